@@ -1,0 +1,8 @@
+// The module's package: its name as the host knows it.
+#pragma once
+
+#include "Core.h"
+
+#define PANDREL_API __attribute__((visibility("default")))
+
+PANDREL_API extern const TCHAR* GPackage;

@@ -1,0 +1,3 @@
+#include "Package.h"
+
+const TCHAR* GPackage = TEXT("Pandrel");

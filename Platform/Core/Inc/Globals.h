@@ -1,0 +1,28 @@
+// Host settings globals: plain globals that carry the client's settings. Tests set them
+// directly and put them back with appResetHostGlobals.
+#pragma once
+
+#include "CoreTypes.h"
+
+// Type, name and start-up value of every host settings global.
+#define HOST_SETTINGS_GLOBALS(X)   \
+    X(INT, GLanguageType, 0)       \
+    X(INT, GQvServerType, 0)       \
+    X(UBOOL, GGFxEnable, 0)        \
+    X(UBOOL, GQvSendMsgToGFX, 0)   \
+    X(UBOOL, GQvSaveLog, 0)        \
+    X(UBOOL, GIsOnlyXMLUI, 0)      \
+    X(UBOOL, GQvIsUIEditor, 0)     \
+    X(INT, GSEKScreenX, 1024)      \
+    X(INT, GSEKScreenY, 768)       \
+    X(UBOOL, GIsStickyWindow, 0)   \
+    X(UBOOL, GQvCanUseJoystick, 0) \
+    X(UBOOL, GQvUsingJoystick, 0)  \
+    X(UBOOL, GQvUseSteam, 0)
+
+#define DECLARE_HOST_GLOBAL(Type, Name, Value) CORE_API extern Type Name;
+HOST_SETTINGS_GLOBALS(DECLARE_HOST_GLOBAL)
+#undef DECLARE_HOST_GLOBAL
+
+// Restores every host settings global to its start-up value.
+CORE_API void appResetHostGlobals();

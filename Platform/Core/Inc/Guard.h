@@ -1,0 +1,66 @@
+// Guards, internal checks and the host exception: the guard of every method logs its
+// qualified name through appUnwindf when an exception passes and throws it on; internal
+// checks end in appFailAssert.
+#pragma once
+
+#include "CoreTypes.h"
+#include "String.h"
+
+// The host's exception object.
+class CORE_API QvException
+{
+public:
+    explicit QvException(const FString& InMessage) : Message(InMessage) {}
+    FString Message;
+};
+
+// The unwind history: names appended by appUnwindf, separated by " <- ".
+CORE_API extern FString GErrorHist;
+
+CORE_API void appUnwindf(const TCHAR* Format, ...);
+CORE_API void appHandleExceptionInfo(const QvException& Exception);
+
+// Reports a failed internal check. Logs it, then calls the hook; the default hook aborts.
+CORE_API void appFailAssert(const ANSICHAR* Expr, const ANSICHAR* File, INT Line);
+using FFailAssertHook = void (*)(const ANSICHAR* Expr, const ANSICHAR* File, INT Line);
+// Installs a hook (null restores the default) and returns the previous one.
+CORE_API FFailAssertHook appSetFailAssertHook(FFailAssertHook Hook);
+
+#define check(expr)                                     \
+    do                                                  \
+    {                                                   \
+        if (!(expr))                                    \
+            appFailAssert(#expr, __FILE__, __LINE__);   \
+    } while (0)
+
+// guard(Class::Method) ... unguard; around a method body: a thrown error text passes unchanged,
+// a QvException goes to appHandleExceptionInfo first, and every other exception only adds the
+// method's name to the unwind history.
+#define guard(Func)                                     \
+    {                                                   \
+        static const TCHAR* const GuardName_ = TEXT(#Func); \
+        try                                             \
+        {
+
+#define unguard                                         \
+        }                                               \
+        catch (const TCHAR*)                            \
+        {                                               \
+            throw;                                      \
+        }                                               \
+        catch (const QvException& GuardException_)      \
+        {                                               \
+            appHandleExceptionInfo(GuardException_);    \
+            appUnwindf(TEXT("%s"), GuardName_);         \
+            throw;                                      \
+        }                                               \
+        catch (...)                                     \
+        {                                               \
+            appUnwindf(TEXT("%s"), GuardName_);         \
+            throw;                                      \
+        }                                               \
+    }
+
+// Warnings posted by other threads, shown on the game thread by appProcessPendingWarningMessage.
+CORE_API void appQueueWarningMessage(const FString& Message);
+CORE_API void appProcessPendingWarningMessage();

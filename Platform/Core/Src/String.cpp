@@ -1,0 +1,331 @@
+#include "String.h"
+
+#include "Globals.h"
+
+#include <array>
+
+namespace
+{
+UBOOL FoldsCyrillic() { return GLanguageType == 8 || GLanguageType == 9; }
+
+INT ClampCount(INT Count, INT Limit) { return Count < 0 ? 0 : (Count > Limit ? Limit : Count); }
+}
+
+TCHAR appToUpper(TCHAR Ch)
+{
+    if (Ch >= u'a' && Ch <= u'z')
+        return static_cast<TCHAR>(Ch - (u'a' - u'A'));
+    if (Ch >= 0x0430 && Ch <= 0x044F && FoldsCyrillic())
+        return static_cast<TCHAR>(Ch - 0x20);
+    return Ch;
+}
+
+TCHAR appToLower(TCHAR Ch)
+{
+    if (Ch >= u'A' && Ch <= u'Z')
+        return static_cast<TCHAR>(Ch + (u'a' - u'A'));
+    if (Ch >= 0x0410 && Ch <= 0x042F && FoldsCyrillic())
+        return static_cast<TCHAR>(Ch + 0x20);
+    return Ch;
+}
+
+INT appStrlen(const TCHAR* Str)
+{
+    return Str ? static_cast<INT>(std::char_traits<TCHAR>::length(Str)) : 0;
+}
+
+UBOOL appIsAlnum(TCHAR Ch)
+{
+    return (Ch >= u'0' && Ch <= u'9') || (Ch >= u'a' && Ch <= u'z') || (Ch >= u'A' && Ch <= u'Z');
+}
+
+UBOOL appIsSpace(TCHAR Ch)
+{
+    return Ch == u' ' || Ch == u'\t' || Ch == u'\r' || Ch == u'\n' || Ch == u'\v' || Ch == u'\f';
+}
+
+FString FString::FromUtf8(std::string_view Utf8)
+{
+    FString Result;
+    Result.Data.reserve(Utf8.size());
+    SIZE_T i = 0;
+    while (i < Utf8.size())
+    {
+        const BYTE Lead = static_cast<BYTE>(Utf8[i]);
+        INT Extra = Lead < 0x80 ? 0 : (Lead >> 5) == 0x6 ? 1 : (Lead >> 4) == 0xE ? 2 : (Lead >> 3) == 0x1E ? 3 : -1;
+        DWORD Code = Extra == 0 ? Lead : Extra == 1 ? (Lead & 0x1F) : Extra == 2 ? (Lead & 0x0F) : (Lead & 0x07);
+        UBOOL bValid = Extra >= 0 && i + static_cast<SIZE_T>(Extra) < Utf8.size();
+        for (INT k = 1; bValid && k <= Extra; ++k)
+        {
+            const BYTE Next = static_cast<BYTE>(Utf8[i + static_cast<SIZE_T>(k)]);
+            bValid = (Next & 0xC0) == 0x80;
+            Code = (Code << 6) | (Next & 0x3F);
+        }
+        if (!bValid || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF))
+        {
+            Result.Data.push_back(0xFFFD); // A malformed sequence becomes one replacement character.
+            ++i;
+            continue;
+        }
+        if (Code >= 0x10000)
+        {
+            Code -= 0x10000;
+            Result.Data.push_back(static_cast<TCHAR>(0xD800 + (Code >> 10)));
+            Result.Data.push_back(static_cast<TCHAR>(0xDC00 + (Code & 0x3FF)));
+        }
+        else
+        {
+            Result.Data.push_back(static_cast<TCHAR>(Code));
+        }
+        i += static_cast<SIZE_T>(Extra) + 1;
+    }
+    return Result;
+}
+
+std::string FString::ToUtf8() const
+{
+    std::string Result;
+    Result.reserve(Data.size());
+    for (SIZE_T i = 0; i < Data.size(); ++i)
+    {
+        DWORD Code = Data[i];
+        if (Code >= 0xD800 && Code <= 0xDBFF && i + 1 < Data.size() && Data[i + 1] >= 0xDC00 && Data[i + 1] <= 0xDFFF)
+            Code = 0x10000 + ((Code - 0xD800) << 10) + (Data[++i] - 0xDC00);
+        else if (Code >= 0xD800 && Code <= 0xDFFF)
+            Code = 0xFFFD; // A lone surrogate has no UTF-8 form.
+        if (Code < 0x80)
+        {
+            Result += static_cast<char>(Code);
+        }
+        else if (Code < 0x800)
+        {
+            Result += static_cast<char>(0xC0 | (Code >> 6));
+            Result += static_cast<char>(0x80 | (Code & 0x3F));
+        }
+        else if (Code < 0x10000)
+        {
+            Result += static_cast<char>(0xE0 | (Code >> 12));
+            Result += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
+            Result += static_cast<char>(0x80 | (Code & 0x3F));
+        }
+        else
+        {
+            Result += static_cast<char>(0xF0 | (Code >> 18));
+            Result += static_cast<char>(0x80 | ((Code >> 12) & 0x3F));
+            Result += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
+            Result += static_cast<char>(0x80 | (Code & 0x3F));
+        }
+    }
+    return Result;
+}
+
+FString& FString::operator+=(const TCHAR* Str)
+{
+    if (Str)
+        Data += Str;
+    return *this;
+}
+
+FString& FString::operator+=(const FString& Str)
+{
+    Data += Str.Data;
+    return *this;
+}
+
+FString& FString::operator+=(TCHAR Ch)
+{
+    Data += Ch;
+    return *this;
+}
+
+FString& FString::AppendChars(const TCHAR* Str, INT Count)
+{
+    if (Str && Count > 0)
+        Data.append(Str, static_cast<SIZE_T>(Count));
+    return *this;
+}
+
+static INT CompareIgnoringCase(std::u16string_view A, std::u16string_view B)
+{
+    const SIZE_T Shared = A.size() < B.size() ? A.size() : B.size();
+    for (SIZE_T i = 0; i < Shared; ++i)
+    {
+        const TCHAR Ca = appToUpper(A[i]);
+        const TCHAR Cb = appToUpper(B[i]);
+        if (Ca != Cb)
+            return Ca < Cb ? -1 : 1;
+    }
+    return A.size() == B.size() ? 0 : (A.size() < B.size() ? -1 : 1);
+}
+
+bool FString::operator==(const FString& Other) const
+{
+    return Data.size() == Other.Data.size() && CompareIgnoringCase(View(), Other.View()) == 0;
+}
+
+bool FString::operator==(const TCHAR* Other) const
+{
+    return CompareIgnoringCase(View(), Other ? std::u16string_view(Other) : std::u16string_view()) == 0;
+}
+
+bool FString::operator<(const FString& Other) const
+{
+    return CompareIgnoringCase(View(), Other.View()) < 0;
+}
+
+FString FString::Left(INT Count) const
+{
+    return FString(Data.data(), ClampCount(Count, Len()));
+}
+
+FString FString::LeftChop(INT Count) const
+{
+    return FString(Data.data(), ClampCount(Len() - Count, Len()));
+}
+
+FString FString::Right(INT Count) const
+{
+    const INT Kept = ClampCount(Count, Len());
+    return FString(Data.data() + (Len() - Kept), Kept);
+}
+
+FString FString::Mid(INT Start, INT Count) const
+{
+    const INT First = ClampCount(Start, Len());
+    const INT Available = Len() - First;
+    return FString(Data.data() + First, ClampCount(Count, Available));
+}
+
+INT FString::InStr(const TCHAR* Sub, UBOOL bFromEnd) const
+{
+    const std::u16string_view Needle = Sub ? std::u16string_view(Sub) : std::u16string_view();
+    const SIZE_T At = bFromEnd ? View().rfind(Needle) : View().find(Needle);
+    return At == std::u16string_view::npos ? INDEX_NONE : static_cast<INT>(At);
+}
+
+FString FString::Caps() const
+{
+    FString Result(*this);
+    for (TCHAR& Ch : Result.Data)
+        Ch = appToUpper(Ch);
+    return Result;
+}
+
+FString FString::Locs() const
+{
+    FString Result(*this);
+    for (TCHAR& Ch : Result.Data)
+        Ch = appToLower(Ch);
+    return Result;
+}
+
+FString FString::Substitute(const TCHAR* From, const TCHAR* To, UBOOL bIgnoreCase) const
+{
+    const std::u16string_view Needle = From ? std::u16string_view(From) : std::u16string_view();
+    if (Needle.empty())
+        return *this;
+    FString Result;
+    const std::u16string_view Text = View();
+    SIZE_T Pos = 0;
+    while (Pos < Text.size())
+    {
+        const std::u16string_view Here = Text.substr(Pos, Needle.size());
+        const bool bMatch = Here.size() == Needle.size() &&
+                            (bIgnoreCase ? CompareIgnoringCase(Here, Needle) == 0 : Here == Needle);
+        if (bMatch)
+        {
+            Result += To;
+            Pos += Needle.size();
+        }
+        else
+        {
+            Result.Data += Text[Pos++];
+        }
+    }
+    return Result;
+}
+
+INT FString::ParseIntoArray(const TCHAR* Delim, TArray<FString>* Out) const
+{
+    Out->Empty();
+    const std::u16string_view Separator = Delim ? std::u16string_view(Delim) : std::u16string_view();
+    if (Data.empty())
+        return 0;
+    if (Separator.empty())
+    {
+        Out->AddItem(*this);
+        return 1;
+    }
+    const std::u16string_view Text = View();
+    SIZE_T Start = 0;
+    for (SIZE_T At = Text.find(Separator); At != std::u16string_view::npos; At = Text.find(Separator, Start))
+    {
+        Out->AddItem(FString(Text.substr(Start, At - Start)));
+        Start = At + Separator.size();
+    }
+    Out->AddItem(FString(Text.substr(Start)));
+    return Out->Num();
+}
+
+FString operator+(const FString& A, const FString& B)
+{
+    FString Result(A);
+    Result += B;
+    return Result;
+}
+
+FString operator+(const FString& A, const TCHAR* B)
+{
+    FString Result(A);
+    Result += B;
+    return Result;
+}
+
+FString operator+(const TCHAR* A, const FString& B)
+{
+    FString Result(A);
+    Result += B;
+    return Result;
+}
+
+FString operator*(const FString& A, const FString& B)
+{
+    return A * *B;
+}
+
+FString operator*(const FString& A, const TCHAR* B)
+{
+    FString Result(A);
+    if (Result.Len() > 0 && Result[Result.Len() - 1] != u'/' && Result[Result.Len() - 1] != u'\\')
+        Result += PATH_SEPARATOR;
+    Result += B;
+    return Result;
+}
+
+// The table of the CRC-32 polynomial 0x04C11DB7, most significant bit first.
+static constexpr std::array<DWORD, 256> MakeCRCTable()
+{
+    std::array<DWORD, 256> Table{};
+    for (DWORD i = 0; i < 256; ++i)
+    {
+        DWORD Crc = i << 24;
+        for (INT Bit = 0; Bit < 8; ++Bit)
+            Crc = (Crc & 0x80000000u) ? (Crc << 1) ^ 0x04C11DB7u : (Crc << 1);
+        Table[i] = Crc;
+    }
+    return Table;
+}
+
+static constexpr std::array<DWORD, 256> GCRCTable = MakeCRCTable();
+
+DWORD appStrihash(const TCHAR* Str)
+{
+    DWORD Hash = 0;
+    for (; Str && *Str; ++Str)
+    {
+        const TCHAR Ch = appToUpper(*Str);
+        Hash = ((Hash >> 8) & 0x00FFFFFFu) ^ GCRCTable[(Hash ^ (Ch & 0xFF)) & 0xFF];
+        Hash = ((Hash >> 8) & 0x00FFFFFFu) ^ GCRCTable[(Hash ^ (Ch >> 8)) & 0xFF];
+    }
+    return Hash;
+}
