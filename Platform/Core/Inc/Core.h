@@ -2,9 +2,14 @@
 #pragma once
 
 #include "Array.h"
+#include "CoreRecords.h"
 #include "CoreTypes.h"
 #include "Globals.h"
 #include "Guard.h"
 #include "Log.h"
 #include "Malloc.h"
+#include "Map.h"
+#include "ParamStack.h"
+#include "Singleton.h"
 #include "String.h"
+#include "Time.h"

@@ -18,11 +18,15 @@
     X(UBOOL, GIsStickyWindow, 0)   \
     X(UBOOL, GQvCanUseJoystick, 0) \
     X(UBOOL, GQvUsingJoystick, 0)  \
-    X(UBOOL, GQvUseSteam, 0)
+    X(UBOOL, GQvUseSteam, 0)       \
+    X(UBOOL, GIsRequestingExit, 0)
 
 #define DECLARE_HOST_GLOBAL(Type, Name, Value) CORE_API extern Type Name;
 HOST_SETTINGS_GLOBALS(DECLARE_HOST_GLOBAL)
 #undef DECLARE_HOST_GLOBAL
+
+// Asks the host to end the process after this frame (recorded in GIsRequestingExit).
+CORE_API void appRequestExit(UBOOL Force);
 
 // Restores every host settings global to its start-up value.
 CORE_API void appResetHostGlobals();

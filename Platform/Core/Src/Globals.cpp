@@ -10,3 +10,8 @@ void appResetHostGlobals()
     HOST_SETTINGS_GLOBALS(RESET_HOST_GLOBAL)
 #undef RESET_HOST_GLOBAL
 }
+
+void appRequestExit(UBOOL)
+{
+    GIsRequestingExit = 1;
+}
