@@ -1,6 +1,7 @@
 // Everything of the host's Core module that the module uses.
 #pragma once
 
+#include "App.h"
 #include "Array.h"
 #include "CoreRecords.h"
 #include "CoreTypes.h"
@@ -10,6 +11,7 @@
 #include "Malloc.h"
 #include "Map.h"
 #include "ParamStack.h"
+#include "Parse.h"
 #include "Singleton.h"
 #include "String.h"
 #include "Time.h"

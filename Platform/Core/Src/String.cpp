@@ -61,9 +61,11 @@ FString FString::FromUtf8(std::string_view Utf8)
             bValid = (Next & 0xC0) == 0x80;
             Code = (Code << 6) | (Next & 0x3F);
         }
-        if (!bValid || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF))
+        constexpr DWORD SmallestCode[] = {0, 0x80, 0x800, 0x10000};
+        if (!bValid || Code < SmallestCode[Extra] || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF))
         {
-            Result.Data.push_back(0xFFFD); // A malformed sequence becomes one replacement character.
+            // A malformed or overlong sequence becomes one replacement character.
+            Result.Data.push_back(0xFFFD);
             ++i;
             continue;
         }
@@ -180,7 +182,7 @@ FString FString::Left(INT Count) const
 
 FString FString::LeftChop(INT Count) const
 {
-    return FString(Data.data(), ClampCount(Len() - Count, Len()));
+    return FString(Data.data(), Count <= 0 ? Len() : ClampCount(Len() - Count, Len()));
 }
 
 FString FString::Right(INT Count) const
