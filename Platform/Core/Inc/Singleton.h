@@ -32,6 +32,7 @@ public:
         }
         return Instance;
     }
+    static T* GetObjPtr() { return GetObj(); }
     static UBOOL Exists() { return Instance != nullptr; }
     static void DestroyObj()
     {
