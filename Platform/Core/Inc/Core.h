@@ -2,9 +2,12 @@
 #pragma once
 
 #include "App.h"
+#include "Archive.h"
 #include "Array.h"
+#include "Config.h"
 #include "CoreRecords.h"
 #include "CoreTypes.h"
+#include "FileManager.h"
 #include "Globals.h"
 #include "Guard.h"
 #include "Log.h"

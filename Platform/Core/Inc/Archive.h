@@ -1,0 +1,104 @@
+// FArchive: the host's binary stream, one interface for both directions (IsLoading / IsSaving),
+// with memory archives over a TArray<BYTE>. File archives come from GFileManager.
+//
+// Encodings, all little-endian and unaligned:
+// - BYTE, SWORD/WORD, INT/DWORD, SQWORD/QWORD, FLOAT, DOUBLE: their 1, 2, 4 or 8 bytes
+//   (FLOAT and DOUBLE as IEEE 754 bit patterns).
+// - FCompactIndex: a signed 32-bit value in 1 to 5 bytes. First byte: bit 7 the sign, bit 6
+//   "more bytes follow", bits 0-5 the lowest 6 bits of the magnitude. Each further byte: bit 7
+//   "more bytes follow", bits 0-6 the next 7 bits of the magnitude. A fifth byte with bit 7 set,
+//   or a magnitude outside the INT range, is an error.
+// - FString: an FCompactIndex count of UTF-16 code units, then the code units as 2 bytes each;
+//   no terminator. An empty string is the single byte 0.
+//
+// Reading past the end, or a count that is negative or larger than the bytes left, sets the
+// error flag; the value read is then zero (an empty string), and every later read is zero too.
+#pragma once
+
+#include "Array.h"
+#include "CoreTypes.h"
+#include "Malloc.h"
+#include "String.h"
+
+#include <bit>
+
+static_assert(std::endian::native == std::endian::little, "the archive encodings assume a little-endian host");
+
+class CORE_API FArchive
+{
+public:
+    DECLARE_GMALLOC_NEW
+    virtual ~FArchive() = default;
+
+    // Copies Length bytes from the stream into Data (loading) or from Data into the stream (saving).
+    virtual void Serialize(void* Data, INT Length) = 0;
+    virtual INT Tell() const = 0;
+    virtual INT TotalSize() const = 0;
+    // Ends the stream (a file writer writes out what it holds); false when anything failed.
+    virtual UBOOL Close() { return !ArIsError; }
+
+    // Serializes a value of Length bytes in little-endian byte order.
+    FArchive& ByteOrderSerialize(void* Data, INT Length)
+    {
+        Serialize(Data, Length);
+        return *this;
+    }
+
+    UBOOL IsLoading() const { return ArIsLoading; }
+    UBOOL IsSaving() const { return ArIsSaving; }
+    UBOOL IsError() const { return ArIsError; }
+    void SetError() { ArIsError = 1; }
+
+protected:
+    UBOOL ArIsLoading = 0;
+    UBOOL ArIsSaving = 0;
+    UBOOL ArIsError = 0;
+};
+
+// A signed 32-bit value stored in 1 to 5 bytes (see the encoding above).
+struct FCompactIndex
+{
+    INT Value = 0;
+};
+
+CORE_API FArchive& operator<<(FArchive& Ar, BYTE& Value);
+CORE_API FArchive& operator<<(FArchive& Ar, SWORD& Value);
+CORE_API FArchive& operator<<(FArchive& Ar, WORD& Value);
+CORE_API FArchive& operator<<(FArchive& Ar, INT& Value);
+CORE_API FArchive& operator<<(FArchive& Ar, DWORD& Value);
+CORE_API FArchive& operator<<(FArchive& Ar, SQWORD& Value);
+CORE_API FArchive& operator<<(FArchive& Ar, QWORD& Value);
+CORE_API FArchive& operator<<(FArchive& Ar, FLOAT& Value);
+CORE_API FArchive& operator<<(FArchive& Ar, DOUBLE& Value);
+CORE_API FArchive& operator<<(FArchive& Ar, FCompactIndex& Index);
+CORE_API FArchive& operator<<(FArchive& Ar, FString& Value);
+
+// Reads from its own copy of a byte array.
+class CORE_API FBufferReader : public FArchive
+{
+public:
+    explicit FBufferReader(TArray<BYTE> InBytes);
+    FBufferReader(const BYTE* Data, INT Count);
+
+    void Serialize(void* Data, INT Length) override;
+    INT Tell() const override { return Pos; }
+    INT TotalSize() const override { return Bytes.Num(); }
+
+private:
+    TArray<BYTE> Bytes;
+    INT Pos = 0;
+};
+
+// Appends to a byte array that the caller owns and keeps alive while the writer lives.
+class CORE_API FBufferWriter : public FArchive
+{
+public:
+    explicit FBufferWriter(TArray<BYTE>& InBytes);
+
+    void Serialize(void* Data, INT Length) override;
+    INT Tell() const override { return Bytes.Num(); }
+    INT TotalSize() const override { return Bytes.Num(); }
+
+private:
+    TArray<BYTE>& Bytes;
+};

@@ -1,0 +1,181 @@
+#include "Archive.h"
+
+#include <cstring>
+
+namespace
+{
+template <typename T>
+FArchive& SerializeScalar(FArchive& Ar, T& Value)
+{
+    return Ar.ByteOrderSerialize(&Value, static_cast<INT>(sizeof(T)));
+}
+
+constexpr BYTE SignBit = 0x80;
+constexpr BYTE FirstMoreBit = 0x40;
+constexpr BYTE MoreBit = 0x80;
+constexpr INT MaxCompactBytes = 5;
+
+void SaveCompactIndex(FArchive& Ar, INT Value)
+{
+    const UBOOL bNegative = Value < 0;
+    QWORD Magnitude = bNegative ? static_cast<QWORD>(-static_cast<SQWORD>(Value)) : static_cast<QWORD>(Value);
+    BYTE Byte = static_cast<BYTE>((bNegative ? SignBit : 0) | (Magnitude & 0x3F));
+    Magnitude >>= 6;
+    if (Magnitude)
+        Byte |= FirstMoreBit;
+    Ar << Byte;
+    while (Magnitude)
+    {
+        Byte = static_cast<BYTE>(Magnitude & 0x7F);
+        Magnitude >>= 7;
+        if (Magnitude)
+            Byte |= MoreBit;
+        Ar << Byte;
+    }
+}
+
+INT LoadCompactIndex(FArchive& Ar)
+{
+    BYTE Byte = 0;
+    Ar << Byte;
+    const UBOOL bNegative = (Byte & SignBit) != 0;
+    QWORD Magnitude = Byte & 0x3F;
+    UBOOL bMore = (Byte & FirstMoreBit) != 0;
+    INT Shift = 6;
+    for (INT Count = 1; bMore && !Ar.IsError(); ++Count)
+    {
+        if (Count == MaxCompactBytes)
+        {
+            Ar.SetError();
+            return 0;
+        }
+        Ar << Byte;
+        Magnitude |= static_cast<QWORD>(Byte & 0x7F) << Shift;
+        bMore = (Byte & MoreBit) != 0;
+        Shift += 7;
+    }
+    const QWORD Limit = bNegative ? 0x80000000ull : 0x7FFFFFFFull;
+    if (Ar.IsError() || Magnitude > Limit)
+    {
+        Ar.SetError();
+        return 0;
+    }
+    return static_cast<INT>(bNegative ? -static_cast<SQWORD>(Magnitude) : static_cast<SQWORD>(Magnitude));
+}
+
+void SaveString(FArchive& Ar, const FString& Value)
+{
+    FCompactIndex Count{Value.Len()};
+    Ar << Count;
+    TArray<BYTE> Units;
+    Units.Add(Value.Len() * 2);
+    for (INT i = 0; i < Value.Len(); ++i)
+    {
+        Units[2 * i] = static_cast<BYTE>(Value[i] & 0xFF);
+        Units[2 * i + 1] = static_cast<BYTE>(Value[i] >> 8);
+    }
+    Ar.Serialize(Units.GetData(), Units.Num());
+}
+
+void LoadString(FArchive& Ar, FString& Value)
+{
+    Value.Empty();
+    FCompactIndex Count;
+    Ar << Count;
+    if (Ar.IsError())
+        return;
+    // A forged count must not make us allocate more than the stream can hold.
+    if (Count.Value < 0 || Count.Value > (Ar.TotalSize() - Ar.Tell()) / 2)
+    {
+        Ar.SetError();
+        return;
+    }
+    TArray<BYTE> Units;
+    Units.Add(Count.Value * 2);
+    Ar.Serialize(Units.GetData(), Units.Num());
+    if (Ar.IsError())
+        return;
+    FString::FStorage Text(static_cast<SIZE_T>(Count.Value), u'\0');
+    for (INT i = 0; i < Count.Value; ++i)
+        Text[static_cast<SIZE_T>(i)] = static_cast<TCHAR>(Units[2 * i] | (Units[2 * i + 1] << 8));
+    Value = FString(std::u16string_view(Text.data(), Text.size()));
+}
+}
+
+FArchive& operator<<(FArchive& Ar, BYTE& Value) { return SerializeScalar(Ar, Value); }
+FArchive& operator<<(FArchive& Ar, SWORD& Value) { return SerializeScalar(Ar, Value); }
+FArchive& operator<<(FArchive& Ar, WORD& Value) { return SerializeScalar(Ar, Value); }
+FArchive& operator<<(FArchive& Ar, INT& Value) { return SerializeScalar(Ar, Value); }
+FArchive& operator<<(FArchive& Ar, DWORD& Value) { return SerializeScalar(Ar, Value); }
+FArchive& operator<<(FArchive& Ar, SQWORD& Value) { return SerializeScalar(Ar, Value); }
+FArchive& operator<<(FArchive& Ar, QWORD& Value) { return SerializeScalar(Ar, Value); }
+FArchive& operator<<(FArchive& Ar, FLOAT& Value) { return SerializeScalar(Ar, Value); }
+FArchive& operator<<(FArchive& Ar, DOUBLE& Value) { return SerializeScalar(Ar, Value); }
+
+FArchive& operator<<(FArchive& Ar, FCompactIndex& Index)
+{
+    if (Ar.IsLoading())
+        Index.Value = LoadCompactIndex(Ar);
+    else
+        SaveCompactIndex(Ar, Index.Value);
+    return Ar;
+}
+
+FArchive& operator<<(FArchive& Ar, FString& Value)
+{
+    if (Ar.IsLoading())
+        LoadString(Ar, Value);
+    else
+        SaveString(Ar, Value);
+    return Ar;
+}
+
+FBufferReader::FBufferReader(TArray<BYTE> InBytes) : Bytes(std::move(InBytes))
+{
+    ArIsLoading = 1;
+}
+
+FBufferReader::FBufferReader(const BYTE* Data, INT Count)
+{
+    ArIsLoading = 1;
+    if (Data && Count > 0)
+    {
+        Bytes.Add(Count);
+        std::memcpy(Bytes.GetData(), Data, static_cast<SIZE_T>(Count));
+    }
+}
+
+void FBufferReader::Serialize(void* Data, INT Length)
+{
+    if (Length <= 0)
+    {
+        if (Length < 0)
+            SetError();
+        return;
+    }
+    if (ArIsError || Length > Bytes.Num() - Pos)
+    {
+        SetError();
+        std::memset(Data, 0, static_cast<SIZE_T>(Length));
+        return;
+    }
+    std::memcpy(Data, Bytes.GetData() + Pos, static_cast<SIZE_T>(Length));
+    Pos += Length;
+}
+
+FBufferWriter::FBufferWriter(TArray<BYTE>& InBytes) : Bytes(InBytes)
+{
+    ArIsSaving = 1;
+}
+
+void FBufferWriter::Serialize(void* Data, INT Length)
+{
+    if (Length <= 0)
+    {
+        if (Length < 0)
+            SetError();
+        return;
+    }
+    const INT At = Bytes.Add(Length);
+    std::memcpy(Bytes.GetData() + At, Data, static_cast<SIZE_T>(Length));
+}

@@ -1,0 +1,362 @@
+#include "FileManager.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+FFileManager GFileManagerInstance;
+
+FString WithSlashes(const TCHAR* Filename)
+{
+    return FString(Filename).Substitute(TEXT("\\"), TEXT("/"));
+}
+
+UBOOL SameNameIgnoringCase(const std::string& A, const std::string& B)
+{
+    return FString::FromUtf8(A) == FString::FromUtf8(B);
+}
+
+// The entry of Folder whose name equals Name ignoring case (the first in name order), or an empty path.
+fs::path FindIgnoringCase(const fs::path& Folder, const std::string& Name)
+{
+    std::error_code Ec;
+    std::string Best;
+    for (fs::directory_iterator It(Folder.empty() ? fs::path(".") : Folder, Ec), End; !Ec && It != End; It.increment(Ec))
+    {
+        const std::string Candidate = It->path().filename().string();
+        if (SameNameIgnoringCase(Candidate, Name) && (Best.empty() || Candidate < Best))
+            Best = Candidate;
+    }
+    return Best.empty() ? fs::path() : Folder / Best;
+}
+
+// The path on disk: as written when it exists, else with each name found ignoring case. Names
+// past the first one that does not exist at all are kept as written (a file to be created).
+fs::path ResolvePath(const TCHAR* Filename)
+{
+    const fs::path Given(WithSlashes(Filename).ToUtf8());
+    std::error_code Ec;
+    if (Given.empty() || fs::exists(Given, Ec))
+        return Given;
+    fs::path Resolved = Given.root_path();
+    UBOOL bMissing = 0;
+    for (const fs::path& Part : Given.relative_path())
+    {
+        if (Part.empty())
+            continue;
+        fs::path Next = Resolved / Part;
+        if (!bMissing && Part != "." && Part != ".." && !fs::exists(Next, Ec))
+        {
+            const fs::path Found = FindIgnoringCase(Resolved, Part.string());
+            if (Found.empty())
+                bMissing = 1;
+            else
+                Next = Found;
+        }
+        Resolved = Next;
+    }
+    return Resolved;
+}
+
+// Wildcard match, "*" any run and "?" one code unit, letter case ignored.
+UBOOL MatchesWildcard(std::u16string_view Name, std::u16string_view Pattern)
+{
+    SIZE_T N = 0, P = 0, StarP = std::u16string_view::npos, StarN = 0;
+    while (N < Name.size())
+    {
+        if (P < Pattern.size() && (Pattern[P] == u'?' || appToUpper(Pattern[P]) == appToUpper(Name[N])))
+        {
+            ++N;
+            ++P;
+        }
+        else if (P < Pattern.size() && Pattern[P] == u'*')
+        {
+            StarP = P++;
+            StarN = N;
+        }
+        else if (StarP != std::u16string_view::npos)
+        {
+            P = StarP + 1;
+            N = ++StarN;
+        }
+        else
+        {
+            return 0;
+        }
+    }
+    while (P < Pattern.size() && Pattern[P] == u'*')
+        ++P;
+    return P == Pattern.size();
+}
+
+class FArchiveFileReader : public FArchive
+{
+public:
+    FArchiveFileReader(std::FILE* InFile, INT InSize) : File(InFile), Size(InSize) { ArIsLoading = 1; }
+    ~FArchiveFileReader() override { std::fclose(File); }
+
+    void Serialize(void* Data, INT Length) override
+    {
+        if (Length <= 0)
+        {
+            if (Length < 0)
+                SetError();
+            return;
+        }
+        const UBOOL bFits = !ArIsError && Length <= Size - Pos;
+        const SIZE_T Read = bFits ? std::fread(Data, 1, static_cast<SIZE_T>(Length), File) : 0;
+        if (Read != static_cast<SIZE_T>(Length))
+        {
+            SetError();
+            std::memset(static_cast<BYTE*>(Data) + Read, 0, static_cast<SIZE_T>(Length) - Read);
+            return;
+        }
+        Pos += Length;
+    }
+    INT Tell() const override { return Pos; }
+    INT TotalSize() const override { return Size; }
+
+private:
+    std::FILE* File;
+    INT Size;
+    INT Pos = 0;
+};
+
+class FArchiveFileWriter : public FArchive
+{
+public:
+    FArchiveFileWriter(std::FILE* InFile, const TCHAR* InFilename, FOutputDevice* InError)
+        : File(InFile), Filename(InFilename), Error(InError)
+    {
+        ArIsSaving = 1;
+    }
+    ~FArchiveFileWriter() override { FArchiveFileWriter::Close(); }
+
+    void Serialize(void* Data, INT Length) override
+    {
+        if (Length < 0 || (Length > 0 && (ArIsError || !File)))
+        {
+            SetError();
+            return;
+        }
+        if (std::fwrite(Data, 1, static_cast<SIZE_T>(Length), File) != static_cast<SIZE_T>(Length))
+            Fail();
+        Pos += Length;
+    }
+    INT Tell() const override { return Pos; }
+    INT TotalSize() const override { return Pos; }
+    UBOOL Close() override
+    {
+        if (File && std::fclose(File) != 0)
+            Fail();
+        File = nullptr;
+        return !ArIsError;
+    }
+
+private:
+    void Fail()
+    {
+        if (!ArIsError)
+            Error->Logf(NAME_Warning, TEXT("Failed to write file '%s'"), *Filename);
+        SetError();
+    }
+
+    std::FILE* File;
+    FString Filename;
+    FOutputDevice* Error;
+    INT Pos = 0;
+};
+}
+
+FFileManager* GFileManager = &GFileManagerInstance;
+
+FArchive* FFileManager::CreateFileReader(const TCHAR* Filename, DWORD, FOutputDevice* Error)
+{
+    const fs::path Path = ResolvePath(Filename);
+    std::error_code Ec;
+    const UBOOL bRegular = fs::is_regular_file(Path, Ec);
+    const uintmax_t Size = bRegular ? fs::file_size(Path, Ec) : 0;
+    std::FILE* File = bRegular && !Ec && Size <= static_cast<uintmax_t>(MAXINT) ? std::fopen(Path.c_str(), "rb") : nullptr;
+    if (!File)
+    {
+        Error->Logf(NAME_Warning, TEXT("Failed to read file '%s'"), Filename);
+        return nullptr;
+    }
+    return new FArchiveFileReader(File, static_cast<INT>(Size));
+}
+
+FArchive* FFileManager::CreateFileWriter(const TCHAR* Filename, DWORD, FOutputDevice* Error)
+{
+    std::FILE* File = std::fopen(ResolvePath(Filename).c_str(), "wb");
+    if (!File)
+    {
+        Error->Logf(NAME_Warning, TEXT("Failed to write file '%s'"), Filename);
+        return nullptr;
+    }
+    return new FArchiveFileWriter(File, Filename, Error);
+}
+
+INT FFileManager::FileSize(const TCHAR* Filename)
+{
+    const fs::path Path = ResolvePath(Filename);
+    std::error_code Ec;
+    if (!fs::is_regular_file(Path, Ec))
+        return -1;
+    const auto Size = fs::file_size(Path, Ec);
+    return Ec ? -1 : static_cast<INT>(std::min<uintmax_t>(Size, MAXINT));
+}
+
+SQWORD FFileManager::GetFileTime(const TCHAR* Filename)
+{
+    struct stat Info;
+    if (::stat(ResolvePath(Filename).c_str(), &Info) != 0)
+        return 0;
+    return static_cast<SQWORD>(Info.st_mtime);
+}
+
+UBOOL FFileManager::Delete(const TCHAR* Filename, UBOOL bRequireExists, UBOOL bEvenReadOnly)
+{
+    const fs::path Path = ResolvePath(Filename);
+    std::error_code Ec;
+    const fs::file_status Status = fs::symlink_status(Path, Ec);
+    if (!fs::exists(Status))
+        return !bRequireExists;
+    if (fs::is_directory(Status))
+        return 0;
+    if (!bEvenReadOnly && (Status.permissions() & fs::perms::owner_write) == fs::perms::none)
+        return 0;
+    return fs::remove(Path, Ec) && !Ec;
+}
+
+UBOOL FFileManager::MakeDirectory(const TCHAR* Path, UBOOL bTree)
+{
+    const fs::path Resolved = ResolvePath(Path);
+    std::error_code Ec;
+    if (bTree)
+        fs::create_directories(Resolved, Ec);
+    else
+        fs::create_directory(Resolved, Ec);
+    return fs::is_directory(Resolved, Ec);
+}
+
+TArray<FString> FFileManager::FindFiles(const TCHAR* Pattern, UBOOL bFiles, UBOOL bDirectories)
+{
+    const FString Normal = WithSlashes(Pattern);
+    const INT Slash = Normal.InStr(TEXT("/"), 1);
+    FString NamePattern = Normal.Mid(Slash + 1);
+    if (NamePattern == TEXT("*.*"))
+        NamePattern = TEXT("*");
+    const FString Folder = Slash == INDEX_NONE ? FString(TEXT(".")) : (Slash == 0 ? FString(TEXT("/")) : Normal.Left(Slash));
+
+    TArray<FString> Result;
+    std::error_code Ec;
+    for (fs::directory_iterator It(ResolvePath(*Folder), Ec), End; !Ec && It != End; It.increment(Ec))
+    {
+        std::error_code TypeEc;
+        const UBOOL bWanted = It->is_directory(TypeEc) ? bDirectories : (It->is_regular_file(TypeEc) && bFiles);
+        const FString Name = FString::FromUtf8(It->path().filename().string());
+        if (bWanted && MatchesWildcard(Name.View(), NamePattern.View()))
+            Result.AddItem(Name);
+    }
+    std::sort(Result.begin(), Result.end());
+    return Result;
+}
+
+FDecodedText appDecodeText(const BYTE* Bytes, INT Count)
+{
+    FDecodedText Result;
+    if (Count >= 2 && Bytes[0] == 0xFF && Bytes[1] == 0xFE)
+    {
+        Result.Encoding = ETextEncoding::Utf16LeBom;
+        const INT Units = (Count - 2) / 2;
+        FString::FStorage Text(static_cast<SIZE_T>(Units), u'\0');
+        for (INT i = 0; i < Units; ++i)
+            Text[static_cast<SIZE_T>(i)] = static_cast<TCHAR>(Bytes[2 + 2 * i] | (Bytes[3 + 2 * i] << 8));
+        Result.Text = FString(std::u16string_view(Text.data(), Text.size()));
+        Result.bExact = (Count % 2) == 0;
+        return Result;
+    }
+    INT Skip = 0;
+    if (Count >= 3 && Bytes[0] == 0xEF && Bytes[1] == 0xBB && Bytes[2] == 0xBF)
+    {
+        Result.Encoding = ETextEncoding::Utf8Bom;
+        Skip = 3;
+    }
+    const std::string_view Utf8(reinterpret_cast<const char*>(Bytes) + Skip, static_cast<SIZE_T>(Count > Skip ? Count - Skip : 0));
+    Result.Text = FString::FromUtf8(Utf8);
+    Result.bExact = Result.Text.ToUtf8() == Utf8;
+    return Result;
+}
+
+TArray<BYTE> appEncodeText(const FString& Text, ETextEncoding Encoding)
+{
+    TArray<BYTE> Bytes;
+    if (Encoding == ETextEncoding::Utf16LeBom)
+    {
+        Bytes.Reserve(2 + Text.Len() * 2);
+        Bytes.AddItem(0xFF);
+        Bytes.AddItem(0xFE);
+        for (INT i = 0; i < Text.Len(); ++i)
+        {
+            Bytes.AddItem(static_cast<BYTE>(Text[i] & 0xFF));
+            Bytes.AddItem(static_cast<BYTE>(Text[i] >> 8));
+        }
+        return Bytes;
+    }
+    const std::string Utf8 = Text.ToUtf8();
+    const INT Mark = Encoding == ETextEncoding::Utf8Bom ? 3 : 0;
+    Bytes.Add(Mark + static_cast<INT>(Utf8.size()));
+    if (Mark)
+    {
+        Bytes[0] = 0xEF;
+        Bytes[1] = 0xBB;
+        Bytes[2] = 0xBF;
+    }
+    std::memcpy(Bytes.GetData() + Mark, Utf8.data(), Utf8.size());
+    return Bytes;
+}
+
+UBOOL appLoadFileToArray(TArray<BYTE>& Result, const TCHAR* Filename, FFileManager* FileManager)
+{
+    FArchive* Reader = FileManager->CreateFileReader(Filename);
+    if (!Reader)
+        return 0;
+    Result.Empty();
+    Result.Add(Reader->TotalSize());
+    Reader->Serialize(Result.GetData(), Result.Num());
+    const UBOOL bRead = Reader->Close();
+    delete Reader;
+    return bRead;
+}
+
+UBOOL appLoadFileToString(FString& Result, const TCHAR* Filename, FFileManager* FileManager)
+{
+    TArray<BYTE> Bytes;
+    if (!appLoadFileToArray(Bytes, Filename, FileManager))
+        return 0;
+    Result = appDecodeText(Bytes.GetData(), Bytes.Num()).Text;
+    return 1;
+}
+
+UBOOL appSaveArrayToFile(const TArray<BYTE>& Bytes, const TCHAR* Filename, FFileManager* FileManager, DWORD WriteFlags)
+{
+    FArchive* Writer = FileManager->CreateFileWriter(Filename, WriteFlags);
+    if (!Writer)
+        return 0;
+    Writer->Serialize(const_cast<BYTE*>(Bytes.GetData()), Bytes.Num());
+    const UBOOL bWritten = Writer->Close();
+    delete Writer;
+    return bWritten;
+}
+
+UBOOL appSaveStringToFile(const FString& String, const TCHAR* Filename, FFileManager* FileManager, DWORD WriteFlags)
+{
+    return appSaveArrayToFile(appEncodeText(String, ETextEncoding::Utf8), Filename, FileManager, WriteFlags);
+}

@@ -1,0 +1,335 @@
+#include "Core.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+// Each test runs in a fresh temporary folder that is its current folder, with its own cache.
+class ConfigTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string Template = (fs::temp_directory_path() / "pandrel-config-XXXXXX").string();
+        ASSERT_NE(mkdtemp(Template.data()), nullptr);
+        Folder = Template;
+        Previous = fs::current_path();
+        fs::current_path(Folder);
+    }
+    void TearDown() override
+    {
+        fs::current_path(Previous);
+        fs::remove_all(Folder);
+    }
+
+    static void WriteBytes(const fs::path& Path, const std::string& Bytes)
+    {
+        std::ofstream(Path, std::ios::binary) << Bytes;
+    }
+    static std::string ReadBytes(const fs::path& Path)
+    {
+        std::ifstream In(Path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
+    }
+    static std::string Fixture(const char* Name)
+    {
+        return ReadBytes(fs::path(PANDREL_FIXTURES) / "Ini" / Name);
+    }
+    // The cache's text of the file, as the server copy gets it.
+    std::string Text(const TCHAR* Filename)
+    {
+        INT Size = 0;
+        ANSICHAR* Buffer = Cache.SaveFileToBuffer(Filename, Size);
+        std::string Result = Buffer ? std::string(Buffer, static_cast<SIZE_T>(Size - 1)) : std::string("<none>");
+        appFree(Buffer);
+        return Result;
+    }
+    FString Value(const TCHAR* Section, const TCHAR* Key, const TCHAR* Filename)
+    {
+        FString Result(TEXT("<missing>"));
+        Cache.GetString(Section, Key, Result, Filename);
+        return Result;
+    }
+
+    fs::path Folder;
+    fs::path Previous;
+    FConfigCacheIni Cache;
+};
+
+// The content of a fixture without its byte-order mark, as UTF-8.
+std::string Utf8Content(const std::string& Bytes)
+{
+    const FDecodedText Decoded = appDecodeText(reinterpret_cast<const BYTE*>(Bytes.data()), static_cast<INT>(Bytes.size()));
+    return Decoded.Text.ToUtf8();
+}
+}
+
+TEST_F(ConfigTest, FilesOfEveryEncodingRoundTripByteForByte)
+{
+    struct FCase
+    {
+        const char* Fixture;
+        const TCHAR* Section;
+        const TCHAR* Key;
+    };
+    const FCase Cases[] = {
+        {"Utf8.ini", TEXT("InventoryWnd"), TEXT("x")},
+        {"Utf8Bom.ini", TEXT("GAME"), TEXT("IsQvShowLectureMark")},
+        {"Utf16.ini", TEXT("Global"), TEXT("Greeting")},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Fixture);
+        const std::string Original = Fixture(Case.Fixture);
+        WriteBytes("Copy.ini", Original);
+        FConfigCacheIni Disk;
+
+        // Text out, into another cache, and out again.
+        INT Size = 0;
+        ANSICHAR* Buffer = Disk.SaveFileToBuffer(TEXT("copy.INI"), Size);
+        ASSERT_NE(Buffer, nullptr);
+        const std::string Sent(Buffer, static_cast<SIZE_T>(Size - 1));
+        appFree(Buffer);
+        EXPECT_EQ(Sent, Utf8Content(Original));
+        Cache.LoadFileFromBuffer(TEXT("Server.ini"), Sent.data(), static_cast<INT>(Sent.size()));
+        EXPECT_EQ(Text(TEXT("Server.ini")), Sent);
+
+        // A value changed and changed back: the file is written again, in its own encoding.
+        FString Old;
+        ASSERT_TRUE(Disk.GetString(Case.Section, Case.Key, Old, TEXT("Copy.ini")));
+        Disk.SetString(Case.Section, Case.Key, TEXT("changed"), TEXT("Copy.ini"));
+        Disk.Flush(0);
+        EXPECT_NE(ReadBytes("Copy.ini"), Original);
+        Disk.SetString(Case.Section, Case.Key, *Old, TEXT("Copy.ini"));
+        Disk.Flush(0);
+        EXPECT_EQ(ReadBytes("Copy.ini"), Original);
+    }
+}
+
+TEST_F(ConfigTest, ChangesRewriteOnlyTheirOwnLines)
+{
+    WriteBytes("Option.ini", "; options\n[VIDEO]\nGamma = 1.0 \n; end of video\n\n[AUDIO]\nMUSICVOLUME=0.5");
+    Cache.SetString(TEXT("video"), TEXT("GAMMA"), TEXT("2.0"), TEXT("Option.ini"));
+    Cache.SetInt(TEXT("VIDEO"), TEXT("ANTIALIASING"), 4, TEXT("Option.ini"));
+    Cache.SetBool(TEXT("Audio"), TEXT("AUDIOMUTEON"), 1, TEXT("Option.ini"));
+    Cache.SetFloat(TEXT("CLIPPINGRANGE"), TEXT("PAWN"), 2.5f, TEXT("Option.ini"));
+    EXPECT_EQ(Text(TEXT("Option.ini")),
+              "; options\n[VIDEO]\nGamma = 2.0 \nANTIALIASING=4\n; end of video\n\n[AUDIO]\nMUSICVOLUME=0.5\n"
+              "AUDIOMUTEON=True\n[CLIPPINGRANGE]\nPAWN=2.500000");
+}
+
+TEST_F(ConfigTest, AKeyAddedAndRemovedLeavesTheTextAsItWas)
+{
+    const char* Texts[] = {"[S]\nk=1", "[S]\r\nk=1\r\n", "[S]"};
+    for (const char* Original : Texts)
+    {
+        SCOPED_TRACE(Original);
+        WriteBytes("Edit.ini", Original);
+        FConfigCacheIni Edit;
+        Edit.SetString(TEXT("S"), TEXT("New"), TEXT("1"), TEXT("Edit.ini"));
+        EXPECT_TRUE(Edit.RemoveKey(TEXT("S"), TEXT("New"), TEXT("Edit.ini")));
+        Edit.Flush(0);
+        EXPECT_EQ(ReadBytes("Edit.ini"), Original);
+    }
+}
+
+TEST_F(ConfigTest, NewFileIsWrittenAsUtf16WithMarkAndCrLf)
+{
+    FLogCapture Capture;
+    UBOOL Flag = 7;
+    EXPECT_FALSE(Cache.GetBool(TEXT("Global"), TEXT("OldChatting"), Flag, TEXT("ChatFilter.ini")));
+    EXPECT_EQ(Flag, 7u);
+    EXPECT_TRUE(Capture.Contains(TEXT("Config: 'ChatFilter.ini' not found")));
+    INT Size = 1;
+    EXPECT_EQ(Cache.SaveFileToBuffer(TEXT("ChatFilter.ini"), Size), nullptr);
+    EXPECT_EQ(Size, 0);
+
+    Cache.SetBool(TEXT("Global"), TEXT("OldChatting"), 0, TEXT("ChatFilter.ini"));
+    Cache.Flush(0);
+    EXPECT_EQ(ReadBytes("ChatFilter.ini"), std::string("\xFF\xFE", 2) + std::string("[\0G\0l\0o\0b\0a\0l\0]\0\r\0\n\0", 20) +
+                                               std::string("O\0l\0d\0C\0h\0a\0t\0t\0i\0n\0g\0=\0F\0a\0l\0s\0e\0\r\0\n\0", 38));
+}
+
+TEST_F(ConfigTest, TypedReadsAndWrites)
+{
+    WriteBytes("qv.ini", "[Localize]\nA=True\nB=yes\nC=ON\nD=0\nE=False\nF=2\nG= 12abc \nH=-7\nI=1.5\nJ=-0.25\nK=text\n");
+    struct FCase
+    {
+        const TCHAR* Key;
+        UBOOL Bool;
+        INT Int;
+        FLOAT Float;
+    };
+    const FCase Cases[] = {
+        {TEXT("a"), 1, 0, 0.0f},   {TEXT("B"), 1, 0, 0.0f},   {TEXT("C"), 1, 0, 0.0f},    {TEXT("D"), 0, 0, 0.0f},
+        {TEXT("E"), 0, 0, 0.0f},   {TEXT("F"), 1, 2, 2.0f},   {TEXT("G"), 1, 12, 12.0f},  {TEXT("H"), 1, -7, -7.0f},
+        {TEXT("I"), 1, 1, 1.5f},   {TEXT("J"), 0, 0, -0.25f}, {TEXT("K"), 0, 0, 0.0f},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(FString(Case.Key).ToUtf8());
+        UBOOL Bool = 9;
+        INT Int = 9;
+        FLOAT Float = 9.0f;
+        EXPECT_TRUE(Cache.GetBool(TEXT("localize"), Case.Key, Bool)); // the default file is qv.ini
+        EXPECT_TRUE(Cache.GetInt(TEXT("localize"), Case.Key, Int));
+        EXPECT_TRUE(Cache.GetFloat(TEXT("localize"), Case.Key, Float));
+        EXPECT_EQ(Bool, Case.Bool);
+        EXPECT_EQ(Int, Case.Int);
+        EXPECT_EQ(Float, Case.Float);
+    }
+
+    TCHAR Buffer[4] = {u'x', u'x', u'x', u'x'};
+    EXPECT_TRUE(Cache.GetString(TEXT("Localize"), TEXT("K"), Buffer, 4));
+    EXPECT_TRUE(FString(Buffer).Equals(FString(TEXT("tex"))));
+    INT Untouched = 5;
+    EXPECT_FALSE(Cache.GetInt(TEXT("Localize"), TEXT("Missing"), Untouched));
+    EXPECT_FALSE(Cache.GetInt(TEXT("Missing"), TEXT("A"), Untouched));
+    EXPECT_EQ(Untouched, 5);
+}
+
+TEST_F(ConfigTest, NamesMatchWithoutRegardToCase)
+{
+    WriteBytes("WindowsInfo.ini", "[InventoryWnd]\r\nX=10\r\n");
+    INT X = 0;
+    EXPECT_TRUE(Cache.GetInt(TEXT("INVENTORYWND"), TEXT("x"), X, TEXT(".\\windowsinfo.INI")));
+    EXPECT_EQ(X, 10);
+    Cache.SetInt(TEXT("inventorywnd"), TEXT("x"), 11, TEXT("WINDOWSINFO.ini"));
+    EXPECT_EQ(Text(TEXT("WindowsInfo.ini")), "[InventoryWnd]\r\nX=11\r\n");
+    Cache.Flush(0);
+    EXPECT_EQ(ReadBytes("WindowsInfo.ini"), "[InventoryWnd]\r\nX=11\r\n");
+    EXPECT_FALSE(fs::exists("WINDOWSINFO.ini"));
+}
+
+TEST_F(ConfigTest, MultiValueKeysReadInFileOrderAndGrowAtTheirEnd)
+{
+    WriteBytes("uclist.int", "[Classes]\nClass=A\nclass=B\n[Other]\nClass=X\n[CLASSES]\nClass=C\nTail=1\n");
+    TArray<FString> Values;
+    EXPECT_TRUE(Cache.GetValues(TEXT("Classes"), TEXT("Class"), Values, TEXT("uclist.int")));
+    ASSERT_EQ(Values.Num(), 3);
+    EXPECT_TRUE(Values[0] == TEXT("A") && Values[1] == TEXT("B") && Values[2] == TEXT("C"));
+    EXPECT_TRUE(Value(TEXT("Classes"), TEXT("Class"), TEXT("uclist.int")) == TEXT("A"));
+
+    Cache.AddValue(TEXT("Classes"), TEXT("Class"), TEXT("D"), TEXT("uclist.int"));
+    Cache.AddValue(TEXT("New"), TEXT("Class"), TEXT("E"), TEXT("uclist.int"));
+    EXPECT_EQ(Text(TEXT("uclist.int")),
+              "[Classes]\nClass=A\nclass=B\n[Other]\nClass=X\n[CLASSES]\nClass=C\nClass=D\nTail=1\n[New]\nClass=E\n");
+
+    EXPECT_TRUE(Cache.RemoveKey(TEXT("classes"), TEXT("CLASS"), TEXT("uclist.int")));
+    EXPECT_FALSE(Cache.GetValues(TEXT("Classes"), TEXT("Class"), Values, TEXT("uclist.int")));
+    EXPECT_EQ(Values.Num(), 0);
+    EXPECT_EQ(Text(TEXT("uclist.int")), "[Classes]\n[Other]\nClass=X\n[CLASSES]\nTail=1\n[New]\nClass=E\n");
+}
+
+TEST_F(ConfigTest, FlushWritesOnlyChangedFiles)
+{
+    WriteBytes("A.ini", "[S]\nk=1\n");
+    WriteBytes("B.ini", "[S]\nk=1\n");
+    EXPECT_TRUE(Value(TEXT("S"), TEXT("k"), TEXT("B.ini")) == TEXT("1"));
+    EXPECT_FALSE(Cache.RemoveKey(TEXT("S"), TEXT("missing"), TEXT("B.ini")));
+    Cache.SetString(TEXT("S"), TEXT("k"), TEXT("1"), TEXT("B.ini")); // the same value: no change
+    Cache.SetString(TEXT("S"), TEXT("k"), TEXT("2"), TEXT("A.ini"));
+    WriteBytes("B.ini", "sentinel");
+
+    Cache.Flush(0, TEXT("b.ini"));
+    EXPECT_EQ(ReadBytes("A.ini"), "[S]\nk=1\n");
+    Cache.Flush(0);
+    EXPECT_EQ(ReadBytes("A.ini"), "[S]\nk=2\n");
+    EXPECT_EQ(ReadBytes("B.ini"), "sentinel");
+
+    // Written files are clean: a second flush leaves a later disk change alone.
+    WriteBytes("A.ini", "[S]\nk=3\n");
+    Cache.Flush(0);
+    EXPECT_EQ(ReadBytes("A.ini"), "[S]\nk=3\n");
+}
+
+TEST_F(ConfigTest, FlushWithReadMakesTheNextUseReadTheDisk)
+{
+    WriteBytes("Option.ini", "[GAME]\nk=1\n");
+    EXPECT_TRUE(Value(TEXT("GAME"), TEXT("k"), TEXT("Option.ini")) == TEXT("1"));
+    WriteBytes("Option.ini", "[GAME]\nk=2\n");
+    EXPECT_TRUE(Value(TEXT("GAME"), TEXT("k"), TEXT("Option.ini")) == TEXT("1"));
+    Cache.Flush(1, TEXT("Option.ini"));
+    EXPECT_TRUE(Value(TEXT("GAME"), TEXT("k"), TEXT("Option.ini")) == TEXT("2"));
+}
+
+TEST_F(ConfigTest, SectionsAreListedOnceInFirstOrder)
+{
+    WriteBytes("WindowsInfo.ini", "[ScreenSize]\nw=1\n[7]\nx=1\n[screensize]\nh=2\n[Chat]\n");
+    const TArray<FString> Sections = Cache.GetSectionNames(TEXT("WindowsInfo.ini"));
+    ASSERT_EQ(Sections.Num(), 3);
+    EXPECT_TRUE(Sections[0].Equals(FString(TEXT("ScreenSize"))));
+    EXPECT_TRUE(Sections[1] == TEXT("7"));
+    EXPECT_TRUE(Sections[2] == TEXT("Chat"));
+    EXPECT_EQ(Cache.GetSectionNames(TEXT("Missing.ini")).Num(), 0);
+}
+
+TEST_F(ConfigTest, OddInputSurvivesWithALogLine)
+{
+    const std::string LongValue(100 * 1024, 'v');
+    std::string Junk;
+    for (INT i = 0; i < 256; ++i)
+        Junk += static_cast<char>(i * 37 + 11);
+    struct FCase
+    {
+        const char* Name;
+        std::string Bytes;
+        const TCHAR* Key;      // read from section "S"
+        std::string Expected;  // value, or "<missing>"
+        const TCHAR* LogLine;  // part of the expected log line, or null
+    };
+    const FCase Cases[] = {
+        {"no section header", "a=1\r\n[S]\r\nb=2", TEXT("b"), "2", TEXT("before the first section")},
+        {"key before any section", "a=1\r\n[S]\r\nb=2", TEXT("a"), "<missing>", nullptr},
+        {"duplicate key", "[S]\nk=1\nk=2\n", TEXT("k"), "1", TEXT("keys repeat within their section")},
+        {"CRLF and LF", "[S]\r\nk=1\nj=2\r\n", TEXT("k"), "1", nullptr},
+        {"100 KB line", "[S]\nk=" + LongValue + "\n", TEXT("k"), LongValue, nullptr},
+        {"line of no known form", "[S]\nnot a key\nk=1\n", TEXT("k"), "1", TEXT("neither section, key nor comment")},
+        {"binary junk", "[S]\nk=1\n" + Junk, TEXT("k"), "1", TEXT("malformed text")},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        WriteBytes("Odd.ini", Case.Bytes);
+        FLogCapture Capture;
+        FConfigCacheIni Odd;
+        FString Read(TEXT("<missing>"));
+        Odd.GetString(TEXT("S"), Case.Key, Read, TEXT("Odd.ini"));
+        EXPECT_EQ(Read.ToUtf8(), Case.Expected);
+        if (Case.LogLine)
+        {
+            EXPECT_TRUE(Capture.Contains(Case.LogLine));
+        }
+
+        // Nothing changed: nothing is written, and the text comes out as it went in (malformed
+        // bytes as U+FFFD).
+        Odd.Flush(0);
+        EXPECT_EQ(ReadBytes("Odd.ini"), Case.Bytes);
+        INT Size = 0;
+        ANSICHAR* Buffer = Odd.SaveFileToBuffer(TEXT("Odd.ini"), Size);
+        EXPECT_EQ(std::string(Buffer, static_cast<SIZE_T>(Size - 1)), Utf8Content(Case.Bytes));
+        appFree(Buffer);
+    }
+}
+
+TEST_F(ConfigTest, LoadedTextReplacesTheFileAtTheNextFlush)
+{
+    WriteBytes("ChatFilter.ini", std::string("\xFF\xFE[\0S\0]\0", 8));
+    const std::string Received = "[Global]\r\nOldChatting=True\r\nUnknown=kept\r\n";
+    Cache.LoadFileFromBuffer(TEXT("chatfilter.ini"), Received.data(), static_cast<INT>(Received.size()));
+    UBOOL OldChatting = 0;
+    EXPECT_TRUE(Cache.GetBool(TEXT("Global"), TEXT("OldChatting"), OldChatting, TEXT("ChatFilter.ini")));
+    EXPECT_EQ(OldChatting, 1u);
+    EXPECT_EQ(ReadBytes("ChatFilter.ini"), std::string("\xFF\xFE[\0S\0]\0", 8));
+    Cache.Flush(0);
+    // Still UTF-16 as the file was read.
+    EXPECT_EQ(Utf8Content(ReadBytes("ChatFilter.ini")), Received);
+    EXPECT_EQ(ReadBytes("ChatFilter.ini").substr(0, 4), std::string("\xFF\xFE[\0", 4));
+}

@@ -1,0 +1,262 @@
+#include "Core.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <utime.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+// Each test runs in a fresh temporary folder that is its current folder.
+class FileManagerTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string Template = (fs::temp_directory_path() / "pandrel-files-XXXXXX").string();
+        ASSERT_NE(mkdtemp(Template.data()), nullptr);
+        Folder = Template;
+        Previous = fs::current_path();
+        fs::current_path(Folder);
+    }
+    void TearDown() override
+    {
+        fs::current_path(Previous);
+        fs::remove_all(Folder);
+    }
+
+    static void WriteBytes(const fs::path& Path, const std::string& Bytes)
+    {
+        fs::create_directories(Path.parent_path().empty() ? fs::path(".") : Path.parent_path());
+        std::ofstream(Path, std::ios::binary) << Bytes;
+    }
+    static std::string ReadBytes(const fs::path& Path)
+    {
+        std::ifstream In(Path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
+    }
+
+    fs::path Folder;
+    fs::path Previous;
+};
+
+TArray<FString> Names(std::initializer_list<const TCHAR*> List)
+{
+    TArray<FString> Result;
+    for (const TCHAR* Name : List)
+        Result.AddItem(FString(Name));
+    return Result;
+}
+
+UBOOL SameExactly(const TArray<FString>& A, const TArray<FString>& B)
+{
+    if (A.Num() != B.Num())
+        return 0;
+    for (INT i = 0; i < A.Num(); ++i)
+    {
+        if (!A[i].Equals(B[i]))
+            return 0;
+    }
+    return 1;
+}
+}
+
+TEST_F(FileManagerTest, WindowsPathsResolveThroughBackslashesAndLetterCase)
+{
+    WriteBytes("Data/Sub/File.TXT", "hello");
+    const TCHAR* Spellings[] = {
+        TEXT("Data/Sub/File.TXT"), TEXT("Data\\Sub\\File.TXT"), TEXT("data\\sub\\file.txt"),
+        TEXT("DATA/SUB/FILE.TXT"), TEXT(".\\Data\\Sub\\File.TXT"), TEXT("Data\\.\\Sub\\..\\Sub\\file.txt"),
+    };
+    for (const TCHAR* Spelling : Spellings)
+    {
+        SCOPED_TRACE(FString(Spelling).ToUtf8());
+        EXPECT_EQ(GFileManager->FileSize(Spelling), 5);
+        FString Text;
+        EXPECT_TRUE(appLoadFileToString(Text, Spelling));
+        EXPECT_TRUE(Text == TEXT("hello"));
+    }
+    EXPECT_EQ(GFileManager->FileSize(TEXT("Data\\Sub\\Missing.txt")), -1);
+    EXPECT_EQ(GFileManager->FileSize(TEXT("Data\\Sub")), -1);
+    EXPECT_EQ(GFileManager->CreateFileReader(TEXT("Data\\Nope\\File.TXT")), nullptr);
+}
+
+TEST_F(FileManagerTest, NewFileGoesIntoTheExistingFolderOfAnyCase)
+{
+    fs::create_directories("Data/Sub");
+    TArray<BYTE> Bytes({1, 2, 3});
+    EXPECT_TRUE(appSaveArrayToFile(Bytes, TEXT("DATA\\sub\\New.bin")));
+    EXPECT_EQ(ReadBytes("Data/Sub/New.bin"), std::string("\x01\x02\x03"));
+    EXPECT_FALSE(fs::exists("DATA"));
+}
+
+TEST_F(FileManagerTest, FindFilesMatchesTheLastPartOfThePattern)
+{
+    WriteBytes("a.xml", "");
+    WriteBytes("B.XML", "");
+    WriteBytes("c.txt", "");
+    WriteBytes("a.xmlx", "");
+    WriteBytes("Dir/x.uc", "");
+    WriteBytes("Dir/y.UC", "");
+    fs::create_directories("Dir/Sub.uc");
+
+    struct FCase
+    {
+        const TCHAR* Pattern;
+        UBOOL bFiles;
+        UBOOL bDirectories;
+        TArray<FString> Expected;
+    };
+    const FCase Cases[] = {
+        {TEXT("*.xml"), 1, 0, Names({TEXT("a.xml"), TEXT("B.XML")})},
+        {TEXT("*.*"), 1, 0, Names({TEXT("a.xml"), TEXT("a.xmlx"), TEXT("B.XML"), TEXT("c.txt")})},
+        {TEXT("?.txt"), 1, 0, Names({TEXT("c.txt")})},
+        {TEXT("*"), 0, 1, Names({TEXT("Dir")})},
+        {TEXT("dir\\*"), 1, 1, Names({TEXT("Sub.uc"), TEXT("x.uc"), TEXT("y.UC")})},
+        {TEXT("DIR\\*.uc"), 1, 0, Names({TEXT("x.uc"), TEXT("y.UC")})},
+        {TEXT("Dir\\*"), 0, 1, Names({TEXT("Sub.uc")})},
+        {TEXT("Missing\\*"), 1, 1, Names({})},
+        {TEXT("*.x"), 1, 1, Names({})},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(FString(Case.Pattern).ToUtf8());
+        EXPECT_TRUE(SameExactly(GFileManager->FindFiles(Case.Pattern, Case.bFiles, Case.bDirectories), Case.Expected));
+    }
+}
+
+TEST_F(FileManagerTest, FileTimeIsSecondsSince1970OrZeroWhenMissing)
+{
+    WriteBytes("Old.u", "x");
+    const utimbuf Times{1000000000, 1000000000};
+    ASSERT_EQ(utime("Old.u", &Times), 0);
+    EXPECT_EQ(GFileManager->GetFileTime(TEXT(".\\old.U")), 1000000000);
+    EXPECT_EQ(GFileManager->GetFileTime(TEXT("Missing.u")), 0);
+}
+
+TEST_F(FileManagerTest, DeleteHonoursItsTwoFlags)
+{
+    struct FCase
+    {
+        const char* Setup; // "file", "readonly", "folder" or "" for nothing
+        UBOOL bRequireExists;
+        UBOOL bEvenReadOnly;
+        UBOOL bResult;
+        UBOOL bGone;
+    };
+    const FCase Cases[] = {
+        {"file", 0, 0, 1, 1},     {"", 0, 0, 1, 1},         {"", 1, 0, 0, 1},
+        {"readonly", 0, 0, 0, 0}, {"readonly", 0, 1, 1, 1}, {"folder", 0, 1, 0, 0},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Setup);
+        const std::string Kind = Case.Setup;
+        if (Kind == "folder")
+            fs::create_directories("Target.u");
+        else if (!Kind.empty())
+            WriteBytes("Target.u", "x");
+        if (Kind == "readonly")
+            fs::permissions("Target.u", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        EXPECT_EQ(GFileManager->Delete(TEXT("TARGET.U"), Case.bRequireExists, Case.bEvenReadOnly), Case.bResult);
+        EXPECT_EQ(!fs::exists("Target.u"), Case.bGone);
+        fs::remove_all("Target.u");
+    }
+}
+
+TEST_F(FileManagerTest, MakeDirectoryMakesOneFolderOrATree)
+{
+    EXPECT_FALSE(GFileManager->MakeDirectory(TEXT("A\\B\\C")));
+    EXPECT_TRUE(GFileManager->MakeDirectory(TEXT("A\\B\\C"), 1));
+    EXPECT_TRUE(fs::is_directory("A/B/C"));
+    EXPECT_TRUE(GFileManager->MakeDirectory(TEXT("a\\b\\D")));
+    EXPECT_TRUE(fs::is_directory("A/B/D"));
+    EXPECT_TRUE(GFileManager->MakeDirectory(TEXT("A")));
+}
+
+TEST_F(FileManagerTest, TextFilesLoadFromEveryEncoding)
+{
+    const FString Expected(TEXT("h\u00E9llo \u20AC \U0001F600"));
+    const ETextEncoding Encodings[] = {ETextEncoding::Utf8, ETextEncoding::Utf8Bom, ETextEncoding::Utf16LeBom};
+    for (ETextEncoding Encoding : Encodings)
+    {
+        ASSERT_TRUE(appSaveArrayToFile(appEncodeText(Expected, Encoding), TEXT("Text.txt")));
+        FString Text;
+        EXPECT_TRUE(appLoadFileToString(Text, TEXT("text.TXT")));
+        EXPECT_TRUE(Text.Equals(Expected));
+    }
+    EXPECT_TRUE(appSaveStringToFile(Expected, TEXT("Plain.txt")));
+    EXPECT_EQ(ReadBytes("Plain.txt"), Expected.ToUtf8());
+
+    FString Untouched(TEXT("kept"));
+    EXPECT_FALSE(appLoadFileToString(Untouched, TEXT("Missing.txt")));
+    EXPECT_TRUE(Untouched == TEXT("kept"));
+}
+
+TEST_F(FileManagerTest, DecodingTellsWhenBytesWouldNotComeBack)
+{
+    struct FCase
+    {
+        std::string Bytes;
+        ETextEncoding Encoding;
+        UBOOL bExact;
+    };
+    const FCase Cases[] = {
+        {"plain", ETextEncoding::Utf8, 1},
+        {"\xEF\xBB\xBFmarked", ETextEncoding::Utf8Bom, 1},
+        {"bad \xFF\xC0\x80", ETextEncoding::Utf8, 0},
+        {std::string("\xFF\xFE" "A\0B", 5), ETextEncoding::Utf16LeBom, 0},
+        {std::string("\xFF\xFE" "A\0", 4), ETextEncoding::Utf16LeBom, 1},
+    };
+    for (const FCase& Case : Cases)
+    {
+        const FDecodedText Decoded = appDecodeText(reinterpret_cast<const BYTE*>(Case.Bytes.data()), static_cast<INT>(Case.Bytes.size()));
+        EXPECT_EQ(Decoded.Encoding, Case.Encoding);
+        EXPECT_EQ(Decoded.bExact, Case.bExact);
+    }
+}
+
+TEST_F(FileManagerTest, FileArchivesRoundTripAndStopAtTheEnd)
+{
+    FArchive* Writer = GFileManager->CreateFileWriter(TEXT("Interface.xdat"), 4, GNull);
+    ASSERT_NE(Writer, nullptr);
+    INT Count = 3;
+    FString Name(TEXT("Window"));
+    *Writer << Count << Name;
+    EXPECT_EQ(Writer->Tell(), 4 + 1 + 12);
+    EXPECT_TRUE(Writer->Close());
+    delete Writer;
+
+    FArchive* Reader = GFileManager->CreateFileReader(TEXT("interface.XDAT"), 0, GNull);
+    ASSERT_NE(Reader, nullptr);
+    EXPECT_EQ(Reader->TotalSize(), 17);
+    INT ReadCount = 0;
+    FString ReadName;
+    INT PastEnd = 7;
+    *Reader << ReadCount << ReadName;
+    EXPECT_FALSE(Reader->IsError());
+    *Reader << PastEnd;
+    EXPECT_TRUE(Reader->IsError());
+    EXPECT_EQ(ReadCount, 3);
+    EXPECT_TRUE(ReadName.Equals(Name));
+    EXPECT_EQ(PastEnd, 0);
+    delete Reader;
+}
+
+TEST_F(FileManagerTest, OpenFailuresGoToTheErrorDevice)
+{
+    FLogCapture Capture;
+    EXPECT_EQ(GFileManager->CreateFileReader(TEXT("Missing.xdat"), 0, GNull), nullptr);
+    EXPECT_EQ(Capture.Lines().Num(), 0);
+    EXPECT_EQ(GFileManager->CreateFileReader(TEXT("Missing.xdat"), 0, GWarn), nullptr);
+    EXPECT_TRUE(Capture.Contains(TEXT("Failed to read file 'Missing.xdat'")));
+    EXPECT_EQ(GFileManager->CreateFileWriter(TEXT("NoFolder\\Out.xdat"), 4, GWarn), nullptr);
+    EXPECT_TRUE(Capture.Contains(TEXT("Failed to write file 'NoFolder\\Out.xdat'")));
+}
