@@ -1,0 +1,169 @@
+// UCanvas: the engine canvas the module draws on. Every state change and draw call is recorded
+// with its final coordinates, the clip in effect, colour, alpha, material and text, for tests;
+// unless rasterising is switched off, each draw is also painted into the canvas's RGBA picture.
+//
+// Painting: tiles map the source region U, V, UL, VL (in texels, wrapping) onto the destination
+// rectangle, the texel colour multiplied by the draw's colour; rectangles fill with their colour;
+// lines are one pixel wide, both ends included; text is drawn with the font manager's fonts, its
+// top-left corner at the position given. Everything blends over what is there (straight alpha),
+// inside the clip, and through the rotation while one is set (an axis and an angle in degrees
+// about a centre, seen from the front).
+#pragma once
+
+#include "Array.h"
+#include "CanvasRaster.h"
+#include "CoreRecords.h"
+#include "CoreTypes.h"
+#include "Font.h"
+#include "FontManager.h"
+#include "Image.h"
+#include "Malloc.h"
+#include "Material.h"
+#include "String.h"
+#include "TextLayout.h"
+
+enum ECanvasOp : BYTE
+{
+    COP_SetClip,
+    COP_Reset,
+    COP_Flush,
+    COP_SetRotation,
+    COP_ClearRotation,
+    COP_DrawTile,
+    COP_DrawStretchedTile,
+    COP_DrawStretchedTileFloat,
+    COP_DrawTileFloat,
+    COP_DrawMaskedTile,
+    COP_DrawRotatingMaskedTile,
+    COP_DrawBrightenTile,
+    COP_DrawMaterialTile,
+    COP_DrawLine,
+    COP_DrawRect,
+    COP_DrawText,
+};
+
+CORE_API const TCHAR* GetCanvasOpName(ECanvasOp Op);
+
+// One recorded call. Fields an operation does not take stay at their defaults.
+struct FCanvasCall
+{
+    ECanvasOp Op = COP_Flush;
+    // Final position and size; a line's first point, and a rotation's centre.
+    FLOAT X = 0.f, Y = 0.f, Width = 0.f, Height = 0.f;
+    // A line's second point.
+    FLOAT X2 = 0.f, Y2 = 0.f;
+    // The source region, in texels.
+    FLOAT U = 0.f, V = 0.f, UL = 0.f, VL = 0.f;
+    // The masked tile's fifth value, the rotating tile's float, a rotation's angle.
+    FLOAT ExtraFloat = 0.f;
+    // The rotating tile's integer, the brighten tile's brightness.
+    INT ExtraInt = 0;
+    FVector Axis;
+    // The colour painted with: for tiles the multiplying colour (its alpha is the draw's alpha),
+    // for text the text colour with the draw's alpha applied.
+    FColor Color;
+    // The alpha argument as given.
+    BYTE Alpha = 255;
+    // The flag, option or extra argument as given.
+    INT Flag = 0;
+    UMaterial* Material = nullptr;
+    FString Text;
+    FontDrawInfo Font;
+    INT WrapWidth = 0, FirstLineX = 0;
+    // The state in effect: the clip (for COP_SetClip the new one), the style byte, whether rotated.
+    FCanvasClip Clip;
+    BYTE Style = 1;
+    UBOOL bRotated = 0;
+};
+
+class CORE_API UCanvas
+{
+public:
+    DECLARE_GMALLOC_NEW
+
+    // A canvas of Width x Height pixels, transparent black, clipped to its whole area.
+    UCanvas(INT Width, INT Height, UFontManager* InFonts = nullptr);
+    UCanvas(const UCanvas&) = delete;
+    UCanvas& operator=(const UCanvas&) = delete;
+
+    INT GetWidth() const { return Image.GetWidth(); }
+    INT GetHeight() const { return Image.GetHeight(); }
+    UFontManager* GetFontManager() const { return Fonts; }
+    void SetFontManager(UFontManager* InFonts) { Fonts = InFonts; }
+
+    // The record, oldest call first; ClearCalls empties it (keeping its storage).
+    const TArray<FCanvasCall>& GetCalls() const { return Calls; }
+    void ClearCalls() { Calls.Empty(Calls.Num()); }
+    // The painted picture.
+    const FImage& GetImage() const { return Image; }
+    void ClearImage(FColor Color) { Image.Fill(Color); }
+    // With rasterising off the canvas only records.
+    void SetRasterize(UBOOL bOn) { bRasterize = bOn; }
+
+    // State.
+    void SetClip(INT X, INT Y, INT Width, INT Height);
+    const FCanvasClip& GetClip() const { return Clip; }
+    // The whole canvas as clip, style 1, no rotation.
+    void Reset();
+    void Flush();
+    BYTE GetStyle() const { return Style; }
+    void SetStyle(BYTE InStyle) { Style = InStyle; }
+    void SetAxisAngleRotation(const FVector& Axis, FLOAT AngleDegrees, INT CenterX, INT CenterY);
+    void ClearRotation();
+    UBOOL IsRotated() const { return bRotated; }
+
+    // Tiles. A null material is recorded and paints nothing.
+    void DrawTile(INT X, INT Y, INT Width, INT Height, FLOAT U, FLOAT V, FLOAT UL, FLOAT VL, UMaterial* Material,
+                  FColor Color, INT Flag);
+    void DrawStretchedTile(FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height, FLOAT U, FLOAT V, FLOAT UL, FLOAT VL,
+                           UMaterial* Material, BYTE Alpha);
+    // The whole material (a texture's whole size; one texel of any other material).
+    void DrawStretchedTileFloat(FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height, UMaterial* Material, INT Flag, BYTE Alpha);
+    void DrawTileFloat(FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height, FLOAT U, FLOAT V, FLOAT UL, FLOAT VL,
+                       UMaterial* Material, BYTE Alpha, INT Flag);
+    // Painted as a plain tile; the fifth value is recorded.
+    void DrawMaskedTile(FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height, FLOAT U, FLOAT V, FLOAT UL, FLOAT VL,
+                        FLOAT Extra, UMaterial* Material, BYTE Alpha, INT Flag);
+    // Painted as a plain tile; the integer and the float are recorded.
+    void DrawRotatingMaskedTile(FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height, FLOAT U, FLOAT V, FLOAT UL, FLOAT VL,
+                                UMaterial* Material, INT ExtraInt, FLOAT ExtraFloat, BYTE Alpha, INT Flag);
+    // Painted as a plain opaque tile; the brightness is recorded.
+    void DrawBrightenTile(FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height, FLOAT U, FLOAT V, FLOAT UL, FLOAT VL,
+                          UMaterial* Material, INT Brightness);
+    void DrawMaterialTile(FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height, FLOAT U, FLOAT V, FLOAT UL, FLOAT VL,
+                          UMaterial* Material, BYTE Alpha, INT Flag);
+
+    // Lines and filled rectangles in a colour (ARGB); Extra is recorded.
+    void DrawLine(FLOAT X1, FLOAT Y1, FLOAT X2, FLOAT Y2, FColor Color, INT Extra);
+    void DrawRect(FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height, FColor Color, INT Extra);
+
+    // Draws Text (nothing, and 0, for null) with its top-left corner at (X, Y), laid out as
+    // FTextLayout describes; the text colour's alpha is multiplied by Alpha. Returns where the
+    // last line ends (from X) and gives the number of line breaks.
+    INT DrawTextTTFToCanvas(FLOAT X, FLOAT Y, const TCHAR* Text, const FontDrawInfo* Info, BYTE Alpha, INT WrapWidth,
+                            INT FirstLineX, const TArray<FFontSection>* Sections, INT* OutLineBreaks);
+    // Measures Text as DrawTextTTFToCanvas would draw it (0 x 0 and 0 for null or without a font).
+    // Flag is accepted for callers that pass it and changes nothing.
+    INT GetTextSizeTTF(FTextSize& Size, const TCHAR* Text, const FontDrawInfo* Info, INT WrapWidth, INT FirstLineX,
+                       INT* OutLineBreaks, INT Flag);
+    // The advance and line height of one character in Font (the default font when Font is not
+    // valid); 0, and 0 x 0, when there is no such font.
+    UBOOL GetCharSizeTTF(FTextSize& Size, TCHAR Ch, FONTID Font);
+
+private:
+    FCanvasCall& Record(ECanvasOp Op);
+    FCanvasCall& RecordTile(ECanvasOp Op, FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height, FLOAT U, FLOAT V, FLOAT UL,
+                            FLOAT VL, UMaterial* Material, FColor Color, INT Flag);
+    void PaintTile(const FCanvasCall& Call);
+    void PaintText(FLOAT X, FLOAT Y, const FTextLayout& Layout, BYTE Alpha);
+    void PaintGlyph(FLOAT PenX, FLOAT Baseline, const FLaidOutGlyph& Placed, FColor Color);
+
+    FImage Image;
+    FCanvasRasterizer Rasterizer;
+    UFontManager* Fonts;
+    TArray<FCanvasCall> Calls;
+    FCanvasClip Clip;
+    BYTE Style = 1;
+    UBOOL bRotated = 0;
+    UBOOL bRasterize = 1;
+};

@@ -1,0 +1,71 @@
+// UFontManager: the engine's TrueType fonts by name. Fonts are created from font files (FreeType)
+// or as fixed-advance fonts for layout tests; one of them is the default font, used wherever a
+// drawing description names no valid font.
+//
+// Font files are looked up by their file name alone (any folder part of the given path is
+// dropped), first in <data>/Fonts, then in the system's DejaVu folder.
+#pragma once
+
+#include "Array.h"
+#include "CoreTypes.h"
+#include "Font.h"
+#include "FontFace.h"
+#include "Malloc.h"
+#include "String.h"
+
+class CORE_API UFontManager
+{
+public:
+    DECLARE_GMALLOC_NEW
+
+    UFontManager() = default;
+    ~UFontManager() { Clean(); }
+    UFontManager(const UFontManager&) = delete;
+    UFontManager& operator=(const UFontManager&) = delete;
+
+    // Creates (or, for a name that exists, re-creates under the same identifier) a font from face
+    // FaceIndex of a font file at Size pixels; an invalid identifier, with a warning, when the file
+    // is not found or not readable.
+    FONTID CreateFontFace(const TCHAR* Name, const TCHAR* FileName, INT Size, INT FaceIndex, const FontProperty* Property);
+    // A font whose every character advances Advance pixels in lines Height pixels high.
+    FONTID CreateFixedFont(const TCHAR* Name, INT Advance, INT Height);
+
+    // The font of that name (letter case ignored); an invalid identifier when there is none.
+    FONTID GetFont(const TCHAR* Name) const;
+    FString GetFontName(FONTID Font) const;
+    // Makes the named font the default and Color the default text colour; 0 when there is no such font.
+    UBOOL SetDefault(const TCHAR* Name, DWORD Color);
+    FONTID GetDefaultFontID() const { return DefaultFont; }
+    DWORD GetDefaultColor() const { return DefaultColor; }
+
+    // Metrics of a font (0 for an unknown one): nominal height, line height, gap added between lines.
+    INT GetHeight(FONTID Font) const;
+    INT GetMaxHeight(FONTID Font) const;
+    INT GetLineGap(FONTID Font) const;
+    void SetLineGap(FONTID Font, INT LineGap);
+    void SetUnderLineOffset(FONTID Font, INT Offset);
+
+    // The face of a font, or of the default font when Font names none; null when neither exists.
+    FFontFace* GetFace(FONTID Font) const;
+
+    // Drops every rendered glyph; fonts stay.
+    void ClearFontCache();
+    // Removes every font and the default.
+    void Clean();
+
+private:
+    struct FFontEntry
+    {
+        FString Name;
+        FONTID Id;
+        FFontFace* Face = nullptr;
+    };
+
+    FONTID AddFace(const TCHAR* Name, FFontFace* Face);
+    const FFontEntry* FindEntry(FONTID Font) const;
+
+    TArray<FFontEntry> Fonts;
+    INT NextId = 0;
+    FONTID DefaultFont;
+    DWORD DefaultColor = 0xFFFFFFFF;
+};

@@ -1,0 +1,53 @@
+// FTextLayout: places the characters of a text in lines, as the canvas draws and measures it.
+// A line feed starts a new line; other characters below 32 take no room. With a wrap width
+// above 0 a character that would end beyond it starts a new line (unless it is the first thing
+// on its line). The first line starts FirstLineX pixels to the right. Lines are as high as the
+// main font's line height, plus its line gap between them.
+#pragma once
+
+#include "Array.h"
+#include "CoreRecords.h"
+#include "CoreTypes.h"
+#include "Font.h"
+#include "FontFace.h"
+#include "FontManager.h"
+
+struct FLaidOutGlyph
+{
+    const FGlyph* Glyph = nullptr;
+    FFontFace* Face = nullptr;
+    FColor Color;
+    INT LineType = FLT_NotGiven;
+    FLOAT X = 0.f;
+    INT Line = 0;
+};
+
+class CORE_API FTextLayout
+{
+public:
+    // Characters take the font and colour of their section overlaid on Info (CopyOnlyValid), an
+    // invalid font meaning the default font and no colour the default colour.
+    FTextLayout(const UFontManager& Fonts, const TCHAR* Text, const FontDrawInfo* Info,
+                const TArray<FFontSection>* Sections, INT WrapWidth, INT FirstLineX);
+
+    // Whether a font was found at all; without one nothing is laid out.
+    UBOOL HasFont() const { return MainFace != nullptr; }
+    const TArray<FLaidOutGlyph>& GetGlyphs() const { return Glyphs; }
+    // Widest line, and all lines with the gaps between them; 0 x 0 for an empty text.
+    FTextSize GetSize() const;
+    // Where the last line ends, from the text's left edge.
+    FLOAT GetEndX() const { return PenX; }
+    INT GetLineBreaks() const { return NumLines > 0 ? NumLines - 1 : 0; }
+    INT GetLineStep() const;
+    INT GetAscent() const;
+
+private:
+    FontDrawInfo InfoAt(INT Index, const FontDrawInfo& Main, const TArray<FFontSection>* Sections) const;
+    void StartLine();
+
+    FFontFace* MainFace = nullptr;
+    TArray<FLaidOutGlyph> Glyphs;
+    FLOAT PenX = 0.f;
+    FLOAT Widest = 0.f;
+    INT NumLines = 0;
+};

@@ -1,0 +1,50 @@
+// UTexture: a picture the canvas draws, either plain 32-bit pixels or DXT1/DXT3 compressed blocks
+// (kept as given and decoded once for drawing).
+#pragma once
+
+#include "Array.h"
+#include "CoreRecords.h"
+#include "CoreTypes.h"
+#include "Image.h"
+#include "Material.h"
+#include "String.h"
+
+enum ETextureFormat : BYTE
+{
+    TEXF_RGBA8 = 0,
+    TEXF_DXT1 = 3,
+    TEXF_DXT3 = 7,
+};
+
+class CORE_API UTexture : public UMaterial
+{
+public:
+    // A plain texture; an empty picture gives a texture of size 0 (one that drawing skips).
+    UTexture(const FString& InName, FImage InPixels);
+    // A DXT1 or DXT3 texture from its blocks (4 x 4 pixels each, rows of blocks top to bottom);
+    // null, with a warning, for another format, a size below 1 or too few bytes.
+    static UTexture* CreateDXT(const FString& Name, ETextureFormat Format, INT USize, INT VSize,
+                               const TArray<BYTE>& Blocks);
+    // The visible stand-in for a texture that could not be loaded: magenta and black checks.
+    static UTexture* CreatePlaceholder(const FString& Name);
+
+    const FString& GetName() const { return Name; }
+    BYTE GetFormat() const { return Format; }
+    INT GetUSize() const { return Pixels.GetWidth(); }
+    INT GetVSize() const { return Pixels.GetHeight(); }
+    UBOOL IsPlaceholder() const { return bPlaceholder; }
+    const FImage& GetPixels() const { return Pixels; }
+
+    // Decompresses a DXT1 or DXT3 texture into USize x VSize pixels (FColor: blue, green, red,
+    // alpha bytes), rows top to bottom; 0 and an empty Out for any other format.
+    UBOOL ConvertDXT(TArray<FColor>& Out) const;
+
+    FColor Sample(FLOAT U, FLOAT V) const override;
+
+private:
+    FString Name;
+    BYTE Format = TEXF_RGBA8;
+    UBOOL bPlaceholder = 0;
+    FImage Pixels;
+    TArray<BYTE> Blocks;
+};

@@ -1,0 +1,22 @@
+// The engine's textures by name. A name is "Package.Group.Name" (or "Package.Name"), letter case
+// ignored. The built-in "Default.BlackTexture", "Default.WhiteTexture" and "Default.GrayTexture"
+// always exist; every other texture is the PNG file <data>/Textures/Package/Group/Name.png.
+// The registry owns every texture it holds.
+#pragma once
+
+#include "CoreTypes.h"
+#include "Texture.h"
+
+// The texture of that name if it is loaded already, else null.
+CORE_API UTexture* FindEngineTexture(const TCHAR* Name);
+// The texture of that name, loaded on first use; null, with a warning in the log, when there is
+// no such file or it cannot be read.
+CORE_API UTexture* LoadEngineTexture(const TCHAR* Name);
+// As LoadEngineTexture, but a texture that cannot be loaded gives a visible placeholder of that
+// name (UTexture::IsPlaceholder), made once per name; the warning is logged once too.
+CORE_API UTexture* LoadEngineTextureOrPlaceholder(const TCHAR* Name);
+// Adds a texture made in memory under its name (a texture of the same name is destroyed first)
+// and takes ownership of it; returns it.
+CORE_API UTexture* RegisterEngineTexture(UTexture* Texture);
+// Destroys every texture and placeholder the registry holds.
+CORE_API void appResetEngineTextures();

@@ -1,0 +1,118 @@
+#include "FontFace.h"
+
+#include "Log.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cmath>
+
+namespace
+{
+// Sizes outside this range are refused: a size from a definition file must not make huge bitmaps.
+constexpr INT MaxPixelSize = 256;
+
+class FFreeTypeFace : public FFontFace
+{
+public:
+    FFreeTypeFace(FT_Library InLibrary, FT_Face InFace, INT PixelSize)
+        : FFontFace(PixelSize, LineHeight(InFace), CeilPixels(InFace->size->metrics.ascender)), Library(InLibrary),
+          Face(InFace)
+    {
+    }
+    ~FFreeTypeFace() override
+    {
+        FT_Done_Face(Face);
+        FT_Done_FreeType(Library);
+    }
+    FFreeTypeFace(const FFreeTypeFace&) = delete;
+    FFreeTypeFace& operator=(const FFreeTypeFace&) = delete;
+
+protected:
+    void RenderGlyph(TCHAR Ch, FGlyph& Out) override
+    {
+        if (FT_Load_Char(Face, Ch, FT_LOAD_RENDER) != 0)
+            return;
+        const FT_GlyphSlot Slot = Face->glyph;
+        Out.Advance = static_cast<FLOAT>(Slot->advance.x) / 64.f;
+        Out.Left = Slot->bitmap_left;
+        Out.Top = Slot->bitmap_top;
+        if (Slot->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY)
+            return;
+        Out.Width = static_cast<INT>(Slot->bitmap.width);
+        Out.Rows = static_cast<INT>(Slot->bitmap.rows);
+        Out.Coverage.Add(Out.Width * Out.Rows);
+        for (INT Row = 0; Row < Out.Rows; ++Row)
+        {
+            const BYTE* Source = Slot->bitmap.buffer + Row * Slot->bitmap.pitch;
+            for (INT Column = 0; Column < Out.Width; ++Column)
+                Out.Coverage[Row * Out.Width + Column] = Source[Column];
+        }
+    }
+
+private:
+    static INT CeilPixels(FT_Pos Value) { return static_cast<INT>(std::ceil(static_cast<double>(Value) / 64.0)); }
+    static INT LineHeight(FT_Face Face)
+    {
+        return CeilPixels(Face->size->metrics.ascender) + CeilPixels(-Face->size->metrics.descender);
+    }
+
+    FT_Library Library;
+    FT_Face Face;
+};
+}
+
+const FGlyph& FFontFace::GetGlyph(TCHAR Ch)
+{
+    const auto Found = Glyphs.find(Ch);
+    if (Found != Glyphs.end())
+        return Found->second;
+    FGlyph& Glyph = Glyphs[Ch];
+    RenderGlyph(Ch, Glyph);
+    return Glyph;
+}
+
+FFixedAdvanceFace::FFixedAdvanceFace(INT InAdvance, INT InHeight)
+    : FFontFace(InHeight, InHeight, InHeight), Advance(InAdvance)
+{
+}
+
+void FFixedAdvanceFace::RenderGlyph(TCHAR Ch, FGlyph& Out)
+{
+    Out.Advance = static_cast<FLOAT>(Advance);
+    if (Ch == ' ' || Advance < 3 || GetHeight() < 3)
+        return;
+    Out.Left = 1;
+    Out.Top = GetHeight() - 1;
+    Out.Width = Advance - 2;
+    Out.Rows = GetHeight() - 2;
+    Out.Coverage.Add(Out.Width * Out.Rows);
+    for (BYTE& Coverage : Out.Coverage)
+        Coverage = 255;
+}
+
+FFontFace* appCreateFreeTypeFace(const FString& Path, INT PixelSize, INT FaceIndex)
+{
+    if (PixelSize < 1 || PixelSize > MaxPixelSize || FaceIndex < 0)
+    {
+        debugf(NAME_Warning, TEXT("Font %s: size %d or face index %d out of range"), *Path, PixelSize, FaceIndex);
+        return nullptr;
+    }
+    FT_Library Library = nullptr;
+    if (FT_Init_FreeType(&Library) != 0)
+    {
+        debugf(NAME_Warning, TEXT("Font %s: FreeType could not start"), *Path);
+        return nullptr;
+    }
+    FT_Face Face = nullptr;
+    if (FT_New_Face(Library, Path.ToUtf8().c_str(), FaceIndex, &Face) != 0 || FT_Set_Pixel_Sizes(Face, 0, PixelSize) != 0)
+    {
+        debugf(NAME_Warning, TEXT("Font %s: not a font file FreeType can read (face %d, size %d)"), *Path, FaceIndex,
+               PixelSize);
+        if (Face)
+            FT_Done_Face(Face);
+        FT_Done_FreeType(Library);
+        return nullptr;
+    }
+    return new FFreeTypeFace(Library, Face, PixelSize);
+}

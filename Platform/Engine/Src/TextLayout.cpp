@@ -1,0 +1,86 @@
+#include "TextLayout.h"
+
+#include <algorithm>
+
+FTextLayout::FTextLayout(const UFontManager& Fonts, const TCHAR* Text, const FontDrawInfo* Info,
+                         const TArray<FFontSection>* Sections, INT WrapWidth, INT FirstLineX)
+{
+    const FontDrawInfo Main = Info ? *Info : FontDrawInfo();
+    MainFace = Fonts.GetFace(Main.Font);
+    if (!MainFace)
+        return;
+    PenX = static_cast<FLOAT>(FirstLineX);
+    if (!Text || !*Text)
+        return;
+    NumLines = 1;
+    for (INT Index = 0; Text[Index]; ++Index)
+    {
+        const TCHAR Ch = Text[Index];
+        if (Ch == '\n')
+        {
+            StartLine();
+            continue;
+        }
+        if (Ch < 32)
+            continue;
+        const FontDrawInfo CharInfo = InfoAt(Index, Main, Sections);
+        FFontFace* Face = Fonts.GetFace(CharInfo.Font);
+        const FGlyph& Glyph = Face->GetGlyph(Ch);
+        if (WrapWidth > 0 && PenX > 0.f && PenX + Glyph.Advance > static_cast<FLOAT>(WrapWidth))
+            StartLine();
+        FLaidOutGlyph Placed;
+        Placed.Glyph = &Glyph;
+        Placed.Face = Face;
+        Placed.Color = FColor::FromDWORD(CharInfo.HasColor() ? CharInfo.Color : Fonts.GetDefaultColor());
+        Placed.LineType = CharInfo.LineType;
+        Placed.X = PenX;
+        Placed.Line = NumLines - 1;
+        Glyphs.AddItem(Placed);
+        PenX += Glyph.Advance;
+    }
+    Widest = std::max(Widest, PenX);
+}
+
+FontDrawInfo FTextLayout::InfoAt(INT Index, const FontDrawInfo& Main, const TArray<FFontSection>* Sections) const
+{
+    FontDrawInfo Result = Main;
+    if (Sections)
+    {
+        for (const FFontSection& Section : *Sections)
+        {
+            if (Index <= Section.LastIndex)
+            {
+                Result.CopyOnlyValid(Section.Info);
+                break;
+            }
+        }
+    }
+    return Result;
+}
+
+void FTextLayout::StartLine()
+{
+    Widest = std::max(Widest, PenX);
+    PenX = 0.f;
+    ++NumLines;
+}
+
+INT FTextLayout::GetLineStep() const
+{
+    return MainFace ? MainFace->GetMaxHeight() + MainFace->LineGap : 0;
+}
+
+INT FTextLayout::GetAscent() const
+{
+    return MainFace ? MainFace->GetAscent() : 0;
+}
+
+FTextSize FTextLayout::GetSize() const
+{
+    if (NumLines == 0)
+        return FTextSize();
+    FTextSize Size;
+    Size.Width = Widest;
+    Size.Height = static_cast<FLOAT>(NumLines * GetLineStep() - MainFace->LineGap);
+    return Size;
+}

@@ -1,0 +1,190 @@
+#include "Engine.h"
+#include "Log.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr INT Advance = 7;
+constexpr INT LineHeight = 12;
+
+class FixedFontTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Fixed = Fonts().CreateFixedFont(TEXT("Fixed"), Advance, LineHeight);
+        ASSERT_TRUE(Fonts().SetDefault(TEXT("fixed"), 0xFFFFFFFF));
+    }
+
+    UFontManager& Fonts() { return *Engine.GetFontManager(); }
+
+    UGameEngine Engine;
+    FONTID Fixed;
+};
+
+INT CountLitPixels(const FImage& Image)
+{
+    INT Count = 0;
+    for (INT Y = 0; Y < Image.GetHeight(); ++Y)
+    {
+        for (INT X = 0; X < Image.GetWidth(); ++X)
+            Count += Image.At(X, Y).A != 0 ? 1 : 0;
+    }
+    return Count;
+}
+}
+
+TEST_F(FixedFontTest, MeasuresTextExactly)
+{
+    const struct
+    {
+        const TCHAR* Text;
+        INT WrapWidth, FirstLineX;
+        FLOAT Width, Height;
+        INT EndX, LineBreaks;
+    } Cases[] = {
+        {TEXT("abc"), 0, 0, 21.f, 12.f, 21, 0},
+        {TEXT(""), 0, 0, 0.f, 0.f, 0, 0},
+        {TEXT("ab\ncd e"), 0, 0, 28.f, 24.f, 28, 1},
+        {TEXT("a\tb\r"), 0, 0, 14.f, 12.f, 14, 0},
+        {TEXT("abcdef"), 20, 0, 14.f, 36.f, 14, 2},
+        {TEXT("abc"), 0, 5, 26.f, 12.f, 26, 0},
+        {TEXT("abc"), 20, 10, 17.f, 24.f, 14, 1},
+        {TEXT("a"), 3, 0, 7.f, 12.f, 7, 0},
+    };
+    UCanvas Canvas(10, 10, &Fonts());
+    for (const auto& Case : Cases)
+    {
+        const std::string Label = FString(Case.Text).ToUtf8();
+        FTextSize Size;
+        INT LineBreaks = -1;
+        EXPECT_EQ(Canvas.GetTextSizeTTF(Size, Case.Text, nullptr, Case.WrapWidth, Case.FirstLineX, &LineBreaks, 0),
+                  Case.EndX)
+            << Label;
+        EXPECT_EQ(Size.Width, Case.Width) << Label;
+        EXPECT_EQ(Size.Height, Case.Height) << Label;
+        EXPECT_EQ(LineBreaks, Case.LineBreaks) << Label;
+    }
+}
+
+TEST_F(FixedFontTest, CharactersAndLineGapsMeasureAsTheFontSays)
+{
+    UCanvas Canvas(10, 10, &Fonts());
+    FTextSize Size;
+    EXPECT_TRUE(Canvas.GetCharSizeTTF(Size, 'W', FONTID()));
+    EXPECT_EQ(Size.Width, 7.f);
+    EXPECT_EQ(Size.Height, 12.f);
+
+    Fonts().SetLineGap(Fixed, 3);
+    EXPECT_EQ(Fonts().GetLineGap(Fixed), 3);
+    Canvas.GetTextSizeTTF(Size, TEXT("a\nb\nc"), nullptr, 0, 0, nullptr, 0);
+    EXPECT_EQ(Size.Height, 42.f);
+
+    EXPECT_EQ(Canvas.GetTextSizeTTF(Size, nullptr, nullptr, 0, 0, nullptr, 0), 0);
+    EXPECT_EQ(Size.Width, 0.f);
+}
+
+TEST_F(FixedFontTest, DrawsEachCharacterAsABlockInsideItsCell)
+{
+    UCanvas Canvas(20, 14, &Fonts());
+    const FontDrawInfo Info(Fixed, 0xFFFF0000, 0, FLT_NotGiven, 0.f, 0);
+    INT LineBreaks = -1;
+    EXPECT_EQ(Canvas.DrawTextTTFToCanvas(2.f, 1.f, TEXT("a b"), &Info, 255, 0, 0, nullptr, &LineBreaks), 21);
+    EXPECT_EQ(LineBreaks, 0);
+    const FImage& Image = Canvas.GetImage();
+    const FColor Red(255, 0, 0);
+    EXPECT_EQ(Image.At(3, 2), Red);
+    EXPECT_EQ(Image.At(7, 11), Red);
+    EXPECT_EQ(Image.At(2, 2).A, 0);
+    EXPECT_EQ(Image.At(8, 2).A, 0);
+    EXPECT_EQ(Image.At(3, 12).A, 0);
+    EXPECT_EQ(Image.At(12, 5).A, 0);
+    EXPECT_EQ(Image.At(17, 5), Red);
+}
+
+TEST_F(FixedFontTest, SectionsChangeFontAndColourAndLinesAreDrawn)
+{
+    const FONTID Wide = Fonts().CreateFixedFont(TEXT("Wide"), 10, LineHeight);
+    TArray<FFontSection> Sections;
+    FFontSection First;
+    First.LastIndex = 1;
+    First.Info = FontDrawInfo(Wide, 0xFF0000FF, 0, FLT_UnderLine, 0.f, 0);
+    Sections.AddItem(First);
+
+    UCanvas Canvas(40, 16, &Fonts());
+    EXPECT_EQ(Canvas.DrawTextTTFToCanvas(0.f, 0.f, TEXT("abcd"), nullptr, 255, 0, 0, &Sections, nullptr), 34);
+    const FImage& Image = Canvas.GetImage();
+    EXPECT_EQ(Image.At(5, 5), FColor(0, 0, 255));
+    EXPECT_EQ(Image.At(23, 5), FColor(255, 255, 255));
+    // The underline of the wide characters: one row at the baseline plus the underline offset.
+    EXPECT_EQ(Image.At(0, LineHeight + 1), FColor(0, 0, 255));
+    EXPECT_EQ(Image.At(19, LineHeight + 1), FColor(0, 0, 255));
+    EXPECT_EQ(Image.At(21, LineHeight + 1).A, 0);
+}
+
+TEST(FontManagerTest, FindsFontsByNameAndForgetsThemWhenCleaned)
+{
+    UFontManager Fonts;
+    EXPECT_FALSE(Fonts.GetFont(TEXT("Fixed")).IsValid());
+    EXPECT_FALSE(Fonts.SetDefault(TEXT("Fixed"), 0xFFFFFFFF));
+    const FONTID Fixed = Fonts.CreateFixedFont(TEXT("Fixed"), 5, 9);
+    EXPECT_EQ(Fonts.GetFont(TEXT("FIXED")), Fixed);
+    EXPECT_TRUE(Fonts.GetFontName(Fixed).Equals(FString(TEXT("Fixed"))));
+    EXPECT_EQ(Fonts.GetHeight(Fixed), 9);
+    EXPECT_EQ(Fonts.GetMaxHeight(Fixed), 9);
+    EXPECT_EQ(Fonts.CreateFixedFont(TEXT("fixed"), 6, 9), Fixed);
+
+    UCanvas Canvas(4, 4, &Fonts);
+    FTextSize Size;
+    EXPECT_FALSE(Canvas.GetCharSizeTTF(Size, 'a', FONTID()));
+    EXPECT_TRUE(Canvas.GetCharSizeTTF(Size, 'a', Fixed));
+    EXPECT_EQ(Size.Width, 6.f);
+
+    Fonts.Clean();
+    EXPECT_FALSE(Fonts.GetFont(TEXT("Fixed")).IsValid());
+    EXPECT_FALSE(Canvas.GetCharSizeTTF(Size, 'a', Fixed));
+}
+
+TEST(FontDrawInfoTest, CopyOnlyValidTakesOnlyWhatIsGiven)
+{
+    FontDrawInfo Info(FONTID(1), 0xFF112233, 0, FLT_None, 0.f, 0);
+    Info.CopyOnlyValid(FontDrawInfo(FONTID(), 0x00FFFFFF, 0, FLT_NotGiven, 0.f, 0));
+    EXPECT_EQ(Info, FontDrawInfo(FONTID(1), 0xFF112233, 0, FLT_None, 0.f, 0));
+    Info.CopyOnlyValid(FontDrawInfo(FONTID(2), 0x80000000, 0, FLT_LineThrough, 0.f, 0));
+    EXPECT_EQ(Info, FontDrawInfo(FONTID(2), 0x80000000, 0, FLT_LineThrough, 0.f, 0));
+}
+
+TEST(FreeTypeFontTest, TrueTypeTextRendersGlyphs)
+{
+    UFontManager Fonts;
+    // Only the file name counts: the folder of a path written for another system is dropped.
+    const FONTID Sans = Fonts.CreateFontFace(TEXT("Sans"), TEXT("C:\\Windows\\Fonts\\DejaVuSans.ttf"), 14, 0, nullptr);
+    ASSERT_TRUE(Sans.IsValid());
+    EXPECT_EQ(Fonts.GetHeight(Sans), 14);
+    EXPECT_GE(Fonts.GetMaxHeight(Sans), 14);
+
+    UCanvas Canvas(120, 30, &Fonts);
+    const FontDrawInfo Info(Sans, 0xFFFFFFFF, 0, FLT_NotGiven, 0.f, 0);
+    FTextSize Size;
+    const INT Measured = Canvas.GetTextSizeTTF(Size, TEXT("Hello, world"), &Info, 0, 0, nullptr, 0);
+    EXPECT_GT(Measured, 50);
+    EXPECT_EQ(Canvas.DrawTextTTFToCanvas(2.f, 2.f, TEXT("Hello, world"), &Info, 255, 0, 0, nullptr, nullptr), Measured);
+    EXPECT_GT(CountLitPixels(Canvas.GetImage()), 100);
+}
+
+TEST(FreeTypeFontTest, FontFilesThatCannotBeUsedAreLogged)
+{
+    FTempFolder Folder;
+    Folder.WriteText("Fonts/Bad.ttf", "not a font");
+    appSetDataDir(Folder.Get());
+    UFontManager Fonts;
+    FLogCapture Log;
+    EXPECT_FALSE(Fonts.CreateFontFace(TEXT("Missing"), TEXT("NoSuchFont.ttf"), 12, 0, nullptr).IsValid());
+    EXPECT_FALSE(Fonts.CreateFontFace(TEXT("Bad"), TEXT("Bad.ttf"), 12, 0, nullptr).IsValid());
+    EXPECT_FALSE(Fonts.CreateFontFace(TEXT("Huge"), TEXT("DejaVuSans.ttf"), 100000, 0, nullptr).IsValid());
+    EXPECT_FALSE(Fonts.CreateFontFace(TEXT("Escape"), TEXT(".."), 12, 0, nullptr).IsValid());
+    EXPECT_EQ(Log.Count(NAME_Warning), 4);
+    appSetDataDir(FString());
+}

@@ -1,0 +1,42 @@
+// A fresh folder under the system's temporary folder, removed with everything in it at the end.
+#pragma once
+
+#include "String.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+class FTempFolder
+{
+public:
+    FTempFolder()
+    {
+        const auto* Test = ::testing::UnitTest::GetInstance()->current_test_info();
+        Path = std::filesystem::temp_directory_path() /
+               ("pandrel-" + std::string(Test->test_suite_name()) + "-" + Test->name() + "-" +
+                std::to_string(reinterpret_cast<uintptr_t>(this)));
+        std::filesystem::remove_all(Path);
+        std::filesystem::create_directories(Path);
+    }
+    ~FTempFolder() { std::filesystem::remove_all(Path); }
+    FTempFolder(const FTempFolder&) = delete;
+    FTempFolder& operator=(const FTempFolder&) = delete;
+
+    FString Get() const { return FString::FromUtf8(Path.string()); }
+    FString File(const std::string& Relative) const
+    {
+        const std::filesystem::path Full = Path / Relative;
+        std::filesystem::create_directories(Full.parent_path());
+        return FString::FromUtf8(Full.string());
+    }
+    void WriteText(const std::string& Relative, const std::string& Text) const
+    {
+        std::ofstream(File(Relative).ToUtf8(), std::ios::binary) << Text;
+    }
+
+private:
+    std::filesystem::path Path;
+};

@@ -1,0 +1,172 @@
+#include "Engine.h"
+#include "Log.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+class TextureRegistryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        appSetDataDir(Folder.Get());
+        appResetEngineTextures();
+    }
+    void TearDown() override
+    {
+        appResetEngineTextures();
+        appSetDataDir(FString());
+    }
+
+    FTempFolder Folder;
+};
+
+const FColor Magenta(255, 0, 255);
+}
+
+TEST_F(TextureRegistryTest, LoadsPngFilesByPackageGroupAndNameIgnoringCase)
+{
+    FImage Pixels(2, 1);
+    Pixels.At(0, 0) = FColor(1, 2, 3);
+    Pixels.At(1, 0) = FColor(4, 5, 6, 7);
+    ASSERT_TRUE(appWritePng(Folder.File("Textures/QvUI/Etc/Frame.png"), Pixels));
+
+    EXPECT_EQ(FindEngineTexture(TEXT("QvUI.Etc.Frame")), nullptr);
+    UTexture* Texture = LoadEngineTexture(TEXT("qvui.ETC.frame"));
+    ASSERT_NE(Texture, nullptr);
+    EXPECT_EQ(Texture->GetUSize(), 2);
+    EXPECT_EQ(Texture->GetVSize(), 1);
+    EXPECT_EQ(Texture->GetFormat(), TEXF_RGBA8);
+    EXPECT_EQ(Texture->GetPixels(), Pixels);
+    EXPECT_FALSE(Texture->IsPlaceholder());
+    EXPECT_EQ(FindEngineTexture(TEXT("QvUI.Etc.Frame")), Texture);
+    EXPECT_EQ(LoadEngineTexture(TEXT("QvUI.Etc.Frame")), Texture);
+}
+
+TEST_F(TextureRegistryTest, TheDefaultTexturesAlwaysExist)
+{
+    const struct
+    {
+        const TCHAR* Name;
+        FColor Color;
+    } Cases[] = {
+        {TEXT("Default.BlackTexture"), FColor(0, 0, 0)},
+        {TEXT("Default.WhiteTexture"), FColor(255, 255, 255)},
+        {TEXT("Default.GrayTexture"), FColor(128, 128, 128)},
+    };
+    for (const auto& Case : Cases)
+    {
+        UTexture* Texture = LoadEngineTexture(Case.Name);
+        ASSERT_NE(Texture, nullptr);
+        EXPECT_GT(Texture->GetUSize(), 0);
+        EXPECT_EQ(Texture->Sample(1.f, 1.f), Case.Color);
+    }
+}
+
+TEST_F(TextureRegistryTest, AMissingTextureIsLoggedAndGivesNullOrTheVisiblePlaceholder)
+{
+    FLogCapture Log;
+    EXPECT_EQ(LoadEngineTexture(TEXT("QvUI.Etc.Nothing")), nullptr);
+    EXPECT_EQ(Log.Count(NAME_Warning), 1);
+    EXPECT_TRUE(Log.Contains(TEXT("QvUI.Etc.Nothing")));
+
+    UTexture* Placeholder = LoadEngineTextureOrPlaceholder(TEXT("QvUI.Etc.Nothing"));
+    ASSERT_NE(Placeholder, nullptr);
+    EXPECT_TRUE(Placeholder->IsPlaceholder());
+    EXPECT_TRUE(Placeholder->GetName().Equals(FString(TEXT("QvUI.Etc.Nothing"))));
+    EXPECT_EQ(Placeholder->Sample(0.f, 0.f), Magenta);
+    EXPECT_EQ(Placeholder->Sample(4.f, 0.f), FColor(0, 0, 0));
+    EXPECT_EQ(LoadEngineTextureOrPlaceholder(TEXT("QvUI.Etc.Nothing")), Placeholder);
+    EXPECT_EQ(Log.Count(NAME_Warning), 2);
+    EXPECT_EQ(FindEngineTexture(TEXT("QvUI.Etc.Nothing")), nullptr);
+}
+
+TEST_F(TextureRegistryTest, AnUnreadableFileIsLoggedAndGivesNull)
+{
+    Folder.WriteText("Textures/QvUI/Broken.png", "garbage");
+    FLogCapture Log;
+    EXPECT_EQ(LoadEngineTexture(TEXT("QvUI.Broken")), nullptr);
+    EXPECT_TRUE(Log.Contains(TEXT("QvUI.Broken")));
+}
+
+TEST_F(TextureRegistryTest, NamesCannotReachFilesOutsideTheTexturesFolder)
+{
+    ASSERT_TRUE(appWritePng(Folder.File("Secret.png"), FImage(1, 1)));
+    ASSERT_TRUE(appWritePng(Folder.File("Textures/A/B.png"), FImage(1, 1)));
+    FLogCapture Log;
+    for (const TCHAR* Name : {TEXT("..Secret"), TEXT("A./../Secret"), TEXT("A.B/../../Secret"), TEXT("/Secret.png"),
+                              TEXT("A..B"), TEXT("Secret"), TEXT("")})
+        EXPECT_EQ(LoadEngineTexture(Name), nullptr) << FString(Name).ToUtf8();
+    EXPECT_NE(LoadEngineTexture(TEXT("A.B")), nullptr);
+}
+
+TEST_F(TextureRegistryTest, RegisteredTexturesAreFoundByName)
+{
+    UTexture* Texture = RegisterEngineTexture(new UTexture(TEXT("Test.Made"), FImage(1, 1)));
+    EXPECT_EQ(FindEngineTexture(TEXT("test.made")), Texture);
+    UTexture* Replacement = RegisterEngineTexture(new UTexture(TEXT("Test.Made"), FImage(2, 2)));
+    EXPECT_EQ(LoadEngineTexture(TEXT("Test.Made")), Replacement);
+}
+
+TEST(TextureTest, ConvertDXTDecodesDXT1Blocks)
+{
+    // Red and blue endpoints; the first above the second gives four opaque colours: pixels 0 to 3
+    // take indices 0 to 3, the rest index 0.
+    const TArray<BYTE> FourColours = {0x00, 0xF8, 0x1F, 0x00, 0xE4, 0x00, 0x00, 0x00};
+    // Blue then red: the third colour is the midpoint, the fourth transparent black.
+    const TArray<BYTE> ThreeColours = {0x1F, 0x00, 0x00, 0xF8, 0x0E, 0x00, 0x00, 0x00};
+
+    std::unique_ptr<UTexture> Four(UTexture::CreateDXT(TEXT("Test.Four"), TEXF_DXT1, 4, 4, FourColours));
+    ASSERT_NE(Four, nullptr);
+    TArray<FColor> Pixels;
+    ASSERT_TRUE(Four->ConvertDXT(Pixels));
+    ASSERT_EQ(Pixels.Num(), 16);
+    EXPECT_EQ(Pixels[0], FColor(255, 0, 0));
+    EXPECT_EQ(Pixels[1], FColor(0, 0, 255));
+    EXPECT_EQ(Pixels[2], FColor(170, 0, 85));
+    EXPECT_EQ(Pixels[3], FColor(85, 0, 170));
+    EXPECT_EQ(Pixels[15], FColor(255, 0, 0));
+    EXPECT_EQ(Four->GetFormat(), TEXF_DXT1);
+
+    std::unique_ptr<UTexture> Three(UTexture::CreateDXT(TEXT("Test.Three"), TEXF_DXT1, 2, 2, ThreeColours));
+    ASSERT_NE(Three, nullptr);
+    ASSERT_TRUE(Three->ConvertDXT(Pixels));
+    ASSERT_EQ(Pixels.Num(), 4);
+    EXPECT_EQ(Pixels[0], FColor(127, 0, 127));
+    EXPECT_EQ(Pixels[1], FColor(0, 0, 0, 0));
+    EXPECT_EQ(Pixels[2], FColor(0, 0, 255));
+    EXPECT_EQ(Three->Sample(1.f, 0.f), FColor(0, 0, 0, 0));
+}
+
+TEST(TextureTest, ConvertDXTDecodesDXT3BlocksWithTheirExplicitAlpha)
+{
+    // Alpha 15, 0 and 8 for pixels 0 to 2; blue then red always gives four colours in DXT3.
+    const TArray<BYTE> Block = {0x0F, 0x08, 0, 0, 0, 0, 0, 0, 0x1F, 0x00, 0x00, 0xF8, 0x24, 0x00, 0x00, 0x00};
+    std::unique_ptr<UTexture> Texture(UTexture::CreateDXT(TEXT("Test.Alpha"), TEXF_DXT3, 4, 4, Block));
+    ASSERT_NE(Texture, nullptr);
+    TArray<FColor> Pixels;
+    ASSERT_TRUE(Texture->ConvertDXT(Pixels));
+    EXPECT_EQ(Pixels[0], FColor(0, 0, 255, 255));
+    EXPECT_EQ(Pixels[1], FColor(255, 0, 0, 0));
+    EXPECT_EQ(Pixels[2], FColor(85, 0, 170, 136));
+    EXPECT_EQ(Pixels[3], FColor(0, 0, 255, 0));
+}
+
+TEST(TextureTest, BadDXTDataIsRefusedWithAWarning)
+{
+    FLogCapture Log;
+    const TArray<BYTE> OneBlock = {0, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(UTexture::CreateDXT(TEXT("Test.Short"), TEXF_DXT1, 5, 5, OneBlock), nullptr);
+    EXPECT_EQ(UTexture::CreateDXT(TEXT("Test.Empty"), TEXF_DXT1, 0, 4, OneBlock), nullptr);
+    EXPECT_EQ(UTexture::CreateDXT(TEXT("Test.Plain"), TEXF_RGBA8, 4, 4, OneBlock), nullptr);
+    EXPECT_EQ(Log.Count(NAME_Warning), 3);
+
+    UTexture Plain(TEXT("Test.Plain"), FImage(1, 1));
+    TArray<FColor> Pixels;
+    EXPECT_FALSE(Plain.ConvertDXT(Pixels));
+    EXPECT_EQ(Pixels.Num(), 0);
+}
