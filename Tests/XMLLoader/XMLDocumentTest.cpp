@@ -1,0 +1,280 @@
+#include "XMLLoaderTest.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+namespace
+{
+// A listening socket on the loopback interface; tells whether anybody tried to connect.
+class FLoopbackListener
+{
+public:
+    FLoopbackListener()
+    {
+        Socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in Address{};
+        Address.sin_family = AF_INET;
+        Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t Length = sizeof(Address);
+        ::bind(Socket, reinterpret_cast<sockaddr*>(&Address), Length);
+        ::listen(Socket, 4);
+        ::getsockname(Socket, reinterpret_cast<sockaddr*>(&Address), &Length);
+        Port = ntohs(Address.sin_port);
+    }
+    ~FLoopbackListener() { ::close(Socket); }
+
+    bool WasContacted() const
+    {
+        pollfd Poll{Socket, POLLIN, 0};
+        return ::poll(&Poll, 1, 0) > 0;
+    }
+
+    int Socket;
+    int Port;
+};
+}
+
+TEST_F(XMLLoaderTest, SampleDocumentsLoadAndValidateAgainstTheSampleSchema)
+{
+    ASSERT_TRUE(Manager().LoadSchema(InterfaceFile("Schema.xsd")));
+    for (const char* Name : {"SampleWnd.xml", "SampleWnd_localization.xml", "SampleOptionWnd.xml"})
+    {
+        XMLDocument* Document = nullptr;
+        EXPECT_TRUE(Manager().LoadDocument(InterfaceFile(Name), &Document)) << Name;
+        EXPECT_NE(Document, nullptr);
+    }
+    // The schema document and the three documents.
+    EXPECT_EQ(Manager().GetDocumentList().Num(), 4);
+
+    XMLDocument Document(InterfaceFile("SampleWnd.xml"));
+    XMLLoadErrorInfo Error{TEXT("stale"), TEXT("stale"), 7};
+    EXPECT_TRUE(Document.Load(InterfaceFile("SampleWnd.xml"), Error, nullptr));
+    EXPECT_TRUE(Error.File.IsEmpty());
+    EXPECT_TRUE(Error.Reason.IsEmpty());
+    EXPECT_EQ(Error.Line, -1);
+}
+
+TEST_F(XMLLoaderTest, ABrokenDocumentReportsFileLineAndReasonAndIsNotKept)
+{
+    struct FCase
+    {
+        const char* Fixture;
+        INT Line;
+        const TCHAR* Reason;
+    };
+    const FCase Cases[] = {
+        {"BrokenSyntax.xml", 5, TEXT("Opening and ending tag mismatch: DefaultProperty line 4 and Window")},
+        {"SchemaViolation.xml", 9, TEXT("attribute 'colour': The attribute 'colour' is not allowed")},
+        {"NoNamespace.xml", 2, TEXT("No matching global declaration available for the validation root")},
+        {"UndeclaredPrefix.xml", 3, TEXT("Namespace prefix ui on Window is not defined")},
+        {"Missing.xml", 0, TEXT("the file cannot be opened")},
+    };
+    ASSERT_TRUE(Manager().LoadSchema(InterfaceFile("Schema.xsd")));
+    for (const FCase& Case : Cases)
+    {
+        const FString File = FixtureFile(Case.Fixture);
+        XMLDocument Document(File);
+        XMLLoadErrorInfo Error;
+        FLogCapture Log;
+        EXPECT_FALSE(Document.Load(File, Error, const_cast<XMLSchemaCollection*>(Manager().GetSchemaCollection())));
+        EXPECT_TRUE(Error.File.Equals(File)) << Case.Fixture << ": " << Error.File.ToUtf8();
+        EXPECT_EQ(Error.Line, Case.Line) << Case.Fixture;
+        EXPECT_NE(Error.Reason.InStr(Case.Reason), INDEX_NONE) << Case.Fixture << ": " << Error.Reason.ToUtf8();
+        const FString Expected =
+            FString::Printf(TEXT("XMLUI ERROR - XMLDocument:failed to load document!! File=%s Line=%d Reason=%s!!"),
+                            *Error.File, Error.Line, *Error.Reason);
+        ASSERT_EQ(Log.Lines().Num(), 1) << Case.Fixture;
+        EXPECT_TRUE(Log.Lines()[0].Text.Equals(Expected)) << Log.Lines()[0].Text.ToUtf8();
+        EXPECT_EQ(Log.Lines()[0].Kind, NAME_Warning);
+
+        XMLDocument* Kept = reinterpret_cast<XMLDocument*>(0x1);
+        EXPECT_FALSE(Manager().LoadDocument(File, &Kept));
+        EXPECT_EQ(Kept, reinterpret_cast<XMLDocument*>(0x1));
+    }
+    EXPECT_EQ(Manager().GetDocumentList().Num(), 1);
+}
+
+TEST_F(XMLLoaderTest, LoadingIntoNoOutPointerReportsAndCreatesNothing)
+{
+    FLogCapture Log;
+    EXPECT_FALSE(Manager().LoadDocument(InterfaceFile("SampleWnd.xml"), nullptr));
+    EXPECT_TRUE(Log.Contains(TEXT("XMLUI ERROR - XMLManager:tried to load NULL document!!")));
+    EXPECT_EQ(Manager().GetDocumentList().Num(), 0);
+}
+
+TEST_F(XMLLoaderTest, HostileInputIsRefusedWithAReason)
+{
+    std::string Deep = "<QvUI xmlns=\"urn:pandrel:ui\">";
+    for (int Level = 0; Level < 300; ++Level)
+        Deep += "<Window>";
+    for (int Level = 0; Level < 300; ++Level)
+        Deep += "</Window>";
+    Deep += "</QvUI>";
+    const FString DeepFile = WriteScratch("Deep.xml", Deep);
+
+    const FString HugeFile = WriteScratch("Huge.xml", "<QvUI/>");
+    std::filesystem::resize_file(HugeFile.ToUtf8(), XML_MAX_DOCUMENT_BYTES + 1);
+
+    const FString EmptyFile = WriteScratch("Empty.xml", "");
+
+    struct FCase
+    {
+        FString File;
+        const TCHAR* Reason;
+    };
+    const FCase Cases[] = {
+        {DeepFile, TEXT("Excessive depth in document: 256")},
+        {HugeFile, TEXT("the file is larger than 16777216 bytes")},
+        {EmptyFile, TEXT("the file holds no document")},
+    };
+    for (const FCase& Case : Cases)
+    {
+        XMLDocument Document(Case.File);
+        XMLLoadErrorInfo Error;
+        EXPECT_FALSE(Document.Load(Case.File, Error, nullptr));
+        EXPECT_NE(Error.Reason.InStr(Case.Reason), INDEX_NONE) << Error.Reason.ToUtf8();
+        EXPECT_EQ(Document.GetInterfacePtr(), nullptr);
+    }
+}
+
+TEST_F(XMLLoaderTest, NothingIsFetchedOverTheNetworkAndExternalEntitiesStayReferences)
+{
+    FLoopbackListener Listener;
+    const std::string Url = "http://127.0.0.1:" + std::to_string(Listener.Port);
+    WriteScratch("secret.txt", "secret");
+    const FString DocumentFile = WriteScratch(
+        "Remote.xml", "<?xml version=\"1.0\"?>\n"
+                      "<!DOCTYPE QvUI SYSTEM \"" + Url + "/ui.dtd\" [\n"
+                      "  <!ENTITY remote SYSTEM \"" + Url + "/remote.txt\">\n"
+                      "  <!ENTITY local SYSTEM \"secret.txt\">\n"
+                      "]>\n"
+                      "<QvUI xmlns=\"urn:pandrel:ui\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"\n"
+                      "      xsi:schemaLocation=\"urn:pandrel:ui " + Url + "/Schema.xsd\">&remote;&local;</QvUI>\n");
+    const FString SchemaFile = WriteScratch(
+        "Importing.xsd", "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" targetNamespace=\"urn:pandrel:ui\">\n"
+                         "  <xs:import namespace=\"urn:other\" schemaLocation=\"" + Url + "/other.xsd\"/>\n"
+                         "  <xs:element name=\"QvUI\"/>\n"
+                         "</xs:schema>\n");
+
+    Manager().LoadSchema(SchemaFile);
+    XMLDocument* Document = LoadUnchecked(DocumentFile);
+    ASSERT_NE(Document, nullptr);
+    TArray<XMLNode*> Children;
+    ASSERT_TRUE(Document->GetRootNode(TEXT("QvUI"))->GetChildNodeList(FString(), &Children));
+    ASSERT_EQ(Children.Num(), 2);
+    EXPECT_TRUE(Children[0]->GetName().Equals(TEXT("remote")));
+    EXPECT_TRUE(Children[1]->GetName().Equals(TEXT("local")));
+    EXPECT_FALSE(Listener.WasContacted());
+}
+
+TEST_F(XMLLoaderTest, TheRootIsFoundOnceByNameInTheUINamespaceOnly)
+{
+    XMLDocument* Document = LoadWithSampleSchema(InterfaceFile("SampleWnd.xml"));
+    ASSERT_NE(Document, nullptr);
+    XMLNode* Root = Document->GetRootNode(TEXT("QvUI"));
+    ASSERT_NE(Root, nullptr);
+    const INT Wrappers = Manager().GetNodeList().Num();
+    EXPECT_EQ(Document->GetRootNode(TEXT("QvUI")), Root);
+    EXPECT_EQ(Manager().GetNodeList().Num(), Wrappers);
+    EXPECT_EQ(Document->GetRootNode(TEXT("QvUILocalization")), nullptr);
+    EXPECT_EQ(Document->GetRootNode(TEXT("Window")), nullptr);
+
+    TSingleton<XMLManager>::DestroyObj();
+    XMLDocument* Outside = LoadUnchecked(FixtureFile("NoNamespace.xml"));
+    ASSERT_NE(Outside, nullptr);
+    EXPECT_EQ(Outside->GetRootNode(TEXT("QvUI")), nullptr);
+}
+
+TEST_F(XMLLoaderTest, SetXPathValueSetsAttributesAndRefusesEverythingElse)
+{
+    XMLDocument* Document = LoadWithSampleSchema(InterfaceFile("SampleWnd.xml"));
+    ASSERT_NE(Document, nullptr);
+    const FString Greeting = TEXT("/a:QvUI/a:Window/a:TextBox[a:DefaultProperty/@name='GreetingText']/@text");
+
+    struct FCase
+    {
+        const TCHAR* XPath;
+        UBOOL bSet;
+        UBOOL bReported;
+    };
+    const FCase Cases[] = {
+        {*Greeting, 1, 0},
+        {TEXT("/a:QvUI/a:Window/a:Button/@buttonNameText"), 1, 0},
+        {TEXT("/a:QvUI/a:Window/a:TextBox"), 0, 0},
+        {TEXT("/a:QvUI/a:Window/a:Missing/@text"), 0, 0},
+        {TEXT("/QvUI/Window/TextBox/@text"), 0, 0},
+        {TEXT("/a:QvUI/namespace::*"), 0, 0},
+        {TEXT("/a:QvUI[["), 0, 1},
+        {TEXT("count(/a:QvUI)"), 0, 1},
+        {TEXT("/b:QvUI"), 0, 1},
+    };
+    for (const FCase& Case : Cases)
+    {
+        FLogCapture Log;
+        EXPECT_EQ(Document->SetXPathValue(Case.XPath, TEXT("Hello <&> \"there\"")), Case.bSet) << FString(Case.XPath).ToUtf8();
+        EXPECT_EQ(Log.Contains(TEXT("XMLUI ERROR - XMLDocument:invalid XPath!!")), Case.bReported)
+            << FString(Case.XPath).ToUtf8();
+    }
+
+    XMLNode* Window = nullptr;
+    TArray<XMLNode*> TextBoxes;
+    ASSERT_TRUE(Document->GetRootNode(TEXT("QvUI"))->GetUniqueChildNode(TEXT("Window"), &Window));
+    ASSERT_TRUE(Window->GetChildNodeList(TEXT("TextBox"), &TextBoxes));
+    EXPECT_TRUE(TextBoxes[0]->GetAttributeString(TEXT("text")).Equals(TEXT("Hello <&> \"there\"")));
+}
+
+TEST_F(XMLLoaderTest, TheSampleOverlaySelectsAttributesOfItsDocument)
+{
+    XMLDocument* Document = LoadWithSampleSchema(InterfaceFile("SampleWnd.xml"));
+    XMLDocument* Overlay = LoadUnchecked(InterfaceFile("SampleWnd_localization.xml"));
+    ASSERT_NE(Document, nullptr);
+    ASSERT_NE(Overlay, nullptr);
+    XMLNode* Root = Overlay->GetRootNode(TEXT("QvUILocalization"));
+    ASSERT_NE(Root, nullptr);
+    TArray<XMLNode*> Localizations;
+    ASSERT_TRUE(Root->GetChildNodeList(TEXT("Localization"), &Localizations));
+    INT Applied = 0;
+    for (XMLNode* Localization : Localizations)
+    {
+        TArray<XMLNode*> Elements;
+        ASSERT_TRUE(Localization->GetChildNodeList(TEXT("LocalizationElement"), &Elements));
+        for (XMLNode* Element : Elements)
+            Applied += Document->SetXPathValue(Element->GetAttributeString(TEXT("XPath")),
+                                               Element->GetAttributeString(TEXT("Value")));
+    }
+    EXPECT_EQ(Applied, 3);
+}
+
+TEST_F(XMLLoaderTest, TheManagerKeepsEveryLoadUntilItsUnloadOperations)
+{
+    EXPECT_EQ(Manager().GetSchemaComplexType(TEXT("Window")), nullptr);
+    ASSERT_TRUE(Manager().LoadSchema(InterfaceFile("Schema.xsd")));
+    const XMLSchemaCollection* First = Manager().GetSchemaCollection();
+    ASSERT_TRUE(Manager().LoadSchema(InterfaceFile("Schema.xsd")));
+    EXPECT_NE(Manager().GetSchemaCollection(), First);
+    EXPECT_EQ(Manager().GetDocumentList().Num(), 2);
+
+    // A schema that does not compile leaves the collection in place.
+    const XMLSchemaCollection* Second = Manager().GetSchemaCollection();
+    EXPECT_FALSE(Manager().LoadSchema(FixtureFile("NotCompiling.xsd")));
+    EXPECT_EQ(Manager().GetSchemaCollection(), Second);
+
+    XMLDocument* Document = LoadUnchecked(InterfaceFile("SampleWnd.xml"));
+    ASSERT_NE(Document, nullptr);
+    XMLNode* Root = Document->GetRootNode(TEXT("QvUI"));
+    ASSERT_NE(Root, nullptr);
+
+    EXPECT_TRUE(Manager().UnloadSchema());
+    EXPECT_TRUE(Manager().UnloadDocuments());
+    // A wrapper kept past its document reads as an empty node.
+    EXPECT_TRUE(Root->GetName().IsEmpty());
+    EXPECT_EQ(Root->GetAttributeInt(TEXT("width")), XML_UNDEFINED_INT);
+    EXPECT_TRUE(Manager().DestroyNodes());
+
+    EXPECT_EQ(Manager().GetSchemaCollection(), nullptr);
+    EXPECT_EQ(Manager().GetDocumentList().Num(), 0);
+    EXPECT_EQ(Manager().GetNodeList().Num(), 0);
+    EXPECT_EQ(Manager().GetSchemaComplexType(TEXT("Window")), nullptr);
+}
