@@ -1,0 +1,3 @@
+#include "NCConsole.h"
+
+IMPLEMENT_SCRIPT_CLASS(NCConsole)

@@ -1,0 +1,3 @@
+#include "NCObject.h"
+
+IMPLEMENT_SCRIPT_CLASS(NCObject)

@@ -1,0 +1,4 @@
+#include "NCVirtualWndMain.h"
+
+IMPLEMENT_SCRIPT_CLASS_CONSTRUCTED_AS(NCAbstractMain, NCObject)
+IMPLEMENT_SCRIPT_CLASS(NCVirtualWndMain)

@@ -1,0 +1,3 @@
+#include "NConsoleWnd.h"
+
+IMPLEMENT_SCRIPT_CLASS(NConsoleWnd)

@@ -1,0 +1,4 @@
+#include "UIScript.h"
+
+IMPLEMENT_SCRIPT_CLASS(UUIEventManager)
+IMPLEMENT_SCRIPT_CLASS(UUIScript)

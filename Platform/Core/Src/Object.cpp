@@ -1,0 +1,463 @@
+#include "Object.h"
+
+#include "Guard.h"
+#include "ObjectRegistry.h"
+
+#include <cstring>
+
+namespace
+{
+FObjectCapture* GTopCapture = nullptr;
+
+// Zero-filled storage from GMalloc, remembered for the constructor that takes it over.
+void* AllocateStorage(SIZE_T Size, UClass* Class, UObject* Outer, FName Name, DWORD Flags)
+{
+    check(Size >= sizeof(UObject));
+    void* Memory = GMalloc->Malloc(Size, "new");
+    std::memset(Memory, 0, Size);
+    FObjectRegistry::Get().PushAllocated({Memory, Class, Outer, Name, Flags});
+    return Memory;
+}
+
+// The file name without folders and extension.
+FString PackageNameOfFile(const TCHAR* Filename)
+{
+    FString Name = FString(Filename).Substitute(TEXT("\\"), TEXT("/"));
+    const INT Slash = Name.InStr(TEXT("/"), 1);
+    if (Slash != INDEX_NONE)
+        Name = Name.Mid(Slash + 1);
+    const INT Dot = Name.InStr(TEXT("."), 1);
+    return Dot == INDEX_NONE ? Name : Name.Left(Dot);
+}
+}
+
+void UObject::InternalConstructor(void* Memory)
+{
+    if (!Memory)
+        return;
+    try
+    {
+        new (static_cast<EInternal*>(Memory)) UObject;
+    }
+    catch (...)
+    {
+        operator delete(Memory);
+        throw;
+    }
+}
+
+UObject::UObject()
+{
+    TakeAllocatedHeader();
+}
+
+UObject::UObject(const UObject&)
+{
+    TakeAllocatedHeader();
+}
+
+UObject::UObject(ENativeConstructor, UClass* InClass, UObject* InOuter, FName InName, DWORD InFlags)
+    : Index(INDEX_NONE), Outer(InOuter), ObjectFlags(InFlags), Name(InName), Class(InClass),
+      InternalFlags(INTERNAL_Rooted)
+{
+    FObjectRegistry::Get().Add(this);
+}
+
+void UObject::TakeAllocatedHeader()
+{
+    FAllocatedHeader Header;
+    if (FObjectRegistry::Get().TakeAllocated(this, Header))
+    {
+        Outer = Header.Outer;
+        ObjectFlags = Header.Flags;
+        Name = Header.Name;
+        Class = Header.Class;
+        InternalFlags = INTERNAL_Allocated;
+        FObjectRegistry::Get().Add(this);
+        return;
+    }
+    // Not built on the host's storage: an unregistered object without class.
+    Index = INDEX_NONE;
+    Outer = nullptr;
+    ObjectFlags = 0;
+    Name = FName();
+    Class = nullptr;
+    InternalFlags = 0;
+}
+
+UObject::~UObject()
+{
+    DestroyOnce();
+    FObjectCapture::Record(FObjectCapture::ECall::Destructed, this);
+    FObjectRegistry::Get().Remove(this);
+}
+
+UBOOL UObject::DestroyOnce()
+{
+    if (InternalFlags & INTERNAL_Destroyed)
+        return 0;
+    InternalFlags |= INTERNAL_Destroyed;
+    FObjectCapture::Record(FObjectCapture::ECall::Destroy, this);
+    Destroy();
+    return 1;
+}
+
+UBOOL UObject::ConditionalDestroy()
+{
+    FObjectCapture::Record(FObjectCapture::ECall::ConditionalDestroy, this);
+    return DestroyOnce();
+}
+
+// Host objects answer no interface and keep no reference count.
+DWORD UObject::QueryInterface(const FGuid&, void** InterfacePtr)
+{
+    if (InterfacePtr)
+        *InterfacePtr = nullptr;
+    return 0x80004002;
+}
+
+DWORD UObject::AddRef()
+{
+    return 0;
+}
+
+DWORD UObject::Release()
+{
+    return 0;
+}
+
+void UObject::ProcessEvent(UFunction* Function, void* Parms, void*)
+{
+    if (!Function)
+        return;
+    FObjectCapture::Record(FObjectCapture::ECall::Event, this, Function->GetFName(), Parms, Parms ? Function->ParmsSize : 0);
+    if (Function->Handler)
+        Function->Handler(this, Parms);
+}
+
+// The stand-in has no delegates, states, network replication, persistence or editor: these
+// operations exist for their slots and do nothing.
+void UObject::ProcessDelegate(FName, void*, void*) {}
+void UObject::ProcessState(FLOAT) {}
+UBOOL UObject::ProcessRemoteFunction(UFunction*, void*, FFrame*)
+{
+    return 0;
+}
+void UObject::Modify() {}
+void UObject::PostLoad() {}
+void UObject::Destroy() {}
+void UObject::Serialize(FArchive&) {}
+UBOOL UObject::IsPendingKill()
+{
+    return (InternalFlags & INTERNAL_Destroyed) != 0;
+}
+INT UObject::GotoState(FName)
+{
+    return 0;
+}
+INT UObject::GotoLabel(FName)
+{
+    return 0;
+}
+// Script functions are C++ handlers, so a new script object has nothing to prepare.
+void UObject::InitExecution() {}
+void UObject::ShutdownAfterError() {}
+void UObject::PostEditChange() {}
+
+void UObject::CallFunction(FFrame& Stack, void* const Result, UFunction* Function)
+{
+    if (Function && Function->IsNative())
+    {
+        const Native Func = Function->NativeFunc;
+        (this->*Func)(Stack, Result);
+        return;
+    }
+    const FString FunctionPath = Function ? Function->GetPathName() : FString(TEXT("None"));
+    debugf(NAME_Warning, TEXT("CallFunction: %s is not a native"), *FunctionPath);
+}
+
+UBOOL UObject::ScriptConsoleExec(const TCHAR*, FOutputDevice&, UObject*)
+{
+    return 0;
+}
+void UObject::Register() {}
+void UObject::LanguageChange() {}
+void UObject::ClearQvGame() {}
+void UObject::OnEvent(FString, FString) {}
+
+void UObject::Rename(const TCHAR* NewName, UObject* NewOuter)
+{
+    if (Index == INDEX_NONE)
+        return;
+    FObjectRegistry::Get().Move(this, NewName ? FName(NewName, FNAME_Add) : Name, NewOuter ? NewOuter : Outer);
+}
+
+void UObject::NetDirty(UProperty* Property)
+{
+    FObjectCapture::Record(FObjectCapture::ECall::NetDirty, this, Property ? Property->GetFName() : FName());
+}
+
+UBOOL UObject::IsLoaded()
+{
+    return 1;
+}
+
+UClass* UObject::GetClass() const
+{
+    return Class;
+}
+
+UObject* UObject::GetOuter() const
+{
+    return Outer;
+}
+
+FName UObject::GetFName() const
+{
+    return Name;
+}
+
+const TCHAR* UObject::GetName() const
+{
+    return *Name;
+}
+
+FString UObject::GetPathName(const UObject* StopOuter) const
+{
+    FString Path;
+    if (Outer && Outer != StopOuter)
+    {
+        Path = Outer->GetPathName(StopOuter);
+        Path += TEXT(".");
+    }
+    Path += GetName();
+    return Path;
+}
+
+INT UObject::GetIndex() const
+{
+    return Index;
+}
+
+DWORD UObject::GetFlags() const
+{
+    return ObjectFlags;
+}
+
+void UObject::SetFlags(DWORD NewFlags)
+{
+    ObjectFlags |= NewFlags;
+}
+
+void UObject::ClearFlags(DWORD OldFlags)
+{
+    ObjectFlags &= ~OldFlags;
+}
+
+UBOOL UObject::IsA(const UClass* SomeBase) const
+{
+    for (const UClass* Each = Class; Each; Each = Each->SuperClass)
+    {
+        if (Each == SomeBase)
+            return 1;
+    }
+    return 0;
+}
+
+void UObject::AddToRoot()
+{
+    InternalFlags |= INTERNAL_Rooted;
+}
+
+void UObject::RemoveFromRoot()
+{
+    InternalFlags &= ~INTERNAL_Rooted;
+}
+
+UBOOL UObject::IsRooted() const
+{
+    return (InternalFlags & INTERNAL_Rooted) != 0;
+}
+
+UFunction* UObject::FindFunctionChecked(FName FunctionName, UBOOL)
+{
+    UFunction* Function = Class ? Class->FindFunction(FunctionName) : nullptr;
+    if (!Function)
+        debugf(NAME_Warning, TEXT("Failed to find function %s in %s"), *FunctionName, *GetPathName());
+    return Function;
+}
+
+void UObject::StaticConstructor() {}
+
+const TCHAR* UObject::StaticConfigName()
+{
+    return TEXT("System");
+}
+
+void* UObject::StaticAllocateObject(UClass* Class, UObject* InOuter, FName Name, DWORD SetFlags, UObject*,
+                                    FOutputDevice* Error, UObject*, UObject*)
+{
+    if (!Class)
+    {
+        (Error ? Error : GWarn)->Logf(TEXT("StaticAllocateObject: no class for '%s'"), *Name);
+        return nullptr;
+    }
+    if (Name.IsNone())
+        Name = FName(*FString::Printf(TEXT("%s_%d"), Class->GetName(), Class->NextUniqueNumber++), FNAME_Add);
+    return AllocateStorage(Class->ClassSize, Class, InOuter, Name, SetFlags);
+}
+
+UObject* UObject::StaticConstructObject(UClass* Class, UObject* InOuter, FName Name, DWORD SetFlags,
+                                        UObject* Template, FOutputDevice* Error, UObject* SubobjectRoot)
+{
+    if (!Class || !Class->ClassConstructor)
+    {
+        const FString ClassPath = Class ? Class->GetPathName() : FString(TEXT("None"));
+        (Error ? Error : GWarn)->Logf(TEXT("StaticConstructObject: '%s' cannot be constructed"), *ClassPath);
+        return nullptr;
+    }
+    void* Memory = StaticAllocateObject(Class, InOuter, Name, SetFlags, Template, Error, nullptr, SubobjectRoot);
+    try
+    {
+        Class->ClassConstructor(Memory);
+    }
+    catch (...)
+    {
+        // The constructor released the storage; forget the allocation it did not take over.
+        FAllocatedHeader Unused;
+        FObjectRegistry::Get().TakeAllocated(Memory, Unused);
+        throw;
+    }
+    return static_cast<UObject*>(Memory);
+}
+
+UPackage* UObject::GetTransientPackage()
+{
+    static UPackage* const Transient = CreatePackage(nullptr, TEXT("Transient"));
+    return Transient;
+}
+
+UPackage* UObject::CreatePackage(UObject* InOuter, const TCHAR* Name)
+{
+    const FName PackageName(Name, FNAME_Add);
+    // Exact class: during static initialisation the package class object may not be built yet.
+    if (UObject* Found = FObjectRegistry::Get().FindNamed(InOuter, PackageName, UPackage::StaticClass(), 1, 0))
+        return static_cast<UPackage*>(Found);
+    void* Memory = AllocateStorage(sizeof(UPackage), UPackage::StaticClass(), InOuter, PackageName, 0);
+    UPackage* Package = new (static_cast<EInternal*>(Memory)) UPackage;
+    Package->AddToRoot();
+    return Package;
+}
+
+UObject* UObject::StaticFindObject(UClass* Class, UObject* InOuter, const TCHAR* Name, UBOOL bExactClass,
+                                   UBOOL bAnyOuter)
+{
+    if (!Name || !*Name)
+        return nullptr;
+    const FString Path(Name);
+    const INT Dot = Path.InStr(TEXT("."), 1);
+    if (Dot == INDEX_NONE)
+    {
+        const FName ObjectName(Name, FNAME_Find);
+        if (ObjectName.IsNone())
+            return nullptr;
+        return FObjectRegistry::Get().FindNamed(InOuter, ObjectName, Class, bExactClass, bAnyOuter && !InOuter);
+    }
+    UObject* Outer = StaticFindObject(nullptr, InOuter, *Path.Left(Dot), 0, 0);
+    const FName ObjectName(*Path.Mid(Dot + 1), FNAME_Find);
+    if (!Outer || ObjectName.IsNone())
+        return nullptr;
+    return FObjectRegistry::Get().FindNamed(Outer, ObjectName, Class, bExactClass, 0);
+}
+
+UObject* UObject::StaticLoadObject(UClass* Class, UObject* InOuter, const TCHAR* Name, const TCHAR*, DWORD,
+                                   UPackageMap*)
+{
+    UObject* Object = StaticFindObject(Class, InOuter, Name);
+    if (!Object)
+        debugf(NAME_Warning, TEXT("Failed to load %s '%s'"), Class ? Class->GetName() : TEXT("Object"),
+               Name ? Name : TEXT(""));
+    return Object;
+}
+
+UClass* UObject::StaticLoadClass(UClass* BaseClass, UObject* InOuter, const TCHAR* Name, const TCHAR* Filename,
+                                 DWORD LoadFlags, UPackageMap* Sandbox)
+{
+    UClass* Class = Cast<UClass>(StaticLoadObject(UClass::StaticClass(), InOuter, Name, Filename, LoadFlags, Sandbox));
+    if (Class && BaseClass && !Class->IsChildOf(BaseClass))
+    {
+        debugf(NAME_Warning, TEXT("Failed to load class '%s': not a %s"), Name, BaseClass->GetName());
+        return nullptr;
+    }
+    return Class;
+}
+
+UPackage* UObject::LoadPackage(UObject* InOuter, const TCHAR* Filename, DWORD, DWORD)
+{
+    const FName PackageName(*PackageNameOfFile(Filename ? Filename : TEXT("")), FNAME_Find);
+    UObject* Package =
+        PackageName.IsNone() ? nullptr
+                             : FObjectRegistry::Get().FindNamed(InOuter, PackageName, UPackage::StaticClass(), 1, 0);
+    if (!Package)
+        debugf(NAME_Warning, TEXT("Failed to load package '%s'"), Filename ? Filename : TEXT(""));
+    return static_cast<UPackage*>(Package);
+}
+
+void UObject::CollectGarbage(DWORD KeepFlags)
+{
+    FObjectRegistry& Registry = FObjectRegistry::Get();
+    // By index, re-read each time: destroying one object may destroy others.
+    for (INT i = 0; i < Registry.Num(); ++i)
+    {
+        UObject* Object = Registry.At(i);
+        if (Object && (Object->InternalFlags & (INTERNAL_Allocated | INTERNAL_Rooted)) == INTERNAL_Allocated &&
+            !(Object->ObjectFlags & KeepFlags))
+            delete Object;
+    }
+}
+
+TArray<UObject*> UObject::GetObjectsOfClass(const UClass* Class)
+{
+    TArray<UObject*> Found;
+    for (UObject* Object : FObjectRegistry::Get().Snapshot())
+    {
+        if (Object->IsA(Class))
+            Found.AddItem(Object);
+    }
+    return Found;
+}
+
+FObjectCapture::FObjectCapture() : Previous(GTopCapture)
+{
+    GTopCapture = this;
+}
+
+FObjectCapture::~FObjectCapture()
+{
+    GTopCapture = Previous;
+}
+
+INT FObjectCapture::Count(ECall Kind, const UObject* Object) const
+{
+    INT Matches = 0;
+    for (const FCall& Call : Recorded)
+    {
+        if (Call.Kind == Kind && (!Object || Call.Object == Object))
+            ++Matches;
+    }
+    return Matches;
+}
+
+void FObjectCapture::Record(ECall Kind, UObject* Object, FName Name, const void* Parms, INT ParmsSize)
+{
+    for (FObjectCapture* Capture = GTopCapture; Capture; Capture = Capture->Previous)
+    {
+        FCall Call{Kind, Object, Name, {}};
+        if (Parms && ParmsSize > 0)
+        {
+            Call.Parms.Add(ParmsSize);
+            std::memcpy(Call.Parms.GetData(), Parms, static_cast<SIZE_T>(ParmsSize));
+        }
+        Capture->Recorded.AddItem(std::move(Call));
+    }
+}
