@@ -28,7 +28,7 @@ inline constexpr DWORD SCRIPT_CLASS_OBJECT_FLAGS = 0x04084004;
                   "the base class differs from the class table");                                         \
     UClass TClass::PrivateStaticClass(EC_NativeConstructor, sizeof(TClass), ScriptClassRow(TEXT(#TClass)).ClassFlags, \
                                       TClass::Super::StaticClass(), UObject::StaticClass(), FGuid(),             \
-                                      TEXT(#TClass) + 1, GPackage, UObject::StaticConfigName(),               \
+                                      &TEXT(#TClass)[1], GPackage, UObject::StaticConfigName(),               \
                                       SCRIPT_CLASS_OBJECT_FLAGS, &TConstructedAs::InternalConstructor,        \
                                       &UObject::StaticConstructor);                                           \
     extern "C" PANDREL_API UClass* const autoclass##TClass = &TClass::PrivateStaticClass;

@@ -92,7 +92,7 @@ public:                                                                         
 // Registers a class of the host itself (or of a test) in the named package.
 #define IMPLEMENT_CLASS(TClass, ClassFlags, PackageName)                                                      \
     UClass TClass::PrivateStaticClass(EC_NativeConstructor, sizeof(TClass), ClassFlags, TClass::Super::StaticClass(), \
-                                      UObject::StaticClass(), FGuid(), TEXT(#TClass) + 1, PackageName,        \
+                                      UObject::StaticClass(), FGuid(), &TEXT(#TClass)[1], PackageName,        \
                                       UObject::StaticConfigName(), 0, &TClass::InternalConstructor,           \
                                       &UObject::StaticConstructor);
 
