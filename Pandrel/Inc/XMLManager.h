@@ -12,10 +12,8 @@ class XMLNode;
 class XMLSchemaCollection;
 class XMLSchemaComplexType;
 
-// The XML layer's error report: "XMLUI ERROR - %s" on the host's warning device, log name 789.
-PANDREL_API void XMLPrintErrorMsg(const TCHAR* Format, ...);
-
-constexpr INT NAME_XMLUIError = 789;
+// The log kind of the UI managers' warnings and errors.
+constexpr INT NAME_XMLUI = 789;
 
 class PANDREL_API XMLManager : public TSingleton<XMLManager>
 {

@@ -3,6 +3,7 @@
 #include "XMLManager.h"
 #include "XMLNode.h"
 #include "XMLSchemaCollection.h"
+#include "XMLUIManager.h"
 
 #include <libxml/parser.h>
 #include <libxml/xmlIO.h>
@@ -190,7 +191,7 @@ UBOOL XMLDocument::Load(const FString& FileName, XMLLoadErrorInfo& Error, XMLSch
         Error = Scope.GetFirstError();
         if (Error.File.IsEmpty())
             Error.File = FileName;
-        XMLPrintErrorMsg(TEXT("XMLDocument:failed to load document!! File=%s Line=%d Reason=%s!!"), *Error.File, Error.Line,
+        XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLDocument:failed to load document!! File=%s Line=%d Reason=%s!!"), *Error.File, Error.Line,
                          *Error.Reason);
         return 0;
     }
@@ -231,7 +232,7 @@ UBOOL XMLDocument::SetXPathValue(const FString& XPath, const FString& Value)
     UBOOL bSet = 0;
     if (!Result || Result->type != XPATH_NODESET)
     {
-        XMLPrintErrorMsg(TEXT("XMLDocument:invalid XPath!!(%s) Reason=%s"), *XPath,
+        XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLDocument:invalid XPath!!(%s) Reason=%s"), *XPath,
                          Scope.HasError() ? *Scope.GetFirstError().Reason : TEXT("it selects no nodes"));
     }
     else if (Result->nodesetval && Result->nodesetval->nodeNr > 0)

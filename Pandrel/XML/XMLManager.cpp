@@ -3,15 +3,7 @@
 #include "XMLDocument.h"
 #include "XMLNode.h"
 #include "XMLSchemaCollection.h"
-
-void XMLPrintErrorMsg(const TCHAR* Format, ...)
-{
-    va_list Args;
-    va_start(Args, Format);
-    const FString Text = FString::PrintfV(Format, Args);
-    va_end(Args);
-    GWarn->Logf(NAME_XMLUIError, TEXT("XMLUI ERROR - %s"), *Text);
-}
+#include "XMLUIManager.h"
 
 XMLManager::XMLManager()
 {
@@ -62,7 +54,7 @@ UBOOL XMLManager::LoadDocumentWith(const FString& FileName, XMLSchemaCollection*
 {
     if (!OutDocument)
     {
-        XMLPrintErrorMsg(TEXT("XMLManager:tried to load NULL document!!"));
+        XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLManager:tried to load NULL document!!"));
         return 0;
     }
     XMLDocument* Document = new XMLDocument(FileName);

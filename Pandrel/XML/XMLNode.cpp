@@ -1,6 +1,7 @@
 #include "XMLNode.h"
 
 #include "XMLManager.h"
+#include "XMLUIManager.h"
 
 #include <libxml/tree.h>
 
@@ -80,7 +81,7 @@ UBOOL XMLNode::GetChildNodeList(const FString& Name, TArray<XMLNode*>* OutList)
     guard(XMLNode::GetChildNodeList);
     if (!OutList)
     {
-        XMLPrintErrorMsg(TEXT("XMLNode:GetChildNodeList tried to return child nodes in NULL(%s)!!"), *Name);
+        XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLNode:GetChildNodeList tried to return child nodes in NULL(%s)!!"), *Name);
         return 0;
     }
     if (!GetChildNodes())
@@ -99,7 +100,7 @@ UBOOL XMLNode::GetUniqueChildNode(const FString& Name, XMLNode** OutNode)
     guard(XMLNode::GetUniqueChildNode);
     if (!OutNode)
     {
-        XMLPrintErrorMsg(TEXT("XMLNode:GetUniqueChildNode tried to return child node in NULL!!(%s)"), *Name);
+        XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLNode:GetUniqueChildNode tried to return child node in NULL!!(%s)"), *Name);
         return 0;
     }
     *OutNode = nullptr;
@@ -112,7 +113,7 @@ UBOOL XMLNode::GetUniqueChildNode(const FString& Name, XMLNode** OutNode)
             continue;
         if (Found)
         {
-            XMLPrintErrorMsg(TEXT("XMLNode:GetUniqueChildNode found duplicated child nodes(%s)!!"), *Name);
+            XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLNode:GetUniqueChildNode found duplicated child nodes(%s)!!"), *Name);
             return 0;
         }
         Found = Child;
@@ -333,7 +334,7 @@ UBOOL XMLNode::GetAttributeColor(FColor& OutColor) const
         Values[Index] = GetAttributeInt(Components[Index]);
         if (Values[Index] == XML_UNDEFINED_INT)
         {
-            XMLPrintErrorMsg(TEXT("XMLTextBoxData(%s):%s is not defined for TextColor!!"), *GetName(), Components[Index]);
+            XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLTextBoxData(%s):%s is not defined for TextColor!!"), *GetName(), Components[Index]);
             return 0;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "XMLDocument.h"
 #include "XMLManager.h"
+#include "XMLUIManager.h"
 
 #include <libxml/tree.h>
 #include <libxml/xmlschemas.h>
@@ -301,7 +302,7 @@ UBOOL XMLSchemaCollection::Load(const FString& Path)
         xmlSchemaFree(Schema);
         xmlFreeDoc(Document);
         const XMLLoadErrorInfo& Error = Scope.GetFirstError();
-        XMLPrintErrorMsg(TEXT("XMLSchemaCollection:failed to load schema!! File=%s Line=%d Reason=%s!!"),
+        XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLSchemaCollection:failed to load schema!! File=%s Line=%d Reason=%s!!"),
                          Error.File.IsEmpty() ? *Path : *Error.File, Error.Line, *Error.Reason);
         return 0;
     }
@@ -361,7 +362,7 @@ XMLSchemaComplexType* XMLSchemaCollection::CreateComplexTypeAtDepth(_xmlNode* Co
         return Record;
     if (Depth >= MaxTypeDepth)
     {
-        XMLPrintErrorMsg(TEXT("XMLSchemaCollection:complex types nest deeper than %d levels(%s)!!"), MaxTypeDepth, *Name);
+        XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLSchemaCollection:complex types nest deeper than %d levels(%s)!!"), MaxTypeDepth, *Name);
         return Record;
     }
     AddChildElements(Model, Record, Root, Depth);

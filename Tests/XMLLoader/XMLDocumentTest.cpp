@@ -87,7 +87,7 @@ TEST_F(XMLLoaderTest, ABrokenDocumentReportsFileLineAndReasonAndIsNotKept)
                             *Error.File, Error.Line, *Error.Reason);
         ASSERT_EQ(Log.Lines().Num(), 1) << Case.Fixture;
         EXPECT_TRUE(Log.Lines()[0].Text.Equals(Expected)) << Log.Lines()[0].Text.ToUtf8();
-        EXPECT_EQ(Log.Lines()[0].Kind, NAME_Warning);
+        EXPECT_EQ(Log.Lines()[0].Kind, NAME_XMLUI);
 
         XMLDocument* Kept = reinterpret_cast<XMLDocument*>(0x1);
         EXPECT_FALSE(Manager().LoadDocument(File, &Kept));

@@ -19,6 +19,7 @@
     X(UBOOL, GQvCanUseJoystick, 0) \
     X(UBOOL, GQvUsingJoystick, 0)  \
     X(UBOOL, GQvUseSteam, 0)       \
+    X(UBOOL, GQvShowUIScriptDebugInfo, 0) \
     X(UBOOL, GIsRequestingExit, 0)
 
 #define DECLARE_HOST_GLOBAL(Type, Name, Value) CORE_API extern Type Name;

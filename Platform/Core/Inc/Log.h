@@ -42,7 +42,7 @@ public:
     void Serialize(const TCHAR*, INT) override {}
 };
 
-// Logs with the kind NAME_Warning.
+// Logs with the kind given, NAME_Warning when none is.
 class CORE_API FOutputDeviceWarn : public FOutputDevice
 {
 public:

@@ -48,9 +48,9 @@ void FOutputDeviceLog::Serialize(const TCHAR* Text, INT Kind)
         Capture->Record(Kind, Text);
 }
 
-void FOutputDeviceWarn::Serialize(const TCHAR* Text, INT)
+void FOutputDeviceWarn::Serialize(const TCHAR* Text, INT Kind)
 {
-    GLog->Serialize(Text, NAME_Warning);
+    GLog->Serialize(Text, Kind == NAME_Log ? NAME_Warning : Kind);
 }
 
 void FOutputDeviceError::Serialize(const TCHAR* Text, INT)

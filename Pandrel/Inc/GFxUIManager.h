@@ -1,0 +1,26 @@
+// GFxUIManager: the Flash UI manager. For now it delivers UI events to the scripts of Flash
+// windows registered for them; Flash windows themselves come with the Flash UI host.
+#pragma once
+
+#include "Core.h"
+#include "Package.h"
+#include "UIEventRegistry.h"
+
+class GFxParamObject;
+class UUIScript;
+
+class PANDREL_API GFxUIManager : public TSingleton<GFxUIManager>
+{
+public:
+    // Subscribes a Flash window's script to an event; a repeated pair is ignored.
+    void RegisterUIEvent(INT EventID, UUIScript* Script);
+    void UnregisterUIEvent(UUIScript* Script);
+
+    // Calls OnEvent on every Flash script registered for the id, newest first; TRUE when any was.
+    UBOOL ExecuteUIEvent(INT EventID, const FString& Param);
+    // Passes a ready value tree to the Flash windows registered for the id; TRUE when any was.
+    UBOOL ExecuteUIEvent(INT EventID, GFxParamObject* Params);
+
+private:
+    FUIEventRegistry m_EventScripts;
+};

@@ -1,0 +1,41 @@
+// XMLUIManager: the UI manager. It keeps the registry of which scripts listen to which UI
+// events and delivers each raised event to them, and reports the UI's errors and warnings.
+#pragma once
+
+#include "Core.h"
+#include "Package.h"
+#include "UIEventRegistry.h"
+#include "XMLManager.h"
+
+class UObject;
+class UUIScript;
+
+class PANDREL_API XMLUIManager : public TSingleton<XMLUIManager>
+{
+public:
+    // Subscribes a script to an event; a null script or a repeated pair is ignored.
+    void RegisterUIEvent(INT EventID, UObject* Script);
+    // Removes every subscription of the script.
+    void UnregisterUIEvent(UObject* Script);
+    // Delivers the event to every script registered for it, the newest registration first,
+    // creating a script's window first when it does not exist yet; 1 when any script is registered.
+    UBOOL ExecuteUIEvent(INT EventID, const FString& Param);
+    void ToggleViewEventMsg();
+    UBOOL IsViewEventMsg() const { return m_bViewEventMsg; }
+    // Makes the script event names (PANDREL_OnLoad ...) from the names the script package knows.
+    void InitializeAllUIScript();
+    // Creates the top-level window that the script's definition belongs to, with its children.
+    UBOOL CreateWindowByUIScript(UUIScript* Script);
+
+    // "XMLUI ERROR - %s" to the warning log, "ERROR - %s" to the UI debug window.
+    void PrintErrorMsg(const TCHAR* Format, ...);
+    // With script debug information on, "XMLUI Warning - %s" to the warning log; "Warning - %s"
+    // to the UI debug window.
+    void PrintWarningMsg(const TCHAR* Format, ...);
+    // The text to the UI debug window.
+    void PrintMsg(const TCHAR* Text);
+
+private:
+    FUIEventRegistry m_EventRegistry;
+    UBOOL m_bViewEventMsg = 0;
+};
