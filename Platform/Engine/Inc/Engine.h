@@ -7,6 +7,7 @@
 #include "Font.h"
 #include "FontFace.h"
 #include "FontManager.h"
+#include "GameData.h"
 #include "GameEngine.h"
 #include "Image.h"
 #include "Material.h"
