@@ -7,11 +7,20 @@
 #include "UIEventRegistry.h"
 
 class GFxParamObject;
+class URenderDevice;
 class UUIScript;
 
 class PANDREL_API GFxUIManager : public TSingleton<GFxUIManager>
 {
 public:
+    // The Flash UI kit is not part of the module yet: set-up succeeds with nothing to load,
+    // except without a render device.
+    UBOOL Init(URenderDevice* RenderDevice) { return RenderDevice != nullptr; }
+    UBOOL PreloadFlashes() { return 1; }
+    UBOOL CreateGFxWndScriptFromUIPackage() { return 1; }
+    UBOOL CreateAllWindows() { return 1; }
+    void Tick(FLOAT) {}
+
     // Subscribes a Flash window's script to an event; a repeated pair is ignored.
     void RegisterUIEvent(INT EventID, UUIScript* Script);
     void UnregisterUIEvent(UUIScript* Script);

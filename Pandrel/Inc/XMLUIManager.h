@@ -13,6 +13,12 @@ class UUIScript;
 class PANDREL_API XMLUIManager : public TSingleton<XMLUIManager>
 {
 public:
+    // Fills the definition store from the cache "Interface.xdat"; 1 when it was filled.
+    UBOOL LoadXML(INT CheckDependency);
+    // Applies the shared definitions, makes the script event names and the scripts, and ends
+    // with UI event 691 to the scripts; 1 on success.
+    UBOOL CreateWindows();
+
     // Subscribes a script to an event; a null script or a repeated pair is ignored.
     void RegisterUIEvent(INT EventID, UObject* Script);
     // Removes every subscription of the script.

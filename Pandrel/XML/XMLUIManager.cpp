@@ -7,11 +7,28 @@
 namespace
 {
 constexpr INT MaxMessageLength = 4096;
+// Raised to the scripts (not to the Flash UI) when CreateWindows ends.
+constexpr INT EndOfCreateWindowsEvent = 691;
 
 FString FormatMessage(const TCHAR* Format, va_list Args)
 {
     return FString::PrintfV(Format, Args).Left(MaxMessageLength);
 }
+}
+
+UBOOL XMLUIManager::LoadXML(INT)
+{
+    PrintMsg(TEXT("Importing MetaData from interface.xdat..."));
+    // The definition store and its cache reader are not part of the module yet.
+    PrintErrorMsg(TEXT("Failed to import MetaData!!"));
+    return 0;
+}
+
+UBOOL XMLUIManager::CreateWindows()
+{
+    InitializeAllUIScript();
+    ExecuteUIEvent(EndOfCreateWindowsEvent, FString());
+    return 1;
 }
 
 void XMLUIManager::RegisterUIEvent(INT EventID, UObject* Script)

@@ -20,6 +20,12 @@
     X(UBOOL, GQvUsingJoystick, 0)  \
     X(UBOOL, GQvUseSteam, 0)       \
     X(UBOOL, GQvShowUIScriptDebugInfo, 0) \
+    X(UBOOL, GIsOnlyQvConsole, 0)  \
+    X(UBOOL, GIsDaDerIzive, 0)     \
+    X(UBOOL, GIsQvConsole, 0)      \
+    X(UBOOL, GQvThaiHtmlMode, 0)   \
+    X(UBOOL, GQvCmdLineLogin, 0)   \
+    X(UBOOL, GQvFFEffectUse, 0)    \
     X(UBOOL, GIsRequestingExit, 0)
 
 #define DECLARE_HOST_GLOBAL(Type, Name, Value) CORE_API extern Type Name;
