@@ -1,12 +1,310 @@
-// pandrel-host: the headless host program. For now it starts the platform, says what it is and exits.
+// pandrel-host: the headless host program. It plays the engine: loads the module (whose classes
+// and natives register at load), creates the UI console through its registered class, initialises
+// it on a game window with one viewport, adds the sample windows, runs frames (scripted input,
+// the mouse-move step, Tick, then the paint pass over the canvas) and destroys it; the last frame
+// can be written as a PNG file.
+//
+//     pandrel-host [--frames N] [--frame-time SECONDS | --real-time] [--size WxH]
+//                  [--input FILE] [--screenshot FILE.png]
 #include "Core.h"
-#include "Package.h"
+#include "Engine.h"
+#include "ConsoleInterface.h"
+#include "InputScript.h"
 
+#include <dlfcn.h>
+
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
 
-int main()
+namespace
 {
-    debugf(TEXT("pandrel-host: headless host for the %s module"), GPackage);
-    std::printf("pandrel-host: module %s loaded; nothing to run yet\n", FString(GPackage).ToUtf8().c_str());
-    return 0;
+constexpr const char* ModuleFileName = "libPandrel.so";
+constexpr const char* SampleUIFileName = "libPandrelSampleUI.so";
+constexpr const char* SampleUIEntry = "PandrelSampleUI_Create";
+constexpr const TCHAR* ConsoleClassPath = TEXT("Pandrel.ConsoleWnd");
+constexpr const TCHAR* WindowClassPath = TEXT("Pandrel.CWindowBase");
+constexpr const TCHAR* DefaultFontFile = TEXT("DejaVuSans.ttf");
+constexpr int DefaultFontSize = 13;
+constexpr int DefaultFrames = 120;
+constexpr double DefaultFrameSeconds = 1.0 / 60.0;
+constexpr int MaxFrames = 10000000;
+constexpr int MinSide = 16;
+// The colour of the world behind the UI in the frames written out.
+const FColor WorldColor(28, 34, 40);
+
+struct FHostOptions
+{
+    int Frames = DefaultFrames;
+    double FrameSeconds = DefaultFrameSeconds;
+    bool bRealTime = false;
+    int Width = 0;
+    int Height = 0;
+    std::string InputPath;
+    std::string ScreenshotPath;
+};
+
+struct FRunStats
+{
+    int Windows = 0;
+    int ScriptEvents = 0;
+    double TickSeconds = 0.0;
+    double PaintSeconds = 0.0;
+};
+
+using FClock = std::chrono::steady_clock;
+
+double SecondsSince(FClock::time_point Start)
+{
+    return std::chrono::duration<double>(FClock::now() - Start).count();
+}
+
+void PrintUsage()
+{
+    std::fprintf(stderr, "usage: pandrel-host [--frames N] [--frame-time SECONDS | --real-time] [--size WxH]\n"
+                         "                    [--input FILE] [--screenshot FILE.png]\n");
+}
+
+// Parses a whole decimal number or fraction within [Min, Max]; false for anything else.
+bool ParseNumber(const char* Text, double Min, double Max, double& Value)
+{
+    char* End = nullptr;
+    Value = std::strtod(Text, &End);
+    return End != Text && *End == '\0' && Value >= Min && Value <= Max;
+}
+
+// "WxH", each side a whole number from MinSide to the largest picture a PNG file may hold.
+bool ParseSize(const std::string& Text, int& Width, int& Height)
+{
+    const size_t Cross = Text.find('x');
+    double W = 0.0;
+    double H = 0.0;
+    if (Cross == std::string::npos || !ParseNumber(Text.substr(0, Cross).c_str(), MinSide, PNG_MAX_SIDE, W) ||
+        !ParseNumber(Text.substr(Cross + 1).c_str(), MinSide, PNG_MAX_SIDE, H) || W != int(W) || H != int(H))
+        return false;
+    Width = int(W);
+    Height = int(H);
+    return true;
+}
+
+bool ParseOptions(int Argc, char** Argv, FHostOptions& Options)
+{
+    for (int Index = 1; Index < Argc; ++Index)
+    {
+        const std::string Arg = Argv[Index];
+        const bool bHasValue = Index + 1 < Argc;
+        double Value = 0.0;
+        if (Arg == "--")
+            continue;
+        if (Arg == "--frames" && bHasValue && ParseNumber(Argv[++Index], 0, MaxFrames, Value) && Value == int(Value))
+            Options.Frames = int(Value);
+        else if (Arg == "--frame-time" && bHasValue && ParseNumber(Argv[++Index], 0.0, 10.0, Value))
+            Options.FrameSeconds = Value;
+        else if (Arg == "--real-time")
+            Options.bRealTime = true;
+        else if (Arg == "--size" && bHasValue && ParseSize(Argv[++Index], Options.Width, Options.Height))
+            continue;
+        else if (Arg == "--input" && bHasValue)
+            Options.InputPath = Argv[++Index];
+        else if (Arg == "--screenshot" && bHasValue)
+            Options.ScreenshotPath = Argv[++Index];
+        else
+            return false;
+    }
+    return true;
+}
+
+// Libraries are looked for beside the host program only.
+std::string BesideProgram(const char* FileName)
+{
+    char Buffer[4096];
+    const ssize_t Length = readlink("/proc/self/exe", Buffer, sizeof(Buffer) - 1);
+    if (Length <= 0)
+        return FileName;
+    std::string Path(Buffer, size_t(Length));
+    return Path.substr(0, Path.find_last_of('/') + 1) + FileName;
+}
+
+// Loads a library for the life of the process: the module's classes stay registered with the host.
+void* LoadLibrary(const char* FileName)
+{
+    const std::string Path = BesideProgram(FileName);
+    void* Library = dlopen(Path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!Library)
+        std::fprintf(stderr, "pandrel-host: cannot load %s: %s\n", Path.c_str(), dlerror());
+    return Library;
+}
+
+// The sample windows stand in for the UI definition's windows; without them the frames show none.
+void AddSampleWindows(UQvConsoleWnd* Console)
+{
+    void* Library = LoadLibrary(SampleUIFileName);
+    auto* Create = Library ? reinterpret_cast<int (*)(UQvConsoleWnd*)>(dlsym(Library, SampleUIEntry)) : nullptr;
+    if (!Create || !Create(Console))
+        std::fprintf(stderr, "pandrel-host: the sample windows were not added\n");
+}
+
+UQvConsoleWnd* CreateConsole()
+{
+    UClass* Class =
+        UObject::StaticLoadClass(UQvConsoleWnd::StaticClass(), nullptr, ConsoleClassPath, nullptr, 0, nullptr);
+    return Cast<UQvConsoleWnd>(UObject::StaticConstructObject(Class, UObject::GetTransientPackage(), FName(), 0,
+                                                               nullptr, GError, nullptr));
+}
+
+// The engine's default font: a DejaVu face when the system has one.
+void SetUpFonts(UGameEngine& Engine)
+{
+    UFontManager* Fonts = Engine.GetFontManager();
+    if (Fonts->CreateFontFace(TEXT("Default"), DefaultFontFile, DefaultFontSize, 0, nullptr).IsValid())
+        Fonts->SetDefault(TEXT("Default"), 0xFFFFFFFF);
+}
+
+int CountLiveWindows()
+{
+    auto* WindowClass = Cast<UClass>(UObject::StaticFindObject(UClass::StaticClass(), nullptr, WindowClassPath));
+    return WindowClass ? UObject::GetObjectsOfClass(WindowClass).Num() : 0;
+}
+
+int CountScriptEvents(FObjectCapture& Capture)
+{
+    const int Count = Capture.Count(FObjectCapture::ECall::Event);
+    Capture.Clear();
+    return Count;
+}
+
+// The paint pass over the rendered world; only a frame that is written out is rasterised.
+void PaintFrame(UQvConsoleWnd* Console, UCanvas* Canvas, bool bRasterize)
+{
+    Canvas->ClearCalls();
+    Canvas->SetRasterize(bRasterize);
+    if (bRasterize)
+        Canvas->ClearImage(WorldColor);
+    Canvas->Reset();
+    Console->ConsolePostRender(Canvas);
+}
+
+void RunFrames(UQvConsoleWnd* Console, UViewport* Viewport, const FHostOptions& Options, FInputScript& Input,
+               FObjectCapture& Capture, FRunStats& Stats)
+{
+    FClock::time_point LastFrame = FClock::now();
+    for (int Frame = 0; Frame < Options.Frames; ++Frame)
+    {
+        const FClock::time_point Start = FClock::now();
+        const double Delta =
+            Options.bRealTime ? std::chrono::duration<double>(Start - LastFrame).count() : Options.FrameSeconds;
+        LastFrame = Start;
+        Input.Apply(Frame, Console, Viewport);
+        Console->PostProcessMessage();
+        Console->Tick(FLOAT(Delta));
+        ++GTicks;
+        Stats.TickSeconds += SecondsSince(Start);
+        const FClock::time_point PaintStart = FClock::now();
+        PaintFrame(Console, Viewport->GetCanvas(), !Options.ScreenshotPath.empty() && Frame == Options.Frames - 1);
+        Stats.PaintSeconds += SecondsSince(PaintStart);
+        Stats.ScriptEvents += CountScriptEvents(Capture);
+    }
+}
+
+bool WriteScreenshot(const FHostOptions& Options, UCanvas* Canvas)
+{
+    if (Options.ScreenshotPath.empty())
+        return true;
+    if (Options.Frames == 0)
+    {
+        std::fprintf(stderr, "pandrel-host: no frame was run, so none is written\n");
+        return false;
+    }
+    if (!appWritePng(FString::FromUtf8(Options.ScreenshotPath.c_str()), Canvas->GetImage()))
+    {
+        std::fprintf(stderr, "pandrel-host: cannot write %s\n", Options.ScreenshotPath.c_str());
+        return false;
+    }
+    std::printf("pandrel-host: wrote the last frame to %s\n", Options.ScreenshotPath.c_str());
+    return true;
+}
+
+void PrintSummary(const FHostOptions& Options, const FRunStats& Stats)
+{
+    const double Frames = Options.Frames ? Options.Frames : 1;
+    std::printf("pandrel-host: %d frames (%s frame time) of %dx%d; windows registered: %d; script events raised: %d; "
+                "%.2f us per frame in Tick, %.2f us in the paint pass\n",
+                Options.Frames, Options.bRealTime ? "real" : "fixed", GSEKScreenX, GSEKScreenY, Stats.Windows,
+                Stats.ScriptEvents, Stats.TickSeconds * 1e6 / Frames, Stats.PaintSeconds * 1e6 / Frames);
+}
+
+int Run(const FHostOptions& Options)
+{
+    FInputScript Input;
+    std::string Error;
+    if (!Options.InputPath.empty() && !Input.Load(Options.InputPath, Error))
+    {
+        std::fprintf(stderr, "pandrel-host: %s\n", Error.c_str());
+        return 2;
+    }
+    if (Input.LastFrame() >= Options.Frames)
+        std::fprintf(stderr, "pandrel-host: input after frame %d is not applied\n", Options.Frames - 1);
+    if (!LoadLibrary(ModuleFileName))
+        return 1;
+    if (Options.Width)
+    {
+        GSEKScreenX = Options.Width;
+        GSEKScreenY = Options.Height;
+    }
+    UGameEngine Engine;
+    SetUpFonts(Engine);
+    static int GameWindow;
+    UViewport* Viewport = Engine.OpenViewport(reinterpret_cast<HWND>(&GameWindow), GSEKScreenX, GSEKScreenY);
+    UQvConsoleWnd* Console = CreateConsole();
+    if (!Console)
+    {
+        std::fprintf(stderr, "pandrel-host: the module has no class %s\n", FString(ConsoleClassPath).ToUtf8().c_str());
+        return 1;
+    }
+    GQvConsole = Console;
+    Engine.Console = Console;
+
+    FRunStats Stats;
+    FObjectCapture Capture;
+    const int Started = Console->Init(&Engine);
+    if (Started)
+        AddSampleWindows(Console);
+    Stats.ScriptEvents = CountScriptEvents(Capture);
+    Stats.Windows = CountLiveWindows();
+    if (Started)
+        RunFrames(Console, Viewport, Options, Input, Capture, Stats);
+    const bool bWritten = !Started || WriteScreenshot(Options, Viewport->GetCanvas());
+    Console->ConditionalDestroy();
+    delete Console;
+    appDestroyAllSingletons();
+    if (!Started)
+    {
+        std::fprintf(stderr, "pandrel-host: the console did not start\n");
+        return 1;
+    }
+    PrintSummary(Options, Stats);
+    return bWritten ? 0 : 1;
+}
+}
+
+int main(int Argc, char** Argv)
+{
+    FHostOptions Options;
+    if (!ParseOptions(Argc, Argv, Options))
+    {
+        PrintUsage();
+        return 2;
+    }
+    try
+    {
+        return Run(Options);
+    }
+    catch (...)
+    {
+        std::fprintf(stderr, "pandrel-host: stopped by an error: %s\n", GErrorHist.ToUtf8().c_str());
+        return 1;
+    }
 }

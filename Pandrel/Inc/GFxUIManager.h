@@ -7,6 +7,7 @@
 #include "UIEventRegistry.h"
 
 class GFxParamObject;
+class NCWindowBase;
 class URenderDevice;
 class UUIScript;
 
@@ -20,6 +21,9 @@ public:
     UBOOL CreateGFxWndScriptFromUIPackage() { return 1; }
     UBOOL CreateAllWindows() { return 1; }
     void Tick(FLOAT) {}
+
+    // The Flash window of that name; there are no Flash windows yet.
+    NCWindowBase* GetFlashWndFromName(const FString&) { return nullptr; }
 
     // Subscribes a Flash window's script to an event; a repeated pair is ignored.
     void RegisterUIEvent(INT EventID, UUIScript* Script);

@@ -7,7 +7,9 @@
 // its address as autoclassNCWnd.
 #pragma once
 
+#include "ConsoleInterface.h"
 #include "Core.h"
+#include "Interactions.h"
 #include "Package.h"
 #include "ScriptTable.h"
 

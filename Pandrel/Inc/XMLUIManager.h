@@ -7,6 +7,7 @@
 #include "UIEventRegistry.h"
 #include "XMLManager.h"
 
+class NCWindowBase;
 class UObject;
 class UUIScript;
 
@@ -32,6 +33,18 @@ public:
     void InitializeAllUIScript();
     // Creates the top-level window that the script's definition belongs to, with its children.
     UBOOL CreateWindowByUIScript(UUIScript* Script);
+    // Creates the windows that the definitions assign to the state (its proper name) and that do
+    // not exist yet.
+    void CreateWindowsInState(const FString& StateName);
+
+    // Window lookups of the window classes. FindControlInOrder: the control of that name inside
+    // the window's top frame window, else the first registered window of that name; null for a
+    // null window or an empty name.
+    NCWindowBase* FindControlInOrder(NCWindowBase* Window, const FString& Name);
+    // Creates the windows that the definitions give for the name. 1.
+    UBOOL CreateWindowByName(const FString& Name);
+    // Enters the window under its new name in the current name map; 0 when that cannot be done.
+    INT RenameWindow(NCWindowBase* Window, const FString& NewName);
 
     // "XMLUI ERROR - %s" to the warning log, "ERROR - %s" to the UI debug window.
     void PrintErrorMsg(const TCHAR* Format, ...);

@@ -80,6 +80,11 @@ UBOOL XMLUIManager::CreateWindowByUIScript(UUIScript*)
     return 0; // no window definitions are loaded yet
 }
 
+void XMLUIManager::CreateWindowsInState(const FString&)
+{
+    // No window definitions are loaded yet, so none is assigned to a state.
+}
+
 void XMLUIManager::PrintErrorMsg(const TCHAR* Format, ...)
 {
     va_list Args;

@@ -15,7 +15,7 @@
 #include "Map.h"
 #include "Name.h"
 #include "Object.h"
-#include "ObjectEngineClasses.h"
+#include "ObjectEnum.h"
 #include "ParamStack.h"
 #include "Parse.h"
 #include "Script.h"

@@ -26,7 +26,20 @@
     X(UBOOL, GQvThaiHtmlMode, 0)   \
     X(UBOOL, GQvCmdLineLogin, 0)   \
     X(UBOOL, GQvFFEffectUse, 0)    \
-    X(UBOOL, GIsRequestingExit, 0)
+    X(UBOOL, GIsRequestingExit, 0) \
+    X(UBOOL, GIsTransparencyMode, 0) \
+    X(INT, GColorBits, 32)         \
+    X(UBOOL, GQvUseColorCursor, 1) \
+    X(INT, GQvShowWindowBox, 0)    \
+    X(INT, GQvShowWindowName, 0)   \
+    X(UBOOL, GQvShowEnableTrackerBox, 0) \
+    X(UBOOL, GQvIsMovieRender, 0)  \
+    X(UBOOL, GQvReplayMode, 0)     \
+    X(UBOOL, GIsEnterChatting, 0)  \
+    X(INT, GQvAutoLogin, 0)        \
+    X(UBOOL, GQvUseTokenAutoLogin, 0) \
+    X(UBOOL, GQvUseSteamUI, 0)     \
+    X(UBOOL, GIsQvMark, 0)
 
 #define DECLARE_HOST_GLOBAL(Type, Name, Value) CORE_API extern Type Name;
 HOST_SETTINGS_GLOBALS(DECLARE_HOST_GLOBAL)

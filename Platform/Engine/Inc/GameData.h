@@ -1,6 +1,7 @@
 // FQvGameData: the engine's game data as the module reads it. So far it holds the system texts:
-// the string table (ids 0 to 9,999) and the system-message records (ids 0 to 9,999). Tests fill
-// it directly; the host loads it from a text table (see ImportSystemTexts for the format).
+// the string table (ids 0 to 9,999) and the system-message records (ids 0 to 9,999), the NPCs,
+// the names of the records of a few more tables, and the filtered words. Tests fill it directly;
+// the host loads the system texts from a text table (see ImportSystemTexts for the format).
 #pragma once
 
 #include "CoreTypes.h"
@@ -21,6 +22,33 @@ struct FQvSystemMsgData
     // The Flash screen message and its parameter text; an empty text shows none.
     FString ScreenMsg;
     FString ScreenMsgParam;
+};
+
+// One NPC of the game data, as the UI reads it.
+struct FQvNpcData
+{
+    FString Name;
+    // Whether the NPC's hit points are shown to the player.
+    BYTE bShowHP = 0;
+};
+
+// The game data's tables of which the UI reads only the name of a record, by id.
+enum EQvNameTable : INT
+{
+    QVNAMES_Castle,
+    // By class id: the name of the class's type.
+    QVNAMES_ClassType,
+    // By world id: the world's name.
+    QVNAMES_World,
+    QVNAMES_InstantZone,
+    QVNAMES_StaticObject,
+    // By dye id: the name of the dye's item.
+    QVNAMES_Dye,
+    // By monster-book entry: the name of the entry's NPC.
+    QVNAMES_MonsterBook,
+    QVNAMES_Faction,
+    QVNAMES_PledgeMastery,
+    QVNAMES_Count,
 };
 
 // The units whose localized words follow the numbers of time texts.
@@ -68,7 +96,24 @@ public:
     // its line number) and skipped.
     INT ImportSystemTexts(const FString& Text, const TCHAR* SourceName);
 
-    // Forgets every system text.
+    // The NPC of Id, or null; the table is empty until the host loads one.
+    const FQvNpcData* GetNpcData(INT Id) const { return Npcs.Find(Id); }
+    // Empty when the NPC is unknown.
+    FString GetNpcName(INT Id) const;
+    void SetNpcData(INT Id, const FQvNpcData& Record) { Npcs.Set(Id, Record); }
+    const TMap<INT, FQvNpcData>& GetNpcTable() const { return Npcs; }
+
+    // The name of record Id of Table, or null when the table has no such record.
+    const FString* FindTableName(EQvNameTable Table, INT Id) const;
+    void SetTableName(EQvNameTable Table, INT Id, const FString& Name);
+
+    // The words players may not use (in lower case) and the text that replaces each occurrence.
+    const TArray<FString>& GetFilteredWords() const { return FilteredWords; }
+    void AddFilteredWord(const FString& Word) { FilteredWords.AddItem(Word.Locs()); }
+    const FString& GetFilterReplacement() const { return FilterReplacement; }
+    void SetFilterReplacement(const FString& Text) { FilterReplacement = Text; }
+
+    // Forgets every system text, NPC, named record and filtered word.
     void Clear();
 
     // Counts every change of the system texts, so that caches built from them can tell that
@@ -82,6 +127,10 @@ private:
 
     TMap<INT, FString> SystemStrings;
     TMap<INT, FQvSystemMsgData> SystemMessages;
+    TMap<INT, FQvNpcData> Npcs;
+    TMap<INT, FString> TableNames[QVNAMES_Count];
+    TArray<FString> FilteredWords;
+    FString FilterReplacement;
     DWORD TextRevision = 0;
 };
 

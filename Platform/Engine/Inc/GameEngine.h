@@ -1,17 +1,52 @@
-// UGameEngine: the host engine object as the module reaches it. So far it offers the font manager.
+// UGameEngine: the host engine object as the module reaches it: the font manager, the client with
+// its viewports (the first one gives the game window, the canvas and the input object), the
+// network object and the console it drives.
 #pragma once
 
+#include "AudioSubsystem.h"
 #include "CoreTypes.h"
 #include "FontManager.h"
 #include "Malloc.h"
+#include "NetworkHandler.h"
+#include "Viewport.h"
+#include "WorldView.h"
+
+class UQvConsoleWnd;
 
 class CORE_API UGameEngine
 {
 public:
     DECLARE_GMALLOC_NEW
 
+    UGameEngine() = default;
+    ~UGameEngine() { delete Client; }
+    UGameEngine(const UGameEngine&) = delete;
+    UGameEngine& operator=(const UGameEngine&) = delete;
+
     UFontManager* GetFontManager() { return &FontManager; }
+
+    // Gives the engine its client (on first use) and opens a viewport of Width x Height pixels
+    // in the game window Window.
+    UViewport* OpenViewport(HWND Window, INT Width, INT Height);
+    // Null until a viewport is opened.
+    UClient* GetClient() const { return Client; }
+    UViewport* GetFirstViewport() const { return Client ? Client->GetFirstViewport() : nullptr; }
+
+    UNetworkHandler* GetNetworkHandler() { return &Network; }
+    UAudioSubsystem* GetAudioSubsystem() { return &Audio; }
+    FQvWorldView* GetWorldView() { return &WorldView; }
+
+    // The UI console the engine drives; the console clears it at its teardown.
+    UQvConsoleWnd* Console = nullptr;
+
+    // Whether a cut-scene is playing; the host (or a test) sets bPlayingScene.
+    UBOOL IsPlayingScene() const { return bPlayingScene; }
+    UBOOL bPlayingScene = 0;
 
 private:
     UFontManager FontManager;
+    UClient* Client = nullptr;
+    UNetworkHandler Network;
+    UAudioSubsystem Audio;
+    FQvWorldView WorldView;
 };

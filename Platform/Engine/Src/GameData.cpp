@@ -164,9 +164,31 @@ UBOOL FQvGameData::ImportMessageRecord(const TArray<FString>& Fields, const TCHA
     return 0;
 }
 
+FString FQvGameData::GetNpcName(INT Id) const
+{
+    const FQvNpcData* Npc = Npcs.Find(Id);
+    return Npc ? Npc->Name : FString();
+}
+
+const FString* FQvGameData::FindTableName(EQvNameTable Table, INT Id) const
+{
+    return Table >= 0 && Table < QVNAMES_Count ? TableNames[Table].Find(Id) : nullptr;
+}
+
+void FQvGameData::SetTableName(EQvNameTable Table, INT Id, const FString& Name)
+{
+    if (Table >= 0 && Table < QVNAMES_Count)
+        TableNames[Table].Set(Id, Name);
+}
+
 void FQvGameData::Clear()
 {
     SystemStrings.Empty();
     SystemMessages.Empty();
+    Npcs.Empty();
+    for (TMap<INT, FString>& Names : TableNames)
+        Names.Empty();
+    FilteredWords.Empty();
+    FilterReplacement.Empty();
     ++TextRevision;
 }

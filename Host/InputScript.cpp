@@ -1,0 +1,242 @@
+#include "InputScript.h"
+
+#include "WinInput.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+// The buttons as the script names them; index 0 left, 1 right, 2 middle.
+const char* const ButtonNames[] = {"left", "right", "middle"};
+constexpr WPARAM ButtonBits[] = {MK_LBUTTON, 0x0002, 0x0010};
+// The engine's input keys of the left and right buttons, its wheel axis and wheel steps.
+constexpr INT HostKeys[] = {1, 2};
+constexpr INT HostWheelAxis = 231;
+constexpr INT HostWheelUp = 236;
+constexpr INT HostWheelDown = 237;
+constexpr INT ActionPress = 1;
+constexpr INT ActionRelease = 3;
+constexpr int WheelNotch = 120;
+constexpr int MaxWait = 1000000;
+
+struct FKeyName
+{
+    const char* Name;
+    int Code;
+};
+
+const FKeyName KeyNames[] = {
+    {"back", 8},    {"tab", 9},     {"enter", 13},  {"shift", 16},  {"ctrl", 17},   {"alt", 18},
+    {"escape", 27}, {"space", 32},  {"left", 37},   {"up", 38},     {"right", 39},  {"down", 40},
+    {"insert", 45}, {"delete", 46},
+};
+
+std::string Lower(std::string Text)
+{
+    for (char& Ch : Text)
+        Ch = static_cast<char>(std::tolower(static_cast<unsigned char>(Ch)));
+    return Text;
+}
+
+bool ParseInt(const std::string& Text, int Min, int Max, int& Value)
+{
+    char* End = nullptr;
+    const long Parsed = std::strtol(Text.c_str(), &End, 10);
+    if (Text.empty() || *End != '\0' || Parsed < Min || Parsed > Max)
+        return false;
+    Value = static_cast<int>(Parsed);
+    return true;
+}
+
+// A virtual key: a letter, a digit, F1 to F24, a name of KeyNames, or a code 1 to 254.
+bool ParseKey(const std::string& Text, int& Code)
+{
+    const std::string Name = Lower(Text);
+    if (Name.size() == 1 && std::isalnum(static_cast<unsigned char>(Name[0])))
+    {
+        Code = std::toupper(static_cast<unsigned char>(Name[0]));
+        return true;
+    }
+    int Function = 0;
+    if (Name.size() > 1 && Name[0] == 'f' && ParseInt(Name.substr(1), 1, 24, Function))
+    {
+        Code = 111 + Function;
+        return true;
+    }
+    for (const FKeyName& Key : KeyNames)
+    {
+        if (Name == Key.Name)
+        {
+            Code = Key.Code;
+            return true;
+        }
+    }
+    return ParseInt(Text, 1, 254, Code);
+}
+
+bool ParseButton(const std::string& Text, int& Button)
+{
+    for (int Index = 0; Index < 3; ++Index)
+    {
+        if (Lower(Text) == ButtonNames[Index])
+        {
+            Button = Index;
+            return true;
+        }
+    }
+    return false;
+}
+
+LPARAM Packed(int X, int Y)
+{
+    return MakePointLParam(X, Y);
+}
+}
+
+bool FInputScript::Load(const std::string& Path, std::string& Error)
+{
+    std::ifstream File(Path);
+    if (!File)
+    {
+        Error = Path + ": cannot be read";
+        return false;
+    }
+    std::string Line;
+    int Frame = 0;
+    for (int Number = 1; std::getline(File, Line); ++Number)
+    {
+        std::string Reason;
+        if (!ParseLine(Line, Frame, Reason))
+        {
+            Error = Path + ":" + std::to_string(Number) + ": " + Reason;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool FInputScript::ParseLine(const std::string& Line, int& Frame, std::string& Error)
+{
+    std::istringstream Words(Line.substr(0, Line.find('#')));
+    std::vector<std::string> Args;
+    for (std::string Word; Words >> Word;)
+        Args.push_back(Word);
+    if (Args.empty())
+        return true;
+    const std::string Command = Lower(Args[0]);
+    const size_t Count = Args.size() - 1;
+    int A = 0;
+    int B = 0;
+    auto Add = [&](EKind Kind, int First, int Second) { Steps.push_back(FStep{Frame, Kind, First, Second}); };
+    if (Command == "move" && Count == 2 && ParseInt(Args[1], -32768, 32767, A) && ParseInt(Args[2], -32768, 32767, B))
+        Add(EKind::Move, A, B);
+    else if ((Command == "down" || Command == "up") && Count == 1 && ParseButton(Args[1], A))
+        Add(Command == "down" ? EKind::ButtonDown : EKind::ButtonUp, A, 0);
+    else if (Command == "click" && Count <= 1 && (Count == 0 || ParseButton(Args[1], A)))
+    {
+        Add(EKind::ButtonDown, A, 0);
+        Add(EKind::ButtonUp, A, 0);
+    }
+    else if (Command == "dblclick" && Count == 0)
+        Add(EKind::DoubleClick, 0, 0);
+    else if (Command == "wheel" && Count == 1 && ParseInt(Args[1], -100, 100, A) && A != 0)
+        Add(EKind::Wheel, A, 0);
+    else if ((Command == "keydown" || Command == "keyup" || Command == "key") && Count == 1 && ParseKey(Args[1], A))
+    {
+        if (Command != "keyup")
+            Add(EKind::KeyDown, A, 0);
+        if (Command != "keydown")
+            Add(EKind::KeyUp, A, 0);
+    }
+    else if (Command == "char" && Count == 1)
+    {
+        for (unsigned char Ch : Args[1])
+        {
+            if (Ch >= 0x80)
+            {
+                Error = "char takes ASCII characters only";
+                return false;
+            }
+            Add(EKind::Char, Ch, 0);
+        }
+    }
+    else if (Command == "wait" && Count <= 1 && (Count == 0 || ParseInt(Args[1], 1, MaxWait, A)))
+        Frame += Count == 0 ? 1 : A;
+    else
+    {
+        Error = "cannot read \"" + Line + "\"";
+        return false;
+    }
+    return true;
+}
+
+void FInputScript::Apply(int Frame, UQvConsoleWnd* Console, UViewport* Viewport)
+{
+    for (; Next < Steps.size() && Steps[Next].Frame <= Frame; ++Next)
+        Deliver(Steps[Next], Console, Viewport);
+}
+
+WPARAM FInputScript::ButtonState() const
+{
+    WPARAM State = 0;
+    for (int Index = 0; Index < 3; ++Index)
+        State |= ButtonsHeld[Index] ? ButtonBits[Index] : 0;
+    return State;
+}
+
+void FInputScript::Deliver(const FStep& Step, UQvConsoleWnd* Console, UViewport* Viewport)
+{
+    HWND Window = Viewport->GetWindow();
+    switch (Step.Kind)
+    {
+    case EKind::Move:
+        MouseX = Step.A;
+        MouseY = Step.B;
+        Win32Stub_SetCursorPos(MouseX, MouseY);
+        Viewport->MouseX = static_cast<FLOAT>(MouseX);
+        Viewport->MouseY = static_cast<FLOAT>(MouseY);
+        Console->DispatchWndMsg(Window, WM_MOUSEMOVE, ButtonState(), Packed(MouseX, MouseY));
+        break;
+    case EKind::ButtonDown:
+    case EKind::ButtonUp:
+        Press(Step.A, Step.Kind == EKind::ButtonDown, Console, Viewport);
+        break;
+    case EKind::DoubleClick:
+        Console->DispatchWndMsg(Window, WM_LBUTTONDBLCLK, MK_LBUTTON, Packed(MouseX, MouseY));
+        Console->DispatchWndMsg(Window, WM_LBUTTONUP, 0, Packed(MouseX, MouseY));
+        break;
+    case EKind::Wheel:
+        Console->MasterConsoleEventProcess(HostWheelAxis, 0, static_cast<FLOAT>(Step.A * WheelNotch));
+        Console->MasterConsoleEventProcess(Step.A > 0 ? HostWheelUp : HostWheelDown, ActionPress, 0.f);
+        Console->MasterConsoleEventProcess(Step.A > 0 ? HostWheelUp : HostWheelDown, ActionRelease, 0.f);
+        break;
+    case EKind::KeyDown:
+        Win32Stub_SetKeyDown(Step.A, 1);
+        Console->DispatchWndMsg(Window, WM_KEYDOWN, static_cast<WPARAM>(Step.A), 1);
+        break;
+    case EKind::KeyUp:
+        Win32Stub_SetKeyDown(Step.A, 0);
+        Console->DispatchWndMsg(Window, WM_KEYUP, static_cast<WPARAM>(Step.A), 1);
+        break;
+    case EKind::Char:
+        Console->DispatchWndMsg(Window, WM_CHAR, static_cast<WPARAM>(Step.A), 1);
+        break;
+    }
+}
+
+// The left and right buttons come as the engine's own input events, the middle one as window messages.
+void FInputScript::Press(int Button, bool bDown, UQvConsoleWnd* Console, UViewport* Viewport)
+{
+    ButtonsHeld[Button] = bDown;
+    if (Button < 2)
+    {
+        Viewport->GetInput()->SetKeyDown(HostKeys[Button], bDown);
+        Console->MasterConsoleEventProcess(HostKeys[Button], bDown ? ActionPress : ActionRelease, 0.f);
+        return;
+    }
+    Console->DispatchWndMsg(Viewport->GetWindow(), bDown ? WM_MBUTTONDOWN : WM_MBUTTONUP, ButtonState(),
+                            Packed(MouseX, MouseY));
+}

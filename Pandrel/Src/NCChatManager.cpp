@@ -1,0 +1,37 @@
+#include "NCChatManager.h"
+
+#include "NCParam.h"
+#include "UIEvent.h"
+
+namespace
+{
+constexpr INT SayKind = 6;
+constexpr INT SayStartEvent = 1920;
+constexpr INT SayEvent = 1930;
+constexpr INT SayType = 7;
+constexpr INT ChatMessageEvent = 540;
+constexpr INT SystemMessageType = 5;
+}
+
+void NCXMLChatManager::AddSystemMessage(const FString& Text, INT SystemMsgIndex, INT Kind)
+{
+    guard(NCXMLChatManager::AddSystemMessage);
+    if (Kind == SayKind)
+    {
+        ExecuteUIEvent(SayStartEvent, FString());
+        NCParam Param;
+        Param.AddParam(TEXT("SayType"), SayType);
+        Param.AddParam(TEXT("Message"), Text);
+        ExecuteUIEvent(SayEvent, Param.GetText());
+        return;
+    }
+    if (Text.IsEmpty())
+        return;
+    NCParam Param;
+    Param.AddParam(TEXT("Type"), SystemMessageType);
+    Param.AddParam(TEXT("Msg"), Text);
+    Param.AddParam(TEXT("SysMsgIndex"), SystemMsgIndex);
+    Param.AddParam(TEXT("SysType"), Kind);
+    ExecuteUIEvent(ChatMessageEvent, Param.GetText());
+    unguard;
+}

@@ -1,0 +1,3 @@
+#include "NCDataManager.h"
+
+IMPLEMENT_SCRIPT_CLASS(NCDataManager)

@@ -1,0 +1,11 @@
+#include "NCShortcutItemManager.h"
+
+#include "UIEvent.h"
+
+IMPLEMENT_SCRIPT_CLASS(NCShortcutItemManager)
+
+void NCShortcutItemManager::ResetItemLanguage()
+{
+    constexpr INT ItemLanguageEvent = 630;
+    ExecuteUIEvent(ItemLanguageEvent, FString());
+}

@@ -1,0 +1,63 @@
+// UQvConsoleWnd: the engine's UI-console interface, which the module's console implements, and
+// GQvConsole, the console the host drives. Registered in the package "Engine".
+//
+// The module implements the interface's operations; the few that keep the engine's own bodies
+// (camera and environment by console state) are recorded here, as is the host console state.
+#pragma once
+
+#include "Array.h"
+#include "String.h"
+#include "Subsystem.h"
+#include "Win32Types.h"
+
+class UCanvas;
+class UGameEngine;
+
+// The host's console state: what unclaimed mouse input and the camera do.
+enum QvConsoleState : INT
+{
+    QCS_None = 0,
+    QCS_MapChange = 1,
+    QCS_Login = 2,
+    QCS_CharacterCreate = 3,
+    QCS_CharacterSelect = 4,
+    QCS_Game = 5,
+    QCS_PawnViewer = 7,
+    QCS_BeautyShop = 9,
+    QCS_TrainingRoom = 10,
+};
+
+class CORE_API UQvConsoleWnd : public USubsystem
+{
+    DECLARE_CLASS(UQvConsoleWnd, USubsystem)
+
+    // The console interface as the host calls it; the module's console overrides these.
+    // Starts the console on the engine; 0 when it could not.
+    virtual INT Init(UGameEngine* Engine);
+
+    // Input and render entries: a window message of the game window, one of the engine's own
+    // input events (key, action, axis value), the paint over the rendered frame, and the end of
+    // the frame's input. Each answers whether it handled its call; the engine's bodies handle nothing.
+    virtual INT DispatchWndMsg(HWND, UINT, WPARAM, LPARAM) { return 0; }
+    virtual INT MasterConsoleEventProcess(INT, INT, FLOAT) { return 0; }
+    virtual INT ConsolePostRender(UCanvas*) { return 0; }
+    virtual void PostProcessMessage() {}
+
+    // Operations that keep the engine's bodies: each is recorded as its name and arguments
+    // ("MoveCameraByState 0 2").
+    virtual void MoveCameraByState(QvConsoleState From, QvConsoleState To);
+    virtual void SetEnvTypeByState(QvConsoleState State);
+
+    void SetState(QvConsoleState NewState);
+    QvConsoleState GetState() const { return State; }
+
+    const TArray<FString>& GetEngineCalls() const { return EngineCalls; }
+
+private:
+    QvConsoleState State = QCS_None;
+    TArray<FString> EngineCalls;
+};
+
+// The console the host drives; the host sets it when it creates the console, the console's
+// teardown clears it.
+CORE_API extern UQvConsoleWnd* GQvConsole;

@@ -1,0 +1,82 @@
+// The game data's item rows: one FQvItemDataBase per item class id, with the item's kind and the
+// values of that kind, reached through GQvItemData. Tests fill the table directly.
+#pragma once
+
+#include "Array.h"
+#include "CoreTypes.h"
+#include "Malloc.h"
+#include "Map.h"
+#include "String.h"
+
+enum EQvItemKind : BYTE
+{
+    QVITEM_Weapon = 0,
+    QVITEM_Armor = 1,
+    QVITEM_Etc = 2,
+};
+
+struct CORE_API FQvItemDataBase
+{
+    DECLARE_GMALLOC_NEW
+
+    BYTE ItemKind = QVITEM_Etc;
+    FString Name;
+    FString AdditionalName;
+    FString IconName;
+    FString IconPanel;
+    FString Description;
+    FString TooltipTexture;
+    WORD PDefense = 0;
+    WORD MDefense = 0;
+    WORD PAttack = 0;
+    WORD MAttack = 0;
+    WORD PAttackSpeed = 0;
+    WORD EnchantBonus = 0;
+    FLOAT PHitRate = 0.f;
+    FLOAT MHitRate = 0.f;
+    FLOAT PCriRate = 0.f;
+    FLOAT MCriRate = 0.f;
+    WORD ShieldDefense = 0;
+    BYTE ShieldDefenseRate = 0;
+    BYTE MoveSpeed = 0;
+    FLOAT PAvoid = 0.f;
+    FLOAT MAvoid = 0.f;
+    int8_t Attribution = 0;
+    INT MaxEnergy = 0;
+    INT LookChangeIconID = 0;
+    // Values the UI hands to the scripts with the item.
+    TArray<INT> ExtraValues;
+    WORD Weight = 0;
+    BYTE MaterialType = 0;
+    SWORD Durability = 0;
+    BYTE CrystalType = 0;
+    // Weapons and armour: the body part the item is worn on.
+    BYTE BodyPart = 0;
+    // Weapons.
+    BYTE WeaponType = 0;
+    BYTE RandomDamage = 0;
+    BYTE MpConsume = 0;
+    BYTE SoulshotCount = 0;
+    BYTE SpiritshotCount = 0;
+    // Armour.
+    BYTE ArmorType = 0;
+    // Other items.
+    int8_t ConsumeType = 0;
+    INT EtcItemType = 0;
+};
+
+class CORE_API FQvItemDataTable
+{
+public:
+    DECLARE_GMALLOC_NEW
+
+    // The row of the class id, or null when the game data has no such item.
+    const FQvItemDataBase* GetItemData(INT ClassID) const { return Rows.Find(ClassID); }
+    void SetItemData(INT ClassID, const FQvItemDataBase& Row) { Rows.Set(ClassID, Row); }
+    void Clear() { Rows.Empty(); }
+
+private:
+    TMap<INT, FQvItemDataBase> Rows;
+};
+
+CORE_API extern FQvItemDataTable* GQvItemData;

@@ -1,0 +1,53 @@
+// UNetworkHandler: the engine's network object, through which every request of the console
+// reaches the server. The stand-in records each request (operation name and argument texts) and
+// answers with the result a test set for that operation, 1 otherwise.
+#pragma once
+
+#include "App.h"
+#include "Array.h"
+#include "Malloc.h"
+#include "Map.h"
+#include "ParamStack.h"
+#include "String.h"
+
+struct FNetworkRequest
+{
+    FString Operation;
+    TArray<FString> Arguments;
+};
+
+class CORE_API UNetworkHandler
+{
+public:
+    DECLARE_GMALLOC_NEW
+
+    // Requests, one operation each.
+    INT RequestGamePoint() { return Record(TEXT("RequestGamePoint")); }
+    INT RequestAuthLogin(const FString& Account, const FString& Password, INT OneTimePassword)
+    {
+        return Record(TEXT("RequestAuthLogin"), {Account, Password, appItoa(OneTimePassword)});
+    }
+    INT RequestServerList() { return Record(TEXT("RequestServerList")); }
+    INT RequestKeyMapping() { return Record(TEXT("RequestKeyMapping")); }
+    // Recorded with the data's size.
+    INT RequestSaveKeyMapping(const BYTE*, INT Size) { return Record(TEXT("RequestSaveKeyMapping"), {appItoa(Size)}); }
+    INT RequestPledgePower(INT A, INT B, INT C)
+    {
+        return Record(TEXT("RequestPledgePower"), {appItoa(A), appItoa(B), appItoa(C)});
+    }
+    // Recorded with every value of the stack, from the front; the caller's stack is not read.
+    INT RequestMultiSellChoose(const QvParamStack& Stack);
+
+    const TArray<FNetworkRequest>& GetRequests() const { return Requests; }
+    void ClearRequests() { Requests.Empty(); }
+    // The result that later requests of the operation answer with.
+    void SetResult(const TCHAR* Operation, INT Result);
+
+protected:
+    // Records one request of an operation; its result.
+    INT Record(const TCHAR* Operation, TArray<FString> Arguments = {});
+
+private:
+    TArray<FNetworkRequest> Requests;
+    TMap<FString, INT> Results;
+};

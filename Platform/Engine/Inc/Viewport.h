@@ -1,0 +1,66 @@
+// UClient and UViewport: the engine's client and the viewports it shows the game in. The module
+// reaches the first viewport for the game window handle, the canvas it paints on and the input
+// object; the client also holds the render device the Flash UI renders through.
+#pragma once
+
+#include "Array.h"
+#include "Canvas.h"
+#include "Input.h"
+#include "Malloc.h"
+#include "Win32Types.h"
+
+// The engine's rendering device. Nothing of it is used yet beyond being handed on.
+class CORE_API URenderDevice
+{
+public:
+    DECLARE_GMALLOC_NEW
+};
+
+class CORE_API UViewport
+{
+public:
+    DECLARE_GMALLOC_NEW
+
+    // A viewport shown in the game window Window, with a canvas of Width x Height pixels.
+    UViewport(HWND Window, INT Width, INT Height, UFontManager* Fonts);
+    UViewport(const UViewport&) = delete;
+    UViewport& operator=(const UViewport&) = delete;
+
+    HWND GetWindow() const { return Window; }
+    UCanvas* GetCanvas() { return &Canvas; }
+    UInput* GetInput() { return &Input; }
+
+    // Whether the game is shown full-screen (client and screen coordinates then coincide).
+    UBOOL IsFullscreen() const { return bFullscreen; }
+    void SetFullscreen(UBOOL bOn) { bFullscreen = bOn; }
+    // The pointer in the viewport, in pixels from its top-left corner, as the host last saw it.
+    FLOAT MouseX = 0.f;
+    FLOAT MouseY = 0.f;
+
+private:
+    HWND Window;
+    UCanvas Canvas;
+    UInput Input;
+    UBOOL bFullscreen = 0;
+};
+
+class CORE_API UClient
+{
+public:
+    DECLARE_GMALLOC_NEW
+
+    UClient() = default;
+    ~UClient();
+    UClient(const UClient&) = delete;
+    UClient& operator=(const UClient&) = delete;
+
+    // Opens one more viewport; the client owns it.
+    UViewport* AddViewport(HWND Window, INT Width, INT Height, UFontManager* Fonts);
+    // The first viewport, null when none is open.
+    UViewport* GetFirstViewport() const { return Viewports.Num() ? Viewports[0] : nullptr; }
+    URenderDevice* GetRenderDevice() { return &RenderDevice; }
+
+private:
+    TArray<UViewport*> Viewports;
+    URenderDevice RenderDevice;
+};

@@ -1,0 +1,22 @@
+#include "AudioSubsystem.h"
+
+void UAudioSubsystem::PlaySound(const TCHAR* Name, INT Flag)
+{
+    Calls.AddItem(FString::Printf(TEXT("PlaySound %s %d"), Name, Flag));
+}
+
+void UAudioSubsystem::PlayVoice(const TCHAR* Name)
+{
+    Calls.AddItem(FString::Printf(TEXT("PlayVoice %s"), Name));
+}
+
+void UAudioSubsystem::PlaySoundWithMusicFade(const TCHAR* Name, FLOAT FadeOutSeconds, FLOAT FadeInSeconds)
+{
+    Calls.AddItem(FString::Printf(TEXT("PlaySoundWithMusicFade %s %g %g"), Name, static_cast<DOUBLE>(FadeOutSeconds),
+                                  static_cast<DOUBLE>(FadeInSeconds)));
+}
+
+void UAudioSubsystem::StopMusic(INT Channel, FLOAT FadeSeconds)
+{
+    Calls.AddItem(FString::Printf(TEXT("StopMusic %d %g"), Channel, static_cast<DOUBLE>(FadeSeconds)));
+}

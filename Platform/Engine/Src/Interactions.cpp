@@ -1,0 +1,3 @@
+#include "Interactions.h"
+
+IMPLEMENT_CLASS(UInteractions, 0, TEXT("Engine"))

@@ -1,0 +1,8 @@
+#include "ItemData.h"
+
+namespace
+{
+FQvItemDataTable GItemDataInstance;
+}
+
+FQvItemDataTable* GQvItemData = &GItemDataInstance;

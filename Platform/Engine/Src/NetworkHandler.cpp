@@ -1,0 +1,25 @@
+#include "NetworkHandler.h"
+
+#include <utility>
+
+void UNetworkHandler::SetResult(const TCHAR* Operation, INT Result)
+{
+    Results.Set(FString(Operation), Result);
+}
+
+INT UNetworkHandler::RequestMultiSellChoose(const QvParamStack& Stack)
+{
+    QvParamStack Values = Stack;
+    Values.Restart();
+    TArray<FString> Arguments;
+    while (Values.Remaining() > 0)
+        Arguments.AddItem(Values.IsNextText() ? Values.TopText() : FString::Printf(TEXT("%I64d"), Values.Top()));
+    return Record(TEXT("RequestMultiSellChoose"), std::move(Arguments));
+}
+
+INT UNetworkHandler::Record(const TCHAR* Operation, TArray<FString> Arguments)
+{
+    Requests.AddItem(FNetworkRequest{FString(Operation), std::move(Arguments)});
+    const INT* Result = Results.Find(FString(Operation));
+    return Result ? *Result : 1;
+}

@@ -1,0 +1,7 @@
+#include "Subsystem.h"
+
+IMPLEMENT_CLASS(USubsystem, 0, TEXT("Core"))
+
+void USubsystem::Tick(FLOAT)
+{
+}

@@ -1,0 +1,335 @@
+#include "WinCursor.h"
+
+#include "DataDir.h"
+#include "Log.h"
+#include "Map.h"
+#include "Png.h"
+
+#include <cstring>
+
+namespace
+{
+struct FWin32Bitmap
+{
+    INT Width = 0;
+    INT Height = 0;
+    UINT BitCount = 0;
+    TArray<BYTE> Bits;
+};
+
+struct FCursorHotSpot
+{
+    INT ResourceId;
+    INT X;
+    INT Y;
+};
+
+// The hot spots of the module's cursor pictures (Data/Cursors/README.md).
+constexpr FCursorHotSpot CursorHotSpots[] = {
+    {102, 1, 1},   {101, 1, 1},   {106, 5, 28},  {107, 13, 2},  {127, 1, 1},
+    {130, 16, 16}, {131, 16, 16}, {132, 16, 16}, {136, 16, 1},  {137, 16, 1},
+};
+
+struct FCursorState
+{
+    TArray<FWin32Cursor*> Cursors;
+    TArray<FWin32Bitmap*> Bitmaps;
+    TMap<FString, HINSTANCE> Modules;
+    // Shared, like every system cursor: never destroyed by DestroyCursor.
+    FWin32Cursor* SystemArrow = nullptr;
+    HCURSOR Shown = nullptr;
+    HWND ClassWindow = nullptr;
+    HCURSOR ClassCursor = nullptr;
+    INT DesktopBits = 32;
+    INT NextModule = 1;
+
+    ~FCursorState() { Reset(); }
+
+    void Reset()
+    {
+        for (FWin32Cursor* Cursor : Cursors)
+            delete Cursor;
+        for (FWin32Bitmap* Bitmap : Bitmaps)
+            delete Bitmap;
+        delete SystemArrow;
+        SystemArrow = nullptr;
+        Cursors.Empty();
+        Bitmaps.Empty();
+        Shown = nullptr;
+        ClassWindow = nullptr;
+        ClassCursor = nullptr;
+        DesktopBits = 32;
+    }
+};
+
+FCursorState& State()
+{
+    static FCursorState Instance;
+    return Instance;
+}
+
+HCURSOR Track(FWin32Cursor* Cursor)
+{
+    State().Cursors.AddItem(Cursor);
+    return reinterpret_cast<HCURSOR>(Cursor);
+}
+
+FWin32Cursor* FindCursor(HCURSOR Handle)
+{
+    for (FWin32Cursor* Cursor : State().Cursors)
+    {
+        if (reinterpret_cast<HCURSOR>(Cursor) == Handle)
+            return Cursor;
+    }
+    return nullptr;
+}
+
+FWin32Bitmap* FindBitmap(HBITMAP Handle)
+{
+    for (FWin32Bitmap* Bitmap : State().Bitmaps)
+    {
+        if (reinterpret_cast<HBITMAP>(Bitmap) == Handle)
+            return Bitmap;
+    }
+    return nullptr;
+}
+
+// One-bit rows are padded to whole 16-bit words, as Windows lays them out.
+INT MaskRowBytes(INT Width)
+{
+    return (Width + 15) / 16 * 2;
+}
+
+UBOOL MaskBitSet(const BYTE* Mask, INT Width, INT X, INT Y)
+{
+    return Mask && (Mask[Y * MaskRowBytes(Width) + X / 8] & (0x80 >> (X % 8))) != 0;
+}
+
+FColor Decode565(WORD Pixel)
+{
+    const BYTE R = static_cast<BYTE>((Pixel >> 11) << 3);
+    const BYTE G = static_cast<BYTE>(((Pixel >> 5) & 0x3F) << 2);
+    const BYTE B = static_cast<BYTE>((Pixel & 0x1F) << 3);
+    return FColor(R, G, B, 255);
+}
+
+FColor DecodeXorPixel(const BYTE* XorBits, BYTE BitsPixel, INT Index)
+{
+    if (BitsPixel == 16)
+        return Decode565(static_cast<WORD>(XorBits[Index * 2] | (XorBits[Index * 2 + 1] << 8)));
+    const BYTE* Pixel = XorBits + Index * 4;
+    return FColor(Pixel[2], Pixel[1], Pixel[0], Pixel[3]);
+}
+
+FImage LoadCursorImage(INT ResourceId)
+{
+    FImage Image;
+    const FString Path = appFindDataFile(appDataDir(), {FString(TEXT("Cursors")), FString::Printf(TEXT("%d.png"), ResourceId)});
+    if (Path.Len() > 0)
+        appReadPng(Path, Image);
+    return Image;
+}
+
+HCURSOR SystemArrow()
+{
+    FCursorState& Cursors = State();
+    if (!Cursors.SystemArrow)
+    {
+        Cursors.SystemArrow = new FWin32Cursor;
+        Cursors.SystemArrow->ResourceId = IDC_ARROW;
+        Cursors.SystemArrow->Image = FImage(1, 1, FColor(255, 255, 255));
+    }
+    return reinterpret_cast<HCURSOR>(Cursors.SystemArrow);
+}
+}
+
+HINSTANCE GetModuleHandleW(const TCHAR* ModuleName)
+{
+    FCursorState& Cursors = State();
+    const FString Name(ModuleName ? ModuleName : TEXT(""));
+    if (HINSTANCE* Found = Cursors.Modules.Find(Name))
+        return *Found;
+    HINSTANCE Module = reinterpret_cast<HINSTANCE>(static_cast<uintptr_t>(Cursors.NextModule++) << 4);
+    Cursors.Modules.Set(Name, Module);
+    return Module;
+}
+
+HCURSOR LoadCursorW(HINSTANCE Module, INT ResourceId)
+{
+    if (!Module)
+    {
+        if (ResourceId == IDC_ARROW)
+            return SystemArrow();
+        debugf(NAME_Warning, TEXT("LoadCursorW: no system cursor %d"), ResourceId);
+        return nullptr;
+    }
+    FImage Image = LoadCursorImage(ResourceId);
+    if (Image.IsEmpty())
+    {
+        debugf(NAME_Warning, TEXT("LoadCursorW: no cursor resource %d"), ResourceId);
+        return nullptr;
+    }
+    FWin32Cursor* Cursor = new FWin32Cursor;
+    Cursor->ResourceId = ResourceId;
+    Cursor->Image = static_cast<FImage&&>(Image);
+    for (const FCursorHotSpot& HotSpot : CursorHotSpots)
+    {
+        if (HotSpot.ResourceId == ResourceId)
+        {
+            Cursor->HotSpotX = HotSpot.X;
+            Cursor->HotSpotY = HotSpot.Y;
+        }
+    }
+    return Track(Cursor);
+}
+
+HCURSOR SetCursor(HCURSOR Cursor)
+{
+    const HCURSOR Previous = State().Shown;
+    State().Shown = Cursor;
+    return Previous;
+}
+
+BOOL DestroyCursor(HCURSOR Handle)
+{
+    FCursorState& Cursors = State();
+    FWin32Cursor* Cursor = FindCursor(Handle);
+    if (!Cursor)
+        return FALSE;
+    Cursors.Cursors.RemoveItem(Cursor);
+    delete Cursor;
+    return TRUE;
+}
+
+ULONG_PTR SetClassLongPtrW(HWND Window, INT Index, LONG_PTR Value)
+{
+    if (Index != GCLP_HCURSOR)
+        return 0;
+    FCursorState& Cursors = State();
+    const ULONG_PTR Previous = reinterpret_cast<ULONG_PTR>(Cursors.ClassCursor);
+    Cursors.ClassWindow = Window;
+    Cursors.ClassCursor = reinterpret_cast<HCURSOR>(Value);
+    return Previous;
+}
+
+HICON CreateIcon(HINSTANCE, INT Width, INT Height, BYTE, BYTE BitsPixel, const BYTE* AndBits, const BYTE* XorBits)
+{
+    if ((BitsPixel != 16 && BitsPixel != 32) || Width <= 0 || Height <= 0 || !XorBits)
+        return nullptr;
+    FWin32Cursor* Cursor = new FWin32Cursor;
+    Cursor->Image = FImage(Width, Height);
+    for (INT Y = 0; Y < Height; ++Y)
+    {
+        for (INT X = 0; X < Width; ++X)
+        {
+            FColor Pixel = DecodeXorPixel(XorBits, BitsPixel, Y * Width + X);
+            if (MaskBitSet(AndBits, Width, X, Y))
+                Pixel.A = 0;
+            Cursor->Image.At(X, Y) = Pixel;
+        }
+    }
+    return Track(Cursor);
+}
+
+HBITMAP CreateBitmap(INT Width, INT Height, UINT, UINT BitCount, const void* Bits)
+{
+    if ((BitCount != 1 && BitCount != 32) || Width <= 0 || Height <= 0)
+        return nullptr;
+    FWin32Bitmap* Bitmap = new FWin32Bitmap;
+    Bitmap->Width = Width;
+    Bitmap->Height = Height;
+    Bitmap->BitCount = BitCount;
+    const INT Size = BitCount == 1 ? MaskRowBytes(Width) * Height : Width * Height * 4;
+    Bitmap->Bits.AddZeroed(Size);
+    if (Bits)
+        std::memcpy(Bitmap->Bits.GetData(), Bits, static_cast<size_t>(Size));
+    State().Bitmaps.AddItem(Bitmap);
+    return reinterpret_cast<HBITMAP>(Bitmap);
+}
+
+BOOL DeleteObject(HBITMAP Handle)
+{
+    FWin32Bitmap* Bitmap = FindBitmap(Handle);
+    if (!Bitmap)
+        return FALSE;
+    State().Bitmaps.RemoveItem(Bitmap);
+    delete Bitmap;
+    return TRUE;
+}
+
+HICON CreateIconIndirect(const ICONINFO* Info)
+{
+    const FWin32Bitmap* Color = Info ? FindBitmap(Info->hbmColor) : nullptr;
+    const FWin32Bitmap* Mask = Info ? FindBitmap(Info->hbmMask) : nullptr;
+    if (!Color || !Mask || Color->BitCount != 32 || Mask->BitCount != 1 || Color->Width != Mask->Width ||
+        Color->Height != Mask->Height)
+        return nullptr;
+    FWin32Cursor* Cursor = new FWin32Cursor;
+    Cursor->Image = FImage(Color->Width, Color->Height);
+    Cursor->HotSpotX = static_cast<INT>(Info->xHotspot);
+    Cursor->HotSpotY = static_cast<INT>(Info->yHotspot);
+    for (INT Y = 0; Y < Color->Height; ++Y)
+    {
+        for (INT X = 0; X < Color->Width; ++X)
+        {
+            const BYTE* Pixel = Color->Bits.GetData() + (Y * Color->Width + X) * 4;
+            const BYTE Alpha = MaskBitSet(Mask->Bits.GetData(), Mask->Width, X, Y) ? 0 : 255;
+            Cursor->Image.At(X, Y) = FColor(Pixel[2], Pixel[1], Pixel[0], Alpha);
+        }
+    }
+    return Track(Cursor);
+}
+
+HWND GetDesktopWindow()
+{
+    static int Desktop;
+    return reinterpret_cast<HWND>(&Desktop);
+}
+
+HDC GetDC(HWND)
+{
+    static int ScreenDc;
+    return reinterpret_cast<HDC>(&ScreenDc);
+}
+
+INT ReleaseDC(HWND, HDC)
+{
+    return 1;
+}
+
+INT GetDeviceCaps(HDC, INT Index)
+{
+    return Index == BITSPIXEL ? State().DesktopBits : 0;
+}
+
+const FWin32Cursor* Win32Stub_GetCursor(HCURSOR Cursor)
+{
+    if (Cursor && Cursor == reinterpret_cast<HCURSOR>(State().SystemArrow))
+        return State().SystemArrow;
+    return FindCursor(Cursor);
+}
+
+HCURSOR Win32Stub_GetShownCursor()
+{
+    return State().Shown;
+}
+
+HCURSOR Win32Stub_GetClassCursor(HWND Window)
+{
+    return Window == State().ClassWindow ? State().ClassCursor : nullptr;
+}
+
+INT Win32Stub_GetLiveCursorCount()
+{
+    return State().Cursors.Num();
+}
+
+void Win32Stub_SetDesktopBits(INT Bits)
+{
+    State().DesktopBits = Bits;
+}
+
+void Win32Stub_ResetCursors()
+{
+    State().Reset();
+}

@@ -1,0 +1,209 @@
+// The order of a window's children: insertion by style, raising, sending back, the editor's
+// reordering, and the lookups.
+#include "WindowTreeTest.h"
+
+#include "Log.h"
+
+using TreeOrderTest = WindowTreeTest;
+
+namespace
+{
+TArray<FString> Names(std::initializer_list<const TCHAR*> Items)
+{
+    TArray<FString> Result;
+    for (const TCHAR* Item : Items)
+        Result.AddItem(Item);
+    return Result;
+}
+}
+
+TEST_F(TreeOrderTest, ChildrenAreOrderedOnTopFirstOnBackLastExceptInTheEditor)
+{
+    const struct
+    {
+        UBOOL bEditor;
+        TArray<FString> Expected;
+    } Cases[] = {
+        {0, Names({TEXT("D"), TEXT("A"), TEXT("C"), TEXT("B")})},
+        {1, Names({TEXT("A"), TEXT("B"), TEXT("C"), TEXT("D")})},
+    };
+    for (const auto& Case : Cases)
+    {
+        GQvIsUIEditor = Case.bEditor;
+        NCTreeWnd* Parent = AddWnd(Root, TEXT("Parent"));
+        AddWnd(Parent, TEXT("A"));
+        AddWnd(Parent, TEXT("B"), NCWS_Shown | NCWS_AlwaysOnBack);
+        AddWnd(Parent, TEXT("C"));
+        AddWnd(Parent, TEXT("D"), NCWS_Shown | NCWS_AlwaysOnTop);
+        EXPECT_EQ(ChildNames(Parent), Case.Expected) << "editor " << Case.bEditor;
+        RemoveWnd(Parent);
+    }
+}
+
+TEST_F(TreeOrderTest, SetHeadWindowStaysBehindTheOnTopRunAndTellsAFlashWindowItLostFocus)
+{
+    NCTreeWnd* Parent = AddWnd(Root, TEXT("Parent"));
+    AddWnd<NCTreeFlashWnd>(Parent, TEXT("A"));
+    AddWnd(Parent, TEXT("B"), NCWS_Shown | NCWS_AlwaysOnBack);
+    NCTreeWnd* C = AddWnd(Parent, TEXT("C"));
+    NCTreeWnd* D = AddWnd(Parent, TEXT("D"), NCWS_Shown | NCWS_AlwaysOnTop);
+    NCTreeWnd* E = AddWnd(Parent, TEXT("E"), NCWS_Shown | NCWS_AlwaysOnTop);
+    ASSERT_EQ(ChildNames(Parent), Names({TEXT("E"), TEXT("D"), TEXT("A"), TEXT("C"), TEXT("B")}));
+
+    Parent->SetHeadWindow(C->GetHandle());
+    EXPECT_EQ(ChildNames(Parent), Names({TEXT("E"), TEXT("D"), TEXT("C"), TEXT("A"), TEXT("B")}));
+    EXPECT_EQ(TreeJournal(), Names({TEXT("focus- A")}));
+
+    // An always-on-top child goes to the very front.
+    Parent->SetHeadWindow(D->GetHandle());
+    EXPECT_EQ(ChildNames(Parent), Names({TEXT("D"), TEXT("E"), TEXT("C"), TEXT("A"), TEXT("B")}));
+    (void)E;
+}
+
+TEST_F(TreeOrderTest, RaisingAChildRaisesItsAncestorsUpToAnOnBackContainer)
+{
+    NCTreeWnd* First = AddWnd(Root, TEXT("First"));
+    NCTreeWnd* Second = AddWnd(Root, TEXT("Second"));
+    NCTreeWnd* Other = AddWnd(Second, TEXT("Other"));
+    NCTreeWnd* Back = AddWnd(Second, TEXT("Back"), NCWS_Shown | NCWS_AlwaysOnBack);
+    AddWnd(Back, TEXT("Sibling"));
+    NCTreeWnd* Group = AddWnd(Back, TEXT("Group"));
+    AddWnd(Group, TEXT("Inner1"));
+    NCTreeWnd* Inner2 = AddWnd(Group, TEXT("Inner2"));
+
+    // Inside an always-on-back container the raise stops below the container.
+    Group->SetHeadWindow(Inner2->GetHandle());
+    EXPECT_EQ(ChildNames(Group), Names({TEXT("Inner2"), TEXT("Inner1")}));
+    EXPECT_EQ(ChildNames(Back), Names({TEXT("Sibling"), TEXT("Group")}));
+    EXPECT_EQ(ChildNames(Second), Names({TEXT("Other"), TEXT("Back")}));
+    EXPECT_EQ(ChildNames(Root), Names({TEXT("First"), TEXT("Second")}));
+
+    // Elsewhere every ancestor comes to the front within its parent.
+    Second->SetHeadWindow(Other->GetHandle());
+    EXPECT_EQ(ChildNames(Root), Names({TEXT("Second"), TEXT("First")}));
+    First->BringToFront();
+    EXPECT_EQ(ChildNames(Root), Names({TEXT("First"), TEXT("Second")}));
+}
+
+TEST_F(TreeOrderTest, BringToFrontNeedsAShownWindowOutsideOnBackRuns)
+{
+    NCTreeWnd* Front = AddWnd(Root, TEXT("Front"));
+    NCTreeWnd* Hidden = AddWnd(Root, TEXT("Hidden"), 0);
+    NCTreeWnd* Back = AddWnd(Root, TEXT("Back"), NCWS_Shown | NCWS_AlwaysOnBack);
+    Hidden->BringToFront();
+    Back->BringToFront();
+    EXPECT_EQ(ChildNames(Root), Names({TEXT("Front"), TEXT("Hidden"), TEXT("Back")}));
+    Hidden->ShowWindow();
+    Hidden->BringToFront();
+    EXPECT_EQ(ChildNames(Root), Names({TEXT("Hidden"), TEXT("Front"), TEXT("Back")}));
+    (void)Front;
+}
+
+TEST_F(TreeOrderTest, SetTailWindowActsOnlyInAnOnBackContainer)
+{
+    NCTreeWnd* Plain = AddWnd(Root, TEXT("Plain"));
+    NCTreeWnd* Back = AddWnd(Root, TEXT("Back"), NCWS_Shown | NCWS_AlwaysOnBack);
+    for (NCTreeWnd* Container : {Plain, Back})
+    {
+        NCTreeWnd* A = AddWnd(Container, TEXT("A"));
+        AddWnd(Container, TEXT("B"));
+        Container->SetTailWindow(A->GetHandle());
+    }
+    EXPECT_EQ(ChildNames(Plain), Names({TEXT("A"), TEXT("B")}));
+    EXPECT_EQ(ChildNames(Back), Names({TEXT("B"), TEXT("A")}));
+}
+
+TEST_F(TreeOrderTest, ForceSetHeadWindowIgnoresTheStyleAndTheAncestors)
+{
+    NCTreeWnd* First = AddWnd(Root, TEXT("First"));
+    NCTreeWnd* Parent = AddWnd(Root, TEXT("Parent"));
+    AddWnd(Parent, TEXT("Top"), NCWS_Shown | NCWS_AlwaysOnTop);
+    NCTreeWnd* Plain = AddWnd(Parent, TEXT("Plain"));
+    Parent->ForceSetHeadWindow(Plain->GetHandle());
+    EXPECT_EQ(ChildNames(Parent), Names({TEXT("Plain"), TEXT("Top")}));
+    EXPECT_EQ(ChildNames(Root), Names({TEXT("First"), TEXT("Parent")}));
+    (void)First;
+}
+
+TEST_F(TreeOrderTest, ChangeControlOrderMovesOneWindowWithoutStyleRules)
+{
+    const struct
+    {
+        const TCHAR* Moved;
+        INT Kind;
+        TArray<FString> Expected;
+    } Cases[] = {
+        {TEXT("B"), 1, Names({TEXT("B"), TEXT("A"), TEXT("C")})},
+        {TEXT("B"), 2, Names({TEXT("B"), TEXT("A"), TEXT("C")})},
+        {TEXT("B"), 3, Names({TEXT("A"), TEXT("C"), TEXT("B")})},
+        {TEXT("B"), 4, Names({TEXT("A"), TEXT("C"), TEXT("B")})},
+        {TEXT("A"), 2, Names({TEXT("A"), TEXT("B"), TEXT("C")})}, // the head cannot step forward
+        {TEXT("C"), 3, Names({TEXT("A"), TEXT("B"), TEXT("C")})}, // the tail cannot step back
+        {TEXT("C"), 1, Names({TEXT("C"), TEXT("A"), TEXT("B")})},
+        {TEXT("A"), 4, Names({TEXT("B"), TEXT("C"), TEXT("A")})},
+        {TEXT("B"), 5, Names({TEXT("A"), TEXT("B"), TEXT("C")})},
+    };
+    for (const auto& Case : Cases)
+    {
+        NCTreeWnd* Parent = AddWnd(Root, TEXT("Parent"));
+        AddWnd(Parent, TEXT("A"));
+        AddWnd(Parent, TEXT("B"), NCWS_Shown | NCWS_AlwaysOnTop);
+        AddWnd(Parent, TEXT("C"));
+        // A B C with B always on top: the moves apply no style rule.
+        Parent->ForceSetHeadWindow(Parent->FindChildWnd(TEXT("A"), 0));
+        ASSERT_EQ(ChildNames(Parent), Names({TEXT("A"), TEXT("B"), TEXT("C")}));
+        Parent->FindChildWnd(Case.Moved, 0)->Window->ChangeControlOrder(Case.Kind);
+        EXPECT_EQ(ChildNames(Parent), Case.Expected) << FString(Case.Moved).ToUtf8() << " kind " << Case.Kind;
+        RemoveWnd(Parent);
+    }
+}
+
+TEST_F(TreeOrderTest, ChangeControlOrderLeavesTopLevelAndWorksheetChildrenAlone)
+{
+    AddWnd(Root, TEXT("A"));
+    NCTreeWnd* B = AddWnd(Root, TEXT("B"));
+    B->ChangeControlOrder(1);
+    EXPECT_EQ(ChildNames(Root), Names({TEXT("A"), TEXT("B")}));
+
+    NCTreeWnd* Worksheet = AddWnd(Root, TEXT("Worksheet"));
+    AddWnd(Worksheet, TEXT("X"));
+    NCTreeWnd* Y = AddWnd(Worksheet, TEXT("Y"));
+    Y->ChangeControlOrder(1);
+    EXPECT_EQ(ChildNames(Worksheet), Names({TEXT("X"), TEXT("Y")}));
+}
+
+TEST_F(TreeOrderTest, GetChildWindowSearchesDepthFirstFromTheHead)
+{
+    NCTreeWnd* A = AddWnd(Root, TEXT("A"));
+    NCTreeWnd* Deep = AddWnd(AddWnd(A, TEXT("A1")), TEXT("Target"));
+    NCTreeWnd* B = AddWnd(Root, TEXT("B"));
+    AddWnd(B, TEXT("Target"));
+    EXPECT_EQ(Root->GetChildWindow(TEXT("target")), Deep);
+    EXPECT_EQ(Root->GetChildWindow(TEXT("A1")), A->GetChildWindow(TEXT("A1")));
+    EXPECT_EQ(Root->GetChildWindow(TEXT("Missing")), nullptr);
+    EXPECT_TRUE(Deep->IsChildOf(A));
+    EXPECT_TRUE(Deep->IsChildOf(Root));
+    EXPECT_FALSE(Deep->IsChildOf(B));
+    EXPECT_FALSE(A->IsChildOf(A));
+}
+
+TEST_F(TreeOrderTest, GetChildWindowWithClassNameFindsByRegisteredClassAndReportsIt)
+{
+    NCTreeWnd* Frame = AddWnd(Root, TEXT("Frame"));
+    NCTreeWnd* Group = AddWnd(Frame, TEXT("Group"));
+    NCFrameCtrl* Decoration = AddWnd<NCFrameCtrl>(Group, TEXT("Decoration"));
+    FLogCapture Log;
+    EXPECT_EQ(Frame->GetChildWindowWithClassName(TEXT("FrameCtrl"), 0), nullptr);
+    EXPECT_EQ(Frame->GetChildWindowWithClassName(TEXT("FrameCtrl"), 1), Decoration);
+    EXPECT_EQ(Frame->GetChildWindowWithClassName(TEXT("Button"), 1), nullptr);
+    ASSERT_EQ(Log.Lines().Num(), 1);
+    EXPECT_EQ(Log.Lines()[0].Text, FString(TEXT("XMLUI ERROR - Found child window by class name(Decoration)")));
+}
+
+TEST_F(TreeOrderTest, GetFirstChildWndSkipsHiddenChildren)
+{
+    AddWnd(Root, TEXT("Hidden"), 0);
+    NCTreeWnd* Shown = AddWnd(Root, TEXT("Shown"));
+    EXPECT_EQ(Root->GetFirstChildWnd(), Shown);
+    EXPECT_EQ(Shown->GetFirstChildWnd(), nullptr);
+}
