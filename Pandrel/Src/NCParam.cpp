@@ -4,6 +4,10 @@
 #include "UIEvent.h"
 #include "XMLUIManager.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace
 {
 // One key=value pair of a parameter text, as views into the text.
@@ -14,39 +18,59 @@ struct FPairView
     UBOOL bNothingAfterEquals = 0;
 };
 
+// The first character in [From, End) that is A or B, or End. Parameter texts are scanned on every
+// UI event, so eight characters are compared at a time where the processor allows.
+const TCHAR* FindEither(const TCHAR* From, const TCHAR* End, TCHAR A, TCHAR B)
+{
+#if defined(__SSE2__)
+    const __m128i WantA = _mm_set1_epi16(static_cast<short>(A));
+    const __m128i WantB = _mm_set1_epi16(static_cast<short>(B));
+    for (; End - From >= 8; From += 8)
+    {
+        const __m128i Chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(From));
+        const __m128i Hits = _mm_or_si128(_mm_cmpeq_epi16(Chunk, WantA), _mm_cmpeq_epi16(Chunk, WantB));
+        const int Mask = _mm_movemask_epi8(Hits);
+        if (Mask != 0)
+            return From + __builtin_ctz(static_cast<unsigned>(Mask)) / 2;
+    }
+#endif
+    while (From < End && *From != A && *From != B)
+        ++From;
+    return From;
+}
+
 // Reads the pair that starts at or after Pos and moves Pos past it. A token without "=" is
 // stepped over. Returns false at the end of the text.
 bool NextPair(std::u16string_view Text, TCHAR Delimiter, SIZE_T& Pos, FPairView& Out)
 {
-    while (Pos < Text.size())
+    const TCHAR* const Begin = Text.data();
+    const TCHAR* const End = Begin + Text.size();
+    const TCHAR* Cursor = Begin + Pos;
+    while (Cursor < End)
     {
-        while (Pos < Text.size() && Text[Pos] == u' ')
-            ++Pos;
-        const SIZE_T KeyStart = Pos;
-        while (Pos < Text.size() && Text[Pos] != u'=' && Text[Pos] != u' ')
-            ++Pos;
-        if (Pos >= Text.size() || Text[Pos] == u' ')
+        while (Cursor < End && *Cursor == u' ')
+            ++Cursor;
+        const TCHAR* const KeyStart = Cursor;
+        Cursor = FindEither(Cursor, End, u'=', u' ');
+        if (Cursor == End || *Cursor == u' ')
             continue; // no "=" in this token
-        Out.Key = Text.substr(KeyStart, Pos - KeyStart);
-        ++Pos; // "="
-        Out.bNothingAfterEquals = Pos >= Text.size();
-        if (Pos < Text.size() && Text[Pos] == Delimiter)
-        {
-            const SIZE_T ValueStart = ++Pos;
-            const SIZE_T End = Text.find(Delimiter, ValueStart);
-            Out.Value = Text.substr(ValueStart, (End == std::u16string_view::npos ? Text.size() : End) - ValueStart);
-            Pos = End == std::u16string_view::npos ? Text.size() : End + 1;
-        }
-        else
-        {
-            const SIZE_T ValueStart = Pos;
-            while (Pos < Text.size() && Text[Pos] != u' ')
-                ++Pos;
-            Out.Value = Text.substr(ValueStart, Pos - ValueStart);
-        }
+        Out.Key = std::u16string_view(KeyStart, static_cast<SIZE_T>(Cursor - KeyStart));
+        ++Cursor; // "="
+        Out.bNothingAfterEquals = Cursor == End;
+        const bool bWrapped = Cursor < End && *Cursor == Delimiter;
+        const TCHAR* const ValueStart = bWrapped ? ++Cursor : Cursor;
+        const TCHAR Stop = bWrapped ? Delimiter : u' ';
+        Cursor = FindEither(Cursor, End, Stop, Stop);
+        Out.Value = std::u16string_view(ValueStart, static_cast<SIZE_T>(Cursor - ValueStart));
+        if (bWrapped && Cursor < End)
+            ++Cursor; // the closing delimiter
         if (!Out.Key.empty())
+        {
+            Pos = static_cast<SIZE_T>(Cursor - Begin);
             return true;
+        }
     }
+    Pos = Text.size();
     return false;
 }
 
@@ -56,7 +80,7 @@ bool KeysMatch(std::u16string_view A, std::u16string_view B)
         return false;
     for (SIZE_T i = 0; i < A.size(); ++i)
     {
-        if (appToUpper(A[i]) != appToUpper(B[i]))
+        if (A[i] != B[i] && appToUpper(A[i]) != appToUpper(B[i]))
             return false;
     }
     return true;
