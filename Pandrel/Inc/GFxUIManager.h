@@ -22,6 +22,17 @@ public:
     UBOOL CreateAllWindows() { return 1; }
     void Tick(FLOAT) {}
 
+    // The rendering device was lost or reset. Nothing renders Flash yet: both are only counted,
+    // and a reset succeeds.
+    void OnLostDevice() { ++m_nLostDeviceCount; }
+    INT ResetDevice_1(void*)
+    {
+        ++m_nResetDeviceCount;
+        return 1;
+    }
+    INT GetLostDeviceCount() const { return m_nLostDeviceCount; }
+    INT GetResetDeviceCount() const { return m_nResetDeviceCount; }
+
     // The Flash window of that name; there are no Flash windows yet.
     NCWindowBase* GetFlashWndFromName(const FString&) { return nullptr; }
 
@@ -36,4 +47,6 @@ public:
 
 private:
     FUIEventRegistry m_EventScripts;
+    INT m_nLostDeviceCount = 0;
+    INT m_nResetDeviceCount = 0;
 };

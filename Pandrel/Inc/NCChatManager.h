@@ -14,6 +14,23 @@ public:
     void Tick(FLOAT) {}
     // Forgets the recent whisper partners; none are kept yet.
     void ClearWhisperName() {}
+
+    // Styled pieces of one pending chat line: style 1 plain text, 3 coloured text (colour ARGB,
+    // flag the underline). AddStyledMessage returns the new piece's index.
+    INT AddStyledMessage(const FString& Text, INT Style, DWORD Color, INT Flag);
+    void ClearStyledMessage() { m_StyledMessages.Empty(); }
+    // Shows the pending pieces as one line and clears them.
+    virtual void PrintStyledMessage() {}
+
+protected:
+    struct FStyledMessage
+    {
+        INT Style;
+        DWORD Color;
+        INT Flag;
+        FString Text;
+    };
+    TArray<FStyledMessage> m_StyledMessages;
 };
 
 // The chat manager of the XML-defined chat windows.
@@ -25,4 +42,7 @@ public:
     // A line of the chat's system-message list: kind 6 raises UI events 1920 and 1930 (a say
     // line), any other kind with a text UI event 540 for the chat window's script.
     void AddSystemMessage(const FString& Text, INT SystemMsgIndex, INT Kind);
+    // The pieces joined in order as a system line of the console (id -1, kind 2). Coloured pieces
+    // show their plain text until chat text links exist.
+    void PrintStyledMessage() override;
 };

@@ -19,4 +19,21 @@ class PANDREL_API NCConsole : public NCWnd
     // The console owns the result: it unregisters it from Main (which destroys the whole
     // tree) and then deletes it.
     static NCConsole* CreateRootWindow(NCVirtualWndMain* Main);
+
+    // The joypad radar's place on the screen; zero until set.
+    struct FJoypadRadarRect
+    {
+        INT X = 0;
+        INT Y = 0;
+        INT Width = 0;
+        INT Height = 0;
+    };
+    void SetJoypadRadar(INT Left, INT Top, INT Right, INT Bottom)
+    {
+        m_JoypadRadar = FJoypadRadarRect{Left, Top, Right - Left, Bottom - Top};
+    }
+    const FJoypadRadarRect& GetJoypadRadar() const { return m_JoypadRadar; }
+
+private:
+    FJoypadRadarRect m_JoypadRadar;
 };

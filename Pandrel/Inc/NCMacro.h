@@ -9,10 +9,14 @@ class NCMacro
 public:
     DECLARE_GMALLOC_NEW
 
+    INT GetID() const { return m_nID; }
     UBOOL IsRunning() const { return m_bRunning; }
+    // Starts one run of the macro; its steps come with the macro handlers.
+    void SetUsed() { m_bRunning = 1; }
     // Advances a running macro; its commands come with the macro handlers.
     void Tick(FLOAT) {}
 
 private:
+    INT m_nID = 0;
     UBOOL m_bRunning = 0;
 };

@@ -17,6 +17,9 @@ public:
     UBOOL IsSpecialKeyPressed(INT) const { return 0; }
     // The virtual key of a special key; 0, none being bound yet.
     INT GetSpecialKey(INT) const { return 0; }
+    // The server's copy of the key bindings. Reading its bindings comes with the shortcut
+    // handlers; for now the scripts are only told it arrived (UI event 692). Nothing for no data.
+    void ReceiveData(const BYTE* Data, INT Size);
 
     // The command bound to the key and the two modifier keys (0 for none) for the action (1
     // press, 3 release) in the UI state; null when none is. Until the key bindings are loaded

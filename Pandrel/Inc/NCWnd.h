@@ -483,6 +483,9 @@ class PANDREL_API NCWnd : public NCWindowBase
     void SetFullPathName(const FString& Name) { m_strFullPathName = Name; }
     INT GetControlType() const { return m_nControlType; }
     void SetControlType(INT Type) { m_nControlType = Type; }
+    // The n-th window the UI editor loaded under one name has clone id n; 0 for others.
+    INT GetCloneID() const { return m_nCloneID; }
+    void SetCloneID(INT ID) { m_nCloneID = ID; }
     XMLDocumentInfo* GetXMLDocumentInfo() const { return m_pXMLDocumentInfo; }
 
 protected:

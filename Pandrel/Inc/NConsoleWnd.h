@@ -165,6 +165,10 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // The system messages' popup (dialog 30): with a composed text, or with message Id's own texts.
     void ShowSystemMsgPopupDialog(const FString& Text, INT Id);
     void ShowSystemMsgPopupDialog(INT Id);
+    // The common single-button message box with the text.
+    static void ShowMessageBox(const FString& Text);
+    // Subscribes a script object to a UI event (the script native RegisterEvent comes here).
+    static void RegisterUIEvent(INT EventID, UObject* Script);
     // Composes the dialog's message and hands the request to the root window's dialog box; 0 when
     // nothing was shown.
     INT ShowDialogBox(NCDialogBoxInfo* Info);
@@ -237,6 +241,40 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // The NPC's show-HP flag; 0 for an NPC the game data lacks.
     INT IsHPShowableNPC(INT NpcID);
     void RaiseUIEvent3340();
+
+    // More services (NConsoleWndServices2.cpp).
+    // Styled chat pieces (style 1 plain, 3 coloured; colour ARGB; flag the underline), printed as
+    // one system line; -1 when there is no chat manager.
+    INT AddStyledMessage(const FString& Text, INT Style, DWORD Color, INT Flag);
+    void ClearStyledMessage();
+    void PrintStyledMessage();
+    // Shows the option window (sound 5, focus) or hides it (sound 6); nothing when there is none.
+    void ShowOptionWnd();
+    // Runs a console command through the first viewport; its result, 0 without a viewport.
+    INT PassCommandToUnreal(const FString& Command);
+    // The rendering device was lost or reset; the Flash UI follows it.
+    void NotifyLostDevice();
+    INT NotifyResetDevice(void* DeviceParameters);
+    // The canvas follows the new resolution; then UI event 2900 with the new size.
+    void NotifyResolutionChanged(INT Width, INT Height);
+    // The first viewport's canvas; null without a viewport.
+    UCanvas* GetCanvasPointer();
+    // The joypad radar's rectangle, kept by the root window.
+    void SetJoypadRadar(INT Left, INT Top, INT Right, INT Bottom);
+    // The user the joypad aims at: the first actor along the aim, or the one after (Direction 1)
+    // or before (0, wrapping to the last) the current target; null when nothing is hit. Range
+    // (truncated) and the four aim values go to the level's multi-hit test unchanged.
+    User* GetJoypadTargetUser(FLOAT Range, INT CurrentTargetID, INT Direction, INT Aim1, INT Aim2, INT Aim3, INT Aim4);
+    // The server's copy of the key bindings.
+    void ReceiveKeyMapping(const BYTE* Data, INT Size);
+    // The quest target on or off (UI event 1820 / 1830); off also drops the 3D arrow's target.
+    void SetQuestOn(UBOOL bOn);
+    // Starts one run of the macro.
+    void UseMacro(INT MacroID);
+    // Operations of the console interface that have no effect.
+    void DiscardParamStack(const QvParamStack&) {}
+    void IgnoreValue(INT) {}
+    void IgnoreValuePair(INT, INT) {}
 
     // Once per frame from the paint entry: the cursor over the 3D world.
     void UpdateContextCursor();

@@ -1,6 +1,7 @@
 #include "NCChatManager.h"
 
 #include "NCParam.h"
+#include "NConsoleWnd.h"
 #include "UIEvent.h"
 
 namespace
@@ -11,6 +12,10 @@ constexpr INT SayEvent = 1930;
 constexpr INT SayType = 7;
 constexpr INT ChatMessageEvent = 540;
 constexpr INT SystemMessageType = 5;
+constexpr INT StylePlain = 1;
+constexpr INT StyleColored = 3;
+constexpr INT NoSystemMessage = -1;
+constexpr INT NoticeKind = 2;
 }
 
 void NCXMLChatManager::AddSystemMessage(const FString& Text, INT SystemMsgIndex, INT Kind)
@@ -33,5 +38,25 @@ void NCXMLChatManager::AddSystemMessage(const FString& Text, INT SystemMsgIndex,
     Param.AddParam(TEXT("SysMsgIndex"), SystemMsgIndex);
     Param.AddParam(TEXT("SysType"), Kind);
     ExecuteUIEvent(ChatMessageEvent, Param.GetText());
+    unguard;
+}
+
+INT NCChatManager::AddStyledMessage(const FString& Text, INT Style, DWORD Color, INT Flag)
+{
+    return m_StyledMessages.AddItem(FStyledMessage{Style, Color, Flag, Text});
+}
+
+void NCXMLChatManager::PrintStyledMessage()
+{
+    guard(NCXMLChatManager::PrintStyledMessage);
+    FString Line;
+    for (const FStyledMessage& Piece : m_StyledMessages)
+    {
+        if (Piece.Style == StylePlain || Piece.Style == StyleColored)
+            Line += Piece.Text;
+    }
+    if (GConsoleWnd)
+        GConsoleWnd->AddSystemMessage(Line, NoSystemMessage, NoticeKind);
+    ClearStyledMessage();
     unguard;
 }

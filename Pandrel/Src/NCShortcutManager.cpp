@@ -6,6 +6,7 @@
 namespace
 {
 constexpr INT StateChangedEvent = 3410;
+constexpr INT KeyMappingReceivedEvent = 692;
 }
 
 void NCShortcutManager::HandleStateChanged()
@@ -15,4 +16,10 @@ void NCShortcutManager::HandleStateChanged()
     ExecuteUIEvent(StateChangedEvent, State);
     debugf(TEXT("HandleStateChanged(UCONST_EV_StateChanged) : %s"), *State);
     unguard;
+}
+
+void NCShortcutManager::ReceiveData(const BYTE* Data, INT Size)
+{
+    if (Data && Size)
+        ExecuteUIEvent(KeyMappingReceivedEvent, FString());
 }

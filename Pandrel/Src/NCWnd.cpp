@@ -5,6 +5,7 @@
 #include "NCWnd.h"
 #include "NConsoleWnd.h"
 #include "UIScript.h"
+#include "WindowHandleManager.h"
 #include "XMLUIManager.h"
 
 IMPLEMENT_SCRIPT_CLASS(NCWnd)
@@ -115,6 +116,8 @@ INT NCWnd::OnDestroy()
     // The console forgets the window in its own lists: timers, ticking and saved windows.
     if (GConsoleWnd)
         GConsoleWnd->OnDestroyWnd(this);
+    if (WindowHandleManager::Exists())
+        WindowHandleManager::GetObj()->ForgetWindow(this);
     InitStuckState();
     return NCWindowBase::OnDestroy();
     unguard;
@@ -402,7 +405,29 @@ FONTID NCWnd::SetFontIDByName(const FString&, UBOOL)
 {
     return FONTID();
 }
-void NCWnd::SetAlpha(FLOAT, FLOAT, UBOOL) {}
+// With no time the alpha applies at once, to the children too (bReset also ends a running
+// transition); with a time, Tick carries the alpha there and then calls AlphaTransitionFinished.
+void NCWnd::SetAlpha(FLOAT Alpha, FLOAT Time, UBOOL bReset)
+{
+    guard(NCWnd::SetAlpha);
+    if (Time > 0.f)
+    {
+        m_fAlphaTarget = Alpha;
+        m_fAlphaRate = (Alpha - m_fAlpha) / Time;
+        m_fAlphaTime = Time;
+        EnableTick();
+        return;
+    }
+    if (bReset)
+        m_fAlphaTime = 0.f;
+    m_fAlpha = Alpha;
+    for (NCChildNode* Node = m_pChildHead; Node; Node = Node->Next)
+    {
+        if (NCWnd* Child = Cast<NCWnd>(Node->Handle->Window))
+            Child->SetAlpha(Alpha, 0.f, bReset);
+    }
+    unguard;
+}
 void NCWnd::MaximizeWindow() {}
 void NCWnd::MinimizeWindow() {}
 void NCWnd::SetWindowTitle(INT) {}

@@ -1,6 +1,7 @@
 #include "UIEvent.h"
 
 #include "GFxUIManager.h"
+#include "NConsoleWnd.h"
 #include "NUIStatsManager.h"
 #include "XMLUIManager.h"
 
@@ -36,6 +37,8 @@ UBOOL ExecuteUIEvent(INT EventID, const FString& Param)
         {
             const FString Warning = FString::Printf(TEXT("Warning : UIScript not found, event id : %d"), EventID);
             debugf(NAME_XMLUI, TEXT("%s"), *Warning);
+            if (GConsoleWnd)
+                GConsoleWnd->PrintMsgUIDebugWnd(*Warning, 1, 0);
         }
         NUIStatsManager::GetObj()->CountExecutedUIEvent(EventID);
         GExecutingUIEventID = 0;

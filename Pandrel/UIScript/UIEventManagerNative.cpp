@@ -1,18 +1,25 @@
+#include "GameData.h"
 #include "NCParam.h"
+#include "NCWnd.h"
 #include "NConsoleWnd.h"
 #include "ScriptNative.h"
 #include "UIEvent.h"
 #include "UIScript.h"
+#include "XMLUIManager.h"
 
+IMPLEMENT_SCRIPT_NATIVE(UUIEventManager, RegisterEvent)
 IMPLEMENT_SCRIPT_NATIVE(UUIEventManager, ExecuteEvent)
 IMPLEMENT_SCRIPT_NATIVE(UUIEventManager, GetUIState)
 IMPLEMENT_SCRIPT_NATIVE(UUIEventManager, SetUIState)
+IMPLEMENT_SCRIPT_NATIVE(UUIEventManager, RegisterState)
 IMPLEMENT_SCRIPT_NATIVE(UUIEventManager, ParamAdd)
 IMPLEMENT_SCRIPT_NATIVE(UUIEventManager, ParamAddINT64)
 IMPLEMENT_SCRIPT_NATIVE(UUIEventManager, ParseInt)
 IMPLEMENT_SCRIPT_NATIVE(UUIEventManager, ParseINT64)
 IMPLEMENT_SCRIPT_NATIVE(UUIEventManager, ParseFloat)
 IMPLEMENT_SCRIPT_NATIVE(UUIEventManager, ParseString)
+IMPLEMENT_SCRIPT_NATIVE(UUIEventManager, MessageBox)
+IMPLEMENT_SCRIPT_NATIVE(UUIEventManager, SMessageBox)
 
 namespace
 {
@@ -42,6 +49,34 @@ void ParseParam(FFrame& Stack, void* const Result)
 }
 }
 
+void UUIEventManager::execRegisterEvent(FFrame& Stack, void* const)
+{
+    guard(UUIEventManager::execRegisterEvent);
+    const INT EventID = ReadParam<INT>(Stack);
+    FinishParams(Stack);
+    NConsoleWnd::RegisterUIEvent(EventID, this);
+    unguard;
+}
+
+void UUIEventManager::execMessageBox(FFrame& Stack, void* const)
+{
+    guard(UUIEventManager::execMessageBox);
+    const FString Text = ReadParam<FString>(Stack);
+    FinishParams(Stack);
+    NConsoleWnd::ShowMessageBox(Text);
+    unguard;
+}
+
+void UUIEventManager::execSMessageBox(FFrame& Stack, void* const)
+{
+    guard(UUIEventManager::execSMessageBox);
+    const INT SystemMsgID = ReadParam<INT>(Stack);
+    const UBOOL bKnownId = static_cast<UINT>(SystemMsgID) < static_cast<UINT>(FQvGameData::MaxSystemMessages);
+    NConsoleWnd::ShowMessageBox(bKnownId ? GQvGameData->GetSystemMsgFormat(SystemMsgID) : FString());
+    FinishParams(Stack);
+    unguard;
+}
+
 void UUIEventManager::execExecuteEvent(FFrame& Stack, void* const)
 {
     guard(UUIEventManager::execExecuteEvent);
@@ -67,6 +102,17 @@ void UUIEventManager::execSetUIState(FFrame& Stack, void* const)
     FinishParams(Stack);
     if (GConsoleWnd)
         GConsoleWnd->SetUIState(State, 0);
+    unguard;
+}
+
+void UUIEventManager::execRegisterState(FFrame& Stack, void* const)
+{
+    guard(UUIEventManager::execRegisterState);
+    const FString WindowName = ReadParam<FString>(Stack);
+    const FString State = ReadParam<FString>(Stack);
+    FinishParams(Stack);
+    if (NCWnd* Window = XMLUIManager::GetObj()->GetWindowPtr(WindowName))
+        NConsoleWnd::RegisterUIState(Window, State);
     unguard;
 }
 

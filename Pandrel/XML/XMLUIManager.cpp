@@ -1,110 +1,294 @@
+// XMLUIManager: the life cycle of the UI definition (load, unload, destruction of the windows)
+// and the message functions.
 #include "XMLUIManager.h"
 
-#include "App.h"
-#include "UIScript.h"
-#include "UIScriptEvents.h"
+#include "FileManager.h"
+#include "GameEngine.h"
+#include "NConsoleWnd.h"
+#include "NCWnd.h"
+#include "NWndUtil.h"
+#include "WindowHandleManager.h"
 
 namespace
 {
 constexpr INT MaxMessageLength = 4096;
+constexpr INT MaxPlainMessageLength = 9192;
+// The log kind of the success messages.
+constexpr INT NAME_XMLUISuccess = 795;
+// The UI debug window's kinds of line.
+constexpr INT DebugWndPlain = 0;
+constexpr INT DebugWndError = 1;
+constexpr INT DebugWndWarning = 2;
 // Raised to the scripts (not to the Flash UI) when CreateWindows ends.
 constexpr INT EndOfCreateWindowsEvent = 691;
+constexpr const TCHAR* CompiledScriptPackage = TEXT("..\\System\\Interface.u");
 
-FString FormatMessage(const TCHAR* Format, va_list Args)
+FString FormatMessage(INT MaxLength, const TCHAR* Format, va_list Args)
 {
-    return FString::PrintfV(Format, Args).Left(MaxMessageLength);
+    return FString::PrintfV(Format, Args).Left(MaxLength);
+}
+
+void PrintToDebugWnd(const FString& Text, INT Kind, UBOOL bFromScript)
+{
+    if (GConsoleWnd)
+        GConsoleWnd->PrintMsgUIDebugWnd(*Text, Kind, bFromScript);
 }
 }
 
-UBOOL XMLUIManager::LoadXML(INT)
+// Nothing has to be registered before documents load: the XML layer is libxml2.
+XMLUIManager::XMLUIManager() = default;
+
+UBOOL XMLUIManager::LoadXML(INT CheckDependency)
+{
+    guard(XMLUIManager::LoadXML);
+    if (!m_bForceCreateNewData && (!CheckDependency || CheckDependencyXdat()))
+        return ImportXdat();
+    return ConvertDocuments();
+    unguard;
+}
+
+UBOOL XMLUIManager::ImportXdat()
 {
     PrintMsg(TEXT("Importing MetaData from interface.xdat..."));
-    // The definition store and its cache reader are not part of the module yet.
-    PrintErrorMsg(TEXT("Failed to import MetaData!!"));
+    if (!m_DataManager.LoadXdat())
+    {
+        PrintErrorMsg(TEXT("Failed to import MetaData!!"));
+        return 0;
+    }
+    PrintMsg(TEXT("Finished importing MetaData from interface.xdat with no error"));
+    return 1;
+}
+
+// The running UI always works from what the cache holds, also right after a conversion.
+UBOOL XMLUIManager::ConvertDocuments()
+{
+    const FString Folder = NWndUtil::GetInterfaceDir();
+    const FString SchemaPath = FString::Printf(TEXT("%s\\Schema.xsd"), *Folder);
+    if (!XMLManager::GetObj()->LoadSchema(SchemaPath))
+    {
+        PrintErrorMsg(TEXT("XMLUIManager:failed to load schema!!(%s)"), *SchemaPath);
+        return 0;
+    }
+    debugf(TEXT("Loading XML documents..."));
+    TArray<FString> Files;
+    NWndUtil::GetFileList(1, &Files, Folder, TEXT(".xml"), 0);
+    for (const FString& File : Files)
+    {
+        if (FilterFile(File) && !LoadDefinitionDocument(File))
+            return 0;
+    }
+    PrintMsg(TEXT("Finished loading XML documents with no error."));
+    PrintMsg(TEXT("Exporting MetaData to interface.xdat..."));
+    if (!m_DataManager.SaveXdat())
+    {
+        PrintErrorMsg(TEXT("Failed to export MetaData!!"));
+        return 0;
+    }
+    PrintMsg(TEXT("Finished exporting MetaData to interface.xdat with no error"));
+    UnloadXML();
+    return ImportXdat();
+}
+
+UBOOL XMLUIManager::LoadDefinitionDocument(const FString& FileName)
+{
+    XMLDocument* Document = nullptr;
+    const TCHAR* Failure = nullptr;
+    if (!XMLManager::GetObj()->LoadDocument(FileName, &Document))
+        Failure = TEXT("XMLUIManager:failed to load document!!(%s)");
+    else
+    {
+        debugf(TEXT("Loading %s..."), *FileName);
+        if (!m_DataManager.PreProcessDocument(Document))
+            Failure = TEXT("XMLUIManager:failed to pre process document!!(%s)");
+        else if (!m_DataManager.ProcessDocument(Document))
+            Failure = TEXT("XMLUIManager:failed to process document!!(%s)");
+    }
+    if (!Failure)
+        return 1;
+    PrintErrorMsg(Failure, *FileName);
+    UnloadXML();
     return 0;
 }
 
 UBOOL XMLUIManager::CreateWindows()
 {
+    guard(XMLUIManager::CreateWindows);
     InitializeAllUIScript();
     ExecuteUIEvent(EndOfCreateWindowsEvent, FString());
     return 1;
+    unguard;
 }
 
-void XMLUIManager::RegisterUIEvent(INT EventID, UObject* Script)
+UBOOL XMLUIManager::UnloadXML()
 {
-    m_EventRegistry.Register(EventID, Cast<UUIScript>(Script));
-}
-
-void XMLUIManager::UnregisterUIEvent(UObject* Script)
-{
-    m_EventRegistry.Unregister(Cast<UUIScript>(Script));
-}
-
-UBOOL XMLUIManager::ExecuteUIEvent(INT EventID, const FString& Param)
-{
-    TArray<UUIScript*> Scripts;
-    m_EventRegistry.GetListeners(EventID, Scripts);
-    if (m_bViewEventMsg)
-        PrintMsg(*(FString::Printf(TEXT("EventID %d "), EventID) + Param));
-    if (Scripts.Num() == 0)
-        return 0;
-    for (UUIScript* Script : Scripts)
+    guard(XMLUIManager::UnloadXML);
+    XMLManager* Manager = XMLManager::GetObj();
+    if (!Manager->UnloadSchema())
     {
-        // A handler may unregister or destroy a later listener; such a one is skipped.
-        if (!m_EventRegistry.IsRegistered(EventID, Script))
-            continue;
-        if (!Script->IsWindowExists())
-            CreateWindowByUIScript(Script);
-        if (m_EventRegistry.IsRegistered(EventID, Script))
-            Script->eventOnEvent(EventID, Param);
+        PrintErrorMsg(TEXT("XMLUIManager:failed to unload schema!!"));
+        return 0;
+    }
+    if (!Manager->UnloadDocuments())
+    {
+        PrintErrorMsg(TEXT("XMLUIManager:failed to unload documents!!"));
+        return 0;
+    }
+    if (!Manager->DestroyNodes())
+    {
+        PrintErrorMsg(TEXT("XMLUIManager:failed to destroy nodes!!"));
+        return 0;
+    }
+    m_DataManager.DestroyUIData();
+    return 1;
+    unguard;
+}
+
+UBOOL XMLUIManager::DestroyWindows()
+{
+    guard(XMLUIManager::DestroyWindows);
+    PrintMsg(TEXT("Destroying windows..."));
+    debugf(TEXT("- Destroying Window List"));
+    for (const auto& Entry : m_NameMap)
+    {
+        check(Entry.Value);
+        debugf(TEXT("\t%s"), *Entry.Key);
+    }
+    debugf(TEXT("- Start destroying"));
+    DestroyNamedWindows();
+    PrintMsg(TEXT("Finished destroying windows."));
+    m_NameMap.Empty();
+    m_CloneMap.Empty();
+    if (GConsoleWnd && GConsoleWnd->GetEngine())
+        GConsoleWnd->GetEngine()->GetFontManager()->Clean();
+    return 1;
+    unguard;
+}
+
+// The compiled UI scripts are the host's; there is no script compiler to run here.
+UBOOL XMLUIManager::ReloadUIScripts(const FString&)
+{
+    guard(XMLUIManager::ReloadUIScripts);
+    if (!DestroyWindows())
+    {
+        PrintErrorMsg(TEXT("NConsoleWnd:Failed to destroy windows"));
+        return 0;
+    }
+    m_DataManager.DestroyWindowDataList();
+    m_DataManager.DestroyDefaultPositionDataList();
+    WindowHandleManager::GetObj()->DestroyAllHandles();
+    if (GConsoleWnd && GConsoleWnd->GetEngine())
+        GConsoleWnd->GetEngine()->GetFontManager()->ClearFontCache();
+    if (!LoadXML(1))
+    {
+        PrintErrorMsg(TEXT("NConsoleWnd:Failed to load XML"));
+        return 0;
+    }
+    if (!CreateWindows())
+    {
+        PrintErrorMsg(TEXT("NConsoleWnd:Failed to create windows"));
+        return 0;
+    }
+    m_DataManager.DestroyData();
+    if (GConsoleWnd)
+    {
+        CreateWindowsInState(GConsoleWnd->GetUIState());
+        GConsoleWnd->UpdateJoypadStatus();
     }
     return 1;
+    unguard;
 }
 
-void XMLUIManager::ToggleViewEventMsg()
+// One window per entry the map had at the start: a window's destruction may take other
+// entries with it.
+void XMLUIManager::DestroyNamedWindows()
 {
-    m_bViewEventMsg = !m_bViewEventMsg;
-    PrintMsg(TEXT("Toggle ViewEventMsg..."));
+    const INT Count = m_NameMap.Num();
+    for (INT Step = 0; Step < Count && m_NameMap.Num() > 0; ++Step)
+    {
+        const auto& First = *m_NameMap.begin();
+        const FString Name = First.Key;
+        NCWnd* Window = First.Value;
+        PrintMsg(TEXT("\tDestroying %s"), *Name);
+        if (NCWindowBase* Parent = Window->GetParentWnd())
+            Parent->UnRegisterChildWindow(Window->GetHandle());
+        delete Window;
+        // The current map may be another one: the entry leaves the name map in any case.
+        RemoveWindow(Name);
+        m_NameMap.Remove(Name);
+    }
 }
 
-void XMLUIManager::InitializeAllUIScript()
+UBOOL XMLUIManager::FilterFile(const FString& FileName)
 {
-#define MAKE_UI_SCRIPT_EVENT_NAME(Name) PANDREL_##Name = FName(TEXT(#Name), FNAME_Find);
-    UI_SCRIPT_EVENT_NAMES(MAKE_UI_SCRIPT_EVENT_NAME)
-#undef MAKE_UI_SCRIPT_EVENT_NAME
+    return FileName.Locs().InStr(TEXT("_localization.xml")) == INDEX_NONE;
 }
 
-UBOOL XMLUIManager::CreateWindowByUIScript(UUIScript*)
+INT XMLUIManager::CheckDependencyUC()
 {
-    return 0; // no window definitions are loaded yet
-}
-
-void XMLUIManager::CreateWindowsInState(const FString&)
-{
-    // No window definitions are loaded yet, so none is assigned to a state.
+    guard(XMLUIManager::CheckDependencyUC);
+    if (!m_bForceCreateNewData)
+        return NWndUtil::CheckDependency();
+    if (GFileManager->GetFileTime(CompiledScriptPackage) != 0)
+        GFileManager->Delete(CompiledScriptPackage, 0, 1);
+    return 0;
+    unguard;
 }
 
 void XMLUIManager::PrintErrorMsg(const TCHAR* Format, ...)
 {
     va_list Args;
     va_start(Args, Format);
-    const FString Text = FormatMessage(Format, Args);
+    const FString Text = FormatMessage(MaxMessageLength, Format, Args);
     va_end(Args);
     GWarn->Logf(NAME_XMLUI, TEXT("XMLUI ERROR - %s"), *Text);
+    if (!GIsOnlyXMLUI)
+        PrintToDebugWnd(FString::Printf(TEXT("ERROR - %s"), *Text), DebugWndError, 0);
 }
 
 void XMLUIManager::PrintWarningMsg(const TCHAR* Format, ...)
 {
     va_list Args;
     va_start(Args, Format);
-    const FString Text = FormatMessage(Format, Args);
+    const FString Text = FormatMessage(MaxMessageLength, Format, Args);
     va_end(Args);
     if (GQvShowUIScriptDebugInfo)
         GWarn->Logf(NAME_XMLUI, TEXT("XMLUI Warning - %s"), *Text);
+    if (!GIsOnlyXMLUI)
+        PrintToDebugWnd(FString::Printf(TEXT("Warning - %s"), *Text), DebugWndWarning, 0);
 }
 
-void XMLUIManager::PrintMsg(const TCHAR* Text)
+void XMLUIManager::PrintSuccessMsg(const TCHAR* Format, ...)
 {
-    debugf(NAME_XMLUI, TEXT("%s"), Text);
+    va_list Args;
+    va_start(Args, Format);
+    const FString Text = FormatMessage(MaxMessageLength, Format, Args);
+    va_end(Args);
+    if (GQvShowUIScriptDebugInfo)
+        debugf(NAME_XMLUISuccess, TEXT("XMLUI - %s"), *Text);
+}
+
+void XMLUIManager::PrintMsg(const TCHAR* Format, ...)
+{
+    va_list Args;
+    va_start(Args, Format);
+    const FString Text = FormatMessage(MaxPlainMessageLength, Format, Args);
+    va_end(Args);
+    PrintScriptDebugMsg(Text);
+}
+
+void XMLUIManager::PrintScriptMsg(const FString& Text)
+{
+    PrintToDebugWnd(Text, DebugWndPlain, 1);
+}
+
+void XMLUIManager::PrintScriptDebugMsg(const FString& Text)
+{
+    PrintMsgOutput(Text);
+    PrintToDebugWnd(Text, DebugWndPlain, 0);
+}
+
+void XMLUIManager::PrintMsgOutput(const FString& Text)
+{
+    if (GQvShowUIScriptDebugInfo)
+        debugf(TEXT("XMLUI - %s"), *Text);
 }

@@ -2,7 +2,6 @@
 // data before and after every test, and objects of script classes that the test deletes.
 #pragma once
 
-#include "GFxUIManager.h"
 #include "ItemData.h"
 #include "UIScript.h"
 #include "UWindowHandle.h"
@@ -29,10 +28,7 @@ protected:
     void TearDown() override
     {
         for (UObject* Object : Objects)
-        {
-            XMLUIManager::GetObj()->UnregisterUIEvent(Object);
             delete Object;
-        }
         Objects.Empty();
         Reset();
     }

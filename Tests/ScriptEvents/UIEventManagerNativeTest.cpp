@@ -1,9 +1,12 @@
 // The UI event manager's natives, called through script frames as compiled script code calls them.
 #include "ScriptEventsTest.h"
 
+#include "GameData.h"
 #include "NCParam.h"
+#include "NCConsole.h"
 #include "NConsoleWnd.h"
 #include "UIEvent.h"
+#include "UIGameStateManager.h"
 
 #include <vector>
 
@@ -252,5 +255,79 @@ TEST_F(UIEventManagerNativeTest, TheUIStateIsAskedOfTheConsole)
     ++GTicks;
     SetUIState(TEXT(""));
     EXPECT_TRUE(GetUIState().Equals(FString(TEXT("GAMINGSTATE"))));
+    Console->Finalize();
+}
+
+TEST_F(UIEventManagerNativeTest, OnlyScriptsRegisterForEventsAndOnlyOnce)
+{
+    GGFxEnable = 1;
+    UWindowHandle* Handle = NewObject<UWindowHandle>(UWindowHandle::StaticClass());
+    for (UUIEventManager* Caller : {static_cast<UUIEventManager*>(Script), static_cast<UUIEventManager*>(Script),
+                                    static_cast<UUIEventManager*>(Handle)})
+    {
+        FScriptCall Call;
+        Call.Int(710);
+        ASSERT_TRUE(Call.Run(Caller, TEXT("RegisterEvent")));
+        EXPECT_EQ(Call.StoppedAt(), Call.EndOfCall());
+    }
+    FScriptCall Call;
+    Call.Int(711);
+    ASSERT_TRUE(Call.Run(Handle, TEXT("RegisterEvent")));
+
+    EXPECT_TRUE(ExecuteUIEvent(710, FString(TEXT("A=1"))));
+    EXPECT_FALSE(ExecuteUIEvent(711, FString()));
+    ASSERT_EQ(GReceived.size(), 1u);
+    EXPECT_EQ(GReceived[0].EventID, 710);
+}
+
+TEST_F(UIEventManagerNativeTest, AWindowFoundByItsNameJoinsTheState)
+{
+    NConsoleWnd* Console = NewObject<NConsoleWnd>(NConsoleWnd::StaticClass());
+    ASSERT_EQ(Console->Initialize(nullptr), 1);
+    NCWnd* Window = new NCWnd;
+    Window->SetWindowName(TEXT("QuestWnd"), 0);
+    ASSERT_NE(Console->GetConsole()->RegisterChildWindow(Window, NCWS_Shown), nullptr);
+    XMLUIManager::GetObj()->AddWindow(Window, FString(TEXT("QuestWnd")));
+    const auto RegisterState = [this](const TCHAR* WindowName, const TCHAR* State) {
+        FScriptCall Call;
+        Call.String(WindowName).String(State);
+        EXPECT_TRUE(Call.Run(Script, TEXT("RegisterState")));
+    };
+
+    RegisterState(TEXT("questwnd"), TEXT("ShopState"));
+    UIGameState* Shop = Console->GetStateManager().GetStatePtr(FString(TEXT("ShopState")));
+    ASSERT_NE(Shop, nullptr);
+    EXPECT_TRUE(Shop->IsWindowInState(Window));
+
+    FLogCapture Log;
+    RegisterState(TEXT("MissingWnd"), TEXT("BankState"));
+    EXPECT_TRUE(Log.Contains(TEXT("Maybe incorrect WindowName or ParentName!!!! Window Name : 'MissingWnd'")));
+    const UIGameState* Bank = Console->GetStateManager().GetStatePtr(FString(TEXT("BankState")));
+    EXPECT_TRUE(!Bank || Bank->GetWindows().Num() == 0);
+    Console->Finalize();
+}
+
+TEST_F(UIEventManagerNativeTest, MessageBoxesShowTheTextOrTheSystemMessage)
+{
+    NConsoleWnd* Console = NewObject<NConsoleWnd>(NConsoleWnd::StaticClass());
+    ASSERT_EQ(Console->Initialize(nullptr), 1);
+    FQvSystemMsgData Record;
+    Record.Format = TEXT("Saved.");
+    GQvGameData->SetSystemMsgData(12, Record);
+    FLogCapture Log;
+    {
+        FScriptCall Call;
+        Call.String(TEXT("Hello there"));
+        ASSERT_TRUE(Call.Run(Script, TEXT("MessageBox")));
+    }
+    EXPECT_TRUE(Log.Contains(TEXT("dialog 30 \"Hello there\"")));
+    for (const INT Id : {12, -1, 10000})
+    {
+        FScriptCall Call;
+        Call.Int(Id);
+        ASSERT_TRUE(Call.Run(Script, TEXT("SMessageBox")));
+        EXPECT_EQ(Call.StoppedAt(), Call.EndOfCall());
+    }
+    EXPECT_TRUE(Log.Contains(TEXT("dialog 30 \"Saved.\"")));
     Console->Finalize();
 }

@@ -192,12 +192,13 @@ TEST_F(UIEventTest, AListenerDroppedDuringDeliveryIsNotCalled)
 
 TEST_F(UIEventTest, TheEventLogShowsEachDeliveredEvent)
 {
+    GQvShowUIScriptDebugInfo = 1;
     UUIScript* Script = NewScript();
     XMLUIManager::GetObj()->RegisterUIEvent(10, Script);
     FLogCapture Log;
     XMLUIManager::GetObj()->ToggleViewEventMsg();
-    ExecuteUIEvent(10, FString(TEXT("A=1")));
-    EXPECT_TRUE(Log.Contains(TEXT("EventID 10 A=1")));
+    ExecuteUIEvent(10, FString(TEXT("A=%s%d")));
+    EXPECT_TRUE(Log.Contains(TEXT("XMLUI - EventID 10 A=%s%d")));
     XMLUIManager::GetObj()->ToggleViewEventMsg();
 }
 

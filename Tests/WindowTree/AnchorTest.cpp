@@ -3,6 +3,7 @@
 
 #include "AnchorWindow.h"
 #include "Log.h"
+#include "XMLUIManager.h"
 
 class AnchorTest : public WindowTreeTest
 {
@@ -11,6 +12,8 @@ protected:
     {
         WindowTreeTest::SetUp();
         B = AddWnd(Root, TEXT("B"), NCWS_Shown, 200.f, 200.f, 300.f, 100.f);
+        // A top-level window made from a definition is found by its name.
+        XMLUIManager::GetObj()->AddWindow(B, TEXT("B"));
         A = AddWnd(Root, TEXT("A"), NCWS_Shown, 0.f, 0.f, 100.f, 50.f);
     }
 

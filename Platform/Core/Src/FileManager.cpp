@@ -146,7 +146,8 @@ public:
             SetError();
             return;
         }
-        if (std::fwrite(Data, 1, static_cast<SIZE_T>(Length), File) != static_cast<SIZE_T>(Length))
+        // An empty write (an empty string) passes no buffer at all.
+        if (Length > 0 && std::fwrite(Data, 1, static_cast<SIZE_T>(Length), File) != static_cast<SIZE_T>(Length))
             Fail();
         Pos += Length;
     }

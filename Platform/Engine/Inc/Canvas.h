@@ -40,6 +40,7 @@ enum ECanvasOp : BYTE
     COP_DrawLine,
     COP_DrawRect,
     COP_DrawText,
+    COP_HandleResolutionChange,
 };
 
 CORE_API const TCHAR* GetCanvasOpName(ECanvasOp Op);
@@ -106,6 +107,8 @@ public:
     // The whole canvas as clip, style 1, no rotation.
     void Reset();
     void Flush();
+    // The viewport's resolution changed; the host rebinds its render targets. Recorded only.
+    void HandleResolutionChange() { Record(COP_HandleResolutionChange); }
     BYTE GetStyle() const { return Style; }
     void SetStyle(BYTE InStyle) { Style = InStyle; }
     void SetAxisAngleRotation(const FVector& Axis, FLOAT AngleDegrees, INT CenterX, INT CenterY);

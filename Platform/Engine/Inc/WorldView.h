@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Array.h"
+#include "Level.h"
 #include "Malloc.h"
 #include "Map.h"
 #include "UserRecord.h"
@@ -24,6 +25,8 @@ struct CORE_API FQvWorldView
     INT SelectedID = 0;
     APawn* PointedActor = nullptr;
     APawn* PointedItem = nullptr;
+    // The level of the player's controller; null while there is none.
+    ULevel* Level = nullptr;
 
     User* FindUser(INT ObjectID) const
     {

@@ -10,9 +10,9 @@ const TCHAR* const OpNames[] = {
     TEXT("DrawStretchedTile"), TEXT("DrawStretchedTileFloat"), TEXT("DrawTileFloat"),
     TEXT("DrawMaskedTile"), TEXT("DrawRotatingMaskedTile"), TEXT("DrawBrightenTile"),
     TEXT("DrawMaterialTile"), TEXT("DrawLine"),     TEXT("DrawRect"),
-    TEXT("DrawText"),
+    TEXT("DrawText"),       TEXT("HandleResolutionChange"),
 };
-static_assert(sizeof(OpNames) / sizeof(OpNames[0]) == COP_DrawText + 1, "one name per canvas operation");
+static_assert(sizeof(OpNames) / sizeof(OpNames[0]) == COP_HandleResolutionChange + 1, "one name per canvas operation");
 
 FColor WhiteWithAlpha(BYTE Alpha)
 {
@@ -38,7 +38,7 @@ FColor WithAlpha(FColor Color, BYTE Alpha)
 
 const TCHAR* GetCanvasOpName(ECanvasOp Op)
 {
-    return Op <= COP_DrawText ? OpNames[Op] : TEXT("");
+    return Op <= COP_HandleResolutionChange ? OpNames[Op] : TEXT("");
 }
 
 UCanvas::UCanvas(INT Width, INT Height, UFontManager* InFonts)

@@ -1,0 +1,153 @@
+// NCFrameWnd: the top-level window of the UI. It owns the script object that receives its
+// window's script events (and those of every control inside it), loads once on message 0x511
+// (OnLoad, then OnShow when shown, then passes 0x511 to its children), shows and hides plainly,
+// by fading or by sliding to and from a screen edge, ticks its script with OnTick while it
+// belongs to the current UI state, and paints a background texture over its paint area.
+#pragma once
+
+#include "NCWnd.h"
+
+class FArchive;
+class UTexture;
+
+// The parameters of a show or hide animation: the time in seconds (0: at once) and, for the
+// slide, the direction (1 left, 2 right, 3 top, 4 bottom).
+struct FrameWndAnimInfo
+{
+    DECLARE_GMALLOC_NEW
+
+    FLOAT Time = 0.f;
+    INT Direction = 0;
+};
+
+// The cache form: the direction, then the time.
+PANDREL_API FArchive& operator<<(FArchive& Ar, FrameWndAnimInfo& Info);
+
+class PANDREL_API NCFrameWnd : public NCWnd
+{
+    DECLARE_SCRIPT_CLASS(NCFrameWnd, NCWnd)
+
+public:
+    // Animation types, shared by show and hide.
+    enum EAnimType : INT
+    {
+        ANIM_None = 0,
+        ANIM_Drawer = 1,
+        ANIM_DrawerInstant = 2,
+        ANIM_Alpha = 3,
+        ANIM_Position = 4,
+    };
+    enum ETransitionState : INT
+    {
+        TRANSITION_None = 0,
+        TRANSITION_Showing = 1,
+        TRANSITION_Hiding = 2,
+    };
+    // Frame-window style bit: the window is a drawer.
+    static constexpr DWORD FRAMESTYLE_Drawer = 0x01;
+
+    // An empty texture name, no script, not shown in the arena.
+    NCFrameWnd();
+    // The form of the UI definition: the script made by the loader (it learns that its window
+    // exists) and the background texture's name. The third argument is not read.
+    NCFrameWnd(UUIScript* Script, const FString& BackTexture, INT Unused);
+    // The form of native frame windows: the script is made from its name by SetScript.
+    NCFrameWnd(const FString& BackTexture, const FString& ScriptName, INT bShowInArena);
+
+    // Makes the script object of the class "Interface.<Name>" (its language variant when the
+    // package already holds it); none for an empty name or a class that cannot be found.
+    void SetScript(const FString& Name);
+    UUIScript* GetScript() const { return m_pScript; }
+    // The own script object, else the parent's.
+    UUIScript* GetUIScript() override;
+
+    // Frame-window style word.
+    virtual void AddFrameWndStyle(DWORD Bits) { m_dwFrameWndStyle |= Bits; }
+    virtual void RemoveFrameWndStyle(DWORD Bits) { m_dwFrameWndStyle &= ~Bits; }
+    virtual void SetFrameWndStyle(DWORD Style) { m_dwFrameWndStyle = Style; }
+    virtual void ClearFrameWndStyle() { m_dwFrameWndStyle = 0; }
+    virtual DWORD GetFrameWndStyle() { return m_dwFrameWndStyle; }
+    UBOOL IsFrameWindowStyle() const { return (m_dwFrameWndStyle & FRAMESTYLE_Drawer) != 0; }
+    // Runs once, on 0x511; 1.
+    virtual INT OnXMLLoad();
+    UBOOL IsLoaded() const { return m_bLoaded; }
+
+    // Animations. The types read 0 while animation is disabled.
+    void SetShowAnimType(INT Type) { m_nShowAnimType = Type; }
+    void SetHideAnimType(INT Type) { m_nHideAnimType = Type; }
+    void SetShowAnimType(INT Type, const FrameWndAnimInfo& Info);
+    void SetHideAnimType(INT Type, const FrameWndAnimInfo& Info);
+    void UnSetShowAnimType();
+    void UnSetHideAnimType();
+    INT GetShowAnimType() const { return m_bAnimEnabled ? m_nShowAnimType : 0; }
+    INT GetHideAnimType() const { return m_bAnimEnabled ? m_nHideAnimType : 0; }
+    const FrameWndAnimInfo* GetShowAnimInfo() const { return m_pShowAnimInfo; }
+    const FrameWndAnimInfo* GetHideAnimInfo() const { return m_pHideAnimInfo; }
+    INT GetShowHideTransitionState() const { return m_nTransitionState; }
+    void SetShowHideTransitionState(INT State) { m_nTransitionState = State; }
+
+    // Appearance. Textures load when set (null for an empty name); getters give the path name.
+    void SetBackTexture(const FString& Name);
+    FString GetBackTexture() const;
+    void SetDragOverTexture(const FString& Name);
+    void SetDragOver(UBOOL bDragOver) { m_bDragOver = bDragOver; }
+    void SetUseParentClipRect(UBOOL bUse) { m_bUseParentClipRect = bUse; }
+    UBOOL GetUseParentClipRect() const { return m_bUseParentClipRect; }
+    void SetShowInArena(UBOOL bShow) { m_bShowInArena = bShow; }
+    UBOOL IsDrawerClipOn() const { return m_bDrawerClipOn; }
+    const NCRect& GetDrawerClipRect() const { return m_DrawerClipRect; }
+    // The part of the window below or beside its frame decoration, relative to the window.
+    NCRect GetPaintArea(const NCRect& Clip);
+
+    // Overrides of NCWnd.
+    INT DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam) override;
+    void ShowWindow() override;
+    // A window whose fade or slide out runs counts as hidden.
+    UBOOL IsShowWindow(UBOOL bWithParents) override;
+    void HideWindow() override;
+    void SendPacketWhenHiding() override;
+    void SetDefaultPosition() override;
+    INT OnDestroy() override;
+    // Frees what OnDestroy frees, for a window that was never registered.
+    void Destroy() override;
+    FString GetParentWndName() override;
+    void MinimizeWindow() override;
+    void Tick(FLOAT DeltaSeconds) override;
+    INT OnPaint(NCGDevice* Device) override;
+    INT OnCreate() override;
+    void PositionTransitionFinished() override;
+    void AlphaTransitionFinished() override;
+
+protected:
+    // The steps of ShowWindow and HideWindow by animation type.
+    void ShowByAlpha();
+    void ShowByPosition();
+    // Whether the fade or slide out started; without its record (or parent) it does not.
+    UBOOL HideByAlpha();
+    UBOOL HideByPosition();
+    void HidePlainly();
+    // The slide's target and duration for the info's direction; false for another direction, a
+    // window without a parent or a window of zero size along the slide.
+    UBOOL GetSlide(const FrameWndAnimInfo& Info, UBOOL bHide, FLOAT& X, FLOAT& Y, FLOAT& Duration);
+    // Moves to the target over the duration; whether a transition runs (a zero move or time ends at once).
+    UBOOL StartSlide(FLOAT X, FLOAT Y, FLOAT Duration);
+    void EndTransition(INT AnimType);
+    void DestroyScript();
+
+    UBOOL m_bDrawerClipOn = 0;
+    NCRect m_DrawerClipRect;
+    UTexture* m_pBackTexture = nullptr;
+    UUIScript* m_pScript = nullptr;
+    DWORD m_dwFrameWndStyle = 0;
+    UBOOL m_bAnimEnabled = 1;
+    INT m_nShowAnimType = 0;
+    INT m_nHideAnimType = 0;
+    FrameWndAnimInfo* m_pShowAnimInfo = nullptr;
+    FrameWndAnimInfo* m_pHideAnimInfo = nullptr;
+    INT m_nTransitionState = TRANSITION_None;
+    UBOOL m_bLoaded = 0;
+    UBOOL m_bDragOver = 0;
+    UTexture* m_pDragOverTexture = nullptr;
+    UBOOL m_bUseParentClipRect = 0;
+    UBOOL m_bShowInArena = 0;
+};

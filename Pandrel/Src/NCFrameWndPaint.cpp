@@ -1,0 +1,78 @@
+// NCFrameWnd: the background texture over the paint area and the drag-over mark. Textures load
+// when they are set, never while painting.
+#include "NCFrameWnd.h"
+
+#include "NCFrameCtrl.h"
+#include "NCGDevice.h"
+#include "Texture.h"
+
+namespace
+{
+constexpr BYTE DragOverAlpha = 50;
+constexpr INT TopDecoration = 0;
+constexpr INT LeftDecoration = 1;
+
+void DrawWhole(NCGDevice* Device, UTexture* Texture, const NCRect& Area, BYTE Alpha)
+{
+    const INT Width = static_cast<INT>(Area.Width);
+    const INT Height = static_cast<INT>(Area.Height);
+    Device->DrawTexture(static_cast<INT>(Area.X), static_cast<INT>(Area.Y), Width, Height, 0, 0, Width, Height, Texture,
+                        Alpha, 1);
+}
+}
+
+void NCFrameWnd::SetBackTexture(const FString& Name)
+{
+    m_pBackTexture = Name.Len() > 0 ? LoadTexture(Name, 1) : nullptr;
+}
+
+FString NCFrameWnd::GetBackTexture() const
+{
+    return m_pBackTexture ? m_pBackTexture->GetName() : FString();
+}
+
+void NCFrameWnd::SetDragOverTexture(const FString& Name)
+{
+    m_pDragOverTexture = Name.Len() > 0 ? LoadTexture(Name, 1) : nullptr;
+}
+
+// Without a decoration the whole window; with one, the part beside it, within the clip.
+NCRect NCFrameWnd::GetPaintArea(const NCRect& Clip)
+{
+    if (!(m_dwStyle & NCWS_Frame))
+        return NCRect{0.f, 0.f, m_fWidth, m_fHeight};
+    NCFrameCtrl* Decoration = Cast<NCFrameCtrl>(m_pFrame);
+    if (!Decoration)
+        return NCRect{};
+    const NCRect Frame = Decoration->GetWindowRect();
+    switch (Decoration->GetFrameDirectionType())
+    {
+    case TopDecoration:
+        return NCRect{Clip.X - m_fX, Frame.Height, Clip.Width, Clip.Height - Frame.Height - (m_fY - Clip.Y)};
+    case LeftDecoration:
+        return NCRect{Frame.Width, Clip.Y - m_fY, Clip.Width - Frame.Width - (m_fX - Clip.X), Clip.Height};
+    default:
+        return NCRect{};
+    }
+}
+
+INT NCFrameWnd::OnPaint(NCGDevice* Device)
+{
+    guard(NCFrameWnd::OnPaint);
+    NCWindowBase* Parent = GetParentWnd();
+    if (m_bUseParentClipRect && Parent)
+        Device->SetBaseClip(0, Parent->GetWindowRect());
+    if (m_bDrawerClipOn)
+        Device->SetBaseClip(0, m_DrawerClipRect);
+    const NCRect Clip = GetClipRect();
+    Device->SetOrg(m_fX, m_fY);
+    Device->SetClip(Clip);
+    if (m_pBackTexture)
+        DrawWhole(Device, m_pBackTexture, GetPaintArea(Clip), 255);
+    if (m_bDragOver && m_pDragOverTexture)
+        DrawWhole(Device, m_pDragOverTexture, NCRect{0.f, 0.f, m_fWidth, m_fHeight}, DragOverAlpha);
+    Device->Flush();
+    Device->SetOrg(0.f, 0.f);
+    return 1;
+    unguard;
+}

@@ -1,0 +1,252 @@
+// The button: its properties, the states, events and notifications of scripted input, the
+// disable timer and what it paints.
+#include "ControlsTest.h"
+
+#include "NCGDevice.h"
+#include "Texture.h"
+
+namespace
+{
+// Screen rectangle of the button: the frame at (100, 100), the button at (20, 20) inside it.
+constexpr INT ButtonX = 120;
+constexpr INT ButtonY = 120;
+constexpr INT ButtonId = 7;
+constexpr INT InsideX = ButtonX + 10;
+constexpr INT InsideY = ButtonY + 10;
+constexpr INT OutsideX = 350;
+constexpr INT OutsideY = 250;
+const TCHAR* const ClickSound = TEXT("PlaySound InterfaceSound.click_01 0");
+const TCHAR* const FailedSound = TEXT("PlaySound itemsound.click_failed 0");
+
+class ButtonTest : public ControlsTest
+{
+protected:
+    void SetUp() override
+    {
+        ControlsTest::SetUp();
+        Frame = AddFrame(TEXT("Frame"), NewScript(), 100.f, 100.f, 300.f, 200.f);
+        Button = AddButton(Frame, TEXT("Btn"), ButtonId, 20.f, 20.f);
+        ControlsJournal().Empty();
+    }
+
+    void ClickInside()
+    {
+        MoveTo(InsideX, InsideY);
+        Press(InsideX, InsideY);
+        Release(InsideX, InsideY);
+    }
+
+    // The names of the button textures the last paint drew, in order.
+    TArray<FString> PaintedButtonTextures()
+    {
+        Paint();
+        TArray<FString> Names;
+        for (const FCanvasCall& Call : Canvas()->GetCalls())
+        {
+            const UTexture* Texture = dynamic_cast<const UTexture*>(Call.Material);
+            if (Call.Op == COP_DrawTile && Texture && Call.X == ButtonX && Call.Y == ButtonY)
+                Names.AddItem(Texture->GetName());
+        }
+        return Names;
+    }
+
+    NCControlsTestFrame* Frame = nullptr;
+    NCButton* Button = nullptr;
+};
+}
+
+TEST_F(ButtonTest, ANormalTextureBringsItsOverTextureAsHighlightOrSwitchesTheHighlightOff)
+{
+    EXPECT_TRUE(Button->GetHighlight().Equals(TEXT("SampleUI.Button.Normal_over")));
+    EXPECT_EQ(Button->GetNoHighlight(), 0u);
+
+    NCButton Plain(TEXT("SampleUI.Button.Pushed"), TEXT("SampleUI.Button.Pushed"), 0);
+    EXPECT_TRUE(Plain.GetHighlight().Equals(TEXT("")));
+    EXPECT_EQ(Plain.GetNoHighlight(), NCButton::OPTION_NoHighlight);
+}
+
+TEST_F(ButtonTest, CaptionsComeFromTextsOrSystemStringsInRange)
+{
+    struct FCase
+    {
+        INT Id;
+        const TCHAR* Text;
+        const TCHAR* Caption;
+        INT Index;
+    } Cases[] = {
+        {10000, nullptr, TEXT(""), 10000},
+        {-5, nullptr, TEXT(""), -5},
+        {0, TEXT(""), TEXT(""), -1},
+        {0, TEXT("OK"), TEXT("OK"), -1},
+    };
+    for (const FCase& Case : Cases)
+    {
+        Button->SetButtonName(TEXT("previous"));
+        if (Case.Text)
+            Button->SetButtonName(FString(Case.Text));
+        else
+            Button->SetButtonName(Case.Id);
+        EXPECT_TRUE(Button->GetButtonName().Equals(Case.Caption)) << Case.Id;
+        EXPECT_EQ(Button->GetButtonNameIndex(), Case.Index) << Case.Id;
+    }
+}
+
+TEST_F(ButtonTest, ADisableDurationOfZeroOrLessTurnsTheTimerOff)
+{
+    for (INT Duration : {3000, 0, -1})
+    {
+        Button->SetDisableTimer(Duration);
+        EXPECT_EQ(Button->GetDisableDuration(), Duration);
+        ClickInside();
+        EXPECT_EQ(Button->IsDisableCounting(), Duration > 0) << Duration;
+        Tick(8, 0.5f);
+    }
+}
+
+TEST_F(ButtonTest, AToolTipBeforeTheTooltipRecordExistsDoesNothing)
+{
+    Button->SetToolTip(FString(TEXT("Tip")));
+    Button->SetToolTip(12);
+    EXPECT_TRUE(Button->GetToolTip().Equals(TEXT("")));
+    EXPECT_EQ(Button->GetTooltipTextID(), -1);
+}
+
+TEST_F(ButtonTest, PressMoveOutAndReleaseOutsideGoesPushedThenNormalWithoutAClick)
+{
+    MoveTo(InsideX, InsideY);
+    EXPECT_EQ(Button->GetButtonState(), NCButton::BS_Highlight);
+    Press(InsideX, InsideY);
+    EXPECT_EQ(Button->GetButtonState(), NCButton::BS_Pushed);
+    MoveTo(OutsideX, OutsideY, 1);
+    EXPECT_EQ(Button->GetButtonState(), NCButton::BS_Normal);
+    Release(OutsideX, OutsideY);
+
+    EXPECT_EQ(Button->GetButtonState(), NCButton::BS_Normal);
+    EXPECT_EQ(ControlsJournal(), TArray<FString>());
+    EXPECT_EQ(Sounds(), Lines({ClickSound}));
+}
+
+TEST_F(ButtonTest, AClickRaisesTheEventsThenNotifiesTheParentChain)
+{
+    ClickInside();
+
+    EXPECT_EQ(ControlsJournal(),
+              Lines({TEXT("OnClickButton Btn"), TEXT("OnClickButtonWithHandle Btn"), TEXT("0x501 7 7")}));
+    EXPECT_EQ(Button->GetButtonState(), NCButton::BS_Highlight);
+}
+
+TEST_F(ButtonTest, TheDisableTimerGreysTheButtonForItsDurationAndReportsStartAndEnd)
+{
+    Button->SetDisableTimer(3000);
+    ClickInside();
+    EXPECT_EQ(ControlsJournal(), Lines({TEXT("OnClickButton Btn"), TEXT("OnClickButtonWithHandle Btn"),
+                                        TEXT("0x501 7 7"), TEXT("0x502 7 0"), TEXT("OnButtonTimer 0")}));
+    EXPECT_FALSE(Button->IsEnabled());
+    EXPECT_EQ(Button->GetTextColor(), NCButton::DisabledTextColor);
+    EXPECT_EQ(Button->GetButtonState(), NCButton::BS_Normal);
+
+    // While counting, a press sounds the failed click and neither pushes nor clicks.
+    ControlsJournal().Empty();
+    Press(InsideX, InsideY);
+    Release(InsideX, InsideY);
+    EXPECT_EQ(Button->GetButtonState(), NCButton::BS_Normal);
+    EXPECT_EQ(Sounds(), Lines({ClickSound, FailedSound}));
+
+    Tick(6, 0.5f);
+    EXPECT_EQ(ControlsJournal(), TArray<FString>());
+    Tick(1, 0.5f);
+    EXPECT_EQ(ControlsJournal(), Lines({TEXT("OnTimer -16711935"), TEXT("0x502 7 1"), TEXT("OnButtonTimer 1")}));
+    EXPECT_TRUE(Button->IsEnabled());
+    EXPECT_EQ(Button->GetTextColor(), NCButton::EnabledTextColor);
+    EXPECT_EQ(Button->GetButtonState(), NCButton::BS_Highlight);
+}
+
+TEST_F(ButtonTest, ADestroyedButtonLeavesNoLiveTimer)
+{
+    Button->SetDisableTimer(3000);
+    ClickInside();
+    ControlsJournal().Empty();
+    const NCWindowBase* Destroyed = Button;
+    RemoveWnd(Button);
+
+    for (const NCTimerInfo& Timer : Console->GetTimers())
+        EXPECT_TRUE(Timer.Owner != Destroyed || Timer.bKilled);
+    Tick(10, 0.5f);
+    EXPECT_EQ(ControlsJournal(), TArray<FString>());
+}
+
+TEST_F(ButtonTest, ADisabledButtonSoundsTheFailedClickAndIsNeverPushedOrClicked)
+{
+    Button->SetEnable(0);
+    ClickInside();
+
+    EXPECT_EQ(Button->GetButtonState(), NCButton::BS_Normal);
+    EXPECT_EQ(ControlsJournal(), TArray<FString>());
+    EXPECT_EQ(Sounds(), Lines({FailedSound}));
+}
+
+TEST_F(ButtonTest, EnterActivatesOnlyWithTheOptionWordExactlyOne)
+{
+    struct FCase
+    {
+        DWORD Option;
+        TArray<FString> Expected;
+    } Cases[] = {
+        {1, Lines({TEXT("0x501 8 0")})},
+        {3, {}},
+        {0, {}},
+    };
+    for (const FCase& Case : Cases)
+    {
+        NCButton* Keyed = AddButton(Frame, TEXT("Keyed"), 8, 20.f, 80.f, Case.Option);
+        ControlsJournal().Empty();
+        Keyed->DispatchWndMsg(WM_KEYDOWN, 0x0D, 0);
+        EXPECT_EQ(ControlsJournal(), Case.Expected) << Case.Option;
+        RemoveWnd(Keyed);
+    }
+}
+
+TEST_F(ButtonTest, PaintDrawsTheTextureOfTheStateAndTheDisabledTexture)
+{
+    EXPECT_EQ(PaintedButtonTextures().Last(), FString(TEXT("SampleUI.Button.Normal")));
+    MoveTo(InsideX, InsideY);
+    EXPECT_EQ(PaintedButtonTextures().Last(), FString(TEXT("SampleUI.Button.Normal_over")));
+    Press(InsideX, InsideY);
+    EXPECT_EQ(PaintedButtonTextures().Last(), FString(TEXT("SampleUI.Button.Pushed")));
+    Release(InsideX, InsideY);
+    Button->SetEnable(0);
+    EXPECT_EQ(PaintedButtonTextures().Last(), FString(TEXT("SampleUI.Button.Disabled")));
+}
+
+TEST_F(ButtonTest, TheCaptionIsDrawnCentredInTheTextColour)
+{
+    Button->SetButtonName(FString(TEXT("OK")));
+    Paint();
+    const FCanvasCall* Text = nullptr;
+    for (const FCanvasCall& Call : Canvas()->GetCalls())
+    {
+        if (Call.Op == COP_DrawText)
+            Text = &Call;
+    }
+    ASSERT_NE(Text, nullptr);
+    EXPECT_TRUE(Text->Text.Equals(TEXT("OK")));
+    EXPECT_EQ(Text->Font.Color, NCButton::EnabledTextColor);
+    FTextSize Size;
+    NCGDevice::GetTextSizeTTF(TEXT("OK"), Size, Button->GetFontDrawInfo(), 86, 0, nullptr, 0);
+    EXPECT_EQ(Text->X, static_cast<FLOAT>(ButtonX + static_cast<INT>(45.f - Size.Width * 0.5f)));
+    EXPECT_EQ(Text->Y, static_cast<FLOAT>(ButtonY + static_cast<INT>(13.f - Size.Height * 0.5f)));
+}
+
+TEST_F(ButtonTest, AnItemDraggedOverShowsTheDropTextureUntilThePaintAfterTheDragEnds)
+{
+    Button->SetDrop(TEXT("SampleUI.Button.Pushed"));
+    Console->SetDragDropState(1, nullptr, nullptr, Frame);
+    Button->DispatchWndMsg(WM_NC_DRAGITEM, 0, 0);
+    EXPECT_EQ(PaintedButtonTextures().Last(), FString(TEXT("SampleUI.Button.Pushed")));
+    EXPECT_EQ(Button->GetButtonState(), NCButton::BS_Drop);
+
+    Console->SetDragDropState(NConsoleWnd::DDS_None, nullptr, nullptr, nullptr);
+    EXPECT_EQ(PaintedButtonTextures().Last(), FString(TEXT("SampleUI.Button.Pushed")));
+    EXPECT_EQ(Button->GetButtonState(), NCButton::BS_Normal);
+    EXPECT_EQ(PaintedButtonTextures().Last(), FString(TEXT("SampleUI.Button.Normal")));
+}

@@ -1,0 +1,210 @@
+#include "ControlsTest.h"
+
+#include "UWindowHandle.h"
+#include "XMLUIManager.h"
+
+IMPLEMENT_CLASS(NCControlsTestFrame, 0, CONTROLS_TEST_PACKAGE)
+
+TArray<FString>& ControlsJournal()
+{
+    static TArray<FString> Journal;
+    return Journal;
+}
+
+namespace
+{
+void Note(const FString& Entry)
+{
+    ControlsJournal().AddItem(Entry);
+}
+
+template <typename T>
+const T& ParmsAs(void* Parms)
+{
+    return *static_cast<const T*>(Parms);
+}
+
+struct FPointParms
+{
+    UWindowHandle* Handle;
+    INT X;
+    INT Y;
+};
+
+void ResetState()
+{
+    appDestroyAllSingletons();
+    appResetHostGlobals();
+    Win32Stub_ResetInput();
+    NCWindowBase::SetFocusedHandle(nullptr);
+    NCObject::ClearDragCursorLock();
+    ControlsJournal().Empty();
+}
+}
+
+INT NCControlsTestFrame::DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    if (Msg == WM_NC_NOTIFY || Msg == WM_NC_BUTTONTIMER)
+    {
+        Note(FString::Printf(TEXT("0x%x %d %d"), Msg, static_cast<INT>(wParam), static_cast<INT>(lParam)));
+        return 1;
+    }
+    return Super::DispatchWndMsg(Msg, wParam, lParam);
+}
+
+UClass* ControlsScriptClass()
+{
+    static UClass* Class = [] {
+        UClass* Declared =
+            UClass::DeclareScriptClass(TEXT("Interface"), TEXT("ControlsTestScript"), UUIScript::StaticClass());
+        for (const TCHAR* Name : {TEXT("OnLoad"), TEXT("OnShow"), TEXT("OnHide"), TEXT("OnTick")})
+        {
+            const FString Function = Name;
+            Declared->DeclareScriptFunction(Name, 0, [Function](UObject*, void*) { Note(Function); });
+        }
+        Declared->DeclareScriptFunction(TEXT("OnClickButton"), sizeof(FString), [](UObject*, void* Parms) {
+            Note(TEXT("OnClickButton ") + ParmsAs<FString>(Parms));
+        });
+        Declared->DeclareScriptFunction(TEXT("OnClickButtonWithHandle"), sizeof(UWindowHandle*), [](UObject*, void* Parms) {
+            UWindowHandle* Handle = ParmsAs<UWindowHandle*>(Parms);
+            NCWnd* Target = Handle ? Handle->GetTargetWnd() : nullptr;
+            Note(TEXT("OnClickButtonWithHandle ") + (Target ? Target->GetWindowName() : FString(TEXT("null"))));
+        });
+        Declared->DeclareScriptFunction(TEXT("OnButtonTimer"), sizeof(DWORD), [](UObject*, void* Parms) {
+            Note(FString::Printf(TEXT("OnButtonTimer %d"), ParmsAs<DWORD>(Parms)));
+        });
+        Declared->DeclareScriptFunction(TEXT("OnTimer"), sizeof(INT), [](UObject*, void* Parms) {
+            Note(FString::Printf(TEXT("OnTimer %d"), ParmsAs<INT>(Parms)));
+        });
+        // The window's generic events are not journaled.
+        for (const TCHAR* Name : {TEXT("OnLButtonDown"), TEXT("OnLButtonUp"), TEXT("OnMouseMove")})
+            Declared->DeclareScriptFunction(Name, sizeof(FPointParms));
+        for (const TCHAR* Name : {TEXT("OnMouseOver"), TEXT("OnMouseOut")})
+            Declared->DeclareScriptFunction(Name, sizeof(UWindowHandle*));
+        return Declared;
+    }();
+    return Class;
+}
+
+void PrintTo(const FString& Text, std::ostream* Out)
+{
+    *Out << '"' << Text.ToUtf8() << '"';
+}
+
+void PrintTo(const TArray<FString>& Lines, std::ostream* Out)
+{
+    *Out << '{';
+    for (INT Index = 0; Index < Lines.Num(); ++Index)
+        *Out << (Index ? ", \"" : "\"") << Lines[Index].ToUtf8() << '"';
+    *Out << '}';
+}
+
+TArray<FString> Lines(std::initializer_list<const TCHAR*> Items)
+{
+    TArray<FString> Result;
+    for (const TCHAR* Item : Items)
+        Result.AddItem(Item);
+    return Result;
+}
+
+void ControlsTest::SetUp()
+{
+    ResetState();
+    GLog->bEchoToStderr = 0;
+    ControlsScriptClass();
+    Engine.OpenViewport(reinterpret_cast<HWND>(&GameWindow), GSEKScreenX, GSEKScreenY);
+    Canvas()->SetRasterize(0);
+    UClass* Class = UObject::StaticLoadClass(UQvConsoleWnd::StaticClass(), nullptr, TEXT("Pandrel.ConsoleWnd"),
+                                             nullptr, 0, nullptr);
+    Console = Cast<NConsoleWnd>(
+        UObject::StaticConstructObject(Class, UObject::GetTransientPackage(), FName(), 0, nullptr, GError, nullptr));
+    ASSERT_NE(Console, nullptr);
+    GQvConsole = Console;
+    Engine.Console = Console;
+    ASSERT_EQ(Console->Init(&Engine), 1);
+    ASSERT_NE(Root(), nullptr);
+    XMLUIManager::GetObj()->InitializeAllUIScript();
+    ControlsJournal().Empty();
+}
+
+void ControlsTest::TearDown()
+{
+    if (Console)
+    {
+        Console->ConditionalDestroy();
+        delete Console;
+        Console = nullptr;
+    }
+    ResetState();
+}
+
+UUIScript* ControlsTest::NewScript()
+{
+    return Cast<UUIScript>(UObject::StaticConstructObject(ControlsScriptClass(), UObject::GetTransientPackage(),
+                                                          FName(), 0, nullptr, GError, nullptr));
+}
+
+NCControlsTestFrame* ControlsTest::AddFrame(const TCHAR* Name, UUIScript* Script, FLOAT X, FLOAT Y, FLOAT Width,
+                                            FLOAT Height, NCWindowBase* Parent, const FString& BackTexture)
+{
+    NCControlsTestFrame* Frame = new NCControlsTestFrame(Script, BackTexture);
+    Frame->SetWindowName(Name, 0);
+    Frame->SetPosition(X, Y, Width, Height);
+    EXPECT_NE((Parent ? Parent : Root())->RegisterChildWindow(Frame, NCWS_Shown), nullptr);
+    return Frame;
+}
+
+NCButton* ControlsTest::AddButton(NCWindowBase* Parent, const TCHAR* Name, INT Id, FLOAT X, FLOAT Y, DWORD Option)
+{
+    NCButton* Button = new NCButton(TEXT("SampleUI.Button.Normal"), TEXT("SampleUI.Button.Pushed"), FString(),
+                                    FString(), TEXT("SampleUI.Button.Disabled"), Option);
+    Button->SetWindowName(Name, 0);
+    Button->SetControlID(Id);
+    Button->SetPosition(X, Y, 90.f, 26.f);
+    EXPECT_NE(Parent->RegisterChildWindow(Button, NCWS_Shown), nullptr);
+    return Button;
+}
+
+void ControlsTest::RemoveWnd(NCWindowBase* Window)
+{
+    Window->GetParentWnd()->UnRegisterChildWindow(Window->GetHandle());
+    delete Window;
+}
+
+INT ControlsTest::Send(UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    return Console->DispatchWndMsg(GConsoleHwnd, Msg, wParam, lParam);
+}
+
+void ControlsTest::MoveTo(INT X, INT Y, UBOOL bLeftHeld)
+{
+    Send(WM_MOUSEMOVE, bLeftHeld ? static_cast<WPARAM>(MK_LBUTTON) : 0, MakePointLParam(X, Y));
+    Console->PostProcessMessage();
+}
+
+void ControlsTest::Press(INT X, INT Y)
+{
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, MakePointLParam(X, Y));
+}
+
+void ControlsTest::Release(INT X, INT Y)
+{
+    Send(WM_LBUTTONUP, 0, MakePointLParam(X, Y));
+}
+
+void ControlsTest::Tick(INT Frames, FLOAT Seconds)
+{
+    for (INT Frame = 0; Frame < Frames; ++Frame)
+        Console->Tick(Seconds);
+}
+
+void ControlsTest::Paint()
+{
+    Canvas()->ClearCalls();
+    Console->ConsolePostRender(Canvas());
+}
+
+const TArray<FString>& ControlsTest::Sounds() const
+{
+    return const_cast<UGameEngine&>(Engine).GetAudioSubsystem()->GetCalls();
+}

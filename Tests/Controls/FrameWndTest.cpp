@@ -1,0 +1,247 @@
+// The frame window: the load on 0x511, the script events of each animation type, the tick, the
+// script object's life and the background it paints.
+#include "ControlsTest.h"
+
+#include "Texture.h"
+
+namespace
+{
+class FrameWndTest : public ControlsTest
+{
+protected:
+    // A loaded frame of 200 x 100 at (100, 100) with a journaling script; the journal emptied.
+    NCControlsTestFrame* AddLoadedFrame()
+    {
+        NCControlsTestFrame* Frame = AddFrame(TEXT("Frame"), NewScript(), 100.f, 100.f, 200.f, 100.f);
+        Frame->DispatchWndMsg(WM_NC_XMLLOADED, 0, 0);
+        ControlsJournal().Empty();
+        return Frame;
+    }
+    static FrameWndAnimInfo Info(FLOAT Time, INT Direction)
+    {
+        FrameWndAnimInfo Result;
+        Result.Time = Time;
+        Result.Direction = Direction;
+        return Result;
+    }
+};
+}
+
+TEST_F(FrameWndTest, LoadsOnceOn0x511AndPassesItToItsChildren)
+{
+    NCControlsTestFrame* Outer = AddFrame(TEXT("Outer"), NewScript(), 0.f, 0.f, 300.f, 300.f);
+    NCControlsTestFrame* Inner = AddFrame(TEXT("Inner"), NewScript(), 10.f, 10.f, 50.f, 50.f, Outer);
+    Inner->HideWindow();
+
+    Outer->DispatchWndMsg(WM_NC_XMLLOADED, 0, 0);
+    Outer->DispatchWndMsg(WM_NC_XMLLOADED, 0, 0);
+    Inner->DispatchWndMsg(WM_NC_XMLLOADED, 0, 0);
+
+    // The hidden child loads without OnShow.
+    EXPECT_EQ(ControlsJournal(), Lines({TEXT("OnLoad"), TEXT("OnShow"), TEXT("OnLoad")}));
+    EXPECT_TRUE(Inner->IsLoaded());
+}
+
+TEST_F(FrameWndTest, BeforeTheLoadShowingAndHidingRaiseNothing)
+{
+    NCControlsTestFrame* Frame = AddFrame(TEXT("Frame"), NewScript(), 0.f, 0.f, 100.f, 100.f);
+    Frame->HideWindow();
+    Frame->ShowWindow();
+    EXPECT_EQ(ControlsJournal(), TArray<FString>());
+}
+
+TEST_F(FrameWndTest, HidingRaisesOnHideOnlyForThePlainHide)
+{
+    struct FCase
+    {
+        const char* Name;
+        INT Type;
+        UBOOL bInfo;
+        FrameWndAnimInfo Info;
+        FLOAT Width;
+        TArray<FString> Expected;
+        UBOOL bHidingRuns;
+    } Cases[] = {
+        {"plain", 0, 0, {}, 200.f, Lines({TEXT("OnHide")}), 0},
+        {"drawer-instant", 2, 0, {}, 200.f, Lines({TEXT("OnHide")}), 0},
+        {"fade", 3, 1, Info(1.f, 0), 200.f, {}, 1},
+        {"fade at once", 3, 1, Info(0.f, 0), 200.f, {}, 0},
+        {"fade without info", 3, 0, {}, 200.f, Lines({TEXT("OnHide")}), 0},
+        {"slide", 4, 1, Info(1.f, 1), 200.f, {}, 1},
+        {"slide without info", 4, 0, {}, 200.f, Lines({TEXT("OnHide")}), 0},
+        {"slide of zero width", 4, 1, Info(1.f, 2), 0.f, Lines({TEXT("OnHide")}), 0},
+    };
+    for (const FCase& Case : Cases)
+    {
+        NCControlsTestFrame* Frame = AddLoadedFrame();
+        Frame->SetWindowSize(Case.Width, 100.f);
+        if (Case.bInfo)
+            Frame->SetHideAnimType(Case.Type, Case.Info);
+        else
+            Frame->SetHideAnimType(Case.Type);
+
+        Frame->HideWindow();
+        EXPECT_FALSE(Frame->IsShowWindow(0)) << Case.Name;
+        EXPECT_EQ(Frame->GetShowHideTransitionState(), Case.bHidingRuns ? 2 : 0) << Case.Name;
+        Tick(120, 1.f / 60.f);
+        EXPECT_EQ(Frame->GetShowHideTransitionState(), 0) << Case.Name;
+        EXPECT_FALSE(Frame->GetWindowStyle() & NCWS_Shown) << Case.Name;
+        EXPECT_EQ(ControlsJournal(), Case.Expected) << Case.Name;
+        RemoveWnd(Frame);
+    }
+}
+
+TEST_F(FrameWndTest, AFadeInStartsTransparentRaisesOnShowAndEndsOpaque)
+{
+    NCControlsTestFrame* Frame = AddLoadedFrame();
+    Frame->HideWindow();
+    ControlsJournal().Empty();
+    Frame->SetShowAnimType(NCFrameWnd::ANIM_Alpha, Info(0.5f, 0));
+
+    Frame->ShowWindow();
+    EXPECT_EQ(ControlsJournal(), Lines({TEXT("OnShow")}));
+    EXPECT_EQ(Frame->GetAlpha(), 0);
+    EXPECT_EQ(Frame->GetShowHideTransitionState(), 1);
+    Tick(40, 1.f / 60.f);
+    EXPECT_EQ(Frame->GetAlpha(), 255);
+    EXPECT_EQ(Frame->GetShowHideTransitionState(), 0);
+}
+
+TEST_F(FrameWndTest, ShowingDuringAFadeOutStartsTheShowAgain)
+{
+    NCControlsTestFrame* Frame = AddLoadedFrame();
+    Frame->SetHideAnimType(NCFrameWnd::ANIM_Alpha, Info(1.f, 0));
+    Frame->SetShowAnimType(NCFrameWnd::ANIM_Alpha, Info(0.f, 0));
+    Frame->HideWindow();
+    Tick(10, 1.f / 60.f);
+
+    Frame->ShowWindow();
+    Tick(90, 1.f / 60.f);
+    EXPECT_TRUE(Frame->IsShowWindow(0));
+    EXPECT_EQ(Frame->GetAlpha(), 255);
+    EXPECT_EQ(ControlsJournal(), Lines({TEXT("OnShow")}));
+}
+
+TEST_F(FrameWndTest, SlidingInFromEitherSideEndsFlushWithTheParentsRightEdge)
+{
+    for (INT Direction : {1, 2})
+    {
+        NCControlsTestFrame* Frame = AddLoadedFrame();
+        Frame->HideWindow();
+        Frame->SetShowAnimType(NCFrameWnd::ANIM_Position, Info(0.5f, Direction));
+        Frame->ShowWindow();
+        // 0.5 s per window width: 724 pixels at 200 per width.
+        Tick(120, 1.f / 60.f);
+        EXPECT_EQ(Frame->GetWindowRect().X, Root()->GetWindowRect().Width - 200.f) << Direction;
+        EXPECT_EQ(Frame->GetShowHideTransitionState(), 0);
+        RemoveWnd(Frame);
+    }
+}
+
+TEST_F(FrameWndTest, OnTickNeedsTheLoadAndTheCurrentUIState)
+{
+    // A state changes once per host tick.
+    ++GTicks;
+    Console->SetUIState(TEXT("TESTSTATE"), 1);
+    ASSERT_TRUE(Console->GetUIState().Equals(TEXT("TESTSTATE")));
+    NCControlsTestFrame* Frame = AddFrame(TEXT("Frame"), NewScript(), 0.f, 0.f, 100.f, 100.f);
+    Frame->EnableTick();
+    Tick(1, 0.1f);
+    EXPECT_EQ(ControlsJournal(), TArray<FString>());
+
+    Frame->DispatchWndMsg(WM_NC_XMLLOADED, 0, 0);
+    ControlsJournal().Empty();
+    Tick(1, 0.1f);
+    EXPECT_EQ(ControlsJournal(), TArray<FString>());
+
+    NConsoleWnd::RegisterUIState(Frame, TEXT("TESTSTATE"));
+    ControlsJournal().Empty();
+    Tick(2, 0.1f);
+    EXPECT_EQ(ControlsJournal(), Lines({TEXT("OnTick"), TEXT("OnTick")}));
+}
+
+TEST_F(FrameWndTest, TheWindowReleasesItsScriptObjectWhenDestroyed)
+{
+    NCControlsTestFrame* Frame = AddLoadedFrame();
+    UUIScript* Script = Frame->GetScript();
+    ASSERT_NE(Script, nullptr);
+    EXPECT_TRUE(Script->IsWindowExists());
+
+    FObjectCapture Capture;
+    RemoveWnd(Frame);
+    EXPECT_EQ(Capture.Count(FObjectCapture::ECall::Destructed, Script), 1);
+}
+
+TEST_F(FrameWndTest, SetScriptTakesTheLoadedLanguageClassElseThePlainOneAndRootsIt)
+{
+    UClass* Plain = UClass::DeclareScriptClass(TEXT("Interface"), TEXT("ControlsLangScript"), UUIScript::StaticClass());
+    UClass* English =
+        UClass::DeclareScriptClass(TEXT("Interface"), TEXT("ControlsLangScript_e"), UUIScript::StaticClass());
+    struct FCase
+    {
+        INT Language;
+        UClass* Expected;
+    } Cases[] = {{1, English}, {0, Plain}};
+    for (const FCase& Case : Cases)
+    {
+        GLanguageType = Case.Language;
+        NCFrameWnd* Frame = new NCFrameWnd(FString(), TEXT("ControlsLangScript"), 0);
+        ASSERT_NE(Frame->GetScript(), nullptr);
+        EXPECT_EQ(Frame->GetScript()->GetClass(), Case.Expected) << Case.Language;
+        EXPECT_TRUE(Frame->GetScript()->IsRooted());
+        delete Frame;
+    }
+    NCFrameWnd Unnamed(FString(), FString(), 0);
+    EXPECT_EQ(Unnamed.GetScript(), nullptr);
+}
+
+TEST_F(FrameWndTest, AFrameWithoutAScriptAnswersWithItsParentsScript)
+{
+    NCControlsTestFrame* Outer = AddFrame(TEXT("Outer"), NewScript(), 0.f, 0.f, 300.f, 300.f);
+    NCControlsTestFrame* Inner = AddFrame(TEXT("Inner"), nullptr, 10.f, 10.f, 50.f, 50.f, Outer);
+    EXPECT_EQ(Inner->GetUIScript(), Outer->GetScript());
+}
+
+TEST_F(FrameWndTest, PaintDrawsTheBackgroundOverTheWholeWindow)
+{
+    AddFrame(TEXT("Frame"), nullptr, 100.f, 50.f, 400.f, 240.f, nullptr, TEXT("SampleUI.Frame.Background"));
+    Paint();
+    const FCanvasCall* Background = nullptr;
+    for (const FCanvasCall& Call : Canvas()->GetCalls())
+    {
+        const UTexture* Texture = dynamic_cast<const UTexture*>(Call.Material);
+        if (Call.Op == COP_DrawTile && Texture && Texture->GetName().Equals(TEXT("SampleUI.Frame.Background")))
+            Background = &Call;
+    }
+    ASSERT_NE(Background, nullptr);
+    EXPECT_EQ((NCRect{Background->X, Background->Y, Background->Width, Background->Height}),
+              (NCRect{100.f, 50.f, 400.f, 240.f}));
+    EXPECT_EQ(Background->UL, 400.f);
+}
+
+TEST_F(FrameWndTest, SomeWindowsRefuseAShowOrAHide)
+{
+    // On an arena server with the network login, only windows marked for the arena show.
+    GQvServerType = 3;
+    GIsDaDerIzive = 1;
+    NCControlsTestFrame* Frame = AddLoadedFrame();
+    Frame->HideWindow();
+    ControlsJournal().Empty();
+    Frame->ShowWindow();
+    EXPECT_FALSE(Frame->IsShowWindow(0));
+    Frame->SetShowInArena(1);
+    Frame->ShowWindow();
+    EXPECT_TRUE(Frame->IsShowWindow(0));
+    EXPECT_EQ(ControlsJournal(), Lines({TEXT("OnShow")}));
+
+    // A window being edited in the UI editor, or with an unknown hide type, stays shown.
+    ControlsJournal().Empty();
+    Frame->AddWindowStyle(NCWS_Editable);
+    Frame->HideWindow();
+    EXPECT_TRUE(Frame->IsShowWindow(0));
+    Frame->RemoveWindowStyle(NCWS_Editable);
+    Frame->SetHideAnimType(7);
+    Frame->HideWindow();
+    EXPECT_TRUE(Frame->IsShowWindow(0));
+    EXPECT_EQ(ControlsJournal(), TArray<FString>());
+}
