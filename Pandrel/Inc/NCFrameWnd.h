@@ -70,7 +70,7 @@ public:
     UBOOL IsFrameWindowStyle() const { return (m_dwFrameWndStyle & FRAMESTYLE_Drawer) != 0; }
     // Runs once, on 0x511; 1.
     virtual INT OnXMLLoad();
-    UBOOL IsLoaded() const { return m_bLoaded; }
+    UBOOL IsXMLLoaded() const { return m_bLoaded; }
 
     // Animations. The types read 0 while animation is disabled.
     void SetShowAnimType(INT Type) { m_nShowAnimType = Type; }

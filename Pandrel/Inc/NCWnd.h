@@ -19,7 +19,7 @@
 class NCGDevice;
 class NCIcon;
 class NCPositionInfo;
-class NCRelativeSize;
+struct NCRelativeSize;
 class NCTooltip;
 class NCVirtualWndMain;
 class NCWindowBase;

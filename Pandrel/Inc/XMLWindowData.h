@@ -5,8 +5,6 @@
 
 #include "XMLUIData.h"
 
-class UUIScript;
-
 // Seconds and direction of a show or hide animation.
 struct XMLShowHideAnimInfo
 {
@@ -107,9 +105,6 @@ public:
     const TArray<FString>& GetAdditionalStates() const { return m_AdditionalStates; }
     const FString& GetFrameTexture(INT Index) const { return m_FrameTextures[Index]; }
 
-    UUIScript* GetScriptObject() const { return m_pScriptObject; }
-    INT IsCreated() const { return m_bCreated; }
-
 private:
     UBOOL ProcessDrawer(XMLNode* Node);
     UBOOL ProcessShowHideAnim(XMLNode* Node);
@@ -169,6 +164,4 @@ private:
     TArray<XMLUIData*>* m_ChildList = nullptr;
     FString m_strWorkingConfiguration;
     TArray<FString> m_AdditionalStates;
-    UUIScript* m_pScriptObject = nullptr;
-    INT m_bCreated = 0;
 };

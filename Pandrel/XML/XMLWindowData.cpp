@@ -95,8 +95,6 @@ void XMLWindowData::Init()
     m_iHideAnim = 0;
     m_ChildList = nullptr;
     m_strWorkingConfiguration = XML_UNDEFINED_STRING;
-    m_pScriptObject = nullptr;
-    m_bCreated = 0;
 }
 
 void XMLWindowData::Destroy()

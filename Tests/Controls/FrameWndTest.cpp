@@ -39,7 +39,7 @@ TEST_F(FrameWndTest, LoadsOnceOn0x511AndPassesItToItsChildren)
 
     // The hidden child loads without OnShow.
     EXPECT_EQ(ControlsJournal(), Lines({TEXT("OnLoad"), TEXT("OnShow"), TEXT("OnLoad")}));
-    EXPECT_TRUE(Inner->IsLoaded());
+    EXPECT_TRUE(Inner->IsXMLLoaded());
 }
 
 TEST_F(FrameWndTest, BeforeTheLoadShowingAndHidingRaiseNothing)
