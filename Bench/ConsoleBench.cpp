@@ -1,5 +1,6 @@
 // The console's frame: Tick of an idle console (nothing due) with 1,000 registered windows and
 // 100 UI timers. Aim: under 50 us.
+#include "HostConsole.h"
 #include "GameEngine.h"
 #include "NCConsole.h"
 #include "NCVirtualWndMain.h"
@@ -19,12 +20,7 @@ NConsoleWnd* StartConsole(UGameEngine& Engine)
 {
     static int GameWindow;
     Engine.OpenViewport(reinterpret_cast<HWND>(&GameWindow), GSEKScreenX, GSEKScreenY);
-    UClass* Class = UObject::StaticLoadClass(UQvConsoleWnd::StaticClass(), nullptr, TEXT("Pandrel.ConsoleWnd"),
-                                             nullptr, 0, nullptr);
-    auto* Console = Cast<NConsoleWnd>(
-        UObject::StaticConstructObject(Class, UObject::GetTransientPackage(), FName(), 0, nullptr, GError, nullptr));
-    GQvConsole = Console;
-    Engine.Console = Console;
+    auto* Console = ConstructHostConsole(Engine);
     Console->Init(&Engine);
     return Console;
 }

@@ -3,6 +3,7 @@
 // root window; every window clips to its rectangle and draws one textured tile.
 // Aims: the paint pass of 1,000 windows under 1 ms a frame; a mouse move through 1,000 windows
 // (stored, then routed by the frame's mouse-move step) under 20 us.
+#include "HostConsole.h"
 #include "GameEngine.h"
 #include "NCConsole.h"
 #include "NCGDevice.h"
@@ -46,12 +47,7 @@ NConsoleWnd* StartConsole(UGameEngine& Engine)
     GLog->bEchoToStderr = 0;
     Engine.OpenViewport(reinterpret_cast<HWND>(&GameWindow), GSEKScreenX, GSEKScreenY);
     Engine.GetFirstViewport()->GetCanvas()->SetRasterize(0);
-    UClass* Class = UObject::StaticLoadClass(UQvConsoleWnd::StaticClass(), nullptr, TEXT("Pandrel.ConsoleWnd"),
-                                             nullptr, 0, nullptr);
-    auto* Console = Cast<NConsoleWnd>(
-        UObject::StaticConstructObject(Class, UObject::GetTransientPackage(), FName(), 0, nullptr, GError, nullptr));
-    GQvConsole = Console;
-    Engine.Console = Console;
+    auto* Console = ConstructHostConsole(Engine);
     Console->Init(&Engine);
     return Console;
 }

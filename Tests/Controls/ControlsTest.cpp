@@ -1,4 +1,5 @@
 #include "ControlsTest.h"
+#include "HostConsole.h"
 
 #include "UWindowHandle.h"
 #include "XMLUIManager.h"
@@ -114,13 +115,8 @@ void ControlsTest::SetUp()
     ControlsScriptClass();
     Engine.OpenViewport(reinterpret_cast<HWND>(&GameWindow), GSEKScreenX, GSEKScreenY);
     Canvas()->SetRasterize(0);
-    UClass* Class = UObject::StaticLoadClass(UQvConsoleWnd::StaticClass(), nullptr, TEXT("Pandrel.ConsoleWnd"),
-                                             nullptr, 0, nullptr);
-    Console = Cast<NConsoleWnd>(
-        UObject::StaticConstructObject(Class, UObject::GetTransientPackage(), FName(), 0, nullptr, GError, nullptr));
+    Console = ConstructHostConsole(Engine);
     ASSERT_NE(Console, nullptr);
-    GQvConsole = Console;
-    Engine.Console = Console;
     ASSERT_EQ(Console->Init(&Engine), 1);
     ASSERT_NE(Root(), nullptr);
     XMLUIManager::GetObj()->InitializeAllUIScript();

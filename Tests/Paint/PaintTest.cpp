@@ -1,4 +1,5 @@
 #include "PaintTest.h"
+#include "HostConsole.h"
 
 #include "Imm.h"
 #include "TextureRegistry.h"
@@ -122,13 +123,8 @@ void PaintTest::SetUp()
     GLog->bEchoToStderr = 0;
     Engine.OpenViewport(reinterpret_cast<HWND>(&GameWindow), GSEKScreenX, GSEKScreenY);
     Canvas()->SetRasterize(0);
-    UClass* Class = UObject::StaticLoadClass(UQvConsoleWnd::StaticClass(), nullptr, TEXT("Pandrel.ConsoleWnd"),
-                                             nullptr, 0, nullptr);
-    Console = Cast<NConsoleWnd>(
-        UObject::StaticConstructObject(Class, UObject::GetTransientPackage(), FName(), 0, nullptr, GError, nullptr));
+    Console = ConstructHostConsole(Engine);
     ASSERT_NE(Console, nullptr);
-    GQvConsole = Console;
-    Engine.Console = Console;
     ASSERT_EQ(Console->Init(&Engine), 1);
     ASSERT_NE(Root(), nullptr);
     PaintJournal().Empty();

@@ -1,4 +1,5 @@
 #include "StatesTest.h"
+#include "HostConsole.h"
 
 #include "NamedMutex.h"
 #include "SteamAPI.h"
@@ -141,13 +142,8 @@ void StatesTest::SetUp()
     ++GTicks;
 
     Engine.OpenViewport(reinterpret_cast<HWND>(&GameWindow), GSEKScreenX, GSEKScreenY);
-    UClass* Class = UObject::StaticLoadClass(UQvConsoleWnd::StaticClass(), nullptr, TEXT("Pandrel.ConsoleWnd"),
-                                             nullptr, 0, nullptr);
-    Console = Cast<NConsoleWnd>(
-        UObject::StaticConstructObject(Class, UObject::GetTransientPackage(), FName(), 0, nullptr, GError, nullptr));
+    Console = ConstructHostConsole(Engine);
     ASSERT_NE(Console, nullptr);
-    GQvConsole = Console;
-    Engine.Console = Console;
     ASSERT_EQ(Console->Init(&Engine), 1);
     // The frame of construction is over: a change asked now takes effect at once.
     ++GTicks;

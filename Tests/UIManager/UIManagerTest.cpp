@@ -1,4 +1,5 @@
 #include "UIManagerTest.h"
+#include "HostConsole.h"
 
 #include "Log.h"
 
@@ -11,13 +12,8 @@ void UIManagerTest::SetUp()
 {
     appResetHostGlobals();
     Engine.OpenViewport(reinterpret_cast<HWND>(&GameWindow), GSEKScreenX, GSEKScreenY);
-    UClass* Class = UObject::StaticLoadClass(UQvConsoleWnd::StaticClass(), nullptr, TEXT("Pandrel.ConsoleWnd"),
-                                             nullptr, 0, nullptr);
-    Console = Cast<NConsoleWnd>(
-        UObject::StaticConstructObject(Class, UObject::GetTransientPackage(), FName(), 0, nullptr, GError, nullptr));
+    Console = ConstructHostConsole(Engine);
     ASSERT_NE(Console, nullptr);
-    GQvConsole = Console;
-    Engine.Console = Console;
     ASSERT_EQ(Console->Init(&Engine), 1);
     Root = Console->GetConsole();
     ASSERT_NE(Root, nullptr);

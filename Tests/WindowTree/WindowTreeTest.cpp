@@ -1,4 +1,5 @@
 #include "WindowTreeTest.h"
+#include "HostConsole.h"
 
 #include "FontManager.h"
 #include "WinInput.h"
@@ -282,13 +283,8 @@ void ConsoleWindowTreeTest::SetUp()
     TreeScriptClass();
     XMLUIManager::GetObj()->InitializeAllUIScript();
     Engine.OpenViewport(reinterpret_cast<HWND>(&GameWindow), GSEKScreenX, GSEKScreenY);
-    UClass* Class = UObject::StaticLoadClass(UQvConsoleWnd::StaticClass(), nullptr, TEXT("Pandrel.ConsoleWnd"),
-                                             nullptr, 0, nullptr);
-    Console = Cast<NConsoleWnd>(
-        UObject::StaticConstructObject(Class, UObject::GetTransientPackage(), FName(), 0, nullptr, GError, nullptr));
+    Console = ConstructHostConsole(Engine);
     ASSERT_NE(Console, nullptr);
-    GQvConsole = Console;
-    Engine.Console = Console;
     ASSERT_EQ(Console->Init(&Engine), 1);
     Main = Console->GetVirtualWndMain();
     Root = Console->GetConsole();
