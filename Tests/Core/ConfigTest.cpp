@@ -1,4 +1,5 @@
 #include "Core.h"
+#include "TempCurrentFolderTest.h"
 
 #include <gtest/gtest.h>
 
@@ -12,32 +13,9 @@ namespace fs = std::filesystem;
 namespace
 {
 // Each test runs in a fresh temporary folder that is its current folder, with its own cache.
-class ConfigTest : public testing::Test
+class ConfigTest : public FTempCurrentFolderTest
 {
 protected:
-    void SetUp() override
-    {
-        std::string Template = (fs::temp_directory_path() / "pandrel-config-XXXXXX").string();
-        ASSERT_NE(mkdtemp(Template.data()), nullptr);
-        Folder = Template;
-        Previous = fs::current_path();
-        fs::current_path(Folder);
-    }
-    void TearDown() override
-    {
-        fs::current_path(Previous);
-        fs::remove_all(Folder);
-    }
-
-    static void WriteBytes(const fs::path& Path, const std::string& Bytes)
-    {
-        std::ofstream(Path, std::ios::binary) << Bytes;
-    }
-    static std::string ReadBytes(const fs::path& Path)
-    {
-        std::ifstream In(Path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
-    }
     static std::string Fixture(const char* Name)
     {
         return ReadBytes(fs::path(PANDREL_FIXTURES) / "Ini" / Name);
@@ -58,8 +36,6 @@ protected:
         return Result;
     }
 
-    fs::path Folder;
-    fs::path Previous;
     FConfigCacheIni Cache;
 };
 

@@ -1,4 +1,5 @@
 #include "Core.h"
+#include "TempCurrentFolderTest.h"
 
 #include <gtest/gtest.h>
 
@@ -15,36 +16,10 @@ namespace fs = std::filesystem;
 namespace
 {
 // Each test runs in a fresh temporary folder that is its current folder.
-class FileManagerTest : public testing::Test
+class FileManagerTest : public FTempCurrentFolderTest
 {
 protected:
-    void SetUp() override
-    {
-        std::string Template = (fs::temp_directory_path() / "pandrel-files-XXXXXX").string();
-        ASSERT_NE(mkdtemp(Template.data()), nullptr);
-        Folder = Template;
-        Previous = fs::current_path();
-        fs::current_path(Folder);
-    }
-    void TearDown() override
-    {
-        fs::current_path(Previous);
-        fs::remove_all(Folder);
-    }
 
-    static void WriteBytes(const fs::path& Path, const std::string& Bytes)
-    {
-        fs::create_directories(Path.parent_path().empty() ? fs::path(".") : Path.parent_path());
-        std::ofstream(Path, std::ios::binary) << Bytes;
-    }
-    static std::string ReadBytes(const fs::path& Path)
-    {
-        std::ifstream In(Path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
-    }
-
-    fs::path Folder;
-    fs::path Previous;
 };
 
 TArray<FString> Names(std::initializer_list<const TCHAR*> List)

@@ -2,7 +2,7 @@
 // temporary folder made the current folder.
 #include "WindowTreeTest.h"
 
-#include "../Engine/TempFolder.h"
+#include "TempFolder.h"
 #include "Archive.h"
 #include "NWndUtil.h"
 
