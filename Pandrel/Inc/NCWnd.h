@@ -304,6 +304,8 @@ class PANDREL_API NCWnd : public NCWindowBase
     UBOOL IsDynamicAlpha() override;
     void SetFocus() override;
     UBOOL IsXMLWnd() override;
+    // Marks the window as made from a UI definition.
+    void SetXMLWnd(UBOOL bXMLWnd) { m_bXMLWnd = bXMLWnd; }
     FVector GetAxisVector() override;
     FLOAT GetRotationAngle() override;
     NCIcon* GetIcon() override;

@@ -8,6 +8,8 @@
 #include "Map.h"
 #include "Package.h"
 
+class NCWnd;
+class UUIScript;
 class XMLChatChannelDefinition;
 class XMLDefaultPositionData;
 class XMLDocument;
@@ -18,6 +20,20 @@ class XMLShortcutData;
 class XMLStyleData;
 class XMLUIData;
 class XMLWindowData;
+
+// A window made by a creation batch, under its definition's name.
+struct FXMLCreatedWindow
+{
+    FString Name;
+    NCWnd* Window = nullptr;
+};
+
+// A new window and the name of the window it is to be moved under.
+struct FXMLParentInfo
+{
+    NCWnd* Window = nullptr;
+    FString ParentName;
+};
 
 class PANDREL_API XMLDataManager
 {
@@ -54,6 +70,35 @@ public:
     // Appends the shortcut sets at the head of "Interface.xdat" to the store.
     void LoadShortcutUIDataInXDat();
 
+    // Script objects (XMLDataManagerCreate.cpp). Makes one script object per window definition
+    // that names a loadable script class and lets it register its UI events; 0 when the package
+    // "Interface" cannot be loaded.
+    UBOOL CreateFrameWndScript();
+    // A new object of the language variant of the script class when that is loaded already,
+    // else of the plain class; null for an empty name or an unknown class.
+    static UUIScript* CreateScript(const FString& Name);
+    // "Interface.<Name>" with the suffix of the current language type.
+    static FString GetScriptNameWithLanguage(const FString& Name);
+
+    // Window creation (XMLDataManagerCreate.cpp). The selections append the definitions to
+    // create to Out, skipping those created already.
+    void GetCreateWindowArrayByState(const FString& State, TArray<XMLWindowData*>& Out);
+    void GetCreateWindowArrayByName(const FString& Name, TArray<XMLWindowData*>& Out);
+    void GetCreateWindowArrayByUIScript(UUIScript* Script, TArray<XMLWindowData*>& Out);
+    // Creates the definitions as one batch: re-parenting, 0x510 and 0x511, OnEnterState and the
+    // saved placements follow. 1.
+    UBOOL CreateWindowsOnCondition(const TArray<XMLWindowData*>& List, TMap<FString, NCWnd*>* NameMap);
+    // 1 when the definition's window was made; a failed creation is taken down again.
+    UBOOL CreateWindowWithWindowData(XMLWindowData* Data, TMap<FString, NCWnd*>* NameMap);
+    void AddParentInfo(NCWnd* Window, const FString& ParentName);
+    void ProcessParentInfo(TMap<FString, NCWnd*>* NameMap);
+    UBOOL DispatchLOADMSGToWindowMap(const TArray<FXMLCreatedWindow>& Windows);
+    UBOOL DispatchEventOnEnterState(const TArray<XMLWindowData*>& List);
+    INT AddSavePosWndNewlyCreated(NCWnd* Window) { return m_SavePosWnds.AddItem(Window); }
+    INT AddSaveSizeWndNewlyCreated(NCWnd* Window) { return m_SaveSizeWnds.AddItem(Window); }
+    void RearrangePosNewlyCreatedWnd();
+    XMLWindowData* GetCreatingData() const { return m_pCreatingData; }
+
     void DestroyUIData();
     void DestroyData();
     void DestroyWindowDataList();
@@ -85,6 +130,11 @@ private:
     template <typename T>
     static void SerializeList(FArchive& Ar, TArray<T*>& List);
     static FString GetXdatFileName();
+    // Selects the definition when it exists and is not created yet.
+    static void SelectForCreation(XMLWindowData* Data, TArray<XMLWindowData*>& Out);
+    static UBOOL IsListed(const TArray<XMLWindowData*>& List, const FString& Name);
+    // Unregisters and deletes a window that a failed creation left, and drops its table entry.
+    void TakeDownFailedWindow(XMLWindowData* Data, TMap<FString, NCWnd*>* NameMap);
 
     TMap<FString, XMLWindowData*> m_WindowDataMap;
     TArray<XMLWindowData*> m_WindowDataList;
@@ -94,4 +144,10 @@ private:
     TArray<XMLStyleData*> m_StyleList;
     XMLChatChannelDefinition* m_XMLChatChannelDefinition = nullptr;
     XMLHeadDisplayDefinition* m_XMLHeadDisplayDefinition = nullptr;
+    // Window creation: the definition being created, live window -> parent name in insertion
+    // order, and the new windows that take a saved position or size.
+    XMLWindowData* m_pCreatingData = nullptr;
+    TArray<FXMLParentInfo> m_ParentInfo;
+    TArray<NCWnd*> m_SavePosWnds;
+    TArray<NCWnd*> m_SaveSizeWnds;
 };

@@ -6,8 +6,10 @@
 
 #include "Core.h"
 #include "Package.h"
+#include "Map.h"
 #include "XMLUIRecords.h"
 
+class NCWnd;
 class XMLNode;
 
 // Tri-state flags: 1 "true", 0 "false", -1 not given.
@@ -29,6 +31,12 @@ public:
     // is a holding window, else among the UI manager's top-level windows); a link that would
     // close a cycle is refused with a report. Always 1.
     virtual UBOOL PreCreate();
+    // Builds the definition's control under Parent (the root window when null), entering it in
+    // NameTable when one is given; 1 on success. A type without an element class of its own
+    // gets a plain window.
+    virtual UBOOL Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent);
+    // The control made last from this definition; not owned.
+    NCWnd* GetWnd() const { return m_pWnd; }
 
     virtual void SetType(const FString& Type) { m_strType = Type; }
     virtual void SetName(const FString& Name) { m_strName = Name; }
@@ -87,6 +95,13 @@ public:
 protected:
     // Reports Format (one %s: this definition's name) through the UI manager.
     void ReportError(const TCHAR* Format) const;
+    // The step every element's Create ends with, once m_pWnd holds the new control: the name
+    // table entry, names, style word, registration with the parent, size and anchor.
+    UBOOL CreateDefaultProperty(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent);
+    // The tooltip and tab order the definition gives, to its window.
+    void ApplyTooltipAndTabOrder();
+
+    NCWnd* m_pWnd = nullptr;
 
 private:
     UBOOL ProcessSize(XMLNode* Property);

@@ -5,6 +5,9 @@
 
 #include "XMLUIData.h"
 
+class NCFrameWnd;
+class UUIScript;
+
 // Seconds and direction of a show or hide animation.
 struct XMLShowHideAnimInfo
 {
@@ -31,6 +34,18 @@ public:
     UBOOL Process(XMLNode* Node, const FString& ParentName) override;
     // Links the extended definitions of this window and of its whole child tree.
     UBOOL PreCreate() override;
+    // Builds the frame window bound to the script object, its children and its UI states.
+    UBOOL Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent) override;
+    // Adds the style bits of the window's own attributes.
+    void SetWindowStyle();
+    // Creates every child definition's control inside this window; stops at the first failure.
+    UBOOL CreateChildRecursively();
+    // The script object made for the definition at start-up, or none; not owned.
+    void SetScriptObject(UUIScript* Script) { m_pScriptObject = Script; }
+    UUIScript* GetScriptObject() const { return m_pScriptObject; }
+    // Set once a window was created from the definition; cleared when its script is remade.
+    void SetCreated(UBOOL bCreated) { m_bCreated = bCreated; }
+    UBOOL IsCreated() const { return m_bCreated; }
     // The base record, the window record, then every child as its type name and its record.
     void Serialize(FArchive& Ar) override;
     // The extended definition only when it is a window definition.
@@ -113,6 +128,8 @@ private:
     void ProcessResizeFrame(XMLNode* Node);
     void ProcessAdditionalStates(XMLNode* Node);
     UBOOL ProcessChildren(XMLNode* Node);
+    // Adds the new frame window to its UI states, else shows or hides it.
+    void RegisterStates(NCFrameWnd* Frame);
     void SerializeWindowRecord(FArchive& Ar);
     void SerializeChildren(FArchive& Ar);
     // Reads one child record: its type name, then the definition the factory makes for it.
@@ -164,4 +181,6 @@ private:
     TArray<XMLUIData*>* m_ChildList = nullptr;
     FString m_strWorkingConfiguration;
     TArray<FString> m_AdditionalStates;
+    UUIScript* m_pScriptObject = nullptr;
+    UBOOL m_bCreated = 0;
 };

@@ -114,6 +114,7 @@ UBOOL XMLUIManager::CreateWindows()
 {
     guard(XMLUIManager::CreateWindows);
     InitializeAllUIScript();
+    m_DataManager.CreateFrameWndScript();
     ExecuteUIEvent(EndOfCreateWindowsEvent, FString());
     return 1;
     unguard;

@@ -1,6 +1,9 @@
-// XMLUIManager: creation of windows from their definitions on demand. Until the definition store
-// exists no window is defined, so these create nothing.
+// XMLUIManager: creation of windows from their definitions on demand, by name, by script and by
+// UI state. Each request selects the definitions and creates them as one batch into the name map.
 #include "XMLUIManager.h"
+
+#include "UIScript.h"
+#include "XMLWindowData.h"
 
 UBOOL XMLUIManager::CreateParentWindow(const FString& Name)
 {
@@ -16,17 +19,35 @@ UBOOL XMLUIManager::CreateParentWindow(const FString& Name)
 UBOOL XMLUIManager::CreateWindowByName(const FString& Name)
 {
     guard(XMLUIManager::CreateWindowByName);
-    PrintMsg(TEXT("Create window Name %s "), *Name);
-    PrintMsg(TEXT("Get window count Name is %s : %d"), *Name, 0);
+    PrintMsgOutput(FString::Printf(TEXT("Create window Name %s "), *Name));
+    TArray<XMLWindowData*> Selected;
+    m_DataManager.GetCreateWindowArrayByName(Name, Selected);
+    PrintMsgOutput(FString::Printf(TEXT("Get window count Name is %s : %d"), *Name, Selected.Num()));
+    m_DataManager.CreateWindowsOnCondition(Selected, &m_NameMap);
     return 1;
     unguard;
 }
 
-UBOOL XMLUIManager::CreateWindowByUIScript(UUIScript*)
+UBOOL XMLUIManager::CreateWindowByUIScript(UUIScript* Script)
 {
-    return 0;
+    guard(XMLUIManager::CreateWindowByUIScript);
+    const FString ScriptName = Script ? FString(Script->GetName()) : FString();
+    PrintMsgOutput(FString::Printf(TEXT("Create window by UIScript %s "), *ScriptName));
+    TArray<XMLWindowData*> Selected;
+    m_DataManager.GetCreateWindowArrayByUIScript(Script, Selected);
+    PrintMsgOutput(FString::Printf(TEXT("Get window count By UIScript is %s : %d"), *ScriptName, Selected.Num()));
+    m_DataManager.CreateWindowsOnCondition(Selected, &m_NameMap);
+    return 1;
+    unguard;
 }
 
-void XMLUIManager::CreateWindowsInState(const FString&)
+void XMLUIManager::CreateWindowsInState(const FString& StateName)
 {
+    guard(XMLUIManager::CreateWindowsInState);
+    PrintMsgOutput(FString::Printf(TEXT("Create windows in %s State..."), *StateName));
+    TArray<XMLWindowData*> Selected;
+    m_DataManager.GetCreateWindowArrayByState(StateName, Selected);
+    PrintMsgOutput(FString::Printf(TEXT("Get window count in %s State : %d"), *StateName, Selected.Num()));
+    m_DataManager.CreateWindowsOnCondition(Selected, &m_NameMap);
+    unguard;
 }
