@@ -96,6 +96,9 @@ public:
     INT GetButtonState() const { return m_nButtonState; }
     INT GetButtonValue() const { return m_nButtonValue; }
     void SetButtonValue(INT Value) { m_nButtonValue = Value; }
+    // The click sound of PlayClickSound; on unless turned off.
+    void SetDefaultSoundOn(UBOOL bOn) { m_bDefaultSound = bOn; }
+    UBOOL GetDefaultSoundOn() const { return m_bDefaultSound; }
 
     // The click; subclasses replace it.
     virtual INT OnClickButton();

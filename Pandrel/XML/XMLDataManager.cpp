@@ -1,5 +1,6 @@
 #include "XMLDataManager.h"
 
+#include "XMLButtonData.h"
 #include "XMLChatChannelDefinition.h"
 #include "XMLDefaultPositionData.h"
 #include "XMLFontDefinition.h"
@@ -51,6 +52,8 @@ XMLUIData* XMLDataManager::CreateUIData(const FString& ElementName)
     XMLUIData* Data = nullptr;
     if (ElementName.Equals(TEXT("Window")))
         Data = new XMLWindowData;
+    else if (ElementName.Equals(TEXT("Button")))
+        Data = new XMLButtonData;
     for (const TCHAR* Control : ControlElementNames)
     {
         if (!Data && ElementName.Equals(Control))
