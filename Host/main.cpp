@@ -1,8 +1,10 @@
 // pandrel-host: the headless host program. It plays the engine: loads the module (whose classes
-// and natives register at load), creates the UI console through its registered class, initialises
-// it on a game window with one viewport, adds the sample windows, runs frames (scripted input,
-// the mouse-move step, Tick, then the paint pass over the canvas) and destroys it; the last frame
-// can be written as a PNG file.
+// and natives register at load) and the sample UI's script classes, runs in the game's system
+// folder Data/System (the UI definition documents lie beside it in Data/Interface, the definition
+// cache "Interface.xdat" is written in it), creates the UI console through its registered class,
+// initialises it on a game window with one viewport (the console loads the UI definition and
+// creates its windows), runs frames (scripted input, the mouse-move step, Tick, then the paint
+// pass over the canvas) and destroys it; the last frame can be written as a PNG file.
 //
 //     pandrel-host [--frames N] [--frame-time SECONDS | --real-time] [--size WxH]
 //                  [--input FILE] [--screenshot FILE.png]
@@ -17,14 +19,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 
 namespace
 {
 constexpr const char* ModuleFileName = "libPandrel.so";
 constexpr const char* SampleUIFileName = "libPandrelSampleUI.so";
-constexpr const char* SampleUIEntry = "PandrelSampleUI_Create";
+constexpr const char* CacheCheckEntry = "PandrelSampleUI_CheckDefinitionCache";
+constexpr const TCHAR* SystemFolderName = TEXT("System");
 constexpr const TCHAR* ConsoleClassPath = TEXT("Pandrel.ConsoleWnd");
 constexpr const TCHAR* WindowClassPath = TEXT("Pandrel.CWindowBase");
 constexpr const TCHAR* DefaultFontFile = TEXT("DejaVuSans.ttf");
@@ -110,7 +115,7 @@ bool ParseOptions(int Argc, char** Argv, FHostOptions& Options)
         else if (Arg == "--input" && bHasValue)
             Options.InputPath = Argv[++Index];
         else if (Arg == "--screenshot" && bHasValue)
-            Options.ScreenshotPath = Argv[++Index];
+            Options.ScreenshotPath = std::filesystem::absolute(Argv[++Index]).string();
         else
             return false;
     }
@@ -138,13 +143,37 @@ void* LoadLibrary(const char* FileName)
     return Library;
 }
 
-// The sample windows stand in for the UI definition's windows; without them the frames show none.
-void AddSampleWindows(UQvConsoleWnd* Console)
+// The game's system folder becomes the current folder: the module finds the UI definition
+// documents beside it and keeps the definition cache in it.
+bool EnterSystemFolder()
+{
+    const std::string Folder = (appDataDir() * SystemFolderName).ToUtf8();
+    std::error_code Error;
+    std::filesystem::create_directories(Folder, Error);
+    if (!Error)
+        std::filesystem::current_path(Folder, Error);
+    if (!Error)
+        return true;
+    std::fprintf(stderr, "pandrel-host: cannot work in %s: %s\n", Folder.c_str(), Error.message().c_str());
+    return false;
+}
+
+// The sample UI's script classes register as the library loads; when the definition cache is
+// missing or older than the documents, the console's start-up converts them again.
+bool LoadSampleUI()
 {
     void* Library = LoadLibrary(SampleUIFileName);
-    auto* Create = Library ? reinterpret_cast<int (*)(UQvConsoleWnd*)>(dlsym(Library, SampleUIEntry)) : nullptr;
-    if (!Create || !Create(Console))
-        std::fprintf(stderr, "pandrel-host: the sample windows were not added\n");
+    auto* CheckCache = Library ? reinterpret_cast<int (*)()>(dlsym(Library, CacheCheckEntry)) : nullptr;
+    if (!CheckCache)
+    {
+        std::fprintf(stderr, "pandrel-host: the sample UI library has no %s\n", CacheCheckEntry);
+        return false;
+    }
+    // Said before the console starts, so that it comes before the conversion's own messages.
+    if (CheckCache())
+        std::printf("pandrel-host: the definition cache is missing or older than the documents; converting them\n");
+    std::fflush(stdout);
+    return true;
 }
 
 UQvConsoleWnd* CreateConsole()
@@ -247,8 +276,10 @@ int Run(const FHostOptions& Options)
     }
     if (Input.LastFrame() >= Options.Frames)
         std::fprintf(stderr, "pandrel-host: input after frame %d is not applied\n", Options.Frames - 1);
-    if (!LoadLibrary(ModuleFileName))
+    if (!LoadLibrary(ModuleFileName) || !EnterSystemFolder() || !LoadSampleUI())
         return 1;
+    // The loader's messages say whether the definition came from the cache or the documents.
+    GQvShowUIScriptDebugInfo = 1;
     if (Options.Width)
     {
         GSEKScreenX = Options.Width;
@@ -270,8 +301,6 @@ int Run(const FHostOptions& Options)
     FRunStats Stats;
     FObjectCapture Capture;
     const int Started = Console->Init(&Engine);
-    if (Started)
-        AddSampleWindows(Console);
     Stats.ScriptEvents = CountScriptEvents(Capture);
     Stats.Windows = CountLiveWindows();
     if (Started)

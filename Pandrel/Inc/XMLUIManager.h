@@ -53,6 +53,10 @@ public:
     INT CheckDependencyUC();
     // The cache is always taken as up to date.
     INT CheckDependencyXdat() const { return 1; }
+    // For a host that edits the documents: forces new data (LoadXML then converts) when
+    // "Interface.xdat" is missing, empty or not newer than the schema and every document of the
+    // interface folder; 1 when it did.
+    UBOOL ForceNewDataWhenXdatIsStale();
     XMLDataManager& GetDataManager() { return m_DataManager; }
 
     // Messages (XMLUIManager.cpp). Each formats printf style, at most 4,096 characters (PrintMsg

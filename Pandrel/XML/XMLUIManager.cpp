@@ -22,6 +22,8 @@ constexpr INT DebugWndWarning = 2;
 // Raised to the scripts (not to the Flash UI) when CreateWindows ends.
 constexpr INT EndOfCreateWindowsEvent = 691;
 constexpr const TCHAR* CompiledScriptPackage = TEXT("..\\System\\Interface.u");
+// The definition cache, in the current folder.
+constexpr const TCHAR* XdatFileName = TEXT("Interface.xdat");
 
 FString FormatMessage(INT MaxLength, const TCHAR* Format, va_list Args)
 {
@@ -222,6 +224,25 @@ void XMLUIManager::DestroyNamedWindows()
 UBOOL XMLUIManager::FilterFile(const FString& FileName)
 {
     return FileName.Locs().InStr(TEXT("_localization.xml")) == INDEX_NONE;
+}
+
+// File times are whole seconds: a document written in the second the cache was written may be
+// newer, so it counts as changed.
+UBOOL XMLUIManager::ForceNewDataWhenXdatIsStale()
+{
+    guard(XMLUIManager::ForceNewDataWhenXdatIsStale);
+    const SQWORD CacheTime = GFileManager->FileSize(XdatFileName) > 0 ? GFileManager->GetFileTime(XdatFileName) : 0;
+    const FString Folder = NWndUtil::GetInterfaceDir();
+    TArray<FString> Sources;
+    NWndUtil::GetFileList(1, &Sources, Folder, TEXT(".xml"), 0);
+    Sources.AddItem(FString::Printf(TEXT("%s\\Schema.xsd"), *Folder));
+    UBOOL bStale = CacheTime == 0;
+    for (INT Index = 0; Index < Sources.Num() && !bStale; ++Index)
+        bStale = GFileManager->GetFileTime(*Sources[Index]) >= CacheTime;
+    if (bStale)
+        SetForceCreateNewData(1);
+    return bStale;
+    unguard;
 }
 
 INT XMLUIManager::CheckDependencyUC()

@@ -1,0 +1,210 @@
+// The sample UI end to end, on copies of the real documents of Data/Interface in a game folder
+// ("System", the current folder, beside "Interface"): conversion to "Interface.xdat" and import
+// from it, the choice between the two roads, and the windows that the console's start-up brings
+// up with the host's sample library.
+#include "DefinitionsTest.h"
+#include "HostConsole.h"
+
+#include "FileManager.h"
+#include "GameEngine.h"
+#include "NCButton.h"
+#include "NCConsole.h"
+#include "NConsoleWnd.h"
+#include "NWndUtil.h"
+
+#include <dlfcn.h>
+
+#include <chrono>
+#include <functional>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+const fs::path SampleDocuments = fs::path(PANDREL_FIXTURES) / ".." / ".." / "Data" / "Interface";
+
+// The record that a window definition, with all its children, writes into the cache.
+TArray<BYTE> RecordOf(XMLWindowData* Window)
+{
+    TArray<BYTE> Bytes;
+    FBufferWriter Writer(Bytes);
+    Window->Serialize(Writer);
+    return Bytes;
+}
+
+// The host's sample library, beside this program; it registers "Interface.SampleFrameScript" as
+// it loads. Loaded once for the process.
+void* SampleLibrary()
+{
+    static void* Library = dlopen((fs::read_symlink("/proc/self/exe").parent_path() / "libPandrelSampleUI.so").c_str(),
+                                  RTLD_NOW | RTLD_LOCAL);
+    return Library;
+}
+
+class SampleUITest : public DefinitionsTest
+{
+protected:
+    void SetUp() override
+    {
+        DefinitionsTest::SetUp();
+        appResetHostGlobals();
+        GLog->bEchoToStderr = 0;
+        GQvShowUIScriptDebugInfo = 1;
+        fs::create_directories(Scratch / "Interface");
+        for (const fs::directory_entry& Entry : fs::directory_iterator(SampleDocuments))
+        {
+            if (Entry.path().extension() == ".xml" || Entry.path().extension() == ".xsd")
+                fs::copy_file(Entry.path(), Scratch / "Interface" / Entry.path().filename());
+        }
+        fs::create_directories(Scratch / "System");
+        fs::current_path(Scratch / "System");
+    }
+
+    void TearDown() override
+    {
+        if (Console)
+        {
+            Console->ConditionalDestroy();
+            delete Console;
+        }
+        appDestroyAllSingletons();
+        DefinitionsTest::TearDown();
+    }
+
+    static XMLUIManager* Manager() { return XMLUIManager::GetObj(); }
+    static NCWnd* Named(const TCHAR* Name) { return Manager()->GetCurrentNameMap()->FindRef(Name); }
+
+    // The store that processing every sample document gives, without the cache.
+    void ProcessDocuments(XMLDataManager& Store) const
+    {
+        ASSERT_TRUE(XMLManager::GetObj()->LoadSchema(FString::FromUtf8((Scratch / "Interface" / "Schema.xsd").string())));
+        TArray<FString> Files;
+        NWndUtil::GetFileList(1, &Files, NWndUtil::GetInterfaceDir(), TEXT(".xml"), 0);
+        for (const FString& File : Files)
+        {
+            if (XMLUIManager::FilterFile(File))
+            {
+                ASSERT_TRUE(ProcessFile(Store, File)) << File.ToUtf8();
+            }
+        }
+    }
+
+    // The console starts as the host starts it, converting the documents first when it must.
+    void StartConsole()
+    {
+        Manager()->ForceNewDataWhenXdatIsStale();
+        Engine.OpenViewport(reinterpret_cast<HWND>(&GameWindow), GSEKScreenX, GSEKScreenY);
+        Console = ConstructHostConsole(Engine);
+        ASSERT_NE(Console, nullptr);
+        ASSERT_EQ(Console->Init(&Engine), 1);
+    }
+
+    static inline int GameWindow = 0;
+    UGameEngine Engine;
+    NConsoleWnd* Console = nullptr;
+};
+}
+
+TEST_F(SampleUITest, TheConversionWritesACacheThatImportsAsTheSameWindows)
+{
+    XMLDataManager Parsed;
+    ProcessDocuments(Parsed);
+    TSingleton<XMLManager>::DestroyObj();
+    ASSERT_GT(Parsed.GetWindowDataList().Num(), 0);
+
+    Manager()->SetForceCreateNewData(1);
+    ASSERT_EQ(Manager()->LoadXML(0), 1);
+    EXPECT_GT(GFileManager->FileSize(TEXT("Interface.xdat")), 0);
+    const XMLDataManager& Imported = Manager()->GetDataManager();
+    ASSERT_EQ(Imported.GetWindowDataList().Num(), Parsed.GetWindowDataList().Num());
+    for (INT Index = 0; Index < Parsed.GetWindowDataList().Num(); ++Index)
+    {
+        XMLWindowData* Window = Parsed.GetWindowDataList()[Index];
+        EXPECT_TRUE(Imported.GetWindowDataList()[Index]->GetName().Equals(Window->GetName()));
+        EXPECT_EQ(RecordOf(Imported.GetWindowDataList()[Index]), RecordOf(Window)) << Window->GetName().ToUtf8();
+    }
+
+    XMLWindowData* Frame = Imported.FindWindowData(TEXT("SampleFrameWnd"));
+    ASSERT_NE(Frame, nullptr);
+    EXPECT_TRUE(Frame->GetScript().Equals(TEXT("SampleFrameScript")));
+    EXPECT_TRUE(Frame->GetBackTex().Equals(TEXT("SampleUI.Frame.Background")));
+    EXPECT_EQ(Frame->GetChildList()->Num(), 3);
+    ASSERT_NE(Imported.FindWindowData(TEXT("SampleResultWnd")), nullptr);
+    EXPECT_TRUE(Imported.FindWindowData(TEXT("SampleResultWnd"))->GetHidden());
+}
+
+TEST_F(SampleUITest, TheCacheRoadIsTakenUntilTheDocumentsAreNewerThanTheCache)
+{
+    // Every source is an hour old; a change makes one source newer than the cache.
+    const fs::file_time_type Past = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const fs::directory_entry& Entry : fs::directory_iterator(Scratch / "Interface"))
+        fs::last_write_time(Entry.path(), Past);
+    const fs::path Cache = Scratch / "System" / "Interface.xdat";
+    const auto Change = [&](const char* Name) {
+        fs::last_write_time(Cache, Past + std::chrono::minutes(10));
+        fs::last_write_time(Scratch / "Interface" / Name, Past + std::chrono::minutes(20));
+    };
+    struct FCase
+    {
+        const char* Step;
+        std::function<void()> Prepare;
+        UBOOL bConverts;
+    };
+    const FCase Cases[] = {
+        {"no cache yet", [] {}, 1},
+        {"a cache newer than every document", [] {}, 0},
+        {"a document changed later", [&] { Change("SampleResultWnd.xml"); }, 1},
+        {"an overlay changed later", [&] { Change("SampleWnd_localization.xml"); }, 1},
+        {"the schema changed later", [&] { Change("Schema.xsd"); }, 1},
+        {"an empty cache", [&] { fs::resize_file(Cache, 0); }, 1},
+        {"the cache written again", [] {}, 0},
+    };
+    for (const FCase& Case : Cases)
+    {
+        Case.Prepare();
+        XMLUIManager::DestroyObj();
+        FLogCapture Log;
+        EXPECT_EQ(Manager()->ForceNewDataWhenXdatIsStale(), Case.bConverts) << Case.Step;
+        EXPECT_EQ(Manager()->LoadXML(0), 1) << Case.Step;
+        EXPECT_EQ(Log.Contains(TEXT("XMLUI - Exporting MetaData to interface.xdat...")), Case.bConverts) << Case.Step;
+        EXPECT_TRUE(Log.Contains(TEXT("XMLUI - Finished importing MetaData from interface.xdat with no error")))
+            << Case.Step;
+        EXPECT_NE(Manager()->GetDataManager().FindWindowData(TEXT("SampleFrameWnd")), nullptr) << Case.Step;
+    }
+}
+
+TEST_F(SampleUITest, TheFrameWindowComesUpAtStartAndItsScriptShowsAndHidesTheResultWindow)
+{
+    ASSERT_NE(SampleLibrary(), nullptr) << dlerror();
+    StartConsole();
+    NCWnd* Frame = Named(TEXT("SampleFrameWnd"));
+    ASSERT_NE(Frame, nullptr);
+    EXPECT_EQ(Frame->GetParentWnd(), Console->GetConsole());
+    EXPECT_TRUE(Frame->IsShowWindow(1));
+    EXPECT_EQ(Named(TEXT("SampleResultWnd")), nullptr);
+
+    const struct
+    {
+        const TCHAR* Name;
+        const TCHAR* Caption;
+        INT DisableDuration;
+    } Buttons[] = {{TEXT("ShowButton"), TEXT("Show"), 0},
+                   {TEXT("HideButton"), TEXT("Hide"), 0},
+                   {TEXT("WaitButton"), TEXT("Wait"), 2000}};
+    for (const auto& Expected : Buttons)
+    {
+        auto* Button = Cast<NCButton>(Frame->GetChildWindow(Expected.Name));
+        ASSERT_NE(Button, nullptr) << FString(Expected.Name).ToUtf8();
+        EXPECT_EQ(Button->GetParentWnd(), Frame);
+        EXPECT_TRUE(Button->GetButtonName().Equals(Expected.Caption));
+        EXPECT_EQ(Button->GetDisableDuration(), Expected.DisableDuration);
+    }
+
+    Cast<NCButton>(Frame->GetChildWindow(TEXT("ShowButton")))->OnClickButton();
+    NCWnd* Result = Named(TEXT("SampleResultWnd"));
+    ASSERT_NE(Result, nullptr);
+    EXPECT_EQ(Result->GetParentWnd(), Console->GetConsole());
+    EXPECT_TRUE(Result->IsShowWindow(1));
+    Cast<NCButton>(Frame->GetChildWindow(TEXT("HideButton")))->OnClickButton();
+    EXPECT_FALSE(Result->IsShowWindow(1));
+}
