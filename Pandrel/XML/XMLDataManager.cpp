@@ -2,7 +2,9 @@
 
 #include "XMLButtonData.h"
 #include "XMLChatChannelDefinition.h"
+#include "XMLCheckBoxData.h"
 #include "XMLDefaultPositionData.h"
+#include "XMLEffectButtonData.h"
 #include "XMLFontDefinition.h"
 #include "XMLHeadDisplayDefinition.h"
 #include "XMLShortcutData.h"
@@ -54,6 +56,12 @@ XMLUIData* XMLDataManager::CreateUIData(const FString& ElementName)
         Data = new XMLWindowData;
     else if (ElementName.Equals(TEXT("Button")))
         Data = new XMLButtonData;
+    else if (ElementName.Equals(TEXT("EffectButton")))
+        Data = new XMLEffectButtonData;
+    else if (ElementName.Equals(TEXT("CheckBox")))
+        Data = new XMLCheckBoxData;
+    else if (ElementName.Equals(TEXT("RadioButton")))
+        Data = new XMLRadioButtonData;
     for (const TCHAR* Control : ControlElementNames)
     {
         if (!Data && ElementName.Equals(Control))

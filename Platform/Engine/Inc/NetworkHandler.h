@@ -35,6 +35,10 @@ public:
     {
         return Record(TEXT("RequestPledgePower"), {appItoa(A), appItoa(B), appItoa(C)});
     }
+    INT RequestTutorialMarkPressed(INT Kind, INT MarkID)
+    {
+        return Record(TEXT("RequestTutorialMarkPressed"), {appItoa(Kind), appItoa(MarkID)});
+    }
     // Recorded with every value of the stack, from the front; the caller's stack is not read.
     INT RequestMultiSellChoose(const QvParamStack& Stack);
 

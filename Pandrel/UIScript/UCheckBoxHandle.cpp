@@ -1,0 +1,3 @@
+#include "UCheckBoxHandle.h"
+
+IMPLEMENT_SCRIPT_CLASS(UCheckBoxHandle)

@@ -1,0 +1,3 @@
+#include "URadioButtonHandle.h"
+
+IMPLEMENT_SCRIPT_CLASS(URadioButtonHandle)
