@@ -125,7 +125,8 @@ FString XMLCheckBoxData::GetDisableCheckTexture() const
 UBOOL XMLCheckBoxData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)
 {
     guard(XMLCheckBoxData::Create);
-    if (m_iTitleIndex == XML_UNDEFINED_INT)
+    // A caption text alone is a valid definition: only a box with no caption at all is refused.
+    if (m_iTitleIndex == XML_UNDEFINED_INT && !IsDefined(m_strTitleText))
     {
         ReportError(TEXT("XMLCheckBoxData(%s):Creation failed!"));
         return 0;

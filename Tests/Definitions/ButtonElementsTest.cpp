@@ -375,14 +375,12 @@ TEST_F(ButtonElementsTest, ACheckBoxShowsItsTextOverItsIdAndKeepsItsOwnTexturesW
     EXPECT_TRUE(Unchecked.Equals(TEXT("QvUI.Control.CheckBox")));
 }
 
-TEST_F(ButtonElementsTest, ACheckBoxWithOnlyACaptionTextIsReadButNotCreated)
+TEST_F(ButtonElementsTest, ACheckBoxWithOnlyACaptionTextIsCreatedWithThatText)
 {
     Define(Element("CheckBox", "TextOnly", " TitleText=\"Opt\""));
-    FLogCapture Log;
-    Manager()->CreateWindowByName(TEXT("Main"));
-    EXPECT_TRUE(Log.Contains(TEXT("XMLCheckBoxData(TextOnly):Creation failed!")));
-    NCWnd* Main = Manager()->GetCurrentNameMap()->FindRef(TEXT("Main"));
-    EXPECT_TRUE(!Main || !Manager()->FindChildControl(Main, TEXT("TextOnly")));
+    NCCheckBox* TextOnly = Created<NCCheckBox>(TEXT("TextOnly"));
+    ASSERT_NE(TextOnly, nullptr);
+    EXPECT_TRUE(TextOnly->GetTitleText().Equals(TEXT("Opt")));
 }
 
 TEST_F(ButtonElementsTest, ARadioButtonIsBuiltInItsGroupOrInGroupMinusOne)
