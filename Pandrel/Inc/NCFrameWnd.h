@@ -1,13 +1,15 @@
 // NCFrameWnd: the top-level window of the UI. It owns the script object that receives its
 // window's script events (and those of every control inside it), loads once on message 0x511
 // (OnLoad, then OnShow when shown, then passes 0x511 to its children), shows and hides plainly,
-// by fading or by sliding to and from a screen edge, ticks its script with OnTick while it
-// belongs to the current UI state, and paints a background texture over its paint area.
+// by fading or by sliding to and from a screen edge (or, as a drawer, from behind its owner),
+// ticks its script with OnTick while it belongs to the current UI state, and paints a background
+// texture over its paint area.
 #pragma once
 
 #include "NCWnd.h"
 
 class FArchive;
+class NCDrawerWindowInfo;
 class UTexture;
 
 // The parameters of a show or hide animation: the time in seconds (0: at once) and, for the
@@ -68,6 +70,28 @@ public:
     virtual void ClearFrameWndStyle() { m_dwFrameWndStyle = 0; }
     virtual DWORD GetFrameWndStyle() { return m_dwFrameWndStyle; }
     UBOOL IsFrameWindowStyle() const { return (m_dwFrameWndStyle & FRAMESTYLE_Drawer) != 0; }
+
+    // Drawers. A drawer slides out from behind one side of its owner frame window when shown and
+    // back behind it when hidden, clipped so that it never covers the owner; it opens to the
+    // other side when the screen has no room (unless its direction is fixed). By name, the owner
+    // is found when the drawer loads; by window, the drawer moves under the owner at once.
+    virtual void SetDrawerWnd(const FString& OwnerName, INT Direction, INT OffsetX, INT OffsetY, INT bDirectionFixed);
+    virtual void SetDrawerWnd(NCWindowBase* Owner, INT Direction, INT OffsetX, INT OffsetY, INT bDirectionFixed);
+    // Ends the drawer role; the animation types and window styles stay.
+    virtual void UnsetDrawerWnd();
+    // The owner name, the side it opens to now, the offsets and the fixed flag; empty and 0s for
+    // a window that is no drawer.
+    virtual void GetDrawerWndInfo(FString& OwnerName, INT& Direction, INT& OffsetX, INT& OffsetY,
+                                  INT& bDirectionFixed);
+    UBOOL IsDrawerWindow() const { return m_pDrawerInfo != nullptr; }
+    NCDrawerWindowInfo* GetDrawerInfo() const { return m_pDrawerInfo; }
+    // On an owner: lists the drawer once.
+    void AddDrawerChildWnd(NCFrameWnd* Drawer);
+    const TArray<NCFrameWnd*>& GetDrawerChildren() const { return m_DrawerChildren; }
+    // Whether Owner may own this drawer: not null, and not an ancestor above the drawer's parent.
+    UBOOL IsValidForParent(NCWindowBase* Owner);
+    UBOOL IsDrawerShowing() const { return m_bDrawerShowing; }
+    UBOOL IsDrawerHiding() const { return m_bDrawerHiding; }
     // Runs once, on 0x511; 1.
     virtual INT OnXMLLoad();
     UBOOL IsXMLLoaded() const { return m_bLoaded; }
@@ -98,6 +122,8 @@ public:
     const NCRect& GetDrawerClipRect() const { return m_DrawerClipRect; }
     // The part of the window below or beside its frame decoration, relative to the window.
     NCRect GetPaintArea(const NCRect& Clip);
+    // The window rectangle grown by the frame decoration's margins.
+    NCRect GetClipRect() override;
 
     // Overrides of NCWnd.
     INT DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam) override;
@@ -133,6 +159,29 @@ protected:
     UBOOL StartSlide(FLOAT X, FLOAT Y, FLOAT Duration);
     void EndTransition(INT AnimType);
     void DestroyScript();
+    // The drawer steps of showing, hiding, ticking, loading and destruction.
+    void ShowWindow_Drawer();
+    void ShowWindow_DrawerInstant();
+    void HideWindow_Drawer();
+    void TickDrawer();
+    void SetDrawerClipRect();
+    void DrawerShowTransitionFinished();
+    void DrawerHideTransitionFinished();
+    // After a plain hide: a drawer gives the focus back to its shown owner.
+    void FocusDrawerOwner();
+    void InitDrawerOwner();
+    void DestroyDrawer();
+    // The drawer's owner, when it is a drawer whose owner is known.
+    NCWnd* GetDrawerOwner() const;
+    // Anchors the drawer by the point of its current side to the same point of the owner.
+    void AnchorDrawer(FLOAT X, FLOAT Y);
+    // The anchor offset of the drawer fully out on its current side.
+    NCPoint GetDrawerFinalOffset();
+    // Sets the opposite flag when the screen has no room on the stored side.
+    void ChooseDrawerSide();
+    // One slide step of N pixels out or back; whether the drawer moved.
+    UBOOL StepDrawerOut(INT N);
+    UBOOL StepDrawerBack(INT N);
 
     UBOOL m_bDrawerClipOn = 0;
     NCRect m_DrawerClipRect;
@@ -150,4 +199,9 @@ protected:
     UTexture* m_pDragOverTexture = nullptr;
     UBOOL m_bUseParentClipRect = 0;
     UBOOL m_bShowInArena = 0;
+    NCDrawerWindowInfo* m_pDrawerInfo = nullptr;
+    UBOOL m_bDrawerShowing = 0;
+    UBOOL m_bDrawerHiding = 0;
+    FLOAT m_fDrawerStepRemainder = 0.f;
+    TArray<NCFrameWnd*> m_DrawerChildren;
 };

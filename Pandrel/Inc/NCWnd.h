@@ -309,6 +309,8 @@ class PANDREL_API NCWnd : public NCWindowBase
     FVector GetAxisVector() override;
     FLOAT GetRotationAngle() override;
     NCIcon* GetIcon() override;
+    // Iconable, and its first icon child is shown.
+    UBOOL IsMinimizedWindow() override;
     NCRect GetWindowRect() override;
     void SetDefaultPosition() override;
     void MoveChildWindow(FLOAT Dx, FLOAT Dy) override;
@@ -366,12 +368,15 @@ class PANDREL_API NCWnd : public NCWindowBase
     virtual void MaximizeWindow();
     virtual void MinimizeWindow();
     virtual void SetWindowTitle(INT SystemStringID);
-    virtual void SetWindowTitle(const FString& Title);
+    // Whether the frame decoration took the text (not for an empty text).
+    virtual UBOOL SetWindowTitle(const FString& Title);
+    // The frame decoration's title text; empty without one.
     virtual FString GetWindowTitle();
     virtual void SetTitlePositionOffset(INT X, INT Y);
     virtual void NotifyAlarm();
-    virtual void SetScrollBarPosition(INT A, INT B);
-    virtual void GetScrollBarPosition(INT& A, INT& B);
+    // Places the window's scroll bar: its x offset, top offset and height (or bottom) offset.
+    virtual void SetScrollBarPosition(INT X, INT Y, INT HeightOffset);
+    virtual void GetScrollBarPosition(INT& X, INT& Y, INT& HeightOffset);
     virtual UBOOL IsIMEManager();
     virtual UBOOL IsEnglishIMEOnly();
     virtual void Tick(FLOAT Delta);
@@ -413,6 +418,9 @@ class PANDREL_API NCWnd : public NCWindowBase
     void ClearNWndFlags() { m_dwNWndFlags &= ~0x3u; }
 
     void ClearFontDrawInfo();
+    // Copies Info into the window's record unless that record already holds a valid font; with
+    // bRecursive the children get the same call (a child with its own valid font keeps it).
+    void SetFontDrawInfo(const FontDrawInfo& Info, UBOOL bRecursive);
     // Empties the four stuck lists.
     void InitStuckState();
     // The window main's stuckable list: adds every shown stuckable window of this subtree, or
@@ -434,6 +442,8 @@ class PANDREL_API NCWnd : public NCWindowBase
 
     // Messages: the window's script handle, ticking and the left-button window drag.
     UWindowHandle* GetScriptHandle() const { return m_pScriptHandle; }
+    // The registry's handle of this window's full path name, of that class (or a derived one).
+    UWindowHandle* GetScriptHandleOfClass(UClass* HandleClass);
     // Joins and leaves the console's list of windows whose Tick runs every frame.
     void EnableTick();
     void DisableTick();
@@ -446,6 +456,7 @@ class PANDREL_API NCWnd : public NCWindowBase
     // drags on; else null.
     NCWnd* GetDragableParentWnd();
     void SetDragParent(UBOOL bDragParent) { m_bDragParent = bDragParent; }
+    UBOOL GetDragParent() const { return m_bDragParent; }
 
     // Geometry.
     // Slides the window by (Dx, Dy) over Time seconds through Tick; false for time 0.
@@ -481,6 +492,22 @@ class PANDREL_API NCWnd : public NCWindowBase
 
     // Data of the window's definition and editor.
     NCWnd* GetFrame() const { return m_pFrame; }
+
+    // Decorations: the frame decoration, the resize grip and the icon, each made once as a
+    // registered child (owned by the tree) and marked in the style word.
+    // A small left-side frame for (1, 1), a small top frame for (0, 1), a big top frame otherwise.
+    void AddFrame(UBOOL bDrawing, INT LeftSide, INT Small);
+    void RemoveFrame();
+    // The decoration's title and id as it reports them; untouched without a decoration.
+    void GetWindowTitle(FString& Title, INT& TitleID);
+    // Kind 5 makes a free grip, any other kind a one-axis grip, at (X, Y) within the window.
+    void AddResizeFrame(FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height, INT Kind);
+    void RemoveResizeFrame();
+    // A free grip's growths become the window's size less the bases.
+    void SetResizeFrameOffset(INT WidthBase, INT HeightBase);
+    // A hidden 32 x 32 icon at the window's top left.
+    void AddIcon();
+    void RemoveIcon();
     const FString& GetFullPathNameW() const { return m_strFullPathName; }
     void SetFullPathName(const FString& Name) { m_strFullPathName = Name; }
     INT GetControlType() const { return m_nControlType; }
@@ -489,10 +516,16 @@ class PANDREL_API NCWnd : public NCWindowBase
     INT GetCloneID() const { return m_nCloneID; }
     void SetCloneID(INT ID) { m_nCloneID = ID; }
     XMLDocumentInfo* GetXMLDocumentInfo() const { return m_pXMLDocumentInfo; }
+    // The UI editor's record of the window, made on first use; owned.
+    NCEditorInfo* GetEditorInfo();
+    void ClearEditorInfo();
 
 protected:
     INT DispatchToHandler(UINT Msg, WPARAM wParam, LPARAM lParam);
     INT OnNotify(WPARAM ControlID, LPARAM Value);
+    // Takes the registry's handle of the class for this window's full path name (none for an
+    // empty name) and becomes its target when it has none.
+    void CreateScriptHandleOfClass(UClass* HandleClass);
     UBOOL IsVirtual() const { return (m_dwStyle & NCWS_Virtual) != 0; }
     // Places the window relative to its parent: adds the parent's position when registered.
     void SetClientPosition();

@@ -83,6 +83,12 @@ public:
     virtual void Init();
     virtual void Destroy();
 
+    // Gives the window the draw information of the definition's font record (nothing without
+    // one): the named style's, then the named font, the colour when it has an alpha byte and the
+    // line type when given. A window that already holds a valid font keeps it (and, with
+    // bRecursive, so do its children and the windows below them).
+    void ApplyFontDrawInfo(UBOOL bRecursive);
+
     // Read-only views of the fields that have no getter of their own.
     INT GetRelativeDragRaw() const { return m_iRelativeDrag; }
     const FString& GetTabPreOrder() const { return m_strTabPreOrder; }
@@ -96,10 +102,17 @@ protected:
     // Reports Format (one %s: this definition's name) through the UI manager.
     void ReportError(const TCHAR* Format) const;
     // The step every element's Create ends with, once m_pWnd holds the new control: the name
-    // table entry, names, style word, registration with the parent, size and anchor.
+    // table entry, names, style word, registration with the parent, size, anchor, tooltip, tab
+    // order, font, scroll bar, the UI editor's record and the relative-drag flag.
     UBOOL CreateDefaultProperty(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent);
     // The tooltip and tab order the definition gives, to its window.
     void ApplyTooltipAndTabOrder();
+    // The scroll-bar offsets, when any of them is not 0.
+    void ApplyScrollBarOffset();
+    // In the UI editor: the extends name, font style and anchor into the window's editor record.
+    void ApplyEditorInfo();
+    // The relative-drag flag; 1 when not given.
+    void ApplyRelativeDrag();
 
     NCWnd* m_pWnd = nullptr;
 

@@ -40,6 +40,11 @@ public:
     void SetWindowStyle();
     // Creates every child definition's control inside this window; stops at the first failure.
     UBOOL CreateChildRecursively();
+    // The window's frame decoration, with the definition's own piece, button, width and movable
+    // values.
+    void AddFrame();
+    // The window's resize grip with its maximum, anchored to the window's edge by its direction.
+    void AddResizeFrame();
     // The script object made for the definition at start-up, or none; not owned.
     void SetScriptObject(UUIScript* Script) { m_pScriptObject = Script; }
     UUIScript* GetScriptObject() const { return m_pScriptObject; }
@@ -128,8 +133,14 @@ private:
     void ProcessResizeFrame(XMLNode* Node);
     void ProcessAdditionalStates(XMLNode* Node);
     UBOOL ProcessChildren(XMLNode* Node);
+    // The frame decoration, the resize grip and the icon the definition asks for.
+    void AddDecorations();
     // Adds the new frame window to its UI states, else shows or hides it.
     void RegisterStates(NCFrameWnd* Frame);
+    // Makes the frame window a drawer when the definition gives a drawer direction.
+    void ApplyDrawer(NCFrameWnd* Frame);
+    // In the UI editor: hidden, state, script and parent into the window's editor record.
+    void ApplyWindowEditorInfo();
     void SerializeWindowRecord(FArchive& Ar);
     void SerializeChildren(FArchive& Ar);
     // Reads one child record: its type name, then the definition the factory makes for it.

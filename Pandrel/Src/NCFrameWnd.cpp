@@ -113,6 +113,7 @@ INT NCFrameWnd::OnXMLLoad()
     if (m_bLoaded)
         return 1;
     m_bLoaded = 1;
+    InitDrawerOwner();
     if (m_pScript)
     {
         m_pScript->eventOnLoad();
@@ -134,6 +135,8 @@ void NCFrameWnd::Tick(FLOAT DeltaSeconds)
     NCWnd::Tick(DeltaSeconds);
     if (m_pScript && m_bLoaded && GConsoleWnd && GConsoleWnd->GetStateManager().IsWindowInCurrentState(this))
         m_pScript->eventOnTick();
+    if (IsFrameWindowStyle())
+        TickDrawer();
     unguard;
 }
 
@@ -142,6 +145,7 @@ INT NCFrameWnd::OnDestroy()
     guard(NCFrameWnd::OnDestroy);
     XMLUIManager::GetObj()->RemoveWindow(m_strName);
     NCWnd::OnDestroy();
+    DestroyDrawer();
     DestroyScript();
     UnSetShowAnimType();
     UnSetHideAnimType();
@@ -152,6 +156,7 @@ INT NCFrameWnd::OnDestroy()
 void NCFrameWnd::Destroy()
 {
     guard(NCFrameWnd::Destroy);
+    DestroyDrawer();
     DestroyScript();
     UnSetShowAnimType();
     UnSetHideAnimType();

@@ -6,6 +6,8 @@
 #include "NCGDevice.h"
 #include "Texture.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr BYTE DragOverAlpha = 50;
@@ -53,6 +55,30 @@ NCRect NCFrameWnd::GetPaintArea(const NCRect& Clip)
         return NCRect{Frame.Width, Clip.Y - m_fY, Clip.Width - Frame.Width - (m_fX - Clip.X), Clip.Height};
     default:
         return NCRect{};
+    }
+}
+
+// A decoration draws outside the window by its margins, at least by its size type's reach (8 for a
+// big one, 2 for a small one) across the bar, and the reach below (7, 1) beyond the window's edge.
+NCRect NCFrameWnd::GetClipRect()
+{
+    NCRect Rect = GetWindowRect();
+    NCFrameCtrl* Decoration = Cast<NCFrameCtrl>(m_pFrame);
+    if (!Decoration)
+        return Rect;
+    const INT SizeType = Decoration->GetFrameSizeType();
+    const FLOAT Across = SizeType == NCFrameCtrl::SIZE_Big ? 8.f : SizeType == NCFrameCtrl::SIZE_Small ? 2.f : 0.f;
+    const FLOAT Beyond = SizeType == NCFrameCtrl::SIZE_Big ? 7.f : SizeType == NCFrameCtrl::SIZE_Small ? 1.f : 0.f;
+    const FLOAT Margin = std::max(Across, static_cast<FLOAT>(Decoration->GetMarginX()));
+    const FLOAT MarginY = static_cast<FLOAT>(Decoration->GetMarginY());
+    switch (Decoration->GetFrameDirectionType())
+    {
+    case TopDecoration:
+        return NCRect{Rect.X - Margin, Rect.Y - MarginY, Rect.Width + 2.f * Margin, Rect.Height + Beyond + MarginY};
+    case LeftDecoration:
+        return NCRect{Rect.X - MarginY, Rect.Y - Margin, Rect.Width + Beyond + MarginY, Rect.Height + 2.f * Margin};
+    default:
+        return Rect;
     }
 }
 

@@ -49,12 +49,11 @@ void NCFrameWnd::UnSetHideAnimType()
 
 UBOOL NCFrameWnd::IsShowWindow(UBOOL bWithParents)
 {
-    if (m_nTransitionState == TRANSITION_Hiding)
+    if (m_nTransitionState == TRANSITION_Hiding || (IsFrameWindowStyle() && m_bDrawerHiding))
         return 0;
     return NCWnd::IsShowWindow(bWithParents);
 }
 
-// The drawer types belong to drawers, which show as plain windows until they slide.
 void NCFrameWnd::ShowWindow()
 {
     guard(NCFrameWnd::ShowWindow);
@@ -66,9 +65,13 @@ void NCFrameWnd::ShowWindow()
     switch (GetShowAnimType())
     {
     case ANIM_None:
-    case ANIM_Drawer:
-    case ANIM_DrawerInstant:
         NCWnd::ShowWindow();
+        break;
+    case ANIM_Drawer:
+        ShowWindow_Drawer();
+        break;
+    case ANIM_DrawerInstant:
+        ShowWindow_DrawerInstant();
         break;
     case ANIM_Alpha:
         ShowByAlpha();
@@ -114,9 +117,11 @@ void NCFrameWnd::HideWindow()
     switch (GetHideAnimType())
     {
     case ANIM_None:
-    case ANIM_Drawer:
     case ANIM_DrawerInstant:
         HidePlainly();
+        break;
+    case ANIM_Drawer:
+        HideWindow_Drawer();
         break;
     case ANIM_Alpha:
         if (!HideByAlpha())
@@ -138,6 +143,7 @@ void NCFrameWnd::HidePlainly()
     NCWnd::HideWindow();
     if (m_pScript && bWasShown && m_bLoaded)
         m_pScript->eventOnHide();
+    FocusDrawerOwner();
 }
 
 UBOOL NCFrameWnd::HideByAlpha()

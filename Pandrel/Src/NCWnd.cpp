@@ -100,6 +100,8 @@ INT NCWnd::OnCreate()
     m_pFrame = nullptr;
     m_pIcon = nullptr;
     m_bLButtonDown = 0;
+    if (m_dwStyle & NCWS_Iconable)
+        AddIcon();
     ApplyAnchor();
     CreateScriptHandle();
     return 1;
@@ -112,6 +114,7 @@ INT NCWnd::OnDestroy()
     delete m_pRelativeSize;
     m_pRelativeSize = nullptr;
     ReleaseRelativeSizeLinks();
+    ClearEditorInfo();
     ClearFontDrawInfo();
     // The console forgets the window in its own lists: timers, ticking and saved windows.
     if (GConsoleWnd)
@@ -127,6 +130,7 @@ void NCWnd::Destroy()
 {
     guard(NCWnd::Destroy);
     ReleaseRelativeSizeLinks();
+    ClearEditorInfo();
     Super::Destroy();
     unguard;
 }
@@ -388,12 +392,10 @@ INT NCWnd::GetCompareTooltip()
 
 // Operations whose work belongs to the painting, editor, tooltip and icon services.
 
-void NCWnd::CreateScriptHandle() {}
 FString NCWnd::GetParentWndName()
 {
     return FString();
 }
-void NCWnd::SetFrameSize(FLOAT, FLOAT) {}
 void NCWnd::SetTooltipType(const FString&) {}
 void NCWnd::SetTooltipText(const FString&) {}
 void NCWnd::SetTooltipText(INT) {}
@@ -428,18 +430,8 @@ void NCWnd::SetAlpha(FLOAT Alpha, FLOAT Time, UBOOL bReset)
     }
     unguard;
 }
-void NCWnd::MaximizeWindow() {}
-void NCWnd::MinimizeWindow() {}
-void NCWnd::SetWindowTitle(INT) {}
-void NCWnd::SetWindowTitle(const FString&) {}
-FString NCWnd::GetWindowTitle()
-{
-    return FString();
-}
-void NCWnd::SetTitlePositionOffset(INT, INT) {}
-void NCWnd::NotifyAlarm() {}
-void NCWnd::SetScrollBarPosition(INT, INT) {}
-void NCWnd::GetScrollBarPosition(INT&, INT&) {}
+void NCWnd::SetScrollBarPosition(INT, INT, INT) {}
+void NCWnd::GetScrollBarPosition(INT&, INT&, INT&) {}
 void NCWnd::SetCompareTooltip(INT) {}
 NCRect NCWnd::GetClipRect()
 {

@@ -107,6 +107,10 @@ UBOOL XMLUIData::CreateDefaultProperty(TMap<FString, NCWnd*>* NameTable, NCWnd* 
     else
         m_pWnd->SetAnchorOnceWhenLoaded(Position->m_iAnchorPoint, Position->m_iRelativePoint, RelativeTo, Offset);
     ApplyTooltipAndTabOrder();
+    ApplyFontDrawInfo(0);
+    ApplyScrollBarOffset();
+    ApplyEditorInfo();
+    ApplyRelativeDrag();
     return 1;
     unguard;
 }
@@ -160,6 +164,7 @@ UBOOL XMLWindowData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)
         ReportError(TEXT("XMLWindowData(%s):failed to create default property!!"));
         return 0;
     }
+    AddDecorations();
     if (GetHidden())
     {
         Frame->HideWindow();
@@ -169,12 +174,15 @@ UBOOL XMLWindowData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)
         Frame->SetShowAnimType(GetShowAnim(), FrameWndAnimInfo{GetShowAnimInfo().Seconds, GetShowAnimInfo().Direction});
     if (GetHideAnim())
         Frame->SetHideAnimType(GetHideAnim(), FrameWndAnimInfo{GetHideAnimInfo().Seconds, GetHideAnimInfo().Direction});
+    ApplyDrawer(Frame);
     Frame->SetWindowTitle(GetTitle());
     if (!CreateChildRecursively())
         return 0;
+    ApplyFontDrawInfo(1);
     RegisterStates(Frame);
     if (IsGiven(GetParent()))
         Store.AddParentInfo(Frame, GetParent());
+    ApplyWindowEditorInfo();
     Frame->SetUseParentClipRect(GetUseParentClipRect());
     Frame->SetShowInArena(GetShowInArena());
     return 1;

@@ -190,7 +190,8 @@ TEST_F(TreeOrderTest, GetChildWindowSearchesDepthFirstFromTheHead)
 TEST_F(TreeOrderTest, GetChildWindowWithClassNameFindsByRegisteredClassAndReportsIt)
 {
     NCTreeWnd* Frame = AddWnd(Root, TEXT("Frame"));
-    NCTreeWnd* Group = AddWnd(Frame, TEXT("Group"));
+    // Without an exit button the decoration makes no close button of its own.
+    NCTreeWnd* Group = AddWnd(Frame, TEXT("Group"), NCWS_Shown | NCWS_NoExitButton);
     NCFrameCtrl* Decoration = AddWnd<NCFrameCtrl>(Group, TEXT("Decoration"));
     FLogCapture Log;
     EXPECT_EQ(Frame->GetChildWindowWithClassName(TEXT("FrameCtrl"), 0), nullptr);
