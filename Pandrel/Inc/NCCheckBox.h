@@ -71,8 +71,6 @@ public:
 protected:
     // Whether a click may change the state.
     UBOOL IsClickable() const { return !m_bDisabled && !IsEditable(); }
-    // Binds the window to its script handle of that class.
-    void BindScriptHandle(UClass* HandleClass);
 
 private:
     void InitMembers(UBOOL bChecked, UBOOL bLeftAligned, INT MaxWidth);

@@ -281,11 +281,6 @@ INT NCButton::OnDestroy()
 void NCButton::CreateScriptHandle()
 {
     guard(NCButton::CreateScriptHandle);
-    if (m_strName.Len() == 0)
-        return;
-    const FString& FullName = m_strFullPathName.Len() > 0 ? m_strFullPathName : m_strName;
-    m_pScriptHandle = WindowHandleManager::GetObj()->GetHandle(FullName, UButtonHandle::StaticClass());
-    if (m_pScriptHandle && !m_pScriptHandle->GetTargetWnd())
-        m_pScriptHandle->SetTargetWnd(this);
+    CreateScriptHandleOfClass(UButtonHandle::StaticClass());
     unguard;
 }

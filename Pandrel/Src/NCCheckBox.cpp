@@ -142,20 +142,10 @@ INT NCCheckBox::OnDestroy()
     unguard;
 }
 
-void NCCheckBox::BindScriptHandle(UClass* HandleClass)
-{
-    if (m_strName.Len() == 0)
-        return;
-    const FString& FullName = m_strFullPathName.Len() > 0 ? m_strFullPathName : m_strName;
-    m_pScriptHandle = WindowHandleManager::GetObj()->GetHandle(FullName, HandleClass);
-    if (m_pScriptHandle && !m_pScriptHandle->GetTargetWnd())
-        m_pScriptHandle->SetTargetWnd(this);
-}
-
 void NCCheckBox::CreateScriptHandle()
 {
     guard(NCCheckBox::CreateScriptHandle);
-    BindScriptHandle(UCheckBoxHandle::StaticClass());
+    CreateScriptHandleOfClass(UCheckBoxHandle::StaticClass());
     unguard;
 }
 
@@ -205,7 +195,7 @@ INT NCRadioButton::OnCreate()
 void NCRadioButton::CreateScriptHandle()
 {
     guard(NCRadioButton::CreateScriptHandle);
-    BindScriptHandle(URadioButtonHandle::StaticClass());
+    CreateScriptHandleOfClass(URadioButtonHandle::StaticClass());
     unguard;
 }
 

@@ -29,12 +29,14 @@ UWindowHandle* NCWnd::GetScriptHandleOfClass(UClass* HandleClass)
     return WindowHandleManager::GetObj()->GetHandle(m_strFullPathName, HandleClass);
 }
 
-// A second window of the same full path name shares the handle and leaves its target alone.
+// An unnamed window gets no handle. The handle is found by the full path name, or by the name while
+// the window has no path yet; a second window of the same name shares it and leaves its target alone.
 void NCWnd::CreateScriptHandleOfClass(UClass* HandleClass)
 {
-    if (m_strFullPathName.Len() == 0)
+    if (m_strName.Len() == 0)
         return;
-    m_pScriptHandle = GetScriptHandleOfClass(HandleClass);
+    const FString& HandleName = m_strFullPathName.Len() > 0 ? m_strFullPathName : m_strName;
+    m_pScriptHandle = WindowHandleManager::GetObj()->GetHandle(HandleName, HandleClass);
     if (m_pScriptHandle && !m_pScriptHandle->GetTargetWnd())
         m_pScriptHandle->SetTargetWnd(this);
 }

@@ -319,6 +319,7 @@ TEST_F(FontAndEditorTest, ASecondWindowOfTheSamePathSharesTheHandleAndAnUnnamedW
 {
     auto Register = [this](const TCHAR* FullPath) {
         NCWnd* Window = new NCWnd;
+        Window->SetWindowName(FullPath, 0);
         Window->SetFullPathName(FullPath);
         EXPECT_NE(Console->GetConsole()->RegisterChildWindow(Window, NCWS_Shown), nullptr);
         return Window;
