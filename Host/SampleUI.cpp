@@ -1,11 +1,13 @@
-// libPandrelSampleUI.so: the script class of the sample UI, written in C++, and the host's check
+// libPandrelSampleUI.so: the script classes of the sample UI, written in C++, and the host's check
 // of the definition cache. The windows themselves come from the definition documents of
 // Data/Interface; the host loads this library after the module and before the console starts, so
-// that the class is registered when the loader makes the windows' script objects.
+// that the classes are registered when the loader makes the windows' script objects.
 //
 // "Interface.SampleFrameScript", the script of "SampleFrameWnd": it subscribes to the UI event
 // that ends the loader's start-up, so its window is created then; its "Show" and "Hide" buttons
 // show and hide "SampleResultWnd", which is created by name the first time it is asked for.
+// "Interface.SampleWnd" and "Interface.SampleOptionWnd", the scripts of the "GamingState" sample
+// documents, do nothing.
 #include "NCWnd.h"
 #include "UIScript.h"
 #include "XMLUIManager.h"
@@ -50,12 +52,10 @@ void OnSampleClickButton(UObject*, void* Parms)
         Result->HideWindow();
 }
 
-void DeclareSampleScript()
+// The events a sample script's windows raise that it has nothing to do with, and the sizes of
+// their parameters.
+void DeclareQuietEvents(UClass* Script)
 {
-    UClass* Script = UClass::DeclareScriptClass(ScriptPackage, ScriptClassName, UUIScript::StaticClass());
-    Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnSampleRegisterEvent);
-    Script->DeclareScriptFunction(TEXT("OnClickButton"), sizeof(FClickButtonParms), &OnSampleClickButton);
-    // The other events its window raises, with nothing to do, and the sizes of their parameters.
     const struct
     {
         const TCHAR* Name;
@@ -64,6 +64,7 @@ void DeclareSampleScript()
                  {TEXT("OnLoad"), 0},
                  {TEXT("OnShow"), 0},
                  {TEXT("OnHide"), 0},
+                 {TEXT("OnSendPacketWhenHiding"), 0},
                  {TEXT("OnTick"), 0},
                  {TEXT("OnClickButtonWithHandle"), sizeof(void*)},
                  {TEXT("OnMouseOver"), sizeof(void*)},
@@ -78,8 +79,30 @@ void DeclareSampleScript()
         Script->DeclareScriptFunction(Event.Name, Event.ParmsSize);
 }
 
+void DeclareSampleScript()
+{
+    UClass* Script = UClass::DeclareScriptClass(ScriptPackage, ScriptClassName, UUIScript::StaticClass());
+    Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnSampleRegisterEvent);
+    Script->DeclareScriptFunction(TEXT("OnClickButton"), sizeof(FClickButtonParms), &OnSampleClickButton);
+    DeclareQuietEvents(Script);
+}
+
+// The scripts that the two "GamingState" documents name: the host never enters that state, so
+// their windows are never made and the scripts do nothing; they exist so that the loader finds
+// every script class the documents name.
+void DeclareGamingStateScripts()
+{
+    for (const TCHAR* Name : {TEXT("SampleWnd"), TEXT("SampleOptionWnd")})
+    {
+        UClass* Script = UClass::DeclareScriptClass(ScriptPackage, Name, UUIScript::StaticClass());
+        Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0);
+        Script->DeclareScriptFunction(TEXT("OnClickButton"), sizeof(FClickButtonParms));
+        DeclareQuietEvents(Script);
+    }
+}
+
 // Registered when the library loads, as the module registers its own classes.
-const int SampleScriptDeclared = (DeclareSampleScript(), 1);
+const int SampleScriptsDeclared = (DeclareSampleScript(), DeclareGamingStateScripts(), 1);
 }
 
 // Before the console starts: when the definition cache is missing or older than the documents of

@@ -1,10 +1,11 @@
 // pandrel-host: the headless host program. It plays the engine: loads the module (whose classes
 // and natives register at load) and the sample UI's script classes, runs in the game's system
 // folder Data/System (the UI definition documents lie beside it in Data/Interface, the definition
-// cache "Interface.xdat" is written in it), creates the UI console through its registered class,
-// initialises it on a game window with one viewport (the console loads the UI definition and
-// creates its windows), runs frames (scripted input, the mouse-move step, Tick, then the paint
-// pass over the canvas) and destroys it; the last frame can be written as a PNG file.
+// cache "Interface.xdat" is written in it), reads the system texts of Data/GameData, creates the
+// UI console through its registered class, initialises it on a game window with one viewport (the
+// console loads the UI definition and creates its windows), runs frames (scripted input, the
+// mouse-move step, Tick, then the paint pass over the canvas) and destroys it; the last frame can
+// be written as a PNG file.
 //
 //     pandrel-host [--frames N] [--frame-time SECONDS | --real-time] [--size WxH]
 //                  [--input FILE] [--screenshot FILE.png]
@@ -30,6 +31,7 @@ constexpr const char* ModuleFileName = "libPandrel.so";
 constexpr const char* SampleUIFileName = "libPandrelSampleUI.so";
 constexpr const char* CacheCheckEntry = "PandrelSampleUI_CheckDefinitionCache";
 constexpr const TCHAR* SystemFolderName = TEXT("System");
+constexpr const TCHAR* SystemTextsPath = TEXT("GameData/SystemText.tsv");
 constexpr const TCHAR* ConsoleClassPath = TEXT("Pandrel.ConsoleWnd");
 constexpr const TCHAR* WindowClassPath = TEXT("Pandrel.CWindowBase");
 constexpr const TCHAR* DefaultFontFile = TEXT("DejaVuSans.ttf");
@@ -176,6 +178,13 @@ bool LoadSampleUI()
     return true;
 }
 
+// The game data's system strings and messages (window titles among them), as the client reads
+// them before its UI starts; without them the UI runs with empty texts, after the engine's warning.
+void ReadSystemTexts()
+{
+    GQvGameData->LoadSystemTexts(*(appDataDir() * SystemTextsPath));
+}
+
 UQvConsoleWnd* CreateConsole()
 {
     UClass* Class =
@@ -285,6 +294,7 @@ int Run(const FHostOptions& Options)
         GSEKScreenX = Options.Width;
         GSEKScreenY = Options.Height;
     }
+    ReadSystemTexts();
     UGameEngine Engine;
     SetUpFonts(Engine);
     static int GameWindow;

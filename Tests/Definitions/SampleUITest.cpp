@@ -1,7 +1,7 @@
 // The sample UI end to end, on copies of the real documents of Data/Interface in a game folder
 // ("System", the current folder, beside "Interface"): conversion to "Interface.xdat" and import
 // from it, the choice between the two roads, and the windows that the console's start-up brings
-// up with the host's sample library.
+// up with the host's sample library, with their title bars.
 #include "DefinitionsTest.h"
 #include "HostConsole.h"
 
@@ -9,8 +9,10 @@
 #include "GameEngine.h"
 #include "NCButton.h"
 #include "NCConsole.h"
+#include "NCFrameCtrl.h"
 #include "NConsoleWnd.h"
 #include "NWndUtil.h"
+#include "Texture.h"
 
 #include <dlfcn.h>
 
@@ -68,6 +70,7 @@ protected:
             delete Console;
         }
         appDestroyAllSingletons();
+        GQvGameData->Clear();
         DefinitionsTest::TearDown();
     }
 
@@ -89,9 +92,11 @@ protected:
         }
     }
 
-    // The console starts as the host starts it, converting the documents first when it must.
+    // The console starts as the host starts it: with the game's system texts, converting the
+    // documents first when it must.
     void StartConsole()
     {
+        ASSERT_TRUE(GQvGameData->LoadSystemTexts(*(appDataDir() * TEXT("GameData") * TEXT("SystemText.tsv"))));
         Manager()->ForceNewDataWhenXdatIsStale();
         Engine.OpenViewport(reinterpret_cast<HWND>(&GameWindow), GSEKScreenX, GSEKScreenY);
         Console = ConstructHostConsole(Engine);
@@ -207,4 +212,58 @@ TEST_F(SampleUITest, TheFrameWindowComesUpAtStartAndItsScriptShowsAndHidesTheRes
     EXPECT_TRUE(Result->IsShowWindow(1));
     Cast<NCButton>(Frame->GetChildWindow(TEXT("HideButton")))->OnClickButton();
     EXPECT_FALSE(Result->IsShowWindow(1));
+}
+
+TEST_F(SampleUITest, TheStartUpLogsNoWarning)
+{
+    ASSERT_NE(SampleLibrary(), nullptr) << dlerror();
+    FLogCapture Log;
+    StartConsole();
+    for (const FLogCapture::FLine& Line : Log.Lines())
+        EXPECT_NE(Line.Kind, NAME_Warning) << Line.Text.ToUtf8();
+}
+
+// Each window's title bar shows its title from the system texts and has every piece and its close
+// button drawn with textures found on disk (a missing file leaves no texture or the black
+// stand-in); the close button hides the window.
+TEST_F(SampleUITest, TheFrameWindowsHaveTitleBarsWithTitleAndCloseButton)
+{
+    ASSERT_NE(SampleLibrary(), nullptr) << dlerror();
+    StartConsole();
+    Cast<NCButton>(Named(TEXT("SampleFrameWnd"))->GetChildWindow(TEXT("ShowButton")))->OnClickButton();
+    const struct
+    {
+        const TCHAR* Window;
+        const TCHAR* Title;
+        const TCHAR* FirstEnd;
+    } Cases[] = {{TEXT("SampleFrameWnd"), TEXT("Sample"), TEXT("QvUI_CT1.Frames.Frame_DF_Hor_Large_Left")},
+                 {TEXT("SampleResultWnd"), TEXT("Result"), TEXT("SampleUI.Frame.ResultBarLeft")}};
+    // A texture that was not found leaves no name or the name of the black stand-in.
+    const auto IsFound = [](const FString& Name)
+    { return !Name.IsEmpty() && !Name.Equals(TEXT("Default.BlackTexture")); };
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(FString(Case.Window).ToUtf8());
+        NCWnd* Window = Named(Case.Window);
+        ASSERT_NE(Window, nullptr);
+        auto* Bar = Cast<NCBigTopFrameCtrl>(Window->GetFrame());
+        ASSERT_NE(Bar, nullptr);
+        EXPECT_TRUE(Bar->GetTitleText().Equals(Case.Title)) << Bar->GetTitleText().ToUtf8();
+        for (INT Piece = 0; Piece < NCFrameCtrl::PIECE_Count; ++Piece)
+        {
+            const UTexture* Texture = Bar->GetPieceTexture(Piece);
+            EXPECT_TRUE(IsFound(Texture ? Texture->GetName() : FString())) << Piece;
+        }
+        FString FirstEnd, Centre, LastEnd;
+        Bar->GetBackTextureName(FirstEnd, Centre, LastEnd);
+        EXPECT_TRUE(FirstEnd.Equals(Case.FirstEnd)) << FirstEnd.ToUtf8();
+        NCButton* Close = Bar->GetCloseButton();
+        ASSERT_NE(Close, nullptr);
+        for (const FString& Look : {Close->GetForeground(), Close->GetBackground(), Close->GetHighlight()})
+            EXPECT_TRUE(IsFound(Look)) << Look.ToUtf8();
+
+        ASSERT_TRUE(Window->IsShowWindow(1));
+        Bar->OnCloseBtnClick();
+        EXPECT_FALSE(Window->IsShowWindow(1));
+    }
 }
