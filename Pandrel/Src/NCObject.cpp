@@ -26,7 +26,7 @@ UBOOL NCObject::IsOfClassNamed(const TCHAR* RegisteredName) const
 {
     for (const UClass* Class = GetClass(); Class; Class = Class->SuperClass)
     {
-        if (FString(Class->GetName()).Equals(RegisteredName))
+        if (appStrcmp(Class->GetName(), RegisteredName) == 0)
             return 1;
     }
     return 0;

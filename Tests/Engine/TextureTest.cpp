@@ -85,6 +85,19 @@ TEST_F(TextureRegistryTest, AMissingTextureIsLoggedAndGivesNullOrTheVisiblePlace
     EXPECT_EQ(FindEngineTexture(TEXT("QvUI.Etc.Nothing")), nullptr);
 }
 
+// A miss is remembered, so that the textures folder is not searched again for the name, until
+// the registry is reset.
+TEST_F(TextureRegistryTest, AMissIsRememberedUntilTheRegistryIsReset)
+{
+    FLogCapture Log;
+    EXPECT_EQ(LoadEngineTexture(TEXT("QvUI.Etc.Late")), nullptr);
+    ASSERT_TRUE(appWritePng(Folder.File("Textures/QvUI/Etc/Late.png"), FImage(1, 1)));
+    EXPECT_EQ(LoadEngineTexture(TEXT("QvUI.Etc.Late")), nullptr);
+    EXPECT_EQ(Log.Count(NAME_Warning), 2);
+    appResetEngineTextures();
+    EXPECT_NE(LoadEngineTexture(TEXT("QvUI.Etc.Late")), nullptr);
+}
+
 TEST_F(TextureRegistryTest, AnUnreadableFileIsLoggedAndGivesNull)
 {
     Folder.WriteText("Textures/QvUI/Broken.png", "garbage");

@@ -31,6 +31,8 @@ public:
 
     TMap<FString, UTexture*> Textures;
     TMap<FString, UTexture*> Placeholders;
+    // Names no texture was found for: the textures folder is searched once per name.
+    TMap<FString, UBOOL> Missing;
 
     void Clear()
     {
@@ -40,6 +42,7 @@ public:
             delete Pair.Value;
         Textures.Empty();
         Placeholders.Empty();
+        Missing.Empty();
     }
 };
 
@@ -97,11 +100,18 @@ UTexture* LoadEngineTexture(const TCHAR* Name)
     const FString Key(Name);
     if (UTexture* Found = Registry().Textures.FindRef(Key))
         return Found;
+    if (Registry().Missing.Find(Key))
+    {
+        debugf(NAME_Warning, TEXT("Texture %s not found in %s"), *Key, *(appDataDir() * TEXT("Textures")));
+        return nullptr;
+    }
     UTexture* Texture = MakeBuiltInTexture(Key);
     if (!Texture)
         Texture = ReadTextureFile(Key);
     if (Texture)
         Registry().Textures.Set(Key, Texture);
+    else
+        Registry().Missing.Set(Key, 1);
     return Texture;
 }
 

@@ -1,0 +1,218 @@
+#include "PandrelSide.h"
+
+#include "GameEngine.h"
+#include "HostConsole.h"
+#include "NCParam.h"
+#include "NCVirtualWndMain.h"
+#include "NConsoleWnd.h"
+#include "SyntheticInterface.h"
+#include "TextureRegistry.h"
+#include "UIEvent.h"
+#include "UIScript.h"
+#include "XMLUIManager.h"
+#include "XMLWindowData.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+constexpr INT BenchEventID = 1000;
+constexpr FLOAT FrameSeconds = 1.f / 60.f;
+constexpr const TCHAR* GamingState = TEXT("GamingState");
+// How the engine reports a texture it cannot find: "Texture <name> not found in <folder>".
+constexpr const TCHAR* MissingTextureStart = TEXT("Texture ");
+constexpr const TCHAR* MissingTextureEnd = TEXT(" not found in ");
+constexpr INT StandInTextureSize = 8;
+
+// The interface folder is found by replacing "system" in the lower-cased current folder, so
+// the game folder's path is lower case throughout.
+fs::path MakeGameFolder()
+{
+    const fs::path Root = fs::path("/tmp") / ("pandrelpeer" + std::to_string(::getpid()));
+    fs::remove_all(Root);
+    fs::create_directories(Root / "system");
+    fs::create_directories(Root / "Interface");
+    return Root;
+}
+
+INT EventsReceived = 0;
+
+// The script class that listens to the benchmark's event, declared once and before any console
+// starts, so that the console makes the script event names with its function among them.
+UClass* ListenerClass()
+{
+    static UClass* Class = [] {
+        UClass* Declared =
+            UClass::DeclareScriptClass(TEXT("Interface"), TEXT("PeerListenerWnd"), UUIScript::StaticClass());
+        Declared->DeclareScriptFunction(TEXT("OnEvent"), sizeof(INT) + sizeof(FString),
+                                        [](UObject*, void*) { ++EventsReceived; });
+        return Declared;
+    }();
+    return Class;
+}
+
+FString MissingTextureName(const FString& Line)
+{
+    const INT Start = FString(MissingTextureStart).Len();
+    const INT End = Line.InStr(MissingTextureEnd);
+    if (End <= Start || !Line.Left(Start).Equals(MissingTextureStart))
+        return FString();
+    return Line.Mid(Start, End - Start);
+}
+
+FString MakeFivePairText()
+{
+    NCParam Param;
+    Param.AddParam(TEXT("ItemID"), 57);
+    Param.AddParam(TEXT("Name"), FString(TEXT("Long Sword of the North")));
+    Param.AddParam(TEXT("Count"), 3);
+    Param.AddParam(TEXT("Slot"), 12);
+    Param.AddParam(TEXT("Owner"), FString(TEXT("Guardian")));
+    return Param.GetText();
+}
+}
+
+struct FPandrelSide::FState
+{
+    fs::path Before;
+    fs::path Root;
+    UGameEngine* Engine = nullptr;
+    NConsoleWnd* Console = nullptr;
+    UUIScript* Listener = nullptr;
+    INT ReceivedBefore = 0;
+};
+
+FPandrelSide::FPandrelSide(int FrameCount) : State(std::make_unique<FState>())
+{
+    GLog->bEchoToStderr = 0;
+    State->Before = fs::current_path();
+    State->Root = MakeGameFolder();
+    State->ReceivedBefore = EventsReceived;
+    ListenerClass();
+    if (!SyntheticInterface::WriteSyntheticInterface((State->Root / "Interface").string(), FrameCount))
+        throw std::runtime_error("cannot write the synthetic definition documents");
+    fs::current_path(State->Root / "system");
+    // The engine and its viewport outlive the consoles: opening them is the host's start-up,
+    // not part of loading the UI.
+    static int GameWindow;
+    State->Engine = new UGameEngine;
+    State->Engine->OpenViewport(reinterpret_cast<HWND>(&GameWindow), GSEKScreenX, GSEKScreenY);
+    State->Engine->GetFirstViewport()->GetCanvas()->SetRasterize(0);
+}
+
+FPandrelSide::~FPandrelSide()
+{
+    Stop();
+    delete State->Engine;
+    fs::current_path(State->Before);
+    fs::remove_all(State->Root);
+}
+
+int FPandrelSide::SupplyMissingTextures()
+{
+    FLogCapture Log;
+    Start(true);
+    ShowWindows();
+    RunFrame();
+    Stop();
+    int Supplied = 0;
+    for (const FLogCapture::FLine& Line : Log.Lines())
+    {
+        const FString Name = MissingTextureName(Line.Text);
+        if (Name.IsEmpty() || FindEngineTexture(*Name))
+            continue;
+        const FImage Pixels(StandInTextureSize, StandInTextureSize, FColor(128, 128, 128));
+        RegisterEngineTexture(new UTexture(Name, Pixels));
+        ++Supplied;
+    }
+    return Supplied;
+}
+
+void FPandrelSide::Start(bool bFromDocuments)
+{
+    Stop();
+    XMLUIManager::GetObj()->SetForceCreateNewData(bFromDocuments ? 1 : 0);
+    State->Console = ConstructHostConsole(*State->Engine);
+    State->Console->Init(State->Engine);
+}
+
+// The synthetic windows belong to the gaming state, which the game enters after the login state
+// of Init, on a later frame.
+void FPandrelSide::ShowWindows()
+{
+    ++GTicks;
+    State->Console->SetUIState(GamingState, 0);
+    if (CountDefinedWindows() == 0)
+        throw std::runtime_error("the console made no window of the synthetic UI");
+}
+
+void FPandrelSide::Stop()
+{
+    if (!State->Console)
+        return;
+    if (State->Listener)
+    {
+        XMLUIManager::GetObj()->UnregisterUIEvent(State->Listener);
+        delete State->Listener;
+        State->Listener = nullptr;
+    }
+    State->Console->ConditionalDestroy();
+    delete State->Console;
+    State->Console = nullptr;
+    appDestroyAllSingletons();
+}
+
+void FPandrelSide::RunFrame()
+{
+    UCanvas* Canvas = State->Engine->GetFirstViewport()->GetCanvas();
+    State->Console->PostProcessMessage();
+    State->Console->Tick(FrameSeconds);
+    ++GTicks;
+    Canvas->ClearCalls();
+    Canvas->Reset();
+    State->Console->ConsolePostRender(Canvas);
+}
+
+void FPandrelSide::MoveMouse(int X, int Y)
+{
+    State->Console->DispatchWndMsg(State->Engine->GetFirstViewport()->GetWindow(), WM_MOUSEMOVE, 0,
+                                   MakePointLParam(X, Y));
+    State->Console->PostProcessMessage();
+}
+
+void FPandrelSide::RaiseEvents(int Count)
+{
+    if (!State->Listener)
+    {
+        UObject* Listener = UObject::StaticConstructObject(ListenerClass(), UObject::GetTransientPackage(), FName(), 0,
+                                                           nullptr, GError, nullptr);
+        State->Listener = Cast<UUIScript>(Listener);
+        State->Listener->SetWindowExists(1);
+        XMLUIManager::GetObj()->RegisterUIEvent(BenchEventID, State->Listener);
+    }
+    const FString Text = MakeFivePairText();
+    for (int Event = 0; Event < Count; ++Event)
+        ExecuteUIEvent(BenchEventID, Text);
+}
+
+int FPandrelSide::CountWindows() const
+{
+    return State->Console ? State->Console->GetVirtualWndMain()->GetRegisteredCount() : 0;
+}
+
+int FPandrelSide::CountDefinedWindows() const
+{
+    int Count = 0;
+    for (XMLWindowData* Data : XMLUIManager::GetObj()->GetDataManager().GetWindowDataList())
+        Count += Data->IsCreated() ? 1 : 0;
+    return Count;
+}
+
+int FPandrelSide::CountEventsReceived() const
+{
+    return EventsReceived - State->ReceivedBefore;
+}

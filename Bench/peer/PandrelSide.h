@@ -1,0 +1,44 @@
+// Our side of the side-by-side benchmark: the synthetic UI as definition documents in a game
+// folder of its own, run through the console's real entry points as the host runs it (Init,
+// Tick, ConsolePostRender on the recording canvas without rasterising, DispatchWndMsg).
+#pragma once
+
+#include <memory>
+#include <string>
+
+class FPandrelSide
+{
+public:
+    // Writes the definition documents of FrameCount frame windows into a new game folder, which
+    // becomes the current folder until the side is destroyed.
+    explicit FPandrelSide(int FrameCount);
+    ~FPandrelSide();
+    FPandrelSide(const FPandrelSide&) = delete;
+    FPandrelSide& operator=(const FPandrelSide&) = delete;
+
+    // The game's packages hold the skins that controls load by name (frame pieces, check box
+    // states ...); the sample data holds few of them. A warm-up start records the names asked for
+    // in vain, and each gets a small stand-in texture, so that timed runs find every texture as
+    // the game does instead of searching the folder and logging warnings for every control. Gives
+    // the number of textures supplied.
+    int SupplyMissingTextures();
+    // Starts a console with Init: from the definition documents (validated, processed, exported
+    // to "Interface.xdat" and imported) or from the cache that an earlier start exported.
+    void Start(bool bFromDocuments);
+    // Enters the state of the synthetic windows, which creates and shows them.
+    void ShowWindows();
+    void Stop();
+    // One frame as the host runs it: Tick, then the paint pass.
+    void RunFrame();
+    void MoveMouse(int X, int Y);
+    // Raises Count UI events with a five-pair parameter text to the one script listening.
+    void RaiseEvents(int Count);
+    // Windows registered below the root window, and windows made from the synthetic definitions.
+    int CountWindows() const;
+    int CountDefinedWindows() const;
+    int CountEventsReceived() const;
+
+private:
+    struct FState;
+    std::unique_ptr<FState> State;
+};
