@@ -31,6 +31,22 @@ UBOOL IsAtEnd(const FArchive& Ar)
 {
     return Ar.Tell() >= Ar.TotalSize();
 }
+
+// The whole file in one read, so that the records are taken from memory rather than value by
+// value from the file; 0 when it is missing, empty or cannot be read.
+UBOOL ReadWholeFile(const FString& FileName, TArray<BYTE>& Bytes)
+{
+    FArchive* Reader = GFileManager->CreateFileReader(*FileName, 0, GNull);
+    const INT Size = Reader ? Reader->TotalSize() : 0;
+    if (Size > 0)
+    {
+        Bytes.Add(Size);
+        Reader->Serialize(Bytes.GetData(), Size);
+    }
+    const UBOOL bRead = Size > 0 && !Reader->IsError();
+    delete Reader;
+    return bRead;
+}
 }
 
 FString XMLDataManager::GetXdatFileName()
@@ -107,13 +123,15 @@ void XMLDataManager::SerializeHeadDisplay(FArchive& Ar)
 {
     if (Ar.IsSaving())
     {
-        if (m_XMLHeadDisplayDefinition)
-            m_XMLHeadDisplayDefinition->Serialize(Ar);
+        // Reading always gives a head display definition: a store without one writes the empty
+        // record, so that an imported store writes the very same file again.
+        XMLHeadDisplayDefinition NoHeadDisplay;
+        (m_XMLHeadDisplayDefinition ? m_XMLHeadDisplayDefinition : &NoHeadDisplay)->Serialize(Ar);
         return;
     }
     delete m_XMLHeadDisplayDefinition;
     m_XMLHeadDisplayDefinition = new XMLHeadDisplayDefinition;
-    // A store without head display definition wrote no record: the file ends here.
+    // A file that ends before the record reads as an empty definition.
     if (!Ar.IsError() && !IsAtEnd(Ar))
         m_XMLHeadDisplayDefinition->Serialize(Ar);
 }
@@ -125,20 +143,18 @@ void XMLDataManager::SerializeShortcuts(FArchive& Ar)
 
 UBOOL XMLDataManager::LoadXdat()
 {
-    FArchive* Reader = GFileManager->CreateFileReader(*GetXdatFileName(), 0, GNull);
-    if (!Reader || Reader->TotalSize() < 1)
-    {
-        delete Reader;
+    TArray<BYTE> Bytes;
+    if (!ReadWholeFile(GetXdatFileName(), Bytes))
         return 0;
-    }
-    Serialize(*Reader);
-    const UBOOL bRead = !Reader->IsError() && IsAtEnd(*Reader);
+    FBufferReader Reader(std::move(Bytes));
+    Serialize(Reader);
+    const UBOOL bRead = !Reader.IsError() && IsAtEnd(Reader);
     if (!bRead)
+    {
         XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLDataManager:%s is truncated or corrupt (byte %d of %d)!!"),
-                                              *GetXdatFileName(), Reader->Tell(), Reader->TotalSize());
-    delete Reader;
-    if (!bRead)
+                                              *GetXdatFileName(), Reader.Tell(), Reader.TotalSize());
         DestroyUIData();
+    }
     return bRead;
 }
 

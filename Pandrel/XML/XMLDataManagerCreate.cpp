@@ -36,6 +36,17 @@ UBOOL HasRootParent(NCWnd* Window)
 {
     return Window && Cast<NCConsole>(Window->GetParentWnd()) != nullptr;
 }
+
+// Whether Window is Descendant itself or one of the windows above it.
+UBOOL IsSelfOrAncestor(const NCWindowBase* Window, const NCWindowBase* Descendant)
+{
+    for (const NCWindowBase* Step = Descendant; Step; Step = Step->GetParentWnd())
+    {
+        if (Step == Window)
+            return 1;
+    }
+    return 0;
+}
 }
 
 FString XMLDataManager::GetScriptNameWithLanguage(const FString& Name)
@@ -272,6 +283,13 @@ void XMLDataManager::ProcessParentInfo(TMap<FString, NCWnd*>* NameMap)
         NCWnd* NewParent = Manager()->FindControlXML(Info.ParentName, nullptr, 0, 1);
         if (!NewParent)
             continue;
+        // A window moved under itself or one of its own children would close a loop in the tree.
+        if (IsSelfOrAncestor(Window, NewParent))
+        {
+            Manager()->PrintErrorMsg(TEXT("XMLDataManager:Window(%s) cannot be moved under %s, which it contains!!"),
+                                     *Window->GetWindowName(), *Info.ParentName);
+            continue;
+        }
         NCWndHandle* Handle = Window->GetHandle();
         OldParent->DeleteChild(Handle);
         NewParent->AddChild(Handle);

@@ -219,3 +219,21 @@ TEST(ArchiveTest, ReaderFromRawBytesCopiesThem)
     EXPECT_EQ(Value, 42);
     EXPECT_FALSE(Reader.IsError());
 }
+
+TEST(ArchiveTest, StringsOfAnyLengthRoundTrip)
+{
+    // Around the reader's chunk of 256 code units and the string's own short-text capacity.
+    for (const INT Length : {1, 7, 8, 255, 256, 257, 512, 1000})
+    {
+        FString Text;
+        for (INT Index = 0; Index < Length; ++Index)
+            Text += static_cast<TCHAR>(0x41 + Index % 26 + (Index % 3 == 0 ? 0xAC00 : 0));
+        TArray<BYTE> Stream = Saved(Text);
+        FBufferReader Reader(Stream);
+        FString Read;
+        Reader << Read;
+        EXPECT_FALSE(Reader.IsError()) << Length;
+        EXPECT_EQ(Reader.Tell(), Reader.TotalSize()) << Length;
+        EXPECT_TRUE(Read.Equals(Text)) << Length;
+    }
+}

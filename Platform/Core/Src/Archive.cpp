@@ -90,15 +90,18 @@ void LoadString(FArchive& Ar, FString& Value)
         Ar.SetError();
         return;
     }
-    TArray<BYTE> Units;
-    Units.Add(Count.Value * 2);
-    Ar.Serialize(Units.GetData(), Units.Num());
+    // The code units go through a small buffer straight into the string (the host is
+    // little-endian), so that a short text costs one allocation at most.
+    constexpr INT ChunkUnits = 256;
+    TCHAR Chunk[ChunkUnits];
+    for (INT Done = 0; Done < Count.Value && !Ar.IsError(); Done += ChunkUnits)
+    {
+        const INT Units = Count.Value - Done < ChunkUnits ? Count.Value - Done : ChunkUnits;
+        Ar.Serialize(Chunk, Units * 2);
+        Value.AppendChars(Chunk, Units);
+    }
     if (Ar.IsError())
-        return;
-    FString::FStorage Text(static_cast<SIZE_T>(Count.Value), u'\0');
-    for (INT i = 0; i < Count.Value; ++i)
-        Text[static_cast<SIZE_T>(i)] = static_cast<TCHAR>(Units[2 * i] | (Units[2 * i + 1] << 8));
-    Value = FString(std::u16string_view(Text.data(), Text.size()));
+        Value.Empty();
 }
 }
 

@@ -1,0 +1,96 @@
+// Windows whose definitions name a parent are moved under it after their batch; a parent that is
+// the window itself or lies inside it is refused, so the window tree never loops.
+#include "DefinitionsTest.h"
+#include "HostConsole.h"
+
+#include "GameEngine.h"
+#include "NCConsole.h"
+#include "NConsoleWnd.h"
+
+namespace
+{
+class WindowParentTest : public DefinitionsTest
+{
+protected:
+    void SetUp() override
+    {
+        DefinitionsTest::SetUp();
+        appResetHostGlobals();
+        GLog->bEchoToStderr = 0;
+        Engine.OpenViewport(reinterpret_cast<HWND>(&GameWindow), GSEKScreenX, GSEKScreenY);
+        Console = ConstructHostConsole(Engine);
+        ASSERT_NE(Console, nullptr);
+        ASSERT_EQ(Console->Init(&Engine), 1);
+    }
+
+    void TearDown() override
+    {
+        if (Console)
+        {
+            Console->ConditionalDestroy();
+            delete Console;
+        }
+        appDestroyAllSingletons();
+        DefinitionsTest::TearDown();
+    }
+
+    static XMLUIManager* Manager() { return XMLUIManager::GetObj(); }
+
+    // The parent of the window of that definition, or null when it was not made.
+    static NCWindowBase* ParentOf(const TCHAR* Name)
+    {
+        XMLWindowData* Data = Manager()->GetDataManager().FindWindowData(Name);
+        return Data && Data->GetWnd() ? Data->GetWnd()->GetParentWnd() : nullptr;
+    }
+
+    static inline int GameWindow = 0;
+    UGameEngine Engine;
+    NConsoleWnd* Console = nullptr;
+};
+
+std::string StateWindow(const std::string& Name, const std::string& Parent, const std::string& Content = std::string())
+{
+    return "<Window state=\"GamingState\" parent=\"" + Parent + "\"><DefaultProperty name=\"" + Name +
+           "\"><Size><AbsoluteSize width=\"100\" height=\"50\"/></Size><Position/></DefaultProperty>" + Content +
+           "</Window>\n";
+}
+}
+
+TEST_F(WindowParentTest, NoWindowEndsUpInsideItself)
+{
+    const struct
+    {
+        const char* Label;
+        std::string Body;
+        const TCHAR* TopLevel;
+        UBOOL bRefusal;
+    } Cases[] = {
+        {"its own name", StateWindow("Main", "Main"), TEXT("Main"), 1},
+        {"its own child", StateWindow("Main", "Main.Inner", Window("Inner")), TEXT("Main"), 1},
+        // Once First is under Second it is no top-level name: Second's parent is not found.
+        {"each other", StateWindow("First", "Second") + StateWindow("Second", "First"), TEXT("Second"), 0},
+    };
+    for (const auto& Case : Cases)
+    {
+        XMLDataManager& Store = Manager()->GetDataManager();
+        ASSERT_TRUE(ProcessFile(Store, WriteDocument("Parents.xml", Case.Body))) << Case.Label;
+        FLogCapture Log;
+        Manager()->CreateWindowsInState(TEXT("GamingState"));
+
+        EXPECT_EQ(ParentOf(Case.TopLevel), Console->GetConsole()) << Case.Label;
+        EXPECT_EQ(Log.Contains(TEXT("cannot be moved under")), Case.bRefusal) << Case.Label;
+        Manager()->DestroyWindows();
+        Manager()->UnloadXML();
+    }
+}
+
+TEST_F(WindowParentTest, AWindowOfTheBatchBecomesTheParent)
+{
+    XMLDataManager& Store = Manager()->GetDataManager();
+    ASSERT_TRUE(ProcessFile(Store, WriteDocument("Parents.xml", StateWindow("Child", "Host") + Window("Host", "", " state=\"GamingState\""))));
+    FLogCapture Log;
+    Manager()->CreateWindowsInState(TEXT("GamingState"));
+
+    EXPECT_EQ(ParentOf(TEXT("Child")), Store.FindWindowData(TEXT("Host"))->GetWnd());
+    EXPECT_FALSE(Log.Contains(TEXT("cannot be moved under")));
+}
