@@ -45,7 +45,7 @@ public:
 
     // Stores the tutorial mark or quest id and starts the effect.
     void SetData(INT Data);
-    INT GetData() const { return m_nData; }
+    INT GetEffectData() const { return m_nData; }
     // Restarts the glow from nothing and keeps (or starts) the blinking.
     void StartEffect();
     // Stops glow and blinking and hides the highlight.

@@ -173,7 +173,7 @@ TEST_F(EffectButtonTest, SetDataDuringTheGlowRestartsItWithOneSetOfTimers)
     ASSERT_GT(Button->GetGlowAlpha(), 0);
     Button->SetData(6);
 
-    EXPECT_EQ(Button->GetData(), 6);
+    EXPECT_EQ(Button->GetEffectData(), 6);
     EXPECT_EQ(Button->GetGlowAlpha(), 0);
     EXPECT_EQ(Button->GetGlowSize(), 50);
     for (INT TimerID : {NCEffectButton::BlinkTimerID, NCEffectButton::FadeTimerID, NCEffectButton::GrowTimerID})
