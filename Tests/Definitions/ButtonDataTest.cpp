@@ -18,33 +18,14 @@ const char* const Disabled = "SampleUI.Button.Disabled";
 const char* const OtherAttributes = R"( buttonName="12" buttonNameText="Go" highlightTex="H" disableTex="D")"
                                     R"( dropTex="P" noHighlight="true" defaultSoundOn="false" DisableTime="500")";
 
-class ButtonDataTest : public DefinitionsTest
+class ButtonDataTest : public DefinitionsConsoleTest
 {
 protected:
     void SetUp() override
     {
-        DefinitionsTest::SetUp();
-        appResetHostGlobals();
-        GLog->bEchoToStderr = 0;
-        Engine.OpenViewport(reinterpret_cast<HWND>(&GameWindow), GSEKScreenX, GSEKScreenY);
-        Console = ConstructHostConsole(Engine);
-        ASSERT_NE(Console, nullptr);
-        ASSERT_EQ(Console->Init(&Engine), 1);
+        DefinitionsConsoleTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(StartConsole());
     }
-
-    void TearDown() override
-    {
-        if (Console)
-        {
-            Console->ConditionalDestroy();
-            delete Console;
-        }
-        appDestroyAllSingletons();
-        DefinitionsTest::TearDown();
-    }
-
-    static XMLUIManager* Manager() { return XMLUIManager::GetObj(); }
-    static XMLDataManager& Store() { return Manager()->GetDataManager(); }
 
     static std::string Button(const std::string& Name, const std::string& Attributes,
                               const std::string& PropertyAttributes = std::string())
@@ -91,10 +72,6 @@ protected:
         Data.Serialize(Writer);
         return Bytes;
     }
-
-    static inline int GameWindow = 0;
-    UGameEngine Engine;
-    NConsoleWnd* Console = nullptr;
 };
 }
 

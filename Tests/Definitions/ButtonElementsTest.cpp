@@ -23,35 +23,16 @@ const char* const CheckBoxAttributes = R"( string="12" TitleText="Opt" checked="
                                        R"( maxWidth="80" CheckTexture="SampleUI.Button.Pushed" UnCheckTexture="U")"
                                        R"( DisableTexture="D" DisableCheckTexture="DC")";
 
-class ButtonElementsTest : public DefinitionsTest
+class ButtonElementsTest : public DefinitionsConsoleTest
 {
 protected:
     void SetUp() override
     {
-        DefinitionsTest::SetUp();
-        appResetHostGlobals();
-        GLog->bEchoToStderr = 0;
-        Engine.OpenViewport(reinterpret_cast<HWND>(&GameWindow), GSEKScreenX, GSEKScreenY);
-        Console = ConstructHostConsole(Engine);
-        ASSERT_NE(Console, nullptr);
-        ASSERT_EQ(Console->Init(&Engine), 1);
+        DefinitionsConsoleTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(StartConsole());
         for (const TCHAR* Name : {TEXT("Test.Glow1"), TEXT("Test.Glow2"), TEXT("QvUI.Control.CheckBox")})
             RegisterEngineTexture(new UTexture(Name, FImage(8, 8)));
     }
-
-    void TearDown() override
-    {
-        if (Console)
-        {
-            Console->ConditionalDestroy();
-            delete Console;
-        }
-        appDestroyAllSingletons();
-        DefinitionsTest::TearDown();
-    }
-
-    static XMLUIManager* Manager() { return XMLUIManager::GetObj(); }
-    static XMLDataManager& Store() { return Manager()->GetDataManager(); }
 
     static std::string Element(const std::string& Tag, const std::string& Name, const std::string& Attributes,
                                const std::string& PropertyAttributes = std::string())
@@ -117,10 +98,6 @@ protected:
             Last.AddItem(Bytes[Index]);
         return Last;
     }
-
-    static inline int GameWindow = 0;
-    UGameEngine Engine;
-    NConsoleWnd* Console = nullptr;
 };
 }
 

@@ -52,37 +52,19 @@ void DeclareScriptClass()
     (void)Class;
 }
 
-class CreationTest : public DefinitionsTest
+class CreationTest : public DefinitionsConsoleTest
 {
 protected:
     void SetUp() override
     {
-        DefinitionsTest::SetUp();
-        appResetHostGlobals();
-        GLog->bEchoToStderr = 0;
+        DefinitionsConsoleTest::SetUp();
         GQvShowUIScriptDebugInfo = 1;
         DeclareScriptClass();
-        Engine.OpenViewport(reinterpret_cast<HWND>(&GameWindow), GSEKScreenX, GSEKScreenY);
-        Console = ConstructHostConsole(Engine);
-        ASSERT_NE(Console, nullptr);
-        ASSERT_EQ(Console->Init(&Engine), 1);
+        ASSERT_NO_FATAL_FAILURE(StartConsole());
         Manager()->InitializeAllUIScript();
         Journal().Empty();
     }
 
-    void TearDown() override
-    {
-        if (Console)
-        {
-            Console->ConditionalDestroy();
-            delete Console;
-        }
-        appDestroyAllSingletons();
-        DefinitionsTest::TearDown();
-    }
-
-    static XMLUIManager* Manager() { return XMLUIManager::GetObj(); }
-    static XMLDataManager& Store() { return Manager()->GetDataManager(); }
     NCConsole* Root() const { return Console->GetConsole(); }
 
     // Fills the manager's store from one document of these elements and makes the scripts.
@@ -107,10 +89,6 @@ protected:
             Count += Line.Text.InStr(Text) != INDEX_NONE;
         return Count;
     }
-
-    static inline int GameWindow = 0;
-    UGameEngine Engine;
-    NConsoleWnd* Console = nullptr;
 };
 }
 

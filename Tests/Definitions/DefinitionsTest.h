@@ -4,6 +4,9 @@
 #pragma once
 
 #include "Core.h"
+#include "GameEngine.h"
+#include "HostConsole.h"
+#include "NConsoleWnd.h"
 #include "XMLDataManager.h"
 #include "XMLDocument.h"
 #include "XMLManager.h"
@@ -97,4 +100,43 @@ protected:
 
     std::filesystem::path Scratch;
     std::filesystem::path PreviousFolder;
+};
+
+// The store tests that need the console as the host starts it: StartConsole opens the viewport and
+// runs the console's Init; TearDown destroys the console and every manager.
+class DefinitionsConsoleTest : public DefinitionsTest
+{
+protected:
+    void SetUp() override
+    {
+        DefinitionsTest::SetUp();
+        appResetHostGlobals();
+        GLog->bEchoToStderr = 0;
+    }
+
+    void StartConsole()
+    {
+        Engine.OpenViewport(reinterpret_cast<HWND>(&GameWindow), GSEKScreenX, GSEKScreenY);
+        Console = ConstructHostConsole(Engine);
+        ASSERT_NE(Console, nullptr);
+        ASSERT_EQ(Console->Init(&Engine), 1);
+    }
+
+    void TearDown() override
+    {
+        if (Console)
+        {
+            Console->ConditionalDestroy();
+            delete Console;
+        }
+        appDestroyAllSingletons();
+        DefinitionsTest::TearDown();
+    }
+
+    static XMLUIManager* Manager() { return XMLUIManager::GetObj(); }
+    static XMLDataManager& Store() { return Manager()->GetDataManager(); }
+
+    static inline int GameWindow = 0;
+    UGameEngine Engine;
+    NConsoleWnd* Console = nullptr;
 };

@@ -52,18 +52,13 @@ IMPLEMENT_CLASS(NCScrollRecordingWnd, 0, TEXT("DefinitionsTests"))
 
 namespace
 {
-class FontAndEditorTest : public DefinitionsTest
+class FontAndEditorTest : public DefinitionsConsoleTest
 {
 protected:
     void SetUp() override
     {
-        DefinitionsTest::SetUp();
-        appResetHostGlobals();
-        GLog->bEchoToStderr = 0;
-        Engine.OpenViewport(reinterpret_cast<HWND>(&GameWindow), GSEKScreenX, GSEKScreenY);
-        Console = ConstructHostConsole(Engine);
-        ASSERT_NE(Console, nullptr);
-        ASSERT_EQ(Console->Init(&Engine), 1);
+        DefinitionsConsoleTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(StartConsole());
         Manager()->InitializeAllUIScript();
         BigFont = Engine.GetFontManager()->CreateFixedFont(TEXT("Big"), 9, 16);
         SmallFont = Engine.GetFontManager()->CreateFixedFont(TEXT("Small"), 5, 8);
@@ -71,19 +66,6 @@ protected:
         NStyleManager::GetObj()->AddStyleData(TEXT("Title"),
                                               new FontDrawInfo(BigFont, 0xFF112233, 0, FLT_UnderLine, 0.f, 0));
     }
-
-    void TearDown() override
-    {
-        if (Console)
-        {
-            Console->ConditionalDestroy();
-            delete Console;
-        }
-        appDestroyAllSingletons();
-        DefinitionsTest::TearDown();
-    }
-
-    static XMLUIManager* Manager() { return XMLUIManager::GetObj(); }
 
     // An element of 40 x 20 at the top left whose DefaultProperty carries the attributes and
     // elements given, followed by the element's own content.
@@ -120,9 +102,6 @@ protected:
         return Window ? *Window->GetFontDrawInfo() : Missing;
     }
 
-    static inline int GameWindow = 0;
-    UGameEngine Engine;
-    NConsoleWnd* Console = nullptr;
     FONTID BigFont;
     FONTID SmallFont;
 };

@@ -43,14 +43,12 @@ void* SampleLibrary()
     return Library;
 }
 
-class SampleUITest : public DefinitionsTest
+class SampleUITest : public DefinitionsConsoleTest
 {
 protected:
     void SetUp() override
     {
-        DefinitionsTest::SetUp();
-        appResetHostGlobals();
-        GLog->bEchoToStderr = 0;
+        DefinitionsConsoleTest::SetUp();
         GQvShowUIScriptDebugInfo = 1;
         fs::create_directories(Scratch / "Interface");
         for (const fs::directory_entry& Entry : fs::directory_iterator(SampleDocuments))
@@ -64,17 +62,10 @@ protected:
 
     void TearDown() override
     {
-        if (Console)
-        {
-            Console->ConditionalDestroy();
-            delete Console;
-        }
-        appDestroyAllSingletons();
+        DefinitionsConsoleTest::TearDown();
         GQvGameData->Clear();
-        DefinitionsTest::TearDown();
     }
 
-    static XMLUIManager* Manager() { return XMLUIManager::GetObj(); }
     static NCWnd* Named(const TCHAR* Name) { return Manager()->GetCurrentNameMap()->FindRef(Name); }
 
     // The store that processing every sample document gives, without the cache.
@@ -98,15 +89,8 @@ protected:
     {
         ASSERT_TRUE(GQvGameData->LoadSystemTexts(*(appDataDir() * TEXT("GameData") * TEXT("SystemText.tsv"))));
         Manager()->ForceNewDataWhenXdatIsStale();
-        Engine.OpenViewport(reinterpret_cast<HWND>(&GameWindow), GSEKScreenX, GSEKScreenY);
-        Console = ConstructHostConsole(Engine);
-        ASSERT_NE(Console, nullptr);
-        ASSERT_EQ(Console->Init(&Engine), 1);
+        DefinitionsConsoleTest::StartConsole();
     }
-
-    static inline int GameWindow = 0;
-    UGameEngine Engine;
-    NConsoleWnd* Console = nullptr;
 };
 }
 

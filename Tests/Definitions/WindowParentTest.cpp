@@ -9,32 +9,14 @@
 
 namespace
 {
-class WindowParentTest : public DefinitionsTest
+class WindowParentTest : public DefinitionsConsoleTest
 {
 protected:
     void SetUp() override
     {
-        DefinitionsTest::SetUp();
-        appResetHostGlobals();
-        GLog->bEchoToStderr = 0;
-        Engine.OpenViewport(reinterpret_cast<HWND>(&GameWindow), GSEKScreenX, GSEKScreenY);
-        Console = ConstructHostConsole(Engine);
-        ASSERT_NE(Console, nullptr);
-        ASSERT_EQ(Console->Init(&Engine), 1);
+        DefinitionsConsoleTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(StartConsole());
     }
-
-    void TearDown() override
-    {
-        if (Console)
-        {
-            Console->ConditionalDestroy();
-            delete Console;
-        }
-        appDestroyAllSingletons();
-        DefinitionsTest::TearDown();
-    }
-
-    static XMLUIManager* Manager() { return XMLUIManager::GetObj(); }
 
     // The parent of the window of that definition, or null when it was not made.
     static NCWindowBase* ParentOf(const TCHAR* Name)
@@ -42,10 +24,6 @@ protected:
         XMLWindowData* Data = Manager()->GetDataManager().FindWindowData(Name);
         return Data && Data->GetWnd() ? Data->GetWnd()->GetParentWnd() : nullptr;
     }
-
-    static inline int GameWindow = 0;
-    UGameEngine Engine;
-    NConsoleWnd* Console = nullptr;
 };
 
 std::string StateWindow(const std::string& Name, const std::string& Parent, const std::string& Content = std::string())
