@@ -35,25 +35,27 @@ public:
     // The one child of that name; 0 (with a report for a duplicate) when there is none or several.
     UBOOL GetUniqueChildNode(const FString& Name, XMLNode** OutNode);
 
-    INT GetAttributeInt(const FString& Name) const;
-    FLOAT GetAttributeFloat(const FString& Name) const;
-    FString GetAttributeString(const FString& Name) const;
-    FString GetAttributeTooltipType(const FString& Name) const;
-    INT GetAttributeBool(const FString& Name) const;
-    INT GetAttributeEditBoxPasteEvent(const FString& Name) const;
-    INT GetAttributeEffectButtonType(const FString& Name) const;
-    INT GetFrameType(const FString& Name) const;
-    INT GetAttributeInputAction(const FString& Name) const;
-    INT GetAttributeShowHideAnim(const FString& Name) const;
-    INT GetAttributeDirection(const FString& Name) const;
-    INT GetAttributeTextureLayer(const FString& Name) const;
-    INT GetAttributeTextureCtrlType(const FString& Name) const;
-    INT GetAttributeFontType(const FString& Name) const;
-    INT GetAttributeTextVAlign(const FString& Name) const;
-    INT GetAttributeTextAlign(const FString& Name) const;
-    INT GetAttributeEditBoxType(const FString& Name) const;
-    INT GetAttributeAnchorType(const FString& Name) const;
-    INT GetAttributeLanguageType(const FString& Name) const;
+    // The attribute readers match the name exactly as written ("name", "xsi:schemaLocation",
+    // "xmlns:prefix"); they take the name as a plain string so that a literal costs no copy.
+    INT GetAttributeInt(const TCHAR* Name) const;
+    FLOAT GetAttributeFloat(const TCHAR* Name) const;
+    FString GetAttributeString(const TCHAR* Name) const;
+    FString GetAttributeTooltipType(const TCHAR* Name) const;
+    INT GetAttributeBool(const TCHAR* Name) const;
+    INT GetAttributeEditBoxPasteEvent(const TCHAR* Name) const;
+    INT GetAttributeEffectButtonType(const TCHAR* Name) const;
+    INT GetFrameType(const TCHAR* Name) const;
+    INT GetAttributeInputAction(const TCHAR* Name) const;
+    INT GetAttributeShowHideAnim(const TCHAR* Name) const;
+    INT GetAttributeDirection(const TCHAR* Name) const;
+    INT GetAttributeTextureLayer(const TCHAR* Name) const;
+    INT GetAttributeTextureCtrlType(const TCHAR* Name) const;
+    INT GetAttributeFontType(const TCHAR* Name) const;
+    INT GetAttributeTextVAlign(const TCHAR* Name) const;
+    INT GetAttributeTextAlign(const TCHAR* Name) const;
+    INT GetAttributeEditBoxType(const TCHAR* Name) const;
+    INT GetAttributeAnchorType(const TCHAR* Name) const;
+    INT GetAttributeLanguageType(const TCHAR* Name) const;
     // Reads "R", "G" and "B" into an opaque colour; 0 (with a report) when one is missing.
     UBOOL GetAttributeColor(FColor& OutColor) const;
 
@@ -71,9 +73,9 @@ private:
         INT Unknown;
     };
 
-    UBOOL FindAttribute(const FString& Name, FString& OutValue) const;
+    UBOOL FindAttribute(const TCHAR* Name, FString& OutValue) const;
     template <INT N>
-    INT ReadWord(const FString& Name, const FWordTable<N>& Table) const;
+    INT ReadWord(const TCHAR* Name, const FWordTable<N>& Table) const;
 
     _xmlNode* m_pNode = nullptr;
     XMLManager* m_pOwner = nullptr;

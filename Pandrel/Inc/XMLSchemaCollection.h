@@ -6,6 +6,8 @@
 #include "Core.h"
 #include "Package.h"
 
+#include <memory>
+
 struct _xmlDoc;
 struct _xmlNode;
 struct _xmlSchema;
@@ -113,9 +115,10 @@ public:
 
     // Parses and compiles the schema file; its target namespace must be the UI namespace.
     // A schema that does not compile is reported with file, line and reason and gives 0.
+    // The same file with the same contents as the last one compiled reuses its compiled form.
     UBOOL Load(const FString& Path);
     // The compiled schema that documents are validated against; null before a successful Load.
-    _xmlSchema* GetInterfacePtr() const { return m_pSchema; }
+    _xmlSchema* GetInterfacePtr() const;
     // The record tree of the complex type named after the element ("%sType"), or null.
     XMLSchemaComplexType* GetComplexType(const FString& ElementName);
     XMLSchemaComplexType* CreateNewComplexType(_xmlNode* ComplexType, const FString& Name, XMLSchemaComplexType* Root,
@@ -127,6 +130,11 @@ private:
                                                    INT MinOccurs, INT MaxOccurs, INT Depth);
     void AddChildElements(_xmlNode* Model, XMLSchemaComplexType* Record, XMLSchemaComplexType* Root, INT Depth);
 
-    _xmlSchema* m_pSchema = nullptr;
-    _xmlDoc* m_pSchemaDocument = nullptr;
+    struct FCompiled;
+    static std::shared_ptr<const FCompiled>& LastCompiled();
+    static UBOOL HasOtherSchemaFiles(_xmlDoc* Document);
+
+    // Shared with the collections loaded from the same file and with the process's last-compiled
+    // record, and never changed: validation and the type walker only read it.
+    std::shared_ptr<const FCompiled> m_pCompiled;
 };

@@ -17,8 +17,9 @@
 namespace
 {
 // Network off, entities kept as references, no DTD loaded, indentation dropped (as the DOM the
-// definitions were written for does), line numbers beyond 65535 kept for the reports.
-constexpr int ParseOptions = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_BIG_LINES;
+// definitions were written for does), line numbers beyond 65535 kept for the reports, short texts
+// kept inside their nodes (an allocation fewer for most attribute values).
+constexpr int ParseOptions = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_BIG_LINES | XML_PARSE_COMPACT;
 
 FString TrimmedReason(const char* Message)
 {

@@ -264,6 +264,52 @@ void XMLSchemaComplexType::Clear()
     m_Attributes.Empty();
 }
 
+// A compiled schema with the document it was compiled from, and the file and bytes it was read from.
+struct XMLSchemaCollection::FCompiled
+{
+    FString Path;
+    TArray<BYTE> Bytes;
+    xmlDocPtr Document = nullptr;
+    xmlSchemaPtr Schema = nullptr;
+
+    FCompiled(const FString& InPath, const TArray<BYTE>& InBytes, xmlDocPtr InDocument, xmlSchemaPtr InSchema)
+        : Path(InPath), Bytes(InBytes), Document(InDocument), Schema(InSchema)
+    {
+    }
+    ~FCompiled()
+    {
+        xmlSchemaFree(Schema);
+        xmlFreeDoc(Document);
+    }
+    FCompiled(const FCompiled&) = delete;
+    FCompiled& operator=(const FCompiled&) = delete;
+
+    UBOOL IsReadFrom(const FString& OtherPath, const TArray<BYTE>& OtherBytes) const
+    {
+        return Path.Equals(OtherPath) && Bytes.Num() == OtherBytes.Num() &&
+               std::memcmp(Bytes.GetData(), OtherBytes.GetData(), Bytes.Num()) == 0;
+    }
+};
+
+// The conversion loads the same schema on every run, and compiling it is a large part of a small
+// interface's load. Never destroyed: libxml2 may be cleaned up before static destructors run.
+std::shared_ptr<const XMLSchemaCollection::FCompiled>& XMLSchemaCollection::LastCompiled()
+{
+    static auto* Last = new std::shared_ptr<const FCompiled>();
+    return *Last;
+}
+
+// Whether compiling the schema reads other files, which may change while this one does not.
+UBOOL XMLSchemaCollection::HasOtherSchemaFiles(_xmlDoc* Document)
+{
+    for (xmlNode* Child = xmlDocGetRootElement(Document)->children; Child; Child = Child->next)
+    {
+        if (IsXsd(Child, "include") || IsXsd(Child, "import") || IsXsd(Child, "redefine"))
+            return 1;
+    }
+    return 0;
+}
+
 XMLSchemaCollection::~XMLSchemaCollection()
 {
     Destroy();
@@ -271,10 +317,12 @@ XMLSchemaCollection::~XMLSchemaCollection()
 
 void XMLSchemaCollection::Destroy()
 {
-    xmlSchemaFree(m_pSchema);
-    m_pSchema = nullptr;
-    xmlFreeDoc(m_pSchemaDocument);
-    m_pSchemaDocument = nullptr;
+    m_pCompiled.reset();
+}
+
+_xmlSchema* XMLSchemaCollection::GetInterfacePtr() const
+{
+    return m_pCompiled ? m_pCompiled->Schema : nullptr;
 }
 
 UBOOL XMLSchemaCollection::Load(const FString& Path)
@@ -283,7 +331,14 @@ UBOOL XMLSchemaCollection::Load(const FString& Path)
     Destroy();
     FXMLErrorScope Scope;
     TArray<BYTE> Bytes;
-    xmlDocPtr Document = XMLReadDocumentBytes(Path, Bytes, Scope) ? XMLParseDocumentBytes(Bytes, Path, Scope) : nullptr;
+    const UBOOL bRead = XMLReadDocumentBytes(Path, Bytes, Scope);
+    std::shared_ptr<const FCompiled>& Last = LastCompiled();
+    if (bRead && Last && Last->IsReadFrom(Path, Bytes))
+    {
+        m_pCompiled = Last;
+        return 1;
+    }
+    xmlDocPtr Document = bRead ? XMLParseDocumentBytes(Bytes, Path, Scope) : nullptr;
     xmlNodePtr Root = Document ? xmlDocGetRootElement(Document) : nullptr;
     if (Root && !(IsXsd(Root, "schema") && Property(Root, "targetNamespace") == XML_UI_NAMESPACE))
         Scope.AddError(Path, static_cast<INT>(xmlGetLineNo(Root)),
@@ -306,8 +361,9 @@ UBOOL XMLSchemaCollection::Load(const FString& Path)
                          Error.File.IsEmpty() ? *Path : *Error.File, Error.Line, *Error.Reason);
         return 0;
     }
-    m_pSchema = Schema;
-    m_pSchemaDocument = Document;
+    m_pCompiled = std::make_shared<const FCompiled>(Path, Bytes, Document, Schema);
+    if (!HasOtherSchemaFiles(Document))
+        Last = m_pCompiled;
     return 1;
     unguard;
 }
@@ -315,10 +371,10 @@ UBOOL XMLSchemaCollection::Load(const FString& Path)
 XMLSchemaComplexType* XMLSchemaCollection::GetComplexType(const FString& ElementName)
 {
     guard(XMLSchemaCollection::GetComplexType);
-    if (ElementName.IsEmpty() || !m_pSchemaDocument)
+    if (ElementName.IsEmpty() || !m_pCompiled)
         return nullptr;
     const FString TypeName = ElementName + TEXT("Type");
-    for (xmlNode* Type = xmlDocGetRootElement(m_pSchemaDocument)->children; Type; Type = Type->next)
+    for (xmlNode* Type = xmlDocGetRootElement(m_pCompiled->Document)->children; Type; Type = Type->next)
     {
         if (!IsXsd(Type, "complexType") && !IsXsd(Type, "simpleType"))
             continue;

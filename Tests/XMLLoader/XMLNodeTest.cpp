@@ -4,7 +4,7 @@
 
 namespace
 {
-using FIntReader = INT (XMLNode::*)(const FString&) const;
+using FIntReader = INT (XMLNode::*)(const TCHAR*) const;
 
 struct FReaderCase
 {
