@@ -10,10 +10,24 @@
 #include <limits>
 #include <new>
 
+// The tags every allocator holds from the start, at fixed slots: the containers and the object
+// operators allocate with these, so their allocations skip the search of the tags by name.
+enum class EMallocTag : INT
+{
+    Std = 0, // "std"
+    New = 1, // "new"
+};
+
 class CORE_API FMalloc
 {
 public:
     static constexpr INT MaxTags = 32;
+
+    constexpr FMalloc()
+    {
+        Stats[static_cast<INT>(EMallocTag::Std)].Tag = "std";
+        Stats[static_cast<INT>(EMallocTag::New)].Tag = "new";
+    }
 
     struct FTagStats
     {
@@ -24,6 +38,7 @@ public:
 
     // Returns a block of at least Size bytes aligned to 16; throws std::bad_alloc when out of memory.
     void* Malloc(SIZE_T Size, const ANSICHAR* Tag);
+    void* Malloc(SIZE_T Size, EMallocTag Tag);
     void* Realloc(void* Block, SIZE_T Size, const ANSICHAR* Tag);
     void Free(void* Block);
 
@@ -33,9 +48,10 @@ public:
 private:
     INT TagIndex(const ANSICHAR* Tag);
     INT FindTag(const ANSICHAR* Tag) const;
+    void* MallocAt(SIZE_T Size, INT Index);
 
     FTagStats Stats[MaxTags];
-    std::atomic<INT> NumTags{0};
+    std::atomic<INT> NumTags{2};
 };
 
 CORE_API extern FMalloc* GMalloc;
@@ -58,7 +74,7 @@ struct TStdAllocator
     {
         if (Count > std::numeric_limits<SIZE_T>::max() / sizeof(T))
             throw std::bad_alloc();
-        return static_cast<T*>(GMalloc->Malloc(Count * sizeof(T), "std"));
+        return static_cast<T*>(GMalloc->Malloc(Count * sizeof(T), EMallocTag::Std));
     }
     void deallocate(T* Block, SIZE_T) noexcept { GMalloc->Free(Block); }
 
@@ -68,7 +84,7 @@ struct TStdAllocator
 
 // Class-level operators that route an object family's allocations through GMalloc with "new".
 #define DECLARE_GMALLOC_NEW                                                                       \
-    static void* operator new(SIZE_T Size) { return GMalloc->Malloc(Size, "new"); }            \
+    static void* operator new(SIZE_T Size) { return GMalloc->Malloc(Size, EMallocTag::New); }  \
     static void* operator new(SIZE_T, void* Place) noexcept { return Place; }                   \
     static void operator delete(void* Block) noexcept { GMalloc->Free(Block); }                 \
     static void operator delete(void*, void*) noexcept {}

@@ -48,13 +48,23 @@ INT FMalloc::TagIndex(const ANSICHAR* Tag)
 
 void* FMalloc::Malloc(SIZE_T Size, const ANSICHAR* Tag)
 {
+    return MallocAt(Size, TagIndex(Tag));
+}
+
+void* FMalloc::Malloc(SIZE_T Size, EMallocTag Tag)
+{
+    return MallocAt(Size, static_cast<INT>(Tag));
+}
+
+void* FMalloc::MallocAt(SIZE_T Size, INT Index)
+{
     if (Size > std::numeric_limits<SIZE_T>::max() - sizeof(FBlockHeader))
         throw std::bad_alloc();
     auto* Header = static_cast<FBlockHeader*>(std::malloc(sizeof(FBlockHeader) + Size));
     if (!Header)
         throw std::bad_alloc();
     Header->Size = Size;
-    Header->TagIndex = TagIndex(Tag);
+    Header->TagIndex = Index;
     Stats[Header->TagIndex].LiveBlocks.fetch_add(1, std::memory_order_relaxed);
     Stats[Header->TagIndex].LiveBytes.fetch_add(static_cast<SQWORD>(Size), std::memory_order_relaxed);
     return Header + 1;

@@ -13,10 +13,29 @@ FObjectCapture* GTopCapture = nullptr;
 void* AllocateStorage(SIZE_T Size, UClass* Class, UObject* Outer, FName Name, DWORD Flags)
 {
     check(Size >= sizeof(UObject));
-    void* Memory = GMalloc->Malloc(Size, "new");
+    void* Memory = GMalloc->Malloc(Size, EMallocTag::New);
     std::memset(Memory, 0, Size);
     FObjectRegistry::Get().PushAllocated({Memory, Class, Outer, Name, Flags});
     return Memory;
+}
+
+// "<Class>_<Number>", written out directly: every script handle gets such a name, and
+// formatting it through Printf cost more than the rest of the allocation.
+FString::FStorage UniqueObjectName(const TCHAR* ClassName, DWORD Number)
+{
+    TCHAR Digits[10];
+    TCHAR* const End = Digits + sizeof(Digits) / sizeof(TCHAR);
+    TCHAR* First = End;
+    do
+    {
+        *--First = static_cast<TCHAR>(u'0' + Number % 10);
+        Number /= 10;
+    } while (Number > 0);
+    const std::u16string_view Class(ClassName);
+    FString::FStorage Name;
+    Name.reserve(Class.size() + 1 + static_cast<SIZE_T>(End - First));
+    Name.append(Class).append(1, u'_').append(First, End);
+    return Name;
 }
 
 // The file name without folders and extension.
@@ -303,7 +322,10 @@ void* UObject::StaticAllocateObject(UClass* Class, UObject* InOuter, FName Name,
         return nullptr;
     }
     if (Name.IsNone())
-        Name = FName(*FString::Printf(TEXT("%s_%d"), Class->GetName(), Class->NextUniqueNumber++), FNAME_Add);
+    {
+        const DWORD Number = static_cast<DWORD>(Class->NextUniqueNumber++); // counts up from 0
+        Name = FName(UniqueObjectName(Class->GetName(), Number).c_str(), FNAME_Add);
+    }
     return AllocateStorage(Class->ClassSize, Class, InOuter, Name, SetFlags);
 }
 

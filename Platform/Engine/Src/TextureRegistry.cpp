@@ -1,8 +1,8 @@
 #include "TextureRegistry.h"
 
 #include "DataDir.h"
+#include "FoldedNameMap.h"
 #include "Log.h"
-#include "Map.h"
 #include "Png.h"
 
 namespace
@@ -29,20 +29,20 @@ public:
     FTextureRegistry& operator=(const FTextureRegistry&) = delete;
     ~FTextureRegistry() { Clear(); }
 
-    TMap<FString, UTexture*> Textures;
-    TMap<FString, UTexture*> Placeholders;
+    TFoldedNameMap<UTexture*> Textures;
+    TFoldedNameMap<UTexture*> Placeholders;
     // Names no texture was found for: the textures folder is searched once per name.
-    TMap<FString, UBOOL> Missing;
+    TFoldedNameMap<UBOOL> Missing;
 
     void Clear()
     {
         for (auto& Pair : Textures)
-            delete Pair.Value;
+            delete Pair.second;
         for (auto& Pair : Placeholders)
-            delete Pair.Value;
-        Textures.Empty();
-        Placeholders.Empty();
-        Missing.Empty();
+            delete Pair.second;
+        Textures.clear();
+        Placeholders.clear();
+        Missing.clear();
     }
 };
 
@@ -92,15 +92,15 @@ UTexture* ReadTextureFile(const FString& Name)
 
 UTexture* FindEngineTexture(const TCHAR* Name)
 {
-    return Registry().Textures.FindRef(FString(Name));
+    return FindFoldedName(Registry().Textures, appNameView(Name));
 }
 
 UTexture* LoadEngineTexture(const TCHAR* Name)
 {
-    const FString Key(Name);
-    if (UTexture* Found = Registry().Textures.FindRef(Key))
+    if (UTexture* Found = FindEngineTexture(Name))
         return Found;
-    if (Registry().Missing.Find(Key))
+    const FString Key(Name);
+    if (Registry().Missing.contains(Key))
     {
         debugf(NAME_Warning, TEXT("Texture %s not found in %s"), *Key, *(appDataDir() * TEXT("Textures")));
         return nullptr;
@@ -109,30 +109,29 @@ UTexture* LoadEngineTexture(const TCHAR* Name)
     if (!Texture)
         Texture = ReadTextureFile(Key);
     if (Texture)
-        Registry().Textures.Set(Key, Texture);
+        Registry().Textures.emplace(Key, Texture);
     else
-        Registry().Missing.Set(Key, 1);
+        Registry().Missing.emplace(Key, 1);
     return Texture;
 }
 
 UTexture* LoadEngineTextureOrPlaceholder(const TCHAR* Name)
 {
-    const FString Key(Name);
-    if (UTexture* Placeholder = Registry().Placeholders.FindRef(Key))
+    if (UTexture* Placeholder = FindFoldedName(Registry().Placeholders, appNameView(Name)))
         return Placeholder;
     if (UTexture* Texture = LoadEngineTexture(Name))
         return Texture;
-    return Registry().Placeholders.Set(Key, UTexture::CreatePlaceholder(Key));
+    const FString Key(Name);
+    return Registry().Placeholders.emplace(Key, UTexture::CreatePlaceholder(Key)).first->second;
 }
 
 UTexture* RegisterEngineTexture(UTexture* Texture)
 {
-    if (UTexture* Previous = Registry().Textures.FindRef(Texture->GetName()))
-    {
-        if (Previous != Texture)
-            delete Previous;
-    }
-    return Registry().Textures.Set(Texture->GetName(), Texture);
+    UTexture*& Slot = Registry().Textures[Texture->GetName()];
+    if (Slot != Texture)
+        delete Slot;
+    Slot = Texture;
+    return Texture;
 }
 
 void appResetEngineTextures()

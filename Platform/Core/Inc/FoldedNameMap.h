@@ -1,0 +1,77 @@
+// TFoldedNameMap: a standard hash map keyed by FString whose keys compare the way FString's ==
+// does (letter case folded by appToUpper), and that a bare text can look up without building an
+// FString. For hot lookups by name; iteration order is unspecified, unlike TMap's.
+#pragma once
+
+#include "CoreTypes.h"
+#include "Malloc.h"
+#include "String.h"
+
+#include <cstring>
+#include <string_view>
+#include <unordered_map>
+
+// Folds a to z on the spot and leaves other characters to appToUpper: the same folding as
+// FString's comparison, without a call for the ASCII names that make up nearly every key.
+inline TCHAR appFoldNameChar(TCHAR Ch)
+{
+    if (Ch < 0x80)
+        return Ch >= u'a' && Ch <= u'z' ? static_cast<TCHAR>(Ch - (u'a' - u'A')) : Ch;
+    return appToUpper(Ch);
+}
+
+inline std::u16string_view appNameView(const TCHAR* Name)
+{
+    return Name ? std::u16string_view(Name) : std::u16string_view();
+}
+
+struct FFoldedNameHash
+{
+    using is_transparent = void;
+
+    SIZE_T operator()(std::u16string_view Name) const
+    {
+        // FNV-1a over the characters, ASCII ones with bit 0x20 set: that maps both cases of a
+        // letter alike (and some punctuation pairs too, which only share a hash), in one step.
+        SIZE_T Hash = 14695981039346656037ull;
+        for (const TCHAR Ch : Name)
+            Hash = (Hash ^ (Ch < 0x80 ? Ch | 0x20 : appToUpper(Ch))) * 1099511628211ull;
+        return Hash;
+    }
+    SIZE_T operator()(const FString& Name) const { return (*this)(Name.View()); }
+};
+
+struct FFoldedNameEqual
+{
+    using is_transparent = void;
+
+    bool operator()(std::u16string_view A, std::u16string_view B) const
+    {
+        if (A.size() != B.size())
+            return false;
+        // Names are nearly always spelled the same way: one block comparison settles those.
+        if (std::memcmp(A.data(), B.data(), A.size() * sizeof(TCHAR)) == 0)
+            return true;
+        for (SIZE_T i = 0; i < A.size(); ++i)
+        {
+            if (A[i] != B[i] && appFoldNameChar(A[i]) != appFoldNameChar(B[i]))
+                return false;
+        }
+        return true;
+    }
+    bool operator()(const FString& A, std::u16string_view B) const { return (*this)(A.View(), B); }
+    bool operator()(std::u16string_view A, const FString& B) const { return (*this)(A, B.View()); }
+    bool operator()(const FString& A, const FString& B) const { return (*this)(A.View(), B.View()); }
+};
+
+template <typename V>
+using TFoldedNameMap =
+    std::unordered_map<FString, V, FFoldedNameHash, FFoldedNameEqual, TStdAllocator<std::pair<const FString, V>>>;
+
+// The value of the name in the map, or a default value.
+template <typename V>
+V FindFoldedName(const TFoldedNameMap<V>& Map, std::u16string_view Name)
+{
+    const auto Found = Map.find(Name);
+    return Found == Map.end() ? V() : Found->second;
+}
