@@ -11,15 +11,6 @@
 #include <string_view>
 #include <unordered_map>
 
-// Folds a to z on the spot and leaves other characters to appToUpper: the same folding as
-// FString's comparison, without a call for the ASCII names that make up nearly every key.
-inline TCHAR appFoldNameChar(TCHAR Ch)
-{
-    if (Ch < 0x80)
-        return Ch >= u'a' && Ch <= u'z' ? static_cast<TCHAR>(Ch - (u'a' - u'A')) : Ch;
-    return appToUpper(Ch);
-}
-
 inline std::u16string_view appNameView(const TCHAR* Name)
 {
     return Name ? std::u16string_view(Name) : std::u16string_view();
@@ -54,7 +45,7 @@ struct FFoldedNameEqual
             return true;
         for (SIZE_T i = 0; i < A.size(); ++i)
         {
-            if (A[i] != B[i] && appFoldNameChar(A[i]) != appFoldNameChar(B[i]))
+            if (A[i] != B[i] && appToUpper(A[i]) != appToUpper(B[i]))
                 return false;
         }
         return true;

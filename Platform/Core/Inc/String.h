@@ -11,7 +11,14 @@
 #include <string_view>
 
 // The host's letter folding: a to z always; U+0430 to U+044F too under language types 8 and 9.
-CORE_API TCHAR appToUpper(TCHAR Ch);
+// ASCII is folded inline: every case-insensitive compare and hash folds each character.
+CORE_API TCHAR appToUpperBeyondAscii(TCHAR Ch);
+inline TCHAR appToUpper(TCHAR Ch)
+{
+    if (Ch < 0x80)
+        return Ch >= u'a' && Ch <= u'z' ? static_cast<TCHAR>(Ch - (u'a' - u'A')) : Ch;
+    return appToUpperBeyondAscii(Ch);
+}
 CORE_API TCHAR appToLower(TCHAR Ch);
 CORE_API INT appStrlen(const TCHAR* Str);
 CORE_API UBOOL appIsAlnum(TCHAR Ch);

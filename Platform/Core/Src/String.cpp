@@ -11,10 +11,8 @@ UBOOL FoldsCyrillic() { return GLanguageType == 8 || GLanguageType == 9; }
 INT ClampCount(INT Count, INT Limit) { return Count < 0 ? 0 : (Count > Limit ? Limit : Count); }
 }
 
-TCHAR appToUpper(TCHAR Ch)
+TCHAR appToUpperBeyondAscii(TCHAR Ch)
 {
-    if (Ch >= u'a' && Ch <= u'z')
-        return static_cast<TCHAR>(Ch - (u'a' - u'A'));
     if (Ch >= 0x0430 && Ch <= 0x044F && FoldsCyrillic())
         return static_cast<TCHAR>(Ch - 0x20);
     return Ch;
