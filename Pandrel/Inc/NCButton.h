@@ -6,6 +6,7 @@
 // end to its parent with 0x502 (lParam 0, then 1) and to the script with OnButtonTimer.
 #pragma once
 
+#include "NCCaptionSize.h"
 #include "NCWnd.h"
 
 class UTexture;
@@ -148,6 +149,8 @@ protected:
     UTexture* m_pDisabledTexture = nullptr;
     DWORD m_dwOption = 0;
     FString m_strCaption;
+    // Every change of m_strCaption invalidates it.
+    NCCaptionSize m_CaptionSize;
     INT m_nNameIndex = -1;
     FString m_strToolTip;
     INT m_nNameOffsetX = 0;

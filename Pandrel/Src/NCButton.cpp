@@ -66,6 +66,7 @@ void NCButton::Initialize(const FString& Normal, const FString& Pushed, const FS
     m_pDropTexture = m_pDisabledTexture = m_pIconTexture = nullptr;
     m_bBlink = m_bDescriptionToolTip = m_bDisableTimer = m_bCounting = 0;
     m_strCaption.Empty();
+    m_CaptionSize.Invalidate();
     m_strToolTip.Empty();
     m_nNameIndex = -1;
     m_nNameOffsetX = m_nNameOffsetY = m_nDisableDuration = m_nContentAlign = m_nButtonValue = 0;
@@ -205,6 +206,7 @@ void NCButton::ClearName()
 {
     m_nNameIndex = -1;
     m_strCaption.Empty();
+    m_CaptionSize.Invalidate();
 }
 
 // Tooltip. The window's tooltip record holds the information; without it there is nothing to set.

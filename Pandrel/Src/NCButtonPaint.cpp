@@ -102,8 +102,8 @@ void NCButton::CalculateContentSize(NCRect& IconRect, NCRect& NameRect)
     IconRect.Height = m_pIconTexture ? static_cast<FLOAT>(m_pIconTexture->GetVSize()) : 0.f;
     FTextSize NameSize;
     if (m_strCaption.Len() > 0)
-        NCGDevice::GetTextSizeTTF(*m_strCaption, NameSize, GetFontDrawInfo(),
-                                  static_cast<INT>(m_fWidth - IconRect.Width - ContentGap), 0, nullptr, 0);
+        NameSize = m_CaptionSize.Measure(m_strCaption, *GetFontDrawInfo(),
+                                         static_cast<INT>(m_fWidth - IconRect.Width - ContentGap));
     NameRect.Width = NameSize.Width;
     NameRect.Height = NameSize.Height;
     const FLOAT OffsetX = static_cast<FLOAT>(m_nNameOffsetX);

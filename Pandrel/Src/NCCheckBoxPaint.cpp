@@ -40,7 +40,9 @@ INT NCCheckBox::OnPaint(NCGDevice* Device)
     guard(NCCheckBox::OnPaint);
     Device->SetOrg(m_fX, m_fY);
     Device->SetClip(GetWindowRect());
-    const FString Caption = GetCaption();
+    // The caption text is drawn where it lies; only a system string is fetched (as GetCaption does).
+    const FString SystemCaption = m_nCaptionIndex > 0 ? GetCaption() : FString();
+    const FString& Caption = m_nCaptionIndex > 0 ? SystemCaption : m_strCaption;
     FontDrawInfo Font = *GetFontDrawInfo();
     BYTE Alpha = OpaqueAlpha;
     UTexture* Box = GetBoxTexture(Alpha, Font.Color);

@@ -27,6 +27,22 @@ UBOOL IsShownAndCurrent(NCWindowBase* Window)
     return (Window->GetWindowStyle() & NCWS_Shown) && Window->IsCurrentState();
 }
 
+// Node, handle and window of a child are separate heap blocks, each a cache miss. While one child
+// paints, this fetches the next child's window, the handle after it and the node after that; each
+// was fetched one child earlier, so none of these reads waits on memory.
+void PrefetchSiblings(const NCChildNode* Next)
+{
+    if (!Next)
+        return;
+    if (Next->Handle)
+        __builtin_prefetch(Next->Handle->Window);
+    if (const NCChildNode* AfterNext = Next->Prev)
+    {
+        __builtin_prefetch(AfterNext->Handle);
+        __builtin_prefetch(AfterNext->Prev);
+    }
+}
+
 UBOOL HasRotationAxis(const FVector& Axis)
 {
     return Axis.X != 0.f || Axis.Y != 0.f || Axis.Z != 0.f;
@@ -149,6 +165,7 @@ void NCVirtualWndMain::PaintWindowAndChildren(NCWindowBase* Window, UBOOL bRotat
     for (NCChildNode* Node = Window->GetChildTail(); Node;)
     {
         NCChildNode* Above = Node->Prev;
+        PrefetchSiblings(Above);
         DrawChildWindow(Node->Handle);
         Node = Above;
     }

@@ -48,6 +48,10 @@ public:
     // The face of a font, or of the default font when Font names none; null when neither exists.
     FFontFace* GetFace(FONTID Font) const;
 
+    // Changes whenever a font, a line gap or the default font changes; no two managers, and no two
+    // states of one, share a value. A text measured under one value keeps its size while it holds.
+    INT GetLayoutGeneration() const { return LayoutGeneration; }
+
     // Drops every rendered glyph; fonts stay.
     void ClearFontCache();
     // Removes every font and the default.
@@ -62,10 +66,14 @@ private:
     };
 
     FONTID AddFace(const TCHAR* Name, FFontFace* Face);
+    void ChangeLayout();
     const FFontEntry* FindEntry(FONTID Font) const;
 
     TArray<FFontEntry> Fonts;
     INT NextId = 0;
     FONTID DefaultFont;
     DWORD DefaultColor = 0xFFFFFFFF;
+    INT LayoutGeneration = NewLayoutGeneration();
+
+    static INT NewLayoutGeneration();
 };

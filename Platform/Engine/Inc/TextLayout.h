@@ -26,9 +26,10 @@ class CORE_API FTextLayout
 {
 public:
     // Characters take the font and colour of their section overlaid on Info (CopyOnlyValid), an
-    // invalid font meaning the default font and no colour the default colour.
+    // invalid font meaning the default font and no colour the default colour. Without
+    // bKeepGlyphs the text is only measured: the sizes are the same and GetGlyphs stays empty.
     FTextLayout(const UFontManager& Fonts, const TCHAR* Text, const FontDrawInfo* Info,
-                const TArray<FFontSection>* Sections, INT WrapWidth, INT FirstLineX);
+                const TArray<FFontSection>* Sections, INT WrapWidth, INT FirstLineX, UBOOL bKeepGlyphs = 1);
 
     // Whether a font was found at all; without one nothing is laid out.
     UBOOL HasFont() const { return MainFace != nullptr; }
@@ -44,6 +45,7 @@ public:
 private:
     FontDrawInfo InfoAt(INT Index, const FontDrawInfo& Main, const TArray<FFontSection>* Sections) const;
     void StartLine();
+    void AddGlyph(const FGlyph& Glyph, FFontFace* Face, const FontDrawInfo& CharInfo, DWORD DefaultColor);
 
     FFontFace* MainFace = nullptr;
     TArray<FLaidOutGlyph> Glyphs;

@@ -235,7 +235,8 @@ INT UCanvas::DrawTextTTFToCanvas(FLOAT X, FLOAT Y, const TCHAR* Text, const Font
     Call.Color = WithAlpha(FColor::FromDWORD(Call.Font.HasColor() ? Call.Font.Color : DefaultColor), Alpha);
     if (!Fonts)
         return 0;
-    const FTextLayout Layout(*Fonts, Text, Info, Sections, WrapWidth, FirstLineX);
+    // The glyphs are kept only to be painted; the record needs the size alone.
+    const FTextLayout Layout(*Fonts, Text, Info, Sections, WrapWidth, FirstLineX, bRasterize);
     const FTextSize Size = Layout.GetSize();
     Call.Width = Size.Width;
     Call.Height = Size.Height;
@@ -306,7 +307,7 @@ INT UCanvas::GetTextSizeTTF(FTextSize& Size, const TCHAR* Text, const FontDrawIn
         *OutLineBreaks = 0;
     if (!Text || !Fonts)
         return 0;
-    const FTextLayout Layout(*Fonts, Text, Info, nullptr, WrapWidth, FirstLineX);
+    const FTextLayout Layout(*Fonts, Text, Info, nullptr, WrapWidth, FirstLineX, 0);
     Size = Layout.GetSize();
     if (OutLineBreaks)
         *OutLineBreaks = Layout.GetLineBreaks();

@@ -7,6 +7,9 @@ namespace
 {
 const TCHAR* const SystemFontFolder = TEXT("/usr/share/fonts/truetype/dejavu");
 
+// The last layout generation handed out, to any manager.
+INT LastLayoutGeneration = 0;
+
 // The file name after the last folder separator of either kind.
 FString BaseFileName(const FString& Path)
 {
@@ -56,8 +59,19 @@ FONTID UFontManager::CreateFixedFont(const TCHAR* Name, INT Advance, INT Height)
     return AddFace(Name, new FFixedAdvanceFace(Advance, Height));
 }
 
+INT UFontManager::NewLayoutGeneration()
+{
+    return ++LastLayoutGeneration;
+}
+
+void UFontManager::ChangeLayout()
+{
+    LayoutGeneration = NewLayoutGeneration();
+}
+
 FONTID UFontManager::AddFace(const TCHAR* Name, FFontFace* Face)
 {
+    ChangeLayout();
     for (FFontEntry& Entry : Fonts)
     {
         if (Entry.Name == Name)
@@ -108,6 +122,7 @@ UBOOL UFontManager::SetDefault(const TCHAR* Name, DWORD Color)
         return 0;
     DefaultFont = Font;
     DefaultColor = Color;
+    ChangeLayout();
     return 1;
 }
 
@@ -140,7 +155,10 @@ INT UFontManager::GetLineGap(FONTID Font) const
 void UFontManager::SetLineGap(FONTID Font, INT LineGap)
 {
     if (const FFontEntry* Entry = FindEntry(Font))
+    {
         Entry->Face->LineGap = LineGap;
+        ChangeLayout();
+    }
 }
 
 void UFontManager::SetUnderLineOffset(FONTID Font, INT Offset)
@@ -161,4 +179,5 @@ void UFontManager::Clean()
         delete Entry.Face;
     Fonts.Empty();
     DefaultFont = FONTID();
+    ChangeLayout();
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 FTextLayout::FTextLayout(const UFontManager& Fonts, const TCHAR* Text, const FontDrawInfo* Info,
-                         const TArray<FFontSection>* Sections, INT WrapWidth, INT FirstLineX)
+                         const TArray<FFontSection>* Sections, INT WrapWidth, INT FirstLineX, UBOOL bKeepGlyphs)
 {
     const FontDrawInfo Main = Info ? *Info : FontDrawInfo();
     MainFace = Fonts.GetFace(Main.Font);
@@ -23,22 +23,29 @@ FTextLayout::FTextLayout(const UFontManager& Fonts, const TCHAR* Text, const Fon
         }
         if (Ch < 32)
             continue;
-        const FontDrawInfo CharInfo = InfoAt(Index, Main, Sections);
-        FFontFace* Face = Fonts.GetFace(CharInfo.Font);
+        // Without sections every character has the main font: no font lookup per character.
+        const FontDrawInfo CharInfo = Sections ? InfoAt(Index, Main, Sections) : Main;
+        FFontFace* Face = Sections ? Fonts.GetFace(CharInfo.Font) : MainFace;
         const FGlyph& Glyph = Face->GetGlyph(Ch);
         if (WrapWidth > 0 && PenX > 0.f && PenX + Glyph.Advance > static_cast<FLOAT>(WrapWidth))
             StartLine();
-        FLaidOutGlyph Placed;
-        Placed.Glyph = &Glyph;
-        Placed.Face = Face;
-        Placed.Color = FColor::FromDWORD(CharInfo.HasColor() ? CharInfo.Color : Fonts.GetDefaultColor());
-        Placed.LineType = CharInfo.LineType;
-        Placed.X = PenX;
-        Placed.Line = NumLines - 1;
-        Glyphs.AddItem(Placed);
+        if (bKeepGlyphs)
+            AddGlyph(Glyph, Face, CharInfo, Fonts.GetDefaultColor());
         PenX += Glyph.Advance;
     }
     Widest = std::max(Widest, PenX);
+}
+
+void FTextLayout::AddGlyph(const FGlyph& Glyph, FFontFace* Face, const FontDrawInfo& CharInfo, DWORD DefaultColor)
+{
+    FLaidOutGlyph Placed;
+    Placed.Glyph = &Glyph;
+    Placed.Face = Face;
+    Placed.Color = FColor::FromDWORD(CharInfo.HasColor() ? CharInfo.Color : DefaultColor);
+    Placed.LineType = CharInfo.LineType;
+    Placed.X = PenX;
+    Placed.Line = NumLines - 1;
+    Glyphs.AddItem(Placed);
 }
 
 FontDrawInfo FTextLayout::InfoAt(INT Index, const FontDrawInfo& Main, const TArray<FFontSection>* Sections) const
