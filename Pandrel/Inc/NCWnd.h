@@ -442,6 +442,8 @@ class PANDREL_API NCWnd : public NCWindowBase
 
     // Messages: the window's script handle, ticking and the left-button window drag.
     UWindowHandle* GetScriptHandle() const { return m_pScriptHandle; }
+    // Called when every handle is freed (a UI reload) while the window lives on.
+    void ReleaseScriptHandle() { m_pScriptHandle = nullptr; }
     // The registry's handle of this window's full path name, of that class (or a derived one).
     UWindowHandle* GetScriptHandleOfClass(UClass* HandleClass);
     // Joins and leaves the console's list of windows whose Tick runs every frame.

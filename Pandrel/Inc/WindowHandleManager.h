@@ -27,10 +27,12 @@ public:
     UWindowHandle* CreateHandle(const FString& FullName, UClass* HandleClass);
     // Deletes every handle; later requests make new ones.
     void DestroyAllHandles();
-    // Unbinds every handle from a window that is being destroyed; each finds its window again by
-    // name when next used.
+    // Unbinds the handle of a window that is being destroyed; it finds its window again by name
+    // when next used.
     void ForgetWindow(const NCWnd* Window);
 
 private:
+    void ReleaseLiveWindowsHandles();
+
     TMap<FString, UWindowHandle*> m_Handles;
 };

@@ -1,5 +1,8 @@
 #include "WindowHandleManager.h"
 
+#include "NCVirtualWndMain.h"
+#include "NConsoleWnd.h"
+#include "NCWnd.h"
 #include "UWindowHandle.h"
 #include "XMLUIManager.h"
 
@@ -41,17 +44,32 @@ UWindowHandle* WindowHandleManager::CreateHandle(const FString& FullName, UClass
 void WindowHandleManager::DestroyAllHandles()
 {
     guard(WindowHandleManager::DestroyAllHandles);
+    ReleaseLiveWindowsHandles();
     for (const auto& Entry : m_Handles)
         delete Entry.Value;
     m_Handles.Empty();
     unguard;
 }
 
+// Windows outside the UI definition outlive a reload, which frees every handle: they drop theirs,
+// so that no window ever holds a freed handle.
+void WindowHandleManager::ReleaseLiveWindowsHandles()
+{
+    NCVirtualWndMain* Main = GConsoleWnd ? GConsoleWnd->GetVirtualWndMain() : nullptr;
+    if (!Main)
+        return;
+    for (NCWndHandle* Handle : Main->GetRegistry())
+    {
+        if (NCWnd* Window = Handle ? Cast<NCWnd>(Handle->Window) : nullptr)
+            Window->ReleaseScriptHandle();
+    }
+}
+
+// Only the window's own handle can target it: a window sets itself as the target of the handle it
+// keeps, and nothing else sets a target.
 void WindowHandleManager::ForgetWindow(const NCWnd* Window)
 {
-    for (const auto& Entry : m_Handles)
-    {
-        if (Entry.Value->GetTargetWnd() == Window)
-            Entry.Value->SetTargetWnd(nullptr);
-    }
+    UWindowHandle* Handle = Window->GetScriptHandle();
+    if (Handle && Handle->GetTargetWnd() == Window)
+        Handle->SetTargetWnd(nullptr);
 }

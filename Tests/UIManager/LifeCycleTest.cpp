@@ -2,6 +2,8 @@
 #include "UIManagerTest.h"
 
 #include "FileManager.h"
+#include "NCButton.h"
+#include "NCVirtualWndMain.h"
 #include "Log.h"
 #include "UIScriptEvents.h"
 #include "UWindowHandle.h"
@@ -276,4 +278,24 @@ TEST_F(LifeCycleTest, AReloadDestroysWindowsAndHandlesAndLoadsTheCacheAgain)
     EXPECT_EQ(Root->FindChildWnd(TEXT("Chat"), 0), nullptr);
     EXPECT_EQ(WindowHandleManager::GetObj()->GetHandle(TEXT("Chat"), nullptr)->GetTargetWnd(), nullptr);
     EXPECT_GT(Manager()->GetDataManager().GetWindowDataList().Num(), 0);
+}
+
+// A control outside the definition outlives the reload, which frees every handle: it drops its
+// handle, so that destroying it later touches no freed handle.
+TEST_F(LifeCycleTest, AControlThatOutlivesAReloadDropsItsFreedHandle)
+{
+    FGameFolder Game;
+    Manager()->SetForceCreateNewData(1);
+    ASSERT_EQ(Manager()->LoadXML(1), 1);
+    XMLUIManager::DestroyObj();
+
+    NCButton* Survivor = new NCButton;
+    Survivor->SetWindowName(TEXT("Survivor"), 0);
+    ASSERT_NE(Root->RegisterChildWindow(Survivor, NCWS_Shown), nullptr);
+    ASSERT_NE(Survivor->GetScriptHandle(), nullptr);
+    EXPECT_EQ(Manager()->ReloadUIScripts(TEXT("SkipCompile")), 1);
+    ASSERT_EQ(Root->FindChildWnd(TEXT("Survivor"), 0), Survivor->GetHandle());
+    EXPECT_EQ(Survivor->GetScriptHandle(), nullptr);
+    Root->UnRegisterChildWindow(Survivor->GetHandle());
+    EXPECT_EQ(Root->FindChildWnd(TEXT("Survivor"), 0), nullptr);
 }
