@@ -2,10 +2,10 @@
 // 100 UI timers. Aim: under 50 us.
 #include "HostConsole.h"
 #include "GameEngine.h"
-#include "NCConsole.h"
-#include "NCVirtualWndMain.h"
-#include "NCWnd.h"
-#include "NConsoleWnd.h"
+#include "Window/NCConsole.h"
+#include "Window/NCVirtualWndMain.h"
+#include "Window/NCWnd.h"
+#include "Console/NConsoleWnd.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,8 +9,8 @@
 #include "SyntheticInterface.h"
 
 #include "GameEngine.h"
-#include "NConsoleWnd.h"
-#include "XMLUIManager.h"
+#include "Console/NConsoleWnd.h"
+#include "Loader/XMLUIManager.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>

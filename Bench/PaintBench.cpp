@@ -5,10 +5,10 @@
 // (stored, then routed by the frame's mouse-move step) under 20 us.
 #include "HostConsole.h"
 #include "GameEngine.h"
-#include "NCConsole.h"
-#include "NCGDevice.h"
-#include "NCVirtualWndMain.h"
-#include "NConsoleWnd.h"
+#include "Window/NCConsole.h"
+#include "Window/NCGDevice.h"
+#include "Window/NCVirtualWndMain.h"
+#include "Console/NConsoleWnd.h"
 #include "TextureRegistry.h"
 
 #include <benchmark/benchmark.h>

@@ -1,9 +1,9 @@
 // UI events: raising an event with a ten-pair text to one registered script (aim: under 2 us),
 // and reading one key from a twenty-pair text (aim: under 200 ns).
-#include "NCParam.h"
-#include "UIEvent.h"
-#include "UIScript.h"
-#include "XMLUIManager.h"
+#include "Window/NCParam.h"
+#include "Window/UIEvent.h"
+#include "Binding/UIScript.h"
+#include "Loader/XMLUIManager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,11 +6,11 @@
 #include "../Tests/Support/HostConsole.h"
 
 #include "GameEngine.h"
-#include "NConsoleWnd.h"
-#include "XMLDataManager.h"
-#include "XMLDocument.h"
-#include "XMLManager.h"
-#include "XMLUIManager.h"
+#include "Console/NConsoleWnd.h"
+#include "Loader/XMLDataManager.h"
+#include "Loader/XMLDocument.h"
+#include "Loader/XMLManager.h"
+#include "Loader/XMLUIManager.h"
 
 #include <unistd.h>
 

@@ -5,7 +5,7 @@
 // Input: UTF-8 lines. Line 1 is the format; every further line is one parameter, whose first
 // character picks its type (its code modulo 32) and whose rest is its text or number.
 #include "GameData.h"
-#include "NSystemMessageManager.h"
+#include "Window/NSystemMessageManager.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 // Loads the input as a UI definition document, validated against the sample "Schema.xsd", and
 // reads every node of an accepted document through the node wrappers.
 #include "Core.h"
-#include "XMLDocument.h"
-#include "XMLManager.h"
-#include "XMLNode.h"
+#include "Loader/XMLDocument.h"
+#include "Loader/XMLManager.h"
+#include "Loader/XMLNode.h"
 
 #include <unistd.h>
 

@@ -3,9 +3,9 @@
 // store empty.
 #include "Core.h"
 #include "FileManager.h"
-#include "XMLChatChannelDefinition.h"
-#include "XMLDataManager.h"
-#include "XMLHeadDisplayDefinition.h"
+#include "Elements/XMLChatChannelDefinition.h"
+#include "Loader/XMLDataManager.h"
+#include "Elements/XMLHeadDisplayDefinition.h"
 
 #include <unistd.h>
 

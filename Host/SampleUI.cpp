@@ -8,9 +8,9 @@
 // show and hide "SampleResultWnd", which is created by name the first time it is asked for.
 // "Interface.SampleWnd" and "Interface.SampleOptionWnd", the scripts of the "GamingState" sample
 // documents, do nothing.
-#include "NCWnd.h"
-#include "UIScript.h"
-#include "XMLUIManager.h"
+#include "Window/NCWnd.h"
+#include "Binding/UIScript.h"
+#include "Loader/XMLUIManager.h"
 
 namespace
 {

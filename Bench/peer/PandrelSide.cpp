@@ -2,15 +2,15 @@
 
 #include "GameEngine.h"
 #include "HostConsole.h"
-#include "NCParam.h"
-#include "NCVirtualWndMain.h"
-#include "NConsoleWnd.h"
+#include "Window/NCParam.h"
+#include "Window/NCVirtualWndMain.h"
+#include "Console/NConsoleWnd.h"
 #include "SyntheticInterface.h"
 #include "TextureRegistry.h"
-#include "UIEvent.h"
-#include "UIScript.h"
-#include "XMLUIManager.h"
-#include "XMLWindowData.h"
+#include "Window/UIEvent.h"
+#include "Binding/UIScript.h"
+#include "Loader/XMLUIManager.h"
+#include "Elements/XMLWindowData.h"
 
 #include <filesystem>
 #include <stdexcept>

@@ -2,7 +2,7 @@
 // caption (its text, the button's size, its font, the fonts themselves) must show on the next paint.
 #include "ControlsTest.h"
 
-#include "NCGDevice.h"
+#include "Window/NCGDevice.h"
 
 #include <functional>
 

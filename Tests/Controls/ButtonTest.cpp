@@ -2,7 +2,7 @@
 // disable timer and what it paints.
 #include "ControlsTest.h"
 
-#include "NCGDevice.h"
+#include "Window/NCGDevice.h"
 #include "Texture.h"
 
 namespace

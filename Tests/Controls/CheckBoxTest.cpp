@@ -3,12 +3,12 @@
 #include "ControlsTest.h"
 
 #include "GameData.h"
-#include "NCCheckBox.h"
-#include "NCGDevice.h"
+#include "Controls/NCCheckBox.h"
+#include "Window/NCGDevice.h"
 #include "Texture.h"
 #include "TextureRegistry.h"
-#include "UCheckBoxHandle.h"
-#include "URadioButtonHandle.h"
+#include "Handles/UCheckBoxHandle.h"
+#include "Handles/URadioButtonHandle.h"
 
 namespace
 {

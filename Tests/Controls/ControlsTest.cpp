@@ -1,8 +1,8 @@
 #include "ControlsTest.h"
 #include "HostConsole.h"
 
-#include "UWindowHandle.h"
-#include "XMLUIManager.h"
+#include "Handles/UWindowHandle.h"
+#include "Loader/XMLUIManager.h"
 
 IMPLEMENT_CLASS(NCControlsTestFrame, 0, CONTROLS_TEST_PACKAGE)
 
@@ -87,18 +87,7 @@ UClass* ControlsScriptClass()
     return Class;
 }
 
-void PrintTo(const FString& Text, std::ostream* Out)
-{
-    *Out << '"' << Text.ToUtf8() << '"';
-}
 
-void PrintTo(const TArray<FString>& Lines, std::ostream* Out)
-{
-    *Out << '{';
-    for (INT Index = 0; Index < Lines.Num(); ++Index)
-        *Out << (Index ? ", \"" : "\"") << Lines[Index].ToUtf8() << '"';
-    *Out << '}';
-}
 
 TArray<FString> Lines(std::initializer_list<const TCHAR*> Items)
 {

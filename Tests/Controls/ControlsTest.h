@@ -4,12 +4,13 @@
 #pragma once
 
 #include "GameEngine.h"
-#include "NCButton.h"
-#include "NCConsole.h"
-#include "NCFrameWnd.h"
-#include "NCVirtualWndMain.h"
-#include "NConsoleWnd.h"
-#include "UIScript.h"
+#include "Printers.h"
+#include "Controls/NCButton.h"
+#include "Window/NCConsole.h"
+#include "Controls/NCFrameWnd.h"
+#include "Window/NCVirtualWndMain.h"
+#include "Console/NConsoleWnd.h"
+#include "Binding/UIScript.h"
 #include "WinInput.h"
 
 #include <gtest/gtest.h>
@@ -33,8 +34,6 @@ class NCControlsTestFrame : public NCFrameWnd
 // The script class "Interface.ControlsTestScript" whose events journal.
 UClass* ControlsScriptClass();
 
-void PrintTo(const FString& Text, std::ostream* Out);
-void PrintTo(const TArray<FString>& Lines, std::ostream* Out);
 TArray<FString> Lines(std::initializer_list<const TCHAR*> Items);
 
 class ControlsTest : public ::testing::Test

@@ -4,7 +4,7 @@
 #include "ControlsTest.h"
 
 #include "Log.h"
-#include "NCDrawerWindowInfo.h"
+#include "Controls/NCDrawerWindowInfo.h"
 #include "Texture.h"
 
 namespace

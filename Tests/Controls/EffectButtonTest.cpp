@@ -2,10 +2,10 @@
 // release by effect type, and what it paints while glowing and blinking.
 #include "ControlsTest.h"
 
-#include "NCEffectButton.h"
+#include "Controls/NCEffectButton.h"
 #include "Texture.h"
 #include "TextureRegistry.h"
-#include "XMLUIManager.h"
+#include "Loader/XMLUIManager.h"
 
 #include <vector>
 

@@ -3,15 +3,15 @@
 // window minimises into, and the decorations a window definition asks for.
 #include "ControlsTest.h"
 
-#include "NCFrameCtrl.h"
-#include "NCGDevice.h"
-#include "NCIcon.h"
+#include "Controls/NCFrameCtrl.h"
+#include "Window/NCGDevice.h"
+#include "Window/NCIcon.h"
 #include "GameData.h"
 #include "Texture.h"
 #include "TextureRegistry.h"
-#include "XMLDataManager.h"
-#include "XMLManager.h"
-#include "XMLUIManager.h"
+#include "Loader/XMLDataManager.h"
+#include "Loader/XMLManager.h"
+#include "Loader/XMLUIManager.h"
 
 #include <filesystem>
 #include <fstream>

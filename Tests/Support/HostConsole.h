@@ -4,7 +4,7 @@
 #pragma once
 
 #include "GameEngine.h"
-#include "NConsoleWnd.h"
+#include "Console/NConsoleWnd.h"
 
 inline NConsoleWnd* ConstructHostConsole(UGameEngine& Engine)
 {

@@ -1,0 +1,155 @@
+// The script classes of windows: UUIEventManager, the base of every script-side class, with the
+// natives scripts use for UI events, UI states and event parameters; UUIScript, the script class
+// of frame windows, with the script events; and UGFxUIScript, that of Flash windows.
+//
+// A script event (eventOnShow ...) calls the script function named by its PANDREL_ name on the
+// script object, with a parameter block that holds the event's parameters in declared order.
+// Handles of every handle class travel as UWindowHandle references.
+#pragma once
+
+#include "ParamMap.h"
+#include "Binding/ScriptClass.h"
+#include "Binding/ScriptStructsItem.h"
+
+class UWindowHandle;
+class User;
+struct FPetInfo;
+struct FSummonInfo;
+struct FUserInfo;
+struct PetInfo;
+struct SummonInfo;
+
+class PANDREL_API UUIEventManager : public UInteractions
+{
+    DECLARE_SCRIPT_CLASS(UUIEventManager, UInteractions)
+
+    // (int EventID): subscribes this object, when it is a UUIScript, to the UI event.
+    void execRegisterEvent(FFrame& Stack, void* const Result);
+    void execMessageBox(FFrame& Stack, void* const Result);
+    void execSMessageBox(FFrame& Stack, void* const Result);
+    // (int EventID, optional string Param = ""): raises the UI event.
+    void execExecuteEvent(FFrame& Stack, void* const Result);
+    // string (): the current UI state's name; empty before the console exists.
+    void execGetUIState(FFrame& Stack, void* const Result);
+    // (string State): asks for a change to the state, without forcing it.
+    void execSetUIState(FFrame& Stack, void* const Result);
+    // (string WindowName, string State): adds the window, found by its name (and created on
+    // demand), to the state's windows; a missing window is reported by the UI manager.
+    void execRegisterState(FFrame& Stack, void* const Result);
+    // (out string Param, string Key, string Value): appends a wrapped string pair.
+    void execParamAdd(FFrame& Stack, void* const Result);
+    // (out string Param, string Key, INT64 Value): appends a wrapped 64-bit pair.
+    void execParamAddINT64(FFrame& Stack, void* const Result);
+    // bool (string Param, string Key, out int Value) and the 64-bit, float and string forms:
+    // TRUE and the value when the key is present; FALSE, and the variable kept, when not.
+    void execParseInt(FFrame& Stack, void* const Result);
+    void execParseINT64(FFrame& Stack, void* const Result);
+    void execParseFloat(FFrame& Stack, void* const Result);
+    void execParseString(FFrame& Stack, void* const Result);
+};
+
+class PANDREL_API UUIScript : public UUIEventManager
+{
+    DECLARE_SCRIPT_CLASS(UUIScript, UUIEventManager)
+
+public:
+    // Bit 0 of the flag word: the script's frame window exists.
+    static constexpr DWORD FLAG_WindowExists = 0x1;
+
+    UBOOL IsWindowExists() const { return (m_dwScriptFlags & FLAG_WindowExists) != 0; }
+    void SetWindowExists(UBOOL bExists)
+    {
+        m_dwScriptFlags = bExists ? (m_dwScriptFlags | FLAG_WindowExists) : (m_dwScriptFlags & ~FLAG_WindowExists);
+    }
+
+    // Binds the script to the handle of its frame window.
+    void SetOwnerWndHandle(UWindowHandle* Handle) { m_pOwnerWndHandle = Handle; }
+
+    // Conversions of engine records into script structures. The pet and summon forms do nothing
+    // when either pointer is null; User2FUserInfo leaves the structure alone for a null user.
+    void Pet2FSummonInfo(const SummonInfo* Record, FSummonInfo* Info);
+    void Pet2FPetInfo(const PetInfo* Record, FPetInfo* Info);
+    void User2FUserInfo(const User* Record, FUserInfo* Info);
+
+    // Script events.
+    void eventOnLoad();
+    void eventOnShow();
+    void eventOnHide();
+    void eventOnTick();
+    void eventOnEvent(INT EventID, const FString& Param);
+    void eventOnEventWithParamMap(INT EventID, FParamMap Params);
+    void eventOnRegisterEvent();
+    void eventOnEnterState(FName State);
+    void eventOnExitState(FName State);
+    void eventOnMinimize();
+    void eventOnDefaultPosition();
+    void eventOnSendPacketWhenHiding();
+    void eventOnDrawerShowFinished();
+    void eventOnDrawerHideFinished();
+    void eventOnReceivedCloseUI();
+    void eventOnTimer(INT TimerID);
+    void eventOnSetFocus(UWindowHandle* Window, DWORD bFocused);
+    void eventOnKeyDown(UWindowHandle* Window, BYTE Key);
+    void eventOnKeyUp(UWindowHandle* Window, BYTE Key);
+    void eventOnLButtonDown(UWindowHandle* Window, INT X, INT Y);
+    void eventOnLButtonUp(UWindowHandle* Window, INT X, INT Y);
+    void eventOnLButtonDblClick(UWindowHandle* Window, INT X, INT Y);
+    void eventOnRButtonDown(UWindowHandle* Window, INT X, INT Y);
+    void eventOnRButtonUp(UWindowHandle* Window, INT X, INT Y);
+    void eventOnRButtonDblClick(UWindowHandle* Window, INT X, INT Y);
+    void eventOnMButtonDown(UWindowHandle* Window, INT X, INT Y);
+    void eventOnMButtonUp(UWindowHandle* Window, INT X, INT Y);
+    void eventOnMouseMove(UWindowHandle* Window, INT X, INT Y);
+    void eventOnMouseOver(UWindowHandle* Window);
+    void eventOnMouseOut(UWindowHandle* Window);
+    void eventOnDragItemStart(const FString& WindowName, FItemInfo Item);
+    void eventOnDragItemEnd(const FString& WindowName);
+    void eventOnDropItem(const FString& WindowName, FItemInfo Item, INT X, INT Y);
+    void eventOnDropItemWithHandle(UWindowHandle* Window, FItemInfo Item, INT X, INT Y);
+    void eventOnDropItemSource(const FString& WindowName, FItemInfo Item);
+    void eventOnDropWnd(UWindowHandle* Target, UWindowHandle* Dropped, INT X, INT Y);
+    void eventOnClickButton(const FString& Name);
+    void eventOnClickButtonWithHandle(UWindowHandle* Button);
+    void eventOnRClickButton(const FString& Name);
+    void eventOnButtonTimer(DWORD bFired);
+    void eventOnClickCheckBox(const FString& WindowName);
+    void eventOnComboBoxItemSelected(const FString& WindowName, INT Index);
+    void eventOnChangeEditBox(const FString& WindowName);
+    void eventOnCompleteEditBox(const FString& WindowName);
+    void eventOnChatMarkedEditBox(const FString& WindowName);
+    void eventOnClickItem(const FString& WindowName, INT Index);
+    void eventOnDBClickItem(const FString& WindowName, INT Index);
+    void eventOnRClickItem(const FString& WindowName, INT Index);
+    void eventOnRDBClickItem(const FString& WindowName, INT Index);
+    void eventOnSelectItemWithHandle(UWindowHandle* Window, INT Index);
+    void eventOnDBClickItemWithHandle(UWindowHandle* Window, INT Index);
+    void eventOnRClickItemWithHandle(UWindowHandle* Window, INT Index);
+    void eventOnLButtonClickListBoxItem(const FString& WindowName, INT Index);
+    void eventOnRButtonClickListBoxItem(const FString& WindowName, INT Index);
+    void eventOnDBClickListBoxItem(const FString& WindowName, INT Index);
+    void eventOnClickListCtrlRecord(const FString& WindowName);
+    void eventOnDBClickListCtrlRecord(const FString& WindowName);
+    void eventOnTabSplit(const FString& TabName);
+    void eventOnTabMerge(const FString& TabName);
+    void eventOnProgressTimeUp(const FString& WindowName);
+    void eventOnModifyCurrentTickSliderCtrl(const FString& WindowName, INT Tick);
+    void eventOnTextureAnimEnd(UWindowHandle* Control);
+    void eventOnPropertyControllerResize(UWindowHandle* Control, INT Height);
+    void eventOnHtmlMsgHideWindow(UWindowHandle* Control);
+    void eventOnFlashCtrlMsg(UWindowHandle* Control, const FString& Message);
+    void eventOnCallUCFunction(const FString& First, const FString& Second);
+
+    // The handle of the frame window this script belongs to; null until bound.
+    UWindowHandle* m_pOwnerWndHandle;
+    DWORD m_dwScriptFlags;
+};
+
+class PANDREL_API UGFxUIScript : public UUIScript
+{
+    DECLARE_SCRIPT_CLASS(UGFxUIScript, UUIScript)
+
+    // Script events of Flash windows.
+    void eventOnFocus(DWORD bFocused, DWORD Flag);
+    void eventOnFlashLoaded();
+    void eventOnCallUCLogic(INT Value, const FString& Text);
+};

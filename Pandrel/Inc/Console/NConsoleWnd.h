@@ -1,0 +1,385 @@
+// NConsoleWnd: the UI console object, the module's implementation of the host's UI-console
+// interface. The host constructs it through its class, calls Init with the engine, Tick once per
+// frame and Destroy at the end; the console owns the root window manager, the root window
+// "Console" and the managers the rest of the module shares, and runs the UI timers.
+#pragma once
+
+#include "Chat/NCBuilderCommandManager.h"
+#include "Binding/ScriptClass.h"
+#include "SteamAPI.h"
+#include "Console/UIGameStateManager.h"
+#include "Win32Types.h"
+
+class APawn;
+class NCConsole;
+class NCConstantManager;
+class NCDataManager;
+struct NCDialogBoxInfo;
+class NCChatChannelManager;
+class NCInventoryManager;
+class NCItem;
+class NCPledgeDataManager;
+class NCShortcutItemManager;
+class NCShortcutManager;
+class NCTimeMeasureManager;
+class NCTooltipManager;
+class NCTrackerManager;
+class NCVirtualWndMain;
+class NCWindowBase;
+class NCWnd;
+class NCXMLChatManager;
+class NPersonalConnectionDataManager;
+class UCanvas;
+class UGameEngine;
+class UTexture;
+class UUIDataManager;
+class User;
+
+// One UI timer: counted in frame time by the console, never by the operating system.
+struct NCTimerInfo
+{
+    INT ID;
+    // Milliseconds.
+    UINT Interval;
+    UBOOL bKilled;
+    // Seconds since the last firing.
+    FLOAT Elapsed;
+    // The window notified when the timer fires; may be null.
+    NCWindowBase* Owner;
+};
+
+class PANDREL_API NConsoleWnd : public UQvConsoleWnd
+{
+    DECLARE_SCRIPT_CLASS(NConsoleWnd, UQvConsoleWnd)
+
+    NConsoleWnd();
+
+    // Host entry points.
+    // Finalize, then the host's Destroy.
+    void Destroy() override;
+    // 0 for a null engine; else keeps the engine and initialises on the game window of its
+    // first viewport; 1.
+    INT Init(UGameEngine* Engine) override;
+    // The frame: UI timers, manager ticks (the UI state's update among them), window ticks, the
+    // Flash UI, chat, a pending UI state change, builder commands and the Steam callbacks, in
+    // that order.
+    void Tick(FLOAT DeltaSeconds) override;
+
+    // Creates the root window manager, the root window and the managers, then the XML UI and the
+    // Flash UI. Once only; always 1.
+    INT Initialize(HWND Window);
+    // Loads the UI definition and creates its windows; 0, with the reason on the UI debug
+    // output, when either fails.
+    INT InitializeXMLUI();
+    // Starts the Flash UI (unless bAlreadySetUp) and creates its windows; 0 on the first failure.
+    INT InitializeGFxUI(INT bAlreadySetUp);
+    // Tears down everything Initialize made: the window tree first, then the managers. Runs once
+    // per Initialize.
+    void Finalize();
+
+    // Called for every window being destroyed: its timers are killed and it stops ticking.
+    void OnDestroyWnd(NCWindowBase* Window);
+
+    // UI timers of GConsoleWnd. NSetTimer appends a timer and returns its id; NKillTimer marks the
+    // first live timer of that id and owner killed (1), or finds none (0).
+    static INT NSetTimer(INT TimerID, UINT Interval, NCWindowBase* Owner);
+    static INT NKillTimer(INT TimerID, NCWindowBase* Owner);
+    // The timer pass of a frame: removes killed timers, advances the others and notifies the
+    // owners of those due (script event OnTimer, then message 275), in creation order.
+    void ProcessTimerTick(FLOAT DeltaSeconds);
+
+    // Windows of GConsoleWnd that get Tick every frame: added once, removed wherever listed.
+    static void EnableTick(NCWnd* Window);
+    static void DisableTick(NCWnd* Window);
+
+    // Shows a line in the UI debug window of the root window (kind 1 error, 2 warning, else a
+    // script line when ScriptFlag is set, or a plain one); the root window has no such window yet.
+    void PrintMsgUIDebugWnd(const TCHAR*, INT, INT) {}
+
+    // The Steam overlay was opened or closed.
+    void OnGameOverlayActivated(GameOverlayActivated_t* Record);
+
+    // Input and render entry (NConsoleWndInput.cpp).
+    // A window message of the game window (the first argument is not read): key press times,
+    // the console's own keys, then the root window manager; a key nobody takes goes to the
+    // shortcut keys, and what is left the host console state may claim. 1 when handled; 0 before
+    // Initialize and after Finalize.
+    INT DispatchWndMsg(HWND Window, UINT Msg, WPARAM wParam, LPARAM lParam) override;
+    // The engine's own input events (host key, action 1 press / 3 release, axis value): the
+    // mouse buttons and the wheel become window messages at the pointer's screen position.
+    INT MasterConsoleEventProcess(INT Key, INT Action, FLOAT Value) override;
+    // Paints every shown window over Canvas, bound to the drawing device for this pass only.
+    INT ConsolePostRender(UCanvas* Canvas) override;
+    // Routes the frame's mouse move, once.
+    void PostProcessMessage() override;
+    // The shortcut keys of a message no window took; 1 when a shortcut command handled it.
+    INT HookShortCutKey(UINT Msg, WPARAM wParam, LPARAM lParam);
+    // Runs the shortcut command bound to the key (action 1 press, 3 release) with the modifiers
+    // held, in the current UI state; 1 when it handled it.
+    INT HandleKeyboardInput(INT Key, INT Action);
+    // The shortcut-command executor: runs one command with its key and the seconds since the key
+    // went down; non-zero when handled. Until the shortcut handlers exist every command goes to
+    // the first viewport's input object.
+    INT ArenaSelectTarget(const FString& Command, INT Key, DOUBLE Seconds);
+    // A full-screen movie was stopped: raises UI event 5624.
+    void OffFullScreenMovie();
+    // The host clock time (appSeconds) at which the key went down, 0.0 while it is up.
+    DOUBLE GetKeyPressTime(INT Key) const;
+
+    // Item drag and drop (NConsoleWndDragDrop.cpp).
+    enum EDragDropState : INT
+    {
+        DDS_None = 0,
+    };
+    // The state (DDS_None when nothing is dragged, else the kind of drag, 1 or 2); fills each
+    // output that is not null with the dragged item and the window the drag started from.
+    INT GetDragDropState(NCItem** OutDragged, NCWindowBase** OutSource) const;
+    // Stores the state, item and source. DDS_None ends a drag: item, source and drop target are
+    // cleared and so is the drag-cursor lock; states 1 and 2 show the drag cursor (index 4) with
+    // the cursor texture and set the lock.
+    void SetDragDropState(INT State, NCItem* Dragged, UTexture* CursorTexture, NCWindowBase* Source);
+    // The window that accepted the drop; only while a drag is in progress.
+    void SetDropTargetWnd(NCWindowBase* Window);
+    NCWindowBase* GetDropTargetWnd() const { return m_pDropTargetWnd; }
+
+    // UI game states (UIGameStateManager): a change asked while one already happened in this
+    // frame waits for the next frame.
+    void SetUIState(const FString& Name, INT bForce);
+    const FString& GetUIState() const { return m_StateManager.GetCurrentStateName(); }
+    UIGameStateManager& GetStateManager() { return m_StateManager; }
+    // The state manager of GConsoleWnd; nothing for a null window or an empty name.
+    static void RegisterUIState(NCWindowBase* Window, const FString& Name);
+    static void ClearStateWindowLists();
+    static INT GetStateChangeLog(INT Index, FString& Name, INT& Milliseconds);
+
+    // System messages, chat lines and popups.
+    void AddSystemMessage(INT Id);
+    // A line of the chat's system-message list.
+    void AddSystemMessage(const FString& Text, INT Id, INT Kind);
+    static void MakeFullSystemMsg(FString& Out, const FString& Format, const TArray<FString>& Params,
+                                  UBOOL bKoreanParticle);
+    static void MakeFullSystemMsg(FString& Out, const FString& Format, const FString& Param1, const FString& Param2,
+                                  const FString& Param3, const FString& Param4, const FString& Param5);
+    // UI event 581 with the text; nothing for an empty text.
+    void SendMessageToUIMessageWnd(const FString& Text);
+    // The system messages' popup (dialog 30): with a composed text, or with message Id's own texts.
+    void ShowSystemMsgPopupDialog(const FString& Text, INT Id);
+    void ShowSystemMsgPopupDialog(INT Id);
+    // The common single-button message box with the text.
+    static void ShowMessageBox(const FString& Text);
+    // Subscribes a script object to a UI event (the script native RegisterEvent comes here).
+    static void RegisterUIEvent(INT EventID, UObject* Script);
+    // Composes the dialog's message and hands the request to the root window's dialog box; 0 when
+    // nothing was shown.
+    INT ShowDialogBox(NCDialogBoxInfo* Info);
+
+    // Names typed by the player: 0 for an empty name, one holding a filtered word or the name of
+    // an NPC (the given text is not changed); else 1.
+    INT CheckUsableName(const FString& Name);
+    // 0 when the text holds "&", else 1.
+    static INT CheckHTMLDelimiterChar(const FString& Text);
+    // Replaces every filtered word of the game data found in Text (after lower-casing it); 1 when
+    // one was found.
+    INT FilterObsceneString(FString& Text);
+
+    // Small services.
+    INT IsStandingAttack();
+    INT IsPKMode();
+    void EnablePKMode() { m_bPKMode = 1; }
+    void DisablePKMode() { m_bPKMode = 0; }
+    // UI event 660: whether the joystick can be used and is in use.
+    void UpdateJoypadStatus();
+    // The first viewport's size; 1.
+    INT GetViewportSize(INT& Width, INT& Height);
+    // Ignored while a drag holds the cursor.
+    void SetQvCursor(INT Index, UTexture* Texture, UTexture* DragTexture);
+    // After the client language changed and the game data's texts were reloaded.
+    void ResetConsoleLanguage();
+
+    // Screen modes: 0 full screen, 1 fake full screen, 2 floating window.
+    INT GetScreenMode();
+    void ChangeFullScreenMode(INT Mode);
+    void ToggleFullScreenMode();
+    // Flash event 5871 when the full-screen flag changed.
+    void NotifyFullScreenChanged();
+
+    // Sounds: by the console's sound table (an index outside it is logged and ignored) or by name.
+    void PlayConsoleSound(INT Index);
+    void PlayConsoleSound(const TCHAR* Name, INT Flag);
+    void PlayConsoleVoice(const TCHAR* Name);
+    void PlayConsoleSoundWithFadeMusic(const TCHAR* Name, FLOAT FadeOutSeconds, FLOAT FadeInSeconds);
+    void StopConsoleMusic();
+
+    // Joypad extensions: UI events 590/600 and 610/620.
+    void SetJoyPadEx1On(UBOOL bOn);
+    void SetJoyPadEx2On(UBOOL bOn);
+
+    // The window being dragged; a new one ends the drag of the previous one (0x504).
+    NCWindowBase* GetCurrentDraggingWnd() const { return m_pDraggingWnd; }
+    void SetCurrentDraggingWnd(NCWindowBase* Window);
+
+    // The host's mark flag put aside (and cleared) and restored.
+    void SetPrevQvMark(INT Value);
+    void RestorePrevQvMark();
+
+    // Key bindings stored on the server.
+    INT RequestKeyMapping();
+    INT RequestSaveKeyMapping(const BYTE* Data, INT Size);
+
+    // Video capture notices: UI events 5420, 5430 and 5440.
+    void SendVideoCaptureStartEvent();
+    void SendVideoCaptureEndEvent();
+    void SendVideoCaptureFailDiskSpaceEvent();
+
+    INT IsEnableCopynPaste() { return 0; }
+    // 1 on a server for ages 15 and up (age-limit code 0).
+    INT IsLimitContentForYoungUsers();
+    FString GetAdditionalItemName(INT ClassID);
+    INT HasAdditionalName(INT ClassID);
+    INT RequestPledgePower(INT First, INT Second, INT Third);
+    INT RequestMultiSellChoose(QvParamStack& Stack);
+    // The NPC's show-HP flag; 0 for an NPC the game data lacks.
+    INT IsHPShowableNPC(INT NpcID);
+    void RaiseUIEvent3340();
+
+    // More services (NConsoleWndServices2.cpp).
+    // Styled chat pieces (style 1 plain, 3 coloured; colour ARGB; flag the underline), printed as
+    // one system line; -1 when there is no chat manager.
+    INT AddStyledMessage(const FString& Text, INT Style, DWORD Color, INT Flag);
+    void ClearStyledMessage();
+    void PrintStyledMessage();
+    // Shows the option window (sound 5, focus) or hides it (sound 6); nothing when there is none.
+    void ShowOptionWnd();
+    // Runs a console command through the first viewport; its result, 0 without a viewport.
+    INT PassCommandToUnreal(const FString& Command);
+    // The rendering device was lost or reset; the Flash UI follows it.
+    void NotifyLostDevice();
+    INT NotifyResetDevice(void* DeviceParameters);
+    // The canvas follows the new resolution; then UI event 2900 with the new size.
+    void NotifyResolutionChanged(INT Width, INT Height);
+    // The first viewport's canvas; null without a viewport.
+    UCanvas* GetCanvasPointer();
+    // The joypad radar's rectangle, kept by the root window.
+    void SetJoypadRadar(INT Left, INT Top, INT Right, INT Bottom);
+    // The user the joypad aims at: the first actor along the aim, or the one after (Direction 1)
+    // or before (0, wrapping to the last) the current target; null when nothing is hit. Range
+    // (truncated) and the four aim values go to the level's multi-hit test unchanged.
+    User* GetJoypadTargetUser(FLOAT Range, INT CurrentTargetID, INT Direction, INT Aim1, INT Aim2, INT Aim3, INT Aim4);
+    // The server's copy of the key bindings.
+    void ReceiveKeyMapping(const BYTE* Data, INT Size);
+    // The quest target on or off (UI event 1820 / 1830); off also drops the 3D arrow's target.
+    void SetQuestOn(UBOOL bOn);
+    // Starts one run of the macro.
+    void UseMacro(INT MacroID);
+    // Operations of the console interface that have no effect.
+    void DiscardParamStack(const QvParamStack&) {}
+    void IgnoreValue(INT) {}
+    void IgnoreValuePair(INT, INT) {}
+
+    // Once per frame from the paint entry: the cursor over the 3D world.
+    void UpdateContextCursor();
+
+    // Operations of other parts of the console, in the form the services above need.
+    // The account login and the server-list request of the network object.
+    INT RequestAuthLogin(const FString& Account, const FString& Password, INT OneTimePassword);
+    INT RequestServerList();
+    // The age-limit code of the server (0 ages 15 and up, 1 ages 18 and up, 2 any other);
+    // setting it raises UI event 170.
+    INT GetServerAgeLimit() const { return m_nServerAgeLimit; }
+    void SetServerAgeLimit(INT AgeLimit);
+    // Null for an item the game data lacks.
+    const TCHAR* GetItemName(INT ClassID);
+    // The name of the class's type; null when the class has none.
+    const TCHAR* GetClassType(INT ClassID);
+    // The world as the engine shows it.
+    APawn* GetPlayerSelfPawn();
+    APawn* GetTargetedActor(INT Flag);
+    APawn* GetTargetItem();
+    User* GetUserDataInfo(INT ObjectID);
+    User* GetPlayerInfo();
+    User* GetSelectedUser();
+    // These come with the player's pawn, the chat entry, the game data caches and the contents
+    // handlers; they have nothing to do yet.
+    void HideMyPawn(INT) {}
+    void ApplyChatEntryMode() {}
+    void ClearGamingData() {}
+    void OnTrainingRoomStateCheck() {}
+    void InitializeOlyimpiadUserInfo() {}
+
+    UGameEngine* GetEngine() const { return m_pEngine; }
+    NCVirtualWndMain* GetVirtualWndMain() const { return m_pVirtualWndMain; }
+    NCConsole* GetConsole() const { return m_pConsole; }
+    UBOOL IsInitialized() const { return m_bInitialized; }
+    FLOAT GetDeltaTime() const { return m_fDeltaTime; }
+    const TArray<NCTimerInfo>& GetTimers() const { return m_Timers; }
+    NCDataManager* GetDataManager() const { return m_pDataManager; }
+    NCXMLChatManager* GetChatManager() const { return m_pChatManager; }
+    NCShortcutManager* GetShortcutManager() const { return m_pShortcutManager; }
+    UUIDataManager* GetUIDataManager() const { return m_pUIDataManager; }
+
+private:
+    // The cursor over a character (UpdateContextCursor).
+    INT ChooseUserCursor(APawn* Actor, User* Target);
+    UBOOL IsPlayersServant(const User* Target) const;
+    void CreateManagers();
+    void DeleteManagers();
+    void DestroyWindowTree();
+    void TickManagers(FLOAT DeltaSeconds);
+    void TickWindows(FLOAT DeltaSeconds);
+    void NotifyDueTimers();
+
+    UGameEngine* m_pEngine = nullptr;
+    NCVirtualWndMain* m_pVirtualWndMain = nullptr;
+    NCConsole* m_pConsole = nullptr;
+    FLOAT m_fDeltaTime = 0.f;
+    NCShortcutManager* m_pShortcutManager = nullptr;
+    NCShortcutItemManager* m_pShortcutItemManager = nullptr;
+    NCConstantManager* m_pConstantManager = nullptr;
+    UIGameStateManager m_StateManager;
+    NCBuilderCommandManager m_BuilderCommandManager;
+    NCTrackerManager* m_pTrackerManager = nullptr;
+    NCDataManager* m_pDataManager = nullptr;
+    UUIDataManager* m_pUIDataManager = nullptr;
+    NCPledgeDataManager* m_pPledgeDataManager = nullptr;
+    NCInventoryManager* m_pInventoryManager = nullptr;
+    NPersonalConnectionDataManager* m_pPersonalConnectionData = nullptr;
+    NCTooltipManager* m_pTooltipManager = nullptr;
+    NCTimeMeasureManager* m_pTimeMeasureManager = nullptr;
+    NCXMLChatManager* m_pChatManager = nullptr;
+    NCChatChannelManager* m_pChatChannelManager = nullptr;
+    TArray<NCTimerInfo> m_Timers;
+    // The due timers of the running pass, (id, owner); a window destroyed before its turn is
+    // cleared from it so that it is never notified.
+    TArray<NCTimerInfo> m_FiringTimers;
+    CCallback<NConsoleWnd, GameOverlayActivated_t> m_OverlayCallback;
+    UBOOL m_bInitialized = 0;
+    TArray<NCWnd*> m_TickingWindows;
+    UBOOL m_bPKMode = 0;
+    NCWindowBase* m_pDraggingWnd = nullptr;
+    UBOOL m_bSavedQvMark = 0;
+    INT m_nSavedQvMark = 0;
+    INT m_nServerAgeLimit = 0;
+
+    // Input entry.
+    static constexpr INT KeyTimeCount = 255;
+    INT DispatchUnclaimedMsg(UINT Msg);
+    UBOOL IsConsoleKeyFiltered(UINT Msg, WPARAM Key) const;
+    void HandleStateKeys(WPARAM Key);
+    UBOOL IsKeyTakenByFocusedWindow(INT Key) const;
+    const TCHAR* FindShortcutCommand(INT Action, INT Key, INT First, INT Second);
+    DOUBLE m_KeyPressTimes[KeyTimeCount] = {};
+    INT m_nWheelDelta = 0;
+    UBOOL m_bWheelConsumed = 0;
+    // Item drag and drop.
+    INT m_DragDropState = DDS_None;
+    NCItem* m_pDraggedItem = nullptr;
+    NCWindowBase* m_pDragSource = nullptr;
+    NCWindowBase* m_pDropTargetWnd = nullptr;
+};
+
+// The console; set at the start of Initialize, cleared only when the console object is destroyed.
+PANDREL_API extern NConsoleWnd* GConsoleWnd;
+// The game window given to Initialize; cleared by Finalize.
+PANDREL_API extern HWND GConsoleHwnd;
+// The canvas of the engine's first viewport, kept by Initialize.
+PANDREL_API extern UCanvas* GConsoleCanvas;

@@ -1,0 +1,160 @@
+// XMLUIData: the definition of one element of a UI definition document that becomes a control.
+// It holds the record every element shares (name, extends, flags, size, position, font,
+// tooltip, tab order, scroll-bar offsets), reads it from the element's DefaultProperty child,
+// inherits unset values from the definition it extends, and writes/reads it in the cache.
+#pragma once
+
+#include "Core.h"
+#include "Binding/Package.h"
+#include "Map.h"
+#include "Loader/XMLUIRecords.h"
+
+class NCWnd;
+class XMLNode;
+
+// Tri-state flags: 1 "true", 0 "false", -1 not given.
+constexpr INT XML_TRISTATE_UNSET = -1;
+
+class PANDREL_API XMLUIData
+{
+public:
+    DECLARE_GMALLOC_NEW
+
+    XMLUIData();
+    virtual ~XMLUIData();
+    XMLUIData(const XMLUIData&) = delete;
+    XMLUIData& operator=(const XMLUIData&) = delete;
+
+    // Reads the DefaultProperty child of the element; 0 (with a report) on the first failure.
+    virtual UBOOL Process(XMLNode* Node, const FString& ParentName);
+    // Links the definition that "extends" names (among the holding window's children when there
+    // is a holding window, else among the UI manager's top-level windows); a link that would
+    // close a cycle is refused with a report. Always 1.
+    virtual UBOOL PreCreate();
+    // Builds the definition's control under Parent (the root window when null), entering it in
+    // NameTable when one is given; 1 on success. A type without an element class of its own
+    // gets a plain window.
+    virtual UBOOL Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent);
+    // The control made last from this definition; not owned.
+    NCWnd* GetWnd() const { return m_pWnd; }
+
+    virtual void SetType(const FString& Type) { m_strType = Type; }
+    virtual void SetName(const FString& Name) { m_strName = Name; }
+    virtual void SetExtends(const FString& Extends) { m_strExtends = Extends; }
+    virtual void SetAlwaysOnTop(INT Value) { m_iAlwaysOnTop = Value; }
+    virtual void SetAlwaysOnBack(INT Value) { m_iAlwaysOnBack = Value; }
+    virtual void SetEqualToParentSize(INT Value) { m_iEqualToParentSize = Value; }
+    virtual void SetVirtual(INT Value) { m_iVirtual = Value; }
+    virtual void SetSuperChild(INT Value) { m_iSuperChild = Value; }
+    virtual void SetAbsoluteSize(INT Width, INT Height);
+    virtual void SetRelativeSize(FLOAT WidthRate, FLOAT HeightRate, INT OffsetWidth, INT OffsetHeight, const FString& RelativeTo);
+    virtual void SetPosition(INT AnchorPoint, INT RelativePoint, const FString& RelativeTo, FLOAT OffsetX, FLOAT OffsetY, INT Anchored);
+    virtual void SetParentData(XMLUIData* Data) { m_pParentData = Data; }
+
+    virtual FString GetType() const { return m_strType; }
+    virtual FString GetName() const { return m_strName; }
+    virtual FString GetExtends() const { return m_strExtends; }
+    virtual INT GetAlwaysOnTop() const;
+    virtual INT GetAlwaysOnBack() const;
+    virtual INT GetEqualToParentSize() const;
+    virtual INT GetVirtual() const;
+    virtual INT GetSuperChild() const;
+    virtual INT GetAnchored() const;
+    virtual XMLUISize* GetSize() const;
+    virtual XMLUIPosition* GetPosition() const;
+    virtual XMLUIData* GetParentData() const { return m_pParentData; }
+    virtual INT GetFontLineType(const FString& Text) const;
+    virtual FString GetFontLineTypeString(INT LineType) const;
+    virtual INT GetScrollBarOffsetX() const;
+    virtual INT GetScrollBarOffsetY() const;
+    virtual INT GetScrollBarOffsetHeight() const;
+
+    virtual DWORD AddPandrelStyle(DWORD Bits);
+    virtual DWORD GetPandrelStyle() const { return m_dwPandrelStyle; }
+    virtual void RemovePandrelStyle(DWORD Bits) { m_dwPandrelStyle &= ~Bits; }
+
+    // The record of the definition cache; reads when the archive loads, writes when it saves.
+    // A record that cannot be read sets the archive's error flag.
+    virtual void Serialize(FArchive& Ar);
+
+    virtual FString GetParentName() const { return m_strParentName; }
+    virtual XMLUIData* GetExtendsData() const { return m_pExtendsData; }
+
+    virtual void Init();
+    virtual void Destroy();
+
+    // Gives the window the draw information of the definition's font record (nothing without
+    // one): the named style's, then the named font, the colour when it has an alpha byte and the
+    // line type when given. A window that already holds a valid font keeps it (and, with
+    // bRecursive, so do its children and the windows below them).
+    void ApplyFontDrawInfo(UBOOL bRecursive);
+
+    // Read-only views of the fields that have no getter of their own.
+    INT GetRelativeDragRaw() const { return m_iRelativeDrag; }
+    const FString& GetTabPreOrder() const { return m_strTabPreOrder; }
+    const FString& GetTabPostOrder() const { return m_strTabPostOrder; }
+    const XMLUIFontInfo* GetFontInfo() const { return m_pFont; }
+    const FString& GetTooltipType() const { return m_strTooltipType; }
+    INT GetTooltipText() const { return m_iTooltipText; }
+    INT GetTooltipAppearanceTime() const { return m_iTooltipAppearanceTime; }
+
+protected:
+    // Reports Format (one %s: this definition's name) through the UI manager.
+    void ReportError(const TCHAR* Format) const;
+    // The step every element's Create ends with, once m_pWnd holds the new control: the name
+    // table entry, names, style word, registration with the parent, size, anchor, tooltip, tab
+    // order, font, scroll bar, the UI editor's record and the relative-drag flag.
+    UBOOL CreateDefaultProperty(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent);
+    // The tooltip and tab order the definition gives, to its window.
+    void ApplyTooltipAndTabOrder();
+    // The scroll-bar offsets, when any of them is not 0.
+    void ApplyScrollBarOffset();
+    // In the UI editor: the extends name, font style and anchor into the window's editor record.
+    void ApplyEditorInfo();
+    // The relative-drag flag; 1 when not given.
+    void ApplyRelativeDrag();
+
+    NCWnd* m_pWnd = nullptr;
+
+private:
+    UBOOL ProcessSize(XMLNode* Property);
+    UBOOL ProcessPosition(XMLNode* Property);
+    UBOOL ProcessTooltip(XMLNode* Property);
+    void ProcessTabOrder(XMLNode* Property);
+    void ProcessFont(XMLNode* Property);
+    void ProcessScrollBarOffset(XMLNode* Property);
+    // Whether following the extends links from Data comes back to this definition.
+    UBOOL IsExtendedBy(const XMLUIData* Data) const;
+    void SerializeSize(FArchive& Ar);
+    void SerializePosition(FArchive& Ar);
+    void SerializeFont(FArchive& Ar);
+    // Own tri-state unless unset; else Inherited's answer unless unset; else 0.
+    static INT ResolveFlag(INT Own, const XMLUIData* Extended, INT (XMLUIData::*Getter)() const);
+    static INT ResolveOffset(INT Own, const XMLUIData* Extended, INT (XMLUIData::*Getter)() const);
+
+    FString m_strName;
+    FString m_strExtends;
+    FString m_strParentName;
+    INT m_iAlwaysOnTop;
+    INT m_iAlwaysOnBack;
+    INT m_iEqualToParentSize;
+    FString m_strType;
+    FString m_strTabPreOrder;
+    FString m_strTabPostOrder;
+    INT m_iAnchored;
+    INT m_iSuperChild;
+    INT m_iRelativeDrag;
+    XMLUISize* m_pSize = nullptr;
+    XMLUIPosition* m_pPosition = nullptr;
+    XMLUIFontInfo* m_pFont = nullptr;
+    INT m_iVirtual;
+    DWORD m_dwPandrelStyle;
+    FString m_strTooltipType;
+    INT m_iTooltipText;
+    INT m_iTooltipAppearanceTime;
+    XMLUIData* m_pExtendsData = nullptr;
+    XMLUIData* m_pParentData = nullptr;
+    INT m_iScrollBarOffsetX;
+    INT m_iScrollBarOffsetY;
+    INT m_iScrollBarOffsetHeight;
+};

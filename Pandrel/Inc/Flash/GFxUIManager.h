@@ -1,0 +1,52 @@
+// GFxUIManager: the Flash UI manager. For now it delivers UI events to the scripts of Flash
+// windows registered for them; Flash windows themselves come with the Flash UI host.
+#pragma once
+
+#include "Core.h"
+#include "Binding/Package.h"
+#include "Window/UIEventRegistry.h"
+
+class GFxParamObject;
+class NCWindowBase;
+class URenderDevice;
+class UUIScript;
+
+class PANDREL_API GFxUIManager : public TSingleton<GFxUIManager>
+{
+public:
+    // The Flash UI kit is not part of the module yet: set-up succeeds with nothing to load,
+    // except without a render device.
+    UBOOL Init(URenderDevice* RenderDevice) { return RenderDevice != nullptr; }
+    UBOOL PreloadFlashes() { return 1; }
+    UBOOL CreateGFxWndScriptFromUIPackage() { return 1; }
+    UBOOL CreateAllWindows() { return 1; }
+    void Tick(FLOAT) {}
+
+    // The rendering device was lost or reset. Nothing renders Flash yet: both are only counted,
+    // and a reset succeeds.
+    void OnLostDevice() { ++m_nLostDeviceCount; }
+    INT ResetDevice_1(void*)
+    {
+        ++m_nResetDeviceCount;
+        return 1;
+    }
+    INT GetLostDeviceCount() const { return m_nLostDeviceCount; }
+    INT GetResetDeviceCount() const { return m_nResetDeviceCount; }
+
+    // The Flash window of that name; there are no Flash windows yet.
+    NCWindowBase* GetFlashWndFromName(const FString&) { return nullptr; }
+
+    // Subscribes a Flash window's script to an event; a repeated pair is ignored.
+    void RegisterUIEvent(INT EventID, UUIScript* Script);
+    void UnregisterUIEvent(UUIScript* Script);
+
+    // Calls OnEvent on every Flash script registered for the id, newest first; TRUE when any was.
+    UBOOL ExecuteUIEvent(INT EventID, const FString& Param);
+    // Passes a ready value tree to the Flash windows registered for the id; TRUE when any was.
+    UBOOL ExecuteUIEvent(INT EventID, GFxParamObject* Params);
+
+private:
+    FUIEventRegistry m_EventScripts;
+    INT m_nLostDeviceCount = 0;
+    INT m_nResetDeviceCount = 0;
+};

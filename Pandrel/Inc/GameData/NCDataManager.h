@@ -1,0 +1,35 @@
+// NCDataManager: the UI-side cache of game data, a host object owned by the console and kept in
+// the root set. So far it holds the player's macros.
+#pragma once
+
+#include "GameData/NCMacro.h"
+#include "Binding/ScriptClass.h"
+
+class PANDREL_API NCDataManager : public UObject
+{
+    DECLARE_SCRIPT_CLASS(NCDataManager, UObject)
+
+    INT MacroGetCount() const { return m_Macros.Num(); }
+    // The macro at Index; null outside 0..count-1.
+    NCMacro* MacroGetNth(INT Index) const { return m_Macros.IsValidIndex(Index) ? m_Macros[Index] : nullptr; }
+    // Starts one run of the macro of that id; null when there is none.
+    NCMacro* MacroSetUsed(INT MacroID)
+    {
+        for (NCMacro* Macro : m_Macros)
+        {
+            if (Macro->GetID() == MacroID)
+            {
+                Macro->SetUsed();
+                return Macro;
+            }
+        }
+        return nullptr;
+    }
+
+    // The quest target: followed while the flag is set; the 3D arrow's target type (0 none).
+    BYTE bQuestOn = 0;
+    INT Arrow3DTargetType = 0;
+
+private:
+    TArray<NCMacro*> m_Macros;
+};

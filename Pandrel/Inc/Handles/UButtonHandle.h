@@ -1,0 +1,20 @@
+// UButtonHandle: the script handle of a button. Its natives reach the button the handle is
+// bound to; they do nothing (and return 0) while the handle has no button.
+#pragma once
+
+#include "Handles/UWindowHandle.h"
+
+class NCButton;
+
+class PANDREL_API UButtonHandle : public UWindowHandle
+{
+    DECLARE_SCRIPT_CLASS(UButtonHandle, UWindowHandle)
+
+    // The bound window when it is a button, else null.
+    NCButton* GetButton() const;
+
+    // (int Value): stores the button's value.
+    void execSetButtonValue(FFrame& Stack, void* const Result);
+    // int (): the button's value.
+    void execGetButtonValue(FFrame& Stack, void* const Result);
+};

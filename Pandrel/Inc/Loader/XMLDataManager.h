@@ -1,0 +1,153 @@
+// XMLDataManager: the definition store of the UI. It holds the top-level window definitions
+// (each with its tree of control definitions) and the shared definitions, filled either by
+// processing the definition documents one by one (after each document's localization overlay
+// for the current language) or by importing the cache file "Interface.xdat".
+#pragma once
+
+#include "Core.h"
+#include "Map.h"
+#include "Binding/Package.h"
+
+class NCWnd;
+class UUIScript;
+class XMLChatChannelDefinition;
+class XMLDefaultPositionData;
+class XMLDocument;
+class XMLFontDefinition;
+class XMLHeadDisplayDefinition;
+class XMLNode;
+class XMLShortcutData;
+class XMLStyleData;
+class XMLUIData;
+class XMLWindowData;
+
+// A window made by a creation batch, under its definition's name.
+struct FXMLCreatedWindow
+{
+    FString Name;
+    NCWnd* Window = nullptr;
+};
+
+// A new window and the name of the window it is to be moved under.
+struct FXMLParentInfo
+{
+    NCWnd* Window = nullptr;
+    FString ParentName;
+};
+
+class PANDREL_API XMLDataManager
+{
+public:
+    DECLARE_GMALLOC_NEW
+
+    XMLDataManager();
+    virtual ~XMLDataManager();
+    XMLDataManager(const XMLDataManager&) = delete;
+    XMLDataManager& operator=(const XMLDataManager&) = delete;
+
+    void Init();
+
+    // Applies the document's "<name>_localization.xml" overlay for GLanguageType; 0 only when
+    // the overlay is malformed (a missing or unreadable overlay leaves the document as it is).
+    UBOOL PreProcessDocument(XMLDocument* Document);
+    // Reads the windows and shared definitions of a "QvUI" document into the store; 0 (with a
+    // report) at the first failure, a duplicate top-level window name among them.
+    UBOOL ProcessDocument(XMLDocument* Document);
+    // A new empty definition for an element name of a control, or null for any other name.
+    static XMLUIData* CreateUIData(const FString& ElementName);
+    // The definition at the dotted path, below Parent when given, else among the top-level
+    // windows; null (with a report) when there is none.
+    XMLUIData* GetData(const FString& Path, XMLUIData* Parent);
+
+    // The whole store in the layout of "Interface.xdat"; reads when the archive loads. A file
+    // that does not hold exactly such a store sets the archive's error flag.
+    virtual void Serialize(FArchive& Ar);
+    // Imports the store from "Interface.xdat"; 0 when it is missing, empty, truncated or
+    // corrupt, and then the store is left empty.
+    UBOOL LoadXdat();
+    // Writes the store to "Interface.xdat"; 0 when the file cannot be written.
+    UBOOL SaveXdat();
+    // Appends the shortcut sets at the head of "Interface.xdat" to the store.
+    void LoadShortcutUIDataInXDat();
+
+    // Script objects (XMLDataManagerCreate.cpp). Makes one script object per window definition
+    // that names a loadable script class and lets it register its UI events; 0 when the package
+    // "Interface" cannot be loaded.
+    UBOOL CreateFrameWndScript();
+    // A new object of the language variant of the script class when that is loaded already,
+    // else of the plain class; null for an empty name or an unknown class.
+    static UUIScript* CreateScript(const FString& Name);
+    // "Interface.<Name>" with the suffix of the current language type.
+    static FString GetScriptNameWithLanguage(const FString& Name);
+
+    // Window creation (XMLDataManagerCreate.cpp). The selections append the definitions to
+    // create to Out, skipping those created already.
+    void GetCreateWindowArrayByState(const FString& State, TArray<XMLWindowData*>& Out);
+    void GetCreateWindowArrayByName(const FString& Name, TArray<XMLWindowData*>& Out);
+    void GetCreateWindowArrayByUIScript(UUIScript* Script, TArray<XMLWindowData*>& Out);
+    // Creates the definitions as one batch: re-parenting, 0x510 and 0x511, OnEnterState and the
+    // saved placements follow. 1.
+    UBOOL CreateWindowsOnCondition(const TArray<XMLWindowData*>& List, TMap<FString, NCWnd*>* NameMap);
+    // 1 when the definition's window was made; a failed creation is taken down again.
+    UBOOL CreateWindowWithWindowData(XMLWindowData* Data, TMap<FString, NCWnd*>* NameMap);
+    void AddParentInfo(NCWnd* Window, const FString& ParentName);
+    void ProcessParentInfo(TMap<FString, NCWnd*>* NameMap);
+    UBOOL DispatchLOADMSGToWindowMap(const TArray<FXMLCreatedWindow>& Windows);
+    UBOOL DispatchEventOnEnterState(const TArray<XMLWindowData*>& List);
+    INT AddSavePosWndNewlyCreated(NCWnd* Window) { return m_SavePosWnds.AddItem(Window); }
+    INT AddSaveSizeWndNewlyCreated(NCWnd* Window) { return m_SaveSizeWnds.AddItem(Window); }
+    void RearrangePosNewlyCreatedWnd();
+    XMLWindowData* GetCreatingData() const { return m_pCreatingData; }
+
+    void DestroyUIData();
+    void DestroyData();
+    void DestroyWindowDataList();
+    void DestroyDefaultPositionDataList();
+    void DestroyShortcutUIData();
+
+    const TArray<XMLWindowData*>& GetWindowDataList() const { return m_WindowDataList; }
+    XMLWindowData* FindWindowData(const FString& Name) const { return m_WindowDataMap.FindRef(Name); }
+    const TArray<XMLShortcutData*>& GetShortcuts() const { return m_ShortcutList; }
+    const TArray<XMLDefaultPositionData*>& GetDefaultPositions() const { return m_DefaultPositionList; }
+    const TArray<XMLStyleData*>& GetStyles() const { return m_StyleList; }
+    XMLFontDefinition* GetFontDefinition() const { return m_XMLFontDefinition; }
+    XMLChatChannelDefinition* GetChatChannelDefinition() const { return m_XMLChatChannelDefinition; }
+    XMLHeadDisplayDefinition* GetHeadDisplayDefinition() const { return m_XMLHeadDisplayDefinition; }
+
+private:
+    // Name among the children of Parent when given, else among the top-level windows.
+    XMLUIData* FindChildOrWindow(const FString& Name, XMLUIData* Parent) const;
+    UBOOL ProcessWindows(XMLNode* Root);
+    template <typename T>
+    UBOOL ProcessList(XMLNode* Root, const TCHAR* ElementName, TArray<T*>& List, const TCHAR* ProcessFailure);
+    template <typename T>
+    UBOOL ProcessUnique(XMLNode* Root, const TCHAR* ElementName, T*& Stored, const TCHAR* ProcessFailure);
+    UBOOL ApplyOverlay(XMLDocument* Document, XMLNode* Localization);
+    void SerializeWindows(FArchive& Ar);
+    void SerializeFontDefinition(FArchive& Ar);
+    void SerializeHeadDisplay(FArchive& Ar);
+    void SerializeShortcuts(FArchive& Ar);
+    template <typename T>
+    static void SerializeList(FArchive& Ar, TArray<T*>& List);
+    static FString GetXdatFileName();
+    // Selects the definition when it exists and is not created yet.
+    static void SelectForCreation(XMLWindowData* Data, TArray<XMLWindowData*>& Out);
+    static UBOOL IsListed(const TArray<XMLWindowData*>& List, const FString& Name);
+    // Unregisters and deletes a window that a failed creation left, and drops its table entry.
+    void TakeDownFailedWindow(XMLWindowData* Data, TMap<FString, NCWnd*>* NameMap);
+
+    TMap<FString, XMLWindowData*> m_WindowDataMap;
+    TArray<XMLWindowData*> m_WindowDataList;
+    TArray<XMLShortcutData*> m_ShortcutList;
+    TArray<XMLDefaultPositionData*> m_DefaultPositionList;
+    XMLFontDefinition* m_XMLFontDefinition = nullptr;
+    TArray<XMLStyleData*> m_StyleList;
+    XMLChatChannelDefinition* m_XMLChatChannelDefinition = nullptr;
+    XMLHeadDisplayDefinition* m_XMLHeadDisplayDefinition = nullptr;
+    // Window creation: the definition being created, live window -> parent name in insertion
+    // order, and the new windows that take a saved position or size.
+    XMLWindowData* m_pCreatingData = nullptr;
+    TArray<FXMLParentInfo> m_ParentInfo;
+    TArray<NCWnd*> m_SavePosWnds;
+    TArray<NCWnd*> m_SaveSizeWnds;
+};

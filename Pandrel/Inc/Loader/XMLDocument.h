@@ -1,0 +1,98 @@
+// XMLDocument: one parsed UI definition document (a libxml2 DOM), validated against the UI
+// schema while it loads, with the lookup of its root element and the setting of a value
+// addressed by an XPath. Also the error record of a load and the scope that every libxml2 call
+// of the XML layer runs in.
+#pragma once
+
+#include "Core.h"
+#include "Binding/Package.h"
+
+struct _xmlDoc;
+struct _xmlError;
+struct _xmlParserCtxt;
+struct _xmlParserInput;
+class XMLNode;
+class XMLSchemaCollection;
+
+// The target namespace of "Schema.xsd"; XPaths reach its elements through the prefix "a".
+constexpr const char* XML_UI_NAMESPACE = "urn:pandrel:ui";
+// Larger files are refused before they are parsed.
+constexpr INT XML_MAX_DOCUMENT_BYTES = 16 * 1024 * 1024;
+
+// Where and why a load failed: empty file and reason and line -1 after a successful load.
+struct XMLLoadErrorInfo
+{
+    FString File;
+    FString Reason;
+    INT Line = -1;
+};
+
+// While it lives, libxml2 fetches nothing over the network (external entities and schema imports
+// included) and prints nothing: the first error it reports is kept here.
+class PANDREL_API FXMLErrorScope
+{
+public:
+    FXMLErrorScope();
+    ~FXMLErrorScope();
+    FXMLErrorScope(const FXMLErrorScope&) = delete;
+    FXMLErrorScope& operator=(const FXMLErrorScope&) = delete;
+
+    UBOOL HasError() const { return bHasError; }
+    const XMLLoadErrorInfo& GetFirstError() const { return FirstError; }
+    // Records an error of the layer's own (kept only when it is the first).
+    void AddError(const FString& File, INT Line, const FString& Reason);
+
+private:
+    using FStructuredHandler = void (*)(void*, _xmlError*);
+    using FGenericHandler = void (*)(void*, const char*, ...);
+    using FEntityLoader = _xmlParserInput* (*)(const char*, const char*, _xmlParserCtxt*);
+
+    static void Collect(void* Scope, _xmlError* Error);
+
+    XMLLoadErrorInfo FirstError;
+    UBOOL bHasError = 0;
+    FStructuredHandler PreviousHandler;
+    void* PreviousContext;
+    FGenericHandler PreviousGenericHandler;
+    void* PreviousGenericContext;
+    FEntityLoader PreviousLoader;
+};
+
+// Reads a whole file through GFileManager, refusing one larger than XML_MAX_DOCUMENT_BYTES.
+// A failure is added to the scope.
+UBOOL XMLReadDocumentBytes(const FString& FileName, TArray<BYTE>& OutBytes, FXMLErrorScope& Scope);
+// Parses bytes as a document without network access, entity substitution or DTD loading; null
+// (and the error in the scope) when they are not a well-formed namespace-correct document.
+_xmlDoc* XMLParseDocumentBytes(const TArray<BYTE>& Bytes, const FString& FileName, FXMLErrorScope& Scope);
+
+class PANDREL_API XMLDocument
+{
+public:
+    DECLARE_GMALLOC_NEW
+
+    explicit XMLDocument(const FString& FileName);
+    virtual ~XMLDocument();
+    XMLDocument(const XMLDocument&) = delete;
+    XMLDocument& operator=(const XMLDocument&) = delete;
+
+    // Frees the DOM; wrappers of its nodes must not be used afterwards.
+    virtual void Destroy();
+
+    // Parses the file and, with a schema collection, validates it. A failure is reported with
+    // file, line and reason, and leaves the document without a DOM.
+    UBOOL Load(const FString& FileName, XMLLoadErrorInfo& Error, XMLSchemaCollection* Schemas);
+    FString GetFileName() const { return m_strFileName; }
+    // The document element of that name in the UI namespace (cached per name), or null.
+    XMLNode* GetRootNode(const FString& RootName);
+    // Sets the value of the attribute or text node that the XPath (prefix "a" for UI elements)
+    // selects first; 0 when it selects nothing, something else, or does not compile.
+    UBOOL SetXPathValue(const FString& XPath, const FString& Value);
+    // The DOM itself, for readers that need more than the node wrappers (such as the header comment).
+    _xmlDoc* GetInterfacePtr() const { return m_pDocument; }
+
+private:
+    _xmlDoc* m_pDocument = nullptr;
+    XMLNode* m_pRootNode = nullptr;
+    FString m_strRootName;
+    FString m_strFileName;
+};

@@ -1,0 +1,82 @@
+// XMLNode: the wrapper of one node of a loaded document, the only way the loader reads a UI
+// definition: its name, its children by element name, and the typed attribute readers that fix
+// the value grammar of the definition documents. Wrappers are made and owned by XMLManager.
+#pragma once
+
+#include "Core.h"
+#include "Binding/Package.h"
+
+struct _xmlNode;
+class XMLManager;
+
+// What a reader returns for an attribute that is not there.
+constexpr INT XML_UNDEFINED_INT = -9999;
+constexpr FLOAT XML_UNDEFINED_FLOAT = -9999.0f;
+constexpr const TCHAR* XML_UNDEFINED_STRING = TEXT("undefined");
+
+class PANDREL_API XMLNode
+{
+public:
+    DECLARE_GMALLOC_NEW
+
+    XMLNode(_xmlNode* Node, XMLManager* Owner);
+    virtual ~XMLNode();
+    XMLNode(const XMLNode&) = delete;
+    XMLNode& operator=(const XMLNode&) = delete;
+
+    // Lets go of the node; the wrapper then reads as a node without name, children or attributes.
+    virtual void Destroy();
+
+    // The node's name as written (with its prefix); "#text", "#comment"... for other nodes.
+    FString GetName() const;
+    UBOOL GetChildNodes() const;
+    // Appends a new wrapper for every child of that name (every child when the name is empty).
+    UBOOL GetChildNodeList(const FString& Name, TArray<XMLNode*>* OutList);
+    // The one child of that name; 0 (with a report for a duplicate) when there is none or several.
+    UBOOL GetUniqueChildNode(const FString& Name, XMLNode** OutNode);
+
+    // The attribute readers match the name exactly as written ("name", "xsi:schemaLocation",
+    // "xmlns:prefix"); they take the name as a plain string so that a literal costs no copy.
+    INT GetAttributeInt(const TCHAR* Name) const;
+    FLOAT GetAttributeFloat(const TCHAR* Name) const;
+    FString GetAttributeString(const TCHAR* Name) const;
+    FString GetAttributeTooltipType(const TCHAR* Name) const;
+    INT GetAttributeBool(const TCHAR* Name) const;
+    INT GetAttributeEditBoxPasteEvent(const TCHAR* Name) const;
+    INT GetAttributeEffectButtonType(const TCHAR* Name) const;
+    INT GetFrameType(const TCHAR* Name) const;
+    INT GetAttributeInputAction(const TCHAR* Name) const;
+    INT GetAttributeShowHideAnim(const TCHAR* Name) const;
+    INT GetAttributeDirection(const TCHAR* Name) const;
+    INT GetAttributeTextureLayer(const TCHAR* Name) const;
+    INT GetAttributeTextureCtrlType(const TCHAR* Name) const;
+    INT GetAttributeFontType(const TCHAR* Name) const;
+    INT GetAttributeTextVAlign(const TCHAR* Name) const;
+    INT GetAttributeTextAlign(const TCHAR* Name) const;
+    INT GetAttributeEditBoxType(const TCHAR* Name) const;
+    INT GetAttributeAnchorType(const TCHAR* Name) const;
+    INT GetAttributeLanguageType(const TCHAR* Name) const;
+    // Reads "R", "G" and "B" into an opaque colour; 0 (with a report) when one is missing.
+    UBOOL GetAttributeColor(FColor& OutColor) const;
+
+private:
+    struct FWord
+    {
+        const TCHAR* Word;
+        INT Value;
+    };
+    template <INT N>
+    struct FWordTable
+    {
+        FWord Words[N];
+        INT Absent;
+        INT Unknown;
+    };
+
+    UBOOL FindAttribute(const TCHAR* Name, FString& OutValue) const;
+    template <INT N>
+    INT ReadWord(const TCHAR* Name, const FWordTable<N>& Table) const;
+
+    _xmlNode* m_pNode = nullptr;
+    XMLManager* m_pOwner = nullptr;
+};

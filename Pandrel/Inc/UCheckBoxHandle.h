@@ -1,9 +1,0 @@
-// UCheckBoxHandle: the script handle of a check box, bound by the check box when it is created.
-#pragma once
-
-#include "UWindowHandle.h"
-
-class PANDREL_API UCheckBoxHandle : public UWindowHandle
-{
-    DECLARE_SCRIPT_CLASS(UCheckBoxHandle, UWindowHandle)
-};

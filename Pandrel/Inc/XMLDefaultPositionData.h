@@ -1,8 +1,0 @@
-// XMLDefaultPositionData: a default window position set ("DefaultPosition" element) of the UI documents, kept in the definition store and its cache.
-#pragma once
-
-#include "XMLNamedDefinition.h"
-
-class PANDREL_API XMLDefaultPositionData : public XMLNamedDefinition
-{
-};

@@ -1,8 +1,0 @@
-// XMLFontDefinition: a font definition ("FontDefinition" element) of the UI documents, kept in the definition store and its cache.
-#pragma once
-
-#include "XMLNamedDefinition.h"
-
-class PANDREL_API XMLFontDefinition : public XMLNamedDefinition
-{
-};

@@ -1,8 +1,0 @@
-// XMLShortcutData: a key-binding set ("Shortcut" element) of the UI documents, kept in the definition store and its cache.
-#pragma once
-
-#include "XMLNamedDefinition.h"
-
-class PANDREL_API XMLShortcutData : public XMLNamedDefinition
-{
-};

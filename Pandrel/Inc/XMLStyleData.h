@@ -1,8 +1,0 @@
-// XMLStyleData: a style ("Style" element) of the UI documents, kept in the definition store and its cache.
-#pragma once
-
-#include "XMLNamedDefinition.h"
-
-class PANDREL_API XMLStyleData : public XMLNamedDefinition
-{
-};

@@ -1,0 +1,127 @@
+// The mouse cursor over the 3D world, chosen once per frame by what lies under the pointer, and
+// the world queries it asks of the engine.
+#include "GameEngine.h"
+#include "Window/NCVirtualWndMain.h"
+#include "Console/NConsoleWnd.h"
+
+namespace
+{
+// Cursor indexes of the root window manager's cursor table.
+enum EContextCursor : INT
+{
+    CURSOR_Normal = 0,
+    CURSOR_Attack = 1,
+    CURSOR_Talk = 2,
+    CURSOR_PickUp = 3,
+    CURSOR_AreaAim = 7,
+};
+
+constexpr INT AreaSkillActions[] = {6, 11};
+constexpr DWORD HostileFlags = 0x4000 | 0x8000;
+constexpr INT FirstDisguise = 1;
+constexpr INT LastDisguise = 19;
+
+UBOOL IsDisguised(const User* Record)
+{
+    return Record && Record->DisguiseType >= FirstDisguise && Record->DisguiseType <= LastDisguise;
+}
+
+UBOOL IsAimingAreaSkill(const APawn* Pawn)
+{
+    for (INT Action : AreaSkillActions)
+    {
+        if (Pawn->PrimeActionIs(Action))
+            return 1;
+    }
+    return 0;
+}
+}
+
+void NConsoleWnd::UpdateContextCursor()
+{
+    guard(NConsoleWnd::UpdateContextCursor);
+    UViewport* Viewport = m_pEngine ? m_pEngine->GetFirstViewport() : nullptr;
+    if (!Viewport)
+        return;
+    const FLOAT X = Viewport->MouseX;
+    const FLOAT Y = Viewport->MouseY;
+    if (X < 0.f || Y < 0.f || X > Viewport->GetCanvas()->GetWidth() || Y > Viewport->GetCanvas()->GetHeight())
+        return;
+
+    INT Cursor = CURSOR_Normal;
+    APawn* Self = GetPlayerSelfPawn();
+    APawn* Actor = GetTargetedActor(0);
+    if (m_pVirtualWndMain && m_pVirtualWndMain->IsCursorOnWindow(nullptr))
+        Cursor = CURSOR_Normal;
+    else if (Self && IsAimingAreaSkill(Self))
+        Cursor = CURSOR_AreaAim;
+    else if (Actor && !Actor->bItemLike)
+    {
+        User* Target = GetUserDataInfo(Actor->ObjectID);
+        if (Target && !GQvUseColorCursor)
+            return;
+        Cursor = Target ? ChooseUserCursor(Actor, Target) : CURSOR_Normal;
+    }
+    else if (GetTargetItem())
+        Cursor = CURSOR_PickUp;
+    else
+        Cursor = IsPKMode() ? CURSOR_Attack : CURSOR_Normal;
+    if (GQvUseColorCursor)
+        SetQvCursor(Cursor, nullptr, nullptr);
+    unguard;
+}
+
+// A character under the pointer: disguised players and hostile or attackable targets show the
+// attack cursor, talkable targets and open private shops the talk cursor.
+INT NConsoleWnd::ChooseUserCursor(APawn* Actor, User* Target)
+{
+    if (IsDisguised(GetPlayerInfo()) && !IsPlayersServant(Target))
+        return CURSOR_Attack;
+    if (IsDisguised(Target))
+        return CURSOR_Attack;
+    if (Target != GetSelectedUser())
+        return IsPKMode() ? CURSOR_Attack : CURSOR_Normal;
+    if ((Target->StateFlags & HostileFlags) == HostileFlags || IsPKMode() || Actor->bFirstCursorTest)
+        return CURSOR_Attack;
+    if (Actor->bSecondCursorTest || Target->IsPrivateShopOpenState())
+        return CURSOR_Talk;
+    return CURSOR_Normal;
+}
+
+// The player's pet or one of its summoned creatures.
+UBOOL NConsoleWnd::IsPlayersServant(const User* Target) const
+{
+    const FQvWorldView* World = m_pEngine ? m_pEngine->GetWorldView() : nullptr;
+    return World && Target->ID != 0 && (Target->ID == World->PetID || World->SummonIDs.ContainsItem(Target->ID));
+}
+
+APawn* NConsoleWnd::GetPlayerSelfPawn()
+{
+    return m_pEngine ? m_pEngine->GetWorldView()->PlayerPawn : nullptr;
+}
+
+APawn* NConsoleWnd::GetTargetedActor(INT)
+{
+    return m_pEngine ? m_pEngine->GetWorldView()->PointedActor : nullptr;
+}
+
+APawn* NConsoleWnd::GetTargetItem()
+{
+    return m_pEngine ? m_pEngine->GetWorldView()->PointedItem : nullptr;
+}
+
+User* NConsoleWnd::GetUserDataInfo(INT ObjectID)
+{
+    return m_pEngine ? m_pEngine->GetWorldView()->FindUser(ObjectID) : nullptr;
+}
+
+User* NConsoleWnd::GetPlayerInfo()
+{
+    return m_pEngine ? m_pEngine->GetWorldView()->FindUser(m_pEngine->GetWorldView()->PlayerID) : nullptr;
+}
+
+User* NConsoleWnd::GetSelectedUser()
+{
+    const FQvWorldView* World = m_pEngine ? m_pEngine->GetWorldView() : nullptr;
+    return World && World->SelectedID ? World->FindUser(World->SelectedID) : nullptr;
+}

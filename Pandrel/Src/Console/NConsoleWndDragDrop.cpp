@@ -1,0 +1,47 @@
+// The console's item drag-and-drop state: what is dragged, from which window, and which window
+// accepted the drop. Item windows start a drag; the root window manager ends it at the drop.
+#include "Window/NCVirtualWndMain.h"
+#include "Window/NCWnd.h"
+#include "Console/NConsoleWnd.h"
+
+INT NConsoleWnd::GetDragDropState(NCItem** OutDragged, NCWindowBase** OutSource) const
+{
+    if (OutDragged)
+        *OutDragged = m_pDraggedItem;
+    if (OutSource)
+        *OutSource = m_pDragSource;
+    return m_DragDropState;
+}
+
+void NConsoleWnd::SetDragDropState(INT State, NCItem* Dragged, UTexture* CursorTexture, NCWindowBase* Source)
+{
+    guard(NConsoleWnd::SetDragDropState);
+    m_DragDropState = State;
+    m_pDraggedItem = Dragged;
+    m_pDragSource = Source;
+    if (State == DDS_None)
+    {
+        m_pDraggedItem = nullptr;
+        m_pDragSource = nullptr;
+        m_pDropTargetWnd = nullptr;
+        NCObject::ClearDragCursorLock();
+    }
+    else if (State == 1 || State == 2)
+    {
+        SetQvCursor(NCVirtualWndMain::DragItemCursor, CursorTexture, nullptr);
+        NCObject::SetDragCursorLock();
+    }
+    unguard;
+}
+
+void NConsoleWnd::SetDropTargetWnd(NCWindowBase* Window)
+{
+    guard(NConsoleWnd::SetDropTargetWnd);
+    if (m_DragDropState == DDS_None)
+    {
+        appFailAssert("m_DragDropState != DDS_None", "Src\\NConsoleWindow", __LINE__);
+        return;
+    }
+    m_pDropTargetWnd = Window;
+    unguard;
+}

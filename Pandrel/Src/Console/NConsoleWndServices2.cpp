@@ -1,0 +1,171 @@
+// More of the console's small services: styled chat lines, the option window, console commands,
+// the rendering device and the resolution, the joypad radar and target, the server's key
+// bindings, the quest target switch, macros, and the interface operations that do nothing.
+#include "Flash/GFxUIManager.h"
+#include "GameEngine.h"
+#include "Chat/NCChatManager.h"
+#include "Window/NCConsole.h"
+#include "GameData/NCDataManager.h"
+#include "Window/NCParam.h"
+#include "Handlers/NCShortcutManager.h"
+#include "Window/NCWnd.h"
+#include "Console/NConsoleWnd.h"
+#include "Window/UIEvent.h"
+
+namespace
+{
+constexpr INT OptionOpenSound = 5;
+constexpr INT OptionCloseSound = 6;
+constexpr INT ResolutionChangedEvent = 2900;
+constexpr INT QuestOnEvent = 1820;
+constexpr INT QuestOffEvent = 1830;
+constexpr INT JoypadNext = 1;
+constexpr INT JoypadPrevious = 0;
+
+// The hit to take instead of the first: the one after or before the current target.
+INT ChooseJoypadHit(const TArray<APawn*>& Hits, INT CurrentTargetID, INT Direction)
+{
+    if (CurrentTargetID <= 0)
+        return 0;
+    INT Current = INDEX_NONE;
+    for (INT Index = 0; Index < Hits.Num() && Current == INDEX_NONE; ++Index)
+    {
+        if (Hits[Index]->ObjectID == CurrentTargetID)
+            Current = Index;
+    }
+    if (Current == INDEX_NONE)
+        return 0;
+    if (Direction == JoypadNext)
+        return Current + 1 < Hits.Num() ? Current + 1 : 0;
+    if (Direction == JoypadPrevious)
+        return Current > 0 ? Current - 1 : Hits.Num() - 1;
+    return 0;
+}
+}
+
+// Styled chat lines.
+
+INT NConsoleWnd::AddStyledMessage(const FString& Text, INT Style, DWORD Color, INT Flag)
+{
+    return m_pChatManager ? m_pChatManager->AddStyledMessage(Text, Style, Color, Flag) : INDEX_NONE;
+}
+
+void NConsoleWnd::ClearStyledMessage()
+{
+    if (m_pChatManager)
+        m_pChatManager->ClearStyledMessage();
+}
+
+void NConsoleWnd::PrintStyledMessage()
+{
+    if (m_pChatManager)
+        m_pChatManager->PrintStyledMessage();
+}
+
+// The option window and console commands.
+
+void NConsoleWnd::ShowOptionWnd()
+{
+    guard(NConsoleWnd::ShowOptionWnd);
+    auto* Window = Cast<NCWnd>(
+        UObject::StaticFindObject(NCWnd::StaticClass(), UObject::GetTransientPackage(), TEXT("OptionWnd")));
+    if (!Window)
+        return;
+    if (Window->IsShowWindow(0))
+    {
+        PlayConsoleSound(OptionCloseSound);
+        Window->HideWindow();
+        return;
+    }
+    PlayConsoleSound(OptionOpenSound);
+    Window->ShowWindow();
+    Window->SetFocus();
+    unguard;
+}
+
+INT NConsoleWnd::PassCommandToUnreal(const FString& Command)
+{
+    guard(NConsoleWnd::PassCommandToUnreal);
+    UViewport* Viewport = m_pEngine ? m_pEngine->GetFirstViewport() : nullptr;
+    return Viewport ? Viewport->GetInput()->Exec(*Command, *GLog) : 0;
+    unguard;
+}
+
+// The rendering device and the resolution.
+
+void NConsoleWnd::NotifyLostDevice()
+{
+    GFxUIManager::GetObj()->OnLostDevice();
+}
+
+INT NConsoleWnd::NotifyResetDevice(void* DeviceParameters)
+{
+    return GFxUIManager::GetObj()->ResetDevice_1(DeviceParameters);
+}
+
+void NConsoleWnd::NotifyResolutionChanged(INT Width, INT Height)
+{
+    guard(NConsoleWnd::NotifyResolutionChanged);
+    if (UCanvas* Canvas = GetCanvasPointer())
+        Canvas->HandleResolutionChange();
+    NCParam Param;
+    Param.AddParam(TEXT("NewWidth"), Width);
+    Param.AddParam(TEXT("NewHeight"), Height);
+    ExecuteUIEvent(ResolutionChangedEvent, Param.GetText());
+    unguard;
+}
+
+UCanvas* NConsoleWnd::GetCanvasPointer()
+{
+    UViewport* Viewport = m_pEngine ? m_pEngine->GetFirstViewport() : nullptr;
+    return Viewport ? Viewport->GetCanvas() : nullptr;
+}
+
+// Joypad.
+
+void NConsoleWnd::SetJoypadRadar(INT Left, INT Top, INT Right, INT Bottom)
+{
+    if (m_pConsole)
+        m_pConsole->SetJoypadRadar(Left, Top, Right, Bottom);
+}
+
+User* NConsoleWnd::GetJoypadTargetUser(FLOAT Range, INT CurrentTargetID, INT Direction, INT Aim1, INT Aim2,
+                                       INT Aim3, INT Aim4)
+{
+    guard(NConsoleWnd::GetJoypadTargetUser);
+    ULevel* Level = m_pEngine ? m_pEngine->GetWorldView()->Level : nullptr;
+    if (!GetPlayerSelfPawn() || !Level)
+        return nullptr;
+    const TArray<APawn*> Hits = Level->MultiHitTest(Aim1, Aim2, Aim3, Aim4, static_cast<INT>(Range));
+    if (!Hits.Num())
+        return nullptr;
+    return GetUserDataInfo(Hits[ChooseJoypadHit(Hits, CurrentTargetID, Direction)]->ObjectID);
+    unguard;
+}
+
+// Key bindings, quests and macros.
+
+void NConsoleWnd::ReceiveKeyMapping(const BYTE* Data, INT Size)
+{
+    if (m_pShortcutManager)
+        m_pShortcutManager->ReceiveData(Data, Size);
+}
+
+void NConsoleWnd::SetQuestOn(UBOOL bOn)
+{
+    guard(NConsoleWnd::SetQuestOn);
+    if (m_pDataManager)
+    {
+        m_pDataManager->bQuestOn = bOn ? 1 : 0;
+        if (!bOn)
+            m_pDataManager->Arrow3DTargetType = 0;
+    }
+    ExecuteUIEvent(bOn ? QuestOnEvent : QuestOffEvent, FString());
+    unguard;
+}
+
+void NConsoleWnd::UseMacro(INT MacroID)
+{
+    if (m_pDataManager)
+        m_pDataManager->MacroSetUsed(MacroID);
+}

@@ -1,0 +1,314 @@
+// The UI game-state manager and the base state: registration, the change of state at most once
+// per frame, the enter and exit steps every state shares, and the change log.
+#include "Console/UIGameStateManager.h"
+
+#include "Handlers/NCShortcutManager.h"
+#include "Window/NCWnd.h"
+#include "Console/NConsoleWnd.h"
+#include "Window/UIEvent.h"
+#include "Binding/UIScript.h"
+#include "Loader/XMLUIManager.h"
+
+namespace
+{
+constexpr INT StateChangedEvent = 3411;
+constexpr INT NoStateIndex = -1;
+const TCHAR* const StateSuffix = TEXT("STATE");
+
+DWORD NowMilliseconds()
+{
+    return static_cast<DWORD>(static_cast<QWORD>(appSeconds() * 1000.0));
+}
+
+DWORD CurrentTick()
+{
+    return static_cast<DWORD>(GTicks);
+}
+
+// The script object the window owns itself (frame windows own one, their controls use the
+// frame's); Flash windows get no state events from here.
+UUIScript* OwnScript(NCWindowBase* Window)
+{
+    if (Window->IsGFxFlashWnd())
+        return nullptr;
+    UUIScript* Script = Window->GetUIScript();
+    NCWindowBase* Parent = Window->GetParentWnd();
+    return Script && (!Parent || Parent->GetUIScript() != Script) ? Script : nullptr;
+}
+
+WPARAM NameParam(const FString& Name)
+{
+    return reinterpret_cast<WPARAM>(*Name);
+}
+}
+
+// UIGameState.
+
+UIGameState::UIGameState(UIGameStateManager& InManager, const FString& Name)
+    : m_Manager(InManager), m_Name(UIGameStateManager::MakeProperStateName(Name))
+{
+}
+
+UBOOL UIGameState::IsState(const FString& Name) const
+{
+    return m_Name == UIGameStateManager::MakeProperStateName(Name);
+}
+
+void UIGameState::OnEnter()
+{
+    guard(UIGameState::OnEnter);
+    ShowUI();
+    ForEachWindow([this](NCWindowBase* Window) {
+        Window->DispatchWndMsg(WM_NC_ENTERSTATE, NameParam(m_Name), 0);
+        // The manager still names the state being left.
+        if (UUIScript* Script = OwnScript(Window))
+            Script->eventOnEnterState(FName(*m_Manager.GetCurrentStateName()));
+    });
+    unguard;
+}
+
+void UIGameState::OnExit()
+{
+    guard(UIGameState::OnExit);
+    HideUI();
+    ForEachWindow([this](NCWindowBase* Window) {
+        Window->DispatchWndMsg(WM_NC_LEAVESTATE, NameParam(m_Name), 0);
+        if (UUIScript* Script = OwnScript(Window))
+            Script->eventOnExitState(FName(*m_Manager.GetNextStateName()));
+    });
+    ClearUI();
+    unguard;
+}
+
+void UIGameState::ShowUI()
+{
+    guard(UIGameState::ShowUI);
+    XMLUIManager::GetObj()->CreateWindowsInState(m_Name);
+    ForEachWindow([](NCWindowBase* Window) { UIGameStateManager::ShowUI(Window); });
+    unguard;
+}
+
+void UIGameState::HideUI()
+{
+    ForEachWindow([](NCWindowBase* Window) { Window->HideWindow(); });
+}
+
+void UIGameState::ClearUI()
+{
+    ForEachWindow([](NCWindowBase* Window) { Window->Clear(); });
+}
+
+// UIGameStateManager.
+
+UIGameStateManager::UIGameStateManager() : m_NextName(TEXT("None"))
+{
+    CreatePreState();
+    m_LastChangeTick = CurrentTick();
+    AddStateChangeLog(nullptr);
+}
+
+UIGameStateManager::~UIGameStateManager()
+{
+    DestroyState();
+}
+
+FString UIGameStateManager::MakeProperStateName(const FString& Name)
+{
+    FString Proper = Name.Caps();
+    if (!Proper.IsEmpty() && !Proper.Right(5).Equals(StateSuffix))
+        Proper += StateSuffix;
+    return Proper;
+}
+
+void UIGameStateManager::SetState(const FString& Name, INT bForce)
+{
+    guard(UIGameStateManager::SetState);
+    if (Name.IsEmpty())
+        return;
+    const FString UpperName = Name.Caps();
+    if (!bForce && UpperName.Equals(m_CurrentName))
+        return;
+    if (m_LastChangeTick == CurrentTick())
+    {
+        m_PendingName = UpperName;
+        return;
+    }
+    ChangeState(Name, UpperName);
+    unguard;
+}
+
+// Exit the old state, raise the event, enter the new one.
+void UIGameStateManager::ChangeState(const FString& Name, const FString& UpperName)
+{
+    m_LastChangeTick = CurrentTick();
+    m_PendingName.Empty();
+    GQvIsUIEditor = UpperName.Equals(TEXT("EDITORSTATE"));
+
+    UIGameState* OldState = GetStatePtr(m_CurrentName);
+    if (OldState)
+    {
+        m_PreviousName = m_CurrentName;
+        m_NextName = Name;
+        OldState->OnExit();
+    }
+    UIGameState* NewState = GetStatePtr(Name);
+    if (!NewState)
+        NewState = CreateNewState(Name);
+    ExecuteUIEvent(StateChangedEvent, NewState->GetStateName());
+    if (OldState)
+        m_PreviousName = OldState->GetStateName();
+    NewState->OnEnter();
+    m_CurrentName = NewState->GetStateName();
+    m_pCurrentState = NewState;
+    m_NextName = TEXT("None");
+    if (NewState != OldState && GConsoleWnd && GConsoleWnd->GetShortcutManager())
+        GConsoleWnd->GetShortcutManager()->HandleStateChanged();
+    AddStateChangeLog(NewState);
+}
+
+void UIGameStateManager::ProcessPendingState()
+{
+    guard(UIGameStateManager::ProcessPendingState);
+    if (!m_PendingName.IsEmpty())
+        SetState(FString(m_PendingName), 0);
+    unguard;
+}
+
+void UIGameStateManager::UpdateState()
+{
+    if (m_pCurrentState)
+        m_pCurrentState->OnUpdate();
+}
+
+void UIGameStateManager::RegisterUIState(NCWindowBase* Window, const FString& Name)
+{
+    guard(UIGameStateManager::RegisterUIState);
+    if (!Window || Name.IsEmpty())
+        return;
+    RegisterState(Window, CreateNewState(Name), Name);
+    unguard;
+}
+
+void UIGameStateManager::RegisterState(NCWindowBase* Window, UIGameState* State, const FString& Name)
+{
+    guard(UIGameStateManager::RegisterState);
+    if (!Window || !State)
+        return;
+    State->AddWindow(Window);
+    if (m_CurrentName == Name)
+        ShowUI(Window);
+    else
+        Window->HideWindow();
+    unguard;
+}
+
+void UIGameStateManager::UnregisterUIState(NCWindowBase* Window)
+{
+    for (UIGameState* State : m_States)
+        State->RemoveWindow(Window);
+}
+
+void UIGameStateManager::ClearAllRegisterdWndList()
+{
+    for (UIGameState* State : m_States)
+        State->ClearWindows();
+}
+
+UIGameState* UIGameStateManager::GetStatePtr(const FString& Name) const
+{
+    const FString Proper = MakeProperStateName(Name);
+    for (UIGameState* State : m_States)
+    {
+        if (State->GetStateName() == Proper)
+            return State;
+    }
+    return nullptr;
+}
+
+UIGameState* UIGameStateManager::CreateNewState(const FString& Name)
+{
+    if (Name.IsEmpty())
+        return nullptr;
+    if (UIGameState* Existing = GetStatePtr(Name))
+        return Existing;
+    UIGameState* State = new UIGameState(*this, Name);
+    m_States.AddItem(State);
+    return State;
+}
+
+void UIGameStateManager::CreatePreState()
+{
+    auto Add = [this](UIGameState* State) { m_States.AddItem(State); };
+    Add(new UILoginState(*this, TEXT("LoginState")));
+    Add(new UIEulaMsgState(*this, TEXT("EulaMsgState")));
+    Add(new UIGameState(*this, TEXT("ReplayState")));
+    Add(new UIGamingState(*this, TEXT("GamingState")));
+    Add(new UIGameState(*this, TEXT("CharacterSelectState")));
+    Add(new UIGameState(*this, TEXT("CharacterCreateState")));
+    Add(new UIBroadcastUserObserverState(*this, TEXT("EventMatchObserverState")));
+    Add(new UIOlympiadObserverState(*this, TEXT("OlympiadObserverState")));
+    Add(new CuriousHouseObserverState(*this, TEXT("CuriousHouseObserverState")));
+    Add(new UIGameState(*this, TEXT("PawnViewerState")));
+    Add(new UIEffectViewerState(*this, TEXT("EffectViewerState")));
+    Add(new UIGameState(*this, TEXT("LoadingState")));
+    Add(new UIBroadcastUserObserverState(*this, TEXT("BroadcastUserObserverState")));
+    Add(new UIGameState(*this, TEXT("InitialStateInNoLogin")));
+    Add(new UITrainingRoomState(*this, TEXT("TrainingRoomState")));
+    Add(new UIArenaGamingState(*this, TEXT("ArenaGamingState")));
+    Add(new UIGameState(*this, TEXT("ArenaPickState")));
+    Add(new UIGameState(*this, TEXT("ArenaBattleState")));
+    Add(new UIGameState(*this, TEXT("ArenaObserverState")));
+}
+
+void UIGameStateManager::DestroyState()
+{
+    m_pCurrentState = nullptr;
+    for (UIGameState* State : m_States)
+        delete State;
+    m_States.Empty();
+    m_CurrentName.Empty();
+    m_LogStates.Empty();
+    m_LogTimes.Empty();
+}
+
+INT UIGameStateManager::IsWindowInCurrentState(NCWindowBase* Window) const
+{
+    guard(UIGameStateManager::IsWindowInCurrentState);
+    if (!m_pCurrentState)
+    {
+        XMLUIManager::GetObj()->PrintErrorMsg(TEXT("IsWindowInCurrentState failed because current state is not defined!!"));
+        return 0;
+    }
+    return m_pCurrentState->IsWindowInState(Window);
+    unguard;
+}
+
+void UIGameStateManager::AddStateChangeLog(UIGameState* State)
+{
+    if (m_LogStates.Num() > MaxLogIndex)
+        return;
+    m_LogStates.AddItem(State ? m_States.FindItemIndex(State) : NoStateIndex);
+    m_LogTimes.AddItem(NowMilliseconds());
+}
+
+INT UIGameStateManager::GetStateChangeLog(INT Index, FString& Name, INT& Milliseconds) const
+{
+    if (Index < 1 || Index >= m_LogStates.Num())
+        return 0;
+    Milliseconds = static_cast<INT>(m_LogTimes[Index] - m_LogTimes[Index - 1]);
+    const INT StateIndex = m_LogStates[Index];
+    if (!m_States.IsValidIndex(StateIndex))
+        return 0;
+    Name = m_States[StateIndex]->GetStateName();
+    return 1;
+}
+
+void UIGameStateManager::ShowUI(NCWindowBase* Window)
+{
+    if (!Window)
+        return;
+    if (Window->GetWindowStyle() & NCWS_ShownByDefault)
+        Window->ShowWindow();
+    else if (Window->IsXMLWnd() || Window->IsGFxFlashWnd())
+        Window->HideWindow();
+}

@@ -1,0 +1,218 @@
+// NCFrameWnd: construction, the script object, the load on 0x511, the tick and destruction.
+#include "Controls/NCFrameWnd.h"
+
+#include "Archive.h"
+#include "Window/NCConsole.h"
+#include "Console/NConsoleWnd.h"
+#include "Binding/UIScript.h"
+#include "Handles/UWindowHandle.h"
+#include "Loader/XMLUIManager.h"
+
+IMPLEMENT_SCRIPT_CLASS(NCFrameWnd)
+
+namespace
+{
+constexpr const TCHAR* ScriptPackage = TEXT("Interface");
+
+// The class path formats of the language variants, by GLanguageType.
+constexpr const TCHAR* LanguageClassFormats[] = {
+    TEXT("%s.%s_k"),  TEXT("%s.%s_e"),  TEXT("%s.%s_j"),  TEXT("%s.%s_tw"), TEXT("%s.%s_cn"),
+    TEXT("%s.%s_th"), TEXT("%s.%s_ph"), TEXT("%s.%s_id"), TEXT("%s.%s_ru"), TEXT("%s.%s_eu"),
+    TEXT("%s.%s_de"), TEXT("%s.%s_fr"), TEXT("%s.%s_pl"), TEXT("%s.%s_tr"),
+};
+constexpr INT LanguageCount = static_cast<INT>(sizeof(LanguageClassFormats) / sizeof(LanguageClassFormats[0]));
+
+// The language variant of the class when the package already holds it, else the plain class.
+UClass* FindScriptClass(const FString& Name)
+{
+    UClass* Class = nullptr;
+    if (GLanguageType >= 0 && GLanguageType < LanguageCount)
+    {
+        const FString Path = FString::Printf(LanguageClassFormats[GLanguageType], ScriptPackage, *Name);
+        Class = Cast<UClass>(UObject::StaticFindObject(UClass::StaticClass(), nullptr, *Path, 0, 1));
+    }
+    else
+        check(false);
+    if (!Class)
+        Class = UObject::StaticLoadClass(UUIScript::StaticClass(), nullptr,
+                                         *FString::Printf(TEXT("%s.%s"), ScriptPackage, *Name), nullptr, 0, nullptr);
+    return Class;
+}
+}
+
+FArchive& operator<<(FArchive& Ar, FrameWndAnimInfo& Info)
+{
+    return Ar << Info.Direction << Info.Time;
+}
+
+NCFrameWnd::NCFrameWnd() : NCFrameWnd(FString(), FString(), 0) {}
+
+NCFrameWnd::NCFrameWnd(UUIScript* Script, const FString& BackTexture, INT)
+{
+    SetBackTexture(BackTexture);
+    m_pScript = Script;
+    if (m_pScript)
+        m_pScript->SetWindowExists(1);
+}
+
+NCFrameWnd::NCFrameWnd(const FString& BackTexture, const FString& ScriptName, INT bShowInArena)
+{
+    SetBackTexture(BackTexture);
+    SetScript(ScriptName);
+    m_bShowInArena = bShowInArena == 1;
+}
+
+void NCFrameWnd::SetScript(const FString& Name)
+{
+    guard(NCFrameWnd::SetScript);
+    m_pScript = nullptr;
+    if (Name.Len() == 0 || !UObject::LoadPackage(nullptr, ScriptPackage, 0, 0))
+        return;
+    UClass* Class = FindScriptClass(Name);
+    if (!Class)
+        return;
+    m_pScript = Cast<UUIScript>(UObject::StaticConstructObject(Class, UObject::GetTransientPackage(), FName(), 0,
+                                                               nullptr, GError, nullptr));
+    if (!m_pScript)
+        return;
+    m_pScript->AddToRoot();
+    m_pScript->InitExecution();
+    unguard;
+}
+
+UUIScript* NCFrameWnd::GetUIScript()
+{
+    return m_pScript ? m_pScript : NCWnd::GetUIScript();
+}
+
+INT NCFrameWnd::OnCreate()
+{
+    guard(NCFrameWnd::OnCreate);
+    NCWnd::OnCreate();
+    if (m_pScript)
+        m_pScript->SetOwnerWndHandle(GetScriptHandle());
+    return 0;
+    unguard;
+}
+
+INT NCFrameWnd::DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    guard(NCFrameWnd::DispatchWndMsg);
+    if (NCWnd::DispatchWndMsg(Msg, wParam, lParam))
+        return 1;
+    if (Msg == WM_NC_XMLLOADED)
+        return OnXMLLoad();
+    return 0;
+    unguard;
+}
+
+// The children get 0x511 from a copy of the child list: a script may change the tree.
+INT NCFrameWnd::OnXMLLoad()
+{
+    guard(NCFrameWnd::OnXMLLoad);
+    if (m_bLoaded)
+        return 1;
+    m_bLoaded = 1;
+    InitDrawerOwner();
+    if (m_pScript)
+    {
+        m_pScript->eventOnLoad();
+        if (IsShowWindow(0))
+            m_pScript->eventOnShow();
+    }
+    TArray<NCWndHandle*> Children;
+    for (NCChildNode* Node = m_pChildHead; Node; Node = Node->Next)
+        Children.AddItem(Node->Handle);
+    for (NCWndHandle* Child : Children)
+        NControl::SendMessageW(Child, WM_NC_XMLLOADED, 0, 0);
+    return 1;
+    unguard;
+}
+
+void NCFrameWnd::Tick(FLOAT DeltaSeconds)
+{
+    guard(NCFrameWnd::Tick);
+    NCWnd::Tick(DeltaSeconds);
+    if (m_pScript && m_bLoaded && GConsoleWnd && GConsoleWnd->GetStateManager().IsWindowInCurrentState(this))
+        m_pScript->eventOnTick();
+    if (IsFrameWindowStyle())
+        TickDrawer();
+    unguard;
+}
+
+INT NCFrameWnd::OnDestroy()
+{
+    guard(NCFrameWnd::OnDestroy);
+    XMLUIManager::GetObj()->RemoveWindow(m_strName);
+    NCWnd::OnDestroy();
+    DestroyDrawer();
+    DestroyScript();
+    UnSetShowAnimType();
+    UnSetHideAnimType();
+    return 1;
+    unguard;
+}
+
+void NCFrameWnd::Destroy()
+{
+    guard(NCFrameWnd::Destroy);
+    DestroyDrawer();
+    DestroyScript();
+    UnSetShowAnimType();
+    UnSetHideAnimType();
+    Super::Destroy();
+    unguard;
+}
+
+void NCFrameWnd::DestroyScript()
+{
+    if (!m_pScript)
+        return;
+    XMLUIManager::GetObj()->UnregisterUIEvent(m_pScript);
+    m_pScript->RemoveFromRoot();
+    delete m_pScript;
+    m_pScript = nullptr;
+}
+
+// Other operations.
+
+FString NCFrameWnd::GetParentWndName()
+{
+    guard(NCFrameWnd::GetParentWndName);
+    NCWindowBase* Parent = GetParentWnd();
+    if (!Parent)
+        return FString();
+    if (Cast<NCConsole>(Parent))
+        return m_strName;
+    NCWnd* ParentWnd = Cast<NCWnd>(Parent);
+    return ParentWnd ? ParentWnd->GetParentWndName() : FString();
+    unguard;
+}
+
+void NCFrameWnd::MinimizeWindow()
+{
+    guard(NCFrameWnd::MinimizeWindow);
+    if (UUIScript* Script = GetUIScript())
+        Script->eventOnMinimize();
+    NCWnd::MinimizeWindow();
+    unguard;
+}
+
+void NCFrameWnd::SetDefaultPosition()
+{
+    guard(NCFrameWnd::SetDefaultPosition);
+    NCWnd::SetDefaultPosition();
+    if (m_pScript)
+        m_pScript->eventOnDefaultPosition();
+    unguard;
+}
+
+void NCFrameWnd::SendPacketWhenHiding()
+{
+    guard(NCFrameWnd::SendPacketWhenHiding);
+    if (!IsShowWindow(0))
+        return;
+    if (UUIScript* Script = GetUIScript())
+        Script->eventOnSendPacketWhenHiding();
+    unguard;
+}

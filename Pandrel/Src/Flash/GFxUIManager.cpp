@@ -1,0 +1,30 @@
+#include "Flash/GFxUIManager.h"
+
+#include "Binding/UIScript.h"
+
+void GFxUIManager::RegisterUIEvent(INT EventID, UUIScript* Script)
+{
+    m_EventScripts.Register(EventID, Script);
+}
+
+void GFxUIManager::UnregisterUIEvent(UUIScript* Script)
+{
+    m_EventScripts.Unregister(Script);
+}
+
+UBOOL GFxUIManager::ExecuteUIEvent(INT EventID, const FString& Param)
+{
+    TArray<UUIScript*> Scripts;
+    m_EventScripts.GetListeners(EventID, Scripts);
+    for (UUIScript* Script : Scripts)
+    {
+        if (m_EventScripts.IsRegistered(EventID, Script))
+            Script->eventOnEvent(EventID, Param);
+    }
+    return Scripts.Num() > 0;
+}
+
+UBOOL GFxUIManager::ExecuteUIEvent(INT, GFxParamObject*)
+{
+    return 0; // no Flash window can be registered for an event yet
+}

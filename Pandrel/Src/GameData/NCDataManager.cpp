@@ -1,0 +1,3 @@
+#include "GameData/NCDataManager.h"
+
+IMPLEMENT_SCRIPT_CLASS(NCDataManager)

@@ -1,0 +1,25 @@
+#include "Handlers/NCShortcutManager.h"
+
+#include "Console/NConsoleWnd.h"
+#include "Window/UIEvent.h"
+
+namespace
+{
+constexpr INT StateChangedEvent = 3410;
+constexpr INT KeyMappingReceivedEvent = 692;
+}
+
+void NCShortcutManager::HandleStateChanged()
+{
+    guard(NCShortcutManager::HandleStateChanged);
+    const FString State = GConsoleWnd ? GConsoleWnd->GetUIState().Caps() : FString();
+    ExecuteUIEvent(StateChangedEvent, State);
+    debugf(TEXT("HandleStateChanged(UCONST_EV_StateChanged) : %s"), *State);
+    unguard;
+}
+
+void NCShortcutManager::ReceiveData(const BYTE* Data, INT Size)
+{
+    if (Data && Size)
+        ExecuteUIEvent(KeyMappingReceivedEvent, FString());
+}

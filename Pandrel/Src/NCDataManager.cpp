@@ -1,3 +1,0 @@
-#include "NCDataManager.h"
-
-IMPLEMENT_SCRIPT_CLASS(NCDataManager)

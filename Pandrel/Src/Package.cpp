@@ -1,3 +1,0 @@
-#include "Package.h"
-
-const TCHAR* GPackage = TEXT("Pandrel");

@@ -1,0 +1,293 @@
+// The root window manager's paint pass: every shown window is painted every frame through the
+// drawing device, with the device alpha, transparency, base clip and rotation set around each
+// window and put back after it; then the post-paint step and the developer overlays.
+#include "Window/NCGDevice.h"
+#include "Window/NCVirtualWndMain.h"
+#include "Window/NCWnd.h"
+
+namespace
+{
+constexpr DWORD TrackerBoxColor = 0xFF808080;
+constexpr DWORD FocusedDebugColor = 0xFFFF0000;
+constexpr DWORD FlashBoxColor = 0xFF929292;
+constexpr DWORD PlainBoxColor = 0xFFFFFFFF;
+constexpr DWORD FlashNameColor = 0xFF00B800;
+constexpr DWORD PlainNameColor = 0xFF00FF00;
+
+// The values of GQvShowWindowBox and GQvShowWindowName.
+enum : INT
+{
+    ShowEveryWindow = 1,
+    ShowFocusedWindow = 2,
+    ShowPointingWindow = 3,
+};
+
+UBOOL IsShownAndCurrent(NCWindowBase* Window)
+{
+    return (Window->GetWindowStyle() & NCWS_Shown) && Window->IsCurrentState();
+}
+
+// Node, handle and window of a child are separate heap blocks, each a cache miss. While one child
+// paints, this fetches the next child's window, the handle after it and the node after that; each
+// was fetched one child earlier, so none of these reads waits on memory.
+void PrefetchSiblings(const NCChildNode* Next)
+{
+    if (!Next)
+        return;
+    if (Next->Handle)
+        __builtin_prefetch(Next->Handle->Window);
+    if (const NCChildNode* AfterNext = Next->Prev)
+    {
+        __builtin_prefetch(AfterNext->Handle);
+        __builtin_prefetch(AfterNext->Prev);
+    }
+}
+
+UBOOL HasRotationAxis(const FVector& Axis)
+{
+    return Axis.X != 0.f || Axis.Y != 0.f || Axis.Z != 0.f;
+}
+}
+
+NCVirtualWndMain::NCVirtualWndMain()
+{
+    m_pGDevice = new NCGDevice;
+    m_pGDevice->InitTextures();
+}
+
+void NCVirtualWndMain::Destroy()
+{
+    guard(NCVirtualWndMain::Destroy);
+    DestroyCursors();
+    if (m_pGDevice)
+    {
+        m_pGDevice->ConditionalDestroy();
+        delete m_pGDevice;
+        m_pGDevice = nullptr;
+    }
+    Super::Destroy();
+    unguard;
+}
+
+INT NCVirtualWndMain::SetGDevice(UCanvas* Canvas)
+{
+    return m_pGDevice->RegisterDevice(Canvas);
+}
+
+void NCVirtualWndMain::ReleaseGDevice()
+{
+    m_pGDevice->UnRegisterDevice();
+}
+
+// Message 15. A top-level window's own paint handler runs twice: once alone, once with its subtree.
+void NCVirtualWndMain::PaintWindows()
+{
+    guard(NCVirtualWndMain::PaintWindows);
+    if (!m_pGDevice->GetCanvas())
+        return;
+    for (INT Index = 0; Index < m_TopLevelList.Num(); ++Index)
+    {
+        NCWndHandle* Handle = m_TopLevelList[Index];
+        if (!Handle || !Handle->Window || !(Handle->Window->GetWindowStyle() & NCWS_Shown))
+            continue;
+        Handle->Window->DispatchWndMsg(WM_PAINT, reinterpret_cast<WPARAM>(m_pGDevice), 0);
+        DrawChildWindow(Handle);
+        PostDrawChildWindow(Handle);
+        DrawWindowEnableTracker(Handle);
+        DrawWindowDebugInfo(Handle);
+    }
+    unguard;
+}
+
+void NCVirtualWndMain::DrawChildWindow(NCWndHandle* Handle)
+{
+    guard(NCVirtualWndMain::DrawChildWindow);
+    NCWindowBase* Window = Handle ? Handle->Window : nullptr;
+    if (!Window || !Window->IsCurrentState())
+        return;
+    const DWORD Style = Window->GetWindowStyle();
+    // An iconified window shows only its icon, which paints itself as a window of its own.
+    const UBOOL bIconified = (Style & NCWS_Iconable) && Window->IsMinimizedWindow();
+    if (!(Style & NCWS_Shown) || bIconified)
+        return;
+    if (Window->IsGFxFlashWnd())
+    {
+        PaintWindowAndChildren(Window, 0);
+        return;
+    }
+    NCGDevice* Device = m_pGDevice;
+    // Every child of the root window but its active one is dimmed in transparency mode.
+    const UBOOL bDimmed = GIsTransparencyMode && !(Style & NCWS_AlwaysFullAlpha) && m_TopLevelList.Num() > 0 &&
+                          Handle->Parent == m_TopLevelList[0] && !m_TopLevelList[0]->Window->IsChildHead(Handle);
+    if (bDimmed)
+        Device->SetTransparency(1);
+    Device->SetAlpha(static_cast<BYTE>(Window->GetAlpha()));
+    NCRect SavedBaseClip;
+    const UBOOL bHadBaseClip = Device->IsUseBaseClip(SavedBaseClip);
+
+    PaintWindowAndChildren(Window, 1);
+
+    if (bHadBaseClip)
+        Device->SetBaseClip(1, SavedBaseClip);
+    else
+        Device->ReleaseBaseClip();
+    Device->SetAlpha(255);
+    if (bDimmed)
+        Device->SetTransparency(0);
+    unguard;
+}
+
+// The window, rotated about its centre when it has an angle and an axis (its children too when
+// the axis lies in the screen plane), then its children bottom-most first, then DrawAfterChild.
+void NCVirtualWndMain::PaintWindowAndChildren(NCWindowBase* Window, UBOOL bRotatable)
+{
+    NCGDevice* Device = m_pGDevice;
+    UBOOL bRotated = 0;
+    FVector Axis;
+    if (bRotatable)
+    {
+        Axis = Window->GetAxisVector();
+        const FLOAT Angle = Window->GetRotationAngle();
+        if (Angle != 0.f && HasRotationAxis(Axis))
+        {
+            const NCRect Rect = Window->GetWindowRect();
+            Device->SetAxisAngleRotation(Axis, Angle, static_cast<INT>(Rect.Width * 0.5f + Rect.X),
+                                         static_cast<INT>(Rect.Height * 0.5f + Rect.Y));
+            bRotated = 1;
+        }
+    }
+    Window->DispatchWndMsg(WM_PAINT, reinterpret_cast<WPARAM>(Device), 0);
+    if (bRotated && Axis.Z != 0.f)
+    {
+        Device->ClearRotation();
+        bRotated = 0;
+    }
+    for (NCChildNode* Node = Window->GetChildTail(); Node;)
+    {
+        NCChildNode* Above = Node->Prev;
+        PrefetchSiblings(Above);
+        DrawChildWindow(Node->Handle);
+        Node = Above;
+    }
+    Window->DrawAfterChild(Device);
+    if (bRotated)
+        Device->ClearRotation();
+}
+
+void NCVirtualWndMain::PostDrawChildWindow(NCWndHandle* Handle)
+{
+    guard(NCVirtualWndMain::PostDrawChildWindow);
+    NCWindowBase* Window = Handle ? Handle->Window : nullptr;
+    if (!Window || !Window->IsCurrentState())
+        return;
+    const WPARAM Device = reinterpret_cast<WPARAM>(m_pGDevice);
+    for (NCChildNode* Node = Window->GetChildHead(); Node; Node = Node->Next)
+    {
+        NCWindowBase* Child = Node->Handle->Window;
+        if (Child && Child->IsGFxFlashWnd())
+            Child->DispatchWndMsg(WM_NC_POSTPAINT, Device, 0);
+    }
+    PostPaintTooltipWindow();
+    unguard;
+}
+
+// The nearest window from the one under the pointer upward that is shown with all its ancestors
+// and shows a tooltip of its own gets the post-paint message.
+void NCVirtualWndMain::PostPaintTooltipWindow()
+{
+    if (!m_pLastPointingWnd)
+        return;
+    for (NCWindowBase* Window = m_pLastPointingWnd->Window; Window; Window = Window->GetParentWnd())
+    {
+        if (!Window->HasWindowStyle(NCWS_Shown, 1, 1) && (Window->GetWindowStyle() & NCWS_CustomTooltip))
+        {
+            Window->DispatchWndMsg(WM_NC_POSTPAINT, reinterpret_cast<WPARAM>(m_pGDevice), 0);
+            return;
+        }
+    }
+}
+
+// Developer overlays.
+
+void NCVirtualWndMain::DrawWindowEnableTracker(NCWndHandle* Handle)
+{
+    guard(NCVirtualWndMain::DrawWindowEnableTracker);
+    NCWindowBase* Window = Handle ? Handle->Window : nullptr;
+    if (GQvShowEnableTrackerBox && Window && IsShownAndCurrent(Window))
+        DrawTrackerBoxes(Window);
+    unguard;
+}
+
+void NCVirtualWndMain::DrawTrackerBoxes(NCWindowBase* Window)
+{
+    for (NCChildNode* Node = Window->GetChildTail(); Node; Node = Node->Prev)
+    {
+        NCWindowBase* Child = Node->Handle->Window;
+        if (!IsShownAndCurrent(Child))
+            continue;
+        if (Child->IsEditable())
+        {
+            const NCRect Rect = Child->GetWindowRect();
+            m_pGDevice->DrawBox(static_cast<INT>(Rect.X), static_cast<INT>(Rect.Y), static_cast<INT>(Rect.Width),
+                                static_cast<INT>(Rect.Height), FColor::FromDWORD(TrackerBoxColor));
+        }
+        DrawTrackerBoxes(Child);
+    }
+}
+
+void NCVirtualWndMain::DrawWindowDebugInfo(NCWndHandle* Handle)
+{
+    guard(NCVirtualWndMain::DrawWindowDebugInfo);
+    NCWindowBase* Window = Handle ? Handle->Window : nullptr;
+    if ((GQvShowWindowBox || GQvShowWindowName) && Window && IsShownAndCurrent(Window))
+        DrawDebugBoxes(Window);
+    unguard;
+}
+
+void NCVirtualWndMain::DrawDebugBoxes(NCWindowBase* Window)
+{
+    for (NCChildNode* Node = Window->GetChildTail(); Node; Node = Node->Prev)
+    {
+        NCWindowBase* Child = Node->Handle->Window;
+        if (!IsShownAndCurrent(Child))
+            continue;
+        DrawDebugBox(Child);
+        DrawDebugBoxes(Child);
+    }
+}
+
+// The window's box and name, as GQvShowWindowBox and GQvShowWindowName ask.
+void NCVirtualWndMain::DrawDebugBox(NCWindowBase* Window)
+{
+    const UBOOL bFocused = Window->IsFocused();
+    const UBOOL bFlash = Window->IsGFxFlashWnd();
+    const NCRect Rect = Window->GetWindowRect();
+    const INT X = static_cast<INT>(Rect.X);
+    const INT Y = static_cast<INT>(Rect.Y);
+    if (GQvShowWindowBox == ShowEveryWindow || (GQvShowWindowBox == ShowFocusedWindow && bFocused))
+    {
+        const DWORD Color = bFocused ? FocusedDebugColor : bFlash ? FlashBoxColor : PlainBoxColor;
+        m_pGDevice->DrawBox(X, Y, static_cast<INT>(Rect.Width), static_cast<INT>(Rect.Height),
+                            FColor::FromDWORD(Color));
+    }
+    const FString& Name = Window->GetWindowName();
+    if (Name.Len() == 0)
+        return;
+    FString Text;
+    DWORD Color = FocusedDebugColor;
+    if (GQvShowWindowName == ShowEveryWindow)
+    {
+        Text = Name;
+        Color = bFocused ? FocusedDebugColor : bFlash ? FlashNameColor : PlainNameColor;
+    }
+    else if ((GQvShowWindowName == ShowFocusedWindow && bFocused) ||
+             (GQvShowWindowName == ShowPointingWindow && m_pLastPointingWnd == Window->GetHandle()))
+        Text = Name + FString::Printf(TEXT("(%.1f %.1f %.1f %.1f)"), Rect.X, Rect.Y, Rect.Width, Rect.Height);
+    else
+        return;
+    FontDrawInfo Info;
+    Info.Color = Color;
+    m_pGDevice->SetClip(Rect);
+    m_pGDevice->DrawTextW(X, Y, *Text, &Info, 0);
+    m_pGDevice->Flush();
+}

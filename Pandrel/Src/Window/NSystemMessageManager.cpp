@@ -1,0 +1,681 @@
+#include "Window/NSystemMessageManager.h"
+
+#include "Engine.h"
+#include "Controls/NCDialogBoxInfo.h"
+#include "Window/NCParam.h"
+#include "Console/NConsoleWnd.h"
+#include "Window/NWndUtil.h"
+#include "Window/UIEvent.h"
+
+#include <iterator>
+
+namespace
+{
+constexpr INT MaxSystemMsgId = 9999;
+constexpr INT ScriptMessageEvent = 580;
+constexpr INT ScreenMessageEvent = 542;
+constexpr INT NpcIdBase = 1000000;
+constexpr INT SystemStringTypeOffset = 1630;
+constexpr INT PopupOnlyKind = 4;
+constexpr INT PopupAndChatKind = 8;
+constexpr INT ConfirmDialogID = 53;
+constexpr INT ScreenMessageParams = 5;
+
+// The parameter types of server system messages.
+enum ESysMsgParamType : INT
+{
+    SMPT_Text = 0,
+    SMPT_Number = 1,
+    SMPT_NpcName = 2,
+    SMPT_ItemName = 3,
+    SMPT_SkillName = 4,
+    SMPT_CastleName = 5,
+    SMPT_Number64 = 6,
+    SMPT_Text7 = 7,
+    SMPT_RefineryItemName = 8,
+    SMPT_SystemStringOffset = 9,
+    SMPT_InstantZoneName = 10,
+    SMPT_StaticObjectName = 11,
+    SMPT_WorldName = 12,
+    SMPT_SystemString = 13,
+    SMPT_Text14 = 14,
+    SMPT_ClassType = 15,
+    SMPT_None = 16,
+    SMPT_Int = 17,
+    SMPT_Int64 = 18,
+    SMPT_Number19 = 19,
+    SMPT_Number20 = 20,
+    SMPT_Number21 = 21,
+    SMPT_DyeItemName = 22,
+    SMPT_MonsterBookNpcName = 23,
+    SMPT_FactionName = 24,
+    SMPT_PledgeMasteryName = 25,
+};
+
+// The Korean particle markers and their particles after a final consonant, after none, and with
+// no parameter text before them (server messages).
+struct FParticle
+{
+    TCHAR Marker;
+    const TCHAR* AfterFinal;
+    const TCHAR* AfterNoFinal;
+    const TCHAR* WithoutWord;
+};
+
+constexpr FParticle Particles[] = {
+    {u'\uC774', TEXT("\uC774"), TEXT("\uAC00"), TEXT("\uC774")},       // 이: 이 / 가
+    {u'\uC744', TEXT("\uC744"), TEXT("\uB97C"), TEXT("\uB97C")},       // 을: 을 / 를
+    {u'\uC740', TEXT("\uC740"), TEXT("\uB294"), TEXT("\uB294")},       // 은: 은 / 는
+    {u'\uC640', TEXT("\uACFC"), TEXT("\uC640"), TEXT("\uC640")},       // 와: 과 / 와
+    {u'\uB85C', TEXT("\uC73C\uB85C"), TEXT("\uB85C"), TEXT("\uB85C")}, // 로: 으로 / 로
+};
+// The short form knows the first four only.
+constexpr INT ShortFormParticles = 4;
+
+const FParticle* FindParticle(TCHAR Marker, INT Count = static_cast<INT>(std::size(Particles)))
+{
+    for (INT Index = 0; Index < Count; ++Index)
+    {
+        if (Particles[Index].Marker == Marker)
+            return &Particles[Index];
+    }
+    return nullptr;
+}
+
+UBOOL HasNoFinalConsonant(const FString& Word)
+{
+    return Word.IsEmpty() || NWndUtil::Han_ChongSung_AType_Check(Word[Word.Len() - 1]) != 0;
+}
+
+FString ParticleAfter(const FParticle& Particle, const FString& Word)
+{
+    return HasNoFinalConsonant(Word) ? Particle.AfterNoFinal : Particle.AfterFinal;
+}
+
+FString TableName(EQvNameTable Table, INT Id)
+{
+    const FString* Name = GQvGameData->FindTableName(Table, Id);
+    return Name ? *Name : FString();
+}
+
+// As TableName, with the text of the host's name None for a record the table lacks.
+FString TableNameOrNone(EQvNameTable Table, INT Id)
+{
+    const FString* Name = GQvGameData->FindTableName(Table, Id);
+    return Name ? *Name : FString(*FName());
+}
+
+FString SystemStringInRange(INT Index)
+{
+    return Index >= 0 && Index <= MaxSystemMsgId ? GQvGameData->GetSystemString(Index) : FString();
+}
+
+FString ItemName(INT ClassID)
+{
+    const TCHAR* Name = GConsoleWnd ? GConsoleWnd->GetItemName(ClassID) : nullptr;
+    return Name ? FString(Name) : FString();
+}
+
+// The item's name, then a blank and its additional name when it has one.
+FString ItemFullName(INT ClassID)
+{
+    FString Name = ItemName(ClassID);
+    if (GConsoleWnd && GConsoleWnd->HasAdditionalName(ClassID))
+        Name = Name + TEXT(" ") + GConsoleWnd->GetAdditionalItemName(ClassID);
+    return Name;
+}
+
+// A world id given as text: the world's name, or the text itself when the id names none.
+FString WorldName(const FString& WorldID)
+{
+    const FString Name = TableName(QVNAMES_World, appAtoi(*WorldID));
+    return Name.IsEmpty() ? WorldID : Name;
+}
+
+FString ClassTypeName(INT ClassID)
+{
+    const TCHAR* Name = GConsoleWnd ? GConsoleWnd->GetClassType(ClassID) : nullptr;
+    return Name ? FString(Name) : FString();
+}
+
+INT TopInt(QvParamStack& Stack)
+{
+    return static_cast<INT>(Stack.Top());
+}
+
+// A placeholder: "$", a letter and a digit.
+UBOOL IsPlaceholder(const FString& Format, INT Index)
+{
+    if (Index + 2 >= Format.Len())
+        return 0;
+    const TCHAR Letter = Format[Index + 1];
+    const TCHAR Digit = Format[Index + 2];
+    const UBOOL bLetter = (Letter >= u'a' && Letter <= u'z') || (Letter >= u'A' && Letter <= u'Z');
+    return bLetter && Digit >= u'0' && Digit <= u'9';
+}
+
+UBOOL IsDigit(TCHAR Ch)
+{
+    return Ch >= u'0' && Ch <= u'9';
+}
+}
+
+// FQvServerSysMsgParam.
+
+void FQvServerSysMsgParam::SetInt(INT Value)
+{
+    Text = FString::Printf(TEXT("%d"), Value);
+}
+
+void FQvServerSysMsgParam::SetInt64(SQWORD Value)
+{
+    Text = FString::Printf(TEXT("%I64d"), Value);
+}
+
+void FQvServerSysMsgParam::SetNumber(SQWORD Value)
+{
+    Text = NWndUtil::MakeStackableNumStr(Value);
+}
+
+// Reading parameters.
+
+FQvServerSysMsgParam NSystemMessageManager::ReadStackParam(QvParamStack& Stack) const
+{
+    FQvServerSysMsgParam Param;
+    switch (TopInt(Stack))
+    {
+    case SMPT_Text:
+    case SMPT_Text7:
+    case SMPT_Text14:
+        Param.SetString(*Stack.TopText());
+        break;
+    case SMPT_WorldName:
+        Param.Text = WorldName(Stack.TopText());
+        break;
+    case SMPT_Number:
+    case SMPT_Number19:
+    case SMPT_Number20:
+    case SMPT_Number21:
+        Param.SetNumber(TopInt(Stack));
+        break;
+    case SMPT_NpcName:
+        Param.Text = GQvGameData->GetNpcName(TopInt(Stack) - NpcIdBase);
+        break;
+    case SMPT_ItemName:
+        Param.Text = ItemFullName(TopInt(Stack));
+        break;
+    case SMPT_SkillName:
+        // Id, level and sub-level; the game data has no skill names yet.
+        Stack.Top();
+        Stack.Top();
+        Stack.Top();
+        break;
+    case SMPT_CastleName:
+        Param.Text = TableName(QVNAMES_Castle, TopInt(Stack));
+        break;
+    case SMPT_Number64:
+        Param.SetNumber(Stack.Top());
+        break;
+    case SMPT_RefineryItemName:
+    {
+        const INT ClassID = TopInt(Stack);
+        Stack.Top(); // the refinery option: the item data has no refinery prefixes yet
+        Param.Text = ItemFullName(ClassID);
+        break;
+    }
+    case SMPT_SystemStringOffset:
+        Param.Text = SystemStringInRange(TopInt(Stack) + SystemStringTypeOffset);
+        break;
+    case SMPT_InstantZoneName:
+        Param.Text = TableName(QVNAMES_InstantZone, TopInt(Stack));
+        break;
+    case SMPT_StaticObjectName:
+        Param.Text = TableName(QVNAMES_StaticObject, TopInt(Stack));
+        break;
+    case SMPT_SystemString:
+        Param.Text = SystemStringInRange(TopInt(Stack));
+        break;
+    case SMPT_ClassType:
+        Param.Text = ClassTypeName(TopInt(Stack));
+        break;
+    case SMPT_Int:
+        Param.SetInt(TopInt(Stack));
+        break;
+    case SMPT_Int64:
+        Param.SetInt64(Stack.Top());
+        break;
+    case SMPT_DyeItemName:
+        Param.Text = TableName(QVNAMES_Dye, TopInt(Stack));
+        break;
+    case SMPT_MonsterBookNpcName:
+        Param.Text = TableNameOrNone(QVNAMES_MonsterBook, TopInt(Stack));
+        break;
+    case SMPT_FactionName:
+        Param.Text = TableName(QVNAMES_Faction, TopInt(Stack));
+        break;
+    case SMPT_PledgeMasteryName:
+        Param.Text = TableName(QVNAMES_PledgeMastery, TopInt(Stack));
+        break;
+    default:
+        break; // 16 and unknown types carry no value
+    }
+    return Param;
+}
+
+// The types SetSystemMessageParam knows; every other one is empty and reads no value.
+FQvServerSysMsgParam NSystemMessageManager::ReadShortStackParam(QvParamStack& Stack) const
+{
+    FQvServerSysMsgParam Param;
+    switch (TopInt(Stack))
+    {
+    case SMPT_Text:
+        Param.SetString(*Stack.TopText());
+        break;
+    case SMPT_Number:
+    case SMPT_Number19:
+    case SMPT_Number20:
+    case SMPT_Number21:
+        Param.SetNumber(TopInt(Stack));
+        break;
+    case SMPT_NpcName:
+        Param.Text = GQvGameData->GetNpcName(TopInt(Stack) - NpcIdBase);
+        break;
+    case SMPT_ItemName:
+        Param.Text = ItemName(TopInt(Stack));
+        break;
+    case SMPT_SkillName:
+        Stack.Top();
+        Stack.Top();
+        Stack.Top();
+        break;
+    case SMPT_CastleName:
+        Param.Text = TableName(QVNAMES_Castle, TopInt(Stack));
+        break;
+    case SMPT_Int:
+        Param.SetInt(TopInt(Stack));
+        break;
+    case SMPT_DyeItemName:
+        Param.Text = TableName(QVNAMES_Dye, TopInt(Stack));
+        break;
+    case SMPT_MonsterBookNpcName:
+        Param.Text = TableNameOrNone(QVNAMES_MonsterBook, TopInt(Stack));
+        break;
+    case SMPT_FactionName:
+        Param.Text = TableNameOrNone(QVNAMES_Faction, TopInt(Stack));
+        break;
+    case SMPT_PledgeMasteryName:
+        Param.Text = TableNameOrNone(QVNAMES_PledgeMastery, TopInt(Stack));
+        break;
+    default:
+        break;
+    }
+    return Param;
+}
+
+FQvServerSysMsgParam NSystemMessageManager::ReadTextParam(const NCParam& Param) const
+{
+    // Missing keys leave the parameter empty; they are not worth a warning.
+    FQvServerSysMsgParam Result;
+    INT Type = -1;
+    if (!Param.NCParamParse::GetValue(TEXT("Type"), Type))
+        return Result;
+    INT Value = 0;
+    FINT64 Value64;
+    FString Text;
+    switch (Type)
+    {
+    case SMPT_Text:
+    case SMPT_Text7:
+    case SMPT_WorldName:
+        Param.NCParamParse::GetValue(TEXT("param1"), Text);
+        Result.Text = Text;
+        break;
+    case SMPT_Number:
+    case SMPT_Number19:
+    case SMPT_Number20:
+    case SMPT_Number21:
+        Param.NCParamParse::GetValue(TEXT("param1"), Value);
+        Result.SetNumber(Value);
+        break;
+    case SMPT_NpcName:
+        Param.NCParamParse::GetValue(TEXT("param1"), Value);
+        Result.Text = GQvGameData->GetNpcName(Value - NpcIdBase);
+        break;
+    case SMPT_ItemName:
+        Param.NCParamParse::GetValue(TEXT("param1"), Value);
+        Result.Text = ItemName(Value);
+        break;
+    case SMPT_CastleName:
+        Param.NCParamParse::GetValue(TEXT("param1"), Value);
+        Result.Text = TableName(QVNAMES_Castle, Value);
+        break;
+    case SMPT_Number64:
+        Param.NCParamParse::GetValue(TEXT("param1"), Value64);
+        Result.SetNumber(Value64.Get());
+        break;
+    case SMPT_StaticObjectName:
+        Param.NCParamParse::GetValue(TEXT("param1"), Value);
+        Result.Text = TableName(QVNAMES_StaticObject, Value);
+        break;
+    case SMPT_Int:
+        Param.NCParamParse::GetValue(TEXT("param1"), Value);
+        Result.SetInt(Value);
+        break;
+    case SMPT_Int64:
+        Param.NCParamParse::GetValue(TEXT("param1"), Value64);
+        Result.SetInt64(Value64.Get());
+        break;
+    case SMPT_DyeItemName:
+        Param.NCParamParse::GetValue(TEXT("param1"), Value);
+        Result.Text = TableName(QVNAMES_Dye, Value);
+        break;
+    case SMPT_MonsterBookNpcName:
+        Param.NCParamParse::GetValue(TEXT("param1"), Value);
+        Result.Text = TableNameOrNone(QVNAMES_MonsterBook, Value);
+        break;
+    case SMPT_FactionName:
+        Param.NCParamParse::GetValue(TEXT("param1"), Value);
+        Result.Text = TableName(QVNAMES_Faction, Value);
+        break;
+    case SMPT_PledgeMasteryName:
+        Param.NCParamParse::GetValue(TEXT("param1"), Value);
+        Result.Text = TableName(QVNAMES_PledgeMastery, Value);
+        break;
+    default:
+        break; // the skill name (4) has no names yet; the other types are empty in this form
+    }
+    return Result;
+}
+
+INT NSystemMessageManager::AddSystemMessageParam(QvParamStack& Stack)
+{
+    guard(NSystemMessageManager::AddSystemMessageParam);
+    return m_Params.AddItem(ReadStackParam(Stack));
+    unguard;
+}
+
+void NSystemMessageManager::AddSystemMessageParam(const FString& ParamText)
+{
+    guard(NSystemMessageManager::AddSystemMessageParam);
+    m_Params.AddItem(ReadTextParam(NCParam(ParamText)));
+    unguard;
+}
+
+// Composing.
+
+FString NSystemMessageManager::ComposeFull(const FString& Format, NCParam* Param) const
+{
+    FString Out;
+    INT LastParam = INDEX_NONE;
+    UBOOL bSelected = 0;
+    for (INT Index = 0; Index < Format.Len();)
+    {
+        const TCHAR Ch = Format[Index];
+        if (Ch == u'$' && IsPlaceholder(Format, Index))
+        {
+            const TCHAR Digit = Format[Index + 2];
+            LastParam = Digit - u'1';
+            bSelected = 1;
+            if (m_Params.IsValidIndex(LastParam) && !m_Params[LastParam].Text.IsEmpty())
+            {
+                Out += m_Params[LastParam].Text;
+                if (Param)
+                    Param->AddParam(*FString::Printf(TEXT("Param%d"), Digit - u'0'), m_Params[LastParam].Text);
+            }
+            Index += 3;
+            continue;
+        }
+        const FParticle* Particle = Ch == u'%' && Index + 1 < Format.Len() ? FindParticle(Format[Index + 1]) : nullptr;
+        if (!Particle)
+        {
+            Out += Ch;
+            ++Index;
+            continue;
+        }
+        if (!bSelected || !m_Params.IsValidIndex(LastParam))
+            Out += Particle->WithoutWord;
+        else if (m_Params[LastParam].Text.IsEmpty())
+            Out += Particle->Marker;
+        else
+            Out += ParticleAfter(*Particle, m_Params[LastParam].Text);
+        Index += 2;
+    }
+    return Out;
+}
+
+FString NSystemMessageManager::ComposeShort(const FString& Format) const
+{
+    FString Out;
+    const FQvServerSysMsgParam* Last = nullptr;
+    for (INT Index = 0; Index < Format.Len();)
+    {
+        const TCHAR Ch = Format[Index];
+        if (Ch == u'$' && IsPlaceholder(Format, Index))
+        {
+            const INT Selected = Format[Index + 2] - u'1';
+            Last = m_Params.IsValidIndex(Selected) ? &m_Params[Selected] : nullptr;
+            if (Last)
+                Out += Last->Text;
+            Index += 3;
+            continue;
+        }
+        if (Ch != u'%')
+        {
+            Out += Ch;
+            ++Index;
+            continue;
+        }
+        // "%" and the next character are consumed together; only the four markers write a particle.
+        if (Index + 1 < Format.Len())
+        {
+            if (const FParticle* Particle = FindParticle(Format[Index + 1], ShortFormParticles))
+                Out += Last && !Last->Text.IsEmpty() ? ParticleAfter(*Particle, Last->Text) : FString(Particle->WithoutWord);
+        }
+        Index += 2;
+    }
+    return Out;
+}
+
+void NSystemMessageManager::MakeFullSystemMsg(FString& Out, const FString& Format, const TArray<FString>& Params,
+                                              UBOOL bKoreanParticle)
+{
+    const INT Length = Format.Len();
+    for (INT Index = 0; Index < Length;)
+    {
+        const TCHAR Ch = Format[Index];
+        const TCHAR Next = Index + 1 < Length ? Format[Index + 1] : 0;
+        if ((Ch == u'%' && Next == u'%') || (Ch == u'$' && Next == u'$'))
+        {
+            Out += Ch;
+            Index += 2;
+        }
+        else if (Ch == u'$' && (Next == u's' || Next == u'c') && Index + 2 < Length && Format[Index + 2] >= u'1' &&
+                 Format[Index + 2] <= u'9')
+        {
+            // The whole number; one too large for any list selects a missing parameter.
+            INT End = Index + 2;
+            SQWORD Number = 0;
+            for (; End < Length && IsDigit(Format[End]); ++End)
+                Number = Number > MAXINT ? Number : Number * 10 + (Format[End] - u'0');
+            if (Number <= Params.Num())
+                Out += Params[static_cast<INT>(Number) - 1];
+            else if (Out.Len() > 0 && Out[Out.Len() - 1] == u' ' && End < Length && Format[End] == u' ')
+                ++End; // no double blank where a missing parameter was
+            Index = End;
+        }
+        else if (Ch == u'$')
+            ++Index;
+        else if (Ch == u'%')
+        {
+            if (bKoreanParticle && Next)
+            {
+                Out += MatchKoreanChongSungChar(Next, HasNoFinalConsonant(Out));
+                Index += 2;
+            }
+            else
+                ++Index;
+        }
+        else
+        {
+            Out += Ch;
+            ++Index;
+        }
+    }
+}
+
+void NSystemMessageManager::MakeFullSystemMsg(FString& Out, const FString& Format, const FString& Param1,
+                                              const FString& Param2, const FString& Param3, const FString& Param4,
+                                              const FString& Param5)
+{
+    MakeFullSystemMsg(Out, Format, TArray<FString>{Param1, Param2, Param3, Param4, Param5}, 1);
+}
+
+FString NSystemMessageManager::MatchKoreanChongSungChar(TCHAR Marker, UBOOL bNoFinalConsonant)
+{
+    const FParticle* Particle = FindParticle(Marker);
+    if (!Particle)
+        return FString();
+    return bNoFinalConsonant ? Particle->AfterNoFinal : Particle->AfterFinal;
+}
+
+// Showing.
+
+void NSystemMessageManager::EndSystemMessageParam(QvParamStack& Stack, UBOOL bIntoText, FString* OutText,
+                                                  UBOOL bConfirm)
+{
+    guard(NSystemMessageManager::EndSystemMessageParam);
+    const INT Id = TopInt(Stack);
+    // The server withdraws its confirmation; the confirmation dialog box comes with the root
+    // window's dialog boxes, so there is none to hide yet.
+    if (bConfirm && Id == 0)
+        return;
+    NCParam Param;
+    Param.AddParam(TEXT("Index"), Id);
+    const FQvSystemMsgData* Record = Id <= MaxSystemMsgId ? GQvGameData->GetSystemMsgData(Id) : nullptr;
+    if (!Record)
+    {
+        if (GConsoleWnd)
+            GConsoleWnd->AddSystemMessage(FString::Printf(TEXT("Invalid System Message format : %d"), Id), -1, 0);
+        ClearSystemMessageParam();
+        return;
+    }
+    const FString Text = ComposeFull(Record->Format, &Param);
+    if (bConfirm)
+        ShowConfirmation(Stack, Id, Text);
+    if (bIntoText)
+    {
+        if (OutText)
+            *OutText = Text;
+    }
+    else if (!bConfirm)
+        ShowComposed(Id, Text, Param);
+    ClearSystemMessageParam();
+    unguard;
+}
+
+// The confirmation dialog: the gauge value and the reserved value follow the id on the stack.
+void NSystemMessageManager::ShowConfirmation(QvParamStack& Stack, INT Id, const FString& Text)
+{
+    const INT Gauge = TopInt(Stack);
+    const SQWORD Reserved = Stack.Top();
+    NCDialogBoxInfo Info;
+    Info.DialogID = ConfirmDialogID;
+    Info.bFirstDialog = 1;
+    Info.Value = 0;
+    if (Gauge > 0)
+    {
+        Info.bGauge = 1;
+        Info.GaugeValue = Gauge;
+    }
+    Info.SetReserved(Id, 0, static_cast<INT>(Reserved));
+    Info.SetMessage(*Text);
+    if (GConsoleWnd)
+        GConsoleWnd->ShowDialogBox(&Info);
+}
+
+void NSystemMessageManager::ShowComposed(INT Id, const FString& Text, const NCParam& Param)
+{
+    const FQvSystemMsgData* Record = GQvGameData->GetSystemMsgData(Id);
+    if (!GConsoleWnd || !Record)
+        return;
+    if (Record->Kind == PopupOnlyKind || Record->Kind == PopupAndChatKind)
+        GConsoleWnd->ShowSystemMsgPopupDialog(Text, Id);
+    if (Record->Kind == PopupOnlyKind)
+        return;
+    GConsoleWnd->AddSystemMessage(Text, Id, Record->Kind);
+    GConsoleWnd->PlayConsoleSound(*Record->SoundName, 0);
+    GConsoleWnd->PlayConsoleVoice(*Record->VoiceName);
+    ExecuteUIEvent(ScriptMessageEvent, Param.GetText());
+    AddGFxScrMsg(Id);
+}
+
+void NSystemMessageManager::AddSystemMessage(INT Id)
+{
+    guard(NSystemMessageManager::AddSystemMessage);
+    const FQvSystemMsgData* Record = Id <= MaxSystemMsgId ? GQvGameData->GetSystemMsgData(Id) : nullptr;
+    if (!Record || !GConsoleWnd)
+        return;
+    if (Record->Kind == PopupOnlyKind || Record->Kind == PopupAndChatKind)
+        GConsoleWnd->ShowSystemMsgPopupDialog(Id);
+    if (Record->Kind == PopupOnlyKind)
+        return;
+    GConsoleWnd->AddSystemMessage(Record->Format, Id, Record->Kind);
+    GConsoleWnd->PlayConsoleSound(*Record->SoundName, 0);
+    GConsoleWnd->PlayConsoleVoice(*Record->VoiceName);
+    NCParam Param;
+    Param.AddParam(TEXT("Index"), Id);
+    ExecuteUIEvent(ScriptMessageEvent, Param.GetText());
+    AddGFxScrMsg(Id);
+    unguard;
+}
+
+void NSystemMessageManager::AddGFxScrMsg(INT Id)
+{
+    guard(NSystemMessageManager::AddGFxScrMsg);
+    const FQvSystemMsgData* Record = GQvGameData->GetSystemMsgData(Id);
+    if (!Record || Record->ScreenMsg.IsEmpty())
+        return;
+    TArray<FString> Texts;
+    for (const FQvServerSysMsgParam& Pending : m_Params)
+        Texts.AddItem(Pending.Text);
+    if (Texts.Num() == 0)
+        Texts.Add(ScreenMessageParams);
+    FString Message;
+    MakeFullSystemMsg(Message, Record->ScreenMsg, Texts, 1);
+    NCParam Param;
+    Param.AddParam(TEXT("Index"), Id);
+    Param.AddParam(TEXT("Msg"), Message);
+    Param.AddParam(TEXT("Param"), Record->ScreenMsgParam);
+    ExecuteUIEvent(ScreenMessageEvent, Param.GetText());
+    unguard;
+}
+
+void NSystemMessageManager::GetSystemMsgWithParamNumber(INT Id, INT Number, FString& OutText)
+{
+    guard(NSystemMessageManager::GetSystemMsgWithParamNumber);
+    QvParamStack ParamStack;
+    ParamStack.PushBack(static_cast<SQWORD>(SMPT_Int));
+    ParamStack.PushBack(static_cast<SQWORD>(Number));
+    AddSystemMessageParam(ParamStack);
+    QvParamStack IdStack;
+    IdStack.PushBack(static_cast<SQWORD>(Id));
+    EndSystemMessageParam(IdStack, 1, &OutText, 0);
+    unguard;
+}
+
+void NSystemMessageManager::SetSystemMessageParam(QvParamStack& Stack, FString& OutText)
+{
+    guard(NSystemMessageManager::SetSystemMessageParam);
+    const INT Id = TopInt(Stack);
+    const INT Count = TopInt(Stack);
+    // Every parameter takes at least its type from the stack: a count beyond what the stack
+    // holds stops at its end.
+    for (INT Read = 0; Read < Count && Stack.Remaining() > 0; ++Read)
+        m_Params.AddItem(ReadShortStackParam(Stack));
+    const FQvSystemMsgData* Record =
+        Id >= 0 && Id <= MaxSystemMsgId ? GQvGameData->GetSystemMsgData(Id) : nullptr;
+    if (Record)
+        OutText = ComposeShort(Record->Format);
+    ClearSystemMessageParam();
+    unguard;
+}

@@ -1,0 +1,3 @@
+#include "Binding/Package.h"
+
+const TCHAR* GPackage = TEXT("Pandrel");

@@ -1,0 +1,3 @@
+#include "Handles/UCheckBoxHandle.h"
+
+IMPLEMENT_SCRIPT_CLASS(UCheckBoxHandle)

@@ -1,0 +1,3 @@
+#include "Handles/URadioButtonHandle.h"
+
+IMPLEMENT_SCRIPT_CLASS(URadioButtonHandle)

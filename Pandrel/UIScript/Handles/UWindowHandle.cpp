@@ -1,0 +1,3 @@
+#include "Handles/UWindowHandle.h"
+
+IMPLEMENT_SCRIPT_CLASS(UWindowHandle)

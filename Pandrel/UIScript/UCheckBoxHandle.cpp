@@ -1,3 +1,0 @@
-#include "UCheckBoxHandle.h"
-
-IMPLEMENT_SCRIPT_CLASS(UCheckBoxHandle)

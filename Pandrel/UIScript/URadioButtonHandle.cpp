@@ -1,3 +1,0 @@
-#include "URadioButtonHandle.h"
-
-IMPLEMENT_SCRIPT_CLASS(URadioButtonHandle)

@@ -1,3 +1,0 @@
-#include "UWindowHandle.h"
-
-IMPLEMENT_SCRIPT_CLASS(UWindowHandle)

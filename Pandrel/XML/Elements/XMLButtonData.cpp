@@ -1,0 +1,156 @@
+#include "Elements/XMLButtonData.h"
+
+#include "Controls/NCButton.h"
+#include "Loader/XMLNode.h"
+
+namespace
+{
+UBOOL IsDefined(const FString& Text)
+{
+    return !Text.Equals(XML_UNDEFINED_STRING);
+}
+
+// An undefined texture name becomes "no texture" for the button.
+FString EmptyIfUndefined(const FString& Text)
+{
+    return IsDefined(Text) ? Text : FString();
+}
+}
+
+XMLButtonData::XMLButtonData()
+{
+    XMLButtonData::Init();
+}
+
+void XMLButtonData::Init()
+{
+    XMLUIData::Init();
+    m_strNormalTex = XML_UNDEFINED_STRING;
+    m_strPushedTex = XML_UNDEFINED_STRING;
+    m_strHighlightTex = XML_UNDEFINED_STRING;
+    m_strDisableTex = XML_UNDEFINED_STRING;
+    m_strDropTex = XML_UNDEFINED_STRING;
+    m_strButtonNameText = XML_UNDEFINED_STRING;
+    m_iNoHighlight = XML_TRISTATE_UNSET;
+    m_iDefaultSoundOn = XML_TRISTATE_UNSET;
+    m_iDisableTime = XML_UNDEFINED_INT;
+}
+
+UBOOL XMLButtonData::Process(XMLNode* Node, const FString& ParentName)
+{
+    if (!XMLUIData::Process(Node, ParentName))
+    {
+        ReportError(TEXT("XMLButtonData(%s):default property processing failed!!"));
+        return 0;
+    }
+    m_iButtonName = Node->GetAttributeInt(TEXT("buttonName"));
+    m_strButtonNameText = Node->GetAttributeString(TEXT("buttonNameText"));
+    m_strNormalTex = Node->GetAttributeString(TEXT("normalTex"));
+    m_strPushedTex = Node->GetAttributeString(TEXT("pushedTex"));
+    m_strHighlightTex = Node->GetAttributeString(TEXT("highlightTex"));
+    m_strDisableTex = Node->GetAttributeString(TEXT("disableTex"));
+    m_strDropTex = Node->GetAttributeString(TEXT("dropTex"));
+    SetNoHighlight(Node->GetAttributeBool(TEXT("noHighlight")));
+    SetDefaultSoundOn(Node->GetAttributeBool(TEXT("defaultSoundOn")));
+    SetDisableTime(Node->GetAttributeInt(TEXT("DisableTime")));
+    return 1;
+}
+
+void XMLButtonData::Serialize(FArchive& Ar)
+{
+    XMLUIData::Serialize(Ar);
+    Ar << m_strNormalTex << m_strPushedTex << m_strHighlightTex << m_strDropTex << m_iButtonName << m_strButtonNameText
+       << m_iNoHighlight << m_iDefaultSoundOn << m_iDisableTime << m_strDisableTex;
+}
+
+const XMLButtonData* XMLButtonData::GetExtendsButton() const
+{
+    const XMLUIData* Extended = GetExtendsData();
+    return Extended && Extended->GetType().Equals(TEXT("Button")) ? static_cast<const XMLButtonData*>(Extended)
+                                                                  : nullptr;
+}
+
+FString XMLButtonData::GetInheritedTexture(const FString& Own, FString (XMLButtonData::*Getter)() const) const
+{
+    if (IsDefined(Own))
+        return Own;
+    const XMLButtonData* Extended = GetExtendsButton();
+    return Extended ? (Extended->*Getter)() : FString(XML_UNDEFINED_STRING);
+}
+
+FString XMLButtonData::GetNormalTex() const
+{
+    return GetInheritedTexture(m_strNormalTex, &XMLButtonData::GetNormalTex);
+}
+
+FString XMLButtonData::GetPushedTex() const
+{
+    return GetInheritedTexture(m_strPushedTex, &XMLButtonData::GetPushedTex);
+}
+
+FString XMLButtonData::GetHighlightTex() const
+{
+    return GetInheritedTexture(m_strHighlightTex, &XMLButtonData::GetHighlightTex);
+}
+
+FString XMLButtonData::GetDropTex() const
+{
+    return GetInheritedTexture(m_strDropTex, &XMLButtonData::GetDropTex);
+}
+
+FString XMLButtonData::GetDisableTex() const
+{
+    return GetInheritedTexture(m_strDisableTex, &XMLButtonData::GetDisableTex);
+}
+
+INT XMLButtonData::GetNoHighlight() const
+{
+    if (m_iNoHighlight != XML_TRISTATE_UNSET)
+        return m_iNoHighlight;
+    const XMLButtonData* Extended = GetExtendsButton();
+    const INT Inherited = Extended ? Extended->GetNoHighlight() : XML_TRISTATE_UNSET;
+    return Inherited != XML_TRISTATE_UNSET ? Inherited : 0;
+}
+
+INT XMLButtonData::GetDefaultSoundOn() const
+{
+    return m_iDefaultSoundOn == XML_TRISTATE_UNSET ? 1 : m_iDefaultSoundOn;
+}
+
+NCButton* XMLButtonData::MakeButton() const
+{
+    const DWORD Style = GetNoHighlight() ? NCButton::OPTION_NoHighlight : 0;
+    const FString Normal = GetNormalTex();
+    const FString Pushed = GetPushedTex();
+    if (IsDefined(Normal) && IsDefined(Pushed))
+        return new NCButton(Normal, Pushed, EmptyIfUndefined(GetHighlightTex()), EmptyIfUndefined(GetDropTex()),
+                            EmptyIfUndefined(GetDisableTex()), Style);
+    return new NCButton(Style);
+}
+
+void XMLButtonData::ApplyCaptionSoundAndTimer(NCButton* Button) const
+{
+    if (m_iButtonName != XML_UNDEFINED_INT)
+        Button->SetButtonName(m_iButtonName);
+    if (IsDefined(m_strButtonNameText))
+        Button->SetButtonName(m_strButtonNameText);
+    if (GetDefaultSoundOn() == 0)
+        Button->SetDefaultSoundOn(0);
+    if (GetDisableTime() != XML_UNDEFINED_INT)
+        Button->SetDisableTimer(GetDisableTime());
+}
+
+UBOOL XMLButtonData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)
+{
+    guard(XMLButtonData::Create);
+    NCButton* Button = MakeButton();
+    ApplyCaptionSoundAndTimer(Button);
+    m_pWnd = Button;
+    if (!CreateDefaultProperty(NameTable, Parent))
+    {
+        ReportError(TEXT("XMLButtonData(%s):failed to create default property!!"));
+        return 0;
+    }
+    return 1;
+    unguard;
+}

@@ -1,0 +1,470 @@
+#include "Elements/XMLUIData.h"
+
+#include "Loader/XMLNode.h"
+#include "Loader/XMLUIManager.h"
+
+namespace
+{
+// Not-given integers read as 0 where the document's value is an offset.
+INT ZeroIfUndefined(INT Value)
+{
+    return Value == XML_UNDEFINED_INT ? 0 : Value;
+}
+
+FString EmptyIfUndefined(const FString& Value)
+{
+    return Value.Equals(XML_UNDEFINED_STRING) ? FString() : Value;
+}
+
+UBOOL IsUndefined(const FString& Value)
+{
+    return Value.Equals(XML_UNDEFINED_STRING);
+}
+}
+
+XMLUIData::XMLUIData()
+{
+    Init();
+}
+
+XMLUIData::~XMLUIData()
+{
+    XMLUIData::Destroy();
+}
+
+void XMLUIData::Init()
+{
+    m_strName = XML_UNDEFINED_STRING;
+    m_strExtends = XML_UNDEFINED_STRING;
+    m_strParentName = XML_UNDEFINED_STRING;
+    m_iAlwaysOnTop = XML_TRISTATE_UNSET;
+    m_iAlwaysOnBack = XML_TRISTATE_UNSET;
+    m_iEqualToParentSize = XML_TRISTATE_UNSET;
+    m_strType = XML_UNDEFINED_STRING;
+    m_strTabPreOrder = XML_UNDEFINED_STRING;
+    m_strTabPostOrder = XML_UNDEFINED_STRING;
+    m_iAnchored = XML_TRISTATE_UNSET;
+    m_iSuperChild = XML_TRISTATE_UNSET;
+    m_iRelativeDrag = XML_TRISTATE_UNSET;
+    m_pSize = nullptr;
+    m_pPosition = nullptr;
+    m_pFont = nullptr;
+    m_iVirtual = XML_TRISTATE_UNSET;
+    m_dwPandrelStyle = 0;
+    m_strTooltipType = XML_UNDEFINED_STRING;
+    m_iTooltipText = XML_UNDEFINED_INT;
+    m_iTooltipAppearanceTime = XML_UNDEFINED_INT;
+    m_pExtendsData = nullptr;
+    m_pParentData = nullptr;
+    m_iScrollBarOffsetX = XML_UNDEFINED_INT;
+    m_iScrollBarOffsetY = XML_UNDEFINED_INT;
+    m_iScrollBarOffsetHeight = XML_UNDEFINED_INT;
+}
+
+void XMLUIData::Destroy()
+{
+    delete m_pSize;
+    delete m_pPosition;
+    delete m_pFont;
+    m_pSize = nullptr;
+    m_pPosition = nullptr;
+    m_pFont = nullptr;
+    m_pExtendsData = nullptr;
+    m_pParentData = nullptr;
+}
+
+void XMLUIData::ReportError(const TCHAR* Format) const
+{
+    XMLUIManager::GetObj()->PrintErrorMsg(Format, *m_strName);
+}
+
+void XMLUIData::SetAbsoluteSize(INT Width, INT Height)
+{
+    delete m_pSize;
+    m_pSize = new XMLUIAbsoluteSize(Width, Height);
+    check(m_pSize);
+}
+
+void XMLUIData::SetRelativeSize(FLOAT WidthRate, FLOAT HeightRate, INT OffsetWidth, INT OffsetHeight, const FString& RelativeTo)
+{
+    delete m_pSize;
+    m_pSize = new XMLUIRelativeSize(WidthRate, HeightRate, OffsetWidth, OffsetHeight, RelativeTo);
+    check(m_pSize);
+}
+
+void XMLUIData::SetPosition(INT AnchorPoint, INT RelativePoint, const FString& RelativeTo, FLOAT OffsetX, FLOAT OffsetY, INT Anchored)
+{
+    delete m_pPosition;
+    m_pPosition = new XMLUIPosition(AnchorPoint, RelativePoint, RelativeTo, OffsetX, OffsetY);
+    check(m_pPosition);
+    m_iAnchored = Anchored;
+}
+
+INT XMLUIData::ResolveFlag(INT Own, const XMLUIData* Extended, INT (XMLUIData::*Getter)() const)
+{
+    if (Own != XML_TRISTATE_UNSET)
+        return Own;
+    if (Extended)
+    {
+        const INT Inherited = (Extended->*Getter)();
+        if (Inherited != XML_TRISTATE_UNSET)
+            return Inherited;
+    }
+    return 0;
+}
+
+INT XMLUIData::ResolveOffset(INT Own, const XMLUIData* Extended, INT (XMLUIData::*Getter)() const)
+{
+    if (Own != XML_UNDEFINED_INT)
+        return Own;
+    if (Extended)
+    {
+        const INT Inherited = (Extended->*Getter)();
+        if (Inherited != XML_UNDEFINED_INT)
+            return Inherited;
+    }
+    return 0;
+}
+
+INT XMLUIData::GetAlwaysOnTop() const
+{
+    return ResolveFlag(m_iAlwaysOnTop, m_pExtendsData, &XMLUIData::GetAlwaysOnTop);
+}
+
+INT XMLUIData::GetAlwaysOnBack() const
+{
+    return ResolveFlag(m_iAlwaysOnBack, m_pExtendsData, &XMLUIData::GetAlwaysOnBack);
+}
+
+INT XMLUIData::GetEqualToParentSize() const
+{
+    return ResolveFlag(m_iEqualToParentSize, m_pExtendsData, &XMLUIData::GetEqualToParentSize);
+}
+
+INT XMLUIData::GetVirtual() const
+{
+    return ResolveFlag(m_iVirtual, m_pExtendsData, &XMLUIData::GetVirtual);
+}
+
+INT XMLUIData::GetSuperChild() const
+{
+    return ResolveFlag(m_iSuperChild, GetExtendsData(), &XMLUIData::GetSuperChild);
+}
+
+INT XMLUIData::GetAnchored() const
+{
+    return ResolveFlag(m_iAnchored, GetExtendsData(), &XMLUIData::GetAnchored);
+}
+
+INT XMLUIData::GetScrollBarOffsetX() const
+{
+    return ResolveOffset(m_iScrollBarOffsetX, GetExtendsData(), &XMLUIData::GetScrollBarOffsetX);
+}
+
+INT XMLUIData::GetScrollBarOffsetY() const
+{
+    return ResolveOffset(m_iScrollBarOffsetY, GetExtendsData(), &XMLUIData::GetScrollBarOffsetY);
+}
+
+INT XMLUIData::GetScrollBarOffsetHeight() const
+{
+    return ResolveOffset(m_iScrollBarOffsetHeight, GetExtendsData(), &XMLUIData::GetScrollBarOffsetHeight);
+}
+
+XMLUISize* XMLUIData::GetSize() const
+{
+    if (m_pSize)
+        return m_pSize;
+    return m_pExtendsData ? m_pExtendsData->GetSize() : nullptr;
+}
+
+XMLUIPosition* XMLUIData::GetPosition() const
+{
+    if (m_pPosition)
+        return m_pPosition;
+    return m_pExtendsData ? m_pExtendsData->GetPosition() : nullptr;
+}
+
+INT XMLUIData::GetFontLineType(const FString& Text) const
+{
+    if (Text.Equals(TEXT("none")))
+        return 1;
+    if (Text.Equals(TEXT("underline")))
+        return 2;
+    if (Text.Equals(TEXT("line-through")))
+        return 3;
+    return 0;
+}
+
+FString XMLUIData::GetFontLineTypeString(INT LineType) const
+{
+    switch (LineType)
+    {
+    case 1:
+        return TEXT("none");
+    case 2:
+        return TEXT("underline");
+    case 3:
+        return TEXT("line-through");
+    default:
+        return FString();
+    }
+}
+
+DWORD XMLUIData::AddPandrelStyle(DWORD Bits)
+{
+    m_dwPandrelStyle |= Bits;
+    return Bits;
+}
+
+UBOOL XMLUIData::Process(XMLNode* Node, const FString& ParentName)
+{
+    if (!Node)
+    {
+        ReportError(TEXT("XMLUIData(%s):processing node is NULL!!"));
+        return 0;
+    }
+    XMLNode* Property = nullptr;
+    if (!Node->GetUniqueChildNode(TEXT("DefaultProperty"), &Property))
+    {
+        ReportError(TEXT("XMLUIData(%s):failed to get unique DefaultProperty!!"));
+        return 0;
+    }
+    SetName(Property->GetAttributeString(TEXT("name")));
+    SetExtends(Property->GetAttributeString(TEXT("extends")));
+    SetAlwaysOnTop(Property->GetAttributeBool(TEXT("alwaysOnTop")));
+    SetEqualToParentSize(Property->GetAttributeBool(TEXT("equalToParentSize")));
+    SetAlwaysOnBack(Property->GetAttributeBool(TEXT("alwaysOnBack")));
+    SetVirtual(Property->GetAttributeBool(TEXT("virtual")));
+    SetSuperChild(Property->GetAttributeBool(TEXT("superChild")));
+    m_iRelativeDrag = Property->GetAttributeBool(TEXT("relativeDrag"));
+    if (!ProcessSize(Property) || !ProcessPosition(Property) || !ProcessTooltip(Property))
+        return 0;
+    ProcessTabOrder(Property);
+    ProcessFont(Property);
+    ProcessScrollBarOffset(Property);
+    m_strParentName = ParentName;
+    return 1;
+}
+
+UBOOL XMLUIData::PreCreate()
+{
+    m_pExtendsData = nullptr;
+    if (IsUndefined(m_strExtends))
+        return 1;
+    XMLUIData* Holder = m_pParentData && m_pParentData->GetType().Equals(TEXT("Window")) ? m_pParentData : nullptr;
+    XMLUIData* Extended = XMLUIManager::GetObj()->GetDataManager().GetData(m_strExtends, Holder);
+    if (IsExtendedBy(Extended))
+    {
+        ReportError(TEXT("XMLUIData(%s):extends leads back to this definition!!"));
+        return 1;
+    }
+    m_pExtendsData = Extended;
+    return 1;
+}
+
+UBOOL XMLUIData::IsExtendedBy(const XMLUIData* Data) const
+{
+    for (const XMLUIData* Link = Data; Link; Link = Link->m_pExtendsData)
+    {
+        if (Link == this)
+            return 1;
+    }
+    return 0;
+}
+
+UBOOL XMLUIData::ProcessSize(XMLNode* Property)
+{
+    XMLNode* Size = nullptr;
+    if (!Property->GetUniqueChildNode(TEXT("Size"), &Size))
+    {
+        if (!IsUndefined(m_strExtends))
+            return 1;
+        ReportError(TEXT("XMLUIData(%s):failed to get unique Size element!!"));
+        return 0;
+    }
+    XMLNode* Relative = nullptr;
+    XMLNode* Absolute = nullptr;
+    const UBOOL bRelative = Size->GetUniqueChildNode(TEXT("RelativeSize"), &Relative);
+    const UBOOL bAbsolute = Size->GetUniqueChildNode(TEXT("AbsoluteSize"), &Absolute);
+    if (bRelative == bAbsolute)
+    {
+        ReportError(TEXT("XMLUIData(%s):neither Relative size nor Absolute size is defined!!"));
+        return 0;
+    }
+    if (bRelative)
+    {
+        const INT WidthRate = Relative->GetAttributeInt(TEXT("widthRate"));
+        if (WidthRate == XML_UNDEFINED_INT)
+        {
+            ReportError(TEXT("XMLUIData(%s):widthRate is not defined!!"));
+            return 0;
+        }
+        const INT HeightRate = Relative->GetAttributeInt(TEXT("heightRate"));
+        if (HeightRate == XML_UNDEFINED_INT)
+        {
+            ReportError(TEXT("XMLUIData(%s):heightRate is not defined!!"));
+            return 0;
+        }
+        SetRelativeSize(static_cast<FLOAT>(WidthRate / 100.0), static_cast<FLOAT>(HeightRate / 100.0),
+                        Relative->GetAttributeInt(TEXT("offsetWidth")), Relative->GetAttributeInt(TEXT("offsetHeight")), FString());
+        return 1;
+    }
+    const INT Width = Absolute->GetAttributeInt(TEXT("width"));
+    if (Width == XML_UNDEFINED_INT)
+    {
+        ReportError(TEXT("XMLUIData(%s):width is not defined!!"));
+        return 0;
+    }
+    const INT Height = Absolute->GetAttributeInt(TEXT("height"));
+    if (Height == XML_UNDEFINED_INT)
+    {
+        ReportError(TEXT("XMLUIData(%s):height is not defined!!"));
+        return 0;
+    }
+    SetAbsoluteSize(Width, Height);
+    return 1;
+}
+
+UBOOL XMLUIData::ProcessPosition(XMLNode* Property)
+{
+    XMLNode* Position = nullptr;
+    if (!Property->GetUniqueChildNode(TEXT("Position"), &Position))
+    {
+        if (!IsUndefined(m_strExtends))
+            return 1;
+        ReportError(TEXT("XMLUIData(%s):failed to get unique Position element!!"));
+        return 0;
+    }
+    const UBOOL bExtendsNothing = IsUndefined(m_strExtends);
+    INT RelativePoint = Position->GetAttributeAnchorType(TEXT("relativePoint"));
+    if (RelativePoint == 0 && bExtendsNothing)
+        RelativePoint = 1;
+    INT AnchorPoint = Position->GetAttributeAnchorType(TEXT("anchorPoint"));
+    if (AnchorPoint == 0 && bExtendsNothing)
+        AnchorPoint = RelativePoint;
+    SetPosition(AnchorPoint, RelativePoint, EmptyIfUndefined(Position->GetAttributeString(TEXT("relativeTo"))),
+                static_cast<FLOAT>(ZeroIfUndefined(Position->GetAttributeInt(TEXT("offsetX")))),
+                static_cast<FLOAT>(ZeroIfUndefined(Position->GetAttributeInt(TEXT("offsetY")))),
+                Position->GetAttributeBool(TEXT("anchored")));
+    return 1;
+}
+
+UBOOL XMLUIData::ProcessTooltip(XMLNode* Property)
+{
+    XMLNode* Tooltip = nullptr;
+    if (!Property->GetUniqueChildNode(TEXT("Tooltip"), &Tooltip))
+        return 1;
+    m_strTooltipType = Tooltip->GetAttributeTooltipType(TEXT("type"));
+    if (IsUndefined(m_strTooltipType))
+    {
+        ReportError(TEXT("XMLUIData(%s):type in Tooltip is not defined!!"));
+        return 0;
+    }
+    m_iTooltipText = Tooltip->GetAttributeInt(TEXT("text"));
+    m_iTooltipAppearanceTime = Tooltip->GetAttributeInt(TEXT("appearanceTime"));
+    return 1;
+}
+
+void XMLUIData::ProcessTabOrder(XMLNode* Property)
+{
+    XMLNode* TabOrder = nullptr;
+    if (!Property->GetUniqueChildNode(TEXT("TabOrder"), &TabOrder))
+        return;
+    m_strTabPreOrder = TabOrder->GetAttributeString(TEXT("preOrder"));
+    m_strTabPostOrder = TabOrder->GetAttributeString(TEXT("postOrder"));
+}
+
+void XMLUIData::ProcessFont(XMLNode* Property)
+{
+    XMLNode* UseFont = nullptr;
+    if (!Property->GetUniqueChildNode(TEXT("UseFont"), &UseFont))
+        return;
+    DWORD Color = 0;
+    XMLNode* ColorNode = nullptr;
+    if (UseFont->GetUniqueChildNode(TEXT("Color"), &ColorNode))
+    {
+        const DWORD R = static_cast<DWORD>(ZeroIfUndefined(ColorNode->GetAttributeInt(TEXT("R"))));
+        const DWORD G = static_cast<DWORD>(ZeroIfUndefined(ColorNode->GetAttributeInt(TEXT("G"))));
+        const DWORD B = static_cast<DWORD>(ZeroIfUndefined(ColorNode->GetAttributeInt(TEXT("B"))));
+        Color = ((((R | 0xFFFFFF00u) << 8) | G) << 8) | B;
+    }
+    const FString Line = UseFont->GetAttributeString(TEXT("line"));
+    const INT LineType = IsUndefined(Line) ? 0 : GetFontLineType(Line);
+    delete m_pFont;
+    m_pFont = new XMLUIFontInfo(EmptyIfUndefined(UseFont->GetAttributeString(TEXT("styleName"))),
+                                EmptyIfUndefined(UseFont->GetAttributeString(TEXT("fontName"))), Color, LineType);
+}
+
+void XMLUIData::ProcessScrollBarOffset(XMLNode* Property)
+{
+    XMLNode* Offset = nullptr;
+    if (!Property->GetUniqueChildNode(TEXT("ScrollBarOffset"), &Offset))
+        return;
+    m_iScrollBarOffsetX = Offset->GetAttributeInt(TEXT("x"));
+    m_iScrollBarOffsetY = Offset->GetAttributeInt(TEXT("y"));
+    m_iScrollBarOffsetHeight = Offset->GetAttributeInt(TEXT("heightOffset"));
+}
+
+void XMLUIData::Serialize(FArchive& Ar)
+{
+    Ar << m_strName << m_strExtends << m_iAlwaysOnTop << m_iAlwaysOnBack << m_iEqualToParentSize << m_strParentName
+       << m_strTabPreOrder << m_strTabPostOrder << m_iAnchored << m_iSuperChild << m_iRelativeDrag;
+    SerializeSize(Ar);
+    SerializePosition(Ar);
+    SerializeFont(Ar);
+    Ar << m_iVirtual << m_dwPandrelStyle << m_strTooltipType << m_iTooltipText << m_iTooltipAppearanceTime
+       << m_iScrollBarOffsetX << m_iScrollBarOffsetY << m_iScrollBarOffsetHeight;
+}
+
+void XMLUIData::SerializeSize(FArchive& Ar)
+{
+    INT bHasSize = m_pSize != nullptr;
+    Ar << bHasSize;
+    if (!bHasSize)
+        return;
+    INT Kind = Ar.IsSaving() ? m_pSize->GetKind() : 0;
+    Ar << Kind;
+    if (Kind != XMLUISize::KIND_Absolute && Kind != XMLUISize::KIND_Relative)
+    {
+        Ar.SetError();
+        return;
+    }
+    if (Ar.IsLoading())
+    {
+        delete m_pSize;
+        m_pSize = Kind == XMLUISize::KIND_Absolute ? static_cast<XMLUISize*>(new XMLUIAbsoluteSize)
+                                                   : static_cast<XMLUISize*>(new XMLUIRelativeSize);
+        check(m_pSize);
+    }
+    Ar << *m_pSize;
+}
+
+void XMLUIData::SerializePosition(FArchive& Ar)
+{
+    INT bHasPosition = m_pPosition != nullptr;
+    Ar << bHasPosition;
+    if (!bHasPosition)
+        return;
+    if (Ar.IsLoading())
+    {
+        delete m_pPosition;
+        m_pPosition = new XMLUIPosition;
+        check(m_pPosition);
+    }
+    Ar << *m_pPosition;
+}
+
+void XMLUIData::SerializeFont(FArchive& Ar)
+{
+    INT bHasFont = m_pFont != nullptr;
+    Ar << bHasFont;
+    if (!bHasFont)
+        return;
+    if (Ar.IsLoading())
+    {
+        delete m_pFont;
+        m_pFont = new XMLUIFontInfo;
+    }
+    Ar << *m_pFont;
+}

@@ -1,0 +1,141 @@
+#include "Loader/XMLDataManager.h"
+
+#include "Elements/XMLButtonData.h"
+#include "Elements/XMLChatChannelDefinition.h"
+#include "Elements/XMLCheckBoxData.h"
+#include "Elements/XMLDefaultPositionData.h"
+#include "Elements/XMLEffectButtonData.h"
+#include "Elements/XMLFontDefinition.h"
+#include "Elements/XMLHeadDisplayDefinition.h"
+#include "Elements/XMLShortcutData.h"
+#include "Elements/XMLStyleData.h"
+#include "Loader/XMLUIManager.h"
+#include "Elements/XMLWindowData.h"
+
+namespace
+{
+// Element names of the controls other than "Window"; their definitions hold the shared record.
+const TCHAR* const ControlElementNames[] = {
+    TEXT("Button"),        TEXT("TextBox"),          TEXT("EditBox"),        TEXT("Texture"),
+    TEXT("ChatWindow"),    TEXT("Tab"),              TEXT("ItemWindow"),     TEXT("CheckBox"),
+    TEXT("ComboBox"),      TEXT("Progress"),         TEXT("MultiEdit"),      TEXT("ListCtrl"),
+    TEXT("ListBox"),       TEXT("StatusBar"),        TEXT("NameCtrl"),       TEXT("MinimapCtrl"),
+    TEXT("ShortcutItemWindow"), TEXT("TreeCtrl"),    TEXT("SliderCtrl"),     TEXT("EffectButton"),
+    TEXT("TextListBox"),   TEXT("Radar"),            TEXT("HtmlCtrl"),       TEXT("RadioButton"),
+    TEXT("InvenWeight"),   TEXT("StatusIconCtrl"),   TEXT("BarCtrl"),        TEXT("ScrollArea"),
+    TEXT("FishViewportWindow"), TEXT("MultiSellItemInfo"), TEXT("MultiSellNeededItem"), TEXT("DrawPanel"),
+    TEXT("RadarMapCtrl"),  TEXT("PropertyController"), TEXT("FlashCtrl"),    TEXT("CharacterViewportWindow"),
+    TEXT("SceneCameraCtrl"), TEXT("SceneNpcCtrl"),   TEXT("ScenePcCtrl"),    TEXT("SceneMusicCtrl"),
+    TEXT("SceneScreenCtrl"), TEXT("WebBrowserCtrl")};
+
+template <typename T>
+void DeleteAll(TArray<T*>& List)
+{
+    for (T* Item : List)
+        delete Item;
+    List.Empty();
+}
+}
+
+XMLDataManager::XMLDataManager() = default;
+
+XMLDataManager::~XMLDataManager()
+{
+    DestroyUIData();
+}
+
+void XMLDataManager::Init()
+{
+    m_XMLFontDefinition = nullptr;
+}
+
+XMLUIData* XMLDataManager::CreateUIData(const FString& ElementName)
+{
+    XMLUIData* Data = nullptr;
+    if (ElementName.Equals(TEXT("Window")))
+        Data = new XMLWindowData;
+    else if (ElementName.Equals(TEXT("Button")))
+        Data = new XMLButtonData;
+    else if (ElementName.Equals(TEXT("EffectButton")))
+        Data = new XMLEffectButtonData;
+    else if (ElementName.Equals(TEXT("CheckBox")))
+        Data = new XMLCheckBoxData;
+    else if (ElementName.Equals(TEXT("RadioButton")))
+        Data = new XMLRadioButtonData;
+    for (const TCHAR* Control : ControlElementNames)
+    {
+        if (!Data && ElementName.Equals(Control))
+            Data = new XMLUIData;
+    }
+    if (Data)
+        Data->SetType(ElementName);
+    return Data;
+}
+
+XMLUIData* XMLDataManager::GetData(const FString& Path, XMLUIData* Parent)
+{
+    if (Path.IsEmpty())
+        return nullptr;
+    FString Rest = Path;
+    XMLUIData* Found = nullptr;
+    while (!Rest.IsEmpty())
+    {
+        if (Found && !Found->GetType().Equals(TEXT("Window")))
+        {
+            XMLUIManager::GetObj()->PrintErrorMsg(TEXT("mismatched window name : %s"), *Path);
+            return nullptr;
+        }
+        const INT Dot = Rest.InStr(TEXT("."));
+        const FString Segment = Dot > 0 ? Rest.Left(Dot) : Rest;
+        Rest = Dot > 0 ? Rest.Mid(Dot + 1) : FString();
+        Found = FindChildOrWindow(Segment, Found ? Found : Parent);
+        if (!Found)
+        {
+            XMLUIManager::GetObj()->PrintErrorMsg(TEXT("mismatched window data : %s"), *Path);
+            return nullptr;
+        }
+    }
+    return Found;
+}
+
+XMLUIData* XMLDataManager::FindChildOrWindow(const FString& Name, XMLUIData* Parent) const
+{
+    if (!Parent)
+        return FindWindowData(Name);
+    return Parent->GetType().Equals(TEXT("Window")) ? static_cast<XMLWindowData*>(Parent)->GetChildData(Name) : nullptr;
+}
+
+void XMLDataManager::DestroyWindowDataList()
+{
+    DeleteAll(m_WindowDataList);
+    m_WindowDataMap.Empty();
+}
+
+void XMLDataManager::DestroyDefaultPositionDataList()
+{
+    DeleteAll(m_DefaultPositionList);
+}
+
+void XMLDataManager::DestroyShortcutUIData()
+{
+    DeleteAll(m_ShortcutList);
+}
+
+void XMLDataManager::DestroyData()
+{
+    DestroyShortcutUIData();
+    DeleteAll(m_StyleList);
+    delete m_XMLFontDefinition;
+    delete m_XMLChatChannelDefinition;
+    delete m_XMLHeadDisplayDefinition;
+    m_XMLFontDefinition = nullptr;
+    m_XMLChatChannelDefinition = nullptr;
+    m_XMLHeadDisplayDefinition = nullptr;
+}
+
+void XMLDataManager::DestroyUIData()
+{
+    DestroyWindowDataList();
+    DestroyDefaultPositionDataList();
+    DestroyData();
+}

@@ -1,0 +1,191 @@
+// The definition cache "Interface.xdat": the whole store as one stream of records, read back
+// with every count bounded by the bytes left and every record checked.
+#include "Loader/XMLDataManager.h"
+
+#include "FileManager.h"
+#include "Elements/XMLChatChannelDefinition.h"
+#include "Elements/XMLDefaultPositionData.h"
+#include "Elements/XMLFontDefinition.h"
+#include "Elements/XMLHeadDisplayDefinition.h"
+#include "Elements/XMLShortcutData.h"
+#include "Elements/XMLStyleData.h"
+#include "Loader/XMLUIManager.h"
+#include "Elements/XMLWindowData.h"
+
+namespace
+{
+// Reads a count of records that take at least one byte each; a count the bytes left cannot
+// hold sets the archive's error flag and reads as 0.
+INT SerializeCount(FArchive& Ar, INT Count)
+{
+    Ar << Count;
+    if (Ar.IsLoading() && (Count < 0 || Count > Ar.TotalSize() - Ar.Tell()))
+    {
+        Ar.SetError();
+        return 0;
+    }
+    return Count;
+}
+
+UBOOL IsAtEnd(const FArchive& Ar)
+{
+    return Ar.Tell() >= Ar.TotalSize();
+}
+
+// The whole file in one read, so that the records are taken from memory rather than value by
+// value from the file; 0 when it is missing, empty or cannot be read.
+UBOOL ReadWholeFile(const FString& FileName, TArray<BYTE>& Bytes)
+{
+    FArchive* Reader = GFileManager->CreateFileReader(*FileName, 0, GNull);
+    const INT Size = Reader ? Reader->TotalSize() : 0;
+    if (Size > 0)
+    {
+        Bytes.Add(Size);
+        Reader->Serialize(Bytes.GetData(), Size);
+    }
+    const UBOOL bRead = Size > 0 && !Reader->IsError();
+    delete Reader;
+    return bRead;
+}
+}
+
+FString XMLDataManager::GetXdatFileName()
+{
+    return FString::Printf(TEXT("%s.xdat"), TEXT("Interface"));
+}
+
+template <typename T>
+void XMLDataManager::SerializeList(FArchive& Ar, TArray<T*>& List)
+{
+    const INT Count = SerializeCount(Ar, List.Num());
+    for (INT Index = 0; Index < Count && !Ar.IsError(); ++Index)
+    {
+        T* Item = Ar.IsLoading() ? new T : List[Index];
+        if (Ar.IsLoading())
+            List.AddItem(Item);
+        Item->Serialize(Ar);
+    }
+}
+
+void XMLDataManager::Serialize(FArchive& Ar)
+{
+    SerializeList(Ar, m_ShortcutList);
+    SerializeWindows(Ar);
+    SerializeList(Ar, m_DefaultPositionList);
+    SerializeFontDefinition(Ar);
+    SerializeList(Ar, m_StyleList);
+    if (Ar.IsLoading())
+    {
+        delete m_XMLChatChannelDefinition;
+        m_XMLChatChannelDefinition = new XMLChatChannelDefinition;
+    }
+    if (m_XMLChatChannelDefinition)
+        m_XMLChatChannelDefinition->Serialize(Ar);
+    else
+    {
+        INT NoChannels = 0;
+        Ar << NoChannels;
+    }
+    SerializeHeadDisplay(Ar);
+}
+
+void XMLDataManager::SerializeWindows(FArchive& Ar)
+{
+    const INT Count = SerializeCount(Ar, m_WindowDataList.Num());
+    for (INT Index = 0; Index < Count && !Ar.IsError(); ++Index)
+    {
+        if (Ar.IsSaving())
+        {
+            m_WindowDataList[Index]->Serialize(Ar);
+            continue;
+        }
+        XMLWindowData* pWindowData = new XMLWindowData;
+        m_WindowDataList.AddItem(pWindowData);
+        pWindowData->Serialize(Ar);
+        pWindowData->SetType(TEXT("Window"));
+        m_WindowDataMap.Set(pWindowData->GetName(), pWindowData);
+    }
+}
+
+void XMLDataManager::SerializeFontDefinition(FArchive& Ar)
+{
+    check(Ar.IsSaving() || !m_XMLFontDefinition);
+    INT bHasFont = m_XMLFontDefinition != nullptr;
+    Ar << bHasFont;
+    if (!bHasFont || Ar.IsError())
+        return;
+    if (Ar.IsLoading())
+        m_XMLFontDefinition = new XMLFontDefinition;
+    m_XMLFontDefinition->Serialize(Ar);
+}
+
+void XMLDataManager::SerializeHeadDisplay(FArchive& Ar)
+{
+    if (Ar.IsSaving())
+    {
+        // Reading always gives a head display definition: a store without one writes the empty
+        // record, so that an imported store writes the very same file again.
+        XMLHeadDisplayDefinition NoHeadDisplay;
+        (m_XMLHeadDisplayDefinition ? m_XMLHeadDisplayDefinition : &NoHeadDisplay)->Serialize(Ar);
+        return;
+    }
+    delete m_XMLHeadDisplayDefinition;
+    m_XMLHeadDisplayDefinition = new XMLHeadDisplayDefinition;
+    // A file that ends before the record reads as an empty definition.
+    if (!Ar.IsError() && !IsAtEnd(Ar))
+        m_XMLHeadDisplayDefinition->Serialize(Ar);
+}
+
+void XMLDataManager::SerializeShortcuts(FArchive& Ar)
+{
+    SerializeList(Ar, m_ShortcutList);
+}
+
+UBOOL XMLDataManager::LoadXdat()
+{
+    TArray<BYTE> Bytes;
+    if (!ReadWholeFile(GetXdatFileName(), Bytes))
+        return 0;
+    FBufferReader Reader(std::move(Bytes));
+    Serialize(Reader);
+    const UBOOL bRead = !Reader.IsError() && IsAtEnd(Reader);
+    if (!bRead)
+    {
+        XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLDataManager:%s is truncated or corrupt (byte %d of %d)!!"),
+                                              *GetXdatFileName(), Reader.Tell(), Reader.TotalSize());
+        DestroyUIData();
+    }
+    return bRead;
+}
+
+UBOOL XMLDataManager::SaveXdat()
+{
+    FArchive* Writer = GFileManager->CreateFileWriter(*GetXdatFileName(), 4, GNull);
+    if (!Writer)
+        return 0;
+    Serialize(*Writer);
+    const UBOOL bWritten = Writer->Close();
+    delete Writer;
+    return bWritten;
+}
+
+void XMLDataManager::LoadShortcutUIDataInXDat()
+{
+    FArchive* Reader = GFileManager->CreateFileReader(*GetXdatFileName(), 0, GNull);
+    if (Reader && Reader->TotalSize() >= 1 && Reader->IsLoading())
+    {
+        const INT Before = m_ShortcutList.Num();
+        SerializeShortcuts(*Reader);
+        if (Reader->IsError())
+        {
+            XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLDataManager:%s is truncated or corrupt (byte %d of %d)!!"),
+                                                  *GetXdatFileName(), Reader->Tell(), Reader->TotalSize());
+            while (m_ShortcutList.Num() > Before)
+            {
+                delete m_ShortcutList.Last();
+                m_ShortcutList.Remove(m_ShortcutList.Num() - 1);
+            }
+        }
+    }
+    delete Reader;
+}

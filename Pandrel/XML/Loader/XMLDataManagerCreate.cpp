@@ -1,0 +1,348 @@
+// XMLDataManager: the script objects of the window definitions, and the creation of live windows
+// from the definitions in batches (selection, creation, re-parenting, load messages, state
+// entry, saved placement).
+#include "Loader/XMLDataManager.h"
+
+#include "Window/NCConsole.h"
+#include "Controls/NCFrameWnd.h"
+#include "Console/NConsoleWnd.h"
+#include "Binding/UIScript.h"
+#include "Loader/XMLUIManager.h"
+#include "Elements/XMLWindowData.h"
+
+namespace
+{
+constexpr const TCHAR* ScriptPackage = TEXT("Interface");
+
+// The class path formats of the language variants, by GLanguageType.
+constexpr const TCHAR* LanguageClassFormats[] = {
+    TEXT("%s.%s_k"),  TEXT("%s.%s_e"),  TEXT("%s.%s_j"),  TEXT("%s.%s_tw"), TEXT("%s.%s_cn"),
+    TEXT("%s.%s_th"), TEXT("%s.%s_ph"), TEXT("%s.%s_id"), TEXT("%s.%s_ru"), TEXT("%s.%s_eu"),
+    TEXT("%s.%s_de"), TEXT("%s.%s_fr"), TEXT("%s.%s_pl"), TEXT("%s.%s_tr"),
+};
+constexpr INT LanguageCount = static_cast<INT>(sizeof(LanguageClassFormats) / sizeof(LanguageClassFormats[0]));
+
+// Host object flag of the script objects.
+constexpr DWORD ScriptObjectFlag = 0x4000000;
+constexpr UINT WM_LOAD = 0x510;
+constexpr UINT WM_LOADED = 0x511;
+
+XMLUIManager* Manager()
+{
+    return XMLUIManager::GetObj();
+}
+
+UBOOL HasRootParent(NCWnd* Window)
+{
+    return Window && Cast<NCConsole>(Window->GetParentWnd()) != nullptr;
+}
+
+// Whether Window is Descendant itself or one of the windows above it.
+UBOOL IsSelfOrAncestor(const NCWindowBase* Window, const NCWindowBase* Descendant)
+{
+    for (const NCWindowBase* Step = Descendant; Step; Step = Step->GetParentWnd())
+    {
+        if (Step == Window)
+            return 1;
+    }
+    return 0;
+}
+}
+
+FString XMLDataManager::GetScriptNameWithLanguage(const FString& Name)
+{
+    if (GLanguageType < 0 || GLanguageType >= LanguageCount)
+    {
+        check(false);
+        return FString();
+    }
+    return FString::Printf(LanguageClassFormats[GLanguageType], ScriptPackage, *Name);
+}
+
+UUIScript* XMLDataManager::CreateScript(const FString& Name)
+{
+    guard(XMLDataManager::CreateScript);
+    if (Name.IsEmpty())
+        return nullptr;
+    const FString LanguageName = GetScriptNameWithLanguage(Name);
+    UClass* Class = Cast<UClass>(UObject::StaticFindObject(UClass::StaticClass(), nullptr, *LanguageName, 0, 1));
+    if (!Class)
+        Class = UObject::StaticLoadClass(UUIScript::StaticClass(), nullptr,
+                                         *FString::Printf(TEXT("%s.%s"), ScriptPackage, *Name), nullptr, 0, nullptr);
+    if (!Class)
+        return nullptr;
+    auto* Script = Cast<UUIScript>(
+        UObject::StaticConstructObject(Class, UObject::GetTransientPackage(), FName(), 0, nullptr, GError, nullptr));
+    if (!Script)
+        return nullptr;
+    Script->SetFlags(ScriptObjectFlag);
+    Script->AddToRoot();
+    Script->InitExecution();
+    return Script;
+    unguard;
+}
+
+UBOOL XMLDataManager::CreateFrameWndScript()
+{
+    guard(XMLDataManager::CreateFrameWndScript);
+    if (!UObject::LoadPackage(nullptr, ScriptPackage, 0, 0))
+        return 0;
+    const INT Count = m_WindowDataList.Num();
+    for (INT Index = 0; Index < Count; ++Index)
+    {
+        XMLWindowData* Data = m_WindowDataList[Index];
+        UUIScript* Script = CreateScript(Data->GetScript());
+        if (!Script)
+            continue;
+        Script->SetWindowExists(0);
+        Script->eventOnRegisterEvent();
+        Data->SetScriptObject(Script);
+        Data->SetCreated(0);
+    }
+    return 1;
+    unguard;
+}
+
+void XMLDataManager::SelectForCreation(XMLWindowData* Data, TArray<XMLWindowData*>& Out)
+{
+    if (Data && !Data->IsCreated())
+        Out.AddItem(Data);
+}
+
+UBOOL XMLDataManager::IsListed(const TArray<XMLWindowData*>& List, const FString& Name)
+{
+    for (const XMLWindowData* Data : List)
+    {
+        if (Data->GetName() == Name)
+            return 1;
+    }
+    return 0;
+}
+
+void XMLDataManager::GetCreateWindowArrayByState(const FString& State, TArray<XMLWindowData*>& Out)
+{
+    guard(XMLDataManager::GetCreateWindowArrayByState);
+    // Names compare ignoring letter case.
+    for (XMLWindowData* Data : m_WindowDataList)
+    {
+        if (Data && !Data->IsCreated() && Data->GetState() == State && !Data->GetHidden())
+            Out.AddItem(Data);
+    }
+    for (XMLWindowData* Data : m_WindowDataList)
+    {
+        if (Data && !Data->IsCreated() && !(Data->GetState() == State) && !Data->GetParent().IsEmpty() &&
+            IsListed(Out, Data->GetParent()))
+            Out.AddItem(Data);
+    }
+    unguard;
+}
+
+void XMLDataManager::GetCreateWindowArrayByName(const FString& Name, TArray<XMLWindowData*>& Out)
+{
+    guard(XMLDataManager::GetCreateWindowArrayByName);
+    if (Name.IsEmpty())
+        return;
+    for (XMLWindowData* Data : m_WindowDataList)
+    {
+        if (Data && Data->GetName() == Name && !(Data->GetParent() == Name))
+            SelectForCreation(Data, Out);
+    }
+    for (XMLWindowData* Data : m_WindowDataList)
+    {
+        if (!Data || Data->GetName() == Name)
+            continue;
+        if (Data->GetParent() == Name)
+            SelectForCreation(Data, Out);
+        if (Data->GetDrawerOwnerWindow() == Name)
+            SelectForCreation(Data, Out);
+    }
+    unguard;
+}
+
+void XMLDataManager::GetCreateWindowArrayByUIScript(UUIScript* Script, TArray<XMLWindowData*>& Out)
+{
+    guard(XMLDataManager::GetCreateWindowArrayByUIScript);
+    for (XMLWindowData* Data : m_WindowDataList)
+    {
+        if (!Data || Data->IsCreated() || Data->GetScriptObject() != Script)
+            continue;
+        if (!Data->GetParent().IsEmpty())
+            GetCreateWindowArrayByName(Data->GetParent(), Out);
+        else if (!Data->GetDrawerOwnerWindow().IsEmpty())
+            GetCreateWindowArrayByName(Data->GetDrawerOwnerWindow(), Out);
+        else
+            GetCreateWindowArrayByName(Data->GetName(), Out);
+    }
+    unguard;
+}
+
+UBOOL XMLDataManager::CreateWindowsOnCondition(const TArray<XMLWindowData*>& List, TMap<FString, NCWnd*>* NameMap)
+{
+    guard(XMLDataManager::CreateWindowsOnCondition);
+    if (List.Num() == 0)
+        return 1;
+    m_ParentInfo.Empty();
+    TArray<FXMLCreatedWindow> Created;
+    INT Errors = 0;
+    for (XMLWindowData* Data : List)
+    {
+        if (Data->IsCreated())
+            Manager()->PrintMsg(TEXT("%s is already created window, so not create~"), *Data->GetName());
+        else if (CreateWindowWithWindowData(Data, NameMap))
+            Created.AddItem(FXMLCreatedWindow{Data->GetName(), Data->GetWnd()});
+        else
+            ++Errors;
+    }
+    ProcessParentInfo(NameMap);
+    m_ParentInfo.Empty();
+    DispatchLOADMSGToWindowMap(Created);
+    DispatchEventOnEnterState(List);
+    RearrangePosNewlyCreatedWnd();
+    m_SavePosWnds.Empty();
+    m_SaveSizeWnds.Empty();
+    if (Errors == 0)
+        Manager()->PrintMsgOutput(TEXT("Finished creating windows with no error."));
+    else
+        Manager()->PrintErrorMsg(TEXT("Finished creating windows with %d errors"), Errors);
+    return 1;
+    unguard;
+}
+
+UBOOL XMLDataManager::CreateWindowWithWindowData(XMLWindowData* Data, TMap<FString, NCWnd*>* NameMap)
+{
+    guard(XMLDataManager::CreateWindowWithWindowData);
+    Manager()->PrintMsgOutput(FString::Printf(TEXT("Creating %s..."), *Data->GetName()));
+    m_pCreatingData = Data;
+    if (!Data->PreCreate())
+    {
+        Manager()->PrintErrorMsg(TEXT("XMLDataManager:Window(%s) pre-creation failed!!"), *Data->GetName());
+        return 0;
+    }
+    if (!Data->Create(NameMap, nullptr))
+    {
+        TakeDownFailedWindow(Data, NameMap);
+        Manager()->PrintErrorMsg(TEXT("XMLDataManager:Window(%s) creation failed!!"), *Data->GetName());
+        return 0;
+    }
+    m_pCreatingData = nullptr;
+    Data->SetCreated(1);
+    return 1;
+    unguard;
+}
+
+// A half-built window would stay registered and keep its name, so that every later request
+// fails as a duplicate; it is removed whole instead. Its frame window owned the script object.
+void XMLDataManager::TakeDownFailedWindow(XMLWindowData* Data, TMap<FString, NCWnd*>* NameMap)
+{
+    guard(XMLDataManager::TakeDownFailedWindow);
+    NCWnd* Window = Data->GetWnd();
+    if (!Window)
+        return;
+    if (NameMap && NameMap->FindRef(Data->GetName()) == Window)
+        NameMap->Remove(Data->GetName());
+    for (INT Index = m_ParentInfo.Num() - 1; Index >= 0; --Index)
+    {
+        if (m_ParentInfo[Index].Window == Window)
+            m_ParentInfo.Remove(Index);
+    }
+    m_SavePosWnds.RemoveItem(Window);
+    m_SaveSizeWnds.RemoveItem(Window);
+    if (NCWindowBase* Parent = Window->GetParentWnd())
+        Parent->UnRegisterChildWindow(Window->GetHandle());
+    else
+        Window->Destroy();
+    delete Window;
+    Data->SetScriptObject(nullptr);
+    unguard;
+}
+
+void XMLDataManager::AddParentInfo(NCWnd* Window, const FString& ParentName)
+{
+    if (!Window || ParentName.IsEmpty())
+        return;
+    for (FXMLParentInfo& Info : m_ParentInfo)
+    {
+        if (Info.Window == Window)
+        {
+            Info.ParentName = ParentName;
+            return;
+        }
+    }
+    m_ParentInfo.AddItem(FXMLParentInfo{Window, ParentName});
+}
+
+void XMLDataManager::ProcessParentInfo(TMap<FString, NCWnd*>* NameMap)
+{
+    guard(XMLDataManager::ProcessParentInfo);
+    for (const FXMLParentInfo& Info : m_ParentInfo)
+    {
+        NCWnd* Window = Info.Window;
+        NCWindowBase* OldParent = Window ? Window->GetParentWnd() : nullptr;
+        if (!OldParent)
+            continue;
+        NCWnd* NewParent = Manager()->FindControlXML(Info.ParentName, nullptr, 0, 1);
+        if (!NewParent)
+            continue;
+        // A window moved under itself or one of its own children would close a loop in the tree.
+        if (IsSelfOrAncestor(Window, NewParent))
+        {
+            Manager()->PrintErrorMsg(TEXT("XMLDataManager:Window(%s) cannot be moved under %s, which it contains!!"),
+                                     *Window->GetWindowName(), *Info.ParentName);
+            continue;
+        }
+        NCWndHandle* Handle = Window->GetHandle();
+        OldParent->DeleteChild(Handle);
+        NewParent->AddChild(Handle);
+        const UBOOL bWasTopLevel = Cast<NCConsole>(OldParent) != nullptr;
+        if (NameMap && !Cast<NCConsole>(NewParent) && bWasTopLevel)
+        {
+            Manager()->PrintMsgOutput(FString::Printf(TEXT("remove %s in WindowsNameMap"), *Window->GetWindowName()));
+            NameMap->Remove(Window->GetWindowName());
+        }
+        Window->MoveChildWindow(0.f, 0.f);
+    }
+    unguard;
+}
+
+UBOOL XMLDataManager::DispatchLOADMSGToWindowMap(const TArray<FXMLCreatedWindow>& Windows)
+{
+    guard(XMLDataManager::DispatchLOADMSGToWindowMap);
+    for (const FXMLCreatedWindow& Entry : Windows)
+    {
+        if (!GQvIsUIEditor && !HasRootParent(Entry.Window))
+            continue;
+        Entry.Window->DispatchWndMsg(WM_LOAD, 0, 0);
+        Entry.Window->DispatchWndMsg(WM_LOADED, 0, 0);
+    }
+    return 1;
+    unguard;
+}
+
+UBOOL XMLDataManager::DispatchEventOnEnterState(const TArray<XMLWindowData*>& List)
+{
+    guard(XMLDataManager::DispatchEventOnEnterState);
+    const FString Current = GConsoleWnd ? GConsoleWnd->GetUIState() : FString();
+    for (XMLWindowData* Data : List)
+    {
+        // A definition that failed has no window of this batch.
+        NCWnd* Window = Data->IsCreated() ? Data->GetWnd() : nullptr;
+        if (!HasRootParent(Window))
+            continue;
+        UUIScript* Script = Window->GetUIScript();
+        // A window without a state enters none, also before the first state.
+        if (Script && !Current.IsEmpty() && Data->GetState() == Current)
+            Script->eventOnEnterState(FName(*Current, FNAME_Add));
+    }
+    return 1;
+    unguard;
+}
+
+void XMLDataManager::RearrangePosNewlyCreatedWnd()
+{
+    guard(XMLDataManager::RearrangePosNewlyCreatedWnd);
+    for (NCWnd* Window : m_SavePosWnds)
+        Window->ArrangePosition();
+    for (NCWnd* Window : m_SaveSizeWnds)
+        Window->ArrangeSize();
+    unguard;
+}

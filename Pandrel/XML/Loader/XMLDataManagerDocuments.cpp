@@ -1,0 +1,140 @@
+// Processing of the definition documents: the localization overlay, then the elements.
+#include "Loader/XMLDataManager.h"
+
+#include "FileManager.h"
+#include "Elements/XMLChatChannelDefinition.h"
+#include "Elements/XMLDefaultPositionData.h"
+#include "Loader/XMLDocument.h"
+#include "Elements/XMLFontDefinition.h"
+#include "Elements/XMLHeadDisplayDefinition.h"
+#include "Loader/XMLManager.h"
+#include "Loader/XMLNode.h"
+#include "Elements/XMLShortcutData.h"
+#include "Elements/XMLStyleData.h"
+#include "Loader/XMLUIManager.h"
+#include "Elements/XMLWindowData.h"
+
+UBOOL XMLDataManager::PreProcessDocument(XMLDocument* Document)
+{
+    const FString OverlayName = Document->GetFileName().LeftChop(4) + TEXT("_localization.xml");
+    if (GFileManager->FindFiles(*OverlayName, 1, 0).Num() == 0)
+        return 1;
+    XMLDocument* Overlay = nullptr;
+    if (!XMLManager::GetObj()->LoadDocument(OverlayName, &Overlay))
+        return 1;
+    XMLNode* Root = Overlay->GetRootNode(TEXT("QvUILocalization"));
+    if (!Root)
+        return 1;
+    TArray<XMLNode*> Localizations;
+    if (!Root->GetChildNodeList(TEXT("Localization"), &Localizations))
+        return 0;
+    for (XMLNode* pLocalizationNode : Localizations)
+    {
+        check(pLocalizationNode);
+        if (pLocalizationNode->GetAttributeLanguageType(TEXT("Language")) != GLanguageType)
+            continue;
+        if (!ApplyOverlay(Document, pLocalizationNode))
+            return 0;
+    }
+    return 1;
+}
+
+UBOOL XMLDataManager::ApplyOverlay(XMLDocument* Document, XMLNode* Localization)
+{
+    TArray<XMLNode*> Elements;
+    if (!Localization->GetChildNodeList(TEXT("LocalizationElement"), &Elements))
+        return 0;
+    for (XMLNode* pLocalizationElementNode : Elements)
+    {
+        check(pLocalizationElementNode);
+        const FString XPath = pLocalizationElementNode->GetAttributeString(TEXT("XPath"));
+        const FString Value = pLocalizationElementNode->GetAttributeString(TEXT("Value"));
+        if (XPath.IsEmpty() || Value.IsEmpty())
+            continue;
+        if (!Document->SetXPathValue(XPath, Value))
+            XMLUIManager::GetObj()->PrintErrorMsg(TEXT("Localization:cannot find property(XPath=%s)!!"), *XPath);
+    }
+    return 1;
+}
+
+UBOOL XMLDataManager::ProcessDocument(XMLDocument* Document)
+{
+    XMLNode* Root = Document->GetRootNode(TEXT("QvUI"));
+    if (!Root)
+        return 1;
+    return ProcessWindows(Root) &&
+           ProcessList(Root, TEXT("Shortcut"), m_ShortcutList, TEXT("XMLDataManager:failed to process ShortcutData!!")) &&
+           ProcessList(Root, TEXT("DefaultPosition"), m_DefaultPositionList,
+                       TEXT("XMLDataManager:failed to process DefaultPositionData!!")) &&
+           ProcessUnique(Root, TEXT("FontDefinition"), m_XMLFontDefinition, TEXT("XMLDataManager: failed to process FontData")) &&
+           ProcessUnique(Root, TEXT("ChatChannelDefinition"), m_XMLChatChannelDefinition,
+                         TEXT("XMLDataManager: failed to process FontData")) &&
+           ProcessUnique(Root, TEXT("HeadDisplayDefinition"), m_XMLHeadDisplayDefinition,
+                         TEXT("XMLDataManager: failed to process head display")) &&
+           ProcessList(Root, TEXT("Style"), m_StyleList, TEXT("XMLDataManager:failed to process StyleData!!"));
+}
+
+UBOOL XMLDataManager::ProcessWindows(XMLNode* Root)
+{
+    TArray<XMLNode*> Windows;
+    if (!Root->GetChildNodeList(TEXT("Window"), &Windows))
+        return 0;
+    for (XMLNode* pWindowNode : Windows)
+    {
+        check(pWindowNode);
+        XMLWindowData* Window = static_cast<XMLWindowData*>(CreateUIData(TEXT("Window")));
+        if (!Window->Process(pWindowNode, FString()))
+        {
+            XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLDataManager:failed to process WindowData(%s)"), *Window->GetName());
+            delete Window;
+            return 0;
+        }
+        if (FindWindowData(Window->GetName()))
+        {
+            XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLDataManager:duplicated window name=%s!!"), *Window->GetName());
+            delete Window;
+            return 0;
+        }
+        m_WindowDataList.AddItem(Window);
+        m_WindowDataMap.Set(Window->GetName(), Window);
+    }
+    return 1;
+}
+
+template <typename T>
+UBOOL XMLDataManager::ProcessList(XMLNode* Root, const TCHAR* ElementName, TArray<T*>& List, const TCHAR* ProcessFailure)
+{
+    TArray<XMLNode*> Nodes;
+    if (!Root->GetChildNodeList(ElementName, &Nodes))
+        return 0;
+    for (XMLNode* Node : Nodes)
+    {
+        check(Node);
+        T* Data = new T;
+        List.AddItem(Data);
+        if (!Data->Process(Node))
+        {
+            XMLUIManager::GetObj()->PrintErrorMsg(TEXT("%s"), ProcessFailure);
+            return 0;
+        }
+    }
+    return 1;
+}
+
+template <typename T>
+UBOOL XMLDataManager::ProcessUnique(XMLNode* Root, const TCHAR* ElementName, T*& Stored, const TCHAR* ProcessFailure)
+{
+    XMLNode* Node = nullptr;
+    if (!Root->GetUniqueChildNode(ElementName, &Node))
+        return 1;
+    T* Data = new T;
+    if (!Data->Process(Node))
+    {
+        XMLUIManager::GetObj()->PrintErrorMsg(TEXT("%s"), ProcessFailure);
+        delete Data;
+        return 0;
+    }
+    delete Stored;
+    Stored = Data;
+    return 1;
+}

@@ -1,0 +1,247 @@
+#include "Loader/XMLDocument.h"
+
+#include "Loader/XMLManager.h"
+#include "Loader/XMLNode.h"
+#include "Loader/XMLSchemaCollection.h"
+#include "Loader/XMLUIManager.h"
+
+#include <libxml/parser.h>
+#include <libxml/xmlIO.h>
+#include <libxml/xmlerror.h>
+#include <libxml/xmlschemas.h>
+#include <libxml/xpath.h>
+#include <libxml/xpathInternals.h>
+
+#include <cstring>
+
+namespace
+{
+// Network off, entities kept as references, no DTD loaded, indentation dropped (as the DOM the
+// definitions were written for does), line numbers beyond 65535 kept for the reports, short texts
+// kept inside their nodes (an allocation fewer for most attribute values).
+constexpr int ParseOptions = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_BIG_LINES | XML_PARSE_COMPACT;
+
+FString TrimmedReason(const char* Message)
+{
+    std::string Text = Message ? Message : "";
+    while (!Text.empty() && (Text.back() == '\n' || Text.back() == ' '))
+        Text.pop_back();
+    return FString::FromUtf8(Text);
+}
+
+UBOOL Validate(xmlDocPtr Document, xmlSchemaPtr Schema, const FString& FileName, FXMLErrorScope& Scope)
+{
+    xmlSchemaValidCtxtPtr Context = xmlSchemaNewValidCtxt(Schema);
+    const int Result = Context ? xmlSchemaValidateDoc(Context, Document) : -1;
+    xmlSchemaFreeValidCtxt(Context);
+    if (Result != 0)
+        Scope.AddError(FileName, 0, TEXT("the document does not match the schema"));
+    return Result == 0;
+}
+
+// A context for XPaths over the document, with the prefix "a" bound to the UI namespace.
+xmlXPathContextPtr NewUIXPathContext(xmlDocPtr Document)
+{
+    xmlXPathContextPtr Context = xmlXPathNewContext(Document);
+    if (!Context)
+        return nullptr;
+    Context->node = reinterpret_cast<xmlNodePtr>(Document);
+    xmlXPathRegisterNs(Context, BAD_CAST "a", BAD_CAST XML_UI_NAMESPACE);
+    return Context;
+}
+
+// The value of an attribute, text, CDATA, comment or processing instruction; elements and other
+// nodes have no value to set.
+UBOOL SetNodeValue(xmlNodePtr Node, const std::string& Value)
+{
+    const xmlChar* Text = BAD_CAST Value.c_str();
+    switch (Node->type)
+    {
+    case XML_ATTRIBUTE_NODE:
+        return xmlSetNsProp(Node->parent, Node->ns, Node->name, Text) != nullptr;
+    case XML_TEXT_NODE:
+    case XML_CDATA_SECTION_NODE:
+    case XML_COMMENT_NODE:
+    case XML_PI_NODE:
+        xmlNodeSetContent(Node, Text);
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+void IgnoreGenericError(void*, const char*, ...) {}
+}
+
+FXMLErrorScope::FXMLErrorScope()
+{
+    xmlInitParser();
+    PreviousHandler = xmlStructuredError;
+    PreviousContext = xmlStructuredErrorContext;
+    PreviousGenericHandler = xmlGenericError;
+    PreviousGenericContext = xmlGenericErrorContext;
+    PreviousLoader = xmlGetExternalEntityLoader();
+    xmlSetStructuredErrorFunc(this, &FXMLErrorScope::Collect);
+    xmlSetGenericErrorFunc(nullptr, &IgnoreGenericError);
+    xmlSetExternalEntityLoader(&xmlNoNetExternalEntityLoader);
+}
+
+FXMLErrorScope::~FXMLErrorScope()
+{
+    xmlSetExternalEntityLoader(PreviousLoader);
+    xmlSetGenericErrorFunc(PreviousGenericContext, PreviousGenericHandler);
+    xmlSetStructuredErrorFunc(PreviousContext, PreviousHandler);
+}
+
+void FXMLErrorScope::AddError(const FString& File, INT Line, const FString& Reason)
+{
+    if (bHasError)
+        return;
+    bHasError = 1;
+    FirstError.File = File;
+    FirstError.Line = Line;
+    FirstError.Reason = Reason;
+}
+
+void FXMLErrorScope::Collect(void* Scope, _xmlError* Error)
+{
+    if (Error->level < XML_ERR_ERROR)
+        return;
+    static_cast<FXMLErrorScope*>(Scope)->AddError(FString::FromUtf8(Error->file ? Error->file : ""), Error->line,
+                                                   TrimmedReason(Error->message));
+}
+
+UBOOL XMLReadDocumentBytes(const FString& FileName, TArray<BYTE>& OutBytes, FXMLErrorScope& Scope)
+{
+    FArchive* Reader = GFileManager->CreateFileReader(*FileName);
+    if (!Reader)
+    {
+        Scope.AddError(FileName, 0, TEXT("the file cannot be opened"));
+        return 0;
+    }
+    const INT Size = Reader->TotalSize();
+    UBOOL bRead = Size <= XML_MAX_DOCUMENT_BYTES;
+    if (bRead)
+    {
+        OutBytes.Empty();
+        OutBytes.Add(Size);
+        if (Size > 0)
+            Reader->Serialize(OutBytes.GetData(), Size);
+        bRead = Reader->Close();
+        if (!bRead)
+            Scope.AddError(FileName, 0, TEXT("the file cannot be read"));
+    }
+    else
+    {
+        Scope.AddError(FileName, 0, FString::Printf(TEXT("the file is larger than %d bytes"), XML_MAX_DOCUMENT_BYTES));
+    }
+    delete Reader;
+    return bRead;
+}
+
+_xmlDoc* XMLParseDocumentBytes(const TArray<BYTE>& Bytes, const FString& FileName, FXMLErrorScope& Scope)
+{
+    xmlDocPtr Document = nullptr;
+    if (Bytes.Num() > 0)
+        Document = xmlReadMemory(reinterpret_cast<const char*>(Bytes.GetData()), Bytes.Num(), FileName.ToUtf8().c_str(),
+                                 nullptr, ParseOptions);
+    // Namespace errors leave a tree behind; they fail the document all the same.
+    if (Document && Scope.HasError())
+    {
+        xmlFreeDoc(Document);
+        Document = nullptr;
+    }
+    if (!Document)
+        Scope.AddError(FileName, 0, TEXT("the file holds no document"));
+    return Document;
+}
+
+XMLDocument::XMLDocument(const FString& FileName) : m_strFileName(FileName)
+{
+}
+
+XMLDocument::~XMLDocument()
+{
+    Destroy();
+}
+
+void XMLDocument::Destroy()
+{
+    xmlFreeDoc(m_pDocument);
+    m_pDocument = nullptr;
+}
+
+UBOOL XMLDocument::Load(const FString& FileName, XMLLoadErrorInfo& Error, XMLSchemaCollection* Schemas)
+{
+    guard(XMLDocument::Load);
+    Destroy();
+    m_pRootNode = nullptr;
+    m_strRootName.Empty();
+
+    FXMLErrorScope Scope;
+    TArray<BYTE> Bytes;
+    xmlDocPtr Document = XMLReadDocumentBytes(FileName, Bytes, Scope) ? XMLParseDocumentBytes(Bytes, FileName, Scope) : nullptr;
+    xmlSchemaPtr Schema = Schemas ? Schemas->GetInterfacePtr() : nullptr;
+    if (Document && Schema && !Validate(Document, Schema, FileName, Scope))
+    {
+        xmlFreeDoc(Document);
+        Document = nullptr;
+    }
+    if (!Document)
+    {
+        Error = Scope.GetFirstError();
+        if (Error.File.IsEmpty())
+            Error.File = FileName;
+        XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLDocument:failed to load document!! File=%s Line=%d Reason=%s!!"), *Error.File, Error.Line,
+                         *Error.Reason);
+        return 0;
+    }
+    m_pDocument = Document;
+    Error = XMLLoadErrorInfo();
+    return 1;
+    unguard;
+}
+
+XMLNode* XMLDocument::GetRootNode(const FString& RootName)
+{
+    guard(XMLDocument::GetRootNode);
+    if (m_pRootNode && m_strRootName == RootName)
+        return m_pRootNode;
+    m_pRootNode = nullptr;
+    m_strRootName.Empty();
+
+    xmlNodePtr Root = m_pDocument ? xmlDocGetRootElement(m_pDocument) : nullptr;
+    const UBOOL bInUINamespace =
+        Root && Root->ns && std::strcmp(reinterpret_cast<const char*>(Root->ns->href), XML_UI_NAMESPACE) == 0;
+    if (bInUINamespace && std::strcmp(reinterpret_cast<const char*>(Root->name), RootName.ToUtf8().c_str()) == 0)
+    {
+        m_pRootNode = XMLManager::GetObj()->CreateNode(Root);
+        m_strRootName = RootName;
+    }
+    return m_pRootNode;
+    unguard;
+}
+
+UBOOL XMLDocument::SetXPathValue(const FString& XPath, const FString& Value)
+{
+    guard(XMLDocument::SetXPathValue);
+    if (!m_pDocument)
+        return 0;
+    FXMLErrorScope Scope;
+    xmlXPathContextPtr Context = NewUIXPathContext(m_pDocument);
+    xmlXPathObjectPtr Result = Context ? xmlXPathEvalExpression(BAD_CAST XPath.ToUtf8().c_str(), Context) : nullptr;
+    UBOOL bSet = 0;
+    if (!Result || Result->type != XPATH_NODESET)
+    {
+        XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLDocument:invalid XPath!!(%s) Reason=%s"), *XPath,
+                         Scope.HasError() ? *Scope.GetFirstError().Reason : TEXT("it selects no nodes"));
+    }
+    else if (Result->nodesetval && Result->nodesetval->nodeNr > 0)
+    {
+        bSet = SetNodeValue(Result->nodesetval->nodeTab[0], Value.ToUtf8());
+    }
+    xmlXPathFreeObject(Result);
+    xmlXPathFreeContext(Context);
+    return bSet;
+    unguard;
+}

@@ -1,0 +1,427 @@
+#include "Loader/XMLNode.h"
+
+#include "Loader/XMLManager.h"
+#include "Loader/XMLUIManager.h"
+
+#include <libxml/tree.h>
+#include <libxml/xmlstring.h>
+
+#include <string_view>
+
+namespace
+{
+// The names of the kinds of node that have none in the document; null for the named kinds.
+const TCHAR* KindName(xmlElementType Type)
+{
+    switch (Type)
+    {
+    case XML_TEXT_NODE:
+        return TEXT("#text");
+    case XML_CDATA_SECTION_NODE:
+        return TEXT("#cdata-section");
+    case XML_COMMENT_NODE:
+        return TEXT("#comment");
+    case XML_DOCUMENT_NODE:
+        return TEXT("#document");
+    case XML_DOCUMENT_FRAG_NODE:
+        return TEXT("#document-fragment");
+    default:
+        return nullptr;
+    }
+}
+
+// The prefix an element or attribute is written with, or null.
+const xmlChar* WrittenPrefix(const xmlNode* Node)
+{
+    const UBOOL bQualified = Node->type == XML_ELEMENT_NODE || Node->type == XML_ATTRIBUTE_NODE;
+    return bQualified && Node->ns ? Node->ns->prefix : nullptr;
+}
+
+// Matches the UTF-8 text against Name from Index on and moves Index past it; letter case is
+// ignored as FString does it when asked. Names from libxml2 are valid UTF-8: a sequence that is
+// not matches nothing.
+UBOOL MatchUtf8(std::u16string_view Name, SIZE_T& Index, const xmlChar* Utf8, UBOOL bIgnoreCase)
+{
+    auto Matches = [&](TCHAR Unit)
+    {
+        if (Index == Name.size())
+            return false;
+        const TCHAR Wanted = Name[Index++];
+        return Wanted == Unit || (bIgnoreCase && appToUpper(Wanted) == appToUpper(Unit));
+    };
+    while (*Utf8)
+    {
+        if (*Utf8 < 0x80)
+        {
+            if (!Matches(*Utf8++))
+                return 0;
+            continue;
+        }
+        int Length = 4;
+        const int Code = xmlGetUTF8Char(Utf8, &Length);
+        if (Code < 0)
+            return 0;
+        Utf8 += Length;
+        if (Code < 0x10000)
+        {
+            if (!Matches(static_cast<TCHAR>(Code)))
+                return 0;
+            continue;
+        }
+        const INT Offset = Code - 0x10000;
+        if (!Matches(static_cast<TCHAR>(0xD800 + (Offset >> 10))) || !Matches(static_cast<TCHAR>(0xDC00 + (Offset & 0x3FF))))
+            return 0;
+    }
+    return 1;
+}
+
+// Whether Name is "Prefix:LocalName" (or LocalName without a prefix), compared in place so that a
+// lookup builds no string.
+UBOOL QualifiedNameIs(std::u16string_view Name, const xmlChar* Prefix, const xmlChar* LocalName, UBOOL bIgnoreCase)
+{
+    SIZE_T Index = 0;
+    if (Prefix && !(MatchUtf8(Name, Index, Prefix, bIgnoreCase) && MatchUtf8(Name, Index, BAD_CAST ":", bIgnoreCase)))
+        return 0;
+    return MatchUtf8(Name, Index, LocalName, bIgnoreCase) && Index == Name.size();
+}
+
+// The DOM name of a node: elements and attributes as written, the other kinds by their "#" names.
+FString NodeName(const xmlNode* Node)
+{
+    if (const TCHAR* Kind = KindName(Node->type))
+        return Kind;
+    if (!Node->name)
+        return FString();
+    FString Name;
+    if (const xmlChar* Prefix = WrittenPrefix(Node))
+        Name = FString::FromUtf8(reinterpret_cast<const char*>(Prefix)) + TEXT(":");
+    return Name + FString::FromUtf8(reinterpret_cast<const char*>(Node->name));
+}
+
+// NodeName(Node) == Name (letter case ignored), without building the node's name.
+UBOOL NodeNameIs(const xmlNode* Node, const FString& Name)
+{
+    if (const TCHAR* Kind = KindName(Node->type))
+        return Name == Kind;
+    if (!Node->name)
+        return Name.IsEmpty();
+    return QualifiedNameIs(Name.View(), WrittenPrefix(Node), Node->name, 1);
+}
+
+FString FromXmlText(const xmlChar* Text)
+{
+    return FString::FromUtf8(Text ? reinterpret_cast<const char*>(Text) : "");
+}
+
+// An attribute's value; a single text child (the usual case) is read without copying it first.
+FString AttributeValue(xmlAttr* Attribute)
+{
+    const xmlNode* Child = Attribute->children;
+    if (!Child)
+        return FString();
+    if (Child->type == XML_TEXT_NODE && !Child->next)
+        return FromXmlText(Child->content);
+    xmlChar* Value = xmlNodeGetContent(reinterpret_cast<xmlNode*>(Attribute));
+    FString Result = FromXmlText(Value);
+    xmlFree(Value);
+    return Result;
+}
+}
+
+XMLNode::XMLNode(_xmlNode* Node, XMLManager* Owner) : m_pNode(Node), m_pOwner(Owner)
+{
+}
+
+XMLNode::~XMLNode()
+{
+    Destroy();
+}
+
+void XMLNode::Destroy()
+{
+    m_pNode = nullptr;
+    m_pOwner = nullptr;
+}
+
+FString XMLNode::GetName() const
+{
+    guard(XMLNode::GetName);
+    return m_pNode ? NodeName(m_pNode) : FString();
+    unguard;
+}
+
+UBOOL XMLNode::GetChildNodes() const
+{
+    return m_pNode != nullptr;
+}
+
+UBOOL XMLNode::GetChildNodeList(const FString& Name, TArray<XMLNode*>* OutList)
+{
+    guard(XMLNode::GetChildNodeList);
+    if (!OutList)
+    {
+        XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLNode:GetChildNodeList tried to return child nodes in NULL(%s)!!"), *Name);
+        return 0;
+    }
+    if (!GetChildNodes())
+        return 0;
+    for (xmlNode* Child = m_pNode->children; Child; Child = Child->next)
+    {
+        if (Name.IsEmpty() || NodeNameIs(Child, Name))
+            OutList->AddItem(m_pOwner->CreateNode(Child));
+    }
+    return 1;
+    unguard;
+}
+
+UBOOL XMLNode::GetUniqueChildNode(const FString& Name, XMLNode** OutNode)
+{
+    guard(XMLNode::GetUniqueChildNode);
+    if (!OutNode)
+    {
+        XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLNode:GetUniqueChildNode tried to return child node in NULL!!(%s)"), *Name);
+        return 0;
+    }
+    *OutNode = nullptr;
+    if (!GetChildNodes())
+        return 0;
+    xmlNode* Found = nullptr;
+    for (xmlNode* Child = m_pNode->children; Child; Child = Child->next)
+    {
+        if (!NodeNameIs(Child, Name))
+            continue;
+        if (Found)
+        {
+            XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLNode:GetUniqueChildNode found duplicated child nodes(%s)!!"), *Name);
+            return 0;
+        }
+        Found = Child;
+    }
+    if (!Found)
+        return 0;
+    *OutNode = m_pOwner->CreateNode(Found);
+    return 1;
+    unguard;
+}
+
+// Attributes are matched by their name as written ("name", "xsi:schemaLocation"); namespace
+// declarations answer to "xmlns" and "xmlns:prefix".
+UBOOL XMLNode::FindAttribute(const TCHAR* Name, FString& OutValue) const
+{
+    if (!m_pNode || m_pNode->type != XML_ELEMENT_NODE)
+        return 0;
+    const std::u16string_view Wanted = Name ? Name : TEXT("");
+    for (xmlAttr* Attribute = m_pNode->properties; Attribute; Attribute = Attribute->next)
+    {
+        if (QualifiedNameIs(Wanted, Attribute->ns ? Attribute->ns->prefix : nullptr, Attribute->name, 0))
+        {
+            OutValue = AttributeValue(Attribute);
+            return 1;
+        }
+    }
+    for (const xmlNs* Ns = m_pNode->nsDef; Ns; Ns = Ns->next)
+    {
+        const UBOOL bDeclared = Ns->prefix ? QualifiedNameIs(Wanted, BAD_CAST "xmlns", Ns->prefix, 0)
+                                           : QualifiedNameIs(Wanted, nullptr, BAD_CAST "xmlns", 0);
+        if (bDeclared)
+        {
+            OutValue = FromXmlText(Ns->href);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+template <INT N>
+INT XMLNode::ReadWord(const TCHAR* Name, const FWordTable<N>& Table) const
+{
+    FString Value;
+    if (!FindAttribute(Name, Value))
+        return Table.Absent;
+    for (const FWord& Word : Table.Words)
+    {
+        if (Value == Word.Word)
+            return Word.Value;
+    }
+    return Table.Unknown;
+}
+
+INT XMLNode::GetAttributeInt(const TCHAR* Name) const
+{
+    FString Value;
+    return FindAttribute(Name, Value) ? appAtoi(*Value) : XML_UNDEFINED_INT;
+}
+
+FLOAT XMLNode::GetAttributeFloat(const TCHAR* Name) const
+{
+    FString Value;
+    return FindAttribute(Name, Value) ? appAtof(*Value) : XML_UNDEFINED_FLOAT;
+}
+
+FString XMLNode::GetAttributeString(const TCHAR* Name) const
+{
+    FString Value;
+    if (!FindAttribute(Name, Value))
+        return XML_UNDEFINED_STRING;
+    return Value;
+}
+
+FString XMLNode::GetAttributeTooltipType(const TCHAR* Name) const
+{
+    FString Value;
+    FindAttribute(Name, Value);
+    return Value;
+}
+
+INT XMLNode::GetAttributeBool(const TCHAR* Name) const
+{
+    static constexpr FWordTable<2> Table{{{TEXT("true"), 1}, {TEXT("false"), 0}}, -1, -1};
+    return ReadWord(Name, Table);
+}
+
+INT XMLNode::GetAttributeEditBoxPasteEvent(const TCHAR* Name) const
+{
+    static constexpr FWordTable<3> Table{{{TEXT("false"), 0}, {TEXT("true"), 1}, {TEXT("event"), 2}}, 0, 0};
+    return ReadWord(Name, Table);
+}
+
+INT XMLNode::GetAttributeEffectButtonType(const TCHAR* Name) const
+{
+    static constexpr FWordTable<4> Table{
+        {{TEXT("Tutorial"), 0}, {TEXT("Quest"), 1}, {TEXT("Mail"), 2}, {TEXT("NoType"), 3}}, -1, -1};
+    return ReadWord(Name, Table);
+}
+
+INT XMLNode::GetFrameType(const TCHAR* Name) const
+{
+    static constexpr FWordTable<2> Table{{{TEXT("Big"), 0}, {TEXT("Small"), 1}}, -1, -1};
+    return ReadWord(Name, Table);
+}
+
+INT XMLNode::GetAttributeInputAction(const TCHAR* Name) const
+{
+    static constexpr FWordTable<2> Table{{{TEXT("Press"), 1}, {TEXT("Release"), 3}}, 1, 1};
+    return ReadWord(Name, Table);
+}
+
+INT XMLNode::GetAttributeShowHideAnim(const TCHAR* Name) const
+{
+    static constexpr FWordTable<2> Table{{{TEXT("AlphaTransition"), 3}, {TEXT("PositionTransition"), 4}}, 0, 0};
+    return ReadWord(Name, Table);
+}
+
+INT XMLNode::GetAttributeDirection(const TCHAR* Name) const
+{
+    static constexpr FWordTable<5> Table{
+        {{TEXT("Left"), 1}, {TEXT("Right"), 2}, {TEXT("Top"), 3}, {TEXT("Bottom"), 4}, {TEXT("Free"), 5}}, 0, 0};
+    return ReadWord(Name, Table);
+}
+
+INT XMLNode::GetAttributeTextureLayer(const TCHAR* Name) const
+{
+    static constexpr FWordTable<2> Table{{{TEXT("Normal"), 1}, {TEXT("Background"), 2}}, 0, 0};
+    return ReadWord(Name, Table);
+}
+
+INT XMLNode::GetAttributeTextureCtrlType(const TCHAR* Name) const
+{
+    static constexpr FWordTable<6> Table{{{TEXT("Stretch"), 0},
+                                          {TEXT("Normal"), 1},
+                                          {TEXT("Tile"), 2},
+                                          {TEXT("Draggable"), 3},
+                                          {TEXT("Control"), 4},
+                                          {TEXT("Mask"), 5}},
+                                         0,
+                                         0};
+    return ReadWord(Name, Table);
+}
+
+INT XMLNode::GetAttributeFontType(const TCHAR* Name) const
+{
+    static constexpr FWordTable<3> Table{
+        {{TEXT("SpecialDigitSmall"), 0}, {TEXT("SpecialDigitLarge"), 1}, {TEXT("SpecialDigitXLarge"), 2}}, -1, -1};
+    return ReadWord(Name, Table);
+}
+
+INT XMLNode::GetAttributeTextVAlign(const TCHAR* Name) const
+{
+    static constexpr FWordTable<3> Table{{{TEXT("Top"), 1}, {TEXT("Middle"), 2}, {TEXT("Bottom"), 3}}, 0, 0};
+    return ReadWord(Name, Table);
+}
+
+INT XMLNode::GetAttributeTextAlign(const TCHAR* Name) const
+{
+    static constexpr FWordTable<4> Table{
+        {{TEXT("Left"), 1}, {TEXT("Center"), 2}, {TEXT("Right"), 3}, {TEXT("MacroIcon"), 4}}, 0, 0};
+    return ReadWord(Name, Table);
+}
+
+INT XMLNode::GetAttributeEditBoxType(const TCHAR* Name) const
+{
+    static constexpr FWordTable<7> Table{{{TEXT("Default"), 0},
+                                          {TEXT("Chat"), 1},
+                                          {TEXT("Password"), 2},
+                                          {TEXT("Number"), 3},
+                                          {TEXT("Date"), 5},
+                                          {TEXT("Time"), 6},
+                                          {TEXT("ID"), 7}},
+                                         0,
+                                         0};
+    return ReadWord(Name, Table);
+}
+
+INT XMLNode::GetAttributeAnchorType(const TCHAR* Name) const
+{
+    static constexpr FWordTable<9> Table{{{TEXT("TopLeft"), 1},
+                                          {TEXT("TopCenter"), 2},
+                                          {TEXT("TopRight"), 3},
+                                          {TEXT("CenterLeft"), 4},
+                                          {TEXT("CenterCenter"), 5},
+                                          {TEXT("CenterRight"), 6},
+                                          {TEXT("BottomLeft"), 7},
+                                          {TEXT("BottomCenter"), 8},
+                                          {TEXT("BottomRight"), 9}},
+                                         0,
+                                         0};
+    return ReadWord(Name, Table);
+}
+
+INT XMLNode::GetAttributeLanguageType(const TCHAR* Name) const
+{
+    static constexpr FWordTable<14> Table{{{TEXT("Korean"), 0},
+                                           {TEXT("English"), 1},
+                                           {TEXT("Japanese"), 2},
+                                           {TEXT("Taiwan"), 3},
+                                           {TEXT("Chinese"), 4},
+                                           {TEXT("Thai"), 5},
+                                           {TEXT("Philippine"), 6},
+                                           {TEXT("Indonesia"), 7},
+                                           {TEXT("Russia"), 8},
+                                           {TEXT("Europe"), 9},
+                                           {TEXT("Germany"), 10},
+                                           {TEXT("France"), 11},
+                                           {TEXT("Poland"), 12},
+                                           {TEXT("Turkey"), 13}},
+                                          0,
+                                          0};
+    return ReadWord(Name, Table);
+}
+
+UBOOL XMLNode::GetAttributeColor(FColor& OutColor) const
+{
+    guard(XMLNode::GetAttributeColor);
+    const TCHAR* const Components[3] = {TEXT("R"), TEXT("G"), TEXT("B")};
+    INT Values[3];
+    for (INT Index = 0; Index < 3; ++Index)
+    {
+        Values[Index] = GetAttributeInt(Components[Index]);
+        if (Values[Index] == XML_UNDEFINED_INT)
+        {
+            XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLTextBoxData(%s):%s is not defined for TextColor!!"), *GetName(), Components[Index]);
+            return 0;
+        }
+    }
+    OutColor = FColor(static_cast<BYTE>(Values[0]), static_cast<BYTE>(Values[1]), static_cast<BYTE>(Values[2]), 255);
+    return 1;
+    unguard;
+}

@@ -1,0 +1,333 @@
+// The UI event manager's natives, called through script frames as compiled script code calls them.
+#include "ScriptEventsTest.h"
+
+#include "GameData.h"
+#include "Window/NCParam.h"
+#include "Window/NCConsole.h"
+#include "Console/NConsoleWnd.h"
+#include "Window/UIEvent.h"
+#include "Console/UIGameStateManager.h"
+
+#include <vector>
+
+namespace
+{
+constexpr TCHAR Delim = 0x7F;
+
+// "Key=" and Value between two delimiters.
+FString Wrapped(const TCHAR* Key, const TCHAR* Value)
+{
+    return FString(Key) + TEXT("=") + FString(&Delim, 1) + Value + FString(&Delim, 1);
+}
+
+struct FReceived
+{
+    INT EventID;
+    FString Param;
+};
+
+std::vector<FReceived> GReceived;
+
+// A window script of the UI package that records the UI events it receives.
+UClass* ListenerClass()
+{
+    static UClass* Class = [] {
+        UClass* Declared =
+            UClass::DeclareScriptClass(TEXT("Interface"), TEXT("NativeTestListenerWnd"), UUIScript::StaticClass());
+        struct FParms
+        {
+            INT EventID;
+            FString Param;
+        };
+        Declared->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FParms), [](UObject*, void* Parms) {
+            const auto* Block = static_cast<const FParms*>(Parms);
+            GReceived.push_back({Block->EventID, Block->Param});
+        });
+        return Declared;
+    }();
+    return Class;
+}
+
+class UIEventManagerNativeTest : public FScriptEventsTest
+{
+protected:
+    void SetUp() override
+    {
+        FScriptEventsTest::SetUp();
+        // Binds the natives registered at load, whose names the lookup by name needs.
+        GetNativeRegistrations();
+        ListenerClass();
+        XMLUIManager::GetObj()->InitializeAllUIScript();
+        Script = NewObject<UUIScript>(ListenerClass());
+        Script->SetWindowExists(1);
+        GReceived.clear();
+    }
+    void TearDown() override
+    {
+        GReceived.clear();
+        FScriptEventsTest::TearDown();
+    }
+
+    // ParamAdd(Param, Key, Value) on the script variable Param.
+    void ParamAdd(FString& Param, const TCHAR* Key, const TCHAR* Value)
+    {
+        FScriptCall Call;
+        Call.Variable(Param).String(Key).String(Value);
+        ASSERT_TRUE(Call.Run(Script, TEXT("ParamAdd")));
+        EXPECT_EQ(Call.StoppedAt(), Call.EndOfCall());
+    }
+
+    // A Parse native on (Param, Key, Value); returns its result word.
+    template <typename T>
+    UBOOL Parse(const TCHAR* Native, const FString& Param, const TCHAR* Key, T& Value)
+    {
+        UBOOL Result = 0xCDCDCDCD;
+        FScriptCall Call;
+        Call.String(*Param).String(Key).Variable(Value);
+        EXPECT_TRUE(Call.Run(Script, Native, &Result));
+        EXPECT_EQ(Call.StoppedAt(), Call.EndOfCall());
+        return Result;
+    }
+
+    // A Parse native that misses its key keeps the variable and names the type in its warning.
+    template <typename T>
+    void ExpectMissReported(const TCHAR* Native, const T& Initial, const TCHAR* TypeWord)
+    {
+        FLogCapture Log;
+        T Value = Initial;
+        EXPECT_EQ(Parse(Native, Wrapped(TEXT("Name"), TEXT("abc")), TEXT("Key"), Value), 0u) << Utf8(Native);
+        EXPECT_TRUE(Value == Initial) << Utf8(Native);
+        const FString Warning =
+            FString::Printf(TEXT("Event 0: Mismatch param %s keyword(Key) does not exist. "), TypeWord);
+        EXPECT_TRUE(Log.Contains(*Warning)) << Utf8(Native);
+    }
+
+    UUIScript* Script = nullptr;
+};
+}
+
+TEST_F(UIEventManagerNativeTest, ParamAddAppendsWrappedPairsToTheVariable)
+{
+    FString Param;
+    ParamAdd(Param, TEXT("Name"), TEXT("abc"));
+    EXPECT_TRUE(Param.Equals(Wrapped(TEXT("Name"), TEXT("abc"))));
+    ParamAdd(Param, TEXT("ID"), TEXT("7"));
+    EXPECT_TRUE(Param.Equals(Wrapped(TEXT("Name"), TEXT("abc")) + TEXT(" ") + Wrapped(TEXT("ID"), TEXT("7"))));
+
+    const FString Before = Param;
+    ParamAdd(Param, TEXT(""), TEXT("ignored"));
+    EXPECT_TRUE(Param.Equals(Before));
+}
+
+TEST_F(UIEventManagerNativeTest, ADelimiterInsideAValueCannotEndIt)
+{
+    const TCHAR Forged[] = {u'x', Delim, u' ', u'I', u'D', u'=', u'9', 0};
+    FString Param;
+    ParamAdd(Param, TEXT("Name"), Forged);
+    EXPECT_TRUE(Param.Equals(Wrapped(TEXT("Name"), TEXT("x ID=9"))));
+    INT ID = -5;
+    EXPECT_EQ(Parse(TEXT("ParseInt"), Param, TEXT("ID"), ID), 0u);
+    EXPECT_EQ(ID, -5);
+}
+
+TEST_F(UIEventManagerNativeTest, ParamAddINT64WritesTheDecimalValueWrapped)
+{
+    struct FCase
+    {
+        SQWORD Value;
+        const TCHAR* Text;
+    };
+    for (const FCase& Case : {FCase{-1, TEXT("-1")}, FCase{4294967296LL, TEXT("4294967296")},
+                              FCase{INT64_MIN, TEXT("-9223372036854775808")}})
+    {
+        FString Param;
+        FScriptCall Call;
+        Call.Variable(Param).String(TEXT("Count")).Int64(Case.Value);
+        ASSERT_TRUE(Call.Run(Script, TEXT("ParamAddINT64")));
+        EXPECT_TRUE(Param.Equals(Wrapped(TEXT("Count"), Case.Text))) << Utf8(Case.Text);
+
+        SQWORD Read = 0;
+        EXPECT_EQ(Parse(TEXT("ParseINT64"), Param, TEXT("Count"), Read), 1u);
+        EXPECT_EQ(Read, Case.Value);
+    }
+}
+
+TEST_F(UIEventManagerNativeTest, ParseReadsWholeKeysPairByPair)
+{
+    struct FCase
+    {
+        const char* What;
+        FString Param;
+        const TCHAR* Key;
+        UBOOL bFound;
+        INT Value;
+    };
+    const FCase Cases[] = {
+        {"bare value", FString(TEXT("A=1 ID=7 B=2")), TEXT("ID"), 1, 7},
+        {"a longer key ending in the key", FString(TEXT("ClassID=5 ID=7")), TEXT("ID"), 1, 7},
+        {"only the longer key", FString(TEXT("ClassID=5")), TEXT("ID"), 0, 42},
+        {"key text inside a wrapped value", Wrapped(TEXT("Name"), TEXT("ID=3")), TEXT("ID"), 0, 42},
+        {"letter case of the key", FString(TEXT("id=8")), TEXT("ID"), 1, 8},
+        {"wrapped value", Wrapped(TEXT("ID"), TEXT("12")), TEXT("ID"), 1, 12},
+        {"empty text", FString(), TEXT("ID"), 0, 42},
+        {"empty key", FString(TEXT("ID=7")), TEXT(""), 0, 42},
+    };
+    for (const FCase& Case : Cases)
+    {
+        INT Value = 42;
+        EXPECT_EQ(Parse(TEXT("ParseInt"), Case.Param, Case.Key, Value), Case.bFound) << Case.What;
+        EXPECT_EQ(Value, Case.Value) << Case.What;
+    }
+}
+
+TEST_F(UIEventManagerNativeTest, AMissingKeyIsReportedWithTheTypeWord)
+{
+    GQvShowUIScriptDebugInfo = 1;
+    ExpectMissReported(TEXT("ParseInt"), INT(3), TEXT("int"));
+    ExpectMissReported(TEXT("ParseINT64"), SQWORD(3), TEXT("INT64"));
+    ExpectMissReported(TEXT("ParseFloat"), FLOAT(3), TEXT("float"));
+    ExpectMissReported(TEXT("ParseString"), FString(TEXT("kept")), TEXT("string"));
+
+    FLogCapture Log;
+    INT Value = 3;
+    EXPECT_EQ(Parse(TEXT("ParseInt"), FString(), TEXT("Key"), Value), 0u);
+    EXPECT_EQ(Parse(TEXT("ParseInt"), FString(TEXT("A=1")), TEXT(""), Value), 0u);
+    EXPECT_EQ(Log.Lines().Num(), 0);
+}
+
+TEST_F(UIEventManagerNativeTest, ParsedValuesHaveTheirTypes)
+{
+    FString Param;
+    ParamAdd(Param, TEXT("Title"), TEXT("  two  words "));
+    Param += TEXT(" Rate=2.5");
+
+    FString Title = TEXT("previous value");
+    EXPECT_EQ(Parse(TEXT("ParseString"), Param, TEXT("Title"), Title), 1u);
+    EXPECT_TRUE(Title.Equals(FString(TEXT("  two  words "))));
+
+    FLOAT Rate = 0.f;
+    EXPECT_EQ(Parse(TEXT("ParseFloat"), Param, TEXT("Rate"), Rate), 1u);
+    EXPECT_EQ(Rate, 2.5f);
+}
+
+TEST_F(UIEventManagerNativeTest, ExecuteEventRaisesTheEventWithItsText)
+{
+    GGFxEnable = 1;
+    XMLUIManager::GetObj()->RegisterUIEvent(700, Script);
+    const FString Param = Wrapped(TEXT("Name"), TEXT("abc"));
+    {
+        FScriptCall Call;
+        Call.Int(700).String(*Param);
+        ASSERT_TRUE(Call.Run(Script, TEXT("ExecuteEvent")));
+    }
+    {
+        FScriptCall Call;
+        Call.Int(700).LeaveOut();
+        ASSERT_TRUE(Call.Run(Script, TEXT("ExecuteEvent")));
+    }
+    ASSERT_EQ(GReceived.size(), 2u);
+    EXPECT_EQ(GReceived[0].EventID, 700);
+    EXPECT_TRUE(GReceived[0].Param.Equals(Param));
+    EXPECT_TRUE(GReceived[1].Param.IsEmpty());
+}
+
+TEST_F(UIEventManagerNativeTest, TheUIStateIsAskedOfTheConsole)
+{
+    const auto GetUIState = [this] {
+        FString State = TEXT("not written");
+        FScriptCall Call;
+        EXPECT_TRUE(Call.Run(Script, TEXT("GetUIState"), &State));
+        return State;
+    };
+    const auto SetUIState = [this](const TCHAR* State) {
+        FScriptCall Call;
+        Call.String(State);
+        EXPECT_TRUE(Call.Run(Script, TEXT("SetUIState")));
+    };
+    EXPECT_TRUE(GetUIState().IsEmpty());
+    SetUIState(TEXT("GamingState"));
+
+    NConsoleWnd* Console = NewObject<NConsoleWnd>(NConsoleWnd::StaticClass());
+    ASSERT_EQ(Console->Initialize(nullptr), 1);
+    ++GTicks; // a frame after the one that started the console
+    SetUIState(TEXT("GamingState"));
+    EXPECT_TRUE(GetUIState().Equals(FString(TEXT("GAMINGSTATE"))));
+    ++GTicks;
+    SetUIState(TEXT(""));
+    EXPECT_TRUE(GetUIState().Equals(FString(TEXT("GAMINGSTATE"))));
+    Console->Finalize();
+}
+
+TEST_F(UIEventManagerNativeTest, OnlyScriptsRegisterForEventsAndOnlyOnce)
+{
+    GGFxEnable = 1;
+    UWindowHandle* Handle = NewObject<UWindowHandle>(UWindowHandle::StaticClass());
+    for (UUIEventManager* Caller : {static_cast<UUIEventManager*>(Script), static_cast<UUIEventManager*>(Script),
+                                    static_cast<UUIEventManager*>(Handle)})
+    {
+        FScriptCall Call;
+        Call.Int(710);
+        ASSERT_TRUE(Call.Run(Caller, TEXT("RegisterEvent")));
+        EXPECT_EQ(Call.StoppedAt(), Call.EndOfCall());
+    }
+    FScriptCall Call;
+    Call.Int(711);
+    ASSERT_TRUE(Call.Run(Handle, TEXT("RegisterEvent")));
+
+    EXPECT_TRUE(ExecuteUIEvent(710, FString(TEXT("A=1"))));
+    EXPECT_FALSE(ExecuteUIEvent(711, FString()));
+    ASSERT_EQ(GReceived.size(), 1u);
+    EXPECT_EQ(GReceived[0].EventID, 710);
+}
+
+TEST_F(UIEventManagerNativeTest, AWindowFoundByItsNameJoinsTheState)
+{
+    NConsoleWnd* Console = NewObject<NConsoleWnd>(NConsoleWnd::StaticClass());
+    ASSERT_EQ(Console->Initialize(nullptr), 1);
+    NCWnd* Window = new NCWnd;
+    Window->SetWindowName(TEXT("QuestWnd"), 0);
+    ASSERT_NE(Console->GetConsole()->RegisterChildWindow(Window, NCWS_Shown), nullptr);
+    XMLUIManager::GetObj()->AddWindow(Window, FString(TEXT("QuestWnd")));
+    const auto RegisterState = [this](const TCHAR* WindowName, const TCHAR* State) {
+        FScriptCall Call;
+        Call.String(WindowName).String(State);
+        EXPECT_TRUE(Call.Run(Script, TEXT("RegisterState")));
+    };
+
+    RegisterState(TEXT("questwnd"), TEXT("ShopState"));
+    UIGameState* Shop = Console->GetStateManager().GetStatePtr(FString(TEXT("ShopState")));
+    ASSERT_NE(Shop, nullptr);
+    EXPECT_TRUE(Shop->IsWindowInState(Window));
+
+    FLogCapture Log;
+    RegisterState(TEXT("MissingWnd"), TEXT("BankState"));
+    EXPECT_TRUE(Log.Contains(TEXT("Maybe incorrect WindowName or ParentName!!!! Window Name : 'MissingWnd'")));
+    const UIGameState* Bank = Console->GetStateManager().GetStatePtr(FString(TEXT("BankState")));
+    EXPECT_TRUE(!Bank || Bank->GetWindows().Num() == 0);
+    Console->Finalize();
+}
+
+TEST_F(UIEventManagerNativeTest, MessageBoxesShowTheTextOrTheSystemMessage)
+{
+    NConsoleWnd* Console = NewObject<NConsoleWnd>(NConsoleWnd::StaticClass());
+    ASSERT_EQ(Console->Initialize(nullptr), 1);
+    FQvSystemMsgData Record;
+    Record.Format = TEXT("Saved.");
+    GQvGameData->SetSystemMsgData(12, Record);
+    FLogCapture Log;
+    {
+        FScriptCall Call;
+        Call.String(TEXT("Hello there"));
+        ASSERT_TRUE(Call.Run(Script, TEXT("MessageBox")));
+    }
+    EXPECT_TRUE(Log.Contains(TEXT("dialog 30 \"Hello there\"")));
+    for (const INT Id : {12, -1, 10000})
+    {
+        FScriptCall Call;
+        Call.Int(Id);
+        ASSERT_TRUE(Call.Run(Script, TEXT("SMessageBox")));
+        EXPECT_EQ(Call.StoppedAt(), Call.EndOfCall());
+    }
+    EXPECT_TRUE(Log.Contains(TEXT("dialog 30 \"Saved.\"")));
+    Console->Finalize();
+}

@@ -1,0 +1,181 @@
+#include "ConsoleTest.h"
+
+#include "Flash/GFxUIManager.h"
+#include "GameData/NCDataManager.h"
+#include "SteamAPI.h"
+
+namespace
+{
+// The windows under Window in the order a teardown reaches them: each window, then its children
+// head first.
+void CollectPreOrder(NCWindowBase* Window, TArray<FString>& Out)
+{
+    for (NCChildNode* Node = Window->GetChildHead(); Node; Node = Node->Next)
+    {
+        Out.AddItem(FString(TEXT("destroy ")) + Node->Handle->Window->GetWindowName());
+        CollectPreOrder(Node->Handle->Window, Out);
+    }
+}
+}
+
+TEST_F(ConsoleTest, InitWithoutAnEngineCreatesNothing)
+{
+    EXPECT_EQ(Console->Init(nullptr), 0);
+    EXPECT_FALSE(Console->IsInitialized());
+    EXPECT_EQ(Console->GetVirtualWndMain(), nullptr);
+    EXPECT_EQ(Console->GetConsole(), nullptr);
+}
+
+TEST_F(ConsoleTest, InitMakesTheRootWindowTheFirstTopLevelWindow)
+{
+    StartConsole();
+    NCVirtualWndMain* Main = Console->GetVirtualWndMain();
+    ASSERT_NE(Main, nullptr);
+    ASSERT_EQ(Main->GetTopLevelList().Num(), 1);
+    NCWndHandle* First = Main->GetTopLevelList()[0];
+    EXPECT_EQ(First, Console->GetConsole()->GetHandle());
+    EXPECT_TRUE(Main->IsMainConsole(First));
+    EXPECT_EQ(First->Window->GetWindowName(), FString(TEXT("Console")));
+    EXPECT_EQ(First->Window->GetWindowStyle(), DWORD(NCWS_Shown | NCWS_Virtual));
+    const NCRect Rect = Console->GetConsole()->GetWindowRect();
+    EXPECT_EQ(Rect.X, 0.f);
+    EXPECT_EQ(Rect.Y, 0.f);
+    EXPECT_EQ(Rect.Width, FLOAT(GSEKScreenX));
+    EXPECT_EQ(Rect.Height, FLOAT(GSEKScreenY));
+}
+
+TEST_F(ConsoleTest, InitSetsTheModuleGlobalsFromTheFirstViewport)
+{
+    StartConsole();
+    EXPECT_EQ(GConsoleWnd, Console);
+    EXPECT_EQ(GConsoleHwnd, reinterpret_cast<HWND>(&GameWindow));
+    EXPECT_EQ(GConsoleCanvas, Engine.GetFirstViewport()->GetCanvas());
+    EXPECT_EQ(Console->GetEngine(), &Engine);
+    EXPECT_TRUE(Console->IsInitialized());
+}
+
+TEST_F(ConsoleTest, InitEntersTheLoginConsoleStateThroughTheEngine)
+{
+    StartConsole();
+    const TArray<FString> Expected = {TEXT("MoveCameraByState 0 2"), TEXT("SetState 2"), TEXT("SetEnvTypeByState 2")};
+    EXPECT_EQ(Console->GetEngineCalls(), Expected);
+    EXPECT_EQ(Console->GetState(), QCS_Login);
+}
+
+TEST_F(ConsoleTest, InitCreatesTheManagersAndKeepsTheDataManagerInTheRootSet)
+{
+    StartConsole();
+    ASSERT_NE(Console->GetDataManager(), nullptr);
+    EXPECT_TRUE(Console->GetDataManager()->IsRooted());
+    EXPECT_NE(Console->GetChatManager(), nullptr);
+}
+
+TEST_F(ConsoleTest, AFailedXMLStartIsLoggedAndTheFlashUIStillStarts)
+{
+    FLogCapture Log;
+    StartConsole();
+    // Without a definition cache the XML UI cannot load.
+    EXPECT_TRUE(Log.Contains(TEXT("XMLUI ERROR - NConsoleWnd:Failed to load XML")));
+    EXPECT_TRUE(Log.Contains(TEXT("ERROR - Initializing XMLUI failed!!")));
+    EXPECT_FALSE(Log.Contains(TEXT("ERROR - Initializing GFxUI failed!!")));
+    EXPECT_EQ(Console->GetUIDataManager(), nullptr);
+    EXPECT_TRUE(GGFxEnable);
+}
+
+TEST_F(ConsoleTest, WithoutAClientTheFlashUIFailsAndUIEventsStayOff)
+{
+    UGameEngine Bare;
+    FLogCapture Log;
+    ASSERT_EQ(Console->Init(&Bare), 1);
+    EXPECT_TRUE(Log.Contains(TEXT("ERROR - Initializing GFxUI failed!!")));
+    EXPECT_FALSE(GGFxEnable);
+    EXPECT_EQ(GConsoleHwnd, nullptr);
+    EXPECT_EQ(GConsoleCanvas, nullptr);
+    EXPECT_NE(Console->GetConsole(), nullptr);
+    Console->Finalize();
+}
+
+TEST_F(ConsoleTest, ASecondInitializeChangesNothing)
+{
+    StartConsole();
+    NCVirtualWndMain* Main = Console->GetVirtualWndMain();
+    const INT Registered = Main->GetRegisteredCount();
+    const INT EngineCalls = Console->GetEngineCalls().Num();
+    EXPECT_EQ(Console->Initialize(nullptr), 1);
+    EXPECT_EQ(Console->GetVirtualWndMain(), Main);
+    EXPECT_EQ(Main->GetRegisteredCount(), Registered);
+    EXPECT_EQ(Console->GetEngineCalls().Num(), EngineCalls);
+    EXPECT_EQ(GConsoleHwnd, reinterpret_cast<HWND>(&GameWindow));
+}
+
+TEST_F(ConsoleTest, FinalizeSendsDestroyOnceToEveryWindowDepthFirstHeadChildFirst)
+{
+    StartConsole();
+    NCJournalWnd* A = AddWnd(TEXT("A"));
+    AddWnd(TEXT("A1"), A);
+    NCJournalWnd* A2 = AddWnd(TEXT("A2"), A);
+    AddWnd(TEXT("A2x"), A2);
+    AddWnd(TEXT("A3"), A);
+    NCJournalWnd* B = AddWnd(TEXT("B"));
+    AddWnd(TEXT("B1"), B);
+    TArray<FString> Expected;
+    CollectPreOrder(Console->GetConsole(), Expected);
+    ASSERT_EQ(Expected.Num(), 7);
+
+    Console->Finalize();
+    EXPECT_EQ(ConsoleJournal(), Expected);
+    EXPECT_EQ(Console->GetConsole(), nullptr);
+    EXPECT_EQ(Console->GetVirtualWndMain(), nullptr);
+    EXPECT_FALSE(Console->IsInitialized());
+}
+
+TEST_F(ConsoleTest, FinalizeClearsTheHostPointersAndRunsOnce)
+{
+    StartConsole();
+    Console->Finalize();
+    EXPECT_EQ(GConsoleHwnd, nullptr);
+    EXPECT_EQ(GQvConsole, nullptr);
+    EXPECT_EQ(Engine.Console, nullptr);
+    EXPECT_EQ(GConsoleWnd, Console);
+
+    GQvConsole = Console;
+    Console->Finalize();
+    EXPECT_EQ(GQvConsole, Console);
+}
+
+TEST_F(ConsoleTest, FinalizeWithoutInitializeDoesNothing)
+{
+    Console->Finalize();
+    EXPECT_EQ(GQvConsole, Console);
+    EXPECT_EQ(Engine.Console, Console);
+}
+
+TEST_F(ConsoleTest, DestroyFinalizesAndLeavesNoPointerToTheFreedConsole)
+{
+    StartConsole();
+    AddWnd(TEXT("Lonely"));
+    DestroyConsole();
+    EXPECT_EQ(JournalCount(TEXT("destroy Lonely")), 1);
+    EXPECT_EQ(GConsoleWnd, nullptr);
+    EXPECT_EQ(GQvConsole, nullptr);
+}
+
+TEST_F(ConsoleTest, TheOverlayCallbackIsRegisteredForTheConsoleLifetime)
+{
+    const TArray<FSteamRegistration>& Registrations = SteamStub_GetRegistrations();
+    ASSERT_EQ(Registrations.Num(), 1);
+    EXPECT_EQ(Registrations[0].CallbackID, 331);
+    DestroyConsole();
+    EXPECT_EQ(SteamStub_GetRegistrations().Num(), 0);
+}
+
+TEST_F(ConsoleTest, AnOverlayClosedOutsideTheGameRequestsNothing)
+{
+    StartConsole();
+    GQvUseSteam = 1;
+    const GameOverlayActivated_t Closed{0};
+    SteamStub_PostCallback(GameOverlayActivated_t::k_iCallback, &Closed, sizeof(Closed));
+    TickFrames(1, 0.f);
+    EXPECT_EQ(SteamStub_GetRunCount(), 1);
+    EXPECT_EQ(Engine.GetNetworkHandler()->GetRequests().Num(), 0);
+}

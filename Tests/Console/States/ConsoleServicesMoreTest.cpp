@@ -1,0 +1,185 @@
+#include "StatesTest.h"
+
+#include "Flash/GFxUIManager.h"
+#include "GameData/NCDataManager.h"
+#include "Window/NCParam.h"
+
+#include <iterator>
+
+namespace
+{
+constexpr INT ChatMessage = 540;
+constexpr INT KeyMappingReceived = 692;
+constexpr INT QuestOn = 1820;
+constexpr INT QuestOff = 1830;
+constexpr INT ResolutionChanged = 2900;
+
+FString ChatSystemLine(const FString& Text)
+{
+    NCParam Param;
+    Param.AddParam(TEXT("Type"), 5);
+    Param.AddParam(TEXT("Msg"), Text);
+    Param.AddParam(TEXT("SysMsgIndex"), -1);
+    Param.AddParam(TEXT("SysType"), 2);
+    return Param.GetText();
+}
+}
+
+class ConsoleServicesMoreTest : public StatesTest
+{
+protected:
+    FQvWorldView& World() { return *Engine.GetWorldView(); }
+};
+
+TEST_F(ConsoleServicesMoreTest, StyledPiecesArePrintedAsOneSystemLine)
+{
+    Listen({ChatMessage});
+    EXPECT_EQ(Console->AddStyledMessage(TEXT("3DArrow : "), 1, 0xFFB09B79, 1), 0);
+    EXPECT_EQ(Console->AddStyledMessage(TEXT("hidden "), 2, 0xFFFFFFFF, 1), 1);
+    EXPECT_EQ(Console->AddStyledMessage(TEXT("Target "), 3, 0xFFFFFF00, 1), 2);
+    Console->PrintStyledMessage();
+    // Printing cleared the pieces: a second print has no line to show.
+    Console->PrintStyledMessage();
+    EXPECT_EQ(EventParams(ChatMessage), TArray<FString>{ChatSystemLine(TEXT("3DArrow : Target "))});
+}
+
+TEST_F(ConsoleServicesMoreTest, ClearedStyledPiecesAreNotPrinted)
+{
+    Listen({ChatMessage});
+    Console->AddStyledMessage(TEXT("old"), 1, 0, 1);
+    Console->ClearStyledMessage();
+    EXPECT_EQ(Console->AddStyledMessage(TEXT("new"), 1, 0, 1), 0);
+    Console->PrintStyledMessage();
+    EXPECT_EQ(EventParams(ChatMessage), TArray<FString>{ChatSystemLine(TEXT("new"))});
+}
+
+TEST_F(ConsoleServicesMoreTest, TheOptionWindowTogglesWithItsSounds)
+{
+    Console->ShowOptionWnd();
+    EXPECT_EQ(Engine.GetAudioSubsystem()->GetCalls().Num(), 0);
+
+    auto* Option = new (UObject::GetTransientPackage(), TEXT("OptionWnd")) NCStateJournalWnd;
+    Option->SetWindowName(TEXT("OptionWnd"), 0);
+    Option->SetPosition(0.f, 0.f, 10.f, 10.f);
+    ASSERT_NE(Console->GetConsole()->RegisterChildWindow(Option, 0), nullptr);
+    Console->ShowOptionWnd();
+    EXPECT_TRUE(Option->IsShowWindow(0));
+    EXPECT_EQ(NCWindowBase::GetFocusedHandle(), Option->GetHandle());
+    Console->ShowOptionWnd();
+    EXPECT_FALSE(Option->IsShowWindow(0));
+
+    const TArray<FString> Sounds = {TEXT("PlaySound itemsound.window_open 0"),
+                                    TEXT("PlaySound itemsound.window_close 0")};
+    EXPECT_EQ(Engine.GetAudioSubsystem()->GetCalls(), Sounds);
+    const TArray<FString> Journal = {TEXT("show OptionWnd"), TEXT("hide OptionWnd")};
+    EXPECT_EQ(StateJournal(), Journal);
+}
+
+TEST_F(ConsoleServicesMoreTest, CommandsRunThroughTheFirstViewport)
+{
+    UInput* Input = Engine.GetFirstViewport()->GetInput();
+    Input->ClearCommands();
+    EXPECT_EQ(Console->PassCommandToUnreal(TEXT("stat fps")), 1);
+    ASSERT_EQ(Input->GetCommands().Num(), 1);
+    EXPECT_TRUE(Input->GetCommands()[0].Command.Equals(TEXT("stat fps")));
+}
+
+TEST_F(ConsoleServicesMoreTest, DeviceAndResolutionChangesReachTheFlashUIAndTheScripts)
+{
+    Listen({ResolutionChanged});
+    int DeviceParameters = 0;
+    Console->NotifyLostDevice();
+    EXPECT_EQ(Console->NotifyResetDevice(&DeviceParameters), 1);
+    EXPECT_EQ(GFxUIManager::GetObj()->GetLostDeviceCount(), 1);
+    EXPECT_EQ(GFxUIManager::GetObj()->GetResetDeviceCount(), 1);
+
+    UCanvas* Canvas = Engine.GetFirstViewport()->GetCanvas();
+    Canvas->ClearCalls();
+    Console->NotifyResolutionChanged(1280, 720);
+    ASSERT_EQ(Canvas->GetCalls().Num(), 1);
+    EXPECT_EQ(Canvas->GetCalls()[0].Op, COP_HandleResolutionChange);
+    NCParam Expected;
+    Expected.AddParam(TEXT("NewWidth"), 1280);
+    Expected.AddParam(TEXT("NewHeight"), 720);
+    EXPECT_EQ(EventParams(ResolutionChanged), TArray<FString>{Expected.GetText()});
+}
+
+TEST_F(ConsoleServicesMoreTest, TheJoypadRadarIsKeptAsPlaceAndSize)
+{
+    Console->SetJoypadRadar(10, 20, 110, 80);
+    const NCConsole::FJoypadRadarRect& Radar = Console->GetConsole()->GetJoypadRadar();
+    EXPECT_EQ(Radar.X, 10);
+    EXPECT_EQ(Radar.Y, 20);
+    EXPECT_EQ(Radar.Width, 100);
+    EXPECT_EQ(Radar.Height, 60);
+}
+
+TEST_F(ConsoleServicesMoreTest, TheJoypadTargetMovesAlongTheHits)
+{
+    APawn Self;
+    APawn Pawns[3];
+    User Users[3];
+    ULevel Level;
+    for (INT Index = 0; Index < 3; ++Index)
+    {
+        Pawns[Index].ObjectID = Index + 1;
+        World().Users.Set(Index + 1, &Users[Index]);
+        Level.Hits.AddItem(&Pawns[Index]);
+    }
+    World().PlayerPawn = &Self;
+    World().Level = &Level;
+
+    struct FCase
+    {
+        INT CurrentTargetID;
+        INT Direction;
+        INT ExpectedHit;
+    };
+    const FCase Cases[] = {
+        {0, 1, 0}, {2, 1, 2}, {3, 1, 0}, {2, 0, 0}, {1, 0, 2}, {2, 7, 0}, {9, 0, 0},
+    };
+    for (const FCase& Case : Cases)
+    {
+        EXPECT_EQ(Console->GetJoypadTargetUser(12.7f, Case.CurrentTargetID, Case.Direction, 1, 2, 3, 4),
+                  &Users[Case.ExpectedHit])
+            << Case.CurrentTargetID << " " << Case.Direction;
+    }
+    ASSERT_EQ(Level.Queries.Num(), static_cast<INT>(std::size(Cases)));
+    EXPECT_EQ(Level.Queries[0].Range, 12);
+    EXPECT_EQ(Level.Queries[0].Aim[3], 4);
+
+    Level.Hits.Empty();
+    EXPECT_EQ(Console->GetJoypadTargetUser(1.f, 0, 1, 0, 0, 0, 0), nullptr);
+    Level.Hits.AddItem(&Pawns[0]);
+    World().PlayerPawn = nullptr;
+    EXPECT_EQ(Console->GetJoypadTargetUser(1.f, 0, 1, 0, 0, 0, 0), nullptr);
+    World().PlayerPawn = &Self;
+    World().Level = nullptr;
+    EXPECT_EQ(Console->GetJoypadTargetUser(1.f, 0, 1, 0, 0, 0, 0), nullptr);
+    World().PlayerPawn = nullptr;
+}
+
+TEST_F(ConsoleServicesMoreTest, TheServersKeyBindingsAreAnnouncedOnlyWithData)
+{
+    Listen({KeyMappingReceived});
+    const BYTE Data[] = {8, 0, 0, 0};
+    Console->ReceiveKeyMapping(nullptr, 4);
+    Console->ReceiveKeyMapping(Data, 0);
+    Console->ReceiveKeyMapping(Data, 4);
+    EXPECT_EQ(EventCount(KeyMappingReceived), 1);
+}
+
+TEST_F(ConsoleServicesMoreTest, TheQuestSwitchSetsTheFlagAndDropsTheArrowWhenOff)
+{
+    Listen({QuestOn, QuestOff});
+    NCDataManager* Data = Console->GetDataManager();
+    ASSERT_NE(Data, nullptr);
+    Console->SetQuestOn(5);
+    EXPECT_EQ(Data->bQuestOn, 1);
+    Data->Arrow3DTargetType = 4;
+    Console->SetQuestOn(0);
+    EXPECT_EQ(Data->bQuestOn, 0);
+    EXPECT_EQ(Data->Arrow3DTargetType, 0);
+    EXPECT_EQ(EventCount(QuestOn), 1);
+    EXPECT_EQ(EventCount(QuestOff), 1);
+}

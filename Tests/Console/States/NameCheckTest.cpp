@@ -1,0 +1,148 @@
+#include "StatesTest.h"
+
+#include "Window/NCParam.h"
+#include "Window/NWndUtil.h"
+
+namespace
+{
+constexpr INT ScriptMessage = 580;
+const TCHAR* const Ga = TEXT("\uAC00"); // one Hangul syllable: one character, two display units
+
+FString Repeat(const TCHAR* Part, INT Count)
+{
+    FString Out;
+    for (INT Index = 0; Index < Count; ++Index)
+        Out += Part;
+    return Out;
+}
+}
+
+class NameCheckTest : public StatesTest
+{
+protected:
+    void SetUp() override
+    {
+        StatesTest::SetUp();
+        for (const INT Id : {80, 204})
+        {
+            FQvSystemMsgData Record;
+            Record.Format = FString::Printf(TEXT("message %d"), Id);
+            GQvGameData->SetSystemMsgData(Id, Record);
+        }
+        GQvGameData->AddFilteredWord(TEXT("BadWord"));
+        GQvGameData->SetFilterReplacement(TEXT("***"));
+        GQvGameData->SetNpcData(1, FQvNpcData{TEXT("Gatekeeper"), 0});
+        Listen({ScriptMessage});
+    }
+
+    // The system messages shown, by id.
+    TArray<INT> ShownMessages() const
+    {
+        TArray<INT> Ids;
+        for (const FString& Param : EventParams(ScriptMessage))
+        {
+            INT Id = -1;
+            NCParam(Param).GetValue(TEXT("Index"), Id);
+            Ids.AddItem(Id);
+        }
+        return Ids;
+    }
+};
+
+TEST_F(NameCheckTest, NicknamesAreCheckedForWordsAndWidth)
+{
+    struct FCase
+    {
+        FString Name;
+        INT bValid;
+        INT ShownMessage;
+    };
+    const FCase Cases[] = {
+        {FString(), 1, -1},
+        {Repeat(TEXT("a"), 16), 1, -1},
+        {Repeat(Ga, 8), 1, -1},
+        {Repeat(Ga, 9), 0, 80},
+        {TEXT("myBADWORDname"), 0, 204},
+    };
+    for (const FCase& Case : Cases)
+    {
+        Events.Empty();
+        FString Typed = Case.Name;
+        EXPECT_EQ(NWndUtil::IsValidNickname(Typed), Case.bValid) << Case.Name.ToUtf8();
+        EXPECT_TRUE(Typed.Equals(Case.Name));
+        EXPECT_EQ(ShownMessages(), Case.ShownMessage < 0 ? TArray<INT>() : TArray<INT>{Case.ShownMessage});
+    }
+}
+
+TEST_F(NameCheckTest, CharacterNamesMustBeUsableAndNarrowEnough)
+{
+    struct FCase
+    {
+        FString Name;
+        INT LanguageType;
+        INT bValid;
+    };
+    const FCase Cases[] = {
+        {FString(), 0, 0},
+        {Repeat(TEXT("b"), 16), 0, 1},
+        {Repeat(TEXT("b"), 17), 0, 0},
+        {Repeat(Ga, 8), 0, 1},
+        {Repeat(Ga, 9), 0, 0},
+        {Repeat(Ga, 6), 5, 1},
+        {Repeat(Ga, 7), 5, 0},
+        {TEXT("gateKEEPER"), 0, 0},
+        {TEXT("xbadwordx"), 0, 0},
+    };
+    for (const FCase& Case : Cases)
+    {
+        GLanguageType = Case.LanguageType;
+        EXPECT_EQ(NWndUtil::CheckCharacterName(Case.Name), Case.bValid) << Case.Name.ToUtf8();
+    }
+}
+
+TEST_F(NameCheckTest, ClanNamesAreCountedInDoubleByteCharacters)
+{
+    struct FCase
+    {
+        FString Name;
+        INT bValid;
+    };
+    const FCase Cases[] = {
+        {FString(), 0},
+        {Repeat(Ga, 8), 1},
+        {Repeat(Ga, 9), 0},
+        {Repeat(TEXT("c"), 16), 1},
+        {TEXT("Salt & Pepper"), 0},
+    };
+    for (const FCase& Case : Cases)
+        EXPECT_EQ(NWndUtil::CheckClanName(Case.Name), Case.bValid) << Case.Name.ToUtf8();
+}
+
+TEST_F(NameCheckTest, UsableNamesAndDelimiters)
+{
+    EXPECT_EQ(Console->CheckUsableName(TEXT("gatekeeper")), 0);
+    EXPECT_EQ(Console->CheckUsableName(TEXT("Wanderer")), 1);
+    EXPECT_EQ(NConsoleWnd::CheckHTMLDelimiterChar(FString()), 1);
+    EXPECT_EQ(NConsoleWnd::CheckHTMLDelimiterChar(TEXT("a&b")), 0);
+    FString Text = TEXT("a BadWord and badword");
+    EXPECT_EQ(Console->FilterObsceneString(Text), 1);
+    EXPECT_TRUE(Text.Equals(TEXT("a *** and ***")));
+}
+
+TEST_F(NameCheckTest, ToppingBuffTimesNameTheUnitsThatAreNotZero)
+{
+    GQvGameData->SetSystemString(1109, TEXT("d"));
+    GQvGameData->SetSystemString(1110, TEXT("h"));
+    GQvGameData->SetSystemString(1111, TEXT("m"));
+    FQvSystemMsgData LessThanMinute;
+    LessThanMinute.Format = TEXT("under $s1m");
+    GQvGameData->SetSystemMsgData(4360, LessThanMinute);
+    struct FCase
+    {
+        SQWORD Seconds;
+        const TCHAR* Expected;
+    };
+    for (const FCase Case : {FCase{59, TEXT("under 1m")}, FCase{60, TEXT("1m")}, FCase{3600, TEXT("1h ")},
+                             FCase{90061, TEXT("1d 1h 1m")}, FCase{86400LL * 30000, TEXT("30000d ")}})
+        EXPECT_TRUE(NWndUtil::MakeToppingBuffTimeStr(Case.Seconds).Equals(Case.Expected)) << Case.Seconds;
+}

@@ -1,0 +1,188 @@
+#include "StatesTest.h"
+
+#include "Console/UIGameStateManager.h"
+
+namespace
+{
+constexpr INT StateChanged = 3411;
+constexpr INT ShortcutStateChanged = 3410;
+}
+
+class StateManagerTest : public StatesTest
+{
+protected:
+    UIGameStateManager& States() { return Console->GetStateManager(); }
+};
+
+TEST_F(StateManagerTest, ProperNamesAreUpperCaseWithTheStateSuffix)
+{
+    struct FCase
+    {
+        const TCHAR* Name;
+        const TCHAR* Proper;
+    };
+    for (const FCase Case : {FCase{TEXT("ArenaGamingState"), TEXT("ARENAGAMINGSTATE")},
+                             FCase{TEXT("LoginWaitState"), TEXT("LOGINWAITSTATE")},
+                             FCase{TEXT("Gaming"), TEXT("GAMINGSTATE")}, FCase{TEXT("state"), TEXT("STATE")},
+                             FCase{TEXT(""), TEXT("")}})
+        EXPECT_TRUE(UIGameStateManager::MakeProperStateName(Case.Name).Equals(Case.Proper)) << FString(Case.Proper).ToUtf8();
+}
+
+TEST_F(StateManagerTest, TwoChangesAskedInOneFrameTakeEffectInConsecutiveFrames)
+{
+    Listen({StateChanged, ShortcutStateChanged});
+    Console->SetUIState(TEXT("LoginState"), 0);
+    Console->SetUIState(TEXT("ServerListState"), 0);
+    Console->SetUIState(TEXT("CharacterSelectState"), 0);
+    EXPECT_EQ(EventParams(StateChanged), TArray<FString>{TEXT("LOGINSTATE")});
+    EXPECT_TRUE(States().GetPendingStateName().Equals(TEXT("CHARACTERSELECTSTATE")));
+
+    TickFrames(1);
+    EXPECT_TRUE(Console->GetUIState().Equals(TEXT("LOGINSTATE")));
+    TickFrames(1);
+    const TArray<FString> Expected = {TEXT("LOGINSTATE"), TEXT("CHARACTERSELECTSTATE")};
+    EXPECT_EQ(EventParams(StateChanged), Expected);
+    EXPECT_EQ(EventParams(ShortcutStateChanged), Expected);
+    EXPECT_TRUE(Console->GetUIState().Equals(TEXT("CHARACTERSELECTSTATE")));
+    EXPECT_TRUE(States().GetPreviousStateName().Equals(TEXT("LOGINSTATE")));
+    EXPECT_TRUE(States().GetPendingStateName().IsEmpty());
+}
+
+TEST_F(StateManagerTest, AChangeInTheFrameOfConstructionWaitsForTheNextFrame)
+{
+    Listen({StateChanged});
+    --GTicks;
+    UIGameStateManager Fresh;
+    Fresh.SetState(TEXT("LoginState"), 0);
+    EXPECT_TRUE(Fresh.GetCurrentStateName().IsEmpty());
+    ++GTicks;
+    Fresh.ProcessPendingState();
+    EXPECT_TRUE(Fresh.GetCurrentStateName().Equals(TEXT("LOGINSTATE")));
+}
+
+TEST_F(StateManagerTest, TheSameStateIsEnteredAgainOnlyWhenForcedOrNamedDifferently)
+{
+    NCStateJournalWnd* Window = AddWnd(TEXT("Lobby"), NCWS_ShownByDefault);
+    NConsoleWnd::RegisterUIState(Window, TEXT("CharacterSelectState"));
+    Listen({StateChanged});
+    Console->SetUIState(TEXT("CharacterSelectState"), 0);
+    TickFrames(1);
+    StateJournal().Empty();
+
+    Console->SetUIState(TEXT("characterselectstate"), 0);
+    TickFrames(1);
+    EXPECT_EQ(StateJournal().Num(), 0);
+
+    // "CHARACTERSELECT" is not "CHARACTERSELECTSTATE": the same state is left and entered.
+    Console->SetUIState(TEXT("CharacterSelect"), 0);
+    TickFrames(1);
+    EXPECT_EQ(StateJournal().FindItemIndex(TEXT("leave Lobby CHARACTERSELECTSTATE")), 1);
+    EXPECT_EQ(StateJournal().FindItemIndex(TEXT("enter Lobby CHARACTERSELECTSTATE")), 4);
+    Console->SetUIState(TEXT("CharacterSelectState"), 1);
+    TickFrames(1);
+    EXPECT_EQ(EventCount(StateChanged), 3);
+    EXPECT_TRUE(Console->GetUIState().Equals(TEXT("CHARACTERSELECTSTATE")));
+}
+
+TEST_F(StateManagerTest, RegisteredWindowsAreShownOnEnterAndHiddenAndClearedOnExit)
+{
+    NCStateJournalWnd* Shown = AddWnd(TEXT("Shown"), NCWS_ShownByDefault);
+    NCStateJournalWnd* Waiting = AddWnd(TEXT("Waiting"), 0);
+    NConsoleWnd::RegisterUIState(Shown, TEXT("CharacterSelectState"));
+    NConsoleWnd::RegisterUIState(Waiting, TEXT("CharacterSelectState"));
+    GiveScript(Shown);
+    Console->SetUIState(TEXT("LoginState"), 0);
+    TickFrames(1);
+    StateJournal().Empty();
+
+    Console->SetUIState(TEXT("CharacterSelectState"), 0);
+    TickFrames(1);
+    Console->SetUIState(TEXT("Lobby"), 0);
+    TickFrames(1);
+    const TArray<FString> Expected = {
+        TEXT("show Shown"),
+        TEXT("enter Shown CHARACTERSELECTSTATE"),
+        TEXT("script-enter Shown LOGINSTATE"),
+        TEXT("enter Waiting CHARACTERSELECTSTATE"),
+        TEXT("hide Shown"),
+        TEXT("hide Waiting"),
+        TEXT("leave Shown CHARACTERSELECTSTATE"),
+        TEXT("script-exit Shown Lobby"),
+        TEXT("leave Waiting CHARACTERSELECTSTATE"),
+        TEXT("clear Shown"),
+        TEXT("clear Waiting"),
+    };
+    EXPECT_EQ(StateJournal(), Expected);
+    EXPECT_TRUE(States().GetNextStateName().Equals(TEXT("None")));
+}
+
+TEST_F(StateManagerTest, RegisteringForTheCurrentStateShowsTheWindowAtOnce)
+{
+    Console->SetUIState(TEXT("GamingState"), 0);
+    TickFrames(1);
+    StateJournal().Empty();
+    NConsoleWnd::RegisterUIState(AddWnd(TEXT("Now"), NCWS_ShownByDefault), TEXT("GAMINGSTATE"));
+    NConsoleWnd::RegisterUIState(AddWnd(TEXT("Later"), NCWS_ShownByDefault), TEXT("LoginState"));
+    NConsoleWnd::RegisterUIState(nullptr, TEXT("LoginState"));
+    const TArray<FString> Expected = {TEXT("show Now"), TEXT("hide Later")};
+    EXPECT_EQ(StateJournal(), Expected);
+    EXPECT_EQ(States().IsWindowInCurrentState(States().GetStatePtr(TEXT("Gaming"))->GetWindows()[0]), 1);
+}
+
+TEST_F(StateManagerTest, ADestroyedWindowLeavesEveryState)
+{
+    NCStateJournalWnd* Window = AddWnd(TEXT("Gone"), NCWS_ShownByDefault);
+    NConsoleWnd::RegisterUIState(Window, TEXT("LoginState"));
+    NConsoleWnd::RegisterUIState(Window, TEXT("GamingState"));
+    Console->GetConsole()->UnRegisterChildWindow(Window->GetHandle());
+    delete Window;
+    StateJournal().Empty();
+    for (UIGameState* State : States().GetStates())
+        EXPECT_EQ(State->GetWindows().Num(), 0) << State->GetStateName().ToUtf8();
+    Console->SetUIState(TEXT("LoginState"), 0);
+    TickFrames(1);
+    EXPECT_EQ(StateJournal().Num(), 0);
+}
+
+TEST_F(StateManagerTest, TheChangeLogKeepsAtMost101EntriesWithTheirIntervals)
+{
+    appUseFakeClock(100.0, 0);
+    UIGameStateManager Log;
+    ++GTicks;
+    Log.SetState(TEXT("LoginState"), 0);
+    appAdvanceFakeClock(0.25);
+    ++GTicks;
+    Log.SetState(TEXT("NewName"), 0);
+    FString Name;
+    INT Milliseconds = 0;
+    EXPECT_EQ(Log.GetStateChangeLog(0, Name, Milliseconds), 0);
+    ASSERT_EQ(Log.GetStateChangeLog(2, Name, Milliseconds), 1);
+    EXPECT_TRUE(Name.Equals(TEXT("NEWNAMESTATE")));
+    EXPECT_EQ(Milliseconds, 250);
+
+    for (INT Change = 0; Change < 110; ++Change)
+    {
+        ++GTicks;
+        Log.SetState(Change % 2 ? TEXT("LoginState") : TEXT("GamingState"), 0);
+    }
+    EXPECT_EQ(Log.GetStateChangeLog(100, Name, Milliseconds), 1);
+    EXPECT_EQ(Log.GetStateChangeLog(101, Name, Milliseconds), 0);
+    appUseRealClock();
+}
+
+TEST_F(StateManagerTest, AskingForTheCurrentWindowsWithoutAStateIsReported)
+{
+    UIGameStateManager Fresh;
+    FLogCapture Log;
+    EXPECT_EQ(Fresh.IsWindowInCurrentState(nullptr), 0);
+    EXPECT_TRUE(Log.Contains(TEXT("IsWindowInCurrentState failed because current state is not defined!!")));
+}
+
+TEST_F(StateManagerTest, TheEditorStateSwitchesTheEditorFlag)
+{
+    Console->SetUIState(TEXT("EditorState"), 0);
+    EXPECT_TRUE(GQvIsUIEditor);
+    TickFrames(1);
+    Console->SetUIState(TEXT("DebugState"), 0);
+    EXPECT_FALSE(GQvIsUIEditor);
+}

@@ -1,0 +1,234 @@
+#include "StatesTest.h"
+#include "HostConsole.h"
+
+#include "NamedMutex.h"
+#include "SteamAPI.h"
+#include "SteamFriends.h"
+#include "Loader/XMLUIManager.h"
+
+#include <cstring>
+#include <unistd.h>
+
+IMPLEMENT_CLASS(NCStateJournalWnd, 0, STATES_TEST_PACKAGE)
+
+namespace
+{
+TArray<FRaisedEvent>* GRecorder = nullptr;
+
+void Note(const FString& Line)
+{
+    StateJournal().AddItem(Line);
+}
+
+FString StateText(WPARAM wParam)
+{
+    return FString(reinterpret_cast<const TCHAR*>(wParam));
+}
+
+// Journals the state events of a window's script under the script's name.
+UClass* JournalScriptClass()
+{
+    static UClass* Class = [] {
+        UClass* Declared =
+            UClass::DeclareScriptClass(TEXT("Interface"), TEXT("StatesJournalWnd"), UUIScript::StaticClass());
+        auto Journal = [](const TCHAR* What) {
+            return [What](UObject* Self, void* Parms) {
+                FName State;
+                std::memcpy(&State, Parms, sizeof(FName));
+                Note(FString(What) + TEXT(" ") + Self->GetName() + TEXT(" ") + *State);
+            };
+        };
+        Declared->DeclareScriptFunction(TEXT("OnEnterState"), sizeof(FName), Journal(TEXT("script-enter")));
+        Declared->DeclareScriptFunction(TEXT("OnExitState"), sizeof(FName), Journal(TEXT("script-exit")));
+        return Declared;
+    }();
+    return Class;
+}
+
+UClass* ListenerClass()
+{
+    static UClass* Class = [] {
+        UClass* Declared =
+            UClass::DeclareScriptClass(TEXT("Interface"), TEXT("StatesEventListener"), UUIScript::StaticClass());
+        struct FParms
+        {
+            INT EventID;
+            FString Param;
+        };
+        Declared->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FParms), [](UObject*, void* Parms) {
+            const auto* Block = static_cast<FParms*>(Parms);
+            if (GRecorder)
+                GRecorder->AddItem(FRaisedEvent{Block->EventID, Block->Param});
+        });
+        return Declared;
+    }();
+    return Class;
+}
+
+std::filesystem::path MakeTempFolder()
+{
+    static int Counter = 0;
+    const auto Folder = std::filesystem::temp_directory_path() /
+                        ("pandrel-states-" + std::to_string(getpid()) + "-" + std::to_string(++Counter));
+    std::filesystem::create_directories(Folder);
+    return Folder;
+}
+}
+
+TArray<FString>& StateJournal()
+{
+    static TArray<FString> Journal;
+    return Journal;
+}
+
+INT NCStateJournalWnd::DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    if (Msg == WM_NC_ENTERSTATE)
+        Note(FString(TEXT("enter ")) + GetWindowName() + TEXT(" ") + StateText(wParam));
+    else if (Msg == WM_NC_LEAVESTATE)
+        Note(FString(TEXT("leave ")) + GetWindowName() + TEXT(" ") + StateText(wParam));
+    else if (Msg == WM_NC_DRAGITEMEND)
+        Note(FString(TEXT("dragend ")) + GetWindowName());
+    return Super::DispatchWndMsg(Msg, wParam, lParam);
+}
+
+void NCStateJournalWnd::ShowWindow()
+{
+    Note(FString(TEXT("show ")) + GetWindowName());
+    Super::ShowWindow();
+}
+
+void NCStateJournalWnd::HideWindow()
+{
+    Note(FString(TEXT("hide ")) + GetWindowName());
+    Super::HideWindow();
+}
+
+void NCStateJournalWnd::Clear()
+{
+    Note(FString(TEXT("clear ")) + GetWindowName());
+    Super::Clear();
+}
+
+void NCStateJournalWnd::SendPacketWhenHiding()
+{
+    Note(FString(TEXT("packet ")) + GetWindowName());
+}
+
+
+
+void StatesTest::SetUp()
+{
+    appResetHostGlobals();
+    SteamStub_Reset();
+    SteamStub_SetPersonaName(nullptr);
+    StateJournal().Empty();
+    TempFolder = MakeTempFolder();
+    PreviousFolder = std::filesystem::current_path();
+    std::filesystem::current_path(TempFolder);
+    appSetNamedMutexFolder(FString::FromUtf8(TempFolder.string()));
+    GRecorder = &Events;
+    ++GTicks;
+
+    Engine.OpenViewport(reinterpret_cast<HWND>(&GameWindow), GSEKScreenX, GSEKScreenY);
+    Console = ConstructHostConsole(Engine);
+    ASSERT_NE(Console, nullptr);
+    ASSERT_EQ(Console->Init(&Engine), 1);
+    // The frame of construction is over: a change asked now takes effect at once.
+    ++GTicks;
+}
+
+void StatesTest::TearDown()
+{
+    Console->ConditionalDestroy();
+    delete Console;
+    for (UUIScript* Script : Scripts)
+    {
+        XMLUIManager::GetObj()->UnregisterUIEvent(Script);
+        delete Script;
+    }
+    appCloseNamedMutex(GQvAutoLoginMutexHandle);
+    GQvAutoLoginMutexHandle = nullptr;
+    GRecorder = nullptr;
+    appDestroyAllSingletons();
+    appResetHostGlobals();
+    SteamStub_Reset();
+    SteamStub_SetPersonaName(nullptr);
+    GQvGameData->Clear();
+    // Drop the cached ini files (written into the test's folder, which goes).
+    GConfig->Flush(1);
+    std::filesystem::current_path(PreviousFolder);
+    std::filesystem::remove_all(TempFolder);
+}
+
+void StatesTest::Listen(std::initializer_list<INT> EventIDs)
+{
+    auto* Script = Cast<UUIScript>(UObject::StaticConstructObject(ListenerClass(), UObject::GetTransientPackage(),
+                                                                  FName(), 0, nullptr, GError, nullptr));
+    ASSERT_NE(Script, nullptr);
+    XMLUIManager::GetObj()->InitializeAllUIScript();
+    Script->SetWindowExists(1);
+    Scripts.AddItem(Script);
+    for (INT EventID : EventIDs)
+        XMLUIManager::GetObj()->RegisterUIEvent(EventID, Script);
+}
+
+TArray<FString> StatesTest::EventParams(INT EventID) const
+{
+    TArray<FString> Params;
+    for (const FRaisedEvent& Event : Events)
+    {
+        if (Event.EventID == EventID)
+            Params.AddItem(Event.Param);
+    }
+    return Params;
+}
+
+NCStateJournalWnd* StatesTest::AddWnd(const TCHAR* Name, DWORD Style)
+{
+    auto* Window = new NCStateJournalWnd;
+    Window->SetWindowName(Name, 0);
+    Window->SetPosition(0.f, 0.f, 10.f, 10.f);
+    EXPECT_NE(Console->GetConsole()->RegisterChildWindow(Window, Style), nullptr);
+    return Window;
+}
+
+void StatesTest::GiveScript(NCStateJournalWnd* Window)
+{
+    auto* Script = Cast<UUIScript>(UObject::StaticConstructObject(JournalScriptClass(), UObject::GetTransientPackage(),
+                                                                  FName(*Window->GetWindowName()), 0, nullptr, GError,
+                                                                  nullptr));
+    ASSERT_NE(Script, nullptr);
+    XMLUIManager::GetObj()->InitializeAllUIScript();
+    Scripts.AddItem(Script);
+    Window->Script = Script;
+}
+
+void StatesTest::TickFrames(INT Count)
+{
+    for (INT Frame = 0; Frame < Count; ++Frame)
+    {
+        Console->Tick(0.1f);
+        ++GTicks;
+    }
+}
+
+void StatesTest::SetIniText(const TCHAR* Filename, const char* Utf8)
+{
+    GConfig->LoadFileFromBuffer(Filename, Utf8, static_cast<INT>(std::strlen(Utf8)));
+}
+
+TArray<FString> StatesTest::Requests(const TCHAR* Operation) const
+{
+    TArray<FString> Found;
+    for (const FNetworkRequest& Request : const_cast<UGameEngine&>(Engine).GetNetworkHandler()->GetRequests())
+    {
+        if (!Request.Operation.Equals(FString(Operation)))
+            continue;
+        FString Joined;
+        for (INT Index = 0; Index < Request.Arguments.Num(); ++Index)
+            Joined += (Index ? FString(TEXT("|")) : FString()) + Request.Arguments[Index];
+        Found.AddItem(Joined);
+    }
+    return Found;
+}

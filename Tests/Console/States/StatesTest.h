@@ -1,0 +1,80 @@
+// The fixture of the states and console-services tests: a console built and initialised as the
+// host does it, a recorder of raised UI events, and windows that journal their state traffic.
+#pragma once
+
+#include "GameData.h"
+#include "Printers.h"
+#include "GameEngine.h"
+#include "Window/NCConsole.h"
+#include "Window/NCVirtualWndMain.h"
+#include "Console/NConsoleWnd.h"
+#include "Binding/UIScript.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+
+inline constexpr const TCHAR* STATES_TEST_PACKAGE = TEXT("StatesTests");
+
+// One raised UI event as a listener received it.
+struct FRaisedEvent
+{
+    INT EventID;
+    FString Param;
+};
+
+// Every line the journaling windows and their scripts wrote, in order: "show W", "hide W",
+// "clear W", "packet W", "enter W STATE" / "leave W STATE" (messages 0x516 / 0x517),
+// "script-enter W NAME" / "script-exit W NAME" (the script events), "dragend W" (0x504).
+TArray<FString>& StateJournal();
+
+class NCStateJournalWnd : public NCWnd
+{
+    DECLARE_SCRIPT_CLASS(NCStateJournalWnd, NCWnd)
+
+    INT DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam) override;
+    void ShowWindow() override;
+    void HideWindow() override;
+    void Clear() override;
+    void SendPacketWhenHiding() override;
+    UUIScript* GetUIScript() override { return Script ? Script : Super::GetUIScript(); }
+
+    UUIScript* Script = nullptr;
+};
+
+
+class StatesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Listens to the events; what they raise is kept in Events.
+    void Listen(std::initializer_list<INT> EventIDs);
+    // The parameter texts of the recorded events of one id, in order.
+    TArray<FString> EventParams(INT EventID) const;
+    INT EventCount(INT EventID) const { return EventParams(EventID).Num(); }
+
+    // A journaling window under the root window, registered with Style.
+    NCStateJournalWnd* AddWnd(const TCHAR* Name, DWORD Style);
+    // Gives the window a script object of its own, which journals the state events.
+    void GiveScript(NCStateJournalWnd* Window);
+    // Runs the console's tick, then moves the host's frame counter on.
+    void TickFrames(INT Count);
+    // Replaces the content of an ini file of the configuration cache.
+    static void SetIniText(const TCHAR* Filename, const char* Utf8);
+    // The arguments of every recorded network request of the operation, joined by "|".
+    TArray<FString> Requests(const TCHAR* Operation) const;
+
+    UGameEngine Engine;
+    NConsoleWnd* Console = nullptr;
+    TArray<FRaisedEvent> Events;
+    std::filesystem::path TempFolder;
+    std::filesystem::path PreviousFolder;
+
+private:
+    static inline int GameWindow = 0;
+    TArray<UUIScript*> Scripts;
+};

@@ -1,0 +1,315 @@
+// Creation of live windows from definitions on demand: by name, by a lookup, by UI state and by a
+// UI event reaching a script whose window does not exist yet.
+#include "DefinitionsTest.h"
+#include "Printers.h"
+#include "HostConsole.h"
+
+#include "GameEngine.h"
+#include "Window/NCConsole.h"
+#include "Controls/NCFrameWnd.h"
+#include "Console/NConsoleWnd.h"
+#include "Binding/UIScript.h"
+
+
+namespace
+{
+constexpr INT TestEventID = 4242;
+
+TArray<FString>& Journal()
+{
+    static TArray<FString> Lines;
+    return Lines;
+}
+
+// "Interface.CreationTestScript": registers TestEventID and journals its events.
+void DeclareScriptClass()
+{
+    static UClass* Class = [] {
+        UClass* Declared =
+            UClass::DeclareScriptClass(TEXT("Interface"), TEXT("CreationTestScript"), UUIScript::StaticClass());
+        Declared->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, [](UObject* Self, void*) {
+            Journal().AddItem(TEXT("OnRegisterEvent"));
+            XMLUIManager::GetObj()->RegisterUIEvent(TestEventID, Self);
+        });
+        for (const TCHAR* Name : {TEXT("OnLoad"), TEXT("OnShow"), TEXT("OnHide"), TEXT("OnTick")})
+        {
+            const FString Function = Name;
+            Declared->DeclareScriptFunction(Name, 0, [Function](UObject*, void*) { Journal().AddItem(Function); });
+        }
+        Declared->DeclareScriptFunction(TEXT("OnEnterState"), sizeof(FName), [](UObject*, void* Parms) {
+            Journal().AddItem(FString(TEXT("OnEnterState ")) + **static_cast<FName*>(Parms));
+        });
+        Declared->DeclareScriptFunction(TEXT("OnExitState"), sizeof(FName));
+        Declared->DeclareScriptFunction(TEXT("OnEvent"), sizeof(INT) + sizeof(FString), [](UObject*, void* Parms) {
+            Journal().AddItem(FString::Printf(TEXT("OnEvent %d"), *static_cast<INT*>(Parms)));
+        });
+        return Declared;
+    }();
+    (void)Class;
+}
+
+class CreationTest : public DefinitionsConsoleTest
+{
+protected:
+    void SetUp() override
+    {
+        DefinitionsConsoleTest::SetUp();
+        GQvShowUIScriptDebugInfo = 1;
+        DeclareScriptClass();
+        ASSERT_NO_FATAL_FAILURE(StartConsole());
+        Manager()->InitializeAllUIScript();
+        Journal().Empty();
+    }
+
+    NCConsole* Root() const { return Console->GetConsole(); }
+
+    // Fills the manager's store from one document of these elements and makes the scripts.
+    void Define(const std::string& Body)
+    {
+        ASSERT_TRUE(ProcessFile(Store(), WriteDocument("UI.xml", Body)));
+        ASSERT_TRUE(Store().CreateFrameWndScript());
+    }
+
+    static NCWnd* Named(const TCHAR* Name) { return Manager()->GetCurrentNameMap()->FindRef(Name); }
+
+    static std::string Button(const std::string& Name)
+    {
+        return "<Button><DefaultProperty name=\"" + Name +
+               "\"><Size><AbsoluteSize width=\"20\" height=\"10\"/></Size><Position/></DefaultProperty></Button>";
+    }
+
+    static INT CountLines(const FLogCapture& Log, const TCHAR* Text)
+    {
+        INT Count = 0;
+        for (const FLogCapture::FLine& Line : Log.Lines())
+            Count += Line.Text.InStr(Text) != INDEX_NONE;
+        return Count;
+    }
+};
+}
+
+TEST_F(CreationTest, AWindowByNameIsBuiltWithItsChildrenUnderTheRootAndLoaded)
+{
+    Define(Window("Main", Window("Inner") + Button("OK"), " script=\"CreationTestScript\""));
+    EXPECT_EQ(Journal(), TArray<FString>({TEXT("OnRegisterEvent")}));
+    Journal().Empty();
+
+    EXPECT_TRUE(Manager()->CreateWindowByName(TEXT("Main")));
+
+    NCWnd* Main = Named(TEXT("Main"));
+    ASSERT_NE(Main, nullptr);
+    EXPECT_EQ(Main->GetParentWnd(), Root());
+    EXPECT_TRUE(Main->IsXMLWnd());
+    EXPECT_EQ(Main->GetWindowStyle() & 0x2000002, 0x2000002u);
+    EXPECT_TRUE(static_cast<NCFrameWnd*>(Main)->IsXMLLoaded());
+    EXPECT_NE(Main->GetUIScript(), nullptr);
+    NCWnd* OK = Manager()->FindChildControl(Main, TEXT("OK"));
+    ASSERT_NE(OK, nullptr);
+    EXPECT_EQ(OK->GetParentWnd(), Main);
+    EXPECT_TRUE(OK->GetFullPathNameW().Equals(TEXT("Main.OK")));
+    EXPECT_NE(Manager()->FindChildControl(Main, TEXT("Inner")), nullptr);
+    // Children are not top-level names.
+    EXPECT_EQ(Named(TEXT("OK")), nullptr);
+    EXPECT_EQ(Journal(), TArray<FString>({TEXT("OnLoad"), TEXT("OnShow")}));
+    EXPECT_TRUE(Store().FindWindowData(TEXT("Main"))->IsCreated());
+
+    // A second request selects nothing and makes no second window.
+    FLogCapture Log;
+    Manager()->CreateWindowByName(TEXT("Main"));
+    EXPECT_EQ(CountLines(Log, TEXT("Get window count Name is Main : 0")), 1);
+    EXPECT_EQ(Named(TEXT("Main")), Main);
+}
+
+TEST_F(CreationTest, AWindowLookedUpByNameBeforeCreationIsCreated)
+{
+    Define(Window("Main", Button("OK")));
+    ASSERT_EQ(Named(TEXT("Main")), nullptr);
+    NCWnd* OK = Manager()->GetWindowPtr(TEXT("Main.OK"));
+    ASSERT_NE(OK, nullptr);
+    EXPECT_EQ(OK->GetParentWnd(), Named(TEXT("Main")));
+}
+
+TEST_F(CreationTest, AUIEventReachingAScriptWithoutWindowCreatesItFirst)
+{
+    Define(Window("Main", std::string(), " script=\"CreationTestScript\""));
+    Journal().Empty();
+    EXPECT_TRUE(Manager()->ExecuteUIEvent(TestEventID, FString()));
+    ASSERT_NE(Named(TEXT("Main")), nullptr);
+    EXPECT_EQ(Journal(),
+              TArray<FString>({TEXT("OnLoad"), TEXT("OnShow"), FString::Printf(TEXT("OnEvent %d"), TestEventID)}));
+}
+
+TEST_F(CreationTest, AScriptWhoseWindowNamesAParentCreatesTheParentWithItsChildren)
+{
+    Define(Window("Host") + Window("Child", std::string(), " parent=\"Host\" script=\"CreationTestScript\"") +
+           Window("Other"));
+    FLogCapture Log;
+    Manager()->ExecuteUIEvent(TestEventID, FString());
+
+    NCWnd* Host = Named(TEXT("Host"));
+    ASSERT_NE(Host, nullptr);
+    NCWnd* Child = Store().FindWindowData(TEXT("Child"))->GetWnd();
+    ASSERT_NE(Child, nullptr);
+    // The child moved under its parent and left the name map; the unrelated window was not made.
+    EXPECT_EQ(Child->GetParentWnd(), Host);
+    EXPECT_EQ(Named(TEXT("Child")), nullptr);
+    EXPECT_EQ(CountLines(Log, TEXT("remove Child in WindowsNameMap")), 1);
+    EXPECT_EQ(Named(TEXT("Other")), nullptr);
+}
+
+TEST_F(CreationTest, EnteringAStateCreatesItsShownWindowsAndTheirChildrenOfOtherStates)
+{
+    Define(Window("Main", std::string(), " state=\"GamingState\"") +
+           Window("Secret", std::string(), " state=\"GamingState\" hidden=\"true\" script=\"CreationTestScript\"") +
+           Window("Login", std::string(), " state=\"LoginState\"") +
+           Window("Grandchild", std::string(), " state=\"LoginState\" parent=\"Popup\"") +
+           Window("Popup", std::string(), " state=\"LoginState\" parent=\"Main\""));
+    Journal().Empty();
+
+    ++GTicks;
+    Console->SetUIState(TEXT("GamingState"), 1);
+
+    ASSERT_NE(Named(TEXT("Main")), nullptr);
+    EXPECT_EQ(Store().FindWindowData(TEXT("Popup"))->GetWnd()->GetParentWnd(), Named(TEXT("Main")));
+    // The grandchild comes before its parent in the list and is therefore not selected.
+    EXPECT_FALSE(Store().FindWindowData(TEXT("Grandchild"))->IsCreated());
+    EXPECT_FALSE(Store().FindWindowData(TEXT("Secret"))->IsCreated());
+    EXPECT_FALSE(Store().FindWindowData(TEXT("Login"))->IsCreated());
+    // A window of the current state created later enters it at once.
+    Journal().Empty();
+    Manager()->CreateWindowByName(TEXT("Secret"));
+    EXPECT_EQ(Journal(), TArray<FString>({TEXT("OnLoad"), TEXT("OnEnterState GamingState")}));
+}
+
+TEST_F(CreationTest, AHiddenWindowWithAStateLacksTheShownByDefaultBit)
+{
+    Define(Window("Secret", std::string(),
+                  " state=\"GamingState\" hidden=\"true\" stuckable=\"true\" draggable=\"true\""));
+    Manager()->CreateWindowByName(TEXT("Secret"));
+    NCWnd* Secret = Named(TEXT("Secret"));
+    ASSERT_NE(Secret, nullptr);
+    EXPECT_EQ(Secret->GetWindowStyle() & 0x2000000, 0u);
+    EXPECT_EQ(Secret->GetWindowStyle() & 0x201000, 0x201000u);
+    EXPECT_FALSE(Secret->IsShowWindow(0));
+}
+
+TEST_F(CreationTest, AFailingWindowIsTakenDownCountedAndCanBeRequestedAgain)
+{
+    const std::string Broken = "<Button><DefaultProperty name=\"Broken\" extends=\"Nowhere\"/></Button>";
+    Define(Window("Main", Button("First") + Broken));
+    for (INT Attempt = 0; Attempt < 2; ++Attempt)
+    {
+        FLogCapture Log;
+        Manager()->CreateWindowByName(TEXT("Main"));
+        EXPECT_EQ(CountLines(Log, TEXT("XMLUIData(Broken):position is not defined!!")), 1);
+        EXPECT_EQ(CountLines(Log, TEXT("XMLWindowData(Main):failed to create child window(Broken)!!")), 1);
+        EXPECT_EQ(CountLines(Log, TEXT("Finished creating windows with 1 errors")), 1);
+        EXPECT_EQ(CountLines(Log, TEXT("Duplicated Window name")), 0);
+        EXPECT_EQ(Named(TEXT("Main")), nullptr);
+        EXPECT_EQ(Root()->GetChildHead(), nullptr);
+        EXPECT_FALSE(Store().FindWindowData(TEXT("Main"))->IsCreated());
+    }
+}
+
+TEST_F(CreationTest, AWindowWhoseNameIsTakenIsRefusedAndTheHolderStays)
+{
+    Define(Window("Main"));
+    NCWnd* Holder = new NCWnd;
+    Holder->SetWindowName(TEXT("Main"), 0);
+    ASSERT_NE(Root()->RegisterChildWindow(Holder, NCWS_Shown), nullptr);
+    Manager()->AddWindow(Holder, TEXT("Main"));
+
+    FLogCapture Log;
+    Manager()->CreateWindowByName(TEXT("Main"));
+    EXPECT_EQ(CountLines(Log, TEXT("Duplicated Window name=Main!!")), 1);
+    EXPECT_EQ(CountLines(Log, TEXT("XMLDataManager:Window(Main) creation failed!!")), 1);
+    EXPECT_EQ(CountLines(Log, TEXT("Finished creating windows with 1 errors")), 1);
+    EXPECT_EQ(Named(TEXT("Main")), Holder);
+    EXPECT_FALSE(Store().FindWindowData(TEXT("Main"))->IsCreated());
+}
+
+TEST_F(CreationTest, AnExtendingWindowWithoutChildrenGetsTheControlsOfTheExtendedOne)
+{
+    Define(Window("Base", Button("OK")) +
+           "<Window><DefaultProperty name=\"Derived\" extends=\"Base\"/></Window>");
+    Manager()->CreateWindowByName(TEXT("Derived"));
+    NCWnd* Derived = Named(TEXT("Derived"));
+    ASSERT_NE(Derived, nullptr);
+    NCWnd* OK = Manager()->FindChildControl(Derived, TEXT("OK"));
+    ASSERT_NE(OK, nullptr);
+    EXPECT_TRUE(OK->GetFullPathNameW().Equals(TEXT("Derived.OK")));
+    EXPECT_EQ(Named(TEXT("Base")), nullptr);
+}
+
+TEST_F(CreationTest, TheScriptClassOfTheLanguageIsUsedOnlyWhenLoaded)
+{
+    UClass::DeclareScriptClass(TEXT("Interface"), TEXT("CreationTestScript_j"), UUIScript::StaticClass());
+    const struct
+    {
+        INT Language;
+        const TCHAR* ClassName;
+    } Cases[] = {{2, TEXT("CreationTestScript_j")}, {1, TEXT("CreationTestScript")}};
+    for (const auto& Case : Cases)
+    {
+        GLanguageType = Case.Language;
+        EXPECT_TRUE(XMLDataManager::GetScriptNameWithLanguage(TEXT("Chat")).Equals(
+            Case.Language == 2 ? TEXT("Interface.Chat_j") : TEXT("Interface.Chat_e")));
+        UUIScript* Script = XMLDataManager::CreateScript(TEXT("CreationTestScript"));
+        ASSERT_NE(Script, nullptr);
+        EXPECT_TRUE(FString(Script->GetClass()->GetName()).Equals(Case.ClassName)) << Case.Language;
+        Script->RemoveFromRoot();
+        delete Script;
+    }
+    EXPECT_EQ(XMLDataManager::CreateScript(FString()), nullptr);
+    EXPECT_EQ(XMLDataManager::CreateScript(TEXT("NoSuchScript")), nullptr);
+}
+
+TEST_F(CreationTest, TheWindowAttributesGiveTheirStyleBits)
+{
+    const struct
+    {
+        const char* Attributes;
+        DWORD Bit;
+    } Cases[] = {{" stuckable=\"true\"", 0x1000},       {" alwaysFullAlpha=\"true\"", 0x1000000},
+                 {" draggable=\"true\"", 0x200000},     {" hookKeyInput=\"true\"", 0x10000000},
+                 {" iconable=\"true\"", 0x2000}};
+    std::string Body;
+    for (size_t Index = 0; Index < std::size(Cases); ++Index)
+        Body += Window("W" + std::to_string(Index), std::string(), Cases[Index].Attributes);
+    Body += Window("Plain");
+    Define(Body);
+    for (size_t Index = 0; Index < std::size(Cases); ++Index)
+    {
+        const FString Name = FString::FromUtf8("W" + std::to_string(Index));
+        Manager()->CreateWindowByName(Name);
+        NCWnd* Created = Named(*Name);
+        ASSERT_NE(Created, nullptr) << Cases[Index].Attributes;
+        EXPECT_EQ(Created->GetWindowStyle() & Cases[Index].Bit, Cases[Index].Bit) << Cases[Index].Attributes;
+    }
+    Manager()->CreateWindowByName(TEXT("Plain"));
+    EXPECT_EQ(Named(TEXT("Plain"))->GetWindowStyle() & 0x11203000u, 0u);
+}
+
+TEST_F(CreationTest, AChildThatIsAlsoADrawerOfTheWindowIsSelectedTwiceAndCreatedOnce)
+{
+    Define(Window("Host") + Window("Both", "<Drawer ownerWindow=\"Host\" direction=\"Left\"/>", " parent=\"Host\"") +
+           Window("Grand", std::string(), " parent=\"Both\""));
+    FLogCapture Log;
+    Manager()->CreateWindowByName(TEXT("Host"));
+    EXPECT_EQ(CountLines(Log, TEXT("Get window count Name is Host : 3")), 1);
+    EXPECT_EQ(CountLines(Log, TEXT("Both is already created window, so not create~")), 1);
+    EXPECT_EQ(CountLines(Log, TEXT("Finished creating windows with no error.")), 1);
+    // Only direct children are selected.
+    EXPECT_FALSE(Store().FindWindowData(TEXT("Grand"))->IsCreated());
+    EXPECT_EQ(Store().FindWindowData(TEXT("Both"))->GetWnd()->GetParentWnd(), Named(TEXT("Host")));
+}
+
+TEST_F(CreationTest, AWindowThatSavesItsPlacementIsMarkedForIt)
+{
+    Define(Window("Saved", std::string(), " savePosition=\"true\" saveSize=\"true\""));
+    Manager()->CreateWindowByName(TEXT("Saved"));
+    NCWnd* Saved = Named(TEXT("Saved"));
+    ASSERT_NE(Saved, nullptr);
+    EXPECT_TRUE(Saved->GetSavePosition());
+    EXPECT_TRUE(Saved->GetSaveSize());
+}

@@ -1,0 +1,253 @@
+// The sample UI end to end, on copies of the real documents of Data/Interface in a game folder
+// ("System", the current folder, beside "Interface"): conversion to "Interface.xdat" and import
+// from it, the choice between the two roads, and the windows that the console's start-up brings
+// up with the host's sample library, with their title bars.
+#include "DefinitionsTest.h"
+#include "HostConsole.h"
+
+#include "FileManager.h"
+#include "GameEngine.h"
+#include "Controls/NCButton.h"
+#include "Window/NCConsole.h"
+#include "Controls/NCFrameCtrl.h"
+#include "Console/NConsoleWnd.h"
+#include "Window/NWndUtil.h"
+#include "Texture.h"
+
+#include <dlfcn.h>
+
+#include <chrono>
+#include <functional>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+const fs::path SampleDocuments = fs::path(PANDREL_FIXTURES) / ".." / ".." / "Data" / "Interface";
+
+// The record that a window definition, with all its children, writes into the cache.
+TArray<BYTE> RecordOf(XMLWindowData* Window)
+{
+    TArray<BYTE> Bytes;
+    FBufferWriter Writer(Bytes);
+    Window->Serialize(Writer);
+    return Bytes;
+}
+
+// The host's sample library, beside this program; it registers "Interface.SampleFrameScript" as
+// it loads. Loaded once for the process.
+void* SampleLibrary()
+{
+    static void* Library = dlopen((fs::read_symlink("/proc/self/exe").parent_path() / "libPandrelSampleUI.so").c_str(),
+                                  RTLD_NOW | RTLD_LOCAL);
+    return Library;
+}
+
+class SampleUITest : public DefinitionsConsoleTest
+{
+protected:
+    void SetUp() override
+    {
+        DefinitionsConsoleTest::SetUp();
+        GQvShowUIScriptDebugInfo = 1;
+        fs::create_directories(Scratch / "Interface");
+        for (const fs::directory_entry& Entry : fs::directory_iterator(SampleDocuments))
+        {
+            if (Entry.path().extension() == ".xml" || Entry.path().extension() == ".xsd")
+                fs::copy_file(Entry.path(), Scratch / "Interface" / Entry.path().filename());
+        }
+        fs::create_directories(Scratch / "System");
+        fs::current_path(Scratch / "System");
+    }
+
+    void TearDown() override
+    {
+        DefinitionsConsoleTest::TearDown();
+        GQvGameData->Clear();
+    }
+
+    static NCWnd* Named(const TCHAR* Name) { return Manager()->GetCurrentNameMap()->FindRef(Name); }
+
+    // The store that processing every sample document gives, without the cache.
+    void ProcessDocuments(XMLDataManager& Store) const
+    {
+        ASSERT_TRUE(XMLManager::GetObj()->LoadSchema(FString::FromUtf8((Scratch / "Interface" / "Schema.xsd").string())));
+        TArray<FString> Files;
+        NWndUtil::GetFileList(1, &Files, NWndUtil::GetInterfaceDir(), TEXT(".xml"), 0);
+        for (const FString& File : Files)
+        {
+            if (XMLUIManager::FilterFile(File))
+            {
+                ASSERT_TRUE(ProcessFile(Store, File)) << File.ToUtf8();
+            }
+        }
+    }
+
+    // The console starts as the host starts it: with the game's system texts, converting the
+    // documents first when it must.
+    void StartConsole()
+    {
+        ASSERT_TRUE(GQvGameData->LoadSystemTexts(*(appDataDir() * TEXT("GameData") * TEXT("SystemText.tsv"))));
+        Manager()->ForceNewDataWhenXdatIsStale();
+        DefinitionsConsoleTest::StartConsole();
+    }
+};
+}
+
+TEST_F(SampleUITest, TheConversionWritesACacheThatImportsAsTheSameWindows)
+{
+    XMLDataManager Parsed;
+    ProcessDocuments(Parsed);
+    TSingleton<XMLManager>::DestroyObj();
+    ASSERT_GT(Parsed.GetWindowDataList().Num(), 0);
+
+    Manager()->SetForceCreateNewData(1);
+    ASSERT_EQ(Manager()->LoadXML(0), 1);
+    EXPECT_GT(GFileManager->FileSize(TEXT("Interface.xdat")), 0);
+    const XMLDataManager& Imported = Manager()->GetDataManager();
+    ASSERT_EQ(Imported.GetWindowDataList().Num(), Parsed.GetWindowDataList().Num());
+    for (INT Index = 0; Index < Parsed.GetWindowDataList().Num(); ++Index)
+    {
+        XMLWindowData* Window = Parsed.GetWindowDataList()[Index];
+        EXPECT_TRUE(Imported.GetWindowDataList()[Index]->GetName().Equals(Window->GetName()));
+        EXPECT_EQ(RecordOf(Imported.GetWindowDataList()[Index]), RecordOf(Window)) << Window->GetName().ToUtf8();
+    }
+
+    XMLWindowData* Frame = Imported.FindWindowData(TEXT("SampleFrameWnd"));
+    ASSERT_NE(Frame, nullptr);
+    EXPECT_TRUE(Frame->GetScript().Equals(TEXT("SampleFrameScript")));
+    EXPECT_TRUE(Frame->GetBackTex().Equals(TEXT("SampleUI.Frame.Background")));
+    EXPECT_EQ(Frame->GetChildList()->Num(), 3);
+    ASSERT_NE(Imported.FindWindowData(TEXT("SampleResultWnd")), nullptr);
+    EXPECT_TRUE(Imported.FindWindowData(TEXT("SampleResultWnd"))->GetHidden());
+}
+
+TEST_F(SampleUITest, TheCacheRoadIsTakenUntilTheDocumentsAreNewerThanTheCache)
+{
+    // Every source is an hour old; a change makes one source newer than the cache.
+    const fs::file_time_type Past = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const fs::directory_entry& Entry : fs::directory_iterator(Scratch / "Interface"))
+        fs::last_write_time(Entry.path(), Past);
+    const fs::path Cache = Scratch / "System" / "Interface.xdat";
+    const auto Change = [&](const char* Name) {
+        fs::last_write_time(Cache, Past + std::chrono::minutes(10));
+        fs::last_write_time(Scratch / "Interface" / Name, Past + std::chrono::minutes(20));
+    };
+    struct FCase
+    {
+        const char* Step;
+        std::function<void()> Prepare;
+        UBOOL bConverts;
+    };
+    const FCase Cases[] = {
+        {"no cache yet", [] {}, 1},
+        {"a cache newer than every document", [] {}, 0},
+        {"a document changed later", [&] { Change("SampleResultWnd.xml"); }, 1},
+        {"an overlay changed later", [&] { Change("SampleWnd_localization.xml"); }, 1},
+        {"the schema changed later", [&] { Change("Schema.xsd"); }, 1},
+        {"an empty cache", [&] { fs::resize_file(Cache, 0); }, 1},
+        {"the cache written again", [] {}, 0},
+    };
+    for (const FCase& Case : Cases)
+    {
+        Case.Prepare();
+        XMLUIManager::DestroyObj();
+        FLogCapture Log;
+        EXPECT_EQ(Manager()->ForceNewDataWhenXdatIsStale(), Case.bConverts) << Case.Step;
+        EXPECT_EQ(Manager()->LoadXML(0), 1) << Case.Step;
+        EXPECT_EQ(Log.Contains(TEXT("XMLUI - Exporting MetaData to interface.xdat...")), Case.bConverts) << Case.Step;
+        EXPECT_TRUE(Log.Contains(TEXT("XMLUI - Finished importing MetaData from interface.xdat with no error")))
+            << Case.Step;
+        EXPECT_NE(Manager()->GetDataManager().FindWindowData(TEXT("SampleFrameWnd")), nullptr) << Case.Step;
+    }
+}
+
+TEST_F(SampleUITest, TheFrameWindowComesUpAtStartAndItsScriptShowsAndHidesTheResultWindow)
+{
+    ASSERT_NE(SampleLibrary(), nullptr) << dlerror();
+    StartConsole();
+    NCWnd* Frame = Named(TEXT("SampleFrameWnd"));
+    ASSERT_NE(Frame, nullptr);
+    EXPECT_EQ(Frame->GetParentWnd(), Console->GetConsole());
+    EXPECT_TRUE(Frame->IsShowWindow(1));
+    EXPECT_EQ(Named(TEXT("SampleResultWnd")), nullptr);
+
+    const struct
+    {
+        const TCHAR* Name;
+        const TCHAR* Caption;
+        INT DisableDuration;
+    } Buttons[] = {{TEXT("ShowButton"), TEXT("Show"), 0},
+                   {TEXT("HideButton"), TEXT("Hide"), 0},
+                   {TEXT("WaitButton"), TEXT("Wait"), 2000}};
+    for (const auto& Expected : Buttons)
+    {
+        auto* Button = Cast<NCButton>(Frame->GetChildWindow(Expected.Name));
+        ASSERT_NE(Button, nullptr) << FString(Expected.Name).ToUtf8();
+        EXPECT_EQ(Button->GetParentWnd(), Frame);
+        EXPECT_TRUE(Button->GetButtonName().Equals(Expected.Caption));
+        EXPECT_EQ(Button->GetDisableDuration(), Expected.DisableDuration);
+    }
+
+    Cast<NCButton>(Frame->GetChildWindow(TEXT("ShowButton")))->OnClickButton();
+    NCWnd* Result = Named(TEXT("SampleResultWnd"));
+    ASSERT_NE(Result, nullptr);
+    EXPECT_EQ(Result->GetParentWnd(), Console->GetConsole());
+    EXPECT_TRUE(Result->IsShowWindow(1));
+    Cast<NCButton>(Frame->GetChildWindow(TEXT("HideButton")))->OnClickButton();
+    EXPECT_FALSE(Result->IsShowWindow(1));
+}
+
+TEST_F(SampleUITest, TheStartUpLogsNoWarning)
+{
+    ASSERT_NE(SampleLibrary(), nullptr) << dlerror();
+    FLogCapture Log;
+    StartConsole();
+    for (const FLogCapture::FLine& Line : Log.Lines())
+        EXPECT_NE(Line.Kind, NAME_Warning) << Line.Text.ToUtf8();
+}
+
+// Each window's title bar shows its title from the system texts and has every piece and its close
+// button drawn with textures found on disk (a missing file leaves no texture or the black
+// stand-in); the close button hides the window.
+TEST_F(SampleUITest, TheFrameWindowsHaveTitleBarsWithTitleAndCloseButton)
+{
+    ASSERT_NE(SampleLibrary(), nullptr) << dlerror();
+    StartConsole();
+    Cast<NCButton>(Named(TEXT("SampleFrameWnd"))->GetChildWindow(TEXT("ShowButton")))->OnClickButton();
+    const struct
+    {
+        const TCHAR* Window;
+        const TCHAR* Title;
+        const TCHAR* FirstEnd;
+    } Cases[] = {{TEXT("SampleFrameWnd"), TEXT("Sample"), TEXT("QvUI_CT1.Frames.Frame_DF_Hor_Large_Left")},
+                 {TEXT("SampleResultWnd"), TEXT("Result"), TEXT("SampleUI.Frame.ResultBarLeft")}};
+    // A texture that was not found leaves no name or the name of the black stand-in.
+    const auto IsFound = [](const FString& Name)
+    { return !Name.IsEmpty() && !Name.Equals(TEXT("Default.BlackTexture")); };
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(FString(Case.Window).ToUtf8());
+        NCWnd* Window = Named(Case.Window);
+        ASSERT_NE(Window, nullptr);
+        auto* Bar = Cast<NCBigTopFrameCtrl>(Window->GetFrame());
+        ASSERT_NE(Bar, nullptr);
+        EXPECT_TRUE(Bar->GetTitleText().Equals(Case.Title)) << Bar->GetTitleText().ToUtf8();
+        for (INT Piece = 0; Piece < NCFrameCtrl::PIECE_Count; ++Piece)
+        {
+            const UTexture* Texture = Bar->GetPieceTexture(Piece);
+            EXPECT_TRUE(IsFound(Texture ? Texture->GetName() : FString())) << Piece;
+        }
+        FString FirstEnd, Centre, LastEnd;
+        Bar->GetBackTextureName(FirstEnd, Centre, LastEnd);
+        EXPECT_TRUE(FirstEnd.Equals(Case.FirstEnd)) << FirstEnd.ToUtf8();
+        NCButton* Close = Bar->GetCloseButton();
+        ASSERT_NE(Close, nullptr);
+        for (const FString& Look : {Close->GetForeground(), Close->GetBackground(), Close->GetHighlight()})
+            EXPECT_TRUE(IsFound(Look)) << Look.ToUtf8();
+
+        ASSERT_TRUE(Window->IsShowWindow(1));
+        Bar->OnCloseBtnClick();
+        EXPECT_FALSE(Window->IsShowWindow(1));
+    }
+}

@@ -1,0 +1,84 @@
+#include "DefinitionsTest.h"
+
+#include "Elements/XMLFontDefinition.h"
+
+TEST_F(DefinitionsTest, ADuplicateTopLevelWindowNameInAnyCaseIsRefused)
+{
+    XMLDataManager Store;
+    ASSERT_TRUE(ProcessFile(Store, WriteDocument("First.xml", Window("Main"))));
+    FLogCapture Log;
+    EXPECT_FALSE(ProcessFile(Store, WriteDocument("Second.xml", Window("Other") + Window("MAIN"))));
+    EXPECT_TRUE(Log.Contains(TEXT("XMLDataManager:duplicated window name=MAIN!!")));
+    // What came before the duplicate stays; the duplicate is not stored.
+    ASSERT_EQ(Store.GetWindowDataList().Num(), 2);
+    EXPECT_TRUE(Store.GetWindowDataList()[0]->GetName().Equals(TEXT("Main")));
+    EXPECT_TRUE(Store.GetWindowDataList()[1]->GetName().Equals(TEXT("Other")));
+}
+
+TEST_F(DefinitionsTest, ADocumentWithAnotherRootContributesNothing)
+{
+    XMLDataManager Store;
+    EXPECT_TRUE(ProcessFile(Store, WriteScratch("Other.xml", "<Other xmlns=\"urn:pandrel:ui\"><Window/></Other>")));
+    EXPECT_TRUE(IsEmpty(Store));
+}
+
+TEST_F(DefinitionsTest, SharedDefinitionsAreReadAndALaterFontDefinitionReplacesTheFirst)
+{
+    XMLDataManager Store;
+    ASSERT_TRUE(ProcessFile(Store, WriteDocument("A.xml", R"(<Shortcut name="Keys"/><FontDefinition name="First"/><Style name="S1"/><Style name="S2"/>)")));
+    ASSERT_TRUE(ProcessFile(Store, WriteDocument("B.xml", R"(<FontDefinition name="Second"/><DefaultPosition name="D"/>)")));
+    EXPECT_EQ(Store.GetShortcuts().Num(), 1);
+    EXPECT_EQ(Store.GetStyles().Num(), 2);
+    EXPECT_EQ(Store.GetDefaultPositions().Num(), 1);
+    EXPECT_TRUE(Store.GetFontDefinition()->GetName().Equals(TEXT("Second")));
+}
+
+TEST_F(DefinitionsTest, TheOverlayOfTheCurrentLanguageIsAppliedBeforeProcessing)
+{
+    const FString Document = WriteDocument("Loc.xml", Window("Main", std::string(), " title=\"1\""));
+    WriteScratch("Loc_localization.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<QvUILocalization xmlns="urn:pandrel:ui">
+  <Localization Language="English">
+    <LocalizationElement XPath="/a:QvUI/a:Window/@title" Value="2"/>
+  </Localization>
+  <Localization Language="Germany">
+    <LocalizationElement XPath="/a:QvUI/a:Window/@title" Value="3"/>
+    <LocalizationElement XPath="/a:QvUI/a:Window/@title" Value=""/>
+    <LocalizationElement XPath="/a:QvUI/a:Missing/@title" Value="4"/>
+  </Localization>
+  <Localization Language="Germany">
+    <LocalizationElement XPath="/a:QvUI/a:Window/a:DefaultProperty/@name" Value="Haupt"/>
+  </Localization>
+</QvUILocalization>
+)");
+    const struct
+    {
+        INT Language;
+        INT Title;
+        const TCHAR* Name;
+    } Cases[] = {{1, 2, TEXT("Main")}, {10, 3, TEXT("Haupt")}, {0, 1, TEXT("Main")}};
+    for (const auto& Case : Cases)
+    {
+        GLanguageType = Case.Language;
+        XMLDataManager Store;
+        FLogCapture Log;
+        ASSERT_TRUE(ProcessFile(Store, Document));
+        ASSERT_EQ(Store.GetWindowDataList().Num(), 1);
+        EXPECT_EQ(Store.GetWindowDataList()[0]->GetTitle(), Case.Title) << Case.Language;
+        EXPECT_TRUE(Store.GetWindowDataList()[0]->GetName().Equals(Case.Name)) << Case.Language;
+        EXPECT_EQ(Log.Contains(TEXT("Localization:cannot find property(XPath=/a:QvUI/a:Missing/@title)!!")), Case.Language == 10);
+        TSingleton<XMLManager>::DestroyObj();
+    }
+}
+
+TEST_F(DefinitionsTest, TheSampleDocumentsValidateAndFillTheStore)
+{
+    ASSERT_TRUE(XMLManager::GetObj()->LoadSchema(InterfaceFile("Schema.xsd")));
+    GLanguageType = 10;
+    XMLDataManager Store;
+    for (const char* Name : {"SampleWnd.xml", "SampleOptionWnd.xml"})
+        ASSERT_TRUE(ProcessFile(Store, InterfaceFile(Name))) << Name;
+    XMLWindowData* Sample = Store.FindWindowData(TEXT("SampleWnd"));
+    ASSERT_NE(Sample, nullptr);
+    EXPECT_EQ(Sample->GetChildList()->Num(), 3);
+}

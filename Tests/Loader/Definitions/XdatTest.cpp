@@ -1,0 +1,210 @@
+#include "DefinitionsTest.h"
+
+#include "FileManager.h"
+#include "Elements/XMLChatChannelDefinition.h"
+#include "Elements/XMLHeadDisplayDefinition.h"
+#include "Elements/XMLShortcutData.h"
+
+namespace
+{
+const char* const SharedDefinitions = R"(
+<Shortcut name="Keys"/><DefaultPosition name="Default"/><FontDefinition name="Fonts"/><Style name="S"/>
+<ChatChannelDefinition><ChatChannel name="General"/><ChatChannel name="Party"/></ChatChannelDefinition>
+<HeadDisplayDefinition><Element name="Name"/><LayoutItem name="Row"/></HeadDisplayDefinition>
+)";
+
+void AppendInt(TArray<BYTE>& Bytes, INT Value)
+{
+    FBufferWriter Writer(Bytes);
+    Writer << Value;
+}
+}
+
+class XdatTest : public DefinitionsTest
+{
+protected:
+    // A store of two windows (one with nested children) and every shared definition.
+    void FillStore(XMLDataManager& Store)
+    {
+        ASSERT_TRUE(ProcessFile(Store, WriteDocument("Full.xml", Window("Main", R"(
+<frame direction="Left" LeftTextureName="L"/><AdditionalState stateName="A"/><AdditionalState stateName="B"/>
+<Button><DefaultProperty name="Ok" virtual="true"><Size><RelativeSize widthRate="10" heightRate="20" offsetWidth="3"/></Size>
+  <Position anchorPoint="CenterCenter" relativeTo="Main" offsetX="4"/><UseFont fontName="Big"/><ScrollBarOffset x="1"/></DefaultProperty></Button>
+)" + Window("Inner", "<TextBox><DefaultProperty name=\"Deep\" extends=\"Ok\"/></TextBox>")) + Window("Second") + SharedDefinitions)));
+    }
+
+    TArray<BYTE> ValidCache()
+    {
+        XMLDataManager Store;
+        FillStore(Store);
+        return ToBytes(Store);
+    }
+
+    // Imports the bytes as "Interface.xdat" into a fresh store; checks that a failure empties it.
+    UBOOL Import(const TArray<BYTE>& Bytes)
+    {
+        WriteCache(Bytes);
+        XMLDataManager Store;
+        const UBOOL bLoaded = Store.LoadXdat();
+        if (!bLoaded)
+        {
+            EXPECT_TRUE(IsEmpty(Store));
+        }
+        return bLoaded;
+    }
+};
+
+TEST_F(XdatTest, DocumentsToCacheToStoreGivesTheSameStore)
+{
+    XMLDataManager Original;
+    FillStore(Original);
+    ASSERT_TRUE(Original.SaveXdat());
+
+    XMLDataManager Imported;
+    ASSERT_TRUE(Imported.LoadXdat());
+    // The same windows, children and attributes: the re-imported store writes the same bytes.
+    EXPECT_EQ(ToBytes(Imported), ToBytes(Original));
+    ASSERT_EQ(Imported.GetWindowDataList().Num(), 2);
+    XMLWindowData* Main = Imported.FindWindowData(TEXT("Main"));
+    ASSERT_NE(Main, nullptr);
+    EXPECT_TRUE(Main->GetType().Equals(TEXT("Window")));
+    EXPECT_EQ(Main->GetFrameDirection(), 1);
+    EXPECT_TRUE(Main->GetFrameTexture(0).Equals(TEXT("L")));
+    EXPECT_EQ(Main->GetAdditionalStates().Num(), 2);
+    ASSERT_EQ(Main->GetChildList()->Num(), 2);
+    XMLUIData* Ok = (*Main->GetChildList())[0];
+    EXPECT_TRUE(Ok->GetType().Equals(TEXT("Button")));
+    EXPECT_EQ(Ok->GetParentData(), Main);
+    EXPECT_EQ(Ok->GetVirtual(), 1);
+    EXPECT_EQ(Ok->GetScrollBarOffsetX(), 1);
+    EXPECT_TRUE(Ok->GetFontInfo()->m_strFontName.Equals(TEXT("Big")));
+    auto* Size = static_cast<XMLUIRelativeSize*>(Ok->GetSize());
+    EXPECT_FLOAT_EQ(Size->m_fHeightRate, 0.2f);
+    EXPECT_EQ(Size->m_iOffsetWidth, 3);
+    XMLUIData* Deep = Imported.GetData(TEXT("Main.Inner.Deep"), nullptr);
+    ASSERT_NE(Deep, nullptr);
+    EXPECT_TRUE(Deep->GetParentData()->GetName().Equals(TEXT("Inner")));
+    EXPECT_EQ(Imported.GetChatChannelDefinition()->GetChannels().Num(), 2);
+    EXPECT_EQ(Imported.GetHeadDisplayDefinition()->GetLayoutItems().Num(), 1);
+}
+
+TEST_F(XdatTest, AStoreWithoutSharedDefinitionsReadsBackWithEmptyChatAndHeadDisplay)
+{
+    XMLDataManager Original;
+    ASSERT_TRUE(ProcessFile(Original, WriteDocument("Plain.xml", Window("Main"))));
+    const TArray<BYTE> Bytes = ToBytes(Original);
+    // Ends with the style count and the single 0 of the missing chat channel definition; no
+    // head display record follows.
+    ASSERT_GE(Bytes.Num(), 8);
+    EXPECT_EQ(std::vector<BYTE>(Bytes.GetData() + Bytes.Num() - 8, Bytes.GetData() + Bytes.Num()), std::vector<BYTE>(8, 0));
+    WriteCache(Bytes);
+    XMLDataManager Imported;
+    ASSERT_TRUE(Imported.LoadXdat());
+    EXPECT_EQ(Imported.GetFontDefinition(), nullptr);
+    ASSERT_NE(Imported.GetChatChannelDefinition(), nullptr);
+    EXPECT_EQ(Imported.GetChatChannelDefinition()->GetChannels().Num(), 0);
+    ASSERT_NE(Imported.GetHeadDisplayDefinition(), nullptr);
+    EXPECT_EQ(Imported.GetHeadDisplayDefinition()->GetElements().Num(), 0);
+}
+
+TEST_F(XdatTest, AMissingOrEmptyCacheIsNotImported)
+{
+    XMLDataManager Store;
+    EXPECT_FALSE(Store.LoadXdat());
+    WriteCache(TArray<BYTE>());
+    EXPECT_FALSE(Store.LoadXdat());
+    EXPECT_TRUE(IsEmpty(Store));
+}
+
+TEST_F(XdatTest, ACacheCutAtAnyOffsetFailsCleanly)
+{
+    XMLDataManager Store;
+    FillStore(Store);
+    const TArray<BYTE> Bytes = ToBytes(Store);
+    TArray<BYTE> HeadDisplayRecord;
+    FBufferWriter Writer(HeadDisplayRecord);
+    Store.GetHeadDisplayDefinition()->Serialize(Writer);
+    // Cut right before the head display record, the file is a store without one.
+    const INT StoreWithoutHeadDisplay = Bytes.Num() - HeadDisplayRecord.Num();
+    for (INT Cut = 0; Cut < Bytes.Num(); ++Cut)
+    {
+        FLogCapture Log;
+        TArray<BYTE> Truncated;
+        for (INT Index = 0; Index < Cut; ++Index)
+            Truncated.AddItem(Bytes[Index]);
+        EXPECT_EQ(Import(Truncated), Cut == StoreWithoutHeadDisplay) << "cut at " << Cut;
+        EXPECT_EQ(Log.Contains(TEXT("Interface.xdat is truncated or corrupt")), Cut > 0 && Cut != StoreWithoutHeadDisplay)
+            << "cut at " << Cut;
+    }
+}
+
+TEST_F(XdatTest, FlippedBytesNeverCrashAndAFailureLeavesTheStoreEmpty)
+{
+    const TArray<BYTE> Bytes = ValidCache();
+    INT Failures = 0;
+    for (INT Offset = 0; Offset < Bytes.Num(); ++Offset)
+    {
+        TArray<BYTE> Flipped = Bytes;
+        Flipped[Offset] ^= 0xFF;
+        Failures += !Import(Flipped);
+    }
+    // Flipped text still reads as text; flipped counts, flags and lengths do not.
+    EXPECT_GT(Failures, 0);
+}
+
+TEST_F(XdatTest, CorruptOrForeignFilesFailCleanly)
+{
+    const TArray<BYTE> Valid = ValidCache();
+    TArray<BYTE> Trailing = Valid;
+    Trailing.AddItem(0);
+
+    TArray<BYTE> HugeCount;
+    AppendInt(HugeCount, 0x7FFFFFFF);
+    TArray<BYTE> NegativeCount;
+    AppendInt(NegativeCount, 0);
+    AppendInt(NegativeCount, -1);
+
+    // A window whose only child has a type name that the factory does not know.
+    XMLDataManager Store;
+    ASSERT_TRUE(ProcessFile(Store, WriteDocument("Two.xml", Window("Main", "<Button><DefaultProperty name=\"Ok\"><Size><AbsoluteSize width=\"1\" height=\"1\"/></Size><Position/></DefaultProperty></Button>"))));
+    (*Store.GetWindowDataList()[0]->GetChildList())[0]->SetType(TEXT("Unknown"));
+    const TArray<BYTE> UnknownType = ToBytes(Store);
+
+    const TArray<BYTE> Foreign{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 0x0D, 'I', 'H', 'D', 'R'};
+
+    const struct
+    {
+        const char* Label;
+        const TArray<BYTE>& Bytes;
+    } Cases[] = {{"trailing byte", Trailing},   {"huge count", HugeCount}, {"negative count", NegativeCount},
+                 {"unknown type", UnknownType}, {"foreign file", Foreign}};
+    for (const auto& Case : Cases)
+    {
+        FLogCapture Log;
+        EXPECT_FALSE(Import(Case.Bytes)) << Case.Label;
+        EXPECT_TRUE(Log.Contains(TEXT("Interface.xdat is truncated or corrupt"))) << Case.Label;
+    }
+}
+
+TEST_F(XdatTest, WindowsNestedTooDeeplyAreRefused)
+{
+    std::string Nested = Window("Leaf");
+    for (INT Depth = 0; Depth < 70; ++Depth)
+        Nested = Window("W" + std::to_string(Depth), Nested);
+    XMLDataManager Store;
+    ASSERT_TRUE(ProcessFile(Store, WriteDocument("Deep.xml", Nested)));
+    EXPECT_FALSE(Import(ToBytes(Store)));
+}
+
+TEST_F(XdatTest, ShortcutsAtTheHeadOfTheCacheAreAppendedEachTime)
+{
+    XMLDataManager Original;
+    FillStore(Original);
+    ASSERT_TRUE(Original.SaveXdat());
+    XMLDataManager Store;
+    Store.LoadShortcutUIDataInXDat();
+    Store.LoadShortcutUIDataInXDat();
+    ASSERT_EQ(Store.GetShortcuts().Num(), 2);
+    EXPECT_TRUE(Store.GetShortcuts()[1]->GetName().Equals(TEXT("Keys")));
+    EXPECT_EQ(Store.GetWindowDataList().Num(), 0);
+}

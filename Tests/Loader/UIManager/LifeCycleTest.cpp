@@ -1,0 +1,301 @@
+// The UI manager's life cycle and messages.
+#include "UIManagerTest.h"
+
+#include "FileManager.h"
+#include "Controls/NCButton.h"
+#include "Window/NCVirtualWndMain.h"
+#include "Log.h"
+#include "Binding/UIScriptEvents.h"
+#include "Handles/UWindowHandle.h"
+#include "Loader/WindowHandleManager.h"
+#include "Loader/XMLManager.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <unistd.h>
+
+namespace
+{
+TArray<INT>& ReceivedEvents()
+{
+    static TArray<INT> Events;
+    return Events;
+}
+
+UClass* ListenerClass()
+{
+    static UClass* Class = [] {
+        UClass* Declared = UClass::DeclareScriptClass(TEXT("Interface"), TEXT("UIManagerListenerWnd"),
+                                                      UUIScript::StaticClass());
+        struct FParms
+        {
+            INT EventID;
+            FString Param;
+        };
+        Declared->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FParms), [](UObject*, void* Parms) {
+            const auto* Block = static_cast<FParms*>(Parms);
+            if (Block->Param.Len() == 0)
+                ReceivedEvents().AddItem(Block->EventID);
+        });
+        return Declared;
+    }();
+    return Class;
+}
+}
+
+using LifeCycleTest = UIManagerTest;
+
+namespace
+{
+namespace fs = std::filesystem;
+
+// A game folder in the temporary folder, "System" (the current folder while it lives) beside
+// "Interface" with copies of the sample definition documents.
+class FGameFolder
+{
+public:
+    FGameFolder()
+        : Before(fs::current_path()), Root(fs::temp_directory_path() / ("UIManagerGame" + std::to_string(::getpid())))
+    {
+        fs::create_directories(Root / "System");
+        fs::create_directories(Root / "Interface");
+        for (const char* Name : {"Schema.xsd", "SampleWnd.xml", "SampleWnd_localization.xml", "SampleOptionWnd.xml"})
+            fs::copy_file(fs::path(PANDREL_FIXTURES) / ".." / ".." / "Data" / "Interface" / Name, Root / "Interface" / Name);
+        fs::current_path(Root / "System");
+    }
+    ~FGameFolder()
+    {
+        fs::current_path(Before);
+        fs::remove_all(Root);
+    }
+    void AddDocument(const char* Name, const char* Text) const
+    {
+        std::FILE* File = std::fopen((Root / "Interface" / Name).c_str(), "wb");
+        std::fputs(Text, File);
+        std::fclose(File);
+    }
+
+    const fs::path Before;
+    const fs::path Root;
+};
+
+// The logged lines that hold any of the texts, in order.
+TArray<FString> LinesWith(const FLogCapture& Log, std::initializer_list<const TCHAR*> Texts)
+{
+    TArray<FString> Found;
+    for (const FLogCapture::FLine& Line : Log.Lines())
+    {
+        for (const TCHAR* Text : Texts)
+        {
+            if (Line.Text.InStr(Text) != INDEX_NONE)
+            {
+                Found.AddItem(Line.Text);
+                break;
+            }
+        }
+    }
+    return Found;
+}
+}
+
+TEST_F(LifeCycleTest, AConversionProcessesEveryDocumentAndRunsFromTheCache)
+{
+    FGameFolder Game;
+    GQvShowUIScriptDebugInfo = 1;
+    for (const INT CheckDependency : {0, 1})
+    {
+        FLogCapture Log;
+        EXPECT_EQ(Manager()->LoadXML(CheckDependency), 0); // no cache yet, and nothing parsed
+        EXPECT_TRUE(Log.Contains(TEXT("XMLUI ERROR - Failed to import MetaData!!")));
+    }
+
+    Manager()->SetForceCreateNewData(1);
+    FLogCapture Log;
+    EXPECT_EQ(Manager()->LoadXML(1), 1);
+    const TArray<FString> Steps = LinesWith(Log, {TEXT("XMLUI - "), TEXT("Loading")});
+    const TCHAR* Expected[] = {
+        TEXT("Loading XML documents..."),
+        TEXT("SampleOptionWnd.xml..."),
+        TEXT("SampleWnd.xml..."),
+        TEXT("XMLUI - Finished loading XML documents with no error."),
+        TEXT("XMLUI - Exporting MetaData to interface.xdat..."),
+        TEXT("XMLUI - Finished exporting MetaData to interface.xdat with no error"),
+        TEXT("XMLUI - Importing MetaData from interface.xdat..."),
+        TEXT("XMLUI - Finished importing MetaData from interface.xdat with no error"),
+    };
+    ASSERT_EQ(Steps.Num(), static_cast<INT>(std::size(Expected)));
+    for (INT Index = 0; Index < Steps.Num(); ++Index)
+        EXPECT_NE(Steps[Index].InStr(Expected[Index]), INDEX_NONE) << Steps[Index].ToUtf8();
+    EXPECT_GT(Manager()->GetDataManager().GetWindowDataList().Num(), 0);
+    EXPECT_EQ(XMLManager::GetObj()->GetDocumentList().Num(), 0);
+
+    // A new manager imports what the conversion exported.
+    XMLUIManager::DestroyObj();
+    EXPECT_EQ(Manager()->LoadXML(0), 1);
+    EXPECT_GT(Manager()->GetDataManager().GetWindowDataList().Num(), 0);
+}
+
+TEST_F(LifeCycleTest, AFailingDocumentStopsTheConversionAndUnloadsEverything)
+{
+    FGameFolder Game;
+    Game.AddDocument("ABroken.xml", "<QvUI xmlns=\"http://www.example.com/QvUI\"><Window name=\"X\">");
+    Manager()->SetForceCreateNewData(1);
+    FLogCapture Log;
+    EXPECT_EQ(Manager()->LoadXML(0), 0);
+    EXPECT_TRUE(Log.Contains(TEXT("XMLUI ERROR - XMLUIManager:failed to load document!!(")));
+    EXPECT_FALSE(Log.Contains(TEXT("SampleWnd.xml...")));
+    EXPECT_FALSE(Log.Contains(TEXT("Exporting")));
+    EXPECT_EQ(GFileManager->FileSize(TEXT("Interface.xdat")), -1);
+    EXPECT_EQ(Manager()->GetDataManager().GetWindowDataList().Num(), 0);
+    EXPECT_EQ(XMLManager::GetObj()->GetDocumentList().Num(), 0);
+    EXPECT_EQ(XMLManager::GetObj()->GetSchemaCollection(), nullptr);
+}
+
+TEST_F(LifeCycleTest, MessagesReachTheLogAsTheSettingsAllow)
+{
+    struct FCase
+    {
+        UBOOL bDebugInfo;
+        UBOOL bOnlyXMLUI;
+        INT ErrorLines;
+        INT WarningLines;
+        INT SuccessLines;
+        INT PlainLines;
+    };
+    const FCase Cases[] = {
+        {0, 0, 1, 0, 0, 0},
+        {1, 0, 1, 1, 1, 1},
+        {1, 1, 1, 1, 1, 1},
+    };
+    for (const FCase& Case : Cases)
+    {
+        GQvShowUIScriptDebugInfo = Case.bDebugInfo;
+        GIsOnlyXMLUI = Case.bOnlyXMLUI;
+        FLogCapture Log;
+        Manager()->PrintErrorMsg(TEXT("bad %d"), 1);
+        Manager()->PrintWarningMsg(TEXT("odd %s"), TEXT("x"));
+        Manager()->PrintSuccessMsg(TEXT("good"));
+        Manager()->PrintMsg(TEXT("plain %d%%"), 5);
+        Manager()->PrintScriptMsg(TEXT("script"));
+        EXPECT_EQ(CountLines(Log, TEXT("XMLUI ERROR - bad 1")), Case.ErrorLines);
+        EXPECT_EQ(CountLines(Log, TEXT("XMLUI Warning - odd x")), Case.WarningLines);
+        EXPECT_EQ(CountLines(Log, TEXT("XMLUI - good")), Case.SuccessLines);
+        EXPECT_EQ(CountLines(Log, TEXT("XMLUI - plain 5%")), Case.PlainLines);
+        EXPECT_EQ(Log.Count(NAME_XMLUI), Case.ErrorLines + Case.WarningLines);
+        EXPECT_EQ(Log.Count(795), Case.SuccessLines);
+        EXPECT_EQ(CountLines(Log, TEXT("script")), 0);
+    }
+}
+
+TEST_F(LifeCycleTest, AnErrorIsCutAtItsBufferSize)
+{
+    const FString Long = FString::Printf(TEXT("%05000d"), 7);
+    FLogCapture Log;
+    Manager()->PrintErrorMsg(TEXT("%s"), *Long);
+    ASSERT_EQ(Log.Lines().Num(), 1);
+    EXPECT_EQ(Log.Lines()[0].Text.Len(), FString(TEXT("XMLUI ERROR - ")).Len() + 4096);
+}
+
+TEST_F(LifeCycleTest, OnlyLocalizationOverlaysAreFilteredOut)
+{
+    struct FCase
+    {
+        const TCHAR* FileName;
+        UBOOL bProcessed;
+    };
+    const FCase Cases[] = {
+        {TEXT("ChatWnd.xml"), 1},
+        {TEXT("ChatWnd_localization.xml"), 0},
+        {TEXT("Sub/CHATWND_LOCALIZATION.XML"), 0},
+        {TEXT("localization.xml"), 1},
+    };
+    for (const FCase& Case : Cases)
+        EXPECT_EQ(XMLUIManager::FilterFile(Case.FileName), Case.bProcessed) << FString(Case.FileName).ToUtf8();
+}
+
+TEST_F(LifeCycleTest, ForcingNewDataDeletesTheCompiledScripts)
+{
+    namespace fs = std::filesystem;
+    const fs::path Before = fs::current_path();
+    const fs::path Folder = fs::temp_directory_path() / ("UIManagerTest" + std::to_string(::getpid()));
+    fs::create_directories(Folder / "System");
+    fs::current_path(Folder / "System");
+    FArchive* Writer = GFileManager->CreateFileWriter(TEXT("Interface.u"));
+    ASSERT_NE(Writer, nullptr);
+    delete Writer;
+
+    EXPECT_EQ(Manager()->GetForceCreateNewData(), 0);
+    Manager()->SetForceCreateNewData(1);
+    EXPECT_EQ(Manager()->GetForceCreateNewData(), 1);
+    EXPECT_EQ(Manager()->CheckDependencyUC(), 0);
+    EXPECT_EQ(GFileManager->FileSize(TEXT("Interface.u")), -1);
+    EXPECT_EQ(Manager()->CheckDependencyUC(), 0);
+    EXPECT_EQ(Manager()->CheckDependencyXdat(), 1);
+
+    fs::current_path(Before);
+    fs::remove_all(Folder);
+}
+
+TEST_F(LifeCycleTest, UnloadingFreesTheSchemaAndTheDocuments)
+{
+    const FString Interface = FString::FromUtf8(std::string(PANDREL_FIXTURES) + "/../../Data/Interface/");
+    XMLManager* Xml = XMLManager::GetObj();
+    ASSERT_TRUE(Xml->LoadSchema(Interface + TEXT("Schema.xsd")));
+    ASSERT_NE(Xml->GetSchemaCollection(), nullptr);
+    EXPECT_EQ(Manager()->UnloadXML(), 1);
+    EXPECT_EQ(Xml->GetSchemaCollection(), nullptr);
+    EXPECT_EQ(Xml->GetDocumentList().Num(), 0);
+    EXPECT_EQ(Xml->GetNodeList().Num(), 0);
+}
+
+TEST_F(LifeCycleTest, CreatingWindowsEndsWithEvent691ToTheScripts)
+{
+    ReceivedEvents().Empty();
+    auto* Script = Cast<UUIScript>(UObject::StaticConstructObject(ListenerClass(), UObject::GetTransientPackage(),
+                                                                  FName(), 0, nullptr, GError, nullptr));
+    Script->SetWindowExists(1);
+    Manager()->RegisterUIEvent(691, Script);
+    GGFxEnable = 0; // the scripts get it directly, not through the program-wide raise
+    EXPECT_EQ(Manager()->CreateWindows(), 1);
+    ASSERT_EQ(ReceivedEvents().Num(), 1);
+    EXPECT_EQ(ReceivedEvents()[0], 691);
+    Manager()->UnregisterUIEvent(Script);
+    delete Script;
+}
+
+TEST_F(LifeCycleTest, AReloadDestroysWindowsAndHandlesAndLoadsTheCacheAgain)
+{
+    FGameFolder Game;
+    Manager()->SetForceCreateNewData(1);
+    ASSERT_EQ(Manager()->LoadXML(1), 1);
+    XMLUIManager::DestroyObj(); // a manager that imports the cache again
+
+    NCWnd* Chat = AddNamedWnd(TEXT("Chat"));
+    UWindowHandle* Handle = WindowHandleManager::GetObj()->GetHandle(TEXT("Chat"), UWindowHandle::StaticClass());
+    Handle->SetTargetWnd(Chat);
+    EXPECT_EQ(Manager()->ReloadUIScripts(TEXT("SkipCompile")), 1);
+    EXPECT_EQ(Manager()->GetWindow(TEXT("Chat"), 0), nullptr);
+    EXPECT_EQ(Root->FindChildWnd(TEXT("Chat"), 0), nullptr);
+    EXPECT_EQ(WindowHandleManager::GetObj()->GetHandle(TEXT("Chat"), nullptr)->GetTargetWnd(), nullptr);
+    EXPECT_GT(Manager()->GetDataManager().GetWindowDataList().Num(), 0);
+}
+
+// A control outside the definition outlives the reload, which frees every handle: it drops its
+// handle, so that destroying it later touches no freed handle.
+TEST_F(LifeCycleTest, AControlThatOutlivesAReloadDropsItsFreedHandle)
+{
+    FGameFolder Game;
+    Manager()->SetForceCreateNewData(1);
+    ASSERT_EQ(Manager()->LoadXML(1), 1);
+    XMLUIManager::DestroyObj();
+
+    NCButton* Survivor = new NCButton;
+    Survivor->SetWindowName(TEXT("Survivor"), 0);
+    ASSERT_NE(Root->RegisterChildWindow(Survivor, NCWS_Shown), nullptr);
+    ASSERT_NE(Survivor->GetScriptHandle(), nullptr);
+    EXPECT_EQ(Manager()->ReloadUIScripts(TEXT("SkipCompile")), 1);
+    ASSERT_EQ(Root->FindChildWnd(TEXT("Survivor"), 0), Survivor->GetHandle());
+    EXPECT_EQ(Survivor->GetScriptHandle(), nullptr);
+    Root->UnRegisterChildWindow(Survivor->GetHandle());
+    EXPECT_EQ(Root->FindChildWnd(TEXT("Survivor"), 0), nullptr);
+}

@@ -1,0 +1,106 @@
+#include "WindowCoreTest.h"
+
+IMPLEMENT_CLASS(NCTestWnd, 0, TEST_PACKAGE)
+IMPLEMENT_CLASS(NCTestFlashWnd, 0, TEST_PACKAGE)
+
+TArray<FString>& WindowJournal()
+{
+    static TArray<FString> Journal;
+    return Journal;
+}
+
+namespace
+{
+void Note(const TCHAR* What, const NCWindowBase* Window)
+{
+    WindowJournal().AddItem(FString(What) + TEXT(" ") + Window->GetWindowName());
+}
+}
+
+INT NCTestWnd::DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (Msg)
+    {
+    case WM_CREATE:
+        Note(TEXT("create"), this);
+        break;
+    case WM_DESTROY:
+        Note(TEXT("destroy"), this);
+        break;
+    case WM_NC_GOTFOCUS:
+        Note(TEXT("focus+"), this);
+        break;
+    case WM_NC_LOSTFOCUS:
+        Note(TEXT("focus-"), this);
+        break;
+    default:
+        break;
+    }
+    return Super::DispatchWndMsg(Msg, wParam, lParam);
+}
+
+INT NCTestWnd::OnCreate()
+{
+    RectAtCreate = GetWindowRect();
+    HandleAtCreate = GetHandle();
+    if (NCWindowBase* Parent = GetParentWnd())
+        FoundInParentAtCreate = Parent->FindChildWnd(GetWindowName(), 0);
+    return Super::OnCreate();
+}
+
+void NCTestWnd::Destroy()
+{
+    Note(TEXT("delete"), this);
+    Super::Destroy();
+}
+
+
+void WindowCoreTest::SetUp()
+{
+    WindowJournal().Empty();
+    Main = new NCVirtualWndMain;
+    Root = NCConsole::CreateRootWindow(Main);
+    ASSERT_NE(Root, nullptr);
+}
+
+void WindowCoreTest::TearDown()
+{
+    DestroyRoot();
+    delete Main;
+    NCWindowBase::SetFocusedHandle(nullptr);
+    appResetHostGlobals();
+    WindowJournal().Empty();
+}
+
+void WindowCoreTest::DestroyRoot()
+{
+    if (!Root)
+        return;
+    Main->UnRegisterPandrel(Root->GetHandle());
+    delete Root;
+    Root = nullptr;
+}
+
+NCTestWnd* WindowCoreTest::MakeWnd(const TCHAR* Name, FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height)
+{
+    NCTestWnd* Window = new NCTestWnd;
+    Window->SetWindowName(Name, 0);
+    Window->SetPosition(X, Y, Width, Height);
+    return Window;
+}
+
+NCTestWnd* WindowCoreTest::AddWnd(NCWindowBase* Parent, const TCHAR* Name, DWORD Style, FLOAT X, FLOAT Y,
+                                  FLOAT Width, FLOAT Height)
+{
+    NCTestWnd* Window = MakeWnd(Name, X, Y, Width, Height);
+    EXPECT_NE(Parent->RegisterChildWindow(Window, Style), nullptr) << FString(Name).ToUtf8();
+    return Window;
+}
+
+TArray<FString> WindowCoreTest::ChildNames(NCWindowBase* Parent)
+{
+    TArray<FString> Names;
+    for (NCChildNode* Node = Parent->GetChildHead(); Node; Node = Node->Next)
+        Names.AddItem(Node->Handle->Window->GetWindowName());
+    return Names;
+}

@@ -1,0 +1,119 @@
+#include "PaintTest.h"
+
+#include "Controls/NCFrameCtrl.h"
+#include "Handlers/NCShortcutManager.h"
+
+namespace
+{
+constexpr WPARAM KeyF2 = 113;
+}
+
+using ConsoleInputTest = PaintTest;
+
+TEST_F(ConsoleInputTest, EngineButtonEventsClickAtThePointersScreenPosition)
+{
+    NCPaintTestWnd* Window = AddWnd(TEXT("Window"), 10, 10, 100, 100);
+    Win32Stub_SetCursorPos(20, 20);
+
+    EXPECT_EQ(Console->MasterConsoleEventProcess(1, 1, 0.f), 1);
+    Console->MasterConsoleEventProcess(1, 3, 0.f);
+
+    EXPECT_EQ(JournalOf(TEXT("ldown ")), Lines({TEXT("ldown Window")}));
+    EXPECT_EQ(JournalOf(TEXT("lup ")), Lines({TEXT("lup Window")}));
+    EXPECT_EQ(NCWindowBase::GetFocusedHandle(), Window->GetHandle());
+}
+
+TEST_F(ConsoleInputTest, AHandledWheelPressMakesItsReleaseHandledToo)
+{
+    NCPaintTestWnd* Window = AddWnd(TEXT("Window"), 10, 10, 100, 100);
+    Window->SetFocus();
+
+    EXPECT_EQ(Console->MasterConsoleEventProcess(231, 0, 240.f), 0);
+    EXPECT_EQ(Console->MasterConsoleEventProcess(236, 1, 0.f), 0);
+    EXPECT_EQ(Console->MasterConsoleEventProcess(236, 3, 0.f), 0);
+    Window->Answers[WM_MOUSEWHEEL] = 1;
+    EXPECT_EQ(Console->MasterConsoleEventProcess(236, 1, 0.f), 1);
+    EXPECT_EQ(Console->MasterConsoleEventProcess(236, 3, 0.f), 1);
+    EXPECT_EQ(Console->MasterConsoleEventProcess(236, 3, 0.f), 0);
+}
+
+TEST_F(ConsoleInputTest, AKeyKeepsItsFirstPressTimeUntilTheDownMessageIsOver)
+{
+    appUseFakeClock(10.0, 0);
+    Send(WM_KEYDOWN, KeyF2, 0);
+    EXPECT_EQ(Console->GetKeyPressTime(static_cast<INT>(KeyF2)), 10.0);
+    appAdvanceFakeClock(0.5);
+    Send(WM_KEYDOWN, KeyF2, 0);
+    EXPECT_EQ(Console->GetKeyPressTime(static_cast<INT>(KeyF2)), 10.5);
+    Send(WM_KEYUP, KeyF2, 0);
+    EXPECT_EQ(Console->GetKeyPressTime(static_cast<INT>(KeyF2)), 0.0);
+}
+
+TEST_F(ConsoleInputTest, ShiftAloneNeverReachesAFocusedPlainWindow)
+{
+    NCPaintTestWnd* Plain = AddWnd(TEXT("Plain"), 10, 10, 50, 50);
+    NCPaintTestWnd* Field = AddWnd(TEXT("Field"), 100, 10, 50, 50);
+    Field->bEditsText = 1;
+
+    Plain->SetFocus();
+    Send(WM_KEYDOWN, VK_SHIFT, 0);
+    Field->SetFocus();
+    Send(WM_KEYDOWN, VK_SHIFT, 0);
+
+    EXPECT_EQ(JournalOf(TEXT("keydown ")), Lines({TEXT("keydown Field")}));
+}
+
+struct FUnclaimedCase
+{
+    QvConsoleState State;
+    UINT Msg;
+    INT Result;
+};
+
+class ConsoleUnclaimedInputTest : public PaintTest, public ::testing::WithParamInterface<FUnclaimedCase>
+{
+};
+
+TEST_P(ConsoleUnclaimedInputTest, TheHostConsoleStateClaimsWhatNoWindowTook)
+{
+    const FUnclaimedCase& Case = GetParam();
+    Console->SetState(Case.State);
+    EXPECT_EQ(Send(Case.Msg, Case.Msg == WM_KEYDOWN ? KeyF2 : 0, MakePointLParam(900, 700)), Case.Result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, ConsoleUnclaimedInputTest,
+    ::testing::Values(FUnclaimedCase{QCS_Login, WM_RBUTTONDOWN, 1}, FUnclaimedCase{QCS_Login, WM_LBUTTONDOWN, 0},
+                      FUnclaimedCase{QCS_CharacterSelect, WM_LBUTTONDOWN, 1},
+                      FUnclaimedCase{QCS_CharacterSelect, WM_KEYDOWN, 1},
+                      FUnclaimedCase{QCS_CharacterSelect, WM_MOUSEWHEEL, 0},
+                      FUnclaimedCase{QCS_BeautyShop, WM_MOUSEMOVE, 1},
+                      FUnclaimedCase{QCS_TrainingRoom, WM_MBUTTONDOWN, 1},
+                      FUnclaimedCase{QCS_TrainingRoom, WM_MOUSEMOVE, 0}, FUnclaimedCase{QCS_Game, WM_LBUTTONDOWN, 0}));
+
+TEST_F(ConsoleInputTest, DestroyAndCloseFinalizeTheConsoleOnce)
+{
+    EXPECT_EQ(Send(WM_CLOSE), 0);
+    EXPECT_FALSE(Console->IsInitialized());
+    EXPECT_EQ(Send(WM_QUIT), 0);
+}
+
+class ConsoleEditorPointerTest : public PaintTest, public ::testing::WithParamInterface<UBOOL>
+{
+};
+
+TEST_P(ConsoleEditorPointerTest, AFrameDecorationTakesNoPointerWhileItsWindowIsEdited)
+{
+    const UBOOL bEdited = GetParam();
+    const DWORD Style = bEdited ? NCWS_Shown | NCWS_Editable : NCWS_Shown;
+    NCPaintTestWnd* Owner = AddWnd(TEXT("Owner"), 10, 10, 100, 100, nullptr, Style);
+    NCFrameCtrl* Frame = new NCFrameCtrl;
+    Frame->SetPosition(0.f, 0.f, 100.f, 20.f);
+    ASSERT_NE(Owner->RegisterChildWindow(Frame, NCWS_Shown), nullptr);
+
+    NCWndHandle* Found = Main()->FindPointingWindow(Root()->GetHandle(), 20, 15, 1);
+
+    EXPECT_EQ(Found, bEdited ? Owner->GetHandle() : Frame->GetHandle());
+}
+
+INSTANTIATE_TEST_SUITE_P(Editing, ConsoleEditorPointerTest, ::testing::Values(0, 1));

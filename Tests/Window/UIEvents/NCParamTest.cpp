@@ -1,0 +1,187 @@
+#include "Window/NCParam.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+const FString Del(TEXT("\x7F"));
+
+FString Wrapped(const TCHAR* Value) { return Del + Value + Del; }
+
+FString ReadString(const NCParamParse& Param, const TCHAR* Key)
+{
+    FString Value(TEXT("untouched"));
+    Param.GetValue(FString(Key), Value);
+    return Value;
+}
+}
+
+TEST(NCParamTest, WriterFormsPairsSeparatedByOneBlank)
+{
+    NCParam Param;
+    Param.AddParam(TEXT("A"), 1);
+    EXPECT_TRUE(Param.GetText().Equals(FString(TEXT("A=1"))));
+    Param.AddParam(TEXT("B"), FString(TEXT("x y")));
+    Param.AddParam(TEXT("F"), 2.5f);
+    Param.AddParam(TEXT("N"), -7);
+    Param.AddParam(TEXT("L"), SQWORD(5));
+    Param.AddParam(TEXT("S"), FString());
+    EXPECT_TRUE(Param.GetText().Equals(TEXT("A=1 B=") + Wrapped(TEXT("x y")) + TEXT(" F=2.500000 N=-7 L=") +
+                                       Wrapped(TEXT("5")) + TEXT(" S=") + Del + Del));
+}
+
+TEST(NCParamTest, EmptyOrNullKeysAddNothing)
+{
+    NCParam Param;
+    Param.AddParam(TEXT(""), 1);
+    Param.AddParam(static_cast<const TCHAR*>(nullptr), 2);
+    EXPECT_TRUE(Param.GetText().IsEmpty());
+    Param.AddParam(TEXT("A"), 1);
+    Param.AddParam(FString(), FString(TEXT("x")));
+    EXPECT_TRUE(Param.GetText().Equals(FString(TEXT("A=1"))));
+}
+
+TEST(NCParamTest, KeysMatchWholeAndWithoutRegardToCase)
+{
+    struct FCase
+    {
+        const TCHAR* Text;
+        const TCHAR* Key;
+        const TCHAR* Expected; // null: not found
+    };
+    const FCase Cases[] = {
+        {TEXT("classID=3 ID=5"), TEXT("ID"), TEXT("5")},
+        {TEXT("reserved64=5 reserved=7"), TEXT("reserved"), TEXT("7")},
+        {TEXT("currentDurability=1 durability=2"), TEXT("durability"), TEXT("2")},
+        {TEXT("itemType=4 equipped=1"), TEXT("ItemType"), TEXT("4")},
+        {TEXT("ID=1 ID=2"), TEXT("ID"), TEXT("1")},
+        {TEXT("A= B=1"), TEXT("A"), TEXT("")},
+        {TEXT("B=1 A="), TEXT("A"), TEXT("")},
+        {TEXT("defaultPrice=9"), TEXT("price"), nullptr},
+        {TEXT("noequals A=3"), TEXT("A"), TEXT("3")},
+        {TEXT(""), TEXT("A"), nullptr},
+    };
+    for (const FCase& Case : Cases)
+    {
+        FString Value(TEXT("untouched"));
+        const UBOOL bFound = NCParamParse::Parse(Case.Text, Case.Key, Value);
+        EXPECT_EQ(bFound != 0, Case.Expected != nullptr) << FString(Case.Text).ToUtf8();
+        EXPECT_TRUE(Value.Equals(FString(Case.Expected ? Case.Expected : TEXT("untouched"))))
+            << FString(Case.Text).ToUtf8() << " -> " << Value.ToUtf8();
+    }
+}
+
+TEST(NCParamTest, TextInsideAValueNeverShadowsOrForgesAKey)
+{
+    NCParam Param;
+    Param.AddParam(TEXT("Name"), FString(TEXT("ID=9 Level=99")));
+    Param.AddParam(TEXT("ID"), 5);
+    INT Id = 0;
+    EXPECT_TRUE(Param.GetValue(FString(TEXT("ID")), Id));
+    EXPECT_EQ(Id, 5);
+    INT Level = -1;
+    EXPECT_FALSE(static_cast<const NCParamParse&>(Param).GetValue(FString(TEXT("Level")), Level));
+    EXPECT_EQ(Level, -1);
+
+    // A delimiter in a string value cannot end it early: the writer drops it.
+    NCParam Forged;
+    Forged.AddParam(TEXT("Chat"), FString(TEXT("hi\x7F Admin=\x7F" "1")));
+    FString Ignored;
+    EXPECT_FALSE(NCParamParse::Parse(*Forged.GetText(), TEXT("Admin"), Ignored));
+    EXPECT_TRUE(ReadString(Forged, TEXT("Chat")).Equals(FString(TEXT("hi Admin=1"))));
+}
+
+TEST(NCParamTest, ValuesConvertByType)
+{
+    NCParam Param;
+    Param.AddParam(TEXT("Count"), FString(TEXT("42")));
+    Param.AddParam(TEXT("Big"), FINT64(SQWORD(4294967296)));
+    Param.AddParam(TEXT("Rate"), 0.25f);
+    Param.AddParam(TEXT("Word"), FString(TEXT("abc")));
+
+    INT Count = 0;
+    EXPECT_TRUE(Param.GetValue(FString(TEXT("count")), Count));
+    EXPECT_EQ(Count, 42);
+    SQWORD Big = 0;
+    EXPECT_TRUE(Param.GetValue(FString(TEXT("Big")), Big));
+    EXPECT_EQ(Big, SQWORD(4294967296));
+    FINT64 Record;
+    EXPECT_TRUE(Param.GetValue(FString(TEXT("Big")), Record));
+    EXPECT_EQ(Record.HighValue, 1);
+    EXPECT_EQ(Record.LowValue, 0);
+    FLOAT Rate = 0;
+    EXPECT_TRUE(Param.GetValue(FString(TEXT("Rate")), Rate));
+    EXPECT_FLOAT_EQ(Rate, 0.25f);
+    INT NotANumber = 3;
+    EXPECT_TRUE(Param.GetValue(FString(TEXT("Word")), NotANumber));
+    EXPECT_EQ(NotANumber, 0);
+}
+
+TEST(NCParamTest, LongValuesAreCutAt16384Characters)
+{
+    NCParam Param;
+    FString Long;
+    for (INT i = 0; i < 20000; ++i)
+        Long += u'x';
+    Param.AddParam(TEXT("Text"), Long);
+    EXPECT_EQ(ReadString(Param, TEXT("Text")).Len(), NCParamParse::MaxValueLength);
+}
+
+TEST(NCParamTest, TextLinkDelimiter)
+{
+    NCParam Link;
+    Link.SetDelimiter();
+    Link.AddParam(TEXT("Item"), FString(TEXT("Long Sword")));
+    EXPECT_TRUE(Link.GetText().Equals(FString(TEXT("Item=\x1BLong Sword\x1B"))));
+    EXPECT_TRUE(ReadString(Link, TEXT("Item")).Equals(FString(TEXT("Long Sword"))));
+
+    NCParam Read(FString(TEXT("A=\x1B" "a\x7F" "b\x1B B=2")));
+    Read.SetDelimiter();
+    EXPECT_TRUE(ReadString(Read, TEXT("A")).Equals(FString(TEXT("a\x7F" "b"))));
+}
+
+TEST(NCParamTest, MissesAreReportedOnlyForANonEmptyKeyAndText)
+{
+    GQvShowUIScriptDebugInfo = 1;
+    FLogCapture Log;
+    INT Value = 11;
+    EXPECT_FALSE(NCParam().GetValue(FString(TEXT("A")), Value));
+    EXPECT_FALSE(NCParam(FString(TEXT("A=1"))).GetValue(FString(), Value));
+    EXPECT_EQ(Log.Lines().Num(), 0);
+    EXPECT_FALSE(NCParam(FString(TEXT("A=1"))).GetValue(FString(TEXT("B")), Value));
+    EXPECT_EQ(Value, 11);
+    EXPECT_TRUE(Log.Contains(TEXT("XMLUI Warning - Event 0: Mismatch param int keyword(B) does not exist. ")));
+    appResetHostGlobals();
+}
+
+TEST(NCParamTest, SplittingIntoAllPairs)
+{
+    NCParam Param(FString(TEXT("A=1 B=") + Wrapped(TEXT("x y")) + TEXT(" C= D=4 E=")));
+    TArray<FString> Keys;
+    TArray<FString> Values;
+    Param.ParseMatchesAndValues(Keys, Values);
+    ASSERT_EQ(Keys.Num(), 4);
+    const TCHAR* ExpectedKeys[] = {TEXT("A"), TEXT("B"), TEXT("C"), TEXT("D")};
+    const TCHAR* ExpectedValues[] = {TEXT("1"), TEXT("x y"), TEXT(""), TEXT("4")};
+    for (INT i = 0; i < 4; ++i)
+    {
+        EXPECT_TRUE(Keys[i].Equals(FString(ExpectedKeys[i])));
+        EXPECT_TRUE(Values[i].Equals(FString(ExpectedValues[i])));
+    }
+    NCParam().ParseMatchesAndValues(Keys, Values);
+    EXPECT_EQ(Keys.Num(), 4);
+}
+
+TEST(NCParamTest, EveryWrittenValueReadsBack)
+{
+    const TCHAR* Values[] = {TEXT(""), TEXT(" "), TEXT("a=b"), TEXT("ID=3 Key=4"), TEXT("  lead"), TEXT("trail  "),
+                             TEXT("\x1B"), TEXT("\u00e9\u4e2d\uac00")};
+    NCParam Param;
+    for (INT i = 0; i < static_cast<INT>(std::size(Values)); ++i)
+        Param.AddParam(*FString::Printf(TEXT("K%d"), i), FString(Values[i]));
+    for (INT i = 0; i < static_cast<INT>(std::size(Values)); ++i)
+    {
+        const FString Expected = FString(Values[i]).Substitute(TEXT("\x1B"), TEXT(""));
+        EXPECT_TRUE(ReadString(Param, *FString::Printf(TEXT("K%d"), i)).Equals(Expected)) << i;
+    }
+}
