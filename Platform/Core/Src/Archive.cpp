@@ -4,12 +4,6 @@
 
 namespace
 {
-template <typename T>
-FArchive& SerializeScalar(FArchive& Ar, T& Value)
-{
-    return Ar.ByteOrderSerialize(&Value, static_cast<INT>(sizeof(T)));
-}
-
 constexpr BYTE SignBit = 0x80;
 constexpr BYTE FirstMoreBit = 0x40;
 constexpr BYTE MoreBit = 0x80;
@@ -97,23 +91,13 @@ void LoadString(FArchive& Ar, FString& Value)
     for (INT Done = 0; Done < Count.Value && !Ar.IsError(); Done += ChunkUnits)
     {
         const INT Units = Count.Value - Done < ChunkUnits ? Count.Value - Done : ChunkUnits;
-        Ar.Serialize(Chunk, Units * 2);
+        Ar.ByteOrderSerialize(Chunk, Units * 2);
         Value.AppendChars(Chunk, Units);
     }
     if (Ar.IsError())
         Value.Empty();
 }
 }
-
-FArchive& operator<<(FArchive& Ar, BYTE& Value) { return SerializeScalar(Ar, Value); }
-FArchive& operator<<(FArchive& Ar, SWORD& Value) { return SerializeScalar(Ar, Value); }
-FArchive& operator<<(FArchive& Ar, WORD& Value) { return SerializeScalar(Ar, Value); }
-FArchive& operator<<(FArchive& Ar, INT& Value) { return SerializeScalar(Ar, Value); }
-FArchive& operator<<(FArchive& Ar, DWORD& Value) { return SerializeScalar(Ar, Value); }
-FArchive& operator<<(FArchive& Ar, SQWORD& Value) { return SerializeScalar(Ar, Value); }
-FArchive& operator<<(FArchive& Ar, QWORD& Value) { return SerializeScalar(Ar, Value); }
-FArchive& operator<<(FArchive& Ar, FLOAT& Value) { return SerializeScalar(Ar, Value); }
-FArchive& operator<<(FArchive& Ar, DOUBLE& Value) { return SerializeScalar(Ar, Value); }
 
 FArchive& operator<<(FArchive& Ar, FCompactIndex& Index)
 {
@@ -136,6 +120,8 @@ FArchive& operator<<(FArchive& Ar, FString& Value)
 FBufferReader::FBufferReader(TArray<BYTE> InBytes) : Bytes(std::move(InBytes))
 {
     ArIsLoading = 1;
+    ReadPos = Bytes.GetData();
+    ReadEnd = ReadPos + Bytes.Num();
 }
 
 FBufferReader::FBufferReader(const BYTE* Data, INT Count)
@@ -146,24 +132,22 @@ FBufferReader::FBufferReader(const BYTE* Data, INT Count)
         Bytes.Add(Count);
         std::memcpy(Bytes.GetData(), Data, static_cast<SIZE_T>(Count));
     }
+    ReadPos = Bytes.GetData();
+    ReadEnd = ReadPos + Bytes.Num();
 }
 
+// Reached only for what ByteOrderSerialize cannot copy: a negative length, or more bytes than are
+// left (and every read after an error).
 void FBufferReader::Serialize(void* Data, INT Length)
 {
-    if (Length <= 0)
+    if (Length >= 0 && Length <= ReadEnd - ReadPos)
     {
-        if (Length < 0)
-            SetError();
+        ByteOrderSerialize(Data, Length);
         return;
     }
-    if (ArIsError || Length > Bytes.Num() - Pos)
-    {
-        SetError();
+    SetError();
+    if (Length > 0)
         std::memset(Data, 0, static_cast<SIZE_T>(Length));
-        return;
-    }
-    std::memcpy(Data, Bytes.GetData() + Pos, static_cast<SIZE_T>(Length));
-    Pos += Length;
 }
 
 FBufferWriter::FBufferWriter(TArray<BYTE>& InBytes) : Bytes(InBytes)
