@@ -1,6 +1,7 @@
 // The root window manager: NCAbstractMain, its interface, and NCVirtualWndMain, the one
 // implementation. It hands every registered window its window handle and keeps the registry of
-// live handles (at most MaxRegisteredWindows) and the lists that routing and painting walk:
+// live handles (at most MaxRegisteredWindows, in no particular order) and the lists that routing
+// and painting walk:
 // top-level windows (index 0 is the root window), modal, captured and stuckable windows.
 //
 // Start-up and teardown, as the console does them:
@@ -18,6 +19,7 @@
 
 class NCGDevice;
 class NCVirtualWndMain;
+struct NCChildNode;
 class NCWindowBase;
 class UCanvas;
 class UTexture;
@@ -33,6 +35,10 @@ struct NCWndHandle
     NCVirtualWndMain* Main = nullptr;
     // Null for a top-level window.
     NCWndHandle* Parent = nullptr;
+    // Where the manager's registry and the parent's child list hold the handle, so that leaving
+    // either takes no search.
+    INT RegistryIndex = INDEX_NONE;
+    NCChildNode* ChildNode = nullptr;
 };
 
 // Never built as itself: its class builds NCObjects. The operations have neutral bodies for
@@ -182,6 +188,8 @@ class PANDREL_API NCVirtualWndMain : public NCAbstractMain
 
 private:
     INT DepthOf(const NCWndHandle* Handle) const;
+    // 1 when the handle was in the registry.
+    INT RemoveFromRegistry(NCWndHandle* Handle);
     NCWndHandle* FindPointingChild(NCWindowBase* Window, INT X, INT Y, UBOOL bAccept);
 
     INT m_nRegisteredCount = 0;

@@ -76,6 +76,8 @@ struct NCChildNode
     NCWndHandle* Handle = nullptr;
     NCChildNode* Prev = nullptr;
     NCChildNode* Next = nullptr;
+    // The window whose list holds the entry.
+    NCWindowBase* Owner = nullptr;
 };
 
 // Never built as itself: its class builds NCObjects.
@@ -252,12 +254,19 @@ protected:
     void LinkChildBefore(NCChildNode* Node, NCChildNode* Before);
     void UnlinkChild(NCChildNode* Node);
     void SwapWithNext(NCChildNode* Node);
+    // The first always-on-back child from the head, where AddChild inserts: remembered between
+    // additions, found again by a walk after the list was reordered or a child's style changed.
+    NCChildNode* FirstChildOnBack();
+    // Tells the parent's child list that the always-on-back bit of this window changed.
+    void NoteStyleChange(DWORD OldStyle);
     // Tab-order bookkeeping: every window remembers which windows name it as a tab target.
     void SetTabTarget(NCWindowBase*& Field, NCWindowBase* Target);
     void ReleaseTabOrderLinks();
 
     NCChildNode* m_pChildHead = nullptr;
     NCChildNode* m_pChildTail = nullptr;
+    NCChildNode* m_pFirstChildOnBack = nullptr;
+    UBOOL m_bFirstChildOnBackKnown = 1;
     // Child name to child handle; only children with a name.
     TMap<FString, NCWndHandle*> m_ChildNameMap;
     NCWndHandle* m_pHandle = nullptr;

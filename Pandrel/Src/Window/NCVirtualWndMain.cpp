@@ -49,6 +49,21 @@ INT RemoveEntry(TArray<NCWndHandle*>& List, NCWndHandle* Handle)
 }
 }
 
+// The handle's slot is filled by the last entry: the registry keeps no order, and a window leaves
+// it without a search.
+INT NCVirtualWndMain::RemoveFromRegistry(NCWndHandle* Handle)
+{
+    const INT Index = Handle->RegistryIndex;
+    if (!m_Registry.IsValidIndex(Index) || m_Registry[Index] != Handle)
+        return RemoveEntry(m_Registry, Handle);
+    NCWndHandle* Last = m_Registry.Last();
+    m_Registry[Index] = Last;
+    Last->RegistryIndex = Index;
+    m_Registry.Remove(m_Registry.Num() - 1);
+    Handle->RegistryIndex = INDEX_NONE;
+    return 1;
+}
+
 INT NCVirtualWndMain::DepthOf(const NCWndHandle* Handle) const
 {
     INT Depth = 0;
@@ -77,7 +92,7 @@ NCWndHandle* NCVirtualWndMain::RegisterPandrel(NCWindowBase* Window, DWORD Style
         Window->SetWindowStyle(Style);
     Handle->Main = this;
     Handle->Parent = Parent;
-    m_Registry.AddItem(Handle);
+    Handle->RegistryIndex = m_Registry.AddItem(Handle);
     ++m_nRegisteredCount;
     if (Window->GetWindowStyle() & NCWS_Stuckable)
         AddStuckableWindow(Handle);
@@ -105,7 +120,7 @@ void NCVirtualWndMain::UnRegisterPandrel(NCWndHandle* Handle)
     NCWindowBase* Window = Handle->Window;
     if (Window)
         Window->DispatchWndMsg(WM_DESTROY, 0, 0);
-    m_nRegisteredCount -= RemoveEntry(m_Registry, Handle);
+    m_nRegisteredCount -= RemoveFromRegistry(Handle);
     if (NCWindowBase::GetFocusedHandle() == Handle)
         NCWindowBase::SetFocusedHandle(nullptr);
     if (Window && Window->m_pHandle == Handle)
