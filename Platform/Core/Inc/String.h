@@ -41,6 +41,8 @@ public:
     FString(FString&& Other) noexcept { TakeFrom(Other); }
     FString& operator=(const FString& Other);
     FString& operator=(FString&& Other) noexcept;
+    // Copies a bare text in, without a string in between; null gives the empty text.
+    FString& operator=(const TCHAR* Str);
     ~FString() { ReleaseHeap(); }
 
     static FString FromUtf8(std::string_view Utf8);
@@ -126,4 +128,12 @@ constexpr const TCHAR* PATH_SEPARATOR = TEXT("/");
 // The host's case-insensitive string hash (letters folded by appToUpper, each 16-bit character
 // fed low byte first through the CRC-32 table).
 CORE_API DWORD appStrihash(const TCHAR* Str);
-inline DWORD GetTypeHash(const FString& Str) { return appStrihash(*Str); }
+// A faster hash for tables keyed by text that also ignores letter case as FString's == does:
+// ASCII characters are folded by setting bit 0x20 and mixed in four at a time, others go through
+// appToUpper one by one.
+CORE_API SIZE_T appFoldedHash(std::u16string_view Text);
+inline DWORD GetTypeHash(const FString& Str)
+{
+    const SIZE_T Hash = appFoldedHash(Str.View());
+    return static_cast<DWORD>(Hash ^ (Hash >> 32));
+}

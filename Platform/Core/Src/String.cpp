@@ -3,6 +3,8 @@
 #include "Globals.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 #include <stdexcept>
 
 namespace
@@ -81,10 +83,16 @@ FString& FString::Append(const TCHAR* Str, SIZE_T Count)
         return *this;
     if (Length + Count > Capacity())
     {
-        // The text appended may lie inside this string's own buffer.
-        const FString Copy(Str, static_cast<INT>(Count));
+        // Text from this string's own buffer is copied out before the buffer moves.
+        const uintptr_t At = reinterpret_cast<uintptr_t>(Str);
+        const uintptr_t Begin = reinterpret_cast<uintptr_t>(Ptr);
+        if (At >= Begin && At <= Begin + Length * sizeof(TCHAR))
+        {
+            const FString Copy(Str, static_cast<INT>(Count));
+            Reserve(Length + Count);
+            return Append(Copy.Ptr, Count);
+        }
         Reserve(Length + Count);
-        return Append(Copy.Ptr, Count);
     }
     std::char_traits<TCHAR>::move(Ptr + Length, Str, Count);
     Length += static_cast<UINT>(Count);
@@ -112,6 +120,12 @@ FString& FString::operator=(const FString& Other)
 {
     if (this != &Other)
         Assign(Other.Ptr, Other.Length);
+    return *this;
+}
+
+FString& FString::operator=(const TCHAR* Str)
+{
+    Assign(Str, Str ? std::char_traits<TCHAR>::length(Str) : 0);
     return *this;
 }
 
@@ -401,4 +415,40 @@ DWORD appStrihash(const TCHAR* Str)
         Hash = ((Hash >> 8) & 0x00FFFFFFu) ^ GCRCTable[(Hash ^ (Ch >> 8)) & 0xFF];
     }
     return Hash;
+}
+
+namespace
+{
+constexpr QWORD FoldedHashFactor = 0x9E3779B97F4A7C15ull;
+constexpr QWORD AnyBeyondAscii = 0xFF80FF80FF80FF80ull;
+constexpr QWORD AsciiFold = 0x0020002000200020ull;
+
+TCHAR FoldForHash(TCHAR Ch)
+{
+    return Ch < 0x80 ? static_cast<TCHAR>(Ch | 0x20) : appToUpper(Ch);
+}
+
+// Up to four characters as one word, each folded.
+QWORD FoldedWord(const TCHAR* Chars, SIZE_T Count)
+{
+    QWORD Word = 0;
+    std::memcpy(&Word, Chars, Count * sizeof(TCHAR));
+    if (!(Word & AnyBeyondAscii))
+        return Word | (AsciiFold >> (16 * (4 - Count)));
+    Word = 0;
+    for (SIZE_T i = 0; i < Count; ++i)
+        Word |= static_cast<QWORD>(FoldForHash(Chars[i])) << (16 * i);
+    return Word;
+}
+}
+
+SIZE_T appFoldedHash(std::u16string_view Text)
+{
+    QWORD Hash = Text.size() * FoldedHashFactor;
+    SIZE_T At = 0;
+    for (; At + 4 <= Text.size(); At += 4)
+        Hash = (std::rotl(Hash, 5) ^ FoldedWord(Text.data() + At, 4)) * FoldedHashFactor;
+    if (At < Text.size())
+        Hash = (std::rotl(Hash, 5) ^ FoldedWord(Text.data() + At, Text.size() - At)) * FoldedHashFactor;
+    return Hash ^ (Hash >> 29);
 }
