@@ -52,6 +52,17 @@ public:
         return *this;
     }
 
+    // The next Length bytes where a memory reader holds them, skipped over; null (and nothing
+    // read) for any other archive, or when fewer are left.
+    const BYTE* TakeBytes(INT Length)
+    {
+        if (Length < 0 || Length > ReadEnd - ReadPos)
+            return nullptr;
+        const BYTE* Bytes = ReadPos;
+        ReadPos += Length;
+        return Bytes;
+    }
+
     UBOOL IsLoading() const { return ArIsLoading; }
     UBOOL IsSaving() const { return ArIsSaving; }
     UBOOL IsError() const { return ArIsError; }

@@ -57,18 +57,12 @@ INT LoadCompactIndex(FArchive& Ar)
     return static_cast<INT>(bNegative ? -static_cast<SQWORD>(Magnitude) : static_cast<SQWORD>(Magnitude));
 }
 
+// The host is little-endian: the code units are written as they lie in memory.
 void SaveString(FArchive& Ar, const FString& Value)
 {
     FCompactIndex Count{Value.Len()};
     Ar << Count;
-    TArray<BYTE> Units;
-    Units.Add(Value.Len() * 2);
-    for (INT i = 0; i < Value.Len(); ++i)
-    {
-        Units[2 * i] = static_cast<BYTE>(Value[i] & 0xFF);
-        Units[2 * i + 1] = static_cast<BYTE>(Value[i] >> 8);
-    }
-    Ar.Serialize(Units.GetData(), Units.Num());
+    Ar.Serialize(const_cast<TCHAR*>(*Value), Value.Len() * 2);
 }
 
 void LoadString(FArchive& Ar, FString& Value)
@@ -84,8 +78,13 @@ void LoadString(FArchive& Ar, FString& Value)
         Ar.SetError();
         return;
     }
-    // The code units go through a small buffer straight into the string (the host is
-    // little-endian), so that a short text costs one allocation at most.
+    // The host is little-endian: a memory reader's code units are copied straight in.
+    if (const BYTE* Units = Ar.TakeBytes(Count.Value * 2))
+    {
+        Value.AppendChars(reinterpret_cast<const TCHAR*>(Units), Count.Value);
+        return;
+    }
+    // Other archives go through a small buffer, so that a short text costs one allocation at most.
     constexpr INT ChunkUnits = 256;
     TCHAR Chunk[ChunkUnits];
     for (INT Done = 0; Done < Count.Value && !Ar.IsError(); Done += ChunkUnits)
