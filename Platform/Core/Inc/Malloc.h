@@ -34,8 +34,8 @@ inline constexpr UBOOL GMallocPoolsByDefault = 1;
 class CORE_API FMalloc
 {
 public:
-    static constexpr INT MaxTags = 32;
-    static constexpr SIZE_T MaxPooledBytes = 1024;
+    static constexpr INT MaxTags = 16;
+    static constexpr SIZE_T MaxPooledBytes = 2048;
     static constexpr SIZE_T ChunkBytes = 16 * 1024;
 
     // bInPooled: whether blocks up to MaxPooledBytes come from the pool (tests of the pool ask
@@ -72,6 +72,9 @@ public:
     SQWORD PoolBytes() const;
     SQWORD PeakPoolBytes() const;
     void ResetPeakPoolBytes();
+    // Gives the system back the pages of the chunks that hold no block, but for each chunk's
+    // first page (its record); they are backed again, zero-filled, when next used.
+    void ReleaseUnusedPages();
 
     struct FPool;
 

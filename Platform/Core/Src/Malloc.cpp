@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace
 {
@@ -20,12 +21,14 @@ struct alignas(16) FBlockHeader
 // come from the C heap.
 constexpr SIZE_T ReservedBytes = SIZE_T(4) << 30;
 constexpr SIZE_T Granule = 16;
+constexpr SIZE_T CacheLine = 64;
 
-// Block sizes: 16-byte steps up to 256, then 64-byte steps up to 1024.
-constexpr INT NumClasses = 28;
+// Block sizes: 16-byte steps up to 256, 64-byte steps up to 1024, then 128-byte steps up to 2048
+// (windows and controls are objects of 0.9 to 1.2 KB).
+constexpr INT NumClasses = 36;
 constexpr WORD ClassBytes(INT Class)
 {
-    return static_cast<WORD>(Class < 16 ? (Class + 1) * 16 : 256 + (Class - 15) * 64);
+    return static_cast<WORD>(Class < 16 ? (Class + 1) * 16 : Class < 28 ? 256 + (Class - 15) * 64 : 1024 + (Class - 27) * 128);
 }
 static_assert(ClassBytes(NumClasses - 1) == FMalloc::MaxPooledBytes);
 
@@ -48,8 +51,8 @@ INT ClassOf(SIZE_T Size)
     return ClassOfGranules[(Size + Granule - 1) / Granule];
 }
 
-// Each slot's requested size and tag, packed in 16 bits: a pooled size needs 11, a tag 5.
-constexpr INT TagBits = 5;
+// Each slot's requested size and tag, packed in 16 bits: a pooled size needs 12, a tag 4.
+constexpr INT TagBits = 4;
 static_assert(FMalloc::MaxTags <= 1 << TagBits && FMalloc::MaxPooledBytes < 1 << (16 - TagBits));
 
 SIZE_T RoundUp(SIZE_T Value, SIZE_T Step)
@@ -163,10 +166,12 @@ FChunk* FMalloc::FPool::TakeChunk(INT Class)
     else
         return nullptr;
     const WORD Bytes = ClassBytes(Class);
-    // As many slots as fit with their packed entries, the blocks starting on a 16-byte boundary.
+    // As many slots as fit with their packed entries, the blocks starting on a 16-byte boundary,
+    // or on a cache line when their size is a whole number of lines.
     SIZE_T Count = (ChunkBytes - sizeof(FChunk)) / (Bytes + sizeof(WORD));
     BYTE* const ChunkEnd = reinterpret_cast<BYTE*>(Chunk) + ChunkBytes;
-    BYTE* Blocks = reinterpret_cast<BYTE*>(RoundUp(reinterpret_cast<uintptr_t>(Chunk + 1) + Count * sizeof(WORD), Granule));
+    const SIZE_T Alignment = Bytes % CacheLine == 0 ? CacheLine : Granule;
+    BYTE* Blocks = reinterpret_cast<BYTE*>(RoundUp(reinterpret_cast<uintptr_t>(Chunk + 1) + Count * sizeof(WORD), Alignment));
     while (Blocks + Count * Bytes > ChunkEnd)
         --Count;
     Chunk->FreeList = nullptr;
@@ -379,6 +384,16 @@ SQWORD FMalloc::PeakPoolBytes() const
 {
     FLockWhenThreaded Lock(Mutex);
     return Pool ? Pool->PeakChunksInUse * static_cast<SQWORD>(ChunkBytes) : 0;
+}
+
+void FMalloc::ReleaseUnusedPages()
+{
+    FLockWhenThreaded Lock(Mutex);
+    if (!Pool)
+        return;
+    const SIZE_T Page = static_cast<SIZE_T>(::sysconf(_SC_PAGESIZE));
+    for (FChunk* Chunk = Pool->Unused; Chunk; Chunk = Chunk->Next)
+        ::madvise(reinterpret_cast<BYTE*>(Chunk) + Page, ChunkBytes - Page, MADV_DONTNEED);
 }
 
 void FMalloc::ResetPeakPoolBytes()
