@@ -199,9 +199,9 @@ void AddItemObjectKindKeys(const FQvItemDataBase& Data, const NCItem& Item, NCPa
     }
 }
 
-// The keys of an item record that also describe an item without game data, from its type to
-// its current period.
-void AddItemRecordState(const ItemSlotRecord& Item, NCParam& Param)
+// From the item's type to its default price: an item record and an item object name these alike.
+template <typename TItem>
+void AddItemState(const TItem& Item, NCParam& Param)
 {
     Param.AddParam(TEXT("itemType"), static_cast<INT>(Item.ItemType));
     Param.AddParam(TEXT("serverID"), Item.ServerID);
@@ -215,6 +215,13 @@ void AddItemRecordState(const ItemSlotRecord& Item, NCParam& Param)
     Param.AddParam(TEXT("reserved"), Item.Reserved);
     Param.AddParam(TEXT("reserved64"), Item.Reserved64);
     Param.AddParam(TEXT("defaultPrice"), Item.DefaultPrice);
+}
+
+// The keys of an item record that also describe an item without game data, from its type to
+// its disabled state.
+void AddItemRecordState(const ItemSlotRecord& Item, NCParam& Param)
+{
+    AddItemState(Item, Param);
     Param.AddParam(TEXT("refineryOp1"), Item.RefineryOp1);
     Param.AddParam(TEXT("refineryOp2"), Item.RefineryOp2);
     Param.AddParam(TEXT("currentDurability"), Item.CurrentDurability);
@@ -278,24 +285,6 @@ void AddObjectHeader(const NCItem& Item, const FQvItemDataBase& Data, NCParam& P
         Param.AddParam(TEXT("iconName"), Data.IconName);
     Param.AddParam(TEXT("IconPanel"), Item.IconPanel);
     Param.AddParam(TEXT("description"), GQvItemData->GetItemDescription(Item.ClassID));
-}
-
-void AddObjectState(const NCItem& Item, NCParam& Param)
-{
-    Param.AddParam(TEXT("itemType"), Item.ItemType);
-    Param.AddParam(TEXT("serverID"), Item.ServerID);
-    Param.AddParam(TEXT("itemNum"), Item.ItemNum);
-    Param.AddParam(TEXT("slotBitType"), Item.SlotBitType);
-    Param.AddParam(TEXT("enchanted"), Item.Enchanted);
-    Param.AddParam(TEXT("blessed"), static_cast<INT>(Item.Blessed));
-    Param.AddParam(TEXT("damaged"), Item.Damaged);
-    Param.AddParam(TEXT("equipped"), Item.Equipped);
-    Param.AddParam(TEXT("price"), Item.Price);
-    Param.AddParam(TEXT("reserved"), Item.Reserved);
-    Param.AddParam(TEXT("reserved64"), Item.Reserved64);
-    Param.AddParam(TEXT("defaultPrice"), Item.DefaultPrice);
-    Param.AddParam(TEXT("SecurityLockable"), Item.SecurityLockable);
-    Param.AddParam(TEXT("SecurityLock"), Item.SecurityLock);
 }
 
 void AddObjectTexts(const NCItem& Item, NCParam& Param)
@@ -419,7 +408,9 @@ void NWndUtil::NCItemToNCParam(const NCItem* Item, NCParam& Param)
     if (!Data)
         return;
     AddObjectHeader(*Item, *Data, Param);
-    AddObjectState(*Item, Param);
+    AddItemState(*Item, Param);
+    Param.AddParam(TEXT("SecurityLockable"), Item->SecurityLockable);
+    Param.AddParam(TEXT("SecurityLock"), Item->SecurityLock);
     AddAttributes(*Item, Param);
     AddEnchantOptions({Item->EnchantOption1, Item->EnchantOption2, Item->EnchantOption3}, Param);
     AddRelatedQuests(*Data, Param, 1);

@@ -259,7 +259,7 @@ protected:
     // The item object of the sword, its fifteen combat values 0.5 apart.
     NCItem* SwordObject()
     {
-        NCItem* Item = NewObject<NCItem>();
+        NCItem* Item = NewObject<NCItem>(NCItem::StaticClass());
         Item->Name = TEXT("Sword of Dawn (object)");
         Item->AdditionalName = TEXT("Gleaming");
         Item->IconName = TEXT("Icon.Object");
