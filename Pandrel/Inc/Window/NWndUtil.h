@@ -8,6 +8,8 @@
 #include "Binding/Package.h"
 
 class NCGDevice;
+class NCItem;
+class NCParam;
 class NCWindowBase;
 class NCWnd;
 class User;
@@ -16,6 +18,12 @@ struct FItemInfo;
 struct FQvMagicSkillData;
 struct FSkillInfo;
 struct FUserInfo;
+struct HennaInfoRecord;
+struct ItemSlotRecord;
+namespace Scaleform::GFx
+{
+class Value;
+}
 
 // One entry of a folder search: its attribute bits and its name.
 struct NCFindData
@@ -125,6 +133,28 @@ public:
     static bool MagicSkillData2FSkillInfo(const FQvMagicSkillData* Data, FSkillInfo* Info);
     // The equipment slot bit of a body part; 0 for a body part outside 0 to 40.
     static SQWORD BodyPartToSlotBits(INT BodyPart);
+    // Every field of the skill as a member of the Flash object under the field's name; FALSE for
+    // a null skill or value.
+    static bool FSkillInfoToGFxValue(const FSkillInfo* Info, Scaleform::GFx::Value* Out);
+
+    // Item records to parameter texts, in the item key vocabulary that every item-carrying UI
+    // event uses; the keys are appended to Param in a fixed order, letter case included.
+    // An item with its game data; 0, and nothing appended, for a negative class id or one
+    // without game data.
+    static INT ItemInfoToNCParam(const ItemSlotRecord& Item, NCParam& Param);
+    // An item object, partly from its game data; nothing for a null item, a negative class id or
+    // one without game data.
+    static void NCItemToNCParam(const NCItem* Item, NCParam& Param);
+    // The item object's own members; nothing for a null item.
+    static void NCItemOnlyToNCParam(const NCItem* Item, NCParam& Param);
+    // An item whose class has no game data; always 1.
+    static INT NotExistItemInfoToNCParam(const ItemSlotRecord& Item, NCParam& Param);
+    // Param is emptied first.
+    static void HennaInfoToNCParam(const HennaInfoRecord& Henna, NCParam& Param);
+    // A list entry of a multisell: a negative BuyType describes it by its class id (with its
+    // probability when bProbability), any other by the buy type alone.
+    static void MultiSellItemInfoToNCParam(INT MultiSellInfoID, const ItemSlotRecord& Item, NCParam& Param,
+                                           INT BuyType, INT bProbability);
 
     // Files and folders. A path is a folder, a backslash and a name.
     // 1 for an entry that is not a folder.

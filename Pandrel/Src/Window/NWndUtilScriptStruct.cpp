@@ -1,3 +1,4 @@
+#include "GFxValue.h"
 #include "ItemData.h"
 #include "MagicSkillData.h"
 #include "Window/NWndUtil.h"
@@ -255,6 +256,49 @@ bool NWndUtil::MagicSkillData2FSkillInfo(const FQvMagicSkillData* Data, FSkillIn
     Info->RumbleSelf = Data->RumbleSelf;
     Info->RumbleTarget = Data->RumbleTarget;
     Info->MagicType = Data->MagicType;
+    return true;
+    unguard;
+}
+
+bool NWndUtil::FSkillInfoToGFxValue(const FSkillInfo* Info, Scaleform::GFx::Value* Out)
+{
+    guard(NWndUtil::FSkillInfoToGFxValue);
+    using Scaleform::GFx::Value;
+    if (!Info || !Out)
+        return false;
+    const auto Text = [Out](const char* Name, const FString& Field) { Out->SetMember(Name, Value(*Field)); };
+    const auto Int = [Out](const char* Name, INT Field) { Out->SetMember(Name, Value(Field)); };
+    const auto Number = [Out](const char* Name, FLOAT Field) { Out->SetMember(Name, Value(DOUBLE(Field))); };
+    Text("SkillName", Info->SkillName);
+    Text("SkillDesc", Info->SkillDesc);
+    Int("SkillID", Info->SkillID);
+    Int("SkillLevel", Info->SkillLevel);
+    Int("SkillSubLevel", Info->SkillSubLevel);
+    Int("OperateType", Info->OperateType);
+    Int("MpConsume", Info->MpConsume);
+    Int("HpConsume", Info->HpConsume);
+    Int("CastRange", Info->CastRange);
+    Int("CastStyle", Info->CastStyle);
+    Number("HitTime", Info->HitTime);
+    Number("CoolTime", Info->CoolTime);
+    Number("ReuseDelay", Info->ReuseDelay);
+    Out->SetMember("IsUsed", Value(Info->IsUsed != 0));
+    Int("IsMagic", Info->IsMagic);
+    Int("IsDouble", Info->IsDouble);
+    Text("AnimName", Info->AnimName);
+    Text("SkillPresetName", Info->SkillPresetName);
+    Text("TexName", Info->TexName);
+    Text("IconPanel", Info->IconPanel);
+    Int("IconType", Info->IconType);
+    Int("Debuff", Info->Debuff);
+    Text("EnchantName", Info->EnchantName);
+    Text("EnchantDesc", Info->EnchantDesc);
+    Int("Enchanted", Info->Enchanted);
+    Int("EnchantSkillLevel", Info->EnchantSkillLevel);
+    Text("EnchantIcon", Info->EnchantIcon);
+    Int("RumbleSelf", Info->RumbleSelf);
+    Int("RumbleTarget", Info->RumbleTarget);
+    Int("MagicType", Info->MagicType);
     return true;
     unguard;
 }
