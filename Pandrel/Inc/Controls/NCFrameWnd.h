@@ -10,6 +10,7 @@
 
 class FArchive;
 class NCDrawerWindowInfo;
+class NCRadioButton;
 class UTexture;
 
 // The parameters of a show or hide animation: the time in seconds (0: at once) and, for the
@@ -62,6 +63,9 @@ public:
     UUIScript* GetScript() const { return m_pScript; }
     // The own script object, else the parent's.
     UUIScript* GetUIScript() override;
+
+    // The first direct child that is a checked radio button of the group; null when none.
+    NCRadioButton* GetSelectedRadioButton(INT GroupID);
 
     // Frame-window style word.
     virtual void AddFrameWndStyle(DWORD Bits) { m_dwFrameWndStyle |= Bits; }

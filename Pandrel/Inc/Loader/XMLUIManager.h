@@ -38,9 +38,10 @@ public:
     UBOOL UnloadXML();
     // Unregisters and deletes every window of the name map and empties the name and clone maps.
     UBOOL DestroyWindows();
-    // Reloads the UI: destroys every window, the window definitions and the script handles, loads
-    // the definition again and recreates the windows of the current UI state; 1 on success. The
-    // UI scripts are not recompiled: the script compiler is the host's.
+    // Reloads the UI: destroys every window and the window definitions, loads the definition
+    // again and recreates the windows of the current UI state; 1 on success. The script handles
+    // live on: destroyed windows unbind them and each finds its window again by name. The UI
+    // scripts are not recompiled: the script compiler is the host's.
     UBOOL ReloadUIScripts(const FString& Command);
     // Makes LoadXML parse the documents instead of importing the cache; never cleared again.
     void SetForceCreateNewData(INT bForce) { m_bForceCreateNewData = bForce; }

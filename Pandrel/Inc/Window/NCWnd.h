@@ -210,6 +210,11 @@ class PANDREL_API NCWindowBase : public NCObject
     UBOOL IsModal() const { return m_bModal; }
     // A HUD window never takes the focus that a hiding window passes on.
     UBOOL IsHUD() const { return m_bHUD; }
+    // Out of the current UI state (the window main neither hits nor draws the window).
+    void SetExitState(UBOOL bExit) { m_bExitState = bExit; }
+    // Shown even while a scene plays; with the unconditional flag also never hidden.
+    void SetCanBeShownDuringScene(UBOOL bCan) { m_bCanBeShownDuringScene = bCan; }
+    void SetUnConditionalShow(UBOOL bShow) { m_bUnConditionalShow = bShow; }
     UBOOL IsEnabled() const { return m_bEnable; }
 
     // The process-wide focused window handle, shared with the root window manager.
@@ -350,6 +355,8 @@ class PANDREL_API NCWnd : public NCWindowBase
     virtual void MoveWindowClient(FLOAT X, FLOAT Y);
     virtual UBOOL IsInclude(INT X, INT Y);
     virtual UBOOL IsInclude(INT X, INT Y, const NCRect& Rect);
+    // The name of the top-level frame window that holds the window: its parent's answer (a frame
+    // window under the root window answers its own name); empty without one.
     virtual FString GetParentWndName();
     virtual void SetFrameSize(FLOAT Width, FLOAT Height);
     virtual void SetTooltipType(const FString& Type);
@@ -418,6 +425,12 @@ class PANDREL_API NCWnd : public NCWindowBase
     void ClearNWndFlags() { m_dwNWndFlags &= ~0x3u; }
 
     void ClearFontDrawInfo();
+    // Writes the colour of the window's record, made first when the window has none.
+    void SetFontColor(const FColor& Color);
+    // Back to no rotation: zero axis, angle 0.
+    void ClearRotation();
+    // A pass-through window with dynamic alpha counts as under the pointer.
+    void SetDynamicAlpha(UBOOL bDynamic) { m_bDynamicAlpha = bDynamic; }
     // Copies Info into the window's record unless that record already holds a valid font; with
     // bRecursive the children get the same call (a child with its own valid font keeps it).
     void SetFontDrawInfo(const FontDrawInfo& Info, UBOOL bRecursive);
@@ -442,8 +455,13 @@ class PANDREL_API NCWnd : public NCWindowBase
 
     // Messages: the window's script handle, ticking and the left-button window drag.
     UWindowHandle* GetScriptHandle() const { return m_pScriptHandle; }
-    // Called when every handle is freed (a UI reload) while the window lives on.
+    // Called when every handle is freed while the window lives on.
     void ReleaseScriptHandle() { m_pScriptHandle = nullptr; }
+    // The handles whose target is this window (kept by UWindowHandle::SetTargetWnd). A window
+    // being destroyed unbinds them, so that each finds its window again by name.
+    void AddBoundHandle(UWindowHandle* Handle) { m_BoundHandles.AddUniqueItem(Handle); }
+    void RemoveBoundHandle(UWindowHandle* Handle) { m_BoundHandles.RemoveItem(Handle); }
+    void UnbindHandles();
     // The registry's handle of this window's full path name, of that class (or a derived one).
     UWindowHandle* GetScriptHandleOfClass(UClass* HandleClass);
     // Joins and leaves the console's list of windows whose Tick runs every frame.
@@ -512,15 +530,31 @@ class PANDREL_API NCWnd : public NCWindowBase
     void RemoveIcon();
     const FString& GetFullPathNameW() const { return m_strFullPathName; }
     void SetFullPathName(const FString& Name) { m_strFullPathName = Name; }
-    INT GetControlType() const { return m_nControlType; }
+    // The stored type when above 0; else 0 for a window made from a definition, or the value of
+    // "XCT_" and the class name without its first letter ("XCT_Button" for CButton) in the script
+    // enumeration "EXMLControlType" (0 when it has none).
+    INT GetControlType() const;
     void SetControlType(INT Type) { m_nControlType = Type; }
     // The n-th window the UI editor loaded under one name has clone id n; 0 for others.
     INT GetCloneID() const { return m_nCloneID; }
-    void SetCloneID(INT ID) { m_nCloneID = ID; }
+    // Stores the id in the window and its subtree. A window with a script handle gets a private
+    // handle of the same class, rooted and unknown to the registry; the one a previous clone id
+    // made is destroyed.
+    void SetCloneID(INT ID);
     XMLDocumentInfo* GetXMLDocumentInfo() const { return m_pXMLDocumentInfo; }
+    // Copies the four header texts into the window's record, made first when it has none.
+    void SetXMLDocumentInfo(const XMLDocumentInfo& Info);
+    // The UI editor's marks: editable (style 0x400) and virtual drag (0x800).
+    void SetEditable(UBOOL bEditable);
+    // Marks the window editable and shows it, then every child made from a definition with a
+    // control type.
+    void ConvertToEditable();
+    void SetVirtualDrag(UBOOL bVirtualDrag);
+    UBOOL IsVirtualDrag() const { return (m_dwStyle & NCWS_VirtualDrag) != 0; }
     // The UI editor's record of the window, made on first use; owned.
     NCEditorInfo* GetEditorInfo();
     void ClearEditorInfo();
+    void ClearXMLDocumentInfo();
 
 protected:
     INT DispatchToHandler(UINT Msg, WPARAM wParam, LPARAM lParam);
@@ -551,6 +585,7 @@ protected:
     INT m_nControlType = 0;
     UBOOL m_bXMLWnd = 0;
     UWindowHandle* m_pScriptHandle = nullptr;
+    TArray<UWindowHandle*> m_BoundHandles;
     FLOAT m_fDragX = 0.f;
     FLOAT m_fDragY = 0.f;
     UBOOL m_bLButtonDown = 0;

@@ -217,6 +217,11 @@ public:
     static NCWnd* AddControl(NCWnd* Parent, const FString& ClassName);
     // A new control of the control type (1 to 42 of "EXMLControlType"); null for another type.
     static NCWnd* AddControl(NCWnd* Parent, INT ControlType);
+    // Script enumerations of the UI scripts, found by name: the index of the value name (letter
+    // case ignored), -1 when the enumeration or the name is missing; the name of an index, empty
+    // when the enumeration is missing or the index out of range.
+    static INT GetText2Enum(const FString& EnumName, const FString& ValueName);
+    static FString GetEnum2Text(const FString& EnumName, INT Value);
     // No schema type is offered: null.
     static XMLSchemaComplexType* GetComplexTypeFromSchema() { return nullptr; }
 

@@ -2,7 +2,9 @@
 #include "Controls/NCFrameWnd.h"
 
 #include "Archive.h"
+#include "Controls/NCCheckBox.h"
 #include "Window/NCConsole.h"
+#include "Window/NCVirtualWndMain.h"
 #include "Console/NConsoleWnd.h"
 #include "Binding/UIScript.h"
 #include "Handles/UWindowHandle.h"
@@ -175,6 +177,19 @@ void NCFrameWnd::DestroyScript()
 }
 
 // Other operations.
+
+NCRadioButton* NCFrameWnd::GetSelectedRadioButton(INT GroupID)
+{
+    guard(NCFrameWnd::GetSelectedRadioButton);
+    for (NCChildNode* Node = m_pChildHead; Node; Node = Node->Next)
+    {
+        NCRadioButton* Radio = Cast<NCRadioButton>(Node->Handle->Window);
+        if (Radio && Radio->GetRadioGroupID() == GroupID && Radio->IsChecked())
+            return Radio;
+    }
+    return nullptr;
+    unguard;
+}
 
 FString NCFrameWnd::GetParentWndName()
 {

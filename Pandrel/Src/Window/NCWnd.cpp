@@ -5,7 +5,6 @@
 #include "Window/NCWnd.h"
 #include "Console/NConsoleWnd.h"
 #include "Binding/UIScript.h"
-#include "Loader/WindowHandleManager.h"
 #include "Loader/XMLUIManager.h"
 
 IMPLEMENT_SCRIPT_CLASS(NCWnd)
@@ -119,8 +118,7 @@ INT NCWnd::OnDestroy()
     // The console forgets the window in its own lists: timers, ticking and saved windows.
     if (GConsoleWnd)
         GConsoleWnd->OnDestroyWnd(this);
-    if (WindowHandleManager::Exists())
-        WindowHandleManager::GetObj()->ForgetWindow(this);
+    UnbindHandles();
     InitStuckState();
     return NCWindowBase::OnDestroy();
     unguard;
@@ -131,6 +129,8 @@ void NCWnd::Destroy()
     guard(NCWnd::Destroy);
     ReleaseRelativeSizeLinks();
     ClearEditorInfo();
+    ClearXMLDocumentInfo();
+    UnbindHandles();
     Super::Destroy();
     unguard;
 }
@@ -338,6 +338,12 @@ void NCWnd::SetRotationAngle(FLOAT Angle)
     m_fRotationAngle = Angle;
 }
 
+void NCWnd::ClearRotation()
+{
+    m_vAxis = FVector();
+    m_fRotationAngle = 0.f;
+}
+
 NCIcon* NCWnd::GetIcon()
 {
     return m_pIcon;
@@ -394,7 +400,8 @@ INT NCWnd::GetCompareTooltip()
 
 FString NCWnd::GetParentWndName()
 {
-    return FString();
+    NCWnd* Parent = Cast<NCWnd>(GetParentWnd());
+    return Parent ? Parent->GetParentWndName() : FString();
 }
 void NCWnd::SetTooltipType(const FString&) {}
 void NCWnd::SetTooltipText(const FString&) {}

@@ -21,3 +21,10 @@ void NCWnd::SetFontDrawInfo(const FontDrawInfo& Info, UBOOL bRecursive)
     }
     unguard;
 }
+
+void NCWnd::SetFontColor(const FColor& Color)
+{
+    if (!m_pFontDrawInfo)
+        m_pFontDrawInfo = new FontDrawInfo;
+    m_pFontDrawInfo->Color = Color.DWColor();
+}

@@ -1,5 +1,5 @@
 // NWndUtil: walking the window tree (top frame window, container, path name), moving a window
-// under another parent and creating controls by class name or control type.
+// under another parent, creating controls by class name or control type, and script enumerations.
 #include "Window/NCConsole.h"
 #include "Window/NWndUtil.h"
 
@@ -23,13 +23,25 @@ UBOOL HasDocumentInfo(NCWindowBase* Window)
     return Wnd && Wnd->GetXMLDocumentInfo() != nullptr;
 }
 
-// The name of the control type in the script enumeration "EXMLControlType"; empty when there is none.
-FString GetControlTypeName(INT ControlType)
+const UEnum* FindScriptEnum(const FString& Name)
 {
-    const UEnum* Types =
-        static_cast<UEnum*>(UObject::StaticFindObject(UEnum::StaticClass(), nullptr, TEXT("EXMLControlType"), 1, 1));
-    return Types ? FString(*Types->GetEnum(ControlType)) : FString();
+    return static_cast<const UEnum*>(UObject::StaticFindObject(UEnum::StaticClass(), nullptr, *Name, 1, 1));
 }
+}
+
+INT NWndUtil::GetText2Enum(const FString& EnumName, const FString& ValueName)
+{
+    const UEnum* Enum = FindScriptEnum(EnumName);
+    const FName Name(*ValueName, FNAME_Find);
+    return Enum && !Name.IsNone() ? Enum->FindEnumIndex(Name) : INDEX_NONE;
+}
+
+FString NWndUtil::GetEnum2Text(const FString& EnumName, INT Value)
+{
+    const UEnum* Enum = FindScriptEnum(EnumName);
+    if (!Enum || Value < 0 || Value >= Enum->NumEnums())
+        return FString();
+    return FString(*Enum->GetEnum(Value));
 }
 
 // Every ancestor is examined twice: once below the window being climbed, once as that window.
@@ -141,7 +153,7 @@ NCWnd* NWndUtil::AddControl(NCWnd* Parent, INT ControlType)
     guard(NWndUtil::AddControl);
     if (!Parent || ControlType < FirstControlType || ControlType > LastControlType)
         return nullptr;
-    const FString TypeName = GetControlTypeName(ControlType);
+    const FString TypeName = GetEnum2Text(TEXT("EXMLControlType"), ControlType);
     if (TypeName.Len() <= ControlTypePrefixLength)
         return nullptr;
     NCWnd* Control = AddControl(Parent, FString::Printf(TEXT("C%s"), *TypeName.Mid(ControlTypePrefixLength)));

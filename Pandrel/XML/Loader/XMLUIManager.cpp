@@ -7,7 +7,6 @@
 #include "Console/NConsoleWnd.h"
 #include "Window/NCWnd.h"
 #include "Window/NWndUtil.h"
-#include "Loader/WindowHandleManager.h"
 
 namespace
 {
@@ -178,7 +177,6 @@ UBOOL XMLUIManager::ReloadUIScripts(const FString&)
     }
     m_DataManager.DestroyWindowDataList();
     m_DataManager.DestroyDefaultPositionDataList();
-    WindowHandleManager::GetObj()->DestroyAllHandles();
     if (GConsoleWnd && GConsoleWnd->GetEngine())
         GConsoleWnd->GetEngine()->GetFontManager()->ClearFontCache();
     if (!LoadXML(1))

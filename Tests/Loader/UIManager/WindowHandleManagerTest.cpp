@@ -4,6 +4,7 @@
 #include "Log.h"
 #include "Handles/UWindowHandle.h"
 #include "Loader/XMLUIManager.h"
+#include "Window/NCWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -96,12 +97,14 @@ TEST_F(WindowHandleManagerTest, AnExistingHandleServesItsOwnClassAndItsBases)
 TEST_F(WindowHandleManagerTest, AfterDestroyingAllHandlesANewOneIsMade)
 {
     UWindowHandle* Old = Handles()->GetHandle(TEXT("Party"), ButtonClass());
-    Old->SetTargetWnd(reinterpret_cast<NCWnd*>(Old)); // any non-null window
+    NCWnd* Window = new NCWnd;
+    Old->SetTargetWnd(Window);
     Handles()->DestroyAllHandles();
     UWindowHandle* Fresh = Handles()->GetHandle(TEXT("Party"), TextClass());
     ASSERT_NE(Fresh, nullptr);
     EXPECT_EQ(Fresh->GetClass(), TextClass());
     EXPECT_EQ(Fresh->GetTargetWnd(), nullptr);
+    delete Window; // no handle is bound to it any longer
 }
 
 TEST_F(WindowHandleManagerTest, CreatingReplacesTheHandleOfTheName)
