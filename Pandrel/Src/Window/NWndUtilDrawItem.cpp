@@ -4,7 +4,7 @@
 
 #include "Binding/ScriptStructsDrawItem.h"
 #include "Console/NConsoleWnd.h"
-#include "ItemData.h"
+#include "GameData/NItemDataManager.h"
 #include "Window/NCDrawItem.h"
 #include "Window/NCGDevice.h"
 
@@ -193,7 +193,7 @@ void NWndUtil::DrawInfoToNCDrawItem(const FDrawItemInfo& Info, NCDrawItem& Item)
         Item.ID = Info.ID;
         if (!GQvItemData->GetItemData(Info.ID))
             return;
-        Item.Text = Info.Text.IsEmpty() ? FString(GConsoleWnd ? GConsoleWnd->GetItemName(Info.ID) : nullptr) : Info.Text;
+        Item.Text = Info.Text.IsEmpty() ? NItemDataManager::GetObj()->GetItemName(Info.ID) : Info.Text;
         if (Info.Color != 0)
             Item.Color = static_cast<DWORD>(Info.Color);
         Item.bOneLine = Info.bOneLine;
