@@ -46,6 +46,15 @@ FTextSize MeasureText(const FString& Text, const FontDrawInfo* Info, INT WrapWid
     return Size;
 }
 
+// A colour of 0 keeps the piece's own.
+void CopyTextLook(const FDrawItemInfo& Info, NCDrawItem& Item)
+{
+    if (Info.Color != 0)
+        Item.Color = static_cast<DWORD>(Info.Color);
+    Item.bOneLine = Info.bOneLine;
+    Item.WrapWidth = Info.WrapWidth;
+}
+
 INT Whole(FLOAT Value)
 {
     return static_cast<INT>(Value);
@@ -194,18 +203,12 @@ void NWndUtil::DrawInfoToNCDrawItem(const FDrawItemInfo& Info, NCDrawItem& Item)
         if (!GQvItemData->GetItemData(Info.ID))
             return;
         Item.Text = Info.Text.IsEmpty() ? NItemDataManager::GetObj()->GetItemName(Info.ID) : Info.Text;
-        if (Info.Color != 0)
-            Item.Color = static_cast<DWORD>(Info.Color);
-        Item.bOneLine = Info.bOneLine;
-        Item.WrapWidth = Info.WrapWidth;
+        CopyTextLook(Info, Item);
         break;
     case DRAWITEM_Text:
         Item.ID = Info.ID;
         Item.Text = Info.Text;
-        if (Info.Color != 0)
-            Item.Color = static_cast<DWORD>(Info.Color);
-        Item.bOneLine = Info.bOneLine;
-        Item.WrapWidth = Info.WrapWidth;
+        CopyTextLook(Info, Item);
         Item.FontName = Info.FontName;
         break;
     case DRAWITEM_Texture:

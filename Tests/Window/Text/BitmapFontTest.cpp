@@ -36,6 +36,14 @@ public:
     TArray<BYTE> Bytes;
 };
 
+FString WriteFile(const FTempFolder& Folder, const FFontFile& File)
+{
+    const FString Path = Folder.File("sample.fnt");
+    std::ofstream(Path.ToUtf8(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(File.Bytes.GetData()), File.Bytes.Num());
+    return Path;
+}
+
 class BitmapFontTest : public ::testing::Test
 {
 protected:
@@ -159,10 +167,7 @@ TEST_F(BitmapFontTest, RefusesShortFilesAndImpossibleCounts)
 TEST_F(BitmapFontTest, LoadsTheFileAndFindsTheTexture)
 {
     FTempFolder Folder;
-    const FString Path = Folder.File("sample.fnt");
-    const TArray<BYTE> Bytes = PlainAB().Bytes;
-    std::ofstream(Path.ToUtf8(), std::ios::binary)
-        .write(reinterpret_cast<const char*>(Bytes.GetData()), Bytes.Num());
+    const FString Path = WriteFile(Folder, PlainAB());
 
     ASSERT_EQ(Font->LoadFont(TEXT("SampleUI.Button.Normal"), *Path), 0);
     ASSERT_TRUE(Font->HasFontTexture());
@@ -183,10 +188,7 @@ TEST_F(BitmapFontTest, LoadsTheFileAndFindsTheTexture)
 TEST_F(BitmapFontTest, MaterialsDrawTheFontTextureOnePerKindOneAndOneForTheOthers)
 {
     FTempFolder Folder;
-    const FString Path = Folder.File("sample.fnt");
-    const TArray<BYTE> Bytes = PlainAB().Bytes;
-    std::ofstream(Path.ToUtf8(), std::ios::binary)
-        .write(reinterpret_cast<const char*>(Bytes.GetData()), Bytes.Num());
+    const FString Path = WriteFile(Folder, PlainAB());
     ASSERT_EQ(Font->LoadFont(TEXT("SampleUI.Button.Normal"), *Path), 0);
 
     auto* KindOne = dynamic_cast<UFinalBlend*>(Font->GetFontMaterial(1));

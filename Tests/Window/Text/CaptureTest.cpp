@@ -52,13 +52,6 @@ protected:
     }
     void Capture() { Console->GetVirtualWndMain()->CaptureWindow(Window->GetHandle(), Target); }
     UViewport* Viewport() const { return Engine.GetFirstViewport(); }
-    TArray<FString> Lines(std::initializer_list<const TCHAR*> Items) const
-    {
-        TArray<FString> Result;
-        for (const TCHAR* Item : Items)
-            Result.AddItem(Item);
-        return Result;
-    }
 
     NCCaptureTestWnd* Window = nullptr;
     UTexture* Target = new UTexture(TEXT("Capture"), FImage());

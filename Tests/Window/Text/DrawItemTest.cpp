@@ -61,13 +61,6 @@ protected:
         }
         return Lines;
     }
-    static TArray<FString> Lines(std::initializer_list<const TCHAR*> Items)
-    {
-        TArray<FString> Result;
-        for (const TCHAR* Item : Items)
-            Result.AddItem(Item);
-        return Result;
-    }
 
     TArray<NCDrawItem*> Items;
 };

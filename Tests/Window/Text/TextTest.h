@@ -51,6 +51,13 @@ protected:
     NCGDevice* Device() const { return Console->GetVirtualWndMain()->GetGDevice(); }
     const TArray<FCanvasCall>& Calls() const { return Canvas()->GetCalls(); }
     const TArray<FCanvasSpecialCall>& SpecialCalls() const { return Canvas()->GetSpecialCalls(); }
+    static TArray<FString> Lines(std::initializer_list<const TCHAR*> Items)
+    {
+        TArray<FString> Result;
+        for (const TCHAR* Item : Items)
+            Result.AddItem(Item);
+        return Result;
+    }
 
     static inline int GameWindow = 0;
     UGameEngine Engine;
