@@ -73,7 +73,11 @@ TEST(BitmapFontFaceTest, FontManagerDrawsWithTheBitmapFont)
     Font->Texture = &Texture;
     Font->Glyphs['A'] = FQvFontGlyph{0, 3, 0, 4};
     UFontManager Fonts;
+    FLogCapture Log;
+    GLog->bEchoToStderr = 0;
     EXPECT_FALSE(Fonts.CreateBitmapFont(TEXT("Broken"), nullptr, 6).IsValid());
+    EXPECT_TRUE(Log.Contains(TEXT("Font Broken: no bitmap font")));
+    GLog->bEchoToStderr = 1;
     const FONTID Id = Fonts.CreateBitmapFont(TEXT("Pixel"), Font, 6);
     ASSERT_TRUE(Id.IsValid());
     UCanvas Canvas(10, 10, &Fonts);

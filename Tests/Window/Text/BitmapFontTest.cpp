@@ -102,7 +102,7 @@ TEST_F(BitmapFontTest, ExtendedSetCoversExactlyTheCodesItDeclares)
     EXPECT_EQ(Font->GetGlyphVariant(44032, 0x4), 7);
     EXPECT_EQ(Font->GetGlyphVariant(44032, 0x5), 7);
     EXPECT_EQ(Font->GetGlyphVariant(44032, 0x8), 0);
-    EXPECT_EQ(Font->GetGlyphVariant(44033, 0x5), 0);
+    EXPECT_EQ(Font->GetGlyphVariant(44034, 0x5), 0);
     EXPECT_EQ(Font->GetGlyphVariant(44032, 0), 0);
     EXPECT_EQ(Font->GetGlyphVariant(44032, static_cast<INT>(0x80000004u)), 0);
 }

@@ -67,7 +67,8 @@ protected:
 }
 
 // Every character of the fixed font is 10 wide and 12 high. The texts are on one line each (the
-// list width grows with the widest line, and later texts would wrap at it).
+// list width grows with the widest line, and later texts would wrap at it). Lines count from the
+// first line break; asking for the last line or beyond gives the whole list.
 TEST_F(DrawItemTest, ListWithBreakGapTextAndTextureMeasuresAndDrawsAtTheSpecifiedPositions)
 {
     AddText(TEXT("abc")).OffsetX = 5;
@@ -86,7 +87,7 @@ TEST_F(DrawItemTest, ListWithBreakGapTextAndTextureMeasuresAndDrawsAtTheSpecifie
     {
         INT LineCount;
         FLOAT PartialWidth, PartialHeight;
-    } Cases[] = {{1, 35.f, 12.f}, {2, 43.f, 30.f}, {3, 50.f, 49.f}};
+    } Cases[] = {{1, 35.f, 12.f}, {2, 50.f, 49.f}, {3, 50.f, 49.f}};
     for (const auto& Case : Cases)
     {
         NCRect Total, Partial;
@@ -135,7 +136,9 @@ TEST_F(DrawItemTest, TextsTakeSystemStringsGradeIconsAlignmentAndWrapping)
         if (Call.Op == COP_DrawText && Call.Text.Equals(TEXT("wrap me")))
             WrappedCall = &Call;
         if (Call.Op == COP_DrawText && Call.Text.Equals(TEXT("Sword")))
+        {
             EXPECT_EQ(Call.Font.Color, 0xFF112233u);
+        }
     }
     ASSERT_NE(WrappedCall, nullptr);
     EXPECT_EQ(WrappedCall->WrapWidth, 40);

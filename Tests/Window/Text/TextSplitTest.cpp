@@ -129,7 +129,9 @@ TEST_F(TextSplitLimitTest, RealGlyphsFillEachLineToTheWidth)
             LineWidth += Advance(Ch);
         EXPECT_LE(LineWidth, static_cast<FLOAT>(Width)) << Index;
         if (Index + 1 < Lines.size())
+        {
             EXPECT_GT(LineWidth + Advance(Lines[Index + 1][0]), static_cast<FLOAT>(Width)) << Index;
+        }
         Joined += Lines[Index];
     }
     EXPECT_EQ(Joined, Text);

@@ -6,6 +6,7 @@
 #include "GameEngine.h"
 #include "HostConsole.h"
 #include "Printers.h"
+#include "Window/NCConsole.h"
 #include "Window/NCGDevice.h"
 #include "Window/NCVirtualWndMain.h"
 
