@@ -426,7 +426,7 @@ class PANDREL_API NCWnd : public NCWindowBase
     void SetFontID(FONTID Font, UBOOL bRecursive);
     // The style's record in place of the window's own; nothing for a style that is not registered.
     void SetFontStyle(const FString& StyleName);
-    void SetFontColor(DWORD Color);
+    void SetFontColor(const FColor& Color);
     void SetFontLine(INT LineType);
     // Empties the four stuck lists.
     void InitStuckState();

@@ -77,9 +77,9 @@ void NCWnd::SetFontStyle(const FString& StyleName)
     unguard;
 }
 
-void NCWnd::SetFontColor(DWORD Color)
+void NCWnd::SetFontColor(const FColor& Color)
 {
-    MakeFontDrawInfo().Color = Color;
+    MakeFontDrawInfo().Color = Color.DWColor();
 }
 
 void NCWnd::SetFontLine(INT LineType)

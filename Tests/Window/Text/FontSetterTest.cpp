@@ -62,7 +62,7 @@ TEST_F(FontSetterTest, StyleReplacesTheRecordThatAPlainCopyKeeps)
     Parent->SetFontStyle(TEXT("Bright"));
     EXPECT_EQ(*Parent->GetFontDrawInfo(), FontDrawInfo(Other, 0xFF00FF00, 0, FLT_UnderLine, 0.f, 0));
 
-    Child->SetFontColor(0xFF010203);
+    Child->SetFontColor(FColor(1, 2, 3));
     Child->SetFontLine(FLT_LineThrough);
     EXPECT_EQ(Child->GetFontDrawInfo()->Color, 0xFF010203u);
     EXPECT_EQ(Child->GetFontDrawInfo()->LineType, FLT_LineThrough);
