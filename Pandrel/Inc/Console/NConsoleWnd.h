@@ -241,6 +241,13 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // The NPC's show-HP flag; 0 for an NPC the game data lacks.
     INT IsHPShowableNPC(INT NpcID);
     void RaiseUIEvent3340();
+    // Whether a text of 6, 8 or 10 characters is, without its first and last character, the name
+    // of an item grade ("grades", "grader95", "event" ...): such texts show as grade icons.
+    static INT IsGradeString(const FString& Text);
+    // The clan crest texture of a clan id; null for an id of 0 or less, an unknown clan or one
+    // whose crest has not come yet. The clan handlers give each crest as it arrives.
+    UTexture* GetPledgeCrestTex(INT ClanID);
+    void SetPledgeCrestTex(INT ClanID, UTexture* Texture);
 
     // More services (NConsoleWndServices2.cpp).
     // Styled chat pieces (style 1 plain, 3 coloured; colour ARGB; flag the underline), printed as
@@ -316,6 +323,7 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     NCXMLChatManager* GetChatManager() const { return m_pChatManager; }
     NCShortcutManager* GetShortcutManager() const { return m_pShortcutManager; }
     UUIDataManager* GetUIDataManager() const { return m_pUIDataManager; }
+    NCInventoryManager* GetInventoryManager() const { return m_pInventoryManager; }
 
 private:
     // The cursor over a character (UpdateContextCursor).
@@ -359,6 +367,7 @@ private:
     UBOOL m_bSavedQvMark = 0;
     INT m_nSavedQvMark = 0;
     INT m_nServerAgeLimit = 0;
+    TMap<INT, UTexture*> m_PledgeCrestTextures;
 
     // Input entry.
     static constexpr INT KeyTimeCount = 255;

@@ -88,6 +88,11 @@ class PANDREL_API NCVirtualWndMain : public NCAbstractMain
     INT GetCapturedWndCnt() override;
     // Releases the focused window's focus, if a window has it.
     void ReleaseFocus() override;
+    // Paints the window and its subtree alone into Target, through a capture of the engine's
+    // first viewport's canvas; the rectangle taken is the window's, widened by how far its frame
+    // decoration reaches out. Nothing without the window or the viewport; a viewport that does
+    // not lock captures nothing.
+    void CaptureWindow(NCWndHandle* Handle, UTexture* Target) override;
 
     // Whether the handle is the first top-level window, the root window.
     UBOOL IsMainConsole(NCWndHandle* Handle) const;

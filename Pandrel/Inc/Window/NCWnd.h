@@ -434,6 +434,12 @@ class PANDREL_API NCWnd : public NCWindowBase
     // Copies Info into the window's record unless that record already holds a valid font; with
     // bRecursive the children get the same call (a child with its own valid font keeps it).
     void SetFontDrawInfo(const FontDrawInfo& Info, UBOOL bRecursive);
+    // The font setters make the window's record when it has none. SetFontID keeps a valid font
+    // only; with bRecursive every child gets the same call.
+    void SetFontID(FONTID Font, UBOOL bRecursive);
+    // The style's record in place of the window's own; nothing for a style that is not registered.
+    void SetFontStyle(const FString& StyleName);
+    void SetFontLine(INT LineType);
     // Empties the four stuck lists.
     void InitStuckState();
     // The window main's stuckable list: adds every shown stuckable window of this subtree, or
@@ -557,6 +563,8 @@ class PANDREL_API NCWnd : public NCWindowBase
     void ClearXMLDocumentInfo();
 
 protected:
+    // The window's font record, made with the default values when it has none.
+    FontDrawInfo& MakeFontDrawInfo();
     INT DispatchToHandler(UINT Msg, WPARAM wParam, LPARAM lParam);
     INT OnNotify(WPARAM ControlID, LPARAM Value);
     // Takes the registry's handle of the class for this window's full path name (none for an

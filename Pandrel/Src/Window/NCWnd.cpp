@@ -410,10 +410,6 @@ FString NCWnd::GetTooltipText()
 {
     return m_strTooltipText;
 }
-FONTID NCWnd::SetFontIDByName(const FString&, UBOOL)
-{
-    return FONTID();
-}
 // With no time the alpha applies at once, to the children too (bReset also ends a running
 // transition); with a time, Tick carries the alpha there and then calls AlphaTransitionFinished.
 void NCWnd::SetAlpha(FLOAT Alpha, FLOAT Time, UBOOL bReset)

@@ -39,7 +39,9 @@
     X(INT, GQvAutoLogin, 0)        \
     X(UBOOL, GQvUseTokenAutoLogin, 0) \
     X(UBOOL, GQvUseSteamUI, 0)     \
-    X(UBOOL, GIsQvMark, 0)
+    X(UBOOL, GIsQvMark, 0)         \
+    X(UBOOL, GEnglishCountry, 0)   \
+    X(UBOOL, GUnicodeOS, 1)
 
 #define DECLARE_HOST_GLOBAL(Type, Name, Value) CORE_API extern Type Name;
 HOST_SETTINGS_GLOBALS(DECLARE_HOST_GLOBAL)
