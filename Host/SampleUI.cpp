@@ -11,14 +11,13 @@
 #include "Window/NCWnd.h"
 #include "Binding/UIScript.h"
 #include "Loader/XMLUIManager.h"
+#include "Window/UIEventIDs.h"
 
 namespace
 {
 constexpr const TCHAR* ScriptPackage = TEXT("Interface");
 constexpr const TCHAR* ScriptClassName = TEXT("SampleFrameScript");
 constexpr const TCHAR* ResultName = TEXT("SampleResultWnd");
-// Raised by the loader when it has made the scripts at start-up.
-constexpr INT EndOfCreateWindowsEvent = 691;
 
 struct FClickButtonParms
 {

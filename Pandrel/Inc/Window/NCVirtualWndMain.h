@@ -14,7 +14,7 @@
 
 #include "Window/NCObject.h"
 #include "WinCursor.h"
-#include "Win32Types.h"
+#include "Window/WindowMessages.h"
 
 class NCGDevice;
 class NCVirtualWndMain;

@@ -14,7 +14,7 @@
 #include "Font.h"
 #include "Window/NCGeometry.h"
 #include "Window/NCObject.h"
-#include "Win32Types.h"
+#include "Window/WindowMessages.h"
 
 class NCGDevice;
 class NCIcon;

@@ -8,6 +8,7 @@
 #include "Console/NConsoleWnd.h"
 #include "Window/NWndUtil.h"
 #include "Window/UIEvent.h"
+#include "Window/UIEventIDs.h"
 #include "WinInput.h"
 
 namespace
@@ -37,10 +38,6 @@ constexpr WPARAM KeyBackQuote = 192;
 // F10 arrives as a system key: the high word of lParam tells its press from its release.
 constexpr LPARAM F10PressCodes[] = {0x44, 0x4044};
 constexpr LPARAM F10ReleaseCode = 0xC044;
-
-constexpr INT TypingKeyEvent = 570;
-constexpr INT MovieStoppedEvent = 5624;
-constexpr INT LoginTypingKeyEvent = 5700;
 
 const TCHAR* const TypingEventStates[] = {
     TEXT("GAMINGSTATE"), TEXT("ARENAGAMINGSTATE"), TEXT("ARENABATTLESTATE"), TEXT("TRAININGROOMSTATE"),

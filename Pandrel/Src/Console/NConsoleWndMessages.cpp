@@ -7,10 +7,10 @@
 #include "Console/NConsoleWnd.h"
 #include "Window/NSystemMessageManager.h"
 #include "Window/UIEvent.h"
+#include "Window/UIEventIDs.h"
 
 namespace
 {
-constexpr INT UIMessageEvent = 581;
 constexpr INT MessageBoxDialogID = 30;
 // The popup of this system message carries its id back with the answer.
 constexpr INT ReservedPopupMsgID = 147;

@@ -6,14 +6,13 @@
 #include "Console/NConsoleWnd.h"
 #include "Window/NWndUtil.h"
 #include "Window/UIEvent.h"
+#include "Window/UIEventIDs.h"
 
 #include <iterator>
 
 namespace
 {
 constexpr INT MaxSystemMsgId = 9999;
-constexpr INT ScriptMessageEvent = 580;
-constexpr INT ScreenMessageEvent = 542;
 constexpr INT NpcIdBase = 1000000;
 constexpr INT SystemStringTypeOffset = 1630;
 constexpr INT PopupOnlyKind = 4;

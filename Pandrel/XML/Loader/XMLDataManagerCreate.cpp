@@ -24,8 +24,6 @@ constexpr INT LanguageCount = static_cast<INT>(sizeof(LanguageClassFormats) / si
 
 // Host object flag of the script objects.
 constexpr DWORD ScriptObjectFlag = 0x4000000;
-constexpr UINT WM_LOAD = 0x510;
-constexpr UINT WM_LOADED = 0x511;
 
 XMLUIManager* Manager()
 {
@@ -311,8 +309,8 @@ UBOOL XMLDataManager::DispatchLOADMSGToWindowMap(const TArray<FXMLCreatedWindow>
     {
         if (!GQvIsUIEditor && !HasRootParent(Entry.Window))
             continue;
-        Entry.Window->DispatchWndMsg(WM_LOAD, 0, 0);
-        Entry.Window->DispatchWndMsg(WM_LOADED, 0, 0);
+        Entry.Window->DispatchWndMsg(WM_NC_LOAD, 0, 0);
+        Entry.Window->DispatchWndMsg(WM_NC_XMLLOADED, 0, 0);
     }
     return 1;
     unguard;
