@@ -536,6 +536,8 @@ protected:
     // Follows Target's size (null: the parent's); a target that is destroyed is forgotten by
     // every window that followed it.
     void SetRelativeSizeTarget(NCWnd* Target);
+    // Keeps the relative size record, or drops it when both rates are negative; whether it is kept.
+    UBOOL StoreRelativeSize(const NCRelativeSize& Size);
     void ReleaseRelativeSizeLinks();
     // Tab navigation of OnKeyDown: whether the focus moved.
     UBOOL MoveFocusByTab();

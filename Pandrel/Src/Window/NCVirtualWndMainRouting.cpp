@@ -48,8 +48,9 @@ UBOOL IsClientHitTest(LPARAM lParam)
     return (lParam & 0xFFFF) == HTCLIENT;
 }
 
-// The messages of the focused window that pass without coordinate conversion.
-UBOOL IsFocusedWindowMessage(UINT Msg)
+// The key, character and input-method messages, which go to the focused window as they are, also
+// while a modal window is up.
+UBOOL IsKeyOrInputMethodMessage(UINT Msg)
 {
     switch (Msg)
     {
@@ -57,8 +58,6 @@ UBOOL IsFocusedWindowMessage(UINT Msg)
     case WM_KEYDOWN:
     case WM_KEYUP:
     case WM_CHAR:
-    case WM_SYSKEYDOWN:
-    case WM_SYSKEYUP:
     case WM_IME_STARTCOMPOSITION:
     case WM_IME_ENDCOMPOSITION:
     case WM_IME_COMPOSITION:
@@ -71,6 +70,12 @@ UBOOL IsFocusedWindowMessage(UINT Msg)
     default:
         return 0;
     }
+}
+
+// The messages of the focused window that pass without coordinate conversion.
+UBOOL IsFocusedWindowMessage(UINT Msg)
+{
+    return IsKeyOrInputMethodMessage(Msg) || Msg == WM_SYSKEYDOWN || Msg == WM_SYSKEYUP;
 }
 
 LPARAM ConvertPosition(LPARAM Position, BOOL (*Convert)(HWND, POINT*))
@@ -603,23 +608,11 @@ INT NCVirtualWndMain::DispatchWndModalMsg(NCWndHandle* Modal, UINT Msg, WPARAM w
 {
     guard(NCVirtualWndMain::DispatchWndModalMsg);
     const UBOOL bModalShown = Modal && Modal->Window && Modal->Window->IsShowWindow(0);
+    // Under a modal window the focused window gets moves and wheel turns unconverted too.
+    if (IsKeyOrInputMethodMessage(Msg) || Msg == WM_MOVE || Msg == WM_MOUSEWHEEL)
+        return PassToFocusedWindow(Msg, wParam, lParam);
     switch (Msg)
     {
-    case WM_MOVE:
-    case WM_INPUTLANGCHANGE:
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-    case WM_CHAR:
-    case WM_MOUSEWHEEL:
-    case WM_IME_STARTCOMPOSITION:
-    case WM_IME_ENDCOMPOSITION:
-    case WM_IME_COMPOSITION:
-    case WM_IME_SETCONTEXT:
-    case WM_IME_NOTIFY:
-    case WM_IME_CONTROL:
-    case WM_IME_COMPOSITIONFULL:
-    case WM_IME_KEYDOWN:
-        return PassToFocusedWindow(Msg, wParam, lParam);
     case WM_SETCURSOR:
         return GQvUseColorCursor && IsClientHitTest(lParam);
     case WM_MOUSEMOVE:

@@ -12,8 +12,6 @@
 
 namespace
 {
-constexpr const TCHAR* ScriptPackage = TEXT("Interface");
-
 // The class path formats of the language variants, by GLanguageType.
 constexpr const TCHAR* LanguageClassFormats[] = {
     TEXT("%s.%s_k"),  TEXT("%s.%s_e"),  TEXT("%s.%s_j"),  TEXT("%s.%s_tw"), TEXT("%s.%s_cn"),
@@ -57,16 +55,22 @@ FString XMLDataManager::GetScriptNameWithLanguage(const FString& Name)
     return FString::Printf(LanguageClassFormats[GLanguageType], ScriptPackage, *Name);
 }
 
-UUIScript* XMLDataManager::CreateScript(const FString& Name)
+UClass* XMLDataManager::FindScriptClass(const FString& Name)
 {
-    guard(XMLDataManager::CreateScript);
-    if (Name.IsEmpty())
-        return nullptr;
     const FString LanguageName = GetScriptNameWithLanguage(Name);
     UClass* Class = Cast<UClass>(UObject::StaticFindObject(UClass::StaticClass(), nullptr, *LanguageName, 0, 1));
     if (!Class)
         Class = UObject::StaticLoadClass(UUIScript::StaticClass(), nullptr,
                                          *FString::Printf(TEXT("%s.%s"), ScriptPackage, *Name), nullptr, 0, nullptr);
+    return Class;
+}
+
+UUIScript* XMLDataManager::CreateScript(const FString& Name)
+{
+    guard(XMLDataManager::CreateScript);
+    if (Name.IsEmpty())
+        return nullptr;
+    UClass* Class = FindScriptClass(Name);
     if (!Class)
         return nullptr;
     auto* Script = Cast<UUIScript>(
