@@ -4,6 +4,7 @@
 #include "GameEngine.h"
 #include "Window/NCConsole.h"
 #include "Handlers/NCShortcutManager.h"
+#include "Input.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Console/NConsoleWnd.h"
 #include "Window/NWndUtil.h"
@@ -14,8 +15,6 @@
 namespace
 {
 // The host's input keys and actions.
-constexpr INT HostKeyLeftMouse = 1;
-constexpr INT HostKeyRightMouse = 2;
 constexpr INT HostKeyWheelAxis = 231;
 constexpr INT HostKeyWheelUp = 236;
 constexpr INT HostKeyWheelDown = 237;
@@ -199,9 +198,9 @@ INT NConsoleWnd::MasterConsoleEventProcess(INT Key, INT Action, FLOAT Value)
     const UBOOL bPress = Action == ActionPress;
     switch (Key)
     {
-    case HostKeyLeftMouse:
+    case UInput::LeftMouseKey:
         return DispatchWndMsg(GConsoleHwnd, bPress ? WM_LBUTTONDOWN : WM_LBUTTONUP, 0, PointerPosition());
-    case HostKeyRightMouse:
+    case UInput::RightMouseKey:
         return DispatchWndMsg(GConsoleHwnd, bPress ? WM_RBUTTONDOWN : WM_RBUTTONUP, 0, PointerPosition());
     case HostKeyWheelAxis:
         m_nWheelDelta = static_cast<INT>(Value);

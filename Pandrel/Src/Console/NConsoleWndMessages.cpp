@@ -11,13 +11,12 @@
 
 namespace
 {
-constexpr INT MessageBoxDialogID = 30;
 // The popup of this system message carries its id back with the answer.
 constexpr INT ReservedPopupMsgID = 147;
 
 void PreparePopup(NCDialogBoxInfo& Info, INT Id)
 {
-    Info.DialogID = MessageBoxDialogID;
+    Info.DialogID = NCDialogBoxInfo::MessageBoxDialogID;
     Info.bFirstDialog = 1;
     Info.Value = 0;
     Info.TargetWnd = nullptr;

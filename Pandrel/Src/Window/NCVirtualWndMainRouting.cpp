@@ -3,6 +3,7 @@
 // the drop of a dragged item.
 #include "GameEngine.h"
 #include "Imm.h"
+#include "Input.h"
 #include "Controls/NCFrameCtrl.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Window/NCWnd.h"
@@ -21,8 +22,6 @@ constexpr UINT FilteredMessages[] = {
 };
 static_assert(sizeof(FilteredMessages) / sizeof(FilteredMessages[0]) == 32);
 
-// The host input key of the right mouse button.
-constexpr INT HostKeyRightMouse = 2;
 constexpr WPARAM EscapeKey = 27;
 
 UViewport* FirstViewport()
@@ -31,16 +30,10 @@ UViewport* FirstViewport()
     return Engine ? Engine->GetFirstViewport() : nullptr;
 }
 
-UBOOL IsFullscreen()
-{
-    UViewport* Viewport = FirstViewport();
-    return Viewport && Viewport->IsFullscreen();
-}
-
 UBOOL IsHostRightButtonDown()
 {
     UViewport* Viewport = FirstViewport();
-    return Viewport && Viewport->GetInput()->KeyDown(HostKeyRightMouse);
+    return Viewport && Viewport->GetInput()->KeyDown(UInput::RightMouseKey);
 }
 
 UBOOL IsClientHitTest(LPARAM lParam)
@@ -126,6 +119,12 @@ UBOOL NCVirtualWndMain::MessageFilter(UINT Msg)
     return 0;
 }
 
+UBOOL NCVirtualWndMain::IsFullscreen()
+{
+    UViewport* Viewport = FirstViewport();
+    return Viewport && Viewport->IsFullscreen();
+}
+
 LPARAM NCVirtualWndMain::CoordCompensate(LPARAM Position)
 {
     return IsFullscreen() ? Position : ConvertPosition(Position, &ScreenToClient);
@@ -180,14 +179,8 @@ INT NCVirtualWndMain::DispatchSystemMessage(UINT Msg, WPARAM wParam, LPARAM lPar
     case WM_LBUTTONDOWN:
         return HandleMsgLButtonDown(Msg, wParam, lParam);
     case WM_LBUTTONUP:
-        if (m_bDoubleClick)
-            m_bDoubleClick = 0;
-        else
-        {
-            NCObject::ClearDragCursorLock();
-            if (DragDropState(nullptr, nullptr) != NConsoleWnd::DDS_None)
-                DropDraggedItem(lParam);
-        }
+        if (EndLeftButtonPress())
+            DropDraggedItem(lParam);
         return PassToFocusedWindow(Msg, wParam, CoordCompensate(lParam)) != 0;
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDBLCLK:
@@ -558,6 +551,17 @@ INT NCVirtualWndMain::PassToCursorWindow(NCWndHandle* Handle, UINT, WPARAM Dragg
     unguard;
 }
 
+UBOOL NCVirtualWndMain::EndLeftButtonPress()
+{
+    if (m_bDoubleClick)
+    {
+        m_bDoubleClick = 0;
+        return 0;
+    }
+    NCObject::ClearDragCursorLock();
+    return DragDropState(nullptr, nullptr) != NConsoleWnd::DDS_None;
+}
+
 // Offers the drop to each shown top-level tree, the top-most first; every acceptance is told to
 // the source, and a drop nobody accepts goes back to the source with the root window as target.
 void NCVirtualWndMain::DropDraggedItem(LPARAM Position)
@@ -633,14 +637,8 @@ INT NCVirtualWndMain::DispatchWndModalMsg(NCWndHandle* Modal, UINT Msg, WPARAM w
         return 0;
     }
     case WM_LBUTTONUP:
-        if (m_bDoubleClick)
-            m_bDoubleClick = 0;
-        else
-        {
-            NCObject::ClearDragCursorLock();
-            if (DragDropState(nullptr, nullptr) != NConsoleWnd::DDS_None)
-                DropDraggedItemModal(lParam);
-        }
+        if (EndLeftButtonPress())
+            DropDraggedItemModal(lParam);
         return PassToFocusedWindow(Msg, wParam, CoordCompensate(lParam));
     case WM_RBUTTONUP:
         return PassToFocusedWindow(Msg, wParam, CoordCompensate(lParam));

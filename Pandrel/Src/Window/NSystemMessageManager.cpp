@@ -17,7 +17,6 @@ constexpr INT NpcIdBase = 1000000;
 constexpr INT SystemStringTypeOffset = 1630;
 constexpr INT PopupOnlyKind = 4;
 constexpr INT PopupAndChatKind = 8;
-constexpr INT ConfirmDialogID = 53;
 constexpr INT ScreenMessageParams = 5;
 
 // The parameter types of server system messages.
@@ -151,11 +150,6 @@ UBOOL IsPlaceholder(const FString& Format, INT Index)
     const TCHAR Digit = Format[Index + 2];
     const UBOOL bLetter = (Letter >= u'a' && Letter <= u'z') || (Letter >= u'A' && Letter <= u'Z');
     return bLetter && Digit >= u'0' && Digit <= u'9';
-}
-
-UBOOL IsDigit(TCHAR Ch)
-{
-    return Ch >= u'0' && Ch <= u'9';
 }
 }
 
@@ -497,7 +491,7 @@ void NSystemMessageManager::MakeFullSystemMsg(FString& Out, const FString& Forma
             // The whole number; one too large for any list selects a missing parameter.
             INT End = Index + 2;
             SQWORD Number = 0;
-            for (; End < Length && IsDigit(Format[End]); ++End)
+            for (; End < Length && appIsDigit(Format[End]); ++End)
                 Number = Number > MAXINT ? Number : Number * 10 + (Format[End] - u'0');
             if (Number <= Params.Num())
                 Out += Params[static_cast<INT>(Number) - 1];
@@ -581,7 +575,7 @@ void NSystemMessageManager::ShowConfirmation(QvParamStack& Stack, INT Id, const 
     const INT Gauge = TopInt(Stack);
     const SQWORD Reserved = Stack.Top();
     NCDialogBoxInfo Info;
-    Info.DialogID = ConfirmDialogID;
+    Info.DialogID = NCDialogBoxInfo::ConfirmDialogID;
     Info.bFirstDialog = 1;
     Info.Value = 0;
     if (Gauge > 0)
