@@ -18,6 +18,7 @@
 #include "Binding/ScriptStructsControl.h"
 #include "Binding/UIScript.h"
 #include "Loader/XMLUIManager.h"
+#include "Window/UIEventIDs.h"
 
 // The sample frame window's text board. Its pieces are made from script draw records, as a script
 // fills a draw panel.
@@ -50,8 +51,6 @@ constexpr FLOAT BoardX = 20.f, BoardY = 44.f, BoardWidth = 360.f, BoardHeight = 
 // Digit kinds of the drawing device: 8 x 8 and 11 x 14 cells.
 constexpr INT SmallDigits = 1;
 constexpr INT LargeDigits = 2;
-// Raised by the loader when it has made the scripts at start-up.
-constexpr INT EndOfCreateWindowsEvent = 691;
 
 struct FClickButtonParms
 {

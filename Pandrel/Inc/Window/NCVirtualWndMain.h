@@ -14,7 +14,7 @@
 
 #include "Window/NCObject.h"
 #include "WinCursor.h"
-#include "Win32Types.h"
+#include "Window/WindowMessages.h"
 
 class NCGDevice;
 class NCVirtualWndMain;
@@ -141,6 +141,8 @@ class PANDREL_API NCVirtualWndMain : public NCAbstractMain
     void SetCursorOnWindow(NCWndHandle* Handle, WPARAM wParam, LPARAM lParam);
     // With a handle, whether it is the window under the pointer; with null, whether there is one.
     UBOOL IsCursorOnWindow(NCWndHandle* Handle) const;
+    // Whether the game's first viewport is full-screen.
+    static UBOOL IsFullscreen();
     // Screen to client coordinates of the game window unless full-screen, and back.
     static LPARAM CoordCompensate(LPARAM Position);
     static LPARAM CoordRecompense(LPARAM Position);
@@ -213,6 +215,9 @@ private:
     void SendMoveToCapturedWindows(UINT Msg, WPARAM wParam, LPARAM Position);
     INT DeliverMouseMove(NCWndHandle* Found, WPARAM wParam, LPARAM Position, UBOOL bDragMessageToFlash);
     void StoreMouseMove(WPARAM wParam, LPARAM lParam);
+    // The left button's release: ends a double click, or frees the drag cursor; whether an item
+    // is being dragged and drops now.
+    UBOOL EndLeftButtonPress();
     void DropDraggedItem(LPARAM Position);
     void DropDraggedItemModal(LPARAM Position);
     void ShowArrowForUnclaimedRightClick();

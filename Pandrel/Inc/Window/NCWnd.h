@@ -14,7 +14,7 @@
 #include "Font.h"
 #include "Window/NCGeometry.h"
 #include "Window/NCObject.h"
-#include "Win32Types.h"
+#include "Window/WindowMessages.h"
 
 class NCGDevice;
 class NCIcon;
@@ -578,6 +578,8 @@ protected:
     // Follows Target's size (null: the parent's); a target that is destroyed is forgotten by
     // every window that followed it.
     void SetRelativeSizeTarget(NCWnd* Target);
+    // Keeps the relative size record, or drops it when both rates are negative; whether it is kept.
+    UBOOL StoreRelativeSize(const NCRelativeSize& Size);
     void ReleaseRelativeSizeLinks();
     // Tab navigation of OnKeyDown: whether the focus moved.
     UBOOL MoveFocusByTab();

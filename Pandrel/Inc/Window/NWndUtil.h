@@ -232,6 +232,8 @@ public:
     // The texture of that name, found or loaded; when there is none, null, or with bFallback
     // "Default.BlackTexture" after a log line.
     static UTexture* LoadTexture(const FString& Name, INT bFallback);
+    // The texture's name, as LoadTexture takes it; empty for none.
+    static FString GetTextureName(const UTexture* Texture);
     // The first part of a horizontal bar: a left cap, a middle stretched over the fill and a
     // right cap, with FillWidth of FullWidth filled and the drawing starting at Start.
     static void DrawGauge(NCGDevice* Device, UTexture* Left, UTexture* Middle, UTexture* Right, INT CapWidth,

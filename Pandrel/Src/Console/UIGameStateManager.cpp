@@ -6,12 +6,12 @@
 #include "Window/NCWnd.h"
 #include "Console/NConsoleWnd.h"
 #include "Window/UIEvent.h"
+#include "Window/UIEventIDs.h"
 #include "Binding/UIScript.h"
 #include "Loader/XMLUIManager.h"
 
 namespace
 {
-constexpr INT StateChangedEvent = 3411;
 constexpr INT NoStateIndex = -1;
 const TCHAR* const StateSuffix = TEXT("STATE");
 
@@ -154,7 +154,7 @@ void UIGameStateManager::ChangeState(const FString& Name, const FString& UpperNa
     UIGameState* NewState = GetStatePtr(Name);
     if (!NewState)
         NewState = CreateNewState(Name);
-    ExecuteUIEvent(StateChangedEvent, NewState->GetStateName());
+    ExecuteUIEvent(GameStateChangedEvent, NewState->GetStateName());
     if (OldState)
         m_PreviousName = OldState->GetStateName();
     NewState->OnEnter();

@@ -5,6 +5,7 @@
 #include "Controls/NCFrameCtrl.h"
 #include "Window/NCGDevice.h"
 #include "Texture.h"
+#include "Window/NWndUtil.h"
 
 #include <algorithm>
 
@@ -30,7 +31,7 @@ void NCFrameWnd::SetBackTexture(const FString& Name)
 
 FString NCFrameWnd::GetBackTexture() const
 {
-    return m_pBackTexture ? m_pBackTexture->GetName() : FString();
+    return NWndUtil::GetTextureName(m_pBackTexture);
 }
 
 void NCFrameWnd::SetDragOverTexture(const FString& Name)

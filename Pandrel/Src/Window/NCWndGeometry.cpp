@@ -395,36 +395,34 @@ void NCWnd::AddWindowSize(FLOAT Dw, FLOAT Dh)
     unguard;
 }
 
+UBOOL NCWnd::StoreRelativeSize(const NCRelativeSize& Size)
+{
+    if (Size.WidthRate < 0.f && Size.HeightRate < 0.f)
+    {
+        delete m_pRelativeSize;
+        m_pRelativeSize = nullptr;
+        return 0;
+    }
+    if (!m_pRelativeSize)
+        m_pRelativeSize = new NCRelativeSize;
+    *m_pRelativeSize = Size;
+    return 1;
+}
+
 void NCWnd::SetWindowSizeRel(FLOAT WidthRate, FLOAT HeightRate, INT WidthOffset, INT HeightOffset, NCWnd* Target)
 {
     guard(NCWnd::SetWindowSizeRel);
     SetRelativeSizeTarget(Target);
-    if (WidthRate < 0.f && HeightRate < 0.f)
-    {
-        delete m_pRelativeSize;
-        m_pRelativeSize = nullptr;
-        return;
-    }
-    if (!m_pRelativeSize)
-        m_pRelativeSize = new NCRelativeSize;
-    *m_pRelativeSize = NCRelativeSize{WidthRate, HeightRate, WidthOffset, HeightOffset};
-    SetWindowSize(0.f, 0.f);
+    if (StoreRelativeSize(NCRelativeSize{WidthRate, HeightRate, WidthOffset, HeightOffset}))
+        SetWindowSize(0.f, 0.f);
     unguard;
 }
 
 void NCWnd::SetWindowSizeRel43(FLOAT WidthRate, FLOAT HeightRate, INT WidthOffset, INT HeightOffset)
 {
     guard(NCWnd::SetWindowSizeRel43);
-    if (WidthRate < 0.f && HeightRate < 0.f)
-    {
-        delete m_pRelativeSize;
-        m_pRelativeSize = nullptr;
-        return;
-    }
-    if (!m_pRelativeSize)
-        m_pRelativeSize = new NCRelativeSize;
-    *m_pRelativeSize = NCRelativeSize{WidthRate, HeightRate, WidthOffset, HeightOffset};
-    SetWindowSize43(0.f, 0.f);
+    if (StoreRelativeSize(NCRelativeSize{WidthRate, HeightRate, WidthOffset, HeightOffset}))
+        SetWindowSize43(0.f, 0.f);
     unguard;
 }
 

@@ -3,25 +3,6 @@
 #include "Loader/XMLNode.h"
 #include "Loader/XMLUIManager.h"
 
-namespace
-{
-// Not-given integers read as 0 where the document's value is an offset.
-INT ZeroIfUndefined(INT Value)
-{
-    return Value == XML_UNDEFINED_INT ? 0 : Value;
-}
-
-FString EmptyIfUndefined(const FString& Value)
-{
-    return Value.Equals(XML_UNDEFINED_STRING) ? FString() : Value;
-}
-
-UBOOL IsUndefined(const FString& Value)
-{
-    return Value.Equals(XML_UNDEFINED_STRING);
-}
-}
-
 XMLUIData::XMLUIData()
 {
     Init();

@@ -30,11 +30,6 @@ UBOOL IsSettingElement(const FString& Name)
     return 0;
 }
 
-INT ZeroIfUndefined(INT Value)
-{
-    return Value == XML_UNDEFINED_INT ? 0 : Value;
-}
-
 INT DepthOf(const XMLUIData* Data)
 {
     INT Depth = 0;

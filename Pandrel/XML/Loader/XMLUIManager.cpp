@@ -7,6 +7,8 @@
 #include "Console/NConsoleWnd.h"
 #include "Window/NCWnd.h"
 #include "Window/NWndUtil.h"
+#include "Window/UIEventIDs.h"
+#include "Loader/WindowHandleManager.h"
 
 namespace
 {
@@ -18,8 +20,6 @@ constexpr INT NAME_XMLUISuccess = 795;
 constexpr INT DebugWndPlain = 0;
 constexpr INT DebugWndError = 1;
 constexpr INT DebugWndWarning = 2;
-// Raised to the scripts (not to the Flash UI) when CreateWindows ends.
-constexpr INT EndOfCreateWindowsEvent = 691;
 constexpr const TCHAR* CompiledScriptPackage = TEXT("..\\System\\Interface.u");
 // The definition cache, in the current folder.
 constexpr const TCHAR* XdatFileName = TEXT("Interface.xdat");

@@ -107,8 +107,6 @@ QWORD NarrowUnsigned(QWORD Value, ESize Size)
     return Value;
 }
 
-bool IsDigit(TCHAR Ch) { return Ch >= u'0' && Ch <= u'9'; }
-
 bool IsKnownConversion(TCHAR Ch)
 {
     return Ch != 0 && std::char_traits<TCHAR>::find(u"diuxXocspfeEgG", 14, Ch) != nullptr;
@@ -118,7 +116,7 @@ bool IsKnownConversion(TCHAR Ch)
 INT ReadFieldNumber(const TCHAR*& P)
 {
     INT Value = 0;
-    for (; IsDigit(*P); ++P)
+    for (; appIsDigit(*P); ++P)
         Value = std::min(Value * 10 + (*P - u'0'), FORMAT_FIELD_LIMIT);
     return Value;
 }
