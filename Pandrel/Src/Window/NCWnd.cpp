@@ -67,12 +67,6 @@ void NCWnd::DeleteStuckableWindow()
     unguard;
 }
 
-void NCWnd::InitStuckState()
-{
-    for (TArray<NCWndHandle*>& List : m_StuckWndList)
-        List.Empty();
-}
-
 // Life cycle.
 
 void NCWnd::SetHandle(NCWndHandle* Handle)

@@ -1,8 +1,18 @@
 // NCWnd: the UI editor's record of a window and the window's script handle.
 #include "Window/NCEditorInfo.h"
+#include "Window/NCParam.h"
 #include "Window/NCWnd.h"
+#include "Window/NWndUtil.h"
+#include "Window/UIEvent.h"
 #include "Handles/UWindowHandle.h"
 #include "Loader/WindowHandleManager.h"
+#include "Loader/XMLUIManager.h"
+
+namespace
+{
+// The editor's notice that a window's properties changed.
+constexpr INT EditorPropertyChangedEvent = 2950;
+}
 
 NCEditorInfo* NCWnd::GetEditorInfo()
 {
@@ -15,6 +25,23 @@ void NCWnd::ClearEditorInfo()
 {
     delete m_pEditorInfo;
     m_pEditorInfo = nullptr;
+}
+
+// A target named in the record that cannot be found leaves the parent as the target.
+void NCWnd::UpdateEditorAnchor()
+{
+    guard(NCWnd::UpdateEditorAnchor);
+    const NCEditorInfo* Info = GetEditorInfo();
+    NCWindowBase* Target =
+        Info->RelativeTo.IsEmpty() ? nullptr : XMLUIManager::GetObj()->FindControlInOrder(this, Info->RelativeTo);
+    SetAnchor(Info->AnchorPoint, Info->RelativePoint, Target, NCPoint{Info->OffsetX, Info->OffsetY});
+    ClearAnchor();
+    NCParam Param;
+    Param.AddParam(TEXT("ControlName"), NWndUtil::GetWindowPathName(this));
+    Param.AddParam(TEXT("GroupName"), FString(TEXT("DefaultProperty")));
+    Param.AddParam(TEXT("CloneID"), m_nCloneID);
+    ExecuteUIEvent(EditorPropertyChangedEvent, Param.GetText());
+    unguard;
 }
 
 void NCWnd::CreateScriptHandle()
