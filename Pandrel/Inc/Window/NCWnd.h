@@ -335,7 +335,8 @@ class PANDREL_API NCWnd : public NCWindowBase
     INT OnDestroy() override;
     INT OnLoad() override;
     INT OnLostFocus() override;
-    // Forgets the relative-size links to and from this window, then NCWindowBase's Destroy.
+    // Forgets the relative-size links to and from this window and leaves the console's saved
+    // lists, then NCWindowBase's Destroy.
     void Destroy() override;
     INT OnMouseOver(WPARAM wParam, LPARAM lParam) override;
     INT OnMouseOut(WPARAM wParam, LPARAM lParam) override;

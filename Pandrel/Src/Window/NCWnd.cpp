@@ -125,6 +125,12 @@ void NCWnd::Destroy()
     guard(NCWnd::Destroy);
     ReleaseRelativeSizeLinks();
     ClearEditorInfo();
+    // A window that was never registered joined the console's saved lists all the same.
+    if (GConsoleWnd)
+    {
+        GConsoleWnd->RemoveSavePositionWnd(this);
+        GConsoleWnd->RemoveSaveSizeWnd(this);
+    }
     Super::Destroy();
     unguard;
 }

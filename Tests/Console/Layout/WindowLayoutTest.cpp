@@ -79,6 +79,10 @@ TEST_F(WindowLayoutTest, SavingWritesEachListedWindowsPositionOrSizeReportsThemA
     Gone->SetSaveWnd(1, 1);
     Console->GetConsole()->UnRegisterChildWindow(Gone->GetHandle());
     delete Gone;
+    // A window that never got registered leaves the lists too.
+    NCFrameWnd* Unregistered = new NCFrameWnd();
+    Unregistered->SetSaveWnd(1, 1);
+    delete Unregistered;
     EXPECT_EQ(Console->GetSavePositionWnds(), (TArray<NCWnd*>{Position, Unnamed}));
     EXPECT_EQ(Console->GetSaveSizeWnds(), (TArray<NCWnd*>{Size, Unnamed}));
     GQvCanUseJoystick = 1;
