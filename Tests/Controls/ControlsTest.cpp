@@ -32,6 +32,12 @@ struct FPointParms
     INT Y;
 };
 
+struct FEventParms
+{
+    INT EventID;
+    FString Param;
+};
+
 void ResetState()
 {
     appDestroyAllSingletons();
@@ -76,6 +82,10 @@ UClass* ControlsScriptClass()
         });
         Declared->DeclareScriptFunction(TEXT("OnTimer"), sizeof(INT), [](UObject*, void* Parms) {
             Note(FString::Printf(TEXT("OnTimer %d"), ParmsAs<INT>(Parms)));
+        });
+        Declared->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FEventParms), [](UObject*, void* Parms) {
+            const FEventParms& Event = ParmsAs<FEventParms>(Parms);
+            Note(FString::Printf(TEXT("OnEvent %d "), Event.EventID) + Event.Param);
         });
         // The window's generic events are not journaled.
         for (const TCHAR* Name : {TEXT("OnLButtonDown"), TEXT("OnLButtonUp"), TEXT("OnMouseMove")})
@@ -163,6 +173,9 @@ INT ControlsTest::Send(UINT Msg, WPARAM wParam, LPARAM lParam)
 
 void ControlsTest::MoveTo(INT X, INT Y, UBOOL bLeftHeld)
 {
+    UViewport* Viewport = Engine.GetFirstViewport();
+    Viewport->MouseX = static_cast<FLOAT>(X);
+    Viewport->MouseY = static_cast<FLOAT>(Y);
     Send(WM_MOUSEMOVE, bLeftHeld ? static_cast<WPARAM>(MK_LBUTTON) : 0, MakePointLParam(X, Y));
     Console->PostProcessMessage();
 }

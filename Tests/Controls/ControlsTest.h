@@ -17,7 +17,8 @@
 
 inline constexpr const TCHAR* CONTROLS_TEST_PACKAGE = TEXT("ControlsTests");
 
-// In order: script events "OnX [argument]", notifications "0x501 Id Value" and "0x502 Id Value".
+// In order: script events "OnX [argument]" ("OnEvent Id Param" for UI events), notifications
+// "0x501 Id Value" and "0x502 Id Value".
 TArray<FString>& ControlsJournal();
 
 // A frame window that journals 0x501 and 0x502 and takes every 0x501.
@@ -52,7 +53,8 @@ protected:
     static void RemoveWnd(NCWindowBase* Window);
 
     INT Send(UINT Msg, WPARAM wParam, LPARAM lParam);
-    // The pointer moves there (with the left button held or not) and the frame routes it.
+    // The pointer moves there (with the left button held or not), in the viewport and as a
+    // window message, and the frame routes it.
     void MoveTo(INT X, INT Y, UBOOL bLeftHeld = 0);
     void Press(INT X, INT Y);
     void Release(INT X, INT Y);

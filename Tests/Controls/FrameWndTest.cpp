@@ -2,7 +2,10 @@
 // script object's life and the background it paints.
 #include "ControlsTest.h"
 
+#include "Controls/NCCheckBox.h"
 #include "Texture.h"
+#include "Window/NCEditorInfo.h"
+#include "Window/NCIcon.h"
 
 namespace
 {
@@ -244,4 +247,95 @@ TEST_F(FrameWndTest, SomeWindowsRefuseAShowOrAHide)
     Frame->HideWindow();
     EXPECT_TRUE(Frame->IsShowWindow(0));
     EXPECT_EQ(ControlsJournal(), TArray<FString>());
+}
+
+TEST_F(FrameWndTest, AMinimisedWindowsIconHidesWhenTheWindowIsHiddenOrShown)
+{
+    struct FCase
+    {
+        const char* Name;
+        void (*Act)(NCFrameWnd* Window);
+        UBOOL bWindowShown;
+    } Cases[] = {
+        {"hide", [](NCFrameWnd* Window) { Window->HideWindow(); }, 0},
+        {"show", [](NCFrameWnd* Window) { Window->ShowWindow(); }, 1},
+    };
+    for (const FCase& Case : Cases)
+    {
+        NCControlsTestFrame* Frame = AddLoadedFrame();
+        Frame->AddIcon();
+        Frame->MinimizeWindow();
+        ASSERT_TRUE(Frame->GetIcon()->IsShowWindow(0));
+        Case.Act(Frame);
+        EXPECT_FALSE(Frame->GetIcon()->IsShowWindow(0)) << Case.Name;
+        EXPECT_EQ(Frame->IsShowWindow(0), Case.bWindowShown) << Case.Name;
+        RemoveWnd(Frame);
+    }
+}
+
+TEST_F(FrameWndTest, TheSelectedRadioButtonIsTheFirstCheckedOneOfTheGroupAmongTheDirectChildren)
+{
+    NCControlsTestFrame* Frame = AddLoadedFrame();
+    NCControlsTestFrame* Inner = AddFrame(TEXT("Inner"), nullptr, 10.f, 10.f, 50.f, 50.f, Frame);
+    auto AddRadio = [](NCWindowBase* Parent, INT Group, UBOOL bChecked) {
+        NCRadioButton* Radio = new NCRadioButton(0, bChecked, Group);
+        Radio->SetPosition(0.f, 0.f, 20.f, 20.f);
+        EXPECT_NE(Parent->RegisterChildWindow(Radio, NCWS_Shown), nullptr);
+        Radio->SetChecked(bChecked);
+        return Radio;
+    };
+    AddRadio(Inner, 1, 1);
+    AddRadio(Frame, 1, 0);
+    AddRadio(Frame, 2, 1);
+    EXPECT_EQ(Frame->GetSelectedRadioButton(1), nullptr);
+    NCRadioButton* First = AddRadio(Frame, 1, 1);
+    AddRadio(Frame, 1, 1);
+    EXPECT_EQ(Frame->GetSelectedRadioButton(1), First);
+}
+
+TEST_F(FrameWndTest, AnEditedWindowShowsTheEditorsMarksWhileTheVirtualBackgroundIsOn)
+{
+    struct FCase
+    {
+        const char* Name;
+        UBOOL bShowBackground;
+        DWORD Style;
+        INT bDefinedHidden;
+        TArray<FString> Marks;
+    } Cases[] = {
+        {"virtual", 1, NCWS_Virtual, 0, Lines({TEXT("Default.Icon.Bluetexture 100 100 200 100 50")})},
+        {"hidden", 1, 0, 1, Lines({TEXT("Default.Icon.Redtexture 100 100 200 100 50")})},
+        {"both", 1, NCWS_Virtual, 1,
+         Lines({TEXT("Default.Icon.Bluetexture 100 100 200 100 50"), TEXT("Default.Icon.Redtexture 100 100 200 100 50")})},
+        {"background off", 0, NCWS_Virtual, 1, {}},
+    };
+    for (const FCase& Case : Cases)
+    {
+        GQvShowVirtualWindowBackground = Case.bShowBackground;
+        NCControlsTestFrame* Frame = AddFrame(TEXT("Edited"), nullptr, 100.f, 100.f, 200.f, 100.f);
+        Frame->AddWindowStyle(NCWS_Editable | Case.Style);
+        Frame->GetEditorInfo()->Hidden = Case.bDefinedHidden;
+        Paint();
+        TArray<FString> Marks;
+        for (const FCanvasCall& Call : Canvas()->GetCalls())
+        {
+            const UTexture* Texture = dynamic_cast<const UTexture*>(Call.Material);
+            if (Call.Op == COP_DrawTile && Texture && Texture->GetName().InStr(TEXT("Default.Icon.")) == 0)
+                Marks.AddItem(FString::Printf(TEXT("%s %g %g %g %g %d"), *Texture->GetName(), Call.X, Call.Y,
+                                              Call.Width, Call.Height, Call.Alpha));
+        }
+        EXPECT_EQ(Marks, Case.Marks) << Case.Name;
+        // An edited window gets the white drag-over texture.
+        Frame->SetDragOver(1);
+        Paint();
+        UBOOL bWhite = 0;
+        for (const FCanvasCall& Call : Canvas()->GetCalls())
+        {
+            const UTexture* Texture = dynamic_cast<const UTexture*>(Call.Material);
+            bWhite |= Texture && Texture->GetName().Equals(TEXT("Default.Icon.WhiteTexture"));
+        }
+        EXPECT_TRUE(bWhite) << Case.Name;
+        Frame->RemoveWindowStyle(NCWS_Editable);
+        RemoveWnd(Frame);
+    }
 }

@@ -37,6 +37,8 @@ inline constexpr INT ChatWndResizedEvent = 555;
 // Raised to the scripts (not to the Flash UI) when the loader's CreateWindows ends.
 inline constexpr INT EndOfCreateWindowsEvent = 691;
 inline constexpr INT QuestEffectEvent = 730;
+// The UI editor's notice that a window's properties changed.
+inline constexpr INT EditorPropertyChangedEvent = 2950;
 inline constexpr INT MouseOverEvent = 3060;
 inline constexpr INT MouseOutEvent = 3070;
 

@@ -121,6 +121,12 @@ INT NConsoleWnd::GetViewportSize(INT& Width, INT& Height)
     return 1;
 }
 
+AQuorvanePlayerController* NConsoleWnd::GetPlayerController() const
+{
+    UViewport* Viewport = m_pEngine ? m_pEngine->GetFirstViewport() : nullptr;
+    return Viewport ? Viewport->Actor : nullptr;
+}
+
 void NConsoleWnd::SetQvCursor(INT Index, UTexture* Texture, UTexture* DragTexture)
 {
     guard(NConsoleWnd::SetQvCursor);

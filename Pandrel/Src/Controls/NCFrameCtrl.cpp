@@ -4,6 +4,7 @@
 #include "GameData.h"
 #include "Controls/NCButton.h"
 #include "Window/NWndUtil.h"
+#include "Window/NCConsole.h"
 #include "Console/NConsoleWnd.h"
 #include "Texture.h"
 #include "WinInput.h"
@@ -278,7 +279,18 @@ INT NCFrameCtrl::OnLButtonDown(WPARAM wParam, LPARAM Point)
     NCWnd::OnLButtonDown(wParam, Point);
     SetDragCursorLock();
     m_PressPoint = PointOf(Point);
+    if (NCConsole* Root = Cast<NCConsole>(GetRootWindow()))
+        Root->SetFrameClickPoint(this, m_PressPoint.X - m_fX, m_PressPoint.Y - m_fY);
     return 1;
+    unguard;
+}
+
+INT NCFrameCtrl::OnDestroy()
+{
+    guard(NCFrameCtrl::OnDestroy);
+    if (NCConsole* Root = Cast<NCConsole>(GetRootWindow()))
+        Root->ForgetFrameClickPoint(this);
+    return NControl::OnDestroy();
     unguard;
 }
 

@@ -110,6 +110,8 @@ void NCFrameWnd::Tick(FLOAT DeltaSeconds)
         m_pScript->eventOnTick();
     if (IsFrameWindowStyle())
         TickDrawer();
+    if (m_RotateInfo.bActive)
+        ProcessRotate();
     unguard;
 }
 
@@ -122,6 +124,7 @@ INT NCFrameWnd::OnDestroy()
     DestroyScript();
     UnSetShowAnimType();
     UnSetHideAnimType();
+    FreeRotationTexture();
     return 1;
     unguard;
 }
@@ -133,6 +136,7 @@ void NCFrameWnd::Destroy()
     DestroyScript();
     UnSetShowAnimType();
     UnSetHideAnimType();
+    FreeRotationTexture();
     Super::Destroy();
     unguard;
 }
@@ -190,6 +194,27 @@ void NCFrameWnd::SetDefaultPosition()
     NCWnd::SetDefaultPosition();
     if (m_pScript)
         m_pScript->eventOnDefaultPosition();
+    unguard;
+}
+
+void NCFrameWnd::RearrangePosition(FLOAT OldWidth, FLOAT OldHeight, FLOAT NewWidth, FLOAT NewHeight)
+{
+    guard(NCFrameWnd::RearrangePosition);
+    if (m_dwStyle & (NCWS_Frame | NCWS_Draggable))
+        NCWnd::RearrangePosition(OldWidth, OldHeight, NewWidth, NewHeight);
+    unguard;
+}
+
+NCRadioButton* NCFrameWnd::GetSelectedRadioButton(INT GroupID)
+{
+    guard(NCFrameWnd::GetSelectedRadioButton);
+    for (NCChildNode* Node = m_pChildHead; Node; Node = Node->Next)
+    {
+        NCRadioButton* Button = Cast<NCRadioButton>(Node->Handle->Window);
+        if (Button && Button->GetRadioGroupID() == GroupID && Button->IsChecked())
+            return Button;
+    }
+    return nullptr;
     unguard;
 }
 

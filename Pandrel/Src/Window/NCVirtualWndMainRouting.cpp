@@ -5,6 +5,7 @@
 #include "Imm.h"
 #include "Input.h"
 #include "Controls/NCFrameCtrl.h"
+#include "GameData/NCDataManager.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Window/NCWnd.h"
 #include "Console/NConsoleWnd.h"
@@ -97,6 +98,13 @@ UBOOL IsDecorationOfEditedWindow(NCWindowBase* Window)
     return Parent && Parent->IsEditable() && Window->IsA(NCFrameCtrl::StaticClass());
 }
 
+// While the player's controller makes the UI inactive, mouse moves are not routed.
+UBOOL IsUIInactive()
+{
+    const AQuorvanePlayerController* Controller = GConsoleWnd ? GConsoleWnd->GetPlayerController() : nullptr;
+    return Controller && Controller->IsUIInactive();
+}
+
 INT DragDropState(NCItem** Dragged, NCWindowBase** Source)
 {
     return GConsoleWnd ? GConsoleWnd->GetDragDropState(Dragged, Source) : NConsoleWnd::DDS_None;
@@ -174,9 +182,12 @@ INT NCVirtualWndMain::DispatchSystemMessage(UINT Msg, WPARAM wParam, LPARAM lPar
     case WM_MOUSEWHEEL:
         return PassToFocusedWindow(Msg, wParam, CoordCompensate(lParam)) != 0;
     case WM_MOUSEMOVE:
-        StoreMouseMove(wParam, CoordRecompense(lParam));
+        if (!IsUIInactive())
+            StoreMouseMove(wParam, CoordRecompense(lParam));
         return 0;
     case WM_LBUTTONDOWN:
+        if (NCDataManager* DataManager = GConsoleWnd ? GConsoleWnd->GetDataManager() : nullptr)
+            DataManager->MacroStopAllExecution();
         return HandleMsgLButtonDown(Msg, wParam, lParam);
     case WM_LBUTTONUP:
         if (EndLeftButtonPress())

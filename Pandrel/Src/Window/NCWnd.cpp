@@ -66,12 +66,6 @@ void NCWnd::DeleteStuckableWindow()
     unguard;
 }
 
-void NCWnd::InitStuckState()
-{
-    for (TArray<NCWndHandle*>& List : m_StuckWndList)
-        List.Empty();
-}
-
 // Life cycle.
 
 void NCWnd::SetHandle(NCWndHandle* Handle)
@@ -131,6 +125,12 @@ void NCWnd::Destroy()
     ClearEditorInfo();
     ClearXMLDocumentInfo();
     UnbindHandles();
+    // A window that was never registered joined the console's saved lists all the same.
+    if (GConsoleWnd)
+    {
+        GConsoleWnd->RemoveSavePositionWnd(this);
+        GConsoleWnd->RemoveSaveSizeWnd(this);
+    }
     Super::Destroy();
     unguard;
 }

@@ -33,6 +33,7 @@
     X(INT, GQvShowWindowBox, 0)    \
     X(INT, GQvShowWindowName, 0)   \
     X(UBOOL, GQvShowEnableTrackerBox, 0) \
+    X(UBOOL, GQvShowVirtualWindowBackground, 0) \
     X(UBOOL, GQvIsMovieRender, 0)  \
     X(UBOOL, GQvReplayMode, 0)     \
     X(UBOOL, GIsEnterChatting, 0)  \

@@ -44,6 +44,14 @@ public:
 
     FColor Sample(FLOAT U, FLOAT V) const override;
 
+    // A render target: the engine paints a picture into the texture, plain pixels from then on.
+    void SetPixels(FImage InPixels)
+    {
+        Pixels = std::move(InPixels);
+        Format = TEXF_RGBA8;
+        Blocks.Empty();
+    }
+
 private:
     FString Name;
     BYTE Format = TEXF_RGBA8;

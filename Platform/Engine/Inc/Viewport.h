@@ -9,6 +9,7 @@
 #include "Canvas.h"
 #include "Input.h"
 #include "Malloc.h"
+#include "PlayerController.h"
 #include "Win32Types.h"
 
 // The engine's rendering device. Nothing of it is used yet beyond being handed on.
@@ -50,6 +51,8 @@ public:
     // The pointer in the viewport, in pixels from its top-left corner, as the host last saw it.
     FLOAT MouseX = 0.f;
     FLOAT MouseY = 0.f;
+    // The controller of the player the viewport shows; null while there is none. Not owned.
+    AQuorvanePlayerController* Actor = nullptr;
 
     // The actor whose camera the viewport shows (its location, rotation and field of view);
     // null while there is none.

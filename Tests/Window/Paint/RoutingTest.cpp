@@ -1,6 +1,7 @@
 #include "PaintTest.h"
 
 #include "Imm.h"
+#include "GameData/NCDataManager.h"
 #include "Handlers/NCShortcutManager.h"
 
 namespace
@@ -103,6 +104,40 @@ TEST_F(RoutingTest, MouseMovesAreStoredAndRoutedOncePerFrame)
     Console->PostProcessMessage();
     EXPECT_EQ(JournalOf(TEXT("out ")), Lines({TEXT("out Right")}));
     EXPECT_EQ(JournalOf(TEXT("over ")), Lines({TEXT("over Right"), TEXT("over Left")}));
+}
+
+TEST_F(RoutingTest, WhileTheUIIsInactiveMouseMovesAreDropped)
+{
+    AddWnd(TEXT("Window"), 10, 10, 100, 100);
+    AQuorvanePlayerController Controller;
+    Engine.GetFirstViewport()->Actor = &Controller;
+    Controller.UIFlags = AQuorvanePlayerController::UIInactiveFlag;
+    Send(WM_MOUSEMOVE, 0, At(20, 20));
+    Console->PostProcessMessage();
+    EXPECT_EQ(JournalOf(TEXT("move ")).Num(), 0);
+
+    // The dropped move was not remembered: the same position routes once the UI is active.
+    Controller.UIFlags = 0;
+    Send(WM_MOUSEMOVE, 0, At(20, 20));
+    Console->PostProcessMessage();
+    EXPECT_EQ(JournalOf(TEXT("move ")), Lines({TEXT("move Window")}));
+    Engine.GetFirstViewport()->Actor = nullptr;
+}
+
+TEST_F(RoutingTest, ALeftButtonPressStopsTheRunningMacros)
+{
+    NCDataManager* Macros = Console->GetDataManager();
+    for (INT Id : {7, 8})
+        ASSERT_NE(Macros->MacroAdd(MacroRecord{Id}), nullptr);
+    Console->UseMacro(7);
+    Console->UseMacro(8);
+    Send(WM_RBUTTONDOWN, 0, At(500, 500));
+    EXPECT_TRUE(Macros->MacroGetNth(0)->IsRunning());
+
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, At(500, 500));
+
+    EXPECT_FALSE(Macros->MacroGetNth(0)->IsRunning());
+    EXPECT_FALSE(Macros->MacroGetNth(1)->IsRunning());
 }
 
 TEST_F(RoutingTest, MovesWithTheLeftButtonHeldDragOverWindowsWhileAnItemIsDragged)

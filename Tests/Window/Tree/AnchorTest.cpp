@@ -2,6 +2,8 @@
 #include "WindowTreeTest.h"
 
 #include "Window/AnchorWindow.h"
+#include "Window/NCEditorInfo.h"
+#include "Window/NWndUtil.h"
 #include "Log.h"
 #include "Loader/XMLUIManager.h"
 
@@ -167,4 +169,33 @@ TEST_F(AnchorTest, AnchorsThatFormACycleDoNotRecurseForever)
     A->MoveWindow(3.f, 3.f, 0.f);
     EXPECT_TRUE(A->IsAnchored());
     EXPECT_GT(Log.Lines().Num(), 0);
+}
+
+TEST_F(AnchorTest, TheEditorsAnchorPlacesTheWindowWithoutAnchoringItAndTellsTheEditor)
+{
+    GGFxEnable = 1;
+    XMLUIManager::GetObj()->RegisterUIEvent(2950, NewScript());
+    NCEditorInfo* Info = A->GetEditorInfo();
+    Info->AnchorPoint = 9;
+    Info->RelativePoint = 9;
+    Info->RelativeTo = TEXT("B");
+    Info->OffsetX = -10.f;
+    Info->OffsetY = -10.f;
+    A->SetCloneID(2);
+    TreeJournal().Empty();
+
+    A->UpdateEditorAnchor();
+
+    EXPECT_EQ(A->GetWindowRect(), (NCRect{390.f, 240.f, 100.f, 50.f}));
+    EXPECT_FALSE(A->IsAnchored());
+    EXPECT_EQ(B->GetAnchor().GetSizeOfAnchorChildWnd(), 0);
+    B->MoveWindowEX(10, 10);
+    EXPECT_EQ(A->GetWindowRect().X, 390.f);
+    EXPECT_EQ(TreeJournal(), TArray<FString>({TEXT("event 2950 ControlName=\x7F") + NWndUtil::GetWindowPathName(A) +
+                                               TEXT("\x7F GroupName=\x7F" "DefaultProperty\x7F CloneID=2")}));
+
+    // Without a target name the parent is the target.
+    Info->RelativeTo = FString();
+    A->UpdateEditorAnchor();
+    EXPECT_EQ(A->GetWindowRect(), (NCRect{914.f, 708.f, 100.f, 50.f}));
 }

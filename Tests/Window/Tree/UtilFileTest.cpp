@@ -255,12 +255,13 @@ TEST_F(SavedWindowTest, ASavedPositionAndSizeComeBackFromWindowsInfo)
     Saved->ArrangeSize();
     EXPECT_EQ(Saved->GetWindowRect(), (NCRect{40.f, 50.f, 400.f, 300.f}));
 
-    // A saved position off the screen gives way to the default position.
+    // A saved position off the screen is kept, brought back to the nearest edge of the screen.
     NCTreeWnd* Off = AddWnd(Root, TEXT("Off"));
     Off->SetSaveWnd(1, 0);
     Off->SetDefaultPositionInfo(1, 0, 7, 8, -1, -1);
     Off->ArrangePosition();
-    EXPECT_EQ(Off->GetWindowRect(), (NCRect{7.f, 8.f, 10.f, 10.f}));
+    EXPECT_EQ(Off->GetWindowRect().X, 1014.f);
+    EXPECT_FLOAT_EQ(Off->GetWindowRect().Y, 50.f);
 }
 
 TEST_F(SavedWindowTest, AWindowWithoutASavedSizeWritesItsOwn)

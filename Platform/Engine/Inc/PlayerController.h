@@ -1,0 +1,19 @@
+// AQuorvanePlayerController: the local player's controller, as the UI reads it: its UI flags.
+// The host (or a test) sets the flags.
+#pragma once
+
+#include "CoreTypes.h"
+#include "Malloc.h"
+
+class AQuorvanePlayerController
+{
+public:
+    DECLARE_GMALLOC_NEW
+
+    // The UI flag bit that makes the UI inactive: it routes no mouse moves.
+    static constexpr BYTE UIInactiveFlag = 0x20;
+
+    UBOOL IsUIInactive() const { return (UIFlags & UIInactiveFlag) != 0; }
+
+    BYTE UIFlags = 0;
+};
