@@ -96,6 +96,7 @@ TEST_F(FrameRotationTest, ATurnOfNoDurationEndsAtTheNextTick)
 
 TEST_F(FrameRotationTest, ACapturedWindowIsDrawnFromItsPictureUntilTheTurnEnds)
 {
+    Canvas()->SetRasterize(1);
     Window->Rotate(1, 1000, UpAxis, 255, 255, 0, 0.0);
     UTexture* Capture = Window->GetRotationTexture();
     ASSERT_NE(Capture, nullptr);

@@ -141,8 +141,6 @@ public:
     const FrameWndRotateInfo& GetRotateInfo() const { return m_RotateInfo; }
     UTexture* GetRotationTexture() const { return m_pRotationTexture; }
 
-    // The first checked radio button of the group among the direct children; null when none.
-    NCRadioButton* GetSelectedRadioButton(INT GroupID);
     UBOOL IsXMLLoaded() const { return m_bLoaded; }
 
     // Animations. The types read 0 while animation is disabled.

@@ -5,56 +5,7 @@
 
 #include "Core.h"
 #include "Binding/Package.h"
-
-// One item record, as the engine fills it from the server.
-struct PANDREL_API ItemSlotRecord
-{
-    DECLARE_GMALLOC_NEW
-
-    INT serverID = 0;
-    INT classID = 0;
-    INT Order = 0;
-    SQWORD itemNum = 0;
-    // 0 weapon, 1 armour, 2 accessory, 3 quest item.
-    SWORD itemType = -1;
-    SWORD blessed = 0;
-    SWORD equipped = 0;
-    SQWORD slotBitType = 0;
-    INT enchanted = 0;
-    INT damaged = 0;
-    INT refineryOp1 = 0;
-    INT refineryOp2 = 0;
-    INT currentDurability = -1;
-    INT currentPeriod = 0;
-    SWORD usable = 1;
-    SWORD SecurityLock = 0;
-    SWORD AttackAttributeType = -2;
-    SWORD AttackAttributeValue = 0;
-    SWORD DefenseAttributeValueFire = 0;
-    SWORD DefenseAttributeValueWater = 0;
-    SWORD DefenseAttributeValueWind = 0;
-    SWORD DefenseAttributeValueEarth = 0;
-    SWORD DefenseAttributeValueHoly = 0;
-    SWORD DefenseAttributeValueUnholy = 0;
-    INT enchantOption1 = 0;
-    INT enchantOption2 = 0;
-    INT enchantOption3 = 0;
-    INT LookChangeItemID = 0;
-    TArray<INT> EnsoulOptions1;
-    TArray<INT> EnsoulOptions2;
-    SWORD CurUseCount = 0;
-    FLOAT RemainReuseDelay = 0.f;
-    FLOAT ReceivedAppSec = 0.f;
-    INT Unread1 = 0;
-    INT Unread2 = 0;
-    SQWORD price = 0;
-    SQWORD defaultPrice = 0;
-    INT reserved = -1;
-    SQWORD reserved64 = 0;
-    INT Unread3 = 0;
-    INT ZB_CurrentEnergy = -1;
-    INT ZB_MaxEnergy = -1;
-};
+#include "ItemRecords.h"
 
 class PANDREL_API NCInventoryManager
 {

@@ -85,9 +85,6 @@ class PANDREL_API NCVirtualWndMain : public NCAbstractMain
     void DeleteStuckableWindow(NCWndHandle* Handle) override;
     // The number of modal windows: shortcut keys are held back while there are any.
     INT IsHoldShortCut() override;
-    // Paints the window with its children as the paint pass would, off the screen, and gives the
-    // texture the picture under the window's clip rectangle.
-    void CaptureWindow(NCWndHandle* Handle, UTexture* Target) override;
     INT GetCapturedWndCnt() override;
     // Releases the focused window's focus, if a window has it.
     void ReleaseFocus() override;

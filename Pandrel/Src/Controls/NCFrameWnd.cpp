@@ -205,19 +205,6 @@ void NCFrameWnd::RearrangePosition(FLOAT OldWidth, FLOAT OldHeight, FLOAT NewWid
     unguard;
 }
 
-NCRadioButton* NCFrameWnd::GetSelectedRadioButton(INT GroupID)
-{
-    guard(NCFrameWnd::GetSelectedRadioButton);
-    for (NCChildNode* Node = m_pChildHead; Node; Node = Node->Next)
-    {
-        NCRadioButton* Button = Cast<NCRadioButton>(Node->Handle->Window);
-        if (Button && Button->GetRadioGroupID() == GroupID && Button->IsChecked())
-            return Button;
-    }
-    return nullptr;
-    unguard;
-}
-
 void NCFrameWnd::SendPacketWhenHiding()
 {
     guard(NCFrameWnd::SendPacketWhenHiding);

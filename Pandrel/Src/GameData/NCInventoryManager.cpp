@@ -9,7 +9,7 @@ constexpr SWORD QuestItemType = 3;
 
 void NCInventoryManager::AddItem(const ItemSlotRecord& Record)
 {
-    const INT Kind = Record.equipped ? LIST_Equip : Record.itemType == QuestItemType ? LIST_Quest : LIST_Inventory;
+    const INT Kind = Record.Equipped ? LIST_Equip : Record.ItemType == QuestItemType ? LIST_Quest : LIST_Inventory;
     m_Lists[Kind].AddItem(new ItemSlotRecord(Record));
 }
 
@@ -37,12 +37,12 @@ INT NCInventoryManager::FindFirst(INT Kind, INT ItemSlotRecord::*Field, INT Valu
 
 INT NCInventoryManager::FindItem(INT Kind, INT ServerID) const
 {
-    return FindFirst(Kind, &ItemSlotRecord::serverID, ServerID);
+    return FindFirst(Kind, &ItemSlotRecord::ServerID, ServerID);
 }
 
 INT NCInventoryManager::FindItemByClassID(INT Kind, INT ClassID) const
 {
-    return FindFirst(Kind, &ItemSlotRecord::classID, ClassID);
+    return FindFirst(Kind, &ItemSlotRecord::ClassID, ClassID);
 }
 
 UBOOL NCInventoryManager::GetEquipItem(INT Index, ItemSlotRecord& Out) const
@@ -63,8 +63,8 @@ SQWORD NCInventoryManager::GetItemCount(INT ClassID)
     {
         for (const ItemSlotRecord* Record : Manager->m_Lists[Kind])
         {
-            if (Record->classID == ClassID)
-                Count += Record->itemNum;
+            if (Record->ClassID == ClassID)
+                Count += Record->ItemNum;
         }
     }
     return Count;

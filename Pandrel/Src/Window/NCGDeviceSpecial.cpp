@@ -1,6 +1,7 @@
 // NCGDevice: the game's own drawing, forwarded to the canvas with the device's origin and alpha,
 // and the name shown over a dropped item.
 #include "Window/NCGDevice.h"
+#include "PlayerController.h"
 
 #include "Console/NConsoleWnd.h"
 #include "GameData/NItemDataManager.h"
@@ -145,7 +146,7 @@ void NCGDevice::Draw3DCoordItemName(const FVector& Position, const FQvDroppedIte
     guard(NCGDevice::Draw3DCoordItemName);
     UCanvas* Canvas = GConsoleCanvas;
     UViewport* Viewport = Canvas ? Canvas->GetViewport() : nullptr;
-    APawn* Actor = Viewport ? Viewport->Actor : nullptr;
+    const AQuorvanePlayerController* Actor = Viewport ? Viewport->Actor : nullptr;
     if (!Actor)
         return;
     const FCameraSceneNode Camera(Viewport, Actor->Location, Actor->Rotation, Actor->FovAngle);

@@ -85,41 +85,6 @@ void NCVirtualWndMain::ReleaseGDevice()
     m_pGDevice->UnRegisterDevice();
 }
 
-// The device paints into a canvas of the screen's size for the capture and is given back to the
-// canvas it had.
-void NCVirtualWndMain::CaptureWindow(NCWndHandle* Handle, UTexture* Target)
-{
-    guard(NCVirtualWndMain::CaptureWindow);
-    NCWnd* Window = Handle ? Cast<NCWnd>(Handle->Window) : nullptr;
-    if (!Window || !Target)
-        return;
-    UCanvas* Bound = m_pGDevice->GetCanvas();
-    UCanvas Offscreen(GSEKScreenX, GSEKScreenY, GConsoleCanvas ? GConsoleCanvas->GetFontManager() : nullptr);
-    m_pGDevice->RegisterDevice(&Offscreen);
-    DrawChildWindow(Handle);
-    m_pGDevice->RegisterDevice(Bound);
-    const NCRect Clip = Window->GetClipRect();
-    const FLOAT Left = Clip.X;
-    const FLOAT Top = Clip.Y;
-    // Nothing beyond the screen's size shows; a larger window keeps a screen-sized picture.
-    const FImage& Screen = Offscreen.GetImage();
-    FImage Picture(static_cast<INT>(std::min(Clip.Width, static_cast<FLOAT>(Screen.GetWidth()))),
-                   static_cast<INT>(std::min(Clip.Height, static_cast<FLOAT>(Screen.GetHeight()))));
-    for (INT Y = 0; Y < Picture.GetHeight(); ++Y)
-    {
-        for (INT X = 0; X < Picture.GetWidth(); ++X)
-        {
-            const FLOAT ScreenX = std::trunc(Left) + static_cast<FLOAT>(X);
-            const FLOAT ScreenY = std::trunc(Top) + static_cast<FLOAT>(Y);
-            if (ScreenX >= 0.f && ScreenY >= 0.f && ScreenX < static_cast<FLOAT>(Screen.GetWidth()) &&
-                ScreenY < static_cast<FLOAT>(Screen.GetHeight()))
-                Picture.At(X, Y) = Screen.At(static_cast<INT>(ScreenX), static_cast<INT>(ScreenY));
-        }
-    }
-    Target->SetPixels(std::move(Picture));
-    unguard;
-}
-
 // Message 15. A top-level window's own paint handler runs twice: once alone, once with its subtree.
 void NCVirtualWndMain::PaintWindows()
 {

@@ -178,7 +178,7 @@ INT NWndUtil::IsActivateEnchantSetEffect(INT SetID, INT EnchantEffect)
         const INT Piece = GetEquitSetItemID(SetID, 0, Slot);
         ItemSlotRecord Record;
         if (Piece == -1 || !Inventory()->GetEquipItem(Inventory()->FindEquipItemByClassID(Piece), Record) ||
-            Record.enchanted < Level)
+            Record.Enchanted < Level)
             return 0;
     }
     return 1;

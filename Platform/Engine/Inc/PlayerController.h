@@ -1,7 +1,8 @@
-// AQuorvanePlayerController: the local player's controller, as the UI reads it: its UI flags.
-// The host (or a test) sets the flags.
+// AQuorvanePlayerController: the local player's controller, as the UI reads it: its UI flags and
+// its camera. The host (or a test) sets them.
 #pragma once
 
+#include "CoreRecords.h"
 #include "CoreTypes.h"
 #include "Malloc.h"
 
@@ -16,4 +17,8 @@ public:
     UBOOL IsUIInactive() const { return (UIFlags & UIInactiveFlag) != 0; }
 
     BYTE UIFlags = 0;
+    // Where the camera stands and looks, and its field of view in degrees.
+    FVector Location;
+    FRotator Rotation;
+    FLOAT FovAngle = 90.f;
 };

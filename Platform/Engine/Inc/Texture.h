@@ -39,18 +39,12 @@ public:
     // alpha bytes), rows top to bottom; 0 and an empty Out for any other format.
     UBOOL ConvertDXT(TArray<FColor>& Out) const;
 
-    // Replaces the texture's picture (a capture's result): it becomes a plain texture of that size.
+    // Replaces the texture's picture (a capture's or a render target's result): it becomes a plain
+    // texture of that size.
     void SetPixels(FImage InPixels);
 
     FColor Sample(FLOAT U, FLOAT V) const override;
 
-    // A render target: the engine paints a picture into the texture, plain pixels from then on.
-    void SetPixels(FImage InPixels)
-    {
-        Pixels = std::move(InPixels);
-        Format = TEXF_RGBA8;
-        Blocks.Empty();
-    }
 
 private:
     FString Name;

@@ -19,7 +19,6 @@ public:
     DECLARE_GMALLOC_NEW
 };
 
-class APawn;
 
 // The viewport's render interface. Clearing is recorded only: the canvas keeps its picture.
 class CORE_API FRenderInterface
@@ -51,12 +50,9 @@ public:
     // The pointer in the viewport, in pixels from its top-left corner, as the host last saw it.
     FLOAT MouseX = 0.f;
     FLOAT MouseY = 0.f;
-    // The controller of the player the viewport shows; null while there is none. Not owned.
+    // The controller of the player the viewport shows, whose camera it shows; null while there
+    // is none. Not owned.
     AQuorvanePlayerController* Actor = nullptr;
-
-    // The actor whose camera the viewport shows (its location, rotation and field of view);
-    // null while there is none.
-    APawn* Actor = nullptr;
 
     FRenderInterface* GetRenderInterface() { return &RenderInterface; }
     // The frame operations, each recorded by name in FrameCalls ("Lock", "Unlock",

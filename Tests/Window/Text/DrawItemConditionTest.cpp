@@ -14,10 +14,10 @@ constexpr DWORD Unchanged = 0xFF123456;
 ItemSlotRecord Equipped(INT ServerID, INT ClassID, INT Enchant)
 {
     ItemSlotRecord Record;
-    Record.serverID = ServerID;
-    Record.classID = ClassID;
-    Record.enchanted = Enchant;
-    Record.equipped = 1;
+    Record.ServerID = ServerID;
+    Record.ClassID = ClassID;
+    Record.Enchanted = Enchant;
+    Record.Equipped = 1;
     return Record;
 }
 
@@ -89,11 +89,11 @@ TEST_F(DrawItemConditionTest, SetItemChecksCountTheWornPieces)
 TEST_F(DrawItemConditionTest, ConditionsSetTheTextOrColour)
 {
     ItemSlotRecord Stack;
-    Stack.classID = 55;
-    Stack.itemNum = 3;
+    Stack.ClassID = 55;
+    Stack.ItemNum = 3;
     Inventory()->AddItem(Stack);
-    Stack.itemType = 3;
-    Stack.itemNum = 4;
+    Stack.ItemType = 3;
+    Stack.ItemNum = 4;
     Inventory()->AddItem(Stack);
     Inventory()->AddItem(Equipped(9, 55, 0));
 

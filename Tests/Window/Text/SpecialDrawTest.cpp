@@ -1,3 +1,4 @@
+#include "PlayerController.h"
 #include "ItemData.h"
 #include "TextTest.h"
 
@@ -151,7 +152,7 @@ TEST_F(SpecialDrawTest, PledgeCrestIsTheClansLoadedCrestAtTheOrigin)
 // The camera looks along +X from the origin, so a point ahead lies at the middle of the screen.
 TEST_F(SpecialDrawTest, DroppedItemNameIsCentredOverItsPointAndStandsOnIt)
 {
-    APawn Camera;
+    AQuorvanePlayerController Camera;
     FQvItemDataBase Sword;
     Sword.Name = TEXT("Sword");
     Sword.AdditionalName = TEXT("Blessed");
