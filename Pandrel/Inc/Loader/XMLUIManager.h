@@ -151,6 +151,7 @@ private:
     NCWnd* FindTopSegment(const FString& First, NCWindowBase* Parent, INT CloneID, UBOOL bStrict, UBOOL bReport);
     void DestroyNamedWindows();
     UBOOL ImportXdat();
+    void DeleteUnreadableXdat();
     UBOOL ConvertDocuments();
     // Loads, localizes and processes one document; a failure is reported and unloads everything.
     UBOOL LoadDefinitionDocument(const FString& FileName);
