@@ -14,7 +14,7 @@
 
 namespace
 {
-const std::filesystem::path SourceRoot = std::filesystem::path(__FILE__).parent_path().parent_path();
+const std::filesystem::path SourceRoot = PANDREL_SOURCE_DIR;
 
 void ReadTree(XMLNode* Node, INT Depth)
 {

@@ -5,6 +5,8 @@
 #include "Elements/XMLHeadDisplayDefinition.h"
 #include "Elements/XMLShortcutData.h"
 
+#include <iterator>
+
 namespace
 {
 const char* const SharedDefinitions = R"(
@@ -242,6 +244,24 @@ TEST_F(XdatTest, WindowsNestedDeeperThanTheLimitAreRefusedInDocumentsAndInTheCac
     FLogCapture Log;
     EXPECT_FALSE(Import(OneLevelDeeper(NestedCache(Max - 1), Deepest)));
     EXPECT_TRUE(Log.Contains(TEXT("Interface.xdat is truncated or corrupt")));
+}
+
+// The cache fuzz target's checked-in seeds are the broken caches that no converter makes (named
+// "truncated-..."), which must fail to import, and caches that must import; the build makes the
+// caches of the documents.
+TEST_F(XdatTest, TheCheckedInCacheSeedsAreWhatTheirNamesSay)
+{
+    const std::filesystem::path Seeds = std::filesystem::path(PANDREL_FIXTURES) / ".." / ".." / "Fuzz" / "corpus" / "Xdat";
+    for (const auto& Entry : std::filesystem::directory_iterator(Seeds))
+    {
+        std::ifstream In(Entry.path(), std::ios::binary);
+        const std::string Text((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+        TArray<BYTE> Bytes;
+        for (const char Byte : Text)
+            Bytes.AddItem(static_cast<BYTE>(Byte));
+        const bool bBroken = Entry.path().filename().string().rfind("truncated-", 0) == 0;
+        EXPECT_EQ(Import(Bytes), bBroken ? 0u : 1u) << Entry.path().filename();
+    }
 }
 
 TEST_F(XdatTest, ShortcutsAtTheHeadOfTheCacheAreAppendedEachTime)
