@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Core.h"
+#include "FoldedNameMap.h"
 #include "Binding/Package.h"
 #include "Window/UIEventRegistry.h"
 #include "Loader/XMLDataManager.h"
@@ -159,6 +160,8 @@ private:
     XMLDataManager m_DataManager;
     FWindowNameMap m_NameMap;
     FWindowNameMap* m_pCurrentNameMap = &m_NameMap;
+    // While the named windows are destroyed: those still to destroy, by name.
+    TFoldedNameMap<NCWnd*>* m_pWindowsToDestroy = nullptr;
     FCloneWindowMap m_CloneMap;
     FUIEventRegistry m_EventRegistry;
     INT m_bForceCreateNewData = 0;
