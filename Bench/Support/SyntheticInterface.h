@@ -19,10 +19,11 @@ constexpr int TextBoxesPerWindow = 3;
 constexpr int CheckBoxesPerWindow = 2;
 constexpr int ControlsPerWindow = ButtonsPerWindow + TextBoxesPerWindow + CheckBoxesPerWindow;
 
-// The schema of the definition documents in the source tree.
+// The schema of the definition documents in the source tree (PANDREL_SOURCE_DIR, which the build
+// defines: __FILE__ may be relative to the build folder under ccache).
 inline std::filesystem::path SchemaSource()
 {
-    return std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "Data" / "Interface" / "Schema.xsd";
+    return std::filesystem::path(PANDREL_SOURCE_DIR) / "Data" / "Interface" / "Schema.xsd";
 }
 
 inline std::string WindowName(int Index)
