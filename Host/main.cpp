@@ -45,7 +45,6 @@ constexpr const TCHAR* SampleBitmapFontName = TEXT("SamplePixel");
 constexpr int SampleBitmapLineHeight = 9;
 constexpr int DefaultFrames = 120;
 constexpr double DefaultFrameSeconds = 1.0 / 60.0;
-constexpr int MaxFrames = 10000000;
 constexpr int MinSide = 16;
 // The colour of the world behind the UI in the frames written out.
 const FColor WorldColor(28, 34, 40);
@@ -113,7 +112,7 @@ bool ParseOptions(int Argc, char** Argv, FHostOptions& Options)
         double Value = 0.0;
         if (Arg == "--")
             continue;
-        if (Arg == "--frames" && bHasValue && ParseNumber(Argv[++Index], 0, MaxFrames, Value) && Value == int(Value))
+        if (Arg == "--frames" && bHasValue && ParseNumber(Argv[++Index], 0, MaxHostFrames, Value) && Value == int(Value))
             Options.Frames = int(Value);
         else if (Arg == "--frame-time" && bHasValue && ParseNumber(Argv[++Index], 0.0, 10.0, Value))
             Options.FrameSeconds = Value;

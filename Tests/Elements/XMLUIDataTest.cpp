@@ -118,6 +118,31 @@ TEST_F(DefinitionsTest, PreCreateLinksExtendedDefinitionsAndRefusesACycle)
     Store.DestroyUIData();
 }
 
+// Every inheriting getter follows the chain: a chain of more links than the limit is cut where it
+// would grow past it, so that no getter walks further.
+TEST_F(DefinitionsTest, AnExtendsChainLongerThanTheLimitIsCut)
+{
+    constexpr INT Max = XMLUIData::MaxExtendsChain;
+    std::string Chain = R"(<TextBox><DefaultProperty name="T0" alwaysOnTop="true"><Size><AbsoluteSize width="8" height="9"/></Size><Position/></DefaultProperty></TextBox>)";
+    for (INT Index = 1; Index <= Max + 1; ++Index)
+        Chain += "<TextBox><DefaultProperty name=\"T" + std::to_string(Index) + "\" extends=\"T" + std::to_string(Index - 1) +
+                 "\"/></TextBox>";
+    XMLDataManager& Store = XMLUIManager::GetObj()->GetDataManager();
+    ASSERT_TRUE(ProcessFile(Store, WriteDocument("Chain.xml", Window("Main", Chain))));
+    XMLWindowData* Main = Store.FindWindowData(TEXT("Main"));
+    ASSERT_NE(Main, nullptr);
+    FLogCapture Log;
+    Main->PreCreate();
+    XMLUIData* Longest = Main->GetChildData(FString::Printf(TEXT("T%d"), Max));
+    EXPECT_EQ(Longest->GetAlwaysOnTop(), 1);
+    EXPECT_NE(Longest->GetSize(), nullptr);
+    XMLUIData* TooLong = Main->GetChildData(FString::Printf(TEXT("T%d"), Max + 1));
+    EXPECT_EQ(TooLong->GetExtendsData(), nullptr);
+    EXPECT_EQ(TooLong->GetAlwaysOnTop(), 0);
+    EXPECT_TRUE(Log.Contains(TEXT("XMLUIData(T65):extends chain is longer than 64 definitions!!")));
+    Store.DestroyUIData();
+}
+
 TEST_F(DefinitionsTest, LookupsOfMissingOrNonWindowPathsAreReported)
 {
     XMLDataManager Store;

@@ -33,6 +33,8 @@ struct NCWndHandle
     NCVirtualWndMain* Main = nullptr;
     // Null for a top-level window.
     NCWndHandle* Parent = nullptr;
+    // Where the handle is in its main's registry.
+    INT RegistryIndex = INDEX_NONE;
 };
 
 // Never built as itself: its class builds NCObjects. The operations have neutral bodies for
@@ -179,7 +181,11 @@ class PANDREL_API NCVirtualWndMain : public NCAbstractMain
     UBOOL IsCursoredWindow(NCWndHandle* Handle, INT X, INT Y);
 
     INT GetRegisteredCount() const { return m_nRegisteredCount; }
-    const TArray<NCWndHandle*>& GetRegistry() const { return m_Registry; }
+    const TArray<NCWndHandle*>& GetRegistry() const
+    {
+        CloseRegistryHoles();
+        return m_Registry;
+    }
     const TArray<NCWndHandle*>& GetTopLevelList() const { return m_TopLevelList; }
     const TArray<NCWndHandle*>& GetModalList() const { return m_ModalList; }
     const TArray<NCWndHandle*>& GetCapturedList() const { return m_CapturedList; }
@@ -189,10 +195,15 @@ class PANDREL_API NCVirtualWndMain : public NCAbstractMain
 
 private:
     INT DepthOf(const NCWndHandle* Handle) const;
+    // A handle leaves the registry in constant time: its slot becomes a hole, and the holes are
+    // closed (keeping the order) once they outnumber the handles, or before the registry is read.
+    INT RemoveFromRegistry(NCWndHandle* Handle);
+    void CloseRegistryHoles() const;
     NCWndHandle* FindPointingChild(NCWindowBase* Window, INT X, INT Y, UBOOL bAccept);
 
     INT m_nRegisteredCount = 0;
-    TArray<NCWndHandle*> m_Registry;
+    mutable TArray<NCWndHandle*> m_Registry;
+    mutable INT m_nRegistryHoles = 0;
     TArray<NCWndHandle*> m_TopLevelList;
     TArray<NCWndHandle*> m_ModalList;
     TArray<NCWndHandle*> m_CapturedList;

@@ -11,6 +11,7 @@
 
 #include "Window/AnchorWindow.h"
 #include "CoreRecords.h"
+#include "FoldedNameMap.h"
 #include "Font.h"
 #include "Window/NCGeometry.h"
 #include "Window/NCObject.h"
@@ -274,8 +275,8 @@ protected:
 
     NCChildNode* m_pChildHead = nullptr;
     NCChildNode* m_pChildTail = nullptr;
-    // Child name to child handle; only children with a name.
-    TMap<FString, NCWndHandle*> m_ChildNameMap;
+    // Child name (as it was when the child was added) to child handle; only children with a name.
+    TFoldedNameMap<NCWndHandle*> m_ChildNameMap;
     NCWndHandle* m_pHandle = nullptr;
     DWORD m_dwStyle = 0;
     FString m_strName;

@@ -30,6 +30,24 @@ FLOAT ClampToZero(FLOAT Value)
 {
     return Value < 0.f ? 0.f : Value;
 }
+
+// Saved positions and sizes are screen pixels: a value beyond these (a damaged or forged
+// "WindowsInfo.ini") is brought into range before any arithmetic on it.
+constexpr INT MaxSavedCoordinate = 32767;
+
+// Reads a saved position or size; a value out of [Min, MaxSavedCoordinate] is logged and clamped.
+UBOOL ReadSavedGeometry(const FString& Section, const TCHAR* Key, INT Min, INT& Value)
+{
+    if (!NWndUtil::GetWindowsInfoInt(Section, Key, Value))
+        return 0;
+    if (Value < Min || Value > MaxSavedCoordinate)
+    {
+        const INT Clamped = Value < Min ? Min : MaxSavedCoordinate;
+        debugf(NAME_Warning, TEXT("WindowsInfo.ini: [%s] %s=%d is out of range; %d is used"), *Section, Key, Value, Clamped);
+        Value = Clamped;
+    }
+    return 1;
+}
 }
 
 // Moving.
@@ -617,8 +635,8 @@ void NCWnd::ArrangePosition()
         return;
     const FString Section = GetSaveSectionName();
     INT X = 0, Y = 0;
-    const UBOOL bHasX = NWndUtil::GetWindowsInfoInt(Section, TEXT("x"), X);
-    const UBOOL bHasY = NWndUtil::GetWindowsInfoInt(Section, TEXT("y"), Y);
+    const UBOOL bHasX = ReadSavedGeometry(Section, TEXT("x"), -MaxSavedCoordinate, X);
+    const UBOOL bHasY = ReadSavedGeometry(Section, TEXT("y"), -MaxSavedCoordinate, Y);
     if (!bHasX || !bHasY)
         return;
     SetPosition(static_cast<FLOAT>(X), static_cast<FLOAT>(Y), 0.f, 0.f, 0, 0, 3);
@@ -643,8 +661,8 @@ void NCWnd::ArrangeSize()
         return;
     const FString Section = GetSaveSectionName();
     INT Width = 0, Height = 0;
-    const UBOOL bHasWidth = NWndUtil::GetWindowsInfoInt(Section, TEXT("w"), Width);
-    const UBOOL bHasHeight = NWndUtil::GetWindowsInfoInt(Section, TEXT("h"), Height);
+    const UBOOL bHasWidth = ReadSavedGeometry(Section, TEXT("w"), 0, Width);
+    const UBOOL bHasHeight = ReadSavedGeometry(Section, TEXT("h"), 0, Height);
     if (bHasWidth && bHasHeight)
     {
         NCResizeFrame* Grip = Cast<NCResizeFrame>(GetResizeFrame());

@@ -231,10 +231,13 @@ void AppendPadded(FString& Out, const FFormatSpec& Spec, const TCHAR* Body, INT 
         AppendRepeated(Out, u' ', Padding);
 }
 
+// A null string prints "(null)" as the C library does: whole or not at all when the precision
+// is too short for it.
 void AppendString(FString& Out, const FFormatSpec& Spec, const TCHAR* Str)
 {
+    constexpr INT NullTextLength = 6;
     if (!Str)
-        Str = TEXT("(null)");
+        Str = Spec.Precision < 0 || Spec.Precision >= NullTextLength ? TEXT("(null)") : TEXT("");
     INT Length = 0;
     while (Str[Length] && (Spec.Precision < 0 || Length < Spec.Precision))
         ++Length;
@@ -251,11 +254,12 @@ INT IntegerBase(TCHAR Conversion)
     return Conversion == u'o' ? 8 : (Conversion == u'x' || Conversion == u'X' || Conversion == u'p') ? 16 : 10;
 }
 
-// Sign or radix prefix of an integer, as C writes it.
+// Sign or radix prefix of an integer, as C writes it; a pointer takes the sign flags as a signed
+// number does.
 INT IntegerPrefix(const FFormatSpec& Spec, QWORD Magnitude, bool bNegative, char* Prefix)
 {
     INT Length = 0;
-    const bool bSigned = Spec.Conversion == u'd' || Spec.Conversion == u'i';
+    const bool bSigned = Spec.Conversion == u'd' || Spec.Conversion == u'i' || Spec.Conversion == u'p';
     if (bNegative)
         Prefix[Length++] = '-';
     else if (bSigned && Spec.bPlus)

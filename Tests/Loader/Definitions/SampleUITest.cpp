@@ -162,6 +162,50 @@ TEST_F(SampleUITest, TheCacheRoadIsTakenUntilTheDocumentsAreNewerThanTheCache)
     }
 }
 
+// A cache newer than the documents that cannot be read fails this start and is deleted, so that
+// the next start converts the documents again rather than failing at every start.
+TEST_F(SampleUITest, ACacheThatCannotBeImportedIsConvertedAgainAtTheNextStart)
+{
+    const fs::path Cache = Scratch / "System" / "Interface.xdat";
+    ASSERT_EQ(Manager()->ForceNewDataWhenXdatIsStale(), 1);
+    ASSERT_EQ(Manager()->LoadXML(0), 1);
+    fs::resize_file(Cache, fs::file_size(Cache) / 2);
+    fs::last_write_time(Cache, fs::file_time_type::clock::now() + std::chrono::minutes(10));
+
+    XMLUIManager::DestroyObj();
+    EXPECT_EQ(Manager()->ForceNewDataWhenXdatIsStale(), 0);
+    {
+        FLogCapture Log;
+        EXPECT_EQ(Manager()->LoadXML(0), 0);
+        EXPECT_TRUE(Log.Contains(TEXT("XMLUI ERROR - Failed to import MetaData!!")));
+        EXPECT_TRUE(Log.Contains(TEXT("Interface.xdat cannot be read and is deleted")));
+    }
+    EXPECT_FALSE(fs::exists(Cache));
+
+    XMLUIManager::DestroyObj();
+    EXPECT_EQ(Manager()->ForceNewDataWhenXdatIsStale(), 1);
+    EXPECT_EQ(Manager()->LoadXML(0), 1);
+    EXPECT_NE(Manager()->GetDataManager().FindWindowData(TEXT("SampleFrameWnd")), nullptr);
+}
+
+// A document nested deeper than the cache can hold is refused while it is converted: no cache is
+// written that the next start could not import.
+TEST_F(SampleUITest, ADocumentNestedTooDeeplyIsRefusedByTheConversion)
+{
+    std::string Nested = "<Window><DefaultProperty name=\"Leaf\"><Size><AbsoluteSize width=\"1\" height=\"1\"/></Size><Position/></DefaultProperty></Window>";
+    for (INT Level = 0; Level <= XMLWindowData::MaxWindowNesting; ++Level)
+        Nested = "<Window><DefaultProperty name=\"Level" + std::to_string(Level) +
+                 "\"><Size><AbsoluteSize width=\"1\" height=\"1\"/></Size><Position/></DefaultProperty>" + Nested + "</Window>";
+    std::ofstream(Scratch / "Interface" / "Deep.xml") << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QvUI xmlns=\"urn:pandrel:ui\">"
+                                                     << Nested << "</QvUI>\n";
+    FLogCapture Log;
+    ASSERT_EQ(Manager()->ForceNewDataWhenXdatIsStale(), 1);
+    EXPECT_EQ(Manager()->LoadXML(0), 0);
+    EXPECT_TRUE(Log.Contains(TEXT("windows nest deeper than 64 levels!!")));
+    EXPECT_TRUE(Log.Contains(TEXT("Deep.xml")));
+    EXPECT_FALSE(fs::exists(Scratch / "System" / "Interface.xdat"));
+}
+
 TEST_F(SampleUITest, TheFrameWindowComesUpAtStartAndItsScriptShowsAndHidesTheResultWindow)
 {
     ASSERT_NE(SampleLibrary(), nullptr) << dlerror();

@@ -87,11 +87,19 @@ TEST(SprintfTest, StarWidthAndPrecisionComeFromArgumentsAsInC)
 TEST(SprintfTest, PointersPrintAsTheCLibraryDoes)
 {
     int Target = 0;
-    for (const std::string Format : {"%p", "[%20p]", "[%-20p]"})
+    for (const std::string Format : {"%p", "[%20p]", "[%-20p]", "%+p", "% p", "[%+20p]", "[% -20p]", "%+ p"})
     {
         EXPECT_EQ(HostPrintf(Format, &Target), LibcPrintf(Format, &Target)) << Format;
         EXPECT_EQ(HostPrintf(Format, nullptr), LibcPrintf(Format, nullptr)) << Format;
     }
+}
+
+TEST(SprintfTest, ANullStringPrintsAsTheCLibraryDoesAtEveryPrecision)
+{
+    for (const std::string Format : {"%s", "[%.0s]", "[%.3s]", "[%.5s]", "[%.6s]", "[%.7s]", "[%10.3s]", "[%-10s]"})
+        EXPECT_EQ(HostPrintf(Format, static_cast<const TCHAR*>(nullptr)).ToUtf8(),
+                  LibcPrintf(Format, static_cast<const char*>(nullptr)).ToUtf8())
+            << Format;
 }
 
 TEST(SprintfTest, StringsAndCharactersAreUtf16)

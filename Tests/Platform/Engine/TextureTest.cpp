@@ -98,6 +98,18 @@ TEST_F(TextureRegistryTest, AMissIsRememberedUntilTheRegistryIsReset)
     EXPECT_NE(LoadEngineTexture(TEXT("QvUI.Etc.Late")), nullptr);
 }
 
+// Names that are never found cannot grow the remembered misses without end: past the bound the
+// oldest miss is forgotten, and the folder is searched for it again.
+TEST_F(TextureRegistryTest, TheRememberedMissesAreBounded)
+{
+    FLogCapture Log;
+    EXPECT_EQ(LoadEngineTexture(TEXT("QvUI.Etc.Late")), nullptr);
+    ASSERT_TRUE(appWritePng(Folder.File("Textures/QvUI/Etc/Late.png"), FImage(1, 1)));
+    for (INT Index = 0; Index < MaxRememberedMissingTextures; ++Index)
+        EXPECT_EQ(LoadEngineTexture(*FString::Printf(TEXT("QvUI.Missing.N%d"), Index)), nullptr);
+    EXPECT_NE(LoadEngineTexture(TEXT("QvUI.Etc.Late")), nullptr);
+}
+
 TEST_F(TextureRegistryTest, AnUnreadableFileIsLoggedAndGivesNull)
 {
     Folder.WriteText("Textures/QvUI/Broken.png", "garbage");

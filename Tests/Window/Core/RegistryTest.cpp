@@ -118,6 +118,28 @@ TEST_F(RegistryLimitTest, RefusesTheRegistrationAfterTheLimitUntilOneIsUnregiste
     EXPECT_EQ(RegisterTopLevel(Windows[100]), nullptr);
 }
 
+// Unregistering leaves the others in the registry in the order they registered, whichever
+// handles go and in whichever order.
+TEST_F(RegistryLimitTest, TheRegistryKeepsTheOrderOfRegistration)
+{
+    for (INT Index = 0; Index < 10; ++Index)
+    {
+        Windows.push_back(new NCWnd);
+        ASSERT_NE(RegisterTopLevel(Windows.back()), nullptr);
+    }
+    for (const INT Gone : {4, 0, 9, 5, 3, 6})
+    {
+        Main->UnRegisterPandrel(Windows[Gone]->GetHandle());
+        EXPECT_EQ(Main->GetRegisteredCount(), Main->GetRegistry().Num());
+    }
+    ASSERT_NE(RegisterTopLevel(Windows[4]), nullptr);
+    std::vector<NCWindowBase*> Order;
+    for (NCWndHandle* Handle : Main->GetRegistry())
+        Order.push_back(Handle->Window);
+    EXPECT_EQ(Order, (std::vector<NCWindowBase*>{Windows[1], Windows[2], Windows[7], Windows[8], Windows[4]}));
+    EXPECT_EQ(Main->GetRegisteredCount(), 5);
+}
+
 // List operations of the manager.
 using ManagerListTest = WindowCoreTest;
 

@@ -264,6 +264,40 @@ TEST_F(SavedWindowTest, ASavedPositionAndSizeComeBackFromWindowsInfo)
     EXPECT_FLOAT_EQ(Off->GetWindowRect().Y, 50.f);
 }
 
+// Extreme values of a damaged or forged file are brought into range before the window or its
+// resize grip computes with them.
+TEST_F(SavedWindowTest, ExtremeSavedValuesAreClampedForEveryKindOfWindow)
+{
+    FTempFolder Folder;
+    Folder.WriteText("WindowsInfo.ini", "[Low]\nx=-2147483648\ny=-2147483648\nw=-2147483648\nh=-2147483648\n"
+                                        "[High]\nx=2147483647\ny=2147483647\nw=2147483647\nh=2147483647\n");
+    FCurrentFolder Current(Folder, "");
+    for (const TCHAR* Section : {TEXT("Low"), TEXT("High")})
+    {
+        for (const INT Grip : {-1, INT(RESIZE_Right), INT(RESIZE_Top), INT(RESIZE_Free)})
+        {
+            NCTreeWnd* Window = AddWnd(Root, Section, (Grip < 0 ? DWORD(NCWS_Shown) : DWORD(NCWS_Shown | NCWS_ResizeGrip)), 10.f, 10.f, 200.f, 100.f);
+            if (Grip >= 0)
+            {
+                NCResizeFrame* Frame = Grip == RESIZE_Free ? new NCFreeResizeFrame(Grip) : new NCResizeFrame(Grip);
+                ASSERT_NE(Window->RegisterChildWindow(Frame, NCWS_Shown), nullptr);
+                Frame->SetResizeMaxValue(100000);
+                Window->SetResizeGrip(Frame);
+            }
+            Window->SetSaveWnd(1, 1);
+            FLogCapture Log;
+            Window->ArrangePosition();
+            Window->ArrangeSize();
+            const NCRect Rect = Window->GetWindowRect();
+            const FString Label = FString::Printf(TEXT("%s, grip %d"), Section, Grip);
+            EXPECT_TRUE(Log.Contains(TEXT("is out of range"))) << Label.ToUtf8();
+            for (const FLOAT Value : {Rect.X, Rect.Y, Rect.Width, Rect.Height})
+                EXPECT_LE(std::abs(Value), 65535.f) << Label.ToUtf8();
+            RemoveWnd(Window);
+        }
+    }
+}
+
 TEST_F(SavedWindowTest, AWindowWithoutASavedSizeWritesItsOwn)
 {
     FTempFolder Folder;
