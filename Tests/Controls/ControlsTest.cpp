@@ -6,25 +6,8 @@
 
 IMPLEMENT_CLASS(NCControlsTestFrame, 0, CONTROLS_TEST_PACKAGE)
 
-TArray<FString>& ControlsJournal()
-{
-    static TArray<FString> Journal;
-    return Journal;
-}
-
 namespace
 {
-void Note(const FString& Entry)
-{
-    ControlsJournal().AddItem(Entry);
-}
-
-template <typename T>
-const T& ParmsAs(void* Parms)
-{
-    return *static_cast<const T*>(Parms);
-}
-
 struct FPointParms
 {
     UWindowHandle* Handle;
@@ -39,7 +22,7 @@ void ResetState()
     Win32Stub_ResetInput();
     NCWindowBase::SetFocusedHandle(nullptr);
     NCObject::ClearDragCursorLock();
-    ControlsJournal().Empty();
+    Journal().Empty();
 }
 }
 
@@ -88,15 +71,6 @@ UClass* ControlsScriptClass()
 }
 
 
-
-TArray<FString> Lines(std::initializer_list<const TCHAR*> Items)
-{
-    TArray<FString> Result;
-    for (const TCHAR* Item : Items)
-        Result.AddItem(Item);
-    return Result;
-}
-
 void ControlsTest::SetUp()
 {
     ResetState();
@@ -109,7 +83,7 @@ void ControlsTest::SetUp()
     ASSERT_EQ(Console->Init(&Engine), 1);
     ASSERT_NE(Root(), nullptr);
     XMLUIManager::GetObj()->InitializeAllUIScript();
-    ControlsJournal().Empty();
+    Journal().Empty();
 }
 
 void ControlsTest::TearDown()
@@ -121,12 +95,6 @@ void ControlsTest::TearDown()
         Console = nullptr;
     }
     ResetState();
-}
-
-UUIScript* ControlsTest::NewScript()
-{
-    return Cast<UUIScript>(UObject::StaticConstructObject(ControlsScriptClass(), UObject::GetTransientPackage(),
-                                                          FName(), 0, nullptr, GError, nullptr));
 }
 
 NCControlsTestFrame* ControlsTest::AddFrame(const TCHAR* Name, UUIScript* Script, FLOAT X, FLOAT Y, FLOAT Width,

@@ -1,3 +1,4 @@
+#include "ExactText.h"
 #include "Core.h"
 #include "TempCurrentFolderTest.h"
 
@@ -165,7 +166,7 @@ TEST_F(FileManagerTest, TextFilesLoadFromEveryEncoding)
         ASSERT_TRUE(appSaveArrayToFile(appEncodeText(Expected, Encoding), TEXT("Text.txt")));
         FString Text;
         EXPECT_TRUE(appLoadFileToString(Text, TEXT("text.TXT")));
-        EXPECT_TRUE(Text.Equals(Expected));
+        EXPECT_TEXT_EQ(Text, Expected);
     }
     EXPECT_TRUE(appSaveStringToFile(Expected, TEXT("Plain.txt")));
     EXPECT_EQ(ReadBytes("Plain.txt"), Expected.ToUtf8());
@@ -220,7 +221,7 @@ TEST_F(FileManagerTest, FileArchivesRoundTripAndStopAtTheEnd)
     *Reader << PastEnd;
     EXPECT_TRUE(Reader->IsError());
     EXPECT_EQ(ReadCount, 3);
-    EXPECT_TRUE(ReadName.Equals(Name));
+    EXPECT_TEXT_EQ(ReadName, Name);
     EXPECT_EQ(PastEnd, 0);
     delete Reader;
 }

@@ -1,37 +1,23 @@
 #include "WindowCoreTest.h"
 
-IMPLEMENT_CLASS(NCTestWnd, 0, TEST_PACKAGE)
-IMPLEMENT_CLASS(NCTestFlashWnd, 0, TEST_PACKAGE)
-
-TArray<FString>& WindowJournal()
-{
-    static TArray<FString> Journal;
-    return Journal;
-}
-
-namespace
-{
-void Note(const TCHAR* What, const NCWindowBase* Window)
-{
-    WindowJournal().AddItem(FString(What) + TEXT(" ") + Window->GetWindowName());
-}
-}
+IMPLEMENT_CLASS(NCTestWnd, 0, WINDOW_CORE_TEST_PACKAGE)
+IMPLEMENT_CLASS(NCTestFlashWnd, 0, WINDOW_CORE_TEST_PACKAGE)
 
 INT NCTestWnd::DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam)
 {
     switch (Msg)
     {
     case WM_CREATE:
-        Note(TEXT("create"), this);
+        Note(TEXT("create ") + GetWindowName());
         break;
     case WM_DESTROY:
-        Note(TEXT("destroy"), this);
+        Note(TEXT("destroy ") + GetWindowName());
         break;
     case WM_NC_GOTFOCUS:
-        Note(TEXT("focus+"), this);
+        Note(TEXT("focus+ ") + GetWindowName());
         break;
     case WM_NC_LOSTFOCUS:
-        Note(TEXT("focus-"), this);
+        Note(TEXT("focus- ") + GetWindowName());
         break;
     default:
         break;
@@ -50,14 +36,13 @@ INT NCTestWnd::OnCreate()
 
 void NCTestWnd::Destroy()
 {
-    Note(TEXT("delete"), this);
+    Note(TEXT("delete ") + GetWindowName());
     Super::Destroy();
 }
 
-
 void WindowCoreTest::SetUp()
 {
-    WindowJournal().Empty();
+    Journal().Empty();
     Main = new NCVirtualWndMain;
     Root = NCConsole::CreateRootWindow(Main);
     ASSERT_NE(Root, nullptr);
@@ -69,7 +54,7 @@ void WindowCoreTest::TearDown()
     delete Main;
     NCWindowBase::SetFocusedHandle(nullptr);
     appResetHostGlobals();
-    WindowJournal().Empty();
+    Journal().Empty();
 }
 
 void WindowCoreTest::DestroyRoot()

@@ -108,7 +108,7 @@ TEST_F(AnchorTest, ALazyAnchorResolvesOnceAtLoad)
     EXPECT_EQ(Lazy->SetAnchor(1, 3, TEXT("B"), NCPoint{1.f, 2.f}), 1);
     // Until the load the parent stands in.
     EXPECT_EQ(Lazy->GetWindowRect().X, 61.f);
-    EXPECT_EQ(Lazy->GetAnchor().GetTargetName(), FString(TEXT("B")));
+    EXPECT_TEXT_EQ(Lazy->GetAnchor().GetTargetName(), FString(TEXT("B")));
 
     Parent->DispatchWndMsg(WM_NC_LOAD, 0, 0);
     EXPECT_EQ(Lazy->GetWindowRect(), (NCRect{501.f, 202.f, 10.f, 10.f}));
