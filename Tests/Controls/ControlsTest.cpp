@@ -118,12 +118,6 @@ NCButton* ControlsTest::AddButton(NCWindowBase* Parent, const TCHAR* Name, INT I
     return Button;
 }
 
-void ControlsTest::RemoveWnd(NCWindowBase* Window)
-{
-    Window->GetParentWnd()->UnRegisterChildWindow(Window->GetHandle());
-    delete Window;
-}
-
 INT ControlsTest::Send(UINT Msg, WPARAM wParam, LPARAM lParam)
 {
     return Console->DispatchWndMsg(GConsoleHwnd, Msg, wParam, lParam);

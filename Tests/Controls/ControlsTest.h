@@ -7,6 +7,7 @@
 #include "GameEngine.h"
 #include "Journal.h"
 #include "TestScripts.h"
+#include "TestWindows.h"
 #include "Controls/NCButton.h"
 #include "Window/NCConsole.h"
 #include "Controls/NCFrameWnd.h"
@@ -57,7 +58,6 @@ protected:
                                   NCWindowBase* Parent = nullptr, const FString& BackTexture = FString());
     // A shown button with the sample textures, at (X, Y) relative to Parent, with control id Id.
     NCButton* AddButton(NCWindowBase* Parent, const TCHAR* Name, INT Id, FLOAT X, FLOAT Y, DWORD Option = 0);
-    static void RemoveWnd(NCWindowBase* Window);
 
     INT Send(UINT Msg, WPARAM wParam, LPARAM lParam);
     // The pointer moves there (with the left button held or not) and the frame routes it.

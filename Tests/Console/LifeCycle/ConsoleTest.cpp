@@ -94,12 +94,6 @@ NCJournalWnd* ConsoleTest::AddWnd(const TCHAR* Name, NCWindowBase* Parent)
     return Window;
 }
 
-void ConsoleTest::RemoveWnd(NCJournalWnd* Window)
-{
-    Window->GetParentWnd()->UnRegisterChildWindow(Window->GetHandle());
-    delete Window;
-}
-
 void ConsoleTest::TickFrames(INT Count, FLOAT Seconds)
 {
     for (INT Frame = 0; Frame < Count; ++Frame)

@@ -6,6 +6,7 @@
 #include "GameEngine.h"
 #include "Journal.h"
 #include "TestScripts.h"
+#include "TestWindows.h"
 #include "Window/NCConsole.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Console/NConsoleWnd.h"
@@ -48,8 +49,6 @@ protected:
     NCJournalWnd* AddWnd(const TCHAR* Name, NCWindowBase* Parent = nullptr);
     // Gives the window a script object whose OnTimer notes in the journal.
     void GiveScript(NCJournalWnd* Window) { Scripts.Give(Window, JournalScriptClass()); }
-    // Unregisters and deletes a window and its children.
-    static void RemoveWnd(NCJournalWnd* Window);
     void TickFrames(INT Count, FLOAT Seconds);
 
     static inline int GameWindow = 0;

@@ -81,11 +81,3 @@ NCTestWnd* WindowCoreTest::AddWnd(NCWindowBase* Parent, const TCHAR* Name, DWORD
     EXPECT_NE(Parent->RegisterChildWindow(Window, Style), nullptr) << FString(Name).ToUtf8();
     return Window;
 }
-
-TArray<FString> WindowCoreTest::ChildNames(NCWindowBase* Parent)
-{
-    TArray<FString> Names;
-    for (NCChildNode* Node = Parent->GetChildHead(); Node; Node = Node->Next)
-        Names.AddItem(Node->Handle->Window->GetWindowName());
-    return Names;
-}

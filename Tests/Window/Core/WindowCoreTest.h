@@ -4,6 +4,7 @@
 
 #include "ExactText.h"
 #include "Journal.h"
+#include "TestWindows.h"
 #include "Window/NCConsole.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Window/NCWnd.h"
@@ -48,8 +49,6 @@ protected:
     // Makes a recording window and registers it under Parent; fails the test when refused.
     NCTestWnd* AddWnd(NCWindowBase* Parent, const TCHAR* Name, DWORD Style = NCWS_Shown, FLOAT X = 0.f,
                       FLOAT Y = 0.f, FLOAT Width = 10.f, FLOAT Height = 10.f);
-    // The names of the windows in Parent's child list, head first.
-    static TArray<FString> ChildNames(NCWindowBase* Parent);
     // Unregisters and deletes the root window, as the console's teardown does.
     void DestroyRoot();
 

@@ -220,20 +220,6 @@ void WindowTreeTest::TearDown()
     ResetState();
 }
 
-TArray<FString> WindowTreeTest::ChildNames(NCWindowBase* Parent)
-{
-    TArray<FString> Names;
-    for (NCChildNode* Node = Parent->GetChildHead(); Node; Node = Node->Next)
-        Names.AddItem(Node->Handle->Window->GetWindowName());
-    return Names;
-}
-
-void WindowTreeTest::RemoveWnd(NCWindowBase* Window)
-{
-    Window->GetParentWnd()->UnRegisterChildWindow(Window->GetHandle());
-    delete Window;
-}
-
 void ConsoleWindowTreeTest::SetUp()
 {
     ResetState();

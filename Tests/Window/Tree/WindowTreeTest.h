@@ -7,6 +7,7 @@
 #include "GameEngine.h"
 #include "Journal.h"
 #include "TestScripts.h"
+#include "TestWindows.h"
 #include "Window/NCConsole.h"
 #include "Controls/NCFrameCtrl.h"
 #include "Window/NCVirtualWndMain.h"
@@ -114,12 +115,8 @@ protected:
         EXPECT_NE(Parent->RegisterChildWindow(Window, Style), nullptr) << FString(Name).ToUtf8();
         return Window;
     }
-    // The names of the windows in Parent's child list, head first.
-    static TArray<FString> ChildNames(NCWindowBase* Parent);
     // A script object of the journaling class, deleted after the test.
     UUIScript* NewScript() { return Scripts.Add(TreeScriptClass()); }
-    // Unregisters and deletes the window and its subtree.
-    static void RemoveWnd(NCWindowBase* Window);
 
     NCVirtualWndMain* Main = nullptr;
     NCWindowBase* Root = nullptr;
