@@ -15,7 +15,7 @@ FString IdText(INT Id)
 }
 }
 
-UClass* JournalScriptClass()
+UClass* TimerScriptClass()
 {
     static UClass* Class = [] {
         UClass* Declared =

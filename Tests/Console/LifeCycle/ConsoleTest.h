@@ -32,7 +32,7 @@ class NCJournalWnd : public NCWnd
 };
 
 // The script class of journaling windows: OnTimer notes under the owner window's name.
-UClass* JournalScriptClass();
+UClass* TimerScriptClass();
 
 class ConsoleTest : public ::testing::Test
 {
@@ -48,7 +48,7 @@ protected:
     // A journaling window registered (shown) under Parent, the root window when null.
     NCJournalWnd* AddWnd(const TCHAR* Name, NCWindowBase* Parent = nullptr);
     // Gives the window a script object whose OnTimer notes in the journal.
-    void GiveScript(NCJournalWnd* Window) { Scripts.Give(Window, JournalScriptClass()); }
+    void GiveScript(NCJournalWnd* Window) { Scripts.Give(Window, TimerScriptClass()); }
     void TickFrames(INT Count, FLOAT Seconds);
 
     static inline int GameWindow = 0;

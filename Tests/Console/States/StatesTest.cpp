@@ -21,7 +21,7 @@ FString StateText(WPARAM wParam)
 }
 
 // Journals the state events of a window's script under the script's name.
-UClass* JournalScriptClass()
+UClass* StateScriptClass()
 {
     static UClass* Class = [] {
         UClass* Declared =
@@ -175,7 +175,7 @@ NCStateJournalWnd* StatesTest::AddWnd(const TCHAR* Name, DWORD Style)
 
 void StatesTest::GiveScript(NCStateJournalWnd* Window)
 {
-    Scripts.Give(Window, JournalScriptClass());
+    Scripts.Give(Window, StateScriptClass());
 }
 
 void StatesTest::TickFrames(INT Count)
