@@ -6,36 +6,13 @@
 
 IMPLEMENT_CLASS(NCControlsTestFrame, 0, CONTROLS_TEST_PACKAGE)
 
-TArray<FString>& ControlsJournal()
-{
-    static TArray<FString> Journal;
-    return Journal;
-}
-
 namespace
 {
-void Note(const FString& Entry)
-{
-    ControlsJournal().AddItem(Entry);
-}
-
-template <typename T>
-const T& ParmsAs(void* Parms)
-{
-    return *static_cast<const T*>(Parms);
-}
-
 struct FPointParms
 {
     UWindowHandle* Handle;
     INT X;
     INT Y;
-};
-
-struct FEventParms
-{
-    INT EventID;
-    FString Param;
 };
 
 void ResetState()
@@ -45,7 +22,7 @@ void ResetState()
     Win32Stub_ResetInput();
     NCWindowBase::SetFocusedHandle(nullptr);
     NCObject::ClearDragCursorLock();
-    ControlsJournal().Empty();
+    Journal().Empty();
 }
 }
 
@@ -98,15 +75,6 @@ UClass* ControlsScriptClass()
 }
 
 
-
-TArray<FString> Lines(std::initializer_list<const TCHAR*> Items)
-{
-    TArray<FString> Result;
-    for (const TCHAR* Item : Items)
-        Result.AddItem(Item);
-    return Result;
-}
-
 void ControlsTest::SetUp()
 {
     ResetState();
@@ -119,7 +87,7 @@ void ControlsTest::SetUp()
     ASSERT_EQ(Console->Init(&Engine), 1);
     ASSERT_NE(Root(), nullptr);
     XMLUIManager::GetObj()->InitializeAllUIScript();
-    ControlsJournal().Empty();
+    Journal().Empty();
 }
 
 void ControlsTest::TearDown()
@@ -131,12 +99,6 @@ void ControlsTest::TearDown()
         Console = nullptr;
     }
     ResetState();
-}
-
-UUIScript* ControlsTest::NewScript()
-{
-    return Cast<UUIScript>(UObject::StaticConstructObject(ControlsScriptClass(), UObject::GetTransientPackage(),
-                                                          FName(), 0, nullptr, GError, nullptr));
 }
 
 NCControlsTestFrame* ControlsTest::AddFrame(const TCHAR* Name, UUIScript* Script, FLOAT X, FLOAT Y, FLOAT Width,
@@ -158,12 +120,6 @@ NCButton* ControlsTest::AddButton(NCWindowBase* Parent, const TCHAR* Name, INT I
     Button->SetPosition(X, Y, 90.f, 26.f);
     EXPECT_NE(Parent->RegisterChildWindow(Button, NCWS_Shown), nullptr);
     return Button;
-}
-
-void ControlsTest::RemoveWnd(NCWindowBase* Window)
-{
-    Window->GetParentWnd()->UnRegisterChildWindow(Window->GetHandle());
-    delete Window;
 }
 
 INT ControlsTest::Send(UINT Msg, WPARAM wParam, LPARAM lParam)

@@ -55,16 +55,16 @@ TEST_F(FrameRotationTest, ATurnEndsOnTheOtherSideWithItsEndAlphaAndOneEvent)
     EXPECT_EQ(TickQuarters(5), Lines({TEXT("0 127"), TEXT("45 0"), TEXT("90 0"), TEXT("135 0"), TEXT("180 0")}));
     EXPECT_FALSE(Window->IsFront());
     EXPECT_FALSE(Window->GetRotateInfo().bActive);
-    EXPECT_EQ(ControlsJournal(), Lines({Ended}));
+    EXPECT_EQ(Journal(), Lines({Ended}));
 
     // The way back turns from 180 to 360 and shows the front again; reversed, the front turns
     // the other way.
-    ControlsJournal().Empty();
+    Journal().Empty();
     Window->Rotate(0, 1000, UpAxis, 0, 255, 0, 0.0);
     EXPECT_EQ(TickQuarters(5),
               Lines({TEXT("180 127"), TEXT("225 255"), TEXT("270 255"), TEXT("315 255"), TEXT("0 255")}));
     EXPECT_TRUE(Window->IsFront());
-    EXPECT_EQ(ControlsJournal(), Lines({Ended}));
+    EXPECT_EQ(Journal(), Lines({Ended}));
     Window->Rotate(0, 1000, UpAxis, 255, 255, 1, 0.0);
     Tick(1, 0.25f);
     EXPECT_EQ(TickQuarters(2), Lines({TEXT("-45 255"), TEXT("-90 255")}));
@@ -140,5 +140,5 @@ TEST_F(FrameRotationTest, InitRotationEndsATurnAndResetsTheLook)
     EXPECT_EQ(Window->GetAxisVector(), FVector());
     Tick(2, 0.25f);
     EXPECT_EQ(Window->GetRotationAngle(), 0.f);
-    EXPECT_EQ(ControlsJournal(), TArray<FString>());
+    EXPECT_EQ(Journal(), TArray<FString>());
 }

@@ -17,7 +17,7 @@ protected:
     {
         NCControlsTestFrame* Frame = AddFrame(TEXT("Frame"), NewScript(), 100.f, 100.f, 200.f, 100.f);
         Frame->DispatchWndMsg(WM_NC_XMLLOADED, 0, 0);
-        ControlsJournal().Empty();
+        Journal().Empty();
         return Frame;
     }
     static FrameWndAnimInfo Info(FLOAT Time, INT Direction)
@@ -41,7 +41,7 @@ TEST_F(FrameWndTest, LoadsOnceOn0x511AndPassesItToItsChildren)
     Inner->DispatchWndMsg(WM_NC_XMLLOADED, 0, 0);
 
     // The hidden child loads without OnShow.
-    EXPECT_EQ(ControlsJournal(), Lines({TEXT("OnLoad"), TEXT("OnShow"), TEXT("OnLoad")}));
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("OnLoad"), TEXT("OnShow"), TEXT("OnLoad")}));
     EXPECT_TRUE(Inner->IsXMLLoaded());
 }
 
@@ -50,7 +50,7 @@ TEST_F(FrameWndTest, BeforeTheLoadShowingAndHidingRaiseNothing)
     NCControlsTestFrame* Frame = AddFrame(TEXT("Frame"), NewScript(), 0.f, 0.f, 100.f, 100.f);
     Frame->HideWindow();
     Frame->ShowWindow();
-    EXPECT_EQ(ControlsJournal(), TArray<FString>());
+    EXPECT_TEXT_EQ(Journal(), TArray<FString>());
 }
 
 TEST_F(FrameWndTest, HidingRaisesOnHideOnlyForThePlainHide)
@@ -89,7 +89,7 @@ TEST_F(FrameWndTest, HidingRaisesOnHideOnlyForThePlainHide)
         Tick(120, 1.f / 60.f);
         EXPECT_EQ(Frame->GetShowHideTransitionState(), 0) << Case.Name;
         EXPECT_FALSE(Frame->GetWindowStyle() & NCWS_Shown) << Case.Name;
-        EXPECT_EQ(ControlsJournal(), Case.Expected) << Case.Name;
+        EXPECT_TEXT_EQ(Journal(), Case.Expected) << Case.Name;
         RemoveWnd(Frame);
     }
 }
@@ -98,11 +98,11 @@ TEST_F(FrameWndTest, AFadeInStartsTransparentRaisesOnShowAndEndsOpaque)
 {
     NCControlsTestFrame* Frame = AddLoadedFrame();
     Frame->HideWindow();
-    ControlsJournal().Empty();
+    Journal().Empty();
     Frame->SetShowAnimType(NCFrameWnd::ANIM_Alpha, Info(0.5f, 0));
 
     Frame->ShowWindow();
-    EXPECT_EQ(ControlsJournal(), Lines({TEXT("OnShow")}));
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("OnShow")}));
     EXPECT_EQ(Frame->GetAlpha(), 0);
     EXPECT_EQ(Frame->GetShowHideTransitionState(), 1);
     Tick(40, 1.f / 60.f);
@@ -122,7 +122,7 @@ TEST_F(FrameWndTest, ShowingDuringAFadeOutStartsTheShowAgain)
     Tick(90, 1.f / 60.f);
     EXPECT_TRUE(Frame->IsShowWindow(0));
     EXPECT_EQ(Frame->GetAlpha(), 255);
-    EXPECT_EQ(ControlsJournal(), Lines({TEXT("OnShow")}));
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("OnShow")}));
 }
 
 TEST_F(FrameWndTest, SlidingInFromEitherSideEndsFlushWithTheParentsRightEdge)
@@ -146,21 +146,21 @@ TEST_F(FrameWndTest, OnTickNeedsTheLoadAndTheCurrentUIState)
     // A state changes once per host tick.
     ++GTicks;
     Console->SetUIState(TEXT("TESTSTATE"), 1);
-    ASSERT_TRUE(Console->GetUIState().Equals(TEXT("TESTSTATE")));
+    ASSERT_TEXT_EQ(Console->GetUIState(), TEXT("TESTSTATE"));
     NCControlsTestFrame* Frame = AddFrame(TEXT("Frame"), NewScript(), 0.f, 0.f, 100.f, 100.f);
     Frame->EnableTick();
     Tick(1, 0.1f);
-    EXPECT_EQ(ControlsJournal(), TArray<FString>());
+    EXPECT_TEXT_EQ(Journal(), TArray<FString>());
 
     Frame->DispatchWndMsg(WM_NC_XMLLOADED, 0, 0);
-    ControlsJournal().Empty();
+    Journal().Empty();
     Tick(1, 0.1f);
-    EXPECT_EQ(ControlsJournal(), TArray<FString>());
+    EXPECT_TEXT_EQ(Journal(), TArray<FString>());
 
     NConsoleWnd::RegisterUIState(Frame, TEXT("TESTSTATE"));
-    ControlsJournal().Empty();
+    Journal().Empty();
     Tick(2, 0.1f);
-    EXPECT_EQ(ControlsJournal(), Lines({TEXT("OnTick"), TEXT("OnTick")}));
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("OnTick"), TEXT("OnTick")}));
 }
 
 TEST_F(FrameWndTest, TheWindowReleasesItsScriptObjectWhenDestroyed)
@@ -229,16 +229,16 @@ TEST_F(FrameWndTest, SomeWindowsRefuseAShowOrAHide)
     GIsDaDerIzive = 1;
     NCControlsTestFrame* Frame = AddLoadedFrame();
     Frame->HideWindow();
-    ControlsJournal().Empty();
+    Journal().Empty();
     Frame->ShowWindow();
     EXPECT_FALSE(Frame->IsShowWindow(0));
     Frame->SetShowInArena(1);
     Frame->ShowWindow();
     EXPECT_TRUE(Frame->IsShowWindow(0));
-    EXPECT_EQ(ControlsJournal(), Lines({TEXT("OnShow")}));
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("OnShow")}));
 
     // A window being edited in the UI editor, or with an unknown hide type, stays shown.
-    ControlsJournal().Empty();
+    Journal().Empty();
     Frame->AddWindowStyle(NCWS_Editable);
     Frame->HideWindow();
     EXPECT_TRUE(Frame->IsShowWindow(0));
@@ -246,7 +246,7 @@ TEST_F(FrameWndTest, SomeWindowsRefuseAShowOrAHide)
     Frame->SetHideAnimType(7);
     Frame->HideWindow();
     EXPECT_TRUE(Frame->IsShowWindow(0));
-    EXPECT_EQ(ControlsJournal(), TArray<FString>());
+    EXPECT_TEXT_EQ(Journal(), TArray<FString>());
 }
 
 TEST_F(FrameWndTest, AMinimisedWindowsIconHidesWhenTheWindowIsHiddenOrShown)

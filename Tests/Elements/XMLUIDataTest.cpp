@@ -37,7 +37,7 @@ TEST_F(DefinitionsTest, AWindowReadsItsRecordAndItsControlsInDocumentOrder)
 )")));
     XMLWindowData* Main = Store.FindWindowData(TEXT("MAIN"));
     ASSERT_NE(Main, nullptr);
-    EXPECT_TRUE(Main->GetType().Equals(TEXT("Window")));
+    EXPECT_TEXT_EQ(Main->GetType(), TEXT("Window"));
     EXPECT_EQ(Main->GetAlwaysOnTop(), 1);
     EXPECT_EQ(Main->GetAlwaysOnBack(), 0);
     // "maybe" is no boolean: not given.
@@ -65,7 +65,7 @@ TEST_F(DefinitionsTest, AWindowReadsItsRecordAndItsControlsInDocumentOrder)
     EXPECT_EQ(Main->GetHideAnim(), 4);
     EXPECT_FLOAT_EQ(Main->GetShowAnimInfo().Seconds, 0.0f);
     EXPECT_FLOAT_EQ(Main->GetHideAnimInfo().Seconds, 0.5f);
-    EXPECT_TRUE(Main->GetWorkingConfiguration().Equals(TEXT("Game")));
+    EXPECT_TEXT_EQ(Main->GetWorkingConfiguration(), TEXT("Game"));
     ASSERT_EQ(Main->GetAdditionalStates().Num(), 1);
 
     TArray<XMLUIData*>* Children = Main->GetChildList();
@@ -76,15 +76,15 @@ TEST_F(DefinitionsTest, AWindowReadsItsRecordAndItsControlsInDocumentOrder)
     for (INT Index = 0; Index < 3; ++Index)
     {
         XMLUIData* Child = (*Children)[Index];
-        EXPECT_TRUE(Child->GetName().Equals(Names[Index]));
-        EXPECT_TRUE(Child->GetType().Equals(Types[Index]));
+        EXPECT_TEXT_EQ(Child->GetName(), Names[Index]);
+        EXPECT_TEXT_EQ(Child->GetType(), Types[Index]);
         EXPECT_EQ(Child->GetParentData(), Main);
-        EXPECT_TRUE(Child->GetParentName().Equals(TEXT("Main")));
+        EXPECT_TEXT_EQ(Child->GetParentName(), TEXT("Main"));
     }
     XMLUIData* Label = (*Children)[1];
     EXPECT_EQ(Label->GetSize(), nullptr);
     EXPECT_EQ(Label->GetTooltipText(), 12);
-    EXPECT_TRUE(Label->GetTabPostOrder().Equals(TEXT("Ok")));
+    EXPECT_TEXT_EQ(Label->GetTabPostOrder(), TEXT("Ok"));
 
     // Dotted lookups, and a control in a nested window through the window and the parent chain.
     EXPECT_EQ(Store.GetData(TEXT("Main.Inner.Deep"), nullptr), Main->GetChildData(TEXT("Deep")));

@@ -109,14 +109,14 @@ TEST_F(SampleUITest, TheConversionWritesACacheThatImportsAsTheSameWindows)
     for (INT Index = 0; Index < Parsed.GetWindowDataList().Num(); ++Index)
     {
         XMLWindowData* Window = Parsed.GetWindowDataList()[Index];
-        EXPECT_TRUE(Imported.GetWindowDataList()[Index]->GetName().Equals(Window->GetName()));
+        EXPECT_TEXT_EQ(Imported.GetWindowDataList()[Index]->GetName(), Window->GetName());
         EXPECT_EQ(RecordOf(Imported.GetWindowDataList()[Index]), RecordOf(Window)) << Window->GetName().ToUtf8();
     }
 
     XMLWindowData* Frame = Imported.FindWindowData(TEXT("SampleFrameWnd"));
     ASSERT_NE(Frame, nullptr);
-    EXPECT_TRUE(Frame->GetScript().Equals(TEXT("SampleFrameScript")));
-    EXPECT_TRUE(Frame->GetBackTex().Equals(TEXT("SampleUI.Frame.Background")));
+    EXPECT_TEXT_EQ(Frame->GetScript(), TEXT("SampleFrameScript"));
+    EXPECT_TEXT_EQ(Frame->GetBackTex(), TEXT("SampleUI.Frame.Background"));
     EXPECT_EQ(Frame->GetChildList()->Num(), 3);
     ASSERT_NE(Imported.FindWindowData(TEXT("SampleResultWnd")), nullptr);
     EXPECT_TRUE(Imported.FindWindowData(TEXT("SampleResultWnd"))->GetHidden());
@@ -229,7 +229,7 @@ TEST_F(SampleUITest, TheFrameWindowComesUpAtStartAndItsScriptShowsAndHidesTheRes
         auto* Button = Cast<NCButton>(Frame->GetChildWindow(Expected.Name));
         ASSERT_NE(Button, nullptr) << FString(Expected.Name).ToUtf8();
         EXPECT_EQ(Button->GetParentWnd(), Frame);
-        EXPECT_TRUE(Button->GetButtonName().Equals(Expected.Caption));
+        EXPECT_TEXT_EQ(Button->GetButtonName(), Expected.Caption);
         EXPECT_EQ(Button->GetDisableDuration(), Expected.DisableDuration);
     }
 
@@ -276,7 +276,7 @@ TEST_F(SampleUITest, TheFrameWindowsHaveTitleBarsWithTitleAndCloseButton)
         ASSERT_NE(Window, nullptr);
         auto* Bar = Cast<NCBigTopFrameCtrl>(Window->GetFrame());
         ASSERT_NE(Bar, nullptr);
-        EXPECT_TRUE(Bar->GetTitleText().Equals(Case.Title)) << Bar->GetTitleText().ToUtf8();
+        EXPECT_TEXT_EQ(Bar->GetTitleText(), Case.Title);
         for (INT Piece = 0; Piece < NCFrameCtrl::PIECE_Count; ++Piece)
         {
             const UTexture* Texture = Bar->GetPieceTexture(Piece);
@@ -284,7 +284,7 @@ TEST_F(SampleUITest, TheFrameWindowsHaveTitleBarsWithTitleAndCloseButton)
         }
         FString FirstEnd, Centre, LastEnd;
         Bar->GetBackTextureName(FirstEnd, Centre, LastEnd);
-        EXPECT_TRUE(FirstEnd.Equals(Case.FirstEnd)) << FirstEnd.ToUtf8();
+        EXPECT_TEXT_EQ(FirstEnd, Case.FirstEnd);
         NCButton* Close = Bar->GetCloseButton();
         ASSERT_NE(Close, nullptr);
         for (const FString& Look : {Close->GetForeground(), Close->GetBackground(), Close->GetHighlight()})

@@ -9,7 +9,7 @@
 
 namespace
 {
-const char* const SharedDefinitions = R"(
+const char* const SharedDefinitionsTwoChannels = R"(
 <Shortcut name="Keys"/><DefaultPosition name="Default"/><FontDefinition name="Fonts"/><Style name="S"/>
 <ChatChannelDefinition><ChatChannel name="General"/><ChatChannel name="Party"/></ChatChannelDefinition>
 <HeadDisplayDefinition><Element name="Name"/><LayoutItem name="Row"/></HeadDisplayDefinition>
@@ -32,7 +32,7 @@ protected:
 <frame direction="Left" LeftTextureName="L"/><AdditionalState stateName="A"/><AdditionalState stateName="B"/>
 <Button><DefaultProperty name="Ok" virtual="true"><Size><RelativeSize widthRate="10" heightRate="20" offsetWidth="3"/></Size>
   <Position anchorPoint="CenterCenter" relativeTo="Main" offsetX="4"/><UseFont fontName="Big"/><ScrollBarOffset x="1"/></DefaultProperty></Button>
-)" + Window("Inner", "<TextBox><DefaultProperty name=\"Deep\" extends=\"Ok\"/></TextBox>")) + Window("Second") + SharedDefinitions)));
+)" + Window("Inner", "<TextBox><DefaultProperty name=\"Deep\" extends=\"Ok\"/></TextBox>")) + Window("Second") + SharedDefinitionsTwoChannels)));
     }
 
     TArray<BYTE> ValidCache()
@@ -106,23 +106,23 @@ TEST_F(XdatTest, DocumentsToCacheToStoreGivesTheSameStore)
     ASSERT_EQ(Imported.GetWindowDataList().Num(), 2);
     XMLWindowData* Main = Imported.FindWindowData(TEXT("Main"));
     ASSERT_NE(Main, nullptr);
-    EXPECT_TRUE(Main->GetType().Equals(TEXT("Window")));
+    EXPECT_TEXT_EQ(Main->GetType(), TEXT("Window"));
     EXPECT_EQ(Main->GetFrameDirection(), 1);
-    EXPECT_TRUE(Main->GetFrameTexture(0).Equals(TEXT("L")));
+    EXPECT_TEXT_EQ(Main->GetFrameTexture(0), TEXT("L"));
     EXPECT_EQ(Main->GetAdditionalStates().Num(), 2);
     ASSERT_EQ(Main->GetChildList()->Num(), 2);
     XMLUIData* Ok = (*Main->GetChildList())[0];
-    EXPECT_TRUE(Ok->GetType().Equals(TEXT("Button")));
+    EXPECT_TEXT_EQ(Ok->GetType(), TEXT("Button"));
     EXPECT_EQ(Ok->GetParentData(), Main);
     EXPECT_EQ(Ok->GetVirtual(), 1);
     EXPECT_EQ(Ok->GetScrollBarOffsetX(), 1);
-    EXPECT_TRUE(Ok->GetFontInfo()->m_strFontName.Equals(TEXT("Big")));
+    EXPECT_TEXT_EQ(Ok->GetFontInfo()->m_strFontName, TEXT("Big"));
     auto* Size = static_cast<XMLUIRelativeSize*>(Ok->GetSize());
     EXPECT_FLOAT_EQ(Size->m_fHeightRate, 0.2f);
     EXPECT_EQ(Size->m_iOffsetWidth, 3);
     XMLUIData* Deep = Imported.GetData(TEXT("Main.Inner.Deep"), nullptr);
     ASSERT_NE(Deep, nullptr);
-    EXPECT_TRUE(Deep->GetParentData()->GetName().Equals(TEXT("Inner")));
+    EXPECT_TEXT_EQ(Deep->GetParentData()->GetName(), TEXT("Inner"));
     EXPECT_EQ(Imported.GetChatChannelDefinition()->GetChannels().Num(), 2);
     EXPECT_EQ(Imported.GetHeadDisplayDefinition()->GetLayoutItems().Num(), 1);
 }
@@ -273,6 +273,6 @@ TEST_F(XdatTest, ShortcutsAtTheHeadOfTheCacheAreAppendedEachTime)
     Store.LoadShortcutUIDataInXDat();
     Store.LoadShortcutUIDataInXDat();
     ASSERT_EQ(Store.GetShortcuts().Num(), 2);
-    EXPECT_TRUE(Store.GetShortcuts()[1]->GetName().Equals(TEXT("Keys")));
+    EXPECT_TEXT_EQ(Store.GetShortcuts()[1]->GetName(), TEXT("Keys"));
     EXPECT_EQ(Store.GetWindowDataList().Num(), 0);
 }

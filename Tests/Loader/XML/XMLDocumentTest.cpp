@@ -79,14 +79,14 @@ TEST_F(XMLLoaderTest, ABrokenDocumentReportsFileLineAndReasonAndIsNotKept)
         XMLLoadErrorInfo Error;
         FLogCapture Log;
         EXPECT_FALSE(Document.Load(File, Error, const_cast<XMLSchemaCollection*>(Manager().GetSchemaCollection())));
-        EXPECT_TRUE(Error.File.Equals(File)) << Case.Fixture << ": " << Error.File.ToUtf8();
+        EXPECT_TEXT_EQ(Error.File, File) << Case.Fixture;
         EXPECT_EQ(Error.Line, Case.Line) << Case.Fixture;
         EXPECT_NE(Error.Reason.InStr(Case.Reason), INDEX_NONE) << Case.Fixture << ": " << Error.Reason.ToUtf8();
         const FString Expected =
             FString::Printf(TEXT("XMLUI ERROR - XMLDocument:failed to load document!! File=%s Line=%d Reason=%s!!"),
                             *Error.File, Error.Line, *Error.Reason);
         ASSERT_EQ(Log.Lines().Num(), 1) << Case.Fixture;
-        EXPECT_TRUE(Log.Lines()[0].Text.Equals(Expected)) << Log.Lines()[0].Text.ToUtf8();
+        EXPECT_TEXT_EQ(Log.Lines()[0].Text, Expected);
         EXPECT_EQ(Log.Lines()[0].Kind, NAME_XMLUI);
 
         XMLDocument* Kept = reinterpret_cast<XMLDocument*>(0x1);
@@ -236,7 +236,7 @@ TEST_F(XMLLoaderTest, SetXPathValueSetsAttributesAndRefusesEverythingElse)
     TArray<XMLNode*> TextBoxes;
     ASSERT_TRUE(Document->GetRootNode(TEXT("QvUI"))->GetUniqueChildNode(TEXT("Window"), &Window));
     ASSERT_TRUE(Window->GetChildNodeList(TEXT("TextBox"), &TextBoxes));
-    EXPECT_TRUE(TextBoxes[0]->GetAttributeString(TEXT("text")).Equals(TEXT("Hello <&> \"there\"")));
+    EXPECT_TEXT_EQ(TextBoxes[0]->GetAttributeString(TEXT("text")), TEXT("Hello <&> \"there\""));
 }
 
 TEST_F(XMLLoaderTest, TheSampleOverlaySelectsAttributesOfItsDocument)

@@ -62,7 +62,7 @@ TEST_F(XMLNodeLookupTest, AttributesMatchTheWholeNameExactlyAsWritten)
     for (const FCase& Case : Cases)
     {
         const FString Value = Case.Node->GetAttributeString(Case.Name);
-        EXPECT_TRUE(Value.Equals(Case.Expected)) << FString(Case.Name).ToUtf8() << " gave " << Value.ToUtf8();
+        EXPECT_TEXT_EQ(Value, Case.Expected) << FString(Case.Name).ToUtf8();
     }
 }
 
@@ -97,7 +97,7 @@ TEST_F(XMLNodeLookupTest, ChildrenMatchTheQualifiedNameWithLettersFolded)
         EXPECT_EQ(Listed.Num(), Case.Found ? 1 : 0) << FString(Case.Name).ToUtf8();
         if (bFound && Case.Found)
         {
-            EXPECT_TRUE(Child->GetName().Equals(Case.Found)) << Child->GetName().ToUtf8();
+            EXPECT_TEXT_EQ(Child->GetName(), Case.Found);
         }
     }
 }

@@ -1,3 +1,4 @@
+#include "ExactText.h"
 #include "Core.h"
 #include "TempCurrentFolderTest.h"
 
@@ -164,7 +165,7 @@ TEST_F(ConfigTest, TypedReadsAndWrites)
 
     TCHAR Buffer[4] = {u'x', u'x', u'x', u'x'};
     EXPECT_TRUE(Cache.GetString(TEXT("Localize"), TEXT("K"), Buffer, 4));
-    EXPECT_TRUE(FString(Buffer).Equals(FString(TEXT("tex"))));
+    EXPECT_TEXT_EQ(FString(Buffer), FString(TEXT("tex")));
     INT Untouched = 5;
     EXPECT_FALSE(Cache.GetInt(TEXT("Localize"), TEXT("Missing"), Untouched));
     EXPECT_FALSE(Cache.GetInt(TEXT("Missing"), TEXT("A"), Untouched));
@@ -241,7 +242,7 @@ TEST_F(ConfigTest, SectionsAreListedOnceInFirstOrder)
     WriteBytes("WindowsInfo.ini", "[ScreenSize]\nw=1\n[7]\nx=1\n[screensize]\nh=2\n[Chat]\n");
     const TArray<FString> Sections = Cache.GetSectionNames(TEXT("WindowsInfo.ini"));
     ASSERT_EQ(Sections.Num(), 3);
-    EXPECT_TRUE(Sections[0].Equals(FString(TEXT("ScreenSize"))));
+    EXPECT_TEXT_EQ(Sections[0], FString(TEXT("ScreenSize")));
     EXPECT_TRUE(Sections[1] == TEXT("7"));
     EXPECT_TRUE(Sections[2] == TEXT("Chat"));
     EXPECT_EQ(Cache.GetSectionNames(TEXT("Missing.ini")).Num(), 0);

@@ -1,3 +1,4 @@
+#include "ExactText.h"
 #include "Engine.h"
 #include "Log.h"
 #include "TempFolder.h"
@@ -77,7 +78,7 @@ TEST_F(TextureRegistryTest, AMissingTextureIsLoggedAndGivesNullOrTheVisiblePlace
     UTexture* Placeholder = LoadEngineTextureOrPlaceholder(TEXT("QvUI.Etc.Nothing"));
     ASSERT_NE(Placeholder, nullptr);
     EXPECT_TRUE(Placeholder->IsPlaceholder());
-    EXPECT_TRUE(Placeholder->GetName().Equals(FString(TEXT("QvUI.Etc.Nothing"))));
+    EXPECT_TEXT_EQ(Placeholder->GetName(), FString(TEXT("QvUI.Etc.Nothing")));
     EXPECT_EQ(Placeholder->Sample(0.f, 0.f), Magenta);
     EXPECT_EQ(Placeholder->Sample(4.f, 0.f), FColor(0, 0, 0));
     EXPECT_EQ(LoadEngineTextureOrPlaceholder(TEXT("QvUI.Etc.Nothing")), Placeholder);

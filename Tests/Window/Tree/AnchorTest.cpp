@@ -110,7 +110,7 @@ TEST_F(AnchorTest, ALazyAnchorResolvesOnceAtLoad)
     EXPECT_EQ(Lazy->SetAnchor(1, 3, TEXT("B"), NCPoint{1.f, 2.f}), 1);
     // Until the load the parent stands in.
     EXPECT_EQ(Lazy->GetWindowRect().X, 61.f);
-    EXPECT_EQ(Lazy->GetAnchor().GetTargetName(), FString(TEXT("B")));
+    EXPECT_TEXT_EQ(Lazy->GetAnchor().GetTargetName(), FString(TEXT("B")));
 
     Parent->DispatchWndMsg(WM_NC_LOAD, 0, 0);
     EXPECT_EQ(Lazy->GetWindowRect(), (NCRect{501.f, 202.f, 10.f, 10.f}));
@@ -182,7 +182,7 @@ TEST_F(AnchorTest, TheEditorsAnchorPlacesTheWindowWithoutAnchoringItAndTellsTheE
     Info->OffsetX = -10.f;
     Info->OffsetY = -10.f;
     A->SetCloneID(2);
-    TreeJournal().Empty();
+    Journal().Empty();
 
     A->UpdateEditorAnchor();
 
@@ -191,7 +191,7 @@ TEST_F(AnchorTest, TheEditorsAnchorPlacesTheWindowWithoutAnchoringItAndTellsTheE
     EXPECT_EQ(B->GetAnchor().GetSizeOfAnchorChildWnd(), 0);
     B->MoveWindowEX(10, 10);
     EXPECT_EQ(A->GetWindowRect().X, 390.f);
-    EXPECT_EQ(TreeJournal(), TArray<FString>({TEXT("event 2950 ControlName=\x7F") + NWndUtil::GetWindowPathName(A) +
+    EXPECT_EQ(Journal(), TArray<FString>({TEXT("event 2950 ControlName=\x7F") + NWndUtil::GetWindowPathName(A) +
                                                TEXT("\x7F GroupName=\x7F" "DefaultProperty\x7F CloneID=2")}));
 
     // Without a target name the parent is the target.

@@ -177,7 +177,7 @@ TEST(FolderTest, TheUIFolderLiesBesideTheCurrentOne)
     FCurrentFolder Current(Folder, "System");
     EXPECT_EQ(NWndUtil::GetSystemDir(), FString::FromUtf8(std::filesystem::current_path().string()));
     const FString Interface = NWndUtil::GetInterfaceDir();
-    EXPECT_EQ(Interface.Right(10), FString(TEXT("/Interface")));
+    EXPECT_TEXT_EQ(Interface.Right(10), FString(TEXT("/Interface")));
     EXPECT_EQ(GFileManager->FileSize(*(Interface * TEXT("Probe.txt"))), 1);
 }
 
@@ -322,5 +322,5 @@ TEST_F(SavedWindowTest, AWindowWithoutASavedSizeWritesItsOwn)
     NCTreeWnd* Next = AddWnd(Root, TEXT("Next"));
     Next->SetSaveWnd(1, 0);
     EXPECT_EQ(Next->GetSaveWndID(), Id + 1);
-    EXPECT_EQ(Next->GetSaveSectionName(), FString(TEXT("Next")));
+    EXPECT_TEXT_EQ(Next->GetSaveSectionName(), FString(TEXT("Next")));
 }
