@@ -1,6 +1,7 @@
 // Loads the input as a UI definition document, validated against the sample "Schema.xsd", and
 // reads every node of an accepted document through the node wrappers.
 #include "Core.h"
+#include "DataDir.h"
 #include "Loader/XMLDocument.h"
 #include "Loader/XMLManager.h"
 #include "Loader/XMLNode.h"
@@ -14,8 +15,6 @@
 
 namespace
 {
-const std::filesystem::path SourceRoot = PANDREL_SOURCE_DIR;
-
 void ReadTree(XMLNode* Node, INT Depth)
 {
     Node->GetName();
@@ -37,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 {
     static const bool bSchemaLoaded = [] {
         GLog->bEchoToStderr = 0;
-        return XMLManager::GetObj()->LoadSchema(FString::FromUtf8((SourceRoot / "Data/Interface/Schema.xsd").string()));
+        return XMLManager::GetObj()->LoadSchema(appDataDir() + TEXT("/Interface/Schema.xsd"));
     }();
     if (!bSchemaLoaded)
         __builtin_trap();

@@ -21,8 +21,7 @@ constexpr int TextBoxesPerWindow = 3;
 constexpr int CheckBoxesPerWindow = 2;
 constexpr int ControlsPerWindow = ButtonsPerWindow + TextBoxesPerWindow + CheckBoxesPerWindow;
 
-// The schema of the definition documents in the data folder (found by its absolute path: the
-// header's own path may be relative to the build folder).
+// The schema of the definition documents in the project's data folder.
 inline std::filesystem::path SchemaSource()
 {
     return std::filesystem::path(appDataDir().ToUtf8()) / "Interface" / "Schema.xsd";

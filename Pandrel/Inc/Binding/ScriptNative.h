@@ -19,7 +19,8 @@
 //
 // An optional parameter passes its declared default to ReadParam / TOutParam. A native writes
 // a result on every path: where it has nothing to return it writes the type's default
-// (ReturnDefault).
+// (ReturnDefault). The natives of windows are the exception: without their window most of them
+// leave the result as the caller had it (Handles/UWindowHandle.h).
 #pragma once
 
 #include "Core.h"

@@ -56,6 +56,12 @@ public:
     // Bit 0 of the flag word: the script's frame window exists.
     static constexpr DWORD FLAG_WindowExists = 0x1;
 
+    // Members start as the zero-filled allocation leaves them.
+    UUIScript() {}
+    // A copy takes the owner handle and bit 0 of the flag word only; its other bits stay as they were.
+    UUIScript(const UUIScript& Other);
+    UUIScript& operator=(const UUIScript& Other);
+
     UBOOL IsWindowExists() const { return (m_dwScriptFlags & FLAG_WindowExists) != 0; }
     void SetWindowExists(UBOOL bExists)
     {

@@ -1,5 +1,5 @@
-// UButtonHandle: the script handle of a button. Its natives reach the button the handle is
-// bound to; they do nothing (and return 0) while the handle has no button.
+// UButtonHandle: the script handle of a button. Its natives reach the button through the handle
+// frame; they do nothing (and return 0) while there is no button.
 #pragma once
 
 #include "Handles/UWindowHandle.h"
@@ -10,8 +10,8 @@ class PANDREL_API UButtonHandle : public UWindowHandle
 {
     DECLARE_SCRIPT_CLASS(UButtonHandle, UWindowHandle)
 
-    // The bound window when it is a button, else null.
-    NCButton* GetButton() const;
+    // The handle's window when it is a button, else null.
+    NCButton* GetButton();
 
     // (int Value): stores the button's value.
     void execSetButtonValue(FFrame& Stack, void* const Result);

@@ -1,12 +1,12 @@
 // WindowHandleManager: one script handle object per full window name, so that a script that asks
 // twice for the same window gets the same object. The registry owns the handles; each finds its
-// window lazily by its name.
+// window lazily by its name, and a window being destroyed unbinds the handles bound to it, so the
+// handles outlive their windows and UI reloads.
 #pragma once
 
 #include "Core.h"
 #include "Binding/Package.h"
 
-class NCWnd;
 class UClass;
 class UWindowHandle;
 
@@ -25,11 +25,8 @@ public:
     UWindowHandle* GetHandle(const FString& FullName, UClass* HandleClass);
     // A new handle of the class for the name, replacing the entry of that name.
     UWindowHandle* CreateHandle(const FString& FullName, UClass* HandleClass);
-    // Deletes every handle; later requests make new ones.
+    // Deletes every handle; later requests make new ones. Run when the registry is destroyed.
     void DestroyAllHandles();
-    // Unbinds the handle of a window that is being destroyed; it finds its window again by name
-    // when next used.
-    void ForgetWindow(const NCWnd* Window);
 
 private:
     void ReleaseLiveWindowsHandles();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Core.h"
+#include "FoldedNameMap.h"
 #include "Binding/Package.h"
 #include "Window/UIEventRegistry.h"
 #include "Loader/XMLDataManager.h"
@@ -38,9 +39,10 @@ public:
     UBOOL UnloadXML();
     // Unregisters and deletes every window of the name map and empties the name and clone maps.
     UBOOL DestroyWindows();
-    // Reloads the UI: destroys every window, the window definitions and the script handles, loads
-    // the definition again and recreates the windows of the current UI state; 1 on success. The
-    // UI scripts are not recompiled: the script compiler is the host's.
+    // Reloads the UI: destroys every window and the window definitions, loads the definition
+    // again and recreates the windows of the current UI state; 1 on success. The script handles
+    // live on: destroyed windows unbind them and each finds its window again by name. The UI
+    // scripts are not recompiled: the script compiler is the host's.
     UBOOL ReloadUIScripts(const FString& Command);
     // Makes LoadXML parse the documents instead of importing the cache; never cleared again.
     void SetForceCreateNewData(INT bForce) { m_bForceCreateNewData = bForce; }
@@ -152,6 +154,7 @@ private:
     void DestroyNamedWindows();
     // Imports the cache file, or the bytes just written to it.
     UBOOL ImportXdat(TArray<BYTE>* Written = nullptr);
+    void DeleteUnreadableXdat();
     UBOOL ConvertDocuments();
     // Loads, localizes and processes one document; a failure is reported and unloads everything.
     UBOOL LoadDefinitionDocument(const FString& FileName);
@@ -159,6 +162,8 @@ private:
     XMLDataManager m_DataManager;
     FWindowNameMap m_NameMap;
     FWindowNameMap* m_pCurrentNameMap = &m_NameMap;
+    // While the named windows are destroyed: those still to destroy, by name.
+    TFoldedNameMap<NCWnd*>* m_pWindowsToDestroy = nullptr;
     FCloneWindowMap m_CloneMap;
     FUIEventRegistry m_EventRegistry;
     INT m_bForceCreateNewData = 0;

@@ -8,7 +8,12 @@
 #include "Binding/Package.h"
 
 class NCGDevice;
+class NCItem;
+class NCParam;
 class NCWindowBase;
+struct FDrawItemInfo;
+struct NCDrawItem;
+struct NCRect;
 class NCWnd;
 class User;
 class XMLSchemaComplexType;
@@ -16,6 +21,12 @@ struct FItemInfo;
 struct FQvMagicSkillData;
 struct FSkillInfo;
 struct FUserInfo;
+struct HennaInfoRecord;
+struct ItemSlotRecord;
+namespace Scaleform::GFx
+{
+class Value;
+}
 
 // One entry of a folder search: its attribute bits and its name.
 struct NCFindData
@@ -125,6 +136,28 @@ public:
     static bool MagicSkillData2FSkillInfo(const FQvMagicSkillData* Data, FSkillInfo* Info);
     // The equipment slot bit of a body part; 0 for a body part outside 0 to 40.
     static SQWORD BodyPartToSlotBits(INT BodyPart);
+    // Every field of the skill as a member of the Flash object under the field's name; FALSE for
+    // a null skill or value.
+    static bool FSkillInfoToGFxValue(const FSkillInfo* Info, Scaleform::GFx::Value* Out);
+
+    // Item records to parameter texts, in the item key vocabulary that every item-carrying UI
+    // event uses; the keys are appended to Param in a fixed order, letter case included.
+    // An item with its game data; 0, and nothing appended, for a negative class id or one
+    // without game data.
+    static INT ItemInfoToNCParam(const ItemSlotRecord& Item, NCParam& Param);
+    // An item object, partly from its game data; nothing for a null item, a negative class id or
+    // one without game data.
+    static void NCItemToNCParam(const NCItem* Item, NCParam& Param);
+    // The item object's own members; nothing for a null item.
+    static void NCItemOnlyToNCParam(const NCItem* Item, NCParam& Param);
+    // An item whose class has no game data; always 1.
+    static INT NotExistItemInfoToNCParam(const ItemSlotRecord& Item, NCParam& Param);
+    // Param is emptied first.
+    static void HennaInfoToNCParam(const HennaInfoRecord& Henna, NCParam& Param);
+    // A list entry of a multisell: a negative BuyType describes it by its class id (with its
+    // probability when bProbability), any other by the buy type alone.
+    static void MultiSellItemInfoToNCParam(INT MultiSellInfoID, const ItemSlotRecord& Item, NCParam& Param,
+                                           INT BuyType, INT bProbability);
 
     // Files and folders. A path is a folder, a backslash and a name.
     // 1 for an entry that is not a folder.
@@ -187,6 +220,11 @@ public:
     static NCWnd* AddControl(NCWnd* Parent, const FString& ClassName);
     // A new control of the control type (1 to 42 of "EXMLControlType"); null for another type.
     static NCWnd* AddControl(NCWnd* Parent, INT ControlType);
+    // Script enumerations of the UI scripts, found by name: the index of the value name (letter
+    // case ignored), -1 when the enumeration or the name is missing; the name of an index, empty
+    // when the enumeration is missing or the index out of range.
+    static INT GetText2Enum(const FString& EnumName, const FString& ValueName);
+    static FString GetEnum2Text(const FString& EnumName, INT Value);
     // No schema type is offered: null.
     static XMLSchemaComplexType* GetComplexTypeFromSchema() { return nullptr; }
 
@@ -194,6 +232,8 @@ public:
     // The texture of that name, found or loaded; when there is none, null, or with bFallback
     // "Default.BlackTexture" after a log line.
     static UTexture* LoadTexture(const FString& Name, INT bFallback);
+    // The texture's name, as LoadTexture takes it; empty for none.
+    static FString GetTextureName(const UTexture* Texture);
     // The first part of a horizontal bar: a left cap, a middle stretched over the fill and a
     // right cap, with FillWidth of FullWidth filled and the drawing starting at Start.
     static void DrawGauge(NCGDevice* Device, UTexture* Left, UTexture* Middle, UTexture* Right, INT CapWidth,
@@ -205,6 +245,38 @@ public:
     static void DrawMacroText(NCGDevice* Device, INT X, INT Y, FColor Color, const FString& Text);
     // Empties the number-to-text result cache.
     static void StaticExit();
+
+    // Draw-item lists (NWndUtilDrawItem.cpp). The script record to a piece: the common members,
+    // then those of the piece's type (an item name whose class the game data lacks keeps the
+    // common members only); a colour of 0 keeps the piece's default, a source region of 0 or
+    // less the drawn size, and a texture name loads the texture (the black texture when missing).
+    static void DrawInfoToNCDrawItem(const FDrawItemInfo& Info, NCDrawItem& Item);
+    // Back: the common members and those of gaps, texts and textures.
+    static void NCDrawItemToDrawInfo(const NCDrawItem& Item, FDrawItemInfo& Info);
+    // Measures a list laid out in ListWidth (below 1: no width): Total gets the size of the whole
+    // list, Partial that of the lines before line LineCount starts (the whole list when it has no
+    // more lines). Lines count from 1 at the first line break. Only Width and Height are set.
+    static void CalculateDrawItemListRect(const TArray<NCDrawItem*>& Items, NCRect& Total, NCRect& Partial,
+                                          INT ListWidth, INT LineCount);
+    // Draws a list at (Left, Top), applying each text's condition first; with a StopLine above 0
+    // drawing ends before line StopLine starts.
+    static void DrawItemList(NCGDevice* Device, const TArray<NCDrawItem*>& Items, INT Left, INT Top, INT ListWidth,
+                             INT StopLine, BYTE Alpha);
+    // Adds half the room that the texts (wrapped at SecondWrapWidth when above 0, else at
+    // FirstWrapWidth) and textures leave in PanelHeight to the first piece's y offset.
+    static void CenterDrawItemListVertically(TArray<NCDrawItem*>& Items, INT PanelHeight, INT FirstWrapWidth,
+                                             INT SecondWrapWidth);
+    // The condition of a piece ("Type" RemainTime, ToppingRemainTime, PeriodTime, ReuseDelay,
+    // InventoryCount, CurrentEnergy, Equip, SetEffect, EnchantEffect) sets its text or colour
+    // (NWndUtilDrawItemCondition.cpp); a piece without one, or with missing values, is unchanged.
+    static void DrawItemApplyCondition(NCDrawItem& Item);
+    // Set items, with the player's equipped items: the first candidate of a set's slot that is
+    // equipped, or -1; whether enough pieces are equipped for a step; whether a step of an effect
+    // is active; whether every slot of effect 0 holds a piece enchanted to an enchant effect's level.
+    static INT GetEquitSetItemID(INT SetID, INT Effect, INT Slot);
+    static INT CheckRequirmentCountOfEquitSetPeaceItem(INT EquippedCount, INT SetID, INT Effect, INT Step);
+    static INT IsActivateSetEffect(INT SetID, INT Effect, INT Step);
+    static INT IsActivateEnchantSetEffect(INT SetID, INT EnchantEffect);
 
     // The results of recent number-to-text conversions, shared by every conversion.
     static NumberToStringConvert::ConvertCache NumberTextCache;

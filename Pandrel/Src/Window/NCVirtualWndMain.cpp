@@ -49,21 +49,6 @@ INT RemoveEntry(TArray<NCWndHandle*>& List, NCWndHandle* Handle)
 }
 }
 
-// The handle's slot is filled by the last entry: the registry keeps no order, and a window leaves
-// it without a search.
-INT NCVirtualWndMain::RemoveFromRegistry(NCWndHandle* Handle)
-{
-    const INT Index = Handle->RegistryIndex;
-    if (!m_Registry.IsValidIndex(Index) || m_Registry[Index] != Handle)
-        return RemoveEntry(m_Registry, Handle);
-    NCWndHandle* Last = m_Registry.Last();
-    m_Registry[Index] = Last;
-    Last->RegistryIndex = Index;
-    m_Registry.Remove(m_Registry.Num() - 1);
-    Handle->RegistryIndex = INDEX_NONE;
-    return 1;
-}
-
 INT NCVirtualWndMain::DepthOf(const NCWndHandle* Handle) const
 {
     INT Depth = 0;
@@ -127,6 +112,35 @@ void NCVirtualWndMain::UnRegisterPandrel(NCWndHandle* Handle)
         Window->m_pHandle = nullptr;
     delete Handle;
     unguard;
+}
+
+INT NCVirtualWndMain::RemoveFromRegistry(NCWndHandle* Handle)
+{
+    const INT Index = Handle->RegistryIndex;
+    if (Index < 0 || Index >= m_Registry.Num() || m_Registry[Index] != Handle)
+        return 0;
+    m_Registry[Index] = nullptr;
+    Handle->RegistryIndex = INDEX_NONE;
+    if (++m_nRegistryHoles > m_Registry.Num() / 2)
+        CloseRegistryHoles();
+    return 1;
+}
+
+void NCVirtualWndMain::CloseRegistryHoles() const
+{
+    if (m_nRegistryHoles == 0)
+        return;
+    INT Kept = 0;
+    for (INT Index = 0; Index < m_Registry.Num(); ++Index)
+    {
+        if (NCWndHandle* Handle = m_Registry[Index])
+        {
+            Handle->RegistryIndex = Kept;
+            m_Registry[Kept++] = Handle;
+        }
+    }
+    m_Registry.Remove(Kept, m_Registry.Num() - Kept);
+    m_nRegistryHoles = 0;
 }
 
 UBOOL NCVirtualWndMain::IsMainConsole(NCWndHandle* Handle) const

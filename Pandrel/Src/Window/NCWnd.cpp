@@ -5,7 +5,6 @@
 #include "Window/NCWnd.h"
 #include "Console/NConsoleWnd.h"
 #include "Binding/UIScript.h"
-#include "Loader/WindowHandleManager.h"
 #include "Loader/XMLUIManager.h"
 
 IMPLEMENT_SCRIPT_CLASS(NCWnd)
@@ -69,12 +68,6 @@ void NCWnd::DeleteStuckableWindow()
     unguard;
 }
 
-void NCWnd::InitStuckState()
-{
-    for (TArray<NCWndHandle*>& List : m_StuckWndList)
-        List.Empty();
-}
-
 // Life cycle.
 
 void NCWnd::SetHandle(NCWndHandle* Handle)
@@ -121,8 +114,7 @@ INT NCWnd::OnDestroy()
     // The console forgets the window in its own lists: timers, ticking and saved windows.
     if (GConsoleWnd)
         GConsoleWnd->OnDestroyWnd(this);
-    if (WindowHandleManager::Exists())
-        WindowHandleManager::GetObj()->ForgetWindow(this);
+    UnbindHandles();
     InitStuckState();
     return NCWindowBase::OnDestroy();
     unguard;
@@ -133,6 +125,14 @@ void NCWnd::Destroy()
     guard(NCWnd::Destroy);
     ReleaseRelativeSizeLinks();
     ClearEditorInfo();
+    ClearXMLDocumentInfo();
+    UnbindHandles();
+    // A window that was never registered joined the console's saved lists all the same.
+    if (GConsoleWnd)
+    {
+        GConsoleWnd->RemoveSavePositionWnd(this);
+        GConsoleWnd->RemoveSaveSizeWnd(this);
+    }
     Super::Destroy();
     unguard;
 }
@@ -340,6 +340,12 @@ void NCWnd::SetRotationAngle(FLOAT Angle)
     m_fRotationAngle = Angle;
 }
 
+void NCWnd::ClearRotation()
+{
+    m_vAxis = FVector();
+    m_fRotationAngle = 0.f;
+}
+
 NCIcon* NCWnd::GetIcon()
 {
     return m_pIcon;
@@ -396,7 +402,8 @@ INT NCWnd::GetCompareTooltip()
 
 FString NCWnd::GetParentWndName()
 {
-    return FString();
+    NCWnd* Parent = Cast<NCWnd>(GetParentWnd());
+    return Parent ? Parent->GetParentWndName() : FString();
 }
 void NCWnd::SetTooltipType(const FString&) {}
 void NCWnd::SetTooltipText(const FString&) {}
@@ -404,10 +411,6 @@ void NCWnd::SetTooltipText(INT) {}
 FString NCWnd::GetTooltipText()
 {
     return m_strTooltipText;
-}
-FONTID NCWnd::SetFontIDByName(const FString&, UBOOL)
-{
-    return FONTID();
 }
 // With no time the alpha applies at once, to the children too (bReset also ends a running
 // transition); with a time, Tick carries the alpha there and then calls AlphaTransitionFinished.

@@ -8,6 +8,21 @@ IMPLEMENT_SCRIPT_CLASS(UUIEventManager)
 IMPLEMENT_SCRIPT_CLASS(UUIScript)
 IMPLEMENT_SCRIPT_CLASS(UGFxUIScript)
 
+// The allocation is zero-filled, so a copy's other flag bits start clear.
+UUIScript::UUIScript(const UUIScript& Other)
+    : UUIEventManager(Other), m_pOwnerWndHandle(Other.m_pOwnerWndHandle),
+      m_dwScriptFlags(Other.m_dwScriptFlags & FLAG_WindowExists)
+{
+}
+
+UUIScript& UUIScript::operator=(const UUIScript& Other)
+{
+    UUIEventManager::operator=(Other);
+    m_pOwnerWndHandle = Other.m_pOwnerWndHandle;
+    SetWindowExists((Other.m_dwScriptFlags & FLAG_WindowExists) != 0);
+    return *this;
+}
+
 namespace
 {
 // The record positions of PetValues3, in the structure's order. Pet and summon records keep a

@@ -7,9 +7,9 @@ IMPLEMENT_SCRIPT_CLASS(UButtonHandle)
 IMPLEMENT_SCRIPT_NATIVE(UButtonHandle, SetButtonValue)
 IMPLEMENT_SCRIPT_NATIVE(UButtonHandle, GetButtonValue)
 
-NCButton* UButtonHandle::GetButton() const
+NCButton* UButtonHandle::GetButton()
 {
-    return Cast<NCButton>(GetTargetWnd());
+    return ResolveTarget<NCButton>();
 }
 
 void UButtonHandle::execSetButtonValue(FFrame& Stack, void* const)

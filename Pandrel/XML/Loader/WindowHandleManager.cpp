@@ -51,8 +51,7 @@ void WindowHandleManager::DestroyAllHandles()
     unguard;
 }
 
-// Windows outside the UI definition outlive a reload, which frees every handle: they drop theirs,
-// so that no window ever holds a freed handle.
+// Live windows drop their handles, so that no window ever holds a freed handle.
 void WindowHandleManager::ReleaseLiveWindowsHandles()
 {
     NCVirtualWndMain* Main = GConsoleWnd ? GConsoleWnd->GetVirtualWndMain() : nullptr;
@@ -63,13 +62,4 @@ void WindowHandleManager::ReleaseLiveWindowsHandles()
         if (NCWnd* Window = Handle ? Cast<NCWnd>(Handle->Window) : nullptr)
             Window->ReleaseScriptHandle();
     }
-}
-
-// Only the window's own handle can target it: a window sets itself as the target of the handle it
-// keeps, and nothing else sets a target.
-void WindowHandleManager::ForgetWindow(const NCWnd* Window)
-{
-    UWindowHandle* Handle = Window->GetScriptHandle();
-    if (Handle && Handle->GetTargetWnd() == Window)
-        Handle->SetTargetWnd(nullptr);
 }

@@ -1,5 +1,7 @@
 #include "Script.h"
 
+#include "ObjectRegistry.h"
+
 FScriptCall::FScriptCall() = default;
 FScriptCall::~FScriptCall() = default;
 
@@ -68,6 +70,8 @@ FScriptCall& FScriptCall::AfterCallToken()
 
 UBOOL FScriptCall::Run(UObject* Self, const TCHAR* NativeName, void* Result, UObject* FrameObject)
 {
+    // Binding adds the natives' names, so it comes before the name is looked up.
+    BindPendingNatives();
     UFunction* Function = Self->GetClass() ? Self->GetClass()->FindFunction(FName(NativeName, FNAME_Find)) : nullptr;
     if (!Function || !Function->IsNative())
     {

@@ -1,5 +1,6 @@
 // The game data's item rows: one FQvItemDataBase per item class id, with the item's kind and the
-// values of that kind, reached through GQvItemData. Tests fill the table directly.
+// values of that kind, and the use-count rows of items that are used up in a number of uses,
+// reached through GQvItemData. Tests fill the tables directly.
 #pragma once
 
 #include "Array.h"
@@ -23,6 +24,7 @@ struct CORE_API FQvItemDataBase
     FString Name;
     FString AdditionalName;
     FString IconName;
+    FString ExtraIconNames[4];
     FString IconPanel;
     FString Description;
     FString TooltipTexture;
@@ -42,6 +44,12 @@ struct CORE_API FQvItemDataBase
     FLOAT PAvoid = 0.f;
     FLOAT MAvoid = 0.f;
     int8_t Attribution = 0;
+    WORD PropertyParams = 0;
+    BYTE SecurityLockable = 0;
+    SQWORD ScriptDefaultPrice = 0;
+    SWORD PopMsgNum = 0;
+    // The quests the item is used in.
+    TArray<WORD> RelatedQuestIDs;
     INT MaxEnergy = 0;
     INT LookChangeIconID = 0;
     // Values the UI hands to the scripts with the item.
@@ -60,9 +68,36 @@ struct CORE_API FQvItemDataBase
     BYTE SpiritshotCount = 0;
     // Armour.
     BYTE ArmorType = 0;
+    WORD MpBonus = 0;
     // Other items.
     int8_t ConsumeType = 0;
     INT EtcItemType = 0;
+    // The use-count row of an item used up in a number of uses.
+    INT UseCountItemID = 0;
+    BYTE bArrow = 0;
+    BYTE bRecipe = 0;
+
+    UBOOL IsArrow() const { return bArrow != 0; }
+    UBOOL IsRecipe() const { return bRecipe != 0; }
+};
+
+// How often an item can be used and how long it waits between uses.
+struct FQvUseCountItemData
+{
+    FLOAT MaxReuseDelay = 0.f;
+    BYTE MaxUseCount = 0;
+};
+
+// An item lying on the ground, as the engine describes it for the name shown over it.
+struct FQvDroppedItem
+{
+    INT ClassID = 0;
+    // Whether the count is shown.
+    INT bShowCount = 0;
+    SQWORD Count = 0;
+    BYTE EnchantLevel = 0;
+    BYTE RefineryVariation = 0;
+    BYTE SpecialMultiplier = 0;
 };
 
 class CORE_API FQvItemDataTable
@@ -73,10 +108,23 @@ public:
     // The row of the class id, or null when the game data has no such item.
     const FQvItemDataBase* GetItemData(INT ClassID) const { return Rows.Find(ClassID); }
     void SetItemData(INT ClassID, const FQvItemDataBase& Row) { Rows.Set(ClassID, Row); }
-    void Clear() { Rows.Empty(); }
+    // The name and description of the class id; empty when it has none.
+    FString GetItemName(INT ClassID) const;
+    FString GetItemDescription(INT ClassID) const;
+
+    // The use-count row of the id, or null.
+    const FQvUseCountItemData* GetUseCountItemData(INT ID) const { return UseCountRows.Find(ID); }
+    void SetUseCountItemData(INT ID, const FQvUseCountItemData& Row) { UseCountRows.Set(ID, Row); }
+
+    void Clear()
+    {
+        Rows.Empty();
+        UseCountRows.Empty();
+    }
 
 private:
     TMap<INT, FQvItemDataBase> Rows;
+    TMap<INT, FQvUseCountItemData> UseCountRows;
 };
 
 CORE_API extern FQvItemDataTable* GQvItemData;

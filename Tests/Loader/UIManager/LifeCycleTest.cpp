@@ -263,7 +263,7 @@ TEST_F(LifeCycleTest, CreatingWindowsEndsWithEvent691ToTheScripts)
     delete Script;
 }
 
-TEST_F(LifeCycleTest, AReloadDestroysWindowsAndHandlesAndLoadsTheCacheAgain)
+TEST_F(LifeCycleTest, AReloadDestroysWindowsUnbindsTheirHandlesAndLoadsTheCacheAgain)
 {
     FGameFolder Game;
     Manager()->SetForceCreateNewData(1);
@@ -280,9 +280,9 @@ TEST_F(LifeCycleTest, AReloadDestroysWindowsAndHandlesAndLoadsTheCacheAgain)
     EXPECT_GT(Manager()->GetDataManager().GetWindowDataList().Num(), 0);
 }
 
-// A control outside the definition outlives the reload, which frees every handle: it drops its
-// handle, so that destroying it later touches no freed handle.
-TEST_F(LifeCycleTest, AControlThatOutlivesAReloadDropsItsFreedHandle)
+// A control outside the definition outlives the reload, and so does its handle, still bound to it
+// until the control is destroyed.
+TEST_F(LifeCycleTest, AControlThatOutlivesAReloadKeepsItsHandle)
 {
     FGameFolder Game;
     Manager()->SetForceCreateNewData(1);
@@ -292,10 +292,13 @@ TEST_F(LifeCycleTest, AControlThatOutlivesAReloadDropsItsFreedHandle)
     NCButton* Survivor = new NCButton;
     Survivor->SetWindowName(TEXT("Survivor"), 0);
     ASSERT_NE(Root->RegisterChildWindow(Survivor, NCWS_Shown), nullptr);
-    ASSERT_NE(Survivor->GetScriptHandle(), nullptr);
+    UWindowHandle* Handle = Survivor->GetScriptHandle();
+    ASSERT_NE(Handle, nullptr);
     EXPECT_EQ(Manager()->ReloadUIScripts(TEXT("SkipCompile")), 1);
     ASSERT_EQ(Root->FindChildWnd(TEXT("Survivor"), 0), Survivor->GetHandle());
-    EXPECT_EQ(Survivor->GetScriptHandle(), nullptr);
+    EXPECT_EQ(Survivor->GetScriptHandle(), Handle);
+    EXPECT_EQ(Handle->GetTargetWnd(), Survivor);
     Root->UnRegisterChildWindow(Survivor->GetHandle());
     EXPECT_EQ(Root->FindChildWnd(TEXT("Survivor"), 0), nullptr);
+    EXPECT_EQ(Handle->GetTargetWnd(), nullptr);
 }

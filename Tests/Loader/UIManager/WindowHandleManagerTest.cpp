@@ -1,9 +1,11 @@
 // One script handle per window name, with the class rules of the registry.
+#include "ExactText.h"
 #include "Loader/WindowHandleManager.h"
 
 #include "Log.h"
 #include "Handles/UWindowHandle.h"
 #include "Loader/XMLUIManager.h"
+#include "Window/NCWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +53,7 @@ TEST_F(WindowHandleManagerTest, ANameKeepsOneHandleWhateverItsLetterCase)
     UWindowHandle* Handle = Handles()->GetHandle(TEXT("Inventory.ItemWnd"), ButtonClass());
     ASSERT_NE(Handle, nullptr);
     EXPECT_EQ(Handle->GetClass(), ButtonClass());
-    EXPECT_TRUE(Handle->GetWindowNameWithFullPath().Equals(FString(TEXT("Inventory.ItemWnd"))));
+    EXPECT_TEXT_EQ(Handle->GetWindowNameWithFullPath(), FString(TEXT("Inventory.ItemWnd")));
     EXPECT_EQ(Handle->GetTargetWnd(), nullptr);
     EXPECT_EQ(Handle->GetOuter(), UObject::GetTransientPackage());
     EXPECT_NE(Handle->GetFlags() & WindowHandleManager::HandleObjectFlags, 0u);
@@ -96,12 +98,14 @@ TEST_F(WindowHandleManagerTest, AnExistingHandleServesItsOwnClassAndItsBases)
 TEST_F(WindowHandleManagerTest, AfterDestroyingAllHandlesANewOneIsMade)
 {
     UWindowHandle* Old = Handles()->GetHandle(TEXT("Party"), ButtonClass());
-    Old->SetTargetWnd(reinterpret_cast<NCWnd*>(Old)); // any non-null window
+    NCWnd* Window = new NCWnd;
+    Old->SetTargetWnd(Window);
     Handles()->DestroyAllHandles();
     UWindowHandle* Fresh = Handles()->GetHandle(TEXT("Party"), TextClass());
     ASSERT_NE(Fresh, nullptr);
     EXPECT_EQ(Fresh->GetClass(), TextClass());
     EXPECT_EQ(Fresh->GetTargetWnd(), nullptr);
+    delete Window; // no handle is bound to it any longer
 }
 
 TEST_F(WindowHandleManagerTest, CreatingReplacesTheHandleOfTheName)

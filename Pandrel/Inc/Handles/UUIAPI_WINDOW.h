@@ -1,0 +1,178 @@
+// UUIAPI_WINDOW and its control API classes: static natives whose first parameter names the
+// window (a name or dotted path). Each native looks the window up on every call
+// (XMLUIManager::GetWindowPtr, which reports what it cannot find) and does nothing more when
+// there is none, writing its result only where its comment names a value. The control API
+// classes answer these natives too and add their own with their controls.
+#pragma once
+
+#include "Binding/UIScript.h"
+
+class PANDREL_API UUIAPI_WINDOW : public UUIEventManager
+{
+    DECLARE_SCRIPT_CLASS(UUIAPI_WINDOW, UUIEventManager)
+
+    // The parameters after the window's name follow each native's name.
+    void execShowWindow(FFrame& Stack, void* const Result);
+    void execHideWindow(FFrame& Stack, void* const Result);
+    // bool (): the window's own shown bit.
+    void execIsShowWindow(FFrame& Stack, void* const Result);
+    void execBringToFront(FFrame& Stack, void* const Result);
+    void execSetFocus(FFrame& Stack, void* const Result);
+    void execIsFocused(FFrame& Stack, void* const Result);
+    void execEnableWindow(FFrame& Stack, void* const Result);
+    void execDisableWindow(FFrame& Stack, void* const Result);
+    // bool (): false for a missing window.
+    void execIsEnableWindow(FFrame& Stack, void* const Result);
+    // (bool)
+    void execSetAlwaysOnTop(FFrame& Stack, void* const Result);
+    // Empties a control's contents.
+    void execClear(FFrame& Stack, void* const Result);
+    // (string Texture, int StringID): the window's icon picture and label.
+    void execIconize(FFrame& Stack, void* const Result);
+    // bool (): whether the window's icon is shown; false for a missing window or one without icon.
+    void execIsMinimizedWindow(FFrame& Stack, void* const Result);
+    // The alarm of the window's icon.
+    void execNotifyAlarm(FFrame& Stack, void* const Result);
+    // (int X, int Y, float Time): reports an anchored window under the name given.
+    void execMove(FFrame& Stack, void* const Result);
+    // (int Distance, bool bFlag, float Time): reports an anchored window under its own name.
+    void execMoveShake(FFrame& Stack, void* const Result);
+    // (int X, int Y)
+    void execMoveTo(FFrame& Stack, void* const Result);
+    void execMoveEx(FFrame& Stack, void* const Result);
+    // FRect (): truncated toward zero; all 0 for a missing window.
+    void execGetRect(FFrame& Stack, void* const Result);
+    // (int Width, int Height)
+    void execSetWindowSize(FFrame& Stack, void* const Result);
+    // (float WidthRate, float HeightRate, int OffsetWidth, int OffsetHeight)
+    void execSetWindowSizeRel(FFrame& Stack, void* const Result);
+    void execSetWindowSizeRel43(FFrame& Stack, void* const Result);
+    // (int Width, int Height)
+    void execSetFrameSize(FFrame& Stack, void* const Result);
+    void execSetResizeFrameSize(FFrame& Stack, void* const Result);
+    // (string RelativeTo, string RelativePoint, string AnchorPoint, int OffsetX, int OffsetY): the
+    // target is looked up like the window (and made when defined); an empty name is the root window.
+    void execSetAnchor(FFrame& Stack, void* const Result);
+    void execClearAnchor(FFrame& Stack, void* const Result);
+    // (int Alpha, float Time): the alpha as given, not clamped.
+    void execSetAlpha(FFrame& Stack, void* const Result);
+    // (string)
+    void execSetTooltipText(FFrame& Stack, void* const Result);
+    void execSetTooltipType(FFrame& Stack, void* const Result);
+    // string (): empty for a missing window.
+    void execGetTooltipText(FFrame& Stack, void* const Result);
+    // (int StringID): the decoration's title from a system string.
+    void execSetWindowTitle(FFrame& Stack, void* const Result);
+    // (string Text): the decoration's title, on this window only.
+    void execSetWindowTitleByText(FFrame& Stack, void* const Result);
+    // (string Next, string Previous): the windows Tab and Shift+Tab go to; Flash windows when the
+    // first name is no UI window.
+    void execSetTabOrder(FFrame& Stack, void* const Result);
+    // string (int GroupID): the checked radio button of the group among a frame window's children;
+    // empty when there is none.
+    void execGetSelectedRadioButtonName(FFrame& Stack, void* const Result);
+    // (int ID, int IntervalMs) and (int ID): the window's console timers.
+    void execSetUITimer(FFrame& Stack, void* const Result);
+    void execKillUITimer(FFrame& Stack, void* const Result);
+};
+
+// The control API classes; their own natives come with their controls.
+class PANDREL_API UUIAPI_BUTTON : public UUIAPI_WINDOW
+{
+    DECLARE_SCRIPT_CLASS(UUIAPI_BUTTON, UUIAPI_WINDOW)
+};
+
+class PANDREL_API UUIAPI_CHECKBOX : public UUIAPI_WINDOW
+{
+    DECLARE_SCRIPT_CLASS(UUIAPI_CHECKBOX, UUIAPI_WINDOW)
+};
+
+class PANDREL_API UUIAPI_COMBOBOX : public UUIAPI_WINDOW
+{
+    DECLARE_SCRIPT_CLASS(UUIAPI_COMBOBOX, UUIAPI_WINDOW)
+};
+
+class PANDREL_API UUIAPI_EDITBOX : public UUIAPI_WINDOW
+{
+    DECLARE_SCRIPT_CLASS(UUIAPI_EDITBOX, UUIAPI_WINDOW)
+};
+
+class PANDREL_API UUIAPI_EFFECTBUTTON : public UUIAPI_WINDOW
+{
+    DECLARE_SCRIPT_CLASS(UUIAPI_EFFECTBUTTON, UUIAPI_WINDOW)
+};
+
+class PANDREL_API UUIAPI_INVENWEIGHT : public UUIAPI_WINDOW
+{
+    DECLARE_SCRIPT_CLASS(UUIAPI_INVENWEIGHT, UUIAPI_WINDOW)
+};
+
+class PANDREL_API UUIAPI_ITEMWINDOW : public UUIAPI_WINDOW
+{
+    DECLARE_SCRIPT_CLASS(UUIAPI_ITEMWINDOW, UUIAPI_WINDOW)
+};
+
+class PANDREL_API UUIAPI_LISTCTRL : public UUIAPI_WINDOW
+{
+    DECLARE_SCRIPT_CLASS(UUIAPI_LISTCTRL, UUIAPI_WINDOW)
+};
+
+class PANDREL_API UUIAPI_MINIMAPCTRL : public UUIAPI_WINDOW
+{
+    DECLARE_SCRIPT_CLASS(UUIAPI_MINIMAPCTRL, UUIAPI_WINDOW)
+};
+
+class PANDREL_API UUIAPI_MULTIEDITBOX : public UUIAPI_WINDOW
+{
+    DECLARE_SCRIPT_CLASS(UUIAPI_MULTIEDITBOX, UUIAPI_WINDOW)
+};
+
+class PANDREL_API UUIAPI_MULTISELLITEMINFO : public UUIAPI_WINDOW
+{
+    DECLARE_SCRIPT_CLASS(UUIAPI_MULTISELLITEMINFO, UUIAPI_WINDOW)
+};
+
+class PANDREL_API UUIAPI_MULTISELLNEEDEDITEM : public UUIAPI_WINDOW
+{
+    DECLARE_SCRIPT_CLASS(UUIAPI_MULTISELLNEEDEDITEM, UUIAPI_WINDOW)
+};
+
+class PANDREL_API UUIAPI_SHORTCUTITEMWINDOW : public UUIAPI_WINDOW
+{
+    DECLARE_SCRIPT_CLASS(UUIAPI_SHORTCUTITEMWINDOW, UUIAPI_WINDOW)
+};
+
+class PANDREL_API UUIAPI_SLIDERCTRL : public UUIAPI_WINDOW
+{
+    DECLARE_SCRIPT_CLASS(UUIAPI_SLIDERCTRL, UUIAPI_WINDOW)
+};
+
+class PANDREL_API UUIAPI_STATUSBARCTRL : public UUIAPI_WINDOW
+{
+    DECLARE_SCRIPT_CLASS(UUIAPI_STATUSBARCTRL, UUIAPI_WINDOW)
+};
+
+class PANDREL_API UUIAPI_STATUSICONCTRL : public UUIAPI_WINDOW
+{
+    DECLARE_SCRIPT_CLASS(UUIAPI_STATUSICONCTRL, UUIAPI_WINDOW)
+};
+
+class PANDREL_API UUIAPI_TEXTBOX : public UUIAPI_WINDOW
+{
+    DECLARE_SCRIPT_CLASS(UUIAPI_TEXTBOX, UUIAPI_WINDOW)
+};
+
+class PANDREL_API UUIAPI_TEXTLISTBOX : public UUIAPI_WINDOW
+{
+    DECLARE_SCRIPT_CLASS(UUIAPI_TEXTLISTBOX, UUIAPI_WINDOW)
+};
+
+class PANDREL_API UUIAPI_TEXTURECTRL : public UUIAPI_WINDOW
+{
+    DECLARE_SCRIPT_CLASS(UUIAPI_TEXTURECTRL, UUIAPI_WINDOW)
+};
+
+class PANDREL_API UUIAPI_TREECTRL : public UUIAPI_WINDOW
+{
+    DECLARE_SCRIPT_CLASS(UUIAPI_TREECTRL, UUIAPI_WINDOW)
+};

@@ -1,0 +1,3 @@
+#include "ItemWindows/NCItem.h"
+
+IMPLEMENT_SCRIPT_CLASS(NCItem)

@@ -1,0 +1,67 @@
+// The handle classes of the controls whose natives are still to come: each registers here until
+// its control brings its natives and its own source.
+#include "Handles/UAnimTextureHandle.h"
+#include "Handles/UBarHandle.h"
+#include "Handles/UCharacterViewportWindowHandle.h"
+#include "Handles/UChatWindowHandle.h"
+#include "Handles/UComboBoxHandle.h"
+#include "Handles/UDrawPanelHandle.h"
+#include "Handles/UEditBoxHandle.h"
+#include "Handles/UFlashCtrlHandle.h"
+#include "Handles/UHtmlHandle.h"
+#include "Handles/UItemWindowHandle.h"
+#include "Handles/UListBoxHandle.h"
+#include "Handles/UListCtrlHandle.h"
+#include "Handles/UMinimapCtrlHandle.h"
+#include "Handles/UMultiEditBoxHandle.h"
+#include "Handles/UNameCtrlHandle.h"
+#include "Handles/UProgressCtrlHandle.h"
+#include "Handles/UPropertyControllerHandle.h"
+#include "Handles/URadarMapCtrlHandle.h"
+#include "Handles/USceneCameraCtrlHandle.h"
+#include "Handles/USceneMusicCtrlHandle.h"
+#include "Handles/USceneNpcCtrlHandle.h"
+#include "Handles/UScenePcCtrlHandle.h"
+#include "Handles/USceneScreenCtrlHandle.h"
+#include "Handles/USliderCtrlHandle.h"
+#include "Handles/UStatusBarHandle.h"
+#include "Handles/UStatusIconHandle.h"
+#include "Handles/UTabHandle.h"
+#include "Handles/UTextBoxHandle.h"
+#include "Handles/UTextListBoxHandle.h"
+#include "Handles/UTextureHandle.h"
+#include "Handles/UTreeHandle.h"
+#include "Handles/UWebBrowserHandle.h"
+
+IMPLEMENT_SCRIPT_CLASS(UAnimTextureHandle)
+IMPLEMENT_SCRIPT_CLASS(UBarHandle)
+IMPLEMENT_SCRIPT_CLASS(UCharacterViewportWindowHandle)
+IMPLEMENT_SCRIPT_CLASS(UChatWindowHandle)
+IMPLEMENT_SCRIPT_CLASS(UComboBoxHandle)
+IMPLEMENT_SCRIPT_CLASS(UDrawPanelHandle)
+IMPLEMENT_SCRIPT_CLASS(UEditBoxHandle)
+IMPLEMENT_SCRIPT_CLASS(UFlashCtrlHandle)
+IMPLEMENT_SCRIPT_CLASS(UHtmlHandle)
+IMPLEMENT_SCRIPT_CLASS(UItemWindowHandle)
+IMPLEMENT_SCRIPT_CLASS(UListBoxHandle)
+IMPLEMENT_SCRIPT_CLASS(UListCtrlHandle)
+IMPLEMENT_SCRIPT_CLASS(UMinimapCtrlHandle)
+IMPLEMENT_SCRIPT_CLASS(UMultiEditBoxHandle)
+IMPLEMENT_SCRIPT_CLASS(UNameCtrlHandle)
+IMPLEMENT_SCRIPT_CLASS(UProgressCtrlHandle)
+IMPLEMENT_SCRIPT_CLASS(UPropertyControllerHandle)
+IMPLEMENT_SCRIPT_CLASS(URadarMapCtrlHandle)
+IMPLEMENT_SCRIPT_CLASS(USceneCameraCtrlHandle)
+IMPLEMENT_SCRIPT_CLASS(USceneMusicCtrlHandle)
+IMPLEMENT_SCRIPT_CLASS(USceneNpcCtrlHandle)
+IMPLEMENT_SCRIPT_CLASS(UScenePcCtrlHandle)
+IMPLEMENT_SCRIPT_CLASS(USceneScreenCtrlHandle)
+IMPLEMENT_SCRIPT_CLASS(USliderCtrlHandle)
+IMPLEMENT_SCRIPT_CLASS(UStatusBarHandle)
+IMPLEMENT_SCRIPT_CLASS(UStatusIconHandle)
+IMPLEMENT_SCRIPT_CLASS(UTabHandle)
+IMPLEMENT_SCRIPT_CLASS(UTextBoxHandle)
+IMPLEMENT_SCRIPT_CLASS(UTextListBoxHandle)
+IMPLEMENT_SCRIPT_CLASS(UTextureHandle)
+IMPLEMENT_SCRIPT_CLASS(UTreeHandle)
+IMPLEMENT_SCRIPT_CLASS(UWebBrowserHandle)

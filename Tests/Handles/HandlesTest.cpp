@@ -1,0 +1,86 @@
+#include "HandlesTest.h"
+#include "HostConsole.h"
+
+#include "ObjectEnum.h"
+
+void DeclareControlTypes()
+{
+    static const UEnum* const Types = [] {
+        TArray<FName> Names;
+        Names.AddItem(FName(TEXT("XCT_None")));
+        for (INT Type = 1; XMLUIManager::GetXMLControlString(Type).Len() > 0; ++Type)
+            Names.AddItem(FName(*(TEXT("XCT_") + XMLUIManager::GetXMLControlString(Type))));
+        static UEnum Enum(EC_NativeConstructor, UUIEventManager::StaticClass(), TEXT("EXMLControlType"), Names);
+        return &Enum;
+    }();
+    ASSERT_NE(Types, nullptr);
+}
+
+void HandlesTest::SetUp()
+{
+    appResetHostGlobals();
+    GLog->bEchoToStderr = 0;
+    DeclareControlTypes();
+    Engine.OpenViewport(reinterpret_cast<HWND>(&GameWindow), GSEKScreenX, GSEKScreenY);
+    Console = ConstructHostConsole(Engine);
+    ASSERT_NE(Console, nullptr);
+    ASSERT_EQ(Console->Init(&Engine), 1);
+    ASSERT_NE(Root(), nullptr);
+}
+
+void HandlesTest::TearDown()
+{
+    if (Console)
+    {
+        Console->ConditionalDestroy();
+        delete Console;
+    }
+    appDestroyAllSingletons();
+    appResetHostGlobals();
+    NCWindowBase::SetFocusedHandle(nullptr);
+}
+
+void HandlesTest::Place(NCWnd* Window, const TCHAR* Name, NCWnd* Parent, FLOAT X, FLOAT Y, FLOAT Width,
+                        FLOAT Height)
+{
+    Window->SetWindowName(Name, 0);
+    Window->SetFullPathName(Parent ? Parent->GetFullPathNameW() + TEXT(".") + Name : FString(Name));
+    Window->SetPosition(X, Y, Width, Height);
+    EXPECT_NE((Parent ? static_cast<NCWindowBase*>(Parent) : Root())->RegisterChildWindow(Window, NCWS_Shown), nullptr);
+    if (!Parent)
+        Manager()->AddWindow(Window, Name);
+}
+
+void HandlesTest::RemoveWnd(NCWnd* Window)
+{
+    if (Window->GetParentWnd() == Root())
+        Manager()->RemoveWindow(Window->GetWindowName());
+    Window->GetParentWnd()->UnRegisterChildWindow(Window->GetHandle());
+    delete Window;
+}
+
+UWindowHandle* HandlesTest::HandleOf(const TCHAR* FullName, UClass* HandleClass)
+{
+    return WindowHandleManager::GetObj()->GetHandle(FullName, HandleClass);
+}
+
+void HandlesTest::Run(UObject* Self, const TCHAR* Native, const std::function<void(FScriptCall&)>& Arguments,
+                      void* Result)
+{
+    FScriptCall Call;
+    Arguments(Call);
+    ASSERT_TRUE(Call.Run(Self, Native, Result)) << FString(Native).ToUtf8();
+    EXPECT_EQ(Call.StoppedAt(), Call.EndOfCall()) << FString(Native).ToUtf8();
+}
+
+void HandlesTest::Run(UObject* Self, const TCHAR* Native, void* Result)
+{
+    Run(Self, Native, [](FScriptCall&) {}, Result);
+}
+
+FString HandlesTest::WindowNameThrough(UWindowHandle* Handle)
+{
+    FString Name = TEXT("unwritten");
+    Run(Handle, TEXT("GetWindowName"), &Name);
+    return Name;
+}

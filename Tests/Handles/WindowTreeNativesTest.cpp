@@ -1,0 +1,347 @@
+// The window handle's natives of the tree, tooltips, scripts, frame windows and the UI editor.
+#include "HandlesTest.h"
+#include "ExactText.h"
+
+#include "Log.h"
+#include "Controls/NCButton.h"
+#include "Controls/NCFrameWnd.h"
+#include "Handles/UButtonHandle.h"
+#include "Loader/XMLDocumentInfo.h"
+#include "Tools/NUIEditorTaskManager.h"
+#include "Window/NCEditorInfo.h"
+
+namespace
+{
+// Main (a frame window) with the children First, an unnamed window and Second, and Deep under
+// Second.
+class WindowTreeNativesTest : public HandlesTest
+{
+protected:
+    void SetUp() override
+    {
+        HandlesTest::SetUp();
+        Main = AddWnd<NCFrameWnd>(TEXT("Main"), nullptr, 0.f, 0.f, 400.f, 300.f);
+        First = AddWnd(TEXT("First"), Main, 10.f, 10.f);
+        Unnamed = AddWnd(TEXT(""), Main);
+        Second = AddWnd(TEXT("Second"), Main, 50.f, 50.f);
+        Deep = AddWnd(TEXT("Deep"), Second);
+        Handle = Main->GetScriptHandle();
+    }
+
+    static TArray<UWindowHandle*> ChildHandles(UWindowHandle* Of)
+    {
+        TArray<UWindowHandle*> Children;
+        Children.AddItem(Of); // emptied by the native
+        Run(Of, TEXT("GetChildWindowList"), [&](FScriptCall& Call) { Call.Variable(Children); });
+        return Children;
+    }
+
+    NCWnd* Main = nullptr;
+    NCWnd* First = nullptr;
+    NCWnd* Unnamed = nullptr;
+    NCWnd* Second = nullptr;
+    NCWnd* Deep = nullptr;
+    UWindowHandle* Handle = nullptr;
+};
+
+// The handle result of the native run on Self; Self itself when the native writes nothing.
+UWindowHandle* HandleResult(UWindowHandle* Self, const TCHAR* Native,
+                            const std::function<void(FScriptCall&)>& Arguments)
+{
+    UWindowHandle* Result = Self;
+    HandlesTest::Run(Self, Native, Arguments, &Result);
+    return Result;
+}
+}
+
+TEST_F(WindowTreeNativesTest, TheChildListHoldsTheHandlesOfTheDirectChildrenInOrder)
+{
+    TArray<UWindowHandle*> Expected;
+    for (NCChildNode* Node = Main->GetChildHead(); Node; Node = Node->Next)
+    {
+        if (UWindowHandle* Child = Cast<NCWnd>(Node->Handle->Window)->GetScriptHandle())
+            Expected.AddItem(Child);
+    }
+    ASSERT_EQ(Expected.Num(), 2); // the unnamed child has no handle, Deep is a grandchild
+    EXPECT_EQ(ChildHandles(Handle), Expected);
+
+    // A missing window empties the array all the same.
+    EXPECT_EQ(ChildHandles(HandleOf(TEXT("Ghost"))).Num(), 0);
+}
+
+TEST_F(WindowTreeNativesTest, AChildIsFoundByNameAmongTheChildrenThatHaveAHandle)
+{
+    // Two children named "Dup": the button, the first of them, is refused the plain handle of the name.
+    HandleOf(TEXT("Main.Dup"), UWindowHandle::StaticClass());
+    NCButton* Refused = AddWnd<NCButton>(TEXT("Dup"), Main);
+    NCWnd* Later = AddWnd(TEXT("Dup"), Main);
+    ASSERT_EQ(Refused->GetScriptHandle(), nullptr);
+
+    const auto ByName = [](const TCHAR* Name) { return [Name](FScriptCall& Call) { Call.String(Name); }; };
+    EXPECT_EQ(HandleResult(Handle, TEXT("GetChildWindow"), ByName(TEXT("dup"))), Later->GetScriptHandle());
+    EXPECT_EQ(HandleResult(Handle, TEXT("GetChildWindow"), ByName(TEXT("Second"))), Second->GetScriptHandle());
+    // Grandchildren and missing names leave the result as it was.
+    EXPECT_EQ(HandleResult(Handle, TEXT("GetChildWindow"), ByName(TEXT("Deep"))), Handle);
+}
+
+TEST_F(WindowTreeNativesTest, ParentsAndAncestorsAreAnsweredThroughTheirHandles)
+{
+    UWindowHandle* DeepHandle = Deep->GetScriptHandle();
+    EXPECT_EQ(HandleResult(DeepHandle, TEXT("GetParentWindowHandle"), [](FScriptCall&) {}), Second->GetScriptHandle());
+    EXPECT_EQ(HandleResult(DeepHandle, TEXT("GetTopFrameWnd"), [](FScriptCall&) {}), Handle);
+    FString Name;
+    Run(DeepHandle, TEXT("GetParentWindowName"), &Name);
+    EXPECT_TEXT_EQ(Name, TEXT("Second"));
+    // A window under the root window answers the root window's handle.
+    EXPECT_EQ(HandleResult(Handle, TEXT("GetParentWindowHandle"), [](FScriptCall&) {}), Root()->GetScriptHandle());
+    // The root window has no parent: reported, nothing written.
+    UWindowHandle* RootHandle = HandleOf(TEXT("RootAlias"));
+    RootHandle->SetTargetWnd(Root());
+    FLogCapture Log;
+    EXPECT_EQ(HandleResult(RootHandle, TEXT("GetParentWindowHandle"), [](FScriptCall&) {}), RootHandle);
+    EXPECT_TRUE(Log.Contains(TEXT("XMLUI ERROR - Failed to find window handle(Console)")));
+}
+
+// The other handle counts through its bound window only: a handle never used is no ancestor.
+TEST_F(WindowTreeNativesTest, IsChildOfUsesTheOtherHandlesBoundWindow)
+{
+    UWindowHandle* ByPath = HandleOf(TEXT("Second"));
+    ASSERT_NE(ByPath, Second->GetScriptHandle());
+    struct FCase
+    {
+        const char* What;
+        UObject* Other;
+        UBOOL bExpected;
+    };
+    const FCase Cases[] = {
+        {"the parent", Second->GetScriptHandle(), 1},
+        {"the grandparent", Handle, 1},
+        {"a sibling of the parent", First->GetScriptHandle(), 0},
+        {"itself", Deep->GetScriptHandle(), 0},
+        {"an unbound handle of the parent", ByPath, 0},
+        {"None", nullptr, 0},
+    };
+    for (const FCase& Case : Cases)
+    {
+        UBOOL bAnswer = 7;
+        Run(Deep->GetScriptHandle(), TEXT("IsChildOf"), [&](FScriptCall& Call) { Call.Object(Case.Other); }, &bAnswer);
+        EXPECT_EQ(bAnswer, Case.bExpected) << Case.What;
+    }
+    EXPECT_EQ(ByPath->GetTargetWnd(), nullptr);
+}
+
+TEST_F(WindowTreeNativesTest, ChangeParentWindowAnswersTrueWheneverTheWindowExists)
+{
+    GQvIsUIEditor = 1;
+    UWindowHandle* SecondHandle = Second->GetScriptHandle();
+    struct FCase
+    {
+        const char* What;
+        UWindowHandle* Self;
+        UObject* NewParent;
+        UBOOL bExpected;
+        NCWindowBase* ExpectedParent;
+    };
+    const FCase Cases[] = {
+        {"to a sibling", SecondHandle, First->GetScriptHandle(), 1, First},
+        {"to None", SecondHandle, nullptr, 1, First},
+        {"under its own child", SecondHandle, Deep->GetScriptHandle(), 1, First},
+        {"back to the frame", SecondHandle, Handle, 1, Main},
+        {"a missing window", HandleOf(TEXT("Ghost")), Handle, 0, Main},
+    };
+    for (const FCase& Case : Cases)
+    {
+        UBOOL bAnswer = 7;
+        Run(Case.Self, TEXT("ChangeParentWindow"), [&](FScriptCall& Call) { Call.Object(Case.NewParent); }, &bAnswer);
+        EXPECT_EQ(bAnswer, Case.bExpected) << Case.What;
+        EXPECT_EQ(Second->GetParentWnd(), Case.ExpectedParent) << Case.What;
+    }
+    // The editor recorded each move of the window with its old and new parents.
+    EXPECT_EQ(Second->GetWindowRect(), (NCRect{50.f, 50.f, 100.f, 50.f}));
+    const TArray<NUIEditorTask>& Tasks = NUIEditorTaskManager::GetObj()->GetTasks();
+    ASSERT_EQ(Tasks.Num(), 4);
+    EXPECT_EQ(Tasks[0].Type, NUIEditorTaskManager::TASK_ParentChanged);
+    EXPECT_TEXT_EQ(Tasks[0].ControlName, TEXT("Main.Second"));
+    EXPECT_TEXT_EQ(Tasks[0].OldValue.Text, TEXT("Console.Main"));
+    EXPECT_TEXT_EQ(Tasks[0].NewValue.Text, TEXT("Main.First"));
+    EXPECT_EQ(Tasks[1].NewValue.Text.Len(), 0);
+}
+
+TEST_F(WindowTreeNativesTest, AddChildWndMakesAControlOfTheTypeWithItsHandle)
+{
+    GQvIsUIEditor = 1;
+    const INT ButtonType = XMLUIManager::GetXMLControlIndex(TEXT("Button"));
+    struct FCase
+    {
+        INT Type;
+        UBOOL bMade;
+    };
+    const FCase Cases[] = {{ButtonType, 1}, {0, 0}, {43, 0}};
+    for (const FCase& Case : Cases)
+    {
+        NCChildNode* HeadBefore = Main->GetChildHead();
+        UWindowHandle* Made =
+            HandleResult(Handle, TEXT("AddChildWnd"), [&](FScriptCall& Call) { Call.Int(Case.Type); });
+        if (!Case.bMade)
+        {
+            EXPECT_EQ(Made, nullptr) << Case.Type;
+            EXPECT_EQ(Main->GetChildHead(), HeadBefore) << Case.Type;
+            continue;
+        }
+        ASSERT_NE(Made, nullptr);
+        EXPECT_TRUE(Made->IsA(UButtonHandle::StaticClass()));
+        NCButton* Button = Cast<NCButton>(Made->GetTargetWnd());
+        ASSERT_NE(Button, nullptr);
+        EXPECT_EQ(Button->GetParentWnd(), Main);
+        EXPECT_EQ(Button->GetControlType(), ButtonType);
+    }
+    const TArray<NUIEditorTask>& Tasks = NUIEditorTaskManager::GetObj()->GetTasks();
+    ASSERT_EQ(Tasks.Num(), 1);
+    EXPECT_EQ(Tasks[0].Type, NUIEditorTaskManager::TASK_WindowAdded);
+}
+
+TEST_F(WindowTreeNativesTest, DeleteChildWndDestroysTheDescendantItNames)
+{
+    UWindowHandle* DeepHandle = Deep->GetScriptHandle();
+    const auto Delete = [this](const TCHAR* Name) {
+        Run(Handle, TEXT("DeleteChildWnd"), [Name](FScriptCall& Call) { Call.String(Name); });
+    };
+    {
+        FLogCapture Log;
+        Delete(TEXT("Nowhere"));
+        Delete(TEXT(""));
+        EXPECT_TRUE(Log.Contains(TEXT("Can't Find Window Name : 'Nowhere'")));
+        EXPECT_EQ(Second->GetChildHead()->Handle->Window, Deep);
+    }
+    // A dotted path below the window: the descendant leaves its own parent.
+    Delete(TEXT("Second.Deep"));
+    EXPECT_EQ(Second->GetChildHead(), nullptr);
+    EXPECT_EQ(DeepHandle->GetTargetWnd(), nullptr);
+    EXPECT_EQ(ChildHandles(Second->GetScriptHandle()).Num(), 0);
+    // The handle stays registered and finds nothing now.
+    EXPECT_EQ(HandleOf(TEXT("Main.Second.Deep")), DeepHandle);
+    FString Name = TEXT("unwritten");
+    Run(DeepHandle, TEXT("GetWindowName"), &Name);
+    EXPECT_TEXT_EQ(Name, TEXT("unwritten"));
+}
+
+TEST_F(WindowTreeNativesTest, ChangeControlOrderMovesTheWindowAmongItsSiblings)
+{
+    GQvIsUIEditor = 1;
+    UWindowHandle* SecondHandle = Second->GetScriptHandle();
+    ASSERT_EQ(Main->GetChildTail()->Handle->Window, Second);
+    Run(SecondHandle, TEXT("ChangeControlOrder"), [](FScriptCall& Call) { Call.Int(1); });
+    EXPECT_EQ(Main->GetChildHead()->Handle->Window, Second);
+    Run(SecondHandle, TEXT("ChangeControlOrder"), [](FScriptCall& Call) { Call.Int(5); });
+    EXPECT_EQ(Main->GetChildHead()->Handle->Window, Second);
+    const TArray<NUIEditorTask>& Tasks = NUIEditorTaskManager::GetObj()->GetTasks();
+    ASSERT_EQ(Tasks.Num(), 2);
+    EXPECT_EQ(Tasks[0].Type, NUIEditorTaskManager::TASK_OrderChanged);
+    EXPECT_EQ(Tasks[0].NewValue.Number, 1);
+    EXPECT_EQ(Tasks[1].NewValue.Number, 5);
+}
+
+TEST_F(WindowTreeNativesTest, ScriptsFramesAndTheDocumentHeaderAreReachedThroughTheHandle)
+{
+    First->GetEditorInfo()->Script = TEXT("FirstScript");
+    FString ScriptName;
+    Run(First->GetScriptHandle(), TEXT("GetScriptName"), &ScriptName);
+    EXPECT_TEXT_EQ(ScriptName, TEXT("FirstScript"));
+
+    // Frame windows only.
+    for (UWindowHandle* Self : {First->GetScriptHandle(), Handle})
+        Run(Self, TEXT("SetShowAndHideAnimType"), [](FScriptCall& Call) { Call.Bool(1).Bool(1).Float(0.5f); });
+    Run(Handle, TEXT("SetShowAndHideAnimType"), [](FScriptCall& Call) { Call.Bool(0).Bool(0).Float(2.f); });
+    auto* Frame = static_cast<NCFrameWnd*>(Main);
+    EXPECT_EQ(Frame->GetShowAnimType(), NCFrameWnd::ANIM_Position);
+    EXPECT_EQ(Frame->GetShowAnimInfo()->Time, 0.5f);
+    EXPECT_EQ(Frame->GetShowAnimInfo()->Direction, 1);
+    EXPECT_EQ(Frame->GetHideAnimType(), NCFrameWnd::ANIM_Alpha);
+    EXPECT_EQ(Frame->GetHideAnimInfo()->Time, 2.f);
+
+    FString Header[] = {TEXT("a"), TEXT("b"), TEXT("c"), TEXT("d")};
+    const auto GetHeader = [&Header](FScriptCall& Call) {
+        Call.Variable(Header[0]).Variable(Header[1]).Variable(Header[2]).Variable(Header[3]);
+    };
+    Run(Handle, TEXT("GetXMLDocumentInfo"), GetHeader);
+    for (const FString& Text : Header)
+        EXPECT_EQ(Text.Len(), 0);
+    Run(Handle, TEXT("SetXMLDocumentInfo"), [](FScriptCall& Call) {
+        Call.String(TEXT("comment")).String(TEXT("urn:pandrel:ui")).String(TEXT("xsi")).String(TEXT("Schema.xsd"));
+    });
+    Run(Handle, TEXT("GetXMLDocumentInfo"), GetHeader);
+    const TCHAR* Expected[] = {TEXT("comment"), TEXT("urn:pandrel:ui"), TEXT("xsi"), TEXT("Schema.xsd")};
+    for (INT Index = 0; Index < 4; ++Index)
+        EXPECT_TEXT_EQ(Header[Index], Expected[Index]) << Index;
+}
+
+// The file natives take only names of files inside the interface folder; the document support
+// they call is not built yet, so they report and give None or false.
+TEST_F(WindowTreeNativesTest, EditorFileNativesRefuseNamesThatLeaveTheInterfaceFolder)
+{
+    struct FCase
+    {
+        const TCHAR* FileName;
+        UBOOL bRefused;
+    };
+    const FCase Cases[] = {
+        {TEXT("MainWnd.xml"), 0}, {TEXT("Editor/MainWnd.xml"), 0}, {TEXT("../System/Pandrel.ini"), 1},
+        {TEXT("/etc/passwd"), 1}, {TEXT("C:\\Windows\\win.ini"), 1}, {TEXT("Editor\\..\\..\\x.xml"), 1},
+        {TEXT(""), 1},            {TEXT("Editor//MainWnd.xml"), 1},
+    };
+    for (const FCase& Case : Cases)
+    {
+        FLogCapture Log;
+        EXPECT_EQ(HandleResult(Handle, TEXT("LoadXMLWindow"), [&](FScriptCall& Call) { Call.String(Case.FileName); }),
+                  nullptr);
+        UBOOL bSaved = 7;
+        Run(Handle, TEXT("SaveXMLWindow"), [&](FScriptCall& Call) { Call.String(Case.FileName); }, &bSaved);
+        UBOOL bMade = 7;
+        Run(Handle, TEXT("MakeBaseUC"), [&](FScriptCall& Call) { Call.String(TEXT("MainWnd")).String(Case.FileName); },
+            &bMade);
+        EXPECT_EQ(bSaved, 0u);
+        EXPECT_EQ(bMade, 0u);
+        const FString Refusal = FString::Printf(TEXT("XMLUI ERROR - Refused file name '%s'"), Case.FileName);
+        INT Refusals = 0;
+        for (const FLogCapture::FLine& Line : Log.Lines())
+            Refusals += Line.Text.InStr(Refusal) == 0;
+        EXPECT_EQ(Refusals, Case.bRefused ? 3 : 0) << FString(Case.FileName).ToUtf8();
+    }
+}
+
+// Until their controls exist these natives report once they find their window, and write no
+// result.
+TEST_F(WindowTreeNativesTest, NativesOfControlsStillToComeReport)
+{
+    struct FCase
+    {
+        const TCHAR* Native;
+        std::function<void(FScriptCall&)> Arguments;
+    };
+    const FCase Cases[] = {
+        {TEXT("ClearTooltip"), [](FScriptCall&) {}},
+        {TEXT("SetTooltipCalculateSize"), [](FScriptCall& Call) { Call.Int(120); }},
+        {TEXT("ClearAllChildShortcutItemTooltip"), [](FScriptCall&) {}},
+        {TEXT("GetScrollHeight"), [](FScriptCall&) {}},
+        {TEXT("SetScrollHeight"), [](FScriptCall& Call) { Call.Int(400); }},
+        {TEXT("SetScrollPosition"), [](FScriptCall& Call) { Call.Int(10); }},
+        {TEXT("SetScrollUnit"), [](FScriptCall& Call) { Call.Int(10).Bool(0); }},
+        {TEXT("IsFront"), [](FScriptCall&) {}},
+        {TEXT("InitRotation"), [](FScriptCall&) {}},
+        {TEXT("Rotate"),
+         [](FScriptCall& Call)
+         {
+             for (INT Argument = 0; Argument < 7; ++Argument)
+                 Call.LeaveOut();
+         }},
+    };
+    for (const FCase& Case : Cases)
+    {
+        FLogCapture Log;
+        INT Result = 0x5A5A;
+        Run(Handle, Case.Native, Case.Arguments, &Result);
+        EXPECT_TRUE(Log.Contains(*(FString(TEXT("UWindowHandle::")) + Case.Native + TEXT(": not available"))))
+            << FString(Case.Native).ToUtf8();
+        EXPECT_EQ(Result, FString(Case.Native) == TEXT("IsFront") ? 0 : 0x5A5A) << FString(Case.Native).ToUtf8();
+    }
+}
