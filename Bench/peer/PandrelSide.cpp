@@ -231,8 +231,3 @@ long long FPandrelSide::PoolPeakSinceReset() const
 {
     return GMalloc->PeakPoolBytes() - State->PoolAtReset;
 }
-
-void FPandrelSide::ReleaseUnusedPages()
-{
-    GMalloc->ReleaseUnusedPages();
-}

@@ -42,8 +42,6 @@ public:
     // (the C heap is HeapCounter's).
     void ResetPoolPeak();
     long long PoolPeakSinceReset() const;
-    // Returns the pages of the pool's unused chunks to the system.
-    void ReleaseUnusedPages();
 
 private:
     struct FState;

@@ -18,11 +18,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <malloc.h>
+#include <fstream>
 #include <functional>
+#include <limits>
+#include <malloc.h>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -164,6 +167,38 @@ void WriteAll(int Fd, const void* Data, size_t Bytes)
     }
 }
 
+// Writes every resident page of the process's writable private mappings once, each with the value
+// it holds. A forked child shares its parent's pages until it writes them; a fault on a write
+// costs far more than the write itself (tens of microseconds on a virtual machine), so the child
+// takes its copies here, before timing, and its timed work only faults in the memory it adds.
+void CopySharedPages()
+{
+    const size_t Page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+    std::ifstream Maps("/proc/self/maps");
+    std::string Line;
+    std::vector<unsigned char> Resident;
+    while (std::getline(Maps, Line))
+    {
+        uintptr_t Begin = 0, End = 0;
+        char Mode[5] = {};
+        if (std::sscanf(Line.c_str(), "%lx-%lx %4s", &Begin, &End, Mode) != 3 || Mode[1] != 'w' || Mode[3] != 'p' ||
+            Line.find("[v") != std::string::npos)
+            continue;
+        const size_t Pages = (End - Begin) / Page;
+        Resident.assign(Pages, 0);
+        if (::mincore(reinterpret_cast<void*>(Begin), End - Begin, Resident.data()) != 0)
+            continue;
+        for (size_t Index = 0; Index < Pages; ++Index)
+        {
+            if (Resident[Index] & 1)
+            {
+                volatile unsigned char* Byte = reinterpret_cast<unsigned char*>(Begin + Index * Page);
+                *Byte = *Byte;
+            }
+        }
+    }
+}
+
 // Runs Work in a child process that starts from this process's heap as it is now and leaves
 // without tearing anything down; gives what the child measured.
 std::vector<double> RunInChild(const std::function<void(FChildResult&)>& Work)
@@ -182,6 +217,7 @@ std::vector<double> RunInChild(const std::function<void(FChildResult&)>& Work)
         int Status = 0;
         try
         {
+            CopySharedPages();
             FChildResult Result;
             Work(Result);
             const std::vector<double> Values = Result.Encode();
@@ -357,6 +393,26 @@ void WarmUpPeer(FCeguiSide& Peer)
     }
 }
 
+// Grows the C heap by Bytes, backed and left free, for both sides' loads in the children to
+// take: the prepared process already holds our pool's chunks from its warm-up, and a fresh heap
+// would make each side pay the system for new pages inside its timings. The blocks, freed in a
+// row, join the top of the heap, which is never given back.
+void ReserveHeap(size_t Bytes)
+{
+    constexpr size_t BlockBytes = size_t(1) << 20;
+    ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    ::mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    std::vector<void*> Blocks;
+    for (size_t Done = 0; Done < Bytes; Done += BlockBytes)
+    {
+        Blocks.push_back(std::malloc(BlockBytes));
+        if (Blocks.back())
+            std::memset(Blocks.back(), 0, BlockBytes);
+    }
+    for (void* Block : Blocks)
+        std::free(Block);
+}
+
 // Times one size; gives our median load from the cache per window.
 double RunSize(FCeguiSide& Peer, int FrameCount, int Runs, int& Supplied)
 {
@@ -364,12 +420,11 @@ double RunSize(FCeguiSide& Peer, int FrameCount, int Runs, int& Supplied)
     Supplied += Ours.SupplyMissingTextures();
     const std::string Layout = MakeCeguiLayout(FrameCount);
     WarmUpPeer(Peer);
-    // Memory freed by the warm-ups goes back to the system: a child reusing it would copy every
-    // page it writes, where a fresh process only backs new ones.
-    Ours.ReleaseUnusedPages();
-    ::malloc_trim(0);
     const FRun Run{Ours, Peer, Layout, FrameCount};
     FChildResult Results;
+    Results.Add(RunInChild([&](FChildResult& Result) { MeasureMemory(Run, Result); }));
+    const double PeakKilobytes = Results.Figures[PeakMemory].Ours[0] + Results.Figures[PeakMemory].Peer[0];
+    ReserveHeap(static_cast<size_t>(PeakKilobytes * 1024.0 * 1.25 * FrameCount * WindowsPerFrame));
     for (int Repeat = 0; Repeat < Runs; ++Repeat)
     {
         Results.Add(RunInChild([&](FChildResult& Result) { TimeXMLLoads(Run, Result); }));
@@ -379,7 +434,6 @@ double RunSize(FCeguiSide& Peer, int FrameCount, int Runs, int& Supplied)
             TimeInput(Run, Result);
         }));
     }
-    Results.Add(RunInChild([&](FChildResult& Result) { MeasureMemory(Run, Result); }));
     std::printf("\nN = %d frame windows of %d controls (%d UI windows; ours registers %.0f with its root, "
                 "CEGUI holds %.0f with auto-created children; %.0f events received); medians of %d runs, "
                 "each in a fresh process\n",
