@@ -72,9 +72,6 @@ public:
     SQWORD PoolBytes() const;
     SQWORD PeakPoolBytes() const;
     void ResetPeakPoolBytes();
-    // Gives the system back the pages of the chunks that hold no block, but for each chunk's
-    // first page (its record); they are backed again, zero-filled, when next used.
-    void ReleaseUnusedPages();
 
     struct FPool;
 

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <sys/mman.h>
-#include <unistd.h>
 
 namespace
 {
@@ -384,16 +383,6 @@ SQWORD FMalloc::PeakPoolBytes() const
 {
     FLockWhenThreaded Lock(Mutex);
     return Pool ? Pool->PeakChunksInUse * static_cast<SQWORD>(ChunkBytes) : 0;
-}
-
-void FMalloc::ReleaseUnusedPages()
-{
-    FLockWhenThreaded Lock(Mutex);
-    if (!Pool)
-        return;
-    const SIZE_T Page = static_cast<SIZE_T>(::sysconf(_SC_PAGESIZE));
-    for (FChunk* Chunk = Pool->Unused; Chunk; Chunk = Chunk->Next)
-        ::madvise(reinterpret_cast<BYTE*>(Chunk) + Page, ChunkBytes - Page, MADV_DONTNEED);
 }
 
 void FMalloc::ResetPeakPoolBytes()

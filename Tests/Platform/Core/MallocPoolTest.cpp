@@ -76,9 +76,6 @@ TEST(MallocPoolTest, ATornDownBuildLeavesItsChunksToTheNext)
     {
         SCOPED_TRACE(Build);
         Malloc.ResetPeakPoolBytes();
-        // Chunks whose pages went back to the system are used again like any other.
-        if (Build == 2)
-            Malloc.ReleaseUnusedPages();
         std::vector<void*> Blocks;
         for (INT i = 0; i < 20000; ++i)
             Blocks.push_back(Malloc.Malloc(Sizes[i % 5], EMallocTag::New));
