@@ -19,6 +19,7 @@ constexpr INT OptionCloseSound = 6;
 constexpr INT ResolutionChangedEvent = 2900;
 constexpr INT QuestOnEvent = 1820;
 constexpr INT QuestOffEvent = 1830;
+constexpr INT PasteEventID = 20;
 constexpr INT JoypadNext = 1;
 constexpr INT JoypadPrevious = 0;
 
@@ -168,4 +169,14 @@ void NConsoleWnd::UseMacro(INT MacroID)
 {
     if (m_pDataManager)
         m_pDataManager->MacroSetUsed(MacroID);
+}
+
+void NConsoleWnd::PasteEvent(const FString& WindowName, const FString& Text)
+{
+    guard(NConsoleWnd::PasteEvent);
+    NCParam Param;
+    Param.AddParam(TEXT("WindowName"), WindowName);
+    Param.AddParam(TEXT("Clipboard"), Text);
+    ExecuteUIEvent(PasteEventID, Param.GetText());
+    unguard;
 }
