@@ -4,6 +4,7 @@
 #include "Elements/XMLChatChannelDefinition.h"
 #include "Elements/XMLCheckBoxData.h"
 #include "Elements/XMLDefaultPositionData.h"
+#include "Elements/XMLEditBoxData.h"
 #include "Elements/XMLEffectButtonData.h"
 #include "Elements/XMLFontDefinition.h"
 #include "Elements/XMLHeadDisplayDefinition.h"
@@ -62,6 +63,8 @@ XMLUIData* XMLDataManager::CreateUIData(const FString& ElementName)
         Data = new XMLCheckBoxData;
     else if (ElementName.Equals(TEXT("RadioButton")))
         Data = new XMLRadioButtonData;
+    else if (ElementName.Equals(TEXT("EditBox")))
+        Data = new XMLEditBoxData;
     for (const TCHAR* Control : ControlElementNames)
     {
         if (!Data && ElementName.Equals(Control))
