@@ -16,6 +16,8 @@
 #include "ThaiCharUtil.h"
 #include "Window/NCWnd.h"
 
+class UFontManager;
+
 class NCAutoCompleteWnd;
 class NCIMEManager;
 class UConstantColor;
@@ -216,7 +218,7 @@ public:
     // number and id boxes; handed to the input method.
     void UpdateEditLanguageType();
     // The drawn width of one Thai character cell.
-    static INT GetThaiClusterWidth(const ThaiCharacter& Cell);
+    static INT GetThaiClusterWidth(const FThaiCharCell& Cell);
 
     // Auto-complete (NCEditBoxAutoComplete.cpp); each does nothing (0) without the list.
     UBOOL CreateAutoCompleteWnd();
@@ -237,6 +239,8 @@ public:
     INT GetAutoCompleteIndex() const { return m_nAutoCompleteIndex; }
     UBOOL IsListShown() const { return m_bListShown; }
 
+    // The engine's font manager the box measures and draws with; null before the console is up.
+    static UFontManager* EngineFonts();
     // Empties the clipboard text that every edit box shares; the console calls it when it ends.
     static void StaticExit();
 
@@ -255,6 +259,11 @@ protected:
     INT DrawCompStringChinese(INT X, INT First, NCGDevice* Device);
 
 private:
+    // The text's inset from the left edge and its top, and the width kept free at the right
+    // end of the visible text while it scrolls.
+    static constexpr INT TextInset = 4;
+    static constexpr INT TextY = 2;
+    static constexpr INT ScrollMargin = 12;
     // The text model.
     static UBOOL IsThaiMode();
     UBOOL IsNumberBox() const { return m_nEditType == EDIT_Number || m_nEditType == EDIT_SignedDecimal; }
@@ -340,8 +349,8 @@ private:
     UTexture* m_pUnfocusedRight = nullptr;
     UTexture* m_pHighlightTexture = nullptr;
     UConstantColor* m_pCaretColor = nullptr;
-    TArray<ThaiCharacter> m_ForeCells;
-    TArray<ThaiCharacter> m_BackCells;
+    TArray<FThaiCharCell> m_ForeCells;
+    TArray<FThaiCharCell> m_BackCells;
     INT m_nChatMarkTimer = 0;
     NCChatMark m_ChatMark;
     INT m_nOffsetX = 0;

@@ -3,6 +3,7 @@
 // control and answers the control's questions about the composition.
 #pragma once
 
+#include "ThaiCharUtil.h"
 #include "Window/NCWnd.h"
 
 class NCCandidateBox;
@@ -45,8 +46,12 @@ public:
     // Stored here and given to the input method.
     void SetEditLanguageType(INT Type);
 
+    // The client language type of the Thai client (GLanguageType).
+    static constexpr INT ThaiLanguage = 5;
     // In the Thai client the number of character cells of the text, else its length.
     static INT GetThaiCharacterNum(const FString& Text);
+    // The Thai display cells of a text, by the engine's splitter.
+    static void MakeThaiCells(const TCHAR* Text, TArray<FThaiCharCell>& Cells);
     // The class of a Thai character (0 outside the Thai client): 1 blank, 2 consonant, 3 SARA AM,
     // 4 upper or lower vowel or mark, 5 other vowel, 6 BAHT and MAIYAMOK, 7 digit, 8 tone mark,
     // 9 THANTHAKHAT, 0 anything else.

@@ -4,13 +4,13 @@
 #include "Window/NCParam.h"
 #include "Window/NSystemMessageManager.h"
 #include "Window/UIEvent.h"
+#include "Window/UIEventIDs.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-constexpr INT MatchChatEvent = 1600;
 constexpr INT MatchSayType = 5;
 constexpr INT ChatLimitStartedMessage = 1078;
 constexpr INT ChatLimitEndedMessage = 965;

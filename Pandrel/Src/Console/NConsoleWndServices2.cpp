@@ -11,15 +11,12 @@
 #include "Window/NCWnd.h"
 #include "Console/NConsoleWnd.h"
 #include "Window/UIEvent.h"
+#include "Window/UIEventIDs.h"
 
 namespace
 {
 constexpr INT OptionOpenSound = 5;
 constexpr INT OptionCloseSound = 6;
-constexpr INT ResolutionChangedEvent = 2900;
-constexpr INT QuestOnEvent = 1820;
-constexpr INT QuestOffEvent = 1830;
-constexpr INT PasteEventID = 20;
 constexpr INT JoypadNext = 1;
 constexpr INT JoypadPrevious = 0;
 
@@ -177,6 +174,6 @@ void NConsoleWnd::PasteEvent(const FString& WindowName, const FString& Text)
     NCParam Param;
     Param.AddParam(TEXT("WindowName"), WindowName);
     Param.AddParam(TEXT("Clipboard"), Text);
-    ExecuteUIEvent(PasteEventID, Param.GetText());
+    ExecuteUIEvent(PastedTextEvent, Param.GetText());
     unguard;
 }

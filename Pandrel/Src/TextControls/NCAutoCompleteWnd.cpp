@@ -11,8 +11,8 @@ IMPLEMENT_SCRIPT_CLASS(NCAutoCompleteWnd)
 namespace
 {
 constexpr DWORD TextColor = 0xFFDCDCDC;
-constexpr INT TextX = 4;
-constexpr INT TextY = 2;
+constexpr INT RowTextX = 4;
+constexpr INT RowTextY = 2;
 // The right part of a row highlight.
 constexpr INT HighlightRightWidth = 32;
 constexpr INT HighlightLeftTextureWidth = 16;
@@ -279,7 +279,7 @@ INT NCAutoCompleteWnd::OnPaint(NCGDevice* Device)
         else if (EditBox && EditBox->GetAutoCompleteIndex() == Row + 1)
             DrawRowHighlight(Device, Y, m_pKeyLeft, m_pKeyRight);
         const FString& Entry = m_ShownList[m_bDownList ? Row : Count - Row - 1];
-        Device->DrawTextTTF(TextX, Y + TextY, *Entry, &Font, 0, 0, nullptr, 255, nullptr);
+        Device->DrawTextTTF(RowTextX, Y + RowTextY, *Entry, &Font, 0, 0, nullptr, 255, nullptr);
     }
     Device->Flush();
     Device->SetOrg(0.f, 0.f);

@@ -20,14 +20,16 @@ IMPLEMENT_SCRIPT_CLASS(NCEditBox)
 
 FString NCEditBox::s_strClipboard;
 
+UFontManager* NCEditBox::EngineFonts()
+{
+    UGameEngine* Engine = GConsoleWnd ? GConsoleWnd->GetEngine() : nullptr;
+    return Engine ? Engine->GetFontManager() : nullptr;
+}
+
 namespace
 {
 constexpr INT CaretBlinkMs = 500;
 constexpr INT ChatMarkDrainMs = 1000;
-constexpr INT ThaiLanguage = 5;
-constexpr INT TextInset = 4;
-// The visible width less this is where typing scrolls in Thai.
-constexpr INT ScrollMargin = 12;
 constexpr const TCHAR* FallbackFontName = TEXT("__SystemEditBoxFont");
 constexpr const TCHAR* BoxTextures[] = {
     TEXT("QvUI_CH3.Etc.inputbox1"),         TEXT("QvUI_CH3.Etc.inputbox2"),
@@ -35,12 +37,6 @@ constexpr const TCHAR* BoxTextures[] = {
     TEXT("QvUI_CH3.Etc.inputbox2_disable"), TEXT("QvUI_CH3.Etc.inputbox3_disable"),
     TEXT("QvUI.MacroWnd.Macro_Line_HighLight"),
 };
-
-UFontManager* EngineFonts()
-{
-    UGameEngine* Engine = GConsoleWnd ? GConsoleWnd->GetEngine() : nullptr;
-    return Engine ? Engine->GetFontManager() : nullptr;
-}
 
 // Whether the object's class is the registered class of that name or derives from it.
 UBOOL IsOfRegisteredClass(const UObject* Object, const TCHAR* RegisteredName)
@@ -140,7 +136,7 @@ void NCEditBox::StaticExit()
 
 UBOOL NCEditBox::IsThaiMode()
 {
-    return GLanguageType == ThaiLanguage;
+    return GLanguageType == NCIMEManager::ThaiLanguage;
 }
 
 void NCEditBox::UpdateRoom()
@@ -152,9 +148,9 @@ void NCEditBox::UpdateRoom()
 void NCEditBox::RebuildThaiCells(UBOOL bFore, UBOOL bBack)
 {
     if (bFore)
-        ThaiCharUtil::MakeThaiCharArray(*m_strFore, m_ForeCells);
+        NCIMEManager::MakeThaiCells(*m_strFore, m_ForeCells);
     if (bBack)
-        ThaiCharUtil::MakeThaiCharArray(*m_strBack, m_BackCells);
+        NCIMEManager::MakeThaiCells(*m_strBack, m_BackCells);
 }
 
 INT NCEditBox::GetForePositions() const
@@ -243,7 +239,7 @@ void NCEditBox::ScrollFromThaiShowStart()
     INT Cell = NCIMEManager::GetThaiCharacterNum(m_strFore.Left(m_nShowStart));
     while (Cell < m_ForeCells.Num() && m_nShowStart < m_strFore.Len() &&
            GetStrWidth(m_strFore.Mid(m_nShowStart)) > GetVisibleWidth() - ScrollMargin)
-        m_nShowStart += m_ForeCells[Cell++].GetLength();
+        m_nShowStart += CharCluster::GetLength(m_ForeCells[Cell++]);
 }
 
 const TCHAR* NCEditBox::GetBuffer()

@@ -18,6 +18,16 @@ constexpr INT WhisperAttach = 3;
 constexpr INT SaraAm = 0x0E33;
 constexpr INT SaraAa = 0x0E32;
 
+// The slots of a Thai display cell the edit box measures.
+enum EThaiCellSlot : INT
+{
+    THAICELL_Leading = 0,
+    THAICELL_Base = 1,
+    THAICELL_Above = 2,
+    THAICELL_Below = 3,
+    THAICELL_Single = 7,
+};
+
 // The input-language codes that accept more than the client's ranges.
 constexpr INT AnyCharacterInput = 13;
 constexpr INT ChineseDirectInput = 9;
@@ -128,7 +138,7 @@ UBOOL NCEditBox::IsInsertable(TCHAR Ch)
         return 1;
     if (GLanguageType == 3 && InRange(Ch, 0x3400, 0xFA2D))
         return 1;
-    if (GLanguageType == 5 && IsValidThaiChar(Ch))
+    if (GLanguageType == NCIMEManager::ThaiLanguage && IsValidThaiChar(Ch))
         return 1;
     const INT Input = NCIME::GetCurrentInputLanguage();
     if (Input == AnyCharacterInput || (Input == ChineseDirectInput && Ch > 0x0081))
@@ -194,9 +204,9 @@ void NCEditBox::ScrollAfterTyping(TCHAR Ch)
     const INT First = GetThaiClusterWidth(m_ForeCells[Cell]);
     const UBOOL bHasNext = Cell + 1 < m_ForeCells.Num();
     const INT Both = First + (bHasNext ? GetThaiClusterWidth(m_ForeCells[Cell + 1]) : 0);
-    m_nShowStart += m_ForeCells[Cell].GetLength();
+    m_nShowStart += CharCluster::GetLength(m_ForeCells[Cell]);
     if (First >= Both && bHasNext)
-        m_nShowStart += m_ForeCells[Cell + 1].GetLength();
+        m_nShowStart += CharCluster::GetLength(m_ForeCells[Cell + 1]);
 }
 
 void NCEditBox::InsertPasted(const FString& Text)
@@ -260,11 +270,12 @@ void NCEditBox::UpdateEditLanguageType()
         m_pIMEManager->SetEditLanguageType(m_nInputLanguageType);
 }
 
-INT NCEditBox::GetThaiClusterWidth(const ThaiCharacter& Cell)
+INT NCEditBox::GetThaiClusterWidth(const FThaiCharCell& Cell)
 {
-    if (Cell.StandAlone)
-        return GlyphAdvance(Cell.StandAlone);
-    if (Cell.Base)
-        return GlyphAdvance(Cell.Base) + GlyphAdvance(Cell.Vowel == SaraAm ? SaraAa : Cell.Vowel);
-    return GlyphAdvance(Cell.Vowel ? Cell.Vowel : Cell.Mark);
+    if (Cell.Slots[THAICELL_Single])
+        return GlyphAdvance(Cell.Slots[THAICELL_Single]);
+    const TCHAR Base = Cell.Slots[THAICELL_Base];
+    const TCHAR Vowel = Cell.Slots[THAICELL_Above] ? Cell.Slots[THAICELL_Above] : Cell.Slots[THAICELL_Below];
+    return GlyphAdvance(Cell.Slots[THAICELL_Leading]) + GlyphAdvance(Base == SaraAm ? SaraAa : Base) +
+           GlyphAdvance(Vowel);
 }

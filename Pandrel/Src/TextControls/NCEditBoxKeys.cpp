@@ -46,8 +46,6 @@ constexpr LPARAM ProcessedLeftArrow = 0x14B0001;
 constexpr LPARAM ProcessedRightArrow = 0x14D0001;
 // Within this distance of the left edge, a caret step left scrolls back.
 constexpr INT ScrollBackZone = 13;
-constexpr INT ScrollMargin = 12;
-constexpr INT TextInset = 4;
 
 void RunChatKey(INT Kind)
 {
@@ -55,11 +53,11 @@ void RunChatKey(INT Kind)
         GConsoleWnd->GetChatManager()->OnChatEditBox(Kind);
 }
 
-INT CellLengths(const TArray<ThaiCharacter>& Cells, INT First, INT Count)
+INT CellLengths(const TArray<FThaiCharCell>& Cells, INT First, INT Count)
 {
     INT Length = 0;
     for (INT Index = First; Index < First + Count && Index < Cells.Num(); ++Index)
-        Length += Cells[Index].GetLength();
+        Length += CharCluster::GetLength(Cells[Index]);
     return Length;
 }
 }
@@ -242,8 +240,8 @@ void NCEditBox::ScrollBackForDelete(INT DeletedWidth)
     UBOOL bStay = 0;
     if (IsThaiMode())
     {
-        TArray<ThaiCharacter> Cells;
-        ThaiCharUtil::MakeThaiCharArray(*m_strFore.Left(Start), Cells);
+        TArray<FThaiCharCell> Cells;
+        NCIMEManager::MakeThaiCells(*m_strFore.Left(Start), Cells);
         const INT Count = Cells.Num();
         WidthOne = GetThaiClusterWidth(Cells.Last());
         WidthTwo = WidthOne + (Count > 1 ? GetThaiClusterWidth(Cells.Last(1)) : 0);
@@ -273,7 +271,7 @@ INT NCEditBox::DeleteAfter()
         return 1;
     if (IsThaiMode())
     {
-        m_strBack = m_strBack.Mid(m_BackCells.Num() > 0 ? m_BackCells[0].GetLength() : 1);
+        m_strBack = m_strBack.Mid(m_BackCells.Num() > 0 ? CharCluster::GetLength(m_BackCells[0]) : 1);
         NotifyEditBoxChange();
         RebuildThaiCells(1, 1);
     }
@@ -308,7 +306,7 @@ UBOOL NCEditBox::DeleteClipBoard()
             DeleteAfter();
             continue;
         }
-        const INT Characters = IsThaiMode() && m_ForeCells.Num() > 0 ? m_ForeCells.Last().GetLength() : 1;
+        const INT Characters = IsThaiMode() && m_ForeCells.Num() > 0 ? CharCluster::GetLength(m_ForeCells.Last()) : 1;
         for (INT Character = 0; Character < Characters; ++Character)
             DeleteBefore();
     }
@@ -454,7 +452,7 @@ UBOOL NCEditBox::StepCaretLeft(UBOOL bNotify)
     ClearSelection();
     if (!CanMoveCaret() || m_strFore.IsEmpty())
         return 0;
-    const INT Step = IsThaiMode() && m_ForeCells.Num() > 0 ? m_ForeCells.Last().GetLength() : 1;
+    const INT Step = IsThaiMode() && m_ForeCells.Num() > 0 ? CharCluster::GetLength(m_ForeCells.Last()) : 1;
     if (m_nCaretX < ScrollBackZone)
         m_nShowStart = std::max(m_nShowStart - Step, 0);
     m_strBack = m_strFore.Right(Step) + m_strBack;
@@ -477,7 +475,7 @@ UBOOL NCEditBox::StepCaretRight(UBOOL bNotify)
     INT Step = 1;
     if (IsThaiMode() && m_BackCells.Num() > 0)
     {
-        Step = m_BackCells[0].GetLength();
+        Step = CharCluster::GetLength(m_BackCells[0]);
         if (m_nCaretX >= GetVisibleWidth() - ScrollMargin)
             m_nShowStart += Step;
     }

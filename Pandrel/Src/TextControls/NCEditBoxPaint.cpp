@@ -18,8 +18,6 @@
 
 namespace
 {
-constexpr INT TextY = 2;
-constexpr INT TextInset = 4;
 constexpr INT FramePiece = 8;
 constexpr INT FrameTextureHeight = 17;
 constexpr INT HighlightTextureWidth = 193;
@@ -51,12 +49,6 @@ enum EClientLanguage : INT
 // The step of the vertical reading list, shared by every box; it only grows.
 INT GVerticalReadingStep = 12;
 
-UFontManager* EngineFonts()
-{
-    UGameEngine* Engine = GConsoleWnd ? GConsoleWnd->GetEngine() : nullptr;
-    return Engine ? Engine->GetFontManager() : nullptr;
-}
-
 // The font of a record, or the default font when the record names none.
 FONTID FontOf(const FontDrawInfo* Info, const UFontManager* Fonts)
 {
@@ -65,13 +57,13 @@ FONTID FontOf(const FontDrawInfo* Info, const UFontManager* Fonts)
 
 INT FontHeight(const FontDrawInfo* Info)
 {
-    const UFontManager* Fonts = EngineFonts();
+    const UFontManager* Fonts = NCEditBox::EngineFonts();
     return Fonts ? Fonts->GetHeight(FontOf(Info, Fonts)) : 0;
 }
 
 INT FontMaxHeight(const FontDrawInfo* Info)
 {
-    const UFontManager* Fonts = EngineFonts();
+    const UFontManager* Fonts = NCEditBox::EngineFonts();
     return Fonts ? Fonts->GetMaxHeight(FontOf(Info, Fonts)) : 0;
 }
 

@@ -6,6 +6,7 @@
 #include "Imm.h"
 #include "TextControls/NCIMEProtocol.h"
 #include "Window/UIEvent.h"
+#include "Window/UIEventIDs.h"
 
 #include <algorithm>
 
@@ -13,7 +14,6 @@ IMPLEMENT_SCRIPT_CLASS(NCIME)
 
 namespace
 {
-constexpr INT InputMethodEvent = 1500;
 constexpr DWORD NativeConversionMode = 0x0001;
 
 // The chat entry's input method; cleared when it goes.

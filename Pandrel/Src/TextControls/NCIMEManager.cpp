@@ -8,8 +8,6 @@ IMPLEMENT_SCRIPT_CLASS(NCIMEManager)
 
 namespace
 {
-constexpr INT ThaiLanguage = 5;
-
 UBOOL IsPassedOn(UINT Msg)
 {
     switch (Msg)
@@ -122,12 +120,18 @@ void NCIMEManager::SetEditLanguageType(INT Type)
         m_pIME->SetEditLanguageType(Type);
 }
 
+void NCIMEManager::MakeThaiCells(const TCHAR* Text, TArray<FThaiCharCell>& Cells)
+{
+    FString Converted;
+    ThaiCharUtil::MakeThaiCharArray(Text, Cells, Converted);
+}
+
 INT NCIMEManager::GetThaiCharacterNum(const FString& Text)
 {
     if (GLanguageType != ThaiLanguage)
         return Text.Len();
-    TArray<ThaiCharacter> Cells;
-    ThaiCharUtil::MakeThaiCharArray(*Text, Cells);
+    TArray<FThaiCharCell> Cells;
+    MakeThaiCells(*Text, Cells);
     return Cells.Num();
 }
 

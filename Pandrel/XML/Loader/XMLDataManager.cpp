@@ -16,7 +16,7 @@
 namespace
 {
 // Element names of the controls other than "Window"; their definitions hold the shared record.
-const TCHAR* const ControlElementNames[] = {
+const TCHAR* const PlainControlElementNames[] = {
     TEXT("Button"),        TEXT("TextBox"),          TEXT("EditBox"),        TEXT("Texture"),
     TEXT("ChatWindow"),    TEXT("Tab"),              TEXT("ItemWindow"),     TEXT("CheckBox"),
     TEXT("ComboBox"),      TEXT("Progress"),         TEXT("MultiEdit"),      TEXT("ListCtrl"),
@@ -65,7 +65,7 @@ XMLUIData* XMLDataManager::CreateUIData(const FString& ElementName)
         Data = new XMLRadioButtonData;
     else if (ElementName.Equals(TEXT("EditBox")))
         Data = new XMLEditBoxData;
-    for (const TCHAR* Control : ControlElementNames)
+    for (const TCHAR* Control : PlainControlElementNames)
     {
         if (!Data && ElementName.Equals(Control))
             Data = new XMLUIData;

@@ -1,30 +1,32 @@
-// Thai text cut into the character cells the engine draws as one: a consonant with the vowel
-// and the tone mark written above or below it. Any other character is a cell of its own; a vowel
-// or mark with no consonant to sit on makes a cell without base.
+// ThaiCharUtil: the engine's splitter of Thai text into display cells, each a base character with
+// the marks drawn with it, and the copy of the text that the cells index (here the text itself:
+// the cells cover it in order, each as many characters as it holds).
 #pragma once
 
 #include "Array.h"
 #include "CoreTypes.h"
-#include "Malloc.h"
+#include "String.h"
 
-struct ThaiCharacter
+// One cell: eight 16-bit slots and a 32-bit value.
+//   slot 0  a leading vowel written before its consonant (U+0E40 to U+0E44)
+//   slot 1  the base character (a consonant, a spacing vowel or a digit of the Thai block)
+//   slot 2  a vowel above (U+0E31, U+0E34 to U+0E37, U+0E47)
+//   slot 3  a vowel below (U+0E38 to U+0E3A)
+//   slot 4  a tone mark or sign above (U+0E48 to U+0E4E)
+//   slot 5  unused (0)
+//   slot 6  a second mark above, after slots 2 and 4 are taken
+//   slot 7  the character of a single-character cell: anything else, and a mark without a base
+// Value: the index of the cell's first character in the text.
+struct FThaiCharCell
 {
-    // A character that is a cell alone (no Thai combination), or 0.
-    TCHAR StandAlone = 0;
-    // The consonant the marks sit on, or 0.
-    TCHAR Base = 0;
-    // An upper or lower vowel (U+0E31, U+0E34 to U+0E3A, U+0E47, U+0E4D) or SARA AM (U+0E33).
-    TCHAR Vowel = 0;
-    // A tone mark (U+0E48 to U+0E4B) or THANTHAKHAT (U+0E4C).
-    TCHAR Mark = 0;
-
-    // The number of characters the cell was made from.
-    INT GetLength() const;
+    WORD Slots[8] = {};
+    DWORD Value = 0;
 };
 
 class CORE_API ThaiCharUtil
 {
 public:
-    // Replaces Out by the cells of Text (none for null or empty).
-    static void MakeThaiCharArray(const TCHAR* Text, TArray<ThaiCharacter>& Out);
+    // Splits Text (up to its end or first zero character) into cells; Converted is the text the
+    // cells cover. Both are emptied first; a null text gives none.
+    static void MakeThaiCharArray(const TCHAR* Text, TArray<FThaiCharCell>& Cells, FString& Converted);
 };

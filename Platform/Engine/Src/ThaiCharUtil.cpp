@@ -2,55 +2,86 @@
 
 namespace
 {
-UBOOL IsConsonant(TCHAR Ch)
+enum EThaiSlot : INT
 {
-    return Ch >= 0x0E01 && Ch <= 0x0E2F;
+    SLOT_Leading = 0,
+    SLOT_Base = 1,
+    SLOT_Above = 2,
+    SLOT_Below = 3,
+    SLOT_Tone = 4,
+    SLOT_SecondAbove = 6,
+    SLOT_Single = 7,
+};
+
+UBOOL IsLeadingVowel(TCHAR Ch)
+{
+    return Ch >= 0x0E40 && Ch <= 0x0E44;
 }
 
-UBOOL IsCombiningVowel(TCHAR Ch)
+UBOOL IsBase(TCHAR Ch)
 {
-    return Ch == 0x0E31 || Ch == 0x0E33 || (Ch >= 0x0E34 && Ch <= 0x0E3A) || Ch == 0x0E47 || Ch == 0x0E4D;
+    return (Ch >= 0x0E01 && Ch <= 0x0E30) || Ch == 0x0E32 || Ch == 0x0E33 || (Ch >= 0x0E45 && Ch <= 0x0E46) ||
+           (Ch >= 0x0E4F && Ch <= 0x0E5B);
 }
 
-UBOOL IsToneMark(TCHAR Ch)
+// The slot of a combining mark, or -1 for a character that is none.
+INT MarkSlot(TCHAR Ch)
 {
-    return Ch >= 0x0E48 && Ch <= 0x0E4C;
-}
+    if (Ch == 0x0E31 || (Ch >= 0x0E34 && Ch <= 0x0E37) || Ch == 0x0E47)
+        return SLOT_Above;
+    if (Ch >= 0x0E38 && Ch <= 0x0E3A)
+        return SLOT_Below;
+    if (Ch >= 0x0E48 && Ch <= 0x0E4E)
+        return SLOT_Tone;
+    return -1;
 }
 
-INT ThaiCharacter::GetLength() const
+// Puts a mark into the cell; false when its slot (and the spare slot above) is taken.
+UBOOL AddMark(FThaiCharCell& Cell, TCHAR Ch, INT Slot)
 {
-    if (!Base)
-        return 1;
-    return 1 + (Vowel ? 1 : 0) + (Mark ? 1 : 0);
-}
-
-void ThaiCharUtil::MakeThaiCharArray(const TCHAR* Text, TArray<ThaiCharacter>& Out)
-{
-    Out.Empty();
-    for (const TCHAR* Ch = Text; Ch && *Ch; ++Ch)
+    if (Cell.Slots[Slot] == 0)
     {
-        ThaiCharacter* Last = Out.Num() > 0 ? &Out.Last() : nullptr;
-        const UBOOL bOnBase = Last && Last->Base;
-        if (IsCombiningVowel(*Ch) && bOnBase && !Last->Vowel)
+        Cell.Slots[Slot] = Ch;
+        return 1;
+    }
+    if (Slot != SLOT_Below && Cell.Slots[SLOT_SecondAbove] == 0)
+    {
+        Cell.Slots[SLOT_SecondAbove] = Ch;
+        return 1;
+    }
+    return 0;
+}
+}
+
+void ThaiCharUtil::MakeThaiCharArray(const TCHAR* Text, TArray<FThaiCharCell>& Cells, FString& Converted)
+{
+    Cells.Empty();
+    Converted = FString();
+    if (!Text)
+        return;
+    Converted = Text;
+    const INT Length = Converted.Len();
+    INT Index = 0;
+    while (Index < Length)
+    {
+        FThaiCharCell& Cell = Cells[Cells.Add()];
+        Cell.Value = static_cast<DWORD>(Index);
+        TCHAR Ch = Converted[Index];
+        if (IsLeadingVowel(Ch) && Index + 1 < Length && IsBase(Converted[Index + 1]))
         {
-            Last->Vowel = *Ch;
+            Cell.Slots[SLOT_Leading] = Ch;
+            Ch = Converted[++Index];
+        }
+        if (!IsBase(Ch))
+        {
+            Cell.Slots[SLOT_Single] = Ch;
+            ++Index;
             continue;
         }
-        if (IsToneMark(*Ch) && bOnBase && !Last->Mark)
-        {
-            Last->Mark = *Ch;
-            continue;
-        }
-        ThaiCharacter Cell;
-        if (IsConsonant(*Ch))
-            Cell.Base = *Ch;
-        else if (IsCombiningVowel(*Ch))
-            Cell.Vowel = *Ch;
-        else if (IsToneMark(*Ch))
-            Cell.Mark = *Ch;
-        else
-            Cell.StandAlone = *Ch;
-        Out.AddItem(Cell);
+        Cell.Slots[SLOT_Base] = Ch;
+        ++Index;
+        while (Index < Length && MarkSlot(Converted[Index]) >= 0 &&
+               AddMark(Cell, Converted[Index], MarkSlot(Converted[Index])))
+            ++Index;
     }
 }

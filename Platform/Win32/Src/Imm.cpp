@@ -16,7 +16,7 @@ struct FImmState
     TArray<FString> Calls;
 };
 
-FImmState& State()
+FImmState& ImmState()
 {
     static FImmState Instance;
     return Instance;
@@ -31,52 +31,52 @@ HIMC TheContext()
 
 HIMC ImmGetContext(HWND)
 {
-    State().Calls.AddItem(TEXT("ImmGetContext"));
+    ImmState().Calls.AddItem(TEXT("ImmGetContext"));
     return TheContext();
 }
 
 BOOL ImmReleaseContext(HWND, HIMC Context)
 {
-    State().Calls.AddItem(TEXT("ImmReleaseContext"));
+    ImmState().Calls.AddItem(TEXT("ImmReleaseContext"));
     return Context == TheContext();
 }
 
 BOOL ImmGetConversionStatus(HIMC Context, DWORD* Conversion, DWORD* Sentence)
 {
-    State().Calls.AddItem(TEXT("ImmGetConversionStatus"));
+    ImmState().Calls.AddItem(TEXT("ImmGetConversionStatus"));
     if (Context != TheContext())
         return FALSE;
     if (Conversion)
-        *Conversion = State().Conversion;
+        *Conversion = ImmState().Conversion;
     if (Sentence)
-        *Sentence = State().Sentence;
+        *Sentence = ImmState().Sentence;
     return TRUE;
 }
 
 BOOL ImmSetConversionStatus(HIMC Context, DWORD Conversion, DWORD Sentence)
 {
-    State().Calls.AddItem(FString::Printf(TEXT("ImmSetConversionStatus 0x%x"), Conversion));
+    ImmState().Calls.AddItem(FString::Printf(TEXT("ImmSetConversionStatus 0x%x"), Conversion));
     if (Context != TheContext())
         return FALSE;
-    State().Conversion = Conversion;
-    State().Sentence = Sentence;
+    ImmState().Conversion = Conversion;
+    ImmState().Sentence = Sentence;
     return TRUE;
 }
 
 BOOL ImmGetOpenStatus(HIMC Context)
 {
-    return Context == TheContext() && State().bOpen;
+    return Context == TheContext() && ImmState().bOpen;
 }
 
 HKL GetKeyboardLayout(DWORD)
 {
-    return reinterpret_cast<HKL>(static_cast<uintptr_t>(State().Layout));
+    return reinterpret_cast<HKL>(static_cast<uintptr_t>(ImmState().Layout));
 }
 
 UINT ImmGetIMEFileNameW(HKL Layout, TCHAR* Buffer, UINT Length)
 {
-    const FString& Name = State().IMEFileName;
-    const UBOOL bActive = reinterpret_cast<uintptr_t>(Layout) == State().Layout;
+    const FString& Name = ImmState().IMEFileName;
+    const UBOOL bActive = reinterpret_cast<uintptr_t>(Layout) == ImmState().Layout;
     const UINT Count = bActive && Length > 0 ? std::min<UINT>(static_cast<UINT>(Name.Len()), Length - 1) : 0;
     for (UINT Index = 0; Index < Count; ++Index)
         Buffer[Index] = Name[static_cast<INT>(Index)];
@@ -87,31 +87,31 @@ UINT ImmGetIMEFileNameW(HKL Layout, TCHAR* Buffer, UINT Length)
 
 void ImmStub_SetOpenStatus(BOOL bOpen)
 {
-    State().bOpen = bOpen;
+    ImmState().bOpen = bOpen;
 }
 
 void ImmStub_SetKeyboardLayout(DWORD Layout, const FString& IMEFileName)
 {
-    State().Layout = Layout;
-    State().IMEFileName = IMEFileName;
+    ImmState().Layout = Layout;
+    ImmState().IMEFileName = IMEFileName;
 }
 
 void ImmStub_SetConversionMode(DWORD Conversion)
 {
-    State().Conversion = Conversion;
+    ImmState().Conversion = Conversion;
 }
 
 DWORD ImmStub_GetConversionMode()
 {
-    return State().Conversion;
+    return ImmState().Conversion;
 }
 
 const TArray<FString>& ImmStub_GetCalls()
 {
-    return State().Calls;
+    return ImmState().Calls;
 }
 
 void ImmStub_Reset()
 {
-    State() = FImmState();
+    ImmState() = FImmState();
 }
