@@ -10,7 +10,6 @@
 #include "TextControls/NCIME.h"
 #include "TextControls/NCIMEManager.h"
 #include "Texture.h"
-#include "TextureRegistry.h"
 #include "Window/NCGDevice.h"
 #include "Window/NWndUtil.h"
 
@@ -296,7 +295,7 @@ INT NCEditBox::DrawCompStringTaiwan(INT X, NCGDevice* Device)
     const FontDrawInfo& Font = *GetFontDrawInfo();
     const INT LineY = FontHeight(&Font) + 4;
     const UBOOL bFocused = IsFocused();
-    UTexture* Gray = FindEngineTexture(TEXT("Default.GrayTexture"));
+    UTexture* Gray = NCObject::LoadTexture(TEXT("Default.GrayTexture"), 0);
     m_nCompositionX = X;
     UBOOL bTargetSeen = 0;
     INT Pen = X;
@@ -341,7 +340,7 @@ void NCEditBox::DrawReadingTaiwan(NCGDevice* Device, INT X, INT Code)
         NCGDevice::GetTextSizeTTF(*m_strReading, Size, &Font, 0, 0, nullptr, 0);
         const INT Y = static_cast<INT>(Size.Height) / 2 + TextY;
         Device->DrawStretchedTexture(X, Y, static_cast<INT>(Size.Width), static_cast<INT>(Size.Height), 0, 0, 1, 1,
-                                     FindEngineTexture(TEXT("Default.GrayTexture")), 255);
+                                     NCObject::LoadTexture(TEXT("Default.GrayTexture"), 0), 255);
         DrawText(Device, X, Y, m_strReading, InColor(&Font, Black));
         return;
     }
@@ -349,7 +348,7 @@ void NCEditBox::DrawReadingTaiwan(NCGDevice* Device, INT X, INT Code)
         return;
     const INT Top = m_bCandidateBoxAbove ? -40 : 8;
     Device->DrawStretchedTexture(X, Top, VerticalReadingWidth, GVerticalReadingStep * std::max(m_strReading.Len(), 1),
-                                 0, 0, 1, 1, FindEngineTexture(TEXT("Default.WhiteTexture")), 255);
+                                 0, 0, 1, 1, NCObject::LoadTexture(TEXT("Default.WhiteTexture"), 0), 255);
     for (INT Index = 0; Index < m_strReading.Len(); ++Index)
     {
         const FString Character(&m_strReading[Index], 1);
@@ -357,7 +356,7 @@ void NCEditBox::DrawReadingTaiwan(NCGDevice* Device, INT X, INT Code)
         const UBOOL bBeforeError = m_nReadingErrorIndex < 0 || Index < m_nReadingErrorIndex;
         if (!bBeforeError)
             Device->DrawStretchedTexture(X, Y, GetStrWidth(Character), SelectionHeight, 0, 0, 1, 1,
-                                         FindEngineTexture(TEXT("Default.GrayTexture")), 255);
+                                         NCObject::LoadTexture(TEXT("Default.GrayTexture"), 0), 255);
         const INT Width = DrawText(Device, X, Y, Character, InColor(&Font, bBeforeError ? ReadingColor : ErrorColor));
         GVerticalReadingStep = std::max(GVerticalReadingStep, Width);
     }
@@ -421,7 +420,7 @@ INT NCEditBox::DrawCompStringChinese(INT X, INT First, NCGDevice* Device)
         {
             const INT CharacterWidth = GetStrWidth(Character);
             Device->DrawStretchedTexture(Pen, TextY, CharacterWidth, SelectionHeight, 0, 0, 1, 1,
-                                         FindEngineTexture(TEXT("Default.WhiteTexture")), 255);
+                                         NCObject::LoadTexture(TEXT("Default.WhiteTexture"), 0), 255);
             Pen += DrawText(Device, Pen, TextY, Character, InColor(&Font, Black));
             bTargetDrawn = 1;
             m_nCompositionX = Pen + CompositionGap;

@@ -104,7 +104,7 @@ void SetEditType(NCEditBox* Box, const FString& Word)
             return;
         }
     }
-    XMLUIManager::GetObj()->PrintWarningMsg(TEXT("SetEditType(%s): unknown edit type \"%s\""),
+    XMLUIManager::GetObj()->PrintErrorMsg(TEXT("SetEditType(%s): unknown edit type \"%s\""),
                                             *Box->GetWindowName(), *Word);
 }
 
