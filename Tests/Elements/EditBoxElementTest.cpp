@@ -1,5 +1,6 @@
 // The "EditBox" element: its attributes and the values not given, its cache record, and the edit
 // box it builds with those settings.
+#include "ExactText.h"
 #include "ElementsTest.h"
 
 #include "Elements/XMLEditBoxData.h"
@@ -81,7 +82,7 @@ TEST_F(EditBoxElementTest, TheEditBoxIsBuiltWithTheSettingsGivenAndItsOwnDefault
     EXPECT_EQ(Full->GetCandidateBoxShowUpPos(), 0);
     EXPECT_EQ(Full->GetEnableCopynPaste(), NCEditBox::COPYPASTE_Event);
     EXPECT_TRUE(Full->IsEnglishIMEOnly());
-    EXPECT_TRUE(Full->GetFullPathNameW().Equals(TEXT("Main.Full")));
+    EXPECT_TEXT_EQ(Full->GetFullPathNameW(), TEXT("Main.Full"));
 
     NCEditBox* Bare = Created<NCEditBox>(TEXT("Bare"));
     ASSERT_NE(Bare, nullptr);

@@ -1,4 +1,5 @@
 // The edit box's natives through its handle and by name, run as compiled script code runs them.
+#include "ExactText.h"
 #include "HandlesTest.h"
 
 #include "Handles/UEditBoxHandle.h"
@@ -56,15 +57,15 @@ TEST_F(EditBoxNativesTest, SetStringReplacesAddStringAppendsAndGetStringReads)
 {
     Run(Handle, TEXT("SetString"), [](FScriptCall& Call) { Call.String(TEXT("abc")); });
     Run(Handle, TEXT("AddString"), [](FScriptCall& Call) { Call.String(TEXT("de")); });
-    EXPECT_TRUE(GetString(Handle).Equals(TEXT("abcde")));
+    EXPECT_TEXT_EQ(GetString(Handle), TEXT("abcde"));
     Run(Handle, TEXT("SetString"), [](FScriptCall& Call) { Call.String(TEXT("x")); });
-    EXPECT_TRUE(GetString(Handle).Equals(TEXT("x")));
+    EXPECT_TEXT_EQ(GetString(Handle), TEXT("x"));
     Run(Handle, TEXT("Clear"));
     EXPECT_TRUE(GetString(Handle).IsEmpty());
 
     Run(Api, TEXT("SetString"), [](FScriptCall& Call) { Call.String(TEXT("Main.Edit")).String(TEXT("by name")); });
     Run(Api, TEXT("AddString"), [](FScriptCall& Call) { Call.String(TEXT("Main.Edit")).String(TEXT("!")); });
-    EXPECT_TRUE(GetString(Api, TEXT("Main.Edit")).Equals(TEXT("by name!")));
+    EXPECT_TEXT_EQ(GetString(Api, TEXT("Main.Edit")), TEXT("by name!"));
     Run(Api, TEXT("AllSelect"), [](FScriptCall& Call) { Call.String(TEXT("Main.Edit")); });
     EXPECT_EQ(Edit->GetSelectionLength(), -8);
     Run(Handle, TEXT("DeleteClipBoard"));
@@ -157,10 +158,10 @@ TEST_F(EditBoxNativesTest, TheHandlesBackspaceGoesStraightToTheKeysTheAPIsThroug
 {
     Edit->SetString(TEXT("abc"));
     Run(Handle, TEXT("SimulateBackspace"));
-    EXPECT_TRUE(GetString(Handle).Equals(TEXT("ab"))) << "even without the focus";
+    EXPECT_TEXT_EQ(GetString(Handle), TEXT("ab")) << "even without the focus";
     Run(Api, TEXT("SimulateBackspace"), [](FScriptCall& Call) { Call.String(TEXT("Main.Edit")); });
-    EXPECT_TRUE(GetString(Handle).Equals(TEXT("ab"))) << "the key handling wants the focus";
+    EXPECT_TEXT_EQ(GetString(Handle), TEXT("ab")) << "the key handling wants the focus";
     Edit->SetFocus();
     Run(Api, TEXT("SimulateBackspace"), [](FScriptCall& Call) { Call.String(TEXT("Main.Edit")); });
-    EXPECT_TRUE(GetString(Handle).Equals(TEXT("a")));
+    EXPECT_TEXT_EQ(GetString(Handle), TEXT("a"));
 }

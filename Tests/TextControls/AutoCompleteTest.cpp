@@ -1,5 +1,6 @@
 // The auto-complete list: the Hangul-aware prefix test, the history and search lists, and the
 // edit box that opens, places, steps and takes the list.
+#include "ExactText.h"
 #include "TextControlsTest.h"
 
 #include "TextControls/NCAutoCompleteWnd.h"
@@ -110,10 +111,10 @@ TEST_F(AutoCompleteTest, TheHistoryKeeps30DistinctEntriesNewestLast)
     for (INT Entry = 0; Entry < 30; ++Entry)
         EXPECT_TRUE(List->AddItemToHistory(FString::Printf(TEXT("e%d"), Entry)));
     EXPECT_FALSE(List->AddItemToHistory(TEXT("E0"))) << "an equal entry moves";
-    EXPECT_TRUE(List->GetHistory().Last().Equals(TEXT("E0")));
+    EXPECT_TEXT_EQ(List->GetHistory().Last(), TEXT("E0"));
     EXPECT_TRUE(List->AddItemToHistory(TEXT("new")));
     EXPECT_EQ(List->GetHistory().Num(), 30);
-    EXPECT_TRUE(List->GetHistory()[0].Equals(TEXT("e2"))) << "the oldest went";
+    EXPECT_TEXT_EQ(List->GetHistory()[0], TEXT("e2")) << "the oldest went";
     EXPECT_FALSE(List->AddItemToHistory(TEXT("")));
 }
 
@@ -125,7 +126,7 @@ TEST_F(AutoCompleteTest, TypingShowsTenMatchesHistoryFirstAndNamesOnce)
     List->AddItemToAdditionalSearchList(TEXT("kname"), 1);
     EXPECT_TRUE(List->FillListWithTyping(TEXT("k"), TEXT(""), TEXT("")));
     EXPECT_EQ(List->GetShownCount(), 10);
-    EXPECT_TRUE(List->GetShownList()[0].Equals(TEXT("k11"))) << "newest first";
+    EXPECT_TEXT_EQ(List->GetShownList()[0], TEXT("k11")) << "newest first";
     EXPECT_FALSE(List->GetShownList().ContainsItem(TEXT("kname"))) << "the search lists are not consulted";
 
     List->ClearHistory();
@@ -155,9 +156,9 @@ TEST_F(AutoCompleteTest, UpAndDownOpenTheHistoryAboveOrBelowAndStepBackToTheOwnT
     EXPECT_EQ(List->GetWindowRect(), (NCRect{120.f, 140.f, 200.f, 34.f})) << "below the box, two rows";
 
     Type(TEXT("{Down}"));
-    EXPECT_TRUE(Text(Box).Equals(TEXT("two|"))) << "entry 1 is the newest";
+    EXPECT_TEXT_EQ(Text(Box), TEXT("two|")) << "entry 1 is the newest";
     Type(TEXT("{Down}{Down}"));
-    EXPECT_TRUE(Text(Box).Equals(TEXT("|"))) << "past the last: the own text";
+    EXPECT_TEXT_EQ(Text(Box), TEXT("|")) << "past the last: the own text";
 
     Type(TEXT("{Escape}"));
     Box->SetExpandMode(0);
@@ -165,7 +166,7 @@ TEST_F(AutoCompleteTest, UpAndDownOpenTheHistoryAboveOrBelowAndStepBackToTheOwnT
     EXPECT_FALSE(List->IsDownList());
     EXPECT_EQ(List->GetWindowRect().Y, 86.f) << "above the box";
     Type(TEXT("{Up}"));
-    EXPECT_TRUE(Text(Box).Equals(TEXT("two|"))) << "above, Up takes the bottom row first: the newest";
+    EXPECT_TEXT_EQ(Text(Box), TEXT("two|")) << "above, Up takes the bottom row first: the newest";
 }
 
 TEST_F(AutoCompleteTest, AListThatWouldLeaveTheScreenOpensOnTheOtherSide)
@@ -193,8 +194,8 @@ TEST_F(AutoCompleteTest, TypingRefreshesTheListAndAClickTakesAnEntryAndCompletes
     TextJournal().Empty();
     const NCRect Row = List->GetWindowRect();
     Click(static_cast<INT>(Row.X) + 10, static_cast<INT>(Row.Y) + 17 + 5);
-    EXPECT_TRUE(Text(Box).Equals(TEXT("alpha|")));
+    EXPECT_TEXT_EQ(Text(Box), TEXT("alpha|"));
     EXPECT_FALSE(Box->IsListShown());
     EXPECT_EQ(TextJournal(), Lines({TEXT("0x501 21 1"), TEXT("OnCompleteEditBox Edit")}));
-    EXPECT_TRUE(List->GetHistory().Last().Equals(TEXT("alpha")));
+    EXPECT_TEXT_EQ(List->GetHistory().Last(), TEXT("alpha"));
 }

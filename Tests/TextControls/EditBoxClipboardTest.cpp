@@ -1,5 +1,6 @@
 // Copy, cut and paste: the copy-and-paste settings, the password box that never lets its text
 // out, pasted text filtered as typed text is, and the paste handed to the scripts.
+#include "ExactText.h"
 #include "TextControlsTest.h"
 
 #include "Clipboard.h"
@@ -58,8 +59,8 @@ TEST_F(EditBoxClipboardTest, CopyAndCutPutTheSelectionOnTheClipboardExceptFromAP
         ClipboardStub_SetText(TEXT("old"));
         Fresh(Case.EditType, 0, Case.Mode);
         Type(Case.Script);
-        EXPECT_TRUE(ClipboardStub_GetText().Equals(Case.Clipboard)) << Case.Label;
-        EXPECT_TRUE(Text(Box).Equals(Case.Text)) << Case.Label << ": " << Text(Box).ToUtf8();
+        EXPECT_TEXT_EQ(ClipboardStub_GetText(), Case.Clipboard) << Case.Label;
+        EXPECT_TEXT_EQ(Text(Box), Case.Text) << Case.Label << ": " << Text(Box).ToUtf8();
     }
 }
 
@@ -94,7 +95,7 @@ TEST_F(EditBoxClipboardTest, PastedTextIsFilteredByTheRulesOfTypedText)
         TextJournal().Empty();
         Type(TEXT("{+Ctrl}{V}{-Ctrl}"));
         if (Case.Text)
-            EXPECT_TRUE(Text(Box).Equals(Case.Text)) << Case.Label << ": " << Text(Box).ToUtf8();
+            EXPECT_TEXT_EQ(Text(Box), Case.Text) << Case.Label << ": " << Text(Box).ToUtf8();
         else
             EXPECT_EQ(Box->GetForeString().Len() + Box->GetBackString().Len(), 401) << Case.Label;
         EXPECT_EQ(TextJournal(), Lines({TEXT("0x501 21 6"), TEXT("OnChangeEditBox Edit")})) << Case.Label;
@@ -107,7 +108,7 @@ TEST_F(EditBoxClipboardTest, PasteReplacesTheSelectionAndFallsBackOnTheLastCopie
     Type(TEXT("abc{+Shift}{Left}{-Shift}{+Ctrl}{C}{-Ctrl}"));
     ClipboardStub_Reset();
     Type(TEXT("{Home}{+Shift}{Right}{-Shift}{+Ctrl}{V}{-Ctrl}"));
-    EXPECT_TRUE(Text(Box).Equals(TEXT("c|bc"))) << Text(Box).ToUtf8();
+    EXPECT_TEXT_EQ(Text(Box), TEXT("c|bc")) << Text(Box).ToUtf8();
 }
 
 TEST_F(EditBoxClipboardTest, AnEventBoxHandsThePasteToTheScriptsInstead)

@@ -1,6 +1,7 @@
 // The edit box against the input-method protocol: compositions and results as the input method
 // announces them, the reading string, the caret keys while composing, and the focus and mouse
 // handing the composition back.
+#include "ExactText.h"
 #include "TextControlsTest.h"
 
 #include "Imm.h"
@@ -31,30 +32,30 @@ TEST_F(EditBoxIMETest, AKoreanSyllableCompletedWhileTheNextStartsArrivesAsResult
 {
     IME->StartComposition();
     IME->Compose(TEXT("\u3131"));
-    EXPECT_TRUE(State().Equals(TEXT("| (\u3131)")));
+    EXPECT_TEXT_EQ(State(), TEXT("| (\u3131)"));
     IME->Compose(TEXT("\uAC00"));
     TextJournal().Empty();
     IME->Commit(TEXT("\uAC00"));
     IME->Compose(TEXT("\uB098"));
-    EXPECT_TRUE(State().Equals(TEXT("\uAC00| (\uB098)"))) << State().ToUtf8();
+    EXPECT_TEXT_EQ(State(), TEXT("\uAC00| (\uB098)")) << State().ToUtf8();
     EXPECT_EQ(TextJournal(), Lines({TEXT("0x501 21 6"), TEXT("OnChangeEditBox Edit")}));
 
     IME->Commit(TEXT("\uB098"));
     IME->Compose(TEXT(""));
     IME->EndComposition(0);
-    EXPECT_TRUE(State().Equals(TEXT("\uAC00\uB098| ()")));
+    EXPECT_TEXT_EQ(State(), TEXT("\uAC00\uB098| ()"));
 }
 
 TEST_F(EditBoxIMETest, ACompositionReplacesTheSelectionAndEndsOnlyWhenTheInputMethodIsIdle)
 {
     Type(TEXT("abc{+Shift}{Left}{Left}{-Shift}"));
     IME->StartComposition();
-    EXPECT_TRUE(State().Equals(TEXT("a| ()")));
+    EXPECT_TEXT_EQ(State(), TEXT("a| ()"));
     IME->Compose(TEXT("x"));
     Box->DispatchWndMsg(WM_NIME_ENDCOMPOSITION, 0, 0);
-    EXPECT_TRUE(State().Equals(TEXT("a| (x)"))) << "still composing";
+    EXPECT_TEXT_EQ(State(), TEXT("a| (x)")) << "still composing";
     IME->EndComposition(1);
-    EXPECT_TRUE(State().Equals(TEXT("a| ()")));
+    EXPECT_TEXT_EQ(State(), TEXT("a| ()"));
 }
 
 TEST_F(EditBoxIMETest, CandidateNoticesShowOrDropTheComposition)
@@ -64,10 +65,10 @@ TEST_F(EditBoxIMETest, CandidateNoticesShowOrDropTheComposition)
     Box->DispatchWndMsg(WM_NIME_CANDSTR, 1, 1);
     EXPECT_TRUE(Box->GetCompositionString().IsEmpty());
     Box->DispatchWndMsg(WM_NIME_CANDSTR, 0, 0);
-    EXPECT_TRUE(Box->GetCompositionString().Equals(TEXT("ab")));
+    EXPECT_TEXT_EQ(Box->GetCompositionString(), TEXT("ab"));
     IME->SetCompositionCursor(1);
     IME->Compose(TEXT("abc"));
-    EXPECT_TRUE(Box->GetCompositionString().Equals(TEXT("abc")));
+    EXPECT_TEXT_EQ(Box->GetCompositionString(), TEXT("abc"));
 }
 
 TEST_F(EditBoxIMETest, ANumberBoxTakesOnlyDigitsFromTheInputMethod)
@@ -78,7 +79,7 @@ TEST_F(EditBoxIMETest, ANumberBoxTakesOnlyDigitsFromTheInputMethod)
     EXPECT_TRUE(Box->GetCompositionString().IsEmpty());
     IME->Compose(TEXT("12"));
     IME->Commit(TEXT("ignored"));
-    EXPECT_TRUE(State().Equals(TEXT("12| ()"))) << "the composed digits become the text";
+    EXPECT_TEXT_EQ(State(), TEXT("12| ()")) << "the composed digits become the text";
 }
 
 TEST_F(EditBoxIMETest, AReadingStringShowsWhileTheBoxHasRoom)
@@ -86,7 +87,7 @@ TEST_F(EditBoxIMETest, AReadingStringShowsWhileTheBoxHasRoom)
     Box->SetLimitedCharNum(2);
     IME->StartComposition();
     IME->SetReadingStr(TEXT("\u3105\u3106"), 2, -1);
-    EXPECT_TRUE(Box->GetReadingString().Equals(TEXT("\u3105\u3106")));
+    EXPECT_TEXT_EQ(Box->GetReadingString(), TEXT("\u3105\u3106"));
     Type(TEXT("ab"));
     IME->SetReadingStr(TEXT("\u3107"), 1, 0);
     EXPECT_TRUE(Box->GetReadingString().IsEmpty());
@@ -115,7 +116,7 @@ TEST_F(EditBoxIMETest, CaretKeysWaitForTheCompositionExceptWithTheChineseInputMe
         IME->StartComposition();
         IME->Compose(TEXT("k"));
         Type(TEXT("{Left}{Home}"));
-        EXPECT_TRUE(Text(Box).Equals(Case.Expected)) << Case.Label << ": " << Text(Box).ToUtf8();
+        EXPECT_TEXT_EQ(Text(Box), Case.Expected) << Case.Label << ": " << Text(Box).ToUtf8();
         IME->EndComposition(0);
     }
 }
@@ -171,7 +172,7 @@ TEST_F(EditBoxIMETest, AClickPlacesTheCaretAndADragSelectsMeasuredAsDrawn)
     Type(TEXT("abcdef"));
     Paint();
     Click(TextLeft + 24, FrameY + 25);
-    EXPECT_TRUE(Text(Box).Equals(TEXT("ab|cdef"))) << "nearer the gap after b";
+    EXPECT_TEXT_EQ(Text(Box), TEXT("ab|cdef")) << "nearer the gap after b";
     Paint();
     Console->DispatchWndMsg(GConsoleHwnd, WM_LBUTTONDOWN, MK_LBUTTON, MakePointLParam(TextLeft + 21, FrameY + 25));
     DragTo(TextLeft + 190, FrameY + 25);

@@ -1,6 +1,7 @@
 // The edit box's text model under typed characters and keys: the text either side of the caret,
 // the limit and room, number formatting, the character rules of the edit types and languages,
 // and the notifications and script events of Enter, Escape and changes.
+#include "ExactText.h"
 #include "TextControlsTest.h"
 
 #include "Imm.h"
@@ -78,7 +79,7 @@ TEST_F(EditBoxTypingTest, KeyAndCharacterSequencesGiveTheTextAroundTheCaret)
     {
         Fresh(Case.EditType, Case.Limit);
         Type(Case.Script);
-        EXPECT_TRUE(Text(Box).Equals(Case.Text)) << Case.Label << ": " << Text(Box).ToUtf8();
+        EXPECT_TEXT_EQ(Text(Box), Case.Text) << Case.Label << ": " << Text(Box).ToUtf8();
         EXPECT_EQ(Box->HasRoom(), Case.bRoom) << Case.Label;
     }
 }
@@ -103,7 +104,7 @@ TEST_F(EditBoxTypingTest, EnterCompletesATextOrReportsAnEmptyBoxAndNeverComplete
     TextJournal().Empty();
     Type(TEXT("{Enter}"));
     EXPECT_EQ(TextJournal(), Lines({TEXT("0x501 21 1"), TEXT("OnCompleteEditBox Edit")}));
-    EXPECT_TRUE(Text(Box).Equals(TEXT("hi|"))) << "the text stays for the script";
+    EXPECT_TEXT_EQ(Text(Box), TEXT("hi|")) << "the text stays for the script";
 
     NCTestIME* IME = AttachIME(Box);
     IME->StartComposition();
@@ -121,12 +122,12 @@ TEST_F(EditBoxTypingTest, TextsPastTheLimitAreRefusedWholeWithTheBackStringCount
 
     Type(TEXT("abc{Home}"));
     Box->AddString(TEXT("xyz"), 1);
-    EXPECT_TRUE(Text(Box).Equals(TEXT("|abc"))) << "3 before and 3 after the caret pass 5";
+    EXPECT_TEXT_EQ(Text(Box), TEXT("|abc")) << "3 before and 3 after the caret pass 5";
     Box->AddString(TEXT("xy"), 1);
-    EXPECT_TRUE(Text(Box).Equals(TEXT("xy|abc")));
+    EXPECT_TEXT_EQ(Text(Box), TEXT("xy|abc"));
     EXPECT_FALSE(Box->HasRoom());
     Box->AddString(TEXT("\x08" "link\x08"), 1);
-    EXPECT_TRUE(Text(Box).Equals(TEXT("xy|abc"))) << "a full box takes nothing";
+    EXPECT_TEXT_EQ(Text(Box), TEXT("xy|abc")) << "a full box takes nothing";
 }
 
 TEST_F(EditBoxTypingTest, ANumberBoxReadsWithoutSeparatorsAndStopsAt400Characters)
@@ -134,8 +135,8 @@ TEST_F(EditBoxTypingTest, ANumberBoxReadsWithoutSeparatorsAndStopsAt400Character
     Fresh(3, 0);
     EXPECT_EQ(Box->GetBuffer(), nullptr);
     Type(TEXT("1234567"));
-    EXPECT_TRUE(Box->GetForeString().Equals(TEXT("1,234,567")));
-    EXPECT_TRUE(FString(Box->GetBuffer()).Equals(TEXT("1234567")));
+    EXPECT_TEXT_EQ(Box->GetForeString(), TEXT("1,234,567"));
+    EXPECT_TEXT_EQ(FString(Box->GetBuffer()), TEXT("1234567"));
 
     Fresh(3, 0);
     for (INT Digit = 0; Digit < 450; ++Digit)
@@ -199,7 +200,7 @@ TEST_F(EditBoxTypingTest, ThaiMarksNeedAThaiKeyboardAndABaseBeforeThem)
         ImmStub_SetKeyboardLayout(Case.Layout, FString());
         Fresh(0, 0);
         Type(Case.Typed);
-        EXPECT_TRUE(Box->GetForeString().Equals(Case.Kept)) << Case.Label;
+        EXPECT_TEXT_EQ(Box->GetForeString(), Case.Kept) << Case.Label;
     }
 }
 
@@ -211,13 +212,13 @@ TEST_F(EditBoxTypingTest, ThaiCaretStepsAndDeletionsTakeWholeCells)
     // Two cells: a consonant with a tone mark, then a consonant with a vowel and a tone mark.
     Type(TEXT("\u0E01\u0E48\u0E02\u0E34\u0E49"));
     Type(TEXT("{Left}"));
-    EXPECT_TRUE(Text(Box).Equals(TEXT("\u0E01\u0E48|\u0E02\u0E34\u0E49")));
+    EXPECT_TEXT_EQ(Text(Box), TEXT("\u0E01\u0E48|\u0E02\u0E34\u0E49"));
     Type(TEXT("{Delete}"));
-    EXPECT_TRUE(Text(Box).Equals(TEXT("\u0E01\u0E48|")));
+    EXPECT_TEXT_EQ(Text(Box), TEXT("\u0E01\u0E48|"));
     Type(TEXT("{+Shift}{Home}{-Shift}"));
     EXPECT_EQ(Box->GetSelectionLength(), -1) << "one cell";
     Type(TEXT("{Back}"));
-    EXPECT_TRUE(Text(Box).Equals(TEXT("|")));
+    EXPECT_TEXT_EQ(Text(Box), TEXT("|"));
 }
 
 TEST_F(EditBoxTypingTest, TheKeyAnswersSayWhichKeysTheBoxUsed)
@@ -246,7 +247,7 @@ TEST_F(EditBoxTypingTest, TheKeyAnswersSayWhichKeysTheBoxUsed)
     }
     Type(TEXT("{+Shift}{Left}{-Shift}"));
     EXPECT_EQ(Box->HandleKeyDown(8, 0), 0) << "backspace that deletes a selection";
-    EXPECT_TRUE(Text(Box).Equals(TEXT("|b")));
+    EXPECT_TEXT_EQ(Text(Box), TEXT("|b"));
 }
 
 TEST_F(EditBoxTypingTest, AChatMarkedBoxGivesALimitedLineToItsScriptAndEmpties)

@@ -1,5 +1,6 @@
 // The text form of links: reading one piece, splitting a line, writing a piece back, and a link
 // that travels inside a UI event's parameter text and arrives whole.
+#include "ExactText.h"
 #include "TextControlsTest.h"
 
 #include "Loader/XMLUIManager.h"
@@ -49,7 +50,7 @@ TEST(TextLinkInfoTest, APieceReadsAsItsIDSays)
          TEXT("2:3:8:0:0:0:Ann::16:40")},
     };
     for (const auto& Case : Cases)
-        EXPECT_TRUE(Describe(TextLinkInfo(Case.Text)).Equals(Case.Described))
+        EXPECT_TEXT_EQ(Describe(TextLinkInfo(Case.Text)), Case.Described)
             << Case.Label << ": " << Describe(TextLinkInfo(Case.Text)).ToUtf8();
     EXPECT_EQ(TextLinkInfo(FString()).Kind, 0) << "an empty text";
 }
@@ -82,11 +83,11 @@ TEST(TextLinkInfoTest, WritingAPieceGivesTheTextItIsReadFrom)
 {
     FString Out = TEXT("before ");
     TextLinkInfo(2, 57, 0, TEXT("Sword"), TEXTLINK_Link, 0).MakeTextLink(Out, 0);
-    EXPECT_TRUE(Out.Equals(FString(TEXT("before \tType=2 \tID=57 \tColor=0 \tUnderline=0 \tClassID=0 \tTitle=\x1BSword\x1B"))));
+    EXPECT_TEXT_EQ(Out, FString(TEXT("before \tType=2 \tID=57 \tColor=0 \tUnderline=0 \tClassID=0 \tTitle=\x1BSword\x1B")));
 
     Out = TEXT("replaced");
     TextLinkInfo(0, 0, 0, TEXT("plain"), TEXTLINK_Plain, 0).MakeTextLink(Out, 1);
-    EXPECT_TRUE(Out.Equals(TEXT("plain")));
+    EXPECT_TEXT_EQ(Out, TEXT("plain"));
 
     TextLinkInfo Character(3, 8, 1, TEXT("Ann"), TEXTLINK_Link, 0);
     Character.Relation = 16;
@@ -106,7 +107,7 @@ TEST(TextLinkInfoTest, WritingAPieceGivesTheTextItIsReadFrom)
         TextLinkInfo Expected = Piece;
         if (Piece.Kind == TEXTLINK_WebLink)
             Expected.Color = Expected.Underline = 0;
-        EXPECT_TRUE(Describe(Read[0]).Equals(Describe(Expected))) << Describe(Read[0]).ToUtf8();
+        EXPECT_TEXT_EQ(Describe(Read[0]), Describe(Expected)) << Describe(Read[0]).ToUtf8();
     }
     FString Plain;
     Web.MakeTextLink(Plain, 0);
@@ -120,7 +121,7 @@ TEST(TextLinkInfoTest, TheKeywordFilterCopyLeavesTheAddressAndClassOut)
     const TextLinkInfo Copy = TextLinkInfo::CopyForKeywordFilter(Item);
     EXPECT_TRUE(Copy.URL.IsEmpty());
     EXPECT_EQ(Copy.ClassID, 0);
-    EXPECT_TRUE(Copy.Title.Equals(TEXT("Sword")));
+    EXPECT_TEXT_EQ(Copy.Title, TEXT("Sword"));
     TArray<TextLinkInfo> Kept;
     Kept.AddItem(Item);
     EXPECT_EQ(Kept[0].ClassID, 57) << "an ordinary copy keeps everything";
@@ -139,7 +140,7 @@ TEST_F(TextControlsTest, ALinkSentThroughAUIEventArrivesWhole)
     NCParam Received(TextJournal()[0].Mid(FString::Printf(TEXT("Event %d "), ChatEvent).Len()));
     FString Msg;
     ASSERT_TRUE(Received.GetValue(FString(TEXT("Msg")), Msg));
-    EXPECT_TRUE(Msg.Equals(Line));
+    EXPECT_TEXT_EQ(Msg, Line);
     TArray<TextLinkInfo> Pieces;
     TextLinkInfo::ParseTextLinks(Msg, Pieces);
     EXPECT_EQ(DescribeAll(Pieces), Lines({TEXT("1:0:0:0:0:0:look ::0:0"), TEXT("2:2:57:0:0:57:Sword::0:0"),
