@@ -191,11 +191,11 @@ TEST_F(AutoCompleteTest, TypingRefreshesTheListAndAClickTakesAnEntryAndCompletes
     Type(TEXT("{Back}"));
     ASSERT_TRUE(Box->IsListShown());
 
-    TextJournal().Empty();
+    Journal().Empty();
     const NCRect Row = List->GetWindowRect();
     Click(static_cast<INT>(Row.X) + 10, static_cast<INT>(Row.Y) + 17 + 5);
     EXPECT_TEXT_EQ(Text(Box), TEXT("alpha|"));
     EXPECT_FALSE(Box->IsListShown());
-    EXPECT_EQ(TextJournal(), Lines({TEXT("0x501 21 1"), TEXT("OnCompleteEditBox Edit")}));
+    EXPECT_EQ(Journal(), Lines({TEXT("0x501 21 1"), TEXT("OnCompleteEditBox Edit")}));
     EXPECT_TEXT_EQ(List->GetHistory().Last(), TEXT("alpha"));
 }

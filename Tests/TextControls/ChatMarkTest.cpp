@@ -53,7 +53,7 @@ TEST_F(ChatMarkTest, RepeatingASentenceRaisesItsMarkUntilTheEighthLineLimitsChat
     }
     EXPECT_EQ(Marks.GetMark(), 8001);
     EXPECT_EQ(Marks.GetChatLimitRemainSec(), 65);
-    EXPECT_EQ(TextJournal(), Lines({TEXT("Event 1600 SayType=5 Msg=\x7Flimited\x7F")}));
+    EXPECT_EQ(Journal(), Lines({TEXT("Event 1600 SayType=5 Msg=\x7Flimited\x7F")}));
     EXPECT_EQ(Marks.GetSentenceMark(TEXT("other")), -1);
 }
 
@@ -62,7 +62,7 @@ TEST_F(ChatMarkTest, DrainingWarnsAt30And10SecondsAndFreesChatAtTheReleaseLevel)
     NCChatMark Marks;
     for (INT Line = 0; Line < 8; ++Line)
         Marks.UpdateMarkInMatch(Sentence.Len(), Sentence);
-    TextJournal().Empty();
+    Journal().Empty();
     INT Seconds = 0;
     while (Marks.GetChatLimit() && Seconds < 100)
     {
@@ -70,7 +70,7 @@ TEST_F(ChatMarkTest, DrainingWarnsAt30And10SecondsAndFreesChatAtTheReleaseLevel)
         ++Seconds;
     }
     EXPECT_EQ(Seconds, 65);
-    EXPECT_EQ(TextJournal(), Lines({TEXT("Event 1600 SayType=5 Msg=\x7F" "30 left\x7F"),
+    EXPECT_EQ(Journal(), Lines({TEXT("Event 1600 SayType=5 Msg=\x7F" "30 left\x7F"),
                                     TEXT("Event 1600 SayType=5 Msg=\x7F" "10 left\x7F"),
                                     TEXT("Event 1600 SayType=5 Msg=\x7F" "free\x7F")}));
 

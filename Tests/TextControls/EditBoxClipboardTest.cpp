@@ -92,13 +92,13 @@ TEST_F(EditBoxClipboardTest, PastedTextIsFilteredByTheRulesOfTypedText)
             for (INT Digit = 0; Digit < 1000; ++Digit)
                 Clipboard += TEXT('7');
         ClipboardStub_SetText(Clipboard);
-        TextJournal().Empty();
+        Journal().Empty();
         Type(TEXT("{+Ctrl}{V}{-Ctrl}"));
         if (Case.Text)
             EXPECT_TEXT_EQ(Text(Box), Case.Text) << Case.Label << ": " << Text(Box).ToUtf8();
         else
             EXPECT_EQ(Box->GetForeString().Len() + Box->GetBackString().Len(), 401) << Case.Label;
-        EXPECT_EQ(TextJournal(), Lines({TEXT("0x501 21 6"), TEXT("OnChangeEditBox Edit")})) << Case.Label;
+        EXPECT_EQ(Journal(), Lines({TEXT("0x501 21 6"), TEXT("OnChangeEditBox Edit")})) << Case.Label;
     }
 }
 
@@ -118,10 +118,10 @@ TEST_F(EditBoxClipboardTest, AnEventBoxHandsThePasteToTheScriptsInstead)
     ClipboardStub_SetText(TEXT("a b"));
     Type(TEXT("{+Ctrl}{V}{-Ctrl}"));
     EXPECT_EQ(Box->GetBuffer(), nullptr);
-    EXPECT_EQ(TextJournal(), Lines({TEXT("Event 20 WindowName=\x7FTextFrame.Edit\x7F Clipboard=\x7F" "a b\x7F")}));
+    EXPECT_EQ(Journal(), Lines({TEXT("Event 20 WindowName=\x7FTextFrame.Edit\x7F Clipboard=\x7F" "a b\x7F")}));
 
-    TextJournal().Empty();
+    Journal().Empty();
     ClipboardStub_Reset();
     Type(TEXT("{+Ctrl}{V}{-Ctrl}"));
-    EXPECT_EQ(TextJournal(), TArray<FString>()) << "no event for an empty clipboard";
+    EXPECT_EQ(Journal(), TArray<FString>()) << "no event for an empty clipboard";
 }

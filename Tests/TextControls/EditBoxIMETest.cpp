@@ -34,11 +34,11 @@ TEST_F(EditBoxIMETest, AKoreanSyllableCompletedWhileTheNextStartsArrivesAsResult
     IME->Compose(TEXT("\u3131"));
     EXPECT_TEXT_EQ(State(), TEXT("| (\u3131)"));
     IME->Compose(TEXT("\uAC00"));
-    TextJournal().Empty();
+    Journal().Empty();
     IME->Commit(TEXT("\uAC00"));
     IME->Compose(TEXT("\uB098"));
     EXPECT_TEXT_EQ(State(), TEXT("\uAC00| (\uB098)")) << State().ToUtf8();
-    EXPECT_EQ(TextJournal(), Lines({TEXT("0x501 21 6"), TEXT("OnChangeEditBox Edit")}));
+    EXPECT_EQ(Journal(), Lines({TEXT("0x501 21 6"), TEXT("OnChangeEditBox Edit")}));
 
     IME->Commit(TEXT("\uB098"));
     IME->Compose(TEXT(""));
@@ -129,11 +129,11 @@ TEST_F(EditBoxIMETest, LosingTheFocusReleasesTheInputMethodAndAClickFinishesTheC
     Click(FrameX + 20 + 5, FrameY + 20 + 5);
     EXPECT_EQ(IME->FinalizeCount, 1);
 
-    TextJournal().Empty();
+    Journal().Empty();
     Box->DispatchWndMsg(WM_NC_LOSTFOCUS, 0, 0);
     EXPECT_TRUE(Box->GetCompositionString().IsEmpty()) << "the input method emptied it";
     EXPECT_FALSE(IME->IsActive());
-    EXPECT_EQ(TextJournal(), Lines({TEXT("0x501 21 10")}));
+    EXPECT_EQ(Journal(), Lines({TEXT("0x501 21 10")}));
 }
 
 TEST_F(EditBoxIMETest, TheCurrentInputLanguageFollowsTheKeyboardLayout)
@@ -181,8 +181,8 @@ TEST_F(EditBoxIMETest, AClickPlacesTheCaretAndADragSelectsMeasuredAsDrawn)
     DragTo(TextLeft + 1, FrameY + 25);
     EXPECT_EQ(Box->GetSelectionLength(), -2);
 
-    TextJournal().Empty();
+    Journal().Empty();
     Console->DispatchWndMsg(GConsoleHwnd, WM_LBUTTONDBLCLK, MK_LBUTTON, MakePointLParam(TextLeft, FrameY + 25));
     EXPECT_EQ(Box->GetSelectionLength(), -6);
-    EXPECT_TRUE(TextJournal().ContainsItem(TEXT("0x501 21 9")));
+    EXPECT_TRUE(Journal().ContainsItem(TEXT("0x501 21 9")));
 }

@@ -88,7 +88,7 @@ TEST_F(EditBoxTypingTest, EachChangeNotifiesAndRaisesTheScriptEventAndCaretMoves
 {
     Fresh(0, 0);
     Type(TEXT("ab{Left}{Back}{Escape}"));
-    EXPECT_EQ(TextJournal(), Lines({TEXT("0x501 21 6"), TEXT("OnChangeEditBox Edit"), TEXT("0x501 21 6"),
+    EXPECT_EQ(Journal(), Lines({TEXT("0x501 21 6"), TEXT("OnChangeEditBox Edit"), TEXT("0x501 21 6"),
                                     TEXT("OnChangeEditBox Edit"), TEXT("0x501 21 8"), TEXT("0x501 21 6"),
                                     TEXT("OnChangeEditBox Edit"), TEXT("0x501 21 7")}));
     EXPECT_EQ(PressKey(27), 0) << "Escape is never consumed";
@@ -98,20 +98,20 @@ TEST_F(EditBoxTypingTest, EnterCompletesATextOrReportsAnEmptyBoxAndNeverComplete
 {
     Fresh(0, 0);
     Type(TEXT("{Enter}"));
-    EXPECT_EQ(TextJournal(), Lines({TEXT("0x501 21 0")}));
+    EXPECT_EQ(Journal(), Lines({TEXT("0x501 21 0")}));
 
     Type(TEXT("hi"));
-    TextJournal().Empty();
+    Journal().Empty();
     Type(TEXT("{Enter}"));
-    EXPECT_EQ(TextJournal(), Lines({TEXT("0x501 21 1"), TEXT("OnCompleteEditBox Edit")}));
+    EXPECT_EQ(Journal(), Lines({TEXT("0x501 21 1"), TEXT("OnCompleteEditBox Edit")}));
     EXPECT_TEXT_EQ(Text(Box), TEXT("hi|")) << "the text stays for the script";
 
     NCTestIME* IME = AttachIME(Box);
     IME->StartComposition();
     IME->Compose(TEXT("k"));
-    TextJournal().Empty();
+    Journal().Empty();
     Type(TEXT("{Enter}"));
-    EXPECT_EQ(TextJournal(), TArray<FString>());
+    EXPECT_EQ(Journal(), TArray<FString>());
 }
 
 TEST_F(EditBoxTypingTest, TextsPastTheLimitAreRefusedWholeWithTheBackStringCounted)
@@ -259,14 +259,14 @@ TEST_F(EditBoxTypingTest, AChatMarkedBoxGivesALimitedLineToItsScriptAndEmpties)
     for (INT Line = 0; Line < 7; ++Line)
     {
         Chat->SetString(TEXT("0123456789"));
-        TextJournal().Empty();
+        Journal().Empty();
         Type(TEXT("{Enter}"));
-        EXPECT_EQ(TextJournal(), Lines({TEXT("0x501 21 1"), TEXT("OnCompleteEditBox Edit")})) << Line;
+        EXPECT_EQ(Journal(), Lines({TEXT("0x501 21 1"), TEXT("OnCompleteEditBox Edit")})) << Line;
     }
     Chat->SetString(TEXT("0123456789"));
-    TextJournal().Empty();
+    Journal().Empty();
     Type(TEXT("{Enter}"));
-    EXPECT_EQ(TextJournal(), Lines({TEXT("Event 1600 SayType=5 Msg=\x7F\x7F"), TEXT("OnChatMarkedEditBox Edit")}));
+    EXPECT_EQ(Journal(), Lines({TEXT("Event 1600 SayType=5 Msg=\x7F\x7F"), TEXT("OnChatMarkedEditBox Edit")}));
     EXPECT_EQ(Chat->GetBuffer(), nullptr);
     EXPECT_EQ(Chat->GetChatMarkRecord().GetChatLimitRemainSec(), 65);
 }

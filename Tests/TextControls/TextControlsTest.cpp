@@ -16,20 +16,6 @@
 IMPLEMENT_CLASS(NCTextTestFrame, 0, TEXT_CONTROLS_TEST_PACKAGE)
 IMPLEMENT_CLASS(NCTestIME, 0, TEXT_CONTROLS_TEST_PACKAGE)
 
-TArray<FString>& TextJournal()
-{
-    static TArray<FString> Journal;
-    return Journal;
-}
-
-TArray<FString> Lines(std::initializer_list<const TCHAR*> Items)
-{
-    TArray<FString> Result;
-    for (const TCHAR* Item : Items)
-        Result.AddItem(Item);
-    return Result;
-}
-
 namespace
 {
 struct FEventParms
@@ -47,12 +33,12 @@ UClass* ScriptClass()
         {
             const FString Event = Name;
             Declared->DeclareScriptFunction(Name, sizeof(FString), [Event](UObject*, void* Parms) {
-                TextJournal().AddItem(Event + TEXT(" ") + *static_cast<const FString*>(Parms));
+                Journal().AddItem(Event + TEXT(" ") + *static_cast<const FString*>(Parms));
             });
         }
         Declared->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FEventParms), [](UObject*, void* Parms) {
             const auto* Block = static_cast<const FEventParms*>(Parms);
-            TextJournal().AddItem(FString::Printf(TEXT("Event %d "), Block->EventID) + Block->Param);
+            Journal().AddItem(FString::Printf(TEXT("Event %d "), Block->EventID) + Block->Param);
         });
         // The window's generic events are not journaled.
         for (const TCHAR* Name : {TEXT("OnKeyDown"), TEXT("OnKeyUp"), TEXT("OnSetFocus"), TEXT("OnLButtonDown"),
@@ -73,7 +59,7 @@ void ResetState()
     ClipboardStub_Reset();
     NCEditBox::StaticExit();
     NCWindowBase::SetFocusedHandle(nullptr);
-    TextJournal().Empty();
+    Journal().Empty();
 }
 
 const std::map<std::u16string, INT> KeyCodes = {
@@ -87,7 +73,7 @@ INT NCTextTestFrame::DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam)
 {
     if (Msg == WM_NC_NOTIFY)
     {
-        TextJournal().AddItem(FString::Printf(TEXT("0x501 %d %d"), static_cast<INT>(wParam), static_cast<INT>(lParam)));
+        Journal().AddItem(FString::Printf(TEXT("0x501 %d %d"), static_cast<INT>(wParam), static_cast<INT>(lParam)));
         return 1;
     }
     return Super::DispatchWndMsg(Msg, wParam, lParam);
@@ -175,7 +161,7 @@ void TextControlsTest::SetUp()
     Frame->SetFullPathName(TEXT("TextFrame"));
     Frame->SetPosition(static_cast<FLOAT>(FrameX), static_cast<FLOAT>(FrameY), 400.f, 200.f);
     ASSERT_NE(Console->GetConsole()->RegisterChildWindow(Frame, NCWS_Shown), nullptr);
-    TextJournal().Empty();
+    Journal().Empty();
 }
 
 void TextControlsTest::TearDown()
@@ -197,7 +183,7 @@ NCEditBox* TextControlsTest::AddBox(NCEditBox* Box, FLOAT Width, FLOAT Height, F
     Box->SetPosition(X, Y, Width, Height);
     EXPECT_NE(Frame->RegisterChildWindow(Box, NCWS_Shown), nullptr);
     Box->SetFocus();
-    TextJournal().Empty();
+    Journal().Empty();
     return Box;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "GameEngine.h"
+#include "Journal.h"
 #include "Printers.h"
 #include "Binding/UIScript.h"
 #include "Console/NConsoleWnd.h"
@@ -23,9 +24,8 @@ inline constexpr const TCHAR* TEXT_CONTROLS_TEST_PACKAGE = TEXT("TextControlsTes
 inline constexpr INT CharWidth = 10;
 inline constexpr INT FontHeight = 12;
 
-// In order: notifications "0x501 Id Value", script events "OnX Argument", UI events "Event Id Param".
-TArray<FString>& TextJournal();
-TArray<FString> Lines(std::initializer_list<const TCHAR*> Items);
+// The journal (Journal.h) holds in order: notifications "0x501 Id Value", script events
+// "OnX Argument", UI events "Event Id Param".
 
 // A frame window that journals 0x501 and takes it.
 class NCTextTestFrame : public NCFrameWnd

@@ -135,9 +135,9 @@ TEST_F(TextControlsTest, ALinkSentThroughAUIEventArrivesWhole)
     NCParam Param;
     Param.AddParam(TEXT("Msg"), Line);
     ExecuteUIEvent(ChatEvent, Param.GetText());
-    ASSERT_EQ(TextJournal().Num(), 1);
+    ASSERT_EQ(Journal().Num(), 1);
 
-    NCParam Received(TextJournal()[0].Mid(FString::Printf(TEXT("Event %d "), ChatEvent).Len()));
+    NCParam Received(Journal()[0].Mid(FString::Printf(TEXT("Event %d "), ChatEvent).Len()));
     FString Msg;
     ASSERT_TRUE(Received.GetValue(FString(TEXT("Msg")), Msg));
     EXPECT_TEXT_EQ(Msg, Line);
