@@ -18,16 +18,6 @@ constexpr INT WhisperAttach = 3;
 constexpr INT SaraAm = 0x0E33;
 constexpr INT SaraAa = 0x0E32;
 
-// The slots of a Thai display cell the edit box measures.
-enum EThaiCellSlot : INT
-{
-    THAICELL_Leading = 0,
-    THAICELL_Base = 1,
-    THAICELL_Above = 2,
-    THAICELL_Below = 3,
-    THAICELL_Single = 7,
-};
-
 // The input-language codes that accept more than the client's ranges.
 constexpr INT AnyCharacterInput = 13;
 constexpr INT ChineseDirectInput = 9;
@@ -272,10 +262,10 @@ void NCEditBox::UpdateEditLanguageType()
 
 INT NCEditBox::GetThaiClusterWidth(const FThaiCharCell& Cell)
 {
-    if (Cell.Slots[THAICELL_Single])
-        return GlyphAdvance(Cell.Slots[THAICELL_Single]);
-    const TCHAR Base = Cell.Slots[THAICELL_Base];
-    const TCHAR Vowel = Cell.Slots[THAICELL_Above] ? Cell.Slots[THAICELL_Above] : Cell.Slots[THAICELL_Below];
-    return GlyphAdvance(Cell.Slots[THAICELL_Leading]) + GlyphAdvance(Base == SaraAm ? SaraAa : Base) +
+    if (Cell.Slots[THAISLOT_Single])
+        return GlyphAdvance(Cell.Slots[THAISLOT_Single]);
+    const TCHAR Base = Cell.Slots[THAISLOT_Base];
+    const TCHAR Vowel = Cell.Slots[THAISLOT_Above] ? Cell.Slots[THAISLOT_Above] : Cell.Slots[THAISLOT_Below];
+    return GlyphAdvance(Cell.Slots[THAISLOT_Leading]) + GlyphAdvance(Base == SaraAm ? SaraAa : Base) +
            GlyphAdvance(Vowel);
 }
