@@ -213,6 +213,10 @@ TEST_F(EditBoxTypingTest, ThaiCaretStepsAndDeletionsTakeWholeCells)
     Type(TEXT("\u0E01\u0E48\u0E02\u0E34\u0E49"));
     Type(TEXT("{Left}"));
     EXPECT_TEXT_EQ(Text(Box), TEXT("\u0E01\u0E48|\u0E02\u0E34\u0E49"));
+    Type(TEXT("{+Shift}{Right}{-Shift}"));
+    EXPECT_EQ(Box->GetSelectionWidth(), 2 * CharWidth) << "the consonant and its vowel; the tone mark takes no width";
+    Type(TEXT("{Home}{Right}"));
+    EXPECT_TEXT_EQ(Text(Box), TEXT("\u0E01\u0E48|\u0E02\u0E34\u0E49"));
     Type(TEXT("{Delete}"));
     EXPECT_TEXT_EQ(Text(Box), TEXT("\u0E01\u0E48|"));
     Type(TEXT("{+Shift}{Home}{-Shift}"));
