@@ -1,6 +1,7 @@
 // The button: its properties, the states, events and notifications of scripted input, the
 // disable timer and what it paints.
 #include "ControlsTest.h"
+#include "ExactText.h"
 
 #include "Window/NCGDevice.h"
 #include "Texture.h"
@@ -116,7 +117,7 @@ TEST_F(ButtonTest, PressMoveOutAndReleaseOutsideGoesPushedThenNormalWithoutAClic
 
     EXPECT_EQ(Button->GetButtonState(), NCButton::BS_Normal);
     EXPECT_TEXT_EQ(Journal(), TArray<FString>());
-    EXPECT_EQ(Sounds(), Lines({ClickSound}));
+    EXPECT_TEXT_EQ(Sounds(), Lines({ClickSound}));
 }
 
 TEST_F(ButtonTest, AClickRaisesTheEventsThenNotifiesTheParentChain)
@@ -143,7 +144,7 @@ TEST_F(ButtonTest, TheDisableTimerGreysTheButtonForItsDurationAndReportsStartAnd
     Press(InsideX, InsideY);
     Release(InsideX, InsideY);
     EXPECT_EQ(Button->GetButtonState(), NCButton::BS_Normal);
-    EXPECT_EQ(Sounds(), Lines({ClickSound, FailedSound}));
+    EXPECT_TEXT_EQ(Sounds(), Lines({ClickSound, FailedSound}));
 
     Tick(6, 0.5f);
     EXPECT_TEXT_EQ(Journal(), TArray<FString>());
@@ -175,7 +176,7 @@ TEST_F(ButtonTest, ADisabledButtonSoundsTheFailedClickAndIsNeverPushedOrClicked)
 
     EXPECT_EQ(Button->GetButtonState(), NCButton::BS_Normal);
     EXPECT_TEXT_EQ(Journal(), TArray<FString>());
-    EXPECT_EQ(Sounds(), Lines({FailedSound}));
+    EXPECT_TEXT_EQ(Sounds(), Lines({FailedSound}));
 }
 
 TEST_F(ButtonTest, EnterActivatesOnlyWithTheOptionWordExactlyOne)

@@ -1,6 +1,7 @@
 // The effect button: its glow and blink sequence driven by the console's timers, the action of a
 // release by effect type, and what it paints while glowing and blinking.
 #include "ControlsTest.h"
+#include "ExactText.h"
 
 #include "Controls/NCEffectButton.h"
 #include "Texture.h"
@@ -257,10 +258,10 @@ TEST_F(EffectButtonTest, PaintDrawsBothGlowLayersWhileGlowingThenTheHighlightInT
 
     Tick(GlowFrames, FrameSeconds);
     ASSERT_TRUE(TickToBlinkPhase(1));
-    EXPECT_EQ(PaintedTiles(), Lines({TEXT("SampleUI.Button.Normal 120 120 32 32 255"),
+    EXPECT_TEXT_EQ(PaintedTiles(), Lines({TEXT("SampleUI.Button.Normal 120 120 32 32 255"),
                                      TEXT("SampleUI.Button.Normal_over 120 120 32 32 255")}));
     ASSERT_TRUE(TickToBlinkPhase(0));
-    EXPECT_EQ(PaintedTiles(), Lines({TEXT("SampleUI.Button.Normal 120 120 32 32 255")}));
+    EXPECT_TEXT_EQ(PaintedTiles(), Lines({TEXT("SampleUI.Button.Normal 120 120 32 32 255")}));
 }
 
 TEST_F(EffectButtonTest, ADestroyedEffectButtonLeavesNoLiveTimer)
