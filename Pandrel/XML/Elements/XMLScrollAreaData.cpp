@@ -1,0 +1,213 @@
+#include "Elements/XMLScrollAreaData.h"
+
+#include "Controls/NCScrollWnd.h"
+#include "Elements/XMLWindowData.h"
+#include "Loader/XMLDataManager.h"
+#include "Loader/XMLNode.h"
+#include "Loader/XMLUIManager.h"
+
+namespace
+{
+// The deepest a definition read from the cache may lie below its top window, as for windows.
+constexpr INT MaxCachedDepth = 64;
+
+INT DepthOf(const XMLUIData* Data)
+{
+    INT Depth = 0;
+    for (const XMLUIData* Parent = Data->GetParentData(); Parent; Parent = Parent->GetParentData())
+        ++Depth;
+    return Depth;
+}
+
+UBOOL IsSkippedChild(const FString& Name)
+{
+    return Name.Equals(TEXT("DefaultProperty")) || Name.Equals(TEXT("#comment"));
+}
+}
+
+XMLScrollAreaData::XMLScrollAreaData()
+{
+    XMLScrollAreaData::Init();
+}
+
+XMLScrollAreaData::~XMLScrollAreaData()
+{
+    DeleteChildren();
+}
+
+void XMLScrollAreaData::Init()
+{
+    XMLUIData::Init();
+    DeleteChildren();
+}
+
+void XMLScrollAreaData::Destroy()
+{
+    XMLUIData::Destroy();
+    DeleteChildren();
+}
+
+void XMLScrollAreaData::DeleteChildren()
+{
+    for (XMLUIData* Child : m_ChildList)
+        delete Child;
+    m_ChildList.Empty();
+}
+
+void XMLScrollAreaData::SetAreaHeight(INT Height)
+{
+    m_iAreaHeight = Height == XML_UNDEFINED_INT ? 0 : Height;
+}
+
+// Only a scroll area lends its children: a definition of another type that it extends has none
+// in this sense.
+const TArray<XMLUIData*>* XMLScrollAreaData::GetChildList() const
+{
+    if (m_ChildList.Num() > 0)
+        return &m_ChildList;
+    const auto* Extended = dynamic_cast<const XMLScrollAreaData*>(GetExtendsData());
+    return Extended ? Extended->GetChildList() : nullptr;
+}
+
+XMLUIData* XMLScrollAreaData::GetChildData(const FString& Name) const
+{
+    if (Name.IsEmpty())
+        return nullptr;
+    for (XMLUIData* Child : m_ChildList)
+    {
+        if (Child->GetName() == Name)
+            return Child;
+        if (Child->GetType().Equals(TEXT("Window")))
+        {
+            if (XMLUIData* Found = static_cast<XMLWindowData*>(Child)->GetChildData(Name))
+                return Found;
+        }
+    }
+    return nullptr;
+}
+
+void XMLScrollAreaData::AppendChild(XMLUIData* Child)
+{
+    m_ChildList.AddItem(Child);
+    Child->SetParentData(this);
+}
+
+UBOOL XMLScrollAreaData::Process(XMLNode* Node, const FString& ParentName)
+{
+    if (!XMLUIData::Process(Node, ParentName))
+    {
+        ReportError(TEXT("XMLUIData(%s):default property processing failed!!"));
+        return 0;
+    }
+    SetAreaHeight(Node->GetAttributeInt(TEXT("AreaHeight")));
+    TArray<XMLNode*> Children;
+    if (!Node->GetChildNodeList(FString(), &Children))
+    {
+        ReportError(TEXT("XMLUIData(%s):failed to get child window elements!!"));
+        return 0;
+    }
+    for (XMLNode* ChildNode : Children)
+    {
+        const FString ChildName = ChildNode->GetName();
+        if (IsSkippedChild(ChildName))
+            continue;
+        XMLUIData* Child = XMLDataManager::CreateUIData(ChildName);
+        if (!Child)
+            continue;
+        AppendChild(Child);
+        if (!Child->Process(ChildNode, GetName()))
+        {
+            ReportError(TEXT("XMLUIData(%s):failed to process child window"));
+            return 0;
+        }
+    }
+    return 1;
+}
+
+UBOOL XMLScrollAreaData::PreCreate()
+{
+    if (!XMLUIData::PreCreate())
+        return 0;
+    for (XMLUIData* Child : m_ChildList)
+    {
+        if (!Child->PreCreate())
+        {
+            XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLScrollAreaData(%s):failed to pre-create child window(%s)!!"),
+                                                  *GetName(), *Child->GetName());
+            return 0;
+        }
+    }
+    return 1;
+}
+
+UBOOL XMLScrollAreaData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)
+{
+    guard(XMLScrollAreaData::Create);
+    NCScrollWnd* Scroll = new NCScrollWnd;
+    m_pWnd = Scroll;
+    if (!CreateDefaultProperty(NameTable, Parent))
+    {
+        ReportError(TEXT("XMLScrollAreaData(%s):failed to create default property!!"));
+        return 0;
+    }
+    if (m_iAreaHeight > 0)
+        Scroll->SetMaxHeight(m_iAreaHeight);
+    Scroll->SetBaseClip(0);
+    const TArray<XMLUIData*>* Children = GetChildList();
+    if (!Children)
+        return 1;
+    for (XMLUIData* Child : *Children)
+    {
+        if (!Child->Create(nullptr, Scroll))
+        {
+            XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLScrollAreaData(%s):failed to create child window(%s)!!"),
+                                                  *GetName(), *Child->GetName());
+            return 0;
+        }
+    }
+    return 1;
+    unguard;
+}
+
+void XMLScrollAreaData::Serialize(FArchive& Ar)
+{
+    XMLUIData::Serialize(Ar);
+    Ar << m_iAreaHeight;
+    INT Count = m_ChildList.Num();
+    Ar << Count;
+    if (Ar.IsSaving())
+    {
+        for (XMLUIData* Child : m_ChildList)
+        {
+            FString Type = Child->GetType();
+            Ar << Type;
+            Child->Serialize(Ar);
+        }
+        return;
+    }
+    DeleteChildren();
+    if (Ar.IsError() || Count < 0 || Count > Ar.TotalSize() - Ar.Tell())
+    {
+        Ar.SetError();
+        return;
+    }
+    for (INT Index = 0; Index < Count && !Ar.IsError(); ++Index)
+    {
+        if (!ReadChild(Ar))
+            Ar.SetError();
+    }
+}
+
+UBOOL XMLScrollAreaData::ReadChild(FArchive& Ar)
+{
+    FString Type;
+    Ar << Type;
+    XMLUIData* Child = Ar.IsError() ? nullptr : XMLDataManager::CreateUIData(Type);
+    if (!Child)
+        return 0;
+    AppendChild(Child);
+    if (DepthOf(Child) > MaxCachedDepth)
+        return 0;
+    Child->Serialize(Ar);
+    return !Ar.IsError();
+}
