@@ -6,6 +6,8 @@
 // "Interface.SampleFrameScript", the script of "SampleFrameWnd": it subscribes to the UI event
 // that ends the loader's start-up, so its window is created then; its "Show" and "Hide" buttons
 // show and hide "SampleResultWnd", which is created by name the first time it is asked for.
+// "Interface.SampleTabScript", the script of "SampleTabWnd": it has its window created at the end of
+// the start-up in the same way and leaves the tabs, the scroll area and the slider to themselves.
 // "Interface.SampleWnd" and "Interface.SampleOptionWnd", the scripts of the "GamingState" sample
 // documents, do nothing.
 #include "Window/NCWnd.h"
@@ -16,6 +18,7 @@ namespace
 {
 constexpr const TCHAR* ScriptPackage = TEXT("Interface");
 constexpr const TCHAR* ScriptClassName = TEXT("SampleFrameScript");
+constexpr const TCHAR* TabScriptClassName = TEXT("SampleTabScript");
 constexpr const TCHAR* ResultName = TEXT("SampleResultWnd");
 // Raised by the loader when it has made the scripts at start-up.
 constexpr INT EndOfCreateWindowsEvent = 691;
@@ -29,6 +32,12 @@ struct FEventParms
 {
     INT EventID;
     FString Param;
+};
+
+struct FTickParms
+{
+    FString WindowName;
+    INT Tick;
 };
 
 void OnSampleRegisterEvent(UObject* Self, void*)
@@ -87,6 +96,16 @@ void DeclareSampleScript()
     DeclareQuietEvents(Script);
 }
 
+void DeclareTabScript()
+{
+    UClass* Script = UClass::DeclareScriptClass(ScriptPackage, TabScriptClassName, UUIScript::StaticClass());
+    Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnSampleRegisterEvent);
+    for (const TCHAR* Name : {TEXT("OnClickButton"), TEXT("OnRClickButton"), TEXT("OnTabSplit"), TEXT("OnTabMerge")})
+        Script->DeclareScriptFunction(Name, sizeof(FClickButtonParms));
+    Script->DeclareScriptFunction(TEXT("OnModifyCurrentTickSliderCtrl"), sizeof(FTickParms));
+    DeclareQuietEvents(Script);
+}
+
 // The scripts that the two "GamingState" documents name: the host never enters that state, so
 // their windows are never made and the scripts do nothing; they exist so that the loader finds
 // every script class the documents name.
@@ -102,7 +121,7 @@ void DeclareGamingStateScripts()
 }
 
 // Registered when the library loads, as the module registers its own classes.
-const int SampleScriptsDeclared = (DeclareSampleScript(), DeclareGamingStateScripts(), 1);
+const int SampleScriptsDeclared = (DeclareSampleScript(), DeclareTabScript(), DeclareGamingStateScripts(), 1);
 }
 
 // Before the console starts: when the definition cache is missing or older than the documents of

@@ -17,7 +17,7 @@
 
 inline constexpr const TCHAR* CONTROLS_TEST_PACKAGE = TEXT("ControlsTests");
 
-// In order: script events "OnX [argument]", notifications "0x501 Id Value" and "0x502 Id Value".
+// In order: script events "OnX [arguments]", notifications "0x501 Id Value" and "0x502 Id Value".
 TArray<FString>& ControlsJournal();
 
 // A frame window that journals 0x501 and 0x502 and takes every 0x501.
@@ -58,6 +58,8 @@ protected:
     void Release(INT X, INT Y);
     void Tick(INT Frames, FLOAT Seconds);
     void Paint();
+    // Paints, then answers the texture draws of the paint, "Name X Y Width Height Alpha".
+    TArray<FString> PaintedTiles();
     // The sounds the engine played, "PlaySound Name Flag".
     const TArray<FString>& Sounds() const;
 

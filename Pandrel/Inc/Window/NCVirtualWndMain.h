@@ -182,6 +182,9 @@ class PANDREL_API NCVirtualWndMain : public NCAbstractMain
 
 private:
     INT DepthOf(const NCWndHandle* Handle) const;
+    // A scroll window and its frame windows up to the top-level one hold a scroll window (the
+    // wheel reaches it through them).
+    static void MarkScrollWindowHolders(NCWindowBase* ScrollWindow, NCWndHandle* Parent);
     NCWndHandle* FindPointingChild(NCWindowBase* Window, INT X, INT Y, UBOOL bAccept);
 
     INT m_nRegisteredCount = 0;
