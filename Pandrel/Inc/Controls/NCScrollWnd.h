@@ -61,7 +61,6 @@ public:
     INT GetScrollUnit() const { return m_nScrollUnit; }
     // Set when a script sets the scroll unit: a wheel notch then moves one unit, not three.
     void SetFixedUnitWheel(UBOOL bFixed) { m_bFixedUnitWheel = bFixed; }
-    void SetPageStep(UINT Step) { m_dwPageStep = Step; }
     FLOAT GetScrollOffsetY() const { return m_fScrollOffsetY; }
     INT GetMinOffset() const { return m_nMinOffset; }
     FLOAT GetLastScrollDeltaY() const { return m_fLastDeltaY; }
