@@ -4,80 +4,16 @@
 // alone. Aim: the cache road at least 5x faster. The FillStore pair times LoadXML alone, without
 // window creation. "peak_bytes" is the most heap that one build, counted apart from the timed
 // ones, held above what was held before it.
+#include "BenchGame.h"
 #include "HeapCounter.h"
-#include "HostConsole.h"
-#include "SyntheticInterface.h"
 
-#include "GameEngine.h"
-#include "Console/NConsoleWnd.h"
 #include "Loader/XMLUIManager.h"
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <filesystem>
 
 namespace
 {
-namespace fs = std::filesystem;
-
 const FString CreationState = TEXT("GamingState");
-
-// A game folder: "Interface" with the synthetic documents beside "System", the current folder
-// (where the cache lives) while the benchmark runs.
-class FGameFolder
-{
-public:
-    explicit FGameFolder(int WindowCount)
-        : Before(fs::current_path()),
-          Root(fs::temp_directory_path() / ("pandrel-definition-bench-" + std::to_string(::getpid())))
-    {
-        fs::remove_all(Root);
-        fs::create_directories(Root / "System");
-        bOk = SyntheticInterface::WriteSyntheticInterface((Root / "Interface").string(), WindowCount);
-        fs::current_path(Root / "System");
-    }
-    ~FGameFolder()
-    {
-        fs::current_path(Before);
-        fs::remove_all(Root);
-    }
-    FGameFolder(const FGameFolder&) = delete;
-    FGameFolder& operator=(const FGameFolder&) = delete;
-
-    bool bOk = false;
-
-private:
-    const fs::path Before;
-    const fs::path Root;
-};
-
-// The host's console with its viewport, as the client starts it.
-class FRunningConsole
-{
-public:
-    FRunningConsole()
-    {
-        GLog->bEchoToStderr = 0;
-        GQvShowUIScriptDebugInfo = 0;
-        static int GameWindow;
-        Engine.OpenViewport(reinterpret_cast<HWND>(&GameWindow), GSEKScreenX, GSEKScreenY);
-        Console = ConstructHostConsole(Engine);
-        Console->Init(&Engine);
-    }
-    ~FRunningConsole()
-    {
-        Console->ConditionalDestroy();
-        delete Console;
-        appDestroyAllSingletons();
-    }
-    FRunningConsole(const FRunningConsole&) = delete;
-    FRunningConsole& operator=(const FRunningConsole&) = delete;
-
-private:
-    UGameEngine Engine;
-    NConsoleWnd* Console = nullptr;
-};
 
 struct FRoad
 {

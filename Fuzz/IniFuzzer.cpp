@@ -44,8 +44,10 @@ void ReadAndEditKeys(FConfigCacheIni& Cache)
         Cache.GetBool(*Sections[i], TEXT("b"), Bool, FuzzFile);
         Cache.GetValues(*Sections[i], TEXT("Class"), Values, FuzzFile);
     }
-    // A name holding a zero character cannot be passed as a TCHAR string.
-    const UBOOL bUsable = Sections.Num() > 0 && FString(*Sections[0]).Equals(Sections[0]);
+    // A name holding a zero character cannot be passed as a TCHAR string; one holding a carriage
+    // return could not be written again.
+    const UBOOL bUsable = Sections.Num() > 0 && FString(*Sections[0]).Equals(Sections[0]) &&
+                          Sections[0].InStr(TEXT("\r")) == INDEX_NONE;
     const TCHAR* Section = bUsable ? *Sections[0] : TEXT("Fuzz");
     FString Read;
     Cache.SetString(Section, TEXT("FuzzSetKey"), TEXT("value"), FuzzFile);

@@ -94,6 +94,21 @@ LPARAM Packed(int X, int Y)
 {
     return MakePointLParam(X, Y);
 }
+
+// The line as an error message can show it: bytes that are not printable ASCII as \xNN.
+std::string Printable(const std::string& Line)
+{
+    static const char Digits[] = "0123456789ABCDEF";
+    std::string Text;
+    for (const unsigned char Ch : Line)
+    {
+        if (Ch >= 0x20 && Ch < 0x7F && Ch != '\\')
+            Text += static_cast<char>(Ch);
+        else
+            Text += std::string("\\x") + Digits[Ch >> 4] + Digits[Ch & 0xF];
+    }
+    return Text;
+}
 }
 
 bool FInputScript::Load(const std::string& Path, std::string& Error)
@@ -164,10 +179,18 @@ bool FInputScript::ParseLine(const std::string& Line, int& Frame, std::string& E
         }
     }
     else if (Command == "wait" && Count <= 1 && (Count == 0 || ParseInt(Args[1], 1, MaxWait, A)))
-        Frame += Count == 0 ? 1 : A;
+    {
+        const int Frames = Count == 0 ? 1 : A;
+        if (Frames > MaxHostFrames - Frame)
+        {
+            Error = "the waits reach past frame " + std::to_string(MaxHostFrames);
+            return false;
+        }
+        Frame += Frames;
+    }
     else
     {
-        Error = "cannot read \"" + Line + "\"";
+        Error = "cannot read \"" + Printable(Line) + "\"";
         return false;
     }
     return true;

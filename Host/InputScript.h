@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+// The most frames the host runs; a script's waits cannot reach past it.
+constexpr int MaxHostFrames = 10000000;
+
 class FInputScript
 {
 public:

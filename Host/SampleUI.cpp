@@ -6,13 +6,39 @@
 // "Interface.SampleFrameScript", the script of "SampleFrameWnd": it subscribes to the UI event
 // that ends the loader's start-up, so its window is created then; its "Show" and "Hide" buttons
 // show and hide "SampleResultWnd", which is created by name the first time it is asked for.
+// When its window loads, the script puts a text board into it (NCSampleTextBoard): a draw-item
+// list in the sample bitmap font and the default font, with a texture, and digits drawn with the
+// drawing device's digit textures.
 // "Interface.SampleTabScript", the script of "SampleTabWnd": it has its window created at the end of
 // the start-up in the same way and leaves the tabs, the scroll area and the slider to themselves.
 // "Interface.SampleWnd" and "Interface.SampleOptionWnd", the scripts of the "GamingState" sample
 // documents, do nothing.
+#include "Window/NCDrawItem.h"
+#include "Window/NCGDevice.h"
 #include "Window/NCWnd.h"
+#include "Window/NWndUtil.h"
+#include "Binding/ScriptStructsControl.h"
 #include "Binding/UIScript.h"
 #include "Loader/XMLUIManager.h"
+#include "Window/UIEventIDs.h"
+
+// The sample frame window's text board. Its pieces are made from script draw records, as a script
+// fills a draw panel.
+class NCSampleTextBoard : public NCWnd
+{
+    DECLARE_SCRIPT_CLASS(NCSampleTextBoard, NCWnd)
+
+    INT OnCreate() override;
+    void Destroy() override;
+    INT OnPaint(NCGDevice* Device) override;
+
+private:
+    void AddPiece(const FDrawItemInfo& Info);
+
+    TArray<NCDrawItem*> m_Pieces;
+};
+
+IMPLEMENT_CLASS(NCSampleTextBoard, 0, TEXT("Interface"))
 
 namespace
 {
@@ -20,8 +46,14 @@ constexpr const TCHAR* ScriptPackage = TEXT("Interface");
 constexpr const TCHAR* ScriptClassName = TEXT("SampleFrameScript");
 constexpr const TCHAR* TabScriptClassName = TEXT("SampleTabScript");
 constexpr const TCHAR* ResultName = TEXT("SampleResultWnd");
-// Raised by the loader when it has made the scripts at start-up.
-constexpr INT EndOfCreateWindowsEvent = 691;
+constexpr const TCHAR* FrameName = TEXT("SampleFrameWnd");
+constexpr const TCHAR* BoardName = TEXT("SampleTextBoard");
+constexpr const TCHAR* BitmapFontName = TEXT("SamplePixel");
+// The board's place in the frame window: between the title bar and the buttons.
+constexpr FLOAT BoardX = 20.f, BoardY = 44.f, BoardWidth = 360.f, BoardHeight = 136.f;
+// Digit kinds of the drawing device: 8 x 8 and 11 x 14 cells.
+constexpr INT SmallDigits = 1;
+constexpr INT LargeDigits = 2;
 
 struct FClickButtonParms
 {
@@ -43,6 +75,30 @@ struct FTickParms
 void OnSampleRegisterEvent(UObject* Self, void*)
 {
     XMLUIManager::GetObj()->RegisterUIEvent(EndOfCreateWindowsEvent, Self);
+}
+
+FDrawItemInfo TextPiece(const TCHAR* Text, const TCHAR* FontName, DWORD Color, UBOOL bLineBreak)
+{
+    FDrawItemInfo Info;
+    Info.Type = DRAWITEM_Text;
+    Info.Text = Text;
+    Info.FontName = FontName;
+    Info.Color = static_cast<INT>(Color);
+    Info.bLineBreak = bLineBreak;
+    return Info;
+}
+
+// The frame window's board, made once when the window loads.
+void OnSampleLoad(UObject*, void*)
+{
+    NCWnd* Frame = XMLUIManager::GetObj()->GetWindowPtr(FrameName);
+    if (!Frame || Frame->FindChildWnd(BoardName, 0))
+        return;
+    NCSampleTextBoard* Board = new NCSampleTextBoard;
+    Board->SetWindowName(BoardName, 0);
+    Board->SetPosition(BoardX, BoardY, BoardWidth, BoardHeight);
+    if (!Frame->RegisterChildWindow(Board, NCWS_Shown))
+        delete Board;
 }
 
 // What the script does with a click: the button's name decides.
@@ -94,6 +150,7 @@ void DeclareSampleScript()
     Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnSampleRegisterEvent);
     Script->DeclareScriptFunction(TEXT("OnClickButton"), sizeof(FClickButtonParms), &OnSampleClickButton);
     DeclareQuietEvents(Script);
+    Script->DeclareScriptFunction(TEXT("OnLoad"), 0, &OnSampleLoad);
 }
 
 void DeclareTabScript()
@@ -129,4 +186,59 @@ const int SampleScriptsDeclared = (DeclareSampleScript(), DeclareTabScript(), De
 extern "C" __attribute__((visibility("default"))) int PandrelSampleUI_CheckDefinitionCache()
 {
     return XMLUIManager::GetObj()->ForceNewDataWhenXdatIsStale();
+}
+
+INT NCSampleTextBoard::OnCreate()
+{
+    const INT Result = Super::OnCreate();
+    AddPiece(TextPiece(TEXT("Bitmap font: The quick brown fox, 0123456789!"), BitmapFontName, 0xFFFFE080, 0));
+    FDrawItemInfo Gap;
+    Gap.BlankHeight = 6;
+    AddPiece(Gap);
+    FDrawItemInfo Texture;
+    Texture.Type = DRAWITEM_Texture;
+    Texture.bLineBreak = 1;
+    Texture.Width = 45;
+    Texture.Height = 13;
+    Texture.UL = 90;
+    Texture.VL = 26;
+    Texture.TextureName = TEXT("SampleUI.Button.Normal");
+    AddPiece(Texture);
+    FDrawItemInfo Beside = TextPiece(TEXT("A texture and default-font text"), TEXT(""), 0xFFDCDCDC, 0);
+    Beside.OffsetX = 8;
+    AddPiece(Beside);
+    AddPiece(TextPiece(TEXT("Digits of the drawing device:"), BitmapFontName, 0xFFA0E0FF, 1));
+    return Result;
+}
+
+void NCSampleTextBoard::AddPiece(const FDrawItemInfo& Info)
+{
+    NCDrawItem* Piece = new NCDrawItem;
+    NWndUtil::DrawInfoToNCDrawItem(Info, *Piece);
+    m_Pieces.AddItem(Piece);
+}
+
+void NCSampleTextBoard::Destroy()
+{
+    for (NCDrawItem* Piece : m_Pieces)
+        delete Piece;
+    m_Pieces.Empty();
+    Super::Destroy();
+}
+
+// The list, then two rows of digits below it.
+INT NCSampleTextBoard::OnPaint(NCGDevice* Device)
+{
+    const NCRect Rect = GetWindowRect();
+    Device->SetOrg(Rect.X, Rect.Y);
+    Device->SetClip(Rect);
+    const INT Width = static_cast<INT>(Rect.Width);
+    NWndUtil::DrawItemList(Device, m_Pieces, 0, 0, Width, 0, 255);
+    NCRect Total, FirstLine;
+    NWndUtil::CalculateDrawItemListRect(m_Pieces, Total, FirstLine, Width, 1);
+    const INT DigitsY = static_cast<INT>(Total.Height) + 6;
+    Device->DrawSpecialDigit(SmallDigits, 0, DigitsY + 3, FColor(255, 224, 128), TEXT("0123456789"), 0);
+    Device->DrawSpecialDigit(LargeDigits, 100, DigitsY, FColor(160, 224, 255), TEXT("1234567890"), 0);
+    Device->SetOrg(0.f, 0.f);
+    return 1;
 }

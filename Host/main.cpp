@@ -36,9 +36,15 @@ constexpr const TCHAR* ConsoleClassPath = TEXT("Pandrel.ConsoleWnd");
 constexpr const TCHAR* WindowClassPath = TEXT("Pandrel.CWindowBase");
 constexpr const TCHAR* DefaultFontFile = TEXT("DejaVuSans.ttf");
 constexpr int DefaultFontSize = 13;
+// The sample bitmap font (Host/SampleFontGenerator.cpp): the module's bitmap font class, its
+// texture and glyph file, the name the font manager knows it by, and its line height.
+constexpr const TCHAR* BitmapFontClassPath = TEXT("Pandrel.QvFont");
+constexpr const TCHAR* SampleBitmapTexture = TEXT("QvFont.Sample.Pixel");
+constexpr const TCHAR* SampleBitmapGlyphs = TEXT("Fonts/SamplePixel.fnt");
+constexpr const TCHAR* SampleBitmapFontName = TEXT("SamplePixel");
+constexpr int SampleBitmapLineHeight = 9;
 constexpr int DefaultFrames = 120;
 constexpr double DefaultFrameSeconds = 1.0 / 60.0;
-constexpr int MaxFrames = 10000000;
 constexpr int MinSide = 16;
 // The colour of the world behind the UI in the frames written out.
 const FColor WorldColor(28, 34, 40);
@@ -106,7 +112,7 @@ bool ParseOptions(int Argc, char** Argv, FHostOptions& Options)
         double Value = 0.0;
         if (Arg == "--")
             continue;
-        if (Arg == "--frames" && bHasValue && ParseNumber(Argv[++Index], 0, MaxFrames, Value) && Value == int(Value))
+        if (Arg == "--frames" && bHasValue && ParseNumber(Argv[++Index], 0, MaxHostFrames, Value) && Value == int(Value))
             Options.Frames = int(Value);
         else if (Arg == "--frame-time" && bHasValue && ParseNumber(Argv[++Index], 0.0, 10.0, Value))
             Options.FrameSeconds = Value;
@@ -193,12 +199,32 @@ UQvConsoleWnd* CreateConsole()
                                                                nullptr, GError, nullptr));
 }
 
-// The engine's default font: a DejaVu face when the system has one.
-void SetUpFonts(UGameEngine& Engine)
+void DestroyObject(UObject* Object)
+{
+    if (!Object)
+        return;
+    Object->ConditionalDestroy();
+    delete Object;
+}
+
+// The engine's default font, a DejaVu face when the system has one, and the sample bitmap font,
+// made through the module's bitmap font class; the bitmap font is returned, null when it failed.
+UQvFont* SetUpFonts(UGameEngine& Engine)
 {
     UFontManager* Fonts = Engine.GetFontManager();
     if (Fonts->CreateFontFace(TEXT("Default"), DefaultFontFile, DefaultFontSize, 0, nullptr).IsValid())
         Fonts->SetDefault(TEXT("Default"), 0xFFFFFFFF);
+    UClass* Class =
+        UObject::StaticLoadClass(UQvFont::StaticClass(), nullptr, BitmapFontClassPath, nullptr, 0, nullptr);
+    UQvFont* BitmapFont = Cast<UQvFont>(
+        UObject::StaticConstructObject(Class, UObject::GetTransientPackage(), FName(), 0, nullptr, GError, nullptr));
+    if (!BitmapFont || BitmapFont->LoadFont(SampleBitmapTexture, *(appDataDir() * SampleBitmapGlyphs)) != 0)
+    {
+        DestroyObject(BitmapFont);
+        return nullptr;
+    }
+    Fonts->CreateBitmapFont(SampleBitmapFontName, BitmapFont, SampleBitmapLineHeight);
+    return BitmapFont;
 }
 
 int CountLiveWindows()
@@ -296,13 +322,14 @@ int Run(const FHostOptions& Options)
     }
     ReadSystemTexts();
     UGameEngine Engine;
-    SetUpFonts(Engine);
+    UQvFont* BitmapFont = SetUpFonts(Engine);
     static int GameWindow;
     UViewport* Viewport = Engine.OpenViewport(reinterpret_cast<HWND>(&GameWindow), GSEKScreenX, GSEKScreenY);
     UQvConsoleWnd* Console = CreateConsole();
     if (!Console)
     {
         std::fprintf(stderr, "pandrel-host: the module has no class %s\n", FString(ConsoleClassPath).ToUtf8().c_str());
+        DestroyObject(BitmapFont);
         return 1;
     }
     GQvConsole = Console;
@@ -316,8 +343,9 @@ int Run(const FHostOptions& Options)
     if (Started)
         RunFrames(Console, Viewport, Options, Input, Capture, Stats);
     const bool bWritten = !Started || WriteScreenshot(Options, Viewport->GetCanvas());
-    Console->ConditionalDestroy();
-    delete Console;
+    DestroyObject(Console);
+    Engine.GetFontManager()->Clean();
+    DestroyObject(BitmapFont);
     appDestroyAllSingletons();
     if (!Started)
     {

@@ -6,6 +6,8 @@
 // background) holding ten controls: five buttons, three text boxes and two check boxes.
 #pragma once
 
+#include "DataDir.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,10 +21,10 @@ constexpr int TextBoxesPerWindow = 3;
 constexpr int CheckBoxesPerWindow = 2;
 constexpr int ControlsPerWindow = ButtonsPerWindow + TextBoxesPerWindow + CheckBoxesPerWindow;
 
-// The schema of the definition documents in the source tree.
+// The schema of the definition documents in the project's data folder.
 inline std::filesystem::path SchemaSource()
 {
-    return std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "Data" / "Interface" / "Schema.xsd";
+    return std::filesystem::path(appDataDir().ToUtf8()) / "Interface" / "Schema.xsd";
 }
 
 inline std::string WindowName(int Index)

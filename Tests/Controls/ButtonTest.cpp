@@ -7,15 +7,7 @@
 
 namespace
 {
-// Screen rectangle of the button: the frame at (100, 100), the button at (20, 20) inside it.
-constexpr INT ButtonX = 120;
-constexpr INT ButtonY = 120;
 constexpr INT ButtonId = 7;
-constexpr INT InsideX = ButtonX + 10;
-constexpr INT InsideY = ButtonY + 10;
-constexpr INT OutsideX = 350;
-constexpr INT OutsideY = 250;
-const TCHAR* const ClickSound = TEXT("PlaySound InterfaceSound.click_01 0");
 const TCHAR* const FailedSound = TEXT("PlaySound itemsound.click_failed 0");
 
 class ButtonTest : public ControlsTest
@@ -26,7 +18,7 @@ protected:
         ControlsTest::SetUp();
         Frame = AddFrame(TEXT("Frame"), NewScript(), 100.f, 100.f, 300.f, 200.f);
         Button = AddButton(Frame, TEXT("Btn"), ButtonId, 20.f, 20.f);
-        ControlsJournal().Empty();
+        Journal().Empty();
     }
 
     void ClickInside()
@@ -57,11 +49,11 @@ protected:
 
 TEST_F(ButtonTest, ANormalTextureBringsItsOverTextureAsHighlightOrSwitchesTheHighlightOff)
 {
-    EXPECT_TRUE(Button->GetHighlight().Equals(TEXT("SampleUI.Button.Normal_over")));
+    EXPECT_TEXT_EQ(Button->GetHighlight(), TEXT("SampleUI.Button.Normal_over"));
     EXPECT_EQ(Button->GetNoHighlight(), 0u);
 
     NCButton Plain(TEXT("SampleUI.Button.Pushed"), TEXT("SampleUI.Button.Pushed"), 0);
-    EXPECT_TRUE(Plain.GetHighlight().Equals(TEXT("")));
+    EXPECT_TEXT_EQ(Plain.GetHighlight(), TEXT(""));
     EXPECT_EQ(Plain.GetNoHighlight(), NCButton::OPTION_NoHighlight);
 }
 
@@ -86,7 +78,7 @@ TEST_F(ButtonTest, CaptionsComeFromTextsOrSystemStringsInRange)
             Button->SetButtonName(FString(Case.Text));
         else
             Button->SetButtonName(Case.Id);
-        EXPECT_TRUE(Button->GetButtonName().Equals(Case.Caption)) << Case.Id;
+        EXPECT_TEXT_EQ(Button->GetButtonName(), Case.Caption) << Case.Id;
         EXPECT_EQ(Button->GetButtonNameIndex(), Case.Index) << Case.Id;
     }
 }
@@ -107,7 +99,7 @@ TEST_F(ButtonTest, AToolTipBeforeTheTooltipRecordExistsDoesNothing)
 {
     Button->SetToolTip(FString(TEXT("Tip")));
     Button->SetToolTip(12);
-    EXPECT_TRUE(Button->GetToolTip().Equals(TEXT("")));
+    EXPECT_TEXT_EQ(Button->GetToolTip(), TEXT(""));
     EXPECT_EQ(Button->GetTooltipTextID(), -1);
 }
 
@@ -122,7 +114,7 @@ TEST_F(ButtonTest, PressMoveOutAndReleaseOutsideGoesPushedThenNormalWithoutAClic
     Release(OutsideX, OutsideY);
 
     EXPECT_EQ(Button->GetButtonState(), NCButton::BS_Normal);
-    EXPECT_EQ(ControlsJournal(), TArray<FString>());
+    EXPECT_TEXT_EQ(Journal(), TArray<FString>());
     EXPECT_EQ(Sounds(), Lines({ClickSound}));
 }
 
@@ -130,8 +122,8 @@ TEST_F(ButtonTest, AClickRaisesTheEventsThenNotifiesTheParentChain)
 {
     ClickInside();
 
-    EXPECT_EQ(ControlsJournal(),
-              Lines({TEXT("OnClickButton Btn"), TEXT("OnClickButtonWithHandle Btn"), TEXT("0x501 7 7")}));
+    EXPECT_TEXT_EQ(Journal(),
+                   Lines({TEXT("OnClickButton Btn"), TEXT("OnClickButtonWithHandle Btn"), TEXT("0x501 7 7")}));
     EXPECT_EQ(Button->GetButtonState(), NCButton::BS_Highlight);
 }
 
@@ -139,23 +131,23 @@ TEST_F(ButtonTest, TheDisableTimerGreysTheButtonForItsDurationAndReportsStartAnd
 {
     Button->SetDisableTimer(3000);
     ClickInside();
-    EXPECT_EQ(ControlsJournal(), Lines({TEXT("OnClickButton Btn"), TEXT("OnClickButtonWithHandle Btn"),
-                                        TEXT("0x501 7 7"), TEXT("0x502 7 0"), TEXT("OnButtonTimer 0")}));
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("OnClickButton Btn"), TEXT("OnClickButtonWithHandle Btn"), TEXT("0x501 7 7"),
+                                     TEXT("0x502 7 0"), TEXT("OnButtonTimer 0")}));
     EXPECT_FALSE(Button->IsEnabled());
     EXPECT_EQ(Button->GetTextColor(), NCButton::DisabledTextColor);
     EXPECT_EQ(Button->GetButtonState(), NCButton::BS_Normal);
 
     // While counting, a press sounds the failed click and neither pushes nor clicks.
-    ControlsJournal().Empty();
+    Journal().Empty();
     Press(InsideX, InsideY);
     Release(InsideX, InsideY);
     EXPECT_EQ(Button->GetButtonState(), NCButton::BS_Normal);
     EXPECT_EQ(Sounds(), Lines({ClickSound, FailedSound}));
 
     Tick(6, 0.5f);
-    EXPECT_EQ(ControlsJournal(), TArray<FString>());
+    EXPECT_TEXT_EQ(Journal(), TArray<FString>());
     Tick(1, 0.5f);
-    EXPECT_EQ(ControlsJournal(), Lines({TEXT("OnTimer -16711935"), TEXT("0x502 7 1"), TEXT("OnButtonTimer 1")}));
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("OnTimer -16711935"), TEXT("0x502 7 1"), TEXT("OnButtonTimer 1")}));
     EXPECT_TRUE(Button->IsEnabled());
     EXPECT_EQ(Button->GetTextColor(), NCButton::EnabledTextColor);
     EXPECT_EQ(Button->GetButtonState(), NCButton::BS_Highlight);
@@ -165,14 +157,14 @@ TEST_F(ButtonTest, ADestroyedButtonLeavesNoLiveTimer)
 {
     Button->SetDisableTimer(3000);
     ClickInside();
-    ControlsJournal().Empty();
+    Journal().Empty();
     const NCWindowBase* Destroyed = Button;
     RemoveWnd(Button);
 
     for (const NCTimerInfo& Timer : Console->GetTimers())
         EXPECT_TRUE(Timer.Owner != Destroyed || Timer.bKilled);
     Tick(10, 0.5f);
-    EXPECT_EQ(ControlsJournal(), TArray<FString>());
+    EXPECT_TEXT_EQ(Journal(), TArray<FString>());
 }
 
 TEST_F(ButtonTest, ADisabledButtonSoundsTheFailedClickAndIsNeverPushedOrClicked)
@@ -181,7 +173,7 @@ TEST_F(ButtonTest, ADisabledButtonSoundsTheFailedClickAndIsNeverPushedOrClicked)
     ClickInside();
 
     EXPECT_EQ(Button->GetButtonState(), NCButton::BS_Normal);
-    EXPECT_EQ(ControlsJournal(), TArray<FString>());
+    EXPECT_TEXT_EQ(Journal(), TArray<FString>());
     EXPECT_EQ(Sounds(), Lines({FailedSound}));
 }
 
@@ -199,23 +191,23 @@ TEST_F(ButtonTest, EnterActivatesOnlyWithTheOptionWordExactlyOne)
     for (const FCase& Case : Cases)
     {
         NCButton* Keyed = AddButton(Frame, TEXT("Keyed"), 8, 20.f, 80.f, Case.Option);
-        ControlsJournal().Empty();
+        Journal().Empty();
         Keyed->DispatchWndMsg(WM_KEYDOWN, 0x0D, 0);
-        EXPECT_EQ(ControlsJournal(), Case.Expected) << Case.Option;
+        EXPECT_TEXT_EQ(Journal(), Case.Expected) << Case.Option;
         RemoveWnd(Keyed);
     }
 }
 
 TEST_F(ButtonTest, PaintDrawsTheTextureOfTheStateAndTheDisabledTexture)
 {
-    EXPECT_EQ(PaintedButtonTextures().Last(), FString(TEXT("SampleUI.Button.Normal")));
+    EXPECT_TEXT_EQ(PaintedButtonTextures().Last(), FString(TEXT("SampleUI.Button.Normal")));
     MoveTo(InsideX, InsideY);
-    EXPECT_EQ(PaintedButtonTextures().Last(), FString(TEXT("SampleUI.Button.Normal_over")));
+    EXPECT_TEXT_EQ(PaintedButtonTextures().Last(), FString(TEXT("SampleUI.Button.Normal_over")));
     Press(InsideX, InsideY);
-    EXPECT_EQ(PaintedButtonTextures().Last(), FString(TEXT("SampleUI.Button.Pushed")));
+    EXPECT_TEXT_EQ(PaintedButtonTextures().Last(), FString(TEXT("SampleUI.Button.Pushed")));
     Release(InsideX, InsideY);
     Button->SetEnable(0);
-    EXPECT_EQ(PaintedButtonTextures().Last(), FString(TEXT("SampleUI.Button.Disabled")));
+    EXPECT_TEXT_EQ(PaintedButtonTextures().Last(), FString(TEXT("SampleUI.Button.Disabled")));
 }
 
 TEST_F(ButtonTest, TheCaptionIsDrawnCentredInTheTextColour)
@@ -229,7 +221,7 @@ TEST_F(ButtonTest, TheCaptionIsDrawnCentredInTheTextColour)
             Text = &Call;
     }
     ASSERT_NE(Text, nullptr);
-    EXPECT_TRUE(Text->Text.Equals(TEXT("OK")));
+    EXPECT_TEXT_EQ(Text->Text, TEXT("OK"));
     EXPECT_EQ(Text->Font.Color, NCButton::EnabledTextColor);
     FTextSize Size;
     NCGDevice::GetTextSizeTTF(TEXT("OK"), Size, Button->GetFontDrawInfo(), 86, 0, nullptr, 0);
@@ -242,11 +234,11 @@ TEST_F(ButtonTest, AnItemDraggedOverShowsTheDropTextureUntilThePaintAfterTheDrag
     Button->SetDrop(TEXT("SampleUI.Button.Pushed"));
     Console->SetDragDropState(1, nullptr, nullptr, Frame);
     Button->DispatchWndMsg(WM_NC_DRAGITEM, 0, 0);
-    EXPECT_EQ(PaintedButtonTextures().Last(), FString(TEXT("SampleUI.Button.Pushed")));
+    EXPECT_TEXT_EQ(PaintedButtonTextures().Last(), FString(TEXT("SampleUI.Button.Pushed")));
     EXPECT_EQ(Button->GetButtonState(), NCButton::BS_Drop);
 
     Console->SetDragDropState(NConsoleWnd::DDS_None, nullptr, nullptr, nullptr);
-    EXPECT_EQ(PaintedButtonTextures().Last(), FString(TEXT("SampleUI.Button.Pushed")));
+    EXPECT_TEXT_EQ(PaintedButtonTextures().Last(), FString(TEXT("SampleUI.Button.Pushed")));
     EXPECT_EQ(Button->GetButtonState(), NCButton::BS_Normal);
-    EXPECT_EQ(PaintedButtonTextures().Last(), FString(TEXT("SampleUI.Button.Normal")));
+    EXPECT_TEXT_EQ(PaintedButtonTextures().Last(), FString(TEXT("SampleUI.Button.Normal")));
 }

@@ -14,9 +14,6 @@ constexpr INT PushX = 125;
 constexpr INT PushY = 125;
 constexpr INT ThumbX = 123;
 constexpr INT ThumbY = 165;
-constexpr INT OutsideX = 350;
-constexpr INT OutsideY = 250;
-constexpr FLOAT FrameSeconds = 1.f / 60.f;
 const TCHAR* const RepeatTimerFired = TEXT("OnTimer -16777216");
 
 class ButtonVariantTest : public ControlsTest
@@ -30,7 +27,7 @@ protected:
                      20.f, 15.f, 15.f);
         Thumb = Place(new NCThumbButton(TEXT("SampleUI.Button.Normal"), TEXT("SampleUI.Button.Pushed"), 0), ThumbId,
                       20.f, 60.f, 8.f, 16.f);
-        ControlsJournal().Empty();
+        Journal().Empty();
     }
 
     template <typename T>
@@ -65,20 +62,20 @@ protected:
 TEST_F(ButtonVariantTest, APushNotifiesAtOnceThenOncePerIntervalAndAtMostOncePerFrame)
 {
     PressPush();
-    EXPECT_EQ(ControlsJournal(), Lines({TEXT("0x501 31 -1")}));
+    EXPECT_EQ(Journal(), Lines({TEXT("0x501 31 -1")}));
     EXPECT_EQ(Push->GetButtonState(), NCButton::BS_Pushed);
 
     // 200 ms at 60 frames a second: the thirteenth frame passes the interval.
-    ControlsJournal().Empty();
-    Tick(12, FrameSeconds);
-    EXPECT_EQ(ControlsJournal(), TArray<FString>());
-    Tick(1, FrameSeconds);
-    EXPECT_EQ(ControlsJournal(), Lines({RepeatTimerFired, TEXT("0x501 31 0")}));
+    Journal().Empty();
+    Tick(12, SixtiethSecond);
+    EXPECT_EQ(Journal(), TArray<FString>());
+    Tick(1, SixtiethSecond);
+    EXPECT_EQ(Journal(), Lines({RepeatTimerFired, TEXT("0x501 31 0")}));
 
     // A long frame fires once however many intervals it spans.
-    ControlsJournal().Empty();
+    Journal().Empty();
     Tick(1, 1.f);
-    EXPECT_EQ(ControlsJournal(), Lines({RepeatTimerFired, TEXT("0x501 31 0")}));
+    EXPECT_EQ(Journal(), Lines({RepeatTimerFired, TEXT("0x501 31 0")}));
 }
 
 // Each way the press can end kills the repeat timer; the release clicks nothing and hands the
@@ -106,18 +103,18 @@ TEST_F(ButtonVariantTest, TheRepeatsEndWhenThePointerLeavesTheButtonIsReleasedOr
         for (const NCTimerInfo& Timer : Console->GetTimers())
             EXPECT_TRUE(Timer.Owner != Pressed || Timer.bKilled);
         Release(OutsideX, OutsideY);
-        ControlsJournal().Empty();
-        Tick(30, FrameSeconds);
-        EXPECT_EQ(ControlsJournal(), TArray<FString>());
+        Journal().Empty();
+        Tick(30, SixtiethSecond);
+        EXPECT_EQ(Journal(), TArray<FString>());
     }
 }
 
 TEST_F(ButtonVariantTest, AReleaseOverThePushButtonClicksNothingAndFocusesTheParent)
 {
     PressPush();
-    ControlsJournal().Empty();
+    Journal().Empty();
     Release(PushX, PushY);
-    EXPECT_EQ(ControlsJournal(), TArray<FString>());
+    EXPECT_EQ(Journal(), TArray<FString>());
     EXPECT_TRUE(Frame->IsFocused());
 }
 
@@ -125,8 +122,8 @@ TEST_F(ButtonVariantTest, ADisabledPushButtonStillNotifiesAndRepeatsButKeepsItsL
 {
     Push->SetEnable(0);
     PressPush();
-    Tick(13, FrameSeconds);
-    EXPECT_EQ(ControlsJournal(), Lines({TEXT("0x501 31 -1"), RepeatTimerFired, TEXT("0x501 31 0")}));
+    Tick(13, SixtiethSecond);
+    EXPECT_EQ(Journal(), Lines({TEXT("0x501 31 -1"), RepeatTimerFired, TEXT("0x501 31 0")}));
     EXPECT_EQ(Push->GetButtonState(), NCButton::BS_Normal);
 }
 
@@ -134,18 +131,18 @@ TEST_F(ButtonVariantTest, TheOwnerSetsTheIntervalOrTurnsTheRepeatsOff)
 {
     Push->SetRepeatInterval(500);
     PressPush();
-    ControlsJournal().Empty();
-    Tick(29, FrameSeconds);
-    EXPECT_EQ(ControlsJournal(), TArray<FString>());
-    Tick(2, FrameSeconds);
-    EXPECT_EQ(ControlsJournal(), Lines({RepeatTimerFired, TEXT("0x501 31 0")}));
+    Journal().Empty();
+    Tick(29, SixtiethSecond);
+    EXPECT_EQ(Journal(), TArray<FString>());
+    Tick(2, SixtiethSecond);
+    EXPECT_EQ(Journal(), Lines({RepeatTimerFired, TEXT("0x501 31 0")}));
     Release(PushX, PushY);
 
     Push->SetRepeatOn(0);
-    ControlsJournal().Empty();
+    Journal().Empty();
     PressPush();
     EXPECT_EQ(LiveRepeatTimers(), 0);
-    EXPECT_EQ(ControlsJournal(), Lines({TEXT("0x501 31 -1")}));
+    EXPECT_EQ(Journal(), Lines({TEXT("0x501 31 -1")}));
 }
 
 // Held, the thumb reports the pointer's coordinate on every move, also past its own edges, and
@@ -165,12 +162,12 @@ TEST_F(ButtonVariantTest, AHeldThumbReportsEveryMoveAndNeverDragsItsFrame)
         Thumb->SetVerticalType(Case.bVertical);
         MoveTo(ThumbX, ThumbY);
         Press(ThumbX, ThumbY);
-        ControlsJournal().Empty();
+        Journal().Empty();
         MoveTo(150, 170, 1);
         EXPECT_EQ(Thumb->GetButtonState(), NCButton::BS_Pushed);
         MoveTo(300, 260, 1);
         EXPECT_EQ(Thumb->GetButtonState(), NCButton::BS_Pushed);
-        EXPECT_EQ(ControlsJournal(), Lines({*FString::Printf(TEXT("0x501 41 %d"), Case.ExpectedFirst),
+        EXPECT_EQ(Journal(), Lines({*FString::Printf(TEXT("0x501 41 %d"), Case.ExpectedFirst),
                                             *FString::Printf(TEXT("0x501 41 %d"), Case.ExpectedSecond)}));
         Release(300, 260);
         EXPECT_EQ(Frame->GetWindowRect().X, 100.f);
@@ -187,5 +184,5 @@ TEST_F(ButtonVariantTest, AThumbMovedWithoutTheButtonOnlyChangesItsLookAndNeverC
     MoveTo(ThumbX, ThumbY);
     Press(ThumbX, ThumbY);
     Release(ThumbX, ThumbY);
-    EXPECT_EQ(ControlsJournal(), TArray<FString>());
+    EXPECT_EQ(Journal(), TArray<FString>());
 }

@@ -28,14 +28,14 @@ protected:
     {
         // Declared before the console starts, which looks the script event names up.
         ControlsScriptClass()->DeclareScriptFunction(TEXT("OnClickCheckBox"), sizeof(FString), [](UObject*, void* Parms) {
-            ControlsJournal().AddItem(TEXT("OnClickCheckBox ") + *static_cast<const FString*>(Parms));
+            Note(TEXT("OnClickCheckBox ") + *static_cast<const FString*>(Parms));
         });
         ControlsTest::SetUp();
         for (const TCHAR* Name : DefaultTextures)
             RegisterEngineTexture(new UTexture(Name, FImage(16, 16)));
         Frame = AddFrame(TEXT("Frame"), NewScript(), 100.f, 100.f, 300.f, 200.f);
         Box = Add(Frame, new NCCheckBox(TEXT("Opt"), 0, 0, 0), TEXT("Check"), BoxId, 20.f);
-        ControlsJournal().Empty();
+        Journal().Empty();
     }
 
     template <typename T>
@@ -97,16 +97,16 @@ TEST_F(CheckBoxTest, TheCaptionIsTheTextUnlessTheIndexIsPositive)
     for (const FCase& Case : Cases)
     {
         NCCheckBox Made = Case.Index >= 0 ? NCCheckBox(Case.Index, 0, 0, 0) : NCCheckBox(Case.Text, 0, 0, 0);
-        EXPECT_TRUE(Made.GetCaption().Equals(Case.Caption)) << Case.Label;
+        EXPECT_TEXT_EQ(Made.GetCaption(), Case.Caption) << Case.Label;
         EXPECT_EQ(Made.GetTitleIndex(), Case.CaptionIndex) << Case.Label;
     }
 
     Box->SetTitleIndex(469);
     EXPECT_TRUE(Box->GetTitleText().IsEmpty());
-    EXPECT_TRUE(Box->GetCaption().Equals(TEXT("gold")));
+    EXPECT_TEXT_EQ(Box->GetCaption(), TEXT("gold"));
     Box->SetTitleText(TEXT("Again"));
     EXPECT_EQ(Box->GetTitleIndex(), 0);
-    EXPECT_TRUE(Box->GetCaption().Equals(TEXT("Again")));
+    EXPECT_TEXT_EQ(Box->GetCaption(), TEXT("Again"));
 }
 
 TEST_F(CheckBoxTest, CreationFillsOnlyEmptyTextureSlotsAndARadioButtonTakesItsOwnBoxes)
@@ -141,8 +141,8 @@ TEST_F(CheckBoxTest, AClickTogglesNotifiesTheNewStateAndRaisesTheScriptEvent)
     EXPECT_TRUE(Box->IsChecked());
     Click(Box);
     EXPECT_FALSE(Box->IsChecked());
-    EXPECT_EQ(ControlsJournal(), Lines({TEXT("0x501 11 1"), TEXT("OnClickCheckBox Check"), TEXT("0x501 11 0"),
-                                        TEXT("OnClickCheckBox Check")}));
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("0x501 11 1"), TEXT("OnClickCheckBox Check"), TEXT("0x501 11 0"),
+                                     TEXT("OnClickCheckBox Check")}));
 }
 
 TEST_F(CheckBoxTest, ADisabledOrEditableBoxIgnoresClicks)
@@ -162,7 +162,7 @@ TEST_F(CheckBoxTest, ADisabledOrEditableBoxIgnoresClicks)
         Case.Prepare(Box);
         Box->DispatchWndMsg(WM_LBUTTONDOWN, MK_LBUTTON, 0);
         EXPECT_FALSE(Box->IsChecked()) << Case.Label;
-        EXPECT_EQ(ControlsJournal(), TArray<FString>()) << Case.Label;
+        EXPECT_TEXT_EQ(Journal(), TArray<FString>()) << Case.Label;
         Case.Restore(Box);
     }
     Box->DispatchWndMsg(WM_LBUTTONDOWN, MK_LBUTTON, 0);
@@ -176,19 +176,19 @@ TEST_F(CheckBoxTest, ARadioClickChecksItAndUnchecksOnlySiblingsOfItsGroup)
     NCRadioButton* OtherGroup = AddRadio(Frame, TEXT("Other"), 41, 4, 1, 80.f);
     NCControlsTestFrame* Elsewhere = AddFrame(TEXT("Elsewhere"), NewScript(), 100.f, 320.f, 300.f, 100.f);
     NCRadioButton* OtherParent = AddRadio(Elsewhere, TEXT("Far"), 33, 3, 1, 20.f);
-    ControlsJournal().Empty();
+    Journal().Empty();
 
     Click(Second);
     EXPECT_TRUE(Second->IsChecked());
     EXPECT_FALSE(First->IsChecked());
     EXPECT_TRUE(OtherGroup->IsChecked());
     EXPECT_TRUE(OtherParent->IsChecked());
-    EXPECT_EQ(ControlsJournal(), Lines({TEXT("0x501 32 1")}));
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("0x501 32 1")}));
 
-    ControlsJournal().Empty();
+    Journal().Empty();
     Click(Second);
     EXPECT_TRUE(Second->IsChecked());
-    EXPECT_EQ(ControlsJournal(), Lines({TEXT("0x501 32 1")}));
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("0x501 32 1")}));
 }
 
 TEST_F(CheckBoxTest, ARadioButtonWithoutParentIsCheckedAlone)
@@ -267,12 +267,12 @@ TEST_F(CheckBoxTest, PaintDrawsTheBoxOfTheStateBesideTheCaption)
         ASSERT_NE(Text, nullptr) << Case.Label;
         const UTexture* Texture = dynamic_cast<const UTexture*>(Tile->Material);
         ASSERT_NE(Texture, nullptr) << Case.Label;
-        EXPECT_TRUE(Texture->GetName().Equals(Case.Texture)) << Case.Label;
+        EXPECT_TEXT_EQ(Texture->GetName(), Case.Texture) << Case.Label;
         EXPECT_EQ(Tile->X, static_cast<FLOAT>(Case.BoxX)) << Case.Label;
         EXPECT_EQ(Tile->Width, 12.f) << Case.Label;
         EXPECT_EQ(Tile->UL, 16.f) << Case.Label;
         EXPECT_EQ(Tile->Alpha, Case.Alpha) << Case.Label;
-        EXPECT_TRUE(Text->Text.Equals(TEXT("Opt"))) << Case.Label;
+        EXPECT_TEXT_EQ(Text->Text, TEXT("Opt")) << Case.Label;
         EXPECT_EQ(Text->Font.Color, Case.CaptionColor) << Case.Label;
         EXPECT_EQ(Text->X, static_cast<FLOAT>(Case.CaptionX)) << Case.Label;
         RemoveWnd(Control);

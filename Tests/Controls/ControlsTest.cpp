@@ -7,25 +7,8 @@
 
 IMPLEMENT_CLASS(NCControlsTestFrame, 0, CONTROLS_TEST_PACKAGE)
 
-TArray<FString>& ControlsJournal()
-{
-    static TArray<FString> Journal;
-    return Journal;
-}
-
 namespace
 {
-void Note(const FString& Entry)
-{
-    ControlsJournal().AddItem(Entry);
-}
-
-template <typename T>
-const T& ParmsAs(void* Parms)
-{
-    return *static_cast<const T*>(Parms);
-}
-
 struct FPointParms
 {
     UWindowHandle* Handle;
@@ -46,7 +29,7 @@ void ResetState()
     Win32Stub_ResetInput();
     NCWindowBase::SetFocusedHandle(nullptr);
     NCObject::ClearDragCursorLock();
-    ControlsJournal().Empty();
+    Journal().Empty();
 }
 }
 
@@ -95,6 +78,10 @@ UClass* ControlsScriptClass()
         Declared->DeclareScriptFunction(TEXT("OnTimer"), sizeof(INT), [](UObject*, void* Parms) {
             Note(FString::Printf(TEXT("OnTimer %d"), ParmsAs<INT>(Parms)));
         });
+        Declared->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FEventParms), [](UObject*, void* Parms) {
+            const FEventParms& Event = ParmsAs<FEventParms>(Parms);
+            Note(FString::Printf(TEXT("OnEvent %d "), Event.EventID) + Event.Param);
+        });
         // The window's generic events are not journaled.
         for (const TCHAR* Name : {TEXT("OnLButtonDown"), TEXT("OnLButtonUp"), TEXT("OnMouseMove")})
             Declared->DeclareScriptFunction(Name, sizeof(FPointParms));
@@ -105,15 +92,6 @@ UClass* ControlsScriptClass()
     return Class;
 }
 
-
-
-TArray<FString> Lines(std::initializer_list<const TCHAR*> Items)
-{
-    TArray<FString> Result;
-    for (const TCHAR* Item : Items)
-        Result.AddItem(Item);
-    return Result;
-}
 
 void ControlsTest::SetUp()
 {
@@ -127,7 +105,7 @@ void ControlsTest::SetUp()
     ASSERT_EQ(Console->Init(&Engine), 1);
     ASSERT_NE(Root(), nullptr);
     XMLUIManager::GetObj()->InitializeAllUIScript();
-    ControlsJournal().Empty();
+    Journal().Empty();
 }
 
 void ControlsTest::TearDown()
@@ -139,12 +117,6 @@ void ControlsTest::TearDown()
         Console = nullptr;
     }
     ResetState();
-}
-
-UUIScript* ControlsTest::NewScript()
-{
-    return Cast<UUIScript>(UObject::StaticConstructObject(ControlsScriptClass(), UObject::GetTransientPackage(),
-                                                          FName(), 0, nullptr, GError, nullptr));
 }
 
 NCControlsTestFrame* ControlsTest::AddFrame(const TCHAR* Name, UUIScript* Script, FLOAT X, FLOAT Y, FLOAT Width,
@@ -168,12 +140,6 @@ NCButton* ControlsTest::AddButton(NCWindowBase* Parent, const TCHAR* Name, INT I
     return Button;
 }
 
-void ControlsTest::RemoveWnd(NCWindowBase* Window)
-{
-    Window->GetParentWnd()->UnRegisterChildWindow(Window->GetHandle());
-    delete Window;
-}
-
 INT ControlsTest::Send(UINT Msg, WPARAM wParam, LPARAM lParam)
 {
     return Console->DispatchWndMsg(GConsoleHwnd, Msg, wParam, lParam);
@@ -181,6 +147,9 @@ INT ControlsTest::Send(UINT Msg, WPARAM wParam, LPARAM lParam)
 
 void ControlsTest::MoveTo(INT X, INT Y, UBOOL bLeftHeld)
 {
+    UViewport* Viewport = Engine.GetFirstViewport();
+    Viewport->MouseX = static_cast<FLOAT>(X);
+    Viewport->MouseY = static_cast<FLOAT>(Y);
     Send(WM_MOUSEMOVE, bLeftHeld ? static_cast<WPARAM>(MK_LBUTTON) : 0, MakePointLParam(X, Y));
     Console->PostProcessMessage();
 }

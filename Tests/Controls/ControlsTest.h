@@ -3,8 +3,11 @@
 // class whose events journal. Input goes through the console's window-message entry.
 #pragma once
 
+#include "ExactText.h"
 #include "GameEngine.h"
-#include "Printers.h"
+#include "Journal.h"
+#include "TestScripts.h"
+#include "TestWindows.h"
 #include "Controls/NCButton.h"
 #include "Window/NCConsole.h"
 #include "Controls/NCFrameWnd.h"
@@ -17,10 +20,27 @@
 
 inline constexpr const TCHAR* CONTROLS_TEST_PACKAGE = TEXT("ControlsTests");
 
-// In order: script events "OnX [arguments]", notifications "0x501 Id Value" and "0x502 Id Value".
-TArray<FString>& ControlsJournal();
+// The parameters of a script's OnEvent: a UI event's id and parameter text.
+struct FEventParms
+{
+    INT EventID;
+    FString Param;
+};
 
-// A frame window that journals 0x501 and 0x502 and takes every 0x501.
+// Where the button tests put their button: the frame window at (100, 100) on the screen, the
+// button at (20, 20) inside it; a point inside the button and one outside the frame.
+inline constexpr INT ButtonX = 120;
+inline constexpr INT ButtonY = 120;
+inline constexpr INT InsideX = ButtonX + 10;
+inline constexpr INT InsideY = ButtonY + 10;
+inline constexpr INT OutsideX = 350;
+inline constexpr INT OutsideY = 250;
+// A frame at sixty frames a second, and the sound of a button click.
+inline constexpr FLOAT SixtiethSecond = 1.f / 60.f;
+inline constexpr const TCHAR* ClickSound = TEXT("PlaySound InterfaceSound.click_01 0");
+
+// A frame window that notes notifications "0x501 Id Value" and "0x502 Id Value" in the journal and
+// takes every 0x501.
 class NCControlsTestFrame : public NCFrameWnd
 {
     DECLARE_SCRIPT_CLASS(NCControlsTestFrame, NCFrameWnd)
@@ -31,10 +51,9 @@ class NCControlsTestFrame : public NCFrameWnd
     INT DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam) override;
 };
 
-// The script class "Interface.ControlsTestScript" whose events journal.
+// The script class "Interface.ControlsTestScript" whose events note "OnX [argument]" in the
+// journal.
 UClass* ControlsScriptClass();
-
-TArray<FString> Lines(std::initializer_list<const TCHAR*> Items);
 
 class ControlsTest : public ::testing::Test
 {
@@ -43,16 +62,16 @@ protected:
     void TearDown() override;
 
     // A script object of the journaling class; the frame window given it owns it.
-    UUIScript* NewScript();
+    static UUIScript* NewScript() { return NewScriptObject(ControlsScriptClass()); }
     // A shown frame window under the root window (or Parent) with the script, at (X, Y).
     NCControlsTestFrame* AddFrame(const TCHAR* Name, UUIScript* Script, FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height,
                                   NCWindowBase* Parent = nullptr, const FString& BackTexture = FString());
     // A shown button with the sample textures, at (X, Y) relative to Parent, with control id Id.
     NCButton* AddButton(NCWindowBase* Parent, const TCHAR* Name, INT Id, FLOAT X, FLOAT Y, DWORD Option = 0);
-    static void RemoveWnd(NCWindowBase* Window);
 
     INT Send(UINT Msg, WPARAM wParam, LPARAM lParam);
-    // The pointer moves there (with the left button held or not) and the frame routes it.
+    // The pointer moves there (with the left button held or not), in the viewport and as a
+    // window message, and the frame routes it.
     void MoveTo(INT X, INT Y, UBOOL bLeftHeld = 0);
     void Press(INT X, INT Y);
     void Release(INT X, INT Y);

@@ -24,7 +24,7 @@ protected:
         {
             const FString Event = Name;
             ControlsScriptClass()->DeclareScriptFunction(
-                Name, 0, [Event](UObject*, void*) { ControlsJournal().AddItem(Event); });
+                Name, 0, [Event](UObject*, void*) { Note(Event); });
         }
         ControlsTest::SetUp();
     }
@@ -81,11 +81,11 @@ TEST_F(DrawerTest, ADrawerSlidesOutFromBehindItsOwnerClippedAndThenFollowsIt)
     EXPECT_EQ(Drawer->GetWindowRect().X, 400.f);
     EXPECT_EQ(Drawer->GetDrawerClipRect(), (NCRect{500.f, 100.f, 50.f, DrawerHeight}));
 
-    ControlsJournal().Empty();
+    Journal().Empty();
     TickUntilStill(Drawer);
     EXPECT_EQ(Drawer->GetWindowRect(), (NCRect{500.f, 100.f, DrawerWidth, DrawerHeight}));
     EXPECT_FALSE(Drawer->IsDrawerClipOn());
-    EXPECT_TRUE(ControlsJournal().ContainsItem(TEXT("OnDrawerShowFinished")));
+    EXPECT_TRUE(Journal().ContainsItem(TEXT("OnDrawerShowFinished")));
 
     Owner->MoveWindow(30.f, -20.f, 0.f);
     EXPECT_EQ(Drawer->GetWindowRect(), (NCRect{530.f, 80.f, DrawerWidth, DrawerHeight}));
@@ -178,12 +178,12 @@ TEST_F(DrawerTest, HidingSlidesBackAndAShowHalfWayTurnsTheSlideAroundWhereTheDra
     EXPECT_EQ(Drawer->GetWindowRect().Y, 250.f);
 
     TickUntilStill(Drawer);
-    ControlsJournal().Empty();
+    Journal().Empty();
     Drawer->HideWindow();
     TickUntilStill(Drawer);
     EXPECT_FALSE(Drawer->HasWindowStyle(NCWS_Shown));
     EXPECT_FALSE(Drawer->IsDrawerClipOn());
-    EXPECT_EQ(ControlsJournal(), Lines({TEXT("OnDrawerHideFinished")}));
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("OnDrawerHideFinished")}));
 }
 
 TEST_F(DrawerTest, TheStepIsTheSpeedTimesTheFrameTimeWithTheFractionCarried)

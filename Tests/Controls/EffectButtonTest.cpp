@@ -11,26 +11,14 @@
 
 namespace
 {
-// The frame at (100, 100), the 32 x 32 button at (20, 20) inside it.
-constexpr INT ButtonX = 120;
-constexpr INT ButtonY = 120;
-constexpr INT ButtonId = 9;
-constexpr INT InsideX = ButtonX + 10;
-constexpr INT InsideY = ButtonY + 10;
-constexpr INT OutsideX = 350;
-constexpr INT OutsideY = 250;
+// The 32 x 32 effect button sits where the button tests put theirs.
+constexpr INT EffectButtonId = 9;
 // One frame fires the 10 ms fade timer once.
 constexpr FLOAT FrameSeconds = 0.02f;
 constexpr INT GlowFrames = 36;
 const TCHAR* const Glow1 = TEXT("Test.Glow.Layer1");
 const TCHAR* const Glow2 = TEXT("Test.Glow.Layer2");
 const TCHAR* const Highlight = TEXT("SampleUI.Button.Normal_over");
-
-struct FEventParms
-{
-    INT EventID;
-    FString Param;
-};
 
 class EffectButtonTest : public ControlsTest
 {
@@ -40,7 +28,7 @@ protected:
         // Declared before the console starts, which looks the script event names up.
         ControlsScriptClass()->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FEventParms), [](UObject*, void* Parms) {
             const auto* Event = static_cast<const FEventParms*>(Parms);
-            ControlsJournal().AddItem(FString::Printf(TEXT("OnEvent %d %s"), Event->EventID, *Event->Param));
+            Note(FString::Printf(TEXT("OnEvent %d %s"), Event->EventID, *Event->Param));
         });
         ControlsTest::SetUp();
         for (const TCHAR* Name : {Glow1, Glow2, TEXT("qvui_ch3.etc.glowbtn1"), TEXT("qvui_ch3.etc.glowbtn2")})
@@ -49,7 +37,7 @@ protected:
         Script->SetWindowExists(1);
         Frame = AddFrame(TEXT("Frame"), Script, 100.f, 100.f, 300.f, 200.f);
         Button = AddEffectButton(NCEffectButton::ET_Quest);
-        ControlsJournal().Empty();
+        Journal().Empty();
     }
 
     void TearDown() override
@@ -63,7 +51,7 @@ protected:
         auto* Made = new NCEffectButton(Type, TEXT("SampleUI.Button.Normal"), TEXT("SampleUI.Button.Pushed"), Highlight,
                                         Glow1, Glow2);
         Made->SetWindowName(TEXT("Effect"), 0);
-        Made->SetControlID(ButtonId);
+        Made->SetControlID(EffectButtonId);
         Made->SetPosition(20.f, 20.f, 32.f, 32.f);
         EXPECT_NE(Frame->RegisterChildWindow(Made, NCWS_Shown), nullptr);
         return Made;
@@ -106,8 +94,8 @@ protected:
 
 TEST_F(EffectButtonTest, EffectTexturesAreLoadedByNameAndDefaultsFillOnlyEmptySlots)
 {
-    EXPECT_TRUE(Button->GetEffectTex1().Equals(Glow1));
-    EXPECT_TRUE(Button->GetEffectTex2().Equals(Glow2));
+    EXPECT_TEXT_EQ(Button->GetEffectTex1(), Glow1);
+    EXPECT_TEXT_EQ(Button->GetEffectTex2(), Glow2);
     Button->SetEffectTex2(FString());
     EXPECT_TRUE(Button->GetEffectTex2().IsEmpty());
 
@@ -115,8 +103,8 @@ TEST_F(EffectButtonTest, EffectTexturesAreLoadedByNameAndDefaultsFillOnlyEmptySl
     EXPECT_TRUE(Plain->GetEffectTex1().IsEmpty());
     Plain->SetEffectTex2(Glow2);
     Frame->RegisterChildWindow(Plain, NCWS_Shown);
-    EXPECT_TRUE(Plain->GetEffectTex1().Equals(TEXT("qvui_ch3.etc.glowbtn1")));
-    EXPECT_TRUE(Plain->GetEffectTex2().Equals(Glow2));
+    EXPECT_TEXT_EQ(Plain->GetEffectTex1(), TEXT("qvui_ch3.etc.glowbtn1"));
+    EXPECT_TEXT_EQ(Plain->GetEffectTex2(), Glow2);
     EXPECT_EQ(Plain->GetType(), NCEffectButton::ET_Tutorial);
 }
 
@@ -188,13 +176,13 @@ TEST_F(EffectButtonTest, AReleaseSendsTheActionOfTheTypeAlsoOutsideTheButton)
     {
         Button->SetType(Case.Type);
         Button->SetData(5);
-        ControlsJournal().Empty();
+        Journal().Empty();
         Network->ClearRequests();
         MoveTo(InsideX, InsideY);
         Press(InsideX, InsideY);
         Release(Case.ReleaseX, Case.ReleaseY);
 
-        const UBOOL bRaised = ControlsJournal().ContainsItem(TEXT("OnEvent 730 QuestID=5"));
+        const UBOOL bRaised = Journal().ContainsItem(TEXT("OnEvent 730 QuestID=5"));
         EXPECT_EQ(bRaised, Case.Event != nullptr) << Case.Type << " " << Case.ReleaseX;
         TArray<FString> Requests;
         for (const FNetworkRequest& Request : Network->GetRequests())
@@ -217,8 +205,8 @@ TEST_F(EffectButtonTest, AClickKeepsTheButtonNotificationAndItsEventsBeforeTheQu
     MoveTo(InsideX, InsideY);
     Press(InsideX, InsideY);
     Release(InsideX, InsideY);
-    EXPECT_EQ(ControlsJournal(), Lines({TEXT("OnClickButton Effect"), TEXT("OnClickButtonWithHandle Effect"),
-                                        TEXT("0x501 9 9"), TEXT("OnEvent 730 QuestID=5")}));
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("OnClickButton Effect"), TEXT("OnClickButtonWithHandle Effect"),
+                                     TEXT("0x501 9 9"), TEXT("OnEvent 730 QuestID=5")}));
 }
 
 TEST_F(EffectButtonTest, AReleaseStopsTheBlinkingButKeepsItsPhaseUntilTheEffectEnds)
@@ -268,7 +256,7 @@ TEST_F(EffectButtonTest, ADestroyedEffectButtonLeavesNoLiveTimer)
 
     for (const NCTimerInfo& Timer : Console->GetTimers())
         EXPECT_TRUE(Timer.Owner != Destroyed || Timer.bKilled);
-    ControlsJournal().Empty();
+    Journal().Empty();
     Tick(40, FrameSeconds);
-    EXPECT_EQ(ControlsJournal(), TArray<FString>());
+    EXPECT_TEXT_EQ(Journal(), TArray<FString>());
 }

@@ -152,7 +152,7 @@ TEST_F(FrameDecorationTest, AddFrameChoosesTheLookBySideAndSizeAndMakesItOnce)
         NCFrameCtrl* Frame = AddDecorated(Case.LeftSide, Case.Small);
         ASSERT_NE(Frame, nullptr);
         const FString Context = FString::Printf(TEXT("%d %d"), Case.LeftSide, Case.Small);
-        EXPECT_TRUE(FString(Frame->GetClass()->GetName()).Equals(Case.ClassName)) << Context.ToUtf8();
+        EXPECT_TEXT_EQ(FString(Frame->GetClass()->GetName()), Case.ClassName) << Context.ToUtf8();
         EXPECT_EQ(Frame->GetFrameDirectionType(), Case.Direction) << Context.ToUtf8();
         EXPECT_EQ(Frame->GetFrameSizeType(), Case.Size) << Context.ToUtf8();
         EXPECT_EQ(Frame->GetWindowRect(), Case.Rect) << Context.ToUtf8();
@@ -227,20 +227,21 @@ TEST_F(FrameDecorationTest, ButtonTexturesNeedBothNamesAndTheButton)
     Frame->SetMinimizeBtnTextureName(TEXT("Test.Frame.Left"), TEXT("Test.Frame.Right"));
     FString Normal, Pushed;
     Frame->GetCloseBtnTextureName(Normal, Pushed);
-    EXPECT_TRUE(Normal.Equals(TEXT("QvUI_CH3.FrameCtrl.FrameCloseBtn")));
+    EXPECT_TEXT_EQ(Normal, TEXT("QvUI_CH3.FrameCtrl.FrameCloseBtn"));
     Frame->GetMinimizeBtnTextureName(Normal, Pushed);
-    EXPECT_TRUE(Normal.Equals(TEXT("")) && Pushed.Equals(TEXT("")));
+    EXPECT_TEXT_EQ(Normal, TEXT(""));
+    EXPECT_TEXT_EQ(Pushed, TEXT(""));
 
     Frame->SetCloseBtnTextureName(TEXT("Test.Frame.Left"), TEXT("Test.Frame.Right"));
     Frame->GetCloseBtnTextureName(Normal, Pushed);
-    EXPECT_TRUE(Normal.Equals(TEXT("Test.Frame.Left")));
-    EXPECT_TRUE(Pushed.Equals(TEXT("Test.Frame.Right")));
+    EXPECT_TEXT_EQ(Normal, TEXT("Test.Frame.Left"));
+    EXPECT_TEXT_EQ(Pushed, TEXT("Test.Frame.Right"));
 }
 
 TEST_F(FrameDecorationTest, TheCloseButtonHidesTheWindowAndTheMinimiseButtonShowsItsIcon)
 {
     NCFrameCtrl* Frame = AddDecorated(0, 0);
-    ControlsJournal().Empty();
+    Journal().Empty();
     const NCRect CloseRect = Frame->GetCloseButton()->GetWindowRect();
     const INT CloseX = static_cast<INT>(CloseRect.X) + 5;
     const INT CloseY = static_cast<INT>(CloseRect.Y) + 5;
@@ -287,13 +288,13 @@ TEST_F(FrameDecorationTest, TitlesBySystemStringOrTextReportTheirIdOrText)
         FString Text = TEXT("previous");
         INT ID = 0;
         Window->GetWindowTitle(Text, ID);
-        EXPECT_TRUE(Window->GetWindowTitle().Equals(Case.Shown)) << Case.ID;
-        EXPECT_TRUE(Text.Equals(Case.ReportedText)) << Case.ID;
+        EXPECT_TEXT_EQ(Window->GetWindowTitle(), Case.Shown) << Case.ID;
+        EXPECT_TEXT_EQ(Text, Case.ReportedText) << Case.ID;
         EXPECT_EQ(ID, Case.ReportedID);
     }
     // An empty text changes nothing; without a decoration no text is taken.
     EXPECT_FALSE(Window->SetWindowTitle(FString()));
-    EXPECT_TRUE(Window->GetWindowTitle().Equals(TEXT("Bag")));
+    EXPECT_TEXT_EQ(Window->GetWindowTitle(), TEXT("Bag"));
     NCFrameWnd* Bare = AddPlainFrame(TEXT("Bare"), 0.f, 0.f, 50.f, 50.f);
     EXPECT_FALSE(Bare->SetWindowTitle(FString(TEXT("Bag"))));
 }
@@ -329,7 +330,7 @@ TEST_F(FrameDecorationTest, AnEmptyTileNameLeavesTheTilesUndrawnAndAMissingEndIg
                                            TEXT("Test.Frame.Mid"), TEXT("Test.Frame.Right")));
     FString First, Centre, Last;
     Frame->GetBackTextureName(First, Centre, Last);
-    EXPECT_TRUE(First.Equals(TEXT("QvUI_CT1.Frames.Frame_DF_Hor_Small_Left")));
+    EXPECT_TEXT_EQ(First, TEXT("QvUI_CT1.Frames.Frame_DF_Hor_Small_Left"));
 
     EXPECT_TRUE(Frame->SetBackTextureName(TEXT("Test.Frame.Left"), FString(), TEXT("Test.Frame.Mid"), FString(),
                                           TEXT("Test.Frame.Right")));
@@ -461,11 +462,11 @@ TEST_F(FrameDecorationTest, AGripDraggedAlongItsAxisSendsTheGrowthToItsWindow)
     {
         Window = AddFrame(TEXT("Gripped"), NewScript(), 100.f, 100.f, 300.f, 200.f);
         Window->AddResizeFrame(100.f, 100.f, 16.f, 16.f, Case.Direction);
-        ControlsJournal().Empty();
+        Journal().Empty();
         Drag(205, 205, 205 + Case.Dx, 205 + Case.Dy);
         const TArray<FString> Expected =
             Case.ID ? TArray<FString>{FString::Printf(TEXT("0x501 %d %d"), Case.ID, Case.Value)} : TArray<FString>();
-        EXPECT_EQ(ControlsJournal(), Expected) << Case.Direction;
+        EXPECT_TEXT_EQ(Journal(), Expected) << Case.Direction;
         RemoveWnd(Window);
     }
 }
@@ -551,9 +552,9 @@ TEST_F(FrameDecorationTest, AddResizeFrameMakesTheGripOnceByKind)
         Frame->AddResizeFrame(10.f, 20.f, 16.f, 12.f, Case.Kind);
         NCResizeFrame* Grip = Cast<NCResizeFrame>(Frame->GetResizeFrame());
         ASSERT_NE(Grip, nullptr);
-        EXPECT_TRUE(FString(Grip->GetClass()->GetName()).Equals(Case.ClassName));
+        EXPECT_TEXT_EQ(FString(Grip->GetClass()->GetName()), Case.ClassName);
         EXPECT_EQ(Grip->GetControlID(), Case.ID);
-        EXPECT_TRUE(Grip->GetFullPathNameW().Equals(Case.FullName)) << Case.Kind;
+        EXPECT_TEXT_EQ(Grip->GetFullPathNameW(), Case.FullName) << Case.Kind;
         EXPECT_EQ(Grip->GetWindowRect(), (NCRect{110.f, 120.f, 16.f, 12.f}));
         EXPECT_EQ(Grip->GetResizeFrameRect(), (NCRect{10.f, 20.f, 16.f, 12.f}));
         EXPECT_EQ(Grip->GetWindowStyle() & 0x404002u, 0x404002u);
@@ -573,10 +574,10 @@ TEST_F(FrameDecorationTest, SetResizeFrameRectResizesTheGripAtOnceAndLeavesTheWi
     Window = AddFrame(TEXT("Gripped"), NewScript(), 100.f, 100.f, 300.f, 200.f);
     Window->AddResizeFrame(0.f, 0.f, 16.f, 16.f, RESIZE_Right);
     NCResizeFrame* Grip = Cast<NCResizeFrame>(Window->GetResizeFrame());
-    ControlsJournal().Empty();
+    Journal().Empty();
     Grip->SetResizeFrameRect(NCRect{0.f, 0.f, 20.f, 30.f});
     EXPECT_EQ(Grip->GetWindowRect(), (NCRect{100.f, 100.f, 20.f, 30.f}));
-    EXPECT_EQ(ControlsJournal(), Lines({TEXT("0x501 522133279 0")}));
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("0x501 522133279 0")}));
 
     NCFrameWnd* Frame = AddPlainFrame(TEXT("Plain"), 100.f, 100.f, 300.f, 200.f);
     Frame->AddResizeFrame(0.f, 0.f, 16.f, 16.f, RESIZE_Right);
@@ -692,11 +693,11 @@ TEST_F(FrameDecorationTest, TheIconKeepsItsPictureLabelAndGrabPoint)
         FString Name;
         INT ID = 0;
         Icon->GetIconInfo(Name, ID);
-        EXPECT_TRUE(Name.Equals(TEXT("Test.Frame.Mid")));
+        EXPECT_TEXT_EQ(Name, TEXT("Test.Frame.Mid"));
         EXPECT_EQ(ID, Case.ReportedID);
-        EXPECT_TRUE(Icon->GetLabel().Equals(Case.Label)) << Case.LabelID;
+        EXPECT_TEXT_EQ(Icon->GetLabel(), Case.Label) << Case.LabelID;
     }
-    EXPECT_TRUE(Icon->GetIconTexture()->GetName().Equals(TEXT("Test.Frame.Mid")));
+    EXPECT_TEXT_EQ(Icon->GetIconTexture()->GetName(), TEXT("Test.Frame.Mid"));
     Icon->DispatchWndMsg(WM_LBUTTONDOWN, MK_LBUTTON, MakePointLParam(60, 75));
     EXPECT_EQ(Icon->GetGrabPoint(), (NCPoint{10.f, 15.f}));
 }
@@ -760,7 +761,7 @@ TEST_F(DecorationDefinitionTest, TheFrameElementChoosesTheLookAndTheExitButton)
         NCWnd* Window = Create(" frame=\"true\"", Case.Frame);
         NCFrameCtrl* Frame = FrameOf(Window);
         ASSERT_NE(Frame, nullptr) << Case.Name;
-        EXPECT_TRUE(FString(Frame->GetClass()->GetName()).Equals(Case.ClassName)) << Case.Name;
+        EXPECT_TEXT_EQ(FString(Frame->GetClass()->GetName()), Case.ClassName) << Case.Name;
         EXPECT_EQ(Window->HasWindowStyle(NCWS_NoExitButton), Case.bNoExitButton) << Case.Name;
         EXPECT_EQ(Frame->GetCloseButton() == nullptr, Case.bNoExitButton) << Case.Name;
     }
@@ -778,16 +779,17 @@ TEST_F(DecorationDefinitionTest, TheFrameElementsOwnValuesGoToTheDecoration)
     EXPECT_FALSE(Frame->GetFrameMovable());
     FString First, Centre, Last;
     Frame->GetBackTextureName(First, Centre, Last);
-    EXPECT_TRUE(First.Equals(TEXT("Test.Frame.Left")) && Centre.Equals(TEXT("Test.Frame.Mid")) &&
-                Last.Equals(TEXT("Test.Frame.Right")));
-    EXPECT_TRUE(Frame->GetPieceTexture(NCFrameCtrl::PIECE_SecondTile)->GetName().Equals(TEXT("Test.Frame.Mid")));
+    EXPECT_TEXT_EQ(First, TEXT("Test.Frame.Left"));
+    EXPECT_TEXT_EQ(Centre, TEXT("Test.Frame.Mid"));
+    EXPECT_TEXT_EQ(Last, TEXT("Test.Frame.Right"));
+    EXPECT_TEXT_EQ(Frame->GetPieceTexture(NCFrameCtrl::PIECE_SecondTile)->GetName(), TEXT("Test.Frame.Mid"));
     INT EndWidth = 0, CentreWidth = 0;
     Frame->GetBackTextureWidth(EndWidth, CentreWidth);
     EXPECT_EQ(EndWidth, 20);
     EXPECT_EQ(CentreWidth, 50);
     FString Normal, Pushed;
     Frame->GetCloseBtnTextureName(Normal, Pushed);
-    EXPECT_TRUE(Normal.Equals(TEXT("Test.Frame.Mid")));
+    EXPECT_TEXT_EQ(Normal, TEXT("Test.Frame.Mid"));
     FString Title;
     INT TitleID = 0;
     Window->GetWindowTitle(Title, TitleID);
@@ -834,7 +836,7 @@ TEST_F(DecorationDefinitionTest, AnIconElementGivesAnIconEvenWhenIconableIsFalse
     FString Name;
     INT Label = 0;
     Window->GetIcon()->GetIconInfo(Name, Label);
-    EXPECT_TRUE(Name.Equals(TEXT("Test.Frame.Mid")));
+    EXPECT_TEXT_EQ(Name, TEXT("Test.Frame.Mid"));
     EXPECT_EQ(Label, 5);
 
     Window = Create(std::string(), std::string());

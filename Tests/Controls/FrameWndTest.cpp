@@ -2,7 +2,10 @@
 // script object's life and the background it paints.
 #include "ControlsTest.h"
 
+#include "Controls/NCCheckBox.h"
 #include "Texture.h"
+#include "Window/NCEditorInfo.h"
+#include "Window/NCIcon.h"
 
 namespace
 {
@@ -14,7 +17,7 @@ protected:
     {
         NCControlsTestFrame* Frame = AddFrame(TEXT("Frame"), NewScript(), 100.f, 100.f, 200.f, 100.f);
         Frame->DispatchWndMsg(WM_NC_XMLLOADED, 0, 0);
-        ControlsJournal().Empty();
+        Journal().Empty();
         return Frame;
     }
     static FrameWndAnimInfo Info(FLOAT Time, INT Direction)
@@ -38,7 +41,7 @@ TEST_F(FrameWndTest, LoadsOnceOn0x511AndPassesItToItsChildren)
     Inner->DispatchWndMsg(WM_NC_XMLLOADED, 0, 0);
 
     // The hidden child loads without OnShow.
-    EXPECT_EQ(ControlsJournal(), Lines({TEXT("OnLoad"), TEXT("OnShow"), TEXT("OnLoad")}));
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("OnLoad"), TEXT("OnShow"), TEXT("OnLoad")}));
     EXPECT_TRUE(Inner->IsXMLLoaded());
 }
 
@@ -47,7 +50,7 @@ TEST_F(FrameWndTest, BeforeTheLoadShowingAndHidingRaiseNothing)
     NCControlsTestFrame* Frame = AddFrame(TEXT("Frame"), NewScript(), 0.f, 0.f, 100.f, 100.f);
     Frame->HideWindow();
     Frame->ShowWindow();
-    EXPECT_EQ(ControlsJournal(), TArray<FString>());
+    EXPECT_TEXT_EQ(Journal(), TArray<FString>());
 }
 
 TEST_F(FrameWndTest, HidingRaisesOnHideOnlyForThePlainHide)
@@ -86,7 +89,7 @@ TEST_F(FrameWndTest, HidingRaisesOnHideOnlyForThePlainHide)
         Tick(120, 1.f / 60.f);
         EXPECT_EQ(Frame->GetShowHideTransitionState(), 0) << Case.Name;
         EXPECT_FALSE(Frame->GetWindowStyle() & NCWS_Shown) << Case.Name;
-        EXPECT_EQ(ControlsJournal(), Case.Expected) << Case.Name;
+        EXPECT_TEXT_EQ(Journal(), Case.Expected) << Case.Name;
         RemoveWnd(Frame);
     }
 }
@@ -95,11 +98,11 @@ TEST_F(FrameWndTest, AFadeInStartsTransparentRaisesOnShowAndEndsOpaque)
 {
     NCControlsTestFrame* Frame = AddLoadedFrame();
     Frame->HideWindow();
-    ControlsJournal().Empty();
+    Journal().Empty();
     Frame->SetShowAnimType(NCFrameWnd::ANIM_Alpha, Info(0.5f, 0));
 
     Frame->ShowWindow();
-    EXPECT_EQ(ControlsJournal(), Lines({TEXT("OnShow")}));
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("OnShow")}));
     EXPECT_EQ(Frame->GetAlpha(), 0);
     EXPECT_EQ(Frame->GetShowHideTransitionState(), 1);
     Tick(40, 1.f / 60.f);
@@ -119,7 +122,7 @@ TEST_F(FrameWndTest, ShowingDuringAFadeOutStartsTheShowAgain)
     Tick(90, 1.f / 60.f);
     EXPECT_TRUE(Frame->IsShowWindow(0));
     EXPECT_EQ(Frame->GetAlpha(), 255);
-    EXPECT_EQ(ControlsJournal(), Lines({TEXT("OnShow")}));
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("OnShow")}));
 }
 
 TEST_F(FrameWndTest, SlidingInFromEitherSideEndsFlushWithTheParentsRightEdge)
@@ -143,21 +146,21 @@ TEST_F(FrameWndTest, OnTickNeedsTheLoadAndTheCurrentUIState)
     // A state changes once per host tick.
     ++GTicks;
     Console->SetUIState(TEXT("TESTSTATE"), 1);
-    ASSERT_TRUE(Console->GetUIState().Equals(TEXT("TESTSTATE")));
+    ASSERT_TEXT_EQ(Console->GetUIState(), TEXT("TESTSTATE"));
     NCControlsTestFrame* Frame = AddFrame(TEXT("Frame"), NewScript(), 0.f, 0.f, 100.f, 100.f);
     Frame->EnableTick();
     Tick(1, 0.1f);
-    EXPECT_EQ(ControlsJournal(), TArray<FString>());
+    EXPECT_TEXT_EQ(Journal(), TArray<FString>());
 
     Frame->DispatchWndMsg(WM_NC_XMLLOADED, 0, 0);
-    ControlsJournal().Empty();
+    Journal().Empty();
     Tick(1, 0.1f);
-    EXPECT_EQ(ControlsJournal(), TArray<FString>());
+    EXPECT_TEXT_EQ(Journal(), TArray<FString>());
 
     NConsoleWnd::RegisterUIState(Frame, TEXT("TESTSTATE"));
-    ControlsJournal().Empty();
+    Journal().Empty();
     Tick(2, 0.1f);
-    EXPECT_EQ(ControlsJournal(), Lines({TEXT("OnTick"), TEXT("OnTick")}));
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("OnTick"), TEXT("OnTick")}));
 }
 
 TEST_F(FrameWndTest, TheWindowReleasesItsScriptObjectWhenDestroyed)
@@ -226,16 +229,16 @@ TEST_F(FrameWndTest, SomeWindowsRefuseAShowOrAHide)
     GIsDaDerIzive = 1;
     NCControlsTestFrame* Frame = AddLoadedFrame();
     Frame->HideWindow();
-    ControlsJournal().Empty();
+    Journal().Empty();
     Frame->ShowWindow();
     EXPECT_FALSE(Frame->IsShowWindow(0));
     Frame->SetShowInArena(1);
     Frame->ShowWindow();
     EXPECT_TRUE(Frame->IsShowWindow(0));
-    EXPECT_EQ(ControlsJournal(), Lines({TEXT("OnShow")}));
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("OnShow")}));
 
     // A window being edited in the UI editor, or with an unknown hide type, stays shown.
-    ControlsJournal().Empty();
+    Journal().Empty();
     Frame->AddWindowStyle(NCWS_Editable);
     Frame->HideWindow();
     EXPECT_TRUE(Frame->IsShowWindow(0));
@@ -243,5 +246,96 @@ TEST_F(FrameWndTest, SomeWindowsRefuseAShowOrAHide)
     Frame->SetHideAnimType(7);
     Frame->HideWindow();
     EXPECT_TRUE(Frame->IsShowWindow(0));
-    EXPECT_EQ(ControlsJournal(), TArray<FString>());
+    EXPECT_TEXT_EQ(Journal(), TArray<FString>());
+}
+
+TEST_F(FrameWndTest, AMinimisedWindowsIconHidesWhenTheWindowIsHiddenOrShown)
+{
+    struct FCase
+    {
+        const char* Name;
+        void (*Act)(NCFrameWnd* Window);
+        UBOOL bWindowShown;
+    } Cases[] = {
+        {"hide", [](NCFrameWnd* Window) { Window->HideWindow(); }, 0},
+        {"show", [](NCFrameWnd* Window) { Window->ShowWindow(); }, 1},
+    };
+    for (const FCase& Case : Cases)
+    {
+        NCControlsTestFrame* Frame = AddLoadedFrame();
+        Frame->AddIcon();
+        Frame->MinimizeWindow();
+        ASSERT_TRUE(Frame->GetIcon()->IsShowWindow(0));
+        Case.Act(Frame);
+        EXPECT_FALSE(Frame->GetIcon()->IsShowWindow(0)) << Case.Name;
+        EXPECT_EQ(Frame->IsShowWindow(0), Case.bWindowShown) << Case.Name;
+        RemoveWnd(Frame);
+    }
+}
+
+TEST_F(FrameWndTest, TheSelectedRadioButtonIsTheFirstCheckedOneOfTheGroupAmongTheDirectChildren)
+{
+    NCControlsTestFrame* Frame = AddLoadedFrame();
+    NCControlsTestFrame* Inner = AddFrame(TEXT("Inner"), nullptr, 10.f, 10.f, 50.f, 50.f, Frame);
+    auto AddRadio = [](NCWindowBase* Parent, INT Group, UBOOL bChecked) {
+        NCRadioButton* Radio = new NCRadioButton(0, bChecked, Group);
+        Radio->SetPosition(0.f, 0.f, 20.f, 20.f);
+        EXPECT_NE(Parent->RegisterChildWindow(Radio, NCWS_Shown), nullptr);
+        Radio->SetChecked(bChecked);
+        return Radio;
+    };
+    AddRadio(Inner, 1, 1);
+    AddRadio(Frame, 1, 0);
+    AddRadio(Frame, 2, 1);
+    EXPECT_EQ(Frame->GetSelectedRadioButton(1), nullptr);
+    NCRadioButton* First = AddRadio(Frame, 1, 1);
+    AddRadio(Frame, 1, 1);
+    EXPECT_EQ(Frame->GetSelectedRadioButton(1), First);
+}
+
+TEST_F(FrameWndTest, AnEditedWindowShowsTheEditorsMarksWhileTheVirtualBackgroundIsOn)
+{
+    struct FCase
+    {
+        const char* Name;
+        UBOOL bShowBackground;
+        DWORD Style;
+        INT bDefinedHidden;
+        TArray<FString> Marks;
+    } Cases[] = {
+        {"virtual", 1, NCWS_Virtual, 0, Lines({TEXT("Default.Icon.Bluetexture 100 100 200 100 50")})},
+        {"hidden", 1, 0, 1, Lines({TEXT("Default.Icon.Redtexture 100 100 200 100 50")})},
+        {"both", 1, NCWS_Virtual, 1,
+         Lines({TEXT("Default.Icon.Bluetexture 100 100 200 100 50"), TEXT("Default.Icon.Redtexture 100 100 200 100 50")})},
+        {"background off", 0, NCWS_Virtual, 1, {}},
+    };
+    for (const FCase& Case : Cases)
+    {
+        GQvShowVirtualWindowBackground = Case.bShowBackground;
+        NCControlsTestFrame* Frame = AddFrame(TEXT("Edited"), nullptr, 100.f, 100.f, 200.f, 100.f);
+        Frame->AddWindowStyle(NCWS_Editable | Case.Style);
+        Frame->GetEditorInfo()->Hidden = Case.bDefinedHidden;
+        Paint();
+        TArray<FString> Marks;
+        for (const FCanvasCall& Call : Canvas()->GetCalls())
+        {
+            const UTexture* Texture = dynamic_cast<const UTexture*>(Call.Material);
+            if (Call.Op == COP_DrawTile && Texture && Texture->GetName().InStr(TEXT("Default.Icon.")) == 0)
+                Marks.AddItem(FString::Printf(TEXT("%s %g %g %g %g %d"), *Texture->GetName(), Call.X, Call.Y,
+                                              Call.Width, Call.Height, Call.Alpha));
+        }
+        EXPECT_EQ(Marks, Case.Marks) << Case.Name;
+        // An edited window gets the white drag-over texture.
+        Frame->SetDragOver(1);
+        Paint();
+        UBOOL bWhite = 0;
+        for (const FCanvasCall& Call : Canvas()->GetCalls())
+        {
+            const UTexture* Texture = dynamic_cast<const UTexture*>(Call.Material);
+            bWhite |= Texture && Texture->GetName().Equals(TEXT("Default.Icon.WhiteTexture"));
+        }
+        EXPECT_TRUE(bWhite) << Case.Name;
+        Frame->RemoveWindowStyle(NCWS_Editable);
+        RemoveWnd(Frame);
+    }
 }

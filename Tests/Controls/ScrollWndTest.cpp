@@ -11,7 +11,6 @@ namespace
 {
 // The frame at (100, 100); the scroll window at (20, 20) inside it, 200 x 150.
 constexpr INT ScrollY = 120;
-constexpr FLOAT FrameSeconds = 1.f / 60.f;
 
 WPARAM Wheel(INT Delta)
 {
@@ -26,7 +25,7 @@ protected:
         ControlsTest::SetUp();
         Frame = AddFrame(TEXT("Frame"), NewScript(), 100.f, 100.f, 300.f, 300.f);
         Scroll = AddScroll(Frame);
-        ControlsJournal().Empty();
+        Journal().Empty();
     }
 
     static NCScrollWnd* AddScroll(NCWindowBase* Parent)
@@ -140,9 +139,9 @@ TEST_F(ScrollWndTest, TheArrowsStepByTheUnitWithinTheRangeAndMoveTheSlider)
     Press(310, 260);
     EXPECT_EQ(Scroll->GetScrollOffsetY(), -15.f);
     EXPECT_EQ(SliderPos(), 15);
-    Tick(13, FrameSeconds);
+    Tick(13, SixtiethSecond);
     EXPECT_EQ(Scroll->GetScrollOffsetY(), -30.f);
-    Tick(40, FrameSeconds);
+    Tick(40, SixtiethSecond);
     EXPECT_EQ(Scroll->GetScrollOffsetY(), -50.f);
     EXPECT_EQ(SliderPos(), 50);
     Release(310, 260);
@@ -312,5 +311,5 @@ TEST_F(ScrollWndTest, ADestroyedScrollWindowLeavesNoLiveTimer)
     RemoveWnd(Scroll);
     for (const NCTimerInfo& Timer : Console->GetTimers())
         EXPECT_TRUE(Timer.Owner != Arrow || Timer.bKilled);
-    Tick(30, FrameSeconds);
+    Tick(30, SixtiethSecond);
 }

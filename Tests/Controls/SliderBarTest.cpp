@@ -19,7 +19,7 @@ protected:
         ControlsTest::SetUp();
         Frame = AddFrame(TEXT("Frame"), NewScript(), 100.f, 100.f, 300.f, 300.f);
         Bar = AddBar(0, 20.f, 20.f, 15.f, 200.f);
-        ControlsJournal().Empty();
+        Journal().Empty();
     }
 
     NCSliderBar* AddBar(UBOOL bHorizontal, FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height)
@@ -109,10 +109,10 @@ TEST_F(SliderBarTest, DraggingTheThumbReportsPositionsAndStopsAtTheEnds)
     };
     for (const auto& Move : Moves)
     {
-        ControlsJournal().Empty();
+        Journal().Empty();
         MoveTo(BarX, Move.PointerY, 1);
         EXPECT_EQ(Bar->GetThumbPos(), Move.ThumbPos) << Move.PointerY;
-        EXPECT_EQ(ControlsJournal(), Move.Report ? Lines({Move.Report}) : TArray<FString>()) << Move.PointerY;
+        EXPECT_EQ(Journal(), Move.Report ? Lines({Move.Report}) : TArray<FString>()) << Move.PointerY;
     }
     Release(BarX, BarTop + 5);
     EXPECT_FALSE(Bar->IsDragging());
@@ -132,7 +132,7 @@ TEST_F(SliderBarTest, ThePressMustLandOnTheThumbOfABarWithSomethingToScroll)
     Grab(5);
     EXPECT_FALSE(Bar->IsDragging());
     MoveTo(BarX, BarTop + 100, 1);
-    EXPECT_EQ(ControlsJournal(), TArray<FString>());
+    EXPECT_EQ(Journal(), TArray<FString>());
 }
 
 TEST_F(SliderBarTest, ClearPutsThumbAndPositionsBackAndKeepsTheRange)

@@ -24,7 +24,7 @@ protected:
         Slider->SetWindowName(TEXT("Slider"), 0);
         Slider->SetPosition(20.f, 20.f, 100.f, 16.f);
         ASSERT_NE(Frame->RegisterChildWindow(Slider, NCWS_Shown), nullptr);
-        ControlsJournal().Empty();
+        Journal().Empty();
     }
 
     NCRect ThumbRect() const { return Slider->GetThumb()->GetWindowRect(); }
@@ -75,13 +75,13 @@ TEST_F(SliderCtrlTest, AClickOrADragSnapsTheThumbToTheNearestTick)
     EXPECT_TRUE(Slider->GetThumb()->HasWindowStyle(NCWS_ChildrenOutside));
     EXPECT_TRUE(Slider->HasWindowStyle(NCWS_ChildrenOutside));
 
-    ControlsJournal().Empty();
+    Journal().Empty();
     MoveTo(SliderX + 60, SliderY + 8);
     Press(SliderX + 60, SliderY + 8);
     Release(SliderX + 60, SliderY + 8);
     EXPECT_EQ(Slider->GetCurrentTick(), 2);
     EXPECT_EQ(ThumbRect().X, static_cast<FLOAT>(SliderX + 50 - 4));
-    EXPECT_EQ(ControlsJournal(), Lines({TEXT("OnModifyCurrentTickSliderCtrl Slider 2")}));
+    EXPECT_EQ(Journal(), Lines({TEXT("OnModifyCurrentTickSliderCtrl Slider 2")}));
 
     MoveTo(SliderX + 50, SliderY + 8);
     Press(SliderX + 50, SliderY + 8);
@@ -131,16 +131,16 @@ TEST_F(SliderCtrlTest, EveryPlacementRaisesTheTickEvent)
     Slider->SetCurrentTick(1);
     Slider->SetThumbButtonHeight(12);
     Slider->SetPushButtonWidth(4);
-    EXPECT_EQ(ControlsJournal(), Lines({TEXT("OnModifyCurrentTickSliderCtrl Slider 1"),
+    EXPECT_EQ(Journal(), Lines({TEXT("OnModifyCurrentTickSliderCtrl Slider 1"),
                                         TEXT("OnModifyCurrentTickSliderCtrl Slider 1"),
                                         TEXT("OnModifyCurrentTickSliderCtrl Slider 1"),
                                         TEXT("OnModifyCurrentTickSliderCtrl Slider 1")}));
 
-    ControlsJournal().Empty();
+    Journal().Empty();
     auto* Another = new NCSliderCtrl;
     Another->SetWindowName(TEXT("Another"), 0);
     ASSERT_NE(Frame->RegisterChildWindow(Another, NCWS_Shown), nullptr);
-    EXPECT_EQ(ControlsJournal(), Lines({TEXT("OnModifyCurrentTickSliderCtrl Another 0")}));
+    EXPECT_EQ(Journal(), Lines({TEXT("OnModifyCurrentTickSliderCtrl Another 0")}));
 }
 
 // Tick marks at the interior stops only; a disabled slider draws its disabled back texture.

@@ -17,7 +17,6 @@ constexpr INT TabTop = 110;
 constexpr INT TabWidth = 60;
 constexpr INT TabGap = 4;
 constexpr INT PageCount = 4;
-const TCHAR* const ClickSound = TEXT("PlaySound InterfaceSound.click_01 0");
 const TCHAR* const TabSound = TEXT("PlaySound itemsound.window_open 0");
 
 // The screen x of the middle of tab Index in the row.
@@ -53,7 +52,7 @@ protected:
         for (INT Index = 0; Index < Count; ++Index)
             Tabs->AddTabControl(*FString::Printf(TEXT("Tab %d"), Index), Pages[Index], TabWidth, 20,
                                 TEXT("SampleUI.Tab.Normal"), TEXT("SampleUI.Tab.Pushed"), TabGap, -1, 0, 0);
-        ControlsJournal().Empty();
+        Journal().Empty();
         Engine.GetAudioSubsystem()->ClearCalls();
     }
 
@@ -63,7 +62,7 @@ protected:
         for (INT Index = 0; Index < Count; ++Index)
             Tabs->AddTabControl(1003, Pages[Index], FString(), TabWidth, 20, TEXT("SampleUI.Tab.Normal"),
                                 TEXT("SampleUI.Tab.Pushed"), TabGap, -1, 1, 0, 0, 0);
-        ControlsJournal().Empty();
+        Journal().Empty();
     }
 
     NCTabButton* Button(INT Index) const { return Tabs->GetTabArray()[Index]; }
@@ -136,22 +135,22 @@ TEST_F(TabControlTest, AClickShowsTheTabsWindowRaisesItsEventAndNotifies)
     EXPECT_EQ(Button(1)->GetButtonState(), NCButton::BS_Pushed);
     EXPECT_EQ(Button(0)->GetButtonState(), NCButton::BS_Normal);
     EXPECT_TRUE(Pages[1]->IsFocused());
-    EXPECT_EQ(ControlsJournal(), Lines({TEXT("OnClickButton Tabs1"), TEXT("0x501 61 1"), TEXT("OnClickButton "),
+    EXPECT_EQ(Journal(), Lines({TEXT("OnClickButton Tabs1"), TEXT("0x501 61 1"), TEXT("OnClickButton "),
                                         TEXT("OnClickButtonWithHandle null"), *ButtonClickNotice()}));
     EXPECT_EQ(Sounds(), Lines({ClickSound, TabSound}));
 
     // The current tab again: no tab sound, but the event and notice again. The right button raises
     // the right-click event.
-    ControlsJournal().Empty();
+    Journal().Empty();
     Engine.GetAudioSubsystem()->ClearCalls();
     Send(WM_LBUTTONDOWN, MK_LBUTTON, MakePointLParam(TabMiddle(1), TabTop + 10));
-    EXPECT_EQ(ControlsJournal(), Lines({TEXT("OnClickButton Tabs1"), TEXT("0x501 61 1")}));
+    EXPECT_EQ(Journal(), Lines({TEXT("OnClickButton Tabs1"), TEXT("0x501 61 1")}));
     EXPECT_EQ(Sounds(), Lines({ClickSound}));
     Send(WM_LBUTTONUP, 0, MakePointLParam(TabMiddle(1), TabTop + 10));
 
-    ControlsJournal().Empty();
+    Journal().Empty();
     ClickTab(2, 1);
-    EXPECT_EQ(ControlsJournal(), Lines({TEXT("OnRClickButton Tabs2"), TEXT("0x501 61 2")}));
+    EXPECT_EQ(Journal(), Lines({TEXT("OnRClickButton Tabs2"), TEXT("0x501 61 2")}));
     EXPECT_TRUE(ShownPages().Equals(TEXT("0011")));
 }
 
@@ -177,10 +176,10 @@ TEST_F(TabControlTest, SetTopOrderSelectsWithoutSoundEventOrFocus)
     Tabs->SetTopOrder(2, 0);
     EXPECT_TRUE(ShownPages().Equals(TEXT("0011")));
     EXPECT_EQ(Tabs->GetTopIndex(), 2);
-    EXPECT_EQ(ControlsJournal(), TArray<FString>());
+    EXPECT_EQ(Journal(), TArray<FString>());
     EXPECT_EQ(Sounds(), TArray<FString>());
     Tabs->SetTopOrder(1, 1);
-    EXPECT_EQ(ControlsJournal(), Lines({TEXT("0x501 61 1")}));
+    EXPECT_EQ(Journal(), Lines({TEXT("0x501 61 1")}));
     Tabs->SetTopOrder(7, 1);
     Tabs->SetTopOrder(-1, 1);
     EXPECT_EQ(Tabs->GetTopIndex(), 1);
@@ -217,7 +216,7 @@ TEST_F(TabControlTest, PendingRecordsBecomeTabsAtLoad)
     EXPECT_EQ(Button(1)->GetMovable(), 1u);
     EXPECT_TRUE(Tabs->IsMovableMode());
     EXPECT_TRUE(ShownPages().Equals(TEXT("1101")));
-    EXPECT_EQ(ControlsJournal(), Lines({TEXT("0x501 61 0")}));
+    EXPECT_EQ(Journal(), Lines({TEXT("0x501 61 0")}));
 }
 
 // Tab 2 of 4 dragged off its row splits: its window stays shown and follows it; released over its
@@ -228,11 +227,11 @@ TEST_F(TabControlTest, AMovableTabDraggedOffSplitsAndDroppedHomeMerges)
     EXPECT_TRUE(Button(2)->HasWindowStyle(NCWS_Draggable | NCWS_ChildrenOutside));
     MoveTo(TabMiddle(2), TabTop + 10);
     Press(TabMiddle(2), TabTop + 10);
-    ControlsJournal().Empty();
+    Journal().Empty();
     MoveTo(TabMiddle(2) + 30, TabTop + 80, 1);
     EXPECT_TRUE(Tabs->IsSplit(2));
     EXPECT_TRUE(Tabs->IsSplit(Pages[2]));
-    EXPECT_EQ(ControlsJournal(), Lines({TEXT("OnTabSplit Tabs2"), TEXT("OnClickButton Tabs0"), TEXT("0x501 61 0"),
+    EXPECT_EQ(Journal(), Lines({TEXT("OnTabSplit Tabs2"), TEXT("OnClickButton Tabs0"), TEXT("0x501 61 0"),
                                         TEXT("OnClickButton Tabs2"), TEXT("0x501 61 2")}));
     EXPECT_EQ(Pages[2]->GetWindowRect().X, 140.f);
     EXPECT_EQ(Pages[2]->GetWindowRect().Y, 210.f);
@@ -242,7 +241,7 @@ TEST_F(TabControlTest, AMovableTabDraggedOffSplitsAndDroppedHomeMerges)
     Tabs->OnTabClick(1, 1, 1);
     EXPECT_TRUE(ShownPages().Equals(TEXT("0110")));
 
-    ControlsJournal().Empty();
+    Journal().Empty();
     MoveTo(TabMiddle(2) + 4, TabTop + 12, 1);
     Release(TabMiddle(2) + 4, TabTop + 12);
     EXPECT_FALSE(Tabs->IsSplit(2));
@@ -251,13 +250,13 @@ TEST_F(TabControlTest, AMovableTabDraggedOffSplitsAndDroppedHomeMerges)
     EXPECT_EQ(Pages[2]->GetWindowRect().X, 110.f);
     EXPECT_EQ(Pages[2]->GetWindowRect().Y, 140.f);
     // The merge notice, the click on the merged tab, then the merge event.
-    const TArray<FString>& Journal = ControlsJournal();
-    const INT Merged = Journal.FindItemIndex(TEXT("0x501 61 6"));
+    const TArray<FString>& Noted = Journal();
+    const INT Merged = Noted.FindItemIndex(TEXT("0x501 61 6"));
     ASSERT_NE(Merged, INDEX_NONE);
-    ASSERT_LT(Merged + 3, Journal.Num());
-    EXPECT_EQ(Journal[Merged + 1], FString(TEXT("OnClickButton Tabs2")));
-    EXPECT_EQ(Journal[Merged + 2], FString(TEXT("0x501 61 2")));
-    EXPECT_EQ(Journal[Merged + 3], FString(TEXT("OnTabMerge Tabs2")));
+    ASSERT_LT(Merged + 3, Noted.Num());
+    EXPECT_EQ(Noted[Merged + 1], FString(TEXT("OnClickButton Tabs2")));
+    EXPECT_EQ(Noted[Merged + 2], FString(TEXT("0x501 61 2")));
+    EXPECT_EQ(Noted[Merged + 3], FString(TEXT("OnTabMerge Tabs2")));
 }
 
 TEST_F(TabControlTest, ASplitTabReleasedAwayStaysSplitUntilMerged)
@@ -269,12 +268,12 @@ TEST_F(TabControlTest, ASplitTabReleasedAwayStaysSplitUntilMerged)
     Release(TabMiddle(1), TabTop + 150);
     EXPECT_TRUE(Tabs->IsSplit(1));
 
-    ControlsJournal().Empty();
+    Journal().Empty();
     Tabs->MergeTab(1);
     EXPECT_FALSE(Tabs->IsSplit(1));
     EXPECT_EQ(Button(1)->GetWindowRect().Y, 110.f);
     EXPECT_EQ(Pages[1]->GetWindowRect().Y, 140.f);
-    EXPECT_EQ(ControlsJournal()[0], FString(TEXT("0x501 61 4")));
+    EXPECT_EQ(Journal()[0], FString(TEXT("0x501 61 4")));
 }
 
 TEST_F(TabControlTest, NothingSplitsWhileNoTabIsMovable)
@@ -322,10 +321,10 @@ TEST_F(TabControlTest, RemovingATabClosesTheRowAndRenumbersTheRest)
     EXPECT_EQ(Button(1)->GetArrayNum(), 1);
     EXPECT_EQ(Pages[0]->GetParentWnd(), Frame);
     EXPECT_TRUE(Tabs->GetWndNameArray()[0].Equals(TEXT("Page1")));
-    ControlsJournal().Empty();
+    Journal().Empty();
     ClickTab(1);
     EXPECT_EQ(Tabs->GetCurrentWindow(), Pages[2]);
-    EXPECT_EQ(ControlsJournal()[0], FString(TEXT("OnClickButton Tabs1")));
+    EXPECT_EQ(Journal()[0], FString(TEXT("OnClickButton Tabs1")));
 }
 
 TEST_F(TabControlTest, TheHomeRectangleNeedsARectangleAndATabControlParent)

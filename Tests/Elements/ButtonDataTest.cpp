@@ -81,13 +81,13 @@ TEST_F(ButtonDataTest, EveryAttributeIsReadAndAbsentOnesKeepTheirDefaults)
 
     XMLButtonData* Full = Definition(TEXT("Full"));
     ASSERT_NE(Full, nullptr);
-    EXPECT_TRUE(Full->GetNormalTex().Equals(FString::FromUtf8(Normal)));
-    EXPECT_TRUE(Full->GetPushedTex().Equals(FString::FromUtf8(Pushed)));
-    EXPECT_TRUE(Full->GetHighlightTex().Equals(TEXT("H")));
-    EXPECT_TRUE(Full->GetDisableTex().Equals(TEXT("D")));
-    EXPECT_TRUE(Full->GetDropTex().Equals(TEXT("P")));
+    EXPECT_TEXT_EQ(Full->GetNormalTex(), FString::FromUtf8(Normal));
+    EXPECT_TEXT_EQ(Full->GetPushedTex(), FString::FromUtf8(Pushed));
+    EXPECT_TEXT_EQ(Full->GetHighlightTex(), TEXT("H"));
+    EXPECT_TEXT_EQ(Full->GetDisableTex(), TEXT("D"));
+    EXPECT_TEXT_EQ(Full->GetDropTex(), TEXT("P"));
     EXPECT_EQ(Full->GetButtonNameID(), 12);
-    EXPECT_TRUE(Full->GetButtonNameText().Equals(TEXT("Go")));
+    EXPECT_TEXT_EQ(Full->GetButtonNameText(), TEXT("Go"));
     EXPECT_EQ(Full->GetNoHighlight(), 1);
     EXPECT_EQ(Full->GetDefaultSoundOn(), 0);
     EXPECT_EQ(Full->GetDisableTime(), 500);
@@ -96,9 +96,9 @@ TEST_F(ButtonDataTest, EveryAttributeIsReadAndAbsentOnesKeepTheirDefaults)
     ASSERT_NE(Bare, nullptr);
     for (const FString& Texture : {Bare->GetNormalTex(), Bare->GetPushedTex(), Bare->GetHighlightTex(),
                                    Bare->GetDisableTex(), Bare->GetDropTex()})
-        EXPECT_TRUE(Texture.Equals(XML_UNDEFINED_STRING));
+        EXPECT_TEXT_EQ(Texture, XML_UNDEFINED_STRING);
     EXPECT_EQ(Bare->GetButtonNameID(), XML_UNDEFINED_INT);
-    EXPECT_TRUE(Bare->GetButtonNameText().Equals(XML_UNDEFINED_STRING));
+    EXPECT_TEXT_EQ(Bare->GetButtonNameText(), XML_UNDEFINED_STRING);
     EXPECT_EQ(Bare->GetNoHighlight(), 0);
     EXPECT_EQ(Bare->GetDefaultSoundOn(), 1);
     EXPECT_EQ(Bare->GetDisableTime(), XML_UNDEFINED_INT);
@@ -113,10 +113,10 @@ TEST_F(ButtonDataTest, TexturesAndNoHighlightAreInheritedFromTheExtendedButton)
 
     XMLButtonData* Derived = Definition(TEXT("Derived"));
     ASSERT_NE(Derived, nullptr);
-    EXPECT_TRUE(Derived->GetNormalTex().Equals(FString::FromUtf8(Normal)));
-    EXPECT_TRUE(Derived->GetPushedTex().Equals(TEXT("Own")));
-    EXPECT_TRUE(Derived->GetDisableTex().Equals(TEXT("D")));
-    EXPECT_TRUE(Derived->GetDropTex().Equals(XML_UNDEFINED_STRING));
+    EXPECT_TEXT_EQ(Derived->GetNormalTex(), FString::FromUtf8(Normal));
+    EXPECT_TEXT_EQ(Derived->GetPushedTex(), TEXT("Own"));
+    EXPECT_TEXT_EQ(Derived->GetDisableTex(), TEXT("D"));
+    EXPECT_TEXT_EQ(Derived->GetDropTex(), XML_UNDEFINED_STRING);
     EXPECT_EQ(Derived->GetNoHighlight(), 1);
     EXPECT_EQ(Definition(TEXT("OwnSwitch"))->GetNoHighlight(), 0);
 }
@@ -134,10 +134,10 @@ TEST_F(ButtonDataTest, TheCacheRecordReadsBackEveryField)
     ASSERT_NE(Full, nullptr);
     // The record read back writes the same bytes.
     EXPECT_EQ(RecordBytes(*Full), RecordBytes(*Original.GetData(TEXT("Main.Full"), nullptr)));
-    EXPECT_TRUE(Full->GetDropTex().Equals(TEXT("P")));
-    EXPECT_TRUE(Full->GetDisableTex().Equals(TEXT("D")));
+    EXPECT_TEXT_EQ(Full->GetDropTex(), TEXT("P"));
+    EXPECT_TEXT_EQ(Full->GetDisableTex(), TEXT("D"));
     EXPECT_EQ(Full->GetButtonNameID(), 12);
-    EXPECT_TRUE(Full->GetButtonNameText().Equals(TEXT("Go")));
+    EXPECT_TEXT_EQ(Full->GetButtonNameText(), TEXT("Go"));
     EXPECT_EQ(Full->GetNoHighlight(), 1);
     EXPECT_EQ(Full->GetDefaultSoundOn(), 0);
     EXPECT_EQ(Full->GetDisableTime(), 500);
@@ -149,14 +149,14 @@ TEST_F(ButtonDataTest, AButtonWithNormalAndPushedTexturesIsBuiltWithThemInsideIt
                             "\" buttonName=\"12\" buttonNameText=\"Go\" DisableTime=\"300\""));
     NCButton* OK = Created(TEXT("OK"));
     ASSERT_NE(OK, nullptr);
-    EXPECT_TRUE(OK->GetFullPathNameW().Equals(TEXT("Main.OK")));
-    EXPECT_TRUE(OK->GetForeground().Equals(FString::FromUtf8(Normal)));
-    EXPECT_TRUE(OK->GetBackground().Equals(FString::FromUtf8(Pushed)));
-    EXPECT_TRUE(OK->GetDisableTexture().Equals(FString::FromUtf8(Disabled)));
+    EXPECT_TEXT_EQ(OK->GetFullPathNameW(), TEXT("Main.OK"));
+    EXPECT_TEXT_EQ(OK->GetForeground(), FString::FromUtf8(Normal));
+    EXPECT_TEXT_EQ(OK->GetBackground(), FString::FromUtf8(Pushed));
+    EXPECT_TEXT_EQ(OK->GetDisableTexture(), FString::FromUtf8(Disabled));
     // No highlight given: the normal texture's "_over" texture.
-    EXPECT_TRUE(OK->GetHighlight().Equals(FString::FromUtf8(Normal) + TEXT("_over")));
+    EXPECT_TEXT_EQ(OK->GetHighlight(), FString::FromUtf8(Normal) + TEXT("_over"));
     // The id is applied first, then the text replaces it.
-    EXPECT_TRUE(OK->GetButtonName().Equals(TEXT("Go")));
+    EXPECT_TEXT_EQ(OK->GetButtonName(), TEXT("Go"));
     EXPECT_EQ(OK->GetDisableDuration(), 300);
     EXPECT_TRUE(OK->GetDefaultSoundOn());
 }
@@ -168,7 +168,7 @@ TEST_F(ButtonDataTest, AButtonWithoutPushedTextureGetsTheBuiltInLookAndNoOtherTe
     NCButton* OK = Created(TEXT("OK"));
     ASSERT_NE(OK, nullptr);
     // The built-in look, not the named normal texture.
-    EXPECT_FALSE(OK->GetForeground().Equals(FString::FromUtf8(Normal)));
+    EXPECT_TEXT_NE(OK->GetForeground(), FString::FromUtf8(Normal));
     EXPECT_TRUE(OK->GetDisableTexture().IsEmpty());
     EXPECT_TRUE(OK->GetDrop().IsEmpty());
     EXPECT_EQ(OK->GetButtonNameIndex(), 12);

@@ -50,9 +50,9 @@ TEST_F(ButtonElementsTest, AnEffectButtonReadsItsTypeWordAndTextures)
         XMLEffectButtonData* Data = Definition<XMLEffectButtonData>(TEXT("E"), Local);
         ASSERT_NE(Data, nullptr);
         EXPECT_EQ(Data->GetEffectType(), Case.Type) << Case.Word;
-        EXPECT_TRUE(Data->GetNormalTex().Equals(TEXT("SampleUI.Button.Normal")));
-        EXPECT_TRUE(Data->GetEffectTex2().Equals(TEXT("Test.Glow2")));
-        EXPECT_TRUE(Data->GetDisableTex().Equals(XML_UNDEFINED_STRING));
+        EXPECT_TEXT_EQ(Data->GetNormalTex(), TEXT("SampleUI.Button.Normal"));
+        EXPECT_TEXT_EQ(Data->GetEffectTex2(), TEXT("Test.Glow2"));
+        EXPECT_TEXT_EQ(Data->GetDisableTex(), XML_UNDEFINED_STRING);
     }
 }
 
@@ -97,16 +97,16 @@ TEST_F(ButtonElementsTest, ACheckBoxNeedsACaptionIdOrTextAndReadsEveryAttribute)
     XMLCheckBoxData* Full = Definition<XMLCheckBoxData>(TEXT("Full"));
     ASSERT_NE(Full, nullptr);
     EXPECT_EQ(Full->GetTitleIndex(), 12);
-    EXPECT_TRUE(Full->GetTitleText().Equals(TEXT("Opt")));
+    EXPECT_TEXT_EQ(Full->GetTitleText(), TEXT("Opt"));
     EXPECT_EQ(Full->GetChecked(), 1);
     EXPECT_EQ(Full->GetLeftAligned(), 1);
     EXPECT_EQ(Full->GetMaxWidth(), 80);
-    EXPECT_TRUE(Full->GetUnCheckTexture().Equals(TEXT("U")));
-    EXPECT_TRUE(Full->GetDisableCheckTexture().Equals(TEXT("DC")));
+    EXPECT_TEXT_EQ(Full->GetUnCheckTexture(), TEXT("U"));
+    EXPECT_TEXT_EQ(Full->GetDisableCheckTexture(), TEXT("DC"));
 
     XMLCheckBoxData* Bare = Definition<XMLCheckBoxData>(TEXT("Bare"));
     ASSERT_NE(Bare, nullptr);
-    EXPECT_TRUE(Bare->GetTitleText().Equals(XML_UNDEFINED_STRING));
+    EXPECT_TEXT_EQ(Bare->GetTitleText(), XML_UNDEFINED_STRING);
     EXPECT_EQ(Bare->GetChecked(), 0);
     EXPECT_EQ(Bare->GetLeftAligned(), 0);
     EXPECT_EQ(Bare->GetMaxWidth(), 0);
@@ -154,8 +154,8 @@ TEST_F(ButtonElementsTest, ACheckBoxInheritsOnlyFromAnExtendedCheckBox)
     };
     for (const auto& Case : TextCases)
     {
-        EXPECT_TRUE((Derived->*Case.Get)().Equals(Case.Inherited)) << Case.Getter;
-        EXPECT_TRUE((FromButton->*Case.Get)().Equals(Case.FinalDefault)) << Case.Getter;
+        EXPECT_TEXT_EQ((Derived->*Case.Get)(), Case.Inherited) << Case.Getter;
+        EXPECT_TEXT_EQ((FromButton->*Case.Get)(), Case.FinalDefault) << Case.Getter;
     }
 }
 
@@ -229,12 +229,12 @@ TEST_F(ButtonElementsTest, EveryCacheRecordReadsBackAndWritesTheSameBytesAgain)
     XMLEffectButtonData* Effect = Definition<XMLEffectButtonData>(TEXT("E"), Imported);
     ASSERT_NE(Effect, nullptr);
     EXPECT_EQ(Effect->GetEffectType(), 2);
-    EXPECT_TRUE(Effect->GetDisableTex().Equals(TEXT("Off")));
-    EXPECT_TRUE(Effect->GetEffectTex1().Equals(TEXT("Test.Glow1")));
+    EXPECT_TEXT_EQ(Effect->GetDisableTex(), TEXT("Off"));
+    EXPECT_TEXT_EQ(Effect->GetEffectTex1(), TEXT("Test.Glow1"));
     XMLCheckBoxData* Bare = Definition<XMLCheckBoxData>(TEXT("Bare"), Imported);
     ASSERT_NE(Bare, nullptr);
     EXPECT_EQ(Bare->GetOwnTitleIndex(), XML_UNDEFINED_INT);
-    EXPECT_TRUE(Bare->GetOwnTitleText().Equals(TEXT("T")));
+    EXPECT_TEXT_EQ(Bare->GetOwnTitleText(), TEXT("T"));
     XMLRadioButtonData* Radio = Definition<XMLRadioButtonData>(TEXT("R"), Imported);
     ASSERT_NE(Radio, nullptr);
     EXPECT_EQ(Radio->GetRadioGroupID(), 7);
@@ -249,12 +249,12 @@ TEST_F(ButtonElementsTest, AnEffectButtonIsBuiltWithItsTypeTexturesAndOptionalDi
     NCEffectButton* Quest = Created<NCEffectButton>(TEXT("Quest"));
     ASSERT_NE(Quest, nullptr);
     EXPECT_EQ(Quest->GetType(), NCEffectButton::ET_Quest);
-    EXPECT_TRUE(Quest->GetForeground().Equals(TEXT("SampleUI.Button.Normal")));
-    EXPECT_TRUE(Quest->GetHighlight().Equals(TEXT("SampleUI.Button.Normal_over")));
-    EXPECT_TRUE(Quest->GetEffectTex1().Equals(TEXT("Test.Glow1")));
-    EXPECT_TRUE(Quest->GetEffectTex2().Equals(TEXT("Test.Glow2")));
-    EXPECT_TRUE(Quest->GetDisableTexture().Equals(TEXT("SampleUI.Button.Disabled")));
-    EXPECT_TRUE(Quest->GetFullPathNameW().Equals(TEXT("Main.Quest")));
+    EXPECT_TEXT_EQ(Quest->GetForeground(), TEXT("SampleUI.Button.Normal"));
+    EXPECT_TEXT_EQ(Quest->GetHighlight(), TEXT("SampleUI.Button.Normal_over"));
+    EXPECT_TEXT_EQ(Quest->GetEffectTex1(), TEXT("Test.Glow1"));
+    EXPECT_TEXT_EQ(Quest->GetEffectTex2(), TEXT("Test.Glow2"));
+    EXPECT_TEXT_EQ(Quest->GetDisableTexture(), TEXT("SampleUI.Button.Disabled"));
+    EXPECT_TEXT_EQ(Quest->GetFullPathNameW(), TEXT("Main.Quest"));
 
     NCEffectButton* Plain = Created<NCEffectButton>(TEXT("Plain"));
     ASSERT_NE(Plain, nullptr);
@@ -267,14 +267,14 @@ TEST_F(ButtonElementsTest, ACheckBoxShowsItsTextOverItsIdAndKeepsItsOwnTexturesW
     Define(Element("CheckBox", "Both", CheckBoxAttributes) + Element("CheckBox", "ById", " string=\"12\""));
     NCCheckBox* Both = Created<NCCheckBox>(TEXT("Both"));
     ASSERT_NE(Both, nullptr);
-    EXPECT_TRUE(Both->GetTitleText().Equals(TEXT("Opt")));
+    EXPECT_TEXT_EQ(Both->GetTitleText(), TEXT("Opt"));
     EXPECT_EQ(Both->GetTitleIndex(), -1);
     EXPECT_TRUE(Both->IsChecked());
     EXPECT_TRUE(Both->GetLeftAligned());
     EXPECT_EQ(Both->GetMaxWidth(), 80);
     FString Checked, Unchecked, Disabled, DisabledChecked;
     Both->GetTex(Checked, Unchecked, Disabled, DisabledChecked);
-    EXPECT_TRUE(Checked.Equals(TEXT("SampleUI.Button.Pushed")));
+    EXPECT_TEXT_EQ(Checked, TEXT("SampleUI.Button.Pushed"));
 
     NCCheckBox* ById = Created<NCCheckBox>(TEXT("ById"));
     ASSERT_NE(ById, nullptr);
@@ -282,7 +282,7 @@ TEST_F(ButtonElementsTest, ACheckBoxShowsItsTextOverItsIdAndKeepsItsOwnTexturesW
     EXPECT_TRUE(ById->GetTitleText().IsEmpty());
     EXPECT_FALSE(ById->IsChecked());
     ById->GetTex(Checked, Unchecked, Disabled, DisabledChecked);
-    EXPECT_TRUE(Unchecked.Equals(TEXT("QvUI.Control.CheckBox")));
+    EXPECT_TEXT_EQ(Unchecked, TEXT("QvUI.Control.CheckBox"));
 }
 
 TEST_F(ButtonElementsTest, ACheckBoxWithOnlyACaptionTextIsCreatedWithThatText)
@@ -290,7 +290,7 @@ TEST_F(ButtonElementsTest, ACheckBoxWithOnlyACaptionTextIsCreatedWithThatText)
     Define(Element("CheckBox", "TextOnly", " TitleText=\"Opt\""));
     NCCheckBox* TextOnly = Created<NCCheckBox>(TEXT("TextOnly"));
     ASSERT_NE(TextOnly, nullptr);
-    EXPECT_TRUE(TextOnly->GetTitleText().Equals(TEXT("Opt")));
+    EXPECT_TEXT_EQ(TextOnly->GetTitleText(), TEXT("Opt"));
 }
 
 TEST_F(ButtonElementsTest, ARadioButtonIsBuiltInItsGroupOrInGroupMinusOne)

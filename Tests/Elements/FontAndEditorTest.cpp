@@ -241,16 +241,16 @@ TEST_F(FontAndEditorTest, TheEditorRecordIsFilledOnlyInTheUIEditor)
         const NCEditorInfo& Info = *Window->GetEditorInfo();
         const NCEditorInfo& Label = *Manager()->FindChildControl(Window, TEXT("Label"))->GetEditorInfo();
         EXPECT_EQ(Info.Hidden, bEditor);
-        EXPECT_TRUE(Info.Extends.Equals(bEditor ? TEXT("Base") : TEXT("")));
-        EXPECT_TRUE(Info.Parent.Equals(bEditor ? TEXT("Elsewhere") : TEXT("")));
-        EXPECT_TRUE(Info.FontStyle.Equals(bEditor ? TEXT("Title") : TEXT("")));
-        EXPECT_TRUE(Info.RelativeTo.Equals(bEditor ? TEXT("Base") : TEXT("")));
+        EXPECT_TEXT_EQ(Info.Extends, bEditor ? TEXT("Base") : TEXT(""));
+        EXPECT_TEXT_EQ(Info.Parent, bEditor ? TEXT("Elsewhere") : TEXT(""));
+        EXPECT_TEXT_EQ(Info.FontStyle, bEditor ? TEXT("Title") : TEXT(""));
+        EXPECT_TEXT_EQ(Info.RelativeTo, bEditor ? TEXT("Base") : TEXT(""));
         EXPECT_EQ(Info.AnchorPoint, bEditor ? 3 : 1);
         EXPECT_EQ(Info.RelativePoint, bEditor ? 9 : 1);
         EXPECT_EQ(Info.Anchored, bEditor);
         EXPECT_FLOAT_EQ(Info.OffsetX, bEditor ? 5.f : 0.f);
         EXPECT_FLOAT_EQ(Info.OffsetY, bEditor ? -3.f : 0.f);
-        EXPECT_TRUE(Label.FontStyle.Equals(bEditor ? TEXT("Body") : TEXT("")));
+        EXPECT_TEXT_EQ(Label.FontStyle, bEditor ? TEXT("Body") : TEXT(""));
         EXPECT_TRUE(Label.Extends.IsEmpty());
     }
 }
@@ -271,7 +271,7 @@ TEST_F(FontAndEditorTest, AWindowWithADrawerBecomesTheDrawerOfItsOwnerWhenLoaded
     FString OwnerName;
     INT Direction = 0, OffsetX = 0, OffsetY = 0, bFixed = 0;
     Tray->GetDrawerWndInfo(OwnerName, Direction, OffsetX, OffsetY, bFixed);
-    EXPECT_TRUE(OwnerName.Equals(TEXT("Owner")));
+    EXPECT_TEXT_EQ(OwnerName, TEXT("Owner"));
     EXPECT_EQ(Direction, NCDrawerWindowInfo::DIR_Bottom);
     EXPECT_EQ(OffsetX, 4);
     EXPECT_EQ(OffsetY, 6);

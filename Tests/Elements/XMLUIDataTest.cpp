@@ -37,7 +37,7 @@ TEST_F(DefinitionsTest, AWindowReadsItsRecordAndItsControlsInDocumentOrder)
 )")));
     XMLWindowData* Main = Store.FindWindowData(TEXT("MAIN"));
     ASSERT_NE(Main, nullptr);
-    EXPECT_TRUE(Main->GetType().Equals(TEXT("Window")));
+    EXPECT_TEXT_EQ(Main->GetType(), TEXT("Window"));
     EXPECT_EQ(Main->GetAlwaysOnTop(), 1);
     EXPECT_EQ(Main->GetAlwaysOnBack(), 0);
     // "maybe" is no boolean: not given.
@@ -65,7 +65,7 @@ TEST_F(DefinitionsTest, AWindowReadsItsRecordAndItsControlsInDocumentOrder)
     EXPECT_EQ(Main->GetHideAnim(), 4);
     EXPECT_FLOAT_EQ(Main->GetShowAnimInfo().Seconds, 0.0f);
     EXPECT_FLOAT_EQ(Main->GetHideAnimInfo().Seconds, 0.5f);
-    EXPECT_TRUE(Main->GetWorkingConfiguration().Equals(TEXT("Game")));
+    EXPECT_TEXT_EQ(Main->GetWorkingConfiguration(), TEXT("Game"));
     ASSERT_EQ(Main->GetAdditionalStates().Num(), 1);
 
     TArray<XMLUIData*>* Children = Main->GetChildList();
@@ -76,15 +76,15 @@ TEST_F(DefinitionsTest, AWindowReadsItsRecordAndItsControlsInDocumentOrder)
     for (INT Index = 0; Index < 3; ++Index)
     {
         XMLUIData* Child = (*Children)[Index];
-        EXPECT_TRUE(Child->GetName().Equals(Names[Index]));
-        EXPECT_TRUE(Child->GetType().Equals(Types[Index]));
+        EXPECT_TEXT_EQ(Child->GetName(), Names[Index]);
+        EXPECT_TEXT_EQ(Child->GetType(), Types[Index]);
         EXPECT_EQ(Child->GetParentData(), Main);
-        EXPECT_TRUE(Child->GetParentName().Equals(TEXT("Main")));
+        EXPECT_TEXT_EQ(Child->GetParentName(), TEXT("Main"));
     }
     XMLUIData* Label = (*Children)[1];
     EXPECT_EQ(Label->GetSize(), nullptr);
     EXPECT_EQ(Label->GetTooltipText(), 12);
-    EXPECT_TRUE(Label->GetTabPostOrder().Equals(TEXT("Ok")));
+    EXPECT_TEXT_EQ(Label->GetTabPostOrder(), TEXT("Ok"));
 
     // Dotted lookups, and a control in a nested window through the window and the parent chain.
     EXPECT_EQ(Store.GetData(TEXT("Main.Inner.Deep"), nullptr), Main->GetChildData(TEXT("Deep")));
@@ -115,6 +115,31 @@ TEST_F(DefinitionsTest, PreCreateLinksExtendedDefinitionsAndRefusesACycle)
     EXPECT_EQ(Loop->GetExtendsData(), nullptr);
     EXPECT_EQ(Loop->GetAlwaysOnTop(), 0);
     EXPECT_TRUE(Log.Contains(TEXT("XMLUIData(Loop):extends leads back to this definition!!")));
+    Store.DestroyUIData();
+}
+
+// Every inheriting getter follows the chain: a chain of more links than the limit is cut where it
+// would grow past it, so that no getter walks further.
+TEST_F(DefinitionsTest, AnExtendsChainLongerThanTheLimitIsCut)
+{
+    constexpr INT Max = XMLUIData::MaxExtendsChain;
+    std::string Chain = R"(<TextBox><DefaultProperty name="T0" alwaysOnTop="true"><Size><AbsoluteSize width="8" height="9"/></Size><Position/></DefaultProperty></TextBox>)";
+    for (INT Index = 1; Index <= Max + 1; ++Index)
+        Chain += "<TextBox><DefaultProperty name=\"T" + std::to_string(Index) + "\" extends=\"T" + std::to_string(Index - 1) +
+                 "\"/></TextBox>";
+    XMLDataManager& Store = XMLUIManager::GetObj()->GetDataManager();
+    ASSERT_TRUE(ProcessFile(Store, WriteDocument("Chain.xml", Window("Main", Chain))));
+    XMLWindowData* Main = Store.FindWindowData(TEXT("Main"));
+    ASSERT_NE(Main, nullptr);
+    FLogCapture Log;
+    Main->PreCreate();
+    XMLUIData* Longest = Main->GetChildData(FString::Printf(TEXT("T%d"), Max));
+    EXPECT_EQ(Longest->GetAlwaysOnTop(), 1);
+    EXPECT_NE(Longest->GetSize(), nullptr);
+    XMLUIData* TooLong = Main->GetChildData(FString::Printf(TEXT("T%d"), Max + 1));
+    EXPECT_EQ(TooLong->GetExtendsData(), nullptr);
+    EXPECT_EQ(TooLong->GetAlwaysOnTop(), 0);
+    EXPECT_TRUE(Log.Contains(TEXT("XMLUIData(T65):extends chain is longer than 64 definitions!!")));
     Store.DestroyUIData();
 }
 

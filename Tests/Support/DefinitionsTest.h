@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Core.h"
+#include "ExactText.h"
 #include "GameEngine.h"
 #include "HostConsole.h"
 #include "Console/NConsoleWnd.h"

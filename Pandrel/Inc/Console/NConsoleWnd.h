@@ -8,9 +8,11 @@
 #include "Binding/ScriptClass.h"
 #include "SteamAPI.h"
 #include "Console/UIGameStateManager.h"
+#include "Window/NCGeometry.h"
 #include "Win32Types.h"
 
 class APawn;
+class AQuorvanePlayerController;
 class NCConsole;
 class NCConstantManager;
 class NCDataManager;
@@ -126,6 +128,38 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // The host clock time (appSeconds) at which the key went down, 0.0 while it is up.
     DOUBLE GetKeyPressTime(INT Key) const;
 
+    // Window layout in "WindowsInfo.ini" (NConsoleWndLayout.cpp).
+    // The windows whose position, and those whose size, are saved: each once, in joining order.
+    void AddSavePositionWnd(NCWnd* Window);
+    void RemoveSavePositionWnd(NCWnd* Window);
+    void AddSaveSizeWnd(NCWnd* Window);
+    void RemoveSaveSizeWnd(NCWnd* Window);
+    const TArray<NCWnd*>& GetSavePositionWnds() const { return m_SavePositionWnds; }
+    const TArray<NCWnd*>& GetSaveSizeWnds() const { return m_SaveSizeWnds; }
+    // Writes "x" and "y" of every listed window whose position is saved and "w" and "h" of every
+    // one whose size is saved (truncated), reports them and the joystick switch to the host's
+    // hardware information, and flushes the file. Nothing without the root window.
+    void SaveWndInfo();
+    // Puts every listed window back at its saved position, then to its saved size.
+    void ReArrangeSavedWnd();
+    // Rescales every saved position from the screen size of section "ScreenSize" (the current
+    // size where it is missing) to the current screen size.
+    void AdjustWindowsInfoPosition();
+    // One window's section: the rectangle at (X, Y) of the saved size (taken from the live window,
+    // its definition or its Flash window, else 500 x 500, when either is negative) rescaled from
+    // the saved screen size; the new "x" and "y" are written.
+    static void AdjustWindowsInfoCallback(const FString& Section, INT X, INT Y, INT Width, INT Height,
+                                          INT SavedScreenWidth, INT SavedScreenHeight);
+    // Moves Rect so that it keeps its share of the free room on each axis when the screen goes
+    // from the old size to the new: a rectangle touching an edge keeps touching it, one sticking
+    // out past an edge is pulled back to it. The size never changes.
+    static void CalculateWindowPosition(INT OldWidth, INT OldHeight, INT NewWidth, INT NewHeight, NCRect& Rect);
+    // The root window takes the screen size; every top-level window goes to its default position.
+    void DefaultPosition() override;
+    // After a change of the screen size: minimised top-level windows are restored, then the root
+    // window takes the new size, which rearranges the windows. Nothing for a 0 x 0 screen.
+    void RearrangePosition() override;
+
     // Item drag and drop (NConsoleWndDragDrop.cpp).
     enum EDragDropState : INT
     {
@@ -191,6 +225,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void UpdateJoypadStatus();
     // The first viewport's size; 1.
     INT GetViewportSize(INT& Width, INT& Height);
+    // The local player's controller: the first viewport's; null without one.
+    AQuorvanePlayerController* GetPlayerController() const;
     // Ignored while a drag holds the cursor.
     void SetQvCursor(INT Index, UTexture* Texture, UTexture* DragTexture);
     // After the client language changed and the game data's texts were reloaded.
@@ -241,6 +277,13 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // The NPC's show-HP flag; 0 for an NPC the game data lacks.
     INT IsHPShowableNPC(INT NpcID);
     void RaiseUIEvent3340();
+    // Whether a text of 6, 8 or 10 characters is, without its first and last character, the name
+    // of an item grade ("grades", "grader95", "event" ...): such texts show as grade icons.
+    static INT IsGradeString(const FString& Text);
+    // The clan crest texture of a clan id; null for an id of 0 or less, an unknown clan or one
+    // whose crest has not come yet. The clan handlers give each crest as it arrives.
+    UTexture* GetPledgeCrestTex(INT ClanID);
+    void SetPledgeCrestTex(INT ClanID, UTexture* Texture);
 
     // More services (NConsoleWndServices2.cpp).
     // Styled chat pieces (style 1 plain, 3 coloured; colour ARGB; flag the underline), printed as
@@ -316,6 +359,7 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     NCXMLChatManager* GetChatManager() const { return m_pChatManager; }
     NCShortcutManager* GetShortcutManager() const { return m_pShortcutManager; }
     UUIDataManager* GetUIDataManager() const { return m_pUIDataManager; }
+    NCInventoryManager* GetInventoryManager() const { return m_pInventoryManager; }
 
 private:
     // The cursor over a character (UpdateContextCursor).
@@ -359,6 +403,7 @@ private:
     UBOOL m_bSavedQvMark = 0;
     INT m_nSavedQvMark = 0;
     INT m_nServerAgeLimit = 0;
+    TMap<INT, UTexture*> m_PledgeCrestTextures;
 
     // Input entry.
     static constexpr INT KeyTimeCount = 255;
@@ -375,6 +420,9 @@ private:
     NCItem* m_pDraggedItem = nullptr;
     NCWindowBase* m_pDragSource = nullptr;
     NCWindowBase* m_pDropTargetWnd = nullptr;
+    // Saved layout.
+    TArray<NCWnd*> m_SavePositionWnds;
+    TArray<NCWnd*> m_SaveSizeWnds;
 };
 
 // The console; set at the start of Initialize, cleared only when the console object is destroyed.

@@ -11,6 +11,8 @@
 #include "Core.h"
 #include "Binding/Package.h"
 
+#include <unordered_set>
+
 class NCWindowBase;
 class UIGameStateManager;
 
@@ -215,6 +217,10 @@ private:
     void ChangeState(const FString& Name, const FString& UpperName);
 
     TArray<UIGameState*> m_States;
+    // Every window registered for a state since the lists were last cleared (some may have left
+    // their lists since): a window that was never registered leaves no list to search.
+    std::unordered_set<NCWindowBase*, std::hash<NCWindowBase*>, std::equal_to<NCWindowBase*>, TStdAllocator<NCWindowBase*>>
+        m_RegisteredWindows;
     FString m_CurrentName;
     FString m_PreviousName;
     FString m_NextName;

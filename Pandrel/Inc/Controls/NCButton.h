@@ -11,10 +11,6 @@
 
 class UTexture;
 
-// The button's report of its disable period to its parent: wParam the control id, lParam 0 at
-// the start and 1 at the end.
-inline constexpr UINT WM_NC_BUTTONTIMER = 0x502;
-
 class PANDREL_API NCButton : public NControl
 {
     DECLARE_SCRIPT_CLASS(NCButton, NControl)

@@ -20,6 +20,10 @@ struct PANDREL_API NCDialogBoxInfo
     // Stores First, -1 and Third; the second value is not taken.
     void SetReserved(INT First, INT, INT Third);
 
+    // The dialogs the module itself asks for: a single-button message box, a confirmation.
+    static constexpr INT MessageBoxDialogID = 30;
+    static constexpr INT ConfirmDialogID = 53;
+
     // 28 server close, 30 script message box, 31, 53 confirmation, 71 name change, ...
     INT DialogID = 0;
     NCWindowBase* TargetWnd = nullptr;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Controls/NCButton.h"
+#include "Window/UIEventIDs.h"
 
 class PANDREL_API NCEffectButton : public NCButton
 {
@@ -25,7 +26,7 @@ public:
     static constexpr INT FadeInterval = 10;
     static constexpr INT GrowInterval = 50;
     // The UI event a released quest button raises, with "QuestID".
-    static constexpr INT QuestEffectEventID = 730;
+    static constexpr INT QuestEffectEventID = QuestEffectEvent;
 
     // The default button look, type 0, no effect textures.
     NCEffectButton();

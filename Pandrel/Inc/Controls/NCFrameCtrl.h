@@ -64,6 +64,8 @@ public:
     // Makes the buttons the window's style asks for (minimise when iconable, close unless the
     // window has no exit button).
     INT OnCreate() override;
+    // The root window forgets this decoration's press point.
+    INT OnDestroy() override;
 
     // Pieces. The set applies only when the first end, the centre and the last end are all named;
     // an empty tile name leaves that tile without a texture. Whether it applied.

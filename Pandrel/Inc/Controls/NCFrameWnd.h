@@ -26,6 +26,36 @@ struct FrameWndAnimInfo
 // The cache form: the direction, then the time.
 PANDREL_API FArchive& operator<<(FArchive& Ar, FrameWndAnimInfo& Info);
 
+// The state of a frame window's flip about an axis (a card turn), as of the last tick.
+struct FrameWndRotateInfo
+{
+    UBOOL bActive = 0;
+    INT StartAlpha = 255;
+    INT EndAlpha = 255;
+    INT CurrentAlpha = 255;
+    // The window is drawn from its capture.
+    UBOOL bCapture = 0;
+    // Progress times 45, in degrees.
+    FLOAT ProgressAngle = 0.f;
+    // Milliseconds.
+    FLOAT Elapsed = 0.f;
+    FLOAT Duration = 4000.f;
+    UBOOL bReverse = 0;
+    FLOAT AlphaStep = 0.f;
+    // Degrees.
+    FLOAT Angle = 0.f;
+    // The window shows its front side; every completed turn flips it.
+    UBOOL bFront = 1;
+    DOUBLE Exponent = 0.0;
+
+    void SetRotateInfo(INT DurationMs, INT InStartAlpha, INT InEndAlpha, UBOOL bInReverse, DOUBLE InExponent);
+    // With p the elapsed share of the duration and d = sin(p x 45 degrees) raised to the
+    // exponent: the angle is p x 180 x d and the alpha goes from the start alpha towards the end
+    // alpha by twice p x d. A curve that is no number ends the turn from an angle of 180 with the
+    // end alpha.
+    void ProcessTick(FLOAT DeltaSeconds);
+};
+
 class PANDREL_API NCFrameWnd : public NCWnd
 {
     DECLARE_SCRIPT_CLASS(NCFrameWnd, NCWnd)
@@ -98,6 +128,19 @@ public:
     UBOOL IsDrawerHiding() const { return m_bDrawerHiding; }
     // Runs once, on 0x511; 1.
     virtual INT OnXMLLoad();
+
+    // Rotation. Starts a turn about Axis over DurationMs milliseconds, fading from StartAlpha to
+    // EndAlpha, drawn from a capture of the window when bUseCapture is set (the capture is made
+    // once per turn). When the angle reaches 180 degrees the turn ends: the window shows its other
+    // side, takes the end alpha and UI event 3360 names it.
+    void Rotate(INT bUseCapture, INT DurationMs, const FVector& Axis, INT StartAlpha, INT EndAlpha, INT bReverse,
+                DOUBLE Exponent);
+    // Ends any turn and resets the look: front side, opaque, no axis, no angle, no capture.
+    void InitRotation();
+    UBOOL IsFront() const { return m_RotateInfo.bFront; }
+    const FrameWndRotateInfo& GetRotateInfo() const { return m_RotateInfo; }
+    UTexture* GetRotationTexture() const { return m_pRotationTexture; }
+
     UBOOL IsXMLLoaded() const { return m_bLoaded; }
 
     // Animations. The types read 0 while animation is disabled.
@@ -128,6 +171,9 @@ public:
     NCRect GetPaintArea(const NCRect& Clip);
     // The window rectangle grown by the frame decoration's margins.
     NCRect GetClipRect() override;
+    // The UI editor's marks while the virtual window background is shown: blue over a virtual
+    // window, red over one defined hidden; the window gets a drag-over texture.
+    void DrawVirtualBackTextureForUIEditor(NCGDevice* Device);
 
     // Overrides of NCWnd.
     INT DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam) override;
@@ -136,6 +182,8 @@ public:
     UBOOL IsShowWindow(UBOOL bWithParents) override;
     void HideWindow() override;
     void SendPacketWhenHiding() override;
+    // Only a window with a frame decoration or a draggable one keeps its group's place.
+    void RearrangePosition(FLOAT OldWidth, FLOAT OldHeight, FLOAT NewWidth, FLOAT NewHeight) override;
     void SetDefaultPosition() override;
     INT OnDestroy() override;
     // Frees what OnDestroy frees, for a window that was never registered.
@@ -177,6 +225,12 @@ protected:
     void DestroyDrawer();
     // The drawer's owner, when it is a drawer whose owner is known.
     NCWnd* GetDrawerOwner() const;
+    // The steps of a turn.
+    void ProcessRotate();
+    void StopRotating();
+    // No capture and no turn running; the side shown and the alpha given.
+    void EndRotation(UBOOL bFront, INT Alpha);
+    void FreeRotationTexture();
     // Anchors the drawer by the point of its current side to the same point of the owner.
     void AnchorDrawer(FLOAT X, FLOAT Y);
     // The anchor offset of the drawer fully out on its current side.
@@ -208,4 +262,6 @@ protected:
     UBOOL m_bDrawerHiding = 0;
     FLOAT m_fDrawerStepRemainder = 0.f;
     TArray<NCFrameWnd*> m_DrawerChildren;
+    FrameWndRotateInfo m_RotateInfo;
+    UTexture* m_pRotationTexture = nullptr;
 };

@@ -20,6 +20,9 @@ class PANDREL_API XMLUIData
 public:
     DECLARE_GMALLOC_NEW
 
+    // Every inheriting getter follows the extends links: a definition has at most this many.
+    static constexpr INT MaxExtendsChain = 64;
+
     XMLUIData();
     virtual ~XMLUIData();
     XMLUIData(const XMLUIData&) = delete;
@@ -29,7 +32,8 @@ public:
     virtual UBOOL Process(XMLNode* Node, const FString& ParentName);
     // Links the definition that "extends" names (among the holding window's children when there
     // is a holding window, else among the UI manager's top-level windows); a link that would
-    // close a cycle is refused with a report. Always 1.
+    // close a cycle, or make a chain of more than MaxExtendsChain links, is refused with a
+    // report. Always 1.
     virtual UBOOL PreCreate();
     // Builds the definition's control under Parent (the root window when null), entering it in
     // NameTable when one is given; 1 on success. A type without an element class of its own
@@ -63,6 +67,14 @@ public:
     virtual XMLUISize* GetSize() const;
     virtual XMLUIPosition* GetPosition() const;
     virtual XMLUIData* GetParentData() const { return m_pParentData; }
+    // How many definitions lie above this one (0 for a top window).
+    INT GetNestingDepth() const
+    {
+        INT Depth = 0;
+        for (const XMLUIData* Parent = GetParentData(); Parent; Parent = Parent->GetParentData())
+            ++Depth;
+        return Depth;
+    }
     virtual INT GetFontLineType(const FString& Text) const;
     virtual FString GetFontLineTypeString(INT LineType) const;
     virtual INT GetScrollBarOffsetX() const;
@@ -123,8 +135,9 @@ private:
     void ProcessTabOrder(XMLNode* Property);
     void ProcessFont(XMLNode* Property);
     void ProcessScrollBarOffset(XMLNode* Property);
-    // Whether following the extends links from Data comes back to this definition.
-    UBOOL IsExtendedBy(const XMLUIData* Data) const;
+    // The definitions on the extends links from Data on, counted up to one past MaxExtendsChain;
+    // -1 when the links come back to this definition.
+    INT CountExtendsChain(const XMLUIData* Data) const;
     void SerializeSize(FArchive& Ar);
     void SerializePosition(FArchive& Ar);
     void SerializeFont(FArchive& Ar);

@@ -27,6 +27,8 @@ class PANDREL_API XMLWindowData : public XMLUIData
 {
 public:
     static constexpr INT FrameTextureCount = 7;
+    // Windows nest at most this deep below their top-level window, in documents and in the cache.
+    static constexpr INT MaxWindowNesting = 64;
 
     XMLWindowData();
     ~XMLWindowData() override;
@@ -146,6 +148,8 @@ private:
     // Reads one child record: its type name, then the definition the factory makes for it.
     UBOOL ReadChild(FArchive& Ar);
     void AppendChild(XMLUIData* Child);
+    // Whether the appended child is a window nested deeper than MaxWindowNesting.
+    static UBOOL IsNestedTooDeep(const XMLUIData* Child);
     const XMLWindowData* GetExtendsWindow() const;
     INT GetInheritedFlag(INT Own, INT (XMLWindowData::*Getter)() const, INT Default) const;
     INT GetInheritedInt(INT Own, INT NotGiven, INT (XMLWindowData::*Getter)() const, INT Default) const;

@@ -9,6 +9,16 @@ class PANDREL_API NCDataManager : public UObject
 {
     DECLARE_SCRIPT_CLASS(NCDataManager, UObject)
 
+    // The most macros a player has.
+    static constexpr INT MaxMacros = 48;
+
+    // Frees the macros, then the host's Destroy.
+    void Destroy() override;
+
+    // Adds a macro made from the record; null, and nothing stored, for macro id 0 or a full list.
+    NCMacro* MacroAdd(const MacroRecord& Record);
+    // Stops every running macro.
+    void MacroStopAllExecution();
     INT MacroGetCount() const { return m_Macros.Num(); }
     // The macro at Index; null outside 0..count-1.
     NCMacro* MacroGetNth(INT Index) const { return m_Macros.IsValidIndex(Index) ? m_Macros[Index] : nullptr; }

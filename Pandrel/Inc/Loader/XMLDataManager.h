@@ -9,6 +9,7 @@
 #include "Binding/Package.h"
 
 class NCWnd;
+class UClass;
 class UUIScript;
 class XMLChatChannelDefinition;
 class XMLDefaultPositionData;
@@ -70,6 +71,9 @@ public:
     // Appends the shortcut sets at the head of "Interface.xdat" to the store.
     void LoadShortcutUIDataInXDat();
 
+    // The package of the script classes.
+    static constexpr const TCHAR* ScriptPackage = TEXT("Interface");
+
     // Script objects (XMLDataManagerCreate.cpp). Makes one script object per window definition
     // that names a loadable script class and lets it register its UI events; 0 when the package
     // "Interface" cannot be loaded.
@@ -77,6 +81,9 @@ public:
     // A new object of the language variant of the script class when that is loaded already,
     // else of the plain class; null for an empty name or an unknown class.
     static UUIScript* CreateScript(const FString& Name);
+    // The language variant of the script class when that is loaded already, else the plain
+    // class loaded from the package; null for an unknown class.
+    static UClass* FindScriptClass(const FString& Name);
     // "Interface.<Name>" with the suffix of the current language type.
     static FString GetScriptNameWithLanguage(const FString& Name);
 

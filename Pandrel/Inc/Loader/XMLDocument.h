@@ -18,6 +18,8 @@ class XMLSchemaCollection;
 constexpr const char* XML_UI_NAMESPACE = "urn:pandrel:ui";
 // Larger files are refused before they are parsed.
 constexpr INT XML_MAX_DOCUMENT_BYTES = 16 * 1024 * 1024;
+// A document with a longer attribute value (in bytes of UTF-8) is refused while it is parsed.
+constexpr INT XML_MAX_ATTRIBUTE_BYTES = 64 * 1024;
 
 // Where and why a load failed: empty file and reason and line -1 after a successful load.
 struct XMLLoadErrorInfo
@@ -62,7 +64,9 @@ private:
 // A failure is added to the scope.
 UBOOL XMLReadDocumentBytes(const FString& FileName, TArray<BYTE>& OutBytes, FXMLErrorScope& Scope);
 // Parses bytes as a document without network access, entity substitution or DTD loading; null
-// (and the error in the scope) when they are not a well-formed namespace-correct document.
+// (and the error in the scope) when they are not a well-formed namespace-correct document, when
+// they hold a document type declaration (definition documents declare no entities) or an
+// attribute value longer than XML_MAX_ATTRIBUTE_BYTES.
 _xmlDoc* XMLParseDocumentBytes(const TArray<BYTE>& Bytes, const FString& FileName, FXMLErrorScope& Scope);
 
 class PANDREL_API XMLDocument
@@ -85,7 +89,8 @@ public:
     // The document element of that name in the UI namespace (cached per name), or null.
     XMLNode* GetRootNode(const FString& RootName);
     // Sets the value of the attribute or text node that the XPath (prefix "a" for UI elements)
-    // selects first; 0 when it selects nothing, something else, or does not compile.
+    // selects first; 0 when it selects nothing, something else, or does not compile. Evaluation
+    // stops (reported, 0) past a number of steps that grows linearly with the document's size.
     UBOOL SetXPathValue(const FString& XPath, const FString& Value);
     // The DOM itself, for readers that need more than the node wrappers (such as the header comment).
     _xmlDoc* GetInterfacePtr() const { return m_pDocument; }
@@ -95,4 +100,6 @@ private:
     XMLNode* m_pRootNode = nullptr;
     FString m_strRootName;
     FString m_strFileName;
+    // The most evaluation steps one XPath may take on this document.
+    SQWORD m_XPathStepLimit = 0;
 };

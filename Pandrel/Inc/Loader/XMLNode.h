@@ -14,6 +14,14 @@ constexpr INT XML_UNDEFINED_INT = -9999;
 constexpr FLOAT XML_UNDEFINED_FLOAT = -9999.0f;
 constexpr const TCHAR* XML_UNDEFINED_STRING = TEXT("undefined");
 
+// Whether a reader found the attribute, and its answer with "not there" read as empty or 0.
+inline UBOOL IsUndefined(const FString& Text) { return Text.Equals(XML_UNDEFINED_STRING); }
+inline UBOOL IsDefined(const FString& Text) { return !IsUndefined(Text); }
+inline FString EmptyIfUndefined(const FString& Text) { return IsUndefined(Text) ? FString() : Text; }
+inline INT ZeroIfUndefined(INT Value) { return Value == XML_UNDEFINED_INT ? 0 : Value; }
+inline INT IntOrIfUndefined(INT Value, INT Default) { return Value == XML_UNDEFINED_INT ? Default : Value; }
+inline FLOAT ZeroIfUndefined(FLOAT Value) { return Value == XML_UNDEFINED_FLOAT ? 0.f : Value; }
+
 class PANDREL_API XMLNode
 {
 public:

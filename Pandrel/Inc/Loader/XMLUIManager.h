@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Core.h"
+#include "FoldedNameMap.h"
 #include "Binding/Package.h"
 #include "Window/UIEventRegistry.h"
 #include "Loader/XMLDataManager.h"
@@ -152,6 +153,7 @@ private:
     NCWnd* FindTopSegment(const FString& First, NCWindowBase* Parent, INT CloneID, UBOOL bStrict, UBOOL bReport);
     void DestroyNamedWindows();
     UBOOL ImportXdat();
+    void DeleteUnreadableXdat();
     UBOOL ConvertDocuments();
     // Loads, localizes and processes one document; a failure is reported and unloads everything.
     UBOOL LoadDefinitionDocument(const FString& FileName);
@@ -159,6 +161,8 @@ private:
     XMLDataManager m_DataManager;
     FWindowNameMap m_NameMap;
     FWindowNameMap* m_pCurrentNameMap = &m_NameMap;
+    // While the named windows are destroyed: those still to destroy, by name.
+    TFoldedNameMap<NCWnd*>* m_pWindowsToDestroy = nullptr;
     FCloneWindowMap m_CloneMap;
     FUIEventRegistry m_EventRegistry;
     INT m_bForceCreateNewData = 0;

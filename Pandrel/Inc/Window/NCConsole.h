@@ -4,6 +4,7 @@
 
 #include "Window/NCWnd.h"
 
+class NCFrameCtrl;
 class NCVirtualWndMain;
 
 class PANDREL_API NCConsole : public NCWnd
@@ -34,6 +35,17 @@ class PANDREL_API NCConsole : public NCWnd
     }
     const FJoypadRadarRect& GetJoypadRadar() const { return m_JoypadRadar; }
 
+    // The frame decoration last pressed and the press point relative to it; window sticking reads
+    // where the pointer holds the window it drags.
+    void SetFrameClickPoint(NCFrameCtrl* Frame, FLOAT X, FLOAT Y);
+    // The press point relative to Window (the stored point itself when Window is the decoration
+    // or none is stored).
+    NCPoint GetFrameClickPoint(NCWindowBase* Window) const;
+    // A decoration being destroyed is forgotten.
+    void ForgetFrameClickPoint(NCFrameCtrl* Frame);
+
 private:
     FJoypadRadarRect m_JoypadRadar;
+    NCPoint m_FrameClickPoint;
+    NCFrameCtrl* m_pClickedFrame = nullptr;
 };

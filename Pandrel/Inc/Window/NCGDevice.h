@@ -13,6 +13,17 @@
 #include "Window/NCGeometry.h"
 #include "Window/NCObject.h"
 
+class APawn;
+struct FQvDroppedItem;
+class UViewport;
+
+// The length in characters of a Thai display cell: 1 without a base character (slot 1), else 1
+// for the base and 1 for each of slots 0, 2, 3, 4 and 6 that is set.
+struct PANDREL_API CharCluster
+{
+    static INT GetLength(const FThaiCharCell& Cell);
+};
+
 class PANDREL_API NCGDevice : public NCObject
 {
     DECLARE_SCRIPT_CLASS(NCGDevice, NCObject)
@@ -92,6 +103,44 @@ class PANDREL_API NCGDevice : public NCObject
     INT DrawTextTTF(INT X, INT Y, const TCHAR* Text, const FontDrawInfo* Info, INT OptionA, INT OptionB,
                     const TArray<FFontSection>* Sections, BYTE Alpha, INT* Output);
 
+    // The viewport operation: the world of Viewport shown in the rectangle.
+    void DrawViewport(UViewport* Viewport, INT X, INT Y, INT Width, INT Height);
+
+    // Game drawing (NCGDeviceSpecial.cpp): positions relative to the origin, alphas through
+    // GetFinalAlpha, like the operations above; each needs a bound canvas.
+    // Digits with digit texture Kind (0, 1 or 2: cells of 5 x 5, 8 x 8 and 11 x 14; any other
+    // kind draws with no texture and a zero cell), at alpha 255 - Transparency.
+    void DrawSpecialDigit(INT Kind, INT X, INT Y, FColor Color, const TCHAR* Text, BYTE Transparency);
+    // Digits with any texture, in light grey; the two integers are not read.
+    void DrawSpecialDigit(UTexture* Texture, INT CellWidth, INT CellHeight, INT X, INT Y, INT, const TCHAR* Text, INT);
+    // Characters x cell width by the cell height (8 x 8 for kind 1, whatever cell is given);
+    // 0 x 0 for a null text. The fourth argument is not read.
+    static void GetTextSizeSpecialDigit(const TCHAR* Text, FTextSize& Size, INT Kind, INT, INT CellWidth,
+                                        INT CellHeight);
+    // A map unit's text in light grey; the two integers are not read.
+    void DrawUnit(INT X, INT Y, const FString& Text, INT, INT);
+    // 0 x 0 without a bound canvas.
+    void GetUnitSize(FTextSize& Size, const FString& Text);
+    // The radar; a target's position is on the canvas (the origin is not added).
+    void DrawRadarBack(FColor Color);
+    void DrawRadarEtc();
+    void DrawRadarTarget(INT X, INT Y);
+    // Nothing for a null material; the last value is not read.
+    void DrawMinimapLoc(INT X, INT Y, UMaterial* Material, INT);
+    // The clan's crest (16 x 12 from texel row 4) at the origin; 1, or 0 when the clan has no
+    // loaded crest. The two integers are not read.
+    INT DrawPledgeCrest(INT, INT, INT ClanID);
+    // A text at a world position; the five values after the text are not read.
+    void Draw3DCoordText(const FVector& Position, FColor Color, const FString& Text, INT, INT, INT, INT, INT);
+    // A character's 3D model in a view, at the device's alpha.
+    void DrawCharacterViewportSceneNode(APawn* Pawn, const FVector& Location, const FRotator& Rotation,
+                                        const INT (&Options)[5], UTexture* Texture1, UTexture* Texture2);
+    // The name of a dropped item, centred over its projected position and standing on it, drawn on
+    // the console's canvas: "+enchant " (violet), the refined name (grey), " additional name" and
+    // " (label xN) " (yellow), "(count)" (grey), each part when it is not empty. Nothing without
+    // the canvas, its viewport or the viewport's actor, or for an item without a name.
+    static void Draw3DCoordItemName(const FVector& Position, const FQvDroppedItem& Item);
+
     // Measuring on the console's canvas; a zero size and 0 for a null text or without a canvas.
     static INT GetTextSize(const TCHAR* Text, FTextSize& Size, INT WrapWidth);
     static INT GetTextSizeTTF(const TCHAR* Text, FTextSize& Size, const FontDrawInfo* Info, INT WrapWidth,
@@ -99,8 +148,23 @@ class PANDREL_API NCGDevice : public NCObject
     // The default font for an invalid Font.
     static UBOOL GetCharSize(TCHAR Ch, FTextSize& Size, FONTID Font);
 
+    // Text split into lines of at most Width pixels, measured character by character in the
+    // default font on the console's canvas (NCGDeviceText.cpp). One split is in progress for the
+    // whole module, continued by whoever calls next. DivideStringWithWidth starts it on (at most
+    // 2,047 characters of) Text and gives the first line; NextStringWithWidth gives the next one.
+    // A line lives until the next call; null for a null text, without the console's canvas, when
+    // the text is used up, or when the line would be empty (a character wider than Width).
+    //
+    // A line feed ends its line and stays in it; a carriage return stays without ending it; other
+    // control characters are dropped. With GEnglishCountry a line that overflows inside a word
+    // ends before the last blank, and the next line begins with that blank. Thai text
+    // (GLanguageType 5) is taken in display cells (ThaiCharUtil), without word wrapping.
+    static const TCHAR* DivideStringWithWidth(const TCHAR* Text, DWORD Width);
+    static const TCHAR* NextStringWithWidth(DWORD Width);
+
 private:
     static UBOOL IsLoaded(const UTexture* Texture);
+    static FLOAT AsFloat(INT Value) { return static_cast<FLOAT>(Value); }
     // The canvas position of a position relative to the origin.
     INT CanvasX(INT X) const { return static_cast<INT>(m_fOrgX + static_cast<FLOAT>(X)); }
     INT CanvasY(INT Y) const { return static_cast<INT>(m_fOrgY + static_cast<FLOAT>(Y)); }

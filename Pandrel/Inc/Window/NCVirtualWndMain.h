@@ -14,7 +14,7 @@
 
 #include "Window/NCObject.h"
 #include "WinCursor.h"
-#include "Win32Types.h"
+#include "Window/WindowMessages.h"
 
 class NCGDevice;
 class NCVirtualWndMain;
@@ -33,6 +33,8 @@ struct NCWndHandle
     NCVirtualWndMain* Main = nullptr;
     // Null for a top-level window.
     NCWndHandle* Parent = nullptr;
+    // Where the handle is in its main's registry.
+    INT RegistryIndex = INDEX_NONE;
 };
 
 // Never built as itself: its class builds NCObjects. The operations have neutral bodies for
@@ -88,6 +90,11 @@ class PANDREL_API NCVirtualWndMain : public NCAbstractMain
     INT GetCapturedWndCnt() override;
     // Releases the focused window's focus, if a window has it.
     void ReleaseFocus() override;
+    // Paints the window and its subtree alone into Target, through a capture of the engine's
+    // first viewport's canvas; the rectangle taken is the window's, widened by how far its frame
+    // decoration reaches out. Nothing without the window or the viewport; a viewport that does
+    // not lock captures nothing.
+    void CaptureWindow(NCWndHandle* Handle, UTexture* Target) override;
 
     // Whether the handle is the first top-level window, the root window.
     UBOOL IsMainConsole(NCWndHandle* Handle) const;
@@ -136,6 +143,8 @@ class PANDREL_API NCVirtualWndMain : public NCAbstractMain
     void SetCursorOnWindow(NCWndHandle* Handle, WPARAM wParam, LPARAM lParam);
     // With a handle, whether it is the window under the pointer; with null, whether there is one.
     UBOOL IsCursorOnWindow(NCWndHandle* Handle) const;
+    // Whether the game's first viewport is full-screen.
+    static UBOOL IsFullscreen();
     // Screen to client coordinates of the game window unless full-screen, and back.
     static LPARAM CoordCompensate(LPARAM Position);
     static LPARAM CoordRecompense(LPARAM Position);
@@ -172,7 +181,11 @@ class PANDREL_API NCVirtualWndMain : public NCAbstractMain
     UBOOL IsCursoredWindow(NCWndHandle* Handle, INT X, INT Y);
 
     INT GetRegisteredCount() const { return m_nRegisteredCount; }
-    const TArray<NCWndHandle*>& GetRegistry() const { return m_Registry; }
+    const TArray<NCWndHandle*>& GetRegistry() const
+    {
+        CloseRegistryHoles();
+        return m_Registry;
+    }
     const TArray<NCWndHandle*>& GetTopLevelList() const { return m_TopLevelList; }
     const TArray<NCWndHandle*>& GetModalList() const { return m_ModalList; }
     const TArray<NCWndHandle*>& GetCapturedList() const { return m_CapturedList; }
@@ -185,10 +198,15 @@ private:
     // A scroll window and its frame windows up to the top-level one hold a scroll window (the
     // wheel reaches it through them).
     static void MarkScrollWindowHolders(NCWindowBase* ScrollWindow, NCWndHandle* Parent);
+    // A handle leaves the registry in constant time: its slot becomes a hole, and the holes are
+    // closed (keeping the order) once they outnumber the handles, or before the registry is read.
+    INT RemoveFromRegistry(NCWndHandle* Handle);
+    void CloseRegistryHoles() const;
     NCWndHandle* FindPointingChild(NCWindowBase* Window, INT X, INT Y, UBOOL bAccept);
 
     INT m_nRegisteredCount = 0;
-    TArray<NCWndHandle*> m_Registry;
+    mutable TArray<NCWndHandle*> m_Registry;
+    mutable INT m_nRegistryHoles = 0;
     TArray<NCWndHandle*> m_TopLevelList;
     TArray<NCWndHandle*> m_ModalList;
     TArray<NCWndHandle*> m_CapturedList;
@@ -211,6 +229,9 @@ private:
     void SendMoveToCapturedWindows(UINT Msg, WPARAM wParam, LPARAM Position);
     INT DeliverMouseMove(NCWndHandle* Found, WPARAM wParam, LPARAM Position, UBOOL bDragMessageToFlash);
     void StoreMouseMove(WPARAM wParam, LPARAM lParam);
+    // The left button's release: ends a double click, or frees the drag cursor; whether an item
+    // is being dragged and drops now.
+    UBOOL EndLeftButtonPress();
     void DropDraggedItem(LPARAM Position);
     void DropDraggedItemModal(LPARAM Position);
     void ShowArrowForUnclaimedRightClick();

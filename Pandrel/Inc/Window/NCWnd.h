@@ -11,10 +11,11 @@
 
 #include "Window/AnchorWindow.h"
 #include "CoreRecords.h"
+#include "FoldedNameMap.h"
 #include "Font.h"
 #include "Window/NCGeometry.h"
 #include "Window/NCObject.h"
-#include "Win32Types.h"
+#include "Window/WindowMessages.h"
 
 class NCGDevice;
 class NCIcon;
@@ -62,6 +63,17 @@ enum ENCWndStyle : DWORD
     NCWS_ComboBox = 0x20000000,
     NCWS_SizeWithParent = 0x40000000,
     NCWS_RestartableFlash = 0x80000000,
+};
+
+// The sides by which a window sticks to another window or to a screen edge: the side of this
+// window that touches the other.
+enum EStickDirection : INT
+{
+    SD_TOP = 0,
+    SD_LEFT = 1,
+    SD_RIGHT = 2,
+    SD_BOTTOM = 3,
+    SD_MAX = 4,
 };
 
 // The control ids with which the two resize grips notify their window.
@@ -263,8 +275,8 @@ protected:
 
     NCChildNode* m_pChildHead = nullptr;
     NCChildNode* m_pChildTail = nullptr;
-    // Child name to child handle; only children with a name.
-    TMap<FString, NCWndHandle*> m_ChildNameMap;
+    // Child name (as it was when the child was added) to child handle; only children with a name.
+    TFoldedNameMap<NCWndHandle*> m_ChildNameMap;
     NCWndHandle* m_pHandle = nullptr;
     DWORD m_dwStyle = 0;
     FString m_strName;
@@ -317,6 +329,11 @@ class PANDREL_API NCWnd : public NCWindowBase
     // Iconable, and its first icon child is shown.
     UBOOL IsMinimizedWindow() override;
     NCRect GetWindowRect() override;
+    // After the container's size changed from Old to New: the window and the windows stuck to it
+    // move as one group so that the group keeps its share of the free room on each axis (the
+    // share is measured only while more than 200 pixels are free). A window already moved as
+    // part of another group in this pass is left alone.
+    void RearrangePosition(FLOAT OldWidth, FLOAT OldHeight, FLOAT NewWidth, FLOAT NewHeight) override;
     void SetDefaultPosition() override;
     void MoveChildWindow(FLOAT Dx, FLOAT Dy) override;
     NControl* GetResizeFrame() override;
@@ -324,7 +341,8 @@ class PANDREL_API NCWnd : public NCWindowBase
     INT OnDestroy() override;
     INT OnLoad() override;
     INT OnLostFocus() override;
-    // Forgets the relative-size links to and from this window, then NCWindowBase's Destroy.
+    // Forgets the relative-size links to and from this window and leaves the console's saved
+    // lists, then NCWindowBase's Destroy.
     void Destroy() override;
     INT OnMouseOver(WPARAM wParam, LPARAM lParam) override;
     INT OnMouseOut(WPARAM wParam, LPARAM lParam) override;
@@ -434,8 +452,31 @@ class PANDREL_API NCWnd : public NCWindowBase
     // Copies Info into the window's record unless that record already holds a valid font; with
     // bRecursive the children get the same call (a child with its own valid font keeps it).
     void SetFontDrawInfo(const FontDrawInfo& Info, UBOOL bRecursive);
-    // Empties the four stuck lists.
+    // The font setters make the window's record when it has none. SetFontID keeps a valid font
+    // only; with bRecursive every child gets the same call.
+    void SetFontID(FONTID Font, UBOOL bRecursive);
+    // The style's record in place of the window's own; nothing for a style that is not registered.
+    void SetFontStyle(const FString& StyleName);
+    void SetFontLine(INT LineType);
+    // Sticking. With the host's sticky-window option on, a stuckable window dragged within 10
+    // pixels of a screen edge or of another stuckable window snaps to it and stays until the
+    // pointer pulls 10 pixels away. Each side keeps the handles of the windows it touches (a null
+    // handle for the screen edge); a stick between two windows is recorded on both.
+    UBOOL IsStuckable() const { return (m_dwStyle & NCWS_Stuckable) != 0; }
+    UBOOL IsStuck(INT Direction, NCWndHandle* Other) const;
+    void StickWnd(INT Direction, NCWndHandle* Other);
+    void UnstickWnd(INT Direction, NCWndHandle* Other);
+    static INT GetOppStickDirection(INT Direction);
+    // Ends every stick of this window, on both sides of each.
     void InitStuckState();
+    // Adjusts a drag's proposed move before it is made.
+    void StickToWindow(FLOAT& Dx, FLOAT& Dy);
+    // Appends the window and every window stuck to it, directly or through others, once each.
+    void GetStuckWndList(TArray<NCWnd*>& List);
+    // Grows Rect (the window's own rectangle on entry) to the group's bounding rectangle; each
+    // out window becomes the group window that reaches furthest on that side, and keeps its
+    // value when none reaches beyond Rect.
+    void GetPositioningRect(NCRect& Rect, NCWnd*& Left, NCWnd*& Right, NCWnd*& Top, NCWnd*& Bottom);
     // The window main's stuckable list: adds every shown stuckable window of this subtree, or
     // removes every window of it.
     void AddStuckableWindow();
@@ -555,8 +596,13 @@ class PANDREL_API NCWnd : public NCWindowBase
     NCEditorInfo* GetEditorInfo();
     void ClearEditorInfo();
     void ClearXMLDocumentInfo();
+    // Places the window where the anchor of its editor record puts it, without staying
+    // anchored, and tells the editor (UI event 2950).
+    void UpdateEditorAnchor();
 
 protected:
+    // The window's font record, made with the default values when it has none.
+    FontDrawInfo& MakeFontDrawInfo();
     INT DispatchToHandler(UINT Msg, WPARAM wParam, LPARAM lParam);
     INT OnNotify(WPARAM ControlID, LPARAM Value);
     // Takes the registry's handle of the class for this window's full path name (none for an
@@ -570,6 +616,8 @@ protected:
     // Follows Target's size (null: the parent's); a target that is destroyed is forgotten by
     // every window that followed it.
     void SetRelativeSizeTarget(NCWnd* Target);
+    // Keeps the relative size record, or drops it when both rates are negative; whether it is kept.
+    UBOOL StoreRelativeSize(const NCRelativeSize& Size);
     void ReleaseRelativeSizeLinks();
     // Tab navigation of OnKeyDown: whether the focus moved.
     UBOOL MoveFocusByTab();
@@ -578,6 +626,15 @@ protected:
     // The steps of Tick.
     void TickAlphaTransition(FLOAT Elapsed);
     void TickPositionTransition(FLOAT Elapsed);
+    // Where the pointer holds the window while it is dragged, in the window's coordinates: an
+    // icon's grab point, or the click point of a frame decoration; false for any other window.
+    UBOOL GetStickGrabPoint(NCPoint& Grab);
+    // Whether Window, or a window its chain of anchors passes through, is this window.
+    UBOOL IsAnchoredThrough(NCWindowBase* Window);
+    // The sticks of StickToWindow: to the screen edges, and to the window of Handle.
+    UBOOL KeepOrReleaseScreenEdges(const NCPoint& Pointer, const NCPoint& Grab, FLOAT& Dx, FLOAT& Dy);
+    void StickToScreenEdges(const NCRect& Rect, FLOAT& Dx, FLOAT& Dy);
+    void StickToOtherWindow(NCWndHandle* Handle, const NCPoint& Pointer, const NCPoint& Grab, FLOAT& Dx, FLOAT& Dy);
 
     // Set only while OnMove runs: a drag then also moves the target of a running slide.
     static UBOOL s_bInMoveMessage;

@@ -67,9 +67,6 @@ public:
     const TArray<FQvServerSysMsgParam>& GetParams() const { return m_Params; }
 
 private:
-    FQvServerSysMsgParam ReadStackParam(QvParamStack& Stack) const;
-    FQvServerSysMsgParam ReadShortStackParam(QvParamStack& Stack) const;
-    FQvServerSysMsgParam ReadTextParam(const NCParam& Param) const;
     // The server form: "$" placeholders (with virtual names for "c") and the five markers; the
     // pairs "Param<n>" go to Param when given.
     FString ComposeFull(const FString& Format, NCParam* Param) const;

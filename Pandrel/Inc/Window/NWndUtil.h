@@ -11,6 +11,9 @@ class NCGDevice;
 class NCItem;
 class NCParam;
 class NCWindowBase;
+struct FDrawItemInfo;
+struct NCDrawItem;
+struct NCRect;
 class NCWnd;
 class User;
 class XMLSchemaComplexType;
@@ -229,6 +232,8 @@ public:
     // The texture of that name, found or loaded; when there is none, null, or with bFallback
     // "Default.BlackTexture" after a log line.
     static UTexture* LoadTexture(const FString& Name, INT bFallback);
+    // The texture's name, as LoadTexture takes it; empty for none.
+    static FString GetTextureName(const UTexture* Texture);
     // The first part of a horizontal bar: a left cap, a middle stretched over the fill and a
     // right cap, with FillWidth of FullWidth filled and the drawing starting at Start.
     static void DrawGauge(NCGDevice* Device, UTexture* Left, UTexture* Middle, UTexture* Right, INT CapWidth,
@@ -240,6 +245,38 @@ public:
     static void DrawMacroText(NCGDevice* Device, INT X, INT Y, FColor Color, const FString& Text);
     // Empties the number-to-text result cache.
     static void StaticExit();
+
+    // Draw-item lists (NWndUtilDrawItem.cpp). The script record to a piece: the common members,
+    // then those of the piece's type (an item name whose class the game data lacks keeps the
+    // common members only); a colour of 0 keeps the piece's default, a source region of 0 or
+    // less the drawn size, and a texture name loads the texture (the black texture when missing).
+    static void DrawInfoToNCDrawItem(const FDrawItemInfo& Info, NCDrawItem& Item);
+    // Back: the common members and those of gaps, texts and textures.
+    static void NCDrawItemToDrawInfo(const NCDrawItem& Item, FDrawItemInfo& Info);
+    // Measures a list laid out in ListWidth (below 1: no width): Total gets the size of the whole
+    // list, Partial that of the lines before line LineCount starts (the whole list when it has no
+    // more lines). Lines count from 1 at the first line break. Only Width and Height are set.
+    static void CalculateDrawItemListRect(const TArray<NCDrawItem*>& Items, NCRect& Total, NCRect& Partial,
+                                          INT ListWidth, INT LineCount);
+    // Draws a list at (Left, Top), applying each text's condition first; with a StopLine above 0
+    // drawing ends before line StopLine starts.
+    static void DrawItemList(NCGDevice* Device, const TArray<NCDrawItem*>& Items, INT Left, INT Top, INT ListWidth,
+                             INT StopLine, BYTE Alpha);
+    // Adds half the room that the texts (wrapped at SecondWrapWidth when above 0, else at
+    // FirstWrapWidth) and textures leave in PanelHeight to the first piece's y offset.
+    static void CenterDrawItemListVertically(TArray<NCDrawItem*>& Items, INT PanelHeight, INT FirstWrapWidth,
+                                             INT SecondWrapWidth);
+    // The condition of a piece ("Type" RemainTime, ToppingRemainTime, PeriodTime, ReuseDelay,
+    // InventoryCount, CurrentEnergy, Equip, SetEffect, EnchantEffect) sets its text or colour
+    // (NWndUtilDrawItemCondition.cpp); a piece without one, or with missing values, is unchanged.
+    static void DrawItemApplyCondition(NCDrawItem& Item);
+    // Set items, with the player's equipped items: the first candidate of a set's slot that is
+    // equipped, or -1; whether enough pieces are equipped for a step; whether a step of an effect
+    // is active; whether every slot of effect 0 holds a piece enchanted to an enchant effect's level.
+    static INT GetEquitSetItemID(INT SetID, INT Effect, INT Slot);
+    static INT CheckRequirmentCountOfEquitSetPeaceItem(INT EquippedCount, INT SetID, INT Effect, INT Step);
+    static INT IsActivateSetEffect(INT SetID, INT Effect, INT Step);
+    static INT IsActivateEnchantSetEffect(INT SetID, INT EnchantEffect);
 
     // The results of recent number-to-text conversions, shared by every conversion.
     static NumberToStringConvert::ConvertCache NumberTextCache;

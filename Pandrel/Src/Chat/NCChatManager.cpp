@@ -3,14 +3,12 @@
 #include "Window/NCParam.h"
 #include "Console/NConsoleWnd.h"
 #include "Window/UIEvent.h"
+#include "Window/UIEventIDs.h"
 
 namespace
 {
 constexpr INT SayKind = 6;
-constexpr INT SayStartEvent = 1920;
-constexpr INT SayEvent = 1930;
 constexpr INT SayType = 7;
-constexpr INT ChatMessageEvent = 540;
 constexpr INT SystemMessageType = 5;
 constexpr INT StylePlain = 1;
 constexpr INT StyleColored = 3;

@@ -4,17 +4,17 @@
 #include "GameEngine.h"
 #include "Window/NCConsole.h"
 #include "Handlers/NCShortcutManager.h"
+#include "Input.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Console/NConsoleWnd.h"
 #include "Window/NWndUtil.h"
 #include "Window/UIEvent.h"
+#include "Window/UIEventIDs.h"
 #include "WinInput.h"
 
 namespace
 {
 // The host's input keys and actions.
-constexpr INT HostKeyLeftMouse = 1;
-constexpr INT HostKeyRightMouse = 2;
 constexpr INT HostKeyWheelAxis = 231;
 constexpr INT HostKeyWheelUp = 236;
 constexpr INT HostKeyWheelDown = 237;
@@ -37,10 +37,6 @@ constexpr WPARAM KeyBackQuote = 192;
 // F10 arrives as a system key: the high word of lParam tells its press from its release.
 constexpr LPARAM F10PressCodes[] = {0x44, 0x4044};
 constexpr LPARAM F10ReleaseCode = 0xC044;
-
-constexpr INT TypingKeyEvent = 570;
-constexpr INT MovieStoppedEvent = 5624;
-constexpr INT LoginTypingKeyEvent = 5700;
 
 const TCHAR* const TypingEventStates[] = {
     TEXT("GAMINGSTATE"), TEXT("ARENAGAMINGSTATE"), TEXT("ARENABATTLESTATE"), TEXT("TRAININGROOMSTATE"),
@@ -202,9 +198,9 @@ INT NConsoleWnd::MasterConsoleEventProcess(INT Key, INT Action, FLOAT Value)
     const UBOOL bPress = Action == ActionPress;
     switch (Key)
     {
-    case HostKeyLeftMouse:
+    case UInput::LeftMouseKey:
         return DispatchWndMsg(GConsoleHwnd, bPress ? WM_LBUTTONDOWN : WM_LBUTTONUP, 0, PointerPosition());
-    case HostKeyRightMouse:
+    case UInput::RightMouseKey:
         return DispatchWndMsg(GConsoleHwnd, bPress ? WM_RBUTTONDOWN : WM_RBUTTONUP, 0, PointerPosition());
     case HostKeyWheelAxis:
         m_nWheelDelta = static_cast<INT>(Value);

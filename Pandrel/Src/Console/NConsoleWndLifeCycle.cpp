@@ -138,6 +138,11 @@ void NConsoleWnd::OnDestroyWnd(NCWindowBase* Window)
         if (Firing.Owner == Window)
             Firing.Owner = nullptr;
     }
+    if (NCWnd* Drawable = Cast<NCWnd>(Window))
+    {
+        RemoveSavePositionWnd(Drawable);
+        RemoveSaveSizeWnd(Drawable);
+    }
     for (INT Index = m_TickingWindows.Num() - 1; Index >= 0; --Index)
     {
         if (static_cast<NCWindowBase*>(m_TickingWindows[Index]) == Window)

@@ -7,17 +7,16 @@
 #include "Console/NConsoleWnd.h"
 #include "Window/NSystemMessageManager.h"
 #include "Window/UIEvent.h"
+#include "Window/UIEventIDs.h"
 
 namespace
 {
-constexpr INT UIMessageEvent = 581;
-constexpr INT MessageBoxDialogID = 30;
 // The popup of this system message carries its id back with the answer.
 constexpr INT ReservedPopupMsgID = 147;
 
 void PreparePopup(NCDialogBoxInfo& Info, INT Id)
 {
-    Info.DialogID = MessageBoxDialogID;
+    Info.DialogID = NCDialogBoxInfo::MessageBoxDialogID;
     Info.bFirstDialog = 1;
     Info.Value = 0;
     Info.TargetWnd = nullptr;

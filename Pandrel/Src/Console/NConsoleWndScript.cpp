@@ -2,18 +2,13 @@
 #include "Console/NConsoleWnd.h"
 #include "Loader/XMLUIManager.h"
 
-namespace
-{
-constexpr INT MessageBoxDialogID = 30; // a single-button box
-}
-
 void NConsoleWnd::ShowMessageBox(const FString& Text)
 {
     guard(NConsoleWnd::ShowMessageBox);
     if (!GConsoleWnd)
         return;
     NCDialogBoxInfo Info;
-    Info.DialogID = MessageBoxDialogID;
+    Info.DialogID = NCDialogBoxInfo::MessageBoxDialogID;
     Info.bFirstDialog = 1;
     Info.SetMessage(*Text);
     GConsoleWnd->ShowDialogBox(&Info);

@@ -13,6 +13,7 @@
 #include "GameData/NMagicSkillDataManager.h"
 #include "Window/NWndUtil.h"
 #include "Window/UIEvent.h"
+#include "Window/UIEventIDs.h"
 #include "UserHardWareInformation.h"
 
 #include <iterator>
@@ -32,10 +33,6 @@ enum ESpecialKey : INT
     SPECIALKEY_StandingAttack = 1,
 };
 
-constexpr INT FullScreenChangedEvent = 5871;
-constexpr INT JoypadStatusEvent = 660;
-constexpr INT LanguageChangedEvent = 1900;
-constexpr INT ServerAgeLimitEvent = 170;
 // An age-limit code: a server for ages 15 and up.
 constexpr INT AgeLimit15 = 0;
 constexpr INT NoLanguage = 0;
@@ -104,12 +101,12 @@ void NConsoleWnd::UpdateJoypadStatus()
 
 void NConsoleWnd::SetJoyPadEx1On(UBOOL bOn)
 {
-    RaiseEmptyEvent(bOn ? 590 : 600);
+    RaiseEmptyEvent(bOn ? JoypadEx1OnEvent : JoypadEx1OffEvent);
 }
 
 void NConsoleWnd::SetJoyPadEx2On(UBOOL bOn)
 {
-    RaiseEmptyEvent(bOn ? 610 : 620);
+    RaiseEmptyEvent(bOn ? JoypadEx2OnEvent : JoypadEx2OffEvent);
 }
 
 // Viewport, cursor and language.
@@ -122,6 +119,12 @@ INT NConsoleWnd::GetViewportSize(INT& Width, INT& Height)
     Width = Viewport->GetCanvas()->GetWidth();
     Height = Viewport->GetCanvas()->GetHeight();
     return 1;
+}
+
+AQuorvanePlayerController* NConsoleWnd::GetPlayerController() const
+{
+    UViewport* Viewport = m_pEngine ? m_pEngine->GetFirstViewport() : nullptr;
+    return Viewport ? Viewport->Actor : nullptr;
 }
 
 void NConsoleWnd::SetQvCursor(INT Index, UTexture* Texture, UTexture* DragTexture)
@@ -294,22 +297,22 @@ INT NConsoleWnd::RequestServerList()
 
 void NConsoleWnd::SendVideoCaptureStartEvent()
 {
-    RaiseEmptyEvent(5420);
+    RaiseEmptyEvent(VideoCaptureStartEvent);
 }
 
 void NConsoleWnd::SendVideoCaptureEndEvent()
 {
-    RaiseEmptyEvent(5430);
+    RaiseEmptyEvent(VideoCaptureEndEvent);
 }
 
 void NConsoleWnd::SendVideoCaptureFailDiskSpaceEvent()
 {
-    RaiseEmptyEvent(5440);
+    RaiseEmptyEvent(VideoCaptureFailDiskSpaceEvent);
 }
 
 void NConsoleWnd::RaiseUIEvent3340()
 {
-    RaiseEmptyEvent(3340);
+    RaiseEmptyEvent(UIEvent3340);
 }
 
 // Server, items and NPCs.

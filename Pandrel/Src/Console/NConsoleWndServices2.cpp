@@ -11,14 +11,12 @@
 #include "Window/NCWnd.h"
 #include "Console/NConsoleWnd.h"
 #include "Window/UIEvent.h"
+#include "Window/UIEventIDs.h"
 
 namespace
 {
 constexpr INT OptionOpenSound = 5;
 constexpr INT OptionCloseSound = 6;
-constexpr INT ResolutionChangedEvent = 2900;
-constexpr INT QuestOnEvent = 1820;
-constexpr INT QuestOffEvent = 1830;
 constexpr INT JoypadNext = 1;
 constexpr INT JoypadPrevious = 0;
 

@@ -6,12 +6,12 @@
 #include "Window/NCWnd.h"
 #include "Console/NConsoleWnd.h"
 #include "Window/UIEvent.h"
+#include "Window/UIEventIDs.h"
 #include "Binding/UIScript.h"
 #include "Loader/XMLUIManager.h"
 
 namespace
 {
-constexpr INT StateChangedEvent = 3411;
 constexpr INT NoStateIndex = -1;
 const TCHAR* const StateSuffix = TEXT("STATE");
 
@@ -154,7 +154,7 @@ void UIGameStateManager::ChangeState(const FString& Name, const FString& UpperNa
     UIGameState* NewState = GetStatePtr(Name);
     if (!NewState)
         NewState = CreateNewState(Name);
-    ExecuteUIEvent(StateChangedEvent, NewState->GetStateName());
+    ExecuteUIEvent(GameStateChangedEvent, NewState->GetStateName());
     if (OldState)
         m_PreviousName = OldState->GetStateName();
     NewState->OnEnter();
@@ -195,6 +195,7 @@ void UIGameStateManager::RegisterState(NCWindowBase* Window, UIGameState* State,
     if (!Window || !State)
         return;
     State->AddWindow(Window);
+    m_RegisteredWindows.insert(Window);
     if (m_CurrentName == Name)
         ShowUI(Window);
     else
@@ -204,6 +205,8 @@ void UIGameStateManager::RegisterState(NCWindowBase* Window, UIGameState* State,
 
 void UIGameStateManager::UnregisterUIState(NCWindowBase* Window)
 {
+    if (!m_RegisteredWindows.erase(Window))
+        return;
     for (UIGameState* State : m_States)
         State->RemoveWindow(Window);
 }
@@ -212,6 +215,7 @@ void UIGameStateManager::ClearAllRegisterdWndList()
 {
     for (UIGameState* State : m_States)
         State->ClearWindows();
+    m_RegisteredWindows.clear();
 }
 
 UIGameState* UIGameStateManager::GetStatePtr(const FString& Name) const
@@ -266,6 +270,7 @@ void UIGameStateManager::DestroyState()
     for (UIGameState* State : m_States)
         delete State;
     m_States.Empty();
+    m_RegisteredWindows.clear();
     m_CurrentName.Empty();
     m_LogStates.Empty();
     m_LogTimes.Empty();

@@ -6,17 +6,13 @@
 #include "Window/NCWnd.h"
 #include "Console/NConsoleWnd.h"
 #include "Window/UIEvent.h"
+#include "Window/UIEventIDs.h"
 #include "Console/UIGameStateManager.h"
 
 #include <initializer_list>
 
 namespace
 {
-constexpr INT EnterGameEvent = 150;
-constexpr INT LeaveGameEvent = 160;
-constexpr INT LeavingGameEvent = 161;
-constexpr INT InputMethodEvent = 1500;
-
 UBOOL IsAnyOf(const FString& Name, std::initializer_list<const TCHAR*> States)
 {
     const FString Proper = UIGameStateManager::MakeProperStateName(Name);

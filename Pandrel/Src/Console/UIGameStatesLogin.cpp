@@ -5,11 +5,11 @@
 #include "NamedMutex.h"
 #include "SteamFriends.h"
 #include "Window/UIEvent.h"
+#include "Window/UIEventIDs.h"
 #include "Console/UIGameStateManager.h"
 
 namespace
 {
-constexpr INT LoginScreenEvent = 5630;
 // Automatic-login slots: one per client running at once.
 constexpr INT AutoLoginSlots = 12;
 constexpr INT MaxPersonaNameLength = 260;

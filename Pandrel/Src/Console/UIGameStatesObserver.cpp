@@ -6,12 +6,11 @@
 #include "Window/NCConsole.h"
 #include "Console/NConsoleWnd.h"
 #include "Window/UIEvent.h"
+#include "Window/UIEventIDs.h"
 #include "Console/UIGameStateManager.h"
 
 namespace
 {
-constexpr INT OlympiadObserverEvent = 5030;
-
 void HideChatWindow()
 {
     NCConsole* Root = GConsoleWnd ? GConsoleWnd->GetConsole() : nullptr;

@@ -1,11 +1,7 @@
 // The states of the developer tools.
 #include "Window/UIEvent.h"
+#include "Window/UIEventIDs.h"
 #include "Console/UIGameStateManager.h"
-
-namespace
-{
-constexpr INT EffectViewerEvent = 4881;
-}
 
 void UIEffectViewerState::OnEnter()
 {

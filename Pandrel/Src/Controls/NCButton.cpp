@@ -4,6 +4,7 @@
 #include "GameData.h"
 #include "Console/NConsoleWnd.h"
 #include "Texture.h"
+#include "Window/NWndUtil.h"
 #include "Handles/UButtonHandle.h"
 #include "Binding/UIScript.h"
 #include "Loader/WindowHandleManager.h"
@@ -16,7 +17,6 @@ constexpr const TCHAR* DefaultNormalTexture = TEXT("qvui_ct1.Button.Button_DF");
 constexpr const TCHAR* DefaultPushedTexture = TEXT("qvui_ct1.Button.Button_DF_click");
 constexpr FLOAT DefaultWidth = 76.f;
 constexpr FLOAT DefaultHeight = 23.f;
-constexpr INT LastSystemStringID = 9999;
 
 // A named texture, or null for an empty name.
 UTexture* LoadNamedTexture(const FString& Name, INT bFallback)
@@ -24,10 +24,6 @@ UTexture* LoadNamedTexture(const FString& Name, INT bFallback)
     return Name.Len() > 0 ? NCObject::LoadTexture(Name, bFallback) : nullptr;
 }
 
-FString TexturePathName(const UTexture* Texture)
-{
-    return Texture ? Texture->GetName() : FString();
-}
 }
 
 NCButton::NCButton()
@@ -139,27 +135,27 @@ void NCButton::SetBlinkTexture(const FString& Name)
 
 FString NCButton::GetForeground() const
 {
-    return TexturePathName(m_pNormalTexture);
+    return NWndUtil::GetTextureName(m_pNormalTexture);
 }
 
 FString NCButton::GetBackground() const
 {
-    return TexturePathName(m_pPushedTexture);
+    return NWndUtil::GetTextureName(m_pPushedTexture);
 }
 
 FString NCButton::GetHighlight() const
 {
-    return TexturePathName(m_pHighlightTexture);
+    return NWndUtil::GetTextureName(m_pHighlightTexture);
 }
 
 FString NCButton::GetDrop() const
 {
-    return TexturePathName(m_pDropTexture);
+    return NWndUtil::GetTextureName(m_pDropTexture);
 }
 
 FString NCButton::GetDisableTexture() const
 {
-    return TexturePathName(m_pDisabledTexture);
+    return NWndUtil::GetTextureName(m_pDisabledTexture);
 }
 
 void NCButton::SetTexture(const FString& Normal, const FString& Pushed, const FString& Highlight)
@@ -190,7 +186,7 @@ void NCButton::SetButtonName(INT SystemStringID)
     guard(NCButton::SetButtonName);
     ClearName();
     m_nNameIndex = SystemStringID;
-    if (static_cast<UINT>(SystemStringID) <= LastSystemStringID && GQvGameData)
+    if (static_cast<UINT>(SystemStringID) < FQvGameData::MaxSystemStrings && GQvGameData)
         m_strCaption = GQvGameData->GetSystemString(SystemStringID);
     unguard;
 }

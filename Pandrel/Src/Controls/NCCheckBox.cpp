@@ -4,6 +4,7 @@
 #include "GameData.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Texture.h"
+#include "Window/NWndUtil.h"
 #include "Handles/UCheckBoxHandle.h"
 #include "Binding/UIScript.h"
 #include "Handles/URadioButtonHandle.h"
@@ -21,7 +22,6 @@ constexpr const TCHAR* CheckBoxDisabled = TEXT("QvUI.Control.CheckBox_Unable");
 constexpr const TCHAR* CheckBoxDisabledChecked = TEXT("QvUI.Control.CheckBox_Checked_unable");
 constexpr const TCHAR* RadioChecked = TEXT("QvUI_CH3.RadioCtrl.RadioButton2");
 constexpr const TCHAR* RadioUnchecked = TEXT("QvUI_CH3.RadioCtrl.RadioButton1");
-constexpr INT SystemStringCount = 10000;
 
 void ReplaceTexture(UTexture*& Slot, const TCHAR* Name)
 {
@@ -35,10 +35,6 @@ void LoadIfEmpty(UTexture*& Slot, const TCHAR* Name)
         Slot = NCObject::LoadTexture(Name, 1);
 }
 
-FString TexturePathName(const UTexture* Texture)
-{
-    return Texture ? Texture->GetName() : FString();
-}
 }
 
 // NCCheckBox.
@@ -80,10 +76,10 @@ void NCCheckBox::SetTex(const TCHAR* Checked, const TCHAR* Unchecked, const TCHA
 
 void NCCheckBox::GetTex(FString& Checked, FString& Unchecked, FString& Disabled, FString& DisabledChecked) const
 {
-    Checked = TexturePathName(m_pCheckedTexture);
-    Unchecked = TexturePathName(m_pUncheckedTexture);
-    Disabled = TexturePathName(m_pDisabledTexture);
-    DisabledChecked = TexturePathName(m_pDisabledCheckedTexture);
+    Checked = NWndUtil::GetTextureName(m_pCheckedTexture);
+    Unchecked = NWndUtil::GetTextureName(m_pUncheckedTexture);
+    Disabled = NWndUtil::GetTextureName(m_pDisabledTexture);
+    DisabledChecked = NWndUtil::GetTextureName(m_pDisabledCheckedTexture);
 }
 
 void NCCheckBox::SetTitleText(const FString& Text)
@@ -102,8 +98,8 @@ FString NCCheckBox::GetCaption() const
 {
     if (m_nCaptionIndex <= 0)
         return m_strCaption;
-    return m_nCaptionIndex < SystemStringCount && GQvGameData ? GQvGameData->GetSystemString(m_nCaptionIndex)
-                                                               : FString();
+    const UBOOL bInTable = m_nCaptionIndex < FQvGameData::MaxSystemStrings && GQvGameData;
+    return bInTable ? GQvGameData->GetSystemString(m_nCaptionIndex) : FString();
 }
 
 void NCCheckBox::SetEnable(UBOOL bEnable)

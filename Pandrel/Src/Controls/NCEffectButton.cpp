@@ -6,6 +6,7 @@
 #include "Window/NCParam.h"
 #include "Console/NConsoleWnd.h"
 #include "Texture.h"
+#include "Window/NWndUtil.h"
 #include "Window/UIEvent.h"
 
 IMPLEMENT_SCRIPT_CLASS(NCEffectButton)
@@ -29,10 +30,6 @@ UTexture* LoadEffectTexture(const FString& Name)
     return Name.Len() > 0 ? NCObject::LoadTexture(Name, 1) : nullptr;
 }
 
-FString TexturePathName(const UTexture* Texture)
-{
-    return Texture ? Texture->GetName() : FString();
-}
 }
 
 NCEffectButton::NCEffectButton() = default;
@@ -57,12 +54,12 @@ void NCEffectButton::SetEffectTex2(const FString& Name)
 
 FString NCEffectButton::GetEffectTex1() const
 {
-    return TexturePathName(m_pEffectTex1);
+    return NWndUtil::GetTextureName(m_pEffectTex1);
 }
 
 FString NCEffectButton::GetEffectTex2() const
 {
-    return TexturePathName(m_pEffectTex2);
+    return NWndUtil::GetTextureName(m_pEffectTex2);
 }
 
 void NCEffectButton::ResetEffectState()

@@ -3,6 +3,8 @@
 
 #include "GameData.h"
 #include "Controls/NCButton.h"
+#include "Window/NWndUtil.h"
+#include "Window/NCConsole.h"
 #include "Console/NConsoleWnd.h"
 #include "Texture.h"
 #include "WinInput.h"
@@ -11,10 +13,8 @@ IMPLEMENT_SCRIPT_CLASS(NCFrameCtrl)
 
 namespace
 {
-constexpr INT LastSystemStringID = 9999;
 constexpr INT CloseSound = 6;
 constexpr INT ButtonSize = 15;
-constexpr INT TopRightPoint = 3;
 constexpr const TCHAR* CloseNormalTexture = TEXT("QvUI_CH3.FrameCtrl.FrameCloseBtn");
 constexpr const TCHAR* ClosePushedTexture = TEXT("QvUI_CH3.FrameCtrl.FrameCloseOnBtn");
 constexpr const TCHAR* MinimizeNormalTexture = TEXT("QvUI_CH3.FrameCtrl.FrameMiniBtn");
@@ -23,10 +23,6 @@ constexpr const TCHAR* MinimizePushedTexture = TEXT("QvUI_CH3.FrameCtrl.FrameMin
 const NCPoint OuterButtonOffset{-7.f, 8.f};
 const NCPoint InnerButtonOffset{-24.f, 8.f};
 
-FString TexturePathName(const UTexture* Texture)
-{
-    return Texture ? Texture->GetName() : FString();
-}
 
 void SetButtonTextures(NCButton* Button, const FString& Normal, const FString& Pushed)
 {
@@ -91,9 +87,9 @@ UBOOL NCFrameCtrl::SetBackTextureName(const FString& FirstEnd, const FString& Fi
 
 void NCFrameCtrl::GetBackTextureName(FString& FirstEnd, FString& Centre, FString& LastEnd) const
 {
-    FirstEnd = TexturePathName(m_pPieces[PIECE_FirstEnd]);
-    Centre = TexturePathName(m_pPieces[PIECE_Centre]);
-    LastEnd = TexturePathName(m_pPieces[PIECE_LastEnd]);
+    FirstEnd = NWndUtil::GetTextureName(m_pPieces[PIECE_FirstEnd]);
+    Centre = NWndUtil::GetTextureName(m_pPieces[PIECE_Centre]);
+    LastEnd = NWndUtil::GetTextureName(m_pPieces[PIECE_LastEnd]);
 }
 
 void NCFrameCtrl::SetBackTextureWidth(INT, INT) {}
@@ -145,7 +141,7 @@ NCButton* NCFrameCtrl::CreateButton(const TCHAR* Normal, const TCHAR* Pushed, IN
         delete Button;
         return nullptr;
     }
-    Button->SetAnchor(TopRightPoint, TopRightPoint, nullptr, Offset);
+    Button->SetAnchor(ANCHOR_TopRight, ANCHOR_TopRight, nullptr, Offset);
     return Button;
 }
 
@@ -233,7 +229,7 @@ void NCFrameCtrl::InsertTitle(INT ID)
 {
     guard(NCFrameCtrl::InsertTitle);
     m_nTitleID = ID;
-    const UBOOL bInRange = ID >= 0 && ID <= LastSystemStringID;
+    const UBOOL bInRange = ID >= 0 && ID < FQvGameData::MaxSystemStrings;
     m_strTitle = bInRange && GQvGameData ? GQvGameData->GetSystemString(ID) : FString();
     m_bTitleDirty = 1;
     unguard;
@@ -283,7 +279,18 @@ INT NCFrameCtrl::OnLButtonDown(WPARAM wParam, LPARAM Point)
     NCWnd::OnLButtonDown(wParam, Point);
     SetDragCursorLock();
     m_PressPoint = PointOf(Point);
+    if (NCConsole* Root = Cast<NCConsole>(GetRootWindow()))
+        Root->SetFrameClickPoint(this, m_PressPoint.X - m_fX, m_PressPoint.Y - m_fY);
     return 1;
+    unguard;
+}
+
+INT NCFrameCtrl::OnDestroy()
+{
+    guard(NCFrameCtrl::OnDestroy);
+    if (NCConsole* Root = Cast<NCConsole>(GetRootWindow()))
+        Root->ForgetFrameClickPoint(this);
+    return NControl::OnDestroy();
     unguard;
 }
 

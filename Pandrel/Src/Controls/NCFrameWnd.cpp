@@ -8,39 +8,10 @@
 #include "Console/NConsoleWnd.h"
 #include "Binding/UIScript.h"
 #include "Handles/UWindowHandle.h"
+#include "Loader/XMLDataManager.h"
 #include "Loader/XMLUIManager.h"
 
 IMPLEMENT_SCRIPT_CLASS(NCFrameWnd)
-
-namespace
-{
-constexpr const TCHAR* ScriptPackage = TEXT("Interface");
-
-// The class path formats of the language variants, by GLanguageType.
-constexpr const TCHAR* LanguageClassFormats[] = {
-    TEXT("%s.%s_k"),  TEXT("%s.%s_e"),  TEXT("%s.%s_j"),  TEXT("%s.%s_tw"), TEXT("%s.%s_cn"),
-    TEXT("%s.%s_th"), TEXT("%s.%s_ph"), TEXT("%s.%s_id"), TEXT("%s.%s_ru"), TEXT("%s.%s_eu"),
-    TEXT("%s.%s_de"), TEXT("%s.%s_fr"), TEXT("%s.%s_pl"), TEXT("%s.%s_tr"),
-};
-constexpr INT LanguageCount = static_cast<INT>(sizeof(LanguageClassFormats) / sizeof(LanguageClassFormats[0]));
-
-// The language variant of the class when the package already holds it, else the plain class.
-UClass* FindScriptClass(const FString& Name)
-{
-    UClass* Class = nullptr;
-    if (GLanguageType >= 0 && GLanguageType < LanguageCount)
-    {
-        const FString Path = FString::Printf(LanguageClassFormats[GLanguageType], ScriptPackage, *Name);
-        Class = Cast<UClass>(UObject::StaticFindObject(UClass::StaticClass(), nullptr, *Path, 0, 1));
-    }
-    else
-        check(false);
-    if (!Class)
-        Class = UObject::StaticLoadClass(UUIScript::StaticClass(), nullptr,
-                                         *FString::Printf(TEXT("%s.%s"), ScriptPackage, *Name), nullptr, 0, nullptr);
-    return Class;
-}
-}
 
 FArchive& operator<<(FArchive& Ar, FrameWndAnimInfo& Info)
 {
@@ -68,9 +39,9 @@ void NCFrameWnd::SetScript(const FString& Name)
 {
     guard(NCFrameWnd::SetScript);
     m_pScript = nullptr;
-    if (Name.Len() == 0 || !UObject::LoadPackage(nullptr, ScriptPackage, 0, 0))
+    if (Name.Len() == 0 || !UObject::LoadPackage(nullptr, XMLDataManager::ScriptPackage, 0, 0))
         return;
-    UClass* Class = FindScriptClass(Name);
+    UClass* Class = XMLDataManager::FindScriptClass(Name);
     if (!Class)
         return;
     m_pScript = Cast<UUIScript>(UObject::StaticConstructObject(Class, UObject::GetTransientPackage(), FName(), 0,
@@ -139,6 +110,8 @@ void NCFrameWnd::Tick(FLOAT DeltaSeconds)
         m_pScript->eventOnTick();
     if (IsFrameWindowStyle())
         TickDrawer();
+    if (m_RotateInfo.bActive)
+        ProcessRotate();
     unguard;
 }
 
@@ -151,6 +124,7 @@ INT NCFrameWnd::OnDestroy()
     DestroyScript();
     UnSetShowAnimType();
     UnSetHideAnimType();
+    FreeRotationTexture();
     return 1;
     unguard;
 }
@@ -162,6 +136,7 @@ void NCFrameWnd::Destroy()
     DestroyScript();
     UnSetShowAnimType();
     UnSetHideAnimType();
+    FreeRotationTexture();
     Super::Destroy();
     unguard;
 }
@@ -219,6 +194,14 @@ void NCFrameWnd::SetDefaultPosition()
     NCWnd::SetDefaultPosition();
     if (m_pScript)
         m_pScript->eventOnDefaultPosition();
+    unguard;
+}
+
+void NCFrameWnd::RearrangePosition(FLOAT OldWidth, FLOAT OldHeight, FLOAT NewWidth, FLOAT NewHeight)
+{
+    guard(NCFrameWnd::RearrangePosition);
+    if (m_dwStyle & (NCWS_Frame | NCWS_Draggable))
+        NCWnd::RearrangePosition(OldWidth, OldHeight, NewWidth, NewHeight);
     unguard;
 }
 

@@ -3,14 +3,20 @@
 #include "Controls/NCFrameWnd.h"
 
 #include "Controls/NCFrameCtrl.h"
+#include "Window/NCEditorInfo.h"
 #include "Window/NCGDevice.h"
 #include "Texture.h"
+#include "Window/NWndUtil.h"
 
 #include <algorithm>
 
 namespace
 {
 constexpr BYTE DragOverAlpha = 50;
+constexpr BYTE EditorMarkAlpha = 50;
+constexpr const TCHAR* VirtualMarkTexture = TEXT("Default.Icon.Bluetexture");
+constexpr const TCHAR* HiddenMarkTexture = TEXT("Default.Icon.Redtexture");
+constexpr const TCHAR* EditorDragOverTexture = TEXT("Default.Icon.WhiteTexture");
 constexpr INT TopDecoration = 0;
 constexpr INT LeftDecoration = 1;
 
@@ -30,7 +36,7 @@ void NCFrameWnd::SetBackTexture(const FString& Name)
 
 FString NCFrameWnd::GetBackTexture() const
 {
-    return m_pBackTexture ? m_pBackTexture->GetName() : FString();
+    return NWndUtil::GetTextureName(m_pBackTexture);
 }
 
 void NCFrameWnd::SetDragOverTexture(const FString& Name)
@@ -93,12 +99,30 @@ INT NCFrameWnd::OnPaint(NCGDevice* Device)
     const NCRect Clip = GetClipRect();
     Device->SetOrg(m_fX, m_fY);
     Device->SetClip(Clip);
-    if (m_pBackTexture)
+    if (m_RotateInfo.bCapture && m_pRotationTexture)
+        DrawWhole(Device, m_pRotationTexture, NCRect{Clip.X - m_fX, Clip.Y - m_fY, Clip.Width, Clip.Height}, 255);
+    else if (m_pBackTexture)
         DrawWhole(Device, m_pBackTexture, GetPaintArea(Clip), 255);
+    if (IsEditable())
+        DrawVirtualBackTextureForUIEditor(Device);
     if (m_bDragOver && m_pDragOverTexture)
         DrawWhole(Device, m_pDragOverTexture, NCRect{0.f, 0.f, m_fWidth, m_fHeight}, DragOverAlpha);
     Device->Flush();
     Device->SetOrg(0.f, 0.f);
     return 1;
+    unguard;
+}
+
+// The marks' textures are the engine's, looked up when drawn.
+void NCFrameWnd::DrawVirtualBackTextureForUIEditor(NCGDevice* Device)
+{
+    guard(NCFrameWnd::DrawVirtualBackTextureForUIEditor);
+    const NCRect Whole{0.f, 0.f, m_fWidth, m_fHeight};
+    if ((m_dwStyle & NCWS_Virtual) && GQvShowVirtualWindowBackground)
+        DrawWhole(Device, LoadTexture(VirtualMarkTexture, 1), Whole, EditorMarkAlpha);
+    if (GQvShowVirtualWindowBackground && GetEditorInfo()->Hidden)
+        DrawWhole(Device, LoadTexture(HiddenMarkTexture, 1), Whole, EditorMarkAlpha);
+    if (!m_pDragOverTexture)
+        SetDragOverTexture(EditorDragOverTexture);
     unguard;
 }

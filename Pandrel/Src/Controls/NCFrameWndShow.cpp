@@ -4,6 +4,7 @@
 #include "Controls/NCFrameWnd.h"
 
 #include "Console/NConsoleWnd.h"
+#include "Window/NCIcon.h"
 #include "Binding/UIScript.h"
 
 #include <cmath>
@@ -85,6 +86,8 @@ void NCFrameWnd::ShowWindow()
     }
     if (m_pScript && m_bLoaded)
         m_pScript->eventOnShow();
+    if (m_pIcon)
+        m_pIcon->HideWindow();
     unguard;
 }
 
@@ -112,7 +115,11 @@ void NCFrameWnd::ShowByPosition()
 void NCFrameWnd::HideWindow()
 {
     guard(NCFrameWnd::HideWindow);
-    if (IsEditable() || !IsShowWindow(0))
+    if (IsEditable())
+        return;
+    if (m_pIcon && IsMinimizedWindow())
+        m_pIcon->HideWindow();
+    if (!IsShowWindow(0))
         return;
     switch (GetHideAnimType())
     {

@@ -1,3 +1,36 @@
+// NCDataManager: the player's macros.
 #include "GameData/NCDataManager.h"
 
 IMPLEMENT_SCRIPT_CLASS(NCDataManager)
+
+void NCDataManager::Destroy()
+{
+    guard(NCDataManager::Destroy);
+    for (NCMacro* Macro : m_Macros)
+        delete Macro;
+    m_Macros.Empty();
+    Super::Destroy();
+    unguard;
+}
+
+NCMacro* NCDataManager::MacroAdd(const MacroRecord& Record)
+{
+    guard(NCDataManager::MacroAdd);
+    if (Record.MacroID == 0 || m_Macros.Num() >= MaxMacros)
+        return nullptr;
+    NCMacro* Macro = new NCMacro(Record);
+    m_Macros.AddItem(Macro);
+    return Macro;
+    unguard;
+}
+
+void NCDataManager::MacroStopAllExecution()
+{
+    guard(NCDataManager::MacroStopAllExecution);
+    for (NCMacro* Macro : m_Macros)
+    {
+        if (Macro->IsRunning())
+            Macro->StopMacroExecution();
+    }
+    unguard;
+}

@@ -2,12 +2,7 @@
 
 #include "Console/NConsoleWnd.h"
 #include "Window/UIEvent.h"
-
-namespace
-{
-constexpr INT StateChangedEvent = 3410;
-constexpr INT KeyMappingReceivedEvent = 692;
-}
+#include "Window/UIEventIDs.h"
 
 void NCShortcutManager::HandleStateChanged()
 {

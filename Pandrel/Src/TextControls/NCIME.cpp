@@ -1,11 +1,7 @@
 #include "TextControls/NCIME.h"
 
 #include "Window/UIEvent.h"
-
-namespace
-{
-constexpr INT InputMethodEvent = 1500;
-}
+#include "Window/UIEventIDs.h"
 
 void NCIME::EnableIME()
 {

@@ -1,3 +1,4 @@
+#include "Controls/NCFrameCtrl.h"
 #include "Window/NCConsole.h"
 #include "Window/NCVirtualWndMain.h"
 
@@ -18,4 +19,25 @@ NCConsole* NCConsole::CreateRootWindow(NCVirtualWndMain* Main)
     Root->SetHandle(Handle);
     return Root;
     unguard;
+}
+
+void NCConsole::SetFrameClickPoint(NCFrameCtrl* Frame, FLOAT X, FLOAT Y)
+{
+    m_pClickedFrame = Frame;
+    m_FrameClickPoint = NCPoint{X, Y};
+}
+
+NCPoint NCConsole::GetFrameClickPoint(NCWindowBase* Window) const
+{
+    if (!m_pClickedFrame || m_pClickedFrame == Window || !Window)
+        return m_FrameClickPoint;
+    const NCRect Frame = m_pClickedFrame->GetWindowRect();
+    const NCRect Target = Window->GetWindowRect();
+    return NCPoint{Frame.X - Target.X + m_FrameClickPoint.X, Frame.Y - Target.Y + m_FrameClickPoint.Y};
+}
+
+void NCConsole::ForgetFrameClickPoint(NCFrameCtrl* Frame)
+{
+    if (m_pClickedFrame == Frame)
+        m_pClickedFrame = nullptr;
 }

@@ -16,11 +16,6 @@ const TCHAR* const DigitTextureNames[NCGDevice::DigitTextureCount] = {
 
 // The canvas style of masked drawing.
 constexpr BYTE MaskedStyle = 5;
-
-FLOAT AsFloat(INT Value)
-{
-    return static_cast<FLOAT>(Value);
-}
 }
 
 // Binding.
@@ -252,6 +247,11 @@ void NCGDevice::DrawBox(INT X, INT Y, INT Width, INT Height, FColor Color)
 void NCGDevice::DrawRect(INT X, INT Y, INT Width, INT Height, FColor Color, INT Extra)
 {
     m_pCanvas->DrawRect(m_fOrgX + AsFloat(X), m_fOrgY + AsFloat(Y), AsFloat(Width), AsFloat(Height), Color, Extra);
+}
+
+void NCGDevice::DrawViewport(UViewport* Viewport, INT X, INT Y, INT Width, INT Height)
+{
+    m_pCanvas->DrawViewport(Viewport, m_fOrgX + AsFloat(X), m_fOrgY + AsFloat(Y), AsFloat(Width), AsFloat(Height));
 }
 
 INT NCGDevice::DrawTextW(INT X, INT Y, const TCHAR* Text, const FontDrawInfo* Info, INT Option)

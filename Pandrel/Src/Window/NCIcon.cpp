@@ -5,11 +5,6 @@
 
 IMPLEMENT_SCRIPT_CLASS(NCIcon)
 
-namespace
-{
-constexpr INT SystemStringCount = 10000;
-}
-
 void NCIcon::SetIconEnable(const FString& TextureName, INT LabelID)
 {
     guard(NCIcon::SetIconEnable);
@@ -19,7 +14,7 @@ void NCIcon::SetIconEnable(const FString& TextureName, INT LabelID)
     if (LabelID < 0)
         return;
     m_nLabelID = LabelID;
-    m_strLabel = LabelID < SystemStringCount && GQvGameData ? GQvGameData->GetSystemString(LabelID) : FString();
+    m_strLabel = LabelID < FQvGameData::MaxSystemStrings && GQvGameData ? GQvGameData->GetSystemString(LabelID) : FString();
     unguard;
 }
 

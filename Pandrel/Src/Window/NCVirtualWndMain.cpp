@@ -77,7 +77,7 @@ NCWndHandle* NCVirtualWndMain::RegisterPandrel(NCWindowBase* Window, DWORD Style
         Window->SetWindowStyle(Style);
     Handle->Main = this;
     Handle->Parent = Parent;
-    m_Registry.AddItem(Handle);
+    Handle->RegistryIndex = m_Registry.AddItem(Handle);
     ++m_nRegisteredCount;
     if (Window->GetWindowStyle() & NCWS_Stuckable)
         AddStuckableWindow(Handle);
@@ -121,13 +121,42 @@ void NCVirtualWndMain::UnRegisterPandrel(NCWndHandle* Handle)
     NCWindowBase* Window = Handle->Window;
     if (Window)
         Window->DispatchWndMsg(WM_DESTROY, 0, 0);
-    m_nRegisteredCount -= RemoveEntry(m_Registry, Handle);
+    m_nRegisteredCount -= RemoveFromRegistry(Handle);
     if (NCWindowBase::GetFocusedHandle() == Handle)
         NCWindowBase::SetFocusedHandle(nullptr);
     if (Window && Window->m_pHandle == Handle)
         Window->m_pHandle = nullptr;
     delete Handle;
     unguard;
+}
+
+INT NCVirtualWndMain::RemoveFromRegistry(NCWndHandle* Handle)
+{
+    const INT Index = Handle->RegistryIndex;
+    if (Index < 0 || Index >= m_Registry.Num() || m_Registry[Index] != Handle)
+        return 0;
+    m_Registry[Index] = nullptr;
+    Handle->RegistryIndex = INDEX_NONE;
+    if (++m_nRegistryHoles > m_Registry.Num() / 2)
+        CloseRegistryHoles();
+    return 1;
+}
+
+void NCVirtualWndMain::CloseRegistryHoles() const
+{
+    if (m_nRegistryHoles == 0)
+        return;
+    INT Kept = 0;
+    for (INT Index = 0; Index < m_Registry.Num(); ++Index)
+    {
+        if (NCWndHandle* Handle = m_Registry[Index])
+        {
+            Handle->RegistryIndex = Kept;
+            m_Registry[Kept++] = Handle;
+        }
+    }
+    m_Registry.Remove(Kept, m_Registry.Num() - Kept);
+    m_nRegistryHoles = 0;
 }
 
 UBOOL NCVirtualWndMain::IsMainConsole(NCWndHandle* Handle) const

@@ -12,17 +12,10 @@ namespace
 constexpr INT CursorResourceIds[NCVirtualWndMain::SystemArrowCursor] = {102, 101, 106, 107, 127,
                                                                         130, 131, 136, 137, 132};
 
-UBOOL IsFullscreen()
-{
-    UGameEngine* Engine = GConsoleWnd ? GConsoleWnd->GetEngine() : nullptr;
-    UViewport* Viewport = Engine ? Engine->GetFirstViewport() : nullptr;
-    return Viewport && Viewport->IsFullscreen();
-}
-
 // The colour depth a cursor is built for: the game's when full-screen, the desktop's otherwise.
 INT CursorColorBits()
 {
-    if (IsFullscreen())
+    if (NCVirtualWndMain::IsFullscreen())
         return GColorBits;
     HWND Desktop = GetDesktopWindow();
     HDC Dc = GetDC(Desktop);

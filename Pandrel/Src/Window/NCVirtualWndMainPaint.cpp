@@ -1,9 +1,15 @@
 // The root window manager's paint pass: every shown window is painted every frame through the
 // drawing device, with the device alpha, transparency, base clip and rotation set around each
 // window and put back after it; then the post-paint step and the developer overlays.
+#include "Canvas.h"
+#include "Console/NConsoleWnd.h"
+#include "Texture.h"
 #include "Window/NCGDevice.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Window/NCWnd.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace
 {

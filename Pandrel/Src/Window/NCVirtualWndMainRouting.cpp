@@ -3,7 +3,9 @@
 // the drop of a dragged item.
 #include "GameEngine.h"
 #include "Imm.h"
+#include "Input.h"
 #include "Controls/NCFrameCtrl.h"
+#include "GameData/NCDataManager.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Window/NCWnd.h"
 #include "Console/NConsoleWnd.h"
@@ -21,8 +23,6 @@ constexpr UINT FilteredMessages[] = {
 };
 static_assert(sizeof(FilteredMessages) / sizeof(FilteredMessages[0]) == 32);
 
-// The host input key of the right mouse button.
-constexpr INT HostKeyRightMouse = 2;
 constexpr WPARAM EscapeKey = 27;
 
 UViewport* FirstViewport()
@@ -31,16 +31,10 @@ UViewport* FirstViewport()
     return Engine ? Engine->GetFirstViewport() : nullptr;
 }
 
-UBOOL IsFullscreen()
-{
-    UViewport* Viewport = FirstViewport();
-    return Viewport && Viewport->IsFullscreen();
-}
-
 UBOOL IsHostRightButtonDown()
 {
     UViewport* Viewport = FirstViewport();
-    return Viewport && Viewport->GetInput()->KeyDown(HostKeyRightMouse);
+    return Viewport && Viewport->GetInput()->KeyDown(UInput::RightMouseKey);
 }
 
 UBOOL IsClientHitTest(LPARAM lParam)
@@ -48,8 +42,9 @@ UBOOL IsClientHitTest(LPARAM lParam)
     return (lParam & 0xFFFF) == HTCLIENT;
 }
 
-// The messages of the focused window that pass without coordinate conversion.
-UBOOL IsFocusedWindowMessage(UINT Msg)
+// The key, character and input-method messages, which go to the focused window as they are, also
+// while a modal window is up.
+UBOOL IsKeyOrInputMethodMessage(UINT Msg)
 {
     switch (Msg)
     {
@@ -57,8 +52,6 @@ UBOOL IsFocusedWindowMessage(UINT Msg)
     case WM_KEYDOWN:
     case WM_KEYUP:
     case WM_CHAR:
-    case WM_SYSKEYDOWN:
-    case WM_SYSKEYUP:
     case WM_IME_STARTCOMPOSITION:
     case WM_IME_ENDCOMPOSITION:
     case WM_IME_COMPOSITION:
@@ -71,6 +64,12 @@ UBOOL IsFocusedWindowMessage(UINT Msg)
     default:
         return 0;
     }
+}
+
+// The messages of the focused window that pass without coordinate conversion.
+UBOOL IsFocusedWindowMessage(UINT Msg)
+{
+    return IsKeyOrInputMethodMessage(Msg) || Msg == WM_SYSKEYDOWN || Msg == WM_SYSKEYUP;
 }
 
 LPARAM ConvertPosition(LPARAM Position, BOOL (*Convert)(HWND, POINT*))
@@ -99,6 +98,13 @@ UBOOL IsDecorationOfEditedWindow(NCWindowBase* Window)
     return Parent && Parent->IsEditable() && Window->IsA(NCFrameCtrl::StaticClass());
 }
 
+// While the player's controller makes the UI inactive, mouse moves are not routed.
+UBOOL IsUIInactive()
+{
+    const AQuorvanePlayerController* Controller = GConsoleWnd ? GConsoleWnd->GetPlayerController() : nullptr;
+    return Controller && Controller->IsUIInactive();
+}
+
 INT DragDropState(NCItem** Dragged, NCWindowBase** Source)
 {
     return GConsoleWnd ? GConsoleWnd->GetDragDropState(Dragged, Source) : NConsoleWnd::DDS_None;
@@ -119,6 +125,12 @@ UBOOL NCVirtualWndMain::MessageFilter(UINT Msg)
             return 1;
     }
     return 0;
+}
+
+UBOOL NCVirtualWndMain::IsFullscreen()
+{
+    UViewport* Viewport = FirstViewport();
+    return Viewport && Viewport->IsFullscreen();
 }
 
 LPARAM NCVirtualWndMain::CoordCompensate(LPARAM Position)
@@ -170,19 +182,16 @@ INT NCVirtualWndMain::DispatchSystemMessage(UINT Msg, WPARAM wParam, LPARAM lPar
     case WM_MOUSEWHEEL:
         return PassToFocusedWindow(Msg, wParam, CoordCompensate(lParam)) != 0;
     case WM_MOUSEMOVE:
-        StoreMouseMove(wParam, CoordRecompense(lParam));
+        if (!IsUIInactive())
+            StoreMouseMove(wParam, CoordRecompense(lParam));
         return 0;
     case WM_LBUTTONDOWN:
+        if (NCDataManager* DataManager = GConsoleWnd ? GConsoleWnd->GetDataManager() : nullptr)
+            DataManager->MacroStopAllExecution();
         return HandleMsgLButtonDown(Msg, wParam, lParam);
     case WM_LBUTTONUP:
-        if (m_bDoubleClick)
-            m_bDoubleClick = 0;
-        else
-        {
-            NCObject::ClearDragCursorLock();
-            if (DragDropState(nullptr, nullptr) != NConsoleWnd::DDS_None)
-                DropDraggedItem(lParam);
-        }
+        if (EndLeftButtonPress())
+            DropDraggedItem(lParam);
         return PassToFocusedWindow(Msg, wParam, CoordCompensate(lParam)) != 0;
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDBLCLK:
@@ -553,6 +562,17 @@ INT NCVirtualWndMain::PassToCursorWindow(NCWndHandle* Handle, UINT, WPARAM Dragg
     unguard;
 }
 
+UBOOL NCVirtualWndMain::EndLeftButtonPress()
+{
+    if (m_bDoubleClick)
+    {
+        m_bDoubleClick = 0;
+        return 0;
+    }
+    NCObject::ClearDragCursorLock();
+    return DragDropState(nullptr, nullptr) != NConsoleWnd::DDS_None;
+}
+
 // Offers the drop to each shown top-level tree, the top-most first; every acceptance is told to
 // the source, and a drop nobody accepts goes back to the source with the root window as target.
 void NCVirtualWndMain::DropDraggedItem(LPARAM Position)
@@ -603,23 +623,11 @@ INT NCVirtualWndMain::DispatchWndModalMsg(NCWndHandle* Modal, UINT Msg, WPARAM w
 {
     guard(NCVirtualWndMain::DispatchWndModalMsg);
     const UBOOL bModalShown = Modal && Modal->Window && Modal->Window->IsShowWindow(0);
+    // Under a modal window the focused window gets moves and wheel turns unconverted too.
+    if (IsKeyOrInputMethodMessage(Msg) || Msg == WM_MOVE || Msg == WM_MOUSEWHEEL)
+        return PassToFocusedWindow(Msg, wParam, lParam);
     switch (Msg)
     {
-    case WM_MOVE:
-    case WM_INPUTLANGCHANGE:
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-    case WM_CHAR:
-    case WM_MOUSEWHEEL:
-    case WM_IME_STARTCOMPOSITION:
-    case WM_IME_ENDCOMPOSITION:
-    case WM_IME_COMPOSITION:
-    case WM_IME_SETCONTEXT:
-    case WM_IME_NOTIFY:
-    case WM_IME_CONTROL:
-    case WM_IME_COMPOSITIONFULL:
-    case WM_IME_KEYDOWN:
-        return PassToFocusedWindow(Msg, wParam, lParam);
     case WM_SETCURSOR:
         return GQvUseColorCursor && IsClientHitTest(lParam);
     case WM_MOUSEMOVE:
@@ -640,14 +648,8 @@ INT NCVirtualWndMain::DispatchWndModalMsg(NCWndHandle* Modal, UINT Msg, WPARAM w
         return 0;
     }
     case WM_LBUTTONUP:
-        if (m_bDoubleClick)
-            m_bDoubleClick = 0;
-        else
-        {
-            NCObject::ClearDragCursorLock();
-            if (DragDropState(nullptr, nullptr) != NConsoleWnd::DDS_None)
-                DropDraggedItemModal(lParam);
-        }
+        if (EndLeftButtonPress())
+            DropDraggedItemModal(lParam);
         return PassToFocusedWindow(Msg, wParam, CoordCompensate(lParam));
     case WM_RBUTTONUP:
         return PassToFocusedWindow(Msg, wParam, CoordCompensate(lParam));

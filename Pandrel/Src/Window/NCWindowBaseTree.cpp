@@ -46,7 +46,7 @@ void NCWindowBase::AddChild(NCWndHandle* Handle)
     LinkChildBefore(Node, Before);
     const FString& ChildName = Handle->Window->GetWindowName();
     if (ChildName.Len() > 0)
-        m_ChildNameMap.Set(ChildName, Handle);
+        m_ChildNameMap.insert_or_assign(ChildName, Handle);
     unguard;
 }
 
@@ -70,16 +70,13 @@ void NCWindowBase::DeleteChild(NCWndHandle* Handle)
     NCChildNode* Node = FindChildNode(Handle);
     if (!Node)
         return;
-    // By handle rather than by the child's current name: a child renamed since it was added
-    // would otherwise leave its old name mapped to a freed handle.
-    TArray<FString> Names;
-    for (const auto& Pair : m_ChildNameMap)
-    {
-        if (Pair.Value == Handle)
-            Names.AddItem(Pair.Key);
-    }
-    for (const FString& Name : Names)
-        m_ChildNameMap.Remove(Name);
+    // By handle: a child renamed since it was added is still mapped under its old name. The
+    // current name finds it at once unless it was renamed.
+    const auto Current = Handle->Window ? m_ChildNameMap.find(Handle->Window->GetWindowName()) : m_ChildNameMap.end();
+    if (Current != m_ChildNameMap.end() && Current->second == Handle)
+        m_ChildNameMap.erase(Current);
+    else
+        std::erase_if(m_ChildNameMap, [Handle](const auto& Pair) { return Pair.second == Handle; });
     UnlinkChild(Node);
     delete Node;
     unguard;
@@ -207,8 +204,8 @@ UBOOL NCWindowBase::IsChildHead(NCWndHandle* Handle)
 NCWndHandle* NCWindowBase::FindChildWnd(const FString& Name, UBOOL bRecursive)
 {
     guard(NCWindowBase::FindChildWnd);
-    if (NCWndHandle* const* Found = m_ChildNameMap.Find(Name))
-        return *Found;
+    if (NCWndHandle* Found = FindFoldedName(m_ChildNameMap, Name.View()))
+        return Found;
     if (!bRecursive)
         return nullptr;
     for (NCChildNode* Node = m_pChildHead; Node; Node = Node->Next)

@@ -66,12 +66,6 @@ void NCWnd::DeleteStuckableWindow()
     unguard;
 }
 
-void NCWnd::InitStuckState()
-{
-    for (TArray<NCWndHandle*>& List : m_StuckWndList)
-        List.Empty();
-}
-
 // Life cycle.
 
 void NCWnd::SetHandle(NCWndHandle* Handle)
@@ -131,6 +125,12 @@ void NCWnd::Destroy()
     ClearEditorInfo();
     ClearXMLDocumentInfo();
     UnbindHandles();
+    // A window that was never registered joined the console's saved lists all the same.
+    if (GConsoleWnd)
+    {
+        GConsoleWnd->RemoveSavePositionWnd(this);
+        GConsoleWnd->RemoveSaveSizeWnd(this);
+    }
     Super::Destroy();
     unguard;
 }
@@ -409,10 +409,6 @@ void NCWnd::SetTooltipText(INT) {}
 FString NCWnd::GetTooltipText()
 {
     return m_strTooltipText;
-}
-FONTID NCWnd::SetFontIDByName(const FString&, UBOOL)
-{
-    return FONTID();
 }
 // With no time the alpha applies at once, to the children too (bReset also ends a running
 // transition); with a time, Tick carries the alpha there and then calls AlphaTransitionFinished.

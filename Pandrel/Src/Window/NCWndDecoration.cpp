@@ -4,6 +4,7 @@
 #include "Controls/NCFrameCtrl.h"
 #include "Window/NCIcon.h"
 #include "Window/NCVirtualWndMain.h"
+#include "Window/NWndUtil.h"
 #include "Console/NConsoleWnd.h"
 
 namespace
@@ -14,7 +15,6 @@ constexpr DWORD GripStyle = NCWS_Shown | NCWS_NoExitButton | NCWS_AlwaysOnTop;
 constexpr DWORD IconStyle = NCWS_CustomTooltip | NCWS_Stuckable | NCWS_AlwaysFullAlpha;
 constexpr INT IconControlID = 15;
 constexpr FLOAT IconSize = 32.f;
-constexpr INT TopLeftPoint = 1;
 constexpr INT MaximizeSound = 5;
 constexpr INT MinimizeSound = 6;
 
@@ -67,7 +67,7 @@ void NCWnd::AddFrame(UBOOL bDrawing, INT LeftSide, INT Small)
         return;
     }
     m_pFrame = Frame;
-    Frame->SetAnchor(TopLeftPoint, TopLeftPoint, nullptr, NCPoint{});
+    Frame->SetAnchor(ANCHOR_TopLeft, ANCHOR_TopLeft, nullptr, NCPoint{});
     AddWindowStyle(NCWS_Frame);
     unguard;
 }

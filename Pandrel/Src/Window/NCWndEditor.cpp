@@ -1,12 +1,16 @@
 // NCWnd: the UI editor's data of a window (its record, the document header, the editable and
 // virtual-drag marks, clone ids, the control type) and the window's script handles.
 #include "Window/NCEditorInfo.h"
+#include "Window/NCParam.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Window/NCWnd.h"
 #include "Window/NWndUtil.h"
+#include "Window/UIEvent.h"
+#include "Window/UIEventIDs.h"
 #include "Handles/UWindowHandle.h"
 #include "Loader/WindowHandleManager.h"
 #include "Loader/XMLDocumentInfo.h"
+#include "Loader/XMLUIManager.h"
 
 #include <algorithm>
 
@@ -84,6 +88,23 @@ INT NCWnd::GetControlType() const
 }
 
 // Script handles.
+
+// A target named in the record that cannot be found leaves the parent as the target.
+void NCWnd::UpdateEditorAnchor()
+{
+    guard(NCWnd::UpdateEditorAnchor);
+    const NCEditorInfo* Info = GetEditorInfo();
+    NCWindowBase* Target =
+        Info->RelativeTo.IsEmpty() ? nullptr : XMLUIManager::GetObj()->FindControlInOrder(this, Info->RelativeTo);
+    SetAnchor(Info->AnchorPoint, Info->RelativePoint, Target, NCPoint{Info->OffsetX, Info->OffsetY});
+    ClearAnchor();
+    NCParam Param;
+    Param.AddParam(TEXT("ControlName"), NWndUtil::GetWindowPathName(this));
+    Param.AddParam(TEXT("GroupName"), FString(TEXT("DefaultProperty")));
+    Param.AddParam(TEXT("CloneID"), m_nCloneID);
+    ExecuteUIEvent(EditorPropertyChangedEvent, Param.GetText());
+    unguard;
+}
 
 void NCWnd::CreateScriptHandle()
 {

@@ -1,6 +1,7 @@
 // NCWnd: moving, sizing and clipping the window rectangle, and the remembered positions: the
 // default position, the saved default position and the position and size saved per window.
 #include "Controls/NCFrameCtrl.h"
+#include "Console/NConsoleWnd.h"
 #include "Window/NCPositionInfo.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Window/NCWnd.h"
@@ -28,6 +29,24 @@ UBOOL IsFrameWindow(const NCWindowBase* Window)
 FLOAT ClampToZero(FLOAT Value)
 {
     return Value < 0.f ? 0.f : Value;
+}
+
+// Saved positions and sizes are screen pixels: a value beyond these (a damaged or forged
+// "WindowsInfo.ini") is brought into range before any arithmetic on it.
+constexpr INT MaxSavedCoordinate = 32767;
+
+// Reads a saved position or size; a value out of [Min, MaxSavedCoordinate] is logged and clamped.
+UBOOL ReadSavedGeometry(const FString& Section, const TCHAR* Key, INT Min, INT& Value)
+{
+    if (!NWndUtil::GetWindowsInfoInt(Section, Key, Value))
+        return 0;
+    if (Value < Min || Value > MaxSavedCoordinate)
+    {
+        const INT Clamped = Value < Min ? Min : MaxSavedCoordinate;
+        debugf(NAME_Warning, TEXT("WindowsInfo.ini: [%s] %s=%d is out of range; %d is used"), *Section, Key, Value, Clamped);
+        Value = Clamped;
+    }
+    return 1;
 }
 }
 
@@ -70,8 +89,11 @@ void NCWnd::MoveChildWindow(FLOAT Dx, FLOAT Dy, FLOAT Time)
 void NCWnd::MoveWindow(FLOAT Dx, FLOAT Dy, FLOAT Time)
 {
     guard(NCWnd::MoveWindow);
-    if (Dx != 0.f || Dy != 0.f)
-        MoveChildWindow(Dx, Dy, Time);
+    if (Dx == 0.f && Dy == 0.f)
+        return;
+    if (GIsStickyWindow)
+        StickToWindow(Dx, Dy);
+    MoveChildWindow(Dx, Dy, Time);
     unguard;
 }
 
@@ -105,8 +127,11 @@ void NCWnd::MoveWindowShake(INT Amount, UBOOL bBack, FLOAT Time)
     if (!bBack)
         GShakeDirection = std::rand() % 8;
     const INT Sign = bBack ? -1 : 1;
-    MoveChildWindow(static_cast<FLOAT>(Sign * ShakeOffsets[GShakeDirection].X * Amount),
-                    static_cast<FLOAT>(Sign * ShakeOffsets[GShakeDirection].Y * Amount), Time);
+    FLOAT Dx = static_cast<FLOAT>(Sign * ShakeOffsets[GShakeDirection].X * Amount);
+    FLOAT Dy = static_cast<FLOAT>(Sign * ShakeOffsets[GShakeDirection].Y * Amount);
+    if (GIsStickyWindow)
+        StickToWindow(Dx, Dy);
+    MoveChildWindow(Dx, Dy, Time);
     unguard;
 }
 
@@ -287,7 +312,10 @@ void NCWnd::SetWindowSize(FLOAT Width, FLOAT Height)
     Width = ClampToZero(Width);
     Height = ClampToZero(Height);
     ApplyRelativeSize(Width, Height, GetRelativeSizeTarget());
-    InitStuckState();
+    // Its container's resize gives every child its own size again: a group stuck together keeps
+    // together then, to move as one when it is rearranged.
+    if (Width != m_fWidth || Height != m_fHeight)
+        InitStuckState();
     if ((m_dwStyle & NCWS_Frame) && m_pFrame)
         m_pFrame->SetWindowSize(Width, m_pFrame->GetWindowRect().Height);
     const FLOAT OldWidth = m_fWidth;
@@ -342,7 +370,8 @@ void NCWnd::SetWindowSize43(FLOAT Width, FLOAT Height)
         Width = Height * 4.f / 3.f;
     else
         Height = Width * 3.f * 0.25f;
-    InitStuckState();
+    if (Width != m_fWidth || Height != m_fHeight)
+        InitStuckState();
     if ((m_dwStyle & NCWS_Frame) && m_pFrame)
         m_pFrame->SetWindowSize(Width, m_pFrame->GetWindowRect().Height);
     const FLOAT OldWidth = m_fWidth;
@@ -395,36 +424,34 @@ void NCWnd::AddWindowSize(FLOAT Dw, FLOAT Dh)
     unguard;
 }
 
+UBOOL NCWnd::StoreRelativeSize(const NCRelativeSize& Size)
+{
+    if (Size.WidthRate < 0.f && Size.HeightRate < 0.f)
+    {
+        delete m_pRelativeSize;
+        m_pRelativeSize = nullptr;
+        return 0;
+    }
+    if (!m_pRelativeSize)
+        m_pRelativeSize = new NCRelativeSize;
+    *m_pRelativeSize = Size;
+    return 1;
+}
+
 void NCWnd::SetWindowSizeRel(FLOAT WidthRate, FLOAT HeightRate, INT WidthOffset, INT HeightOffset, NCWnd* Target)
 {
     guard(NCWnd::SetWindowSizeRel);
     SetRelativeSizeTarget(Target);
-    if (WidthRate < 0.f && HeightRate < 0.f)
-    {
-        delete m_pRelativeSize;
-        m_pRelativeSize = nullptr;
-        return;
-    }
-    if (!m_pRelativeSize)
-        m_pRelativeSize = new NCRelativeSize;
-    *m_pRelativeSize = NCRelativeSize{WidthRate, HeightRate, WidthOffset, HeightOffset};
-    SetWindowSize(0.f, 0.f);
+    if (StoreRelativeSize(NCRelativeSize{WidthRate, HeightRate, WidthOffset, HeightOffset}))
+        SetWindowSize(0.f, 0.f);
     unguard;
 }
 
 void NCWnd::SetWindowSizeRel43(FLOAT WidthRate, FLOAT HeightRate, INT WidthOffset, INT HeightOffset)
 {
     guard(NCWnd::SetWindowSizeRel43);
-    if (WidthRate < 0.f && HeightRate < 0.f)
-    {
-        delete m_pRelativeSize;
-        m_pRelativeSize = nullptr;
-        return;
-    }
-    if (!m_pRelativeSize)
-        m_pRelativeSize = new NCRelativeSize;
-    *m_pRelativeSize = NCRelativeSize{WidthRate, HeightRate, WidthOffset, HeightOffset};
-    SetWindowSize43(0.f, 0.f);
+    if (StoreRelativeSize(NCRelativeSize{WidthRate, HeightRate, WidthOffset, HeightOffset}))
+        SetWindowSize43(0.f, 0.f);
     unguard;
 }
 
@@ -576,10 +603,22 @@ void NCWnd::SetReposition(INT X, INT Y, const NCRect& Reference)
 
 void NCWnd::SetSaveWnd(UBOOL bSavePosition, UBOOL bSaveSize)
 {
+    guard(NCWnd::SetSaveWnd);
     if (m_nSaveWndID < 0)
         m_nSaveWndID = ++GLastSaveWndID;
     m_bSavePosition = bSavePosition;
     m_bSaveSize = bSaveSize;
+    if (!GConsoleWnd)
+        return;
+    if (bSavePosition)
+        GConsoleWnd->AddSavePositionWnd(this);
+    else
+        GConsoleWnd->RemoveSavePositionWnd(this);
+    if (bSaveSize)
+        GConsoleWnd->AddSaveSizeWnd(this);
+    else
+        GConsoleWnd->RemoveSaveSizeWnd(this);
+    unguard;
 }
 
 FString NCWnd::GetSaveSectionName() const
@@ -587,7 +626,8 @@ FString NCWnd::GetSaveSectionName() const
     return m_strName.Len() > 0 ? m_strName : FString::Printf(TEXT("%d"), m_nSaveWndID);
 }
 
-// A saved position that puts the window off the screen gives way to the default position.
+// A saved position that puts the window wholly off the screen (the root window) is kept, brought
+// back onto the screen as a rescaling to the same screen would.
 void NCWnd::ArrangePosition()
 {
     guard(NCWnd::ArrangePosition);
@@ -595,13 +635,20 @@ void NCWnd::ArrangePosition()
         return;
     const FString Section = GetSaveSectionName();
     INT X = 0, Y = 0;
-    const UBOOL bHasX = NWndUtil::GetWindowsInfoInt(Section, TEXT("x"), X);
-    const UBOOL bHasY = NWndUtil::GetWindowsInfoInt(Section, TEXT("y"), Y);
+    const UBOOL bHasX = ReadSavedGeometry(Section, TEXT("x"), -MaxSavedCoordinate, X);
+    const UBOOL bHasY = ReadSavedGeometry(Section, TEXT("y"), -MaxSavedCoordinate, Y);
     if (!bHasX || !bHasY)
         return;
     SetPosition(static_cast<FLOAT>(X), static_cast<FLOAT>(Y), 0.f, 0.f, 0, 0, 3);
-    if (IsOutOfRange())
-        SetDefaultPosition();
+    NCWindowBase* Root = GetRootWindow();
+    if (!Root || !IsOutOfRange())
+        return;
+    const NCRect Screen = Root->GetWindowRect();
+    NCRect Inside{m_fX - Screen.X, m_fY - Screen.Y, m_fWidth, m_fHeight};
+    const INT ScreenWidth = static_cast<INT>(Screen.Width);
+    const INT ScreenHeight = static_cast<INT>(Screen.Height);
+    NConsoleWnd::CalculateWindowPosition(ScreenWidth, ScreenHeight, ScreenWidth, ScreenHeight, Inside);
+    MoveChildWindow(Screen.X + Inside.X - m_fX, Screen.Y + Inside.Y - m_fY);
     unguard;
 }
 
@@ -614,8 +661,8 @@ void NCWnd::ArrangeSize()
         return;
     const FString Section = GetSaveSectionName();
     INT Width = 0, Height = 0;
-    const UBOOL bHasWidth = NWndUtil::GetWindowsInfoInt(Section, TEXT("w"), Width);
-    const UBOOL bHasHeight = NWndUtil::GetWindowsInfoInt(Section, TEXT("h"), Height);
+    const UBOOL bHasWidth = ReadSavedGeometry(Section, TEXT("w"), 0, Width);
+    const UBOOL bHasHeight = ReadSavedGeometry(Section, TEXT("h"), 0, Height);
     if (bHasWidth && bHasHeight)
     {
         NCResizeFrame* Grip = Cast<NCResizeFrame>(GetResizeFrame());

@@ -8,6 +8,7 @@
 #include "Console/NConsoleWnd.h"
 #include "Window/NWndUtil.h"
 #include "Window/UIEvent.h"
+#include "Window/UIEventIDs.h"
 #include "Binding/UIScript.h"
 #include "WinInput.h"
 #include "Loader/XMLUIManager.h"
@@ -18,9 +19,6 @@ namespace
 {
 constexpr WPARAM LeftButtonBit = 0x0001;
 constexpr WPARAM TabKey = 9;
-constexpr INT MouseOverEvent = 3060;
-constexpr INT MouseOutEvent = 3070;
-constexpr INT ChatWndResizedEvent = 555;
 
 // Moves the grip's offset by the delta within 0 .. Max, cutting the delta to fit; whether the
 // offset changed.

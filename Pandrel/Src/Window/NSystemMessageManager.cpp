@@ -6,19 +6,17 @@
 #include "Console/NConsoleWnd.h"
 #include "Window/NWndUtil.h"
 #include "Window/UIEvent.h"
+#include "Window/UIEventIDs.h"
 
 #include <iterator>
 
 namespace
 {
 constexpr INT MaxSystemMsgId = 9999;
-constexpr INT ScriptMessageEvent = 580;
-constexpr INT ScreenMessageEvent = 542;
 constexpr INT NpcIdBase = 1000000;
 constexpr INT SystemStringTypeOffset = 1630;
 constexpr INT PopupOnlyKind = 4;
 constexpr INT PopupAndChatKind = 8;
-constexpr INT ConfirmDialogID = 53;
 constexpr INT ScreenMessageParams = 5;
 
 // The parameter types of server system messages.
@@ -153,11 +151,6 @@ UBOOL IsPlaceholder(const FString& Format, INT Index)
     const UBOOL bLetter = (Letter >= u'a' && Letter <= u'z') || (Letter >= u'A' && Letter <= u'Z');
     return bLetter && Digit >= u'0' && Digit <= u'9';
 }
-
-UBOOL IsDigit(TCHAR Ch)
-{
-    return Ch >= u'0' && Ch <= u'9';
-}
 }
 
 // FQvServerSysMsgParam.
@@ -179,225 +172,228 @@ void FQvServerSysMsgParam::SetNumber(SQWORD Value)
 
 // Reading parameters.
 
-FQvServerSysMsgParam NSystemMessageManager::ReadStackParam(QvParamStack& Stack) const
+namespace
 {
-    FQvServerSysMsgParam Param;
-    switch (TopInt(Stack))
-    {
-    case SMPT_Text:
-    case SMPT_Text7:
-    case SMPT_Text14:
-        Param.SetString(*Stack.TopText());
-        break;
-    case SMPT_WorldName:
-        Param.Text = WorldName(Stack.TopText());
-        break;
-    case SMPT_Number:
-    case SMPT_Number19:
-    case SMPT_Number20:
-    case SMPT_Number21:
-        Param.SetNumber(TopInt(Stack));
-        break;
-    case SMPT_NpcName:
-        Param.Text = GQvGameData->GetNpcName(TopInt(Stack) - NpcIdBase);
-        break;
-    case SMPT_ItemName:
-        Param.Text = ItemFullName(TopInt(Stack));
-        break;
-    case SMPT_SkillName:
-        // Id, level and sub-level; the game data has no skill names yet.
-        Stack.Top();
-        Stack.Top();
-        Stack.Top();
-        break;
-    case SMPT_CastleName:
-        Param.Text = TableName(QVNAMES_Castle, TopInt(Stack));
-        break;
-    case SMPT_Number64:
-        Param.SetNumber(Stack.Top());
-        break;
-    case SMPT_RefineryItemName:
-    {
-        const INT ClassID = TopInt(Stack);
-        Stack.Top(); // the refinery option: the item data has no refinery prefixes yet
-        Param.Text = ItemFullName(ClassID);
-        break;
-    }
-    case SMPT_SystemStringOffset:
-        Param.Text = SystemStringInRange(TopInt(Stack) + SystemStringTypeOffset);
-        break;
-    case SMPT_InstantZoneName:
-        Param.Text = TableName(QVNAMES_InstantZone, TopInt(Stack));
-        break;
-    case SMPT_StaticObjectName:
-        Param.Text = TableName(QVNAMES_StaticObject, TopInt(Stack));
-        break;
-    case SMPT_SystemString:
-        Param.Text = SystemStringInRange(TopInt(Stack));
-        break;
-    case SMPT_ClassType:
-        Param.Text = ClassTypeName(TopInt(Stack));
-        break;
-    case SMPT_Int:
-        Param.SetInt(TopInt(Stack));
-        break;
-    case SMPT_Int64:
-        Param.SetInt64(Stack.Top());
-        break;
-    case SMPT_DyeItemName:
-        Param.Text = TableName(QVNAMES_Dye, TopInt(Stack));
-        break;
-    case SMPT_MonsterBookNpcName:
-        Param.Text = TableNameOrNone(QVNAMES_MonsterBook, TopInt(Stack));
-        break;
-    case SMPT_FactionName:
-        Param.Text = TableName(QVNAMES_Faction, TopInt(Stack));
-        break;
-    case SMPT_PledgeMasteryName:
-        Param.Text = TableName(QVNAMES_PledgeMastery, TopInt(Stack));
-        break;
-    default:
-        break; // 16 and unknown types carry no value
-    }
-    return Param;
-}
+// What a parameter type carries after its type: a text, a 32-bit or 64-bit number, a skill (id,
+// level and sub-level) or an item with its refinery option.
+enum class ESysMsgValue
+{
+    Text,
+    Int,
+    Int64,
+    Skill,
+    RefineryItem,
+};
 
-// The types SetSystemMessageParam knows; every other one is empty and reads no value.
-FQvServerSysMsgParam NSystemMessageManager::ReadShortStackParam(QvParamStack& Stack) const
+// A parameter's value as read, before it becomes text.
+struct FSysMsgValue
 {
-    FQvServerSysMsgParam Param;
-    switch (TopInt(Stack))
-    {
-    case SMPT_Text:
-        Param.SetString(*Stack.TopText());
-        break;
-    case SMPT_Number:
-    case SMPT_Number19:
-    case SMPT_Number20:
-    case SMPT_Number21:
-        Param.SetNumber(TopInt(Stack));
-        break;
-    case SMPT_NpcName:
-        Param.Text = GQvGameData->GetNpcName(TopInt(Stack) - NpcIdBase);
-        break;
-    case SMPT_ItemName:
-        Param.Text = ItemName(TopInt(Stack));
-        break;
-    case SMPT_SkillName:
-        Stack.Top();
-        Stack.Top();
-        Stack.Top();
-        break;
-    case SMPT_CastleName:
-        Param.Text = TableName(QVNAMES_Castle, TopInt(Stack));
-        break;
-    case SMPT_Int:
-        Param.SetInt(TopInt(Stack));
-        break;
-    case SMPT_DyeItemName:
-        Param.Text = TableName(QVNAMES_Dye, TopInt(Stack));
-        break;
-    case SMPT_MonsterBookNpcName:
-        Param.Text = TableNameOrNone(QVNAMES_MonsterBook, TopInt(Stack));
-        break;
-    case SMPT_FactionName:
-        Param.Text = TableNameOrNone(QVNAMES_Faction, TopInt(Stack));
-        break;
-    case SMPT_PledgeMasteryName:
-        Param.Text = TableNameOrNone(QVNAMES_PledgeMastery, TopInt(Stack));
-        break;
-    default:
-        break;
-    }
-    return Param;
-}
-
-FQvServerSysMsgParam NSystemMessageManager::ReadTextParam(const NCParam& Param) const
-{
-    // Missing keys leave the parameter empty; they are not worth a warning.
-    FQvServerSysMsgParam Result;
-    INT Type = -1;
-    if (!Param.NCParamParse::GetValue(TEXT("Type"), Type))
-        return Result;
-    INT Value = 0;
-    FINT64 Value64;
     FString Text;
-    switch (Type)
+    SQWORD Number = 0;
+};
+
+using FSysMsgFormat = void (*)(FQvServerSysMsgParam& Param, const FSysMsgValue& Value);
+
+void AsText(FQvServerSysMsgParam& Param, const FSysMsgValue& Value) { Param.SetString(*Value.Text); }
+void AsWorldName(FQvServerSysMsgParam& Param, const FSysMsgValue& Value) { Param.Text = WorldName(Value.Text); }
+void AsNumber(FQvServerSysMsgParam& Param, const FSysMsgValue& Value) { Param.SetNumber(Value.Number); }
+void AsInt(FQvServerSysMsgParam& Param, const FSysMsgValue& Value) { Param.SetInt(static_cast<INT>(Value.Number)); }
+void AsInt64(FQvServerSysMsgParam& Param, const FSysMsgValue& Value) { Param.SetInt64(Value.Number); }
+void AsNothing(FQvServerSysMsgParam&, const FSysMsgValue&) {}
+
+void AsNpcName(FQvServerSysMsgParam& Param, const FSysMsgValue& Value)
+{
+    Param.Text = GQvGameData->GetNpcName(static_cast<INT>(Value.Number) - NpcIdBase);
+}
+
+void AsItemName(FQvServerSysMsgParam& Param, const FSysMsgValue& Value)
+{
+    Param.Text = ItemName(static_cast<INT>(Value.Number));
+}
+
+void AsItemFullName(FQvServerSysMsgParam& Param, const FSysMsgValue& Value)
+{
+    Param.Text = ItemFullName(static_cast<INT>(Value.Number));
+}
+
+void AsSystemString(FQvServerSysMsgParam& Param, const FSysMsgValue& Value)
+{
+    Param.Text = SystemStringInRange(static_cast<INT>(Value.Number));
+}
+
+void AsSystemStringWithOffset(FQvServerSysMsgParam& Param, const FSysMsgValue& Value)
+{
+    Param.Text = SystemStringInRange(static_cast<INT>(Value.Number) + SystemStringTypeOffset);
+}
+
+void AsClassType(FQvServerSysMsgParam& Param, const FSysMsgValue& Value)
+{
+    Param.Text = ClassTypeName(static_cast<INT>(Value.Number));
+}
+
+template <EQvNameTable Table>
+void AsTableName(FQvServerSysMsgParam& Param, const FSysMsgValue& Value)
+{
+    Param.Text = TableName(Table, static_cast<INT>(Value.Number));
+}
+
+template <EQvNameTable Table>
+void AsTableNameOrNone(FQvServerSysMsgParam& Param, const FSysMsgValue& Value)
+{
+    Param.Text = TableNameOrNone(Table, static_cast<INT>(Value.Number));
+}
+
+// The three readers of parameters: the server's (AddSystemMessageParam from the stack), the short
+// one of SetSystemMessageParam, and the event text's (AddSystemMessageParam from a text).
+enum ESysMsgReader : INT
+{
+    SMR_Server = 0,
+    SMR_Short = 1,
+    SMR_EventText = 2,
+    SMR_Count = 3,
+};
+
+// One row per parameter type: what it carries and how each reader turns that into text. A reader
+// without a form for the type (null, or a type without a row) reads nothing after the type and
+// leaves the parameter empty.
+struct FSysMsgParamRule
+{
+    INT Type;
+    ESysMsgValue Value;
+    FSysMsgFormat Forms[SMR_Count];
+};
+
+constexpr FSysMsgParamRule ParamRules[] = {
+    {SMPT_Text, ESysMsgValue::Text, {AsText, AsText, AsText}},
+    {SMPT_Number, ESysMsgValue::Int, {AsNumber, AsNumber, AsNumber}},
+    {SMPT_NpcName, ESysMsgValue::Int, {AsNpcName, AsNpcName, AsNpcName}},
+    {SMPT_ItemName, ESysMsgValue::Int, {AsItemFullName, AsItemName, AsItemName}},
+    // The game data has no skill names yet.
+    {SMPT_SkillName, ESysMsgValue::Skill, {AsNothing, AsNothing, nullptr}},
+    {SMPT_CastleName, ESysMsgValue::Int,
+     {AsTableName<QVNAMES_Castle>, AsTableName<QVNAMES_Castle>, AsTableName<QVNAMES_Castle>}},
+    {SMPT_Number64, ESysMsgValue::Int64, {AsNumber, nullptr, AsNumber}},
+    {SMPT_Text7, ESysMsgValue::Text, {AsText, nullptr, AsText}},
+    // The item data has no refinery prefixes yet: the option is read and left out.
+    {SMPT_RefineryItemName, ESysMsgValue::RefineryItem, {AsItemFullName, nullptr, nullptr}},
+    {SMPT_SystemStringOffset, ESysMsgValue::Int, {AsSystemStringWithOffset, nullptr, nullptr}},
+    {SMPT_InstantZoneName, ESysMsgValue::Int, {AsTableName<QVNAMES_InstantZone>, nullptr, nullptr}},
+    {SMPT_StaticObjectName, ESysMsgValue::Int,
+     {AsTableName<QVNAMES_StaticObject>, nullptr, AsTableName<QVNAMES_StaticObject>}},
+    // The event text carries the world's name itself.
+    {SMPT_WorldName, ESysMsgValue::Text, {AsWorldName, nullptr, AsText}},
+    {SMPT_SystemString, ESysMsgValue::Int, {AsSystemString, nullptr, nullptr}},
+    {SMPT_Text14, ESysMsgValue::Text, {AsText, nullptr, nullptr}},
+    {SMPT_ClassType, ESysMsgValue::Int, {AsClassType, nullptr, nullptr}},
+    {SMPT_Int, ESysMsgValue::Int, {AsInt, AsInt, AsInt}},
+    {SMPT_Int64, ESysMsgValue::Int64, {AsInt64, nullptr, AsInt64}},
+    {SMPT_Number19, ESysMsgValue::Int, {AsNumber, AsNumber, AsNumber}},
+    {SMPT_Number20, ESysMsgValue::Int, {AsNumber, AsNumber, AsNumber}},
+    {SMPT_Number21, ESysMsgValue::Int, {AsNumber, AsNumber, AsNumber}},
+    {SMPT_DyeItemName, ESysMsgValue::Int,
+     {AsTableName<QVNAMES_Dye>, AsTableName<QVNAMES_Dye>, AsTableName<QVNAMES_Dye>}},
+    {SMPT_MonsterBookNpcName, ESysMsgValue::Int,
+     {AsTableNameOrNone<QVNAMES_MonsterBook>, AsTableNameOrNone<QVNAMES_MonsterBook>,
+      AsTableNameOrNone<QVNAMES_MonsterBook>}},
+    {SMPT_FactionName, ESysMsgValue::Int,
+     {AsTableName<QVNAMES_Faction>, AsTableNameOrNone<QVNAMES_Faction>, AsTableName<QVNAMES_Faction>}},
+    {SMPT_PledgeMasteryName, ESysMsgValue::Int,
+     {AsTableName<QVNAMES_PledgeMastery>, AsTableNameOrNone<QVNAMES_PledgeMastery>,
+      AsTableName<QVNAMES_PledgeMastery>}},
+};
+
+// The row of Type when Reader knows the type, else null.
+const FSysMsgParamRule* FindParamRule(INT Type, ESysMsgReader Reader)
+{
+    for (const FSysMsgParamRule& Rule : ParamRules)
     {
-    case SMPT_Text:
-    case SMPT_Text7:
-    case SMPT_WorldName:
-        Param.NCParamParse::GetValue(TEXT("param1"), Text);
-        Result.Text = Text;
-        break;
-    case SMPT_Number:
-    case SMPT_Number19:
-    case SMPT_Number20:
-    case SMPT_Number21:
-        Param.NCParamParse::GetValue(TEXT("param1"), Value);
-        Result.SetNumber(Value);
-        break;
-    case SMPT_NpcName:
-        Param.NCParamParse::GetValue(TEXT("param1"), Value);
-        Result.Text = GQvGameData->GetNpcName(Value - NpcIdBase);
-        break;
-    case SMPT_ItemName:
-        Param.NCParamParse::GetValue(TEXT("param1"), Value);
-        Result.Text = ItemName(Value);
-        break;
-    case SMPT_CastleName:
-        Param.NCParamParse::GetValue(TEXT("param1"), Value);
-        Result.Text = TableName(QVNAMES_Castle, Value);
-        break;
-    case SMPT_Number64:
-        Param.NCParamParse::GetValue(TEXT("param1"), Value64);
-        Result.SetNumber(Value64.Get());
-        break;
-    case SMPT_StaticObjectName:
-        Param.NCParamParse::GetValue(TEXT("param1"), Value);
-        Result.Text = TableName(QVNAMES_StaticObject, Value);
-        break;
-    case SMPT_Int:
-        Param.NCParamParse::GetValue(TEXT("param1"), Value);
-        Result.SetInt(Value);
-        break;
-    case SMPT_Int64:
-        Param.NCParamParse::GetValue(TEXT("param1"), Value64);
-        Result.SetInt64(Value64.Get());
-        break;
-    case SMPT_DyeItemName:
-        Param.NCParamParse::GetValue(TEXT("param1"), Value);
-        Result.Text = TableName(QVNAMES_Dye, Value);
-        break;
-    case SMPT_MonsterBookNpcName:
-        Param.NCParamParse::GetValue(TEXT("param1"), Value);
-        Result.Text = TableNameOrNone(QVNAMES_MonsterBook, Value);
-        break;
-    case SMPT_FactionName:
-        Param.NCParamParse::GetValue(TEXT("param1"), Value);
-        Result.Text = TableName(QVNAMES_Faction, Value);
-        break;
-    case SMPT_PledgeMasteryName:
-        Param.NCParamParse::GetValue(TEXT("param1"), Value);
-        Result.Text = TableName(QVNAMES_PledgeMastery, Value);
-        break;
-    default:
-        break; // the skill name (4) has no names yet; the other types are empty in this form
+        if (Rule.Type == Type)
+            return Rule.Forms[Reader] ? &Rule : nullptr;
     }
-    return Result;
+    return nullptr;
+}
+
+FSysMsgValue ReadStackValue(QvParamStack& Stack, ESysMsgValue Kind)
+{
+    FSysMsgValue Value;
+    switch (Kind)
+    {
+    case ESysMsgValue::Text:
+        Value.Text = Stack.TopText();
+        break;
+    case ESysMsgValue::Int:
+        Value.Number = TopInt(Stack);
+        break;
+    case ESysMsgValue::Int64:
+        Value.Number = Stack.Top();
+        break;
+    case ESysMsgValue::Skill:
+        Stack.Top();
+        Stack.Top();
+        Stack.Top();
+        break;
+    case ESysMsgValue::RefineryItem:
+        Value.Number = TopInt(Stack);
+        Stack.Top();
+        break;
+    }
+    return Value;
+}
+
+// The value in "param1"; a missing key leaves it empty, which is not worth a warning.
+FSysMsgValue ReadEventTextValue(const NCParam& Param, ESysMsgValue Kind)
+{
+    FSysMsgValue Value;
+    if (Kind == ESysMsgValue::Text)
+        Param.NCParamParse::GetValue(TEXT("param1"), Value.Text);
+    else if (Kind == ESysMsgValue::Int64)
+    {
+        FINT64 Value64;
+        Param.NCParamParse::GetValue(TEXT("param1"), Value64);
+        Value.Number = Value64.Get();
+    }
+    else
+    {
+        INT Value32 = 0;
+        Param.NCParamParse::GetValue(TEXT("param1"), Value32);
+        Value.Number = Value32;
+    }
+    return Value;
+}
+
+// A parameter from the stack: its type, then what the type carries.
+FQvServerSysMsgParam ReadStackParam(QvParamStack& Stack, ESysMsgReader Reader)
+{
+    FQvServerSysMsgParam Param;
+    if (const FSysMsgParamRule* Rule = FindParamRule(TopInt(Stack), Reader))
+        Rule->Forms[Reader](Param, ReadStackValue(Stack, Rule->Value));
+    return Param;
+}
+
+// A parameter from an event text: "Type", then "param1".
+FQvServerSysMsgParam ReadEventTextParam(const NCParam& Text)
+{
+    FQvServerSysMsgParam Param;
+    INT Type = -1;
+    if (!Text.NCParamParse::GetValue(TEXT("Type"), Type))
+        return Param;
+    if (const FSysMsgParamRule* Rule = FindParamRule(Type, SMR_EventText))
+        Rule->Forms[SMR_EventText](Param, ReadEventTextValue(Text, Rule->Value));
+    return Param;
+}
 }
 
 INT NSystemMessageManager::AddSystemMessageParam(QvParamStack& Stack)
 {
     guard(NSystemMessageManager::AddSystemMessageParam);
-    return m_Params.AddItem(ReadStackParam(Stack));
+    return m_Params.AddItem(ReadStackParam(Stack, SMR_Server));
     unguard;
 }
 
 void NSystemMessageManager::AddSystemMessageParam(const FString& ParamText)
 {
     guard(NSystemMessageManager::AddSystemMessageParam);
-    m_Params.AddItem(ReadTextParam(NCParam(ParamText)));
+    m_Params.AddItem(ReadEventTextParam(NCParam(ParamText)));
     unguard;
 }
 
@@ -495,7 +491,7 @@ void NSystemMessageManager::MakeFullSystemMsg(FString& Out, const FString& Forma
             // The whole number; one too large for any list selects a missing parameter.
             INT End = Index + 2;
             SQWORD Number = 0;
-            for (; End < Length && IsDigit(Format[End]); ++End)
+            for (; End < Length && appIsDigit(Format[End]); ++End)
                 Number = Number > MAXINT ? Number : Number * 10 + (Format[End] - u'0');
             if (Number <= Params.Num())
                 Out += Params[static_cast<INT>(Number) - 1];
@@ -579,7 +575,7 @@ void NSystemMessageManager::ShowConfirmation(QvParamStack& Stack, INT Id, const 
     const INT Gauge = TopInt(Stack);
     const SQWORD Reserved = Stack.Top();
     NCDialogBoxInfo Info;
-    Info.DialogID = ConfirmDialogID;
+    Info.DialogID = NCDialogBoxInfo::ConfirmDialogID;
     Info.bFirstDialog = 1;
     Info.Value = 0;
     if (Gauge > 0)
@@ -671,7 +667,7 @@ void NSystemMessageManager::SetSystemMessageParam(QvParamStack& Stack, FString& 
     // Every parameter takes at least its type from the stack: a count beyond what the stack
     // holds stops at its end.
     for (INT Read = 0; Read < Count && Stack.Remaining() > 0; ++Read)
-        m_Params.AddItem(ReadShortStackParam(Stack));
+        m_Params.AddItem(ReadStackParam(Stack, SMR_Short));
     const FQvSystemMsgData* Record =
         Id >= 0 && Id <= MaxSystemMsgId ? GQvGameData->GetSystemMsgData(Id) : nullptr;
     if (Record)

@@ -1,6 +1,7 @@
 // NWndUtil: textures by name, gauge bars and macro captions.
 #include "Window/NCGDevice.h"
 #include "Window/NWndUtil.h"
+#include "Texture.h"
 
 #include <algorithm>
 
@@ -13,6 +14,11 @@ const struct
 {
     INT X, Y;
 } MacroTextCells[MacroTextMaxLength] = {{10, 11}, {23, 11}, {10, 24}, {23, 24}};
+}
+
+FString NWndUtil::GetTextureName(const UTexture* Texture)
+{
+    return Texture ? Texture->GetName() : FString();
 }
 
 UTexture* NWndUtil::LoadTexture(const FString& Name, INT bFallback)

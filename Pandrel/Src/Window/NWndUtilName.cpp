@@ -1,6 +1,5 @@
-// The checks of names typed by the player, and the remaining time of topping buffs.
+// The checks of names typed by the player.
 #include "Console/NConsoleWnd.h"
-#include "Window/NSystemMessageManager.h"
 #include "Window/NWndUtil.h"
 
 namespace
@@ -10,9 +9,6 @@ constexpr INT MaxNameUnits = 16;
 constexpr INT MaxNameUnitsLanguage5 = 12;
 constexpr INT ObsceneNameMsg = 204;
 constexpr INT NameTooLongMsg = 80;
-constexpr SQWORD SecondsPerMinute = 60;
-constexpr SQWORD SecondsPerHour = 3600;
-constexpr SQWORD SecondsPerDay = 86400;
 
 UBOOL IsInRange(INT Value, INT Min, INT Max)
 {
@@ -26,11 +22,6 @@ INT DoubleByteLength(const FString& Text)
     for (INT Index = 0; Index < Text.Len(); ++Index)
         Bytes += Text[Index] < 0x80 ? 1 : 2;
     return Bytes;
-}
-
-FString UnitText(SQWORD Number, EQvTimeUnit Unit, const TCHAR* After)
-{
-    return FString::Printf(TEXT("%I64d%s%s"), Number, *GQvGameData->GetTimeUnitWord(Unit), After);
 }
 }
 
@@ -69,25 +60,4 @@ INT NWndUtil::CheckClanName(const FString& Name)
 {
     return IsInRange(Name.Len(), 1, MaxNameLength) && NConsoleWnd::CheckHTMLDelimiterChar(Name) &&
            IsInRange(DoubleByteLength(Name), 1, MaxNameLength);
-}
-
-FString NWndUtil::MakeToppingBuffTimeStr(SQWORD Seconds)
-{
-    FString Out;
-    if (Seconds < SecondsPerMinute)
-    {
-        NSystemMessageManager::MakeFullSystemMsg(Out, GQvGameData->GetLessThanMinuteFormat(), TEXT("1"), FString(),
-                                                 FString(), FString(), FString());
-        return Out;
-    }
-    const SQWORD Days = Seconds / SecondsPerDay;
-    const SQWORD Hours = Seconds % SecondsPerDay / SecondsPerHour;
-    const SQWORD Minutes = Seconds % SecondsPerHour / SecondsPerMinute;
-    if (Days > 0)
-        Out += UnitText(Days, QVTIME_Day, TEXT(" "));
-    if (Hours > 0)
-        Out += UnitText(Hours, QVTIME_Hour, TEXT(" "));
-    if (Minutes > 0)
-        Out += UnitText(Minutes, QVTIME_Minute, TEXT(""));
-    return Out;
 }

@@ -1,5 +1,7 @@
 #include "Window/NWndUtil.h"
 
+#include "Window/NSystemMessageManager.h"
+
 #include <cmath>
 #include <ctime>
 
@@ -81,4 +83,25 @@ void NWndUtil::ProcessTime(SQWORD Time, INT& Year, INT& Month, INT& Day, INT& Ho
     Hour = Parts.tm_hour;
     Minute = Parts.tm_min;
     Second = Parts.tm_sec;
+}
+
+FString NWndUtil::MakeToppingBuffTimeStr(SQWORD Seconds)
+{
+    FString Out;
+    if (Seconds < SecondsPerMinute)
+    {
+        NSystemMessageManager::MakeFullSystemMsg(Out, GQvGameData->GetLessThanMinuteFormat(), TEXT("1"), FString(),
+                                                 FString(), FString(), FString());
+        return Out;
+    }
+    const SQWORD Days = Seconds / SecondsPerDay;
+    const SQWORD Hours = Seconds % SecondsPerDay / SecondsPerHour;
+    const SQWORD Minutes = Seconds % SecondsPerHour / SecondsPerMinute;
+    if (Days > 0)
+        Out += UnitText(Days, QVTIME_Day) + TEXT(" ");
+    if (Hours > 0)
+        Out += UnitText(Hours, QVTIME_Hour) + TEXT(" ");
+    if (Minutes > 0)
+        Out += UnitText(Minutes, QVTIME_Minute);
+    return Out;
 }

@@ -1,6 +1,7 @@
 #include "Window/UIEvent.h"
 
 #include "Flash/GFxUIManager.h"
+#include "Window/UIEventIDs.h"
 #include "Console/NConsoleWnd.h"
 #include "Window/NUIStatsManager.h"
 #include "Loader/XMLUIManager.h"
@@ -11,7 +12,7 @@ namespace
 {
 constexpr FLOAT SlowEventMilliseconds = 1.0f;
 
-UBOOL IsDebuggingEvent(INT EventID) { return EventID >= 9990 && EventID <= 9994; }
+UBOOL IsDebuggingEvent(INT EventID) { return EventID >= FirstDebuggingEvent && EventID <= LastDebuggingEvent; }
 
 // Reports a raise that took longer than the threshold; timing is on while the host saves its log.
 void ReportIfSlow(DOUBLE StartSeconds, const TCHAR* Format, INT EventID)

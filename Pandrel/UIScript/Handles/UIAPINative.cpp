@@ -77,11 +77,6 @@ NCWnd* FindWindow(const FString& Name)
     return XMLUIManager::GetObj()->GetWindowPtr(Name);
 }
 
-FLOAT AsFloat(INT Value)
-{
-    return static_cast<FLOAT>(Value);
-}
-
 // A native with the window's name alone: its window, null when there is none.
 NCWnd* ReadNameAndFindWindow(FFrame& Stack)
 {

@@ -53,11 +53,6 @@ constexpr FVector DefaultRotationAxis{0.f, 1.f, 0.f};
 constexpr INT DefaultRotationAlpha = 255;
 constexpr INT DefaultRotationReverse = 1;
 constexpr FLOAT DefaultRotationExponent = 10.f;
-
-FLOAT AsFloat(INT Value)
-{
-    return static_cast<FLOAT>(Value);
-}
 }
 
 // Position and size.

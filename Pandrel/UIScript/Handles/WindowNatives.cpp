@@ -11,11 +11,6 @@ namespace
 {
 constexpr const TCHAR* AnchoredMoveMessage = TEXT("Cannot move anchored window(%s)");
 
-FLOAT AsFloat(INT Value)
-{
-    return static_cast<FLOAT>(Value);
-}
-
 FLOAT Truncated(FLOAT Value)
 {
     return static_cast<FLOAT>(static_cast<INT>(Value));

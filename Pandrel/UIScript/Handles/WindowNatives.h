@@ -11,6 +11,12 @@ class NCWnd;
 
 namespace WindowNatives
 {
+// Script integers as window coordinates and sizes.
+inline FLOAT AsFloat(INT Value)
+{
+    return static_cast<FLOAT>(Value);
+}
+
 // The window a native acts on, found after its parameters are read. A handle native's window is
 // the handle's (UWindowHandle::ResolveTargetWnd).
 inline auto HandleWindow(UWindowHandle* Handle)

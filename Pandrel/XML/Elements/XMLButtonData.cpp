@@ -3,20 +3,6 @@
 #include "Controls/NCButton.h"
 #include "Loader/XMLNode.h"
 
-namespace
-{
-UBOOL IsDefined(const FString& Text)
-{
-    return !Text.Equals(XML_UNDEFINED_STRING);
-}
-
-// An undefined texture name becomes "no texture" for the button.
-FString EmptyIfUndefined(const FString& Text)
-{
-    return IsDefined(Text) ? Text : FString();
-}
-}
-
 XMLButtonData::XMLButtonData()
 {
     XMLButtonData::Init();

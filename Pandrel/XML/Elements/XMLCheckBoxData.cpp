@@ -3,14 +3,6 @@
 #include "Controls/NCCheckBox.h"
 #include "Loader/XMLNode.h"
 
-namespace
-{
-UBOOL IsDefined(const FString& Text)
-{
-    return !Text.Equals(XML_UNDEFINED_STRING);
-}
-}
-
 // XMLCheckBoxData.
 
 XMLCheckBoxData::XMLCheckBoxData()

@@ -7,11 +7,6 @@ namespace
 {
 // What the type word reader answers for a missing or unknown word.
 constexpr INT UnknownEffectType = -1;
-
-UBOOL IsDefined(const FString& Text)
-{
-    return !Text.Equals(XML_UNDEFINED_STRING);
-}
 }
 
 XMLEffectButtonData::XMLEffectButtonData()

@@ -8,16 +8,6 @@
 
 namespace
 {
-// The deepest a definition read from the cache may lie below its top window, as for windows.
-constexpr INT MaxCachedDepth = 64;
-
-INT DepthOf(const XMLUIData* Data)
-{
-    INT Depth = 0;
-    for (const XMLUIData* Parent = Data->GetParentData(); Parent; Parent = Parent->GetParentData())
-        ++Depth;
-    return Depth;
-}
 
 UBOOL IsSkippedChild(const FString& Name)
 {
@@ -206,7 +196,7 @@ UBOOL XMLScrollAreaData::ReadChild(FArchive& Ar)
     if (!Child)
         return 0;
     AppendChild(Child);
-    if (DepthOf(Child) > MaxCachedDepth)
+    if (Child->GetNestingDepth() > XMLWindowData::MaxWindowNesting)
         return 0;
     Child->Serialize(Ar);
     return !Ar.IsError();

@@ -8,21 +8,6 @@ namespace
 constexpr INT NotApplied = -1;
 constexpr INT DefaultAutoHitTime = 300;
 
-UBOOL IsDefined(const FString& Text)
-{
-    return !Text.Equals(XML_UNDEFINED_STRING);
-}
-
-FString EmptyIfUndefined(const FString& Text)
-{
-    return IsDefined(Text) ? Text : FString();
-}
-
-INT ReplaceUndefined(INT Value, INT Replacement)
-{
-    return Value == XML_UNDEFINED_INT ? Replacement : Value;
-}
-
 // The message of a missing required attribute, with "%s" left for the definition's name.
 FString MissingMessage(const TCHAR* Attribute)
 {
@@ -87,9 +72,9 @@ UBOOL XMLSliderCtrlData::Process(XMLNode* Node, const FString& ParentName)
         !ReadRequiredText(Node, TEXT("strThumbBtnNormalTexture"), R.ThumbBtnNormalTexture) ||
         !ReadRequiredText(Node, TEXT("strThumbBtnDownTexture"), R.ThumbBtnDownTexture))
         return 0;
-    R.PushBtnWidth = ReplaceUndefined(Node->GetAttributeInt(TEXT("iPushBtnWidth")), NotApplied);
-    R.PushBtnHeight = ReplaceUndefined(Node->GetAttributeInt(TEXT("iPushBtnHeight")), NotApplied);
-    R.PushBtnAutoHitTime = ReplaceUndefined(Node->GetAttributeInt(TEXT("iPushBtnAutoHitTime")), DefaultAutoHitTime);
+    R.PushBtnWidth = IntOrIfUndefined(Node->GetAttributeInt(TEXT("iPushBtnWidth")), NotApplied);
+    R.PushBtnHeight = IntOrIfUndefined(Node->GetAttributeInt(TEXT("iPushBtnHeight")), NotApplied);
+    R.PushBtnAutoHitTime = IntOrIfUndefined(Node->GetAttributeInt(TEXT("iPushBtnAutoHitTime")), DefaultAutoHitTime);
     R.DecreaseBtnNormalTexture = EmptyIfUndefined(Node->GetAttributeString(TEXT("strDecreaseBtnNormalTexture")));
     R.DecreaseBtnDownTexture = EmptyIfUndefined(Node->GetAttributeString(TEXT("strDecreaseBtnDownTexture")));
     R.IncreaseBtnNormalTexture = EmptyIfUndefined(Node->GetAttributeString(TEXT("strIncreaseBtnNormalTexture")));

@@ -10,16 +10,6 @@ namespace
 // The style bit that lets a movable tab leave its window (the bit of "superChild").
 constexpr DWORD MovableTabStyle = 0x10;
 
-UBOOL IsDefined(const FString& Text)
-{
-    return !Text.Equals(XML_UNDEFINED_STRING);
-}
-
-INT DefaultIfUndefined(INT Value, INT Default)
-{
-    return Value == XML_UNDEFINED_INT ? Default : Value;
-}
-
 // Each record takes at least this many bytes of the cache: nine integers and five texts.
 constexpr INT MinTabRecordSize = 9 * 4 + 5;
 }
@@ -117,8 +107,8 @@ XMLTabButtonData* XMLTabCtrlData::ProcessTabButton(XMLNode* Node)
         ReportError(TEXT("XMLTabCtrlData(%s):buttonName is not defined"));
         return nullptr;
     }
-    Record->SetNameOffset(DefaultIfUndefined(Node->GetAttributeInt(TEXT("nameOffsetX")), 0),
-                          DefaultIfUndefined(Node->GetAttributeInt(TEXT("nameOffsetY")), 0));
+    Record->SetNameOffset(ZeroIfUndefined(Node->GetAttributeInt(TEXT("nameOffsetX"))),
+                          ZeroIfUndefined(Node->GetAttributeInt(TEXT("nameOffsetY"))));
     const FString Target = Node->GetAttributeString(TEXT("target"));
     if (!IsDefined(Target))
     {
@@ -161,8 +151,8 @@ XMLTabButtonData* XMLTabCtrlData::ProcessTabButton(XMLNode* Node)
         return nullptr;
     }
     Record->SetMovable(Movable);
-    Record->SetGap(DefaultIfUndefined(Node->GetAttributeInt(TEXT("gap")), 0));
-    Record->SetTooltip(DefaultIfUndefined(Node->GetAttributeInt(TEXT("tooltip")), -1));
+    Record->SetGap(ZeroIfUndefined(Node->GetAttributeInt(TEXT("gap"))));
+    Record->SetTooltip(IntOrIfUndefined(Node->GetAttributeInt(TEXT("tooltip")), -1));
     Record->SetNoHighlight(Node->GetAttributeBool(TEXT("noHighlight")));
     const FString Blink = Node->GetAttributeString(TEXT("BlinkTextureName"));
     Record->SetBlinkTextureName(IsDefined(Blink) ? Blink : FString());

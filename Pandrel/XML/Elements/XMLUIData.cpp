@@ -3,25 +3,6 @@
 #include "Loader/XMLNode.h"
 #include "Loader/XMLUIManager.h"
 
-namespace
-{
-// Not-given integers read as 0 where the document's value is an offset.
-INT ZeroIfUndefined(INT Value)
-{
-    return Value == XML_UNDEFINED_INT ? 0 : Value;
-}
-
-FString EmptyIfUndefined(const FString& Value)
-{
-    return Value.Equals(XML_UNDEFINED_STRING) ? FString() : Value;
-}
-
-UBOOL IsUndefined(const FString& Value)
-{
-    return Value.Equals(XML_UNDEFINED_STRING);
-}
-}
-
 XMLUIData::XMLUIData()
 {
     Init();
@@ -254,23 +235,26 @@ UBOOL XMLUIData::PreCreate()
         return 1;
     XMLUIData* Holder = m_pParentData && m_pParentData->GetType().Equals(TEXT("Window")) ? m_pParentData : nullptr;
     XMLUIData* Extended = XMLUIManager::GetObj()->GetDataManager().GetData(m_strExtends, Holder);
-    if (IsExtendedBy(Extended))
-    {
+    const INT Links = CountExtendsChain(Extended);
+    if (Links < 0)
         ReportError(TEXT("XMLUIData(%s):extends leads back to this definition!!"));
-        return 1;
-    }
-    m_pExtendsData = Extended;
+    else if (Links > MaxExtendsChain)
+        XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLUIData(%s):extends chain is longer than %d definitions!!"), *m_strName,
+                                              MaxExtendsChain);
+    else
+        m_pExtendsData = Extended;
     return 1;
 }
 
-UBOOL XMLUIData::IsExtendedBy(const XMLUIData* Data) const
+INT XMLUIData::CountExtendsChain(const XMLUIData* Data) const
 {
-    for (const XMLUIData* Link = Data; Link; Link = Link->m_pExtendsData)
+    INT Count = 0;
+    for (const XMLUIData* Link = Data; Link && Count <= MaxExtendsChain; Link = Link->m_pExtendsData, ++Count)
     {
         if (Link == this)
-            return 1;
+            return -1;
     }
-    return 0;
+    return Count;
 }
 
 UBOOL XMLUIData::ProcessSize(XMLNode* Property)

@@ -7,19 +7,6 @@
 #include "Controls/NCFrameWnd.h"
 #include "Loader/XMLNode.h"
 
-namespace
-{
-FLOAT OffsetOrZero(FLOAT Offset)
-{
-    return Offset == XML_UNDEFINED_FLOAT ? 0.f : Offset;
-}
-
-FString EmptyIfUndefined(const FString& Text)
-{
-    return Text.Equals(XML_UNDEFINED_STRING) ? FString() : Text;
-}
-}
-
 void XMLUIData::ApplyScrollBarOffset()
 {
     const INT X = GetScrollBarOffsetX();
@@ -43,8 +30,8 @@ void XMLUIData::ApplyEditorInfo()
         Info->AnchorPoint = Position->m_iAnchorPoint;
         Info->RelativePoint = Position->m_iRelativePoint;
         Info->RelativeTo = EmptyIfUndefined(Position->m_strRelativeTo);
-        Info->OffsetX = OffsetOrZero(Position->m_fOffsetX);
-        Info->OffsetY = OffsetOrZero(Position->m_fOffsetY);
+        Info->OffsetX = ZeroIfUndefined(Position->m_fOffsetX);
+        Info->OffsetY = ZeroIfUndefined(Position->m_fOffsetY);
     }
     Info->Anchored = GetAnchored();
 }

@@ -16,8 +16,6 @@ const TCHAR* const SettingElements[] = {TEXT("DefaultProperty"), TEXT("#comment"
                                         TEXT("frame"),           TEXT("ResizeFrame"), TEXT("Iconable"),
                                         TEXT("ShowHideAnim"),    TEXT("AdditionalState")};
 
-// Nesting deeper than this in the cache is taken as a corrupt file.
-constexpr INT MaxCachedWindowDepth = 64;
 constexpr FLOAT UnsetRectValue = -9999.0f;
 
 UBOOL IsSettingElement(const FString& Name)
@@ -30,18 +28,6 @@ UBOOL IsSettingElement(const FString& Name)
     return 0;
 }
 
-INT ZeroIfUndefined(INT Value)
-{
-    return Value == XML_UNDEFINED_INT ? 0 : Value;
-}
-
-INT DepthOf(const XMLUIData* Data)
-{
-    INT Depth = 0;
-    for (const XMLUIData* Parent = Data->GetParentData(); Parent; Parent = Parent->GetParentData())
-        ++Depth;
-    return Depth;
-}
 }
 
 XMLWindowData::XMLWindowData()
@@ -428,6 +414,11 @@ void XMLWindowData::ProcessAdditionalStates(XMLNode* Node)
         AddAdditionalState(State->GetAttributeString(TEXT("stateName")));
 }
 
+UBOOL XMLWindowData::IsNestedTooDeep(const XMLUIData* Child)
+{
+    return Child->GetType().Equals(TEXT("Window")) && Child->GetNestingDepth() > MaxWindowNesting;
+}
+
 void XMLWindowData::AppendChild(XMLUIData* Child)
 {
     if (!m_ChildList)
@@ -456,6 +447,12 @@ UBOOL XMLWindowData::ProcessChildren(XMLNode* Node)
         if (!Child)
             continue;
         AppendChild(Child);
+        if (IsNestedTooDeep(Child))
+        {
+            XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLUIData(%s):windows nest deeper than %d levels!!"), *GetName(),
+                                                  MaxWindowNesting);
+            return 0;
+        }
         if (!Child->Process(ChildNode, GetName()))
         {
             ReportError(TEXT("XMLUIData(%s):failed to process child window"));
@@ -539,7 +536,7 @@ UBOOL XMLWindowData::ReadChild(FArchive& Ar)
     if (!Child)
         return 0;
     AppendChild(Child);
-    if (Type.Equals(TEXT("Window")) && DepthOf(Child) > MaxCachedWindowDepth)
+    if (IsNestedTooDeep(Child))
         return 0;
     Child->Serialize(Ar);
     return !Ar.IsError();

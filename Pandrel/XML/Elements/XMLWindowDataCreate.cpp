@@ -11,7 +11,7 @@
 
 namespace
 {
-XMLUIManager* Manager()
+XMLUIManager* UIManager()
 {
     return XMLUIManager::GetObj();
 }
@@ -19,11 +19,6 @@ XMLUIManager* Manager()
 UBOOL IsGiven(const FString& Text)
 {
     return !Text.IsEmpty() && !Text.Equals(XML_UNDEFINED_STRING);
-}
-
-FLOAT OffsetOrZero(FLOAT Offset)
-{
-    return Offset == XML_UNDEFINED_FLOAT ? 0.f : Offset;
 }
 }
 
@@ -42,7 +37,7 @@ UBOOL XMLUIData::CreateDefaultProperty(TMap<FString, NCWnd*>* NameTable, NCWnd* 
     {
         if (NameTable->Find(m_strName))
         {
-            Manager()->PrintErrorMsg(TEXT("Duplicated Window name=%s!!"), *m_strName);
+            UIManager()->PrintErrorMsg(TEXT("Duplicated Window name=%s!!"), *m_strName);
             return 0;
         }
         NameTable->Set(m_strName, m_pWnd);
@@ -99,9 +94,8 @@ UBOOL XMLUIData::CreateDefaultProperty(TMap<FString, NCWnd*>* NameTable, NCWnd* 
         ReportError(TEXT("XMLUIData(%s):position is not defined!!"));
         return 0;
     }
-    const FString RelativeTo =
-        Position->m_strRelativeTo.Equals(XML_UNDEFINED_STRING) ? FString() : Position->m_strRelativeTo;
-    const NCPoint Offset{OffsetOrZero(Position->m_fOffsetX), OffsetOrZero(Position->m_fOffsetY)};
+    const FString RelativeTo = EmptyIfUndefined(Position->m_strRelativeTo);
+    const NCPoint Offset{ZeroIfUndefined(Position->m_fOffsetX), ZeroIfUndefined(Position->m_fOffsetY)};
     if (!GQvIsUIEditor && GetAnchored())
         m_pWnd->SetAnchor(Position->m_iAnchorPoint, Position->m_iRelativePoint, RelativeTo, Offset);
     else
@@ -154,7 +148,7 @@ UBOOL XMLWindowData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)
     m_pWnd = Frame;
     SetWindowStyle();
     Frame->SetSaveWnd(GetSavePosition(), GetSaveSize());
-    XMLDataManager& Store = Manager()->GetDataManager();
+    XMLDataManager& Store = UIManager()->GetDataManager();
     if (GetSavePosition())
         Store.AddSavePosWndNewlyCreated(Frame);
     if (GetSaveSize())
@@ -212,13 +206,13 @@ UBOOL XMLWindowData::CreateChildRecursively()
     {
         if (!Child)
         {
-            Manager()->PrintErrorMsg(TEXT("XMLWindowData(%s):ChildList contains NULL(%s)!!"), *GetName(),
+            UIManager()->PrintErrorMsg(TEXT("XMLWindowData(%s):ChildList contains NULL(%s)!!"), *GetName(),
                                      TEXT("(null)"));
             return 0;
         }
         if (!Child->Create(nullptr, m_pWnd))
         {
-            Manager()->PrintErrorMsg(TEXT("XMLWindowData(%s):failed to create child window(%s)!!"), *GetName(),
+            UIManager()->PrintErrorMsg(TEXT("XMLWindowData(%s):failed to create child window(%s)!!"), *GetName(),
                                      *Child->GetName());
             return 0;
         }

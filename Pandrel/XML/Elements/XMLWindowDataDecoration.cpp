@@ -4,13 +4,12 @@
 
 #include "Controls/NCFrameCtrl.h"
 #include "Window/NCIcon.h"
+#include "Window/NWndUtil.h"
 #include "Loader/XMLNode.h"
 
 namespace
 {
-constexpr INT TopLeftPoint = 1;
 constexpr INT LeftDirection = 1;
-constexpr INT TopRightPoint = 3;
 
 enum EFrameTexture : INT
 {
@@ -22,11 +21,6 @@ enum EFrameTexture : INT
     TEXTURE_CloseNormal = 5,
     TEXTURE_ClosePushed = 6,
 };
-
-UBOOL IsGiven(const FString& Text)
-{
-    return !Text.Equals(XML_UNDEFINED_STRING);
-}
 }
 
 void XMLWindowData::AddDecorations()
@@ -37,7 +31,7 @@ void XMLWindowData::AddDecorations()
     if (GetResizeFrame())
         AddResizeFrame();
     const FString IconName = GetIconName();
-    if (GetIconable() || (!IconName.IsEmpty() && IsGiven(IconName)))
+    if (GetIconable() || (!IconName.IsEmpty() && IsDefined(IconName)))
     {
         m_pWnd->AddIcon();
         if (NCIcon* Icon = m_pWnd->GetIcon())
@@ -59,12 +53,12 @@ void XMLWindowData::AddFrame()
     if (!Frame)
         return;
     const FString* Textures = m_FrameTextures;
-    if (IsGiven(Textures[TEXTURE_Left]))
+    if (IsDefined(Textures[TEXTURE_Left]))
         Frame->SetBackTextureName(Textures[TEXTURE_Left], Textures[TEXTURE_Mid], Textures[TEXTURE_Mid],
                                   Textures[TEXTURE_Mid], Textures[TEXTURE_Right]);
-    if (IsGiven(Textures[TEXTURE_MinimizeNormal]))
+    if (IsDefined(Textures[TEXTURE_MinimizeNormal]))
         Frame->SetMinimizeBtnTextureName(Textures[TEXTURE_MinimizeNormal], Textures[TEXTURE_MinimizePushed]);
-    if (IsGiven(Textures[TEXTURE_CloseNormal]))
+    if (IsDefined(Textures[TEXTURE_CloseNormal]))
         Frame->SetCloseBtnTextureName(Textures[TEXTURE_CloseNormal], Textures[TEXTURE_ClosePushed]);
     if (m_iLeftBackTextureWidth != XML_UNDEFINED_INT)
         Frame->SetBackTextureWidth(m_iLeftBackTextureWidth, m_iMidBackTextureWidth);
@@ -91,10 +85,10 @@ void XMLWindowData::AddResizeFrame()
     {
     case RESIZE_Right:
     case RESIZE_Free:
-        Grip->SetAnchor(TopRightPoint, TopRightPoint, WindowName, NCPoint{Rect.X + Rect.Width - WindowWidth, Rect.Y});
+        Grip->SetAnchor(ANCHOR_TopRight, ANCHOR_TopRight, WindowName, NCPoint{Rect.X + Rect.Width - WindowWidth, Rect.Y});
         break;
     case RESIZE_Top:
-        Grip->SetAnchor(TopLeftPoint, TopRightPoint, WindowName, NCPoint{Rect.X - WindowWidth, Rect.Y});
+        Grip->SetAnchor(ANCHOR_TopLeft, ANCHOR_TopRight, WindowName, NCPoint{Rect.X - WindowWidth, Rect.Y});
         break;
     default:
         break;

@@ -19,7 +19,7 @@
 namespace
 {
 // Element names of the controls other than "Window"; their definitions hold the shared record.
-const TCHAR* const ControlElementNames[] = {
+const TCHAR* const PlainControlElementNames[] = {
     TEXT("Button"),        TEXT("TextBox"),          TEXT("EditBox"),        TEXT("Texture"),
     TEXT("ChatWindow"),    TEXT("Tab"),              TEXT("ItemWindow"),     TEXT("CheckBox"),
     TEXT("ComboBox"),      TEXT("Progress"),         TEXT("MultiEdit"),      TEXT("ListCtrl"),
@@ -73,7 +73,7 @@ XMLUIData* XMLDataManager::CreateUIData(const FString& ElementName)
         Data = new XMLSliderCtrlData;
     else if (ElementName.Equals(TEXT("ScrollArea")))
         Data = new XMLScrollAreaData;
-    for (const TCHAR* Control : ControlElementNames)
+    for (const TCHAR* Control : PlainControlElementNames)
     {
         if (!Data && ElementName.Equals(Control))
             Data = new XMLUIData;

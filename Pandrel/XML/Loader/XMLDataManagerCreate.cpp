@@ -12,8 +12,6 @@
 
 namespace
 {
-constexpr const TCHAR* ScriptPackage = TEXT("Interface");
-
 // The class path formats of the language variants, by GLanguageType.
 constexpr const TCHAR* LanguageClassFormats[] = {
     TEXT("%s.%s_k"),  TEXT("%s.%s_e"),  TEXT("%s.%s_j"),  TEXT("%s.%s_tw"), TEXT("%s.%s_cn"),
@@ -24,8 +22,6 @@ constexpr INT LanguageCount = static_cast<INT>(sizeof(LanguageClassFormats) / si
 
 // Host object flag of the script objects.
 constexpr DWORD ScriptObjectFlag = 0x4000000;
-constexpr UINT WM_LOAD = 0x510;
-constexpr UINT WM_LOADED = 0x511;
 
 XMLUIManager* Manager()
 {
@@ -59,16 +55,22 @@ FString XMLDataManager::GetScriptNameWithLanguage(const FString& Name)
     return FString::Printf(LanguageClassFormats[GLanguageType], ScriptPackage, *Name);
 }
 
-UUIScript* XMLDataManager::CreateScript(const FString& Name)
+UClass* XMLDataManager::FindScriptClass(const FString& Name)
 {
-    guard(XMLDataManager::CreateScript);
-    if (Name.IsEmpty())
-        return nullptr;
     const FString LanguageName = GetScriptNameWithLanguage(Name);
     UClass* Class = Cast<UClass>(UObject::StaticFindObject(UClass::StaticClass(), nullptr, *LanguageName, 0, 1));
     if (!Class)
         Class = UObject::StaticLoadClass(UUIScript::StaticClass(), nullptr,
                                          *FString::Printf(TEXT("%s.%s"), ScriptPackage, *Name), nullptr, 0, nullptr);
+    return Class;
+}
+
+UUIScript* XMLDataManager::CreateScript(const FString& Name)
+{
+    guard(XMLDataManager::CreateScript);
+    if (Name.IsEmpty())
+        return nullptr;
+    UClass* Class = FindScriptClass(Name);
     if (!Class)
         return nullptr;
     auto* Script = Cast<UUIScript>(
@@ -311,8 +313,8 @@ UBOOL XMLDataManager::DispatchLOADMSGToWindowMap(const TArray<FXMLCreatedWindow>
     {
         if (!GQvIsUIEditor && !HasRootParent(Entry.Window))
             continue;
-        Entry.Window->DispatchWndMsg(WM_LOAD, 0, 0);
-        Entry.Window->DispatchWndMsg(WM_LOADED, 0, 0);
+        Entry.Window->DispatchWndMsg(WM_NC_LOAD, 0, 0);
+        Entry.Window->DispatchWndMsg(WM_NC_XMLLOADED, 0, 0);
     }
     return 1;
     unguard;

@@ -5,6 +5,7 @@
 #include "Loader/XMLSchemaCollection.h"
 #include "Loader/XMLUIManager.h"
 
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/xmlIO.h>
 #include <libxml/xmlerror.h>
@@ -20,6 +21,14 @@ namespace
 // definitions were written for does), line numbers beyond 65535 kept for the reports, short texts
 // kept inside their nodes (an allocation fewer for most attribute values).
 constexpr int ParseOptions = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_BIG_LINES | XML_PARSE_COMPACT;
+
+// An XPath of the localization overlay names one node: it visits each node of the document a few
+// times at most. One that would take more steps than these (nested searches of the whole document,
+// whose cost grows with its square or cube) is stopped.
+constexpr SQWORD XPathStepsPerByte = 4;
+constexpr SQWORD XPathMinSteps = 100000;
+// The error code of an evaluation stopped at the limit.
+constexpr int XPathStepLimitError = static_cast<int>(XML_XPATH_EXPRESSION_OK) + static_cast<int>(XPATH_OP_LIMIT_EXCEEDED);
 
 FString TrimmedReason(const char* Message)
 {
@@ -71,6 +80,45 @@ UBOOL SetNodeValue(xmlNodePtr Node, const std::string& Value)
 }
 
 void IgnoreGenericError(void*, const char*, ...) {}
+
+// What the parse hooks below report to: the scope of the load and the document's name.
+struct FParseGuard
+{
+    FXMLErrorScope& Scope;
+    const FString& FileName;
+};
+
+void StopParse(void* Context, const TCHAR* Reason)
+{
+    xmlParserCtxtPtr Parser = static_cast<xmlParserCtxtPtr>(Context);
+    const FParseGuard* Guard = static_cast<const FParseGuard*>(Parser->_private);
+    Guard->Scope.AddError(Guard->FileName, xmlSAX2GetLineNumber(Parser), Reason);
+    xmlStopParser(Parser);
+}
+
+// Entities can only be declared in a document type declaration: the parse stops at one, before
+// any declaration is read.
+void RefuseDocumentType(void* Context, const xmlChar*, const xmlChar*, const xmlChar*)
+{
+    StopParse(Context, TEXT("the document has a document type declaration, which definition documents do not use"));
+}
+
+void StartElementWithBoundedAttributes(void* Context, const xmlChar* LocalName, const xmlChar* Prefix, const xmlChar* URI,
+                                       int NamespaceCount, const xmlChar** Namespaces, int AttributeCount, int DefaultedCount,
+                                       const xmlChar** Attributes)
+{
+    // Each attribute is five pointers: local name, prefix, URI, value start and value end.
+    for (int Index = 0; Index < AttributeCount; ++Index)
+    {
+        if (Attributes[5 * Index + 4] - Attributes[5 * Index + 3] > XML_MAX_ATTRIBUTE_BYTES)
+        {
+            StopParse(Context, *FString::Printf(TEXT("an attribute value is longer than %d bytes"), XML_MAX_ATTRIBUTE_BYTES));
+            return;
+        }
+    }
+    xmlSAX2StartElementNs(Context, LocalName, Prefix, URI, NamespaceCount, Namespaces, AttributeCount, DefaultedCount,
+                          Attributes);
+}
 }
 
 FXMLErrorScope::FXMLErrorScope()
@@ -142,9 +190,17 @@ UBOOL XMLReadDocumentBytes(const FString& FileName, TArray<BYTE>& OutBytes, FXML
 _xmlDoc* XMLParseDocumentBytes(const TArray<BYTE>& Bytes, const FString& FileName, FXMLErrorScope& Scope)
 {
     xmlDocPtr Document = nullptr;
-    if (Bytes.Num() > 0)
-        Document = xmlReadMemory(reinterpret_cast<const char*>(Bytes.GetData()), Bytes.Num(), FileName.ToUtf8().c_str(),
-                                 nullptr, ParseOptions);
+    xmlParserCtxtPtr Parser = Bytes.Num() > 0 ? xmlNewParserCtxt() : nullptr;
+    if (Parser)
+    {
+        FParseGuard Guard{Scope, FileName};
+        Parser->_private = &Guard;
+        Parser->sax->internalSubset = &RefuseDocumentType;
+        Parser->sax->startElementNs = &StartElementWithBoundedAttributes;
+        Document = xmlCtxtReadMemory(Parser, reinterpret_cast<const char*>(Bytes.GetData()), Bytes.Num(),
+                                     FileName.ToUtf8().c_str(), nullptr, ParseOptions);
+        xmlFreeParserCtxt(Parser);
+    }
     // Namespace errors leave a tree behind; they fail the document all the same.
     if (Document && Scope.HasError())
     {
@@ -197,6 +253,7 @@ UBOOL XMLDocument::Load(const FString& FileName, XMLLoadErrorInfo& Error, XMLSch
         return 0;
     }
     m_pDocument = Document;
+    m_XPathStepLimit = XPathMinSteps + XPathStepsPerByte * Bytes.Num();
     Error = XMLLoadErrorInfo();
     return 1;
     unguard;
@@ -229,9 +286,16 @@ UBOOL XMLDocument::SetXPathValue(const FString& XPath, const FString& Value)
         return 0;
     FXMLErrorScope Scope;
     xmlXPathContextPtr Context = NewUIXPathContext(m_pDocument);
+    if (Context)
+        Context->opLimit = static_cast<unsigned long>(m_XPathStepLimit);
     xmlXPathObjectPtr Result = Context ? xmlXPathEvalExpression(BAD_CAST XPath.ToUtf8().c_str(), Context) : nullptr;
     UBOOL bSet = 0;
-    if (!Result || Result->type != XPATH_NODESET)
+    if (Context && Context->lastError.code == XPathStepLimitError)
+    {
+        XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLDocument:XPath takes more than %I64d steps on this document!!(%s)"),
+                                              m_XPathStepLimit, *XPath);
+    }
+    else if (!Result || Result->type != XPATH_NODESET)
     {
         XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLDocument:invalid XPath!!(%s) Reason=%s"), *XPath,
                          Scope.HasError() ? *Scope.GetFirstError().Reason : TEXT("it selects no nodes"));

@@ -7,6 +7,8 @@
 #include "Console/NConsoleWnd.h"
 #include "Window/NCWnd.h"
 #include "Window/NWndUtil.h"
+#include "Window/UIEventIDs.h"
+#include "Loader/WindowHandleManager.h"
 
 namespace
 {
@@ -18,8 +20,6 @@ constexpr INT NAME_XMLUISuccess = 795;
 constexpr INT DebugWndPlain = 0;
 constexpr INT DebugWndError = 1;
 constexpr INT DebugWndWarning = 2;
-// Raised to the scripts (not to the Flash UI) when CreateWindows ends.
-constexpr INT EndOfCreateWindowsEvent = 691;
 constexpr const TCHAR* CompiledScriptPackage = TEXT("..\\System\\Interface.u");
 // The definition cache, in the current folder.
 constexpr const TCHAR* XdatFileName = TEXT("Interface.xdat");
@@ -54,10 +54,23 @@ UBOOL XMLUIManager::ImportXdat()
     if (!m_DataManager.LoadXdat())
     {
         PrintErrorMsg(TEXT("Failed to import MetaData!!"));
+        DeleteUnreadableXdat();
         return 0;
     }
     PrintMsg(TEXT("Finished importing MetaData from interface.xdat with no error"));
     return 1;
+}
+
+// A cache that is there but cannot be read would be imported, and fail, at every start while it is
+// newer than the documents: it is deleted, so that the next start converts the documents again.
+void XMLUIManager::DeleteUnreadableXdat()
+{
+    if (GFileManager->FileSize(XdatFileName) <= 0)
+        return;
+    const UBOOL bDeleted = GFileManager->Delete(XdatFileName, 0, 1);
+    PrintErrorMsg(bDeleted ? TEXT("XMLUIManager:%s cannot be read and is deleted; the next start converts the documents again")
+                           : TEXT("XMLUIManager:%s cannot be read nor deleted"),
+                  XdatFileName);
 }
 
 // The running UI always works from what the cache holds, also right after a conversion.
@@ -199,24 +212,35 @@ UBOOL XMLUIManager::ReloadUIScripts(const FString&)
     unguard;
 }
 
-// One window per entry the map had at the start: a window's destruction may take other
-// entries with it.
+// One window per entry the map had at the start, oldest first. The map is emptied first, so that
+// each window leaving it as it is destroyed costs nothing; a window that the destruction of
+// another takes with it leaves the windows still to destroy as it goes (RemoveWindow).
 void XMLUIManager::DestroyNamedWindows()
 {
-    const INT Count = m_NameMap.Num();
-    for (INT Step = 0; Step < Count && m_NameMap.Num() > 0; ++Step)
+    TArray<FWindowNameMap::FPair> Entries;
+    TFoldedNameMap<NCWnd*> Remaining;
+    for (const auto& Entry : m_NameMap)
     {
-        const auto& First = *m_NameMap.begin();
-        const FString Name = First.Key;
-        NCWnd* Window = First.Value;
-        PrintMsg(TEXT("\tDestroying %s"), *Name);
+        Entries.AddItem(Entry);
+        Remaining.emplace(Entry.Key, Entry.Value);
+    }
+    m_NameMap.Empty();
+    m_pWindowsToDestroy = &Remaining;
+    for (const auto& Entry : Entries)
+    {
+        const auto Found = Remaining.find(Entry.Key);
+        if (Found == Remaining.end() || Found->second != Entry.Value)
+            continue;
+        Remaining.erase(Found);
+        NCWnd* Window = Entry.Value;
+        PrintMsg(TEXT("\tDestroying %s"), *Entry.Key);
         if (NCWindowBase* Parent = Window->GetParentWnd())
             Parent->UnRegisterChildWindow(Window->GetHandle());
         delete Window;
-        // The current map may be another one: the entry leaves the name map in any case.
-        RemoveWindow(Name);
-        m_NameMap.Remove(Name);
+        // The current map may be another one: the entry leaves it in any case.
+        RemoveWindow(Entry.Key);
     }
+    m_pWindowsToDestroy = nullptr;
 }
 
 UBOOL XMLUIManager::FilterFile(const FString& FileName)

@@ -26,6 +26,8 @@ void XMLUIManager::AddWindow(NCWnd* Window, const FString& Name)
 
 INT XMLUIManager::RemoveWindow(const FString& Name)
 {
+    if (m_pWindowsToDestroy)
+        m_pWindowsToDestroy->erase(Name);
     return m_pCurrentNameMap ? m_pCurrentNameMap->Remove(Name) : 0;
 }
 

@@ -13,15 +13,23 @@
 // read (the load logs them).
 //
 // Encodings: a file is read as UTF-16 LE with byte-order mark or UTF-8 (with or without mark),
-// and is written back in the encoding it was read in. A file that did not exist is written as
-// UTF-16 LE with byte-order mark, as Windows clients expect. The text buffers of
-// SaveFileToBuffer / LoadFileFromBuffer are UTF-8 without byte-order mark.
+// and is written back in the encoding it was read in; each line read keeps its bytes while it is
+// unchanged, so bytes that are not valid text survive a change elsewhere. A file in UTF-16
+// without byte-order mark or big-endian is read as it is and never written (logged). A file that
+// did not exist is written as UTF-16 LE with byte-order mark, as Windows clients expect. The text
+// buffers of SaveFileToBuffer / LoadFileFromBuffer are UTF-8 without byte-order mark.
+//
+// Writes that could not be read back are refused with a log line: a value holding a line break;
+// a key that is empty, holds a line break or "=", starts with "[", ";" or "#", or starts or ends
+// with a blank; a section name that holds a line break or "]", or starts or ends with a blank.
 #pragma once
 
 #include "Array.h"
 #include "CoreTypes.h"
 #include "FileManager.h"
 #include "String.h"
+
+#include <string>
 
 // One ini file as its lines.
 class CORE_API FConfigFile
@@ -32,6 +40,11 @@ public:
     // Replaces the content with the lines of Text; logs lines that will never be read.
     void SetText(const FString& Text);
     FString GetText() const;
+    // Replaces the content with the lines of a file's bytes (byte-order mark included), each line
+    // keeping its bytes; logs bad bytes, a foreign encoding and lines that will never be read.
+    void SetBytes(const TArray<BYTE>& Bytes);
+    // The bytes to write: unchanged lines as they were read, the others in the file's encoding.
+    TArray<BYTE> GetBytes() const;
 
     UBOOL FindValue(const TCHAR* Section, const TCHAR* Key, FString& Value) const;
     // Every value of the key in the section, in file order.
@@ -51,6 +64,8 @@ public:
     UBOOL bDirty = 0;
     // Read from disk or given content; a file never seen yields no buffer.
     UBOOL bKnown = 0;
+    // False for a file read in an encoding this cache cannot write back.
+    UBOOL bWritable = 1;
 
 private:
     enum class ELineKind : BYTE
@@ -74,9 +89,15 @@ private:
         FString LineName; // section or key name
         INT ValueStart = 0;
         INT ValueEnd = 0;
+        // The bytes of Text as read from disk, while the line is unchanged.
+        std::string Raw;
+        UBOOL bRaw = 0;
     };
 
     static FLine ParseLine(const FString& Text);
+    // Whether the section, key and value would read back as given; logs why not.
+    UBOOL CanWrite(const TCHAR* Section, const TCHAR* Key, const FString& Value) const;
+    void CheckLines() const;
     ELineEnding DefaultEnding() const;
     TArray<INT> KeyLines(const TCHAR* Section, const TCHAR* Key) const;
     // Where a new key of the section goes (after its last key line), INDEX_NONE without the section.

@@ -33,13 +33,16 @@
     X(INT, GQvShowWindowBox, 0)    \
     X(INT, GQvShowWindowName, 0)   \
     X(UBOOL, GQvShowEnableTrackerBox, 0) \
+    X(UBOOL, GQvShowVirtualWindowBackground, 0) \
     X(UBOOL, GQvIsMovieRender, 0)  \
     X(UBOOL, GQvReplayMode, 0)     \
     X(UBOOL, GIsEnterChatting, 0)  \
     X(INT, GQvAutoLogin, 0)        \
     X(UBOOL, GQvUseTokenAutoLogin, 0) \
     X(UBOOL, GQvUseSteamUI, 0)     \
-    X(UBOOL, GIsQvMark, 0)
+    X(UBOOL, GIsQvMark, 0)         \
+    X(UBOOL, GEnglishCountry, 0)   \
+    X(UBOOL, GUnicodeOS, 1)
 
 #define DECLARE_HOST_GLOBAL(Type, Name, Value) CORE_API extern Type Name;
 HOST_SETTINGS_GLOBALS(DECLARE_HOST_GLOBAL)

@@ -21,6 +21,7 @@ inline TCHAR appToUpper(TCHAR Ch)
 }
 CORE_API TCHAR appToLower(TCHAR Ch);
 CORE_API INT appStrlen(const TCHAR* Str);
+CORE_API UBOOL appIsDigit(TCHAR Ch);
 CORE_API UBOOL appIsAlnum(TCHAR Ch);
 CORE_API UBOOL appIsSpace(TCHAR Ch);
 

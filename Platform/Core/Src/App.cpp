@@ -12,8 +12,6 @@ namespace
 {
 const TCHAR* OrEmpty(const TCHAR* Str) { return Str ? Str : TEXT(""); }
 
-bool IsDigit(TCHAR Ch) { return Ch >= u'0' && Ch <= u'9'; }
-
 // Text outside ASCII counts as letters, so a key is not found inside a word of another script.
 bool IsWordCharacter(TCHAR Ch) { return appIsAlnum(Ch) || Ch >= 0x80; }
 
@@ -80,7 +78,7 @@ SQWORD ReadInteger(const TCHAR* Str)
     const bool bNegative = SkipBlanksAndSign(P);
     const QWORD Limit = bNegative ? QWORD(1) << 63 : (QWORD(1) << 63) - 1;
     QWORD Magnitude = 0;
-    for (; IsDigit(*P); ++P)
+    for (; appIsDigit(*P); ++P)
     {
         const QWORD Digit = static_cast<QWORD>(*P - u'0');
         if (Magnitude > (Limit - Digit) / 10)
@@ -97,7 +95,7 @@ using FNarrowText = std::basic_string<char, std::char_traits<char>, TStdAllocato
 
 void AppendDigits(const TCHAR*& P, FNarrowText& Out)
 {
-    for (; IsDigit(*P); ++P)
+    for (; appIsDigit(*P); ++P)
         Out += static_cast<char>(*P);
 }
 
@@ -107,7 +105,7 @@ void AppendExponent(const TCHAR* P, FNarrowText& Out)
         return;
     const bool bNegative = P[1] == u'-';
     const TCHAR* Digits = P + 1 + (P[1] == u'-' || P[1] == u'+' ? 1 : 0);
-    if (!IsDigit(*Digits))
+    if (!appIsDigit(*Digits))
         return;
     Out += bNegative ? "e-" : "e";
     AppendDigits(Digits, Out);

@@ -38,6 +38,72 @@ FString KeyLineText(const TCHAR* Key, const FString& Value)
 {
     return FString(Key) + TEXT("=") + Value;
 }
+
+UBOOL HasLineBreak(const FString& Text)
+{
+    return Text.InStr(TEXT("\r")) != INDEX_NONE || Text.InStr(TEXT("\n")) != INDEX_NONE;
+}
+
+UBOOL HasBlankEnds(const FString& Text)
+{
+    return Text.Len() > 0 && (IsBlank(Text[0]) || IsBlank(Text[Text.Len() - 1]));
+}
+
+// A name as a log line can show it: line breaks written as \r and \n.
+FString Shown(const FString& Text)
+{
+    return Text.Substitute(TEXT("\r"), TEXT("\\r")).Substitute(TEXT("\n"), TEXT("\\n"));
+}
+
+// How a file's bytes are laid out: its encoding, the size of its byte-order mark, and whether
+// this cache can write it back.
+struct FByteLayout
+{
+    ETextEncoding Encoding = ETextEncoding::Utf8;
+    INT MarkSize = 0;
+    UBOOL bWritable = 1;
+};
+
+// UTF-16 without byte-order mark shows as a zero byte in the first character; big-endian UTF-16
+// by its own mark. Neither can be written back; both are read as UTF-8.
+FByteLayout LayoutOf(const TArray<BYTE>& Bytes)
+{
+    const INT Count = Bytes.Num();
+    if (Count >= 2 && Bytes[0] == 0xFF && Bytes[1] == 0xFE)
+        return {ETextEncoding::Utf16LeBom, 2, 1};
+    if (Count >= 3 && Bytes[0] == 0xEF && Bytes[1] == 0xBB && Bytes[2] == 0xBF)
+        return {ETextEncoding::Utf8Bom, 3, 1};
+    const UBOOL bForeign = Count >= 2 && ((Bytes[0] == 0xFE && Bytes[1] == 0xFF) || ((Bytes[0] == 0) != (Bytes[1] == 0)));
+    return {ETextEncoding::Utf8, 0, !bForeign};
+}
+
+UBOOL IsUtf16(ETextEncoding Encoding)
+{
+    return Encoding == ETextEncoding::Utf16LeBom;
+}
+
+FString DecodeLine(const BYTE* Bytes, INT Count, ETextEncoding Encoding)
+{
+    if (!IsUtf16(Encoding))
+        return FString::FromUtf8(std::string_view(reinterpret_cast<const char*>(Bytes), static_cast<SIZE_T>(Count)));
+    FString Text;
+    for (INT i = 0; i + 1 < Count; i += 2)
+        Text += static_cast<TCHAR>(Bytes[i] | (Bytes[i + 1] << 8));
+    return Text;
+}
+
+std::string EncodeLine(const FString& Text, ETextEncoding Encoding)
+{
+    if (!IsUtf16(Encoding))
+        return Text.ToUtf8();
+    std::string Bytes;
+    for (INT i = 0; i < Text.Len(); ++i)
+    {
+        Bytes += static_cast<char>(Text[i] & 0xFF);
+        Bytes += static_cast<char>(Text[i] >> 8);
+    }
+    return Bytes;
+}
 }
 
 FConfigCacheIni* GConfig = &GConfigInstance;
@@ -93,8 +159,87 @@ void FConfigFile::SetText(const FString& Text)
         Lines.AddItem(std::move(Line));
         Start = Stop + 1;
     }
+    CheckLines();
+}
+
+void FConfigFile::SetBytes(const TArray<BYTE>& Bytes)
+{
+    const FByteLayout Layout = LayoutOf(Bytes);
+    Encoding = Layout.Encoding;
+    bWritable = Layout.bWritable;
+    Lines.Empty();
+    const INT Count = Bytes.Num();
+    const INT Unit = IsUtf16(Encoding) ? 2 : 1;
+    // The code unit at a byte offset; -1 for the odd last byte of a UTF-16 file.
+    auto UnitAt = [&](INT At) { return Unit == 1 ? Bytes[At] : (At + 1 < Count ? Bytes[At] | (Bytes[At + 1] << 8) : -1); };
+    UBOOL bExact = 1;
+    INT Start = Layout.MarkSize;
+    while (Start < Count)
+    {
+        INT Feed = Start;
+        while (Feed < Count && UnitAt(Feed) != u'\n')
+            Feed += Unit;
+        const UBOOL bFeed = Feed < Count;
+        const UBOOL bCr = bFeed && Feed - Unit >= Start && UnitAt(Feed - Unit) == u'\r';
+        const INT Stop = bFeed ? Feed - (bCr ? Unit : 0) : Count;
+        FLine Line = ParseLine(DecodeLine(Bytes.GetData() + Start, Stop - Start, Encoding));
+        Line.Raw.assign(reinterpret_cast<const char*>(Bytes.GetData()) + Start, static_cast<SIZE_T>(Stop - Start));
+        Line.bRaw = 1;
+        bExact = bExact && EncodeLine(Line.Text, Encoding) == Line.Raw;
+        Line.Ending = !bFeed ? ELineEnding::None : (bCr ? ELineEnding::CrLf : ELineEnding::Lf);
+        Lines.AddItem(std::move(Line));
+        Start = bFeed ? Feed + Unit : Count;
+    }
+    if (!bWritable)
+        debugf(NAME_Warning, TEXT("Config: '%s' is UTF-16 without byte-order mark or big-endian; it is read as UTF-8 and never written"),
+               *Name);
+    else if (!bExact)
+        debugf(NAME_Warning, TEXT("Config: '%s' holds malformed text; the bad bytes read as U+FFFD and are kept in the lines that hold them"),
+               *Name);
+    CheckLines();
+}
+
+TArray<BYTE> FConfigFile::GetBytes() const
+{
+    std::string Bytes;
+    for (const FLine& Line : Lines)
+    {
+        Bytes += Line.bRaw ? Line.Raw : EncodeLine(Line.Text, Encoding);
+        if (Line.Ending != ELineEnding::None)
+            Bytes += EncodeLine(Line.Ending == ELineEnding::CrLf ? TEXT("\r\n") : TEXT("\n"), Encoding);
+    }
+    TArray<BYTE> Result = appEncodeText(FString(), Encoding);
+    const INT Mark = Result.Num();
+    if (!Bytes.empty())
+    {
+        Result.Add(static_cast<INT>(Bytes.size()));
+        std::memcpy(Result.GetData() + Mark, Bytes.data(), Bytes.size());
+    }
+    return Result;
+}
+
+void FConfigFile::CheckLines() const
+{
     LogUnreadLines();
     LogRepeatedKeys();
+}
+
+UBOOL FConfigFile::CanWrite(const TCHAR* Section, const TCHAR* Key, const FString& Value) const
+{
+    const FString SectionName(Section);
+    const FString KeyName(Key);
+    const TCHAR* Reason = nullptr;
+    if (HasLineBreak(Value))
+        Reason = TEXT("the value holds a line break");
+    else if (KeyName.IsEmpty() || HasLineBreak(KeyName) || HasBlankEnds(KeyName) || KeyName.InStr(TEXT("=")) != INDEX_NONE ||
+             KeyName[0] == u'[' || KeyName[0] == u';' || KeyName[0] == u'#')
+        Reason = TEXT("the key would not read back");
+    else if (HasLineBreak(SectionName) || HasBlankEnds(SectionName) || SectionName.InStr(TEXT("]")) != INDEX_NONE)
+        Reason = TEXT("the section name would not read back");
+    if (!Reason)
+        return 1;
+    debugf(NAME_Warning, TEXT("Config: '%s': [%s] %s is not written: %s"), *Name, *Shown(SectionName), *Shown(KeyName), Reason);
+    return 0;
 }
 
 FString FConfigFile::GetText() const
@@ -193,6 +338,8 @@ TArray<FString> FConfigFile::FindValues(const TCHAR* Section, const TCHAR* Key) 
 
 void FConfigFile::SetValue(const TCHAR* Section, const TCHAR* Key, const FString& Value)
 {
+    if (!CanWrite(Section, Key, Value))
+        return;
     const TArray<INT> Found = KeyLines(Section, Key);
     if (Found.Num() == 0)
     {
@@ -212,6 +359,8 @@ void FConfigFile::SetValue(const TCHAR* Section, const TCHAR* Key, const FString
 
 void FConfigFile::AddValue(const TCHAR* Section, const TCHAR* Key, const FString& Value)
 {
+    if (!CanWrite(Section, Key, Value))
+        return;
     const TArray<INT> Found = KeyLines(Section, Key);
     if (Found.Num() == 0)
         InsertKey(Section, Key, Value, NewKeyLine(Section));
@@ -327,11 +476,7 @@ void FConfigCacheIni::Load(FConfigFile& File)
         debugf(NAME_Log, TEXT("Config: '%s' not found; reads find nothing until it is written"), *File.Name);
         return;
     }
-    const FDecodedText Decoded = appDecodeText(Bytes.GetData(), Bytes.Num());
-    if (!Decoded.bExact)
-        debugf(NAME_Warning, TEXT("Config: '%s' holds malformed text; the bad bytes read as U+FFFD"), *File.Name);
-    File.Encoding = Decoded.Encoding;
-    File.SetText(Decoded.Text);
+    File.SetBytes(Bytes);
     File.bKnown = 1;
 }
 
@@ -339,7 +484,12 @@ void FConfigCacheIni::Write(FConfigFile& File)
 {
     if (!File.bDirty)
         return;
-    if (appSaveArrayToFile(appEncodeText(File.GetText(), File.Encoding), *File.Name))
+    if (!File.bWritable)
+    {
+        debugf(NAME_Warning, TEXT("Config: '%s' is in an encoding that cannot be written back; its changes stay in memory"), *File.Name);
+        return;
+    }
+    if (appSaveArrayToFile(File.GetBytes(), *File.Name))
         File.bDirty = 0;
     else
         debugf(NAME_Warning, TEXT("Config: failed to write '%s'; its changes stay in memory"), *File.Name);
@@ -468,6 +618,8 @@ void FConfigCacheIni::LoadFileFromBuffer(const TCHAR* Filename, const ANSICHAR* 
     File.bKnown = 1;
     if (NewText.Equals(File.GetText()))
         return;
+    // The whole text is replaced: nothing of a file in a foreign encoding is left to mix with.
     File.SetText(NewText);
+    File.bWritable = 1;
     File.bDirty = 1;
 }

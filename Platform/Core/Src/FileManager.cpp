@@ -320,7 +320,8 @@ TArray<BYTE> appEncodeText(const FString& Text, ETextEncoding Encoding)
         Bytes[1] = 0xBB;
         Bytes[2] = 0xBF;
     }
-    std::memcpy(Bytes.GetData() + Mark, Utf8.data(), Utf8.size());
+    if (!Utf8.empty())
+        std::memcpy(Bytes.GetData() + Mark, Utf8.data(), Utf8.size());
     return Bytes;
 }
 

@@ -107,8 +107,6 @@ QWORD NarrowUnsigned(QWORD Value, ESize Size)
     return Value;
 }
 
-bool IsDigit(TCHAR Ch) { return Ch >= u'0' && Ch <= u'9'; }
-
 bool IsKnownConversion(TCHAR Ch)
 {
     return Ch != 0 && std::char_traits<TCHAR>::find(u"diuxXocspfeEgG", 14, Ch) != nullptr;
@@ -118,7 +116,7 @@ bool IsKnownConversion(TCHAR Ch)
 INT ReadFieldNumber(const TCHAR*& P)
 {
     INT Value = 0;
-    for (; IsDigit(*P); ++P)
+    for (; appIsDigit(*P); ++P)
         Value = std::min(Value * 10 + (*P - u'0'), FORMAT_FIELD_LIMIT);
     return Value;
 }
@@ -233,10 +231,13 @@ void AppendPadded(FString& Out, const FFormatSpec& Spec, const TCHAR* Body, INT 
         AppendRepeated(Out, u' ', Padding);
 }
 
+// A null string prints "(null)" as the C library does: whole or not at all when the precision
+// is too short for it.
 void AppendString(FString& Out, const FFormatSpec& Spec, const TCHAR* Str)
 {
+    constexpr INT NullTextLength = 6;
     if (!Str)
-        Str = TEXT("(null)");
+        Str = Spec.Precision < 0 || Spec.Precision >= NullTextLength ? TEXT("(null)") : TEXT("");
     INT Length = 0;
     while (Str[Length] && (Spec.Precision < 0 || Length < Spec.Precision))
         ++Length;
@@ -253,11 +254,12 @@ INT IntegerBase(TCHAR Conversion)
     return Conversion == u'o' ? 8 : (Conversion == u'x' || Conversion == u'X' || Conversion == u'p') ? 16 : 10;
 }
 
-// Sign or radix prefix of an integer, as C writes it.
+// Sign or radix prefix of an integer, as C writes it; a pointer takes the sign flags as a signed
+// number does.
 INT IntegerPrefix(const FFormatSpec& Spec, QWORD Magnitude, bool bNegative, char* Prefix)
 {
     INT Length = 0;
-    const bool bSigned = Spec.Conversion == u'd' || Spec.Conversion == u'i';
+    const bool bSigned = Spec.Conversion == u'd' || Spec.Conversion == u'i' || Spec.Conversion == u'p';
     if (bNegative)
         Prefix[Length++] = '-';
     else if (bSigned && Spec.bPlus)

@@ -32,6 +32,11 @@ INT appStrlen(const TCHAR* Str)
     return Str ? static_cast<INT>(std::char_traits<TCHAR>::length(Str)) : 0;
 }
 
+UBOOL appIsDigit(TCHAR Ch)
+{
+    return Ch >= u'0' && Ch <= u'9';
+}
+
 UBOOL appIsAlnum(TCHAR Ch)
 {
     return (Ch >= u'0' && Ch <= u'9') || (Ch >= u'a' && Ch <= u'z') || (Ch >= u'A' && Ch <= u'Z');

@@ -12,6 +12,7 @@
 
 #include "Array.h"
 #include "CanvasRaster.h"
+#include "CanvasSpecial.h"
 #include "CoreRecords.h"
 #include "CoreTypes.h"
 #include "Font.h"
@@ -153,7 +154,45 @@ public:
     // valid); 0, and 0 x 0, when there is no such font.
     UBOOL GetCharSizeTTF(FTextSize& Size, TCHAR Ch, FONTID Font);
 
+    // The game's own drawing (CanvasSpecial.cpp), recorded in GetSpecialCalls. The viewport the
+    // canvas belongs to, if any (its camera projects world positions).
+    const TArray<FCanvasSpecialCall>& GetSpecialCalls() const { return SpecialCalls; }
+    void ClearSpecialCalls() { SpecialCalls.Empty(); }
+    UViewport* GetViewport() const { return Viewport; }
+    void SetViewport(UViewport* InViewport) { Viewport = InViewport; }
+    // The digits of Text from a texture of CellWidth x CellHeight cells, "0" to "9" left to
+    // right; a character that is not a digit takes its cell and draws nothing.
+    void DrawDigitString(INT CellWidth, INT CellHeight, FLOAT X, FLOAT Y, FColor Color, const TCHAR* Text,
+                         UTexture* Texture, BYTE Alpha);
+    // A map unit's text in the default font; its size.
+    void DrawUnit(FLOAT X, FLOAT Y, const FString& Text, FColor Color, INT Flag);
+    void GetUnitSize(FTextSize& Size, const FString& Text);
+    // The radar's background fills the clip; its other marks are recorded only; a target is a
+    // 3 x 3 mark centred on the point.
+    void DrawRadarBack(FColor Color);
+    void DrawRadarEtc();
+    void DrawRadarTarget(INT X, INT Y);
+    // A minimap mark: the material, a texture at its own size, centred on the point.
+    void DrawMinimapLoc(FLOAT X, FLOAT Y, UMaterial* Material, BYTE Alpha);
+    // What needs the 3D world is recorded only: texts at world positions, character views and
+    // viewports.
+    void Draw3DCoordText(const FVector& Position, FColor Color, const FString& Text, UTexture* Texture, INT OptionA,
+                         INT OptionB);
+    void DrawCharacterViewportSceneNode(APawn* Pawn, const FVector& Location, const FRotator& Rotation,
+                                        const INT (&Options)[5], UTexture* Texture1, UTexture* Texture2, BYTE Alpha);
+    void DrawViewport(UViewport* InViewport, FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height);
+    // Between StartCapture and EndCapture the canvas paints into a transparent picture of its
+    // size; EndCapture gives the rectangle of it (limited to the canvas) to Target as its pixels
+    // and paints on the canvas's own picture again. 0 without a capture or target.
+    void StartCapture();
+    UBOOL EndCapture(UTexture* Target, INT X, INT Y, INT Width, INT Height, INT Flag);
+    UBOOL IsCapturing() const { return bCapturing; }
+    // The pixel position of a clip-space point (FSceneNode::Project).
+    FVector ClipToScreen(const FPlane& Clip) const;
+
 private:
+    FCanvasSpecialCall& RecordSpecial(ECanvasSpecialOp Op);
+
     FCanvasCall& Record(ECanvasOp Op);
     FCanvasCall& RecordTile(ECanvasOp Op, FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height, FLOAT U, FLOAT V, FLOAT UL,
                             FLOAT VL, UMaterial* Material, FColor Color, INT Flag);
@@ -169,4 +208,8 @@ private:
     BYTE Style = 1;
     UBOOL bRotated = 0;
     UBOOL bRasterize = 1;
+    TArray<FCanvasSpecialCall> SpecialCalls;
+    UViewport* Viewport = nullptr;
+    FImage SavedImage;
+    UBOOL bCapturing = 0;
 };

@@ -42,6 +42,10 @@ class CORE_API UQvConsoleWnd : public USubsystem
     virtual INT MasterConsoleEventProcess(INT, INT, FLOAT) { return 0; }
     virtual INT ConsolePostRender(UCanvas*) { return 0; }
     virtual void PostProcessMessage() {}
+    // The screen size changed: every window back to its default place, or every window kept in
+    // its place relative to the new screen. The engine's bodies do nothing.
+    virtual void DefaultPosition() {}
+    virtual void RearrangePosition() {}
 
     // Operations that keep the engine's bodies: each is recorded as its name and arguments
     // ("MoveCameraByState 0 2").

@@ -1,6 +1,7 @@
 // Font faces behind the font manager: a face renders the glyphs of one font at one size and
-// keeps them. Two kinds: TrueType faces read with FreeType, and the fixed-advance face whose
-// every character has the same advance and draws as a block, for exact layout tests.
+// keeps them. Three kinds: TrueType faces read with FreeType, bitmap faces drawn from an engine
+// bitmap font's texture, and the fixed-advance face whose every character has the same advance
+// and draws as a block, for exact layout tests.
 #pragma once
 
 #include "Array.h"
@@ -69,6 +70,24 @@ protected:
 
 private:
     INT Advance;
+};
+
+class UQvFont;
+
+// A bitmap font of the engine: the glyphs are rectangles of the font's texture, whose alpha is the
+// coverage; each glyph is drawn from the top of its line (Height pixels high) and advances by its
+// width. A character without a glyph takes the glyph of "?", or a blank half a line wide. The face
+// does not own the font, which must outlive it.
+class CORE_API FBitmapFontFace : public FFontFace
+{
+public:
+    FBitmapFontFace(UQvFont* InFont, INT InHeight);
+
+protected:
+    void RenderGlyph(TCHAR Ch, FGlyph& Out) override;
+
+private:
+    UQvFont* Font;
 };
 
 // Opens face FaceIndex of the font file at Path with FreeType at PixelSize pixels; null, with a

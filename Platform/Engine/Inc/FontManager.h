@@ -1,5 +1,5 @@
-// UFontManager: the engine's TrueType fonts by name. Fonts are created from font files (FreeType)
-// or as fixed-advance fonts for layout tests; one of them is the default font, used wherever a
+// UFontManager: the engine's TrueType fonts by name. Fonts are created from font files (FreeType),
+// from the engine's bitmap fonts, or as fixed-advance fonts for layout tests; one of them is the default font, used wherever a
 // drawing description names no valid font.
 //
 // Font files are looked up by their file name alone (any folder part of the given path is
@@ -12,6 +12,8 @@
 #include "FontFace.h"
 #include "Malloc.h"
 #include "String.h"
+
+class UQvFont;
 
 class CORE_API UFontManager
 {
@@ -29,6 +31,10 @@ public:
     FONTID CreateFontFace(const TCHAR* Name, const TCHAR* FileName, INT Size, INT FaceIndex, const FontProperty* Property);
     // A font whose every character advances Advance pixels in lines Height pixels high.
     FONTID CreateFixedFont(const TCHAR* Name, INT Advance, INT Height);
+    // A font drawn from the glyphs of an engine bitmap font, in lines Height pixels high; an
+    // invalid identifier, with a warning, without a font or for a height outside 1 to 256. The
+    // bitmap font must outlive the font of that name.
+    FONTID CreateBitmapFont(const TCHAR* Name, UQvFont* Font, INT Height);
 
     // The font of that name (letter case ignored); an invalid identifier when there is none.
     FONTID GetFont(const TCHAR* Name) const;

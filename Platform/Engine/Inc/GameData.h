@@ -7,6 +7,7 @@
 #include "CoreTypes.h"
 #include "Malloc.h"
 #include "Map.h"
+#include "SetItemData.h"
 #include "String.h"
 
 // One system message of the game data.
@@ -113,7 +114,24 @@ public:
     const FString& GetFilterReplacement() const { return FilterReplacement; }
     void SetFilterReplacement(const FString& Text) { FilterReplacement = Text; }
 
-    // Forgets every system text, NPC, named record and filtered word.
+    // Refined items (SetItemData.cpp): the localized refinery prefix, and the format of a refined
+    // item's name, with the placeholders of system messages ("$s1" the name, "$s2" the prefix).
+    const FString& GetRefineryPrefix() const { return RefineryPrefix; }
+    const FString& GetRefinedItemNameFormat() const { return RefinedItemNameFormat; }
+    void SetRefinedItemNames(const FString& Prefix, const FString& Format);
+
+    // Set items (SetItemData.cpp), by the class id of a piece. The number of slots of an effect;
+    // the candidates of a slot (false, and none, when the set has no such slot); the pieces a
+    // step needs (-1 for no such step); the number of steps of an effect; the enchant level an
+    // enchant effect needs (-1 for none). Unknown sets and effects give 0 slots and steps.
+    INT GetSetItemNum(INT ClassID, INT Effect) const;
+    UBOOL GetSetItemID(INT ClassID, INT Effect, INT Slot, TArray<INT>& Candidates) const;
+    INT GetRequirementSetPeaceCount(INT ClassID, INT Effect, INT Step) const;
+    INT GetItemSetEffectCount(INT ClassID, INT Effect) const;
+    INT GetItemSetEnchantConditionalCount(INT ClassID, INT EnchantEffect) const;
+    void SetSetItemData(INT ClassID, const FQvSetItemData& Data) { SetItems.Set(ClassID, Data); }
+
+    // Forgets every system text, NPC, named record, filtered word, refined name and set item.
     void Clear();
 
     // Counts every change of the system texts, so that caches built from them can tell that
@@ -132,6 +150,11 @@ private:
     TArray<FString> FilteredWords;
     FString FilterReplacement;
     DWORD TextRevision = 0;
+    FString RefineryPrefix;
+    FString RefinedItemNameFormat;
+    TMap<INT, FQvSetItemData> SetItems;
+
+    const FQvSetItemEffect* FindSetEffect(INT ClassID, INT Effect) const;
 };
 
 CORE_API extern FQvGameData* GQvGameData;

@@ -25,6 +25,10 @@ public:
     const TArray<FInputCommand>& GetCommands() const { return Commands; }
     void ClearCommands() { Commands.Empty(); }
 
+    // The host's input key numbers of the mouse buttons.
+    static constexpr INT LeftMouseKey = 1;
+    static constexpr INT RightMouseKey = 2;
+
     // The host's input keys held (1 left mouse, 2 right mouse, ...), as the host reports them.
     UBOOL KeyDown(INT Key) const { return Key >= 0 && Key < MaxKeys && KeysDown[Key]; }
     void SetKeyDown(INT Key, UBOOL bDown)

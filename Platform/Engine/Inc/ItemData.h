@@ -88,6 +88,18 @@ struct FQvUseCountItemData
     BYTE MaxUseCount = 0;
 };
 
+// An item lying on the ground, as the engine describes it for the name shown over it.
+struct FQvDroppedItem
+{
+    INT ClassID = 0;
+    // Whether the count is shown.
+    INT bShowCount = 0;
+    SQWORD Count = 0;
+    BYTE EnchantLevel = 0;
+    BYTE RefineryVariation = 0;
+    BYTE SpecialMultiplier = 0;
+};
+
 class CORE_API FQvItemDataTable
 {
 public:

@@ -1,5 +1,5 @@
 // ItemSlotRecord: the engine's record of one item instance, as the console's item receivers get
-// it and the inventory keeps it; HennaInfoRecord: the engine's record of one dye slot. Tests fill
+// it and the inventory keeps it (its layout and defaults are the engine's); HennaInfoRecord: the engine's record of one dye slot. Tests fill
 // them directly.
 #pragma once
 
@@ -9,6 +9,8 @@
 
 struct ItemSlotRecord
 {
+    DECLARE_GMALLOC_NEW
+
     static constexpr INT DefenseAttributeCount = 6;
     static constexpr INT EnsoulSlotCount = 2;
 
@@ -17,7 +19,8 @@ struct ItemSlotRecord
     // Display order.
     INT Order = 0;
     SQWORD ItemNum = 0;
-    SWORD ItemType = 0;
+    // 0 weapon, 1 armour, 2 accessory, 3 quest item.
+    SWORD ItemType = -1;
     WORD Blessed = 0;
     SWORD Equipped = 0;
     SQWORD SlotBitType = 0;
@@ -25,12 +28,13 @@ struct ItemSlotRecord
     INT Damaged = 0;
     INT RefineryOp1 = 0;
     INT RefineryOp2 = 0;
-    INT CurrentDurability = 0;
+    INT CurrentDurability = -1;
     INT CurrentPeriod = 0;
     // 1 when the item can be used.
     SWORD Usable = 1;
     SWORD SecurityLock = 0;
-    SWORD AttackAttributeType = 0;
+    // -2: none.
+    SWORD AttackAttributeType = -2;
     SWORD AttackAttributeValue = 0;
     // Fire, water, wind, earth, holy, unholy.
     SWORD DefenseAttributeValues[DefenseAttributeCount] = {};
@@ -40,12 +44,15 @@ struct ItemSlotRecord
     SWORD CurUseCount = 0;
     FLOAT RemainReuseDelay = 0.f;
     FLOAT ReceivedAppSec = 0.f;
+    INT Unread1 = 0;
+    INT Unread2 = 0;
     SQWORD Price = 0;
     SQWORD DefaultPrice = 0;
-    INT Reserved = 0;
+    INT Reserved = -1;
     SQWORD Reserved64 = 0;
     INT MultiSellProbability = 0;
-    INT CurrentEnergy = 0;
+    INT CurrentEnergy = -1;
+    INT MaxEnergy = -1;
 };
 
 struct HennaInfoRecord

@@ -39,7 +39,12 @@ public:
     // alpha bytes), rows top to bottom; 0 and an empty Out for any other format.
     UBOOL ConvertDXT(TArray<FColor>& Out) const;
 
+    // Replaces the texture's picture (a capture's or a render target's result): it becomes a plain
+    // texture of that size.
+    void SetPixels(FImage InPixels);
+
     FColor Sample(FLOAT U, FLOAT V) const override;
+
 
 private:
     FString Name;

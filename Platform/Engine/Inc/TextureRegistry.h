@@ -9,6 +9,10 @@
 
 // The texture of that name if it is loaded already, else null.
 CORE_API UTexture* FindEngineTexture(const TCHAR* Name);
+// Names no texture was found for are remembered, so that the textures folder is searched once per
+// name; at most this many: the remembered names are forgotten together when one more comes.
+constexpr INT MaxRememberedMissingTextures = 4096;
+
 // The texture of that name, loaded on first use; null, with a warning in the log, when there is
 // no such file or it cannot be read.
 CORE_API UTexture* LoadEngineTexture(const TCHAR* Name);

@@ -1,9 +1,11 @@
 // QvUserHardWareInformation: the engine's record of the client's screen, a process-wide
 // singleton. The UI asks for a screen mode by setting the flags; the engine applies a change
-// whose changed flag is set.
+// whose changed flag is set. The UI also reports the saved window layout and the joystick switch.
 #pragma once
 
+#include "Array.h"
 #include "Singleton.h"
+#include "String.h"
 
 class CORE_API QvUserHardWareInformation : public TSingleton<QvUserHardWareInformation>
 {
@@ -13,4 +15,18 @@ public:
     // A borderless window the size of the screen.
     UBOOL bFakeFullScreen = 0;
     UBOOL bFakeFullScreenChanged = 0;
+
+    // Each report as a line: "Pos Name X Y" and "Size Name Width Height".
+    void SetWndPos(const FString& Name, INT X, INT Y)
+    {
+        WindowReports.AddItem(FString::Printf(TEXT("Pos %s %d %d"), *Name, X, Y));
+    }
+    void SetWndSize(const FString& Name, INT Width, INT Height)
+    {
+        WindowReports.AddItem(FString::Printf(TEXT("Size %s %d %d"), *Name, Width, Height));
+    }
+    void SetUseJoystick(UBOOL bUse) { bUseJoystick = bUse; }
+
+    TArray<FString> WindowReports;
+    UBOOL bUseJoystick = 0;
 };

@@ -14,6 +14,9 @@ public:
     DECLARE_GMALLOC_NEW
 
     FVector Location;
+    // Where the pawn faces, and the field of view of its camera in degrees.
+    FRotator Rotation;
+    FLOAT FovAngle = 90.f;
     // The object id of the character.
     INT ObjectID = 0;
     // The action the pawn is set on (6 and 11 aim an area skill).

@@ -1,12 +1,15 @@
 // UClient and UViewport: the engine's client and the viewports it shows the game in. The module
-// reaches the first viewport for the game window handle, the canvas it paints on and the input
-// object; the client also holds the render device the Flash UI renders through.
+// reaches the first viewport for the game window handle, the canvas it paints on, the input
+// object, the actor whose camera shows the world, and the render interface and frame operations
+// that a capture of a window into a texture goes through; the client also holds the render
+// device the Flash UI renders through.
 #pragma once
 
 #include "Array.h"
 #include "Canvas.h"
 #include "Input.h"
 #include "Malloc.h"
+#include "PlayerController.h"
 #include "Win32Types.h"
 
 // The engine's rendering device. Nothing of it is used yet beyond being handed on.
@@ -14,6 +17,17 @@ class CORE_API URenderDevice
 {
 public:
     DECLARE_GMALLOC_NEW
+};
+
+
+// The viewport's render interface. Clearing is recorded only: the canvas keeps its picture.
+class CORE_API FRenderInterface
+{
+public:
+    // Recorded as "Clear <color flag> <colour as 8 hex digits> <depth flag> <depth> <stencil flag> <stencil>".
+    void Clear(UBOOL bClearColor, FColor Color, UBOOL bClearDepth, FLOAT Depth, UBOOL bClearStencil, DWORD Stencil);
+
+    TArray<FString> Calls;
 };
 
 class CORE_API UViewport
@@ -36,12 +50,28 @@ public:
     // The pointer in the viewport, in pixels from its top-left corner, as the host last saw it.
     FLOAT MouseX = 0.f;
     FLOAT MouseY = 0.f;
+    // The controller of the player the viewport shows, whose camera it shows; null while there
+    // is none. Not owned.
+    AQuorvanePlayerController* Actor = nullptr;
+
+    FRenderInterface* GetRenderInterface() { return &RenderInterface; }
+    // The frame operations, each recorded by name in FrameCalls ("Lock", "Unlock",
+    // "CompleteFrame"). A lock fails while bLockFails is set; a frame is outstanding from a lock
+    // until it is completed.
+    UBOOL Lock();
+    void Unlock();
+    UBOOL IsFrameOutstanding() const { return bFrameOutstanding; }
+    void CompleteFrame();
+    UBOOL bLockFails = 0;
+    TArray<FString> FrameCalls;
 
 private:
     HWND Window;
     UCanvas Canvas;
     UInput Input;
     UBOOL bFullscreen = 0;
+    FRenderInterface RenderInterface;
+    UBOOL bFrameOutstanding = 0;
 };
 
 class CORE_API UClient

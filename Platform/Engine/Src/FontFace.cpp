@@ -1,10 +1,13 @@
 #include "FontFace.h"
 
 #include "Log.h"
+#include "QvFont.h"
+#include "Texture.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -89,6 +92,45 @@ void FFixedAdvanceFace::RenderGlyph(TCHAR Ch, FGlyph& Out)
     Out.Coverage.Add(Out.Width * Out.Rows);
     for (BYTE& Coverage : Out.Coverage)
         Coverage = 255;
+}
+
+FBitmapFontFace::FBitmapFontFace(UQvFont* InFont, INT InHeight) : FFontFace(InHeight, InHeight, InHeight), Font(InFont)
+{
+}
+
+void FBitmapFontFace::RenderGlyph(TCHAR Ch, FGlyph& Out)
+{
+    const FQvFontGlyph* Glyph = Font->GetGlyph(Ch);
+    if (!Glyph)
+        Glyph = Font->GetGlyph('?');
+    if (!Glyph)
+    {
+        Out.Advance = static_cast<FLOAT>(GetHeight() / 2);
+        return;
+    }
+    Out.Advance = static_cast<FLOAT>(Glyph->UL);
+    const UTexture* Texture = Font->GetFontTexture();
+    if (!Texture)
+        return;
+    // The rectangle comes from a file: only the part inside the texture is read.
+    const INT Left = std::max(Glyph->U, 0);
+    const INT Top = std::max(Glyph->V, 0);
+    const INT Right =
+        static_cast<INT>(std::min(static_cast<SQWORD>(Glyph->U) + Glyph->UL, static_cast<SQWORD>(Texture->GetUSize())));
+    const INT Bottom =
+        static_cast<INT>(std::min(static_cast<SQWORD>(Glyph->V) + Glyph->VL, static_cast<SQWORD>(Texture->GetVSize())));
+    if (Right <= Left || Bottom <= Top)
+        return;
+    Out.Left = Left - Glyph->U;
+    Out.Top = GetAscent() - (Top - Glyph->V);
+    Out.Width = Right - Left;
+    Out.Rows = Bottom - Top;
+    Out.Coverage.Add(Out.Width * Out.Rows);
+    for (INT Row = 0; Row < Out.Rows; ++Row)
+    {
+        for (INT Column = 0; Column < Out.Width; ++Column)
+            Out.Coverage[Row * Out.Width + Column] = Texture->GetPixels().At(Left + Column, Top + Row).A;
+    }
 }
 
 FFontFace* appCreateFreeTypeFace(const FString& Path, INT PixelSize, INT FaceIndex)

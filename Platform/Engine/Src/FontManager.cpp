@@ -7,6 +7,8 @@ namespace
 {
 const TCHAR* const SystemFontFolder = TEXT("/usr/share/fonts/truetype/dejavu");
 
+constexpr INT MaxBitmapFontHeight = 256;
+
 // The last layout generation handed out, to any manager.
 INT LastLayoutGeneration = 0;
 
@@ -57,6 +59,16 @@ FONTID UFontManager::CreateFixedFont(const TCHAR* Name, INT Advance, INT Height)
         return FONTID();
     }
     return AddFace(Name, new FFixedAdvanceFace(Advance, Height));
+}
+
+FONTID UFontManager::CreateBitmapFont(const TCHAR* Name, UQvFont* Font, INT Height)
+{
+    if (!Font || Height < 1 || Height > MaxBitmapFontHeight)
+    {
+        debugf(NAME_Warning, TEXT("Font %s: no bitmap font, or height %d out of range"), Name, Height);
+        return FONTID();
+    }
+    return AddFace(Name, new FBitmapFontFace(Font, Height));
 }
 
 INT UFontManager::NewLayoutGeneration()

@@ -190,5 +190,8 @@ void FQvGameData::Clear()
         Names.Empty();
     FilteredWords.Empty();
     FilterReplacement.Empty();
+    RefineryPrefix.Empty();
+    RefinedItemNameFormat.Empty();
+    SetItems.Empty();
     ++TextRevision;
 }

@@ -166,3 +166,10 @@ FColor UTexture::Sample(FLOAT U, FLOAT V) const
         return FColor(0, 0, 0, 0);
     return Pixels.At(WrapTexel(U, GetUSize()), WrapTexel(V, GetVSize()));
 }
+
+void UTexture::SetPixels(FImage InPixels)
+{
+    Pixels = std::move(InPixels);
+    Format = TEXF_RGBA8;
+    Blocks.Empty();
+}

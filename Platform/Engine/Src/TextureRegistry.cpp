@@ -31,7 +31,8 @@ public:
 
     TFoldedNameMap<UTexture*> Textures;
     TFoldedNameMap<UTexture*> Placeholders;
-    // Names no texture was found for: the textures folder is searched once per name.
+    // Names no texture was found for: the textures folder is searched once per name (up to
+    // MaxRememberedMissingTextures names).
     TFoldedNameMap<UBOOL> Missing;
 
     void Clear()
@@ -109,10 +110,14 @@ UTexture* LoadEngineTexture(const TCHAR* Name)
     if (!Texture)
         Texture = ReadTextureFile(Key);
     if (Texture)
+    {
         Registry().Textures.emplace(Key, Texture);
-    else
-        Registry().Missing.emplace(Key, 1);
-    return Texture;
+        return Texture;
+    }
+    if (Registry().Missing.size() >= static_cast<SIZE_T>(MaxRememberedMissingTextures))
+        Registry().Missing.clear();
+    Registry().Missing.emplace(Key, 1);
+    return nullptr;
 }
 
 UTexture* LoadEngineTextureOrPlaceholder(const TCHAR* Name)

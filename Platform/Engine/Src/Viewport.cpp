@@ -3,6 +3,34 @@
 UViewport::UViewport(HWND InWindow, INT Width, INT Height, UFontManager* Fonts)
     : Window(InWindow), Canvas(Width, Height, Fonts)
 {
+    Canvas.SetViewport(this);
+}
+
+UBOOL UViewport::Lock()
+{
+    FrameCalls.AddItem(TEXT("Lock"));
+    if (bLockFails)
+        return 0;
+    bFrameOutstanding = 1;
+    return 1;
+}
+
+void UViewport::Unlock()
+{
+    FrameCalls.AddItem(TEXT("Unlock"));
+}
+
+void UViewport::CompleteFrame()
+{
+    FrameCalls.AddItem(TEXT("CompleteFrame"));
+    bFrameOutstanding = 0;
+}
+
+void FRenderInterface::Clear(UBOOL bClearColor, FColor Color, UBOOL bClearDepth, FLOAT Depth, UBOOL bClearStencil,
+                             DWORD Stencil)
+{
+    Calls.AddItem(FString::Printf(TEXT("Clear %d %08X %d %.1f %d %u"), bClearColor, Color.DWColor(), bClearDepth, Depth,
+                                  bClearStencil, Stencil));
 }
 
 UClient::~UClient()

@@ -60,27 +60,6 @@ enum : unsigned int
     HTCLIENT = 1,
 };
 
-// Private message numbers of the window tree.
-enum : unsigned int
-{
-    WM_NC_NOTIFY = 0x501,
-    WM_NC_DRAGITEM = 0x503,
-    WM_NC_DRAGITEMEND = 0x504,
-    WM_NC_DROPITEM = 0x505,
-    WM_NC_DROPITEMSOURCE = 0x506,
-    WM_NC_MOUSEOVER = 0x507,
-    WM_NC_MOUSEOUT = 0x508,
-    WM_NC_POSTPAINT = 0x50C,
-    WM_NC_LOAD = 0x510,
-    WM_NC_XMLLOADED = 0x511,
-    WM_NC_LANGUAGECHANGED = 0x513,
-    WM_NC_GOTFOCUS = 0x514,
-    WM_NC_LOSTFOCUS = 0x515,
-    WM_NC_ENTERSTATE = 0x516,
-    WM_NC_LEAVESTATE = 0x517,
-    WM_NC_LBUTTONDRAG = 0x519,
-};
-
 // Packs and unpacks a point as lParam: x in the low 16 bits, y in the high 16 bits, both signed.
 inline LPARAM MakePointLParam(int x, int y)
 {

@@ -9,7 +9,7 @@ struct FImmState
     TArray<FString> Calls;
 };
 
-FImmState& State()
+FImmState& ImmState()
 {
     static FImmState Instance;
     return Instance;
@@ -24,54 +24,54 @@ HIMC TheContext()
 
 HIMC ImmGetContext(HWND)
 {
-    State().Calls.AddItem(TEXT("ImmGetContext"));
+    ImmState().Calls.AddItem(TEXT("ImmGetContext"));
     return TheContext();
 }
 
 BOOL ImmReleaseContext(HWND, HIMC Context)
 {
-    State().Calls.AddItem(TEXT("ImmReleaseContext"));
+    ImmState().Calls.AddItem(TEXT("ImmReleaseContext"));
     return Context == TheContext();
 }
 
 BOOL ImmGetConversionStatus(HIMC Context, DWORD* Conversion, DWORD* Sentence)
 {
-    State().Calls.AddItem(TEXT("ImmGetConversionStatus"));
+    ImmState().Calls.AddItem(TEXT("ImmGetConversionStatus"));
     if (Context != TheContext())
         return FALSE;
     if (Conversion)
-        *Conversion = State().Conversion;
+        *Conversion = ImmState().Conversion;
     if (Sentence)
-        *Sentence = State().Sentence;
+        *Sentence = ImmState().Sentence;
     return TRUE;
 }
 
 BOOL ImmSetConversionStatus(HIMC Context, DWORD Conversion, DWORD Sentence)
 {
-    State().Calls.AddItem(FString::Printf(TEXT("ImmSetConversionStatus 0x%x"), Conversion));
+    ImmState().Calls.AddItem(FString::Printf(TEXT("ImmSetConversionStatus 0x%x"), Conversion));
     if (Context != TheContext())
         return FALSE;
-    State().Conversion = Conversion;
-    State().Sentence = Sentence;
+    ImmState().Conversion = Conversion;
+    ImmState().Sentence = Sentence;
     return TRUE;
 }
 
 void ImmStub_SetConversionMode(DWORD Conversion)
 {
-    State().Conversion = Conversion;
+    ImmState().Conversion = Conversion;
 }
 
 DWORD ImmStub_GetConversionMode()
 {
-    return State().Conversion;
+    return ImmState().Conversion;
 }
 
 const TArray<FString>& ImmStub_GetCalls()
 {
-    return State().Calls;
+    return ImmState().Calls;
 }
 
 void ImmStub_Reset()
 {
-    State() = FImmState();
+    ImmState() = FImmState();
 }

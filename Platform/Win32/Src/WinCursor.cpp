@@ -62,7 +62,7 @@ struct FCursorState
     }
 };
 
-FCursorState& State()
+FCursorState& CursorState()
 {
     static FCursorState Instance;
     return Instance;
@@ -70,13 +70,13 @@ FCursorState& State()
 
 HCURSOR Track(FWin32Cursor* Cursor)
 {
-    State().Cursors.AddItem(Cursor);
+    CursorState().Cursors.AddItem(Cursor);
     return reinterpret_cast<HCURSOR>(Cursor);
 }
 
 FWin32Cursor* FindCursor(HCURSOR Handle)
 {
-    for (FWin32Cursor* Cursor : State().Cursors)
+    for (FWin32Cursor* Cursor : CursorState().Cursors)
     {
         if (reinterpret_cast<HCURSOR>(Cursor) == Handle)
             return Cursor;
@@ -86,7 +86,7 @@ FWin32Cursor* FindCursor(HCURSOR Handle)
 
 FWin32Bitmap* FindBitmap(HBITMAP Handle)
 {
-    for (FWin32Bitmap* Bitmap : State().Bitmaps)
+    for (FWin32Bitmap* Bitmap : CursorState().Bitmaps)
     {
         if (reinterpret_cast<HBITMAP>(Bitmap) == Handle)
             return Bitmap;
@@ -132,7 +132,7 @@ FImage LoadCursorImage(INT ResourceId)
 
 HCURSOR SystemArrow()
 {
-    FCursorState& Cursors = State();
+    FCursorState& Cursors = CursorState();
     if (!Cursors.SystemArrow)
     {
         Cursors.SystemArrow = new FWin32Cursor;
@@ -145,7 +145,7 @@ HCURSOR SystemArrow()
 
 HINSTANCE GetModuleHandleW(const TCHAR* ModuleName)
 {
-    FCursorState& Cursors = State();
+    FCursorState& Cursors = CursorState();
     const FString Name(ModuleName ? ModuleName : TEXT(""));
     if (HINSTANCE* Found = Cursors.Modules.Find(Name))
         return *Found;
@@ -185,14 +185,14 @@ HCURSOR LoadCursorW(HINSTANCE Module, INT ResourceId)
 
 HCURSOR SetCursor(HCURSOR Cursor)
 {
-    const HCURSOR Previous = State().Shown;
-    State().Shown = Cursor;
+    const HCURSOR Previous = CursorState().Shown;
+    CursorState().Shown = Cursor;
     return Previous;
 }
 
 BOOL DestroyCursor(HCURSOR Handle)
 {
-    FCursorState& Cursors = State();
+    FCursorState& Cursors = CursorState();
     FWin32Cursor* Cursor = FindCursor(Handle);
     if (!Cursor)
         return FALSE;
@@ -205,7 +205,7 @@ ULONG_PTR SetClassLongPtrW(HWND Window, INT Index, LONG_PTR Value)
 {
     if (Index != GCLP_HCURSOR)
         return 0;
-    FCursorState& Cursors = State();
+    FCursorState& Cursors = CursorState();
     const ULONG_PTR Previous = reinterpret_cast<ULONG_PTR>(Cursors.ClassCursor);
     Cursors.ClassWindow = Window;
     Cursors.ClassCursor = reinterpret_cast<HCURSOR>(Value);
@@ -243,7 +243,7 @@ HBITMAP CreateBitmap(INT Width, INT Height, UINT, UINT BitCount, const void* Bit
     Bitmap->Bits.AddZeroed(Size);
     if (Bits)
         std::memcpy(Bitmap->Bits.GetData(), Bits, static_cast<size_t>(Size));
-    State().Bitmaps.AddItem(Bitmap);
+    CursorState().Bitmaps.AddItem(Bitmap);
     return reinterpret_cast<HBITMAP>(Bitmap);
 }
 
@@ -252,7 +252,7 @@ BOOL DeleteObject(HBITMAP Handle)
     FWin32Bitmap* Bitmap = FindBitmap(Handle);
     if (!Bitmap)
         return FALSE;
-    State().Bitmaps.RemoveItem(Bitmap);
+    CursorState().Bitmaps.RemoveItem(Bitmap);
     delete Bitmap;
     return TRUE;
 }
@@ -299,37 +299,37 @@ INT ReleaseDC(HWND, HDC)
 
 INT GetDeviceCaps(HDC, INT Index)
 {
-    return Index == BITSPIXEL ? State().DesktopBits : 0;
+    return Index == BITSPIXEL ? CursorState().DesktopBits : 0;
 }
 
 const FWin32Cursor* Win32Stub_GetCursor(HCURSOR Cursor)
 {
-    if (Cursor && Cursor == reinterpret_cast<HCURSOR>(State().SystemArrow))
-        return State().SystemArrow;
+    if (Cursor && Cursor == reinterpret_cast<HCURSOR>(CursorState().SystemArrow))
+        return CursorState().SystemArrow;
     return FindCursor(Cursor);
 }
 
 HCURSOR Win32Stub_GetShownCursor()
 {
-    return State().Shown;
+    return CursorState().Shown;
 }
 
 HCURSOR Win32Stub_GetClassCursor(HWND Window)
 {
-    return Window == State().ClassWindow ? State().ClassCursor : nullptr;
+    return Window == CursorState().ClassWindow ? CursorState().ClassCursor : nullptr;
 }
 
 INT Win32Stub_GetLiveCursorCount()
 {
-    return State().Cursors.Num();
+    return CursorState().Cursors.Num();
 }
 
 void Win32Stub_SetDesktopBits(INT Bits)
 {
-    State().DesktopBits = Bits;
+    CursorState().DesktopBits = Bits;
 }
 
 void Win32Stub_ResetCursors()
 {
-    State().Reset();
+    CursorState().Reset();
 }

@@ -9,7 +9,7 @@ struct FInputState
     POINT ClientOrigin = {0, 0};
 };
 
-FInputState& State()
+FInputState& InputState()
 {
     static FInputState Instance;
     return Instance;
@@ -20,14 +20,14 @@ SHORT GetKeyState(INT VirtualKey)
 {
     if (VirtualKey < 0 || VirtualKey > 255)
         return 0;
-    return State().KeysDown[VirtualKey] ? static_cast<SHORT>(0x8000 | 1) : 0;
+    return InputState().KeysDown[VirtualKey] ? static_cast<SHORT>(0x8000 | 1) : 0;
 }
 
 BOOL GetCursorPos(POINT* Point)
 {
     if (!Point)
         return FALSE;
-    *Point = State().Cursor;
+    *Point = InputState().Cursor;
     return TRUE;
 }
 
@@ -35,8 +35,8 @@ BOOL ScreenToClient(HWND, POINT* Point)
 {
     if (!Point)
         return FALSE;
-    Point->x -= State().ClientOrigin.x;
-    Point->y -= State().ClientOrigin.y;
+    Point->x -= InputState().ClientOrigin.x;
+    Point->y -= InputState().ClientOrigin.y;
     return TRUE;
 }
 
@@ -44,28 +44,28 @@ BOOL ClientToScreen(HWND, POINT* Point)
 {
     if (!Point)
         return FALSE;
-    Point->x += State().ClientOrigin.x;
-    Point->y += State().ClientOrigin.y;
+    Point->x += InputState().ClientOrigin.x;
+    Point->y += InputState().ClientOrigin.y;
     return TRUE;
 }
 
 void Win32Stub_SetKeyDown(INT VirtualKey, UBOOL bDown)
 {
     if (VirtualKey >= 0 && VirtualKey <= 255)
-        State().KeysDown[VirtualKey] = bDown != 0;
+        InputState().KeysDown[VirtualKey] = bDown != 0;
 }
 
 void Win32Stub_SetCursorPos(INT X, INT Y)
 {
-    State().Cursor = POINT{X, Y};
+    InputState().Cursor = POINT{X, Y};
 }
 
 void Win32Stub_SetClientOrigin(INT X, INT Y)
 {
-    State().ClientOrigin = POINT{X, Y};
+    InputState().ClientOrigin = POINT{X, Y};
 }
 
 void Win32Stub_ResetInput()
 {
-    State() = FInputState();
+    InputState() = FInputState();
 }

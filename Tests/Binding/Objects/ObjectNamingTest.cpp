@@ -1,3 +1,4 @@
+#include "ExactText.h"
 #include "TestClasses.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ TEST(ObjectNamingTest, UnnamedObjectsAreNumberedInTurnAndFoundByThatName)
     for (INT i = 0; i < Objects.Num(); ++i)
     {
         const FString Expected = FString::Printf(TEXT("TestThing_%d"), First + i);
-        EXPECT_TRUE(FString(Objects[i]->GetName()).Equals(Expected)) << Expected.ToUtf8();
+        EXPECT_TEXT_EQ(FString(Objects[i]->GetName()), Expected);
         EXPECT_EQ(UObject::StaticFindObject(UTestThing::StaticClass(), UObject::GetTransientPackage(),
                                             *Expected.Caps()),
                   Objects[i]);

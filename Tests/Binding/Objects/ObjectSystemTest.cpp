@@ -1,3 +1,4 @@
+#include "ExactText.h"
 #include "Window/NCConsole.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Window/NCWnd.h"
@@ -145,7 +146,7 @@ TEST(ObjectAllocationTest, NamesAndPaths)
 
     UObject* Unnamed = new UTestThing;
     const FString Name(Unnamed->GetName());
-    EXPECT_TRUE(Name.Left(10).Equals(TEXT("TestThing_"))) << Name.ToUtf8();
+    EXPECT_TEXT_EQ(Name.Left(10), TEXT("TestThing_")) << Name.ToUtf8();
     EXPECT_EQ(Unnamed->GetOuter(), UObject::GetTransientPackage());
     delete Named;
     delete Unnamed;
@@ -191,7 +192,7 @@ TEST(ObjectLifetimeTest, ConditionalDestroyComesFirstAtEveryLevel)
 {
     UObject* Object = Construct(UTestLevelTwo::StaticClass());
     ASSERT_NE(Object, nullptr);
-    DestructionSteps().Empty();
+    Journal().Empty();
     FObjectCapture Capture;
     delete Object;
 
@@ -204,9 +205,7 @@ TEST(ObjectLifetimeTest, ConditionalDestroyComesFirstAtEveryLevel)
         EXPECT_EQ(Capture.Calls()[i].Object, Object);
     }
     // The most derived Destroy runs before that level's members go.
-    ASSERT_EQ(DestructionSteps().Num(), 2);
-    EXPECT_TRUE(DestructionSteps()[0].Equals(TEXT("Destroy")));
-    EXPECT_TRUE(DestructionSteps()[1].Equals(TEXT("member")));
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("Destroy"), TEXT("member")}));
 }
 
 TEST(ObjectLifetimeTest, ConditionalDestroyRunsDestroyOnce)

@@ -1,3 +1,4 @@
+#include "ExactText.h"
 #include "TestClasses.h"
 
 #include <gtest/gtest.h>
@@ -63,10 +64,10 @@ TEST_F(ScriptCallTest, OptionalArgumentsLeftOutKeepTheirDefaults)
         EXPECT_EQ(Seen.Float, Case.Expected.Float) << Case.What;
         EXPECT_EQ(Seen.Byte, Case.Expected.Byte) << Case.What;
         EXPECT_EQ(Seen.Int64, Case.Expected.Int64) << Case.What;
-        EXPECT_TRUE(Seen.String.Equals(Case.Expected.String)) << Case.What;
+        EXPECT_TEXT_EQ(Seen.String, Case.Expected.String) << Case.What;
         EXPECT_EQ(Seen.Bool, Case.Expected.Bool) << Case.What;
         EXPECT_EQ(Seen.Record.Id, Case.Expected.Record.Id) << Case.What;
-        EXPECT_TRUE(Seen.Record.Text.Equals(Case.Expected.Record.Text)) << Case.What;
+        EXPECT_TEXT_EQ(Seen.Record.Text, Case.Expected.Record.Text) << Case.What;
         EXPECT_EQ(Call.StoppedAt(), Call.EndOfCall()) << Case.What;
     }
 }
@@ -85,10 +86,10 @@ TEST_F(ScriptCallTest, LiteralsOfEveryKindReachTheirStorage)
     EXPECT_EQ(Seen.Float, -0.25f);
     EXPECT_EQ(Seen.Byte, 200);
     EXPECT_EQ(Seen.Int64, -(1LL << 50));
-    EXPECT_TRUE(Seen.String.Equals(TEXT("text")));
+    EXPECT_TEXT_EQ(Seen.String, TEXT("text"));
     EXPECT_EQ(Seen.Object, Owner);
     EXPECT_EQ(Seen.Record.Id, -5);
-    EXPECT_TRUE(Seen.Record.Text.Equals(TEXT("record")));
+    EXPECT_TEXT_EQ(Seen.Record.Text, TEXT("record"));
 }
 
 TEST_F(ScriptCallTest, AnOutParameterWritesThroughAVariableButNotThroughAnExpression)
@@ -168,7 +169,7 @@ TEST_F(ScriptCallTest, NetDirtyOncePerOutParameterWhoseVariableBelongsToAnObject
             EXPECT_STREQ(FString(*Dirty[Next].Name).ToUtf8().c_str(), "Label") << Case.What;
         }
         EXPECT_EQ(Number, 42) << Case.What;
-        EXPECT_TRUE(Text.Equals(Case.bTextIsVariable ? TEXT("written") : TEXT(""))) << Case.What;
+        EXPECT_TEXT_EQ(Text, Case.bTextIsVariable ? TEXT("written") : TEXT("")) << Case.What;
     }
     delete Other;
 }
@@ -235,7 +236,7 @@ TEST_F(ScriptCallTest, APathWithNothingToReturnWritesTheDefault)
     FString Result(TEXT("left by the host"));
     FScriptCall Found;
     Found.Int(1).Run(Probe, &UProtocolProbe::execLabel, &Result);
-    EXPECT_TRUE(Result.Equals(TEXT("one")));
+    EXPECT_TEXT_EQ(Result, TEXT("one"));
     Result = TEXT("left by the host");
     FScriptCall Missing;
     Missing.Int(2).Run(Probe, &UProtocolProbe::execLabel, &Result);
@@ -245,7 +246,7 @@ TEST_F(ScriptCallTest, APathWithNothingToReturnWritesTheDefault)
 TEST_F(ScriptCallTest, NativesBoundByNameRunOnObjectsOfSubclasses)
 {
     UProtocolProbe::StaticClass()->BindNative(FName(TEXT("IsPositive")), static_cast<Native>(&UProtocolProbe::execIsPositive));
-    UClass* Subclass = UClass::DeclareScriptClass(TEST_PACKAGE, TEXT("ProbeScript"), UProtocolProbe::StaticClass());
+    UClass* Subclass = UClass::DeclareScriptClass(BINDING_TEST_PACKAGE, TEXT("ProbeScript"), UProtocolProbe::StaticClass());
     UObject* Object = UObject::StaticConstructObject(Subclass, UObject::GetTransientPackage(), FName(), 0, nullptr, GError, nullptr);
     UBOOL Result = 0;
     FScriptCall Call;

@@ -1,3 +1,4 @@
+#include "ExactText.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Window/NCWnd.h"
 #include "Binding/ScriptTable.h"
@@ -17,11 +18,6 @@
 namespace
 {
 const std::set<std::u16string> HostBases = {u"UObject", u"UInteractions", u"UQvConsoleWnd", u"UQvFont", u"UTexture"};
-
-std::string Utf8(const TCHAR* Text)
-{
-    return FString(Text).ToUtf8();
-}
 
 const FScriptClassRow* FindClassRow(std::u16string_view RegisteredName)
 {
@@ -154,7 +150,7 @@ TEST(ScriptTableTest, EveryRegisteredClassMatchesItsRow)
         EXPECT_EQ(Class->GetFlags(), 0x04084004u) << Name;
         EXPECT_EQ(Class->WithinClass, UObject::StaticClass()) << Name;
         EXPECT_EQ(Class->ClassGuid, FGuid()) << Name;
-        EXPECT_TRUE(Class->ConfigName.Equals(UObject::StaticConfigName())) << Name;
+        EXPECT_TEXT_EQ(Class->ConfigName, UObject::StaticConfigName()) << Name;
         EXPECT_EQ(Class->ClassStaticConstructor, &UObject::StaticConstructor) << Name;
         EXPECT_GE(Class->ClassSize, sizeof(UObject)) << Name;
         const std::string ConstructorClass = Row->ClassFlags == 0x1 ? "NCObject" : Utf8(Row->Name);

@@ -1,27 +1,21 @@
 #include "TestClasses.h"
 
-IMPLEMENT_CLASS(UTestThing, 0, TEST_PACKAGE)
-IMPLEMENT_CLASS(UTestLevelOne, 0, TEST_PACKAGE)
-IMPLEMENT_CLASS(UTestLevelTwo, 0, TEST_PACKAGE)
-IMPLEMENT_CLASS(UTestThrowing, 0, TEST_PACKAGE)
-IMPLEMENT_CLASS(UProtocolProbe, 0, TEST_PACKAGE)
+IMPLEMENT_CLASS(UTestThing, 0, BINDING_TEST_PACKAGE)
+IMPLEMENT_CLASS(UTestLevelOne, 0, BINDING_TEST_PACKAGE)
+IMPLEMENT_CLASS(UTestLevelTwo, 0, BINDING_TEST_PACKAGE)
+IMPLEMENT_CLASS(UTestThrowing, 0, BINDING_TEST_PACKAGE)
+IMPLEMENT_CLASS(UProtocolProbe, 0, BINDING_TEST_PACKAGE)
 
 IMPLEMENT_SCRIPT_NATIVE(UProtocolProbe, Remember)
 
-TArray<FString>& DestructionSteps()
-{
-    static TArray<FString> Steps;
-    return Steps;
-}
-
 UTestLevelTwo::FMember::~FMember()
 {
-    DestructionSteps().AddItem(TEXT("member"));
+    Note(TEXT("member"));
 }
 
 void UTestLevelTwo::Destroy()
 {
-    DestructionSteps().AddItem(TEXT("Destroy"));
+    Note(TEXT("Destroy"));
     Super::Destroy();
 }
 

@@ -1,10 +1,11 @@
 // Classes that the script binding tests build, in the package "ScriptBindingTests".
 #pragma once
 
+#include "Journal.h"
 #include "Binding/ScriptClass.h"
 #include "Binding/ScriptNative.h"
 
-inline constexpr const TCHAR* TEST_PACKAGE = TEXT("ScriptBindingTests");
+inline constexpr const TCHAR* BINDING_TEST_PACKAGE = TEXT("ScriptBindingTests");
 
 // A plain object with a payload that the zero-filled allocation must clear.
 class UTestThing : public UObject
@@ -21,7 +22,7 @@ class UTestLevelOne : public UInteractions
     DECLARE_SCRIPT_CLASS(UTestLevelOne, UInteractions)
 };
 
-// Records its destruction steps in the order they happen.
+// Notes its destruction steps in the journal, in the order they happen.
 class UTestLevelTwo : public UTestLevelOne
 {
     DECLARE_SCRIPT_CLASS(UTestLevelTwo, UTestLevelOne)
@@ -93,6 +94,3 @@ class UProtocolProbe : public UObject
 };
 
 extern "C" const Native intUProtocolProbeexecRemember;
-
-// The destruction steps of UTestLevelTwo objects, in order.
-TArray<FString>& DestructionSteps();

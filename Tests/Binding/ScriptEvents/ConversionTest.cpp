@@ -88,9 +88,9 @@ TEST_F(ConversionTest, AnItemFromTheGameDataStartsOverItsState)
     ASSERT_TRUE(NWndUtil::GetFItemInfo(57, Item));
 
     EXPECT_EQ(Item.ClassID, 57);
-    EXPECT_TRUE(Item.Name.Equals(FString(TEXT("Row name"))));
-    EXPECT_TRUE(Item.IconName.Equals(FString(TEXT("Icon.Sword"))));
-    EXPECT_TRUE(Item.tooltipTexutre.Equals(FString(TEXT("Tooltip.Sword"))));
+    EXPECT_TEXT_EQ(Item.Name, FString(TEXT("Row name")));
+    EXPECT_TEXT_EQ(Item.IconName, FString(TEXT("Icon.Sword")));
+    EXPECT_TEXT_EQ(Item.tooltipTexutre, FString(TEXT("Tooltip.Sword")));
     EXPECT_EQ(Item.pDefense, 65535.f);
     EXPECT_EQ(Item.MoveSpeed, 200.f);
     EXPECT_EQ(Item.pHitRate, 1.5f);
@@ -195,8 +195,8 @@ TEST_F(ConversionTest, AUserFillsEveryValueInOrder)
     Info.locX = 1.f;
     Script->User2FUserInfo(&Record, &Info);
     EXPECT_EQ(Info.nID, 501);
-    EXPECT_TRUE(Info.Name.Equals(FString(TEXT("Aria"))));
-    EXPECT_TRUE(Info.Name2.Equals(FString(TEXT("abcdefghijklmnopqrstuvwx"))));
+    EXPECT_TEXT_EQ(Info.Name, FString(TEXT("Aria")));
+    EXPECT_TEXT_EQ(Info.Name2, FString(TEXT("abcdefghijklmnopqrstuvwx")));
     EXPECT_EQ(Info.nLevel, 80);
     EXPECT_EQ(Info.nSP, FINT64(4294967296LL + 3));
     EXPECT_EQ(Info.MaxCP, 2000);
@@ -298,7 +298,7 @@ TEST_F(ConversionTest, AShortServantNameEndsAtItsTerminator)
     Pet.SetAt(2, 77);
     FPetInfo Info;
     Script->Pet2FPetInfo(&Pet, &Info);
-    EXPECT_TRUE(Info.Name.Equals(FString(TEXT("Ki"))));
+    EXPECT_TEXT_EQ(Info.Name, FString(TEXT("Ki")));
     EXPECT_EQ(Info.nID, 77);
 }
 
@@ -345,17 +345,17 @@ TEST_F(ConversionTest, ASkillFillsItsRecordAndLeavesNothingOfThePreviousSkill)
     EXPECT_EQ(Info.RumbleSelf, -3);
     EXPECT_EQ(Info.Enchanted, 1);
     EXPECT_EQ(Info.IsUsed, 1u);
-    EXPECT_TRUE(Info.SkillName.Equals(FString(TEXT("Might"))));
-    EXPECT_TRUE(Info.SkillDesc.Equals(FString(TEXT("Raises attack."))));
-    EXPECT_TRUE(Info.EnchantName.Equals(FString(TEXT("Power"))));
-    EXPECT_TRUE(Info.AnimName.Equals(FString(TEXT("Anim.Might"))));
+    EXPECT_TEXT_EQ(Info.SkillName, FString(TEXT("Might")));
+    EXPECT_TEXT_EQ(Info.SkillDesc, FString(TEXT("Raises attack.")));
+    EXPECT_TEXT_EQ(Info.EnchantName, FString(TEXT("Power")));
+    EXPECT_TEXT_EQ(Info.AnimName, FString(TEXT("Anim.Might")));
 
     FQvMagicSkillData Second;
     Second.Name = TEXT("Haste");
     Second.Description = TEXT("Faster.");
     ASSERT_TRUE(NWndUtil::MagicSkillData2FSkillInfo(&Second, &Info));
     EXPECT_EQ(Info.Enchanted, 0);
-    EXPECT_TRUE(Info.SkillDesc.Equals(FString(TEXT("Faster."))));
+    EXPECT_TEXT_EQ(Info.SkillDesc, FString(TEXT("Faster.")));
     EXPECT_TRUE(Info.EnchantName.IsEmpty());
     for (const FString* Name :
          {&Info.AnimName, &Info.SkillPresetName, &Info.TexName, &Info.IconPanel, &Info.EnchantIcon})
@@ -363,5 +363,5 @@ TEST_F(ConversionTest, ASkillFillsItsRecordAndLeavesNothingOfThePreviousSkill)
 
     EXPECT_FALSE(NWndUtil::MagicSkillData2FSkillInfo(nullptr, &Info));
     EXPECT_FALSE(NWndUtil::MagicSkillData2FSkillInfo(&First, nullptr));
-    EXPECT_TRUE(Info.SkillName.Equals(FString(TEXT("Haste"))));
+    EXPECT_TEXT_EQ(Info.SkillName, FString(TEXT("Haste")));
 }

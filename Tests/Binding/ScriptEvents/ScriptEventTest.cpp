@@ -428,3 +428,16 @@ TEST_F(ScriptEventTest, AScriptWithoutTheFunctionIsLeftToTheHost)
     EXPECT_TRUE(Log.Contains(TEXT("Failed to find function OnShow")));
     EXPECT_EQ(Capture.Count(FObjectCapture::ECall::Event), 0);
 }
+
+TEST_F(ScriptEventTest, AnEventThatNoScriptDeclaresIsSkippedSilently)
+{
+    const FName Declared = PANDREL_OnRButtonDblClick;
+    PANDREL_OnRButtonDblClick = FName();
+    FLogCapture Log;
+    FObjectCapture Capture;
+    Script->eventOnRButtonDblClick(Args.Handles[0], 1, 2);
+    PANDREL_OnRButtonDblClick = Declared;
+    EXPECT_FALSE(Log.Contains(TEXT("Failed to find function")));
+    EXPECT_EQ(Capture.Count(FObjectCapture::ECall::Event), 0);
+    EXPECT_TRUE(GSeen.empty());
+}

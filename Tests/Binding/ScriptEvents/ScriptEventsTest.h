@@ -2,6 +2,7 @@
 // data before and after every test, and objects of script classes that the test deletes.
 #pragma once
 
+#include "ExactText.h"
 #include "ItemData.h"
 #include "Binding/UIScript.h"
 #include "Handles/UWindowHandle.h"
@@ -10,16 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-
-inline std::string Utf8(const FString& Text)
-{
-    return Text.ToUtf8();
-}
-
-inline std::string Utf8(const TCHAR* Text)
-{
-    return FString(Text).ToUtf8();
-}
 
 class FScriptEventsTest : public ::testing::Test
 {

@@ -3,20 +3,12 @@
 
 #include "Binding/ScriptStructsCharacter.h"
 #include "Binding/ScriptStructsSkill.h"
+#include "FieldWords.h"
 
 #include <cstring>
 
 namespace
 {
-// The 32-bit word that starts right after Field: where the bool word following it lies.
-template <typename TField>
-DWORD WordAfter(const TField& Field)
-{
-    DWORD Word;
-    std::memcpy(&Word, reinterpret_cast<const BYTE*>(&Field) + sizeof(TField), sizeof(Word));
-    return Word;
-}
-
 // The two 32-bit halves of an INT64 field as they lie in memory.
 std::pair<INT, INT> Halves(const FINT64& Field)
 {
@@ -189,8 +181,8 @@ TEST(ScriptStructTest, CopiesOfAClanOwnTheirMembers)
     FClanInfo Copy = Clan;
     Copy.MemberList[0].Name[0] = TEXT('f');
     Copy.MemberList[1].Name = TEXT("Renamed");
-    EXPECT_TRUE(Clan.MemberList[0].Name.Equals(FString(TEXT("First member with a long name"))));
-    EXPECT_TRUE(Clan.MemberList[1].Name.Equals(FString(TEXT("Second member with a long name"))));
+    EXPECT_TEXT_EQ(Clan.MemberList[0].Name, FString(TEXT("First member with a long name")));
+    EXPECT_TEXT_EQ(Clan.MemberList[1].Name, FString(TEXT("Second member with a long name")));
     EXPECT_EQ(Copy.MemberList[1].ClanType, 100);
 }
 
@@ -206,8 +198,8 @@ TEST(ScriptStructTest, CopiesOfAProductOwnTheirItems)
 
     FProductInfo Copy(Product);
     Copy.ProductItems[0].ProductItemName = TEXT("Elixir");
-    EXPECT_TRUE(Product.ProductItems[0].ProductItemName.Equals(FString(TEXT("Potion"))));
+    EXPECT_TEXT_EQ(Product.ProductItems[0].ProductItemName, FString(TEXT("Potion")));
     EXPECT_EQ(Copy.ProductItems[0].ProductItemValues[3], 7);
     EXPECT_EQ(Copy.ProductValues2[9], 5);
-    EXPECT_TRUE(Copy.ProductName4.Equals(FString(TEXT("Bundle"))));
+    EXPECT_TEXT_EQ(Copy.ProductName4, FString(TEXT("Bundle")));
 }

@@ -110,13 +110,13 @@ TEST_F(UIEventManagerNativeTest, ParamAddAppendsWrappedPairsToTheVariable)
 {
     FString Param;
     ParamAdd(Param, TEXT("Name"), TEXT("abc"));
-    EXPECT_TRUE(Param.Equals(Wrapped(TEXT("Name"), TEXT("abc"))));
+    EXPECT_TEXT_EQ(Param, Wrapped(TEXT("Name"), TEXT("abc")));
     ParamAdd(Param, TEXT("ID"), TEXT("7"));
-    EXPECT_TRUE(Param.Equals(Wrapped(TEXT("Name"), TEXT("abc")) + TEXT(" ") + Wrapped(TEXT("ID"), TEXT("7"))));
+    EXPECT_TEXT_EQ(Param, Wrapped(TEXT("Name"), TEXT("abc")) + TEXT(" ") + Wrapped(TEXT("ID"), TEXT("7")));
 
     const FString Before = Param;
     ParamAdd(Param, TEXT(""), TEXT("ignored"));
-    EXPECT_TRUE(Param.Equals(Before));
+    EXPECT_TEXT_EQ(Param, Before);
 }
 
 TEST_F(UIEventManagerNativeTest, ADelimiterInsideAValueCannotEndIt)
@@ -124,7 +124,7 @@ TEST_F(UIEventManagerNativeTest, ADelimiterInsideAValueCannotEndIt)
     const TCHAR Forged[] = {u'x', Delim, u' ', u'I', u'D', u'=', u'9', 0};
     FString Param;
     ParamAdd(Param, TEXT("Name"), Forged);
-    EXPECT_TRUE(Param.Equals(Wrapped(TEXT("Name"), TEXT("x ID=9"))));
+    EXPECT_TEXT_EQ(Param, Wrapped(TEXT("Name"), TEXT("x ID=9")));
     INT ID = -5;
     EXPECT_EQ(Parse(TEXT("ParseInt"), Param, TEXT("ID"), ID), 0u);
     EXPECT_EQ(ID, -5);
@@ -144,7 +144,7 @@ TEST_F(UIEventManagerNativeTest, ParamAddINT64WritesTheDecimalValueWrapped)
         FScriptCall Call;
         Call.Variable(Param).String(TEXT("Count")).Int64(Case.Value);
         ASSERT_TRUE(Call.Run(Script, TEXT("ParamAddINT64")));
-        EXPECT_TRUE(Param.Equals(Wrapped(TEXT("Count"), Case.Text))) << Utf8(Case.Text);
+        EXPECT_TEXT_EQ(Param, Wrapped(TEXT("Count"), Case.Text)) << Utf8(Case.Text);
 
         SQWORD Read = 0;
         EXPECT_EQ(Parse(TEXT("ParseINT64"), Param, TEXT("Count"), Read), 1u);
@@ -203,7 +203,7 @@ TEST_F(UIEventManagerNativeTest, ParsedValuesHaveTheirTypes)
 
     FString Title = TEXT("previous value");
     EXPECT_EQ(Parse(TEXT("ParseString"), Param, TEXT("Title"), Title), 1u);
-    EXPECT_TRUE(Title.Equals(FString(TEXT("  two  words "))));
+    EXPECT_TEXT_EQ(Title, FString(TEXT("  two  words ")));
 
     FLOAT Rate = 0.f;
     EXPECT_EQ(Parse(TEXT("ParseFloat"), Param, TEXT("Rate"), Rate), 1u);
@@ -227,7 +227,7 @@ TEST_F(UIEventManagerNativeTest, ExecuteEventRaisesTheEventWithItsText)
     }
     ASSERT_EQ(GReceived.size(), 2u);
     EXPECT_EQ(GReceived[0].EventID, 700);
-    EXPECT_TRUE(GReceived[0].Param.Equals(Param));
+    EXPECT_TEXT_EQ(GReceived[0].Param, Param);
     EXPECT_TRUE(GReceived[1].Param.IsEmpty());
 }
 
@@ -251,10 +251,10 @@ TEST_F(UIEventManagerNativeTest, TheUIStateIsAskedOfTheConsole)
     ASSERT_EQ(Console->Initialize(nullptr), 1);
     ++GTicks; // a frame after the one that started the console
     SetUIState(TEXT("GamingState"));
-    EXPECT_TRUE(GetUIState().Equals(FString(TEXT("GAMINGSTATE"))));
+    EXPECT_TEXT_EQ(GetUIState(), FString(TEXT("GAMINGSTATE")));
     ++GTicks;
     SetUIState(TEXT(""));
-    EXPECT_TRUE(GetUIState().Equals(FString(TEXT("GAMINGSTATE"))));
+    EXPECT_TEXT_EQ(GetUIState(), FString(TEXT("GAMINGSTATE")));
     Console->Finalize();
 }
 

@@ -5,29 +5,13 @@
 #include "Binding/ScriptStructsClientData.h"
 #include "Binding/ScriptStructsContent.h"
 #include "Binding/ScriptStructsControl.h"
+#include "FieldWords.h"
 
 #include <cstring>
 #include <functional>
 
 namespace
 {
-// The 32-bit word right after Field, or right before it.
-template <typename TField>
-DWORD WordAfter(const TField& Field)
-{
-    DWORD Word;
-    std::memcpy(&Word, reinterpret_cast<const BYTE*>(&Field) + sizeof(TField), sizeof(Word));
-    return Word;
-}
-
-template <typename TField>
-DWORD WordBefore(const TField& Field)
-{
-    DWORD Word;
-    std::memcpy(&Word, reinterpret_cast<const BYTE*>(&Field) - sizeof(Word), sizeof(Word));
-    return Word;
-}
-
 // A field's value and its expected default, both as numbers (a text or a list by its length).
 struct FDefaultCase
 {

@@ -2,8 +2,11 @@
 // registered class, and windows that journal what reaches them.
 #pragma once
 
+#include "ExactText.h"
 #include "GameEngine.h"
-#include "Printers.h"
+#include "Journal.h"
+#include "TestScripts.h"
+#include "TestWindows.h"
 #include "Window/NCConsole.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Console/NConsoleWnd.h"
@@ -11,14 +14,11 @@
 
 #include <gtest/gtest.h>
 
-inline constexpr const TCHAR* TEST_PACKAGE = TEXT("ConsoleTests");
+inline constexpr const TCHAR* CONSOLE_TEST_PACKAGE = TEXT("ConsoleTests");
 
-// The journal of every recording window and script, in order: "destroy Name", "timer Name Id"
-// (message 275), "script Name Id" (the script event OnTimer), "tick Name".
-TArray<FString>& ConsoleJournal();
-
-// A window that journals messages 2 and 275 and its ticks. Its script object, when it has one,
-// journals OnTimer; OnTimerAction runs after a timer message is journaled.
+// A window that notes "destroy Name", "timer Name Id" and "tick Name" in the journal for
+// messages 2 and 275 and its ticks. Its script object, when it has one, notes "script Name Id"
+// for the script event OnTimer; OnTimerAction runs after a timer message is noted.
 class NCJournalWnd : public NCWnd
 {
     DECLARE_SCRIPT_CLASS(NCJournalWnd, NCWnd)
@@ -31,7 +31,8 @@ class NCJournalWnd : public NCWnd
     void (*OnTimerAction)(NCJournalWnd* Self, INT TimerID) = nullptr;
 };
 
-void PrintTo(const TArray<INT>& Values, std::ostream* Out);
+// The script class of journaling windows: OnTimer notes under the owner window's name.
+UClass* TimerScriptClass();
 
 class ConsoleTest : public ::testing::Test
 {
@@ -39,8 +40,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A console as the host makes it: constructed through "Pandrel.ConsoleWnd".
-    static NConsoleWnd* ConstructConsole();
     // Destroys and frees the console, as the host does at the end.
     void DestroyConsole();
     // Constructs and initialises the console on the engine.
@@ -48,16 +47,12 @@ protected:
 
     // A journaling window registered (shown) under Parent, the root window when null.
     NCJournalWnd* AddWnd(const TCHAR* Name, NCWindowBase* Parent = nullptr);
-    // Gives the window a script object whose OnTimer journals.
-    void GiveScript(NCJournalWnd* Window);
-    // Unregisters and deletes a window and its children.
-    static void RemoveWnd(NCJournalWnd* Window);
+    // Gives the window a script object whose OnTimer notes in the journal.
+    void GiveScript(NCJournalWnd* Window) { Scripts.Give(Window, TimerScriptClass()); }
     void TickFrames(INT Count, FLOAT Seconds);
-    // How often the journal holds Entry.
-    static INT JournalCount(const FString& Entry);
 
     static inline int GameWindow = 0;
     UGameEngine Engine;
     NConsoleWnd* Console = nullptr;
-    TArray<UUIScript*> Scripts;
+    FTestScripts Scripts;
 };

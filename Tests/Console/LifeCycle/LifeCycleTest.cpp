@@ -35,7 +35,7 @@ TEST_F(ConsoleTest, InitMakesTheRootWindowTheFirstTopLevelWindow)
     NCWndHandle* First = Main->GetTopLevelList()[0];
     EXPECT_EQ(First, Console->GetConsole()->GetHandle());
     EXPECT_TRUE(Main->IsMainConsole(First));
-    EXPECT_EQ(First->Window->GetWindowName(), FString(TEXT("Console")));
+    EXPECT_TEXT_EQ(First->Window->GetWindowName(), FString(TEXT("Console")));
     EXPECT_EQ(First->Window->GetWindowStyle(), DWORD(NCWS_Shown | NCWS_Virtual));
     const NCRect Rect = Console->GetConsole()->GetWindowRect();
     EXPECT_EQ(Rect.X, 0.f);
@@ -123,7 +123,7 @@ TEST_F(ConsoleTest, FinalizeSendsDestroyOnceToEveryWindowDepthFirstHeadChildFirs
     ASSERT_EQ(Expected.Num(), 7);
 
     Console->Finalize();
-    EXPECT_EQ(ConsoleJournal(), Expected);
+    EXPECT_TEXT_EQ(Journal(), Expected);
     EXPECT_EQ(Console->GetConsole(), nullptr);
     EXPECT_EQ(Console->GetVirtualWndMain(), nullptr);
     EXPECT_FALSE(Console->IsInitialized());

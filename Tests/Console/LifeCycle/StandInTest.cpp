@@ -1,5 +1,6 @@
 // The engine-side stand-ins the console talks to: the network object's record and the Steam
 // callback pump.
+#include "ExactText.h"
 #include "GameEngine.h"
 #include "SteamAPI.h"
 
@@ -21,7 +22,7 @@ TEST(NetworkHandlerTest, RecordsEveryRequestAndAnswersWithTheResultSetForIt)
     Network.SetResult(TEXT("RequestGamePoint"), 0);
     EXPECT_EQ(Network.RequestGamePoint(), 0);
     ASSERT_EQ(Network.GetRequests().Num(), 2);
-    EXPECT_TRUE(Network.GetRequests()[1].Operation.Equals(FString(TEXT("RequestGamePoint"))));
+    EXPECT_TEXT_EQ(Network.GetRequests()[1].Operation, FString(TEXT("RequestGamePoint")));
     Network.ClearRequests();
     EXPECT_EQ(Network.GetRequests().Num(), 0);
 }

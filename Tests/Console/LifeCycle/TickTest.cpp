@@ -28,12 +28,12 @@ TEST_F(TickTest, TicksEachEnabledWindowOncePerFrameInListOrder)
     NConsoleWnd::EnableTick(Second);
     TickFrames(1, 0.1f);
     const TArray<FString> Expected = {TEXT("tick Second"), TEXT("tick First")};
-    EXPECT_EQ(ConsoleJournal(), Expected);
+    EXPECT_TEXT_EQ(Journal(), Expected);
 
     NConsoleWnd::DisableTick(Second);
-    ConsoleJournal().Empty();
+    Journal().Empty();
     TickFrames(1, 0.1f);
-    EXPECT_EQ(ConsoleJournal(), TArray<FString>{TEXT("tick First")});
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("tick First")}));
 }
 
 TEST_F(TickTest, ADestroyedWindowStopsTicking)
@@ -41,9 +41,9 @@ TEST_F(TickTest, ADestroyedWindowStopsTicking)
     NCJournalWnd* Doomed = AddWnd(TEXT("Doomed"));
     NConsoleWnd::EnableTick(Doomed);
     RemoveWnd(Doomed);
-    ConsoleJournal().Empty();
+    Journal().Empty();
     TickFrames(1, 0.1f);
-    EXPECT_EQ(ConsoleJournal().Num(), 0);
+    EXPECT_EQ(Journal().Num(), 0);
 }
 
 TEST_F(TickTest, TimersRunBeforeTheWindowTicks)
@@ -53,7 +53,7 @@ TEST_F(TickTest, TimersRunBeforeTheWindowTicks)
     NConsoleWnd::NSetTimer(1, 0, Window);
     TickFrames(1, 0.1f);
     const TArray<FString> Expected = {TEXT("timer Both 1"), TEXT("tick Both")};
-    EXPECT_EQ(ConsoleJournal(), Expected);
+    EXPECT_TEXT_EQ(Journal(), Expected);
 }
 
 TEST_F(TickTest, PumpsSteamCallbacksOnlyWhenSteamIsOn)

@@ -31,9 +31,9 @@ protected:
         TArray<TArray<FString>> PerFrame;
         for (FLOAT Delta : Deltas)
         {
-            ConsoleJournal().Empty();
+            Journal().Empty();
             TickFrames(1, Delta);
-            PerFrame.AddItem(ConsoleJournal());
+            PerFrame.AddItem(Journal());
         }
         return PerFrame;
     }
@@ -120,7 +120,7 @@ TEST_F(TimerTest, ATimerWithoutOwnerCountsButNotifiesNobody)
     TickFrames(1, 1.5f);
     ASSERT_EQ(Console->GetTimers().Num(), 1);
     EXPECT_FLOAT_EQ(Console->GetTimers()[0].Elapsed, 0.5f);
-    EXPECT_EQ(ConsoleJournal().Num(), 0);
+    EXPECT_EQ(Journal().Num(), 0);
 }
 
 TEST_F(TimerTest, ATimerKilledInItsOwnHandlerHasFiredAndIsGoneNextPass)
@@ -156,7 +156,7 @@ TEST_F(TimerTest, ADestroyedWindowsTimersNeverFire)
         EXPECT_EQ(Timer.bKilled, UBOOL(Timer.ID != 3)) << Timer.ID;
     TickFrames(1, 0.2f);
     const TArray<FString> Expected = {TEXT("destroy Doomed"), TEXT("timer Owner 3")};
-    EXPECT_EQ(ConsoleJournal(), Expected);
+    EXPECT_TEXT_EQ(Journal(), Expected);
     EXPECT_EQ(Console->GetTimers().Num(), 1);
 }
 
@@ -173,7 +173,7 @@ TEST_F(TimerTest, AWindowDestroyedByAnEarlierTimerInTheSamePassIsNotNotified)
     NConsoleWnd::NSetTimer(2, 100, Victim);
     TickFrames(1, 0.2f);
     const TArray<FString> Expected = {TEXT("timer Owner 1"), TEXT("destroy Victim")};
-    EXPECT_EQ(ConsoleJournal(), Expected);
+    EXPECT_TEXT_EQ(Journal(), Expected);
 }
 
 TEST_F(TimerTest, FinalizeEmptiesTheTimers)

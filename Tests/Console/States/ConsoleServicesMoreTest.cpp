@@ -71,8 +71,7 @@ TEST_F(ConsoleServicesMoreTest, TheOptionWindowTogglesWithItsSounds)
     const TArray<FString> Sounds = {TEXT("PlaySound itemsound.window_open 0"),
                                     TEXT("PlaySound itemsound.window_close 0")};
     EXPECT_EQ(Engine.GetAudioSubsystem()->GetCalls(), Sounds);
-    const TArray<FString> Journal = {TEXT("show OptionWnd"), TEXT("hide OptionWnd")};
-    EXPECT_EQ(StateJournal(), Journal);
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("show OptionWnd"), TEXT("hide OptionWnd")}));
 }
 
 TEST_F(ConsoleServicesMoreTest, CommandsRunThroughTheFirstViewport)
@@ -81,7 +80,7 @@ TEST_F(ConsoleServicesMoreTest, CommandsRunThroughTheFirstViewport)
     Input->ClearCommands();
     EXPECT_EQ(Console->PassCommandToUnreal(TEXT("stat fps")), 1);
     ASSERT_EQ(Input->GetCommands().Num(), 1);
-    EXPECT_TRUE(Input->GetCommands()[0].Command.Equals(TEXT("stat fps")));
+    EXPECT_TEXT_EQ(Input->GetCommands()[0].Command, TEXT("stat fps"));
 }
 
 TEST_F(ConsoleServicesMoreTest, DeviceAndResolutionChangesReachTheFlashUIAndTheScripts)

@@ -5,7 +5,6 @@ namespace
 constexpr INT EnterGame = 150;
 constexpr INT LeaveGame = 160;
 constexpr INT LeavingGame = 161;
-constexpr INT InputMethod = 1500;
 constexpr INT OlympiadObserver = 5030;
 constexpr INT EffectViewer = 4881;
 }
@@ -43,10 +42,10 @@ TEST_F(GameStatesTest, LeavingTheGameForAnOverlayOnlyHidesTheWindows)
     NConsoleWnd::RegisterUIState(Window, TEXT("GamingState"));
     Enter(TEXT("GamingState"));
     Listen({LeaveGame, LeavingGame, InputMethod});
-    StateJournal().Empty();
+    Journal().Empty();
     Enter(TEXT("TrainingRoomState"));
     const TArray<FString> Expected = {TEXT("packet Hud"), TEXT("hide Hud")};
-    EXPECT_EQ(StateJournal(), Expected);
+    EXPECT_TEXT_EQ(Journal(), Expected);
     EXPECT_EQ(EventCount(LeavingGame), 1);
     EXPECT_EQ(EventCount(LeaveGame), 0);
     EXPECT_EQ(EventCount(InputMethod), 0);
@@ -58,11 +57,11 @@ TEST_F(GameStatesTest, LeavingTheGameForAnyOtherStateClearsIt)
     NConsoleWnd::RegisterUIState(Window, TEXT("GamingState"));
     Enter(TEXT("GamingState"));
     Listen({LeaveGame, LeavingGame, InputMethod});
-    StateJournal().Empty();
+    Journal().Empty();
     Enter(TEXT("CharacterSelectState"));
     const TArray<FString> Expected = {TEXT("packet Hud"), TEXT("hide Hud"), TEXT("leave Hud GAMINGSTATE"),
                                       TEXT("clear Hud")};
-    EXPECT_EQ(StateJournal(), Expected);
+    EXPECT_TEXT_EQ(Journal(), Expected);
     EXPECT_EQ(EventCount(LeavingGame), 1);
     EXPECT_EQ(EventCount(LeaveGame), 1);
     EXPECT_EQ(EventCount(InputMethod), 1);
@@ -74,16 +73,16 @@ TEST_F(GameStatesTest, TheArenaHasItsOwnOverlaysAndPlainHiding)
     NConsoleWnd::RegisterUIState(Window, TEXT("ArenaGamingState"));
     Enter(TEXT("ArenaGamingState"));
     Listen({LeaveGame});
-    StateJournal().Empty();
+    Journal().Empty();
     Enter(TEXT("ArenaPickState"));
-    EXPECT_EQ(StateJournal(), TArray<FString>{TEXT("hide Arena")});
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("hide Arena")}));
     EXPECT_EQ(EventCount(LeaveGame), 0);
 
     Enter(TEXT("ArenaGamingState"));
-    StateJournal().Empty();
+    Journal().Empty();
     Enter(TEXT("TrainingRoomState"));
     EXPECT_EQ(EventCount(LeaveGame), 1);
-    EXPECT_TRUE(StateJournal().ContainsItem(TEXT("clear Arena")));
+    EXPECT_TRUE(Journal().ContainsItem(TEXT("clear Arena")));
 }
 
 TEST_F(GameStatesTest, ObserversHideTheChatAndRestoreTheChatEntryMode)
@@ -93,7 +92,7 @@ TEST_F(GameStatesTest, ObserversHideTheChatAndRestoreTheChatEntryMode)
     Listen({OlympiadObserver});
     Enter(TEXT("OlympiadObserverState"));
     EXPECT_TRUE(GIsEnterChatting);
-    EXPECT_TRUE(StateJournal().ContainsItem(TEXT("hide ChatWnd")));
+    EXPECT_TRUE(Journal().ContainsItem(TEXT("hide ChatWnd")));
     EXPECT_EQ(EventCount(OlympiadObserver), 1);
     EXPECT_FALSE(Chat->IsShowWindow(0));
 

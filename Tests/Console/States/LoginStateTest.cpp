@@ -6,7 +6,6 @@
 namespace
 {
 constexpr INT LoginScreen = 5630;
-constexpr INT InputMethod = 1500;
 
 const char* const TwoSlotsIni = "[QvAutoLogin]\n"
                                 "MultiAutoLogin=1\n"

@@ -5,7 +5,6 @@
 
 namespace
 {
-constexpr INT ScriptMessage = 580;
 const TCHAR* const Ga = TEXT("\uAC00"); // one Hangul syllable: one character, two display units
 
 FString Repeat(const TCHAR* Part, INT Count)
@@ -69,7 +68,7 @@ TEST_F(NameCheckTest, NicknamesAreCheckedForWordsAndWidth)
         Events.Empty();
         FString Typed = Case.Name;
         EXPECT_EQ(NWndUtil::IsValidNickname(Typed), Case.bValid) << Case.Name.ToUtf8();
-        EXPECT_TRUE(Typed.Equals(Case.Name));
+        EXPECT_TEXT_EQ(Typed, Case.Name);
         EXPECT_EQ(ShownMessages(), Case.ShownMessage < 0 ? TArray<INT>() : TArray<INT>{Case.ShownMessage});
     }
 }
@@ -126,7 +125,7 @@ TEST_F(NameCheckTest, UsableNamesAndDelimiters)
     EXPECT_EQ(NConsoleWnd::CheckHTMLDelimiterChar(TEXT("a&b")), 0);
     FString Text = TEXT("a BadWord and badword");
     EXPECT_EQ(Console->FilterObsceneString(Text), 1);
-    EXPECT_TRUE(Text.Equals(TEXT("a *** and ***")));
+    EXPECT_TEXT_EQ(Text, TEXT("a *** and ***"));
 }
 
 TEST_F(NameCheckTest, ToppingBuffTimesNameTheUnitsThatAreNotZero)
@@ -144,5 +143,5 @@ TEST_F(NameCheckTest, ToppingBuffTimesNameTheUnitsThatAreNotZero)
     };
     for (const FCase Case : {FCase{59, TEXT("under 1m")}, FCase{60, TEXT("1m")}, FCase{3600, TEXT("1h ")},
                              FCase{90061, TEXT("1d 1h 1m")}, FCase{86400LL * 30000, TEXT("30000d ")}})
-        EXPECT_TRUE(NWndUtil::MakeToppingBuffTimeStr(Case.Seconds).Equals(Case.Expected)) << Case.Seconds;
+        EXPECT_TEXT_EQ(NWndUtil::MakeToppingBuffTimeStr(Case.Seconds), Case.Expected) << Case.Seconds;
 }

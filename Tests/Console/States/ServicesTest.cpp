@@ -93,7 +93,7 @@ TEST_F(ServicesTest, ANewDraggedWindowEndsTheDragOfThePreviousOne)
     Console->SetCurrentDraggingWnd(First);
     Console->SetCurrentDraggingWnd(First);
     Console->SetCurrentDraggingWnd(Second);
-    EXPECT_EQ(StateJournal(), TArray<FString>{TEXT("dragend First")});
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("dragend First")}));
     EXPECT_EQ(Console->GetCurrentDraggingWnd(), Second);
     Console->GetConsole()->UnRegisterChildWindow(Second->GetHandle());
     delete Second;

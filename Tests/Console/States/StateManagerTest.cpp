@@ -25,7 +25,7 @@ TEST_F(StateManagerTest, ProperNamesAreUpperCaseWithTheStateSuffix)
                              FCase{TEXT("LoginWaitState"), TEXT("LOGINWAITSTATE")},
                              FCase{TEXT("Gaming"), TEXT("GAMINGSTATE")}, FCase{TEXT("state"), TEXT("STATE")},
                              FCase{TEXT(""), TEXT("")}})
-        EXPECT_TRUE(UIGameStateManager::MakeProperStateName(Case.Name).Equals(Case.Proper)) << FString(Case.Proper).ToUtf8();
+        EXPECT_TEXT_EQ(UIGameStateManager::MakeProperStateName(Case.Name), Case.Proper);
 }
 
 TEST_F(StateManagerTest, TwoChangesAskedInOneFrameTakeEffectInConsecutiveFrames)
@@ -35,16 +35,16 @@ TEST_F(StateManagerTest, TwoChangesAskedInOneFrameTakeEffectInConsecutiveFrames)
     Console->SetUIState(TEXT("ServerListState"), 0);
     Console->SetUIState(TEXT("CharacterSelectState"), 0);
     EXPECT_EQ(EventParams(StateChanged), TArray<FString>{TEXT("LOGINSTATE")});
-    EXPECT_TRUE(States().GetPendingStateName().Equals(TEXT("CHARACTERSELECTSTATE")));
+    EXPECT_TEXT_EQ(States().GetPendingStateName(), TEXT("CHARACTERSELECTSTATE"));
 
     TickFrames(1);
-    EXPECT_TRUE(Console->GetUIState().Equals(TEXT("LOGINSTATE")));
+    EXPECT_TEXT_EQ(Console->GetUIState(), TEXT("LOGINSTATE"));
     TickFrames(1);
     const TArray<FString> Expected = {TEXT("LOGINSTATE"), TEXT("CHARACTERSELECTSTATE")};
     EXPECT_EQ(EventParams(StateChanged), Expected);
     EXPECT_EQ(EventParams(ShortcutStateChanged), Expected);
-    EXPECT_TRUE(Console->GetUIState().Equals(TEXT("CHARACTERSELECTSTATE")));
-    EXPECT_TRUE(States().GetPreviousStateName().Equals(TEXT("LOGINSTATE")));
+    EXPECT_TEXT_EQ(Console->GetUIState(), TEXT("CHARACTERSELECTSTATE"));
+    EXPECT_TEXT_EQ(States().GetPreviousStateName(), TEXT("LOGINSTATE"));
     EXPECT_TRUE(States().GetPendingStateName().IsEmpty());
 }
 
@@ -57,7 +57,7 @@ TEST_F(StateManagerTest, AChangeInTheFrameOfConstructionWaitsForTheNextFrame)
     EXPECT_TRUE(Fresh.GetCurrentStateName().IsEmpty());
     ++GTicks;
     Fresh.ProcessPendingState();
-    EXPECT_TRUE(Fresh.GetCurrentStateName().Equals(TEXT("LOGINSTATE")));
+    EXPECT_TEXT_EQ(Fresh.GetCurrentStateName(), TEXT("LOGINSTATE"));
 }
 
 TEST_F(StateManagerTest, TheSameStateIsEnteredAgainOnlyWhenForcedOrNamedDifferently)
@@ -67,21 +67,21 @@ TEST_F(StateManagerTest, TheSameStateIsEnteredAgainOnlyWhenForcedOrNamedDifferen
     Listen({StateChanged});
     Console->SetUIState(TEXT("CharacterSelectState"), 0);
     TickFrames(1);
-    StateJournal().Empty();
+    Journal().Empty();
 
     Console->SetUIState(TEXT("characterselectstate"), 0);
     TickFrames(1);
-    EXPECT_EQ(StateJournal().Num(), 0);
+    EXPECT_EQ(Journal().Num(), 0);
 
     // "CHARACTERSELECT" is not "CHARACTERSELECTSTATE": the same state is left and entered.
     Console->SetUIState(TEXT("CharacterSelect"), 0);
     TickFrames(1);
-    EXPECT_EQ(StateJournal().FindItemIndex(TEXT("leave Lobby CHARACTERSELECTSTATE")), 1);
-    EXPECT_EQ(StateJournal().FindItemIndex(TEXT("enter Lobby CHARACTERSELECTSTATE")), 4);
+    EXPECT_EQ(Journal().FindItemIndex(TEXT("leave Lobby CHARACTERSELECTSTATE")), 1);
+    EXPECT_EQ(Journal().FindItemIndex(TEXT("enter Lobby CHARACTERSELECTSTATE")), 4);
     Console->SetUIState(TEXT("CharacterSelectState"), 1);
     TickFrames(1);
     EXPECT_EQ(EventCount(StateChanged), 3);
-    EXPECT_TRUE(Console->GetUIState().Equals(TEXT("CHARACTERSELECTSTATE")));
+    EXPECT_TEXT_EQ(Console->GetUIState(), TEXT("CHARACTERSELECTSTATE"));
 }
 
 TEST_F(StateManagerTest, RegisteredWindowsAreShownOnEnterAndHiddenAndClearedOnExit)
@@ -93,7 +93,7 @@ TEST_F(StateManagerTest, RegisteredWindowsAreShownOnEnterAndHiddenAndClearedOnEx
     GiveScript(Shown);
     Console->SetUIState(TEXT("LoginState"), 0);
     TickFrames(1);
-    StateJournal().Empty();
+    Journal().Empty();
 
     Console->SetUIState(TEXT("CharacterSelectState"), 0);
     TickFrames(1);
@@ -112,20 +112,21 @@ TEST_F(StateManagerTest, RegisteredWindowsAreShownOnEnterAndHiddenAndClearedOnEx
         TEXT("clear Shown"),
         TEXT("clear Waiting"),
     };
-    EXPECT_EQ(StateJournal(), Expected);
-    EXPECT_TRUE(States().GetNextStateName().Equals(TEXT("None")));
+    // The scripts get state names, spelt as the name table first met them: compared without case.
+    EXPECT_EQ(Journal(), Expected);
+    EXPECT_TEXT_EQ(States().GetNextStateName(), TEXT("None"));
 }
 
 TEST_F(StateManagerTest, RegisteringForTheCurrentStateShowsTheWindowAtOnce)
 {
     Console->SetUIState(TEXT("GamingState"), 0);
     TickFrames(1);
-    StateJournal().Empty();
+    Journal().Empty();
     NConsoleWnd::RegisterUIState(AddWnd(TEXT("Now"), NCWS_ShownByDefault), TEXT("GAMINGSTATE"));
     NConsoleWnd::RegisterUIState(AddWnd(TEXT("Later"), NCWS_ShownByDefault), TEXT("LoginState"));
     NConsoleWnd::RegisterUIState(nullptr, TEXT("LoginState"));
     const TArray<FString> Expected = {TEXT("show Now"), TEXT("hide Later")};
-    EXPECT_EQ(StateJournal(), Expected);
+    EXPECT_TEXT_EQ(Journal(), Expected);
     EXPECT_EQ(States().IsWindowInCurrentState(States().GetStatePtr(TEXT("Gaming"))->GetWindows()[0]), 1);
 }
 
@@ -136,12 +137,12 @@ TEST_F(StateManagerTest, ADestroyedWindowLeavesEveryState)
     NConsoleWnd::RegisterUIState(Window, TEXT("GamingState"));
     Console->GetConsole()->UnRegisterChildWindow(Window->GetHandle());
     delete Window;
-    StateJournal().Empty();
+    Journal().Empty();
     for (UIGameState* State : States().GetStates())
         EXPECT_EQ(State->GetWindows().Num(), 0) << State->GetStateName().ToUtf8();
     Console->SetUIState(TEXT("LoginState"), 0);
     TickFrames(1);
-    EXPECT_EQ(StateJournal().Num(), 0);
+    EXPECT_EQ(Journal().Num(), 0);
 }
 
 TEST_F(StateManagerTest, TheChangeLogKeepsAtMost101EntriesWithTheirIntervals)
@@ -157,7 +158,7 @@ TEST_F(StateManagerTest, TheChangeLogKeepsAtMost101EntriesWithTheirIntervals)
     INT Milliseconds = 0;
     EXPECT_EQ(Log.GetStateChangeLog(0, Name, Milliseconds), 0);
     ASSERT_EQ(Log.GetStateChangeLog(2, Name, Milliseconds), 1);
-    EXPECT_TRUE(Name.Equals(TEXT("NEWNAMESTATE")));
+    EXPECT_TEXT_EQ(Name, TEXT("NEWNAMESTATE"));
     EXPECT_EQ(Milliseconds, 250);
 
     for (INT Change = 0; Change < 110; ++Change)

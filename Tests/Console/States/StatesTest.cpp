@@ -15,31 +15,26 @@ namespace
 {
 TArray<FRaisedEvent>* GRecorder = nullptr;
 
-void Note(const FString& Line)
-{
-    StateJournal().AddItem(Line);
-}
-
 FString StateText(WPARAM wParam)
 {
     return FString(reinterpret_cast<const TCHAR*>(wParam));
 }
 
 // Journals the state events of a window's script under the script's name.
-UClass* JournalScriptClass()
+UClass* StateScriptClass()
 {
     static UClass* Class = [] {
         UClass* Declared =
             UClass::DeclareScriptClass(TEXT("Interface"), TEXT("StatesJournalWnd"), UUIScript::StaticClass());
-        auto Journal = [](const TCHAR* What) {
+        auto NoteState = [](const TCHAR* What) {
             return [What](UObject* Self, void* Parms) {
                 FName State;
                 std::memcpy(&State, Parms, sizeof(FName));
                 Note(FString(What) + TEXT(" ") + Self->GetName() + TEXT(" ") + *State);
             };
         };
-        Declared->DeclareScriptFunction(TEXT("OnEnterState"), sizeof(FName), Journal(TEXT("script-enter")));
-        Declared->DeclareScriptFunction(TEXT("OnExitState"), sizeof(FName), Journal(TEXT("script-exit")));
+        Declared->DeclareScriptFunction(TEXT("OnEnterState"), sizeof(FName), NoteState(TEXT("script-enter")));
+        Declared->DeclareScriptFunction(TEXT("OnExitState"), sizeof(FName), NoteState(TEXT("script-exit")));
         return Declared;
     }();
     return Class;
@@ -73,12 +68,6 @@ std::filesystem::path MakeTempFolder()
     std::filesystem::create_directories(Folder);
     return Folder;
 }
-}
-
-TArray<FString>& StateJournal()
-{
-    static TArray<FString> Journal;
-    return Journal;
 }
 
 INT NCStateJournalWnd::DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam)
@@ -115,14 +104,12 @@ void NCStateJournalWnd::SendPacketWhenHiding()
     Note(FString(TEXT("packet ")) + GetWindowName());
 }
 
-
-
 void StatesTest::SetUp()
 {
     appResetHostGlobals();
     SteamStub_Reset();
     SteamStub_SetPersonaName(nullptr);
-    StateJournal().Empty();
+    Journal().Empty();
     TempFolder = MakeTempFolder();
     PreviousFolder = std::filesystem::current_path();
     std::filesystem::current_path(TempFolder);
@@ -142,11 +129,7 @@ void StatesTest::TearDown()
 {
     Console->ConditionalDestroy();
     delete Console;
-    for (UUIScript* Script : Scripts)
-    {
-        XMLUIManager::GetObj()->UnregisterUIEvent(Script);
-        delete Script;
-    }
+    Scripts.DeleteAll();
     appCloseNamedMutex(GQvAutoLoginMutexHandle);
     GQvAutoLoginMutexHandle = nullptr;
     GRecorder = nullptr;
@@ -163,12 +146,9 @@ void StatesTest::TearDown()
 
 void StatesTest::Listen(std::initializer_list<INT> EventIDs)
 {
-    auto* Script = Cast<UUIScript>(UObject::StaticConstructObject(ListenerClass(), UObject::GetTransientPackage(),
-                                                                  FName(), 0, nullptr, GError, nullptr));
+    UUIScript* Script = Scripts.Add(ListenerClass());
     ASSERT_NE(Script, nullptr);
-    XMLUIManager::GetObj()->InitializeAllUIScript();
     Script->SetWindowExists(1);
-    Scripts.AddItem(Script);
     for (INT EventID : EventIDs)
         XMLUIManager::GetObj()->RegisterUIEvent(EventID, Script);
 }
@@ -195,13 +175,7 @@ NCStateJournalWnd* StatesTest::AddWnd(const TCHAR* Name, DWORD Style)
 
 void StatesTest::GiveScript(NCStateJournalWnd* Window)
 {
-    auto* Script = Cast<UUIScript>(UObject::StaticConstructObject(JournalScriptClass(), UObject::GetTransientPackage(),
-                                                                  FName(*Window->GetWindowName()), 0, nullptr, GError,
-                                                                  nullptr));
-    ASSERT_NE(Script, nullptr);
-    XMLUIManager::GetObj()->InitializeAllUIScript();
-    Scripts.AddItem(Script);
-    Window->Script = Script;
+    Scripts.Give(Window, StateScriptClass());
 }
 
 void StatesTest::TickFrames(INT Count)

@@ -2,9 +2,11 @@
 // host does it, a recorder of raised UI events, and windows that journal their state traffic.
 #pragma once
 
+#include "ExactText.h"
 #include "GameData.h"
-#include "Printers.h"
 #include "GameEngine.h"
+#include "Journal.h"
+#include "TestScripts.h"
 #include "Window/NCConsole.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Console/NConsoleWnd.h"
@@ -18,6 +20,10 @@
 
 inline constexpr const TCHAR* STATES_TEST_PACKAGE = TEXT("StatesTests");
 
+// UI events that several of the states tests listen to.
+inline constexpr INT ScriptMessage = 580;
+inline constexpr INT InputMethod = 1500;
+
 // One raised UI event as a listener received it.
 struct FRaisedEvent
 {
@@ -25,11 +31,9 @@ struct FRaisedEvent
     FString Param;
 };
 
-// Every line the journaling windows and their scripts wrote, in order: "show W", "hide W",
-// "clear W", "packet W", "enter W STATE" / "leave W STATE" (messages 0x516 / 0x517),
-// "script-enter W NAME" / "script-exit W NAME" (the script events), "dragend W" (0x504).
-TArray<FString>& StateJournal();
-
+// A window that notes its state traffic in the journal: "show W", "hide W", "clear W", "packet W",
+// "enter W STATE" / "leave W STATE" (messages 0x516 / 0x517), "dragend W" (0x504). Its script
+// object, when it has one, notes "script-enter W NAME" / "script-exit W NAME" for the script events.
 class NCStateJournalWnd : public NCWnd
 {
     DECLARE_SCRIPT_CLASS(NCStateJournalWnd, NCWnd)
@@ -76,5 +80,5 @@ protected:
 
 private:
     static inline int GameWindow = 0;
-    TArray<UUIScript*> Scripts;
+    FTestScripts Scripts;
 };

@@ -7,7 +7,6 @@
 namespace
 {
 constexpr INT ChatLine = 540;
-constexpr INT ScriptMessage = 580;
 constexpr INT ScreenMessage = 542;
 constexpr INT UIMessage = 581;
 
@@ -102,7 +101,7 @@ TEST_F(SystemMessageTest, KoreanParticlesFollowTheWordBeforeThem)
         {TEXT("$s1%\uC640 %d 100%"), [](QvParamStack& S) { PushText(S, Sword); }, Cat({Sword, TEXT("\uACFC %d 100%")})},
     };
     for (const FCase& Case : Cases)
-        EXPECT_TRUE(Compose(Case.Format, Case.Push).Equals(Case.Expected)) << Case.Expected.ToUtf8();
+        EXPECT_TEXT_EQ(Compose(Case.Format, Case.Push), Case.Expected);
 }
 
 TEST_F(SystemMessageTest, NumbersAreGroupedInThrees)
@@ -117,7 +116,7 @@ TEST_F(SystemMessageTest, NumbersAreGroupedInThrees)
     {
         FQvServerSysMsgParam Param;
         Param.SetNumber(Case.Value);
-        EXPECT_TRUE(Param.Text.Equals(Case.Expected)) << Case.Value;
+        EXPECT_TEXT_EQ(Param.Text, Case.Expected) << Case.Value;
     }
 }
 
@@ -149,7 +148,7 @@ TEST_F(SystemMessageTest, TheClientFormatterReplacesPlaceholdersAndParticles)
     {
         FString Out;
         NSystemMessageManager::MakeFullSystemMsg(Out, Case.Format, *Case.Params, Case.bKorean);
-        EXPECT_TRUE(Out.Equals(Case.Expected)) << FString(Case.Format).ToUtf8() << " gave " << Out.ToUtf8();
+        EXPECT_TEXT_EQ(Out, Case.Expected) << FString(Case.Format).ToUtf8();
     }
 }
 
@@ -226,7 +225,7 @@ TEST_F(SystemMessageTest, ComposingIntoTextShowsNothing)
     DefineMessage(12, TEXT("Got $s1"), 0, TEXT("Screen"));
     FString Out;
     Messages().GetSystemMsgWithParamNumber(12, 1234, Out);
-    EXPECT_TRUE(Out.Equals(TEXT("Got 1234")));
+    EXPECT_TEXT_EQ(Out, TEXT("Got 1234"));
     EXPECT_EQ(Events.Num(), 0);
     EXPECT_EQ(Engine.GetAudioSubsystem()->GetCalls().Num(), 0);
 }
@@ -243,7 +242,7 @@ TEST_F(SystemMessageTest, AnUnknownMessageIsReportedInChat)
     ASSERT_EQ(EventCount(ChatLine), 1);
     FString Text;
     NCParam(EventParams(ChatLine)[0]).GetValue(TEXT("Msg"), Text);
-    EXPECT_TRUE(Text.Equals(TEXT("Invalid System Message format : 12345")));
+    EXPECT_TEXT_EQ(Text, TEXT("Invalid System Message format : 12345"));
     EXPECT_EQ(EventCount(ScriptMessage), 0);
     EXPECT_EQ(Messages().GetParams().Num(), 0);
 
@@ -311,7 +310,7 @@ TEST_F(SystemMessageTest, TheShortFormKnowsFourMarkers)
     Stack.PushBack(static_cast<SQWORD>(6)); // a type this form does not read: empty, no value
     FString Out = TEXT("untouched");
     Messages().SetSystemMessageParam(Stack, Out);
-    EXPECT_TRUE(Out.Equals(Cat({Sword, TEXT("\uC744 \uC774 \uB294 |")}))) << Out.ToUtf8();
+    EXPECT_TEXT_EQ(Out, Cat({Sword, TEXT("\uC744 \uC774 \uB294 |")}));
     EXPECT_EQ(Messages().GetParams().Num(), 0);
 }
 
@@ -324,14 +323,14 @@ TEST_F(SystemMessageTest, TheShortFormStopsAtTheEndOfTheStack)
     PushText(Stack, TEXT("only"));
     FString Out;
     Messages().SetSystemMessageParam(Stack, Out);
-    EXPECT_TRUE(Out.Equals(TEXT("[only]")));
+    EXPECT_TEXT_EQ(Out, TEXT("[only]"));
 
     QvParamStack Unknown;
     Unknown.PushBack(static_cast<SQWORD>(9999));
     Unknown.PushBack(static_cast<SQWORD>(0));
     Out = TEXT("kept");
     Messages().SetSystemMessageParam(Unknown, Out);
-    EXPECT_TRUE(Out.Equals(TEXT("kept")));
+    EXPECT_TEXT_EQ(Out, TEXT("kept"));
 }
 
 TEST_F(SystemMessageTest, TheConsoleForwardsChatAndUIMessages)

@@ -1,8 +1,8 @@
 // Creation of live windows from definitions on demand: by name, by a lookup, by UI state and by a
 // UI event reaching a script whose window does not exist yet.
 #include "DefinitionsTest.h"
-#include "Printers.h"
 #include "HostConsole.h"
+#include "Journal.h"
 
 #include "GameEngine.h"
 #include "Window/NCConsole.h"
@@ -15,33 +15,27 @@ namespace
 {
 constexpr INT TestEventID = 4242;
 
-TArray<FString>& Journal()
-{
-    static TArray<FString> Lines;
-    return Lines;
-}
-
-// "Interface.CreationTestScript": registers TestEventID and journals its events.
+// "Interface.CreationTestScript": registers TestEventID and notes its events in the journal.
 void DeclareScriptClass()
 {
     static UClass* Class = [] {
         UClass* Declared =
             UClass::DeclareScriptClass(TEXT("Interface"), TEXT("CreationTestScript"), UUIScript::StaticClass());
         Declared->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, [](UObject* Self, void*) {
-            Journal().AddItem(TEXT("OnRegisterEvent"));
+            Note(TEXT("OnRegisterEvent"));
             XMLUIManager::GetObj()->RegisterUIEvent(TestEventID, Self);
         });
         for (const TCHAR* Name : {TEXT("OnLoad"), TEXT("OnShow"), TEXT("OnHide"), TEXT("OnTick")})
         {
             const FString Function = Name;
-            Declared->DeclareScriptFunction(Name, 0, [Function](UObject*, void*) { Journal().AddItem(Function); });
+            Declared->DeclareScriptFunction(Name, 0, [Function](UObject*, void*) { Note(Function); });
         }
         Declared->DeclareScriptFunction(TEXT("OnEnterState"), sizeof(FName), [](UObject*, void* Parms) {
-            Journal().AddItem(FString(TEXT("OnEnterState ")) + **static_cast<FName*>(Parms));
+            Note(FString(TEXT("OnEnterState ")) + **static_cast<FName*>(Parms));
         });
         Declared->DeclareScriptFunction(TEXT("OnExitState"), sizeof(FName));
         Declared->DeclareScriptFunction(TEXT("OnEvent"), sizeof(INT) + sizeof(FString), [](UObject*, void* Parms) {
-            Journal().AddItem(FString::Printf(TEXT("OnEvent %d"), *static_cast<INT*>(Parms)));
+            Note(FString::Printf(TEXT("OnEvent %d"), *static_cast<INT*>(Parms)));
         });
         return Declared;
     }();
@@ -91,7 +85,7 @@ protected:
 TEST_F(CreationTest, AWindowByNameIsBuiltWithItsChildrenUnderTheRootAndLoaded)
 {
     Define(Window("Main", Window("Inner") + Button("OK"), " script=\"CreationTestScript\""));
-    EXPECT_EQ(Journal(), TArray<FString>({TEXT("OnRegisterEvent")}));
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("OnRegisterEvent")}));
     Journal().Empty();
 
     EXPECT_TRUE(Manager()->CreateWindowByName(TEXT("Main")));
@@ -106,11 +100,11 @@ TEST_F(CreationTest, AWindowByNameIsBuiltWithItsChildrenUnderTheRootAndLoaded)
     NCWnd* OK = Manager()->FindChildControl(Main, TEXT("OK"));
     ASSERT_NE(OK, nullptr);
     EXPECT_EQ(OK->GetParentWnd(), Main);
-    EXPECT_TRUE(OK->GetFullPathNameW().Equals(TEXT("Main.OK")));
+    EXPECT_TEXT_EQ(OK->GetFullPathNameW(), TEXT("Main.OK"));
     EXPECT_NE(Manager()->FindChildControl(Main, TEXT("Inner")), nullptr);
     // Children are not top-level names.
     EXPECT_EQ(Named(TEXT("OK")), nullptr);
-    EXPECT_EQ(Journal(), TArray<FString>({TEXT("OnLoad"), TEXT("OnShow")}));
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("OnLoad"), TEXT("OnShow")}));
     EXPECT_TRUE(Store().FindWindowData(TEXT("Main"))->IsCreated());
 
     // A second request selects nothing and makes no second window.
@@ -135,8 +129,8 @@ TEST_F(CreationTest, AUIEventReachingAScriptWithoutWindowCreatesItFirst)
     Journal().Empty();
     EXPECT_TRUE(Manager()->ExecuteUIEvent(TestEventID, FString()));
     ASSERT_NE(Named(TEXT("Main")), nullptr);
-    EXPECT_EQ(Journal(),
-              TArray<FString>({TEXT("OnLoad"), TEXT("OnShow"), FString::Printf(TEXT("OnEvent %d"), TestEventID)}));
+    EXPECT_TEXT_EQ(Journal(),
+                   TArray<FString>({TEXT("OnLoad"), TEXT("OnShow"), FString::Printf(TEXT("OnEvent %d"), TestEventID)}));
 }
 
 TEST_F(CreationTest, AScriptWhoseWindowNamesAParentCreatesTheParentWithItsChildren)
@@ -178,7 +172,8 @@ TEST_F(CreationTest, EnteringAStateCreatesItsShownWindowsAndTheirChildrenOfOther
     // A window of the current state created later enters it at once.
     Journal().Empty();
     Manager()->CreateWindowByName(TEXT("Secret"));
-    EXPECT_EQ(Journal(), TArray<FString>({TEXT("OnLoad"), TEXT("OnEnterState GamingState")}));
+    // The script gets the state's name, spelt as the name table first met it: compared without case.
+    EXPECT_EQ(Journal(), Lines({TEXT("OnLoad"), TEXT("OnEnterState GamingState")}));
 }
 
 TEST_F(CreationTest, AHiddenWindowWithAStateLacksTheShownByDefaultBit)
@@ -237,7 +232,7 @@ TEST_F(CreationTest, AnExtendingWindowWithoutChildrenGetsTheControlsOfTheExtende
     ASSERT_NE(Derived, nullptr);
     NCWnd* OK = Manager()->FindChildControl(Derived, TEXT("OK"));
     ASSERT_NE(OK, nullptr);
-    EXPECT_TRUE(OK->GetFullPathNameW().Equals(TEXT("Derived.OK")));
+    EXPECT_TEXT_EQ(OK->GetFullPathNameW(), TEXT("Derived.OK"));
     EXPECT_EQ(Named(TEXT("Base")), nullptr);
 }
 
@@ -252,11 +247,11 @@ TEST_F(CreationTest, TheScriptClassOfTheLanguageIsUsedOnlyWhenLoaded)
     for (const auto& Case : Cases)
     {
         GLanguageType = Case.Language;
-        EXPECT_TRUE(XMLDataManager::GetScriptNameWithLanguage(TEXT("Chat")).Equals(
-            Case.Language == 2 ? TEXT("Interface.Chat_j") : TEXT("Interface.Chat_e")));
+        EXPECT_TEXT_EQ(XMLDataManager::GetScriptNameWithLanguage(TEXT("Chat")),
+                       Case.Language == 2 ? TEXT("Interface.Chat_j") : TEXT("Interface.Chat_e"));
         UUIScript* Script = XMLDataManager::CreateScript(TEXT("CreationTestScript"));
         ASSERT_NE(Script, nullptr);
-        EXPECT_TRUE(FString(Script->GetClass()->GetName()).Equals(Case.ClassName)) << Case.Language;
+        EXPECT_TEXT_EQ(FString(Script->GetClass()->GetName()), Case.ClassName) << Case.Language;
         Script->RemoveFromRoot();
         delete Script;
     }

@@ -115,14 +115,14 @@ TEST_F(SampleUITest, TheConversionWritesACacheThatImportsAsTheSameWindows)
     for (INT Index = 0; Index < Parsed.GetWindowDataList().Num(); ++Index)
     {
         XMLWindowData* Window = Parsed.GetWindowDataList()[Index];
-        EXPECT_TRUE(Imported.GetWindowDataList()[Index]->GetName().Equals(Window->GetName()));
+        EXPECT_TEXT_EQ(Imported.GetWindowDataList()[Index]->GetName(), Window->GetName());
         EXPECT_EQ(RecordOf(Imported.GetWindowDataList()[Index]), RecordOf(Window)) << Window->GetName().ToUtf8();
     }
 
     XMLWindowData* Frame = Imported.FindWindowData(TEXT("SampleFrameWnd"));
     ASSERT_NE(Frame, nullptr);
-    EXPECT_TRUE(Frame->GetScript().Equals(TEXT("SampleFrameScript")));
-    EXPECT_TRUE(Frame->GetBackTex().Equals(TEXT("SampleUI.Frame.Background")));
+    EXPECT_TEXT_EQ(Frame->GetScript(), TEXT("SampleFrameScript"));
+    EXPECT_TEXT_EQ(Frame->GetBackTex(), TEXT("SampleUI.Frame.Background"));
     EXPECT_EQ(Frame->GetChildList()->Num(), 3);
     ASSERT_NE(Imported.FindWindowData(TEXT("SampleResultWnd")), nullptr);
     EXPECT_TRUE(Imported.FindWindowData(TEXT("SampleResultWnd"))->GetHidden());
@@ -168,6 +168,50 @@ TEST_F(SampleUITest, TheCacheRoadIsTakenUntilTheDocumentsAreNewerThanTheCache)
     }
 }
 
+// A cache newer than the documents that cannot be read fails this start and is deleted, so that
+// the next start converts the documents again rather than failing at every start.
+TEST_F(SampleUITest, ACacheThatCannotBeImportedIsConvertedAgainAtTheNextStart)
+{
+    const fs::path Cache = Scratch / "System" / "Interface.xdat";
+    ASSERT_EQ(Manager()->ForceNewDataWhenXdatIsStale(), 1);
+    ASSERT_EQ(Manager()->LoadXML(0), 1);
+    fs::resize_file(Cache, fs::file_size(Cache) / 2);
+    fs::last_write_time(Cache, fs::file_time_type::clock::now() + std::chrono::minutes(10));
+
+    XMLUIManager::DestroyObj();
+    EXPECT_EQ(Manager()->ForceNewDataWhenXdatIsStale(), 0);
+    {
+        FLogCapture Log;
+        EXPECT_EQ(Manager()->LoadXML(0), 0);
+        EXPECT_TRUE(Log.Contains(TEXT("XMLUI ERROR - Failed to import MetaData!!")));
+        EXPECT_TRUE(Log.Contains(TEXT("Interface.xdat cannot be read and is deleted")));
+    }
+    EXPECT_FALSE(fs::exists(Cache));
+
+    XMLUIManager::DestroyObj();
+    EXPECT_EQ(Manager()->ForceNewDataWhenXdatIsStale(), 1);
+    EXPECT_EQ(Manager()->LoadXML(0), 1);
+    EXPECT_NE(Manager()->GetDataManager().FindWindowData(TEXT("SampleFrameWnd")), nullptr);
+}
+
+// A document nested deeper than the cache can hold is refused while it is converted: no cache is
+// written that the next start could not import.
+TEST_F(SampleUITest, ADocumentNestedTooDeeplyIsRefusedByTheConversion)
+{
+    std::string Nested = "<Window><DefaultProperty name=\"Leaf\"><Size><AbsoluteSize width=\"1\" height=\"1\"/></Size><Position/></DefaultProperty></Window>";
+    for (INT Level = 0; Level <= XMLWindowData::MaxWindowNesting; ++Level)
+        Nested = "<Window><DefaultProperty name=\"Level" + std::to_string(Level) +
+                 "\"><Size><AbsoluteSize width=\"1\" height=\"1\"/></Size><Position/></DefaultProperty>" + Nested + "</Window>";
+    std::ofstream(Scratch / "Interface" / "Deep.xml") << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QvUI xmlns=\"urn:pandrel:ui\">"
+                                                     << Nested << "</QvUI>\n";
+    FLogCapture Log;
+    ASSERT_EQ(Manager()->ForceNewDataWhenXdatIsStale(), 1);
+    EXPECT_EQ(Manager()->LoadXML(0), 0);
+    EXPECT_TRUE(Log.Contains(TEXT("windows nest deeper than 64 levels!!")));
+    EXPECT_TRUE(Log.Contains(TEXT("Deep.xml")));
+    EXPECT_FALSE(fs::exists(Scratch / "System" / "Interface.xdat"));
+}
+
 TEST_F(SampleUITest, TheFrameWindowComesUpAtStartAndItsScriptShowsAndHidesTheResultWindow)
 {
     ASSERT_NE(SampleLibrary(), nullptr) << dlerror();
@@ -191,7 +235,7 @@ TEST_F(SampleUITest, TheFrameWindowComesUpAtStartAndItsScriptShowsAndHidesTheRes
         auto* Button = Cast<NCButton>(Frame->GetChildWindow(Expected.Name));
         ASSERT_NE(Button, nullptr) << FString(Expected.Name).ToUtf8();
         EXPECT_EQ(Button->GetParentWnd(), Frame);
-        EXPECT_TRUE(Button->GetButtonName().Equals(Expected.Caption));
+        EXPECT_TEXT_EQ(Button->GetButtonName(), Expected.Caption);
         EXPECT_EQ(Button->GetDisableDuration(), Expected.DisableDuration);
     }
 
@@ -238,7 +282,7 @@ TEST_F(SampleUITest, TheFrameWindowsHaveTitleBarsWithTitleAndCloseButton)
         ASSERT_NE(Window, nullptr);
         auto* Bar = Cast<NCBigTopFrameCtrl>(Window->GetFrame());
         ASSERT_NE(Bar, nullptr);
-        EXPECT_TRUE(Bar->GetTitleText().Equals(Case.Title)) << Bar->GetTitleText().ToUtf8();
+        EXPECT_TEXT_EQ(Bar->GetTitleText(), Case.Title);
         for (INT Piece = 0; Piece < NCFrameCtrl::PIECE_Count; ++Piece)
         {
             const UTexture* Texture = Bar->GetPieceTexture(Piece);
@@ -246,7 +290,7 @@ TEST_F(SampleUITest, TheFrameWindowsHaveTitleBarsWithTitleAndCloseButton)
         }
         FString FirstEnd, Centre, LastEnd;
         Bar->GetBackTextureName(FirstEnd, Centre, LastEnd);
-        EXPECT_TRUE(FirstEnd.Equals(Case.FirstEnd)) << FirstEnd.ToUtf8();
+        EXPECT_TEXT_EQ(FirstEnd, Case.FirstEnd);
         NCButton* Close = Bar->GetCloseButton();
         ASSERT_NE(Close, nullptr);
         for (const FString& Look : {Close->GetForeground(), Close->GetBackground(), Close->GetHighlight()})

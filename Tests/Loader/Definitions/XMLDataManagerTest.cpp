@@ -11,8 +11,8 @@ TEST_F(DefinitionsTest, ADuplicateTopLevelWindowNameInAnyCaseIsRefused)
     EXPECT_TRUE(Log.Contains(TEXT("XMLDataManager:duplicated window name=MAIN!!")));
     // What came before the duplicate stays; the duplicate is not stored.
     ASSERT_EQ(Store.GetWindowDataList().Num(), 2);
-    EXPECT_TRUE(Store.GetWindowDataList()[0]->GetName().Equals(TEXT("Main")));
-    EXPECT_TRUE(Store.GetWindowDataList()[1]->GetName().Equals(TEXT("Other")));
+    EXPECT_TEXT_EQ(Store.GetWindowDataList()[0]->GetName(), TEXT("Main"));
+    EXPECT_TEXT_EQ(Store.GetWindowDataList()[1]->GetName(), TEXT("Other"));
 }
 
 TEST_F(DefinitionsTest, ADocumentWithAnotherRootContributesNothing)
@@ -30,7 +30,7 @@ TEST_F(DefinitionsTest, SharedDefinitionsAreReadAndALaterFontDefinitionReplacesT
     EXPECT_EQ(Store.GetShortcuts().Num(), 1);
     EXPECT_EQ(Store.GetStyles().Num(), 2);
     EXPECT_EQ(Store.GetDefaultPositions().Num(), 1);
-    EXPECT_TRUE(Store.GetFontDefinition()->GetName().Equals(TEXT("Second")));
+    EXPECT_TEXT_EQ(Store.GetFontDefinition()->GetName(), TEXT("Second"));
 }
 
 TEST_F(DefinitionsTest, TheOverlayOfTheCurrentLanguageIsAppliedBeforeProcessing)
@@ -65,7 +65,7 @@ TEST_F(DefinitionsTest, TheOverlayOfTheCurrentLanguageIsAppliedBeforeProcessing)
         ASSERT_TRUE(ProcessFile(Store, Document));
         ASSERT_EQ(Store.GetWindowDataList().Num(), 1);
         EXPECT_EQ(Store.GetWindowDataList()[0]->GetTitle(), Case.Title) << Case.Language;
-        EXPECT_TRUE(Store.GetWindowDataList()[0]->GetName().Equals(Case.Name)) << Case.Language;
+        EXPECT_TEXT_EQ(Store.GetWindowDataList()[0]->GetName(), Case.Name) << Case.Language;
         EXPECT_EQ(Log.Contains(TEXT("Localization:cannot find property(XPath=/a:QvUI/a:Missing/@title)!!")), Case.Language == 10);
         TSingleton<XMLManager>::DestroyObj();
     }

@@ -5,9 +5,11 @@
 #include "Elements/XMLHeadDisplayDefinition.h"
 #include "Elements/XMLShortcutData.h"
 
+#include <iterator>
+
 namespace
 {
-const char* const SharedDefinitions = R"(
+const char* const SharedDefinitionsTwoChannels = R"(
 <Shortcut name="Keys"/><DefaultPosition name="Default"/><FontDefinition name="Fonts"/><Style name="S"/>
 <ChatChannelDefinition><ChatChannel name="General"/><ChatChannel name="Party"/></ChatChannelDefinition>
 <HeadDisplayDefinition><Element name="Name"/><LayoutItem name="Row"/></HeadDisplayDefinition>
@@ -30,7 +32,7 @@ protected:
 <frame direction="Left" LeftTextureName="L"/><AdditionalState stateName="A"/><AdditionalState stateName="B"/>
 <Button><DefaultProperty name="Ok" virtual="true"><Size><RelativeSize widthRate="10" heightRate="20" offsetWidth="3"/></Size>
   <Position anchorPoint="CenterCenter" relativeTo="Main" offsetX="4"/><UseFont fontName="Big"/><ScrollBarOffset x="1"/></DefaultProperty></Button>
-)" + Window("Inner", "<TextBox><DefaultProperty name=\"Deep\" extends=\"Ok\"/></TextBox>")) + Window("Second") + SharedDefinitions)));
+)" + Window("Inner", "<TextBox><DefaultProperty name=\"Deep\" extends=\"Ok\"/></TextBox>")) + Window("Second") + SharedDefinitionsTwoChannels)));
     }
 
     TArray<BYTE> ValidCache()
@@ -38,6 +40,43 @@ protected:
         XMLDataManager Store;
         FillStore(Store);
         return ToBytes(Store);
+    }
+
+    // A window with windows nested Depth levels below it, named alike at every level.
+    static std::string NestedWindows(INT Depth)
+    {
+        std::string Nested = Window("W");
+        for (INT Level = 0; Level < Depth; ++Level)
+            Nested = Window("W", Nested);
+        return Nested;
+    }
+
+    TArray<BYTE> NestedCache(INT Depth)
+    {
+        XMLDataManager Store;
+        EXPECT_TRUE(ProcessFile(Store, WriteDocument("Deep.xml", NestedWindows(Depth)))) << Depth;
+        return ToBytes(Store);
+    }
+
+    // Deeper holds what Shallower does with one level more: the bytes that level adds are added
+    // again where they were.
+    static TArray<BYTE> OneLevelDeeper(const TArray<BYTE>& Shallower, const TArray<BYTE>& Deeper)
+    {
+        INT At = 0;
+        while (At < Shallower.Num() && Shallower[At] == Deeper[At])
+            ++At;
+        const INT Added = Deeper.Num() - Shallower.Num();
+        TArray<BYTE> Result;
+        for (INT Index = 0; Index < Deeper.Num(); ++Index)
+        {
+            if (Index == At)
+            {
+                for (INT Extra = At; Extra < At + Added; ++Extra)
+                    Result.AddItem(Deeper[Extra]);
+            }
+            Result.AddItem(Deeper[Index]);
+        }
+        return Result;
     }
 
     // Imports the bytes as "Interface.xdat" into a fresh store; checks that a failure empties it.
@@ -67,23 +106,23 @@ TEST_F(XdatTest, DocumentsToCacheToStoreGivesTheSameStore)
     ASSERT_EQ(Imported.GetWindowDataList().Num(), 2);
     XMLWindowData* Main = Imported.FindWindowData(TEXT("Main"));
     ASSERT_NE(Main, nullptr);
-    EXPECT_TRUE(Main->GetType().Equals(TEXT("Window")));
+    EXPECT_TEXT_EQ(Main->GetType(), TEXT("Window"));
     EXPECT_EQ(Main->GetFrameDirection(), 1);
-    EXPECT_TRUE(Main->GetFrameTexture(0).Equals(TEXT("L")));
+    EXPECT_TEXT_EQ(Main->GetFrameTexture(0), TEXT("L"));
     EXPECT_EQ(Main->GetAdditionalStates().Num(), 2);
     ASSERT_EQ(Main->GetChildList()->Num(), 2);
     XMLUIData* Ok = (*Main->GetChildList())[0];
-    EXPECT_TRUE(Ok->GetType().Equals(TEXT("Button")));
+    EXPECT_TEXT_EQ(Ok->GetType(), TEXT("Button"));
     EXPECT_EQ(Ok->GetParentData(), Main);
     EXPECT_EQ(Ok->GetVirtual(), 1);
     EXPECT_EQ(Ok->GetScrollBarOffsetX(), 1);
-    EXPECT_TRUE(Ok->GetFontInfo()->m_strFontName.Equals(TEXT("Big")));
+    EXPECT_TEXT_EQ(Ok->GetFontInfo()->m_strFontName, TEXT("Big"));
     auto* Size = static_cast<XMLUIRelativeSize*>(Ok->GetSize());
     EXPECT_FLOAT_EQ(Size->m_fHeightRate, 0.2f);
     EXPECT_EQ(Size->m_iOffsetWidth, 3);
     XMLUIData* Deep = Imported.GetData(TEXT("Main.Inner.Deep"), nullptr);
     ASSERT_NE(Deep, nullptr);
-    EXPECT_TRUE(Deep->GetParentData()->GetName().Equals(TEXT("Inner")));
+    EXPECT_TEXT_EQ(Deep->GetParentData()->GetName(), TEXT("Inner"));
     EXPECT_EQ(Imported.GetChatChannelDefinition()->GetChannels().Num(), 2);
     EXPECT_EQ(Imported.GetHeadDisplayDefinition()->GetLayoutItems().Num(), 1);
 }
@@ -186,14 +225,43 @@ TEST_F(XdatTest, CorruptOrForeignFilesFailCleanly)
     }
 }
 
-TEST_F(XdatTest, WindowsNestedTooDeeplyAreRefused)
+// One depth limit holds on both roads: a document the converter accepts makes a cache the
+// importer reads, and a deeper cache (which no document can give) is refused.
+TEST_F(XdatTest, WindowsNestedDeeperThanTheLimitAreRefusedInDocumentsAndInTheCache)
 {
-    std::string Nested = Window("Leaf");
-    for (INT Depth = 0; Depth < 70; ++Depth)
-        Nested = Window("W" + std::to_string(Depth), Nested);
-    XMLDataManager Store;
-    ASSERT_TRUE(ProcessFile(Store, WriteDocument("Deep.xml", Nested)));
-    EXPECT_FALSE(Import(ToBytes(Store)));
+    constexpr INT Max = XMLWindowData::MaxWindowNesting;
+    {
+        XMLDataManager Store;
+        FLogCapture Log;
+        EXPECT_FALSE(ProcessFile(Store, WriteDocument("Deep.xml", NestedWindows(Max + 1))));
+        EXPECT_TRUE(Log.Contains(TEXT("XMLUIData(W):windows nest deeper than 64 levels!!")));
+    }
+    const TArray<BYTE> Deepest = NestedCache(Max);
+    EXPECT_TRUE(Import(Deepest));
+
+    // Each level adds the same bytes at the same place: two caches a level apart give the next.
+    EXPECT_EQ(OneLevelDeeper(NestedCache(Max - 2), NestedCache(Max - 1)), Deepest);
+    FLogCapture Log;
+    EXPECT_FALSE(Import(OneLevelDeeper(NestedCache(Max - 1), Deepest)));
+    EXPECT_TRUE(Log.Contains(TEXT("Interface.xdat is truncated or corrupt")));
+}
+
+// The cache fuzz target's checked-in seeds are the broken caches that no converter makes (named
+// "truncated-..."), which must fail to import, and caches that must import; the build makes the
+// caches of the documents.
+TEST_F(XdatTest, TheCheckedInCacheSeedsAreWhatTheirNamesSay)
+{
+    const std::filesystem::path Seeds = std::filesystem::path(PANDREL_FIXTURES) / ".." / ".." / "Fuzz" / "corpus" / "Xdat";
+    for (const auto& Entry : std::filesystem::directory_iterator(Seeds))
+    {
+        std::ifstream In(Entry.path(), std::ios::binary);
+        const std::string Text((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+        TArray<BYTE> Bytes;
+        for (const char Byte : Text)
+            Bytes.AddItem(static_cast<BYTE>(Byte));
+        const bool bBroken = Entry.path().filename().string().rfind("truncated-", 0) == 0;
+        EXPECT_EQ(Import(Bytes), bBroken ? 0u : 1u) << Entry.path().filename();
+    }
 }
 
 TEST_F(XdatTest, ShortcutsAtTheHeadOfTheCacheAreAppendedEachTime)
@@ -205,6 +273,6 @@ TEST_F(XdatTest, ShortcutsAtTheHeadOfTheCacheAreAppendedEachTime)
     Store.LoadShortcutUIDataInXDat();
     Store.LoadShortcutUIDataInXDat();
     ASSERT_EQ(Store.GetShortcuts().Num(), 2);
-    EXPECT_TRUE(Store.GetShortcuts()[1]->GetName().Equals(TEXT("Keys")));
+    EXPECT_TEXT_EQ(Store.GetShortcuts()[1]->GetName(), TEXT("Keys"));
     EXPECT_EQ(Store.GetWindowDataList().Num(), 0);
 }

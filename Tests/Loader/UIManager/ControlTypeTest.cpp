@@ -1,4 +1,5 @@
 // The control type numbers, element names and script handle class names.
+#include "ExactText.h"
 #include "Handles/UWindowHandle.h"
 #include "Loader/XMLUIManager.h"
 
@@ -14,7 +15,7 @@ TEST(ControlTypeTest, NumbersAndElementNamesMapBothWays)
     const FCase Cases[] = {{1, TEXT("Window")}, {11, TEXT("Progress")}, {19, TEXT("TreeCtrl")}, {42, TEXT("SceneMusicCtrl")}};
     for (const FCase& Case : Cases)
     {
-        EXPECT_TRUE(XMLUIManager::GetXMLControlString(Case.Type).Equals(FString(Case.Element))) << Case.Type;
+        EXPECT_TEXT_EQ(XMLUIManager::GetXMLControlString(Case.Type), FString(Case.Element)) << Case.Type;
         EXPECT_EQ(XMLUIManager::GetXMLControlIndex(Case.Element), Case.Type) << Case.Type;
     }
     EXPECT_EQ(XMLUIManager::GetXMLControlIndex(TEXT("treectrl")), 19);
@@ -35,5 +36,5 @@ TEST(ControlTypeTest, TheHandleClassIsTheOneTheModuleRegisters)
     };
     const FCase Cases[] = {{1, TEXT("WindowHandle")}, {19, TEXT("TreeHandle")}, {11, TEXT("")}, {0, TEXT("")}};
     for (const FCase& Case : Cases)
-        EXPECT_TRUE(XMLUIManager::GetXMLControlHandleName(Case.Type).Equals(FString(Case.HandleName))) << Case.Type;
+        EXPECT_TEXT_EQ(XMLUIManager::GetXMLControlHandleName(Case.Type), FString(Case.HandleName)) << Case.Type;
 }

@@ -30,11 +30,11 @@ TEST_F(NameRegistryTest, RenamingRefusesANameAnotherWindowHolds)
 
     // The window's own rename goes through the registry.
     EXPECT_EQ(Chat->SetWindowName(TEXT("Whisper"), 1), 1);
-    EXPECT_EQ(Chat->GetWindowName(), FString(TEXT("Whisper")));
+    EXPECT_TEXT_EQ(Chat->GetWindowName(), FString(TEXT("Whisper")));
     EXPECT_EQ(Manager()->GetWindow(TEXT("Whisper"), 0), Chat);
     EXPECT_EQ(Manager()->GetWindow(TEXT("Chat"), 0), nullptr);
     EXPECT_EQ(Party->SetWindowName(TEXT("whisper"), 1), 0);
-    EXPECT_EQ(Party->GetWindowName(), FString(TEXT("Party")));
+    EXPECT_TEXT_EQ(Party->GetWindowName(), FString(TEXT("Party")));
 
     FWindowNameMap* Current = Manager()->GetCurrentNameMap();
     Manager()->SetCurrentNameMap(nullptr);
@@ -98,7 +98,7 @@ TEST_F(NameRegistryTest, DestroyingWindowsDeletesEveryNamedWindowAndEmptiesTheMa
     const TArray<FLogCapture::FLine> Lines = Log.Lines();
     ASSERT_EQ(Lines.Num(), static_cast<INT>(std::size(Expected)));
     for (INT Index = 0; Index < Lines.Num(); ++Index)
-        EXPECT_TRUE(Lines[Index].Text.Equals(FString(Expected[Index]))) << Lines[Index].Text.ToUtf8();
+        EXPECT_TEXT_EQ(Lines[Index].Text, FString(Expected[Index]));
 
     EXPECT_EQ(Manager()->GetWindow(TEXT("Chat"), 0), nullptr);
     EXPECT_EQ(Manager()->GetWindow(TEXT("Clone"), 1), nullptr);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "GameEngine.h"
-#include "Printers.h"
+#include "ExactText.h"
 #include "Window/NCConsole.h"
 #include "Console/NConsoleWnd.h"
 #include "Binding/UIScript.h"

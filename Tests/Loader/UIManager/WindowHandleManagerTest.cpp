@@ -1,4 +1,5 @@
 // One script handle per window name, with the class rules of the registry.
+#include "ExactText.h"
 #include "Loader/WindowHandleManager.h"
 
 #include "Log.h"
@@ -52,7 +53,7 @@ TEST_F(WindowHandleManagerTest, ANameKeepsOneHandleWhateverItsLetterCase)
     UWindowHandle* Handle = Handles()->GetHandle(TEXT("Inventory.ItemWnd"), ButtonClass());
     ASSERT_NE(Handle, nullptr);
     EXPECT_EQ(Handle->GetClass(), ButtonClass());
-    EXPECT_TRUE(Handle->GetWindowNameWithFullPath().Equals(FString(TEXT("Inventory.ItemWnd"))));
+    EXPECT_TEXT_EQ(Handle->GetWindowNameWithFullPath(), FString(TEXT("Inventory.ItemWnd")));
     EXPECT_EQ(Handle->GetTargetWnd(), nullptr);
     EXPECT_EQ(Handle->GetOuter(), UObject::GetTransientPackage());
     EXPECT_NE(Handle->GetFlags() & WindowHandleManager::HandleObjectFlags, 0u);

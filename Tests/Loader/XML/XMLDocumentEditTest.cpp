@@ -44,3 +44,29 @@ TEST_F(XMLLoaderTest, SetXPathValueReplacesShortAndLongTexts)
     }
     EXPECT_TRUE(Manager().UnloadDocuments());
 }
+
+// An XPath whose evaluation grows with the square or cube of the document (searches of the whole
+// document nested in each other) is stopped after a number of steps that grows linearly with the
+// document, and reported; the XPaths that address one node as the overlays do still apply.
+TEST_F(XMLLoaderTest, SetXPathValueStopsXPathsThatWouldTakeTooLong)
+{
+    std::string Windows;
+    for (INT Index = 0; Index < 200; ++Index)
+        Windows += "<Window backTex=\"T\"><DefaultProperty name=\"W" + std::to_string(Index) + "\"/></Window>";
+    XMLDocument* Document =
+        LoadUnchecked(WriteScratch("Many.xml", "<QvUI xmlns=\"urn:pandrel:ui\">" + Windows + "</QvUI>"));
+    ASSERT_NE(Document, nullptr);
+    for (const char* XPath : {"//a:Window[count(//a:Window[count(preceding::a:Window) >= 0]) > 0]/@backTex",
+                              "//a:*[count(//a:*[count(//a:DefaultProperty) > 0]) < 0]/@name"})
+    {
+        FLogCapture Log;
+        EXPECT_FALSE(Document->SetXPathValue(FString::FromUtf8(XPath), TEXT("v"))) << XPath;
+        EXPECT_TRUE(Log.Contains(TEXT("steps on this document!!"))) << XPath;
+    }
+    for (const char* XPath : {"/a:QvUI/a:Window[a:DefaultProperty/@name='W199']/@backTex", "//a:Window[last()]/@backTex",
+                              "//*[@name='W150']/../@backTex"})
+    {
+        EXPECT_TRUE(Document->SetXPathValue(FString::FromUtf8(XPath), TEXT("v"))) << XPath;
+        EXPECT_EQ(ContentAt(Document, XPath), "v");
+    }
+}

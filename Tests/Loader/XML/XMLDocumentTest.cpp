@@ -79,14 +79,14 @@ TEST_F(XMLLoaderTest, ABrokenDocumentReportsFileLineAndReasonAndIsNotKept)
         XMLLoadErrorInfo Error;
         FLogCapture Log;
         EXPECT_FALSE(Document.Load(File, Error, const_cast<XMLSchemaCollection*>(Manager().GetSchemaCollection())));
-        EXPECT_TRUE(Error.File.Equals(File)) << Case.Fixture << ": " << Error.File.ToUtf8();
+        EXPECT_TEXT_EQ(Error.File, File) << Case.Fixture;
         EXPECT_EQ(Error.Line, Case.Line) << Case.Fixture;
         EXPECT_NE(Error.Reason.InStr(Case.Reason), INDEX_NONE) << Case.Fixture << ": " << Error.Reason.ToUtf8();
         const FString Expected =
             FString::Printf(TEXT("XMLUI ERROR - XMLDocument:failed to load document!! File=%s Line=%d Reason=%s!!"),
                             *Error.File, Error.Line, *Error.Reason);
         ASSERT_EQ(Log.Lines().Num(), 1) << Case.Fixture;
-        EXPECT_TRUE(Log.Lines()[0].Text.Equals(Expected)) << Log.Lines()[0].Text.ToUtf8();
+        EXPECT_TEXT_EQ(Log.Lines()[0].Text, Expected);
         EXPECT_EQ(Log.Lines()[0].Kind, NAME_XMLUI);
 
         XMLDocument* Kept = reinterpret_cast<XMLDocument*>(0x1);
@@ -118,6 +118,16 @@ TEST_F(XMLLoaderTest, HostileInputIsRefusedWithAReason)
     std::filesystem::resize_file(HugeFile.ToUtf8(), XML_MAX_DOCUMENT_BYTES + 1);
 
     const FString EmptyFile = WriteScratch("Empty.xml", "");
+    // A few hundred bytes whose attribute expands to megabytes when the entities are substituted.
+    std::string Expanding = "<?xml version=\"1.0\"?>\n<!DOCTYPE QvUI [<!ENTITY a \"" + std::string(1000, 'a') +
+                            "\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>\n<QvUI xmlns=\"urn:pandrel:ui\" v=\"";
+    for (int Index = 0; Index < 100; ++Index)
+        Expanding += "&b;";
+    Expanding += "\"/>";
+    const FString ExpandingFile = WriteScratch("Expanding.xml", Expanding);
+    const FString DocTypeFile = WriteScratch("DocType.xml", "<!DOCTYPE QvUI SYSTEM \"QvUI.dtd\">\n<QvUI xmlns=\"urn:pandrel:ui\"/>");
+    const FString LongAttributeFile =
+        WriteScratch("LongAttribute.xml", "<QvUI xmlns=\"urn:pandrel:ui\" v=\"" + std::string(XML_MAX_ATTRIBUTE_BYTES + 1, 'v') + "\"/>");
 
     struct FCase
     {
@@ -128,6 +138,9 @@ TEST_F(XMLLoaderTest, HostileInputIsRefusedWithAReason)
         {DeepFile, TEXT("Excessive depth in document: 256")},
         {HugeFile, TEXT("the file is larger than 16777216 bytes")},
         {EmptyFile, TEXT("the file holds no document")},
+        {ExpandingFile, TEXT("the document has a document type declaration")},
+        {DocTypeFile, TEXT("the document has a document type declaration")},
+        {LongAttributeFile, TEXT("an attribute value is longer than 65536 bytes")},
     };
     for (const FCase& Case : Cases)
     {
@@ -137,9 +150,14 @@ TEST_F(XMLLoaderTest, HostileInputIsRefusedWithAReason)
         EXPECT_NE(Error.Reason.InStr(Case.Reason), INDEX_NONE) << Error.Reason.ToUtf8();
         EXPECT_EQ(Document.GetInterfacePtr(), nullptr);
     }
+    const FString LongestAttributeFile =
+        WriteScratch("LongestAttribute.xml", "<QvUI xmlns=\"urn:pandrel:ui\" v=\"" + std::string(XML_MAX_ATTRIBUTE_BYTES, 'v') + "\"/>");
+    XMLDocument Longest(LongestAttributeFile);
+    XMLLoadErrorInfo Error;
+    EXPECT_TRUE(Longest.Load(LongestAttributeFile, Error, nullptr)) << Error.Reason.ToUtf8();
 }
 
-TEST_F(XMLLoaderTest, NothingIsFetchedOverTheNetworkAndExternalEntitiesStayReferences)
+TEST_F(XMLLoaderTest, NothingIsFetchedOverTheNetworkAndExternalEntitiesAreRefused)
 {
     FLoopbackListener Listener;
     const std::string Url = "http://127.0.0.1:" + std::to_string(Listener.Port);
@@ -159,13 +177,9 @@ TEST_F(XMLLoaderTest, NothingIsFetchedOverTheNetworkAndExternalEntitiesStayRefer
                          "</xs:schema>\n");
 
     Manager().LoadSchema(SchemaFile);
-    XMLDocument* Document = LoadUnchecked(DocumentFile);
-    ASSERT_NE(Document, nullptr);
-    TArray<XMLNode*> Children;
-    ASSERT_TRUE(Document->GetRootNode(TEXT("QvUI"))->GetChildNodeList(FString(), &Children));
-    ASSERT_EQ(Children.Num(), 2);
-    EXPECT_TRUE(Children[0]->GetName().Equals(TEXT("remote")));
-    EXPECT_TRUE(Children[1]->GetName().Equals(TEXT("local")));
+    FLogCapture Log;
+    EXPECT_EQ(LoadUnchecked(DocumentFile), nullptr);
+    EXPECT_TRUE(Log.Contains(TEXT("the document has a document type declaration")));
     EXPECT_FALSE(Listener.WasContacted());
 }
 
@@ -222,7 +236,7 @@ TEST_F(XMLLoaderTest, SetXPathValueSetsAttributesAndRefusesEverythingElse)
     TArray<XMLNode*> TextBoxes;
     ASSERT_TRUE(Document->GetRootNode(TEXT("QvUI"))->GetUniqueChildNode(TEXT("Window"), &Window));
     ASSERT_TRUE(Window->GetChildNodeList(TEXT("TextBox"), &TextBoxes));
-    EXPECT_TRUE(TextBoxes[0]->GetAttributeString(TEXT("text")).Equals(TEXT("Hello <&> \"there\"")));
+    EXPECT_TEXT_EQ(TextBoxes[0]->GetAttributeString(TEXT("text")), TEXT("Hello <&> \"there\""));
 }
 
 TEST_F(XMLLoaderTest, TheSampleOverlaySelectsAttributesOfItsDocument)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Core.h"
+#include "ExactText.h"
 #include "Loader/XMLDocument.h"
 #include "Loader/XMLManager.h"
 #include "Loader/XMLNode.h"

@@ -6,10 +6,9 @@ namespace
 {
 // U+1D4B3 (a character outside the 16-bit range) is written as a surrogate pair in UTF-16.
 const char* const LookupDocument = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                   "<!DOCTYPE Root [<!ENTITY e \"x\">]>\n"
                                    "<Root xmlns=\"urn:pandrel:ui\" xmlns:p=\"urn:other\">\n"
                                    "  <Item gr\xC3\xB6\xC3\x9F" "e=\"1\" p:gr\xC3\xB6\xC3\x9F" "e=\"2\" \xF0\x9D\x92\xB3=\"3\" "
-                                   "ref=\"a&e;b\" empty=\"\" long=\"a value longer than a short string\"/>\n"
+                                   "ref=\"a&#120;&amp;b\" empty=\"\" long=\"a value longer than a short string\"/>\n"
                                    "  <\xC3\x9Cn\xC3\xAF" "code/>\n"
                                    "  <p:Child/>\n"
                                    "  <\xF0\x9D\x92\xB3Node/>\n"
@@ -49,7 +48,7 @@ TEST_F(XMLNodeLookupTest, AttributesMatchTheWholeNameExactlyAsWritten)
         {Item, u"p:", TEXT("undefined")},
         {Item, u"\U0001D4B3", TEXT("3")},
         {Item, u"\xD835", TEXT("undefined")},
-        {Item, TEXT("ref"), TEXT("axb")},
+        {Item, TEXT("ref"), TEXT("ax&b")},
         {Item, TEXT("empty"), TEXT("")},
         {Item, TEXT("long"), TEXT("a value longer than a short string")},
         {Item, TEXT(""), TEXT("undefined")},
@@ -63,7 +62,7 @@ TEST_F(XMLNodeLookupTest, AttributesMatchTheWholeNameExactlyAsWritten)
     for (const FCase& Case : Cases)
     {
         const FString Value = Case.Node->GetAttributeString(Case.Name);
-        EXPECT_TRUE(Value.Equals(Case.Expected)) << FString(Case.Name).ToUtf8() << " gave " << Value.ToUtf8();
+        EXPECT_TEXT_EQ(Value, Case.Expected) << FString(Case.Name).ToUtf8();
     }
 }
 
@@ -98,7 +97,7 @@ TEST_F(XMLNodeLookupTest, ChildrenMatchTheQualifiedNameWithLettersFolded)
         EXPECT_EQ(Listed.Num(), Case.Found ? 1 : 0) << FString(Case.Name).ToUtf8();
         if (bFound && Case.Found)
         {
-            EXPECT_TRUE(Child->GetName().Equals(Case.Found)) << Child->GetName().ToUtf8();
+            EXPECT_TEXT_EQ(Child->GetName(), Case.Found);
         }
     }
 }

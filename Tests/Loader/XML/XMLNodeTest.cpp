@@ -200,13 +200,13 @@ TEST_F(XMLNodeTest, TextReadersKeepTheTextAndMarkAnAbsentAttribute)
     EXPECT_EQ(Nodes[1]->GetAttributeFloat(TEXT("v")), 0.0f);
     EXPECT_EQ(Nodes[3]->GetAttributeFloat(TEXT("v")), -9999.0f);
 
-    EXPECT_TRUE(Nodes[1]->GetAttributeString(TEXT("v")).Equals(TEXT("")));
-    EXPECT_TRUE(Nodes[2]->GetAttributeString(TEXT("v")).Equals(TEXT("a <b> & \"c\"")));
-    EXPECT_TRUE(Nodes[3]->GetAttributeString(TEXT("v")).Equals(TEXT("undefined")));
-    EXPECT_TRUE(Nodes[2]->GetAttributeTooltipType(TEXT("v")).Equals(TEXT("a <b> & \"c\"")));
-    EXPECT_TRUE(Nodes[3]->GetAttributeTooltipType(TEXT("v")).Equals(TEXT("")));
+    EXPECT_TEXT_EQ(Nodes[1]->GetAttributeString(TEXT("v")), TEXT(""));
+    EXPECT_TEXT_EQ(Nodes[2]->GetAttributeString(TEXT("v")), TEXT("a <b> & \"c\""));
+    EXPECT_TEXT_EQ(Nodes[3]->GetAttributeString(TEXT("v")), TEXT("undefined"));
+    EXPECT_TEXT_EQ(Nodes[2]->GetAttributeTooltipType(TEXT("v")), TEXT("a <b> & \"c\""));
+    EXPECT_TEXT_EQ(Nodes[3]->GetAttributeTooltipType(TEXT("v")), TEXT(""));
     // Attribute names are matched as written.
-    EXPECT_TRUE(Nodes[0]->GetAttributeString(TEXT("V")).Equals(TEXT("undefined")));
+    EXPECT_TEXT_EQ(Nodes[0]->GetAttributeString(TEXT("V")), TEXT("undefined"));
 }
 
 TEST_F(XMLNodeTest, ChildLookupsFollowTheDocumentOrderAndReportMisuse)
@@ -217,7 +217,7 @@ TEST_F(XMLNodeTest, ChildLookupsFollowTheDocumentOrderAndReportMisuse)
     ASSERT_NE(Root, nullptr);
     XMLNode* Window = nullptr;
     ASSERT_TRUE(Root->GetUniqueChildNode(TEXT("Window"), &Window));
-    EXPECT_TRUE(Window->GetName().Equals(TEXT("Window")));
+    EXPECT_TEXT_EQ(Window->GetName(), TEXT("Window"));
 
     TArray<XMLNode*> All;
     ASSERT_TRUE(Window->GetChildNodeList(FString(), &All));
@@ -225,7 +225,7 @@ TEST_F(XMLNodeTest, ChildLookupsFollowTheDocumentOrderAndReportMisuse)
                                   TEXT("Button"),          TEXT("TextBox"), TEXT("TextBox")};
     ASSERT_EQ(All.Num(), 6);
     for (INT Index = 0; Index < All.Num(); ++Index)
-        EXPECT_TRUE(All[Index]->GetName().Equals(Names[Index])) << Index;
+        EXPECT_TEXT_EQ(All[Index]->GetName(), Names[Index]) << Index;
     ASSERT_TRUE(Window->GetChildNodeList(FString(), &All));
     EXPECT_EQ(All.Num(), 12);
     EXPECT_NE(All[6], All[0]);
@@ -257,10 +257,10 @@ TEST_F(XMLNodeTest, NamespaceDeclarationsReadAsAttributesOfTheRoot)
     ASSERT_NE(Document, nullptr);
     XMLNode* Root = Document->GetRootNode(TEXT("QvUI"));
     ASSERT_NE(Root, nullptr);
-    EXPECT_TRUE(Root->GetAttributeString(TEXT("xmlns")).Equals(TEXT("urn:pandrel:ui")));
-    EXPECT_TRUE(Root->GetAttributeString(TEXT("xmlns:xsi")).Equals(TEXT("http://www.w3.org/2001/XMLSchema-instance")));
-    EXPECT_TRUE(Root->GetAttributeString(TEXT("xsi:schemaLocation")).Equals(TEXT("urn:pandrel:ui Schema.xsd")));
-    EXPECT_TRUE(Root->GetAttributeString(TEXT("schemaLocation")).Equals(TEXT("undefined")));
+    EXPECT_TEXT_EQ(Root->GetAttributeString(TEXT("xmlns")), TEXT("urn:pandrel:ui"));
+    EXPECT_TEXT_EQ(Root->GetAttributeString(TEXT("xmlns:xsi")), TEXT("http://www.w3.org/2001/XMLSchema-instance"));
+    EXPECT_TEXT_EQ(Root->GetAttributeString(TEXT("xsi:schemaLocation")), TEXT("urn:pandrel:ui Schema.xsd"));
+    EXPECT_TEXT_EQ(Root->GetAttributeString(TEXT("schemaLocation")), TEXT("undefined"));
 }
 
 TEST_F(XMLNodeTest, ColourReadsTheLowBytesOrReportsTheFirstMissingComponent)
@@ -285,5 +285,6 @@ TEST_F(XMLNodeTest, ColourReadsTheLowBytesOrReportsTheFirstMissingComponent)
     EXPECT_FALSE(Incomplete->GetAttributeColor(Color));
     EXPECT_EQ(Color, FColor(9, 9, 9, 9));
     ASSERT_EQ(Log.Lines().Num(), 1);
-    EXPECT_TRUE(Log.Lines()[0].Text.Equals(TEXT("XMLUI ERROR - XMLTextBoxData(TextColor):B is not defined for TextColor!!")));
+    EXPECT_TEXT_EQ(Log.Lines()[0].Text,
+                   TEXT("XMLUI ERROR - XMLTextBoxData(TextColor):B is not defined for TextColor!!"));
 }

@@ -41,7 +41,7 @@ TEST_F(XMLSchemaTest, OnlyANamedComplexTypeMakesARecordTree)
     EXPECT_EQ(MinOccurs, -99);
     EXPECT_EQ(MaxOccurs, -99);
     EXPECT_EQ(Root->GetRoot(), 1);
-    EXPECT_TRUE(Root->GetComplexTypeName().Equals(TEXT("Leaf")));
+    EXPECT_TEXT_EQ(Root->GetComplexTypeName(), TEXT("Leaf"));
     EXPECT_EQ(Root->FindComplexTypeMap(TEXT("Leaf")), Root);
     EXPECT_EQ(Root->GetChildComplexTypeList().Num(), 0);
     delete Root;
@@ -65,7 +65,7 @@ TEST_F(XMLSchemaTest, ChoiceOfSingleElementsIsTheOnlyChoiceModel)
         XMLSchemaComplexType* Root = Manager().GetSchemaComplexType(Case.Element);
         ASSERT_NE(Root, nullptr);
         EXPECT_EQ(Root->GetHaveChoiceElements(), Case.HaveChoiceElements) << FString(Case.Element).ToUtf8();
-        EXPECT_TRUE(ChildNames(Root).Equals(Case.Children)) << ChildNames(Root).ToUtf8();
+        EXPECT_TEXT_EQ(ChildNames(Root), Case.Children);
         delete Root;
     }
 
@@ -118,17 +118,17 @@ TEST_F(XMLSchemaTest, AttributesGetTheirKindDefaultUseAndRestriction)
     {
         const FCase& Case = Cases[Index];
         XMLSchemaAttribute* Attribute = Leaf->GetAttributeList()[Index];
-        EXPECT_TRUE(Attribute->GetAttributeName().Equals(Case.Name));
+        EXPECT_TEXT_EQ(Attribute->GetAttributeName(), Case.Name);
         EXPECT_EQ(Attribute->GetAttributeType(), Case.Type) << FString(Case.Name).ToUtf8();
         EXPECT_EQ(Attribute->GetRequired(), Case.Required) << FString(Case.Name).ToUtf8();
-        EXPECT_TRUE(Attribute->GetDefaultValue().Equals(Case.Default)) << FString(Case.Name).ToUtf8();
+        EXPECT_TEXT_EQ(Attribute->GetDefaultValue(), Case.Default) << FString(Case.Name).ToUtf8();
         EXPECT_EQ(Attribute->GetAttributeRestrictionType(), Case.Restriction) << FString(Case.Name).ToUtf8();
         EXPECT_EQ(Attribute->GetMinInclusive(), Case.Min);
         EXPECT_EQ(Attribute->GetMaxInclusive(), Case.Max);
         FString Words;
         for (const FString& Word : Attribute->GetAttributeRestrictionStringList())
             Words += Word + TEXT(" ");
-        EXPECT_TRUE(Words.Equals(Case.Words)) << FString(Case.Name).ToUtf8();
+        EXPECT_TEXT_EQ(Words, Case.Words) << FString(Case.Name).ToUtf8();
     }
     EXPECT_EQ(FindAttribute(Leaf, TEXT("ratio")), nullptr);
     EXPECT_EQ(FindAttribute(Leaf, TEXT("scale")), nullptr);
@@ -158,7 +158,7 @@ TEST_F(XMLSchemaTest, TheSampleSchemaDescribesTheCommonPartOfEveryControl)
     ASSERT_NE(Button, nullptr);
     ASSERT_EQ(Button->GetChildComplexTypeList().Num(), 1);
     XMLSchemaComplexType* DefaultProperty = Button->GetChildComplexTypeList()[0];
-    EXPECT_TRUE(ChildNames(DefaultProperty).Equals(TEXT("Size Position Tooltip TabOrder UseFont ScrollBarOffset ")));
+    EXPECT_TEXT_EQ(ChildNames(DefaultProperty), TEXT("Size Position Tooltip TabOrder UseFont ScrollBarOffset "));
     XMLSchemaComplexType* Size = DefaultProperty->GetChildComplexTypeList()[0];
     EXPECT_EQ(Size->GetHaveChoiceElements(), 1);
     XMLSchemaComplexType* Position = DefaultProperty->GetChildComplexTypeList()[1];

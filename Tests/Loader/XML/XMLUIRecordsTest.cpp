@@ -1,3 +1,4 @@
+#include "ExactText.h"
 #include "Core.h"
 #include "Loader/XMLUIRecords.h"
 
@@ -46,14 +47,14 @@ TEST(XMLUIRecordsTest, EveryRecordRoundTripsByteForByte)
     const TArray<BYTE> RelativeBytes = Saved(Relative);
     ASSERT_TRUE(LoadedExactly(RelativeBytes, RelativeRead));
     EXPECT_EQ(Saved(RelativeRead), RelativeBytes);
-    EXPECT_TRUE(RelativeRead.m_strRelativeTo.Equals(TEXT("Parent.Child")));
+    EXPECT_TEXT_EQ(RelativeRead.m_strRelativeTo, TEXT("Parent.Child"));
     EXPECT_EQ(RelativeRead.m_fHeightRate, 1.25f);
     EXPECT_EQ(RelativeRead.m_iOffsetWidth, -20);
 
     const TArray<BYTE> PositionBytes = Saved(Position);
     ASSERT_TRUE(LoadedExactly(PositionBytes, PositionRead));
     EXPECT_EQ(Saved(PositionRead), PositionBytes);
-    EXPECT_TRUE(PositionRead.m_strRelativeTo.Equals(TEXT("Größe")));
+    EXPECT_TEXT_EQ(PositionRead.m_strRelativeTo, TEXT("Größe"));
     EXPECT_EQ(PositionRead.m_fOffsetX, -4.5f);
 
     const TArray<BYTE> FontBytes = Saved(Font);
@@ -84,7 +85,7 @@ TEST(XMLUIRecordsTest, LayoutsAreLittleEndianFieldsInOrder)
 TEST(XMLUIRecordsTest, ConstructorsMarkWhatIsNotGiven)
 {
     const XMLUIPosition Position;
-    EXPECT_TRUE(Position.m_strRelativeTo.Equals(TEXT("undefined")));
+    EXPECT_TEXT_EQ(Position.m_strRelativeTo, TEXT("undefined"));
     EXPECT_EQ(Position.m_fOffsetX, -9999.0f);
     EXPECT_EQ(Position.m_fOffsetY, -9999.0f);
     EXPECT_EQ(Position.m_iAnchorPoint, 0);

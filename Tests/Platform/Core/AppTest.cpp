@@ -1,3 +1,4 @@
+#include "ExactText.h"
 #include "Core.h"
 
 #include <gtest/gtest.h>
@@ -79,10 +80,10 @@ TEST(AppTest, StrncpyCutsAndAlwaysTerminates)
     TCHAR Buffer[8];
     std::fill(std::begin(Buffer), std::end(Buffer), u'#');
     appStrncpy(Buffer, TEXT("zone*"), 5);
-    EXPECT_TRUE(FString(Buffer).Equals(TEXT("zone")));
+    EXPECT_TEXT_EQ(FString(Buffer), TEXT("zone"));
     EXPECT_EQ(Buffer[5], u'#');
     appStrncpy(Buffer, TEXT("ab"), 8);
-    EXPECT_TRUE(FString(Buffer).Equals(TEXT("ab")));
+    EXPECT_TEXT_EQ(FString(Buffer), TEXT("ab"));
     appStrncpy(Buffer, TEXT("xyz"), 0);
     EXPECT_EQ(Buffer[0], u'a');
 }
@@ -143,9 +144,9 @@ TEST(AppTest, FloatConversionReadsADecimalNumberAndSaturates)
 
 TEST(AppTest, ItoaWritesDecimal)
 {
-    EXPECT_TRUE(appItoa(0).Equals(TEXT("0")));
-    EXPECT_TRUE(appItoa(-255).Equals(TEXT("-255")));
-    EXPECT_TRUE(appItoa(INT_MAX).Equals(TEXT("2147483647")));
-    EXPECT_TRUE(appItoa(INT_MIN).Equals(TEXT("-2147483648")));
+    EXPECT_TEXT_EQ(appItoa(0), TEXT("0"));
+    EXPECT_TEXT_EQ(appItoa(-255), TEXT("-255"));
+    EXPECT_TEXT_EQ(appItoa(INT_MAX), TEXT("2147483647"));
+    EXPECT_TEXT_EQ(appItoa(INT_MIN), TEXT("-2147483648"));
     EXPECT_EQ(appAtoi(*appItoa(-98765)), -98765);
 }

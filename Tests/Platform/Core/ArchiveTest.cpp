@@ -1,3 +1,4 @@
+#include "ExactText.h"
 #include "Core.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +73,7 @@ TEST(ArchiveTest, EveryTypeRoundTrips)
     EXPECT_EQ(Float2, Float);
     EXPECT_EQ(Double2, Double);
     EXPECT_TRUE(Empty2.IsEmpty());
-    EXPECT_TRUE(Wide2.Equals(Wide));
+    EXPECT_TEXT_EQ(Wide2, Wide);
     EXPECT_EQ(Index2.Value, Index.Value);
 }
 
@@ -234,6 +235,6 @@ TEST(ArchiveTest, StringsOfAnyLengthRoundTrip)
         Reader << Read;
         EXPECT_FALSE(Reader.IsError()) << Length;
         EXPECT_EQ(Reader.Tell(), Reader.TotalSize()) << Length;
-        EXPECT_TRUE(Read.Equals(Text)) << Length;
+        EXPECT_TEXT_EQ(Read, Text) << Length;
     }
 }

@@ -1,3 +1,4 @@
+#include "ExactText.h"
 #include "Core.h"
 #include "TempCurrentFolderTest.h"
 
@@ -164,7 +165,7 @@ TEST_F(ConfigTest, TypedReadsAndWrites)
 
     TCHAR Buffer[4] = {u'x', u'x', u'x', u'x'};
     EXPECT_TRUE(Cache.GetString(TEXT("Localize"), TEXT("K"), Buffer, 4));
-    EXPECT_TRUE(FString(Buffer).Equals(FString(TEXT("tex"))));
+    EXPECT_TEXT_EQ(FString(Buffer), FString(TEXT("tex")));
     INT Untouched = 5;
     EXPECT_FALSE(Cache.GetInt(TEXT("Localize"), TEXT("Missing"), Untouched));
     EXPECT_FALSE(Cache.GetInt(TEXT("Missing"), TEXT("A"), Untouched));
@@ -241,7 +242,7 @@ TEST_F(ConfigTest, SectionsAreListedOnceInFirstOrder)
     WriteBytes("WindowsInfo.ini", "[ScreenSize]\nw=1\n[7]\nx=1\n[screensize]\nh=2\n[Chat]\n");
     const TArray<FString> Sections = Cache.GetSectionNames(TEXT("WindowsInfo.ini"));
     ASSERT_EQ(Sections.Num(), 3);
-    EXPECT_TRUE(Sections[0].Equals(FString(TEXT("ScreenSize"))));
+    EXPECT_TEXT_EQ(Sections[0], FString(TEXT("ScreenSize")));
     EXPECT_TRUE(Sections[1] == TEXT("7"));
     EXPECT_TRUE(Sections[2] == TEXT("Chat"));
     EXPECT_EQ(Cache.GetSectionNames(TEXT("Missing.ini")).Num(), 0);
@@ -308,4 +309,95 @@ TEST_F(ConfigTest, LoadedTextReplacesTheFileAtTheNextFlush)
     // Still UTF-16 as the file was read.
     EXPECT_EQ(Utf8Content(ReadBytes("ChatFilter.ini")), Received);
     EXPECT_EQ(ReadBytes("ChatFilter.ini").substr(0, 4), std::string("\xFF\xFE[\0", 4));
+}
+
+// A set that would add lines, sections or keys to the file, or that could not be read back, is
+// refused and logged; the file is left as it was.
+TEST_F(ConfigTest, WritesThatWouldNotReadBackAreRefused)
+{
+    struct FCase
+    {
+        const TCHAR* Section;
+        const TCHAR* Key;
+        const TCHAR* Value;
+        const TCHAR* Reason;
+    };
+    const FCase Cases[] = {
+        {TEXT("S"), TEXT("k"), TEXT("1\r\n[Injected]\r\nAdmin=1"), TEXT("[S] k is not written: the value holds a line break")},
+        {TEXT("S"), TEXT("k"), TEXT("1\nj=2"), TEXT("the value holds a line break")},
+        {TEXT("S"), TEXT("k"), TEXT("1\r"), TEXT("the value holds a line break")},
+        {TEXT("S"), TEXT("a\nb"), TEXT("1"), TEXT("[S] a\\nb is not written: the key would not read back")},
+        {TEXT("S"), TEXT("a=b"), TEXT("1"), TEXT("the key would not read back")},
+        {TEXT("S"), TEXT("[T]"), TEXT("1"), TEXT("the key would not read back")},
+        {TEXT("S"), TEXT(";k"), TEXT("1"), TEXT("the key would not read back")},
+        {TEXT("S"), TEXT("#k"), TEXT("1"), TEXT("the key would not read back")},
+        {TEXT("S"), TEXT(""), TEXT("1"), TEXT("the key would not read back")},
+        {TEXT("S"), TEXT(" k"), TEXT("1"), TEXT("the key would not read back")},
+        {TEXT("A]B"), TEXT("k"), TEXT("1"), TEXT("the section name would not read back")},
+        {TEXT("A\r\n[B"), TEXT("k"), TEXT("1"), TEXT("[A\\r\\n[B] k is not written: the section name would not read back")},
+        {TEXT("S "), TEXT("k"), TEXT("1"), TEXT("the section name would not read back")},
+    };
+    const std::string Original = "[S]\r\nk=0\r\n";
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(FString(Case.Reason).ToUtf8());
+        WriteBytes("Guarded.ini", Original);
+        FConfigCacheIni Guarded;
+        FLogCapture Capture;
+        Guarded.SetString(Case.Section, Case.Key, Case.Value, TEXT("Guarded.ini"));
+        Guarded.AddValue(Case.Section, Case.Key, Case.Value, TEXT("Guarded.ini"));
+        EXPECT_EQ(Capture.Count(NAME_Warning), 2);
+        EXPECT_TRUE(Capture.Contains(Case.Reason));
+        Guarded.Flush(0);
+        EXPECT_EQ(ReadBytes("Guarded.ini"), Original);
+        EXPECT_EQ(Guarded.GetSectionNames(TEXT("Guarded.ini")).Num(), 1);
+    }
+}
+
+// Changing one key rewrites that line only: bytes elsewhere that are not valid text are kept.
+TEST_F(ConfigTest, UnchangedLinesKeepTheirBytesWhenAKeyChanges)
+{
+    struct FCase
+    {
+        const char* Name;
+        std::string Before;
+        std::string After;
+    };
+    const FCase Cases[] = {
+        {"invalid UTF-8", "[S]\r\nbad=\xC3\x28\xFF\xFE\r\nk=1\r\nend=\xE2\x82\n", "[S]\r\nbad=\xC3\x28\xFF\xFE\r\nk=22\r\nend=\xE2\x82\n"},
+        {"invalid UTF-8 after a mark", "\xEF\xBB\xBF[S]\nk=1\nx=\x80", "\xEF\xBB\xBF[S]\nk=22\nx=\x80"},
+        {"UTF-16 with an odd last byte", std::string("\xFF\xFE[\0S\0]\0\n\0k\0=\0" "1\0\n\0x", 19),
+         std::string("\xFF\xFE[\0S\0]\0\n\0k\0=\0" "2\0" "2\0\n\0x", 21)},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        WriteBytes("Mixed.ini", Case.Before);
+        FConfigCacheIni Mixed;
+        Mixed.SetString(TEXT("S"), TEXT("k"), TEXT("22"), TEXT("Mixed.ini"));
+        Mixed.Flush(0);
+        EXPECT_EQ(ReadBytes("Mixed.ini"), Case.After);
+    }
+}
+
+// UTF-16 without byte-order mark, and big-endian UTF-16, cannot be written back in their own
+// encoding: their changes stay in memory and the file is never rewritten in a mixed encoding.
+TEST_F(ConfigTest, AFileInAnEncodingThatCannotBeWrittenBackIsNeverWritten)
+{
+    const std::string Files[] = {
+        std::string("[\0S\0]\0\r\0\n\0k\0=\0" "1\0", 16),
+        std::string("\xFE\xFF\0[\0S\0]\0\n\0k\0=\0" "1", 16),
+        std::string("\0[\0S\0]\0\n\0k\0=\0" "1", 14),
+    };
+    for (const std::string& Bytes : Files)
+    {
+        WriteBytes("Foreign.ini", Bytes);
+        FConfigCacheIni Foreign;
+        FLogCapture Capture;
+        Foreign.SetString(TEXT("S"), TEXT("k"), TEXT("2"), TEXT("Foreign.ini"));
+        Foreign.Flush(1);
+        EXPECT_EQ(ReadBytes("Foreign.ini"), Bytes);
+        EXPECT_TRUE(Capture.Contains(TEXT("it is read as UTF-8 and never written")));
+        EXPECT_TRUE(Capture.Contains(TEXT("cannot be written back; its changes stay in memory")));
+    }
 }

@@ -1,3 +1,4 @@
+#include "ExactText.h"
 #include "Core.h"
 
 #include <gtest/gtest.h>
@@ -65,10 +66,10 @@ TEST(GuardTest, ExceptionsPassWithTheMethodNameInTheUnwindHistory)
 
     EXPECT_THROW(GuardedThrow(1), QvException);
     EXPECT_TRUE(Log.Contains(TEXT("bad packet")));
-    EXPECT_TRUE(GErrorHist.Equals(FString(TEXT("FSample::Run"))));
+    EXPECT_TEXT_EQ(GErrorHist, FString(TEXT("FSample::Run")));
 
     EXPECT_THROW(GuardedThrow(2), std::runtime_error);
-    EXPECT_TRUE(GErrorHist.Equals(FString(TEXT("FSample::Run <- FSample::Run"))));
+    EXPECT_TEXT_EQ(GErrorHist, FString(TEXT("FSample::Run <- FSample::Run")));
     GErrorHist.Empty();
 }
 
@@ -116,7 +117,7 @@ TEST(ParamStackTest, ValuesAndOwnedTextsReadFromTheFront)
     } // the text survives its pusher
     EXPECT_EQ(Stack.Top(), 713);
     EXPECT_TRUE(Stack.IsNextText());
-    EXPECT_TRUE(Stack.TopText().Equals(FString(TEXT("Long Sword"))));
+    EXPECT_TEXT_EQ(Stack.TopText(), FString(TEXT("Long Sword")));
     EXPECT_EQ(Stack.Top(), SQWORD(1) << 40);
     Stack.Restart();
     EXPECT_EQ(Stack.Top(), 713);

@@ -1,4 +1,6 @@
 #include "Core.h"
+#include "ExactText.h"
+#include "Journal.h"
 #include "TempCurrentFolderTest.h"
 
 #include <gtest/gtest.h>
@@ -21,26 +23,6 @@ class FileManagerTest : public FTempCurrentFolderTest
 protected:
 
 };
-
-TArray<FString> Names(std::initializer_list<const TCHAR*> List)
-{
-    TArray<FString> Result;
-    for (const TCHAR* Name : List)
-        Result.AddItem(FString(Name));
-    return Result;
-}
-
-UBOOL SameExactly(const TArray<FString>& A, const TArray<FString>& B)
-{
-    if (A.Num() != B.Num())
-        return 0;
-    for (INT i = 0; i < A.Num(); ++i)
-    {
-        if (!A[i].Equals(B[i]))
-            return 0;
-    }
-    return 1;
-}
 }
 
 TEST_F(FileManagerTest, WindowsPathsResolveThroughBackslashesAndLetterCase)
@@ -90,20 +72,20 @@ TEST_F(FileManagerTest, FindFilesMatchesTheLastPartOfThePattern)
         TArray<FString> Expected;
     };
     const FCase Cases[] = {
-        {TEXT("*.xml"), 1, 0, Names({TEXT("a.xml"), TEXT("B.XML")})},
-        {TEXT("*.*"), 1, 0, Names({TEXT("a.xml"), TEXT("a.xmlx"), TEXT("B.XML"), TEXT("c.txt")})},
-        {TEXT("?.txt"), 1, 0, Names({TEXT("c.txt")})},
-        {TEXT("*"), 0, 1, Names({TEXT("Dir")})},
-        {TEXT("dir\\*"), 1, 1, Names({TEXT("Sub.uc"), TEXT("x.uc"), TEXT("y.UC")})},
-        {TEXT("DIR\\*.uc"), 1, 0, Names({TEXT("x.uc"), TEXT("y.UC")})},
-        {TEXT("Dir\\*"), 0, 1, Names({TEXT("Sub.uc")})},
-        {TEXT("Missing\\*"), 1, 1, Names({})},
-        {TEXT("*.x"), 1, 1, Names({})},
+        {TEXT("*.xml"), 1, 0, Lines({TEXT("a.xml"), TEXT("B.XML")})},
+        {TEXT("*.*"), 1, 0, Lines({TEXT("a.xml"), TEXT("a.xmlx"), TEXT("B.XML"), TEXT("c.txt")})},
+        {TEXT("?.txt"), 1, 0, Lines({TEXT("c.txt")})},
+        {TEXT("*"), 0, 1, Lines({TEXT("Dir")})},
+        {TEXT("dir\\*"), 1, 1, Lines({TEXT("Sub.uc"), TEXT("x.uc"), TEXT("y.UC")})},
+        {TEXT("DIR\\*.uc"), 1, 0, Lines({TEXT("x.uc"), TEXT("y.UC")})},
+        {TEXT("Dir\\*"), 0, 1, Lines({TEXT("Sub.uc")})},
+        {TEXT("Missing\\*"), 1, 1, Lines({})},
+        {TEXT("*.x"), 1, 1, Lines({})},
     };
     for (const FCase& Case : Cases)
     {
         SCOPED_TRACE(FString(Case.Pattern).ToUtf8());
-        EXPECT_TRUE(SameExactly(GFileManager->FindFiles(Case.Pattern, Case.bFiles, Case.bDirectories), Case.Expected));
+        EXPECT_TEXT_EQ(GFileManager->FindFiles(Case.Pattern, Case.bFiles, Case.bDirectories), Case.Expected);
     }
 }
 
@@ -165,7 +147,7 @@ TEST_F(FileManagerTest, TextFilesLoadFromEveryEncoding)
         ASSERT_TRUE(appSaveArrayToFile(appEncodeText(Expected, Encoding), TEXT("Text.txt")));
         FString Text;
         EXPECT_TRUE(appLoadFileToString(Text, TEXT("text.TXT")));
-        EXPECT_TRUE(Text.Equals(Expected));
+        EXPECT_TEXT_EQ(Text, Expected);
     }
     EXPECT_TRUE(appSaveStringToFile(Expected, TEXT("Plain.txt")));
     EXPECT_EQ(ReadBytes("Plain.txt"), Expected.ToUtf8());
@@ -220,7 +202,7 @@ TEST_F(FileManagerTest, FileArchivesRoundTripAndStopAtTheEnd)
     *Reader << PastEnd;
     EXPECT_TRUE(Reader->IsError());
     EXPECT_EQ(ReadCount, 3);
-    EXPECT_TRUE(ReadName.Equals(Name));
+    EXPECT_TEXT_EQ(ReadName, Name);
     EXPECT_EQ(PastEnd, 0);
     delete Reader;
 }

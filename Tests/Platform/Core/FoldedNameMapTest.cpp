@@ -1,3 +1,4 @@
+#include "ExactText.h"
 #include "FoldedNameMap.h"
 #include "Globals.h"
 
@@ -61,6 +62,6 @@ TEST(FoldedNameMapTest, ABareTextFindsTheKeyWhateverItsCase)
     EXPECT_EQ(FindFoldedName(Map, appNameView(TEXT("Default.GrayTexture"))), 0);
     EXPECT_EQ(FindFoldedName(Map, appNameView(nullptr)), 0);
     // The first spelling of a key stays.
-    EXPECT_TRUE(Map.find(appNameView(TEXT("default.blacktexture")))->first.Equals(TEXT("Default.BlackTexture")));
+    EXPECT_TEXT_EQ(Map.find(appNameView(TEXT("default.blacktexture")))->first, TEXT("Default.BlackTexture"));
 }
 }

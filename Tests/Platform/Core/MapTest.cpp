@@ -1,4 +1,5 @@
 #include "Core.h"
+#include "Printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "ExactText.h"
 #include "Core.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ TEST(ParseTest, ParseCommandMatchesWholeWordsAndMovesTheStreamOnlyOnAMatch)
     {
         const TCHAR* Stream = Case.Line;
         EXPECT_EQ(ParseCommand(&Stream, Case.Word), Case.bMatches) << FString(Case.Line).ToUtf8();
-        EXPECT_TRUE(FString(Stream).Equals(Case.Rest)) << FString(Case.Line).ToUtf8();
+        EXPECT_TEXT_EQ(FString(Stream), Case.Rest) << FString(Case.Line).ToUtf8();
     }
     const TCHAR* Null = nullptr;
     EXPECT_FALSE(ParseCommand(&Null, TEXT("UI")));
@@ -44,7 +45,7 @@ TEST(ParseTest, CommandWordsAreMatchedInTurnOnTheRestOfTheLine)
     EXPECT_TRUE(ParseCommand(&Stream, TEXT("textcapture")));
     EXPECT_FALSE(ParseCommand(&Stream, TEXT("OFF")));
     EXPECT_TRUE(ParseCommand(&Stream, TEXT("on")));
-    EXPECT_TRUE(ParseToken(Stream, FALSE).Equals(TEXT("chatlog")));
+    EXPECT_TEXT_EQ(ParseToken(Stream, FALSE), TEXT("chatlog"));
 }
 
 TEST(ParseTest, ParseReadsTextValuesAfterTheirKey)
@@ -69,16 +70,16 @@ TEST(ParseTest, ParseReadsTextValuesAfterTheirKey)
     {
         FString Value(TEXT("untouched"));
         EXPECT_EQ(Parse(Line, Case.Key, Value), Case.bFound) << FString(Case.Key).ToUtf8();
-        EXPECT_TRUE(Value.Equals(Case.Value)) << FString(Case.Key).ToUtf8() << " gave " << Value.ToUtf8();
+        EXPECT_TEXT_EQ(Value, Case.Value) << FString(Case.Key).ToUtf8();
     }
 
     FString Path;
     EXPECT_TRUE(Parse(TEXT("getvar=movie var=_root.a"), TEXT("var="), Path));
-    EXPECT_TRUE(Path.Equals(TEXT("_root.a")));
+    EXPECT_TEXT_EQ(Path, TEXT("_root.a"));
 
     FString Unclosed;
     EXPECT_TRUE(Parse(TEXT("msg=\"open end"), TEXT("msg="), Unclosed));
-    EXPECT_TRUE(Unclosed.Equals(TEXT("open end")));
+    EXPECT_TEXT_EQ(Unclosed, TEXT("open end"));
 }
 
 TEST(ParseTest, ParseReadsNumbersAfterTheirKey)
@@ -141,22 +142,22 @@ TEST(ParseTest, ParseTokenReadsBlankSeparatedAndQuotedTokens)
     const TCHAR* Stream = TEXT("  movie  \"say \\\"hi\\\" \\\\ now\" \"\" last");
     FString Token;
     EXPECT_TRUE(ParseToken(Stream, Token, TRUE));
-    EXPECT_TRUE(Token.Equals(TEXT("movie")));
+    EXPECT_TEXT_EQ(Token, TEXT("movie"));
     EXPECT_TRUE(ParseToken(Stream, Token, TRUE));
-    EXPECT_TRUE(Token.Equals(TEXT("say \"hi\" \\ now")));
+    EXPECT_TEXT_EQ(Token, TEXT("say \"hi\" \\ now"));
     EXPECT_TRUE(ParseToken(Stream, Token, TRUE));
     EXPECT_TRUE(Token.IsEmpty());
-    EXPECT_TRUE(ParseToken(Stream, FALSE).Equals(TEXT("last")));
+    EXPECT_TEXT_EQ(ParseToken(Stream, FALSE), TEXT("last"));
     EXPECT_FALSE(ParseToken(Stream, Token, TRUE));
     EXPECT_TRUE(Token.IsEmpty());
     EXPECT_TRUE(ParseToken(Stream, FALSE).IsEmpty());
 
     const TCHAR* Raw = TEXT("\"a\\\"b\" c");
-    EXPECT_TRUE(ParseToken(Raw, FALSE).Equals(TEXT("a\\")));
-    EXPECT_TRUE(FString(Raw).Equals(TEXT("b\" c")));
+    EXPECT_TEXT_EQ(ParseToken(Raw, FALSE), TEXT("a\\"));
+    EXPECT_TEXT_EQ(FString(Raw), TEXT("b\" c"));
 
     const TCHAR* Unclosed = TEXT("  \"no end");
-    EXPECT_TRUE(ParseToken(Unclosed, FALSE).Equals(TEXT("no end")));
+    EXPECT_TEXT_EQ(ParseToken(Unclosed, FALSE), TEXT("no end"));
     EXPECT_EQ(*Unclosed, 0);
 
     const TCHAR* Null = nullptr;

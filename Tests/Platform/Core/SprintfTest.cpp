@@ -1,3 +1,4 @@
+#include "ExactText.h"
 #include "Core.h"
 
 #include <gtest/gtest.h>
@@ -87,11 +88,19 @@ TEST(SprintfTest, StarWidthAndPrecisionComeFromArgumentsAsInC)
 TEST(SprintfTest, PointersPrintAsTheCLibraryDoes)
 {
     int Target = 0;
-    for (const std::string Format : {"%p", "[%20p]", "[%-20p]"})
+    for (const std::string Format : {"%p", "[%20p]", "[%-20p]", "%+p", "% p", "[%+20p]", "[% -20p]", "%+ p"})
     {
         EXPECT_EQ(HostPrintf(Format, &Target), LibcPrintf(Format, &Target)) << Format;
         EXPECT_EQ(HostPrintf(Format, nullptr), LibcPrintf(Format, nullptr)) << Format;
     }
+}
+
+TEST(SprintfTest, ANullStringPrintsAsTheCLibraryDoesAtEveryPrecision)
+{
+    for (const std::string Format : {"%s", "[%.0s]", "[%.3s]", "[%.5s]", "[%.6s]", "[%.7s]", "[%10.3s]", "[%-10s]"})
+        EXPECT_EQ(HostPrintf(Format, static_cast<const TCHAR*>(nullptr)).ToUtf8(),
+                  LibcPrintf(Format, static_cast<const char*>(nullptr)).ToUtf8())
+            << Format;
 }
 
 TEST(SprintfTest, StringsAndCharactersAreUtf16)
@@ -116,11 +125,11 @@ TEST(SprintfTest, StringsAndCharactersAreUtf16)
         {TEXT("%s"), TEXT("\U0001F600"), TEXT("\U0001F600")},
     };
     for (const FCase& Case : Cases)
-        EXPECT_TRUE(FString::Printf(Case.Format, Case.Arg).Equals(Case.Expected)) << FString(Case.Format).ToUtf8();
+        EXPECT_TEXT_EQ(FString::Printf(Case.Format, Case.Arg), Case.Expected) << FString(Case.Format).ToUtf8();
 
-    EXPECT_TRUE(FString::Printf(TEXT("%c%c"), TEXT('A'), TEXT('z')).Equals(TEXT("Az")));
-    EXPECT_TRUE(FString::Printf(TEXT("[%3c][%-2c]"), TEXT('한'), TEXT('b')).Equals(TEXT("[  한][b ]")));
-    EXPECT_TRUE(FString::Printf(TEXT("%d%%"), 50).Equals(TEXT("50%")));
+    EXPECT_TEXT_EQ(FString::Printf(TEXT("%c%c"), TEXT('A'), TEXT('z')), TEXT("Az"));
+    EXPECT_TEXT_EQ(FString::Printf(TEXT("[%3c][%-2c]"), TEXT('한'), TEXT('b')), TEXT("[  한][b ]"));
+    EXPECT_TEXT_EQ(FString::Printf(TEXT("%d%%"), 50), TEXT("50%"));
 }
 
 TEST(SprintfTest, UnknownConversionsAreCopiedAndReadNoArgument)
@@ -138,7 +147,7 @@ TEST(SprintfTest, UnknownConversionsAreCopiedAndReadNoArgument)
         {TEXT("%d|%"), TEXT("7|%")},         {TEXT("%d|%5"), TEXT("7|%5")},     {TEXT("%d|%.*"), TEXT("7|%.*")},
     };
     for (const FCase& Case : Cases)
-        EXPECT_TRUE(FString::Printf(Case.Format, 7).Equals(Case.Expected)) << FString(Case.Format).ToUtf8();
+        EXPECT_TEXT_EQ(FString::Printf(Case.Format, 7), Case.Expected) << FString(Case.Format).ToUtf8();
 }
 
 TEST(SprintfTest, OutputGrowsWithoutLimitButFieldsAreCapped)
@@ -158,18 +167,18 @@ TEST(SprintfTest, BoundedFormsNeverOverrunAndReportTheFullLength)
     TCHAR Buffer[8];
     std::fill(std::begin(Buffer), std::end(Buffer), u'#');
     EXPECT_EQ(appSnprintf(Buffer, 6, TEXT("hello %s"), TEXT("world")), 11);
-    EXPECT_TRUE(FString(Buffer).Equals(TEXT("hello")));
+    EXPECT_TEXT_EQ(FString(Buffer), TEXT("hello"));
     EXPECT_EQ(Buffer[6], u'#');
 
     EXPECT_EQ(appSnprintf(Buffer, 0, TEXT("%d"), 12345), 5);
     EXPECT_EQ(Buffer[0], u'h');
 
     EXPECT_EQ(appSprintf(Buffer, TEXT("%s_CashShop_Cateory"), TEXT("KR")), 19);
-    EXPECT_TRUE(FString(Buffer).Equals(TEXT("KR_Cash")));
+    EXPECT_TEXT_EQ(FString(Buffer), TEXT("KR_Cash"));
 
     TCHAR Section[256] = {};
     EXPECT_EQ(appSprintf(Section, TEXT("%s_CashShop_Cateory_Vintrel"), TEXT("RU")), 27);
-    EXPECT_TRUE(FString(Section).Equals(TEXT("RU_CashShop_Cateory_Vintrel")));
+    EXPECT_TEXT_EQ(FString(Section), TEXT("RU_CashShop_Cateory_Vintrel"));
 }
 
 namespace

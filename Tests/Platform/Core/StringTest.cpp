@@ -1,4 +1,5 @@
 #include "Core.h"
+#include "ExactText.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ TEST(FStringTest, LeftMidRightClampToTheText)
         {Text.Mid(INT_MAX, INT_MAX), TEXT("")},
     };
     for (const FCase& Case : Cases)
-        EXPECT_TRUE(Case.Result.Equals(Case.Expected)) << Case.Result.ToUtf8() << " vs " << FString(Case.Expected).ToUtf8();
+        EXPECT_TEXT_EQ(Case.Result, Case.Expected);
 }
 
 TEST(FStringTest, InStrFindsExactOccurrencesFromEitherEnd)
@@ -48,12 +49,12 @@ TEST(FStringTest, InStrFindsExactOccurrencesFromEitherEnd)
 TEST(FStringTest, SubstituteReplacesEveryOccurrence)
 {
     const FString Text(TEXT("a.b.A.B"));
-    EXPECT_TRUE(Text.Substitute(TEXT("."), TEXT("::")).Equals(TEXT("a::b::A::B")));
-    EXPECT_TRUE(Text.Substitute(TEXT("a"), TEXT("x")).Equals(TEXT("x.b.A.B")));
-    EXPECT_TRUE(Text.Substitute(TEXT("a"), TEXT("x"), TRUE).Equals(TEXT("x.b.x.B")));
-    EXPECT_TRUE(Text.Substitute(TEXT("A.B"), TEXT("-"), TRUE).Equals(TEXT("-.-")));
-    EXPECT_TRUE(Text.Substitute(TEXT(""), TEXT("x")).Equals(Text));
-    EXPECT_TRUE(FString(TEXT("aaa")).Substitute(TEXT("aa"), TEXT("b")).Equals(TEXT("ba")));
+    EXPECT_TEXT_EQ(Text.Substitute(TEXT("."), TEXT("::")), TEXT("a::b::A::B"));
+    EXPECT_TEXT_EQ(Text.Substitute(TEXT("a"), TEXT("x")), TEXT("x.b.A.B"));
+    EXPECT_TEXT_EQ(Text.Substitute(TEXT("a"), TEXT("x"), TRUE), TEXT("x.b.x.B"));
+    EXPECT_TEXT_EQ(Text.Substitute(TEXT("A.B"), TEXT("-"), TRUE), TEXT("-.-"));
+    EXPECT_TEXT_EQ(Text.Substitute(TEXT(""), TEXT("x")), Text);
+    EXPECT_TEXT_EQ(FString(TEXT("aaa")).Substitute(TEXT("aa"), TEXT("b")), TEXT("ba"));
 }
 
 TEST(FStringTest, ParseIntoArrayKeepsEmptyParts)
@@ -127,13 +128,13 @@ TEST(FStringTest, CyrillicFoldsOnlyUnderLanguageTypesEightAndNine)
     const FString Upper(TEXT("ПРИВЕТ, WORLD"));
 
     appResetHostGlobals();
-    EXPECT_TRUE(Lower.Caps().Equals(TEXT("привет, WORLD")));
+    EXPECT_TEXT_EQ(Lower.Caps(), TEXT("привет, WORLD"));
     EXPECT_FALSE(Lower == Upper);
     EXPECT_EQ(appToLower(0x0416), 0x0416);
 
     GLanguageType = 8;
-    EXPECT_TRUE(Lower.Caps().Equals(Upper));
-    EXPECT_TRUE(Upper.Locs().Equals(Lower));
+    EXPECT_TEXT_EQ(Lower.Caps(), Upper);
+    EXPECT_TEXT_EQ(Upper.Locs(), Lower);
     EXPECT_TRUE(Lower == Upper);
     EXPECT_EQ(appStrihash(*Lower), appStrihash(*Upper));
     EXPECT_EQ(appToUpper(0x0451), 0x0451); // ё lies outside the folded range.

@@ -1,3 +1,4 @@
+#include "ExactText.h"
 #include "Engine.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ TEST(CanvasTest, RecordsDrawCallsWithTheClipAndColourInEffect)
     EXPECT_EQ(Calls[2].Color.DWColor(), 0xFF808080u);
 
     EXPECT_EQ(Calls[3].Op, COP_DrawText);
-    EXPECT_TRUE(Calls[3].Text.Equals(FString(TEXT("hi"))));
+    EXPECT_TEXT_EQ(Calls[3].Text, FString(TEXT("hi")));
     EXPECT_EQ(Calls[3].Alpha, 200);
     EXPECT_EQ(Calls[3].Color, FColor(255, 255, 255, 200));
     EXPECT_STREQ(reinterpret_cast<const char*>(GetCanvasOpName(COP_DrawText)),

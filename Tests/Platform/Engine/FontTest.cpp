@@ -1,3 +1,4 @@
+#include "ExactText.h"
 #include "Engine.h"
 #include "Log.h"
 #include "TempFolder.h"
@@ -131,7 +132,7 @@ TEST(FontManagerTest, FindsFontsByNameAndForgetsThemWhenCleaned)
     EXPECT_FALSE(Fonts.SetDefault(TEXT("Fixed"), 0xFFFFFFFF));
     const FONTID Fixed = Fonts.CreateFixedFont(TEXT("Fixed"), 5, 9);
     EXPECT_EQ(Fonts.GetFont(TEXT("FIXED")), Fixed);
-    EXPECT_TRUE(Fonts.GetFontName(Fixed).Equals(FString(TEXT("Fixed"))));
+    EXPECT_TEXT_EQ(Fonts.GetFontName(Fixed), FString(TEXT("Fixed")));
     EXPECT_EQ(Fonts.GetHeight(Fixed), 9);
     EXPECT_EQ(Fonts.GetMaxHeight(Fixed), 9);
     EXPECT_EQ(Fonts.CreateFixedFont(TEXT("fixed"), 6, 9), Fixed);

@@ -1,3 +1,4 @@
+#include "ExactText.h"
 #include "Engine.h"
 #include "Log.h"
 #include "TempFolder.h"
@@ -77,7 +78,7 @@ TEST_F(TextureRegistryTest, AMissingTextureIsLoggedAndGivesNullOrTheVisiblePlace
     UTexture* Placeholder = LoadEngineTextureOrPlaceholder(TEXT("QvUI.Etc.Nothing"));
     ASSERT_NE(Placeholder, nullptr);
     EXPECT_TRUE(Placeholder->IsPlaceholder());
-    EXPECT_TRUE(Placeholder->GetName().Equals(FString(TEXT("QvUI.Etc.Nothing"))));
+    EXPECT_TEXT_EQ(Placeholder->GetName(), FString(TEXT("QvUI.Etc.Nothing")));
     EXPECT_EQ(Placeholder->Sample(0.f, 0.f), Magenta);
     EXPECT_EQ(Placeholder->Sample(4.f, 0.f), FColor(0, 0, 0));
     EXPECT_EQ(LoadEngineTextureOrPlaceholder(TEXT("QvUI.Etc.Nothing")), Placeholder);
@@ -95,6 +96,18 @@ TEST_F(TextureRegistryTest, AMissIsRememberedUntilTheRegistryIsReset)
     EXPECT_EQ(LoadEngineTexture(TEXT("QvUI.Etc.Late")), nullptr);
     EXPECT_EQ(Log.Count(NAME_Warning), 2);
     appResetEngineTextures();
+    EXPECT_NE(LoadEngineTexture(TEXT("QvUI.Etc.Late")), nullptr);
+}
+
+// Names that are never found cannot grow the remembered misses without end: past the bound the
+// oldest miss is forgotten, and the folder is searched for it again.
+TEST_F(TextureRegistryTest, TheRememberedMissesAreBounded)
+{
+    FLogCapture Log;
+    EXPECT_EQ(LoadEngineTexture(TEXT("QvUI.Etc.Late")), nullptr);
+    ASSERT_TRUE(appWritePng(Folder.File("Textures/QvUI/Etc/Late.png"), FImage(1, 1)));
+    for (INT Index = 0; Index < MaxRememberedMissingTextures; ++Index)
+        EXPECT_EQ(LoadEngineTexture(*FString::Printf(TEXT("QvUI.Missing.N%d"), Index)), nullptr);
     EXPECT_NE(LoadEngineTexture(TEXT("QvUI.Etc.Late")), nullptr);
 }
 

@@ -5,7 +5,7 @@ using WindowLifeCycleTest = WindowCoreTest;
 TEST_F(WindowLifeCycleTest, RegistrationMakesTheRectangleAbsoluteBeforeOnCreate)
 {
     NCTestWnd* Parent = AddWnd(Root, TEXT("Parent"), NCWS_Shown, 100.f, 50.f, 300.f, 200.f);
-    WindowJournal().Empty();
+    Journal().Empty();
     NCTestWnd* Child = MakeWnd(TEXT("Child"), 10.f, 20.f, 30.f, 40.f);
     NCWndHandle* Handle = Parent->RegisterChildWindow(Child, NCWS_Shown);
 
@@ -17,7 +17,7 @@ TEST_F(WindowLifeCycleTest, RegistrationMakesTheRectangleAbsoluteBeforeOnCreate)
     EXPECT_EQ(Handle->Main, Main);
     EXPECT_EQ(Child->GetParentWnd(), Parent);
     EXPECT_EQ(Main->GetTopLevelList().Num(), 1);
-    EXPECT_EQ(WindowJournal(), (TArray<FString>{TEXT("create Child")}));
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("create Child")}));
 }
 
 TEST_F(WindowLifeCycleTest, PositionsSetAfterRegistrationAreRelativeToTheParent)
@@ -36,7 +36,7 @@ TEST_F(WindowLifeCycleTest, AParentWithoutHandleRegistersNothing)
 {
     NCTestWnd* Orphanage = MakeWnd(TEXT("Orphanage"), 100.f, 100.f);
     NCTestWnd* Child = MakeWnd(TEXT("Child"), 10.f, 20.f);
-    WindowJournal().Empty();
+    Journal().Empty();
 
     EXPECT_EQ(Orphanage->RegisterChildWindow(Child, NCWS_Shown), nullptr);
     EXPECT_EQ(Child->GetHandle(), nullptr);
@@ -44,7 +44,7 @@ TEST_F(WindowLifeCycleTest, AParentWithoutHandleRegistersNothing)
     EXPECT_EQ(Child->GetWindowRect(), (NCRect{10.f, 20.f, 10.f, 10.f}));
     EXPECT_EQ(Orphanage->GetChildHead(), nullptr);
     EXPECT_EQ(Main->GetRegisteredCount(), 1);
-    EXPECT_EQ(WindowJournal().Num(), 0);
+    EXPECT_EQ(Journal().Num(), 0);
     delete Child;
     delete Orphanage;
 }
@@ -71,11 +71,11 @@ TEST_F(WindowLifeCycleTest, UnregisteringTheRootDestroysEveryWindowOnceDepthFirs
     NCTestWnd* B = AddWnd(Root, TEXT("B"));
     AddWnd(B, TEXT("B1"));
     AddWnd(Root, TEXT("Top"), NCWS_Shown | NCWS_AlwaysOnTop);
-    ASSERT_EQ(ChildNames(Root), (TArray<FString>{TEXT("Top"), TEXT("A"), TEXT("B")}));
+    ASSERT_TEXT_EQ(ChildNames(Root), Lines({TEXT("Top"), TEXT("A"), TEXT("B")}));
     // Focused directly: SetFocus would also raise A2 in front of A1.
     NCWindowBase::SetFocusedHandle(A2a->GetHandle());
     ASSERT_TRUE(A2a->IsFocused());
-    WindowJournal().Empty();
+    Journal().Empty();
 
     DestroyRoot();
 
@@ -87,7 +87,7 @@ TEST_F(WindowLifeCycleTest, UnregisteringTheRootDestroysEveryWindowOnceDepthFirs
         TEXT("delete A2a"),    TEXT("delete A2"),    TEXT("delete A"),
         TEXT("destroy B"),     TEXT("destroy B1"),   TEXT("delete B1"),     TEXT("delete B"),
     };
-    EXPECT_EQ(WindowJournal(), Expected);
+    EXPECT_TEXT_EQ(Journal(), Expected);
     EXPECT_EQ(NCWindowBase::GetFocusedHandle(), nullptr);
     EXPECT_EQ(Main->GetRegisteredCount(), 0);
 }
@@ -97,14 +97,13 @@ TEST_F(WindowLifeCycleTest, UnregisteringAChildFreesOnlyItsSubtree)
     NCTestWnd* Keep = AddWnd(Root, TEXT("Keep"));
     NCTestWnd* Gone = AddWnd(Root, TEXT("Gone"));
     AddWnd(Gone, TEXT("GoneChild"));
-    WindowJournal().Empty();
+    Journal().Empty();
 
     Root->UnRegisterChildWindow(Gone->GetHandle());
-    EXPECT_EQ(WindowJournal(),
-              (TArray<FString>{TEXT("destroy Gone"), TEXT("destroy GoneChild"), TEXT("delete GoneChild")}));
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("destroy Gone"), TEXT("destroy GoneChild"), TEXT("delete GoneChild")}));
     EXPECT_EQ(Gone->GetHandle(), nullptr);
     EXPECT_EQ(Root->FindChildWnd(TEXT("Gone"), 1), nullptr);
-    EXPECT_EQ(ChildNames(Root), (TArray<FString>{TEXT("Keep")}));
+    EXPECT_TEXT_EQ(ChildNames(Root), Lines({TEXT("Keep")}));
     EXPECT_EQ(Main->GetRegisteredCount(), 2);
     EXPECT_EQ(Root->FindChildWnd(TEXT("Keep"), 0), Keep->GetHandle());
     delete Gone;

@@ -17,7 +17,7 @@ TEST_F(RootWindowTest, ConsoleIsTheFirstTopLevelWindow)
     EXPECT_EQ(Handle->Window, Root);
     EXPECT_EQ(Handle->Main, Main);
     EXPECT_EQ(Handle->Parent, nullptr);
-    EXPECT_TRUE(Root->GetWindowName().Equals(TEXT("Console")));
+    EXPECT_TEXT_EQ(Root->GetWindowName(), TEXT("Console"));
     EXPECT_EQ(Root->GetWindowStyle(), 10u);
     EXPECT_EQ(Root->GetWindowRect(), (NCRect{0.f, 0.f, 1024.f, 768.f}));
 }
@@ -118,6 +118,28 @@ TEST_F(RegistryLimitTest, RefusesTheRegistrationAfterTheLimitUntilOneIsUnregiste
     EXPECT_EQ(RegisterTopLevel(Windows[100]), nullptr);
 }
 
+// Unregistering leaves the others in the registry in the order they registered, whichever
+// handles go and in whichever order.
+TEST_F(RegistryLimitTest, TheRegistryKeepsTheOrderOfRegistration)
+{
+    for (INT Index = 0; Index < 10; ++Index)
+    {
+        Windows.push_back(new NCWnd);
+        ASSERT_NE(RegisterTopLevel(Windows.back()), nullptr);
+    }
+    for (const INT Gone : {4, 0, 9, 5, 3, 6})
+    {
+        Main->UnRegisterPandrel(Windows[Gone]->GetHandle());
+        EXPECT_EQ(Main->GetRegisteredCount(), Main->GetRegistry().Num());
+    }
+    ASSERT_NE(RegisterTopLevel(Windows[4]), nullptr);
+    std::vector<NCWindowBase*> Order;
+    for (NCWndHandle* Handle : Main->GetRegistry())
+        Order.push_back(Handle->Window);
+    EXPECT_EQ(Order, (std::vector<NCWindowBase*>{Windows[1], Windows[2], Windows[7], Windows[8], Windows[4]}));
+    EXPECT_EQ(Main->GetRegisteredCount(), 5);
+}
+
 // List operations of the manager.
 using ManagerListTest = WindowCoreTest;
 
@@ -179,19 +201,19 @@ TEST_F(ManagerListTest, DeletingTheTopModalWindowFocusesTheOneBelow)
         EXPECT_TRUE(Window->HasWindowStyle(NCWS_InModalList));
     }
     Upper->SetFocus();
-    WindowJournal().Empty();
+    Journal().Empty();
 
     Upper->HideWindow();
     EXPECT_FALSE(Upper->HasWindowStyle(NCWS_InModalList));
     ASSERT_EQ(Main->GetModalList().Num(), 1);
     EXPECT_EQ(Main->GetModalList()[0], Lower->GetHandle());
     EXPECT_TRUE(Lower->IsFocused());
-    EXPECT_TRUE(WindowJournal().ContainsItem(TEXT("focus+ Lower")));
+    EXPECT_TRUE(Journal().ContainsItem(TEXT("focus+ Lower")));
 
-    WindowJournal().Empty();
+    Journal().Empty();
     Lower->HideWindow();
     EXPECT_EQ(Main->GetModalList().Num(), 0);
-    EXPECT_EQ(WindowJournal().FindItemIndex(TEXT("focus+ Upper")), INDEX_NONE);
+    EXPECT_EQ(Journal().FindItemIndex(TEXT("focus+ Upper")), INDEX_NONE);
 }
 
 // Pointer search.
@@ -254,14 +276,14 @@ TEST_F(DepthCapTest, RefusesAWindowBelowTheDeepestLevelAndTearsTheChainDown)
     EXPECT_EQ(Parent->GetChildHead(), nullptr);
     delete TooDeep;
 
-    WindowJournal().Empty();
+    Journal().Empty();
     DestroyRoot();
     EXPECT_EQ(Main->GetRegisteredCount(), 0);
     const INT Levels = NCVirtualWndMain::MaxWindowDepth - 1;
-    ASSERT_EQ(WindowJournal().Num(), 2 * Levels);
+    ASSERT_EQ(Journal().Num(), 2 * Levels);
     for (INT Level = 2; Level <= NCVirtualWndMain::MaxWindowDepth; ++Level)
     {
-        EXPECT_EQ(WindowJournal()[Level - 2], FString::Printf(TEXT("destroy Level%d"), Level));
-        EXPECT_EQ(WindowJournal()[2 * Levels - (Level - 1)], FString::Printf(TEXT("delete Level%d"), Level));
+        EXPECT_TEXT_EQ(Journal()[Level - 2], FString::Printf(TEXT("destroy Level%d"), Level));
+        EXPECT_TEXT_EQ(Journal()[2 * Levels - (Level - 1)], FString::Printf(TEXT("delete Level%d"), Level));
     }
 }

@@ -133,10 +133,10 @@ TEST_F(ChildListTest, OrdersChildrenByTheirStyle)
         AddWnd(Container, TEXT("B"), NCWS_Shown | NCWS_AlwaysOnBack);
         AddWnd(Container, TEXT("C"));
         AddWnd(Container, TEXT("D"), NCWS_Shown | NCWS_AlwaysOnTop);
-        EXPECT_EQ(ChildNames(Container), Case.Expected) << Case.Mode;
+        EXPECT_TEXT_EQ(ChildNames(Container), Case.Expected) << Case.Mode;
         NCChildNode* Tail = Container->GetChildTail();
         ASSERT_NE(Tail, nullptr);
-        EXPECT_TRUE(Tail->Handle->Window->GetWindowName().Equals(Case.Expected.Last())) << Case.Mode;
+        EXPECT_TEXT_EQ(Tail->Handle->Window->GetWindowName(), Case.Expected.Last()) << Case.Mode;
         EXPECT_EQ(Tail->Next, nullptr);
         EXPECT_EQ(Container->GetChildHead()->Prev, nullptr);
         Root->UnRegisterChildWindow(Container->GetHandle());

@@ -1,37 +1,23 @@
 #include "WindowCoreTest.h"
 
-IMPLEMENT_CLASS(NCTestWnd, 0, TEST_PACKAGE)
-IMPLEMENT_CLASS(NCTestFlashWnd, 0, TEST_PACKAGE)
-
-TArray<FString>& WindowJournal()
-{
-    static TArray<FString> Journal;
-    return Journal;
-}
-
-namespace
-{
-void Note(const TCHAR* What, const NCWindowBase* Window)
-{
-    WindowJournal().AddItem(FString(What) + TEXT(" ") + Window->GetWindowName());
-}
-}
+IMPLEMENT_CLASS(NCTestWnd, 0, WINDOW_CORE_TEST_PACKAGE)
+IMPLEMENT_CLASS(NCTestFlashWnd, 0, WINDOW_CORE_TEST_PACKAGE)
 
 INT NCTestWnd::DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam)
 {
     switch (Msg)
     {
     case WM_CREATE:
-        Note(TEXT("create"), this);
+        Note(TEXT("create ") + GetWindowName());
         break;
     case WM_DESTROY:
-        Note(TEXT("destroy"), this);
+        Note(TEXT("destroy ") + GetWindowName());
         break;
     case WM_NC_GOTFOCUS:
-        Note(TEXT("focus+"), this);
+        Note(TEXT("focus+ ") + GetWindowName());
         break;
     case WM_NC_LOSTFOCUS:
-        Note(TEXT("focus-"), this);
+        Note(TEXT("focus- ") + GetWindowName());
         break;
     default:
         break;
@@ -50,14 +36,13 @@ INT NCTestWnd::OnCreate()
 
 void NCTestWnd::Destroy()
 {
-    Note(TEXT("delete"), this);
+    Note(TEXT("delete ") + GetWindowName());
     Super::Destroy();
 }
 
-
 void WindowCoreTest::SetUp()
 {
-    WindowJournal().Empty();
+    Journal().Empty();
     Main = new NCVirtualWndMain;
     Root = NCConsole::CreateRootWindow(Main);
     ASSERT_NE(Root, nullptr);
@@ -69,7 +54,7 @@ void WindowCoreTest::TearDown()
     delete Main;
     NCWindowBase::SetFocusedHandle(nullptr);
     appResetHostGlobals();
-    WindowJournal().Empty();
+    Journal().Empty();
 }
 
 void WindowCoreTest::DestroyRoot()
@@ -95,12 +80,4 @@ NCTestWnd* WindowCoreTest::AddWnd(NCWindowBase* Parent, const TCHAR* Name, DWORD
     NCTestWnd* Window = MakeWnd(Name, X, Y, Width, Height);
     EXPECT_NE(Parent->RegisterChildWindow(Window, Style), nullptr) << FString(Name).ToUtf8();
     return Window;
-}
-
-TArray<FString> WindowCoreTest::ChildNames(NCWindowBase* Parent)
-{
-    TArray<FString> Names;
-    for (NCChildNode* Node = Parent->GetChildHead(); Node; Node = Node->Next)
-        Names.AddItem(Node->Handle->Window->GetWindowName());
-    return Names;
 }

@@ -2,21 +2,20 @@
 // the root window "Console" as the console does.
 #pragma once
 
+#include "ExactText.h"
+#include "Journal.h"
+#include "TestWindows.h"
 #include "Window/NCConsole.h"
-#include "Printers.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Window/NCWnd.h"
 
 #include <gtest/gtest.h>
 
-inline constexpr const TCHAR* TEST_PACKAGE = TEXT("WindowCoreTests");
+inline constexpr const TCHAR* WINDOW_CORE_TEST_PACKAGE = TEXT("WindowCoreTests");
 
-// The journal of every recording window, in order: "create Name", "destroy Name",
-// "delete Name", and "focus+ Name" / "focus- Name" for got and lost focus.
-TArray<FString>& WindowJournal();
-
-// An NCWnd that journals messages 1, 2, 0x514, 0x515 and its deletion, and remembers its
-// rectangle and handle as OnCreate saw them.
+// An NCWnd that notes in the journal "create Name", "destroy Name", "focus+ Name" and
+// "focus- Name" for messages 1, 2, 0x514 and 0x515, and "delete Name" for its deletion; it
+// remembers its rectangle and handle as OnCreate saw them.
 class NCTestWnd : public NCWnd
 {
     DECLARE_SCRIPT_CLASS(NCTestWnd, NCWnd)
@@ -38,8 +37,6 @@ class NCTestFlashWnd : public NCWindowBase
     UBOOL IsGFxFlashWnd() override { return 1; }
 };
 
-// GTest's printer for FString.
-
 class WindowCoreTest : public ::testing::Test
 {
 protected:
@@ -52,8 +49,6 @@ protected:
     // Makes a recording window and registers it under Parent; fails the test when refused.
     NCTestWnd* AddWnd(NCWindowBase* Parent, const TCHAR* Name, DWORD Style = NCWS_Shown, FLOAT X = 0.f,
                       FLOAT Y = 0.f, FLOAT Width = 10.f, FLOAT Height = 10.f);
-    // The names of the windows in Parent's child list, head first.
-    static TArray<FString> ChildNames(NCWindowBase* Parent);
     // Unregisters and deletes the root window, as the console's teardown does.
     void DestroyRoot();
 

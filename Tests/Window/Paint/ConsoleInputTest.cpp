@@ -18,8 +18,8 @@ TEST_F(ConsoleInputTest, EngineButtonEventsClickAtThePointersScreenPosition)
     EXPECT_EQ(Console->MasterConsoleEventProcess(1, 1, 0.f), 1);
     Console->MasterConsoleEventProcess(1, 3, 0.f);
 
-    EXPECT_EQ(JournalOf(TEXT("ldown ")), Lines({TEXT("ldown Window")}));
-    EXPECT_EQ(JournalOf(TEXT("lup ")), Lines({TEXT("lup Window")}));
+    EXPECT_TEXT_EQ(JournalOf(TEXT("ldown ")), Lines({TEXT("ldown Window")}));
+    EXPECT_TEXT_EQ(JournalOf(TEXT("lup ")), Lines({TEXT("lup Window")}));
     EXPECT_EQ(NCWindowBase::GetFocusedHandle(), Window->GetHandle());
 }
 
@@ -60,7 +60,7 @@ TEST_F(ConsoleInputTest, ShiftAloneNeverReachesAFocusedPlainWindow)
     Field->SetFocus();
     Send(WM_KEYDOWN, VK_SHIFT, 0);
 
-    EXPECT_EQ(JournalOf(TEXT("keydown ")), Lines({TEXT("keydown Field")}));
+    EXPECT_TEXT_EQ(JournalOf(TEXT("keydown ")), Lines({TEXT("keydown Field")}));
 }
 
 struct FUnclaimedCase

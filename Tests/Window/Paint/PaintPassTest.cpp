@@ -79,8 +79,8 @@ TEST_F(PaintPassTest, PaintsBottomMostChildFirstAndSkipsHiddenSubtrees)
 
     Paint();
 
-    EXPECT_EQ(JournalOf(TEXT("paint ")),
-              Lines({TEXT("paint B"), TEXT("paint A"), TEXT("paint A2"), TEXT("paint A1"), TEXT("paint A1x")}));
+    EXPECT_TEXT_EQ(JournalOf(TEXT("paint ")),
+                   Lines({TEXT("paint B"), TEXT("paint A"), TEXT("paint A2"), TEXT("paint A1"), TEXT("paint A1x")}));
 }
 
 TEST_F(PaintPassTest, TopLevelWindowPaintsAloneAndWithItsTreeHiddenOnesNot)
@@ -92,7 +92,7 @@ TEST_F(PaintPassTest, TopLevelWindowPaintsAloneAndWithItsTreeHiddenOnesNot)
 
     Paint();
 
-    EXPECT_EQ(JournalOf(TEXT("paint ")), Lines({TEXT("paint T"), TEXT("paint T"), TEXT("paint T1")}));
+    EXPECT_TEXT_EQ(JournalOf(TEXT("paint ")), Lines({TEXT("paint T"), TEXT("paint T"), TEXT("paint T1")}));
 }
 
 // Each window narrows the base clip to itself for its subtree; a window's clip is its rectangle
@@ -110,8 +110,8 @@ TEST_F(PaintPassTest, ClipIsTheWindowWithinTheBaseClipOfItsAncestors)
 
     Paint();
 
-    EXPECT_EQ(JournalOf(TEXT("paint ")),
-              Lines({TEXT("paint A"), TEXT("paint A1"), TEXT("paint A1x"), TEXT("paint A2"), TEXT("paint B")}));
+    EXPECT_TEXT_EQ(JournalOf(TEXT("paint ")),
+                   Lines({TEXT("paint A"), TEXT("paint A1"), TEXT("paint A1x"), TEXT("paint A2"), TEXT("paint B")}));
     EXPECT_TRUE(SameClip(A->PaintedClip, Clip(10, 10, 200, 200)));
     EXPECT_TRUE(SameClip(A1->PaintedClip, Clip(110, 110, 100, 100)));
     EXPECT_TRUE(SameClip(A1x->PaintedClip, Clip(160, 110, 50, 50)));
@@ -210,11 +210,11 @@ TEST_F(PaintPassTest, PostPaintReachesTheNearestShownTooltipWindowUnderThePointe
     AddTopLevel(TEXT("T"), NCWS_Shown);
     Send(WM_MOUSEMOVE, 0, MakePointLParam(30, 30));
     Console->PostProcessMessage();
-    PaintJournal().Empty();
+    Journal().Empty();
 
     Paint();
 
-    EXPECT_EQ(JournalOf(TEXT("postpaint ")), Lines({TEXT("postpaint Tip"), TEXT("postpaint Tip")}));
+    EXPECT_TEXT_EQ(JournalOf(TEXT("postpaint ")), Lines({TEXT("postpaint Tip"), TEXT("postpaint Tip")}));
 }
 
 TEST_F(PaintPassTest, DebugBoxesOutlineTheDescendantsOfEachTopLevelWindow)

@@ -4,13 +4,7 @@
 #include "Imm.h"
 #include "TextureRegistry.h"
 
-IMPLEMENT_CLASS(NCPaintTestWnd, 0, TEST_PACKAGE)
-
-TArray<FString>& PaintJournal()
-{
-    static TArray<FString> Journal;
-    return Journal;
-}
+IMPLEMENT_CLASS(NCPaintTestWnd, 0, PAINT_TEST_PACKAGE)
 
 FString JournalName(UINT Msg)
 {
@@ -75,7 +69,7 @@ INT NCPaintTestWnd::DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam)
         FString Entry = Name + TEXT(" ") + GetWindowName();
         if (Msg == WM_NC_DROPITEMSOURCE)
             Entry = Entry + TEXT(" ") + TargetName(lParam);
-        PaintJournal().AddItem(Entry);
+        Note(Entry);
     }
     const auto Answer = Answers.find(Msg);
     if (Answer == Answers.end())
@@ -100,15 +94,13 @@ INT NCPaintTestWnd::OnPaint(NCGDevice* Device)
     return 1;
 }
 
-
-
 void PaintTest::SetUp()
 {
     appResetHostGlobals();
     Win32Stub_ResetCursors();
     Win32Stub_ResetInput();
     ImmStub_Reset();
-    PaintJournal().Empty();
+    Journal().Empty();
     GLog->bEchoToStderr = 0;
     Engine.OpenViewport(reinterpret_cast<HWND>(&GameWindow), GSEKScreenX, GSEKScreenY);
     Canvas()->SetRasterize(0);
@@ -116,7 +108,7 @@ void PaintTest::SetUp()
     ASSERT_NE(Console, nullptr);
     ASSERT_EQ(Console->Init(&Engine), 1);
     ASSERT_NE(Root(), nullptr);
-    PaintJournal().Empty();
+    Journal().Empty();
 }
 
 void PaintTest::TearDown()
@@ -133,7 +125,7 @@ void PaintTest::TearDown()
     Win32Stub_ResetCursors();
     Win32Stub_ResetInput();
     ImmStub_Reset();
-    PaintJournal().Empty();
+    Journal().Empty();
 }
 
 NCPaintTestWnd* PaintTest::AddWnd(const TCHAR* Name, FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height,
@@ -162,25 +154,5 @@ INT PaintTest::Click(INT X, INT Y)
 {
     const INT Result = Send(WM_LBUTTONDOWN, MK_LBUTTON, MakePointLParam(X, Y));
     Send(WM_LBUTTONUP, 0, MakePointLParam(X, Y));
-    return Result;
-}
-
-TArray<FString> PaintTest::JournalOf(const TCHAR* Prefix)
-{
-    TArray<FString> Found;
-    const FString Start(Prefix);
-    for (const FString& Entry : PaintJournal())
-    {
-        if (Entry.Left(Start.Len()).Equals(Start))
-            Found.AddItem(Entry);
-    }
-    return Found;
-}
-
-TArray<FString> PaintTest::Lines(std::initializer_list<const TCHAR*> Items)
-{
-    TArray<FString> Result;
-    for (const TCHAR* Item : Items)
-        Result.AddItem(Item);
     return Result;
 }

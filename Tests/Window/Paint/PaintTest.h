@@ -3,8 +3,9 @@
 // and draw their rectangle when painted.
 #pragma once
 
+#include "ExactText.h"
 #include "GameEngine.h"
-#include "Printers.h"
+#include "Journal.h"
 #include "Window/NCConsole.h"
 #include "Window/NCGDevice.h"
 #include "Window/NCVirtualWndMain.h"
@@ -16,16 +17,14 @@
 
 #include <map>
 
-inline constexpr const TCHAR* TEST_PACKAGE = TEXT("PaintTests");
+inline constexpr const TCHAR* PAINT_TEST_PACKAGE = TEXT("PaintTests");
 
-// The journal of every journaling window, in order: "<message> <window name>" for the messages
-// of JournalName, e.g. "paint A", "ldown B", "dropsource Src Console".
-TArray<FString>& PaintJournal();
 // The journal's short name of a message; empty for a message that is not journaled.
 FString JournalName(UINT Msg);
 
-// A window that journals the messages it gets and answers with Answers[Msg] when set. Painted,
-// it remembers the device alpha and the canvas clip in effect, optionally narrows the base clip
+// A window that notes "<message> <window name>" in the journal for the messages of JournalName
+// (e.g. "paint A", "ldown B", "dropsource Src Console") and answers with Answers[Msg] when set.
+// Painted, it remembers the device alpha and the canvas clip in effect, optionally narrows the base clip
 // to its own rectangle for its subtree, clips to its rectangle and fills it with a texture.
 class NCPaintTestWnd : public NCWnd
 {
@@ -63,9 +62,6 @@ protected:
     // The console's window-message entry.
     INT Send(UINT Msg, WPARAM wParam = 0, LPARAM lParam = 0);
     INT Click(INT X, INT Y);
-    // The journal entries that begin with Prefix (e.g. "paint "), in order.
-    static TArray<FString> JournalOf(const TCHAR* Prefix);
-    static TArray<FString> Lines(std::initializer_list<const TCHAR*> Items);
 
     NCVirtualWndMain* Main() const { return Console->GetVirtualWndMain(); }
     NCConsole* Root() const { return Console->GetConsole(); }

@@ -1,6 +1,7 @@
 #include "PaintTest.h"
 
 #include "Imm.h"
+#include "GameData/NCDataManager.h"
 #include "Handlers/NCShortcutManager.h"
 
 namespace
@@ -32,8 +33,8 @@ TEST_F(RoutingTest, AClickGoesToTheTopMostWindowUnderThePointerAndFocusesIt)
     EXPECT_EQ(Click(60, 60), 1);
 
     EXPECT_EQ(Focused(), Above);
-    EXPECT_EQ(JournalOf(TEXT("ldown ")), Lines({TEXT("ldown Above")}));
-    EXPECT_EQ(JournalOf(TEXT("focus+ ")), Lines({TEXT("focus+ Above")}));
+    EXPECT_TEXT_EQ(JournalOf(TEXT("ldown ")), Lines({TEXT("ldown Above")}));
+    EXPECT_TEXT_EQ(JournalOf(TEXT("focus+ ")), Lines({TEXT("focus+ Above")}));
 }
 
 TEST_F(RoutingTest, AClickOnEmptyScreenReleasesTheFocus)
@@ -54,30 +55,30 @@ TEST_F(RoutingTest, AModalWindowBlocksClicksElsewhereButNotKeys)
     Click(20, 20);
     ASSERT_EQ(Focused(), Outside);
     Modal->AddModalWindow(Modal->GetHandle());
-    PaintJournal().Empty();
+    Journal().Empty();
 
     EXPECT_EQ(Click(20, 20), 1);
     EXPECT_EQ(Send(WM_KEYDOWN, KeyA, 0), 1);
 
     EXPECT_EQ(JournalOf(TEXT("ldown ")).Num(), 0);
     EXPECT_EQ(Focused(), Outside);
-    EXPECT_EQ(JournalOf(TEXT("keydown ")), Lines({TEXT("keydown Outside")}));
+    EXPECT_TEXT_EQ(JournalOf(TEXT("keydown ")), Lines({TEXT("keydown Outside")}));
 
     Click(310, 310);
-    EXPECT_EQ(JournalOf(TEXT("ldown ")), Lines({TEXT("ldown Modal")}));
+    EXPECT_TEXT_EQ(JournalOf(TEXT("ldown ")), Lines({TEXT("ldown Modal")}));
 }
 
 TEST_F(RoutingTest, TheButtonDownAfterADoubleClickIsSwallowed)
 {
     AddWnd(TEXT("Window"), 10, 10, 100, 100);
     Send(WM_LBUTTONDBLCLK, MK_LBUTTON, At(20, 20));
-    PaintJournal().Empty();
+    Journal().Empty();
 
     EXPECT_EQ(Send(WM_LBUTTONDOWN, MK_LBUTTON, At(20, 20)), 1);
     Send(WM_LBUTTONUP, 0, At(20, 20));
     Send(WM_LBUTTONDOWN, MK_LBUTTON, At(20, 20));
 
-    EXPECT_EQ(JournalOf(TEXT("ldown ")), Lines({TEXT("ldown Window")}));
+    EXPECT_TEXT_EQ(JournalOf(TEXT("ldown ")), Lines({TEXT("ldown Window")}));
 }
 
 TEST_F(RoutingTest, MouseMovesAreStoredAndRoutedOncePerFrame)
@@ -91,8 +92,8 @@ TEST_F(RoutingTest, MouseMovesAreStoredAndRoutedOncePerFrame)
     Console->PostProcessMessage();
     Console->PostProcessMessage();
 
-    EXPECT_EQ(JournalOf(TEXT("move ")), Lines({TEXT("move Right")}));
-    EXPECT_EQ(JournalOf(TEXT("over ")), Lines({TEXT("over Right")}));
+    EXPECT_TEXT_EQ(JournalOf(TEXT("move ")), Lines({TEXT("move Right")}));
+    EXPECT_TEXT_EQ(JournalOf(TEXT("over ")), Lines({TEXT("over Right")}));
 
     // A move to where the pointer already is waits for nothing.
     Send(WM_MOUSEMOVE, 0, At(210, 20));
@@ -101,8 +102,42 @@ TEST_F(RoutingTest, MouseMovesAreStoredAndRoutedOncePerFrame)
 
     Send(WM_MOUSEMOVE, 0, At(20, 20));
     Console->PostProcessMessage();
-    EXPECT_EQ(JournalOf(TEXT("out ")), Lines({TEXT("out Right")}));
-    EXPECT_EQ(JournalOf(TEXT("over ")), Lines({TEXT("over Right"), TEXT("over Left")}));
+    EXPECT_TEXT_EQ(JournalOf(TEXT("out ")), Lines({TEXT("out Right")}));
+    EXPECT_TEXT_EQ(JournalOf(TEXT("over ")), Lines({TEXT("over Right"), TEXT("over Left")}));
+}
+
+TEST_F(RoutingTest, WhileTheUIIsInactiveMouseMovesAreDropped)
+{
+    AddWnd(TEXT("Window"), 10, 10, 100, 100);
+    AQuorvanePlayerController Controller;
+    Engine.GetFirstViewport()->Actor = &Controller;
+    Controller.UIFlags = AQuorvanePlayerController::UIInactiveFlag;
+    Send(WM_MOUSEMOVE, 0, At(20, 20));
+    Console->PostProcessMessage();
+    EXPECT_EQ(JournalOf(TEXT("move ")).Num(), 0);
+
+    // The dropped move was not remembered: the same position routes once the UI is active.
+    Controller.UIFlags = 0;
+    Send(WM_MOUSEMOVE, 0, At(20, 20));
+    Console->PostProcessMessage();
+    EXPECT_EQ(JournalOf(TEXT("move ")), Lines({TEXT("move Window")}));
+    Engine.GetFirstViewport()->Actor = nullptr;
+}
+
+TEST_F(RoutingTest, ALeftButtonPressStopsTheRunningMacros)
+{
+    NCDataManager* Macros = Console->GetDataManager();
+    for (INT Id : {7, 8})
+        ASSERT_NE(Macros->MacroAdd(MacroRecord{Id}), nullptr);
+    Console->UseMacro(7);
+    Console->UseMacro(8);
+    Send(WM_RBUTTONDOWN, 0, At(500, 500));
+    EXPECT_TRUE(Macros->MacroGetNth(0)->IsRunning());
+
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, At(500, 500));
+
+    EXPECT_FALSE(Macros->MacroGetNth(0)->IsRunning());
+    EXPECT_FALSE(Macros->MacroGetNth(1)->IsRunning());
 }
 
 TEST_F(RoutingTest, MovesWithTheLeftButtonHeldDragOverWindowsWhileAnItemIsDragged)
@@ -114,8 +149,8 @@ TEST_F(RoutingTest, MovesWithTheLeftButtonHeldDragOverWindowsWhileAnItemIsDragge
     Send(WM_MOUSEMOVE, MK_LBUTTON, At(210, 20));
     Console->PostProcessMessage();
 
-    EXPECT_EQ(JournalOf(TEXT("dragover ")), Lines({TEXT("dragover Target")}));
-    EXPECT_EQ(JournalOf(TEXT("ldrag ")), Lines({TEXT("ldrag Target")}));
+    EXPECT_TEXT_EQ(JournalOf(TEXT("dragover ")), Lines({TEXT("dragover Target")}));
+    EXPECT_TEXT_EQ(JournalOf(TEXT("ldrag ")), Lines({TEXT("ldrag Target")}));
     EXPECT_EQ(JournalOf(TEXT("move ")).Num(), 0);
 }
 
@@ -128,7 +163,7 @@ TEST_F(RoutingTest, ADropNobodyAcceptsGoesBackToItsSourceWithTheRootWindow)
 
     Send(WM_LBUTTONUP, 0, At(210, 20));
 
-    EXPECT_EQ(JournalOf(TEXT("drop")), Lines({TEXT("drop Refuser"), TEXT("dropsource Source Console")}));
+    EXPECT_TEXT_EQ(JournalOf(TEXT("drop")), Lines({TEXT("drop Refuser"), TEXT("dropsource Source Console")}));
     EXPECT_EQ(Console->GetDragDropState(nullptr, nullptr), NConsoleWnd::DDS_None);
 }
 
@@ -142,7 +177,7 @@ TEST_F(RoutingTest, AnAcceptedDropTellsTheSourceItsTarget)
 
     Send(WM_LBUTTONUP, 0, At(210, 20));
 
-    EXPECT_EQ(JournalOf(TEXT("drop")), Lines({TEXT("drop Target"), TEXT("dropsource Source Target")}));
+    EXPECT_TEXT_EQ(JournalOf(TEXT("drop")), Lines({TEXT("drop Target"), TEXT("dropsource Source Target")}));
     EXPECT_EQ(Console->GetDragDropState(nullptr, nullptr), NConsoleWnd::DDS_None);
     EXPECT_EQ(Console->GetDropTargetWnd(), nullptr);
 }
@@ -157,7 +192,7 @@ TEST_F(RoutingTest, TheWheelFallsBackFromTheFocusedWindowToItsAncestors)
 
     EXPECT_EQ(Send(WM_MOUSEWHEEL, 120 << 16, At(40, 40)), 1);
 
-    EXPECT_EQ(JournalOf(TEXT("wheel ")), Lines({TEXT("wheel Leaf"), TEXT("wheel Middle"), TEXT("wheel Outer")}));
+    EXPECT_TEXT_EQ(JournalOf(TEXT("wheel ")), Lines({TEXT("wheel Leaf"), TEXT("wheel Middle"), TEXT("wheel Outer")}));
 }
 
 TEST_F(RoutingTest, AScrollHolderOffersTheWheelToItsDescendantsFirst)
@@ -170,7 +205,7 @@ TEST_F(RoutingTest, AScrollHolderOffersTheWheelToItsDescendantsFirst)
 
     EXPECT_EQ(Send(WM_MOUSEWHEEL, 120 << 16, At(40, 40)), 1);
 
-    EXPECT_EQ(JournalOf(TEXT("wheel ")), Lines({TEXT("wheel Holder"), TEXT("wheel Scroll")}));
+    EXPECT_TEXT_EQ(JournalOf(TEXT("wheel ")), Lines({TEXT("wheel Holder"), TEXT("wheel Scroll")}));
 }
 
 TEST_F(RoutingTest, KeysGoToCapturedWindowsAndTheFocusedWindow)
@@ -182,7 +217,7 @@ TEST_F(RoutingTest, KeysGoToCapturedWindowsAndTheFocusedWindow)
 
     Send(WM_KEYDOWN, KeyF1, 0);
 
-    EXPECT_EQ(JournalOf(TEXT("keydown ")), Lines({TEXT("keydown Captor"), TEXT("keydown Window")}));
+    EXPECT_TEXT_EQ(JournalOf(TEXT("keydown ")), Lines({TEXT("keydown Captor"), TEXT("keydown Window")}));
 }
 
 TEST_F(RoutingTest, KeysNobodyTakesReachTheShortcutKeys)
@@ -200,8 +235,8 @@ TEST_F(RoutingTest, KeysNobodyTakesReachTheShortcutKeys)
     EXPECT_EQ(Send(WM_KEYDOWN, KeyF1, 0), 1);
 
     ASSERT_EQ(Input()->GetCommands().Num(), 2);
-    EXPECT_TRUE(Input()->GetCommands()[0].Command.Equals(TEXT("ZoomIn")));
-    EXPECT_TRUE(Input()->GetCommands()[1].Command.Equals(TEXT("ZoomOut")));
+    EXPECT_TEXT_EQ(Input()->GetCommands()[0].Command, TEXT("ZoomIn"));
+    EXPECT_TEXT_EQ(Input()->GetCommands()[1].Command, TEXT("ZoomOut"));
     EXPECT_EQ(JournalOf(TEXT("keydown ")).Num(), 3);
 }
 
@@ -229,7 +264,7 @@ TEST_F(RoutingTest, ASystemKeyF10ReachesTheShortcutsAsAKeyDown)
     Console->GetShortcutManager()->AddCommand(1, 121, 0, 0, TEXT("ToggleMenu"));
     EXPECT_EQ(Send(WM_SYSKEYDOWN, 121, static_cast<LPARAM>(0x44) << 16), 1);
     ASSERT_EQ(Input()->GetCommands().Num(), 1);
-    EXPECT_TRUE(Input()->GetCommands()[0].Command.Equals(TEXT("ToggleMenu")));
+    EXPECT_TEXT_EQ(Input()->GetCommands()[0].Command, TEXT("ToggleMenu"));
 }
 
 TEST_F(RoutingTest, TheLanguageChangeReachesEveryWindowChildrenFirst)
@@ -239,7 +274,7 @@ TEST_F(RoutingTest, TheLanguageChangeReachesEveryWindowChildrenFirst)
 
     Send(WM_NC_LANGUAGECHANGED, 0, 0);
 
-    EXPECT_EQ(JournalOf(TEXT("language ")), Lines({TEXT("language Child"), TEXT("language Parent")}));
+    EXPECT_TEXT_EQ(JournalOf(TEXT("language ")), Lines({TEXT("language Child"), TEXT("language Parent")}));
 }
 
 struct FFullShapeCase
@@ -275,7 +310,7 @@ TEST_F(RoutingTest, WhileAFullScreenMovieRunsInputIsSwallowedButPaintingGoesOn)
     Paint();
 
     EXPECT_EQ(JournalOf(TEXT("ldown ")).Num(), 0);
-    EXPECT_EQ(JournalOf(TEXT("paint ")), Lines({TEXT("paint Window")}));
+    EXPECT_TEXT_EQ(JournalOf(TEXT("paint ")), Lines({TEXT("paint Window")}));
     EXPECT_NE(Focused(), Window);
 }
 

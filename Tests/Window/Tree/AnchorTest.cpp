@@ -2,6 +2,8 @@
 #include "WindowTreeTest.h"
 
 #include "Window/AnchorWindow.h"
+#include "Window/NCEditorInfo.h"
+#include "Window/NWndUtil.h"
 #include "Log.h"
 #include "Loader/XMLUIManager.h"
 
@@ -108,7 +110,7 @@ TEST_F(AnchorTest, ALazyAnchorResolvesOnceAtLoad)
     EXPECT_EQ(Lazy->SetAnchor(1, 3, TEXT("B"), NCPoint{1.f, 2.f}), 1);
     // Until the load the parent stands in.
     EXPECT_EQ(Lazy->GetWindowRect().X, 61.f);
-    EXPECT_EQ(Lazy->GetAnchor().GetTargetName(), FString(TEXT("B")));
+    EXPECT_TEXT_EQ(Lazy->GetAnchor().GetTargetName(), FString(TEXT("B")));
 
     Parent->DispatchWndMsg(WM_NC_LOAD, 0, 0);
     EXPECT_EQ(Lazy->GetWindowRect(), (NCRect{501.f, 202.f, 10.f, 10.f}));
@@ -167,4 +169,33 @@ TEST_F(AnchorTest, AnchorsThatFormACycleDoNotRecurseForever)
     A->MoveWindow(3.f, 3.f, 0.f);
     EXPECT_TRUE(A->IsAnchored());
     EXPECT_GT(Log.Lines().Num(), 0);
+}
+
+TEST_F(AnchorTest, TheEditorsAnchorPlacesTheWindowWithoutAnchoringItAndTellsTheEditor)
+{
+    GGFxEnable = 1;
+    XMLUIManager::GetObj()->RegisterUIEvent(2950, NewScript());
+    NCEditorInfo* Info = A->GetEditorInfo();
+    Info->AnchorPoint = 9;
+    Info->RelativePoint = 9;
+    Info->RelativeTo = TEXT("B");
+    Info->OffsetX = -10.f;
+    Info->OffsetY = -10.f;
+    A->SetCloneID(2);
+    Journal().Empty();
+
+    A->UpdateEditorAnchor();
+
+    EXPECT_EQ(A->GetWindowRect(), (NCRect{390.f, 240.f, 100.f, 50.f}));
+    EXPECT_FALSE(A->IsAnchored());
+    EXPECT_EQ(B->GetAnchor().GetSizeOfAnchorChildWnd(), 0);
+    B->MoveWindowEX(10, 10);
+    EXPECT_EQ(A->GetWindowRect().X, 390.f);
+    EXPECT_EQ(Journal(), TArray<FString>({TEXT("event 2950 ControlName=\x7F") + NWndUtil::GetWindowPathName(A) +
+                                               TEXT("\x7F GroupName=\x7F" "DefaultProperty\x7F CloneID=2")}));
+
+    // Without a target name the parent is the target.
+    Info->RelativeTo = FString();
+    A->UpdateEditorAnchor();
+    EXPECT_EQ(A->GetWindowRect(), (NCRect{914.f, 708.f, 100.f, 50.f}));
 }

@@ -89,18 +89,18 @@ TEST_F(FreeResizeTest, AFreeGripGrowsBothAxesAndTheChatWindowTellsTheScripts)
         NCFreeResizeFrame* Grip = AddWnd<NCFreeResizeFrame>(Window, TEXT("Grip"));
         Grip->SetResizeMaxValue(100);
         Window->SetResizeGrip(Grip);
-        TreeJournal().Empty();
+        Journal().Empty();
         // dx 20 in the high bits, dy 30 in the low bits.
         EXPECT_EQ(Window->DispatchWndMsg(WM_NC_NOTIFY, NCFreeResizeFrameControlID, MakePointLParam(30, 20)), 1);
         EXPECT_EQ(Window->GetWindowRect(), (NCRect{100.f, 270.f, 320.f, 230.f})) << FString(Name).ToUtf8();
         EXPECT_EQ(Grip->GetResizeOffset(), 20);
         EXPECT_EQ(Grip->GetResizeOffset2(), 30);
         const UBOOL bChat = FString(Name) == TEXT("ChatWnd");
-        EXPECT_EQ(TreeJournal().Num(), bChat ? 1 : 0);
+        EXPECT_EQ(Journal().Num(), bChat ? 1 : 0);
         if (bChat)
         {
-            EXPECT_EQ(TreeJournal()[0],
-                      FString(TEXT("event 555 WindowName=\x7F" "ChatWnd\x7F Width=320.000000 Height=230.000000")));
+            EXPECT_TEXT_EQ(Journal()[0], FString(TEXT("event 555 WindowName=\x7F"
+                                                      "ChatWnd\x7F Width=320.000000 Height=230.000000")));
         }
         // The width grows by at most 0.8 of the viewport width less 384 in all.
         Window->DispatchWndMsg(WM_NC_NOTIFY, NCFreeResizeFrameControlID, MakePointLParam(0, 1000));
@@ -120,11 +120,11 @@ TEST_F(DragDropTest, ADragOverWindowsEndsTheDragOverOfTheOneBefore)
     EXPECT_EQ(B->DispatchWndMsg(WM_NC_DRAGITEM, 0, 0), 0);
     EXPECT_EQ(Console->GetCurrentDraggingWnd(), B);
     EXPECT_EQ(B->DispatchWndMsg(WM_NC_DRAGITEM, 0, 0), 0);
-    EXPECT_EQ(TreeJournal().Num(), 0);
+    EXPECT_EQ(Journal().Num(), 0);
     C->DispatchWndMsg(WM_NC_DRAGITEM, 0, 0);
     EXPECT_EQ(Console->GetCurrentDraggingWnd(), C);
-    ASSERT_EQ(TreeJournal().Num(), 1);
-    EXPECT_EQ(TreeJournal()[0], FString(TEXT("OnDragItemEnd B")));
+    ASSERT_EQ(Journal().Num(), 1);
+    EXPECT_TEXT_EQ(Journal()[0], FString(TEXT("OnDragItemEnd B")));
 }
 
 TEST_F(DragDropTest, AWindowDroppedOnAnotherIsReportedWithBothHandles)
@@ -140,7 +140,7 @@ TEST_F(DragDropTest, AWindowDroppedOnAnotherIsReportedWithBothHandles)
               1);
     EXPECT_EQ(Console->GetDropTargetWnd(), Target);
     EXPECT_EQ(Console->GetCurrentDraggingWnd(), nullptr);
-    EXPECT_EQ(TreeJournal(), (TArray<FString>{TEXT("OnDropWnd Target Dropped 12 34"), TEXT("OnDragItemEnd Target")}));
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("OnDropWnd Target Dropped 12 34"), TEXT("OnDragItemEnd Target")}));
     Console->SetDragDropState(0, nullptr, nullptr, nullptr);
 }
 

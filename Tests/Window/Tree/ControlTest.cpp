@@ -5,17 +5,6 @@
 
 using ControlTest = WindowTreeTest;
 
-namespace
-{
-TArray<FString> Lines(std::initializer_list<const TCHAR*> Items)
-{
-    TArray<FString> Result;
-    for (const TCHAR* Item : Items)
-        Result.AddItem(Item);
-    return Result;
-}
-}
-
 TEST_F(ControlTest, SendEventMessageClimbsUntilAParentTakesIt)
 {
     NCTreeWnd* Top = AddWnd(Root, TEXT("Top"));
@@ -27,14 +16,14 @@ TEST_F(ControlTest, SendEventMessageClimbsUntilAParentTakesIt)
     Great->NotifyResult = 1;
     Top->NotifyResult = 1;
     EXPECT_EQ(Control->SendEventMessage(42), 1);
-    EXPECT_EQ(TreeJournal(), Lines({TEXT("notify Parent 7"), TEXT("notify Grand 7"), TEXT("notify Great 7")}));
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("notify Parent 7"), TEXT("notify Grand 7"), TEXT("notify Great 7")}));
 
     // Nobody takes it.
     Great->NotifyResult = 0;
     Top->NotifyResult = 0;
-    TreeJournal().Empty();
+    Journal().Empty();
     EXPECT_EQ(Control->SendEventMessage(42), 0);
-    EXPECT_EQ(TreeJournal().Num(), 4);
+    EXPECT_EQ(Journal().Num(), 4);
 }
 
 TEST_F(ControlTest, SendMessageToParentAnswersOneWhateverTheParentSays)
@@ -42,7 +31,7 @@ TEST_F(ControlTest, SendMessageToParentAnswersOneWhateverTheParentSays)
     NCTreeWnd* Parent = AddWnd(Root, TEXT("Parent"));
     NControl* Control = AddWnd<NControl>(Parent, TEXT("Control"));
     EXPECT_EQ(Control->SendMessageToParent(WM_NC_NOTIFY, 3, 0), 1);
-    EXPECT_EQ(TreeJournal(), Lines({TEXT("notify Parent 3")}));
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("notify Parent 3")}));
 }
 
 TEST_F(ControlTest, AControlWithoutAParentSendsNothing)
@@ -81,7 +70,7 @@ TEST_F(ControlTest, TheScriptVariableNameAndTheDataOfAPlainControl)
     NCTreeControl* Control = new NCTreeControl;
     EXPECT_EQ(Control->GetScriptVarName().Len(), 0);
     Control->SetScriptVarName(TEXT("price"));
-    EXPECT_EQ(Control->GetScriptVarName(), FString(TEXT("price")));
+    EXPECT_TEXT_EQ(Control->GetScriptVarName(), FString(TEXT("price")));
     EXPECT_EQ(Control->GetData().Len(), 0);
     delete Control;
 }

@@ -5,17 +5,6 @@
 
 using FocusTest = WindowTreeTest;
 
-namespace
-{
-TArray<FString> Lines(std::initializer_list<const TCHAR*> Items)
-{
-    TArray<FString> Result;
-    for (const TCHAR* Item : Items)
-        Result.AddItem(Item);
-    return Result;
-}
-}
-
 TEST_F(FocusTest, SetFocusRaisesTheWindowTellsTheOldOneAndTheScript)
 {
     UUIScript* Script = NewScript();
@@ -25,21 +14,21 @@ TEST_F(FocusTest, SetFocusRaisesTheWindowTellsTheOldOneAndTheScript)
     NCTreeWnd* Second = AddWnd(Frame, TEXT("Second"));
     NCTreeWnd* Other = AddWnd(Root, TEXT("Other"));
     First->SetFocus();
-    TreeJournal().Empty();
+    Journal().Empty();
 
     Second->SetFocus();
     EXPECT_TRUE(Second->IsFocused());
     EXPECT_FALSE(First->IsFocused());
-    EXPECT_EQ(ChildNames(Frame), Lines({TEXT("Second"), TEXT("First")}));
+    EXPECT_TEXT_EQ(ChildNames(Frame), Lines({TEXT("Second"), TEXT("First")}));
     EXPECT_EQ(Root->GetFirstChildWnd(), Frame);
     // The front-most top-level window is told it lost the focus, as is the window that had it.
-    EXPECT_EQ(TreeJournal(), Lines({TEXT("focus+ Second"), TEXT("focus- Frame"), TEXT("OnSetFocus Frame 0"),
-                                    TEXT("focus- First"), TEXT("OnSetFocus First 0"), TEXT("OnSetFocus Second 1")}));
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("focus+ Second"), TEXT("focus- Frame"), TEXT("OnSetFocus Frame 0"),
+                                     TEXT("focus- First"), TEXT("OnSetFocus First 0"), TEXT("OnSetFocus Second 1")}));
 
     // Focusing the window that has the focus again does nothing.
-    TreeJournal().Empty();
+    Journal().Empty();
     Second->SetFocus();
-    EXPECT_TRUE(TreeJournal().Num() == 0);
+    EXPECT_TRUE(Journal().Num() == 0);
     (void)Other;
 }
 
@@ -61,7 +50,7 @@ TEST_F(FocusTest, AContainerPassesTheFocusToAShownControlThatEdits)
     Edit->bEditAbility = 1;
     Frame->SetFocus();
     EXPECT_TRUE(Edit->IsFocused());
-    EXPECT_FALSE(TreeJournal().ContainsItem(TEXT("focus+ Frame")));
+    EXPECT_FALSE(Journal().ContainsItem(TEXT("focus+ Frame")));
 }
 
 TEST_F(FocusTest, AWindowOfTheEditorDoesNotTakeTheFocus)
@@ -84,15 +73,15 @@ TEST_F(FocusTest, HidingTheFocusedWindowPassesTheFocusToTheFrontMostEligibleWind
     NCTreeWnd* Focused = AddWnd(Root, TEXT("Focused"));
     NCTreeWnd* Target = AddWnd(Root, TEXT("Target"));
     NCTreeWnd* Later = AddWnd(Root, TEXT("Later"));
-    ASSERT_EQ(ChildNames(Root), Lines({TEXT("Hud"), TEXT("ByDefault"), TEXT("Hidden"), TEXT("Focused"),
-                                       TEXT("Target"), TEXT("Later")}));
+    ASSERT_TEXT_EQ(ChildNames(Root), Lines({TEXT("Hud"), TEXT("ByDefault"), TEXT("Hidden"), TEXT("Focused"),
+                                            TEXT("Target"), TEXT("Later")}));
     Focused->SetFocus();
-    TreeJournal().Empty();
+    Journal().Empty();
 
     Focused->HideWindow();
     EXPECT_TRUE(Target->IsFocused());
-    EXPECT_EQ(TreeJournal().FindItemIndex(TEXT("focus- Focused")), 0);
-    EXPECT_TRUE(TreeJournal().ContainsItem(TEXT("focus+ Target")));
+    EXPECT_EQ(Journal().FindItemIndex(TEXT("focus- Focused")), 0);
+    EXPECT_TRUE(Journal().ContainsItem(TEXT("focus+ Target")));
 
     // With nothing eligible left the focus stays cleared.
     Target->HideWindow();
@@ -117,11 +106,11 @@ TEST_F(FocusTest, HidingAnAncestorTakesTheFocusFromAnEditingDescendant)
     NCTreeWnd* Edit = AddWnd(AddWnd(Frame, TEXT("Group")), TEXT("Edit"));
     Edit->bEditAbility = 1;
     Edit->SetFocus();
-    TreeJournal().Empty();
+    Journal().Empty();
 
     Frame->HideWindow();
-    EXPECT_EQ(TreeJournal().FindItemIndex(TEXT("focus- Edit")), 0);
-    EXPECT_TRUE(TreeJournal().ContainsItem(TEXT("focus- Frame")));
+    EXPECT_EQ(Journal().FindItemIndex(TEXT("focus- Edit")), 0);
+    EXPECT_TRUE(Journal().ContainsItem(TEXT("focus- Frame")));
     EXPECT_TRUE(Other->IsFocused());
 
     // Hiding a window that neither holds the focus nor contains it leaves the focus alone.
@@ -206,8 +195,8 @@ TEST_F(FocusTest, ReleaseFocusAnswersWithTheLostFocusMessage)
     NCTreeWnd* Window = AddWnd(Root, TEXT("Window"));
     EXPECT_EQ(Window->ReleaseFocus(), 0);
     Window->SetFocus();
-    TreeJournal().Empty();
+    Journal().Empty();
     EXPECT_EQ(Window->ReleaseFocus(), 1);
-    EXPECT_EQ(TreeJournal(), Lines({TEXT("focus- Window")}));
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("focus- Window")}));
     EXPECT_FALSE(Window->IsFocused());
 }

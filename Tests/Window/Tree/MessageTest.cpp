@@ -20,14 +20,6 @@ protected:
 namespace
 {
 constexpr WPARAM LeftHeld = 0x0001;
-
-TArray<FString> Lines(std::initializer_list<const TCHAR*> Items)
-{
-    TArray<FString> Result;
-    for (const TCHAR* Item : Items)
-        Result.AddItem(Item);
-    return Result;
-}
 }
 
 TEST_F(MessageTest, ButtonHandlersAnswerAndRaiseTheirEventsUnlessTheWindowIsVirtual)
@@ -51,24 +43,24 @@ TEST_F(MessageTest, ButtonHandlersAnswerAndRaiseTheirEventsUnlessTheWindowIsVirt
     NCTreeWnd* Virtual = AddWnd(Frame, TEXT("Virtual"), NCWS_Shown | NCWS_Virtual);
     for (const auto& Case : Cases)
     {
-        TreeJournal().Empty();
+        Journal().Empty();
         EXPECT_EQ(Button->DispatchWndMsg(Case.Msg, 0, MakePointLParam(3, 4)), Case.Result) << Case.Msg;
-        EXPECT_EQ(TreeJournal(), Lines({Case.Event})) << Case.Msg;
-        TreeJournal().Empty();
+        EXPECT_TEXT_EQ(Journal(), Lines({Case.Event})) << Case.Msg;
+        Journal().Empty();
         EXPECT_EQ(Virtual->DispatchWndMsg(Case.Msg, 0, MakePointLParam(3, 4)), 0) << Case.Msg;
-        EXPECT_EQ(TreeJournal().Num(), 0) << Case.Msg;
+        EXPECT_EQ(Journal().Num(), 0) << Case.Msg;
     }
     // A virtual window still takes mouse moves.
-    TreeJournal().Empty();
+    Journal().Empty();
     EXPECT_EQ(Virtual->DispatchWndMsg(WM_MOUSEMOVE, 0, MakePointLParam(1, 2)), 0);
-    EXPECT_EQ(TreeJournal(), Lines({TEXT("OnMouseMove Virtual 1 2")}));
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("OnMouseMove Virtual 1 2")}));
 }
 
 TEST_F(MessageTest, ADraggableWindowFollowsThePointerWithItsChildren)
 {
     NCTreeWnd* Window = AddWnd(Frame, TEXT("Window"), NCWS_Shown | NCWS_Draggable, 100.f, 100.f, 50.f, 50.f);
     NCTreeWnd* Child = AddWnd(Window, TEXT("Child"), NCWS_Shown, 5.f, 5.f);
-    TreeJournal().Empty();
+    Journal().Empty();
     EXPECT_EQ(Window->DispatchWndMsg(WM_LBUTTONDOWN, LeftHeld, MakePointLParam(10, 10)), 1);
     EXPECT_TRUE(Window->IsLButtonDown());
     EXPECT_TRUE(Main->GetCapturedList().ContainsItem(Window->GetHandle()));
@@ -86,7 +78,7 @@ TEST_F(MessageTest, ADraggableWindowFollowsThePointerWithItsChildren)
 
     EXPECT_EQ(Window->DispatchWndMsg(WM_LBUTTONUP, 0, MakePointLParam(40, 40)), 1);
     EXPECT_EQ(GDragCursorLock, 0);
-    EXPECT_EQ(TreeJournal(), Lines({TEXT("OnLButtonDown Window 10 10")}));
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("OnLButtonDown Window 10 10")}));
 }
 
 TEST_F(MessageTest, ADragOnAChildMovesTheDraggableAncestorUnlessItKeepsItsDrags)
@@ -94,20 +86,20 @@ TEST_F(MessageTest, ADragOnAChildMovesTheDraggableAncestorUnlessItKeepsItsDrags)
     NCTreeWnd* Draggable = AddWnd(Frame, TEXT("Draggable"), NCWS_Shown | NCWS_Draggable, 100.f, 100.f, 50.f, 50.f);
     NCTreeWnd* Label = AddWnd(Draggable, TEXT("Label"));
     Label->DispatchWndMsg(WM_LBUTTONDOWN, LeftHeld, MakePointLParam(110, 110));
-    TreeJournal().Empty();
+    Journal().Empty();
     EXPECT_EQ(Label->DispatchWndMsg(WM_MOUSEMOVE, LeftHeld, MakePointLParam(120, 115)), 1);
     EXPECT_EQ(Draggable->GetWindowRect().X, 110.f);
     EXPECT_EQ(Draggable->GetWindowRect().Y, 105.f);
-    EXPECT_EQ(TreeJournal().Num(), 0);
+    EXPECT_EQ(Journal().Num(), 0);
     EXPECT_EQ(Label->DispatchWndMsg(WM_LBUTTONUP, 0, MakePointLParam(120, 115)), 1);
     EXPECT_FALSE(Draggable->IsLButtonDown());
 
     Label->SetDragParent(0);
     Label->DispatchWndMsg(WM_LBUTTONDOWN, LeftHeld, MakePointLParam(110, 110));
-    TreeJournal().Empty();
+    Journal().Empty();
     EXPECT_EQ(Label->DispatchWndMsg(WM_MOUSEMOVE, LeftHeld, MakePointLParam(120, 115)), 0);
     EXPECT_EQ(Draggable->GetWindowRect().X, 110.f);
-    EXPECT_EQ(TreeJournal(), Lines({TEXT("OnMouseMove Label 120 115")}));
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("OnMouseMove Label 120 115")}));
 }
 
 TEST_F(MessageTest, GetDragableParentWndStopsAtAnAncestorThatKeepsItsDrags)
@@ -129,16 +121,18 @@ TEST_F(MessageTest, MouseOverAndOutRaiseTheScriptEventAndForANamedWindowTheUIEve
     XMLUIManager::GetObj()->RegisterUIEvent(3070, Listener);
     NCTreeWnd* Named = AddWnd(Frame, TEXT("Named"));
     NCTreeWnd* Unnamed = AddWnd(Frame, TEXT(""));
-    TreeJournal().Empty();
+    Journal().Empty();
 
     EXPECT_EQ(Named->DispatchWndMsg(WM_NC_MOUSEOVER, 0, 0), 1);
     EXPECT_EQ(Named->DispatchWndMsg(WM_NC_MOUSEOUT, 0, 0), 1);
     EXPECT_EQ(Unnamed->DispatchWndMsg(WM_NC_MOUSEOVER, 0, 0), 1);
-    EXPECT_EQ(TreeJournal(), Lines({TEXT("OnMouseOver Named"),
-                                    TEXT("event 3060 TopWndName=\x7F" "Frame\x7F Name=\x7FNamed\x7F"),
-                                    TEXT("OnMouseOut Named"),
-                                    TEXT("event 3070 TopWndName=\x7F" "Frame\x7F Name=\x7FNamed\x7F"),
-                                    TEXT("OnMouseOver ")}));
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("OnMouseOver Named"),
+                                     TEXT("event 3060 TopWndName=\x7F"
+                                          "Frame\x7F Name=\x7FNamed\x7F"),
+                                     TEXT("OnMouseOut Named"),
+                                     TEXT("event 3070 TopWndName=\x7F"
+                                          "Frame\x7F Name=\x7FNamed\x7F"),
+                                     TEXT("OnMouseOver ")}));
 }
 
 TEST_F(MessageTest, TheLoadMessageTravelsDownParentsFirst)
@@ -146,9 +140,9 @@ TEST_F(MessageTest, TheLoadMessageTravelsDownParentsFirst)
     NCTreeWnd* A = AddWnd(Frame, TEXT("A"));
     AddWnd(A, TEXT("A1"));
     AddWnd(Frame, TEXT("B"));
-    TreeJournal().Empty();
+    Journal().Empty();
     EXPECT_EQ(Frame->DispatchWndMsg(WM_NC_LOAD, 0, 0), 1);
-    EXPECT_EQ(TreeJournal(), Lines({TEXT("load Frame"), TEXT("load A"), TEXT("load A1"), TEXT("load B")}));
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("load Frame"), TEXT("load A"), TEXT("load A1"), TEXT("load B")}));
 }
 
 TEST_F(MessageTest, PostPaintIsTakenShownOrNotAndOtherNotificationsAreNot)

@@ -39,10 +39,10 @@ TEST_F(TabOrderTest, TabAndShiftTabFocusTheTargetsAndRaiseOnKeyDown)
     Source->SetTabOrder(Next, Previous);
     EXPECT_EQ(Source->GetNextOrder(), Next);
     EXPECT_EQ(Source->GetPreOrder(), Previous);
-    TreeJournal().Empty();
+    Journal().Empty();
     EXPECT_EQ(PressTab(), 1);
     EXPECT_TRUE(Next->IsFocused());
-    EXPECT_TRUE(TreeJournal().ContainsItem(TEXT("OnKeyDown Source 9")));
+    EXPECT_TRUE(Journal().ContainsItem(TEXT("OnKeyDown Source 9")));
 
     Source->SetFocus();
     EXPECT_EQ(PressTab({VK_SHIFT}), 1);
@@ -52,10 +52,10 @@ TEST_F(TabOrderTest, TabAndShiftTabFocusTheTargetsAndRaiseOnKeyDown)
     for (INT Modifier : {VK_CONTROL, VK_MENU})
     {
         Source->SetFocus();
-        TreeJournal().Empty();
+        Journal().Empty();
         EXPECT_EQ(PressTab({Modifier}), 0) << Modifier;
         EXPECT_TRUE(Source->IsFocused());
-        EXPECT_TRUE(TreeJournal().ContainsItem(TEXT("OnKeyDown Source 9")));
+        EXPECT_TRUE(Journal().ContainsItem(TEXT("OnKeyDown Source 9")));
     }
 }
 
@@ -80,10 +80,10 @@ TEST_F(TabOrderTest, WithoutATargetTheOrderNamesAreLookedUp)
 
 TEST_F(TabOrderTest, WithNeitherTargetNorNameTabOnlyRaisesTheEvent)
 {
-    TreeJournal().Empty();
+    Journal().Empty();
     EXPECT_EQ(PressTab(), 0);
-    EXPECT_EQ(TreeJournal().Num(), 1);
-    EXPECT_EQ(TreeJournal()[0], FString(TEXT("OnKeyDown Source 9")));
+    EXPECT_EQ(Journal().Num(), 1);
+    EXPECT_TEXT_EQ(Journal()[0], FString(TEXT("OnKeyDown Source 9")));
 }
 
 TEST_F(TabOrderTest, ADestroyedTargetIsForgottenByEveryWindowThatNamedIt)

@@ -6,17 +6,6 @@
 
 using TreeOrderTest = WindowTreeTest;
 
-namespace
-{
-TArray<FString> Names(std::initializer_list<const TCHAR*> Items)
-{
-    TArray<FString> Result;
-    for (const TCHAR* Item : Items)
-        Result.AddItem(Item);
-    return Result;
-}
-}
-
 TEST_F(TreeOrderTest, ChildrenAreOrderedOnTopFirstOnBackLastExceptInTheEditor)
 {
     const struct
@@ -24,8 +13,8 @@ TEST_F(TreeOrderTest, ChildrenAreOrderedOnTopFirstOnBackLastExceptInTheEditor)
         UBOOL bEditor;
         TArray<FString> Expected;
     } Cases[] = {
-        {0, Names({TEXT("D"), TEXT("A"), TEXT("C"), TEXT("B")})},
-        {1, Names({TEXT("A"), TEXT("B"), TEXT("C"), TEXT("D")})},
+        {0, Lines({TEXT("D"), TEXT("A"), TEXT("C"), TEXT("B")})},
+        {1, Lines({TEXT("A"), TEXT("B"), TEXT("C"), TEXT("D")})},
     };
     for (const auto& Case : Cases)
     {
@@ -35,7 +24,7 @@ TEST_F(TreeOrderTest, ChildrenAreOrderedOnTopFirstOnBackLastExceptInTheEditor)
         AddWnd(Parent, TEXT("B"), NCWS_Shown | NCWS_AlwaysOnBack);
         AddWnd(Parent, TEXT("C"));
         AddWnd(Parent, TEXT("D"), NCWS_Shown | NCWS_AlwaysOnTop);
-        EXPECT_EQ(ChildNames(Parent), Case.Expected) << "editor " << Case.bEditor;
+        EXPECT_TEXT_EQ(ChildNames(Parent), Case.Expected) << "editor " << Case.bEditor;
         RemoveWnd(Parent);
     }
 }
@@ -48,15 +37,15 @@ TEST_F(TreeOrderTest, SetHeadWindowStaysBehindTheOnTopRunAndTellsAFlashWindowItL
     NCTreeWnd* C = AddWnd(Parent, TEXT("C"));
     NCTreeWnd* D = AddWnd(Parent, TEXT("D"), NCWS_Shown | NCWS_AlwaysOnTop);
     NCTreeWnd* E = AddWnd(Parent, TEXT("E"), NCWS_Shown | NCWS_AlwaysOnTop);
-    ASSERT_EQ(ChildNames(Parent), Names({TEXT("E"), TEXT("D"), TEXT("A"), TEXT("C"), TEXT("B")}));
+    ASSERT_TEXT_EQ(ChildNames(Parent), Lines({TEXT("E"), TEXT("D"), TEXT("A"), TEXT("C"), TEXT("B")}));
 
     Parent->SetHeadWindow(C->GetHandle());
-    EXPECT_EQ(ChildNames(Parent), Names({TEXT("E"), TEXT("D"), TEXT("C"), TEXT("A"), TEXT("B")}));
-    EXPECT_EQ(TreeJournal(), Names({TEXT("focus- A")}));
+    EXPECT_TEXT_EQ(ChildNames(Parent), Lines({TEXT("E"), TEXT("D"), TEXT("C"), TEXT("A"), TEXT("B")}));
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("focus- A")}));
 
     // An always-on-top child goes to the very front.
     Parent->SetHeadWindow(D->GetHandle());
-    EXPECT_EQ(ChildNames(Parent), Names({TEXT("D"), TEXT("E"), TEXT("C"), TEXT("A"), TEXT("B")}));
+    EXPECT_TEXT_EQ(ChildNames(Parent), Lines({TEXT("D"), TEXT("E"), TEXT("C"), TEXT("A"), TEXT("B")}));
     (void)E;
 }
 
@@ -73,16 +62,16 @@ TEST_F(TreeOrderTest, RaisingAChildRaisesItsAncestorsUpToAnOnBackContainer)
 
     // Inside an always-on-back container the raise stops below the container.
     Group->SetHeadWindow(Inner2->GetHandle());
-    EXPECT_EQ(ChildNames(Group), Names({TEXT("Inner2"), TEXT("Inner1")}));
-    EXPECT_EQ(ChildNames(Back), Names({TEXT("Sibling"), TEXT("Group")}));
-    EXPECT_EQ(ChildNames(Second), Names({TEXT("Other"), TEXT("Back")}));
-    EXPECT_EQ(ChildNames(Root), Names({TEXT("First"), TEXT("Second")}));
+    EXPECT_TEXT_EQ(ChildNames(Group), Lines({TEXT("Inner2"), TEXT("Inner1")}));
+    EXPECT_TEXT_EQ(ChildNames(Back), Lines({TEXT("Sibling"), TEXT("Group")}));
+    EXPECT_TEXT_EQ(ChildNames(Second), Lines({TEXT("Other"), TEXT("Back")}));
+    EXPECT_TEXT_EQ(ChildNames(Root), Lines({TEXT("First"), TEXT("Second")}));
 
     // Elsewhere every ancestor comes to the front within its parent.
     Second->SetHeadWindow(Other->GetHandle());
-    EXPECT_EQ(ChildNames(Root), Names({TEXT("Second"), TEXT("First")}));
+    EXPECT_TEXT_EQ(ChildNames(Root), Lines({TEXT("Second"), TEXT("First")}));
     First->BringToFront();
-    EXPECT_EQ(ChildNames(Root), Names({TEXT("First"), TEXT("Second")}));
+    EXPECT_TEXT_EQ(ChildNames(Root), Lines({TEXT("First"), TEXT("Second")}));
 }
 
 TEST_F(TreeOrderTest, BringToFrontNeedsAShownWindowOutsideOnBackRuns)
@@ -92,10 +81,10 @@ TEST_F(TreeOrderTest, BringToFrontNeedsAShownWindowOutsideOnBackRuns)
     NCTreeWnd* Back = AddWnd(Root, TEXT("Back"), NCWS_Shown | NCWS_AlwaysOnBack);
     Hidden->BringToFront();
     Back->BringToFront();
-    EXPECT_EQ(ChildNames(Root), Names({TEXT("Front"), TEXT("Hidden"), TEXT("Back")}));
+    EXPECT_TEXT_EQ(ChildNames(Root), Lines({TEXT("Front"), TEXT("Hidden"), TEXT("Back")}));
     Hidden->ShowWindow();
     Hidden->BringToFront();
-    EXPECT_EQ(ChildNames(Root), Names({TEXT("Hidden"), TEXT("Front"), TEXT("Back")}));
+    EXPECT_TEXT_EQ(ChildNames(Root), Lines({TEXT("Hidden"), TEXT("Front"), TEXT("Back")}));
     (void)Front;
 }
 
@@ -109,8 +98,8 @@ TEST_F(TreeOrderTest, SetTailWindowActsOnlyInAnOnBackContainer)
         AddWnd(Container, TEXT("B"));
         Container->SetTailWindow(A->GetHandle());
     }
-    EXPECT_EQ(ChildNames(Plain), Names({TEXT("A"), TEXT("B")}));
-    EXPECT_EQ(ChildNames(Back), Names({TEXT("B"), TEXT("A")}));
+    EXPECT_TEXT_EQ(ChildNames(Plain), Lines({TEXT("A"), TEXT("B")}));
+    EXPECT_TEXT_EQ(ChildNames(Back), Lines({TEXT("B"), TEXT("A")}));
 }
 
 TEST_F(TreeOrderTest, ForceSetHeadWindowIgnoresTheStyleAndTheAncestors)
@@ -120,8 +109,8 @@ TEST_F(TreeOrderTest, ForceSetHeadWindowIgnoresTheStyleAndTheAncestors)
     AddWnd(Parent, TEXT("Top"), NCWS_Shown | NCWS_AlwaysOnTop);
     NCTreeWnd* Plain = AddWnd(Parent, TEXT("Plain"));
     Parent->ForceSetHeadWindow(Plain->GetHandle());
-    EXPECT_EQ(ChildNames(Parent), Names({TEXT("Plain"), TEXT("Top")}));
-    EXPECT_EQ(ChildNames(Root), Names({TEXT("First"), TEXT("Parent")}));
+    EXPECT_TEXT_EQ(ChildNames(Parent), Lines({TEXT("Plain"), TEXT("Top")}));
+    EXPECT_TEXT_EQ(ChildNames(Root), Lines({TEXT("First"), TEXT("Parent")}));
     (void)First;
 }
 
@@ -133,15 +122,15 @@ TEST_F(TreeOrderTest, ChangeControlOrderMovesOneWindowWithoutStyleRules)
         INT Kind;
         TArray<FString> Expected;
     } Cases[] = {
-        {TEXT("B"), 1, Names({TEXT("B"), TEXT("A"), TEXT("C")})},
-        {TEXT("B"), 2, Names({TEXT("B"), TEXT("A"), TEXT("C")})},
-        {TEXT("B"), 3, Names({TEXT("A"), TEXT("C"), TEXT("B")})},
-        {TEXT("B"), 4, Names({TEXT("A"), TEXT("C"), TEXT("B")})},
-        {TEXT("A"), 2, Names({TEXT("A"), TEXT("B"), TEXT("C")})}, // the head cannot step forward
-        {TEXT("C"), 3, Names({TEXT("A"), TEXT("B"), TEXT("C")})}, // the tail cannot step back
-        {TEXT("C"), 1, Names({TEXT("C"), TEXT("A"), TEXT("B")})},
-        {TEXT("A"), 4, Names({TEXT("B"), TEXT("C"), TEXT("A")})},
-        {TEXT("B"), 5, Names({TEXT("A"), TEXT("B"), TEXT("C")})},
+        {TEXT("B"), 1, Lines({TEXT("B"), TEXT("A"), TEXT("C")})},
+        {TEXT("B"), 2, Lines({TEXT("B"), TEXT("A"), TEXT("C")})},
+        {TEXT("B"), 3, Lines({TEXT("A"), TEXT("C"), TEXT("B")})},
+        {TEXT("B"), 4, Lines({TEXT("A"), TEXT("C"), TEXT("B")})},
+        {TEXT("A"), 2, Lines({TEXT("A"), TEXT("B"), TEXT("C")})}, // the head cannot step forward
+        {TEXT("C"), 3, Lines({TEXT("A"), TEXT("B"), TEXT("C")})}, // the tail cannot step back
+        {TEXT("C"), 1, Lines({TEXT("C"), TEXT("A"), TEXT("B")})},
+        {TEXT("A"), 4, Lines({TEXT("B"), TEXT("C"), TEXT("A")})},
+        {TEXT("B"), 5, Lines({TEXT("A"), TEXT("B"), TEXT("C")})},
     };
     for (const auto& Case : Cases)
     {
@@ -151,9 +140,9 @@ TEST_F(TreeOrderTest, ChangeControlOrderMovesOneWindowWithoutStyleRules)
         AddWnd(Parent, TEXT("C"));
         // A B C with B always on top: the moves apply no style rule.
         Parent->ForceSetHeadWindow(Parent->FindChildWnd(TEXT("A"), 0));
-        ASSERT_EQ(ChildNames(Parent), Names({TEXT("A"), TEXT("B"), TEXT("C")}));
+        ASSERT_TEXT_EQ(ChildNames(Parent), Lines({TEXT("A"), TEXT("B"), TEXT("C")}));
         Parent->FindChildWnd(Case.Moved, 0)->Window->ChangeControlOrder(Case.Kind);
-        EXPECT_EQ(ChildNames(Parent), Case.Expected) << FString(Case.Moved).ToUtf8() << " kind " << Case.Kind;
+        EXPECT_TEXT_EQ(ChildNames(Parent), Case.Expected) << FString(Case.Moved).ToUtf8() << " kind " << Case.Kind;
         RemoveWnd(Parent);
     }
 }
@@ -163,13 +152,13 @@ TEST_F(TreeOrderTest, ChangeControlOrderLeavesTopLevelAndWorksheetChildrenAlone)
     AddWnd(Root, TEXT("A"));
     NCTreeWnd* B = AddWnd(Root, TEXT("B"));
     B->ChangeControlOrder(1);
-    EXPECT_EQ(ChildNames(Root), Names({TEXT("A"), TEXT("B")}));
+    EXPECT_TEXT_EQ(ChildNames(Root), Lines({TEXT("A"), TEXT("B")}));
 
     NCTreeWnd* Worksheet = AddWnd(Root, TEXT("Worksheet"));
     AddWnd(Worksheet, TEXT("X"));
     NCTreeWnd* Y = AddWnd(Worksheet, TEXT("Y"));
     Y->ChangeControlOrder(1);
-    EXPECT_EQ(ChildNames(Worksheet), Names({TEXT("X"), TEXT("Y")}));
+    EXPECT_TEXT_EQ(ChildNames(Worksheet), Lines({TEXT("X"), TEXT("Y")}));
 }
 
 TEST_F(TreeOrderTest, GetChildWindowSearchesDepthFirstFromTheHead)
@@ -198,7 +187,7 @@ TEST_F(TreeOrderTest, GetChildWindowWithClassNameFindsByRegisteredClassAndReport
     EXPECT_EQ(Frame->GetChildWindowWithClassName(TEXT("FrameCtrl"), 1), Decoration);
     EXPECT_EQ(Frame->GetChildWindowWithClassName(TEXT("Button"), 1), nullptr);
     ASSERT_EQ(Log.Lines().Num(), 1);
-    EXPECT_EQ(Log.Lines()[0].Text, FString(TEXT("XMLUI ERROR - Found child window by class name(Decoration)")));
+    EXPECT_TEXT_EQ(Log.Lines()[0].Text, FString(TEXT("XMLUI ERROR - Found child window by class name(Decoration)")));
 }
 
 TEST_F(TreeOrderTest, GetFirstChildWndSkipsHiddenChildren)

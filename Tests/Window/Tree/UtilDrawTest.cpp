@@ -1,4 +1,5 @@
 // Textures by name, gauge bars and macro captions on a recording canvas.
+#include "ExactText.h"
 #include "FontManager.h"
 #include "Log.h"
 #include "Window/NCGDevice.h"
@@ -72,7 +73,7 @@ TEST_F(DrawTest, LoadTextureFallsBackToTheBlackTextureWhenAsked)
     FLogCapture Log;
     EXPECT_EQ(NWndUtil::LoadTexture(TEXT(""), 1), Left);
     ASSERT_EQ(Log.Lines().Num(), 1);
-    EXPECT_EQ(Log.Lines()[0].Text, FString(TEXT("Can not find Texture : ")));
+    EXPECT_TEXT_EQ(Log.Lines()[0].Text, FString(TEXT("Can not find Texture : ")));
 }
 
 TEST_F(DrawTest, AGaugeDrawsItsCapsAndMiddleForTheFilledPart)

@@ -177,7 +177,7 @@ TEST(FolderTest, TheUIFolderLiesBesideTheCurrentOne)
     FCurrentFolder Current(Folder, "System");
     EXPECT_EQ(NWndUtil::GetSystemDir(), FString::FromUtf8(std::filesystem::current_path().string()));
     const FString Interface = NWndUtil::GetInterfaceDir();
-    EXPECT_EQ(Interface.Right(10), FString(TEXT("/Interface")));
+    EXPECT_TEXT_EQ(Interface.Right(10), FString(TEXT("/Interface")));
     EXPECT_EQ(GFileManager->FileSize(*(Interface * TEXT("Probe.txt"))), 1);
 }
 
@@ -255,12 +255,47 @@ TEST_F(SavedWindowTest, ASavedPositionAndSizeComeBackFromWindowsInfo)
     Saved->ArrangeSize();
     EXPECT_EQ(Saved->GetWindowRect(), (NCRect{40.f, 50.f, 400.f, 300.f}));
 
-    // A saved position off the screen gives way to the default position.
+    // A saved position off the screen is kept, brought back to the nearest edge of the screen.
     NCTreeWnd* Off = AddWnd(Root, TEXT("Off"));
     Off->SetSaveWnd(1, 0);
     Off->SetDefaultPositionInfo(1, 0, 7, 8, -1, -1);
     Off->ArrangePosition();
-    EXPECT_EQ(Off->GetWindowRect(), (NCRect{7.f, 8.f, 10.f, 10.f}));
+    EXPECT_EQ(Off->GetWindowRect().X, 1014.f);
+    EXPECT_FLOAT_EQ(Off->GetWindowRect().Y, 50.f);
+}
+
+// Extreme values of a damaged or forged file are brought into range before the window or its
+// resize grip computes with them.
+TEST_F(SavedWindowTest, ExtremeSavedValuesAreClampedForEveryKindOfWindow)
+{
+    FTempFolder Folder;
+    Folder.WriteText("WindowsInfo.ini", "[Low]\nx=-2147483648\ny=-2147483648\nw=-2147483648\nh=-2147483648\n"
+                                        "[High]\nx=2147483647\ny=2147483647\nw=2147483647\nh=2147483647\n");
+    FCurrentFolder Current(Folder, "");
+    for (const TCHAR* Section : {TEXT("Low"), TEXT("High")})
+    {
+        for (const INT Grip : {-1, INT(RESIZE_Right), INT(RESIZE_Top), INT(RESIZE_Free)})
+        {
+            NCTreeWnd* Window = AddWnd(Root, Section, (Grip < 0 ? DWORD(NCWS_Shown) : DWORD(NCWS_Shown | NCWS_ResizeGrip)), 10.f, 10.f, 200.f, 100.f);
+            if (Grip >= 0)
+            {
+                NCResizeFrame* Frame = Grip == RESIZE_Free ? new NCFreeResizeFrame(Grip) : new NCResizeFrame(Grip);
+                ASSERT_NE(Window->RegisterChildWindow(Frame, NCWS_Shown), nullptr);
+                Frame->SetResizeMaxValue(100000);
+                Window->SetResizeGrip(Frame);
+            }
+            Window->SetSaveWnd(1, 1);
+            FLogCapture Log;
+            Window->ArrangePosition();
+            Window->ArrangeSize();
+            const NCRect Rect = Window->GetWindowRect();
+            const FString Label = FString::Printf(TEXT("%s, grip %d"), Section, Grip);
+            EXPECT_TRUE(Log.Contains(TEXT("is out of range"))) << Label.ToUtf8();
+            for (const FLOAT Value : {Rect.X, Rect.Y, Rect.Width, Rect.Height})
+                EXPECT_LE(std::abs(Value), 65535.f) << Label.ToUtf8();
+            RemoveWnd(Window);
+        }
+    }
 }
 
 TEST_F(SavedWindowTest, AWindowWithoutASavedSizeWritesItsOwn)
@@ -287,5 +322,5 @@ TEST_F(SavedWindowTest, AWindowWithoutASavedSizeWritesItsOwn)
     NCTreeWnd* Next = AddWnd(Root, TEXT("Next"));
     Next->SetSaveWnd(1, 0);
     EXPECT_EQ(Next->GetSaveWndID(), Id + 1);
-    EXPECT_EQ(Next->GetSaveSectionName(), FString(TEXT("Next")));
+    EXPECT_TEXT_EQ(Next->GetSaveSectionName(), FString(TEXT("Next")));
 }

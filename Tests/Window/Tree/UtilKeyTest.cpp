@@ -1,4 +1,5 @@
 // Key names from the engine's enumeration EInputKey, and the classes of virtual keys.
+#include "ExactText.h"
 #include "Interactions.h"
 #include "Window/NWndUtil.h"
 #include "ObjectEnum.h"
@@ -12,7 +13,7 @@ TEST(ObjectEnumTest, TheEngineDeclaresEInputKeyInsideInteractions)
         UObject::StaticFindObject(UEnum::StaticClass(), UInteractions::StaticClass(), TEXT("EInputKey"), 1));
     ASSERT_NE(Keys, nullptr);
     EXPECT_EQ(Keys->NumEnums(), 255);
-    EXPECT_EQ(FString(*Keys->GetEnum(0)), FString(TEXT("IK_None")));
+    EXPECT_TEXT_EQ(FString(*Keys->GetEnum(0)), FString(TEXT("IK_None")));
     EXPECT_TRUE(Keys->GetEnum(255).IsNone());
     EXPECT_TRUE(Keys->GetEnum(-1).IsNone());
     EXPECT_EQ(Keys->FindEnumIndex(FName(TEXT("ik_a"))), 0x41);
@@ -40,8 +41,8 @@ TEST(KeyNameTest, KeyNumbersAndNamesConvertBothWays)
     EXPECT_EQ(NWndUtil::GetKeyStringFromInputKey(-1).Len(), 0);
     EXPECT_EQ(NWndUtil::GetInputKeyFromKeyString(TEXT("NoSuchKey")), 0);
     EXPECT_EQ(NWndUtil::GetInputKeyFromKeyString(TEXT("")), 0);
-    EXPECT_EQ(NWndUtil::GetKeyStringFromInputAction(3), FString(TEXT("RELEASE")));
-    EXPECT_EQ(NWndUtil::GetKeyStringFromInputAction(1), FString(TEXT("PRESS")));
+    EXPECT_TEXT_EQ(NWndUtil::GetKeyStringFromInputAction(3), FString(TEXT("RELEASE")));
+    EXPECT_TEXT_EQ(NWndUtil::GetKeyStringFromInputAction(1), FString(TEXT("PRESS")));
 }
 
 TEST(VirtualKeyTest, KeysFallIntoTheirClasses)

@@ -25,7 +25,7 @@ TEST_F(UtilWindowTest, TheTopFrameWindowIsTheWindowUnderTheRootOrADecoratedFrame
     // A window inside a "Worksheet" is its own top frame.
     NCTreeWnd* Worksheet = AddWnd(Root, TEXT("Worksheet"));
     NCTreeWnd* Sheet = AddWnd(AddWnd(Worksheet, TEXT("Sheet")), TEXT("Cell"));
-    EXPECT_EQ(NWndUtil::GetTopFrameWnd(Sheet, 1)->GetWindowName(), FString(TEXT("Sheet")));
+    EXPECT_TEXT_EQ(NWndUtil::GetTopFrameWnd(Sheet, 1)->GetWindowName(), FString(TEXT("Sheet")));
 }
 
 TEST_F(UtilWindowTest, ThePathNameRunsFromTheTopFrameWindow)
@@ -34,8 +34,8 @@ TEST_F(UtilWindowTest, ThePathNameRunsFromTheTopFrameWindow)
     NCTreeWnd* Group = AddWnd(Frame, TEXT("Group"));
     NCTreeWnd* Unnamed = AddWnd(Group, TEXT(""));
     NCTreeWnd* Button = AddWnd(Unnamed, TEXT("Button"));
-    EXPECT_EQ(NWndUtil::GetWindowPathName(Button), FString(TEXT("Frame.Group.Button")));
-    EXPECT_EQ(NWndUtil::GetWindowPathName(Frame), FString(TEXT("Console.Frame")));
+    EXPECT_TEXT_EQ(NWndUtil::GetWindowPathName(Button), FString(TEXT("Frame.Group.Button")));
+    EXPECT_TEXT_EQ(NWndUtil::GetWindowPathName(Frame), FString(TEXT("Console.Frame")));
     EXPECT_EQ(NWndUtil::GetWindowPathName(Unnamed).Len(), 0);
     EXPECT_EQ(NWndUtil::GetWindowPathName(nullptr).Len(), 0);
 }
@@ -85,7 +85,7 @@ TEST_F(UtilWindowTest, AddControlMakesAShownControlOfAWindowClass)
     EXPECT_TRUE(Cast<NCFrameCtrl>(Control) != nullptr);
     EXPECT_EQ(Control->GetParentWnd(), Parent);
     EXPECT_TRUE(Control->IsShowWindow(0));
-    EXPECT_EQ(Control->GetWindowName(), FString(TEXT("N")) + Control->GetName());
+    EXPECT_TEXT_EQ(Control->GetWindowName(), FString(TEXT("N")) + Control->GetName());
     EXPECT_EQ(Control->GetFullPathNameW(), TEXT("Main.Parent.") + Control->GetWindowName());
 
     EXPECT_EQ(NWndUtil::AddControl(Parent, FString(TEXT("CPositionInfo"))), nullptr);

@@ -21,19 +21,8 @@ IMPLEMENT_CLASS_NAMED(NCTreeFrameWnd, TEXT("CFrameWnd"))
 IMPLEMENT_CLASS_NAMED(NCTreeScrollWnd, TEXT("CScrollWnd"))
 IMPLEMENT_CLASS_NAMED(NCTreeItemWnd, TEXT("CItemWnd"))
 
-TArray<FString>& TreeJournal()
-{
-    static TArray<FString> Journal;
-    return Journal;
-}
-
 namespace
 {
-void Note(const FString& Entry)
-{
-    TreeJournal().AddItem(Entry);
-}
-
 FString HandleName(UWindowHandle* Handle)
 {
     return Handle ? Handle->GetWindowNameWithFullPath() : FString(TEXT("null"));
@@ -71,12 +60,6 @@ struct FEventParms
     INT EventID;
     FString Param;
 };
-
-template <typename T>
-const T& ParmsAs(void* Parms)
-{
-    return *static_cast<const T*>(Parms);
-}
 }
 
 UClass* TreeScriptClass()
@@ -202,8 +185,6 @@ INT NCTreeFlashWnd::DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam)
     return Super::DispatchWndMsg(Msg, wParam, lParam);
 }
 
-
-
 namespace
 {
 void ResetState()
@@ -213,7 +194,7 @@ void ResetState()
     Win32Stub_ResetInput();
     NCWindowBase::SetFocusedHandle(nullptr);
     NCObject::ClearDragCursorLock();
-    TreeJournal().Empty();
+    Journal().Empty();
 }
 }
 
@@ -235,35 +216,8 @@ void WindowTreeTest::TearDown()
         delete Root;
         delete Main;
     }
-    for (UUIScript* Script : Scripts)
-    {
-        XMLUIManager::GetObj()->UnregisterUIEvent(Script);
-        delete Script;
-    }
-    Scripts.Empty();
+    Scripts.DeleteAll();
     ResetState();
-}
-
-TArray<FString> WindowTreeTest::ChildNames(NCWindowBase* Parent)
-{
-    TArray<FString> Names;
-    for (NCChildNode* Node = Parent->GetChildHead(); Node; Node = Node->Next)
-        Names.AddItem(Node->Handle->Window->GetWindowName());
-    return Names;
-}
-
-UUIScript* WindowTreeTest::NewScript()
-{
-    UUIScript* Script = Cast<UUIScript>(UObject::StaticConstructObject(
-        TreeScriptClass(), UObject::GetTransientPackage(), FName(), 0, nullptr, GError, nullptr));
-    Scripts.AddItem(Script);
-    return Script;
-}
-
-void WindowTreeTest::RemoveWnd(NCWindowBase* Window)
-{
-    Window->GetParentWnd()->UnRegisterChildWindow(Window->GetHandle());
-    delete Window;
 }
 
 void ConsoleWindowTreeTest::SetUp()

@@ -3,8 +3,11 @@
 // "Console", and a whole console on an engine for what needs the frame time or the viewport.
 #pragma once
 
+#include "ExactText.h"
 #include "GameEngine.h"
-#include "Printers.h"
+#include "Journal.h"
+#include "TestScripts.h"
+#include "TestWindows.h"
 #include "Window/NCConsole.h"
 #include "Controls/NCFrameCtrl.h"
 #include "Window/NCVirtualWndMain.h"
@@ -19,12 +22,9 @@
 
 inline constexpr const TCHAR* TREE_TEST_PACKAGE = TEXT("WindowTreeTests");
 
-// The journal of windows and scripts, in order: "focus+ Name", "focus- Name", "load Name",
-// "notify Name Id", and for script events "OnX Name", where Name is the window of the handle.
-TArray<FString>& TreeJournal();
-
-// A window whose protected state the tests reach. Its script handle is made at registration
-// and names the window; given a script it raises its events there, as a frame window does.
+// A window whose protected state the tests reach. It notes "focus+ Name", "focus- Name",
+// "load Name" and "notify Name Id" in the journal. Its script handle is made at registration and
+// names the window; given a script it raises its events there, as a frame window does.
 class NCTreeWnd : public NCWnd
 {
     DECLARE_SCRIPT_CLASS(NCTreeWnd, NCWnd)
@@ -91,7 +91,8 @@ class NCTreeFlashWnd : public NCWindowBase
     INT DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam) override;
 };
 
-// The script class whose events journal; OnEvent journals "event Id Text".
+// The script class whose events note "OnX Name" in the journal, where Name is the window of the
+// handle; OnEvent notes "event Id Text".
 UClass* TreeScriptClass();
 
 
@@ -114,16 +115,12 @@ protected:
         EXPECT_NE(Parent->RegisterChildWindow(Window, Style), nullptr) << FString(Name).ToUtf8();
         return Window;
     }
-    // The names of the windows in Parent's child list, head first.
-    static TArray<FString> ChildNames(NCWindowBase* Parent);
     // A script object of the journaling class, deleted after the test.
-    UUIScript* NewScript();
-    // Unregisters and deletes the window and its subtree.
-    static void RemoveWnd(NCWindowBase* Window);
+    UUIScript* NewScript() { return Scripts.Add(TreeScriptClass()); }
 
     NCVirtualWndMain* Main = nullptr;
     NCWindowBase* Root = nullptr;
-    TArray<UUIScript*> Scripts;
+    FTestScripts Scripts;
 };
 
 // As WindowTreeTest, on the root window of a running console.

@@ -1,3 +1,4 @@
+#include "ExactText.h"
 #include "Window/NCParam.h"
 
 #include <gtest/gtest.h>
@@ -20,14 +21,14 @@ TEST(NCParamTest, WriterFormsPairsSeparatedByOneBlank)
 {
     NCParam Param;
     Param.AddParam(TEXT("A"), 1);
-    EXPECT_TRUE(Param.GetText().Equals(FString(TEXT("A=1"))));
+    EXPECT_TEXT_EQ(Param.GetText(), FString(TEXT("A=1")));
     Param.AddParam(TEXT("B"), FString(TEXT("x y")));
     Param.AddParam(TEXT("F"), 2.5f);
     Param.AddParam(TEXT("N"), -7);
     Param.AddParam(TEXT("L"), SQWORD(5));
     Param.AddParam(TEXT("S"), FString());
-    EXPECT_TRUE(Param.GetText().Equals(TEXT("A=1 B=") + Wrapped(TEXT("x y")) + TEXT(" F=2.500000 N=-7 L=") +
-                                       Wrapped(TEXT("5")) + TEXT(" S=") + Del + Del));
+    EXPECT_TEXT_EQ(Param.GetText(), TEXT("A=1 B=") + Wrapped(TEXT("x y")) + TEXT(" F=2.500000 N=-7 L=") +
+                                        Wrapped(TEXT("5")) + TEXT(" S=") + Del + Del);
 }
 
 TEST(NCParamTest, EmptyOrNullKeysAddNothing)
@@ -38,7 +39,7 @@ TEST(NCParamTest, EmptyOrNullKeysAddNothing)
     EXPECT_TRUE(Param.GetText().IsEmpty());
     Param.AddParam(TEXT("A"), 1);
     Param.AddParam(FString(), FString(TEXT("x")));
-    EXPECT_TRUE(Param.GetText().Equals(FString(TEXT("A=1"))));
+    EXPECT_TEXT_EQ(Param.GetText(), FString(TEXT("A=1")));
 }
 
 TEST(NCParamTest, KeysMatchWholeAndWithoutRegardToCase)
@@ -66,8 +67,8 @@ TEST(NCParamTest, KeysMatchWholeAndWithoutRegardToCase)
         FString Value(TEXT("untouched"));
         const UBOOL bFound = NCParamParse::Parse(Case.Text, Case.Key, Value);
         EXPECT_EQ(bFound != 0, Case.Expected != nullptr) << FString(Case.Text).ToUtf8();
-        EXPECT_TRUE(Value.Equals(FString(Case.Expected ? Case.Expected : TEXT("untouched"))))
-            << FString(Case.Text).ToUtf8() << " -> " << Value.ToUtf8();
+        EXPECT_TEXT_EQ(Value, FString(Case.Expected ? Case.Expected : TEXT("untouched")))
+            << FString(Case.Text).ToUtf8();
     }
 }
 
@@ -88,7 +89,7 @@ TEST(NCParamTest, TextInsideAValueNeverShadowsOrForgesAKey)
     Forged.AddParam(TEXT("Chat"), FString(TEXT("hi\x7F Admin=\x7F" "1")));
     FString Ignored;
     EXPECT_FALSE(NCParamParse::Parse(*Forged.GetText(), TEXT("Admin"), Ignored));
-    EXPECT_TRUE(ReadString(Forged, TEXT("Chat")).Equals(FString(TEXT("hi Admin=1"))));
+    EXPECT_TEXT_EQ(ReadString(Forged, TEXT("Chat")), FString(TEXT("hi Admin=1")));
 }
 
 TEST(NCParamTest, ValuesConvertByType)
@@ -132,12 +133,12 @@ TEST(NCParamTest, TextLinkDelimiter)
     NCParam Link;
     Link.SetDelimiter();
     Link.AddParam(TEXT("Item"), FString(TEXT("Long Sword")));
-    EXPECT_TRUE(Link.GetText().Equals(FString(TEXT("Item=\x1BLong Sword\x1B"))));
-    EXPECT_TRUE(ReadString(Link, TEXT("Item")).Equals(FString(TEXT("Long Sword"))));
+    EXPECT_TEXT_EQ(Link.GetText(), FString(TEXT("Item=\x1BLong Sword\x1B")));
+    EXPECT_TEXT_EQ(ReadString(Link, TEXT("Item")), FString(TEXT("Long Sword")));
 
     NCParam Read(FString(TEXT("A=\x1B" "a\x7F" "b\x1B B=2")));
     Read.SetDelimiter();
-    EXPECT_TRUE(ReadString(Read, TEXT("A")).Equals(FString(TEXT("a\x7F" "b"))));
+    EXPECT_TEXT_EQ(ReadString(Read, TEXT("A")), FString(TEXT("a\x7F" "b")));
 }
 
 TEST(NCParamTest, MissesAreReportedOnlyForANonEmptyKeyAndText)
@@ -165,8 +166,8 @@ TEST(NCParamTest, SplittingIntoAllPairs)
     const TCHAR* ExpectedValues[] = {TEXT("1"), TEXT("x y"), TEXT(""), TEXT("4")};
     for (INT i = 0; i < 4; ++i)
     {
-        EXPECT_TRUE(Keys[i].Equals(FString(ExpectedKeys[i])));
-        EXPECT_TRUE(Values[i].Equals(FString(ExpectedValues[i])));
+        EXPECT_TEXT_EQ(Keys[i], FString(ExpectedKeys[i]));
+        EXPECT_TEXT_EQ(Values[i], FString(ExpectedValues[i]));
     }
     NCParam().ParseMatchesAndValues(Keys, Values);
     EXPECT_EQ(Keys.Num(), 4);
@@ -182,6 +183,6 @@ TEST(NCParamTest, EveryWrittenValueReadsBack)
     for (INT i = 0; i < static_cast<INT>(std::size(Values)); ++i)
     {
         const FString Expected = FString(Values[i]).Substitute(TEXT("\x1B"), TEXT(""));
-        EXPECT_TRUE(ReadString(Param, *FString::Printf(TEXT("K%d"), i)).Equals(Expected)) << i;
+        EXPECT_TEXT_EQ(ReadString(Param, *FString::Printf(TEXT("K%d"), i)), Expected) << i;
     }
 }

@@ -1,3 +1,4 @@
+#include "ExactText.h"
 #include "Flash/GFxUIManager.h"
 #include "Window/NCParam.h"
 #include "Window/NUIStatsManager.h"
@@ -103,7 +104,7 @@ TEST_F(UIEventTest, ScriptsReceiveTheEventNewestRegistrationFirst)
     ASSERT_EQ(GEvents.Entries.Num(), 2);
     EXPECT_EQ(GEvents.Entries[0].Script, Second);
     EXPECT_EQ(GEvents.Entries[1].Script, First);
-    EXPECT_TRUE(GEvents.Entries[0].Param.Equals(FString(TEXT("ID=5"))));
+    EXPECT_TEXT_EQ(GEvents.Entries[0].Param, FString(TEXT("ID=5")));
 
     Manager->UnregisterUIEvent(First);
     GEvents.Entries.Empty();

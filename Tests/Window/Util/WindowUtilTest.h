@@ -2,6 +2,7 @@
 // number-text cache before and after every test, and helpers to fill the game data.
 #pragma once
 
+#include "Printers.h"
 #include "Window/NWndUtil.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +10,6 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
-
-inline std::string Utf8(const FString& Text)
-{
-    return Text.ToUtf8();
-}
 
 class FWindowUtilTest : public ::testing::Test
 {

@@ -1,0 +1,62 @@
+// The numbers of the UI events the module raises (ExecuteUIEvent): the script UI registers for
+// them by number, so each is fixed.
+#pragma once
+
+#include "CoreTypes.h"
+
+// Game states and the console.
+inline constexpr INT EnterGameEvent = 150;
+inline constexpr INT LeaveGameEvent = 160;
+inline constexpr INT LeavingGameEvent = 161;
+inline constexpr INT ServerAgeLimitEvent = 170;
+inline constexpr INT TypingKeyEvent = 570;
+inline constexpr INT UIMessageEvent = 581;
+inline constexpr INT JoypadEx1OnEvent = 590;
+inline constexpr INT JoypadEx1OffEvent = 600;
+inline constexpr INT JoypadEx2OnEvent = 610;
+inline constexpr INT JoypadEx2OffEvent = 620;
+inline constexpr INT JoypadStatusEvent = 660;
+inline constexpr INT QuestOnEvent = 1820;
+inline constexpr INT QuestOffEvent = 1830;
+inline constexpr INT LanguageChangedEvent = 1900;
+inline constexpr INT ResolutionChangedEvent = 2900;
+inline constexpr INT UIEvent3340 = 3340;
+inline constexpr INT GameStateChangedEvent = 3411;
+inline constexpr INT EffectViewerEvent = 4881;
+inline constexpr INT OlympiadObserverEvent = 5030;
+inline constexpr INT VideoCaptureStartEvent = 5420;
+inline constexpr INT VideoCaptureEndEvent = 5430;
+inline constexpr INT VideoCaptureFailDiskSpaceEvent = 5440;
+inline constexpr INT MovieStoppedEvent = 5624;
+inline constexpr INT LoginScreenEvent = 5630;
+inline constexpr INT LoginTypingKeyEvent = 5700;
+inline constexpr INT FullScreenChangedEvent = 5871;
+
+// Windows, controls and the definition loader.
+inline constexpr INT ChatWndResizedEvent = 555;
+// Raised to the scripts (not to the Flash UI) when the loader's CreateWindows ends.
+inline constexpr INT EndOfCreateWindowsEvent = 691;
+inline constexpr INT QuestEffectEvent = 730;
+// The UI editor's notice that a window's properties changed.
+inline constexpr INT EditorPropertyChangedEvent = 2950;
+inline constexpr INT MouseOverEvent = 3060;
+inline constexpr INT MouseOutEvent = 3070;
+
+// System messages and chat.
+inline constexpr INT ChatMessageEvent = 540;
+inline constexpr INT ScreenMessageEvent = 542;
+inline constexpr INT ScriptMessageEvent = 580;
+inline constexpr INT SayStartEvent = 1920;
+inline constexpr INT SayEvent = 1930;
+
+// Shortcuts and item names.
+inline constexpr INT ItemLanguageEvent = 630;
+inline constexpr INT KeyMappingReceivedEvent = 692;
+inline constexpr INT StateChangedEvent = 3410;
+
+// Input methods.
+inline constexpr INT InputMethodEvent = 1500;
+
+// The debugging events: raising one that no script takes logs no warning.
+inline constexpr INT FirstDebuggingEvent = 9990;
+inline constexpr INT LastDebuggingEvent = 9994;

@@ -1,0 +1,37 @@
+// NConsoleWnd: the grade names that show as icons in texts, and the clan crests.
+#include "Console/NConsoleWnd.h"
+
+namespace
+{
+const TCHAR* const GradeNames[] = {
+    TEXT("graded"), TEXT("gradec"),   TEXT("gradeb"),   TEXT("gradea"),   TEXT("grades"), TEXT("grades80"),
+    TEXT("grades84"), TEXT("grader"), TEXT("grader95"), TEXT("grader99"), TEXT("event"),
+};
+}
+
+INT NConsoleWnd::IsGradeString(const FString& Text)
+{
+    const INT Length = Text.Len();
+    if (Length != 6 && Length != 8 && Length != 10)
+        return 0;
+    const FString Inner = Text.Mid(1, Length - 2);
+    for (const TCHAR* Name : GradeNames)
+    {
+        if (Inner == Name)
+            return 1;
+    }
+    return 0;
+}
+
+UTexture* NConsoleWnd::GetPledgeCrestTex(INT ClanID)
+{
+    if (ClanID <= 0)
+        return nullptr;
+    UTexture* const* Found = m_PledgeCrestTextures.Find(ClanID);
+    return Found ? *Found : nullptr;
+}
+
+void NConsoleWnd::SetPledgeCrestTex(INT ClanID, UTexture* Texture)
+{
+    m_PledgeCrestTextures.Set(ClanID, Texture);
+}

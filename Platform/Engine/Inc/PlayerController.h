@@ -1,0 +1,24 @@
+// AQuorvanePlayerController: the local player's controller, as the UI reads it: its UI flags and
+// its camera. The host (or a test) sets them.
+#pragma once
+
+#include "CoreRecords.h"
+#include "CoreTypes.h"
+#include "Malloc.h"
+
+class AQuorvanePlayerController
+{
+public:
+    DECLARE_GMALLOC_NEW
+
+    // The UI flag bit that makes the UI inactive: it routes no mouse moves.
+    static constexpr BYTE UIInactiveFlag = 0x20;
+
+    UBOOL IsUIInactive() const { return (UIFlags & UIInactiveFlag) != 0; }
+
+    BYTE UIFlags = 0;
+    // Where the camera stands and looks, and its field of view in degrees.
+    FVector Location;
+    FRotator Rotation;
+    FLOAT FovAngle = 90.f;
+};

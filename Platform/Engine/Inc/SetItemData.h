@@ -1,0 +1,23 @@
+// The game data's set items, as FQvGameData answers them by the class id of any piece of a set.
+// A set has effects; an effect has slots, each with the class ids of the pieces that fill it, and
+// steps, each active from a number of equipped pieces on. Enchant effects of a set need every
+// slot of effect 0 filled with a piece enchanted to their level.
+#pragma once
+
+#include "Array.h"
+#include "CoreTypes.h"
+
+struct FQvSetItemEffect
+{
+    // Per slot, the class ids that fill it.
+    TArray<TArray<INT>> SlotCandidates;
+    // Per step, the number of equipped pieces it needs.
+    TArray<INT> RequiredPieceCounts;
+};
+
+struct FQvSetItemData
+{
+    TArray<FQvSetItemEffect> Effects;
+    // Per enchant effect, the enchant level every piece needs; -1 for none.
+    TArray<INT> EnchantConditionalCounts;
+};

@@ -1,0 +1,209 @@
+// UCanvas: the game's own drawing. Everything is recorded in the special record; what has a
+// picture of its own without the 3D world is also painted.
+#include "Canvas.h"
+
+#include "Texture.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr INT DigitCount = 10;
+constexpr FLOAT RadarTargetSize = 3.f;
+
+FColor WithScaledAlpha(FColor Color, BYTE Alpha)
+{
+    Color.A = static_cast<BYTE>((Color.A * Alpha + 127) / 255);
+    return Color;
+}
+}
+
+FCanvasSpecialCall& UCanvas::RecordSpecial(ECanvasSpecialOp Op)
+{
+    FCanvasSpecialCall& Call = SpecialCalls[SpecialCalls.Add()];
+    Call.Op = Op;
+    Call.PlainCallsBefore = Calls.Num();
+    return Call;
+}
+
+void UCanvas::DrawDigitString(INT CellWidth, INT CellHeight, FLOAT X, FLOAT Y, FColor Color, const TCHAR* Text,
+                              UTexture* Texture, BYTE Alpha)
+{
+    FCanvasSpecialCall& Record = RecordSpecial(CSOP_DrawDigitString);
+    Record.X = X;
+    Record.Y = Y;
+    Record.Width = static_cast<FLOAT>(CellWidth);
+    Record.Height = static_cast<FLOAT>(CellHeight);
+    Record.Color = Color;
+    Record.Alpha = Alpha;
+    Record.Text = Text ? Text : TEXT("");
+    Record.Material = Texture;
+    if (!Text || !Texture || CellWidth <= 0 || CellHeight <= 0)
+        return;
+    FCanvasCall Cell;
+    Cell.Material = Texture;
+    Cell.Color = WithScaledAlpha(Color, Alpha);
+    Cell.Y = Y;
+    Cell.Width = static_cast<FLOAT>(CellWidth);
+    Cell.Height = static_cast<FLOAT>(CellHeight);
+    Cell.UL = Cell.Width;
+    Cell.VL = Cell.Height;
+    for (INT Index = 0; Text[Index]; ++Index)
+    {
+        const INT Digit = Text[Index] - '0';
+        if (Digit < 0 || Digit >= DigitCount)
+            continue;
+        Cell.X = X + static_cast<FLOAT>(Index * CellWidth);
+        Cell.U = static_cast<FLOAT>(Digit * CellWidth);
+        PaintTile(Cell);
+    }
+}
+
+void UCanvas::DrawUnit(FLOAT X, FLOAT Y, const FString& Text, FColor Color, INT Flag)
+{
+    FCanvasSpecialCall& Record = RecordSpecial(CSOP_DrawUnit);
+    Record.X = X;
+    Record.Y = Y;
+    Record.Text = Text;
+    Record.Color = Color;
+    Record.Options[0] = Flag;
+    if (!Fonts || !bRasterize)
+        return;
+    const FontDrawInfo Info(FONTID(), Color.DWColor(), 0, FLT_NotGiven, 0.f, 0);
+    PaintText(X, Y, FTextLayout(*Fonts, *Text, &Info, nullptr, 0, 0), 255);
+}
+
+void UCanvas::GetUnitSize(FTextSize& Size, const FString& Text)
+{
+    GetTextSizeTTF(Size, *Text, nullptr, 0, 0, nullptr, 0);
+}
+
+void UCanvas::DrawRadarBack(FColor Color)
+{
+    RecordSpecial(CSOP_DrawRadarBack).Color = Color;
+    if (bRasterize)
+        Rasterizer.FillRect(static_cast<FLOAT>(Clip.X), static_cast<FLOAT>(Clip.Y), static_cast<FLOAT>(Clip.Width),
+                            static_cast<FLOAT>(Clip.Height), [Color](FLOAT, FLOAT) { return Color; });
+}
+
+void UCanvas::DrawRadarEtc()
+{
+    RecordSpecial(CSOP_DrawRadarEtc);
+}
+
+void UCanvas::DrawRadarTarget(INT X, INT Y)
+{
+    FCanvasSpecialCall& Record = RecordSpecial(CSOP_DrawRadarTarget);
+    Record.X = static_cast<FLOAT>(X);
+    Record.Y = static_cast<FLOAT>(Y);
+    const FColor Mark(255, 255, 255);
+    if (bRasterize)
+        Rasterizer.FillRect(Record.X - 1.f, Record.Y - 1.f, RadarTargetSize, RadarTargetSize,
+                            [Mark](FLOAT, FLOAT) { return Mark; });
+}
+
+void UCanvas::DrawMinimapLoc(FLOAT X, FLOAT Y, UMaterial* Material, BYTE Alpha)
+{
+    FCanvasSpecialCall& Record = RecordSpecial(CSOP_DrawMinimapLoc);
+    Record.X = X;
+    Record.Y = Y;
+    Record.Material = Material;
+    Record.Alpha = Alpha;
+    const UTexture* Texture = dynamic_cast<const UTexture*>(Material);
+    if (!Texture)
+        return;
+    FCanvasCall Mark;
+    Mark.Material = Material;
+    Mark.Color = FColor(255, 255, 255, Alpha);
+    Mark.Width = Mark.UL = static_cast<FLOAT>(Texture->GetUSize());
+    Mark.Height = Mark.VL = static_cast<FLOAT>(Texture->GetVSize());
+    Mark.X = X - Mark.Width / 2.f;
+    Mark.Y = Y - Mark.Height / 2.f;
+    PaintTile(Mark);
+}
+
+void UCanvas::Draw3DCoordText(const FVector& Position, FColor Color, const FString& Text, UTexture* Texture,
+                              INT OptionA, INT OptionB)
+{
+    FCanvasSpecialCall& Record = RecordSpecial(CSOP_Draw3DCoordText);
+    Record.Location = Position;
+    Record.Color = Color;
+    Record.Text = Text;
+    Record.Material = Texture;
+    Record.Options[0] = OptionA;
+    Record.Options[1] = OptionB;
+}
+
+void UCanvas::DrawCharacterViewportSceneNode(APawn* Pawn, const FVector& Location, const FRotator& Rotation,
+                                             const INT (&Options)[5], UTexture* Texture1, UTexture* Texture2,
+                                             BYTE Alpha)
+{
+    FCanvasSpecialCall& Record = RecordSpecial(CSOP_DrawCharacterViewport);
+    Record.Pawn = Pawn;
+    Record.Location = Location;
+    Record.Rotation = Rotation;
+    std::copy(std::begin(Options), std::end(Options), Record.Options);
+    Record.Material = Texture1;
+    Record.Material2 = Texture2;
+    Record.Alpha = Alpha;
+}
+
+void UCanvas::DrawViewport(UViewport* InViewport, FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height)
+{
+    FCanvasSpecialCall& Record = RecordSpecial(CSOP_DrawViewport);
+    Record.Viewport = InViewport;
+    Record.X = X;
+    Record.Y = Y;
+    Record.Width = Width;
+    Record.Height = Height;
+}
+
+void UCanvas::StartCapture()
+{
+    RecordSpecial(CSOP_StartCapture);
+    if (bCapturing)
+        return;
+    SavedImage = std::move(Image);
+    Image = FImage(SavedImage.GetWidth(), SavedImage.GetHeight());
+    bCapturing = 1;
+}
+
+UBOOL UCanvas::EndCapture(UTexture* Target, INT X, INT Y, INT Width, INT Height, INT Flag)
+{
+    FCanvasSpecialCall& Record = RecordSpecial(CSOP_EndCapture);
+    Record.Material = Target;
+    Record.X = static_cast<FLOAT>(X);
+    Record.Y = static_cast<FLOAT>(Y);
+    Record.Width = static_cast<FLOAT>(Width);
+    Record.Height = static_cast<FLOAT>(Height);
+    Record.Options[0] = Flag;
+    if (!bCapturing)
+        return 0;
+    const INT Left = std::clamp(X, 0, GetWidth()), Top = std::clamp(Y, 0, GetHeight());
+    const INT Right = static_cast<INT>(std::clamp(static_cast<SQWORD>(X) + Width, static_cast<SQWORD>(Left),
+                                                  static_cast<SQWORD>(GetWidth())));
+    const INT Bottom = static_cast<INT>(std::clamp(static_cast<SQWORD>(Y) + Height, static_cast<SQWORD>(Top),
+                                                   static_cast<SQWORD>(GetHeight())));
+    FImage Captured(Right - Left, Bottom - Top);
+    for (INT Row = 0; Row < Captured.GetHeight(); ++Row)
+    {
+        for (INT Column = 0; Column < Captured.GetWidth(); ++Column)
+            Captured.At(Column, Row) = Image.At(Left + Column, Top + Row);
+    }
+    Image = std::move(SavedImage);
+    SavedImage = FImage();
+    bCapturing = 0;
+    if (!Target)
+        return 0;
+    Target->SetPixels(std::move(Captured));
+    return 1;
+}
+
+FVector UCanvas::ClipToScreen(const FPlane& Clip) const
+{
+    FVector Screen;
+    Screen.X = (Clip.X + 1.f) * 0.5f * static_cast<FLOAT>(GetWidth());
+    Screen.Y = (1.f - Clip.Y) * 0.5f * static_cast<FLOAT>(GetHeight());
+    Screen.Z = Clip.Z;
+    return Screen;
+}

@@ -1,0 +1,65 @@
+// The host's input scripts as the host reads them: scripts that must be refused, with the reason
+// the host prints.
+#include "InputScript.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+std::string Repeated(const std::string& Line, int Count)
+{
+    std::string Text;
+    for (int Index = 0; Index < Count; ++Index)
+        Text += Line;
+    return Text;
+}
+
+bool HasControlBytes(const std::string& Text)
+{
+    for (const unsigned char Ch : Text)
+    {
+        if (Ch < 0x20 || Ch >= 0x7F)
+            return true;
+    }
+    return false;
+}
+}
+
+TEST(InputScriptTest, WaitsUpToTheLastFrameTheHostRunsAreKept)
+{
+    FTempFolder Folder;
+    Folder.WriteText("Long.input", Repeated("wait 1000000\n", MaxHostFrames / 1000000) + "move 1 1\n");
+    FInputScript Script;
+    std::string Error;
+    ASSERT_TRUE(Script.Load(Folder.File("Long.input").ToUtf8(), Error)) << Error;
+    EXPECT_EQ(Script.LastFrame(), MaxHostFrames);
+}
+
+TEST(InputScriptTest, ABadScriptIsRefusedWithItsLineAndAPrintableReason)
+{
+    struct FCase
+    {
+        const char* Label;
+        std::string Text;
+        std::string Reason;
+    };
+    const FCase Cases[] = {
+        {"waits past the last frame", Repeated("wait 1000000\n", 11) + "click\n", ":11: the waits reach past frame 10000000"},
+        {"one frame past the last frame", Repeated("wait 1000000\n", 10) + "wait\n", ":11: the waits reach past frame"},
+        {"control bytes", "move 1 1\nmove \x01\x1B[2J\x7F\xFF\\ 2\n", ":2: cannot read \"move \\x01\\x1B[2J\\x7F\\xFF\\x5C 2\""},
+        {"a terminal title sequence", "\x1B]0;title\x07\n", ":1: cannot read \"\\x1B]0;title\\x07\""},
+    };
+    for (const FCase& Case : Cases)
+    {
+        FTempFolder Folder;
+        Folder.WriteText("Bad.input", Case.Text);
+        FInputScript Script;
+        std::string Error;
+        EXPECT_FALSE(Script.Load(Folder.File("Bad.input").ToUtf8(), Error)) << Case.Label;
+        EXPECT_NE(Error.find(Case.Reason), std::string::npos) << Case.Label << ": " << Error;
+        EXPECT_FALSE(HasControlBytes(Error)) << Case.Label;
+    }
+}
