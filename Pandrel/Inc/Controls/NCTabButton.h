@@ -50,6 +50,8 @@ private:
     NCTabControl* GetTabControl();
     // Pushed for a background tab, else the given state.
     INT StateFor(INT ForegroundState) const { return m_bBackground ? BS_Pushed : ForegroundState; }
+    // After either button's release: the look, then the tab control's release step (when enabled).
+    void ReleaseToTabControl();
 
     FLOAT m_fDefaultAnchorOffsetX = 0.f;
     FLOAT m_fDefaultAnchorOffsetY = 0.f;

@@ -33,8 +33,8 @@ public:
 
 private:
     void AppendChild(XMLUIData* Child);
-    // Reads one child record: its type name, then the definition the factory makes for it.
-    UBOOL ReadChild(FArchive& Ar);
+    // A child read from the cache joins the children unless it lies too deep below its window.
+    UBOOL AdoptChild(XMLUIData* Child) override;
     void DeleteChildren();
 
     TArray<XMLUIData*> m_ChildList;

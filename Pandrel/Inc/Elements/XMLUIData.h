@@ -125,6 +125,12 @@ protected:
     void ApplyEditorInfo();
     // The relative-drag flag; 1 when not given.
     void ApplyRelativeDrag();
+    // The records of the child definitions: a count, then each child's type name and record.
+    // Loading makes each child with the element factory and gives it to AdoptChild; an unknown
+    // type, a refused child or a count larger than the archive sets the archive's error.
+    void SerializeChildRecords(FArchive& Ar, const TArray<XMLUIData*>* Children);
+    // Takes a child made while the cache is read; answers whether its record may be read.
+    virtual UBOOL AdoptChild(XMLUIData* Child);
 
     NCWnd* m_pWnd = nullptr;
 

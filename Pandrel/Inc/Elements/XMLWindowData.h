@@ -144,9 +144,8 @@ private:
     // In the UI editor: hidden, state, script and parent into the window's editor record.
     void ApplyWindowEditorInfo();
     void SerializeWindowRecord(FArchive& Ar);
-    void SerializeChildren(FArchive& Ar);
-    // Reads one child record: its type name, then the definition the factory makes for it.
-    UBOOL ReadChild(FArchive& Ar);
+    // A child read from the cache joins the children unless it is a window nested too deep.
+    UBOOL AdoptChild(XMLUIData* Child) override;
     void AppendChild(XMLUIData* Child);
     // Whether the appended child is a window nested deeper than MaxWindowNesting.
     static UBOOL IsNestedTooDeep(const XMLUIData* Child);

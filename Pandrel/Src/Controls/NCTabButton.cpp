@@ -108,11 +108,7 @@ INT NCTabButton::OnLButtonUp(WPARAM wParam, LPARAM Point)
 {
     guard(NCTabButton::OnLButtonUp);
     NCButton::OnLButtonUp(wParam, Point);
-    if (!m_bEnable)
-        return 1;
-    m_nButtonState = StateFor(m_nButtonState);
-    if (NCTabControl* TabControl = GetTabControl())
-        TabControl->OnTabRelease(m_nArrayNum);
+    ReleaseToTabControl();
     return 1;
     unguard;
 }
@@ -121,13 +117,18 @@ INT NCTabButton::OnRButtonUp(WPARAM wParam, LPARAM Point)
 {
     guard(NCTabButton::OnRButtonUp);
     NCWnd::OnRButtonUp(wParam, Point);
+    ReleaseToTabControl();
+    return 1;
+    unguard;
+}
+
+void NCTabButton::ReleaseToTabControl()
+{
     if (!m_bEnable)
-        return 1;
+        return;
     m_nButtonState = StateFor(m_nButtonState);
     if (NCTabControl* TabControl = GetTabControl())
         TabControl->OnTabRelease(m_nArrayNum);
-    return 1;
-    unguard;
 }
 
 INT NCTabButton::OnMove(WPARAM wParam, LPARAM PackedDelta)

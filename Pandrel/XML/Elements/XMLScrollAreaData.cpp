@@ -163,41 +163,13 @@ void XMLScrollAreaData::Serialize(FArchive& Ar)
 {
     XMLUIData::Serialize(Ar);
     Ar << m_iAreaHeight;
-    INT Count = m_ChildList.Num();
-    Ar << Count;
-    if (Ar.IsSaving())
-    {
-        for (XMLUIData* Child : m_ChildList)
-        {
-            FString Type = Child->GetType();
-            Ar << Type;
-            Child->Serialize(Ar);
-        }
-        return;
-    }
-    DeleteChildren();
-    if (Ar.IsError() || Count < 0 || Count > Ar.TotalSize() - Ar.Tell())
-    {
-        Ar.SetError();
-        return;
-    }
-    for (INT Index = 0; Index < Count && !Ar.IsError(); ++Index)
-    {
-        if (!ReadChild(Ar))
-            Ar.SetError();
-    }
+    if (Ar.IsLoading())
+        DeleteChildren();
+    SerializeChildRecords(Ar, &m_ChildList);
 }
 
-UBOOL XMLScrollAreaData::ReadChild(FArchive& Ar)
+UBOOL XMLScrollAreaData::AdoptChild(XMLUIData* Child)
 {
-    FString Type;
-    Ar << Type;
-    XMLUIData* Child = Ar.IsError() ? nullptr : XMLDataManager::CreateUIData(Type);
-    if (!Child)
-        return 0;
     AppendChild(Child);
-    if (Child->GetNestingDepth() > XMLWindowData::MaxWindowNesting)
-        return 0;
-    Child->Serialize(Ar);
-    return !Ar.IsError();
+    return Child->GetNestingDepth() <= XMLWindowData::MaxWindowNesting;
 }

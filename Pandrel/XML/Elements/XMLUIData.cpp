@@ -1,5 +1,6 @@
 #include "Elements/XMLUIData.h"
 
+#include "Loader/XMLDataManager.h"
 #include "Loader/XMLNode.h"
 #include "Loader/XMLUIManager.h"
 
@@ -451,4 +452,43 @@ void XMLUIData::SerializeFont(FArchive& Ar)
         m_pFont = new XMLUIFontInfo;
     }
     Ar << *m_pFont;
+}
+
+void XMLUIData::SerializeChildRecords(FArchive& Ar, const TArray<XMLUIData*>* Children)
+{
+    INT Count = Children ? Children->Num() : 0;
+    Ar << Count;
+    if (Ar.IsSaving())
+    {
+        for (XMLUIData* Child : *Children)
+        {
+            FString Type = Child->GetType();
+            Ar << Type;
+            Child->Serialize(Ar);
+        }
+        return;
+    }
+    if (Ar.IsError() || Count < 0 || Count > Ar.TotalSize() - Ar.Tell())
+    {
+        Ar.SetError();
+        return;
+    }
+    for (INT Index = 0; Index < Count && !Ar.IsError(); ++Index)
+    {
+        FString Type;
+        Ar << Type;
+        XMLUIData* Child = Ar.IsError() ? nullptr : XMLDataManager::CreateUIData(Type);
+        if (!Child || !AdoptChild(Child))
+        {
+            Ar.SetError();
+            return;
+        }
+        Child->Serialize(Ar);
+    }
+}
+
+UBOOL XMLUIData::AdoptChild(XMLUIData* Child)
+{
+    delete Child;
+    return 0;
 }

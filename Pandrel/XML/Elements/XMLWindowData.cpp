@@ -466,7 +466,7 @@ void XMLWindowData::Serialize(FArchive& Ar)
 {
     XMLUIData::Serialize(Ar);
     SerializeWindowRecord(Ar);
-    SerializeChildren(Ar);
+    SerializeChildRecords(Ar, m_ChildList);
 }
 
 void XMLWindowData::SerializeWindowRecord(FArchive& Ar)
@@ -500,44 +500,8 @@ void XMLWindowData::SerializeWindowRecord(FArchive& Ar)
     Ar << m_iUseParentClipRect << m_iShowInArena;
 }
 
-void XMLWindowData::SerializeChildren(FArchive& Ar)
+UBOOL XMLWindowData::AdoptChild(XMLUIData* Child)
 {
-    INT ChildCount = m_ChildList ? m_ChildList->Num() : 0;
-    Ar << ChildCount;
-    if (Ar.IsSaving())
-    {
-        for (INT Index = 0; Index < ChildCount; ++Index)
-        {
-            XMLUIData* pUIData = (*m_ChildList)[Index];
-            check(pUIData);
-            FString Type = pUIData->GetType();
-            Ar << Type;
-            pUIData->Serialize(Ar);
-        }
-        return;
-    }
-    if (ChildCount < 0 || ChildCount > Ar.TotalSize() - Ar.Tell())
-    {
-        Ar.SetError();
-        return;
-    }
-    for (INT Index = 0; Index < ChildCount && !Ar.IsError(); ++Index)
-    {
-        if (!ReadChild(Ar))
-            Ar.SetError();
-    }
-}
-
-UBOOL XMLWindowData::ReadChild(FArchive& Ar)
-{
-    FString Type;
-    Ar << Type;
-    XMLUIData* Child = Ar.IsError() ? nullptr : XMLDataManager::CreateUIData(Type);
-    if (!Child)
-        return 0;
     AppendChild(Child);
-    if (IsNestedTooDeep(Child))
-        return 0;
-    Child->Serialize(Ar);
-    return !Ar.IsError();
+    return !IsNestedTooDeep(Child);
 }
