@@ -267,6 +267,15 @@ TEST_F(ScrollAreaElementTest, AScrollAreaReadsItsChildControlsInOrder)
     EXPECT_FALSE(TryDefine(ScrollArea("Broken", "", Element("Button", "Good", "") + Element("SliderCtrl", "Bad", "")),
                            Local));
     EXPECT_TRUE(Log.Contains(TEXT("XMLUIData(Broken):failed to process child window")));
+
+    // Scroll areas nested past the limit are refused while the document is read, so that no
+    // cache is written that could not be read back.
+    std::string Nested = Element("Button", "Leaf", "");
+    for (INT Level = 0; Level <= XMLUIData::MaxNesting; ++Level)
+        Nested = ScrollArea("Level" + std::to_string(Level), "", Nested);
+    XMLDataManager Deep;
+    EXPECT_FALSE(TryDefine(Nested, Deep));
+    EXPECT_TRUE(Log.Contains(TEXT("windows nest deeper than 64 levels!!")));
 }
 
 // The scroll window is a container with the area's content height, holding the controls of its

@@ -90,28 +90,7 @@ UBOOL XMLScrollAreaData::Process(XMLNode* Node, const FString& ParentName)
         return 0;
     }
     SetAreaHeight(Node->GetAttributeInt(TEXT("AreaHeight")));
-    TArray<XMLNode*> Children;
-    if (!Node->GetChildNodeList(FString(), &Children))
-    {
-        ReportError(TEXT("XMLUIData(%s):failed to get child window elements!!"));
-        return 0;
-    }
-    for (XMLNode* ChildNode : Children)
-    {
-        const FString ChildName = ChildNode->GetName();
-        if (IsSkippedChild(ChildName))
-            continue;
-        XMLUIData* Child = XMLDataManager::CreateUIData(ChildName);
-        if (!Child)
-            continue;
-        AppendChild(Child);
-        if (!Child->Process(ChildNode, GetName()))
-        {
-            ReportError(TEXT("XMLUIData(%s):failed to process child window"));
-            return 0;
-        }
-    }
-    return 1;
+    return ProcessChildElements(Node, IsSkippedChild);
 }
 
 UBOOL XMLScrollAreaData::PreCreate()
@@ -171,5 +150,5 @@ void XMLScrollAreaData::Serialize(FArchive& Ar)
 UBOOL XMLScrollAreaData::AdoptChild(XMLUIData* Child)
 {
     AppendChild(Child);
-    return Child->GetNestingDepth() <= XMLWindowData::MaxWindowNesting;
+    return Child->GetNestingDepth() <= MaxNesting;
 }

@@ -460,8 +460,9 @@ void XMLUIData::SerializeChildRecords(FArchive& Ar, const TArray<XMLUIData*>* Ch
     Ar << Count;
     if (Ar.IsSaving())
     {
-        for (XMLUIData* Child : *Children)
+        for (INT Index = 0; Index < Count; ++Index)
         {
+            XMLUIData* Child = (*Children)[Index];
             FString Type = Child->GetType();
             Ar << Type;
             Child->Serialize(Ar);
@@ -491,4 +492,35 @@ UBOOL XMLUIData::AdoptChild(XMLUIData* Child)
 {
     delete Child;
     return 0;
+}
+
+UBOOL XMLUIData::ProcessChildElements(XMLNode* Node, UBOOL (*IsSetting)(const FString& Name))
+{
+    TArray<XMLNode*> Children;
+    if (!Node->GetChildNodeList(FString(), &Children))
+    {
+        ReportError(TEXT("XMLUIData(%s):failed to get child window elements!!"));
+        return 0;
+    }
+    for (XMLNode* ChildNode : Children)
+    {
+        const FString ChildName = ChildNode->GetName();
+        if (IsSetting(ChildName))
+            continue;
+        XMLUIData* Child = XMLDataManager::CreateUIData(ChildName);
+        if (!Child)
+            continue;
+        if (!AdoptChild(Child))
+        {
+            XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLUIData(%s):windows nest deeper than %d levels!!"), *GetName(),
+                                                  MaxNesting);
+            return 0;
+        }
+        if (!Child->Process(ChildNode, GetName()))
+        {
+            ReportError(TEXT("XMLUIData(%s):failed to process child window"));
+            return 0;
+        }
+    }
+    return 1;
 }

@@ -293,7 +293,7 @@ UBOOL XMLWindowData::Process(XMLNode* Node, const FString& ParentName)
         return 0;
     ProcessResizeFrame(Node);
     ProcessAdditionalStates(Node);
-    return ProcessChildren(Node);
+    return ProcessChildElements(Node, IsSettingElement);
 }
 
 UBOOL XMLWindowData::ProcessDrawer(XMLNode* Node)
@@ -416,7 +416,7 @@ void XMLWindowData::ProcessAdditionalStates(XMLNode* Node)
 
 UBOOL XMLWindowData::IsNestedTooDeep(const XMLUIData* Child)
 {
-    return Child->GetType().Equals(TEXT("Window")) && Child->GetNestingDepth() > MaxWindowNesting;
+    return Child->GetType().Equals(TEXT("Window")) && Child->GetNestingDepth() > MaxNesting;
 }
 
 void XMLWindowData::AppendChild(XMLUIData* Child)
@@ -428,38 +428,6 @@ void XMLWindowData::AppendChild(XMLUIData* Child)
     }
     m_ChildList->AddItem(Child);
     Child->SetParentData(this);
-}
-
-UBOOL XMLWindowData::ProcessChildren(XMLNode* Node)
-{
-    TArray<XMLNode*> Children;
-    if (!Node->GetChildNodeList(FString(), &Children))
-    {
-        ReportError(TEXT("XMLUIData(%s):failed to get child window elements!!"));
-        return 0;
-    }
-    for (XMLNode* ChildNode : Children)
-    {
-        const FString ChildName = ChildNode->GetName();
-        if (IsSettingElement(ChildName))
-            continue;
-        XMLUIData* Child = XMLDataManager::CreateUIData(ChildName);
-        if (!Child)
-            continue;
-        AppendChild(Child);
-        if (IsNestedTooDeep(Child))
-        {
-            XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLUIData(%s):windows nest deeper than %d levels!!"), *GetName(),
-                                                  MaxWindowNesting);
-            return 0;
-        }
-        if (!Child->Process(ChildNode, GetName()))
-        {
-            ReportError(TEXT("XMLUIData(%s):failed to process child window"));
-            return 0;
-        }
-    }
-    return 1;
 }
 
 void XMLWindowData::Serialize(FArchive& Ar)

@@ -199,7 +199,7 @@ TEST_F(SampleUITest, ACacheThatCannotBeImportedIsConvertedAgainAtTheNextStart)
 TEST_F(SampleUITest, ADocumentNestedTooDeeplyIsRefusedByTheConversion)
 {
     std::string Nested = "<Window><DefaultProperty name=\"Leaf\"><Size><AbsoluteSize width=\"1\" height=\"1\"/></Size><Position/></DefaultProperty></Window>";
-    for (INT Level = 0; Level <= XMLWindowData::MaxWindowNesting; ++Level)
+    for (INT Level = 0; Level <= XMLUIData::MaxNesting; ++Level)
         Nested = "<Window><DefaultProperty name=\"Level" + std::to_string(Level) +
                  "\"><Size><AbsoluteSize width=\"1\" height=\"1\"/></Size><Position/></DefaultProperty>" + Nested + "</Window>";
     std::ofstream(Scratch / "Interface" / "Deep.xml") << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QvUI xmlns=\"urn:pandrel:ui\">"
