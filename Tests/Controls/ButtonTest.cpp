@@ -9,7 +9,6 @@
 namespace
 {
 constexpr INT ButtonId = 7;
-const TCHAR* const ClickSound = TEXT("PlaySound InterfaceSound.click_01 0");
 const TCHAR* const FailedSound = TEXT("PlaySound itemsound.click_failed 0");
 
 class ButtonTest : public ControlsTest

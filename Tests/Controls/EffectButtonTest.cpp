@@ -87,22 +87,6 @@ protected:
         return Button->GetBlinkPhase() == Phase;
     }
 
-    // The texture draws of the last paint, "Name X Y Width Height Alpha".
-    TArray<FString> PaintedTiles()
-    {
-        Paint();
-        TArray<FString> Tiles;
-        for (const FCanvasCall& Call : Canvas()->GetCalls())
-        {
-            const UTexture* Texture = dynamic_cast<const UTexture*>(Call.Material);
-            if (Call.Op == COP_DrawTile && Texture)
-                Tiles.AddItem(FString::Printf(TEXT("%s %d %d %d %d %d"), *Texture->GetName(), static_cast<INT>(Call.X),
-                                              static_cast<INT>(Call.Y), static_cast<INT>(Call.Width),
-                                              static_cast<INT>(Call.Height), Call.Alpha));
-        }
-        return Tiles;
-    }
-
     UUIScript* Script = nullptr;
     NCControlsTestFrame* Frame = nullptr;
     NCEffectButton* Button = nullptr;
