@@ -1,12 +1,10 @@
-// The fixture of the element tests: a started console, documents of one window "Main" holding
-// the elements under test, their definitions and the controls they create, and the bytes of
-// cache records.
+// The fixture of the element tests: a started console whose definition store reads a window
+// "Main" holding the elements under test, and helpers for the elements' documents, definitions,
+// created controls and cache records.
 #pragma once
 
 #include "DefinitionsTest.h"
 #include "HostConsole.h"
-
-#include "Loader/XMLUIManager.h"
 #include "Window/NCWnd.h"
 
 #include <string>
