@@ -66,7 +66,7 @@ TEST(InputScriptTest, ABadScriptIsRefusedWithItsLineAndAPrintableReason)
 
 TEST(InputScriptTest, TheSampleScriptsOfTheReadmeLoad)
 {
-    for (const char* Name : {"SampleClick.input", "SampleType.input"})
+    for (const char* Name : {"SampleClick.input", "SampleType.input", "SampleComplete.input"})
     {
         FInputScript Script;
         std::string Error;
