@@ -6,7 +6,6 @@
 #include "Handles/UChatWindowHandle.h"
 #include "Handles/UComboBoxHandle.h"
 #include "Handles/UDrawPanelHandle.h"
-#include "Handles/UEditBoxHandle.h"
 #include "Handles/UFlashCtrlHandle.h"
 #include "Handles/UHtmlHandle.h"
 #include "Handles/UItemWindowHandle.h"
@@ -26,7 +25,6 @@
 #include "Handles/USliderCtrlHandle.h"
 #include "Handles/UStatusBarHandle.h"
 #include "Handles/UStatusIconHandle.h"
-#include "Handles/UTabHandle.h"
 #include "Handles/UTextBoxHandle.h"
 #include "Handles/UTextListBoxHandle.h"
 #include "Handles/UTextureHandle.h"
@@ -39,7 +37,6 @@ IMPLEMENT_SCRIPT_CLASS(UCharacterViewportWindowHandle)
 IMPLEMENT_SCRIPT_CLASS(UChatWindowHandle)
 IMPLEMENT_SCRIPT_CLASS(UComboBoxHandle)
 IMPLEMENT_SCRIPT_CLASS(UDrawPanelHandle)
-IMPLEMENT_SCRIPT_CLASS(UEditBoxHandle)
 IMPLEMENT_SCRIPT_CLASS(UFlashCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(UHtmlHandle)
 IMPLEMENT_SCRIPT_CLASS(UItemWindowHandle)
@@ -59,7 +56,6 @@ IMPLEMENT_SCRIPT_CLASS(USceneScreenCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(USliderCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(UStatusBarHandle)
 IMPLEMENT_SCRIPT_CLASS(UStatusIconHandle)
-IMPLEMENT_SCRIPT_CLASS(UTabHandle)
 IMPLEMENT_SCRIPT_CLASS(UTextBoxHandle)
 IMPLEMENT_SCRIPT_CLASS(UTextListBoxHandle)
 IMPLEMENT_SCRIPT_CLASS(UTextureHandle)
