@@ -5,9 +5,7 @@
 #include "Handles/UCharacterViewportWindowHandle.h"
 #include "Handles/UChatWindowHandle.h"
 #include "Handles/UComboBoxHandle.h"
-#include "Handles/UDrawPanelHandle.h"
 #include "Handles/UEditBoxHandle.h"
-#include "Handles/UFlashCtrlHandle.h"
 #include "Handles/UHtmlHandle.h"
 #include "Handles/UItemWindowHandle.h"
 #include "Handles/UListBoxHandle.h"
@@ -29,7 +27,6 @@
 #include "Handles/UTabHandle.h"
 #include "Handles/UTextBoxHandle.h"
 #include "Handles/UTextListBoxHandle.h"
-#include "Handles/UTextureHandle.h"
 #include "Handles/UTreeHandle.h"
 #include "Handles/UWebBrowserHandle.h"
 
@@ -38,9 +35,7 @@ IMPLEMENT_SCRIPT_CLASS(UBarHandle)
 IMPLEMENT_SCRIPT_CLASS(UCharacterViewportWindowHandle)
 IMPLEMENT_SCRIPT_CLASS(UChatWindowHandle)
 IMPLEMENT_SCRIPT_CLASS(UComboBoxHandle)
-IMPLEMENT_SCRIPT_CLASS(UDrawPanelHandle)
 IMPLEMENT_SCRIPT_CLASS(UEditBoxHandle)
-IMPLEMENT_SCRIPT_CLASS(UFlashCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(UHtmlHandle)
 IMPLEMENT_SCRIPT_CLASS(UItemWindowHandle)
 IMPLEMENT_SCRIPT_CLASS(UListBoxHandle)
@@ -62,6 +57,5 @@ IMPLEMENT_SCRIPT_CLASS(UStatusIconHandle)
 IMPLEMENT_SCRIPT_CLASS(UTabHandle)
 IMPLEMENT_SCRIPT_CLASS(UTextBoxHandle)
 IMPLEMENT_SCRIPT_CLASS(UTextListBoxHandle)
-IMPLEMENT_SCRIPT_CLASS(UTextureHandle)
 IMPLEMENT_SCRIPT_CLASS(UTreeHandle)
 IMPLEMENT_SCRIPT_CLASS(UWebBrowserHandle)

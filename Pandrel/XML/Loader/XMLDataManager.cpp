@@ -5,10 +5,12 @@
 #include "Elements/XMLCheckBoxData.h"
 #include "Elements/XMLDefaultPositionData.h"
 #include "Elements/XMLEffectButtonData.h"
+#include "Elements/XMLFlashCtrlData.h"
 #include "Elements/XMLFontDefinition.h"
 #include "Elements/XMLHeadDisplayDefinition.h"
 #include "Elements/XMLShortcutData.h"
 #include "Elements/XMLStyleData.h"
+#include "Elements/XMLTextureCtrlData.h"
 #include "Loader/XMLUIManager.h"
 #include "Elements/XMLWindowData.h"
 
@@ -62,6 +64,12 @@ XMLUIData* XMLDataManager::CreateUIData(const FString& ElementName)
         Data = new XMLCheckBoxData;
     else if (ElementName.Equals(TEXT("RadioButton")))
         Data = new XMLRadioButtonData;
+    else if (ElementName.Equals(TEXT("Texture")))
+        Data = new XMLTextureCtrlData;
+    else if (ElementName.Equals(TEXT("DrawPanel")))
+        Data = new XMLDrawPanelData;
+    else if (ElementName.Equals(TEXT("FlashCtrl")))
+        Data = new XMLFlashCtrlData;
     for (const TCHAR* Control : PlainControlElementNames)
     {
         if (!Data && ElementName.Equals(Control))
