@@ -1,6 +1,6 @@
 // The "Texture", "DrawPanel" and "FlashCtrl" elements: attributes and their defaults, inheritance
 // through "extends", the cache records and the controls they build in their window.
-#include "DefinitionsTest.h"
+#include "ElementsTest.h"
 
 #include "Controls/NCDrawPanel.h"
 #include "Controls/NCFlashCtrl.h"
@@ -19,66 +19,21 @@ const char* const FullTextureAttributes = R"( file="Pic.Group.Full" AlphaMask="P
 const char* const FullTextureChildren = R"(<TextureCoords u="1" v="2" usize="30" vsize="40"/>)"
                                         R"(<ColorModify R="10" G="20" B="30"/>)";
 
-class TextureElementsTest : public DefinitionsConsoleTest
+class TextureElementsTest : public ElementsTest
 {
 protected:
     void SetUp() override
     {
-        DefinitionsConsoleTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(StartConsole());
+        ElementsTest::SetUp();
         for (const TCHAR* Name : {TEXT("Pic.Group.Full"), TEXT("Pic.Group.Mask")})
             RegisterEngineTexture(new UTexture(Name, FImage(64, 64)));
-    }
-
-    static std::string Element(const std::string& Tag, const std::string& Name, const std::string& Attributes,
-                               const std::string& Children = std::string(),
-                               const std::string& PropertyAttributes = std::string())
-    {
-        return "<" + Tag + Attributes + "><DefaultProperty name=\"" + Name + "\"" + PropertyAttributes +
-               "><Size><AbsoluteSize width=\"32\" height=\"32\"/></Size><Position/></DefaultProperty>" + Children +
-               "</" + Tag + ">";
-    }
-
-    UBOOL TryDefine(const std::string& Elements, XMLDataManager& Into = Store())
-    {
-        return ProcessFile(Into, WriteDocument("UI.xml", Window("Main", Elements)));
-    }
-
-    template <typename T>
-    static T* Definition(const TCHAR* Name, XMLDataManager& In = Store())
-    {
-        T* Data = dynamic_cast<T*>(In.GetData(FString(TEXT("Main.")) + Name, nullptr));
-        EXPECT_NE(Data, nullptr) << FString(Name).ToUtf8();
-        return Data;
-    }
-
-    template <typename T>
-    static T* Created(const TCHAR* Name)
-    {
-        NCWnd* Main = Manager()->GetCurrentNameMap()->FindRef(TEXT("Main"));
-        if (!Main)
-        {
-            EXPECT_TRUE(Manager()->CreateWindowByName(TEXT("Main")));
-            Main = Manager()->GetCurrentNameMap()->FindRef(TEXT("Main"));
-        }
-        NCWnd* Wnd = Main ? Manager()->FindChildControl(Main, Name) : nullptr;
-        EXPECT_NE(Wnd, nullptr) << FString(Name).ToUtf8();
-        return dynamic_cast<T*>(Wnd);
-    }
-
-    static TArray<BYTE> RecordBytes(XMLUIData& Data)
-    {
-        TArray<BYTE> Bytes;
-        FBufferWriter Writer(Bytes);
-        Data.Serialize(Writer);
-        return Bytes;
     }
 };
 }
 
 TEST_F(TextureElementsTest, ATextureReadsEveryAttributeAndAbsentOnesTakeTheirDefaults)
 {
-    ASSERT_TRUE(TryDefine(Element("Texture", "Full", FullTextureAttributes, FullTextureChildren) +
+    ASSERT_TRUE(TryDefine(Element("Texture", "Full", FullTextureAttributes, "", FullTextureChildren) +
                           Element("Texture", "Bare", R"( file="Pic.Group.Full" type="Sideways" MaskLayer="-9999")")));
     XMLTextureCtrlData* Full = Definition<XMLTextureCtrlData>(TEXT("Full"));
     ASSERT_NE(Full, nullptr);
@@ -121,12 +76,12 @@ TEST_F(TextureElementsTest, IncompleteCoordinatesOrColourRefuseTheTextureWithThe
     {
         XMLDataManager Local;
         FLogCapture Log;
-        EXPECT_FALSE(TryDefine(Element("Texture", "T", R"( file="Pic.Group.Full")", Case.Children), Local))
+        EXPECT_FALSE(TryDefine(Element("Texture", "T", R"( file="Pic.Group.Full")", "", Case.Children), Local))
             << Case.Children;
         if (Case.Message)
             EXPECT_TRUE(Log.Contains(Case.Message)) << Case.Children;
     }
-    ASSERT_TRUE(TryDefine(Element("Texture", "T", "", R"(<TextureCoords usize="5" vsize="6"/>)")));
+    ASSERT_TRUE(TryDefine(Element("Texture", "T", "", "", R"(<TextureCoords usize="5" vsize="6"/>)")));
     EXPECT_EQ(Definition<XMLTextureCtrlData>(TEXT("T"))->GetTextureCoords(), (NCRect{0.f, 0.f, 5.f, 6.f}));
 }
 
@@ -134,9 +89,9 @@ TEST_F(TextureElementsTest, OnlyLayerAlphaAndAnimationAreInheritedAndOnlyFromATe
 {
     ASSERT_TRUE(TryDefine(
         Element("Texture", "Base", R"( file="Pic.Group.Mask" type="Tile" layer="Normal" alpha="128" isAnimTex="true")",
-                R"(<TextureCoords usize="7" vsize="8"/>)") +
-        Element("Texture", "Derived", "", "", R"( extends="Base")") +
-        Element("DrawPanel", "Panel", "") + Element("Texture", "FromPanel", "", "", R"( extends="Panel")")));
+                "", R"(<TextureCoords usize="7" vsize="8"/>)") +
+        Element("Texture", "Derived", "", R"( extends="Base")") +
+        Element("DrawPanel", "Panel", "") + Element("Texture", "FromPanel", "", R"( extends="Panel")")));
     Store().FindWindowData(TEXT("Main"))->PreCreate();
 
     XMLTextureCtrlData* Derived = Definition<XMLTextureCtrlData>(TEXT("Derived"));
@@ -164,7 +119,7 @@ TEST_F(TextureElementsTest, OnlyLayerAlphaAndAnimationAreInheritedAndOnlyFromATe
 TEST_F(TextureElementsTest, TheCacheRecordsReadBackEveryField)
 {
     XMLDataManager Original;
-    ASSERT_TRUE(TryDefine(Element("Texture", "Full", FullTextureAttributes, FullTextureChildren) +
+    ASSERT_TRUE(TryDefine(Element("Texture", "Full", FullTextureAttributes, "", FullTextureChildren) +
                               Element("DrawPanel", "Panel", R"( AutoSize="true")") +
                               Element("FlashCtrl", "Movie", R"( FlashFile="Intro.swf")"),
                           Original));
@@ -189,10 +144,10 @@ TEST_F(TextureElementsTest, TheCacheRecordsReadBackEveryField)
 
 TEST_F(TextureElementsTest, CreatingATextureAppliesItsSettingsAndClickAndLayerStyles)
 {
-    ASSERT_TRUE(TryDefine(Element("Texture", "Full", FullTextureAttributes, FullTextureChildren) +
+    ASSERT_TRUE(TryDefine(Element("Texture", "Full", FullTextureAttributes, "", FullTextureChildren) +
                           Element("Texture", "Plain", R"( file="Pic.Group.Full")") +
                           Element("Texture", "Dragged", R"( type="Draggable" layer="Background")") +
-                          Element("Texture", "Front", R"( type="Control")", "", R"( alwaysOnTop="true")")));
+                          Element("Texture", "Front", R"( type="Control")", R"( alwaysOnTop="true")")));
     NCTextureCtrl* Full = Created<NCTextureCtrl>(TEXT("Full"));
     ASSERT_NE(Full, nullptr);
     EXPECT_TEXT_EQ(Full->GetTextureName(), TEXT("Pic.Group.Full"));
@@ -240,8 +195,8 @@ TEST_F(TextureElementsTest, APanelTakesItsAutoSizeAndAFlashControlItsFileOrAnExt
     ASSERT_TRUE(TryDefine(Element("DrawPanel", "Sized", R"( AutoSize="true")") + Element("DrawPanel", "Bare", "") +
                           Element("DrawPanel", "Odd", R"( AutoSize="maybe")") +
                           Element("FlashCtrl", "Movie", R"( FlashFile="Intro.swf")") +
-                          Element("FlashCtrl", "Again", "", "", R"( extends="Movie")") +
-                          Element("FlashCtrl", "FromPanel", "", "", R"( extends="Sized")") +
+                          Element("FlashCtrl", "Again", "", R"( extends="Movie")") +
+                          Element("FlashCtrl", "FromPanel", "", R"( extends="Sized")") +
                           Element("FlashCtrl", "None", "")));
     Store().FindWindowData(TEXT("Main"))->PreCreate();
     const std::pair<const TCHAR*, INT> Panels[] = {{TEXT("Sized"), 1}, {TEXT("Bare"), 0}, {TEXT("Odd"), 0}};

@@ -50,6 +50,8 @@ public:
 private:
     static UFlashPlayer* GetPlayer();
     void CloseMovie(UFlashPlayer* Player);
+    // The left button to the player, while a movie is open.
+    void SendLeftButton(INT bPressed);
 
     WORD m_nMovieHandle = 0;
     INT m_nTotalFrames = 0;

@@ -50,6 +50,8 @@ public:
 
 private:
     const XMLTextureCtrlData* GetExtendsTexture() const;
+    // Own unless it is NotGiven; else the extended texture's answer unless NotGiven; else FinalDefault.
+    INT GetInherited(INT Own, INT NotGiven, INT FinalDefault, INT (XMLTextureCtrlData::*Getter)() const) const;
     UBOOL ProcessCoords(XMLNode* Node);
     UBOOL ProcessColor(XMLNode* Node);
 

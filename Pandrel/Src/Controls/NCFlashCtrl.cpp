@@ -162,12 +162,17 @@ INT NCFlashCtrl::OnMouseMove(WPARAM wParam, LPARAM Point)
     unguard;
 }
 
+void NCFlashCtrl::SendLeftButton(INT bPressed)
+{
+    UFlashPlayer* Player = GetPlayer();
+    if (Player && m_nMovieHandle != 0)
+        Player->MouseButton(MovieLeftButton, bPressed);
+}
+
 INT NCFlashCtrl::OnLButtonDown(WPARAM wParam, LPARAM Point)
 {
     guard(NCFlashCtrl::OnLButtonDown);
-    UFlashPlayer* Player = GetPlayer();
-    if (Player && m_nMovieHandle != 0)
-        Player->MouseButton(MovieLeftButton, 1);
+    SendLeftButton(1);
     return NCWnd::OnLButtonDown(wParam, Point);
     unguard;
 }
@@ -175,9 +180,7 @@ INT NCFlashCtrl::OnLButtonDown(WPARAM wParam, LPARAM Point)
 INT NCFlashCtrl::OnLButtonUp(WPARAM wParam, LPARAM Point)
 {
     guard(NCFlashCtrl::OnLButtonUp);
-    UFlashPlayer* Player = GetPlayer();
-    if (Player && m_nMovieHandle != 0)
-        Player->MouseButton(MovieLeftButton, 0);
+    SendLeftButton(0);
     return NCWnd::OnLButtonUp(wParam, Point);
     unguard;
 }

@@ -116,31 +116,29 @@ const XMLTextureCtrlData* XMLTextureCtrlData::GetExtendsTexture() const
     return static_cast<const XMLTextureCtrlData*>(GetExtendsData());
 }
 
+INT XMLTextureCtrlData::GetInherited(INT Own, INT NotGiven, INT FinalDefault,
+                                     INT (XMLTextureCtrlData::*Getter)() const) const
+{
+    if (Own != NotGiven)
+        return Own;
+    const XMLTextureCtrlData* Extended = GetExtendsTexture();
+    const INT Inherited = Extended ? (Extended->*Getter)() : NotGiven;
+    return Inherited != NotGiven ? Inherited : FinalDefault;
+}
+
 INT XMLTextureCtrlData::GetTextureLayer() const
 {
-    if (m_nLayer != TextureLayerNotGiven)
-        return m_nLayer;
-    const XMLTextureCtrlData* Extended = GetExtendsTexture();
-    const INT Inherited = Extended ? Extended->GetTextureLayer() : TextureLayerNotGiven;
-    return Inherited != TextureLayerNotGiven ? Inherited : TextureLayerBackground;
+    return GetInherited(m_nLayer, TextureLayerNotGiven, TextureLayerBackground, &XMLTextureCtrlData::GetTextureLayer);
 }
 
 INT XMLTextureCtrlData::GetTextureAlpha() const
 {
-    if (m_nAlpha != XML_UNDEFINED_INT)
-        return m_nAlpha;
-    const XMLTextureCtrlData* Extended = GetExtendsTexture();
-    const INT Inherited = Extended ? Extended->GetTextureAlpha() : XML_UNDEFINED_INT;
-    return Inherited != XML_UNDEFINED_INT ? Inherited : TextureFullAlpha;
+    return GetInherited(m_nAlpha, XML_UNDEFINED_INT, TextureFullAlpha, &XMLTextureCtrlData::GetTextureAlpha);
 }
 
 INT XMLTextureCtrlData::GetIsAnimTex() const
 {
-    if (m_nIsAnimTex != XML_TRISTATE_UNSET)
-        return m_nIsAnimTex;
-    const XMLTextureCtrlData* Extended = GetExtendsTexture();
-    const INT Inherited = Extended ? Extended->GetIsAnimTex() : XML_TRISTATE_UNSET;
-    return Inherited != XML_TRISTATE_UNSET ? Inherited : 0;
+    return GetInherited(m_nIsAnimTex, XML_TRISTATE_UNSET, 0, &XMLTextureCtrlData::GetIsAnimTex);
 }
 
 // An animated texture ("isAnimTex") is made as a plain texture control with the same settings
