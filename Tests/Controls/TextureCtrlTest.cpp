@@ -278,3 +278,24 @@ TEST_F(TextureCtrlTest, TextureParametersAndTexelReads)
     EXPECT_FALSE(Texture->SetTexture(TEXT("")));
     EXPECT_EQ(Texture->GetTexture(), nullptr);
 }
+
+TEST_F(TextureCtrlTest, WithoutATextureThePledgesCrestIsDrawnAtTheControlsCorner)
+{
+    UTexture* Crest = RegisterEngineTexture(new UTexture(TEXT("TextureTest.Pic.Crest"), FImage(16, 16)));
+    Console->SetPledgeCrestTex(5, Crest);
+    NCTextureCtrl* Texture = AddTexture(TEXTURECTRL_Stretch, {0, 0, 0, 0}, 32, 32);
+    Texture->SetTextureWithPledgeCrest(5);
+    auto CrestCalls = [&] {
+        Paint();
+        TArray<FString> Found;
+        for (const FCanvasCall& Call : Canvas()->GetCalls())
+        {
+            if (Call.Material == Crest)
+                Found.AddItem(FString::Printf(TEXT("%g,%g"), Call.X, Call.Y));
+        }
+        return Found;
+    };
+    EXPECT_TEXT_EQ(CrestCalls(), Lines({})) << "the texture hides the crest";
+    Texture->SetTexture(TEXT(""));
+    EXPECT_TEXT_EQ(CrestCalls(), Lines({TEXT("120,120")}));
+}
