@@ -1,7 +1,6 @@
 // The "EffectButton", "CheckBox" and "RadioButton" elements: their attributes and required ones,
 // inheritance through "extends", the cache records and the controls they build in their window.
 #include "ElementsTest.h"
-#include "HostConsole.h"
 
 #include "GameEngine.h"
 #include "Controls/NCCheckBox.h"
@@ -31,25 +30,6 @@ protected:
         ElementsTest::SetUp();
         for (const TCHAR* Name : {TEXT("Test.Glow1"), TEXT("Test.Glow2"), TEXT("QvUI.Control.CheckBox")})
             RegisterEngineTexture(new UTexture(Name, FImage(8, 8)));
-    }
-
-    // The bytes the values write, in order.
-    template <typename... T>
-    static TArray<BYTE> Written(T... Values)
-    {
-        TArray<BYTE> Bytes;
-        FBufferWriter Writer(Bytes);
-        (Writer << ... << Values);
-        return Bytes;
-    }
-
-    // The last Count bytes of Bytes.
-    static TArray<BYTE> Tail(const TArray<BYTE>& Bytes, INT Count)
-    {
-        TArray<BYTE> Last;
-        for (INT Index = Bytes.Num() - Count; Index < Bytes.Num(); ++Index)
-            Last.AddItem(Bytes[Index]);
-        return Last;
     }
 };
 }

@@ -1,8 +1,11 @@
-// The fixture of the element tests: a started console, elements written into a window "Main" of a
-// document, their definitions read back by name, the controls they build and their cache records.
+// The fixture of the element tests: a started console whose definition store reads a window
+// "Main" holding the elements under test, and helpers for the elements' documents, definitions,
+// created controls and cache records.
 #pragma once
 
 #include "DefinitionsTest.h"
+#include "HostConsole.h"
+#include "Window/NCWnd.h"
 
 #include <string>
 
@@ -62,5 +65,24 @@ protected:
         FBufferWriter Writer(Bytes);
         Data.Serialize(Writer);
         return Bytes;
+    }
+
+    // The bytes the values write, in order.
+    template <typename... T>
+    static TArray<BYTE> Written(T... Values)
+    {
+        TArray<BYTE> Bytes;
+        FBufferWriter Writer(Bytes);
+        (Writer << ... << Values);
+        return Bytes;
+    }
+
+    // The last Count bytes of Bytes.
+    static TArray<BYTE> Tail(const TArray<BYTE>& Bytes, INT Count)
+    {
+        TArray<BYTE> Last;
+        for (INT Index = Bytes.Num() - Count; Index < Bytes.Num(); ++Index)
+            Last.AddItem(Bytes[Index]);
+        return Last;
     }
 };

@@ -13,6 +13,10 @@
 #include "Elements/XMLTextureCtrlData.h"
 #include "Loader/XMLUIManager.h"
 #include "Elements/XMLWindowData.h"
+// Tabs, sliders and scroll areas.
+#include "Elements/XMLScrollAreaData.h"
+#include "Elements/XMLSliderCtrlData.h"
+#include "Elements/XMLTabCtrlData.h"
 
 namespace
 {
@@ -64,6 +68,14 @@ XMLUIData* XMLDataManager::CreateUIData(const FString& ElementName)
         Data = new XMLCheckBoxData;
     else if (ElementName.Equals(TEXT("RadioButton")))
         Data = new XMLRadioButtonData;
+    // Tabs, sliders and scroll areas.
+    else if (ElementName.Equals(TEXT("Tab")))
+        Data = new XMLTabCtrlData;
+    else if (ElementName.Equals(TEXT("SliderCtrl")))
+        Data = new XMLSliderCtrlData;
+    else if (ElementName.Equals(TEXT("ScrollArea")))
+        Data = new XMLScrollAreaData;
+    // Pictures: textures, draw panels and Flash controls.
     else if (ElementName.Equals(TEXT("Texture")))
         Data = new XMLTextureCtrlData;
     else if (ElementName.Equals(TEXT("DrawPanel")))
