@@ -5,7 +5,6 @@
 #include "Handles/UCharacterViewportWindowHandle.h"
 #include "Handles/UChatWindowHandle.h"
 #include "Handles/UComboBoxHandle.h"
-#include "Handles/UEditBoxHandle.h"
 #include "Handles/UHtmlHandle.h"
 #include "Handles/UItemWindowHandle.h"
 #include "Handles/UListBoxHandle.h"
@@ -34,7 +33,6 @@ IMPLEMENT_SCRIPT_CLASS(UBarHandle)
 IMPLEMENT_SCRIPT_CLASS(UCharacterViewportWindowHandle)
 IMPLEMENT_SCRIPT_CLASS(UChatWindowHandle)
 IMPLEMENT_SCRIPT_CLASS(UComboBoxHandle)
-IMPLEMENT_SCRIPT_CLASS(UEditBoxHandle)
 IMPLEMENT_SCRIPT_CLASS(UHtmlHandle)
 IMPLEMENT_SCRIPT_CLASS(UItemWindowHandle)
 IMPLEMENT_SCRIPT_CLASS(UListBoxHandle)
