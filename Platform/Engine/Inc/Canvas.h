@@ -210,7 +210,7 @@ private:
         FLOAT U = 0.f, V = 0.f, UL = 0.f, VL = 0.f;
         UMaterial* Material = nullptr;
         INT Flag = 0;
-        // A text's index in Texts.
+        // A text's index in Texts, a rotating masked tile's mask's in Masks.
         INT ExtraInt = 0;
         FLOAT ExtraFloat = 0.f;
         FCanvasClip Clip;
@@ -235,6 +235,7 @@ private:
     UFontManager* Fonts;
     TArray<FCallRecord> Records;
     TArray<FTextRecord> Texts;
+    TArray<UMaterial*> Masks;
     // The records spelled out so far.
     mutable TArray<FCanvasCall> Calls;
     FCanvasClip Clip;

@@ -90,6 +90,13 @@ FCanvasCall UCanvas::SpellOut(const FCallRecord& Record) const
         Call.FirstLineX = Text.FirstLineX;
         break;
     }
+    case COP_DrawRotatingMaskedTile:
+        Call.Mask = Masks[Record.ExtraInt];
+        Call.U = Record.U;
+        Call.V = Record.V;
+        Call.UL = Record.UL;
+        Call.VL = Record.VL;
+        break;
     default:
         Call.U = Record.U;
         Call.V = Record.V;
@@ -112,6 +119,7 @@ void UCanvas::ClearCalls()
 {
     Records.Empty(Records.Num());
     Texts.Empty(Texts.Num());
+    Masks.Empty(Masks.Num());
     Calls.Empty(Calls.Num());
 }
 
@@ -229,7 +237,7 @@ void UCanvas::DrawRotatingMaskedTile(FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height
 {
     FCallRecord& Call = RecordTile(COP_DrawRotatingMaskedTile, X, Y, Width, Height, U, V, UL, VL, Material,
                                    WhiteWithAlpha(Alpha), Flag);
-    Call.Mask = Mask;
+    Call.ExtraInt = Masks.AddItem(Mask);
     Call.ExtraFloat = Angle;
     PaintTile(Call);
 }
