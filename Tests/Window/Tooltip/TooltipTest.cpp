@@ -1,0 +1,75 @@
+#include "TooltipTest.h"
+
+#include "Window/NCParam.h"
+
+namespace
+{
+constexpr const TCHAR* RequestPrefix = TEXT("request ");
+
+struct FTooltipEventParms
+{
+    INT EventID;
+    FString Param;
+};
+
+UClass* TooltipAnswerClass()
+{
+    static UClass* Class = [] {
+        UClass* Declared =
+            UClass::DeclareScriptClass(PAINT_TEST_PACKAGE, TEXT("TooltipAnswerScript"), UUIScript::StaticClass());
+        Declared->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FTooltipEventParms), [](UObject* Self, void* Parms) {
+            Note(FString(RequestPrefix) + ParmsAs<FTooltipEventParms>(Parms).Param);
+            if (!TooltipTest::Answer)
+                return;
+            FScriptCall Call;
+            Call.Struct(*TooltipTest::Answer);
+            Call.Run(Self, TEXT("ReturnTooltipInfo"));
+        });
+        return Declared;
+    }();
+    return Class;
+}
+}
+
+void TooltipTest::SetUp()
+{
+    PaintTest::SetUp();
+    Answer.reset();
+    XMLUIManager::GetObj()->RegisterUIEvent(NCTooltipManager::TooltipRequestEvent, Scripts.Add(TooltipAnswerClass()));
+}
+
+void TooltipTest::TearDown()
+{
+    Scripts.DeleteAll();
+    PaintTest::TearDown();
+    Answer.reset();
+}
+
+TArray<FString> TooltipTest::Requests()
+{
+    TArray<FString> Found;
+    for (const FString& Entry : JournalOf(RequestPrefix))
+        Found.AddItem(Entry.Mid(FString(RequestPrefix).Len()));
+    return Found;
+}
+
+FString TooltipTest::LastRequestValue(const TCHAR* Key)
+{
+    const TArray<FString> Found = Requests();
+    FString Value = TEXT("missing");
+    if (Found.Num() > 0)
+        NCParamParse(Found.Last()).GetValue(FString(Key), Value);
+    return Value;
+}
+
+FCustomTooltip TooltipTest::SizedAnswer(INT Width, INT Height)
+{
+    FCustomTooltip Tooltip;
+    FDrawItemInfo Piece;
+    Piece.Type = 2;
+    Piece.Width = Width;
+    Piece.Height = Height;
+    Piece.TextureName = TEXT("Default.WhiteTexture");
+    Tooltip.DrawItems.AddItem(Piece);
+    return Tooltip;
+}
