@@ -51,8 +51,6 @@ class PANDREL_API NCTooltipManager
 public:
     DECLARE_GMALLOC_NEW
 
-    static constexpr INT TooltipRequestEvent = 2960;
-
     NCTooltipManager();
     ~NCTooltipManager();
     NCTooltipManager(const NCTooltipManager&) = delete;

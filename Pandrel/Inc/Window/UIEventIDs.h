@@ -39,6 +39,8 @@ inline constexpr INT EndOfCreateWindowsEvent = 691;
 inline constexpr INT QuestEffectEvent = 730;
 // The UI editor's notice that a window's properties changed.
 inline constexpr INT EditorPropertyChangedEvent = 2950;
+// A tooltip's content is asked of the scripts; they answer through ReturnTooltipInfo.
+inline constexpr INT TooltipRequestEvent = 2960;
 inline constexpr INT MouseOverEvent = 3060;
 inline constexpr INT MouseOutEvent = 3070;
 

@@ -10,6 +10,7 @@
 #include "Window/NCTooltip.h"
 #include "Window/NWndUtil.h"
 #include "Window/UIEvent.h"
+#include "Window/UIEventIDs.h"
 
 namespace
 {

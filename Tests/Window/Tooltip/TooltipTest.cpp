@@ -1,6 +1,7 @@
 #include "TooltipTest.h"
 
 #include "Window/NCParam.h"
+#include "Window/UIEventIDs.h"
 
 namespace
 {
@@ -35,7 +36,7 @@ void TooltipTest::SetUp()
 {
     PaintTest::SetUp();
     Answer.reset();
-    XMLUIManager::GetObj()->RegisterUIEvent(NCTooltipManager::TooltipRequestEvent, Scripts.Add(TooltipAnswerClass()));
+    XMLUIManager::GetObj()->RegisterUIEvent(TooltipRequestEvent, Scripts.Add(TooltipAnswerClass()));
 }
 
 void TooltipTest::TearDown()
