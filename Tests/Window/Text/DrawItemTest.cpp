@@ -1,4 +1,5 @@
 #include "Binding/ScriptStructsControl.h"
+#include "ExactText.h"
 #include "ItemData.h"
 #include "TextTest.h"
 #include "Window/NCDrawItem.h"
@@ -190,15 +191,15 @@ TEST_F(DrawItemTest, ScriptRecordsConvertByType)
 
     EXPECT_EQ(Gap.BlankHeight, 5);
     EXPECT_TRUE(Gap.bLineBreak);
-    EXPECT_TRUE(Gap.Condition.Equals(TEXT("Type=Role")));
+    EXPECT_TEXT_EQ(Gap.Condition, TEXT("Type=Role"));
     EXPECT_EQ(Text.ID, 57);
     EXPECT_EQ(Text.Color, 0xFFFFFFFFu);
     EXPECT_EQ(Text.BlankHeight, 0);
     EXPECT_EQ(Texture.UL, 20);
     EXPECT_EQ(Texture.VL, 4);
     ASSERT_NE(Texture.Texture, nullptr);
-    EXPECT_TRUE(Texture.Texture->GetName().Equals(TEXT("SampleUI.Button.Normal")));
-    EXPECT_TRUE(Name.Text.Equals(TEXT("Sword")));
+    EXPECT_TEXT_EQ(Texture.Texture->GetName(), TEXT("SampleUI.Button.Normal"));
+    EXPECT_TEXT_EQ(Name.Text, TEXT("Sword"));
     EXPECT_EQ(Name.Align, 2);
     // The class has no item data: the conversion stops after the class id.
     EXPECT_EQ(Unknown.ID, 58);
@@ -212,8 +213,8 @@ TEST_F(DrawItemTest, ScriptRecordsConvertByType)
     EXPECT_EQ(Back.OffsetX, 1);
     EXPECT_EQ(Back.UL, 0);
     EXPECT_EQ(Back.VL, 4);
-    EXPECT_TRUE(Back.TextureName.Equals(TEXT("SampleUI.Button.Normal")));
-    EXPECT_TRUE(Back.Tag.Equals(TEXT("Type=Role")));
+    EXPECT_TEXT_EQ(Back.TextureName, TEXT("SampleUI.Button.Normal"));
+    EXPECT_TEXT_EQ(Back.Tag, TEXT("Type=Role"));
     FDrawItemInfo NameBack;
     NWndUtil::NCDrawItemToDrawInfo(Name, NameBack);
     EXPECT_TRUE(NameBack.Text.IsEmpty());
