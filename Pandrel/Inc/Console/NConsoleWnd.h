@@ -384,6 +384,15 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     UBOOL IsXMLTooltipShown() const { return m_bXMLTooltip; }
     NCPoint GetTooltipPosition() const { return NCPoint{m_TooltipRect.X, m_TooltipRect.Y}; }
 
+    // Event services (NConsoleWndEventServices.cpp).
+    // UI event 9540 entering a single-mesh zone, 9541 leaving one, with "SingleMeshState".
+    void ExecuteGFxEventForSingleMeshZone(UBOOL bInside);
+    // Sets the single-mesh display mode, tells the player (system message 4045 on, 4046 off) and
+    // has the engine's network object refresh the meshes; its result.
+    INT OnSwitchSingleMeshMode(INT Mode);
+    // False only in the beauty shop's console state.
+    bool IsLevelPurgeable();
+
 private:
     // The cursor over a character (UpdateContextCursor).
     INT ChooseUserCursor(APawn* Actor, User* Target);

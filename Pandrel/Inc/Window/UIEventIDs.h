@@ -31,6 +31,9 @@ inline constexpr INT MovieStoppedEvent = 5624;
 inline constexpr INT LoginScreenEvent = 5630;
 inline constexpr INT LoginTypingKeyEvent = 5700;
 inline constexpr INT FullScreenChangedEvent = 5871;
+// The player entered or left a zone drawn in the single-mesh display mode.
+inline constexpr INT SingleMeshZoneEnterEvent = 9540;
+inline constexpr INT SingleMeshZoneLeaveEvent = 9541;
 
 // Windows, controls and the definition loader.
 inline constexpr INT ChatWndResizedEvent = 555;

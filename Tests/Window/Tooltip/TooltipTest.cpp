@@ -12,14 +12,22 @@ struct FTooltipEventParms
     INT EventID;
     FString Param;
 };
+}
 
-UClass* TooltipAnswerClass()
+UClass* TooltipTest::TooltipAnswerClass()
 {
     static UClass* Class = [] {
         UClass* Declared =
             UClass::DeclareScriptClass(PAINT_TEST_PACKAGE, TEXT("TooltipAnswerScript"), UUIScript::StaticClass());
         Declared->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FTooltipEventParms), [](UObject* Self, void* Parms) {
-            Note(FString(RequestPrefix) + ParmsAs<FTooltipEventParms>(Parms).Param);
+            const FTooltipEventParms& Event = ParmsAs<FTooltipEventParms>(Parms);
+            if (Event.EventID != TooltipRequestEvent)
+            {
+                Note(FString::Printf(TEXT("event %d"), Event.EventID));
+                Note(FString::Printf(TEXT("param %d "), Event.EventID) + Event.Param);
+                return;
+            }
+            Note(FString(RequestPrefix) + Event.Param);
             if (!TooltipTest::Answer)
                 return;
             FScriptCall Call;
@@ -29,7 +37,6 @@ UClass* TooltipAnswerClass()
         return Declared;
     }();
     return Class;
-}
 }
 
 void TooltipTest::SetUp()
@@ -52,6 +59,16 @@ TArray<FString> TooltipTest::Requests()
     for (const FString& Entry : JournalOf(RequestPrefix))
         Found.AddItem(Entry.Mid(FString(RequestPrefix).Len()));
     return Found;
+}
+
+FString TooltipTest::LastEventValue(INT EventID, const TCHAR* Key)
+{
+    const FString Prefix = FString::Printf(TEXT("param %d "), EventID);
+    const TArray<FString> Found = JournalOf(Prefix);
+    FString Value = TEXT("missing");
+    if (Found.Num() > 0)
+        NCParamParse(Found.Last().Mid(Prefix.Len())).GetValue(FString(Key), Value);
+    return Value;
 }
 
 FString TooltipTest::LastRequestValue(const TCHAR* Key)
