@@ -56,8 +56,8 @@ public:
     NCTooltipManager(const NCTooltipManager&) = delete;
     NCTooltipManager& operator=(const NCTooltipManager&) = delete;
 
-    // Language version 0.
-    void Clear() { m_nLanguageVer = 0; }
+    // Language version 0; forgets the owned item.
+    void Clear();
     // A script's answer to the pending request.
     void ReturnTooltipInfo(const FCustomTooltip& Answer);
     // Every content built before is rebuilt at its next request.
@@ -75,6 +75,10 @@ public:
     UBOOL MakeTooltipInfo(const FString& CharName, INT Flags, INT Level, TooltipInfo* Info);
     // An item icon: into Info when given, else into the item's own content.
     UBOOL MakeTooltipInfo(NCItem* Item, const FString& TooltipType, TooltipInfo* Info, PTRINT CompareMark);
+    // An item by class id (from the inventory, the equipped or the quest items), never cached:
+    // with an answer, a new owned item of the record with its content, which is returned; null
+    // when no item was found or nobody answered (the request is raised in both cases).
+    NCItem* MakeTooltipInfo(INT ClassID, INT SourceType, const FString& TooltipType);
     // The equipped items of the hovered item's slot group, each with its content, into Out.
     UBOOL MakeCompareTooltipInfo(const FString& TooltipType, NCItem* Item, TArray<TooltipInfo*>& Out);
     // The same for a list row described by its parameter text.
@@ -112,6 +116,7 @@ private:
     UBOOL GatherCompared(SQWORD SlotBits, INT SourceType, const FString& TooltipType, TArray<TooltipInfo*>& Out);
     void StartGfxRequest(FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height);
 
+    NCItem* m_pOwnedItem = nullptr;
     UBOOL m_bAnswered = 0;
     FCustomTooltip m_Answer;
     INT m_nLanguageVer = 0;

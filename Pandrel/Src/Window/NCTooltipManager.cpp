@@ -4,6 +4,8 @@
 
 #include "GameData.h"
 #include "ItemRecords.h"
+#include "Console/NConsoleWnd.h"
+#include "GameData/NCInventoryManager.h"
 #include "ItemWindows/NCItem.h"
 #include "Window/NCGDevice.h"
 #include "Window/NCParam.h"
@@ -19,6 +21,9 @@ constexpr INT TooltipSourceText = 0;
 constexpr INT TooltipSourceItem = 1;
 constexpr INT TooltipSourceRow = 2;
 
+// The object flag of the item a class-id request builds.
+constexpr DWORD ItemOfClassIDFlag = 0x4000000;
+
 // The item kinds that are compared with equipped items: weapons, armour, accessories.
 constexpr INT LastComparedItemType = 2;
 
@@ -30,8 +35,8 @@ NCParam TooltipRequest(INT SourceType, const FString& TooltipType)
     return Param;
 }
 
-// The item object of an equipped item's record: what its tooltip request sends.
-NCItem* NewComparedItem(const ItemSlotRecord& Record)
+// The item object of an item record: what its tooltip request sends.
+NCItem* NewItemOfRecord(const ItemSlotRecord& Record)
 {
     UObject* Object = UObject::StaticConstructObject(NCItem::StaticClass(), UObject::GetTransientPackage(), FName(), 0,
                                                      nullptr, GError, nullptr);
@@ -49,8 +54,10 @@ NCItem* NewComparedItem(const ItemSlotRecord& Record)
     return Item;
 }
 
-void DestroyComparedItem(NCItem* Item)
+void DestroyItemObject(NCItem* Item)
 {
+    if (!Item)
+        return;
     Item->ConditionalDestroy();
     delete Item;
 }
@@ -71,7 +78,7 @@ SQWORD NCCompareTooltipManager::GetCompareBit(SQWORD SlotBits)
 void NCCompareTooltipManager::AddCompareTooltipItem(const ItemSlotRecord& Record)
 {
     if (Record.SlotBitType & CompareMask)
-        m_EquipItems.AddItem(NewComparedItem(Record));
+        m_EquipItems.AddItem(NewItemOfRecord(Record));
 }
 
 void NCCompareTooltipManager::DeleteCompareTooltipItem(INT ServerID)
@@ -80,7 +87,7 @@ void NCCompareTooltipManager::DeleteCompareTooltipItem(INT ServerID)
     {
         if (m_EquipItems[Index]->ServerID == ServerID)
         {
-            DestroyComparedItem(m_EquipItems[Index]);
+            DestroyItemObject(m_EquipItems[Index]);
             m_EquipItems.Remove(Index);
             return;
         }
@@ -90,7 +97,7 @@ void NCCompareTooltipManager::DeleteCompareTooltipItem(INT ServerID)
 void NCCompareTooltipManager::ClearEquipItemArray()
 {
     for (NCItem* Item : m_EquipItems)
-        DestroyComparedItem(Item);
+        DestroyItemObject(Item);
     m_EquipItems.Empty();
 }
 
@@ -103,7 +110,15 @@ NCTooltipManager::NCTooltipManager() : m_pTooltip(new NCTooltip)
 
 NCTooltipManager::~NCTooltipManager()
 {
+    DestroyItemObject(m_pOwnedItem);
     delete m_pTooltip;
+}
+
+void NCTooltipManager::Clear()
+{
+    m_nLanguageVer = 0;
+    DestroyItemObject(m_pOwnedItem);
+    m_pOwnedItem = nullptr;
 }
 
 void NCTooltipManager::ReturnTooltipInfo(const FCustomTooltip& Answer)
@@ -213,6 +228,33 @@ UBOOL NCTooltipManager::MakeTooltipInfo(NCItem* Item, const FString& TooltipType
         return 0;
     Target->SetCompareTooltip(CompareMark);
     return 1;
+    unguard;
+}
+
+NCItem* NCTooltipManager::MakeTooltipInfo(INT ClassID, INT SourceType, const FString& TooltipType)
+{
+    guard(NCTooltipManager::MakeTooltipInfo);
+    ItemSlotRecord Record;
+    const NCInventoryManager* Inventory = GConsoleWnd ? GConsoleWnd->GetInventoryManager() : nullptr;
+    const UBOOL bFound = Inventory && Inventory->FindAnyItemByClassID(ClassID, Record);
+    NCParam Param = TooltipRequest(SourceType, TooltipType);
+    NWndUtil::ItemInfoToNCParam(Record, Param);
+    if (!bFound)
+    {
+        TooltipInfo Unused;
+        Ask(Param, &Unused);
+        return nullptr;
+    }
+    NCItem* Item = NewItemOfRecord(Record);
+    Item->SetFlags(ItemOfClassIDFlag);
+    if (!Ask(Param, &Item->Tooltip))
+    {
+        DestroyItemObject(Item);
+        return nullptr;
+    }
+    DestroyItemObject(m_pOwnedItem);
+    m_pOwnedItem = Item;
+    return Item;
     unguard;
 }
 

@@ -3,7 +3,9 @@
 #include "TooltipTest.h"
 
 #include "GameData.h"
+#include "ItemData.h"
 #include "ItemRecords.h"
+#include "GameData/NCInventoryManager.h"
 #include "ItemWindows/NCItem.h"
 #include "Window/NCParam.h"
 
@@ -225,4 +227,34 @@ TEST_F(TooltipTest, FlashSkillTooltipsNeedTheSkillInTheGameData)
     EXPECT_TEXT_EQ(LastRequestValue(TEXT("AdditionalName")), TEXT("Power"));
     Console->HideGFxTooltip();
     EXPECT_FALSE(Manager()->IsGfxTooltipShown());
+}
+
+TEST_F(TooltipTest, AnItemByClassIDIsAskedForEveryTimeAndKeptAsTheOwnedItem)
+{
+    FQvItemDataBase Data;
+    GQvItemData->SetItemData(500, Data);
+    ItemSlotRecord Quest = EquippedRecord(9, 0);
+    Quest.ClassID = 500;
+    Quest.Equipped = 0;
+    Quest.ItemType = 3;
+    Console->GetInventoryManager()->AddItem(Quest);
+
+    EXPECT_EQ(Manager()->MakeTooltipInfo(500, 1, FString(TEXT("Quest"))), nullptr); // nobody answers
+    EXPECT_TEXT_EQ(LastRequestValue(TEXT("classID")), TEXT("500"));
+
+    Answer = SizedAnswer(10, 10);
+    NCItem* First = Manager()->MakeTooltipInfo(500, 1, FString(TEXT("Quest")));
+    ASSERT_NE(First, nullptr);
+    EXPECT_EQ(First->ServerID, 9);
+    EXPECT_TRUE(First->GetFlags() & 0x4000000);
+    EXPECT_TRUE(First->Tooltip.IsExistTooltipInfo());
+    NCItem* Second = Manager()->MakeTooltipInfo(500, 2, FString(TEXT("Quest")));
+    ASSERT_NE(Second, nullptr);
+    EXPECT_EQ(Requests().Num(), 3);
+    EXPECT_TEXT_EQ(LastRequestValue(TEXT("SourceType")), TEXT("2"));
+
+    EXPECT_EQ(Manager()->MakeTooltipInfo(501, 1, FString(TEXT("Quest"))), nullptr);
+    EXPECT_EQ(Requests().Num(), 4);
+    EXPECT_TEXT_EQ(LastRequestValue(TEXT("classID")), TEXT("missing"));
+    GQvItemData->Clear();
 }
