@@ -10,6 +10,8 @@
 // list in the sample bitmap font and the default font, with a texture, and digits drawn with the
 // drawing device's digit textures. Its buttons' tooltips name system strings: the script answers
 // each tooltip request with the string.
+// "Interface.SampleTabScript", the script of "SampleTabWnd": it has its window created at the end of
+// the start-up in the same way and leaves the tabs, the scroll area and the slider to themselves.
 // "Interface.SampleWnd" and "Interface.SampleOptionWnd", the scripts of the "GamingState" sample
 // documents, do nothing.
 #include "Window/NCDrawItem.h"
@@ -44,6 +46,7 @@ namespace
 {
 constexpr const TCHAR* ScriptPackage = TEXT("Interface");
 constexpr const TCHAR* ScriptClassName = TEXT("SampleFrameScript");
+constexpr const TCHAR* TabScriptClassName = TEXT("SampleTabScript");
 constexpr const TCHAR* ResultName = TEXT("SampleResultWnd");
 constexpr const TCHAR* FrameName = TEXT("SampleFrameWnd");
 constexpr const TCHAR* BoardName = TEXT("SampleTextBoard");
@@ -66,9 +69,21 @@ struct FEventParms
     FString Param;
 };
 
+struct FTickParms
+{
+    FString WindowName;
+    INT Tick;
+};
+
 void OnSampleRegisterEvent(UObject* Self, void*)
 {
     XMLUIManager::GetObj()->RegisterUIEvent(EndOfCreateWindowsEvent, Self);
+}
+
+// The frame window's script also answers the tooltip requests.
+void OnFrameRegisterEvent(UObject* Self, void* Parms)
+{
+    OnSampleRegisterEvent(Self, Parms);
     XMLUIManager::GetObj()->RegisterUIEvent(TooltipRequestEvent, Self);
 }
 
@@ -161,11 +176,21 @@ void DeclareQuietEvents(UClass* Script)
 void DeclareSampleScript()
 {
     UClass* Script = UClass::DeclareScriptClass(ScriptPackage, ScriptClassName, UUIScript::StaticClass());
-    Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnSampleRegisterEvent);
+    Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnFrameRegisterEvent);
     Script->DeclareScriptFunction(TEXT("OnClickButton"), sizeof(FClickButtonParms), &OnSampleClickButton);
     DeclareQuietEvents(Script);
     Script->DeclareScriptFunction(TEXT("OnLoad"), 0, &OnSampleLoad);
     Script->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FEventParms), &OnSampleEvent);
+}
+
+void DeclareTabScript()
+{
+    UClass* Script = UClass::DeclareScriptClass(ScriptPackage, TabScriptClassName, UUIScript::StaticClass());
+    Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnSampleRegisterEvent);
+    for (const TCHAR* Name : {TEXT("OnClickButton"), TEXT("OnRClickButton"), TEXT("OnTabSplit"), TEXT("OnTabMerge")})
+        Script->DeclareScriptFunction(Name, sizeof(FClickButtonParms));
+    Script->DeclareScriptFunction(TEXT("OnModifyCurrentTickSliderCtrl"), sizeof(FTickParms));
+    DeclareQuietEvents(Script);
 }
 
 // The scripts that the two "GamingState" documents name: the host never enters that state, so
@@ -183,7 +208,7 @@ void DeclareGamingStateScripts()
 }
 
 // Registered when the library loads, as the module registers its own classes.
-const int SampleScriptsDeclared = (DeclareSampleScript(), DeclareGamingStateScripts(), 1);
+const int SampleScriptsDeclared = (DeclareSampleScript(), DeclareTabScript(), DeclareGamingStateScripts(), 1);
 }
 
 // Before the console starts: when the definition cache is missing or older than the documents of

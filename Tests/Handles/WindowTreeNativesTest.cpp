@@ -322,10 +322,6 @@ TEST_F(WindowTreeNativesTest, NativesOfControlsStillToComeReport)
     };
     const FCase Cases[] = {
         {TEXT("ClearAllChildShortcutItemTooltip"), [](FScriptCall&) {}},
-        {TEXT("GetScrollHeight"), [](FScriptCall&) {}},
-        {TEXT("SetScrollHeight"), [](FScriptCall& Call) { Call.Int(400); }},
-        {TEXT("SetScrollPosition"), [](FScriptCall& Call) { Call.Int(10); }},
-        {TEXT("SetScrollUnit"), [](FScriptCall& Call) { Call.Int(10).Bool(0); }},
         {TEXT("IsFront"), [](FScriptCall&) {}},
         {TEXT("InitRotation"), [](FScriptCall&) {}},
         {TEXT("Rotate"),

@@ -81,7 +81,7 @@ TEST_F(DrawItemTest, ListWithBreakGapTextAndTextureMeasuresAndDrawsAtTheSpecifie
         Item->bOneLine = 1;
 
     Draw(100, 200, 0);
-    EXPECT_EQ(Drawn(), Lines({TEXT("abc 105 200"), TEXT("tile 100 214 20 16"), TEXT("de 123 212"),
+    EXPECT_TEXT_EQ(Drawn(), Lines({TEXT("abc 105 200"), TEXT("tile 100 214 20 16"), TEXT("de 123 212"),
                               TEXT("fghij 100 237")}));
 
     const struct
@@ -107,7 +107,7 @@ TEST_F(DrawItemTest, StopLineEndsDrawingBeforeThatLine)
     Draw(0, 0, 0, 1);
     EXPECT_EQ(Drawn().Num(), 0);
     Draw(0, 0, 0, 2);
-    EXPECT_EQ(Drawn(), Lines({TEXT("a 0 0")}));
+    EXPECT_TEXT_EQ(Drawn(), Lines({TEXT("a 0 0")}));
 }
 
 TEST_F(DrawItemTest, TextsTakeSystemStringsGradeIconsAlignmentAndWrapping)
@@ -128,7 +128,7 @@ TEST_F(DrawItemTest, TextsTakeSystemStringsGradeIconsAlignmentAndWrapping)
 
     Draw(10, 0, 200);
     // Line heights: two lines of the system string, the empty string, the grade icon (12), ...
-    EXPECT_EQ(Drawn(), Lines({TEXT("five\r\nsix 10 0"), TEXT(" 10 24"), TEXT("[grades] 10 24"), TEXT("x 22 24"),
+    EXPECT_TEXT_EQ(Drawn(), Lines({TEXT("five\r\nsix 10 0"), TEXT(" 10 24"), TEXT("[grades] 10 24"), TEXT("x 22 24"),
                               TEXT("right 160 36"), TEXT("mid 95 48"), TEXT("wrap me 10 60"),
                               TEXT("tile 6 84 208 2"), TEXT("Sword 10 86")}));
     const FCanvasCall* WrappedCall = nullptr;
