@@ -7,21 +7,6 @@
 #include "ItemWindows/NCItem.h"
 #include "Window/UIEventIDs.h"
 
-namespace
-{
-// The clips set during the last paint, in order.
-TArray<FCanvasClip> PaintedClips(const UCanvas& Canvas)
-{
-    TArray<FCanvasClip> Clips;
-    for (const FCanvasCall& Call : Canvas.GetCalls())
-    {
-        if (Call.Op == COP_SetClip)
-            Clips.AddItem(Call.Clip);
-    }
-    return Clips;
-}
-}
-
 TEST_F(TooltipTest, TheFlashTooltipIsDrawnInItsRectangleWhileShown)
 {
     Answer = SizedAnswer(60, 20);

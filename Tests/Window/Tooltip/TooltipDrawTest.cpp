@@ -6,18 +6,6 @@
 
 namespace
 {
-// The clips that tooltip boxes set, in order (each box sets one).
-TArray<FCanvasClip> TooltipBoxClips(const UCanvas& Canvas)
-{
-    TArray<FCanvasClip> Clips;
-    for (const FCanvasCall& Call : Canvas.GetCalls())
-    {
-        if (Call.Op == COP_SetClip)
-            Clips.AddItem(Call.Clip);
-    }
-    return Clips;
-}
-
 // The tile of the content's white texture piece, Width wide.
 const FCanvasCall* ContentPiece(const UCanvas& Canvas, FLOAT Width)
 {
@@ -70,7 +58,7 @@ TEST_F(TooltipDrawTest, AFullBoxSitsAboveItsPointInsideTheScreen)
     {
         Canvas()->ClearCalls();
         Drawer.DrawTooltip(Device(), &Info, Case.X, Case.Y, 0.f, 0.f, 0.f, 0.f);
-        const TArray<FCanvasClip> Clips = TooltipBoxClips(*Canvas());
+        const TArray<FCanvasClip> Clips = PaintedClips(*Canvas());
         ASSERT_EQ(Clips.Num(), 1) << Case.X << "," << Case.Y;
         EXPECT_EQ(Clips[0], Case.Box) << Case.X << "," << Case.Y;
         const FCanvasCall* Piece = ContentPiece(*Canvas(), 190.f);
@@ -107,7 +95,7 @@ TEST_F(TooltipDrawTest, AShortBoxWithoutRoomAboveGoesBelowItsPoint)
     TooltipInfo Info;
     Fill(Info, 190, 60);
     Drawer.DrawSimpleTooltip(Device(), &Info, 100, 30, 0.f, 0.f);
-    EXPECT_EQ(TooltipBoxClips(*Canvas()), (TArray<FCanvasClip>{FCanvasClip{100, 30, 200, 70}}));
+    EXPECT_EQ(PaintedClips(*Canvas()), (TArray<FCanvasClip>{FCanvasClip{100, 30, 200, 70}}));
 }
 
 TEST_F(TooltipDrawTest, ComparedBoxesFollowOnTheRightAndTheRowStaysOnTheScreen)
@@ -119,7 +107,7 @@ TEST_F(TooltipDrawTest, ComparedBoxesFollowOnTheRightAndTheRowStaysOnTheScreen)
     Drawer.DrawComparedTooltip(Device(), &Info, Compared, 900, 300, 0.f, 0.f);
     // The row is 200 + 160 + 10 wide and ends at the screen's edge; the empty box keeps the
     // previous box's height.
-    EXPECT_EQ(TooltipBoxClips(*Canvas()),
+    EXPECT_EQ(PaintedClips(*Canvas()),
               (TArray<FCanvasClip>{FCanvasClip{654, 230, 200, 70}, FCanvasClip{854, 230, 160, 50},
                                    FCanvasClip{1014, 230, 0, 50}}));
 }

@@ -80,6 +80,17 @@ FString TooltipTest::LastRequestValue(const TCHAR* Key)
     return Value;
 }
 
+TArray<FCanvasClip> TooltipTest::PaintedClips(const UCanvas& Canvas)
+{
+    TArray<FCanvasClip> Clips;
+    for (const FCanvasCall& Call : Canvas.GetCalls())
+    {
+        if (Call.Op == COP_SetClip)
+            Clips.AddItem(Call.Clip);
+    }
+    return Clips;
+}
+
 FCustomTooltip TooltipTest::SizedAnswer(INT Width, INT Height)
 {
     FCustomTooltip Tooltip;

@@ -29,6 +29,9 @@ protected:
     // it has none.
     static FString LastEventValue(INT EventID, const TCHAR* Key);
     static UClass* TooltipAnswerClass();
+    // The clips set on the canvas since its calls were last cleared, in order (each tooltip box
+    // sets one).
+    static TArray<FCanvasClip> PaintedClips(const UCanvas& Canvas);
     // An answer of one texture piece of that size.
     static FCustomTooltip SizedAnswer(INT Width, INT Height);
 
