@@ -257,10 +257,10 @@ void NCModalessDialogBox::Clear()
 INT NCModalessDialogBox::DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam)
 {
     guard(NCModalessDialogBox::DispatchWndMsg);
-    if (Msg == CloseRequestMsg)
-        return OnReceivedCloseUI() != 0;
     if (NCWnd::DispatchWndMsg(Msg, wParam, lParam))
         return 1;
+    if (Msg == CloseRequestMsg)
+        return OnReceivedCloseUI() != 0;
     if (Msg != WM_NC_NOTIFY)
         return 0;
     switch (static_cast<INT>(wParam))
