@@ -10,6 +10,16 @@
 class NCButton;
 class UTexture;
 
+// The looks the dialog boxes share.
+namespace DialogBoxLooks
+{
+inline constexpr const TCHAR* BackTexture = TEXT("QvUI_ct1.Windows_DF_Drawer_Bg");
+inline constexpr const TCHAR* IconTexture = TEXT("QvUI_CT1.Icon.Icon_DF_Exclamation");
+inline constexpr const TCHAR* ButtonTexture = TEXT("QvUI_CT1.button.Button_DF");
+inline constexpr const TCHAR* ButtonPushedTexture = TEXT("QvUI_CT1.button.Button_DF_CLICK");
+inline constexpr INT IconExtent = 32;
+}
+
 class PANDREL_API NCDialogBox : public NControl
 {
     DECLARE_SCRIPT_CLASS(NCDialogBox, NControl)

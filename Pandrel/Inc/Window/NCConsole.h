@@ -51,10 +51,10 @@ class PANDREL_API NCConsole : public NCWnd
     // those of other players and the server).
     NCWarningDialogBox* GetWarningDialogBox() const { return m_pWarningDialogBox; }
     NCModalessDialogBox* GetModalessDialogBox(UBOOL bFirst) const { return m_pDialogBoxes[bFirst ? 0 : 1]; }
-
-private:
+    // Makes them, hidden; the console does once it has made the root window.
     void CreateDialogBoxes();
 
+private:
     NCWarningDialogBox* m_pWarningDialogBox = nullptr;
     NCModalessDialogBox* m_pDialogBoxes[2] = {};
     FJoypadRadarRect m_JoypadRadar;

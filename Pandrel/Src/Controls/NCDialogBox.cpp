@@ -10,12 +10,8 @@ IMPLEMENT_SCRIPT_CLASS(NCWarningDialogBox)
 
 namespace
 {
-constexpr const TCHAR* DialogBackTexture = TEXT("QvUI_ct1.Windows_DF_Drawer_Bg");
-constexpr const TCHAR* DialogIconTexture = TEXT("QvUI_CT1.Icon.Icon_DF_Exclamation");
-constexpr const TCHAR* DialogButtonTexture = TEXT("QvUI_CT1.button.Button_DF");
-constexpr const TCHAR* DialogButtonPushedTexture = TEXT("QvUI_CT1.button.Button_DF_CLICK");
+using namespace DialogBoxLooks;
 constexpr BYTE WarningAlpha = 255;
-constexpr INT WarningIconExtent = 32;
 }
 
 INT NCDialogBox::DoModal()
@@ -137,9 +133,9 @@ INT NCWarningDialogBox::OnCreate()
 {
     guard(NCWarningDialogBox::OnCreate);
     NCWnd::OnCreate();
-    m_pBackTexture = LoadTexture(DialogBackTexture, 1);
-    m_pIconTexture = LoadTexture(DialogIconTexture, 1);
-    m_pOKButton = new NCButton(DialogButtonTexture, DialogButtonPushedTexture, 0);
+    m_pBackTexture = LoadTexture(BackTexture, 1);
+    m_pIconTexture = LoadTexture(IconTexture, 1);
+    m_pOKButton = new NCButton(ButtonTexture, ButtonPushedTexture, 0);
     m_pOKButton->SetControlID(OKButtonID);
     ReArrange();
     m_pOKButton->SetButtonName(OKCaptionStringID);
@@ -166,7 +162,7 @@ INT NCWarningDialogBox::OnPaint(NCGDevice* Device)
     Device->SetClip(GetWindowRect());
     Device->SetOrg(m_fX, m_fY);
     Device->DrawTexture(0, 0, Width, Height, 0, 0, Width, Height, m_pBackTexture, WarningAlpha, 0);
-    Device->DrawTexture(11, 15, WarningIconExtent, WarningIconExtent, 0, 0, WarningIconExtent, WarningIconExtent, m_pIconTexture, WarningAlpha, 0);
+    Device->DrawTexture(11, 15, IconExtent, IconExtent, 0, 0, IconExtent, IconExtent, m_pIconTexture, WarningAlpha, 0);
     if (!m_strMessage.IsEmpty())
         Device->DrawTextTTF(56, 16, *m_strMessage, GetFontDrawInfo(), Width - 74, 0, nullptr, WarningAlpha, nullptr);
     Device->SetOrg(0.f, 0.f);

@@ -4,6 +4,7 @@
 
 #include "GameData.h"
 #include "Controls/NCButton.h"
+#include "Controls/NCDialogBox.h"
 #include "Controls/NCDialogBoxInfo.h"
 #include "Console/NConsoleWnd.h"
 #include "Window/NCConsole.h"
@@ -15,11 +16,7 @@ IMPLEMENT_SCRIPT_CLASS(NCModalessDialogBox)
 
 namespace
 {
-constexpr const TCHAR* BoxBackTexture = TEXT("QvUI_ct1.Windows_DF_Drawer_Bg");
-constexpr const TCHAR* BoxIconTexture = TEXT("QvUI_CT1.Icon.Icon_DF_Exclamation");
 constexpr const TCHAR* BoxGroupTexture = TEXT("QvUI_CT1.GroupBox.GroupBox_DF");
-constexpr const TCHAR* BoxButtonTexture = TEXT("QvUI_CT1.button.Button_DF");
-constexpr const TCHAR* BoxButtonPushedTexture = TEXT("QvUI_CT1.button.Button_DF_CLICK");
 constexpr BYTE BoxAlpha = 255;
 constexpr DWORD MessageColor = 0xFFDCDCDC;
 constexpr INT ButtonWidth = 82;
@@ -51,7 +48,7 @@ FLOAT F(INT Value)
 
 NCButton* MakeButton(NCModalessDialogBox* Box, INT Identity, INT X)
 {
-    auto* Button = new NCButton(BoxButtonTexture, BoxButtonPushedTexture, 0);
+    auto* Button = new NCButton(DialogBoxLooks::ButtonTexture, DialogBoxLooks::ButtonPushedTexture, 0);
     Button->SetControlID(Identity);
     Button->SetPosition(F(X), 68.f, F(ButtonWidth), F(ButtonHeight));
     if (Box->RegisterChildWindow(Button, NCWS_Shown))
@@ -84,8 +81,8 @@ NCModalessDialogBox* NCModalessDialogBox::Create(NCWindowBase* Parent, const TCH
 INT NCModalessDialogBox::OnCreate()
 {
     guard(NCModalessDialogBox::OnCreate);
-    m_pBackTexture = LoadTexture(BoxBackTexture, 1);
-    m_pIconTexture = LoadTexture(BoxIconTexture, 1);
+    m_pBackTexture = LoadTexture(DialogBoxLooks::BackTexture, 1);
+    m_pIconTexture = LoadTexture(DialogBoxLooks::IconTexture, 1);
     m_pGroupBoxTexture = LoadTexture(BoxGroupTexture, 1);
     m_pOKButton = MakeButton(this, OKButtonID, (m_nWidth - 156) / 2);
     m_pCancelButton = MakeButton(this, CancelButtonID, (m_nWidth - 156) / 2 + 81);
@@ -393,7 +390,8 @@ INT NCModalessDialogBox::OnPaint(NCGDevice* Device)
     Device->SetOrg(m_fX, m_fY);
     Device->DrawTexture(0, 0, Width, Height, 0, 0, Width, Height, m_pBackTexture, BoxAlpha, 0);
     Device->DrawStretchedTexture(10, 10, Width - 20, 91, 0, 0, Width - 20, 82, m_pGroupBoxTexture, BoxAlpha);
-    Device->DrawTexture(17, 17, 32, 32, 0, 0, 32, 32, m_pIconTexture, BoxAlpha, 0);
+    constexpr INT Icon = DialogBoxLooks::IconExtent;
+    Device->DrawTexture(17, 17, Icon, Icon, 0, 0, Icon, Icon, m_pIconTexture, BoxAlpha, 0);
     FontDrawInfo Font = *GetFontDrawInfo();
     Font.Color = MessageColor;
     const FString Message = NWndUtil::GetNewLineString(m_strMessage);

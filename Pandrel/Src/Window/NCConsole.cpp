@@ -19,7 +19,6 @@ NCConsole* NCConsole::CreateRootWindow(NCVirtualWndMain* Main)
         return nullptr;
     }
     Root->SetHandle(Handle);
-    Root->CreateDialogBoxes();
     return Root;
     unguard;
 }
