@@ -124,7 +124,7 @@ void OnSampleClickButton(UObject*, void* Parms)
 void OnResultClickButton(UObject*, void* Parms)
 {
     if (static_cast<FClickButtonParms*>(Parms)->Name == TEXT("AskButton"))
-        NConsoleWnd::ShowMessageBox(TEXT("A question from the sample: the dialog box answers with OK."));
+        NConsoleWnd::ShowMessageBox(TEXT("A question from the sample. Answer it with OK."));
 }
 
 // The events a sample script's windows raise that it has nothing to do with, and the sizes of
