@@ -14,6 +14,7 @@
 // the start-up in the same way and leaves the tabs, the scroll area and the slider to themselves.
 // "Interface.SampleWnd" and "Interface.SampleOptionWnd", the scripts of the "GamingState" sample
 // documents, do nothing.
+#include "Console/NConsoleWnd.h"
 #include "Window/NCDrawItem.h"
 #include "Window/NCGDevice.h"
 #include "Window/NCParam.h"
@@ -48,6 +49,7 @@ namespace
 constexpr const TCHAR* ScriptPackage = TEXT("Interface");
 constexpr const TCHAR* ScriptClassName = TEXT("SampleFrameScript");
 constexpr const TCHAR* TabScriptClassName = TEXT("SampleTabScript");
+constexpr const TCHAR* ResultScriptClassName = TEXT("SampleResultScript");
 constexpr const TCHAR* ResultName = TEXT("SampleResultWnd");
 constexpr const TCHAR* FrameName = TEXT("SampleFrameWnd");
 constexpr const TCHAR* BoardName = TEXT("SampleTextBoard");
@@ -147,6 +149,14 @@ void OnSampleClickButton(UObject*, void* Parms)
         Result->HideWindow();
 }
 
+// The result window's "Ask" button asks a question in the root window's dialog box, as a script
+// does through its message-box native.
+void OnResultClickButton(UObject*, void* Parms)
+{
+    if (static_cast<FClickButtonParms*>(Parms)->Name == TEXT("AskButton"))
+        NConsoleWnd::ShowMessageBox(TEXT("A question from the sample. Answer it with OK."));
+}
+
 void DeclareSampleScript()
 {
     UClass* Script = UClass::DeclareScriptClass(ScriptPackage, ScriptClassName, UUIScript::StaticClass());
@@ -167,6 +177,14 @@ void DeclareTabScript()
     DeclareQuietSampleEvents(Script);
 }
 
+void DeclareResultScript()
+{
+    UClass* Script = UClass::DeclareScriptClass(ScriptPackage, ResultScriptClassName, UUIScript::StaticClass());
+    Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0);
+    Script->DeclareScriptFunction(TEXT("OnClickButton"), sizeof(FClickButtonParms), &OnResultClickButton);
+    DeclareQuietSampleEvents(Script);
+}
+
 // The scripts that the two "GamingState" documents name: the host never enters that state, so
 // their windows are never made and the scripts do nothing; they exist so that the loader finds
 // every script class the documents name.
@@ -182,7 +200,8 @@ void DeclareGamingStateScripts()
 }
 
 // Registered when the library loads, as the module registers its own classes.
-const int SampleScriptsDeclared = (DeclareSampleScript(), DeclareTabScript(), DeclareGamingStateScripts(), 1);
+const int SampleScriptsDeclared = (DeclareSampleScript(), DeclareTabScript(), DeclareResultScript(),
+                                   DeclareGamingStateScripts(), 1);
 }
 
 void DeclareQuietSampleEvents(UClass* Script)

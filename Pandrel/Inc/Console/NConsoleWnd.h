@@ -203,9 +203,22 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     static void ShowMessageBox(const FString& Text);
     // Subscribes a script object to a UI event (the script native RegisterEvent comes here).
     static void RegisterUIEvent(INT EventID, UObject* Script);
-    // Composes the dialog's message and hands the request to the root window's dialog box; 0 when
-    // nothing was shown.
+
+    // Dialog boxes of the root window (NConsoleWndDialogs.cpp).
+    // Fills in the message's targets (a message composed already is kept as it is) and shows the
+    // question in the root window's first or second modeless box; 0 when nothing was shown (no
+    // text, or no box).
     INT ShowDialogBox(NCDialogBoxInfo* Info);
+    // The warning box: bExit arms "OK ends the application" (even with a null text, which shows
+    // nothing); a text is shown modally at size SizeIndex, always on top.
+    void ShowWarningMessage(const TCHAR* Text, INT bExit, INT SizeIndex);
+    // A dialog's answer to the server: the named request with its parameters, through the
+    // engine's network object.
+    INT SendDialogRequest(const TCHAR* Request, const QvParamStack& Stack);
+    // The answer to a server confirmation: message id, 1 yes or 0 no, the server's value.
+    void SendConfirmDlg(INT SystemMsgID, INT Answer, INT Reserved);
+    // Hides every modeless box but a server-close question.
+    void HideModalessDlgExceptServerClose();
 
     // Names typed by the player: 0 for an empty name, one holding a filtered word or the name of
     // an NPC (the given text is not changed); else 1.

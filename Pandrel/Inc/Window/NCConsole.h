@@ -5,6 +5,8 @@
 #include "Window/NCWnd.h"
 
 class NCFrameCtrl;
+class NCModalessDialogBox;
+class NCWarningDialogBox;
 class NCVirtualWndMain;
 
 class PANDREL_API NCConsole : public NCWnd
@@ -62,7 +64,17 @@ class PANDREL_API NCConsole : public NCWnd
             m_pSavedToolTipFocusedWnd = nullptr;
     }
 
+    // The dialog boxes the root window keeps for the whole run: the warning box and the two
+    // modeless boxes (bFirst: the first, for the module's own questions; else the second, for
+    // those of other players and the server).
+    NCWarningDialogBox* GetWarningDialogBox() const { return m_pWarningDialogBox; }
+    NCModalessDialogBox* GetModalessDialogBox(UBOOL bFirst) const { return m_pDialogBoxes[bFirst ? 0 : 1]; }
+    // Makes them, hidden; the console does once it has made the root window.
+    void CreateDialogBoxes();
+
 private:
+    NCWarningDialogBox* m_pWarningDialogBox = nullptr;
+    NCModalessDialogBox* m_pDialogBoxes[2] = {};
     FJoypadRadarRect m_JoypadRadar;
     NCPoint m_FrameClickPoint;
     NCFrameCtrl* m_pClickedFrame = nullptr;

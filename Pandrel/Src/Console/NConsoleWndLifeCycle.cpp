@@ -36,6 +36,8 @@ INT NConsoleWnd::Initialize(HWND Window)
     m_pVirtualWndMain = new NCVirtualWndMain;
     m_pVirtualWndMain->LoadCursors();
     m_pConsole = NCConsole::CreateRootWindow(m_pVirtualWndMain);
+    if (m_pConsole)
+        m_pConsole->CreateDialogBoxes();
     m_pTrackerManager = new NCTrackerManager;
     check(m_pTrackerManager);
     CreateManagers();

@@ -18,7 +18,7 @@ void PreparePopup(NCDialogBoxInfo& Info, INT Id)
 {
     Info.DialogID = NCDialogBoxInfo::MessageBoxDialogID;
     Info.bFirstDialog = 1;
-    Info.Value = 0;
+    Info.bUseEditBox = 0;
     Info.TargetWnd = nullptr;
     if (Id == ReservedPopupMsgID)
         Info.SetReserved(ReservedPopupMsgID, -1, -1);
@@ -68,7 +68,7 @@ void NConsoleWnd::ShowSystemMsgPopupDialog(const FString& Text, INT Id)
     guard(NConsoleWnd::ShowSystemMsgPopupDialog);
     NCDialogBoxInfo Info;
     PreparePopup(Info, Id);
-    Info.SetMessage(*Text);
+    Info.SetComposedMessage(Text);
     ShowDialogBox(&Info);
     unguard;
 }
@@ -80,22 +80,6 @@ void NConsoleWnd::ShowSystemMsgPopupDialog(INT Id)
     PreparePopup(Info, Id);
     Info.SetMessage(Id);
     ShowDialogBox(&Info);
-    unguard;
-}
-
-INT NConsoleWnd::ShowDialogBox(NCDialogBoxInfo* Info)
-{
-    guard(NConsoleWnd::ShowDialogBox);
-    if (!Info)
-        return 0;
-    FString Composed;
-    MakeFullSystemMsg(Composed, Info->Message, TArray<FString>(), 1);
-    if (Composed.IsEmpty() && Info->Message.IsEmpty())
-        return 0;
-    // The modeless dialog boxes come with the root window's dialogs; until then the request is
-    // only logged.
-    debugf(TEXT("ShowDialogBox: no dialog box to show dialog %d \"%s\""), Info->DialogID, *Composed);
-    return 0;
     unguard;
 }
 

@@ -4,12 +4,20 @@
 
 void NCDialogBoxInfo::SetMessage(INT SystemMsgID)
 {
-    const FQvSystemMsgData* Record =
-        SystemMsgID <= FQvGameData::MaxSystemMessages - 1 ? GQvGameData->GetSystemMsgData(SystemMsgID) : nullptr;
-    const UBOOL bHasText = Record && !Record->Format.IsEmpty();
-    Message = bHasText ? Record->Format : FString();
-    SoundName = bHasText ? Record->SoundName : FString();
-    VoiceName = bHasText ? Record->VoiceName : FString();
+    const UBOOL bKnownId = SystemMsgID <= FQvGameData::MaxSystemMessages - 1;
+    const FQvSystemMsgData* Record = bKnownId ? GQvGameData->GetSystemMsgData(SystemMsgID) : nullptr;
+    Message = Record ? Record->Format : FString();
+    if (Record && Record->Format.IsEmpty())
+        return;
+    SoundName = Record ? Record->SoundName : FString();
+    VoiceName = Record ? Record->VoiceName : FString();
+}
+
+void NCDialogBoxInfo::SetTarget(const TCHAR* First, const TCHAR* Second, const TCHAR* Third)
+{
+    Targets[0] = First;
+    Targets[1] = Second;
+    Targets[2] = Third;
 }
 
 void NCDialogBoxInfo::SetReserved(INT First, INT, INT Third)

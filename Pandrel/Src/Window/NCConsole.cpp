@@ -1,4 +1,6 @@
+#include "Controls/NCDialogBox.h"
 #include "Controls/NCFrameCtrl.h"
+#include "Controls/NCModalessDialogBox.h"
 #include "Window/NCConsole.h"
 #include "Window/NCVirtualWndMain.h"
 
@@ -19,6 +21,13 @@ NCConsole* NCConsole::CreateRootWindow(NCVirtualWndMain* Main)
     Root->SetHandle(Handle);
     return Root;
     unguard;
+}
+
+void NCConsole::CreateDialogBoxes()
+{
+    m_pWarningDialogBox = NCWarningDialogBox::Create(this);
+    m_pDialogBoxes[0] = NCModalessDialogBox::Create(this, TEXT("DialogBox"), 140, 141);
+    m_pDialogBoxes[1] = NCModalessDialogBox::Create(this, TEXT("DialogBox2"), 184, 185);
 }
 
 void NCConsole::SetFrameClickPoint(NCFrameCtrl* Frame, FLOAT X, FLOAT Y)

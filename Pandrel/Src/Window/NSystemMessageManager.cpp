@@ -577,14 +577,14 @@ void NSystemMessageManager::ShowConfirmation(QvParamStack& Stack, INT Id, const 
     NCDialogBoxInfo Info;
     Info.DialogID = NCDialogBoxInfo::ConfirmDialogID;
     Info.bFirstDialog = 1;
-    Info.Value = 0;
+    Info.bUseEditBox = 0;
     if (Gauge > 0)
     {
-        Info.bGauge = 1;
-        Info.GaugeValue = Gauge;
+        Info.bShowProgress = 1;
+        Info.ProgressTime = Gauge;
     }
     Info.SetReserved(Id, 0, static_cast<INT>(Reserved));
-    Info.SetMessage(*Text);
+    Info.SetComposedMessage(Text);
     if (GConsoleWnd)
         GConsoleWnd->ShowDialogBox(&Info);
 }

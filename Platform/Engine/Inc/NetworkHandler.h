@@ -42,7 +42,10 @@ public:
     // Rebuilds the shown meshes after the single-mesh display mode changed.
     INT RefreshMesh(INT Value) { return Record(TEXT("RefreshMesh"), {appItoa(Value)}); }
     // Recorded with every value of the stack, from the front; the caller's stack is not read.
-    INT RequestMultiSellChoose(const QvParamStack& Stack);
+    INT RequestMultiSellChoose(const QvParamStack& Stack) { return RequestWithStack(TEXT("RequestMultiSellChoose"), Stack); }
+    // Any request whose parameters travel in a stack (the dialog answers), recorded like
+    // RequestMultiSellChoose under its own name.
+    INT RequestWithStack(const TCHAR* Operation, const QvParamStack& Stack);
 
     const TArray<FNetworkRequest>& GetRequests() const { return Requests; }
     void ClearRequests() { Requests.Empty(); }

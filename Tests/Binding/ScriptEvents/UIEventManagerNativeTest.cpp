@@ -3,6 +3,8 @@
 
 #include "GameData.h"
 #include "Window/NCParam.h"
+#include "ExactText.h"
+#include "Controls/NCModalessDialogBox.h"
 #include "Window/NCConsole.h"
 #include "Console/NConsoleWnd.h"
 #include "Window/UIEvent.h"
@@ -314,20 +316,23 @@ TEST_F(UIEventManagerNativeTest, MessageBoxesShowTheTextOrTheSystemMessage)
     FQvSystemMsgData Record;
     Record.Format = TEXT("Saved.");
     GQvGameData->SetSystemMsgData(12, Record);
-    FLogCapture Log;
+    NCModalessDialogBox* Box = Console->GetConsole()->GetModalessDialogBox(1);
+    ASSERT_NE(Box, nullptr);
     {
         FScriptCall Call;
         Call.String(TEXT("Hello there"));
         ASSERT_TRUE(Call.Run(Script, TEXT("MessageBox")));
     }
-    EXPECT_TRUE(Log.Contains(TEXT("dialog 30 \"Hello there\"")));
+    EXPECT_EQ(Box->GetDialogID(), 30);
+    EXPECT_TEXT_EQ(Box->GetMessage(), TEXT("Hello there"));
     for (const INT Id : {12, -1, 10000})
     {
         FScriptCall Call;
         Call.Int(Id);
         ASSERT_TRUE(Call.Run(Script, TEXT("SMessageBox")));
         EXPECT_EQ(Call.StoppedAt(), Call.EndOfCall());
+        // An unknown message shows nothing: the box keeps the last question.
+        EXPECT_TEXT_EQ(Box->GetMessage(), TEXT("Saved."));
     }
-    EXPECT_TRUE(Log.Contains(TEXT("dialog 30 \"Saved.\"")));
     Console->Finalize();
 }

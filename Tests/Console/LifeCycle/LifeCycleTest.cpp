@@ -8,11 +8,13 @@ namespace
 {
 // The windows under Window in the order a teardown reaches them: each window, then its children
 // head first.
+// The journaling windows under Window (not the root window's own dialog boxes), head first.
 void CollectPreOrder(NCWindowBase* Window, TArray<FString>& Out)
 {
     for (NCChildNode* Node = Window->GetChildHead(); Node; Node = Node->Next)
     {
-        Out.AddItem(FString(TEXT("destroy ")) + Node->Handle->Window->GetWindowName());
+        if (dynamic_cast<NCJournalWnd*>(Node->Handle->Window))
+            Out.AddItem(FString(TEXT("destroy ")) + Node->Handle->Window->GetWindowName());
         CollectPreOrder(Node->Handle->Window, Out);
     }
 }

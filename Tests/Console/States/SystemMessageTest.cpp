@@ -1,6 +1,9 @@
 #include "StatesTest.h"
 
 #include "ItemData.h"
+#include "Controls/NCDialogBoxInfo.h"
+#include "Controls/NCModalessDialogBox.h"
+#include "Window/NCConsole.h"
 #include "Window/NCParam.h"
 #include "Window/NSystemMessageManager.h"
 
@@ -206,7 +209,6 @@ TEST_F(SystemMessageTest, APopupOnlyMessageRaisesNeitherScriptNorScreenEvents)
     {
         Events.Empty();
         DefineMessage(400 + Kind, TEXT("Sure?"), Kind, TEXT("Screen"));
-        FLogCapture Log;
         QvParamStack Id;
         Id.PushBack(static_cast<SQWORD>(400 + Kind));
         Messages().EndSystemMessageParam(Id, 0, nullptr, 0);
@@ -215,7 +217,9 @@ TEST_F(SystemMessageTest, APopupOnlyMessageRaisesNeitherScriptNorScreenEvents)
         EXPECT_EQ(EventCount(ScriptMessage), Expected) << Kind;
         EXPECT_EQ(EventCount(ScreenMessage), Expected) << Kind;
         EXPECT_EQ(EventCount(ChatLine), Expected) << Kind;
-        EXPECT_TRUE(Log.Contains(TEXT("dialog 30 \"Sure?\""))) << Kind;
+        const NCModalessDialogBox* Box = Console->GetConsole()->GetModalessDialogBox(1);
+        EXPECT_EQ(Box->GetDialogID(), NCDialogBoxInfo::MessageBoxDialogID) << Kind;
+        EXPECT_TEXT_EQ(Box->GetMessage(), TEXT("Sure?")) << Kind;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "ExactText.h"
 #include "HostConsole.h"
 #include "Journal.h"
+#include "TestWindows.h"
 
 #include "GameEngine.h"
 #include "Window/NCConsole.h"
@@ -193,6 +194,7 @@ TEST_F(CreationTest, AFailingWindowIsTakenDownCountedAndCanBeRequestedAgain)
 {
     const std::string Broken = "<Button><DefaultProperty name=\"Broken\" extends=\"Nowhere\"/></Button>";
     Define(Window("Main", Button("First") + Broken));
+    const TArray<FString> RootChildren = ChildNames(Root());
     for (INT Attempt = 0; Attempt < 2; ++Attempt)
     {
         FLogCapture Log;
@@ -202,7 +204,7 @@ TEST_F(CreationTest, AFailingWindowIsTakenDownCountedAndCanBeRequestedAgain)
         EXPECT_EQ(CountLines(Log, TEXT("Finished creating windows with 1 errors")), 1);
         EXPECT_EQ(CountLines(Log, TEXT("Duplicated Window name")), 0);
         EXPECT_EQ(Named(TEXT("Main")), nullptr);
-        EXPECT_EQ(Root()->GetChildHead(), nullptr);
+        EXPECT_TEXT_EQ(ChildNames(Root()), RootChildren);
         EXPECT_FALSE(Store().FindWindowData(TEXT("Main"))->IsCreated());
     }
 }

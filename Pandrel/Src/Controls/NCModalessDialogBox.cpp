@@ -1,0 +1,409 @@
+// NCModalessDialogBox: making the box, filling it with a question, showing, hiding, layout,
+// messages, keys, the time-out and paint. The answers are in NCModalessDialogBoxAnswer.cpp.
+#include "Controls/NCModalessDialogBox.h"
+
+#include "GameData.h"
+#include "Controls/NCButton.h"
+#include "Controls/NCDialogBox.h"
+#include "Controls/NCDialogBoxInfo.h"
+#include "Console/NConsoleWnd.h"
+#include "Window/NCConsole.h"
+#include "Window/NCGDevice.h"
+#include "Window/NWndUtil.h"
+#include "Window/WindowMessages.h"
+
+IMPLEMENT_SCRIPT_CLASS(NCModalessDialogBox)
+
+namespace
+{
+constexpr const TCHAR* BoxGroupTexture = TEXT("QvUI_CT1.GroupBox.GroupBox_DF");
+constexpr BYTE BoxAlpha = 255;
+constexpr DWORD MessageColor = 0xFFDCDCDC;
+constexpr INT ButtonWidth = 82;
+constexpr INT ButtonHeight = 27;
+constexpr INT ButtonsY = 106;
+constexpr INT EditY = 78;
+constexpr INT EditWidth = 163;
+constexpr INT EditHeight = 17;
+constexpr INT LongProgressTime = 900000;
+constexpr INT ConfirmDialogID = 53;
+constexpr INT ServerCloseDialogID = 28;
+// The confirmation that is hidden with a refusal rather than cancelled when a new question comes.
+constexpr INT HiddenConfirmMsgID = 1510;
+
+UBOOL IsSingleButton(INT DialogID)
+{
+    return DialogID == 28 || DialogID == 30 || DialogID == 63 || DialogID == 75 || DialogID == 76;
+}
+
+UBOOL HasLongProgress(INT DialogID)
+{
+    return DialogID == 19 || DialogID == 38;
+}
+
+FLOAT F(INT Value)
+{
+    return static_cast<FLOAT>(Value);
+}
+
+NCButton* MakeButton(NCModalessDialogBox* Box, INT Identity, INT X)
+{
+    auto* Button = new NCButton(DialogBoxLooks::ButtonTexture, DialogBoxLooks::ButtonPushedTexture, 0);
+    Button->SetControlID(Identity);
+    Button->SetPosition(F(X), 68.f, F(ButtonWidth), F(ButtonHeight));
+    if (Box->RegisterChildWindow(Button, NCWS_Shown))
+        return Button;
+    delete Button;
+    return nullptr;
+}
+}
+
+NCModalessDialogBox::NCModalessDialogBox() = default;
+
+NCModalessDialogBox* NCModalessDialogBox::Create(NCWindowBase* Parent, const TCHAR* Name, INT OKStringID,
+                                                 INT CancelStringID)
+{
+    guard(NCModalessDialogBox::Create);
+    auto* Box = new NCModalessDialogBox;
+    Box->SetWindowName(Name, 0);
+    Box->SetPosition(F((GSEKScreenX - DefaultWidth) / 2), F((GSEKScreenY - DefaultHeight) / 2), F(DefaultWidth),
+                     F(DefaultHeight), 1);
+    if (!Parent || !Parent->RegisterChildWindow(Box, 0))
+    {
+        delete Box;
+        return nullptr;
+    }
+    Box->SetButtonName(OKStringID, CancelStringID);
+    return Box;
+    unguard;
+}
+
+INT NCModalessDialogBox::OnCreate()
+{
+    guard(NCModalessDialogBox::OnCreate);
+    m_pBackTexture = LoadTexture(DialogBoxLooks::BackTexture, 1);
+    m_pIconTexture = LoadTexture(DialogBoxLooks::IconTexture, 1);
+    m_pGroupBoxTexture = LoadTexture(BoxGroupTexture, 1);
+    m_pOKButton = MakeButton(this, OKButtonID, (m_nWidth - 156) / 2);
+    m_pCancelButton = MakeButton(this, CancelButtonID, (m_nWidth - 156) / 2 + 81);
+    return 1;
+    unguard;
+}
+
+INT NCModalessDialogBox::OnDestroy()
+{
+    guard(NCModalessDialogBox::OnDestroy);
+    m_pOKButton = m_pCancelButton = nullptr;
+    NCWnd::OnDestroy();
+    return 1;
+    unguard;
+}
+
+void NCModalessDialogBox::SetButtonName(INT OKStringID, INT CancelStringID)
+{
+    guard(NCModalessDialogBox::SetButtonName);
+    const auto SetCaption = [](NCButton* Button, INT StringID)
+    {
+        const UBOOL bEmpty = StringID > FQvGameData::MaxSystemMessages - 1;
+        if (Button && (bEmpty || !GQvGameData->GetSystemString(StringID).IsEmpty()))
+            Button->SetButtonName(StringID);
+    };
+    SetCaption(m_pOKButton, OKStringID);
+    SetCaption(m_pCancelButton, CancelStringID);
+    unguard;
+}
+
+void NCModalessDialogBox::SetDialogBox(const NCDialogBoxInfo& Info)
+{
+    guard(NCModalessDialogBox::SetDialogBox);
+    if (m_nDialogID == ConfirmDialogID && m_Reserved[0] == HiddenConfirmMsgID)
+        HideWindow();
+    else if (m_nDialogID != -1)
+        OnCancelBtnClick();
+    Clear();
+    m_nDialogID = Info.DialogID;
+    m_nEditType = Info.EditType;
+    m_bUseEditBox = Info.bUseEditBox;
+    m_pTargetWnd = Info.TargetWnd;
+    m_bShowProgress = Info.bShowProgress;
+    if (m_bShowProgress)
+    {
+        m_nProgressTime = Info.ProgressTime;
+        StartProgress();
+    }
+    m_strMessage = !Info.FormattedMessage.IsEmpty() ? Info.FormattedMessage : Info.Message;
+    if (!Info.ReservedString.IsEmpty())
+        m_strReserved = Info.ReservedString;
+    for (INT Index = 0; Index < 3; ++Index)
+    {
+        if (Info.Reserved[Index] != 0)
+            m_Reserved[Index] = Info.Reserved[Index];
+    }
+    m_strSound = Info.SoundName;
+    m_strVoice = Info.VoiceName;
+    if (m_bUseEditBox && !Info.EditText.IsEmpty())
+        SetEditBoxMsg(Info.EditText);
+    unguard;
+}
+
+void NCModalessDialogBox::SetEditBoxMsg(const FString& Text)
+{
+    if (m_bUseEditBox)
+        m_strEditText += Text;
+}
+
+void NCModalessDialogBox::ShowWindow()
+{
+    guard(NCModalessDialogBox::ShowWindow);
+    NCWnd::ShowWindow();
+    if (GConsoleWnd)
+    {
+        GConsoleWnd->PlayConsoleSound(*m_strSound, 0);
+        GConsoleWnd->PlayConsoleVoice(*m_strVoice);
+    }
+    ArrangeWnd();
+    if (IsFirstBox())
+        GetParentWnd()->ForceSetHeadWindow(GetHandle());
+    unguard;
+}
+
+void NCModalessDialogBox::ArrangeWnd()
+{
+    guard(NCModalessDialogBox::ArrangeWnd);
+    SetWindowSize(F(m_nWidth), F(m_nHeight));
+    const INT OKX = IsSingleButton(m_nDialogID) ? static_cast<INT>(F(m_nWidth) * 0.5f) - 38 : (m_nWidth - 154) / 2 - 7;
+    if (m_pOKButton)
+    {
+        m_pOKButton->ShowWindow();
+        m_pOKButton->SetPosition(F(OKX), F(ButtonsY), F(ButtonWidth), F(ButtonHeight));
+    }
+    if (m_pCancelButton)
+    {
+        m_pCancelButton->SetPosition(F((m_nWidth - 154) / 2 + 79), F(ButtonsY), F(ButtonWidth), F(ButtonHeight));
+        if (IsSingleButton(m_nDialogID))
+            m_pCancelButton->HideWindow();
+        else
+            m_pCancelButton->ShowWindow();
+    }
+    unguard;
+}
+
+INT NCModalessDialogBox::GetEffectiveProgressTime() const
+{
+    return HasLongProgress(m_nDialogID) ? LongProgressTime : m_nProgressTime;
+}
+
+void NCModalessDialogBox::SetFocus()
+{
+    NCWnd::SetFocus();
+}
+
+INT NCModalessDialogBox::DoModal()
+{
+    guard(NCModalessDialogBox::DoModal);
+    SetModal(1);
+    ShowWindow();
+    AddModalWindow(GetHandle());
+    SetFocus();
+    return 1;
+    unguard;
+}
+
+void NCModalessDialogBox::EndModal()
+{
+    guard(NCModalessDialogBox::EndModal);
+    SetModal(0);
+    HideWindow();
+    DeleteModalWindow(GetHandle());
+    unguard;
+}
+
+void NCModalessDialogBox::HideWindow()
+{
+    guard(NCModalessDialogBox::HideWindow);
+    if (m_nDialogID == ConfirmDialogID && IsShowWindow(0) && !m_bAnswering && GConsoleWnd)
+        GConsoleWnd->SendConfirmDlg(m_Reserved[0], 0, m_Reserved[2]);
+    Clear();
+    NCWnd::HideWindow();
+    unguard;
+}
+
+void NCModalessDialogBox::HideWindowExceptServerCloseDlg()
+{
+    if (m_nDialogID != ServerCloseDialogID)
+        HideWindow();
+}
+
+void NCModalessDialogBox::Clear()
+{
+    guard(NCModalessDialogBox::Clear);
+    StopProgress();
+    m_nDialogID = -1;
+    m_bUseEditBox = 0;
+    m_pTargetWnd = nullptr;
+    m_strMessage.Empty();
+    m_bShowProgress = 0;
+    m_nProgressTime = NCDialogBoxInfo::DefaultProgressTime;
+    m_bEnterPressed = 0;
+    m_strReserved.Empty();
+    m_Reserved[0] = m_Reserved[1] = m_Reserved[2] = 0;
+    m_strEditText.Empty();
+    unguard;
+}
+
+INT NCModalessDialogBox::DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    guard(NCModalessDialogBox::DispatchWndMsg);
+    if (NCWnd::DispatchWndMsg(Msg, wParam, lParam))
+        return 1;
+    if (Msg == CloseRequestMsg)
+        return OnReceivedCloseUI() != 0;
+    if (Msg != WM_NC_NOTIFY)
+        return 0;
+    switch (static_cast<INT>(wParam))
+    {
+    case OKButtonID:
+        return OnOKBtnClick() != 0;
+    case CancelButtonID:
+        return OnCancelBtnClick() != 0;
+    case EditFieldID:
+        return OnDialogEditBox(static_cast<INT>(lParam)) != 0;
+    case ProgressBarID:
+        return OnProgressPopup() != 0;
+    default:
+        return 0;
+    }
+    unguard;
+}
+
+INT NCModalessDialogBox::OnReceivedCloseUI()
+{
+    if (m_nDialogID != 18 && m_nDialogID != 20 && m_nDialogID != 68)
+        return 0;
+    HideWindow();
+    return 1;
+}
+
+INT NCModalessDialogBox::OnDialogEditBox(INT Value)
+{
+    if (Value == 1 || (Value == 0 && m_nDialogID == 68))
+        OnOKBtnClick();
+    else if (Value == 0)
+        OnCancelBtnClick();
+    return 1;
+}
+
+INT NCModalessDialogBox::OnCalcBtnClick()
+{
+    return 0;
+}
+
+INT NCModalessDialogBox::OnProgressPopup()
+{
+    OnCancelBtnClick();
+    return 1;
+}
+
+INT NCModalessDialogBox::OnKeyDown(WPARAM Key, LPARAM lParam)
+{
+    if (Key == EnterKey)
+        m_bEnterPressed = 1;
+    return NCWnd::OnKeyDown(Key, lParam);
+}
+
+INT NCModalessDialogBox::OnKeyUp(WPARAM Key, LPARAM lParam)
+{
+    guard(NCModalessDialogBox::OnKeyUp);
+    if (Key == EnterKey && m_bEnterPressed)
+    {
+        m_bEnterPressed = 0;
+        if (!IsEnterIgnored())
+            AnswerEnter();
+    }
+    return NCWnd::OnKeyUp(Key, lParam);
+    unguard;
+}
+
+UBOOL NCModalessDialogBox::IsEnterIgnored() const
+{
+    const INT Id = m_Reserved[0];
+    if (m_nDialogID == ConfirmDialogID)
+        return Id == HiddenConfirmMsgID || Id == 2306 || Id == 1842;
+    return m_nDialogID == 30 && Id == 147;
+}
+
+// Enter accepts a typed answer and the single-button notices; it never accepts an invitation:
+// a party invitation (10) ignores it, the other questions are declined.
+void NCModalessDialogBox::AnswerEnter()
+{
+    if (m_bUseEditBox || m_nDialogID == 28 || m_nDialogID == 30 || m_nDialogID == 75)
+        OnOKBtnClick();
+    else if (m_nDialogID != 10)
+        OnCancelBtnClick();
+}
+
+INT NCModalessDialogBox::OnChar(WPARAM Char, LPARAM lParam)
+{
+    if (!m_bUseEditBox)
+        return NCWnd::OnChar(Char, lParam);
+    if (Char == BackspaceKey && m_strEditText.Len() > 0)
+        m_strEditText = m_strEditText.Left(m_strEditText.Len() - 1);
+    else if (Char >= 32)
+        m_strEditText += static_cast<TCHAR>(Char);
+    return 1;
+}
+
+void NCModalessDialogBox::StartProgress()
+{
+    StopProgress();
+    m_nProgressTimer =
+        NConsoleWnd::NSetTimer(ProgressBarID, static_cast<UINT>(GetEffectiveProgressTime()), this);
+}
+
+void NCModalessDialogBox::StopProgress()
+{
+    if (m_nProgressTimer)
+        NConsoleWnd::NKillTimer(ProgressBarID, this);
+    m_nProgressTimer = 0;
+}
+
+INT NCModalessDialogBox::OnTimer(INT TimerID)
+{
+    if (TimerID != ProgressBarID || !m_nProgressTimer)
+        return NCWnd::OnTimer(TimerID);
+    StopProgress();
+    return OnProgressPopup();
+}
+
+UBOOL NCModalessDialogBox::IsFirstBox() const
+{
+    NCConsole* Root = GConsoleWnd ? GConsoleWnd->GetConsole() : nullptr;
+    return Root && Root->GetModalessDialogBox(1) == this;
+}
+
+INT NCModalessDialogBox::OnPaint(NCGDevice* Device)
+{
+    guard(NCModalessDialogBox::OnPaint);
+    const INT Width = static_cast<INT>(m_fWidth);
+    const INT Height = static_cast<INT>(m_fHeight);
+    Device->SetClip(GetWindowRect());
+    Device->SetOrg(m_fX, m_fY);
+    Device->DrawTexture(0, 0, Width, Height, 0, 0, Width, Height, m_pBackTexture, BoxAlpha, 0);
+    Device->DrawStretchedTexture(10, 10, Width - 20, 91, 0, 0, Width - 20, 82, m_pGroupBoxTexture, BoxAlpha);
+    constexpr INT Icon = DialogBoxLooks::IconExtent;
+    Device->DrawTexture(17, 17, Icon, Icon, 0, 0, Icon, Icon, m_pIconTexture, BoxAlpha, 0);
+    FontDrawInfo Font = *GetFontDrawInfo();
+    Font.Color = MessageColor;
+    const FString Message = NWndUtil::GetNewLineString(m_strMessage);
+    Device->DrawTextTTF(55, 16, *Message, &Font, m_nWidth - 71, 0, nullptr, BoxAlpha, nullptr);
+    if (m_bUseEditBox)
+    {
+        const INT EditX = (m_nWidth - 156) / 2 - 3;
+        Device->DrawBox(EditX, EditY, EditWidth, EditHeight, FColor::FromDWORD(MessageColor));
+        Device->DrawTextTTF(EditX + 3, EditY + 2, *m_strEditText, &Font, EditWidth - 6, 0, nullptr, BoxAlpha, nullptr);
+    }
+    Device->SetOrg(0.f, 0.f);
+    Device->Flush();
+    return 1;
+    unguard;
+}

@@ -1,0 +1,445 @@
+// The dialog boxes of the root window: the warning box's sizes, modal life and exit on OK; the
+// modeless question box's answers for every dialog id and way of answering, each question
+// answered exactly once; the console showing questions and system-message popups; paint.
+#include "ControlsTest.h"
+
+#include "GameData.h"
+#include "NetworkHandler.h"
+#include "Controls/NCDialogBox.h"
+#include "Controls/NCDialogBoxInfo.h"
+#include "Controls/NCModalessDialogBox.h"
+#include "Window/WindowMessages.h"
+
+namespace
+{
+// The ways a question is answered.
+enum EDialogAnswer
+{
+    DA_OK,
+    DA_Cancel,
+    DA_Enter,
+    DA_TimeOut,
+    DA_EditOK,
+    DA_EditCancel,
+    DA_CloseRequest,
+};
+
+class DialogBoxTest : public ControlsTest
+{
+protected:
+    NCModalessDialogBox* Box(UBOOL bFirst = 1) const { return Root()->GetModalessDialogBox(bFirst); }
+    NCWarningDialogBox* Warning() const { return Root()->GetWarningDialogBox(); }
+    UNetworkHandler* Network() { return Engine.GetNetworkHandler(); }
+
+    // A question with reserved id 7, reserved 3 9, reserved string "Rival" and, with an edit
+    // field, "Typed" typed into it.
+    NCDialogBoxInfo Question(INT DialogID, UBOOL bFirst, UBOOL bEdit = 0, UBOOL bTimeOut = 0) const
+    {
+        NCDialogBoxInfo Info;
+        Info.DialogID = DialogID;
+        Info.bFirstDialog = bFirst;
+        Info.bUseEditBox = bEdit;
+        Info.EditText = TEXT("Typed");
+        Info.bShowProgress = bTimeOut;
+        Info.SetMessage(TEXT("A question?"));
+        Info.SetReserved(7, -1, 9);
+        Info.SetReserved(TEXT("Rival"));
+        return Info;
+    }
+
+    INT Ask(NCDialogBoxInfo Info)
+    {
+        const INT Shown = Console->ShowDialogBox(&Info);
+        Network()->ClearRequests();
+        return Shown;
+    }
+
+    void Answer(NCModalessDialogBox* Target, EDialogAnswer How)
+    {
+        switch (How)
+        {
+        case DA_OK:
+            Target->DispatchWndMsg(WM_NC_NOTIFY, NCModalessDialogBox::OKButtonID, 0);
+            break;
+        case DA_Cancel:
+            Target->DispatchWndMsg(WM_NC_NOTIFY, NCModalessDialogBox::CancelButtonID, 0);
+            break;
+        case DA_Enter:
+            Target->DispatchWndMsg(WM_KEYDOWN, NCModalessDialogBox::EnterKey, 0);
+            Target->DispatchWndMsg(WM_KEYUP, NCModalessDialogBox::EnterKey, 0);
+            break;
+        case DA_TimeOut:
+            Tick(1, 10.5f);
+            break;
+        case DA_EditOK:
+        case DA_EditCancel:
+            Target->DispatchWndMsg(WM_NC_NOTIFY, NCModalessDialogBox::EditFieldID, How == DA_EditOK ? 1 : 0);
+            break;
+        case DA_CloseRequest:
+            Target->DispatchWndMsg(NCModalessDialogBox::CloseRequestMsg, 0, 0);
+            break;
+        }
+    }
+
+    // Paints, then answers every draw of the texture, "X Y Width Height".
+    TArray<FString> DrawsOf(const TCHAR* TextureName)
+    {
+        Paint();
+        TArray<FString> Draws;
+        for (const FCanvasCall& Call : Canvas()->GetCalls())
+        {
+            const UTexture* Texture = dynamic_cast<const UTexture*>(Call.Material);
+            if (Texture && Texture->GetName().Equals(TextureName))
+                Draws.AddItem(FString::Printf(TEXT("%d %d %d %d"), INT(Call.X), INT(Call.Y), INT(Call.Width),
+                                              INT(Call.Height)));
+        }
+        return Draws;
+    }
+
+    // The requests sent so far, "Name argument ...".
+    TArray<FString> Requests()
+    {
+        TArray<FString> Lines;
+        for (const FNetworkRequest& Request : Network()->GetRequests())
+        {
+            FString Line = Request.Operation;
+            for (const FString& Argument : Request.Arguments)
+                Line += FString(TEXT(" ")) + Argument;
+            Lines.AddItem(Line);
+        }
+        return Lines;
+    }
+};
+
+struct FAnswerCase
+{
+    INT DialogID;
+    UBOOL bFirst;
+    UBOOL bEdit;
+    UBOOL bTimeOut;
+    EDialogAnswer How;
+    std::vector<const TCHAR*> Expected;
+    // Whether the box is still open with the question afterwards.
+    UBOOL bStaysOpen;
+};
+
+TArray<FString> Texts(const std::vector<const TCHAR*>& Lines)
+{
+    TArray<FString> Out;
+    for (const TCHAR* Line : Lines)
+        Out.AddItem(Line);
+    return Out;
+}
+}
+
+TEST_F(DialogBoxTest, TheRootWindowKeepsAWarningBoxAndTwoHiddenQuestionBoxes)
+{
+    ASSERT_NE(Warning(), nullptr);
+    ASSERT_NE(Box(1), nullptr);
+    ASSERT_NE(Box(0), nullptr);
+    EXPECT_NE(Box(1), Box(0));
+    EXPECT_FALSE(Warning()->IsShowWindow(0));
+    EXPECT_FALSE(Box(1)->IsShowWindow(0));
+    EXPECT_EQ(Warning()->GetWindowRect(),
+              (NCRect{FLOAT((GSEKScreenX - 256) / 2), FLOAT((GSEKScreenY - 108) / 2), 256.f, 108.f}));
+    EXPECT_EQ(Box(1)->GetDialogID(), -1);
+}
+
+TEST_F(DialogBoxTest, TheWarningBoxSizesOnceAndPlacesItsButton)
+{
+    NCWarningDialogBox* Box = Warning();
+    const NCRect Created = Box->GetWindowRect();
+    Box->SetWarningSizeOnce(0);
+    EXPECT_EQ(Box->GetWindowRect(), Created);
+    Box->SetWarningSizeOnce(2);
+    EXPECT_EQ(Box->GetSizeIndex(), 0);
+
+    Box->SetWarningSizeOnce(1);
+    const NCRect Large{FLOAT((GSEKScreenX - 288) / 2), FLOAT((GSEKScreenY - 140) / 2), 288.f, 140.f};
+    EXPECT_EQ(Box->GetWindowRect(), Large);
+    EXPECT_EQ(Box->GetOKButton()->GetWindowRect(), (NCRect{Large.X + 106.f, Large.Y + 108.f, 76.f, 27.f}));
+}
+
+TEST_F(DialogBoxTest, AShownWarningLeavesOnlyThroughOKWhichResetsItsSize)
+{
+    Console->ShowWarningMessage(TEXT("The connection was lost."), 0, 1);
+    NCWarningDialogBox* Box = Warning();
+    EXPECT_TRUE(Box->IsShowWindow(0));
+    EXPECT_TRUE(Box->GetWindowStyle() & NCWS_InModalList);
+    EXPECT_TRUE(Box->GetWindowStyle() & NCWS_AlwaysOnTop);
+    EXPECT_TEXT_EQ(Box->GetWarningMessage(), TEXT("The connection was lost."));
+
+    Box->HideWindow();
+    EXPECT_TRUE(Box->IsShowWindow(0));
+
+    Box->DispatchWndMsg(WM_NC_NOTIFY, NCWarningDialogBox::OKButtonID, 0);
+    EXPECT_FALSE(Box->IsShowWindow(0));
+    EXPECT_FALSE(Box->GetWindowStyle() & NCWS_InModalList);
+    EXPECT_EQ(Box->GetSizeIndex(), 0);
+    EXPECT_EQ(Box->GetWindowRect().Width, 256.f);
+    EXPECT_FALSE(GIsRequestingExit);
+}
+
+TEST_F(DialogBoxTest, ExitArmedWithoutATextEndsTheApplicationOnTheNextWarningsOK)
+{
+    Console->ShowWarningMessage(nullptr, 1, 0);
+    EXPECT_FALSE(Warning()->IsShowWindow(0));
+    Console->ShowWarningMessage(TEXT("Closing."), 0, 0);
+    Release(0, 0);
+    Warning()->DispatchWndMsg(WM_NC_NOTIFY, NCWarningDialogBox::OKButtonID, 0);
+    EXPECT_TRUE(GIsRequestingExit);
+}
+
+TEST_F(DialogBoxTest, ADialogRecordStartsEmptyAndTakesSystemMessages)
+{
+    FQvSystemMsgData Record;
+    Record.Format = TEXT("Join the party?");
+    Record.SoundName = TEXT("ItemSound.ask");
+    Record.VoiceName = TEXT("Voice.ask");
+    GQvGameData->SetSystemMsgData(12, Record);
+
+    NCDialogBoxInfo Info;
+    EXPECT_EQ(Info.DialogID, -1);
+    EXPECT_EQ(Info.EditType, 3);
+    EXPECT_EQ(Info.bFirstDialog, 1);
+    EXPECT_EQ(Info.ProgressTime, 10000);
+    Info.SetMessage(12);
+    EXPECT_TEXT_EQ(Info.Message, TEXT("Join the party?"));
+    EXPECT_TEXT_EQ(Info.SoundName, TEXT("ItemSound.ask"));
+    EXPECT_TEXT_EQ(Info.VoiceName, TEXT("Voice.ask"));
+    Info.SetMessage(10000);
+    EXPECT_TEXT_EQ(Info.Message, TEXT(""));
+    EXPECT_TEXT_EQ(Info.SoundName, TEXT(""));
+    EXPECT_TEXT_EQ(Info.VoiceName, TEXT(""));
+    Info.SetReserved(5, 6, 7);
+    EXPECT_EQ(Info.Reserved[1], -1);
+}
+
+TEST_F(DialogBoxTest, EveryWayOfAnsweringSendsTheDialogsRequest)
+{
+    const FAnswerCase Cases[] = {
+        {10, 0, 0, 1, DA_OK, {TEXT("AnswerJoinParty 1")}, 0},
+        {10, 0, 0, 1, DA_Cancel, {TEXT("AnswerJoinParty 0")}, 0},
+        {10, 0, 0, 1, DA_Enter, {}, 1},
+        {10, 0, 0, 1, DA_TimeOut, {TEXT("AnswerJoinParty 0")}, 0},
+        {14, 0, 0, 1, DA_Enter, {TEXT("RequestAnswerJoinPledge 0")}, 0},
+        {17, 1, 1, 0, DA_OK, {TEXT("RequestSetPledgeCrest Typed 0")}, 0},
+        {17, 1, 1, 0, DA_Cancel, {}, 0},
+        {17, 1, 1, 0, DA_Enter, {TEXT("RequestSetPledgeCrest Typed 0")}, 0},
+        {18, 1, 1, 0, DA_OK, {TEXT("AskStartPledgeWar Typed")}, 0},
+        {18, 1, 1, 0, DA_CloseRequest, {}, 0},
+        {19, 0, 0, 1, DA_OK, {TEXT("RequestReplyStartPledgeWar Rival 1")}, 0},
+        {19, 0, 0, 1, DA_Cancel, {TEXT("RequestReplyStartPledgeWar Rival 0")}, 0},
+        {20, 1, 1, 0, DA_EditOK, {TEXT("RequestStopPledgeWar Typed")}, 0},
+        {21, 0, 0, 1, DA_OK, {TEXT("RequestReplyStopPledgeWar Rival 1")}, 0},
+        {21, 0, 0, 1, DA_TimeOut, {TEXT("RequestReplyStopPledgeWar 0")}, 0},
+        {24, 1, 0, 0, DA_OK, {TEXT("RequestOustPledgeMember Rival")}, 0},
+        {26, 1, 0, 0, DA_OK, {TEXT("RequestWithDrawalPledge")}, 0},
+        {27, 1, 0, 0, DA_OK, {TEXT("RequestLogOut")}, 0},
+        {28, 1, 0, 0, DA_Enter, {TEXT("ContinueServerClose")}, 0},
+        {30, 1, 0, 0, DA_Enter, {}, 0},
+        {30, 1, 0, 0, DA_CloseRequest, {}, 1},
+        {32, 1, 0, 0, DA_OK, {TEXT("RequestUseItem 7")}, 0},
+        {34, 1, 0, 0, DA_OK, {TEXT("RequestAllyCommandA")}, 0},
+        {35, 1, 0, 0, DA_OK, {TEXT("RequestAllyCommandB")}, 0},
+        {37, 0, 0, 1, DA_Cancel, {TEXT("AnswerJoinAlly 0")}, 0},
+        {38, 0, 0, 1, DA_OK, {TEXT("ReplyStartAllianceWar Rival 1")}, 0},
+        {38, 0, 0, 1, DA_TimeOut, {}, 1},
+        {39, 0, 0, 0, DA_Cancel, {TEXT("ReplyStopAllianceWar Rival 0")}, 0},
+        {43, 0, 0, 1, DA_OK, {TEXT("NotifyRejectState 1 1")}, 0},
+        {52, 1, 0, 0, DA_OK, {TEXT("RequestUseItem 7")}, 0},
+        {53, 1, 0, 0, DA_OK, {TEXT("SendConfirmDlg 7 1 9")}, 0},
+        {53, 1, 0, 1, DA_TimeOut, {TEXT("SendConfirmDlg 7 0 9")}, 0},
+        {53, 1, 0, 0, DA_Enter, {TEXT("SendConfirmDlg 7 0 9")}, 0},
+        {56, 1, 0, 0, DA_OK, {TEXT("RequestDelPledgeCrest")}, 0},
+        {60, 1, 0, 0, DA_OK, {TEXT("RequestAllyCommandWithName Rival")}, 0},
+        {64, 0, 0, 1, DA_Cancel, {TEXT("AnswerJoinMPCC 0 7")}, 0},
+        {66, 1, 1, 0, DA_OK, {TEXT("RequestSetPledgeEmblem Typed 0")}, 0},
+        {67, 1, 0, 0, DA_OK, {TEXT("RequestDelPledgeEmblem")}, 0},
+        {68, 1, 1, 0, DA_EditCancel, {TEXT("ApplyMatchedStore Typed")}, 0},
+        {68, 1, 1, 0, DA_CloseRequest, {}, 0},
+        {69, 0, 0, 1, DA_OK, {TEXT("AnswerJoinPartyRoom 1")}, 0},
+        {72, 0, 0, 1, DA_TimeOut, {TEXT("NotifyRejectState 4 0")}, 0},
+        {73, 1, 0, 0, DA_OK, {TEXT("RequestLogOut")}, 0},
+        {76, 1, 0, 0, DA_Cancel, {}, 0},
+    };
+    for (const FAnswerCase& Case : Cases)
+    {
+        SCOPED_TRACE(testing::Message() << "dialog " << Case.DialogID << " answer " << Case.How);
+        ASSERT_EQ(Ask(Question(Case.DialogID, Case.bFirst, Case.bEdit, Case.bTimeOut)), 1);
+        NCModalessDialogBox* Target = Box(Case.bFirst);
+        ASSERT_TRUE(Target->IsShowWindow(0));
+        Answer(Target, Case.How);
+        EXPECT_TEXT_EQ(Requests(), Texts(Case.Expected));
+        EXPECT_EQ(Target->IsShowWindow(0), Case.bStaysOpen);
+        EXPECT_EQ(Target->GetDialogID(), Case.bStaysOpen ? Case.DialogID : -1);
+        // Nothing answers a question twice: hiding the box afterwards sends nothing more.
+        Target->HideWindow();
+        Tick(1, 1000.f);
+        EXPECT_EQ(Network()->GetRequests().Num(), INT(Case.Expected.size()));
+        Network()->ClearRequests();
+    }
+}
+
+// The client-only console ends at once; the others log out first where their dialog says so.
+TEST_F(DialogBoxTest, OKsThatEndTheApplication)
+{
+    const struct
+    {
+        INT DialogID;
+        UBOOL bOnlyConsole;
+        std::vector<const TCHAR*> Expected;
+    } Cases[] = {
+        {27, 1, {}},
+        {63, 0, {}},
+        {73, 0, {TEXT("RequestLogOut")}},
+        {74, 1, {}},
+        {75, 0, {TEXT("RequestLogOut")}},
+    };
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(Case.DialogID);
+        GIsRequestingExit = 0;
+        GIsOnlyQvConsole = Case.bOnlyConsole;
+        Ask(Question(Case.DialogID, 1));
+        Answer(Box(), DA_OK);
+        EXPECT_TRUE(GIsRequestingExit);
+        EXPECT_TEXT_EQ(Requests(), Texts(Case.Expected));
+    }
+}
+
+TEST_F(DialogBoxTest, ANewQuestionSettlesThePendingOneFirst)
+{
+    // A second party invitation declines the first before it is shown.
+    Ask(Question(10, 0, 0, 1));
+    NCDialogBoxInfo Second = Question(10, 0, 0, 1);
+    Second.SetMessage(TEXT("Another party?"));
+    EXPECT_EQ(Console->ShowDialogBox(&Second), 1);
+    EXPECT_TEXT_EQ(Requests(), Texts({TEXT("AnswerJoinParty 0")}));
+    EXPECT_TRUE(Box(0)->IsShowWindow(0));
+    EXPECT_TEXT_EQ(Box(0)->GetMessage(), TEXT("Another party?"));
+    Network()->ClearRequests();
+
+    // A server confirmation of message 1510 is hidden with one refusal, not cancelled twice.
+    NCDialogBoxInfo Confirm = Question(53, 1);
+    Confirm.SetReserved(1510, -1, 9);
+    Ask(Confirm);
+    Ask(Question(30, 1));
+    Console->ShowDialogBox(&Confirm);
+    EXPECT_TEXT_EQ(Requests(), TArray<FString>());
+    Console->ShowDialogBox(&Confirm);
+    EXPECT_TEXT_EQ(Requests(), Texts({TEXT("SendConfirmDlg 1510 0 9")}));
+}
+
+TEST_F(DialogBoxTest, AConfirmationHiddenByAnotherWindowIsRefusedOnce)
+{
+    Ask(Question(53, 1));
+    Box()->HideWindow();
+    Box()->HideWindow();
+    Console->HideModalessDlgExceptServerClose();
+    EXPECT_TEXT_EQ(Requests(), Texts({TEXT("SendConfirmDlg 7 0 9")}));
+}
+
+TEST_F(DialogBoxTest, AServerCloseQuestionStaysModalAndSurvivesHidingTheOthers)
+{
+    NCDialogBoxInfo Info = Question(28, 1);
+    Box()->SetDialogBox(Info);
+    Box()->DoModal();
+    Ask(Question(10, 0, 0, 1));
+    EXPECT_TRUE(Box()->GetWindowStyle() & NCWS_InModalList);
+    Console->HideModalessDlgExceptServerClose();
+    EXPECT_TRUE(Box()->IsShowWindow(0));
+    EXPECT_FALSE(Box(0)->IsShowWindow(0));
+    EXPECT_TEXT_EQ(Requests(), TArray<FString>());
+
+    Answer(Box(), DA_OK);
+    EXPECT_TEXT_EQ(Requests(), Texts({TEXT("ContinueServerClose")}));
+    EXPECT_FALSE(Box()->IsShowWindow(0));
+    EXPECT_FALSE(Box()->GetWindowStyle() & NCWS_InModalList);
+    EXPECT_FALSE(Box()->IsModal());
+}
+
+TEST_F(DialogBoxTest, AnAllyCommandNameBecomesAFollowUpQuestion)
+{
+    FQvSystemMsgData Record;
+    Record.Format = TEXT("Send the command?");
+    GQvGameData->SetSystemMsgData(1251, Record);
+    Ask(Question(36, 1, 1));
+    Answer(Box(), DA_OK);
+    EXPECT_TEXT_EQ(Requests(), TArray<FString>());
+    EXPECT_TRUE(Box()->IsShowWindow(0));
+    EXPECT_EQ(Box()->GetDialogID(), 60);
+    EXPECT_TEXT_EQ(Box()->GetMessage(), TEXT("Send the command?"));
+    Answer(Box(), DA_OK);
+    EXPECT_TEXT_EQ(Requests(), Texts({TEXT("RequestAllyCommandWithName Typed")}));
+}
+
+TEST_F(DialogBoxTest, ANewNameIsSentOnlyWhenValid)
+{
+    NCDialogBoxInfo Info = Question(71, 1, 1);
+    Info.EditText.Empty();
+    Info.SetReserved(0, -1, 0);
+    Ask(Info);
+    Answer(Box(), DA_OK);
+    EXPECT_TRUE(Box()->IsShowWindow(0));
+
+    const TCHAR* TooLong = TEXT("ANameFarTooLongToUse");
+    for (const TCHAR* Ch = TooLong; *Ch; ++Ch)
+        Box()->DispatchWndMsg(WM_CHAR, static_cast<WPARAM>(*Ch), 0);
+    Answer(Box(), DA_OK);
+    EXPECT_TEXT_EQ(Requests(), TArray<FString>());
+    EXPECT_TRUE(Box()->IsShowWindow(0));
+
+    for (const TCHAR* Ch = TEXT("Aidenx"); *Ch; ++Ch)
+        Box()->DispatchWndMsg(WM_CHAR, static_cast<WPARAM>(*Ch), 0);
+    Box()->DispatchWndMsg(WM_CHAR, NCModalessDialogBox::BackspaceKey, 0);
+    Answer(Box(), DA_OK);
+    EXPECT_TEXT_EQ(Requests(), Texts({TEXT("RequestChangeCharacterName 0 Aiden -1")}));
+    EXPECT_FALSE(Box()->IsShowWindow(0));
+}
+
+TEST_F(DialogBoxTest, TextsFromTheServerAreComposedOnlyOnce)
+{
+    // A composed popup text keeps its "$" and "%"; a message with targets gets them filled in.
+    Console->ShowSystemMsgPopupDialog(TEXT("Price 100$s1 at 5%"), 600);
+    EXPECT_TEXT_EQ(Box()->GetMessage(), TEXT("Price 100$s1 at 5%"));
+
+    NCDialogBoxInfo Info = Question(24, 1);
+    Info.SetMessage(TEXT("Expel $s1?"));
+    Info.SetTarget(TEXT("Rival"), nullptr, nullptr);
+    Ask(Info);
+    EXPECT_TEXT_EQ(Box()->GetMessage(), TEXT("Expel Rival?"));
+
+    NCDialogBoxInfo Empty;
+    EXPECT_EQ(Console->ShowDialogBox(&Empty), 0);
+}
+
+TEST_F(DialogBoxTest, APopupOnlySystemMessageShowsItsBox)
+{
+    FQvSystemMsgData Record;
+    Record.Format = TEXT("The castle gate opens.");
+    Record.Kind = 4;
+    GQvGameData->SetSystemMsgData(321, Record);
+    Console->AddSystemMessage(321);
+    EXPECT_TRUE(Box()->IsShowWindow(0));
+    EXPECT_EQ(Box()->GetDialogID(), NCDialogBoxInfo::MessageBoxDialogID);
+    EXPECT_TEXT_EQ(Box()->GetMessage(), TEXT("The castle gate opens."));
+    EXPECT_FALSE(Box()->GetCancelButton()->IsShowWindow(0));
+}
+
+TEST_F(DialogBoxTest, TheBoxesPaintTheirPictures)
+{
+    Console->ShowWarningMessage(TEXT("Careful."), 0, 0);
+    const NCRect W = Warning()->GetWindowRect();
+    EXPECT_TEXT_EQ(DrawsOf(TEXT("QvUI_ct1.Windows_DF_Drawer_Bg")), Texts({TEXT("384 330 256 108")}));
+    EXPECT_TEXT_EQ(DrawsOf(TEXT("QvUI_CT1.Icon.Icon_DF_Exclamation")), Texts({TEXT("395 345 32 32")}));
+    EXPECT_EQ(W.X, 384.f);
+    Warning()->DispatchWndMsg(WM_NC_NOTIFY, NCWarningDialogBox::OKButtonID, 0);
+
+    // The question box at (352, 312), 319 x 143: its group box stretched inside the border, the
+    // icon, and both buttons along the bottom.
+    Ask(Question(10, 0, 0, 1));
+    EXPECT_TEXT_EQ(DrawsOf(TEXT("QvUI_CT1.GroupBox.GroupBox_DF")), Texts({TEXT("362 322 299 91")}));
+    EXPECT_TEXT_EQ(DrawsOf(TEXT("QvUI_CT1.Icon.Icon_DF_Exclamation")), Texts({TEXT("369 329 32 32")}));
+    EXPECT_TEXT_EQ(DrawsOf(TEXT("QvUI_CT1.button.Button_DF")), Texts({TEXT("513 418 82 27"), TEXT("427 418 82 27")}));
+}
