@@ -27,7 +27,6 @@
 #include "Handles/UStatusBarHandle.h"
 #include "Handles/UStatusIconHandle.h"
 #include "Handles/UTabHandle.h"
-#include "Handles/UTextBoxHandle.h"
 #include "Handles/UTextListBoxHandle.h"
 #include "Handles/UTextureHandle.h"
 #include "Handles/UTreeHandle.h"
@@ -60,7 +59,6 @@ IMPLEMENT_SCRIPT_CLASS(USliderCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(UStatusBarHandle)
 IMPLEMENT_SCRIPT_CLASS(UStatusIconHandle)
 IMPLEMENT_SCRIPT_CLASS(UTabHandle)
-IMPLEMENT_SCRIPT_CLASS(UTextBoxHandle)
 IMPLEMENT_SCRIPT_CLASS(UTextListBoxHandle)
 IMPLEMENT_SCRIPT_CLASS(UTextureHandle)
 IMPLEMENT_SCRIPT_CLASS(UTreeHandle)

@@ -9,6 +9,7 @@
 #include "Elements/XMLHeadDisplayDefinition.h"
 #include "Elements/XMLShortcutData.h"
 #include "Elements/XMLStyleData.h"
+#include "Elements/XMLTextBoxData.h"
 #include "Loader/XMLUIManager.h"
 #include "Elements/XMLWindowData.h"
 
@@ -62,6 +63,8 @@ XMLUIData* XMLDataManager::CreateUIData(const FString& ElementName)
         Data = new XMLCheckBoxData;
     else if (ElementName.Equals(TEXT("RadioButton")))
         Data = new XMLRadioButtonData;
+    else if (ElementName.Equals(TEXT("TextBox")))
+        Data = new XMLTextBoxData;
     for (const TCHAR* Control : PlainControlElementNames)
     {
         if (!Data && ElementName.Equals(Control))
