@@ -40,7 +40,8 @@ public:
         return Record(TEXT("RequestTutorialMarkPressed"), {appItoa(Kind), appItoa(MarkID)});
     }
     // Recorded with every value of the stack, from the front; the caller's stack is not read.
-    INT RequestMultiSellChoose(const QvParamStack& Stack);
+    INT RequestMultiSellChoose(const QvParamStack& Stack) { return RecordStack(TEXT("RequestMultiSellChoose"), Stack); }
+    INT RequestLinkedItemInfo(const QvParamStack& Stack) { return RecordStack(TEXT("RequestLinkedItemInfo"), Stack); }
 
     const TArray<FNetworkRequest>& GetRequests() const { return Requests; }
     void ClearRequests() { Requests.Empty(); }
@@ -50,6 +51,8 @@ public:
 protected:
     // Records one request of an operation; its result.
     INT Record(const TCHAR* Operation, TArray<FString> Arguments = {});
+    // Records a request whose arguments are every value of the stack, from the front.
+    INT RecordStack(const TCHAR* Operation, const QvParamStack& Stack);
 
 private:
     TArray<FNetworkRequest> Requests;

@@ -7,14 +7,14 @@ void UNetworkHandler::SetResult(const TCHAR* Operation, INT Result)
     Results.Set(FString(Operation), Result);
 }
 
-INT UNetworkHandler::RequestMultiSellChoose(const QvParamStack& Stack)
+INT UNetworkHandler::RecordStack(const TCHAR* Operation, const QvParamStack& Stack)
 {
     QvParamStack Values = Stack;
     Values.Restart();
     TArray<FString> Arguments;
     while (Values.Remaining() > 0)
         Arguments.AddItem(Values.IsNextText() ? Values.TopText() : FString::Printf(TEXT("%I64d"), Values.Top()));
-    return Record(TEXT("RequestMultiSellChoose"), std::move(Arguments));
+    return Record(Operation, std::move(Arguments));
 }
 
 INT UNetworkHandler::Record(const TCHAR* Operation, TArray<FString> Arguments)
