@@ -10,7 +10,7 @@
 
 namespace
 {
-constexpr BYTE OpaqueAlpha = 255;
+constexpr BYTE TextBoxAlpha = 255;
 constexpr const TCHAR* Ellipsis = TEXT("...");
 }
 
@@ -21,7 +21,7 @@ INT NCTextBox::OnPaint(NCGDevice* Device)
     Device->SetOrg(m_fX, m_fY);
     const INT Width = static_cast<INT>(m_fWidth);
     const INT Height = static_cast<INT>(m_fHeight);
-    Device->DrawTexture(0, 0, Width, Height, 0, 0, Width, Height, m_pBackTex, OpaqueAlpha, 0);
+    Device->DrawTexture(0, 0, Width, Height, 0, 0, Width, Height, m_pBackTex, TextBoxAlpha, 0);
     if (!m_Text.IsEmpty())
     {
         if (m_iLineNum < 2)
@@ -61,7 +61,7 @@ void NCTextBox::PaintSingleLine(NCGDevice* Device)
             Shown = Kept + Ellipsis;
         } while (MeasureText(Shown, 0).Width > static_cast<FLOAT>(m_iTextEllipsisWidth));
     }
-    Device->DrawTextTTF(m_iTextX, m_iTextY, *Shown, GetFontDrawInfo(), WrapWidth, 0, nullptr, OpaqueAlpha, nullptr);
+    Device->DrawTextTTF(m_iTextX, m_iTextY, *Shown, GetFontDrawInfo(), WrapWidth, 0, nullptr, TextBoxAlpha, nullptr);
 }
 
 void NCTextBox::PaintMultiLine(NCGDevice* Device)
@@ -79,7 +79,7 @@ void NCTextBox::PaintMultiLine(NCGDevice* Device)
             X = Width - LineWidth;
         const INT Y = m_bAutoSize ? Line * m_iLineHeight : m_iLineHeight * RowsDrawn;
         INT LineBreaks = 0;
-        Device->DrawTextTTF(X, Y + m_iTextY, *m_LineTexts[Line], GetFontDrawInfo(), Width, 0, nullptr, OpaqueAlpha,
+        Device->DrawTextTTF(X, Y + m_iTextY, *m_LineTexts[Line], GetFontDrawInfo(), Width, 0, nullptr, TextBoxAlpha,
                             &LineBreaks);
         RowsDrawn += 1 + LineBreaks;
         SmallestX = std::min(SmallestX, X);

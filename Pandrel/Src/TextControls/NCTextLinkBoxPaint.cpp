@@ -12,7 +12,7 @@
 
 namespace
 {
-constexpr BYTE OpaqueAlpha = 255;
+constexpr BYTE LinkBoxAlpha = 255;
 constexpr const TCHAR* ItemInfoIcon = TEXT("QvUI_CT1.ChatWindow_Df_ItemInfoIcon");
 constexpr const TCHAR* ItemInfoIconOver = TEXT("QvUI_CT1.ChatWindow_Df_ItemInfoIcon_Over");
 // The outline of the line rectangles when the host shows window boxes at level 2.
@@ -30,7 +30,7 @@ NCRect Intersection(const NCRect& A, const NCRect& B)
 
 void DrawIcon(NCGDevice* Device, INT X, INT Y, INT Extent, UTexture* Texture)
 {
-    Device->DrawTexture(X, Y, Extent, Extent, 0, 0, Extent, Extent, Texture, OpaqueAlpha, 0);
+    Device->DrawTexture(X, Y, Extent, Extent, 0, 0, Extent, Extent, Texture, LinkBoxAlpha, 0);
 }
 }
 
@@ -76,7 +76,7 @@ INT NCTextLinkBox::OnPaint(NCGDevice* Device)
     // parent's line starts, m_iLineStartDistance from that edge.
     INT LineBreaks = 0;
     const INT Drawn = Device->DrawTextTTF(m_iLineStartDistance, 0, *m_Text, GetFontDrawInfo(), m_iWrapWidth,
-                                          IconRoom - m_iLineStartDistance, nullptr, OpaqueAlpha, &LineBreaks);
+                                          IconRoom - m_iLineStartDistance, nullptr, LinkBoxAlpha, &LineBreaks);
     // The end of the last line: from the box's edge on the first line, from the line start after.
     INT End = LineBreaks > 0 ? Drawn : Drawn + m_iLineStartDistance;
     const UBOOL bItemIcon = m_bEndShown && IsItemType();
