@@ -116,6 +116,8 @@ protected:
     FString ResolveText() const;
 
     FString m_Text;
+    // The literal as given, escapes kept: every re-layout splits it again.
+    FString m_SourceText;
     INT m_iTextEllipsisWidth = -1;
     INT m_iAlign = TBA_None;
     INT m_iVAlign = TBV_Top;

@@ -31,7 +31,8 @@ NCTextBox::NCTextBox()
 }
 
 NCTextBox::NCTextBox(const FCreateInfo& Info)
-    : m_Text(Info.Text), m_iAlign(Info.Align), m_iSysStringID(Info.SysStringID), m_iSystemMsgID(Info.SystemMsgID),
+    : m_Text(Info.Text), m_SourceText(Info.Text), m_iAlign(Info.Align), m_iSysStringID(Info.SysStringID),
+      m_iSystemMsgID(Info.SystemMsgID),
       m_bAutoSize(Info.bAutoSize)
 {
     SetBackTex(Info.BackTex);
@@ -45,6 +46,7 @@ void NCTextBox::SetText(const FString& Text)
     m_iSysStringID = -1;
     m_iSystemMsgID = -1;
     m_Text = Text;
+    m_SourceText = Text;
     SetProperText();
     unguard;
 }
@@ -62,6 +64,7 @@ void NCTextBox::SetSysString(INT ID)
     m_iSysStringID = ID;
     m_iSystemMsgID = -1;
     m_Text.Empty();
+    m_SourceText.Empty();
     SetProperText();
     unguard;
 }
@@ -72,6 +75,7 @@ void NCTextBox::SetSystemMsg(INT ID)
     m_iSystemMsgID = ID;
     m_iSysStringID = -1;
     m_Text.Empty();
+    m_SourceText.Empty();
     SetProperText();
     unguard;
 }
@@ -126,7 +130,7 @@ FString NCTextBox::ResolveText() const
         return IsTableID(m_iSysStringID) && GQvGameData ? GQvGameData->GetSystemString(m_iSysStringID) : FString();
     if (m_iSystemMsgID != -1)
         return IsTableID(m_iSystemMsgID) && GQvGameData ? GQvGameData->GetSystemMsgFormat(m_iSystemMsgID) : FString();
-    return m_Text;
+    return m_SourceText;
 }
 
 void NCTextBox::SetProperText()
