@@ -133,7 +133,7 @@ TArray<FString> TextBoxesTest::DrawnTexts() const
     for (const FCanvasCall& Call : Calls())
     {
         if (Call.Op == COP_DrawText)
-            Texts.AddItem(FString::Printf(TEXT("%d,%d "), static_cast<INT>(Call.X), static_cast<INT>(Call.Y)) + Call.Text);
+            Texts.AddItem(FString::Printf(TEXT("%d,%d "), static_cast<INT>(Call.X) + Call.FirstLineX, static_cast<INT>(Call.Y)) + Call.Text);
     }
     return Texts;
 }

@@ -9,6 +9,7 @@
 #include "Journal.h"
 #include "Printers.h"
 #include "TestScripts.h"
+#include "TestWindows.h"
 #include "Console/NConsoleWnd.h"
 #include "Controls/NCFrameWnd.h"
 #include "Window/NCConsole.h"
@@ -53,7 +54,7 @@ protected:
     void MoveTo(INT X, INT Y);
     void Paint();
     const TArray<FCanvasCall>& Calls() const { return Canvas()->GetCalls(); }
-    // The recorded texts, "X,Y Text" in canvas coordinates.
+    // The recorded texts, "X,Y Text": where the first line starts, in canvas coordinates.
     TArray<FString> DrawnTexts() const;
     // The names of the textures drawn, in order.
     TArray<FString> DrawnTextures() const;
