@@ -68,7 +68,7 @@ void SetText(NCTextBox* Box, const FString& Text)
 
 void SetTooltip(NCTextBox* Box, const FString& Text)
 {
-    Box->SetTooltipText(Text);
+    WindowNatives::SetTooltipText(Box, Text);
 }
 
 // string (): the shown text; empty for a missing box.
