@@ -117,7 +117,8 @@ TEST_F(SampleUITest, TheConversionWritesACacheThatImportsAsTheSameWindows)
     ASSERT_NE(Frame, nullptr);
     EXPECT_TEXT_EQ(Frame->GetScript(), TEXT("SampleFrameScript"));
     EXPECT_TEXT_EQ(Frame->GetBackTex(), TEXT("SampleUI.Frame.Background"));
-    EXPECT_EQ(Frame->GetChildList()->Num(), 3);
+    // Three buttons and the status text.
+    EXPECT_EQ(Frame->GetChildList()->Num(), 4);
     ASSERT_NE(Imported.FindWindowData(TEXT("SampleResultWnd")), nullptr);
     EXPECT_TRUE(Imported.FindWindowData(TEXT("SampleResultWnd"))->GetHidden());
 }
