@@ -51,6 +51,7 @@ public:
     INT GetAutosize() const;
 
 private:
+    void ResetOwnFields();
     const XMLTextBoxData* GetExtendsTextBox() const;
     template <typename T>
     T GetInherited(const T& Own, const T& NotGiven, const T& FinalDefault, T (XMLTextBoxData::*Getter)() const) const;

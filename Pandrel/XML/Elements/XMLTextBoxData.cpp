@@ -22,20 +22,18 @@ XMLTextBoxData::~XMLTextBoxData()
 void XMLTextBoxData::Init()
 {
     XMLUIData::Init();
-    m_strText = XML_UNDEFINED_STRING;
-    m_iAlign = TBA_Left;
-    m_iVAlign = TBV_Top;
-    m_iSpecialFontType = NoSpecialFont;
-    m_iSysString = XML_UNDEFINED_INT;
-    m_iSystemMsg = XML_UNDEFINED_INT;
-    m_TextColor = DefaultTextColor;
-    m_iEmoticon = XML_TRISTATE_UNSET;
-    m_iAutosize = XML_TRISTATE_UNSET;
+    ResetOwnFields();
 }
 
 void XMLTextBoxData::Destroy()
 {
     XMLUIData::Destroy();
+    ResetOwnFields();
+}
+
+// Every field but the background texture, which construction leaves empty and Destroy keeps.
+void XMLTextBoxData::ResetOwnFields()
+{
     m_strText = XML_UNDEFINED_STRING;
     m_iAlign = TBA_Left;
     m_iVAlign = TBV_Top;
