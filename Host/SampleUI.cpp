@@ -9,6 +9,8 @@
 // When its window loads, the script puts a text board into it (NCSampleTextBoard): a draw-item
 // list in the sample bitmap font and the default font, with a texture, and digits drawn with the
 // drawing device's digit textures.
+// "Interface.SampleTabScript", the script of "SampleTabWnd": it has its window created at the end of
+// the start-up in the same way and leaves the tabs, the scroll area and the slider to themselves.
 // "Interface.SampleWnd" and "Interface.SampleOptionWnd", the scripts of the "GamingState" sample
 // documents, do nothing.
 #include "Window/NCDrawItem.h"
@@ -42,6 +44,7 @@ namespace
 {
 constexpr const TCHAR* ScriptPackage = TEXT("Interface");
 constexpr const TCHAR* ScriptClassName = TEXT("SampleFrameScript");
+constexpr const TCHAR* TabScriptClassName = TEXT("SampleTabScript");
 constexpr const TCHAR* ResultName = TEXT("SampleResultWnd");
 constexpr const TCHAR* FrameName = TEXT("SampleFrameWnd");
 constexpr const TCHAR* BoardName = TEXT("SampleTextBoard");
@@ -61,6 +64,12 @@ struct FEventParms
 {
     INT EventID;
     FString Param;
+};
+
+struct FTickParms
+{
+    FString WindowName;
+    INT Tick;
 };
 
 void OnSampleRegisterEvent(UObject* Self, void*)
@@ -144,6 +153,16 @@ void DeclareSampleScript()
     Script->DeclareScriptFunction(TEXT("OnLoad"), 0, &OnSampleLoad);
 }
 
+void DeclareTabScript()
+{
+    UClass* Script = UClass::DeclareScriptClass(ScriptPackage, TabScriptClassName, UUIScript::StaticClass());
+    Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnSampleRegisterEvent);
+    for (const TCHAR* Name : {TEXT("OnClickButton"), TEXT("OnRClickButton"), TEXT("OnTabSplit"), TEXT("OnTabMerge")})
+        Script->DeclareScriptFunction(Name, sizeof(FClickButtonParms));
+    Script->DeclareScriptFunction(TEXT("OnModifyCurrentTickSliderCtrl"), sizeof(FTickParms));
+    DeclareQuietEvents(Script);
+}
+
 // The scripts that the two "GamingState" documents name: the host never enters that state, so
 // their windows are never made and the scripts do nothing; they exist so that the loader finds
 // every script class the documents name.
@@ -159,7 +178,7 @@ void DeclareGamingStateScripts()
 }
 
 // Registered when the library loads, as the module registers its own classes.
-const int SampleScriptsDeclared = (DeclareSampleScript(), DeclareGamingStateScripts(), 1);
+const int SampleScriptsDeclared = (DeclareSampleScript(), DeclareTabScript(), DeclareGamingStateScripts(), 1);
 }
 
 // Before the console starts: when the definition cache is missing or older than the documents of

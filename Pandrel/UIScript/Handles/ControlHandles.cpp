@@ -26,7 +26,6 @@
 #include "Handles/USliderCtrlHandle.h"
 #include "Handles/UStatusBarHandle.h"
 #include "Handles/UStatusIconHandle.h"
-#include "Handles/UTabHandle.h"
 #include "Handles/UTextListBoxHandle.h"
 #include "Handles/UTextureHandle.h"
 #include "Handles/UTreeHandle.h"
@@ -58,7 +57,6 @@ IMPLEMENT_SCRIPT_CLASS(USceneScreenCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(USliderCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(UStatusBarHandle)
 IMPLEMENT_SCRIPT_CLASS(UStatusIconHandle)
-IMPLEMENT_SCRIPT_CLASS(UTabHandle)
 IMPLEMENT_SCRIPT_CLASS(UTextListBoxHandle)
 IMPLEMENT_SCRIPT_CLASS(UTextureHandle)
 IMPLEMENT_SCRIPT_CLASS(UTreeHandle)
