@@ -9,9 +9,9 @@
 #include "TextControls/NCTextBox.h"
 #include "Window/NCConsole.h"
 
-namespace TextBoxDataTests
+namespace
 {
-const char* const AllAttributes = R"( text="Hi" sysstring="12" systemMsg="34" align="Right" valign="Bottom")"
+const char* const TextBoxAllAttributes = R"( text="Hi" sysstring="12" systemMsg="34" align="Right" valign="Bottom")"
                                   R"( specialFontType="SpecialDigitLarge" backTex="Back" emoticon="true" autosize="false")";
 
 class TextBoxDataTest : public DefinitionsConsoleTest
@@ -62,11 +62,9 @@ protected:
 };
 }
 
-using namespace TextBoxDataTests;
-
 TEST_F(TextBoxDataTest, AttributesAreReadAndInheritedFromAnExtendedTextBoxOnly)
 {
-    ASSERT_TRUE(TryDefine(TextBox("Full", AllAttributes, "", R"(<TextColor R="1" G="2" B="3"/>)") +
+    ASSERT_TRUE(TryDefine(TextBox("Full", TextBoxAllAttributes, "", R"(<TextColor R="1" G="2" B="3"/>)") +
                           TextBox("Bare", "") + TextBox("Child", R"( text="Own" align="Middle" emoticon="maybe")", R"( extends="Full")") +
                           "<Button><DefaultProperty name=\"Other\"><Size><AbsoluteSize width=\"8\" height=\"8\"/></Size>"
                           "<Position/></DefaultProperty></Button>" +
@@ -103,7 +101,7 @@ TEST_F(TextBoxDataTest, AColourWithoutAComponentFailsTheElement)
 TEST_F(TextBoxDataTest, TheCacheRecordReadsBackAndWritesTheSameBytes)
 {
     XMLDataManager Original;
-    ASSERT_TRUE(TryDefine(TextBox("Full", AllAttributes, "", R"(<TextColor R="1" G="2" B="3"/>)") +
+    ASSERT_TRUE(TryDefine(TextBox("Full", TextBoxAllAttributes, "", R"(<TextColor R="1" G="2" B="3"/>)") +
                               TextBox("Child", R"( text="Own")", R"( extends="Full")"),
                           Original));
     ASSERT_TRUE(Original.SaveXdat());

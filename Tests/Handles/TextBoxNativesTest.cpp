@@ -8,7 +8,7 @@
 #include "Handles/UTextBoxHandle.h"
 #include "TextControls/NCTextBox.h"
 
-namespace TextBoxNativesTests
+namespace
 {
 class TextBoxNativesTest : public HandlesTest
 {
@@ -38,8 +38,6 @@ protected:
     UUIAPI_TEXTBOX* Api = nullptr;
 };
 }
-
-using namespace TextBoxNativesTests;
 
 TEST_F(TextBoxNativesTest, HandleNativesSetAndReadTheText)
 {

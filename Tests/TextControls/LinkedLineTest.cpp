@@ -10,10 +10,10 @@
 #include "Window/NCGDevice.h"
 #include "Window/NCVirtualWndMain.h"
 
-namespace LinkedLineTests
+namespace
 {
 // The link parameter text of a link between markers.
-FString Link(INT ID, const TCHAR* Title, INT Type = TLT_ItemKind, INT ClassID = 0, INT Level = 0)
+FString MarkedLink(INT ID, const TCHAR* Title, INT Type = TLT_ItemKind, INT ClassID = 0, INT Level = 0)
 {
     TextLinkInfo Info(Type, ID, static_cast<INT>(0xFF00FF00), Title, ID == -1 ? TEXTLINK_Styled : (ID == -2 ? TEXTLINK_WebLink : TEXTLINK_Link), 0);
     Info.ClassID = ClassID;
@@ -24,7 +24,7 @@ FString Link(INT ID, const TCHAR* Title, INT Type = TLT_ItemKind, INT ClassID = 
     return Text;
 }
 
-TArray<INT> Types(const NCTextLink& Line)
+TArray<INT> PieceTypes(const NCTextLink& Line)
 {
     TArray<INT> Found;
     for (INT Index = 0; Index < Line.GetItemCount(); ++Index)
@@ -48,8 +48,6 @@ protected:
 };
 }
 
-using namespace LinkedLineTests;
-
 TEST_F(LinkedLineTest, MakeBuildsOnePiecePerRunAndLink)
 {
     struct FCase
@@ -59,20 +57,20 @@ TEST_F(LinkedLineTest, MakeBuildsOnePiecePerRunAndLink)
         const TCHAR* Shown;
     };
     const FCase Cases[] = {
-        {TEXT("ab") + Link(57, TEXT("Sword")) + TEXT("cd"), {TDI_String, TDI_Link, TDI_String}, TEXT("abSwordcd")},
-        {Link(-1, TEXT("Red")), {TDI_StyledString}, TEXT("Red")},
-        {Link(-2, TEXT("Site")), {TDI_WebLink}, TEXT("Site")},
-        {TEXT("ab") + Link(57, TEXT("Sword")).LeftChop(1), {TDI_String}, TEXT("ab")},
+        {TEXT("ab") + MarkedLink(57, TEXT("Sword")) + TEXT("cd"), {TDI_String, TDI_Link, TDI_String}, TEXT("abSwordcd")},
+        {MarkedLink(-1, TEXT("Red")), {TDI_StyledString}, TEXT("Red")},
+        {MarkedLink(-2, TEXT("Site")), {TDI_WebLink}, TEXT("Site")},
+        {TEXT("ab") + MarkedLink(57, TEXT("Sword")).LeftChop(1), {TDI_String}, TEXT("ab")},
         {FString(), {}, TEXT("")},
     };
     for (const FCase& Case : Cases)
     {
         Line.Make(Frame, Case.Text, 0);
-        EXPECT_EQ(Types(Line), Case.Types) << Case.Text.ToUtf8();
+        EXPECT_EQ(PieceTypes(Line), Case.Types) << Case.Text.ToUtf8();
         EXPECT_TEXT_EQ(Line.GetShownText(), Case.Shown);
     }
     // A styled piece keeps the link's colour; a web link's box holds the address.
-    Line.Make(Frame, Link(-1, TEXT("Red")) + Link(-2, TEXT("Site")), 0);
+    Line.Make(Frame, MarkedLink(-1, TEXT("Red")) + MarkedLink(-2, TEXT("Site")), 0);
     ASSERT_EQ(Line.GetItemCount(), 2);
     EXPECT_EQ(Line.GetItem(0)->GetFont()->Color, 0xFF00FF00u);
     NCTextLinkBox* Box = Line.GetItem(1)->GetTextLink();
@@ -103,21 +101,21 @@ TEST_F(LinkedLineTest, ValidationEmptiesTheLineOfAForgedItemLink)
     };
     for (const FCase& Case : Cases)
     {
-        Line.Make(Frame, TEXT("a") + Link(5, Case.Title, TLT_ItemKind, Case.ClassID) + TEXT("b"), Case.bValidate);
+        Line.Make(Frame, TEXT("a") + MarkedLink(5, Case.Title, TLT_ItemKind, Case.ClassID) + TEXT("b"), Case.bValidate);
         EXPECT_EQ(Line.GetItemCount(), Case.Pieces) << Case.ClassID << " " << FString(Case.Title).ToUtf8();
     }
 }
 
 TEST_F(LinkedLineTest, ALinkCountsAsOnePositionAndGoesWholeWhenDeleted)
 {
-    const FString LinkText = Link(57, TEXT("Sword"));
+    const FString LinkText = MarkedLink(57, TEXT("Sword"));
     Line.Make(Frame, TEXT("ab") + LinkText + TEXT("c"), 0);
     EXPECT_EQ(Line.Len(), 4);
     EXPECT_TEXT_EQ(Line.GetLinkText(), TEXT("ab") + LinkText + TEXT("c"));
     EXPECT_TEXT_EQ(Line.GetItem(1)->GetText(1), LinkText.Mid(1, LinkText.Len() - 2));
 
     Line.DeleteItem(2);
-    EXPECT_EQ(Types(Line), (TArray<INT>{TDI_String, TDI_String}));
+    EXPECT_EQ(PieceTypes(Line), (TArray<INT>{TDI_String, TDI_String}));
     EXPECT_TEXT_EQ(Line.GetShownText(), TEXT("abc"));
     Line.DeleteItem(0);
     EXPECT_TEXT_EQ(Line.GetShownText(), TEXT("bc"));
@@ -128,7 +126,7 @@ TEST_F(LinkedLineTest, ALinkCountsAsOnePositionAndGoesWholeWhenDeleted)
 
 TEST_F(LinkedLineTest, CuttingKeepsTheLinksPartOfItsTitle)
 {
-    const FString Text = TEXT("ab") + Link(57, TEXT("Sword")) + TEXT("cd");
+    const FString Text = TEXT("ab") + MarkedLink(57, TEXT("Sword")) + TEXT("cd");
     enum ECut
     {
         LeftCut,
@@ -172,9 +170,9 @@ TEST_F(LinkedLineTest, CuttingKeepsTheLinksPartOfItsTitle)
 
 TEST_F(LinkedLineTest, ACharacterLinkTakesTheChatTextThatFollowsIt)
 {
-    Line.Make(Frame, Link(9, TEXT("Ann"), TLT_Character) + TEXT(": hello"), 0);
+    Line.Make(Frame, MarkedLink(9, TEXT("Ann"), TLT_Character) + TEXT(": hello"), 0);
     EXPECT_TEXT_EQ(Line.GetItem(0)->GetTextLink()->GetTempChatMsg(), TEXT(": hello"));
-    Line.Make(Frame, TEXT("to ") + Link(9, TEXT("Ann"), TLT_Character), 0);
+    Line.Make(Frame, TEXT("to ") + MarkedLink(9, TEXT("Ann"), TLT_Character), 0);
     EXPECT_TEXT_EQ(Line.GetItem(1)->GetTextLink()->GetTempChatMsg(), TEXT(""));
 }
 
@@ -182,7 +180,7 @@ TEST_F(LinkedLineTest, AWrappedLinkCatchesThePointerOnlyOverItsLines)
 {
     // "abcd" takes 40 of the 60 pixels of a line: "Sw" ends the first line, "ordfi" starts the
     // second. The character link has no level, so no icon.
-    Line.Make(Frame, TEXT("abcd") + Link(9, TEXT("Swordfi"), TLT_Character, 0, -1), 0);
+    Line.Make(Frame, TEXT("abcd") + MarkedLink(9, TEXT("Swordfi"), TLT_Character, 0, -1), 0);
     NCGDevice* Device = Console->GetVirtualWndMain()->GetGDevice();
     Device->RegisterDevice(Canvas());
     INT Lines = 0;

@@ -7,7 +7,7 @@
 #include "TextureRegistry.h"
 #include "TextControls/NCTextBox.h"
 
-namespace TextBoxTests
+namespace
 {
 class TextBoxTest : public TextBoxesTest
 {
@@ -35,8 +35,6 @@ protected:
     }
 };
 }
-
-using namespace TextBoxTests;
 
 TEST_F(TextBoxTest, TheTextComesFromTheStringTableTheMessageTableOrTheLiteral)
 {

@@ -9,15 +9,15 @@
 
 IMPLEMENT_CLASS(NCTextBoxesTestFrame, 0, TEXT("TextControlsTests"))
 
-namespace TextBoxesFixture
+namespace
 {
-struct FEventParms
+struct FTextBoxesEventParms
 {
     INT EventID;
     FString Param;
 };
 
-struct FPointParms
+struct FTextBoxesPointParms
 {
     UWindowHandle* Handle;
     INT X;
@@ -26,18 +26,18 @@ struct FPointParms
 
 // The script class of the frame and the listener: OnEvent notes "event Id Text"; the window
 // events are declared and not noted.
-UClass* ScriptClass()
+UClass* TextBoxesScriptClass()
 {
     static UClass* Class = [] {
         UClass* Declared =
             UClass::DeclareScriptClass(TEXT("Interface"), TEXT("TextBoxesTestScript"), UUIScript::StaticClass());
-        Declared->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FEventParms), [](UObject*, void* Parms) {
-            const FEventParms& Event = ParmsAs<FEventParms>(Parms);
+        Declared->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FTextBoxesEventParms), [](UObject*, void* Parms) {
+            const FTextBoxesEventParms& Event = ParmsAs<FTextBoxesEventParms>(Parms);
             Note(FString::Printf(TEXT("event %d "), Event.EventID) + Event.Param);
         });
         for (const TCHAR* Name : {TEXT("OnLButtonDown"), TEXT("OnLButtonUp"), TEXT("OnMouseMove"), TEXT("OnRButtonDown"),
                                   TEXT("OnRButtonUp")})
-            Declared->DeclareScriptFunction(Name, sizeof(FPointParms));
+            Declared->DeclareScriptFunction(Name, sizeof(FTextBoxesPointParms));
         for (const TCHAR* Name : {TEXT("OnMouseOver"), TEXT("OnMouseOut")})
             Declared->DeclareScriptFunction(Name, sizeof(UWindowHandle*));
         return Declared;
@@ -45,7 +45,7 @@ UClass* ScriptClass()
     return Class;
 }
 
-void ResetState()
+void ResetTextBoxesState()
 {
     appDestroyAllSingletons();
     appResetHostGlobals();
@@ -58,8 +58,6 @@ void ResetState()
 }
 }
 
-using namespace TextBoxesFixture;
-
 INT NCTextBoxesTestFrame::DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam)
 {
     if (Msg == WM_LBUTTONDOWN)
@@ -69,9 +67,9 @@ INT NCTextBoxesTestFrame::DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam)
 
 void TextBoxesTest::SetUp()
 {
-    ResetState();
+    ResetTextBoxesState();
     GLog->bEchoToStderr = 0;
-    ScriptClass();
+    TextBoxesScriptClass();
     Fonts()->CreateFixedFont(TEXT("Fixed"), Advance, LineHeight);
     Fonts()->SetDefault(TEXT("Fixed"), 0xFFFFFFFF);
     Engine.OpenViewport(reinterpret_cast<HWND>(&GameWindow), GSEKScreenX, GSEKScreenY);
@@ -80,7 +78,7 @@ void TextBoxesTest::SetUp()
     ASSERT_NE(Console, nullptr);
     ASSERT_EQ(Console->Init(&Engine), 1);
     XMLUIManager::GetObj()->InitializeAllUIScript();
-    Frame = new NCTextBoxesTestFrame(NewScriptObject(ScriptClass()));
+    Frame = new NCTextBoxesTestFrame(NewScriptObject(TextBoxesScriptClass()));
     Frame->SetWindowName(TEXT("Frame"), 0);
     Frame->SetPosition(FrameX, FrameY, 300.f, 200.f);
     ASSERT_NE(Console->GetConsole()->RegisterChildWindow(Frame, NCWS_Shown), nullptr);
@@ -96,13 +94,13 @@ void TextBoxesTest::TearDown()
         Console = nullptr;
     }
     Scripts.DeleteAll();
-    ResetState();
+    ResetTextBoxesState();
 }
 
 void TextBoxesTest::Listen(std::initializer_list<INT> EventIDs)
 {
     GGFxEnable = 1;
-    UUIScript* Listener = Scripts.Add(ScriptClass());
+    UUIScript* Listener = Scripts.Add(TextBoxesScriptClass());
     for (INT EventID : EventIDs)
         XMLUIManager::GetObj()->RegisterUIEvent(EventID, Listener);
 }

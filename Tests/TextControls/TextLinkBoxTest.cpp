@@ -10,11 +10,11 @@
 #include "TextControls/NCTextLinkBox.h"
 #include "Window/NWndUtil.h"
 
-namespace TextLinkBoxTests
+namespace
 {
 // The box sits at (20, 20) in the frame: (120, 120) on the screen.
-constexpr INT BoxX = 120;
-constexpr INT BoxY = 120;
+constexpr INT LinkBoxX = 120;
+constexpr INT LinkBoxY = 120;
 
 class TextLinkBoxTest : public TextBoxesTest
 {
@@ -60,8 +60,6 @@ protected:
     const TArray<FNetworkRequest>& Requests() { return Engine.GetNetworkHandler()->GetRequests(); }
 };
 }
-
-using namespace TextLinkBoxTests;
 
 TEST_F(TextLinkBoxTest, ACharacterLinkShowsItsLevelOrMarkIconOnThePlateOfItsRelation)
 {
@@ -112,20 +110,20 @@ TEST_F(TextLinkBoxTest, ClicksRaiseTheLinkEventsWithTheirParameters)
     NCTextLinkBox* Item = AddLink(TLT_ItemKind, 57, TEXT("Sword"));
     Item->SetTempChatMsg(TEXT(": hello"));
     // The title, not the item icon at its end.
-    Send(WM_LBUTTONDOWN, MK_LBUTTON, MakePointLParam(BoxX + 5, BoxY + 5));
-    Send(WM_RBUTTONDOWN, 0, MakePointLParam(BoxX + 6, BoxY + 7));
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, MakePointLParam(LinkBoxX + 5, LinkBoxY + 5));
+    Send(WM_RBUTTONDOWN, 0, MakePointLParam(LinkBoxX + 6, LinkBoxY + 7));
     EXPECT_TEXT_EQ(Journal(), (TArray<FString>{
                                   ClickEvent(Item, TLT_ItemKind, 57, TEXT("Sword")),
                                   FString::Printf(TEXT("event 3010 Type=2 ID=57 Title=\x7FSword\x7F LinkName=\x7F%s\x7F"
                                                        " PosX=%d PosY=%d ChatMsg=\x7Fhello\x7F"),
-                                                  *NWndUtil::GetWindowPathName(Item), BoxX + 6, BoxY + 7),
+                                                  *NWndUtil::GetWindowPathName(Item), LinkBoxX + 6, LinkBoxY + 7),
                               }));
     RemoveWnd(Item);
 
     // A right click on a link with an item class raises nothing.
     Journal().Empty();
     NCTextLinkBox* Classed = AddLink(TLT_ItemKind, 57, TEXT("Sword"), 0, 0, 57);
-    Send(WM_RBUTTONDOWN, 0, MakePointLParam(BoxX + 5, BoxY + 5));
+    Send(WM_RBUTTONDOWN, 0, MakePointLParam(LinkBoxX + 5, LinkBoxY + 5));
     EXPECT_EQ(Journal().Num(), 0);
     RemoveWnd(Classed);
 
@@ -145,7 +143,7 @@ TEST_F(TextLinkBoxTest, ClicksRaiseTheLinkEventsWithTheirParameters)
         Journal().Empty();
         NCTextLinkBox* Web = AddLink(TLT_WebAddress, -2, TEXT("Site"));
         Web->SetURL(Case.URL);
-        Send(WM_LBUTTONDOWN, MK_LBUTTON, MakePointLParam(BoxX + 5, BoxY + 5));
+        Send(WM_LBUTTONDOWN, MK_LBUTTON, MakePointLParam(LinkBoxX + 5, LinkBoxY + 5));
         if (Case.bRaised)
             EXPECT_TEXT_EQ(Journal(),
                            (TArray<FString>{FString(TEXT("event 4960 Text=\x7FSite\x7F Url=\x7F")) + Case.URL + TEXT("\x7F"),
@@ -162,16 +160,16 @@ TEST_F(TextLinkBoxTest, TheItemIconAsksForAHeldItemAndMakesAKindOfItemFromTheGam
     // "Bow" is 30 pixels; the 12-pixel icon follows it.
     NCTextLinkBox* Held = AddLink(TLT_HeldItem, 77, TEXT("Bow"));
     EXPECT_EQ(Held->GetWindowRect(), (NCRect{120.f, 120.f, 42.f, 12.f}));
-    Send(WM_LBUTTONDOWN, MK_LBUTTON, MakePointLParam(BoxX + 35, BoxY + 5));
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, MakePointLParam(LinkBoxX + 35, LinkBoxY + 5));
     ASSERT_EQ(Requests().Num(), 1);
     EXPECT_TEXT_EQ(Requests()[0].Operation, TEXT("RequestLinkedItemInfo"));
     EXPECT_TEXT_EQ(Requests()[0].Arguments, (TArray<FString>{TEXT("77")}));
     EXPECT_TRUE(Held->IsItemTooltipShown());
     EXPECT_EQ(JournalCount(ClickEvent(Held, TLT_HeldItem, 77, TEXT("Bow"))), 1);
     // Leaving the icon ends the tooltip; a click on the title asks for nothing.
-    Held->DispatchWndMsg(WM_MOUSEMOVE, 0, MakePointLParam(BoxX + 5, BoxY + 5));
+    Held->DispatchWndMsg(WM_MOUSEMOVE, 0, MakePointLParam(LinkBoxX + 5, LinkBoxY + 5));
     EXPECT_FALSE(Held->IsItemTooltipShown());
-    Send(WM_LBUTTONDOWN, MK_LBUTTON, MakePointLParam(BoxX + 5, BoxY + 5));
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, MakePointLParam(LinkBoxX + 5, LinkBoxY + 5));
     EXPECT_EQ(Requests().Num(), 1);
     RemoveWnd(Held);
 
@@ -195,7 +193,7 @@ TEST_F(TextLinkBoxTest, TheItemIconAsksForAHeldItemAndMakesAKindOfItemFromTheGam
     for (const FCase& Case : Cases)
     {
         NCTextLinkBox* Kind = AddLink(TLT_ItemKind, Case.ClassID, TEXT("Helm"));
-        Send(WM_LBUTTONDOWN, MK_LBUTTON, MakePointLParam(BoxX + 45, BoxY + 5));
+        Send(WM_LBUTTONDOWN, MK_LBUTTON, MakePointLParam(LinkBoxX + 45, LinkBoxY + 5));
         NCItem* Item = Kind->GetOwnItem();
         ASSERT_NE(Item, nullptr);
         EXPECT_TEXT_EQ(Item->Name, TEXT("Helm"));
@@ -207,7 +205,7 @@ TEST_F(TextLinkBoxTest, TheItemIconAsksForAHeldItemAndMakesAKindOfItemFromTheGam
     }
     // No item data: an empty item and no tooltip.
     NCTextLinkBox* Unknown = AddLink(TLT_ItemKind, 99, TEXT("Helm"));
-    Send(WM_LBUTTONDOWN, MK_LBUTTON, MakePointLParam(BoxX + 45, BoxY + 5));
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, MakePointLParam(LinkBoxX + 45, LinkBoxY + 5));
     ASSERT_NE(Unknown->GetOwnItem(), nullptr);
     EXPECT_TEXT_EQ(Unknown->GetOwnItem()->Name, TEXT(""));
 }
