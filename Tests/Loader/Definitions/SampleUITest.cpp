@@ -123,8 +123,7 @@ TEST_F(SampleUITest, TheConversionWritesACacheThatImportsAsTheSameWindows)
     ASSERT_NE(Frame, nullptr);
     EXPECT_TEXT_EQ(Frame->GetScript(), TEXT("SampleFrameScript"));
     EXPECT_TEXT_EQ(Frame->GetBackTex(), TEXT("SampleUI.Frame.Background"));
-    // Three buttons and the status text.
-    EXPECT_EQ(Frame->GetChildList()->Num(), 4);
+    EXPECT_EQ(Frame->GetChildList()->Num(), 5) << "three buttons, the edit box and the status text";
     ASSERT_NE(Imported.FindWindowData(TEXT("SampleResultWnd")), nullptr);
     EXPECT_TRUE(Imported.FindWindowData(TEXT("SampleResultWnd"))->GetHidden());
 }
