@@ -9,6 +9,7 @@
 #include "ItemWindows/NCItem.h"
 #include "TextControls/NCTextLinkBox.h"
 #include "Window/NWndUtil.h"
+#include "Window/UIEventIDs.h"
 
 namespace
 {
@@ -106,7 +107,7 @@ TEST_F(TextLinkBoxTest, ACharacterLinkShowsItsLevelOrMarkIconOnThePlateOfItsRela
 
 TEST_F(TextLinkBoxTest, ClicksRaiseTheLinkEventsWithTheirParameters)
 {
-    Listen({NCTextLinkBox::EventLinkClicked, NCTextLinkBox::EventLinkRightClicked, NCTextLinkBox::EventWebLinkClicked});
+    Listen({TextLinkClickedEvent, TextLinkRightClickedEvent, WebLinkClickedEvent});
     NCTextLinkBox* Item = AddLink(TLT_ItemKind, 57, TEXT("Sword"));
     Item->SetTempChatMsg(TEXT(": hello"));
     // The title, not the item icon at its end.
@@ -156,7 +157,7 @@ TEST_F(TextLinkBoxTest, ClicksRaiseTheLinkEventsWithTheirParameters)
 
 TEST_F(TextLinkBoxTest, TheItemIconAsksForAHeldItemAndMakesAKindOfItemFromTheGameData)
 {
-    Listen({NCTextLinkBox::EventLinkClicked});
+    Listen({TextLinkClickedEvent});
     // "Bow" is 30 pixels; the 12-pixel icon follows it.
     NCTextLinkBox* Held = AddLink(TLT_HeldItem, 77, TEXT("Bow"));
     EXPECT_EQ(Held->GetWindowRect(), (NCRect{120.f, 120.f, 42.f, 12.f}));

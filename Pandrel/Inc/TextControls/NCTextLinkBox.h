@@ -33,10 +33,6 @@ public:
     // Relation bits of a character link.
     static constexpr INT RelationGM = 0x10;
     static constexpr INT RelationAssist = 0x40;
-    // UI events.
-    static constexpr INT EventLinkClicked = 3000;
-    static constexpr INT EventLinkRightClicked = 3010;
-    static constexpr INT EventWebLinkClicked = 4960;
 
     // The icons every box shares, loaded once.
     class PANDREL_API StaticTextureData : public TSingleton<StaticTextureData>

@@ -9,6 +9,7 @@
 #include "Window/NCParam.h"
 #include "Window/NWndUtil.h"
 #include "Window/UIEvent.h"
+#include "Window/UIEventIDs.h"
 
 #include <algorithm>
 
@@ -53,6 +54,14 @@ UBOOL HasNoProperties(const FQvItemDataBase& Row)
            Row.EnchantBonus == 0 && Row.PHitRate == 0.f && Row.MHitRate == 0.f && Row.PCriRate == 0.f &&
            Row.MCriRate == 0.f && Row.ShieldDefense == 0 && Row.ShieldDefenseRate == 0 && Row.MoveSpeed == 0 &&
            Row.PAvoid == 0.f && Row.MAvoid == 0.f;
+}
+
+// Only http and https addresses are offered to the scripts as web links; a link to any other
+// scheme is shown as text and raises nothing of its own.
+UBOOL IsOpenableURL(const FString& URL)
+{
+    const FString Lower = URL.Locs();
+    return Lower.InStr(TEXT("http://")) == 0 || Lower.InStr(TEXT("https://")) == 0;
 }
 
 void FillItemFromRow(NCItem& Item, INT ClassID, const FQvItemDataBase& Row)
@@ -332,14 +341,6 @@ void NCTextLinkBox::MakeOwnItem()
         FillItemFromRow(*m_pOwnItem, m_iID, *Row);
 }
 
-// Only http and https addresses are offered to the scripts as web links; a link to any other
-// scheme is shown as text and raises nothing of its own.
-static UBOOL IsOpenableURL(const FString& URL)
-{
-    const FString Lower = URL.Locs();
-    return Lower.InStr(TEXT("http://")) == 0 || Lower.InStr(TEXT("https://")) == 0;
-}
-
 INT NCTextLinkBox::OnLButtonDown(WPARAM, LPARAM Point)
 {
     guard(NCTextLinkBox::OnLButtonDown);
@@ -365,9 +366,9 @@ INT NCTextLinkBox::OnLButtonDown(WPARAM, LPARAM Point)
         NCParam Param;
         Param.AddParam(TEXT("Text"), m_Text);
         Param.AddParam(TEXT("Url"), m_URL);
-        ExecuteUIEvent(EventWebLinkClicked, Param.GetText());
+        ExecuteUIEvent(WebLinkClickedEvent, Param.GetText());
     }
-    ExecuteUIEvent(EventLinkClicked, MakeClickParam(0, 0, 0));
+    ExecuteUIEvent(TextLinkClickedEvent, MakeClickParam(0, 0, 0));
     return 1;
     unguard;
 }
@@ -377,7 +378,7 @@ INT NCTextLinkBox::OnRButtonDown(WPARAM, LPARAM Point)
     guard(NCTextLinkBox::OnRButtonDown);
     if (m_iClassID > 0)
         return 1;
-    ExecuteUIEvent(EventLinkRightClicked, MakeClickParam(PointLParamX(Point), PointLParamY(Point), 1));
+    ExecuteUIEvent(TextLinkRightClickedEvent, MakeClickParam(PointLParamX(Point), PointLParamY(Point), 1));
     return 1;
     unguard;
 }
