@@ -16,6 +16,7 @@
 #include "Handles/UWindowHandle.h"
 #include "Loader/WindowHandleManager.h"
 #include "Loader/XMLNode.h"
+#include "TextControls/NCTextBox.h"
 
 #include <array>
 
@@ -132,7 +133,8 @@ TEST_F(FontAndEditorTest, AWindowWithoutAValidFontHandsItsDrawInfoDownExceptBelo
     EXPECT_EQ(FontOf(TEXT("Main.Plain")).Color, 0xFF0A141Eu);
     EXPECT_EQ(FontOf(TEXT("Main.Inner")).Font, SmallFont);
     EXPECT_EQ(FontOf(TEXT("Main.Inner")).Color, 0u);
-    EXPECT_EQ(FontOf(TEXT("Main.Deep")).Color, 0u);
+    // Below a valid font the text box keeps its own record: its text colour.
+    EXPECT_EQ(FontOf(TEXT("Main.Deep")).Color, NCTextBox::DefaultTextColor);
 }
 
 TEST_F(FontAndEditorTest, TheStyleComesFirstThenTheFontTheColourWhenGivenAndTheLineType)

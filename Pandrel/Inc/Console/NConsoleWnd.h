@@ -289,6 +289,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     INT HasAdditionalName(INT ClassID);
     INT RequestPledgePower(INT First, INT Second, INT Third);
     INT RequestMultiSellChoose(QvParamStack& Stack);
+    // The stack holds the linked item's server id as a 64-bit value.
+    INT RequestLinkedItemInfo(QvParamStack& Stack);
     // The NPC's show-HP flag; 0 for an NPC the game data lacks.
     INT IsHPShowableNPC(INT NpcID);
     void RaiseUIEvent3340();

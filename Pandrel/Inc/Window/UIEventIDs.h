@@ -66,6 +66,11 @@ inline constexpr INT StateChangedEvent = 3410;
 // Input methods.
 inline constexpr INT InputMethodEvent = 1500;
 
+// Links in text: a left click on any link, a right click, a click on a web link.
+inline constexpr INT TextLinkClickedEvent = 3000;
+inline constexpr INT TextLinkRightClickedEvent = 3010;
+inline constexpr INT WebLinkClickedEvent = 4960;
+
 // The debugging events: raising one that no script takes logs no warning.
 inline constexpr INT FirstDebuggingEvent = 9990;
 inline constexpr INT LastDebuggingEvent = 9994;

@@ -285,6 +285,11 @@ INT NConsoleWnd::RequestMultiSellChoose(QvParamStack& Stack)
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestMultiSellChoose(Stack) : 0;
 }
 
+INT NConsoleWnd::RequestLinkedItemInfo(QvParamStack& Stack)
+{
+    return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestLinkedItemInfo(Stack) : 0;
+}
+
 INT NConsoleWnd::RequestAuthLogin(const FString& Account, const FString& Password, INT OneTimePassword)
 {
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestAuthLogin(Account, Password, OneTimePassword) : 0;

@@ -23,7 +23,6 @@
 #include "Handles/USliderCtrlHandle.h"
 #include "Handles/UStatusBarHandle.h"
 #include "Handles/UStatusIconHandle.h"
-#include "Handles/UTextBoxHandle.h"
 #include "Handles/UTextListBoxHandle.h"
 #include "Handles/UTreeHandle.h"
 #include "Handles/UWebBrowserHandle.h"
@@ -51,7 +50,6 @@ IMPLEMENT_SCRIPT_CLASS(USceneScreenCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(USliderCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(UStatusBarHandle)
 IMPLEMENT_SCRIPT_CLASS(UStatusIconHandle)
-IMPLEMENT_SCRIPT_CLASS(UTextBoxHandle)
 IMPLEMENT_SCRIPT_CLASS(UTextListBoxHandle)
 IMPLEMENT_SCRIPT_CLASS(UTreeHandle)
 IMPLEMENT_SCRIPT_CLASS(UWebBrowserHandle)

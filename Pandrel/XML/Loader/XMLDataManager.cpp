@@ -11,6 +11,7 @@
 #include "Elements/XMLHeadDisplayDefinition.h"
 #include "Elements/XMLShortcutData.h"
 #include "Elements/XMLStyleData.h"
+#include "Elements/XMLTextBoxData.h"
 #include "Elements/XMLTextureCtrlData.h"
 #include "Loader/XMLUIManager.h"
 #include "Elements/XMLWindowData.h"
@@ -85,6 +86,9 @@ XMLUIData* XMLDataManager::CreateUIData(const FString& ElementName)
         Data = new XMLDrawPanelData;
     else if (ElementName.Equals(TEXT("FlashCtrl")))
         Data = new XMLFlashCtrlData;
+    // Static texts.
+    else if (ElementName.Equals(TEXT("TextBox")))
+        Data = new XMLTextBoxData;
     for (const TCHAR* Control : PlainControlElementNames)
     {
         if (!Data && ElementName.Equals(Control))

@@ -46,6 +46,7 @@ public:
     // Any request whose parameters travel in a stack (the dialog answers), recorded like
     // RequestMultiSellChoose under its own name.
     INT RequestWithStack(const TCHAR* Operation, const QvParamStack& Stack);
+    INT RequestLinkedItemInfo(const QvParamStack& Stack) { return RequestWithStack(TEXT("RequestLinkedItemInfo"), Stack); }
 
     const TArray<FNetworkRequest>& GetRequests() const { return Requests; }
     void ClearRequests() { Requests.Empty(); }

@@ -1,0 +1,190 @@
+#include "Elements/XMLTextBoxData.h"
+
+#include "Loader/XMLNode.h"
+#include "TextControls/NCTextBox.h"
+
+namespace
+{
+constexpr INT AlignNotGiven = 0;
+constexpr INT NoSpecialFont = -1;
+}
+
+XMLTextBoxData::XMLTextBoxData()
+{
+    XMLTextBoxData::Init();
+}
+
+XMLTextBoxData::~XMLTextBoxData()
+{
+    XMLTextBoxData::Destroy();
+}
+
+void XMLTextBoxData::Init()
+{
+    XMLUIData::Init();
+    ResetOwnFields();
+}
+
+void XMLTextBoxData::Destroy()
+{
+    XMLUIData::Destroy();
+    ResetOwnFields();
+}
+
+// Every field but the background texture, which construction leaves empty and Destroy keeps.
+void XMLTextBoxData::ResetOwnFields()
+{
+    m_strText = XML_UNDEFINED_STRING;
+    m_iAlign = TBA_Left;
+    m_iVAlign = TBV_Top;
+    m_iSpecialFontType = NoSpecialFont;
+    m_iSysString = XML_UNDEFINED_INT;
+    m_iSystemMsg = XML_UNDEFINED_INT;
+    m_TextColor = DefaultTextColor;
+    m_iEmoticon = XML_TRISTATE_UNSET;
+    m_iAutosize = XML_TRISTATE_UNSET;
+}
+
+UBOOL XMLTextBoxData::Process(XMLNode* Node, const FString& ParentName)
+{
+    if (!XMLUIData::Process(Node, ParentName))
+    {
+        ReportError(TEXT("XMLTextBoxData(%s):default property processing failed!!"));
+        return 0;
+    }
+    SetText(Node->GetAttributeString(TEXT("text")));
+    SetSysstring(Node->GetAttributeInt(TEXT("sysstring")));
+    SetSystemMsg(Node->GetAttributeInt(TEXT("systemMsg")));
+    SetTextAlign(Node->GetAttributeTextAlign(TEXT("align")));
+    SetTextVAlign(Node->GetAttributeTextVAlign(TEXT("valign")));
+    SetFontType(Node->GetAttributeFontType(TEXT("specialFontType")));
+    SetBackTex(Node->GetAttributeString(TEXT("backTex")));
+    SetEmoticon(Node->GetAttributeBool(TEXT("emoticon")));
+    SetAutosize(Node->GetAttributeBool(TEXT("autosize")));
+    XMLNode* ColorNode = nullptr;
+    if (Node->GetUniqueChildNode(TEXT("TextColor"), &ColorNode))
+    {
+        FColor Color;
+        if (!ColorNode->GetAttributeColor(Color))
+            return 0;
+        SetTextColor(Color.DWColor());
+    }
+    return 1;
+}
+
+void XMLTextBoxData::Serialize(FArchive& Ar)
+{
+    XMLUIData::Serialize(Ar);
+    INT Color = static_cast<INT>(m_TextColor);
+    Ar << m_strText << m_iAlign << m_iVAlign << m_iSpecialFontType << m_strBackTex << m_iSysString << m_iSystemMsg
+       << Color << m_iEmoticon << m_iAutosize;
+    m_TextColor = static_cast<DWORD>(Color);
+}
+
+XMLUIData* XMLTextBoxData::GetExtendsData() const
+{
+    XMLUIData* Extended = XMLUIData::GetExtendsData();
+    return Extended && Extended->GetType().Equals(TEXT("TextBox")) ? Extended : nullptr;
+}
+
+const XMLTextBoxData* XMLTextBoxData::GetExtendsTextBox() const
+{
+    return static_cast<const XMLTextBoxData*>(GetExtendsData());
+}
+
+template <typename T>
+T XMLTextBoxData::GetInherited(const T& Own, const T& NotGiven, const T& FinalDefault,
+                               T (XMLTextBoxData::*Getter)() const) const
+{
+    if (!(Own == NotGiven))
+        return Own;
+    const XMLTextBoxData* Extended = GetExtendsTextBox();
+    const T Inherited = Extended ? (Extended->*Getter)() : NotGiven;
+    return !(Inherited == NotGiven) ? Inherited : FinalDefault;
+}
+
+FString XMLTextBoxData::GetText() const
+{
+    // Strings compare exactly: the not-given word in another letter case is a text of its own.
+    if (IsDefined(m_strText))
+        return m_strText;
+    const XMLTextBoxData* Extended = GetExtendsTextBox();
+    const FString Inherited = Extended ? Extended->GetText() : FString();
+    return IsDefined(Inherited) ? Inherited : FString();
+}
+
+FString XMLTextBoxData::GetBackTex() const
+{
+    if (IsDefined(m_strBackTex))
+        return m_strBackTex;
+    const XMLTextBoxData* Extended = GetExtendsTextBox();
+    const FString Inherited = Extended ? Extended->GetBackTex() : FString();
+    return IsDefined(Inherited) ? Inherited : FString();
+}
+
+INT XMLTextBoxData::GetTextAlign() const
+{
+    return GetInherited<INT>(m_iAlign, AlignNotGiven, TBA_Left, &XMLTextBoxData::GetTextAlign);
+}
+
+INT XMLTextBoxData::GetTextVAlign() const
+{
+    return GetInherited<INT>(m_iVAlign, AlignNotGiven, TBV_Top, &XMLTextBoxData::GetTextVAlign);
+}
+
+INT XMLTextBoxData::GetSpecialFontType() const
+{
+    return GetInherited<INT>(m_iSpecialFontType, NoSpecialFont, NoSpecialFont, &XMLTextBoxData::GetSpecialFontType);
+}
+
+INT XMLTextBoxData::GetSysstring() const
+{
+    return GetInherited<INT>(m_iSysString, XML_UNDEFINED_INT, -1, &XMLTextBoxData::GetSysstring);
+}
+
+INT XMLTextBoxData::GetSystemMsg() const
+{
+    return GetInherited<INT>(m_iSystemMsg, XML_UNDEFINED_INT, -1, &XMLTextBoxData::GetSystemMsg);
+}
+
+DWORD XMLTextBoxData::GetTextColor() const
+{
+    return GetInherited<DWORD>(m_TextColor, DefaultTextColor, DefaultTextColor, &XMLTextBoxData::GetTextColor);
+}
+
+INT XMLTextBoxData::GetEmoticon() const
+{
+    return GetInherited<INT>(m_iEmoticon, XML_TRISTATE_UNSET, 0, &XMLTextBoxData::GetEmoticon);
+}
+
+INT XMLTextBoxData::GetAutosize() const
+{
+    return GetInherited<INT>(m_iAutosize, XML_TRISTATE_UNSET, 0, &XMLTextBoxData::GetAutosize);
+}
+
+UBOOL XMLTextBoxData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)
+{
+    guard(XMLTextBoxData::Create);
+    NCTextBox::FCreateInfo Info;
+    Info.Text = GetText();
+    Info.Align = GetTextAlign();
+    Info.BackTex = GetBackTex();
+    Info.SysStringID = GetSysstring();
+    Info.SystemMsgID = GetSystemMsg();
+    Info.TextColor = GetTextColor();
+    Info.Emoticon = GetEmoticon();
+    Info.bAutoSize = GetAutosize();
+    NCTextBox* Box = new NCTextBox(Info);
+    if (GetSpecialFontType() != NoSpecialFont)
+        Box->SetSpecialFontType(GetSpecialFontType());
+    if (GetTextVAlign() != AlignNotGiven)
+        Box->SetVAlign(GetTextVAlign());
+    m_pWnd = Box;
+    if (!CreateDefaultProperty(NameTable, Parent))
+    {
+        ReportError(TEXT("XMLTextBoxData(%s):failed to create default property!!"));
+        return 0;
+    }
+    return 1;
+    unguard;
+}
