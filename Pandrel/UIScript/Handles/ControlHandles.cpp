@@ -1,7 +1,6 @@
 // The handle classes of the controls whose natives are still to come: each registers here until
 // its control brings its natives and its own source.
 #include "Handles/UAnimTextureHandle.h"
-#include "Handles/UBarHandle.h"
 #include "Handles/UCharacterViewportWindowHandle.h"
 #include "Handles/UChatWindowHandle.h"
 #include "Handles/UComboBoxHandle.h"
@@ -14,8 +13,6 @@
 #include "Handles/UListCtrlHandle.h"
 #include "Handles/UMinimapCtrlHandle.h"
 #include "Handles/UMultiEditBoxHandle.h"
-#include "Handles/UNameCtrlHandle.h"
-#include "Handles/UProgressCtrlHandle.h"
 #include "Handles/UPropertyControllerHandle.h"
 #include "Handles/URadarMapCtrlHandle.h"
 #include "Handles/USceneCameraCtrlHandle.h"
@@ -24,8 +21,6 @@
 #include "Handles/UScenePcCtrlHandle.h"
 #include "Handles/USceneScreenCtrlHandle.h"
 #include "Handles/USliderCtrlHandle.h"
-#include "Handles/UStatusBarHandle.h"
-#include "Handles/UStatusIconHandle.h"
 #include "Handles/UTabHandle.h"
 #include "Handles/UTextBoxHandle.h"
 #include "Handles/UTextListBoxHandle.h"
@@ -34,7 +29,6 @@
 #include "Handles/UWebBrowserHandle.h"
 
 IMPLEMENT_SCRIPT_CLASS(UAnimTextureHandle)
-IMPLEMENT_SCRIPT_CLASS(UBarHandle)
 IMPLEMENT_SCRIPT_CLASS(UCharacterViewportWindowHandle)
 IMPLEMENT_SCRIPT_CLASS(UChatWindowHandle)
 IMPLEMENT_SCRIPT_CLASS(UComboBoxHandle)
@@ -47,8 +41,6 @@ IMPLEMENT_SCRIPT_CLASS(UListBoxHandle)
 IMPLEMENT_SCRIPT_CLASS(UListCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(UMinimapCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(UMultiEditBoxHandle)
-IMPLEMENT_SCRIPT_CLASS(UNameCtrlHandle)
-IMPLEMENT_SCRIPT_CLASS(UProgressCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(UPropertyControllerHandle)
 IMPLEMENT_SCRIPT_CLASS(URadarMapCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(USceneCameraCtrlHandle)
@@ -57,8 +49,6 @@ IMPLEMENT_SCRIPT_CLASS(USceneNpcCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(UScenePcCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(USceneScreenCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(USliderCtrlHandle)
-IMPLEMENT_SCRIPT_CLASS(UStatusBarHandle)
-IMPLEMENT_SCRIPT_CLASS(UStatusIconHandle)
 IMPLEMENT_SCRIPT_CLASS(UTabHandle)
 IMPLEMENT_SCRIPT_CLASS(UTextBoxHandle)
 IMPLEMENT_SCRIPT_CLASS(UTextListBoxHandle)

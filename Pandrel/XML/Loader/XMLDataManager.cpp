@@ -6,6 +6,7 @@
 #include "Elements/XMLDefaultPositionData.h"
 #include "Elements/XMLEffectButtonData.h"
 #include "Elements/XMLFontDefinition.h"
+#include "Elements/XMLGaugeData.h"
 #include "Elements/XMLHeadDisplayDefinition.h"
 #include "Elements/XMLShortcutData.h"
 #include "Elements/XMLStyleData.h"
@@ -62,6 +63,8 @@ XMLUIData* XMLDataManager::CreateUIData(const FString& ElementName)
         Data = new XMLCheckBoxData;
     else if (ElementName.Equals(TEXT("RadioButton")))
         Data = new XMLRadioButtonData;
+    if (!Data)
+        Data = NewGaugeElementData(ElementName);
     for (const TCHAR* Control : PlainControlElementNames)
     {
         if (!Data && ElementName.Equals(Control))
