@@ -14,12 +14,6 @@ const TCHAR* const StatusBarTextureAttributes[] = {
     TEXT("ForeTexture"),     TEXT("ForeLeftTexture"), TEXT("ForeRightTexture"), TEXT("BackTexture"),
     TEXT("BackLeftTexture"), TEXT("BackRightTexture"), TEXT("RegenLeftTexture"), TEXT("RegenTexture"),
     TEXT("RegenRightTexture"), TEXT("WarnTexture"),   TEXT("WarnLeftTexture"),  TEXT("WarnRightTexture")};
-using FStatusBarTextureSetter = void (NCStatusBarCtrl::*)(const FString&);
-const FStatusBarTextureSetter StatusBarTextureSetters[] = {
-    &NCStatusBarCtrl::SetForeTex,      &NCStatusBarCtrl::SetForeLeftTex,  &NCStatusBarCtrl::SetForeRightTex,
-    &NCStatusBarCtrl::SetBackTex,      &NCStatusBarCtrl::SetBackLeftTex,  &NCStatusBarCtrl::SetBackRightTex,
-    &NCStatusBarCtrl::SetRegenLeftTex, &NCStatusBarCtrl::SetRegenTex,     &NCStatusBarCtrl::SetRegenRightTex,
-    &NCStatusBarCtrl::SetWarnTex,      &NCStatusBarCtrl::SetWarnLeftTex,  &NCStatusBarCtrl::SetWarnRightTex};
 
 void SerializeScaleMark(FArchive& Ar, XMLTextureInfo& Info)
 {
@@ -159,11 +153,22 @@ void XMLStatusBarCtrlData::ApplySettings(NCStatusBarCtrl* Bar) const
         Bar->SetBarWidth(m_iBarWidth);
     if (m_iBarHeight != XML_UNDEFINED_INT)
         Bar->SetBarHeight(m_iBarHeight);
-    for (INT Index = 0; Index < TextureCount; ++Index)
-    {
-        if (IsDefined(m_strTextures[Index]))
-            (Bar->*StatusBarTextureSetters[Index])(m_strTextures[Index]);
-    }
+    auto Apply = [Bar](void (NCStatusBarCtrl::*Setter)(const FString&), const FString& Name) {
+        if (IsDefined(Name))
+            (Bar->*Setter)(Name);
+    };
+    Apply(&NCStatusBarCtrl::SetForeTex, m_strTextures[0]);
+    Apply(&NCStatusBarCtrl::SetForeLeftTex, m_strTextures[1]);
+    Apply(&NCStatusBarCtrl::SetForeRightTex, m_strTextures[2]);
+    Apply(&NCStatusBarCtrl::SetBackTex, m_strTextures[3]);
+    Apply(&NCStatusBarCtrl::SetBackLeftTex, m_strTextures[4]);
+    Apply(&NCStatusBarCtrl::SetBackRightTex, m_strTextures[5]);
+    Apply(&NCStatusBarCtrl::SetRegenLeftTex, m_strTextures[6]);
+    Apply(&NCStatusBarCtrl::SetRegenTex, m_strTextures[7]);
+    Apply(&NCStatusBarCtrl::SetRegenRightTex, m_strTextures[8]);
+    Apply(&NCStatusBarCtrl::SetWarnTex, m_strTextures[9]);
+    Apply(&NCStatusBarCtrl::SetWarnLeftTex, m_strTextures[10]);
+    Apply(&NCStatusBarCtrl::SetWarnRightTex, m_strTextures[11]);
     if (IsDefined(m_strUnit))
         Bar->SetUnit(m_strUnit);
     if (m_iDrawPoint != XML_TRISTATE_UNSET)
