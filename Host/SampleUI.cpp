@@ -9,8 +9,15 @@
 // When its window loads, the script puts a text board into it (NCSampleTextBoard): a draw-item
 // list in the sample bitmap font and the default font, with a texture, and digits drawn with the
 // drawing device's digit textures.
+// "Interface.SampleGaugeScript", the script of "SampleGaugeWnd": its window is created with the
+// frame window's, and when it loads the script sets the bar and the status bar (with a
+// regeneration to come), starts the progress bar and fills the status icon grid.
 // "Interface.SampleWnd" and "Interface.SampleOptionWnd", the scripts of the "GamingState" sample
 // documents, do nothing.
+#include "Controls/NCBarCtrl.h"
+#include "Controls/NCProgressCtrl.h"
+#include "Controls/NCStatusBarCtrl.h"
+#include "Controls/NCStatusIconCtrl.h"
 #include "Window/NCDrawItem.h"
 #include "Window/NCGDevice.h"
 #include "Window/NCWnd.h"
@@ -158,8 +165,67 @@ void DeclareGamingStateScripts()
     }
 }
 
+// The sample gauges, filled once when their window loads.
+constexpr const TCHAR* GaugeWindowName = TEXT("SampleGaugeWnd");
+
+template <typename T>
+T* GaugeControl(NCWnd* Window, const TCHAR* Name)
+{
+    return Cast<T>(XMLUIManager::GetObj()->FindChildControl(Window, Name));
+}
+
+FStatusIconInfo SampleIcon(const TCHAR* Icon, INT Remain)
+{
+    FStatusIconInfo Info;
+    Info.IconName = Icon;
+    Info.IconValue = 24;
+    Info.RemainValue = Remain;
+    Info.bIconFlag2 = 1;
+    Info.bIconFlag5 = 0;
+    Info.BackTexName = TEXT("SampleUI.Icon.Back");
+    return Info;
+}
+
+void OnGaugeLoad(UObject*, void*)
+{
+    NCWnd* Window = XMLUIManager::GetObj()->GetWindowPtr(GaugeWindowName);
+    if (!Window)
+        return;
+    if (NCBarCtrl* Bar = GaugeControl<NCBarCtrl>(Window, TEXT("SampleBar")))
+        Bar->SetValue(100, 65);
+    if (NCStatusBarCtrl* Status = GaugeControl<NCStatusBarCtrl>(Window, TEXT("SampleStatusBar")))
+    {
+        Status->SetPoint(1234, 2000);
+        Status->SetRegenInfo(20, 10, 200.f);
+    }
+    if (NCProgressCtrl* Progress = GaugeControl<NCProgressCtrl>(Window, TEXT("SampleProgress")))
+    {
+        Progress->SetProgressTime(10000);
+        Progress->Start();
+    }
+    if (NCStatusIconCtrl* Icons = GaugeControl<NCStatusIconCtrl>(Window, TEXT("SampleStatusIcons")))
+    {
+        Icons->Clear();
+        Icons->AddRow(-1);
+        Icons->AddCol(0, SampleIcon(TEXT("SampleUI.Icon.Buff1"), 45));
+        Icons->AddCol(0, SampleIcon(TEXT("SampleUI.Icon.Buff2"), 20));
+        Icons->AddCol(0, SampleIcon(TEXT("SampleUI.Icon.Buff3"), 9));
+        Icons->AddCol(0, SampleIcon(TEXT("SampleUI.Icon.Buff4"), 3600));
+    }
+}
+
+void DeclareGaugeScript()
+{
+    UClass* Script = UClass::DeclareScriptClass(ScriptPackage, TEXT("SampleGaugeScript"), UUIScript::StaticClass());
+    Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnSampleRegisterEvent);
+    DeclareQuietEvents(Script);
+    Script->DeclareScriptFunction(TEXT("OnLoad"), 0, &OnGaugeLoad);
+    Script->DeclareScriptFunction(TEXT("OnProgressTimeUp"), sizeof(FClickButtonParms));
+    Script->DeclareScriptFunction(TEXT("OnClickItem"), sizeof(FClickButtonParms) + sizeof(INT));
+}
+
 // Registered when the library loads, as the module registers its own classes.
-const int SampleScriptsDeclared = (DeclareSampleScript(), DeclareGamingStateScripts(), 1);
+const int SampleScriptsDeclared = (DeclareSampleScript(), DeclareGamingStateScripts(), DeclareGaugeScript(), 1);
 }
 
 // Before the console starts: when the definition cache is missing or older than the documents of
