@@ -12,6 +12,8 @@
 // "Interface.SampleGaugeScript", the script of "SampleGaugeWnd": its window is created with the
 // frame window's, and when it loads the script sets the bar and the status bar (with a
 // regeneration to come), starts the progress bar and fills the status icon grid.
+// "Interface.SampleTabScript", the script of "SampleTabWnd": it has its window created at the end of
+// the start-up in the same way and leaves the tabs, the scroll area and the slider to themselves.
 // "Interface.SampleWnd" and "Interface.SampleOptionWnd", the scripts of the "GamingState" sample
 // documents, do nothing.
 #include "Controls/NCBarCtrl.h"
@@ -49,6 +51,7 @@ namespace
 {
 constexpr const TCHAR* ScriptPackage = TEXT("Interface");
 constexpr const TCHAR* ScriptClassName = TEXT("SampleFrameScript");
+constexpr const TCHAR* TabScriptClassName = TEXT("SampleTabScript");
 constexpr const TCHAR* ResultName = TEXT("SampleResultWnd");
 constexpr const TCHAR* FrameName = TEXT("SampleFrameWnd");
 constexpr const TCHAR* BoardName = TEXT("SampleTextBoard");
@@ -68,6 +71,12 @@ struct FEventParms
 {
     INT EventID;
     FString Param;
+};
+
+struct FTickParms
+{
+    FString WindowName;
+    INT Tick;
 };
 
 void OnSampleRegisterEvent(UObject* Self, void*)
@@ -151,6 +160,16 @@ void DeclareSampleScript()
     Script->DeclareScriptFunction(TEXT("OnLoad"), 0, &OnSampleLoad);
 }
 
+void DeclareTabScript()
+{
+    UClass* Script = UClass::DeclareScriptClass(ScriptPackage, TabScriptClassName, UUIScript::StaticClass());
+    Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnSampleRegisterEvent);
+    for (const TCHAR* Name : {TEXT("OnClickButton"), TEXT("OnRClickButton"), TEXT("OnTabSplit"), TEXT("OnTabMerge")})
+        Script->DeclareScriptFunction(Name, sizeof(FClickButtonParms));
+    Script->DeclareScriptFunction(TEXT("OnModifyCurrentTickSliderCtrl"), sizeof(FTickParms));
+    DeclareQuietEvents(Script);
+}
+
 // The scripts that the two "GamingState" documents name: the host never enters that state, so
 // their windows are never made and the scripts do nothing; they exist so that the loader finds
 // every script class the documents name.
@@ -225,7 +244,8 @@ void DeclareGaugeScript()
 }
 
 // Registered when the library loads, as the module registers its own classes.
-const int SampleScriptsDeclared = (DeclareSampleScript(), DeclareGamingStateScripts(), DeclareGaugeScript(), 1);
+const int SampleScriptsDeclared =
+    (DeclareSampleScript(), DeclareTabScript(), DeclareGamingStateScripts(), DeclareGaugeScript(), 1);
 }
 
 // Before the console starts: when the definition cache is missing or older than the documents of

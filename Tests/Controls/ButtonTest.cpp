@@ -1,6 +1,7 @@
 // The button: its properties, the states, events and notifications of scripted input, the
 // disable timer and what it paints.
 #include "ControlsTest.h"
+#include "ExactText.h"
 
 #include "Window/NCGDevice.h"
 #include "Texture.h"
@@ -8,7 +9,6 @@
 namespace
 {
 constexpr INT ButtonId = 7;
-const TCHAR* const ClickSound = TEXT("PlaySound InterfaceSound.click_01 0");
 const TCHAR* const FailedSound = TEXT("PlaySound itemsound.click_failed 0");
 
 class ButtonTest : public ControlsTest
@@ -116,7 +116,7 @@ TEST_F(ButtonTest, PressMoveOutAndReleaseOutsideGoesPushedThenNormalWithoutAClic
 
     EXPECT_EQ(Button->GetButtonState(), NCButton::BS_Normal);
     EXPECT_TEXT_EQ(Journal(), TArray<FString>());
-    EXPECT_EQ(Sounds(), Lines({ClickSound}));
+    EXPECT_TEXT_EQ(Sounds(), Lines({ClickSound}));
 }
 
 TEST_F(ButtonTest, AClickRaisesTheEventsThenNotifiesTheParentChain)
@@ -143,7 +143,7 @@ TEST_F(ButtonTest, TheDisableTimerGreysTheButtonForItsDurationAndReportsStartAnd
     Press(InsideX, InsideY);
     Release(InsideX, InsideY);
     EXPECT_EQ(Button->GetButtonState(), NCButton::BS_Normal);
-    EXPECT_EQ(Sounds(), Lines({ClickSound, FailedSound}));
+    EXPECT_TEXT_EQ(Sounds(), Lines({ClickSound, FailedSound}));
 
     Tick(6, 0.5f);
     EXPECT_TEXT_EQ(Journal(), TArray<FString>());
@@ -175,7 +175,7 @@ TEST_F(ButtonTest, ADisabledButtonSoundsTheFailedClickAndIsNeverPushedOrClicked)
 
     EXPECT_EQ(Button->GetButtonState(), NCButton::BS_Normal);
     EXPECT_TEXT_EQ(Journal(), TArray<FString>());
-    EXPECT_EQ(Sounds(), Lines({FailedSound}));
+    EXPECT_TEXT_EQ(Sounds(), Lines({FailedSound}));
 }
 
 TEST_F(ButtonTest, EnterActivatesOnlyWithTheOptionWordExactlyOne)

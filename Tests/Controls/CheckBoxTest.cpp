@@ -1,6 +1,7 @@
 // The check box and the radio button: captions, textures, clicks with their notifications and
 // script event, the exclusive selection within a radio group, script handles and paint.
 #include "ControlsTest.h"
+#include "ExactText.h"
 
 #include "GameData.h"
 #include "Controls/NCCheckBox.h"
@@ -111,27 +112,27 @@ TEST_F(CheckBoxTest, TheCaptionIsTheTextUnlessTheIndexIsPositive)
 
 TEST_F(CheckBoxTest, CreationFillsOnlyEmptyTextureSlotsAndARadioButtonTakesItsOwnBoxes)
 {
-    EXPECT_EQ(Textures(Box), Lines({DefaultTextures[0], DefaultTextures[1], DefaultTextures[2], DefaultTextures[3]}));
+    EXPECT_TEXT_EQ(Textures(Box), Lines({DefaultTextures[0], DefaultTextures[1], DefaultTextures[2], DefaultTextures[3]}));
     EXPECT_TRUE(Box->IsCheckBox());
 
     auto* Custom = new NCCheckBox(TEXT("Custom"), 0, 0, 0);
     Custom->SetTex(TEXT("SampleUI.Button.Pushed"), nullptr, TEXT(""), nullptr);
     Add(Frame, Custom, TEXT("Custom"), 12, 40.f);
-    EXPECT_EQ(Textures(Custom),
+    EXPECT_TEXT_EQ(Textures(Custom),
               Lines({TEXT("SampleUI.Button.Pushed"), DefaultTextures[1], DefaultTextures[2], DefaultTextures[3]}));
 
     NCRadioButton* Radio = AddRadio(Frame, TEXT("Radio"), 13, 1, 0, 60.f);
     EXPECT_FALSE(Radio->IsCheckBox());
-    EXPECT_EQ(Textures(Radio), Lines({DefaultTextures[4], DefaultTextures[5], DefaultTextures[2], DefaultTextures[3]}));
+    EXPECT_TEXT_EQ(Textures(Radio), Lines({DefaultTextures[4], DefaultTextures[5], DefaultTextures[2], DefaultTextures[3]}));
 }
 
 TEST_F(CheckBoxTest, SetTexReplacesOnlyNamedSlotsAndGetTexReportsEmptySlotsAsEmpty)
 {
     NCCheckBox Unregistered(TEXT("Loose"), 0, 0, 0);
-    EXPECT_EQ(Textures(&Unregistered), Lines({TEXT(""), TEXT(""), TEXT(""), TEXT("")}));
+    EXPECT_TEXT_EQ(Textures(&Unregistered), Lines({TEXT(""), TEXT(""), TEXT(""), TEXT("")}));
     Unregistered.SetTex(nullptr, TEXT("SampleUI.Button.Normal"), nullptr, nullptr);
     Unregistered.SetTex(nullptr, TEXT(""), TEXT("SampleUI.Button.Disabled"), nullptr);
-    EXPECT_EQ(Textures(&Unregistered),
+    EXPECT_TEXT_EQ(Textures(&Unregistered),
               Lines({TEXT(""), TEXT("SampleUI.Button.Normal"), TEXT("SampleUI.Button.Disabled"), TEXT("")}));
 }
 

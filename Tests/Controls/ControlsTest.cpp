@@ -3,6 +3,7 @@
 
 #include "Handles/UWindowHandle.h"
 #include "Loader/XMLUIManager.h"
+#include "Texture.h"
 
 IMPLEMENT_CLASS(NCControlsTestFrame, 0, CONTROLS_TEST_PACKAGE)
 
@@ -13,6 +14,12 @@ struct FPointParms
     UWindowHandle* Handle;
     INT X;
     INT Y;
+};
+
+struct FTickParms
+{
+    FString WindowName;
+    INT Tick;
 };
 
 void ResetState()
@@ -48,6 +55,17 @@ UClass* ControlsScriptClass()
         }
         Declared->DeclareScriptFunction(TEXT("OnClickButton"), sizeof(FString), [](UObject*, void* Parms) {
             Note(TEXT("OnClickButton ") + ParmsAs<FString>(Parms));
+        });
+        for (const TCHAR* Name : {TEXT("OnRClickButton"), TEXT("OnTabSplit"), TEXT("OnTabMerge")})
+        {
+            const FString Function = Name;
+            Declared->DeclareScriptFunction(Name, sizeof(FString), [Function](UObject*, void* Parms) {
+                Note(Function + TEXT(" ") + ParmsAs<FString>(Parms));
+            });
+        }
+        Declared->DeclareScriptFunction(TEXT("OnModifyCurrentTickSliderCtrl"), sizeof(FTickParms), [](UObject*, void* Parms) {
+            const auto& Tick = ParmsAs<FTickParms>(Parms);
+            Note(FString::Printf(TEXT("OnModifyCurrentTickSliderCtrl %s %d"), *Tick.WindowName, Tick.Tick));
         });
         Declared->DeclareScriptFunction(TEXT("OnClickButtonWithHandle"), sizeof(UWindowHandle*), [](UObject*, void* Parms) {
             UWindowHandle* Handle = ParmsAs<UWindowHandle*>(Parms);
@@ -156,6 +174,21 @@ void ControlsTest::Paint()
 {
     Canvas()->ClearCalls();
     Console->ConsolePostRender(Canvas());
+}
+
+TArray<FString> ControlsTest::PaintedTiles()
+{
+    Paint();
+    TArray<FString> Tiles;
+    for (const FCanvasCall& Call : Canvas()->GetCalls())
+    {
+        const UTexture* Texture = dynamic_cast<const UTexture*>(Call.Material);
+        if (Call.Op == COP_DrawTile && Texture)
+            Tiles.AddItem(FString::Printf(TEXT("%s %d %d %d %d %d"), *Texture->GetName(), static_cast<INT>(Call.X),
+                                          static_cast<INT>(Call.Y), static_cast<INT>(Call.Width),
+                                          static_cast<INT>(Call.Height), Call.Alpha));
+    }
+    return Tiles;
 }
 
 const TArray<FString>& ControlsTest::Sounds() const

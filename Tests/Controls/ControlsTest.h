@@ -35,6 +35,9 @@ inline constexpr INT InsideX = ButtonX + 10;
 inline constexpr INT InsideY = ButtonY + 10;
 inline constexpr INT OutsideX = 350;
 inline constexpr INT OutsideY = 250;
+// A frame at sixty frames a second, and the sound of a button click.
+inline constexpr FLOAT SixtiethSecond = 1.f / 60.f;
+inline constexpr const TCHAR* ClickSound = TEXT("PlaySound InterfaceSound.click_01 0");
 
 // A frame window that notes notifications "0x501 Id Value" and "0x502 Id Value" in the journal and
 // takes every 0x501.
@@ -74,6 +77,8 @@ protected:
     void Release(INT X, INT Y);
     void Tick(INT Frames, FLOAT Seconds);
     void Paint();
+    // Paints, then answers the texture draws of the paint, "Name X Y Width Height Alpha".
+    TArray<FString> PaintedTiles();
     // The sounds the engine played, "PlaySound Name Flag".
     const TArray<FString>& Sounds() const;
 

@@ -1,6 +1,7 @@
 // The effect button: its glow and blink sequence driven by the console's timers, the action of a
 // release by effect type, and what it paints while glowing and blinking.
 #include "ControlsTest.h"
+#include "ExactText.h"
 
 #include "Controls/NCEffectButton.h"
 #include "Texture.h"
@@ -84,22 +85,6 @@ protected:
         for (INT Frames = 0; Frames < 100 && Button->GetBlinkPhase() != Phase; ++Frames)
             Tick(1, FrameSeconds);
         return Button->GetBlinkPhase() == Phase;
-    }
-
-    // The texture draws of the last paint, "Name X Y Width Height Alpha".
-    TArray<FString> PaintedTiles()
-    {
-        Paint();
-        TArray<FString> Tiles;
-        for (const FCanvasCall& Call : Canvas()->GetCalls())
-        {
-            const UTexture* Texture = dynamic_cast<const UTexture*>(Call.Material);
-            if (Call.Op == COP_DrawTile && Texture)
-                Tiles.AddItem(FString::Printf(TEXT("%s %d %d %d %d %d"), *Texture->GetName(), static_cast<INT>(Call.X),
-                                              static_cast<INT>(Call.Y), static_cast<INT>(Call.Width),
-                                              static_cast<INT>(Call.Height), Call.Alpha));
-        }
-        return Tiles;
     }
 
     UUIScript* Script = nullptr;
@@ -257,10 +242,10 @@ TEST_F(EffectButtonTest, PaintDrawsBothGlowLayersWhileGlowingThenTheHighlightInT
 
     Tick(GlowFrames, FrameSeconds);
     ASSERT_TRUE(TickToBlinkPhase(1));
-    EXPECT_EQ(PaintedTiles(), Lines({TEXT("SampleUI.Button.Normal 120 120 32 32 255"),
+    EXPECT_TEXT_EQ(PaintedTiles(), Lines({TEXT("SampleUI.Button.Normal 120 120 32 32 255"),
                                      TEXT("SampleUI.Button.Normal_over 120 120 32 32 255")}));
     ASSERT_TRUE(TickToBlinkPhase(0));
-    EXPECT_EQ(PaintedTiles(), Lines({TEXT("SampleUI.Button.Normal 120 120 32 32 255")}));
+    EXPECT_TEXT_EQ(PaintedTiles(), Lines({TEXT("SampleUI.Button.Normal 120 120 32 32 255")}));
 }
 
 TEST_F(EffectButtonTest, ADestroyedEffectButtonLeavesNoLiveTimer)

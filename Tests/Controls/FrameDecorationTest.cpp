@@ -2,6 +2,7 @@
 // window drag), the resize grips (the growth they send and the resizing it gives), the icon a
 // window minimises into, and the decorations a window definition asks for.
 #include "ControlsTest.h"
+#include "ExactText.h"
 
 #include "Controls/NCFrameCtrl.h"
 #include "Window/NCGDevice.h"
@@ -247,7 +248,7 @@ TEST_F(FrameDecorationTest, TheCloseButtonHidesTheWindowAndTheMinimiseButtonShow
     const INT CloseY = static_cast<INT>(CloseRect.Y) + 5;
     Drag(CloseX, CloseY, CloseX, CloseY);
     EXPECT_FALSE(Window->IsShowWindow(0));
-    EXPECT_EQ(Sounds(), Lines({TEXT("PlaySound InterfaceSound.click_01 0"), CloseSound}));
+    EXPECT_TEXT_EQ(Sounds(), Lines({TEXT("PlaySound InterfaceSound.click_01 0"), CloseSound}));
 
     NCFrameWnd* Iconable = AddPlainFrame(TEXT("Iconable"), 500.f, 100.f, 200.f, 100.f, NCWS_Iconable);
     Iconable->AddFrame(1, 0, 1);
@@ -305,7 +306,7 @@ TEST_F(FrameDecorationTest, AHorizontalDecorationDrawsEndsTilesAndCentreWithinIt
 {
     AddDecorated(0, 1, NCWS_NoExitButton);
     // 300 wide at (100, 100): tiles of (300 - 16 - 8) / 2 + 0.5 + 2 = 140, one margin out.
-    EXPECT_EQ(DrawnTiles(TEXT("QvUI_CT1.Frames")), Lines({TEXT("Frames.Frame_DF_Hor_Small_Left 98 99 8 16"),
+    EXPECT_TEXT_EQ(DrawnTiles(TEXT("QvUI_CT1.Frames")), Lines({TEXT("Frames.Frame_DF_Hor_Small_Left 98 99 8 16"),
                                                           TEXT("Frames.Frame_DF_Hor_Small_Tile 106 99 140 16"),
                                                           TEXT("Frames.Frame_DF_Hor_Small_Tile 254 99 140 16"),
                                                           TEXT("Frames.Frame_DF_Hor_Small_Center 246 99 8 16"),
@@ -316,7 +317,7 @@ TEST_F(FrameDecorationTest, ALeftSideDecorationDrawsItsPiecesDownTheSide)
 {
     AddDecorated(1, 1, NCWS_NoExitButton);
     // 200 high: tiles of (200 - 16 - 8) / 2 + 2 = 90, the top end first.
-    EXPECT_EQ(DrawnTiles(TEXT("QvUI_CT1.Frames")), Lines({TEXT("Frames.Frame_DF_VER_SMALL_Top 99 98 16 8"),
+    EXPECT_TEXT_EQ(DrawnTiles(TEXT("QvUI_CT1.Frames")), Lines({TEXT("Frames.Frame_DF_VER_SMALL_Top 99 98 16 8"),
                                                           TEXT("Frames.Frame_DF_VER_SMALL_Tile 99 106 16 90"),
                                                           TEXT("Frames.Frame_DF_VER_SMALL_Tile 99 204 16 90"),
                                                           TEXT("Frames.Frame_DF_VER_SMALL_CENTER 99 196 16 8"),
@@ -335,7 +336,7 @@ TEST_F(FrameDecorationTest, AnEmptyTileNameLeavesTheTilesUndrawnAndAMissingEndIg
     EXPECT_TRUE(Frame->SetBackTextureName(TEXT("Test.Frame.Left"), FString(), TEXT("Test.Frame.Mid"), FString(),
                                           TEXT("Test.Frame.Right")));
     EXPECT_EQ(Frame->GetPieceTexture(NCFrameCtrl::PIECE_FirstTile), nullptr);
-    EXPECT_EQ(DrawnTiles(TEXT("Test.Frame")),
+    EXPECT_TEXT_EQ(DrawnTiles(TEXT("Test.Frame")),
               Lines({TEXT("Frame.Left 98 99 8 16"), TEXT("Frame.Mid 246 99 8 16"), TEXT("Frame.Right 394 99 8 16")}));
 }
 
@@ -350,10 +351,10 @@ TEST_F(FrameDecorationTest, ABigTitleBarDrawsSilhouettesFrom377PixelsAndItsTitle
         for (const FString& Tile : DrawnTiles(TEXT("QvUI_CT1.Frames.Frame_DF_silhouette")))
             Silhouettes.AddItem(Tile);
         if (Width >= 377.f)
-            EXPECT_EQ(Silhouettes, Lines({TEXT("Frames.Frame_DF_silhouette_left 100 100 88 25"),
+            EXPECT_TEXT_EQ(Silhouettes, Lines({TEXT("Frames.Frame_DF_silhouette_left 100 100 88 25"),
                                           TEXT("Frames.Frame_DF_silhouette_right 389 100 88 25")}));
         else
-            EXPECT_EQ(Silhouettes, TArray<FString>());
+            EXPECT_TEXT_EQ(Silhouettes, TArray<FString>());
 
         FTextSize Size;
         NCGDevice::GetTextSizeTTF(TEXT("Bag"), Size, Frame->GetFontDrawInfo(), 0, 0, nullptr, 0);
@@ -651,7 +652,7 @@ TEST_F(FrameDecorationTest, AnIconableWindowGetsAHiddenIconAndMinimisesIntoIt)
     EXPECT_TRUE(Frame->IsShowWindow(0));
     EXPECT_EQ(Frame->GetWindowRect(), (NCRect{0.f, 100.f, 200.f, 100.f}));
     EXPECT_EQ(Icon->GetWindowRect(), (NCRect{0.f, 100.f, 32.f, 32.f}));
-    EXPECT_EQ(Sounds(), Lines({CloseSound, OpenSound}));
+    EXPECT_TEXT_EQ(Sounds(), Lines({CloseSound, OpenSound}));
 
     Frame->RemoveIcon();
     EXPECT_EQ(Frame->GetIcon(), nullptr);

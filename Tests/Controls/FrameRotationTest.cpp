@@ -1,6 +1,7 @@
 // The frame window's flip about an axis: the angle and alpha of each tick, the side it ends on,
 // the UI event at the end, and the capture it is drawn from while it turns.
 #include "ControlsTest.h"
+#include "ExactText.h"
 
 #include "Texture.h"
 #include "Loader/XMLUIManager.h"
@@ -52,22 +53,22 @@ TEST_F(FrameRotationTest, ATurnEndsOnTheOtherSideWithItsEndAlphaAndOneEvent)
     Window->Rotate(0, 1000, UpAxis, 255, 0, 0, 0.0);
     EXPECT_EQ(Window->GetAxisVector(), UpAxis);
     // Each tick turns the window by the angle the tick before reached and sets the new alpha.
-    EXPECT_EQ(TickQuarters(5), Lines({TEXT("0 127"), TEXT("45 0"), TEXT("90 0"), TEXT("135 0"), TEXT("180 0")}));
+    EXPECT_TEXT_EQ(TickQuarters(5), Lines({TEXT("0 127"), TEXT("45 0"), TEXT("90 0"), TEXT("135 0"), TEXT("180 0")}));
     EXPECT_FALSE(Window->IsFront());
     EXPECT_FALSE(Window->GetRotateInfo().bActive);
-    EXPECT_EQ(Journal(), Lines({Ended}));
+    EXPECT_TEXT_EQ(Journal(), Lines({Ended}));
 
     // The way back turns from 180 to 360 and shows the front again; reversed, the front turns
     // the other way.
     Journal().Empty();
     Window->Rotate(0, 1000, UpAxis, 0, 255, 0, 0.0);
-    EXPECT_EQ(TickQuarters(5),
+    EXPECT_TEXT_EQ(TickQuarters(5),
               Lines({TEXT("180 127"), TEXT("225 255"), TEXT("270 255"), TEXT("315 255"), TEXT("0 255")}));
     EXPECT_TRUE(Window->IsFront());
-    EXPECT_EQ(Journal(), Lines({Ended}));
+    EXPECT_TEXT_EQ(Journal(), Lines({Ended}));
     Window->Rotate(0, 1000, UpAxis, 255, 255, 1, 0.0);
     Tick(1, 0.25f);
-    EXPECT_EQ(TickQuarters(2), Lines({TEXT("-45 255"), TEXT("-90 255")}));
+    EXPECT_TEXT_EQ(TickQuarters(2), Lines({TEXT("-45 255"), TEXT("-90 255")}));
 }
 
 TEST_F(FrameRotationTest, EqualAlphasStayOpaqueDuringTheTurnAndTheCurveShapesTheAngle)
@@ -117,7 +118,7 @@ TEST_F(FrameRotationTest, ACapturedWindowIsDrawnFromItsPictureUntilTheTurnEnds)
         else if (Texture->GetName().Equals(TEXT("SampleUI.Frame.Background")))
             Drawn.AddItem(TEXT("background"));
     }
-    EXPECT_EQ(Drawn, Lines({TEXT("capture 100 100 200 100")}));
+    EXPECT_TEXT_EQ(Drawn, Lines({TEXT("capture 100 100 200 100")}));
 
     // A second start keeps the one capture; the end frees it and the background comes back.
     Window->Rotate(1, 1000, UpAxis, 255, 255, 0, 0.0);
@@ -140,5 +141,5 @@ TEST_F(FrameRotationTest, InitRotationEndsATurnAndResetsTheLook)
     EXPECT_EQ(Window->GetAxisVector(), FVector());
     Tick(2, 0.25f);
     EXPECT_EQ(Window->GetRotationAngle(), 0.f);
-    EXPECT_EQ(Journal(), TArray<FString>());
+    EXPECT_TEXT_EQ(Journal(), TArray<FString>());
 }

@@ -1,7 +1,6 @@
 // The "EffectButton", "CheckBox" and "RadioButton" elements: their attributes and required ones,
 // inheritance through "extends", the cache records and the controls they build in their window.
-#include "DefinitionsTest.h"
-#include "HostConsole.h"
+#include "ElementsTest.h"
 
 #include "GameEngine.h"
 #include "Controls/NCCheckBox.h"
@@ -23,80 +22,14 @@ const char* const CheckBoxAttributes = R"( string="12" TitleText="Opt" checked="
                                        R"( maxWidth="80" CheckTexture="SampleUI.Button.Pushed" UnCheckTexture="U")"
                                        R"( DisableTexture="D" DisableCheckTexture="DC")";
 
-class ButtonElementsTest : public DefinitionsConsoleTest
+class ButtonElementsTest : public ElementsTest
 {
 protected:
     void SetUp() override
     {
-        DefinitionsConsoleTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(StartConsole());
+        ElementsTest::SetUp();
         for (const TCHAR* Name : {TEXT("Test.Glow1"), TEXT("Test.Glow2"), TEXT("QvUI.Control.CheckBox")})
             RegisterEngineTexture(new UTexture(Name, FImage(8, 8)));
-    }
-
-    static std::string Element(const std::string& Tag, const std::string& Name, const std::string& Attributes,
-                               const std::string& PropertyAttributes = std::string())
-    {
-        return "<" + Tag + Attributes + "><DefaultProperty name=\"" + Name + "\"" + PropertyAttributes +
-               "><Size><AbsoluteSize width=\"32\" height=\"32\"/></Size><Position/></DefaultProperty></" + Tag + ">";
-    }
-
-    // Reads a window "Main" holding these elements into Into (the manager's store by default).
-    UBOOL TryDefine(const std::string& Elements, XMLDataManager& Into = Store())
-    {
-        return ProcessFile(Into, WriteDocument("UI.xml", Window("Main", Elements)));
-    }
-
-    void Define(const std::string& Elements) { ASSERT_TRUE(TryDefine(Elements)); }
-
-    template <typename T>
-    static T* Definition(const TCHAR* Name, XMLDataManager& In = Store())
-    {
-        T* Data = dynamic_cast<T*>(In.GetData(FString(TEXT("Main.")) + Name, nullptr));
-        EXPECT_NE(Data, nullptr) << FString(Name).ToUtf8();
-        return Data;
-    }
-
-    // Creates the window "Main" once and answers its control of that name.
-    template <typename T>
-    static T* Created(const TCHAR* Name)
-    {
-        NCWnd* Main = Manager()->GetCurrentNameMap()->FindRef(TEXT("Main"));
-        if (!Main)
-        {
-            EXPECT_TRUE(Manager()->CreateWindowByName(TEXT("Main")));
-            Main = Manager()->GetCurrentNameMap()->FindRef(TEXT("Main"));
-        }
-        NCWnd* Wnd = Main ? Manager()->FindChildControl(Main, Name) : nullptr;
-        EXPECT_NE(Wnd, nullptr) << FString(Name).ToUtf8();
-        return dynamic_cast<T*>(Wnd);
-    }
-
-    static TArray<BYTE> RecordBytes(XMLUIData& Data)
-    {
-        TArray<BYTE> Bytes;
-        FBufferWriter Writer(Bytes);
-        Data.Serialize(Writer);
-        return Bytes;
-    }
-
-    // The bytes the values write, in order.
-    template <typename... T>
-    static TArray<BYTE> Written(T... Values)
-    {
-        TArray<BYTE> Bytes;
-        FBufferWriter Writer(Bytes);
-        (Writer << ... << Values);
-        return Bytes;
-    }
-
-    // The last Count bytes of Bytes.
-    static TArray<BYTE> Tail(const TArray<BYTE>& Bytes, INT Count)
-    {
-        TArray<BYTE> Last;
-        for (INT Index = Bytes.Num() - Count; Index < Bytes.Num(); ++Index)
-            Last.AddItem(Bytes[Index]);
-        return Last;
     }
 };
 }

@@ -1,6 +1,7 @@
 // The handle frame: binding by name at the first native, unbinding when windows are destroyed,
 // class conflicts, clone handles, the class glue and the registration of the handle and API classes.
 #include "HandlesTest.h"
+#include "ExactText.h"
 
 #include "Log.h"
 #include "Binding/ScriptTable.h"
@@ -35,18 +36,18 @@ TEST_F(HandleFrameTest, AHandleAskedByNameBindsAtItsFirstNativeAndAgainAfterItsW
     ASSERT_NE(Handle, Slot->GetScriptHandle());
     EXPECT_EQ(Handle->GetTargetWnd(), nullptr);
 
-    EXPECT_TRUE(WindowNameThrough(Handle).Equals(FString(TEXT("Slot"))));
+    EXPECT_TEXT_EQ(WindowNameThrough(Handle), TEXT("Slot"));
     EXPECT_EQ(Handle->GetTargetWnd(), Slot);
 
     RemoveWnd(Slot);
     EXPECT_EQ(Handle->GetTargetWnd(), nullptr);
     {
         FLogCapture Log;
-        EXPECT_TRUE(WindowNameThrough(Handle).Equals(FString(TEXT("unwritten"))));
+        EXPECT_TEXT_EQ(WindowNameThrough(Handle), TEXT("unwritten"));
         EXPECT_EQ(CountLookupFailures(Log, TEXT("Inventory.Slot")), 1);
     }
     NCWnd* NewSlot = AddWnd(TEXT("Slot"), ItemWnd);
-    EXPECT_TRUE(WindowNameThrough(Handle).Equals(FString(TEXT("Slot"))));
+    EXPECT_TEXT_EQ(WindowNameThrough(Handle), TEXT("Slot"));
     EXPECT_EQ(Handle->GetTargetWnd(), NewSlot);
 }
 
@@ -80,7 +81,7 @@ TEST_F(HandleFrameTest, AControlWhoseNameHoldsAPlainHandleGetsNone)
     EXPECT_EQ(Ok->GetScriptHandle(), nullptr);
     EXPECT_TRUE(Log.Contains(TEXT("GetWindowHanle(Main.Ok) : ButtonHandle Fail!!! It's 'WindowHandle' type. ")));
     // The plain handle still reaches the button through its name.
-    EXPECT_TRUE(WindowNameThrough(Plain).Equals(FString(TEXT("Ok"))));
+    EXPECT_TEXT_EQ(WindowNameThrough(Plain), TEXT("Ok"));
     EXPECT_EQ(Plain->GetTargetWnd(), Ok);
 }
 
@@ -204,7 +205,7 @@ TEST_F(HandleFrameTest, ACopiedHandleIsBoundToTheSameWindowAndUnboundWithIt)
     for (UWindowHandle* Handle : {Copy, Assigned})
     {
         EXPECT_EQ(Handle->GetTargetWnd(), Main);
-        EXPECT_TRUE(Handle->GetWindowNameWithFullPath().Equals(FString(TEXT("Main"))));
+        EXPECT_TEXT_EQ(Handle->GetWindowNameWithFullPath(), TEXT("Main"));
     }
     RemoveWnd(Main);
     for (UWindowHandle* Handle : {Original, Copy, Assigned})
@@ -224,7 +225,7 @@ TEST(HandleClassesTest, EveryHandleAndControlAPIClassIsRegistered)
         const FString Path = FString(TEXT("Pandrel.")) + FString(Name.substr(1));
         UClass* Class = UObject::StaticLoadClass(UObject::StaticClass(), nullptr, *Path, nullptr, 0, nullptr);
         ASSERT_NE(Class, nullptr) << Path.ToUtf8();
-        EXPECT_TRUE(FString(Class->SuperClass->GetName()).Equals(FString(Row.SuperName + 1))) << Path.ToUtf8();
+        EXPECT_TEXT_EQ(FString(Class->SuperClass->GetName()), Row.SuperName + 1) << Path.ToUtf8();
         ++Registered;
     }
     EXPECT_GT(Registered, 0);

@@ -1,6 +1,7 @@
 // Handles of windows made from definitions: the first native creates a defined top-level window,
 // and handles outlive a UI reload, finding the recreated windows by name.
 #include "HandlesTest.h"
+#include "ExactText.h"
 
 #include "TempFolder.h"
 #include "Handles/UButtonHandle.h"
@@ -83,7 +84,7 @@ TEST_F(HandleReloadTest, HandlesOutliveAReloadAndFindTheNewWindowsByName)
     INT Value = -1;
     Run(Ok, TEXT("GetButtonValue"), &Value);
     EXPECT_EQ(Value, 0);
-    EXPECT_TRUE(WindowNameThrough(Ok).Equals(FString(TEXT("OkButton"))));
+    EXPECT_TEXT_EQ(WindowNameThrough(Ok), TEXT("OkButton"));
     EXPECT_EQ(Ok->GetTargetWnd(), Manager()->GetWindowPtr(TEXT("HandleWnd.OkButton")));
     EXPECT_EQ(Ok->GetTargetWnd()->GetScriptHandle(), Ok);
 }

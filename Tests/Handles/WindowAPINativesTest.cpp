@@ -1,5 +1,6 @@
 // The window API: natives that name their window and look it up on every call.
 #include "HandlesTest.h"
+#include "ExactText.h"
 
 #include "Log.h"
 #include "Controls/NCCheckBox.h"
@@ -133,7 +134,7 @@ TEST_F(WindowAPINativesTest, TheIconAnswersForAMinimizedWindow)
     FString Texture;
     INT LabelID = 0;
     Icon->GetIconInfo(Texture, LabelID);
-    EXPECT_TRUE(Texture.Equals(FString(TEXT("Default.ButtonNormal"))));
+    EXPECT_TEXT_EQ(Texture, TEXT("Default.ButtonNormal"));
     Call(TEXT("NotifyAlarm"), TEXT("Main.A"));
     EXPECT_TRUE(Icon->IsAlarming());
 }
@@ -231,7 +232,7 @@ TEST_F(WindowAPINativesTest, TheSelectedRadioButtonIsTheCheckedOneOfTheGroupAmon
         FString Name = TEXT("untouched");
         Call(TEXT("GetSelectedRadioButtonName"), Case.Window, [&](FScriptCall& Script) { Script.Int(Case.Group); },
              &Name);
-        EXPECT_TRUE(Name.Equals(FString(Case.Expected))) << Case.Group << " " << Name.ToUtf8();
+        EXPECT_TEXT_EQ(Name, Case.Expected) << Case.Group << " " << Name.ToUtf8();
     }
 }
 
@@ -243,7 +244,7 @@ TEST_F(WindowAPINativesTest, TitlesGoToTheFrameDecoration)
     Call(TEXT("SetWindowTitleByText"), TEXT("Main.A"), [](FScriptCall& Script) { Script.String(TEXT("Ignored")); });
     EXPECT_EQ(Main->GetWindowTitle().Len(), 0);
     Run(A->GetScriptHandle(), TEXT("SetWindowTitle"), [](FScriptCall& Script) { Script.String(TEXT("From A")); });
-    EXPECT_TRUE(Main->GetWindowTitle().Equals(FString(TEXT("From A"))));
+    EXPECT_TEXT_EQ(Main->GetWindowTitle(), TEXT("From A"));
     Call(TEXT("SetWindowTitleByText"), TEXT("Main"), [](FScriptCall& Script) { Script.String(TEXT("Own")); });
-    EXPECT_TRUE(Main->GetWindowTitle().Equals(FString(TEXT("Own"))));
+    EXPECT_TEXT_EQ(Main->GetWindowTitle(), TEXT("Own"));
 }

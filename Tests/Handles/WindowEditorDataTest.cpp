@@ -1,6 +1,7 @@
 // What windows keep for the UI editor and the handles: control types, the editable mark, and the
 // name of the frame window that holds a control.
 #include "HandlesTest.h"
+#include "ExactText.h"
 
 #include "Controls/NCButton.h"
 #include "Controls/NCFrameWnd.h"
@@ -99,7 +100,7 @@ TEST_F(WindowEditorDataTest, TheParentWindowNameIsTheTopLevelFrameWindowsName)
     for (const FCase& Case : Cases)
     {
         const FString Name = Case.Window->GetParentWndName();
-        EXPECT_TRUE(Name.Equals(FString(Case.Expected)))
+        EXPECT_TEXT_EQ(Name, Case.Expected)
             << Case.Window->GetWindowName().ToUtf8() << ": " << Name.ToUtf8();
     }
 }

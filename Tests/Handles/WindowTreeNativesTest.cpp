@@ -1,5 +1,6 @@
 // The window handle's natives of the tree, tooltips, scripts, frame windows and the UI editor.
 #include "HandlesTest.h"
+#include "ExactText.h"
 
 #include "Log.h"
 #include "Controls/NCButton.h"
@@ -90,7 +91,7 @@ TEST_F(WindowTreeNativesTest, ParentsAndAncestorsAreAnsweredThroughTheirHandles)
     EXPECT_EQ(HandleResult(DeepHandle, TEXT("GetTopFrameWnd"), [](FScriptCall&) {}), Handle);
     FString Name;
     Run(DeepHandle, TEXT("GetParentWindowName"), &Name);
-    EXPECT_TRUE(Name.Equals(FString(TEXT("Second"))));
+    EXPECT_TEXT_EQ(Name, TEXT("Second"));
     // A window under the root window answers the root window's handle.
     EXPECT_EQ(HandleResult(Handle, TEXT("GetParentWindowHandle"), [](FScriptCall&) {}), Root()->GetScriptHandle());
     // The root window has no parent: reported, nothing written.
@@ -160,9 +161,9 @@ TEST_F(WindowTreeNativesTest, ChangeParentWindowAnswersTrueWheneverTheWindowExis
     const TArray<NUIEditorTask>& Tasks = NUIEditorTaskManager::GetObj()->GetTasks();
     ASSERT_EQ(Tasks.Num(), 4);
     EXPECT_EQ(Tasks[0].Type, NUIEditorTaskManager::TASK_ParentChanged);
-    EXPECT_TRUE(Tasks[0].ControlName.Equals(FString(TEXT("Main.Second"))));
-    EXPECT_TRUE(Tasks[0].OldValue.Text.Equals(FString(TEXT("Console.Main"))));
-    EXPECT_TRUE(Tasks[0].NewValue.Text.Equals(FString(TEXT("Main.First"))));
+    EXPECT_TEXT_EQ(Tasks[0].ControlName, TEXT("Main.Second"));
+    EXPECT_TEXT_EQ(Tasks[0].OldValue.Text, TEXT("Console.Main"));
+    EXPECT_TEXT_EQ(Tasks[0].NewValue.Text, TEXT("Main.First"));
     EXPECT_EQ(Tasks[1].NewValue.Text.Len(), 0);
 }
 
@@ -221,7 +222,7 @@ TEST_F(WindowTreeNativesTest, DeleteChildWndDestroysTheDescendantItNames)
     EXPECT_EQ(HandleOf(TEXT("Main.Second.Deep")), DeepHandle);
     FString Name = TEXT("unwritten");
     Run(DeepHandle, TEXT("GetWindowName"), &Name);
-    EXPECT_TRUE(Name.Equals(FString(TEXT("unwritten"))));
+    EXPECT_TEXT_EQ(Name, TEXT("unwritten"));
 }
 
 TEST_F(WindowTreeNativesTest, ChangeControlOrderMovesTheWindowAmongItsSiblings)
@@ -245,7 +246,7 @@ TEST_F(WindowTreeNativesTest, ScriptsFramesAndTheDocumentHeaderAreReachedThrough
     First->GetEditorInfo()->Script = TEXT("FirstScript");
     FString ScriptName;
     Run(First->GetScriptHandle(), TEXT("GetScriptName"), &ScriptName);
-    EXPECT_TRUE(ScriptName.Equals(FString(TEXT("FirstScript"))));
+    EXPECT_TEXT_EQ(ScriptName, TEXT("FirstScript"));
 
     // Frame windows only.
     for (UWindowHandle* Self : {First->GetScriptHandle(), Handle})
@@ -271,7 +272,7 @@ TEST_F(WindowTreeNativesTest, ScriptsFramesAndTheDocumentHeaderAreReachedThrough
     Run(Handle, TEXT("GetXMLDocumentInfo"), GetHeader);
     const TCHAR* Expected[] = {TEXT("comment"), TEXT("urn:pandrel:ui"), TEXT("xsi"), TEXT("Schema.xsd")};
     for (INT Index = 0; Index < 4; ++Index)
-        EXPECT_TRUE(Header[Index].Equals(FString(Expected[Index]))) << Index;
+        EXPECT_TEXT_EQ(Header[Index], Expected[Index]) << Index;
 }
 
 // The file natives take only names of files inside the interface folder; the document support
@@ -321,10 +322,6 @@ TEST_F(WindowTreeNativesTest, NativesOfControlsStillToComeReport)
         {TEXT("ClearTooltip"), [](FScriptCall&) {}},
         {TEXT("SetTooltipCalculateSize"), [](FScriptCall& Call) { Call.Int(120); }},
         {TEXT("ClearAllChildShortcutItemTooltip"), [](FScriptCall&) {}},
-        {TEXT("GetScrollHeight"), [](FScriptCall&) {}},
-        {TEXT("SetScrollHeight"), [](FScriptCall& Call) { Call.Int(400); }},
-        {TEXT("SetScrollPosition"), [](FScriptCall& Call) { Call.Int(10); }},
-        {TEXT("SetScrollUnit"), [](FScriptCall& Call) { Call.Int(10).Bool(0); }},
         {TEXT("IsFront"), [](FScriptCall&) {}},
         {TEXT("InitRotation"), [](FScriptCall&) {}},
         {TEXT("Rotate"),

@@ -76,6 +76,14 @@ public:
     INT GetButtonNameIndex() const { return m_nNameIndex; }
     void SetTextColor(DWORD Color) { m_dwTextColor = Color; }
     DWORD GetTextColor() const { return m_dwTextColor; }
+    // The caption's offset from its aligned place.
+    void SetNameOffset(INT X, INT Y)
+    {
+        m_nNameOffsetX = X;
+        m_nNameOffsetY = Y;
+    }
+    INT GetNameOffsetX() const { return m_nNameOffsetX; }
+    INT GetNameOffsetY() const { return m_nNameOffsetY; }
     // 2 left, 3 right, anything else centred.
     void SetContentAlign(INT Align) { m_nContentAlign = Align; }
 

@@ -54,6 +54,8 @@ public:
     void SetChecked(UBOOL bChecked) { m_bChecked = bChecked; }
     UBOOL IsChecked() const { return m_bChecked; }
     UBOOL IsDisabled() const { return m_bDisabled; }
+    // The disabled switch as scripts write it; the window's own enabling stays.
+    void SetDisabled(UBOOL bDisabled) { m_bDisabled = bDisabled; }
 
     // Enabling the window also clears the disabled flag; disabling sets it.
     void SetEnable(UBOOL bEnable) override;

@@ -19,6 +19,8 @@ class PANDREL_API XMLUIData
 {
 public:
     DECLARE_GMALLOC_NEW
+    // Definitions nest at most this deep below their top-level window, in documents and in the cache.
+    static constexpr INT MaxNesting = 64;
 
     // Every inheriting getter follows the extends links: a definition has at most this many.
     static constexpr INT MaxExtendsChain = 64;
@@ -67,6 +69,14 @@ public:
     virtual XMLUISize* GetSize() const;
     virtual XMLUIPosition* GetPosition() const;
     virtual XMLUIData* GetParentData() const { return m_pParentData; }
+    // How many definitions lie above this one (0 for a top window).
+    INT GetNestingDepth() const
+    {
+        INT Depth = 0;
+        for (const XMLUIData* Parent = GetParentData(); Parent; Parent = Parent->GetParentData())
+            ++Depth;
+        return Depth;
+    }
     virtual INT GetFontLineType(const FString& Text) const;
     virtual FString GetFontLineTypeString(INT LineType) const;
     virtual INT GetScrollBarOffsetX() const;
@@ -117,6 +127,16 @@ protected:
     void ApplyEditorInfo();
     // The relative-drag flag; 1 when not given.
     void ApplyRelativeDrag();
+    // The child elements of Node other than those IsSetting names: each element the factory knows
+    // becomes a child definition given to AdoptChild, then reads its element. A refused child
+    // (nested too deep) or a child that fails to read ends the reading with its message.
+    UBOOL ProcessChildElements(XMLNode* Node, UBOOL (*IsSetting)(const FString& Name));
+    // The records of the child definitions: a count, then each child's type name and record.
+    // Loading makes each child with the element factory and gives it to AdoptChild; an unknown
+    // type, a refused child or a count larger than the archive sets the archive's error.
+    void SerializeChildRecords(FArchive& Ar, const TArray<XMLUIData*>* Children);
+    // Takes a child made from an element or a cache record; answers whether it may be read.
+    virtual UBOOL AdoptChild(XMLUIData* Child);
 
     NCWnd* m_pWnd = nullptr;
 

@@ -27,8 +27,6 @@ class PANDREL_API XMLWindowData : public XMLUIData
 {
 public:
     static constexpr INT FrameTextureCount = 7;
-    // Windows nest at most this deep below their top-level window, in documents and in the cache.
-    static constexpr INT MaxWindowNesting = 64;
 
     XMLWindowData();
     ~XMLWindowData() override;
@@ -134,7 +132,6 @@ private:
     UBOOL ProcessIconable(XMLNode* Node);
     void ProcessResizeFrame(XMLNode* Node);
     void ProcessAdditionalStates(XMLNode* Node);
-    UBOOL ProcessChildren(XMLNode* Node);
     // The frame decoration, the resize grip and the icon the definition asks for.
     void AddDecorations();
     // Adds the new frame window to its UI states, else shows or hides it.
@@ -144,11 +141,10 @@ private:
     // In the UI editor: hidden, state, script and parent into the window's editor record.
     void ApplyWindowEditorInfo();
     void SerializeWindowRecord(FArchive& Ar);
-    void SerializeChildren(FArchive& Ar);
-    // Reads one child record: its type name, then the definition the factory makes for it.
-    UBOOL ReadChild(FArchive& Ar);
+    // A child read from the cache joins the children unless it is a window nested too deep.
+    UBOOL AdoptChild(XMLUIData* Child) override;
     void AppendChild(XMLUIData* Child);
-    // Whether the appended child is a window nested deeper than MaxWindowNesting.
+    // Whether the appended child is a window nested deeper than MaxNesting.
     static UBOOL IsNestedTooDeep(const XMLUIData* Child);
     const XMLWindowData* GetExtendsWindow() const;
     INT GetInheritedFlag(INT Own, INT (XMLWindowData::*Getter)() const, INT Default) const;

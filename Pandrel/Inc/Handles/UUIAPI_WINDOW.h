@@ -80,11 +80,22 @@ class PANDREL_API UUIAPI_WINDOW : public UUIEventManager
 class PANDREL_API UUIAPI_BUTTON : public UUIAPI_WINDOW
 {
     DECLARE_SCRIPT_CLASS(UUIAPI_BUTTON, UUIAPI_WINDOW)
+
+    // (int SystemStringID): the button's caption from the system-string table.
+    void execSetButtonName(FFrame& Stack, void* const Result);
 };
 
+// The natives of the check box handle, on the check box (or radio button) named first.
 class PANDREL_API UUIAPI_CHECKBOX : public UUIAPI_WINDOW
 {
     DECLARE_SCRIPT_CLASS(UUIAPI_CHECKBOX, UUIAPI_WINDOW)
+
+    void execIsChecked(FFrame& Stack, void* const Result);
+    void execIsDisable(FFrame& Stack, void* const Result);
+    void execSetCheck(FFrame& Stack, void* const Result);
+    void execSetDisable(FFrame& Stack, void* const Result);
+    void execSetTitle(FFrame& Stack, void* const Result);
+    void execToggleDisable(FFrame& Stack, void* const Result);
 };
 
 class PANDREL_API UUIAPI_COMBOBOX : public UUIAPI_WINDOW
@@ -100,6 +111,11 @@ class PANDREL_API UUIAPI_EDITBOX : public UUIAPI_WINDOW
 class PANDREL_API UUIAPI_EFFECTBUTTON : public UUIAPI_WINDOW
 {
     DECLARE_SCRIPT_CLASS(UUIAPI_EFFECTBUTTON, UUIAPI_WINDOW)
+
+    // (int Data): stores the tutorial mark or quest id and starts the glow.
+    void execBeginEffect(FFrame& Stack, void* const Result);
+    // Stops the effect and its timers.
+    void execEndEffect(FFrame& Stack, void* const Result);
 };
 
 class PANDREL_API UUIAPI_INVENWEIGHT : public UUIAPI_WINDOW

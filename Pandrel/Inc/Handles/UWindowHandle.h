@@ -202,11 +202,15 @@ class PANDREL_API UWindowHandle : public UUIEventManager
     // (bool bShow, bool bPosition, float Value): a slide (bPosition) or fade of that value.
     void execSetShowAndHideAnimType(FFrame& Stack, void* const Result);
 
-    // Scroll windows: they log until the scroll window exists. SetScrollBarPosition acts on any
-    // window (list boxes and scroll windows place their bar).
+    // Scroll windows (nothing on other windows). SetScrollBarPosition acts on any window (list
+    // boxes and scroll windows place their bar).
+    // int (): the slider's position, 0 without a slider.
     void execGetScrollHeight(FFrame& Stack, void* const Result);
+    // (int ContentHeight)
     void execSetScrollHeight(FFrame& Stack, void* const Result);
+    // (int Position): a pixel distance from the top.
     void execSetScrollPosition(FFrame& Stack, void* const Result);
+    // (int Unit, bool bClear): the unit of keys and wheel; bClear puts the slider back to the top.
     void execSetScrollUnit(FFrame& Stack, void* const Result);
     void execSetScrollBarPosition(FFrame& Stack, void* const Result);
 

@@ -19,6 +19,7 @@ inline UBOOL IsUndefined(const FString& Text) { return Text.Equals(XML_UNDEFINED
 inline UBOOL IsDefined(const FString& Text) { return !IsUndefined(Text); }
 inline FString EmptyIfUndefined(const FString& Text) { return IsUndefined(Text) ? FString() : Text; }
 inline INT ZeroIfUndefined(INT Value) { return Value == XML_UNDEFINED_INT ? 0 : Value; }
+inline INT IntOrIfUndefined(INT Value, INT Default) { return Value == XML_UNDEFINED_INT ? Default : Value; }
 inline FLOAT ZeroIfUndefined(FLOAT Value) { return Value == XML_UNDEFINED_FLOAT ? 0.f : Value; }
 
 class PANDREL_API XMLNode

@@ -195,6 +195,9 @@ class PANDREL_API NCVirtualWndMain : public NCAbstractMain
 
 private:
     INT DepthOf(const NCWndHandle* Handle) const;
+    // A scroll window and its frame windows up to the top-level one hold a scroll window (the
+    // wheel reaches it through them).
+    static void MarkScrollWindowHolders(NCWindowBase* ScrollWindow, NCWndHandle* Parent);
     // A handle leaves the registry in constant time: its slot becomes a hole, and the holes are
     // closed (keeping the order) once they outnumber the handles, or before the registry is read.
     INT RemoveFromRegistry(NCWndHandle* Handle);

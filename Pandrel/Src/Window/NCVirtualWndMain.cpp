@@ -83,8 +83,24 @@ NCWndHandle* NCVirtualWndMain::RegisterPandrel(NCWindowBase* Window, DWORD Style
         AddStuckableWindow(Handle);
     if (!Parent)
         m_TopLevelList.AddItem(Handle);
+    if (Window->IsOfClassNamed(TEXT("CScrollWnd")))
+        MarkScrollWindowHolders(Window, Parent);
     return Handle;
     unguard;
+}
+
+void NCVirtualWndMain::MarkScrollWindowHolders(NCWindowBase* ScrollWindow, NCWndHandle* Parent)
+{
+    ScrollWindow->AddWindowStyle(NCWS_HoldsScrollWnd);
+    for (NCWndHandle* Ancestor = Parent; Ancestor && Ancestor->Window; Ancestor = Ancestor->Parent)
+    {
+        NCWindowBase* Window = Ancestor->Window;
+        if (!Window->IsOfClassNamed(TEXT("CFrameWnd")))
+            continue;
+        Window->AddWindowStyle(NCWS_HoldsScrollWnd);
+        if (Ancestor->Parent && Ancestor->Parent->Window && Ancestor->Parent->Window->IsOfClassNamed(TEXT("CConsole")))
+            return;
+    }
 }
 
 void NCVirtualWndMain::UnRegisterPandrel(NCWndHandle* Handle)

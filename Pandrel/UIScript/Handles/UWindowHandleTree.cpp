@@ -2,6 +2,8 @@
 #include "Handles/UWindowHandle.h"
 
 #include "Controls/NCFrameWnd.h"
+#include "Controls/NCScrollWnd.h"
+#include "Controls/NCSliderBar.h"
 #include "Window/NCEditorInfo.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Window/NCWnd.h"
@@ -66,19 +68,6 @@ void RecordEditorTask(INT Type, NCWnd* Window, const FString& Text, INT Number =
     NUIEditorPropertyValue Value;
     Value.Number = Number;
     NUIEditorTaskManager::GetObj()->AddTask(Type, Window, Text, Value);
-}
-
-// A native on the window's scroll window; scroll windows are not built yet.
-void ReadScrollParamsAndReport(UWindowHandle* Handle, FFrame& Stack, INT IntParams, UBOOL bBoolParam,
-                               const TCHAR* NativeName)
-{
-    for (INT Index = 0; Index < IntParams; ++Index)
-        ReadParam<INT>(Stack);
-    if (bBoolParam)
-        ReadParam<UBOOL>(Stack);
-    FinishParams(Stack);
-    if (Handle->ResolveTargetWnd())
-        ReportNotAvailable(NativeName);
 }
 
 // A frame window native with one string parameter.
@@ -384,31 +373,46 @@ void UWindowHandle::execSetShowAndHideAnimType(FFrame& Stack, void* const)
 
 // Scroll windows.
 
-void UWindowHandle::execGetScrollHeight(FFrame& Stack, void* const)
+void UWindowHandle::execGetScrollHeight(FFrame& Stack, void* const Result)
 {
     guard(UWindowHandle::execGetScrollHeight);
-    ReadScrollParamsAndReport(this, Stack, 0, 0, TEXT("UWindowHandle::GetScrollHeight"));
+    QueryControl<NCScrollWnd, INT>(Stack, HandleWindow(this), Result, [](NCScrollWnd* Scroll) {
+        const NCSliderBar* Slider = Scroll->GetSliderBar();
+        return Slider ? Slider->GetCurrentPos() : 0;
+    });
     unguard;
 }
 
 void UWindowHandle::execSetScrollHeight(FFrame& Stack, void* const)
 {
     guard(UWindowHandle::execSetScrollHeight);
-    ReadScrollParamsAndReport(this, Stack, 1, 0, TEXT("UWindowHandle::SetScrollHeight"));
+    RunOnControlWith<NCScrollWnd, INT>(Stack, HandleWindow(this),
+                                       [](NCScrollWnd* Scroll, INT Height) { Scroll->SetMaxHeight(Height); });
     unguard;
 }
 
 void UWindowHandle::execSetScrollPosition(FFrame& Stack, void* const)
 {
     guard(UWindowHandle::execSetScrollPosition);
-    ReadScrollParamsAndReport(this, Stack, 1, 0, TEXT("UWindowHandle::SetScrollPosition"));
+    RunOnControlWith<NCScrollWnd, INT>(Stack, HandleWindow(this),
+                                       [](NCScrollWnd* Scroll, INT Position) { Scroll->SetScrollPosition(Position); });
     unguard;
 }
 
+// A unit set by a script also makes a wheel notch move one unit.
 void UWindowHandle::execSetScrollUnit(FFrame& Stack, void* const)
 {
+    const INT Unit = ReadParam<INT>(Stack);
+    const UBOOL bClear = ReadParam<UBOOL>(Stack);
+    FinishParams(Stack);
     guard(UWindowHandle::execSetScrollUnit);
-    ReadScrollParamsAndReport(this, Stack, 1, 1, TEXT("UWindowHandle::SetScrollUnit"));
+    NCScrollWnd* Scroll = ResolveTarget<NCScrollWnd>();
+    if (!Scroll)
+        return;
+    Scroll->SetScrollUnit(Unit);
+    Scroll->SetFixedUnitWheel(1);
+    if (bClear)
+        Scroll->ClearScrollUnit();
     unguard;
 }
 

@@ -90,6 +90,36 @@ void QueryWindow(FFrame& Stack, const TFind& Find, void* const Result, TQuery Qu
     ReturnBool(Result, Wnd && Query(Wnd));
 }
 
+// A native without further parameters that runs Action on its window when that is a TWnd.
+template <typename TWnd, typename TFind, typename TAction>
+void RunOnControl(FFrame& Stack, const TFind& Find, TAction Action)
+{
+    FinishParams(Stack);
+    if (TWnd* Control = Cast<TWnd>(Find()))
+        Action(Control);
+}
+
+// A native with one parameter of type T that it gives to Action with its window, when that is a
+// TWnd.
+template <typename TWnd, typename T, typename TFind, typename TAction>
+void RunOnControlWith(FFrame& Stack, const TFind& Find, TAction Action)
+{
+    const T Value = ReadParam<T>(Stack);
+    FinishParams(Stack);
+    if (TWnd* Control = Cast<TWnd>(Find()))
+        Action(Control, Value);
+}
+
+// A query of a TWnd without further parameters whose answer of type T is written only when the
+// window is one.
+template <typename TWnd, typename T, typename TFind, typename TQuery>
+void QueryControl(FFrame& Stack, const TFind& Find, void* const Result, TQuery Query)
+{
+    FinishParams(Stack);
+    if (TWnd* Control = Cast<TWnd>(Find()))
+        ReturnValue<T>(Result, Query(Control));
+}
+
 // Steps that a handle native and the window API native of the same name both take.
 void MoveWindowTo(NCWnd* Window, INT X, INT Y);
 void MoveWindowBy(NCWnd* Window, INT X, INT Y);

@@ -1,5 +1,6 @@
 #include "Elements/XMLUIData.h"
 
+#include "Loader/XMLDataManager.h"
 #include "Loader/XMLNode.h"
 #include "Loader/XMLUIManager.h"
 
@@ -451,4 +452,75 @@ void XMLUIData::SerializeFont(FArchive& Ar)
         m_pFont = new XMLUIFontInfo;
     }
     Ar << *m_pFont;
+}
+
+void XMLUIData::SerializeChildRecords(FArchive& Ar, const TArray<XMLUIData*>* Children)
+{
+    INT Count = Children ? Children->Num() : 0;
+    Ar << Count;
+    if (Ar.IsSaving())
+    {
+        for (INT Index = 0; Index < Count; ++Index)
+        {
+            XMLUIData* Child = (*Children)[Index];
+            FString Type = Child->GetType();
+            Ar << Type;
+            Child->Serialize(Ar);
+        }
+        return;
+    }
+    if (Ar.IsError() || Count < 0 || Count > Ar.TotalSize() - Ar.Tell())
+    {
+        Ar.SetError();
+        return;
+    }
+    for (INT Index = 0; Index < Count && !Ar.IsError(); ++Index)
+    {
+        FString Type;
+        Ar << Type;
+        XMLUIData* Child = Ar.IsError() ? nullptr : XMLDataManager::CreateUIData(Type);
+        if (!Child || !AdoptChild(Child))
+        {
+            Ar.SetError();
+            return;
+        }
+        Child->Serialize(Ar);
+    }
+}
+
+UBOOL XMLUIData::AdoptChild(XMLUIData* Child)
+{
+    delete Child;
+    return 0;
+}
+
+UBOOL XMLUIData::ProcessChildElements(XMLNode* Node, UBOOL (*IsSetting)(const FString& Name))
+{
+    TArray<XMLNode*> Children;
+    if (!Node->GetChildNodeList(FString(), &Children))
+    {
+        ReportError(TEXT("XMLUIData(%s):failed to get child window elements!!"));
+        return 0;
+    }
+    for (XMLNode* ChildNode : Children)
+    {
+        const FString ChildName = ChildNode->GetName();
+        if (IsSetting(ChildName))
+            continue;
+        XMLUIData* Child = XMLDataManager::CreateUIData(ChildName);
+        if (!Child)
+            continue;
+        if (!AdoptChild(Child))
+        {
+            XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLUIData(%s):windows nest deeper than %d levels!!"), *GetName(),
+                                                  MaxNesting);
+            return 0;
+        }
+        if (!Child->Process(ChildNode, GetName()))
+        {
+            ReportError(TEXT("XMLUIData(%s):failed to process child window"));
+            return 0;
+        }
+    }
+    return 1;
 }

@@ -28,13 +28,6 @@ UBOOL IsSettingElement(const FString& Name)
     return 0;
 }
 
-INT DepthOf(const XMLUIData* Data)
-{
-    INT Depth = 0;
-    for (const XMLUIData* Parent = Data->GetParentData(); Parent; Parent = Parent->GetParentData())
-        ++Depth;
-    return Depth;
-}
 }
 
 XMLWindowData::XMLWindowData()
@@ -300,7 +293,7 @@ UBOOL XMLWindowData::Process(XMLNode* Node, const FString& ParentName)
         return 0;
     ProcessResizeFrame(Node);
     ProcessAdditionalStates(Node);
-    return ProcessChildren(Node);
+    return ProcessChildElements(Node, IsSettingElement);
 }
 
 UBOOL XMLWindowData::ProcessDrawer(XMLNode* Node)
@@ -423,7 +416,7 @@ void XMLWindowData::ProcessAdditionalStates(XMLNode* Node)
 
 UBOOL XMLWindowData::IsNestedTooDeep(const XMLUIData* Child)
 {
-    return Child->GetType().Equals(TEXT("Window")) && DepthOf(Child) > MaxWindowNesting;
+    return Child->GetType().Equals(TEXT("Window")) && Child->GetNestingDepth() > MaxNesting;
 }
 
 void XMLWindowData::AppendChild(XMLUIData* Child)
@@ -437,43 +430,11 @@ void XMLWindowData::AppendChild(XMLUIData* Child)
     Child->SetParentData(this);
 }
 
-UBOOL XMLWindowData::ProcessChildren(XMLNode* Node)
-{
-    TArray<XMLNode*> Children;
-    if (!Node->GetChildNodeList(FString(), &Children))
-    {
-        ReportError(TEXT("XMLUIData(%s):failed to get child window elements!!"));
-        return 0;
-    }
-    for (XMLNode* ChildNode : Children)
-    {
-        const FString ChildName = ChildNode->GetName();
-        if (IsSettingElement(ChildName))
-            continue;
-        XMLUIData* Child = XMLDataManager::CreateUIData(ChildName);
-        if (!Child)
-            continue;
-        AppendChild(Child);
-        if (IsNestedTooDeep(Child))
-        {
-            XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLUIData(%s):windows nest deeper than %d levels!!"), *GetName(),
-                                                  MaxWindowNesting);
-            return 0;
-        }
-        if (!Child->Process(ChildNode, GetName()))
-        {
-            ReportError(TEXT("XMLUIData(%s):failed to process child window"));
-            return 0;
-        }
-    }
-    return 1;
-}
-
 void XMLWindowData::Serialize(FArchive& Ar)
 {
     XMLUIData::Serialize(Ar);
     SerializeWindowRecord(Ar);
-    SerializeChildren(Ar);
+    SerializeChildRecords(Ar, m_ChildList);
 }
 
 void XMLWindowData::SerializeWindowRecord(FArchive& Ar)
@@ -507,44 +468,8 @@ void XMLWindowData::SerializeWindowRecord(FArchive& Ar)
     Ar << m_iUseParentClipRect << m_iShowInArena;
 }
 
-void XMLWindowData::SerializeChildren(FArchive& Ar)
+UBOOL XMLWindowData::AdoptChild(XMLUIData* Child)
 {
-    INT ChildCount = m_ChildList ? m_ChildList->Num() : 0;
-    Ar << ChildCount;
-    if (Ar.IsSaving())
-    {
-        for (INT Index = 0; Index < ChildCount; ++Index)
-        {
-            XMLUIData* pUIData = (*m_ChildList)[Index];
-            check(pUIData);
-            FString Type = pUIData->GetType();
-            Ar << Type;
-            pUIData->Serialize(Ar);
-        }
-        return;
-    }
-    if (ChildCount < 0 || ChildCount > Ar.TotalSize() - Ar.Tell())
-    {
-        Ar.SetError();
-        return;
-    }
-    for (INT Index = 0; Index < ChildCount && !Ar.IsError(); ++Index)
-    {
-        if (!ReadChild(Ar))
-            Ar.SetError();
-    }
-}
-
-UBOOL XMLWindowData::ReadChild(FArchive& Ar)
-{
-    FString Type;
-    Ar << Type;
-    XMLUIData* Child = Ar.IsError() ? nullptr : XMLDataManager::CreateUIData(Type);
-    if (!Child)
-        return 0;
     AppendChild(Child);
-    if (IsNestedTooDeep(Child))
-        return 0;
-    Child->Serialize(Ar);
-    return !Ar.IsError();
+    return !IsNestedTooDeep(Child);
 }

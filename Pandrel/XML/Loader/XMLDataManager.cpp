@@ -12,6 +12,10 @@
 #include "Elements/XMLStyleData.h"
 #include "Loader/XMLUIManager.h"
 #include "Elements/XMLWindowData.h"
+// Tabs, sliders and scroll areas.
+#include "Elements/XMLScrollAreaData.h"
+#include "Elements/XMLSliderCtrlData.h"
+#include "Elements/XMLTabCtrlData.h"
 
 namespace
 {
@@ -63,6 +67,13 @@ XMLUIData* XMLDataManager::CreateUIData(const FString& ElementName)
         Data = new XMLCheckBoxData;
     else if (ElementName.Equals(TEXT("RadioButton")))
         Data = new XMLRadioButtonData;
+    // Tabs, sliders and scroll areas.
+    else if (ElementName.Equals(TEXT("Tab")))
+        Data = new XMLTabCtrlData;
+    else if (ElementName.Equals(TEXT("SliderCtrl")))
+        Data = new XMLSliderCtrlData;
+    else if (ElementName.Equals(TEXT("ScrollArea")))
+        Data = new XMLScrollAreaData;
     if (!Data)
         Data = NewGaugeElementData(ElementName);
     for (const TCHAR* Control : PlainControlElementNames)

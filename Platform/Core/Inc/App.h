@@ -1,10 +1,11 @@
-// The host's app helpers for text: comparison and search, number conversion, and printf-style
-// formatting into caller buffers. A null text pointer reads as the empty text everywhere.
+// The host's app helpers: text comparison and search, number conversion and rounding, and
+// printf-style formatting into caller buffers. A null text pointer reads as the empty text everywhere.
 #pragma once
 
 #include "CoreTypes.h"
 #include "String.h"
 
+#include <cmath>
 #include <cstdarg>
 
 // Comparisons give <0, 0 or >0 by 16-bit code units; the i forms fold letters with appToUpper.
@@ -31,6 +32,11 @@ CORE_API INT appAtoi(const TCHAR* Str);
 CORE_API SQWORD appAtoI64(const TCHAR* Str);
 CORE_API FLOAT appAtof(const TCHAR* Str);
 CORE_API FString appItoa(INT Value);
+// The nearest whole number, halves rounded up.
+inline INT appRound(FLOAT Value)
+{
+    return static_cast<INT>(std::floor(Value + 0.5f));
+}
 
 // Where a formatter takes its arguments from. The variadic forms read a va_list through it; other
 // callers (such as the fuzz target) supply typed values so that no format can misread them. A source

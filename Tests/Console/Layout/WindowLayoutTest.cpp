@@ -2,6 +2,7 @@
 // rescaling saved positions from the screen they were saved on, and a layout that survives a
 // restart of the console.
 #include "DefinitionsTest.h"
+#include "ExactText.h"
 #include "Printers.h"
 
 #include "Config.h"
@@ -91,10 +92,10 @@ TEST_F(WindowLayoutTest, SavingWritesEachListedWindowsPositionOrSizeReportsThemA
 
     EXPECT_TRUE(std::filesystem::exists(Scratch / "WindowsInfo.ini"));
     const FString Id = FString::Printf(TEXT("%d"), Unnamed->GetSaveWndID());
-    EXPECT_TRUE(Saved(TEXT("Position")).Equals(TEXT("10 20 - -")));
-    EXPECT_TRUE(Saved(TEXT("Size")).Equals(TEXT("- - 123 45")));
-    EXPECT_TRUE(Saved(Id).Equals(TEXT("5 6 7 8")));
-    EXPECT_TRUE(Saved(TEXT("Dropped")).Equals(TEXT("- - - -")));
+    EXPECT_TEXT_EQ(Saved(TEXT("Position")), TEXT("10 20 - -"));
+    EXPECT_TEXT_EQ(Saved(TEXT("Size")), TEXT("- - 123 45"));
+    EXPECT_TEXT_EQ(Saved(Id), TEXT("5 6 7 8"));
+    EXPECT_TEXT_EQ(Saved(TEXT("Dropped")), TEXT("- - - -"));
     const QvUserHardWareInformation* HardWare = QvUserHardWareInformation::GetObj();
     EXPECT_EQ(HardWare->WindowReports, (TArray<FString>{TEXT("Pos Position 10 20"), TEXT("Pos ") + Id + TEXT(" 5 6"),
                                                          TEXT("Size Size 123 45"), TEXT("Size ") + Id + TEXT(" 7 8")}));
@@ -146,25 +147,25 @@ TEST_F(WindowLayoutTest, SavedPositionsAreRescaledFromTheScreenTheyWereSavedOn)
 
     Console->AdjustWindowsInfoPosition();
 
-    EXPECT_TRUE(Saved(TEXT("EdgeWnd")).Equals(TEXT("1948 1436 100 100")));
-    EXPECT_TRUE(Saved(TEXT("OldKeys")).Equals(TEXT("974 718 100 100")));
+    EXPECT_TEXT_EQ(Saved(TEXT("EdgeWnd")), TEXT("1948 1436 100 100"));
+    EXPECT_TEXT_EQ(Saved(TEXT("OldKeys")), TEXT("974 718 100 100"));
     INT Old = 0;
     EXPECT_FALSE(GConfig->GetInt(TEXT("OldKeys"), TEXT("posX"), Old, WindowsInfoIni));
-    EXPECT_TRUE(Saved(TEXT("SizeOnly")).Equals(TEXT("- - 300 200")));
+    EXPECT_TEXT_EQ(Saved(TEXT("SizeOnly")), TEXT("- - 300 200"));
     // The size of the live window, or 500 x 500 when nothing knows the window.
-    EXPECT_TRUE(Saved(TEXT("Live")).Equals(TEXT("924 0 - -")));
-    EXPECT_TRUE(Saved(TEXT("Unknown")).Equals(TEXT("774 518 - -")));
-    EXPECT_TRUE(Saved(TEXT("ScreenSize")).Equals(TEXT("- - 1024 768")));
+    EXPECT_TEXT_EQ(Saved(TEXT("Live")), TEXT("924 0 - -"));
+    EXPECT_TEXT_EQ(Saved(TEXT("Unknown")), TEXT("774 518 - -"));
+    EXPECT_TEXT_EQ(Saved(TEXT("ScreenSize")), TEXT("- - 1024 768"));
 }
 
 TEST_F(WindowLayoutTest, WithoutASavedScreenSizePositionsAreOnlyPulledBackOntoTheScreen)
 {
     WriteScratch("WindowsInfo.ini", "[Out]\nx=1000\ny=-40\nw=100\nh=100\n[In]\nx=29\ny=45\nw=100\nh=100\n");
     Console->AdjustWindowsInfoPosition();
-    EXPECT_TRUE(Saved(TEXT("Out")).Equals(TEXT("924 0 100 100")));
+    EXPECT_TEXT_EQ(Saved(TEXT("Out")), TEXT("924 0 100 100"));
     // A window on the screen stays exactly where it is, however often it is rescaled.
     Console->AdjustWindowsInfoPosition();
-    EXPECT_TRUE(Saved(TEXT("In")).Equals(TEXT("29 45 100 100")));
+    EXPECT_TEXT_EQ(Saved(TEXT("In")), TEXT("29 45 100 100"));
 }
 
 TEST_F(WindowLayoutTest, RearrangingPutsTheListedWindowsBackWhereTheFileHasThem)

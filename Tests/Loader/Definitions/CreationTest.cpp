@@ -1,6 +1,7 @@
 // Creation of live windows from definitions on demand: by name, by a lookup, by UI state and by a
 // UI event reaching a script whose window does not exist yet.
 #include "DefinitionsTest.h"
+#include "ExactText.h"
 #include "HostConsole.h"
 #include "Journal.h"
 

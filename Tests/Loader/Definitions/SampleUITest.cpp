@@ -10,9 +10,15 @@
 #include "Controls/NCButton.h"
 #include "Window/NCConsole.h"
 #include "Controls/NCFrameCtrl.h"
+#include "Controls/NCPushButton.h"
+#include "Controls/NCScrollWnd.h"
+#include "Controls/NCSliderCtrl.h"
+#include "Controls/NCTabButton.h"
+#include "Controls/NCTabControl.h"
 #include "Console/NConsoleWnd.h"
 #include "Window/NWndUtil.h"
 #include "Texture.h"
+#include "WinInput.h"
 
 #include <dlfcn.h>
 
@@ -193,7 +199,7 @@ TEST_F(SampleUITest, ACacheThatCannotBeImportedIsConvertedAgainAtTheNextStart)
 TEST_F(SampleUITest, ADocumentNestedTooDeeplyIsRefusedByTheConversion)
 {
     std::string Nested = "<Window><DefaultProperty name=\"Leaf\"><Size><AbsoluteSize width=\"1\" height=\"1\"/></Size><Position/></DefaultProperty></Window>";
-    for (INT Level = 0; Level <= XMLWindowData::MaxWindowNesting; ++Level)
+    for (INT Level = 0; Level <= XMLUIData::MaxNesting; ++Level)
         Nested = "<Window><DefaultProperty name=\"Level" + std::to_string(Level) +
                  "\"><Size><AbsoluteSize width=\"1\" height=\"1\"/></Size><Position/></DefaultProperty>" + Nested + "</Window>";
     std::ofstream(Scratch / "Interface" / "Deep.xml") << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QvUI xmlns=\"urn:pandrel:ui\">"
@@ -294,4 +300,54 @@ TEST_F(SampleUITest, TheFrameWindowsHaveTitleBarsWithTitleAndCloseButton)
         Bar->OnCloseBtnClick();
         EXPECT_FALSE(Window->IsShowWindow(1));
     }
+}
+
+// The tab sample comes up at start with its "Controls" page: a scroll area taller than its window
+// and a slider, all drawn with textures found on disk; a click on "Options" switches the page.
+TEST_F(SampleUITest, TheTabWindowShowsItsControlsPageAndAClickSwitchesTheTab)
+{
+    ASSERT_NE(SampleLibrary(), nullptr) << dlerror();
+    StartConsole();
+    NCWnd* Window = Named(TEXT("SampleTabWnd"));
+    ASSERT_NE(Window, nullptr);
+    EXPECT_TRUE(Window->IsShowWindow(1));
+    auto* Tabs = Cast<NCTabControl>(Window->GetChildWindow(TEXT("SampleTab")));
+    ASSERT_NE(Tabs, nullptr);
+    ASSERT_EQ(Tabs->GetTabCount(), 2);
+    NCWnd* Controls = Cast<NCWnd>(Window->GetChildWindow(TEXT("ControlsPage")));
+    NCWnd* Options = Cast<NCWnd>(Window->GetChildWindow(TEXT("OptionsPage")));
+    ASSERT_NE(Controls, nullptr);
+    ASSERT_NE(Options, nullptr);
+    EXPECT_TRUE(Controls->IsShowWindow(0));
+    EXPECT_FALSE(Options->IsShowWindow(0));
+
+    auto* Area = Cast<NCScrollWnd>(Window->GetChildWindow(TEXT("SampleScrollArea")));
+    ASSERT_NE(Area, nullptr);
+    EXPECT_TRUE(Area->IsContainer());
+    EXPECT_EQ(Area->GetMaxHeight(), 320);
+    EXPECT_NE(Area->GetChildWindow(TEXT("ScrollItem8")), nullptr);
+    auto* Slider = Cast<NCSliderCtrl>(Window->GetChildWindow(TEXT("SampleSlider")));
+    ASSERT_NE(Slider, nullptr);
+    EXPECT_EQ(Slider->GetTotalTickCount(), 5);
+    EXPECT_EQ(Slider->GetCurrentTick(), 2);
+
+    const auto IsFound = [](const FString& Name)
+    { return !Name.IsEmpty() && !Name.Equals(TEXT("Default.BlackTexture")); };
+    const FString Looks[] = {
+        Tabs->GetTabArray()[0]->GetForeground(), Tabs->GetTabArray()[0]->GetBackground(),
+        Area->GetUpButton()->GetForeground(),    Area->GetDownButton()->GetBackground(),
+        Slider->GetBackTexture(),                Slider->GetTickTexture(),
+        Slider->GetThumbButtonForeTexture(),     Slider->GetThumbButtonBackTexture(),
+    };
+    for (const FString& Look : Looks)
+        EXPECT_TRUE(IsFound(Look)) << Look.ToUtf8();
+
+    const NCRect Second = Tabs->GetTabArray()[1]->GetWindowRect();
+    const LPARAM Point = MakePointLParam(static_cast<INT>(Second.X) + 10, static_cast<INT>(Second.Y) + 10);
+    Console->DispatchWndMsg(GConsoleHwnd, WM_MOUSEMOVE, 0, Point);
+    Console->PostProcessMessage();
+    Console->DispatchWndMsg(GConsoleHwnd, WM_LBUTTONDOWN, MK_LBUTTON, Point);
+    Console->DispatchWndMsg(GConsoleHwnd, WM_LBUTTONUP, 0, Point);
+    EXPECT_TRUE(Options->IsShowWindow(0));
+    EXPECT_FALSE(Controls->IsShowWindow(0));
 }

@@ -229,7 +229,7 @@ TEST_F(XdatTest, CorruptOrForeignFilesFailCleanly)
 // importer reads, and a deeper cache (which no document can give) is refused.
 TEST_F(XdatTest, WindowsNestedDeeperThanTheLimitAreRefusedInDocumentsAndInTheCache)
 {
-    constexpr INT Max = XMLWindowData::MaxWindowNesting;
+    constexpr INT Max = XMLUIData::MaxNesting;
     {
         XMLDataManager Store;
         FLogCapture Log;

@@ -1,4 +1,5 @@
 #include "Engine.h"
+#include "ExactText.h"
 #include "Printers.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +85,7 @@ TEST(ThaiCharUtilTest, CellsHoldABaseWithItsMarksAndCoverTheTextInOrder)
     // A leading vowel with its consonant; a consonant with a vowel above, a vowel below, a tone
     // and a second mark above; a mark without a base; a Latin letter.
     ThaiCharUtil::MakeThaiCharArray(TEXT("\u0e40\u0e01\u0e02\u0e34\u0e38\u0e48\u0e4c\u0e48a"), Cells, Converted);
-    EXPECT_TRUE(Converted.Equals(TEXT("\u0e40\u0e01\u0e02\u0e34\u0e38\u0e48\u0e4c\u0e48a")));
+    EXPECT_TEXT_EQ(Converted, TEXT("\u0e40\u0e01\u0e02\u0e34\u0e38\u0e48\u0e4c\u0e48a"));
     ASSERT_EQ(Cells.Num(), 4);
     const WORD Expected[4][8] = {
         {0x0e40, 0x0e01, 0, 0, 0, 0, 0, 0},

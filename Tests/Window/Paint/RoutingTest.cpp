@@ -1,4 +1,5 @@
 #include "PaintTest.h"
+#include "ExactText.h"
 
 #include "Imm.h"
 #include "GameData/NCDataManager.h"
@@ -120,7 +121,7 @@ TEST_F(RoutingTest, WhileTheUIIsInactiveMouseMovesAreDropped)
     Controller.UIFlags = 0;
     Send(WM_MOUSEMOVE, 0, At(20, 20));
     Console->PostProcessMessage();
-    EXPECT_EQ(JournalOf(TEXT("move ")), Lines({TEXT("move Window")}));
+    EXPECT_TEXT_EQ(JournalOf(TEXT("move ")), Lines({TEXT("move Window")}));
     Engine.GetFirstViewport()->Actor = nullptr;
 }
 

@@ -1,4 +1,5 @@
 #include "Printers.h"
+#include "ExactText.h"
 #include "TempFolder.h"
 #include "Window/NQvFont.h"
 
@@ -171,7 +172,7 @@ TEST_F(BitmapFontTest, LoadsTheFileAndFindsTheTexture)
 
     ASSERT_EQ(Font->LoadFont(TEXT("SampleUI.Button.Normal"), *Path), 0);
     ASSERT_TRUE(Font->HasFontTexture());
-    EXPECT_TRUE(Font->GetFontTexture()->GetName().Equals(TEXT("SampleUI.Button.Normal")));
+    EXPECT_TEXT_EQ(Font->GetFontTexture()->GetName(), TEXT("SampleUI.Button.Normal"));
     EXPECT_EQ(Font->GetGlyph('B')->U, 20);
 
     FLogCapture Log;

@@ -1,4 +1,5 @@
 #include "Controls/NCFrameCtrl.h"
+#include "ExactText.h"
 #include "TextTest.h"
 #include "Window/NCWnd.h"
 
@@ -72,8 +73,8 @@ TEST_F(CaptureTest, PaintsTheWindowAndItsChildrenIntoTheTextureAndLeavesTheFrame
     EXPECT_FALSE(Canvas()->IsCapturing());
     EXPECT_EQ(Device()->GetCanvas(), nullptr);
 
-    EXPECT_EQ(Viewport()->GetRenderInterface()->Calls, Lines({TEXT("Clear 0 FF000000 1 1.0 1 0")}));
-    EXPECT_EQ(Viewport()->FrameCalls, Lines({TEXT("Lock"), TEXT("Unlock"), TEXT("CompleteFrame")}));
+    EXPECT_TEXT_EQ(Viewport()->GetRenderInterface()->Calls, Lines({TEXT("Clear 0 FF000000 1 1.0 1 0")}));
+    EXPECT_TEXT_EQ(Viewport()->FrameCalls, Lines({TEXT("Lock"), TEXT("Unlock"), TEXT("CompleteFrame")}));
     const TArray<FCanvasSpecialCall>& Special = SpecialCalls();
     ASSERT_EQ(Special.Num(), 2);
     EXPECT_EQ(Special[0].Op, CSOP_StartCapture);
@@ -87,7 +88,7 @@ TEST_F(CaptureTest, CompletesAnOutstandingFrameFirstAndCapturesNothingWhenTheVie
     Viewport()->FrameCalls.Empty();
     Viewport()->bLockFails = 1;
     Capture();
-    EXPECT_EQ(Viewport()->FrameCalls, Lines({TEXT("CompleteFrame"), TEXT("Lock"), TEXT("CompleteFrame")}));
+    EXPECT_TEXT_EQ(Viewport()->FrameCalls, Lines({TEXT("CompleteFrame"), TEXT("Lock"), TEXT("CompleteFrame")}));
     EXPECT_EQ(Target->GetUSize(), 0);
     EXPECT_EQ(SpecialCalls().Num(), 0);
 }

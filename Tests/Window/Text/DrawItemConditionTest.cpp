@@ -1,4 +1,5 @@
 #include "GameData/NCInventoryManager.h"
+#include "ExactText.h"
 #include "TextTest.h"
 #include "Window/NCDrawItem.h"
 #include "Window/NCParam.h"
@@ -127,11 +128,11 @@ TEST_F(DrawItemConditionTest, ConditionsSetTheTextOrColour)
     for (const auto& Case : Cases)
     {
         const NCDrawItem Item = Apply(Case.Condition);
-        EXPECT_TRUE(Item.Text.Equals(Case.Text)) << Case.Name << ": " << Item.Text.ToUtf8();
+        EXPECT_TEXT_EQ(Item.Text, Case.Text) << Case.Name << ": " << Item.Text.ToUtf8();
         EXPECT_EQ(Item.Color, Case.Color) << Case.Name;
     }
-    EXPECT_TRUE(Apply(Param({{TEXT("Type"), TEXT("ToppingRemainTime")}, {TEXT("Value"), TEXT("3660")}}))
-                    .Text.Equals(NWndUtil::MakeToppingBuffTimeStr(3660)));
-    EXPECT_TRUE(Apply(Param({{TEXT("Type"), TEXT("ReuseDelay")}, {TEXT("Value"), TEXT("3660.9")}}))
-                    .Text.Equals(NWndUtil::MakeToppingBuffTimeStr(3660)));
+    EXPECT_TEXT_EQ(Apply(Param({{TEXT("Type"), TEXT("ToppingRemainTime")}, {TEXT("Value"), TEXT("3660")}}))
+                    .Text, NWndUtil::MakeToppingBuffTimeStr(3660));
+    EXPECT_TEXT_EQ(Apply(Param({{TEXT("Type"), TEXT("ReuseDelay")}, {TEXT("Value"), TEXT("3660.9")}}))
+                    .Text, NWndUtil::MakeToppingBuffTimeStr(3660));
 }

@@ -1,4 +1,5 @@
 #include "Binding/ScriptStructsControl.h"
+#include "ExactText.h"
 #include "ItemData.h"
 #include "TextTest.h"
 #include "Window/NCDrawItem.h"
@@ -80,7 +81,7 @@ TEST_F(DrawItemTest, ListWithBreakGapTextAndTextureMeasuresAndDrawsAtTheSpecifie
         Item->bOneLine = 1;
 
     Draw(100, 200, 0);
-    EXPECT_EQ(Drawn(), Lines({TEXT("abc 105 200"), TEXT("tile 100 214 20 16"), TEXT("de 123 212"),
+    EXPECT_TEXT_EQ(Drawn(), Lines({TEXT("abc 105 200"), TEXT("tile 100 214 20 16"), TEXT("de 123 212"),
                               TEXT("fghij 100 237")}));
 
     const struct
@@ -106,7 +107,7 @@ TEST_F(DrawItemTest, StopLineEndsDrawingBeforeThatLine)
     Draw(0, 0, 0, 1);
     EXPECT_EQ(Drawn().Num(), 0);
     Draw(0, 0, 0, 2);
-    EXPECT_EQ(Drawn(), Lines({TEXT("a 0 0")}));
+    EXPECT_TEXT_EQ(Drawn(), Lines({TEXT("a 0 0")}));
 }
 
 TEST_F(DrawItemTest, TextsTakeSystemStringsGradeIconsAlignmentAndWrapping)
@@ -127,7 +128,7 @@ TEST_F(DrawItemTest, TextsTakeSystemStringsGradeIconsAlignmentAndWrapping)
 
     Draw(10, 0, 200);
     // Line heights: two lines of the system string, the empty string, the grade icon (12), ...
-    EXPECT_EQ(Drawn(), Lines({TEXT("five\r\nsix 10 0"), TEXT(" 10 24"), TEXT("[grades] 10 24"), TEXT("x 22 24"),
+    EXPECT_TEXT_EQ(Drawn(), Lines({TEXT("five\r\nsix 10 0"), TEXT(" 10 24"), TEXT("[grades] 10 24"), TEXT("x 22 24"),
                               TEXT("right 160 36"), TEXT("mid 95 48"), TEXT("wrap me 10 60"),
                               TEXT("tile 6 84 208 2"), TEXT("Sword 10 86")}));
     const FCanvasCall* WrappedCall = nullptr;
@@ -190,15 +191,15 @@ TEST_F(DrawItemTest, ScriptRecordsConvertByType)
 
     EXPECT_EQ(Gap.BlankHeight, 5);
     EXPECT_TRUE(Gap.bLineBreak);
-    EXPECT_TRUE(Gap.Condition.Equals(TEXT("Type=Role")));
+    EXPECT_TEXT_EQ(Gap.Condition, TEXT("Type=Role"));
     EXPECT_EQ(Text.ID, 57);
     EXPECT_EQ(Text.Color, 0xFFFFFFFFu);
     EXPECT_EQ(Text.BlankHeight, 0);
     EXPECT_EQ(Texture.UL, 20);
     EXPECT_EQ(Texture.VL, 4);
     ASSERT_NE(Texture.Texture, nullptr);
-    EXPECT_TRUE(Texture.Texture->GetName().Equals(TEXT("SampleUI.Button.Normal")));
-    EXPECT_TRUE(Name.Text.Equals(TEXT("Sword")));
+    EXPECT_TEXT_EQ(Texture.Texture->GetName(), TEXT("SampleUI.Button.Normal"));
+    EXPECT_TEXT_EQ(Name.Text, TEXT("Sword"));
     EXPECT_EQ(Name.Align, 2);
     // The class has no item data: the conversion stops after the class id.
     EXPECT_EQ(Unknown.ID, 58);
@@ -212,8 +213,8 @@ TEST_F(DrawItemTest, ScriptRecordsConvertByType)
     EXPECT_EQ(Back.OffsetX, 1);
     EXPECT_EQ(Back.UL, 0);
     EXPECT_EQ(Back.VL, 4);
-    EXPECT_TRUE(Back.TextureName.Equals(TEXT("SampleUI.Button.Normal")));
-    EXPECT_TRUE(Back.Tag.Equals(TEXT("Type=Role")));
+    EXPECT_TEXT_EQ(Back.TextureName, TEXT("SampleUI.Button.Normal"));
+    EXPECT_TEXT_EQ(Back.Tag, TEXT("Type=Role"));
     FDrawItemInfo NameBack;
     NWndUtil::NCDrawItemToDrawInfo(Name, NameBack);
     EXPECT_TRUE(NameBack.Text.IsEmpty());

@@ -1,4 +1,5 @@
 #include "PlayerController.h"
+#include "ExactText.h"
 #include "ItemData.h"
 #include "TextTest.h"
 
@@ -72,7 +73,7 @@ TEST_F(SpecialDrawTest, DigitsTakeTheKindsTextureAndCellAtTheOrigin)
     EXPECT_EQ(Drawn[0].Material, Device()->GetDigitTexture(1));
     EXPECT_NE(Drawn[0].Material, nullptr);
     EXPECT_EQ(Drawn[0].Alpha, 200);
-    EXPECT_TRUE(Drawn[0].Text.Equals(TEXT("42")));
+    EXPECT_TEXT_EQ(Drawn[0].Text, TEXT("42"));
     // Another kind draws with no texture and a zero cell.
     EXPECT_EQ(Drawn[1].Width, 0.f);
     EXPECT_EQ(Drawn[1].Material, nullptr);
@@ -203,7 +204,7 @@ TEST_F(SpecialDrawTest, DroppedItemNameIsCentredOverItsPointAndStandsOnIt)
         for (INT Index = 0; Index < Texts.Num(); ++Index)
         {
             const auto& [Text, X, Color] = Case.Parts[Index];
-            EXPECT_TRUE(Texts[Index].Text.Equals(Text)) << Texts[Index].Text.ToUtf8();
+            EXPECT_TEXT_EQ(Texts[Index].Text, Text) << Texts[Index].Text.ToUtf8();
             EXPECT_EQ(Texts[Index].X, X) << Index;
             EXPECT_EQ(Texts[Index].Y, 372.f) << Index;
             EXPECT_EQ(Texts[Index].Font.Color, Color) << Index;

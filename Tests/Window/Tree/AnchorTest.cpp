@@ -1,5 +1,6 @@
 // Anchoring a window to a point of another window, eagerly or by name at load.
 #include "WindowTreeTest.h"
+#include "ExactText.h"
 
 #include "Window/AnchorWindow.h"
 #include "Window/NCEditorInfo.h"
@@ -191,7 +192,7 @@ TEST_F(AnchorTest, TheEditorsAnchorPlacesTheWindowWithoutAnchoringItAndTellsTheE
     EXPECT_EQ(B->GetAnchor().GetSizeOfAnchorChildWnd(), 0);
     B->MoveWindowEX(10, 10);
     EXPECT_EQ(A->GetWindowRect().X, 390.f);
-    EXPECT_EQ(Journal(), TArray<FString>({TEXT("event 2950 ControlName=\x7F") + NWndUtil::GetWindowPathName(A) +
+    EXPECT_TEXT_EQ(Journal(), TArray<FString>({TEXT("event 2950 ControlName=\x7F") + NWndUtil::GetWindowPathName(A) +
                                                TEXT("\x7F GroupName=\x7F" "DefaultProperty\x7F CloneID=2")}));
 
     // Without a target name the parent is the target.

@@ -1,6 +1,7 @@
 // Windows stuck to each other and to the screen edges: the stick lists on both sides, the groups
 // they form, and the rearrangement that keeps a group's place when its container is resized.
 #include "WindowTreeTest.h"
+#include "ExactText.h"
 
 class StickTest : public WindowTreeTest
 {
@@ -68,11 +69,11 @@ TEST_F(StickTest, PlacingResizingOrDestroyingAWindowEndsItsSticksOnBothSides)
 
     // Its own size again keeps the sticks.
     A->SetWindowSize(50.f, 50.f);
-    EXPECT_EQ(GroupNames(B), TArray<FString>({TEXT("B"), TEXT("A"), TEXT("C")}));
+    EXPECT_TEXT_EQ(GroupNames(B), TArray<FString>({TEXT("B"), TEXT("A"), TEXT("C")}));
 
     A->SetWindowSize(60.f, 50.f);
-    EXPECT_EQ(GroupNames(B), TArray<FString>({TEXT("B")}));
-    EXPECT_EQ(GroupNames(C), TArray<FString>({TEXT("C")}));
+    EXPECT_TEXT_EQ(GroupNames(B), TArray<FString>({TEXT("B")}));
+    EXPECT_TEXT_EQ(GroupNames(C), TArray<FString>({TEXT("C")}));
 
     B->StickWnd(SD_LEFT, A->GetHandle());
     A->SetPosition(0.f, 0.f, 0.f, 0.f);
@@ -82,7 +83,7 @@ TEST_F(StickTest, PlacingResizingOrDestroyingAWindowEndsItsSticksOnBothSides)
     C->StickWnd(SD_TOP, B->GetHandle());
     Root->UnRegisterChildWindow(B->GetHandle());
     delete B;
-    EXPECT_EQ(GroupNames(C), TArray<FString>({TEXT("C")}));
+    EXPECT_TEXT_EQ(GroupNames(C), TArray<FString>({TEXT("C")}));
 }
 
 TEST_F(StickTest, AGroupIsEveryWindowReachedThroughSticksOnceWithItsBoundingRectangle)
@@ -96,7 +97,7 @@ TEST_F(StickTest, AGroupIsEveryWindowReachedThroughSticksOnceWithItsBoundingRect
     // A circle of sticks lists each window once.
     C->StickWnd(SD_TOP, A->GetHandle());
 
-    EXPECT_EQ(GroupNames(A), TArray<FString>({TEXT("A"), TEXT("B"), TEXT("C")}));
+    EXPECT_TEXT_EQ(GroupNames(A), TArray<FString>({TEXT("A"), TEXT("B"), TEXT("C")}));
 
     NCRect Rect = A->GetWindowRect();
     NCWnd* Left = A;

@@ -1,0 +1,154 @@
+#include "Elements/XMLScrollAreaData.h"
+
+#include "Controls/NCScrollWnd.h"
+#include "Elements/XMLWindowData.h"
+#include "Loader/XMLDataManager.h"
+#include "Loader/XMLNode.h"
+#include "Loader/XMLUIManager.h"
+
+namespace
+{
+
+UBOOL IsSkippedChild(const FString& Name)
+{
+    return Name.Equals(TEXT("DefaultProperty")) || Name.Equals(TEXT("#comment"));
+}
+}
+
+XMLScrollAreaData::XMLScrollAreaData()
+{
+    XMLScrollAreaData::Init();
+}
+
+XMLScrollAreaData::~XMLScrollAreaData()
+{
+    DeleteChildren();
+}
+
+void XMLScrollAreaData::Init()
+{
+    XMLUIData::Init();
+    DeleteChildren();
+}
+
+void XMLScrollAreaData::Destroy()
+{
+    XMLUIData::Destroy();
+    DeleteChildren();
+}
+
+void XMLScrollAreaData::DeleteChildren()
+{
+    for (XMLUIData* Child : m_ChildList)
+        delete Child;
+    m_ChildList.Empty();
+}
+
+void XMLScrollAreaData::SetAreaHeight(INT Height)
+{
+    m_iAreaHeight = Height == XML_UNDEFINED_INT ? 0 : Height;
+}
+
+// Only a scroll area lends its children: a definition of another type that it extends has none
+// in this sense.
+const TArray<XMLUIData*>* XMLScrollAreaData::GetChildList() const
+{
+    if (m_ChildList.Num() > 0)
+        return &m_ChildList;
+    const auto* Extended = dynamic_cast<const XMLScrollAreaData*>(GetExtendsData());
+    return Extended ? Extended->GetChildList() : nullptr;
+}
+
+XMLUIData* XMLScrollAreaData::GetChildData(const FString& Name) const
+{
+    if (Name.IsEmpty())
+        return nullptr;
+    for (XMLUIData* Child : m_ChildList)
+    {
+        if (Child->GetName() == Name)
+            return Child;
+        if (Child->GetType().Equals(TEXT("Window")))
+        {
+            if (XMLUIData* Found = static_cast<XMLWindowData*>(Child)->GetChildData(Name))
+                return Found;
+        }
+    }
+    return nullptr;
+}
+
+void XMLScrollAreaData::AppendChild(XMLUIData* Child)
+{
+    m_ChildList.AddItem(Child);
+    Child->SetParentData(this);
+}
+
+UBOOL XMLScrollAreaData::Process(XMLNode* Node, const FString& ParentName)
+{
+    if (!XMLUIData::Process(Node, ParentName))
+    {
+        ReportError(TEXT("XMLUIData(%s):default property processing failed!!"));
+        return 0;
+    }
+    SetAreaHeight(Node->GetAttributeInt(TEXT("AreaHeight")));
+    return ProcessChildElements(Node, IsSkippedChild);
+}
+
+UBOOL XMLScrollAreaData::PreCreate()
+{
+    if (!XMLUIData::PreCreate())
+        return 0;
+    for (XMLUIData* Child : m_ChildList)
+    {
+        if (!Child->PreCreate())
+        {
+            XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLScrollAreaData(%s):failed to pre-create child window(%s)!!"),
+                                                  *GetName(), *Child->GetName());
+            return 0;
+        }
+    }
+    return 1;
+}
+
+UBOOL XMLScrollAreaData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)
+{
+    guard(XMLScrollAreaData::Create);
+    NCScrollWnd* Scroll = new NCScrollWnd;
+    m_pWnd = Scroll;
+    if (!CreateDefaultProperty(NameTable, Parent))
+    {
+        ReportError(TEXT("XMLScrollAreaData(%s):failed to create default property!!"));
+        return 0;
+    }
+    if (m_iAreaHeight > 0)
+        Scroll->SetMaxHeight(m_iAreaHeight);
+    Scroll->SetBaseClip(0);
+    const TArray<XMLUIData*>* Children = GetChildList();
+    if (!Children)
+        return 1;
+    for (XMLUIData* Child : *Children)
+    {
+        if (!Child->Create(nullptr, Scroll))
+        {
+            XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLScrollAreaData(%s):failed to create child window(%s)!!"),
+                                                  *GetName(), *Child->GetName());
+            return 0;
+        }
+    }
+    return 1;
+    unguard;
+}
+
+void XMLScrollAreaData::Serialize(FArchive& Ar)
+{
+    XMLUIData::Serialize(Ar);
+    Ar << m_iAreaHeight;
+    if (Ar.IsLoading())
+        DeleteChildren();
+    SerializeChildRecords(Ar, &m_ChildList);
+}
+
+UBOOL XMLScrollAreaData::AdoptChild(XMLUIData* Child)
+{
+    AppendChild(Child);
+    return Child->GetNestingDepth() <= MaxNesting;
+}
