@@ -7,7 +7,7 @@
 
 namespace
 {
-constexpr BYTE OpaqueAlpha = 255;
+constexpr BYTE GaugeOpaqueAlpha = 255;
 constexpr BYTE RegenAlpha = 128;
 // The built-in digits: kind 1, 8 x 8 pixels a character.
 constexpr INT BuiltInDigitKind = 1;
@@ -57,7 +57,7 @@ INT NCStatusBarCtrl::OnPaint(NCGDevice* Device)
     const INT Height = static_cast<INT>(m_fHeight);
     const INT Fill = GetFillWidth(m_fWidth);
     const GaugePieces::FPieces Back{m_pBackLeftTexture, m_pBackTexture, m_pBackRightTexture};
-    Back.Draw(Device, m_nBarWidth, m_nBarHeight, 0, Width, Height, Width, OpaqueAlpha);
+    Back.Draw(Device, m_nBarWidth, m_nBarHeight, 0, Width, Height, Width, GaugeOpaqueAlpha);
     if (m_bRegenShown)
     {
         const INT Regen = m_dRegenRemainingAmount != 0.0
@@ -68,11 +68,11 @@ INT NCStatusBarCtrl::OnPaint(NCGDevice* Device)
         RegenPieces.Draw(Device, m_nBarWidth, m_nBarHeight, Fill, Fill + Regen, Height, Width, RegenAlpha);
     }
     const GaugePieces::FPieces Fore{m_pForeLeftTexture, m_pForeTexture, m_pForeRightTexture};
-    Fore.Draw(Device, m_nBarWidth, m_nBarHeight, 0, Fill, Height, Width, OpaqueAlpha);
+    Fore.Draw(Device, m_nBarWidth, m_nBarHeight, 0, Fill, Height, Width, GaugeOpaqueAlpha);
     if (m_bWarning)
     {
         const GaugePieces::FPieces Warn{m_pWarnLeftTexture, m_pWarnTexture, m_pWarnRightTexture};
-        Warn.Draw(Device, m_nBarWidth, m_nBarHeight, 0, Fill, Height, Width, OpaqueAlpha);
+        Warn.Draw(Device, m_nBarWidth, m_nBarHeight, 0, Fill, Height, Width, GaugeOpaqueAlpha);
     }
     DrawScaleMarks(Device, Width);
     DrawTexts(Device, m_fWidth, m_fHeight);

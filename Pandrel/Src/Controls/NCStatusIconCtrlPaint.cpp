@@ -13,7 +13,7 @@ constexpr INT TimeDigitKind = 2;
 constexpr BYTE TimeDigitTransparency = 255 - 204;
 constexpr DWORD TimeDigitColor = 0xFFDCDCDC;
 constexpr INT DigitsBelowSeconds = 60;
-constexpr INT SecondsPerDay = 86400;
+constexpr INT IconDaySeconds = 86400;
 constexpr INT DebuffFrameTexels = 26;
 
 BYTE BlinkAlpha(const NCStatusIconItem* Item)
@@ -94,7 +94,7 @@ void NCStatusIconCtrl::DrawStatusIconItem(NCGDevice* Device, const NCStatusIconI
     if (Item->m_nDebuffType > 0)
         Device->DrawTexture(X + Offset, Y + Offset, Icon, Icon, 0, 0, DebuffFrameTexels, DebuffFrameTexels,
                             m_pDebuffTexture, BlinkAlpha(Item), Clip);
-    if (m_bAlarmBelow24Hour && Remain > 0 && Remain < SecondsPerDay && m_p24HourTexture)
+    if (m_bAlarmBelow24Hour && Remain > 0 && Remain < IconDaySeconds && m_p24HourTexture)
         Device->DrawStretchedTexture(static_cast<FLOAT>(X), static_cast<FLOAT>(Y), static_cast<FLOAT>(Cell),
                                      static_cast<FLOAT>(Cell), m_p24HourTexture, Clip, BlinkAlpha(Item));
 }

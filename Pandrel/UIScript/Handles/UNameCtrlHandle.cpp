@@ -14,7 +14,7 @@ IMPLEMENT_SCRIPT_NATIVE(UNameCtrlHandle, SetNameWithColor)
 
 namespace
 {
-constexpr DWORD LightGrey = 0xFFDCDCDC;
+constexpr DWORD NameLightGrey = 0xFFDCDCDC;
 }
 
 void UNameCtrlHandle::execGetName(FFrame& Stack, void* const Result)
@@ -34,7 +34,7 @@ void UNameCtrlHandle::execSetName(FFrame& Stack, void* const)
     FinishParams(Stack);
     guard(UNameCtrlHandle::execSetName);
     if (NCNameCtrl* Name = ResolveTarget<NCNameCtrl>())
-        Name->SetNameData(Text, Type, Align, LightGrey);
+        Name->SetNameData(Text, Type, Align, NameLightGrey);
     unguard;
 }
 
