@@ -1,7 +1,6 @@
 // The "StatusBar", "BarCtrl", "Progress", "StatusIconCtrl" and "NameCtrl" elements: their
 // attributes and defaults, their cache records, and the controls they build.
-#include "DefinitionsTest.h"
-#include "HostConsole.h"
+#include "ElementsTest.h"
 
 #include "GameData.h"
 #include "Texture.h"
@@ -20,17 +19,17 @@ namespace
 const char* const GaugeMark = "SampleUI.Gauge.Mark";
 const char* const GaugeFill = "SampleUI.Gauge.Fill";
 
-class GaugeElementsTest : public DefinitionsConsoleTest
+class GaugeElementsTest : public ElementsTest
 {
 protected:
     void SetUp() override
     {
-        DefinitionsConsoleTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(StartConsole());
+        ElementsTest::SetUp();
         for (const char* Name : {GaugeMark, GaugeFill, "QvUI_CT1.Gauges.Gauge_Mp_02"})
             RegisterEngineTexture(new UTexture(FString::FromUtf8(Name), FImage(8, 8)));
     }
 
+    // The element with a 100 x 12 size and Children after its common part.
     static std::string Gauge(const std::string& Tag, const std::string& Name, const std::string& Attributes,
                              const std::string& Children = std::string())
     {
@@ -43,42 +42,6 @@ protected:
     {
         return std::string("<ScaleMark MarkTexture=\"") + Texture + "\" NumberOfMarks=\"" + std::to_string(Count) +
                "\" MarkWidth=\"2\" MarkHeight=\"5\"/>";
-    }
-
-    UBOOL TryDefine(const std::string& Elements, XMLDataManager& Into = Store())
-    {
-        return ProcessFile(Into, WriteDocument("UI.xml", Window("Main", Elements)));
-    }
-
-    template <typename T>
-    static T* Definition(const TCHAR* Name, XMLDataManager& In = Store())
-    {
-        T* Data = dynamic_cast<T*>(In.GetData(FString(TEXT("Main.")) + Name, nullptr));
-        EXPECT_NE(Data, nullptr) << FString(Name).ToUtf8();
-        return Data;
-    }
-
-    // Creates the window "Main" once and answers its control of that name.
-    template <typename T>
-    static T* Built(const TCHAR* Name)
-    {
-        NCWnd* Main = Manager()->GetCurrentNameMap()->FindRef(TEXT("Main"));
-        if (!Main)
-        {
-            EXPECT_TRUE(Manager()->CreateWindowByName(TEXT("Main")));
-            Main = Manager()->GetCurrentNameMap()->FindRef(TEXT("Main"));
-        }
-        NCWnd* Wnd = Main ? Manager()->FindChildControl(Main, Name) : nullptr;
-        EXPECT_NE(Wnd, nullptr) << FString(Name).ToUtf8();
-        return dynamic_cast<T*>(Wnd);
-    }
-
-    static TArray<BYTE> Bytes(XMLUIData& Data)
-    {
-        TArray<BYTE> Written;
-        FBufferWriter Writer(Written);
-        Data.Serialize(Writer);
-        return Written;
     }
 };
 }
@@ -107,7 +70,7 @@ TEST_F(GaugeElementsTest, EveryRecordRoundTripsThroughTheCacheByteForByte)
         ASSERT_NE(Read, nullptr);
         ASSERT_NE(Written, nullptr);
         EXPECT_TEXT_EQ(Read->GetType(), Written->GetType());
-        EXPECT_EQ(Bytes(*Read), Bytes(*Written)) << FString(Name).ToUtf8();
+        EXPECT_EQ(RecordBytes(*Read), RecordBytes(*Written)) << FString(Name).ToUtf8();
     }
     auto* Status = Definition<XMLStatusBarCtrlData>(TEXT("Status"), Imported);
     ASSERT_NE(Status, nullptr);
@@ -122,7 +85,7 @@ TEST_F(GaugeElementsTest, EveryRecordRoundTripsThroughTheCacheByteForByte)
     EXPECT_EQ(Icons->GetAlarmBelow24Hour(), 1);
 
     // Reading a record again replaces the scale marks rather than adding to them.
-    TArray<BYTE> Record = Bytes(*Status);
+    TArray<BYTE> Record = RecordBytes(*Status);
     FBufferReader Reader(Record);
     Status->Serialize(Reader);
     EXPECT_EQ(Status->GetScaleMarks().Num(), 3);
@@ -138,7 +101,7 @@ TEST_F(GaugeElementsTest, AStatusBarAppliesOnlyWhatItsDefinitionGives)
               "<GaugeText Texture=\"" + std::string(GaugeFill) + "\" FontWidth=\"7\"/>" + ScaleMark(GaugeMark, 3) +
                   ScaleMark(GaugeMark, 1)) +
         Gauge("StatusBar", "Bare", "")));
-    auto* Full = Built<NCStatusBarCtrl>(TEXT("Full"));
+    auto* Full = Created<NCStatusBarCtrl>(TEXT("Full"));
     ASSERT_NE(Full, nullptr);
     // The title index comes after the title and wins.
     EXPECT_TEXT_EQ(Full->GetTitle(), TEXT("Health"));
@@ -154,7 +117,7 @@ TEST_F(GaugeElementsTest, AStatusBarAppliesOnlyWhatItsDefinitionGives)
     EXPECT_EQ(Full->GetGaugeTextureCount(), 2);
     EXPECT_EQ(Full->GetGaugeTextureValue(0), 3);
 
-    auto* Bare = Built<NCStatusBarCtrl>(TEXT("Bare"));
+    auto* Bare = Created<NCStatusBarCtrl>(TEXT("Bare"));
     ASSERT_NE(Bare, nullptr);
     EXPECT_EQ(Bare->GetDrawPoint(), 1);
     EXPECT_TEXT_EQ(Bare->GetTitle(), TEXT(""));
@@ -165,7 +128,7 @@ TEST_F(GaugeElementsTest, ABarWithoutAttributesGetsEmptyTexturesAndSizesOfZero)
 {
     ASSERT_TRUE(TryDefine(Gauge("BarCtrl", "Bare", "") +
                           Gauge("BarCtrl", "Given", std::string(" ForeTexture=\"") + GaugeFill + "\" USize=\"3\" VSize=\"7\"")));
-    auto* Bare = Built<NCBarCtrl>(TEXT("Bare"));
+    auto* Bare = Created<NCBarCtrl>(TEXT("Bare"));
     ASSERT_NE(Bare, nullptr);
     const TArray<FString> Textures = {Bare->GetForeLeftTexture(), Bare->GetForeTexture(), Bare->GetForeRightTexture(),
                                       Bare->GetBackLeftTexture(), Bare->GetBackTexture(), Bare->GetBackRightTexture()};
@@ -173,7 +136,7 @@ TEST_F(GaugeElementsTest, ABarWithoutAttributesGetsEmptyTexturesAndSizesOfZero)
         EXPECT_TEXT_EQ(Texture, TEXT(""));
     EXPECT_EQ(Bare->GetUSize(), 0);
     EXPECT_EQ(Bare->GetVSize(), 0);
-    auto* Given = Built<NCBarCtrl>(TEXT("Given"));
+    auto* Given = Created<NCBarCtrl>(TEXT("Given"));
     ASSERT_NE(Given, nullptr);
     EXPECT_TEXT_EQ(Given->GetForeTexture(), FString::FromUtf8(GaugeFill));
     EXPECT_EQ(Given->GetUSize(), 3);
@@ -188,7 +151,7 @@ TEST_F(GaugeElementsTest, AProgressTakesItsTypeFromTheScriptEnumerationAndDefaul
                                               FName(TEXT("PBT_VerticalFill"))}));
     ASSERT_TRUE(TryDefine(Gauge("Progress", "Plain", "") + Gauge("Progress", "Filling", " Type=\"VerticalFill\"") +
                           Gauge("Progress", "Unknown", " Type=\"Sideways\"")));
-    auto* Plain = Built<NCProgressCtrl>(TEXT("Plain"));
+    auto* Plain = Created<NCProgressCtrl>(TEXT("Plain"));
     ASSERT_NE(Plain, nullptr);
     INT Width = 0, Height = 0;
     Plain->GetTextureSize(Width, Height);
@@ -196,10 +159,10 @@ TEST_F(GaugeElementsTest, AProgressTakesItsTypeFromTheScriptEnumerationAndDefaul
     EXPECT_EQ(Height, 12);
     EXPECT_EQ(Plain->GetGap(), 0);
     EXPECT_EQ(Plain->GetType(), NCProgressCtrl::PBT_HorizontalEmptying);
-    auto* Filling = Built<NCProgressCtrl>(TEXT("Filling"));
+    auto* Filling = Created<NCProgressCtrl>(TEXT("Filling"));
     ASSERT_NE(Filling, nullptr);
     EXPECT_EQ(Filling->GetType(), NCProgressCtrl::PBT_VerticalFilling);
-    auto* Unknown = Built<NCProgressCtrl>(TEXT("Unknown"));
+    auto* Unknown = Created<NCProgressCtrl>(TEXT("Unknown"));
     ASSERT_NE(Unknown, nullptr);
     EXPECT_EQ(Unknown->GetType(), -1);
 }
@@ -223,12 +186,12 @@ TEST_F(GaugeElementsTest, AStatusIconGridTakesItsSwitchesAndANameControlItsCommo
     ASSERT_TRUE(TryDefine(Elements));
     for (const FCase& Case : Cases)
     {
-        auto* Grid = Built<NCStatusIconCtrl>(*FString::FromUtf8(Case.Name));
+        auto* Grid = Created<NCStatusIconCtrl>(*FString::FromUtf8(Case.Name));
         ASSERT_NE(Grid, nullptr) << Case.Name;
         EXPECT_EQ(Grid->GetNoClip(), Case.NoClip) << Case.Name;
         EXPECT_EQ(Grid->GetNoTooltip(), Case.NoTooltip) << Case.Name;
         EXPECT_EQ(Grid->GetStatusIconAlign(), Case.Align) << Case.Name;
         EXPECT_EQ(Grid->GetAlarmBelow24Hour(), Case.Alarm) << Case.Name;
     }
-    EXPECT_NE(Built<NCNameCtrl>(TEXT("Name")), nullptr);
+    EXPECT_NE(Created<NCNameCtrl>(TEXT("Name")), nullptr);
 }

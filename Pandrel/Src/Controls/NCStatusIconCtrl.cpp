@@ -8,6 +8,7 @@
 #include "GaugePieces.h"
 #include "Handles/UStatusIconHandle.h"
 #include "Texture.h"
+#include "Win32Types.h"
 #include "Window/NWndUtil.h"
 
 #include <algorithm>
@@ -25,16 +26,6 @@ constexpr INT BlinkStep = 25;
 constexpr INT BlinkBelowSeconds = 30;
 constexpr INT AltKey = 0x12;
 constexpr INT IndexRowsPerColumn = 10;
-
-WORD LowWord(LPARAM Point)
-{
-    return static_cast<WORD>(static_cast<UINT>(Point) & 0xFFFF);
-}
-
-WORD HighWord(LPARAM Point)
-{
-    return static_cast<WORD>((static_cast<UINT>(Point) >> 16) & 0xFFFF);
-}
 
 UTexture* LoadIfNamed(const FString& Name)
 {
@@ -447,8 +438,9 @@ INT NCStatusIconCtrl::OnMouseMove(WPARAM wParam, LPARAM Point)
 {
     guard(NCStatusIconCtrl::OnMouseMove);
     NControl::OnMouseMove(wParam, Point);
-    m_fPointerX = static_cast<FLOAT>(LowWord(Point)) - m_fX;
-    m_fPointerY = static_cast<FLOAT>(HighWord(Point)) - m_fY;
+    // The pointer's words read unsigned.
+    m_fPointerX = static_cast<FLOAT>(static_cast<WORD>(PointLParamX(Point))) - m_fX;
+    m_fPointerY = static_cast<FLOAT>(static_cast<WORD>(PointLParamY(Point))) - m_fY;
     return 1;
     unguard;
 }
@@ -465,8 +457,8 @@ INT NCStatusIconCtrl::OnLButtonUp(WPARAM wParam, LPARAM Point)
     const INT Cell = static_cast<INT>(m_fHeight / static_cast<FLOAT>(Rows));
     if (Cell < 1)
         return 1;
-    const FLOAT LocalX = static_cast<FLOAT>(static_cast<SWORD>(LowWord(Point))) - m_fX;
-    const FLOAT LocalY = static_cast<FLOAT>(static_cast<SWORD>(HighWord(Point))) - m_fY;
+    const FLOAT LocalX = static_cast<FLOAT>(PointLParamX(Point)) - m_fX;
+    const FLOAT LocalY = static_cast<FLOAT>(PointLParamY(Point)) - m_fY;
     if (LocalX < 0.f || LocalY < 0.f)
         return 1;
     const INT Col = static_cast<INT>(LocalX / static_cast<FLOAT>(Cell));
