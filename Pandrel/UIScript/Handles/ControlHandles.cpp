@@ -20,7 +20,6 @@
 #include "Handles/USceneNpcCtrlHandle.h"
 #include "Handles/UScenePcCtrlHandle.h"
 #include "Handles/USceneScreenCtrlHandle.h"
-#include "Handles/USliderCtrlHandle.h"
 #include "Handles/UTextBoxHandle.h"
 #include "Handles/UTextListBoxHandle.h"
 #include "Handles/UTextureHandle.h"
@@ -47,7 +46,6 @@ IMPLEMENT_SCRIPT_CLASS(USceneMusicCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(USceneNpcCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(UScenePcCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(USceneScreenCtrlHandle)
-IMPLEMENT_SCRIPT_CLASS(USliderCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(UTextBoxHandle)
 IMPLEMENT_SCRIPT_CLASS(UTextListBoxHandle)
 IMPLEMENT_SCRIPT_CLASS(UTextureHandle)
