@@ -237,13 +237,15 @@ void FInputScript::Deliver(const FStep& Step, UQvConsoleWnd* Console, UViewport*
         Console->MasterConsoleEventProcess(Step.A > 0 ? HostWheelUp : HostWheelDown, ActionRelease, 0.f);
         break;
     case EKind::KeyDown:
-        Win32Stub_SetKeyDown(Step.A, 1);
-        Console->DispatchWndMsg(Window, WM_KEYDOWN, static_cast<WPARAM>(Step.A), 1);
-        break;
     case EKind::KeyUp:
-        Win32Stub_SetKeyDown(Step.A, 0);
-        Console->DispatchWndMsg(Window, WM_KEYUP, static_cast<WPARAM>(Step.A), 1);
+    {
+        // The engine's input keys of the keyboard are the virtual key codes.
+        const bool bDown = Step.Kind == EKind::KeyDown;
+        Win32Stub_SetKeyDown(Step.A, bDown);
+        Viewport->GetInput()->SetKeyDown(Step.A, bDown);
+        Console->DispatchWndMsg(Window, bDown ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(Step.A), 1);
         break;
+    }
     case EKind::Char:
         Console->DispatchWndMsg(Window, WM_CHAR, static_cast<WPARAM>(Step.A), 1);
         break;

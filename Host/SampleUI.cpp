@@ -146,7 +146,12 @@ void DeclareQuietEvents(UClass* Script)
                  {TEXT("OnLButtonDown"), 16},
                  {TEXT("OnLButtonUp"), 16},
                  {TEXT("OnMouseMove"), 16},
-                 {TEXT("OnSetFocus"), 16}};
+                 {TEXT("OnSetFocus"), 16},
+                 {TEXT("OnKeyDown"), 16},
+                 {TEXT("OnKeyUp"), 16},
+                 {TEXT("OnLButtonDblClick"), 16},
+                 {TEXT("OnChangeEditBox"), sizeof(FString)},
+                 {TEXT("OnCompleteEditBox"), sizeof(FString)}};
     for (const auto& Event : Quiet)
         Script->DeclareScriptFunction(Event.Name, Event.ParmsSize);
 }

@@ -63,3 +63,13 @@ TEST(InputScriptTest, ABadScriptIsRefusedWithItsLineAndAPrintableReason)
         EXPECT_FALSE(HasControlBytes(Error)) << Case.Label;
     }
 }
+
+TEST(InputScriptTest, TheSampleScriptsOfTheReadmeLoad)
+{
+    for (const char* Name : {"SampleClick.input", "SampleType.input", "SampleComplete.input"})
+    {
+        FInputScript Script;
+        std::string Error;
+        EXPECT_TRUE(Script.Load(std::string(PANDREL_FIXTURES) + "/../../Host/" + Name, Error)) << Name << ": " << Error;
+    }
+}

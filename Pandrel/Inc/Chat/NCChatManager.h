@@ -14,6 +14,9 @@ public:
     void Tick(FLOAT) {}
     // Forgets the recent whisper partners; none are kept yet.
     void ClearWhisperName() {}
+    // The chat edit box's whisper keys: 3 attaches the current whisper partner to the chat entry,
+    // 4 and 5 step to the previous and the next one; with no partners kept yet, nothing.
+    void OnChatEditBox(INT) {}
 
     // Styled pieces of one pending chat line: style 1 plain text, 3 coloured text (colour ARGB,
     // flag the underline). AddStyledMessage returns the new piece's index.

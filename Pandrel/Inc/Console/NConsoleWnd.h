@@ -268,6 +268,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void SendVideoCaptureFailDiskSpaceEvent();
 
     INT IsEnableCopynPaste() { return 0; }
+    // An edit box hands a paste to the scripts: UI event 20 with "WindowName" and "Clipboard".
+    void PasteEvent(const FString& WindowName, const FString& Text);
     // 1 on a server for ages 15 and up (age-limit code 0).
     INT IsLimitContentForYoungUsers();
     FString GetAdditionalItemName(INT ClassID);

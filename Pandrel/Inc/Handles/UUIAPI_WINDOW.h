@@ -76,7 +76,8 @@ class PANDREL_API UUIAPI_WINDOW : public UUIEventManager
     void execKillUITimer(FFrame& Stack, void* const Result);
 };
 
-// The control API classes; their own natives come with their controls.
+// The control API classes; their own natives come with their controls (a control that brings
+// them declares its API class beside its handle class).
 class PANDREL_API UUIAPI_BUTTON : public UUIAPI_WINDOW
 {
     DECLARE_SCRIPT_CLASS(UUIAPI_BUTTON, UUIAPI_WINDOW)
@@ -101,11 +102,6 @@ class PANDREL_API UUIAPI_CHECKBOX : public UUIAPI_WINDOW
 class PANDREL_API UUIAPI_COMBOBOX : public UUIAPI_WINDOW
 {
     DECLARE_SCRIPT_CLASS(UUIAPI_COMBOBOX, UUIAPI_WINDOW)
-};
-
-class PANDREL_API UUIAPI_EDITBOX : public UUIAPI_WINDOW
-{
-    DECLARE_SCRIPT_CLASS(UUIAPI_EDITBOX, UUIAPI_WINDOW)
 };
 
 class PANDREL_API UUIAPI_EFFECTBUTTON : public UUIAPI_WINDOW

@@ -1,19 +1,107 @@
-// NCIME: the input-method support of the game window. So far it tells the UI of every switch of
-// the input method (UI event 1500); the input contexts come with the text controls.
+// NCIME: the input-method object of a text-entry control, an invisible child of the control's
+// NCIMEManager. It keeps what the input method composes (composition, result and reading
+// strings, the caret in the composition, one attribute byte per composed character, the clause
+// ends, the composition status) and announces each change to the control with the messages of
+// NCIMEProtocol.h. The per-language input methods derive from it.
+//
+// The class also carries the process-wide switches that UI states, Flash windows and the chat
+// entry use; every switch the player can see raises UI event 1500.
 #pragma once
 
-#include "Core.h"
-#include "Binding/Package.h"
+#include "Window/NCWnd.h"
 
-class PANDREL_API NCIME
+class NCCandidateBox;
+class NCCompositeBox;
+
+// The composition attributes of the composed characters.
+enum ECompositionAttribute : BYTE
 {
+    COMPATTR_Input = 0,
+    COMPATTR_TargetConverted = 1,
+    COMPATTR_Converted = 2,
+    COMPATTR_TargetNotConverted = 3,
+    COMPATTR_InputError = 4,
+};
+
+class PANDREL_API NCIME : public NControl
+{
+    DECLARE_SCRIPT_CLASS(NCIME, NControl)
+
 public:
+    // The composition status between a composition's start and end.
+    static constexpr INT StatusComposing = 0;
+    static constexpr INT StatusIdle = 1;
+
+    NCIME() = default;
+    // EditLanguageType 1: the owner takes English input only.
+    explicit NCIME(INT EditLanguageType) : m_nEditLanguageType(EditLanguageType) {}
+
+    // The input method of the game window on, and off (the observer states pass 1 on entering,
+    // the gaming states 0 on leaving).
     static void EnableIME();
-    // The observer states pass 1 on entering, the gaming states 0 on leaving.
     static void DisableIME(UBOOL bFlag);
     // Input for the Flash windows; the login state passes 0.
     static void EnableGFxIME(UBOOL bFlag);
-    // Attach and detach the chat entry's input method; there is none yet.
-    static void SetChatIME() {}
-    static void ReleaseChatIME() {}
+    // The chat entry's input method, set by the chat window: SetChatIME and ReleaseChatIME give
+    // it the input method and take it away.
+    static void SetChatEditBoxIME(NCIME* IME);
+    static void SetChatIME();
+    static void ReleaseChatIME();
+    // 0 in a playing state whose chat box takes typed text directly, else 1.
+    static UBOOL IsEnterChattingIME();
+    // The kind of input method the active keyboard layout has: 0 Korean in Hangul mode, 1 none
+    // (English, or an input method that is closed), 2 Japanese, 4 to 13 the Chinese ones, 14
+    // Thai, 15 Russian, 16 German, 17 French, 18 Polish, 19 Turkish, -1 unknown.
+    static INT GetCurrentInputLanguage();
+
+    // Virtual operations, in slot order: the input method to this object's control, and away
+    // (which empties the composition the control sees and finishes any open one).
+    virtual void SetIME();
+    virtual void ReleaseIME();
+    virtual NCCompositeBox* GetCompositeBox();
+    virtual NCCandidateBox* GetCandidateBox();
+    virtual void FinalizeString();
+
+    // Forgets the chat entry's input method when it is this one.
+    INT OnDestroy() override;
+
+    UBOOL IsEngInputOnly() const { return m_nEditLanguageType == 1; }
+    void SetEditLanguageType(INT Type) { m_nEditLanguageType = Type; }
+
+    // Store the text (empty for null or a length below 1) and announce it: WM_NIME_COMPSTR with
+    // the last character (0 when empty), WM_NIME_RESULTSTR.
+    void SetCompositionStr(const TCHAR* Text, INT Length);
+    void SetResultStr(const TCHAR* Text, INT Length);
+    // The caret in the composition, announced with WM_NIME_CURSORPOS.
+    void SetCompositionCursor(INT Position);
+    // A reading string with its error index, announced with WM_NIME_BOPOMOFOSTR; nothing for an
+    // empty one.
+    void SetReadingStr(const TCHAR* Text, INT Length, INT ErrorIndex);
+    // At most one byte per composition unit the input method may hold is kept.
+    void SetCompositionAttributes(const TArray<BYTE>& Attributes);
+    void SetCompositionClauses(const TArray<INT>& Clauses) { m_CompClauses = Clauses; }
+
+    const FString& GetCompositionStr() const { return m_strComposition; }
+    const FString& GetResultStr() const { return m_strResult; }
+    const FString& GetReadingStr() const { return m_strReading; }
+    INT GetCompositionCursor() const { return m_nCursorPos; }
+    const TArray<BYTE>& GetCompositionAttributes() const { return m_CompAttributes; }
+    const TArray<INT>& GetCompositionClauses() const { return m_CompClauses; }
+    INT GetStatus() const { return m_nStatus; }
+    UBOOL IsActive() const { return m_bActive; }
+
+protected:
+    // The longest composition, result or reading the input method keeps, in UTF-16 units.
+    static constexpr INT MaxStringUnits = 1023;
+
+    FString m_strComposition;
+    FString m_strResult;
+    FString m_strReading;
+    INT m_nCursorPos = 0;
+    TArray<BYTE> m_CompAttributes;
+    TArray<INT> m_CompClauses;
+    NCCandidateBox* m_pCandidateBox = nullptr;
+    INT m_nEditLanguageType = 0;
+    UBOOL m_bActive = 0;
+    INT m_nStatus = StatusIdle;
 };

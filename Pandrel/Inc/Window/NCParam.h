@@ -59,7 +59,7 @@ public:
         AddParam(*Key, Value);
     }
 
-    // Appends one pair; a wrapped string value loses any delimiter character it holds.
+    // Appends one pair; a wrapped string value loses the characters equal to this text's delimiter.
     void Add(const TCHAR* Key, const FString& Value, UBOOL bWrap);
 
     // As the plain reading, but FALSE at once for an empty key or text, and a warning naming the

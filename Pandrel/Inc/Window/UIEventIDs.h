@@ -31,6 +31,8 @@ inline constexpr INT MovieStoppedEvent = 5624;
 inline constexpr INT LoginScreenEvent = 5630;
 inline constexpr INT LoginTypingKeyEvent = 5700;
 inline constexpr INT FullScreenChangedEvent = 5871;
+// Text pasted into the game window outside any edit box.
+inline constexpr INT PastedTextEvent = 20;
 
 // Windows, controls and the definition loader.
 inline constexpr INT ChatWndResizedEvent = 555;
@@ -48,6 +50,8 @@ inline constexpr INT ScreenMessageEvent = 542;
 inline constexpr INT ScriptMessageEvent = 580;
 inline constexpr INT SayStartEvent = 1920;
 inline constexpr INT SayEvent = 1930;
+// The chat limit of a match counting down and ending.
+inline constexpr INT MatchChatEvent = 1600;
 
 // Shortcuts and item names.
 inline constexpr INT ItemLanguageEvent = 630;

@@ -18,6 +18,7 @@
 #include "Tools/NCTrackerManager.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Console/NConsoleWnd.h"
+#include "TextControls/NCEditBox.h"
 #include "Handlers/NPersonalConnectionDataManager.h"
 #include "GameData/UIDataManager.h"
 #include "Loader/XMLUIManager.h"
@@ -167,6 +168,7 @@ void NConsoleWnd::Finalize()
         m_pUIDataManager = nullptr;
     }
     DestroyWindowTree();
+    NCEditBox::StaticExit();
     GConfig->Flush(0, TEXT("WindowsInfo.ini"));
     DeleteManagers();
     m_bInitialized = 0;

@@ -167,3 +167,13 @@ void NConsoleWnd::UseMacro(INT MacroID)
     if (m_pDataManager)
         m_pDataManager->MacroSetUsed(MacroID);
 }
+
+void NConsoleWnd::PasteEvent(const FString& WindowName, const FString& Text)
+{
+    guard(NConsoleWnd::PasteEvent);
+    NCParam Param;
+    Param.AddParam(TEXT("WindowName"), WindowName);
+    Param.AddParam(TEXT("Clipboard"), Text);
+    ExecuteUIEvent(PastedTextEvent, Param.GetText());
+    unguard;
+}

@@ -150,10 +150,12 @@ void NCParam::Add(const TCHAR* Key, const FString& Value, UBOOL bWrap)
         Text += Value;
         return;
     }
+    // Only the delimiter of this text could end the value early; any other (a text link's inside
+    // an event's value) is kept, so that the value reads back whole.
     Text += Delimiter;
     for (const TCHAR Ch : Value.View())
     {
-        if (Ch != EventDelimiter && Ch != TextLinkDelimiter)
+        if (Ch != Delimiter)
             Text += Ch;
     }
     Text += Delimiter;

@@ -22,7 +22,7 @@ HINSTANCE ThisModule()
 // A copy of Source showing Title.
 TextLinkInfo PieceOf(const TextLinkInfo& Source, const FString& Title)
 {
-    TextLinkInfo Piece(Source);
+    TextLinkInfo Piece = TextLinkInfo::CopyForKeywordFilter(Source);
     Piece.Title = Title;
     return Piece;
 }

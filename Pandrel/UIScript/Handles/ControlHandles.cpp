@@ -5,7 +5,6 @@
 #include "Handles/UChatWindowHandle.h"
 #include "Handles/UComboBoxHandle.h"
 #include "Handles/UDrawPanelHandle.h"
-#include "Handles/UEditBoxHandle.h"
 #include "Handles/UFlashCtrlHandle.h"
 #include "Handles/UHtmlHandle.h"
 #include "Handles/UItemWindowHandle.h"
@@ -31,7 +30,6 @@ IMPLEMENT_SCRIPT_CLASS(UCharacterViewportWindowHandle)
 IMPLEMENT_SCRIPT_CLASS(UChatWindowHandle)
 IMPLEMENT_SCRIPT_CLASS(UComboBoxHandle)
 IMPLEMENT_SCRIPT_CLASS(UDrawPanelHandle)
-IMPLEMENT_SCRIPT_CLASS(UEditBoxHandle)
 IMPLEMENT_SCRIPT_CLASS(UFlashCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(UHtmlHandle)
 IMPLEMENT_SCRIPT_CLASS(UItemWindowHandle)

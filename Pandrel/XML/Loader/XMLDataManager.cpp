@@ -4,6 +4,7 @@
 #include "Elements/XMLChatChannelDefinition.h"
 #include "Elements/XMLCheckBoxData.h"
 #include "Elements/XMLDefaultPositionData.h"
+#include "Elements/XMLEditBoxData.h"
 #include "Elements/XMLEffectButtonData.h"
 #include "Elements/XMLFontDefinition.h"
 #include "Elements/XMLGaugeData.h"
@@ -67,6 +68,8 @@ XMLUIData* XMLDataManager::CreateUIData(const FString& ElementName)
         Data = new XMLCheckBoxData;
     else if (ElementName.Equals(TEXT("RadioButton")))
         Data = new XMLRadioButtonData;
+    else if (ElementName.Equals(TEXT("EditBox")))
+        Data = new XMLEditBoxData;
     // Tabs, sliders and scroll areas.
     else if (ElementName.Equals(TEXT("Tab")))
         Data = new XMLTabCtrlData;

@@ -7,7 +7,7 @@
 #include "CoreTypes.h"
 #include "String.h"
 
-// One cell: eight 16-bit slots and a 32-bit value.
+// A cell is eight 16-bit slots and a 32-bit value.
 //   slot 0  a leading vowel written before its consonant (U+0E40 to U+0E44)
 //   slot 1  the base character (a consonant, a spacing vowel or a digit of the Thai block)
 //   slot 2  a vowel above (U+0E31, U+0E34 to U+0E37, U+0E47)
@@ -17,6 +17,18 @@
 //   slot 6  a second mark above, after slots 2 and 4 are taken
 //   slot 7  the character of a single-character cell: anything else, and a mark without a base
 // Value: the index of the cell's first character in the text.
+// The slots by name:
+enum EThaiCellSlot : INT
+{
+    THAISLOT_Leading = 0,
+    THAISLOT_Base = 1,
+    THAISLOT_Above = 2,
+    THAISLOT_Below = 3,
+    THAISLOT_Tone = 4,
+    THAISLOT_SecondAbove = 6,
+    THAISLOT_Single = 7,
+};
+
 struct FThaiCharCell
 {
     WORD Slots[8] = {};

@@ -2,17 +2,6 @@
 
 namespace
 {
-enum EThaiSlot : INT
-{
-    SLOT_Leading = 0,
-    SLOT_Base = 1,
-    SLOT_Above = 2,
-    SLOT_Below = 3,
-    SLOT_Tone = 4,
-    SLOT_SecondAbove = 6,
-    SLOT_Single = 7,
-};
-
 UBOOL IsLeadingVowel(TCHAR Ch)
 {
     return Ch >= 0x0E40 && Ch <= 0x0E44;
@@ -28,11 +17,11 @@ UBOOL IsBase(TCHAR Ch)
 INT MarkSlot(TCHAR Ch)
 {
     if (Ch == 0x0E31 || (Ch >= 0x0E34 && Ch <= 0x0E37) || Ch == 0x0E47)
-        return SLOT_Above;
+        return THAISLOT_Above;
     if (Ch >= 0x0E38 && Ch <= 0x0E3A)
-        return SLOT_Below;
+        return THAISLOT_Below;
     if (Ch >= 0x0E48 && Ch <= 0x0E4E)
-        return SLOT_Tone;
+        return THAISLOT_Tone;
     return -1;
 }
 
@@ -44,9 +33,9 @@ UBOOL AddMark(FThaiCharCell& Cell, TCHAR Ch, INT Slot)
         Cell.Slots[Slot] = Ch;
         return 1;
     }
-    if (Slot != SLOT_Below && Cell.Slots[SLOT_SecondAbove] == 0)
+    if (Slot != THAISLOT_Below && Cell.Slots[THAISLOT_SecondAbove] == 0)
     {
-        Cell.Slots[SLOT_SecondAbove] = Ch;
+        Cell.Slots[THAISLOT_SecondAbove] = Ch;
         return 1;
     }
     return 0;
@@ -69,16 +58,16 @@ void ThaiCharUtil::MakeThaiCharArray(const TCHAR* Text, TArray<FThaiCharCell>& C
         TCHAR Ch = Converted[Index];
         if (IsLeadingVowel(Ch) && Index + 1 < Length && IsBase(Converted[Index + 1]))
         {
-            Cell.Slots[SLOT_Leading] = Ch;
+            Cell.Slots[THAISLOT_Leading] = Ch;
             Ch = Converted[++Index];
         }
         if (!IsBase(Ch))
         {
-            Cell.Slots[SLOT_Single] = Ch;
+            Cell.Slots[THAISLOT_Single] = Ch;
             ++Index;
             continue;
         }
-        Cell.Slots[SLOT_Base] = Ch;
+        Cell.Slots[THAISLOT_Base] = Ch;
         ++Index;
         while (Index < Length && MarkSlot(Converted[Index]) >= 0 &&
                AddMark(Cell, Converted[Index], MarkSlot(Converted[Index])))

@@ -123,7 +123,7 @@ TEST_F(SampleUITest, TheConversionWritesACacheThatImportsAsTheSameWindows)
     ASSERT_NE(Frame, nullptr);
     EXPECT_TEXT_EQ(Frame->GetScript(), TEXT("SampleFrameScript"));
     EXPECT_TEXT_EQ(Frame->GetBackTex(), TEXT("SampleUI.Frame.Background"));
-    EXPECT_EQ(Frame->GetChildList()->Num(), 3);
+    EXPECT_EQ(Frame->GetChildList()->Num(), 4) << "three buttons and the edit box";
     ASSERT_NE(Imported.FindWindowData(TEXT("SampleResultWnd")), nullptr);
     EXPECT_TRUE(Imported.FindWindowData(TEXT("SampleResultWnd"))->GetHidden());
 }

@@ -176,13 +176,13 @@ TEST(NCParamTest, SplittingIntoAllPairs)
 TEST(NCParamTest, EveryWrittenValueReadsBack)
 {
     const TCHAR* Values[] = {TEXT(""), TEXT(" "), TEXT("a=b"), TEXT("ID=3 Key=4"), TEXT("  lead"), TEXT("trail  "),
-                             TEXT("\x1B"), TEXT("\u00e9\u4e2d\uac00")};
+                             TEXT("\x1B"), TEXT("a\x7F" "b"), TEXT("\u00e9\u4e2d\uac00")};
     NCParam Param;
     for (INT i = 0; i < static_cast<INT>(std::size(Values)); ++i)
         Param.AddParam(*FString::Printf(TEXT("K%d"), i), FString(Values[i]));
     for (INT i = 0; i < static_cast<INT>(std::size(Values)); ++i)
     {
-        const FString Expected = FString(Values[i]).Substitute(TEXT("\x1B"), TEXT(""));
+        const FString Expected = FString(Values[i]).Substitute(TEXT("\x7F"), TEXT(""));
         EXPECT_TEXT_EQ(ReadString(Param, *FString::Printf(TEXT("K%d"), i)), Expected) << i;
     }
 }

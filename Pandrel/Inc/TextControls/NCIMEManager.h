@@ -1,0 +1,63 @@
+// NCIMEManager: the invisible child of a text-entry control that owns the control's input-method
+// object (NCIME) and stands between the two: it passes the input method's messages on to the
+// control and answers the control's questions about the composition.
+#pragma once
+
+#include "ThaiCharUtil.h"
+#include "Window/NCWnd.h"
+
+class NCCandidateBox;
+class NCCompositeBox;
+class NCIME;
+
+class PANDREL_API NCIMEManager : public NControl
+{
+    DECLARE_SCRIPT_CLASS(NCIMEManager, NControl)
+
+public:
+    NCIMEManager() = default;
+    explicit NCIMEManager(INT EditLanguageType) : m_nEditLanguageType(EditLanguageType) {}
+
+    UBOOL IsIMEManager() override { return 1; }
+    // After the framework's handling, the input method's messages go on to the control (handled);
+    // WM_NIME_RESERVED is handled and goes nowhere; anything else is not handled.
+    INT DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam) override;
+    INT OnDestroy() override;
+
+    // Registers the input method as this manager's shown child and owns it, with the manager's
+    // edit language type. The per-language input methods come with the client's input methods;
+    // a manager without one answers the neutral values below.
+    void AttachIME(NCIME* IME);
+    NCIME* GetIME() const { return m_pIME; }
+
+    // Null without an input method.
+    const TCHAR* GetCompStr() const;
+    const TCHAR* GetResultStr() const;
+    const TCHAR* GetBopomofoStr() const;
+    // -1 without an input method.
+    INT GetCursorPos() const;
+    // NCIME::StatusComposing or NCIME::StatusIdle; -1 without an input method.
+    INT GetIMEStatus() const;
+    void SetIME();
+    void ReleaseIME();
+    void FinalizeString();
+    NCCompositeBox* GetCompositeBox() const;
+    NCCandidateBox* GetCandidateBox() const;
+    // Stored here and given to the input method.
+    void SetEditLanguageType(INT Type);
+
+    // The client language type of the Thai client (GLanguageType).
+    static constexpr INT ThaiLanguage = 5;
+    // In the Thai client the number of character cells of the text, else its length.
+    static INT GetThaiCharacterNum(const FString& Text);
+    // The Thai display cells of a text, by the engine's splitter.
+    static void MakeThaiCells(const TCHAR* Text, TArray<FThaiCharCell>& Cells);
+    // The class of a Thai character (0 outside the Thai client): 1 blank, 2 consonant, 3 SARA AM,
+    // 4 upper or lower vowel or mark, 5 other vowel, 6 BAHT and MAIYAMOK, 7 digit, 8 tone mark,
+    // 9 THANTHAKHAT, 0 anything else.
+    static INT WhatKindOfThaiChar(TCHAR Ch);
+
+private:
+    NCIME* m_pIME = nullptr;
+    INT m_nEditLanguageType = 0;
+};

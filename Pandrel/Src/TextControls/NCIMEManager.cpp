@@ -1,0 +1,161 @@
+#include "TextControls/NCIMEManager.h"
+
+#include "TextControls/NCIME.h"
+#include "TextControls/NCIMEProtocol.h"
+#include "ThaiCharUtil.h"
+
+IMPLEMENT_SCRIPT_CLASS(NCIMEManager)
+
+namespace
+{
+UBOOL IsPassedOn(UINT Msg)
+{
+    switch (Msg)
+    {
+    case WM_NIME_COMPSTR:
+    case WM_NIME_RESULTSTR:
+    case WM_NIME_GETCANDBOXPOS:
+    case WM_NIME_ENDCOMPOSITION:
+    case WM_NIME_CANDSTR:
+    case WM_NIME_CURSORPOS:
+    case WM_NIME_BOPOMOFOSTR:
+    case WM_NIME_STARTCOMPOSITION:
+        return 1;
+    default:
+        return 0;
+    }
+}
+}
+
+INT NCIMEManager::DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    guard(NCIMEManager::DispatchWndMsg);
+    if (NControl::DispatchWndMsg(Msg, wParam, lParam))
+        return 1;
+    if (Msg == WM_NIME_RESERVED)
+        return 1;
+    if (!IsPassedOn(Msg))
+        return 0;
+    SendMessageToParent(Msg, wParam, lParam);
+    return 1;
+    unguard;
+}
+
+INT NCIMEManager::OnDestroy()
+{
+    guard(NCIMEManager::OnDestroy);
+    m_pIME = nullptr;
+    NControl::OnDestroy();
+    return 1;
+    unguard;
+}
+
+void NCIMEManager::AttachIME(NCIME* IME)
+{
+    guard(NCIMEManager::AttachIME);
+    if (!IME || m_pIME || !RegisterChildWindow(IME, NCWS_Shown))
+        return;
+    m_pIME = IME;
+    m_pIME->SetEditLanguageType(m_nEditLanguageType);
+    unguard;
+}
+
+const TCHAR* NCIMEManager::GetCompStr() const
+{
+    return m_pIME ? *m_pIME->GetCompositionStr() : nullptr;
+}
+
+const TCHAR* NCIMEManager::GetResultStr() const
+{
+    return m_pIME ? *m_pIME->GetResultStr() : nullptr;
+}
+
+const TCHAR* NCIMEManager::GetBopomofoStr() const
+{
+    return m_pIME ? *m_pIME->GetReadingStr() : nullptr;
+}
+
+INT NCIMEManager::GetCursorPos() const
+{
+    return m_pIME ? m_pIME->GetCompositionCursor() : -1;
+}
+
+INT NCIMEManager::GetIMEStatus() const
+{
+    return m_pIME ? m_pIME->GetStatus() : -1;
+}
+
+void NCIMEManager::SetIME()
+{
+    if (m_pIME)
+        m_pIME->SetIME();
+}
+
+void NCIMEManager::ReleaseIME()
+{
+    if (m_pIME)
+        m_pIME->ReleaseIME();
+}
+
+void NCIMEManager::FinalizeString()
+{
+    if (m_pIME)
+        m_pIME->FinalizeString();
+}
+
+NCCompositeBox* NCIMEManager::GetCompositeBox() const
+{
+    return m_pIME ? m_pIME->GetCompositeBox() : nullptr;
+}
+
+NCCandidateBox* NCIMEManager::GetCandidateBox() const
+{
+    return m_pIME ? m_pIME->GetCandidateBox() : nullptr;
+}
+
+void NCIMEManager::SetEditLanguageType(INT Type)
+{
+    m_nEditLanguageType = Type;
+    if (m_pIME)
+        m_pIME->SetEditLanguageType(Type);
+}
+
+void NCIMEManager::MakeThaiCells(const TCHAR* Text, TArray<FThaiCharCell>& Cells)
+{
+    FString Converted;
+    ThaiCharUtil::MakeThaiCharArray(Text, Cells, Converted);
+}
+
+INT NCIMEManager::GetThaiCharacterNum(const FString& Text)
+{
+    if (GLanguageType != ThaiLanguage)
+        return Text.Len();
+    TArray<FThaiCharCell> Cells;
+    MakeThaiCells(*Text, Cells);
+    return Cells.Num();
+}
+
+INT NCIMEManager::WhatKindOfThaiChar(TCHAR Ch)
+{
+    if (GLanguageType != ThaiLanguage)
+        return 0;
+    if (Ch == 0x0020)
+        return 1;
+    if (Ch >= 0x0E01 && Ch <= 0x0E2F)
+        return 2;
+    if (Ch == 0x0E33)
+        return 3;
+    if (Ch == 0x0E31 || (Ch >= 0x0E34 && Ch <= 0x0E3A) || Ch == 0x0E47 || Ch == 0x0E4D)
+        return 4;
+    if (Ch == 0x0E30 || Ch == 0x0E32 || (Ch >= 0x0E40 && Ch <= 0x0E45))
+        return 5;
+    if (Ch == 0x0E3F || Ch == 0x0E46)
+        return 6;
+    if (Ch >= 0x0E50 && Ch <= 0x0E59)
+        return 7;
+    if (Ch >= 0x0E48 && Ch <= 0x0E4B)
+        return 8;
+    if (Ch == 0x0E4C)
+        return 9;
+    return 0;
+}

@@ -1,0 +1,127 @@
+// Copy, cut and paste: the copy-and-paste settings, the password box that never lets its text
+// out, pasted text filtered as typed text is, and the paste handed to the scripts.
+#include "ExactText.h"
+#include "TextControlsTest.h"
+
+#include "Clipboard.h"
+#include "Loader/XMLUIManager.h"
+
+namespace
+{
+class EditBoxClipboardTest : public TextControlsTest
+{
+protected:
+    NCEditBox* Fresh(INT EditType, INT Limit, INT CopyPasteMode)
+    {
+        if (Box)
+            Box->GetParentWnd()->UnRegisterChildWindow(Box->GetHandle());
+        delete Box;
+        Box = AddBox(new NCEditBox(EditType, 0, 1, 0, 0, 0));
+        Box->SetLimitedCharNum(Limit);
+        Box->SetEnableCopynPaste(CopyPasteMode);
+        return Box;
+    }
+
+    void TearDown() override
+    {
+        Box = nullptr;
+        TextControlsTest::TearDown();
+    }
+
+    NCEditBox* Box = nullptr;
+};
+}
+
+TEST_F(EditBoxClipboardTest, CopyAndCutPutTheSelectionOnTheClipboardExceptFromAPassword)
+{
+    const struct
+    {
+        const char* Label;
+        INT EditType;
+        INT Mode;
+        const TCHAR* Script;
+        const TCHAR* Clipboard;
+        const TCHAR* Text;
+    } Cases[] = {
+        {"copy left of the caret", 0, 1, TEXT("abcd{+Shift}{Left}{Left}{-Shift}{+Ctrl}{C}{-Ctrl}"), TEXT("cd"),
+         TEXT("abcd|")},
+        {"copy right of the caret", 0, 1, TEXT("abcd{Home}{+Shift}{Right}{-Shift}{+Ctrl}{C}{-Ctrl}"), TEXT("a"),
+         TEXT("|abcd")},
+        {"cut", 0, 1, TEXT("abcd{+Shift}{Left}{-Shift}{+Ctrl}{X}{-Ctrl}"), TEXT("d"), TEXT("abc|")},
+        {"nothing selected", 0, 1, TEXT("abcd{+Ctrl}{C}{-Ctrl}"), TEXT("old"), TEXT("abcd|")},
+        {"copy and paste off", 0, 0, TEXT("abcd{+Shift}{Home}{-Shift}{+Ctrl}{C}{-Ctrl}"), TEXT("old"),
+         TEXT("abcd|")},
+        {"password copy", 2, 1, TEXT("pass{+Shift}{Home}{-Shift}{+Ctrl}{C}{-Ctrl}"), TEXT("old"), TEXT("pass|")},
+        {"password cut", 2, 1, TEXT("pass{+Shift}{Home}{-Shift}{+Ctrl}{X}{-Ctrl}"), TEXT("old"), TEXT("pass|")},
+    };
+    for (const auto& Case : Cases)
+    {
+        ClipboardStub_SetText(TEXT("old"));
+        Fresh(Case.EditType, 0, Case.Mode);
+        Type(Case.Script);
+        EXPECT_TEXT_EQ(ClipboardStub_GetText(), Case.Clipboard) << Case.Label;
+        EXPECT_TEXT_EQ(Text(Box), Case.Text) << Case.Label << ": " << Text(Box).ToUtf8();
+    }
+}
+
+TEST_F(EditBoxClipboardTest, PastedTextIsFilteredByTheRulesOfTypedText)
+{
+    const struct
+    {
+        const char* Label;
+        INT EditType;
+        INT Limit;
+        const TCHAR* Before;
+        const TCHAR* Clipboard;
+        const TCHAR* Text;
+    } Cases[] = {
+        {"plain", 0, 0, TEXT("ab"), TEXT("cd"), TEXT("abcd|")},
+        {"cut at the limit", 0, 5, TEXT("ab"), TEXT("cdefg"), TEXT("abcde|")},
+        {"link markers and controls dropped", 0, 0, TEXT(""),
+         TEXT("x\x08\tType=1 \tID=5 \tTitle=\x1BSword\x1B\x08\r\ny"), TEXT("xType=1 ID=5 Title=Swordy|")},
+        {"number keeps digits and groups them", 3, 0, TEXT("1"), TEXT("2a3,4-5"), TEXT("12,345|")},
+        {"number without a limit stops at 400", 3, 0, TEXT(""), nullptr, nullptr},
+        {"signed decimal", 4, 0, TEXT(""), TEXT("-3.25e"), TEXT("-3.25|")},
+    };
+    for (const auto& Case : Cases)
+    {
+        Fresh(Case.EditType, Case.Limit, 1);
+        Type(Case.Before);
+        FString Clipboard = Case.Clipboard;
+        if (!Case.Clipboard)
+            for (INT Digit = 0; Digit < 1000; ++Digit)
+                Clipboard += TEXT('7');
+        ClipboardStub_SetText(Clipboard);
+        Journal().Empty();
+        Type(TEXT("{+Ctrl}{V}{-Ctrl}"));
+        if (Case.Text)
+            EXPECT_TEXT_EQ(Text(Box), Case.Text) << Case.Label << ": " << Text(Box).ToUtf8();
+        else
+            EXPECT_EQ(Box->GetForeString().Len() + Box->GetBackString().Len(), 401) << Case.Label;
+        EXPECT_EQ(Journal(), Lines({TEXT("0x501 21 6"), TEXT("OnChangeEditBox Edit")})) << Case.Label;
+    }
+}
+
+TEST_F(EditBoxClipboardTest, PasteReplacesTheSelectionAndFallsBackOnTheLastCopiedText)
+{
+    Fresh(0, 0, 1);
+    Type(TEXT("abc{+Shift}{Left}{-Shift}{+Ctrl}{C}{-Ctrl}"));
+    ClipboardStub_Reset();
+    Type(TEXT("{Home}{+Shift}{Right}{-Shift}{+Ctrl}{V}{-Ctrl}"));
+    EXPECT_TEXT_EQ(Text(Box), TEXT("c|bc")) << Text(Box).ToUtf8();
+}
+
+TEST_F(EditBoxClipboardTest, AnEventBoxHandsThePasteToTheScriptsInstead)
+{
+    XMLUIManager::GetObj()->RegisterUIEvent(20, Script);
+    Fresh(0, 0, 2);
+    ClipboardStub_SetText(TEXT("a b"));
+    Type(TEXT("{+Ctrl}{V}{-Ctrl}"));
+    EXPECT_EQ(Box->GetBuffer(), nullptr);
+    EXPECT_EQ(Journal(), Lines({TEXT("Event 20 WindowName=\x7FTextFrame.Edit\x7F Clipboard=\x7F" "a b\x7F")}));
+
+    Journal().Empty();
+    ClipboardStub_Reset();
+    Type(TEXT("{+Ctrl}{V}{-Ctrl}"));
+    EXPECT_EQ(Journal(), TArray<FString>()) << "no event for an empty clipboard";
+}
