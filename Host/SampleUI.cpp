@@ -9,17 +9,10 @@
 // When its window loads, the script puts a text board into it (NCSampleTextBoard): a draw-item
 // list in the sample bitmap font and the default font, with a texture, and digits drawn with the
 // drawing device's digit textures.
-// "Interface.SampleGaugeScript", the script of "SampleGaugeWnd": its window is created with the
-// frame window's, and when it loads the script sets the bar and the status bar (with a
-// regeneration to come), starts the progress bar and fills the status icon grid.
 // "Interface.SampleTabScript", the script of "SampleTabWnd": it has its window created at the end of
 // the start-up in the same way and leaves the tabs, the scroll area and the slider to themselves.
 // "Interface.SampleWnd" and "Interface.SampleOptionWnd", the scripts of the "GamingState" sample
 // documents, do nothing.
-#include "Controls/NCBarCtrl.h"
-#include "Controls/NCProgressCtrl.h"
-#include "Controls/NCStatusBarCtrl.h"
-#include "Controls/NCStatusIconCtrl.h"
 #include "Window/NCDrawItem.h"
 #include "Window/NCGDevice.h"
 #include "Window/NCWnd.h"
@@ -28,6 +21,7 @@
 #include "Binding/UIScript.h"
 #include "Loader/XMLUIManager.h"
 #include "Window/UIEventIDs.h"
+#include "SampleScripts.h"
 
 // The sample frame window's text board. Its pieces are made from script draw records, as a script
 // fills a draw panel.
@@ -124,9 +118,44 @@ void OnSampleClickButton(UObject*, void* Parms)
         Result->HideWindow();
 }
 
-// The events a sample script's windows raise that it has nothing to do with, and the sizes of
-// their parameters.
-void DeclareQuietEvents(UClass* Script)
+void DeclareSampleScript()
+{
+    UClass* Script = UClass::DeclareScriptClass(ScriptPackage, ScriptClassName, UUIScript::StaticClass());
+    Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnSampleRegisterEvent);
+    Script->DeclareScriptFunction(TEXT("OnClickButton"), sizeof(FClickButtonParms), &OnSampleClickButton);
+    DeclareQuietSampleEvents(Script);
+    Script->DeclareScriptFunction(TEXT("OnLoad"), 0, &OnSampleLoad);
+}
+
+void DeclareTabScript()
+{
+    UClass* Script = UClass::DeclareScriptClass(ScriptPackage, TabScriptClassName, UUIScript::StaticClass());
+    Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnSampleRegisterEvent);
+    for (const TCHAR* Name : {TEXT("OnClickButton"), TEXT("OnRClickButton"), TEXT("OnTabSplit"), TEXT("OnTabMerge")})
+        Script->DeclareScriptFunction(Name, sizeof(FClickButtonParms));
+    Script->DeclareScriptFunction(TEXT("OnModifyCurrentTickSliderCtrl"), sizeof(FTickParms));
+    DeclareQuietSampleEvents(Script);
+}
+
+// The scripts that the two "GamingState" documents name: the host never enters that state, so
+// their windows are never made and the scripts do nothing; they exist so that the loader finds
+// every script class the documents name.
+void DeclareGamingStateScripts()
+{
+    for (const TCHAR* Name : {TEXT("SampleWnd"), TEXT("SampleOptionWnd")})
+    {
+        UClass* Script = UClass::DeclareScriptClass(ScriptPackage, Name, UUIScript::StaticClass());
+        Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0);
+        Script->DeclareScriptFunction(TEXT("OnClickButton"), sizeof(FClickButtonParms));
+        DeclareQuietSampleEvents(Script);
+    }
+}
+
+// Registered when the library loads, as the module registers its own classes.
+const int SampleScriptsDeclared = (DeclareSampleScript(), DeclareTabScript(), DeclareGamingStateScripts(), 1);
+}
+
+void DeclareQuietSampleEvents(UClass* Script)
 {
     const struct
     {
@@ -154,103 +183,6 @@ void DeclareQuietEvents(UClass* Script)
                  {TEXT("OnCompleteEditBox"), sizeof(FString)}};
     for (const auto& Event : Quiet)
         Script->DeclareScriptFunction(Event.Name, Event.ParmsSize);
-}
-
-void DeclareSampleScript()
-{
-    UClass* Script = UClass::DeclareScriptClass(ScriptPackage, ScriptClassName, UUIScript::StaticClass());
-    Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnSampleRegisterEvent);
-    Script->DeclareScriptFunction(TEXT("OnClickButton"), sizeof(FClickButtonParms), &OnSampleClickButton);
-    DeclareQuietEvents(Script);
-    Script->DeclareScriptFunction(TEXT("OnLoad"), 0, &OnSampleLoad);
-}
-
-void DeclareTabScript()
-{
-    UClass* Script = UClass::DeclareScriptClass(ScriptPackage, TabScriptClassName, UUIScript::StaticClass());
-    Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnSampleRegisterEvent);
-    for (const TCHAR* Name : {TEXT("OnClickButton"), TEXT("OnRClickButton"), TEXT("OnTabSplit"), TEXT("OnTabMerge")})
-        Script->DeclareScriptFunction(Name, sizeof(FClickButtonParms));
-    Script->DeclareScriptFunction(TEXT("OnModifyCurrentTickSliderCtrl"), sizeof(FTickParms));
-    DeclareQuietEvents(Script);
-}
-
-// The scripts that the two "GamingState" documents name: the host never enters that state, so
-// their windows are never made and the scripts do nothing; they exist so that the loader finds
-// every script class the documents name.
-void DeclareGamingStateScripts()
-{
-    for (const TCHAR* Name : {TEXT("SampleWnd"), TEXT("SampleOptionWnd")})
-    {
-        UClass* Script = UClass::DeclareScriptClass(ScriptPackage, Name, UUIScript::StaticClass());
-        Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0);
-        Script->DeclareScriptFunction(TEXT("OnClickButton"), sizeof(FClickButtonParms));
-        DeclareQuietEvents(Script);
-    }
-}
-
-// The sample gauges, filled once when their window loads.
-constexpr const TCHAR* GaugeWindowName = TEXT("SampleGaugeWnd");
-
-template <typename T>
-T* GaugeControl(NCWnd* Window, const TCHAR* Name)
-{
-    return Cast<T>(XMLUIManager::GetObj()->FindChildControl(Window, Name));
-}
-
-FStatusIconInfo SampleIcon(const TCHAR* Icon, INT Remain)
-{
-    FStatusIconInfo Info;
-    Info.IconName = Icon;
-    Info.IconValue = 24;
-    Info.RemainValue = Remain;
-    Info.bIconFlag2 = 1;
-    Info.bIconFlag5 = 0;
-    Info.BackTexName = TEXT("SampleUI.Icon.Back");
-    return Info;
-}
-
-void OnGaugeLoad(UObject*, void*)
-{
-    NCWnd* Window = XMLUIManager::GetObj()->GetWindowPtr(GaugeWindowName);
-    if (!Window)
-        return;
-    if (NCBarCtrl* Bar = GaugeControl<NCBarCtrl>(Window, TEXT("SampleBar")))
-        Bar->SetValue(100, 65);
-    if (NCStatusBarCtrl* Status = GaugeControl<NCStatusBarCtrl>(Window, TEXT("SampleStatusBar")))
-    {
-        Status->SetPoint(1234, 2000);
-        Status->SetRegenInfo(20, 10, 200.f);
-    }
-    if (NCProgressCtrl* Progress = GaugeControl<NCProgressCtrl>(Window, TEXT("SampleProgress")))
-    {
-        Progress->SetProgressTime(10000);
-        Progress->Start();
-    }
-    if (NCStatusIconCtrl* Icons = GaugeControl<NCStatusIconCtrl>(Window, TEXT("SampleStatusIcons")))
-    {
-        Icons->Clear();
-        Icons->AddRow(-1);
-        Icons->AddCol(0, SampleIcon(TEXT("SampleUI.Icon.Buff1"), 45));
-        Icons->AddCol(0, SampleIcon(TEXT("SampleUI.Icon.Buff2"), 20));
-        Icons->AddCol(0, SampleIcon(TEXT("SampleUI.Icon.Buff3"), 9));
-        Icons->AddCol(0, SampleIcon(TEXT("SampleUI.Icon.Buff4"), 3600));
-    }
-}
-
-void DeclareGaugeScript()
-{
-    UClass* Script = UClass::DeclareScriptClass(ScriptPackage, TEXT("SampleGaugeScript"), UUIScript::StaticClass());
-    Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnSampleRegisterEvent);
-    DeclareQuietEvents(Script);
-    Script->DeclareScriptFunction(TEXT("OnLoad"), 0, &OnGaugeLoad);
-    Script->DeclareScriptFunction(TEXT("OnProgressTimeUp"), sizeof(FClickButtonParms));
-    Script->DeclareScriptFunction(TEXT("OnClickItem"), sizeof(FClickButtonParms) + sizeof(INT));
-}
-
-// Registered when the library loads, as the module registers its own classes.
-const int SampleScriptsDeclared =
-    (DeclareSampleScript(), DeclareTabScript(), DeclareGamingStateScripts(), DeclareGaugeScript(), 1);
 }
 
 // Before the console starts: when the definition cache is missing or older than the documents of

@@ -4,8 +4,6 @@
 #include "Handles/UCharacterViewportWindowHandle.h"
 #include "Handles/UChatWindowHandle.h"
 #include "Handles/UComboBoxHandle.h"
-#include "Handles/UDrawPanelHandle.h"
-#include "Handles/UFlashCtrlHandle.h"
 #include "Handles/UHtmlHandle.h"
 #include "Handles/UItemWindowHandle.h"
 #include "Handles/UListBoxHandle.h"
@@ -21,7 +19,6 @@
 #include "Handles/USceneScreenCtrlHandle.h"
 #include "Handles/UTextBoxHandle.h"
 #include "Handles/UTextListBoxHandle.h"
-#include "Handles/UTextureHandle.h"
 #include "Handles/UTreeHandle.h"
 #include "Handles/UWebBrowserHandle.h"
 
@@ -29,8 +26,6 @@ IMPLEMENT_SCRIPT_CLASS(UAnimTextureHandle)
 IMPLEMENT_SCRIPT_CLASS(UCharacterViewportWindowHandle)
 IMPLEMENT_SCRIPT_CLASS(UChatWindowHandle)
 IMPLEMENT_SCRIPT_CLASS(UComboBoxHandle)
-IMPLEMENT_SCRIPT_CLASS(UDrawPanelHandle)
-IMPLEMENT_SCRIPT_CLASS(UFlashCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(UHtmlHandle)
 IMPLEMENT_SCRIPT_CLASS(UItemWindowHandle)
 IMPLEMENT_SCRIPT_CLASS(UListBoxHandle)
@@ -46,6 +41,5 @@ IMPLEMENT_SCRIPT_CLASS(UScenePcCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(USceneScreenCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(UTextBoxHandle)
 IMPLEMENT_SCRIPT_CLASS(UTextListBoxHandle)
-IMPLEMENT_SCRIPT_CLASS(UTextureHandle)
 IMPLEMENT_SCRIPT_CLASS(UTreeHandle)
 IMPLEMENT_SCRIPT_CLASS(UWebBrowserHandle)

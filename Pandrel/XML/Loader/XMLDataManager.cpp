@@ -6,11 +6,13 @@
 #include "Elements/XMLDefaultPositionData.h"
 #include "Elements/XMLEditBoxData.h"
 #include "Elements/XMLEffectButtonData.h"
+#include "Elements/XMLFlashCtrlData.h"
 #include "Elements/XMLFontDefinition.h"
 #include "Elements/XMLGaugeData.h"
 #include "Elements/XMLHeadDisplayDefinition.h"
 #include "Elements/XMLShortcutData.h"
 #include "Elements/XMLStyleData.h"
+#include "Elements/XMLTextureCtrlData.h"
 #include "Loader/XMLUIManager.h"
 #include "Elements/XMLWindowData.h"
 // Tabs, sliders and scroll areas.
@@ -77,6 +79,13 @@ XMLUIData* XMLDataManager::CreateUIData(const FString& ElementName)
         Data = new XMLSliderCtrlData;
     else if (ElementName.Equals(TEXT("ScrollArea")))
         Data = new XMLScrollAreaData;
+    // Pictures: textures, draw panels and Flash controls.
+    else if (ElementName.Equals(TEXT("Texture")))
+        Data = new XMLTextureCtrlData;
+    else if (ElementName.Equals(TEXT("DrawPanel")))
+        Data = new XMLDrawPanelData;
+    else if (ElementName.Equals(TEXT("FlashCtrl")))
+        Data = new XMLFlashCtrlData;
     if (!Data)
         Data = NewGaugeElementData(ElementName);
     for (const TCHAR* Control : PlainControlElementNames)
