@@ -1,7 +1,6 @@
 // The handle classes of the controls whose natives are still to come: each registers here until
 // its control brings its natives and its own source.
 #include "Handles/UAnimTextureHandle.h"
-#include "Handles/UBarHandle.h"
 #include "Handles/UCharacterViewportWindowHandle.h"
 #include "Handles/UChatWindowHandle.h"
 #include "Handles/UComboBoxHandle.h"
@@ -11,8 +10,6 @@
 #include "Handles/UListCtrlHandle.h"
 #include "Handles/UMinimapCtrlHandle.h"
 #include "Handles/UMultiEditBoxHandle.h"
-#include "Handles/UNameCtrlHandle.h"
-#include "Handles/UProgressCtrlHandle.h"
 #include "Handles/UPropertyControllerHandle.h"
 #include "Handles/URadarMapCtrlHandle.h"
 #include "Handles/USceneCameraCtrlHandle.h"
@@ -23,12 +20,12 @@
 #include "Handles/USliderCtrlHandle.h"
 #include "Handles/UStatusBarHandle.h"
 #include "Handles/UStatusIconHandle.h"
+#include "Handles/UTextBoxHandle.h"
 #include "Handles/UTextListBoxHandle.h"
 #include "Handles/UTreeHandle.h"
 #include "Handles/UWebBrowserHandle.h"
 
 IMPLEMENT_SCRIPT_CLASS(UAnimTextureHandle)
-IMPLEMENT_SCRIPT_CLASS(UBarHandle)
 IMPLEMENT_SCRIPT_CLASS(UCharacterViewportWindowHandle)
 IMPLEMENT_SCRIPT_CLASS(UChatWindowHandle)
 IMPLEMENT_SCRIPT_CLASS(UComboBoxHandle)
@@ -38,8 +35,6 @@ IMPLEMENT_SCRIPT_CLASS(UListBoxHandle)
 IMPLEMENT_SCRIPT_CLASS(UListCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(UMinimapCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(UMultiEditBoxHandle)
-IMPLEMENT_SCRIPT_CLASS(UNameCtrlHandle)
-IMPLEMENT_SCRIPT_CLASS(UProgressCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(UPropertyControllerHandle)
 IMPLEMENT_SCRIPT_CLASS(URadarMapCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(USceneCameraCtrlHandle)
@@ -50,6 +45,7 @@ IMPLEMENT_SCRIPT_CLASS(USceneScreenCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(USliderCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(UStatusBarHandle)
 IMPLEMENT_SCRIPT_CLASS(UStatusIconHandle)
+IMPLEMENT_SCRIPT_CLASS(UTextBoxHandle)
 IMPLEMENT_SCRIPT_CLASS(UTextListBoxHandle)
 IMPLEMENT_SCRIPT_CLASS(UTreeHandle)
 IMPLEMENT_SCRIPT_CLASS(UWebBrowserHandle)

@@ -8,6 +8,7 @@
 #include "Elements/XMLEffectButtonData.h"
 #include "Elements/XMLFlashCtrlData.h"
 #include "Elements/XMLFontDefinition.h"
+#include "Elements/XMLGaugeData.h"
 #include "Elements/XMLHeadDisplayDefinition.h"
 #include "Elements/XMLShortcutData.h"
 #include "Elements/XMLStyleData.h"
@@ -89,6 +90,8 @@ XMLUIData* XMLDataManager::CreateUIData(const FString& ElementName)
     // Static texts.
     else if (ElementName.Equals(TEXT("TextBox")))
         Data = new XMLTextBoxData;
+    if (!Data)
+        Data = NewGaugeElementData(ElementName);
     for (const TCHAR* Control : PlainControlElementNames)
     {
         if (!Data && ElementName.Equals(Control))

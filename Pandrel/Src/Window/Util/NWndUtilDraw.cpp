@@ -78,8 +78,8 @@ void NWndUtil::DrawGaugeTicks(NCGDevice* Device, UTexture* Texture, INT Count, I
     {
         const FLOAT Centre = Spacing * static_cast<FLOAT>(Index) + 0.5f;
         const INT X = static_cast<INT>(Centre - static_cast<FLOAT>(TickWidth) * 0.5f);
-        Device->DrawTexture(X, 0, TickWidth, TickHeight, 0, 0, Texture->GetUSize(), Texture->GetVSize(), Texture,
-                            static_cast<BYTE>(255), 0);
+        Device->DrawTexture(X, 0, TickWidth, TickHeight, 0, 0, TickWidth, TickHeight, Texture, static_cast<BYTE>(255),
+                            0);
     }
     unguard;
 }

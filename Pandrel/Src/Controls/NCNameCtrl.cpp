@@ -1,0 +1,186 @@
+#include "Controls/NCNameCtrl.h"
+
+#include "Console/NConsoleWnd.h"
+#include "Handles/UNameCtrlHandle.h"
+#include "ParamStack.h"
+#include "Window/NCGDevice.h"
+
+#include <algorithm>
+
+IMPLEMENT_SCRIPT_CLASS(NCNameCtrl)
+
+namespace
+{
+constexpr const TCHAR* Ellipsis = TEXT("..");
+constexpr INT PartGap = 2;
+constexpr BYTE NameAlpha = 255;
+
+INT MeasureText(const FString& Text, const FontDrawInfo* Font)
+{
+    FTextSize Size;
+    NCGDevice::GetTextSizeTTF(*Text, Size, Font, 0, 0, nullptr, 0);
+    return static_cast<INT>(Size.Width);
+}
+
+// The next number of the stack; 0 once the stack is used up or when a text stands there.
+SQWORD NextNumber(QvParamStack& Values)
+{
+    return Values.Remaining() > 0 && !Values.IsNextText() ? Values.Top() : 0;
+}
+
+// Skips a counted list of option ids; a count beyond what the stack holds stops at its end.
+void SkipOptionList(QvParamStack& Values)
+{
+    const SQWORD Count = NextNumber(Values);
+    for (SQWORD Index = 0; Index < Count && Values.Remaining() > 0; ++Index)
+        NextNumber(Values);
+}
+
+void DrawPart(NCGDevice* Device, INT X, const FString& Text, const FontDrawInfo& Font, DWORD Color)
+{
+    FontDrawInfo Coloured = Font;
+    Coloured.Color = Color;
+    Device->DrawTextTTF(X, 0, *Text, &Coloured, 0, 0, nullptr, NameAlpha, nullptr);
+}
+}
+
+void NCNameCtrl::SetNameData(const FString& Text, INT NameType, INT Align, DWORD Color)
+{
+    m_nNameType = NameType;
+    m_nAlign = Align;
+    m_strNameText = Text;
+    m_dwTextColor = Color;
+}
+
+void NCNameCtrl::SetNameData(QvParamStack& Values, INT NameType, INT Align)
+{
+    guard(NCNameCtrl::SetNameData);
+    m_nNameType = NameType;
+    m_nAlign = Align;
+    m_strNameText = Values.Remaining() > 0 && Values.IsNextText() ? Values.TopText() : FString();
+    if (NameType != NCT_Item)
+        return;
+    m_nItemClassID = static_cast<INT>(NextNumber(Values));
+    m_nItemType = static_cast<INT>(NextNumber(Values));
+    m_nEnchantLevel = static_cast<INT>(NextNumber(Values));
+    m_nCrystalType = static_cast<INT>(NextNumber(Values));
+    m_nStackCount = NextNumber(Values);
+    // The game data names no soul-crystal options here: the lists are read past and add nothing.
+    m_strSoulCrystalText.Empty();
+    SkipOptionList(Values);
+    SkipOptionList(Values);
+    unguard;
+}
+
+void NCNameCtrl::SetShowStackNumber(INT)
+{
+    m_bShowStackNumber = 0;
+}
+
+FString NCNameCtrl::FitPlainName(const FString& Name, INT Width, const FontDrawInfo* Font)
+{
+    const INT Full = MeasureText(Name, Font);
+    const INT Excess = Full - Width;
+    if (Excess <= 0)
+        return Name;
+    const INT EllipsisWidth = MeasureText(Ellipsis, Font);
+    INT Keep = Name.Len() - 1;
+    for (; Keep > 0; --Keep)
+    {
+        if (Full - EllipsisWidth - MeasureText(Name.Left(Keep), Font) > Excess)
+            break;
+    }
+    return Name.Left(std::max(Keep, 0)) + Ellipsis;
+}
+
+INT NCNameCtrl::ShrinkText(FString& Text, INT Width, INT Excess, const FontDrawInfo* Font)
+{
+    const INT EllipsisWidth = MeasureText(Ellipsis, Font);
+    INT Saved = 0;
+    INT Index = Text.Len() - 1;
+    for (; Index >= 0 && Saved <= Excess; --Index)
+        Saved = Width - MeasureText(Text.Left(Index), Font) - EllipsisWidth;
+    Text = Text.Left(std::max(Index, 0)) + Ellipsis;
+    return Saved;
+}
+
+void NCNameCtrl::CreateScriptHandle()
+{
+    guard(NCNameCtrl::CreateScriptHandle);
+    CreateScriptHandleOfClass(UNameCtrlHandle::StaticClass());
+    unguard;
+}
+
+INT NCNameCtrl::OnPaint(NCGDevice* Device)
+{
+    guard(NCNameCtrl::OnPaint);
+    Device->SetOrg(m_fX, m_fY);
+    Device->SetClip(GetWindowRect());
+    if (NCWindowBase* Parent = GetParentWnd())
+        Device->SetClip(Parent->GetWindowRect());
+    const INT Width = static_cast<INT>(m_fWidth);
+    if (m_nNameType == NCT_Plain)
+        DrawPlainName(Device, Width);
+    else if (m_nNameType == NCT_Item)
+        DrawItemName(Device, Width);
+    Device->Flush();
+    Device->SetOrg(0.f, 0.f);
+    return 1;
+    unguard;
+}
+
+void NCNameCtrl::DrawPlainName(NCGDevice* Device, INT Width)
+{
+    const FontDrawInfo* Font = GetFontDrawInfo();
+    const FString Text = FitPlainName(m_strNameText, Width, Font);
+    if (m_nAlign == NCA_Left)
+        DrawPart(Device, 0, Text, *Font, m_dwTextColor);
+    else if (m_nAlign == NCA_Center)
+        DrawPart(Device, static_cast<INT>(Width * 0.5f - MeasureText(Text, Font) / 2), Text, *Font, m_dwTextColor);
+}
+
+// The parts side by side; the name, the additional name and the soul-crystal part give up
+// characters, in that order, until the whole fits.
+void NCNameCtrl::DrawItemName(NCGDevice* Device, INT Width)
+{
+    const FontDrawInfo* Font = GetFontDrawInfo();
+    const UBOOL bEnchant = m_nEnchantLevel > 0 && m_nItemType >= 0 && m_nItemType <= 3;
+    const FString Enchant = bEnchant ? FString::Printf(TEXT("+%d "), m_nEnchantLevel) : FString();
+    FString Name = m_strNameText;
+    const UBOOL bAdditional = GConsoleWnd && GConsoleWnd->HasAdditionalName(m_nItemClassID);
+    FString Additional = bAdditional ? GConsoleWnd->GetAdditionalItemName(m_nItemClassID) : FString();
+    FString SoulCrystal = m_strSoulCrystalText;
+    const UBOOL bStack = m_bShowStackNumber && m_nStackCount > 0;
+    const FString Stack = bStack ? FString::Printf(TEXT("x%I64d"), m_nStackCount) : FString();
+
+    const INT EnchantWidth = bEnchant ? MeasureText(Enchant, Font) : 0;
+    const INT NameWidth = MeasureText(Name, Font);
+    const INT AdditionalWidth = bAdditional ? MeasureText(Additional, Font) : 0;
+    const INT SoulCrystalWidth = SoulCrystal.Len() > 0 ? MeasureText(SoulCrystal, Font) : 0;
+    const INT StackWidth = bStack ? MeasureText(Stack, Font) : 0;
+    INT Total = EnchantWidth + NameWidth;
+    if (bAdditional)
+        Total += PartGap + AdditionalWidth;
+    if (SoulCrystal.Len() > 0)
+        Total += PartGap + SoulCrystalWidth;
+    INT Excess = Total + (bStack ? PartGap + StackWidth : 0) - Width;
+
+    INT Saved[3] = {0, 0, 0};
+    if (Excess > 0)
+        Excess -= Saved[0] = ShrinkText(Name, NameWidth, Excess, Font);
+    if (Excess > 0 && bAdditional)
+        Excess -= Saved[1] = ShrinkText(Additional, AdditionalWidth, Excess, Font);
+    if (Excess > 0 && SoulCrystal.Len() > 0)
+        Excess -= Saved[2] = ShrinkText(SoulCrystal, SoulCrystalWidth, Excess, Font);
+    const INT AllSaved = Saved[0] + Saved[1] + Saved[2];
+
+    if (bEnchant)
+        DrawPart(Device, 0, Enchant, *Font, EnchantColor);
+    Device->DrawTextTTF(EnchantWidth, 0, *Name, Font, 0, 0, nullptr, NameAlpha, nullptr);
+    if (bAdditional)
+        DrawPart(Device, EnchantWidth + PartGap + NameWidth - Saved[0], Additional, *Font, AdditionalNameColor);
+    if (SoulCrystal.Len() > 0)
+        DrawPart(Device, Total - SoulCrystalWidth - AllSaved, SoulCrystal, *Font, AdditionalNameColor);
+    if (bStack)
+        DrawPart(Device, Total - AllSaved + PartGap, Stack, *Font, StackColor);
+}
