@@ -9,7 +9,6 @@
 #include "Handles/UFlashCtrlHandle.h"
 #include "Handles/UHtmlHandle.h"
 #include "Handles/UItemWindowHandle.h"
-#include "Handles/UListBoxHandle.h"
 #include "Handles/UListCtrlHandle.h"
 #include "Handles/UMinimapCtrlHandle.h"
 #include "Handles/UMultiEditBoxHandle.h"
@@ -26,7 +25,6 @@
 #include "Handles/UStatusBarHandle.h"
 #include "Handles/UStatusIconHandle.h"
 #include "Handles/UTextBoxHandle.h"
-#include "Handles/UTextListBoxHandle.h"
 #include "Handles/UTextureHandle.h"
 #include "Handles/UTreeHandle.h"
 #include "Handles/UWebBrowserHandle.h"
@@ -40,7 +38,6 @@ IMPLEMENT_SCRIPT_CLASS(UDrawPanelHandle)
 IMPLEMENT_SCRIPT_CLASS(UFlashCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(UHtmlHandle)
 IMPLEMENT_SCRIPT_CLASS(UItemWindowHandle)
-IMPLEMENT_SCRIPT_CLASS(UListBoxHandle)
 IMPLEMENT_SCRIPT_CLASS(UListCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(UMinimapCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(UMultiEditBoxHandle)
@@ -57,7 +54,6 @@ IMPLEMENT_SCRIPT_CLASS(USliderCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(UStatusBarHandle)
 IMPLEMENT_SCRIPT_CLASS(UStatusIconHandle)
 IMPLEMENT_SCRIPT_CLASS(UTextBoxHandle)
-IMPLEMENT_SCRIPT_CLASS(UTextListBoxHandle)
 IMPLEMENT_SCRIPT_CLASS(UTextureHandle)
 IMPLEMENT_SCRIPT_CLASS(UTreeHandle)
 IMPLEMENT_SCRIPT_CLASS(UWebBrowserHandle)
