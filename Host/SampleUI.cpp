@@ -11,8 +11,6 @@
 // drawing device's digit textures.
 // "Interface.SampleTabScript", the script of "SampleTabWnd": it has its window created at the end of
 // the start-up in the same way and leaves the tabs, the scroll area and the slider to themselves.
-// "Interface.SampleListScript", the script of "SampleListWnd": it has its window created in the same
-// way and fills its list box and text list box when the window loads.
 // "Interface.SampleWnd" and "Interface.SampleOptionWnd", the scripts of the "GamingState" sample
 // documents, do nothing.
 #include "Window/NCDrawItem.h"
@@ -22,8 +20,8 @@
 #include "Binding/ScriptStructsControl.h"
 #include "Binding/UIScript.h"
 #include "Loader/XMLUIManager.h"
-#include "TextControls/NCListBox.h"
 #include "Window/UIEventIDs.h"
+#include "SampleScripts.h"
 
 // The sample frame window's text board. Its pieces are made from script draw records, as a script
 // fills a draw panel.
@@ -48,7 +46,6 @@ namespace
 constexpr const TCHAR* ScriptPackage = TEXT("Interface");
 constexpr const TCHAR* ScriptClassName = TEXT("SampleFrameScript");
 constexpr const TCHAR* TabScriptClassName = TEXT("SampleTabScript");
-constexpr const TCHAR* ListScriptClassName = TEXT("SampleListScript");
 constexpr const TCHAR* ResultName = TEXT("SampleResultWnd");
 constexpr const TCHAR* FrameName = TEXT("SampleFrameWnd");
 constexpr const TCHAR* BoardName = TEXT("SampleTextBoard");
@@ -105,24 +102,6 @@ void OnSampleLoad(UObject*, void*)
         delete Board;
 }
 
-// The list sample's rows, added once when its window loads: more rows than the list box shows, so
-// that it scrolls to its newest ones, and texts longer than the text list box is wide.
-void OnSampleListLoad(UObject*, void*)
-{
-    NCWnd* Window = XMLUIManager::GetObj()->GetWindowPtr(TEXT("SampleListWnd"));
-    NCListBox* List = Window ? Cast<NCListBox>(XMLUIManager::GetObj()->FindChildControl(Window, TEXT("SampleListBox"))) : nullptr;
-    NCTextListBox* Text = Window ? Cast<NCTextListBox>(XMLUIManager::GetObj()->FindChildControl(Window, TEXT("SampleTextListBox"))) : nullptr;
-    if (!List || !Text || List->GetRowCount() > 0)
-        return;
-    const TCHAR* const Rows[] = {TEXT("Apple"), TEXT("Bread"), TEXT("Cheese"), TEXT("Dates"), TEXT("Eggs"),
-                                 TEXT("Figs"),  TEXT("Grapes"), TEXT("Honey"), TEXT("Ink"),   TEXT("Jam")};
-    for (INT Index = 0; Index < static_cast<INT>(sizeof(Rows) / sizeof(Rows[0])); ++Index)
-        List->AddString(Rows[Index], Index % 2 ? 0xFFA0E0FF : 0xFFDCDCDC, Index);
-    Text->AddString(TEXT("A text list box wraps every text into rows that fit its width."), 0xFFFFE080, -1, 8);
-    Text->AddString(TEXT("Short line"), 0xFFDCDCDC, -1, 0);
-    Text->AddString(TEXT("Continuation rows are indented by the offset given."), 0xFFA0E0FF, -1, 8);
-}
-
 // What the script does with a click: the button's name decides.
 void OnSampleClickButton(UObject*, void* Parms)
 {
@@ -139,9 +118,44 @@ void OnSampleClickButton(UObject*, void* Parms)
         Result->HideWindow();
 }
 
-// The events a sample script's windows raise that it has nothing to do with, and the sizes of
-// their parameters.
-void DeclareQuietEvents(UClass* Script)
+void DeclareSampleScript()
+{
+    UClass* Script = UClass::DeclareScriptClass(ScriptPackage, ScriptClassName, UUIScript::StaticClass());
+    Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnSampleRegisterEvent);
+    Script->DeclareScriptFunction(TEXT("OnClickButton"), sizeof(FClickButtonParms), &OnSampleClickButton);
+    DeclareQuietSampleEvents(Script);
+    Script->DeclareScriptFunction(TEXT("OnLoad"), 0, &OnSampleLoad);
+}
+
+void DeclareTabScript()
+{
+    UClass* Script = UClass::DeclareScriptClass(ScriptPackage, TabScriptClassName, UUIScript::StaticClass());
+    Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnSampleRegisterEvent);
+    for (const TCHAR* Name : {TEXT("OnClickButton"), TEXT("OnRClickButton"), TEXT("OnTabSplit"), TEXT("OnTabMerge")})
+        Script->DeclareScriptFunction(Name, sizeof(FClickButtonParms));
+    Script->DeclareScriptFunction(TEXT("OnModifyCurrentTickSliderCtrl"), sizeof(FTickParms));
+    DeclareQuietSampleEvents(Script);
+}
+
+// The scripts that the two "GamingState" documents name: the host never enters that state, so
+// their windows are never made and the scripts do nothing; they exist so that the loader finds
+// every script class the documents name.
+void DeclareGamingStateScripts()
+{
+    for (const TCHAR* Name : {TEXT("SampleWnd"), TEXT("SampleOptionWnd")})
+    {
+        UClass* Script = UClass::DeclareScriptClass(ScriptPackage, Name, UUIScript::StaticClass());
+        Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0);
+        Script->DeclareScriptFunction(TEXT("OnClickButton"), sizeof(FClickButtonParms));
+        DeclareQuietSampleEvents(Script);
+    }
+}
+
+// Registered when the library loads, as the module registers its own classes.
+const int SampleScriptsDeclared = (DeclareSampleScript(), DeclareTabScript(), DeclareGamingStateScripts(), 1);
+}
+
+void DeclareQuietSampleEvents(UClass* Script)
 {
     const struct
     {
@@ -169,55 +183,6 @@ void DeclareQuietEvents(UClass* Script)
                  {TEXT("OnCompleteEditBox"), sizeof(FString)}};
     for (const auto& Event : Quiet)
         Script->DeclareScriptFunction(Event.Name, Event.ParmsSize);
-}
-
-void DeclareSampleScript()
-{
-    UClass* Script = UClass::DeclareScriptClass(ScriptPackage, ScriptClassName, UUIScript::StaticClass());
-    Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnSampleRegisterEvent);
-    Script->DeclareScriptFunction(TEXT("OnClickButton"), sizeof(FClickButtonParms), &OnSampleClickButton);
-    DeclareQuietEvents(Script);
-    Script->DeclareScriptFunction(TEXT("OnLoad"), 0, &OnSampleLoad);
-}
-
-void DeclareTabScript()
-{
-    UClass* Script = UClass::DeclareScriptClass(ScriptPackage, TabScriptClassName, UUIScript::StaticClass());
-    Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnSampleRegisterEvent);
-    for (const TCHAR* Name : {TEXT("OnClickButton"), TEXT("OnRClickButton"), TEXT("OnTabSplit"), TEXT("OnTabMerge")})
-        Script->DeclareScriptFunction(Name, sizeof(FClickButtonParms));
-    Script->DeclareScriptFunction(TEXT("OnModifyCurrentTickSliderCtrl"), sizeof(FTickParms));
-    DeclareQuietEvents(Script);
-}
-
-void DeclareListScript()
-{
-    UClass* Script = UClass::DeclareScriptClass(ScriptPackage, ListScriptClassName, UUIScript::StaticClass());
-    Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnSampleRegisterEvent);
-    Script->DeclareScriptFunction(TEXT("OnClickButton"), sizeof(FClickButtonParms));
-    for (const TCHAR* Name : {TEXT("OnLButtonClickListBoxItem"), TEXT("OnRButtonClickListBoxItem"),
-                              TEXT("OnDBClickListBoxItem")})
-        Script->DeclareScriptFunction(Name, sizeof(FTickParms));
-    DeclareQuietEvents(Script);
-    Script->DeclareScriptFunction(TEXT("OnLoad"), 0, &OnSampleListLoad);
-}
-
-// The scripts that the two "GamingState" documents name: the host never enters that state, so
-// their windows are never made and the scripts do nothing; they exist so that the loader finds
-// every script class the documents name.
-void DeclareGamingStateScripts()
-{
-    for (const TCHAR* Name : {TEXT("SampleWnd"), TEXT("SampleOptionWnd")})
-    {
-        UClass* Script = UClass::DeclareScriptClass(ScriptPackage, Name, UUIScript::StaticClass());
-        Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0);
-        Script->DeclareScriptFunction(TEXT("OnClickButton"), sizeof(FClickButtonParms));
-        DeclareQuietEvents(Script);
-    }
-}
-
-// Registered when the library loads, as the module registers its own classes.
-const int SampleScriptsDeclared = (DeclareSampleScript(), DeclareTabScript(), DeclareListScript(), DeclareGamingStateScripts(), 1);
 }
 
 // Before the console starts: when the definition cache is missing or older than the documents of

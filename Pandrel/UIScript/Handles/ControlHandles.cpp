@@ -5,8 +5,6 @@
 #include "Handles/UCharacterViewportWindowHandle.h"
 #include "Handles/UChatWindowHandle.h"
 #include "Handles/UComboBoxHandle.h"
-#include "Handles/UDrawPanelHandle.h"
-#include "Handles/UFlashCtrlHandle.h"
 #include "Handles/UHtmlHandle.h"
 #include "Handles/UItemWindowHandle.h"
 #include "Handles/UListCtrlHandle.h"
@@ -25,7 +23,6 @@
 #include "Handles/UStatusBarHandle.h"
 #include "Handles/UStatusIconHandle.h"
 #include "Handles/UTextBoxHandle.h"
-#include "Handles/UTextureHandle.h"
 #include "Handles/UTreeHandle.h"
 #include "Handles/UWebBrowserHandle.h"
 
@@ -34,8 +31,6 @@ IMPLEMENT_SCRIPT_CLASS(UBarHandle)
 IMPLEMENT_SCRIPT_CLASS(UCharacterViewportWindowHandle)
 IMPLEMENT_SCRIPT_CLASS(UChatWindowHandle)
 IMPLEMENT_SCRIPT_CLASS(UComboBoxHandle)
-IMPLEMENT_SCRIPT_CLASS(UDrawPanelHandle)
-IMPLEMENT_SCRIPT_CLASS(UFlashCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(UHtmlHandle)
 IMPLEMENT_SCRIPT_CLASS(UItemWindowHandle)
 IMPLEMENT_SCRIPT_CLASS(UListCtrlHandle)
@@ -54,6 +49,5 @@ IMPLEMENT_SCRIPT_CLASS(USliderCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(UStatusBarHandle)
 IMPLEMENT_SCRIPT_CLASS(UStatusIconHandle)
 IMPLEMENT_SCRIPT_CLASS(UTextBoxHandle)
-IMPLEMENT_SCRIPT_CLASS(UTextureHandle)
 IMPLEMENT_SCRIPT_CLASS(UTreeHandle)
 IMPLEMENT_SCRIPT_CLASS(UWebBrowserHandle)
