@@ -5,6 +5,7 @@
 #include "Controls/NCPushButton.h"
 #include "Controls/NCSliderBar.h"
 #include "Handles/UListBoxHandle.h"
+#include "Window/NWndUtil.h"
 #include "Window/WindowMessages.h"
 
 IMPLEMENT_SCRIPT_CLASS(NCListBox)
