@@ -108,8 +108,8 @@ protected:
     void AppendRow(const NCLBData& Row, UBOOL bFollowLastRow);
     // The new start row, with the slider following.
     void ScrollTo(INT StartRow);
-    // Places the bar's parts at the stored offsets, by the given corners.
-    void PlaceScrollBar(INT TopCorner, INT BottomCorner);
+    // Stores the bar's offsets and places its parts there, by the given corners.
+    void PlaceScrollBar(INT X, INT Y, INT Height, INT TopCorner, INT BottomCorner);
     INT ShownRowsEnd() const;
 
     // Oldest first.

@@ -140,18 +140,19 @@ INT NCListBox::OnCreate()
         Part.Part->SetWindowSize(ButtonExtent, ButtonExtent);
         RegisterChildWindow(Part.Part, NCWS_Shown);
     }
-    PlaceScrollBar(ANCHOR_TopRight, ANCHOR_BottomRight);
+    PlaceScrollBar(m_iScrollBarOffsetX, m_iScrollBarOffsetY, m_iScrollBarOffsetHeight, ANCHOR_TopRight,
+                   ANCHOR_BottomRight);
     SetShowScroll(m_bShowScroll);
     InitScrollBarSize();
     return 1;
     unguard;
 }
 
-void NCListBox::PlaceScrollBar(INT TopCorner, INT BottomCorner)
+void NCListBox::PlaceScrollBar(INT X, INT Y, INT Height, INT TopCorner, INT BottomCorner)
 {
-    const INT X = m_iScrollBarOffsetX;
-    const INT Y = m_iScrollBarOffsetY;
-    const INT Height = m_iScrollBarOffsetHeight;
+    m_iScrollBarOffsetX = X;
+    m_iScrollBarOffsetY = Y;
+    m_iScrollBarOffsetHeight = Height;
     if (m_pUpButton)
     {
         m_pUpButton->SetWindowSize(ButtonExtent, ButtonExtent);
@@ -172,10 +173,7 @@ void NCListBox::PlaceScrollBar(INT TopCorner, INT BottomCorner)
 void NCListBox::SetScrollBarPosition(INT X, INT Y, INT Height)
 {
     guard(NCListBox::SetScrollBarPosition);
-    m_iScrollBarOffsetX = X;
-    m_iScrollBarOffsetY = Y;
-    m_iScrollBarOffsetHeight = Height;
-    PlaceScrollBar(ANCHOR_TopRight, ANCHOR_BottomRight);
+    PlaceScrollBar(X, Y, Height, ANCHOR_TopRight, ANCHOR_BottomRight);
     unguard;
 }
 

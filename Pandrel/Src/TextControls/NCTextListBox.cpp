@@ -79,10 +79,7 @@ void NCTextListBox::CreateScriptHandle()
 void NCTextListBox::SetScrollBarPosition(INT X, INT Y, INT Height)
 {
     guard(NCTextListBox::SetScrollBarPosition);
-    m_iScrollBarOffsetX = X;
-    m_iScrollBarOffsetY = Y;
-    m_iScrollBarOffsetHeight = Height;
-    PlaceScrollBar(ANCHOR_TopLeft, ANCHOR_BottomLeft);
+    PlaceScrollBar(X, Y, Height, ANCHOR_TopLeft, ANCHOR_BottomLeft);
     unguard;
 }
 
