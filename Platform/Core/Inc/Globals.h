@@ -42,7 +42,8 @@
     X(UBOOL, GQvUseSteamUI, 0)     \
     X(UBOOL, GIsQvMark, 0)         \
     X(UBOOL, GEnglishCountry, 0)   \
-    X(UBOOL, GUnicodeOS, 1)
+    X(UBOOL, GUnicodeOS, 1)        \
+    X(INT, GQvUseSingleMeshRendering, 0)
 
 #define DECLARE_HOST_GLOBAL(Type, Name, Value) CORE_API extern Type Name;
 HOST_SETTINGS_GLOBALS(DECLARE_HOST_GLOBAL)
