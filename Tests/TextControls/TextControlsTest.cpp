@@ -24,6 +24,12 @@ struct FEventParms
     FString Param;
 };
 
+struct FListItemParms
+{
+    FString WindowName;
+    INT Index;
+};
+
 UClass* ScriptClass()
 {
     static UClass* Class = [] {
@@ -40,6 +46,16 @@ UClass* ScriptClass()
             const auto* Block = static_cast<const FEventParms*>(Parms);
             Journal().AddItem(FString::Printf(TEXT("Event %d "), Block->EventID) + Block->Param);
         });
+        // List box rows: "OnX Window Row".
+        for (const TCHAR* Name :
+             {TEXT("OnLButtonClickListBoxItem"), TEXT("OnRButtonClickListBoxItem"), TEXT("OnDBClickListBoxItem")})
+        {
+            const FString Event = Name;
+            Declared->DeclareScriptFunction(Name, sizeof(FListItemParms), [Event](UObject*, void* Parms) {
+                const auto* Item = static_cast<const FListItemParms*>(Parms);
+                Journal().AddItem(Event + FString::Printf(TEXT(" %s %d"), *Item->WindowName, Item->Index));
+            });
+        }
         // The window's generic events are not journaled.
         for (const TCHAR* Name : {TEXT("OnKeyDown"), TEXT("OnKeyUp"), TEXT("OnSetFocus"), TEXT("OnLButtonDown"),
                                   TEXT("OnLButtonUp"), TEXT("OnMouseMove"), TEXT("OnMouseOver"), TEXT("OnMouseOut"),

@@ -6,7 +6,6 @@
 #include "Handles/UComboBoxHandle.h"
 #include "Handles/UHtmlHandle.h"
 #include "Handles/UItemWindowHandle.h"
-#include "Handles/UListBoxHandle.h"
 #include "Handles/UListCtrlHandle.h"
 #include "Handles/UMinimapCtrlHandle.h"
 #include "Handles/UMultiEditBoxHandle.h"
@@ -21,7 +20,6 @@
 #include "Handles/UStatusBarHandle.h"
 #include "Handles/UStatusIconHandle.h"
 #include "Handles/UTextBoxHandle.h"
-#include "Handles/UTextListBoxHandle.h"
 #include "Handles/UTreeHandle.h"
 #include "Handles/UWebBrowserHandle.h"
 
@@ -31,7 +29,6 @@ IMPLEMENT_SCRIPT_CLASS(UChatWindowHandle)
 IMPLEMENT_SCRIPT_CLASS(UComboBoxHandle)
 IMPLEMENT_SCRIPT_CLASS(UHtmlHandle)
 IMPLEMENT_SCRIPT_CLASS(UItemWindowHandle)
-IMPLEMENT_SCRIPT_CLASS(UListBoxHandle)
 IMPLEMENT_SCRIPT_CLASS(UListCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(UMinimapCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(UMultiEditBoxHandle)
@@ -46,6 +43,5 @@ IMPLEMENT_SCRIPT_CLASS(USliderCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(UStatusBarHandle)
 IMPLEMENT_SCRIPT_CLASS(UStatusIconHandle)
 IMPLEMENT_SCRIPT_CLASS(UTextBoxHandle)
-IMPLEMENT_SCRIPT_CLASS(UTextListBoxHandle)
 IMPLEMENT_SCRIPT_CLASS(UTreeHandle)
 IMPLEMENT_SCRIPT_CLASS(UWebBrowserHandle)

@@ -20,6 +20,8 @@
 #include "Elements/XMLScrollAreaData.h"
 #include "Elements/XMLSliderCtrlData.h"
 #include "Elements/XMLTabCtrlData.h"
+// List boxes.
+#include "Elements/XMLListBoxData.h"
 
 namespace
 {
@@ -80,6 +82,11 @@ XMLUIData* XMLDataManager::CreateUIData(const FString& ElementName)
         Data = new XMLSliderCtrlData;
     else if (ElementName.Equals(TEXT("ScrollArea")))
         Data = new XMLScrollAreaData;
+    // List boxes.
+    else if (ElementName.Equals(TEXT("ListBox")))
+        Data = new XMLListBoxData;
+    else if (ElementName.Equals(TEXT("TextListBox")))
+        Data = new XMLTextListBoxData;
     // Pictures: textures, draw panels and Flash controls.
     else if (ElementName.Equals(TEXT("Texture")))
         Data = new XMLTextureCtrlData;
