@@ -36,6 +36,14 @@ public:
     // EditLanguageType 1: the owner takes English input only.
     explicit NCIME(INT EditLanguageType) : m_nEditLanguageType(EditLanguageType) {}
 
+    // Chooses the Text Services Framework (from GRunningOS 17, unless a Japanese "ATOK" or a
+    // Chinese "UNISPIM6.IME" input method is active) or IMM for the rest of the run, and starts
+    // it. The root window's creation calls it; Uninitialize its destruction.
+    static void Initialize();
+    static void Uninitialize();
+    // Hides the system's own input-method window: the module draws compositions and candidates.
+    static void UseCustomUI();
+
     // The input method of the game window on, and off (the observer states pass 1 on entering,
     // the gaming states 0 on leaving).
     static void EnableIME();
@@ -62,6 +70,8 @@ public:
     virtual NCCandidateBox* GetCandidateBox();
     virtual void FinalizeString();
 
+    // The framework's, then UseCustomUI.
+    INT OnCreate() override;
     // Forgets the chat entry's input method when it is this one.
     INT OnDestroy() override;
 

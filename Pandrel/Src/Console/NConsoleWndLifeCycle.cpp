@@ -19,6 +19,7 @@
 #include "Window/NCVirtualWndMain.h"
 #include "Console/NConsoleWnd.h"
 #include "TextControls/NCEditBox.h"
+#include "TextControls/NCIME.h"
 #include "Handlers/NPersonalConnectionDataManager.h"
 #include "GameData/UIDataManager.h"
 #include "Loader/XMLUIManager.h"
@@ -36,6 +37,7 @@ INT NConsoleWnd::Initialize(HWND Window)
     m_pVirtualWndMain = new NCVirtualWndMain;
     m_pVirtualWndMain->LoadCursors();
     m_pConsole = NCConsole::CreateRootWindow(m_pVirtualWndMain);
+    NCIME::Initialize();
     m_pTrackerManager = new NCTrackerManager;
     check(m_pTrackerManager);
     CreateManagers();
@@ -180,6 +182,7 @@ void NConsoleWnd::DestroyWindowTree()
 {
     if (!m_pConsole)
         return;
+    NCIME::Uninitialize();
     m_pVirtualWndMain->UnRegisterPandrel(m_pConsole->GetHandle());
     delete m_pConsole;
     m_pConsole = nullptr;
