@@ -21,6 +21,7 @@
 #include "Binding/UIScript.h"
 #include "Loader/XMLUIManager.h"
 #include "Window/UIEventIDs.h"
+#include "SampleScripts.h"
 
 // The sample frame window's text board. Its pieces are made from script draw records, as a script
 // fills a draw panel.
@@ -117,9 +118,44 @@ void OnSampleClickButton(UObject*, void* Parms)
         Result->HideWindow();
 }
 
-// The events a sample script's windows raise that it has nothing to do with, and the sizes of
-// their parameters.
-void DeclareQuietEvents(UClass* Script)
+void DeclareSampleScript()
+{
+    UClass* Script = UClass::DeclareScriptClass(ScriptPackage, ScriptClassName, UUIScript::StaticClass());
+    Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnSampleRegisterEvent);
+    Script->DeclareScriptFunction(TEXT("OnClickButton"), sizeof(FClickButtonParms), &OnSampleClickButton);
+    DeclareQuietSampleEvents(Script);
+    Script->DeclareScriptFunction(TEXT("OnLoad"), 0, &OnSampleLoad);
+}
+
+void DeclareTabScript()
+{
+    UClass* Script = UClass::DeclareScriptClass(ScriptPackage, TabScriptClassName, UUIScript::StaticClass());
+    Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnSampleRegisterEvent);
+    for (const TCHAR* Name : {TEXT("OnClickButton"), TEXT("OnRClickButton"), TEXT("OnTabSplit"), TEXT("OnTabMerge")})
+        Script->DeclareScriptFunction(Name, sizeof(FClickButtonParms));
+    Script->DeclareScriptFunction(TEXT("OnModifyCurrentTickSliderCtrl"), sizeof(FTickParms));
+    DeclareQuietSampleEvents(Script);
+}
+
+// The scripts that the two "GamingState" documents name: the host never enters that state, so
+// their windows are never made and the scripts do nothing; they exist so that the loader finds
+// every script class the documents name.
+void DeclareGamingStateScripts()
+{
+    for (const TCHAR* Name : {TEXT("SampleWnd"), TEXT("SampleOptionWnd")})
+    {
+        UClass* Script = UClass::DeclareScriptClass(ScriptPackage, Name, UUIScript::StaticClass());
+        Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0);
+        Script->DeclareScriptFunction(TEXT("OnClickButton"), sizeof(FClickButtonParms));
+        DeclareQuietSampleEvents(Script);
+    }
+}
+
+// Registered when the library loads, as the module registers its own classes.
+const int SampleScriptsDeclared = (DeclareSampleScript(), DeclareTabScript(), DeclareGamingStateScripts(), 1);
+}
+
+void DeclareQuietSampleEvents(UClass* Script)
 {
     const struct
     {
@@ -147,43 +183,6 @@ void DeclareQuietEvents(UClass* Script)
                  {TEXT("OnCompleteEditBox"), sizeof(FString)}};
     for (const auto& Event : Quiet)
         Script->DeclareScriptFunction(Event.Name, Event.ParmsSize);
-}
-
-void DeclareSampleScript()
-{
-    UClass* Script = UClass::DeclareScriptClass(ScriptPackage, ScriptClassName, UUIScript::StaticClass());
-    Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnSampleRegisterEvent);
-    Script->DeclareScriptFunction(TEXT("OnClickButton"), sizeof(FClickButtonParms), &OnSampleClickButton);
-    DeclareQuietEvents(Script);
-    Script->DeclareScriptFunction(TEXT("OnLoad"), 0, &OnSampleLoad);
-}
-
-void DeclareTabScript()
-{
-    UClass* Script = UClass::DeclareScriptClass(ScriptPackage, TabScriptClassName, UUIScript::StaticClass());
-    Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnSampleRegisterEvent);
-    for (const TCHAR* Name : {TEXT("OnClickButton"), TEXT("OnRClickButton"), TEXT("OnTabSplit"), TEXT("OnTabMerge")})
-        Script->DeclareScriptFunction(Name, sizeof(FClickButtonParms));
-    Script->DeclareScriptFunction(TEXT("OnModifyCurrentTickSliderCtrl"), sizeof(FTickParms));
-    DeclareQuietEvents(Script);
-}
-
-// The scripts that the two "GamingState" documents name: the host never enters that state, so
-// their windows are never made and the scripts do nothing; they exist so that the loader finds
-// every script class the documents name.
-void DeclareGamingStateScripts()
-{
-    for (const TCHAR* Name : {TEXT("SampleWnd"), TEXT("SampleOptionWnd")})
-    {
-        UClass* Script = UClass::DeclareScriptClass(ScriptPackage, Name, UUIScript::StaticClass());
-        Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0);
-        Script->DeclareScriptFunction(TEXT("OnClickButton"), sizeof(FClickButtonParms));
-        DeclareQuietEvents(Script);
-    }
-}
-
-// Registered when the library loads, as the module registers its own classes.
-const int SampleScriptsDeclared = (DeclareSampleScript(), DeclareTabScript(), DeclareGamingStateScripts(), 1);
 }
 
 // Before the console starts: when the definition cache is missing or older than the documents of

@@ -18,11 +18,14 @@ protected:
         ASSERT_NO_FATAL_FAILURE(StartConsole());
     }
 
+    // An element with a 32 x 32 size, its DefaultProperty's extra attributes and child elements.
     static std::string Element(const std::string& Tag, const std::string& Name, const std::string& Attributes,
-                               const std::string& PropertyAttributes = std::string())
+                               const std::string& PropertyAttributes = std::string(),
+                               const std::string& Children = std::string())
     {
         return "<" + Tag + Attributes + "><DefaultProperty name=\"" + Name + "\"" + PropertyAttributes +
-               "><Size><AbsoluteSize width=\"32\" height=\"32\"/></Size><Position/></DefaultProperty></" + Tag + ">";
+               "><Size><AbsoluteSize width=\"32\" height=\"32\"/></Size><Position/></DefaultProperty>" + Children +
+               "</" + Tag + ">";
     }
 
     // Reads a window "Main" holding these elements into Into (the manager's store by default).

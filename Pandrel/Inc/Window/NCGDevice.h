@@ -90,9 +90,9 @@ class PANDREL_API NCGDevice : public NCObject
     // Any material; none is skipped.
     void DrawMaterial(INT X, INT Y, INT Width, INT Height, INT, INT, INT UL, INT VL, UMaterial* Material, BYTE Alpha,
                       INT Flag);
-    // At the origin itself.
+    // At the origin itself: the texture turned by Angle degrees inside the mask texture.
     void DrawRotateTextureWithMask(INT Width, INT Height, INT U, INT V, INT UL, INT VL, UTexture* Texture,
-                                   INT ExtraInt, FLOAT ExtraFloat, BYTE Alpha);
+                                   UTexture* Mask, FLOAT Angle, BYTE Alpha);
     void DrawLine(INT X1, INT Y1, INT X2, INT Y2, FColor Color, INT Extra);
     // Four lines: top, bottom, left, right.
     void DrawBox(INT X, INT Y, INT Width, INT Height, FColor Color);

@@ -11,7 +11,7 @@ namespace
 {
 constexpr INT TickMarkWidth = 3;
 constexpr INT TickMarkHeight = 16;
-constexpr BYTE FullAlpha = 255;
+constexpr BYTE TrackFullAlpha = 255;
 
 INT PackedCoordinate(LPARAM Point, INT Vertical)
 {
@@ -121,14 +121,14 @@ INT NCSliderCtrl::OnPaint(NCGDevice* Device)
     const INT Width = static_cast<INT>(m_fWidth);
     const INT Height = static_cast<INT>(m_fHeight);
     if (Back)
-        Device->DrawTexture(0, 0, Width, Height, 0, 0, Width, Height, Back, FullAlpha, 0);
+        Device->DrawTexture(0, 0, Width, Height, 0, 0, Width, Height, Back, TrackFullAlpha, 0);
     if (m_pTickTexture)
     {
         for (INT Tick = 1; Tick <= m_nTotalTickCount - 2; ++Tick)
         {
             const INT At = static_cast<INT>(static_cast<FLOAT>(Tick) * m_fTickSpacing - 1.f);
             Device->DrawTexture(m_nVertical ? 0 : At, m_nVertical ? At : 0, TickMarkWidth, TickMarkHeight, 0, 0,
-                                TickMarkWidth, TickMarkHeight, m_pTickTexture, FullAlpha, 0);
+                                TickMarkWidth, TickMarkHeight, m_pTickTexture, TrackFullAlpha, 0);
         }
     }
     Device->Flush();

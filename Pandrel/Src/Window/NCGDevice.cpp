@@ -222,12 +222,12 @@ void NCGDevice::DrawMaterial(INT X, INT Y, INT Width, INT Height, INT, INT, INT 
 }
 
 void NCGDevice::DrawRotateTextureWithMask(INT Width, INT Height, INT U, INT V, INT UL, INT VL, UTexture* Texture,
-                                          INT ExtraInt, FLOAT ExtraFloat, BYTE Alpha)
+                                          UTexture* Mask, FLOAT Angle, BYTE Alpha)
 {
     if (!IsLoaded(Texture))
         return;
     m_pCanvas->DrawRotatingMaskedTile(m_fOrgX, m_fOrgY, AsFloat(Width), AsFloat(Height), AsFloat(U), AsFloat(V),
-                                      AsFloat(UL), AsFloat(VL), Texture, ExtraInt, ExtraFloat, GetFinalAlpha(Alpha), 1);
+                                      AsFloat(UL), AsFloat(VL), Texture, Mask, Angle, GetFinalAlpha(Alpha), 1);
 }
 
 void NCGDevice::DrawLine(INT X1, INT Y1, INT X2, INT Y2, FColor Color, INT Extra)

@@ -5,8 +5,6 @@
 #include "Handles/UCharacterViewportWindowHandle.h"
 #include "Handles/UChatWindowHandle.h"
 #include "Handles/UComboBoxHandle.h"
-#include "Handles/UDrawPanelHandle.h"
-#include "Handles/UFlashCtrlHandle.h"
 #include "Handles/UHtmlHandle.h"
 #include "Handles/UItemWindowHandle.h"
 #include "Handles/UListBoxHandle.h"
@@ -27,7 +25,6 @@
 #include "Handles/UStatusIconHandle.h"
 #include "Handles/UTextBoxHandle.h"
 #include "Handles/UTextListBoxHandle.h"
-#include "Handles/UTextureHandle.h"
 #include "Handles/UTreeHandle.h"
 #include "Handles/UWebBrowserHandle.h"
 
@@ -36,8 +33,6 @@ IMPLEMENT_SCRIPT_CLASS(UBarHandle)
 IMPLEMENT_SCRIPT_CLASS(UCharacterViewportWindowHandle)
 IMPLEMENT_SCRIPT_CLASS(UChatWindowHandle)
 IMPLEMENT_SCRIPT_CLASS(UComboBoxHandle)
-IMPLEMENT_SCRIPT_CLASS(UDrawPanelHandle)
-IMPLEMENT_SCRIPT_CLASS(UFlashCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(UHtmlHandle)
 IMPLEMENT_SCRIPT_CLASS(UItemWindowHandle)
 IMPLEMENT_SCRIPT_CLASS(UListBoxHandle)
@@ -58,6 +53,5 @@ IMPLEMENT_SCRIPT_CLASS(UStatusBarHandle)
 IMPLEMENT_SCRIPT_CLASS(UStatusIconHandle)
 IMPLEMENT_SCRIPT_CLASS(UTextBoxHandle)
 IMPLEMENT_SCRIPT_CLASS(UTextListBoxHandle)
-IMPLEMENT_SCRIPT_CLASS(UTextureHandle)
 IMPLEMENT_SCRIPT_CLASS(UTreeHandle)
 IMPLEMENT_SCRIPT_CLASS(UWebBrowserHandle)

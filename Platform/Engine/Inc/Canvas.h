@@ -56,9 +56,9 @@ struct FCanvasCall
     FLOAT X2 = 0.f, Y2 = 0.f;
     // The source region, in texels.
     FLOAT U = 0.f, V = 0.f, UL = 0.f, VL = 0.f;
-    // The masked tile's fifth value, the rotating tile's float, a rotation's angle.
+    // The masked tile's fifth value, the rotating tile's angle, a rotation's angle.
     FLOAT ExtraFloat = 0.f;
-    // The rotating tile's integer, the brighten tile's brightness.
+    // The brighten tile's brightness.
     INT ExtraInt = 0;
     FVector Axis;
     // The colour painted with: for tiles the multiplying colour (its alpha is the draw's alpha),
@@ -69,6 +69,8 @@ struct FCanvasCall
     // The flag, option or extra argument as given.
     INT Flag = 0;
     UMaterial* Material = nullptr;
+    // The mask of a rotating masked tile.
+    UMaterial* Mask = nullptr;
     FString Text;
     FontDrawInfo Font;
     INT WrapWidth = 0, FirstLineX = 0;
@@ -128,9 +130,10 @@ public:
     // Painted as a plain tile; the fifth value is recorded.
     void DrawMaskedTile(FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height, FLOAT U, FLOAT V, FLOAT UL, FLOAT VL,
                         FLOAT Extra, UMaterial* Material, BYTE Alpha, INT Flag);
-    // Painted as a plain tile; the integer and the float are recorded.
+    // The material turned by Angle degrees inside Mask: painted as a plain tile; the mask and the
+    // angle are recorded.
     void DrawRotatingMaskedTile(FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height, FLOAT U, FLOAT V, FLOAT UL, FLOAT VL,
-                                UMaterial* Material, INT ExtraInt, FLOAT ExtraFloat, BYTE Alpha, INT Flag);
+                                UMaterial* Material, UMaterial* Mask, FLOAT Angle, BYTE Alpha, INT Flag);
     // Painted as a plain opaque tile; the brightness is recorded.
     void DrawBrightenTile(FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height, FLOAT U, FLOAT V, FLOAT UL, FLOAT VL,
                           UMaterial* Material, INT Brightness);

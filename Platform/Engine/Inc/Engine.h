@@ -6,6 +6,7 @@
 #include "DataDir.h"
 #include "Font.h"
 #include "FontFace.h"
+#include "FlashPlayer.h"
 #include "FontManager.h"
 #include "GameData.h"
 #include "GameEngine.h"

@@ -1,10 +1,11 @@
 // UGameEngine: the host engine object as the module reaches it: the font manager, the client with
 // its viewports (the first one gives the game window, the canvas and the input object), the
-// network object and the console it drives.
+// network object, the Flash movie player and the console it drives.
 #pragma once
 
 #include "AudioSubsystem.h"
 #include "CoreTypes.h"
+#include "FlashPlayer.h"
 #include "FontManager.h"
 #include "Malloc.h"
 #include "NetworkHandler.h"
@@ -35,6 +36,10 @@ public:
     UNetworkHandler* GetNetworkHandler() { return &Network; }
     UAudioSubsystem* GetAudioSubsystem() { return &Audio; }
     FQvWorldView* GetWorldView() { return &WorldView; }
+    // The engine's Flash movie player; null while bHasFlashPlayer is off (the host or a test
+    // switches it).
+    UFlashPlayer* GetFlashPlayer() { return bHasFlashPlayer ? &FlashPlayer : nullptr; }
+    UBOOL bHasFlashPlayer = 1;
 
     // The UI console the engine drives; the console clears it at its teardown.
     UQvConsoleWnd* Console = nullptr;
@@ -49,4 +54,5 @@ private:
     UNetworkHandler Network;
     UAudioSubsystem Audio;
     FQvWorldView WorldView;
+    UFlashPlayer FlashPlayer;
 };

@@ -21,4 +21,7 @@ public:
     FVector Location;
     FRotator Rotation;
     FLOAT FovAngle = 90.f;
+    // The yaw of the pawn the controller drives, when it drives one.
+    UBOOL bHasPawn = 0;
+    INT PawnYaw = 0;
 };

@@ -164,12 +164,12 @@ void UCanvas::DrawMaskedTile(FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height, FLOAT 
 }
 
 void UCanvas::DrawRotatingMaskedTile(FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height, FLOAT U, FLOAT V, FLOAT UL, FLOAT VL,
-                                     UMaterial* Material, INT ExtraInt, FLOAT ExtraFloat, BYTE Alpha, INT Flag)
+                                     UMaterial* Material, UMaterial* Mask, FLOAT Angle, BYTE Alpha, INT Flag)
 {
     FCanvasCall& Call = RecordTile(COP_DrawRotatingMaskedTile, X, Y, Width, Height, U, V, UL, VL, Material,
                                    WhiteWithAlpha(Alpha), Flag);
-    Call.ExtraInt = ExtraInt;
-    Call.ExtraFloat = ExtraFloat;
+    Call.Mask = Mask;
+    Call.ExtraFloat = Angle;
     PaintTile(Call);
 }
 

@@ -145,7 +145,7 @@ TEST_F(DeviceTest, TextureDrawsCarryTheOriginAndTheFinalAlpha)
     EXPECT_EQ(LastCall().Alpha, 40);
     EXPECT_EQ(Canvas.GetStyle(), 1);
 
-    Device->DrawRotateTextureWithMask(8, 8, 0, 0, 4, 4, White, 2, 0.5f, 255);
+    Device->DrawRotateTextureWithMask(8, 8, 0, 0, 4, 4, White, White, 0.5f, 255);
     EXPECT_EQ(LastCall().Op, COP_DrawRotatingMaskedTile);
     EXPECT_EQ(LastCall().X, 5.f);
     EXPECT_EQ(LastCall().Y, 6.f);

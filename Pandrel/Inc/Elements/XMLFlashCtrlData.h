@@ -1,0 +1,26 @@
+// XMLFlashCtrlData: the definition of the "FlashCtrl" element: the movie file of the NCFlashCtrl
+// it makes.
+#pragma once
+
+#include "Elements/XMLUIData.h"
+
+class PANDREL_API XMLFlashCtrlData : public XMLUIData
+{
+public:
+    XMLFlashCtrlData();
+
+    // The base record, then "FlashFile".
+    UBOOL Process(XMLNode* Node, const FString& ParentName) override;
+    // Builds the NCFlashCtrl under Parent with the movie file, which it opens when created.
+    UBOOL Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent) override;
+    // The base record, then the file name.
+    void Serialize(FArchive& Ar) override;
+    void Init() override;
+
+    void SetFlashFile(const FString& FlashFile) { m_strFlashFile = FlashFile; }
+    // The own file unless not given, else the extended Flash control definition's, else empty.
+    FString GetFlashFile() const;
+
+private:
+    FString m_strFlashFile;
+};

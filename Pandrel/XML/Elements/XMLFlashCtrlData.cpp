@@ -1,0 +1,56 @@
+#include "Elements/XMLFlashCtrlData.h"
+
+#include "Controls/NCFlashCtrl.h"
+#include "Loader/XMLNode.h"
+
+XMLFlashCtrlData::XMLFlashCtrlData()
+{
+    XMLFlashCtrlData::Init();
+}
+
+void XMLFlashCtrlData::Init()
+{
+    XMLUIData::Init();
+    m_strFlashFile = XML_UNDEFINED_STRING;
+}
+
+UBOOL XMLFlashCtrlData::Process(XMLNode* Node, const FString& ParentName)
+{
+    if (!XMLUIData::Process(Node, ParentName))
+    {
+        ReportError(TEXT("XMLFlashCtrlData(%s):default property processing failed!!"));
+        return 0;
+    }
+    SetFlashFile(Node->GetAttributeString(TEXT("FlashFile")));
+    return 1;
+}
+
+void XMLFlashCtrlData::Serialize(FArchive& Ar)
+{
+    XMLUIData::Serialize(Ar);
+    Ar << m_strFlashFile;
+}
+
+// An extended definition of another element type gives nothing: its fields are not a file name.
+FString XMLFlashCtrlData::GetFlashFile() const
+{
+    if (IsDefined(m_strFlashFile))
+        return m_strFlashFile;
+    const XMLUIData* Extended = GetExtendsData();
+    if (!Extended || !Extended->GetType().Equals(TEXT("FlashCtrl")))
+        return FString();
+    return static_cast<const XMLFlashCtrlData*>(Extended)->GetFlashFile();
+}
+
+UBOOL XMLFlashCtrlData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)
+{
+    guard(XMLFlashCtrlData::Create);
+    m_pWnd = new NCFlashCtrl(GetFlashFile());
+    if (!CreateDefaultProperty(NameTable, Parent))
+    {
+        ReportError(TEXT("XMLFlashCtrlData(%s):failed to create default property!!"));
+        return 0;
+    }
+    return 1;
+    unguard;
+}
