@@ -43,6 +43,9 @@ public:
     static void Uninitialize();
     // Hides the system's own input-method window: the module draws compositions and candidates.
     static void UseCustomUI();
+    // With the Text Services Framework: the native conversion mode off (remembered), and back.
+    static void ResetNative();
+    static void RestoreNative();
 
     // The input method of the game window on, and off (the observer states pass 1 on entering,
     // the gaming states 0 on leaving).
@@ -101,6 +104,14 @@ public:
     UBOOL IsActive() const { return m_bActive; }
 
 protected:
+    // The candidate box as a hidden child, 100 x 135.
+    void CreateCandidateBox();
+    void HideCandidateBox();
+    // Moves a hidden candidate box to (X, Y) of the edit control that owns this input method's
+    // manager; then, for a Style of 0 or more, the box's frame style, height and page size; then
+    // shows it.
+    void ShowCandidateBoxAt(INT X, INT Y, INT Style, INT Height, INT PageSize);
+
     // The longest composition, result or reading the input method keeps, in UTF-16 units.
     static constexpr INT MaxStringUnits = 1023;
 

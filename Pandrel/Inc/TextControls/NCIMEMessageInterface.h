@@ -62,8 +62,6 @@ public:
 protected:
     // Whether the active layout is the language this class serves.
     virtual UBOOL IsValidLayout() const { return 1; }
-    // The candidate box as a hidden child, 100 x 135.
-    void CreateCandidateBox();
     // The steps of a composition update, each for its part of the update.
     void ReadResult(LPARAM Flags, UBOOL bCommitNotice);
     void ReadComposition(LPARAM Flags);
@@ -79,14 +77,11 @@ protected:
     // The page start for the selection and page size, asked of the system when it differs from
     // the list's.
     DWORD RequestPageStart(DWORD PageSize, UBOOL bAlwaysRequest);
-    void HideCandidateBox();
     // The reading string from the input method's export (simplified and traditional Chinese
     // input methods that have one), announced with its error index.
     void ReadReadingString();
     // Complete and cancel the composition, and close the candidates when bCloseCandidates.
     static void NotifyFinalize(UBOOL bCloseCandidates);
-    // The layout settings of the candidate box, then shown (moved to (X, Y) first when hidden).
-    void ShowCandidateBoxAt(INT X, INT Y, INT Style, INT Height, INT PageSize);
 
     TArray<BYTE> m_CandList;
 };

@@ -5,7 +5,9 @@
 #include "Console/NConsoleWnd.h"
 #include "Imm.h"
 #include "TextControls/NCIMEMessageInterface.h"
+#include "TextControls/NCCandidateBox.h"
 #include "TextControls/NCIMEProtocol.h"
+#include "TextControls/NTSFIME.h"
 #include "Window/UIEvent.h"
 #include "Window/UIEventIDs.h"
 
@@ -19,6 +21,10 @@ namespace
 constexpr INT VistaOS = 17;
 constexpr INT JapaneseClient = 2;
 constexpr INT ChinaClient = 4;
+
+constexpr INT CandidateBoxWidth = 100;
+constexpr INT CandidateBoxHeight = 135;
+constexpr DWORD CandidateBoxStyle = 0x1400002;
 
 // The chat entry's input method; cleared when it goes.
 NCIME* GChatIME = nullptr;
@@ -37,14 +43,18 @@ FString Truncated(const TCHAR* Text, INT Length, INT MaxUnits)
 
 void NCIME::EnableIME()
 {
-    if (!GUseTSF)
+    if (GUseTSF)
+        NTSFIME::EnableIME();
+    else
         NCIMEMessageInterface::EnableIME();
     ExecuteUIEvent(InputMethodEvent, FString());
 }
 
-void NCIME::DisableIME(UBOOL)
+void NCIME::DisableIME(UBOOL bRememberNative)
 {
-    if (!GUseTSF)
+    if (GUseTSF)
+        NTSFIME::DisableIME(bRememberNative);
+    else
         NCIMEMessageInterface::DisableIME();
     ExecuteUIEvent(InputMethodEvent, FString());
 }
@@ -52,7 +62,9 @@ void NCIME::DisableIME(UBOOL)
 void NCIME::EnableGFxIME(UBOOL bEnable)
 {
     ReleaseChatIME();
-    if (!GUseTSF)
+    if (GUseTSF)
+        NTSFIME::EnableGFxIME();
+    else
         NCIMEMessageInterface::EnableGFxIME(bEnable);
     ExecuteUIEvent(InputMethodEvent, FString());
 }
@@ -85,7 +97,7 @@ UBOOL NCIME::IsEnterChattingIME()
 
 INT NCIME::GetCurrentInputLanguage()
 {
-    return NCIMEMessageInterface::GetCurrentInputLanguage();
+    return GUseTSF ? NTSFIME::GetCurrentInputLanguage() : NCIMEMessageInterface::GetCurrentInputLanguage();
 }
 
 void NCIME::Initialize()
@@ -101,21 +113,39 @@ void NCIME::Initialize()
             (GLanguageType == ChinaClient && FileName.InStr(TEXT("UNISPIM6.IME")) != INDEX_NONE))
             GUseTSF = 0;
     }
-    if (!GUseTSF)
+    if (GUseTSF)
+        NTSFIME::Initialize();
+    else
         NCIMEMessageInterface::Initialize();
     unguard;
 }
 
 void NCIME::Uninitialize()
 {
-    if (!GUseTSF)
+    if (GUseTSF)
+        NTSFIME::Uninitialize();
+    else
         NCIMEMessageInterface::Uninitialize();
 }
 
 void NCIME::UseCustomUI()
 {
-    if (!GUseTSF)
+    if (GUseTSF)
+        NTSFIME::UseCustomUI();
+    else
         NCIMEMessageInterface::UseCustomUI();
+}
+
+void NCIME::ResetNative()
+{
+    if (GUseTSF)
+        NTSFIME::ResetNative();
+}
+
+void NCIME::RestoreNative()
+{
+    if (GUseTSF)
+        NTSFIME::RestoreNative();
 }
 
 INT NCIME::OnCreate()
@@ -223,4 +253,49 @@ void NCIME::SetCompositionAttributes(const TArray<BYTE>& Attributes)
     m_CompAttributes.Empty();
     for (INT Index = 0; Index < Attributes.Num() && Index <= MaxStringUnits; ++Index)
         m_CompAttributes.AddItem(Attributes[Index]);
+}
+
+// The candidate box.
+
+void NCIME::CreateCandidateBox()
+{
+    auto* Box = new NCCandidateBox;
+    Box->SetWindowSize(static_cast<FLOAT>(CandidateBoxWidth), static_cast<FLOAT>(CandidateBoxHeight));
+    if (!RegisterChildWindow(Box, CandidateBoxStyle))
+    {
+        delete Box;
+        return;
+    }
+    Box->HideWindow();
+    m_pCandidateBox = Box;
+}
+
+void NCIME::HideCandidateBox()
+{
+    if (m_pCandidateBox && m_pCandidateBox->IsShowWindow(0))
+        m_pCandidateBox->HideWindow();
+}
+
+void NCIME::ShowCandidateBoxAt(INT X, INT Y, INT Style, INT Height, INT PageSize)
+{
+    if (!m_pCandidateBox)
+        return;
+    if (!m_pCandidateBox->IsShowWindow(0))
+    {
+        // The point is in the edit control's coordinates; the control owns this input method's
+        // manager.
+        NCWindowBase* Manager = GetParentWnd();
+        NCWindowBase* Control = Manager ? Manager->GetParentWnd() : nullptr;
+        const NCRect Origin = Control ? Control->GetWindowRect() : NCRect{};
+        const NCRect Current = m_pCandidateBox->GetWindowRect();
+        m_pCandidateBox->MoveWindow(Origin.X + static_cast<FLOAT>(X) - Current.X,
+                                    Origin.Y + static_cast<FLOAT>(Y) - Current.Y, 0.f);
+    }
+    if (Style >= 0)
+    {
+        m_pCandidateBox->SetFrameStyle(Style);
+        m_pCandidateBox->SetSize(0, Height);
+        m_pCandidateBox->SetPageSize(PageSize);
+    }
+    m_pCandidateBox->ShowWindow();
 }

@@ -2,6 +2,7 @@
 
 #include "TextControls/NCIME.h"
 #include "TextControls/NCIMEMessageInterface.h"
+#include "TextControls/NTSFIME.h"
 #include "TextControls/NCIMEProtocol.h"
 #include "ThaiCharUtil.h"
 
@@ -64,7 +65,7 @@ INT NCIMEManager::OnCreate()
 NCIME* NCIMEManager::MakeIME(INT EditLanguageType)
 {
     if (GUseTSF)
-        return nullptr;
+        return new NTSFIME(0);
     if (GLanguageType == KoreanLanguage)
         return new NCKoreanIME(EditLanguageType);
     if (GEnglishCountry)

@@ -27,10 +27,8 @@ namespace
 // Reads stop two bytes short of the buffer so that the terminator always fits.
 constexpr DWORD StringReadBytes = 2046;
 constexpr DWORD AttributeReadBytes = 1024;
-constexpr INT CandidateBoxWidth = 100;
 constexpr INT CandidateBoxHeight = 135;
 constexpr INT CandidateBoxMargin = 20;
-constexpr DWORD CandidateBoxStyle = 0x1400002;
 
 // The game window's own context, saved once, and the module's, given to Flash windows.
 HIMC GOwnContext = nullptr;
@@ -502,49 +500,6 @@ void NCIMEMessageInterface::SetCandBoxInfo()
     m_pCandidateBox->SetSize(Widest + CandidateBoxMargin, CandidateBoxHeight);
     SendMessageToParent(WM_NIME_GETCANDBOXPOS, reinterpret_cast<WPARAM>(GetHandle()), 0);
     unguard;
-}
-
-void NCIMEMessageInterface::CreateCandidateBox()
-{
-    auto* Box = new NCCandidateBox;
-    Box->SetWindowSize(static_cast<FLOAT>(CandidateBoxWidth), static_cast<FLOAT>(CandidateBoxHeight));
-    if (!RegisterChildWindow(Box, CandidateBoxStyle))
-    {
-        delete Box;
-        return;
-    }
-    Box->HideWindow();
-    m_pCandidateBox = Box;
-}
-
-void NCIMEMessageInterface::HideCandidateBox()
-{
-    if (m_pCandidateBox && m_pCandidateBox->IsShowWindow(0))
-        m_pCandidateBox->HideWindow();
-}
-
-void NCIMEMessageInterface::ShowCandidateBoxAt(INT X, INT Y, INT Style, INT Height, INT PageSize)
-{
-    if (!m_pCandidateBox)
-        return;
-    if (!m_pCandidateBox->IsShowWindow(0))
-    {
-        // The point is in the edit control's coordinates; the control owns this input method's
-        // manager.
-        NCWindowBase* Manager = GetParentWnd();
-        NCWindowBase* Control = Manager ? Manager->GetParentWnd() : nullptr;
-        const NCRect Origin = Control ? Control->GetWindowRect() : NCRect{};
-        const NCRect Current = m_pCandidateBox->GetWindowRect();
-        m_pCandidateBox->MoveWindow(Origin.X + static_cast<FLOAT>(X) - Current.X,
-                                    Origin.Y + static_cast<FLOAT>(Y) - Current.Y, 0.f);
-    }
-    if (Style >= 0)
-    {
-        m_pCandidateBox->SetFrameStyle(Style);
-        m_pCandidateBox->SetSize(0, Height);
-        m_pCandidateBox->SetPageSize(PageSize);
-    }
-    m_pCandidateBox->ShowWindow();
 }
 
 void NCIMEMessageInterface::NotifyFinalize(UBOOL bCloseCandidates)
