@@ -84,6 +84,7 @@ struct FPandrelSide::FState
     NConsoleWnd* Console = nullptr;
     UUIScript* Listener = nullptr;
     INT ReceivedBefore = 0;
+    long long PoolAtReset = 0;
 };
 
 FPandrelSide::FPandrelSide(int FrameCount) : State(std::make_unique<FState>())
@@ -148,6 +149,9 @@ void FPandrelSide::ShowWindows()
     State->Console->SetUIState(GamingState, 0);
     if (CountDefinedWindows() == 0)
         throw std::runtime_error("the console made no window of the synthetic UI");
+    if (CountWindows() >= NCVirtualWndMain::MaxRegisteredWindows)
+        throw std::runtime_error("the synthetic UI needs more windows than the registry holds (" +
+                                 std::to_string(NCVirtualWndMain::MaxRegisteredWindows) + ")");
 }
 
 void FPandrelSide::Stop()
@@ -215,4 +219,15 @@ int FPandrelSide::CountDefinedWindows() const
 int FPandrelSide::CountEventsReceived() const
 {
     return EventsReceived - State->ReceivedBefore;
+}
+
+void FPandrelSide::ResetPoolPeak()
+{
+    GMalloc->ResetPeakPoolBytes();
+    State->PoolAtReset = GMalloc->PoolBytes();
+}
+
+long long FPandrelSide::PoolPeakSinceReset() const
+{
+    return GMalloc->PeakPoolBytes() - State->PoolAtReset;
 }

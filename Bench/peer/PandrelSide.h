@@ -25,7 +25,8 @@ public:
     // Starts a console with Init: from the definition documents (validated, processed, exported
     // to "Interface.xdat" and imported) or from the cache that an earlier start exported.
     void Start(bool bFromDocuments);
-    // Enters the state of the synthetic windows, which creates and shows them.
+    // Enters the state of the synthetic windows, which creates and shows them; throws when the
+    // UI needs more windows than the registry holds.
     void ShowWindows();
     void Stop();
     // One frame as the host runs it: Tick, then the paint pass.
@@ -37,6 +38,10 @@ public:
     int CountWindows() const;
     int CountDefinedWindows() const;
     int CountEventsReceived() const;
+    // The most the allocator's pool held at once since ResetPoolPeak, above what it held then
+    // (the C heap is HeapCounter's).
+    void ResetPoolPeak();
+    long long PoolPeakSinceReset() const;
 
 private:
     struct FState;

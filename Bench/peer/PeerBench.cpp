@@ -1,25 +1,41 @@
 // PeerBench: our module beside CEGUI 0.8.7 (null renderer, TaharezLook) on the same synthetic UI
-// of N frame windows with 10 controls each, for N = 10, 100 and 1,000. Every figure is timed on
-// both sides in one run, alternating ours and the peer's, and the medians are printed as a table
-// with the ratio (peer over ours: how many times faster ours is) and the target it answers to.
+// of N frame windows with 10 controls each, for N = 10, 100, 1,000 and 1,900. Every figure is
+// timed on both sides in one run, alternating ours and the peer's, and the medians are printed as
+// a table with the ratio (peer over ours: how many times faster ours is) and the target it
+// answers to. Each repeat runs in a child process forked from the prepared benchmark, so that
+// every repeat starts from the same heap and none pays for the teardown of the one before.
 //
-//     PeerBench [--runs R] [--size N]    R alternating runs per figure (default 5); only size N
+//     PeerBench [--runs R] [--size N]    R repeats per figure (default 5); only size N (any N > 0)
 #include "CeguiLayout.h"
 #include "CeguiSide.h"
+#include "HeapCounter.h"
 #include "PandrelSide.h"
 #include "SyntheticGeometry.h"
 #include "Timing.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <malloc.h>
+#include <map>
+#include <stdexcept>
 #include <string>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace
 {
-constexpr int FrameCounts[] = {10, 100, 1000};
+constexpr int DefaultFrameCounts[] = {10, 100, 1000, 1900};
+// The size whose load time per window the largest size is compared with.
+constexpr int ScalingBaseFrameCount = 100;
+constexpr double MaxScalingRatio = 1.3;
 constexpr int WindowsPerFrame = SyntheticInterface::ControlsPerWindow + 1;
 constexpr int EventCount = 10000;
 constexpr int MousePoints = 200;
@@ -52,7 +68,9 @@ enum EFigure
     SteadyFrame,
     RepaintFrame,
     MouseMove,
-    RaiseEvents
+    RaiseEvents,
+    PeakMemory,
+    FigureCount
 };
 
 std::vector<FFigure> MakeFigures()
@@ -60,7 +78,7 @@ std::vector<FFigure> MakeFigures()
     return {
         {"load from XML, validated (us/window)", {1.0, 0.0}, {}, {}},
         {"  of which Init (definitions read)", {}, {}, {}},
-        {"load from cache (us/window)", {10.0, 0.0}, {}, {}},
+        {"load from cache (us/window)", {5.0, 0.0}, {}, {}},
         {"  of which Init (definitions read)", {}, {}, {}},
         {"  of which windows made and shown", {}, {}, {}},
         {"first frame (us/window)", {}, {}, {}},
@@ -68,6 +86,7 @@ std::vector<FFigure> MakeFigures()
         {"frame painting every window (us/window)", {4.0, 0.3}, {}, {}},
         {"mouse move across the UI (us/move)", {4.0, 0.0}, {}, {}},
         {"10,000 UI events, 5 pairs (ms)", {}, {}, {}},
+        {"peak memory of the load (kB/window)", {4.0, 0.0}, {}, {}},
     };
 }
 
@@ -85,58 +104,216 @@ std::vector<std::pair<int, int>> MousePath(int FrameCount)
     return Points;
 }
 
-// One size's sides and figures, and the per-window scale of its times.
+// What one child process measured: figures, and the sizes of both trees.
+struct FChildResult
+{
+    std::vector<FFigure> Figures = MakeFigures();
+    double OursWindows = 0;
+    double PeerWindows = 0;
+    double EventsReceived = 0;
+
+    std::vector<double> Encode() const
+    {
+        std::vector<double> Values;
+        for (const FFigure& Figure : Figures)
+        {
+            for (const std::vector<double>* Side : {&Figure.Ours, &Figure.Peer})
+            {
+                Values.push_back(static_cast<double>(Side->size()));
+                Values.insert(Values.end(), Side->begin(), Side->end());
+            }
+        }
+        Values.insert(Values.end(), {OursWindows, PeerWindows, EventsReceived});
+        return Values;
+    }
+
+    // Appends what a child encoded; counts it reports replace the ones held.
+    void Add(const std::vector<double>& Values)
+    {
+        size_t At = 0;
+        const auto Next = [&] {
+            if (At >= Values.size())
+                throw std::runtime_error("a child process reported too little");
+            return Values[At++];
+        };
+        for (FFigure& Figure : Figures)
+        {
+            for (std::vector<double>* Side : {&Figure.Ours, &Figure.Peer})
+            {
+                for (size_t Count = static_cast<size_t>(Next()); Count > 0; --Count)
+                    Side->push_back(Next());
+            }
+        }
+        for (double* Count : {&OursWindows, &PeerWindows, &EventsReceived})
+        {
+            const double Value = Next();
+            *Count = Value > 0 ? Value : *Count;
+        }
+    }
+};
+
+void WriteAll(int Fd, const void* Data, size_t Bytes)
+{
+    const char* Rest = static_cast<const char*>(Data);
+    while (Bytes > 0)
+    {
+        const ssize_t Written = ::write(Fd, Rest, Bytes);
+        if (Written < 0 && errno == EINTR)
+            continue;
+        if (Written <= 0)
+            ::_exit(3);
+        Rest += Written;
+        Bytes -= static_cast<size_t>(Written);
+    }
+}
+
+// Writes every resident page of the process's writable private mappings once, each with the value
+// it holds. A forked child shares its parent's pages until it writes them; a fault on a write
+// costs far more than the write itself (tens of microseconds on a virtual machine), so the child
+// takes its copies here, before timing, and its timed work only faults in the memory it adds.
+void CopySharedPages()
+{
+    const size_t Page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+    std::ifstream Maps("/proc/self/maps");
+    std::string Line;
+    std::vector<unsigned char> Resident;
+    while (std::getline(Maps, Line))
+    {
+        uintptr_t Begin = 0, End = 0;
+        char Mode[5] = {};
+        if (std::sscanf(Line.c_str(), "%lx-%lx %4s", &Begin, &End, Mode) != 3 || Mode[1] != 'w' || Mode[3] != 'p' ||
+            Line.find("[v") != std::string::npos)
+            continue;
+        const size_t Pages = (End - Begin) / Page;
+        Resident.assign(Pages, 0);
+        if (::mincore(reinterpret_cast<void*>(Begin), End - Begin, Resident.data()) != 0)
+            continue;
+        for (size_t Index = 0; Index < Pages; ++Index)
+        {
+            if (Resident[Index] & 1)
+            {
+                volatile unsigned char* Byte = reinterpret_cast<unsigned char*>(Begin + Index * Page);
+                *Byte = *Byte;
+            }
+        }
+    }
+}
+
+// Runs Work in a child process that starts from this process's heap as it is now and leaves
+// without tearing anything down; gives what the child measured.
+std::vector<double> RunInChild(const std::function<void(FChildResult&)>& Work)
+{
+    int Pipe[2];
+    if (::pipe(Pipe) != 0)
+        throw std::runtime_error("cannot open a pipe to a child process");
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t Child = ::fork();
+    if (Child < 0)
+        throw std::runtime_error("cannot start a child process");
+    if (Child == 0)
+    {
+        ::close(Pipe[0]);
+        int Status = 0;
+        try
+        {
+            CopySharedPages();
+            FChildResult Result;
+            Work(Result);
+            const std::vector<double> Values = Result.Encode();
+            WriteAll(Pipe[1], Values.data(), Values.size() * sizeof(double));
+        }
+        catch (const std::exception& Error)
+        {
+            std::fprintf(stderr, "PeerBench child: %s\n", Error.what());
+            Status = 1;
+        }
+        std::fflush(stderr);
+        ::_exit(Status);
+    }
+    ::close(Pipe[1]);
+    std::vector<double> Values;
+    double Value = 0;
+    size_t Filled = 0;
+    for (;;)
+    {
+        const ssize_t Read = ::read(Pipe[0], reinterpret_cast<char*>(&Value) + Filled, sizeof(Value) - Filled);
+        if (Read < 0 && errno == EINTR)
+            continue;
+        if (Read <= 0)
+            break;
+        Filled += static_cast<size_t>(Read);
+        if (Filled == sizeof(Value))
+        {
+            Values.push_back(Value);
+            Filled = 0;
+        }
+    }
+    ::close(Pipe[0]);
+    int Status = 0;
+    while (::waitpid(Child, &Status, 0) < 0 && errno == EINTR)
+    {
+    }
+    if (!WIFEXITED(Status) || WEXITSTATUS(Status) != 0)
+        throw std::runtime_error("a child process failed");
+    return Values;
+}
+
+// One size's sides, and the per-window scale of its times.
 struct FRun
 {
     FPandrelSide& Ours;
     FCeguiSide& Peer;
     const std::string& Layout;
     int FrameCount;
-    std::vector<FFigure>& Figures;
 
     double PerWindow(double Seconds) const { return Seconds * 1e6 / (double(FrameCount) * WindowsPerFrame); }
     int FrameRuns() const { return std::max(5, BatchWindows / (FrameCount * WindowsPerFrame)); }
 };
 
-// Leaves both sides loaded from the cache road (CEGUI: its fast parser) and one frame run.
-void TimeLoads(const FRun& Run)
+void TimeXMLLoads(const FRun& Run, FChildResult& Result)
 {
-    auto& Figures = Run.Figures;
+    auto& Figures = Result.Figures;
     const double XMLInit = Run.PerWindow(SecondsOf([&] { Run.Ours.Start(true); }));
     Figures[LoadFromXMLInit].Ours.push_back(XMLInit);
     Figures[LoadFromXML].Ours.push_back(XMLInit + Run.PerWindow(SecondsOf([&] { Run.Ours.ShowWindows(); })));
-    Run.Peer.Unload();
     Run.Peer.SetValidating(true);
     Figures[LoadFromXML].Peer.push_back(Run.PerWindow(SecondsOf([&] { Run.Peer.Load(Run.Layout); })));
+}
 
-    Run.Ours.Stop();
+// Leaves both sides loaded from the cache road (CEGUI: its fast parser) and one frame run.
+void TimeCacheLoads(const FRun& Run, FChildResult& Result)
+{
+    auto& Figures = Result.Figures;
     const double CacheInit = Run.PerWindow(SecondsOf([&] { Run.Ours.Start(false); }));
     const double Creation = Run.PerWindow(SecondsOf([&] { Run.Ours.ShowWindows(); }));
     Figures[LoadFromCacheInit].Ours.push_back(CacheInit);
     Figures[MakeWindows].Ours.push_back(Creation);
     Figures[LoadFromCache].Ours.push_back(CacheInit + Creation);
     Figures[FirstFrame].Ours.push_back(Run.PerWindow(SecondsOf([&] { Run.Ours.RunFrame(); })));
-    Run.Peer.Unload();
     Run.Peer.SetValidating(false);
     Figures[LoadFromCache].Peer.push_back(Run.PerWindow(SecondsOf([&] { Run.Peer.Load(Run.Layout); })));
     Figures[FirstFrame].Peer.push_back(Run.PerWindow(SecondsOf([&] { Run.Peer.RenderFrame(); })));
+    Result.OursWindows = Run.Ours.CountWindows();
+    Result.PeerWindows = Run.Peer.CountWindows();
 }
 
-void TimeFrames(const FRun& Run)
+void TimeFrames(const FRun& Run, FChildResult& Result)
 {
+    auto& Figures = Result.Figures;
     const int Frames = Run.FrameRuns();
     const double OursFrame = Run.PerWindow(SecondsPerRun(Frames, [&] { Run.Ours.RunFrame(); }));
-    Run.Figures[SteadyFrame].Ours.push_back(OursFrame);
-    Run.Figures[SteadyFrame].Peer.push_back(Run.PerWindow(SecondsPerRun(Frames, [&] { Run.Peer.RenderFrame(); })));
+    Figures[SteadyFrame].Ours.push_back(OursFrame);
+    Figures[SteadyFrame].Peer.push_back(Run.PerWindow(SecondsPerRun(Frames, [&] { Run.Peer.RenderFrame(); })));
     // Our frame paints every shown window every time: the same frame answers both rows.
-    Run.Figures[RepaintFrame].Ours.push_back(OursFrame);
-    Run.Figures[RepaintFrame].Peer.push_back(Run.PerWindow(SecondsPerRun(Frames, [&] {
+    Figures[RepaintFrame].Ours.push_back(OursFrame);
+    Figures[RepaintFrame].Peer.push_back(Run.PerWindow(SecondsPerRun(Frames, [&] {
         Run.Peer.InvalidateAll();
         Run.Peer.RenderFrame();
     })));
 }
 
-void TimeInput(const FRun& Run)
+void TimeInput(const FRun& Run, FChildResult& Result)
 {
     const std::vector<std::pair<int, int>> Path = MousePath(Run.FrameCount);
     const int Sweeps = std::max(2, Run.FrameRuns() / 10);
@@ -147,10 +324,30 @@ void TimeInput(const FRun& Run)
                }) *
                1e6 / double(Path.size());
     };
-    Run.Figures[MouseMove].Ours.push_back(MicrosecondsPerMove([&](int X, int Y) { Run.Ours.MoveMouse(X, Y); }));
-    Run.Figures[MouseMove].Peer.push_back(
-        MicrosecondsPerMove([&](int X, int Y) { Run.Peer.MoveMouse(float(X), float(Y)); }));
-    Run.Figures[RaiseEvents].Ours.push_back(SecondsOf([&] { Run.Ours.RaiseEvents(EventCount); }) * 1e3);
+    auto& Figures = Result.Figures;
+    Figures[MouseMove].Ours.push_back(MicrosecondsPerMove([&](int X, int Y) { Run.Ours.MoveMouse(X, Y); }));
+    Figures[MouseMove].Peer.push_back(MicrosecondsPerMove([&](int X, int Y) { Run.Peer.MoveMouse(float(X), float(Y)); }));
+    Figures[RaiseEvents].Ours.push_back(SecondsOf([&] { Run.Ours.RaiseEvents(EventCount); }) * 1e3);
+    Result.EventsReceived = Run.Ours.CountEventsReceived();
+}
+
+// The most memory each side holds at once while it loads the UI from its fastest road, counted
+// apart from the timed runs (counting slows the heap): the C heap on both sides, and our
+// allocator's own pool.
+void MeasureMemory(const FRun& Run, FChildResult& Result)
+{
+    const double Windows = double(Run.FrameCount) * WindowsPerFrame;
+    Run.Ours.ResetPoolPeak();
+    HeapCounter::Start();
+    Run.Ours.Start(false);
+    Run.Ours.ShowWindows();
+    const double OursBytes = double(HeapCounter::Stop() + Run.Ours.PoolPeakSinceReset());
+    Run.Peer.SetValidating(false);
+    HeapCounter::Start();
+    Run.Peer.Load(Run.Layout);
+    const double PeerBytes = double(HeapCounter::Stop());
+    Result.Figures[PeakMemory].Ours.push_back(OursBytes / Windows / 1024.0);
+    Result.Figures[PeakMemory].Peer.push_back(PeerBytes / Windows / 1024.0);
 }
 
 std::string TargetText(const FTarget& Target)
@@ -183,34 +380,71 @@ void PrintRow(const FFigure& Figure)
                 bHasTarget ? (TargetText(Target) + (bMet ? " (met)" : " (MISSED)")).c_str() : "");
 }
 
-// Gives the number of control skins that this size's warm-up found missing.
-int RunSize(FCeguiSide& Peer, int FrameCount, int Runs)
+// A small layout loaded once with each parser, so that the children do not pay for loading the
+// parser modules and the layout schema.
+void WarmUpPeer(FCeguiSide& Peer)
+{
+    const std::string Small = MakeCeguiLayout(1);
+    for (const bool bValidating : {true, false})
+    {
+        Peer.SetValidating(bValidating);
+        Peer.Load(Small);
+        Peer.Unload();
+    }
+}
+
+// Grows the C heap by Bytes, backed and left free, for both sides' loads in the children to
+// take: the prepared process already holds our pool's chunks from its warm-up, and a fresh heap
+// would make each side pay the system for new pages inside its timings. The blocks, freed in a
+// row, join the top of the heap, which is never given back.
+void ReserveHeap(size_t Bytes)
+{
+    constexpr size_t BlockBytes = size_t(1) << 20;
+    ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    ::mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    std::vector<void*> Blocks;
+    for (size_t Done = 0; Done < Bytes; Done += BlockBytes)
+    {
+        Blocks.push_back(std::malloc(BlockBytes));
+        if (Blocks.back())
+            std::memset(Blocks.back(), 0, BlockBytes);
+    }
+    for (void* Block : Blocks)
+        std::free(Block);
+}
+
+// Times one size; gives our median load from the cache per window.
+double RunSize(FCeguiSide& Peer, int FrameCount, int Runs, int& Supplied)
 {
     FPandrelSide Ours(FrameCount);
-    const int Supplied = Ours.SupplyMissingTextures();
+    Supplied += Ours.SupplyMissingTextures();
     const std::string Layout = MakeCeguiLayout(FrameCount);
-    std::vector<FFigure> Figures = MakeFigures();
-    int OursWindows = 0;
-    for (int Run = 0; Run < Runs; ++Run)
+    WarmUpPeer(Peer);
+    const FRun Run{Ours, Peer, Layout, FrameCount};
+    FChildResult Results;
+    Results.Add(RunInChild([&](FChildResult& Result) { MeasureMemory(Run, Result); }));
+    const double PeakKilobytes = Results.Figures[PeakMemory].Ours[0] + Results.Figures[PeakMemory].Peer[0];
+    ReserveHeap(static_cast<size_t>(PeakKilobytes * 1024.0 * 1.25 * FrameCount * WindowsPerFrame));
+    for (int Repeat = 0; Repeat < Runs; ++Repeat)
     {
-        const FRun Timing{Ours, Peer, Layout, FrameCount, Figures};
-        TimeLoads(Timing);
-        TimeFrames(Timing);
-        TimeInput(Timing);
-        OursWindows = Ours.CountWindows();
-        Ours.Stop();
+        Results.Add(RunInChild([&](FChildResult& Result) { TimeXMLLoads(Run, Result); }));
+        Results.Add(RunInChild([&](FChildResult& Result) {
+            TimeCacheLoads(Run, Result);
+            TimeFrames(Run, Result);
+            TimeInput(Run, Result);
+        }));
     }
-    std::printf("\nN = %d frame windows of %d controls (%d UI windows; ours registers %d with its root, "
-                "CEGUI holds %d with auto-created children; %d events received); medians of %d runs\n",
-                FrameCount, WindowsPerFrame - 1, FrameCount * WindowsPerFrame, OursWindows, Peer.CountWindows(),
-                Ours.CountEventsReceived(), Runs);
+    std::printf("\nN = %d frame windows of %d controls (%d UI windows; ours registers %.0f with its root, "
+                "CEGUI holds %.0f with auto-created children; %.0f events received); medians of %d runs, "
+                "each in a fresh process\n",
+                FrameCount, WindowsPerFrame - 1, FrameCount * WindowsPerFrame, Results.OursWindows,
+                Results.PeerWindows, Results.EventsReceived, Runs);
     std::printf("| %-42s | %10s | %10s | %8s | %-28s |\n", "figure", "ours", "CEGUI", "ratio", "target");
     std::printf("|%s|%s|%s|%s|%s|\n", std::string(44, '-').c_str(), std::string(12, '-').c_str(),
                 std::string(12, '-').c_str(), std::string(10, '-').c_str(), std::string(30, '-').c_str());
-    for (const FFigure& Figure : Figures)
+    for (const FFigure& Figure : Results.Figures)
         PrintRow(Figure);
-    Peer.Unload();
-    return Supplied;
+    return Median(Results.Figures[LoadFromCache].Ours);
 }
 
 struct FOptions
@@ -219,14 +453,28 @@ struct FOptions
     int OnlySize = 0;
 };
 
+// A whole positive number, nothing else.
+bool ParseCount(const char* Text, int& Value)
+{
+    errno = 0;
+    char* End = nullptr;
+    const long Parsed = std::strtol(Text, &End, 10);
+    if (errno != 0 || End == Text || *End != '\0' || Parsed <= 0 || Parsed > 1000000)
+        return false;
+    Value = static_cast<int>(Parsed);
+    return true;
+}
+
 bool ParseOptions(int Argc, char** Argv, FOptions& Options)
 {
     for (int Index = 1; Index + 1 < Argc; Index += 2)
     {
-        const int Value = std::atoi(Argv[Index + 1]);
-        if (std::strcmp(Argv[Index], "--runs") == 0 && Value > 0)
+        int Value = 0;
+        if (!ParseCount(Argv[Index + 1], Value))
+            return false;
+        if (std::strcmp(Argv[Index], "--runs") == 0)
             Options.Runs = Value;
-        else if (std::strcmp(Argv[Index], "--size") == 0 && Value > 0)
+        else if (std::strcmp(Argv[Index], "--size") == 0)
             Options.OnlySize = Value;
         else
             return false;
@@ -240,17 +488,25 @@ int main(int Argc, char** Argv)
     FOptions Options;
     if (!ParseOptions(Argc, Argv, Options))
     {
-        std::fprintf(stderr, "usage: PeerBench [--runs R] [--size N]\n");
+        std::fprintf(stderr, "usage: PeerBench [--runs R] [--size N]   (R and N whole numbers above 0)\n");
         return 2;
     }
     try
     {
         FCeguiSide Peer;
         int Supplied = 0;
-        for (const int FrameCount : FrameCounts)
+        std::map<int, double> CachePerWindow;
+        std::vector<int> Sizes(std::begin(DefaultFrameCounts), std::end(DefaultFrameCounts));
+        if (Options.OnlySize)
+            Sizes = {Options.OnlySize};
+        for (const int FrameCount : Sizes)
+            CachePerWindow[FrameCount] = RunSize(Peer, FrameCount, Options.Runs, Supplied);
+        const int Largest = CachePerWindow.rbegin()->first;
+        if (CachePerWindow.count(ScalingBaseFrameCount) && Largest != ScalingBaseFrameCount)
         {
-            if (!Options.OnlySize || Options.OnlySize == FrameCount)
-                Supplied += RunSize(Peer, FrameCount, Options.Runs);
+            const double Scaling = CachePerWindow[Largest] / CachePerWindow[ScalingBaseFrameCount];
+            std::printf("\nLoad from cache per window, N = %d over N = %d: %.2fx (target <= %.1fx: %s)\n", Largest,
+                        ScalingBaseFrameCount, Scaling, MaxScalingRatio, Scaling <= MaxScalingRatio ? "met" : "MISSED");
         }
         std::printf("\nOurs: %d control skins that the sample data lacks were given small stand-in textures before "
                     "timing, as the game's packages hold them.\n",

@@ -63,11 +63,13 @@ public:
     // The whole store in the layout of "Interface.xdat"; reads when the archive loads. A file
     // that does not hold exactly such a store sets the archive's error flag.
     virtual void Serialize(FArchive& Ar);
-    // Imports the store from "Interface.xdat"; 0 when it is missing, empty, truncated or
-    // corrupt, and then the store is left empty.
+    // Imports the store from "Interface.xdat" (or from bytes read from it); 0 when it is
+    // missing, empty, truncated or corrupt, and then the store is left empty.
     UBOOL LoadXdat();
-    // Writes the store to "Interface.xdat"; 0 when the file cannot be written.
-    UBOOL SaveXdat();
+    UBOOL LoadXdat(TArray<BYTE> Bytes);
+    // Writes the store to "Interface.xdat"; 0 when the file cannot be written. Written, when
+    // given, receives the bytes of the file.
+    UBOOL SaveXdat(TArray<BYTE>* Written = nullptr);
     // Appends the shortcut sets at the head of "Interface.xdat" to the store.
     void LoadShortcutUIDataInXDat();
 

@@ -152,7 +152,8 @@ private:
     NCWnd* FindChildControlFrom(NCWindowBase* Window, const FString& Name, INT Start);
     NCWnd* FindTopSegment(const FString& First, NCWindowBase* Parent, INT CloneID, UBOOL bStrict, UBOOL bReport);
     void DestroyNamedWindows();
-    UBOOL ImportXdat();
+    // Imports the cache file, or the bytes just written to it.
+    UBOOL ImportXdat(TArray<BYTE>* Written = nullptr);
     void DeleteUnreadableXdat();
     UBOOL ConvertDocuments();
     // Loads, localizes and processes one document; a failure is reported and unloads everything.

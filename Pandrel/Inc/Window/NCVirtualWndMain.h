@@ -18,6 +18,7 @@
 
 class NCGDevice;
 class NCVirtualWndMain;
+struct NCChildNode;
 class NCWindowBase;
 class UCanvas;
 class UTexture;
@@ -33,8 +34,10 @@ struct NCWndHandle
     NCVirtualWndMain* Main = nullptr;
     // Null for a top-level window.
     NCWndHandle* Parent = nullptr;
-    // Where the handle is in its main's registry.
+    // Where the manager's registry and the parent's child list hold the handle, so that leaving
+    // either takes no search.
     INT RegistryIndex = INDEX_NONE;
+    NCChildNode* ChildNode = nullptr;
 };
 
 // Never built as itself: its class builds NCObjects. The operations have neutral bodies for

@@ -88,6 +88,8 @@ struct NCChildNode
     NCWndHandle* Handle = nullptr;
     NCChildNode* Prev = nullptr;
     NCChildNode* Next = nullptr;
+    // The window whose list holds the entry.
+    NCWindowBase* Owner = nullptr;
 };
 
 // Never built as itself: its class builds NCObjects.
@@ -269,20 +271,40 @@ protected:
     void LinkChildBefore(NCChildNode* Node, NCChildNode* Before);
     void UnlinkChild(NCChildNode* Node);
     void SwapWithNext(NCChildNode* Node);
+    // The first always-on-back child from the head, where AddChild inserts: remembered between
+    // additions, found again by a walk after the list was reordered or a child's style changed.
+    NCChildNode* FirstChildOnBack();
+    // Tells the parent's child list that the always-on-back bit of this window changed.
+    void NoteStyleChange(DWORD OldStyle);
     // Tab-order bookkeeping: every window remembers which windows name it as a tab target.
     void SetTabTarget(NCWindowBase*& Field, NCWindowBase* Target);
     void ReleaseTabOrderLinks();
 
+    // What painting and hit testing read of every window, together right after the object's
+    // header, so that walking a window touches two cache lines of it: the tree, style and state,
+    // and the geometry and rotation of the drawable window (NCWnd's).
     NCChildNode* m_pChildHead = nullptr;
     NCChildNode* m_pChildTail = nullptr;
-    // Child name (as it was when the child was added) to child handle; only children with a name.
-    TFoldedNameMap<NCWndHandle*> m_ChildNameMap;
     NCWndHandle* m_pHandle = nullptr;
     DWORD m_dwStyle = 0;
+    UBOOL m_bExitState = 0;
+    FLOAT m_fAlpha = 255.f;
+    FLOAT m_fX = 0.f;
+    FLOAT m_fY = 0.f;
+    FLOAT m_fWidth = 0.f;
+    FLOAT m_fHeight = 0.f;
+    INT m_nClipOffsetX = 0;
+    INT m_nClipOffsetY = 0;
+    UBOOL m_bDynamicAlpha = 0;
+    FLOAT m_fRotationAngle = 0.f;
+    FVector m_vAxis;
+
+    NCChildNode* m_pFirstChildOnBack = nullptr;
+    UBOOL m_bFirstChildOnBackKnown = 1;
+    // Child name (as it was when the child was added) to child handle; only children with a name.
+    TFoldedNameMap<NCWndHandle*> m_ChildNameMap;
     FString m_strName;
     UBOOL m_bEnable = 1;
-    FLOAT m_fAlpha = 255.f;
-    UBOOL m_bExitState = 0;
     UBOOL m_bModal = 0;
     UBOOL m_bClosingOnESC = 0;
     UBOOL m_bHUD = 0;
@@ -648,10 +670,6 @@ protected:
     UBOOL m_bLButtonDown = 0;
     DWORD m_dwNWndFlags = 0;
     NCRelativeSize* m_pRelativeSize = nullptr;
-    FLOAT m_fX = 0.f;
-    FLOAT m_fY = 0.f;
-    FLOAT m_fWidth = 0.f;
-    FLOAT m_fHeight = 0.f;
     NCEditorInfo* m_pEditorInfo = nullptr;
     XMLDocumentInfo* m_pXMLDocumentInfo = nullptr;
     INT m_nCloneID = 0;
@@ -666,8 +684,6 @@ protected:
     INT m_nSaveWndID = -1;
     UBOOL m_bSavePosition = 0;
     UBOOL m_bSaveSize = 0;
-    INT m_nClipOffsetX = 0;
-    INT m_nClipOffsetY = 0;
     TArray<NCWndHandle*> m_StuckWndList[4];
     NCWnd* m_pRelativeSizeTarget = nullptr;
     // The windows whose relative size follows this window.
@@ -678,12 +694,9 @@ protected:
     INT m_nTooltipAppearanceTime = 0;
     FString m_strTooltipText;
     FontDrawInfo* m_pFontDrawInfo = nullptr;
-    FVector m_vAxis;
-    FLOAT m_fRotationAngle = 0.f;
     FLOAT m_fRearrangeRateX = 0.f;
     FLOAT m_fRearrangeRateY = 0.f;
     FString m_strFullPathName;
-    UBOOL m_bDynamicAlpha = 0;
     UBOOL m_bDragParent = 1;
     FLOAT m_fAlphaRate = 0.f;
     FLOAT m_fAlphaTime = 0.f;

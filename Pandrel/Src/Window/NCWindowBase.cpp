@@ -53,17 +53,19 @@ INT NCWindowBase::PreDispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM)
 
 void NCWindowBase::SetWindowStyle(DWORD Style)
 {
+    const DWORD OldStyle = m_dwStyle;
     m_dwStyle = Style;
+    NoteStyleChange(OldStyle);
 }
 
 void NCWindowBase::AddWindowStyle(DWORD Bits)
 {
-    m_dwStyle |= Bits;
+    NCWindowBase::SetWindowStyle(m_dwStyle | Bits);
 }
 
 void NCWindowBase::RemoveWindowStyle(DWORD Bits)
 {
-    m_dwStyle &= ~Bits;
+    NCWindowBase::SetWindowStyle(m_dwStyle & ~Bits);
 }
 
 UBOOL NCWindowBase::HasWindowStyle(DWORD Bits, UBOOL bCheckParents, UBOOL bNegate)

@@ -8,6 +8,8 @@
 
 NCChildNode* NCWindowBase::FindChildNode(NCWndHandle* Handle) const
 {
+    if (Handle && Handle->ChildNode && Handle->ChildNode->Owner == this)
+        return Handle->ChildNode;
     for (NCChildNode* Node = m_pChildHead; Node; Node = Node->Next)
     {
         if (Node->Handle == Handle)
@@ -16,20 +18,48 @@ NCChildNode* NCWindowBase::FindChildNode(NCWndHandle* Handle) const
     return nullptr;
 }
 
+// Relinking a child that is always on back may change which one comes first; AddChild keeps the
+// remembered one itself.
 void NCWindowBase::LinkChildBefore(NCChildNode* Node, NCChildNode* Before)
 {
     Node->Next = Before;
     Node->Prev = Before ? Before->Prev : m_pChildTail;
     (Node->Prev ? Node->Prev->Next : m_pChildHead) = Node;
     (Before ? Before->Prev : m_pChildTail) = Node;
+    if (Node->Handle->Window->GetWindowStyle() & NCWS_AlwaysOnBack)
+        m_bFirstChildOnBackKnown = 0;
 }
 
+NCChildNode* NCWindowBase::FirstChildOnBack()
+{
+    if (!m_bFirstChildOnBackKnown)
+    {
+        m_pFirstChildOnBack = m_pChildHead;
+        while (m_pFirstChildOnBack && !(m_pFirstChildOnBack->Handle->Window->GetWindowStyle() & NCWS_AlwaysOnBack))
+            m_pFirstChildOnBack = m_pFirstChildOnBack->Next;
+        m_bFirstChildOnBackKnown = 1;
+    }
+    return m_pFirstChildOnBack;
+}
+
+void NCWindowBase::NoteStyleChange(DWORD OldStyle)
+{
+    if (!((OldStyle ^ m_dwStyle) & NCWS_AlwaysOnBack))
+        return;
+    if (NCWindowBase* Parent = GetParentWnd())
+        Parent->m_bFirstChildOnBackKnown = 0;
+}
+
+// Always-on-top children go to the head, always-on-back ones to the tail, the others in front
+// of the first always-on-back child (the UI editor appends every child).
 void NCWindowBase::AddChild(NCWndHandle* Handle)
 {
     guard(NCWindowBase::AddChild);
     Handle->Parent = m_pHandle;
     NCChildNode* Node = new NCChildNode;
     Node->Handle = Handle;
+    Node->Owner = this;
+    Handle->ChildNode = Node;
     const DWORD ChildStyle = Handle->Window->GetWindowStyle();
     NCChildNode* Before = nullptr;
     if (!GQvIsUIEditor)
@@ -37,13 +67,18 @@ void NCWindowBase::AddChild(NCWndHandle* Handle)
         if (ChildStyle & NCWS_AlwaysOnTop)
             Before = m_pChildHead;
         else if (!(ChildStyle & NCWS_AlwaysOnBack))
-        {
-            Before = m_pChildHead;
-            while (Before && !(Before->Handle->Window->GetWindowStyle() & NCWS_AlwaysOnBack))
-                Before = Before->Next;
-        }
+            Before = FirstChildOnBack();
     }
+    const UBOOL bWasKnown = m_bFirstChildOnBackKnown;
+    NCChildNode* const FirstOnBack = m_pFirstChildOnBack;
     LinkChildBefore(Node, Before);
+    // A child always on back went to the tail, behind the first such child if there is one, or
+    // to the head (always on top as well), in front of every child.
+    if ((ChildStyle & NCWS_AlwaysOnBack) && bWasKnown)
+    {
+        m_pFirstChildOnBack = FirstOnBack && Node != m_pChildHead ? FirstOnBack : Node;
+        m_bFirstChildOnBackKnown = 1;
+    }
     const FString& ChildName = Handle->Window->GetWindowName();
     if (ChildName.Len() > 0)
         m_ChildNameMap.insert_or_assign(ChildName, Handle);
@@ -55,6 +90,8 @@ void NCWindowBase::UnlinkChild(NCChildNode* Node)
     (Node->Prev ? Node->Prev->Next : m_pChildHead) = Node->Next;
     (Node->Next ? Node->Next->Prev : m_pChildTail) = Node->Prev;
     Node->Prev = Node->Next = nullptr;
+    if (Node == m_pFirstChildOnBack)
+        m_bFirstChildOnBackKnown = 0;
 }
 
 void NCWindowBase::SwapWithNext(NCChildNode* Node)
@@ -78,6 +115,8 @@ void NCWindowBase::DeleteChild(NCWndHandle* Handle)
     else
         std::erase_if(m_ChildNameMap, [Handle](const auto& Pair) { return Pair.second == Handle; });
     UnlinkChild(Node);
+    if (Handle->ChildNode == Node)
+        Handle->ChildNode = nullptr;
     delete Node;
     unguard;
 }

@@ -14,7 +14,9 @@ IMPLEMENT_SCRIPT_CLASS(NCWnd)
 void NCWnd::SetWindowStyle(DWORD Style)
 {
     guard(NCWnd::SetWindowStyle);
+    const DWORD OldStyle = m_dwStyle;
     m_dwStyle = Style;
+    NoteStyleChange(OldStyle);
     NCVirtualWndMain* Main = GetMain();
     if (!Main)
         return;

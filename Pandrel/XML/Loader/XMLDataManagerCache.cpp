@@ -146,6 +146,11 @@ UBOOL XMLDataManager::LoadXdat()
     TArray<BYTE> Bytes;
     if (!ReadWholeFile(GetXdatFileName(), Bytes))
         return 0;
+    return LoadXdat(std::move(Bytes));
+}
+
+UBOOL XMLDataManager::LoadXdat(TArray<BYTE> Bytes)
+{
     FBufferReader Reader(std::move(Bytes));
     Serialize(Reader);
     const UBOOL bRead = !Reader.IsError() && IsAtEnd(Reader);
@@ -158,14 +163,20 @@ UBOOL XMLDataManager::LoadXdat()
     return bRead;
 }
 
-UBOOL XMLDataManager::SaveXdat()
+// The store is written to memory, then to the file in one go.
+UBOOL XMLDataManager::SaveXdat(TArray<BYTE>* Written)
 {
+    TArray<BYTE> Bytes;
+    FBufferWriter Memory(Bytes);
+    Serialize(Memory);
     FArchive* Writer = GFileManager->CreateFileWriter(*GetXdatFileName(), 4, GNull);
     if (!Writer)
         return 0;
-    Serialize(*Writer);
+    Writer->Serialize(Bytes.GetData(), Bytes.Num());
     const UBOOL bWritten = Writer->Close();
     delete Writer;
+    if (bWritten && Written)
+        *Written = std::move(Bytes);
     return bWritten;
 }
 

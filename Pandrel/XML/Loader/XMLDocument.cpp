@@ -8,6 +8,7 @@
 #include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/xmlIO.h>
+#include <libxml/xmlmemory.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlschemas.h>
 #include <libxml/xpath.h>
@@ -80,6 +81,10 @@ UBOOL SetNodeValue(xmlNodePtr Node, const std::string& Value)
 }
 
 void IgnoreGenericError(void*, const char*, ...) {}
+
+// libxml2 allocates from the host allocator. Set when the module loads, before libxml2's first
+// allocation: a block must be freed by the allocator that made it.
+const int GUseHostAllocator = xmlMemSetup(appCFree, appCMalloc, appCRealloc, appCStrdup);
 
 // What the parse hooks below report to: the scope of the load and the document's name.
 struct FParseGuard

@@ -85,6 +85,14 @@ UBOOL QualifiedNameIs(std::u16string_view Name, const xmlChar* Prefix, const xml
     return MatchUtf8(Name, Index, LocalName, bIgnoreCase) && Index == Name.size();
 }
 
+// Whether the attribute's name as written may be Wanted: most names differ in their first
+// letter, which settles them without a walk.
+UBOOL MayBeNamed(std::u16string_view Wanted, const xmlChar* Prefix, const xmlChar* LocalName)
+{
+    const xmlChar First = Prefix ? Prefix[0] : LocalName[0];
+    return First >= 0x80 || (Wanted.empty() ? First == 0 : Wanted[0] == First);
+}
+
 // The DOM name of a node: elements and attributes as written, the other kinds by their "#" names.
 FString NodeName(const xmlNode* Node)
 {
@@ -213,7 +221,8 @@ UBOOL XMLNode::FindAttribute(const TCHAR* Name, FString& OutValue) const
     const std::u16string_view Wanted = Name ? Name : TEXT("");
     for (xmlAttr* Attribute = m_pNode->properties; Attribute; Attribute = Attribute->next)
     {
-        if (QualifiedNameIs(Wanted, Attribute->ns ? Attribute->ns->prefix : nullptr, Attribute->name, 0))
+        const xmlChar* Prefix = Attribute->ns ? Attribute->ns->prefix : nullptr;
+        if (MayBeNamed(Wanted, Prefix, Attribute->name) && QualifiedNameIs(Wanted, Prefix, Attribute->name, 0))
         {
             OutValue = AttributeValue(Attribute);
             return 1;

@@ -48,10 +48,10 @@ UBOOL XMLUIManager::LoadXML(INT CheckDependency)
     unguard;
 }
 
-UBOOL XMLUIManager::ImportXdat()
+UBOOL XMLUIManager::ImportXdat(TArray<BYTE>* Written)
 {
     PrintMsg(TEXT("Importing MetaData from interface.xdat..."));
-    if (!m_DataManager.LoadXdat())
+    if (!(Written ? m_DataManager.LoadXdat(std::move(*Written)) : m_DataManager.LoadXdat()))
     {
         PrintErrorMsg(TEXT("Failed to import MetaData!!"));
         DeleteUnreadableXdat();
@@ -73,7 +73,8 @@ void XMLUIManager::DeleteUnreadableXdat()
                   XdatFileName);
 }
 
-// The running UI always works from what the cache holds, also right after a conversion.
+// The running UI always works from what the cache holds, also right after a conversion: the
+// store is imported again from the bytes just written to the file.
 UBOOL XMLUIManager::ConvertDocuments()
 {
     const FString Folder = NWndUtil::GetInterfaceDir();
@@ -93,14 +94,15 @@ UBOOL XMLUIManager::ConvertDocuments()
     }
     PrintMsg(TEXT("Finished loading XML documents with no error."));
     PrintMsg(TEXT("Exporting MetaData to interface.xdat..."));
-    if (!m_DataManager.SaveXdat())
+    TArray<BYTE> Written;
+    if (!m_DataManager.SaveXdat(&Written))
     {
         PrintErrorMsg(TEXT("Failed to export MetaData!!"));
         return 0;
     }
     PrintMsg(TEXT("Finished exporting MetaData to interface.xdat with no error"));
     UnloadXML();
-    return ImportXdat();
+    return ImportXdat(&Written);
 }
 
 UBOOL XMLUIManager::LoadDefinitionDocument(const FString& FileName)

@@ -21,6 +21,7 @@
 #include "String.h"
 
 #include <bit>
+#include <cstring>
 
 static_assert(std::endian::native == std::endian::little, "the archive encodings assume a little-endian host");
 
@@ -37,22 +38,47 @@ public:
     // Ends the stream (a file writer writes out what it holds); false when anything failed.
     virtual UBOOL Close() { return !ArIsError; }
 
-    // Serializes a value of Length bytes in little-endian byte order.
+    // Serializes a value of Length bytes in little-endian byte order. Bytes a memory reader holds
+    // are copied here, without a call.
     FArchive& ByteOrderSerialize(void* Data, INT Length)
     {
-        Serialize(Data, Length);
+        if (Length >= 0 && Length <= ReadEnd - ReadPos)
+        {
+            std::memcpy(Data, ReadPos, static_cast<SIZE_T>(Length));
+            ReadPos += Length;
+        }
+        else
+            Serialize(Data, Length);
         return *this;
+    }
+
+    // The next Length bytes where a memory reader holds them, skipped over; null (and nothing
+    // read) for any other archive, or when fewer are left.
+    const BYTE* TakeBytes(INT Length)
+    {
+        if (Length < 0 || Length > ReadEnd - ReadPos)
+            return nullptr;
+        const BYTE* Bytes = ReadPos;
+        ReadPos += Length;
+        return Bytes;
     }
 
     UBOOL IsLoading() const { return ArIsLoading; }
     UBOOL IsSaving() const { return ArIsSaving; }
     UBOOL IsError() const { return ArIsError; }
-    void SetError() { ArIsError = 1; }
+    void SetError()
+    {
+        ArIsError = 1;
+        ReadEnd = ReadPos;
+    }
 
 protected:
     UBOOL ArIsLoading = 0;
     UBOOL ArIsSaving = 0;
     UBOOL ArIsError = 0;
+    // A memory reader's bytes not read yet; empty for every other archive and after an error.
+    const BYTE* ReadPos = nullptr;
+    const BYTE* ReadEnd = nullptr;
 };
 
 // A signed 32-bit value stored in 1 to 5 bytes (see the encoding above).
@@ -61,15 +87,15 @@ struct FCompactIndex
     INT Value = 0;
 };
 
-CORE_API FArchive& operator<<(FArchive& Ar, BYTE& Value);
-CORE_API FArchive& operator<<(FArchive& Ar, SWORD& Value);
-CORE_API FArchive& operator<<(FArchive& Ar, WORD& Value);
-CORE_API FArchive& operator<<(FArchive& Ar, INT& Value);
-CORE_API FArchive& operator<<(FArchive& Ar, DWORD& Value);
-CORE_API FArchive& operator<<(FArchive& Ar, SQWORD& Value);
-CORE_API FArchive& operator<<(FArchive& Ar, QWORD& Value);
-CORE_API FArchive& operator<<(FArchive& Ar, FLOAT& Value);
-CORE_API FArchive& operator<<(FArchive& Ar, DOUBLE& Value);
+inline FArchive& operator<<(FArchive& Ar, BYTE& Value) { return Ar.ByteOrderSerialize(&Value, sizeof(Value)); }
+inline FArchive& operator<<(FArchive& Ar, SWORD& Value) { return Ar.ByteOrderSerialize(&Value, sizeof(Value)); }
+inline FArchive& operator<<(FArchive& Ar, WORD& Value) { return Ar.ByteOrderSerialize(&Value, sizeof(Value)); }
+inline FArchive& operator<<(FArchive& Ar, INT& Value) { return Ar.ByteOrderSerialize(&Value, sizeof(Value)); }
+inline FArchive& operator<<(FArchive& Ar, DWORD& Value) { return Ar.ByteOrderSerialize(&Value, sizeof(Value)); }
+inline FArchive& operator<<(FArchive& Ar, SQWORD& Value) { return Ar.ByteOrderSerialize(&Value, sizeof(Value)); }
+inline FArchive& operator<<(FArchive& Ar, QWORD& Value) { return Ar.ByteOrderSerialize(&Value, sizeof(Value)); }
+inline FArchive& operator<<(FArchive& Ar, FLOAT& Value) { return Ar.ByteOrderSerialize(&Value, sizeof(Value)); }
+inline FArchive& operator<<(FArchive& Ar, DOUBLE& Value) { return Ar.ByteOrderSerialize(&Value, sizeof(Value)); }
 CORE_API FArchive& operator<<(FArchive& Ar, FCompactIndex& Index);
 CORE_API FArchive& operator<<(FArchive& Ar, FString& Value);
 
@@ -79,14 +105,15 @@ class CORE_API FBufferReader : public FArchive
 public:
     explicit FBufferReader(TArray<BYTE> InBytes);
     FBufferReader(const BYTE* Data, INT Count);
+    FBufferReader(const FBufferReader&) = delete;
+    FBufferReader& operator=(const FBufferReader&) = delete;
 
     void Serialize(void* Data, INT Length) override;
-    INT Tell() const override { return Pos; }
+    INT Tell() const override { return static_cast<INT>(ReadPos - Bytes.GetData()); }
     INT TotalSize() const override { return Bytes.Num(); }
 
 private:
     TArray<BYTE> Bytes;
-    INT Pos = 0;
 };
 
 // Appends to a byte array that the caller owns and keeps alive while the writer lives.

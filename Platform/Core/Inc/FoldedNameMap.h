@@ -20,15 +20,7 @@ struct FFoldedNameHash
 {
     using is_transparent = void;
 
-    SIZE_T operator()(std::u16string_view Name) const
-    {
-        // FNV-1a over the characters, ASCII ones with bit 0x20 set: that maps both cases of a
-        // letter alike (and some punctuation pairs too, which only share a hash), in one step.
-        SIZE_T Hash = 14695981039346656037ull;
-        for (const TCHAR Ch : Name)
-            Hash = (Hash ^ (Ch < 0x80 ? Ch | 0x20 : appToUpper(Ch))) * 1099511628211ull;
-        return Hash;
-    }
+    SIZE_T operator()(std::u16string_view Name) const { return appFoldedHash(Name); }
     SIZE_T operator()(const FString& Name) const { return (*this)(Name.View()); }
 };
 

@@ -2,12 +2,18 @@
 // allocator keeps per-tag counts of live blocks and bytes that tests can read. The module's
 // objects allocate with the tag "new" (class-level operators on the object bases), the
 // host and standard containers with the tag "std" (TStdAllocator).
+//
+// Blocks of up to MaxPooledBytes come from the allocator's own pool: chunks of one block size
+// each, carved from one address range reserved at first use, so that building and tearing down
+// a UI costs a few instructions per block and does not depend on the state of the C heap. A
+// chunk whose blocks are all freed goes back to the pool for any size. Larger blocks, and every
+// block under AddressSanitizer (which must see each one), come from the C heap.
 #pragma once
 
 #include "CoreTypes.h"
 
-#include <atomic>
 #include <limits>
+#include <mutex>
 #include <new>
 
 // The tags every allocator holds from the start, at fixed slots: the containers and the object
@@ -16,24 +22,40 @@ enum class EMallocTag : INT
 {
     Std = 0, // "std"
     New = 1, // "new"
+    C = 2,   // "C": blocks of C libraries (appCMalloc)
 };
+
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr UBOOL GMallocPoolsByDefault = 0;
+#else
+inline constexpr UBOOL GMallocPoolsByDefault = 1;
+#endif
 
 class CORE_API FMalloc
 {
 public:
-    static constexpr INT MaxTags = 32;
+    static constexpr INT MaxTags = 16;
+    static constexpr SIZE_T MaxPooledBytes = 2048;
+    static constexpr SIZE_T ChunkBytes = 16 * 1024;
 
-    constexpr FMalloc()
+    // bInPooled: whether blocks up to MaxPooledBytes come from the pool (tests of the pool ask
+    // for it under AddressSanitizer too).
+    explicit constexpr FMalloc(UBOOL bInPooled = GMallocPoolsByDefault) : bPooled(bInPooled)
     {
         Stats[static_cast<INT>(EMallocTag::Std)].Tag = "std";
         Stats[static_cast<INT>(EMallocTag::New)].Tag = "new";
+        Stats[static_cast<INT>(EMallocTag::C)].Tag = "C";
     }
+    // Returns the pool's address range; every block must have been freed.
+    ~FMalloc();
+    FMalloc(const FMalloc&) = delete;
+    FMalloc& operator=(const FMalloc&) = delete;
 
     struct FTagStats
     {
         const ANSICHAR* Tag = nullptr;
-        std::atomic<SQWORD> LiveBlocks{0};
-        std::atomic<SQWORD> LiveBytes{0};
+        SQWORD LiveBlocks = 0;
+        SQWORD LiveBytes = 0;
     };
 
     // Returns a block of at least Size bytes aligned to 16; throws std::bad_alloc when out of memory.
@@ -45,13 +67,30 @@ public:
     SQWORD LiveBlocks(const ANSICHAR* Tag) const;
     SQWORD LiveBytes(const ANSICHAR* Tag) const;
 
+    // Bytes of the pool's chunks that hold blocks, now and at most since the last
+    // ResetPeakPoolBytes (empty chunks kept for reuse do not count).
+    SQWORD PoolBytes() const;
+    SQWORD PeakPoolBytes() const;
+    void ResetPeakPoolBytes();
+
+    struct FPool;
+
 private:
     INT TagIndex(const ANSICHAR* Tag);
     INT FindTag(const ANSICHAR* Tag) const;
-    void* MallocAt(SIZE_T Size, INT Index);
+    void* MallocLocked(SIZE_T Size, INT Index);
+    void* MallocSlow(SIZE_T Size, INT Index);
+    void FreeLocked(void* Block);
+    UBOOL IsPooled(const void* Block) const;
+    SIZE_T BlockSize(const void* Block) const;
 
     FTagStats Stats[MaxTags];
-    std::atomic<INT> NumTags{2};
+    INT NumTags = 3;
+    UBOOL bPooled;
+    // Made at the first pooled allocation, inside the range it reserves.
+    FPool* Pool = nullptr;
+    // Taken only once the process runs more than one thread.
+    mutable std::mutex Mutex;
 };
 
 CORE_API extern FMalloc* GMalloc;
@@ -88,3 +127,13 @@ struct TStdAllocator
     static void* operator new(SIZE_T, void* Place) noexcept { return Place; }                   \
     static void operator delete(void* Block) noexcept { GMalloc->Free(Block); }                 \
     static void operator delete(void*, void*) noexcept {}
+
+// GMalloc for C libraries that take allocation functions (libxml2's xmlMemSetup): null instead
+// of an exception when out of memory. Blocks carry the tag "C".
+extern "C"
+{
+    CORE_API void* appCMalloc(SIZE_T Size);
+    CORE_API void* appCRealloc(void* Block, SIZE_T Size);
+    CORE_API void appCFree(void* Block);
+    CORE_API char* appCStrdup(const char* Text);
+}

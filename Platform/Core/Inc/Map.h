@@ -4,6 +4,7 @@
 // after removals while it exceeds twice the pairs plus 8. Each chain lists its newest pair first,
 // so a multimap lookup returns the values of a key newest first.
 // Keys hash with GetTypeHash: integers by value, strings case-insensitively, pointers by address.
+// Each pair keeps its key's hash, so that a key is hashed once however often the table grows.
 #pragma once
 
 #include "Array.h"
@@ -30,6 +31,7 @@ public:
         K Key;
         V Value;
         INT HashNext = INDEX_NONE;
+        DWORD KeyHash = 0;
     };
 
     TMapBase() { Rehash(InitialBuckets); }
@@ -73,28 +75,30 @@ public:
 protected:
     static constexpr INT InitialBuckets = 8;
 
-    INT BucketOf(const K& Key) const { return static_cast<INT>(GetTypeHash(Key) & static_cast<DWORD>(Hash.Num() - 1)); }
+    INT BucketOf(DWORD KeyHash) const { return static_cast<INT>(KeyHash & static_cast<DWORD>(Hash.Num() - 1)); }
 
-    INT FindIndex(const K& Key) const
+    INT FindIndex(const K& Key) const { return FindIndex(Key, GetTypeHash(Key)); }
+    INT FindIndex(const K& Key, DWORD KeyHash) const
     {
-        for (INT Index = Hash[BucketOf(Key)]; Index != INDEX_NONE; Index = Pairs[Index].HashNext)
+        for (INT Index = Hash[BucketOf(KeyHash)]; Index != INDEX_NONE; Index = Pairs[Index].HashNext)
         {
-            if (Pairs[Index].Key == Key)
+            if (Pairs[Index].KeyHash == KeyHash && Pairs[Index].Key == Key)
                 return Index;
         }
         return INDEX_NONE;
     }
 
-    V& AddPair(const K& Key, const V& Value)
+    V& AddPair(const K& Key, const V& Value) { return AddPair(Key, Value, GetTypeHash(Key)); }
+    V& AddPair(const K& Key, const V& Value, DWORD KeyHash)
     {
-        const INT Index = Pairs.AddItem(FPair{Key, Value, INDEX_NONE});
+        const INT Index = Pairs.AddItem(FPair{Key, Value, INDEX_NONE, KeyHash});
         if (Pairs.Num() > Hash.Num() * 2 + 8)
         {
             Rehash(Hash.Num() * 2);
         }
         else
         {
-            const INT Bucket = BucketOf(Key);
+            const INT Bucket = BucketOf(KeyHash);
             Pairs[Index].HashNext = Hash[Bucket];
             Hash[Bucket] = Index;
         }
@@ -132,7 +136,7 @@ protected:
             Head = INDEX_NONE;
         for (INT Index = 0; Index < Pairs.Num(); ++Index)
         {
-            const INT Bucket = BucketOf(Pairs[Index].Key);
+            const INT Bucket = BucketOf(Pairs[Index].KeyHash);
             Pairs[Index].HashNext = Hash[Bucket];
             Hash[Bucket] = Index;
         }
@@ -149,12 +153,14 @@ class TMap : public TMapBase<K, V>
 public:
     V& Set(const K& Key, const V& Value)
     {
-        if (V* Existing = this->Find(Key))
+        const DWORD KeyHash = GetTypeHash(Key);
+        const INT Existing = this->FindIndex(Key, KeyHash);
+        if (Existing != INDEX_NONE)
         {
-            *Existing = Value;
-            return *Existing;
+            this->Pairs[Existing].Value = Value;
+            return this->Pairs[Existing].Value;
         }
-        return this->AddPair(Key, Value);
+        return this->AddPair(Key, Value, KeyHash);
     }
 };
 
@@ -168,7 +174,7 @@ public:
     // Appends the values of Key to Out, newest first.
     void MultiFind(const K& Key, TArray<V>& Out) const
     {
-        for (INT Index = this->Hash[this->BucketOf(Key)]; Index != INDEX_NONE; Index = this->Pairs[Index].HashNext)
+        for (INT Index = this->Hash[this->BucketOf(GetTypeHash(Key))]; Index != INDEX_NONE; Index = this->Pairs[Index].HashNext)
         {
             if (this->Pairs[Index].Key == Key)
                 Out.AddItem(this->Pairs[Index].Value);
@@ -177,7 +183,7 @@ public:
 
     UBOOL FindPair(const K& Key, const V& Value) const
     {
-        for (INT Index = this->Hash[this->BucketOf(Key)]; Index != INDEX_NONE; Index = this->Pairs[Index].HashNext)
+        for (INT Index = this->Hash[this->BucketOf(GetTypeHash(Key))]; Index != INDEX_NONE; Index = this->Pairs[Index].HashNext)
         {
             if (this->Pairs[Index].Key == Key && this->Pairs[Index].Value == Value)
                 return 1;

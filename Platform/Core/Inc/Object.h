@@ -184,7 +184,9 @@ public:
     static const TCHAR* StaticConfigName();
 
     // Zero-filled storage of the class's size from GMalloc ("new"), not yet constructed. A
-    // name of None gives the class's name and a number. Template, Ptr and SubobjectRoot are
+    // name of None gives the class's name and a number ("Class_N"), made into a name the first
+    // time anything asks for it, so that unnamed objects (every window and script handle) do not
+    // fill the name table. Template, Ptr and SubobjectRoot are
     // accepted for the host's signature and not used. A null class is reported on Error.
     static void* StaticAllocateObject(UClass* Class, UObject* InOuter, FName Name, DWORD SetFlags, UObject* Template,
                                       FOutputDevice* Error, UObject* Ptr, UObject* SubobjectRoot);
@@ -235,10 +237,12 @@ private:
         INTERNAL_Rooted = 0x1,
         INTERNAL_Destroyed = 0x2,
         INTERNAL_Allocated = 0x4, // storage from StaticAllocateObject, freed by delete
+        INTERNAL_NamePending = 0x8, // "Class_N" not made into a name yet
     };
 
     void TakeAllocatedHeader();
     UBOOL DestroyOnce();
+    void MakePendingName();
 
     INT Index;
     UObject* Outer;
@@ -246,6 +250,8 @@ private:
     FName Name;
     UClass* Class;
     DWORD InternalFlags;
+    // N of the name "Class_N" while it is pending.
+    DWORD UniqueNumber;
 };
 
 class CORE_API UPackage : public UObject

@@ -28,12 +28,23 @@ CORE_API UBOOL appIsSpace(TCHAR Ch);
 class CORE_API FString
 {
 public:
+    // A standard-library string over GMalloc, for text built with the standard algorithms.
     using FStorage = std::basic_string<TCHAR, std::char_traits<TCHAR>, TStdAllocator<TCHAR>>;
+    // Texts up to this length live inside the string itself: the definitions' "undefined"
+    // placeholder and most names and short values cost no allocation.
+    static constexpr INT InlineLength = 9;
 
     FString() = default;
-    FString(const TCHAR* Str) : Data(Str ? Str : TEXT("")) {}
-    FString(const TCHAR* Str, INT Count) : Data(Str, static_cast<SIZE_T>(Count > 0 ? Count : 0)) {}
-    explicit FString(std::u16string_view Str) : Data(Str.data(), Str.size()) {}
+    FString(const TCHAR* Str) { Assign(Str, Str ? std::char_traits<TCHAR>::length(Str) : 0); }
+    FString(const TCHAR* Str, INT Count) { Assign(Str, static_cast<SIZE_T>(Count > 0 ? Count : 0)); }
+    explicit FString(std::u16string_view Str) { Assign(Str.data(), Str.size()); }
+    FString(const FString& Other) { Assign(Other.Ptr, Other.Length); }
+    FString(FString&& Other) noexcept { TakeFrom(Other); }
+    FString& operator=(const FString& Other);
+    FString& operator=(FString&& Other) noexcept;
+    // Copies a bare text in, without a string in between; null gives the empty text.
+    FString& operator=(const TCHAR* Str);
+    ~FString() { ReleaseHeap(); }
 
     static FString FromUtf8(std::string_view Utf8);
     std::string ToUtf8() const;
@@ -42,18 +53,22 @@ public:
     static FString Printf(const TCHAR* Format, ...);
     static FString PrintfV(const TCHAR* Format, va_list Args);
 
-    const TCHAR* operator*() const { return Data.c_str(); }
-    INT Len() const { return static_cast<INT>(Data.size()); }
-    UBOOL IsEmpty() const { return Data.empty(); }
-    void Empty() { Data.clear(); }
-    std::u16string_view View() const { return {Data.data(), Data.size()}; }
+    const TCHAR* operator*() const { return Ptr; }
+    INT Len() const { return static_cast<INT>(Length); }
+    UBOOL IsEmpty() const { return Length == 0; }
+    void Empty()
+    {
+        Length = 0;
+        Ptr[0] = 0;
+    }
+    std::u16string_view View() const { return {Ptr, Length}; }
 
-    TCHAR& operator[](INT Index) { return Data[static_cast<SIZE_T>(Index)]; }
-    TCHAR operator[](INT Index) const { return Data[static_cast<SIZE_T>(Index)]; }
+    TCHAR& operator[](INT Index) { return Ptr[Index]; }
+    TCHAR operator[](INT Index) const { return Ptr[Index]; }
 
     FString& operator+=(const TCHAR* Str);
-    FString& operator+=(const FString& Str);
-    FString& operator+=(TCHAR Ch);
+    FString& operator+=(const FString& Str) { return Append(Str.Ptr, Str.Length); }
+    FString& operator+=(TCHAR Ch) { return Append(&Ch, 1); }
     FString& AppendChars(const TCHAR* Str, INT Count);
 
     // Letter case ignored.
@@ -61,7 +76,8 @@ public:
     bool operator==(const TCHAR* Other) const;
     bool operator<(const FString& Other) const;
     // Letter case compared.
-    UBOOL Equals(const FString& Other) const { return Data == Other.Data; }
+    UBOOL Equals(const FString& Other) const { return View() == Other.View(); }
+    UBOOL Equals(const TCHAR* Other) const { return View() == (Other ? std::u16string_view(Other) : std::u16string_view()); }
 
     FString Left(INT Count) const;
     FString LeftChop(INT Count) const;
@@ -78,8 +94,26 @@ public:
     INT ParseIntoArray(const TCHAR* Delim, TArray<FString>* Out) const;
 
 private:
-    FStorage Data;
+    UBOOL IsInline() const { return Ptr == Inline; }
+    SIZE_T Capacity() const { return IsInline() ? InlineLength : HeapCapacity; }
+    void Assign(const TCHAR* Str, SIZE_T Count);
+    FString& Append(const TCHAR* Str, SIZE_T Count);
+    // Room for at least Count characters, the text kept.
+    void Reserve(SIZE_T Count);
+    void TakeFrom(FString& Other) noexcept;
+    void ReleaseHeap() noexcept;
+
+    TCHAR* Ptr = Inline;
+    UINT Length = 0;
+    union
+    {
+        TCHAR Inline[InlineLength + 1] = {};
+        // The heap buffer's room in characters, less its terminator.
+        UINT HeapCapacity;
+    };
 };
+
+static_assert(sizeof(FString) == 32, "an FString is a pointer, a length and nine inline characters");
 
 CORE_API FString operator+(const FString& A, const FString& B);
 CORE_API FString operator+(const FString& A, const TCHAR* B);
@@ -95,4 +129,12 @@ constexpr const TCHAR* PATH_SEPARATOR = TEXT("/");
 // The host's case-insensitive string hash (letters folded by appToUpper, each 16-bit character
 // fed low byte first through the CRC-32 table).
 CORE_API DWORD appStrihash(const TCHAR* Str);
-inline DWORD GetTypeHash(const FString& Str) { return appStrihash(*Str); }
+// A faster hash for tables keyed by text that also ignores letter case as FString's == does:
+// ASCII characters are folded by setting bit 0x20 and mixed in four at a time, others go through
+// appToUpper one by one.
+CORE_API SIZE_T appFoldedHash(std::u16string_view Text);
+inline DWORD GetTypeHash(const FString& Str)
+{
+    const SIZE_T Hash = appFoldedHash(Str.View());
+    return static_cast<DWORD>(Hash ^ (Hash >> 32));
+}

@@ -4,12 +4,6 @@
 
 namespace
 {
-template <typename T>
-FArchive& SerializeScalar(FArchive& Ar, T& Value)
-{
-    return Ar.ByteOrderSerialize(&Value, static_cast<INT>(sizeof(T)));
-}
-
 constexpr BYTE SignBit = 0x80;
 constexpr BYTE FirstMoreBit = 0x40;
 constexpr BYTE MoreBit = 0x80;
@@ -63,18 +57,12 @@ INT LoadCompactIndex(FArchive& Ar)
     return static_cast<INT>(bNegative ? -static_cast<SQWORD>(Magnitude) : static_cast<SQWORD>(Magnitude));
 }
 
+// The host is little-endian: the code units are written as they lie in memory.
 void SaveString(FArchive& Ar, const FString& Value)
 {
     FCompactIndex Count{Value.Len()};
     Ar << Count;
-    TArray<BYTE> Units;
-    Units.Add(Value.Len() * 2);
-    for (INT i = 0; i < Value.Len(); ++i)
-    {
-        Units[2 * i] = static_cast<BYTE>(Value[i] & 0xFF);
-        Units[2 * i + 1] = static_cast<BYTE>(Value[i] >> 8);
-    }
-    Ar.Serialize(Units.GetData(), Units.Num());
+    Ar.Serialize(const_cast<TCHAR*>(*Value), Value.Len() * 2);
 }
 
 void LoadString(FArchive& Ar, FString& Value)
@@ -90,30 +78,25 @@ void LoadString(FArchive& Ar, FString& Value)
         Ar.SetError();
         return;
     }
-    // The code units go through a small buffer straight into the string (the host is
-    // little-endian), so that a short text costs one allocation at most.
+    // The host is little-endian: a memory reader's code units are copied straight in.
+    if (const BYTE* Units = Ar.TakeBytes(Count.Value * 2))
+    {
+        Value.AppendChars(reinterpret_cast<const TCHAR*>(Units), Count.Value);
+        return;
+    }
+    // Other archives go through a small buffer, so that a short text costs one allocation at most.
     constexpr INT ChunkUnits = 256;
     TCHAR Chunk[ChunkUnits];
     for (INT Done = 0; Done < Count.Value && !Ar.IsError(); Done += ChunkUnits)
     {
         const INT Units = Count.Value - Done < ChunkUnits ? Count.Value - Done : ChunkUnits;
-        Ar.Serialize(Chunk, Units * 2);
+        Ar.ByteOrderSerialize(Chunk, Units * 2);
         Value.AppendChars(Chunk, Units);
     }
     if (Ar.IsError())
         Value.Empty();
 }
 }
-
-FArchive& operator<<(FArchive& Ar, BYTE& Value) { return SerializeScalar(Ar, Value); }
-FArchive& operator<<(FArchive& Ar, SWORD& Value) { return SerializeScalar(Ar, Value); }
-FArchive& operator<<(FArchive& Ar, WORD& Value) { return SerializeScalar(Ar, Value); }
-FArchive& operator<<(FArchive& Ar, INT& Value) { return SerializeScalar(Ar, Value); }
-FArchive& operator<<(FArchive& Ar, DWORD& Value) { return SerializeScalar(Ar, Value); }
-FArchive& operator<<(FArchive& Ar, SQWORD& Value) { return SerializeScalar(Ar, Value); }
-FArchive& operator<<(FArchive& Ar, QWORD& Value) { return SerializeScalar(Ar, Value); }
-FArchive& operator<<(FArchive& Ar, FLOAT& Value) { return SerializeScalar(Ar, Value); }
-FArchive& operator<<(FArchive& Ar, DOUBLE& Value) { return SerializeScalar(Ar, Value); }
 
 FArchive& operator<<(FArchive& Ar, FCompactIndex& Index)
 {
@@ -136,6 +119,8 @@ FArchive& operator<<(FArchive& Ar, FString& Value)
 FBufferReader::FBufferReader(TArray<BYTE> InBytes) : Bytes(std::move(InBytes))
 {
     ArIsLoading = 1;
+    ReadPos = Bytes.GetData();
+    ReadEnd = ReadPos + Bytes.Num();
 }
 
 FBufferReader::FBufferReader(const BYTE* Data, INT Count)
@@ -146,24 +131,22 @@ FBufferReader::FBufferReader(const BYTE* Data, INT Count)
         Bytes.Add(Count);
         std::memcpy(Bytes.GetData(), Data, static_cast<SIZE_T>(Count));
     }
+    ReadPos = Bytes.GetData();
+    ReadEnd = ReadPos + Bytes.Num();
 }
 
+// Reached only for what ByteOrderSerialize cannot copy: a negative length, or more bytes than are
+// left (and every read after an error).
 void FBufferReader::Serialize(void* Data, INT Length)
 {
-    if (Length <= 0)
+    if (Length >= 0 && Length <= ReadEnd - ReadPos)
     {
-        if (Length < 0)
-            SetError();
+        ByteOrderSerialize(Data, Length);
         return;
     }
-    if (ArIsError || Length > Bytes.Num() - Pos)
-    {
-        SetError();
+    SetError();
+    if (Length > 0)
         std::memset(Data, 0, static_cast<SIZE_T>(Length));
-        return;
-    }
-    std::memcpy(Data, Bytes.GetData() + Pos, static_cast<SIZE_T>(Length));
-    Pos += Length;
 }
 
 FBufferWriter::FBufferWriter(TArray<BYTE>& InBytes) : Bytes(InBytes)

@@ -1,25 +1,240 @@
 #include "Malloc.h"
 
+#include "LockWhenThreaded.h"
+
+#include <array>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
+#include <sys/mman.h>
 
 namespace
 {
-// Each block is preceded by a header that records its size and tag, so Free can update the counts.
+// A block of the C heap is preceded by a header that records its size and tag.
 struct alignas(16) FBlockHeader
 {
     SIZE_T Size;
     INT TagIndex;
 };
 
-std::mutex GTagMutex;
+// The address range the pool reserves; the pages are backed when first touched. Past it, blocks
+// come from the C heap.
+constexpr SIZE_T ReservedBytes = SIZE_T(4) << 30;
+constexpr SIZE_T Granule = 16;
+constexpr SIZE_T CacheLine = 64;
+
+// Block sizes: 16-byte steps up to 256, 64-byte steps up to 1024, then 128-byte steps up to 2048
+// (windows and controls are objects of 0.9 to 1.2 KB).
+constexpr INT NumClasses = 36;
+constexpr WORD ClassBytes(INT Class)
+{
+    return static_cast<WORD>(Class < 16 ? (Class + 1) * 16 : Class < 28 ? 256 + (Class - 15) * 64 : 1024 + (Class - 27) * 128);
+}
+static_assert(ClassBytes(NumClasses - 1) == FMalloc::MaxPooledBytes);
+
+constexpr std::array<BYTE, FMalloc::MaxPooledBytes / Granule + 1> MakeClassOfGranules()
+{
+    std::array<BYTE, FMalloc::MaxPooledBytes / Granule + 1> Table{};
+    INT Class = 0;
+    for (SIZE_T Granules = 0; Granules < Table.size(); ++Granules)
+    {
+        while (ClassBytes(Class) < Granules * Granule)
+            ++Class;
+        Table[Granules] = static_cast<BYTE>(Class);
+    }
+    return Table;
+}
+constexpr auto ClassOfGranules = MakeClassOfGranules();
+
+INT ClassOf(SIZE_T Size)
+{
+    return ClassOfGranules[(Size + Granule - 1) / Granule];
+}
+
+// Each slot's requested size and tag, packed in 16 bits: a pooled size needs 12, a tag 4.
+constexpr INT TagBits = 4;
+static_assert(FMalloc::MaxTags <= 1 << TagBits && FMalloc::MaxPooledBytes < 1 << (16 - TagBits));
+
+SIZE_T RoundUp(SIZE_T Value, SIZE_T Step)
+{
+    return (Value + Step - 1) / Step * Step;
+}
+}
+
+// A chunk: its header, the packed size and tag of each slot, then the blocks.
+struct FChunk
+{
+    // In its class's list of chunks with a free slot, or in the pool's list of unused chunks.
+    FChunk* Next;
+    FChunk* Prev;
+    // Freed blocks, each holding the address of the next.
+    BYTE* FreeList;
+    // The next block never handed out, and the end of the last whole block.
+    BYTE* Fresh;
+    BYTE* End;
+    BYTE* Blocks;
+    // Slot of an offset from Blocks: offset * Reciprocal >> 32, exact for every offset in a chunk.
+    QWORD Reciprocal;
+    INT Live;
+    WORD BlockBytes;
+    BYTE Class;
+    BYTE bListed;
+
+    WORD* Slots() { return reinterpret_cast<WORD*>(this + 1); }
+    WORD& SlotOf(const void* Block)
+    {
+        const QWORD Offset = static_cast<QWORD>(static_cast<const BYTE*>(Block) - Blocks);
+        return Slots()[(Offset * Reciprocal) >> 32];
+    }
+    UBOOL IsFull() const { return !FreeList && Fresh == End; }
+};
+
+struct FMalloc::FPool
+{
+    void* Range = nullptr;
+    BYTE* Base = nullptr;
+    BYTE* Limit = nullptr;
+    // The next chunk never used.
+    BYTE* Untouched = nullptr;
+    FChunk* Unused = nullptr;
+    FChunk* Available[NumClasses] = {};
+    SQWORD ChunksInUse = 0;
+    SQWORD PeakChunksInUse = 0;
+
+    static FPool* Create();
+    void* Allocate(SIZE_T Size, INT Tag);
+    void Release(void* Block);
+    FChunk* ChunkOf(const void* Block) const
+    {
+        return reinterpret_cast<FChunk*>(reinterpret_cast<uintptr_t>(Block) & ~(uintptr_t(ChunkBytes) - 1));
+    }
+    UBOOL Contains(const void* Block) const { return Block >= Base && Block < Untouched; }
+
+private:
+    FChunk* TakeChunk(INT Class);
+    void Link(FChunk* Chunk);
+    void Unlink(FChunk* Chunk);
+};
+
+// The pool's own record takes the range's first chunk.
+FMalloc::FPool* FMalloc::FPool::Create()
+{
+    void* Range = ::mmap(nullptr, ReservedBytes + ChunkBytes, PROT_READ | PROT_WRITE,
+                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (Range == MAP_FAILED)
+        return nullptr;
+    BYTE* Base = reinterpret_cast<BYTE*>(RoundUp(reinterpret_cast<uintptr_t>(Range), ChunkBytes));
+    static_assert(sizeof(FPool) <= ChunkBytes);
+    FPool* Pool = new (Base) FPool;
+    Pool->Range = Range;
+    Pool->Base = Base;
+    Pool->Limit = Base + ReservedBytes;
+    Pool->Untouched = Base + ChunkBytes;
+    return Pool;
+}
+
+void FMalloc::FPool::Link(FChunk* Chunk)
+{
+    FChunk*& Head = Available[Chunk->Class];
+    Chunk->Prev = nullptr;
+    Chunk->Next = Head;
+    if (Head)
+        Head->Prev = Chunk;
+    Head = Chunk;
+    Chunk->bListed = 1;
+}
+
+void FMalloc::FPool::Unlink(FChunk* Chunk)
+{
+    (Chunk->Prev ? Chunk->Prev->Next : Available[Chunk->Class]) = Chunk->Next;
+    if (Chunk->Next)
+        Chunk->Next->Prev = Chunk->Prev;
+    Chunk->bListed = 0;
+}
+
+// A chunk for the class: an unused one, else a new one from the range; null when the range is used up.
+FChunk* FMalloc::FPool::TakeChunk(INT Class)
+{
+    FChunk* Chunk = Unused;
+    if (Chunk)
+        Unused = Chunk->Next;
+    else if (Untouched < Limit)
+    {
+        Chunk = reinterpret_cast<FChunk*>(Untouched);
+        Untouched += ChunkBytes;
+    }
+    else
+        return nullptr;
+    const WORD Bytes = ClassBytes(Class);
+    // As many slots as fit with their packed entries, the blocks starting on a 16-byte boundary,
+    // or on a cache line when their size is a whole number of lines.
+    SIZE_T Count = (ChunkBytes - sizeof(FChunk)) / (Bytes + sizeof(WORD));
+    BYTE* const ChunkEnd = reinterpret_cast<BYTE*>(Chunk) + ChunkBytes;
+    const SIZE_T Alignment = Bytes % CacheLine == 0 ? CacheLine : Granule;
+    BYTE* Blocks = reinterpret_cast<BYTE*>(RoundUp(reinterpret_cast<uintptr_t>(Chunk + 1) + Count * sizeof(WORD), Alignment));
+    while (Blocks + Count * Bytes > ChunkEnd)
+        --Count;
+    Chunk->FreeList = nullptr;
+    Chunk->Blocks = Chunk->Fresh = Blocks;
+    Chunk->End = Blocks + Count * Bytes;
+    Chunk->Reciprocal = ((QWORD(1) << 32) / Bytes) + 1;
+    Chunk->Live = 0;
+    Chunk->BlockBytes = Bytes;
+    Chunk->Class = static_cast<BYTE>(Class);
+    Link(Chunk);
+    return Chunk;
+}
+
+void* FMalloc::FPool::Allocate(SIZE_T Size, INT Tag)
+{
+    const INT Class = ClassOf(Size);
+    FChunk* Chunk = Available[Class];
+    if (!Chunk && !(Chunk = TakeChunk(Class)))
+        return nullptr;
+    BYTE* Block = Chunk->FreeList;
+    if (Block)
+        std::memcpy(&Chunk->FreeList, Block, sizeof(BYTE*));
+    else
+    {
+        Block = Chunk->Fresh;
+        Chunk->Fresh += Chunk->BlockBytes;
+    }
+    if (Chunk->Live++ == 0 && ++ChunksInUse > PeakChunksInUse)
+        PeakChunksInUse = ChunksInUse;
+    if (Chunk->IsFull())
+        Unlink(Chunk);
+    Chunk->SlotOf(Block) = static_cast<WORD>(Size << TagBits | static_cast<SIZE_T>(Tag));
+    return Block;
+}
+
+// A chunk left empty goes back to the pool, unless it is the only one its class has with room.
+void FMalloc::FPool::Release(void* Block)
+{
+    FChunk* Chunk = ChunkOf(Block);
+    std::memcpy(Block, &Chunk->FreeList, sizeof(BYTE*));
+    Chunk->FreeList = static_cast<BYTE*>(Block);
+    if (--Chunk->Live == 0)
+        --ChunksInUse;
+    if (!Chunk->bListed)
+    {
+        Link(Chunk);
+        return;
+    }
+    if (Chunk->Live > 0 || (Available[Chunk->Class] == Chunk && !Chunk->Next))
+        return;
+    Unlink(Chunk);
+    Chunk->Next = Unused;
+    Unused = Chunk;
+}
+
+FMalloc::~FMalloc()
+{
+    if (Pool)
+        ::munmap(Pool->Range, ReservedBytes + ChunkBytes);
 }
 
 INT FMalloc::FindTag(const ANSICHAR* Tag) const
 {
-    const INT Count = NumTags.load(std::memory_order_acquire);
-    for (INT i = 0; i < Count; ++i)
+    for (INT i = 0; i < NumTags; ++i)
     {
         if (Stats[i].Tag == Tag || std::strcmp(Stats[i].Tag, Tag) == 0)
             return i;
@@ -31,33 +246,59 @@ INT FMalloc::TagIndex(const ANSICHAR* Tag)
 {
     if (!Tag)
         Tag = "untagged";
-    INT Index = FindTag(Tag);
+    const INT Index = FindTag(Tag);
     if (Index != INDEX_NONE)
         return Index;
-    std::lock_guard<std::mutex> Lock(GTagMutex);
-    Index = FindTag(Tag);
-    if (Index != INDEX_NONE)
-        return Index;
-    const INT Count = NumTags.load(std::memory_order_relaxed);
-    if (Count == MaxTags)
+    if (NumTags == MaxTags)
         return MaxTags - 1; // The last slot collects every further tag.
-    Stats[Count].Tag = Tag;
-    NumTags.store(Count + 1, std::memory_order_release);
-    return Count;
+    Stats[NumTags].Tag = Tag;
+    return NumTags++;
+}
+
+UBOOL FMalloc::IsPooled(const void* Block) const
+{
+    return Pool && Pool->Contains(Block);
+}
+
+SIZE_T FMalloc::BlockSize(const void* Block) const
+{
+    if (IsPooled(Block))
+        return Pool->ChunkOf(Block)->SlotOf(Block) >> TagBits;
+    return (static_cast<const FBlockHeader*>(Block) - 1)->Size;
 }
 
 void* FMalloc::Malloc(SIZE_T Size, const ANSICHAR* Tag)
 {
-    return MallocAt(Size, TagIndex(Tag));
+    FLockWhenThreaded Lock(Mutex);
+    return MallocLocked(Size, TagIndex(Tag));
 }
 
 void* FMalloc::Malloc(SIZE_T Size, EMallocTag Tag)
 {
-    return MallocAt(Size, static_cast<INT>(Tag));
+    FLockWhenThreaded Lock(Mutex);
+    return MallocLocked(Size, static_cast<INT>(Tag));
 }
 
-void* FMalloc::MallocAt(SIZE_T Size, INT Index)
+void* FMalloc::MallocLocked(SIZE_T Size, INT Index)
 {
+    void* Block = Pool && Size <= MaxPooledBytes ? Pool->Allocate(Size, Index) : nullptr;
+    if (!Block)
+        Block = MallocSlow(Size, Index);
+    ++Stats[Index].LiveBlocks;
+    Stats[Index].LiveBytes += static_cast<SQWORD>(Size);
+    return Block;
+}
+
+// The first pooled block makes the pool; a block the pool does not hold comes from the C heap.
+void* FMalloc::MallocSlow(SIZE_T Size, INT Index)
+{
+    if (bPooled && Size <= MaxPooledBytes)
+    {
+        if (!Pool)
+            Pool = FPool::Create();
+        if (void* Block = Pool ? Pool->Allocate(Size, Index) : nullptr)
+            return Block;
+    }
     if (Size > std::numeric_limits<SIZE_T>::max() - sizeof(FBlockHeader))
         throw std::bad_alloc();
     auto* Header = static_cast<FBlockHeader*>(std::malloc(sizeof(FBlockHeader) + Size));
@@ -65,19 +306,31 @@ void* FMalloc::MallocAt(SIZE_T Size, INT Index)
         throw std::bad_alloc();
     Header->Size = Size;
     Header->TagIndex = Index;
-    Stats[Header->TagIndex].LiveBlocks.fetch_add(1, std::memory_order_relaxed);
-    Stats[Header->TagIndex].LiveBytes.fetch_add(static_cast<SQWORD>(Size), std::memory_order_relaxed);
     return Header + 1;
 }
 
 void* FMalloc::Realloc(void* Block, SIZE_T Size, const ANSICHAR* Tag)
 {
+    FLockWhenThreaded Lock(Mutex);
+    const INT Index = TagIndex(Tag);
     if (!Block)
-        return Malloc(Size, Tag);
-    const FBlockHeader* Old = static_cast<FBlockHeader*>(Block) - 1;
-    void* New = Malloc(Size, Tag);
-    std::memcpy(New, Block, Old->Size < Size ? Old->Size : Size);
-    Free(Block);
+        return MallocLocked(Size, Index);
+    const SIZE_T OldSize = BlockSize(Block);
+    // A pooled block that keeps its class stays where it is.
+    if (IsPooled(Block) && Size <= MaxPooledBytes && ClassOf(Size) == Pool->ChunkOf(Block)->Class)
+    {
+        WORD& Slot = Pool->ChunkOf(Block)->SlotOf(Block);
+        FTagStats& Old = Stats[Slot & ((1 << TagBits) - 1)];
+        --Old.LiveBlocks;
+        Old.LiveBytes -= static_cast<SQWORD>(OldSize);
+        ++Stats[Index].LiveBlocks;
+        Stats[Index].LiveBytes += static_cast<SQWORD>(Size);
+        Slot = static_cast<WORD>(Size << TagBits | static_cast<SIZE_T>(Index));
+        return Block;
+    }
+    void* New = MallocLocked(Size, Index);
+    std::memcpy(New, Block, OldSize < Size ? OldSize : Size);
+    FreeLocked(Block);
     return New;
 }
 
@@ -85,24 +338,111 @@ void FMalloc::Free(void* Block)
 {
     if (!Block)
         return;
+    FLockWhenThreaded Lock(Mutex);
+    FreeLocked(Block);
+}
+
+void FMalloc::FreeLocked(void* Block)
+{
+    if (IsPooled(Block))
+    {
+        const WORD Slot = Pool->ChunkOf(Block)->SlotOf(Block);
+        FTagStats& Tag = Stats[Slot & ((1 << TagBits) - 1)];
+        --Tag.LiveBlocks;
+        Tag.LiveBytes -= static_cast<SQWORD>(Slot >> TagBits);
+        Pool->Release(Block);
+        return;
+    }
     FBlockHeader* Header = static_cast<FBlockHeader*>(Block) - 1;
-    Stats[Header->TagIndex].LiveBlocks.fetch_sub(1, std::memory_order_relaxed);
-    Stats[Header->TagIndex].LiveBytes.fetch_sub(static_cast<SQWORD>(Header->Size), std::memory_order_relaxed);
+    --Stats[Header->TagIndex].LiveBlocks;
+    Stats[Header->TagIndex].LiveBytes -= static_cast<SQWORD>(Header->Size);
     std::free(Header);
 }
 
 SQWORD FMalloc::LiveBlocks(const ANSICHAR* Tag) const
 {
+    FLockWhenThreaded Lock(Mutex);
     const INT Index = FindTag(Tag);
-    return Index == INDEX_NONE ? 0 : Stats[Index].LiveBlocks.load();
+    return Index == INDEX_NONE ? 0 : Stats[Index].LiveBlocks;
 }
 
 SQWORD FMalloc::LiveBytes(const ANSICHAR* Tag) const
 {
+    FLockWhenThreaded Lock(Mutex);
     const INT Index = FindTag(Tag);
-    return Index == INDEX_NONE ? 0 : Stats[Index].LiveBytes.load();
+    return Index == INDEX_NONE ? 0 : Stats[Index].LiveBytes;
 }
 
-// Constant-initialised, so that static initialisers of any library may allocate before ours run.
-static constinit FMalloc GDefaultMalloc;
-constinit FMalloc* GMalloc = &GDefaultMalloc;
+SQWORD FMalloc::PoolBytes() const
+{
+    FLockWhenThreaded Lock(Mutex);
+    return Pool ? Pool->ChunksInUse * static_cast<SQWORD>(ChunkBytes) : 0;
+}
+
+SQWORD FMalloc::PeakPoolBytes() const
+{
+    FLockWhenThreaded Lock(Mutex);
+    return Pool ? Pool->PeakChunksInUse * static_cast<SQWORD>(ChunkBytes) : 0;
+}
+
+void FMalloc::ResetPeakPoolBytes()
+{
+    FLockWhenThreaded Lock(Mutex);
+    if (Pool)
+        Pool->PeakChunksInUse = Pool->ChunksInUse;
+}
+
+namespace
+{
+// The process's allocator is constant-initialised, so that static initialisers of any library
+// may allocate before ours run, and never destroyed, so that blocks freed during exit still have
+// their allocator.
+union FProcessMalloc
+{
+    constexpr FProcessMalloc() : Value() {}
+    ~FProcessMalloc() {}
+    FMalloc Value;
+};
+constinit FProcessMalloc GProcessMalloc;
+
+}
+
+constinit FMalloc* GMalloc = &GProcessMalloc.Value;
+
+void* appCMalloc(SIZE_T Size)
+{
+    try
+    {
+        return GMalloc->Malloc(Size, EMallocTag::C);
+    }
+    catch (const std::bad_alloc&)
+    {
+        return nullptr;
+    }
+}
+
+void* appCRealloc(void* Block, SIZE_T Size)
+{
+    try
+    {
+        return GMalloc->Realloc(Block, Size, "C");
+    }
+    catch (const std::bad_alloc&)
+    {
+        return nullptr;
+    }
+}
+
+void appCFree(void* Block)
+{
+    GMalloc->Free(Block);
+}
+
+char* appCStrdup(const char* Text)
+{
+    const SIZE_T Bytes = std::strlen(Text) + 1;
+    char* Copy = static_cast<char*>(appCMalloc(Bytes));
+    if (Copy)
+        std::memcpy(Copy, Text, Bytes);
+    return Copy;
+}

@@ -1,30 +1,45 @@
 #include "Name.h"
 
+#include "LockWhenThreaded.h"
+
 #include <deque>
-#include <mutex>
-#include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace
 {
-using FNameKey = std::basic_string<TCHAR, std::char_traits<TCHAR>, TStdAllocator<TCHAR>>;
-
-struct FNameKeyHash
+// Names are identifiers: only a to z fold, so the table does not depend on the language setting.
+TCHAR FoldNameChar(TCHAR Ch)
 {
-    SIZE_T operator()(const FNameKey& Key) const { return std::hash<std::u16string_view>()({Key.data(), Key.size()}); }
+    return Ch >= u'a' && Ch <= u'z' ? static_cast<TCHAR>(Ch - u'a' + u'A') : Ch;
+}
+
+// Hash and equality fold as they read, so that a lookup copies nothing.
+struct FNameTextHash
+{
+    SIZE_T operator()(std::u16string_view Text) const
+    {
+        SIZE_T Hash = 14695981039346656037ull;
+        for (const TCHAR Ch : Text)
+            Hash = (Hash ^ FoldNameChar(Ch)) * 1099511628211ull;
+        return Hash;
+    }
 };
 
-// Names are identifiers: only a to z fold, so the table does not depend on the language setting.
-FNameKey FoldName(const TCHAR* Text)
+struct FNameTextEqual
 {
-    FNameKey Key(Text);
-    for (TCHAR& Ch : Key)
+    bool operator()(std::u16string_view A, std::u16string_view B) const
     {
-        if (Ch >= u'a' && Ch <= u'z')
-            Ch = static_cast<TCHAR>(Ch - u'a' + u'A');
+        if (A.size() != B.size())
+            return false;
+        for (SIZE_T i = 0; i < A.size(); ++i)
+        {
+            if (A[i] != B[i] && FoldNameChar(A[i]) != FoldNameChar(B[i]))
+                return false;
+        }
+        return true;
     }
-    return Key;
-}
+};
 
 class FNameTable
 {
@@ -33,34 +48,35 @@ public:
 
     INT Find(const TCHAR* Text, EFindName FindType)
     {
-        FNameKey Key = FoldName(Text);
-        std::lock_guard<std::mutex> Lock(Mutex);
+        const std::u16string_view Key(Text);
+        FLockWhenThreaded Lock(Mutex);
         const auto It = Indices.find(Key);
         if (It != Indices.end())
             return It->second;
-        return FindType == FNAME_Add ? Add(Text, std::move(Key)) : 0;
+        return FindType == FNAME_Add ? Add(Text) : 0;
     }
 
     const TCHAR* Text(INT Index)
     {
-        std::lock_guard<std::mutex> Lock(Mutex);
+        FLockWhenThreaded Lock(Mutex);
         return *Texts[static_cast<SIZE_T>(Index)];
     }
 
 private:
-    INT Add(const TCHAR* Text) { return Add(Text, FoldName(Text)); }
-    INT Add(const TCHAR* Text, FNameKey&& Key)
+    // The key is a view of the stored text, which never moves.
+    INT Add(const TCHAR* Text)
     {
         const INT Index = static_cast<INT>(Texts.size());
-        Texts.emplace_back(Text);
-        Indices.emplace(std::move(Key), Index);
+        Indices.emplace(Texts.emplace_back(Text).View(), Index);
         return Index;
     }
 
     std::mutex Mutex;
     // A deque never moves its elements, so the texts handed out stay valid.
     std::deque<FString, TStdAllocator<FString>> Texts;
-    std::unordered_map<FNameKey, INT, FNameKeyHash, std::equal_to<FNameKey>, TStdAllocator<std::pair<const FNameKey, INT>>> Indices;
+    std::unordered_map<std::u16string_view, INT, FNameTextHash, FNameTextEqual,
+                       TStdAllocator<std::pair<const std::u16string_view, INT>>>
+        Indices;
 };
 
 // Made on first use, so that names can be made from any library's static initialisers, and

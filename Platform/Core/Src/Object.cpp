@@ -10,18 +10,17 @@ namespace
 FObjectCapture* GTopCapture = nullptr;
 
 // Zero-filled storage from GMalloc, remembered for the constructor that takes it over.
-void* AllocateStorage(SIZE_T Size, UClass* Class, UObject* Outer, FName Name, DWORD Flags)
+void* AllocateStorage(SIZE_T Size, UClass* Class, UObject* Outer, FName Name, DWORD Flags, DWORD UniqueNumber = 0)
 {
     check(Size >= sizeof(UObject));
     void* Memory = GMalloc->Malloc(Size, EMallocTag::New);
     std::memset(Memory, 0, Size);
-    FObjectRegistry::Get().PushAllocated({Memory, Class, Outer, Name, Flags});
+    FObjectRegistry::Get().PushAllocated({Memory, Class, Outer, Name, Flags, UniqueNumber});
     return Memory;
 }
 
-// "<Class>_<Number>", written out directly: every script handle gets such a name, and
-// formatting it through Printf cost more than the rest of the allocation.
-FString::FStorage UniqueObjectName(const TCHAR* ClassName, DWORD Number)
+// "<Class>_<Number>", written out directly rather than formatted through Printf.
+FString UniqueObjectName(const TCHAR* ClassName, DWORD Number)
 {
     TCHAR Digits[10];
     TCHAR* const End = Digits + sizeof(Digits) / sizeof(TCHAR);
@@ -31,11 +30,22 @@ FString::FStorage UniqueObjectName(const TCHAR* ClassName, DWORD Number)
         *--First = static_cast<TCHAR>(u'0' + Number % 10);
         Number /= 10;
     } while (Number > 0);
-    const std::u16string_view Class(ClassName);
-    FString::FStorage Name;
-    Name.reserve(Class.size() + 1 + static_cast<SIZE_T>(End - First));
-    Name.append(Class).append(1, u'_').append(First, End);
-    return Name;
+    FString Name(ClassName);
+    Name += u'_';
+    return Name.AppendChars(First, static_cast<INT>(End - First));
+}
+
+// The object of that name directly under Outer (any outer with bAnyOuter), lowest index first,
+// whether its name is made yet or still pending.
+UObject* FindNamedObject(const UObject* Outer, const TCHAR* Text, UClass* Class, UBOOL bExactClass, UBOOL bAnyOuter)
+{
+    const FObjectRegistry& Registry = FObjectRegistry::Get();
+    const FName ObjectName(Text, FNAME_Find);
+    UObject* Named = ObjectName.IsNone() ? nullptr : Registry.FindNamed(Outer, ObjectName, Class, bExactClass, bAnyOuter);
+    UObject* Pending = Registry.FindPendingNamed(Outer, Text, Class, bExactClass, bAnyOuter);
+    if (!Named || !Pending)
+        return Named ? Named : Pending;
+    return Named->GetIndex() < Pending->GetIndex() ? Named : Pending;
 }
 
 // The file name without folders and extension.
@@ -77,7 +87,7 @@ UObject::UObject(const UObject&)
 
 UObject::UObject(ENativeConstructor, UClass* InClass, UObject* InOuter, FName InName, DWORD InFlags)
     : Index(INDEX_NONE), Outer(InOuter), ObjectFlags(InFlags), Name(InName), Class(InClass),
-      InternalFlags(INTERNAL_Rooted)
+      InternalFlags(INTERNAL_Rooted), UniqueNumber(0)
 {
     FObjectRegistry::Get().Add(this);
 }
@@ -91,7 +101,8 @@ void UObject::TakeAllocatedHeader()
         ObjectFlags = Header.Flags;
         Name = Header.Name;
         Class = Header.Class;
-        InternalFlags = INTERNAL_Allocated;
+        InternalFlags = Name.IsNone() ? INTERNAL_Allocated | INTERNAL_NamePending : INTERNAL_Allocated;
+        UniqueNumber = Header.UniqueNumber;
         FObjectRegistry::Get().Add(this);
         return;
     }
@@ -102,6 +113,15 @@ void UObject::TakeAllocatedHeader()
     Name = FName();
     Class = nullptr;
     InternalFlags = 0;
+    UniqueNumber = 0;
+}
+
+void UObject::MakePendingName()
+{
+    Name = FName(*UniqueObjectName(Class->GetName(), UniqueNumber), FNAME_Add);
+    InternalFlags &= ~INTERNAL_NamePending;
+    if (Index != INDEX_NONE)
+        FObjectRegistry::Get().AddName(this);
 }
 
 UObject::~UObject()
@@ -208,7 +228,7 @@ void UObject::Rename(const TCHAR* NewName, UObject* NewOuter)
 {
     if (Index == INDEX_NONE)
         return;
-    FObjectRegistry::Get().Move(this, NewName ? FName(NewName, FNAME_Add) : Name, NewOuter ? NewOuter : Outer);
+    FObjectRegistry::Get().Move(this, NewName ? FName(NewName, FNAME_Add) : GetFName(), NewOuter ? NewOuter : Outer);
 }
 
 void UObject::NetDirty(UProperty* Property)
@@ -233,12 +253,14 @@ UObject* UObject::GetOuter() const
 
 FName UObject::GetFName() const
 {
+    if (InternalFlags & INTERNAL_NamePending)
+        const_cast<UObject*>(this)->MakePendingName();
     return Name;
 }
 
 const TCHAR* UObject::GetName() const
 {
-    return *Name;
+    return *GetFName();
 }
 
 FString UObject::GetPathName(const UObject* StopOuter) const
@@ -321,12 +343,9 @@ void* UObject::StaticAllocateObject(UClass* Class, UObject* InOuter, FName Name,
         (Error ? Error : GWarn)->Logf(TEXT("StaticAllocateObject: no class for '%s'"), *Name);
         return nullptr;
     }
-    if (Name.IsNone())
-    {
-        const DWORD Number = static_cast<DWORD>(Class->NextUniqueNumber++); // counts up from 0
-        Name = FName(UniqueObjectName(Class->GetName(), Number).c_str(), FNAME_Add);
-    }
-    return AllocateStorage(Class->ClassSize, Class, InOuter, Name, SetFlags);
+    // Numbers count up from 0; the name itself is made when first asked for.
+    const DWORD Number = Name.IsNone() ? static_cast<DWORD>(Class->NextUniqueNumber++) : 0;
+    return AllocateStorage(Class->ClassSize, Class, InOuter, Name, SetFlags, Number);
 }
 
 UObject* UObject::StaticConstructObject(UClass* Class, UObject* InOuter, FName Name, DWORD SetFlags,
@@ -379,17 +398,9 @@ UObject* UObject::StaticFindObject(UClass* Class, UObject* InOuter, const TCHAR*
     const FString Path(Name);
     const INT Dot = Path.InStr(TEXT("."), 1);
     if (Dot == INDEX_NONE)
-    {
-        const FName ObjectName(Name, FNAME_Find);
-        if (ObjectName.IsNone())
-            return nullptr;
-        return FObjectRegistry::Get().FindNamed(InOuter, ObjectName, Class, bExactClass, bAnyOuter && !InOuter);
-    }
+        return FindNamedObject(InOuter, Name, Class, bExactClass, bAnyOuter && !InOuter);
     UObject* Outer = StaticFindObject(nullptr, InOuter, *Path.Left(Dot), 0, 0);
-    const FName ObjectName(*Path.Mid(Dot + 1), FNAME_Find);
-    if (!Outer || ObjectName.IsNone())
-        return nullptr;
-    return FObjectRegistry::Get().FindNamed(Outer, ObjectName, Class, bExactClass, 0);
+    return Outer ? FindNamedObject(Outer, *Path.Mid(Dot + 1), Class, bExactClass, 0) : nullptr;
 }
 
 UObject* UObject::StaticLoadObject(UClass* Class, UObject* InOuter, const TCHAR* Name, const TCHAR*, DWORD,

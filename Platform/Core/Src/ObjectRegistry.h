@@ -14,6 +14,8 @@ struct FAllocatedHeader
     UObject* Outer;
     FName Name;
     DWORD Flags;
+    // With a None name: the number of the pending name "Class_N".
+    DWORD UniqueNumber;
 };
 
 class FObjectRegistry
@@ -23,10 +25,12 @@ public:
     // destroyed, so objects left at exit stay reachable.
     static FObjectRegistry& Get();
 
-    // Gives the object its index.
+    // Gives the object its index; a pending name is found by FindPendingNamed alone.
     void Add(UObject* Object);
     void Remove(UObject* Object);
     void Move(UObject* Object, FName NewName, UObject* NewOuter);
+    // Files the object under the name just made from its pending one.
+    void AddName(UObject* Object);
     TArray<UObject*> Snapshot() const;
     // The table by index: At gives null for a free slot.
     INT Num() const { return Objects.Num(); }
@@ -34,6 +38,10 @@ public:
     // The object (of lowest index) of that name directly under Outer (under any outer with bAnyOuter)
     // whose class is Class (or, unless bExactClass, derives from it); a null Class matches all.
     UObject* FindNamed(const UObject* Outer, FName Name, const UClass* Class, UBOOL bExactClass, UBOOL bAnyOuter) const;
+    // The same search among the objects whose name "Class_N" is still pending, by its text; a
+    // rare search (only such texts can match), so it walks the table.
+    UObject* FindPendingNamed(const UObject* Outer, const TCHAR* Text, const UClass* Class, UBOOL bExactClass,
+                              UBOOL bAnyOuter) const;
 
     void PushAllocated(const FAllocatedHeader& Header);
     // Removes and returns the allocation of that storage; false when there is none.

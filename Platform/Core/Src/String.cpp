@@ -3,6 +3,9 @@
 #include "Globals.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
+#include <stdexcept>
 
 namespace
 {
@@ -47,10 +50,110 @@ UBOOL appIsSpace(TCHAR Ch)
     return Ch == u' ' || Ch == u'\t' || Ch == u'\r' || Ch == u'\n' || Ch == u'\v' || Ch == u'\f';
 }
 
+void FString::ReleaseHeap() noexcept
+{
+    if (!IsInline())
+        GMalloc->Free(Ptr);
+}
+
+void FString::Reserve(SIZE_T Count)
+{
+    if (Count <= Capacity())
+        return;
+    if (Count > static_cast<SIZE_T>(MAXINT))
+        throw std::length_error("FString too long");
+    // Growth by half again at least, so that appending one character at a time stays linear.
+    SIZE_T Room = Capacity() + Capacity() / 2;
+    Room = Room < Count ? Count : Room;
+    auto* Buffer = static_cast<TCHAR*>(GMalloc->Malloc((Room + 1) * sizeof(TCHAR), EMallocTag::Std));
+    std::char_traits<TCHAR>::copy(Buffer, Ptr, Length + 1);
+    ReleaseHeap();
+    Ptr = Buffer;
+    HeapCapacity = static_cast<UINT>(Room);
+}
+
+void FString::Assign(const TCHAR* Str, SIZE_T Count)
+{
+    Length = 0;
+    Reserve(Count);
+    if (Count)
+        std::char_traits<TCHAR>::move(Ptr, Str, Count);
+    Length = static_cast<UINT>(Count);
+    Ptr[Length] = 0;
+}
+
+FString& FString::Append(const TCHAR* Str, SIZE_T Count)
+{
+    if (!Count)
+        return *this;
+    if (Length + Count > Capacity())
+    {
+        // Text from this string's own buffer is copied out before the buffer moves.
+        const uintptr_t At = reinterpret_cast<uintptr_t>(Str);
+        const uintptr_t Begin = reinterpret_cast<uintptr_t>(Ptr);
+        if (At >= Begin && At <= Begin + Length * sizeof(TCHAR))
+        {
+            const FString Copy(Str, static_cast<INT>(Count));
+            Reserve(Length + Count);
+            return Append(Copy.Ptr, Count);
+        }
+        Reserve(Length + Count);
+    }
+    std::char_traits<TCHAR>::move(Ptr + Length, Str, Count);
+    Length += static_cast<UINT>(Count);
+    Ptr[Length] = 0;
+    return *this;
+}
+
+void FString::TakeFrom(FString& Other) noexcept
+{
+    Length = Other.Length;
+    if (Other.IsInline())
+    {
+        std::char_traits<TCHAR>::copy(Inline, Other.Inline, Length + 1);
+        Ptr = Inline;
+        return;
+    }
+    Ptr = Other.Ptr;
+    HeapCapacity = Other.HeapCapacity;
+    Other.Ptr = Other.Inline;
+    Other.Length = 0;
+    Other.Inline[0] = 0;
+}
+
+FString& FString::operator=(const FString& Other)
+{
+    if (this != &Other)
+        Assign(Other.Ptr, Other.Length);
+    return *this;
+}
+
+FString& FString::operator=(const TCHAR* Str)
+{
+    Assign(Str, Str ? std::char_traits<TCHAR>::length(Str) : 0);
+    return *this;
+}
+
+FString& FString::operator=(FString&& Other) noexcept
+{
+    if (this == &Other)
+        return *this;
+    if (Other.IsInline() || Other.Length <= Capacity())
+    {
+        // Keeps this string's buffer: no allocation either way.
+        std::char_traits<TCHAR>::copy(Ptr, Other.Ptr, Other.Length + 1);
+        Length = Other.Length;
+        return *this;
+    }
+    ReleaseHeap();
+    TakeFrom(Other);
+    return *this;
+}
+
 FString FString::FromUtf8(std::string_view Utf8)
 {
     FString Result;
-    Result.Data.reserve(Utf8.size());
+    Result.Reserve(Utf8.size());
     SIZE_T i = 0;
     while (i < Utf8.size())
     {
@@ -68,19 +171,19 @@ FString FString::FromUtf8(std::string_view Utf8)
         if (!bValid || Code < SmallestCode[Extra] || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF))
         {
             // A malformed or overlong sequence becomes one replacement character.
-            Result.Data.push_back(0xFFFD);
+            Result += static_cast<TCHAR>(0xFFFD);
             ++i;
             continue;
         }
         if (Code >= 0x10000)
         {
             Code -= 0x10000;
-            Result.Data.push_back(static_cast<TCHAR>(0xD800 + (Code >> 10)));
-            Result.Data.push_back(static_cast<TCHAR>(0xDC00 + (Code & 0x3FF)));
+            Result += static_cast<TCHAR>(0xD800 + (Code >> 10));
+            Result += static_cast<TCHAR>(0xDC00 + (Code & 0x3FF));
         }
         else
         {
-            Result.Data.push_back(static_cast<TCHAR>(Code));
+            Result += static_cast<TCHAR>(Code);
         }
         i += static_cast<SIZE_T>(Extra) + 1;
     }
@@ -90,12 +193,12 @@ FString FString::FromUtf8(std::string_view Utf8)
 std::string FString::ToUtf8() const
 {
     std::string Result;
-    Result.reserve(Data.size());
-    for (SIZE_T i = 0; i < Data.size(); ++i)
+    Result.reserve(Length);
+    for (SIZE_T i = 0; i < Length; ++i)
     {
-        DWORD Code = Data[i];
-        if (Code >= 0xD800 && Code <= 0xDBFF && i + 1 < Data.size() && Data[i + 1] >= 0xDC00 && Data[i + 1] <= 0xDFFF)
-            Code = 0x10000 + ((Code - 0xD800) << 10) + (Data[++i] - 0xDC00);
+        DWORD Code = Ptr[i];
+        if (Code >= 0xD800 && Code <= 0xDBFF && i + 1 < Length && Ptr[i + 1] >= 0xDC00 && Ptr[i + 1] <= 0xDFFF)
+            Code = 0x10000 + ((Code - 0xD800) << 10) + (Ptr[++i] - 0xDC00);
         else if (Code >= 0xD800 && Code <= 0xDFFF)
             Code = 0xFFFD; // A lone surrogate has no UTF-8 form.
         if (Code < 0x80)
@@ -126,28 +229,12 @@ std::string FString::ToUtf8() const
 
 FString& FString::operator+=(const TCHAR* Str)
 {
-    if (Str)
-        Data += Str;
-    return *this;
-}
-
-FString& FString::operator+=(const FString& Str)
-{
-    Data += Str.Data;
-    return *this;
-}
-
-FString& FString::operator+=(TCHAR Ch)
-{
-    Data += Ch;
-    return *this;
+    return Str ? Append(Str, std::char_traits<TCHAR>::length(Str)) : *this;
 }
 
 FString& FString::AppendChars(const TCHAR* Str, INT Count)
 {
-    if (Str && Count > 0)
-        Data.append(Str, static_cast<SIZE_T>(Count));
-    return *this;
+    return Str && Count > 0 ? Append(Str, static_cast<SIZE_T>(Count)) : *this;
 }
 
 static INT CompareIgnoringCase(std::u16string_view A, std::u16string_view B)
@@ -165,7 +252,7 @@ static INT CompareIgnoringCase(std::u16string_view A, std::u16string_view B)
 
 bool FString::operator==(const FString& Other) const
 {
-    return Data.size() == Other.Data.size() && CompareIgnoringCase(View(), Other.View()) == 0;
+    return Length == Other.Length && CompareIgnoringCase(View(), Other.View()) == 0;
 }
 
 bool FString::operator==(const TCHAR* Other) const
@@ -180,25 +267,25 @@ bool FString::operator<(const FString& Other) const
 
 FString FString::Left(INT Count) const
 {
-    return FString(Data.data(), ClampCount(Count, Len()));
+    return FString(Ptr, ClampCount(Count, Len()));
 }
 
 FString FString::LeftChop(INT Count) const
 {
-    return FString(Data.data(), Count <= 0 ? Len() : ClampCount(Len() - Count, Len()));
+    return FString(Ptr, Count <= 0 ? Len() : ClampCount(Len() - Count, Len()));
 }
 
 FString FString::Right(INT Count) const
 {
     const INT Kept = ClampCount(Count, Len());
-    return FString(Data.data() + (Len() - Kept), Kept);
+    return FString(Ptr + (Len() - Kept), Kept);
 }
 
 FString FString::Mid(INT Start, INT Count) const
 {
     const INT First = ClampCount(Start, Len());
     const INT Available = Len() - First;
-    return FString(Data.data() + First, ClampCount(Count, Available));
+    return FString(Ptr + First, ClampCount(Count, Available));
 }
 
 INT FString::InStr(const TCHAR* Sub, UBOOL bFromEnd) const
@@ -211,16 +298,16 @@ INT FString::InStr(const TCHAR* Sub, UBOOL bFromEnd) const
 FString FString::Caps() const
 {
     FString Result(*this);
-    for (TCHAR& Ch : Result.Data)
-        Ch = appToUpper(Ch);
+    for (UINT i = 0; i < Result.Length; ++i)
+        Result.Ptr[i] = appToUpper(Result.Ptr[i]);
     return Result;
 }
 
 FString FString::Locs() const
 {
     FString Result(*this);
-    for (TCHAR& Ch : Result.Data)
-        Ch = appToLower(Ch);
+    for (UINT i = 0; i < Result.Length; ++i)
+        Result.Ptr[i] = appToLower(Result.Ptr[i]);
     return Result;
 }
 
@@ -244,7 +331,7 @@ FString FString::Substitute(const TCHAR* From, const TCHAR* To, UBOOL bIgnoreCas
         }
         else
         {
-            Result.Data += Text[Pos++];
+            Result += Text[Pos++];
         }
     }
     return Result;
@@ -254,7 +341,7 @@ INT FString::ParseIntoArray(const TCHAR* Delim, TArray<FString>* Out) const
 {
     Out->Empty();
     const std::u16string_view Separator = Delim ? std::u16string_view(Delim) : std::u16string_view();
-    if (Data.empty())
+    if (IsEmpty())
         return 0;
     if (Separator.empty())
     {
@@ -333,4 +420,40 @@ DWORD appStrihash(const TCHAR* Str)
         Hash = ((Hash >> 8) & 0x00FFFFFFu) ^ GCRCTable[(Hash ^ (Ch >> 8)) & 0xFF];
     }
     return Hash;
+}
+
+namespace
+{
+constexpr QWORD FoldedHashFactor = 0x9E3779B97F4A7C15ull;
+constexpr QWORD AnyBeyondAscii = 0xFF80FF80FF80FF80ull;
+constexpr QWORD AsciiFold = 0x0020002000200020ull;
+
+TCHAR FoldForHash(TCHAR Ch)
+{
+    return Ch < 0x80 ? static_cast<TCHAR>(Ch | 0x20) : appToUpper(Ch);
+}
+
+// Up to four characters as one word, each folded.
+QWORD FoldedWord(const TCHAR* Chars, SIZE_T Count)
+{
+    QWORD Word = 0;
+    std::memcpy(&Word, Chars, Count * sizeof(TCHAR));
+    if (!(Word & AnyBeyondAscii))
+        return Word | (AsciiFold >> (16 * (4 - Count)));
+    Word = 0;
+    for (SIZE_T i = 0; i < Count; ++i)
+        Word |= static_cast<QWORD>(FoldForHash(Chars[i])) << (16 * i);
+    return Word;
+}
+}
+
+SIZE_T appFoldedHash(std::u16string_view Text)
+{
+    QWORD Hash = Text.size() * FoldedHashFactor;
+    SIZE_T At = 0;
+    for (; At + 4 <= Text.size(); At += 4)
+        Hash = (std::rotl(Hash, 5) ^ FoldedWord(Text.data() + At, 4)) * FoldedHashFactor;
+    if (At < Text.size())
+        Hash = (std::rotl(Hash, 5) ^ FoldedWord(Text.data() + At, Text.size() - At)) * FoldedHashFactor;
+    return Hash ^ (Hash >> 29);
 }

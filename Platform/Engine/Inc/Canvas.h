@@ -96,8 +96,8 @@ public:
     void SetFontManager(UFontManager* InFonts) { Fonts = InFonts; }
 
     // The record, oldest call first; ClearCalls empties it (keeping its storage).
-    const TArray<FCanvasCall>& GetCalls() const { return Calls; }
-    void ClearCalls() { Calls.Empty(Calls.Num()); }
+    const TArray<FCanvasCall>& GetCalls() const;
+    void ClearCalls();
     // The painted picture.
     const FImage& GetImage() const { return Image; }
     void ClearImage(FColor Color) { Image.Fill(Color); }
@@ -196,17 +196,48 @@ public:
 private:
     FCanvasSpecialCall& RecordSpecial(ECanvasSpecialOp Op);
 
-    FCanvasCall& Record(ECanvasOp Op);
-    FCanvasCall& RecordTile(ECanvasOp Op, FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height, FLOAT U, FLOAT V, FLOAT UL,
+    // What a call records as it is made. A frame only writes records and tests read them, so the
+    // record is compact (a line's second point and a rotation's axis take the source region's
+    // fields, a text lives in Texts) and GetCalls spells it out as FCanvasCalls when asked.
+    struct FCallRecord
+    {
+        ECanvasOp Op = COP_Flush;
+        BYTE Alpha = 255;
+        BYTE Style = 1;
+        BYTE bRotated = 0;
+        FColor Color;
+        FLOAT X = 0.f, Y = 0.f, Width = 0.f, Height = 0.f;
+        FLOAT U = 0.f, V = 0.f, UL = 0.f, VL = 0.f;
+        UMaterial* Material = nullptr;
+        INT Flag = 0;
+        // A text's index in Texts, a rotating masked tile's mask's in Masks.
+        INT ExtraInt = 0;
+        FLOAT ExtraFloat = 0.f;
+        FCanvasClip Clip;
+    };
+    struct FTextRecord
+    {
+        FString Text;
+        FontDrawInfo Font;
+        INT WrapWidth = 0, FirstLineX = 0;
+    };
+
+    FCallRecord& Record(ECanvasOp Op);
+    FCallRecord& RecordTile(ECanvasOp Op, FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height, FLOAT U, FLOAT V, FLOAT UL,
                             FLOAT VL, UMaterial* Material, FColor Color, INT Flag);
-    void PaintTile(const FCanvasCall& Call);
+    FCanvasCall SpellOut(const FCallRecord& Call) const;
+    void PaintTile(const FCallRecord& Call);
     void PaintText(FLOAT X, FLOAT Y, const FTextLayout& Layout, BYTE Alpha);
     void PaintGlyph(FLOAT PenX, FLOAT Baseline, const FLaidOutGlyph& Placed, FColor Color);
 
     FImage Image;
     FCanvasRasterizer Rasterizer;
     UFontManager* Fonts;
-    TArray<FCanvasCall> Calls;
+    TArray<FCallRecord> Records;
+    TArray<FTextRecord> Texts;
+    TArray<UMaterial*> Masks;
+    // The records spelled out so far.
+    mutable TArray<FCanvasCall> Calls;
     FCanvasClip Clip;
     BYTE Style = 1;
     UBOOL bRotated = 0;

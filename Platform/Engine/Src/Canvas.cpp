@@ -46,14 +46,81 @@ UCanvas::UCanvas(INT Width, INT Height, UFontManager* InFonts)
 {
 }
 
-FCanvasCall& UCanvas::Record(ECanvasOp Op)
+UCanvas::FCallRecord& UCanvas::Record(ECanvasOp Op)
 {
-    FCanvasCall& Call = Calls[Calls.Add()];
+    FCallRecord& Call = Records[Records.Add()];
     Call.Op = Op;
     Call.Clip = Clip;
     Call.Style = Style;
-    Call.bRotated = bRotated;
+    Call.bRotated = static_cast<BYTE>(bRotated);
     return Call;
+}
+
+FCanvasCall UCanvas::SpellOut(const FCallRecord& Record) const
+{
+    FCanvasCall Call;
+    Call.Op = Record.Op;
+    Call.X = Record.X;
+    Call.Y = Record.Y;
+    Call.Width = Record.Width;
+    Call.Height = Record.Height;
+    Call.ExtraFloat = Record.ExtraFloat;
+    Call.Color = Record.Color;
+    Call.Alpha = Record.Alpha;
+    Call.Flag = Record.Flag;
+    Call.Material = Record.Material;
+    Call.Clip = Record.Clip;
+    Call.Style = Record.Style;
+    Call.bRotated = Record.bRotated;
+    switch (Record.Op)
+    {
+    case COP_DrawLine:
+        Call.X2 = Record.U;
+        Call.Y2 = Record.V;
+        break;
+    case COP_SetRotation:
+        Call.Axis = FVector{Record.U, Record.V, Record.UL};
+        break;
+    case COP_DrawText:
+    {
+        const FTextRecord& Text = Texts[Record.ExtraInt];
+        Call.Text = Text.Text;
+        Call.Font = Text.Font;
+        Call.WrapWidth = Text.WrapWidth;
+        Call.FirstLineX = Text.FirstLineX;
+        break;
+    }
+    case COP_DrawRotatingMaskedTile:
+        Call.Mask = Masks[Record.ExtraInt];
+        Call.U = Record.U;
+        Call.V = Record.V;
+        Call.UL = Record.UL;
+        Call.VL = Record.VL;
+        break;
+    default:
+        Call.U = Record.U;
+        Call.V = Record.V;
+        Call.UL = Record.UL;
+        Call.VL = Record.VL;
+        Call.ExtraInt = Record.ExtraInt;
+        break;
+    }
+    return Call;
+}
+
+const TArray<FCanvasCall>& UCanvas::GetCalls() const
+{
+    for (INT Index = Calls.Num(); Index < Records.Num(); ++Index)
+        Calls.AddItem(SpellOut(Records[Index]));
+    return Calls;
+}
+
+void UCanvas::ClearCalls()
+{
+    Records.Empty(Records.Num());
+    Texts.Empty(Texts.Num());
+    Masks.Empty(Masks.Num());
+    Calls.Empty(Calls.Num());
 }
 
 void UCanvas::SetClip(INT X, INT Y, INT Width, INT Height)
@@ -82,8 +149,10 @@ void UCanvas::SetAxisAngleRotation(const FVector& Axis, FLOAT AngleDegrees, INT 
 {
     bRotated = 1;
     Rasterizer.SetRotation(Axis, AngleDegrees, static_cast<FLOAT>(CenterX), static_cast<FLOAT>(CenterY));
-    FCanvasCall& Call = Record(COP_SetRotation);
-    Call.Axis = Axis;
+    FCallRecord& Call = Record(COP_SetRotation);
+    Call.U = Axis.X;
+    Call.V = Axis.Y;
+    Call.UL = Axis.Z;
     Call.ExtraFloat = AngleDegrees;
     Call.X = static_cast<FLOAT>(CenterX);
     Call.Y = static_cast<FLOAT>(CenterY);
@@ -96,10 +165,10 @@ void UCanvas::ClearRotation()
     Record(COP_ClearRotation);
 }
 
-FCanvasCall& UCanvas::RecordTile(ECanvasOp Op, FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height, FLOAT U, FLOAT V,
+UCanvas::FCallRecord& UCanvas::RecordTile(ECanvasOp Op, FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height, FLOAT U, FLOAT V,
                                  FLOAT UL, FLOAT VL, UMaterial* Material, FColor Color, INT Flag)
 {
-    FCanvasCall& Call = Record(Op);
+    FCallRecord& Call = Record(Op);
     Call.X = X;
     Call.Y = Y;
     Call.Width = Width;
@@ -115,7 +184,7 @@ FCanvasCall& UCanvas::RecordTile(ECanvasOp Op, FLOAT X, FLOAT Y, FLOAT Width, FL
     return Call;
 }
 
-void UCanvas::PaintTile(const FCanvasCall& Call)
+void UCanvas::PaintTile(const FCallRecord& Call)
 {
     if (!bRasterize || !Call.Material)
         return;
@@ -157,7 +226,7 @@ void UCanvas::DrawTileFloat(FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height, FLOAT U
 void UCanvas::DrawMaskedTile(FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height, FLOAT U, FLOAT V, FLOAT UL, FLOAT VL,
                              FLOAT Extra, UMaterial* Material, BYTE Alpha, INT Flag)
 {
-    FCanvasCall& Call =
+    FCallRecord& Call =
         RecordTile(COP_DrawMaskedTile, X, Y, Width, Height, U, V, UL, VL, Material, WhiteWithAlpha(Alpha), Flag);
     Call.ExtraFloat = Extra;
     PaintTile(Call);
@@ -166,9 +235,9 @@ void UCanvas::DrawMaskedTile(FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height, FLOAT 
 void UCanvas::DrawRotatingMaskedTile(FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height, FLOAT U, FLOAT V, FLOAT UL, FLOAT VL,
                                      UMaterial* Material, UMaterial* Mask, FLOAT Angle, BYTE Alpha, INT Flag)
 {
-    FCanvasCall& Call = RecordTile(COP_DrawRotatingMaskedTile, X, Y, Width, Height, U, V, UL, VL, Material,
+    FCallRecord& Call = RecordTile(COP_DrawRotatingMaskedTile, X, Y, Width, Height, U, V, UL, VL, Material,
                                    WhiteWithAlpha(Alpha), Flag);
-    Call.Mask = Mask;
+    Call.ExtraInt = Masks.AddItem(Mask);
     Call.ExtraFloat = Angle;
     PaintTile(Call);
 }
@@ -176,7 +245,7 @@ void UCanvas::DrawRotatingMaskedTile(FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height
 void UCanvas::DrawBrightenTile(FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height, FLOAT U, FLOAT V, FLOAT UL, FLOAT VL,
                                UMaterial* Material, INT Brightness)
 {
-    FCanvasCall& Call =
+    FCallRecord& Call =
         RecordTile(COP_DrawBrightenTile, X, Y, Width, Height, U, V, UL, VL, Material, WhiteWithAlpha(255), 0);
     Call.ExtraInt = Brightness;
     PaintTile(Call);
@@ -191,11 +260,11 @@ void UCanvas::DrawMaterialTile(FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height, FLOA
 
 void UCanvas::DrawLine(FLOAT X1, FLOAT Y1, FLOAT X2, FLOAT Y2, FColor Color, INT Extra)
 {
-    FCanvasCall& Call = Record(COP_DrawLine);
+    FCallRecord& Call = Record(COP_DrawLine);
     Call.X = X1;
     Call.Y = Y1;
-    Call.X2 = X2;
-    Call.Y2 = Y2;
+    Call.U = X2;
+    Call.V = Y2;
     Call.Color = Color;
     Call.Alpha = Color.A;
     Call.Flag = Extra;
@@ -205,7 +274,7 @@ void UCanvas::DrawLine(FLOAT X1, FLOAT Y1, FLOAT X2, FLOAT Y2, FColor Color, INT
 
 void UCanvas::DrawRect(FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height, FColor Color, INT Extra)
 {
-    FCanvasCall& Call = Record(COP_DrawRect);
+    FCallRecord& Call = Record(COP_DrawRect);
     Call.X = X;
     Call.Y = Y;
     Call.Width = Width;
@@ -223,16 +292,14 @@ INT UCanvas::DrawTextTTFToCanvas(FLOAT X, FLOAT Y, const TCHAR* Text, const Font
 {
     if (!Text)
         return 0;
-    FCanvasCall& Call = Record(COP_DrawText);
+    FCallRecord& Call = Record(COP_DrawText);
     Call.X = X;
     Call.Y = Y;
-    Call.Text = Text;
-    Call.Font = Info ? *Info : FontDrawInfo();
+    Call.ExtraInt = Texts.AddItem(FTextRecord{Text, Info ? *Info : FontDrawInfo(), WrapWidth, FirstLineX});
     Call.Alpha = Alpha;
-    Call.WrapWidth = WrapWidth;
-    Call.FirstLineX = FirstLineX;
+    const FontDrawInfo& Font = Texts.Last().Font;
     const DWORD DefaultColor = Fonts ? Fonts->GetDefaultColor() : 0xFFFFFFFF;
-    Call.Color = WithAlpha(FColor::FromDWORD(Call.Font.HasColor() ? Call.Font.Color : DefaultColor), Alpha);
+    Call.Color = WithAlpha(FColor::FromDWORD(Font.HasColor() ? Font.Color : DefaultColor), Alpha);
     if (!Fonts)
         return 0;
     // The glyphs are kept only to be painted; the record needs the size alone.

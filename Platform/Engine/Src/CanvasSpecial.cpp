@@ -22,7 +22,7 @@ FCanvasSpecialCall& UCanvas::RecordSpecial(ECanvasSpecialOp Op)
 {
     FCanvasSpecialCall& Call = SpecialCalls[SpecialCalls.Add()];
     Call.Op = Op;
-    Call.PlainCallsBefore = Calls.Num();
+    Call.PlainCallsBefore = Records.Num();
     return Call;
 }
 
@@ -40,7 +40,7 @@ void UCanvas::DrawDigitString(INT CellWidth, INT CellHeight, FLOAT X, FLOAT Y, F
     Record.Material = Texture;
     if (!Text || !Texture || CellWidth <= 0 || CellHeight <= 0)
         return;
-    FCanvasCall Cell;
+    FCallRecord Cell;
     Cell.Material = Texture;
     Cell.Color = WithScaledAlpha(Color, Alpha);
     Cell.Y = Y;
@@ -112,7 +112,7 @@ void UCanvas::DrawMinimapLoc(FLOAT X, FLOAT Y, UMaterial* Material, BYTE Alpha)
     const UTexture* Texture = dynamic_cast<const UTexture*>(Material);
     if (!Texture)
         return;
-    FCanvasCall Mark;
+    FCallRecord Mark;
     Mark.Material = Material;
     Mark.Color = FColor(255, 255, 255, Alpha);
     Mark.Width = Mark.UL = static_cast<FLOAT>(Texture->GetUSize());
