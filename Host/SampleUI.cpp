@@ -8,13 +8,15 @@
 // show and hide "SampleResultWnd", which is created by name the first time it is asked for.
 // When its window loads, the script puts a text board into it (NCSampleTextBoard): a draw-item
 // list in the sample bitmap font and the default font, with a texture, and digits drawn with the
-// drawing device's digit textures.
+// drawing device's digit textures. Its buttons' tooltips name system strings: the script answers
+// each tooltip request with the string.
 // "Interface.SampleTabScript", the script of "SampleTabWnd": it has its window created at the end of
 // the start-up in the same way and leaves the tabs, the scroll area and the slider to themselves.
 // "Interface.SampleWnd" and "Interface.SampleOptionWnd", the scripts of the "GamingState" sample
 // documents, do nothing.
 #include "Window/NCDrawItem.h"
 #include "Window/NCGDevice.h"
+#include "Window/NCParam.h"
 #include "Window/NCWnd.h"
 #include "Window/NWndUtil.h"
 #include "Binding/ScriptStructsControl.h"
@@ -55,6 +57,7 @@ constexpr FLOAT BoardX = 20.f, BoardY = 44.f, BoardWidth = 360.f, BoardHeight = 
 // Digit kinds of the drawing device: 8 x 8 and 11 x 14 cells.
 constexpr INT SmallDigits = 1;
 constexpr INT LargeDigits = 2;
+constexpr DWORD TooltipTextColor = 0xFFF0E6C8;
 
 struct FClickButtonParms
 {
@@ -76,6 +79,32 @@ struct FTickParms
 void OnSampleRegisterEvent(UObject* Self, void*)
 {
     XMLUIManager::GetObj()->RegisterUIEvent(EndOfCreateWindowsEvent, Self);
+}
+
+// The frame window's script also answers the tooltip requests.
+void OnFrameRegisterEvent(UObject* Self, void* Parms)
+{
+    OnSampleRegisterEvent(Self, Parms);
+    XMLUIManager::GetObj()->RegisterUIEvent(TooltipRequestEvent, Self);
+}
+
+// The tooltip of a system string ("ID"), answered through the native ReturnTooltipInfo as a
+// compiled script answers: one line of the string in the default font.
+void OnSampleEvent(UObject* Self, void* Parms)
+{
+    const auto* Event = static_cast<FEventParms*>(Parms);
+    INT StringID = 0;
+    if (Event->EventID != TooltipRequestEvent || !NCParamParse(Event->Param).GetValue(FString(TEXT("ID")), StringID))
+        return;
+    FCustomTooltip Tooltip;
+    FDrawItemInfo Line;
+    Line.Type = DRAWITEM_Text;
+    Line.ID = StringID;
+    Line.Color = static_cast<INT>(TooltipTextColor);
+    Tooltip.DrawItems.AddItem(Line);
+    FScriptCall Call;
+    Call.Struct(Tooltip);
+    Call.Run(Self, TEXT("ReturnTooltipInfo"));
 }
 
 FDrawItemInfo TextPiece(const TCHAR* Text, const TCHAR* FontName, DWORD Color, UBOOL bLineBreak)
@@ -121,10 +150,11 @@ void OnSampleClickButton(UObject*, void* Parms)
 void DeclareSampleScript()
 {
     UClass* Script = UClass::DeclareScriptClass(ScriptPackage, ScriptClassName, UUIScript::StaticClass());
-    Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnSampleRegisterEvent);
+    Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnFrameRegisterEvent);
     Script->DeclareScriptFunction(TEXT("OnClickButton"), sizeof(FClickButtonParms), &OnSampleClickButton);
     DeclareQuietSampleEvents(Script);
     Script->DeclareScriptFunction(TEXT("OnLoad"), 0, &OnSampleLoad);
+    Script->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FEventParms), &OnSampleEvent);
 }
 
 void DeclareTabScript()

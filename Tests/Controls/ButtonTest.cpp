@@ -3,7 +3,11 @@
 #include "ControlsTest.h"
 #include "ExactText.h"
 
+#include "Binding/ScriptStructsControl.h"
 #include "Window/NCGDevice.h"
+#include "Window/NCVirtualWndMain.h"
+#include "Window/TooltipInfo.h"
+#include "Window/WindowMessages.h"
 #include "Texture.h"
 
 namespace
@@ -96,12 +100,58 @@ TEST_F(ButtonTest, ADisableDurationOfZeroOrLessTurnsTheTimerOff)
     }
 }
 
-TEST_F(ButtonTest, AToolTipBeforeTheTooltipRecordExistsDoesNothing)
+TEST_F(ButtonTest, ToolTipsAreKeptOnceTheTooltipRecordExists)
 {
+    NCButton Loose;
+    Loose.SetToolTip(FString(TEXT("Tip")));
+    Loose.SetToolTip(12);
+    EXPECT_TEXT_EQ(Loose.GetToolTip(), TEXT(""));
+    EXPECT_EQ(Loose.GetTooltipTextID(), -1);
+
     Button->SetToolTip(FString(TEXT("Tip")));
-    Button->SetToolTip(12);
-    EXPECT_TEXT_EQ(Button->GetToolTip(), TEXT(""));
+    Button->SetToolTip(FString());
+    EXPECT_TEXT_EQ(Button->GetToolTip(), TEXT("Tip"));
+    Button->SetToolTip(-3);
     EXPECT_EQ(Button->GetTooltipTextID(), -1);
+    Button->SetToolTip(10000);
+    EXPECT_EQ(Button->GetTooltipTextID(), 10000);
+}
+
+// A content of three lines whose first line makes the short form: a plain text tooltip shows the
+// short form above the button, one with a tooltip type the full content.
+TEST_F(ButtonTest, TheTooltipIsDrawnAboveTheButtonShortUnlessItHasATooltipType)
+{
+    FCustomTooltip Content;
+    FDrawItemInfo Line;
+    Line.Type = 2;
+    Line.Width = 50;
+    Line.Height = 10;
+    Line.TextureName = TEXT("Default.WhiteTexture");
+    Content.DrawItems.AddItem(Line);
+    Line.bLineBreak = 1;
+    Line.Height = 20;
+    Content.DrawItems.AddItem(Line);
+    Line.Height = 5;
+    Content.DrawItems.AddItem(Line);
+    NCGDevice* Device = Console->GetVirtualWndMain()->GetGDevice();
+    Device->RegisterDevice(Canvas());
+    const auto TooltipBox = [&] {
+        Button->GetTooltipInfo()->SetTooltipInfo(Content);
+        Canvas()->ClearCalls();
+        EXPECT_EQ(Button->DispatchWndMsg(WM_NC_POSTPAINT, reinterpret_cast<WPARAM>(Device), 0), 1);
+        EXPECT_EQ(Device->GetOrg(), (NCPoint{0.f, 0.f}));
+        FCanvasClip Last;
+        for (const FCanvasCall& Call : Canvas()->GetCalls())
+        {
+            if (Call.Op == COP_SetClip)
+                Last = Call.Clip;
+        }
+        return Last;
+    };
+    Button->SetToolTip(FString(TEXT("Tip")));
+    EXPECT_EQ(TooltipBox(), (FCanvasClip{ButtonX, ButtonY - 20, 60, 20}));
+    Button->SetTooltipType(FString(TEXT("Text")));
+    EXPECT_EQ(TooltipBox(), (FCanvasClip{ButtonX, ButtonY - 45, 60, 45}));
 }
 
 TEST_F(ButtonTest, PressMoveOutAndReleaseOutsideGoesPushedThenNormalWithoutAClick)

@@ -9,6 +9,8 @@
 #include "Loader/XMLDocumentInfo.h"
 #include "Tools/NUIEditorTaskManager.h"
 #include "Window/NCEditorInfo.h"
+#include "Window/TooltipInfo.h"
+#include "Binding/ScriptStructsControl.h"
 
 namespace
 {
@@ -319,8 +321,6 @@ TEST_F(WindowTreeNativesTest, NativesOfControlsStillToComeReport)
         std::function<void(FScriptCall&)> Arguments;
     };
     const FCase Cases[] = {
-        {TEXT("ClearTooltip"), [](FScriptCall&) {}},
-        {TEXT("SetTooltipCalculateSize"), [](FScriptCall& Call) { Call.Int(120); }},
         {TEXT("ClearAllChildShortcutItemTooltip"), [](FScriptCall&) {}},
         {TEXT("IsFront"), [](FScriptCall&) {}},
         {TEXT("InitRotation"), [](FScriptCall&) {}},
@@ -340,4 +340,45 @@ TEST_F(WindowTreeNativesTest, NativesOfControlsStillToComeReport)
             << FString(Case.Native).ToUtf8();
         EXPECT_EQ(Result, FString(Case.Native) == TEXT("IsFront") ? 0 : 0x5A5A) << FString(Case.Native).ToUtf8();
     }
+}
+
+// Scripts build a window's tooltip content piece by piece or as a whole, and read it back.
+TEST_F(WindowTreeNativesTest, TooltipNativesBuildTheWindowsTooltipContent)
+{
+    FDrawItemInfo Piece;
+    Piece.Type = 2;
+    Piece.Width = 40;
+    Piece.Height = 12;
+    Piece.TextureName = TEXT("Default.WhiteTexture");
+    TooltipInfo* Content = Main->GetTooltipInfo();
+    ASSERT_NE(Content, nullptr);
+
+    Run(Handle, TEXT("InsertTooltipDrawItem"), [&](FScriptCall& Call) { Call.Struct(Piece); });
+    Run(Handle, TEXT("InsertTooltipDrawItem"), [&](FScriptCall& Call) { Call.Struct(Piece); });
+    EXPECT_EQ(Content->GetFullSize().Width, 0.f); // not measured yet
+    EXPECT_FALSE(Content->IsExistTooltipInfo());
+    Run(Handle, TEXT("SetTooltipCalculateSize"), [](FScriptCall& Call) { Call.Int(120); });
+    EXPECT_EQ(Content->GetFullSize().Width, 120.f);
+    EXPECT_EQ(Content->GetFullSize().Height, 12.f);
+
+    FCustomTooltip Back;
+    Run(Handle, TEXT("GetTooltipCustomType"), [&](FScriptCall& Call) { Call.Variable(Back); });
+    ASSERT_EQ(Back.DrawItems.Num(), 2);
+    EXPECT_EQ(Back.DrawItems[1].Width, 40);
+
+    FCustomTooltip Whole;
+    Whole.MinimumWidth = 0;
+    Whole.HeadLineCount = 0;
+    Whole.DrawItems.AddItem(Piece);
+    Run(Handle, TEXT("SetTooltipCustomType"), [&](FScriptCall& Call) { Call.Struct(Whole); });
+    EXPECT_TRUE(Content->IsExistTooltipInfo());
+    EXPECT_EQ(Content->GetDrawList()->Num(), 1);
+    // An answer without a minimum width or line count keeps the values after clearing.
+    EXPECT_EQ(Content->GetMinimumWidth(), 0);
+    EXPECT_EQ(Content->GetShortLineCount(), 1);
+    EXPECT_EQ(Content->GetFullSize().Width, 40.f);
+
+    Run(Handle, TEXT("ClearTooltip"));
+    EXPECT_EQ(Content->GetDrawList(), nullptr);
+    EXPECT_FALSE(Content->IsExistTooltipInfo());
 }

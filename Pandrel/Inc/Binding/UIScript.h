@@ -71,6 +71,10 @@ public:
     // Binds the script to the handle of its frame window.
     void SetOwnerWndHandle(UWindowHandle* Handle) { m_pOwnerWndHandle = Handle; }
 
+    // (CustomTooltip Info): the answer to the tooltip request being raised (UI event 2960),
+    // handed to the console's tooltip manager.
+    void execReturnTooltipInfo(FFrame& Stack, void* const Result);
+
     // Conversions of engine records into script structures. The pet and summon forms do nothing
     // when either pointer is null; User2FUserInfo leaves the structure alone for a null user.
     void Pet2FSummonInfo(const SummonInfo* Record, FSummonInfo* Info);

@@ -363,6 +363,38 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     UUIDataManager* GetUIDataManager() const { return m_pUIDataManager; }
     NCInventoryManager* GetInventoryManager() const { return m_pInventoryManager; }
 
+    // Tooltip services (NConsoleWndTooltip.cpp). The plain item tooltip and the XML tooltip (an
+    // item's own content, drawn in the paint pass) stay shown until hidden.
+    NCTooltipManager* GetTooltipManager() const { return m_pTooltipManager; }
+    void ShowTooltip(INT ServerItemID);
+    void HideTooltip() { m_bPlainTooltip = 0; }
+    void ShowXMLTooltip(NCItem* ItemWnd);
+    void HideXMLTooltip() { m_bXMLTooltip = 0; }
+    // The Flash tooltip, then the XML tooltip while one is shown.
+    void DrawXMLTooltip();
+    // Flash tooltips: 1 when the content was filled (it is then drawn), else 0.
+    INT ShowGFxTextTooltip(FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height, const FString& Text,
+                           const FString& TooltipType);
+    INT ShowGFxSkillTooltip(FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height, INT ClassID, INT Level, INT SubLevel,
+                            const FString& TooltipType);
+    INT ShowGFxItemTooltip(FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height, NCItem* ItemWnd, const FString& TooltipType);
+    void HideGFxTooltip();
+    // The window that shows its tooltip this frame; a window new to it fades its tooltip in anew.
+    void SetToolTipFocusedWnd(NCWnd* Window);
+    void SaveToolTipFocusedWnd();
+    INT GetPlainTooltipItem() const { return m_bPlainTooltip ? m_nPlainTooltipItem : 0; }
+    UBOOL IsXMLTooltipShown() const { return m_bXMLTooltip; }
+    NCPoint GetTooltipPosition() const { return NCPoint{m_TooltipRect.X, m_TooltipRect.Y}; }
+
+    // Event services (NConsoleWndEventServices.cpp).
+    // UI event 9540 entering a single-mesh zone, 9541 leaving one, with "SingleMeshState".
+    void ExecuteGFxEventForSingleMeshZone(UBOOL bInside);
+    // Sets the single-mesh display mode, tells the player (system message 4045 on, 4046 off) and
+    // has the engine's network object refresh the meshes; its result.
+    INT OnSwitchSingleMeshMode(INT Mode);
+    // False only in the beauty shop's console state.
+    bool IsLevelPurgeable();
+
 private:
     // The cursor over a character (UpdateContextCursor).
     INT ChooseUserCursor(APawn* Actor, User* Target);
@@ -390,6 +422,12 @@ private:
     NCInventoryManager* m_pInventoryManager = nullptr;
     NPersonalConnectionDataManager* m_pPersonalConnectionData = nullptr;
     NCTooltipManager* m_pTooltipManager = nullptr;
+    // The tooltip position is the pointer's when a tooltip was shown; the size stays 0.
+    NCRect m_TooltipRect;
+    INT m_nPlainTooltipItem = 0;
+    UBOOL m_bPlainTooltip = 0;
+    BYTE m_bXMLTooltip = 0;
+    NCItem* m_pXMLTooltipItem = nullptr;
     NCTimeMeasureManager* m_pTimeMeasureManager = nullptr;
     NCXMLChatManager* m_pChatManager = nullptr;
     NCChatChannelManager* m_pChatChannelManager = nullptr;

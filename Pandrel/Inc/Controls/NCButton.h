@@ -87,7 +87,8 @@ public:
     // 2 left, 3 right, anything else centred.
     void SetContentAlign(INT Align) { m_nContentAlign = Align; }
 
-    // Tooltip: nothing until the window's tooltip record exists.
+    // Tooltip (NCButtonTooltip.cpp): nothing until the window's tooltip record exists; each
+    // setter clears the built content.
     void SetToolTip(const FString& Text);
     void SetToolTip(INT SystemStringID);
     const FString& GetToolTip() const { return m_strToolTip; }
@@ -120,6 +121,9 @@ public:
     INT OnKeyDown(WPARAM Key, LPARAM lParam) override;
     INT OnTimer(INT TimerID) override;
     INT OnPaint(NCGDevice* Device) override;
+    // Builds and draws the tooltip over the button: the short form for a plain text tooltip
+    // without a tooltip type, else the full one.
+    INT OnPostPaint(NCGDevice* Device) override;
     // Stops a running disable timer and unbinds the script handle before the window goes.
     INT OnDestroy() override;
     // The button's UButtonHandle, by its full name; none for an unnamed button.

@@ -40,6 +40,9 @@ public:
     INT FindEquipItemByClassID(INT ClassID) const { return FindItemByClassID(LIST_Equip, ClassID); }
     // Copies the record at the index; false, and Out untouched, for an index outside the list.
     UBOOL GetEquipItem(INT Index, ItemSlotRecord& Out) const;
+    // Copies the first record of the class from the inventory, else the equipped items, else the
+    // quest items; false, and Out untouched, when none holds it.
+    UBOOL FindAnyItemByClassID(INT ClassID, ItemSlotRecord& Out) const;
     // The count of the class over the inventory and quest lists (equipped items are not counted),
     // in the console's manager; 0 without one.
     static SQWORD GetItemCount(INT ClassID);

@@ -177,14 +177,21 @@ class PANDREL_API UWindowHandle : public UUIEventManager
     void execGetControlType(FFrame& Stack, void* const Result);
     void execIsControlContainer(FFrame& Stack, void* const Result);
 
-    // Tooltips. The rows on the tooltip record and the shortcut items log until their controls
-    // exist.
+    // Tooltips. The natives on the tooltip content do nothing for a window without a tooltip
+    // record; the shortcut items log until their controls exist.
     void execSetTooltipText(FFrame& Stack, void* const Result);
     // string (): empty when missing.
     void execGetTooltipText(FFrame& Stack, void* const Result);
     void execSetTooltipType(FFrame& Stack, void* const Result);
     void execClearTooltip(FFrame& Stack, void* const Result);
+    // (int Width): a width above 0 becomes the content's fixed width; the size is measured.
     void execSetTooltipCalculateSize(FFrame& Stack, void* const Result);
+    // (CustomTooltip Info): the content, replaced and measured.
+    void execSetTooltipCustomType(FFrame& Stack, void* const Result);
+    // (out CustomTooltip Info): appends the content's pieces.
+    void execGetTooltipCustomType(FFrame& Stack, void* const Result);
+    // (DrawItemInfo Item): appends one piece, not measured.
+    void execInsertTooltipDrawItem(FFrame& Stack, void* const Result);
     void execClearAllChildShortcutItemTooltip(FFrame& Stack, void* const Result);
 
     // Script objects.

@@ -5,6 +5,7 @@
 
 #include "Core.h"
 #include "Binding/ScriptClass.h"
+#include "Window/TooltipInfo.h"
 
 class PANDREL_API NCItem : public UObject
 {
@@ -110,4 +111,7 @@ class PANDREL_API NCItem : public UObject
     FLOAT RemainReuseDelay = 0.f;
     FLOAT MaxReuseDelay = 0.f;
     FLOAT ReceivedAppSec = 0.f;
+
+    // The item's own tooltip content, built by the tooltip manager.
+    TooltipInfo Tooltip;
 };

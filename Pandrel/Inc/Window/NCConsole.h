@@ -44,8 +44,28 @@ class PANDREL_API NCConsole : public NCWnd
     // A decoration being destroyed is forgotten.
     void ForgetFrameClickPoint(NCFrameCtrl* Frame);
 
+    // The window that shows its tooltip this frame, and the one of the frame before.
+    NCWnd* GetToolTipFocusedWnd() const { return m_pToolTipFocusedWnd; }
+    void SetToolTipFocusedWnd(NCWnd* Window) { m_pToolTipFocusedWnd = Window; }
+    NCWnd* GetSavedToolTipFocusedWnd() const { return m_pSavedToolTipFocusedWnd; }
+    void SaveToolTipFocusedWnd()
+    {
+        m_pSavedToolTipFocusedWnd = m_pToolTipFocusedWnd;
+        m_pToolTipFocusedWnd = nullptr;
+    }
+    // A window being destroyed is forgotten.
+    void ForgetToolTipWnd(const NCWindowBase* Window)
+    {
+        if (m_pToolTipFocusedWnd == Window)
+            m_pToolTipFocusedWnd = nullptr;
+        if (m_pSavedToolTipFocusedWnd == Window)
+            m_pSavedToolTipFocusedWnd = nullptr;
+    }
+
 private:
     FJoypadRadarRect m_JoypadRadar;
     NCPoint m_FrameClickPoint;
     NCFrameCtrl* m_pClickedFrame = nullptr;
+    NCWnd* m_pToolTipFocusedWnd = nullptr;
+    NCWnd* m_pSavedToolTipFocusedWnd = nullptr;
 };

@@ -222,7 +222,8 @@ private:
     void PaintWindows();
     void PaintWindowAndChildren(NCWindowBase* Window, UBOOL bRotatable);
     HCURSOR BuildColorCursor(UTexture* Texture, UTexture* Overlay) const;
-    void PostPaintTooltipWindow();
+    void PostPaintTooltip();
+    UBOOL PostPaintTooltipWindow();
     void DrawTrackerBoxes(NCWindowBase* Window);
     void DrawDebugBoxes(NCWindowBase* Window);
     void DrawDebugBox(NCWindowBase* Window);

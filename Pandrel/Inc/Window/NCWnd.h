@@ -22,6 +22,7 @@ class NCIcon;
 class NCPositionInfo;
 struct NCRelativeSize;
 class NCTooltip;
+class TooltipInfo;
 class NCVirtualWndMain;
 class NCWindowBase;
 class NControl;
@@ -407,6 +408,11 @@ class PANDREL_API NCWnd : public NCWindowBase
     virtual FString GetTooltipType();
     virtual FString GetTooltipText();
     virtual INT GetTooltipTextID();
+    // The tooltip record (from OnCreate on) and its content.
+    NCTooltip* GetTooltip() const { return m_pTooltip; }
+    TooltipInfo* GetTooltipInfo() const;
+    // The tooltip fades in anew; returns the record.
+    NCTooltip* setToolTipAlpha();
     virtual FontDrawInfo* GetFontDrawInfo();
     virtual FONTID SetFontIDByName(const FString& FontName, UBOOL bRecursive);
     virtual void SetAxisVector(const FVector& Axis);
@@ -623,6 +629,12 @@ class PANDREL_API NCWnd : public NCWindowBase
     void UpdateEditorAnchor();
 
 protected:
+    // The tooltip record lives from OnCreate to OnDestroy (NCWndTooltip.cpp).
+    void CreateTooltip();
+    void DestroyTooltip();
+    // Fills the record's content from the tooltip text id, else the tooltip text; FALSE when
+    // there is nothing to ask for or nobody answered.
+    UBOOL MakeOwnTooltipInfo(const FString& Text, UBOOL bDescription);
     // The window's font record, made with the default values when it has none.
     FontDrawInfo& MakeFontDrawInfo();
     INT DispatchToHandler(UINT Msg, WPARAM wParam, LPARAM lParam);

@@ -31,6 +31,9 @@ inline constexpr INT MovieStoppedEvent = 5624;
 inline constexpr INT LoginScreenEvent = 5630;
 inline constexpr INT LoginTypingKeyEvent = 5700;
 inline constexpr INT FullScreenChangedEvent = 5871;
+// The player entered or left a zone drawn in the single-mesh display mode.
+inline constexpr INT SingleMeshZoneEnterEvent = 9540;
+inline constexpr INT SingleMeshZoneLeaveEvent = 9541;
 // Text pasted into the game window outside any edit box.
 inline constexpr INT PastedTextEvent = 20;
 
@@ -41,6 +44,8 @@ inline constexpr INT EndOfCreateWindowsEvent = 691;
 inline constexpr INT QuestEffectEvent = 730;
 // The UI editor's notice that a window's properties changed.
 inline constexpr INT EditorPropertyChangedEvent = 2950;
+// A tooltip's content is asked of the scripts; they answer through ReturnTooltipInfo.
+inline constexpr INT TooltipRequestEvent = 2960;
 inline constexpr INT MouseOverEvent = 3060;
 inline constexpr INT MouseOutEvent = 3070;
 

@@ -141,6 +141,8 @@ void NConsoleWnd::OnDestroyWnd(NCWindowBase* Window)
         if (Firing.Owner == Window)
             Firing.Owner = nullptr;
     }
+    if (m_pConsole)
+        m_pConsole->ForgetToolTipWnd(Window);
     if (NCWnd* Drawable = Cast<NCWnd>(Window))
     {
         RemoveSavePositionWnd(Drawable);

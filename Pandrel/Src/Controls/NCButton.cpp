@@ -205,23 +205,6 @@ void NCButton::ClearName()
     m_CaptionSize.Invalidate();
 }
 
-// Tooltip. The window's tooltip record holds the information; without it there is nothing to set.
-
-void NCButton::SetToolTip(const FString& Text)
-{
-    if (!m_pTooltip || Text.Len() == 0)
-        return;
-    m_strToolTip = Text;
-    m_bDescriptionToolTip = 0;
-}
-
-void NCButton::SetToolTip(INT SystemStringID)
-{
-    if (!m_pTooltip || SystemStringID < 0)
-        return;
-    m_nTooltipTextID = SystemStringID;
-}
-
 // Enabling and the disable period.
 
 void NCButton::SetEnable(UBOOL bEnable)

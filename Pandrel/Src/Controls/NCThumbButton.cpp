@@ -5,7 +5,7 @@ IMPLEMENT_SCRIPT_CLASS(NCThumbButton)
 
 namespace
 {
-constexpr WPARAM LeftButtonHeld = 0x0001;
+constexpr WPARAM ThumbLeftButtonHeld = 0x0001;
 }
 
 NCThumbButton::NCThumbButton()
@@ -27,7 +27,7 @@ INT NCThumbButton::OnClickButton()
 INT NCThumbButton::OnMouseMove(WPARAM wParam, LPARAM Point)
 {
     guard(NCThumbButton::OnMouseMove);
-    if (wParam & LeftButtonHeld)
+    if (wParam & ThumbLeftButtonHeld)
     {
         m_nButtonState = BS_Pushed;
         const UINT Packed = static_cast<UINT>(Point);
@@ -43,7 +43,7 @@ INT NCThumbButton::OnMouseOut(WPARAM wParam, LPARAM lParam)
 {
     guard(NCThumbButton::OnMouseOut);
     NCWnd::OnMouseOut(wParam, lParam);
-    if (!(wParam & LeftButtonHeld))
+    if (!(wParam & ThumbLeftButtonHeld))
         m_nButtonState = BS_Normal;
     return 1;
     unguard;

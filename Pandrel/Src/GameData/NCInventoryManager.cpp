@@ -53,6 +53,20 @@ UBOOL NCInventoryManager::GetEquipItem(INT Index, ItemSlotRecord& Out) const
     return 1;
 }
 
+UBOOL NCInventoryManager::FindAnyItemByClassID(INT ClassID, ItemSlotRecord& Out) const
+{
+    for (const INT Kind : {LIST_Inventory, LIST_Equip, LIST_Quest})
+    {
+        const INT Index = FindItemByClassID(Kind, ClassID);
+        if (Index != INDEX_NONE)
+        {
+            Out = *m_Lists[Kind][Index];
+            return 1;
+        }
+    }
+    return 0;
+}
+
 SQWORD NCInventoryManager::GetItemCount(INT ClassID)
 {
     const NCInventoryManager* Manager = GConsoleWnd ? GConsoleWnd->GetInventoryManager() : nullptr;

@@ -3,6 +3,7 @@
 // window and put back after it; then the post-paint step and the developer overlays.
 #include "Canvas.h"
 #include "Console/NConsoleWnd.h"
+#include "PlayerController.h"
 #include "Texture.h"
 #include "Window/NCGDevice.h"
 #include "Window/NCVirtualWndMain.h"
@@ -193,24 +194,44 @@ void NCVirtualWndMain::PostDrawChildWindow(NCWndHandle* Handle)
         if (Child && Child->IsGFxFlashWnd())
             Child->DispatchWndMsg(WM_NC_POSTPAINT, Device, 0);
     }
-    PostPaintTooltipWindow();
+    PostPaintTooltip();
     unguard;
 }
 
+// Unless the player's controller makes the UI inactive: the console saves the tooltip focus of
+// the frame before, the window showing a tooltip under the pointer paints it, and the console
+// draws its own tooltips above.
+void NCVirtualWndMain::PostPaintTooltip()
+{
+    const AQuorvanePlayerController* Controller = GConsoleWnd ? GConsoleWnd->GetPlayerController() : nullptr;
+    if (Controller && Controller->IsUIInactive())
+        return;
+    if (GConsoleWnd)
+        GConsoleWnd->SaveToolTipFocusedWnd();
+    if (!PostPaintTooltipWindow())
+        return;
+    if (GConsoleWnd)
+        GConsoleWnd->DrawXMLTooltip();
+}
+
 // The nearest window from the one under the pointer upward that is shown with all its ancestors
-// and shows a tooltip of its own gets the post-paint message.
-void NCVirtualWndMain::PostPaintTooltipWindow()
+// and shows a tooltip of its own gets the post-paint message. FALSE when the window under the
+// pointer is gone.
+UBOOL NCVirtualWndMain::PostPaintTooltipWindow()
 {
     if (!m_pLastPointingWnd)
-        return;
+        return 1;
+    if (!m_pLastPointingWnd->Window)
+        return 0;
     for (NCWindowBase* Window = m_pLastPointingWnd->Window; Window; Window = Window->GetParentWnd())
     {
         if (!Window->HasWindowStyle(NCWS_Shown, 1, 1) && (Window->GetWindowStyle() & NCWS_CustomTooltip))
         {
             Window->DispatchWndMsg(WM_NC_POSTPAINT, reinterpret_cast<WPARAM>(m_pGDevice), 0);
-            return;
+            break;
         }
     }
+    return 1;
 }
 
 // Developer overlays.

@@ -95,6 +95,7 @@ INT NCWnd::OnCreate()
     m_pFrame = nullptr;
     m_pIcon = nullptr;
     m_bLButtonDown = 0;
+    CreateTooltip();
     if (m_dwStyle & NCWS_Iconable)
         AddIcon();
     ApplyAnchor();
@@ -111,6 +112,7 @@ INT NCWnd::OnDestroy()
     ReleaseRelativeSizeLinks();
     ClearEditorInfo();
     ClearFontDrawInfo();
+    DestroyTooltip();
     // The console forgets the window in its own lists: timers, ticking and saved windows.
     if (GConsoleWnd)
         GConsoleWnd->OnDestroyWnd(this);
@@ -405,13 +407,6 @@ FString NCWnd::GetParentWndName()
     NCWnd* Parent = Cast<NCWnd>(GetParentWnd());
     return Parent ? Parent->GetParentWndName() : FString();
 }
-void NCWnd::SetTooltipType(const FString&) {}
-void NCWnd::SetTooltipText(const FString&) {}
-void NCWnd::SetTooltipText(INT) {}
-FString NCWnd::GetTooltipText()
-{
-    return m_strTooltipText;
-}
 // With no time the alpha applies at once, to the children too (bReset also ends a running
 // transition); with a time, Tick carries the alpha there and then calls AlphaTransitionFinished.
 void NCWnd::SetAlpha(FLOAT Alpha, FLOAT Time, UBOOL bReset)
@@ -445,14 +440,5 @@ NCRect NCWnd::GetClipRect()
 INT NCWnd::OnPaint(NCGDevice*)
 {
     return 1;
-}
-INT NCWnd::OnPostPaintWrapper(NCGDevice* Device)
-{
-    OnPostPaint(Device);
-    return 0;
-}
-INT NCWnd::OnPostPaint(NCGDevice*)
-{
-    return 0;
 }
 void NCWnd::AlphaTransitionFinished() {}

@@ -8,6 +8,8 @@
 #include "Window/NCVirtualWndMain.h"
 #include "Window/NCWnd.h"
 #include "Window/NWndUtil.h"
+#include "Window/TooltipInfo.h"
+#include "Binding/ScriptStructsControl.h"
 #include "Loader/XMLUIManager.h"
 #include "Tools/NUIEditorTaskManager.h"
 #include "WindowNatives.h"
@@ -31,6 +33,9 @@ IMPLEMENT_SCRIPT_NATIVE(UWindowHandle, GetTooltipText)
 IMPLEMENT_SCRIPT_NATIVE(UWindowHandle, SetTooltipType)
 IMPLEMENT_SCRIPT_NATIVE(UWindowHandle, ClearTooltip)
 IMPLEMENT_SCRIPT_NATIVE(UWindowHandle, SetTooltipCalculateSize)
+IMPLEMENT_SCRIPT_NATIVE(UWindowHandle, SetTooltipCustomType)
+IMPLEMENT_SCRIPT_NATIVE(UWindowHandle, GetTooltipCustomType)
+IMPLEMENT_SCRIPT_NATIVE(UWindowHandle, InsertTooltipDrawItem)
 IMPLEMENT_SCRIPT_NATIVE(UWindowHandle, ClearAllChildShortcutItemTooltip)
 IMPLEMENT_SCRIPT_NATIVE(UWindowHandle, GetScript)
 IMPLEMENT_SCRIPT_NATIVE(UWindowHandle, GetScriptName)
@@ -279,21 +284,59 @@ void UWindowHandle::execSetTooltipType(FFrame& Stack, void* const)
     unguard;
 }
 
-// The tooltip record of windows is not built yet.
+// The natives on the tooltip content do nothing for a window without a tooltip record.
+namespace
+{
+template <typename TAction>
+void OnTooltipContent(NCWnd* Wnd, TAction Action)
+{
+    if (TooltipInfo* Info = Wnd->GetTooltipInfo())
+        Action(*Info);
+}
+}
+
 void UWindowHandle::execClearTooltip(FFrame& Stack, void* const)
 {
     guard(UWindowHandle::execClearTooltip);
-    RunOnWindow(Stack, HandleWindow(this), [](NCWnd*) { ReportNotAvailable(TEXT("UWindowHandle::ClearTooltip")); });
+    RunOnWindow(Stack, HandleWindow(this),
+                [](NCWnd* Wnd) { OnTooltipContent(Wnd, [](TooltipInfo& Info) { Info.Clear(); }); });
     unguard;
 }
 
 void UWindowHandle::execSetTooltipCalculateSize(FFrame& Stack, void* const)
 {
-    ReadParam<INT>(Stack);
-    FinishParams(Stack);
     guard(UWindowHandle::execSetTooltipCalculateSize);
-    if (ResolveTargetWnd())
-        ReportNotAvailable(TEXT("UWindowHandle::SetTooltipCalculateSize"));
+    RunOnWindowWith<INT>(Stack, HandleWindow(this), [](NCWnd* Wnd, INT Width) {
+        OnTooltipContent(Wnd, [Width](TooltipInfo& Info) { Info.SetFixedWidth(Width); });
+    });
+    unguard;
+}
+
+void UWindowHandle::execSetTooltipCustomType(FFrame& Stack, void* const)
+{
+    guard(UWindowHandle::execSetTooltipCustomType);
+    RunOnWindowWith<FCustomTooltip>(Stack, HandleWindow(this), [](NCWnd* Wnd, const FCustomTooltip& Tooltip) {
+        OnTooltipContent(Wnd, [&Tooltip](TooltipInfo& Info) { Info.SetTooltipInfo(Tooltip); });
+    });
+    unguard;
+}
+
+void UWindowHandle::execGetTooltipCustomType(FFrame& Stack, void* const)
+{
+    TOutParam<FCustomTooltip> Tooltip(Stack);
+    FinishParams(Stack);
+    guard(UWindowHandle::execGetTooltipCustomType);
+    if (NCWnd* Wnd = ResolveTargetWnd())
+        OnTooltipContent(Wnd, [&Tooltip](TooltipInfo& Info) { Info.GetCustomTooltipInfo(*Tooltip); });
+    unguard;
+}
+
+void UWindowHandle::execInsertTooltipDrawItem(FFrame& Stack, void* const)
+{
+    guard(UWindowHandle::execInsertTooltipDrawItem);
+    RunOnWindowWith<FDrawItemInfo>(Stack, HandleWindow(this), [](NCWnd* Wnd, const FDrawItemInfo& Item) {
+        OnTooltipContent(Wnd, [&Item](TooltipInfo& Info) { Info.InsertDrawItem(Item); });
+    });
     unguard;
 }
 

@@ -43,6 +43,7 @@
     X(UBOOL, GIsQvMark, 0)         \
     X(UBOOL, GEnglishCountry, 0)   \
     X(UBOOL, GUnicodeOS, 1)        \
+    X(INT, GQvUseSingleMeshRendering, 0) \
     X(UBOOL, GUseTSF, 0)           \
     X(INT, GRunningOS, 0)          \
     X(UBOOL, GQvIMEShowConsole, 0)

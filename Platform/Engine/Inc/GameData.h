@@ -6,6 +6,7 @@
 
 #include "CoreTypes.h"
 #include "Malloc.h"
+#include "MagicSkillData.h"
 #include "Map.h"
 #include "SetItemData.h"
 #include "String.h"
@@ -104,6 +105,11 @@ public:
     void SetNpcData(INT Id, const FQvNpcData& Record) { Npcs.Set(Id, Record); }
     const TMap<INT, FQvNpcData>& GetNpcTable() const { return Npcs; }
 
+    // The skill row of (skill id, level, sub-level), or null; empty until the host loads one.
+    const FQvMagicSkillData* GetMagicSkillData(INT SkillID, INT Level, INT SubLevel) const;
+    // Adds a row, replacing the one with the same skill id, level and sub-level.
+    void SetMagicSkillData(const FQvMagicSkillData& Row);
+
     // The name of record Id of Table, or null when the table has no such record.
     const FString* FindTableName(EQvNameTable Table, INT Id) const;
     void SetTableName(EQvNameTable Table, INT Id, const FString& Name);
@@ -146,6 +152,7 @@ private:
     TMap<INT, FString> SystemStrings;
     TMap<INT, FQvSystemMsgData> SystemMessages;
     TMap<INT, FQvNpcData> Npcs;
+    TArray<FQvMagicSkillData> MagicSkills;
     TMap<INT, FString> TableNames[QVNAMES_Count];
     TArray<FString> FilteredWords;
     FString FilterReplacement;

@@ -39,6 +39,8 @@ public:
     {
         return Record(TEXT("RequestTutorialMarkPressed"), {appItoa(Kind), appItoa(MarkID)});
     }
+    // Rebuilds the shown meshes after the single-mesh display mode changed.
+    INT RefreshMesh(INT Value) { return Record(TEXT("RefreshMesh"), {appItoa(Value)}); }
     // Recorded with every value of the stack, from the front; the caller's stack is not read.
     INT RequestMultiSellChoose(const QvParamStack& Stack);
 

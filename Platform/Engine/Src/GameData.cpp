@@ -170,6 +170,29 @@ FString FQvGameData::GetNpcName(INT Id) const
     return Npc ? Npc->Name : FString();
 }
 
+const FQvMagicSkillData* FQvGameData::GetMagicSkillData(INT SkillID, INT Level, INT SubLevel) const
+{
+    for (const FQvMagicSkillData& Row : MagicSkills)
+    {
+        if (Row.SkillID == SkillID && Row.SkillLevel == Level && Row.SkillSubLevel == SubLevel)
+            return &Row;
+    }
+    return nullptr;
+}
+
+void FQvGameData::SetMagicSkillData(const FQvMagicSkillData& Row)
+{
+    for (FQvMagicSkillData& Kept : MagicSkills)
+    {
+        if (Kept.SkillID == Row.SkillID && Kept.SkillLevel == Row.SkillLevel && Kept.SkillSubLevel == Row.SkillSubLevel)
+        {
+            Kept = Row;
+            return;
+        }
+    }
+    MagicSkills.AddItem(Row);
+}
+
 const FString* FQvGameData::FindTableName(EQvNameTable Table, INT Id) const
 {
     return Table >= 0 && Table < QVNAMES_Count ? TableNames[Table].Find(Id) : nullptr;

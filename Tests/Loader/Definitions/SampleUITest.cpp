@@ -302,6 +302,49 @@ TEST_F(SampleUITest, TheFrameWindowsHaveTitleBarsWithTitleAndCloseButton)
     }
 }
 
+// The pointer resting on a button fades its tooltip in above the button: the system string that
+// the sample script answers the tooltip request with, in a box measured with a font of 10 pixels
+// a character and 12 a line.
+TEST_F(SampleUITest, AHoveredButtonShowsItsTooltipAboveIt)
+{
+    ASSERT_NE(SampleLibrary(), nullptr) << dlerror();
+    Engine.GetFontManager()->CreateFixedFont(TEXT("Fixed"), 10, 12);
+    Engine.GetFontManager()->SetDefault(TEXT("Fixed"), 0xFFFFFFFF);
+    StartConsole();
+    UCanvas* Canvas = Engine.GetFirstViewport()->GetCanvas();
+    Canvas->SetRasterize(0);
+    const std::pair<const TCHAR*, FString> Cases[] = {{TEXT("ShowButton"), TEXT("Opens the result window")},
+                                                           {TEXT("WaitButton"), TEXT("Waits two seconds after each click")}};
+    for (const auto& [Name, Tooltip] : Cases)
+    {
+        SCOPED_TRACE(FString(Name).ToUtf8());
+        const NCRect Button = Named(TEXT("SampleFrameWnd"))->GetChildWindow(Name)->GetWindowRect();
+        Console->DispatchWndMsg(GConsoleHwnd, WM_MOUSEMOVE, 0,
+                                MakePointLParam(static_cast<INT>(Button.X) + 5, static_cast<INT>(Button.Y) + 5));
+        for (INT Frame = 0; Frame < 20; ++Frame)
+        {
+            Console->PostProcessMessage();
+            Console->Tick(1.f / 60.f);
+            Canvas->ClearCalls();
+            Console->ConsolePostRender(Canvas);
+        }
+        const FCanvasCall* Text = nullptr;
+        for (const FCanvasCall& Call : Canvas->GetCalls())
+        {
+            if (Call.Op == COP_DrawText && Call.Text.Equals(Tooltip))
+                Text = &Call;
+        }
+        ASSERT_NE(Text, nullptr);
+        EXPECT_EQ(Text->X, Button.X + 5.f);
+        EXPECT_EQ(Text->Color.A, 255);
+        // Drawn in its box, whose bottom-left corner is the button's top-left corner.
+        EXPECT_EQ(Text->Clip.X, static_cast<INT>(Button.X));
+        EXPECT_EQ(Text->Clip.Y + Text->Clip.Height, static_cast<INT>(Button.Y));
+        EXPECT_EQ(Text->Clip.Width, Tooltip.Len() * 10 + 10);
+        EXPECT_EQ(Text->Clip.Height, 12 + 10);
+    }
+}
+
 // The tab sample comes up at start with its "Controls" page: a scroll area taller than its window
 // and a slider, all drawn with textures found on disk; a click on "Options" switches the page.
 TEST_F(SampleUITest, TheTabWindowShowsItsControlsPageAndAClickSwitchesTheTab)
