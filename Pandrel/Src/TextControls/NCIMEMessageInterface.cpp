@@ -27,8 +27,8 @@ namespace
 // Reads stop two bytes short of the buffer so that the terminator always fits.
 constexpr DWORD StringReadBytes = 2046;
 constexpr DWORD AttributeReadBytes = 1024;
-constexpr INT CandidateBoxHeight = 135;
-constexpr INT CandidateBoxMargin = 20;
+constexpr INT ImmCandidateBoxHeight = 135;
+constexpr INT ImmCandidateBoxMargin = 20;
 
 // The game window's own context, saved once, and the module's, given to Flash windows.
 HIMC GOwnContext = nullptr;
@@ -497,7 +497,7 @@ void NCIMEMessageInterface::SetCandBoxInfo()
         Widest = std::max(Widest, static_cast<INT>(Size.Width));
     }
     m_pCandidateBox->SetPageStart(0);
-    m_pCandidateBox->SetSize(Widest + CandidateBoxMargin, CandidateBoxHeight);
+    m_pCandidateBox->SetSize(Widest + ImmCandidateBoxMargin, ImmCandidateBoxHeight);
     SendMessageToParent(WM_NIME_GETCANDBOXPOS, reinterpret_cast<WPARAM>(GetHandle()), 0);
     unguard;
 }
@@ -618,7 +618,7 @@ INT NCJapaneseIME::OnImeEndComposition()
 
 INT NCJapaneseIME::OnImeShowCandBox(INT X, INT Y)
 {
-    ShowCandidateBoxAt(X, Y, 6, CandidateBoxHeight, m_pCandidateBox ? m_pCandidateBox->GetPageSize() : 0);
+    ShowCandidateBoxAt(X, Y, 6, ImmCandidateBoxHeight, m_pCandidateBox ? m_pCandidateBox->GetPageSize() : 0);
     return 1;
 }
 
