@@ -37,8 +37,12 @@ public:
 
     // Routes the system's messages to the operations below, and WM_NIME_SHOWCANDBOX.
     INT DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam) override;
+    // The framework's, the system window hidden, and the candidate box of the classes that show
+    // candidates.
     INT OnCreate() override;
     INT OnDestroy() override;
+    // Showing the input method's window hides its candidate box.
+    void ShowWindow() override;
 
     // Virtual operations, in slot order.
     virtual INT OnImeNotify(WPARAM Command, LPARAM Data);
@@ -62,6 +66,7 @@ public:
 protected:
     // Whether the active layout is the language this class serves.
     virtual UBOOL IsValidLayout() const { return 1; }
+    virtual UBOOL HasCandidateBox() const { return 0; }
     // The steps of a composition update, each for its part of the update.
     void ReadResult(LPARAM Flags, UBOOL bCommitNotice);
     void ReadComposition(LPARAM Flags);
@@ -107,8 +112,6 @@ class PANDREL_API NCJapaneseIME : public NCIMEMessageInterface
 public:
     NCJapaneseIME() = default;
     explicit NCJapaneseIME(INT EditLanguageType) : NCIMEMessageInterface(EditLanguageType) {}
-    INT OnCreate() override;
-    void ShowWindow() override;
     INT OnImeComposition(WPARAM wParam, LPARAM Flags) override;
     INT OnImeNotify(WPARAM Command, LPARAM Data) override;
     INT OnImeEndComposition() override;
@@ -117,6 +120,7 @@ public:
 
 protected:
     UBOOL IsValidLayout() const override;
+    UBOOL HasCandidateBox() const override { return 1; }
 };
 
 class PANDREL_API NCChineseIME : public NCIMEMessageInterface
@@ -142,6 +146,7 @@ public:
 
 protected:
     UBOOL IsValidLayout() const override;
+    UBOOL HasCandidateBox() const override { return 1; }
 
 private:
     void HideBoxes();
@@ -163,8 +168,6 @@ class PANDREL_API NCTaiwanIME : public NCIMEMessageInterface
 public:
     NCTaiwanIME() = default;
     explicit NCTaiwanIME(INT EditLanguageType) : NCIMEMessageInterface(EditLanguageType) {}
-    INT OnCreate() override;
-    void ShowWindow() override;
     INT OnImeComposition(WPARAM wParam, LPARAM Flags) override;
     INT OnImeNotify(WPARAM Command, LPARAM Data) override;
     INT OnImeShowCandBox(INT X, INT Y) override;
@@ -173,6 +176,7 @@ public:
 
 protected:
     UBOOL IsValidLayout() const override;
+    UBOOL HasCandidateBox() const override { return 1; }
 };
 
 class PANDREL_API NCThaiIME : public NCIMEMessageInterface

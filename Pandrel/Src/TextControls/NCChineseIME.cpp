@@ -51,7 +51,6 @@ INT NCChineseIME::OnCreate()
 {
     guard(NCChineseIME::OnCreate);
     NCIMEMessageInterface::OnCreate();
-    CreateCandidateBox();
     auto* Box = new NCCompositeBox(1);
     if (!RegisterChildWindow(Box, ChineseCompositeBoxStyle))
     {
@@ -73,7 +72,8 @@ INT NCChineseIME::OnDestroy()
 void NCChineseIME::ShowWindow()
 {
     NCIMEMessageInterface::ShowWindow();
-    HideBoxes();
+    if (m_pCompositeBox && m_pCompositeBox->IsShowWindow(0))
+        m_pCompositeBox->HideWindow();
 }
 
 void NCChineseIME::HideBoxes()
@@ -245,21 +245,6 @@ void NCChineseIME::FinalizeString()
 UBOOL NCTaiwanIME::IsValidLayout() const
 {
     return IsChineseLayout();
-}
-
-INT NCTaiwanIME::OnCreate()
-{
-    guard(NCTaiwanIME::OnCreate);
-    NCIMEMessageInterface::OnCreate();
-    CreateCandidateBox();
-    return 1;
-    unguard;
-}
-
-void NCTaiwanIME::ShowWindow()
-{
-    NCIMEMessageInterface::ShowWindow();
-    HideCandidateBox();
 }
 
 INT NCTaiwanIME::OnImeComposition(WPARAM, LPARAM Flags)

@@ -271,8 +271,16 @@ INT NCIMEMessageInterface::OnCreate()
     guard(NCIMEMessageInterface::OnCreate);
     NCIME::OnCreate();
     UseCustomUI();
+    if (HasCandidateBox())
+        CreateCandidateBox();
     return 1;
     unguard;
+}
+
+void NCIMEMessageInterface::ShowWindow()
+{
+    NCIME::ShowWindow();
+    HideCandidateBox();
 }
 
 INT NCIMEMessageInterface::OnDestroy()
@@ -559,21 +567,6 @@ void NCKoreanIME::FinalizeString()
 UBOOL NCJapaneseIME::IsValidLayout() const
 {
     return (ActiveLayout() & 0x3FF) == PrimaryJapanese;
-}
-
-INT NCJapaneseIME::OnCreate()
-{
-    guard(NCJapaneseIME::OnCreate);
-    NCIMEMessageInterface::OnCreate();
-    CreateCandidateBox();
-    return 1;
-    unguard;
-}
-
-void NCJapaneseIME::ShowWindow()
-{
-    NCIMEMessageInterface::ShowWindow();
-    HideCandidateBox();
 }
 
 INT NCJapaneseIME::OnImeComposition(WPARAM, LPARAM Flags)
