@@ -1,5 +1,6 @@
 #include "InputScript.h"
 
+#include "Imm.h"
 #include "WinInput.h"
 
 #include <cctype>
@@ -145,7 +146,7 @@ bool FInputScript::ParseLine(const std::string& Line, int& Frame, std::string& E
     const size_t Count = Args.size() - 1;
     int A = 0;
     int B = 0;
-    auto Add = [&](EKind Kind, int First, int Second) { Steps.push_back(FStep{Frame, Kind, First, Second}); };
+    auto Add = [&](EKind Kind, int First, int Second) { Steps.push_back(FStep{Frame, Kind, First, Second, {}}); };
     if (Command == "move" && Count == 2 && ParseInt(Args[1], -32768, 32767, A) && ParseInt(Args[2], -32768, 32767, B))
         Add(EKind::Move, A, B);
     else if ((Command == "down" || Command == "up") && Count == 1 && ParseButton(Args[1], A))
@@ -177,6 +178,14 @@ bool FInputScript::ParseLine(const std::string& Line, int& Frame, std::string& E
             }
             Add(EKind::Char, Ch, 0);
         }
+    }
+    else if ((Command == "compose" || Command == "candidates") && Count >= 1)
+    {
+        std::string Text = Args[1];
+        for (size_t Index = 2; Index <= Count; ++Index)
+            Text += " " + Args[Index];
+        Add(Command == "compose" ? EKind::Compose : EKind::Candidates, 0, 0);
+        Steps.back().Text = Text;
     }
     else if (Command == "wait" && Count <= 1 && (Count == 0 || ParseInt(Args[1], 1, MaxWait, A)))
     {
@@ -249,7 +258,42 @@ void FInputScript::Deliver(const FStep& Step, UQvConsoleWnd* Console, UViewport*
     case EKind::Char:
         Console->DispatchWndMsg(Window, WM_CHAR, static_cast<WPARAM>(Step.A), 1);
         break;
+    case EKind::Compose:
+        Compose(Step.Text, Console, Window);
+        break;
+    case EKind::Candidates:
+        ShowCandidates(Step.Text, Console, Window);
+        break;
     }
+}
+
+// A composition as the system's input method reports it: started once, then its text all
+// unconverted with the caret at the end, on a Japanese keyboard layout.
+void FInputScript::Compose(const std::string& Text, UQvConsoleWnd* Console, HWND Window)
+{
+    ImmStub_SetKeyboardLayout(0x04110411, FString());
+    FImmComposition Parts;
+    Parts.Composition = FString::FromUtf8(Text.c_str());
+    for (INT Index = 0; Index < Parts.Composition.Len(); ++Index)
+        Parts.Attributes.AddItem(0);
+    Parts.Clauses = {0, static_cast<DWORD>(Parts.Composition.Len())};
+    Parts.Cursor = Parts.Composition.Len();
+    ImmStub_SetComposition(Parts);
+    if (!bComposing)
+        Console->DispatchWndMsg(Window, WM_IME_STARTCOMPOSITION, 0, 0);
+    bComposing = true;
+    Console->DispatchWndMsg(Window, WM_IME_COMPOSITION, 0, GCS_COMPSTR | GCS_COMPATTR | GCS_COMPCLAUSE | GCS_CURSORPOS);
+}
+
+// The system's candidate list opened on the words, the first selected.
+void FInputScript::ShowCandidates(const std::string& Words, UQvConsoleWnd* Console, HWND Window)
+{
+    TArray<FString> Candidates;
+    std::istringstream Stream(Words);
+    for (std::string Word; Stream >> Word;)
+        Candidates.AddItem(FString::FromUtf8(Word.c_str()));
+    ImmStub_SetCandidates(Candidates, 0, 0, 9);
+    Console->DispatchWndMsg(Window, WM_IME_NOTIFY, IMN_OPENCANDIDATE, 0);
 }
 
 // The left and right buttons come as the engine's own input events, the middle one as window messages.

@@ -34,6 +34,8 @@ private:
         KeyDown,
         KeyUp,
         Char,
+        Compose,
+        Candidates,
     };
 
     struct FStep
@@ -42,16 +44,21 @@ private:
         EKind Kind;
         int A;
         int B;
+        // The composition, or the candidates separated by blanks.
+        std::string Text;
     };
 
     bool ParseLine(const std::string& Line, int& Frame, std::string& Error);
     void Deliver(const FStep& Step, UQvConsoleWnd* Console, UViewport* Viewport);
     void Press(int Button, bool bDown, UQvConsoleWnd* Console, UViewport* Viewport);
     WPARAM ButtonState() const;
+    void Compose(const std::string& Text, UQvConsoleWnd* Console, HWND Window);
+    void ShowCandidates(const std::string& Words, UQvConsoleWnd* Console, HWND Window);
 
     std::vector<FStep> Steps;
     size_t Next = 0;
     int MouseX = 0;
     int MouseY = 0;
     bool ButtonsHeld[3] = {};
+    bool bComposing = false;
 };

@@ -8,7 +8,7 @@
 // be written as a PNG file.
 //
 //     pandrel-host [--frames N] [--frame-time SECONDS | --real-time] [--size WxH]
-//                  [--input FILE] [--screenshot FILE.png]
+//                  [--input FILE] [--screenshot FILE.png] [--language N]
 #include "Core.h"
 #include "Engine.h"
 #include "ConsoleInterface.h"
@@ -58,6 +58,8 @@ struct FHostOptions
     int Height = 0;
     std::string InputPath;
     std::string ScreenshotPath;
+    // The client language type (GLanguageType), which chooses the edit boxes' input methods.
+    int Language = 0;
 };
 
 struct FRunStats
@@ -78,7 +80,7 @@ double SecondsSince(FClock::time_point Start)
 void PrintUsage()
 {
     std::fprintf(stderr, "usage: pandrel-host [--frames N] [--frame-time SECONDS | --real-time] [--size WxH]\n"
-                         "                    [--input FILE] [--screenshot FILE.png]\n");
+                         "                    [--input FILE] [--screenshot FILE.png] [--language N]\n");
 }
 
 // Parses a whole decimal number or fraction within [Min, Max]; false for anything else.
@@ -122,6 +124,8 @@ bool ParseOptions(int Argc, char** Argv, FHostOptions& Options)
             continue;
         else if (Arg == "--input" && bHasValue)
             Options.InputPath = Argv[++Index];
+        else if (Arg == "--language" && bHasValue && ParseNumber(Argv[++Index], 0, 13, Value) && Value == int(Value))
+            Options.Language = int(Value);
         else if (Arg == "--screenshot" && bHasValue)
             Options.ScreenshotPath = std::filesystem::absolute(Argv[++Index]).string();
         else
@@ -315,6 +319,7 @@ int Run(const FHostOptions& Options)
         return 1;
     // The loader's messages say whether the definition came from the cache or the documents.
     GQvShowUIScriptDebugInfo = 1;
+    GLanguageType = Options.Language;
     if (Options.Width)
     {
         GSEKScreenX = Options.Width;

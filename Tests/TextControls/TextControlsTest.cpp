@@ -3,6 +3,7 @@
 
 #include "Clipboard.h"
 #include "Imm.h"
+#include "Tsf.h"
 #include "Loader/XMLUIManager.h"
 #include "TextControls/NCCandidateBox.h"
 #include "TextControls/NCIMEManager.h"
@@ -72,6 +73,7 @@ void ResetState()
     appResetHostGlobals();
     Win32Stub_ResetInput();
     ImmStub_Reset();
+    TsfStub_Reset();
     ClipboardStub_Reset();
     NCEditBox::StaticExit();
     NCWindowBase::SetFocusedHandle(nullptr);

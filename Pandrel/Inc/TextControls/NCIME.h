@@ -36,6 +36,17 @@ public:
     // EditLanguageType 1: the owner takes English input only.
     explicit NCIME(INT EditLanguageType) : m_nEditLanguageType(EditLanguageType) {}
 
+    // Chooses the Text Services Framework (from GRunningOS 17, unless a Japanese "ATOK" or a
+    // Chinese "UNISPIM6.IME" input method is active) or IMM for the rest of the run, and starts
+    // it. The root window's creation calls it; Uninitialize its destruction.
+    static void Initialize();
+    static void Uninitialize();
+    // Hides the system's own input-method window: the module draws compositions and candidates.
+    static void UseCustomUI();
+    // With the Text Services Framework: the native conversion mode off (remembered), and back.
+    static void ResetNative();
+    static void RestoreNative();
+
     // The input method of the game window on, and off (the observer states pass 1 on entering,
     // the gaming states 0 on leaving).
     static void EnableIME();
@@ -62,6 +73,8 @@ public:
     virtual NCCandidateBox* GetCandidateBox();
     virtual void FinalizeString();
 
+    // The framework's, then UseCustomUI.
+    INT OnCreate() override;
     // Forgets the chat entry's input method when it is this one.
     INT OnDestroy() override;
 
@@ -91,6 +104,14 @@ public:
     UBOOL IsActive() const { return m_bActive; }
 
 protected:
+    // The candidate box as a hidden child, 100 x 135.
+    void CreateCandidateBox();
+    void HideCandidateBox();
+    // Moves a hidden candidate box to (X, Y) of the edit control that owns this input method's
+    // manager; then, for a Style of 0 or more, the box's frame style, height and page size; then
+    // shows it.
+    void ShowCandidateBoxAt(INT X, INT Y, INT Style, INT Height, INT PageSize);
+
     // The longest composition, result or reading the input method keeps, in UTF-16 units.
     static constexpr INT MaxStringUnits = 1023;
 

@@ -22,11 +22,15 @@ public:
     // After the framework's handling, the input method's messages go on to the control (handled);
     // WM_NIME_RESERVED is handled and goes nowhere; anything else is not handled.
     INT DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam) override;
+    // Creates the input method of the client's language (none for other languages).
+    INT OnCreate() override;
     INT OnDestroy() override;
 
-    // Registers the input method as this manager's shown child and owns it, with the manager's
-    // edit language type. The per-language input methods come with the client's input methods;
-    // a manager without one answers the neutral values below.
+    // The input method for the client's language and GUseTSF, or null.
+    static NCIME* MakeIME(INT EditLanguageType);
+    // Registers the input method as this manager's shown child in place of the one it had, and
+    // owns it, with the manager's edit language type. A manager without one answers the neutral
+    // values below.
     void AttachIME(NCIME* IME);
     NCIME* GetIME() const { return m_pIME; }
 
@@ -46,8 +50,13 @@ public:
     // Stored here and given to the input method.
     void SetEditLanguageType(INT Type);
 
-    // The client language type of the Thai client (GLanguageType).
+    // Client language types (GLanguageType).
+    static constexpr INT KoreanLanguage = 0;
+    static constexpr INT JapaneseLanguage = 2;
+    static constexpr INT TaiwanLanguage = 3;
+    static constexpr INT ChinaLanguage = 4;
     static constexpr INT ThaiLanguage = 5;
+    static constexpr INT RussiaLanguage = 8;
     // In the Thai client the number of character cells of the text, else its length.
     static INT GetThaiCharacterNum(const FString& Text);
     // The Thai display cells of a text, by the engine's splitter.

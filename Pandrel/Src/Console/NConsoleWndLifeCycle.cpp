@@ -19,6 +19,7 @@
 #include "Window/NCVirtualWndMain.h"
 #include "Console/NConsoleWnd.h"
 #include "TextControls/NCEditBox.h"
+#include "TextControls/NCIME.h"
 #include "Handlers/NPersonalConnectionDataManager.h"
 #include "GameData/UIDataManager.h"
 #include "Loader/XMLUIManager.h"
@@ -38,6 +39,7 @@ INT NConsoleWnd::Initialize(HWND Window)
     m_pConsole = NCConsole::CreateRootWindow(m_pVirtualWndMain);
     if (m_pConsole)
         m_pConsole->CreateDialogBoxes();
+    NCIME::Initialize();
     m_pTrackerManager = new NCTrackerManager;
     check(m_pTrackerManager);
     CreateManagers();
@@ -184,6 +186,7 @@ void NConsoleWnd::DestroyWindowTree()
 {
     if (!m_pConsole)
         return;
+    NCIME::Uninitialize();
     m_pVirtualWndMain->UnRegisterPandrel(m_pConsole->GetHandle());
     delete m_pConsole;
     m_pConsole = nullptr;

@@ -8,6 +8,7 @@
 #include "TextControls/NCCandidateBox.h"
 #include "TextControls/NCIME.h"
 #include "TextControls/NCIMEManager.h"
+#include "Window/NCGDevice.h"
 #include "Window/NWndUtil.h"
 
 namespace

@@ -4,7 +4,10 @@
 
 #include "Console/NConsoleWnd.h"
 #include "Imm.h"
+#include "TextControls/NCIMEMessageInterface.h"
+#include "TextControls/NCCandidateBox.h"
 #include "TextControls/NCIMEProtocol.h"
+#include "TextControls/NTSFIME.h"
 #include "Window/UIEvent.h"
 #include "Window/UIEventIDs.h"
 
@@ -14,7 +17,14 @@ IMPLEMENT_SCRIPT_CLASS(NCIME)
 
 namespace
 {
-constexpr DWORD NativeConversionMode = 0x0001;
+// GRunningOS from which the Text Services Framework is used.
+constexpr INT VistaOS = 17;
+constexpr INT JapaneseClient = 2;
+constexpr INT ChinaClient = 4;
+
+constexpr INT CandidateBoxWidth = 100;
+constexpr INT CandidateBoxHeight = 135;
+constexpr DWORD CandidateBoxStyle = 0x1400002;
 
 // The chat entry's input method; cleared when it goes.
 NCIME* GChatIME = nullptr;
@@ -22,74 +32,6 @@ NCIME* GChatIME = nullptr;
 // The UI states whose chat box takes typed text directly.
 constexpr const TCHAR* DirectChatStates[] = {TEXT("ArenaGamingState"), TEXT("ArenaPickState"),
                                              TEXT("ArenaBattleState"), TEXT("GamingState")};
-
-enum EPrimaryLanguage : DWORD
-{
-    LANG_CHINESE = 0x04,
-    LANG_GERMAN = 0x07,
-    LANG_ENGLISH = 0x09,
-    LANG_FRENCH = 0x0C,
-    LANG_JAPANESE = 0x11,
-    LANG_KOREAN = 0x12,
-    LANG_POLISH = 0x15,
-    LANG_RUSSIAN = 0x19,
-    LANG_THAI = 0x1E,
-    LANG_TURKISH = 0x1F,
-};
-
-FString IMEFileName(HKL Layout)
-{
-    TCHAR Buffer[260] = {};
-    ImmGetIMEFileNameW(Layout, Buffer, 260);
-    return FString(Buffer);
-}
-
-// The Chinese input methods by their device id and the client language.
-INT ChineseInputLanguage(HKL Layout, DWORD Device)
-{
-    const INT Client = GLanguageType;
-    if (Device == 0xE002)
-        return 4;
-    if (Device == 0xE006)
-        return 5;
-    if (Device == 0xE008 || (Client == 3 && Device == 0xE001))
-        return 6;
-    if (IMEFileName(Layout).Caps() == TEXT("CINTLGNT.IME"))
-        return 4;
-    if (Client == 3 && Device == 0xE020)
-        return 7;
-    if (Device == 0xE00E)
-        return 8;
-    if (Client == 4 && Device == 0xE001)
-        return 9;
-    if (Device == 0xE004)
-        return 10;
-    if (Client == 4 && (Device == 0xE020 || Device == 0xE022))
-        return 11;
-    if (Client == 4 && Device == 0xE025)
-        return 12;
-    if (Device == 0xE023)
-        return 13;
-    return 1;
-}
-
-UBOOL IsInputMethodOpen()
-{
-    HIMC Context = ImmGetContext(GConsoleHwnd);
-    const UBOOL bOpen = ImmGetOpenStatus(Context);
-    ImmReleaseContext(GConsoleHwnd, Context);
-    return bOpen;
-}
-
-UBOOL IsHangulMode()
-{
-    HIMC Context = ImmGetContext(GConsoleHwnd);
-    DWORD Conversion = 0;
-    DWORD Sentence = 0;
-    const UBOOL bRead = ImmGetConversionStatus(Context, &Conversion, &Sentence);
-    ImmReleaseContext(GConsoleHwnd, Context);
-    return bRead && (Conversion & NativeConversionMode);
-}
 
 FString Truncated(const TCHAR* Text, INT Length, INT MaxUnits)
 {
@@ -101,17 +43,29 @@ FString Truncated(const TCHAR* Text, INT Length, INT MaxUnits)
 
 void NCIME::EnableIME()
 {
+    if (GUseTSF)
+        NTSFIME::EnableIME();
+    else
+        NCIMEMessageInterface::EnableIME();
     ExecuteUIEvent(InputMethodEvent, FString());
 }
 
-void NCIME::DisableIME(UBOOL)
+void NCIME::DisableIME(UBOOL bRememberNative)
 {
+    if (GUseTSF)
+        NTSFIME::DisableIME(bRememberNative);
+    else
+        NCIMEMessageInterface::DisableIME();
     ExecuteUIEvent(InputMethodEvent, FString());
 }
 
-void NCIME::EnableGFxIME(UBOOL)
+void NCIME::EnableGFxIME(UBOOL bEnable)
 {
     ReleaseChatIME();
+    if (GUseTSF)
+        NTSFIME::EnableGFxIME();
+    else
+        NCIMEMessageInterface::EnableGFxIME(bEnable);
     ExecuteUIEvent(InputMethodEvent, FString());
 }
 
@@ -143,37 +97,63 @@ UBOOL NCIME::IsEnterChattingIME()
 
 INT NCIME::GetCurrentInputLanguage()
 {
-    guard(NCIME::GetCurrentInputLanguage);
-    HKL Layout = GetKeyboardLayout(0);
-    const DWORD Value = static_cast<DWORD>(reinterpret_cast<uintptr_t>(Layout));
-    switch (Value & 0x3FF)
+    return GUseTSF ? NTSFIME::GetCurrentInputLanguage() : NCIMEMessageInterface::GetCurrentInputLanguage();
+}
+
+void NCIME::Initialize()
+{
+    guard(NCIME::Initialize);
+    if (GRunningOS >= VistaOS)
     {
-    case LANG_CHINESE:
-    {
-        const INT Code = ChineseInputLanguage(Layout, Value >> 16);
-        return IsInputMethodOpen() ? Code : 1;
+        GUseTSF = 1;
+        TCHAR Buffer[260] = {};
+        ImmGetIMEFileNameW(GetKeyboardLayout(0), Buffer, 260);
+        const FString FileName(Buffer);
+        if ((GLanguageType == JapaneseClient && FileName.InStr(TEXT("ATOK")) != INDEX_NONE) ||
+            (GLanguageType == ChinaClient && FileName.InStr(TEXT("UNISPIM6.IME")) != INDEX_NONE))
+            GUseTSF = 0;
     }
-    case LANG_ENGLISH:
-        return 1;
-    case LANG_GERMAN:
-        return 16;
-    case LANG_FRENCH:
-        return 17;
-    case LANG_JAPANESE:
-        return IsInputMethodOpen() ? 2 : 1;
-    case LANG_KOREAN:
-        return IsHangulMode() ? 0 : 1;
-    case LANG_POLISH:
-        return 18;
-    case LANG_RUSSIAN:
-        return 15;
-    case LANG_THAI:
-        return 14;
-    case LANG_TURKISH:
-        return 19;
-    default:
-        return -1;
-    }
+    if (GUseTSF)
+        NTSFIME::Initialize();
+    else
+        NCIMEMessageInterface::Initialize();
+    unguard;
+}
+
+void NCIME::Uninitialize()
+{
+    if (GUseTSF)
+        NTSFIME::Uninitialize();
+    else
+        NCIMEMessageInterface::Uninitialize();
+}
+
+void NCIME::UseCustomUI()
+{
+    if (GUseTSF)
+        NTSFIME::UseCustomUI();
+    else
+        NCIMEMessageInterface::UseCustomUI();
+}
+
+void NCIME::ResetNative()
+{
+    if (GUseTSF)
+        NTSFIME::ResetNative();
+}
+
+void NCIME::RestoreNative()
+{
+    if (GUseTSF)
+        NTSFIME::RestoreNative();
+}
+
+INT NCIME::OnCreate()
+{
+    guard(NCIME::OnCreate);
+    NControl::OnCreate();
+    UseCustomUI();
+    return 1;
     unguard;
 }
 
@@ -273,4 +253,49 @@ void NCIME::SetCompositionAttributes(const TArray<BYTE>& Attributes)
     m_CompAttributes.Empty();
     for (INT Index = 0; Index < Attributes.Num() && Index <= MaxStringUnits; ++Index)
         m_CompAttributes.AddItem(Attributes[Index]);
+}
+
+// The candidate box.
+
+void NCIME::CreateCandidateBox()
+{
+    auto* Box = new NCCandidateBox;
+    Box->SetWindowSize(static_cast<FLOAT>(CandidateBoxWidth), static_cast<FLOAT>(CandidateBoxHeight));
+    if (!RegisterChildWindow(Box, CandidateBoxStyle))
+    {
+        delete Box;
+        return;
+    }
+    Box->HideWindow();
+    m_pCandidateBox = Box;
+}
+
+void NCIME::HideCandidateBox()
+{
+    if (m_pCandidateBox && m_pCandidateBox->IsShowWindow(0))
+        m_pCandidateBox->HideWindow();
+}
+
+void NCIME::ShowCandidateBoxAt(INT X, INT Y, INT Style, INT Height, INT PageSize)
+{
+    if (!m_pCandidateBox)
+        return;
+    if (!m_pCandidateBox->IsShowWindow(0))
+    {
+        // The point is in the edit control's coordinates; the control owns this input method's
+        // manager.
+        NCWindowBase* Manager = GetParentWnd();
+        NCWindowBase* Control = Manager ? Manager->GetParentWnd() : nullptr;
+        const NCRect Origin = Control ? Control->GetWindowRect() : NCRect{};
+        const NCRect Current = m_pCandidateBox->GetWindowRect();
+        m_pCandidateBox->MoveWindow(Origin.X + static_cast<FLOAT>(X) - Current.X,
+                                    Origin.Y + static_cast<FLOAT>(Y) - Current.Y, 0.f);
+    }
+    if (Style >= 0)
+    {
+        m_pCandidateBox->SetFrameStyle(Style);
+        m_pCandidateBox->SetSize(0, Height);
+        m_pCandidateBox->SetPageSize(PageSize);
+    }
+    m_pCandidateBox->ShowWindow();
 }

@@ -1,6 +1,8 @@
 #include "TextControls/NCIMEManager.h"
 
 #include "TextControls/NCIME.h"
+#include "TextControls/NCIMEMessageInterface.h"
+#include "TextControls/NTSFIME.h"
 #include "TextControls/NCIMEProtocol.h"
 #include "ThaiCharUtil.h"
 
@@ -50,11 +52,56 @@ INT NCIMEManager::OnDestroy()
     unguard;
 }
 
+INT NCIMEManager::OnCreate()
+{
+    guard(NCIMEManager::OnCreate);
+    NControl::OnCreate();
+    if (NCIME* IME = MakeIME(m_nEditLanguageType))
+        AttachIME(IME);
+    return 1;
+    unguard;
+}
+
+NCIME* NCIMEManager::MakeIME(INT EditLanguageType)
+{
+    if (GUseTSF)
+        return new NTSFIME(0);
+    if (GLanguageType == KoreanLanguage)
+        return new NCKoreanIME(EditLanguageType);
+    if (GEnglishCountry)
+        return new NCRussiaIME(EditLanguageType);
+    switch (GLanguageType)
+    {
+    case JapaneseLanguage:
+        return new NCJapaneseIME(EditLanguageType);
+    case TaiwanLanguage:
+        return new NCTaiwanIME(EditLanguageType);
+    case ChinaLanguage:
+        return new NCChineseIME(EditLanguageType);
+    case ThaiLanguage:
+        return new NCThaiIME(EditLanguageType);
+    case RussiaLanguage:
+        return new NCRussiaIME(EditLanguageType);
+    default:
+        return nullptr;
+    }
+}
+
 void NCIMEManager::AttachIME(NCIME* IME)
 {
     guard(NCIMEManager::AttachIME);
-    if (!IME || m_pIME || !RegisterChildWindow(IME, NCWS_Shown))
+    if (!IME)
         return;
+    if (m_pIME)
+    {
+        UnRegisterChildWindow(m_pIME->GetHandle());
+        m_pIME = nullptr;
+    }
+    if (!RegisterChildWindow(IME, NCWS_Shown))
+    {
+        delete IME;
+        return;
+    }
     m_pIME = IME;
     m_pIME->SetEditLanguageType(m_nEditLanguageType);
     unguard;

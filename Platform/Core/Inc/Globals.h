@@ -43,7 +43,10 @@
     X(UBOOL, GIsQvMark, 0)         \
     X(UBOOL, GEnglishCountry, 0)   \
     X(UBOOL, GUnicodeOS, 1)        \
-    X(INT, GQvUseSingleMeshRendering, 0)
+    X(INT, GQvUseSingleMeshRendering, 0) \
+    X(UBOOL, GUseTSF, 0)           \
+    X(INT, GRunningOS, 0)          \
+    X(UBOOL, GQvIMEShowConsole, 0)
 
 #define DECLARE_HOST_GLOBAL(Type, Name, Value) CORE_API extern Type Name;
 HOST_SETTINGS_GLOBALS(DECLARE_HOST_GLOBAL)

@@ -1,6 +1,7 @@
 // QvUserHardWareInformation: the engine's record of the client's screen, a process-wide
 // singleton. The UI asks for a screen mode by setting the flags; the engine applies a change
-// whose changed flag is set. The UI also reports the saved window layout and the joystick switch.
+// whose changed flag is set. The UI also reports the saved window layout, the joystick switch and
+// the installed input methods.
 #pragma once
 
 #include "Array.h"
@@ -26,7 +27,13 @@ public:
         WindowReports.AddItem(FString::Printf(TEXT("Size %s %d %d"), *Name, Width, Height));
     }
     void SetUseJoystick(UBOOL bUse) { bUseJoystick = bUse; }
+    // An installed input method, as "IME LangID Layout Description FileName" (ids in hex).
+    void AddIMEInfo(DWORD LangID, DWORD Layout, const FString& Description, const FString& FileName)
+    {
+        IMEReports.AddItem(FString::Printf(TEXT("IME 0x%04x 0x%08x %s %s"), LangID, Layout, *Description, *FileName));
+    }
 
     TArray<FString> WindowReports;
+    TArray<FString> IMEReports;
     UBOOL bUseJoystick = 0;
 };

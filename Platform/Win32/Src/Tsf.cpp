@@ -1,0 +1,59 @@
+#include "Tsf.h"
+
+namespace
+{
+struct FTsfState
+{
+    TArray<FString> Calls;
+    DWORD LangID = 0;
+    FString DefaultProfile;
+    TArray<BYTE> Attributes;
+};
+
+FTsfState& TsfState()
+{
+    static FTsfState Instance;
+    return Instance;
+}
+}
+
+void TsfNote(const FString& Call)
+{
+    TsfState().Calls.AddItem(Call);
+}
+
+const TArray<FString>& TsfStub_GetCalls()
+{
+    return TsfState().Calls;
+}
+
+void TsfStub_SetLanguage(DWORD LangID, const FString& DefaultProfile)
+{
+    TsfState().LangID = LangID;
+    TsfState().DefaultProfile = DefaultProfile;
+}
+
+DWORD TsfStub_GetLanguage()
+{
+    return TsfState().LangID;
+}
+
+const FString& TsfStub_GetDefaultProfile()
+{
+    return TsfState().DefaultProfile;
+}
+
+void TsfStub_SetDisplayAttributes(const TArray<BYTE>& Attributes)
+{
+    TsfState().Attributes = Attributes;
+}
+
+const TArray<BYTE>& TsfStub_GetDisplayAttributes()
+{
+    return TsfState().Attributes;
+}
+
+void TsfStub_Reset()
+{
+    TsfState() = FTsfState();
+}

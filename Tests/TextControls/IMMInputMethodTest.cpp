@@ -1,0 +1,342 @@
+// The IMM input methods against a scripted input context: per language, the system's messages
+// give the edit control the protocol's messages in order; candidate lists page and fill the
+// candidate box; the Chinese direct pick; the manager's choice of input method; the hand-over of
+// the input method between edit boxes and the chat entry.
+#include "ExactText.h"
+#include "TestWindows.h"
+#include "TextControlsTest.h"
+
+#include "Imm.h"
+#include "UserHardWareInformation.h"
+#include "WinInput.h"
+#include "TextControls/NCCandidateBox.h"
+#include "TextControls/NCIMEManager.h"
+#include "TextControls/NCIMEMessageInterface.h"
+#include "TextControls/NCIMEProtocol.h"
+#include "Loader/XMLUIManager.h"
+#include "Window/UIEventIDs.h"
+
+namespace
+{
+// An edit box that journals each input-method message it receives as "IME 0x12 w l" (the
+// message's low byte, wParam in hex, lParam).
+class NCIMERecordingBox : public NCEditBox
+{
+    DECLARE_SCRIPT_CLASS(NCIMERecordingBox, NCEditBox)
+
+public:
+    INT DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam) override
+    {
+        if (Msg >= WM_NIME_COMPSTR && Msg <= WM_NIME_STARTCOMPOSITION && Msg != WM_NIME_GETCANDBOXPOS)
+            Note(FString::Printf(TEXT("IME 0x%X %x %d"), Msg & 0xFF, static_cast<unsigned>(wParam), static_cast<INT>(lParam)));
+        return NCEditBox::DispatchWndMsg(Msg, wParam, lParam);
+    }
+};
+
+constexpr LPARAM AllParts = GCS_RESULTSTR | GCS_COMPSTR | GCS_COMPATTR | GCS_COMPCLAUSE | GCS_CURSORPOS;
+constexpr LPARAM WithoutResult = AllParts & ~GCS_RESULTSTR;
+
+class IMMInputMethodTest : public TextControlsTest
+{
+public:
+    void SetUp() override
+    {
+        TextControlsTest::SetUp();
+        XMLUIManager::GetObj()->RegisterUIEvent(InputMethodEvent, Script);
+    }
+
+    // A focused recording box of the client language, on the layout.
+    NCIMERecordingBox* AddClientBox(INT ClientLanguage, DWORD Layout)
+    {
+        GLanguageType = ClientLanguage;
+        ImmStub_SetKeyboardLayout(Layout, FString());
+        auto* Box = new NCIMERecordingBox;
+        AddBox(Box);
+        Journal().Empty();
+        return Box;
+    }
+    static NCIMEMessageInterface* IMEOf(NCEditBox* Box)
+    {
+        return static_cast<NCIMEMessageInterface*>(Box->GetIMEManager()->GetIME());
+    }
+    static void Compose(NCEditBox* Box, const FImmComposition& Parts, LPARAM Flags)
+    {
+        ImmStub_SetComposition(Parts);
+        IMEOf(Box)->DispatchWndMsg(WM_IME_COMPOSITION, 0, Flags);
+    }
+    static TArray<FString> Candidates(std::initializer_list<const TCHAR*> Texts)
+    {
+        TArray<FString> List;
+        for (const TCHAR* Text : Texts)
+            List.AddItem(Text);
+        return List;
+    }
+    // The input-method messages the box received, without "IME ".
+    static TArray<FString> Received()
+    {
+        TArray<FString> Messages;
+        for (const FString& Line : Journal())
+            if (Line.Left(4).Equals(TEXT("IME ")))
+                Messages.AddItem(Line.Mid(4));
+        return Messages;
+    }
+    static TArray<FString> BoxRows(const NCCandidateBox* Box)
+    {
+        TArray<FString> Rows;
+        for (INT Index = 0; Index < Box->GetCount(); ++Index)
+            Rows.AddItem(Box->GetCandidate(Index));
+        return Rows;
+    }
+};
+}
+
+IMPLEMENT_CLASS(NCIMERecordingBox, 0, TEXT_CONTROLS_TEST_PACKAGE)
+
+TEST_F(IMMInputMethodTest, EachLanguageGivesTheEditControlTheMessagesInTheProtocolsOrder)
+{
+    const struct
+    {
+        const char* Label;
+        INT ClientLanguage;
+        DWORD Layout;
+        FImmComposition Parts;
+        LPARAM Flags;
+        std::initializer_list<const TCHAR*> Expected;
+        const TCHAR* Text;
+    } Cases[] = {
+        {"Korean syllable done while the next starts", 0, 0x04120412, {TEXT("\uAC00"), TEXT("\uB098")}, AllParts,
+         {TEXT("0x1B 0 0"), TEXT("0x13 0 0"), TEXT("0x12 b098 0")}, TEXT("\uAC00|")},
+        {"Korean result only", 0, 0x04120412, {TEXT("\uAC00"), TEXT("")}, GCS_RESULTSTR,
+         {TEXT("0x1B 0 0"), TEXT("0x13 0 0"), TEXT("0x12 0 0")}, TEXT("\uAC00|")},
+        {"Japanese input with caret", 2, 0x04110411, {TEXT(""), TEXT("\u304B\u306A"), {0, 0}, {0, 2}, 1}, WithoutResult,
+         {TEXT("0x1B 0 0"), TEXT("0x12 306a 0"), TEXT("0x18 0 0"), TEXT("0x19 1 0"), TEXT("0x17 0 0")}, TEXT("|")},
+        {"Japanese all converted: the caret at the end", 2, 0x04110411, {TEXT("\u4EEE"), TEXT("\u540D"), {2}, {0, 1}, 0},
+         AllParts,
+         {TEXT("0x1B 0 0"), TEXT("0x13 0 0"), TEXT("0x18 1 1"), TEXT("0x12 540d 0"), TEXT("0x19 1 0"),
+          TEXT("0x17 0 0")},
+         TEXT("\u4EEE|")},
+        {"Chinese", 4, 0xE0010804, {TEXT(""), TEXT("ni"), {0, 0}, {0, 2}, 2}, WithoutResult,
+         {TEXT("0x1B 0 0"), TEXT("0x12 69 0"), TEXT("0x18 0 0"), TEXT("0x19 2 0"), TEXT("0x17 0 0")}, TEXT("|")},
+        {"Taiwan converted without clauses: the closing notice", 3, 0xE0020404, {TEXT(""), TEXT("\u4F60"), {2}, {}, 1},
+         WithoutResult & ~GCS_COMPCLAUSE,
+         {TEXT("0x1B 0 0"), TEXT("0x12 4f60 0"), TEXT("0x19 1 0"), TEXT("0x12 1 0")}, TEXT("|")},
+        {"Thai compositions are ignored", 5, 0x041E041E, {TEXT("x"), TEXT("y")}, AllParts, {TEXT("0x1B 0 0")},
+         TEXT("|")},
+    };
+    for (const auto& Case : Cases)
+    {
+        NCIMERecordingBox* Box = AddClientBox(Case.ClientLanguage, Case.Layout);
+        NCIMEMessageInterface* IME = IMEOf(Box);
+        ASSERT_NE(IME, nullptr) << Case.Label;
+        IME->DispatchWndMsg(WM_IME_STARTCOMPOSITION, 0, 0);
+        EXPECT_EQ(IME->GetStatus(), NCIME::StatusComposing) << Case.Label;
+        Compose(Box, Case.Parts, Case.Flags);
+        EXPECT_EQ(IME->DispatchWndMsg(WM_IME_ENDCOMPOSITION, 0, 0), 1);
+        EXPECT_EQ(IME->GetStatus(), NCIME::StatusIdle) << Case.Label;
+        EXPECT_EQ(Received(), Lines(Case.Expected)) << Case.Label;
+        EXPECT_TEXT_EQ(Text(Box), Case.Text) << Case.Label;
+        RemoveWnd(Box);
+    }
+}
+
+TEST_F(IMMInputMethodTest, TheManagerChoosesTheInputMethodOfTheClientLanguage)
+{
+    const struct
+    {
+        INT ClientLanguage;
+        UBOOL bEnglishCountry;
+        UClass* Class;
+    } Cases[] = {
+        {0, 0, NCKoreanIME::StaticClass()},   {0, 1, NCKoreanIME::StaticClass()},
+        {1, 1, NCRussiaIME::StaticClass()},   {2, 0, NCJapaneseIME::StaticClass()},
+        {3, 0, NCTaiwanIME::StaticClass()},   {4, 0, NCChineseIME::StaticClass()},
+        {5, 0, NCThaiIME::StaticClass()},     {8, 0, NCRussiaIME::StaticClass()},
+        {1, 0, nullptr},
+    };
+    for (const auto& Case : Cases)
+    {
+        GLanguageType = Case.ClientLanguage;
+        GEnglishCountry = Case.bEnglishCountry;
+        NCIME* IME = NCIMEManager::MakeIME(0);
+        EXPECT_EQ(IME ? IME->GetClass() : nullptr, Case.Class) << Case.ClientLanguage;
+        delete IME;
+    }
+}
+
+TEST_F(IMMInputMethodTest, InitializeChoosesTheFrameworkByTheSystemAndTheActiveInputMethod)
+{
+    const struct
+    {
+        INT RunningOS;
+        INT ClientLanguage;
+        const TCHAR* FileName;
+        UBOOL bUseTSF;
+    } Cases[] = {
+        {16, 2, TEXT("MSIME.IME"), 0},  {17, 2, TEXT("MSIME.IME"), 1},    {17, 2, TEXT("ATOK20.IME"), 0},
+        {17, 4, TEXT("UNISPIM6.IME"), 0}, {17, 2, TEXT("UNISPIM6.IME"), 1}, {17, 2, TEXT("atok.ime"), 1},
+    };
+    for (const auto& Case : Cases)
+    {
+        GUseTSF = 0;
+        GRunningOS = Case.RunningOS;
+        GLanguageType = Case.ClientLanguage;
+        ImmStub_SetKeyboardLayout(0x04110411, Case.FileName);
+        NCIME::Initialize();
+        EXPECT_EQ(GUseTSF, Case.bUseTSF) << Case.RunningOS << " " << FString(Case.FileName).ToUtf8();
+        NCIME::Uninitialize();
+    }
+    GUseTSF = 0;
+}
+
+TEST_F(IMMInputMethodTest, InitializeHidesTheSystemWindowGivesTheGameWindowTheModulesContextAndReportsInputMethods)
+{
+    NCIME::Uninitialize();
+    ImmStub_Reset();
+    ImmStub_AddInstalledLayout(0x04090409, TEXT("US"), TEXT(""));
+    ImmStub_AddInstalledLayout(0xE0010412, TEXT("Korean"), TEXT("IMEKR.IME"));
+    NCIME::Initialize();
+    EXPECT_EQ(ImmStub_GetCalls(), Lines({TEXT("ImmGetContext"), TEXT("ImmReleaseContext"), TEXT("ShowWindow IME 0"),
+                                         TEXT("ImmCreateContext"), TEXT("ImmAssociateContext module")}));
+    EXPECT_EQ(QvUserHardWareInformation::GetObj()->IMEReports,
+              Lines({TEXT("IME 0x0412 0xe0010412 Korean IMEKR.IME")}));
+    NCIME::EnableIME();
+    NCIME::EnableGFxIME(0);
+    NCIME::EnableGFxIME(1);
+    NCIME::DisableIME(1);
+    NCIME::Uninitialize();
+    const TArray<FString>& Calls = ImmStub_GetCalls();
+    TArray<FString> Tail;
+    for (INT Index = 5; Index < Calls.Num(); ++Index)
+        Tail.AddItem(Calls[Index]);
+    EXPECT_EQ(Tail, Lines({TEXT("ImmAssociateContext own"), TEXT("ImmAssociateContext none"),
+                           TEXT("ImmAssociateContext module"), TEXT("ImmAssociateContext none"),
+                           TEXT("ImmAssociateContext none"), TEXT("ImmDestroyContext")}));
+    EXPECT_EQ(JournalCount(TEXT("Event 1500 ")), 4);
+}
+
+TEST_F(IMMInputMethodTest, ACandidateListIsPagedAtTheSelectionAndShownWhereTheBoxAsks)
+{
+    NCIMERecordingBox* Box = AddClientBox(2, 0x04110411);
+    NCIMEMessageInterface* IME = IMEOf(Box);
+    TArray<FString> Many;
+    for (INT Index = 0; Index < 30; ++Index)
+        Many.AddItem(FString::Printf(TEXT("c%d"), Index));
+    ImmStub_SetCandidates(Many, 23, 0, 9);
+    IME->DispatchWndMsg(WM_IME_NOTIFY, IMN_OPENCANDIDATE, 0);
+    EXPECT_TRUE(ImmStub_GetCalls().ContainsItem(TEXT("ImmNotifyIME 0x16 0x0 18")));
+
+    // The system moves the page as asked and tells so.
+    IME->DispatchWndMsg(WM_IME_NOTIFY, IMN_CHANGECANDIDATE, 0);
+    NCCandidateBox* CandBox = IME->GetCandidateBox();
+    ASSERT_NE(CandBox, nullptr);
+    EXPECT_EQ(BoxRows(CandBox), Lines({TEXT("c18"), TEXT("c19"), TEXT("c20"), TEXT("c21"), TEXT("c22"),
+                                          TEXT("c23"), TEXT("c24"), TEXT("c25"), TEXT("c26")}));
+    EXPECT_EQ(CandBox->GetSelected(), 5) << "the selection's row on its page";
+    EXPECT_TRUE(CandBox->IsShowWindow(0)) << "the box answered where to show it";
+    EXPECT_EQ(CandBox->GetFrameStyle(), 6);
+    EXPECT_EQ(CandBox->GetWindowRect().Width, 100.f) << "never narrower than it was";
+    EXPECT_EQ(CandBox->GetWindowRect().Y, FrameY + 20.f - 15.f * 9 - 2.f) << "above the box";
+
+    IME->DispatchWndMsg(WM_IME_NOTIFY, IMN_CLOSECANDIDATE, 1);
+    EXPECT_EQ(IME->GetCandList(), nullptr);
+    EXPECT_FALSE(CandBox->IsShowWindow(0));
+
+    ImmStub_Reset();
+    ImmStub_SetKeyboardLayout(0x04110411, FString());
+    ImmStub_SetCandidates(Candidates({TEXT("a"), TEXT("b")}), 1, 0, 0);
+    IME->DispatchWndMsg(WM_IME_NOTIFY, IMN_OPENCANDIDATE, 0);
+    EXPECT_EQ(ImmStub_GetCalls().Num(), 0) << "page size 0 starts at 0: nothing to ask";
+}
+
+TEST_F(IMMInputMethodTest, TheChineseDirectPickTakesTheSecondCandidateOrTheOneOfThePressedDigit)
+{
+    NCIMERecordingBox* Box = AddClientBox(4, 0xE0250804);
+    NCIMEMessageInterface* IME = IMEOf(Box);
+    ASSERT_EQ(NCIME::GetCurrentInputLanguage(), 12);
+    ImmStub_SetCandidates(Candidates({TEXT("1\u4E00"), TEXT("2\u4E8C"), TEXT("3\u4E09")}), 0, 0, 9);
+    IME->DispatchWndMsg(WM_IME_NOTIFY, IMN_OPENCANDIDATE, 0);
+    EXPECT_TEXT_EQ(IME->GetResultStr(), TEXT("2")) << "the second candidate's first character";
+    EXPECT_TEXT_EQ(Text(Box), TEXT("2|"));
+    EXPECT_EQ(IME->GetCandidateBox()->GetPageSize(), 10);
+
+    Journal().Empty();
+    Win32Stub_SetKeyDown('3', 1);
+    IME->DispatchWndMsg(WM_IME_NOTIFY, IMN_PRIVATE, 0);
+    Win32Stub_SetKeyDown('3', 0);
+    EXPECT_TEXT_EQ(Text(Box), TEXT("2\u4E09|"));
+    EXPECT_EQ(IME->GetCandList(), nullptr);
+    EXPECT_EQ(Received(), Lines({TEXT("0x13 0 0"), TEXT("0x18 1 1")}));
+}
+
+TEST_F(IMMInputMethodTest, TheTraditionalInputMethodsReadingStringComesFromItsExport)
+{
+    NCIMERecordingBox* Box = AddClientBox(3, 0xE0080404);
+    ImmStub_SetKeyboardLayout(0xE0080404, TEXT("PHON.IME"));
+    ImmStub_SetReadingString(1, TEXT("\u3105\u3106"), 1);
+    IMEOf(Box)->DispatchWndMsg(WM_IME_NOTIFY, IMN_PRIVATE, 0);
+    EXPECT_EQ(Received(), Lines({TEXT("0x1A 2 1")}));
+    EXPECT_TEXT_EQ(Box->GetReadingString(), TEXT("\u3105\u3106"));
+
+    Journal().Empty();
+    ImmStub_SetReadingString(0, TEXT("\u3105"), -1);
+    IMEOf(Box)->DispatchWndMsg(WM_IME_NOTIFY, IMN_PRIVATE, 0);
+    EXPECT_TRUE(Journal().Num() == 0) << "no export, no reading";
+}
+
+TEST_F(IMMInputMethodTest, FocusHandsTheInputMethodOverAndTheChatEntryGetsItBack)
+{
+    ++GTicks;
+    Console->SetUIState(TEXT("GamingState"), 1);
+    NCIMERecordingBox* Box = AddClientBox(0, 0x04120412);
+    NCIME* Chat = new NCKoreanIME(0);
+    Box->GetIMEManager()->RegisterChildWindow(Chat, NCWS_Shown);
+    NCIME::SetChatEditBoxIME(Chat);
+    NCIME* IME = IMEOf(Box);
+    EXPECT_TRUE(IME->IsActive()) << "the focused box took it";
+    Journal().Empty();
+    IME->SetIME();
+    EXPECT_TRUE(Journal().Num() == 0) << "a second SetIME enables nothing";
+
+    IME->ReleaseIME();
+    EXPECT_TRUE(Chat->IsActive()) << "in a playing state the chat entry gets the input method";
+    EXPECT_EQ(JournalCount(TEXT("Event 1500 ")), 1);
+
+    Journal().Empty();
+    IME->ReleaseIME();
+    EXPECT_EQ(JournalCount(TEXT("Event 1500 ")), 0) << "not active: nothing";
+
+    GIsEnterChatting = 1;
+    ImmStub_Reset();
+    Chat->ReleaseIME();
+    EXPECT_FALSE(Chat->IsActive());
+    EXPECT_TRUE(ImmStub_GetCalls().ContainsItem(TEXT("ImmAssociateContext none")));
+    EXPECT_EQ(JournalCount(TEXT("Event 1500 ")), 1);
+    NCIME::SetChatEditBoxIME(nullptr);
+}
+
+TEST_F(IMMInputMethodTest, ConversionAndOpenChangesRaiseTheEventOnlyWhileActive)
+{
+    NCIMERecordingBox* Box = AddClientBox(0, 0x04120412);
+    NCIMEMessageInterface* IME = IMEOf(Box);
+    const struct
+    {
+        WPARAM Command;
+        LPARAM Data;
+        INT Events;
+    } Cases[] = {{IMN_SETCONVERSIONMODE, 0, 1}, {IMN_SETOPENSTATUS, 0, 1}, {IMN_SETSENTENCEMODE, 0, 1},
+                 {IMN_SETSENTENCEMODE, -1, 0}, {IMN_OPENCANDIDATE, 0, 0}};
+    for (const auto& Case : Cases)
+    {
+        Journal().Empty();
+        EXPECT_EQ(IME->DispatchWndMsg(WM_IME_NOTIFY, Case.Command, Case.Data), 0);
+        EXPECT_EQ(JournalCount(TEXT("Event 1500 ")), Case.Events) << Case.Command;
+    }
+    EXPECT_EQ(IME->DispatchWndMsg(WM_IME_CHAR, 'a', 0), 1) << "never turned into characters twice";
+    Box->DispatchWndMsg(WM_NC_LOSTFOCUS, 0, 0);
+    Journal().Empty();
+    IME->DispatchWndMsg(WM_IME_NOTIFY, IMN_SETCONVERSIONMODE, 0);
+    EXPECT_EQ(JournalCount(TEXT("Event 1500 ")), 0);
+    EXPECT_TRUE(ImmStub_GetCalls().ContainsItem(TEXT("ImmNotifyIME 0x15 0x1 0")) &&
+                ImmStub_GetCalls().ContainsItem(TEXT("ImmNotifyIME 0x15 0x4 0")))
+        << "releasing completes and cancels the composition";
+}
