@@ -3,6 +3,7 @@
 // its per-control target.
 #include "TextControls/NTSFIME.h"
 
+#include "Console/NConsoleWnd.h"
 #include "Imm.h"
 #include "TextControls/NCCandidateBox.h"
 #include "TextControls/NCIMEProtocol.h"

@@ -16,10 +16,6 @@
 #include "Handles/USceneNpcCtrlHandle.h"
 #include "Handles/UScenePcCtrlHandle.h"
 #include "Handles/USceneScreenCtrlHandle.h"
-#include "Handles/USliderCtrlHandle.h"
-#include "Handles/UStatusBarHandle.h"
-#include "Handles/UStatusIconHandle.h"
-#include "Handles/UTextBoxHandle.h"
 #include "Handles/UTreeHandle.h"
 #include "Handles/UWebBrowserHandle.h"
 
@@ -39,9 +35,5 @@ IMPLEMENT_SCRIPT_CLASS(USceneMusicCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(USceneNpcCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(UScenePcCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(USceneScreenCtrlHandle)
-IMPLEMENT_SCRIPT_CLASS(USliderCtrlHandle)
-IMPLEMENT_SCRIPT_CLASS(UStatusBarHandle)
-IMPLEMENT_SCRIPT_CLASS(UStatusIconHandle)
-IMPLEMENT_SCRIPT_CLASS(UTextBoxHandle)
 IMPLEMENT_SCRIPT_CLASS(UTreeHandle)
 IMPLEMENT_SCRIPT_CLASS(UWebBrowserHandle)
