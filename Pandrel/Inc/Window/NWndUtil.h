@@ -7,6 +7,8 @@
 #include "Window/NumberToStringConvert.h"
 #include "Binding/Package.h"
 
+#include <initializer_list>
+
 class NCGDevice;
 class NCItem;
 class NCParam;
@@ -215,6 +217,8 @@ public:
     static FString GetWindowPathName(NCWindowBase* Window);
     // Moves the window under NewParent at the same client position.
     static void ChangeParent(NCWnd* Window, NCWindowBase* NewParent);
+    // Shows or hides each of the windows that exists (the parts of a scroll bar, for instance).
+    static void ShowWindows(std::initializer_list<NCWnd*> Windows, UBOOL bShow);
     // A new shown control of the registered class ("CButton") under Parent; null when the class
     // does not load or is not a window class.
     static NCWnd* AddControl(NCWnd* Parent, const FString& ClassName);

@@ -182,16 +182,7 @@ void NCScrollWnd::ShowScrollBar(UBOOL bShow)
 {
     guard(NCScrollWnd::ShowScrollBar);
     m_bShowScrollBar = bShow;
-    for (NCWnd* Part : {static_cast<NCWnd*>(m_pSlider), static_cast<NCWnd*>(m_pUpButton),
-                        static_cast<NCWnd*>(m_pDownButton)})
-    {
-        if (!Part)
-            continue;
-        if (bShow)
-            Part->ShowWindow();
-        else
-            Part->HideWindow();
-    }
+    NWndUtil::ShowWindows({m_pSlider, m_pUpButton, m_pDownButton}, bShow);
     unguard;
 }
 

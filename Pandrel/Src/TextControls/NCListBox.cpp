@@ -81,16 +81,7 @@ INT NCListBox::GetItemData(INT Index) const
 void NCListBox::SetShowScroll(UBOOL bShow)
 {
     m_bShowScroll = bShow;
-    for (NCWnd* Part : {static_cast<NCWnd*>(m_pUpButton), static_cast<NCWnd*>(m_pDownButton),
-                        static_cast<NCWnd*>(m_pSliderBar)})
-    {
-        if (!Part)
-            continue;
-        if (bShow)
-            Part->ShowWindow();
-        else
-            Part->HideWindow();
-    }
+    NWndUtil::ShowWindows({m_pUpButton, m_pDownButton, m_pSliderBar}, bShow);
 }
 
 void NCListBox::SetScrollButtonTime()

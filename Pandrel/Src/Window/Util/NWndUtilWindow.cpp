@@ -69,6 +69,19 @@ NCWindowBase* NWndUtil::GetTopFrameWnd(NCWindowBase* Window, UBOOL bFrame)
     unguard;
 }
 
+void NWndUtil::ShowWindows(std::initializer_list<NCWnd*> Windows, UBOOL bShow)
+{
+    for (NCWnd* Window : Windows)
+    {
+        if (!Window)
+            continue;
+        if (bShow)
+            Window->ShowWindow();
+        else
+            Window->HideWindow();
+    }
+}
+
 NCWnd* NWndUtil::GetContainerWnd(NCWindowBase* Window)
 {
     guard(NWndUtil::GetContainerWnd);
