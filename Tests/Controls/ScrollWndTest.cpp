@@ -183,7 +183,9 @@ TEST_F(ScrollWndTest, PageAndArrowKeysScrollWithinTheRange)
         EXPECT_EQ(Scroll->GetScrollOffsetY(), Case.Offset);
         EXPECT_EQ(SliderPos(), Case.SliderPosition);
         if (Case.Key != 0x24)
+        {
             EXPECT_EQ(Handled, 1);
+        }
     }
 }
 

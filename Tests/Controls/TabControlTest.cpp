@@ -79,7 +79,7 @@ protected:
     void ClickTab(INT Index, UBOOL bRight = 0)
     {
         MoveTo(TabMiddle(Index), TabTop + 10);
-        Send(bRight ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, bRight ? 0 : MK_LBUTTON, MakePointLParam(TabMiddle(Index), TabTop + 10));
+        Send(bRight ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, bRight ? 0 : static_cast<WPARAM>(MK_LBUTTON), MakePointLParam(TabMiddle(Index), TabTop + 10));
         Send(bRight ? WM_RBUTTONUP : WM_LBUTTONUP, 0, MakePointLParam(TabMiddle(Index), TabTop + 10));
     }
 

@@ -79,7 +79,9 @@ TEST_F(TextureElementsTest, IncompleteCoordinatesOrColourRefuseTheTextureWithThe
         EXPECT_FALSE(TryDefine(Element("Texture", "T", R"( file="Pic.Group.Full")", "", Case.Children), Local))
             << Case.Children;
         if (Case.Message)
+        {
             EXPECT_TRUE(Log.Contains(Case.Message)) << Case.Children;
+        }
     }
     ASSERT_TRUE(TryDefine(Element("Texture", "T", "", "", R"(<TextureCoords usize="5" vsize="6"/>)")));
     EXPECT_EQ(Definition<XMLTextureCtrlData>(TEXT("T"))->GetTextureCoords(), (NCRect{0.f, 0.f, 5.f, 6.f}));

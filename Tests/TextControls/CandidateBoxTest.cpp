@@ -102,7 +102,9 @@ TEST_F(CandidateBoxTest, APageIsPaintedWithTheSelectionHighlightedAndEmptyRowsDi
         Texts.AddItem(FString::Printf(TEXT("%s %d %d"), *Call.Text, static_cast<INT>(Call.X) - BoxX,
                                       static_cast<INT>(Call.Y) - BoxY));
         if (Call.Text.Equals(TEXT("b")))
+        {
             EXPECT_EQ(Call.Color.DWColor(), 0xFF000000u) << "the selected text colour";
+        }
     }
     EXPECT_EQ(Texts, Lines({TEXT("a 21 4"), TEXT("b 21 19"), TEXT("c 21 34"), TEXT("d 21 49")}));
 

@@ -48,7 +48,9 @@ TEST_F(ChatMarkTest, RepeatingASentenceRaisesItsMarkUntilTheEighthLineLimitsChat
         Marks.UpdateMarkInMatch(Sentence.Len(), Sentence);
         EXPECT_EQ(Marks.GetSentenceMark(Sentence), SentenceMarks[Line]) << Line;
         if (Line < 2)
+        {
             EXPECT_EQ(Marks.GetMark(), SpeedMarks[Line]) << Line;
+        }
         EXPECT_EQ(Marks.GetChatLimit(), Line == 7) << Line;
     }
     EXPECT_EQ(Marks.GetMark(), 8001);

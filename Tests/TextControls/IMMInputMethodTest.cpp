@@ -104,9 +104,9 @@ TEST_F(IMMInputMethodTest, EachLanguageGivesTheEditControlTheMessagesInTheProtoc
         std::initializer_list<const TCHAR*> Expected;
         const TCHAR* Text;
     } Cases[] = {
-        {"Korean syllable done while the next starts", 0, 0x04120412, {TEXT("\uAC00"), TEXT("\uB098")}, AllParts,
+        {"Korean syllable done while the next starts", 0, 0x04120412, {TEXT("\uAC00"), TEXT("\uB098"), {}, {}, 0}, AllParts,
          {TEXT("0x1B 0 0"), TEXT("0x13 0 0"), TEXT("0x12 b098 0")}, TEXT("\uAC00|")},
-        {"Korean result only", 0, 0x04120412, {TEXT("\uAC00"), TEXT("")}, GCS_RESULTSTR,
+        {"Korean result only", 0, 0x04120412, {TEXT("\uAC00"), TEXT(""), {}, {}, 0}, GCS_RESULTSTR,
          {TEXT("0x1B 0 0"), TEXT("0x13 0 0"), TEXT("0x12 0 0")}, TEXT("\uAC00|")},
         {"Japanese input with caret", 2, 0x04110411, {TEXT(""), TEXT("\u304B\u306A"), {0, 0}, {0, 2}, 1}, WithoutResult,
          {TEXT("0x1B 0 0"), TEXT("0x12 306a 0"), TEXT("0x18 0 0"), TEXT("0x19 1 0"), TEXT("0x17 0 0")}, TEXT("|")},
@@ -120,7 +120,7 @@ TEST_F(IMMInputMethodTest, EachLanguageGivesTheEditControlTheMessagesInTheProtoc
         {"Taiwan converted without clauses: the closing notice", 3, 0xE0020404, {TEXT(""), TEXT("\u4F60"), {2}, {}, 1},
          WithoutResult & ~GCS_COMPCLAUSE,
          {TEXT("0x1B 0 0"), TEXT("0x12 4f60 0"), TEXT("0x19 1 0"), TEXT("0x12 1 0")}, TEXT("|")},
-        {"Thai compositions are ignored", 5, 0x041E041E, {TEXT("x"), TEXT("y")}, AllParts, {TEXT("0x1B 0 0")},
+        {"Thai compositions are ignored", 5, 0x041E041E, {TEXT("x"), TEXT("y"), {}, {}, 0}, AllParts, {TEXT("0x1B 0 0")},
          TEXT("|")},
     };
     for (const auto& Case : Cases)
