@@ -9,6 +9,18 @@
 
 class UTexture;
 
+// The framework's default scroll bar looks: the step buttons' and the thumb pieces' textures.
+struct FDefaultScrollBarTextures
+{
+    static constexpr const TCHAR* Up = TEXT("QvUI_CH3.ScrollBar.ScrollBarUpBtn");
+    static constexpr const TCHAR* UpPushed = TEXT("QvUI_CH3.ScrollBar.ScrollBarUpOnBtn");
+    static constexpr const TCHAR* Down = TEXT("QvUI_CH3.ScrollBar.ScrollBarDownBtn");
+    static constexpr const TCHAR* DownPushed = TEXT("QvUI_CH3.ScrollBar.ScrollBarDownOnBtn");
+    static constexpr const TCHAR* ThumbTop = TEXT("QvUI_CH3.ScrollBar.SliderBarTop");
+    static constexpr const TCHAR* ThumbMiddle = TEXT("QvUI_CH3.ScrollBar.SliderBarCenter");
+    static constexpr const TCHAR* ThumbBottom = TEXT("QvUI_CH3.ScrollBar.SliderBarBottom");
+};
+
 class PANDREL_API NCSliderBar : public NControl
 {
     DECLARE_SCRIPT_CLASS(NCSliderBar, NControl)

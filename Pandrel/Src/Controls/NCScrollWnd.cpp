@@ -14,13 +14,7 @@ INT NCScrollWnd::s_nNextPartIdentity = NCScrollWnd::FirstPartIdentity;
 
 namespace
 {
-constexpr const TCHAR* UpTexture = TEXT("QvUI_CH3.ScrollBar.ScrollBarUpBtn");
-constexpr const TCHAR* UpPushedTexture = TEXT("QvUI_CH3.ScrollBar.ScrollBarUpOnBtn");
-constexpr const TCHAR* DownTexture = TEXT("QvUI_CH3.ScrollBar.ScrollBarDownBtn");
-constexpr const TCHAR* DownPushedTexture = TEXT("QvUI_CH3.ScrollBar.ScrollBarDownOnBtn");
-constexpr const TCHAR* ThumbTopTexture = TEXT("QvUI_CH3.ScrollBar.SliderBarTop");
-constexpr const TCHAR* ThumbMiddleTexture = TEXT("QvUI_CH3.ScrollBar.SliderBarCenter");
-constexpr const TCHAR* ThumbBottomTexture = TEXT("QvUI_CH3.ScrollBar.SliderBarBottom");
+using ScrollLook = FDefaultScrollBarTextures;
 constexpr FLOAT ButtonExtent = static_cast<FLOAT>(NCScrollWnd::BarWidth);
 // The two buttons take this much of the window's height from the slider.
 constexpr INT ButtonsHeight = 2 * NCScrollWnd::BarWidth;
@@ -50,9 +44,10 @@ INT NCScrollWnd::OnCreate()
 {
     guard(NCScrollWnd::OnCreate);
     NCWnd::OnCreate();
-    m_pUpButton = AddPart(new NCPushButton(UpTexture, UpPushedTexture), m_nUpID);
-    m_pDownButton = AddPart(new NCPushButton(DownTexture, DownPushedTexture), m_nDownID);
-    m_pSlider = AddPart(new NCSliderBar(ThumbTopTexture, ThumbMiddleTexture, ThumbBottomTexture, 0), m_nSliderID);
+    m_pUpButton = AddPart(new NCPushButton(ScrollLook::Up, ScrollLook::UpPushed), m_nUpID);
+    m_pDownButton = AddPart(new NCPushButton(ScrollLook::Down, ScrollLook::DownPushed), m_nDownID);
+    m_pSlider = AddPart(new NCSliderBar(ScrollLook::ThumbTop, ScrollLook::ThumbMiddle, ScrollLook::ThumbBottom, 0),
+                        m_nSliderID);
     PlaceBar();
     return 1;
     unguard;

@@ -12,13 +12,7 @@ IMPLEMENT_SCRIPT_CLASS(NCListBox)
 
 namespace
 {
-constexpr const TCHAR* UpTexture = TEXT("QvUI_CH3.ScrollBar.ScrollBarUpBtn");
-constexpr const TCHAR* UpPushedTexture = TEXT("QvUI_CH3.ScrollBar.ScrollBarUpOnBtn");
-constexpr const TCHAR* DownTexture = TEXT("QvUI_CH3.ScrollBar.ScrollBarDownBtn");
-constexpr const TCHAR* DownPushedTexture = TEXT("QvUI_CH3.ScrollBar.ScrollBarDownOnBtn");
-constexpr const TCHAR* ThumbTopTexture = TEXT("QvUI_CH3.ScrollBar.SliderBarTop");
-constexpr const TCHAR* ThumbMiddleTexture = TEXT("QvUI_CH3.ScrollBar.SliderBarCenter");
-constexpr const TCHAR* ThumbBottomTexture = TEXT("QvUI_CH3.ScrollBar.SliderBarBottom");
+using ScrollLook = FDefaultScrollBarTextures;
 constexpr INT ButtonRepeatInterval = 200;
 constexpr INT WheelDeltaPerNotch = 120;
 constexpr FLOAT ButtonExtent = static_cast<FLOAT>(NCListBox::ScrollBarWidth);
@@ -120,10 +114,11 @@ INT NCListBox::OnCreate()
         NCWnd* Part;
         INT Identity;
         const TCHAR* Suffix;
-    } Parts[] = {{m_pUpButton = new NCPushButton(UpTexture, UpPushedTexture), UpButtonID, TEXT(".UpBtn")},
-                 {m_pDownButton = new NCPushButton(DownTexture, DownPushedTexture), DownButtonID, TEXT(".DownBtn")},
-                 {m_pSliderBar = new NCSliderBar(ThumbTopTexture, ThumbMiddleTexture, ThumbBottomTexture, 0), SliderID,
-                  TEXT(".Slider")}};
+    } Parts[] = {
+        {m_pUpButton = new NCPushButton(ScrollLook::Up, ScrollLook::UpPushed), UpButtonID, TEXT(".UpBtn")},
+        {m_pDownButton = new NCPushButton(ScrollLook::Down, ScrollLook::DownPushed), DownButtonID, TEXT(".DownBtn")},
+        {m_pSliderBar = new NCSliderBar(ScrollLook::ThumbTop, ScrollLook::ThumbMiddle, ScrollLook::ThumbBottom, 0),
+         SliderID, TEXT(".Slider")}};
     for (const auto& Part : Parts)
     {
         static_cast<NControl*>(Part.Part)->SetControlID(Part.Identity);
