@@ -54,8 +54,9 @@ struct FHostOptions
     int Frames = DefaultFrames;
     double FrameSeconds = DefaultFrameSeconds;
     bool bRealTime = false;
-    int Width = 0;
-    int Height = 0;
+    // Room for every sample window side by side.
+    int Width = 1280;
+    int Height = 960;
     std::string InputPath;
     std::string ScreenshotPath;
     // The client language type (GLanguageType), which chooses the edit boxes' input methods.
@@ -320,11 +321,8 @@ int Run(const FHostOptions& Options)
     // The loader's messages say whether the definition came from the cache or the documents.
     GQvShowUIScriptDebugInfo = 1;
     GLanguageType = Options.Language;
-    if (Options.Width)
-    {
-        GSEKScreenX = Options.Width;
-        GSEKScreenY = Options.Height;
-    }
+    GSEKScreenX = Options.Width;
+    GSEKScreenY = Options.Height;
     ReadSystemTexts();
     UGameEngine Engine;
     UQvFont* BitmapFont = SetUpFonts(Engine);
