@@ -22,6 +22,8 @@
 #include "Elements/XMLTabCtrlData.h"
 // List boxes.
 #include "Elements/XMLListBoxData.h"
+// Multi-line edits.
+#include "Elements/XMLMultiEditData.h"
 
 namespace
 {
@@ -87,6 +89,9 @@ XMLUIData* XMLDataManager::CreateUIData(const FString& ElementName)
         Data = new XMLListBoxData;
     else if (ElementName.Equals(TEXT("TextListBox")))
         Data = new XMLTextListBoxData;
+    // Multi-line edits.
+    else if (ElementName.Equals(TEXT("MultiEdit")))
+        Data = new XMLMultiEditData;
     // Pictures: textures, draw panels and Flash controls.
     else if (ElementName.Equals(TEXT("Texture")))
         Data = new XMLTextureCtrlData;
