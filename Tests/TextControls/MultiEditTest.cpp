@@ -37,13 +37,13 @@ public:
     }
 
     // A shown, focused multi-line edit named "Multi" with room for Rows rows.
-    NCMultiEdit* AddEdit(INT Rows = 4, INT ShowRow = 4)
+    NCMultiEdit* AddEdit(INT Rows = 4, INT ShowRow = 4, FLOAT Width = 136.f)
     {
         auto* Edit = new NCMultiEdit(100, ShowRow);
         Edit->SetWindowName(TEXT("Multi"), 0);
         Edit->SetFullPathName(TEXT("TextFrame.Multi"));
         Edit->SetControlID(BoxId);
-        Edit->SetPosition(20.f, 20.f, 136.f, static_cast<FLOAT>(LineGap + Rows * Pitch));
+        Edit->SetPosition(20.f, 20.f, Width, static_cast<FLOAT>(LineGap + Rows * Pitch));
         EXPECT_NE(Frame->RegisterChildWindow(Edit, NCWS_Shown), nullptr);
         Edit->SetFocus();
         Journal().Empty();
@@ -409,4 +409,132 @@ TEST_F(MultiEditTest, TheBlinkTimerTogglesTheCaretAndDiesWithTheEdit)
     RemoveWnd(Edit);
     Console->Tick(0.01f);
     EXPECT_EQ(Console->GetTimers().Num(), Before);
+}
+
+// The input method's composition.
+
+TEST_F(MultiEditTest, ACompositionPushesTheRestOfItsRowOnAndCommittingPartOfItKeepsTheRest)
+{
+    NCMultiEdit* Edit = AddEdit();
+    NCTestIME* IME = AttachMultiEditIME(Edit);
+    Type(TEXT("abcdefgh{Left}{Left}{Left}{Left}"));
+    IME->StartComposition();
+    IME->Compose(TEXT("xyz"));
+    EXPECT_TEXT_EQ(Edit->GetCompStr(), TEXT("xyz"));
+    EXPECT_EQ(Edit->GetTotalRow(), 2) << "abcd xyz efg | h";
+    EXPECT_EQ(Edit->FindFirstIndexInRow(1), 7);
+    EXPECT_FALSE(Edit->IsCompInRow());
+
+    IME->Commit(TEXT("xy"));
+    EXPECT_TEXT_EQ(Lines(Edit), TEXT("abcdxyefgh"));
+    EXPECT_TEXT_EQ(Edit->GetCompStr(), TEXT("z"));
+    EXPECT_TEXT_EQ(Caret(Edit), TEXT("0,6 0,60"));
+
+    // The row count only grows until the next full layout.
+    IME->Compose(TEXT(""));
+    EXPECT_TRUE(Edit->GetCompStr().IsEmpty());
+    EXPECT_EQ(Edit->GetTotalRow(), 2);
+    IME->EndComposition(1);
+    Edit->SetVisibleRect();
+    EXPECT_EQ(Edit->GetTotalRow(), 1);
+}
+
+TEST_F(MultiEditTest, ACompositionThatReachesTheWrapWidthStartsARowInsideIt)
+{
+    NCMultiEdit* Edit = AddEdit();
+    NCTestIME* IME = AttachMultiEditIME(Edit);
+    Type(TEXT("abcdefgh"));
+    IME->StartComposition();
+    IME->Compose(TEXT("xyz"));
+    EXPECT_EQ(Edit->GetTotalRow(), 2);
+    EXPECT_EQ(Edit->FindFirstIndexInRow(1), 2);
+    EXPECT_TRUE(Edit->IsCompInRow()) << "the second row begins with the composition's z";
+    EXPECT_EQ(Edit->FindDataRow(1), 0);
+    EXPECT_EQ(Edit->FindNextIndexInRow(2, 0), 0);
+}
+
+TEST_F(MultiEditTest, TheCandidateBoxAnswerStaysInsideTheEdit)
+{
+    GLanguageType = NCIMEManager::JapaneseLanguage;
+    NCMultiEdit* Edit = AddEdit(4, 4, 300.f);
+    NCTestIME* IME = AttachMultiEditIME(Edit);
+    IME->AddCandidateBox(100.f);
+    Edit->InsertString(TEXT("aaaaaaaaaaaaaaaaaaaaaaaa"));
+    IME->StartComposition();
+    IME->Compose(TEXT("xy"), {COMPATTR_Input, COMPATTR_TargetConverted});
+    Edit->OnTimer(NCMultiEdit::CaretTimerID);
+    Paint();
+    EXPECT_EQ(Edit->GetCandBoxX(), 252) << "the target y, after 25 characters and the gap";
+    EXPECT_EQ(Edit->GetCandBoxY(), LineGap + 15);
+    IME->AskCandidateBoxPosition();
+    EXPECT_EQ(IME->ShownAtX, 200);
+    EXPECT_EQ(IME->ShownAtY, 17);
+    // Underlines: the input x once in grey, the target y twice; the caret after the composition.
+    TArray<FString> Underlines;
+    for (const FCanvasCall& Call : CallsOf(COP_DrawLine))
+        Underlines.AddItem(FString::Printf(TEXT("%d-%d at %d %08X"), static_cast<INT>(Call.X) - EditLeft,
+                                           static_cast<INT>(Call.X2) - EditLeft, static_cast<INT>(Call.Y) - EditTop,
+                                           Call.Color.DWColor()));
+    EXPECT_TEXT_EQ(Underlines, TArray<FString>({TEXT("242-252 at 15 FFDCDCDC"), TEXT("252-262 at 15 FFDCDCDC"),
+                                                TEXT("252-262 at 16 FFDCDCDC")}));
+    EXPECT_TEXT_EQ(Rectangles(), TArray<FString>({TEXT("262,2 1x12")}));
+}
+
+TEST_F(MultiEditTest, AKoreanSyllableBlinksWithTheCaret)
+{
+    NCMultiEdit* Edit = AddEdit();
+    NCTestIME* IME = AttachMultiEditIME(Edit);
+    Type(TEXT("ab"));
+    IME->StartComposition();
+    IME->Compose(TEXT("\uAC00"));
+    Edit->OnTimer(NCMultiEdit::CaretTimerID);
+    Paint();
+    EXPECT_TEXT_EQ(Rectangles(), TArray<FString>({TEXT("22,2 10x12")}));
+    ASSERT_EQ(CallsOf(COP_DrawText).Num(), 2);
+    EXPECT_EQ(CallsOf(COP_DrawText)[1].Font.Color, 0xFF000000u);
+    Edit->OnTimer(NCMultiEdit::CaretTimerID);
+    Paint();
+    EXPECT_EQ(Rectangles().Num(), 0);
+    EXPECT_TEXT_EQ(Texts(), TArray<FString>({TEXT("ab@2,2"), TEXT("\uAC00@22,2")}));
+}
+
+TEST_F(MultiEditTest, AChineseBoxInputShowsTheCompositionUnderTheRow)
+{
+    GLanguageType = NCIMEManager::ChinaLanguage;
+    ImmStub_SetKeyboardLayout(0xE0010804, FString());
+    NCMultiEdit* Edit = AddEdit();
+    NCTestIME* IME = AttachMultiEditIME(Edit);
+    NCCompositeBox* Composite = IME->AddCompositeBox();
+    NCCandidateBox* Candidate = IME->AddCandidateBox(100.f);
+    Type(TEXT("ab"));
+    IME->StartComposition();
+    IME->Compose(TEXT("xyz"));
+    EXPECT_EQ(Edit->GetTotalRow(), 1) << "the composition takes no room in the rows";
+    Paint();
+    EXPECT_TRUE(Composite->IsShowWindow(0));
+    EXPECT_TEXT_EQ(Composite->GetString(), TEXT("xyz"));
+    EXPECT_EQ(Composite->GetWindowRect(), (NCRect{EditLeft + 22.f, EditTop + 17.f, 100.f, 15.f}));
+    EXPECT_EQ(Candidate->GetWindowRect().X, EditLeft + 127.f);
+    EXPECT_EQ(Candidate->GetWindowRect().Y, EditTop + 17.f);
+    EXPECT_TEXT_EQ(Texts()[0], TEXT("ab@2,2"));
+    EXPECT_TEXT_EQ(Texts().Last(), TEXT("z@45,20")) << "drawn by the composition box alone";
+}
+
+// Painting.
+
+TEST_F(MultiEditTest, RowsAreDrawnFromTheScrollPositionWithTheCaretOnItsRow)
+{
+    NCMultiEdit* Edit = AddEdit(2, 2);
+    Edit->InsertString(TEXT("abcdefghijklm\r\nnopq"));
+    Edit->OnTimer(NCMultiEdit::CaretTimerID);
+    Paint();
+    EXPECT_EQ(Edit->GetStartRow(), 1);
+    EXPECT_TEXT_EQ(Texts(), TArray<FString>({TEXT("klm@2,2"), TEXT("nopq@2,16")}));
+    EXPECT_TEXT_EQ(Rectangles(), TArray<FString>({TEXT("42,16 1x12")}));
+
+    Edit->OnMouseWheel(WheelNotches(1), 0);
+    Frame->SetFocus();
+    Paint();
+    EXPECT_TEXT_EQ(Texts(), TArray<FString>({TEXT("abcdefghij@2,2"), TEXT("klm@2,16")}));
+    EXPECT_EQ(Rectangles().Num(), 0) << "no caret without the focus";
 }
