@@ -40,6 +40,8 @@ public:
     void Clear() override;
     void SetFocus() override;
     INT OnDestroy() override;
+    // The whole-text buffer and the caret material go with the edit, created or not.
+    void Destroy() override;
     INT OnLostFocus() override;
     void CreateScriptHandle() override;
     void SetWindowSize(FLOAT Width, FLOAT Height) override;

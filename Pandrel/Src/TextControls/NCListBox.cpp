@@ -4,7 +4,9 @@
 #include "Binding/UIScript.h"
 #include "Controls/NCPushButton.h"
 #include "Controls/NCSliderBar.h"
+#include "Console/NConsoleWnd.h"
 #include "Handles/UListBoxHandle.h"
+#include "Window/NCTooltipManager.h"
 #include "Window/NWndUtil.h"
 #include "Window/WindowMessages.h"
 
@@ -51,7 +53,7 @@ void NCListBox::SetDrawOffset(INT X, INT Y)
 
 const NCLBData* NCListBox::GetRow(INT Index) const
 {
-    return Index >= 0 && Index < m_Rows.Num() ? &m_Rows[Index] : nullptr;
+    return Index >= 0 && Index < m_Rows.Num() ? m_Rows[Index] : nullptr;
 }
 
 INT NCListBox::GetText(INT Index, FString& Text) const
@@ -99,7 +101,27 @@ void NCListBox::RemoveLine()
 {
     if (m_Rows.Num() == 0)
         return;
+    delete m_Rows[0];
     m_Rows.Remove(0);
+}
+
+void NCListBox::DeleteRows()
+{
+    for (NCLBData* Row : m_Rows)
+        delete Row;
+    m_Rows.Empty();
+}
+
+void NCListBox::SetStartRow(INT Row)
+{
+    m_iStartRow = Row;
+    UpdateTextLink();
+}
+
+void NCListBox::UpdateTextLink()
+{
+    for (NCLBData* Row : m_Rows)
+        Row->Link.DrawOff();
 }
 
 INT NCListBox::OnCreate()
@@ -182,7 +204,7 @@ void NCListBox::ShowWindow()
 void NCListBox::Clear()
 {
     guard(NCListBox::Clear);
-    m_Rows.Empty();
+    DeleteRows();
     if (m_pSliderBar)
         m_pSliderBar->Clear();
     m_iPointedNum = -1;
@@ -194,12 +216,20 @@ void NCListBox::Clear()
 INT NCListBox::OnDestroy()
 {
     guard(NCListBox::OnDestroy);
-    m_Rows.Empty();
+    DeleteRows();
     if (m_pScriptHandle && m_pScriptHandle->GetTargetWnd() == this)
         m_pScriptHandle->SetTargetWnd(nullptr);
     m_pUpButton = m_pDownButton = nullptr;
     m_pSliderBar = nullptr;
     return NControl::OnDestroy();
+    unguard;
+}
+
+void NCListBox::Destroy()
+{
+    guard(NCListBox::Destroy);
+    DeleteRows();
+    NControl::Destroy();
     unguard;
 }
 
@@ -231,7 +261,7 @@ INT NCListBox::DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam)
     unguard;
 }
 
-void NCListBox::AppendRow(const NCLBData& Row, UBOOL bFollowLastRow)
+void NCListBox::AppendRow(NCLBData* Row, UBOOL bFollowLastRow)
 {
     if (m_iBottomRow < m_iMaxRow)
     {
@@ -250,7 +280,7 @@ void NCListBox::AppendRow(const NCLBData& Row, UBOOL bFollowLastRow)
 void NCListBox::AddString(const TCHAR* Text, DWORD Color, INT Data)
 {
     guard(NCListBox::AddString);
-    AppendRow(NCLBData{FString(Text), Color, 0, Data}, m_bShowLastLine);
+    AppendRow(new NCLBData(FString(Text), Color, 0, Data), m_bShowLastLine);
     unguard;
 }
 
@@ -258,10 +288,12 @@ void NCListBox::ResizeScrollBar()
 {
     if (m_Rows.Num() != 0)
         m_iBottomRow = m_Rows.Num();
-    if (!m_pSliderBar)
-        return;
-    m_pSliderBar->SetMaxRange(m_iBottomRow, GetShowRow());
-    m_pSliderBar->SetCurrentPos(m_iStartRow);
+    if (m_pSliderBar)
+    {
+        m_pSliderBar->SetMaxRange(m_iBottomRow, GetShowRow());
+        m_pSliderBar->SetCurrentPos(m_iStartRow);
+    }
+    UpdateTextLink();
 }
 
 void NCListBox::ScrollTo(INT StartRow)
@@ -348,8 +380,14 @@ INT NCListBox::OnLButtonDown(WPARAM, LPARAM Point)
 {
     guard(NCListBox::OnLButtonDown);
     m_iPointedNum = GetPointedNum(PointX(Point), PointY(Point));
-    if (!GetRow(m_iPointedNum))
+    NCLBData* Row = m_iPointedNum >= 0 && m_iPointedNum < m_Rows.Num() ? m_Rows[m_iPointedNum] : nullptr;
+    if (!Row)
         return 1;
+    // The script fills the row's tooltip from its text; the list then draws it while pointed at.
+    Row->Tooltip.Clear();
+    if (NCTooltipManager* Tooltips = GConsoleWnd ? GConsoleWnd->GetTooltipManager() : nullptr)
+        Tooltips->MakeTooltipInfo(Row->Text, &Row->Tooltip, 0);
+    AddWindowStyle(NCWS_CustomTooltip);
     SendEventMessage(m_iPointedNum);
     if (UUIScript* Script = GetUIScript())
         Script->eventOnLButtonClickListBoxItem(m_strName, m_iPointedNum);

@@ -102,6 +102,17 @@ INT NCMultiEdit::OnDestroy()
     unguard;
 }
 
+void NCMultiEdit::Destroy()
+{
+    guard(NCMultiEdit::Destroy);
+    delete[] m_pBuffer;
+    m_pBuffer = nullptr;
+    delete m_pCaretColor;
+    m_pCaretColor = nullptr;
+    NControl::Destroy();
+    unguard;
+}
+
 void NCMultiEdit::CreateScriptHandle()
 {
     guard(NCMultiEdit::CreateScriptHandle);
