@@ -4,6 +4,7 @@
 #include "Binding/UIScript.h"
 #include "Controls/NCPushButton.h"
 #include "Controls/NCSliderBar.h"
+#include "Controls/ScrollParts.h"
 #include "Console/NConsoleWnd.h"
 #include "Handles/UListBoxHandle.h"
 #include "Window/NCTooltipManager.h"
@@ -14,7 +15,6 @@ IMPLEMENT_SCRIPT_CLASS(NCListBox)
 
 namespace
 {
-using ScrollLook = FDefaultScrollBarTextures;
 constexpr INT ButtonRepeatInterval = 200;
 constexpr INT WheelDeltaPerNotch = 120;
 constexpr FLOAT ButtonExtent = static_cast<FLOAT>(NCListBox::ScrollBarWidth);
@@ -131,23 +131,10 @@ INT NCListBox::OnCreate()
     m_pTextSelectTex = NCObject::LoadTexture(TEXT("QvUI_CH3.ListCtrl.TextSelect"), 1);
     m_pTextSelectTex2 = NCObject::LoadTexture(TEXT("QvUI_CH3.ListCtrl.TextSelect2"), 1);
     m_pTextBackLineTex = NCObject::LoadTexture(TEXT("QvUI_ch3.etc.textbackline"), 1);
-    const struct
-    {
-        NCWnd* Part;
-        INT Identity;
-        const TCHAR* Suffix;
-    } Parts[] = {
-        {m_pUpButton = new NCPushButton(ScrollLook::Up, ScrollLook::UpPushed), UpButtonID, TEXT(".UpBtn")},
-        {m_pDownButton = new NCPushButton(ScrollLook::Down, ScrollLook::DownPushed), DownButtonID, TEXT(".DownBtn")},
-        {m_pSliderBar = new NCSliderBar(ScrollLook::ThumbTop, ScrollLook::ThumbMiddle, ScrollLook::ThumbBottom, 0),
-         SliderID, TEXT(".Slider")}};
-    for (const auto& Part : Parts)
-    {
-        static_cast<NControl*>(Part.Part)->SetControlID(Part.Identity);
-        Part.Part->SetFullPathName(GetFullPathNameW() + Part.Suffix);
-        Part.Part->SetWindowSize(ButtonExtent, ButtonExtent);
-        RegisterChildWindow(Part.Part, NCWS_Shown);
-    }
+    const FScrollParts Parts = FScrollParts::Make(this, UpButtonID, DownButtonID, SliderID);
+    m_pUpButton = Parts.Up;
+    m_pDownButton = Parts.Down;
+    m_pSliderBar = Parts.Slider;
     PlaceScrollBar(m_iScrollBarOffsetX, m_iScrollBarOffsetY, m_iScrollBarOffsetHeight, ANCHOR_TopRight,
                    ANCHOR_BottomRight);
     SetShowScroll(m_bShowScroll);
@@ -245,19 +232,7 @@ INT NCListBox::DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam)
     guard(NCListBox::DispatchWndMsg);
     if (NControl::DispatchWndMsg(Msg, wParam, lParam))
         return 1;
-    if (Msg != WM_NC_NOTIFY)
-        return 0;
-    switch (static_cast<INT>(wParam))
-    {
-    case UpButtonID:
-        return OnUpBtnClick();
-    case DownButtonID:
-        return OnDownBtnClick();
-    case SliderID:
-        return OnScrollMove(static_cast<INT>(lParam));
-    default:
-        return 0;
-    }
+    return Msg == WM_NC_NOTIFY ? DispatchScrollPartNotify(*this, wParam, lParam) : 0;
     unguard;
 }
 

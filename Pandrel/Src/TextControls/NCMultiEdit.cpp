@@ -5,6 +5,7 @@
 #include "Console/NConsoleWnd.h"
 #include "Controls/NCPushButton.h"
 #include "Controls/NCSliderBar.h"
+#include "Controls/ScrollParts.h"
 #include "GameEngine.h"
 #include "Handles/UMultiEditBoxHandle.h"
 #include "TextControls/NCEditBox.h"
@@ -19,7 +20,6 @@ IMPLEMENT_SCRIPT_CLASS(NCMultiEdit)
 
 namespace
 {
-using MultiEditScrollLook = FDefaultScrollBarTextures;
 constexpr INT MultiEditCaretBlinkMs = 500;
 constexpr INT MultiEditButtonRepeatMs = 200;
 constexpr INT MultiEditWheelDelta = 120;
@@ -50,25 +50,10 @@ INT NCMultiEdit::OnCreate()
     UpdateFontScale();
     SetWindowSize(m_fWidth, m_fHeight);
     m_iDataLineNum = 1;
-    m_pUpButton = new NCPushButton(MultiEditScrollLook::Up, MultiEditScrollLook::UpPushed);
-    m_pDownButton = new NCPushButton(MultiEditScrollLook::Down, MultiEditScrollLook::DownPushed);
-    m_pSliderBar = new NCSliderBar(MultiEditScrollLook::ThumbTop, MultiEditScrollLook::ThumbMiddle,
-                                   MultiEditScrollLook::ThumbBottom, 0);
-    const struct
-    {
-        NControl* Part;
-        INT Identity;
-        const TCHAR* Suffix;
-    } Parts[] = {{m_pUpButton, UpButtonID, TEXT(".UpBtn")},
-                 {m_pDownButton, DownButtonID, TEXT(".DownBtn")},
-                 {m_pSliderBar, SliderID, TEXT(".Slider")}};
-    for (const auto& Part : Parts)
-    {
-        Part.Part->SetControlID(Part.Identity);
-        Part.Part->SetFullPathName(GetFullPathNameW() + Part.Suffix);
-        Part.Part->SetWindowSize(MultiEditButtonExtent, MultiEditButtonExtent);
-        RegisterChildWindow(Part.Part, NCWS_Shown);
-    }
+    const FScrollParts Parts = FScrollParts::Make(this, UpButtonID, DownButtonID, SliderID);
+    m_pUpButton = Parts.Up;
+    m_pDownButton = Parts.Down;
+    m_pSliderBar = Parts.Slider;
     m_pUpButton->SetAnchor(ANCHOR_TopRight, NCPoint{0.f, 0.f});
     m_pDownButton->SetAnchor(ANCHOR_BottomRight, NCPoint{0.f, 0.f});
     m_pSliderBar->SetWindowSizeRel(0.f, 1.f, ScrollBarWidth, -2 * ScrollBarWidth, nullptr);
@@ -224,17 +209,7 @@ INT NCMultiEdit::DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam)
     switch (Msg)
     {
     case WM_NC_NOTIFY:
-        switch (static_cast<INT>(wParam))
-        {
-        case UpButtonID:
-            return OnUpBtnClick();
-        case DownButtonID:
-            return OnDownBtnClick();
-        case SliderID:
-            return OnScrollMove(static_cast<INT>(lParam));
-        default:
-            return 0;
-        }
+        return DispatchScrollPartNotify(*this, wParam, lParam);
     case WM_NIME_COMPSTR:
         return OnNIMECompStr(wParam, lParam);
     case WM_NIME_RESULTSTR:
