@@ -16,12 +16,12 @@
 
 namespace
 {
-constexpr INT EditLeft = TextControlsTest::FrameX + 20;
-constexpr INT EditTop = TextControlsTest::FrameY + 20;
-constexpr INT LineGap = 2;
-constexpr INT Pitch = FontHeight + LineGap;
+constexpr INT MultiEditLeft = TextControlsTest::FrameX + 20;
+constexpr INT MultiEditTop = TextControlsTest::FrameY + 20;
+constexpr INT MultiEditGap = 2;
+constexpr INT MultiEditPitch = FontHeight + MultiEditGap;
 
-WPARAM WheelNotches(INT Notches)
+WPARAM MultiEditWheel(INT Notches)
 {
     return static_cast<WPARAM>(static_cast<UINT>((Notches * 120) & 0xFFFF) << 16);
 }
@@ -33,7 +33,7 @@ public:
     {
         TextControlsTest::SetUp();
         UFontManager* Fonts = Engine.GetFontManager();
-        Fonts->SetLineGap(Fonts->GetFont(TEXT("__SystemEditBoxFont")), LineGap);
+        Fonts->SetLineGap(Fonts->GetFont(TEXT("__SystemEditBoxFont")), MultiEditGap);
     }
 
     // A shown, focused multi-line edit named "Multi" with room for Rows rows.
@@ -43,7 +43,7 @@ public:
         Edit->SetWindowName(TEXT("Multi"), 0);
         Edit->SetFullPathName(TEXT("TextFrame.Multi"));
         Edit->SetControlID(BoxId);
-        Edit->SetPosition(20.f, 20.f, Width, static_cast<FLOAT>(LineGap + Rows * Pitch));
+        Edit->SetPosition(20.f, 20.f, Width, static_cast<FLOAT>(MultiEditGap + Rows * MultiEditPitch));
         EXPECT_NE(Frame->RegisterChildWindow(Edit, NCWS_Shown), nullptr);
         Edit->SetFocus();
         Journal().Empty();
@@ -78,15 +78,15 @@ public:
                                Edit->GetCaretX());
     }
 
-    void ClickAt(INT X, INT Y) { Click(EditLeft + X, EditTop + Y); }
+    void ClickAt(INT X, INT Y) { Click(MultiEditLeft + X, MultiEditTop + Y); }
 
     // The texts drawn, "text@x,y" relative to the edit.
     TArray<FString> Texts() const
     {
         TArray<FString> Drawn;
         for (const FCanvasCall& Call : CallsOf(COP_DrawText))
-            Drawn.AddItem(FString::Printf(TEXT("%s@%d,%d"), *Call.Text, static_cast<INT>(Call.X) - EditLeft,
-                                          static_cast<INT>(Call.Y) - EditTop));
+            Drawn.AddItem(FString::Printf(TEXT("%s@%d,%d"), *Call.Text, static_cast<INT>(Call.X) - MultiEditLeft,
+                                          static_cast<INT>(Call.Y) - MultiEditTop));
         return Drawn;
     }
 
@@ -95,8 +95,8 @@ public:
     {
         TArray<FString> Drawn;
         for (const FCanvasCall& Call : CallsOf(COP_DrawMaterialTile))
-            Drawn.AddItem(FString::Printf(TEXT("%d,%d %dx%d"), static_cast<INT>(Call.X) - EditLeft,
-                                          static_cast<INT>(Call.Y) - EditTop, static_cast<INT>(Call.Width),
+            Drawn.AddItem(FString::Printf(TEXT("%d,%d %dx%d"), static_cast<INT>(Call.X) - MultiEditLeft,
+                                          static_cast<INT>(Call.Y) - MultiEditTop, static_cast<INT>(Call.Width),
                                           static_cast<INT>(Call.Height)));
         return Drawn;
     }
@@ -290,8 +290,8 @@ TEST_F(MultiEditTest, AClickPlacesTheCaretOnTheRowAndCharacterUnderIt)
         INT Y;
         const TCHAR* Caret;
     } Clicks[] = {
-        {36, 3, TEXT("0,4 0,40")},          {34, 3, TEXT("0,3 0,30")},   {110, Pitch + 3, TEXT("0,13 1,30")},
-        {0, 2 * Pitch + 5, TEXT("1,0 2,0")}, {14, 3, TEXT("0,1 0,10")},   {25, 55, TEXT("1,2 2,20")},
+        {36, 3, TEXT("0,4 0,40")},          {34, 3, TEXT("0,3 0,30")},   {110, MultiEditPitch + 3, TEXT("0,13 1,30")},
+        {0, 2 * MultiEditPitch + 5, TEXT("1,0 2,0")}, {14, 3, TEXT("0,1 0,10")},   {25, 55, TEXT("1,2 2,20")},
     };
     for (const auto& Hit : Clicks)
     {
@@ -387,9 +387,9 @@ TEST_F(MultiEditTest, ButtonsWheelAndSliderScrollOnlyWhileRowsAreHidden)
     Edit->DispatchWndMsg(WM_NC_NOTIFY, static_cast<WPARAM>(NCMultiEdit::UpButtonID), 0);
     EXPECT_EQ(Edit->GetStartRow(), 1);
     EXPECT_EQ(Edit->GetSliderBar()->GetCurrentPos(), 1);
-    Edit->OnMouseWheel(WheelNotches(2), 0);
+    Edit->OnMouseWheel(MultiEditWheel(2), 0);
     EXPECT_EQ(Edit->GetStartRow(), 0) << "240 up from 1 stops at 0";
-    Edit->OnMouseWheel(WheelNotches(-5), 0);
+    Edit->OnMouseWheel(MultiEditWheel(-5), 0);
     EXPECT_EQ(Edit->GetStartRow(), 2);
     Edit->DispatchWndMsg(WM_NC_NOTIFY, static_cast<WPARAM>(NCMultiEdit::SliderID), 1);
     EXPECT_EQ(Edit->GetStartRow(), 1);
@@ -465,15 +465,15 @@ TEST_F(MultiEditTest, TheCandidateBoxAnswerStaysInsideTheEdit)
     Edit->OnTimer(NCMultiEdit::CaretTimerID);
     Paint();
     EXPECT_EQ(Edit->GetCandBoxX(), 252) << "the target y, after 25 characters and the gap";
-    EXPECT_EQ(Edit->GetCandBoxY(), LineGap + 15);
+    EXPECT_EQ(Edit->GetCandBoxY(), MultiEditGap + 15);
     IME->AskCandidateBoxPosition();
     EXPECT_EQ(IME->ShownAtX, 200);
     EXPECT_EQ(IME->ShownAtY, 17);
     // Underlines: the input x once in grey, the target y twice; the caret after the composition.
     TArray<FString> Underlines;
     for (const FCanvasCall& Call : CallsOf(COP_DrawLine))
-        Underlines.AddItem(FString::Printf(TEXT("%d-%d at %d %08X"), static_cast<INT>(Call.X) - EditLeft,
-                                           static_cast<INT>(Call.X2) - EditLeft, static_cast<INT>(Call.Y) - EditTop,
+        Underlines.AddItem(FString::Printf(TEXT("%d-%d at %d %08X"), static_cast<INT>(Call.X) - MultiEditLeft,
+                                           static_cast<INT>(Call.X2) - MultiEditLeft, static_cast<INT>(Call.Y) - MultiEditTop,
                                            Call.Color.DWColor()));
     EXPECT_TEXT_EQ(Underlines, TArray<FString>({TEXT("242-252 at 15 FFDCDCDC"), TEXT("252-262 at 15 FFDCDCDC"),
                                                 TEXT("252-262 at 16 FFDCDCDC")}));
@@ -513,9 +513,9 @@ TEST_F(MultiEditTest, AChineseBoxInputShowsTheCompositionUnderTheRow)
     Paint();
     EXPECT_TRUE(Composite->IsShowWindow(0));
     EXPECT_TEXT_EQ(Composite->GetString(), TEXT("xyz"));
-    EXPECT_EQ(Composite->GetWindowRect(), (NCRect{EditLeft + 22.f, EditTop + 17.f, 100.f, 15.f}));
-    EXPECT_EQ(Candidate->GetWindowRect().X, EditLeft + 127.f);
-    EXPECT_EQ(Candidate->GetWindowRect().Y, EditTop + 17.f);
+    EXPECT_EQ(Composite->GetWindowRect(), (NCRect{MultiEditLeft + 22.f, MultiEditTop + 17.f, 100.f, 15.f}));
+    EXPECT_EQ(Candidate->GetWindowRect().X, MultiEditLeft + 127.f);
+    EXPECT_EQ(Candidate->GetWindowRect().Y, MultiEditTop + 17.f);
     EXPECT_TEXT_EQ(Texts()[0], TEXT("ab@2,2"));
     EXPECT_TEXT_EQ(Texts().Last(), TEXT("z@45,20")) << "drawn by the composition box alone";
 }
@@ -532,7 +532,7 @@ TEST_F(MultiEditTest, RowsAreDrawnFromTheScrollPositionWithTheCaretOnItsRow)
     EXPECT_TEXT_EQ(Texts(), TArray<FString>({TEXT("klm@2,2"), TEXT("nopq@2,16")}));
     EXPECT_TEXT_EQ(Rectangles(), TArray<FString>({TEXT("42,16 1x12")}));
 
-    Edit->OnMouseWheel(WheelNotches(1), 0);
+    Edit->OnMouseWheel(MultiEditWheel(1), 0);
     Frame->SetFocus();
     Paint();
     EXPECT_TEXT_EQ(Texts(), TArray<FString>({TEXT("abcdefghij@2,2"), TEXT("klm@2,16")}));

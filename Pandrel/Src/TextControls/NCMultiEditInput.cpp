@@ -39,22 +39,22 @@ enum EMultiEditKey : INT
 constexpr LPARAM MultiEditCompositeLeft = 0x14B0001;
 constexpr LPARAM MultiEditCompositeRight = 0x14D0001;
 
-UBOOL InRange(TCHAR Ch, TCHAR First, TCHAR Last)
+UBOOL MultiEditInRange(TCHAR Ch, TCHAR First, TCHAR Last)
 {
     return Ch >= First && Ch <= Last;
 }
 
-INT PointXOf(LPARAM Point)
+INT MultiEditPointX(LPARAM Point)
 {
     return static_cast<SWORD>(static_cast<UINT>(Point) & 0xFFFF);
 }
 
-INT PointYOf(LPARAM Point)
+INT MultiEditPointY(LPARAM Point)
 {
     return static_cast<SWORD>((static_cast<UINT>(Point) >> 16) & 0xFFFF);
 }
 
-INT ThaiCellLength(const FString& Text, UBOOL bLast)
+INT MultiEditThaiCellLength(const FString& Text, UBOOL bLast)
 {
     TArray<FThaiCharCell> Cells;
     NCIMEManager::MakeThaiCells(*Text, Cells);
@@ -99,12 +99,12 @@ INT NCMultiEdit::OnChar(WPARAM wParam, LPARAM)
     const TCHAR Ch = static_cast<TCHAR>(wParam);
     const INT Mode = NCIME::GetCurrentInputLanguage();
     const UBOOL bAccepted =
-        InRange(Ch, 0x0020, 0x007E) || InRange(Ch, 0xFF01, 0xFF5E) ||
+        MultiEditInRange(Ch, 0x0020, 0x007E) || MultiEditInRange(Ch, 0xFF01, 0xFF5E) ||
         (GLanguageType == NCIMEManager::ThaiLanguage && IsValidThaiChar(Ch)) || (Mode == 9 && Ch >= 0x0082) ||
-        Mode == 13 || (GLanguageType != NCIMEManager::RussiaLanguage && InRange(Ch, 0x0410, 0x044F)) ||
-        (GLanguageType >= 9 && (InRange(Ch, 0x007E, 0x024F) || InRange(Ch, 0x1E00, 0x1EFF) ||
-                                InRange(Ch, 0x20A0, 0x20CF) || InRange(Ch, 0x2C60, 0x2C7F) ||
-                                InRange(Ch, 0xA720, 0xA7FF)));
+        Mode == 13 || (GLanguageType != NCIMEManager::RussiaLanguage && MultiEditInRange(Ch, 0x0410, 0x044F)) ||
+        (GLanguageType >= 9 && (MultiEditInRange(Ch, 0x007E, 0x024F) || MultiEditInRange(Ch, 0x1E00, 0x1EFF) ||
+                                MultiEditInRange(Ch, 0x20A0, 0x20CF) || MultiEditInRange(Ch, 0x2C60, 0x2C7F) ||
+                                MultiEditInRange(Ch, 0xA720, 0xA7FF)));
     if (bAccepted)
         InsertCharacter(Ch);
     return 1;
@@ -304,12 +304,12 @@ INT NCMultiEdit::OnKeyDown(WPARAM Key, LPARAM lParam)
 
 INT NCMultiEdit::ThaiStepBefore() const
 {
-    return ThaiCellLength(const_cast<MStringArray&>(m_Lines)(m_iCaretLine)->m_Str.Left(m_iCaretIndex), 1);
+    return MultiEditThaiCellLength(const_cast<MStringArray&>(m_Lines)(m_iCaretLine)->m_Str.Left(m_iCaretIndex), 1);
 }
 
 INT NCMultiEdit::ThaiStepAfter() const
 {
-    return ThaiCellLength(const_cast<MStringArray&>(m_Lines)(m_iCaretLine)->m_Str.Mid(m_iCaretIndex), 0);
+    return MultiEditThaiCellLength(const_cast<MStringArray&>(m_Lines)(m_iCaretLine)->m_Str.Mid(m_iCaretIndex), 0);
 }
 
 INT NCMultiEdit::Backspace()
@@ -498,7 +498,7 @@ INT NCMultiEdit::OnLButtonDown(WPARAM, LPARAM Point)
         m_pIMEManager->ReleaseIME();
         m_pIMEManager->SetIME();
     }
-    ClickAt(PointXOf(Point) - static_cast<INT>(m_fX), PointYOf(Point) - static_cast<INT>(m_fY));
+    ClickAt(MultiEditPointX(Point) - static_cast<INT>(m_fX), MultiEditPointY(Point) - static_cast<INT>(m_fY));
     return 1;
     unguard;
 }
