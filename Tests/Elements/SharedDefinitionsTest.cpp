@@ -10,6 +10,7 @@
 #include "Elements/XMLShortcutData.h"
 #include "Elements/XMLStyleData.h"
 #include "FontFace.h"
+#include "GameData.h"
 #include "Handlers/NCShortcutManager.h"
 #include "Overlays/NCTargetNameManager.h"
 #include "Window/NStyleManager.h"
@@ -238,6 +239,10 @@ TEST_F(SharedDefinitionsTest, RestoringTheDefaultsReadsTheGroupsBackFromTheHeadO
 
 TEST_F(SharedDefinitionsTest, TheHeadDisplayHandsItsLayoutAndStatesToTheNamePlatesAndIsFreed)
 {
+    // The "Name" cells take the size of system string 5 in the default font.
+    Fonts()->CreateFixedFont(TEXT("Fixed"), 10, 12);
+    Fonts()->SetDefault(TEXT("Fixed"), 0xFFFFFFFF);
+    GQvGameData->SetSystemString(5, TEXT("Name"));
     Define(R"(<HeadDisplayDefinition>
 <HeadDisplayElement typeName="Name"><HeadDisplayElementState reserved="0" drawType="Text" systemMsg="5" color="7"/>
 <HeadDisplayElementState reserved="1" drawType="Image" texName="T" u1="1" v2="4"/></HeadDisplayElement>
@@ -260,7 +265,7 @@ TEST_F(SharedDefinitionsTest, TheHeadDisplayHandsItsLayoutAndStatesToTheNamePlat
     ASSERT_EQ(Layout.GetRows().Num(), 3);
     EXPECT_EQ(Layout.GetRows()[0].MaxHeight, 9);
     ASSERT_EQ(Layout.GetRows()[0].Cells.Num(), 1);
-    EXPECT_EQ(Layout.GetRows()[0].Cells[0], (HeadDisplay::Cell{1, 0, 0, 2, 8, 0}));
+    EXPECT_EQ(Layout.GetRows()[0].Cells[0], (HeadDisplay::Cell{1, 0, 0, 2, 40, 12}));
     // The "Name" states: the first state numbered 0 stays, the image numbered 0 is dropped.
     const TArray<HeadDisplay::ElementState>& Names = Plates->GetElementStates(1);
     ASSERT_EQ(Names.Num(), 2);

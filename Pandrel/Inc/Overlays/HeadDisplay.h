@@ -44,6 +44,21 @@ public:
         if (Rows.IsValidIndex(RowPosition) && Added.ElementType != 0)
             Rows[RowPosition].Cells.AddItem(Added);
     }
+    // Gives every cell of the element type, in every row, that width and height.
+    void SizeCells(INT ElementType, INT Width, INT Height)
+    {
+        for (Row& Each : Rows)
+        {
+            for (Cell& Sized : Each.Cells)
+            {
+                if (Sized.ElementType == ElementType)
+                {
+                    Sized.Width = Width;
+                    Sized.Height = Height;
+                }
+            }
+        }
+    }
     void Clear()
     {
         Rows.Empty();

@@ -28,7 +28,8 @@ public:
     // Looks the element up; nothing more.
     void SetElement(INT ElementType, const HeadDisplay::ElementInfo& Info);
     // Keeps a copy of the state under its number; nothing for type 0 or outside the types, and a
-    // state whose number the element holds already is dropped.
+    // state whose number the element holds already is dropped. A state that shows a system string
+    // sizes the layout's cells of the element type to that text (measured in the default font).
     void AddElementTextState(INT ElementType, const HeadDisplay::ElementTextStateInfo& State);
     // As above; the texture is found or loaded by its name.
     void AddElementImageState(INT ElementType, const HeadDisplay::ElementImageStateInfo& State, const FString& TextureName);

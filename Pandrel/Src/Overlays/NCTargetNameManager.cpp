@@ -1,5 +1,9 @@
 #include "Overlays/NCTargetNameManager.h"
 
+#include "Console/NConsoleWnd.h"
+#include "GameData.h"
+#include "GameEngine.h"
+#include "Viewport.h"
 #include "Window/NWndUtil.h"
 
 namespace
@@ -10,6 +14,21 @@ const TCHAR* const TargetNameElementWords[NCTargetNameManager::ElementTypeCount]
     TEXT("CastingBar"), TEXT("TargetingMark"), TEXT("BroadcastObserver"), TEXT("TacticalSign"),
     TEXT("NewbieMark"), TEXT("WarMark"),      TEXT("PartyMatchingMsg"), TEXT("StatusBar"),
     TEXT("ChatBox"),    TEXT("QuestMark"),    TEXT("APGradeLeft"),      TEXT("APGradeRight")};
+// System strings a text state may show; another number shows the empty text.
+constexpr INT TargetNameLastSystemString = 9999;
+
+// The size of a system string in the default font, on the engine's canvas (0 x 0 without one).
+FTextSize MeasureTargetNameText(INT SystemString)
+{
+    const UBOOL bShown = SystemString > 0 && SystemString <= TargetNameLastSystemString && GQvGameData;
+    const FString Text = bShown ? GQvGameData->GetSystemString(SystemString) : FString();
+    UGameEngine* Engine = GConsoleWnd ? GConsoleWnd->GetEngine() : nullptr;
+    UViewport* Viewport = Engine ? Engine->GetFirstViewport() : nullptr;
+    FTextSize Size;
+    if (Viewport)
+        Viewport->GetCanvas()->GetTextSizeTTF(Size, *Text, nullptr, 0, 0, nullptr, 0);
+    return Size;
+}
 }
 
 INT NCTargetNameManager::ConverStringToElementType(const FString& Word)
@@ -33,6 +52,13 @@ void NCTargetNameManager::SetElement(INT, const HeadDisplay::ElementInfo&)
 
 void NCTargetNameManager::AddElementTextState(INT ElementType, const HeadDisplay::ElementTextStateInfo& State)
 {
+    if (!IsElementType(ElementType))
+        return;
+    if (State.SystemMsg != 0)
+    {
+        const FTextSize Size = MeasureTargetNameText(State.SystemMsg);
+        m_Layout.SizeCells(ElementType, static_cast<INT>(Size.Width), static_cast<INT>(Size.Height));
+    }
     HeadDisplay::ElementState Kept;
     Kept.DrawType = 0;
     Kept.Text = State;
