@@ -194,6 +194,8 @@ private:
     NCStatusBarCtrl* CreateGauge(const NCLVDataRecord& Row);
     void ApplyGaugeLook(NCStatusBarCtrl* Gauge, const NCLVDataRecord& Row) const;
     void DestroyGauge(NCLVDataRecord& Row);
+    // Unregisters and deletes a part window.
+    void DestroyChild(NCWnd* Child);
     void DestroyRows();
     // The first header moves to the control's left edge minus the horizontal offset.
     void MoveHeadersToOffset();

@@ -115,15 +115,15 @@ void NCListCtrl::RemoveColumn(INT Index)
     NCHeaderCtrl* Header = GetColumnCtrl(Index);
     if (!Header)
         return;
-    m_Columns.Remove(Index);
-    if (NCWndHandle* Handle = Header->GetHandle())
-        UnRegisterChildWindow(Handle);
     // The headers after it are renumbered and chained again, so that none follows the removed one.
+    for (NCHeaderCtrl* Following : m_Columns)
+        Following->ClearAnchor();
+    m_Columns.Remove(Index);
+    DestroyChild(Header);
     for (INT Column = 0; Column < m_Columns.Num(); ++Column)
     {
         NCHeaderCtrl* Following = m_Columns[Column];
         Following->ColumnIndex = Following->EventValue = Column;
-        Following->ClearAnchor();
         if (Column > 0)
             Following->SetAnchor(ANCHOR_TopLeft, ANCHOR_TopRight, m_Columns[Column - 1], ListCtrlOffset(0, 0));
     }
@@ -456,13 +456,19 @@ void NCListCtrl::ShowWindow()
     unguard;
 }
 
+void NCListCtrl::DestroyChild(NCWnd* Child)
+{
+    if (NCWndHandle* Handle = Child->GetHandle())
+        UnRegisterChildWindow(Handle);
+    delete Child;
+}
+
 void NCListCtrl::DestroyGauge(NCLVDataRecord& Row)
 {
     NCLVData* Cell = Row.GetGaugeCell();
     if (!Cell || !Cell->Gauge)
         return;
-    if (NCWndHandle* Handle = Cell->Gauge->GetHandle())
-        UnRegisterChildWindow(Handle);
+    DestroyChild(Cell->Gauge);
     Cell->Gauge = nullptr;
 }
 
@@ -482,11 +488,9 @@ void NCListCtrl::Clear()
 {
     guard(NCListCtrl::Clear);
     DestroyRows();
-    for (NCHeaderCtrl* Header : m_Columns)
-    {
-        if (NCWndHandle* Handle = Header->GetHandle())
-            UnRegisterChildWindow(Handle);
-    }
+    // Right to left, so that no header outlives the one it is anchored to.
+    for (INT Column = m_Columns.Num() - 1; Column >= 0; --Column)
+        DestroyChild(m_Columns[Column]);
     m_Columns.Empty();
     for (NCSliderBar* Slider : {m_pVerticalSlider, m_pHorizontalSlider})
     {
