@@ -2,7 +2,7 @@
 // column (one header click each), and the paint pass of the root window holding the list scrolled
 // to its middle page, on the recording canvas without rasterising. Sorting with differing sort
 // priorities takes the exchange sort, measured on 1,000 records.
-#include "HostConsole.h"
+#include "BenchGame.h"
 #include "GameEngine.h"
 #include "Console/NConsoleWnd.h"
 #include "TextControls/NCListCtrl.h"
@@ -14,24 +14,6 @@ namespace
 {
 constexpr INT ListBenchRows = 10000;
 constexpr INT ListBenchShownRows = 20;
-
-NConsoleWnd* ListBenchStart(UGameEngine& Engine)
-{
-    static int GameWindow;
-    GLog->bEchoToStderr = 0;
-    Engine.OpenViewport(reinterpret_cast<HWND>(&GameWindow), GSEKScreenX, GSEKScreenY);
-    Engine.GetFirstViewport()->GetCanvas()->SetRasterize(0);
-    auto* Console = ConstructHostConsole(Engine);
-    Console->Init(&Engine);
-    return Console;
-}
-
-void ListBenchStop(NConsoleWnd* Console)
-{
-    Console->ConditionalDestroy();
-    delete Console;
-    appDestroyAllSingletons();
-}
 
 // A shown list of a text column, a number column and the filler, for up to Rows records.
 NCListCtrl* ListBenchAddList(NConsoleWnd* Console, INT Rows)
@@ -77,8 +59,8 @@ void ListBenchFill(NCListCtrl* List, INT Rows, UBOOL bPriorities)
 
 void BM_ListInsert(benchmark::State& State)
 {
-    UGameEngine Engine;
-    NConsoleWnd* Console = ListBenchStart(Engine);
+    FRunningConsole Running;
+    NConsoleWnd* Console = Running.GetConsole();
     NCListCtrl* List = ListBenchAddList(Console, ListBenchRows);
     for (auto _ : State)
     {
@@ -88,7 +70,6 @@ void BM_ListInsert(benchmark::State& State)
         ListBenchFill(List, ListBenchRows, 0);
     }
     State.counters["records"] = List->GetRecordCount();
-    ListBenchStop(Console);
 }
 
 // Each iteration is one header click: the column sorts the other way each time.
@@ -97,24 +78,24 @@ void BM_ListSort(benchmark::State& State)
     const INT Column = static_cast<INT>(State.range(0));
     const INT Rows = static_cast<INT>(State.range(1));
     const UBOOL bPriorities = static_cast<UBOOL>(State.range(2));
-    UGameEngine Engine;
-    NConsoleWnd* Console = ListBenchStart(Engine);
+    FRunningConsole Running;
+    NConsoleWnd* Console = Running.GetConsole();
     NCListCtrl* List = ListBenchAddList(Console, Rows);
     ListBenchFill(List, Rows, bPriorities);
     for (auto _ : State)
         List->OnHeaderClick(Column);
     State.counters["records"] = List->GetRecordCount();
-    ListBenchStop(Console);
 }
 
 void BM_ListPaint(benchmark::State& State)
 {
-    UGameEngine Engine;
-    NConsoleWnd* Console = ListBenchStart(Engine);
+    FRunningConsole Running;
+    NConsoleWnd* Console = Running.GetConsole();
     NCListCtrl* List = ListBenchAddList(Console, ListBenchRows);
     ListBenchFill(List, ListBenchRows, 0);
     List->SetSelectedNum(ListBenchRows / 2, 1);
-    UCanvas* Canvas = Engine.GetFirstViewport()->GetCanvas();
+    UCanvas* Canvas = Running.GetEngine().GetFirstViewport()->GetCanvas();
+    Canvas->SetRasterize(0);
     for (auto _ : State)
     {
         Canvas->ClearCalls();
@@ -122,7 +103,6 @@ void BM_ListPaint(benchmark::State& State)
     }
     State.counters["records"] = List->GetRecordCount();
     State.counters["canvas calls"] = Canvas->GetCalls().Num();
-    ListBenchStop(Console);
 }
 }
 

@@ -201,6 +201,18 @@ private:
     void MoveHeadersToOffset();
     void SetVerticalSliderToStartRow();
     void DrawCell(NCGDevice* Device, NCLVDataRecord& Row, NCLVData& Cell, INT X, INT PagePosition, INT ColumnWidth);
+    // An icon-mode cell's main texture size, font in the cell's colour and text size.
+    struct FIconCellLook
+    {
+        INT Width = 0;
+        INT Height = 0;
+        FontDrawInfo Font;
+        INT TextWidth = 0;
+        INT TextHeight = 0;
+    };
+    FIconCellLook IconCellLook(const NCLVData& Cell);
+    void DrawIconCellText(NCGDevice* Device, const NCLVData& Cell, const FIconCellLook& Look, INT AnchorX, INT PlainX,
+                          INT RowTop, INT ColumnWidth);
     void DrawIconStrip(NCGDevice* Device, const NCLVData& Cell, INT X, INT RowTop, INT ColumnWidth);
     void DrawOverlay(NCGDevice* Device, const NCLVData::FOverlay& Overlay, INT X, INT Y);
     void HideOffPageGauges();

@@ -164,62 +164,64 @@ void NCListCtrl::DrawOverlay(NCGDevice* Device, const NCLVData::FOverlay& Overla
 void NCListCtrl::PaintColumnStringWithHasIcon(NCGDevice* Device, const NCLVData& Cell, INT X, INT Top,
                                               INT ColumnWidth)
 {
-    const INT W = Cell.MainTexture ? Cell.TextureWidth : 0;
-    const INT H = Cell.MainTexture ? Cell.TextureHeight : 0;
-    FontDrawInfo Font = *GetFontDrawInfo();
-    Font.Color = Cell.TextColor;
-    const FTextSize Size = ListPaintTextSize(Cell.Text, &Font);
-    const INT TextWidth = ListPaintTrunc(Size.Width);
-    const INT TextHeight = ListPaintTrunc(Size.Height);
+    const FIconCellLook Look = IconCellLook(Cell);
     const INT AnchorX = X + Cell.ContentOffsetX;
-    INT AnchorY = Top + (m_nRowHeight - H) / 2 - 1;
+    INT AnchorY = Top + (m_nRowHeight - Look.Height) / 2 - 1;
     DrawOverlay(Device, Cell.Overlays[0], AnchorX, AnchorY);
     if (Cell.MainTexture)
     {
-        if (H % 2 != 0)
+        if (Look.Height % 2 != 0)
             ++AnchorY;
-        Device->DrawTexture(AnchorX + TextWidth + ListPaintMainTextureGap, AnchorY, W, H, 0, 0, Cell.TextureUL,
-                            Cell.TextureVL, Cell.MainTexture, ListPaintAlpha, 0);
+        Device->DrawTexture(AnchorX + Look.TextWidth + ListPaintMainTextureGap, AnchorY, Look.Width, Look.Height, 0, 0,
+                            Cell.TextureUL, Cell.TextureVL, Cell.MainTexture, ListPaintAlpha, 0);
     }
     for (INT Overlay = 1; Overlay < NCLVData::OverlayCount; ++Overlay)
         DrawOverlay(Device, Cell.Overlays[Overlay], AnchorX, AnchorY);
-    if (Cell.IconTexts[0].Len() == 0)
-    {
-        Device->DrawTextW(AnchorX + Cell.TextOffsetX, Top + (m_nRowHeight - TextHeight) / 2, *Cell.Text, &Font, 0);
-        return;
-    }
-    const INT TextX = AnchorX + Cell.TextOffsetX + W;
-    Device->DrawTextW(TextX + GetAlignOffset(Cell.Align, ColumnWidth, TextWidth), m_nRowHeight / 2 + Top - TextHeight,
-                      *Cell.Text, &Font, 0);
-    DrawIconStrip(Device, Cell, TextX, Top, ColumnWidth);
+    DrawIconCellText(Device, Cell, Look, AnchorX, AnchorX + Cell.TextOffsetX, Top, ColumnWidth);
 }
 
 void NCListCtrl::PaintColumnHasIconWithString(NCGDevice* Device, const NCLVData& Cell, INT X, INT Top,
                                               INT ColumnWidth)
 {
-    const INT W = Cell.MainTexture ? Cell.TextureWidth : 0;
-    const INT H = Cell.MainTexture ? Cell.TextureHeight : 0;
-    FontDrawInfo Font = *GetFontDrawInfo();
-    Font.Color = Cell.TextColor;
-    const FTextSize Size = ListPaintTextSize(Cell.Text, &Font);
-    const INT TextWidth = ListPaintTrunc(Size.Width);
-    const INT TextHeight = ListPaintTrunc(Size.Height);
-    const INT AnchorX = Cell.Align == 2 ? std::max(X, X + ColumnWidth / 2 - TextWidth / 2 - W) : X + Cell.ContentOffsetX;
-    const INT AnchorY = (m_nRowHeight - H) / 2 + Top - 1;
+    const FIconCellLook Look = IconCellLook(Cell);
+    const INT AnchorX = Cell.Align == 2 ? std::max(X, X + ColumnWidth / 2 - Look.TextWidth / 2 - Look.Width)
+                                        : X + Cell.ContentOffsetX;
+    const INT AnchorY = (m_nRowHeight - Look.Height) / 2 + Top - 1;
     DrawOverlay(Device, Cell.Overlays[0], AnchorX, AnchorY);
     if (Cell.MainTexture)
-        Device->DrawTexture(AnchorX, AnchorY, W, H, 0, 0, Cell.TextureUL, Cell.TextureVL, Cell.MainTexture,
-                            ListPaintAlpha, 0);
+        Device->DrawTexture(AnchorX, AnchorY, Look.Width, Look.Height, 0, 0, Cell.TextureUL, Cell.TextureVL,
+                            Cell.MainTexture, ListPaintAlpha, 0);
     for (INT Overlay = 1; Overlay < NCLVData::OverlayCount; ++Overlay)
         DrawOverlay(Device, Cell.Overlays[Overlay], AnchorX, AnchorY);
-    const INT TextX = AnchorX + Cell.TextOffsetX + W;
+    DrawIconCellText(Device, Cell, Look, AnchorX, AnchorX + Cell.TextOffsetX + Look.Width, Top, ColumnWidth);
+}
+
+NCListCtrl::FIconCellLook NCListCtrl::IconCellLook(const NCLVData& Cell)
+{
+    FIconCellLook Look;
+    Look.Width = Cell.MainTexture ? Cell.TextureWidth : 0;
+    Look.Height = Cell.MainTexture ? Cell.TextureHeight : 0;
+    Look.Font = *GetFontDrawInfo();
+    Look.Font.Color = Cell.TextColor;
+    const FTextSize Size = ListPaintTextSize(Cell.Text, &Look.Font);
+    Look.TextWidth = ListPaintTrunc(Size.Width);
+    Look.TextHeight = ListPaintTrunc(Size.Height);
+    return Look;
+}
+
+// Without captions the text alone, centred in the row at PlainX; with them the text in the upper
+// half, aligned, and the icon strip in the lower half.
+void NCListCtrl::DrawIconCellText(NCGDevice* Device, const NCLVData& Cell, const FIconCellLook& Look, INT AnchorX,
+                                  INT PlainX, INT Top, INT ColumnWidth)
+{
     if (Cell.IconTexts[0].Len() == 0)
     {
-        Device->DrawTextW(TextX, Top + (m_nRowHeight - TextHeight) / 2, *Cell.Text, &Font, 0);
+        Device->DrawTextW(PlainX, Top + (m_nRowHeight - Look.TextHeight) / 2, *Cell.Text, &Look.Font, 0);
         return;
     }
-    Device->DrawTextW(TextX + GetAlignOffset(Cell.Align, ColumnWidth, TextWidth), m_nRowHeight / 2 + Top - TextHeight,
-                      *Cell.Text, &Font, 0);
+    const INT TextX = AnchorX + Cell.TextOffsetX + Look.Width;
+    Device->DrawTextW(TextX + GetAlignOffset(Cell.Align, ColumnWidth, Look.TextWidth),
+                      m_nRowHeight / 2 + Top - Look.TextHeight, *Cell.Text, &Look.Font, 0);
     DrawIconStrip(Device, Cell, TextX, Top, ColumnWidth);
 }
 
