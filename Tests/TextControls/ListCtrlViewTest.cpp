@@ -326,7 +326,9 @@ TEST_F(ListCtrlViewTest, PaintingDrawsStripesTheSelectionAndTheCells)
     for (const FCanvasCall& Call : Calls)
     {
         if (Call.Text.Equals(TEXT("shown")))
+        {
             EXPECT_EQ(static_cast<INT>(Call.X), ListX + 10);
+        }
     }
 }
 
