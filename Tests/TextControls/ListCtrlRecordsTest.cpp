@@ -304,3 +304,33 @@ TEST_F(ListCtrlRecordsTest, SortingKeepsTheSelectionAndAFriendListsMarkedRowOnTo
     EXPECT_TEXT_EQ(ColumnTexts(List, 0), TArray<FString>({TEXT("c"), TEXT("a"), TEXT("b")}));
     EXPECT_EQ(List->GetSelectedNum(), 2);
 }
+
+// Clearing destroys the rows' gauges and the header windows with the columns; removing a column
+// renumbers the headers after it and chains them again from the list's left edge.
+TEST_F(ListCtrlRecordsTest, ClearingAndRemovingColumnsLeaveNoStrayWindows)
+{
+    NCListCtrl* List = AddList(new NCListCtrl);
+    AddColumns(List, {100, 80, 60});
+    List->RemoveColumn(0);
+    ASSERT_EQ(List->GetColumnCount(), 3);
+    for (INT Column = 0; Column < List->GetColumnCount(); ++Column)
+    {
+        EXPECT_EQ(List->GetColumnCtrl(Column)->ColumnIndex, Column);
+        EXPECT_EQ(List->GetColumnCtrl(Column)->EventValue, Column);
+    }
+    EXPECT_EQ(static_cast<INT>(List->GetColumnCtrl(0)->GetWindowRect().X), ListX);
+    EXPECT_EQ(static_cast<INT>(List->GetColumnCtrl(1)->GetWindowRect().X), ListX + 80);
+    List->SetColumnWidth(0, 50);
+    EXPECT_EQ(static_cast<INT>(List->GetColumnCtrl(1)->GetWindowRect().X), ListX + 50);
+
+    FLVDataRecord Row = GaugeRecord(1, 5);
+    List->InsertData(Row);
+    List->Clear();
+    EXPECT_EQ(List->GetRecordCount(), 0);
+    EXPECT_EQ(List->GetColumnCount(), 0);
+    INT Headers = 0;
+    for (NCChildNode* Node = List->GetChildHead(); Node; Node = Node->Next)
+        Headers += Cast<NCHeaderCtrl>(Node->Handle->Window) ? 1 : 0;
+    EXPECT_EQ(Headers, 0);
+    EXPECT_EQ(GaugeCount(List), 0);
+}
