@@ -24,6 +24,8 @@
 #include "Elements/XMLListBoxData.h"
 // Multi-line edits.
 #include "Elements/XMLMultiEditData.h"
+// Report lists.
+#include "Elements/XMLListData.h"
 
 namespace
 {
@@ -92,6 +94,9 @@ XMLUIData* XMLDataManager::CreateUIData(const FString& ElementName)
     // Multi-line edits.
     else if (ElementName.Equals(TEXT("MultiEdit")))
         Data = new XMLMultiEditData;
+    // Report lists.
+    else if (ElementName.Equals(TEXT("ListCtrl")))
+        Data = new XMLListData;
     // Pictures: textures, draw panels and Flash controls.
     else if (ElementName.Equals(TEXT("Texture")))
         Data = new XMLTextureCtrlData;
