@@ -88,11 +88,12 @@ protected:
     // The buttons show while the thumb has room to move.
     void UpdateScrollButtons();
 
-private:
     // The end of every scroll step: the new offset, the slider when asked, the last delta (old
     // offset less new) and the children.
     void ScrollTo(FLOAT NewOffsetY, UBOOL bMoveSlider);
     FLOAT ClampOffset(FLOAT OffsetY) const;
+
+private:
     // A new part at the next identity, registered shown; null when the tree refused it.
     template <typename TPart>
     TPart* AddPart(TPart* Part, INT& Identity);

@@ -22,6 +22,8 @@
 #include "Elements/XMLTabCtrlData.h"
 // List boxes.
 #include "Elements/XMLListBoxData.h"
+#include "Elements/XMLComboBoxData.h"
+#include "Elements/XMLTreeCtrlData.h"
 
 namespace
 {
@@ -87,6 +89,11 @@ XMLUIData* XMLDataManager::CreateUIData(const FString& ElementName)
         Data = new XMLListBoxData;
     else if (ElementName.Equals(TEXT("TextListBox")))
         Data = new XMLTextListBoxData;
+    // Trees and combo boxes.
+    else if (ElementName.Equals(TEXT("TreeCtrl")))
+        Data = new XMLTreeCtrlData;
+    else if (ElementName.Equals(TEXT("ComboBox")))
+        Data = new XMLComboBoxData;
     // Pictures: textures, draw panels and Flash controls.
     else if (ElementName.Equals(TEXT("Texture")))
         Data = new XMLTextureCtrlData;
