@@ -53,7 +53,7 @@ TEST_F(TreeComboElementsTest, ATreeReadsItsSwitchesAndBuildsItsTreeWithThem)
     ASSERT_NE(Tree->GetTree(), nullptr);
     EXPECT_TRUE(Tree->GetTree()->GetSaveExpandedNode());
     EXPECT_FALSE(Tree->GetTree()->GetMultiExpand());
-    EXPECT_EQ(Tree->GetTree()->GetControlID(), NCXMLTreeCtrl::TreeControlID);
+    EXPECT_EQ(Tree->GetTree()->GetControlID(), 0xA00001);
 
     XMLTreeCtrlData* Data = Definition<XMLTreeCtrlData>(TEXT("T"));
     NUIEditorPropertyValue Value;

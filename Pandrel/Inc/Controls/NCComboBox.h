@@ -124,6 +124,9 @@ protected:
     void ProcessMoveComboItem(INT Direction);
     // The selection's notification and script event.
     void NotifySelected();
+    // The entry under the pointer becomes the selected one: notified, the list closed, then the
+    // script event.
+    void SelectHoveredItem();
     // Appends the entry and gives the stored one back.
     ComboElem& AppendItem(const ComboElem& Item);
     void AnchorExpandButton();

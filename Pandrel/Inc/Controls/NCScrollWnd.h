@@ -46,6 +46,8 @@ public:
     virtual INT OnUpBtnClick();
     virtual INT OnDownBtnClick();
     virtual INT OnScrollMove(INT SliderPosition);
+    // After every scroll step, for windows that move content of their own with the offset.
+    virtual void OnScrolled() {}
 
     void SetScrollBarPosition(INT X, INT Top, INT Bottom) override;
     void GetScrollBarPosition(INT& X, INT& Top, INT& Bottom) override;

@@ -98,7 +98,6 @@ class PANDREL_API NCTreeCtrl : public NCScrollWnd
     DECLARE_SCRIPT_CLASS(NCTreeCtrl, NCScrollWnd)
 
 public:
-    static constexpr INT TreeControlID = 0xA00001;
     static constexpr INT TreeScrollUnit = 16;
 
     NCTreeCtrl();
@@ -111,14 +110,11 @@ public:
     INT OnPaint(NCGDevice* Device) override;
     INT OnCreate() override;
     INT OnDestroy() override;
-    INT OnMouseWheel(WPARAM wParam, LPARAM lParam) override;
-    INT OnUpBtnClick() override;
-    INT OnDownBtnClick() override;
+    // The slider's position is the offset, to the pixel.
     INT OnScrollMove(INT SliderPosition) override;
+    // The tree window follows every scroll step.
+    void OnScrolled() override;
 
 private:
-    // The tree window moved by the last scroll step, its offset following.
-    void FollowScroll();
-
     NCTree* m_pTree = nullptr;
 };

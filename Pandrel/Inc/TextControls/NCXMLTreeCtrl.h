@@ -203,9 +203,7 @@ class PANDREL_API NCXMLTreeCtrl : public NCScrollWnd
     DECLARE_SCRIPT_CLASS(NCXMLTreeCtrl, NCScrollWnd)
 
 public:
-    static constexpr INT TreeControlID = 0xA00001;
     static constexpr INT TreeScrollUnit = 16;
-    static constexpr INT TreeBarRoom = 16;
     // Joins the paths of a node list.
     static constexpr const TCHAR* PathSeparator = TEXT("|");
 
@@ -240,13 +238,16 @@ public:
     INT OnPaint(NCGDevice* Device) override;
     INT OnKeyDown(WPARAM Key, LPARAM lParam) override;
     INT OnCreate() override;
+    // Scrolling is ignored while the control is disabled; the slider's position is the offset, to
+    // the pixel.
     INT OnMouseWheel(WPARAM wParam, LPARAM lParam) override;
     INT OnUpBtnClick() override;
     INT OnDownBtnClick() override;
     INT OnScrollMove(INT SliderPosition) override;
+    // The tree window follows every scroll step.
+    void OnScrolled() override;
 
 private:
-    void FollowScroll();
     // The paths of the node's children (only the expanded ones with bExpandedOnly) joined.
     FString JoinChildPaths(const FString& Path, UBOOL bExpandedOnly) const;
 

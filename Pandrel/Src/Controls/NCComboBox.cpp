@@ -350,13 +350,18 @@ INT NCComboBox::OnLButtonDown(WPARAM, LPARAM)
         SetExpandMode(!m_bExpanded);
         return 1;
     }
+    SelectHoveredItem();
+    return 1;
+    unguard;
+}
+
+void NCComboBox::SelectHoveredItem()
+{
     m_nSelected = m_nHover;
     SendEventMessage(m_nSelected);
     OnExpandBtnClick();
     if (UUIScript* Script = GetUIScript())
         Script->eventOnComboBoxItemSelected(m_strName, m_nSelected);
-    return 1;
-    unguard;
 }
 
 void NCComboBox::ProcessMoveComboItem(INT Direction)

@@ -1,7 +1,6 @@
 // NCComboEditBox: the combo box with an edit field over its header.
 #include "Controls/NCComboBox.h"
 
-#include "Binding/UIScript.h"
 #include "TextControls/NCEditBox.h"
 #include "Window/WindowMessages.h"
 
@@ -87,11 +86,7 @@ INT NCComboEditBox::OnLButtonDown(WPARAM, LPARAM)
     }
     if (m_pEditBox)
         m_pEditBox->HideWindow();
-    m_nSelected = m_nHover;
-    SendEventMessage(m_nSelected);
-    OnExpandBtnClick();
-    if (UUIScript* Script = GetUIScript())
-        Script->eventOnComboBoxItemSelected(m_strName, m_nSelected);
+    SelectHoveredItem();
     return 1;
     unguard;
 }

@@ -2,6 +2,7 @@
 #include "TextControls/NCTreeCtrl.h"
 
 #include "Texture.h"
+#include "TreeCtrlScrolling.h"
 #include "Window/NCGDevice.h"
 
 IMPLEMENT_SCRIPT_CLASS(NCTree)
@@ -286,13 +287,7 @@ INT NCTreeCtrl::OnCreate()
 {
     guard(NCTreeCtrl::OnCreate);
     NCScrollWnd::OnCreate();
-    NCTree* Tree = new NCTree;
-    Tree->SetControlID(TreeControlID);
-    Tree->SetPosition(0.f, 0.f, m_fWidth - 16.f, m_fHeight);
-    if (RegisterChildWindow(Tree, NCWS_Shown))
-        m_pTree = Tree;
-    else
-        delete Tree;
+    m_pTree = TreeCtrlScrolling::AddTreeWindow(this, new NCTree, NCWS_Shown);
     return 1;
     unguard;
 }
@@ -305,14 +300,9 @@ INT NCTreeCtrl::OnDestroy()
     unguard;
 }
 
-void NCTreeCtrl::FollowScroll()
+void NCTreeCtrl::OnScrolled()
 {
-    if (!m_pTree)
-        return;
-    const FLOAT Delta = GetLastScrollDeltaY();
-    if (Delta != 0.f)
-        m_pTree->MoveWindow(0.f, -Delta, 0.f);
-    m_pTree->SetScrollOffset(static_cast<INT>(-GetScrollOffsetY()));
+    TreeCtrlScrolling::FollowScroll(this, m_pTree);
 }
 
 void NCTreeCtrl::Clear()
@@ -321,8 +311,8 @@ void NCTreeCtrl::Clear()
     if (!m_pTree)
         return;
     m_pTree->DeleteAllItems();
-    ScrollTo(0.f, 1);
     SetMaxHeight(0);
+    ScrollTo(0.f, 1);
     m_pTree->MoveWindow(0.f, m_fY - m_pTree->GetWindowRect().Y, 0.f);
     m_pTree->SetScrollOffset(0);
     unguard;
@@ -338,38 +328,10 @@ INT NCTreeCtrl::OnPaint(NCGDevice* Device)
     unguard;
 }
 
-INT NCTreeCtrl::OnMouseWheel(WPARAM wParam, LPARAM lParam)
-{
-    guard(NCTreeCtrl::OnMouseWheel);
-    NCScrollWnd::OnMouseWheel(wParam, lParam);
-    FollowScroll();
-    return 1;
-    unguard;
-}
-
-INT NCTreeCtrl::OnUpBtnClick()
-{
-    guard(NCTreeCtrl::OnUpBtnClick);
-    NCScrollWnd::OnUpBtnClick();
-    FollowScroll();
-    return 1;
-    unguard;
-}
-
-INT NCTreeCtrl::OnDownBtnClick()
-{
-    guard(NCTreeCtrl::OnDownBtnClick);
-    NCScrollWnd::OnDownBtnClick();
-    FollowScroll();
-    return 1;
-    unguard;
-}
-
 INT NCTreeCtrl::OnScrollMove(INT SliderPosition)
 {
     guard(NCTreeCtrl::OnScrollMove);
     ScrollTo(ClampOffset(static_cast<FLOAT>(-SliderPosition)), 0);
-    FollowScroll();
     return 1;
     unguard;
 }

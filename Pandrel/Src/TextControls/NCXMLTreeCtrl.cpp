@@ -3,6 +3,7 @@
 
 #include "Binding/ScriptStructsControl.h"
 #include "Handles/UTreeHandle.h"
+#include "TreeCtrlScrolling.h"
 
 IMPLEMENT_SCRIPT_CLASS(NCXMLTreeCtrl)
 
@@ -21,18 +22,12 @@ INT NCXMLTreeCtrl::OnCreate()
 {
     guard(NCXMLTreeCtrl::OnCreate);
     NCScrollWnd::OnCreate();
-    NCXMLTree* Tree = new NCXMLTree;
-    Tree->SetControlID(TreeControlID);
-    Tree->SetPosition(0.f, 0.f, m_fWidth - static_cast<FLOAT>(TreeBarRoom), m_fHeight);
-    if (!RegisterChildWindow(Tree, NCWS_Shown | NCWS_CustomTooltip))
-    {
-        delete Tree;
+    m_pTree = TreeCtrlScrolling::AddTreeWindow(this, new NCXMLTree, NCWS_Shown | NCWS_CustomTooltip);
+    if (!m_pTree)
         return 1;
-    }
-    m_pTree = Tree;
-    Tree->SetVisibleHeight(static_cast<INT>(m_fHeight));
-    Tree->SetSaveExpandedNode(m_bSaveExpanded);
-    Tree->SetMultiExpand(m_bMultiExpand);
+    m_pTree->SetVisibleHeight(static_cast<INT>(m_fHeight));
+    m_pTree->SetSaveExpandedNode(m_bSaveExpanded);
+    m_pTree->SetMultiExpand(m_bMultiExpand);
     return 1;
     unguard;
 }
@@ -58,7 +53,7 @@ void NCXMLTreeCtrl::SetWindowSize(FLOAT Width, FLOAT Height)
     NCScrollWnd::SetWindowSize(Width, Height);
     if (!m_pTree)
         return;
-    m_pTree->SetWindowSize(Width - static_cast<FLOAT>(TreeBarRoom), Height);
+    m_pTree->SetWindowSize(Width - TreeCtrlScrolling::BarRoom, Height);
     m_pTree->SetVisibleHeight(static_cast<INT>(Height));
     unguard;
 }
@@ -195,67 +190,44 @@ INT NCXMLTreeCtrl::OnPaint(NCGDevice* Device)
     unguard;
 }
 
-void NCXMLTreeCtrl::FollowScroll()
+void NCXMLTreeCtrl::OnScrolled()
 {
-    if (!m_pTree)
-        return;
-    const FLOAT Delta = GetLastScrollDeltaY();
-    if (Delta != 0.f)
-        m_pTree->MoveWindow(0.f, -Delta, 0.f);
-    m_pTree->SetScrollOffset(static_cast<INT>(-GetScrollOffsetY()));
+    TreeCtrlScrolling::FollowScroll(this, m_pTree);
 }
 
 INT NCXMLTreeCtrl::OnKeyDown(WPARAM Key, LPARAM lParam)
 {
     guard(NCXMLTreeCtrl::OnKeyDown);
-    if (!IsEnabled())
-        return 0;
-    const INT Result = NCScrollWnd::OnKeyDown(Key, lParam);
-    FollowScroll();
-    return Result;
+    return IsEnabled() ? NCScrollWnd::OnKeyDown(Key, lParam) : 0;
     unguard;
 }
 
 INT NCXMLTreeCtrl::OnMouseWheel(WPARAM wParam, LPARAM lParam)
 {
     guard(NCXMLTreeCtrl::OnMouseWheel);
-    if (!IsEnabled())
-        return 1;
-    NCScrollWnd::OnMouseWheel(wParam, lParam);
-    FollowScroll();
-    return 1;
+    return IsEnabled() ? NCScrollWnd::OnMouseWheel(wParam, lParam) : 1;
     unguard;
 }
 
 INT NCXMLTreeCtrl::OnUpBtnClick()
 {
     guard(NCXMLTreeCtrl::OnUpBtnClick);
-    if (!IsEnabled())
-        return 1;
-    NCScrollWnd::OnUpBtnClick();
-    FollowScroll();
-    return 1;
+    return IsEnabled() ? NCScrollWnd::OnUpBtnClick() : 1;
     unguard;
 }
 
 INT NCXMLTreeCtrl::OnDownBtnClick()
 {
     guard(NCXMLTreeCtrl::OnDownBtnClick);
-    if (!IsEnabled())
-        return 1;
-    NCScrollWnd::OnDownBtnClick();
-    FollowScroll();
-    return 1;
+    return IsEnabled() ? NCScrollWnd::OnDownBtnClick() : 1;
     unguard;
 }
 
 INT NCXMLTreeCtrl::OnScrollMove(INT SliderPosition)
 {
     guard(NCXMLTreeCtrl::OnScrollMove);
-    if (!IsEnabled())
-        return 1;
-    ScrollTo(ClampOffset(static_cast<FLOAT>(-SliderPosition)), 0);
-    FollowScroll();
+    if (IsEnabled())
+        ScrollTo(ClampOffset(static_cast<FLOAT>(-SliderPosition)), 0);
     return 1;
     unguard;
 }
