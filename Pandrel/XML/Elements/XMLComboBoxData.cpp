@@ -9,6 +9,56 @@ namespace
 constexpr const TCHAR* ComboItemGroup = TEXT("ComboItem");
 // Four int32 and the shortest string form: the least a cached record takes.
 constexpr INT MinComboItemRecordSize = 4 * 4 + 1;
+
+// The four fields of an entry the editor reaches.
+const TCHAR* const ComboItemFields[] = {TEXT("text"), TEXT("sysstring"), TEXT("systemMsg"), TEXT("reserved")};
+
+UBOOL IsComboItemField(const FString& Field)
+{
+    for (const TCHAR* Known : ComboItemFields)
+    {
+        if (Field.Equals(Known))
+            return 1;
+    }
+    return 0;
+}
+
+// Sets or gets one field of the entry; a text or a table id replaces the entry's other sources.
+UBOOL AccessComboItemField(ComboElem& Entry, const FString& Field, NUIEditorPropertyValue& Value, UBOOL bSet)
+{
+    if (Field.Equals(TEXT("text")))
+    {
+        if (!bSet)
+            Value.Text = Entry.m_strText;
+        else
+        {
+            Entry.m_strText = Value.Text;
+            Entry.m_nSysStringID = Entry.m_nSysMsgID = -1;
+        }
+        return 1;
+    }
+    if (Field.Equals(TEXT("reserved")))
+    {
+        if (bSet)
+            Entry.SetReserved(Value.Number);
+        else
+            Value.Number = Entry.GetReserved();
+        return 1;
+    }
+    const UBOOL bString = Field.Equals(TEXT("sysstring"));
+    if (!bString && !Field.Equals(TEXT("systemMsg")))
+        return 0;
+    INT& ID = bString ? Entry.m_nSysStringID : Entry.m_nSysMsgID;
+    if (!bSet)
+    {
+        Value.Number = ID > 0 ? ID : 0;
+        return 1;
+    }
+    Entry.m_strText = FString();
+    Entry.m_nSysStringID = Entry.m_nSysMsgID = -1;
+    ID = Value.Number;
+    return 1;
+}
 }
 
 // ComboItem.
@@ -172,65 +222,12 @@ UBOOL XMLComboBoxData::AccessProperty(NCWnd* Control, const FString& Path, NUIEd
         return 0;
     }
     const FString& Field = Parts[2];
-    const UBOOL bKnownField = Field.Equals(TEXT("text")) || Field.Equals(TEXT("sysstring")) ||
-                              Field.Equals(TEXT("systemMsg")) || Field.Equals(TEXT("reserved"));
     // Only the entry just past the end may be made by a set, and only for a field it can take.
-    if (!bExists && (!bSet || Index != Combo->GetNumOfItems() || !bKnownField))
+    if (!bExists && (!bSet || Index != Combo->GetNumOfItems() || !IsComboItemField(Field)))
         return 0;
     if (!bExists)
         Combo->AddString(TEXT("Noname"));
     ComboElem* Entry = Combo->GetItem(Index);
-    if (!Entry)
-        return 0;
-    if (Field.Equals(TEXT("text")))
-    {
-        if (bSet)
-        {
-            Entry->m_strText = Value.Text;
-            Entry->m_nSysStringID = Entry->m_nSysMsgID = -1;
-        }
-        else
-        {
-            Value.Text = Entry->m_strText;
-        }
-    }
-    else if (Field.Equals(TEXT("sysstring")))
-    {
-        if (bSet)
-        {
-            Entry->m_strText = FString();
-            Entry->m_nSysStringID = Value.Number;
-            Entry->m_nSysMsgID = -1;
-        }
-        else
-        {
-            Value.Number = Entry->m_nSysStringID > 0 ? Entry->m_nSysStringID : 0;
-        }
-    }
-    else if (Field.Equals(TEXT("systemMsg")))
-    {
-        if (bSet)
-        {
-            Entry->m_strText = FString();
-            Entry->m_nSysStringID = -1;
-            Entry->m_nSysMsgID = Value.Number;
-        }
-        else
-        {
-            Value.Number = Entry->m_nSysMsgID > 0 ? Entry->m_nSysMsgID : 0;
-        }
-    }
-    else if (Field.Equals(TEXT("reserved")))
-    {
-        if (bSet)
-            Entry->SetReserved(Value.Number);
-        else
-            Value.Number = Entry->GetReserved();
-    }
-    else
-    {
-        return 0;
-    }
-    return 1;
+    return Entry && AccessComboItemField(*Entry, Field, Value, bSet);
     unguard;
 }
