@@ -4,6 +4,7 @@
 #include "Binding/ScriptStructsControl.h"
 #include "Handles/UTreeHandle.h"
 #include "TreeCtrlScrolling.h"
+#include "Window/NCGDevice.h"
 
 IMPLEMENT_SCRIPT_CLASS(NCXMLTreeCtrl)
 
