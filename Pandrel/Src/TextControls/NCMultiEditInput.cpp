@@ -7,6 +7,7 @@
 #include "TextControls/NCCandidateBox.h"
 #include "TextControls/NCIME.h"
 #include "TextControls/NCIMEManager.h"
+#include "TextControls/NCIMEProtocol.h"
 #include "Window/NCGDevice.h"
 
 #include <algorithm>
