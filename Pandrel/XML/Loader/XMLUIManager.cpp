@@ -42,8 +42,13 @@ XMLUIManager::XMLUIManager() = default;
 UBOOL XMLUIManager::LoadXML(INT CheckDependency)
 {
     guard(XMLUIManager::LoadXML);
-    if (!m_bForceCreateNewData && (!CheckDependency || CheckDependencyXdat()))
-        return ImportXdat();
+    if (m_bForceCreateNewData || (CheckDependency && !CheckDependencyXdat()))
+        return ConvertDocuments();
+    if (ImportXdat())
+        return 1;
+    if (!m_DataManager.IsXdatOtherLayout())
+        return 0;
+    PrintMsg(TEXT("Converting the documents again for the new layout of interface.xdat..."));
     return ConvertDocuments();
     unguard;
 }
@@ -129,6 +134,8 @@ UBOOL XMLUIManager::LoadDefinitionDocument(const FString& FileName)
 UBOOL XMLUIManager::CreateWindows()
 {
     guard(XMLUIManager::CreateWindows);
+    if (!m_DataManager.CreateConstant())
+        return 0;
     InitializeAllUIScript();
     m_DataManager.CreateFrameWndScript();
     ExecuteUIEvent(EndOfCreateWindowsEvent, FString());
@@ -175,6 +182,7 @@ UBOOL XMLUIManager::DestroyWindows()
     PrintMsg(TEXT("Finished destroying windows."));
     m_NameMap.Empty();
     m_CloneMap.Empty();
+    m_DataManager.DestroyConstant();
     if (GConsoleWnd && GConsoleWnd->GetEngine())
         GConsoleWnd->GetEngine()->GetFontManager()->Clean();
     return 1;
