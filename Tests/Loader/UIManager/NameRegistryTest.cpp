@@ -94,6 +94,7 @@ TEST_F(NameRegistryTest, DestroyingWindowsDeletesEveryNamedWindowAndEmptiesTheMa
         TEXT("XMLUI - Destroying windows..."), TEXT("- Destroying Window List"),     TEXT("\tChat"),
         TEXT("\tParty"),                        TEXT("- Start destroying"),           TEXT("XMLUI - \tDestroying Chat"),
         TEXT("XMLUI - \tDestroying Party"),     TEXT("XMLUI - Finished destroying windows."),
+        TEXT("XMLUI - Starting to destroy Constant..."), TEXT("XMLUI - Finished destroying Constant with no error."),
     };
     const TArray<FLogCapture::FLine> Lines = Log.Lines();
     ASSERT_EQ(Lines.Num(), static_cast<INT>(std::size(Expected)));
