@@ -231,3 +231,17 @@ TEST_F(SettingsElementsTest, OptionsAndConstantsAreNotKeptInTheCache)
     EXPECT_EQ(Imported.GetConstants().Num(), 0);
     EXPECT_EQ(Imported.GetOptions().Num(), 0);
 }
+
+TEST_F(SettingsElementsTest, TheSampleSettingsDocumentIsValidAndRead)
+{
+    ASSERT_TRUE(XMLManager::GetObj()->LoadSchema(InterfaceFile("Schema.xsd")));
+    ASSERT_TRUE(ProcessFile(Store(), InterfaceFile("SampleSettings.xml")));
+    ASSERT_EQ(Store().GetOptions().Num(), 1);
+    EXPECT_TEXT_EQ(Store().GetOptions()[0]->GetSection(), TEXT("SampleUI"));
+    ASSERT_EQ(Store().GetDefaultPositions().Num(), 1);
+    EXPECT_TEXT_EQ(Store().GetDefaultPositions()[0]->GetItems()[0]->GetWindowName(), TEXT("SampleResultWnd"));
+    ASSERT_TRUE(Store().CreateConstant());
+    FString Text;
+    EXPECT_TRUE(Constants()->GetConstantString(1, Text));
+    EXPECT_TEXT_EQ(Text, TEXT("Sample"));
+}
