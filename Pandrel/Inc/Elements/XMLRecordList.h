@@ -5,6 +5,23 @@
 
 #include "Core.h"
 
+class XMLNode;
+
+// One item of T per node, in order; an item whose node cannot be read has reported why and is
+// left out.
+template <typename T>
+void ProcessOwnedItems(const TArray<XMLNode*>& Nodes, TArray<T*>& List)
+{
+    for (XMLNode* Node : Nodes)
+    {
+        T* Item = new T;
+        if (Item->Process(Node))
+            List.AddItem(Item);
+        else
+            delete Item;
+    }
+}
+
 template <typename T>
 void SerializeOwnedList(FArchive& Ar, TArray<T*>& List)
 {

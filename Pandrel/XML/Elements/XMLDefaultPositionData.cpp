@@ -76,14 +76,7 @@ UBOOL XMLDefaultPositionData::Process(XMLNode* Node)
         XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLDefaultPositionData:failed to get DefaultPositionItem elements!!"));
         return 0;
     }
-    for (XMLNode* Child : Children)
-    {
-        XMLDefaultPositionItemData* Item = new XMLDefaultPositionItemData;
-        if (Item->Process(Child))
-            m_ItemList.AddItem(Item);
-        else
-            delete Item;
-    }
+    ProcessOwnedItems(Children, m_ItemList);
     return 1;
     unguard;
 }

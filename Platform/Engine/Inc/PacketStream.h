@@ -50,6 +50,9 @@ public:
     INT GetCapacity() const { return Capacity; }
 
 private:
+    // The low Size bytes of a value, little-endian.
+    UBOOL WriteUnsigned(QWORD Value, INT Size);
+    UBOOL ReadUnsigned(QWORD& Value, INT Size);
     UBOOL HasRoom(INT Count) const { return Count >= 0 && Cursor <= Capacity - Count; }
 
     BYTE* Begin;

@@ -40,68 +40,61 @@ UBOOL PacketStream::ReadBytes(void* Data, INT Count)
     return 1;
 }
 
-UBOOL PacketStream::WriteInt8(INT Value)
+UBOOL PacketStream::WriteUnsigned(QWORD Value, INT Size)
 {
-    BYTE Bytes[1];
-    PacketStreamPutLE(Bytes, static_cast<QWORD>(Value), 1);
-    return WriteBytes(Bytes, 1);
+    BYTE Bytes[8];
+    PacketStreamPutLE(Bytes, Value, Size);
+    return WriteBytes(Bytes, Size);
 }
 
-UBOOL PacketStream::ReadInt8(INT& Value)
+UBOOL PacketStream::ReadUnsigned(QWORD& Value, INT Size)
 {
-    BYTE Bytes[1];
-    if (!ReadBytes(Bytes, 1))
+    BYTE Bytes[8];
+    if (!ReadBytes(Bytes, Size))
         return 0;
-    Value = static_cast<int8_t>(Bytes[0]);
+    Value = PacketStreamGetLE(Bytes, Size);
     return 1;
 }
 
-UBOOL PacketStream::WriteInt16(INT Value)
+UBOOL PacketStream::WriteInt8(INT Value) { return WriteUnsigned(static_cast<QWORD>(Value), 1); }
+UBOOL PacketStream::WriteInt16(INT Value) { return WriteUnsigned(static_cast<QWORD>(Value), 2); }
+UBOOL PacketStream::WriteInt(INT Value) { return WriteUnsigned(static_cast<QWORD>(Value), 4); }
+UBOOL PacketStream::WriteInt64(SQWORD Value) { return WriteUnsigned(static_cast<QWORD>(Value), 8); }
+
+UBOOL PacketStream::ReadInt8(INT& Value)
 {
-    BYTE Bytes[2];
-    PacketStreamPutLE(Bytes, static_cast<QWORD>(Value), 2);
-    return WriteBytes(Bytes, 2);
+    QWORD Bits = 0;
+    const UBOOL bRead = ReadUnsigned(Bits, 1);
+    if (bRead)
+        Value = static_cast<int8_t>(Bits);
+    return bRead;
 }
 
 UBOOL PacketStream::ReadInt16(INT& Value)
 {
-    BYTE Bytes[2];
-    if (!ReadBytes(Bytes, 2))
-        return 0;
-    Value = static_cast<int16_t>(PacketStreamGetLE(Bytes, 2));
-    return 1;
-}
-
-UBOOL PacketStream::WriteInt(INT Value)
-{
-    BYTE Bytes[4];
-    PacketStreamPutLE(Bytes, static_cast<UINT>(Value), 4);
-    return WriteBytes(Bytes, 4);
+    QWORD Bits = 0;
+    const UBOOL bRead = ReadUnsigned(Bits, 2);
+    if (bRead)
+        Value = static_cast<int16_t>(Bits);
+    return bRead;
 }
 
 UBOOL PacketStream::ReadInt(INT& Value)
 {
-    BYTE Bytes[4];
-    if (!ReadBytes(Bytes, 4))
-        return 0;
-    Value = static_cast<INT>(PacketStreamGetLE(Bytes, 4));
-    return 1;
-}
-
-UBOOL PacketStream::WriteInt64(SQWORD Value)
-{
-    BYTE Bytes[8];
-    PacketStreamPutLE(Bytes, static_cast<QWORD>(Value), 8);
-    return WriteBytes(Bytes, 8);
+    QWORD Bits = 0;
+    const UBOOL bRead = ReadUnsigned(Bits, 4);
+    if (bRead)
+        Value = static_cast<INT>(Bits);
+    return bRead;
 }
 
 UBOOL PacketStream::ReadInt64(SQWORD& Value)
 {
-    BYTE Bytes[8];
-    if (!ReadBytes(Bytes, 8))
-        return 0;
-    Value = static_cast<SQWORD>(PacketStreamGetLE(Bytes, 8));
-    return 1;
+    QWORD Bits = 0;
+    const UBOOL bRead = ReadUnsigned(Bits, 8);
+    if (bRead)
+        Value = static_cast<SQWORD>(Bits);
+    return bRead;
 }
 
 UBOOL PacketStream::WriteIntPair(INT First, INT Second)
