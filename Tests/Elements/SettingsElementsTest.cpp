@@ -200,26 +200,36 @@ TEST_F(SettingsElementsTest, OptionsKeepTheItemsReadBeforeTheFirstMissingValue)
     ASSERT_EQ(Store().GetOptions().Num(), 1);
     EXPECT_EQ(Store().GetOptions()[0]->GetItems().Num(), 0);
 
-    XMLDataManager Other;
-    FLogCapture Log;
-    EXPECT_FALSE(ProcessFile(Other, WriteDocument("Options.xml", R"(
+    // The third of five items lacks its default: the two before it stay, the rest are not read.
+    XMLDocument* Document = nullptr;
+    ASSERT_TRUE(XMLManager::GetObj()->LoadDocument(WriteDocument("Options.xml", R"(
 <Option section="Game">
   <OptionItem name="A" default="1"/><OptionItem name="B" default=""/><OptionItem name="C"/>
   <OptionItem name="D" default="4"/><OptionItem name="E" default="5"/>
-</Option>)")));
+</Option>)"), &Document));
+    TArray<XMLNode*> Nodes;
+    ASSERT_TRUE(Document->GetRootNode(TEXT("QvUI"))->GetChildNodeList(TEXT("Option"), &Nodes));
+    ASSERT_EQ(Nodes.Num(), 1);
+    XMLOptionData Definition;
+    FLogCapture Log;
+    EXPECT_FALSE(Definition.Process(Nodes[0]));
     EXPECT_TRUE(Log.Contains(TEXT("XMLOptionData:default is not defined!!")));
-    EXPECT_TRUE(Log.Contains(TEXT("XMLDataManager:failed to process OptionData!!")));
-    ASSERT_EQ(Other.GetOptions().Num(), 1);
-    XMLOptionData& Definition = *Other.GetOptions()[0];
     EXPECT_TEXT_EQ(Definition.GetSection(), TEXT("Game"));
     ASSERT_EQ(Definition.GetItems().Num(), 2);
     EXPECT_TEXT_EQ(Definition.GetItems()[1]->GetName(), TEXT("B"));
     EXPECT_TEXT_EQ(Definition.GetItems()[1]->GetDefault(), TEXT(""));
     ExpectRoundTrip(Definition);
 
+    // In a document, the failing definition is reported and dropped.
+    XMLDataManager Other;
+    EXPECT_TRUE(ProcessFile(Other, WriteDocument("Broken.xml", R"(<Option section="Game"><OptionItem name="C"/></Option>)")));
+    EXPECT_TRUE(Log.Contains(TEXT("XMLDataManager:failed to process OptionData!!")));
+    EXPECT_EQ(Other.GetOptions().Num(), 0);
+
     // The word "undefined" counts as absent.
     XMLDataManager Third;
-    EXPECT_FALSE(ProcessFile(Third, WriteDocument("Undefined.xml", R"(<Option section="undefined"/>)")));
+    EXPECT_TRUE(ProcessFile(Third, WriteDocument("Undefined.xml", R"(<Option section="undefined"/>)")));
+    EXPECT_EQ(Third.GetOptions().Num(), 0);
 }
 
 TEST_F(SettingsElementsTest, OptionsAndConstantsAreNotKeptInTheCache)

@@ -407,6 +407,7 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     NCXMLChatManager* GetChatManager() const { return m_pChatManager; }
     NCShortcutManager* GetShortcutManager() const { return m_pShortcutManager; }
     NCConstantManager* GetConstantManager() const { return m_pConstantManager; }
+    NCChatChannelManager* GetChatChannelManager() const { return m_pChatChannelManager; }
     UUIDataManager* GetUIDataManager() const { return m_pUIDataManager; }
     NCInventoryManager* GetInventoryManager() const { return m_pInventoryManager; }
 

@@ -97,16 +97,16 @@ UBOOL XMLConstantData::Create()
 
 void XMLConstantData::Serialize(FArchive& Ar)
 {
-    SerializeOwnedList(Ar, m_IntList);
-    SerializeOwnedList(Ar, m_StringList);
-    SerializeOwnedList(Ar, m_BoolList);
-    SerializeOwnedList(Ar, m_FloatList);
+    SerializeRecordList(Ar, m_IntList);
+    SerializeRecordList(Ar, m_StringList);
+    SerializeRecordList(Ar, m_BoolList);
+    SerializeRecordList(Ar, m_FloatList);
 }
 
 void XMLConstantData::Destroy()
 {
-    DeleteOwnedList(m_IntList);
-    DeleteOwnedList(m_StringList);
-    DeleteOwnedList(m_BoolList);
-    DeleteOwnedList(m_FloatList);
+    DeleteRecordList(m_IntList);
+    DeleteRecordList(m_StringList);
+    DeleteRecordList(m_BoolList);
+    DeleteRecordList(m_FloatList);
 }

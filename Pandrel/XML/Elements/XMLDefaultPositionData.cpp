@@ -90,12 +90,12 @@ UBOOL XMLDefaultPositionData::Create()
 
 void XMLDefaultPositionData::Serialize(FArchive& Ar)
 {
-    SerializeOwnedList(Ar, m_ItemList);
+    SerializeRecordList(Ar, m_ItemList);
 }
 
 void XMLDefaultPositionData::Destroy()
 {
-    DeleteOwnedList(m_ItemList);
+    DeleteRecordList(m_ItemList);
 }
 
 void XMLDefaultPositionData::CreateDefaultPostionWnd(NCWindowBase* Window) const

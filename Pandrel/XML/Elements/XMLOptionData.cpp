@@ -45,10 +45,10 @@ UBOOL XMLOptionData::Process(XMLNode* Node)
 void XMLOptionData::Serialize(FArchive& Ar)
 {
     Ar << m_strSection;
-    SerializeOwnedList(Ar, m_ItemList);
+    SerializeRecordList(Ar, m_ItemList);
 }
 
 void XMLOptionData::Destroy()
 {
-    DeleteOwnedList(m_ItemList);
+    DeleteRecordList(m_ItemList);
 }

@@ -165,12 +165,9 @@ void XMLDataManager::DestroyData()
     DestroyOptions();
     DeleteAll(m_ConstantList);
     DeleteAll(m_StyleList);
-    delete m_XMLFontDefinition;
-    delete m_XMLChatChannelDefinition;
-    delete m_XMLHeadDisplayDefinition;
-    m_XMLFontDefinition = nullptr;
-    m_XMLChatChannelDefinition = nullptr;
-    m_XMLHeadDisplayDefinition = nullptr;
+    DestroyFontDefinition();
+    DestroyChatChannelDefinition();
+    DestroyHeadDisplayDefinition();
 }
 
 void XMLDataManager::DestroyUIData()

@@ -22,7 +22,7 @@ void SettingsStoreMessage(const TCHAR* Text)
 UBOOL XMLDataManager::DestroyOptions()
 {
     SettingsStoreMessage(TEXT("Starting to destroy Options..."));
-    DeleteOwnedList(m_OptionList);
+    DeleteRecordList(m_OptionList);
     SettingsStoreMessage(TEXT("Finished destroying Options with no error."));
     return 1;
 }
@@ -51,7 +51,7 @@ UBOOL XMLDataManager::CreateConstant()
 UBOOL XMLDataManager::DestroyConstant()
 {
     SettingsStoreMessage(TEXT("Starting to destroy Constant..."));
-    DeleteOwnedList(m_ConstantList);
+    DeleteRecordList(m_ConstantList);
     if (NCConstantManager* Constants = GConsoleWnd ? GConsoleWnd->GetConstantManager() : nullptr)
         Constants->Clear();
     SettingsStoreMessage(TEXT("Finished destroying Constant with no error."));
