@@ -20,7 +20,10 @@ INT UNetworkHandler::RequestWithStack(const TCHAR* Operation, const QvParamStack
 
 INT UNetworkHandler::Record(const TCHAR* Operation, TArray<FString> Arguments)
 {
-    Requests.AddItem(FNetworkRequest{FString(Operation), std::move(Arguments)});
+    FNetworkRequest Request;
+    Request.Operation = Operation;
+    Request.Arguments = std::move(Arguments);
+    Requests.AddItem(std::move(Request));
     const INT* Result = Results.Find(FString(Operation));
     return Result ? *Result : 1;
 }
@@ -31,7 +34,8 @@ INT UNetworkHandler::SendPacket(const TCHAR* Operation, const network::IPacket& 
     Buffer.AddZeroed(PacketCapacity);
     PacketStream Stream(Buffer.GetData(), PacketCapacity);
     const UBOOL bWritten = Packet.Write(Stream);
-    FNetworkRequest Request{FString(Operation), {}};
+    FNetworkRequest Request;
+    Request.Operation = Operation;
     Request.PacketBytes.Add(Stream.Tell());
     std::copy_n(Buffer.GetData(), Stream.Tell(), Request.PacketBytes.GetData());
     Request.bPacketWritten = bWritten;
