@@ -3,11 +3,9 @@
 #include "Handles/UAnimTextureHandle.h"
 #include "Handles/UCharacterViewportWindowHandle.h"
 #include "Handles/UChatWindowHandle.h"
-#include "Handles/UComboBoxHandle.h"
 #include "Handles/UHtmlHandle.h"
 #include "Handles/UItemWindowHandle.h"
 #include "Handles/UMinimapCtrlHandle.h"
-#include "Handles/UMultiEditBoxHandle.h"
 #include "Handles/UPropertyControllerHandle.h"
 #include "Handles/URadarMapCtrlHandle.h"
 #include "Handles/USceneCameraCtrlHandle.h"
@@ -15,17 +13,14 @@
 #include "Handles/USceneNpcCtrlHandle.h"
 #include "Handles/UScenePcCtrlHandle.h"
 #include "Handles/USceneScreenCtrlHandle.h"
-#include "Handles/UTreeHandle.h"
 #include "Handles/UWebBrowserHandle.h"
 
 IMPLEMENT_SCRIPT_CLASS(UAnimTextureHandle)
 IMPLEMENT_SCRIPT_CLASS(UCharacterViewportWindowHandle)
 IMPLEMENT_SCRIPT_CLASS(UChatWindowHandle)
-IMPLEMENT_SCRIPT_CLASS(UComboBoxHandle)
 IMPLEMENT_SCRIPT_CLASS(UHtmlHandle)
 IMPLEMENT_SCRIPT_CLASS(UItemWindowHandle)
 IMPLEMENT_SCRIPT_CLASS(UMinimapCtrlHandle)
-IMPLEMENT_SCRIPT_CLASS(UMultiEditBoxHandle)
 IMPLEMENT_SCRIPT_CLASS(UPropertyControllerHandle)
 IMPLEMENT_SCRIPT_CLASS(URadarMapCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(USceneCameraCtrlHandle)
@@ -33,5 +28,4 @@ IMPLEMENT_SCRIPT_CLASS(USceneMusicCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(USceneNpcCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(UScenePcCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(USceneScreenCtrlHandle)
-IMPLEMENT_SCRIPT_CLASS(UTreeHandle)
 IMPLEMENT_SCRIPT_CLASS(UWebBrowserHandle)

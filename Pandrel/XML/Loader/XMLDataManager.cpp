@@ -23,8 +23,12 @@
 #include "Elements/XMLTabCtrlData.h"
 // List boxes.
 #include "Elements/XMLListBoxData.h"
+// Multi-line edits.
+#include "Elements/XMLMultiEditData.h"
 // Report lists.
 #include "Elements/XMLListData.h"
+#include "Elements/XMLComboBoxData.h"
+#include "Elements/XMLTreeCtrlData.h"
 
 namespace
 {
@@ -90,9 +94,17 @@ XMLUIData* XMLDataManager::CreateUIData(const FString& ElementName)
         Data = new XMLListBoxData;
     else if (ElementName.Equals(TEXT("TextListBox")))
         Data = new XMLTextListBoxData;
+    // Multi-line edits.
+    else if (ElementName.Equals(TEXT("MultiEdit")))
+        Data = new XMLMultiEditData;
     // Report lists.
     else if (ElementName.Equals(TEXT("ListCtrl")))
         Data = new XMLListData;
+    // Trees and combo boxes.
+    else if (ElementName.Equals(TEXT("TreeCtrl")))
+        Data = new XMLTreeCtrlData;
+    else if (ElementName.Equals(TEXT("ComboBox")))
+        Data = new XMLComboBoxData;
     // Pictures: textures, draw panels and Flash controls.
     else if (ElementName.Equals(TEXT("Texture")))
         Data = new XMLTextureCtrlData;
