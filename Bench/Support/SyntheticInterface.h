@@ -3,7 +3,8 @@
 // WriteSyntheticInterface(Folder, WindowCount) fills Folder with "Schema.xsd" (copied from
 // Data/Interface) and "SyntheticNN.xml" documents of at most 100 windows each. Every window is a
 // frame window named "SyntheticWndN" (state "GamingState", a title string and a texture
-// background) holding ten controls: five buttons, three text boxes and two check boxes.
+// background) holding ten controls: five buttons, three text boxes and two check boxes. Each
+// document also gives its windows default positions and one integer constant each.
 #pragma once
 
 #include "DataDir.h"
@@ -92,7 +93,14 @@ inline std::string DocumentText(int First, int Last)
     Out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QvUI xmlns=\"urn:pandrel:ui\">\n";
     for (int Index = First; Index < Last; ++Index)
         WriteWindow(Out, Index);
-    Out << "</QvUI>\n";
+    Out << "  <DefaultPosition>\n";
+    for (int Index = First; Index < Last; ++Index)
+        Out << "    <DefaultPositionItem windowName=\"" << WindowName(Index) << "\"><Position relativePoint=\"TopLeft\" offsetX=\""
+            << Index % 10 * 30 << "\" offsetY=\"" << Index % 7 * 40 << "\" anchored=\"false\"/></DefaultPositionItem>\n";
+    Out << "  </DefaultPosition>\n  <Constant>\n";
+    for (int Index = First; Index < Last; ++Index)
+        Out << "    <ConstantInt id=\"" << Index << "\" value=\"" << Index * 10 << "\"/>\n";
+    Out << "  </Constant>\n</QvUI>\n";
     return Out.str();
 }
 

@@ -25,12 +25,12 @@
 class DefinitionsTest : public ::testing::Test
 {
 protected:
-    // Every kind of shared definition once, with two chat channels, two fonts and a head display
-    // of one element and two rows.
+    // Every kind of shared definition kept in the cache once, with a default position, two chat
+    // channels, two fonts and a head display of one element and two rows.
     static constexpr const char* SharedDefinitions = R"(
 <Shortcut name="Keys" state="GamingState" modifiable="true"><ShortcutItem key="A" subkey1="Ctrl" command="Attack" action="Release"/>
   <ShortcutSpecialItem key="Shift" command="StandingAttack"/></Shortcut>
-<DefaultPosition name="Default"/>
+<DefaultPosition><DefaultPositionItem windowName="Main"><Position relativePoint="BottomRight" offsetX="-4" anchored="true"/><Size width="120"/></DefaultPositionItem></DefaultPosition>
 <FontDefinition defaultFontName="Sans"><DefaultColor R="255" G="128" B="0"/>
   <FontData name="Sans" fileName="DejaVuSans.ttf" size="12" lineGap="2"><Shadow/></FontData>
   <FontData name="Bold" fileName="DejaVuSans-Bold.ttf" size="14" location="windows"><Stroke volume="thick"/></FontData></FontDefinition>

@@ -336,6 +336,37 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void IgnoreValue(INT) {}
     void IgnoreValuePair(INT, INT) {}
 
+    // Client settings kept on the server (NConsoleWndSettingsSync.cpp).
+    // What SendClientINI did with the file of a kind.
+    enum EClientINISend : INT
+    {
+        CIS_Sent = 0,
+        // An unknown kind, or a file the configuration cache has no content for.
+        CIS_NothingToSend = 1,
+        // Larger than a packet's text can carry: reported in the log, not sent.
+        CIS_TooLarge = 2,
+    };
+    // Stores the screen size in "WindowsInfo.ini", then sends the whole file of the kind (0
+    // "WindowsInfo.ini", 1 "ChatFilter.ini", 2 "Option.ini") to the server.
+    EClientINISend SendClientINI(INT Kind);
+    // The server's copy of a file: kind 0 replaces the window layout and applies it to the open
+    // windows (UI event 6200), kind 1 the chat filter (6210); other kinds are not applied.
+    void OnReceiveClientINI(INT Kind, const TArray<ANSICHAR>& Content);
+    // At logout: saves the window layout, sends it and the chat filter, and the UI event counts
+    // when they changed. 0 when a file could not be sent because it is too large (logged).
+    UBOOL SendDataWhileLogout();
+    // The counts of the listed UI events, when an event was counted since the last report.
+    void SendExecutedUIEventsCount();
+    // The game data is reloaded: UI event 8000.
+    void RequestResetUIData();
+    // UI event 6110 with "ExtraWorldChattingCnt", the int of the stack.
+    void ReceiveExtraWorldChattingCnt(QvParamStack& Stack);
+    // 2 on a test server, else 3.
+    static INT GetReleaseMode();
+    // The fog follows the terrain clipping range: the engine's fog range for it, 1.5 to 5.5
+    // without an engine, goes to the fog globals.
+    void UpdateFog();
+
     // Once per frame from the paint entry: the cursor over the 3D world.
     void UpdateContextCursor();
 
@@ -375,6 +406,7 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     NCDataManager* GetDataManager() const { return m_pDataManager; }
     NCXMLChatManager* GetChatManager() const { return m_pChatManager; }
     NCShortcutManager* GetShortcutManager() const { return m_pShortcutManager; }
+    NCConstantManager* GetConstantManager() const { return m_pConstantManager; }
     NCChatChannelManager* GetChatChannelManager() const { return m_pChatChannelManager; }
     UUIDataManager* GetUIDataManager() const { return m_pUIDataManager; }
     NCInventoryManager* GetInventoryManager() const { return m_pInventoryManager; }

@@ -31,6 +31,21 @@ UBOOL ProcessRecordList(XMLNode* Node, const TCHAR* ChildName, TArray<T*>& List,
     return 1;
 }
 
+// Appends one new item per node, in order, and reads it; an item whose node cannot be read has
+// reported why and is left out, and the others are still read.
+template <typename T>
+void ProcessOwnedItems(const TArray<XMLNode*>& Nodes, TArray<T*>& List)
+{
+    for (XMLNode* Node : Nodes)
+    {
+        T* Item = new T;
+        if (Item->Process(Node))
+            List.AddItem(Item);
+        else
+            delete Item;
+    }
+}
+
 // Reading appends one new record (default-constructed) per entry and refuses a count that the
 // bytes left cannot hold (every record takes at least one byte): the archive's error flag is set.
 

@@ -12,11 +12,13 @@ class NCWnd;
 class UClass;
 class UUIScript;
 class XMLChatChannelDefinition;
+class XMLConstantData;
 class XMLDefaultPositionData;
 class XMLDocument;
 class XMLFontDefinition;
 class XMLHeadDisplayDefinition;
 class XMLNode;
+class XMLOptionData;
 class XMLShortcutData;
 class XMLStyleData;
 class XMLUIData;
@@ -71,6 +73,8 @@ public:
     // Writes the store to "Interface.xdat"; 0 when the file cannot be written. Written, when
     // given, receives the bytes of the file.
     UBOOL SaveXdat(TArray<BYTE>* Written = nullptr);
+    // Whether the last LoadXdat refused a cache of another layout.
+    UBOOL IsXdatOtherLayout() const { return m_bXdatOtherLayout; }
     // Appends the shortcut sets at the head of "Interface.xdat" to the store.
     void LoadShortcutUIDataInXDat();
 
@@ -131,6 +135,15 @@ public:
     void DestroyDefaultPositionDataList();
     void DestroyShortcutUIData();
 
+    // Options and constants (XMLDataManagerSettings.cpp): read from the documents only, never
+    // kept in the cache. CreateConstant hands every constant to the console's manager (0, with a
+    // report, when one cannot be); DestroyConstant frees the definitions and empties the manager.
+    UBOOL DestroyOptions();
+    UBOOL CreateConstant();
+    UBOOL DestroyConstant();
+    const TArray<XMLOptionData*>& GetOptions() const { return m_OptionList; }
+    const TArray<XMLConstantData*>& GetConstants() const { return m_ConstantList; }
+
     const TArray<XMLWindowData*>& GetWindowDataList() const { return m_WindowDataList; }
     XMLWindowData* FindWindowData(const FString& Name) const { return m_WindowDataMap.FindRef(Name); }
     const TArray<XMLShortcutData*>& GetShortcuts() const { return m_ShortcutList; }
@@ -149,6 +162,7 @@ private:
     template <typename T>
     void ProcessUnique(XMLNode* Root, const TCHAR* ElementName, T*& Stored, const TCHAR* ProcessFailure);
     UBOOL ApplyOverlay(XMLDocument* Document, XMLNode* Localization);
+    UBOOL SerializeXdatHead(FArchive& Ar);
     void SerializeWindows(FArchive& Ar);
     void SerializeFontDefinition(FArchive& Ar);
     void SerializeHeadDisplay(FArchive& Ar);
@@ -165,7 +179,9 @@ private:
     TMap<FString, XMLWindowData*> m_WindowDataMap;
     TArray<XMLWindowData*> m_WindowDataList;
     TArray<XMLShortcutData*> m_ShortcutList;
+    TArray<XMLOptionData*> m_OptionList;
     TArray<XMLDefaultPositionData*> m_DefaultPositionList;
+    TArray<XMLConstantData*> m_ConstantList;
     XMLFontDefinition* m_XMLFontDefinition = nullptr;
     TArray<XMLStyleData*> m_StyleList;
     XMLChatChannelDefinition* m_XMLChatChannelDefinition = nullptr;
@@ -176,4 +192,5 @@ private:
     TArray<FXMLParentInfo> m_ParentInfo;
     TArray<NCWnd*> m_SavePosWnds;
     TArray<NCWnd*> m_SaveSizeWnds;
+    UBOOL m_bXdatOtherLayout = 0;
 };

@@ -20,6 +20,20 @@ public:
     void StartBroadcastObserverMode() {}
     void FinishBroadcastObserverMode() {}
 
+    // What the plates show: chat balloons (all, players', NPCs', shops', crafters') and the plates
+    // of the player, party members, the player's summon or pet, party members' summons or pets,
+    // and NPCs. The client options switch them.
+    UBOOL m_bShowChatBalloon = 1;
+    UBOOL m_bShowPcChatBalloon = 1;
+    UBOOL m_bShowNpcChatBalloon = 1;
+    UBOOL m_bShowShopChatBalloon = 1;
+    UBOOL m_bShowCraftChatBalloon = 1;
+    UBOOL m_bShowMine = 1;
+    UBOOL m_bShowParty = 1;
+    UBOOL m_bShowMySummonPet = 1;
+    UBOOL m_bShowPartySummonPet = 1;
+    UBOOL m_bShowNPC = 1;
+
     // The element type of an element word ("Name" 1 ... "APGradeRight" 16); 0 for another word.
     static INT ConverStringToElementType(const FString& Word);
     // The reserved type that the element of the type gives a name; the elements know no reserved

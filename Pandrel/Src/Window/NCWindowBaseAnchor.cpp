@@ -1,6 +1,8 @@
 // NCWindowBase: anchoring and the default position from the UI definition.
 #include "Window/NCPositionInfo.h"
 #include "Window/NCWnd.h"
+#include "Elements/XMLDefaultPositionData.h"
+#include "Loader/XMLUIManager.h"
 
 namespace
 {
@@ -128,9 +130,17 @@ void NCWindowBase::SetDefaultPositionInfo(INT Point, INT Anchored, INT OffsetX, 
     unguard;
 }
 
-// The UI definition's default-position definitions are not loaded by the module yet, so there is
-// no record to load.
-void NCWindowBase::LoadDefaultPositionInfo() {}
+// The first default-position definition of the UI definition gives the window its entry, if any.
+void NCWindowBase::LoadDefaultPositionInfo()
+{
+    guard(NCWindowBase::LoadDefaultPositionInfo);
+    if (!XMLUIManager::Exists())
+        return;
+    const TArray<XMLDefaultPositionData*>& Definitions = XMLUIManager::GetObj()->GetDataManager().GetDefaultPositions();
+    if (Definitions.Num() > 0)
+        Definitions[0]->CreateDefaultPostionWnd(this);
+    unguard;
+}
 
 // Anchors the window to its parent at the record's point and offset, which places it; a record
 // that is not anchored drops the anchor again and leaves the window there.

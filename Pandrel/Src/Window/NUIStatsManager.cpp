@@ -1,5 +1,7 @@
 #include "Window/NUIStatsManager.h"
 
+#include "Console/ClientPackets.h"
+
 namespace
 {
 const TCHAR* const StatsFile = TEXT("UIStats.int");
@@ -24,7 +26,19 @@ void NUIStatsManager::CountExecutedUIEvent(INT EventID)
     if (!m_bCounting)
         return;
     if (INT* Count = m_Counts.Find(EventID))
+    {
         ++*Count;
+        m_bChanged = 1;
+    }
+}
+
+void NUIStatsManager::GetExecutedUIEventData(qv::C_ExecutedUIEventsCount& Packet) const
+{
+    for (const auto& Pair : m_Counts)
+    {
+        if (Pair.Value != 0)
+            Packet.Events.AddItem(qv::FExecutedUIEvent{Pair.Key, Pair.Value});
+    }
 }
 
 void NUIStatsManager::StartCounting()

@@ -3,6 +3,7 @@
 #include "Elements/XMLButtonData.h"
 #include "Elements/XMLChatChannelDefinition.h"
 #include "Elements/XMLCheckBoxData.h"
+#include "Elements/XMLConstantData.h"
 #include "Elements/XMLDefaultPositionData.h"
 #include "Elements/XMLEditBoxData.h"
 #include "Elements/XMLEffectButtonData.h"
@@ -178,6 +179,8 @@ void XMLDataManager::DestroyShortcutUIData()
 void XMLDataManager::DestroyData()
 {
     DestroyShortcutUIData();
+    DestroyOptions();
+    DeleteAll(m_ConstantList);
     DeleteAll(m_StyleList);
     DestroyFontDefinition();
     DestroyChatChannelDefinition();

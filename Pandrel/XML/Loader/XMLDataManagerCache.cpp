@@ -14,6 +14,12 @@
 
 namespace
 {
+// The head of the file: a mark and the layout version of the records. A cache of another layout
+// (also one written before the head existed) is refused and converted again from the documents.
+// Raise the version whenever a record's layout changes.
+constexpr INT XdatMark = 0x54414458; // "XDAT"
+constexpr INT XdatLayoutVersion = 2;
+
 // Reads a count of records that take at least one byte each; a count the bytes left cannot
 // hold sets the archive's error flag and reads as 0.
 INT SerializeCount(FArchive& Ar, INT Count)
@@ -67,8 +73,24 @@ void XMLDataManager::SerializeList(FArchive& Ar, TArray<T*>& List)
     }
 }
 
+// Writes the head, or reads and checks it; a head of another layout sets the archive's error flag.
+UBOOL XMLDataManager::SerializeXdatHead(FArchive& Ar)
+{
+    INT Mark = XdatMark, Version = XdatLayoutVersion;
+    Ar << Mark << Version;
+    if (Ar.IsSaving() || Ar.IsError() || (Mark == XdatMark && Version == XdatLayoutVersion))
+        return !Ar.IsError();
+    m_bXdatOtherLayout = 1;
+    XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLDataManager:%s was written in another layout, not version %d!!"),
+                                          *GetXdatFileName(), XdatLayoutVersion);
+    Ar.SetError();
+    return 0;
+}
+
 void XMLDataManager::Serialize(FArchive& Ar)
 {
+    if (!SerializeXdatHead(Ar))
+        return;
     SerializeList(Ar, m_ShortcutList);
     SerializeWindows(Ar);
     SerializeList(Ar, m_DefaultPositionList);
@@ -151,15 +173,15 @@ UBOOL XMLDataManager::LoadXdat()
 
 UBOOL XMLDataManager::LoadXdat(TArray<BYTE> Bytes)
 {
+    m_bXdatOtherLayout = 0;
     FBufferReader Reader(std::move(Bytes));
     Serialize(Reader);
     const UBOOL bRead = !Reader.IsError() && IsAtEnd(Reader);
-    if (!bRead)
-    {
+    if (!bRead && !m_bXdatOtherLayout)
         XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLDataManager:%s is truncated or corrupt (byte %d of %d)!!"),
                                               *GetXdatFileName(), Reader.Tell(), Reader.TotalSize());
+    if (!bRead)
         DestroyUIData();
-    }
     return bRead;
 }
 
@@ -186,7 +208,8 @@ void XMLDataManager::LoadShortcutUIDataInXDat()
     if (Reader && Reader->TotalSize() >= 1 && Reader->IsLoading())
     {
         const INT Before = m_ShortcutList.Num();
-        SerializeShortcuts(*Reader);
+        if (SerializeXdatHead(*Reader))
+            SerializeShortcuts(*Reader);
         if (Reader->IsError())
         {
             XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLDataManager:%s is truncated or corrupt (byte %d of %d)!!"),

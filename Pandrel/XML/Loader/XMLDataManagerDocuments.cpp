@@ -3,7 +3,9 @@
 
 #include "FileManager.h"
 #include "Elements/XMLChatChannelDefinition.h"
+#include "Elements/XMLConstantData.h"
 #include "Elements/XMLDefaultPositionData.h"
+#include "Elements/XMLOptionData.h"
 #include "Loader/XMLDocument.h"
 #include "Elements/XMLFontDefinition.h"
 #include "Elements/XMLHeadDisplayDefinition.h"
@@ -65,7 +67,9 @@ UBOOL XMLDataManager::ProcessDocument(XMLDocument* Document)
     if (!ProcessWindows(Root))
         return 0;
     ProcessList(Root, TEXT("Shortcut"), m_ShortcutList, TEXT("XMLDataManager:failed to process ShortcutData!!"));
+    ProcessList(Root, TEXT("Option"), m_OptionList, TEXT("XMLDataManager:failed to process OptionData!!"));
     ProcessList(Root, TEXT("DefaultPosition"), m_DefaultPositionList, TEXT("XMLDataManager:failed to process DefaultPositionData!!"));
+    ProcessList(Root, TEXT("Constant"), m_ConstantList, TEXT("XMLDataManager:failed to process ConstantData!!"));
     ProcessUnique(Root, TEXT("FontDefinition"), m_XMLFontDefinition, TEXT("XMLDataManager: failed to process FontData"));
     ProcessUnique(Root, TEXT("ChatChannelDefinition"), m_XMLChatChannelDefinition, TEXT("XMLDataManager: failed to process FontData"));
     ProcessUnique(Root, TEXT("HeadDisplayDefinition"), m_XMLHeadDisplayDefinition, TEXT("XMLDataManager: failed to process head display"));

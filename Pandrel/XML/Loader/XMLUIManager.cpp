@@ -42,8 +42,13 @@ XMLUIManager::XMLUIManager() = default;
 UBOOL XMLUIManager::LoadXML(INT CheckDependency)
 {
     guard(XMLUIManager::LoadXML);
-    if (!m_bForceCreateNewData && (!CheckDependency || CheckDependencyXdat()))
-        return ImportXdat();
+    if (m_bForceCreateNewData || (CheckDependency && !CheckDependencyXdat()))
+        return ConvertDocuments();
+    if (ImportXdat())
+        return 1;
+    if (!m_DataManager.IsXdatOtherLayout())
+        return 0;
+    PrintMsg(TEXT("Converting the documents again for the new layout of interface.xdat..."));
     return ConvertDocuments();
     unguard;
 }
@@ -131,6 +136,8 @@ UBOOL XMLUIManager::CreateWindows()
     guard(XMLUIManager::CreateWindows);
     m_DataManager.CreateFontDefinition();
     m_DataManager.CreateStyles();
+    if (!m_DataManager.CreateConstant())
+        return 0;
     m_DataManager.CreateChatChannelDefinition();
     m_DataManager.CreateHeadDisplayDefinition();
     InitializeAllUIScript();
@@ -182,6 +189,7 @@ UBOOL XMLUIManager::DestroyWindows()
     m_NameMap.Empty();
     m_CloneMap.Empty();
     m_DataManager.DestroyShortcuts();
+    m_DataManager.DestroyConstant();
     m_DataManager.DestroyFontDefinition();
     m_DataManager.DestroyStyles();
     m_DataManager.DestroyChatChannelDefinition();

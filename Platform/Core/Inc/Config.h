@@ -62,7 +62,7 @@ public:
     ETextEncoding Encoding = ETextEncoding::Utf16LeBom;
     // Changed since read or last written.
     UBOOL bDirty = 0;
-    // Read from disk or given content; a file never seen yields no buffer.
+    // Read from disk, given content or given a value; a file never seen yields no buffer.
     UBOOL bKnown = 0;
     // False for a file read in an encoding this cache cannot write back.
     UBOOL bWritable = 1;
@@ -148,7 +148,7 @@ public:
 
     // The file's whole text as UTF-8 with a terminating zero, allocated from GMalloc (the caller
     // frees it with appFree); OutSize counts the terminator. Null and 0 for a file that neither
-    // exists nor was given content.
+    // exists nor was given content or a value.
     ANSICHAR* SaveFileToBuffer(const TCHAR* Filename, INT& OutSize);
     // Replaces the file's content with Length bytes of UTF-8 text; written at the next flush.
     void LoadFileFromBuffer(const TCHAR* Filename, const ANSICHAR* Text, INT Length);

@@ -296,6 +296,8 @@ FConfigFile::ELineEnding FConfigFile::DefaultEnding() const
 
 void FConfigFile::InsertLine(INT Index, const FString& Text)
 {
+    // A file that was not on disk has content once a value is written into it.
+    bKnown = 1;
     FLine Line = ParseLine(Text);
     Line.Ending = DefaultEnding();
     // Only the last line can lack an ending; a line put after it takes over that role.

@@ -1,4 +1,5 @@
 #include "Globals.h"
+#include "OptionGlobals.h"
 
 #define DEFINE_HOST_GLOBAL(Type, Name, Value) Type Name = Value;
 HOST_SETTINGS_GLOBALS(DEFINE_HOST_GLOBAL)
@@ -9,6 +10,7 @@ void appResetHostGlobals()
 #define RESET_HOST_GLOBAL(Type, Name, Value) Name = Value;
     HOST_SETTINGS_GLOBALS(RESET_HOST_GLOBAL)
 #undef RESET_HOST_GLOBAL
+    appResetOptionGlobals();
 }
 
 void appRequestExit(UBOOL)

@@ -35,6 +35,24 @@ public:
 
     UNetworkHandler* GetNetworkHandler() { return &Network; }
     UAudioSubsystem* GetAudioSubsystem() { return &Audio; }
+
+    // Engine settings the client options change; each call is kept in SettingsCalls as
+    // "SetEffectDetail <n>", "ModifyGlobalClippingRange <range>", "GetFogRangeInfo <terrain range>".
+    void SetEffectDetail(INT Level) { SettingsCalls.AddItem(FString::Printf(TEXT("SetEffectDetail %d"), Level)); }
+    void ModifyGlobalClippingRange(FLOAT Range)
+    {
+        SettingsCalls.AddItem(FString::Printf(TEXT("ModifyGlobalClippingRange %.1f"), Range));
+    }
+    // The fog range for a terrain clipping range: FogStart and FogEnd as a test set them.
+    void GetFogRangeInfo(FLOAT TerrainRange, FLOAT& Start, FLOAT& End)
+    {
+        SettingsCalls.AddItem(FString::Printf(TEXT("GetFogRangeInfo %.1f"), TerrainRange));
+        Start = FogStart;
+        End = FogEnd;
+    }
+    FLOAT FogStart = 1.5f;
+    FLOAT FogEnd = 5.5f;
+    TArray<FString> SettingsCalls;
     FQvWorldView* GetWorldView() { return &WorldView; }
     // The engine's Flash movie player; null while bHasFlashPlayer is off (the host or a test
     // switches it).

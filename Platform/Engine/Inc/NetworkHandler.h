@@ -7,6 +7,7 @@
 #include "Array.h"
 #include "Malloc.h"
 #include "Map.h"
+#include "PacketStream.h"
 #include "ParamStack.h"
 #include "String.h"
 
@@ -14,6 +15,9 @@ struct FNetworkRequest
 {
     FString Operation;
     TArray<FString> Arguments;
+    // A client packet's body as its Write put it into the buffer, and whether Write succeeded.
+    TArray<BYTE> PacketBytes;
+    UBOOL bPacketWritten = 0;
 };
 
 class CORE_API UNetworkHandler
@@ -47,6 +51,11 @@ public:
     // RequestMultiSellChoose under its own name.
     INT RequestWithStack(const TCHAR* Operation, const QvParamStack& Stack);
     INT RequestLinkedItemInfo(const QvParamStack& Stack) { return RequestWithStack(TEXT("RequestLinkedItemInfo"), Stack); }
+
+    // A client packet, by the network operation of its type: the packet writes its body into a
+    // buffer of PacketCapacity bytes; the body is recorded with the request. Write's result.
+    INT SendPacket(const TCHAR* Operation, const network::IPacket& Packet);
+    INT PacketCapacity = 65536;
 
     const TArray<FNetworkRequest>& GetRequests() const { return Requests; }
     void ClearRequests() { Requests.Empty(); }

@@ -16,6 +16,9 @@ public:
     // A borderless window the size of the screen.
     UBOOL bFakeFullScreen = 0;
     UBOOL bFakeFullScreenChanged = 0;
+    // Whether the client starts in full screen, and whether the mouse wheel is reversed.
+    UBOOL bStartUpFullScreen = 0;
+    UBOOL bWheelReversed = 0;
 
     // Each report as a line: "Pos Name X Y" and "Size Name Width Height".
     void SetWndPos(const FString& Name, INT X, INT Y)

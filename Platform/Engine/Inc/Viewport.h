@@ -12,11 +12,26 @@
 #include "PlayerController.h"
 #include "Win32Types.h"
 
-// The engine's rendering device. Nothing of it is used yet beyond being handed on.
+// The engine's rendering device, handed on to the Flash UI. The client options reach its
+// trilinear filtering, a refresh, and the display gamma with the engine's operation that applies
+// it; each change is kept as a line: "SetTrilinear <0|1>", "Refresh", "ApplyGamma".
 class CORE_API URenderDevice
 {
 public:
     DECLARE_GMALLOC_NEW
+
+    UBOOL GetTrilinear() const { return bTrilinear; }
+    void SetTrilinear(UBOOL bOn)
+    {
+        bTrilinear = bOn;
+        Calls.AddItem(FString::Printf(TEXT("SetTrilinear %d"), bOn ? 1 : 0));
+    }
+    void Refresh() { Calls.AddItem(TEXT("Refresh")); }
+    void ApplyGamma() { Calls.AddItem(TEXT("ApplyGamma")); }
+
+    UBOOL bTrilinear = 1;
+    FLOAT Gamma = 1.0f;
+    TArray<FString> Calls;
 };
 
 

@@ -1,5 +1,6 @@
 #include "NetworkHandler.h"
 
+#include <algorithm>
 #include <utility>
 
 void UNetworkHandler::SetResult(const TCHAR* Operation, INT Result)
@@ -19,7 +20,25 @@ INT UNetworkHandler::RequestWithStack(const TCHAR* Operation, const QvParamStack
 
 INT UNetworkHandler::Record(const TCHAR* Operation, TArray<FString> Arguments)
 {
-    Requests.AddItem(FNetworkRequest{FString(Operation), std::move(Arguments)});
+    FNetworkRequest Request;
+    Request.Operation = Operation;
+    Request.Arguments = std::move(Arguments);
+    Requests.AddItem(std::move(Request));
     const INT* Result = Results.Find(FString(Operation));
     return Result ? *Result : 1;
+}
+
+INT UNetworkHandler::SendPacket(const TCHAR* Operation, const network::IPacket& Packet)
+{
+    TArray<BYTE> Buffer;
+    Buffer.AddZeroed(PacketCapacity);
+    PacketStream Stream(Buffer.GetData(), PacketCapacity);
+    const UBOOL bWritten = Packet.Write(Stream);
+    FNetworkRequest Request;
+    Request.Operation = Operation;
+    Request.PacketBytes.Add(Stream.Tell());
+    std::copy_n(Buffer.GetData(), Stream.Tell(), Request.PacketBytes.GetData());
+    Request.bPacketWritten = bWritten;
+    Requests.AddItem(std::move(Request));
+    return bWritten;
 }

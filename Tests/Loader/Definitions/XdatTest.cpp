@@ -9,10 +9,22 @@
 
 namespace
 {
+constexpr const TCHAR* TruncatedReport = TEXT("Interface.xdat is truncated or corrupt");
+constexpr const TCHAR* OtherLayoutReport = TEXT("Interface.xdat was written in another layout");
+
 void AppendInt(TArray<BYTE>& Bytes, INT Value)
 {
     FBufferWriter Writer(Bytes);
     Writer << Value;
+}
+
+// The mark and layout version at the start of a cache.
+TArray<BYTE> Head(const TArray<BYTE>& Cache)
+{
+    TArray<BYTE> First;
+    for (INT Index = 0; Index < 8; ++Index)
+        First.AddItem(Cache[Index]);
+    return First;
 }
 }
 
@@ -191,9 +203,10 @@ TEST_F(XdatTest, CorruptOrForeignFilesFailCleanly)
     TArray<BYTE> Trailing = Valid;
     Trailing.AddItem(0);
 
-    TArray<BYTE> HugeCount;
+    // The head of every cache: its mark and layout version.
+    TArray<BYTE> HugeCount = Head(Valid);
     AppendInt(HugeCount, 0x7FFFFFFF);
-    TArray<BYTE> NegativeCount;
+    TArray<BYTE> NegativeCount = Head(Valid);
     AppendInt(NegativeCount, 0);
     AppendInt(NegativeCount, -1);
 
@@ -209,13 +222,39 @@ TEST_F(XdatTest, CorruptOrForeignFilesFailCleanly)
     {
         const char* Label;
         const TArray<BYTE>& Bytes;
-    } Cases[] = {{"trailing byte", Trailing},   {"huge count", HugeCount}, {"negative count", NegativeCount},
-                 {"unknown type", UnknownType}, {"foreign file", Foreign}};
+        const TCHAR* Report;
+    } Cases[] = {{"trailing byte", Trailing, TruncatedReport},
+                 {"huge count", HugeCount, TruncatedReport},
+                 {"negative count", NegativeCount, TruncatedReport},
+                 {"unknown type", UnknownType, TruncatedReport},
+                 {"foreign file", Foreign, OtherLayoutReport}};
     for (const auto& Case : Cases)
     {
         FLogCapture Log;
         EXPECT_FALSE(Import(Case.Bytes)) << Case.Label;
-        EXPECT_TRUE(Log.Contains(TEXT("Interface.xdat is truncated or corrupt"))) << Case.Label;
+        EXPECT_TRUE(Log.Contains(Case.Report)) << Case.Label;
+    }
+}
+
+// A cache of the layout before the head (an empty store: six zero counts) or of another version is
+// refused as such, never read as records.
+TEST_F(XdatTest, ACacheOfAnotherLayoutIsRefused)
+{
+    TArray<BYTE> Unversioned;
+    for (INT Count = 0; Count < 6; ++Count)
+        AppendInt(Unversioned, 0);
+    TArray<BYTE> OtherVersion = ValidCache();
+    OtherVersion[4] ^= 0x40;
+    for (const TArray<BYTE>* Bytes : {&Unversioned, &OtherVersion})
+    {
+        FLogCapture Log;
+        WriteCache(*Bytes);
+        XMLDataManager Store;
+        EXPECT_FALSE(Store.LoadXdat());
+        EXPECT_TRUE(Store.IsXdatOtherLayout());
+        EXPECT_TRUE(IsEmpty(Store));
+        EXPECT_TRUE(Log.Contains(OtherLayoutReport));
+        EXPECT_FALSE(Log.Contains(TruncatedReport));
     }
 }
 

@@ -120,6 +120,8 @@ TEST_F(LifeCycleTest, AConversionProcessesEveryDocumentAndRunsFromTheCache)
         TEXT("XMLUI - Finished loading XML documents with no error."),
         TEXT("XMLUI - Exporting MetaData to interface.xdat..."),
         TEXT("XMLUI - Finished exporting MetaData to interface.xdat with no error"),
+        TEXT("XMLUI - Starting to destroy Options..."),
+        TEXT("XMLUI - Finished destroying Options with no error."),
         TEXT("XMLUI - Importing MetaData from interface.xdat..."),
         TEXT("XMLUI - Finished importing MetaData from interface.xdat with no error"),
     };
@@ -133,6 +135,25 @@ TEST_F(LifeCycleTest, AConversionProcessesEveryDocumentAndRunsFromTheCache)
     XMLUIManager::DestroyObj();
     EXPECT_EQ(Manager()->LoadXML(0), 1);
     EXPECT_GT(Manager()->GetDataManager().GetWindowDataList().Num(), 0);
+}
+
+// A cache written in an older layout is never read as records: it is refused, reported, and the
+// documents are converted again at once.
+TEST_F(LifeCycleTest, ACacheOfAnOlderLayoutIsConvertedAgainFromTheDocuments)
+{
+    FGameFolder Game;
+    GQvShowUIScriptDebugInfo = 1;
+    const char OldEmptyStore[24] = {};
+    std::FILE* File = std::fopen("Interface.xdat", "wb");
+    std::fwrite(OldEmptyStore, 1, sizeof(OldEmptyStore), File);
+    std::fclose(File);
+
+    FLogCapture Log;
+    EXPECT_EQ(Manager()->LoadXML(0), 1);
+    EXPECT_TRUE(Log.Contains(TEXT("XMLUI ERROR - XMLDataManager:Interface.xdat was written in another layout, not version")));
+    EXPECT_TRUE(Log.Contains(TEXT("XMLUI - Converting the documents again for the new layout of interface.xdat...")));
+    EXPECT_GT(Manager()->GetDataManager().GetWindowDataList().Num(), 0);
+    EXPECT_GT(GFileManager->FileSize(TEXT("Interface.xdat")), 24);
 }
 
 TEST_F(LifeCycleTest, AFailingDocumentStopsTheConversionAndUnloadsEverything)
