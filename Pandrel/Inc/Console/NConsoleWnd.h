@@ -167,6 +167,7 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // Windows of GConsoleWnd that get Tick every frame: added once, removed wherever listed.
     static void EnableTick(NCWnd* Window);
     static void DisableTick(NCWnd* Window);
+    const TArray<NCWnd*>& GetTickingWindows() const { return m_TickingWindows; }
 
     // Shows a line in the UI debug window of the root window (kind 1 error, 2 warning, else a
     // script line when ScriptFlag is set, or a plain one); the root window has no such window yet.
