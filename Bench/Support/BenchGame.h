@@ -64,6 +64,8 @@ public:
     FRunningConsole(const FRunningConsole&) = delete;
     FRunningConsole& operator=(const FRunningConsole&) = delete;
 
+    NConsoleWnd* Get() const { return Console; }
+
 private:
     UGameEngine Engine;
     NConsoleWnd* Console = nullptr;
