@@ -4,11 +4,11 @@
 #include "ConsoleTest.h"
 
 #include "Canvas.h"
-#include "TempFolder.h"
+#include "GameFolder.h"
 #include "Flash/GFxUIManager.h"
 #include "Loader/XMLUIManager.h"
 
-#include <filesystem>
+#include <memory>
 
 namespace
 {
@@ -41,13 +41,7 @@ protected:
     void SetUp() override
     {
         ConsoleTest::SetUp();
-        Previous = std::filesystem::current_path();
-        Game.WriteText("Interface/ReloadWnd.xml", ReloadDocument);
-        std::filesystem::copy_file(std::filesystem::path(PANDREL_FIXTURES) / ".." / ".." / "Data" / "Interface" /
-                                       "Schema.xsd",
-                                   Game.File("Interface/Schema.xsd").ToUtf8());
-        std::filesystem::create_directories(Game.File("System").ToUtf8());
-        std::filesystem::current_path(Game.File("System").ToUtf8());
+        Game = std::make_unique<FTestGameFolder>("ReloadWnd.xml", ReloadDocument);
         XMLUIManager::GetObjPtr()->SetForceCreateNewData(1);
         ++GTicks;
         StartConsole();
@@ -58,14 +52,13 @@ protected:
     void TearDown() override
     {
         ConsoleTest::TearDown();
-        std::filesystem::current_path(Previous);
+        Game.reset();
     }
 
     NCWnd* ReloadWnd() { return XMLUIManager::GetObjPtr()->GetWindow(TEXT("ReloadWnd"), 0); }
     void Paint() { Console->ConsolePostRender(Engine.GetFirstViewport()->GetCanvas()); }
 
-    FTempFolder Game;
-    std::filesystem::path Previous;
+    std::unique_ptr<FTestGameFolder> Game;
 };
 
 TEST_F(ReloadTest, AReloadAskedDuringAFrameRunsAtTheNextTickAndLeavesNoPointerIntoTheOldUI)
