@@ -6,6 +6,7 @@
 #include "BenchGame.h"
 
 #include "Loader/XMLUIManager.h"
+#include "Window/NCVirtualWndMain.h"
 
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
