@@ -43,7 +43,7 @@ void BM_ReloadSyntheticUI(benchmark::State& State)
     }
     XMLUIManager::GetObjPtr()->SetForceCreateNewData(1);
     FRunningConsole Running;
-    NConsoleWnd* Console = Running.Get();
+    NConsoleWnd* Console = Running.GetConsole();
     EnterState(Console, TEXT("GamingState"));
     for (auto _ : State)
         ReloadOnce(Console);
@@ -86,7 +86,7 @@ void BM_ReloadSampleUI(benchmark::State& State)
     FSampleGame Game;
     XMLUIManager::GetObjPtr()->SetForceCreateNewData(1);
     FRunningConsole Running;
-    NConsoleWnd* Console = Running.Get();
+    NConsoleWnd* Console = Running.GetConsole();
     EnterState(Console, TEXT("LoginState"));
     for (auto _ : State)
         ReloadOnce(Console);

@@ -64,7 +64,8 @@ public:
     FRunningConsole(const FRunningConsole&) = delete;
     FRunningConsole& operator=(const FRunningConsole&) = delete;
 
-    NConsoleWnd* Get() const { return Console; }
+    UGameEngine& GetEngine() { return Engine; }
+    NConsoleWnd* GetConsole() const { return Console; }
 
 private:
     UGameEngine Engine;
