@@ -341,6 +341,10 @@ int Run(const FHostOptions& Options)
     FRunStats Stats;
     FObjectCapture Capture;
     const int Started = Console->Init(&Engine);
+    // The client starts on the login screen: its UI state takes effect in the first frame. The
+    // sample windows belong to no state, so they stay as their scripts show them.
+    if (Started)
+        Console->SetUIState(TEXT("LoginState"), 0);
     Stats.ScriptEvents = CountScriptEvents(Capture);
     Stats.Windows = CountLiveWindows();
     if (Started)

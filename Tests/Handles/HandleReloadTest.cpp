@@ -3,10 +3,10 @@
 #include "HandlesTest.h"
 #include "ExactText.h"
 
-#include "TempFolder.h"
+#include "GameFolder.h"
 #include "Handles/UButtonHandle.h"
 
-#include <filesystem>
+#include <memory>
 
 namespace
 {
@@ -35,24 +35,17 @@ protected:
     void SetUp() override
     {
         HandlesTest::SetUp();
-        Previous = std::filesystem::current_path();
-        Game.WriteText("Interface/HandleWnd.xml", HandleDocument);
-        std::filesystem::copy_file(std::filesystem::path(PANDREL_FIXTURES) / ".." / ".." / "Data" / "Interface" /
-                                       "Schema.xsd",
-                                   Game.File("Interface/Schema.xsd").ToUtf8());
-        std::filesystem::create_directories(Game.File("System").ToUtf8());
-        std::filesystem::current_path(Game.File("System").ToUtf8());
+        Game = std::make_unique<FTestGameFolder>("HandleWnd.xml", HandleDocument);
         Manager()->SetForceCreateNewData(1);
         ASSERT_EQ(Manager()->LoadXML(1), 1);
     }
     void TearDown() override
     {
-        std::filesystem::current_path(Previous);
+        Game.reset();
         HandlesTest::TearDown();
     }
 
-    FTempFolder Game;
-    std::filesystem::path Previous;
+    std::unique_ptr<FTestGameFolder> Game;
 };
 }
 

@@ -48,4 +48,24 @@ public:
     // The pieces joined in order as a system line of the console (id -1, kind 2). Coloured pieces
     // show their plain text until chat text links exist.
     void PrintStyledMessage() override;
+
+    // A chat line said by someone: the speaker's object id and name, the text, the chat kind,
+    // and the NPC id (plus 1,000,000) of an NPC speaker. Lines are kept in order until the chat
+    // windows exist to show them.
+    struct FChatLine
+    {
+        INT SenderID;
+        FString Name;
+        FString Text;
+        INT Kind;
+        INT NpcID;
+    };
+    void AddChatMessage(INT SenderID, const FString& Name, const FString& Text, INT Kind, INT, INT, INT NpcID)
+    {
+        m_ChatLines.AddItem(FChatLine{SenderID, Name, Text, Kind, NpcID});
+    }
+    const TArray<FChatLine>& GetChatLines() const { return m_ChatLines; }
+
+private:
+    TArray<FChatLine> m_ChatLines;
 };

@@ -33,6 +33,7 @@ class NCXMLChatManager;
 class NPersonalConnectionDataManager;
 class UCanvas;
 class UGameEngine;
+class UInput;
 class UTexture;
 class UUIDataManager;
 class User;
@@ -82,6 +83,79 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // Called for every window being destroyed: its timers are killed and it stops ticking.
     void OnDestroyWnd(NCWindowBase* Window);
 
+    // UI and Flash reloads (NConsoleWndReload.cpp).
+    // Asks the next Tick for a UI reload without recompiling ("SkipCompile"), or a full one.
+    void RequestReloadUI();
+    void RequestReloadUIFull();
+    // Asks the next Tick to go back to the login screen.
+    void GotoLoginNextTick() { m_bGotoLoginPending = 1; }
+    // Asks the next Tick to rebuild the Flash UI with the options.
+    void RequestReloadFlash(const FString& Options);
+    UBOOL IsReloadUIPending() const { return m_bReloadUIPending; }
+    UBOOL IsReloadFlashPending() const { return m_bReloadFlashPending; }
+    UBOOL IsGotoLoginPending() const { return m_bGotoLoginPending; }
+    const FString& GetReloadOptions() const { return m_ReloadOptions; }
+    // Saves the layout, drops every window of the old UI from the state lists, the Flash UI and
+    // the console's own lists, reloads the UI definition and its windows, then the Flash UI, and
+    // puts the saved windows back. Without bKeepOptions the reload skips compiling. 0 when the
+    // definition could not be reloaded.
+    INT ReloadUI(INT bKeepOptions);
+    // Destroys the Flash UI and builds it again; 0 when it could not be built.
+    INT ReloadFlash(const FString& Options);
+    void DestroyGFxSystem();
+    // Builds the Flash package and starts the Flash UI on it, then enters the current UI state
+    // again so that its windows show; 0 on the first failure.
+    INT EnableGFxSystem(const FString& Options);
+    // The Flash package converter over the movies: 0 only when it failed ("skipcompile" in the
+    // options skips it).
+    INT BuildGFxPackage(const FString& Options);
+    // Compiles the UI scripts and converts the definition documents into the cache; 1 on success.
+    INT XMLConvert();
+    // The login screen again (the least form of the return to login: the login UI state).
+    void GotoLogin();
+
+    // Host queries and values (NConsoleWndEntries.cpp).
+    INT IsFullScreen();
+    INT EndFullScreen();
+    // The control of that dotted name, searched from the top windows; null when there is none.
+    NCWnd* FindXMLControl(const FString& Name);
+    void SetHostValue1(INT Value) { m_nHostValue1 = Value; }
+    INT GetHostValue1() const { return m_nHostValue1; }
+    void SetHostValue2(INT Value) { m_nHostValue2 = Value; }
+    INT GetHostValue2() const { return m_nHostValue2; }
+    void SetCompassZoneCode(INT Code) { m_nCompassZoneCode = Code; }
+    INT IsCompassZone12() const { return m_nCompassZoneCode == 12; }
+    INT IsCompassZone11() const { return m_nCompassZoneCode == 11; }
+    // The login was accepted: UI event 5650.
+    void OnLoginOK();
+    // 1 unless the reason is 15.
+    INT IsGotoLobby(INT Reason) const { return Reason != 15; }
+    // When the Flash UI runs: the Flash windows drawn without the XML UI, and the frame's unloads.
+    void RenderPureFlashes();
+    void ConsolePostUpdate();
+    // An NPC speaks: sender object id, chat kind, NPC id + 1,000,000 and the text from the stack;
+    // the line goes to the chat. 0 for a missing or empty text.
+    INT OnNPCSay(QvParamStack& Stack);
+    // The name a say text refers to: 1 item, 2 NPC; empty for an unknown one and for the other
+    // kinds (skill and quest names come with their game-data tables).
+    FString GetNameBySayFStrIDType(INT Kind, INT ID, INT ID2);
+    // The board and link requests of the engine's network object.
+    INT RequestBBSWrite(QvParamStack& Stack);
+    INT RequestLinkHtml(QvParamStack& Stack);
+    INT RequestTutorialLinkHtml(QvParamStack& Stack);
+
+    // Auto soulshots: kinds 0 to 3.
+    void SetAutoSoulShotValue(INT Value) { m_nAutoSoulShotValue = Value; }
+    INT GetAutoSoulShotValue() const { return m_nAutoSoulShotValue; }
+    void SetAutoSoulShotExtra(INT Value) { m_nAutoSoulShotExtra = Value; }
+    INT GetAutoSoulShotExtra() const { return m_nAutoSoulShotExtra; }
+    INT IsAutoSoulShotCooling(INT Kind) const;
+    void SetAutoSoulShotCoolTime(INT Kind, FLOAT Seconds);
+    INT GetAutoSoulShotState(INT Kind) const;
+    FLOAT GetAutoSoulShotCoolTime(INT Kind) const;
+    // Whether the client uses auto soulshots: "qv.ini", section "Localize", "UseAutoSoulShot".
+    static UBOOL IsUseAutoSoulShot();
+
     // UI timers of GConsoleWnd. NSetTimer appends a timer and returns its id; NKillTimer marks the
     // first live timer of that id and owner killed (1), or finds none (0).
     static INT NSetTimer(INT TimerID, UINT Interval, NCWindowBase* Owner);
@@ -93,6 +167,7 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // Windows of GConsoleWnd that get Tick every frame: added once, removed wherever listed.
     static void EnableTick(NCWnd* Window);
     static void DisableTick(NCWnd* Window);
+    const TArray<NCWnd*>& GetTickingWindows() const { return m_TickingWindows; }
 
     // Shows a line in the UI debug window of the root window (kind 1 error, 2 warning, else a
     // script line when ScriptFlag is set, or a plain one); the root window has no such window yet.
@@ -100,6 +175,24 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
 
     // The Steam overlay was opened or closed.
     void OnGameOverlayActivated(GameOverlayActivated_t* Record);
+
+    // The keyboard movement commands: one per direction of movement and turning. A command
+    // holds the key that pressed it until the key goes up.
+    struct KeyboardInputCommand
+    {
+        INT Key = 0;
+        const TCHAR* Command = nullptr;
+        const TCHAR* Press = nullptr;
+        const TCHAR* Stop = nullptr;
+        const TCHAR* Release = nullptr;
+        // When the held key is up: the release command on the input object, once.
+        void Tick(UInput* Input);
+    };
+    static constexpr INT KeyboardCommandCount = 8;
+    // A movement alias pressed by Key runs its press command and holds the key; a stop alias
+    // runs the release command; 0 when the alias is neither.
+    INT ExecuteKeyboardShortcutCommand(const FString& Alias, INT Key);
+    const KeyboardInputCommand& GetKeyboardCommand(INT Index) const { return m_KeyboardCommands[Index]; }
 
     // Input and render entry (NConsoleWndInput.cpp).
     // A window message of the game window (the first argument is not read): key press times,
@@ -178,7 +271,7 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
 
     // UI game states (UIGameStateManager): a change asked while one already happened in this
     // frame waits for the next frame.
-    void SetUIState(const FString& Name, INT bForce);
+    void SetUIState(const FString& Name, INT bForce) override;
     const FString& GetUIState() const { return m_StateManager.GetCurrentStateName(); }
     UIGameStateManager& GetStateManager() { return m_StateManager; }
     // The state manager of GConsoleWnd; nothing for a null window or an empty name.
@@ -448,6 +541,12 @@ private:
     INT ChooseUserCursor(APawn* Actor, User* Target);
     UBOOL IsPlayersServant(const User* Target) const;
     void CreateManagers();
+    // The first UI state of Initialize: the command-line login, the login state or a tool state.
+    void EnterFirstUIState();
+    void StartCommandLineLogin();
+    void TickDeferredActions();
+    void TickAutoSoulShots(FLOAT DeltaSeconds);
+    void TickKeyboardCommands();
     void DeleteManagers();
     void DestroyWindowTree();
     void TickManagers(FLOAT DeltaSeconds);
@@ -511,6 +610,21 @@ private:
     // Saved layout.
     TArray<NCWnd*> m_SavePositionWnds;
     TArray<NCWnd*> m_SaveSizeWnds;
+    // Deferred actions, run by the next Tick.
+    UBOOL m_bReloadUIPending = 0;
+    UBOOL m_bGotoLoginPending = 0;
+    UBOOL m_bReloadFlashPending = 0;
+    FString m_ReloadOptions;
+    INT m_nHostValue1 = 0;
+    INT m_nHostValue2 = 0;
+    INT m_nCompassZoneCode = 0;
+    // Auto soulshots: one state and cool-down per kind.
+    static constexpr INT AutoSoulShotKinds = 4;
+    INT m_nAutoSoulShotValue = 0;
+    INT m_nAutoSoulShotExtra = 0;
+    INT m_AutoSoulShotStates[AutoSoulShotKinds] = {};
+    FLOAT m_AutoSoulShotCoolTimes[AutoSoulShotKinds] = {};
+    KeyboardInputCommand m_KeyboardCommands[KeyboardCommandCount];
 };
 
 // The console; set at the start of Initialize, cleared only when the console object is destroyed.

@@ -153,6 +153,37 @@ public:
     void OnEnter() override;
 };
 
+// "ReplayState": a private replay that carries its chat shows the chat window; leaving it forgets
+// the whisper partners.
+class PANDREL_API UIReplayState : public UIGameState
+{
+public:
+    using UIGameState::UIGameState;
+    void OnEnter() override;
+    void OnExit() override;
+};
+
+// "InitialStateInNoLogin": the tool start without a login shows the pawn viewer's shortcut window.
+class PANDREL_API UIInitialStateInNoLogin : public UIGameState
+{
+public:
+    using UIGameState::UIGameState;
+    void OnEnter() override;
+};
+
+// "LoadingState": while it is current the host's loaders paint the loading screen through
+// DrawLoadingScreen.
+class PANDREL_API UILoadingState : public UIGameState
+{
+public:
+    using UIGameState::UIGameState;
+    void OnEnter() override;
+    void OnExit() override;
+    // The UI over a cleared frame of the first viewport, seen through a stand-in controller; at
+    // most every 0.1 s, and never from inside itself.
+    static void DrawLoadingScreen();
+};
+
 class PANDREL_API UIGameStateManager
 {
 public:

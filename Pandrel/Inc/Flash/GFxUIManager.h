@@ -22,6 +22,16 @@ public:
     UBOOL CreateAllWindows() { return 1; }
     void Tick(FLOAT) {}
 
+    // The console's reload and frame operations. There are no Flash windows or movies yet: each
+    // call is only recorded by name ("DestroyAllWindows", "DestroyAllUGFx", "RenderPureFlashes",
+    // "UpdateFlashObjectsForUnload").
+    void DestroyAllWindows() { m_Calls.AddItem(TEXT("DestroyAllWindows")); }
+    void DestroyAllUGFx() { m_Calls.AddItem(TEXT("DestroyAllUGFx")); }
+    void RenderPureFlashes() { m_Calls.AddItem(TEXT("RenderPureFlashes")); }
+    void UpdateFlashObjectsForUnload() { m_Calls.AddItem(TEXT("UpdateFlashObjectsForUnload")); }
+    const TArray<FString>& GetCalls() const { return m_Calls; }
+    void ClearCalls() { m_Calls.Empty(); }
+
     // The rendering device was lost or reset. Nothing renders Flash yet: both are only counted,
     // and a reset succeeds.
     void OnLostDevice() { ++m_nLostDeviceCount; }
@@ -49,4 +59,5 @@ private:
     FUIEventRegistry m_EventScripts;
     INT m_nLostDeviceCount = 0;
     INT m_nResetDeviceCount = 0;
+    TArray<FString> m_Calls;
 };

@@ -6,8 +6,42 @@
 
 class NCFrameCtrl;
 class NCModalessDialogBox;
+class NCTextureCtrl;
+class QvParamStack;
 class NCWarningDialogBox;
 class NCVirtualWndMain;
+
+// What a page viewer offers to the actions of its links and buttons: its view type (1 and 2 are
+// tutorial views) and the value of a form field by name (empty when there is none).
+class PANDREL_API FHtmlActionViewer
+{
+public:
+    virtual ~FHtmlActionViewer() = default;
+    virtual INT GetViewType() const = 0;
+    virtual FString GetFormValue(const FString& Name) const = 0;
+};
+
+// The native (code-built) windows of the login, lobby, character and viewer screens that the
+// root window keeps and registers with the UI states. A window whose screen is not built is null.
+struct FNativeWindows
+{
+    NCWnd* DebugConsole = nullptr;
+    NCTextureCtrl* Logo = nullptr;
+    NCTextureCtrl* MiniLogo = nullptr;
+    NCWnd* LoginTextWnd = nullptr;
+    NCWnd* CardKeyLoginWnd = nullptr;
+    NCWnd* WarningWnd = nullptr;
+    NCWnd* AnnounceWnd = nullptr;
+    NCWnd* CreditSoundMgrWnd = nullptr;
+    NCWnd* LobbyWnd = nullptr;
+    NCWnd* PawnCreateWnd = nullptr;
+    NCWnd* BenchMarkResultWnd = nullptr;
+    NCWnd* ServerInfoWnd = nullptr;
+    NCWnd* PawnViewerWnd = nullptr;
+    NCWnd* NpcViewerWnd = nullptr;
+    NCWnd* PawnViewShortCutWnd = nullptr;
+    NCWnd* WindowDebugInfoManagerWnd = nullptr;
+};
 
 class PANDREL_API NCConsole : public NCWnd
 {
@@ -69,10 +103,43 @@ class PANDREL_API NCConsole : public NCWnd
     // those of other players and the server).
     NCWarningDialogBox* GetWarningDialogBox() const { return m_pWarningDialogBox; }
     NCModalessDialogBox* GetModalessDialogBox(UBOOL bFirst) const { return m_pDialogBoxes[bFirst ? 0 : 1]; }
-    // Makes them, hidden; the console does once it has made the root window.
+    // Makes them, hidden (CreateNativeWindows).
     void CreateDialogBoxes();
+    // Hides each modeless box that is shown.
+    void CloseAllWindow();
+
+    // Unless only the XML UI runs: the input methods start (disabled) and the native windows are
+    // made and registered with their UI states. The console calls it once it has made the root
+    // window; the input methods end when the console destroys the window tree.
+    void CreateNativeWindows();
+    // Itself by its own name, else a child by name (deep), else by class name.
+    NCWndHandle* FindChildWnd(const FString& Name, UBOOL bRecursive) override;
+    // A drop on the game view.
+    INT OnDropItem(WPARAM Dragged, LPARAM Point) override;
+
+    FNativeWindows& GetNativeWindows() { return m_NativeWindows; }
+    NCWnd* GetPawnViewerWnd() const { return m_NativeWindows.PawnViewerWnd; }
+    NCWnd* GetNpcViewerWnd() const { return m_NativeWindows.NpcViewerWnd; }
+    // Registers the native windows with the UI states they show in (again after a UI reload).
+    void RegisterUIStateNativeWindows();
+
+    // The action of a page's link or button: "InGameWeb" (UI event 10120), "url" (UI event 4960,
+    // http and https addresses only), "Link" (the server's linked page) and "Write" (a board post
+    // with the viewer's form fields). The two-argument form takes the viewer's own view type and
+    // answers 1 without a viewer.
+    virtual INT ControllerExecution(const FString& Command, FHtmlActionViewer* Viewer, INT ViewType);
+    virtual INT ControllerExecution(const FString& Command, FHtmlActionViewer* Viewer);
+    // Asks the server for a linked page: through the tutorial request for view types 1 and 2.
+    INT RequestLinkHtml(INT ViewType, const FString& Link);
+    static INT MakeLinkHtmlParam(QvParamStack& Stack, const FString& Link);
+    static INT MakeTutorialLinkHtmlParam(QvParamStack& Stack, INT ViewType, const FString& Link);
 
 private:
+    void CreateLogos();
+    INT ExecuteUrlAction(const TCHAR* Rest);
+    INT ExecuteWriteAction(const TCHAR* Stream, FHtmlActionViewer* Viewer);
+
+    FNativeWindows m_NativeWindows;
     NCWarningDialogBox* m_pWarningDialogBox = nullptr;
     NCModalessDialogBox* m_pDialogBoxes[2] = {};
     FJoypadRadarRect m_JoypadRadar;

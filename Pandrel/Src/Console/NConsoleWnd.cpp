@@ -9,9 +9,32 @@ NConsoleWnd* GConsoleWnd = nullptr;
 HWND GConsoleHwnd = nullptr;
 UCanvas* GConsoleCanvas = nullptr;
 
+namespace
+{
+// The movement commands: alias, press command, stop alias, release command.
+const NConsoleWnd::KeyboardInputCommand KeyboardCommandTable[NConsoleWnd::KeyboardCommandCount] = {
+    {0, TEXT("MoveForward"), TEXT("KeyboardMoveStart Dir=1"), TEXT("StopMoveForward"),
+     TEXT("KeyboardMoveFinish OnRelease Dir=1")},
+    {0, TEXT("MoveBackward"), TEXT("KeyboardMoveStart Dir=4"), TEXT("StopMoveBackward"),
+     TEXT("KeyboardMoveFinish OnRelease Dir=4")},
+    {0, TEXT("LeftTurn"), TEXT("LeftTurningStart"), TEXT("StopLeftTurn"), TEXT("LeftTurningFinish OnRelease")},
+    {0, TEXT("RightTurn"), TEXT("RightTurningStart"), TEXT("StopRightTurn"), TEXT("RightTurningFinish OnRelease")},
+    {0, TEXT("MoveLeft"), TEXT("KeyboardMoveStart Dir=8"), TEXT("StopMoveLeft"),
+     TEXT("KeyboardMoveFinish OnRelease Dir=8")},
+    {0, TEXT("MoveRight"), TEXT("KeyboardMoveStart Dir=2"), TEXT("StopMoveRight"),
+     TEXT("KeyboardMoveFinish OnRelease Dir=2")},
+    {0, TEXT("MoveUp"), TEXT("KeyboardMoveStart Dir=16"), TEXT("StopMoveUp"),
+     TEXT("KeyboardMoveFinish OnRelease Dir=16")},
+    {0, TEXT("MoveDown"), TEXT("KeyboardMoveStart Dir=32"), TEXT("StopMoveDown"),
+     TEXT("KeyboardMoveFinish OnRelease Dir=32")},
+};
+}
+
 NConsoleWnd::NConsoleWnd() : m_OverlayCallback(this, &NConsoleWnd::OnGameOverlayActivated)
 {
     SteamAPI_RegisterCallback(&m_OverlayCallback, GameOverlayActivated_t::k_iCallback);
+    for (INT Index = 0; Index < KeyboardCommandCount; ++Index)
+        m_KeyboardCommands[Index] = KeyboardCommandTable[Index];
 }
 
 void NConsoleWnd::Destroy()

@@ -38,20 +38,25 @@ INT NConsoleWnd::Initialize(HWND Window)
     m_pVirtualWndMain->LoadCursors();
     m_pConsole = NCConsole::CreateRootWindow(m_pVirtualWndMain);
     if (m_pConsole)
-        m_pConsole->CreateDialogBoxes();
-    NCIME::Initialize();
+        m_pConsole->CreateNativeWindows();
     m_pTrackerManager = new NCTrackerManager;
     check(m_pTrackerManager);
+    if (GQvThaiHtmlMode)
+        SetUIState(TEXT("ThaiHtmlWordWrapState"), 0);
     CreateManagers();
 
     if (!InitializeXMLUI())
         debugf(TEXT("ERROR - Initializing XMLUI failed!!"));
     if (!InitializeGFxUI(0))
         debugf(TEXT("ERROR - Initializing GFxUI failed!!"));
+    if (!GIsOnlyQvConsole && Viewport && !IsFullScreen())
+        DefaultPosition();
 
     MoveCameraByState(QCS_None, QCS_Login);
     SetState(QCS_Login);
     SetEnvTypeByState(QCS_Login);
+    EnterFirstUIState();
+    UpdateJoypadStatus();
     m_bInitialized = 1;
     return 1;
     unguard;

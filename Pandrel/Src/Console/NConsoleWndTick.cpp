@@ -9,20 +9,32 @@
 #include "Console/NConsoleWnd.h"
 #include "GameData/NMagicSkillDataManager.h"
 #include "Binding/UIScript.h"
+#include "Canvas.h"
+#include "GameEngine.h"
+#include "Input.h"
+#include "Window/NWndUtil.h"
 
 void NConsoleWnd::Tick(FLOAT DeltaSeconds)
 {
     guard(NConsoleWnd::Tick);
     appProcessPendingWarningMessage();
+    if (GConsoleCanvas)
+        GConsoleCanvas->CaptureSplit9Textures();
     m_fDeltaTime = DeltaSeconds;
     ProcessTimerTick(DeltaSeconds);
     TickManagers(DeltaSeconds);
+    UViewport* Viewport = m_pEngine ? m_pEngine->GetFirstViewport() : nullptr;
+    if (GQvFFEffectUse && Viewport)
+        Viewport->UpdateForceFeedback(DeltaSeconds);
+    TickDeferredActions();
     TickWindows(DeltaSeconds);
     if (GGFxEnable)
         GFxUIManager::GetObjPtr()->Tick(DeltaSeconds);
     NCPeriodItemManager::GetObjPtr()->Tick(DeltaSeconds);
     if (m_pChatManager)
         m_pChatManager->Tick(DeltaSeconds);
+    TickAutoSoulShots(DeltaSeconds);
+    TickKeyboardCommands();
     // At most one change of UI state per frame: the one asked while this frame already had one.
     m_StateManager.ProcessPendingState();
     m_BuilderCommandManager.TickBuilderCommand(DeltaSeconds);
@@ -50,6 +62,63 @@ void NConsoleWnd::TickManagers(FLOAT DeltaSeconds)
         }
     }
     NMagicSkillDataManager::GetObjPtr()->ApplyCondition();
+}
+
+// The actions asked for during the last frame, each once: a reload makes the windows anew, so
+// nothing of the old UI ticks in this frame.
+void NConsoleWnd::TickDeferredActions()
+{
+    if (m_bReloadUIPending)
+    {
+        m_TickingWindows.Empty();
+        ReloadUI(1);
+        m_bReloadUIPending = 0;
+        m_ReloadOptions.Empty();
+    }
+    if (m_bReloadFlashPending)
+    {
+        ReloadFlash(m_ReloadOptions);
+        m_ReloadOptions.Empty();
+        m_bReloadFlashPending = 0;
+    }
+    if (m_bGotoLoginPending)
+    {
+        GotoLogin();
+        m_bGotoLoginPending = 0;
+    }
+}
+
+// A cool-down counts down to below zero and then stays until it is set again.
+void NConsoleWnd::TickAutoSoulShots(FLOAT DeltaSeconds)
+{
+    if (!IsUseAutoSoulShot())
+        return;
+    for (FLOAT& CoolTime : m_AutoSoulShotCoolTimes)
+    {
+        if (CoolTime >= 0.f)
+            CoolTime -= DeltaSeconds;
+    }
+}
+
+void NConsoleWnd::TickKeyboardCommands()
+{
+    UViewport* Viewport = m_pEngine ? m_pEngine->GetFirstViewport() : nullptr;
+    for (KeyboardInputCommand& Command : m_KeyboardCommands)
+        Command.Tick(Viewport ? Viewport->GetInput() : nullptr);
+}
+
+// A movement key that went up while the UI did not see it (the focus was elsewhere) releases its
+// command here, once.
+void NConsoleWnd::KeyboardInputCommand::Tick(UInput* Input)
+{
+    if (Key == 0 || !Input || NWndUtil::IsKeyDown(Key))
+        return;
+    Input->ActionState = 3;
+    Input->Delta = 0.f;
+    Key = 0;
+    Input->Exec(Release, *GLog);
+    Input->ActionState = 0;
+    Input->Delta = 0.f;
 }
 
 // A window's Tick may enable or disable ticks: the count is read again on every step.

@@ -245,7 +245,7 @@ void UIGameStateManager::CreatePreState()
     auto Add = [this](UIGameState* State) { m_States.AddItem(State); };
     Add(new UILoginState(*this, TEXT("LoginState")));
     Add(new UIEulaMsgState(*this, TEXT("EulaMsgState")));
-    Add(new UIGameState(*this, TEXT("ReplayState")));
+    Add(new UIReplayState(*this, TEXT("ReplayState")));
     Add(new UIGamingState(*this, TEXT("GamingState")));
     Add(new UIGameState(*this, TEXT("CharacterSelectState")));
     Add(new UIGameState(*this, TEXT("CharacterCreateState")));
@@ -254,9 +254,9 @@ void UIGameStateManager::CreatePreState()
     Add(new CuriousHouseObserverState(*this, TEXT("CuriousHouseObserverState")));
     Add(new UIGameState(*this, TEXT("PawnViewerState")));
     Add(new UIEffectViewerState(*this, TEXT("EffectViewerState")));
-    Add(new UIGameState(*this, TEXT("LoadingState")));
+    Add(new UILoadingState(*this, TEXT("LoadingState")));
     Add(new UIBroadcastUserObserverState(*this, TEXT("BroadcastUserObserverState")));
-    Add(new UIGameState(*this, TEXT("InitialStateInNoLogin")));
+    Add(new UIInitialStateInNoLogin(*this, TEXT("InitialStateInNoLogin")));
     Add(new UITrainingRoomState(*this, TEXT("TrainingRoomState")));
     Add(new UIArenaGamingState(*this, TEXT("ArenaGamingState")));
     Add(new UIGameState(*this, TEXT("ArenaPickState")));

@@ -2,9 +2,149 @@
 #include "Controls/NCFrameCtrl.h"
 #include "Controls/NCModalessDialogBox.h"
 #include "Window/NCConsole.h"
+#include "Controls/NCTextureCtrl.h"
+#include "Console/NConsoleWnd.h"
+#include "TextControls/NCIME.h"
 #include "Window/NCVirtualWndMain.h"
 
 IMPLEMENT_SCRIPT_CLASS(NCConsole)
+
+namespace
+{
+// The logos of the login screens: shown by default, always at the back, at full alpha, without
+// the exit button, passing clicks through.
+constexpr DWORD LogoStyle = NCWS_ShownByDefault | NCWS_AlwaysFullAlpha | NCWS_AlwaysOnBack | NCWS_NoExitButton |
+                            NCWS_Virtual;
+constexpr INT LogoSize = 300;
+constexpr INT MiniLogoWidth = 232;
+constexpr INT MiniLogoHeight = 120;
+const TCHAR* const DefaultLogoTexture = TEXT("QvFont.start_logo-k");
+
+// The screens before the game where the logos show.
+const TCHAR* const LogoStates[] = {
+    TEXT("LoginState"),      TEXT("LoginWaitState"),    TEXT("EulaMsgState"),      TEXT("ChinaWarnMsgState"),
+    TEXT("ServerListState"), TEXT("ReplaySelectState"), TEXT("CardKeyLoginState"),
+};
+const TCHAR* const DialogBoxStates[] = {
+    TEXT("ArenaGamingState"), TEXT("GamingState"), TEXT("LoginState"), TEXT("LoadingState"),
+    TEXT("CharacterSelectState"),
+};
+const TCHAR* const SecondDialogBoxStates[] = {TEXT("ArenaGamingState"), TEXT("GamingState")};
+
+// The country's texture of "localization.ini" (section named after the country), else Default.
+FString CountryTexture(const TCHAR* KeyFormat, const TCHAR* Default)
+{
+    FString Texture = Default;
+    GConfig->GetString(GCountryName, *FString::Printf(KeyFormat, GCountryName), Texture, TEXT("localization.ini"));
+    return Texture;
+}
+
+template <size_t Count>
+void RegisterInStates(NCWindowBase* Window, const TCHAR* const (&States)[Count])
+{
+    for (const TCHAR* State : States)
+        NConsoleWnd::RegisterUIState(Window, State);
+}
+}
+
+void NCConsole::CreateNativeWindows()
+{
+    guard(NCConsole::CreateNativeWindows);
+    if (GIsOnlyXMLUI)
+        return;
+    NCIME::Initialize();
+    NCIME::DisableIME(0);
+    m_pToolTipFocusedWnd = nullptr;
+    CreateLogos();
+    CreateDialogBoxes();
+    RegisterUIStateNativeWindows();
+    m_pClickedFrame = nullptr;
+    unguard;
+}
+
+void NCConsole::CreateLogos()
+{
+    auto* Logo = new NCTextureCtrl;
+    Logo->SetPosition(0.f, 0.f, static_cast<FLOAT>(LogoSize), static_cast<FLOAT>(LogoSize));
+    if (RegisterChildWindow(Logo, LogoStyle))
+    {
+        Logo->SetTexture(CountryTexture(TEXT("%s_LogoTexture"), DefaultLogoTexture));
+        Logo->SetScreenCentered(1);
+        m_NativeWindows.Logo = Logo;
+    }
+    else
+    {
+        delete Logo;
+    }
+    auto* MiniLogo = new NCTextureCtrl;
+    MiniLogo->SetPosition(0.f, 0.f, static_cast<FLOAT>(MiniLogoWidth), static_cast<FLOAT>(MiniLogoHeight));
+    if (RegisterChildWindow(MiniLogo, LogoStyle))
+    {
+        MiniLogo->SetAnchor(1, NCPoint{0.f, 0.f});
+        m_NativeWindows.MiniLogo = MiniLogo;
+    }
+    else
+    {
+        delete MiniLogo;
+    }
+}
+
+void NCConsole::RegisterUIStateNativeWindows()
+{
+    guard(NCConsole::RegisterUIStateNativeWindows);
+    const FNativeWindows& Native = m_NativeWindows;
+    if (!GIsQvConsole && !GIsDaDerIzive)
+    {
+        NConsoleWnd::RegisterUIState(Native.PawnViewerWnd, TEXT("PawnViewerState"));
+        NConsoleWnd::RegisterUIState(Native.NpcViewerWnd, TEXT("PawnViewerState"));
+        NConsoleWnd::RegisterUIState(Native.PawnViewShortCutWnd, TEXT("PawnViewerState"));
+    }
+    RegisterInStates(Native.Logo, LogoStates);
+    RegisterInStates(Native.MiniLogo, LogoStates);
+    RegisterInStates(Native.LoginTextWnd, LogoStates);
+    NConsoleWnd::RegisterUIState(Native.CardKeyLoginWnd, TEXT("CardKeyLoginState"));
+    NConsoleWnd::RegisterUIState(Native.WarningWnd, TEXT("WarnMsgState"));
+    NConsoleWnd::RegisterUIState(Native.AnnounceWnd, TEXT("ChinaWarnMsgState"));
+    NConsoleWnd::RegisterUIState(Native.CreditSoundMgrWnd, TEXT("CreditState"));
+    NConsoleWnd::RegisterUIState(Native.LobbyWnd, TEXT("CharacterSelectState"));
+    NConsoleWnd::RegisterUIState(Native.PawnCreateWnd, TEXT("CharacterCreateState"));
+    NConsoleWnd::RegisterUIState(Native.BenchMarkResultWnd, TEXT("BenchMarkResultState"));
+    RegisterInStates(m_pDialogBoxes[0], DialogBoxStates);
+    RegisterInStates(m_pWarningDialogBox, DialogBoxStates);
+    RegisterInStates(m_pDialogBoxes[1], SecondDialogBoxStates);
+    unguard;
+}
+
+NCWndHandle* NCConsole::FindChildWnd(const FString& Name, UBOOL bRecursive)
+{
+    guard(NCConsole::FindChildWnd);
+    if (Name == GetWindowName())
+        return GetHandle();
+    if (NCWndHandle* Found = Super::FindChildWnd(Name, bRecursive))
+        return Found;
+    NCWindowBase* ByClass = GetChildWindowWithClassName(Name, bRecursive);
+    return ByClass ? ByClass->GetHandle() : nullptr;
+    unguard;
+}
+
+// Dropping a shortcut on the game view deletes it from its bar; the shortcut bars come with the
+// item windows, so only the window's own drop handling runs.
+INT NCConsole::OnDropItem(WPARAM Dragged, LPARAM Point)
+{
+    guard(NCConsole::OnDropItem);
+    Super::OnDropItem(Dragged, Point);
+    return 0;
+    unguard;
+}
+
+void NCConsole::CloseAllWindow()
+{
+    for (NCModalessDialogBox* Box : m_pDialogBoxes)
+    {
+        if (Box && Box->IsShowWindow(0))
+            Box->HideWindow();
+    }
+}
 
 NCConsole* NCConsole::CreateRootWindow(NCVirtualWndMain* Main)
 {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CoreTypes.h"
+#include "String.h"
 
 // Type, name and start-up value of every host settings global.
 #define HOST_SETTINGS_GLOBALS(X)   \
@@ -46,7 +47,9 @@
     X(INT, GQvUseSingleMeshRendering, 0) \
     X(UBOOL, GUseTSF, 0)           \
     X(INT, GRunningOS, 0)          \
-    X(UBOOL, GQvIMEShowConsole, 0)
+    X(UBOOL, GQvIMEShowConsole, 0) \
+    X(UBOOL, GIsDynamicRecompile, 0) \
+    X(const TCHAR*, GCountryName, TEXT(""))
 
 #define DECLARE_HOST_GLOBAL(Type, Name, Value) CORE_API extern Type Name;
 HOST_SETTINGS_GLOBALS(DECLARE_HOST_GLOBAL)
@@ -55,5 +58,10 @@ HOST_SETTINGS_GLOBALS(DECLARE_HOST_GLOBAL)
 // Asks the host to end the process after this frame (recorded in GIsRequestingExit).
 CORE_API void appRequestExit(UBOOL Force);
 
-// Restores every host settings global to its start-up value.
+// The program's command line without the program name ("ACCOUNT=name SILENTBUILD ..."); empty
+// until the host sets it.
+CORE_API const TCHAR* appCmdLine();
+CORE_API void appSetCmdLine(const FString& CommandLine);
+
+// Restores every host settings global to its start-up value (the command line is kept).
 CORE_API void appResetHostGlobals();

@@ -194,6 +194,9 @@ public:
     static UObject* StaticConstructObject(UClass* Class, UObject* InOuter, FName Name, DWORD SetFlags,
                                           UObject* Template, FOutputDevice* Error, UObject* SubobjectRoot);
     static UPackage* GetTransientPackage();
+    // Called by the host's loaders now and then during long loads, so that a loading screen can
+    // be painted; null when nobody asked for it.
+    static void (*LoadingProgress)();
     // The package of that name under InOuter, made when there is none.
     static UPackage* CreatePackage(UObject* InOuter, const TCHAR* Name);
     // Finds an object by its name or its path ("Pandrel.CButton") below InOuter (or from the

@@ -1,6 +1,8 @@
 #include "Globals.h"
 #include "OptionGlobals.h"
 
+#include <string>
+
 #define DEFINE_HOST_GLOBAL(Type, Name, Value) Type Name = Value;
 HOST_SETTINGS_GLOBALS(DEFINE_HOST_GLOBAL)
 #undef DEFINE_HOST_GLOBAL
@@ -16,4 +18,24 @@ void appResetHostGlobals()
 void appRequestExit(UBOOL)
 {
     GIsRequestingExit = 1;
+}
+
+namespace
+{
+// Kept outside the host allocator: it lives until the process ends.
+std::u16string& CommandLineText()
+{
+    static std::u16string Text;
+    return Text;
+}
+}
+
+const TCHAR* appCmdLine()
+{
+    return CommandLineText().c_str();
+}
+
+void appSetCmdLine(const FString& CommandLine)
+{
+    CommandLineText().assign(CommandLine.View());
 }

@@ -372,6 +372,8 @@ UObject* UObject::StaticConstructObject(UClass* Class, UObject* InOuter, FName N
     return static_cast<UObject*>(Memory);
 }
 
+void (*UObject::LoadingProgress)() = nullptr;
+
 UPackage* UObject::GetTransientPackage()
 {
     static UPackage* const Transient = CreatePackage(nullptr, TEXT("Transient"));

@@ -192,6 +192,10 @@ public:
     UBOOL IsCapturing() const { return bCapturing; }
     // The pixel position of a clip-space point (FSceneNode::Project).
     FVector ClipToScreen(const FPlane& Clip) const;
+    // Once per frame the UI asks the canvas to take the nine-piece textures drawn since the last
+    // call; the stand-in only counts the calls.
+    void CaptureSplit9Textures() { ++Split9Captures; }
+    INT Split9Captures = 0;
 
 private:
     FCanvasSpecialCall& RecordSpecial(ECanvasSpecialOp Op);

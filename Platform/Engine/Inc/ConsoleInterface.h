@@ -46,6 +46,9 @@ class CORE_API UQvConsoleWnd : public USubsystem
     // its place relative to the new screen. The engine's bodies do nothing.
     virtual void DefaultPosition() {}
     virtual void RearrangePosition() {}
+    // Switches the UI to the named UI state (bForce: even when it is the current one); the
+    // engine's body does nothing.
+    virtual void SetUIState(const FString&, INT) {}
 
     // Operations that keep the engine's bodies: each is recorded as its name and arguments
     // ("MoveCameraByState 0 2").

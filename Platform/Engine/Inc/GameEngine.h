@@ -66,6 +66,13 @@ public:
     UBOOL IsPlayingScene() const { return bPlayingScene; }
     UBOOL bPlayingScene = 0;
 
+    // A replay shown in public mode (without the player's private data), and one that carries
+    // its chat; the host (or a test) sets them.
+    UBOOL IsPublicModeOnReplay() const { return bPublicModeOnReplay; }
+    UBOOL UseChatDataOnReplay() const { return bChatDataOnReplay; }
+    UBOOL bPublicModeOnReplay = 0;
+    UBOOL bChatDataOnReplay = 0;
+
 private:
     UFontManager FontManager;
     UClient* Client = nullptr;

@@ -62,6 +62,10 @@ public:
     // Whether the game is shown full-screen (client and screen coordinates then coincide).
     UBOOL IsFullscreen() const { return bFullscreen; }
     void SetFullscreen(UBOOL bOn) { bFullscreen = bOn; }
+    // Viewport commands: "ENDFULLSCREEN" leaves full screen; every command is recorded in
+    // Commands and known (1).
+    UBOOL Exec(const TCHAR* Cmd, FOutputDevice& Ar);
+    TArray<FString> Commands;
     // The pointer in the viewport, in pixels from its top-left corner, as the host last saw it.
     FLOAT MouseX = 0.f;
     FLOAT MouseY = 0.f;
@@ -79,6 +83,9 @@ public:
     void CompleteFrame();
     UBOOL bLockFails = 0;
     TArray<FString> FrameCalls;
+    // The force-feedback devices follow the frame; the stand-in keeps the time of each call.
+    void UpdateForceFeedback(FLOAT DeltaSeconds) { ForceFeedbackUpdates.AddItem(DeltaSeconds); }
+    TArray<FLOAT> ForceFeedbackUpdates;
 
 private:
     HWND Window;

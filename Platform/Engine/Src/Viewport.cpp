@@ -45,3 +45,11 @@ UViewport* UClient::AddViewport(HWND Window, INT Width, INT Height, UFontManager
     Viewports.AddItem(Viewport);
     return Viewport;
 }
+
+UBOOL UViewport::Exec(const TCHAR* Cmd, FOutputDevice&)
+{
+    Commands.AddItem(Cmd);
+    if (FString(Cmd) == TEXT("ENDFULLSCREEN"))
+        bFullscreen = 0;
+    return 1;
+}

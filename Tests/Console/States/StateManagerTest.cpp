@@ -139,7 +139,7 @@ TEST_F(StateManagerTest, ADestroyedWindowLeavesEveryState)
     delete Window;
     Journal().Empty();
     for (UIGameState* State : States().GetStates())
-        EXPECT_EQ(State->GetWindows().Num(), 0) << State->GetStateName().ToUtf8();
+        EXPECT_FALSE(State->IsWindowInState(Window)) << State->GetStateName().ToUtf8();
     Console->SetUIState(TEXT("LoginState"), 0);
     TickFrames(1);
     EXPECT_EQ(Journal().Num(), 0);

@@ -1,0 +1,167 @@
+// Small entries of the console: host queries, the login's acceptance, the Flash UI's frame steps,
+// NPC speech, the board and link requests, auto soulshots and the keyboard movement commands.
+#include "Flash/GFxUIManager.h"
+#include "Chat/NCChatManager.h"
+#include "GameData.h"
+#include "GameEngine.h"
+#include "Console/NConsoleWnd.h"
+#include "Window/UIEvent.h"
+#include "Window/UIEventIDs.h"
+#include "Loader/XMLUIManager.h"
+
+namespace
+{
+// NPC ids travel with this added in the speech of an NPC.
+constexpr INT NpcSpeechIdBase = 1000000;
+
+UViewport* EntriesFirstViewport(UGameEngine* Engine)
+{
+    return Engine ? Engine->GetFirstViewport() : nullptr;
+}
+}
+
+INT NConsoleWnd::IsFullScreen()
+{
+    UViewport* Viewport = EntriesFirstViewport(m_pEngine);
+    return Viewport && Viewport->IsFullscreen();
+}
+
+INT NConsoleWnd::EndFullScreen()
+{
+    guard(NConsoleWnd::EndFullScreen);
+    UViewport* Viewport = EntriesFirstViewport(m_pEngine);
+    return Viewport ? Viewport->Exec(TEXT("ENDFULLSCREEN"), *GLog) : 0;
+    unguard;
+}
+
+NCWnd* NConsoleWnd::FindXMLControl(const FString& Name)
+{
+    return XMLUIManager::GetObjPtr()->FindControl(Name, nullptr, 0, 0, 1);
+}
+
+void NConsoleWnd::OnLoginOK()
+{
+    guard(NConsoleWnd::OnLoginOK);
+    ExecuteUIEvent(LoginOKEvent, FString());
+    unguard;
+}
+
+void NConsoleWnd::RenderPureFlashes()
+{
+    if (GGFxEnable)
+        GFxUIManager::GetObjPtr()->RenderPureFlashes();
+}
+
+void NConsoleWnd::ConsolePostUpdate()
+{
+    if (GGFxEnable)
+        GFxUIManager::GetObjPtr()->UpdateFlashObjectsForUnload();
+}
+
+INT NConsoleWnd::OnNPCSay(QvParamStack& Stack)
+{
+    guard(NConsoleWnd::OnNPCSay);
+    const INT SenderID = static_cast<INT>(Stack.Top());
+    const INT Kind = static_cast<INT>(Stack.Top());
+    const INT NpcID = static_cast<INT>(Stack.Top());
+    const FString Text = Stack.TopText();
+    if (Text.IsEmpty() || !m_pChatManager)
+        return 0;
+    const FString NpcName = GQvGameData ? GQvGameData->GetNpcName(NpcID - NpcSpeechIdBase) : FString();
+    m_pChatManager->AddChatMessage(SenderID, NpcName, Text, Kind, 0, -1, NpcID);
+    return 1;
+    unguard;
+}
+
+FString NConsoleWnd::GetNameBySayFStrIDType(INT Kind, INT ID, INT)
+{
+    guard(NConsoleWnd::GetNameBySayFStrIDType);
+    switch (Kind)
+    {
+    case 1:
+    {
+        const TCHAR* Name = GetItemName(ID);
+        return Name ? FString(Name) : FString();
+    }
+    case 2:
+        return GQvGameData ? GQvGameData->GetNpcName(ID) : FString();
+    default:
+        return FString();
+    }
+    unguard;
+}
+
+INT NConsoleWnd::RequestBBSWrite(QvParamStack& Stack)
+{
+    return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestBBSWrite"), Stack) : 0;
+}
+
+INT NConsoleWnd::RequestLinkHtml(QvParamStack& Stack)
+{
+    return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestLinkHtml"), Stack) : 0;
+}
+
+INT NConsoleWnd::RequestTutorialLinkHtml(QvParamStack& Stack)
+{
+    return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestTutorialLinkHtml"), Stack) : 0;
+}
+
+// Auto soulshots.
+
+UBOOL NConsoleWnd::IsUseAutoSoulShot()
+{
+    UBOOL bUse = 0;
+    GConfig->GetBool(TEXT("Localize"), TEXT("UseAutoSoulShot"), bUse, TEXT("qv.ini"));
+    return bUse;
+}
+
+INT NConsoleWnd::IsAutoSoulShotCooling(INT Kind) const
+{
+    return GetAutoSoulShotCoolTime(Kind) > 0.f;
+}
+
+void NConsoleWnd::SetAutoSoulShotCoolTime(INT Kind, FLOAT Seconds)
+{
+    if (static_cast<UINT>(Kind) < AutoSoulShotKinds)
+        m_AutoSoulShotCoolTimes[Kind] = Seconds;
+}
+
+INT NConsoleWnd::GetAutoSoulShotState(INT Kind) const
+{
+    return static_cast<UINT>(Kind) < AutoSoulShotKinds ? m_AutoSoulShotStates[Kind] : 0;
+}
+
+FLOAT NConsoleWnd::GetAutoSoulShotCoolTime(INT Kind) const
+{
+    return static_cast<UINT>(Kind) < AutoSoulShotKinds ? m_AutoSoulShotCoolTimes[Kind] : 0.f;
+}
+
+// Keyboard movement.
+
+INT NConsoleWnd::ExecuteKeyboardShortcutCommand(const FString& Alias, INT Key)
+{
+    guard(NConsoleWnd::ExecuteKeyboardShortcutCommand);
+    UViewport* Viewport = EntriesFirstViewport(m_pEngine);
+    UInput* Input = Viewport ? Viewport->GetInput() : nullptr;
+    for (KeyboardInputCommand& Command : m_KeyboardCommands)
+    {
+        const TCHAR* Run = nullptr;
+        if (Alias == Command.Command)
+        {
+            Command.Key = Key;
+            Run = Command.Press;
+        }
+        else if (Alias == Command.Stop)
+        {
+            Command.Key = 0;
+            Run = Command.Release;
+        }
+        if (!Run)
+            continue;
+        if (Input)
+            Input->Exec(Run, *GLog);
+        return 1;
+    }
+    return 0;
+    unguard;
+}

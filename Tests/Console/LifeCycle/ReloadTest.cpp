@@ -1,0 +1,132 @@
+// A UI reload asked during a frame runs at the next tick and leaves nothing pointing at the old
+// windows: timers, ticks, drags, tooltips, saved positions, state lists and anchors all let go.
+// (Run under AddressSanitizer, a dangling pointer fails the frames after the reload.)
+#include "ConsoleTest.h"
+
+#include "Canvas.h"
+#include "GameFolder.h"
+#include "Flash/GFxUIManager.h"
+#include "Loader/XMLUIManager.h"
+
+#include <memory>
+
+namespace
+{
+constexpr const char* ReloadDocument = R"(<?xml version="1.0" encoding="UTF-8"?>
+<QvUI xmlns="urn:pandrel:ui">
+  <Window state="GamingState" draggable="true">
+    <DefaultProperty name="ReloadWnd">
+      <Size><AbsoluteSize width="300" height="200"/></Size>
+      <Position anchorPoint="TopLeft" relativePoint="TopLeft" offsetX="40" offsetY="40"/>
+    </DefaultProperty>
+    <Button buttonNameText="OK" normalTex="Default.ButtonNormal" pushedTex="Default.ButtonPushed">
+      <DefaultProperty name="OkButton">
+        <Size><AbsoluteSize width="80" height="24"/></Size>
+        <Position/>
+      </DefaultProperty>
+    </Button>
+  </Window>
+</QvUI>
+)";
+
+INT CountInState(NConsoleWnd* Console, const TCHAR* State)
+{
+    return Console->GetStateManager().GetStatePtr(State)->GetWindows().Num();
+}
+}
+
+class ReloadTest : public ConsoleTest
+{
+protected:
+    void SetUp() override
+    {
+        ConsoleTest::SetUp();
+        Game = std::make_unique<FTestGameFolder>("ReloadWnd.xml", ReloadDocument);
+        XMLUIManager::GetObjPtr()->SetForceCreateNewData(1);
+        ++GTicks;
+        StartConsole();
+        ++GTicks;
+        Console->SetUIState(TEXT("GamingState"), 0);
+        TickFrames(1, 0.1f);
+    }
+    void TearDown() override
+    {
+        ConsoleTest::TearDown();
+        Game.reset();
+    }
+
+    NCWnd* ReloadWnd() { return XMLUIManager::GetObjPtr()->GetWindow(TEXT("ReloadWnd"), 0); }
+    void Paint() { Console->ConsolePostRender(Engine.GetFirstViewport()->GetCanvas()); }
+
+    std::unique_ptr<FTestGameFolder> Game;
+};
+
+TEST_F(ReloadTest, AReloadAskedDuringAFrameRunsAtTheNextTickAndLeavesNoPointerIntoTheOldUI)
+{
+    NCWnd* Old = ReloadWnd();
+    ASSERT_NE(Old, nullptr);
+    ASSERT_TRUE(Old->IsShowWindow(0));
+    NCWnd* OldButton = XMLUIManager::GetObjPtr()->FindControl(TEXT("ReloadWnd.OkButton"), nullptr, 0, 0, 1);
+    ASSERT_NE(OldButton, nullptr);
+    const INT LoginWindows = CountInState(Console, TEXT("LoginState"));
+
+    // Live state on the old windows: timers, a tick, a drag from the button, the dragged window,
+    // the tooltip, a saved position, another state, and a native window anchored to it.
+    NConsoleWnd::NSetTimer(1, 0, Old);
+    NConsoleWnd::NSetTimer(2, 0, OldButton);
+    NConsoleWnd::EnableTick(Old);
+    Console->SetDragDropState(1, nullptr, nullptr, OldButton);
+    Console->SetCurrentDraggingWnd(Old);
+    Console->GetConsole()->SetToolTipFocusedWnd(OldButton);
+    Console->AddSavePositionWnd(Old);
+    NConsoleWnd::RegisterUIState(Old, TEXT("LoginState"));
+    NCJournalWnd* Follower = AddWnd(TEXT("Follower"));
+    Follower->SetAnchor(1, 7, Old, NCPoint{0.f, 4.f});
+
+    FObjectCapture Capture;
+    Console->RequestReloadUI();
+    EXPECT_EQ(Capture.Count(FObjectCapture::ECall::Destructed, Old), 0);
+    TickFrames(1, 0.1f);
+    EXPECT_EQ(Capture.Count(FObjectCapture::ECall::Destructed, Old), 1);
+    EXPECT_EQ(Capture.Count(FObjectCapture::ECall::Destructed, OldButton), 1);
+
+    EXPECT_EQ(Console->GetDragDropState(nullptr, nullptr), NConsoleWnd::DDS_None);
+    EXPECT_EQ(Console->GetCurrentDraggingWnd(), nullptr);
+    EXPECT_EQ(Console->GetConsole()->GetToolTipFocusedWnd(), nullptr);
+    EXPECT_EQ(Console->GetSavePositionWnds().Num(), 0);
+    EXPECT_EQ(Console->GetTickingWindows().Num(), 0);
+    EXPECT_EQ(CountInState(Console, TEXT("LoginState")), LoginWindows);
+
+    // The state is entered again: the new window shows; the old timers never fire again.
+    Journal().Empty();
+    TickFrames(2, 0.1f);
+    EXPECT_EQ(Console->GetTimers().Num(), 0);
+    NCWnd* New = ReloadWnd();
+    ASSERT_NE(New, nullptr);
+    EXPECT_TRUE(New->IsShowWindow(0));
+    New->MoveWindowPosition(10.f, 10.f);
+    Follower->MoveWindowPosition(1.f, 1.f);
+    Paint();
+    TickFrames(1, 0.1f);
+    EXPECT_TEXT_EQ(Console->GetUIState(), TEXT("GAMINGSTATE"));
+}
+
+TEST_F(ReloadTest, AFullReloadRebuildsTheFlashUIOnlyWhenItsConverterRuns)
+{
+    FLogCapture Log;
+    GFxUIManager::GetObjPtr()->ClearCalls();
+    EXPECT_EQ(Console->ReloadUI(0), 1);
+    const TArray<FString> Calls = {TEXT("DestroyAllWindows"), TEXT("DestroyAllWindows"), TEXT("DestroyAllUGFx")};
+    EXPECT_TEXT_EQ(GFxUIManager::GetObjPtr()->GetCalls(), Calls);
+    EXPECT_TRUE(Log.Contains(TEXT("Finished reloading Flash.")));
+
+    // A full reload keeps the options asked for (none: a full build), which needs the converter.
+    Log.Clear();
+    Console->RequestReloadUIFull();
+    TickFrames(1, 0.1f);
+    EXPECT_TRUE(Log.Contains(TEXT("Failed packaging!!")));
+    // The UI state is entered again a frame later: one change per frame.
+    TickFrames(1, 0.1f);
+    EXPECT_TEXT_EQ(Console->GetUIState(), TEXT("GAMINGSTATE"));
+    EXPECT_NE(ReloadWnd(), nullptr);
+}

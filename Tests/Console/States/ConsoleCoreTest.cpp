@@ -1,0 +1,245 @@
+// The console's start-up state and command-line login, its deferred actions in the tick, the
+// keyboard movement commands and its small entries.
+#include "StatesTest.h"
+
+#include "Chat/NCChatManager.h"
+#include "Flash/GFxUIManager.h"
+#include "Input.h"
+#include "Log.h"
+#include "ParamStack.h"
+#include "WinInput.h"
+
+#include <sys/stat.h>
+
+#include <fstream>
+
+namespace
+{
+constexpr INT CoreLoginOK = 5650;
+constexpr INT CoreLoginWait = 5660;
+constexpr INT CoreStateChanged = 3411;
+
+std::string CoreWritePasswordFile(const std::filesystem::path& Folder, const char* Text, mode_t Mode)
+{
+    const std::filesystem::path Path = Folder / "password";
+    std::ofstream(Path, std::ios::binary) << Text;
+    chmod(Path.c_str(), Mode);
+    return Path.string();
+}
+}
+
+class ConsoleCoreTest : public StatesTest
+{
+protected:
+    // Starts a new console, as the host does after setting its globals and command line.
+    void RestartConsole()
+    {
+        Console->ConditionalDestroy();
+        delete Console;
+        Console = ConstructHostConsole(Engine);
+        ASSERT_EQ(Console->Init(&Engine), 1);
+        ++GTicks;
+    }
+
+    void TearDown() override
+    {
+        appSetCmdLine(FString());
+        StatesTest::TearDown();
+    }
+
+    UInput* Input() { return Engine.GetFirstViewport()->GetInput(); }
+};
+
+TEST_F(ConsoleCoreTest, TheFirstUIStateFollowsTheHostMode)
+{
+    struct FCase
+    {
+        UBOOL* Flag;
+        UBOOL bOnlyConsole;
+        UBOOL bEditor;
+        const TCHAR* Expected;
+    };
+    const FCase Cases[] = {
+        {&GIsQvConsole, 0, 0, TEXT("LOGINSTATE")},
+        {&GIsDaDerIzive, 0, 0, TEXT("LOGINSTATE")},
+        // A tool mode asks for its state after the login state: the later request wins, a frame on.
+        {&GIsQvConsole, 1, 0, TEXT("DEBUGSTATE")},
+        {&GIsQvConsole, 1, 1, TEXT("EDITORSTATE")},
+        {nullptr, 0, 0, TEXT("")},
+    };
+    for (const FCase& Case : Cases)
+    {
+        appResetHostGlobals();
+        if (Case.Flag)
+            *Case.Flag = 1;
+        GIsOnlyQvConsole = Case.bOnlyConsole;
+        GQvIsUIEditor = Case.bEditor;
+        RestartConsole();
+        TickFrames(2);
+        EXPECT_TEXT_EQ(Console->GetUIState(), Case.Expected);
+    }
+}
+
+TEST_F(ConsoleCoreTest, CommandLineLoginReadsThePasswordFromAnOwnerOnlyFileAndNeverFromTheArguments)
+{
+    const std::string Private = CoreWritePasswordFile(TempFolder, "s3cret\n", 0600);
+    GQvCmdLineLogin = 1;
+    appSetCmdLine(FString::FromUtf8(("ACCOUNT=hero PASSWORD=visible PASSWORDFILE=" + Private).c_str()));
+    FLogCapture Log;
+    RestartConsole();
+    Listen({CoreLoginWait});
+    TickFrames(1);
+    EXPECT_TEXT_EQ(Requests(TEXT("RequestAuthLogin")), Lines({TEXT("hero|s3cret|0")}));
+    EXPECT_TEXT_EQ(Console->GetUIState(), TEXT("LOGINWAITSTATE"));
+    for (const FLogCapture::FLine& Line : Log.Lines())
+    {
+        EXPECT_EQ(Line.Text.InStr(TEXT("s3cret")), -1) << Line.Text.ToUtf8();
+        EXPECT_EQ(Line.Text.InStr(TEXT("visible")), -1) << Line.Text.ToUtf8();
+    }
+}
+
+TEST_F(ConsoleCoreTest, CommandLineLoginWithoutAUsablePasswordOrAccountShowsTheLoginScreen)
+{
+    struct FCase
+    {
+        const char* Arguments;
+        mode_t Mode;
+    };
+    const FCase Cases[] = {
+        {"ACCOUNT=hero PASSWORDFILE=", 0640},
+        {"ACCOUNT=hero PASSWORDFILE=", 0604},
+        {"ACCOUNT= PASSWORDFILE=", 0600},
+        {"PASSWORDFILE=", 0600},
+    };
+    for (const FCase& Case : Cases)
+    {
+        appResetHostGlobals();
+        GQvCmdLineLogin = 1;
+        const std::string File = CoreWritePasswordFile(TempFolder, "s3cret", Case.Mode);
+        appSetCmdLine(FString::FromUtf8((std::string(Case.Arguments) + File).c_str()));
+        Engine.GetNetworkHandler()->ClearRequests();
+        RestartConsole();
+        TickFrames(1);
+        EXPECT_EQ(Requests(TEXT("RequestAuthLogin")).Num(), 0) << Case.Arguments << std::oct << Case.Mode;
+        EXPECT_TEXT_EQ(Console->GetUIState(), TEXT("LOGINSTATE"));
+    }
+}
+
+TEST_F(ConsoleCoreTest, DeferredActionsRunOnTheNextTickBeforeTheWindowTicks)
+{
+    NCStateJournalWnd* Window = AddWnd(TEXT("Ticker"), NCWS_Shown);
+    NConsoleWnd::EnableTick(Window);
+    Console->RequestReloadUI();
+    Console->GotoLoginNextTick();
+    EXPECT_TEXT_EQ(Console->GetReloadOptions(), TEXT("SkipCompile"));
+    EXPECT_TEXT_EQ(Console->GetUIState(), TEXT(""));
+    Listen({CoreStateChanged});
+    GFxUIManager::GetObjPtr()->ClearCalls();
+    TickFrames(1);
+    EXPECT_FALSE(Console->IsReloadUIPending());
+    EXPECT_FALSE(Console->IsGotoLoginPending());
+    EXPECT_TRUE(Console->GetReloadOptions().IsEmpty());
+    // The reload emptied the tick list.
+    EXPECT_EQ(Console->GetTickingWindows().Num(), 0);
+    EXPECT_TEXT_EQ(EventParams(CoreStateChanged), Lines({TEXT("LOGINSTATE")}));
+    // This console has no UI definition: the reload began (the Flash windows went) and stopped.
+    EXPECT_TEXT_EQ(GFxUIManager::GetObjPtr()->GetCalls(), Lines({TEXT("DestroyAllWindows")}));
+}
+
+TEST_F(ConsoleCoreTest, TheFlashBuildIsSkippedOnRequestAndFailsWithoutItsConverter)
+{
+    FLogCapture Log;
+    EXPECT_EQ(Console->BuildGFxPackage(TEXT("SkipCompile")), 1);
+    EXPECT_EQ(Console->BuildGFxPackage(FString()), 0);
+    EXPECT_EQ(Console->ReloadFlash(FString()), 0);
+    EXPECT_FALSE(GIsDynamicRecompile);
+    EXPECT_TRUE(Log.Contains(TEXT("Skipped packaging. No flash change detected.")));
+    EXPECT_TRUE(Log.Contains(TEXT("Failed packaging!!")));
+    EXPECT_TRUE(Log.Contains(TEXT("Failed to build GFx System")));
+}
+
+TEST_F(ConsoleCoreTest, AMovementKeyReleasedUnseenSendsItsReleaseOnceAtTheNextTick)
+{
+    EXPECT_EQ(Console->ExecuteKeyboardShortcutCommand(TEXT("MoveLeft"), 'A'), 1);
+    EXPECT_EQ(Console->ExecuteKeyboardShortcutCommand(TEXT("Jump"), 'J'), 0);
+    Win32Stub_SetKeyDown('A', 1);
+    TickFrames(1);
+    ASSERT_EQ(Input()->GetCommands().Num(), 1);
+    EXPECT_TEXT_EQ(Input()->GetCommands()[0].Command, TEXT("KeyboardMoveStart Dir=8"));
+    Win32Stub_SetKeyDown('A', 0);
+    TickFrames(2);
+    ASSERT_EQ(Input()->GetCommands().Num(), 2);
+    const FInputCommand& Release = Input()->GetCommands()[1];
+    EXPECT_TEXT_EQ(Release.Command, TEXT("KeyboardMoveFinish OnRelease Dir=8"));
+    EXPECT_EQ(Release.ActionState, 3);
+    EXPECT_EQ(Input()->ActionState, 0);
+    EXPECT_EQ(Console->GetKeyboardCommand(4).Key, 0);
+}
+
+TEST_F(ConsoleCoreTest, AutoSoulShotCoolDownsCountDownOnlyWhileNotNegative)
+{
+    SetIniText(TEXT("qv.ini"), "[Localize]\nUseAutoSoulShot=True\n");
+    Console->SetAutoSoulShotCoolTime(0, 0.25f);
+    Console->SetAutoSoulShotCoolTime(4, 9.f);
+    EXPECT_EQ(Console->IsAutoSoulShotCooling(0), 1);
+    Console->Tick(0.125f);
+    Console->Tick(0.5f);
+    EXPECT_FLOAT_EQ(Console->GetAutoSoulShotCoolTime(0), -0.375f);
+    Console->Tick(0.5f);
+    EXPECT_FLOAT_EQ(Console->GetAutoSoulShotCoolTime(0), -0.375f);
+    EXPECT_EQ(Console->IsAutoSoulShotCooling(0), 0);
+    EXPECT_EQ(Console->GetAutoSoulShotState(7), 0);
+}
+
+TEST_F(ConsoleCoreTest, SmallEntriesAnswerAndRaiseAsTheHostExpects)
+{
+    Listen({CoreLoginOK});
+    Console->OnLoginOK();
+    EXPECT_TEXT_EQ(EventParams(CoreLoginOK), Lines({TEXT("")}));
+    EXPECT_EQ(Console->IsGotoLobby(15), 0);
+    EXPECT_EQ(Console->IsGotoLobby(14), 1);
+    Console->SetCompassZoneCode(12);
+    EXPECT_EQ(Console->IsCompassZone12(), 1);
+    EXPECT_EQ(Console->IsCompassZone11(), 0);
+
+    Engine.GetFirstViewport()->SetFullscreen(1);
+    EXPECT_EQ(Console->IsFullScreen(), 1);
+    Console->EndFullScreen();
+    EXPECT_EQ(Console->IsFullScreen(), 0);
+
+    GGFxEnable = 0;
+    GFxUIManager::GetObjPtr()->ClearCalls();
+    Console->RenderPureFlashes();
+    EXPECT_EQ(GFxUIManager::GetObjPtr()->GetCalls().Num(), 0);
+    GGFxEnable = 1;
+    Console->RenderPureFlashes();
+    Console->ConsolePostUpdate();
+    const TArray<FString> Calls = {TEXT("RenderPureFlashes"), TEXT("UpdateFlashObjectsForUnload")};
+    EXPECT_TEXT_EQ(GFxUIManager::GetObjPtr()->GetCalls(), Calls);
+}
+
+TEST_F(ConsoleCoreTest, AnNPCSpeechGoesToTheChatUnderTheNPCsName)
+{
+    GQvGameData->SetNpcData(7, FQvNpcData{TEXT("Gatekeeper")});
+    QvParamStack Empty;
+    Empty.PushBack(SQWORD(1));
+    Empty.PushBack(SQWORD(0));
+    Empty.PushBack(SQWORD(1000007));
+    Empty.PushBack(TEXT(""));
+    EXPECT_EQ(Console->OnNPCSay(Empty), 0);
+    QvParamStack Say;
+    Say.PushBack(SQWORD(42));
+    Say.PushBack(SQWORD(3));
+    Say.PushBack(SQWORD(1000007));
+    Say.PushBack(TEXT("Halt!"));
+    EXPECT_EQ(Console->OnNPCSay(Say), 1);
+    const auto& ChatLines = Console->GetChatManager()->GetChatLines();
+    ASSERT_EQ(ChatLines.Num(), 1);
+    EXPECT_EQ(ChatLines[0].SenderID, 42);
+    EXPECT_TEXT_EQ(ChatLines[0].Name, TEXT("Gatekeeper"));
+    EXPECT_TEXT_EQ(ChatLines[0].Text, TEXT("Halt!"));
+    EXPECT_EQ(ChatLines[0].Kind, 3);
+    EXPECT_EQ(ChatLines[0].NpcID, 1000007);
+    EXPECT_TEXT_EQ(Console->GetNameBySayFStrIDType(2, 7, 0), TEXT("Gatekeeper"));
+    EXPECT_TEXT_EQ(Console->GetNameBySayFStrIDType(9, 7, 0), TEXT(""));
+}

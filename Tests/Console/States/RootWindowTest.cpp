@@ -1,0 +1,245 @@
+// The root window's native windows and their UI states, its page actions, its lookups, and the
+// replay, loading and no-login states.
+#include "StatesTest.h"
+
+#include "Controls/NCDialogBox.h"
+#include "Controls/NCModalessDialogBox.h"
+#include "Controls/NCTextureCtrl.h"
+#include "Loader/XMLUIManager.h"
+
+#include <chrono>
+#include <thread>
+
+namespace
+{
+constexpr INT RootInGameWeb = 10120;
+constexpr INT RootWebLink = 4960;
+
+// A page viewer with fixed form fields.
+class FRootTestViewer : public FHtmlActionViewer
+{
+public:
+    explicit FRootTestViewer(INT InViewType) : ViewType(InViewType) {}
+    INT GetViewType() const override { return ViewType; }
+    FString GetFormValue(const FString& Name) const override
+    {
+        if (Name.Equals(TEXT("title")))
+            return TEXT("Hello");
+        if (Name.Equals(TEXT("body")))
+            return TEXT("World");
+        if (Name.Equals(TEXT("extra")))
+            return TEXT("More");
+        return FString();
+    }
+
+private:
+    INT ViewType;
+};
+}
+
+class RootWindowTest : public StatesTest
+{
+protected:
+    NCConsole* Root() { return Console->GetConsole(); }
+    UIGameState* State(const TCHAR* Name) { return Console->GetStateManager().GetStatePtr(Name); }
+};
+
+TEST_F(RootWindowTest, NativeWindowsRegisterForTheirStatesAndTheLogoShowsOnTheLoginScreen)
+{
+    const FNativeWindows& Native = Root()->GetNativeWindows();
+    ASSERT_NE(Native.Logo, nullptr);
+    ASSERT_NE(Native.MiniLogo, nullptr);
+    for (const TCHAR* Name : {TEXT("LoginState"), TEXT("LoginWaitState"), TEXT("ServerListState"),
+                              TEXT("CardKeyLoginState")})
+    {
+        EXPECT_TRUE(State(Name)->IsWindowInState(Native.Logo)) << Utf8(Name);
+        EXPECT_TRUE(State(Name)->IsWindowInState(Native.MiniLogo)) << Utf8(Name);
+    }
+    NCModalessDialogBox* First = Root()->GetModalessDialogBox(1);
+    NCModalessDialogBox* Second = Root()->GetModalessDialogBox(0);
+    EXPECT_TRUE(State(TEXT("LoadingState"))->IsWindowInState(First));
+    EXPECT_TRUE(State(TEXT("LoginState"))->IsWindowInState(Root()->GetWarningDialogBox()));
+    EXPECT_FALSE(State(TEXT("LoginState"))->IsWindowInState(Second));
+    EXPECT_TRUE(State(TEXT("GamingState"))->IsWindowInState(Second));
+
+    EXPECT_FALSE(Native.Logo->IsShowWindow(0));
+    Console->SetUIState(TEXT("LoginState"), 0);
+    TickFrames(1);
+    EXPECT_TRUE(Native.Logo->IsShowWindow(0));
+    EXPECT_FALSE(First->IsShowWindow(0));
+    Console->SetUIState(TEXT("GamingState"), 0);
+    TickFrames(1);
+    EXPECT_FALSE(Native.Logo->IsShowWindow(0));
+}
+
+TEST_F(RootWindowTest, WithOnlyTheXMLUITheRootWindowHasNoNativeWindows)
+{
+    Console->ConditionalDestroy();
+    delete Console;
+    GIsOnlyXMLUI = 1;
+    Console = ConstructHostConsole(Engine);
+    ASSERT_EQ(Console->Init(&Engine), 1);
+    EXPECT_EQ(Root()->GetNativeWindows().Logo, nullptr);
+    EXPECT_EQ(Root()->GetModalessDialogBox(1), nullptr);
+    EXPECT_EQ(State(TEXT("LoginState"))->GetWindows().Num(), 0);
+}
+
+TEST_F(RootWindowTest, UrlActionsRaiseTheAddressOnlyForWebAddresses)
+{
+    GQvGameData->SetSystemString(12, TEXT("https://example.org/help"));
+    GQvGameData->SetSystemString(13, TEXT("file:///etc/passwd"));
+    struct FCase
+    {
+        const TCHAR* Command;
+        const TCHAR* Url;
+    };
+    const FCase Cases[] = {
+        {TEXT("url http://example.org/a"), TEXT("http://example.org/a")},
+        {TEXT("url HTTPS://example.org/b"), TEXT("HTTPS://example.org/b")},
+        {TEXT("url !12"), TEXT("https://example.org/help")},
+        {TEXT("url javascript:alert(1)"), nullptr},
+        {TEXT("url file:///etc/passwd"), nullptr},
+        {TEXT("url !13"), nullptr},
+        {TEXT("url !12000"), nullptr},
+        {TEXT("url !77"), nullptr},
+        {TEXT("url !"), nullptr},
+        {TEXT("url"), nullptr},
+    };
+    Listen({RootWebLink});
+    for (const FCase& Case : Cases)
+    {
+        Events.Empty();
+        EXPECT_EQ(Root()->ControllerExecution(Case.Command, nullptr, 0), 0) << Utf8(Case.Command);
+        const TArray<FString> Raised = EventParams(RootWebLink);
+        if (!Case.Url)
+        {
+            EXPECT_EQ(Raised.Num(), 0) << Utf8(Case.Command);
+            continue;
+        }
+        ASSERT_EQ(Raised.Num(), 1) << Utf8(Case.Command);
+        NCParam Param(Raised[0]);
+        FString Url;
+        ASSERT_TRUE(Param.GetValue(TEXT("Url"), Url));
+        EXPECT_TEXT_EQ(Url, Case.Url);
+    }
+}
+
+TEST_F(RootWindowTest, InGameWebAndLinkActionsReachTheScriptsAndTheServer)
+{
+    Listen({RootInGameWeb});
+    EXPECT_EQ(Root()->ControllerExecution(TEXT("InGameWeb Category=shop Message=open"), nullptr, 0), 0);
+    ASSERT_EQ(EventCount(RootInGameWeb), 1);
+    NCParam Param(EventParams(RootInGameWeb)[0]);
+    FString Category, Message;
+    Param.GetValue(TEXT("Category"), Category);
+    Param.GetValue(TEXT("Message"), Message);
+    EXPECT_TEXT_EQ(Category, TEXT("shop"));
+    EXPECT_TEXT_EQ(Message, TEXT("open"));
+
+    FRootTestViewer Tutorial(2);
+    FRootTestViewer Page(0);
+    EXPECT_EQ(Root()->ControllerExecution(TEXT("Link quest_1.htm"), &Page), 1);
+    EXPECT_EQ(Root()->ControllerExecution(TEXT("Link tutorial_3.htm"), &Tutorial), 1);
+    EXPECT_EQ(Root()->ControllerExecution(TEXT("Link"), &Page), 1);
+    EXPECT_EQ(Root()->ControllerExecution(TEXT("Link x"), nullptr), 1);
+    EXPECT_EQ(Root()->ControllerExecution(TEXT("Dance"), &Page), 0);
+    EXPECT_TEXT_EQ(Requests(TEXT("RequestLinkHtml")), Lines({TEXT("quest_1.htm")}));
+    EXPECT_TEXT_EQ(Requests(TEXT("RequestTutorialLinkHtml")), Lines({TEXT("2|tutorial_3.htm")}));
+}
+
+TEST_F(RootWindowTest, WriteActionsPostTheViewersFieldsByKind)
+{
+    FRootTestViewer Viewer(0);
+    struct FCase
+    {
+        const TCHAR* Command;
+        INT Result;
+        const TCHAR* Posted;
+    };
+    const FCase Cases[] = {
+        {TEXT("Write 4 a b title"), 1, TEXT("4|a|b|Hello|-|-")},
+        {TEXT("Write 5 a b title extra"), 1, TEXT("5|a|b|Hello|-|More")},
+        {TEXT("Write 5 a b title"), 1, TEXT("5|a|b|Hello|-")},
+        {TEXT("Write 1 a b title body"), 1, TEXT("1|a|b|Hello|World")},
+        {TEXT("Write 1 a b title body extra"), 1, TEXT("1|a|b|Hello|World|More")},
+        {TEXT("Write 1 a b title"), 0, nullptr},
+        {TEXT("Write 1 a b title missing"), 0, nullptr},
+        {TEXT("Write 1 a b title body missing"), 0, nullptr},
+        {TEXT("Write 4 a b missing"), 0, nullptr},
+        {TEXT("Write 4 a"), 0, nullptr},
+    };
+    for (const FCase& Case : Cases)
+    {
+        Engine.GetNetworkHandler()->ClearRequests();
+        EXPECT_EQ(Root()->ControllerExecution(Case.Command, &Viewer, 0), Case.Result) << Utf8(Case.Command);
+        if (Case.Posted)
+            EXPECT_TEXT_EQ(Requests(TEXT("RequestBBSWrite")), Lines({Case.Posted}));
+        else
+            EXPECT_EQ(Requests(TEXT("RequestBBSWrite")).Num(), 0) << Utf8(Case.Command);
+    }
+    Engine.GetNetworkHandler()->ClearRequests();
+    EXPECT_EQ(Root()->ControllerExecution(TEXT("Write 4 a b title"), nullptr, 0), 0);
+    EXPECT_EQ(Requests(TEXT("RequestBBSWrite")).Num(), 0);
+}
+
+TEST_F(RootWindowTest, TheRootFindsItselfChildrenByNameAndByClassAndClosesItsDialogs)
+{
+    EXPECT_EQ(Root()->FindChildWnd(TEXT("Console"), 0), Root()->GetHandle());
+    NCStateJournalWnd* Window = AddWnd(TEXT("Inner"), NCWS_Shown);
+    EXPECT_EQ(Root()->FindChildWnd(TEXT("Inner"), 1), Window->GetHandle());
+    EXPECT_EQ(Root()->FindChildWnd(TEXT("StateJournalWnd"), 1), Window->GetHandle());
+    EXPECT_EQ(Root()->FindChildWnd(TEXT("Nobody"), 1), nullptr);
+
+    NCModalessDialogBox* First = Root()->GetModalessDialogBox(1);
+    First->ShowWindow();
+    Root()->CloseAllWindow();
+    EXPECT_FALSE(First->IsShowWindow(0));
+}
+
+TEST_F(RootWindowTest, TheLoadingStatePaintsTheUIDuringLoadsAtMostEveryTenthOfASecond)
+{
+    UViewport* Viewport = Engine.GetFirstViewport();
+    AQuorvanePlayerController Player;
+    Viewport->Actor = &Player;
+    Console->SetUIState(TEXT("LoadingState"), 0);
+    TickFrames(1);
+    ASSERT_NE(UObject::LoadingProgress, nullptr);
+    // Another test may have painted the loading screen a moment ago.
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    Viewport->FrameCalls.Empty();
+    UObject::LoadingProgress();
+    UObject::LoadingProgress();
+    const TArray<FString> Frame = {TEXT("Lock"), TEXT("Unlock"), TEXT("CompleteFrame")};
+    EXPECT_TEXT_EQ(Viewport->FrameCalls, Frame);
+    EXPECT_EQ(Viewport->Actor, &Player);
+    EXPECT_EQ(Viewport->GetRenderInterface()->Calls.Num(), 1);
+
+    Console->SetUIState(TEXT("GamingState"), 0);
+    TickFrames(1);
+    EXPECT_EQ(UObject::LoadingProgress, nullptr);
+    Viewport->Actor = nullptr;
+}
+
+TEST_F(RootWindowTest, AReplayWithItsChatShowsTheChatWindow)
+{
+    NCStateJournalWnd* Chat = AddWnd(TEXT("ChatWnd"), 0);
+    XMLUIManager::GetObjPtr()->AddWindow(Chat, TEXT("ChatWnd"));
+    struct FCase
+    {
+        UBOOL bPublic;
+        UBOOL bChat;
+        INT Shown;
+    };
+    for (const FCase& Case : {FCase{0, 1, 1}, FCase{1, 1, 0}, FCase{0, 0, 0}})
+    {
+        Engine.bPublicModeOnReplay = Case.bPublic;
+        Engine.bChatDataOnReplay = Case.bChat;
+        Journal().Empty();
+        Console->SetUIState(TEXT("ReplayState"), 0);
+        TickFrames(1);
+        EXPECT_EQ(JournalCount(TEXT("show ChatWnd")), Case.Shown) << Case.bPublic << Case.bChat;
+        Console->SetUIState(TEXT("LoginState"), 0);
+        TickFrames(1);
+    }
+    XMLUIManager::GetObjPtr()->RemoveWindow(TEXT("ChatWnd"));
+}
