@@ -46,7 +46,9 @@
     X(INT, GQvUseSingleMeshRendering, 0) \
     X(UBOOL, GUseTSF, 0)           \
     X(INT, GRunningOS, 0)          \
-    X(UBOOL, GQvIMEShowConsole, 0)
+    X(UBOOL, GQvIMEShowConsole, 0) \
+    X(UBOOL, GQvUsePIAgreement, 0) \
+    X(UBOOL, GQvUseGlobalOTP, 0)
 
 #define DECLARE_HOST_GLOBAL(Type, Name, Value) CORE_API extern Type Name;
 HOST_SETTINGS_GLOBALS(DECLARE_HOST_GLOBAL)
