@@ -19,6 +19,8 @@ TWindow* AddLoginStateWindow(NCConsole* Root, const TCHAR* Name, FLOAT Width, FL
         delete Window;
         return nullptr;
     }
+    // Shown whenever its state is entered.
+    Window->AddWindowStyle(NCWS_ShownByDefault);
     NConsoleWnd::RegisterUIState(Window, State);
     return Window;
 }
