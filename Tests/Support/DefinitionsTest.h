@@ -25,6 +25,24 @@
 class DefinitionsTest : public ::testing::Test
 {
 protected:
+    // Every kind of shared definition once, with two chat channels, two fonts and a head display
+    // of one element and two rows.
+    static constexpr const char* SharedDefinitions = R"(
+<Shortcut name="Keys" state="GamingState" modifiable="true"><ShortcutItem key="A" subkey1="Ctrl" command="Attack" action="Release"/>
+  <ShortcutSpecialItem key="Shift" command="StandingAttack"/></Shortcut>
+<DefaultPosition name="Default"/>
+<FontDefinition defaultFontName="Sans"><DefaultColor R="255" G="128" B="0"/>
+  <FontData name="Sans" fileName="DejaVuSans.ttf" size="12" lineGap="2"><Shadow/></FontData>
+  <FontData name="Bold" fileName="DejaVuSans-Bold.ttf" size="14" location="windows"><Stroke volume="thick"/></FontData></FontDefinition>
+<Style Name="S" FontName="Sans" Line="underLine"><Color R="10"/></Style>
+<ChatChannelDefinition><ChatChannel Index="0"><Color R="1" G="2" B="3"/></ChatChannel>
+  <ChatChannel Index="4"><Color R="0" G="0" B="255"/></ChatChannel></ChatChannelDefinition>
+<HeadDisplayDefinition><HeadDisplayElement typeName="Name"><HeadDisplayElementState reserved="0" drawType="Text" systemMsg="5" color="7"/>
+  <HeadDisplayElementState reserved="1" drawType="Image" texName="T" u1="1" v2="4"/></HeadDisplayElement>
+  <HeadDisplayLayout offsetX="3"><HeadDisplayRow maxHeight="9"><HeadDisplayCell typeName="Name" width="8"/><HeadDisplayCell typeName="Nothing"/></HeadDisplayRow>
+  <HeadDisplayRow startingPoint="false"/></HeadDisplayLayout></HeadDisplayDefinition>
+)";
+
     void SetUp() override
     {
         PreviousFolder = std::filesystem::current_path();

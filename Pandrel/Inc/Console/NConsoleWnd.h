@@ -473,6 +473,7 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     NCDataManager* GetDataManager() const { return m_pDataManager; }
     NCXMLChatManager* GetChatManager() const { return m_pChatManager; }
     NCShortcutManager* GetShortcutManager() const { return m_pShortcutManager; }
+    NCChatChannelManager* GetChatChannelManager() const { return m_pChatChannelManager; }
     UUIDataManager* GetUIDataManager() const { return m_pUIDataManager; }
     NCInventoryManager* GetInventoryManager() const { return m_pInventoryManager; }
 

@@ -52,7 +52,8 @@ public:
     // the overlay is malformed (a missing or unreadable overlay leaves the document as it is).
     UBOOL PreProcessDocument(XMLDocument* Document);
     // Reads the windows and shared definitions of a "QvUI" document into the store; 0 (with a
-    // report) at the first failure, a duplicate top-level window name among them.
+    // report) at the first window that fails, a duplicate top-level window name among them. A
+    // shared definition that fails is reported and dropped.
     UBOOL ProcessDocument(XMLDocument* Document);
     // A new empty definition for an element name of a control, or null for any other name.
     static XMLUIData* CreateUIData(const FString& ElementName);
@@ -108,6 +109,22 @@ public:
     void RearrangePosNewlyCreatedWnd();
     XMLWindowData* GetCreatingData() const { return m_pCreatingData; }
 
+    // The shared definitions applied to their managers (XMLDataManagerShared.cpp). A missing or
+    // failing definition is reported; only CreateShortcuts can fail (without a key-binding
+    // manager).
+    UBOOL CreateFontDefinition();
+    UBOOL CreateStyles();
+    UBOOL CreateChatChannelDefinition();
+    // Applies the head display definition, then frees it.
+    UBOOL CreateHeadDisplayDefinition();
+    UBOOL CreateShortcuts();
+    UBOOL DestroyFontDefinition();
+    UBOOL DestroyStyles();
+    UBOOL DestroyChatChannelDefinition();
+    UBOOL DestroyHeadDisplayDefinition();
+    // Empties the key-binding manager; the store's shortcut definitions stay.
+    UBOOL DestroyShortcuts();
+
     void DestroyUIData();
     void DestroyData();
     void DestroyWindowDataList();
@@ -128,9 +145,9 @@ private:
     XMLUIData* FindChildOrWindow(const FString& Name, XMLUIData* Parent) const;
     UBOOL ProcessWindows(XMLNode* Root);
     template <typename T>
-    UBOOL ProcessList(XMLNode* Root, const TCHAR* ElementName, TArray<T*>& List, const TCHAR* ProcessFailure);
+    void ProcessList(XMLNode* Root, const TCHAR* ElementName, TArray<T*>& List, const TCHAR* ProcessFailure);
     template <typename T>
-    UBOOL ProcessUnique(XMLNode* Root, const TCHAR* ElementName, T*& Stored, const TCHAR* ProcessFailure);
+    void ProcessUnique(XMLNode* Root, const TCHAR* ElementName, T*& Stored, const TCHAR* ProcessFailure);
     UBOOL ApplyOverlay(XMLDocument* Document, XMLNode* Localization);
     void SerializeWindows(FArchive& Ar);
     void SerializeFontDefinition(FArchive& Ar);

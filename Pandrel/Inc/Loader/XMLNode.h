@@ -54,6 +54,8 @@ public:
     INT GetAttributeEffectButtonType(const TCHAR* Name) const;
     INT GetFrameType(const TCHAR* Name) const;
     INT GetAttributeInputAction(const TCHAR* Name) const;
+    // The engine input key number of a key name (the key-binding manager's); 0 when absent or unknown.
+    INT GetAttributeInputKey(const TCHAR* Name) const;
     INT GetAttributeShowHideAnim(const TCHAR* Name) const;
     INT GetAttributeDirection(const TCHAR* Name) const;
     INT GetAttributeTextureLayer(const TCHAR* Name) const;

@@ -18,8 +18,9 @@ public:
     static constexpr INT PieceCount = 9;
     using FPieces = UTexture* [PieceCount];
 
-    // Loads both sets of background pieces; a piece that does not load is not drawn.
-    NCTooltip();
+    // Both sets of background pieces are looked up when a box is first drawn (every window owns a
+    // drawer, few ever draw one); a piece that does not load is not drawn.
+    NCTooltip() = default;
     NCTooltip(const NCTooltip&) = delete;
     NCTooltip& operator=(const NCTooltip&) = delete;
 
@@ -45,9 +46,12 @@ private:
     // One box with its content: origin, clip, background and the whole list, flush, origin back.
     void DrawBox(NCGDevice* Device, const FPieces& Pieces, const TooltipInfo* Info, FLOAT X, FLOAT Top,
                  FLOAT BoxWidth, FLOAT BoxHeight, FLOAT OriginX, FLOAT OriginY);
+    const FPieces& PlainPieces();
+    const FPieces& WornPieces();
 
     FPieces m_Plain = {};
     FPieces m_Worn = {};
+    UBOOL m_bPiecesLoaded = 0;
     TooltipInfo m_Info;
     BYTE m_byAlpha = 255;
 };

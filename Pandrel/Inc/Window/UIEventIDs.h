@@ -61,6 +61,7 @@ inline constexpr INT MatchChatEvent = 1600;
 // Shortcuts and item names.
 inline constexpr INT ItemLanguageEvent = 630;
 inline constexpr INT KeyMappingReceivedEvent = 692;
+inline constexpr INT ShortcutItemCommandSetEvent = 693;
 inline constexpr INT StateChangedEvent = 3410;
 
 // Input methods.

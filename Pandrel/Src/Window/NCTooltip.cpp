@@ -58,10 +58,21 @@ FLOAT KeepInsideScreen(FLOAT X, FLOAT RowWidth, FLOAT OriginX)
 }
 }
 
-NCTooltip::NCTooltip()
+const NCTooltip::FPieces& NCTooltip::PlainPieces()
 {
-    LoadTooltipPieces(m_Plain, TEXT("QvUI_ch3.Tooltip.Tooltip%d"));
-    LoadTooltipPieces(m_Worn, TEXT("QvUI_CH3.Tooltip.Tooltip%d_wear"));
+    if (!m_bPiecesLoaded)
+    {
+        LoadTooltipPieces(m_Plain, TEXT("QvUI_ch3.Tooltip.Tooltip%d"));
+        LoadTooltipPieces(m_Worn, TEXT("QvUI_CH3.Tooltip.Tooltip%d_wear"));
+        m_bPiecesLoaded = 1;
+    }
+    return m_Plain;
+}
+
+const NCTooltip::FPieces& NCTooltip::WornPieces()
+{
+    PlainPieces();
+    return m_Worn;
 }
 
 void NCTooltip::DrawTooltipBackground(NCGDevice* Device, const FPieces& Pieces, FLOAT X, FLOAT Y, FLOAT Width,
@@ -122,7 +133,7 @@ void NCTooltip::DrawTooltip(NCGDevice* Device, const TooltipInfo* Info, FLOAT X,
     const FLOAT BoxHeight = PaddedSide(Info->GetFullSize().Height);
     const FLOAT Top = PlaceAbove(Y, BoxHeight, OriginY, X);
     X = KeepInsideScreen(X, BoxWidth, OriginX);
-    DrawBox(Device, m_Plain, Info, X, Top, BoxWidth, BoxHeight, OriginX, OriginY);
+    DrawBox(Device, PlainPieces(), Info, X, Top, BoxWidth, BoxHeight, OriginX, OriginY);
     unguard;
 }
 
@@ -145,7 +156,7 @@ void NCTooltip::DrawSimpleTooltip(NCGDevice* Device, const TooltipInfo* Info, IN
     if (Top + OriginY < 0.f)
         Top = Y;
     Device->SetClip(X + OriginX, Top + OriginY, static_cast<FLOAT>(BoxWidth), static_cast<FLOAT>(BoxHeight));
-    DrawTooltipBackground(Device, m_Plain, static_cast<FLOAT>(X), static_cast<FLOAT>(Top),
+    DrawTooltipBackground(Device, PlainPieces(), static_cast<FLOAT>(X), static_cast<FLOAT>(Top),
                           static_cast<FLOAT>(BoxWidth), static_cast<FLOAT>(BoxHeight));
     NWndUtil::DrawItemList(Device, *Info->GetDrawList(), X + static_cast<INT>(TooltipInset),
                            Top + static_cast<INT>(TooltipInset), 0, Info->GetShortLineCount(), m_byAlpha);
@@ -169,7 +180,7 @@ void NCTooltip::DrawComparedTooltip(NCGDevice* Device, const TooltipInfo* Info, 
     }
     const FLOAT Top = PlaceAbove(Y, BoxHeight, OriginY, X);
     X = KeepInsideScreen(X, RowWidth, OriginX);
-    DrawBox(Device, m_Plain, Info, X, Top, BoxWidth, BoxHeight, OriginX, OriginY);
+    DrawBox(Device, PlainPieces(), Info, X, Top, BoxWidth, BoxHeight, OriginX, OriginY);
     for (const TooltipInfo* Other : Compared)
     {
         if (!Other)
@@ -178,7 +189,7 @@ void NCTooltip::DrawComparedTooltip(NCGDevice* Device, const TooltipInfo* Info, 
         BoxWidth = PaddedSide(Other->GetFullSize().Width);
         if (Other->GetFullSize().Height > 0.f)
             BoxHeight = Other->GetFullSize().Height + TooltipPadding;
-        DrawBox(Device, m_Worn, Other, X, Top, BoxWidth, BoxHeight, OriginX, OriginY);
+        DrawBox(Device, WornPieces(), Other, X, Top, BoxWidth, BoxHeight, OriginX, OriginY);
     }
     unguard;
 }

@@ -162,12 +162,9 @@ void XMLDataManager::DestroyData()
 {
     DestroyShortcutUIData();
     DeleteAll(m_StyleList);
-    delete m_XMLFontDefinition;
-    delete m_XMLChatChannelDefinition;
-    delete m_XMLHeadDisplayDefinition;
-    m_XMLFontDefinition = nullptr;
-    m_XMLChatChannelDefinition = nullptr;
-    m_XMLHeadDisplayDefinition = nullptr;
+    DestroyFontDefinition();
+    DestroyChatChannelDefinition();
+    DestroyHeadDisplayDefinition();
 }
 
 void XMLDataManager::DestroyUIData()

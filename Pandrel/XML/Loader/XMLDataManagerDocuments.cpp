@@ -62,16 +62,15 @@ UBOOL XMLDataManager::ProcessDocument(XMLDocument* Document)
     XMLNode* Root = Document->GetRootNode(TEXT("QvUI"));
     if (!Root)
         return 1;
-    return ProcessWindows(Root) &&
-           ProcessList(Root, TEXT("Shortcut"), m_ShortcutList, TEXT("XMLDataManager:failed to process ShortcutData!!")) &&
-           ProcessList(Root, TEXT("DefaultPosition"), m_DefaultPositionList,
-                       TEXT("XMLDataManager:failed to process DefaultPositionData!!")) &&
-           ProcessUnique(Root, TEXT("FontDefinition"), m_XMLFontDefinition, TEXT("XMLDataManager: failed to process FontData")) &&
-           ProcessUnique(Root, TEXT("ChatChannelDefinition"), m_XMLChatChannelDefinition,
-                         TEXT("XMLDataManager: failed to process FontData")) &&
-           ProcessUnique(Root, TEXT("HeadDisplayDefinition"), m_XMLHeadDisplayDefinition,
-                         TEXT("XMLDataManager: failed to process head display")) &&
-           ProcessList(Root, TEXT("Style"), m_StyleList, TEXT("XMLDataManager:failed to process StyleData!!"));
+    if (!ProcessWindows(Root))
+        return 0;
+    ProcessList(Root, TEXT("Shortcut"), m_ShortcutList, TEXT("XMLDataManager:failed to process ShortcutData!!"));
+    ProcessList(Root, TEXT("DefaultPosition"), m_DefaultPositionList, TEXT("XMLDataManager:failed to process DefaultPositionData!!"));
+    ProcessUnique(Root, TEXT("FontDefinition"), m_XMLFontDefinition, TEXT("XMLDataManager: failed to process FontData"));
+    ProcessUnique(Root, TEXT("ChatChannelDefinition"), m_XMLChatChannelDefinition, TEXT("XMLDataManager: failed to process FontData"));
+    ProcessUnique(Root, TEXT("HeadDisplayDefinition"), m_XMLHeadDisplayDefinition, TEXT("XMLDataManager: failed to process head display"));
+    ProcessList(Root, TEXT("Style"), m_StyleList, TEXT("XMLDataManager:failed to process StyleData!!"));
+    return 1;
 }
 
 UBOOL XMLDataManager::ProcessWindows(XMLNode* Root)
@@ -101,40 +100,42 @@ UBOOL XMLDataManager::ProcessWindows(XMLNode* Root)
     return 1;
 }
 
+// A shared definition that fails to read is reported and dropped; the rest of the document
+// still loads.
 template <typename T>
-UBOOL XMLDataManager::ProcessList(XMLNode* Root, const TCHAR* ElementName, TArray<T*>& List, const TCHAR* ProcessFailure)
+void XMLDataManager::ProcessList(XMLNode* Root, const TCHAR* ElementName, TArray<T*>& List, const TCHAR* ProcessFailure)
 {
     TArray<XMLNode*> Nodes;
-    if (!Root->GetChildNodeList(ElementName, &Nodes))
-        return 0;
+    Root->GetChildNodeList(ElementName, &Nodes);
     for (XMLNode* Node : Nodes)
     {
         check(Node);
         T* Data = new T;
-        List.AddItem(Data);
-        if (!Data->Process(Node))
+        if (Data->Process(Node))
         {
-            XMLUIManager::GetObj()->PrintErrorMsg(TEXT("%s"), ProcessFailure);
-            return 0;
+            List.AddItem(Data);
+            continue;
         }
+        XMLUIManager::GetObj()->PrintErrorMsg(TEXT("%s"), ProcessFailure);
+        delete Data;
     }
-    return 1;
 }
 
+// A later document's definition replaces the earlier one; one that fails to read is reported
+// and dropped, and the earlier one stays.
 template <typename T>
-UBOOL XMLDataManager::ProcessUnique(XMLNode* Root, const TCHAR* ElementName, T*& Stored, const TCHAR* ProcessFailure)
+void XMLDataManager::ProcessUnique(XMLNode* Root, const TCHAR* ElementName, T*& Stored, const TCHAR* ProcessFailure)
 {
     XMLNode* Node = nullptr;
     if (!Root->GetUniqueChildNode(ElementName, &Node))
-        return 1;
+        return;
     T* Data = new T;
     if (!Data->Process(Node))
     {
         XMLUIManager::GetObj()->PrintErrorMsg(TEXT("%s"), ProcessFailure);
         delete Data;
-        return 0;
+        return;
     }
     delete Stored;
     Stored = Data;
-    return 1;
 }

@@ -1,5 +1,6 @@
 #include "Loader/XMLNode.h"
 
+#include "Handlers/NCShortcutManager.h"
 #include "Loader/XMLManager.h"
 #include "Loader/XMLUIManager.h"
 
@@ -311,6 +312,12 @@ INT XMLNode::GetAttributeInputAction(const TCHAR* Name) const
 {
     static constexpr FWordTable<2> Table{{{TEXT("Press"), 1}, {TEXT("Release"), 3}}, 1, 1};
     return ReadWord(Name, Table);
+}
+
+INT XMLNode::GetAttributeInputKey(const TCHAR* Name) const
+{
+    FString Value;
+    return FindAttribute(Name, Value) ? NCShortcutManager::GetInputKey(Value) : 0;
 }
 
 INT XMLNode::GetAttributeShowHideAnim(const TCHAR* Name) const

@@ -129,8 +129,14 @@ UBOOL XMLUIManager::LoadDefinitionDocument(const FString& FileName)
 UBOOL XMLUIManager::CreateWindows()
 {
     guard(XMLUIManager::CreateWindows);
+    m_DataManager.CreateFontDefinition();
+    m_DataManager.CreateStyles();
+    m_DataManager.CreateChatChannelDefinition();
+    m_DataManager.CreateHeadDisplayDefinition();
     InitializeAllUIScript();
     m_DataManager.CreateFrameWndScript();
+    if (!m_DataManager.CreateShortcuts())
+        return 0;
     ExecuteUIEvent(EndOfCreateWindowsEvent, FString());
     return 1;
     unguard;
@@ -175,6 +181,11 @@ UBOOL XMLUIManager::DestroyWindows()
     PrintMsg(TEXT("Finished destroying windows."));
     m_NameMap.Empty();
     m_CloneMap.Empty();
+    m_DataManager.DestroyShortcuts();
+    m_DataManager.DestroyFontDefinition();
+    m_DataManager.DestroyStyles();
+    m_DataManager.DestroyChatChannelDefinition();
+    m_DataManager.DestroyHeadDisplayDefinition();
     if (GConsoleWnd && GConsoleWnd->GetEngine())
         GConsoleWnd->GetEngine()->GetFontManager()->Clean();
     return 1;

@@ -35,6 +35,9 @@ struct FCursorState
     TArray<FWin32Cursor*> Cursors;
     TArray<FWin32Bitmap*> Bitmaps;
     TMap<FString, HINSTANCE> Modules;
+    // Decoded cursor resources by data folder and resource id: a console loads every cursor
+    // each time it starts, and the files do not change while the program runs.
+    TMap<FString, FImage> ResourceImages;
     // Shared, like every system cursor: never destroyed by DestroyCursor.
     FWin32Cursor* SystemArrow = nullptr;
     HCURSOR Shown = nullptr;
@@ -55,6 +58,7 @@ struct FCursorState
         SystemArrow = nullptr;
         Cursors.Empty();
         Bitmaps.Empty();
+        ResourceImages.Empty();
         Shown = nullptr;
         ClassWindow = nullptr;
         ClassCursor = nullptr;
@@ -123,10 +127,13 @@ FColor DecodeXorPixel(const BYTE* XorBits, BYTE BitsPixel, INT Index)
 
 FImage LoadCursorImage(INT ResourceId)
 {
+    const FString Key = FString::Printf(TEXT("%s|%d"), *appDataDir(), ResourceId);
+    if (const FImage* Known = CursorState().ResourceImages.Find(Key))
+        return *Known;
     FImage Image;
     const FString Path = appFindDataFile(appDataDir(), {FString(TEXT("Cursors")), FString::Printf(TEXT("%d.png"), ResourceId)});
-    if (Path.Len() > 0)
-        appReadPng(Path, Image);
+    if (Path.Len() > 0 && appReadPng(Path, Image))
+        CursorState().ResourceImages.Set(Key, Image);
     return Image;
 }
 

@@ -309,8 +309,9 @@ TEST_F(SampleUITest, AHoveredButtonShowsItsTooltipAboveIt)
 {
     ASSERT_NE(SampleLibrary(), nullptr) << dlerror();
     Engine.GetFontManager()->CreateFixedFont(TEXT("Fixed"), 10, 12);
-    Engine.GetFontManager()->SetDefault(TEXT("Fixed"), 0xFFFFFFFF);
     StartConsole();
+    // After the sample UI's font definition, which sets a default font of its own.
+    Engine.GetFontManager()->SetDefault(TEXT("Fixed"), 0xFFFFFFFF);
     UCanvas* Canvas = Engine.GetFirstViewport()->GetCanvas();
     Canvas->SetRasterize(0);
     const std::pair<const TCHAR*, FString> Cases[] = {{TEXT("ShowButton"), TEXT("Opens the result window")},

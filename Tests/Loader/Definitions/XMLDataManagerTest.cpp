@@ -25,12 +25,13 @@ TEST_F(DefinitionsTest, ADocumentWithAnotherRootContributesNothing)
 TEST_F(DefinitionsTest, SharedDefinitionsAreReadAndALaterFontDefinitionReplacesTheFirst)
 {
     XMLDataManager Store;
-    ASSERT_TRUE(ProcessFile(Store, WriteDocument("A.xml", R"(<Shortcut name="Keys"/><FontDefinition name="First"/><Style name="S1"/><Style name="S2"/>)")));
-    ASSERT_TRUE(ProcessFile(Store, WriteDocument("B.xml", R"(<FontDefinition name="Second"/><DefaultPosition name="D"/>)")));
+    ASSERT_TRUE(ProcessFile(Store, WriteDocument("A.xml", R"(<Shortcut name="Keys"/><FontDefinition defaultFontName="First"><DefaultColor R="1" G="2" B="3"/></FontDefinition>
+<Style Name="S1" FontName="F"/><Style Name="S2" FontName="F"/>)")));
+    ASSERT_TRUE(ProcessFile(Store, WriteDocument("B.xml", R"(<FontDefinition defaultFontName="Second"><DefaultColor R="1" G="2" B="3"/></FontDefinition><DefaultPosition name="D"/>)")));
     EXPECT_EQ(Store.GetShortcuts().Num(), 1);
     EXPECT_EQ(Store.GetStyles().Num(), 2);
     EXPECT_EQ(Store.GetDefaultPositions().Num(), 1);
-    EXPECT_TEXT_EQ(Store.GetFontDefinition()->GetName(), TEXT("Second"));
+    EXPECT_TEXT_EQ(Store.GetFontDefinition()->GetDefaultFontName(), TEXT("Second"));
 }
 
 TEST_F(DefinitionsTest, TheOverlayOfTheCurrentLanguageIsAppliedBeforeProcessing)

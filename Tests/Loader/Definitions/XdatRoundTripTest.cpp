@@ -24,12 +24,6 @@ const char* const WindowParts = R"(<Drawer ownerWindow="Second" direction="Left"
 <ResizeFrame x="1" y="2" width="3" height="4" direction="Bottom" maxIncrease="5"/><AdditionalState stateName="Extra"/>
 )";
 
-const char* const SharedDefinitions = R"(
-<Shortcut name="Keys"/><DefaultPosition name="Default"/><FontDefinition name="Fonts"/><Style name="S"/>
-<ChatChannelDefinition><ChatChannel name="General"/></ChatChannelDefinition>
-<HeadDisplayDefinition><Element name="Name"/><LayoutItem name="Row"/></HeadDisplayDefinition>
-)";
-
 const std::string FrameAttributes = R"( script="MainWnd" state="GamingState" frame="true" title="1001" backTex="Back" savePosition="true")";
 }
 
@@ -86,6 +80,7 @@ TEST_F(XdatRoundTripTest, TheSampleInterfaceSurvivesTwoRoundTrips)
     XMLDataManager Store;
     ASSERT_TRUE(ProcessFile(Store, InterfaceFile("SampleWnd.xml")));
     ASSERT_TRUE(ProcessFile(Store, InterfaceFile("SampleOptionWnd.xml")));
+    ASSERT_TRUE(ProcessFile(Store, InterfaceFile("SampleFonts.xml")));
     const auto [First, Second] = SaveLoadSave(Store);
     XMLDataManager Again;
     ASSERT_TRUE(Again.LoadXdat());

@@ -9,12 +9,6 @@
 
 namespace
 {
-const char* const SharedDefinitionsTwoChannels = R"(
-<Shortcut name="Keys"/><DefaultPosition name="Default"/><FontDefinition name="Fonts"/><Style name="S"/>
-<ChatChannelDefinition><ChatChannel name="General"/><ChatChannel name="Party"/></ChatChannelDefinition>
-<HeadDisplayDefinition><Element name="Name"/><LayoutItem name="Row"/></HeadDisplayDefinition>
-)";
-
 void AppendInt(TArray<BYTE>& Bytes, INT Value)
 {
     FBufferWriter Writer(Bytes);
@@ -32,7 +26,7 @@ protected:
 <frame direction="Left" LeftTextureName="L"/><AdditionalState stateName="A"/><AdditionalState stateName="B"/>
 <Button><DefaultProperty name="Ok" virtual="true"><Size><RelativeSize widthRate="10" heightRate="20" offsetWidth="3"/></Size>
   <Position anchorPoint="CenterCenter" relativeTo="Main" offsetX="4"/><UseFont fontName="Big"/><ScrollBarOffset x="1"/></DefaultProperty></Button>
-)" + Window("Inner", "<TextBox><DefaultProperty name=\"Deep\" extends=\"Ok\"/></TextBox>")) + Window("Second") + SharedDefinitionsTwoChannels)));
+)" + Window("Inner", "<TextBox><DefaultProperty name=\"Deep\" extends=\"Ok\"/></TextBox>")) + Window("Second") + SharedDefinitions)));
     }
 
     TArray<BYTE> ValidCache()
@@ -124,7 +118,7 @@ TEST_F(XdatTest, DocumentsToCacheToStoreGivesTheSameStore)
     ASSERT_NE(Deep, nullptr);
     EXPECT_TEXT_EQ(Deep->GetParentData()->GetName(), TEXT("Inner"));
     EXPECT_EQ(Imported.GetChatChannelDefinition()->GetChannels().Num(), 2);
-    EXPECT_EQ(Imported.GetHeadDisplayDefinition()->GetLayoutItems().Num(), 1);
+    EXPECT_EQ(Imported.GetHeadDisplayDefinition()->GetLayout().GetRows().Num(), 2);
 }
 
 TEST_F(XdatTest, AStoreWithoutSharedDefinitionsReadsBackWithEmptyChatAndHeadDisplay)
@@ -143,7 +137,7 @@ TEST_F(XdatTest, AStoreWithoutSharedDefinitionsReadsBackWithEmptyChatAndHeadDisp
     ASSERT_NE(Imported.GetChatChannelDefinition(), nullptr);
     EXPECT_EQ(Imported.GetChatChannelDefinition()->GetChannels().Num(), 0);
     ASSERT_NE(Imported.GetHeadDisplayDefinition(), nullptr);
-    EXPECT_EQ(Imported.GetHeadDisplayDefinition()->GetElements().Num(), 0);
+    EXPECT_EQ(Imported.GetHeadDisplayDefinition()->GetElement().GetElements().Num(), 0);
 }
 
 TEST_F(XdatTest, AMissingOrEmptyCacheIsNotImported)

@@ -94,6 +94,9 @@ TEST_F(NameRegistryTest, DestroyingWindowsDeletesEveryNamedWindowAndEmptiesTheMa
         TEXT("XMLUI - Destroying windows..."), TEXT("- Destroying Window List"),     TEXT("\tChat"),
         TEXT("\tParty"),                        TEXT("- Start destroying"),           TEXT("XMLUI - \tDestroying Chat"),
         TEXT("XMLUI - \tDestroying Party"),     TEXT("XMLUI - Finished destroying windows."),
+        // Then the shared definitions: the key-binding manager's groups and the styles.
+        TEXT("XMLUI - Starting to destroy Shortcuts..."), TEXT("XMLUI - Finished destroying Shortcuts with no error."),
+        TEXT("XMLUI - Starting to destroy Styles..."),    TEXT("XMLUI - Finished destroying Styles with no error."),
     };
     const TArray<FLogCapture::FLine> Lines = Log.Lines();
     ASSERT_EQ(Lines.Num(), static_cast<INT>(std::size(Expected)));
