@@ -381,7 +381,7 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     INT RequestAuthCardKeyLogin(INT SecurityCard, INT CardNumber);
     INT RequestGoogleOTPLogin(INT First, INT Second);
     INT RequestQueueTicket();
-    // Login cancel, host state 2 and "LoginState".
+    // Login cancel, host state 2 and "LoginState": every way back to the login screen ends here.
     void CancelWaitingQueueTicket();
     INT RequestCaptchaAnswer(SQWORD TransactionID, INT Answer);
     INT RequestRefreshCaptchaImage(SQWORD TransactionID);

@@ -466,12 +466,8 @@ INT NCAuthWaitWnd::DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam)
 INT NCAuthWaitWnd::OnCancelBtnClick()
 {
     guard(NCAuthWaitWnd::OnCancelBtnClick);
-    CancelLogin();
     if (GConsoleWnd)
-    {
-        GConsoleWnd->SetUIState(TEXT("LoginState"), 0);
-        GConsoleWnd->SetState(QCS_Login);
-    }
+        GConsoleWnd->CancelWaitingQueueTicket();
     return 1;
     unguard;
 }

@@ -4,8 +4,6 @@
 #include "Console/NCNoticeWnd.h"
 #include "Console/NConsoleWnd.h"
 #include "Controls/NCButton.h"
-#include "GameEngine.h"
-#include "NetworkHandler.h"
 #include "Window/NCGDevice.h"
 #include "Window/NWndUtil.h"
 #include "Window/WindowMessages.h"
@@ -230,12 +228,7 @@ INT NCEulaWnd::OnCancelBtnClick()
     if (m_nStep == 0 || m_nStep == 1)
     {
         if (GConsoleWnd)
-        {
-            if (GConsoleWnd->GetEngine())
-                GConsoleWnd->GetEngine()->GetNetworkHandler()->RequestLoginCancel();
-            GConsoleWnd->SetUIState(TEXT("LoginState"), 0);
-            GConsoleWnd->SetState(QCS_Login);
-        }
+            GConsoleWnd->CancelWaitingQueueTicket();
     }
     else if (m_nStep == 2)
         RequestServerList();

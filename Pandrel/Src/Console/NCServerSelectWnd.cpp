@@ -2,8 +2,6 @@
 // the feature line, the help page window and the ping-date file.
 #include "Config.h"
 #include "GameData.h"
-#include "GameEngine.h"
-#include "NetworkHandler.h"
 #include "ServerManager.h"
 #include "Time.h"
 #include "Console/NCLoginWnd.h"
@@ -303,12 +301,7 @@ INT NCServerSelectWnd::OnCancelBtnClick()
 {
     guard(NCServerSelectWnd::OnCancelBtnClick);
     if (GConsoleWnd)
-    {
-        if (GConsoleWnd->GetEngine())
-            GConsoleWnd->GetEngine()->GetNetworkHandler()->RequestLoginCancel();
-        GConsoleWnd->SetUIState(TEXT("LoginState"), 0);
-        GConsoleWnd->SetState(QCS_Login);
-    }
+        GConsoleWnd->CancelWaitingQueueTicket();
     SavePingDate();
     return 1;
     unguard;

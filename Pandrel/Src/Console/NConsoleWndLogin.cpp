@@ -137,14 +137,9 @@ void NConsoleWnd::EulaAgree(UBOOL bAgree)
         return;
     }
     if (GQvUseTokenAutoLogin || GQvUseSteamUI)
-    {
         ShowEulaRefusedExitDialog();
-        return;
-    }
-    if (m_pEngine)
-        m_pEngine->GetNetworkHandler()->RequestLoginCancel();
-    SetState(QCS_Login);
-    SetUIState(TEXT("LoginState"), 0);
+    else
+        CancelWaitingQueueTicket();
     unguard;
 }
 
@@ -323,12 +318,8 @@ void NConsoleWnd::GotoLogin()
     guard(NConsoleWnd::GotoLogin);
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestLogout();
-    if (GQvUseTokenAutoLogin || GQvUseSteamUI)
-        return;
-    if (m_pEngine)
-        m_pEngine->GetNetworkHandler()->RequestLoginCancel();
-    SetState(QCS_Login);
-    SetUIState(TEXT("LoginState"), 0);
+    if (!GQvUseTokenAutoLogin && !GQvUseSteamUI)
+        CancelWaitingQueueTicket();
     unguard;
 }
 

@@ -86,9 +86,13 @@ TEST_F(LoginFlowTest, TheNoticeLeadsToTheAgreementOrTheServerList)
         EXPECT_EQ(ServerManager::GetObjPtr()->IsForbiddenServer(1), 1);
         EXPECT_EQ(ServerManager::GetObjPtr()->IsForbiddenServer(3), 0);
         if (Case.AgreementEvent)
+        {
             EXPECT_EQ(EventCount(Case.AgreementEvent), 1);
+        }
         if (Case.AgreementEvent == TwoEulaTextsEvent)
+        {
             EXPECT_TEXT_EQ(ParamValue(EventParams(TwoEulaTextsEvent)[0], TEXT("EulaTxt2")), TEXT("Second"));
+        }
         TickFrames(2);
         EXPECT_TEXT_EQ(Console->GetUIState(), Case.StateNextTick);
     }
