@@ -1,5 +1,6 @@
 #include "LoginTest.h"
 
+#include "Config.h"
 #include "Console/NCServerSelectWnd.h"
 
 namespace
@@ -242,4 +243,20 @@ TEST(ServerSelectDateTest, HoursCountFromTheStartOfYearOne)
     EXPECT_EQ(NCServerSelectWnd::YearToDay(4), 1461);
     EXPECT_TRUE(NCServerSelectWnd::IsIntercalary(2000));
     EXPECT_FALSE(NCServerSelectWnd::IsIntercalary(1900));
+}
+
+TEST_F(ServerSelectSortTest, APingStampStaysValidForTwelveHours)
+{
+    NCServerSelectWnd* Window = MakeList({});
+    EXPECT_EQ(Window->IsExpiredPingDate(), 1);
+    const struct
+    {
+        INT AgeHours;
+        INT Expired;
+    } Cases[] = {{12, 0}, {13, 1}};
+    for (const auto& Case : Cases)
+    {
+        GConfig->SetInt(TEXT("Date"), TEXT("Time"), NCServerSelectWnd::GetLocalTime() - Case.AgeHours, TEXT("s_info.ini"));
+        EXPECT_EQ(Window->IsExpiredPingDate(), Case.Expired) << Case.AgeHours;
+    }
 }
