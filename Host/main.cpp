@@ -8,7 +8,10 @@
 // be written as a PNG file.
 //
 //     pandrel-host [--frames N] [--frame-time SECONDS | --real-time] [--size WxH]
-//                  [--input FILE] [--screenshot FILE.png] [--language N]
+//                  [--input FILE] [--screenshot FILE.png] [--language N] [--login FILE]
+//
+// With --login the sample UI library puts up the native login windows and plays the login
+// server's replies from the file (Host/SampleLoginUI.cpp).
 #include "Core.h"
 #include "Engine.h"
 #include "ConsoleInterface.h"
@@ -30,6 +33,8 @@ namespace
 constexpr const char* ModuleFileName = "libPandrel.so";
 constexpr const char* SampleUIFileName = "libPandrelSampleUI.so";
 constexpr const char* CacheCheckEntry = "PandrelSampleUI_CheckDefinitionCache";
+constexpr const char* LoginStartEntry = "PandrelSampleUI_StartLogin";
+constexpr const char* LoginPlayEntry = "PandrelSampleUI_PlayLogin";
 constexpr const TCHAR* SystemFolderName = TEXT("System");
 constexpr const TCHAR* SystemTextsPath = TEXT("GameData/SystemText.tsv");
 constexpr const TCHAR* ConsoleClassPath = TEXT("Pandrel.ConsoleWnd");
@@ -61,7 +66,13 @@ struct FHostOptions
     std::string ScreenshotPath;
     // The client language type (GLanguageType), which chooses the edit boxes' input methods.
     int Language = 0;
+    // The scripted login's replies; empty for none.
+    std::string LoginPath;
 };
+
+// The sample UI library, and its player of the scripted login while one runs.
+void* GSampleUILibrary = nullptr;
+void (*GPlayLogin)(int Frame) = nullptr;
 
 struct FRunStats
 {
@@ -81,7 +92,7 @@ double SecondsSince(FClock::time_point Start)
 void PrintUsage()
 {
     std::fprintf(stderr, "usage: pandrel-host [--frames N] [--frame-time SECONDS | --real-time] [--size WxH]\n"
-                         "                    [--input FILE] [--screenshot FILE.png] [--language N]\n");
+                         "                    [--input FILE] [--screenshot FILE.png] [--language N] [--login FILE]\n");
 }
 
 // Parses a whole decimal number or fraction within [Min, Max]; false for anything else.
@@ -127,6 +138,8 @@ bool ParseOptions(int Argc, char** Argv, FHostOptions& Options)
             Options.InputPath = Argv[++Index];
         else if (Arg == "--language" && bHasValue && ParseNumber(Argv[++Index], 0, 13, Value) && Value == int(Value))
             Options.Language = int(Value);
+        else if (Arg == "--login" && bHasValue)
+            Options.LoginPath = Argv[++Index];
         else if (Arg == "--screenshot" && bHasValue)
             Options.ScreenshotPath = std::filesystem::absolute(Argv[++Index]).string();
         else
@@ -176,6 +189,7 @@ bool EnterSystemFolder()
 bool LoadSampleUI()
 {
     void* Library = LoadLibrary(SampleUIFileName);
+    GSampleUILibrary = Library;
     auto* CheckCache = Library ? reinterpret_cast<int (*)()>(dlsym(Library, CacheCheckEntry)) : nullptr;
     if (!CheckCache)
     {
@@ -266,6 +280,8 @@ void RunFrames(UQvConsoleWnd* Console, UViewport* Viewport, const FHostOptions& 
         const double Delta =
             Options.bRealTime ? std::chrono::duration<double>(Start - LastFrame).count() : Options.FrameSeconds;
         LastFrame = Start;
+        if (GPlayLogin)
+            GPlayLogin(Frame);
         Input.Apply(Frame, Console, Viewport);
         Console->PostProcessMessage();
         Console->Tick(FLOAT(Delta));
@@ -305,6 +321,17 @@ void PrintSummary(const FHostOptions& Options, const FRunStats& Stats)
                 Stats.ScriptEvents, Stats.TickSeconds * 1e6 / Frames, Stats.PaintSeconds * 1e6 / Frames);
 }
 
+// Puts up the login windows and loads the script of the login server's replies; false when it
+// cannot be read.
+bool StartLogin(const FHostOptions& Options)
+{
+    if (Options.LoginPath.empty())
+        return true;
+    auto* Start = reinterpret_cast<int (*)(const char*)>(dlsym(GSampleUILibrary, LoginStartEntry));
+    GPlayLogin = reinterpret_cast<void (*)(int)>(dlsym(GSampleUILibrary, LoginPlayEntry));
+    return Start && GPlayLogin && Start(Options.LoginPath.c_str());
+}
+
 int Run(const FHostOptions& Options)
 {
     FInputScript Input;
@@ -340,10 +367,11 @@ int Run(const FHostOptions& Options)
 
     FRunStats Stats;
     FObjectCapture Capture;
-    const int Started = Console->Init(&Engine);
+    const int Started = Console->Init(&Engine) && StartLogin(Options);
     // The client starts on the login screen: its UI state takes effect in the first frame. The
-    // sample windows belong to no state, so they stay as their scripts show them.
-    if (Started)
+    // sample windows belong to no state, so they stay as their scripts show them. A scripted
+    // login enters the state itself.
+    if (Started && Options.LoginPath.empty())
         Console->SetUIState(TEXT("LoginState"), 0);
     Stats.ScriptEvents = CountScriptEvents(Capture);
     Stats.Windows = CountLiveWindows();

@@ -12,6 +12,9 @@
 #include "Win32Types.h"
 
 class APawn;
+class NCAnnounceWnd;
+class NCCardKeyLoginWnd;
+class NCWarningWnd;
 class AQuorvanePlayerController;
 class NCConsole;
 class NCConstantManager;
@@ -37,6 +40,13 @@ class UInput;
 class UTexture;
 class UUIDataManager;
 class User;
+
+// The single-sign-on token the login server sends for the shop page.
+struct FSSOAuthnToken
+{
+    INT bValid = 0;
+    FString Token;
+};
 
 // One UI timer: counted in frame time by the console, never by the operating system.
 struct NCTimerInfo
@@ -490,6 +500,94 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void OnTrainingRoomStateCheck() {}
     void InitializeOlyimpiadUserInfo() {}
 
+    // The login flow (NConsoleWndLogin.cpp). Requests go to the engine's network object and
+    // answer its result (0 without an engine).
+    INT RequestAuthCardKeyLogin(INT SecurityCard, INT CardNumber);
+    INT RequestGoogleOTPLogin(INT First, INT Second);
+    INT RequestQueueTicket();
+    // Login cancel, host state 2 and "LoginState": every way back to the login screen ends here.
+    void CancelWaitingQueueTicket();
+    INT RequestCaptchaAnswer(SQWORD TransactionID, INT Answer);
+    INT RequestRefreshCaptchaImage(SQWORD TransactionID);
+    INT RequestPIAgreement();
+    INT RequestPIAgreementCheck();
+    INT RequestSSOAuthnToken();
+    // Dialog 74 (exit client) and 73 (agreement refused) in the first modeless box.
+    void ShowExitClientDialog();
+    void ShowEulaRefusedExitDialog();
+    // The player's answer to the agreement: on to the warning notice or the server list, or back
+    // to the login screen (or the refusal dialog under a token or Steam login).
+    void EulaAgree(UBOOL bAgree);
+    // Receivers of the login server's answers.
+    void GoogleOTPLoginStart();
+    void CardKeyLoginStart(INT SecurityCard, INT CardKey);
+    void StartTelephoneAuth();
+    void OnReceiveQueueTicket(QvParamStack& Stack);
+    void SetBotCaptchaInfo(SQWORD TransactionID, INT TryCount, INT RemainTime);
+    void ReceiveBotCaptchaResult(INT Result);
+    void ShowPIAgreement();
+    void ShowEula();
+    void ReceiveVersionCheck(QvParamStack& Stack);
+    void ReceiveNotice(QvParamStack& Stack);
+    void ReceiveSSOAuthnToken(const FSSOAuthnToken& Record);
+    // The warning notice in "WarnMsgState"; nothing when the game data has no warning text.
+    void ShowWarnNotice();
+    // 1 when the login window asks for a one-time password.
+    INT IsUseOTP() const;
+    // Once per frame: 1 while the platform login is complete and its character list waits; the
+    // wait gives up after 10 seconds with a refusal.
+    INT CheckZQLoginStatus();
+    // The character selection information arrived (the wait starts) and was processed (it ends).
+    void StartLoginStatusWait();
+    void EndLoginStatusWait() { m_dLoginStartTime = -1.0; }
+    DOUBLE GetLoginStartTime() const { return m_dLoginStartTime; }
+    INT GetServerNo() const { return m_nServerNo; }
+    // Back to the login screen: logout, then (unless a token or Steam login is in use) login
+    // cancel, host state 2 and "LoginState".
+    void GotoLogin();
+    // The OK of the exit dialogs 73 to 75: logout (not in tool or replay mode), then exit.
+    void LogoutAndExit();
+    // The shop page address of a single-sign-on token; carries the token, so it is never logged.
+    static FString MakeSSOShopAddress(const FString& PageBase, const FString& Token, const FString& ReturnBase,
+                                      const FString& SteamID);
+    // Percent-encoding over UTF-8: letters and digits kept, a space as "+", every other byte
+    // "%" and two lower-case hexadecimal digits.
+    static FString EncodeURLComponent(const FString& Text);
+
+    // The server list (NConsoleWndServerList.cpp).
+    void ReceiveServerList();
+    void EndServerList() {}
+    // UI event 5690, one 5691 per known server of the (optionally sorted) list, then 5692.
+    void SendServerListToUI(UBOOL bSort);
+    INT RequestServerLogin(QvParamStack& Stack);
+    void SendCurrentServerAgeLimitToUI();
+    // 0 for system string 462, 1 for system string 461, else 2.
+    void SetServerAgeLimit(const FString& AgeText);
+    INT IsInTheLobbyMap();
+    // The game server closed the connection (kinds 0 to 3 carry a message).
+    void ServerClose(INT Kind);
+    void ContinueServerClose();
+
+    // Login refusals and blocked accounts (NConsoleWndLoginRefusal.cpp).
+    void RefuseLogOn(UINT Code);
+    void RefuseLogOn_ZQ(INT Code, const TCHAR* Text);
+    void BlockedAccount(INT Key);
+    // 1 when a rule matched and its error screen was shown.
+    INT BlockedAccountMerge(INT Flags);
+    void BlockedAccountWithMsg(const TCHAR* Text);
+    // UI event 5641: the text of system message Id (empty above 9,999; nothing below 0), or Text.
+    void ShowLoginErrorFlash(INT Id);
+    void ShowLoginErrorFlash(const TCHAR* Text);
+
+    // The native login windows of the root window (NConsoleWndLoginWindows.cpp): the card key
+    // window, the warning and announcement windows, made once, by the first login answer that
+    // needs them; each forgets itself when destroyed.
+    void CreateLoginWindows();
+    void ForgetLoginWindow(NCWindowBase* Window);
+    NCCardKeyLoginWnd* GetCardKeyLoginWnd() const { return m_pCardKeyLoginWnd; }
+    NCWarningWnd* GetWarningWnd() const { return m_pWarningWnd; }
+    NCAnnounceWnd* GetAnnounceWnd() const { return m_pAnnounceWnd; }
+
     UGameEngine* GetEngine() const { return m_pEngine; }
     NCVirtualWndMain* GetVirtualWndMain() const { return m_pVirtualWndMain; }
     NCConsole* GetConsole() const { return m_pConsole; }
@@ -625,6 +723,12 @@ private:
     INT m_AutoSoulShotStates[AutoSoulShotKinds] = {};
     FLOAT m_AutoSoulShotCoolTimes[AutoSoulShotKinds] = {};
     KeyboardInputCommand m_KeyboardCommands[KeyboardCommandCount];
+    // Login.
+    DOUBLE m_dLoginStartTime = -1.0;
+    INT m_nServerNo = 0;
+    NCCardKeyLoginWnd* m_pCardKeyLoginWnd = nullptr;
+    NCWarningWnd* m_pWarningWnd = nullptr;
+    NCAnnounceWnd* m_pAnnounceWnd = nullptr;
 };
 
 // The console; set at the start of Initialize, cleared only when the console object is destroyed.

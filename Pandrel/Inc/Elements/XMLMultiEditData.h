@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Elements/XMLUIData.h"
+#include "Loader/XMLNode.h"
 
 class PANDREL_API XMLMultiEditData : public XMLUIData
 {

@@ -56,9 +56,12 @@ INT ClaimAutoLoginSlot()
     return 0;
 }
 
-// The account and password are read for the request only and never written anywhere.
+// "AutoLogin.ini" holds the account and a login token from the server, never a password; the
+// token is read for the request only and never logged. A password left in the file from older
+// clients is not read. The file is written readable by its owner only.
 void RunAutoLogin()
 {
+    GConfig->SetOwnerOnly(AutoLoginIni);
     INT bMultiAutoLogin = 0;
     if (GConfig->GetInt(TEXT("QvAutoLogin"), TEXT("MultiAutoLogin"), bMultiAutoLogin, AutoLoginIni) && bMultiAutoLogin)
     {
@@ -69,10 +72,14 @@ void RunAutoLogin()
     const FString Section =
         GQvAutoLogin < 2 ? FString(TEXT("QvAutoLogin")) : FString::Printf(TEXT("QvAutoLogin%d"), GQvAutoLogin);
     FString Account;
+    FString Token;
     FString Password;
+    if (GConfig->GetString(*Section, TEXT("PassWD"), Password, AutoLoginIni))
+        debugf(NAME_Warning, TEXT("%s: section %s holds a password in clear text; it is not read"), AutoLoginIni,
+               *Section);
     if (GConfig->GetString(*Section, TEXT("UserID"), Account, AutoLoginIni) &&
-        GConfig->GetString(*Section, TEXT("PassWD"), Password, AutoLoginIni))
-        GConsoleWnd->RequestAuthLogin(Account, Password, 0);
+        GConfig->GetString(*Section, TEXT("Token"), Token, AutoLoginIni))
+        GConsoleWnd->RequestAuthLogin(Account, Token, 0);
     else
         GQvAutoLogin = 0;
 }

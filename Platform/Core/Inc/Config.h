@@ -146,6 +146,10 @@ public:
 
     TArray<FString> GetSectionNames(const TCHAR* Filename = nullptr);
 
+    // The file holds something private: every write creates or keeps it readable by its owner
+    // only.
+    void SetOwnerOnly(const TCHAR* Filename);
+
     // The file's whole text as UTF-8 with a terminating zero, allocated from GMalloc (the caller
     // frees it with appFree); OutSize counts the terminator. Null and 0 for a file that neither
     // exists nor was given content or a value.
@@ -161,6 +165,8 @@ private:
 
     const TCHAR* DefaultFilename;
     TArray<FConfigFile> Files;
+    // The files written readable by their owner only, kept while their content comes and goes.
+    TArray<FString> OwnerOnlyNames;
 };
 
 CORE_API extern FConfigCacheIni* GConfig;

@@ -12,6 +12,9 @@
 #include "Log.h"
 #include "String.h"
 
+// The file is created, or kept, readable and writable by its owner only (mode 0600).
+inline constexpr DWORD FILEWRITE_OwnerOnly = 0x10000;
+
 class CORE_API FFileManager
 {
 public:
@@ -19,8 +22,8 @@ public:
     // The flags are taken as the callers pass them (0); none changes how the file is read.
     FArchive* CreateFileReader(const TCHAR* Filename, DWORD ReadFlags = 0, FOutputDevice* Error = GNull);
     // A writer that creates or replaces the file, or null (and a line on Error). The flags are
-    // taken as the callers pass them (4, 0x1C); none changes how the file is written. Write
-    // failures set the archive's error flag and are reported on Error.
+    // taken as the callers pass them (4, 0x1C); only FILEWRITE_OwnerOnly changes how the file is
+    // written. Write failures set the archive's error flag and are reported on Error.
     FArchive* CreateFileWriter(const TCHAR* Filename, DWORD WriteFlags = 0, FOutputDevice* Error = GNull);
 
     // Size in bytes; -1 when there is no such file.

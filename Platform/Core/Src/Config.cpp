@@ -491,7 +491,7 @@ void FConfigCacheIni::Write(FConfigFile& File)
         debugf(NAME_Warning, TEXT("Config: '%s' is in an encoding that cannot be written back; its changes stay in memory"), *File.Name);
         return;
     }
-    if (appSaveArrayToFile(File.GetBytes(), *File.Name))
+    if (appSaveArrayToFile(File.GetBytes(), *File.Name, GFileManager, OwnerOnlyNames.ContainsItem(File.Name) ? FILEWRITE_OwnerOnly : 0))
         File.bDirty = 0;
     else
         debugf(NAME_Warning, TEXT("Config: failed to write '%s'; its changes stay in memory"), *File.Name);
@@ -595,6 +595,13 @@ void FConfigCacheIni::Flush(UBOOL bRead, const TCHAR* Filename)
 TArray<FString> FConfigCacheIni::GetSectionNames(const TCHAR* Filename)
 {
     return Find(Filename).GetSectionNames();
+}
+
+void FConfigCacheIni::SetOwnerOnly(const TCHAR* Filename)
+{
+    const FString Name = NormalName(Filename);
+    if (!OwnerOnlyNames.ContainsItem(Name))
+        OwnerOnlyNames.AddItem(Name);
 }
 
 ANSICHAR* FConfigCacheIni::SaveFileToBuffer(const TCHAR* Filename, INT& OutSize)

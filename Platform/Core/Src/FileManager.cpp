@@ -1,6 +1,8 @@
 #include "FileManager.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -193,9 +195,20 @@ FArchive* FFileManager::CreateFileReader(const TCHAR* Filename, DWORD, FOutputDe
     return new FArchiveFileReader(File, static_cast<INT>(Size));
 }
 
-FArchive* FFileManager::CreateFileWriter(const TCHAR* Filename, DWORD, FOutputDevice* Error)
+FArchive* FFileManager::CreateFileWriter(const TCHAR* Filename, DWORD WriteFlags, FOutputDevice* Error)
 {
-    std::FILE* File = std::fopen(ResolvePath(Filename).c_str(), "wb");
+    std::FILE* File = nullptr;
+    if (WriteFlags & FILEWRITE_OwnerOnly)
+    {
+        // Created with the owner's bits only, and an older file loses the others' before writing.
+        const int Descriptor = ::open(ResolvePath(Filename).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (Descriptor >= 0 && ::fchmod(Descriptor, 0600) == 0)
+            File = ::fdopen(Descriptor, "wb");
+        if (Descriptor >= 0 && !File)
+            ::close(Descriptor);
+    }
+    else
+        File = std::fopen(ResolvePath(Filename).c_str(), "wb");
     if (!File)
     {
         Error->Logf(NAME_Warning, TEXT("Failed to write file '%s'"), Filename);

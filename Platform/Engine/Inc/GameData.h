@@ -137,6 +137,13 @@ public:
     INT GetItemSetEnchantConditionalCount(INT ClassID, INT EnchantEffect) const;
     void SetSetItemData(INT ClassID, const FQvSetItemData& Data) { SetItems.Set(ClassID, Data); }
 
+    // The server's agreement texts (Index 0 or 1) and warning notice; empty until the host sets
+    // them. Kept whole, however long.
+    const FString& GetEulaText(INT Index) const { return EulaTexts[Index == 1 ? 1 : 0]; }
+    void SetEulaText(INT Index, const FString& Text) { EulaTexts[Index == 1 ? 1 : 0] = Text; }
+    const FString& GetWarningText() const { return WarningText; }
+    void SetWarningText(const FString& Text) { WarningText = Text; }
+
     // Forgets every system text, NPC, named record, filtered word, refined name and set item.
     void Clear();
 
@@ -150,6 +157,8 @@ private:
     UBOOL ImportMessageRecord(const TArray<FString>& Fields, const TCHAR* SourceName, INT LineNumber);
 
     TMap<INT, FString> SystemStrings;
+    FString EulaTexts[2];
+    FString WarningText;
     TMap<INT, FQvSystemMsgData> SystemMessages;
     TMap<INT, FQvNpcData> Npcs;
     TArray<FQvMagicSkillData> MagicSkills;

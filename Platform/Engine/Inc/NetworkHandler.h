@@ -56,6 +56,33 @@ public:
     // buffer of PacketCapacity bytes; the body is recorded with the request. Write's result.
     INT SendPacket(const TCHAR* Operation, const network::IPacket& Packet);
     INT PacketCapacity = 65536;
+    // The login family.
+    INT RequestAuthCardKeyLogin(INT A, INT B) { return Record(TEXT("RequestAuthCardKeyLogin"), {appItoa(A), appItoa(B)}); }
+    INT RequestGoogleOTPLogin(INT A, INT B) { return Record(TEXT("RequestGoogleOTPLogin"), {appItoa(A), appItoa(B)}); }
+    INT RequestLoginCancel() { return Record(TEXT("RequestLoginCancel")); }
+    INT RequestLogout() { return Record(TEXT("RequestLogout")); }
+    INT RequestQueueTicket() { return Record(TEXT("RequestQueueTicket")); }
+    INT RequestCaptchaAnswer(INT IDLow, INT IDHigh, INT Answer)
+    {
+        return Record(TEXT("RequestCaptchaAnswer"), {appItoa(IDLow), appItoa(IDHigh), appItoa(Answer)});
+    }
+    INT RequestRefreshCaptchaImage(INT IDLow, INT IDHigh)
+    {
+        return Record(TEXT("RequestRefreshCaptchaImage"), {appItoa(IDLow), appItoa(IDHigh)});
+    }
+    INT RequestPIAgreement() { return Record(TEXT("RequestPIAgreement")); }
+    INT RequestPIAgreementCheck() { return Record(TEXT("RequestPIAgreementCheck")); }
+    INT RequestSSOAuthnToken() { return Record(TEXT("RequestSSOAuthnToken")); }
+    INT RequestServerLogin(const QvParamStack& Stack) { return RequestWithStack(TEXT("RequestServerLogin"), Stack); }
+    INT RequestDisconnect() { return Record(TEXT("RequestDisconnect")); }
+    // The player's Steam id (a test sets it); recorded as a query.
+    void GetSteamID(FString& OutID) { Record(TEXT("GetSteamID")); OutID = SteamID; }
+    void SetSteamID(const FString& ID) { SteamID = ID; }
+    // The platform login's progress (3 and 4: complete); not recorded, it is asked every frame.
+    INT GetLoginStatus() const { return LoginStatus; }
+    void SetLoginStatus(INT Status) { LoginStatus = Status; }
+    // Bit 0: the game server closed the connection and the player has not confirmed it yet.
+    DWORD ServerCloseFlags = 0;
 
     const TArray<FNetworkRequest>& GetRequests() const { return Requests; }
     void ClearRequests() { Requests.Empty(); }
@@ -69,4 +96,6 @@ protected:
 private:
     TArray<FNetworkRequest> Requests;
     TMap<FString, INT> Results;
+    FString SteamID;
+    INT LoginStatus = 0;
 };

@@ -216,5 +216,8 @@ void FQvGameData::Clear()
     RefineryPrefix.Empty();
     RefinedItemNameFormat.Empty();
     SetItems.Empty();
+    EulaTexts[0].Empty();
+    EulaTexts[1].Empty();
+    WarningText.Empty();
     ++TextRevision;
 }

@@ -1,4 +1,5 @@
 #include "SteamAPI.h"
+#include "SteamFriends.h"
 
 #include <cstring>
 #include <utility>
@@ -84,4 +85,5 @@ void SteamStub_Reset()
         SteamAPI_UnregisterCallback(Registration.Callback);
     GPosted.Empty();
     GRunCount = 0;
+    SteamStub_ClearOpenedPages();
 }

@@ -10,10 +10,10 @@ constexpr INT LoginScreen = 5630;
 const char* const TwoSlotsIni = "[QvAutoLogin]\n"
                                 "MultiAutoLogin=1\n"
                                 "UserID=first\n"
-                                "PassWD=first-secret\n"
+                                "Token=first-token\n"
                                 "[QvAutoLogin2]\n"
                                 "UserID=second\n"
-                                "PassWD=second-secret\n";
+                                "Token=second-token\n";
 }
 
 class LoginStateTest : public StatesTest
@@ -52,7 +52,7 @@ TEST_F(LoginStateTest, AutoLoginTakesTheNextFreeSlotWhenTheFirstIsTaken)
     EnterLogin();
     EXPECT_EQ(GQvAutoLogin, 2);
     EXPECT_NE(GQvAutoLoginMutexHandle, nullptr);
-    EXPECT_EQ(Requests(TEXT("RequestAuthLogin")), TArray<FString>{TEXT("second|second-secret|0")});
+    EXPECT_EQ(Requests(TEXT("RequestAuthLogin")), TArray<FString>{TEXT("second|second-token|0")});
     EXPECT_FALSE(Log.Contains(TEXT("second")));
     appCloseNamedMutex(FirstClient);
 }
@@ -63,7 +63,7 @@ TEST_F(LoginStateTest, AFirstClientReadsTheMainSection)
     GQvAutoLogin = 1;
     EnterLogin();
     EXPECT_EQ(GQvAutoLogin, 1);
-    EXPECT_EQ(Requests(TEXT("RequestAuthLogin")), TArray<FString>{TEXT("first|first-secret|0")});
+    EXPECT_EQ(Requests(TEXT("RequestAuthLogin")), TArray<FString>{TEXT("first|first-token|0")});
 }
 
 TEST_F(LoginStateTest, AThirteenthClientGetsNoSlotAndNoLogin)
@@ -81,13 +81,29 @@ TEST_F(LoginStateTest, AThirteenthClientGetsNoSlotAndNoLogin)
         appCloseNamedMutex(Other);
 }
 
-TEST_F(LoginStateTest, AMissingPasswordTurnsAutoLoginOff)
+TEST_F(LoginStateTest, AMissingTokenTurnsAutoLoginOffAndAPasswordIsNeverRead)
 {
-    SetIniText(TEXT("AutoLogin.ini"), "[QvAutoLogin]\nUserID=alone\n");
+    for (const char* Ini : {"[QvAutoLogin]\nUserID=alone\n", "[QvAutoLogin]\nUserID=alone\nPassWD=old-secret\n"})
+    {
+        SetIniText(TEXT("AutoLogin.ini"), Ini);
+        GQvAutoLogin = 1;
+        FLogCapture Log;
+        Console->SetUIState(TEXT("LoginState"), 1);
+        TickFrames(1);
+        EXPECT_EQ(GQvAutoLogin, 0);
+        EXPECT_EQ(Requests(TEXT("RequestAuthLogin")).Num(), 0);
+        EXPECT_FALSE(Log.Contains(TEXT("old-secret")));
+    }
+}
+
+TEST_F(LoginStateTest, TheAutoLoginFileIsWrittenForItsOwnerOnly)
+{
     GQvAutoLogin = 1;
     EnterLogin();
-    EXPECT_EQ(GQvAutoLogin, 0);
-    EXPECT_EQ(Requests(TEXT("RequestAuthLogin")).Num(), 0);
+    GConfig->SetString(TEXT("QvAutoLogin"), TEXT("UserID"), TEXT("hero"), TEXT("AutoLogin.ini"));
+    GConfig->Flush(1);
+    const auto Permissions = std::filesystem::status("AutoLogin.ini").permissions();
+    EXPECT_EQ(Permissions & std::filesystem::perms::all, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(LoginStateTest, SteamLoginsSendThePersonaNameWithTheConfiguredPassword)

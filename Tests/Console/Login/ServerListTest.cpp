@@ -1,0 +1,262 @@
+#include "LoginTest.h"
+
+#include "Config.h"
+#include "Console/NCServerSelectWnd.h"
+
+namespace
+{
+ServerInfoData MakeServer(INT ID, const TCHAR* Name, INT AgeLimit, INT Characters, DWORD Properties)
+{
+    ServerInfoData Server;
+    Server.ServerID = ID;
+    Server.Name = Name;
+    Server.AgeLimit = AgeLimit;
+    Server.CharacterCount = Characters;
+    Server.Properties = Properties;
+    Server.StateText = TEXT("Busy");
+    Server.StateColor = 0x00FF8000;
+    return Server;
+}
+
+// The keys of a parameter text, in order.
+TArray<FString> ParamKeys(const FString& Param)
+{
+    TArray<FString> Keys;
+    UBOOL bInValue = 0;
+    FString Word;
+    for (INT Index = 0; Index < Param.Len(); ++Index)
+    {
+        const TCHAR Ch = Param[Index];
+        if (Ch == 0x7F)
+            bInValue = !bInValue;
+        else if (!bInValue && Ch == TEXT('='))
+        {
+            Keys.AddItem(Word);
+            Word.Empty();
+        }
+        else if (!bInValue && Ch == TEXT(' '))
+            Word.Empty();
+        else if (!bInValue)
+            Word += Ch;
+    }
+    return Keys;
+}
+}
+
+class ServerListTest : public LoginTest
+{
+};
+
+TEST_F(ServerListTest, TheListGoesToTheUIRowByRowWithTheKeyTable)
+{
+    ServerManager& Servers = *ServerManager::GetObjPtr();
+    Servers.AddServer(MakeServer(4, TEXT("Aster"), 18, 0, SERVER_Relax | SERVER_Event));
+    Servers.AddUnknownServerID(9);
+    Servers.AddServer(MakeServer(2, TEXT("Brook"), 12, 3, 0));
+    Servers.SetForbiddenServerFlag(1 << 4);
+    Listen({ServerListStartEvent, ServerListRowEvent, ServerListEndEvent});
+
+    Console->SendServerListToUI(0);
+    TArray<INT> Order;
+    for (const FRaisedEvent& Event : Events)
+        Order.AddItem(Event.EventID);
+    EXPECT_EQ(Order, (TArray<INT>{ServerListStartEvent, ServerListRowEvent, ServerListRowEvent, ServerListEndEvent}));
+    EXPECT_TEXT_EQ(EventParams(ServerListStartEvent)[0], TEXT(""));
+    const TArray<FString> Rows = EventParams(ServerListRowEvent);
+    EXPECT_TEXT_EQ(ParamKeys(Rows[0]),
+                   (TArray<FString>{TEXT("ID"), TEXT("Name"), TEXT("State"), TEXT("StateColorR"), TEXT("StateColorG"),
+                                    TEXT("StateColorB"), TEXT("CharCnt"), TEXT("AgeLimit"), TEXT("IsRelaxServer"),
+                                    TEXT("IsTestServer"), TEXT("IsBroadServer"), TEXT("IsCreateRestrictServer"),
+                                    TEXT("IsEventServer"), TEXT("IsFreeServer"), TEXT("IsNewServer"),
+                                    TEXT("IsForbiddenServer"), TEXT("IsWorldRaidServer"), TEXT("IsVintrelServer"),
+                                    TEXT("IsArenaServer"), TEXT("AgeLimitTexName"), TEXT("RelaxServerTexName"),
+                                    TEXT("EventServerTexName")}));
+    const struct
+    {
+        const TCHAR* Key;
+        const TCHAR* Value;
+    } FirstRow[] = {{TEXT("Name"), TEXT("Aster")},       {TEXT("StateColorR"), TEXT("255")},
+                    {TEXT("StateColorG"), TEXT("128")},  {TEXT("StateColorB"), TEXT("0")},
+                    {TEXT("IsRelaxServer"), TEXT("1")},  {TEXT("IsForbiddenServer"), TEXT("1")},
+                    {TEXT("AgeLimitTexName"), TEXT("QvUI_CT1.ServerList.Age18")}};
+    for (const auto& Pair : FirstRow)
+        EXPECT_TEXT_EQ(ParamValue(Rows[0], Pair.Key), Pair.Value) << Utf8(Pair.Key);
+    EXPECT_FALSE(ParamKeys(Rows[1]).ContainsItem(FString(TEXT("AgeLimitTexName"))));
+    EXPECT_TEXT_EQ(ParamValue(Rows[1], TEXT("IsForbiddenServer")), TEXT("0"));
+
+    Events.Empty();
+    Console->SendServerListToUI(1);
+    EXPECT_EQ(Servers.GetSortCount(), 1);
+    EXPECT_TEXT_EQ(ParamValue(EventParams(ServerListRowEvent)[0], TEXT("Name")), TEXT("Brook"));
+}
+
+TEST_F(ServerListTest, AnEmptyListRaisesOnlyItsStartAndEnd)
+{
+    Listen({ServerListStartEvent, ServerListRowEvent, ServerListEndEvent});
+    Console->SendServerListToUI(1);
+    EXPECT_EQ(Events.Num(), 2);
+    EXPECT_EQ(EventCount(ServerListRowEvent), 0);
+}
+
+TEST_F(ServerListTest, TheAgeTextSetsTheAgeLimit)
+{
+    GQvGameData->SetSystemString(461, TEXT("18+"));
+    GQvGameData->SetSystemString(462, TEXT("15+"));
+    Listen({ServerAgeLimitEvent});
+    const struct
+    {
+        const TCHAR* Text;
+        INT Limit;
+    } Cases[] = {{TEXT("15+"), 0}, {TEXT("18+"), 1}, {TEXT("12+"), 2}};
+    for (const auto& Case : Cases)
+    {
+        Console->SetServerAgeLimit(FString(Case.Text));
+        EXPECT_EQ(Console->GetServerAgeLimit(), Case.Limit);
+    }
+    EXPECT_TEXT_EQ(ParamValue(EventParams(ServerAgeLimitEvent).Last(), TEXT("ServerAgeLimit")), TEXT("2"));
+}
+
+TEST_F(ServerListTest, TheGameServerClosingGoesBackToLoginFromTheLobby)
+{
+    Console->SetUIState(TEXT("CharacterSelectState"), 0);
+    TickFrames(1);
+    Network().ServerCloseFlags = 1;
+    Console->ContinueServerClose();
+    EXPECT_EQ(Network().ServerCloseFlags, 0u);
+    EXPECT_TEXT_EQ(Operations(), (TArray<FString>{TEXT("RequestLogout"), TEXT("RequestLoginCancel")}));
+
+    Network().ClearRequests();
+    TickFrames(1);
+    Console->SetUIState(TEXT("GamingState"), 0);
+    TickFrames(1);
+    Console->ContinueServerClose();
+    EXPECT_TEXT_EQ(Requests(TEXT("ContinueServerClose")), TArray<FString>{TEXT("30")});
+    EXPECT_EQ(Requests(TEXT("RequestDisconnect")).Num(), 1);
+}
+
+// The server select window's sorts, on rows described by name, server flags, age number and
+// character count; the group key is the order of the name in the alphabet.
+class ServerSelectSortTest : public LoginTest
+{
+protected:
+    struct FRowSpec
+    {
+        const TCHAR* Name;
+        DWORD Flags;
+        INT Age;
+        INT Characters;
+    };
+
+    NCServerSelectWnd* MakeList(std::initializer_list<FRowSpec> Specs)
+    {
+        auto* Window = new NCServerSelectWnd;
+        Window->SetPosition(10.f, 10.f, 322.f, 325.f);
+        EXPECT_TRUE(Console->GetConsole()->RegisterChildWindow(Window, NCWS_Shown));
+        for (const FRowSpec& Spec : Specs)
+        {
+            FServerListRow Row;
+            Row.Cells.AddItem(FServerListCell{Spec.Name, FString(), static_cast<DWORD>(Spec.Name[0])});
+            Row.Cells.AddItem(FServerListCell{TEXT("Good"), FString(), 0});
+            Row.Cells.AddItem(FServerListCell{FString(), FString(), Spec.Flags});
+            Row.Cells.AddItem(FServerListCell{appItoa(Spec.Age), FString(), 0});
+            Row.Cells.AddItem(FServerListCell{appItoa(Spec.Characters), FString(), 0});
+            Row.Cells.AddItem(FServerListCell{});
+            Row.Values[0] = Spec.Name[0];
+            Window->AddRow(Row);
+        }
+        return Window;
+    }
+
+    static TArray<FString> Names(const NCServerSelectWnd& Window)
+    {
+        TArray<FString> Result;
+        for (const FServerListRow& Row : Window.GetRows())
+            Result.AddItem(Row.Cells[0].Text);
+        return Result;
+    }
+};
+
+TEST_F(ServerSelectSortTest, TheSortButtonOrdersTheRows)
+{
+    const struct
+    {
+        const char* Name;
+        std::initializer_list<FRowSpec> Rows;
+        TArray<FString> Sorted;
+    } Cases[] = {
+        {"front rows stay in front, the rest by characters",
+         {{TEXT("a"), 0, 5, 1}, {TEXT("F1"), 0x20, 5, 2}, {TEXT("b"), 0, 5, 4}, {TEXT("F2"), 0x20, 5, 1},
+          {TEXT("c"), 0, 5, 3}, {TEXT("d"), 0, 5, 9}},
+         {TEXT("F1"), TEXT("F2"), TEXT("d"), TEXT("b"), TEXT("c"), TEXT("a")}},
+        {"without characters: by age group, then by name key; 9999 last unsorted",
+         {{TEXT("z"), 0, 9999, 0}, {TEXT("m"), 0, 60, 0}, {TEXT("y"), 0, 20, 0}, {TEXT("k"), 0, 52, 0},
+          {TEXT("b"), 0, 3, 0}, {TEXT("a"), 0, 9999, 0}, {TEXT("c"), 0, 30, 0}},
+         {TEXT("b"), TEXT("c"), TEXT("y"), TEXT("k"), TEXT("m"), TEXT("z"), TEXT("a")}},
+        {"two sinking rows in front",
+         {{TEXT("A"), 0x08, 5, 0}, {TEXT("B"), 0x08, 5, 0}, {TEXT("C"), 0, 5, 0}},
+         {TEXT("B"), TEXT("C"), TEXT("A")}},
+    };
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        NCServerSelectWnd* Window = MakeList(Case.Rows);
+        Window->OnSortBtnClick();
+        EXPECT_TEXT_EQ(Names(*Window), Case.Sorted);
+    }
+}
+
+TEST_F(ServerSelectSortTest, HeaderClicksSortByTheirColumnAndKeepTheSelection)
+{
+    NCServerSelectWnd* Window = MakeList({{TEXT("b"), 0, 15, 1}, {TEXT("a"), 0, 30, 2}, {TEXT("B"), 0, 18, 3}});
+    Window->SetSelectedRow(0);
+    EXPECT_EQ(Window->OnHeaderClick(NCServerSelectWnd::ColumnIndex(1)), 0);
+    Window->OnHeaderClick(3);
+    EXPECT_TEXT_EQ(Names(*Window), (TArray<FString>{TEXT("a"), TEXT("B"), TEXT("b")}));
+    EXPECT_EQ(Window->GetSelectedRow(), 2);
+    Window->OnHeaderClick(3);
+    EXPECT_TEXT_EQ(Names(*Window), (TArray<FString>{TEXT("b"), TEXT("B"), TEXT("a")}));
+    // "b" and "B" compare equal in the name column: they are not exchanged.
+    Window->OnHeaderClick(0);
+    EXPECT_TEXT_EQ(Names(*Window), (TArray<FString>{TEXT("b"), TEXT("B"), TEXT("a")}));
+}
+
+TEST_F(ServerSelectSortTest, LoginSendsTheSelectedServerOncePerTimerPeriod)
+{
+    NCServerSelectWnd* Window = MakeList({{TEXT("a"), 0, 15, 1}});
+    Window->OnLoginBtnClick();
+    EXPECT_EQ(Requests(TEXT("RequestServerLogin")).Num(), 0);
+    Window->SetSelectedRow(0);
+    Window->OnLoginBtnClick();
+    Window->OnLoginBtnClick();
+    EXPECT_TEXT_EQ(Requests(TEXT("RequestServerLogin")), TArray<FString>{TEXT("97|0|0")});
+    Console->ProcessTimerTick(3.01f);
+    Window->OnLoginBtnClick();
+    EXPECT_EQ(Requests(TEXT("RequestServerLogin")).Num(), 2);
+}
+
+TEST(ServerSelectDateTest, HoursCountFromTheStartOfYearOne)
+{
+    EXPECT_EQ(NCServerSelectWnd::YearToDay(0), 0);
+    EXPECT_EQ(NCServerSelectWnd::MonthToDay(2024, 0), 0);
+    EXPECT_EQ(NCServerSelectWnd::MonthToDay(2024, 2), 60);
+    EXPECT_EQ(NCServerSelectWnd::MonthToDay(2023, 2), 59);
+    EXPECT_EQ(NCServerSelectWnd::YearToDay(4), 1461);
+    EXPECT_TRUE(NCServerSelectWnd::IsIntercalary(2000));
+    EXPECT_FALSE(NCServerSelectWnd::IsIntercalary(1900));
+}
+
+TEST_F(ServerSelectSortTest, APingStampStaysValidForTwelveHours)
+{
+    NCServerSelectWnd* Window = MakeList({});
+    EXPECT_EQ(Window->IsExpiredPingDate(), 1);
+    const struct
+    {
+        INT AgeHours;
+        INT Expired;
+    } Cases[] = {{12, 0}, {13, 1}};
+    for (const auto& Case : Cases)
+    {
+        GConfig->SetInt(TEXT("Date"), TEXT("Time"), NCServerSelectWnd::GetLocalTime() - Case.AgeHours, TEXT("s_info.ini"));
+        EXPECT_EQ(Window->IsExpiredPingDate(), Case.Expired) << Case.AgeHours;
+    }
+}
