@@ -121,8 +121,6 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     INT BuildGFxPackage(const FString& Options);
     // Compiles the UI scripts and converts the definition documents into the cache; 1 on success.
     INT XMLConvert();
-    // The login screen again (the least form of the return to login: the login UI state).
-    void GotoLogin();
 
     // Host queries and values (NConsoleWndEntries.cpp).
     INT IsFullScreen();

@@ -179,9 +179,3 @@ INT NConsoleWnd::XMLConvert()
     unguard;
 }
 
-void NConsoleWnd::GotoLogin()
-{
-    guard(NConsoleWnd::GotoLogin);
-    SetUIState(TEXT("LoginState"), 0);
-    unguard;
-}

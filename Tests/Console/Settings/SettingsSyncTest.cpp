@@ -50,11 +50,13 @@ protected:
         return std::string(Packet.Content.GetData(), Packet.Content.Num());
     }
 
-    // Statistics listing the events 100 and 200, counting.
+    // Statistics listing the events 100 and 200, counting. The manager reads its list when it is
+    // made, and the console's start-up events have made one already: it is made again.
     static NUIStatsManager* CountingStats()
     {
         SetIniText(TEXT("UIStats.int"),
                    "[UIEventList]\nbUseSendingExecutedUIEventData=True\nNumOfEvents=2\nUIEvent1=100\nUIEvent2=200\n");
+        NUIStatsManager::DestroyObj();
         NUIStatsManager* Stats = NUIStatsManager::GetObj();
         Stats->StartCounting();
         return Stats;

@@ -1,6 +1,7 @@
 // The root window's native windows and their UI states, its page actions, its lookups, and the
 // replay, loading and no-login states.
 #include "StatesTest.h"
+#include "HostConsole.h"
 
 #include "Controls/NCDialogBox.h"
 #include "Controls/NCModalessDialogBox.h"
