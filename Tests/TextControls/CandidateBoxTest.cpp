@@ -101,6 +101,7 @@ TEST_F(CandidateBoxTest, APageIsPaintedWithTheSelectionHighlightedAndEmptyRowsDi
     {
         Texts.AddItem(FString::Printf(TEXT("%s %d %d"), *Call.Text, static_cast<INT>(Call.X) - BoxX,
                                       static_cast<INT>(Call.Y) - BoxY));
+        EXPECT_EQ(Call.Clip, (FCanvasClip{BoxX, BoxY, 100, 135})) << "clipped to the box where it is";
         if (Call.Text.Equals(TEXT("b")))
         {
             EXPECT_EQ(Call.Color.DWColor(), 0xFF000000u) << "the selected text colour";
@@ -140,7 +141,10 @@ TEST_F(CandidateBoxTest, TheCompositionBoxKeepsItsCursorInViewAndPaintsFromTheVi
     Paint();
     TArray<FString> Texts;
     for (const FCanvasCall& Call : CallsOf(COP_DrawText))
+    {
         Texts.AddItem(FString::Printf(TEXT("%s%d"), *Call.Text, static_cast<INT>(Call.X) - BoxX));
+        EXPECT_EQ(Call.Clip, (FCanvasClip{BoxX, BoxY, 100, 15})) << "clipped to the box where it is";
+    }
     EXPECT_EQ(Texts, Lines({TEXT("|1"), TEXT("c3"), TEXT("d13"), TEXT("e23"), TEXT("f33"), TEXT("g43"), TEXT("h53"),
                             TEXT("i63"), TEXT("j73"), TEXT("k83"), TEXT("l93")}))
         << "the view ends after the character passing 97 pixels";

@@ -72,7 +72,7 @@ inline constexpr FScriptClassRow GScriptClassTable[] = {
     {TEXT("NCCandidateBox"), TEXT("NCWnd"), 0x00000000},
     {TEXT("NCCardKeyLoginWnd"), TEXT("NCWnd"), 0x00000000},
     {TEXT("NCCharacterViewportWnd"), TEXT("NCWnd"), 0x00000000},
-    {TEXT("NCColorSelectionCtrl"), TEXT("NCWnd"), 0x00000000},
+    {TEXT("NCColorSelectionCtrl"), TEXT("NControl"), 0x00000000},
     {TEXT("NCCompositeBox"), TEXT("NCWnd"), 0x00000000},
     {TEXT("NCConsole"), TEXT("NCWnd"), 0x00000000},
     {TEXT("NCDebugConsole"), TEXT("NCWnd"), 0x00000000},

@@ -4,6 +4,7 @@
 // text may run outside the control but not outside its parent.
 #pragma once
 
+#include "ItemWindows/NCItem.h"
 #include "Window/NCWnd.h"
 
 class QvParamStack;
@@ -27,11 +28,12 @@ public:
     static constexpr DWORD AdditionalNameColor = 0xFFFFD969;
     static constexpr DWORD StackColor = 0xFFDCDCDC;
 
-    // The plain form.
+    // The plain form; the name is also the tooltip's text.
     void SetNameData(const FString& Text, INT NameType, INT Align, DWORD Color);
     // The item form, read from the front of the stack: the name, then for an item name its class
     // id, item type, enchant level, crystal type, stack count and two counted lists of soul-crystal
-    // option ids. Reading stops at the stack's end: what is missing counts as 0.
+    // option ids. Reading stops at the stack's end: what is missing counts as 0. A plain name's
+    // tooltip is its text, an item name's the item tooltip the scripts build.
     void SetNameData(QvParamStack& Values, INT NameType, INT Align);
     // Hides the stack count, whatever the argument.
     void SetShowStackNumber(INT);
@@ -53,8 +55,12 @@ public:
     // The control's UNameCtrlHandle, by its full name; none for an unnamed control.
     void CreateScriptHandle() override;
     INT OnPaint(NCGDevice* Device) override;
+    // Draws the tooltip over the control.
+    INT OnPostPaint(NCGDevice* Device) override;
 
 private:
+    void MakeTextTooltip();
+    void MakeItemTooltip(const TArray<INT> (&Options)[NCItem::EnsoulSlotCount]);
     void DrawPlainName(NCGDevice* Device, INT Width);
     void DrawItemName(NCGDevice* Device, INT Width);
 

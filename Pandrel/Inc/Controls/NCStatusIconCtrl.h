@@ -130,6 +130,8 @@ public:
     // The grid's UStatusIconHandle, by its full name; none for an unnamed grid.
     void CreateScriptHandle() override;
     INT OnPaint(NCGDevice* Device) override;
+    // The pointed icon's tooltip, built by the scripts with the window's tooltip type, over the icon.
+    INT OnPostPaint(NCGDevice* Device) override;
     INT OnTimer(INT TimerID) override;
     INT OnMouseMove(WPARAM wParam, LPARAM Point) override;
     // With the Alt key down, raises OnClickItem with row + column x 10 of the icon clicked.
@@ -140,6 +142,8 @@ private:
     void AlignRightStatusIcon();
     void DrawStatusIconItem(NCGDevice* Device, const NCStatusIconItem* Item) const;
     void CountDown();
+    // The tooltip's piece of that type, if any, shows the seconds.
+    static void ShowRemainTime(TooltipInfo& Tooltip, const TCHAR* Type, INT Seconds);
     void Blink();
 
     UBOOL m_bNoClip = 0;

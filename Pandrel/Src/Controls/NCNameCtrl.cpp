@@ -2,10 +2,14 @@
 
 #include "Console/NConsoleWnd.h"
 #include "Handles/UNameCtrlHandle.h"
+#include "ItemWindows/NCItem.h"
 #include "ParamStack.h"
 #include "Window/NCGDevice.h"
+#include "Window/NCTooltip.h"
+#include "Window/NCTooltipManager.h"
 
 #include <algorithm>
+#include <memory>
 
 IMPLEMENT_SCRIPT_CLASS(NCNameCtrl)
 
@@ -28,12 +32,19 @@ SQWORD NextNumber(QvParamStack& Values)
     return Values.Remaining() > 0 && !Values.IsNextText() ? Values.Top() : 0;
 }
 
-// Skips a counted list of option ids; a count beyond what the stack holds stops at its end.
-void SkipOptionList(QvParamStack& Values)
+// A counted list of option ids; a count beyond what the stack holds stops at its end.
+TArray<INT> ReadOptionList(QvParamStack& Values)
 {
+    TArray<INT> Options;
     const SQWORD Count = NextNumber(Values);
     for (SQWORD Index = 0; Index < Count && Values.Remaining() > 0; ++Index)
-        NextNumber(Values);
+        Options.AddItem(static_cast<INT>(NextNumber(Values)));
+    return Options;
+}
+
+NCTooltipManager* NameTooltipManager()
+{
+    return GConsoleWnd ? GConsoleWnd->GetTooltipManager() : nullptr;
 }
 
 void DrawPart(NCGDevice* Device, INT X, const FString& Text, const FontDrawInfo& Font, DWORD Color)
@@ -49,7 +60,38 @@ void NCNameCtrl::SetNameData(const FString& Text, INT NameType, INT Align, DWORD
     m_nNameType = NameType;
     m_nAlign = Align;
     m_strNameText = Text;
+    MakeTextTooltip();
     m_dwTextColor = Color;
+}
+
+void NCNameCtrl::MakeTextTooltip()
+{
+    TooltipInfo* Info = GetTooltipInfo();
+    if (!Info)
+        return;
+    Info->Clear();
+    if (NCTooltipManager* Manager = NameTooltipManager())
+        Manager->MakeTooltipInfo(m_strNameText, Info, 0);
+}
+
+// The scripts build an item name's tooltip from a passing item that holds what the name shows.
+void NCNameCtrl::MakeItemTooltip(const TArray<INT> (&Options)[NCItem::EnsoulSlotCount])
+{
+    TooltipInfo* Info = GetTooltipInfo();
+    NCTooltipManager* Manager = NameTooltipManager();
+    if (!Info || !Manager)
+        return;
+    Info->Clear();
+    const std::unique_ptr<NCItem> Item(new NCItem);
+    Item->Name = m_strNameText;
+    Item->ClassID = m_nItemClassID;
+    Item->ItemType = m_nItemType;
+    Item->Enchanted = m_nEnchantLevel;
+    Item->CrystalType = m_nCrystalType;
+    Item->ItemNum = m_nStackCount;
+    for (INT Slot = 0; Slot < NCItem::EnsoulSlotCount; ++Slot)
+        Item->EnsoulOptionIDs[Slot] = Options[Slot];
+    Manager->MakeTooltipInfo(Item.get(), TEXT("Inventory"), Info, 0);
 }
 
 void NCNameCtrl::SetNameData(QvParamStack& Values, INT NameType, INT Align)
@@ -58,6 +100,8 @@ void NCNameCtrl::SetNameData(QvParamStack& Values, INT NameType, INT Align)
     m_nNameType = NameType;
     m_nAlign = Align;
     m_strNameText = Values.Remaining() > 0 && Values.IsNextText() ? Values.TopText() : FString();
+    if (NameType == NCT_Plain)
+        MakeTextTooltip();
     if (NameType != NCT_Item)
         return;
     m_nItemClassID = static_cast<INT>(NextNumber(Values));
@@ -65,10 +109,12 @@ void NCNameCtrl::SetNameData(QvParamStack& Values, INT NameType, INT Align)
     m_nEnchantLevel = static_cast<INT>(NextNumber(Values));
     m_nCrystalType = static_cast<INT>(NextNumber(Values));
     m_nStackCount = NextNumber(Values);
-    // The game data names no soul-crystal options here: the lists are read past and add nothing.
+    // The game data names no soul-crystal options here: the lists go to the tooltip only.
     m_strSoulCrystalText.Empty();
-    SkipOptionList(Values);
-    SkipOptionList(Values);
+    TArray<INT> Options[NCItem::EnsoulSlotCount];
+    for (TArray<INT>& List : Options)
+        List = ReadOptionList(Values);
+    MakeItemTooltip(Options);
     unguard;
 }
 
@@ -123,6 +169,20 @@ INT NCNameCtrl::OnPaint(NCGDevice* Device)
         DrawPlainName(Device, Width);
     else if (m_nNameType == NCT_Item)
         DrawItemName(Device, Width);
+    Device->Flush();
+    Device->SetOrg(0.f, 0.f);
+    return 1;
+    unguard;
+}
+
+INT NCNameCtrl::OnPostPaint(NCGDevice* Device)
+{
+    guard(NCNameCtrl::OnPostPaint);
+    const NCRect Rect = GetWindowRect();
+    Device->SetOrg(Rect.X, Rect.Y);
+    Device->SetClip(Rect);
+    if (m_pTooltip)
+        m_pTooltip->DrawSimpleTooltip(Device, m_pTooltip->GetTooltipInfo(), 0, 0, Rect.X, Rect.Y);
     Device->Flush();
     Device->SetOrg(0.f, 0.f);
     return 1;

@@ -9,6 +9,8 @@
 #include "Handles/UStatusIconHandle.h"
 #include "Texture.h"
 #include "Win32Types.h"
+#include "Window/NCDrawItem.h"
+#include "Window/NCParam.h"
 #include "Window/NWndUtil.h"
 
 #include <algorithm>
@@ -406,17 +408,32 @@ INT NCStatusIconCtrl::OnTimer(INT TimerID)
     unguard;
 }
 
-// Every icon with time left loses a second; expired icons stay.
+// Every icon with time left loses a second, and the time pieces of its tooltip show the new
+// time; expired icons stay.
 void NCStatusIconCtrl::CountDown()
 {
     for (const NCStatusIconTable::FRow& Row : m_Table.GetRows())
     {
         for (NCStatusIconItem* Item : Row)
         {
-            if (Item->m_nRemainTime > 0)
-                --Item->m_nRemainTime;
+            if (Item->m_nRemainTime <= 0)
+                continue;
+            --Item->m_nRemainTime;
+            for (const TCHAR* Type : {TEXT("RemainTime"), TEXT("ToppingRemainTime")})
+                ShowRemainTime(Item->Tooltip, Type, Item->m_nRemainTime);
         }
     }
+}
+
+void NCStatusIconCtrl::ShowRemainTime(TooltipInfo& Tooltip, const TCHAR* Type, INT Seconds)
+{
+    NCDrawItem* Piece = Tooltip.GetDrawItem(Type);
+    if (!Piece)
+        return;
+    NCParam Condition;
+    Condition.AddParam(TEXT("Type"), FString(Type));
+    Condition.AddParam(TEXT("Value"), Seconds);
+    Piece->Condition = Condition.GetText();
 }
 
 // Icons with 30 seconds or less left fade in and out, unless the grid draws without clip.

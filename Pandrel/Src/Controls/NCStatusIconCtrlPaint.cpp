@@ -1,9 +1,12 @@
 // NCStatusIconCtrl: painting. Each visible icon draws its back frame, the icon at its blink
 // alpha, its remaining seconds, its debuff frame and its day panel; the icon under the pointer
-// becomes the pointed one.
+// becomes the pointed one, and its tooltip is drawn over it.
 #include "Controls/NCStatusIconCtrl.h"
 
+#include "Console/NConsoleWnd.h"
 #include "Window/NCGDevice.h"
+#include "Window/NCTooltip.h"
+#include "Window/NCTooltipManager.h"
 
 namespace
 {
@@ -55,6 +58,27 @@ INT NCStatusIconCtrl::OnPaint(NCGDevice* Device)
     }
     Device->SetOrg(0.f, 0.f);
     Device->Flush();
+    return 1;
+    unguard;
+}
+
+INT NCStatusIconCtrl::OnPostPaint(NCGDevice* Device)
+{
+    guard(NCStatusIconCtrl::OnPostPaint);
+    const NCRect Rect = GetWindowRect();
+    Device->SetOrg(Rect.X, Rect.Y);
+    Device->SetClip(Rect);
+    NCStatusIconItem* Item = m_pPointedItem;
+    NCTooltipManager* Manager = GConsoleWnd ? GConsoleWnd->GetTooltipManager() : nullptr;
+    if (Item && Item->IsVisible() && Manager)
+    {
+        Manager->MakeTooltipInfo(Item, GetTooltipType(), &Item->Tooltip, 0);
+        if (m_pTooltip)
+            m_pTooltip->DrawTooltip(Device, &Item->Tooltip, Item->m_CellRect.X + 1.f, Item->m_CellRect.Y + 1.f,
+                                    Rect.X, Rect.Y, Rect.Width, Rect.Height);
+    }
+    Device->Flush();
+    Device->SetOrg(0.f, 0.f);
     return 1;
     unguard;
 }

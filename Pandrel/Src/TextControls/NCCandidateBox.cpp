@@ -209,7 +209,7 @@ INT NCCandidateBox::OnPaint(NCGDevice* Device)
 {
     guard(NCCandidateBox::OnPaint);
     Device->SetOrg(m_fX, m_fY);
-    Device->SetClip(0.f, 0.f, m_fWidth, m_fHeight);
+    Device->SetClip(GetWindowRect());
     PaintFrame(Device, static_cast<INT>(m_fWidth));
     PaintRows(Device);
     Device->Flush();
@@ -318,7 +318,7 @@ INT NCCompositeBox::OnPaint(NCGDevice* Device)
 {
     guard(NCCompositeBox::OnPaint);
     Device->SetOrg(m_fX, m_fY);
-    Device->SetClip(0.f, 0.f, m_fWidth, m_fHeight);
+    Device->SetClip(GetWindowRect());
     if (m_pBackground)
         Device->DrawStretchedTexture(0.f, 0.f, m_fWidth, m_fHeight, m_pBackground, 0, 255);
     const FontDrawInfo* Font = GetFontDrawInfo();

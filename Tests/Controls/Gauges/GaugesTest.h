@@ -9,6 +9,11 @@
 #include "Script.h"
 #include "Texture.h"
 #include "TextureRegistry.h"
+#include "Binding/ScriptStructsControl.h"
+#include "Loader/XMLUIManager.h"
+#include "Window/NCGDevice.h"
+#include "Window/NCParam.h"
+#include "Window/UIEventIDs.h"
 
 #include <functional>
 #include <initializer_list>
@@ -100,6 +105,70 @@ protected:
                 Digits.AddItem(Call);
         }
         return Digits;
+    }
+
+    // The frame's script hears the tooltip requests: "OnEvent 2960 <request>" in the journal.
+    void HearTooltipRequests() { XMLUIManager::GetObj()->RegisterUIEvent(TooltipRequestEvent, Frame->GetUIScript()); }
+
+    // The journaled tooltip requests, each only its request text.
+    static TArray<FString> TooltipRequests()
+    {
+        const FString Prefix = FString::Printf(TEXT("OnEvent %d "), TooltipRequestEvent);
+        TArray<FString> Requests;
+        for (const FString& Line : Journal())
+        {
+            if (Line.Left(Prefix.Len()).Equals(Prefix))
+                Requests.AddItem(Line.Mid(Prefix.Len()));
+        }
+        return Requests;
+    }
+
+    // The value of Key in a parameter text; "missing" when it has none.
+    static FString ParamValue(const FString& Text, const TCHAR* Key)
+    {
+        FString Value;
+        return NCParamParse(Text).GetValue(FString(Key), Value) ? Value : FString(TEXT("missing"));
+    }
+
+    // A parameter text with a string "Type" and an int "Value", as the status icon grid writes it.
+    static FString TypedValue(const TCHAR* Type, INT Value)
+    {
+        NCParam Param;
+        Param.AddParam(TEXT("Type"), FString(Type));
+        Param.AddParam(TEXT("Value"), Value);
+        return Param.GetText();
+    }
+
+    // A tooltip content of one 60 x 20 piece (a 70 x 30 box) whose parameter text is Tag.
+    static FCustomTooltip TooltipContent(const TCHAR* Tag = TEXT(""))
+    {
+        FCustomTooltip Content;
+        FDrawItemInfo Piece;
+        Piece.Type = 2;
+        Piece.Width = 60;
+        Piece.Height = 20;
+        Piece.TextureName = TEXT("Default.WhiteTexture");
+        Piece.Tag = Tag;
+        Content.DrawItems.AddItem(Piece);
+        return Content;
+    }
+
+    // Sends the post-paint to Window and answers the clip of the last box it drew (all zero for
+    // none), checking the origin is put back.
+    FCanvasClip PostPaintBox(NCWindowBase* Window)
+    {
+        NCGDevice* Device = Console->GetVirtualWndMain()->GetGDevice();
+        Device->RegisterDevice(Canvas());
+        Canvas()->ClearCalls();
+        EXPECT_EQ(Window->DispatchWndMsg(WM_NC_POSTPAINT, reinterpret_cast<WPARAM>(Device), 0), 1);
+        EXPECT_EQ(Device->GetOrg(), (NCPoint{0.f, 0.f}));
+        FCanvasClip Box;
+        for (const FCanvasCall& Call : Canvas()->GetCalls())
+        {
+            if (Call.Op == COP_DrawTile)
+                Box = Call.Clip;
+        }
+        return Box;
     }
 
     void PaintAgain()

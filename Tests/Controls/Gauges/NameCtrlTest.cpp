@@ -268,3 +268,39 @@ TEST_F(NameCtrlTest, HandleNativesSetTheNameInGreyInAColourOrFromAnItem)
     EXPECT_TEXT_EQ(Missing, TEXT(""));
     delete Loose;
 }
+
+TEST_F(NameCtrlTest, TheTooltipAsksForTheNameTextOrTheItemAndIsDrawnOverTheControl)
+{
+    HearTooltipRequests();
+    Name->SetNameData(FString(TEXT("Aria")), NCNameCtrl::NCT_Plain, NCNameCtrl::NCA_Left, 0xFFDCDCDC);
+    QvParamStack Plain;
+    Plain.PushBack(TEXT("Bo"));
+    Name->SetNameData(Plain, NCNameCtrl::NCT_Plain, NCNameCtrl::NCA_Left);
+    QvParamStack Item = ItemStack(TEXT("Axe"), 1, 5, 7);
+    Name->SetNameData(Item, NCNameCtrl::NCT_Item, 0);
+    QvParamStack Other;
+    Other.PushBack(TEXT("Cy"));
+    Name->SetNameData(Other, 2, 0);
+
+    const TArray<FString> Requests = TooltipRequests();
+    ASSERT_EQ(Requests.Num(), 3) << "no tooltip for other name types";
+    const struct
+    {
+        INT Request;
+        const TCHAR* Key;
+        const TCHAR* Value;
+    } Cases[] = {
+        {0, TEXT("TooltipType"), TEXT("Text")}, {0, TEXT("Text"), TEXT("Aria")},
+        {1, TEXT("TooltipType"), TEXT("Text")}, {1, TEXT("Text"), TEXT("Bo")},
+        {2, TEXT("TooltipType"), TEXT("Inventory")}, {2, TEXT("Name"), TEXT("Axe")},
+        {2, TEXT("ClassID"), TEXT("1")}, {2, TEXT("ItemType"), TEXT("1")},
+        {2, TEXT("Enchanted"), TEXT("5")}, {2, TEXT("CrystalType"), TEXT("2")},
+        {2, TEXT("ItemNum"), TEXT("7")}, {2, TEXT("IsCompareItem"), TEXT("0")},
+    };
+    for (const auto& Case : Cases)
+        EXPECT_TEXT_EQ(ParamValue(Requests[Case.Request], Case.Key), Case.Value) << Case.Request << " " << Utf8(FString(Case.Key));
+
+    // The short form, its bottom-left corner at the control's top-left.
+    Name->GetTooltipInfo()->SetTooltipInfo(TooltipContent());
+    EXPECT_EQ(PostPaintBox(Name), (FCanvasClip{NameLeft, 300 - 30, 70, 30}));
+}

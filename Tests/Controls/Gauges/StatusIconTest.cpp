@@ -5,6 +5,8 @@
 #include "Binding/ScriptStructsControl.h"
 #include "Controls/NCStatusIconCtrl.h"
 #include "Handles/UStatusIconHandle.h"
+#include "Window/NCDrawItem.h"
+#include "Window/NCTooltipManager.h"
 #include "Loader/XMLUIManager.h"
 #include "Window/NCGDevice.h"
 
@@ -344,4 +346,63 @@ TEST_F(StatusIconTest, HandleAndApiNativesFillAndReadTheGrid)
     EXPECT_EQ(Grid->GetRowCount(), 0);
     XMLUIManager::GetObj()->RemoveWindow(TEXT("Gauges"));
     delete Api;
+}
+
+TEST_F(StatusIconTest, ThePointedIconsTooltipIsAskedWithTheGridsTypeAndDrawnAtItsCell)
+{
+    HearTooltipRequests();
+    NCStatusIconCtrl* Grid = AddGrid();
+    Grid->SetTooltipType(FString(TEXT("Buff")));
+    Grid->AddRow(-1);
+    Grid->AddCol(0, IconInfo(IconA));
+    Grid->AddCol(0, IconInfo(IconB));
+    EXPECT_EQ(PostPaintBox(Grid), FCanvasClip()) << "nothing pointed";
+
+    MoveTo(GridLeft + 30, GridTop + 5);
+    Paint();
+    ASSERT_EQ(Grid->GetPointedItem(), Grid->GetStatusIconItem(0, 1));
+    Journal().Empty();
+    Grid->GetPointedItem()->Tooltip.SetTooltipInfo(TooltipContent());
+    Grid->GetPointedItem()->Tooltip.SetLanguageVer(Console->GetTooltipManager()->GetLanguageVer());
+    EXPECT_EQ(PostPaintBox(Grid), (FCanvasClip{GridLeft + 25, GridTop + 1 - 30, 70, 30}))
+        << "the box's bottom-left corner one pixel into the cell";
+    EXPECT_EQ(TooltipRequests(), Lines({})) << "a built tooltip is kept";
+
+    Grid->GetPointedItem()->Tooltip.Clear();
+    PostPaintBox(Grid);
+    const TArray<FString> Requests = TooltipRequests();
+    ASSERT_EQ(Requests.Num(), 1);
+    EXPECT_TEXT_EQ(ParamValue(Requests[0], TEXT("TooltipType")), TEXT("Buff"));
+    EXPECT_TEXT_EQ(ParamValue(Requests[0], TEXT("Name")), TEXT("SampleUI.Icon.B"));
+    EXPECT_TEXT_EQ(ParamValue(Requests[0], TEXT("IsCompareItem")), TEXT("0"));
+
+    Grid->SetNoTooltip(1);
+    Paint();
+    EXPECT_EQ(Grid->GetPointedItem(), nullptr);
+}
+
+TEST_F(StatusIconTest, TheCountdownRewritesTheTimePiecesOfAnIconsTooltip)
+{
+    NCStatusIconCtrl* Grid = AddGrid();
+    Grid->AddRow(-1);
+    Grid->AddCol(0, IconInfo(IconA, 45));
+    Grid->AddCol(0, IconInfo(IconB, 0));
+    FCustomTooltip Content = TooltipContent(*TypedValue(TEXT("RemainTime"), 45));
+    Content.DrawItems.AddItem(TooltipContent(*TypedValue(TEXT("ToppingRemainTime"), 45)).DrawItems[0]);
+    Content.DrawItems.AddItem(TooltipContent(*TypedValue(TEXT("Other"), 45)).DrawItems[0]);
+    for (INT Col = 0; Col < 2; ++Col)
+        Grid->GetStatusIconItem(0, Col)->Tooltip.SetTooltipInfo(Content);
+
+    Grid->OnTimer(NCStatusIconCtrl::CountdownTimerID);
+    const auto Conditions = [&](INT Col) {
+        TArray<FString> Texts;
+        for (const NCDrawItem* Piece : *Grid->GetStatusIconItem(0, Col)->Tooltip.GetDrawList())
+            Texts.AddItem(Piece->Condition);
+        return Texts;
+    };
+    EXPECT_EQ(Conditions(0), TArray<FString>({TypedValue(TEXT("RemainTime"), 44), TypedValue(TEXT("ToppingRemainTime"), 44),
+                                              TypedValue(TEXT("Other"), 45)}));
+    EXPECT_EQ(Conditions(1), TArray<FString>({TypedValue(TEXT("RemainTime"), 45), TypedValue(TEXT("ToppingRemainTime"), 45),
+                                              TypedValue(TEXT("Other"), 45)}))
+        << "an expired icon stays as it is";
 }
