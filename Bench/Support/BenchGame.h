@@ -64,6 +64,9 @@ public:
     FRunningConsole(const FRunningConsole&) = delete;
     FRunningConsole& operator=(const FRunningConsole&) = delete;
 
+    UGameEngine& GetEngine() { return Engine; }
+    NConsoleWnd* GetConsole() const { return Console; }
+
 private:
     UGameEngine Engine;
     NConsoleWnd* Console = nullptr;

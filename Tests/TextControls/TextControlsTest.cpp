@@ -36,7 +36,8 @@ UClass* ScriptClass()
     static UClass* Class = [] {
         UClass* Declared =
             UClass::DeclareScriptClass(TEXT("Interface"), TEXT("TextControlsTestScript"), UUIScript::StaticClass());
-        for (const TCHAR* Name : {TEXT("OnChangeEditBox"), TEXT("OnCompleteEditBox"), TEXT("OnChatMarkedEditBox")})
+        for (const TCHAR* Name : {TEXT("OnChangeEditBox"), TEXT("OnCompleteEditBox"), TEXT("OnChatMarkedEditBox"),
+                                  TEXT("OnClickListCtrlRecord"), TEXT("OnDBClickListCtrlRecord")})
         {
             const FString Event = Name;
             Declared->DeclareScriptFunction(Name, sizeof(FString), [Event](UObject*, void* Parms) {

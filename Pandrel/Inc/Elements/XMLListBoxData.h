@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Elements/XMLUIData.h"
+#include "Loader/XMLNode.h"
 
 class PANDREL_API XMLListBoxData : public XMLUIData
 {

@@ -14,6 +14,7 @@
 
 class NCGDevice;
 class NCItem;
+class NCLVDataRecord;
 class NCParam;
 class NCTooltip;
 struct ItemSlotRecord;
@@ -79,6 +80,9 @@ public:
     // with an answer, a new owned item of the record with its content, which is returned; null
     // when no item was found or nobody answered (the request is raised in both cases).
     NCItem* MakeTooltipInfo(INT ClassID, INT SourceType, const FString& TooltipType);
+    // A report list's row, into the row's own content: the row's data and values and each cell's
+    // text, data and values.
+    UBOOL MakeTooltipInfo(NCLVDataRecord* Row, const FString& TooltipType, PTRINT CompareMark);
     // The equipped items of the hovered item's slot group, each with its content, into Out.
     UBOOL MakeCompareTooltipInfo(const FString& TooltipType, NCItem* Item, TArray<TooltipInfo*>& Out);
     // The same for a list row described by its parameter text.

@@ -7,6 +7,7 @@
 #include "Console/NConsoleWnd.h"
 #include "GameData/NCInventoryManager.h"
 #include "ItemWindows/NCItem.h"
+#include "TextControls/NCLVData.h"
 #include "Window/NCGDevice.h"
 #include "Window/NCParam.h"
 #include "Window/NCTooltip.h"
@@ -227,6 +228,36 @@ UBOOL NCTooltipManager::MakeTooltipInfo(NCItem* Item, const FString& TooltipType
     if (!Ask(Param, Target))
         return 0;
     Target->SetCompareTooltip(CompareMark);
+    return 1;
+    unguard;
+}
+
+UBOOL NCTooltipManager::MakeTooltipInfo(NCLVDataRecord* Row, const FString& TooltipType, PTRINT CompareMark)
+{
+    guard(NCTooltipManager::MakeTooltipInfo);
+    if (!Row)
+        return 0;
+    if (IsCurrentItem(&Row->Tooltip, CompareMark))
+        return 1;
+    NCParam Param = TooltipRequest(TooltipSourceRow, TooltipType);
+    Param.AddParam(TEXT("IsCompareItem"), static_cast<INT>(CompareMark));
+    Param.AddParam(TEXT("szReserved"), Row->Data);
+    Param.AddParam(TEXT("nReserved1"), Row->Value1);
+    Param.AddParam(TEXT("nReserved2"), Row->Value2);
+    Param.AddParam(TEXT("nReserved3"), Row->Value3);
+    Param.AddParam(TEXT("MaxColumn"), Row->GetCellCount());
+    for (INT Index = 0; Index < Row->GetCellCount(); ++Index)
+    {
+        const NCLVData& Cell = Row->Cells[Index];
+        Param.AddParam(*FString::Printf(TEXT("szData_%d"), Index), Cell.Text);
+        Param.AddParam(*FString::Printf(TEXT("szReserved_%d"), Index), Cell.Data);
+        Param.AddParam(*FString::Printf(TEXT("nReserved1_%d"), Index), Cell.Value1);
+        Param.AddParam(*FString::Printf(TEXT("nReserved2_%d"), Index), Cell.Value2);
+        Param.AddParam(*FString::Printf(TEXT("nReserved3_%d"), Index), Cell.Value3);
+    }
+    if (!Ask(Param, &Row->Tooltip))
+        return 0;
+    Row->Tooltip.SetCompareTooltip(CompareMark);
     return 1;
     unguard;
 }

@@ -6,7 +6,6 @@
 #include "Handles/UComboBoxHandle.h"
 #include "Handles/UHtmlHandle.h"
 #include "Handles/UItemWindowHandle.h"
-#include "Handles/UListCtrlHandle.h"
 #include "Handles/UMinimapCtrlHandle.h"
 #include "Handles/UMultiEditBoxHandle.h"
 #include "Handles/UPropertyControllerHandle.h"
@@ -25,7 +24,6 @@ IMPLEMENT_SCRIPT_CLASS(UChatWindowHandle)
 IMPLEMENT_SCRIPT_CLASS(UComboBoxHandle)
 IMPLEMENT_SCRIPT_CLASS(UHtmlHandle)
 IMPLEMENT_SCRIPT_CLASS(UItemWindowHandle)
-IMPLEMENT_SCRIPT_CLASS(UListCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(UMinimapCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(UMultiEditBoxHandle)
 IMPLEMENT_SCRIPT_CLASS(UPropertyControllerHandle)

@@ -22,6 +22,8 @@
 #include "Elements/XMLTabCtrlData.h"
 // List boxes.
 #include "Elements/XMLListBoxData.h"
+// Report lists.
+#include "Elements/XMLListData.h"
 
 namespace
 {
@@ -87,6 +89,9 @@ XMLUIData* XMLDataManager::CreateUIData(const FString& ElementName)
         Data = new XMLListBoxData;
     else if (ElementName.Equals(TEXT("TextListBox")))
         Data = new XMLTextListBoxData;
+    // Report lists.
+    else if (ElementName.Equals(TEXT("ListCtrl")))
+        Data = new XMLListData;
     // Pictures: textures, draw panels and Flash controls.
     else if (ElementName.Equals(TEXT("Texture")))
         Data = new XMLTextureCtrlData;
