@@ -34,15 +34,7 @@ protected:
         HandlesTest::TearDown();
     }
 
-    FString GetString(UObject* Self, const TCHAR* Name = nullptr)
-    {
-        FString Text = TEXT("untouched");
-        if (Name)
-            Run(Self, TEXT("GetString"), [Name](FScriptCall& Call) { Call.String(Name); }, &Text);
-        else
-            Run(Self, TEXT("GetString"), &Text);
-        return Text;
-    }
+    static FString GetString(UObject* Self, const TCHAR* Name = nullptr) { return GetStringThrough(Self, Name); }
 
     UUIAPI_EDITBOX* Api = nullptr;
     NCWnd* Main = nullptr;

@@ -78,6 +78,16 @@ void HandlesTest::Run(UObject* Self, const TCHAR* Native, void* Result)
     Run(Self, Native, [](FScriptCall&) {}, Result);
 }
 
+FString HandlesTest::GetStringThrough(UObject* Self, const TCHAR* Name)
+{
+    FString Text = TEXT("untouched");
+    if (Name)
+        Run(Self, TEXT("GetString"), [Name](FScriptCall& Call) { Call.String(Name); }, &Text);
+    else
+        Run(Self, TEXT("GetString"), &Text);
+    return Text;
+}
+
 FString HandlesTest::WindowNameThrough(UWindowHandle* Handle)
 {
     FString Name = TEXT("unwritten");

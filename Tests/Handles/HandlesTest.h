@@ -67,6 +67,9 @@ public:
     static void Run(UObject* Self, const TCHAR* Native, void* Result = nullptr);
     // What the handle's GetWindowName gives; "unwritten" when it writes nothing.
     static FString WindowNameThrough(UWindowHandle* Handle);
+    // What the GetString native gives: through a handle, or by the window's Name for an API;
+    // "untouched" when it writes nothing.
+    static FString GetStringThrough(UObject* Self, const TCHAR* Name = nullptr);
 
     // An object of the class in the transient package.
     template <typename T>

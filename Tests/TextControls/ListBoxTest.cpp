@@ -4,9 +4,12 @@
 #include "TextControlsTest.h"
 
 #include "ExactText.h"
+#include "TestWindows.h"
 #include "Controls/NCPushButton.h"
 #include "Controls/NCSliderBar.h"
 #include "TextControls/NCListBox.h"
+#include "TextControls/NCTextLinkBox.h"
+#include "TextControls/TextLinkInfo.h"
 #include "WinInput.h"
 
 #include <string>
@@ -311,4 +314,31 @@ TEST_F(ListBoxTest, ATextListBoxPaintsItsRowsAtItsPitchAndIndent)
         EXPECT_EQ(Texts[Index].Font.Color, 0xFF00FF00u);
     }
     EXPECT_EQ(CallsOf(COP_DrawRect).Num(), 0);
+}
+
+// Each row keeps the links of its own characters; scrolling hides their link windows.
+TEST_F(ListBoxTest, ATextListBoxRowKeepsTheLinksThatFallInIt)
+{
+    NCTextListBox* List = AddList(new NCTextListBox(100, 1, 1, 14), 100.f, 72.f);
+    TextLinkInfo Info(TLT_ItemKind, 57, static_cast<INT>(0xFF00FF00), TEXT("Sword"), TEXTLINK_Link, 0);
+    FString Link;
+    Info.MakeTextLink(Link, 1);
+    List->AddString(*(FString(TEXT("ab")) + Link + TEXT("cd")), 0xFFDCDCDC, -1, 0);
+    EXPECT_TEXT_EQ(RowTexts(List), TArray<FString>({TEXT("abSwo"), TEXT("rdcd")}));
+    const NCTextLink& First = List->GetRow(0)->Link;
+    const NCTextLink& Second = List->GetRow(1)->Link;
+    EXPECT_TEXT_EQ(First.GetFullText(0), TEXT("abSwo"));
+    EXPECT_TEXT_EQ(Second.GetFullText(0), TEXT("rdcd"));
+    ASSERT_EQ(First.GetItemCount(), 2);
+    EXPECT_EQ(First.GetItem(1)->GetType(), TDI_Link);
+    EXPECT_EQ(Second.GetItem(0)->GetType(), TDI_Link);
+    NCTextLinkBox* Box = First.GetItem(1)->GetTextLink();
+    ASSERT_NE(Box, nullptr);
+    EXPECT_EQ(Box->GetParentWnd(), List);
+
+    Box->ShowWindow();
+    List->SetScrollPosition(0);
+    EXPECT_FALSE(Box->IsShowWindow(0));
+    List->Clear();
+    EXPECT_EQ(ChildNames(List).Num(), 3) << "the scroll parts; the rows took their link windows";
 }

@@ -5,10 +5,14 @@
 // OnLButtonClickListBoxItem) and raises OnRButtonClickListBoxItem and OnDBClickListBoxItem with the
 // row of the last left click. A text list box wraps every added text into as many rows as the
 // width needs, indents the continuation rows, follows its newest row and draws its rows at its
-// line gap as the whole line pitch.
+// line gap as the whole line pitch. A left click builds the row's tooltip through the tooltip
+// manager, drawn over the row; a text list box keeps the text links of each row with it, their
+// link windows hidden whenever the list scrolls.
 #pragma once
 
+#include "TextControls/NCTextLink.h"
 #include "Window/NCWnd.h"
+#include "Window/TooltipInfo.h"
 
 #include <algorithm>
 
@@ -16,13 +20,25 @@ class NCPushButton;
 class NCSliderBar;
 class UTexture;
 
-// One row of a list: its text, colour, the x offset of its text and the caller's datum.
+// One row of a list: its text, colour, the x offset of its text and the caller's datum, with its
+// tooltip and the text links that fall in it.
 struct NCLBData
 {
+    DECLARE_GMALLOC_NEW
+
+    NCLBData(const FString& InText, DWORD InColor, INT InOffsetX, INT InData)
+        : Text(InText), Color(InColor), OffsetX(InOffsetX), Data(InData)
+    {
+    }
+    NCLBData(const NCLBData&) = delete;
+    NCLBData& operator=(const NCLBData&) = delete;
+
     FString Text;
     DWORD Color = 0;
     INT OffsetX = 0;
     INT Data = -1;
+    TooltipInfo Tooltip;
+    NCTextLink Link;
 };
 
 class PANDREL_API NCListBox : public NControl
@@ -42,7 +58,8 @@ public:
     NCListBox(INT MaxRow, INT ShowRow);
 
     INT GetStartRow() const { return m_iStartRow; }
-    void SetStartRow(INT Row) { m_iStartRow = Row; }
+    // Stores the row and hides the rows' link windows.
+    void SetStartRow(INT Row);
     // The rows shown: the own count, or the height / 12 when it is -1.
     INT GetShowRow() const;
     void SetShowRow(INT ShowRow) { m_iShowRow = ShowRow; }
@@ -74,6 +91,8 @@ public:
     void SetScrollButtonTime();
     // Drops the oldest row; nothing without rows.
     void RemoveLine();
+    // Hides the link windows of every row.
+    void UpdateTextLink();
     NCSliderBar* GetSliderBar() const { return m_pSliderBar; }
     NCPushButton* GetUpButton() const { return m_pUpButton; }
     NCPushButton* GetDownButton() const { return m_pDownButton; }
@@ -82,10 +101,14 @@ public:
     void ShowWindow() override;
     void Clear() override;
     INT OnDestroy() override;
+    // The rows go with the list, created or not.
+    void Destroy() override;
     void CreateScriptHandle() override;
     void SetScrollBarPosition(INT X, INT Y, INT Height) override;
     void GetScrollBarPosition(INT& X, INT& Y, INT& Height) override;
     INT OnPaint(NCGDevice* Device) override;
+    // The selected row's tooltip over the row.
+    INT OnPostPaint(NCGDevice* Device) override;
     INT OnLButtonDown(WPARAM wParam, LPARAM Point) override;
     INT OnRButtonDown(WPARAM wParam, LPARAM Point) override;
     INT OnCreate() override;
@@ -104,16 +127,17 @@ public:
 
 protected:
     // Counts a new row (dropping the oldest when full), scrolling by one when asked and the rows
-    // exceed the shown count; then appends it and resizes the scroll bar.
-    void AppendRow(const NCLBData& Row, UBOOL bFollowLastRow);
+    // exceed the shown count; then appends it (the list owns it) and resizes the scroll bar.
+    void AppendRow(NCLBData* Row, UBOOL bFollowLastRow);
+    void DeleteRows();
     // The new start row, with the slider following.
     void ScrollTo(INT StartRow);
     // Stores the bar's offsets and places its parts there, by the given corners.
     void PlaceScrollBar(INT X, INT Y, INT Height, INT TopCorner, INT BottomCorner);
     INT ShownRowsEnd() const;
 
-    // Oldest first.
-    TArray<NCLBData> m_Rows;
+    // Oldest first; owned.
+    TArray<NCLBData*> m_Rows;
     NCPushButton* m_pUpButton = nullptr;
     NCPushButton* m_pDownButton = nullptr;
     NCSliderBar* m_pSliderBar = nullptr;

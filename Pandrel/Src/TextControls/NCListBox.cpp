@@ -4,7 +4,10 @@
 #include "Binding/UIScript.h"
 #include "Controls/NCPushButton.h"
 #include "Controls/NCSliderBar.h"
+#include "Controls/ScrollParts.h"
+#include "Console/NConsoleWnd.h"
 #include "Handles/UListBoxHandle.h"
+#include "Window/NCTooltipManager.h"
 #include "Window/NWndUtil.h"
 #include "Window/WindowMessages.h"
 
@@ -12,7 +15,6 @@ IMPLEMENT_SCRIPT_CLASS(NCListBox)
 
 namespace
 {
-using ScrollLook = FDefaultScrollBarTextures;
 constexpr INT ButtonRepeatInterval = 200;
 constexpr INT WheelDeltaPerNotch = 120;
 constexpr FLOAT ButtonExtent = static_cast<FLOAT>(NCListBox::ScrollBarWidth);
@@ -51,7 +53,7 @@ void NCListBox::SetDrawOffset(INT X, INT Y)
 
 const NCLBData* NCListBox::GetRow(INT Index) const
 {
-    return Index >= 0 && Index < m_Rows.Num() ? &m_Rows[Index] : nullptr;
+    return Index >= 0 && Index < m_Rows.Num() ? m_Rows[Index] : nullptr;
 }
 
 INT NCListBox::GetText(INT Index, FString& Text) const
@@ -99,7 +101,27 @@ void NCListBox::RemoveLine()
 {
     if (m_Rows.Num() == 0)
         return;
+    delete m_Rows[0];
     m_Rows.Remove(0);
+}
+
+void NCListBox::DeleteRows()
+{
+    for (NCLBData* Row : m_Rows)
+        delete Row;
+    m_Rows.Empty();
+}
+
+void NCListBox::SetStartRow(INT Row)
+{
+    m_iStartRow = Row;
+    UpdateTextLink();
+}
+
+void NCListBox::UpdateTextLink()
+{
+    for (NCLBData* Row : m_Rows)
+        Row->Link.DrawOff();
 }
 
 INT NCListBox::OnCreate()
@@ -109,23 +131,10 @@ INT NCListBox::OnCreate()
     m_pTextSelectTex = NCObject::LoadTexture(TEXT("QvUI_CH3.ListCtrl.TextSelect"), 1);
     m_pTextSelectTex2 = NCObject::LoadTexture(TEXT("QvUI_CH3.ListCtrl.TextSelect2"), 1);
     m_pTextBackLineTex = NCObject::LoadTexture(TEXT("QvUI_ch3.etc.textbackline"), 1);
-    const struct
-    {
-        NCWnd* Part;
-        INT Identity;
-        const TCHAR* Suffix;
-    } Parts[] = {
-        {m_pUpButton = new NCPushButton(ScrollLook::Up, ScrollLook::UpPushed), UpButtonID, TEXT(".UpBtn")},
-        {m_pDownButton = new NCPushButton(ScrollLook::Down, ScrollLook::DownPushed), DownButtonID, TEXT(".DownBtn")},
-        {m_pSliderBar = new NCSliderBar(ScrollLook::ThumbTop, ScrollLook::ThumbMiddle, ScrollLook::ThumbBottom, 0),
-         SliderID, TEXT(".Slider")}};
-    for (const auto& Part : Parts)
-    {
-        static_cast<NControl*>(Part.Part)->SetControlID(Part.Identity);
-        Part.Part->SetFullPathName(GetFullPathNameW() + Part.Suffix);
-        Part.Part->SetWindowSize(ButtonExtent, ButtonExtent);
-        RegisterChildWindow(Part.Part, NCWS_Shown);
-    }
+    const FScrollParts Parts = FScrollParts::Make(this, UpButtonID, DownButtonID, SliderID);
+    m_pUpButton = Parts.Up;
+    m_pDownButton = Parts.Down;
+    m_pSliderBar = Parts.Slider;
     PlaceScrollBar(m_iScrollBarOffsetX, m_iScrollBarOffsetY, m_iScrollBarOffsetHeight, ANCHOR_TopRight,
                    ANCHOR_BottomRight);
     SetShowScroll(m_bShowScroll);
@@ -182,7 +191,7 @@ void NCListBox::ShowWindow()
 void NCListBox::Clear()
 {
     guard(NCListBox::Clear);
-    m_Rows.Empty();
+    DeleteRows();
     if (m_pSliderBar)
         m_pSliderBar->Clear();
     m_iPointedNum = -1;
@@ -194,12 +203,20 @@ void NCListBox::Clear()
 INT NCListBox::OnDestroy()
 {
     guard(NCListBox::OnDestroy);
-    m_Rows.Empty();
+    DeleteRows();
     if (m_pScriptHandle && m_pScriptHandle->GetTargetWnd() == this)
         m_pScriptHandle->SetTargetWnd(nullptr);
     m_pUpButton = m_pDownButton = nullptr;
     m_pSliderBar = nullptr;
     return NControl::OnDestroy();
+    unguard;
+}
+
+void NCListBox::Destroy()
+{
+    guard(NCListBox::Destroy);
+    DeleteRows();
+    NControl::Destroy();
     unguard;
 }
 
@@ -215,23 +232,11 @@ INT NCListBox::DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam)
     guard(NCListBox::DispatchWndMsg);
     if (NControl::DispatchWndMsg(Msg, wParam, lParam))
         return 1;
-    if (Msg != WM_NC_NOTIFY)
-        return 0;
-    switch (static_cast<INT>(wParam))
-    {
-    case UpButtonID:
-        return OnUpBtnClick();
-    case DownButtonID:
-        return OnDownBtnClick();
-    case SliderID:
-        return OnScrollMove(static_cast<INT>(lParam));
-    default:
-        return 0;
-    }
+    return Msg == WM_NC_NOTIFY ? DispatchScrollPartNotify(*this, wParam, lParam) : 0;
     unguard;
 }
 
-void NCListBox::AppendRow(const NCLBData& Row, UBOOL bFollowLastRow)
+void NCListBox::AppendRow(NCLBData* Row, UBOOL bFollowLastRow)
 {
     if (m_iBottomRow < m_iMaxRow)
     {
@@ -250,7 +255,7 @@ void NCListBox::AppendRow(const NCLBData& Row, UBOOL bFollowLastRow)
 void NCListBox::AddString(const TCHAR* Text, DWORD Color, INT Data)
 {
     guard(NCListBox::AddString);
-    AppendRow(NCLBData{FString(Text), Color, 0, Data}, m_bShowLastLine);
+    AppendRow(new NCLBData(FString(Text), Color, 0, Data), m_bShowLastLine);
     unguard;
 }
 
@@ -258,10 +263,12 @@ void NCListBox::ResizeScrollBar()
 {
     if (m_Rows.Num() != 0)
         m_iBottomRow = m_Rows.Num();
-    if (!m_pSliderBar)
-        return;
-    m_pSliderBar->SetMaxRange(m_iBottomRow, GetShowRow());
-    m_pSliderBar->SetCurrentPos(m_iStartRow);
+    if (m_pSliderBar)
+    {
+        m_pSliderBar->SetMaxRange(m_iBottomRow, GetShowRow());
+        m_pSliderBar->SetCurrentPos(m_iStartRow);
+    }
+    UpdateTextLink();
 }
 
 void NCListBox::ScrollTo(INT StartRow)
@@ -348,8 +355,14 @@ INT NCListBox::OnLButtonDown(WPARAM, LPARAM Point)
 {
     guard(NCListBox::OnLButtonDown);
     m_iPointedNum = GetPointedNum(PointX(Point), PointY(Point));
-    if (!GetRow(m_iPointedNum))
+    NCLBData* Row = m_iPointedNum >= 0 && m_iPointedNum < m_Rows.Num() ? m_Rows[m_iPointedNum] : nullptr;
+    if (!Row)
         return 1;
+    // The script fills the row's tooltip from its text; the list then draws it while pointed at.
+    Row->Tooltip.Clear();
+    if (NCTooltipManager* Tooltips = GConsoleWnd ? GConsoleWnd->GetTooltipManager() : nullptr)
+        Tooltips->MakeTooltipInfo(Row->Text, &Row->Tooltip, 0);
+    AddWindowStyle(NCWS_CustomTooltip);
     SendEventMessage(m_iPointedNum);
     if (UUIScript* Script = GetUIScript())
         Script->eventOnLButtonClickListBoxItem(m_strName, m_iPointedNum);

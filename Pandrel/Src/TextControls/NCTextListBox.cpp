@@ -4,6 +4,7 @@
 #include "Controls/NCSliderBar.h"
 #include "Handles/UTextListBoxHandle.h"
 #include "Window/NCGDevice.h"
+#include "Window/NCTooltip.h"
 #include "Window/NWndUtil.h"
 #include "Texture.h"
 
@@ -36,9 +37,9 @@ INT NCListBox::OnPaint(NCGDevice* Device)
     for (INT Row = m_iStartRow; Row < ShownRowsEnd(); ++Row)
     {
         const INT Top = (Row - m_iStartRow) * Pitch;
-        const TCHAR* Shown = NCGDevice::DivideStringWithWidth(*m_Rows[Row].Text, AsWidth(Width - TextMargin));
+        const TCHAR* Shown = NCGDevice::DivideStringWithWidth(*m_Rows[Row]->Text, AsWidth(Width - TextMargin));
         FontDrawInfo Font = *GetFontDrawInfo();
-        Font.Color = m_Rows[Row].Color;
+        Font.Color = m_Rows[Row]->Color;
         if (Row == m_iPointedNum)
         {
             Device->DrawRect(0, Top, Width - SelectionMargin, Pitch, FColor::FromDWORD(SelectedBackColor), 0);
@@ -47,6 +48,26 @@ INT NCListBox::OnPaint(NCGDevice* Device)
         if (Shown)
             Device->DrawTextW(m_iOffsetX, Top + m_iOffsetY, Shown, &Font, 0);
     }
+    Device->Flush();
+    Device->SetOrg(0.f, 0.f);
+    return 1;
+    unguard;
+}
+
+INT NCListBox::OnPostPaint(NCGDevice* Device)
+{
+    guard(NCListBox::OnPostPaint);
+    if (!m_pTooltip || m_iPointedNum < m_iStartRow || m_iPointedNum >= ShownRowsEnd())
+        return 1;
+    const TooltipInfo& Tooltip = m_Rows[m_iPointedNum]->Tooltip;
+    if (!Tooltip.GetDrawList() || Tooltip.GetDrawList()->Num() == 0)
+        return 1;
+    const NCRect Rect = GetWindowRect();
+    Device->SetOrg(Rect.X, Rect.Y);
+    Device->SetClip(Rect);
+    const FLOAT Top = static_cast<FLOAT>((m_iPointedNum - m_iStartRow) * (RowHeight + m_iLineGap));
+    m_pTooltip->DrawTooltip(Device, &Tooltip, 0.f, Top, Rect.X, Rect.Y, Rect.Width,
+                            Rect.Height);
     Device->Flush();
     Device->SetOrg(0.f, 0.f);
     return 1;
@@ -88,12 +109,18 @@ void NCTextListBox::AddString(const TCHAR* Text, DWORD Color, INT Data, INT Offs
     guard(NCTextListBox::AddString);
     if (!Text)
         return;
-    const FString Lines = NWndUtil::GetNewLineString(FString(Text));
+    // The links of the text: each row takes those of its characters from the rest of the line.
+    NCTextLink Remaining;
+    Remaining.Make(this, NWndUtil::GetNewLineString(FString(Text)), 0);
+    const FString Shown = Remaining.GetFullText(0);
     const INT Width = static_cast<INT>(m_fWidth) - WrapMargin;
-    const TCHAR* Part = NCGDevice::DivideStringWithWidth(*Lines, AsWidth(Width));
+    const TCHAR* Part = NCGDevice::DivideStringWithWidth(*Shown, AsWidth(Width));
     for (INT Indent = 0; Part; Indent = OffsetX)
     {
-        AppendRow(NCLBData{FString(Part), Color, Indent, Data}, 1);
+        auto* Row = new NCLBData(FString(Part), Color, Indent, Data);
+        Remaining.Left(this, Row->Text.Len(), &Row->Link, 0);
+        Remaining.Mid(this, Row->Text.Len(), nullptr, 0);
+        AppendRow(Row, 1);
         Part = NCGDevice::NextStringWithWidth(AsWidth(Width - OffsetX));
     }
     unguard;
@@ -110,7 +137,7 @@ INT NCTextListBox::OnPaint(NCGDevice* Device)
     const INT HalfCharHeight = static_cast<INT>(CharSize.Height) / 2;
     for (INT Row = m_iStartRow; Row < ShownRowsEnd(); ++Row)
     {
-        const NCLBData& Data = m_Rows[Row];
+        const NCLBData& Data = *m_Rows[Row];
         FontDrawInfo Font = *GetFontDrawInfo();
         Font.Color = Data.Color;
         const INT Y = m_iLineGap * (Row - m_iStartRow) + m_iOffsetY - HalfCharHeight + TextBaseline;

@@ -7,7 +7,6 @@
 #include "Handles/UHtmlHandle.h"
 #include "Handles/UItemWindowHandle.h"
 #include "Handles/UMinimapCtrlHandle.h"
-#include "Handles/UMultiEditBoxHandle.h"
 #include "Handles/UPropertyControllerHandle.h"
 #include "Handles/URadarMapCtrlHandle.h"
 #include "Handles/USceneCameraCtrlHandle.h"
@@ -25,7 +24,6 @@ IMPLEMENT_SCRIPT_CLASS(UComboBoxHandle)
 IMPLEMENT_SCRIPT_CLASS(UHtmlHandle)
 IMPLEMENT_SCRIPT_CLASS(UItemWindowHandle)
 IMPLEMENT_SCRIPT_CLASS(UMinimapCtrlHandle)
-IMPLEMENT_SCRIPT_CLASS(UMultiEditBoxHandle)
 IMPLEMENT_SCRIPT_CLASS(UPropertyControllerHandle)
 IMPLEMENT_SCRIPT_CLASS(URadarMapCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(USceneCameraCtrlHandle)

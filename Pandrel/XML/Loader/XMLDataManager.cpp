@@ -22,6 +22,8 @@
 #include "Elements/XMLTabCtrlData.h"
 // List boxes.
 #include "Elements/XMLListBoxData.h"
+// Multi-line edits.
+#include "Elements/XMLMultiEditData.h"
 // Report lists.
 #include "Elements/XMLListData.h"
 
@@ -89,6 +91,9 @@ XMLUIData* XMLDataManager::CreateUIData(const FString& ElementName)
         Data = new XMLListBoxData;
     else if (ElementName.Equals(TEXT("TextListBox")))
         Data = new XMLTextListBoxData;
+    // Multi-line edits.
+    else if (ElementName.Equals(TEXT("MultiEdit")))
+        Data = new XMLMultiEditData;
     // Report lists.
     else if (ElementName.Equals(TEXT("ListCtrl")))
         Data = new XMLListData;
