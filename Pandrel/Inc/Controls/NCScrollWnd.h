@@ -46,6 +46,8 @@ public:
     virtual INT OnUpBtnClick();
     virtual INT OnDownBtnClick();
     virtual INT OnScrollMove(INT SliderPosition);
+    // After every scroll step, for windows that move content of their own with the offset.
+    virtual void OnScrolled() {}
 
     void SetScrollBarPosition(INT X, INT Top, INT Bottom) override;
     void GetScrollBarPosition(INT& X, INT& Top, INT& Bottom) override;
@@ -88,11 +90,12 @@ protected:
     // The buttons show while the thumb has room to move.
     void UpdateScrollButtons();
 
-private:
     // The end of every scroll step: the new offset, the slider when asked, the last delta (old
     // offset less new) and the children.
     void ScrollTo(FLOAT NewOffsetY, UBOOL bMoveSlider);
     FLOAT ClampOffset(FLOAT OffsetY) const;
+
+private:
     // A new part at the next identity, registered shown; null when the tree refused it.
     template <typename TPart>
     TPart* AddPart(TPart* Part, INT& Identity);

@@ -33,6 +33,7 @@ void NCScrollWnd::ScrollTo(FLOAT NewOffsetY, UBOOL bMoveSlider)
         m_pSlider->SetCurrentPos(SliderPositionFor(NewOffsetY));
     m_fLastDeltaY = OldOffsetY - NewOffsetY;
     RearrangeChildWnd();
+    OnScrolled();
 }
 
 INT NCScrollWnd::OnUpBtnClick()

@@ -3,7 +3,6 @@
 #include "Handles/UAnimTextureHandle.h"
 #include "Handles/UCharacterViewportWindowHandle.h"
 #include "Handles/UChatWindowHandle.h"
-#include "Handles/UComboBoxHandle.h"
 #include "Handles/UHtmlHandle.h"
 #include "Handles/UItemWindowHandle.h"
 #include "Handles/UMinimapCtrlHandle.h"
@@ -14,13 +13,11 @@
 #include "Handles/USceneNpcCtrlHandle.h"
 #include "Handles/UScenePcCtrlHandle.h"
 #include "Handles/USceneScreenCtrlHandle.h"
-#include "Handles/UTreeHandle.h"
 #include "Handles/UWebBrowserHandle.h"
 
 IMPLEMENT_SCRIPT_CLASS(UAnimTextureHandle)
 IMPLEMENT_SCRIPT_CLASS(UCharacterViewportWindowHandle)
 IMPLEMENT_SCRIPT_CLASS(UChatWindowHandle)
-IMPLEMENT_SCRIPT_CLASS(UComboBoxHandle)
 IMPLEMENT_SCRIPT_CLASS(UHtmlHandle)
 IMPLEMENT_SCRIPT_CLASS(UItemWindowHandle)
 IMPLEMENT_SCRIPT_CLASS(UMinimapCtrlHandle)
@@ -31,5 +28,4 @@ IMPLEMENT_SCRIPT_CLASS(USceneMusicCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(USceneNpcCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(UScenePcCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(USceneScreenCtrlHandle)
-IMPLEMENT_SCRIPT_CLASS(UTreeHandle)
 IMPLEMENT_SCRIPT_CLASS(UWebBrowserHandle)

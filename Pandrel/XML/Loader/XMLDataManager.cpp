@@ -26,6 +26,8 @@
 #include "Elements/XMLMultiEditData.h"
 // Report lists.
 #include "Elements/XMLListData.h"
+#include "Elements/XMLComboBoxData.h"
+#include "Elements/XMLTreeCtrlData.h"
 
 namespace
 {
@@ -97,6 +99,11 @@ XMLUIData* XMLDataManager::CreateUIData(const FString& ElementName)
     // Report lists.
     else if (ElementName.Equals(TEXT("ListCtrl")))
         Data = new XMLListData;
+    // Trees and combo boxes.
+    else if (ElementName.Equals(TEXT("TreeCtrl")))
+        Data = new XMLTreeCtrlData;
+    else if (ElementName.Equals(TEXT("ComboBox")))
+        Data = new XMLComboBoxData;
     // Pictures: textures, draw panels and Flash controls.
     else if (ElementName.Equals(TEXT("Texture")))
         Data = new XMLTextureCtrlData;

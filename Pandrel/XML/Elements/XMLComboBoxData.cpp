@@ -1,0 +1,233 @@
+#include "Elements/XMLComboBoxData.h"
+
+#include "Controls/NCComboBox.h"
+#include "Loader/XMLNode.h"
+#include "Tools/NUIEditorTaskManager.h"
+
+namespace
+{
+constexpr const TCHAR* ComboItemGroup = TEXT("ComboItem");
+// Four int32 and the shortest string form: the least a cached record takes.
+constexpr INT MinComboItemRecordSize = 4 * 4 + 1;
+
+// The four fields of an entry the editor reaches.
+const TCHAR* const ComboItemFields[] = {TEXT("text"), TEXT("sysstring"), TEXT("systemMsg"), TEXT("reserved")};
+
+UBOOL IsComboItemField(const FString& Field)
+{
+    for (const TCHAR* Known : ComboItemFields)
+    {
+        if (Field.Equals(Known))
+            return 1;
+    }
+    return 0;
+}
+
+// Sets or gets one field of the entry; a text or a table id replaces the entry's other sources.
+UBOOL AccessComboItemField(ComboElem& Entry, const FString& Field, NUIEditorPropertyValue& Value, UBOOL bSet)
+{
+    if (Field.Equals(TEXT("text")))
+    {
+        if (!bSet)
+            Value.Text = Entry.m_strText;
+        else
+        {
+            Entry.m_strText = Value.Text;
+            Entry.m_nSysStringID = Entry.m_nSysMsgID = -1;
+        }
+        return 1;
+    }
+    if (Field.Equals(TEXT("reserved")))
+    {
+        if (bSet)
+            Entry.SetReserved(Value.Number);
+        else
+            Value.Number = Entry.GetReserved();
+        return 1;
+    }
+    const UBOOL bString = Field.Equals(TEXT("sysstring"));
+    if (!bString && !Field.Equals(TEXT("systemMsg")))
+        return 0;
+    INT& ID = bString ? Entry.m_nSysStringID : Entry.m_nSysMsgID;
+    if (!bSet)
+    {
+        Value.Number = ID > 0 ? ID : 0;
+        return 1;
+    }
+    Entry.m_strText = FString();
+    Entry.m_nSysStringID = Entry.m_nSysMsgID = -1;
+    ID = Value.Number;
+    return 1;
+}
+}
+
+// ComboItem.
+
+ComboItem::ComboItem()
+    : m_iSysString(XML_UNDEFINED_INT), m_iSystemMsg(XML_UNDEFINED_INT), m_strText(XML_UNDEFINED_STRING),
+      m_iReserved(XML_UNDEFINED_INT)
+{
+}
+
+FArchive& operator<<(FArchive& Ar, ComboItem& Item)
+{
+    return Ar << Item.m_iSysString << Item.m_iSystemMsg << Item.m_strText << Item.m_iReserved;
+}
+
+// XMLComboBoxData.
+
+XMLComboBoxData::~XMLComboBoxData()
+{
+    DeleteItems();
+}
+
+void XMLComboBoxData::DeleteItems()
+{
+    for (ComboItem* Item : m_Items)
+        delete Item;
+    m_Items.Empty();
+}
+
+UBOOL XMLComboBoxData::Process(XMLNode* Node, const FString& ParentName)
+{
+    if (!XMLUIData::Process(Node, ParentName))
+    {
+        ReportError(TEXT("XMLComboBoxData(%s):default property processing failed!!"));
+        return 0;
+    }
+    TArray<XMLNode*> Children;
+    if (!Node->GetChildNodeList(ComboItemGroup, &Children))
+    {
+        ReportError(TEXT("XMLComboBoxData(%s):failed to get child node list"));
+        return 0;
+    }
+    for (XMLNode* Child : Children)
+    {
+        ComboItem* Item = new ComboItem;
+        Item->SetSysString(Child->GetAttributeInt(TEXT("sysstring")));
+        Item->SetSystemMsg(Child->GetAttributeInt(TEXT("systemMsg")));
+        Item->SetText(Child->GetAttributeString(TEXT("text")));
+        Item->SetReserved(Child->GetAttributeInt(TEXT("reserved")));
+        m_Items.AddItem(Item);
+    }
+    return 1;
+}
+
+// A cache read replaces the records held, so that reading twice does not repeat them.
+void XMLComboBoxData::Serialize(FArchive& Ar)
+{
+    XMLUIData::Serialize(Ar);
+    INT Count = m_Items.Num();
+    Ar << Count;
+    if (Ar.IsSaving())
+    {
+        for (ComboItem* Item : m_Items)
+            Ar << *Item;
+        return;
+    }
+    DeleteItems();
+    if (Ar.IsError() || Count < 0 || Count > (Ar.TotalSize() - Ar.Tell()) / MinComboItemRecordSize)
+    {
+        Ar.SetError();
+        return;
+    }
+    for (INT Index = 0; Index < Count && !Ar.IsError(); ++Index)
+    {
+        ComboItem* Item = new ComboItem;
+        Ar << *Item;
+        m_Items.AddItem(Item);
+    }
+}
+
+UBOOL XMLComboBoxData::AddEntry(NCComboBox* Combo, const ComboItem& Item) const
+{
+    const UBOOL bReserved = Item.GetReserved() != XML_UNDEFINED_INT;
+    if (Item.GetSysString() != XML_UNDEFINED_INT)
+    {
+        if (bReserved)
+            Combo->AddString(Item.GetSysString(), Item.GetReserved());
+        else
+            Combo->AddString(Item.GetSysString());
+        return 1;
+    }
+    if (Item.GetSystemMsg() != XML_UNDEFINED_INT)
+    {
+        if (bReserved)
+            Combo->AddStringSystemMsg(Item.GetSystemMsg(), Item.GetReserved());
+        else
+            Combo->AddStringSystemMsg(Item.GetSystemMsg());
+        return 1;
+    }
+    const FString Text = Item.GetText();
+    if (Text.Equals(XML_UNDEFINED_STRING))
+        return 0;
+    if (bReserved)
+        Combo->AddString(*Text, Item.GetReserved());
+    else
+        Combo->AddString(*Text);
+    return 1;
+}
+
+UBOOL XMLComboBoxData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)
+{
+    guard(XMLComboBoxData::Create);
+    NCComboBox* Combo = new NCComboBox;
+    for (const ComboItem* Item : m_Items)
+    {
+        if (!AddEntry(Combo, *Item))
+        {
+            ReportError(TEXT("XMLComboBoxData(%s):undefined string!!"));
+            delete Combo;
+            return 0;
+        }
+    }
+    // An empty combo box selects nothing.
+    Combo->SetSelectedNum(Combo->GetNumOfItems() > 0 ? 0 : -1);
+    m_pWnd = Combo;
+    if (!CreateDefaultProperty(NameTable, Parent))
+    {
+        ReportError(TEXT("XMLComboBoxData(%s):failed to create default property!!"));
+        return 0;
+    }
+    return 1;
+    unguard;
+}
+
+UBOOL XMLComboBoxData::AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value, UBOOL bSet,
+                                      UBOOL bCheckGroup, UBOOL bDeleteGroup)
+{
+    guard(XMLComboBoxData::AccessProperty);
+    NCComboBox* Combo = Cast<NCComboBox>(Control);
+    TArray<FString> Parts;
+    if (!Combo || Path.ParseIntoArray(TEXT("."), &Parts) < 1)
+        return 0;
+    const FString Group = FString(ComboItemGroup);
+    if (Parts[0].Len() < Group.Len() || !Parts[0].Left(Group.Len()).Equals(Group))
+        return 0;
+    if (Parts.Num() == 1)
+        return 1;
+    const INT Index = appAtoi(*Parts[1]);
+    if (Index < 0)
+        return 0;
+    const UBOOL bExists = Index < Combo->GetNumOfItems();
+    if (Parts.Num() == 2)
+    {
+        if (bCheckGroup)
+            return bExists;
+        if (bDeleteGroup && bExists)
+        {
+            Combo->RemoveItem(Index);
+            return 1;
+        }
+        return 0;
+    }
+    const FString& Field = Parts[2];
+    // Only the entry just past the end may be made by a set, and only for a field it can take.
+    if (!bExists && (!bSet || Index != Combo->GetNumOfItems() || !IsComboItemField(Field)))
+        return 0;
+    if (!bExists)
+        Combo->AddString(TEXT("Noname"));
+    ComboElem* Entry = Combo->GetItem(Index);
+    return Entry && AccessComboItemField(*Entry, Field, Value, bSet);
+    unguard;
+}

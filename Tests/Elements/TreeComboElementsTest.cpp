@@ -1,0 +1,182 @@
+// The "TreeCtrl" and "ComboBox" elements: their attributes and entry records, the cache records,
+// the controls they build (the entry rule table and its failure) and the UI editor's access to the
+// live controls.
+#include "ElementsTest.h"
+
+#include "GameData.h"
+#include "Controls/NCComboBox.h"
+#include "Elements/XMLComboBoxData.h"
+#include "Elements/XMLTreeCtrlData.h"
+#include "TextControls/NCXMLTreeCtrl.h"
+#include "Tools/NUIEditorTaskManager.h"
+
+namespace
+{
+class TreeComboElementsTest : public ElementsTest
+{
+protected:
+    static std::string Combo(const std::string& Name, const std::string& Items)
+    {
+        return Element("ComboBox", Name, "", "", Items);
+    }
+};
+
+FString ShownText(const NCComboBox* Box, INT Index)
+{
+    FString Text;
+    Box->GetString(Index, Text);
+    return Text;
+}
+}
+
+TEST_F(TreeComboElementsTest, ATreeReadsItsSwitchesAndBuildsItsTreeWithThem)
+{
+    const struct
+    {
+        const char* Attributes;
+        INT Save;
+        INT Multi;
+    } Cases[] = {{"", 0, 0}, {R"( SaveExpandedNode="true" MultiExpand="false")", 1, 0},
+                 {R"( SaveExpandedNode="false" MultiExpand="true")", 0, 1}, {R"( MultiExpand="yes")", 0, 0}};
+    for (const auto& Case : Cases)
+    {
+        XMLDataManager Local;
+        ASSERT_TRUE(TryDefine(Element("TreeCtrl", "T", Case.Attributes), Local)) << Case.Attributes;
+        const XMLTreeCtrlData* Data = Definition<XMLTreeCtrlData>(TEXT("T"), Local);
+        ASSERT_NE(Data, nullptr);
+        EXPECT_EQ(Data->GetSaveExpandedNode(), Case.Save) << Case.Attributes;
+        EXPECT_EQ(Data->GetMultiExpand(), Case.Multi) << Case.Attributes;
+    }
+    Define(Element("TreeCtrl", "T", R"( SaveExpandedNode="true")"));
+    NCXMLTreeCtrl* Tree = Created<NCXMLTreeCtrl>(TEXT("T"));
+    ASSERT_NE(Tree, nullptr);
+    ASSERT_NE(Tree->GetTree(), nullptr);
+    EXPECT_TRUE(Tree->GetTree()->GetSaveExpandedNode());
+    EXPECT_FALSE(Tree->GetTree()->GetMultiExpand());
+    EXPECT_EQ(Tree->GetTree()->GetControlID(), 0xA00001);
+
+    XMLTreeCtrlData* Data = Definition<XMLTreeCtrlData>(TEXT("T"));
+    NUIEditorPropertyValue Value;
+    Value.Number = 1;
+    EXPECT_TRUE(Data->AccessProperty(Tree, TEXT("MultiExpand"), Value, 1));
+    EXPECT_TRUE(Tree->GetTree()->GetMultiExpand());
+    Value.Number = 7;
+    EXPECT_TRUE(Data->AccessProperty(Tree, TEXT("SaveExpandedNode"), Value, 0));
+    EXPECT_EQ(Value.Number, 1);
+    EXPECT_FALSE(Data->AccessProperty(Tree, TEXT("Other"), Value, 0));
+    EXPECT_FALSE(Data->AccessProperty(nullptr, TEXT("MultiExpand"), Value, 0));
+}
+
+// The first rule that applies: the system string, else the system message, else the text; the
+// entries a combo box refuses are skipped; an empty combo box selects nothing.
+TEST_F(TreeComboElementsTest, ComboItemsBecomeEntriesByTheFirstRuleThatApplies)
+{
+    GQvGameData->SetSystemString(11, TEXT("Eleven"));
+    FQvSystemMsgData Message;
+    Message.Format = TEXT("Twelve");
+    GQvGameData->SetSystemMsgData(12, Message);
+    Define(Combo("C", R"(<ComboItem sysstring="11" text="t1"/>)"
+                      R"(<ComboItem systemMsg="12" text="t2" reserved="5"/>)"
+                      R"(<ComboItem sysstring="11" systemMsg="12"/>)"
+                      R"(<ComboItem sysstring="-4"/>)"
+                      R"(<ComboItem text="" reserved="6"/>)"
+                      R"(<ComboItem text=""/>)"
+                      R"(<ComboItem text="plain" reserved="9"/>)") +
+           Combo("Empty", ""));
+    NCComboBox* Box = Created<NCComboBox>(TEXT("C"));
+    ASSERT_NE(Box, nullptr);
+    ASSERT_EQ(Box->GetNumOfItems(), 5);
+    const TCHAR* const Expected[] = {TEXT("Eleven"), TEXT("Twelve"), TEXT("Eleven"), TEXT(""), TEXT("plain")};
+    for (INT Index = 0; Index < 5; ++Index)
+        EXPECT_TEXT_EQ(ShownText(Box, Index), FString(Expected[Index])) << Index;
+    EXPECT_EQ(Box->GetReserved(1), 5);
+    EXPECT_EQ(Box->GetReserved(4), 9);
+    EXPECT_EQ(Box->GetSelectedNum(), 0);
+
+    NCComboBox* Empty = Created<NCComboBox>(TEXT("Empty"));
+    ASSERT_NE(Empty, nullptr);
+    EXPECT_EQ(Empty->GetSelectedNum(), -1);
+}
+
+TEST_F(TreeComboElementsTest, AnItemWithNeitherIdNorTextFailsTheWindow)
+{
+    for (const char* Last : {R"(<ComboItem reserved="3"/>)", R"(<ComboItem text="undefined"/>)"})
+    {
+        XMLDataManager Local;
+        ASSERT_TRUE(TryDefine(Combo("C", std::string(R"(<ComboItem text="ok"/>)") + Last), Local));
+        XMLComboBoxData* Data = Definition<XMLComboBoxData>(TEXT("C"), Local);
+        ASSERT_NE(Data, nullptr);
+        FLogCapture Log;
+        EXPECT_FALSE(Data->Create(nullptr, nullptr));
+        EXPECT_TRUE(Log.Contains(TEXT("XMLComboBoxData(C):undefined string!!"))) << Last;
+    }
+}
+
+// Four int32, the string, and the count before them; a second read replaces the records.
+TEST_F(TreeComboElementsTest, TheCacheRecordsReadBackAndWriteTheSameBytesAgain)
+{
+    XMLDataManager Original;
+    ASSERT_TRUE(TryDefine(Element("TreeCtrl", "T", R"( MultiExpand="true")") +
+                              Combo("C", R"(<ComboItem text="a" reserved="2"/><ComboItem sysstring="7"/>)"),
+                          Original));
+    ASSERT_TRUE(Original.SaveXdat());
+    XMLDataManager Imported;
+    ASSERT_TRUE(Imported.LoadXdat());
+    for (const TCHAR* Name : {TEXT("T"), TEXT("C")})
+    {
+        XMLUIData* Read = Imported.GetData(FString(TEXT("Main.")) + Name, nullptr);
+        ASSERT_NE(Read, nullptr);
+        EXPECT_EQ(RecordBytes(*Read), RecordBytes(*Original.GetData(FString(TEXT("Main.")) + Name, nullptr)));
+    }
+    EXPECT_EQ(Tail(RecordBytes(*Definition<XMLTreeCtrlData>(TEXT("T"), Imported)), 8), Written(INT(0), INT(1)));
+    const TArray<BYTE> ComboTail = Written(INT(2), INT(XML_UNDEFINED_INT), INT(XML_UNDEFINED_INT), FString(TEXT("a")),
+                                           INT(2), INT(7), INT(XML_UNDEFINED_INT), FString(TEXT("undefined")),
+                                           INT(XML_UNDEFINED_INT));
+    XMLComboBoxData* Read = Definition<XMLComboBoxData>(TEXT("C"), Imported);
+    const TArray<BYTE> Bytes = RecordBytes(*Read);
+    EXPECT_EQ(Tail(Bytes, ComboTail.Num()), ComboTail);
+
+    FBufferReader Again(Bytes);
+    Read->Serialize(Again);
+    EXPECT_EQ(Read->GetItems().Num(), 2);
+}
+
+// "ComboItem.N.field" on a live combo box with two entries: entry 2 is appended by a set, entry 5
+// is refused without a stray entry.
+TEST_F(TreeComboElementsTest, TheEditorReachesTheEntriesOfTheLiveComboBox)
+{
+    Define(Combo("C", R"(<ComboItem text="a"/><ComboItem sysstring="3"/>)"));
+    NCComboBox* Box = Created<NCComboBox>(TEXT("C"));
+    XMLComboBoxData* Data = Definition<XMLComboBoxData>(TEXT("C"));
+    ASSERT_NE(Box, nullptr);
+    NUIEditorPropertyValue Value;
+    Value.Text = TEXT("new");
+    EXPECT_TRUE(Data->AccessProperty(Box, TEXT("ComboItem.2.text"), Value, 1, 0, 0));
+    EXPECT_TEXT_EQ(ShownText(Box, 2), FString(TEXT("new")));
+    EXPECT_FALSE(Data->AccessProperty(Box, TEXT("ComboItem.5.text"), Value, 1, 0, 0));
+    EXPECT_FALSE(Data->AccessProperty(Box, TEXT("ComboItem.3.colour"), Value, 1, 0, 0));
+    EXPECT_EQ(Box->GetNumOfItems(), 3);
+
+    const struct
+    {
+        const TCHAR* Path;
+        UBOOL bCheck;
+        UBOOL bDelete;
+        UBOOL Handled;
+        INT Number;
+    } Gets[] = {{TEXT("ComboItem.0.sysstring"), 0, 0, 1, 0}, {TEXT("ComboItem.1.sysstring"), 0, 0, 1, 3},
+                {TEXT("ComboItem.1.systemMsg"), 0, 0, 1, 0},  {TEXT("ComboItem.9.reserved"), 0, 0, 0, -1},
+                {TEXT("ComboItem.1"), 1, 0, 1, -1},           {TEXT("ComboItem.9"), 1, 0, 0, -1},
+                {TEXT("ComboItem"), 0, 0, 1, -1},             {TEXT("Combo.1.text"), 0, 0, 0, -1},
+                {TEXT("ComboItem.-1.text"), 0, 0, 0, -1}};
+    for (const auto& Get : Gets)
+    {
+        Value.Number = -1;
+        EXPECT_EQ(Data->AccessProperty(Box, Get.Path, Value, 0, Get.bCheck, Get.bDelete), Get.Handled)
+            << Utf8(Get.Path);
+        EXPECT_EQ(Value.Number, Get.Number) << Utf8(Get.Path);
+    }
+    EXPECT_TRUE(Data->AccessProperty(Box, TEXT("ComboItem.0"), Value, 0, 0, 1));
+    EXPECT_EQ(Box->GetNumOfItems(), 2);
+    EXPECT_FALSE(Data->AccessProperty(Box, TEXT("ComboItem.7"), Value, 0, 0, 1));
+}
