@@ -277,10 +277,19 @@ TEST_F(WindowTreeNativesTest, ScriptsFramesAndTheDocumentHeaderAreReachedThrough
         EXPECT_TEXT_EQ(Header[Index], Expected[Index]) << Index;
 }
 
-// The file natives take only names of files inside the interface folder; the document support
-// they call is not built yet, so they report and give None or false.
+// The file natives serve the UI editor only and take only names of files inside the interface
+// folder; the window here has no document header, so nothing is written.
 TEST_F(WindowTreeNativesTest, EditorFileNativesRefuseNamesThatLeaveTheInterfaceFolder)
 {
+    {
+        FLogCapture Log;
+        UBOOL bMade = 7;
+        Run(Handle, TEXT("MakeBaseUC"), [](FScriptCall& Call) { Call.String(TEXT("MainWnd")).String(TEXT("M.uc")); },
+            &bMade);
+        EXPECT_EQ(bMade, 0u);
+        EXPECT_TRUE(Log.Contains(TEXT("UWindowHandle::MakeBaseUC: refused outside the UI editor")));
+    }
+    GQvIsUIEditor = 1;
     struct FCase
     {
         const TCHAR* FileName;

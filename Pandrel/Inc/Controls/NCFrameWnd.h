@@ -165,6 +165,7 @@ public:
     void SetUseParentClipRect(UBOOL bUse) { m_bUseParentClipRect = bUse; }
     UBOOL GetUseParentClipRect() const { return m_bUseParentClipRect; }
     void SetShowInArena(UBOOL bShow) { m_bShowInArena = bShow; }
+    UBOOL GetShowInArena() const { return m_bShowInArena; }
     UBOOL IsDrawerClipOn() const { return m_bDrawerClipOn; }
     const NCRect& GetDrawerClipRect() const { return m_DrawerClipRect; }
     // The part of the window below or beside its frame decoration, relative to the window.

@@ -11,6 +11,17 @@
 
 class NCWnd;
 class XMLNode;
+struct NUIEditorPropertyValue;
+
+// What an AccessProperty call does: set writes the value to the control, check answers whether
+// a group is in use, delete is a request the element classes answer as a read; none of them
+// reads the property into the value.
+struct XMLPropertyMode
+{
+    UBOOL bSet = 0;
+    UBOOL bCheck = 0;
+    UBOOL bDelete = 0;
+};
 
 // Tri-state flags: 1 "true", 0 "false", -1 not given.
 constexpr INT XML_TRISTATE_UNSET = -1;
@@ -87,6 +98,20 @@ public:
     virtual DWORD GetPandrelStyle() const { return m_dwPandrelStyle; }
     virtual void RemovePandrelStyle(DWORD Bits) { m_dwPandrelStyle &= ~Bits; }
 
+    // The UI editor's property groups. Path is the control's name, ".", then the property path;
+    // each answers 0 for no window or an empty path, else AccessProperty's answer. GetProperty
+    // clears the value first; the group calls use a scratch value.
+    UBOOL SetProperty(NCWnd* Wnd, const FString& Path, NUIEditorPropertyValue& Value);
+    UBOOL GetProperty(NCWnd* Wnd, const FString& Path, NUIEditorPropertyValue& Value);
+    UBOOL CheckPropertyGroup(NCWnd* Wnd, const FString& Path);
+    UBOOL DeletePropertyGroup(NCWnd* Wnd, const FString& Path);
+    // Reads or writes the property at Path (the components after the control's name, dotted) on
+    // the live control and its editor record; 1 when the path names something handled, 0 when
+    // it names nothing or its group is absent. Element classes add their rows and call their
+    // base for the rest.
+    virtual INT AccessProperty(NCWnd* Wnd, const FString& Path, NUIEditorPropertyValue& Value,
+                               const XMLPropertyMode& Mode);
+
     // The record of the definition cache; reads when the archive loads, writes when it saves.
     // A record that cannot be read sets the archive's error flag.
     virtual void Serialize(FArchive& Ar);
@@ -138,9 +163,21 @@ protected:
     // Takes a child made from an element or a cache record; answers whether it may be read.
     virtual UBOOL AdoptChild(XMLUIData* Child);
 
+    // A number row of one window style bit: reads 0/1, writes by adding or removing the bit.
+    static INT AccessStyleBitProperty(NCWnd* Wnd, DWORD Bit, NUIEditorPropertyValue& Value, UBOOL bSet);
+
     NCWnd* m_pWnd = nullptr;
 
 private:
+    // The rows under "DefaultProperty", by their steps after it.
+    INT AccessSizeProperty(NCWnd* Wnd, const TArray<FString>& Steps, NUIEditorPropertyValue& Value, UBOOL bSet);
+    INT AccessPositionProperty(NCWnd* Wnd, const TArray<FString>& Steps, NUIEditorPropertyValue& Value, UBOOL bSet);
+    INT AccessTooltipProperty(NCWnd* Wnd, const TArray<FString>& Steps, NUIEditorPropertyValue& Value, UBOOL bSet);
+    INT AccessTabOrderProperty(NCWnd* Wnd, const TArray<FString>& Steps, NUIEditorPropertyValue& Value, UBOOL bSet);
+    INT AccessScrollBarProperty(NCWnd* Wnd, const TArray<FString>& Steps, NUIEditorPropertyValue& Value,
+                                const XMLPropertyMode& Mode);
+    INT AccessPlainProperty(NCWnd* Wnd, const FString& Name, NUIEditorPropertyValue& Value, UBOOL bSet);
+
     UBOOL ProcessSize(XMLNode* Property);
     UBOOL ProcessPosition(XMLNode* Property);
     UBOOL ProcessTooltip(XMLNode* Property);

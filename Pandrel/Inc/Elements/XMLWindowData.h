@@ -51,6 +51,10 @@ public:
     // Set once a window was created from the definition; cleared when its script is remade.
     void SetCreated(UBOOL bCreated) { m_bCreated = bCreated; }
     UBOOL IsCreated() const { return m_bCreated; }
+    // The window rows after the base's: editor record texts, background, window flags, title,
+    // saving, clipping and arena flags of the live window.
+    INT AccessProperty(NCWnd* Wnd, const FString& Path, NUIEditorPropertyValue& Value,
+                       const XMLPropertyMode& Mode) override;
     // The base record, the window record, then every child as its type name and its record.
     void Serialize(FArchive& Ar) override;
     // The extended definition only when it is a window definition.

@@ -20,6 +20,16 @@ class UUIScript;
 using FWindowNameMap = TMap<FString, NCWnd*>;
 using FCloneWindowMap = TMultiMap<FString, NCWnd*>;
 
+// One control of a window as the UI editor lists it.
+struct XMLControlRecord
+{
+    INT ControlType = 0;
+    FString Name;
+    // The dotted path from the listed window down to the control.
+    FString FullPath;
+    FString HandleClassName;
+};
+
 class PANDREL_API XMLUIManager : public TSingleton<XMLUIManager>
 {
 public:
@@ -144,6 +154,21 @@ public:
     UBOOL IsViewEventMsg() const { return m_bViewEventMsg; }
     // Makes the script event names (PANDREL_OnLoad ...) from the names the script package knows.
     void InitializeAllUIScript();
+
+    // The UI editor's view of windows (XMLUIManagerEditor.cpp).
+    // The window and, for a container, its controls in child-list order, each shown with its
+    // ancestors and of a type with a script handle class; ParentPath prefixes the full paths.
+    void GetXMLControlList(NCWnd* Window, TArray<XMLControlRecord>* List, const FString& ParentPath);
+    // Writes the script skeleton of the window (its handles, their lookups and a click function
+    // per button) to FileName inside the interface folder; 0 when refused or not written. The
+    // class name and every control name must be identifiers.
+    UBOOL MakeBaseUC(const FString& ClassName, const FString& FileName, NCWnd* Window);
+    // Whether the name is a relative path of a file inside the interface folder (no drive, no
+    // step up, no empty step); a refused name is reported.
+    UBOOL IsInterfaceFileName(const FString& Name);
+    // Letters, digits and "_", not starting with a digit, at most MaxIdentifierLength long.
+    static UBOOL IsIdentifier(const FString& Name);
+    static constexpr INT MaxIdentifierLength = 64;
 
 private:
     // The end of the path's segment that starts at Start: the next "." unless the segment starts

@@ -4,6 +4,7 @@
 
 #include "Controls/NCSliderBar.h"
 #include "GameEngine.h"
+#include "TextControls/NCIMEProtocol.h"
 #include "TextControls/NCCandidateBox.h"
 #include "TextControls/NCIME.h"
 #include "TextControls/NCIMEManager.h"

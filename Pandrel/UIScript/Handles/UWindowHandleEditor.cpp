@@ -1,6 +1,6 @@
 // UWindowHandle natives of the UI editor: window documents, script skeletons and the document
-// header. Loading and writing documents come with the editor's document support; until then the
-// file natives check the name and report.
+// header. Loading and writing documents come with the editor's document support; until then
+// those natives check the name and report. The file natives serve the UI editor only.
 #include "Handles/UWindowHandle.h"
 
 #include "Window/NCWnd.h"
@@ -18,25 +18,18 @@ using namespace WindowNatives;
 
 namespace
 {
-// A name of a file inside the interface folder: relative, on no drive, with no step up and no
-// empty step; refused names are reported.
-UBOOL IsInterfaceFileName(const FString& Name)
+// The file natives serve the UI editor only; elsewhere they are refused with a report.
+UBOOL IsEditorFileNativeAllowed(const TCHAR* NativeName)
 {
-    TArray<FString> Steps;
-    UBOOL bValid = Name.InStr(TEXT(":")) == INDEX_NONE &&
-                   Name.Substitute(TEXT("\\"), TEXT("/")).ParseIntoArray(TEXT("/"), &Steps) > 0;
-    for (const FString& Step : Steps)
-        bValid = bValid && Step.Len() > 0 && Step != TEXT("..");
-    if (!bValid)
-        XMLUIManager::GetObj()->PrintErrorMsg(TEXT("Refused file name '%s': not a file of the interface folder"),
-                                              *Name);
-    return bValid;
+    if (!GQvIsUIEditor)
+        XMLUIManager::GetObj()->PrintErrorMsg(TEXT("%s: refused outside the UI editor"), NativeName);
+    return GQvIsUIEditor;
 }
 
 // A file native's steps once the window is found: a checked name, then the report.
 void CheckFileAndReport(const FString& FileName, const TCHAR* NativeName)
 {
-    if (IsInterfaceFileName(FileName))
+    if (IsEditorFileNativeAllowed(NativeName) && XMLUIManager::GetObj()->IsInterfaceFileName(FileName))
         ReportNotAvailable(NativeName);
 }
 }
@@ -65,13 +58,13 @@ void UWindowHandle::execSaveXMLWindow(FFrame& Stack, void* const Result)
 
 void UWindowHandle::execMakeBaseUC(FFrame& Stack, void* const Result)
 {
-    ReadParam<FString>(Stack);
+    const FString ClassName = ReadParam<FString>(Stack);
     const FString FileName = ReadParam<FString>(Stack);
     FinishParams(Stack);
     guard(UWindowHandle::execMakeBaseUC);
-    if (ResolveTargetWnd())
-        CheckFileAndReport(FileName, TEXT("UWindowHandle::MakeBaseUC"));
-    ReturnBool(Result, 0);
+    NCWnd* Wnd = ResolveTargetWnd();
+    ReturnBool(Result, Wnd && IsEditorFileNativeAllowed(TEXT("UWindowHandle::MakeBaseUC")) &&
+                           XMLUIManager::GetObj()->MakeBaseUC(ClassName, FileName, Wnd));
     unguard;
 }
 
