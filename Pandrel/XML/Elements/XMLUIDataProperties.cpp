@@ -309,10 +309,10 @@ INT XMLUIData::AccessPlainProperty(NCWnd* Wnd, const FString& Name, NUIEditorPro
         Value.bDefault |= !bSet && Value.Number == 1;
         return 1;
     }
-    const DWORD Bit = Name == TEXT("alwaysOnTop")    ? NCWS_AlwaysOnTop
-                      : Name == TEXT("alwaysOnBack") ? NCWS_AlwaysOnBack
-                      : Name == TEXT("virtual")      ? NCWS_Virtual
-                                                     : 0;
+    const DWORD Bit = Name == TEXT("alwaysOnTop")    ? DWORD(NCWS_AlwaysOnTop)
+                      : Name == TEXT("alwaysOnBack") ? DWORD(NCWS_AlwaysOnBack)
+                      : Name == TEXT("virtual")      ? DWORD(NCWS_Virtual)
+                                                     : DWORD(0);
     return Bit ? AccessStyleBitProperty(Wnd, Bit, Value, bSet) : 0;
 }
 
