@@ -139,7 +139,7 @@ bool ParseOptions(int Argc, char** Argv, FHostOptions& Options)
         else if (Arg == "--language" && bHasValue && ParseNumber(Argv[++Index], 0, 13, Value) && Value == int(Value))
             Options.Language = int(Value);
         else if (Arg == "--login" && bHasValue)
-            Options.LoginPath = Argv[++Index];
+            Options.LoginPath = std::filesystem::absolute(Argv[++Index]).string();
         else if (Arg == "--screenshot" && bHasValue)
             Options.ScreenshotPath = std::filesystem::absolute(Argv[++Index]).string();
         else
