@@ -58,13 +58,19 @@ TEST_F(TreeComboElementsTest, ATreeReadsItsSwitchesAndBuildsItsTreeWithThem)
     XMLTreeCtrlData* Data = Definition<XMLTreeCtrlData>(TEXT("T"));
     NUIEditorPropertyValue Value;
     Value.Number = 1;
-    EXPECT_TRUE(Data->AccessProperty(Tree, TEXT("MultiExpand"), Value, 1));
+    EXPECT_TRUE(Data->AccessProperty(Tree, TEXT("MultiExpand"), Value, XMLPropertyMode{1, 0, 0}));
     EXPECT_TRUE(Tree->GetTree()->GetMultiExpand());
     Value.Number = 7;
-    EXPECT_TRUE(Data->AccessProperty(Tree, TEXT("SaveExpandedNode"), Value, 0));
+    EXPECT_TRUE(Data->AccessProperty(Tree, TEXT("SaveExpandedNode"), Value, XMLPropertyMode{0, 0, 0}));
     EXPECT_EQ(Value.Number, 1);
-    EXPECT_FALSE(Data->AccessProperty(Tree, TEXT("Other"), Value, 0));
-    EXPECT_FALSE(Data->AccessProperty(nullptr, TEXT("MultiExpand"), Value, 0));
+    EXPECT_FALSE(Data->AccessProperty(Tree, TEXT("Other"), Value, XMLPropertyMode{0, 0, 0}));
+    EXPECT_FALSE(Data->AccessProperty(nullptr, TEXT("MultiExpand"), Value, XMLPropertyMode{0, 0, 0}));
+    // Through the editor's property groups: the tree's rows, then the base rows.
+    Value.Number = 0;
+    EXPECT_TRUE(Data->SetProperty(Tree, TEXT("T.MultiExpand"), Value));
+    EXPECT_FALSE(Tree->GetTree()->GetMultiExpand());
+    EXPECT_TRUE(Data->GetProperty(Tree, TEXT("T.DefaultProperty.Size.AbsoluteSize.width"), Value));
+    EXPECT_EQ(Value.Number, static_cast<INT>(Tree->GetWindowRect().Width));
 }
 
 // The first rule that applies: the system string, else the system message, else the text; the
@@ -151,10 +157,10 @@ TEST_F(TreeComboElementsTest, TheEditorReachesTheEntriesOfTheLiveComboBox)
     ASSERT_NE(Box, nullptr);
     NUIEditorPropertyValue Value;
     Value.Text = TEXT("new");
-    EXPECT_TRUE(Data->AccessProperty(Box, TEXT("ComboItem.2.text"), Value, 1, 0, 0));
+    EXPECT_TRUE(Data->AccessProperty(Box, TEXT("ComboItem.2.text"), Value, XMLPropertyMode{1, 0, 0}));
     EXPECT_TEXT_EQ(ShownText(Box, 2), FString(TEXT("new")));
-    EXPECT_FALSE(Data->AccessProperty(Box, TEXT("ComboItem.5.text"), Value, 1, 0, 0));
-    EXPECT_FALSE(Data->AccessProperty(Box, TEXT("ComboItem.3.colour"), Value, 1, 0, 0));
+    EXPECT_FALSE(Data->AccessProperty(Box, TEXT("ComboItem.5.text"), Value, XMLPropertyMode{1, 0, 0}));
+    EXPECT_FALSE(Data->AccessProperty(Box, TEXT("ComboItem.3.colour"), Value, XMLPropertyMode{1, 0, 0}));
     EXPECT_EQ(Box->GetNumOfItems(), 3);
 
     const struct
@@ -172,11 +178,11 @@ TEST_F(TreeComboElementsTest, TheEditorReachesTheEntriesOfTheLiveComboBox)
     for (const auto& Get : Gets)
     {
         Value.Number = -1;
-        EXPECT_EQ(Data->AccessProperty(Box, Get.Path, Value, 0, Get.bCheck, Get.bDelete), Get.Handled)
+        EXPECT_EQ(Data->AccessProperty(Box, Get.Path, Value, XMLPropertyMode{0, Get.bCheck, Get.bDelete}), Get.Handled)
             << Utf8(Get.Path);
         EXPECT_EQ(Value.Number, Get.Number) << Utf8(Get.Path);
     }
-    EXPECT_TRUE(Data->AccessProperty(Box, TEXT("ComboItem.0"), Value, 0, 0, 1));
+    EXPECT_TRUE(Data->AccessProperty(Box, TEXT("ComboItem.0"), Value, XMLPropertyMode{0, 0, 1}));
     EXPECT_EQ(Box->GetNumOfItems(), 2);
-    EXPECT_FALSE(Data->AccessProperty(Box, TEXT("ComboItem.7"), Value, 0, 0, 1));
+    EXPECT_FALSE(Data->AccessProperty(Box, TEXT("ComboItem.7"), Value, XMLPropertyMode{0, 0, 1}));
 }

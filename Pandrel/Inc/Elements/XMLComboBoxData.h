@@ -53,9 +53,9 @@ public:
 
     // The UI editor's view of the live combo box's entries, paths "ComboItem.N.field" (text,
     // sysstring, systemMsg, reserved). Setting a field of the entry just past the end appends it
-    // first; a path that fails changes nothing. 1 when handled.
-    UBOOL AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value, UBOOL bSet,
-                         UBOOL bCheckGroup, UBOOL bDeleteGroup);
+    // first; a path that fails changes nothing. 1 when handled. Other paths go to the base rows.
+    INT AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
+                       const XMLPropertyMode& Mode) override;
 
 private:
     void DeleteItems();

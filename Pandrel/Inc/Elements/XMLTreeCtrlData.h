@@ -26,8 +26,10 @@ public:
     INT GetMultiExpand() const { return m_iMultiExpand; }
 
     // The UI editor's view of the live tree: "SaveExpandedNode" and "MultiExpand" through the
-    // value's number; 1 when the path names one of them on a scripted tree, else 0.
-    UBOOL AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value, UBOOL bSet);
+    // value's number; 1 when the path names one of them on a scripted tree. Other paths go to the
+    // base rows.
+    INT AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
+                       const XMLPropertyMode& Mode) override;
 
 private:
     INT m_iSaveExpandedNode;

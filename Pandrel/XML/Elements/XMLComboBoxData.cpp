@@ -193,17 +193,17 @@ UBOOL XMLComboBoxData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)
     unguard;
 }
 
-UBOOL XMLComboBoxData::AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value, UBOOL bSet,
-                                      UBOOL bCheckGroup, UBOOL bDeleteGroup)
+INT XMLComboBoxData::AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
+                                    const XMLPropertyMode& Mode)
 {
     guard(XMLComboBoxData::AccessProperty);
     NCComboBox* Combo = Cast<NCComboBox>(Control);
     TArray<FString> Parts;
-    if (!Combo || Path.ParseIntoArray(TEXT("."), &Parts) < 1)
-        return 0;
     const FString Group = FString(ComboItemGroup);
-    if (Parts[0].Len() < Group.Len() || !Parts[0].Left(Group.Len()).Equals(Group))
-        return 0;
+    if (!Combo || Path.ParseIntoArray(TEXT("."), &Parts) < 1 || Parts[0].Len() < Group.Len() ||
+        !Parts[0].Left(Group.Len()).Equals(Group))
+        return XMLUIData::AccessProperty(Control, Path, Value, Mode);
+    const UBOOL bSet = Mode.bSet;
     if (Parts.Num() == 1)
         return 1;
     const INT Index = appAtoi(*Parts[1]);
@@ -212,9 +212,9 @@ UBOOL XMLComboBoxData::AccessProperty(NCWnd* Control, const FString& Path, NUIEd
     const UBOOL bExists = Index < Combo->GetNumOfItems();
     if (Parts.Num() == 2)
     {
-        if (bCheckGroup)
+        if (Mode.bCheck)
             return bExists;
-        if (bDeleteGroup && bExists)
+        if (Mode.bDelete && bExists)
         {
             Combo->RemoveItem(Index);
             return 1;

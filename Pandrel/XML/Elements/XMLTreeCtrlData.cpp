@@ -47,13 +47,14 @@ UBOOL XMLTreeCtrlData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)
     unguard;
 }
 
-UBOOL XMLTreeCtrlData::AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value, UBOOL bSet)
+INT XMLTreeCtrlData::AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
+                                    const XMLPropertyMode& Mode)
 {
     guard(XMLTreeCtrlData::AccessProperty);
     NCXMLTreeCtrl* Tree = Cast<NCXMLTreeCtrl>(Control);
     TArray<FString> Parts;
     if (!Tree || Path.ParseIntoArray(TEXT("."), &Parts) < 1)
-        return 0;
+        return XMLUIData::AccessProperty(Control, Path, Value, Mode);
     const struct
     {
         const TCHAR* Name;
@@ -67,12 +68,12 @@ UBOOL XMLTreeCtrlData::AccessProperty(NCWnd* Control, const FString& Path, NUIEd
     {
         if (!Parts[0].Equals(Property.Name))
             continue;
-        if (bSet)
+        if (Mode.bSet)
             (Tree->*Property.Set)(Value.Number);
         else
             Value.Number = (Tree->*Property.Get)();
         return 1;
     }
-    return 0;
+    return XMLUIData::AccessProperty(Control, Path, Value, Mode);
     unguard;
 }
