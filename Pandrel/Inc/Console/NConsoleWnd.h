@@ -543,8 +543,6 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // Back to the login screen: logout, then (unless a token or Steam login is in use) login
     // cancel, host state 2 and "LoginState".
     void GotoLogin();
-    // The OK of the exit dialogs 73 to 75: logout (not in tool or replay mode), then exit.
-    void LogoutAndExit();
     // The shop page address of a single-sign-on token; carries the token, so it is never logged.
     static FString MakeSSOShopAddress(const FString& PageBase, const FString& Token, const FString& ReturnBase,
                                       const FString& SteamID);

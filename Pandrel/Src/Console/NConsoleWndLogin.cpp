@@ -323,18 +323,6 @@ void NConsoleWnd::GotoLogin()
     unguard;
 }
 
-void NConsoleWnd::LogoutAndExit()
-{
-    guard(NConsoleWnd::LogoutAndExit);
-    if (!GIsOnlyQvConsole && !GQvReplayMode && m_pEngine)
-    {
-        HideModalessDlgExceptServerClose();
-        m_pEngine->GetNetworkHandler()->RequestLogout();
-    }
-    appRequestExit(0);
-    unguard;
-}
-
 FString NConsoleWnd::EncodeURLComponent(const FString& Text)
 {
     static const char Digits[] = "0123456789abcdef";
