@@ -280,6 +280,23 @@ TEST_F(MultiEditTest, UpDownHomeAndEndMoveOverWrappedRows)
     }
 }
 
+// The Thai client keeps the caret's offset in character clusters: "ko ko + mai ek" is one cluster
+// of two characters.
+TEST_F(MultiEditTest, UpAndDownKeepTheOffsetInThaiClusters)
+{
+    GLanguageType = NCIMEManager::ThaiLanguage;
+    NCMultiEdit* Edit = AddEdit();
+    Edit->InsertString(TEXT("\u0E01\u0E48\u0E02\u0E04\r\n\u0E01\u0E02\u0E04"));
+    Type(TEXT("{Left}"));
+    EXPECT_EQ(Edit->GetCaretIndex(), 2);
+    Type(TEXT("{Up}"));
+    EXPECT_EQ(Edit->GetCaretLine(), 0);
+    EXPECT_EQ(Edit->GetCaretIndex(), 3);
+    Type(TEXT("{Down}"));
+    EXPECT_EQ(Edit->GetCaretLine(), 1);
+    EXPECT_EQ(Edit->GetCaretIndex(), 2);
+}
+
 TEST_F(MultiEditTest, AClickPlacesTheCaretOnTheRowAndCharacterUnderIt)
 {
     NCMultiEdit* Edit = AddEdit();

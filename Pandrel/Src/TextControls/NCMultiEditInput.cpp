@@ -64,6 +64,30 @@ INT MultiEditThaiCellLength(const FString& Text, UBOOL bLast)
         return 1;
     return std::max(CharCluster::GetLength(Cells[bLast ? Cells.Num() - 1 : 0]), 1);
 }
+
+// Up and Down keep the caret's offset from its row's start: in characters, or in character
+// clusters in the Thai client. The offset of index To from From:
+INT MultiEditRowOffset(const FString& Text, INT From, INT To)
+{
+    if (GLanguageType != NCIMEManager::ThaiLanguage)
+        return To - From;
+    TArray<FThaiCharCell> Cells;
+    NCIMEManager::MakeThaiCells(*Text.Mid(From, To - From), Cells);
+    return Cells.Num();
+}
+
+// The index Offset steps after From (never past the text's end in the Thai client).
+INT MultiEditAdvance(const FString& Text, INT From, INT Offset)
+{
+    if (GLanguageType != NCIMEManager::ThaiLanguage)
+        return From + Offset;
+    TArray<FThaiCharCell> Cells;
+    NCIMEManager::MakeThaiCells(*Text.Mid(From), Cells);
+    INT Index = From;
+    for (INT Cell = 0; Cell < Offset && Cell < Cells.Num(); ++Cell)
+        Index += std::max(CharCluster::GetLength(Cells[Cell]), 1);
+    return Index;
+}
 }
 
 // Conditions.
@@ -424,16 +448,16 @@ void NCMultiEdit::MoveUp()
     const INT AboveStart = FindFirstIndexInRow(m_iCaretRow - 1);
     if (RowStart < 0 || AboveStart < 0)
         return;
-    const INT Offset = m_iCaretIndex - RowStart;
+    const INT Offset = MultiEditRowOffset(m_Lines(m_iCaretLine)->m_Str, RowStart, m_iCaretIndex);
     if (RowStart > 0)
     {
-        m_iCaretIndex = std::min(AboveStart + Offset, RowStart);
+        m_iCaretIndex = std::min(MultiEditAdvance(m_Lines(m_iCaretLine)->m_Str, AboveStart, Offset), RowStart);
     }
     else if (m_iCaretLine > 0)
     {
         --m_iCaretLine;
-        const INT End = GetStrLenWithoutNewLine(m_Lines(m_iCaretLine)->m_Str);
-        m_iCaretIndex = std::min(AboveStart + Offset, End);
+        const FString& Above = m_Lines(m_iCaretLine)->m_Str;
+        m_iCaretIndex = std::min(MultiEditAdvance(Above, AboveStart, Offset), GetStrLenWithoutNewLine(Above));
     }
     --m_iCaretRow;
     if (m_iCaretX > 0)
@@ -449,7 +473,7 @@ void NCMultiEdit::MoveCaretToNextLine()
     const INT RowStart = FindFirstIndexInRow(m_iCaretRow);
     if (RowStart < 0)
         return;
-    const INT Offset = m_iCaretIndex - RowStart;
+    const INT Offset = MultiEditRowOffset(m_Lines(m_iCaretLine)->m_Str, RowStart, m_iCaretIndex);
     INT Line = m_iCaretLine;
     INT NextStart = FindNextIndexInRow(RowStart, Line);
     if (NextStart == 0)
@@ -462,7 +486,8 @@ void NCMultiEdit::MoveCaretToNextLine()
     const INT NextEnd = FindNextIndexInRow(NextStart, Line);
     const INT RowEnd = NextEnd > 0 ? NextEnd : GetStrLenWithoutNewLine(m_Lines(Line)->m_Str);
     m_iCaretLine = Line;
-    m_iCaretIndex = RowEnd - NextStart < Offset ? RowEnd : NextStart + Offset;
+    const FString& Text = m_Lines(Line)->m_Str;
+    m_iCaretIndex = MultiEditRowOffset(Text, NextStart, RowEnd) < Offset ? RowEnd : MultiEditAdvance(Text, NextStart, Offset);
     ++m_iCaretRow;
     if (m_iCaretX > 0)
         FindCaretXPos(m_iCaretLine, m_iCaretIndex);
