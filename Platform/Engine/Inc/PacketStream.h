@@ -53,6 +53,16 @@ private:
     // The low Size bytes of a value, little-endian.
     UBOOL WriteUnsigned(QWORD Value, INT Size);
     UBOOL ReadUnsigned(QWORD& Value, INT Size);
+    // Reads sizeof(TSigned) bytes and gives them as that signed type, widened into Value.
+    template <typename TSigned, typename TValue>
+    UBOOL ReadSigned(TValue& Value)
+    {
+        QWORD Bits = 0;
+        if (!ReadUnsigned(Bits, sizeof(TSigned)))
+            return 0;
+        Value = static_cast<TSigned>(Bits);
+        return 1;
+    }
     UBOOL HasRoom(INT Count) const { return Count >= 0 && Cursor <= Capacity - Count; }
 
     BYTE* Begin;

@@ -61,41 +61,10 @@ UBOOL PacketStream::WriteInt16(INT Value) { return WriteUnsigned(static_cast<QWO
 UBOOL PacketStream::WriteInt(INT Value) { return WriteUnsigned(static_cast<QWORD>(Value), 4); }
 UBOOL PacketStream::WriteInt64(SQWORD Value) { return WriteUnsigned(static_cast<QWORD>(Value), 8); }
 
-UBOOL PacketStream::ReadInt8(INT& Value)
-{
-    QWORD Bits = 0;
-    const UBOOL bRead = ReadUnsigned(Bits, 1);
-    if (bRead)
-        Value = static_cast<int8_t>(Bits);
-    return bRead;
-}
-
-UBOOL PacketStream::ReadInt16(INT& Value)
-{
-    QWORD Bits = 0;
-    const UBOOL bRead = ReadUnsigned(Bits, 2);
-    if (bRead)
-        Value = static_cast<int16_t>(Bits);
-    return bRead;
-}
-
-UBOOL PacketStream::ReadInt(INT& Value)
-{
-    QWORD Bits = 0;
-    const UBOOL bRead = ReadUnsigned(Bits, 4);
-    if (bRead)
-        Value = static_cast<INT>(Bits);
-    return bRead;
-}
-
-UBOOL PacketStream::ReadInt64(SQWORD& Value)
-{
-    QWORD Bits = 0;
-    const UBOOL bRead = ReadUnsigned(Bits, 8);
-    if (bRead)
-        Value = static_cast<SQWORD>(Bits);
-    return bRead;
-}
+UBOOL PacketStream::ReadInt8(INT& Value) { return ReadSigned<int8_t>(Value); }
+UBOOL PacketStream::ReadInt16(INT& Value) { return ReadSigned<int16_t>(Value); }
+UBOOL PacketStream::ReadInt(INT& Value) { return ReadSigned<int32_t>(Value); }
+UBOOL PacketStream::ReadInt64(SQWORD& Value) { return ReadSigned<int64_t>(Value); }
 
 UBOOL PacketStream::WriteIntPair(INT First, INT Second)
 {
