@@ -101,6 +101,9 @@ public:
     static FString GetPasswordString(const FString& Text);
     // Every backslash-n pair replaced by a carriage return and line feed.
     static FString GetNewLineString(const FString& Text);
+    // Whether the text starts with "http://" or "https://" (any letter case): the only addresses
+    // that texts and pages from the server may have opened.
+    static UBOOL IsWebAddress(const FString& Url);
 
     // Decimal text of Value with "," between groups of three digits, "-" before a negative value.
     static FString MakeStackableNumStr(SQWORD Value);

@@ -56,14 +56,6 @@ UBOOL HasNoProperties(const FQvItemDataBase& Row)
            Row.PAvoid == 0.f && Row.MAvoid == 0.f;
 }
 
-// Only http and https addresses are offered to the scripts as web links; a link to any other
-// scheme is shown as text and raises nothing of its own.
-UBOOL IsOpenableURL(const FString& URL)
-{
-    const FString Lower = URL.Locs();
-    return Lower.InStr(TEXT("http://")) == 0 || Lower.InStr(TEXT("https://")) == 0;
-}
-
 void FillItemFromRow(NCItem& Item, INT ClassID, const FQvItemDataBase& Row)
 {
     Item.ClassID = ClassID;
@@ -361,7 +353,8 @@ INT NCTextLinkBox::OnLButtonDown(WPARAM, LPARAM Point)
     }
     else if (m_iType == TLT_WebAddress)
     {
-        if (!IsOpenableURL(m_URL))
+        // A link to another scheme is shown as text and raises nothing of its own.
+        if (!NWndUtil::IsWebAddress(m_URL))
             return 1;
         NCParam Param;
         Param.AddParam(TEXT("Text"), m_Text);

@@ -3,6 +3,7 @@
 #include "Console/NConsoleWnd.h"
 #include "GameData.h"
 #include "Window/NCConsole.h"
+#include "Window/NWndUtil.h"
 #include "Window/NCParam.h"
 #include "Window/UIEvent.h"
 #include "Window/UIEventIDs.h"
@@ -27,13 +28,6 @@ UBOOL NextPageToken(const TCHAR*& Stream, FString& Token)
 UBOOL IsTutorialViewType(INT ViewType)
 {
     return ViewType == 1 || ViewType == 2;
-}
-
-// Pages come from the server: only web addresses are opened, never other schemes.
-UBOOL IsWebAddress(const FString& Url)
-{
-    const FString Lower = Url.Locs();
-    return Lower.Left(7).Equals(TEXT("http://")) || Lower.Left(8).Equals(TEXT("https://"));
 }
 }
 
@@ -98,7 +92,7 @@ INT NCConsole::ExecuteUrlAction(const TCHAR* Rest)
     {
         Url = Rest;
     }
-    if (!IsWebAddress(Url))
+    if (!NWndUtil::IsWebAddress(Url))
     {
         debugf(NAME_Warning, TEXT("A page asked to open an address that is not http or https; it is not opened"));
         return 0;

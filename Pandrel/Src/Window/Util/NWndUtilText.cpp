@@ -169,6 +169,12 @@ FString NWndUtil::GetPasswordString(const FString& Text)
     return Result;
 }
 
+UBOOL NWndUtil::IsWebAddress(const FString& Url)
+{
+    const FString Lower = Url.Locs();
+    return Lower.Left(7).Equals(TEXT("http://")) || Lower.Left(8).Equals(TEXT("https://"));
+}
+
 FString NWndUtil::GetNewLineString(const FString& Text)
 {
     return Text.Substitute(TEXT("\\n"), TEXT("\r\n"));
