@@ -9,6 +9,8 @@
 #include "TestScripts.h"
 #include "Binding/ScriptStructsControl.h"
 #include "TextControls/NCXMLTreeCtrl.h"
+#include "ItemWindows/NCItem.h"
+#include "ItemData.h"
 #include "WinInput.h"
 
 namespace
@@ -322,6 +324,33 @@ TEST_F(XMLTreeCtrlTest, TheWheelAndTheButtonsScrollTheTreeWindow)
     Tree->SetEnable(0);
     Tree->OnMouseWheel(NotchDown, 0);
     EXPECT_EQ(Tree->GetTree()->GetScrollOffset(), 0);
+}
+
+// A node whose text names an item shows that item's tooltip: the item is made from the game
+// data once, with the node's count.
+TEST_F(XMLTreeCtrlTest, ANodeNamingAnItemMakesThatItemForItsTooltip)
+{
+    FQvItemDataBase Row;
+    Row.ItemKind = QVITEM_Etc;
+    Row.Name = TEXT("Herb");
+    GQvItemData->SetItemData(57, Row);
+    const FString Root = Tree->InsertNode(FString(), Node(TEXT("R")));
+    FXMLTreeNodeItemInfo Herb = TextItem(TEXT("Herb"));
+    Herb.LineValue1 = 57;
+    Herb.LineValue2 = 3;
+    Tree->InsertNodeItem(Root, Herb);
+    Paint();
+    Tree->GetTree()->DispatchWndMsg(WM_MOUSEMOVE, 0, MakePointLParam(TreeLeft + 5, TreeTop + 5));
+    Paint();
+    const NCXMLTreeNode* Found = Tree->GetTree()->FindNode(TEXT("R"));
+    ASSERT_NE(Found, nullptr);
+    ASSERT_EQ(Tree->GetTree()->GetHoverNode(), Found);
+    EXPECT_NE(Tree->GetTree()->GetHoverTooltipInfo(), nullptr);
+    ASSERT_NE(Found->TooltipItem, nullptr);
+    EXPECT_TEXT_EQ(Found->TooltipItem->Name, TEXT("Herb"));
+    EXPECT_EQ(Found->TooltipItem->ClassID, 57);
+    EXPECT_EQ(Found->TooltipItem->ItemNum, 3);
+    GQvItemData->Clear();
 }
 
 TEST_F(XMLTreeCtrlTest, ButtonsBarsAndTextsArePainted)

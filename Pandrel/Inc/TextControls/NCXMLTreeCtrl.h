@@ -10,6 +10,8 @@
 #include "Controls/NCScrollWnd.h"
 #include "Window/NCGeometry.h"
 
+class NCItem;
+
 class TooltipInfo;
 class UTexture;
 struct FCustomTooltip;
@@ -111,6 +113,8 @@ struct PANDREL_API NCXMLTreeNode
     UBOOL bTooltipAtPointer = 0;
     INT TooltipItemClassID = -1;
     INT TooltipItemCount = 0;
+    // The item whose tooltip the node shows, made from the game data on first use; owned.
+    NCItem* TooltipItem = nullptr;
 };
 
 class PANDREL_API NCXMLTree : public NControl
@@ -165,6 +169,9 @@ public:
     INT OnDestroy() override;
     INT OnPaint(NCGDevice* Device) override;
     INT OnPostPaint(NCGDevice* Device) override;
+    // The hovered node's tooltip: its item's, built by the tooltip manager with the tooltip type
+    // of the tree's parent window, or the node's own; null when there is none to show.
+    TooltipInfo* GetHoverTooltipInfo();
     INT OnMouseMove(WPARAM wParam, LPARAM Point) override;
     INT OnLButtonDown(WPARAM wParam, LPARAM Point) override;
     INT OnRButtonDown(WPARAM wParam, LPARAM Point) override;

@@ -11,6 +11,7 @@
 
 class NCGDevice;
 class NCItem;
+struct FQvItemDataBase;
 class NCParam;
 class NCWindowBase;
 struct FDrawItemInfo;
@@ -153,6 +154,10 @@ public:
     // An item object, partly from its game data; nothing for a null item, a negative class id or
     // one without game data.
     static void NCItemToNCParam(const NCItem* Item, NCParam& Param);
+    // Fills an item from the game data's record of its class id: names, icons (a missing icon
+    // becomes "Icon.NoImage"), properties, kind and slot; a non-equipment record without any
+    // property is item type 5.
+    static void FillItemFromItemData(NCItem& Item, INT ClassID, const FQvItemDataBase& Row);
     // The item object's own members; nothing for a null item.
     static void NCItemOnlyToNCParam(const NCItem* Item, NCParam& Param);
     // An item whose class has no game data; always 1.

@@ -5,6 +5,7 @@
 #include "Binding/ScriptStructsControl.h"
 #include "Binding/UIScript.h"
 #include "Window/NCObject.h"
+#include "ItemWindows/NCItem.h"
 #include "Window/TooltipInfo.h"
 
 IMPLEMENT_SCRIPT_CLASS(NCXMLTree)
@@ -44,6 +45,8 @@ void NCXMLTreeNode::Clear()
     Path = FString();
     delete Tooltip;
     Tooltip = nullptr;
+    delete TooltipItem;
+    TooltipItem = nullptr;
 }
 
 NCRect NCXMLTreeNode::GetRect() const

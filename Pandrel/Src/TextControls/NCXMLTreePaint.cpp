@@ -2,6 +2,10 @@
 #include "TextControls/NCXMLTreeCtrl.h"
 
 #include "Canvas.h"
+#include "ItemData.h"
+#include "Console/NConsoleWnd.h"
+#include "ItemWindows/NCItem.h"
+#include "Window/NCTooltipManager.h"
 #include "Window/NCGDevice.h"
 #include "Window/NCTooltip.h"
 #include "Window/NWndUtil.h"
@@ -230,17 +234,43 @@ INT NCXMLTree::OnPostPaint(NCGDevice* Device)
 {
     guard(NCXMLTree::OnPostPaint);
     const FLOAT Top = static_cast<FLOAT>(m_nScrollOffset);
-    if (!m_pHover || !m_pHover->Tooltip || !m_pHover->Tooltip->IsExistTooltipInfo() || m_fPointerY < Top ||
-        m_fPointerY >= Top + static_cast<FLOAT>(m_nVisibleHeight) || m_pHover->TooltipItemClassID > 0)
+    if (!m_pHover || m_fPointerY < Top || m_fPointerY >= Top + static_cast<FLOAT>(m_nVisibleHeight))
+        return 1;
+    TooltipInfo* Info = GetHoverTooltipInfo();
+    if (!Info || !Info->IsExistTooltipInfo())
         return 1;
     CreateTooltip();
     const NCRect Rect = GetWindowRect();
     const FLOAT X = m_pHover->bTooltipAtPointer ? m_fPointerX : static_cast<FLOAT>(m_pHover->HitX);
     const FLOAT Y = m_pHover->bTooltipAtPointer ? m_fPointerY : static_cast<FLOAT>(m_pHover->HitY);
     Device->SetOrg(Rect.X, Rect.Y);
-    m_pTooltip->DrawTooltip(Device, m_pHover->Tooltip, X, Y, Rect.X, Rect.Y, Rect.Width, Rect.Height);
+    m_pTooltip->DrawTooltip(Device, Info, X, Y, Rect.X, Rect.Y, Rect.Width, Rect.Height);
     Device->Flush();
     Device->SetOrg(0.f, 0.f);
     return 1;
+    unguard;
+}
+
+TooltipInfo* NCXMLTree::GetHoverTooltipInfo()
+{
+    guard(NCXMLTree::GetHoverTooltipInfo);
+    if (m_pHover->TooltipItemClassID <= 0)
+        return m_pHover->Tooltip;
+    NCTooltipManager* Manager = GConsoleWnd ? GConsoleWnd->GetTooltipManager() : nullptr;
+    const FQvItemDataBase* Row = GQvItemData ? GQvItemData->GetItemData(m_pHover->TooltipItemClassID) : nullptr;
+    if (!Manager || !Row)
+        return nullptr;
+    if (!m_pHover->TooltipItem)
+    {
+        m_pHover->TooltipItem = new NCItem;
+        NWndUtil::FillItemFromItemData(*m_pHover->TooltipItem, m_pHover->TooltipItemClassID, *Row);
+        if (m_pHover->TooltipItemCount > 0)
+            m_pHover->TooltipItem->ItemNum = m_pHover->TooltipItemCount;
+    }
+    CreateTooltip();
+    NCWnd* Parent = Cast<NCWnd>(GetParentWnd());
+    TooltipInfo* Info = m_pTooltip->GetTooltipInfo();
+    Manager->MakeTooltipInfo(m_pHover->TooltipItem, Parent ? Parent->GetTooltipType() : FString(), Info, 0);
+    return Info;
     unguard;
 }

@@ -4,6 +4,8 @@
 #include "Window/NWndUtil.h"
 #include "ItemWindows/NCItem.h"
 
+#include <iterator>
+
 namespace
 {
 // The item whose look is never named after the item it takes its look from.
@@ -399,6 +401,77 @@ INT NWndUtil::ItemInfoToNCParam(const ItemSlotRecord& Item, NCParam& Param)
     Param.AddParam(TEXT("tooltipTexutre"), Data->TooltipTexture);
     return 1;
     unguard;
+}
+
+namespace
+{
+// The slot mask of an equipment record's slot index; 0 for an index past the table.
+SQWORD ItemDataEquipSlotMask(INT SlotIndex)
+{
+    static constexpr SQWORD Table[] = {
+        0x1,           0x2,           0x4,           0x8,           0x10,          0x20,          0x40,
+        0x4000,        0x8000,        0x20000,       0x80000,       0x100000,      0x200000,      0x400000,
+        0x800000,      0x1000000,     0x2000000,     0x4000000,     0x8000000,     0x10000000,    0x20000000,
+        0x40000000,    0x80000000,    0x100000000,   0x200000000,   0x400000000,   0x800000000,   0x1000000000,
+        0x2000000000,  0x4000000000,  0x8000000000,  0x10000000000, 0x200,         0x400,         0x800,
+        0x1000,        0x2000,        0x10000,       0x40000,       0x80,          0x100};
+    return SlotIndex >= 0 && SlotIndex < static_cast<INT>(std::size(Table)) ? Table[SlotIndex] : 0;
+}
+
+// Whether the item record's fifteen numeric properties are all zero.
+UBOOL ItemDataHasNoProperties(const FQvItemDataBase& Row)
+{
+    return Row.PDefense == 0 && Row.MDefense == 0 && Row.PAttack == 0 && Row.MAttack == 0 && Row.PAttackSpeed == 0 &&
+           Row.EnchantBonus == 0 && Row.PHitRate == 0.f && Row.MHitRate == 0.f && Row.PCriRate == 0.f &&
+           Row.MCriRate == 0.f && Row.ShieldDefense == 0 && Row.ShieldDefenseRate == 0 && Row.MoveSpeed == 0 &&
+           Row.PAvoid == 0.f && Row.MAvoid == 0.f;
+}
+}
+
+void NWndUtil::FillItemFromItemData(NCItem& Item, INT ClassID, const FQvItemDataBase& Row)
+{
+    Item.ClassID = ClassID;
+    Item.Name = Row.Name;
+    Item.AdditionalName = Row.AdditionalName;
+    Item.Description = Row.Description;
+    Item.IconName = Row.IconName;
+    Item.IconNameEx1 = Row.ExtraIconNames[0];
+    Item.IconNameEx2 = Row.ExtraIconNames[1];
+    Item.IconNameEx3 = Row.ExtraIconNames[2];
+    Item.IconNameEx4 = Row.ExtraIconNames[3];
+    Item.IconPanel = Row.IconPanel;
+    if (!NWndUtil::LoadTexture(Item.IconName, 0))
+        Item.IconName = TEXT("Icon.NoImage");
+    Item.Weight = Row.Weight;
+    Item.MaterialType = Row.MaterialType;
+    Item.CrystalType = Row.CrystalType;
+    Item.Durability = Row.Durability;
+    Item.ConsumeType = Row.ConsumeType;
+    Item.pDefense = Row.PDefense;
+    Item.mDefense = Row.MDefense;
+    Item.pAttack = Row.PAttack;
+    Item.mAttack = Row.MAttack;
+    Item.pAttackSpeed = Row.PAttackSpeed;
+    Item.pHitRate = Row.PHitRate;
+    Item.mHitRate = Row.MHitRate;
+    Item.pCriRate = Row.PCriRate;
+    Item.mCriRate = Row.MCriRate;
+    Item.shieldDefense = Row.ShieldDefense;
+    Item.shieldDefenseRate = Row.ShieldDefenseRate;
+    Item.MoveSpeed = Row.MoveSpeed;
+    Item.pAvoid = Row.PAvoid;
+    Item.mAvoid = Row.MAvoid;
+    Item.enchant_bonus = Row.EnchantBonus;
+    Item.ItemType = Row.ItemKind;
+    if (Row.ItemKind == QVITEM_Weapon || Row.ItemKind == QVITEM_Armor)
+        Item.SlotBitType = ItemDataEquipSlotMask(Row.BodyPart);
+    else
+    {
+        Item.Arrow = Row.IsArrow();
+        Item.Recipe = Row.IsRecipe();
+        if (ItemDataHasNoProperties(Row))
+            Item.ItemType = 5;
+    }
 }
 
 void NWndUtil::NCItemToNCParam(const NCItem* Item, NCParam& Param)
