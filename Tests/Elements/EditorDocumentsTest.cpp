@@ -216,3 +216,35 @@ TEST_F(EditorDocumentsTest, WindowsThatCannotBeWrittenSafelyAreNotSaved)
     EXPECT_TEXT_EQ(Loaded->GetXMLDocumentInfo()->GetSchemaLocation(), TEXT("urn:pandrel:ui \"Schema\".xsd"));
     EXPECT_TEXT_EQ(Loaded->GetTooltipType(), TEXT("Text \"quoted\" <tip>"));
 }
+
+TEST_F(EditorDocumentsTest, TheHeaderOfADocumentIsItsFirstCommentAndTheNamespacesOfItsRoot)
+{
+    struct FCase
+    {
+        const char* What;
+        std::string Text;
+        UBOOL bRead;
+        const TCHAR* Comment;
+        const TCHAR* NameSpace;
+    };
+    const FCase Cases[] = {
+        {"two comments", "<!--first--><!--second--><QvUI xmlns=\"urn:pandrel:ui\"/>", 1, TEXT("first"),
+         TEXT("urn:pandrel:ui")},
+        {"no comment", "<QvUI xmlns=\"urn:pandrel:ui\"/>", 1, TEXT(""), TEXT("urn:pandrel:ui")},
+        {"another root", "<!--note--><Other/>", 0, TEXT("note"), TEXT("")},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.What);
+        XMLDocument* Document = nullptr;
+        ASSERT_TRUE(XMLManager::GetObj()->LoadDocument(WriteScratch("Header.xml", Case.Text), &Document));
+        XMLDocumentInfo Info;
+        Info.SetXSI(TEXT("stale"));
+        EXPECT_EQ(Store().GetDocumentInfo(Document, &Info), Case.bRead);
+        EXPECT_TEXT_EQ(Info.GetComment(), Case.Comment);
+        EXPECT_TEXT_EQ(Info.GetNameSpace(), Case.NameSpace);
+        EXPECT_TEXT_EQ(Info.GetXSI(), TEXT(""));
+        EXPECT_FALSE(Store().GetDocumentInfo(Document, nullptr));
+    }
+    EXPECT_FALSE(Store().GetDocumentInfo(nullptr, nullptr));
+}
