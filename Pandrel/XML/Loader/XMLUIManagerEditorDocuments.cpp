@@ -36,6 +36,22 @@ FString XMLUIManagerEditorDocumentsQuoted(const TCHAR* Name, const FString& Valu
 {
     return FString::Printf(TEXT(" %s=\"%s\""), Name, *NCPropertyGroup::EscapeAttribute(Value));
 }
+
+// The root's namespace attributes. An empty prefix declaration, or a schema location without its
+// prefix declared, would make the document unreadable: such attributes are left out.
+FString XMLUIManagerEditorDocumentsRoot(const XMLDocumentInfo& Info)
+{
+    FString Root = TEXT("<QvUI");
+    if (Info.GetNameSpace().Len() > 0)
+        Root += XMLUIManagerEditorDocumentsQuoted(TEXT("xmlns"), Info.GetNameSpace());
+    if (Info.GetXSI().Len() > 0)
+    {
+        Root += XMLUIManagerEditorDocumentsQuoted(TEXT("xmlns:xsi"), Info.GetXSI());
+        if (Info.GetSchemaLocation().Len() > 0)
+            Root += XMLUIManagerEditorDocumentsQuoted(TEXT("xsi:schemaLocation"), Info.GetSchemaLocation());
+    }
+    return Root + TEXT(">\r\n");
+}
 }
 
 NCWnd* XMLUIManager::LoadXMLWindow(const FString& FileName, NCWnd* Parent)
@@ -115,11 +131,7 @@ UBOOL XMLUIManager::SaveXMLWindow(const FString& FileName, NCWnd* Window)
     NWndUtil::WriteString(*Writer, TEXT("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"));
     if (Info->GetComment().Len() > 0)
         NWndUtil::WriteString(*Writer, TEXT("<!--") + Info->GetComment() + TEXT("-->\r\n"));
-    NWndUtil::WriteString(*Writer, TEXT("<QvUI") + XMLUIManagerEditorDocumentsQuoted(TEXT("xmlns"), Info->GetNameSpace()) +
-                                       XMLUIManagerEditorDocumentsQuoted(TEXT("xmlns:xsi"), Info->GetXSI()) +
-                                       XMLUIManagerEditorDocumentsQuoted(TEXT("xsi:schemaLocation"),
-                                                                         Info->GetSchemaLocation()) +
-                                       TEXT(">\r\n"));
+    NWndUtil::WriteString(*Writer, XMLUIManagerEditorDocumentsRoot(*Info));
     WriteXMLWindowWith(*Writer, Window, 0, Schema);
     NWndUtil::WriteString(*Writer, TEXT("</QvUI>"));
     return Writer->Close();
