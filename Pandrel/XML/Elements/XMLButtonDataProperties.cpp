@@ -1,0 +1,199 @@
+// The UI editor's property rows of the button elements: "Button", "EffectButton", "CheckBox" and
+// "RadioButton", on their live controls.
+#include "Elements/XMLButtonData.h"
+#include "Elements/XMLCheckBoxData.h"
+#include "Elements/XMLEffectButtonData.h"
+#include "Elements/XMLPropertyRows.h"
+
+#include "Controls/NCButton.h"
+#include "Controls/NCCheckBox.h"
+#include "Controls/NCEffectButton.h"
+
+namespace
+{
+using ButtonPropertyRow = XMLPropertyRow<NCButton>;
+using CheckBoxPropertyRow = XMLPropertyRow<NCCheckBox>;
+
+// The effect types by their words; any other word is the tutorial effect.
+const TCHAR* const ButtonPropertyEffectWords[] = {TEXT("Tutorial"), TEXT("Quest"), TEXT("Mail"), TEXT("NoType")};
+
+INT ButtonPropertyEffectType(const FString& Text)
+{
+    for (INT Type = 1; Type < 4; ++Type)
+    {
+        if (Text == ButtonPropertyEffectWords[Type])
+            return Type;
+    }
+    return 0;
+}
+
+// A check box texture row: the four names are read, and a write puts the new one in its slot.
+template <INT Slot> CheckBoxPropertyRow ButtonPropertyCheckTexture(const TCHAR* Name)
+{
+    return {Name,
+            [](NCCheckBox& Box, NUIEditorPropertyValue& Value) {
+                FString Names[4];
+                Box.GetTex(Names[0], Names[1], Names[2], Names[3]);
+                Value.Text = Names[Slot];
+            },
+            [](NCCheckBox& Box, const NUIEditorPropertyValue& Value) {
+                FString Names[4];
+                Box.GetTex(Names[0], Names[1], Names[2], Names[3]);
+                Names[Slot] = Value.Text;
+                Box.SetTex(*Names[0], *Names[1], *Names[2], *Names[3]);
+            }};
+}
+} // namespace
+
+INT XMLButtonData::AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
+                                  const XMLPropertyMode& Mode)
+{
+    guard(XMLButtonData::AccessProperty);
+    static const ButtonPropertyRow Rows[] = {
+        {TEXT("buttonName"),
+         [](NCButton& Button, NUIEditorPropertyValue& Value) {
+             Value.Number = Button.GetButtonNameIndex() < 0 ? 0 : Button.GetButtonNameIndex();
+         },
+         [](NCButton& Button, const NUIEditorPropertyValue& Value) { Button.SetButtonName(Value.Number); }},
+        {TEXT("buttonNameText"),
+         [](NCButton& Button, NUIEditorPropertyValue& Value) {
+             Value.Number = Button.GetButtonNameIndex();
+             if (Value.Number < 1)
+                 Value.Text = Button.GetButtonName();
+         },
+         [](NCButton& Button, const NUIEditorPropertyValue& Value) { Button.SetButtonName(Value.Text); }},
+        {TEXT("normalTex"),
+         [](NCButton& Button, NUIEditorPropertyValue& Value) {
+             Value.Text = Button.GetForeground();
+             Value.bDefault |= Value.Text == TEXT("qvui_ct1.Button.Button_DF");
+         },
+         [](NCButton& Button, const NUIEditorPropertyValue& Value) { Button.SetForeground(Value.Text); }},
+        {TEXT("pushedTex"),
+         [](NCButton& Button, NUIEditorPropertyValue& Value) {
+             Value.Text = Button.GetBackground();
+             Value.bDefault |= Value.Text == TEXT("qvui_ct1.Button.Button_DF_click");
+         },
+         [](NCButton& Button, const NUIEditorPropertyValue& Value) { Button.SetBackground(Value.Text); }},
+        {TEXT("highlightTex"),
+         [](NCButton& Button, NUIEditorPropertyValue& Value) {
+             Value.Text = Button.GetHighlight();
+             Value.bDefault |= Value.Text == Button.GetForeground() + TEXT("_over");
+         },
+         [](NCButton& Button, const NUIEditorPropertyValue& Value) { Button.SetHighlight(Value.Text); }},
+        {TEXT("disableTex"),
+         [](NCButton& Button, NUIEditorPropertyValue& Value) { Value.Text = Button.GetDisableTexture(); },
+         [](NCButton& Button, const NUIEditorPropertyValue& Value) { Button.SetDisableTexture(Value.Text); }},
+        {TEXT("dropTex"), [](NCButton& Button, NUIEditorPropertyValue& Value) { Value.Text = Button.GetDrop(); },
+         [](NCButton& Button, const NUIEditorPropertyValue& Value) { Button.SetDrop(Value.Text); }},
+        {TEXT("noHighlight"),
+         [](NCButton& Button, NUIEditorPropertyValue& Value) { Value.Number = Button.GetNoHighlight() ? 1 : 0; },
+         [](NCButton& Button, const NUIEditorPropertyValue& Value) { Button.SetNoHighlight(Value.Number); }},
+        {TEXT("defaultSoundOn"),
+         [](NCButton& Button, NUIEditorPropertyValue& Value) {
+             Value.Number = Button.GetDefaultSoundOn();
+             Value.bDefault |= Value.Number != 0;
+         },
+         [](NCButton& Button, const NUIEditorPropertyValue& Value) { Button.SetDefaultSoundOn(Value.Number); }},
+        {TEXT("DisableTime"),
+         [](NCButton& Button, NUIEditorPropertyValue& Value) { Value.Number = Button.GetDisableDuration(); },
+         [](NCButton& Button, const NUIEditorPropertyValue& Value) { Button.SetDisableTimer(Value.Number); }},
+    };
+    TArray<FString> Steps;
+    INT Answer = 0;
+    NCButton* Button = XMLElementPropertyControl<NCButton>(*this, Control, Path, Value, Mode, Steps, Answer);
+    return Button ? XMLAccessPropertyRow(*Button, Rows, Steps[0], Value, Mode.bSet) : Answer;
+    unguard;
+}
+
+INT XMLEffectButtonData::AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
+                                        const XMLPropertyMode& Mode)
+{
+    guard(XMLEffectButtonData::AccessProperty);
+    using EffectRow = XMLPropertyRow<NCEffectButton>;
+    static const EffectRow Rows[] = {
+        {TEXT("Type"),
+         [](NCEffectButton& Button, NUIEditorPropertyValue& Value) {
+             const INT Type = Button.GetType();
+             Value.Text = ButtonPropertyEffectWords[Type >= 1 && Type <= 3 ? Type : 0];
+         },
+         [](NCEffectButton& Button, const NUIEditorPropertyValue& Value) {
+             Button.SetType(ButtonPropertyEffectType(Value.Text));
+         }},
+        {TEXT("NormalTex"),
+         [](NCEffectButton& Button, NUIEditorPropertyValue& Value) { Value.Text = Button.GetForeground(); },
+         [](NCEffectButton& Button, const NUIEditorPropertyValue& Value) { Button.SetForeground(Value.Text); }},
+        {TEXT("PushedTex"),
+         [](NCEffectButton& Button, NUIEditorPropertyValue& Value) { Value.Text = Button.GetBackground(); },
+         [](NCEffectButton& Button, const NUIEditorPropertyValue& Value) { Button.SetBackground(Value.Text); }},
+        {TEXT("HighlightTex"),
+         [](NCEffectButton& Button, NUIEditorPropertyValue& Value) { Value.Text = Button.GetHighlight(); },
+         [](NCEffectButton& Button, const NUIEditorPropertyValue& Value) { Button.SetHighlight(Value.Text); }},
+        {TEXT("DisableTex"),
+         [](NCEffectButton& Button, NUIEditorPropertyValue& Value) { Value.Text = Button.GetDisableTexture(); },
+         [](NCEffectButton& Button, const NUIEditorPropertyValue& Value) { Button.SetDisableTexture(Value.Text); }},
+        {TEXT("EffectTex1"),
+         [](NCEffectButton& Button, NUIEditorPropertyValue& Value) { Value.Text = Button.GetEffectTex1(); },
+         [](NCEffectButton& Button, const NUIEditorPropertyValue& Value) { Button.SetEffectTex1(Value.Text); }},
+        {TEXT("EffectTex2"),
+         [](NCEffectButton& Button, NUIEditorPropertyValue& Value) { Value.Text = Button.GetEffectTex2(); },
+         [](NCEffectButton& Button, const NUIEditorPropertyValue& Value) { Button.SetEffectTex2(Value.Text); }},
+    };
+    TArray<FString> Steps;
+    INT Answer = 0;
+    NCEffectButton* Button =
+        XMLElementPropertyControl<NCEffectButton>(*this, Control, Path, Value, Mode, Steps, Answer);
+    return Button ? XMLAccessPropertyRow(*Button, Rows, Steps[0], Value, Mode.bSet) : Answer;
+    unguard;
+}
+
+INT XMLCheckBoxData::AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
+                                    const XMLPropertyMode& Mode)
+{
+    guard(XMLCheckBoxData::AccessProperty);
+    static const CheckBoxPropertyRow Rows[] = {
+        {TEXT("maxWidth"), [](NCCheckBox& Box, NUIEditorPropertyValue& Value) { Value.Number = Box.GetMaxWidth(); },
+         [](NCCheckBox& Box, const NUIEditorPropertyValue& Value) { Box.SetMaxWidth(Value.Number); }},
+        {TEXT("string"), [](NCCheckBox& Box, NUIEditorPropertyValue& Value) { Value.Number = Box.GetTitleIndex(); },
+         [](NCCheckBox& Box, const NUIEditorPropertyValue& Value) { Box.SetTitleIndex(Value.Number); }},
+        {TEXT("TitleText"), [](NCCheckBox& Box, NUIEditorPropertyValue& Value) { Value.Text = Box.GetTitleText(); },
+         [](NCCheckBox& Box, const NUIEditorPropertyValue& Value) { Box.SetTitleText(Value.Text); }},
+        {TEXT("leftAlign"), [](NCCheckBox& Box, NUIEditorPropertyValue& Value) { Value.Number = Box.GetLeftAligned(); },
+         [](NCCheckBox& Box, const NUIEditorPropertyValue& Value) { Box.SetLeftAligned(Value.Number); }},
+        // The check state is written without notifying anyone.
+        {TEXT("checked"), [](NCCheckBox& Box, NUIEditorPropertyValue& Value) { Value.Number = Box.IsChecked(); },
+         [](NCCheckBox& Box, const NUIEditorPropertyValue& Value) { Box.SetChecked(Value.Number); }},
+        ButtonPropertyCheckTexture<0>(TEXT("CheckTexture")),
+        ButtonPropertyCheckTexture<1>(TEXT("UnCheckTexture")),
+        ButtonPropertyCheckTexture<2>(TEXT("DisableTexture")),
+        ButtonPropertyCheckTexture<3>(TEXT("DisableCheckTexture")),
+    };
+    TArray<FString> Steps;
+    INT Answer = 0;
+    NCCheckBox* Box = XMLElementPropertyControl<NCCheckBox>(*this, Control, Path, Value, Mode, Steps, Answer);
+    return Box ? XMLAccessPropertyRow(*Box, Rows, Steps[0], Value, Mode.bSet) : Answer;
+    unguard;
+}
+
+INT XMLRadioButtonData::AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
+                                       const XMLPropertyMode& Mode)
+{
+    guard(XMLRadioButtonData::AccessProperty);
+    using RadioRow = XMLPropertyRow<NCRadioButton>;
+    static const RadioRow Rows[] = {
+        {TEXT("sysstring"),
+         [](NCRadioButton& Radio, NUIEditorPropertyValue& Value) { Value.Number = Radio.GetTitleIndex(); },
+         [](NCRadioButton& Radio, const NUIEditorPropertyValue& Value) { Radio.SetTitleIndex(Value.Number); }},
+        // Checking notifies the parent, as a click does.
+        {TEXT("isChecked"),
+         [](NCRadioButton& Radio, NUIEditorPropertyValue& Value) { Value.Number = Radio.IsChecked(); },
+         [](NCRadioButton& Radio, const NUIEditorPropertyValue& Value) { Radio.SetCheck(Value.Number); }},
+        {TEXT("radioGroupID"),
+         [](NCRadioButton& Radio, NUIEditorPropertyValue& Value) { Value.Number = Radio.GetRadioGroupID(); },
+         [](NCRadioButton& Radio, const NUIEditorPropertyValue& Value) { Radio.SetRadioGroupID(Value.Number); }},
+    };
+    TArray<FString> Steps;
+    INT Answer = 0;
+    NCRadioButton* Radio = XMLElementPropertyControl<NCRadioButton>(*this, Control, Path, Value, Mode, Steps, Answer);
+    return Radio ? XMLAccessPropertyRow(*Radio, Rows, Steps[0], Value, Mode.bSet) : Answer;
+    unguard;
+}

@@ -1,0 +1,40 @@
+// The UI editor's property rows of the "StatusIconCtrl" element on its live control.
+#include "Elements/XMLPropertyRows.h"
+#include "Elements/XMLStatusIconCtrlData.h"
+
+#include "Controls/NCStatusIconCtrl.h"
+
+INT XMLStatusIconCtrlData::AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
+                                          const XMLPropertyMode& Mode)
+{
+    guard(XMLStatusIconCtrlData::AccessProperty);
+    using StatusIconRow = XMLPropertyRow<NCStatusIconCtrl>;
+    static const StatusIconRow Rows[] = {
+        {TEXT("NoClip"),
+         [](NCStatusIconCtrl& Icons, NUIEditorPropertyValue& Value) { Value.Number = Icons.GetNoClip(); },
+         [](NCStatusIconCtrl& Icons, const NUIEditorPropertyValue& Value) { Icons.SetNoClip(Value.Number); }},
+        {TEXT("NoTooltip"),
+         [](NCStatusIconCtrl& Icons, NUIEditorPropertyValue& Value) { Value.Number = Icons.GetNoTooltip(); },
+         [](NCStatusIconCtrl& Icons, const NUIEditorPropertyValue& Value) { Icons.SetNoTooltip(Value.Number); }},
+        // An alignment without a word of its own leaves the text.
+        {TEXT("Align"),
+         [](NCStatusIconCtrl& Icons, NUIEditorPropertyValue& Value) {
+             if (Icons.GetStatusIconAlign() == NCStatusIconCtrl::AlignLeft)
+                 Value.Text = TEXT("left");
+             else if (Icons.GetStatusIconAlign() == NCStatusIconCtrl::AlignRight)
+                 Value.Text = TEXT("right");
+         },
+         [](NCStatusIconCtrl& Icons, const NUIEditorPropertyValue& Value) {
+             Icons.SetStatusIconAlign(ConvertStatusIconAlignType(Value.Text));
+         }},
+        {TEXT("AlarmBelow24Hour"),
+         [](NCStatusIconCtrl& Icons, NUIEditorPropertyValue& Value) { Value.Number = Icons.GetAlarmBelow24Hour(); },
+         [](NCStatusIconCtrl& Icons, const NUIEditorPropertyValue& Value) { Icons.SetAlarmBelow24Hour(Value.Number); }},
+    };
+    TArray<FString> Steps;
+    INT Answer = 0;
+    NCStatusIconCtrl* Icons =
+        XMLElementPropertyControl<NCStatusIconCtrl>(*this, Control, Path, Value, Mode, Steps, Answer);
+    return Icons ? XMLAccessPropertyRow(*Icons, Rows, Steps[0], Value, Mode.bSet) : Answer;
+    unguard;
+}
