@@ -52,25 +52,46 @@ protected:
     {
         for (const FRowCase& Case : Cases)
         {
-            SCOPED_TRACE(FString(Case.Path).ToUtf8());
-            EXPECT_TRUE(Write(Case.Path, Case.Number, Case.Text ? Case.Text : TEXT("")));
-            UBOOL Answer = 0;
-            const NUIEditorPropertyValue Value = Read(Case.Path, &Answer);
-            EXPECT_TRUE(Answer);
-            if (Case.Text)
-            {
-                EXPECT_TEXT_EQ(Value.Text, Case.Text);
-            }
-            else
-            {
-                EXPECT_EQ(Value.Number, Case.Number);
-            }
+            ExpectWritten(Case);
+            ExpectReadBack(Case);
         }
+    }
+
+    // Every row is written first, then each reads back what was written to it: a row that reaches
+    // another row's part of the control shows.
+    template <size_t N>
+    void ExpectKeptTogether(const FRowCase (&Cases)[N])
+    {
+        for (const FRowCase& Case : Cases)
+            ExpectWritten(Case);
+        for (const FRowCase& Case : Cases)
+            ExpectReadBack(Case);
     }
 
     XMLUIData* Data = nullptr;
     NCWnd* Control = nullptr;
 
 private:
+    void ExpectWritten(const FRowCase& Case)
+    {
+        EXPECT_TRUE(Write(Case.Path, Case.Number, Case.Text ? Case.Text : TEXT(""))) << FString(Case.Path).ToUtf8();
+    }
+
+    void ExpectReadBack(const FRowCase& Case)
+    {
+        SCOPED_TRACE(FString(Case.Path).ToUtf8());
+        UBOOL Answer = 0;
+        const NUIEditorPropertyValue Value = Read(Case.Path, &Answer);
+        EXPECT_TRUE(Answer);
+        if (Case.Text)
+        {
+            EXPECT_TEXT_EQ(Value.Text, Case.Text);
+        }
+        else
+        {
+            EXPECT_EQ(Value.Number, Case.Number);
+        }
+    }
+
     FString FullPath(const TCHAR* Path) const { return FString(TEXT("Control.")) + Path; }
 };
