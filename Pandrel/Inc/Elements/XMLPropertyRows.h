@@ -30,6 +30,24 @@ template <typename T, auto Get, auto Set> XMLPropertyRow<T> XMLTextPropertyRow(c
             [](T& Control, const NUIEditorPropertyValue& Value) { (Control.*Set)(Value.Text); }};
 }
 
+// A row of one side of a size the control gives as a pair with Get and takes as a pair with Set:
+// Side 0 the width, 1 the height; a write keeps the other side.
+template <typename T, INT Side, auto Get, auto Set> XMLPropertyRow<T> XMLSizePropertyRow(const TCHAR* Name)
+{
+    return {Name,
+            [](T& Control, NUIEditorPropertyValue& Value) {
+                INT Size[2] = {0, 0};
+                (Control.*Get)(Size[0], Size[1]);
+                Value.Number = Size[Side];
+            },
+            [](T& Control, const NUIEditorPropertyValue& Value) {
+                INT Size[2] = {0, 0};
+                (Control.*Get)(Size[0], Size[1]);
+                Size[Side] = Value.Number;
+                (Control.*Set)(Size[0], Size[1]);
+            }};
+}
+
 // Reads or writes the row of that name; 0 when no row has it.
 template <typename T, size_t N>
 INT XMLAccessPropertyRow(T& Control, const XMLPropertyRow<T> (&Rows)[N], const FString& Name,

@@ -80,11 +80,8 @@ INT XMLButtonData::AccessProperty(NCWnd* Control, const FString& Path, NUIEditor
              Value.bDefault |= Value.Text == Button.GetForeground() + TEXT("_over");
          },
          [](NCButton& Button, const NUIEditorPropertyValue& Value) { Button.SetHighlight(Value.Text); }},
-        {TEXT("disableTex"),
-         [](NCButton& Button, NUIEditorPropertyValue& Value) { Value.Text = Button.GetDisableTexture(); },
-         [](NCButton& Button, const NUIEditorPropertyValue& Value) { Button.SetDisableTexture(Value.Text); }},
-        {TEXT("dropTex"), [](NCButton& Button, NUIEditorPropertyValue& Value) { Value.Text = Button.GetDrop(); },
-         [](NCButton& Button, const NUIEditorPropertyValue& Value) { Button.SetDrop(Value.Text); }},
+        XMLTextPropertyRow<NCButton, &NCButton::GetDisableTexture, &NCButton::SetDisableTexture>(TEXT("disableTex")),
+        XMLTextPropertyRow<NCButton, &NCButton::GetDrop, &NCButton::SetDrop>(TEXT("dropTex")),
         {TEXT("noHighlight"),
          [](NCButton& Button, NUIEditorPropertyValue& Value) { Value.Number = Button.GetNoHighlight() ? 1 : 0; },
          [](NCButton& Button, const NUIEditorPropertyValue& Value) { Button.SetNoHighlight(Value.Number); }},
@@ -94,9 +91,7 @@ INT XMLButtonData::AccessProperty(NCWnd* Control, const FString& Path, NUIEditor
              Value.bDefault |= Value.Number != 0;
          },
          [](NCButton& Button, const NUIEditorPropertyValue& Value) { Button.SetDefaultSoundOn(Value.Number); }},
-        {TEXT("DisableTime"),
-         [](NCButton& Button, NUIEditorPropertyValue& Value) { Value.Number = Button.GetDisableDuration(); },
-         [](NCButton& Button, const NUIEditorPropertyValue& Value) { Button.SetDisableTimer(Value.Number); }},
+        XMLNumberPropertyRow<NCButton, &NCButton::GetDisableDuration, &NCButton::SetDisableTimer>(TEXT("DisableTime")),
     };
     TArray<FString> Steps;
     INT Answer = 0;
@@ -119,24 +114,18 @@ INT XMLEffectButtonData::AccessProperty(NCWnd* Control, const FString& Path, NUI
          [](NCEffectButton& Button, const NUIEditorPropertyValue& Value) {
              Button.SetType(ButtonPropertyEffectType(Value.Text));
          }},
-        {TEXT("NormalTex"),
-         [](NCEffectButton& Button, NUIEditorPropertyValue& Value) { Value.Text = Button.GetForeground(); },
-         [](NCEffectButton& Button, const NUIEditorPropertyValue& Value) { Button.SetForeground(Value.Text); }},
-        {TEXT("PushedTex"),
-         [](NCEffectButton& Button, NUIEditorPropertyValue& Value) { Value.Text = Button.GetBackground(); },
-         [](NCEffectButton& Button, const NUIEditorPropertyValue& Value) { Button.SetBackground(Value.Text); }},
-        {TEXT("HighlightTex"),
-         [](NCEffectButton& Button, NUIEditorPropertyValue& Value) { Value.Text = Button.GetHighlight(); },
-         [](NCEffectButton& Button, const NUIEditorPropertyValue& Value) { Button.SetHighlight(Value.Text); }},
-        {TEXT("DisableTex"),
-         [](NCEffectButton& Button, NUIEditorPropertyValue& Value) { Value.Text = Button.GetDisableTexture(); },
-         [](NCEffectButton& Button, const NUIEditorPropertyValue& Value) { Button.SetDisableTexture(Value.Text); }},
-        {TEXT("EffectTex1"),
-         [](NCEffectButton& Button, NUIEditorPropertyValue& Value) { Value.Text = Button.GetEffectTex1(); },
-         [](NCEffectButton& Button, const NUIEditorPropertyValue& Value) { Button.SetEffectTex1(Value.Text); }},
-        {TEXT("EffectTex2"),
-         [](NCEffectButton& Button, NUIEditorPropertyValue& Value) { Value.Text = Button.GetEffectTex2(); },
-         [](NCEffectButton& Button, const NUIEditorPropertyValue& Value) { Button.SetEffectTex2(Value.Text); }},
+        XMLTextPropertyRow<NCEffectButton, &NCEffectButton::GetForeground, &NCEffectButton::SetForeground>(
+            TEXT("NormalTex")),
+        XMLTextPropertyRow<NCEffectButton, &NCEffectButton::GetBackground, &NCEffectButton::SetBackground>(
+            TEXT("PushedTex")),
+        XMLTextPropertyRow<NCEffectButton, &NCEffectButton::GetHighlight, &NCEffectButton::SetHighlight>(
+            TEXT("HighlightTex")),
+        XMLTextPropertyRow<NCEffectButton, &NCEffectButton::GetDisableTexture, &NCEffectButton::SetDisableTexture>(
+            TEXT("DisableTex")),
+        XMLTextPropertyRow<NCEffectButton, &NCEffectButton::GetEffectTex1, &NCEffectButton::SetEffectTex1>(
+            TEXT("EffectTex1")),
+        XMLTextPropertyRow<NCEffectButton, &NCEffectButton::GetEffectTex2, &NCEffectButton::SetEffectTex2>(
+            TEXT("EffectTex2")),
     };
     TArray<FString> Steps;
     INT Answer = 0;
@@ -151,17 +140,12 @@ INT XMLCheckBoxData::AccessProperty(NCWnd* Control, const FString& Path, NUIEdit
 {
     guard(XMLCheckBoxData::AccessProperty);
     static const CheckBoxPropertyRow Rows[] = {
-        {TEXT("maxWidth"), [](NCCheckBox& Box, NUIEditorPropertyValue& Value) { Value.Number = Box.GetMaxWidth(); },
-         [](NCCheckBox& Box, const NUIEditorPropertyValue& Value) { Box.SetMaxWidth(Value.Number); }},
-        {TEXT("string"), [](NCCheckBox& Box, NUIEditorPropertyValue& Value) { Value.Number = Box.GetTitleIndex(); },
-         [](NCCheckBox& Box, const NUIEditorPropertyValue& Value) { Box.SetTitleIndex(Value.Number); }},
-        {TEXT("TitleText"), [](NCCheckBox& Box, NUIEditorPropertyValue& Value) { Value.Text = Box.GetTitleText(); },
-         [](NCCheckBox& Box, const NUIEditorPropertyValue& Value) { Box.SetTitleText(Value.Text); }},
-        {TEXT("leftAlign"), [](NCCheckBox& Box, NUIEditorPropertyValue& Value) { Value.Number = Box.GetLeftAligned(); },
-         [](NCCheckBox& Box, const NUIEditorPropertyValue& Value) { Box.SetLeftAligned(Value.Number); }},
+        XMLNumberPropertyRow<NCCheckBox, &NCCheckBox::GetMaxWidth, &NCCheckBox::SetMaxWidth>(TEXT("maxWidth")),
+        XMLNumberPropertyRow<NCCheckBox, &NCCheckBox::GetTitleIndex, &NCCheckBox::SetTitleIndex>(TEXT("string")),
+        XMLTextPropertyRow<NCCheckBox, &NCCheckBox::GetTitleText, &NCCheckBox::SetTitleText>(TEXT("TitleText")),
+        XMLNumberPropertyRow<NCCheckBox, &NCCheckBox::GetLeftAligned, &NCCheckBox::SetLeftAligned>(TEXT("leftAlign")),
         // The check state is written without notifying anyone.
-        {TEXT("checked"), [](NCCheckBox& Box, NUIEditorPropertyValue& Value) { Value.Number = Box.IsChecked(); },
-         [](NCCheckBox& Box, const NUIEditorPropertyValue& Value) { Box.SetChecked(Value.Number); }},
+        XMLNumberPropertyRow<NCCheckBox, &NCCheckBox::IsChecked, &NCCheckBox::SetChecked>(TEXT("checked")),
         ButtonPropertyCheckTexture<0>(TEXT("CheckTexture")),
         ButtonPropertyCheckTexture<1>(TEXT("UnCheckTexture")),
         ButtonPropertyCheckTexture<2>(TEXT("DisableTexture")),
@@ -180,16 +164,12 @@ INT XMLRadioButtonData::AccessProperty(NCWnd* Control, const FString& Path, NUIE
     guard(XMLRadioButtonData::AccessProperty);
     using RadioRow = XMLPropertyRow<NCRadioButton>;
     static const RadioRow Rows[] = {
-        {TEXT("sysstring"),
-         [](NCRadioButton& Radio, NUIEditorPropertyValue& Value) { Value.Number = Radio.GetTitleIndex(); },
-         [](NCRadioButton& Radio, const NUIEditorPropertyValue& Value) { Radio.SetTitleIndex(Value.Number); }},
+        XMLNumberPropertyRow<NCRadioButton, &NCRadioButton::GetTitleIndex, &NCRadioButton::SetTitleIndex>(
+            TEXT("sysstring")),
         // Checking notifies the parent, as a click does.
-        {TEXT("isChecked"),
-         [](NCRadioButton& Radio, NUIEditorPropertyValue& Value) { Value.Number = Radio.IsChecked(); },
-         [](NCRadioButton& Radio, const NUIEditorPropertyValue& Value) { Radio.SetCheck(Value.Number); }},
-        {TEXT("radioGroupID"),
-         [](NCRadioButton& Radio, NUIEditorPropertyValue& Value) { Value.Number = Radio.GetRadioGroupID(); },
-         [](NCRadioButton& Radio, const NUIEditorPropertyValue& Value) { Radio.SetRadioGroupID(Value.Number); }},
+        XMLNumberPropertyRow<NCRadioButton, &NCRadioButton::IsChecked, &NCRadioButton::SetCheck>(TEXT("isChecked")),
+        XMLNumberPropertyRow<NCRadioButton, &NCRadioButton::GetRadioGroupID, &NCRadioButton::SetRadioGroupID>(
+            TEXT("radioGroupID")),
     };
     TArray<FString> Steps;
     INT Answer = 0;

@@ -13,17 +13,14 @@ namespace
 using StatusBarPropertyRow = XMLPropertyRow<NCStatusBarCtrl>;
 
 const StatusBarPropertyRow GaugePropertyStatusRows[] = {
-    {TEXT("Title"), [](NCStatusBarCtrl& Bar, NUIEditorPropertyValue& Value) { Value.Text = Bar.GetTitle(); },
-     [](NCStatusBarCtrl& Bar, const NUIEditorPropertyValue& Value) { Bar.SetTitle(Value.Text); }},
+    XMLTextPropertyRow<NCStatusBarCtrl, &NCStatusBarCtrl::GetTitle, &NCStatusBarCtrl::SetTitle>(TEXT("Title")),
     // Written as a system-string id, read as the title text it gave.
     {TEXT("TitleIndex"), [](NCStatusBarCtrl& Bar, NUIEditorPropertyValue& Value) { Value.Text = Bar.GetTitle(); },
      [](NCStatusBarCtrl& Bar, const NUIEditorPropertyValue& Value) { Bar.SetTitleIndex(Value.Number); }},
-    {TEXT("TextureWidth"),
-     [](NCStatusBarCtrl& Bar, NUIEditorPropertyValue& Value) { Value.Number = Bar.GetBarWidth(); },
-     [](NCStatusBarCtrl& Bar, const NUIEditorPropertyValue& Value) { Bar.SetBarWidth(Value.Number); }},
-    {TEXT("TextureHeight"),
-     [](NCStatusBarCtrl& Bar, NUIEditorPropertyValue& Value) { Value.Number = Bar.GetBarHeight(); },
-     [](NCStatusBarCtrl& Bar, const NUIEditorPropertyValue& Value) { Bar.SetBarHeight(Value.Number); }},
+    XMLNumberPropertyRow<NCStatusBarCtrl, &NCStatusBarCtrl::GetBarWidth, &NCStatusBarCtrl::SetBarWidth>(
+        TEXT("TextureWidth")),
+    XMLNumberPropertyRow<NCStatusBarCtrl, &NCStatusBarCtrl::GetBarHeight, &NCStatusBarCtrl::SetBarHeight>(
+        TEXT("TextureHeight")),
     // A new fore texture or regeneration texture shows on a partly filled gauge.
     {TEXT("ForeTexture"), [](NCStatusBarCtrl& Bar, NUIEditorPropertyValue& Value) { Value.Text = Bar.GetForeTex(); },
      [](NCStatusBarCtrl& Bar, const NUIEditorPropertyValue& Value) {
@@ -55,34 +52,17 @@ const StatusBarPropertyRow GaugePropertyStatusRows[] = {
         TEXT("WarnLeftTexture")),
     XMLTextPropertyRow<NCStatusBarCtrl, &NCStatusBarCtrl::GetWarnRightTex, &NCStatusBarCtrl::SetWarnRightTex>(
         TEXT("WarnRightTexture")),
-    {TEXT("DrawPoint"), [](NCStatusBarCtrl& Bar, NUIEditorPropertyValue& Value) { Value.Number = Bar.GetDrawPoint(); },
-     [](NCStatusBarCtrl& Bar, const NUIEditorPropertyValue& Value) { Bar.SetDrawPoint(Value.Number); }},
+    XMLNumberPropertyRow<NCStatusBarCtrl, &NCStatusBarCtrl::GetDrawPoint, &NCStatusBarCtrl::SetDrawPoint>(
+        TEXT("DrawPoint")),
 };
 
 const StatusBarPropertyRow GaugePropertyDigitRows[] = {
-    {TEXT("Texture"),
-     [](NCStatusBarCtrl& Bar, NUIEditorPropertyValue& Value) { Value.Text = Bar.GetGaugeFontTextureName(); },
-     [](NCStatusBarCtrl& Bar, const NUIEditorPropertyValue& Value) { Bar.SetGaugeFontTextureName(Value.Text); }},
-    {TEXT("FontWidth"),
-     [](NCStatusBarCtrl& Bar, NUIEditorPropertyValue& Value) {
-         INT Height = 0;
-         Bar.GetGaugeFontSize(Value.Number, Height);
-     },
-     [](NCStatusBarCtrl& Bar, const NUIEditorPropertyValue& Value) {
-         INT Width = 0, Height = 0;
-         Bar.GetGaugeFontSize(Width, Height);
-         Bar.SetGaugeFontSize(Value.Number, Height);
-     }},
-    {TEXT("FontHeight"),
-     [](NCStatusBarCtrl& Bar, NUIEditorPropertyValue& Value) {
-         INT Width = 0;
-         Bar.GetGaugeFontSize(Width, Value.Number);
-     },
-     [](NCStatusBarCtrl& Bar, const NUIEditorPropertyValue& Value) {
-         INT Width = 0, Height = 0;
-         Bar.GetGaugeFontSize(Width, Height);
-         Bar.SetGaugeFontSize(Width, Value.Number);
-     }},
+    XMLTextPropertyRow<NCStatusBarCtrl, &NCStatusBarCtrl::GetGaugeFontTextureName,
+                       &NCStatusBarCtrl::SetGaugeFontTextureName>(TEXT("Texture")),
+    XMLSizePropertyRow<NCStatusBarCtrl, 0, &NCStatusBarCtrl::GetGaugeFontSize, &NCStatusBarCtrl::SetGaugeFontSize>(
+        TEXT("FontWidth")),
+    XMLSizePropertyRow<NCStatusBarCtrl, 1, &NCStatusBarCtrl::GetGaugeFontSize, &NCStatusBarCtrl::SetGaugeFontSize>(
+        TEXT("FontHeight")),
 };
 
 INT GaugePropertyDigits(NCStatusBarCtrl& Bar, const TArray<FString>& Steps, NUIEditorPropertyValue& Value,
@@ -148,25 +128,20 @@ const BarPropertyRow GaugePropertyBarRows[] = {
         TEXT("ForeRightTexture")),
     XMLTextPropertyRow<NCBarCtrl, &NCBarCtrl::GetBackRightTexture, &NCBarCtrl::SetBackRightTexture>(
         TEXT("BackRightTexture")),
-    {TEXT("USize"), [](NCBarCtrl& Bar, NUIEditorPropertyValue& Value) { Value.Number = Bar.GetUSize(); },
-     [](NCBarCtrl& Bar, const NUIEditorPropertyValue& Value) { Bar.SetUSize(Value.Number); }},
-    {TEXT("VSize"), [](NCBarCtrl& Bar, NUIEditorPropertyValue& Value) { Value.Number = Bar.GetVSize(); },
-     [](NCBarCtrl& Bar, const NUIEditorPropertyValue& Value) { Bar.SetVSize(Value.Number); }},
+    XMLNumberPropertyRow<NCBarCtrl, &NCBarCtrl::GetUSize, &NCBarCtrl::SetUSize>(TEXT("USize")),
+    XMLNumberPropertyRow<NCBarCtrl, &NCBarCtrl::GetVSize, &NCBarCtrl::SetVSize>(TEXT("VSize")),
 };
 
-// The progress bar's three back and three bar textures, and its texture size, as one record the
-// rows change a part of.
+// The progress bar's three back and three bar textures, as one record the rows change a part of.
 struct GaugeProgressLook
 {
     FString Back[3];
     FString Bar[3];
-    INT Size[2] = {0, 0};
 
     explicit GaugeProgressLook(const NCProgressCtrl& Progress)
     {
         Progress.GetBackTexture(Back[0], Back[1], Back[2]);
         Progress.GetBarTexture(Bar[0], Bar[1], Bar[2]);
-        Progress.GetTextureSize(Size[0], Size[1]);
     }
 };
 
@@ -193,19 +168,6 @@ template <INT Slot> XMLPropertyRow<NCProgressCtrl> GaugePropertyProgressTexture(
             }};
 }
 
-template <INT Axis> XMLPropertyRow<NCProgressCtrl> GaugePropertyProgressSize(const TCHAR* Name)
-{
-    return {Name,
-            [](NCProgressCtrl& Progress, NUIEditorPropertyValue& Value) {
-                Value.Number = GaugeProgressLook(Progress).Size[Axis];
-            },
-            [](NCProgressCtrl& Progress, const NUIEditorPropertyValue& Value) {
-                GaugeProgressLook Look(Progress);
-                Look.Size[Axis] = Value.Number;
-                Progress.SetTextureSize(Look.Size[0], Look.Size[1]);
-            }};
-}
-
 const XMLPropertyRow<NCProgressCtrl> GaugePropertyProgressRows[] = {
     // The type's word is its "EProgressBarType" name without the "PBT_" start; a word the
     // enumeration does not know leaves the type.
@@ -227,10 +189,11 @@ const XMLPropertyRow<NCProgressCtrl> GaugePropertyProgressRows[] = {
     GaugePropertyProgressTexture<3>(TEXT("barLeftTexture")),
     GaugePropertyProgressTexture<4>(TEXT("barTexture")),
     GaugePropertyProgressTexture<5>(TEXT("barRightTexture")),
-    GaugePropertyProgressSize<0>(TEXT("USize")),
-    GaugePropertyProgressSize<1>(TEXT("VSize")),
-    {TEXT("gap"), [](NCProgressCtrl& Progress, NUIEditorPropertyValue& Value) { Value.Number = Progress.GetGap(); },
-     [](NCProgressCtrl& Progress, const NUIEditorPropertyValue& Value) { Progress.SetGap(Value.Number); }},
+    XMLSizePropertyRow<NCProgressCtrl, 0, &NCProgressCtrl::GetTextureSize, &NCProgressCtrl::SetTextureSize>(
+        TEXT("USize")),
+    XMLSizePropertyRow<NCProgressCtrl, 1, &NCProgressCtrl::GetTextureSize, &NCProgressCtrl::SetTextureSize>(
+        TEXT("VSize")),
+    XMLNumberPropertyRow<NCProgressCtrl, &NCProgressCtrl::GetGap, &NCProgressCtrl::SetGap>(TEXT("gap")),
 };
 } // namespace
 

@@ -10,12 +10,10 @@ INT XMLStatusIconCtrlData::AccessProperty(NCWnd* Control, const FString& Path, N
     guard(XMLStatusIconCtrlData::AccessProperty);
     using StatusIconRow = XMLPropertyRow<NCStatusIconCtrl>;
     static const StatusIconRow Rows[] = {
-        {TEXT("NoClip"),
-         [](NCStatusIconCtrl& Icons, NUIEditorPropertyValue& Value) { Value.Number = Icons.GetNoClip(); },
-         [](NCStatusIconCtrl& Icons, const NUIEditorPropertyValue& Value) { Icons.SetNoClip(Value.Number); }},
-        {TEXT("NoTooltip"),
-         [](NCStatusIconCtrl& Icons, NUIEditorPropertyValue& Value) { Value.Number = Icons.GetNoTooltip(); },
-         [](NCStatusIconCtrl& Icons, const NUIEditorPropertyValue& Value) { Icons.SetNoTooltip(Value.Number); }},
+        XMLNumberPropertyRow<NCStatusIconCtrl, &NCStatusIconCtrl::GetNoClip, &NCStatusIconCtrl::SetNoClip>(
+            TEXT("NoClip")),
+        XMLNumberPropertyRow<NCStatusIconCtrl, &NCStatusIconCtrl::GetNoTooltip, &NCStatusIconCtrl::SetNoTooltip>(
+            TEXT("NoTooltip")),
         // An alignment without a word of its own leaves the text.
         {TEXT("Align"),
          [](NCStatusIconCtrl& Icons, NUIEditorPropertyValue& Value) {
@@ -27,9 +25,8 @@ INT XMLStatusIconCtrlData::AccessProperty(NCWnd* Control, const FString& Path, N
          [](NCStatusIconCtrl& Icons, const NUIEditorPropertyValue& Value) {
              Icons.SetStatusIconAlign(ConvertStatusIconAlignType(Value.Text));
          }},
-        {TEXT("AlarmBelow24Hour"),
-         [](NCStatusIconCtrl& Icons, NUIEditorPropertyValue& Value) { Value.Number = Icons.GetAlarmBelow24Hour(); },
-         [](NCStatusIconCtrl& Icons, const NUIEditorPropertyValue& Value) { Icons.SetAlarmBelow24Hour(Value.Number); }},
+        XMLNumberPropertyRow<NCStatusIconCtrl, &NCStatusIconCtrl::GetAlarmBelow24Hour,
+                             &NCStatusIconCtrl::SetAlarmBelow24Hour>(TEXT("AlarmBelow24Hour")),
     };
     TArray<FString> Steps;
     INT Answer = 0;

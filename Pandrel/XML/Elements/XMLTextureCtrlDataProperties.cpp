@@ -26,9 +26,8 @@ INT TexturePropertyTypeOf(const FString& Text)
 const TexturePropertyRow TexturePropertyRows[] = {
     {TEXT("file"), [](NCTextureCtrl& Texture, NUIEditorPropertyValue& Value) { Value.Text = Texture.GetTextureName(); },
      [](NCTextureCtrl& Texture, const NUIEditorPropertyValue& Value) { Texture.SetTexture(Value.Text); }},
-    {TEXT("AlphaMask"),
-     [](NCTextureCtrl& Texture, NUIEditorPropertyValue& Value) { Value.Text = Texture.GetAlphaMaskTextureName(); },
-     [](NCTextureCtrl& Texture, const NUIEditorPropertyValue& Value) { Texture.SetAlphaMaskTexture(Value.Text); }},
+    XMLTextPropertyRow<NCTextureCtrl, &NCTextureCtrl::GetAlphaMaskTextureName, &NCTextureCtrl::SetAlphaMaskTexture>(
+        TEXT("AlphaMask")),
     // Only the draggable and control modes take the pointer: the others pass it through.
     {TEXT("type"),
      [](NCTextureCtrl& Texture, NUIEditorPropertyValue& Value) {
@@ -80,30 +79,10 @@ const TexturePropertyRow TexturePropertyRows[] = {
 };
 
 const TexturePropertyRow TexturePropertyCoordRows[] = {
-    {TEXT("u"), [](NCTextureCtrl& Texture, NUIEditorPropertyValue& Value) { Value.Number = Texture.GetU(); },
-     [](NCTextureCtrl& Texture, const NUIEditorPropertyValue& Value) { Texture.SetU(Value.Number); }},
-    {TEXT("v"), [](NCTextureCtrl& Texture, NUIEditorPropertyValue& Value) { Value.Number = Texture.GetV(); },
-     [](NCTextureCtrl& Texture, const NUIEditorPropertyValue& Value) { Texture.SetV(Value.Number); }},
-    {TEXT("usize"),
-     [](NCTextureCtrl& Texture, NUIEditorPropertyValue& Value) {
-         INT Height = 0;
-         Texture.GetTextureSize(Value.Number, Height);
-     },
-     [](NCTextureCtrl& Texture, const NUIEditorPropertyValue& Value) {
-         INT Width = 0, Height = 0;
-         Texture.GetTextureSize(Width, Height);
-         Texture.SetTextureSize(Value.Number, Height);
-     }},
-    {TEXT("vsize"),
-     [](NCTextureCtrl& Texture, NUIEditorPropertyValue& Value) {
-         INT Width = 0;
-         Texture.GetTextureSize(Width, Value.Number);
-     },
-     [](NCTextureCtrl& Texture, const NUIEditorPropertyValue& Value) {
-         INT Width = 0, Height = 0;
-         Texture.GetTextureSize(Width, Height);
-         Texture.SetTextureSize(Width, Value.Number);
-     }},
+    XMLNumberPropertyRow<NCTextureCtrl, &NCTextureCtrl::GetU, &NCTextureCtrl::SetU>(TEXT("u")),
+    XMLNumberPropertyRow<NCTextureCtrl, &NCTextureCtrl::GetV, &NCTextureCtrl::SetV>(TEXT("v")),
+    XMLSizePropertyRow<NCTextureCtrl, 0, &NCTextureCtrl::GetTextureSize, &NCTextureCtrl::SetTextureSize>(TEXT("usize")),
+    XMLSizePropertyRow<NCTextureCtrl, 1, &NCTextureCtrl::GetTextureSize, &NCTextureCtrl::SetTextureSize>(TEXT("vsize")),
 };
 
 INT TexturePropertyCoords(NCTextureCtrl& Texture, const TArray<FString>& Steps, NUIEditorPropertyValue& Value,
