@@ -79,3 +79,14 @@ T* XMLElementPropertyControl(XMLUIData& Data, NCWnd* Control, const FString& Pat
         return nullptr;
     return Cast<T>(Control);
 }
+
+// The property access of an element class whose rows are all plain rows of its control T.
+template <typename T, size_t N>
+INT XMLAccessElementProperty(XMLUIData& Data, NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
+                             const XMLPropertyMode& Mode, const XMLPropertyRow<T> (&Rows)[N])
+{
+    TArray<FString> Steps;
+    INT Answer = 0;
+    T* Typed = XMLElementPropertyControl<T>(Data, Control, Path, Value, Mode, Steps, Answer);
+    return Typed ? XMLAccessPropertyRow(*Typed, Rows, Steps[0], Value, Mode.bSet) : Answer;
+}

@@ -93,10 +93,7 @@ INT XMLButtonData::AccessProperty(NCWnd* Control, const FString& Path, NUIEditor
          [](NCButton& Button, const NUIEditorPropertyValue& Value) { Button.SetDefaultSoundOn(Value.Number); }},
         XMLNumberPropertyRow<NCButton, &NCButton::GetDisableDuration, &NCButton::SetDisableTimer>(TEXT("DisableTime")),
     };
-    TArray<FString> Steps;
-    INT Answer = 0;
-    NCButton* Button = XMLElementPropertyControl<NCButton>(*this, Control, Path, Value, Mode, Steps, Answer);
-    return Button ? XMLAccessPropertyRow(*Button, Rows, Steps[0], Value, Mode.bSet) : Answer;
+    return XMLAccessElementProperty(*this, Control, Path, Value, Mode, Rows);
     unguard;
 }
 
@@ -127,11 +124,7 @@ INT XMLEffectButtonData::AccessProperty(NCWnd* Control, const FString& Path, NUI
         XMLTextPropertyRow<NCEffectButton, &NCEffectButton::GetEffectTex2, &NCEffectButton::SetEffectTex2>(
             TEXT("EffectTex2")),
     };
-    TArray<FString> Steps;
-    INT Answer = 0;
-    NCEffectButton* Button =
-        XMLElementPropertyControl<NCEffectButton>(*this, Control, Path, Value, Mode, Steps, Answer);
-    return Button ? XMLAccessPropertyRow(*Button, Rows, Steps[0], Value, Mode.bSet) : Answer;
+    return XMLAccessElementProperty(*this, Control, Path, Value, Mode, Rows);
     unguard;
 }
 
@@ -151,10 +144,7 @@ INT XMLCheckBoxData::AccessProperty(NCWnd* Control, const FString& Path, NUIEdit
         ButtonPropertyCheckTexture<2>(TEXT("DisableTexture")),
         ButtonPropertyCheckTexture<3>(TEXT("DisableCheckTexture")),
     };
-    TArray<FString> Steps;
-    INT Answer = 0;
-    NCCheckBox* Box = XMLElementPropertyControl<NCCheckBox>(*this, Control, Path, Value, Mode, Steps, Answer);
-    return Box ? XMLAccessPropertyRow(*Box, Rows, Steps[0], Value, Mode.bSet) : Answer;
+    return XMLAccessElementProperty(*this, Control, Path, Value, Mode, Rows);
     unguard;
 }
 
@@ -171,9 +161,6 @@ INT XMLRadioButtonData::AccessProperty(NCWnd* Control, const FString& Path, NUIE
         XMLNumberPropertyRow<NCRadioButton, &NCRadioButton::GetRadioGroupID, &NCRadioButton::SetRadioGroupID>(
             TEXT("radioGroupID")),
     };
-    TArray<FString> Steps;
-    INT Answer = 0;
-    NCRadioButton* Radio = XMLElementPropertyControl<NCRadioButton>(*this, Control, Path, Value, Mode, Steps, Answer);
-    return Radio ? XMLAccessPropertyRow(*Radio, Rows, Steps[0], Value, Mode.bSet) : Answer;
+    return XMLAccessElementProperty(*this, Control, Path, Value, Mode, Rows);
     unguard;
 }

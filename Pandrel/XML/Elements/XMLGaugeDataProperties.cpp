@@ -218,10 +218,7 @@ INT XMLBarCtrlData::AccessProperty(NCWnd* Control, const FString& Path, NUIEdito
                                    const XMLPropertyMode& Mode)
 {
     guard(XMLBarCtrlData::AccessProperty);
-    TArray<FString> Steps;
-    INT Answer = 0;
-    NCBarCtrl* Bar = XMLElementPropertyControl<NCBarCtrl>(*this, Control, Path, Value, Mode, Steps, Answer);
-    return Bar ? XMLAccessPropertyRow(*Bar, GaugePropertyBarRows, Steps[0], Value, Mode.bSet) : Answer;
+    return XMLAccessElementProperty(*this, Control, Path, Value, Mode, GaugePropertyBarRows);
     unguard;
 }
 
@@ -229,10 +226,6 @@ INT XMLProgressData::AccessProperty(NCWnd* Control, const FString& Path, NUIEdit
                                     const XMLPropertyMode& Mode)
 {
     guard(XMLProgressData::AccessProperty);
-    TArray<FString> Steps;
-    INT Answer = 0;
-    NCProgressCtrl* Progress =
-        XMLElementPropertyControl<NCProgressCtrl>(*this, Control, Path, Value, Mode, Steps, Answer);
-    return Progress ? XMLAccessPropertyRow(*Progress, GaugePropertyProgressRows, Steps[0], Value, Mode.bSet) : Answer;
+    return XMLAccessElementProperty(*this, Control, Path, Value, Mode, GaugePropertyProgressRows);
     unguard;
 }

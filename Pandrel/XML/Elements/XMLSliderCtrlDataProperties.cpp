@@ -48,9 +48,6 @@ INT XMLSliderCtrlData::AccessProperty(NCWnd* Control, const FString& Path, NUIEd
         XMLNumberPropertyRow<NCSliderCtrl, &NCSliderCtrl::GetThumbBtnInclusive, &NCSliderCtrl::SetThumbBtnInclusive>(
             TEXT("thumbBtnInclusive")),
     };
-    TArray<FString> Steps;
-    INT Answer = 0;
-    NCSliderCtrl* Slider = XMLElementPropertyControl<NCSliderCtrl>(*this, Control, Path, Value, Mode, Steps, Answer);
-    return Slider ? XMLAccessPropertyRow(*Slider, Rows, Steps[0], Value, Mode.bSet) : Answer;
+    return XMLAccessElementProperty(*this, Control, Path, Value, Mode, Rows);
     unguard;
 }

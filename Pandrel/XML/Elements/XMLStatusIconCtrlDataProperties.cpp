@@ -28,10 +28,6 @@ INT XMLStatusIconCtrlData::AccessProperty(NCWnd* Control, const FString& Path, N
         XMLNumberPropertyRow<NCStatusIconCtrl, &NCStatusIconCtrl::GetAlarmBelow24Hour,
                              &NCStatusIconCtrl::SetAlarmBelow24Hour>(TEXT("AlarmBelow24Hour")),
     };
-    TArray<FString> Steps;
-    INT Answer = 0;
-    NCStatusIconCtrl* Icons =
-        XMLElementPropertyControl<NCStatusIconCtrl>(*this, Control, Path, Value, Mode, Steps, Answer);
-    return Icons ? XMLAccessPropertyRow(*Icons, Rows, Steps[0], Value, Mode.bSet) : Answer;
+    return XMLAccessElementProperty(*this, Control, Path, Value, Mode, Rows);
     unguard;
 }

@@ -136,9 +136,6 @@ INT XMLDrawPanelData::AccessProperty(NCWnd* Control, const FString& Path, NUIEdi
         {TEXT("AutoSize"), [](NCDrawPanel& Panel, NUIEditorPropertyValue& Value) { Value.Number = Panel.m_nAutoSize; },
          [](NCDrawPanel& Panel, const NUIEditorPropertyValue& Value) { Panel.m_nAutoSize = Value.Number; }},
     };
-    TArray<FString> Steps;
-    INT Answer = 0;
-    NCDrawPanel* Panel = XMLElementPropertyControl<NCDrawPanel>(*this, Control, Path, Value, Mode, Steps, Answer);
-    return Panel ? XMLAccessPropertyRow(*Panel, Rows, Steps[0], Value, Mode.bSet) : Answer;
+    return XMLAccessElementProperty(*this, Control, Path, Value, Mode, Rows);
     unguard;
 }
