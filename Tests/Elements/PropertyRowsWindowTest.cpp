@@ -24,6 +24,13 @@ protected:
                                   TEXT("Test.Mini"), TEXT("Test.Icon"), TEXT("QvUI_CH3.FrameCtrl.FrameMiniBtn"),
                                   TEXT("QvUI_CH3.FrameCtrl.FrameMiniOnBtn")})
             RegisterEngineTexture(new UTexture(Name, FImage(8, 8)));
+        for (const TCHAR* Name :
+             {TEXT("QvUI_CT1.Frames.Frame_DF_VER_SMALL_BOTTOM"), TEXT("QvUI_CT1.Frames.Frame_DF_VER_SMALL_CENTER"),
+              TEXT("QvUI_CT1.Frames.Frame_DF_VER_SMALL_Top"), TEXT("QvUI_CT1.Frames.Frame_DF_Hor_Small_Left"),
+              TEXT("QvUI_CT1.Frames.Frame_DF_Hor_Small_Center"), TEXT("QvUI_CT1.Frames.Frame_DF_Hor_Small_Right"),
+              TEXT("QvUI_CT1.Frames.Frame_DF_Hor_Large_Left"), TEXT("QvUI_CT1.Frames.Frame_DF_Hor_Large_Center"),
+              TEXT("QvUI_CT1.Frames.Frame_DF_Hor_Large_Right")})
+            RegisterEngineTexture(new UTexture(Name, FImage(8, 8)));
         Define(Element("Window", "Inner", ""));
         Inner = Created<NCFrameWnd>(TEXT("Inner"));
         ASSERT_NE(Inner, nullptr);
@@ -164,9 +171,30 @@ TEST_F(WindowPropertyRowsTest, FrameRowsRebuildTheDecorationKeepingTheTitle)
 TEST_F(WindowPropertyRowsTest, FrameLookRowsReadBackAndMarkTheKindsDefaultWidths)
 {
     ASSERT_TRUE(Write(TEXT("frame"), 1));
-    for (const TCHAR* Path : {TEXT("frame.LeftBackTextureWidth"), TEXT("frame.MidBackTextureWidth")})
-        EXPECT_TRUE(Read(Path).bDefault) << FString(Path).ToUtf8();
-    EXPECT_EQ(Read(TEXT("frame.MidBackTextureWidth")).Number, 128);
+    const struct
+    {
+        const TCHAR* Direction;
+        const TCHAR* Size;
+        INT Widths[2];
+    } Kinds[] = {{TEXT("Left"), TEXT("Small"), {16, 16}},
+                 {TEXT("Top"), TEXT("Small"), {8, 8}},
+                 {TEXT("Top"), TEXT("Big"), {32, 128}}};
+    for (const auto& Kind : Kinds)
+    {
+        SCOPED_TRACE(FString(Kind.Direction).ToUtf8() + " " + FString(Kind.Size).ToUtf8());
+        ASSERT_TRUE(Write(TEXT("frame.direction"), 0, Kind.Direction));
+        ASSERT_TRUE(Write(TEXT("frame.size"), 0, Kind.Size));
+        const TCHAR* const Paths[] = {TEXT("frame.LeftBackTextureWidth"), TEXT("frame.MidBackTextureWidth")};
+        for (INT Index = 0; Index < 2; ++Index)
+        {
+            const NUIEditorPropertyValue Value = Read(Paths[Index]);
+            EXPECT_EQ(Value.Number, Kind.Widths[Index]);
+            EXPECT_TRUE(Value.bDefault);
+        }
+        for (const TCHAR* Path :
+             {TEXT("frame.LeftTextureName"), TEXT("frame.MidTextureName"), TEXT("frame.RightTextureName")})
+            EXPECT_TRUE(Read(Path).bDefault) << FString(Path).ToUtf8();
+    }
     const FRowCase Cases[] = {
         {TEXT("frame.LeftTextureName"), 0, TEXT("Test.FrameL")},
         {TEXT("frame.MidTextureName"), 0, TEXT("Test.FrameM")},
@@ -178,6 +206,7 @@ TEST_F(WindowPropertyRowsTest, FrameLookRowsReadBackAndMarkTheKindsDefaultWidths
     };
     ExpectRoundTrips(Cases);
     EXPECT_FALSE(Read(TEXT("frame.LeftBackTextureWidth")).bDefault);
+    EXPECT_FALSE(Read(TEXT("frame.LeftTextureName")).bDefault);
     EXPECT_TEXT_EQ(Read(TEXT("frame.LeftTextureName")).Text, TEXT("Test.FrameL"));
 }
 
