@@ -43,7 +43,7 @@ template <INT Slot> CheckBoxPropertyRow ButtonPropertyCheckTexture(const TCHAR* 
                 Box.SetTex(*Names[0], *Names[1], *Names[2], *Names[3]);
             }};
 }
-} // namespace
+}
 
 INT XMLButtonData::AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
                                   const XMLPropertyMode& Mode)

@@ -195,7 +195,7 @@ const XMLPropertyRow<NCProgressCtrl> GaugePropertyProgressRows[] = {
         TEXT("VSize")),
     XMLNumberPropertyRow<NCProgressCtrl, &NCProgressCtrl::GetGap, &NCProgressCtrl::SetGap>(TEXT("gap")),
 };
-} // namespace
+}
 
 INT XMLStatusBarCtrlData::AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
                                          const XMLPropertyMode& Mode)

@@ -90,7 +90,7 @@ INT TabPropertyTarget(NCTabControl& Control, INT Index, NUIEditorPropertyValue& 
         Value.Text = Names[Index];
     return 1;
 }
-} // namespace
+}
 
 INT XMLTabCtrlData::AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
                                    const XMLPropertyMode& Mode)

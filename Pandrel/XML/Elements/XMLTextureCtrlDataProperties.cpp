@@ -109,7 +109,7 @@ INT TexturePropertyAnimated(NCTextureCtrl& Texture, NUIEditorPropertyValue& Valu
     }
     return Texture.GetControlType() >= 1 && Value.Number == 0;
 }
-} // namespace
+}
 
 INT XMLTextureCtrlData::AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
                                        const XMLPropertyMode& Mode)

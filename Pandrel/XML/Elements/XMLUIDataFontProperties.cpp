@@ -69,7 +69,7 @@ INT XMLUIDataColorRows(NCWnd* Wnd, const TArray<FString>& Steps, NUIEditorProper
     }
     return 0;
 }
-} // namespace
+}
 
 INT XMLUIData::AccessFontProperty(NCWnd* Wnd, const TArray<FString>& Steps, NUIEditorPropertyValue& Value,
                                   const XMLPropertyMode& Mode)

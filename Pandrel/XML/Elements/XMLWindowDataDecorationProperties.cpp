@@ -141,7 +141,7 @@ INT XMLWindowFrameTextureRow(NCFrameCtrl& Frame, const FString& Name, NUIEditorP
         if (!bSet)
         {
             Value.Text = Names[Piece];
-            Value.bDefault |= Names[Piece].Equals(XMLWindowDefaultFrameNames(Frame)[Piece]);
+            Value.bDefault |= Names[Piece] == XMLWindowDefaultFrameNames(Frame)[Piece];
             return 1;
         }
         Names[Piece] = Value.Text;
@@ -177,7 +177,7 @@ INT XMLWindowFrameButtonRow(NCFrameCtrl& Frame, const FString& Name, NUIEditorPr
         if (!bSet)
         {
             Value.Text = Names[Row.Index];
-            Value.bDefault |= Names[Row.Index].Equals(Row.Default);
+            Value.bDefault |= Names[Row.Index] == Row.Default;
             return 1;
         }
         Names[Row.Index] = Value.Text;
@@ -514,7 +514,7 @@ INT XMLWindowShowHideAnimRows(NCFrameWnd* Frame, const TArray<FString>& Steps, N
         return Mode.bCheck && Anim.GetType() != 0;
     return Steps.Num() == 3 ? XMLWindowAnimationRow(Anim, Steps[2], Value, Mode.bSet) : 0;
 }
-} // namespace
+}
 
 INT XMLWindowData::AccessDecorationProperty(NCWnd* Wnd, const TArray<FString>& Steps, NUIEditorPropertyValue& Value,
                                             const XMLPropertyMode& Mode)
