@@ -73,26 +73,28 @@ protected:
     template <typename TData, typename T>
     T* Use(const TCHAR* Name)
     {
-        T* Made = Created<T>(Name);
-        Target(Definition<TData>(Name), Made);
+        T* Made = nullptr;
+        Rows = RowsOf<TData>(Name, &Made);
         return Made;
     }
+
+    FRows Rows;
 };
 }
 
 TEST_F(ElementPropertyRowsTest, CommonPathsGoToTheBaseAndOtherClassesOrNamesAnswerNothing)
 {
     Use<XMLButtonData, NCButton>(TEXT("B"));
-    EXPECT_TEXT_EQ(Read(TEXT("DefaultProperty.name")).Text, TEXT("B"));
+    EXPECT_TEXT_EQ(Rows.Read(TEXT("DefaultProperty.name")).Text, TEXT("B"));
     UBOOL Answer = 1;
-    Read(TEXT("Nothing"), &Answer);
+    Rows.Read(TEXT("Nothing"), &Answer);
     EXPECT_FALSE(Answer);
     // A button definition asked about a texture control.
-    Control = Created<NCTextureCtrl>(TEXT("X"));
-    EXPECT_FALSE(Write(TEXT("normalTex"), 0, TEXT("Test.T1")));
-    EXPECT_TRUE(Check(TEXT("DefaultProperty")));
+    Rows.Wnd = Created<NCTextureCtrl>(TEXT("X"));
+    EXPECT_FALSE(Rows.Write(TEXT("normalTex"), 0, TEXT("Test.T1")));
+    EXPECT_TRUE(Rows.Check(TEXT("DefaultProperty")));
     Use<XMLUIData, NCNameCtrl>(TEXT("N"));
-    Read(TEXT("Title"), &Answer);
+    Rows.Read(TEXT("Title"), &Answer);
     EXPECT_FALSE(Answer);
 }
 
@@ -101,7 +103,7 @@ TEST_F(ElementPropertyRowsTest, ButtonRowsReadBackAndMarkTheBuiltInLook)
     NCButton* Button = Use<XMLButtonData, NCButton>(TEXT("B"));
     ASSERT_NE(Button, nullptr);
     for (const TCHAR* Path : {TEXT("normalTex"), TEXT("pushedTex"), TEXT("highlightTex"), TEXT("defaultSoundOn")})
-        EXPECT_TRUE(Read(Path).bDefault) << FString(Path).ToUtf8();
+        EXPECT_TRUE(Rows.Read(Path).bDefault) << FString(Path).ToUtf8();
 
     const FRowCase Cases[] = {
         {TEXT("normalTex"), 0, TEXT("Test.T1")},  {TEXT("pushedTex"), 0, TEXT("Test.T2")},
@@ -109,16 +111,16 @@ TEST_F(ElementPropertyRowsTest, ButtonRowsReadBackAndMarkTheBuiltInLook)
         {TEXT("dropTex"), 0, TEXT("Test.T5")},    {TEXT("noHighlight"), 1},
         {TEXT("defaultSoundOn"), 0},              {TEXT("DisableTime"), 1500},
     };
-    ExpectKeptTogether(Cases);
+    ExpectKeptTogether(Rows, Cases);
     for (const TCHAR* Path : {TEXT("normalTex"), TEXT("pushedTex"), TEXT("highlightTex"), TEXT("defaultSoundOn")})
-        EXPECT_FALSE(Read(Path).bDefault) << FString(Path).ToUtf8();
+        EXPECT_FALSE(Rows.Read(Path).bDefault) << FString(Path).ToUtf8();
 
     // A caption id reads back; a caption text leaves the id below 1, and a negative id reads 0.
-    EXPECT_TRUE(Write(TEXT("buttonName"), 77));
-    EXPECT_EQ(Read(TEXT("buttonName")).Number, 77);
-    EXPECT_TRUE(Write(TEXT("buttonNameText"), 0, TEXT("Caption")));
-    EXPECT_TEXT_EQ(Read(TEXT("buttonNameText")).Text, TEXT("Caption"));
-    EXPECT_EQ(Read(TEXT("buttonName")).Number, 0);
+    EXPECT_TRUE(Rows.Write(TEXT("buttonName"), 77));
+    EXPECT_EQ(Rows.Read(TEXT("buttonName")).Number, 77);
+    EXPECT_TRUE(Rows.Write(TEXT("buttonNameText"), 0, TEXT("Caption")));
+    EXPECT_TEXT_EQ(Rows.Read(TEXT("buttonNameText")).Text, TEXT("Caption"));
+    EXPECT_EQ(Rows.Read(TEXT("buttonName")).Number, 0);
 }
 
 TEST_F(ElementPropertyRowsTest, EffectButtonTypeWordsAndTexturesReadBack)
@@ -137,16 +139,16 @@ TEST_F(ElementPropertyRowsTest, EffectButtonTypeWordsAndTexturesReadBack)
                  {TEXT("Other"), 0, TEXT("Tutorial")}};
     for (const auto& Case : Types)
     {
-        EXPECT_TRUE(Write(TEXT("Type"), 0, Case.Word));
+        EXPECT_TRUE(Rows.Write(TEXT("Type"), 0, Case.Word));
         EXPECT_EQ(Button->GetType(), Case.Type) << FString(Case.Word).ToUtf8();
-        EXPECT_TEXT_EQ(Read(TEXT("Type")).Text, Case.ReadsAs);
+        EXPECT_TEXT_EQ(Rows.Read(TEXT("Type")).Text, Case.ReadsAs);
     }
     const FRowCase Cases[] = {
         {TEXT("NormalTex"), 0, TEXT("Test.T5")},  {TEXT("PushedTex"), 0, TEXT("Test.T6")},
         {TEXT("HighlightTex"), 0, TEXT("Test.T7")}, {TEXT("DisableTex"), 0, TEXT("Test.T8")},
         {TEXT("EffectTex1"), 0, TEXT("Test.T9")}, {TEXT("EffectTex2"), 0, TEXT("Test.T10")},
     };
-    ExpectKeptTogether(Cases);
+    ExpectKeptTogether(Rows, Cases);
 }
 
 TEST_F(ElementPropertyRowsTest, CheckBoxAndRadioButtonRowsReadBack)
@@ -161,15 +163,15 @@ TEST_F(ElementPropertyRowsTest, CheckBoxAndRadioButtonRowsReadBack)
         {TEXT("DisableTexture"), 0, TEXT("Test.T3")},
         {TEXT("DisableCheckTexture"), 0, TEXT("Test.T4")},
     };
-    ExpectKeptTogether(BoxCases);
+    ExpectKeptTogether(Rows, BoxCases);
     // A caption text and a caption id replace each other.
     const FRowCase CaptionCases[] = {{TEXT("string"), 12}, {TEXT("TitleText"), 0, TEXT("Opt")}};
-    ExpectRoundTrips(CaptionCases);
+    ExpectRoundTrips(Rows, CaptionCases);
 
     NCRadioButton* Radio = Use<XMLRadioButtonData, NCRadioButton>(TEXT("R"));
     ASSERT_NE(Radio, nullptr);
     const FRowCase RadioCases[] = {{TEXT("sysstring"), 9}, {TEXT("isChecked"), 1}, {TEXT("radioGroupID"), 6}};
-    ExpectKeptTogether(RadioCases);
+    ExpectKeptTogether(Rows, RadioCases);
 }
 
 TEST_F(ElementPropertyRowsTest, TabPathsNameAGroupATabAndItsButtonsProperties)
@@ -178,7 +180,7 @@ TEST_F(ElementPropertyRowsTest, TabPathsNameAGroupATabAndItsButtonsProperties)
     ASSERT_NE(Tabs, nullptr);
     ASSERT_EQ(Tabs->GetTabCount(), 2);
     UBOOL Answer = 0;
-    Read(TEXT("TabButton"), &Answer);
+    Rows.Read(TEXT("TabButton"), &Answer);
     EXPECT_TRUE(Answer);
     const struct
     {
@@ -187,11 +189,11 @@ TEST_F(ElementPropertyRowsTest, TabPathsNameAGroupATabAndItsButtonsProperties)
     } Groups[] = {{TEXT("TabButton.0"), 1}, {TEXT("TabButtons.1"), 1}, {TEXT("TabButton.2"), 0},
                   {TEXT("TabButton.-1"), 0}, {TEXT("Tab.0"), 0}};
     for (const auto& Group : Groups)
-        EXPECT_EQ(Check(Group.Path), Group.bAnswer) << FString(Group.Path).ToUtf8();
-    Read(TEXT("TabButton.2.width"), &Answer);
+        EXPECT_EQ(Rows.Check(Group.Path), Group.bAnswer) << FString(Group.Path).ToUtf8();
+    Rows.Read(TEXT("TabButton.2.width"), &Answer);
     EXPECT_FALSE(Answer);
-    EXPECT_FALSE(Write(TEXT("TabButton.2.width"), 40));
-    Read(TEXT("TabButton.0"), &Answer);
+    EXPECT_FALSE(Rows.Write(TEXT("TabButton.2.width"), 40));
+    Rows.Read(TEXT("TabButton.0"), &Answer);
     EXPECT_FALSE(Answer);
 
     const FRowCase Cases[] = {
@@ -209,15 +211,15 @@ TEST_F(ElementPropertyRowsTest, TabPathsNameAGroupATabAndItsButtonsProperties)
         {TEXT("TabButton.0.width"), 80},
         {TEXT("TabButton.0.gap"), 5},
     };
-    ExpectRoundTrips(Cases);
+    ExpectRoundTrips(Rows, Cases);
     NCTabButton* Second = Tabs->GetTabArray()[1];
     EXPECT_EQ(Second->GetNameOffsetX(), 5);
     EXPECT_TRUE(Tabs->IsMovableMode());
     // The second tab follows the first's new width and gap.
     EXPECT_FLOAT_EQ(Second->GetWindowRect().X - Tabs->GetTabArray()[0]->GetWindowRect().X, 85.f);
 
-    EXPECT_FALSE(Delete(TEXT("TabButton.2")));
-    EXPECT_TRUE(Delete(TEXT("TabButton.0")));
+    EXPECT_FALSE(Rows.Delete(TEXT("TabButton.2")));
+    EXPECT_TRUE(Rows.Delete(TEXT("TabButton.0")));
     EXPECT_EQ(Tabs->GetTabCount(), 1);
 }
 
@@ -225,8 +227,8 @@ TEST_F(ElementPropertyRowsTest, TextureRowsSetTheirStyleBitsAndCoordinatesAnswer
 {
     NCTextureCtrl* Texture = Use<XMLTextureCtrlData, NCTextureCtrl>(TEXT("X"));
     ASSERT_NE(Texture, nullptr);
-    EXPECT_TRUE(Read(TEXT("alpha")).bDefault);
-    EXPECT_TRUE(Read(TEXT("AutoRotate")).bDefault);
+    EXPECT_TRUE(Rows.Read(TEXT("alpha")).bDefault);
+    EXPECT_TRUE(Rows.Read(TEXT("AutoRotate")).bDefault);
     const struct
     {
         const TCHAR* Word;
@@ -239,17 +241,17 @@ TEST_F(ElementPropertyRowsTest, TextureRowsSetTheirStyleBitsAndCoordinatesAnswer
     for (const auto& Case : Types)
     {
         SCOPED_TRACE(FString(Case.Word).ToUtf8());
-        EXPECT_TRUE(Write(TEXT("type"), 0, Case.Word));
+        EXPECT_TRUE(Rows.Write(TEXT("type"), 0, Case.Word));
         EXPECT_EQ(Texture->GetTextureCtrlType(), Case.Type);
         EXPECT_EQ(Texture->HasWindowStyle(NCWS_Virtual) != 0, Case.bPassesPointer != 0);
-        EXPECT_TEXT_EQ(Read(TEXT("type")).Text, Case.ReadsAs);
+        EXPECT_TEXT_EQ(Rows.Read(TEXT("type")).Text, Case.ReadsAs);
     }
-    EXPECT_TRUE(Write(TEXT("layer"), 0, TEXT("Background")));
+    EXPECT_TRUE(Rows.Write(TEXT("layer"), 0, TEXT("Background")));
     EXPECT_TRUE(Texture->HasWindowStyle(NCWS_AlwaysOnBack));
-    EXPECT_TRUE(Write(TEXT("AutoRotate"), 0, TEXT("Sideways")));
-    EXPECT_TEXT_EQ(Read(TEXT("AutoRotate")).Text, TEXT("None"));
+    EXPECT_TRUE(Rows.Write(TEXT("AutoRotate"), 0, TEXT("Sideways")));
+    EXPECT_TEXT_EQ(Rows.Read(TEXT("AutoRotate")).Text, TEXT("None"));
 
-    EXPECT_FALSE(Check(TEXT("TextureCoords")));
+    EXPECT_FALSE(Rows.Check(TEXT("TextureCoords")));
     const FRowCase Cases[] = {
         {TEXT("file"), 0, TEXT("Test.T1")},
         {TEXT("AlphaMask"), 0, TEXT("Test.T2")},
@@ -262,14 +264,14 @@ TEST_F(ElementPropertyRowsTest, TextureRowsSetTheirStyleBitsAndCoordinatesAnswer
         {TEXT("TextureCoords.usize"), 5},
         {TEXT("TextureCoords.vsize"), 6},
     };
-    ExpectRoundTrips(Cases);
+    ExpectRoundTrips(Rows, Cases);
     EXPECT_FALSE(Texture->HasWindowStyle(NCWS_AlwaysOnBack));
-    EXPECT_FALSE(Read(TEXT("alpha")).bDefault);
-    EXPECT_TRUE(Check(TEXT("TextureCoords")));
+    EXPECT_FALSE(Rows.Read(TEXT("alpha")).bDefault);
+    EXPECT_TRUE(Rows.Check(TEXT("TextureCoords")));
     UBOOL Answer = 1;
-    Read(TEXT("TextureCoords"), &Answer);
+    Rows.Read(TEXT("TextureCoords"), &Answer);
     EXPECT_FALSE(Answer);
-    Read(TEXT("TextureCoords.w"), &Answer);
+    Rows.Read(TEXT("TextureCoords.w"), &Answer);
     EXPECT_FALSE(Answer);
 }
 
@@ -277,7 +279,7 @@ TEST_F(ElementPropertyRowsTest, ATextureNeverChangesItsKindAndSaysSo)
 {
     NCTextureCtrl* Texture = Use<XMLTextureCtrlData, NCTextureCtrl>(TEXT("X"));
     ASSERT_NE(Texture, nullptr);
-    EXPECT_EQ(Read(TEXT("isAnimTex")).Number, 0);
+    EXPECT_EQ(Rows.Read(TEXT("isAnimTex")).Number, 0);
     const struct
     {
         INT ControlType;
@@ -287,13 +289,13 @@ TEST_F(ElementPropertyRowsTest, ATextureNeverChangesItsKindAndSaysSo)
     for (const auto& Case : Cases)
     {
         Texture->SetControlType(Case.ControlType);
-        EXPECT_EQ(Write(TEXT("isAnimTex"), Case.Asked), Case.bAnswer) << Case.ControlType << " " << Case.Asked;
-        EXPECT_EQ(Read(TEXT("isAnimTex")).Number, 0);
+        EXPECT_EQ(Rows.Write(TEXT("isAnimTex"), Case.Asked), Case.bAnswer) << Case.ControlType << " " << Case.Asked;
+        EXPECT_EQ(Rows.Read(TEXT("isAnimTex")).Number, 0);
     }
 
     ASSERT_NE((Use<XMLDrawPanelData, NCDrawPanel>(TEXT("P"))), nullptr);
     const FRowCase PanelCases[] = {{TEXT("AutoSize"), 1}};
-    ExpectRoundTrips(PanelCases);
+    ExpectRoundTrips(Rows, PanelCases);
 }
 
 TEST_F(ElementPropertyRowsTest, StatusBarRowsGaugeTextAndScaleMarks)
@@ -322,14 +324,14 @@ TEST_F(ElementPropertyRowsTest, StatusBarRowsGaugeTextAndScaleMarks)
         {TEXT("GaugeText.FontHeight"), 9},
         {TEXT("ScaleMark.1.NumberOfMarks"), 8},
     };
-    EXPECT_FALSE(Check(TEXT("GaugeText")));
-    ExpectKeptTogether(Cases);
-    EXPECT_TRUE(Check(TEXT("GaugeText")));
+    EXPECT_FALSE(Rows.Check(TEXT("GaugeText")));
+    ExpectKeptTogether(Rows, Cases);
+    EXPECT_TRUE(Rows.Check(TEXT("GaugeText")));
     // A new fore texture shows on a partly filled gauge.
     EXPECT_EQ(Bar->GetCurrent(), 34);
     EXPECT_EQ(Bar->GetMaximum(), 123);
-    EXPECT_TRUE(Write(TEXT("TitleIndex"), 88));
-    EXPECT_TEXT_EQ(Read(TEXT("TitleIndex")).Text, Bar->GetTitle());
+    EXPECT_TRUE(Rows.Write(TEXT("TitleIndex"), 88));
+    EXPECT_TEXT_EQ(Rows.Read(TEXT("TitleIndex")).Text, Bar->GetTitle());
 
     const struct
     {
@@ -338,15 +340,15 @@ TEST_F(ElementPropertyRowsTest, StatusBarRowsGaugeTextAndScaleMarks)
     } Groups[] = {{TEXT("ScaleMark"), 1},    {TEXT("ScaleMark.1"), 1}, {TEXT("ScaleMark.2"), 0},
                   {TEXT("ScaleMark.-1"), 0}, {TEXT("Unit"), 0},        {TEXT("MarkWidth"), 0}};
     for (const auto& Group : Groups)
-        EXPECT_EQ(Check(Group.Path), Group.bAnswer) << FString(Group.Path).ToUtf8();
+        EXPECT_EQ(Rows.Check(Group.Path), Group.bAnswer) << FString(Group.Path).ToUtf8();
     // The status bar names a mark's texture by its object name.
-    EXPECT_TRUE(Write(TEXT("ScaleMark.1.MarkTexture"), 0, TEXT("Test.T14")));
-    EXPECT_TEXT_EQ(Read(TEXT("ScaleMark.1.MarkTexture")).Text, TEXT("T14"));
-    EXPECT_FALSE(Delete(TEXT("ScaleMark.2")));
-    EXPECT_TRUE(Delete(TEXT("ScaleMark.0")));
+    EXPECT_TRUE(Rows.Write(TEXT("ScaleMark.1.MarkTexture"), 0, TEXT("Test.T14")));
+    EXPECT_TEXT_EQ(Rows.Read(TEXT("ScaleMark.1.MarkTexture")).Text, TEXT("T14"));
+    EXPECT_FALSE(Rows.Delete(TEXT("ScaleMark.2")));
+    EXPECT_TRUE(Rows.Delete(TEXT("ScaleMark.0")));
     ASSERT_EQ(Bar->GetGaugeTextureCount(), 1);
-    EXPECT_TEXT_EQ(Read(TEXT("ScaleMark.0.MarkTexture")).Text, TEXT("T14"));
-    EXPECT_EQ(Read(TEXT("ScaleMark.0.NumberOfMarks")).Number, 8);
+    EXPECT_TEXT_EQ(Rows.Read(TEXT("ScaleMark.0.MarkTexture")).Text, TEXT("T14"));
+    EXPECT_EQ(Rows.Read(TEXT("ScaleMark.0.NumberOfMarks")).Number, 8);
 }
 
 TEST_F(ElementPropertyRowsTest, BarAndProgressRowsReadBack)
@@ -358,18 +360,18 @@ TEST_F(ElementPropertyRowsTest, BarAndProgressRowsReadBack)
         {TEXT("ForeRightTexture"), 0, TEXT("Test.T5")}, {TEXT("BackRightTexture"), 0, TEXT("Test.T6")},
         {TEXT("USize"), 3},                             {TEXT("VSize"), 7},
     };
-    ExpectKeptTogether(BarCases);
+    ExpectKeptTogether(Rows, BarCases);
 
     NCProgressCtrl* Progress = Use<XMLProgressData, NCProgressCtrl>(TEXT("Q"));
     ASSERT_NE(Progress, nullptr);
-    const NUIEditorPropertyValue First = Read(TEXT("Type"));
+    const NUIEditorPropertyValue First = Rows.Read(TEXT("Type"));
     EXPECT_TEXT_EQ(First.Text, TEXT("HorizontalEmpty"));
     EXPECT_TRUE(First.bDefault);
-    EXPECT_TRUE(Write(TEXT("Type"), 0, TEXT("VerticalFill")));
+    EXPECT_TRUE(Rows.Write(TEXT("Type"), 0, TEXT("VerticalFill")));
     EXPECT_EQ(Progress->GetType(), 4);
-    EXPECT_TRUE(Write(TEXT("Type"), 0, TEXT("Sideways")));
+    EXPECT_TRUE(Rows.Write(TEXT("Type"), 0, TEXT("Sideways")));
     EXPECT_EQ(Progress->GetType(), 4);
-    EXPECT_FALSE(Read(TEXT("Type")).bDefault);
+    EXPECT_FALSE(Rows.Read(TEXT("Type")).bDefault);
     const FRowCase ProgressCases[] = {
         {TEXT("Type"), 0, TEXT("VerticalFill")},
         {TEXT("backLeftTexture"), 0, TEXT("Test.T1")},
@@ -382,7 +384,7 @@ TEST_F(ElementPropertyRowsTest, BarAndProgressRowsReadBack)
         {TEXT("VSize"), 16},
         {TEXT("gap"), 2},
     };
-    ExpectKeptTogether(ProgressCases);
+    ExpectKeptTogether(Rows, ProgressCases);
 }
 
 TEST_F(ElementPropertyRowsTest, StatusIconAndSliderRowsReadBack)
@@ -391,9 +393,9 @@ TEST_F(ElementPropertyRowsTest, StatusIconAndSliderRowsReadBack)
     ASSERT_NE(Icons, nullptr);
     const FRowCase IconCases[] = {{TEXT("NoClip"), 1}, {TEXT("NoTooltip"), 1}, {TEXT("AlarmBelow24Hour"), 1},
                                   {TEXT("Align"), 0, TEXT("right")}, {TEXT("Align"), 0, TEXT("left")}};
-    ExpectRoundTrips(IconCases);
+    ExpectRoundTrips(Rows, IconCases);
     Icons->SetStatusIconAlign(7);
-    EXPECT_TRUE(Read(TEXT("Align")).Text.IsEmpty());
+    EXPECT_TRUE(Rows.Read(TEXT("Align")).Text.IsEmpty());
 
     NCSliderCtrl* Slider = Use<XMLSliderCtrlData, NCSliderCtrl>(TEXT("L"));
     ASSERT_NE(Slider, nullptr);
@@ -417,5 +419,5 @@ TEST_F(ElementPropertyRowsTest, StatusIconAndSliderRowsReadBack)
         {TEXT("strIncreaseBtnNormalTexture"), 0, TEXT("Test.T10")},
         {TEXT("strIncreaseBtnDownTexture"), 0, TEXT("Test.T11")},
     };
-    ExpectKeptTogether(SliderCases);
+    ExpectKeptTogether(Rows, SliderCases);
 }

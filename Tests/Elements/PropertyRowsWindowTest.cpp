@@ -34,29 +34,30 @@ protected:
         Define(Element("Window", "Inner", ""));
         Inner = Created<NCFrameWnd>(TEXT("Inner"));
         ASSERT_NE(Inner, nullptr);
-        Target(Definition<XMLWindowData>(TEXT("Inner")), Inner);
+        Rows = FRows{Definition<XMLWindowData>(TEXT("Inner")), Inner};
     }
 
     NCFrameCtrl* Frame() const { return Cast<NCFrameCtrl>(Inner->GetFrame()); }
 
     NCFrameWnd* Inner = nullptr;
+    FRows Rows;
 };
 }
 
 TEST_F(WindowPropertyRowsTest, FontGroupsAnswerOnlyChecksAndAColourByteIsReplacedWithFullAlpha)
 {
     UBOOL Answer = 1;
-    Read(TEXT("DefaultProperty.UseFont"), &Answer);
+    Rows.Read(TEXT("DefaultProperty.UseFont"), &Answer);
     EXPECT_FALSE(Answer);
     Inner->SetFontColor(FColor::FromDWORD(0xFF000000u));
-    EXPECT_FALSE(Check(TEXT("DefaultProperty.UseFont")));
-    EXPECT_FALSE(Check(TEXT("DefaultProperty.UseFont.Color")));
+    EXPECT_FALSE(Rows.Check(TEXT("DefaultProperty.UseFont")));
+    EXPECT_FALSE(Rows.Check(TEXT("DefaultProperty.UseFont.Color")));
 
     Inner->SetFontColor(FColor::FromDWORD(0x00112233u));
-    EXPECT_TRUE(Write(TEXT("DefaultProperty.UseFont.Color.G"), 128));
+    EXPECT_TRUE(Rows.Write(TEXT("DefaultProperty.UseFont.Color.G"), 128));
     EXPECT_EQ(Inner->GetFontDrawInfo()->Color, 0xFF118033u);
-    EXPECT_TRUE(Check(TEXT("DefaultProperty.UseFont")));
-    EXPECT_TRUE(Check(TEXT("DefaultProperty.UseFont.Color")));
+    EXPECT_TRUE(Rows.Check(TEXT("DefaultProperty.UseFont")));
+    EXPECT_TRUE(Rows.Check(TEXT("DefaultProperty.UseFont.Color")));
     const struct
     {
         const TCHAR* Path;
@@ -66,15 +67,15 @@ TEST_F(WindowPropertyRowsTest, FontGroupsAnswerOnlyChecksAndAColourByteIsReplace
                     {TEXT("DefaultProperty.UseFont.Color.B"), 0x33}};
     for (const auto& Channel : Channels)
     {
-        const NUIEditorPropertyValue Value = Read(Channel.Path);
+        const NUIEditorPropertyValue Value = Rows.Read(Channel.Path);
         EXPECT_EQ(Value.Number, Channel.Byte);
         EXPECT_FALSE(Value.bDefault);
     }
 
     // Without a style, the font manager's default colour is the default.
     Inner->SetFontColor(FColor::FromDWORD(Engine.GetFontManager()->GetDefaultColor()));
-    EXPECT_TRUE(Read(TEXT("DefaultProperty.UseFont.Color.R")).bDefault);
-    EXPECT_FALSE(Check(TEXT("DefaultProperty.UseFont.Color")));
+    EXPECT_TRUE(Rows.Read(TEXT("DefaultProperty.UseFont.Color.R")).bDefault);
+    EXPECT_FALSE(Rows.Check(TEXT("DefaultProperty.UseFont.Color")));
 }
 
 TEST_F(WindowPropertyRowsTest, AStyleGivesTheDefaultsAndFontAndLineChangeOnTopOfIt)
@@ -84,10 +85,10 @@ TEST_F(WindowPropertyRowsTest, AStyleGivesTheDefaultsAndFontAndLineChangeOnTopOf
     NStyleManager::GetObj()->AddStyleData(TEXT("Plain"), Style);
     Fonts->CreateFixedFont(TEXT("Wide"), 9, 12);
 
-    EXPECT_TRUE(Write(TEXT("DefaultProperty.UseFont.styleName"), 0, TEXT("Plain")));
+    EXPECT_TRUE(Rows.Write(TEXT("DefaultProperty.UseFont.styleName"), 0, TEXT("Plain")));
     EXPECT_TEXT_EQ(Inner->GetEditorInfo()->FontStyle, TEXT("Plain"));
-    EXPECT_TEXT_EQ(Read(TEXT("DefaultProperty.UseFont.styleName")).Text, TEXT("Plain"));
-    EXPECT_TRUE(Check(TEXT("DefaultProperty.UseFont")));
+    EXPECT_TEXT_EQ(Rows.Read(TEXT("DefaultProperty.UseFont.styleName")).Text, TEXT("Plain"));
+    EXPECT_TRUE(Rows.Check(TEXT("DefaultProperty.UseFont")));
     const struct
     {
         const TCHAR* Path;
@@ -98,7 +99,7 @@ TEST_F(WindowPropertyRowsTest, AStyleGivesTheDefaultsAndFontAndLineChangeOnTopOf
     for (const auto& Row : Defaults)
     {
         SCOPED_TRACE(FString(Row.Path).ToUtf8());
-        const NUIEditorPropertyValue Value = Read(Row.Path);
+        const NUIEditorPropertyValue Value = Rows.Read(Row.Path);
         EXPECT_TRUE(Value.bDefault);
         if (Row.Text)
         {
@@ -106,32 +107,32 @@ TEST_F(WindowPropertyRowsTest, AStyleGivesTheDefaultsAndFontAndLineChangeOnTopOf
         }
     }
 
-    EXPECT_TRUE(Write(TEXT("DefaultProperty.UseFont.fontName"), 0, TEXT("Wide")));
-    EXPECT_TRUE(Write(TEXT("DefaultProperty.UseFont.line"), 0, TEXT("line-through")));
+    EXPECT_TRUE(Rows.Write(TEXT("DefaultProperty.UseFont.fontName"), 0, TEXT("Wide")));
+    EXPECT_TRUE(Rows.Write(TEXT("DefaultProperty.UseFont.line"), 0, TEXT("line-through")));
     for (const TCHAR* Path : {TEXT("DefaultProperty.UseFont.fontName"), TEXT("DefaultProperty.UseFont.line")})
-        EXPECT_FALSE(Read(Path).bDefault);
-    EXPECT_TEXT_EQ(Read(TEXT("DefaultProperty.UseFont.fontName")).Text, TEXT("Wide"));
+        EXPECT_FALSE(Rows.Read(Path).bDefault);
+    EXPECT_TEXT_EQ(Rows.Read(TEXT("DefaultProperty.UseFont.fontName")).Text, TEXT("Wide"));
     EXPECT_EQ(Inner->GetFontDrawInfo()->LineType, FLT_LineThrough);
     EXPECT_EQ(Inner->GetFontDrawInfo()->Color, 0xFF102030u);
 
-    EXPECT_TRUE(Write(TEXT("DefaultProperty.UseFont.styleName"), 0, TEXT("")));
+    EXPECT_TRUE(Rows.Write(TEXT("DefaultProperty.UseFont.styleName"), 0, TEXT("")));
     EXPECT_FALSE(Inner->GetFontDrawInfo()->Font.IsValid());
-    EXPECT_FALSE(Check(TEXT("DefaultProperty.UseFont")));
+    EXPECT_FALSE(Rows.Check(TEXT("DefaultProperty.UseFont")));
 }
 
 TEST_F(WindowPropertyRowsTest, FrameRowsRebuildTheDecorationKeepingTheTitle)
 {
     UBOOL Answer = 1;
-    EXPECT_FALSE(Check(TEXT("frame")));
-    EXPECT_EQ(Read(TEXT("frame")).Number, 0);
-    Read(TEXT("frame.size"), &Answer);
+    EXPECT_FALSE(Rows.Check(TEXT("frame")));
+    EXPECT_EQ(Rows.Read(TEXT("frame")).Number, 0);
+    Rows.Read(TEXT("frame.size"), &Answer);
     EXPECT_FALSE(Answer);
 
-    EXPECT_TRUE(Write(TEXT("frame"), 1));
+    EXPECT_TRUE(Rows.Write(TEXT("frame"), 1));
     ASSERT_NE(Frame(), nullptr);
     EXPECT_TRUE(Frame()->HasWindowStyle(NCWS_Editable));
-    EXPECT_TRUE(Check(TEXT("frame")));
-    EXPECT_EQ(Read(TEXT("frame")).Number, 1);
+    EXPECT_TRUE(Rows.Check(TEXT("frame")));
+    EXPECT_EQ(Rows.Read(TEXT("frame")).Number, 1);
     Inner->SetWindowTitle(FString(TEXT("Title")));
 
     const struct
@@ -148,29 +149,29 @@ TEST_F(WindowPropertyRowsTest, FrameRowsRebuildTheDecorationKeepingTheTitle)
     for (const auto& Case : Cases)
     {
         SCOPED_TRACE(FString(Case.Path).ToUtf8() + " " + FString(Case.Text).ToUtf8());
-        EXPECT_TRUE(Write(Case.Path, 0, Case.Text));
+        EXPECT_TRUE(Rows.Write(Case.Path, 0, Case.Text));
         ASSERT_NE(Frame(), nullptr);
         EXPECT_EQ(Frame()->GetFrameDirectionType(), Case.Side);
         EXPECT_EQ(Frame()->GetFrameSizeType(), Case.Size);
-        EXPECT_TEXT_EQ(Read(TEXT("frame.direction")).Text, Case.Side ? TEXT("Left") : TEXT("Top"));
-        EXPECT_TEXT_EQ(Read(TEXT("frame.size")).Text, Case.Size ? TEXT("Small") : TEXT("Big"));
+        EXPECT_TEXT_EQ(Rows.Read(TEXT("frame.direction")).Text, Case.Side ? TEXT("Left") : TEXT("Top"));
+        EXPECT_TEXT_EQ(Rows.Read(TEXT("frame.size")).Text, Case.Size ? TEXT("Small") : TEXT("Big"));
         EXPECT_TEXT_EQ(Inner->GetWindowTitle(), TEXT("Title"));
     }
 
-    EXPECT_TRUE(Write(TEXT("frame.exitbutton"), 0));
+    EXPECT_TRUE(Rows.Write(TEXT("frame.exitbutton"), 0));
     EXPECT_TRUE(Inner->HasWindowStyle(NCWS_NoExitButton));
     EXPECT_EQ(Frame()->GetCloseButton(), nullptr);
-    EXPECT_EQ(Read(TEXT("frame.exitbutton")).Number, 0);
-    EXPECT_TRUE(Write(TEXT("frame.exitbutton"), 1));
+    EXPECT_EQ(Rows.Read(TEXT("frame.exitbutton")).Number, 0);
+    EXPECT_TRUE(Rows.Write(TEXT("frame.exitbutton"), 1));
     EXPECT_NE(Frame()->GetCloseButton(), nullptr);
 
-    EXPECT_TRUE(Write(TEXT("frame"), 0));
+    EXPECT_TRUE(Rows.Write(TEXT("frame"), 0));
     EXPECT_EQ(Inner->GetFrame(), nullptr);
 }
 
 TEST_F(WindowPropertyRowsTest, FrameLookRowsReadBackAndMarkTheKindsDefaultWidths)
 {
-    ASSERT_TRUE(Write(TEXT("frame"), 1));
+    ASSERT_TRUE(Rows.Write(TEXT("frame"), 1));
     const struct
     {
         const TCHAR* Direction;
@@ -182,18 +183,18 @@ TEST_F(WindowPropertyRowsTest, FrameLookRowsReadBackAndMarkTheKindsDefaultWidths
     for (const auto& Kind : Kinds)
     {
         SCOPED_TRACE(FString(Kind.Direction).ToUtf8() + " " + FString(Kind.Size).ToUtf8());
-        ASSERT_TRUE(Write(TEXT("frame.direction"), 0, Kind.Direction));
-        ASSERT_TRUE(Write(TEXT("frame.size"), 0, Kind.Size));
+        ASSERT_TRUE(Rows.Write(TEXT("frame.direction"), 0, Kind.Direction));
+        ASSERT_TRUE(Rows.Write(TEXT("frame.size"), 0, Kind.Size));
         const TCHAR* const Paths[] = {TEXT("frame.LeftBackTextureWidth"), TEXT("frame.MidBackTextureWidth")};
         for (INT Index = 0; Index < 2; ++Index)
         {
-            const NUIEditorPropertyValue Value = Read(Paths[Index]);
+            const NUIEditorPropertyValue Value = Rows.Read(Paths[Index]);
             EXPECT_EQ(Value.Number, Kind.Widths[Index]);
             EXPECT_TRUE(Value.bDefault);
         }
         for (const TCHAR* Path :
              {TEXT("frame.LeftTextureName"), TEXT("frame.MidTextureName"), TEXT("frame.RightTextureName")})
-            EXPECT_TRUE(Read(Path).bDefault) << FString(Path).ToUtf8();
+            EXPECT_TRUE(Rows.Read(Path).bDefault) << FString(Path).ToUtf8();
     }
     const FRowCase Cases[] = {
         {TEXT("frame.LeftTextureName"), 0, TEXT("Test.FrameL")},
@@ -204,23 +205,23 @@ TEST_F(WindowPropertyRowsTest, FrameLookRowsReadBackAndMarkTheKindsDefaultWidths
         {TEXT("frame.LeftBackTextureWidth"), 20},
         {TEXT("frame.MidBackTextureWidth"), 40},
     };
-    ExpectRoundTrips(Cases);
-    EXPECT_FALSE(Read(TEXT("frame.LeftBackTextureWidth")).bDefault);
-    EXPECT_FALSE(Read(TEXT("frame.LeftTextureName")).bDefault);
-    EXPECT_TEXT_EQ(Read(TEXT("frame.LeftTextureName")).Text, TEXT("Test.FrameL"));
+    ExpectRoundTrips(Rows, Cases);
+    EXPECT_FALSE(Rows.Read(TEXT("frame.LeftBackTextureWidth")).bDefault);
+    EXPECT_FALSE(Rows.Read(TEXT("frame.LeftTextureName")).bDefault);
+    EXPECT_TEXT_EQ(Rows.Read(TEXT("frame.LeftTextureName")).Text, TEXT("Test.FrameL"));
 }
 
 TEST_F(WindowPropertyRowsTest, AResizeGripIsAddedAtTheRightEdgeAndItsRowsReadBack)
 {
     Inner->SetWindowSize(200.f, 100.f);
     UBOOL Answer = 1;
-    Read(TEXT("resizeframe.x"), &Answer);
+    Rows.Read(TEXT("resizeframe.x"), &Answer);
     EXPECT_FALSE(Answer);
-    EXPECT_FALSE(Check(TEXT("resizeframe")));
+    EXPECT_FALSE(Rows.Check(TEXT("resizeframe")));
 
-    EXPECT_TRUE(Write(TEXT("resizeframe"), 1));
-    EXPECT_TRUE(Check(TEXT("resizeframe")));
-    EXPECT_EQ(Read(TEXT("resizeframe")).Number, 1);
+    EXPECT_TRUE(Rows.Write(TEXT("resizeframe"), 1));
+    EXPECT_TRUE(Rows.Check(TEXT("resizeframe")));
+    EXPECT_EQ(Rows.Read(TEXT("resizeframe")).Number, 1);
     const NCRect Expected{190.f, 0.f, 10.f, 100.f};
     const struct
     {
@@ -231,8 +232,8 @@ TEST_F(WindowPropertyRowsTest, AResizeGripIsAddedAtTheRightEdgeAndItsRowsReadBac
                   {TEXT("resizeframe.width"), Expected.Width},
                   {TEXT("resizeframe.height"), Expected.Height}};
     for (const auto& Member : Placed)
-        EXPECT_EQ(Read(Member.Path).Number, static_cast<INT>(Member.Expected)) << FString(Member.Path).ToUtf8();
-    EXPECT_TEXT_EQ(Read(TEXT("resizeframe.direction")).Text, TEXT("Right"));
+        EXPECT_EQ(Rows.Read(Member.Path).Number, static_cast<INT>(Member.Expected)) << FString(Member.Path).ToUtf8();
+    EXPECT_TEXT_EQ(Rows.Read(TEXT("resizeframe.direction")).Text, TEXT("Right"));
 
     const FRowCase Cases[] = {
         {TEXT("resizeframe.x"), 5},
@@ -244,31 +245,31 @@ TEST_F(WindowPropertyRowsTest, AResizeGripIsAddedAtTheRightEdgeAndItsRowsReadBac
         {TEXT("resizeframe.direction"), 0, TEXT("Top")},
         {TEXT("resizeframe.direction"), 0, TEXT("Bottom")},
     };
-    ExpectRoundTrips(Cases);
-    EXPECT_TRUE(Write(TEXT("resizeframe.direction"), 0, TEXT("Sideways")));
+    ExpectRoundTrips(Rows, Cases);
+    EXPECT_TRUE(Rows.Write(TEXT("resizeframe.direction"), 0, TEXT("Sideways")));
     EXPECT_EQ(Cast<NCResizeFrame>(Inner->GetResizeFrame())->GetResizeFrameDirection(), RESIZE_Right);
 
-    EXPECT_TRUE(Write(TEXT("resizeframe"), 0));
+    EXPECT_TRUE(Rows.Write(TEXT("resizeframe"), 0));
     EXPECT_EQ(Inner->GetResizeFrame(), nullptr);
-    EXPECT_EQ(Read(TEXT("resizeframe")).Number, 0);
+    EXPECT_EQ(Rows.Read(TEXT("resizeframe")).Number, 0);
 }
 
 TEST_F(WindowPropertyRowsTest, AnIconRebuildsTheFrameWithItsMinimiseButtonKeepingTheLook)
 {
-    ASSERT_TRUE(Write(TEXT("frame"), 1));
-    ASSERT_TRUE(Write(TEXT("frame.LeftTextureName"), 0, TEXT("Test.FrameL")));
-    ASSERT_TRUE(Write(TEXT("frame.LeftBackTextureWidth"), 20));
+    ASSERT_TRUE(Rows.Write(TEXT("frame"), 1));
+    ASSERT_TRUE(Rows.Write(TEXT("frame.LeftTextureName"), 0, TEXT("Test.FrameL")));
+    ASSERT_TRUE(Rows.Write(TEXT("frame.LeftBackTextureWidth"), 20));
     EXPECT_EQ(Frame()->GetMinimizeButton(), nullptr);
 
-    EXPECT_TRUE(Write(TEXT("iconable"), 1));
-    EXPECT_TRUE(Check(TEXT("iconable")));
+    EXPECT_TRUE(Rows.Write(TEXT("iconable"), 1));
+    EXPECT_TRUE(Rows.Check(TEXT("iconable")));
     ASSERT_NE(Inner->GetIcon(), nullptr);
     ASSERT_NE(Frame(), nullptr);
     EXPECT_NE(Frame()->GetMinimizeButton(), nullptr);
-    EXPECT_TEXT_EQ(Read(TEXT("frame.LeftTextureName")).Text, TEXT("Test.FrameL"));
-    EXPECT_EQ(Read(TEXT("frame.LeftBackTextureWidth")).Number, 20);
+    EXPECT_TEXT_EQ(Rows.Read(TEXT("frame.LeftTextureName")).Text, TEXT("Test.FrameL"));
+    EXPECT_EQ(Rows.Read(TEXT("frame.LeftBackTextureWidth")).Number, 20);
     for (const TCHAR* Path : {TEXT("frame.MinimizeBtnTextureNormal"), TEXT("frame.MinimizeBtnTexturePushed")})
-        EXPECT_TRUE(Read(Path).bDefault) << FString(Path).ToUtf8();
+        EXPECT_TRUE(Rows.Read(Path).bDefault) << FString(Path).ToUtf8();
 
     const FRowCase Cases[] = {
         {TEXT("iconable.IconName"), 0, TEXT("Test.Icon")},
@@ -276,66 +277,66 @@ TEST_F(WindowPropertyRowsTest, AnIconRebuildsTheFrameWithItsMinimiseButtonKeepin
         {TEXT("frame.MinimizeBtnTextureNormal"), 0, TEXT("Test.Mini")},
         {TEXT("frame.MinimizeBtnTexturePushed"), 0, TEXT("Test.Close")},
     };
-    ExpectRoundTrips(Cases);
-    EXPECT_TEXT_EQ(Read(TEXT("iconable.IconName")).Text, TEXT("Test.Icon"));
+    ExpectRoundTrips(Rows, Cases);
+    EXPECT_TEXT_EQ(Rows.Read(TEXT("iconable.IconName")).Text, TEXT("Test.Icon"));
 
-    EXPECT_TRUE(Write(TEXT("iconable"), 0));
+    EXPECT_TRUE(Rows.Write(TEXT("iconable"), 0));
     EXPECT_EQ(Inner->GetIcon(), nullptr);
     EXPECT_EQ(Frame()->GetMinimizeButton(), nullptr);
     UBOOL Answer = 1;
-    Read(TEXT("iconable.IconName"), &Answer);
+    Rows.Read(TEXT("iconable.IconName"), &Answer);
     EXPECT_FALSE(Answer);
 }
 
 TEST_F(WindowPropertyRowsTest, DrawerRowsResetTheDrawerAndAnEmptyOwnerEndsIt)
 {
-    EXPECT_FALSE(Check(TEXT("Drawer")));
-    EXPECT_FALSE(Write(TEXT("Drawer.offsetX"), 4));
+    EXPECT_FALSE(Rows.Check(TEXT("Drawer")));
+    EXPECT_FALSE(Rows.Write(TEXT("Drawer.offsetX"), 4));
     EXPECT_FALSE(Inner->IsDrawerWindow());
 
-    EXPECT_TRUE(Write(TEXT("Drawer.ownerWindow"), 0, TEXT("Main")));
+    EXPECT_TRUE(Rows.Write(TEXT("Drawer.ownerWindow"), 0, TEXT("Main")));
     EXPECT_TRUE(Inner->IsDrawerWindow());
-    EXPECT_TRUE(Check(TEXT("Drawer")));
+    EXPECT_TRUE(Rows.Check(TEXT("Drawer")));
     const FRowCase Cases[] = {
         {TEXT("Drawer.direction"), 0, TEXT("Left")}, {TEXT("Drawer.direction"), 0, TEXT("Top")},
         {TEXT("Drawer.direction"), 0, TEXT("Bottom")}, {TEXT("Drawer.offsetX"), 4},
         {TEXT("Drawer.offsetY"), 5},                 {TEXT("Drawer.directionFixed"), 1},
         {TEXT("Drawer.ownerWindow"), 0, TEXT("Main")},
     };
-    ExpectRoundTrips(Cases);
-    EXPECT_TRUE(Write(TEXT("Drawer.direction"), 0, TEXT("Sideways")));
-    EXPECT_TEXT_EQ(Read(TEXT("Drawer.direction")).Text, TEXT("Right"));
-    EXPECT_EQ(Read(TEXT("Drawer.offsetY")).Number, 5);
+    ExpectRoundTrips(Rows, Cases);
+    EXPECT_TRUE(Rows.Write(TEXT("Drawer.direction"), 0, TEXT("Sideways")));
+    EXPECT_TEXT_EQ(Rows.Read(TEXT("Drawer.direction")).Text, TEXT("Right"));
+    EXPECT_EQ(Rows.Read(TEXT("Drawer.offsetY")).Number, 5);
 
-    EXPECT_TRUE(Write(TEXT("Drawer.ownerWindow"), 0, TEXT("")));
+    EXPECT_TRUE(Rows.Write(TEXT("Drawer.ownerWindow"), 0, TEXT("")));
     EXPECT_FALSE(Inner->IsDrawerWindow());
-    EXPECT_FALSE(Check(TEXT("Drawer")));
+    EXPECT_FALSE(Rows.Check(TEXT("Drawer")));
 }
 
 TEST_F(WindowPropertyRowsTest, AnimationRowsSetTheTypeAloneOrResetTheInformation)
 {
-    EXPECT_FALSE(Check(TEXT("ShowHideAnim")));
+    EXPECT_FALSE(Rows.Check(TEXT("ShowHideAnim")));
     // Without information a direction is set with one second.
-    EXPECT_TRUE(Write(TEXT("ShowHideAnim.ShowAnim.direction"), 0, TEXT("Left")));
+    EXPECT_TRUE(Rows.Write(TEXT("ShowHideAnim.ShowAnim.direction"), 0, TEXT("Left")));
     ASSERT_NE(Inner->GetShowAnimInfo(), nullptr);
     EXPECT_FLOAT_EQ(Inner->GetShowAnimInfo()->Time, 1.f);
     EXPECT_EQ(Inner->GetShowAnimInfo()->Direction, 1);
-    EXPECT_FALSE(Check(TEXT("ShowHideAnim.ShowAnim")));
+    EXPECT_FALSE(Rows.Check(TEXT("ShowHideAnim.ShowAnim")));
 
-    EXPECT_TRUE(Write(TEXT("ShowHideAnim.ShowAnim.type"), 0, TEXT("AlphaTransition")));
+    EXPECT_TRUE(Rows.Write(TEXT("ShowHideAnim.ShowAnim.type"), 0, TEXT("AlphaTransition")));
     EXPECT_EQ(Inner->GetShowAnimType(), NCFrameWnd::ANIM_Alpha);
-    EXPECT_TRUE(Check(TEXT("ShowHideAnim")));
-    EXPECT_TRUE(Check(TEXT("ShowHideAnim.ShowAnim")));
-    EXPECT_FALSE(Check(TEXT("ShowHideAnim.HideAnim")));
+    EXPECT_TRUE(Rows.Check(TEXT("ShowHideAnim")));
+    EXPECT_TRUE(Rows.Check(TEXT("ShowHideAnim.ShowAnim")));
+    EXPECT_FALSE(Rows.Check(TEXT("ShowHideAnim.HideAnim")));
     UBOOL Answer = 1;
-    Read(TEXT("ShowHideAnim"), &Answer);
+    Rows.Read(TEXT("ShowHideAnim"), &Answer);
     EXPECT_FALSE(Answer);
 
-    EXPECT_TRUE(Write(TEXT("ShowHideAnim.ShowAnim.seconds"), 2));
+    EXPECT_TRUE(Rows.Write(TEXT("ShowHideAnim.ShowAnim.seconds"), 2));
     EXPECT_EQ(Inner->GetShowAnimType(), NCFrameWnd::ANIM_Alpha);
-    EXPECT_EQ(Read(TEXT("ShowHideAnim.ShowAnim.seconds")).Number, 2);
-    EXPECT_TEXT_EQ(Read(TEXT("ShowHideAnim.ShowAnim.direction")).Text, TEXT("Left"));
-    EXPECT_TEXT_EQ(Read(TEXT("ShowHideAnim.ShowAnim.type")).Text, TEXT("AlphaTransition"));
+    EXPECT_EQ(Rows.Read(TEXT("ShowHideAnim.ShowAnim.seconds")).Number, 2);
+    EXPECT_TEXT_EQ(Rows.Read(TEXT("ShowHideAnim.ShowAnim.direction")).Text, TEXT("Left"));
+    EXPECT_TEXT_EQ(Rows.Read(TEXT("ShowHideAnim.ShowAnim.type")).Text, TEXT("AlphaTransition"));
 
     const FRowCase Cases[] = {
         {TEXT("ShowHideAnim.HideAnim.type"), 0, TEXT("PositionTransition")},
@@ -343,10 +344,10 @@ TEST_F(WindowPropertyRowsTest, AnimationRowsSetTheTypeAloneOrResetTheInformation
         {TEXT("ShowHideAnim.HideAnim.direction"), 0, TEXT("Bottom")},
         {TEXT("ShowHideAnim.HideAnim.seconds"), 3},
     };
-    ExpectRoundTrips(Cases);
-    EXPECT_TRUE(Write(TEXT("ShowHideAnim.HideAnim.direction"), 0, TEXT("Sideways")));
-    EXPECT_TEXT_EQ(Read(TEXT("ShowHideAnim.HideAnim.direction")).Text, TEXT("Top"));
-    EXPECT_TRUE(Write(TEXT("ShowHideAnim.HideAnim.type"), 0, TEXT("Other")));
+    ExpectRoundTrips(Rows, Cases);
+    EXPECT_TRUE(Rows.Write(TEXT("ShowHideAnim.HideAnim.direction"), 0, TEXT("Sideways")));
+    EXPECT_TEXT_EQ(Rows.Read(TEXT("ShowHideAnim.HideAnim.direction")).Text, TEXT("Top"));
+    EXPECT_TRUE(Rows.Write(TEXT("ShowHideAnim.HideAnim.type"), 0, TEXT("Other")));
     EXPECT_EQ(Inner->GetHideAnimType(), 0);
-    EXPECT_TRUE(Read(TEXT("ShowHideAnim.HideAnim.type")).Text.IsEmpty());
+    EXPECT_TRUE(Rows.Read(TEXT("ShowHideAnim.HideAnim.type")).Text.IsEmpty());
 }

@@ -28,7 +28,8 @@ INT ButtonPropertyEffectType(const FString& Text)
 }
 
 // A check box texture row: the four names are read, and a write puts the new one in its slot.
-template <INT Slot> CheckBoxPropertyRow ButtonPropertyCheckTexture(const TCHAR* Name)
+template <INT Slot>
+CheckBoxPropertyRow ButtonPropertyCheckTexture(const TCHAR* Name)
 {
     return {Name,
             [](NCCheckBox& Box, NUIEditorPropertyValue& Value) {

@@ -146,7 +146,8 @@ struct GaugeProgressLook
 };
 
 // A progress texture row: Slot 0 to 2 are the back textures, 3 to 5 the bar textures.
-template <INT Slot> XMLPropertyRow<NCProgressCtrl> GaugePropertyProgressTexture(const TCHAR* Name)
+template <INT Slot>
+XMLPropertyRow<NCProgressCtrl> GaugePropertyProgressTexture(const TCHAR* Name)
 {
     return {Name,
             [](NCProgressCtrl& Progress, NUIEditorPropertyValue& Value) {
@@ -201,16 +202,14 @@ INT XMLStatusBarCtrlData::AccessProperty(NCWnd* Control, const FString& Path, NU
                                          const XMLPropertyMode& Mode)
 {
     guard(XMLStatusBarCtrlData::AccessProperty);
-    TArray<FString> Steps;
-    INT Answer = 0;
-    NCStatusBarCtrl* Bar = XMLElementPropertyControl<NCStatusBarCtrl>(*this, Control, Path, Value, Mode, Steps, Answer);
-    if (!Bar)
-        return Answer;
-    if (Steps[0] == TEXT("GaugeText"))
-        return GaugePropertyDigits(*Bar, Steps, Value, Mode);
-    if (Steps[0] == TEXT("ScaleMark"))
-        return GaugePropertyScaleMarks(*Bar, Steps, Value, Mode);
-    return XMLAccessPropertyRow(*Bar, GaugePropertyStatusRows, Steps[0], Value, Mode.bSet);
+    return XMLAccessElementRows<NCStatusBarCtrl>(
+        *this, Control, Path, Value, Mode, [&](NCStatusBarCtrl& Bar, const TArray<FString>& Steps) {
+            if (Steps[0] == TEXT("GaugeText"))
+                return GaugePropertyDigits(Bar, Steps, Value, Mode);
+            if (Steps[0] == TEXT("ScaleMark"))
+                return GaugePropertyScaleMarks(Bar, Steps, Value, Mode);
+            return XMLAccessPropertyRow(Bar, GaugePropertyStatusRows, Steps[0], Value, Mode.bSet);
+        });
     unguard;
 }
 

@@ -90,30 +90,27 @@ INT TabPropertyTarget(NCTabControl& Control, INT Index, NUIEditorPropertyValue& 
         Value.Text = Names[Index];
     return 1;
 }
-}
 
-INT XMLTabCtrlData::AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
-                                   const XMLPropertyMode& Mode)
+// "TabButton" (what follows those letters is not looked at), a tab index, then a property of the
+// tab's button. The group of one index answers the check and delete requests.
+INT TabPropertySteps(NCTabControl& Tabs, const TArray<FString>& Steps, NUIEditorPropertyValue& Value,
+                     const XMLPropertyMode& Mode)
 {
-    guard(XMLTabCtrlData::AccessProperty);
-    TArray<FString> Steps;
-    INT Answer = 0;
-    NCTabControl* Tabs = XMLElementPropertyControl<NCTabControl>(*this, Control, Path, Value, Mode, Steps, Answer);
-    if (!Tabs || !Steps[0].Left(9).Equals(TEXT("TabButton")))
-        return Answer;
+    if (!Steps[0].Left(9).Equals(TEXT("TabButton")))
+        return 0;
     if (Steps.Num() == 1)
         return 1;
     const INT Index = appAtoi(*Steps[1]);
     if (Index < 0)
         return 0;
-    const UBOOL bExists = Index < Tabs->GetTabCount();
+    const UBOOL bExists = Index < Tabs.GetTabCount();
     if (Steps.Num() == 2)
     {
         if (Mode.bCheck)
             return bExists;
         if (Mode.bDelete && bExists)
         {
-            Tabs->RemoveTabControl(Index);
+            Tabs.RemoveTabControl(Index);
             return 1;
         }
         return 0;
@@ -121,8 +118,18 @@ INT XMLTabCtrlData::AccessProperty(NCWnd* Control, const FString& Path, NUIEdito
     if (!bExists || Steps.Num() != 3)
         return 0;
     if (Steps[2] == TEXT("target"))
-        return TabPropertyTarget(*Tabs, Index, Value, Mode.bSet);
-    TabPropertyTab Tab{*Tabs, *Tabs->GetTabArray()[Index]};
+        return TabPropertyTarget(Tabs, Index, Value, Mode.bSet);
+    TabPropertyTab Tab{Tabs, *Tabs.GetTabArray()[Index]};
     return XMLAccessPropertyRow(Tab, TabPropertyRows, Steps[2], Value, Mode.bSet);
+}
+}
+
+INT XMLTabCtrlData::AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
+                                   const XMLPropertyMode& Mode)
+{
+    guard(XMLTabCtrlData::AccessProperty);
+    return XMLAccessElementRows<NCTabControl>(
+        *this, Control, Path, Value, Mode,
+        [&](NCTabControl& Tabs, const TArray<FString>& Steps) { return TabPropertySteps(Tabs, Steps, Value, Mode); });
     unguard;
 }

@@ -115,16 +115,14 @@ INT XMLTextureCtrlData::AccessProperty(NCWnd* Control, const FString& Path, NUIE
                                        const XMLPropertyMode& Mode)
 {
     guard(XMLTextureCtrlData::AccessProperty);
-    TArray<FString> Steps;
-    INT Answer = 0;
-    NCTextureCtrl* Texture = XMLElementPropertyControl<NCTextureCtrl>(*this, Control, Path, Value, Mode, Steps, Answer);
-    if (!Texture)
-        return Answer;
-    if (Steps[0] == TEXT("TextureCoords"))
-        return TexturePropertyCoords(*Texture, Steps, Value, Mode);
-    if (Steps[0] == TEXT("isAnimTex"))
-        return TexturePropertyAnimated(*Texture, Value, Mode.bSet);
-    return XMLAccessPropertyRow(*Texture, TexturePropertyRows, Steps[0], Value, Mode.bSet);
+    return XMLAccessElementRows<NCTextureCtrl>(
+        *this, Control, Path, Value, Mode, [&](NCTextureCtrl& Texture, const TArray<FString>& Steps) {
+            if (Steps[0] == TEXT("TextureCoords"))
+                return TexturePropertyCoords(Texture, Steps, Value, Mode);
+            if (Steps[0] == TEXT("isAnimTex"))
+                return TexturePropertyAnimated(Texture, Value, Mode.bSet);
+            return XMLAccessPropertyRow(Texture, TexturePropertyRows, Steps[0], Value, Mode.bSet);
+        });
     unguard;
 }
 

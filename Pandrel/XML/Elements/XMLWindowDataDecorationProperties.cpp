@@ -2,6 +2,7 @@
 // ("frame"), the resize grip ("resizeframe"), the icon ("iconable"), the drawer ("Drawer") and the
 // show and hide animations ("ShowHideAnim") of the live window. A row whose part the window lacks
 // answers 0 and changes nothing.
+#include "Elements/XMLPropertyRows.h"
 #include "Elements/XMLWindowData.h"
 
 #include "Controls/NCDrawerWindowInfo.h"
@@ -33,23 +34,13 @@ INT XMLWindowDecorationSideOf(const FString& Text, INT Fallback)
 }
 
 // Reads Current into the value, or writes the value's number through Set.
-template <typename TSet> INT XMLWindowDecorationNumber(NUIEditorPropertyValue& Value, UBOOL bSet, INT Current, TSet Set)
+template <typename TSet>
+INT XMLWindowDecorationNumber(NUIEditorPropertyValue& Value, UBOOL bSet, INT Current, TSet Set)
 {
     if (bSet)
         Set(Value.Number);
     else
         Value.Number = Current;
-    return 1;
-}
-
-// The same for a text.
-template <typename TSet>
-INT XMLWindowDecorationText(NUIEditorPropertyValue& Value, UBOOL bSet, const FString& Current, TSet Set)
-{
-    if (bSet)
-        Set(Value.Text);
-    else
-        Value.Text = Current;
     return 1;
 }
 
@@ -318,11 +309,12 @@ INT XMLWindowResizeFrameRows(NCWnd* Wnd, const TArray<FString>& Steps, NUIEditor
         });
     }
     if (Name == TEXT("direction"))
-        return XMLWindowDecorationText(Value, Mode.bSet,
-                                       XMLWindowDecorationSideText(Grip->GetResizeFrameDirection(), TEXT("Right")),
-                                       [Grip](const FString& Text) {
-                                           Grip->SetResizeFrameDirection(XMLWindowDecorationSideOf(Text, RESIZE_Right));
-                                       });
+        return XMLAccessTextRow(
+            Value, Mode.bSet,
+            [&] { return XMLWindowDecorationSideText(Grip->GetResizeFrameDirection(), TEXT("Right")); },
+            [Grip](const FString& Text) {
+                Grip->SetResizeFrameDirection(XMLWindowDecorationSideOf(Text, RESIZE_Right));
+            });
     if (Name == TEXT("maxIncrease"))
         return XMLWindowDecorationNumber(Value, Mode.bSet, Grip->GetResizeMaxValue(),
                                          [Grip](INT Number) { Grip->SetResizeMaxValue(Number); });
@@ -359,8 +351,9 @@ INT XMLWindowIconRows(NCWnd* Wnd, const TArray<FString>& Steps, NUIEditorPropert
     INT TooltipIndex = 0;
     Icon->GetIconInfo(Name, TooltipIndex);
     if (Steps[1] == TEXT("IconName"))
-        return XMLWindowDecorationText(Value, Mode.bSet, Name,
-                                       [&](const FString& Text) { Icon->SetIconEnable(Text, TooltipIndex); });
+        return XMLAccessTextRow(
+            Value, Mode.bSet, [&] { return Name; },
+            [&](const FString& Text) { Icon->SetIconEnable(Text, TooltipIndex); });
     if (Steps[1] == TEXT("TooltipIdx"))
         return XMLWindowDecorationNumber(Value, Mode.bSet, TooltipIndex,
                                          [&](INT Number) { Icon->SetIconEnable(Name, Number); });
@@ -399,19 +392,22 @@ INT XMLWindowDrawerRows(NCFrameWnd* Frame, const TArray<FString>& Steps, NUIEdit
         return 0;
     const FString& Name = Steps[1];
     if (Name == TEXT("ownerWindow"))
-        return XMLWindowDecorationText(Value, Mode.bSet, Drawer.Owner, [&](const FString& Text) {
-            Drawer.Owner = Text;
-            Drawer.ApplyTo(*Frame);
-        });
+        return XMLAccessTextRow(
+            Value, Mode.bSet, [&] { return Drawer.Owner; },
+            [&](const FString& Text) {
+                Drawer.Owner = Text;
+                Drawer.ApplyTo(*Frame);
+            });
     // The other settings change a drawer only.
     if (Mode.bSet && !Frame->IsDrawerWindow())
         return 0;
     if (Name == TEXT("direction"))
-        return XMLWindowDecorationText(Value, Mode.bSet, XMLWindowDecorationSideText(Drawer.Values[0], TEXT("Right")),
-                                       [&](const FString& Text) {
-                                           Drawer.Values[0] = XMLWindowDecorationSideOf(Text, 2);
-                                           Drawer.ApplyTo(*Frame);
-                                       });
+        return XMLAccessTextRow(
+            Value, Mode.bSet, [&] { return XMLWindowDecorationSideText(Drawer.Values[0], TEXT("Right")); },
+            [&](const FString& Text) {
+                Drawer.Values[0] = XMLWindowDecorationSideOf(Text, 2);
+                Drawer.ApplyTo(*Frame);
+            });
     static const TCHAR* const Numbers[] = {TEXT("offsetX"), TEXT("offsetY"), TEXT("directionFixed")};
     for (INT Index = 0; Index < 3; ++Index)
     {
