@@ -89,7 +89,8 @@ TEST_F(LobbyWndTest, TheNewCharacterButtonKeepsToTheLimit)
         EXPECT_EQ(Lobby->OnNewCharacterBtnClick(), 1);
         if (Case.Message)
         {
-            EXPECT_TEXT_EQ(EventParams(UIMessageEvent), (TArray<FString>{FString(TEXT("Message=")) + Case.Message}));
+            ASSERT_EQ(EventCount(UIMessageEvent), 1);
+            EXPECT_TEXT_EQ(ParamValue(EventParams(UIMessageEvent)[0], TEXT("Message")), FString(Case.Message));
             EXPECT_EQ(Requests(TEXT("RequestNewCharacter")).Num(), 0);
         }
         else
