@@ -437,6 +437,52 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void IgnoreValue(INT) {}
     void IgnoreValuePair(INT, INT) {}
 
+    // Restart, logout and return (NConsoleWndRestart.cpp).
+    // The engine starts a restart: the game's data is cleared, UI event 40, and "LoadingState"
+    // unless the login screen is up.
+    void RestartBegin();
+    // The engine ended a restart: reason 30 returns to the login screen on the next tick, any other
+    // reason browses to the lobby map (a failed browse is logged and the UI keeps waiting).
+    void RestartEnd(INT Reason);
+    // Empties the data of the character that is leaving the game.
+    void ClearDataForRestart();
+    // The death screen's menu: UI events 1430 and 1440.
+    void ShowRestartMenu();
+    void HideRestartMenu();
+    // The restart points of the death screen (eleven ints: the eight places, the penalty time and
+    // the rebirth item's delay and count): UI event 50, then the target is dropped and the
+    // second modeless dialog box is told.
+    void ReceiveRestartPoint(QvParamStack& Stack);
+    // The network object's restart-point and restart requests; a restart also stops a recording
+    // replay and resets the shortcuts.
+    INT RequestRestartPoint(QvParamStack* Stack);
+    void RequestRestart(QvParamStack* Stack);
+    INT RequestTargetCancel(QvParamStack* Stack);
+    // The shortcut command "shortcutreset", then UI event 691.
+    void ResetShortcutData();
+    void RequestLogOut();
+    // The server accepted the logout: the program ends.
+    void AcceptLogOut();
+    // Reloads the lobby map ("LoadingState" meanwhile).
+    void MapChange();
+    // In replay mode: the replay's menu, result or play screen.
+    void ShowReplayWnd();
+    // A game-data movie in the Flash movie window: UI event 5623 full screen, else 5620 at its
+    // place; nothing for an unknown movie.
+    void FlashMoviePlayStart(INT MovieID);
+    // The server shows a movie: UI event 5622; for movies 147 and 148 the player turns to the
+    // scene.
+    void OnShowUsmPacket(INT MovieID);
+    // Empties the chat balloon over the character of that object id.
+    void DeletePawnChatMsg(INT ObjectID);
+    // Closes the front window that closes on Esc: the focused one, else the front-most child of
+    // the root window.
+    void CloseFirstHeadWnd();
+    // The party's member count; 0 without a data manager.
+    INT GetPartyMemberCount();
+    // The modeless dialog box's answer to dialog 31 needs nothing from the console.
+    void OnModalessDialogAnswer(INT, INT, INT) {}
+
     // Client settings kept on the server (NConsoleWndSettingsSync.cpp).
     // What SendClientINI did with the file of a kind.
     enum EClientINISend : INT

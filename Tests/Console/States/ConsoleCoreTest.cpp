@@ -4,6 +4,7 @@
 
 #include "Chat/NCChatManager.h"
 #include "Flash/GFxUIManager.h"
+#include "HostConsole.h"
 #include "Input.h"
 #include "Log.h"
 #include "ParamStack.h"
