@@ -19,6 +19,7 @@ class AQuorvanePlayerController;
 class NCConsole;
 class NCConstantManager;
 class NCDataManager;
+struct FCharacterCreateRecord;
 struct NCDialogBoxInfo;
 class NCChatChannelManager;
 class NCInventoryManager;
@@ -482,6 +483,40 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     INT GetPartyMemberCount();
     // The modeless dialog box's answer to dialog 31 needs nothing from the console.
     void OnModalessDialogAnswer(INT, INT, INT) {}
+
+    // Character creation and deletion and the secondary password (NConsoleWndCharacterCreate.cpp).
+    // Requests answer the network object's result (0 without an engine).
+    // A name or secondary password the client refuses (name outside 1 to 24 characters, password
+    // over 8) is not sent: its error event carries this code instead of the server's.
+    static constexpr INT ClientRefusedCode = -1;
+    static constexpr INT MaxCharacterNameLength = 24;
+    static constexpr INT MaxSecondaryPasswordLength = 8;
+    // The lobby window's new-character button.
+    INT RequestNewCharacter();
+    // The server's answer: -1 opens the creation screen, other kinds stay in the lobby with their
+    // message and event.
+    void AcceptNewCharacter(INT Kind);
+    // 1 when the record was sent (the lobby map reloads meanwhile).
+    INT RequestCharacterCreate(FCharacterCreateRecord Character);
+    // The server refused the creation: its message and event by reason; the creation screen stays.
+    void RefuseCharacterCreate(UINT Reason);
+    // 1 when sent; a name outside 1 to 24 characters raises 5618 with ClientRefusedCode.
+    INT RequestCharacterNameCreatable(const FString& Name);
+    void OnCharacterNameCreatable(UINT FailType);
+    INT RequestCharacterDelete(INT LobbyIndex);
+    INT RequestCharacterRestore(INT LobbyIndex);
+    // UI event 9740; type 4 returns to the lobby.
+    void AcceptCharacterDelete(INT Type);
+    // The secondary password: 1 when sent; a password over 8 characters raises 5616 with
+    // ClientRefusedCode.
+    INT RequestSecondaryAuthCreate(const FString& Password);
+    INT RequestSecondaryAuthModify(const FString& OldPassword, const FString& NewPassword);
+    INT RequestSecondaryAuthVerify(const FString& Password);
+    SQWORD RequestExSecondaryAuthCheck();
+    // The server's answers, raised to the script windows only.
+    void OnExSecondaryAuthAck(INT Type, INT Kind, UINT Count);
+    void OnExSecondaryAuthVerify(INT Kind, UINT Count);
+    void OnExSecondaryAuthCheck(INT Kind, INT Value);
 
     // Client settings kept on the server (NConsoleWndSettingsSync.cpp).
     // What SendClientINI did with the file of a kind.
