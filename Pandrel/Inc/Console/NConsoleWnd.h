@@ -520,6 +520,11 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void AcceptNewCharacter(INT Kind);
     // 1 when the record was sent (the lobby map reloads meanwhile).
     INT RequestCharacterCreate(FCharacterCreateRecord Character);
+    // The new character was made: the lobby's names are cleared and the lobby reloads.
+    void SuccessNewCharacter();
+    // The creation ended (success or not): the creation screen closes, the lobby map reloads and
+    // the character list is asked for; the request's result.
+    INT AcceptCharacterCreate(INT bSuccess);
     // The server refused the creation: its message and event by reason; the creation screen stays.
     void RefuseCharacterCreate(UINT Reason);
     // 1 when sent; a name outside 1 to 24 characters raises 5618 with ClientRefusedCode.
@@ -539,6 +544,24 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void OnExSecondaryAuthAck(INT Type, INT Kind, UINT Count);
     void OnExSecondaryAuthVerify(INT Kind, UINT Count);
     void OnExSecondaryAuthCheck(INT Kind, INT Value);
+
+    // The creation screen's sample character (NConsoleWndDefaultCharacter.cpp): one pawn of the
+    // shown race, sex and class, which the player turns. Without a level nothing is spawned (logged).
+    User* GetDefaultCharacter() { return &m_DefaultCharacter; }
+    INT GetShownDefaultCharacterIndex() const { return m_nShownDefaultIndex; }
+    // Empties the record (its pawn, when one is left, is destroyed first).
+    void InitializeDefaultCharacters();
+    // Places the sample of Index (0 to 81) when none stands, and remembers Index as shown.
+    void ShowDefaultCharacter(INT Index);
+    // Spawns the sample of Index in the level (null: the current one) unless one stands.
+    void PlaceDefaultCharacter(INT Index, ULevel* Level);
+    void DestroyDefaultCharacterPawn();
+    void ChangeShowingDefaultCharacter(INT Index, INT Unused);
+    void ClearAllDefaultCharacters();
+    // Turning the sample: continuously at a rate, by a mouse drag's yaw, or stopping.
+    void DefaultCharacterTurn(FLOAT TurnRate);
+    void DefaultCharacterMouseTurn(FLOAT YawDelta);
+    void DefaultCharacterStop();
 
     // Client settings kept on the server (NConsoleWndSettingsSync.cpp).
     // What SendClientINI did with the file of a kind.
@@ -897,6 +920,10 @@ private:
     TMap<FString, User> m_CharacterSelectionUsers;
     UBOOL m_bGotoLobbyRequested = 0;
     User* m_pLobbySelectedCharacterInfo = nullptr;
+    // The creation screen's sample character.
+    ULevel* GetDefaultCharacterLevel(ULevel* Level);
+    User m_DefaultCharacter;
+    INT m_nShownDefaultIndex = -1;
 };
 
 // The console; set at the start of Initialize, cleared only when the console object is destroyed.

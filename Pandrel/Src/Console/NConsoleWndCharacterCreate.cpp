@@ -4,7 +4,9 @@
 
 #include "GameData.h"
 #include "GameEngine.h"
+#include "LobbyGlobals.h"
 #include "NetworkHandler.h"
+#include "OptionGlobals.h"
 #include "Console/CharacterCreateEventIDs.h"
 #include "Loader/XMLUIManager.h"
 #include "Window/NCParam.h"
@@ -62,6 +64,11 @@ void CharacterCreateRaiseAuthEvent(INT EventID, const NCParam& Param)
     XMLUIManager::GetObj()->ExecuteUIEvent(EventID, Param.GetText());
 }
 
+FString CharacterCreateVoice(const TCHAR* Name)
+{
+    return FString::Printf(TEXT("SystemMsg_%s.%s"), GIsNative ? GCountryCode : TEXT("e"), Name);
+}
+
 void CharacterCreateRaiseAuthError(INT Code)
 {
     NCParam Param;
@@ -92,6 +99,8 @@ void NConsoleWnd::AcceptNewCharacter(INT Kind)
         MoveCameraByState(QCS_None, QCS_CharacterCreate);
         SetEnvTypeByState(QCS_CharacterCreate);
         SetState(QCS_CharacterCreate);
+        PlayConsoleVoice(*CharacterCreateVoice(TEXT("char_creation")));
+        InitializeDefaultCharacters();
         NCParam Param;
         Param.AddParam(TEXT("Description"), GQvGameData->GetSystemString(0));
         ExecuteUIEvent(CharacterCreateScreenEvent, Param.GetText());
@@ -110,6 +119,28 @@ INT NConsoleWnd::RequestCharacterCreate(FCharacterCreateRecord Character)
         return 0;
     SetState(QCS_MapChange);
     return 1;
+    unguard;
+}
+
+INT NConsoleWnd::AcceptCharacterCreate(INT bSuccess)
+{
+    guard(NConsoleWnd::AcceptCharacterCreate);
+    if (bSuccess)
+        PlayConsoleVoice(*CharacterCreateVoice(TEXT("char_lobby")));
+    else
+        SendMessageToUIMessageWnd(GQvGameData->GetSystemMsgFormat(CharacterCreateFailedMessage));
+    MapChange();
+    ClearAllDefaultCharacters();
+    return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestCharacterList() : 0;
+    unguard;
+}
+
+void NConsoleWnd::SuccessNewCharacter()
+{
+    guard(NConsoleWnd::SuccessNewCharacter);
+    ClearAllLobbyCharacter();
+    SetState(QCS_MapChange);
+    SetUIState(TEXT("LoadingState"), 0);
     unguard;
 }
 

@@ -316,6 +316,7 @@ INT NConsoleWnd::CheckZQLoginStatus()
 void NConsoleWnd::GotoLogin()
 {
     guard(NConsoleWnd::GotoLogin);
+    ClearAllLobbyCharacter();
     SendDataWhileLogout();
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestLogout();

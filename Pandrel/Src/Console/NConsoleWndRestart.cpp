@@ -16,6 +16,10 @@
 #include "Window/UIEvent.h"
 #include "Binding/UIScript.h"
 #include "Window/WindowMessages.h"
+#include "PlayerController.h"
+#include "Viewport.h"
+
+#include <cmath>
 
 namespace
 {
@@ -31,6 +35,17 @@ constexpr const TCHAR* RestartPointKeys[RestartPointCount] = {
     TEXT("Original"), TEXT("Fortress"), TEXT("Agathion"), TEXT("Arena"),
 };
 constexpr WPARAM RestartCloseRequestID = 0xF000001D;
+// The movies after which the player turns to face the scene's point.
+struct FRestartScenePoint
+{
+    INT MovieID;
+    FVector Point;
+};
+constexpr FRestartScenePoint RestartScenePoints[] = {
+    {148, FVector{-114371.f, 260304.f, -1192.f}},
+    {147, FVector{-80634.f, 251653.f, -3024.f}},
+};
+constexpr FLOAT RestartYawPerRadian = 32768.f / 3.14159265f;
 
 // Asks a window that closes on Esc to close: through its script when it has one, else by the
 // close-request notification.
@@ -223,6 +238,42 @@ void NConsoleWnd::FlashMoviePlayStart(INT MovieID)
     Param.AddParam(TEXT("Width"), bFullScreen ? GSEKScreenX : Movie->Width);
     Param.AddParam(TEXT("Height"), bFullScreen ? GSEKScreenY : Movie->Height);
     ExecuteUIEvent(bFullScreen ? FullScreenMoviePlayEvent : MoviePlayEvent, Param.GetText());
+    unguard;
+}
+
+void NConsoleWnd::OnShowUsmPacket(INT MovieID)
+{
+    guard(NConsoleWnd::OnShowUsmPacket);
+    NCParam Param;
+    Param.AddParam(TEXT("MovieID"), MovieID);
+    ExecuteUIEvent(MoviePacketEvent, Param.GetText());
+    User* Player = m_pEngine ? GetPlayerInfo() : nullptr;
+    APawn* Pawn = Player ? Player->Pawn : nullptr;
+    if (!Pawn)
+        return;
+    for (const FRestartScenePoint& Scene : RestartScenePoints)
+    {
+        if (Scene.MovieID != MovieID)
+            continue;
+        const FLOAT Angle = std::atan2(Scene.Point.Y - Pawn->Location.Y, Scene.Point.X - Pawn->Location.X);
+        const INT Yaw = static_cast<INT>(Angle * RestartYawPerRadian) & 0xFFFF;
+        Pawn->Rotation = FRotator{0, Yaw, 0};
+        Pawn->DesiredRotation = Pawn->Rotation;
+        UViewport* Viewport = m_pEngine->GetFirstViewport();
+        if (Viewport && Viewport->Actor)
+            Viewport->Actor->Rotation.Yaw = Pawn->Rotation.Yaw;
+    }
+    unguard;
+}
+
+void NConsoleWnd::DeletePawnChatMsg(INT ObjectID)
+{
+    guard(NConsoleWnd::DeletePawnChatMsg);
+    User* Target = GetUserDataInfo(ObjectID);
+    if (!Target || !Target->Pawn)
+        return;
+    Target->Pawn->ChatBalloonText.Empty();
+    ++Target->Pawn->ChatBalloonChangeCount;
     unguard;
 }
 

@@ -6,7 +6,6 @@
 
 #include "Chat/NCChatManager.h"
 #include "Flash/GFxUIManager.h"
-#include "HostConsole.h"
 #include "Input.h"
 #include "Log.h"
 #include "ParamStack.h"
