@@ -3,6 +3,8 @@
 #include "Log.h"
 #include "Console/RestartEventIDs.h"
 #include "GameData/NCDataManager.h"
+#include "PlayerController.h"
+#include "Viewport.h"
 
 class RestartTest : public LoginTest
 {
@@ -278,4 +280,54 @@ TEST_F(RestartTest, CloseFirstHeadWndClosesTheFocusedOrTheFrontClosableWindow)
     Journal().Empty();
     Console->CloseFirstHeadWnd();
     EXPECT_EQ(JournalOf(TEXT("close")), Lines({TEXT("close Back")}));
+}
+
+TEST_F(RestartTest, MoviePacketsTurnThePlayerOnlyForTheSceneMovies)
+{
+    struct FCase
+    {
+        INT MovieID;
+        INT Yaw;
+    };
+    // From the origin: the scene point of 148 lies at about 113.7 degrees, that of 147 at 107.7.
+    const FCase Cases[] = {{148, 20700}, {147, 19617}, {146, 5}};
+    APawn Pawn;
+    User Player;
+    Player.Pawn = &Pawn;
+    Engine.GetWorldView()->Users.Set(9, &Player);
+    Engine.GetWorldView()->PlayerID = 9;
+    AQuorvanePlayerController Controller;
+    Engine.GetFirstViewport()->Actor = &Controller;
+    Listen({MoviePacketEvent});
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.MovieID);
+        Pawn.Rotation = FRotator{0, 5, 0};
+        Pawn.DesiredRotation = FRotator{};
+        Controller.Rotation = FRotator{};
+        Console->OnShowUsmPacket(Case.MovieID);
+        EXPECT_NEAR(Pawn.Rotation.Yaw, Case.Yaw, 2);
+        EXPECT_EQ(Pawn.DesiredRotation, Case.MovieID == 146 ? FRotator{} : Pawn.Rotation);
+        EXPECT_EQ(Controller.Rotation.Yaw, Case.MovieID == 146 ? 0 : Pawn.Rotation.Yaw);
+    }
+    EXPECT_EQ(EventParams(MoviePacketEvent),
+              (TArray<FString>{TEXT("MovieID=148"), TEXT("MovieID=147"), TEXT("MovieID=146")}));
+    Engine.GetFirstViewport()->Actor = nullptr;
+    Engine.GetWorldView()->Users.Empty();
+}
+
+TEST_F(RestartTest, ClearingAChatBalloonEmptiesItAndCountsTheChange)
+{
+    APawn Pawn;
+    Pawn.ChatBalloonText = TEXT("Hello");
+    User Speaker;
+    Speaker.Pawn = &Pawn;
+    User Bodiless;
+    Engine.GetWorldView()->Users.Set(4, &Speaker);
+    Engine.GetWorldView()->Users.Set(5, &Bodiless);
+    for (const INT ObjectID : {4, 5, 6})
+        Console->DeletePawnChatMsg(ObjectID);
+    EXPECT_TEXT_EQ(Pawn.ChatBalloonText, TEXT(""));
+    EXPECT_EQ(Pawn.ChatBalloonChangeCount, 1);
+    Engine.GetWorldView()->Users.Empty();
 }
