@@ -733,6 +733,12 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // The manor list is asked for when the game starts; the to-do list's start option arrived
     // (UI event 20160).
     INT RequestManorList();
+    // The lobby window's requests: a new character, the deletion of the lobby character at Index
+    // and the secondary-password check; each answers the network object's result (0 without an
+    // engine).
+    INT RequestNewCharacter();
+    INT RequestCharacterDelete(INT Index);
+    SQWORD RequestExSecondaryAuthCheck();
     void OnReceiveTodoListStartOption();
 
     // The server list (NConsoleWndServerList.cpp).

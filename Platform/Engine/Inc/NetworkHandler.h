@@ -79,6 +79,9 @@ public:
     // The lobby family.
     INT RequestCharacterList() { return Record(TEXT("RequestCharacterList")); }
     INT RequestManorList() { return Record(TEXT("RequestManorList")); }
+    INT RequestNewCharacter() { return Record(TEXT("RequestNewCharacter")); }
+    INT RequestCharacterDelete(INT Index) { return Record(TEXT("RequestCharacterDelete"), {appItoa(Index)}); }
+    INT RequestSecondaryAuthCheck() { return Record(TEXT("RequestSecondaryAuthCheck")); }
     INT RequestGameStart(INT Index, INT bLocation, INT X, INT Y, INT Z)
     {
         return Record(TEXT("RequestGameStart"), {appItoa(Index), appItoa(bLocation), appItoa(X), appItoa(Y), appItoa(Z)});
