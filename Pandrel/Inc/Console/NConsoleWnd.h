@@ -513,8 +513,6 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     static constexpr INT ClientRefusedCode = -1;
     static constexpr INT MaxCharacterNameLength = 24;
     static constexpr INT MaxSecondaryPasswordLength = 8;
-    // The lobby window's new-character button.
-    INT RequestNewCharacter();
     // The server's answer: -1 opens the creation screen, other kinds stay in the lobby with their
     // message and event.
     void AcceptNewCharacter(INT Kind);
@@ -530,7 +528,6 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // 1 when sent; a name outside 1 to 24 characters raises 5618 with ClientRefusedCode.
     INT RequestCharacterNameCreatable(const FString& Name);
     void OnCharacterNameCreatable(UINT FailType);
-    INT RequestCharacterDelete(INT LobbyIndex);
     INT RequestCharacterRestore(INT LobbyIndex);
     // UI event 9740; type 4 returns to the lobby.
     void AcceptCharacterDelete(INT Type);
@@ -539,7 +536,6 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     INT RequestSecondaryAuthCreate(const FString& Password);
     INT RequestSecondaryAuthModify(const FString& OldPassword, const FString& NewPassword);
     INT RequestSecondaryAuthVerify(const FString& Password);
-    SQWORD RequestExSecondaryAuthCheck();
     // The server's answers, raised to the script windows only.
     void OnExSecondaryAuthAck(INT Type, INT Kind, UINT Count);
     void OnExSecondaryAuthVerify(INT Kind, UINT Count);

@@ -85,11 +85,6 @@ UBOOL CharacterCreateIsPasswordAllowed(const FString& Password)
 }
 }
 
-INT NConsoleWnd::RequestNewCharacter()
-{
-    return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestNewCharacter() : 0;
-}
-
 void NConsoleWnd::AcceptNewCharacter(INT Kind)
 {
     guard(NConsoleWnd::AcceptNewCharacter);
@@ -174,11 +169,6 @@ void NConsoleWnd::OnCharacterNameCreatable(UINT FailType)
     ExecuteUIEvent(CharacterNameCreatableEvent, Param.GetText());
 }
 
-INT NConsoleWnd::RequestCharacterDelete(INT LobbyIndex)
-{
-    return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestCharacterDelete(LobbyIndex) : 0;
-}
-
 INT NConsoleWnd::RequestCharacterRestore(INT LobbyIndex)
 {
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestCharacterRestore(LobbyIndex) : 0;
@@ -222,11 +212,6 @@ INT NConsoleWnd::RequestSecondaryAuthVerify(const FString& Password)
         return 0;
     return m_pEngine->GetNetworkHandler()->RequestSecondaryAuthVerify(Password);
     unguard;
-}
-
-SQWORD NConsoleWnd::RequestExSecondaryAuthCheck()
-{
-    return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestSecondaryAuthCheck() : 0;
 }
 
 void NConsoleWnd::OnExSecondaryAuthAck(INT Type, INT Kind, UINT Count)

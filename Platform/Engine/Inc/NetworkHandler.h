@@ -102,10 +102,8 @@ public:
     // Character creation and deletion, and the secondary password. A creation is recorded with
     // the name (up to its first zero) and the twelve values; a create-or-modify of the secondary
     // password with the mode, the password and the new one ("null" when there is none).
-    INT RequestNewCharacter() { return Record(TEXT("RequestNewCharacter")); }
     INT RequestCharacterCreate(FCharacterCreateRecord Character);
     INT RequestCharacterNameCreatable(const FString& Name) { return Record(TEXT("RequestCharacterNameCreatable"), {Name}); }
-    INT RequestCharacterDelete(INT Index) { return Record(TEXT("RequestCharacterDelete"), {appItoa(Index)}); }
     INT RequestCharacterRestore(INT Index) { return Record(TEXT("RequestCharacterRestore"), {appItoa(Index)}); }
     INT RequestSecondaryAuthCreateOrModify(INT Mode, const FString& Password, const FString* NewPassword)
     {
@@ -113,7 +111,6 @@ public:
                       {appItoa(Mode), Password, NewPassword ? *NewPassword : FString(TEXT("null"))});
     }
     INT RequestSecondaryAuthVerify(const FString& Password) { return Record(TEXT("RequestSecondaryAuthVerify"), {Password}); }
-    INT RequestSecondaryAuthCheck() { return Record(TEXT("RequestSecondaryAuthCheck")); }
 
     const TArray<FNetworkRequest>& GetRequests() const { return Requests; }
     void ClearRequests() { Requests.Empty(); }
