@@ -16,6 +16,7 @@ class AController;
 class APawn;
 class ULevel;
 class NCAnnounceWnd;
+class NCLobbyWnd;
 class NCCardKeyLoginWnd;
 class NCWarningWnd;
 class AQuorvanePlayerController;
@@ -729,6 +730,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // The manor list is asked for when the game starts; the to-do list's start option arrived
     // (UI event 20160).
     INT RequestManorList();
+    // The root window's lobby window; null before the native windows are made and after teardown.
+    NCLobbyWnd* GetLobbyWnd() const;
     // The lobby window's requests: a new character, the deletion of the lobby character at Index
     // and the secondary-password check; each answers the network object's result (0 without an
     // engine).
@@ -875,7 +878,7 @@ private:
 
     // Input entry.
     static constexpr INT KeyTimeCount = 255;
-    INT DispatchUnclaimedMsg(UINT Msg);
+    INT DispatchUnclaimedMsg(UINT Msg, WPARAM wParam);
     UBOOL IsConsoleKeyFiltered(UINT Msg, WPARAM Key) const;
     void HandleStateKeys(WPARAM Key);
     UBOOL IsKeyTakenByFocusedWindow(INT Key) const;

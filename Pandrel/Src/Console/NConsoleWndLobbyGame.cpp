@@ -6,6 +6,7 @@
 #include "OptionGlobals.h"
 #include "NetworkHandler.h"
 #include "UserHardWareInformation.h"
+#include "Console/NCLobbyWnd.h"
 #include "Console/NConsoleWnd.h"
 #include "Window/NCParam.h"
 #include "Window/NUIStatsManager.h"
@@ -93,6 +94,8 @@ INT NConsoleWnd::RequestGameStart(INT Index)
 void NConsoleWnd::ReceiveCharacterSelectedPacket()
 {
     guard(NConsoleWnd::ReceiveCharacterSelectedPacket);
+    if (NCLobbyWnd* Lobby = GetLobbyWnd())
+        Lobby->ReceiveCharacterSelectedPacket();
     SetState(QCS_MapChange);
     SetUIState(TEXT("LoadingState"), 0);
     unguard;

@@ -6,6 +6,7 @@
 #include "Config.h"
 #include "OptionGlobals.h"
 #include "Console/ClientPackets.h"
+#include "OptionGlobals.h"
 #include "Window/NUIStatsManager.h"
 #include "Window/NWndUtil.h"
 
