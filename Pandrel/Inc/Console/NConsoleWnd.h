@@ -925,6 +925,8 @@ private:
     TMap<FString, User> m_CharacterSelectionUsers;
     UBOOL m_bGotoLobbyRequested = 0;
     User* m_pLobbySelectedCharacterInfo = nullptr;
+    // The lobby window ends the program after a failed secondary password.
+    void ShutDownForSecondaryAuth(INT Seconds);
     // The creation screen's sample character.
     ULevel* GetDefaultCharacterLevel(ULevel* Level);
     User m_DefaultCharacter;

@@ -8,6 +8,7 @@
 #include "NetworkHandler.h"
 #include "OptionGlobals.h"
 #include "Console/CharacterCreateEventIDs.h"
+#include "Console/NCLobbyWnd.h"
 #include "Loader/XMLUIManager.h"
 #include "Window/NCParam.h"
 #include "Window/UIEvent.h"
@@ -88,6 +89,8 @@ UBOOL CharacterCreateIsPasswordAllowed(const FString& Password)
 void NConsoleWnd::AcceptNewCharacter(INT Kind)
 {
     guard(NConsoleWnd::AcceptNewCharacter);
+    if (NCLobbyWnd* Lobby = GetLobbyWnd())
+        Lobby->OnReceiveNewCharacter();
     if (Kind == CharacterCreateAcceptedKind)
     {
         SetUIState(TEXT("CharacterCreateState"), 0);
@@ -133,6 +136,7 @@ INT NConsoleWnd::AcceptCharacterCreate(INT bSuccess)
 void NConsoleWnd::SuccessNewCharacter()
 {
     guard(NConsoleWnd::SuccessNewCharacter);
+    NCLobbyWnd::ClearCharacterName();
     ClearAllLobbyCharacter();
     SetState(QCS_MapChange);
     SetUIState(TEXT("LoadingState"), 0);
@@ -232,6 +236,7 @@ void NConsoleWnd::OnExSecondaryAuthAck(INT Type, INT Kind, UINT Count)
         CharacterCreateRaiseAuthEvent(Type == 0 ? SecondaryAuthCreatedEvent : SecondaryAuthVerifyFailedEvent, Param);
         break;
     case 2:
+        ShutDownForSecondaryAuth(0);
         break;
     default:
         CharacterCreateRaiseAuthError(Kind);
@@ -247,12 +252,15 @@ void NConsoleWnd::OnExSecondaryAuthVerify(INT Kind, UINT Count)
     switch (Kind)
     {
     case 0:
+        if (NCLobbyWnd* Lobby = GetLobbyWnd())
+            Lobby->SecondaryAuthEndProcess();
         break;
     case 1:
         Param.AddParam(TEXT("Count"), static_cast<INT>(Count));
         CharacterCreateRaiseAuthEvent(SecondaryAuthVerifyFailedEvent, Param);
         break;
     case 2:
+        ShutDownForSecondaryAuth(0);
         break;
     default:
         CharacterCreateRaiseAuthError(Kind);
@@ -270,14 +278,24 @@ void NConsoleWnd::OnExSecondaryAuthCheck(INT Kind, INT Value)
         CharacterCreateRaiseAuthEvent(SecondaryAuthCreateEvent, NCParam());
         break;
     case 1:
-        if (Value <= 0)
+        if (Value > 0)
+            ShutDownForSecondaryAuth(Value);
+        else
             CharacterCreateRaiseAuthEvent(SecondaryAuthCheckAgainEvent, NCParam());
         break;
     case 2:
+        if (NCLobbyWnd* Lobby = GetLobbyWnd())
+            Lobby->SecondaryAuthEndProcess();
         break;
     default:
         CharacterCreateRaiseAuthError(Kind);
         break;
     }
     unguard;
+}
+
+void NConsoleWnd::ShutDownForSecondaryAuth(INT Seconds)
+{
+    if (NCLobbyWnd* Lobby = GetLobbyWnd())
+        Lobby->SecondaryAuthShutDownClient(Seconds);
 }

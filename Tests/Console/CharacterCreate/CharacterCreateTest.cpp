@@ -2,6 +2,8 @@
 
 #include "DefaultCharacters.h"
 #include "Console/CharacterCreateEventIDs.h"
+#include "Console/NCLobbyWnd.h"
+#include "Controls/NCDialogBox.h"
 #include "Window/UIEventIDs.h"
 
 #include <functional>
@@ -352,4 +354,36 @@ TEST_F(CharacterCreateTest, DeletionAnswersReturnToTheLobbyOnType4)
     Console->AcceptCharacterDelete(4);
     EXPECT_EQ(Console->GetState(), QCS_CharacterSelect);
     EXPECT_EQ(EventParams(CharacterDeleteEvent), (TArray<FString>{TEXT("type=1"), TEXT("type=4")}));
+}
+
+TEST_F(CharacterCreateTest, SecondaryPasswordAnswersReachTheLobbyWindow)
+{
+    NCLobbyWnd* Lobby = Console->GetLobbyWnd();
+    ASSERT_NE(Lobby, nullptr);
+    Console->AddAllLobbyCharacter(MakeList({TEXT("Ann"), TEXT("Bob")}));
+    Lobby->SecondaryAuthBeginProcess(NCLobbyWnd::SAA_Delete, 1);
+    Network().ClearRequests();
+    Console->OnExSecondaryAuthVerify(0, 0);
+    EXPECT_EQ(Requests(TEXT("RequestCharacterDelete")), TArray<FString>{TEXT("1")});
+
+    SetMessage(3316, TEXT("The client closes"));
+    NCWarningDialogBox* Warning = Console->GetConsole()->GetWarningDialogBox();
+    ASSERT_NE(Warning, nullptr);
+    struct FCase
+    {
+        const char* Name;
+        std::function<void(NConsoleWnd*)> Answer;
+    };
+    const FCase Cases[] = {
+        {"ack", [](NConsoleWnd* C) { C->OnExSecondaryAuthAck(0, 2, 0); }},
+        {"verify", [](NConsoleWnd* C) { C->OnExSecondaryAuthVerify(2, 0); }},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        Warning->SetExitOnOK(0);
+        Case.Answer(Console);
+        EXPECT_TRUE(Warning->IsExitOnOK());
+        EXPECT_TEXT_EQ(Warning->GetWarningMessage(), TEXT("The client closes"));
+    }
 }
