@@ -139,7 +139,7 @@ void DeliverSampleCharacters()
     if (!GSampleLobbyLevel)
         GSampleLobbyLevel = new ULevel;
     Engine->GetWorldView()->Level = GSampleLobbyLevel;
-    GSampleLobbyCamera.Location = FVector{650.f, 0.f, 140.f};
+    GSampleLobbyCamera.Location = FVector{650.f, -200.f, 140.f};
     GSampleLobbyCamera.Rotation = FRotator{-1200, 32768, 0};
     GSampleLobbyCamera.FovAngle = 70.f;
     Engine->GetFirstViewport()->Actor = &GSampleLobbyCamera;

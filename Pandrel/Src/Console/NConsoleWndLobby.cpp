@@ -1,6 +1,6 @@
 // The console's lobby characters: its copies of the account's character records, one pawn per
 // character standing on its lobby spot, the selection (the selected character walks to the front
-// spot) and the automatic selection.
+// spot) by arrow keys and clicks, and the automatic selection.
 #include "Config.h"
 #include "Controller.h"
 #include "GameData.h"
@@ -22,6 +22,12 @@ constexpr INT LobbyAddCharacterEvent = 3021;
 constexpr INT LobbySelectCharacterEvent = 3022;
 constexpr INT LobbyCharactersDoneEvent = 3027;
 constexpr INT LobbyDormantCouponEvent = 3029;
+constexpr INT LobbyStartKeyEvent = 3024;
+constexpr INT LobbyLeftKey = 0x25;
+constexpr INT LobbyRightKey = 0x27;
+constexpr INT LobbyEnterKey = 0x0D;
+constexpr FLOAT LobbySocialTween = 0.3f;
+constexpr INT LobbySocialAnim = 3;
 constexpr INT LobbyDormantMessage = 4110;
 constexpr INT LobbyRoleAuthority = 4;
 constexpr BYTE LobbyGreyScale = 200;
@@ -410,4 +416,42 @@ void NConsoleWnd::ClearLobbySelectedCharacterInfo()
 {
     delete m_pLobbySelectedCharacterInfo;
     m_pLobbySelectedCharacterInfo = nullptr;
+}
+
+void NConsoleWnd::LobbyKeyDown(INT Key)
+{
+    guard(NConsoleWnd::LobbyKeyDown);
+    if (Key == LobbyLeftKey || Key == LobbyRightKey)
+    {
+        HideLobbyPopup();
+        const INT Count = m_LobbyCharacters.Num();
+        if (Count == 0)
+            return;
+        const INT Step = Key == LobbyLeftKey ? Count - 1 : 1;
+        RaiseLobbySelection((m_nLobbySelectedIndex + Step) % Count);
+    }
+    else if (Key == LobbyEnterKey)
+        ExecuteUIEvent(LobbyStartKeyEvent, FString());
+    unguard;
+}
+
+void NConsoleWnd::LobbyCharacterClicked(APawn* Actor)
+{
+    guard(NConsoleWnd::LobbyCharacterClicked);
+    if (!Actor || !(Actor->PawnFlags & APawn::LobbyPawnFlag))
+        return;
+    HideLobbyPopup();
+    INT Found = -1;
+    for (INT Index = 0; Index < m_LobbyCharacters.Num(); ++Index)
+    {
+        if (m_LobbyCharacters[Index].Pawn == Actor)
+        {
+            Found = Index;
+            break;
+        }
+    }
+    if (Found >= 0 && Found == m_nLobbySelectedIndex)
+        Actor->PlayAnim(Actor->GetPcSocialAnimName(LobbySocialAnim), LobbySocialTween);
+    RaiseLobbySelection(Found);
+    unguard;
 }

@@ -1,6 +1,5 @@
-// The console's lobby input and the move into the game: arrow keys, Enter and clicks on the lobby
-// characters, the game-start request and its answers, the lobby map's scene events and the
-// server's enter-world time.
+// The console's move into the game: the game-start request and its answers, the lobby map's
+// scene events and the server's enter-world time.
 #include "GameEngine.h"
 #include "LobbyGlobals.h"
 #include "OptionGlobals.h"
@@ -15,23 +14,9 @@
 
 namespace
 {
-constexpr INT LobbyGameSelectEvent = 3022;
-constexpr INT LobbyGameStartKeyEvent = 3024;
 constexpr INT LobbyGameEnteredEvent = 9750;
 constexpr INT LobbyGameServerTimeEvent = 10230;
 constexpr INT LobbyGameTodoListEvent = 20160;
-constexpr INT LobbyGameLeftKey = 0x25;
-constexpr INT LobbyGameRightKey = 0x27;
-constexpr INT LobbyGameEnterKey = 0x0D;
-constexpr FLOAT LobbyGameSocialTween = 0.3f;
-constexpr INT LobbyGameSocialAnim = 3;
-
-void RaiseLobbyGameSelection(INT Index)
-{
-    NCParam Param;
-    Param.AddParam(TEXT("index"), Index);
-    ExecuteUIEvent(LobbyGameSelectEvent, Param.GetText());
-}
 
 UBOOL IsTodoListEnabledForServer()
 {
@@ -41,44 +26,6 @@ UBOOL IsTodoListEnabledForServer()
         return GQvUseTodoListLive;
     return 0;
 }
-}
-
-void NConsoleWnd::LobbyKeyDown(INT Key)
-{
-    guard(NConsoleWnd::LobbyKeyDown);
-    if (Key == LobbyGameLeftKey || Key == LobbyGameRightKey)
-    {
-        HideLobbyPopup();
-        const INT Count = m_LobbyCharacters.Num();
-        if (Count == 0)
-            return;
-        const INT Step = Key == LobbyGameLeftKey ? Count - 1 : 1;
-        RaiseLobbyGameSelection((m_nLobbySelectedIndex + Step) % Count);
-    }
-    else if (Key == LobbyGameEnterKey)
-        ExecuteUIEvent(LobbyGameStartKeyEvent, FString());
-    unguard;
-}
-
-void NConsoleWnd::LobbyCharacterClicked(APawn* Actor)
-{
-    guard(NConsoleWnd::LobbyCharacterClicked);
-    if (!Actor || !(Actor->PawnFlags & APawn::LobbyPawnFlag))
-        return;
-    HideLobbyPopup();
-    INT Found = -1;
-    for (INT Index = 0; Index < m_LobbyCharacters.Num(); ++Index)
-    {
-        if (m_LobbyCharacters[Index].Pawn == Actor)
-        {
-            Found = Index;
-            break;
-        }
-    }
-    if (Found >= 0 && Found == m_nLobbySelectedIndex)
-        Actor->PlayAnim(Actor->GetPcSocialAnimName(LobbyGameSocialAnim), LobbyGameSocialTween);
-    RaiseLobbyGameSelection(Found);
-    unguard;
 }
 
 INT NConsoleWnd::RequestGameStart(INT Index)
