@@ -69,6 +69,8 @@ public:
     void SetMaxRow(INT MaxRow) { m_nMaxRow = MaxRow; }
     INT GetShowRow() const { return m_nShowRow; }
     INT GetRowHeight() const { return m_nRowHeight; }
+    // Heights below 1 are ignored, so that paging never divides by 0.
+    void SetRowHeight(INT Height);
     INT GetStyle() const { return m_nStyle; }
     INT GetHeaderHeight() const { return m_nHeaderHeight; }
     INT GetStartRow() const { return m_nStartRow; }
@@ -186,6 +188,10 @@ public:
     virtual INT OnHeaderLButtonDblClick(INT Ignored);
     virtual INT OnMovePreviousHeader(INT Column);
     virtual INT OnHeaderMove(INT PointerX);
+
+protected:
+    // Exchanges two rows (indexes outside the rows are ignored); the selection stays with its row.
+    void SwapRows(INT First, INT Second);
 
 private:
     // Runs the notification handler of a part's identity; -1 for an unknown identity.

@@ -2,6 +2,8 @@
 
 #include "Config.h"
 #include "Console/NCServerSelectWnd.h"
+#include "TextControls/NCHeaderCtrl.h"
+#include "Window/WindowMessages.h"
 
 namespace
 {
@@ -154,15 +156,20 @@ protected:
         EXPECT_TRUE(Console->GetConsole()->RegisterChildWindow(Window, NCWS_Shown));
         for (const FRowSpec& Spec : Specs)
         {
-            FServerListRow Row;
-            Row.Cells.AddItem(FServerListCell{Spec.Name, FString(), static_cast<DWORD>(Spec.Name[0])});
-            Row.Cells.AddItem(FServerListCell{TEXT("Good"), FString(), 0});
-            Row.Cells.AddItem(FServerListCell{FString(), FString(), Spec.Flags});
-            Row.Cells.AddItem(FServerListCell{appItoa(Spec.Age), FString(), 0});
-            Row.Cells.AddItem(FServerListCell{appItoa(Spec.Characters), FString(), 0});
-            Row.Cells.AddItem(FServerListCell{});
-            Row.Values[0] = Spec.Name[0];
-            Window->AddRow(Row);
+            auto* Row = new NCLVDataRecord(6);
+            const auto SetCell = [&](INT Column, const FString& Text, DWORD Extra) {
+                Row->Cells[Column].Text = Text;
+                Row->Cells[Column].Value1 = static_cast<INT>(Extra);
+            };
+            SetCell(0, Spec.Name, Spec.Name[0]);
+            SetCell(1, TEXT("Good"), 0);
+            SetCell(2, FString(), Spec.Flags);
+            SetCell(3, appItoa(Spec.Age), 0);
+            SetCell(4, appItoa(Spec.Characters), 0);
+            Row->Value1 = Spec.Name[0];
+            Row->Value2 = 0;
+            Row->Data = TEXT("0");
+            EXPECT_TRUE(Window->GetList()->InsertData(Row));
         }
         return Window;
     }
@@ -170,8 +177,8 @@ protected:
     static TArray<FString> Names(const NCServerSelectWnd& Window)
     {
         TArray<FString> Result;
-        for (const FServerListRow& Row : Window.GetRows())
-            Result.AddItem(Row.Cells[0].Text);
+        for (INT Row = 0; Row < Window.GetList()->GetRecordCount(); ++Row)
+            Result.AddItem(Window.GetList()->GetRow(Row)->Cells[0].Text);
         return Result;
     }
 };
@@ -205,19 +212,46 @@ TEST_F(ServerSelectSortTest, TheSortButtonOrdersTheRows)
     }
 }
 
+TEST_F(ServerSelectSortTest, TheSelectionStaysWithItsServerThroughTheSortButton)
+{
+    NCServerSelectWnd* Window = MakeList({{TEXT("a"), 0, 5, 1}, {TEXT("b"), 0, 5, 4}, {TEXT("c"), 0, 5, 3}});
+    Window->GetList()->SetSelectedNum(0, 0);
+    Window->OnSortBtnClick();
+    EXPECT_TEXT_EQ(Names(*Window), (TArray<FString>{TEXT("b"), TEXT("c"), TEXT("a")}));
+    EXPECT_EQ(Window->GetList()->GetSelectedNum(), 2);
+    Window->OnLoginBtnClick();
+    EXPECT_TEXT_EQ(Requests(TEXT("RequestServerLogin")), TArray<FString>{TEXT("97|0|0")});
+}
+
+// Header clicks reach the list as its header controls send them.
 TEST_F(ServerSelectSortTest, HeaderClicksSortByTheirColumnAndKeepTheSelection)
 {
     NCServerSelectWnd* Window = MakeList({{TEXT("b"), 0, 15, 1}, {TEXT("a"), 0, 30, 2}, {TEXT("B"), 0, 18, 3}});
-    Window->SetSelectedRow(0);
-    EXPECT_EQ(Window->OnHeaderClick(NCServerSelectWnd::ColumnIndex(1)), 0);
-    Window->OnHeaderClick(3);
+    NCServerSelectListCtrl& List = *Window->GetList();
+    const auto ClickHeader = [&List](INT Column) {
+        return List.DispatchWndMsg(WM_NC_NOTIFY, NCHeaderCtrl::ClickID, Column);
+    };
+    List.SetSelectedNum(0, 0);
+    EXPECT_EQ(ClickHeader(NCServerSelectListCtrl::ColumnIndex(SERVERCOL_State)), 0);
+    ClickHeader(3);
+    EXPECT_TEXT_EQ(Names(*Window), (TArray<FString>{TEXT("b"), TEXT("B"), TEXT("a")}));
+    EXPECT_EQ(List.GetSelectedNum(), 0);
+    ClickHeader(3);
     EXPECT_TEXT_EQ(Names(*Window), (TArray<FString>{TEXT("a"), TEXT("B"), TEXT("b")}));
-    EXPECT_EQ(Window->GetSelectedRow(), 2);
-    Window->OnHeaderClick(3);
-    EXPECT_TEXT_EQ(Names(*Window), (TArray<FString>{TEXT("b"), TEXT("B"), TEXT("a")}));
-    // "b" and "B" compare equal in the name column: they are not exchanged.
-    Window->OnHeaderClick(0);
-    EXPECT_TEXT_EQ(Names(*Window), (TArray<FString>{TEXT("b"), TEXT("B"), TEXT("a")}));
+    EXPECT_EQ(List.GetSelectedNum(), 2);
+    // "B" and "b" compare equal in the name column: they are not exchanged.
+    ClickHeader(0);
+    EXPECT_TEXT_EQ(Names(*Window), (TArray<FString>{TEXT("a"), TEXT("B"), TEXT("b")}));
+    ClickHeader(0);
+    EXPECT_TEXT_EQ(Names(*Window), (TArray<FString>{TEXT("B"), TEXT("b"), TEXT("a")}));
+}
+
+TEST_F(ServerSelectSortTest, AHeaderClickSinksTheFirstSinkingRowToTheEnd)
+{
+    NCServerSelectWnd* Window =
+        MakeList({{TEXT("c"), 0, 5, 0}, {TEXT("a"), 0x08, 5, 0}, {TEXT("b"), 0, 5, 0}, {TEXT("d"), 0x08, 5, 0}});
+    Window->GetList()->OnHeaderClick(0);
+    EXPECT_TEXT_EQ(Names(*Window), (TArray<FString>{TEXT("d"), TEXT("b"), TEXT("c"), TEXT("a")}));
 }
 
 TEST_F(ServerSelectSortTest, LoginSendsTheSelectedServerOncePerTimerPeriod)
@@ -225,7 +259,7 @@ TEST_F(ServerSelectSortTest, LoginSendsTheSelectedServerOncePerTimerPeriod)
     NCServerSelectWnd* Window = MakeList({{TEXT("a"), 0, 15, 1}});
     Window->OnLoginBtnClick();
     EXPECT_EQ(Requests(TEXT("RequestServerLogin")).Num(), 0);
-    Window->SetSelectedRow(0);
+    Window->GetList()->SetSelectedNum(0, 0);
     Window->OnLoginBtnClick();
     Window->OnLoginBtnClick();
     EXPECT_TEXT_EQ(Requests(TEXT("RequestServerLogin")), TArray<FString>{TEXT("97|0|0")});
