@@ -294,3 +294,52 @@ TEST_F(ServerSelectSortTest, APingStampStaysValidForTwelveHours)
         EXPECT_EQ(Window->IsExpiredPingDate(), Case.Expired) << Case.AgeHours;
     }
 }
+
+TEST_F(ServerListTest, AClickedServerIsDescribedUnderTheListInItsColours)
+{
+    GQvGameData->SetSystemString(461, TEXT("18+"));
+    GQvGameData->SetSystemString(1682, TEXT("Adults"));
+    GQvGameData->SetSystemString(1683, TEXT("Teens"));
+    GQvGameData->SetSystemString(1685, TEXT("Event"));
+    ServerManager& Servers = *ServerManager::GetObjPtr();
+    Servers.AddServer(MakeServer(4, TEXT("Aster"), 15, 0, 0));
+    Servers.AddServer(MakeServer(7, TEXT("Brook"), 18, 2, SERVER_Event));
+    auto* Frame = new NCLoginServerWnd;
+    Frame->SetPosition(0.f, 0.f, static_cast<FLOAT>(GSEKScreenX), static_cast<FLOAT>(GSEKScreenY));
+    ASSERT_TRUE(Console->GetConsole()->RegisterChildWindow(Frame, NCWS_Shown));
+    NCServerSelectWnd* Select = Frame->GetServerSelectWnd();
+    NCServerFeatureWnd* Feature = Frame->GetServerFeatureWnd();
+    ASSERT_TRUE(Select && Feature && Select->GetList());
+    Select->LoadServerList();
+    NCServerSelectListCtrl& List = *Select->GetList();
+    ASSERT_EQ(List.GetRecordCount(), 2);
+
+    const NCRect Rect = List.GetWindowRect();
+    const INT X = static_cast<INT>(Rect.X) + 20;
+    const INT Y = static_cast<INT>(Rect.Y) + NCServerSelectListCtrl::HeaderHeight + NCServerSelectListCtrl::RowHeight + 5;
+    List.OnLButtonDown(0, MakePointLParam(X, Y));
+    EXPECT_EQ(List.GetSelectedNum(), 1);
+    EXPECT_TEXT_EQ(Feature->GetTitle(), TEXT("Brook"));
+    EXPECT_TEXT_EQ(Feature->GetDescription(), TEXT("Adults / Event"));
+
+    UCanvas* Canvas = Engine.GetFirstViewport()->GetCanvas();
+    Canvas->ClearCalls();
+    Console->ConsolePostRender(Canvas);
+    TArray<FString> Rows;
+    DWORD TitleColor = 0, DescriptionColor = 0;
+    for (const FCanvasCall& Call : Canvas->GetCalls())
+    {
+        if (Call.Op != COP_DrawText)
+            continue;
+        const UBOOL bInList = Call.Y < Rect.Y + Rect.Height;
+        if (bInList && (Call.Text.Equals(TEXT("Aster")) || Call.Text.Equals(TEXT("Brook"))))
+            Rows.AddItem(Call.Text);
+        if (!bInList && Call.Text.Equals(Feature->GetTitle()))
+            TitleColor = Call.Color.DWColor();
+        if (Call.Text.Equals(Feature->GetDescription()))
+            DescriptionColor = Call.Color.DWColor();
+    }
+    EXPECT_TEXT_EQ(Rows, (TArray<FString>{TEXT("Aster"), TEXT("Brook")}));
+    EXPECT_EQ(TitleColor, 0xFFAF9878u);
+    EXPECT_EQ(DescriptionColor, 0xFFFFFFFFu);
+}
