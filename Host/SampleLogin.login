@@ -9,3 +9,4 @@
 40 version 1 7
 50 notice 0 0
 60 serverlist
+70 select Cinder
