@@ -49,12 +49,6 @@ NCListCtrl::NCListCtrl(INT MaxRow, INT ShowRow, INT, void*, INT Style, INT RowHe
     Init();
 }
 
-void NCListCtrl::SetRowHeight(INT Height)
-{
-    if (Height >= 1)
-        m_nRowHeight = Height;
-}
-
 void NCListCtrl::Init()
 {
     m_bResizable = 1;
