@@ -67,6 +67,9 @@ public:
     NCTextureCtrl* GetDecoration() const { return m_pDecoration; }
 
 private:
+    // Null for a row or column outside the list.
+    const NCLVData* CellAt(INT Row, INT Column) const;
+
     NCTextureCtrl* m_pDecoration = nullptr;
 };
 

@@ -109,7 +109,7 @@ INT NCServerSelectListCtrl::OnHeaderClick(INT Column)
         return 0;
     const INT Count = GetRecordCount();
     const auto CellText = [this, Column](INT Row) {
-        const NCLVData* Cell = GetRow(Row)->GetCell(Column);
+        const NCLVData* Cell = CellAt(Row, Column);
         return Cell ? Cell->Text : FString();
     };
     for (INT Pass = 0; Pass < Count; ++Pass)
@@ -133,23 +133,26 @@ INT NCServerSelectListCtrl::OnHeaderClick(INT Column)
     unguard;
 }
 
-INT NCServerSelectListCtrl::RowNumber(INT Row, INT Column) const
+const NCLVData* NCServerSelectListCtrl::CellAt(INT Row, INT Column) const
 {
     const NCLVDataRecord* Record = GetRow(Row);
-    const NCLVData* Cell = Record ? Record->GetCell(Column) : nullptr;
+    return Record ? Record->GetCell(Column) : nullptr;
+}
+
+INT NCServerSelectListCtrl::RowNumber(INT Row, INT Column) const
+{
+    const NCLVData* Cell = CellAt(Row, Column);
     return Cell ? appAtoi(*Cell->Text) : 0;
 }
 
 FString NCServerSelectListCtrl::RowText2(INT Row, INT Column) const
 {
-    const NCLVDataRecord* Record = GetRow(Row);
-    const NCLVData* Cell = Record ? Record->GetCell(Column) : nullptr;
+    const NCLVData* Cell = CellAt(Row, Column);
     return Cell ? Cell->Data : FString();
 }
 
 DWORD NCServerSelectListCtrl::RowExtra(INT Row, INT Column) const
 {
-    const NCLVDataRecord* Record = GetRow(Row);
-    const NCLVData* Cell = Record ? Record->GetCell(Column) : nullptr;
+    const NCLVData* Cell = CellAt(Row, Column);
     return Cell ? static_cast<DWORD>(Cell->Value1) : 0;
 }
