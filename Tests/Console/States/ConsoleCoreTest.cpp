@@ -3,6 +3,8 @@
 #include "StatesTest.h"
 #include "HostConsole.h"
 
+#include "HostConsole.h"
+
 #include "Chat/NCChatManager.h"
 #include "Flash/GFxUIManager.h"
 #include "Input.h"
