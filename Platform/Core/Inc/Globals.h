@@ -52,7 +52,8 @@
     X(UBOOL, GIsDynamicRecompile, 0) \
     X(const TCHAR*, GCountryName, TEXT("")) \
     X(UBOOL, GQvUsePIAgreement, 0) \
-    X(UBOOL, GQvUseGlobalOTP, 0)
+    X(UBOOL, GQvUseGlobalOTP, 0)   \
+    X(UBOOL, GQvShowDamageText, 0)
 
 #define DECLARE_HOST_GLOBAL(Type, Name, Value) CORE_API extern Type Name;
 HOST_SETTINGS_GLOBALS(DECLARE_HOST_GLOBAL)

@@ -125,7 +125,7 @@ TEST_F(ServerListTest, TheGameServerClosingGoesBackToLoginFromTheLobby)
     Network().ServerCloseFlags = 1;
     Console->ContinueServerClose();
     EXPECT_EQ(Network().ServerCloseFlags, 0u);
-    EXPECT_TEXT_EQ(Operations(), (TArray<FString>{TEXT("RequestLogout"), TEXT("RequestLoginCancel")}));
+    EXPECT_TEXT_EQ(Operations(), (TArray<FString>{TEXT("CS_ClientINI"), TEXT("RequestLogout"), TEXT("RequestLoginCancel")}));
 
     Network().ClearRequests();
     TickFrames(1);
