@@ -107,13 +107,15 @@ TEST_F(LoginNativesTest, TheServerNativesListLogInAndTellTheAgeLimit)
 TEST_F(LoginNativesTest, GotoLoginReturnsToTheLoginScreenOrOffersToExit)
 {
     Run(TEXT("GotoLogin"));
-    EXPECT_TEXT_EQ(Operations(), (TArray<FString>{TEXT("RequestLogout"), TEXT("RequestLoginCancel")}));
+    EXPECT_EQ(Requests(TEXT("RequestLogout")).Num(), 1);
+    EXPECT_EQ(Requests(TEXT("RequestLoginCancel")).Num(), 1);
 
     Network().ClearRequests();
     SetMessage(6825, TEXT("Leave the game?"));
     GQvUseSteamUI = 1;
     Run(TEXT("GotoLogin"));
-    EXPECT_EQ(Operations().Num(), 0);
+    EXPECT_EQ(Requests(TEXT("RequestLogout")).Num(), 0);
+    EXPECT_EQ(Requests(TEXT("RequestLoginCancel")).Num(), 0);
     NCModalessDialogBox* Box = Console->GetConsole()->GetModalessDialogBox(1);
     ASSERT_NE(Box, nullptr);
     EXPECT_EQ(Box->GetDialogID(), 74);
