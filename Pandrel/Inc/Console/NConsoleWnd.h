@@ -743,6 +743,10 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // The server list (NConsoleWndServerList.cpp).
     void ReceiveServerList();
     void EndServerList() {}
+    // The engine's rows of the server list and of the account's characters on each server: the
+    // engine keeps them (ServerManager); nothing to do here.
+    void AddServerList() {}
+    void AddCreatedCharacterInfo() {}
     // UI event 5690, one 5691 per known server of the (optionally sorted) list, then 5692.
     void SendServerListToUI(UBOOL bSort);
     INT RequestServerLogin(QvParamStack& Stack);

@@ -13,6 +13,7 @@
     X(UBOOL, GQvSendMsgToGFX, 0)   \
     X(UBOOL, GQvSaveLog, 0)        \
     X(UBOOL, GIsOnlyXMLUI, 0)      \
+    X(UBOOL, GIsUseXMLUI, 1)       \
     X(UBOOL, GQvIsUIEditor, 0)     \
     X(INT, GSEKScreenX, 1024)      \
     X(INT, GSEKScreenY, 768)       \
