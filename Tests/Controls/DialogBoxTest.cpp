@@ -443,3 +443,29 @@ TEST_F(DialogBoxTest, TheBoxesPaintTheirPictures)
     EXPECT_TEXT_EQ(DrawsOf(TEXT("QvUI_CT1.Icon.Icon_DF_Exclamation")), Texts({TEXT("369 329 32 32")}));
     EXPECT_TEXT_EQ(DrawsOf(TEXT("QvUI_CT1.button.Button_DF")), Texts({TEXT("513 418 82 27"), TEXT("427 418 82 27")}));
 }
+
+// The first box stays on top: a frame window brought forward over it paints its title bar below
+// the box. The second box is an ordinary window that the frame window covers.
+TEST_F(DialogBoxTest, TheFirstBoxPaintsAboveAFrameWindowBroughtForward)
+{
+    NCControlsTestFrame* Frame = AddFrame(TEXT("Under"), NewScript(), 340.f, 300.f, 350.f, 200.f);
+    Frame->AddFrame(1, 0, 0);
+    for (const UBOOL bFirst : {1, 0})
+    {
+        Ask(Question(10, bFirst));
+        Frame->SetFocus();
+        const TArray<FString> Tiles = PaintedTiles();
+        INT TitleBar = INDEX_NONE, BoxBack = INDEX_NONE;
+        for (INT Index = 0; Index < Tiles.Num(); ++Index)
+        {
+            if (Tiles[Index].InStr(TEXT("Frame_DF_Hor_Large_Center")) != INDEX_NONE)
+                TitleBar = Index;
+            if (Tiles[Index].InStr(TEXT("Windows_DF_Drawer_Bg")) != INDEX_NONE)
+                BoxBack = Index;
+        }
+        ASSERT_NE(TitleBar, INDEX_NONE);
+        ASSERT_NE(BoxBack, INDEX_NONE);
+        EXPECT_EQ(BoxBack > TitleBar, bFirst) << bFirst;
+        Box(bFirst)->HideWindow();
+    }
+}

@@ -33,9 +33,10 @@ public:
 
     NCModalessDialogBox();
 
-    // Makes one of the root window's boxes, hidden, named Name, with the captions of the two
-    // system strings. Null when the parent refuses it.
-    static NCModalessDialogBox* Create(NCWindowBase* Parent, const TCHAR* Name, INT OKStringID, INT CancelStringID);
+    // Makes one of the root window's boxes, hidden, named Name, registered with Style, with the
+    // captions of the two system strings. Null when the parent refuses it.
+    static NCModalessDialogBox* Create(NCWindowBase* Parent, const TCHAR* Name, INT OKStringID, INT CancelStringID,
+                                       DWORD Style = 0);
 
     // Virtual operations after those of NControl, in slot order.
     // Shows the box as modal: in the modal list until EndModal.

@@ -111,7 +111,7 @@ class PANDREL_API NCGDevice : public NCObject
     // Digits with digit texture Kind (0, 1 or 2: cells of 5 x 5, 8 x 8 and 11 x 14; any other
     // kind draws with no texture and a zero cell), at alpha 255 - Transparency.
     void DrawSpecialDigit(INT Kind, INT X, INT Y, FColor Color, const TCHAR* Text, BYTE Transparency);
-    // Digits with any texture, in light grey; the two integers are not read.
+    // Digits with any texture, in light grey at alpha 255; the two integers are not read.
     void DrawSpecialDigit(UTexture* Texture, INT CellWidth, INT CellHeight, INT X, INT Y, INT, const TCHAR* Text, INT);
     // Characters x cell width by the cell height (8 x 8 for kind 1, whatever cell is given);
     // 0 x 0 for a null text. The fourth argument is not read.

@@ -427,7 +427,8 @@ class PANDREL_API NCWnd : public NCWindowBase
     virtual FString GetWindowTitle();
     virtual void SetTitlePositionOffset(INT X, INT Y);
     virtual void NotifyAlarm();
-    // Places the window's scroll bar: its x offset, top offset and height (or bottom) offset.
+    // Places the window's scroll bar: its x offset, top offset and height (or bottom) offset;
+    // a window without one ignores them and reads them as 0.
     virtual void SetScrollBarPosition(INT X, INT Y, INT HeightOffset);
     virtual void GetScrollBarPosition(INT& X, INT& Y, INT& HeightOffset);
     virtual UBOOL IsIMEManager();
@@ -629,6 +630,8 @@ class PANDREL_API NCWnd : public NCWindowBase
     void UpdateEditorAnchor();
 
 protected:
+    // Leaves the UI manager's name map when the map holds this window under its name.
+    void ForgetName();
     // The tooltip record lives from OnCreate to OnDestroy (NCWndTooltip.cpp).
     void CreateTooltip();
     void DestroyTooltip();

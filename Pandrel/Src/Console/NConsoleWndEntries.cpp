@@ -9,6 +9,8 @@
 #include "Window/UIEventIDs.h"
 #include "Loader/XMLUIManager.h"
 
+#include <limits>
+
 namespace
 {
 // NPC ids travel with this added in the speech of an NPC.
@@ -67,7 +69,11 @@ INT NConsoleWnd::OnNPCSay(QvParamStack& Stack)
     const FString Text = Stack.TopText();
     if (Text.IsEmpty() || !m_pChatManager)
         return 0;
-    const FString NpcName = GQvGameData ? GQvGameData->GetNpcName(NpcID - NpcSpeechIdBase) : FString();
+    // An id too small to have the base added names nobody.
+    const SQWORD SpeakerID = static_cast<SQWORD>(NpcID) - NpcSpeechIdBase;
+    const FString NpcName = GQvGameData && SpeakerID >= std::numeric_limits<INT>::min()
+                                ? GQvGameData->GetNpcName(static_cast<INT>(SpeakerID))
+                                : FString();
     m_pChatManager->AddChatMessage(SenderID, NpcName, Text, Kind, 0, -1, NpcID);
     return 1;
     unguard;

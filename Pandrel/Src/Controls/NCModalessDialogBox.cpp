@@ -61,14 +61,14 @@ NCButton* MakeButton(NCModalessDialogBox* Box, INT Identity, INT X)
 NCModalessDialogBox::NCModalessDialogBox() = default;
 
 NCModalessDialogBox* NCModalessDialogBox::Create(NCWindowBase* Parent, const TCHAR* Name, INT OKStringID,
-                                                 INT CancelStringID)
+                                                 INT CancelStringID, DWORD Style)
 {
     guard(NCModalessDialogBox::Create);
     auto* Box = new NCModalessDialogBox;
     Box->SetWindowName(Name, 0);
     Box->SetPosition(F((GSEKScreenX - DefaultWidth) / 2), F((GSEKScreenY - DefaultHeight) / 2), F(DefaultWidth),
                      F(DefaultHeight), 1);
-    if (!Parent || !Parent->RegisterChildWindow(Box, 0))
+    if (!Parent || !Parent->RegisterChildWindow(Box, Style))
     {
         delete Box;
         return nullptr;

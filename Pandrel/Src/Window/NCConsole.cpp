@@ -168,8 +168,10 @@ NCConsole* NCConsole::CreateRootWindow(NCVirtualWndMain* Main)
 void NCConsole::CreateDialogBoxes()
 {
     m_pWarningDialogBox = NCWarningDialogBox::Create(this);
-    m_pDialogBoxes[0] = NCModalessDialogBox::Create(this, TEXT("DialogBox"), 140, 141);
-    m_pDialogBoxes[1] = NCModalessDialogBox::Create(this, TEXT("DialogBox2"), 184, 185);
+    // The first box stays above every window that is not always on top itself.
+    m_pDialogBoxes[0] = NCModalessDialogBox::Create(this, TEXT("DialogBox"), 140, 141,
+                                                    NCWS_AlwaysOnTop | NCWS_CustomTooltip);
+    m_pDialogBoxes[1] = NCModalessDialogBox::Create(this, TEXT("DialogBox2"), 184, 185, NCWS_CustomTooltip);
 }
 
 void NCConsole::SetFrameClickPoint(NCFrameCtrl* Frame, FLOAT X, FLOAT Y)

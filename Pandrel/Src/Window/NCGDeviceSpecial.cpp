@@ -19,6 +19,8 @@ constexpr FDigitCell DigitCells[NCGDevice::DigitTextureCount] = {{5, 5}, {8, 8},
 constexpr INT MeasuredKind = 1;
 constexpr INT MeasuredCell = 8;
 constexpr DWORD LightGrey = 0xFFDCDCDC;
+// The canvas takes the digits' alpha; a custom digit texture is drawn opaque.
+constexpr BYTE OpaqueDigits = 255;
 constexpr INT CrestWidth = 16;
 constexpr INT CrestHeight = 12;
 constexpr FLOAT CrestTop = 4.f;
@@ -64,7 +66,7 @@ void NCGDevice::DrawSpecialDigit(UTexture* Texture, INT CellWidth, INT CellHeigh
     if (!Texture || !Text || !m_pCanvas)
         return;
     m_pCanvas->DrawDigitString(CellWidth, CellHeight, m_fOrgX + AsFloat(X), m_fOrgY + AsFloat(Y),
-                               FColor::FromDWORD(LightGrey), Text, Texture, 0);
+                               FColor::FromDWORD(LightGrey), Text, Texture, OpaqueDigits);
 }
 
 void NCGDevice::GetTextSizeSpecialDigit(const TCHAR* Text, FTextSize& Size, INT Kind, INT, INT CellWidth,

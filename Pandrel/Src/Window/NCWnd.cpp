@@ -118,8 +118,20 @@ INT NCWnd::OnDestroy()
         GConsoleWnd->OnDestroyWnd(this);
     UnbindHandles();
     InitStuckState();
+    ForgetName();
     return NCWindowBase::OnDestroy();
     unguard;
+}
+
+// A window destroyed while registered by its name leaves the UI manager's name map, so that a
+// later lookup by name cannot return it.
+void NCWnd::ForgetName()
+{
+    if (!XMLUIManager::Exists())
+        return;
+    XMLUIManager* Manager = XMLUIManager::GetObj();
+    if (Manager->GetWindow(m_strName, 0) == this)
+        Manager->RemoveWindow(m_strName);
 }
 
 void NCWnd::Destroy()
@@ -431,7 +443,11 @@ void NCWnd::SetAlpha(FLOAT Alpha, FLOAT Time, UBOOL bReset)
     unguard;
 }
 void NCWnd::SetScrollBarPosition(INT, INT, INT) {}
-void NCWnd::GetScrollBarPosition(INT&, INT&, INT&) {}
+// A window without a scroll bar has all its offsets 0.
+void NCWnd::GetScrollBarPosition(INT& X, INT& Y, INT& HeightOffset)
+{
+    X = Y = HeightOffset = 0;
+}
 void NCWnd::SetCompareTooltip(INT) {}
 NCRect NCWnd::GetClipRect()
 {

@@ -9,6 +9,7 @@
 #include "Window/UIEventIDs.h"
 
 #include <iterator>
+#include <limits>
 
 namespace
 {
@@ -201,9 +202,12 @@ void AsInt(FQvServerSysMsgParam& Param, const FSysMsgValue& Value) { Param.SetIn
 void AsInt64(FQvServerSysMsgParam& Param, const FSysMsgValue& Value) { Param.SetInt64(Value.Number); }
 void AsNothing(FQvServerSysMsgParam&, const FSysMsgValue&) {}
 
+// The value carries the NPC id plus 1,000,000; a value too small to carry an id names nobody.
 void AsNpcName(FQvServerSysMsgParam& Param, const FSysMsgValue& Value)
 {
-    Param.Text = GQvGameData->GetNpcName(static_cast<INT>(Value.Number) - NpcIdBase);
+    const SQWORD NpcID = static_cast<SQWORD>(static_cast<INT>(Value.Number)) - NpcIdBase;
+    if (NpcID >= std::numeric_limits<INT>::min())
+        Param.Text = GQvGameData->GetNpcName(static_cast<INT>(NpcID));
 }
 
 void AsItemName(FQvServerSysMsgParam& Param, const FSysMsgValue& Value)

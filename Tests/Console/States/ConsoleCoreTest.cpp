@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <limits>
 
 namespace
 {
@@ -245,4 +246,27 @@ TEST_F(ConsoleCoreTest, AnNPCSpeechGoesToTheChatUnderTheNPCsName)
     EXPECT_EQ(ChatLines[0].NpcID, 1000007);
     EXPECT_TEXT_EQ(Console->GetNameBySayFStrIDType(2, 7, 0), TEXT("Gatekeeper"));
     EXPECT_TEXT_EQ(Console->GetNameBySayFStrIDType(9, 7, 0), TEXT(""));
+}
+
+// The id travels with 1,000,000 added: the smallest ids still name their NPC, and an id below
+// them names nobody instead of overflowing.
+TEST_F(ConsoleCoreTest, AnNPCSpeechWithTheSmallestIdsNamesItsNPCOrNobody)
+{
+    constexpr INT Lowest = std::numeric_limits<INT>::min();
+    GQvGameData->SetNpcData(Lowest, FQvNpcData{TEXT("Deepest")});
+    const struct
+    {
+        INT NpcID;
+        const TCHAR* Name;
+    } Cases[] = {{Lowest + 1000000, TEXT("Deepest")}, {Lowest + 999999, TEXT("")}, {Lowest, TEXT("")}};
+    for (const auto& Case : Cases)
+    {
+        QvParamStack Say;
+        Say.PushBack(SQWORD(42));
+        Say.PushBack(SQWORD(3));
+        Say.PushBack(SQWORD(Case.NpcID));
+        Say.PushBack(TEXT("Halt!"));
+        EXPECT_EQ(Console->OnNPCSay(Say), 1);
+        EXPECT_TEXT_EQ(Console->GetChatManager()->GetChatLines().Last().Name, Case.Name) << Case.NpcID;
+    }
 }

@@ -7,6 +7,8 @@
 #include "Window/NCParam.h"
 #include "Window/NSystemMessageManager.h"
 
+#include <limits>
+
 namespace
 {
 constexpr INT ChatLine = 540;
@@ -286,6 +288,23 @@ TEST_F(SystemMessageTest, ParametersAreReadByTheirType)
         Texts.AddItem(Param.Text);
     EXPECT_EQ(Texts, Expected);
     GQvItemData->Clear();
+}
+
+// An NPC name parameter carries the id plus 1,000,000: the smallest ids still name their NPC, and
+// a value below them names nobody instead of overflowing.
+TEST_F(SystemMessageTest, AnNPCNameOfTheSmallestIdsNamesItsNPCOrNobody)
+{
+    constexpr SQWORD Lowest = std::numeric_limits<INT>::min();
+    GQvGameData->SetNpcData(INT(Lowest), FQvNpcData{TEXT("Deepest"), 1});
+    QvParamStack Stack;
+    for (const SQWORD Value : {Lowest + 1000000, Lowest + 999999, Lowest})
+        PushNumber(Stack, 2, Value);
+    while (Stack.Remaining() > 0)
+        Messages().AddSystemMessageParam(Stack);
+    TArray<FString> Texts;
+    for (const FQvServerSysMsgParam& Param : Messages().GetParams())
+        Texts.AddItem(Param.Text);
+    EXPECT_TEXT_EQ(Texts, (TArray<FString>{TEXT("Deepest"), TEXT(""), TEXT("")}));
 }
 
 TEST_F(SystemMessageTest, ParametersFromEventTextsUseTheirOwnForms)

@@ -126,3 +126,21 @@ TEST_F(NameRegistryTest, ADestroyedWindowLeavesNoHandleBoundToIt)
     EXPECT_EQ(PartyHandle->GetTargetWnd(), Party);
     EXPECT_EQ(WindowHandleManager::GetObj()->GetHandle(TEXT("Chat"), nullptr), ChatHandle);
 }
+
+// A destroyed window leaves the map only when the map holds it: a child sharing a top-level
+// window's name takes nothing with it.
+TEST_F(NameRegistryTest, ADestroyedWindowLeavesTheNameMapWhenItHoldsTheName)
+{
+    NCWnd* Chat = AddNamedWnd(TEXT("Chat"));
+    NCWnd* Party = AddNamedWnd(TEXT("Party"));
+    NCWnd* Namesake = AddWnd(TEXT("Chat"), Party);
+    Party->UnRegisterChildWindow(Namesake->GetHandle());
+    delete Namesake;
+    EXPECT_EQ(Manager()->GetWindow(TEXT("Chat"), 0), Chat);
+
+    Root->UnRegisterChildWindow(Chat->GetHandle());
+    delete Chat;
+    EXPECT_EQ(Manager()->GetWindow(TEXT("Chat"), 0), nullptr);
+    EXPECT_EQ(Manager()->FindControl(TEXT("Chat"), nullptr, 0, 1, 0), nullptr);
+    EXPECT_EQ(Manager()->GetWindow(TEXT("Party"), 0), Party);
+}

@@ -62,3 +62,16 @@ TEST_F(WindowHitTest, IsFocusHitsShownWindowsEdgesIncludedOnWholePixels)
     Window->HideWindow();
     EXPECT_FALSE(Window->IsFocus(20, 20));
 }
+
+// A window without a scroll bar ignores a placement and reads its offsets as 0, whatever its
+// caller held before.
+TEST_F(WindowHitTest, APlainWindowReadsItsScrollBarOffsetsAsZero)
+{
+    NCTestWnd* Window = AddWnd(Root, TEXT("Window"));
+    Window->SetScrollBarPosition(3, 4, 5);
+    INT X = 7, Y = 8, HeightOffset = 9;
+    Window->GetScrollBarPosition(X, Y, HeightOffset);
+    EXPECT_EQ(X, 0);
+    EXPECT_EQ(Y, 0);
+    EXPECT_EQ(HeightOffset, 0);
+}

@@ -77,11 +77,12 @@ TEST_F(SpecialDrawTest, DigitsTakeTheKindsTextureAndCellAtTheOrigin)
     // Another kind draws with no texture and a zero cell.
     EXPECT_EQ(Drawn[1].Width, 0.f);
     EXPECT_EQ(Drawn[1].Material, nullptr);
-    // Any texture: light grey, alpha 0, the integers after the position not read.
+    // Any texture: light grey, opaque (alpha 0 would hide the digits), the integers after the
+    // position not read.
     EXPECT_EQ(Drawn[2].X, 101.f);
     EXPECT_EQ(Drawn[2].Width, 4.f);
     EXPECT_EQ(Drawn[2].Color.DWColor(), 0xFFDCDCDCu);
-    EXPECT_EQ(Drawn[2].Alpha, 0);
+    EXPECT_EQ(Drawn[2].Alpha, 255);
 }
 
 TEST_F(SpecialDrawTest, GameMarksGoToTheCanvasWithOriginAndAlpha)
