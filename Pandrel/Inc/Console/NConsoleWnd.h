@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Chat/NCBuilderCommandManager.h"
+#include "GameData/NCGoodsInventoryManager.h"
 #include "Binding/ScriptClass.h"
 #include "SteamAPI.h"
 #include "Console/UIGameStateManager.h"
@@ -630,6 +631,32 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // False only in the beauty shop's console state.
     bool IsLevelPurgeable();
 
+    // The frame steps of features without a home of their own (NConsoleWndFrameFeatures.cpp).
+    // The GM change server sequence: a game master's client restarts, logs in to another server
+    // and goes on at a position; states 1 to 8, each acted on once, on the frame after it is set.
+    void BeginGMChangeServer(INT ServerID, FLOAT X, FLOAT Y, FLOAT Z);
+    void GetGMChangeServerLocation(INT& X, INT& Y, INT& Z) const;
+    // Only the state that follows the current one is taken.
+    void SetGMChangeServerState(INT State);
+    void IncreaseGMChangeServerState() { ++m_nGMChangeServerState; }
+    void DecreaseGMChangeServerState() { --m_nGMChangeServerState; }
+    void SetGMChangeServerTarget(INT ServerID) { m_nGMChangeServerTarget = ServerID; }
+    void ResetGMChangeServer();
+    INT GetGMChangeServerState() const { return m_nGMChangeServerState; }
+    UBOOL IsGMChangeServerPending() const { return m_bGMChangeServerPending; }
+    void TickGMChangeServer();
+    // A builder command line in the stack for the server.
+    INT RequestBuilderCommand(QvParamStack& Stack);
+    // The purchased goods; a fresh list is asked for when an entry enters its last hour or runs out.
+    NCGoodsInventoryManager& GetGoodsInventory() { return m_GoodsInventory; }
+    INT RequestGoodsInventoryItemList(INT Flag);
+    // The party substitute exchange: started and stopped by the engine (UI events 9213 and 9214);
+    // after 175 seconds the count-down ends by itself with UI event 9212.
+    void StartSubstituteExchange();
+    void StopSubstituteExchange();
+    void CalculateSubstitueWaitandChange(FLOAT DeltaSeconds);
+    FLOAT GetSubstituteExchangeTime() const { return m_fSubstituteExchangeTime; }
+
 private:
     // The cursor over a character (UpdateContextCursor).
     INT ChooseUserCursor(APawn* Actor, User* Target);
@@ -725,6 +752,15 @@ private:
     NCCardKeyLoginWnd* m_pCardKeyLoginWnd = nullptr;
     NCWarningWnd* m_pWarningWnd = nullptr;
     NCAnnounceWnd* m_pAnnounceWnd = nullptr;
+    // Features ticked by the frame.
+    UBOOL m_bGMChangeServerPending = 0;
+    INT m_nGMChangeServerState = 0;
+    INT m_nGMChangeServerTarget = 0;
+    FLOAT m_GMChangeServerLocation[3] = {};
+    INT m_nGMChangeServerLastState = 0;
+    INT m_nGMChangeServerCountdown = 0;
+    NCGoodsInventoryManager m_GoodsInventory;
+    FLOAT m_fSubstituteExchangeTime = -1.f;
 };
 
 // The console; set at the start of Initialize, cleared only when the console object is destroyed.
