@@ -145,8 +145,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // An NPC speaks: sender object id, chat kind, NPC id + 1,000,000 and the text from the stack;
     // the line goes to the chat. 0 for a missing or empty text.
     INT OnNPCSay(QvParamStack& Stack);
-    // The name a say text refers to: 1 item, 2 NPC; empty for an unknown one and for the other
-    // kinds (skill and quest names come with their game-data tables).
+    // The name a say text refers to: 1 item, 2 NPC, 3 skill (at level 1), 4 quest (ID2 its
+    // level); empty for an unknown one and for the other kinds.
     FString GetNameBySayFStrIDType(INT Kind, INT ID, INT ID2);
     // The board and link requests of the engine's network object.
     INT RequestBBSWrite(QvParamStack& Stack);
@@ -656,6 +656,17 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void StopSubstituteExchange();
     void CalculateSubstitueWaitandChange(FLOAT DeltaSeconds);
     FLOAT GetSubstituteExchangeTime() const { return m_fSubstituteExchangeTime; }
+    // The player's information or equipment changed (also after a UI reload, so that the new
+    // windows show it): UI events 182 and 180, or 181.
+    void OnUserInfoUpdate();
+    void OnUserEquipSlotUpdate();
+    // The character viewport windows of the UI; a reload makes them anew, so it forgets them.
+    void AddCharacterViewportWnd(NCWnd* Window);
+    const TArray<NCWnd*>& GetCharacterViewportWnds() const { return m_CharacterViewportWnds; }
+    // The skill's name at that level and sub-level, and the quest's name at that level; null or
+    // empty when the game data has none.
+    const TCHAR* GetMSName(INT SkillID, INT Level, INT SubLevel);
+    FString GetQuestName(INT QuestID, INT Level);
 
 private:
     // The cursor over a character (UpdateContextCursor).
@@ -761,6 +772,7 @@ private:
     INT m_nGMChangeServerCountdown = 0;
     NCGoodsInventoryManager m_GoodsInventory;
     FLOAT m_fSubstituteExchangeTime = -1.f;
+    TArray<NCWnd*> m_CharacterViewportWnds;
 };
 
 // The console; set at the start of Initialize, cleared only when the console object is destroyed.

@@ -152,6 +152,7 @@ void NConsoleWnd::OnDestroyWnd(NCWindowBase* Window)
         m_pConsole->ForgetToolTipWnd(Window);
     if (NCWnd* Drawable = Cast<NCWnd>(Window))
     {
+        m_CharacterViewportWnds.RemoveItem(Drawable);
         RemoveSavePositionWnd(Drawable);
         RemoveSaveSizeWnd(Drawable);
     }

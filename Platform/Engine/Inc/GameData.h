@@ -110,6 +110,10 @@ public:
     // Adds a row, replacing the one with the same skill id, level and sub-level.
     void SetMagicSkillData(const FQvMagicSkillData& Row);
 
+    // The name of a quest at a level; empty when the quest table has none.
+    FString GetQuestName(INT QuestID, INT Level) const;
+    void SetQuestName(INT QuestID, INT Level, const FString& Name);
+
     // The name of record Id of Table, or null when the table has no such record.
     const FString* FindTableName(EQvNameTable Table, INT Id) const;
     void SetTableName(EQvNameTable Table, INT Id, const FString& Name);
@@ -144,7 +148,7 @@ public:
     const FString& GetWarningText() const { return WarningText; }
     void SetWarningText(const FString& Text) { WarningText = Text; }
 
-    // Forgets every system text, NPC, named record, filtered word, refined name and set item.
+    // Forgets every system text, NPC, quest name, named record, filtered word, refined name and set item.
     void Clear();
 
     // Counts every change of the system texts, so that caches built from them can tell that
@@ -162,6 +166,8 @@ private:
     TMap<INT, FQvSystemMsgData> SystemMessages;
     TMap<INT, FQvNpcData> Npcs;
     TArray<FQvMagicSkillData> MagicSkills;
+    // By quest id in the high and level in the low 32 bits.
+    TMap<QWORD, FString> QuestNames;
     TMap<INT, FString> TableNames[QVNAMES_Count];
     TArray<FString> FilteredWords;
     FString FilterReplacement;

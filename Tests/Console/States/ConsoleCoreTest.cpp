@@ -243,3 +243,45 @@ TEST_F(ConsoleCoreTest, AnNPCSpeechGoesToTheChatUnderTheNPCsName)
     EXPECT_TEXT_EQ(Console->GetNameBySayFStrIDType(2, 7, 0), TEXT("Gatekeeper"));
     EXPECT_TEXT_EQ(Console->GetNameBySayFStrIDType(9, 7, 0), TEXT(""));
 }
+
+TEST_F(ConsoleCoreTest, ASayTextNamesItsSkillAtLevelOneAndItsQuestAtTheGivenLevel)
+{
+    FQvMagicSkillData Skill;
+    Skill.SkillID = 30;
+    Skill.SkillLevel = 1;
+    Skill.Name = TEXT("Blaze");
+    GQvGameData->SetMagicSkillData(Skill);
+    Skill.SkillLevel = 2;
+    Skill.Name = TEXT("Blaze II");
+    GQvGameData->SetMagicSkillData(Skill);
+    GQvGameData->SetQuestName(400, 1, TEXT("The First Road"));
+    GQvGameData->SetQuestName(400, 2, TEXT("The Second Road"));
+    struct FCase
+    {
+        INT Kind, ID, ID2;
+        const TCHAR* Expected;
+    };
+    const FCase Cases[] = {
+        {3, 30, 2, TEXT("Blaze")},
+        {3, 31, 1, TEXT("")},
+        {4, 400, 2, TEXT("The Second Road")},
+        {4, 400, 3, TEXT("")},
+    };
+    for (const FCase& Case : Cases)
+        EXPECT_TEXT_EQ(Console->GetNameBySayFStrIDType(Case.Kind, Case.ID, Case.ID2), Case.Expected)
+            << Case.Kind << " " << Case.ID << " " << Case.ID2;
+    GQvGameData->Clear();
+    EXPECT_TEXT_EQ(Console->GetNameBySayFStrIDType(4, 400, 2), TEXT(""));
+}
+
+TEST_F(ConsoleCoreTest, ThePlayersInformationAndEquipmentUpdatesRaiseTheirEvents)
+{
+    Listen({180, 181, 182});
+    Console->OnUserInfoUpdate();
+    Console->OnUserEquipSlotUpdate();
+    TArray<INT> Raised;
+    for (const FRaisedEvent& Event : Events)
+        Raised.AddItem(Event.EventID);
+    const TArray<INT> Expected = {182, 180, 181};
+    EXPECT_EQ(Raised, Expected);
+}
