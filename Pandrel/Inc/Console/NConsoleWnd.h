@@ -34,6 +34,8 @@ class NCVirtualWndMain;
 class NCWindowBase;
 class NCWnd;
 class NCXMLChatManager;
+class QvWordWrapperWnd;
+struct SummonPetInfoStore;
 class NPersonalConnectionDataManager;
 class UCanvas;
 class UGameEngine;
@@ -667,6 +669,11 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // empty when the game data has none.
     const TCHAR* GetMSName(INT SkillID, INT Level, INT SubLevel);
     FString GetQuestName(INT QuestID, INT Level);
+    // Made by Initialize: the Thai word-wrap tool window (in that mode only), the pet and summon
+    // information, the castles' morality values by castle id.
+    QvWordWrapperWnd* GetWordWrapperWnd() const { return m_pWordWrapperWnd; }
+    SummonPetInfoStore* GetSummonPetInfo() const { return m_pSummonPetInfo; }
+    TMap<INT, INT>* GetCastleMoralityMap() const { return m_pCastleMoralityMap; }
 
 private:
     // The cursor over a character (UpdateContextCursor).
@@ -773,6 +780,11 @@ private:
     NCGoodsInventoryManager m_GoodsInventory;
     FLOAT m_fSubstituteExchangeTime = -1.f;
     TArray<NCWnd*> m_CharacterViewportWnds;
+    QvWordWrapperWnd* m_pWordWrapperWnd = nullptr;
+    SummonPetInfoStore* m_pSummonPetInfo = nullptr;
+    TMap<INT, INT>* m_pCastleMoralityMap = nullptr;
+    void CreateWordWrapperWnd();
+    void DestroyWordWrapperWnd();
 };
 
 // The console; set at the start of Initialize, cleared only when the console object is destroyed.

@@ -73,7 +73,18 @@ public:
     UBOOL bPublicModeOnReplay = 0;
     UBOOL bChatDataOnReplay = 0;
 
+    // The engine object that follows a long load; the loading screen updates it on every call.
+    // Null while bHasLoadingObject is off.
+    struct FLoadingObject
+    {
+        INT Updates = 0;
+        void Update() { ++Updates; }
+    };
+    FLoadingObject* GetLoadingObject() { return bHasLoadingObject ? &LoadingObject : nullptr; }
+    UBOOL bHasLoadingObject = 1;
+
 private:
+    FLoadingObject LoadingObject;
     UFontManager FontManager;
     UClient* Client = nullptr;
     UNetworkHandler Network;

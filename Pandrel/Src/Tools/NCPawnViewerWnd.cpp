@@ -1,0 +1,6 @@
+#include "Tools/NCPawnViewerWnd.h"
+#include "Tools/QvWordWrapperWnd.h"
+
+IMPLEMENT_SCRIPT_CLASS(NCPawnViewerWnd)
+IMPLEMENT_SCRIPT_CLASS(NCPawnView_ShortCutWnd)
+IMPLEMENT_SCRIPT_CLASS(QvWordWrapperWnd)
