@@ -122,7 +122,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // The Flash package converter over the movies: 0 only when it failed ("skipcompile" in the
     // options skips it).
     INT BuildGFxPackage(const FString& Options);
-    // Compiles the UI scripts and converts the definition documents into the cache; 1 on success.
+    // Compiles the UI scripts and converts the definition documents into the cache; 1 on success
+    // (never without the host's script compiler).
     INT XMLConvert();
 
     // Host queries and values (NConsoleWndEntries.cpp).

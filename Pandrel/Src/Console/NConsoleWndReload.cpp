@@ -172,7 +172,11 @@ INT NConsoleWnd::XMLConvert()
     guard(NConsoleWnd::XMLConvert);
     XMLUIManager* UIManager = XMLUIManager::GetObjPtr();
     UIManager->SetForceCreateNewData(1);
-    // The UI scripts are compiled by the host's script compiler; the module has none to run.
+    if (!UIManager->CompileUIScripts())
+    {
+        UIManager->PrintErrorMsg(TEXT("NConsoleWnd:Failed to compile scripts"));
+        return 0;
+    }
     if (!UIManager->LoadXML(1))
     {
         UIManager->PrintErrorMsg(TEXT("NConsoleWnd:Failed to load XML"));

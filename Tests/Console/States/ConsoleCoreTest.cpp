@@ -3,6 +3,7 @@
 #include "StatesTest.h"
 
 #include "Chat/NCChatManager.h"
+#include "Commandlet.h"
 #include "Flash/GFxUIManager.h"
 #include "Input.h"
 #include "Log.h"
@@ -27,6 +28,21 @@ std::string CoreWritePasswordFile(const std::filesystem::path& Folder, const cha
     return Path.string();
 }
 }
+
+// The host's script compiler as the conversion loads it by name: answers the result a test sets
+// and keeps the parameters it was given.
+class UMakeCommandlet : public UCommandlet
+{
+    DECLARE_CLASS(UMakeCommandlet, UCommandlet)
+    INT Main(const TCHAR* Params) override
+    {
+        LastParams = Params;
+        return NextResult;
+    }
+    static inline INT NextResult = 1;
+    static inline FString LastParams;
+};
+IMPLEMENT_CLASS(UMakeCommandlet, 0, TEXT("Editor"))
 
 class ConsoleCoreTest : public StatesTest
 {
@@ -156,6 +172,29 @@ TEST_F(ConsoleCoreTest, TheFlashBuildIsSkippedOnRequestAndFailsWithoutItsConvert
     EXPECT_TRUE(Log.Contains(TEXT("Skipped packaging. No flash change detected.")));
     EXPECT_TRUE(Log.Contains(TEXT("Failed packaging!!")));
     EXPECT_TRUE(Log.Contains(TEXT("Failed to build GFx System")));
+}
+
+TEST_F(ConsoleCoreTest, ConversionCompilesTheScriptsFirstAndStopsWhenTheCompileFails)
+{
+    FLogCapture Log;
+    UMakeCommandlet::NextResult = -1;
+    EXPECT_EQ(Console->XMLConvert(), 0);
+    EXPECT_TEXT_EQ(UMakeCommandlet::LastParams, TEXT("-dynamic group=UIScriptCompile name=Interface"));
+    EXPECT_TRUE(Log.Contains(TEXT("Failed to compile!!")));
+    EXPECT_TRUE(Log.Contains(TEXT("NConsoleWnd:Failed to compile scripts")));
+    EXPECT_FALSE(Log.Contains(TEXT("NConsoleWnd:Failed to load XML")));
+    EXPECT_FALSE(GIsDynamicRecompile);
+
+    // Compiled, or nothing to compile: the definition is converted next (here it has no documents).
+    for (const INT Result : {1, 0})
+    {
+        Log.Clear();
+        UMakeCommandlet::NextResult = Result;
+        EXPECT_EQ(Console->XMLConvert(), 0);
+        EXPECT_FALSE(Log.Contains(TEXT("Failed to compile!!"))) << Result;
+        EXPECT_TRUE(Log.Contains(TEXT("NConsoleWnd:Failed to load XML"))) << Result;
+    }
+    UMakeCommandlet::NextResult = 1;
 }
 
 TEST_F(ConsoleCoreTest, AMovementKeyReleasedUnseenSendsItsReleaseOnceAtTheNextTick)
