@@ -167,11 +167,15 @@ void WriteAll(int Fd, const void* Data, size_t Bytes)
     }
 }
 
-// Writes every resident page of the process's writable private mappings once, each with the value
-// it holds. A forked child shares its parent's pages until it writes them; a fault on a write
-// costs far more than the write itself (tens of microseconds on a virtual machine), so the child
-// takes its copies here, before timing, and its timed work only faults in the memory it adds.
-void CopySharedPages()
+// Touches once every resident page of the mappings the child inherits, before timing: writes each
+// page of the writable private mappings with the value it holds, and reads a byte of each page of
+// the read-only ones (both sides' code and constants). A fork leaves the child sharing its
+// parent's pages, and on this virtual machine a page's first access in a new process costs tens of
+// microseconds (a write that copies it several times more); a fork does not even carry over the
+// mappings of file pages. Without this, each side's timed load would pay again for every page of
+// code and data the prepared process had already used, which a process that loads its UI without
+// forking does not; with it, the timed work only pays for the memory it adds.
+void TouchInheritedPages()
 {
     const size_t Page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
     std::ifstream Maps("/proc/self/maps");
@@ -181,8 +185,11 @@ void CopySharedPages()
     {
         uintptr_t Begin = 0, End = 0;
         char Mode[5] = {};
-        if (std::sscanf(Line.c_str(), "%lx-%lx %4s", &Begin, &End, Mode) != 3 || Mode[1] != 'w' || Mode[3] != 'p' ||
+        if (std::sscanf(Line.c_str(), "%lx-%lx %4s", &Begin, &End, Mode) != 3 || Mode[0] != 'r' ||
             Line.find("[v") != std::string::npos)
+            continue;
+        const bool bWritable = Mode[1] == 'w';
+        if (bWritable && Mode[3] != 'p')
             continue;
         const size_t Pages = (End - Begin) / Page;
         Resident.assign(Pages, 0);
@@ -193,7 +200,9 @@ void CopySharedPages()
             if (Resident[Index] & 1)
             {
                 volatile unsigned char* Byte = reinterpret_cast<unsigned char*>(Begin + Index * Page);
-                *Byte = *Byte;
+                const unsigned char Value = *Byte;
+                if (bWritable)
+                    *Byte = Value;
             }
         }
     }
@@ -217,7 +226,7 @@ std::vector<double> RunInChild(const std::function<void(FChildResult&)>& Work)
         int Status = 0;
         try
         {
-            CopySharedPages();
+            TouchInheritedPages();
             FChildResult Result;
             Work(Result);
             const std::vector<double> Values = Result.Encode();

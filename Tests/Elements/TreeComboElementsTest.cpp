@@ -7,6 +7,7 @@
 #include "Controls/NCComboBox.h"
 #include "Elements/XMLComboBoxData.h"
 #include "Elements/XMLTreeCtrlData.h"
+#include "Loader/XMLNode.h"
 #include "TextControls/NCXMLTreeCtrl.h"
 #include "Tools/NUIEditorTaskManager.h"
 

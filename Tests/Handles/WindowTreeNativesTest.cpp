@@ -1,6 +1,7 @@
 // The window handle's natives of the tree, tooltips, scripts, frame windows and the UI editor.
 #include "HandlesTest.h"
 #include "ExactText.h"
+#include "GameFolder.h"
 
 #include "Log.h"
 #include "Controls/NCButton.h"
@@ -390,4 +391,32 @@ TEST_F(WindowTreeNativesTest, TooltipNativesBuildTheWindowsTooltipContent)
     Run(Handle, TEXT("ClearTooltip"));
     EXPECT_EQ(Content->GetDrawList(), nullptr);
     EXPECT_FALSE(Content->IsExistTooltipInfo());
+}
+
+// In the UI editor a document of the interface folder loads under the handle's window as a clone
+// whose handle the native answers, and the editing history starts again; the clone saves back.
+TEST_F(WindowTreeNativesTest, LoadXMLWindowAnswersTheCloneAndSaveXMLWindowWritesItBack)
+{
+    FTestGameFolder Game("Loaded.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                       "<QvUI xmlns=\"urn:pandrel:ui\"><Window><DefaultProperty name=\"Loaded\">"
+                                       "<Size><AbsoluteSize width=\"60\" height=\"40\"/></Size><Position/>"
+                                       "</DefaultProperty></Window></QvUI>\n");
+    GQvIsUIEditor = 1;
+    Run(Second->GetScriptHandle(), TEXT("ChangeControlOrder"), [](FScriptCall& Call) { Call.Int(1); });
+    ASSERT_EQ(NUIEditorTaskManager::GetObj()->GetTasks().Num(), 1);
+
+    UWindowHandle* Loaded =
+        HandleResult(Handle, TEXT("LoadXMLWindow"), [](FScriptCall& Call) { Call.String(TEXT("Loaded.xml")); });
+    ASSERT_NE(Loaded, nullptr);
+    ASSERT_NE(Loaded, Handle);
+    NCWnd* Clone = Loaded->GetTargetWnd();
+    ASSERT_NE(Clone, nullptr);
+    EXPECT_EQ(Clone->GetCloneID(), 1);
+    EXPECT_EQ(Clone->GetParentWnd(), Main);
+    EXPECT_EQ(NUIEditorTaskManager::GetObj()->GetTasks().Num(), 0);
+
+    UBOOL bSaved = 7;
+    Run(Loaded, TEXT("SaveXMLWindow"), [](FScriptCall& Call) { Call.String(TEXT("Saved.xml")); }, &bSaved);
+    EXPECT_EQ(bSaved, 1u);
+    EXPECT_NE(XMLUIManager::GetObj()->LoadXMLWindow(TEXT("Saved.xml"), Main), nullptr);
 }

@@ -20,6 +20,11 @@ public:
     void Serialize(FArchive& Ar) override;
     // Everything not given except the edit type, which reading always sets.
     void Init() override;
+    // The UI editor's rows on the live NCEditBox: "editBoxType" and "EnableCopyNPaste" by word,
+    // "maxLength", "bShowCursor", "ChatMarkOn", "OffsetX", "bCandidateBoxShowUpPos" and
+    // "UseAutoCompletion" by number. Other paths go to the base rows.
+    INT AccessProperty(NCWnd* Wnd, const FString& Path, NUIEditorPropertyValue& Value,
+                       const XMLPropertyMode& Mode) override;
 
     virtual void SetEditBoxType(INT Type) { m_iEditBoxType = Type; }
     // Not given (-1) is off.

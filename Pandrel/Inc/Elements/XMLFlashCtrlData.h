@@ -16,6 +16,10 @@ public:
     // The base record, then the file name.
     void Serialize(FArchive& Ar) override;
     void Init() override;
+    // The UI editor's row on the live NCFlashCtrl: "FlashFile" by text; a write opens that movie.
+    // Other paths go to the base rows.
+    INT AccessProperty(NCWnd* Wnd, const FString& Path, NUIEditorPropertyValue& Value,
+                       const XMLPropertyMode& Mode) override;
 
     void SetFlashFile(const FString& FlashFile) { m_strFlashFile = FlashFile; }
     // The own file unless not given, else the extended Flash control definition's, else empty.

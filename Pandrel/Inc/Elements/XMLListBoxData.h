@@ -19,6 +19,11 @@ public:
     // The base record, then maximum rows, shown rows, show last line and line gap.
     void Serialize(FArchive& Ar) override;
     void Init() override;
+    // The UI editor's rows on the live NCListBox: "maxRow", "showRow", "showLastLine" and "lineGap"
+    // by number, written into the list's settings without laying it out again. Other paths go to
+    // the base rows.
+    INT AccessProperty(NCWnd* Wnd, const FString& Path, NUIEditorPropertyValue& Value,
+                       const XMLPropertyMode& Mode) override;
 
     virtual void SetMaxRow(INT MaxRow) { m_iMaxRow = MaxRow; }
     virtual void SetShowRow(INT ShowRow) { m_iShowRow = ShowRow; }
@@ -47,6 +52,11 @@ public:
     UBOOL Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent) override;
     // The base record, then shown rows, maximum rows, line gap and show scroll.
     void Serialize(FArchive& Ar) override;
+    // The UI editor's rows on the live NCTextListBox: "maxRow", "showRow" and "lineGap" as the list
+    // box's, and "isShowScroll", which shows or hides the scroll bar at once. Other paths go to the
+    // base rows.
+    INT AccessProperty(NCWnd* Wnd, const FString& Path, NUIEditorPropertyValue& Value,
+                       const XMLPropertyMode& Mode) override;
 
     INT GetShowRow() const { return m_iShowRow; }
     INT GetMaxRow() const { return m_iMaxRow; }

@@ -32,6 +32,14 @@ public:
     // The base record, the eight values, the column count and five values per column. Reading
     // replaces the column list and stops at a damaged record.
     void Serialize(FArchive& Ar) override;
+    // The UI editor's rows on the live NCListCtrl (XMLListDataProperties.cpp): "maxRow",
+    // "showRow", "useVScroll", "contentsHeight", "headerHeight" and "compareTooltip" by number, and
+    // the column group "ListColumn.<number>[.<field>]": a check answers whether the column exists,
+    // a delete removes it, and "string", "width", "bNumber", "bClickEnable" and "bAscend" read or
+    // write its header. Only a write to the column just past the last makes a column, of width 30.
+    // Other paths go to the base rows.
+    INT AccessProperty(NCWnd* Wnd, const FString& Path, NUIEditorPropertyValue& Value,
+                       const XMLPropertyMode& Mode) override;
 
     INT GetMaxRow() const { return m_iMaxRow; }
     INT GetShowRow() const { return m_iShowRow; }

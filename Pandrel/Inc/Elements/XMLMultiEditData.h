@@ -16,6 +16,10 @@ public:
     UBOOL Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent) override;
     // The base record, then maximum rows, shown rows and maximum length.
     void Serialize(FArchive& Ar) override;
+    // The UI editor's rows on the live NCMultiEdit: "maxRow", "showRow" and "maxLength" by number.
+    // Other paths go to the base rows.
+    INT AccessProperty(NCWnd* Wnd, const FString& Path, NUIEditorPropertyValue& Value,
+                       const XMLPropertyMode& Mode) override;
 
     INT GetMaxRow() const { return m_iMaxRow; }
     INT GetShowRow() const { return m_iShowRow; }

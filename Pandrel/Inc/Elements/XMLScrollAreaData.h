@@ -22,6 +22,10 @@ public:
     void Serialize(FArchive& Ar) override;
     void Init() override;
     void Destroy() override;
+    // The UI editor's row on the live NCScrollWnd: "AreaHeight" by number, the content height; a
+    // write also puts the window in container mode. Other paths go to the base rows.
+    INT AccessProperty(NCWnd* Wnd, const FString& Path, NUIEditorPropertyValue& Value,
+                       const XMLPropertyMode& Mode) override;
 
     // An absent height (-9999) is stored as 0.
     void SetAreaHeight(INT Height);

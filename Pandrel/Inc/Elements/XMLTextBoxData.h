@@ -25,6 +25,11 @@ public:
     XMLUIData* GetExtendsData() const override;
     void Init() override;
     void Destroy() override;
+    // The UI editor's rows on the live NCTextBox: "systemMsg", "sysstring" and "autosize" by number,
+    // "text" and "backTex" by text, "align" and "valign" by word; a change of the text, its ids or
+    // the auto-size places the control again by its editor anchor. Other paths go to the base rows.
+    INT AccessProperty(NCWnd* Wnd, const FString& Path, NUIEditorPropertyValue& Value,
+                       const XMLPropertyMode& Mode) override;
 
     void SetText(const FString& Text) { m_strText = Text; }
     void SetSysstring(INT ID) { m_iSysString = ID; }

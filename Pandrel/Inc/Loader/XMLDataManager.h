@@ -15,6 +15,7 @@ class XMLChatChannelDefinition;
 class XMLConstantData;
 class XMLDefaultPositionData;
 class XMLDocument;
+class XMLDocumentInfo;
 class XMLFontDefinition;
 class XMLHeadDisplayDefinition;
 class XMLNode;
@@ -129,11 +130,24 @@ public:
     // Empties the key-binding manager; the store's shortcut definitions stay.
     UBOOL DestroyShortcuts();
 
+    // In UI-editor mode the editor's window definitions, else the window definitions and default
+    // positions; then the shared definitions.
     void DestroyUIData();
     void DestroyData();
     void DestroyWindowDataList();
     void DestroyDefaultPositionDataList();
     void DestroyShortcutUIData();
+
+    // The UI editor's documents (XMLDataManagerEditor.cpp). In UI-editor mode processed documents
+    // fill the editor's window definitions instead of the store's. The header texts of a document:
+    // its first top-level comment and the namespace attributes of its "QvUI" element; 0 for a null
+    // argument or a document without that element.
+    UBOOL GetDocumentInfo(XMLDocument* Document, XMLDocumentInfo* Info);
+    // Creates the windows of the editor's definitions under Parent (the root window when null),
+    // entering the top-level ones in NameMap, and sends them the load messages. 1.
+    UBOOL CreateWindowsForUIEditor(TMap<FString, NCWnd*>* NameMap, NCWnd* Parent);
+    void DestroyWindowDataListForUIEditor();
+    const TArray<XMLWindowData*>& GetEditorWindowDataList() const { return m_EditorWindowDataList; }
 
     // Options and constants (XMLDataManagerSettings.cpp): read from the documents only, never
     // kept in the cache. CreateConstant hands every constant to the console's manager (0, with a
@@ -145,7 +159,8 @@ public:
     const TArray<XMLConstantData*>& GetConstants() const { return m_ConstantList; }
 
     const TArray<XMLWindowData*>& GetWindowDataList() const { return m_WindowDataList; }
-    XMLWindowData* FindWindowData(const FString& Name) const { return m_WindowDataMap.FindRef(Name); }
+    // The top-level window definition of that name; in UI-editor mode the editor's first.
+    XMLWindowData* FindWindowData(const FString& Name) const;
     const TArray<XMLShortcutData*>& GetShortcuts() const { return m_ShortcutList; }
     const TArray<XMLDefaultPositionData*>& GetDefaultPositions() const { return m_DefaultPositionList; }
     const TArray<XMLStyleData*>& GetStyles() const { return m_StyleList; }
@@ -186,6 +201,9 @@ private:
     TArray<XMLStyleData*> m_StyleList;
     XMLChatChannelDefinition* m_XMLChatChannelDefinition = nullptr;
     XMLHeadDisplayDefinition* m_XMLHeadDisplayDefinition = nullptr;
+    // The UI editor's window definitions, by name and in document order.
+    TMap<FString, XMLWindowData*> m_EditorWindowDataMap;
+    TArray<XMLWindowData*> m_EditorWindowDataList;
     // Window creation: the definition being created, live window -> parent name in insertion
     // order, and the new windows that take a saved position or size.
     XMLWindowData* m_pCreatingData = nullptr;

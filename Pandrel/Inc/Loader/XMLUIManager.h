@@ -15,6 +15,8 @@ class NCWindowBase;
 class NCWnd;
 class UObject;
 class UUIScript;
+class XMLDocumentInfo;
+class XMLSchemaCollection;
 
 // Window name to live window; names hash and compare ignoring letter case.
 using FWindowNameMap = TMap<FString, NCWnd*>;
@@ -166,6 +168,20 @@ public:
     // per button) to FileName inside the interface folder; 0 when refused or not written. The
     // class name and every control name must be identifiers.
     UBOOL MakeBaseUC(const FString& ClassName, const FString& FileName, NCWnd* Window);
+    // The UI editor's window documents (XMLUIManagerEditorDocuments.cpp), files of the interface
+    // folder. LoadXMLWindow creates the windows of the document under Parent (the root window
+    // when null) as clones: the n-th loaded under a name has clone id n and is found only by that
+    // id; each keeps the document's header texts. It answers the last window loaded, or null; it
+    // serves the UI editor only.
+    NCWnd* LoadXMLWindow(const FString& FileName, NCWnd* Parent);
+    // Writes the window as a document with the header texts it keeps; 0 when refused (no window
+    // of a control type, no header texts, a name outside the interface folder, a comment that
+    // cannot be written, no schema) or not written.
+    UBOOL SaveXMLWindow(const FString& FileName, NCWnd* Window);
+    // Writes the window's element at Depth: its attributes and groups as the schema describes
+    // them, read from the window; then, unless its definition extends another, its shown
+    // controls; then its end.
+    void WriteXMLWindow(FArchive* Writer, NCWnd* Window, INT Depth);
     // Whether the name is a relative path of a file inside the interface folder (no drive, no
     // step up, no empty step); a refused name is reported.
     UBOOL IsInterfaceFileName(const FString& Name);
@@ -186,6 +202,11 @@ private:
     UBOOL ConvertDocuments();
     // Loads, localizes and processes one document; a failure is reported and unloads everything.
     UBOOL LoadDefinitionDocument(const FString& FileName);
+    // The UI editor's documents: the schema and document loaded, processed and their windows
+    // created into Loaded; the schema to write with; the writing of one window.
+    UBOOL LoadEditorDocument(const FString& Path, XMLDocumentInfo& Info, FWindowNameMap& Loaded, NCWnd* Parent);
+    UBOOL LoadEditorSchema(XMLSchemaCollection& Schema);
+    void WriteXMLWindowWith(FArchive& Ar, NCWnd* Window, INT Depth, XMLSchemaCollection& Schema);
 
     XMLDataManager m_DataManager;
     FWindowNameMap m_NameMap;

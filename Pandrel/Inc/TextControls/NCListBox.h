@@ -63,6 +63,8 @@ public:
     // The rows shown: the own count, or the height / 12 when it is -1.
     INT GetShowRow() const;
     void SetShowRow(INT ShowRow) { m_iShowRow = ShowRow; }
+    // The own count as set, -1 included.
+    INT GetShowRowSetting() const { return m_iShowRow; }
     INT GetMaxRow() const { return m_iMaxRow; }
     void SetMaxRow(INT MaxRow) { m_iMaxRow = MaxRow; }
     INT GetBottomRow() const { return m_iBottomRow; }

@@ -68,8 +68,14 @@ public:
     INT GetMaxRow() const { return m_nMaxRow; }
     void SetMaxRow(INT MaxRow) { m_nMaxRow = MaxRow; }
     INT GetShowRow() const { return m_nShowRow; }
+    // Below 1 takes the default, as in the constructor.
+    void SetShowRow(INT ShowRow) { m_nShowRow = ShowRow >= 1 ? ShowRow : DefaultShowRow; }
     INT GetRowHeight() const { return m_nRowHeight; }
+    // Below 1 takes the default, as in the constructor.
+    void SetRowHeight(INT RowHeight) { m_nRowHeight = RowHeight >= 1 ? RowHeight : DefaultRowHeight; }
     INT GetStyle() const { return m_nStyle; }
+    // Only the bits: no bar or page browser is shown or hidden now.
+    void SetStyle(INT Style) { m_nStyle = Style; }
     INT GetHeaderHeight() const { return m_nHeaderHeight; }
     INT GetStartRow() const { return m_nStartRow; }
     INT GetHorizontalOffset() const { return m_nHorizontalOffset; }

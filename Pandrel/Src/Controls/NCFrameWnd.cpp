@@ -118,7 +118,11 @@ void NCFrameWnd::Tick(FLOAT DeltaSeconds)
 INT NCFrameWnd::OnDestroy()
 {
     guard(NCFrameWnd::OnDestroy);
-    XMLUIManager::GetObj()->RemoveWindow(m_strName);
+    // A clone the UI editor loaded leaves the clone map; the window of its name stays named.
+    if (GetCloneID() > 0)
+        XMLUIManager::GetObj()->RemoveCloneWindow(this);
+    else
+        XMLUIManager::GetObj()->RemoveWindow(m_strName);
     NCWnd::OnDestroy();
     DestroyDrawer();
     DestroyScript();

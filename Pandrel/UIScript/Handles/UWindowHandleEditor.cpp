@@ -1,11 +1,11 @@
 // UWindowHandle natives of the UI editor: window documents, script skeletons and the document
-// header. Loading and writing documents come with the editor's document support; until then
-// those natives check the name and report. The file natives serve the UI editor only.
+// header. The file natives serve the UI editor only.
 #include "Handles/UWindowHandle.h"
 
 #include "Window/NCWnd.h"
 #include "Loader/XMLDocumentInfo.h"
 #include "Loader/XMLUIManager.h"
+#include "Tools/NUIEditorTaskManager.h"
 #include "WindowNatives.h"
 
 IMPLEMENT_SCRIPT_NATIVE(UWindowHandle, LoadXMLWindow)
@@ -25,13 +25,6 @@ UBOOL IsEditorFileNativeAllowed(const TCHAR* NativeName)
         XMLUIManager::GetObj()->PrintErrorMsg(TEXT("%s: refused outside the UI editor"), NativeName);
     return GQvIsUIEditor;
 }
-
-// A file native's steps once the window is found: a checked name, then the report.
-void CheckFileAndReport(const FString& FileName, const TCHAR* NativeName)
-{
-    if (IsEditorFileNativeAllowed(NativeName) && XMLUIManager::GetObj()->IsInterfaceFileName(FileName))
-        ReportNotAvailable(NativeName);
-}
 }
 
 void UWindowHandle::execLoadXMLWindow(FFrame& Stack, void* const Result)
@@ -39,9 +32,13 @@ void UWindowHandle::execLoadXMLWindow(FFrame& Stack, void* const Result)
     const FString FileName = ReadParam<FString>(Stack);
     FinishParams(Stack);
     guard(UWindowHandle::execLoadXMLWindow);
-    if (ResolveTargetWnd())
-        CheckFileAndReport(FileName, TEXT("UWindowHandle::LoadXMLWindow"));
-    ReturnValue<UWindowHandle*>(Result, nullptr);
+    NCWnd* Wnd = ResolveTargetWnd();
+    NCWnd* Loaded = Wnd && IsEditorFileNativeAllowed(TEXT("UWindowHandle::LoadXMLWindow"))
+                        ? XMLUIManager::GetObj()->LoadXMLWindow(FileName, Wnd)
+                        : nullptr;
+    ReturnValue<UWindowHandle*>(Result, Loaded ? Loaded->GetScriptHandle() : nullptr);
+    if (Loaded)
+        NUIEditorTaskManager::GetObj()->Clear();
     unguard;
 }
 
@@ -50,9 +47,9 @@ void UWindowHandle::execSaveXMLWindow(FFrame& Stack, void* const Result)
     const FString FileName = ReadParam<FString>(Stack);
     FinishParams(Stack);
     guard(UWindowHandle::execSaveXMLWindow);
-    if (ResolveTargetWnd())
-        CheckFileAndReport(FileName, TEXT("UWindowHandle::SaveXMLWindow"));
-    ReturnBool(Result, 0);
+    NCWnd* Wnd = ResolveTargetWnd();
+    ReturnBool(Result, Wnd && IsEditorFileNativeAllowed(TEXT("UWindowHandle::SaveXMLWindow")) &&
+                           XMLUIManager::GetObj()->SaveXMLWindow(FileName, Wnd));
     unguard;
 }
 

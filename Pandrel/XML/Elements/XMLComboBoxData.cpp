@@ -51,7 +51,10 @@ UBOOL AccessComboItemField(ComboElem& Entry, const FString& Field, NUIEditorProp
     INT& ID = bString ? Entry.m_nSysStringID : Entry.m_nSysMsgID;
     if (!bSet)
     {
+        // An entry without this id reads 0 as its default, so a saved document does not name
+        // table entry 0 in place of the entry's own text.
         Value.Number = ID > 0 ? ID : 0;
+        Value.bDefault = ID > 0 ? 0 : 1;
         return 1;
     }
     Entry.m_strText = FString();

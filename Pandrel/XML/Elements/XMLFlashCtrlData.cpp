@@ -1,6 +1,7 @@
 #include "Elements/XMLFlashCtrlData.h"
 
 #include "Controls/NCFlashCtrl.h"
+#include "Elements/XMLPropertyRows.h"
 #include "Loader/XMLNode.h"
 
 XMLFlashCtrlData::XMLFlashCtrlData()
@@ -52,5 +53,19 @@ UBOOL XMLFlashCtrlData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)
         return 0;
     }
     return 1;
+    unguard;
+}
+
+INT XMLFlashCtrlData::AccessProperty(NCWnd* Wnd, const FString& Path, NUIEditorPropertyValue& Value,
+                                     const XMLPropertyMode& Mode)
+{
+    guard(XMLFlashCtrlData::AccessProperty);
+    auto Rows = [&](NCFlashCtrl& Flash, const TArray<FString>& Parts) {
+        if (!Parts[0].Equals(TEXT("FlashFile")))
+            return 0;
+        return XMLAccessTextRow(Value, Mode.bSet, [&Flash] { return Flash.GetFlashFile(); },
+                                [&Flash](const FString& File) { Flash.SetFlashFile(File); });
+    };
+    return XMLAccessElementRows<NCFlashCtrl>(*this, Wnd, Path, Value, Mode, Rows);
     unguard;
 }

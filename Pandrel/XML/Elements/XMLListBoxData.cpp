@@ -1,7 +1,29 @@
 #include "Elements/XMLListBoxData.h"
 
+#include "Elements/XMLPropertyRows.h"
 #include "Loader/XMLNode.h"
 #include "TextControls/NCListBox.h"
+
+namespace
+{
+// The rows of both list elements: the list's own members, shown at its next added row or paint.
+const XMLNumberRow<NCListBox> ListBoxSharedRows[] = {
+    {TEXT("maxRow"), [](NCListBox& List) { return List.GetMaxRow(); },
+     [](NCListBox& List, INT Rows) { List.SetMaxRow(Rows); }},
+    {TEXT("showRow"), [](NCListBox& List) { return List.GetShowRowSetting(); },
+     [](NCListBox& List, INT Rows) { List.SetShowRow(Rows); }},
+    {TEXT("lineGap"), [](NCListBox& List) { return List.GetLineGap(); },
+     [](NCListBox& List, INT Gap) { List.SetLineGap(Gap); }},
+};
+const XMLNumberRow<NCListBox> ListBoxOwnRows[] = {
+    {TEXT("showLastLine"), [](NCListBox& List) { return static_cast<INT>(List.GetShowLastLine()); },
+     [](NCListBox& List, INT On) { List.SetShowLastLine(On); }},
+};
+const XMLNumberRow<NCListBox> TextListBoxOwnRows[] = {
+    {TEXT("isShowScroll"), [](NCListBox& List) { return static_cast<INT>(List.GetShowScroll()); },
+     [](NCListBox& List, INT Show) { List.SetShowScroll(Show); }},
+};
+}
 
 // XMLListBoxData.
 
@@ -61,6 +83,18 @@ UBOOL XMLListBoxData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)
     unguard;
 }
 
+INT XMLListBoxData::AccessProperty(NCWnd* Wnd, const FString& Path, NUIEditorPropertyValue& Value,
+                                   const XMLPropertyMode& Mode)
+{
+    guard(XMLListBoxData::AccessProperty);
+    auto Rows = [&](NCListBox& List, const TArray<FString>& Parts) {
+        return XMLAccessNumberRow(ListBoxSharedRows, List, Parts[0], Value, Mode.bSet) ||
+               XMLAccessNumberRow(ListBoxOwnRows, List, Parts[0], Value, Mode.bSet);
+    };
+    return XMLAccessElementRows<NCListBox>(*this, Wnd, Path, Value, Mode, Rows);
+    unguard;
+}
+
 // XMLTextListBoxData.
 
 UBOOL XMLTextListBoxData::Process(XMLNode* Node, const FString& ParentName)
@@ -112,5 +146,17 @@ UBOOL XMLTextListBoxData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent
         return 0;
     }
     return 1;
+    unguard;
+}
+
+INT XMLTextListBoxData::AccessProperty(NCWnd* Wnd, const FString& Path, NUIEditorPropertyValue& Value,
+                                       const XMLPropertyMode& Mode)
+{
+    guard(XMLTextListBoxData::AccessProperty);
+    auto Rows = [&](NCListBox& List, const TArray<FString>& Parts) {
+        return XMLAccessNumberRow(ListBoxSharedRows, List, Parts[0], Value, Mode.bSet) ||
+               XMLAccessNumberRow(TextListBoxOwnRows, List, Parts[0], Value, Mode.bSet);
+    };
+    return XMLAccessElementRows<NCTextListBox>(*this, Wnd, Path, Value, Mode, Rows);
     unguard;
 }

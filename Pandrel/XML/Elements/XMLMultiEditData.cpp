@@ -1,7 +1,20 @@
 #include "Elements/XMLMultiEditData.h"
 
+#include "Elements/XMLPropertyRows.h"
 #include "Loader/XMLNode.h"
 #include "TextControls/NCMultiEdit.h"
+
+namespace
+{
+const XMLNumberRow<NCMultiEdit> MultiEditNumberRows[] = {
+    {TEXT("maxRow"), [](NCMultiEdit& Edit) { return Edit.GetMaxRow(); },
+     [](NCMultiEdit& Edit, INT Rows) { Edit.SetMaxRow(Rows); }},
+    {TEXT("showRow"), [](NCMultiEdit& Edit) { return Edit.GetShowRow(); },
+     [](NCMultiEdit& Edit, INT Rows) { Edit.SetShowRow(Rows); }},
+    {TEXT("maxLength"), [](NCMultiEdit& Edit) { return Edit.GetMaxSizeOfText(); },
+     [](NCMultiEdit& Edit, INT Size) { Edit.SetMaxSizeOfText(Size); }},
+};
+}
 
 UBOOL XMLMultiEditData::Process(XMLNode* Node, const FString& ParentName)
 {
@@ -37,5 +50,17 @@ UBOOL XMLMultiEditData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)
         return 0;
     }
     return 1;
+    unguard;
+}
+
+INT XMLMultiEditData::AccessProperty(NCWnd* Wnd, const FString& Path, NUIEditorPropertyValue& Value,
+                                     const XMLPropertyMode& Mode)
+{
+    guard(XMLMultiEditData::AccessProperty);
+    return XMLAccessElementRows<NCMultiEdit>(*this, Wnd, Path, Value, Mode,
+                                             [&](NCMultiEdit& Edit, const TArray<FString>& Parts) {
+                                                 return XMLAccessNumberRow(MultiEditNumberRows, Edit, Parts[0],
+                                                                           Value, Mode.bSet);
+                                             });
     unguard;
 }

@@ -1,6 +1,7 @@
 #include "Elements/XMLScrollAreaData.h"
 
 #include "Controls/NCScrollWnd.h"
+#include "Elements/XMLPropertyRows.h"
 #include "Elements/XMLWindowData.h"
 #include "Loader/XMLDataManager.h"
 #include "Loader/XMLNode.h"
@@ -151,4 +152,22 @@ UBOOL XMLScrollAreaData::AdoptChild(XMLUIData* Child)
 {
     AppendChild(Child);
     return Child->GetNestingDepth() <= MaxNesting;
+}
+
+INT XMLScrollAreaData::AccessProperty(NCWnd* Wnd, const FString& Path, NUIEditorPropertyValue& Value,
+                                      const XMLPropertyMode& Mode)
+{
+    guard(XMLScrollAreaData::AccessProperty);
+    static const XMLNumberRow<NCScrollWnd> Rows[] = {
+        {TEXT("AreaHeight"), [](NCScrollWnd& Scroll) { return Scroll.GetMaxHeight(); },
+         [](NCScrollWnd& Scroll, INT Height) {
+             Scroll.SetBaseClip(0);
+             Scroll.SetMaxHeight(Height);
+         }},
+    };
+    return XMLAccessElementRows<NCScrollWnd>(*this, Wnd, Path, Value, Mode,
+                                             [&](NCScrollWnd& Scroll, const TArray<FString>& Parts) {
+                                                 return XMLAccessNumberRow(Rows, Scroll, Parts[0], Value, Mode.bSet);
+                                             });
+    unguard;
 }

@@ -1,12 +1,31 @@
 #include "Elements/XMLTextBoxData.h"
 
+#include "Elements/XMLPropertyRows.h"
 #include "Loader/XMLNode.h"
 #include "TextControls/NCTextBox.h"
+
+#include <algorithm>
 
 namespace
 {
 constexpr INT AlignNotGiven = 0;
 constexpr INT NoSpecialFont = -1;
+
+// The editor's words of the alignments; left and top have none, and any other word writes them.
+const XMLPropertyWord TextBoxAlignWords[] = {
+    {TEXT("Center"), TBA_Center}, {TEXT("Right"), TBA_Right}, {TEXT("MacroIcon"), TBA_MacroIcon}};
+const XMLPropertyWord TextBoxVAlignWords[] = {{TEXT("Middle"), TBV_Middle}, {TEXT("Bottom"), TBV_Bottom}};
+
+// The number rows, each of which changes what the text box shows, so a write re-places it. An id
+// that gives no text (-1) reads as 0.
+const XMLNumberRow<NCTextBox> TextBoxNumberRows[] = {
+    {TEXT("systemMsg"), [](NCTextBox& Box) { return std::max(Box.GetSystemMsg(), 0); },
+     [](NCTextBox& Box, INT ID) { Box.SetSystemMsg(ID); }},
+    {TEXT("sysstring"), [](NCTextBox& Box) { return std::max(Box.GetSysString(), 0); },
+     [](NCTextBox& Box, INT ID) { Box.SetSysString(ID); }},
+    {TEXT("autosize"), [](NCTextBox& Box) { return static_cast<INT>(Box.GetAutoSize()); },
+     [](NCTextBox& Box, INT On) { Box.SetAutoSize(On); }},
+};
 }
 
 XMLTextBoxData::XMLTextBoxData()
@@ -186,5 +205,38 @@ UBOOL XMLTextBoxData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)
         return 0;
     }
     return 1;
+    unguard;
+}
+
+INT XMLTextBoxData::AccessProperty(NCWnd* Wnd, const FString& Path, NUIEditorPropertyValue& Value,
+                                   const XMLPropertyMode& Mode)
+{
+    guard(XMLTextBoxData::AccessProperty);
+    const UBOOL bSet = Mode.bSet;
+    auto Rows = [&](NCTextBox& Box, const TArray<FString>& Parts) {
+        const FString& Name = Parts[0];
+        if (XMLAccessNumberRow(TextBoxNumberRows, Box, Name, Value, bSet))
+        {
+            if (bSet)
+                Box.UpdateEditorAnchor();
+            return 1;
+        }
+        if (Name.Equals(TEXT("text")))
+            return XMLAccessTextRow(Value, bSet, [&Box] { return Box.GetText(1); }, [&Box](const FString& Text) {
+                Box.SetText(Text);
+                Box.UpdateEditorAnchor();
+            });
+        if (Name.Equals(TEXT("backTex")))
+            return XMLAccessTextRow(Value, bSet, [&Box] { return Box.GetBackTex(); },
+                                    [&Box](const FString& Texture) { Box.SetBackTex(Texture); });
+        if (Name.Equals(TEXT("align")))
+            return XMLAccessWordRow(TextBoxAlignWords, TBA_Left, Value, bSet, [&Box] { return Box.GetAlign(); },
+                                    [&Box](INT Align) { Box.SetAlign(Align); });
+        if (Name.Equals(TEXT("valign")))
+            return XMLAccessWordRow(TextBoxVAlignWords, TBV_Top, Value, bSet, [&Box] { return Box.GetVAlign(); },
+                                    [&Box](INT VAlign) { Box.SetVAlign(VAlign); });
+        return 0;
+    };
+    return XMLAccessElementRows<NCTextBox>(*this, Wnd, Path, Value, Mode, Rows);
     unguard;
 }

@@ -59,7 +59,10 @@ XMLDataManager::XMLDataManager() = default;
 
 XMLDataManager::~XMLDataManager()
 {
-    DestroyUIData();
+    DestroyWindowDataListForUIEditor();
+    DestroyWindowDataList();
+    DestroyDefaultPositionDataList();
+    DestroyData();
 }
 
 void XMLDataManager::Init()
@@ -189,7 +192,25 @@ void XMLDataManager::DestroyData()
 
 void XMLDataManager::DestroyUIData()
 {
-    DestroyWindowDataList();
-    DestroyDefaultPositionDataList();
+    if (GQvIsUIEditor)
+        DestroyWindowDataListForUIEditor();
+    else
+    {
+        DestroyWindowDataList();
+        DestroyDefaultPositionDataList();
+    }
     DestroyData();
+}
+
+void XMLDataManager::DestroyWindowDataListForUIEditor()
+{
+    DeleteAll(m_EditorWindowDataList);
+    m_EditorWindowDataMap.Empty();
+}
+
+// The editor's documents may extend the windows of the running UI too.
+XMLWindowData* XMLDataManager::FindWindowData(const FString& Name) const
+{
+    XMLWindowData* Edited = GQvIsUIEditor ? m_EditorWindowDataMap.FindRef(Name) : nullptr;
+    return Edited ? Edited : m_WindowDataMap.FindRef(Name);
 }

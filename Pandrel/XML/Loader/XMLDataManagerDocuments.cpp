@@ -92,14 +92,14 @@ UBOOL XMLDataManager::ProcessWindows(XMLNode* Root)
             delete Window;
             return 0;
         }
-        if (FindWindowData(Window->GetName()))
+        if ((GQvIsUIEditor ? m_EditorWindowDataMap : m_WindowDataMap).Find(Window->GetName()))
         {
             XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLDataManager:duplicated window name=%s!!"), *Window->GetName());
             delete Window;
             return 0;
         }
-        m_WindowDataList.AddItem(Window);
-        m_WindowDataMap.Set(Window->GetName(), Window);
+        (GQvIsUIEditor ? m_EditorWindowDataList : m_WindowDataList).AddItem(Window);
+        (GQvIsUIEditor ? m_EditorWindowDataMap : m_WindowDataMap).Set(Window->GetName(), Window);
     }
     return 1;
 }

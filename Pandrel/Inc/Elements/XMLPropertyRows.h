@@ -1,0 +1,110 @@
+// The steps that the UI editor's rows of the text, edit, content and list elements share: the base
+// rows first, then the path's parts on the live control of the element's class; number rows read
+// and written through the control's getter and setter; word rows that show a number as a word.
+#pragma once
+
+#include "Elements/XMLUIData.h"
+#include "Tools/NUIEditorTaskManager.h"
+#include "Window/NCWnd.h"
+
+// One number row of a control class: its name, its read and its write.
+template <typename TControl>
+struct XMLNumberRow
+{
+    const TCHAR* Name;
+    INT (*Get)(TControl&);
+    void (*Set)(TControl&, INT);
+};
+
+// A word that a word row shows, with the number it stands for.
+struct XMLPropertyWord
+{
+    const TCHAR* Word;
+    INT Number;
+};
+
+// The base rows first (a delete request reaches them as none); when they do not handle the path,
+// Rows (control, parts) answers for a control of class TControl with the path split at ".".
+// A control of another class is not handled.
+template <typename TControl, typename TRows>
+INT XMLAccessElementRows(XMLUIData& Data, NCWnd* Wnd, const FString& Path, NUIEditorPropertyValue& Value,
+                         const XMLPropertyMode& Mode, TRows Rows)
+{
+    if (Data.XMLUIData::AccessProperty(Wnd, Path, Value, XMLPropertyMode{Mode.bSet, Mode.bCheck, 0}))
+        return 1;
+    TControl* Control = Cast<TControl>(Wnd);
+    TArray<FString> Parts;
+    if (!Control || Path.ParseIntoArray(TEXT("."), &Parts) < 1)
+        return 0;
+    return Rows(*Control, Parts);
+}
+
+// Reads the row that Name names into the value's number, or writes the number to it; 0 when no
+// row has that name.
+template <typename TControl, INT N>
+INT XMLAccessNumberRow(const XMLNumberRow<TControl> (&Rows)[N], TControl& Control, const FString& Name,
+                       NUIEditorPropertyValue& Value, UBOOL bSet)
+{
+    for (const XMLNumberRow<TControl>& Row : Rows)
+    {
+        if (!Name.Equals(Row.Name))
+            continue;
+        if (bSet)
+            Row.Set(Control, Value.Number);
+        else
+            Value.Number = Row.Get(Control);
+        return 1;
+    }
+    return 0;
+}
+
+// The number of Text among Words (letter case counts), else Otherwise.
+template <INT N>
+INT XMLWordToNumber(const XMLPropertyWord (&Words)[N], const FString& Text, INT Otherwise)
+{
+    for (const XMLPropertyWord& Word : Words)
+    {
+        if (Text.Equals(Word.Word))
+            return Word.Number;
+    }
+    return Otherwise;
+}
+
+// The word of Number among Words into Text; a number without a word leaves Text as it was.
+template <INT N>
+void XMLNumberToWord(const XMLPropertyWord (&Words)[N], INT Number, FString& Text)
+{
+    for (const XMLPropertyWord& Word : Words)
+    {
+        if (Word.Number == Number)
+        {
+            Text = Word.Word;
+            return;
+        }
+    }
+}
+
+// A row shown as a word: a write gives Set the number of the value's text (Otherwise for a word
+// outside Words); a read puts the word of Get's number into the value's text, which stays as it
+// was for a number without a word. Always 1.
+template <INT N, typename TGet, typename TSet>
+INT XMLAccessWordRow(const XMLPropertyWord (&Words)[N], INT Otherwise, NUIEditorPropertyValue& Value, UBOOL bSet,
+                     TGet Get, TSet Set)
+{
+    if (bSet)
+        Set(XMLWordToNumber(Words, Value.Text, Otherwise));
+    else
+        XMLNumberToWord(Words, Get(), Value.Text);
+    return 1;
+}
+
+// A row read and written as the value's text. Always 1.
+template <typename TGet, typename TSet>
+INT XMLAccessTextRow(NUIEditorPropertyValue& Value, UBOOL bSet, TGet Get, TSet Set)
+{
+    if (bSet)
+        Set(Value.Text);
+    else
+        Value.Text = Get();
+    return 1;
+}

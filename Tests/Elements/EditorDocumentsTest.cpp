@@ -1,0 +1,251 @@
+// The UI editor's window documents: a document loaded as clones, a window written back as a
+// document, and the round trip of a window through both.
+#include "ElementsTest.h"
+
+#include "ExactText.h"
+#include "TestWindows.h"
+#include "Loader/XMLDocumentInfo.h"
+#include "Loader/XMLUIManager.h"
+#include "Window/NWndUtil.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+class EditorDocumentsTest : public ElementsTest
+{
+protected:
+    void SetUp() override
+    {
+        ElementsTest::SetUp();
+        std::filesystem::copy_file(InterfaceFile("Schema.xsd").ToUtf8(), Scratch / "Schema.xsd");
+        GQvIsUIEditor = 1;
+    }
+
+    // A document of the interface folder with a header comment and the namespaces.
+    void WriteEditorDocument(const std::string& Name, const std::string& Windows, const std::string& Comment = " Edited ")
+    {
+        const std::string Header = Comment.empty() ? std::string() : "<!--" + Comment + "-->\r\n";
+        WriteScratch(Name, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n" + Header +
+                               "<QvUI xmlns=\"urn:pandrel:ui\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                               "xsi:schemaLocation=\"urn:pandrel:ui Schema.xsd\">\r\n" +
+                               Windows + "</QvUI>");
+    }
+
+    static std::string ReadInterfaceFile(const std::string& Name)
+    {
+        std::ifstream In(NWndUtil::GetInterfaceDir().ToUtf8() + "/" + Name, std::ios::binary);
+        std::stringstream Text;
+        Text << In.rdbuf();
+        return Text.str();
+    }
+
+    // The cache record of the top-level window definition that the document gives.
+    TArray<BYTE> DefinitionRecord(const std::string& Document, const TCHAR* Name)
+    {
+        XMLDataManager Into;
+        GQvIsUIEditor = 0;
+        EXPECT_TRUE(ProcessFile(Into, FString::FromUtf8((Scratch / Document).string())));
+        GQvIsUIEditor = 1;
+        XMLWindowData* Data = Into.FindWindowData(Name);
+        EXPECT_NE(Data, nullptr) << Document;
+        return Data ? RecordBytes(*Data) : TArray<BYTE>();
+    }
+};
+
+// An editor window as the writer puts it: every value the window answers, none of the defaults.
+const std::string EditedWindow =
+    "<Window script=\"EditedScript\" hidden=\"false\" alwaysFullAlpha=\"false\" stuckable=\"true\" title=\"0\" "
+    "savePosition=\"false\" "
+    "saveSize=\"false\" draggable=\"true\" hookKeyInput=\"false\" UseParentClipRect=\"false\" ShowInArena=\"false\">\r\n"
+    "\t<DefaultProperty name=\"Edited\" alwaysOnTop=\"false\" alwaysOnBack=\"false\" virtual=\"false\">\r\n"
+    "\t\t<Size>\r\n\t\t\t<AbsoluteSize width=\"300\" height=\"200\"/>\r\n\t\t</Size>\r\n"
+    "\t\t<Position anchorPoint=\"TopLeft\" relativePoint=\"CenterCenter\" offsetX=\"10\" offsetY=\"20\" "
+    "anchored=\"false\"/>\r\n"
+    "\t\t<Tooltip type=\"Text &quot;quoted&quot; &lt;tip&gt;\" text=\"1010\"/>\r\n"
+    "\t</DefaultProperty>\r\n";
+}
+
+TEST_F(EditorDocumentsTest, LoadingADocumentTwiceGivesClonesOneAndTwoThatKeepItsHeader)
+{
+    WriteEditorDocument("Edited.xml", EditedWindow + "</Window>\r\n");
+    NCWnd* First = Manager()->LoadXMLWindow(TEXT("Edited.xml"), nullptr);
+    NCWnd* Second = Manager()->LoadXMLWindow(TEXT("Edited.xml"), nullptr);
+    ASSERT_NE(First, nullptr);
+    ASSERT_NE(Second, nullptr);
+    EXPECT_NE(First, Second);
+    EXPECT_EQ(First->GetCloneID(), 1);
+    EXPECT_EQ(Second->GetCloneID(), 2);
+    EXPECT_EQ(Manager()->GetWindow(TEXT("Edited"), 1), First);
+    EXPECT_EQ(Manager()->GetWindow(TEXT("Edited"), 2), Second);
+    EXPECT_EQ(Manager()->GetWindow(TEXT("Edited"), 0), nullptr);
+    EXPECT_EQ(Manager()->GetCurrentNameMap()->Num(), 0);
+    EXPECT_EQ(Store().GetEditorWindowDataList().Num(), 0);
+    const XMLDocumentInfo* Info = Second->GetXMLDocumentInfo();
+    ASSERT_NE(Info, nullptr);
+    EXPECT_TEXT_EQ(Info->GetComment(), TEXT(" Edited "));
+    EXPECT_TEXT_EQ(Info->GetNameSpace(), TEXT("urn:pandrel:ui"));
+    EXPECT_TEXT_EQ(Info->GetXSI(), TEXT("http://www.w3.org/2001/XMLSchema-instance"));
+    EXPECT_TEXT_EQ(Info->GetSchemaLocation(), TEXT("urn:pandrel:ui Schema.xsd"));
+
+    // A clone that goes leaves the clone map only.
+    GQvIsUIEditor = 0;
+    Define("");
+    ASSERT_TRUE(Manager()->CreateWindowByName(TEXT("Main")));
+    GQvIsUIEditor = 1;
+    NCWnd* Named = Manager()->GetWindow(TEXT("Main"), 0);
+    ASSERT_NE(Named, nullptr);
+    WriteEditorDocument("Main.xml", Window("Main"));
+    NCWnd* Clone = Manager()->LoadXMLWindow(TEXT("Main.xml"), nullptr);
+    ASSERT_NE(Clone, nullptr);
+    RemoveWnd(Clone);
+    EXPECT_EQ(Manager()->GetWindow(TEXT("Main"), 1), nullptr);
+    EXPECT_EQ(Manager()->GetWindow(TEXT("Main"), 0), Named);
+}
+
+TEST_F(EditorDocumentsTest, DocumentsThatCannotBeLoadedGiveNoWindowAndLeaveTheNameMap)
+{
+    WriteEditorDocument("Duplicate.xml", EditedWindow + "</Window>\r\n" + EditedWindow + "</Window>\r\n");
+    WriteEditorDocument("Invalid.xml", "<Window><Unknown/></Window>");
+    FWindowNameMap* NameMap = Manager()->GetCurrentNameMap();
+    for (const TCHAR* Name : {TEXT("Missing.xml"), TEXT("Duplicate.xml"), TEXT("Invalid.xml"), TEXT("../Edited.xml"),
+                              TEXT("/tmp/Edited.xml")})
+    {
+        EXPECT_EQ(Manager()->LoadXMLWindow(Name, nullptr), nullptr) << FString(Name).ToUtf8();
+        EXPECT_EQ(Manager()->GetCurrentNameMap(), NameMap);
+        EXPECT_EQ(Store().GetEditorWindowDataList().Num(), 0);
+    }
+
+    // Outside the UI editor the document would go into the running UI's definitions.
+    WriteEditorDocument("Edited.xml", EditedWindow + "</Window>\r\n");
+    GQvIsUIEditor = 0;
+    FLogCapture Log;
+    EXPECT_EQ(Manager()->LoadXMLWindow(TEXT("Edited.xml"), nullptr), nullptr);
+    EXPECT_TRUE(Log.Contains(TEXT("window documents are loaded in the UI editor only")));
+}
+
+TEST_F(EditorDocumentsTest, SavingAWindowWritesItsHeaderElementAndControls)
+{
+    const std::string Document = EditedWindow +
+                                 "\t<TreeCtrl SaveExpandedNode=\"false\" MultiExpand=\"true\">\r\n"
+                                 "\t\t<DefaultProperty name=\"Ok\" alwaysOnTop=\"false\" "
+                                 "alwaysOnBack=\"false\" virtual=\"false\">\r\n"
+                                 "\t\t\t<Size>\r\n\t\t\t\t<AbsoluteSize width=\"32\" height=\"16\"/>\r\n\t\t\t</Size>\r\n"
+                                 "\t\t\t<Position offsetX=\"4\" offsetY=\"4\" anchored=\"false\"/>\r\n"
+                                 "\t\t</DefaultProperty>\r\n\t</TreeCtrl>\r\n</Window>\r\n";
+    for (const std::string Comment : {" Edited ", ""})
+    {
+        SCOPED_TRACE(Comment);
+        WriteEditorDocument("Edited.xml", Document, Comment);
+        NCWnd* Edited = Manager()->LoadXMLWindow(TEXT("Edited.xml"), nullptr);
+        ASSERT_NE(Edited, nullptr);
+        ASSERT_TRUE(Manager()->SaveXMLWindow(TEXT("Saved.xml"), Edited));
+        EXPECT_EQ(ReadInterfaceFile("Saved.xml"), ReadInterfaceFile("Edited.xml"));
+        RemoveWnd(Edited);
+    }
+}
+
+TEST_F(EditorDocumentsTest, AWindowSavedAndLoadedAgainHasTheSameDefinition)
+{
+    const std::string Document =
+        EditedWindow +
+        "\t<Window hidden=\"false\" alwaysFullAlpha=\"false\" stuckable=\"false\" title=\"0\" savePosition=\"false\" saveSize=\"false\" draggable=\"false\" "
+        "hookKeyInput=\"false\" UseParentClipRect=\"false\" ShowInArena=\"false\">\r\n"
+        "\t\t<DefaultProperty name=\"Inner\" alwaysOnTop=\"true\" alwaysOnBack=\"false\" virtual=\"false\">\r\n"
+        "\t\t\t<Size>\r\n\t\t\t\t<RelativeSize widthRate=\"50\" heightRate=\"25\" offsetWidth=\"-4\" "
+        "offsetHeight=\"2\"/>\r\n\t\t\t</Size>\r\n"
+        "\t\t\t<Position offsetX=\"0\" offsetY=\"30\" anchored=\"false\"/>\r\n"
+        "\t\t\t<TabOrder preOrder=\"Quests\"/>\r\n"
+        "\t\t</DefaultProperty>\r\n"
+        "\t\t<NameCtrl>\r\n\t\t\t<DefaultProperty name=\"Label\" alwaysOnTop=\"false\" alwaysOnBack=\"false\" "
+        "virtual=\"true\">\r\n"
+        "\t\t\t\t<Size>\r\n\t\t\t\t\t<AbsoluteSize width=\"40\" height=\"12\"/>\r\n\t\t\t\t</Size>\r\n"
+        "\t\t\t\t<Position offsetX=\"2\" offsetY=\"2\" anchored=\"false\"/>\r\n"
+        "\t\t\t</DefaultProperty>\r\n\t\t</NameCtrl>\r\n"
+        "\t</Window>\r\n"
+        "\t<ComboBox>\r\n\t\t<DefaultProperty name=\"Filter\" alwaysOnTop=\"false\" alwaysOnBack=\"false\" "
+        "virtual=\"false\">\r\n"
+        "\t\t\t<Size>\r\n\t\t\t\t<AbsoluteSize width=\"120\" height=\"20\"/>\r\n\t\t\t</Size>\r\n"
+        "\t\t\t<Position offsetX=\"8\" offsetY=\"8\" anchored=\"false\"/>\r\n"
+        "\t\t</DefaultProperty>\r\n"
+        "\t\t<ComboItem sysstring=\"1005\" reserved=\"0\"/>\r\n"
+        "\t\t<ComboItem sysstring=\"1004\" reserved=\"7\"/>\r\n"
+        "\t\t<ComboItem text=\"Any\" reserved=\"0\"/>\r\n"
+        "\t</ComboBox>\r\n"
+        "\t<TreeCtrl SaveExpandedNode=\"true\" MultiExpand=\"false\">\r\n"
+        "\t\t<DefaultProperty name=\"Quests\" alwaysOnTop=\"false\" alwaysOnBack=\"false\" virtual=\"false\">\r\n"
+        "\t\t\t<Size>\r\n\t\t\t\t<AbsoluteSize width=\"200\" height=\"100\"/>\r\n\t\t\t</Size>\r\n"
+        "\t\t\t<Position offsetX=\"8\" offsetY=\"40\" anchored=\"false\"/>\r\n"
+        "\t\t</DefaultProperty>\r\n"
+        "\t</TreeCtrl>\r\n"
+        "</Window>\r\n";
+    WriteEditorDocument("Edited.xml", Document);
+    NCWnd* Edited = Manager()->LoadXMLWindow(TEXT("Edited.xml"), nullptr);
+    ASSERT_NE(Edited, nullptr);
+    ASSERT_TRUE(Manager()->SaveXMLWindow(TEXT("Saved.xml"), Edited));
+    EXPECT_EQ(DefinitionRecord("Saved.xml", TEXT("Edited")), DefinitionRecord("Edited.xml", TEXT("Edited")));
+    EXPECT_EQ(ReadInterfaceFile("Saved.xml"), ReadInterfaceFile("Edited.xml"));
+}
+
+TEST_F(EditorDocumentsTest, WindowsThatCannotBeWrittenSafelyAreNotSaved)
+{
+    WriteEditorDocument("Edited.xml", EditedWindow + "</Window>\r\n");
+    NCWnd* Edited = Manager()->LoadXMLWindow(TEXT("Edited.xml"), nullptr);
+    ASSERT_NE(Edited, nullptr);
+    for (const TCHAR* Name : {TEXT(""), TEXT("../Saved.xml"), TEXT("/tmp/Saved.xml"), TEXT("C:\\Saved.xml")})
+        EXPECT_FALSE(Manager()->SaveXMLWindow(Name, Edited)) << FString(Name).ToUtf8();
+    EXPECT_FALSE(Manager()->SaveXMLWindow(TEXT("Saved.xml"), nullptr));
+
+    for (const TCHAR* Comment : {TEXT("a -- b"), TEXT("ends-")})
+    {
+        XMLDocumentInfo Info = *Edited->GetXMLDocumentInfo();
+        Info.SetComment(Comment);
+        Edited->SetXMLDocumentInfo(Info);
+        EXPECT_FALSE(Manager()->SaveXMLWindow(TEXT("Saved.xml"), Edited)) << FString(Comment).ToUtf8();
+    }
+    EXPECT_TRUE(ReadInterfaceFile("Saved.xml").empty());
+
+    // A namespace text is escaped like every attribute.
+    XMLDocumentInfo Info = *Edited->GetXMLDocumentInfo();
+    Info.SetComment(TEXT(""));
+    Info.SetSchemaLocation(TEXT("urn:pandrel:ui \"Schema\".xsd"));
+    Edited->SetXMLDocumentInfo(Info);
+    ASSERT_TRUE(Manager()->SaveXMLWindow(TEXT("Saved.xml"), Edited));
+    NCWnd* Loaded = Manager()->LoadXMLWindow(TEXT("Saved.xml"), nullptr);
+    ASSERT_NE(Loaded, nullptr);
+    EXPECT_TEXT_EQ(Loaded->GetXMLDocumentInfo()->GetSchemaLocation(), TEXT("urn:pandrel:ui \"Schema\".xsd"));
+    EXPECT_TEXT_EQ(Loaded->GetTooltipType(), TEXT("Text \"quoted\" <tip>"));
+}
+
+TEST_F(EditorDocumentsTest, TheHeaderOfADocumentIsItsFirstCommentAndTheNamespacesOfItsRoot)
+{
+    struct FCase
+    {
+        const char* What;
+        std::string Text;
+        UBOOL bRead;
+        const TCHAR* Comment;
+        const TCHAR* NameSpace;
+    };
+    const FCase Cases[] = {
+        {"two comments", "<!--first--><!--second--><QvUI xmlns=\"urn:pandrel:ui\"/>", 1, TEXT("first"),
+         TEXT("urn:pandrel:ui")},
+        {"no comment", "<QvUI xmlns=\"urn:pandrel:ui\"/>", 1, TEXT(""), TEXT("urn:pandrel:ui")},
+        {"another root", "<!--note--><Other/>", 0, TEXT("note"), TEXT("")},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.What);
+        XMLDocument* Document = nullptr;
+        ASSERT_TRUE(XMLManager::GetObj()->LoadDocument(WriteScratch("Header.xml", Case.Text), &Document));
+        XMLDocumentInfo Info;
+        Info.SetXSI(TEXT("stale"));
+        EXPECT_EQ(Store().GetDocumentInfo(Document, &Info), Case.bRead);
+        EXPECT_TEXT_EQ(Info.GetComment(), Case.Comment);
+        EXPECT_TEXT_EQ(Info.GetNameSpace(), Case.NameSpace);
+        EXPECT_TEXT_EQ(Info.GetXSI(), TEXT(""));
+        EXPECT_FALSE(Store().GetDocumentInfo(Document, nullptr));
+    }
+    EXPECT_FALSE(Store().GetDocumentInfo(nullptr, nullptr));
+}
