@@ -139,7 +139,7 @@ class PANDREL_API NCConsole : public NCWnd
 
 private:
     void CreateLogos();
-    // The pawn viewer and its shortcut bar, hidden; none in the tool consoles.
+    // The pawn viewer, the NPC viewer and the shortcut bar, hidden; none in the tool consoles.
     void CreateViewerWindows();
     INT ExecuteUrlAction(const TCHAR* Rest);
     INT ExecuteWriteAction(const TCHAR* Stream, FHtmlActionViewer* Viewer);

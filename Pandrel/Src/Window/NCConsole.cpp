@@ -23,6 +23,8 @@ const TCHAR* const DefaultLogoTexture = TEXT("QvFont.start_logo-k");
 const TCHAR* const MoveAllItemTexture = TEXT("QvUI_CH3.InventoryWnd.totalamount_ondragicon");
 constexpr INT PawnViewerWidth = 630;
 constexpr INT PawnViewerHeight = 290;
+constexpr INT NpcViewerWidth = 275;
+constexpr INT NpcViewerHeight = 240;
 constexpr INT PawnViewShortCutWidth = 437;
 constexpr INT PawnViewShortCutHeight = 44;
 constexpr DWORD PawnViewShortCutStyle = NCWS_ShownByDefault | NCWS_NoExitButton;
@@ -113,6 +115,18 @@ void NCConsole::CreateViewerWindows()
     else
     {
         delete Viewer;
+    }
+    auto* NpcViewer = new NCNpcViewerWnd;
+    NpcViewer->SetPosition(0.f, 0.f, static_cast<FLOAT>(NpcViewerWidth), static_cast<FLOAT>(NpcViewerHeight));
+    if (RegisterChildWindow(NpcViewer, 0))
+    {
+        NpcViewer->SetWindowTitle(FString(TEXT("NpcViewerState")));
+        NpcViewer->HideWindow();
+        m_NativeWindows.NpcViewerWnd = NpcViewer;
+    }
+    else
+    {
+        delete NpcViewer;
     }
     const NCRect Client = GetClientRect();
     auto* ShortCut = new NCPawnView_ShortCutWnd;

@@ -9,6 +9,7 @@
 #include "Loader/XMLSchemaCollection.h"
 #include "Tools/NCPropertyGroup.h"
 #include "Window/NCEditorInfo.h"
+#include "Window/NCVirtualWndMain.h"
 #include "Window/NCWnd.h"
 #include "Window/NWndUtil.h"
 

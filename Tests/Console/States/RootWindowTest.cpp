@@ -264,6 +264,9 @@ TEST_F(RootWindowTest, ThePawnViewerWindowsWaitHiddenForTheirStateOutsideTheTool
     EXPECT_TRUE(Viewer->IsCharacterReady());
     EXPECT_TRUE(State(TEXT("PawnViewerState"))->IsWindowInState(Viewer));
     EXPECT_TRUE(State(TEXT("PawnViewerState"))->IsWindowInState(Native.PawnViewShortCutWnd));
+    ASSERT_NE(Cast<NCNpcViewerWnd>(Native.NpcViewerWnd), nullptr);
+    EXPECT_FALSE(Native.NpcViewerWnd->IsShowWindow(0));
+    EXPECT_TRUE(State(TEXT("PawnViewerState"))->IsWindowInState(Native.NpcViewerWnd));
     const NCRect Bar = Native.PawnViewShortCutWnd->GetWindowRect();
     EXPECT_EQ(Bar.X, GSEKScreenX / 2.f - 218.f);
     EXPECT_EQ(Bar.Y, GSEKScreenY - 44.f);
@@ -282,6 +285,7 @@ TEST_F(RootWindowTest, ThePawnViewerWindowsWaitHiddenForTheirStateOutsideTheTool
         ASSERT_EQ(Console->Init(&Engine), 1);
         EXPECT_EQ(Root()->GetPawnViewerWnd(), nullptr);
         EXPECT_EQ(Root()->GetNativeWindows().PawnViewShortCutWnd, nullptr);
+        EXPECT_EQ(Root()->GetNpcViewerWnd(), nullptr);
     }
 }
 
