@@ -9,3 +9,10 @@
 40 version 1 7
 50 notice 0 0
 60 serverlist
+# The server login's answer: the account's characters (name, alignment, seconds until deletion),
+# then the lobby.
+70 character Aldric 1200
+70 character Brenna -5000
+70 character Corvin 0 86400
+70 character Dalia
+72 characters

@@ -10,6 +10,14 @@
 //     notice WARNTYPE FLAGS        the notice that opens the server list
 //     serverlist                   the server list arrived: the list screen with its rows
 //     refuse CODE                  the login server refused the login
+//     character NAME [ALIGNMENT [DELETE-SECONDS]]
+//                                  a character of the account (the engine's list)
+//     characters                   the character list arrived and the platform login completed:
+//                                  the lobby with its characters on their spots
+#include "GameEngine.h"
+#include "Level.h"
+#include "SceneNode.h"
+#include "TextureRegistry.h"
 #include "ServerManager.h"
 #include "Console/NCLoginWnd.h"
 #include "Console/NCServerSelectWnd.h"
@@ -35,6 +43,11 @@ struct FSampleLoginStep
 };
 
 std::vector<FSampleLoginStep> GSampleLoginSteps;
+// The account's characters, the lobby level their pawns stand in and the lobby camera.
+TMap<FString, User> GSampleCharacters;
+// Made by the first list and kept for the program's life.
+ULevel* GSampleLobbyLevel = nullptr;
+AQuorvanePlayerController GSampleLobbyCamera;
 NCAuthWnd* GSampleAuthWnd = nullptr;
 NCLoginServerWnd* GSampleServerWnd = nullptr;
 
@@ -67,7 +80,8 @@ DWORD SampleServerProperty(const std::string& Word)
 bool IsKnownSampleLoginStep(const FSampleLoginStep& Step)
 {
     static const std::pair<const char*, size_t> Commands[] = {{"server", 5}, {"login", 1},      {"version", 2},
-                                                              {"notice", 2}, {"serverlist", 0}, {"refuse", 1}};
+                                                              {"notice", 2}, {"serverlist", 0}, {"refuse", 1},
+                                                              {"character", 1}, {"characters", 0}};
     for (const auto& [Name, Count] : Commands)
     {
         if (Step.Command == Name)
@@ -103,6 +117,37 @@ void HideSampleWindows()
         Window->RemoveWindowStyle(NCWS_ShownByDefault);
         Window->HideWindow();
     }
+}
+
+void AddSampleCharacter(const std::vector<std::string>& Args)
+{
+    User Character;
+    Character.Name = SampleLoginText(Args[0]);
+    Character.PawnClassName = FString(TEXT("Sample.")) + Character.Name;
+    Character.Alignment = Args.size() > 1 ? SampleLoginNumber(Args[1]) : 0;
+    Character.DeleteTimeLeft = Args.size() > 2 ? SampleLoginNumber(Args[2]) : 0;
+    GSampleCharacters.Set(Character.Name, Character);
+}
+
+// The lobby level and a camera before the spots, looking down on them a little; then the list,
+// which the console takes over once the platform login has completed (the next tick).
+void DeliverSampleCharacters()
+{
+    UGameEngine* Engine = GConsoleWnd->GetEngine();
+    if (!Engine || !Engine->GetFirstViewport())
+        return;
+    if (!GSampleLobbyLevel)
+        GSampleLobbyLevel = new ULevel;
+    Engine->GetWorldView()->Level = GSampleLobbyLevel;
+    GSampleLobbyCamera.Location = FVector{650.f, -200.f, 140.f};
+    GSampleLobbyCamera.Rotation = FRotator{-1200, 32768, 0};
+    GSampleLobbyCamera.FovAngle = 70.f;
+    Engine->GetFirstViewport()->Actor = &GSampleLobbyCamera;
+    FCharacterSelectionInfo Info;
+    Info.Count = GSampleCharacters.Num();
+    Info.Users = &GSampleCharacters;
+    GConsoleWnd->OnCharacterSelectionInfo(Info);
+    Engine->GetNetworkHandler()->SetLoginStatus(3);
 }
 
 void RunSampleLoginStep(const FSampleLoginStep& Step)
@@ -151,6 +196,10 @@ void RunSampleLoginStep(const FSampleLoginStep& Step)
     }
     else if (Step.Command == "refuse")
         GConsoleWnd->RefuseLogOn(static_cast<UINT>(SampleLoginNumber(Args[0])));
+    else if (Step.Command == "character")
+        AddSampleCharacter(Args);
+    else if (Step.Command == "characters")
+        DeliverSampleCharacters();
 }
 }
 
@@ -200,5 +249,33 @@ extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_PlayLogin
     {
         if (Step.Frame == Frame && GConsoleWnd)
             RunSampleLoginStep(Step);
+    }
+}
+
+// The lobby's characters as the engine would show them behind the UI: a figure on each pawn's
+// spot, seen by the lobby camera, greyed like the pawn; nothing before the list came.
+extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_PaintLoginWorld(UCanvas* Canvas)
+{
+    UViewport* Viewport = Canvas ? Canvas->GetViewport() : nullptr;
+    UMaterial* White = FindEngineTexture(TEXT("Default.WhiteTexture"));
+    if (!GSampleLobbyLevel || !Viewport || Viewport->Actor != &GSampleLobbyCamera || !White)
+        return;
+    const FCameraSceneNode Camera(Viewport, GSampleLobbyCamera.Location, GSampleLobbyCamera.Rotation,
+                                  GSampleLobbyCamera.FovAngle);
+    for (const APawn* Pawn : GSampleLobbyLevel->GetPawns())
+    {
+        const FVector Feet{Pawn->Location.X, Pawn->Location.Y, Pawn->Location.Z - Pawn->CollisionHeight * 0.5f};
+        const FVector Head{Pawn->Location.X, Pawn->Location.Y, Pawn->Location.Z + Pawn->CollisionHeight * 0.5f};
+        const FPlane FeetClip = Camera.Project(Feet);
+        const FPlane HeadClip = Camera.Project(Head);
+        if (FeetClip.W <= 0.f || HeadClip.W <= 0.f)
+            continue;
+        const FVector Bottom = Canvas->ClipToScreen(FeetClip);
+        const FVector Top = Canvas->ClipToScreen(HeadClip);
+        const FLOAT Height = Bottom.Y - Top.Y;
+        const FLOAT Width = Height * 0.4f;
+        const FColor Color = Pawn->bColorScaled ? FColor(120, 120, 120) : FColor(196, 160, 112);
+        Canvas->DrawTile(static_cast<INT>(Top.X - Width * 0.5f), static_cast<INT>(Top.Y), static_cast<INT>(Width),
+                         static_cast<INT>(Height), 0.f, 0.f, 1.f, 1.f, White, Color, 0);
     }
 }

@@ -35,6 +35,7 @@ constexpr const char* SampleUIFileName = "libPandrelSampleUI.so";
 constexpr const char* CacheCheckEntry = "PandrelSampleUI_CheckDefinitionCache";
 constexpr const char* LoginStartEntry = "PandrelSampleUI_StartLogin";
 constexpr const char* LoginPlayEntry = "PandrelSampleUI_PlayLogin";
+constexpr const char* LoginPaintWorldEntry = "PandrelSampleUI_PaintLoginWorld";
 constexpr const TCHAR* SystemFolderName = TEXT("System");
 constexpr const TCHAR* SystemTextsPath = TEXT("GameData/SystemText.tsv");
 constexpr const TCHAR* ConsoleClassPath = TEXT("Pandrel.ConsoleWnd");
@@ -73,6 +74,8 @@ struct FHostOptions
 // The sample UI library, and its player of the scripted login while one runs.
 void* GSampleUILibrary = nullptr;
 void (*GPlayLogin)(int Frame) = nullptr;
+// The world of the scripted login behind the UI (the lobby's characters); null without one.
+void (*GPaintLoginWorld)(UCanvas* Canvas) = nullptr;
 
 struct FRunStats
 {
@@ -266,6 +269,8 @@ void PaintFrame(UQvConsoleWnd* Console, UCanvas* Canvas, bool bRasterize)
     Canvas->SetRasterize(bRasterize);
     if (bRasterize)
         Canvas->ClearImage(WorldColor);
+    if (bRasterize && GPaintLoginWorld)
+        GPaintLoginWorld(Canvas);
     Canvas->Reset();
     Console->ConsolePostRender(Canvas);
 }
@@ -329,6 +334,7 @@ bool StartLogin(const FHostOptions& Options)
         return true;
     auto* Start = reinterpret_cast<int (*)(const char*)>(dlsym(GSampleUILibrary, LoginStartEntry));
     GPlayLogin = reinterpret_cast<void (*)(int)>(dlsym(GSampleUILibrary, LoginPlayEntry));
+    GPaintLoginWorld = reinterpret_cast<void (*)(UCanvas*)>(dlsym(GSampleUILibrary, LoginPaintWorldEntry));
     return Start && GPlayLogin && Start(Options.LoginPath.c_str());
 }
 

@@ -56,7 +56,8 @@ protected:
 
 // An editor window as the writer puts it: every value the window answers, none of the defaults.
 const std::string EditedWindow =
-    "<Window script=\"EditedScript\" hidden=\"false\" alwaysFullAlpha=\"false\" stuckable=\"true\" title=\"0\" "
+    "<Window script=\"EditedScript\" frame=\"false\" resizeframe=\"false\" iconable=\"false\" "
+    "hidden=\"false\" alwaysFullAlpha=\"false\" stuckable=\"true\" title=\"0\" "
     "savePosition=\"false\" "
     "saveSize=\"false\" draggable=\"true\" hookKeyInput=\"false\" UseParentClipRect=\"false\" ShowInArena=\"false\">\r\n"
     "\t<DefaultProperty name=\"Edited\" alwaysOnTop=\"false\" alwaysOnBack=\"false\" virtual=\"false\">\r\n"
@@ -150,7 +151,8 @@ TEST_F(EditorDocumentsTest, AWindowSavedAndLoadedAgainHasTheSameDefinition)
 {
     const std::string Document =
         EditedWindow +
-        "\t<Window hidden=\"false\" alwaysFullAlpha=\"false\" stuckable=\"false\" title=\"0\" savePosition=\"false\" saveSize=\"false\" draggable=\"false\" "
+        "\t<Window frame=\"false\" resizeframe=\"false\" iconable=\"false\" "
+        "hidden=\"false\" alwaysFullAlpha=\"false\" stuckable=\"false\" title=\"0\" savePosition=\"false\" saveSize=\"false\" draggable=\"false\" "
         "hookKeyInput=\"false\" UseParentClipRect=\"false\" ShowInArena=\"false\">\r\n"
         "\t\t<DefaultProperty name=\"Inner\" alwaysOnTop=\"true\" alwaysOnBack=\"false\" virtual=\"false\">\r\n"
         "\t\t\t<Size>\r\n\t\t\t\t<RelativeSize widthRate=\"50\" heightRate=\"25\" offsetWidth=\"-4\" "

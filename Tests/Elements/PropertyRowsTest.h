@@ -1,6 +1,6 @@
-// The fixture of the UI editor's rows of the text, edit, content and list elements: a definition
-// and the live control it made, reached through the editor's property groups with the control's
-// name in front of the path, as the editor calls them.
+// The fixture of the UI editor's property rows: a definition and the live control it made, reached
+// through the editor's property groups with the control's name in front of the path, as the editor
+// calls them; and tables of rows written and read back.
 #pragma once
 
 #include "ElementsTest.h"
@@ -93,5 +93,58 @@ protected:
         NUIEditorPropertyValue Value;
         EXPECT_FALSE(Rows.Data->GetProperty(Other, FString(TEXT("Other.")) + OwnPath, Value));
         EXPECT_FALSE(Rows.Data->GetProperty(Rows.Wnd, Rows.Wnd->GetWindowName(), Value));
+    }
+
+    // A row and what is written to it: a text row takes Text, a number row Number.
+    struct FRowCase
+    {
+        const TCHAR* Path;
+        INT Number;
+        const TCHAR* Text = nullptr;
+    };
+
+    // Each row is written, answers 1, and reads back what was written.
+    template <size_t N>
+    static void ExpectRoundTrips(const FRows& Rows, const FRowCase (&Cases)[N])
+    {
+        for (const FRowCase& Case : Cases)
+        {
+            ExpectWritten(Rows, Case);
+            ExpectReadBack(Rows, Case);
+        }
+    }
+
+    // Every row is written first, then each reads back what was written to it: a row that reaches
+    // another row's part of the control shows.
+    template <size_t N>
+    static void ExpectKeptTogether(const FRows& Rows, const FRowCase (&Cases)[N])
+    {
+        for (const FRowCase& Case : Cases)
+            ExpectWritten(Rows, Case);
+        for (const FRowCase& Case : Cases)
+            ExpectReadBack(Rows, Case);
+    }
+
+private:
+    static void ExpectWritten(const FRows& Rows, const FRowCase& Case)
+    {
+        EXPECT_TRUE(Rows.Write(Case.Path, Case.Number, Case.Text ? Case.Text : TEXT("")))
+            << FString(Case.Path).ToUtf8();
+    }
+
+    static void ExpectReadBack(const FRows& Rows, const FRowCase& Case)
+    {
+        SCOPED_TRACE(FString(Case.Path).ToUtf8());
+        UBOOL Answer = 0;
+        const NUIEditorPropertyValue Value = Rows.Read(Case.Path, &Answer);
+        EXPECT_TRUE(Answer);
+        if (Case.Text)
+        {
+            EXPECT_TEXT_EQ(Value.Text, Case.Text);
+        }
+        else
+        {
+            EXPECT_EQ(Value.Number, Case.Number);
+        }
     }
 };

@@ -12,6 +12,7 @@
 #include "FontFace.h"
 #include "GameData.h"
 #include "Handlers/NCShortcutManager.h"
+#include "Loader/XMLNode.h"
 #include "Overlays/NCTargetNameManager.h"
 #include "Window/NStyleManager.h"
 

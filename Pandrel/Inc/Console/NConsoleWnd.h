@@ -11,9 +11,13 @@
 #include "Console/UIGameStateManager.h"
 #include "Window/NCGeometry.h"
 #include "Win32Types.h"
+#include "UserRecord.h"
 
+class AController;
 class APawn;
+class ULevel;
 class NCAnnounceWnd;
+class NCLobbyWnd;
 class NCCardKeyLoginWnd;
 class NCWarningWnd;
 class AQuorvanePlayerController;
@@ -43,6 +47,25 @@ class UInput;
 class UTexture;
 class UUIDataManager;
 class User;
+
+// The account's characters as the engine delivers them after the server login: how many, the
+// account's kind and premium level, the dormant-account notice, and the records by name.
+struct FCharacterSelectionInfo
+{
+    INT Count = 0;
+    BYTE AccountKind = 0;
+    INT PremiumLevel = 0;
+    BYTE bDormantNotice = 0;
+    BYTE DormantValue = 0;
+    const TMap<FString, User>* Users = nullptr;
+};
+
+// Walks the lobby characters from the first.
+struct FLobbyCharacterIterator
+{
+    TArray<User>* Characters = nullptr;
+    INT Index = 0;
+};
 
 // The single-sign-on token the login server sends for the shop page.
 struct FSSOAuthnToken
@@ -554,6 +577,73 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // "%" and two lower-case hexadecimal digits.
     static FString EncodeURLComponent(const FString& Text);
 
+    // Lobby characters (NConsoleWndLobby*.cpp): the console's copies of the account's characters,
+    // one pawn per character on its lobby spot, the selection and the move into the game.
+    // Stores the engine's character list until the platform login completes (the wait starts).
+    void OnCharacterSelectionInfo(const FCharacterSelectionInfo& Info);
+    // The stored list goes to the lobby; then it is dropped.
+    void DoCharacterSelectionInfo();
+    // Nonzero without doing anything in a gaming state; else on to the character selection.
+    INT ReceiveCharacterInfo(INT Count);
+    void AddAllLobbyCharacter(const TMap<FString, User>& Users);
+    // Destroys every pawn with its controller and forgets every lobby character.
+    void ClearAllLobbyCharacter();
+    // Null outside 0 to count - 1.
+    User* GetLobbyUser(INT Index);
+    INT GetLobbyCharacterCount() const { return m_LobbyCharacters.Num(); }
+    void GetLobbyCharacterUserIterator(FLobbyCharacterIterator& Out);
+    INT GetLobbySelectedIndex() const { return m_nLobbySelectedIndex; }
+    // The character at Index walks to the front spot (the one selected before walks back);
+    // an index outside the list leaves no selection.
+    virtual void SelectLobbyCharacter(INT Index);
+    void AutoSelectCharacter(INT Index);
+    INT ReceiveCharacterCreateInfo(INT Count, INT Flag);
+    void OnExValidateActiveCharacter(QvParamStack& Stack);
+    void ShowDormantUserCouponWindow();
+    void ReceiveCharacterSelectedPacket();
+    void AcceptGameStart();
+    void ExecLobbyEvent(const TCHAR* EventName, INT bWithInstigator);
+    void ExecLobbyNextEvent(const TCHAR* First, const TCHAR* Second, DWORD Value);
+    // The server's time of entering the world (64-bit seconds).
+    void OnReceiveExEnterWorldPacket(SQWORD ServerTime);
+    // The game-start request for the lobby character at Index; nonzero when sent.
+    INT RequestGameStart(INT Index);
+    // Asks the server for the character list once until the lobby list was rebuilt.
+    void RequestGotoLobby();
+    UBOOL IsGotoLobbyRequested() const { return m_bGotoLobbyRequested; }
+    void GotoCharacterSelect();
+    void PlaceLobbyCharacter(INT Slot, User* Character);
+    void PlaceSelectedLobbyCharacter();
+    INT FindAutoSelectedLobbyCharacter();
+    void AddLobbyCharacterInfo(INT Index, const User& Source);
+    void ClearDeletedLobbyCharacter(const TMap<FString, User>& Users);
+    void SetLobbyCharacterState(User* Character);
+    // Spawns a controller of the class and a pawn of the class it drives at the location (a null
+    // level: the current one); the controller, or null (logged) when either could not be spawned.
+    AController* SpawnCharacter(const FString& ControllerClass, const FString& PawnClass, const FVector& Location,
+                                const FRotator& Rotation, ULevel* Level);
+    // Arrow keys and Enter in the lobby; a click on an actor of the lobby.
+    void LobbyKeyDown(INT Key);
+    void LobbyCharacterClicked(APawn* Actor);
+    // The character that entered the game, kept for the return to the lobby.
+    void SaveLobbySelectedCharacterInfo(const User* Character);
+    void ClearLobbySelectedCharacterInfo();
+    const User* GetLobbySelectedCharacterInfo() const { return m_pLobbySelectedCharacterInfo; }
+    const FCharacterSelectionInfo& GetCharacterSelectionInfo() const { return m_CharacterSelection; }
+    const TMap<FString, User>& GetStoredCharacterUsers() const { return m_CharacterSelectionUsers; }
+    // The manor list is asked for when the game starts; the to-do list's start option arrived
+    // (UI event 20160).
+    INT RequestManorList();
+    // The root window's lobby window; null before the native windows are made and after teardown.
+    NCLobbyWnd* GetLobbyWnd() const;
+    // The lobby window's requests: a new character, the deletion of the lobby character at Index
+    // and the secondary-password check; each answers the network object's result (0 without an
+    // engine).
+    INT RequestNewCharacter();
+    INT RequestCharacterDelete(INT Index);
+    SQWORD RequestExSecondaryAuthCheck();
+    void OnReceiveTodoListStartOption();
+
     // The server list (NConsoleWndServerList.cpp).
     void ReceiveServerList();
     void EndServerList() {}
@@ -734,7 +824,7 @@ private:
 
     // Input entry.
     static constexpr INT KeyTimeCount = 255;
-    INT DispatchUnclaimedMsg(UINT Msg);
+    INT DispatchUnclaimedMsg(UINT Msg, WPARAM wParam);
     UBOOL IsConsoleKeyFiltered(UINT Msg, WPARAM Key) const;
     void HandleStateKeys(WPARAM Key);
     UBOOL IsKeyTakenByFocusedWindow(INT Key) const;
@@ -786,6 +876,16 @@ private:
     TMap<INT, INT>* m_pCastleMoralityMap = nullptr;
     void CreateWordWrapperWnd();
     void DestroyWordWrapperWnd();
+    // Lobby characters: at most eight, index = lobby spot.
+    void DestroyLobbyCharacter(INT Index);
+    void HideLobbyPopup();
+    void SendLobbyCharacterBack();
+    TArray<User> m_LobbyCharacters;
+    INT m_nLobbySelectedIndex = -1;
+    FCharacterSelectionInfo m_CharacterSelection;
+    TMap<FString, User> m_CharacterSelectionUsers;
+    UBOOL m_bGotoLobbyRequested = 0;
+    User* m_pLobbySelectedCharacterInfo = nullptr;
 };
 
 // The console; set at the start of Initialize, cleared only when the console object is destroyed.

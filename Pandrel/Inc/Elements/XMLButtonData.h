@@ -18,6 +18,9 @@ public:
     UBOOL Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent) override;
     // The base record, then the button record; reading mirrors writing.
     void Serialize(FArchive& Ar) override;
+    // The UI editor's rows of the element on its live control, after the base's.
+    INT AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
+                       const XMLPropertyMode& Mode) override;
     void Init() override;
 
     virtual void SetNormalTex(const FString& Value) { m_strNormalTex = Value; }

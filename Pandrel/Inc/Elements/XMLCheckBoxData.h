@@ -19,6 +19,9 @@ public:
     UBOOL Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent) override;
     // The base record, then the check box record; reading mirrors writing.
     void Serialize(FArchive& Ar) override;
+    // The UI editor's rows of the element on its live control, after the base's.
+    INT AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
+                       const XMLPropertyMode& Mode) override;
 
     // The own value unless it is not given, else the extended check box definition's, else the
     // final default (-9999, "undefined", 0, 0, 0 and empty texture names).
@@ -66,6 +69,9 @@ public:
     UBOOL Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent) override;
     // The base record, then the radio button record; reading mirrors writing.
     void Serialize(FArchive& Ar) override;
+    // The UI editor's rows of the element on its live control, after the base's.
+    INT AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
+                       const XMLPropertyMode& Mode) override;
     void Init() override;
 
     // Read-only views of the fields.

@@ -28,6 +28,9 @@ public:
     UBOOL Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent) override;
     // The base record, then the status bar record; reading replaces the scale marks.
     void Serialize(FArchive& Ar) override;
+    // The UI editor's rows of the element on its live control, after the base's.
+    INT AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
+                       const XMLPropertyMode& Mode) override;
     void Init() override;
 
     const TArray<XMLTextureInfo>& GetScaleMarks() const { return m_aScaleMarkData; }
@@ -65,6 +68,9 @@ public:
     // Builds the NCBarCtrl and applies every setting, empty ones included.
     UBOOL Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent) override;
     void Serialize(FArchive& Ar) override;
+    // The UI editor's rows of the element on its live control, after the base's.
+    INT AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
+                       const XMLPropertyMode& Mode) override;
     void Init() override;
 
     // "undefined" is stored as an empty text, -9999 as 0.
@@ -100,6 +106,9 @@ public:
     // names in the script enumeration "EProgressBarType" ("PBT_" + word).
     UBOOL Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent) override;
     void Serialize(FArchive& Ar) override;
+    // The UI editor's rows of the element on its live control, after the base's.
+    INT AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
+                       const XMLPropertyMode& Mode) override;
 
     const FString& GetTypeWord() const { return m_strType; }
 

@@ -1,6 +1,7 @@
-// The steps that the UI editor's rows of the text, edit, content and list elements share: the base
-// rows first, then the path's parts on the live control of the element's class; number rows read
-// and written through the control's getter and setter; word rows that show a number as a word.
+// The steps that the UI editor's rows of the element classes share: the base rows first, then the
+// path's parts on the live control of the element's class; number rows read and written through
+// the control's getter and setter; word rows that show a number as a word; rows as a name with a
+// read and a write, made from plain getter and setter pairs or from one side of a size.
 #pragma once
 
 #include "Elements/XMLUIData.h"
@@ -107,4 +108,77 @@ INT XMLAccessTextRow(NUIEditorPropertyValue& Value, UBOOL bSet, TGet Get, TSet S
     else
         Value.Text = Get();
     return 1;
+}
+
+// One property of a control of class T: Read fills the value (and its default flag where the
+// property has one), Write gives the value to the control.
+template <typename T>
+struct XMLPropertyRow
+{
+    const TCHAR* Name;
+    void (*Read)(T& Control, NUIEditorPropertyValue& Value);
+    void (*Write)(T& Control, const NUIEditorPropertyValue& Value);
+};
+
+// A row of a number the control reads with Get and takes with Set.
+template <typename T, auto Get, auto Set>
+XMLPropertyRow<T> XMLNumberPropertyRow(const TCHAR* Name)
+{
+    return {Name, [](T& Control, NUIEditorPropertyValue& Value) { Value.Number = static_cast<INT>((Control.*Get)()); },
+            [](T& Control, const NUIEditorPropertyValue& Value) { (Control.*Set)(Value.Number); }};
+}
+
+// A row of a text the control reads with Get and takes with Set.
+template <typename T, auto Get, auto Set>
+XMLPropertyRow<T> XMLTextPropertyRow(const TCHAR* Name)
+{
+    return {Name, [](T& Control, NUIEditorPropertyValue& Value) { Value.Text = (Control.*Get)(); },
+            [](T& Control, const NUIEditorPropertyValue& Value) { (Control.*Set)(Value.Text); }};
+}
+
+// A row of one side of a size the control gives as a pair with Get and takes as a pair with Set:
+// Side 0 the width, 1 the height; a write keeps the other side.
+template <typename T, INT Side, auto Get, auto Set>
+XMLPropertyRow<T> XMLSizePropertyRow(const TCHAR* Name)
+{
+    return {Name,
+            [](T& Control, NUIEditorPropertyValue& Value) {
+                INT Size[2] = {0, 0};
+                (Control.*Get)(Size[0], Size[1]);
+                Value.Number = Size[Side];
+            },
+            [](T& Control, const NUIEditorPropertyValue& Value) {
+                INT Size[2] = {0, 0};
+                (Control.*Get)(Size[0], Size[1]);
+                Size[Side] = Value.Number;
+                (Control.*Set)(Size[0], Size[1]);
+            }};
+}
+
+// Reads or writes the row of that name; 0 when no row has it.
+template <typename T, size_t N>
+INT XMLAccessPropertyRow(T& Control, const XMLPropertyRow<T> (&Rows)[N], const FString& Name,
+                         NUIEditorPropertyValue& Value, UBOOL bSet)
+{
+    for (const XMLPropertyRow<T>& Row : Rows)
+    {
+        if (Name != Row.Name)
+            continue;
+        if (bSet)
+            Row.Write(Control, Value);
+        else
+            Row.Read(Control, Value);
+        return 1;
+    }
+    return 0;
+}
+
+// The property access of an element class whose rows are all plain rows of its control T.
+template <typename T, size_t N>
+INT XMLAccessElementProperty(XMLUIData& Data, NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
+                             const XMLPropertyMode& Mode, const XMLPropertyRow<T> (&Rows)[N])
+{
+    return XMLAccessElementRows<T>(Data, Control, Path, Value, Mode, [&](T& Typed, const TArray<FString>& Steps) {
+        return XMLAccessPropertyRow(Typed, Rows, Steps[0], Value, Mode.bSet);
+    });
 }

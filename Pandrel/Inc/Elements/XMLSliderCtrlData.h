@@ -41,6 +41,9 @@ public:
     UBOOL Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent) override;
     // The base record, then the slider record in its own order.
     void Serialize(FArchive& Ar) override;
+    // The UI editor's rows of the element on its live control, after the base's.
+    INT AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
+                       const XMLPropertyMode& Mode) override;
     void Init() override;
 
     const XMLSliderCtrlRecord& GetRecord() const { return m_Record; }

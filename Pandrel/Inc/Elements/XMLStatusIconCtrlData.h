@@ -14,6 +14,9 @@ public:
     UBOOL Process(XMLNode* Node, const FString& ParentName) override;
     UBOOL Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent) override;
     void Serialize(FArchive& Ar) override;
+    // The UI editor's rows of the element on its live control, after the base's.
+    INT AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
+                       const XMLPropertyMode& Mode) override;
     void Init() override;
 
     // The switches store -1 (not given) as 0; the alignment is stored as given.

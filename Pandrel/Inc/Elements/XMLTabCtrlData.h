@@ -82,6 +82,9 @@ public:
     UBOOL Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent) override;
     // The base record, the number of tab records, then each record.
     void Serialize(FArchive& Ar) override;
+    // The UI editor's rows of the element on its live control, after the base's.
+    INT AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
+                       const XMLPropertyMode& Mode) override;
     void Init() override;
     void Destroy() override;
 

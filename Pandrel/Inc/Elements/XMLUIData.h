@@ -177,6 +177,9 @@ private:
     INT AccessScrollBarProperty(NCWnd* Wnd, const TArray<FString>& Steps, NUIEditorPropertyValue& Value,
                                 const XMLPropertyMode& Mode);
     INT AccessPlainProperty(NCWnd* Wnd, const FString& Name, NUIEditorPropertyValue& Value, UBOOL bSet);
+    // The "UseFont" rows: the editor record's style name and the window's draw information.
+    INT AccessFontProperty(NCWnd* Wnd, const TArray<FString>& Steps, NUIEditorPropertyValue& Value,
+                           const XMLPropertyMode& Mode);
 
     UBOOL ProcessSize(XMLNode* Property);
     UBOOL ProcessPosition(XMLNode* Property);

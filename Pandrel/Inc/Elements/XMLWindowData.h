@@ -130,6 +130,11 @@ public:
     const FString& GetFrameTexture(INT Index) const { return m_FrameTextures[Index]; }
 
 private:
+    // The decoration rows of AccessProperty ("frame", "resizeframe", "iconable", "Drawer",
+    // "ShowHideAnim"), by the path's steps; 0 for any other group.
+    static INT AccessDecorationProperty(NCWnd* Wnd, const TArray<FString>& Steps, NUIEditorPropertyValue& Value,
+                                        const XMLPropertyMode& Mode);
+
     UBOOL ProcessDrawer(XMLNode* Node);
     UBOOL ProcessShowHideAnim(XMLNode* Node);
     void ProcessFrame(XMLNode* Node);

@@ -126,7 +126,7 @@ INT NConsoleWnd::DispatchWndMsg(HWND, UINT Msg, WPARAM wParam, LPARAM lParam)
         Result = HookShortCutKey(Msg, wParam, lParam);
     if (Msg == WM_KEYDOWN && bTimedKey)
         m_KeyPressTimes[wParam] = appSeconds();
-    return Result ? 1 : DispatchUnclaimedMsg(Msg);
+    return Result ? 1 : DispatchUnclaimedMsg(Msg, wParam);
     unguard;
 }
 
@@ -166,13 +166,18 @@ void NConsoleWnd::HandleStateKeys(WPARAM Key)
 }
 
 // What the host console state does with input no window took.
-INT NConsoleWnd::DispatchUnclaimedMsg(UINT Msg)
+INT NConsoleWnd::DispatchUnclaimedMsg(UINT Msg, WPARAM wParam)
 {
     switch (GetState())
     {
     case QCS_Login:
         return Msg == WM_RBUTTONDOWN;
     case QCS_CharacterSelect:
+        // The lobby takes the keys and the clicks on its characters.
+        if (Msg == WM_KEYDOWN)
+            LobbyKeyDown(static_cast<INT>(wParam));
+        else if (Msg == WM_LBUTTONDOWN && m_pEngine)
+            LobbyCharacterClicked(m_pEngine->GetWorldView()->PointedActor);
         return Msg == WM_LBUTTONDOWN || Msg == WM_KEYDOWN || Msg == WM_RBUTTONDOWN;
     case QCS_BeautyShop:
         return Msg == WM_LBUTTONDOWN || Msg == WM_LBUTTONUP || Msg == WM_RBUTTONDOWN || Msg == WM_RBUTTONUP ||

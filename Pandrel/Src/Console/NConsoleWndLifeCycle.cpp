@@ -178,6 +178,7 @@ void NConsoleWnd::OnDestroyWnd(NCWindowBase* Window)
 void NConsoleWnd::Finalize()
 {
     guard(NConsoleWnd::Finalize);
+    ClearLobbySelectedCharacterInfo();
     if (!m_bInitialized)
         return;
     m_Timers.Empty();

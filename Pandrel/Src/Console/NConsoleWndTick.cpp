@@ -43,7 +43,7 @@ void NConsoleWnd::Tick(FLOAT DeltaSeconds)
     // The platform login's character list is processed once the login completes (the lobby
     // characters take it from here), or the wait times out.
     if (CheckZQLoginStatus())
-        EndLoginStatusWait();
+        DoCharacterSelectionInfo();
     // At most one change of UI state per frame: the one asked while this frame already had one.
     m_StateManager.ProcessPendingState();
     m_BuilderCommandManager.TickBuilderCommand(DeltaSeconds);

@@ -1,3 +1,4 @@
+#include "Console/NCLobbyWnd.h"
 #include "Controls/NCDialogBox.h"
 #include "Controls/NCFrameCtrl.h"
 #include "Controls/NCModalessDialogBox.h"
@@ -66,6 +67,7 @@ void NCConsole::CreateNativeWindows()
     m_pToolTipFocusedWnd = nullptr;
     CreateLogos();
     CreateDialogBoxes();
+    m_NativeWindows.LobbyWnd = NCLobbyWnd::Create(this);
     CreateViewerWindows();
     RegisterUIStateNativeWindows();
     m_pMoveAllItemTex = LoadTexture(MoveAllItemTexture, 1);

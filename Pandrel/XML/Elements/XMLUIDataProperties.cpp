@@ -110,6 +110,8 @@ INT XMLUIData::AccessProperty(NCWnd* Wnd, const FString& Path, NUIEditorProperty
         return AccessTabOrderProperty(Wnd, Steps, Value, Mode.bSet);
     if (Group == TEXT("ScrollBarOffset"))
         return AccessScrollBarProperty(Wnd, Steps, Value, Mode);
+    if (Group == TEXT("UseFont"))
+        return AccessFontProperty(Wnd, Steps, Value, Mode);
     if (Steps.Num() == 1)
         return AccessPlainProperty(Wnd, Group, Value, Mode.bSet);
     return 0;

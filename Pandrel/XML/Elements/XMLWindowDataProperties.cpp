@@ -54,7 +54,11 @@ INT XMLWindowData::AccessProperty(NCWnd* Wnd, const FString& Path, NUIEditorProp
     if (XMLUIData::AccessProperty(Wnd, Path, Value, XMLPropertyMode{Mode.bSet, Mode.bCheck, 0}))
         return 1;
     TArray<FString> Steps;
-    if (!Wnd || Path.ParseIntoArray(TEXT("."), &Steps) != 1)
+    if (!Wnd || Path.ParseIntoArray(TEXT("."), &Steps) == 0)
+        return 0;
+    if (const INT Answer = AccessDecorationProperty(Wnd, Steps, Value, Mode))
+        return Answer;
+    if (Steps.Num() != 1)
         return 0;
     const FString& Name = Steps[0];
     const UBOOL bSet = Mode.bSet;

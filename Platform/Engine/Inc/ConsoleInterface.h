@@ -54,6 +54,7 @@ class CORE_API UQvConsoleWnd : public USubsystem
     // ("MoveCameraByState 0 2").
     virtual void MoveCameraByState(QvConsoleState From, QvConsoleState To);
     virtual void SetEnvTypeByState(QvConsoleState State);
+    virtual void StopIntroMusic();
 
     void SetState(QvConsoleState NewState);
     QvConsoleState GetState() const { return State; }

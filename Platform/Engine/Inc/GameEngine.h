@@ -54,6 +54,8 @@ public:
     FLOAT FogEnd = 5.5f;
     TArray<FString> SettingsCalls;
     FQvWorldView* GetWorldView() { return &WorldView; }
+    // The current level: the world view's (null while there is none).
+    ULevel* GetLevel() { return WorldView.Level; }
     // The engine's Flash movie player; null while bHasFlashPlayer is off (the host or a test
     // switches it).
     UFlashPlayer* GetFlashPlayer() { return bHasFlashPlayer ? &FlashPlayer : nullptr; }

@@ -1,9 +1,11 @@
 // ULevel: the level the player's controller is in, as the UI asks it: which actors lie along an
-// aim (the joypad's target choice). The stand-in answers with the hits a test or the host set and
-// records each query.
+// aim (the joypad's target choice), and the actors the lobby spawns, settles on the floor, moves
+// and destroys. The stand-in answers with the hits a test or the host set, owns what it spawned
+// and records each query and operation.
 #pragma once
 
 #include "Array.h"
+#include "Controller.h"
 #include "Malloc.h"
 #include "UserRecord.h"
 
@@ -13,10 +15,23 @@ struct FLevelHitQuery
     INT Range;
 };
 
+// The result of a line check: the share of the line travelled before the hit (1 for no hit) and
+// where the check stopped.
+struct FCheckResult
+{
+    FLOAT Time = 1.f;
+    FVector Location;
+};
+
 class CORE_API ULevel
 {
 public:
     DECLARE_GMALLOC_NEW
+
+    ULevel() = default;
+    ~ULevel();
+    ULevel(const ULevel&) = delete;
+    ULevel& operator=(const ULevel&) = delete;
 
     // The actors hit, nearest first.
     TArray<APawn*> MultiHitTest(INT Aim1, INT Aim2, INT Aim3, INT Aim4, INT Range)
@@ -27,4 +42,32 @@ public:
 
     TArray<APawn*> Hits;
     TArray<FLevelHitQuery> Queries;
+
+    // Spawning by class name ("Package.Class"): null, with the reason in the log, for a class the
+    // level does not know (an empty name or one listed in UnknownClasses).
+    AController* SpawnController(const FString& ClassName);
+    APawn* SpawnPawn(const FString& ClassName, const FVector& Location, const FRotator& Rotation, AController* Owner);
+    // Removes the actor from the level and deletes it; 1 when the level had it.
+    UBOOL DestroyActor(APawn* Pawn);
+    UBOOL DestroyActor(AController* Controller);
+    // The line from Start to End swept with a box of Extent: FloorHitTime of the way, at the
+    // point that far along the line. Recorded.
+    UBOOL SingleLineCheck(FCheckResult& Hit, const FVector& End, const FVector& Start, DWORD TraceFlags,
+                          const FVector& Extent);
+    // Puts the actor at the location without sweeping. Recorded.
+    UBOOL FarMoveActor(APawn* Pawn, const FVector& Location, UBOOL bTest, UBOOL bNoCheck, UBOOL bAttachedMove);
+
+    const TArray<APawn*>& GetPawns() const { return Pawns; }
+    const TArray<AController*>& GetControllers() const { return Controllers; }
+    // Where a line check down to the floor stops (1: at its end, no hit).
+    FLOAT FloorHitTime = 1.f;
+    TArray<FString> UnknownClasses;
+    // Every spawn, destruction, check and move, one line each ("SpawnPawn Class x y z yaw").
+    TArray<FString> Calls;
+
+private:
+    UBOOL IsKnownClass(const FString& ClassName) const;
+
+    TArray<APawn*> Pawns;
+    TArray<AController*> Controllers;
 };

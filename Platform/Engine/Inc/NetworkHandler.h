@@ -75,6 +75,20 @@ public:
     INT RequestSSOAuthnToken() { return Record(TEXT("RequestSSOAuthnToken")); }
     INT RequestServerLogin(const QvParamStack& Stack) { return RequestWithStack(TEXT("RequestServerLogin"), Stack); }
     INT RequestDisconnect() { return Record(TEXT("RequestDisconnect")); }
+    // The lobby family.
+    INT RequestCharacterList() { return Record(TEXT("RequestCharacterList")); }
+    INT RequestManorList() { return Record(TEXT("RequestManorList")); }
+    INT RequestNewCharacter() { return Record(TEXT("RequestNewCharacter")); }
+    INT RequestCharacterDelete(INT Index) { return Record(TEXT("RequestCharacterDelete"), {appItoa(Index)}); }
+    INT RequestSecondaryAuthCheck() { return Record(TEXT("RequestSecondaryAuthCheck")); }
+    INT RequestGameStart(INT Index, INT bLocation, INT X, INT Y, INT Z)
+    {
+        return Record(TEXT("RequestGameStart"), {appItoa(Index), appItoa(bLocation), appItoa(X), appItoa(Y), appItoa(Z)});
+    }
+    INT RequestUserBanInfo(INT CharacterID) { return Record(TEXT("RequestUserBanInfo"), {appItoa(CharacterID)}); }
+    // Whether the player is in the game world already (a test sets it); not recorded.
+    INT IsInGame() const { return bInGame; }
+    UBOOL bInGame = 0;
     // The player's Steam id (a test sets it); recorded as a query.
     void GetSteamID(FString& OutID) { Record(TEXT("GetSteamID")); OutID = SteamID; }
     void SetSteamID(const FString& ID) { SteamID = ID; }

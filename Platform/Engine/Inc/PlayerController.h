@@ -2,9 +2,12 @@
 // its camera. The host (or a test) sets them.
 #pragma once
 
+#include "Array.h"
 #include "CoreRecords.h"
 #include "CoreTypes.h"
 #include "Malloc.h"
+#include "Name.h"
+#include "String.h"
 
 class AQuorvanePlayerController
 {
@@ -24,4 +27,16 @@ public:
     // The yaw of the pawn the controller drives, when it drives one.
     UBOOL bHasPawn = 0;
     INT PawnYaw = 0;
+
+    // The lobby map's scene events, each kept as a line: "TriggerEvent <name> <with instigator>"
+    // and "NextSceneEvent <first> <second> <value>".
+    void eventTriggerEvent(FName EventName, const AQuorvanePlayerController* Instigator)
+    {
+        Events.AddItem(FString::Printf(TEXT("TriggerEvent %s %d"), *EventName, Instigator ? 1 : 0));
+    }
+    void eventNextSceneEvent(FName First, FName Second, DWORD Value)
+    {
+        Events.AddItem(FString::Printf(TEXT("NextSceneEvent %s %s %u"), *First, *Second, Value));
+    }
+    TArray<FString> Events;
 };

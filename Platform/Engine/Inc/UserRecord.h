@@ -8,6 +8,8 @@
 #include "Malloc.h"
 #include "String.h"
 
+class AController;
+
 class CORE_API APawn
 {
 public:
@@ -27,6 +29,55 @@ public:
     UBOOL bItemLike = 0;
     UBOOL bFirstCursorTest = 0;
     UBOOL bSecondCursorTest = 0;
+
+    // The body as the lobby places it (spawned by the level, which owns it).
+    static constexpr DWORD LobbyPawnFlag = 0x2;
+    static constexpr DWORD PlacedPawnFlag = 0x1;
+    static constexpr DWORD WalkingActorFlag = 0x20000000;
+    static constexpr DWORD SpawnedObjectFlag = 0x4000000;
+    FString ClassName;
+    AController* Controller = nullptr;
+    FLOAT CollisionRadius = 20.f;
+    FLOAT CollisionHeight = 44.f;
+    // The collision size the pawn was placed with.
+    FLOAT BaseRadius = 0.f;
+    FLOAT BaseHeight = 0.f;
+    // Pawn flags (LobbyPawnFlag), the second pawn flag word (PlacedPawnFlag), the actor flags
+    // (WalkingActorFlag) and the object flags (SpawnedObjectFlag).
+    DWORD PawnFlags = 0;
+    DWORD PawnFlags2 = 0;
+    DWORD ActorFlags = 0;
+    DWORD ObjectFlags = 0;
+    BYTE Role = 0;
+    INT WeaponClassID = 0;
+    // Appearance values copied from the character's record.
+    UBOOL bAppearanceFlag = 0;
+    INT AppearanceByte = 0;
+    INT AppearanceValue = 0;
+    // The colour scale of the model: set (grey) or cleared.
+    UBOOL bColorScaled = 0;
+    FColor ColorScale;
+    void SetColorScaleFactor(BYTE R, BYTE G, BYTE B)
+    {
+        bColorScaled = 1;
+        ColorScale = FColor(R, G, B);
+    }
+    void ClearColorScaleFactor() { bColorScaled = 0; }
+    // The rate of the pawn's social animations.
+    FLOAT AnimRate = 1.f;
+    FString GetPcSocialAnimName(INT Kind) const { return FString::Printf(TEXT("Social%02d"), Kind); }
+    // Engine operations the UI asks of the pawn, each kept as a line ("AdjustHeroWeapon",
+    // "PlayAnim Social03 0.3", "SetPhysicsState 1 0 (0,0,1)").
+    TArray<FString> Calls;
+    void AdjustHeroWeapon() { Calls.AddItem(TEXT("AdjustHeroWeapon")); }
+    void PlayAnim(const FString& Name, FLOAT TweenTime)
+    {
+        Calls.AddItem(FString::Printf(TEXT("PlayAnim %s %.1f"), *Name, TweenTime));
+    }
+    void SetPhysicsState(INT First, INT Second, const FVector& Up)
+    {
+        Calls.AddItem(FString::Printf(TEXT("SetPhysicsState %d %d (%g,%g,%g)"), First, Second, Up.X, Up.Y, Up.Z));
+    }
 };
 
 class CORE_API User
@@ -95,4 +146,41 @@ public:
     DWORD StateFlags = 0;
     UBOOL bPrivateShopOpen = 0;
     UBOOL IsPrivateShopOpenState() const { return bPrivateShopOpen; }
+
+    // What the lobby reads and keeps of a character of the account.
+    static constexpr INT ItemSlotCount = 64;
+    const TCHAR* GetClassNameW() const { return *PawnClassName; }
+    // The class id of the item worn in the slot; 0 for none (and for a slot outside the record).
+    INT GetItemClassID(INT Slot, INT) const
+    {
+        return Slot >= 0 && Slot < ItemSlotCount ? ItemClassIDs[Slot] : 0;
+    }
+    INT GetMeshType() const { return MeshType; }
+    UBOOL IsChaotic() const { return Alignment < 0; }
+    // The model's resources and effects follow the record's equipment (each kept as a line).
+    void SetPawnResource(INT Kind) { EngineCalls.AddItem(FString::Printf(TEXT("SetPawnResource %d"), Kind)); }
+    void UpdateAttackItemVariationOption() { EngineCalls.AddItem(TEXT("UpdateAttackItemVariationOption")); }
+    void UpdateFullArmorEnchanedEffect() { EngineCalls.AddItem(TEXT("UpdateFullArmorEnchanedEffect")); }
+    FString PawnClassName;
+    INT Sex = 0;
+    // The character's id on the server (the ban-information request names it).
+    INT CharacterID = 0;
+    // Nonzero: disciplined.
+    INT Discipline = 0;
+    // Seconds until the character is deleted: above 0 scheduled for deletion, 0 normal.
+    SQWORD DeleteTimeLeft = 0;
+    // Set while the character is held: it can neither count down nor enter the game.
+    BYTE bHold = 0;
+    // 1 active; 0, 2, 3 and 4 are reasons of a deactivated character.
+    INT ActivateState = 1;
+    // Negative values are chaotic.
+    INT Alignment = 0;
+    INT MeshType = 0;
+    // Set on the character the lobby selects by itself.
+    UBOOL bAutoSelect = 0;
+    INT ItemClassIDs[ItemSlotCount] = {};
+    UBOOL bAppearanceFlag = 0;
+    int8_t AppearanceByte = 0;
+    INT AppearanceValue = 0;
+    TArray<FString> EngineCalls;
 };

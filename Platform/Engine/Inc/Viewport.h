@@ -28,6 +28,15 @@ public:
     }
     void Refresh() { Calls.AddItem(TEXT("Refresh")); }
     void ApplyGamma() { Calls.AddItem(TEXT("ApplyGamma")); }
+    // A new resolution for the viewport: "SetRes <w> <h> <full screen> <bytes per pixel> <flag>
+    // <refresh>"; 0 while bSetResFails is set.
+    UBOOL SetRes(INT Width, INT Height, UBOOL bFullscreen, INT BytesPerPixel, INT Flag, INT Refresh)
+    {
+        Calls.AddItem(FString::Printf(TEXT("SetRes %d %d %d %d %d %d"), Width, Height, bFullscreen, BytesPerPixel,
+                                      Flag, Refresh));
+        return !bSetResFails;
+    }
+    UBOOL bSetResFails = 0;
 
     UBOOL bTrilinear = 1;
     FLOAT Gamma = 1.0f;

@@ -2,7 +2,9 @@
 // picture of its own without the 3D world is also painted.
 #include "Canvas.h"
 
+#include "SceneNode.h"
 #include "Texture.h"
+#include "Viewport.h"
 
 #include <algorithm>
 
@@ -132,6 +134,24 @@ void UCanvas::Draw3DCoordText(const FVector& Position, FColor Color, const FStri
     Record.Material = Texture;
     Record.Options[0] = OptionA;
     Record.Options[1] = OptionB;
+    PaintWorldText(Position, Color, Text);
+}
+
+// With a camera on the viewport, a text at a world position is painted centred above the point
+// it projects to; behind the camera it is not seen.
+void UCanvas::PaintWorldText(const FVector& Position, FColor Color, const FString& Text)
+{
+    const AQuorvanePlayerController* Camera = Viewport ? Viewport->Actor : nullptr;
+    if (!Fonts || !bRasterize || !Camera)
+        return;
+    const FPlane Clip = FCameraSceneNode(Viewport, Camera->Location, Camera->Rotation, Camera->FovAngle).Project(Position);
+    if (Clip.W <= 0.f)
+        return;
+    const FVector Screen = ClipToScreen(Clip);
+    const FontDrawInfo Info(FONTID(), Color.DWColor(), 0, FLT_NotGiven, 0.f, 0);
+    const FTextLayout Layout(*Fonts, *Text, &Info, nullptr, 0, 0);
+    const FTextSize Size = Layout.GetSize();
+    PaintText(Screen.X - Size.Width * 0.5f, Screen.Y - Size.Height, Layout, 255);
 }
 
 void UCanvas::DrawCharacterViewportSceneNode(APawn* Pawn, const FVector& Location, const FRotator& Rotation,

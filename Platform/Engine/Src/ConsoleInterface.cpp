@@ -19,6 +19,11 @@ void UQvConsoleWnd::SetEnvTypeByState(QvConsoleState NewState)
     EngineCalls.AddItem(FString::Printf(TEXT("SetEnvTypeByState %d"), NewState));
 }
 
+void UQvConsoleWnd::StopIntroMusic()
+{
+    EngineCalls.AddItem(TEXT("StopIntroMusic"));
+}
+
 void UQvConsoleWnd::SetState(QvConsoleState NewState)
 {
     State = NewState;

@@ -5,6 +5,7 @@
 
 #include "Config.h"
 #include "Console/ClientPackets.h"
+#include "OptionGlobals.h"
 #include "Window/NUIStatsManager.h"
 #include "Window/NWndUtil.h"
 

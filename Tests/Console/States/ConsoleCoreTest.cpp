@@ -2,6 +2,8 @@
 // keyboard movement commands and its small entries.
 #include "StatesTest.h"
 
+#include "HostConsole.h"
+
 #include "Chat/NCChatManager.h"
 #include "Commandlet.h"
 #include "Flash/GFxUIManager.h"

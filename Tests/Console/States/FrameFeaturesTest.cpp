@@ -44,8 +44,7 @@ TEST_F(FrameFeaturesTest, TheGMChangeServerSequenceActsOnEachStateOnceOnTheFrame
     Server.LoginValue2 = 80;
     Server.AgeLimit = 18;
     ServerManager::GetObjPtr()->AddServer(Server);
-    NCStateJournalWnd* Lobby = AddWnd(TEXT("Lobby"), NCWS_Shown);
-    Console->GetConsole()->GetNativeWindows().LobbyWnd = Lobby;
+    ASSERT_NE(Console->GetConsole()->GetNativeWindows().LobbyWnd, nullptr);
     Listen({FeatureSystemLine, FeatureLobbyStart});
 
     Console->BeginGMChangeServer(5, 1.7f, 2.2f, -3.9f);
@@ -87,7 +86,6 @@ TEST_F(FrameFeaturesTest, TheGMChangeServerSequenceActsOnEachStateOnceOnTheFrame
     TickFrames(1);
     EXPECT_EQ(Console->IsGMChangeServerPending(), 0);
     EXPECT_EQ(Console->GetGMChangeServerState(), 0);
-    Console->GetConsole()->GetNativeWindows().LobbyWnd = nullptr;
 }
 
 TEST_F(FrameFeaturesTest, AnUnknownTargetServerEndsTheLoginStateWithoutARequest)

@@ -1,0 +1,133 @@
+// The console's move into the game: the game-start request and its answers, the lobby map's
+// scene events and the server's enter-world time.
+#include "GameEngine.h"
+#include "LobbyGlobals.h"
+#include "OptionGlobals.h"
+#include "NetworkHandler.h"
+#include "UserHardWareInformation.h"
+#include "Console/NCLobbyWnd.h"
+#include "Console/NConsoleWnd.h"
+#include "Window/NCParam.h"
+#include "Window/NUIStatsManager.h"
+#include "Window/NWndUtil.h"
+#include "Window/UIEvent.h"
+
+namespace
+{
+constexpr INT LobbyGameEnteredEvent = 9750;
+constexpr INT LobbyGameServerTimeEvent = 10230;
+constexpr INT LobbyGameTodoListEvent = 20160;
+
+UBOOL IsTodoListEnabledForServer()
+{
+    if (GQvServerType == 2)
+        return GQvUseTodoListVintrel;
+    if (GQvServerType == 1)
+        return GQvUseTodoListLive;
+    return 0;
+}
+}
+
+INT NConsoleWnd::RequestGameStart(INT Index)
+{
+    guard(NConsoleWnd::RequestGameStart);
+    NUIStatsManager* Stats = NUIStatsManager::GetObjPtr();
+    if (Stats->IsCountingAllowed() && !Stats->IsCounting())
+        Stats->StartCounting();
+    return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestGameStart(Index, 0, 0, 0, 0) : 0;
+    unguard;
+}
+
+void NConsoleWnd::ReceiveCharacterSelectedPacket()
+{
+    guard(NConsoleWnd::ReceiveCharacterSelectedPacket);
+    if (NCLobbyWnd* Lobby = GetLobbyWnd())
+        Lobby->ReceiveCharacterSelectedPacket();
+    SetState(QCS_MapChange);
+    SetUIState(TEXT("LoadingState"), 0);
+    unguard;
+}
+
+INT NConsoleWnd::RequestManorList()
+{
+    return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestManorList() : 0;
+}
+
+void NConsoleWnd::OnReceiveTodoListStartOption()
+{
+    ExecuteUIEvent(LobbyGameTodoListEvent, FString());
+}
+
+void NConsoleWnd::AcceptGameStart()
+{
+    guard(NConsoleWnd::AcceptGameStart);
+    check(m_pConsole);
+    check(m_pEngine);
+    UViewport* Viewport = m_pEngine->GetFirstViewport();
+    check(Viewport);
+    RequestManorList();
+    INT Width = 0;
+    INT Height = 0;
+    GetViewportSize(Width, Height);
+    if (Width != GSEKScreenX &&
+        m_pEngine->GetClient()->GetRenderDevice()->SetRes(GSEKScreenX, GSEKScreenY,
+                                                          QvUserHardWareInformation::GetObjPtr()->bFullScreen,
+                                                          GColorBits / 8, 1, GRefreshRate))
+    {
+        GetViewportSize(GSEKScreenX, GSEKScreenY);
+    }
+    SetState(QCS_Game);
+    if (IsUseAutoSoulShot())
+    {
+        for (INT Kind = 0; Kind < AutoSoulShotKinds; ++Kind)
+        {
+            m_AutoSoulShotStates[Kind] = 0;
+            m_AutoSoulShotCoolTimes[Kind] = 0.f;
+        }
+        m_nAutoSoulShotValue = 0;
+    }
+    SetUIState(GQvServerType == 3 ? TEXT("ArenaGamingState") : TEXT("GamingState"), 0);
+    if (m_pEngine->GetNetworkHandler()->IsInGame())
+        return;
+    ExecuteUIEvent(LobbyGameEnteredEvent, FString());
+    if (GQvTodoListOption && IsTodoListEnabledForServer())
+        OnReceiveTodoListStartOption();
+    unguard;
+}
+
+void NConsoleWnd::ExecLobbyEvent(const TCHAR* EventName, INT bWithInstigator)
+{
+    guard(NConsoleWnd::ExecLobbyEvent);
+    AQuorvanePlayerController* Actor = GetPlayerController();
+    if (!Actor || !EventName)
+        return;
+    Actor->eventTriggerEvent(FName(EventName), bWithInstigator ? Actor : nullptr);
+    unguard;
+}
+
+void NConsoleWnd::ExecLobbyNextEvent(const TCHAR* First, const TCHAR* Second, DWORD Value)
+{
+    guard(NConsoleWnd::ExecLobbyNextEvent);
+    AQuorvanePlayerController* Actor = GetPlayerController();
+    if (!Actor || !First || !Second)
+        return;
+    Actor->eventNextSceneEvent(FName(First), FName(Second), Value);
+    unguard;
+}
+
+void NConsoleWnd::OnReceiveExEnterWorldPacket(SQWORD ServerTime)
+{
+    guard(NConsoleWnd::OnReceiveExEnterWorldPacket);
+    INT Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0, Second = 0;
+    NWndUtil::ProcessTime(ServerTime, Year, Month, Day, Hour, Minute, Second);
+    NCParam Param;
+    Param.AddParam(TEXT("Year"), Year);
+    Param.AddParam(TEXT("Month"), Month);
+    Param.AddParam(TEXT("Day"), Day);
+    Param.AddParam(TEXT("Hour"), Hour);
+    Param.AddParam(TEXT("Min"), Minute);
+    Param.AddParam(TEXT("Sec"), Second);
+    Param.AddParam(TEXT("ServerTime"), ServerTime);
+    ExecuteUIEvent(LobbyGameServerTimeEvent, Param.GetText());
+    unguard;
+}

@@ -1,0 +1,38 @@
+// AController: what drives a pawn in the world, as the lobby uses it: the class of the pawn it
+// drives, the pawn, the lobby state the lobby's scenes read, and the walks it is sent on
+// (MoveTo, recorded).
+#pragma once
+
+#include "Array.h"
+#include "CoreRecords.h"
+#include "CoreTypes.h"
+#include "Malloc.h"
+#include "String.h"
+
+class APawn;
+
+class CORE_API AController
+{
+public:
+    DECLARE_GMALLOC_NEW
+
+    // One walk: where to and at which speed.
+    struct FMove
+    {
+        FVector Target;
+        FLOAT Speed = 0.f;
+    };
+
+    // Walks the pawn to the target (the engine's own path and focus arguments are not used by
+    // the UI and are left out).
+    void MoveTo(const FVector& Target, FLOAT Speed) { Moves.AddItem(FMove{Target, Speed}); }
+
+    FString ClassName;
+    FString PawnClassName;
+    APawn* Pawn = nullptr;
+    // The lobby state of the character (1 standing, 2 disciplined), and the flag after it.
+    BYTE LobbyState = 0;
+    BYTE LobbyFlag = 0;
+    BYTE Role = 0;
+    TArray<FMove> Moves;
+};

@@ -1,0 +1,97 @@
+#include "Level.h"
+
+#include "Log.h"
+
+ULevel::~ULevel()
+{
+    for (APawn* Pawn : Pawns)
+        delete Pawn;
+    for (AController* Controller : Controllers)
+        delete Controller;
+}
+
+UBOOL ULevel::IsKnownClass(const FString& ClassName) const
+{
+    if (ClassName.IsEmpty() || UnknownClasses.ContainsItem(ClassName))
+    {
+        debugf(NAME_Warning, TEXT("Level: no class \"%s\" to spawn"), *ClassName);
+        return 0;
+    }
+    return 1;
+}
+
+AController* ULevel::SpawnController(const FString& ClassName)
+{
+    Calls.AddItem(FString::Printf(TEXT("SpawnController %s"), *ClassName));
+    if (!IsKnownClass(ClassName))
+        return nullptr;
+    auto* Controller = new AController;
+    Controller->ClassName = ClassName;
+    Controllers.AddItem(Controller);
+    return Controller;
+}
+
+APawn* ULevel::SpawnPawn(const FString& ClassName, const FVector& Location, const FRotator& Rotation,
+                         AController* Owner)
+{
+    Calls.AddItem(FString::Printf(TEXT("SpawnPawn %s %g %g %g %d"), *ClassName, Location.X, Location.Y, Location.Z,
+                                  Rotation.Yaw));
+    if (!IsKnownClass(ClassName))
+        return nullptr;
+    auto* Pawn = new APawn;
+    Pawn->ClassName = ClassName;
+    Pawn->Location = Location;
+    Pawn->Rotation = Rotation;
+    Pawn->Controller = Owner;
+    Pawns.AddItem(Pawn);
+    return Pawn;
+}
+
+UBOOL ULevel::DestroyActor(APawn* Pawn)
+{
+    if (!Pawn || !Pawns.RemoveItem(Pawn))
+        return 0;
+    Calls.AddItem(FString::Printf(TEXT("DestroyPawn %s"), *Pawn->ClassName));
+    for (AController* Controller : Controllers)
+    {
+        if (Controller->Pawn == Pawn)
+            Controller->Pawn = nullptr;
+    }
+    delete Pawn;
+    return 1;
+}
+
+UBOOL ULevel::DestroyActor(AController* Controller)
+{
+    if (!Controller || !Controllers.RemoveItem(Controller))
+        return 0;
+    Calls.AddItem(FString::Printf(TEXT("DestroyController %s"), *Controller->ClassName));
+    for (APawn* Pawn : Pawns)
+    {
+        if (Pawn->Controller == Controller)
+            Pawn->Controller = nullptr;
+    }
+    delete Controller;
+    return 1;
+}
+
+UBOOL ULevel::SingleLineCheck(FCheckResult& Hit, const FVector& End, const FVector& Start, DWORD TraceFlags,
+                              const FVector& Extent)
+{
+    Calls.AddItem(FString::Printf(TEXT("SingleLineCheck %g %g %g flags %u extent %g %g %g"), End.X, End.Y, End.Z,
+                                  TraceFlags, Extent.X, Extent.Y, Extent.Z));
+    Hit.Time = FloorHitTime;
+    Hit.Location = FVector{Start.X + (End.X - Start.X) * FloorHitTime, Start.Y + (End.Y - Start.Y) * FloorHitTime,
+                           Start.Z + (End.Z - Start.Z) * FloorHitTime};
+    return FloorHitTime >= 1.f;
+}
+
+UBOOL ULevel::FarMoveActor(APawn* Pawn, const FVector& Location, UBOOL bTest, UBOOL bNoCheck, UBOOL bAttachedMove)
+{
+    Calls.AddItem(FString::Printf(TEXT("FarMoveActor %g %g %g %d %d %d"), Location.X, Location.Y, Location.Z, bTest,
+                                  bNoCheck, bAttachedMove));
+    if (!Pawn)
+        return 0;
+    Pawn->Location = Location;
+    return 1;
+}
