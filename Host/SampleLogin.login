@@ -9,6 +9,7 @@
 40 version 1 7
 50 notice 0 0
 60 serverlist
+65 select Cinder
 # The server login's answer: the account's characters (name, alignment, seconds until deletion),
 # then the lobby.
 70 character Aldric 1200

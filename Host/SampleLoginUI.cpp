@@ -9,6 +9,7 @@
 //     version RESULT SERVERNO      the version check
 //     notice WARNTYPE FLAGS        the notice that opens the server list
 //     serverlist                   the server list arrived: the list screen with its rows
+//     select NAME                  clicks the server's row in the list
 //     refuse CODE                  the login server refused the login
 //     character NAME [ALIGNMENT [DELETE-SECONDS]]
 //                                  a character of the account (the engine's list)
@@ -81,7 +82,7 @@ bool IsKnownSampleLoginStep(const FSampleLoginStep& Step)
 {
     static const std::pair<const char*, size_t> Commands[] = {{"server", 5}, {"login", 1},      {"version", 2},
                                                               {"notice", 2}, {"serverlist", 0}, {"refuse", 1},
-                                                              {"character", 1}, {"characters", 0}};
+                                                              {"select", 1}, {"character", 1}, {"characters", 0}};
     for (const auto& [Name, Count] : Commands)
     {
         if (Step.Command == Name)
@@ -117,6 +118,25 @@ void HideSampleWindows()
         Window->RemoveWindowStyle(NCWS_ShownByDefault);
         Window->HideWindow();
     }
+}
+
+// A click in the middle of the named server's row of the list.
+void ClickSampleServer(const FString& Name)
+{
+    NCServerSelectWnd* Select = GSampleServerWnd ? GSampleServerWnd->GetServerSelectWnd() : nullptr;
+    NCServerSelectListCtrl* List = Select ? Select->GetList() : nullptr;
+    for (INT Row = 0; List && Row < List->GetRecordCount(); ++Row)
+    {
+        const NCLVData* Cell = List->GetRow(Row)->GetCell(NCServerSelectListCtrl::ColumnIndex(SERVERCOL_Name));
+        if (!Cell || !Cell->Text.Equals(Name))
+            continue;
+        const NCRect Rect = List->GetWindowRect();
+        const INT Top = List->GetHeaderHeight() + (Row - List->GetStartRow()) * List->GetRowHeight();
+        List->OnLButtonDown(0, MakePointLParam(static_cast<INT>(Rect.X + Rect.Width / 2),
+                                               static_cast<INT>(Rect.Y) + Top + List->GetRowHeight() / 2));
+        return;
+    }
+    std::fprintf(stderr, "pandrel-host: login script: no server named %s in the list\n", Name.ToUtf8().c_str());
 }
 
 void AddSampleCharacter(const std::vector<std::string>& Args)
@@ -194,6 +214,8 @@ void RunSampleLoginStep(const FSampleLoginStep& Step)
         if (GSampleServerWnd && GSampleServerWnd->GetServerSelectWnd())
             GSampleServerWnd->GetServerSelectWnd()->LoadServerList();
     }
+    else if (Step.Command == "select")
+        ClickSampleServer(SampleLoginText(Args[0]));
     else if (Step.Command == "refuse")
         GConsoleWnd->RefuseLogOn(static_cast<UINT>(SampleLoginNumber(Args[0])));
     else if (Step.Command == "character")

@@ -75,6 +75,40 @@ public:
     // handed to the console's tooltip manager.
     void execReturnTooltipInfo(FFrame& Stack, void* const Result);
 
+    // The login natives (Natives/LoginNatives.cpp). The request natives return whether the
+    // request went out.
+    // bool (string Account, string Password, int OneTimePassword): the account login.
+    void execRequestLogin(FFrame& Stack, void* const Result);
+    // bool (string Account, string Password): the account login without a one-time password.
+    void execRequestAutoLogin(FFrame& Stack, void* const Result);
+    // bool (int SecurityCard, int CardNumber): the card key login, under each of its three names.
+    void execRequestAuthCardKeyLogin(FFrame& Stack, void* const Result);
+    void execRequestCardKeyLogin(FFrame& Stack, void* const Result);
+    void execRequestSecurityCardLogin(FFrame& Stack, void* const Result);
+    // bool (int, int): the one-time-password login.
+    void execRequestGoogleOtpLogin(FFrame& Stack, void* const Result);
+    // bool (INT64 TransactionID, int Answer) and bool (INT64 TransactionID): the captcha.
+    void execRequestCaptchaAnswer(FFrame& Stack, void* const Result);
+    void execRequestRefreshCaptchaImage(FFrame& Stack, void* const Result);
+    // (): asks for the single-sign-on token whose answer opens the shop page.
+    void execCashShopCoinChargeForSteam(FFrame& Stack, void* const Result);
+    // (): back to the login screen; under a token or platform login, the exit dialog instead.
+    void execGotoLogin(FFrame& Stack, void* const Result);
+    // (bool bAgree): the player's answer to the agreement.
+    void execEulaAgree(FFrame& Stack, void* const Result);
+    // bool (): whether the login asks for a one-time password.
+    void execIsUseOTP(FFrame& Stack, void* const Result);
+    // int (): the server number of the last version check.
+    void execGetServerNo(FFrame& Stack, void* const Result);
+    // (): the server list to the UI, sorted for recommendation.
+    void execRequestSortedServerInfo(FFrame& Stack, void* const Result);
+    // (int ServerID): the login to a server of the list; an unknown id sends nothing.
+    void execRequestLoginServer(FFrame& Stack, void* const Result);
+    // int (): the chosen server's age limit (0 for 15, 1 for 18, 2 otherwise).
+    void execGetServerAgeLimit(FFrame& Stack, void* const Result);
+    // bool (): whether the chosen server is for players aged 15 and over.
+    void execIsLimitContentForYoungUsers(FFrame& Stack, void* const Result);
+
     // Conversions of engine records into script structures. The pet and summon forms do nothing
     // when either pointer is null; User2FUserInfo leaves the structure alone for a null user.
     void Pet2FSummonInfo(const SummonInfo* Record, FSummonInfo* Info);

@@ -65,6 +65,8 @@ public:
     NCNoticeInfoWnd* GetNoticeView() const { return m_pNoticeView; }
 
 private:
+    void FocusNativeLoginAccount();
+
     UTexture* m_pBackTex = nullptr;
     NCNoticeInfoWnd* m_pNoticeView = nullptr;
     NCButton* m_pOKButton = nullptr;

@@ -1,40 +1,76 @@
 // The native server selection windows: the server list with its login, cancel and sort buttons
-// (NCServerSelectWnd), the one-line description of the selected server (NCServerFeatureWnd) and
-// the help page window (NCServerInfoWnd). The login server frame (NCLoginWnd.h) stacks them.
+// (NCServerSelectWnd) over its report list (NCServerSelectListCtrl), the one-line description of
+// the selected server (NCServerFeatureWnd) and the help page window (NCServerInfoWnd). The login
+// server frame (NCLoginWnd.h) stacks them.
 //
-// The list's rows: one cell per column (a text, a second text and an extra value), a row text and
-// two row values. Column roles (one further to the right with the extra first column of language
-// types 3 and 4): 0 the name (extra: the group sort key), 1 the state, 2 the server flags (extra:
-// 0x02, 0x10 and 0x20 name features, 0x20 keeps the row in front, 0x08 sinks it), 3 the age
-// number (second text: the age text), 4 the characters (the first sort key), 5 hidden.
+// The list's rows are report list rows: one cell per column (its text, its data as the second
+// text and its first value as the extra value), the row's data as the row text and the row's
+// first two values. Column roles (one further to the right with the extra first column of
+// language types 3 and 4): 0 the name (extra: the group sort key), 1 the state, 2 the server flags
+// (extra: 0x02, 0x10 and 0x20 name features, 0x20 keeps the row in front, 0x08 sinks it), 3 the
+// age number (second text: the age text), 4 the characters (the first sort key), 5 hidden.
 #pragma once
 
+#include "TextControls/NCListCtrl.h"
 #include "Window/NCWnd.h"
 
 class NCButton;
+class NCTextureCtrl;
 class UTexture;
 
-struct FServerListCell
+// The column roles before the extra first column is counted.
+enum EServerColumn : INT
 {
-    FString Text;
-    FString Text2;
-    DWORD Extra = 0;
+    SERVERCOL_Name = 0,
+    SERVERCOL_State = 1,
+    SERVERCOL_Flags = 2,
+    SERVERCOL_Age = 3,
+    SERVERCOL_Characters = 4,
+    SERVERCOL_Hidden = 5,
 };
 
-struct FServerListRow
+class PANDREL_API NCServerSelectListCtrl : public NCListCtrl
 {
-    TArray<FServerListCell> Cells;
-    FString Text;
-    INT Values[2] = {};
-};
+    DECLARE_SCRIPT_CLASS(NCServerSelectListCtrl, NCListCtrl)
 
-struct FServerListColumn
-{
-    INT Width = 0;
-    INT CaptionStringID = -1;
-    UBOOL bNumeric = 0;
-    // Set: ascending on the next header click.
-    UBOOL bAscending = 0;
+public:
+    static constexpr INT HeaderID = 61473;
+    static constexpr INT MaxRows = 100;
+    static constexpr INT ShownRows = 14;
+    static constexpr INT HeaderHeight = 19;
+    static constexpr INT RowHeight = 18;
+    // A row whose server flags have this bit stays in front; this one sinks to the end.
+    static constexpr DWORD FrontFlag = 0x20;
+    static constexpr DWORD SinkFlag = 0x08;
+
+    NCServerSelectListCtrl();
+
+    INT OnCreate() override;
+    INT DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam) override;
+    // Selects as the report list does, then describes the selected server in the feature window.
+    INT OnLButtonDown(WPARAM wParam, LPARAM Point) override;
+    // Sorts every row by the column, the way the header shows, and sinks the first sinking row to
+    // the end; 0 for the state column, which does not sort.
+    INT OnHeaderClick(INT Column) override;
+
+    // The columns of the server list, in the layout of the client's language.
+    void AddServerColumns();
+    // The index of a column role: one further with the extra first column.
+    static INT ColumnIndex(INT Role);
+    using NCListCtrl::SwapRows;
+    // A cell's text read as a number, its second text and its extra value; 0 or empty when the row
+    // has no such cell.
+    INT RowNumber(INT Row, INT Column) const;
+    FString RowText2(INT Row, INT Column) const;
+    DWORD RowExtra(INT Row, INT Column) const;
+    DWORD RowFlags(INT Row) const { return RowExtra(Row, ColumnIndex(SERVERCOL_Flags)); }
+    NCTextureCtrl* GetDecoration() const { return m_pDecoration; }
+
+private:
+    // Null for a row or column outside the list.
+    const NCLVData* CellAt(INT Row, INT Column) const;
+
+    NCTextureCtrl* m_pDecoration = nullptr;
 };
 
 class PANDREL_API NCServerSelectWnd : public NCWnd
@@ -46,14 +82,8 @@ public:
     static constexpr INT LoginButtonID = 61447;
     static constexpr INT CancelButtonID = 61463;
     static constexpr INT SortButtonID = 61472;
-    static constexpr INT HeaderID = 61473;
     static constexpr INT RequestTimerID = 61465;
     static constexpr UINT RequestTimerInterval = 3000;
-    static constexpr INT HeaderHeight = 19;
-    static constexpr INT RowHeight = 18;
-    // A row whose server flags have this bit stays in front; this one sinks to the end.
-    static constexpr DWORD FrontFlag = 0x20;
-    static constexpr DWORD SinkFlag = 0x08;
 
     INT OnCreate() override;
     INT DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam) override;
@@ -62,9 +92,6 @@ public:
     // Empties the list; no row is kept in front.
     void Clear() override;
     INT OnDestroy() override;
-    // A click on the header sorts by its column; on a row selects it and describes it.
-    INT OnLButtonDown(WPARAM wParam, LPARAM Point) override;
-    INT OnLButtonDblClick(WPARAM wParam, LPARAM Point) override;
 
     virtual INT OnLoginBtnClick();
     virtual INT OnCancelBtnClick();
@@ -75,19 +102,10 @@ public:
     void RequestServerLogin();
     // Moves the preferred row and the rows with the front flag to the front; how many are there.
     INT WantToBeExistTop();
-    // Sorts by a clicked column; 0 for the state column, which does not sort.
-    INT OnHeaderClick(INT Column);
 
-    // Rows and selection (-1 none).
-    void AddRow(const FServerListRow& Row) { m_Rows.AddItem(Row); }
-    const TArray<FServerListRow>& GetRows() const { return m_Rows; }
-    INT GetSelectedRow() const { return m_nSelected; }
-    void SetSelectedRow(INT Row);
-    const TArray<FServerListColumn>& GetColumns() const { return m_Columns; }
+    NCServerSelectListCtrl* GetList() const { return m_pList; }
     // The rows of the engine's server list (ServerManager), in its order.
     void LoadServerList();
-    // The index of a column role: one further with the extra first column.
-    static INT ColumnIndex(INT Role);
 
     // The ping-date file "s_info.ini": stamped when the player leaves the list after a stamp
     // older than 12 hours.
@@ -101,20 +119,17 @@ public:
     static UBOOL IsIntercalary(INT Year);
 
 private:
-    INT RowNumber(INT Row, INT Column) const;
-    DWORD RowFlags(INT Row) const;
-    // The row under a point of the list area; -1 for none, -2 for the header (Column set).
-    INT HitList(LPARAM Point, INT& Column) const;
-    NCRect ListRect() const;
+    // Exchange sort of the rows [First, End) while Before(second, first) says the second belongs
+    // first: stable.
+    template <typename TBefore>
+    void ExchangeSortRows(INT First, INT End, TBefore Before);
 
     UTexture* m_pBackTex = nullptr;
     UTexture* m_pGroupBoxTex = nullptr;
+    NCServerSelectListCtrl* m_pList = nullptr;
     NCButton* m_pLoginButton = nullptr;
     NCButton* m_pCancelButton = nullptr;
     NCButton* m_pSortButton = nullptr;
-    TArray<FServerListRow> m_Rows;
-    TArray<FServerListColumn> m_Columns;
-    INT m_nSelected = -1;
     INT m_nTimerID = 0;
     UBOOL m_bRequestSent = 0;
     UBOOL m_bPingDateDue = 0;
@@ -131,7 +146,7 @@ public:
     INT OnCreate() override;
     INT OnPaint(NCGDevice* Device) override;
     // The title and description of the selected row of the server list; nothing without one.
-    void ServerFeatureSearch(const NCServerSelectWnd& List);
+    void ServerFeatureSearch(const NCServerSelectListCtrl& List);
     const FString& GetTitle() const { return m_strTitle; }
     const FString& GetDescription() const { return m_strDescription; }
 

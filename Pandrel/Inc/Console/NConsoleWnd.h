@@ -24,6 +24,7 @@ class AQuorvanePlayerController;
 class NCConsole;
 class NCConstantManager;
 class NCDataManager;
+struct FCharacterCreateRecord;
 struct NCDialogBoxInfo;
 class NCChatChannelManager;
 class NCInventoryManager;
@@ -464,6 +465,105 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void IgnoreValue(INT) {}
     void IgnoreValuePair(INT, INT) {}
 
+    // Restart, logout and return (NConsoleWndRestart.cpp).
+    // The engine starts a restart: the game's data is cleared, UI event 40, and "LoadingState"
+    // unless the login screen is up.
+    void RestartBegin();
+    // The engine ended a restart: reason 30 returns to the login screen on the next tick, any other
+    // reason browses to the lobby map (a failed browse is logged and the UI keeps waiting).
+    void RestartEnd(INT Reason);
+    // Empties the data of the character that is leaving the game.
+    void ClearDataForRestart();
+    // The death screen's menu: UI events 1430 and 1440.
+    void ShowRestartMenu();
+    void HideRestartMenu();
+    // The restart points of the death screen (eleven ints: the eight places, the penalty time and
+    // the rebirth item's delay and count): UI event 50, then the target is dropped and the
+    // second modeless dialog box is told.
+    void ReceiveRestartPoint(QvParamStack& Stack);
+    // The network object's restart-point and restart requests; a restart also stops a recording
+    // replay and resets the shortcuts.
+    INT RequestRestartPoint(QvParamStack* Stack);
+    void RequestRestart(QvParamStack* Stack);
+    INT RequestTargetCancel(QvParamStack* Stack);
+    // The shortcut command "shortcutreset", then UI event 691.
+    void ResetShortcutData();
+    void RequestLogOut();
+    // The server accepted the logout: the program ends.
+    void AcceptLogOut();
+    // Reloads the lobby map ("LoadingState" meanwhile).
+    void MapChange();
+    // In replay mode: the replay's menu, result or play screen.
+    void ShowReplayWnd();
+    // A game-data movie in the Flash movie window: UI event 5623 full screen, else 5620 at its
+    // place; nothing for an unknown movie.
+    void FlashMoviePlayStart(INT MovieID);
+    // The server shows a movie: UI event 5622; for movies 147 and 148 the player turns to the
+    // scene.
+    void OnShowUsmPacket(INT MovieID);
+    // Empties the chat balloon over the character of that object id.
+    void DeletePawnChatMsg(INT ObjectID);
+    // Closes the front window that closes on Esc: the focused one, else the front-most child of
+    // the root window.
+    void CloseFirstHeadWnd();
+    // The party's member count; 0 without a data manager.
+    INT GetPartyMemberCount();
+    // The modeless dialog box's answer to dialog 31 needs nothing from the console.
+    void OnModalessDialogAnswer(INT, INT, INT) {}
+
+    // Character creation and deletion and the secondary password (NConsoleWndCharacterCreate.cpp).
+    // Requests answer the network object's result (0 without an engine).
+    // A name or secondary password the client refuses (name outside 1 to 24 characters, password
+    // over 8) is not sent: its error event carries this code instead of the server's.
+    static constexpr INT ClientRefusedCode = -1;
+    static constexpr INT MaxCharacterNameLength = 24;
+    static constexpr INT MaxSecondaryPasswordLength = 8;
+    // The server's answer: -1 opens the creation screen, other kinds stay in the lobby with their
+    // message and event.
+    void AcceptNewCharacter(INT Kind);
+    // 1 when the record was sent (the lobby map reloads meanwhile).
+    INT RequestCharacterCreate(FCharacterCreateRecord Character);
+    // The new character was made: the lobby's names are cleared and the lobby reloads.
+    void SuccessNewCharacter();
+    // The creation ended (success or not): the creation screen closes, the lobby map reloads and
+    // the character list is asked for; the request's result.
+    INT AcceptCharacterCreate(INT bSuccess);
+    // The server refused the creation: its message and event by reason; the creation screen stays.
+    void RefuseCharacterCreate(UINT Reason);
+    // 1 when sent; a name outside 1 to 24 characters raises 5618 with ClientRefusedCode.
+    INT RequestCharacterNameCreatable(const FString& Name);
+    void OnCharacterNameCreatable(UINT FailType);
+    INT RequestCharacterRestore(INT LobbyIndex);
+    // UI event 9740; type 4 returns to the lobby.
+    void AcceptCharacterDelete(INT Type);
+    // The secondary password: 1 when sent; a password over 8 characters raises 5616 with
+    // ClientRefusedCode.
+    INT RequestSecondaryAuthCreate(const FString& Password);
+    INT RequestSecondaryAuthModify(const FString& OldPassword, const FString& NewPassword);
+    INT RequestSecondaryAuthVerify(const FString& Password);
+    // The server's answers, raised to the script windows only.
+    void OnExSecondaryAuthAck(INT Type, INT Kind, UINT Count);
+    void OnExSecondaryAuthVerify(INT Kind, UINT Count);
+    void OnExSecondaryAuthCheck(INT Kind, INT Value);
+
+    // The creation screen's sample character (NConsoleWndDefaultCharacter.cpp): one pawn of the
+    // shown race, sex and class, which the player turns. Without a level nothing is spawned (logged).
+    User* GetDefaultCharacter() { return &m_DefaultCharacter; }
+    INT GetShownDefaultCharacterIndex() const { return m_nShownDefaultIndex; }
+    // Empties the record (its pawn, when one is left, is destroyed first).
+    void InitializeDefaultCharacters();
+    // Places the sample of Index (0 to 81) when none stands, and remembers Index as shown.
+    void ShowDefaultCharacter(INT Index);
+    // Spawns the sample of Index in the level (null: the current one) unless one stands.
+    void PlaceDefaultCharacter(INT Index, ULevel* Level);
+    void DestroyDefaultCharacterPawn();
+    void ChangeShowingDefaultCharacter(INT Index, INT Unused);
+    void ClearAllDefaultCharacters();
+    // Turning the sample: continuously at a rate, by a mouse drag's yaw, or stopping.
+    void DefaultCharacterTurn(FLOAT TurnRate);
+    void DefaultCharacterMouseTurn(FLOAT YawDelta);
+    void DefaultCharacterStop();
+
     // Client settings kept on the server (NConsoleWndSettingsSync.cpp).
     // What SendClientINI did with the file of a kind.
     enum EClientINISend : INT
@@ -647,6 +747,10 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // The server list (NConsoleWndServerList.cpp).
     void ReceiveServerList();
     void EndServerList() {}
+    // The engine's rows of the server list and of the account's characters on each server: the
+    // engine keeps them (ServerManager); nothing to do here.
+    void AddServerList() {}
+    void AddCreatedCharacterInfo() {}
     // UI event 5690, one 5691 per known server of the (optionally sorted) list, then 5692.
     void SendServerListToUI(UBOOL bSort);
     INT RequestServerLogin(QvParamStack& Stack);
@@ -886,6 +990,12 @@ private:
     TMap<FString, User> m_CharacterSelectionUsers;
     UBOOL m_bGotoLobbyRequested = 0;
     User* m_pLobbySelectedCharacterInfo = nullptr;
+    // The lobby window ends the program after a failed secondary password.
+    void ShutDownForSecondaryAuth(INT Seconds);
+    // The creation screen's sample character.
+    ULevel* GetDefaultCharacterLevel(ULevel* Level);
+    User m_DefaultCharacter;
+    INT m_nShownDefaultIndex = -1;
 };
 
 // The console; set at the start of Initialize, cleared only when the console object is destroyed.

@@ -14,6 +14,11 @@ class PANDREL_API NCDataManager : public UObject
 
     // Frees the macros, then the host's Destroy.
     void Destroy() override;
+    // Empties the in-game data of the character that leaves the game (at a restart): its macros,
+    // stopped and freed, and its quest target.
+    void Clear();
+    // The party member records come with the party handlers; none are held yet.
+    INT GetPartyMemberCount() const { return 0; }
 
     // Adds a macro made from the record; null, and nothing stored, for macro id 0 or a full list.
     NCMacro* MacroAdd(const MacroRecord& Record);
@@ -41,5 +46,7 @@ class PANDREL_API NCDataManager : public UObject
     INT Arrow3DTargetType = 0;
 
 private:
+    void FreeMacros();
+
     TArray<NCMacro*> m_Macros;
 };

@@ -193,6 +193,10 @@ public:
     virtual INT OnMovePreviousHeader(INT Column);
     virtual INT OnHeaderMove(INT PointerX);
 
+protected:
+    // Exchanges two rows (indexes outside the rows are ignored); the selection stays with its row.
+    void SwapRows(INT First, INT Second);
+
 private:
     // Runs the notification handler of a part's identity; -1 for an unknown identity.
     INT DispatchNotification(INT Identity, LPARAM Value);

@@ -4,6 +4,9 @@
 #include "Console/NCNoticeWnd.h"
 #include "Console/NConsoleWnd.h"
 #include "Controls/NCButton.h"
+#include "TextControls/NCEditBox.h"
+#include "Window/NCConsole.h"
+#include "Window/NCVirtualWndMain.h"
 #include "Window/NCGDevice.h"
 #include "Window/NWndUtil.h"
 #include "Window/WindowMessages.h"
@@ -229,11 +232,29 @@ INT NCEulaWnd::OnCancelBtnClick()
     {
         if (GConsoleWnd)
             GConsoleWnd->CancelWaitingQueueTicket();
+        if (!GIsUseXMLUI)
+            FocusNativeLoginAccount();
     }
     else if (m_nStep == 2)
         RequestServerList();
     return 1;
     unguard;
+}
+
+// Without the XML UI the player is back at the native login window: its account box takes the
+// focus.
+void NCEulaWnd::FocusNativeLoginAccount()
+{
+    NCWnd* Root = GConsoleWnd ? GConsoleWnd->GetConsole() : nullptr;
+    for (NCChildNode* Node = Root ? Root->GetChildHead() : nullptr; Node; Node = Node->Next)
+    {
+        auto* Login = Cast<NCAuthWnd>(Node->Handle->Window);
+        if (Login && Login->GetAccountBox())
+        {
+            Login->GetAccountBox()->SetFocus();
+            return;
+        }
+    }
 }
 
 INT NCEulaWnd::OnPaint(NCGDevice* Device)

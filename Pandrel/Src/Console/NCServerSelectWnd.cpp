@@ -28,56 +28,8 @@ constexpr INT ServerSelectClickSound = 0;
 constexpr INT ServerSelectChineseLanguage = 4;
 constexpr INT ServerSelectAgeText18 = 461;
 constexpr INT ServerSelectAgeText15 = 462;
-constexpr INT ListLeft = 11;
-constexpr INT ListTop = 12;
-constexpr INT ListWidth = 300;
-constexpr INT ListHeight = 270;
-
-// Column roles before the extra first column is counted.
-enum EServerColumn : INT
-{
-    SERVERCOL_Name = 0,
-    SERVERCOL_State = 1,
-    SERVERCOL_Flags = 2,
-    SERVERCOL_Age = 3,
-    SERVERCOL_Characters = 4,
-    SERVERCOL_Hidden = 5,
-};
-
-UBOOL HasExtraServerColumn()
-{
-    return GLanguageType == 3 || GLanguageType == 4;
-}
-
-INT ServerSelectPointX(LPARAM Point)
-{
-    return static_cast<SHORT>(static_cast<DWORD>(Point) & 0xFFFF);
-}
-
-INT ServerSelectPointY(LPARAM Point)
-{
-    return static_cast<SHORT>((static_cast<DWORD>(Point) >> 16) & 0xFFFF);
-}
-
-// Texts compared with only the letters A to Z folded; <0, 0 or >0.
-INT CompareServerTexts(const FString& Left, const FString& Right)
-{
-    const auto Fold = [](TCHAR Ch) { return (Ch >= TEXT('a') && Ch <= TEXT('z')) ? static_cast<TCHAR>(Ch - 32) : Ch; };
-    const INT Common = Left.Len() < Right.Len() ? Left.Len() : Right.Len();
-    for (INT Index = 0; Index < Common; ++Index)
-    {
-        const TCHAR A = Fold(Left[Index]);
-        const TCHAR B = Fold(Right[Index]);
-        if (A != B)
-            return A < B ? -1 : 1;
-    }
-    return Left.Len() - Right.Len();
-}
-}
-
-INT NCServerSelectWnd::ColumnIndex(INT Role)
-{
-    return Role + (HasExtraServerColumn() ? 1 : 0);
+constexpr DWORD ServerFeatureTitleColor = 0xFFAF9878;
+constexpr DWORD ServerFeatureDescriptionColor = 0xFFFFFFFF;
 }
 
 INT NCServerSelectWnd::OnCreate()
@@ -87,15 +39,16 @@ INT NCServerSelectWnd::OnCreate()
     m_pBackTex = LoadTexture(ServerSelectBackground, 1);
     m_pGroupBoxTex = LoadTexture(ServerSelectGroupBox, 1);
     m_nTimerID = NConsoleWnd::NSetTimer(RequestTimerID, RequestTimerInterval, this);
-    m_Columns.Empty();
-    if (HasExtraServerColumn())
-        m_Columns.AddItem(FServerListColumn{32, 416, 0, 0});
-    m_Columns.AddItem(FServerListColumn{HasExtraServerColumn() ? 84 : 116, 451, 0, 0});
-    m_Columns.AddItem(FServerListColumn{60, 602, 0, 0});
-    m_Columns.AddItem(FServerListColumn{62, 452, 0, 0});
-    m_Columns.AddItem(FServerListColumn{0, 601, 1, 0});
-    m_Columns.AddItem(FServerListColumn{62, 2321, 0, 0});
-    m_Columns.AddItem(FServerListColumn{0, -1, 0, 0});
+    m_pList = new NCServerSelectListCtrl;
+    m_pList->SetControlID(ListID);
+    m_pList->SetPosition(11.f, 12.f, 300.f, 270.f);
+    if (RegisterChildWindow(m_pList, NCWS_Shown))
+        m_pList->AddServerColumns();
+    else
+    {
+        delete m_pList;
+        m_pList = nullptr;
+    }
     struct FButtonPlace
     {
         NCButton** Button;
@@ -138,95 +91,14 @@ INT NCServerSelectWnd::DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam)
     }
 }
 
-NCRect NCServerSelectWnd::ListRect() const
-{
-    return NCRect{m_fX + ListLeft, m_fY + ListTop, static_cast<FLOAT>(ListWidth), static_cast<FLOAT>(ListHeight)};
-}
-
 INT NCServerSelectWnd::OnPaint(NCGDevice* Device)
 {
     guard(NCServerSelectWnd::OnPaint);
     LoginWndLooks::PaintBackground(this, Device, m_pBackTex);
     Device->DrawTexture(9, 10, 304, 274, 0, 0, 304, 274, m_pGroupBoxTex, 255, 0);
-    INT X = ListLeft;
-    for (INT Column = 0; Column < m_Columns.Num(); ++Column)
-    {
-        const FServerListColumn& Info = m_Columns[Column];
-        if (Info.Width <= 0)
-            continue;
-        Device->DrawTextTTF(X + 4, ListTop + 3, *LoginWndLooks::SystemString(Info.CaptionStringID), GetFontDrawInfo(),
-                            0, 0, nullptr, 255, nullptr);
-        for (INT Row = 0; Row < m_Rows.Num(); ++Row)
-        {
-            const INT Top = ListTop + HeaderHeight + Row * RowHeight;
-            if (Top + RowHeight > ListTop + ListHeight)
-                break;
-            if (Column == 0 && Row == m_nSelected)
-                Device->DrawRect(ListLeft, Top, ListWidth, RowHeight, FColor(80, 70, 40, 160), 0);
-            if (Column < m_Rows[Row].Cells.Num())
-                Device->DrawTextTTF(X + 4, Top + 2, *m_Rows[Row].Cells[Column].Text, GetFontDrawInfo(), 0, 0, nullptr,
-                                    255, nullptr);
-        }
-        X += Info.Width;
-    }
     LoginWndLooks::EndPaint(Device);
     return 1;
     unguard;
-}
-
-INT NCServerSelectWnd::HitList(LPARAM Point, INT& Column) const
-{
-    const NCRect Rect = ListRect();
-    const INT X = ServerSelectPointX(Point) - static_cast<INT>(Rect.X);
-    const INT Y = ServerSelectPointY(Point) - static_cast<INT>(Rect.Y);
-    if (X < 0 || Y < 0 || X >= ListWidth || Y >= ListHeight)
-        return -1;
-    if (Y < HeaderHeight)
-    {
-        Column = -1;
-        for (INT Index = 0, Left = 0; Index < m_Columns.Num(); Left += m_Columns[Index].Width, ++Index)
-        {
-            if (m_Columns[Index].Width > 0 && X >= Left && X < Left + m_Columns[Index].Width)
-                Column = Index;
-        }
-        return -2;
-    }
-    const INT Row = (Y - HeaderHeight) / RowHeight;
-    return Row < m_Rows.Num() ? Row : -1;
-}
-
-INT NCServerSelectWnd::OnLButtonDown(WPARAM wParam, LPARAM Point)
-{
-    guard(NCServerSelectWnd::OnLButtonDown);
-    NCWnd::OnLButtonDown(wParam, Point);
-    INT Column = -1;
-    const INT Row = HitList(Point, Column);
-    if (Row == -2)
-    {
-        if (Column >= 0)
-            OnHeaderClick(Column);
-        return 1;
-    }
-    if (Row < 0)
-        return 1;
-    SetSelectedRow(Row);
-    if (auto* Frame = Cast<NCLoginServerWnd>(GetParentWnd()))
-    {
-        if (NCServerFeatureWnd* Feature = Frame->GetServerFeatureWnd())
-            Feature->ServerFeatureSearch(*this);
-    }
-    return 1;
-    unguard;
-}
-
-INT NCServerSelectWnd::OnLButtonDblClick(WPARAM, LPARAM Point)
-{
-    INT Column = -1;
-    const INT Row = HitList(Point, Column);
-    if (Row < 0)
-        return 1;
-    SetSelectedRow(Row);
-    return OnServerListDblClick(Row);
 }
 
 INT NCServerSelectWnd::OnTimer(INT TimerID)
@@ -238,20 +110,16 @@ INT NCServerSelectWnd::OnTimer(INT TimerID)
 
 void NCServerSelectWnd::Clear()
 {
-    m_Rows.Empty();
-    m_nSelected = -1;
+    if (m_pList)
+        m_pList->DeleteAllItems();
     m_nPreferredTopID = -1;
 }
 
 INT NCServerSelectWnd::OnDestroy()
 {
+    m_pList = nullptr;
     m_pLoginButton = m_pCancelButton = m_pSortButton = nullptr;
     return NCWnd::OnDestroy();
-}
-
-void NCServerSelectWnd::SetSelectedRow(INT Row)
-{
-    m_nSelected = (Row >= 0 && Row < m_Rows.Num()) ? Row : -1;
 }
 
 INT NCServerSelectWnd::OnLoginBtnClick()
@@ -259,17 +127,17 @@ INT NCServerSelectWnd::OnLoginBtnClick()
     guard(NCServerSelectWnd::OnLoginBtnClick);
     if (!GConsoleWnd)
         return 1;
-    if (m_nSelected < 0)
+    const NCLVDataRecord* Row = m_pList ? m_pList->GetSelectedData() : nullptr;
+    if (!Row)
     {
         GConsoleWnd->PlayConsoleSound(ServerSelectNoSelectionSound);
         return 1;
     }
-    const FServerListRow& Row = m_Rows[m_nSelected];
-    const INT AgeColumn = ColumnIndex(SERVERCOL_Age);
-    GConsoleWnd->SetServerAgeLimit(AgeColumn < Row.Cells.Num() ? Row.Cells[AgeColumn].Text2 : FString());
-    m_LoginValues[0] = Row.Values[0];
-    m_LoginValues[1] = Row.Values[1];
-    m_LoginValues[2] = appAtoi(*Row.Text);
+    GConsoleWnd->SetServerAgeLimit(
+        m_pList->RowText2(m_pList->GetSelectedNum(), NCServerSelectListCtrl::ColumnIndex(SERVERCOL_Age)));
+    m_LoginValues[0] = Row->Value1;
+    m_LoginValues[1] = Row->Value2;
+    m_LoginValues[2] = appAtoi(*Row->Data);
     m_bSelectionValid = 1;
     if (GLanguageType == ServerSelectChineseLanguage)
         GConsoleWnd->SetUIState(TEXT("EulaMsgState"), 0);
@@ -313,76 +181,70 @@ INT NCServerSelectWnd::OnServerListDblClick(INT)
     return 1;
 }
 
-INT NCServerSelectWnd::RowNumber(INT Row, INT Column) const
-{
-    const TArray<FServerListCell>& Cells = m_Rows[Row].Cells;
-    return Column < Cells.Num() ? appAtoi(*Cells[Column].Text) : 0;
-}
-
-DWORD NCServerSelectWnd::RowFlags(INT Row) const
-{
-    const INT Column = ColumnIndex(SERVERCOL_Flags);
-    const TArray<FServerListCell>& Cells = m_Rows[Row].Cells;
-    return Column < Cells.Num() ? Cells[Column].Extra : 0;
-}
-
 INT NCServerSelectWnd::WantToBeExistTop()
 {
     guard(NCServerSelectWnd::WantToBeExistTop);
+    if (!m_pList)
+        return 0;
     INT Front = 0;
-    for (INT Row = 0; Row < m_Rows.Num(); ++Row)
+    const INT Count = m_pList->GetRecordCount();
+    for (INT Row = 0; Row < Count; ++Row)
     {
-        if (m_Rows[Row].Values[0] == m_nPreferredTopID)
+        if (m_pList->GetRow(Row)->Value1 == m_nPreferredTopID)
         {
-            std::swap(m_Rows[Row], m_Rows[0]);
-            SetSelectedRow(0);
+            m_pList->SwapRows(Row, 0);
+            m_pList->SetSelectedNum(0, 0);
             Front = 1;
             break;
         }
     }
-    for (INT Row = Front; Row < m_Rows.Num(); ++Row)
+    for (INT Row = Front; Row < Count; ++Row)
     {
-        if (RowFlags(Row) & FrontFlag)
-        {
-            std::swap(m_Rows[Row], m_Rows[Front]);
-            ++Front;
-        }
+        if (m_pList->RowFlags(Row) & NCServerSelectListCtrl::FrontFlag)
+            m_pList->SwapRows(Row, Front++);
     }
     return Front;
     unguard;
 }
 
+template <typename TBefore>
+void NCServerSelectWnd::ExchangeSortRows(INT First, INT End, TBefore Before)
+{
+    for (INT Pass = First; Pass < End; ++Pass)
+    {
+        for (INT Row = First; Row + 1 < End; ++Row)
+        {
+            if (Before(Row + 1, Row))
+                m_pList->SwapRows(Row, Row + 1);
+        }
+    }
+}
+
+// The selection moves with its row, so that the login goes to the server the player chose.
 INT NCServerSelectWnd::OnSortBtnClick()
 {
     guard(NCServerSelectWnd::OnSortBtnClick);
-    const INT Count = m_Rows.Num();
-    const INT Characters = ColumnIndex(SERVERCOL_Characters);
-    const INT Age = ColumnIndex(SERVERCOL_Age);
-    const INT Name = ColumnIndex(SERVERCOL_Name);
-    // Neighbours are exchanged while Before says the second belongs first: stable.
-    const auto ExchangeSort = [this](INT First, INT End, auto Before) {
-        for (INT Pass = First; Pass < End; ++Pass)
-        {
-            for (INT Row = First; Row + 1 < End; ++Row)
-            {
-                if (Before(Row + 1, Row))
-                    std::swap(m_Rows[Row], m_Rows[Row + 1]);
-            }
-        }
-    };
+    if (!m_pList)
+        return 1;
+    const NCServerSelectListCtrl& List = *m_pList;
+    const INT Count = List.GetRecordCount();
+    const INT Characters = NCServerSelectListCtrl::ColumnIndex(SERVERCOL_Characters);
+    const INT Age = NCServerSelectListCtrl::ColumnIndex(SERVERCOL_Age);
+    const INT Name = NCServerSelectListCtrl::ColumnIndex(SERVERCOL_Name);
     const INT Top = WantToBeExistTop();
-    ExchangeSort(Top, Count, [&](INT A, INT B) { return RowNumber(A, Characters) > RowNumber(B, Characters); });
+    ExchangeSortRows(Top, Count,
+                     [&](INT A, INT B) { return List.RowNumber(A, Characters) > List.RowNumber(B, Characters); });
     INT Start = Top;
     for (INT Row = Top; Row < Count; ++Row)
     {
-        if (RowNumber(Row, Characters) > 0)
+        if (List.RowNumber(Row, Characters) > 0)
             ++Start;
     }
-    ExchangeSort(Start, Count, [&](INT A, INT B) { return RowNumber(A, Age) < RowNumber(B, Age); });
+    ExchangeSortRows(Start, Count, [&](INT A, INT B) { return List.RowNumber(A, Age) < List.RowNumber(B, Age); });
     INT GroupEnd[3] = {Start, Start, Start};
     for (INT Row = Start; Row < Count; ++Row)
     {
-        const INT Value = RowNumber(Row, Age);
+        const INT Value = List.RowNumber(Row, Age);
         const INT Group = Value < 10 ? 0 : Value <= 50 ? 1 : Value <= 9998 ? 2 : 3;
         for (INT Later = Group; Later < 3; ++Later)
             ++GroupEnd[Later];
@@ -390,57 +252,14 @@ INT NCServerSelectWnd::OnSortBtnClick()
     INT GroupStart = Start;
     for (const INT End : GroupEnd)
     {
-        ExchangeSort(GroupStart, End,
-                     [&](INT A, INT B) { return m_Rows[A].Cells[Name].Extra < m_Rows[B].Cells[Name].Extra; });
+        ExchangeSortRows(GroupStart, End, [&](INT A, INT B) { return List.RowExtra(A, Name) < List.RowExtra(B, Name); });
         GroupStart = End;
     }
     for (INT Row = 0; Row + 1 < Count; ++Row)
     {
-        if (RowFlags(Row) & SinkFlag)
-            std::swap(m_Rows[Row], m_Rows[Row + 1]);
+        if (List.RowFlags(Row) & NCServerSelectListCtrl::SinkFlag)
+            m_pList->SwapRows(Row, Row + 1);
     }
-    return 1;
-    unguard;
-}
-
-INT NCServerSelectWnd::OnHeaderClick(INT Column)
-{
-    guard(NCServerSelectWnd::OnHeaderClick);
-    if (Column == ColumnIndex(SERVERCOL_State) || Column < 0 || Column >= m_Columns.Num())
-        return 0;
-    FServerListColumn& Info = m_Columns[Column];
-    const auto Compare = [&](INT A, INT B) {
-        if (Info.bNumeric)
-            return RowNumber(A, Column) - RowNumber(B, Column);
-        const FString& Left = Column < m_Rows[A].Cells.Num() ? m_Rows[A].Cells[Column].Text : FString();
-        const FString& Right = Column < m_Rows[B].Cells.Num() ? m_Rows[B].Cells[Column].Text : FString();
-        return CompareServerTexts(Left, Right);
-    };
-    const auto SwapRows = [this](INT A, INT B) {
-        std::swap(m_Rows[A], m_Rows[B]);
-        if (m_nSelected == A)
-            m_nSelected = B;
-        else if (m_nSelected == B)
-            m_nSelected = A;
-    };
-    for (INT Pass = 0; Pass < m_Rows.Num(); ++Pass)
-    {
-        for (INT Row = 0; Row + 1 < m_Rows.Num(); ++Row)
-        {
-            const INT Order = Compare(Row, Row + 1);
-            if (Info.bAscending ? Order > 0 : Order < 0)
-                SwapRows(Row, Row + 1);
-        }
-    }
-    for (INT Row = 0; Row < m_Rows.Num(); ++Row)
-    {
-        if (RowFlags(Row) & SinkFlag)
-        {
-            SwapRows(Row, m_Rows.Num() - 1);
-            break;
-        }
-    }
-    Info.bAscending = !Info.bAscending;
     return 1;
     unguard;
 }
@@ -449,31 +268,47 @@ void NCServerSelectWnd::LoadServerList()
 {
     guard(NCServerSelectWnd::LoadServerList);
     Clear();
+    if (!m_pList)
+        return;
     const ServerManager& Servers = *ServerManager::GetObjPtr();
+    const INT Extra = NCServerSelectListCtrl::ColumnIndex(0);
     for (const INT ID : Servers.GetServerIDs())
     {
         const ServerInfoData* Server = Servers.GetServerInfoData(ID);
         if (!Server)
             continue;
-        FServerListRow Row;
-        if (HasExtraServerColumn())
-            Row.Cells.AddItem(FServerListCell{});
+        auto* Row = new NCLVDataRecord(Extra + SERVERCOL_Hidden + 1);
+        const auto SetCell = [&](INT Role, const FString& Text, const FString& Text2, DWORD Value) {
+            NCLVData& Cell = Row->Cells[Extra + Role];
+            Cell.Text = Text;
+            Cell.Data = Text2;
+            Cell.Value1 = static_cast<INT>(Value);
+        };
         FString StateText;
         DWORD StateColor = 0;
         Server->GetServerState(StateText, StateColor);
-        const DWORD Flags = (Server->IsNewServer() ? 0x02 : 0) | (Server->IsCreateRestrictServer() ? SinkFlag : 0) |
-                            (Server->IsEventServer() ? 0x10 : 0) | (Server->IsRelaxServer() ? FrontFlag : 0);
-        const INT AgeTextID = Server->AgeLimit == 18 ? ServerSelectAgeText18 : Server->AgeLimit == 15 ? ServerSelectAgeText15 : -1;
-        Row.Cells.AddItem(FServerListCell{Server->GetServerName(), FString(), static_cast<DWORD>(Server->ServerID)});
-        Row.Cells.AddItem(FServerListCell{StateText, FString(), 0});
-        Row.Cells.AddItem(FServerListCell{FString(), FString(), Flags});
-        Row.Cells.AddItem(FServerListCell{appItoa(Server->AgeLimit), LoginWndLooks::SystemString(AgeTextID), 0});
-        Row.Cells.AddItem(FServerListCell{appItoa(Server->CharacterCount), FString(), 0});
-        Row.Cells.AddItem(FServerListCell{});
-        Row.Text = appItoa(Server->LoginValue2);
-        Row.Values[0] = Server->ServerID;
-        Row.Values[1] = Server->LoginValue1;
-        m_Rows.AddItem(Row);
+        const DWORD Flags = (Server->IsNewServer() ? 0x02 : 0) |
+                            (Server->IsCreateRestrictServer() ? NCServerSelectListCtrl::SinkFlag : 0) |
+                            (Server->IsEventServer() ? 0x10 : 0) |
+                            (Server->IsRelaxServer() ? NCServerSelectListCtrl::FrontFlag : 0);
+        const INT AgeTextID = Server->AgeLimit == 18 ? ServerSelectAgeText18
+                              : Server->AgeLimit == 15 ? ServerSelectAgeText15
+                                                       : -1;
+        const FString AgeText = LoginWndLooks::SystemString(AgeTextID);
+        SetCell(SERVERCOL_Name, Server->GetServerName(), FString(), static_cast<DWORD>(Server->ServerID));
+        SetCell(SERVERCOL_State, StateText, FString(), 0);
+        Row->Cells[Extra + SERVERCOL_State].TextColor = 0xFF000000 | StateColor;
+        SetCell(SERVERCOL_Flags, AgeText, FString(), Flags);
+        SetCell(SERVERCOL_Age, appItoa(Server->AgeLimit), AgeText, 0);
+        SetCell(SERVERCOL_Characters, appItoa(Server->CharacterCount), FString(), 0);
+        Row->Data = appItoa(Server->LoginValue2);
+        Row->Value1 = Server->ServerID;
+        Row->Value2 = Server->LoginValue1;
+        if (!m_pList->InsertData(Row))
+        {
+            delete Row;
+            break;
+        }
     }
     unguard;
 }
@@ -534,22 +369,22 @@ INT NCServerFeatureWnd::OnCreate()
     return 1;
 }
 
-void NCServerFeatureWnd::ServerFeatureSearch(const NCServerSelectWnd& List)
+void NCServerFeatureWnd::ServerFeatureSearch(const NCServerSelectListCtrl& List)
 {
     guard(NCServerFeatureWnd::ServerFeatureSearch);
-    const INT Selected = List.GetSelectedRow();
-    if (Selected < 0)
+    const INT Selected = List.GetSelectedNum();
+    const NCLVDataRecord* Row = List.GetSelectedData();
+    if (!Row)
         return;
-    const FServerListRow& Row = List.GetRows()[Selected];
-    const auto Cell = [&Row](INT Role) {
-        const INT Column = NCServerSelectWnd::ColumnIndex(Role);
-        return Column < Row.Cells.Num() ? Row.Cells[Column] : FServerListCell{};
-    };
+    const NCLVData* Name = Row->GetCell(NCServerSelectListCtrl::ColumnIndex(SERVERCOL_Name));
     const TCHAR* const Separator = TEXT(" / ");
-    m_strTitle = Cell(SERVERCOL_Name).Text;
+    m_strTitle = Name ? Name->Text : FString();
     m_strDescription = LoginWndLooks::SystemString(
-        Cell(SERVERCOL_Age).Text2 == LoginWndLooks::SystemString(ServerSelectAgeText18) ? 1682 : 1683);
-    const DWORD Flags = Cell(SERVERCOL_Flags).Extra;
+        List.RowText2(Selected, NCServerSelectListCtrl::ColumnIndex(SERVERCOL_Age)) ==
+                LoginWndLooks::SystemString(ServerSelectAgeText18)
+            ? 1682
+            : 1683);
+    const DWORD Flags = List.RowFlags(Selected);
     const std::pair<DWORD, INT> Features[] = {{0x02, 1684}, {0x10, 1685}, {0x20, 1993}};
     for (const auto& [Bit, StringID] : Features)
     {
@@ -564,8 +399,18 @@ INT NCServerFeatureWnd::OnPaint(NCGDevice* Device)
     guard(NCServerFeatureWnd::OnPaint);
     LoginWndLooks::PaintBackground(this, Device, m_pBackTex);
     const INT Width = static_cast<INT>(m_fWidth) - 22;
-    Device->DrawTextTTF(12, 10, *m_strTitle, GetFontDrawInfo(), Width, 0, nullptr, 255, nullptr);
-    Device->DrawTextTTF(12, 29, *m_strDescription, GetFontDrawInfo(), Width, 0, nullptr, 255, nullptr);
+    const struct
+    {
+        INT Y;
+        const FString& Text;
+        DWORD Color;
+    } Lines[] = {{10, m_strTitle, ServerFeatureTitleColor}, {29, m_strDescription, ServerFeatureDescriptionColor}};
+    for (const auto& Line : Lines)
+    {
+        FontDrawInfo Font = GetFontDrawInfo() ? *GetFontDrawInfo() : FontDrawInfo();
+        Font.Color = Line.Color;
+        Device->DrawTextTTF(12, Line.Y, *Line.Text, &Font, Width, 0, nullptr, 255, nullptr);
+    }
     LoginWndLooks::EndPaint(Device);
     return 1;
     unguard;

@@ -316,10 +316,19 @@ INT NConsoleWnd::CheckZQLoginStatus()
 void NConsoleWnd::GotoLogin()
 {
     guard(NConsoleWnd::GotoLogin);
+    ClearAllLobbyCharacter();
+    SendDataWhileLogout();
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestLogout();
-    if (!GQvUseTokenAutoLogin && !GQvUseSteamUI)
-        CancelWaitingQueueTicket();
+    // A token or platform login has no login screen to return to: no cancel, the UI stays.
+    if (GQvUseTokenAutoLogin || GQvUseSteamUI)
+        return;
+    if (m_pEngine)
+        m_pEngine->GetNetworkHandler()->RequestLoginCancel();
+    MoveCameraByState(QCS_None, QCS_Login);
+    SetState(QCS_Login);
+    SetUIState(TEXT("LoginState"), 0);
+    SetEnvTypeByState(QCS_Login);
     unguard;
 }
 

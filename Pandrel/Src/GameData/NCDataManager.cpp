@@ -6,11 +6,26 @@ IMPLEMENT_SCRIPT_CLASS(NCDataManager)
 void NCDataManager::Destroy()
 {
     guard(NCDataManager::Destroy);
+    FreeMacros();
+    Super::Destroy();
+    unguard;
+}
+
+void NCDataManager::Clear()
+{
+    guard(NCDataManager::Clear);
+    MacroStopAllExecution();
+    FreeMacros();
+    bQuestOn = 0;
+    Arrow3DTargetType = 0;
+    unguard;
+}
+
+void NCDataManager::FreeMacros()
+{
     for (NCMacro* Macro : m_Macros)
         delete Macro;
     m_Macros.Empty();
-    Super::Destroy();
-    unguard;
 }
 
 NCMacro* NCDataManager::MacroAdd(const MacroRecord& Record)

@@ -176,6 +176,17 @@ void NCListCtrl::DeleteAllItems()
     unguard;
 }
 
+void NCListCtrl::SwapRows(INT First, INT Second)
+{
+    if (!m_Rows.IsValidIndex(First) || !m_Rows.IsValidIndex(Second))
+        return;
+    std::swap(m_Rows[First], m_Rows[Second]);
+    if (m_nSelectedNum == First)
+        m_nSelectedNum = Second;
+    else if (m_nSelectedNum == Second)
+        m_nSelectedNum = First;
+}
+
 void NCListCtrl::GetRecord(INT Index, FLVDataRecord& Record) const
 {
     if (m_Rows.IsValidIndex(Index) && m_Rows[Index])

@@ -13,6 +13,7 @@
     X(UBOOL, GQvSendMsgToGFX, 0)   \
     X(UBOOL, GQvSaveLog, 0)        \
     X(UBOOL, GIsOnlyXMLUI, 0)      \
+    X(UBOOL, GIsUseXMLUI, 1)       \
     X(UBOOL, GQvIsUIEditor, 0)     \
     X(INT, GSEKScreenX, 1024)      \
     X(INT, GSEKScreenY, 768)       \
@@ -52,7 +53,8 @@
     X(UBOOL, GQvDisableGCLobby, 0) \
     X(const TCHAR*, GCountryName, TEXT("")) \
     X(UBOOL, GQvUsePIAgreement, 0) \
-    X(UBOOL, GQvUseGlobalOTP, 0)
+    X(UBOOL, GQvUseGlobalOTP, 0)   \
+    X(UBOOL, GQvShowDamageText, 0)
 
 #define DECLARE_HOST_GLOBAL(Type, Name, Value) CORE_API extern Type Name;
 HOST_SETTINGS_GLOBALS(DECLARE_HOST_GLOBAL)

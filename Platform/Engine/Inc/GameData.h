@@ -7,6 +7,7 @@
 #include "CoreTypes.h"
 #include "Malloc.h"
 #include "MagicSkillData.h"
+#include "MovieData.h"
 #include "Map.h"
 #include "SetItemData.h"
 #include "String.h"
@@ -148,7 +149,11 @@ public:
     const FString& GetWarningText() const { return WarningText; }
     void SetWarningText(const FString& Text) { WarningText = Text; }
 
-    // Forgets every system text, NPC, quest name, named record, filtered word, refined name and set item.
+    // The movie of Id, or null when the game data has none.
+    const FQvUsmMovieData* GetUsmMovieData(INT Id) const { return Movies.Find(Id); }
+    void SetUsmMovieData(const FQvUsmMovieData& Record) { Movies.Set(Record.ID, Record); }
+
+    // Forgets every system text, NPC, quest name, named record, filtered word, refined name, set item and movie.
     void Clear();
 
     // Counts every change of the system texts, so that caches built from them can tell that
@@ -175,6 +180,7 @@ private:
     FString RefineryPrefix;
     FString RefinedItemNameFormat;
     TMap<INT, FQvSetItemData> SetItems;
+    TMap<INT, FQvUsmMovieData> Movies;
 
     const FQvSetItemEffect* FindSetEffect(INT ClassID, INT Effect) const;
 };

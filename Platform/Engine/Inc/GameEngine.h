@@ -9,6 +9,7 @@
 #include "FontManager.h"
 #include "Malloc.h"
 #include "NetworkHandler.h"
+#include "URL.h"
 #include "Viewport.h"
 #include "WorldView.h"
 
@@ -84,6 +85,25 @@ public:
     };
     FLoadingObject* GetLoadingObject() { return bHasLoadingObject ? &LoadingObject : nullptr; }
     UBOOL bHasLoadingObject = 1;
+
+    // Travel and replays. The current level's information object keeps the map name; the lobby map
+    // loads by a browse to an address (answering BrowseResult, with BrowseError when it fails) or
+    // by a map change. Each call is kept in TravelCalls: "Browse <address> <travel type>",
+    // "MapChange <map>", "SaveStopOnReplay".
+    FString LevelInfoMapName;
+    UBOOL Browse(const FURL& URL, FString& Error);
+    void MapChange(const TCHAR* MapName) { TravelCalls.AddItem(FString(TEXT("MapChange ")) + MapName); }
+    void SaveStopOnReplay() { TravelCalls.AddItem(TEXT("SaveStopOnReplay")); }
+    UBOOL BrowseResult = 1;
+    FString BrowseError;
+    TArray<FString> TravelCalls;
+    // Which screen a replay shows; the host (or a test) sets them.
+    UBOOL IsReplayMenuStateOnReplay() const { return bReplayMenuState; }
+    UBOOL IsReplayResultStateOnReplay() const { return bReplayResultState; }
+    UBOOL bReplayMenuState = 0;
+    UBOOL bReplayResultState = 0;
+    // The engine's flag word; bit value 4 hides the damage texts in the training room.
+    DWORD EngineFlags = 0;
 
 private:
     FLoadingObject LoadingObject;

@@ -57,6 +57,9 @@ public:
     // Puts the actor at the location without sweeping. Recorded.
     UBOOL FarMoveActor(APawn* Pawn, const FVector& Location, UBOOL bTest, UBOOL bNoCheck, UBOOL bAttachedMove);
 
+    // Moves the actor by Delta and turns it to Rotation. Recorded.
+    UBOOL MoveActor(APawn* Pawn, const FVector& Delta, const FRotator& Rotation, FCheckResult& Hit);
+
     const TArray<APawn*>& GetPawns() const { return Pawns; }
     const TArray<AController*>& GetControllers() const { return Controllers; }
     // Where a line check down to the floor stops (1: at its end, no hit).

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "App.h"
+#include "CharacterCreateRecord.h"
 #include "Array.h"
 #include "Malloc.h"
 #include "Map.h"
@@ -97,6 +98,19 @@ public:
     void SetLoginStatus(INT Status) { LoginStatus = Status; }
     // Bit 0: the game server closed the connection and the player has not confirmed it yet.
     DWORD ServerCloseFlags = 0;
+
+    // Character creation and deletion, and the secondary password. A creation is recorded with
+    // the name (up to its first zero) and the twelve values; a create-or-modify of the secondary
+    // password with the mode, the password and the new one ("null" when there is none).
+    INT RequestCharacterCreate(FCharacterCreateRecord Character);
+    INT RequestCharacterNameCreatable(const FString& Name) { return Record(TEXT("RequestCharacterNameCreatable"), {Name}); }
+    INT RequestCharacterRestore(INT Index) { return Record(TEXT("RequestCharacterRestore"), {appItoa(Index)}); }
+    INT RequestSecondaryAuthCreateOrModify(INT Mode, const FString& Password, const FString* NewPassword)
+    {
+        return Record(TEXT("RequestSecondaryAuthCreateOrModify"),
+                      {appItoa(Mode), Password, NewPassword ? *NewPassword : FString(TEXT("null"))});
+    }
+    INT RequestSecondaryAuthVerify(const FString& Password) { return Record(TEXT("RequestSecondaryAuthVerify"), {Password}); }
 
     const TArray<FNetworkRequest>& GetRequests() const { return Requests; }
     void ClearRequests() { Requests.Empty(); }

@@ -78,6 +78,19 @@ public:
     {
         Calls.AddItem(FString::Printf(TEXT("SetPhysicsState %d %d (%g,%g,%g)"), First, Second, Up.X, Up.Y, Up.Z));
     }
+
+    // Turning on the spot (the creation screen's sample character): the turning word's bits, the
+    // continuous turn rate, the animation flag word and the rotation the pawn turns towards.
+    static constexpr DWORD TurnTowardsFlag = 0x10;
+    static constexpr DWORD TurnRotateFlag = 0x100;
+    static constexpr DWORD TurnContinuousFlag = 0x1000;
+    DWORD TurnFlags = 0;
+    INT TurnRate = 0;
+    DWORD AnimFlags = 0;
+    FRotator DesiredRotation;
+    // The chat balloon over the pawn and the count of its changes (the name plates redraw on it).
+    FString ChatBalloonText;
+    INT ChatBalloonChangeCount = 0;
 };
 
 class CORE_API User
@@ -183,4 +196,20 @@ public:
     int8_t AppearanceByte = 0;
     INT AppearanceValue = 0;
     TArray<FString> EngineCalls;
+    // The creation screen's sample character: four appearance values and the equipment worn
+    // (the one-piece item, the upper and the lower item).
+    INT Appearance[4] = {};
+    INT OnePieceItemID = 0;
+    INT UpperItemID = 0;
+    INT LowerItemID = 0;
+    // Back to an empty record.
+    void Reset() { *this = User(); }
+    // Race, sex and class; the pawn class follows the race and sex ("Pawn.Race<r>Sex<s>").
+    void SetClassType(INT InRace, INT InSex, INT InClass)
+    {
+        Race = InRace;
+        Sex = InSex;
+        OriginalClassID = InClass;
+        PawnClassName = FString::Printf(TEXT("Pawn.Race%dSex%d"), InRace, InSex);
+    }
 };

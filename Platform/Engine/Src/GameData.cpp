@@ -233,6 +233,7 @@ void FQvGameData::Clear()
     RefineryPrefix.Empty();
     RefinedItemNameFormat.Empty();
     SetItems.Empty();
+    Movies.Empty();
     EulaTexts[0].Empty();
     EulaTexts[1].Empty();
     WarningText.Empty();

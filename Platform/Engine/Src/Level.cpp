@@ -95,3 +95,15 @@ UBOOL ULevel::FarMoveActor(APawn* Pawn, const FVector& Location, UBOOL bTest, UB
     Pawn->Location = Location;
     return 1;
 }
+
+UBOOL ULevel::MoveActor(APawn* Pawn, const FVector& Delta, const FRotator& Rotation, FCheckResult& Hit)
+{
+    Calls.AddItem(FString::Printf(TEXT("MoveActor %g %g %g rotation %d %d %d"), Delta.X, Delta.Y, Delta.Z,
+                                  Rotation.Pitch, Rotation.Yaw, Rotation.Roll));
+    Hit = FCheckResult();
+    if (!Pawn)
+        return 0;
+    Pawn->Location = FVector{Pawn->Location.X + Delta.X, Pawn->Location.Y + Delta.Y, Pawn->Location.Z + Delta.Z};
+    Pawn->Rotation = Rotation;
+    return 1;
+}

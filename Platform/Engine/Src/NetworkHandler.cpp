@@ -42,3 +42,14 @@ INT UNetworkHandler::SendPacket(const TCHAR* Operation, const network::IPacket& 
     Requests.AddItem(std::move(Request));
     return bWritten;
 }
+
+INT UNetworkHandler::RequestCharacterCreate(FCharacterCreateRecord Character)
+{
+    FString Name;
+    for (INT Index = 0; Index < FCharacterCreateRecord::NameLength && Character.Name[Index]; ++Index)
+        Name += Character.Name[Index];
+    TArray<FString> Arguments = {Name};
+    for (const INT Value : Character.Values)
+        Arguments.AddItem(appItoa(Value));
+    return Record(TEXT("RequestCharacterCreate"), std::move(Arguments));
+}

@@ -158,7 +158,7 @@ TEST_F(LoginFlowTest, ThePlatformLoginWaitsTenSecondsForItsCharacterList)
     ASSERT_EQ(EventCount(LoginErrorMsgEvent), 1);
     EXPECT_TEXT_EQ(ParamValue(EventParams(LoginErrorMsgEvent)[0], TEXT("ErrorMsg")),
                    LoginText("로그인실패 : ZQ - ") + TEXT("Login failed - try again"));
-    EXPECT_TEXT_EQ(Operations(), (TArray<FString>{TEXT("RequestLogout"), TEXT("RequestLoginCancel")}));
+    EXPECT_TEXT_EQ(Operations(), (TArray<FString>{TEXT("CS_ClientINI"), TEXT("RequestLogout"), TEXT("RequestLoginCancel")}));
     appUseRealClock();
 }
 

@@ -158,6 +158,19 @@ TEST_F(LoginWindowsTest, TheTwoAgreementsShowOneAfterTheOther)
     EXPECT_TEXT_EQ(Console->GetUIState(), TEXT("LOGINSTATE"));
 }
 
+TEST_F(LoginWindowsTest, WithoutTheXMLUICancellingTheAgreementFocusesTheLoginAccount)
+{
+    NCAuthWnd* Login = AddLoginWnd<NCAuthWnd>(262.f, 136.f);
+    NCEulaWnd* Window = AddLoginWnd<NCEulaWnd>(551.f, 420.f);
+    ASSERT_NE(Login, nullptr);
+    ASSERT_NE(Window, nullptr);
+    Window->OnCancelBtnClick();
+    EXPECT_FALSE(Login->GetAccountBox()->IsFocused());
+    GIsUseXMLUI = 0;
+    Window->OnCancelBtnClick();
+    EXPECT_TRUE(Login->GetAccountBox()->IsFocused());
+}
+
 TEST_F(LoginWindowsTest, TheNoticeViewKeepsALongTextWholeAndIgnoresAnEmptyOne)
 {
     NCWarningWnd* Window = AddLoginWnd<NCWarningWnd>(546.f, 425.f);

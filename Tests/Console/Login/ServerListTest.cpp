@@ -2,6 +2,8 @@
 
 #include "Config.h"
 #include "Console/NCServerSelectWnd.h"
+#include "TextControls/NCHeaderCtrl.h"
+#include "Window/WindowMessages.h"
 
 namespace
 {
@@ -123,7 +125,7 @@ TEST_F(ServerListTest, TheGameServerClosingGoesBackToLoginFromTheLobby)
     Network().ServerCloseFlags = 1;
     Console->ContinueServerClose();
     EXPECT_EQ(Network().ServerCloseFlags, 0u);
-    EXPECT_TEXT_EQ(Operations(), (TArray<FString>{TEXT("RequestLogout"), TEXT("RequestLoginCancel")}));
+    EXPECT_TEXT_EQ(Operations(), (TArray<FString>{TEXT("CS_ClientINI"), TEXT("RequestLogout"), TEXT("RequestLoginCancel")}));
 
     Network().ClearRequests();
     TickFrames(1);
@@ -154,15 +156,20 @@ protected:
         EXPECT_TRUE(Console->GetConsole()->RegisterChildWindow(Window, NCWS_Shown));
         for (const FRowSpec& Spec : Specs)
         {
-            FServerListRow Row;
-            Row.Cells.AddItem(FServerListCell{Spec.Name, FString(), static_cast<DWORD>(Spec.Name[0])});
-            Row.Cells.AddItem(FServerListCell{TEXT("Good"), FString(), 0});
-            Row.Cells.AddItem(FServerListCell{FString(), FString(), Spec.Flags});
-            Row.Cells.AddItem(FServerListCell{appItoa(Spec.Age), FString(), 0});
-            Row.Cells.AddItem(FServerListCell{appItoa(Spec.Characters), FString(), 0});
-            Row.Cells.AddItem(FServerListCell{});
-            Row.Values[0] = Spec.Name[0];
-            Window->AddRow(Row);
+            auto* Row = new NCLVDataRecord(6);
+            const auto SetCell = [&](INT Column, const FString& Text, DWORD Extra) {
+                Row->Cells[Column].Text = Text;
+                Row->Cells[Column].Value1 = static_cast<INT>(Extra);
+            };
+            SetCell(0, Spec.Name, Spec.Name[0]);
+            SetCell(1, TEXT("Good"), 0);
+            SetCell(2, FString(), Spec.Flags);
+            SetCell(3, appItoa(Spec.Age), 0);
+            SetCell(4, appItoa(Spec.Characters), 0);
+            Row->Value1 = Spec.Name[0];
+            Row->Value2 = 0;
+            Row->Data = TEXT("0");
+            EXPECT_TRUE(Window->GetList()->InsertData(Row));
         }
         return Window;
     }
@@ -170,8 +177,8 @@ protected:
     static TArray<FString> Names(const NCServerSelectWnd& Window)
     {
         TArray<FString> Result;
-        for (const FServerListRow& Row : Window.GetRows())
-            Result.AddItem(Row.Cells[0].Text);
+        for (INT Row = 0; Row < Window.GetList()->GetRecordCount(); ++Row)
+            Result.AddItem(Window.GetList()->GetRow(Row)->Cells[0].Text);
         return Result;
     }
 };
@@ -205,19 +212,46 @@ TEST_F(ServerSelectSortTest, TheSortButtonOrdersTheRows)
     }
 }
 
+TEST_F(ServerSelectSortTest, TheSelectionStaysWithItsServerThroughTheSortButton)
+{
+    NCServerSelectWnd* Window = MakeList({{TEXT("a"), 0, 5, 1}, {TEXT("b"), 0, 5, 4}, {TEXT("c"), 0, 5, 3}});
+    Window->GetList()->SetSelectedNum(0, 0);
+    Window->OnSortBtnClick();
+    EXPECT_TEXT_EQ(Names(*Window), (TArray<FString>{TEXT("b"), TEXT("c"), TEXT("a")}));
+    EXPECT_EQ(Window->GetList()->GetSelectedNum(), 2);
+    Window->OnLoginBtnClick();
+    EXPECT_TEXT_EQ(Requests(TEXT("RequestServerLogin")), TArray<FString>{TEXT("97|0|0")});
+}
+
+// Header clicks reach the list as its header controls send them.
 TEST_F(ServerSelectSortTest, HeaderClicksSortByTheirColumnAndKeepTheSelection)
 {
     NCServerSelectWnd* Window = MakeList({{TEXT("b"), 0, 15, 1}, {TEXT("a"), 0, 30, 2}, {TEXT("B"), 0, 18, 3}});
-    Window->SetSelectedRow(0);
-    EXPECT_EQ(Window->OnHeaderClick(NCServerSelectWnd::ColumnIndex(1)), 0);
-    Window->OnHeaderClick(3);
+    NCServerSelectListCtrl& List = *Window->GetList();
+    const auto ClickHeader = [&List](INT Column) {
+        return List.DispatchWndMsg(WM_NC_NOTIFY, NCHeaderCtrl::ClickID, Column);
+    };
+    List.SetSelectedNum(0, 0);
+    EXPECT_EQ(ClickHeader(NCServerSelectListCtrl::ColumnIndex(SERVERCOL_State)), 0);
+    ClickHeader(3);
+    EXPECT_TEXT_EQ(Names(*Window), (TArray<FString>{TEXT("b"), TEXT("B"), TEXT("a")}));
+    EXPECT_EQ(List.GetSelectedNum(), 0);
+    ClickHeader(3);
     EXPECT_TEXT_EQ(Names(*Window), (TArray<FString>{TEXT("a"), TEXT("B"), TEXT("b")}));
-    EXPECT_EQ(Window->GetSelectedRow(), 2);
-    Window->OnHeaderClick(3);
-    EXPECT_TEXT_EQ(Names(*Window), (TArray<FString>{TEXT("b"), TEXT("B"), TEXT("a")}));
-    // "b" and "B" compare equal in the name column: they are not exchanged.
-    Window->OnHeaderClick(0);
-    EXPECT_TEXT_EQ(Names(*Window), (TArray<FString>{TEXT("b"), TEXT("B"), TEXT("a")}));
+    EXPECT_EQ(List.GetSelectedNum(), 2);
+    // "B" and "b" compare equal in the name column: they are not exchanged.
+    ClickHeader(0);
+    EXPECT_TEXT_EQ(Names(*Window), (TArray<FString>{TEXT("a"), TEXT("B"), TEXT("b")}));
+    ClickHeader(0);
+    EXPECT_TEXT_EQ(Names(*Window), (TArray<FString>{TEXT("B"), TEXT("b"), TEXT("a")}));
+}
+
+TEST_F(ServerSelectSortTest, AHeaderClickSinksTheFirstSinkingRowToTheEnd)
+{
+    NCServerSelectWnd* Window =
+        MakeList({{TEXT("c"), 0, 5, 0}, {TEXT("a"), 0x08, 5, 0}, {TEXT("b"), 0, 5, 0}, {TEXT("d"), 0x08, 5, 0}});
+    Window->GetList()->OnHeaderClick(0);
+    EXPECT_TEXT_EQ(Names(*Window), (TArray<FString>{TEXT("d"), TEXT("b"), TEXT("c"), TEXT("a")}));
 }
 
 TEST_F(ServerSelectSortTest, LoginSendsTheSelectedServerOncePerTimerPeriod)
@@ -225,7 +259,7 @@ TEST_F(ServerSelectSortTest, LoginSendsTheSelectedServerOncePerTimerPeriod)
     NCServerSelectWnd* Window = MakeList({{TEXT("a"), 0, 15, 1}});
     Window->OnLoginBtnClick();
     EXPECT_EQ(Requests(TEXT("RequestServerLogin")).Num(), 0);
-    Window->SetSelectedRow(0);
+    Window->GetList()->SetSelectedNum(0, 0);
     Window->OnLoginBtnClick();
     Window->OnLoginBtnClick();
     EXPECT_TEXT_EQ(Requests(TEXT("RequestServerLogin")), TArray<FString>{TEXT("97|0|0")});
@@ -259,4 +293,53 @@ TEST_F(ServerSelectSortTest, APingStampStaysValidForTwelveHours)
         GConfig->SetInt(TEXT("Date"), TEXT("Time"), NCServerSelectWnd::GetLocalTime() - Case.AgeHours, TEXT("s_info.ini"));
         EXPECT_EQ(Window->IsExpiredPingDate(), Case.Expired) << Case.AgeHours;
     }
+}
+
+TEST_F(ServerListTest, AClickedServerIsDescribedUnderTheListInItsColours)
+{
+    GQvGameData->SetSystemString(461, TEXT("18+"));
+    GQvGameData->SetSystemString(1682, TEXT("Adults"));
+    GQvGameData->SetSystemString(1683, TEXT("Teens"));
+    GQvGameData->SetSystemString(1685, TEXT("Event"));
+    ServerManager& Servers = *ServerManager::GetObjPtr();
+    Servers.AddServer(MakeServer(4, TEXT("Aster"), 15, 0, 0));
+    Servers.AddServer(MakeServer(7, TEXT("Brook"), 18, 2, SERVER_Event));
+    auto* Frame = new NCLoginServerWnd;
+    Frame->SetPosition(0.f, 0.f, static_cast<FLOAT>(GSEKScreenX), static_cast<FLOAT>(GSEKScreenY));
+    ASSERT_TRUE(Console->GetConsole()->RegisterChildWindow(Frame, NCWS_Shown));
+    NCServerSelectWnd* Select = Frame->GetServerSelectWnd();
+    NCServerFeatureWnd* Feature = Frame->GetServerFeatureWnd();
+    ASSERT_TRUE(Select && Feature && Select->GetList());
+    Select->LoadServerList();
+    NCServerSelectListCtrl& List = *Select->GetList();
+    ASSERT_EQ(List.GetRecordCount(), 2);
+
+    const NCRect Rect = List.GetWindowRect();
+    const INT X = static_cast<INT>(Rect.X) + 20;
+    const INT Y = static_cast<INT>(Rect.Y) + NCServerSelectListCtrl::HeaderHeight + NCServerSelectListCtrl::RowHeight + 5;
+    List.OnLButtonDown(0, MakePointLParam(X, Y));
+    EXPECT_EQ(List.GetSelectedNum(), 1);
+    EXPECT_TEXT_EQ(Feature->GetTitle(), TEXT("Brook"));
+    EXPECT_TEXT_EQ(Feature->GetDescription(), TEXT("Adults / Event"));
+
+    UCanvas* Canvas = Engine.GetFirstViewport()->GetCanvas();
+    Canvas->ClearCalls();
+    Console->ConsolePostRender(Canvas);
+    TArray<FString> Rows;
+    DWORD TitleColor = 0, DescriptionColor = 0;
+    for (const FCanvasCall& Call : Canvas->GetCalls())
+    {
+        if (Call.Op != COP_DrawText)
+            continue;
+        const UBOOL bInList = Call.Y < Rect.Y + Rect.Height;
+        if (bInList && (Call.Text.Equals(TEXT("Aster")) || Call.Text.Equals(TEXT("Brook"))))
+            Rows.AddItem(Call.Text);
+        if (!bInList && Call.Text.Equals(Feature->GetTitle()))
+            TitleColor = Call.Color.DWColor();
+        if (Call.Text.Equals(Feature->GetDescription()))
+            DescriptionColor = Call.Color.DWColor();
+    }
+    EXPECT_TEXT_EQ(Rows, (TArray<FString>{TEXT("Aster"), TEXT("Brook")}));
+    EXPECT_EQ(TitleColor, 0xFFAF9878u);
+    EXPECT_EQ(DescriptionColor, 0xFFFFFFFFu);
 }

@@ -5,6 +5,7 @@
 #include "Config.h"
 #include "OptionGlobals.h"
 #include "QvConfiguration.h"
+#include "UserHardWareInformation.h"
 #include "Console/NCOptionManager.h"
 #include "Overlays/NCTargetNameManager.h"
 

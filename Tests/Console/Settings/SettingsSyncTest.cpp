@@ -4,6 +4,7 @@
 #include "Printers.h"
 
 #include "Config.h"
+#include "OptionGlobals.h"
 #include "Console/ClientPackets.h"
 #include "OptionGlobals.h"
 #include "Window/NUIStatsManager.h"

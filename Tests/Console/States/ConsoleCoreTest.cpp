@@ -1,6 +1,7 @@
 // The console's start-up state and command-line login, its deferred actions in the tick, the
 // keyboard movement commands and its small entries.
 #include "StatesTest.h"
+#include "HostConsole.h"
 
 #include "HostConsole.h"
 

@@ -78,6 +78,8 @@ INT NCStateJournalWnd::DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam)
         Note(FString(TEXT("leave ")) + GetWindowName() + TEXT(" ") + StateText(wParam));
     else if (Msg == WM_NC_DRAGITEMEND)
         Note(FString(TEXT("dragend ")) + GetWindowName());
+    else if (Msg == WM_NC_NOTIFY && wParam == 0xF000001D)
+        Note(FString(TEXT("close ")) + GetWindowName());
     return Super::DispatchWndMsg(Msg, wParam, lParam);
 }
 

@@ -32,7 +32,8 @@ struct FRaisedEvent
 };
 
 // A window that notes its state traffic in the journal: "show W", "hide W", "clear W", "packet W",
-// "enter W STATE" / "leave W STATE" (messages 0x516 / 0x517), "dragend W" (0x504). Its script
+// "enter W STATE" / "leave W STATE" (messages 0x516 / 0x517), "dragend W" (0x504), "close W" (a
+// close request, 0x501 with 0xF000001D). Its script
 // object, when it has one, notes "script-enter W NAME" / "script-exit W NAME" for the script events.
 class NCStateJournalWnd : public NCWnd
 {
@@ -44,6 +45,7 @@ class NCStateJournalWnd : public NCWnd
     void Clear() override;
     void SendPacketWhenHiding() override;
     UUIScript* GetUIScript() override { return Script ? Script : Super::GetUIScript(); }
+    void SetClosingOnESC(UBOOL bClosing) { m_bClosingOnESC = bClosing; }
 
     UUIScript* Script = nullptr;
 };

@@ -1,0 +1,198 @@
+// The login natives of UUIScript: the login requests and second factors, the agreement, the way
+// back to the login screen and the server list.
+#include "ServerManager.h"
+#include "Binding/ScriptNative.h"
+#include "Binding/UIScript.h"
+#include "Console/NConsoleWnd.h"
+
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, RequestLogin)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, RequestAutoLogin)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, RequestAuthCardKeyLogin)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, RequestCardKeyLogin)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, RequestSecurityCardLogin)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, RequestGoogleOtpLogin)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, RequestCaptchaAnswer)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, RequestRefreshCaptchaImage)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, CashShopCoinChargeForSteam)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GotoLogin)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, EulaAgree)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, IsUseOTP)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetServerNo)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, RequestSortedServerInfo)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, RequestLoginServer)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetServerAgeLimit)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, IsLimitContentForYoungUsers)
+
+namespace
+{
+// The natives that read two ints and send them as a request of the console: whether it went out.
+void LoginNativesRequestTwoInts(FFrame& Stack, void* const Result, INT (NConsoleWnd::*Request)(INT, INT))
+{
+    const INT First = ReadParam<INT>(Stack);
+    const INT Second = ReadParam<INT>(Stack);
+    FinishParams(Stack);
+    ReturnBool(Result, GConsoleWnd && (GConsoleWnd->*Request)(First, Second) != 0);
+}
+
+// The natives without parameters that run a console operation when the console exists.
+void LoginNativesRun(FFrame& Stack, void (*Operation)(NConsoleWnd&))
+{
+    FinishParams(Stack);
+    if (GConsoleWnd)
+        Operation(*GConsoleWnd);
+}
+}
+
+void UUIScript::execRequestLogin(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execRequestLogin);
+    const FString Account = ReadParam<FString>(Stack);
+    const FString Password = ReadParam<FString>(Stack);
+    const INT OneTimePassword = ReadParam<INT>(Stack);
+    FinishParams(Stack);
+    ReturnBool(Result, GConsoleWnd && GConsoleWnd->RequestAuthLogin(Account, Password, OneTimePassword) != 0);
+    unguard;
+}
+
+void UUIScript::execRequestAutoLogin(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execRequestAutoLogin);
+    const FString Account = ReadParam<FString>(Stack);
+    const FString Password = ReadParam<FString>(Stack);
+    FinishParams(Stack);
+    ReturnBool(Result, GConsoleWnd && GConsoleWnd->RequestAuthLogin(Account, Password, 0) != 0);
+    unguard;
+}
+
+void UUIScript::execRequestAuthCardKeyLogin(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execRequestAuthCardKeyLogin);
+    LoginNativesRequestTwoInts(Stack, Result, &NConsoleWnd::RequestAuthCardKeyLogin);
+    unguard;
+}
+
+void UUIScript::execRequestCardKeyLogin(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execRequestCardKeyLogin);
+    LoginNativesRequestTwoInts(Stack, Result, &NConsoleWnd::RequestAuthCardKeyLogin);
+    unguard;
+}
+
+void UUIScript::execRequestSecurityCardLogin(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execRequestSecurityCardLogin);
+    LoginNativesRequestTwoInts(Stack, Result, &NConsoleWnd::RequestAuthCardKeyLogin);
+    unguard;
+}
+
+void UUIScript::execRequestGoogleOtpLogin(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execRequestGoogleOtpLogin);
+    LoginNativesRequestTwoInts(Stack, Result, &NConsoleWnd::RequestGoogleOTPLogin);
+    unguard;
+}
+
+void UUIScript::execRequestCaptchaAnswer(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execRequestCaptchaAnswer);
+    const FINT64 TransactionID = ReadParam<FINT64>(Stack);
+    const INT Answer = ReadParam<INT>(Stack);
+    FinishParams(Stack);
+    ReturnBool(Result, GConsoleWnd && GConsoleWnd->RequestCaptchaAnswer(TransactionID.Get(), Answer) != 0);
+    unguard;
+}
+
+void UUIScript::execRequestRefreshCaptchaImage(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execRequestRefreshCaptchaImage);
+    const FINT64 TransactionID = ReadParam<FINT64>(Stack);
+    FinishParams(Stack);
+    ReturnBool(Result, GConsoleWnd && GConsoleWnd->RequestRefreshCaptchaImage(TransactionID.Get()) != 0);
+    unguard;
+}
+
+void UUIScript::execCashShopCoinChargeForSteam(FFrame& Stack, void* const)
+{
+    guard(UUIScript::execCashShopCoinChargeForSteam);
+    LoginNativesRun(Stack, [](NConsoleWnd& Console) { Console.RequestSSOAuthnToken(); });
+    unguard;
+}
+
+void UUIScript::execGotoLogin(FFrame& Stack, void* const)
+{
+    guard(UUIScript::execGotoLogin);
+    LoginNativesRun(Stack, [](NConsoleWnd& Console) {
+        if (GQvUseTokenAutoLogin || GQvUseSteamUI)
+            Console.ShowExitClientDialog();
+        else
+            Console.GotoLogin();
+    });
+    unguard;
+}
+
+void UUIScript::execEulaAgree(FFrame& Stack, void* const)
+{
+    guard(UUIScript::execEulaAgree);
+    const UBOOL bAgree = ReadParam<UBOOL>(Stack);
+    FinishParams(Stack);
+    if (GConsoleWnd)
+        GConsoleWnd->EulaAgree(bAgree);
+    unguard;
+}
+
+void UUIScript::execIsUseOTP(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execIsUseOTP);
+    FinishParams(Stack);
+    ReturnBool(Result, GConsoleWnd && GConsoleWnd->IsUseOTP() != 0);
+    unguard;
+}
+
+void UUIScript::execGetServerNo(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execGetServerNo);
+    FinishParams(Stack);
+    ReturnValue<INT>(Result, GConsoleWnd ? GConsoleWnd->GetServerNo() : 0);
+    unguard;
+}
+
+void UUIScript::execRequestSortedServerInfo(FFrame& Stack, void* const)
+{
+    guard(UUIScript::execRequestSortedServerInfo);
+    LoginNativesRun(Stack, [](NConsoleWnd& Console) { Console.SendServerListToUI(1); });
+    unguard;
+}
+
+void UUIScript::execRequestLoginServer(FFrame& Stack, void* const)
+{
+    guard(UUIScript::execRequestLoginServer);
+    const INT ServerID = ReadParam<INT>(Stack);
+    FinishParams(Stack);
+    ServerManager& Servers = *ServerManager::GetObjPtr();
+    const ServerInfoData* Server = Servers.GetServerInfoData(ServerID);
+    if (!GConsoleWnd || !Server)
+        return;
+    Servers.SetCurrentServerID(ServerID);
+    QvParamStack Request;
+    Request.PushBack(static_cast<SQWORD>(Server->ServerID));
+    Request.PushBack(static_cast<SQWORD>(Server->LoginValue1));
+    Request.PushBack(static_cast<SQWORD>(Server->LoginValue2));
+    GConsoleWnd->RequestServerLogin(Request);
+    unguard;
+}
+
+void UUIScript::execGetServerAgeLimit(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execGetServerAgeLimit);
+    FinishParams(Stack);
+    ReturnValue<INT>(Result, GConsoleWnd ? GConsoleWnd->GetServerAgeLimit() : 0);
+    unguard;
+}
+
+void UUIScript::execIsLimitContentForYoungUsers(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execIsLimitContentForYoungUsers);
+    FinishParams(Stack);
+    ReturnBool(Result, GConsoleWnd && GConsoleWnd->IsLimitContentForYoungUsers() != 0);
+    unguard;
+}
