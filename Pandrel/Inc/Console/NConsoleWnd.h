@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Chat/NCBuilderCommandManager.h"
+#include "GameData/NCGoodsInventoryManager.h"
 #include "Binding/ScriptClass.h"
 #include "SteamAPI.h"
 #include "Console/UIGameStateManager.h"
@@ -38,6 +39,8 @@ class NCVirtualWndMain;
 class NCWindowBase;
 class NCWnd;
 class NCXMLChatManager;
+class QvWordWrapperWnd;
+struct SummonPetInfoStore;
 class NPersonalConnectionDataManager;
 class UCanvas;
 class UGameEngine;
@@ -143,7 +146,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // The Flash package converter over the movies: 0 only when it failed ("skipcompile" in the
     // options skips it).
     INT BuildGFxPackage(const FString& Options);
-    // Compiles the UI scripts and converts the definition documents into the cache; 1 on success.
+    // Compiles the UI scripts and converts the definition documents into the cache; 1 on success
+    // (never without the host's script compiler).
     INT XMLConvert();
 
     // Host queries and values (NConsoleWndEntries.cpp).
@@ -168,8 +172,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // An NPC speaks: sender object id, chat kind, NPC id + 1,000,000 and the text from the stack;
     // the line goes to the chat. 0 for a missing or empty text.
     INT OnNPCSay(QvParamStack& Stack);
-    // The name a say text refers to: 1 item, 2 NPC; empty for an unknown one and for the other
-    // kinds (skill and quest names come with their game-data tables).
+    // The name a say text refers to: 1 item, 2 NPC, 3 skill (at level 1), 4 quest (ID2 its
+    // level); empty for an unknown one and for the other kinds.
     FString GetNameBySayFStrIDType(INT Kind, INT ID, INT ID2);
     // The board and link requests of the engine's network object.
     INT RequestBBSWrite(QvParamStack& Stack);
@@ -824,6 +828,48 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // False only in the beauty shop's console state.
     bool IsLevelPurgeable();
 
+    // The frame steps of features without a home of their own (NConsoleWndFrameFeatures.cpp).
+    // The GM change server sequence: a game master's client restarts, logs in to another server
+    // and goes on at a position; states 1 to 8, each acted on once, on the frame after it is set.
+    void BeginGMChangeServer(INT ServerID, FLOAT X, FLOAT Y, FLOAT Z);
+    void GetGMChangeServerLocation(INT& X, INT& Y, INT& Z) const;
+    // Only the state that follows the current one is taken.
+    void SetGMChangeServerState(INT State);
+    void IncreaseGMChangeServerState() { ++m_nGMChangeServerState; }
+    void DecreaseGMChangeServerState() { --m_nGMChangeServerState; }
+    void SetGMChangeServerTarget(INT ServerID) { m_nGMChangeServerTarget = ServerID; }
+    void ResetGMChangeServer();
+    INT GetGMChangeServerState() const { return m_nGMChangeServerState; }
+    UBOOL IsGMChangeServerPending() const { return m_bGMChangeServerPending; }
+    void TickGMChangeServer();
+    // A builder command line in the stack for the server.
+    INT RequestBuilderCommand(QvParamStack& Stack);
+    // The purchased goods; a fresh list is asked for when an entry enters its last hour or runs out.
+    NCGoodsInventoryManager& GetGoodsInventory() { return m_GoodsInventory; }
+    INT RequestGoodsInventoryItemList(INT Flag);
+    // The party substitute exchange: started and stopped by the engine (UI events 9213 and 9214);
+    // after 175 seconds the count-down ends by itself with UI event 9212.
+    void StartSubstituteExchange();
+    void StopSubstituteExchange();
+    void CalculateSubstitueWaitandChange(FLOAT DeltaSeconds);
+    FLOAT GetSubstituteExchangeTime() const { return m_fSubstituteExchangeTime; }
+    // The player's information or equipment changed (also after a UI reload, so that the new
+    // windows show it): UI events 182 and 180, or 181.
+    void OnUserInfoUpdate();
+    void OnUserEquipSlotUpdate();
+    // The character viewport windows of the UI; a reload makes them anew, so it forgets them.
+    void AddCharacterViewportWnd(NCWnd* Window);
+    const TArray<NCWnd*>& GetCharacterViewportWnds() const { return m_CharacterViewportWnds; }
+    // The skill's name at that level and sub-level, and the quest's name at that level; null or
+    // empty when the game data has none.
+    const TCHAR* GetMSName(INT SkillID, INT Level, INT SubLevel);
+    FString GetQuestName(INT QuestID, INT Level);
+    // Made by Initialize: the Thai word-wrap tool window (in that mode only), the pet and summon
+    // information, the castles' morality values by castle id.
+    QvWordWrapperWnd* GetWordWrapperWnd() const { return m_pWordWrapperWnd; }
+    SummonPetInfoStore* GetSummonPetInfo() const { return m_pSummonPetInfo; }
+    TMap<INT, INT>* GetCastleMoralityMap() const { return m_pCastleMoralityMap; }
+
 private:
     // The cursor over a character (UpdateContextCursor).
     INT ChooseUserCursor(APawn* Actor, User* Target);
@@ -919,6 +965,21 @@ private:
     NCCardKeyLoginWnd* m_pCardKeyLoginWnd = nullptr;
     NCWarningWnd* m_pWarningWnd = nullptr;
     NCAnnounceWnd* m_pAnnounceWnd = nullptr;
+    // Features ticked by the frame.
+    UBOOL m_bGMChangeServerPending = 0;
+    INT m_nGMChangeServerState = 0;
+    INT m_nGMChangeServerTarget = 0;
+    FLOAT m_GMChangeServerLocation[3] = {};
+    INT m_nGMChangeServerLastState = 0;
+    INT m_nGMChangeServerCountdown = 0;
+    NCGoodsInventoryManager m_GoodsInventory;
+    FLOAT m_fSubstituteExchangeTime = -1.f;
+    TArray<NCWnd*> m_CharacterViewportWnds;
+    QvWordWrapperWnd* m_pWordWrapperWnd = nullptr;
+    SummonPetInfoStore* m_pSummonPetInfo = nullptr;
+    TMap<INT, INT>* m_pCastleMoralityMap = nullptr;
+    void CreateWordWrapperWnd();
+    void DestroyWordWrapperWnd();
     // Lobby characters: at most eight, index = lobby spot.
     void DestroyLobbyCharacter(INT Index);
     void HideLobbyPopup();

@@ -65,6 +65,9 @@ public:
     // Nonzero when the compiled UI scripts are up to date. While new data is forced, the package
     // is deleted and 0 returned, so that it is rebuilt.
     INT CheckDependencyUC();
+    // Compiles the UI scripts with the host's script compiler unless they are up to date; 0 when
+    // the compile failed (or the host has no compiler), with the reason on the UI debug output.
+    INT CompileUIScripts();
     // The cache is always taken as up to date.
     INT CheckDependencyXdat() const { return 1; }
     // For a host that edits the documents: forces new data (LoadXML then converts) when

@@ -10,6 +10,7 @@ class NCTextureCtrl;
 class QvParamStack;
 class NCWarningDialogBox;
 class NCVirtualWndMain;
+class UTexture;
 
 // What a page viewer offers to the actions of its links and buttons: its view type (1 and 2 are
 // tutorial views) and the value of a form field by name (empty when there is none).
@@ -118,6 +119,8 @@ class PANDREL_API NCConsole : public NCWnd
     INT OnDropItem(WPARAM Dragged, LPARAM Point) override;
 
     FNativeWindows& GetNativeWindows() { return m_NativeWindows; }
+    // The cursor overlay of a drag that moves a whole stack of items.
+    UTexture* GetMoveAllItemTexture() const { return m_pMoveAllItemTex; }
     NCWnd* GetPawnViewerWnd() const { return m_NativeWindows.PawnViewerWnd; }
     NCWnd* GetNpcViewerWnd() const { return m_NativeWindows.NpcViewerWnd; }
     // Registers the native windows with the UI states they show in (again after a UI reload).
@@ -136,6 +139,8 @@ class PANDREL_API NCConsole : public NCWnd
 
 private:
     void CreateLogos();
+    // The pawn viewer, the NPC viewer and the shortcut bar, hidden; none in the tool consoles.
+    void CreateViewerWindows();
     INT ExecuteUrlAction(const TCHAR* Rest);
     INT ExecuteWriteAction(const TCHAR* Stream, FHtmlActionViewer* Viewer);
 
@@ -147,4 +152,5 @@ private:
     NCFrameCtrl* m_pClickedFrame = nullptr;
     NCWnd* m_pToolTipFocusedWnd = nullptr;
     NCWnd* m_pSavedToolTipFocusedWnd = nullptr;
+    UTexture* m_pMoveAllItemTex = nullptr;
 };

@@ -79,7 +79,7 @@ INT NConsoleWnd::OnNPCSay(QvParamStack& Stack)
     unguard;
 }
 
-FString NConsoleWnd::GetNameBySayFStrIDType(INT Kind, INT ID, INT)
+FString NConsoleWnd::GetNameBySayFStrIDType(INT Kind, INT ID, INT ID2)
 {
     guard(NConsoleWnd::GetNameBySayFStrIDType);
     switch (Kind)
@@ -91,6 +91,13 @@ FString NConsoleWnd::GetNameBySayFStrIDType(INT Kind, INT ID, INT)
     }
     case 2:
         return GQvGameData ? GQvGameData->GetNpcName(ID) : FString();
+    case 3:
+    {
+        const TCHAR* Name = GetMSName(ID, 1, 0);
+        return Name ? FString(Name) : FString();
+    }
+    case 4:
+        return GetQuestName(ID, ID2);
     default:
         return FString();
     }

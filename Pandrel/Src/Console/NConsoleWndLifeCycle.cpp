@@ -23,6 +23,9 @@
 #include "Handlers/NPersonalConnectionDataManager.h"
 #include "GameData/UIDataManager.h"
 #include "Loader/XMLUIManager.h"
+#include "Handlers/SummonPetInfoStore.h"
+#include "Tools/NCPawnViewerWnd.h"
+#include "Tools/QvWordWrapperWnd.h"
 
 INT NConsoleWnd::Initialize(HWND Window)
 {
@@ -42,7 +45,10 @@ INT NConsoleWnd::Initialize(HWND Window)
     m_pTrackerManager = new NCTrackerManager;
     check(m_pTrackerManager);
     if (GQvThaiHtmlMode)
+    {
         SetUIState(TEXT("ThaiHtmlWordWrapState"), 0);
+        CreateWordWrapperWnd();
+    }
     CreateManagers();
 
     if (!InitializeXMLUI())
@@ -56,8 +62,13 @@ INT NConsoleWnd::Initialize(HWND Window)
     SetState(QCS_Login);
     SetEnvTypeByState(QCS_Login);
     EnterFirstUIState();
+    m_pSummonPetInfo = new SummonPetInfoStore;
     UpdateJoypadStatus();
     m_bInitialized = 1;
+    m_pCastleMoralityMap = new TMap<INT, INT>;
+    auto* PawnViewer = m_pConsole ? Cast<NCPawnViewerWnd>(m_pConsole->GetPawnViewerWnd()) : nullptr;
+    if (!GIsDaDerIzive && PawnViewer)
+        PawnViewer->InitCharacter();
     return 1;
     unguard;
 }
@@ -152,6 +163,7 @@ void NConsoleWnd::OnDestroyWnd(NCWindowBase* Window)
         m_pConsole->ForgetToolTipWnd(Window);
     if (NCWnd* Drawable = Cast<NCWnd>(Window))
     {
+        m_CharacterViewportWnds.RemoveItem(Drawable);
         RemoveSavePositionWnd(Drawable);
         RemoveSaveSizeWnd(Drawable);
     }
@@ -180,11 +192,37 @@ void NConsoleWnd::Finalize()
         m_pUIDataManager = nullptr;
     }
     DestroyWindowTree();
+    DestroyWordWrapperWnd();
     NCEditBox::StaticExit();
     GConfig->Flush(0, TEXT("WindowsInfo.ini"));
     DeleteManagers();
     m_bInitialized = 0;
     unguard;
+}
+
+// A top-level tool window of its own, in the middle of the screen.
+void NConsoleWnd::CreateWordWrapperWnd()
+{
+    constexpr FLOAT WordWrapperSize = 300.f;
+    auto* Window = new QvWordWrapperWnd;
+    Window->SetPosition(GSEKScreenX * 0.5f, GSEKScreenY * 0.5f, WordWrapperSize, WordWrapperSize);
+    NCWndHandle* Handle = m_pVirtualWndMain->RegisterPandrel(Window, NCWS_Shown, nullptr);
+    if (!Handle)
+    {
+        delete Window;
+        return;
+    }
+    Window->SetHandle(Handle);
+    m_pWordWrapperWnd = Window;
+}
+
+void NConsoleWnd::DestroyWordWrapperWnd()
+{
+    if (!m_pWordWrapperWnd)
+        return;
+    m_pVirtualWndMain->UnRegisterPandrel(m_pWordWrapperWnd->GetHandle());
+    delete m_pWordWrapperWnd;
+    m_pWordWrapperWnd = nullptr;
 }
 
 // Unregistering the root window destroys the whole tree, depth first.
@@ -224,4 +262,6 @@ void NConsoleWnd::DeleteManagers()
     DeleteAndClear(m_pTimeMeasureManager);
     DeleteAndClear(m_pChatManager);
     DeleteAndClear(m_pChatChannelManager);
+    DeleteAndClear(m_pSummonPetInfo);
+    DeleteAndClear(m_pCastleMoralityMap);
 }

@@ -84,6 +84,7 @@ INT NConsoleWnd::ReloadUI(INT bKeepOptions)
     if (m_pConsole)
         m_pConsole->RegisterUIStateNativeWindows();
     GFxUIManager::GetObjPtr()->DestroyAllWindows();
+    m_CharacterViewportWnds.Empty();
     GConfig->Flush(0, ReloadWindowsInfoIni);
     if (!UIManager->ReloadUIScripts(m_ReloadOptions))
     {
@@ -94,6 +95,8 @@ INT NConsoleWnd::ReloadUI(INT bKeepOptions)
     UIManager->PrintMsg(TEXT("Reloading GFxUI..."));
     ReloadFlash(m_ReloadOptions);
     ReArrangeSavedWnd();
+    OnUserInfoUpdate();
+    OnUserEquipSlotUpdate();
     m_ReloadOptions.Empty();
     return 1;
     unguard;
@@ -169,7 +172,11 @@ INT NConsoleWnd::XMLConvert()
     guard(NConsoleWnd::XMLConvert);
     XMLUIManager* UIManager = XMLUIManager::GetObjPtr();
     UIManager->SetForceCreateNewData(1);
-    // The UI scripts are compiled by the host's script compiler; the module has none to run.
+    if (!UIManager->CompileUIScripts())
+    {
+        UIManager->PrintErrorMsg(TEXT("NConsoleWnd:Failed to compile scripts"));
+        return 0;
+    }
     if (!UIManager->LoadXML(1))
     {
         UIManager->PrintErrorMsg(TEXT("NConsoleWnd:Failed to load XML"));

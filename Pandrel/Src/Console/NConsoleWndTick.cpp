@@ -23,6 +23,8 @@ void NConsoleWnd::Tick(FLOAT DeltaSeconds)
     m_fDeltaTime = DeltaSeconds;
     ProcessTimerTick(DeltaSeconds);
     TickManagers(DeltaSeconds);
+    if (m_bGMChangeServerPending)
+        TickGMChangeServer();
     UViewport* Viewport = m_pEngine ? m_pEngine->GetFirstViewport() : nullptr;
     if (GQvFFEffectUse && Viewport)
         Viewport->UpdateForceFeedback(DeltaSeconds);
@@ -31,6 +33,9 @@ void NConsoleWnd::Tick(FLOAT DeltaSeconds)
     if (GGFxEnable)
         GFxUIManager::GetObjPtr()->Tick(DeltaSeconds);
     NCPeriodItemManager::GetObjPtr()->Tick(DeltaSeconds);
+    if (m_GoodsInventory.UpdateRemainTime(DeltaSeconds))
+        RequestGoodsInventoryItemList(0);
+    CalculateSubstitueWaitandChange(DeltaSeconds);
     if (m_pChatManager)
         m_pChatManager->Tick(DeltaSeconds);
     TickAutoSoulShots(DeltaSeconds);

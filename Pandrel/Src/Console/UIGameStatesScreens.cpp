@@ -58,6 +58,8 @@ void UILoadingState::OnEnter()
 {
     guard(UILoadingState::OnEnter);
     UIGameState::OnEnter();
+    if (UViewport* Viewport = LoadingViewport())
+        Viewport->GetCanvas()->PrepareForLoadingScreen();
     UObject::LoadingProgress = &UILoadingState::DrawLoadingScreen;
     unguard;
 }
@@ -80,6 +82,8 @@ void UILoadingState::DrawLoadingScreen()
     UViewport* Viewport = LoadingViewport();
     if (bDrawing || !Viewport)
         return;
+    if (UGameEngine::FLoadingObject* Loading = GConsoleWnd->GetEngine()->GetLoadingObject())
+        Loading->Update();
     const DOUBLE Now = appSecondsQPC();
     if (LastDrawn >= 0.0 && Now - LastDrawn < LoadingScreenInterval)
         return;

@@ -12,6 +12,7 @@
 #include "TextControls/NCIMEManager.h"
 #include "TextControls/NCIMEProtocol.h"
 #include "Window/NCGDevice.h"
+#include "Window/NWndUtil.h"
 #include "Window/WindowMessages.h"
 
 #include <algorithm>

@@ -6,6 +6,7 @@
 #include "Controls/NCTextureCtrl.h"
 #include "Console/NConsoleWnd.h"
 #include "TextControls/NCIME.h"
+#include "Tools/NCPawnViewerWnd.h"
 #include "Window/NCVirtualWndMain.h"
 
 IMPLEMENT_SCRIPT_CLASS(NCConsole)
@@ -20,6 +21,14 @@ constexpr INT LogoSize = 300;
 constexpr INT MiniLogoWidth = 232;
 constexpr INT MiniLogoHeight = 120;
 const TCHAR* const DefaultLogoTexture = TEXT("QvFont.start_logo-k");
+const TCHAR* const MoveAllItemTexture = TEXT("QvUI_CH3.InventoryWnd.totalamount_ondragicon");
+constexpr INT PawnViewerWidth = 630;
+constexpr INT PawnViewerHeight = 290;
+constexpr INT NpcViewerWidth = 275;
+constexpr INT NpcViewerHeight = 240;
+constexpr INT PawnViewShortCutWidth = 437;
+constexpr INT PawnViewShortCutHeight = 44;
+constexpr DWORD PawnViewShortCutStyle = NCWS_ShownByDefault | NCWS_NoExitButton;
 
 // The screens before the game where the logos show.
 const TCHAR* const LogoStates[] = {
@@ -59,7 +68,9 @@ void NCConsole::CreateNativeWindows()
     CreateLogos();
     CreateDialogBoxes();
     m_NativeWindows.LobbyWnd = NCLobbyWnd::Create(this);
+    CreateViewerWindows();
     RegisterUIStateNativeWindows();
+    m_pMoveAllItemTex = LoadTexture(MoveAllItemTexture, 1);
     m_pClickedFrame = nullptr;
     unguard;
 }
@@ -89,6 +100,45 @@ void NCConsole::CreateLogos()
     {
         delete MiniLogo;
     }
+}
+
+void NCConsole::CreateViewerWindows()
+{
+    if (GIsQvConsole || GIsDaDerIzive)
+        return;
+    auto* Viewer = new NCPawnViewerWnd;
+    Viewer->SetPosition(0.f, 0.f, static_cast<FLOAT>(PawnViewerWidth), static_cast<FLOAT>(PawnViewerHeight));
+    if (RegisterChildWindow(Viewer, 0))
+    {
+        Viewer->SetWindowTitle(FString(TEXT("PAWNVIEWER")));
+        Viewer->HideWindow();
+        m_NativeWindows.PawnViewerWnd = Viewer;
+    }
+    else
+    {
+        delete Viewer;
+    }
+    auto* NpcViewer = new NCNpcViewerWnd;
+    NpcViewer->SetPosition(0.f, 0.f, static_cast<FLOAT>(NpcViewerWidth), static_cast<FLOAT>(NpcViewerHeight));
+    if (RegisterChildWindow(NpcViewer, 0))
+    {
+        NpcViewer->SetWindowTitle(FString(TEXT("NpcViewerState")));
+        NpcViewer->HideWindow();
+        m_NativeWindows.NpcViewerWnd = NpcViewer;
+    }
+    else
+    {
+        delete NpcViewer;
+    }
+    const NCRect Client = GetClientRect();
+    auto* ShortCut = new NCPawnView_ShortCutWnd;
+    ShortCut->SetPosition(Client.Width / 2.f - 218.f, Client.Height - static_cast<FLOAT>(PawnViewShortCutHeight),
+                          static_cast<FLOAT>(PawnViewShortCutWidth), static_cast<FLOAT>(PawnViewShortCutHeight), 0,
+                          0, 3);
+    if (RegisterChildWindow(ShortCut, PawnViewShortCutStyle))
+        m_NativeWindows.PawnViewShortCutWnd = ShortCut;
+    else
+        delete ShortCut;
 }
 
 void NCConsole::RegisterUIStateNativeWindows()

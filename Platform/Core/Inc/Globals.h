@@ -50,6 +50,7 @@
     X(INT, GRunningOS, 0)          \
     X(UBOOL, GQvIMEShowConsole, 0) \
     X(UBOOL, GIsDynamicRecompile, 0) \
+    X(UBOOL, GQvDisableGCLobby, 0) \
     X(const TCHAR*, GCountryName, TEXT("")) \
     X(UBOOL, GQvUsePIAgreement, 0) \
     X(UBOOL, GQvUseGlobalOTP, 0)   \

@@ -196,6 +196,9 @@ public:
     // call; the stand-in only counts the calls.
     void CaptureSplit9Textures() { ++Split9Captures; }
     INT Split9Captures = 0;
+    // Readies the canvas for painting while the engine loads; the stand-in counts the calls.
+    void PrepareForLoadingScreen() { ++LoadingPreparations; }
+    INT LoadingPreparations = 0;
 
 private:
     FCanvasSpecialCall& RecordSpecial(ECanvasSpecialOp Op);

@@ -111,6 +111,10 @@ public:
     // Adds a row, replacing the one with the same skill id, level and sub-level.
     void SetMagicSkillData(const FQvMagicSkillData& Row);
 
+    // The name of a quest at a level; empty when the quest table has none.
+    FString GetQuestName(INT QuestID, INT Level) const;
+    void SetQuestName(INT QuestID, INT Level, const FString& Name);
+
     // The name of record Id of Table, or null when the table has no such record.
     const FString* FindTableName(EQvNameTable Table, INT Id) const;
     void SetTableName(EQvNameTable Table, INT Id, const FString& Name);
@@ -149,7 +153,7 @@ public:
     const FQvUsmMovieData* GetUsmMovieData(INT Id) const { return Movies.Find(Id); }
     void SetUsmMovieData(const FQvUsmMovieData& Record) { Movies.Set(Record.ID, Record); }
 
-    // Forgets every system text, NPC, named record, filtered word, refined name, set item and movie.
+    // Forgets every system text, NPC, quest name, named record, filtered word, refined name, set item and movie.
     void Clear();
 
     // Counts every change of the system texts, so that caches built from them can tell that
@@ -167,6 +171,8 @@ private:
     TMap<INT, FQvSystemMsgData> SystemMessages;
     TMap<INT, FQvNpcData> Npcs;
     TArray<FQvMagicSkillData> MagicSkills;
+    // By quest id in the high and level in the low 32 bits.
+    TMap<QWORD, FString> QuestNames;
     TMap<INT, FString> TableNames[QVNAMES_Count];
     TArray<FString> FilteredWords;
     FString FilterReplacement;

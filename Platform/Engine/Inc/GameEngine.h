@@ -76,6 +76,16 @@ public:
     UBOOL bPublicModeOnReplay = 0;
     UBOOL bChatDataOnReplay = 0;
 
+    // The engine object that follows a long load; the loading screen updates it on every call.
+    // Null while bHasLoadingObject is off.
+    struct FLoadingObject
+    {
+        INT Updates = 0;
+        void Update() { ++Updates; }
+    };
+    FLoadingObject* GetLoadingObject() { return bHasLoadingObject ? &LoadingObject : nullptr; }
+    UBOOL bHasLoadingObject = 1;
+
     // Travel and replays. The current level's information object keeps the map name; the lobby map
     // loads by a browse to an address (answering BrowseResult, with BrowseError when it fails) or
     // by a map change. Each call is kept in TravelCalls: "Browse <address> <travel type>",
@@ -96,6 +106,7 @@ public:
     DWORD EngineFlags = 0;
 
 private:
+    FLoadingObject LoadingObject;
     UFontManager FontManager;
     UClient* Client = nullptr;
     UNetworkHandler Network;

@@ -170,6 +170,22 @@ FString FQvGameData::GetNpcName(INT Id) const
     return Npc ? Npc->Name : FString();
 }
 
+static QWORD QuestNameKey(INT QuestID, INT Level)
+{
+    return (static_cast<QWORD>(static_cast<DWORD>(QuestID)) << 32) | static_cast<DWORD>(Level);
+}
+
+FString FQvGameData::GetQuestName(INT QuestID, INT Level) const
+{
+    const FString* Name = QuestNames.Find(QuestNameKey(QuestID, Level));
+    return Name ? *Name : FString();
+}
+
+void FQvGameData::SetQuestName(INT QuestID, INT Level, const FString& Name)
+{
+    QuestNames.Set(QuestNameKey(QuestID, Level), Name);
+}
+
 const FQvMagicSkillData* FQvGameData::GetMagicSkillData(INT SkillID, INT Level, INT SubLevel) const
 {
     for (const FQvMagicSkillData& Row : MagicSkills)
@@ -209,6 +225,7 @@ void FQvGameData::Clear()
     SystemStrings.Empty();
     SystemMessages.Empty();
     Npcs.Empty();
+    QuestNames.Empty();
     for (TMap<INT, FString>& Names : TableNames)
         Names.Empty();
     FilteredWords.Empty();

@@ -82,6 +82,8 @@ TEST_F(ReloadTest, AReloadAskedDuringAFrameRunsAtTheNextTickAndLeavesNoPointerIn
     NConsoleWnd::RegisterUIState(Old, TEXT("LoginState"));
     NCJournalWnd* Follower = AddWnd(TEXT("Follower"));
     Follower->SetAnchor(1, 7, Old, NCPoint{0.f, 4.f});
+    Console->AddCharacterViewportWnd(Old);
+    Console->AddCharacterViewportWnd(Follower);
 
     FObjectCapture Capture;
     Console->RequestReloadUI();
@@ -95,6 +97,7 @@ TEST_F(ReloadTest, AReloadAskedDuringAFrameRunsAtTheNextTickAndLeavesNoPointerIn
     EXPECT_EQ(Console->GetConsole()->GetToolTipFocusedWnd(), nullptr);
     EXPECT_EQ(Console->GetSavePositionWnds().Num(), 0);
     EXPECT_EQ(Console->GetTickingWindows().Num(), 0);
+    EXPECT_EQ(Console->GetCharacterViewportWnds().Num(), 0);
     EXPECT_EQ(CountInState(Console, TEXT("LoginState")), LoginWindows);
 
     // The state is entered again: the new window shows; the old timers never fire again.

@@ -6,6 +6,7 @@
 #include "HostConsole.h"
 
 #include "Chat/NCChatManager.h"
+#include "Commandlet.h"
 #include "Flash/GFxUIManager.h"
 #include "Input.h"
 #include "Log.h"
@@ -31,6 +32,21 @@ std::string CoreWritePasswordFile(const std::filesystem::path& Folder, const cha
     return Path.string();
 }
 }
+
+// The host's script compiler as the conversion loads it by name: answers the result a test sets
+// and keeps the parameters it was given.
+class UMakeCommandlet : public UCommandlet
+{
+    DECLARE_CLASS(UMakeCommandlet, UCommandlet)
+    INT Main(const TCHAR* Params) override
+    {
+        LastParams = Params;
+        return NextResult;
+    }
+    static inline INT NextResult = 1;
+    static inline FString LastParams;
+};
+IMPLEMENT_CLASS(UMakeCommandlet, 0, TEXT("Editor"))
 
 class ConsoleCoreTest : public StatesTest
 {
@@ -162,6 +178,29 @@ TEST_F(ConsoleCoreTest, TheFlashBuildIsSkippedOnRequestAndFailsWithoutItsConvert
     EXPECT_TRUE(Log.Contains(TEXT("Failed to build GFx System")));
 }
 
+TEST_F(ConsoleCoreTest, ConversionCompilesTheScriptsFirstAndStopsWhenTheCompileFails)
+{
+    FLogCapture Log;
+    UMakeCommandlet::NextResult = -1;
+    EXPECT_EQ(Console->XMLConvert(), 0);
+    EXPECT_TEXT_EQ(UMakeCommandlet::LastParams, TEXT("-dynamic group=UIScriptCompile name=Interface"));
+    EXPECT_TRUE(Log.Contains(TEXT("Failed to compile!!")));
+    EXPECT_TRUE(Log.Contains(TEXT("NConsoleWnd:Failed to compile scripts")));
+    EXPECT_FALSE(Log.Contains(TEXT("NConsoleWnd:Failed to load XML")));
+    EXPECT_FALSE(GIsDynamicRecompile);
+
+    // Compiled, or nothing to compile: the definition is converted next (here it has no documents).
+    for (const INT Result : {1, 0})
+    {
+        Log.Clear();
+        UMakeCommandlet::NextResult = Result;
+        EXPECT_EQ(Console->XMLConvert(), 0);
+        EXPECT_FALSE(Log.Contains(TEXT("Failed to compile!!"))) << Result;
+        EXPECT_TRUE(Log.Contains(TEXT("NConsoleWnd:Failed to load XML"))) << Result;
+    }
+    UMakeCommandlet::NextResult = 1;
+}
+
 TEST_F(ConsoleCoreTest, AMovementKeyReleasedUnseenSendsItsReleaseOnceAtTheNextTick)
 {
     EXPECT_EQ(Console->ExecuteKeyboardShortcutCommand(TEXT("MoveLeft"), 'A'), 1);
@@ -269,4 +308,46 @@ TEST_F(ConsoleCoreTest, AnNPCSpeechWithTheSmallestIdsNamesItsNPCOrNobody)
         EXPECT_EQ(Console->OnNPCSay(Say), 1);
         EXPECT_TEXT_EQ(Console->GetChatManager()->GetChatLines().Last().Name, Case.Name) << Case.NpcID;
     }
+}
+
+TEST_F(ConsoleCoreTest, ASayTextNamesItsSkillAtLevelOneAndItsQuestAtTheGivenLevel)
+{
+    FQvMagicSkillData Skill;
+    Skill.SkillID = 30;
+    Skill.SkillLevel = 1;
+    Skill.Name = TEXT("Blaze");
+    GQvGameData->SetMagicSkillData(Skill);
+    Skill.SkillLevel = 2;
+    Skill.Name = TEXT("Blaze II");
+    GQvGameData->SetMagicSkillData(Skill);
+    GQvGameData->SetQuestName(400, 1, TEXT("The First Road"));
+    GQvGameData->SetQuestName(400, 2, TEXT("The Second Road"));
+    struct FCase
+    {
+        INT Kind, ID, ID2;
+        const TCHAR* Expected;
+    };
+    const FCase Cases[] = {
+        {3, 30, 2, TEXT("Blaze")},
+        {3, 31, 1, TEXT("")},
+        {4, 400, 2, TEXT("The Second Road")},
+        {4, 400, 3, TEXT("")},
+    };
+    for (const FCase& Case : Cases)
+        EXPECT_TEXT_EQ(Console->GetNameBySayFStrIDType(Case.Kind, Case.ID, Case.ID2), Case.Expected)
+            << Case.Kind << " " << Case.ID << " " << Case.ID2;
+    GQvGameData->Clear();
+    EXPECT_TEXT_EQ(Console->GetNameBySayFStrIDType(4, 400, 2), TEXT(""));
+}
+
+TEST_F(ConsoleCoreTest, ThePlayersInformationAndEquipmentUpdatesRaiseTheirEvents)
+{
+    Listen({180, 181, 182});
+    Console->OnUserInfoUpdate();
+    Console->OnUserEquipSlotUpdate();
+    TArray<INT> Raised;
+    for (const FRaisedEvent& Event : Events)
+        Raised.AddItem(Event.EventID);
+    const TArray<INT> Expected = {182, 180, 181};
+    EXPECT_EQ(Raised, Expected);
 }

@@ -6,7 +6,11 @@
 #include "Controls/NCDialogBox.h"
 #include "Controls/NCModalessDialogBox.h"
 #include "Controls/NCTextureCtrl.h"
+#include "Handlers/SummonPetInfoStore.h"
+#include "Tools/NCPawnViewerWnd.h"
+#include "Tools/QvWordWrapperWnd.h"
 #include "Loader/XMLUIManager.h"
+#include "TextureRegistry.h"
 
 #include <chrono>
 #include <thread>
@@ -202,9 +206,12 @@ TEST_F(RootWindowTest, TheLoadingStatePaintsTheUIDuringLoadsAtMostEveryTenthOfAS
     UViewport* Viewport = Engine.GetFirstViewport();
     AQuorvanePlayerController Player;
     Viewport->Actor = &Player;
+    const INT Preparations = Viewport->GetCanvas()->LoadingPreparations;
     Console->SetUIState(TEXT("LoadingState"), 0);
     TickFrames(1);
     ASSERT_NE(UObject::LoadingProgress, nullptr);
+    EXPECT_EQ(Viewport->GetCanvas()->LoadingPreparations, Preparations + 1);
+    const INT Updates = Engine.GetLoadingObject()->Updates;
     // Another test may have painted the loading screen a moment ago.
     std::this_thread::sleep_for(std::chrono::milliseconds(120));
     Viewport->FrameCalls.Empty();
@@ -214,6 +221,8 @@ TEST_F(RootWindowTest, TheLoadingStatePaintsTheUIDuringLoadsAtMostEveryTenthOfAS
     EXPECT_TEXT_EQ(Viewport->FrameCalls, Frame);
     EXPECT_EQ(Viewport->Actor, &Player);
     EXPECT_EQ(Viewport->GetRenderInterface()->Calls.Num(), 1);
+    // The engine's loading object follows every call, painted or not.
+    EXPECT_EQ(Engine.GetLoadingObject()->Updates, Updates + 2);
 
     Console->SetUIState(TEXT("GamingState"), 0);
     TickFrames(1);
@@ -243,4 +252,71 @@ TEST_F(RootWindowTest, AReplayWithItsChatShowsTheChatWindow)
         TickFrames(1);
     }
     XMLUIManager::GetObjPtr()->RemoveWindow(TEXT("ChatWnd"));
+}
+
+TEST_F(RootWindowTest, ThePawnViewerWindowsWaitHiddenForTheirStateOutsideTheToolConsoles)
+{
+    const FNativeWindows& Native = Root()->GetNativeWindows();
+    auto* Viewer = Cast<NCPawnViewerWnd>(Native.PawnViewerWnd);
+    ASSERT_NE(Viewer, nullptr);
+    ASSERT_NE(Native.PawnViewShortCutWnd, nullptr);
+    EXPECT_FALSE(Viewer->IsShowWindow(0));
+    EXPECT_TRUE(Viewer->IsCharacterReady());
+    EXPECT_TRUE(State(TEXT("PawnViewerState"))->IsWindowInState(Viewer));
+    EXPECT_TRUE(State(TEXT("PawnViewerState"))->IsWindowInState(Native.PawnViewShortCutWnd));
+    ASSERT_NE(Cast<NCNpcViewerWnd>(Native.NpcViewerWnd), nullptr);
+    EXPECT_FALSE(Native.NpcViewerWnd->IsShowWindow(0));
+    EXPECT_TRUE(State(TEXT("PawnViewerState"))->IsWindowInState(Native.NpcViewerWnd));
+    const NCRect Bar = Native.PawnViewShortCutWnd->GetWindowRect();
+    EXPECT_EQ(Bar.X, GSEKScreenX / 2.f - 218.f);
+    EXPECT_EQ(Bar.Y, GSEKScreenY - 44.f);
+
+    Console->SetUIState(TEXT("InitialStateInNoLogin"), 0);
+    TickFrames(1);
+    EXPECT_TRUE(Native.PawnViewShortCutWnd->IsShowWindow(0));
+
+    for (UBOOL* ToolMode : {&GIsQvConsole, &GIsDaDerIzive})
+    {
+        Console->ConditionalDestroy();
+        delete Console;
+        appResetHostGlobals();
+        *ToolMode = 1;
+        Console = ConstructHostConsole(Engine);
+        ASSERT_EQ(Console->Init(&Engine), 1);
+        EXPECT_EQ(Root()->GetPawnViewerWnd(), nullptr);
+        EXPECT_EQ(Root()->GetNativeWindows().PawnViewShortCutWnd, nullptr);
+        EXPECT_EQ(Root()->GetNpcViewerWnd(), nullptr);
+    }
+}
+
+TEST_F(RootWindowTest, StartUpMakesTheDragTextureThePetStoreTheCastleMapAndInThaiModeTheWordWrapWindow)
+{
+    ASSERT_NE(Console->GetSummonPetInfo(), nullptr);
+    EXPECT_EQ(Console->GetSummonPetInfo()->IsPet(0), 0);
+    ASSERT_NE(Console->GetCastleMoralityMap(), nullptr);
+    EXPECT_EQ(Console->GetCastleMoralityMap()->Num(), 0);
+    EXPECT_EQ(Console->GetWordWrapperWnd(), nullptr);
+
+    Console->ConditionalDestroy();
+    delete Console;
+    UTexture* DragTexture =
+        RegisterEngineTexture(new UTexture(TEXT("QvUI_CH3.InventoryWnd.totalamount_ondragicon"), FImage(8, 8)));
+    GQvThaiHtmlMode = 1;
+    Console = ConstructHostConsole(Engine);
+    ASSERT_EQ(Console->Init(&Engine), 1);
+    EXPECT_EQ(Root()->GetMoveAllItemTexture(), DragTexture);
+    QvWordWrapperWnd* WordWrap = Console->GetWordWrapperWnd();
+    ASSERT_NE(WordWrap, nullptr);
+    EXPECT_TRUE(WordWrap->IsShowWindow(0));
+    const NCRect Rect = WordWrap->GetWindowRect();
+    EXPECT_EQ(Rect.X, GSEKScreenX * 0.5f);
+    EXPECT_EQ(Rect.Y, GSEKScreenY * 0.5f);
+    EXPECT_EQ(Rect.Width, 300.f);
+    EXPECT_EQ(Rect.Height, 300.f);
+    // A state change waits for the frame after the one that made the console.
+    TickFrames(2);
+    EXPECT_TEXT_EQ(Console->GetUIState(), TEXT("THAIHTMLWORDWRAPSTATE"));
+    // The console's teardown unregisters and frees it with the rest (checked by the leak checker).
+    Console->Finalize();
+    EXPECT_EQ(Console->GetWordWrapperWnd(), nullptr);
 }

@@ -1,0 +1,44 @@
+// The player's information and equipment changes as the UI hears of them, the character viewport
+// windows the console keeps, and the skill and quest names of the game data.
+#include "GameData.h"
+#include "Console/NConsoleWnd.h"
+#include "Window/UIEvent.h"
+
+namespace
+{
+constexpr INT UserInfoUpdatedEvent = 180;
+constexpr INT UserEquipSlotUpdatedEvent = 181;
+constexpr INT UserInfoUpdateStartEvent = 182;
+}
+
+void NConsoleWnd::OnUserInfoUpdate()
+{
+    guard(NConsoleWnd::OnUserInfoUpdate);
+    ExecuteUIEvent(UserInfoUpdateStartEvent, FString());
+    ExecuteUIEvent(UserInfoUpdatedEvent, FString());
+    unguard;
+}
+
+void NConsoleWnd::OnUserEquipSlotUpdate()
+{
+    guard(NConsoleWnd::OnUserEquipSlotUpdate);
+    ExecuteUIEvent(UserEquipSlotUpdatedEvent, FString());
+    unguard;
+}
+
+void NConsoleWnd::AddCharacterViewportWnd(NCWnd* Window)
+{
+    if (Window)
+        m_CharacterViewportWnds.AddUniqueItem(Window);
+}
+
+const TCHAR* NConsoleWnd::GetMSName(INT SkillID, INT Level, INT SubLevel)
+{
+    const FQvMagicSkillData* Skill = GQvGameData ? GQvGameData->GetMagicSkillData(SkillID, Level, SubLevel) : nullptr;
+    return Skill ? Skill->GetName() : nullptr;
+}
+
+FString NConsoleWnd::GetQuestName(INT QuestID, INT Level)
+{
+    return GQvGameData ? GQvGameData->GetQuestName(QuestID, Level) : FString();
+}
