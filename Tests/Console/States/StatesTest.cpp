@@ -1,4 +1,6 @@
 #include "StatesTest.h"
+
+#include "Flash/GFxUIManager.h"
 #include "HostConsole.h"
 
 #include "NamedMutex.h"
@@ -153,6 +155,15 @@ void StatesTest::Listen(std::initializer_list<INT> EventIDs)
     Script->SetWindowExists(1);
     for (INT EventID : EventIDs)
         XMLUIManager::GetObj()->RegisterUIEvent(EventID, Script);
+}
+
+void StatesTest::ListenFlash(std::initializer_list<INT> EventIDs)
+{
+    UUIScript* Script = Scripts.Add(ListenerClass());
+    ASSERT_NE(Script, nullptr);
+    Script->SetWindowExists(1);
+    for (INT EventID : EventIDs)
+        GFxUIManager::GetObj()->RegisterUIEvent(EventID, Script);
 }
 
 TArray<FString> StatesTest::EventParams(INT EventID) const
