@@ -610,6 +610,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // setting it raises UI event 170.
     INT GetServerAgeLimit() const { return m_nServerAgeLimit; }
     void SetServerAgeLimit(INT AgeLimit);
+    // The age-limit code of a server's age: 0 ages 15 and up, 1 ages 18 and up, 2 any other.
+    static INT ServerAgeLimitCode(INT Age) { return Age == 15 ? 0 : Age == 18 ? 1 : 2; }
     // Null for an item the game data lacks.
     const TCHAR* GetItemName(INT ClassID);
     // The name of the class's type; null when the class has none.
@@ -750,7 +752,7 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
 
     // The server list (NConsoleWndServerList.cpp).
     void ReceiveServerList();
-    void EndServerList() {}
+    void EndServerList() { SetGMChangeServerState(5); }
     // The engine's rows of the server list and of the account's characters on each server: the
     // engine keeps them (ServerManager); nothing to do here.
     void AddServerList() {}
@@ -841,6 +843,13 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void SetGMChangeServerState(INT State);
     void IncreaseGMChangeServerState() { ++m_nGMChangeServerState; }
     void DecreaseGMChangeServerState() { --m_nGMChangeServerState; }
+    // A refused login sends a GM server change in progress back two steps, without a target.
+    void StepBackGMChangeServer()
+    {
+        SetGMChangeServerTarget(0);
+        DecreaseGMChangeServerState();
+        DecreaseGMChangeServerState();
+    }
     void SetGMChangeServerTarget(INT ServerID) { m_nGMChangeServerTarget = ServerID; }
     void ResetGMChangeServer();
     INT GetGMChangeServerState() const { return m_nGMChangeServerState; }

@@ -21,12 +21,6 @@ constexpr FLOAT SubstituteExchangeSeconds = 175.f;
 constexpr INT SubstituteExchangeEndEvent = 9212;
 constexpr INT SubstituteExchangeStartEvent = 9213;
 constexpr INT SubstituteExchangeStopEvent = 9214;
-
-// The age-limit code of a server: 0 ages 15 and up, 1 ages 18 and up, 2 any other.
-INT GMChangeAgeLimitCode(INT AgeLimit)
-{
-    return AgeLimit == 15 ? 0 : AgeLimit == 18 ? 1 : 2;
-}
 }
 
 void NConsoleWnd::BeginGMChangeServer(INT ServerID, FLOAT X, FLOAT Y, FLOAT Z)
@@ -70,16 +64,17 @@ void NConsoleWnd::TickGMChangeServer()
         return;
     m_nGMChangeServerCountdown = 0;
     m_nGMChangeServerLastState = m_nGMChangeServerState;
-    UNetworkHandler* Network = m_pEngine ? m_pEngine->GetNetworkHandler() : nullptr;
     switch (m_nGMChangeServerState)
     {
     case 1:
         SetGMChangeServerState(2);
         break;
     case 2:
-        if (Network)
-            Network->RequestWithStack(TEXT("RequestRestart"), QvParamStack());
+    {
+        QvParamStack Empty;
+        RequestRestart(&Empty);
         break;
+    }
     case 3:
         AddSystemMessage(GMChangeUnsupportedText, -1, GMChangeMessageKind);
         break;
@@ -93,7 +88,7 @@ void NConsoleWnd::TickGMChangeServer()
                                          : nullptr;
         if (!Server)
             break;
-        SetServerAgeLimit(GMChangeAgeLimitCode(Server->AgeLimit));
+        SetServerAgeLimit(ServerAgeLimitCode(Server->AgeLimit));
         QvParamStack Stack;
         Stack.PushBack(static_cast<SQWORD>(Server->ServerID));
         Stack.PushBack(static_cast<SQWORD>(Server->LoginValue1));

@@ -31,10 +31,15 @@ UBOOL IsTodoListEnabledForServer()
 INT NConsoleWnd::RequestGameStart(INT Index)
 {
     guard(NConsoleWnd::RequestGameStart);
+    // A GM server change enters the world at its target location.
+    const INT bLocation = IsGMChangeServerPending() ? 1 : 0;
+    INT X = 0, Y = 0, Z = 0;
+    if (bLocation)
+        GetGMChangeServerLocation(X, Y, Z);
     NUIStatsManager* Stats = NUIStatsManager::GetObjPtr();
     if (Stats->IsCountingAllowed() && !Stats->IsCounting())
         Stats->StartCounting();
-    return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestGameStart(Index, 0, 0, 0, 0) : 0;
+    return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestGameStart(Index, bLocation, X, Y, Z) : 0;
     unguard;
 }
 

@@ -22,6 +22,7 @@ INT NConsoleWnd::ReceiveCharacterInfo(INT Count)
     NCLobbyWnd::ClearCharacterName();
     if (Count == 0)
         PlayConsoleVoice(*FString::Printf(TEXT("SystemMsg_%s.char_start"), GIsNative ? GCountryCode : TEXT("e")));
+    SetGMChangeServerState(6);
     return 1;
     unguard;
 }

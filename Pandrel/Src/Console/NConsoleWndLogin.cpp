@@ -243,6 +243,11 @@ void NConsoleWnd::ReceiveVersionCheck(QvParamStack& Stack)
 void NConsoleWnd::ReceiveNotice(QvParamStack& Stack)
 {
     guard(NConsoleWnd::ReceiveNotice);
+    if (IsGMChangeServerPending())
+    {
+        SetGMChangeServerState(4);
+        return;
+    }
     ServerManager* Servers = ServerManager::GetObjPtr();
     Servers->SetWarnType(static_cast<INT>(Stack.Top()));
     Servers->SetForbiddenServerFlag(Stack.Top());

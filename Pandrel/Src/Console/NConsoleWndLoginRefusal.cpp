@@ -228,6 +228,7 @@ void NConsoleWnd::RefuseLogOn(UINT Code)
     RaiseLoginError(Text);
     if (Refusal && Refusal->ErrorScreen != RefusalNoScreen)
         ShowLoginErrorFlash(Refusal->ErrorScreen);
+    StepBackGMChangeServer();
     unguard;
 }
 
@@ -253,6 +254,7 @@ void NConsoleWnd::RefuseLogOn_ZQ(INT Code, const TCHAR* Text)
     else if (Code != static_cast<INT>(RefusalStayOnScreen))
         GotoLogin();
     RaiseLoginError(Message);
+    StepBackGMChangeServer();
     unguard;
 }
 

@@ -90,17 +90,18 @@ void NConsoleWnd::RestartEnd(INT Reason)
         if (m_pEngine)
             m_pEngine->LevelInfoMapName = RestartLobbyMap;
         GotoLoginNextTick();
-        return;
     }
-    if (!m_pEngine)
-        return;
-    FURL Player;
-    Player.LoadURLConfig(TEXT("DefaultPlayer"), TEXT("User"));
-    FURL Lobby(&Player, RestartLobbyMap, RestartTravelType);
-    Lobby.AddOption(TEXT("QvRestart"));
-    FString Error;
-    if (!m_pEngine->Browse(Lobby, Error))
-        debugf(NAME_Critical, TEXT("FailedBrowse: %s"), *Error);
+    else if (m_pEngine)
+    {
+        FURL Player;
+        Player.LoadURLConfig(TEXT("DefaultPlayer"), TEXT("User"));
+        FURL Lobby(&Player, RestartLobbyMap, RestartTravelType);
+        Lobby.AddOption(TEXT("QvRestart"));
+        FString Error;
+        if (!m_pEngine->Browse(Lobby, Error))
+            debugf(NAME_Critical, TEXT("FailedBrowse: %s"), *Error);
+    }
+    SetGMChangeServerState(3);
     unguard;
 }
 

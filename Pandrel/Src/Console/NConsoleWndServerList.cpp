@@ -103,7 +103,7 @@ void NConsoleWnd::SendCurrentServerAgeLimitToUI()
     const ServerInfoData* Server = Servers.GetServerInfoData(Servers.GetCurrentServerID());
     if (!Server)
         return;
-    SetServerAgeLimit(Server->AgeLimit == 15 ? 0 : Server->AgeLimit == 18 ? 1 : 2);
+    SetServerAgeLimit(ServerAgeLimitCode(Server->AgeLimit));
     unguard;
 }
 

@@ -100,6 +100,33 @@ TEST_F(FrameFeaturesTest, AnUnknownTargetServerEndsTheLoginStateWithoutARequest)
     EXPECT_EQ(Console->GetGMChangeServerState(), 5);
 }
 
+// The server's answers move the sequence on: the restart's end, the notice (which is read no
+// further), the server list's end and the character list; the game start goes to the target
+// location, and a refused login steps back two states without a target.
+TEST_F(FrameFeaturesTest, TheLoginAnswersMoveTheGMChangeServerSequenceOn)
+{
+    Console->BeginGMChangeServer(5, 1.7f, 2.2f, -3.9f);
+    TickFrames(1);
+    ASSERT_EQ(Console->GetGMChangeServerState(), 2);
+
+    Console->RestartEnd(0);
+    EXPECT_EQ(Console->GetGMChangeServerState(), 3);
+    QvParamStack Notice;
+    Console->ReceiveNotice(Notice);
+    EXPECT_EQ(Console->GetGMChangeServerState(), 4);
+    Console->EndServerList();
+    EXPECT_EQ(Console->GetGMChangeServerState(), 5);
+    Console->ReceiveCharacterInfo(1);
+    EXPECT_EQ(Console->GetGMChangeServerState(), 6);
+    Console->RequestGameStart(2);
+    EXPECT_TEXT_EQ(Requests(TEXT("RequestGameStart")), Lines({TEXT("2|1|1|2|-3")}));
+
+    Console->RefuseLogOn(15);
+    EXPECT_EQ(Console->GetGMChangeServerState(), 4);
+    Console->RefuseLogOn_ZQ(3716, TEXT(""));
+    EXPECT_EQ(Console->GetGMChangeServerState(), 2);
+}
+
 TEST_F(FrameFeaturesTest, GoodsRaiseTheListWhenTheShownTimeChangesAndAreFetchedAgainInTheirLastHour)
 {
     NCGoodsInventoryManager& Goods = Console->GetGoodsInventory();
