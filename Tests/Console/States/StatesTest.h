@@ -83,6 +83,9 @@ protected:
     std::filesystem::path PreviousFolder;
 
 private:
+    // A listener script whose events go to Events; null (a failure) when it could not be made.
+    UUIScript* NewListener();
+
     static inline int GameWindow = 0;
     FTestScripts Scripts;
 };
