@@ -99,6 +99,17 @@ INT XMLAccessWordRow(const XMLPropertyWord (&Words)[N], INT Otherwise, NUIEditor
     return 1;
 }
 
+// A row read and written as the value's number. Always 1.
+template <typename TGet, typename TSet>
+INT XMLAccessIntegerRow(NUIEditorPropertyValue& Value, UBOOL bSet, TGet Get, TSet Set)
+{
+    if (bSet)
+        Set(Value.Number);
+    else
+        Value.Number = Get();
+    return 1;
+}
+
 // A row read and written as the value's text. Always 1.
 template <typename TGet, typename TSet>
 INT XMLAccessTextRow(NUIEditorPropertyValue& Value, UBOOL bSet, TGet Get, TSet Set)

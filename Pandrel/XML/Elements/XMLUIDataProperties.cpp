@@ -2,6 +2,7 @@
 // the path, and AccessProperty reads or writes the rows under "DefaultProperty" on the live
 // control and its editor record.
 #include "Elements/XMLUIData.h"
+#include "Elements/XMLPropertyRows.h"
 
 #include "Loader/XMLUIManager.h"
 #include "Tools/NUIEditorTaskManager.h"
@@ -24,17 +25,6 @@ UBOOL XMLUIDataRunGroupCall(XMLUIData& Data, NCWnd* Wnd, const FString& Path, NU
     if (!Wnd || Path.Len() == 0)
         return 0;
     return Data.AccessProperty(Wnd, XMLUIDataPropertyPathOf(Path), Value, Mode) != 0;
-}
-
-// A number row: reads the getter's answer into the value, or writes the value with the setter.
-template <typename TGet, typename TSet>
-INT XMLUIDataNumberRow(NUIEditorPropertyValue& Value, UBOOL bSet, TGet Get, TSet Set)
-{
-    if (bSet)
-        Set(Value.Number);
-    else
-        Value.Number = Get();
-    return 1;
 }
 
 // A text row whose read answers whether the text is not empty.
@@ -222,7 +212,7 @@ INT XMLUIData::AccessPositionProperty(NCWnd* Wnd, const TArray<FString>& Steps, 
         return 1;
     }
     if (Name == TEXT("anchored"))
-        return XMLUIDataNumberRow(Value, bSet, [Info] { return Info->Anchored; },
+        return XMLAccessIntegerRow(Value, bSet, [Info] { return Info->Anchored; },
                                   [Info](INT Number) { Info->Anchored = Number; });
     return 0;
 }
@@ -306,7 +296,7 @@ INT XMLUIData::AccessPlainProperty(NCWnd* Wnd, const FString& Name, NUIEditorPro
     }
     if (Name == TEXT("relativeDrag"))
     {
-        XMLUIDataNumberRow(Value, bSet, [Wnd] { return Wnd->GetDragParent(); },
+        XMLAccessIntegerRow(Value, bSet, [Wnd] { return Wnd->GetDragParent(); },
                            [Wnd](INT Number) { Wnd->SetDragParent(Number != 0); });
         Value.bDefault |= !bSet && Value.Number == 1;
         return 1;
@@ -320,7 +310,7 @@ INT XMLUIData::AccessPlainProperty(NCWnd* Wnd, const FString& Name, NUIEditorPro
 
 INT XMLUIData::AccessStyleBitProperty(NCWnd* Wnd, DWORD Bit, NUIEditorPropertyValue& Value, UBOOL bSet)
 {
-    return XMLUIDataNumberRow(Value, bSet, [Wnd, Bit] { return Wnd->HasWindowStyle(Bit) ? 1 : 0; },
+    return XMLAccessIntegerRow(Value, bSet, [Wnd, Bit] { return Wnd->HasWindowStyle(Bit) ? 1 : 0; },
                               [Wnd, Bit](INT Number) {
                                   if (Number)
                                       Wnd->AddWindowStyle(Bit);
