@@ -296,14 +296,18 @@ void FInputScript::ShowCandidates(const std::string& Words, UQvConsoleWnd* Conso
     Console->DispatchWndMsg(Window, WM_IME_NOTIFY, IMN_OPENCANDIDATE, 0);
 }
 
-// The left and right buttons come as the engine's own input events, the middle one as window messages.
+// The left and right buttons come as the engine's own input events, the middle one as window
+// messages. A right release that no window took opens the world's context menu.
 void FInputScript::Press(int Button, bool bDown, UQvConsoleWnd* Console, UViewport* Viewport)
 {
     ButtonsHeld[Button] = bDown;
     if (Button < 2)
     {
         Viewport->GetInput()->SetKeyDown(HostKeys[Button], bDown);
-        Console->MasterConsoleEventProcess(HostKeys[Button], bDown ? ActionPress : ActionRelease, 0.f);
+        const INT Handled =
+            Console->MasterConsoleEventProcess(HostKeys[Button], bDown ? ActionPress : ActionRelease, 0.f);
+        if (Button == 1 && !bDown && !Handled)
+            Console->OnContextMenu(Viewport);
         return;
     }
     Console->DispatchWndMsg(Viewport->GetWindow(), bDown ? WM_MBUTTONDOWN : WM_MBUTTONUP, ButtonState(),

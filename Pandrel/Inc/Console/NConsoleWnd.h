@@ -21,6 +21,7 @@ class NCLobbyWnd;
 class NCCardKeyLoginWnd;
 class NCWarningWnd;
 class AQuorvanePlayerController;
+class UViewport;
 class NCConsole;
 class NCConstantManager;
 class NCDataManager;
@@ -597,6 +598,9 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
 
     // Once per frame from the paint entry: the cursor over the 3D world.
     void UpdateContextCursor();
+    // A context click over the world: the character picked under the pointer, or else the
+    // current target, is offered to the Flash UI (event 9860) when its record allows it.
+    void OnContextMenu(UViewport* Viewport) override;
 
     // Operations of other parts of the console, in the form the services above need.
     // The account login and the server-list request of the network object.
@@ -883,6 +887,8 @@ private:
     // The cursor over a character (UpdateContextCursor).
     INT ChooseUserCursor(APawn* Actor, User* Target);
     UBOOL IsPlayersServant(const User* Target) const;
+    // The user a context click at the viewport's pointer is about (OnContextMenu); null for none.
+    User* ChooseContextMenuUser(UViewport* Viewport, APawn* Picked);
     void CreateManagers();
     // The first UI state of Initialize: the command-line login, the login state or a tool state.
     void EnterFirstUIState();

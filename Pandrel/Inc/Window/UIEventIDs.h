@@ -72,10 +72,11 @@ inline constexpr INT TextLinkClickedEvent = 3000;
 inline constexpr INT TextLinkRightClickedEvent = 3010;
 inline constexpr INT WebLinkClickedEvent = 4960;
 
-// The console core: the login accepted, the command-line login waiting, a page's in-game web
-// action.
+// The console core: the login accepted, the command-line login waiting, a character's context
+// menu (Flash UI only), a page's in-game web action.
 inline constexpr INT LoginOKEvent = 5650;
 inline constexpr INT LoginWaitEvent = 5660;
+inline constexpr INT CharacterContextMenuEvent = 9860;
 inline constexpr INT InGameWebEvent = 10120;
 
 // The debugging events: raising one that no script takes logs no warning.

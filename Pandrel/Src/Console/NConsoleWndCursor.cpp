@@ -1,6 +1,12 @@
-// The mouse cursor over the 3D world, chosen once per frame by what lies under the pointer, and
-// the world queries it asks of the engine.
+// The mouse cursor over the 3D world, chosen once per frame by what lies under the pointer, the
+// character context menu, and the world queries they ask of the engine.
+#include "CanvasUtil.h"
 #include "GameEngine.h"
+#include "NetworkHandler.h"
+#include "SceneNode.h"
+#include "Flash/GFxUIManager.h"
+#include "Window/NCParam.h"
+#include "Window/UIEventIDs.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Console/NConsoleWnd.h"
 
@@ -20,6 +26,8 @@ constexpr INT AreaSkillActions[] = {6, 11};
 constexpr DWORD HostileFlags = 0x4000 | 0x8000;
 constexpr INT FirstDisguise = 1;
 constexpr INT LastDisguise = 19;
+// The collision cylinder is picked by its outline cut into this many sides.
+constexpr INT CylinderSides = 12;
 
 UBOOL IsDisguised(const User* Record)
 {
@@ -34,6 +42,12 @@ UBOOL IsAimingAreaSkill(const APawn* Pawn)
             return 1;
     }
     return 0;
+}
+
+FScreenQuad ProjectCollision(const FSceneNode& Camera, const UCanvas& Canvas, const APawn& Actor)
+{
+    return FCanvasUtil::CylinderToQuad(Camera, Canvas, Actor.Location, Actor.CollisionRadius, Actor.CollisionHeight,
+                                       CylinderSides);
 }
 }
 
@@ -69,6 +83,41 @@ void NConsoleWnd::UpdateContextCursor()
     if (GQvUseColorCursor)
         SetQvCursor(Cursor, nullptr, nullptr);
     unguard;
+}
+
+void NConsoleWnd::OnContextMenu(UViewport* Viewport)
+{
+    guard(NConsoleWnd::OnContextMenu);
+    const AQuorvanePlayerController* Controller = Viewport ? Viewport->Actor : nullptr;
+    APawn* Picked = Controller ? Controller->PickedActor : nullptr;
+    UNetworkHandler* Network = m_pEngine ? m_pEngine->GetNetworkHandler() : nullptr;
+    if (!Picked || !Network)
+        return;
+    const User* Chosen = ChooseContextMenuUser(Viewport, Picked);
+    if (!Chosen || !Chosen->CharacterRecord || Chosen->CharacterRecord->ServerFlag == 0)
+        return;
+    NCParam Param;
+    Param.AddParam(TEXT("ID"), Network->GetUserCharacterID(Chosen->ID));
+    Param.AddParam(TEXT("Name"), Chosen->Name);
+    Param.AddParam(TEXT("X"), Viewport->MouseX);
+    Param.AddParam(TEXT("Y"), Viewport->MouseY);
+    GFxUIManager::GetObj()->ExecuteUIEvent(CharacterContextMenuEvent, Param.GetText());
+    unguard;
+}
+
+// The picked actor's user when the pointer lies on its outline and it lies beyond the current
+// target (or there is none); else the target's user.
+User* NConsoleWnd::ChooseContextMenuUser(UViewport* Viewport, APawn* Picked)
+{
+    const AQuorvanePlayerController* Controller = Viewport->Actor;
+    const FCameraSceneNode Camera(Viewport, Controller->Location, Controller->Rotation, Controller->FovAngle);
+    const UCanvas& Canvas = *Viewport->GetCanvas();
+    const FScreenQuad PickedQuad = ProjectCollision(Camera, Canvas, *Picked);
+    APawn* Target = GetTargetedActor(0);
+    if (PickedQuad.Contains(Viewport->MouseX, Viewport->MouseY) &&
+        (!Target || PickedQuad.Depth > ProjectCollision(Camera, Canvas, *Target).Depth))
+        return GetUserDataInfo(Picked->ObjectID);
+    return Target ? GetUserDataInfo(Target->ObjectID) : nullptr;
 }
 
 // A character under the pointer: disguised players and hostile or attackable targets show the

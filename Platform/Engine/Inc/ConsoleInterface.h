@@ -12,6 +12,7 @@
 
 class UCanvas;
 class UGameEngine;
+class UViewport;
 
 // The host's console state: what unclaimed mouse input and the camera do.
 enum QvConsoleState : INT
@@ -42,6 +43,9 @@ class CORE_API UQvConsoleWnd : public USubsystem
     virtual INT MasterConsoleEventProcess(INT, INT, FLOAT) { return 0; }
     virtual INT ConsolePostRender(UCanvas*) { return 0; }
     virtual void PostProcessMessage() {}
+    // A right click over the world that no window took, in the viewport; the engine's body does
+    // nothing.
+    virtual void OnContextMenu(UViewport*) {}
     // The screen size changed: every window back to its default place, or every window kept in
     // its place relative to the new screen. The engine's bodies do nothing.
     virtual void DefaultPosition() {}

@@ -86,6 +86,8 @@ public:
     {
         return Record(TEXT("RequestGameStart"), {appItoa(Index), appItoa(bLocation), appItoa(X), appItoa(Y), appItoa(Z)});
     }
+    // The id of the character of the user with that object id.
+    INT GetUserCharacterID(INT ObjectID) { return Record(TEXT("GetUserCharacterID"), {appItoa(ObjectID)}); }
     INT RequestUserBanInfo(INT CharacterID) { return Record(TEXT("RequestUserBanInfo"), {appItoa(CharacterID)}); }
     // Whether the player is in the game world already (a test sets it); not recorded.
     INT IsInGame() const { return bInGame; }

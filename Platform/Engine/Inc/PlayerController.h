@@ -9,6 +9,8 @@
 #include "Name.h"
 #include "String.h"
 
+class APawn;
+
 class AQuorvanePlayerController
 {
 public:
@@ -27,6 +29,8 @@ public:
     // The yaw of the pawn the controller drives, when it drives one.
     UBOOL bHasPawn = 0;
     INT PawnYaw = 0;
+    // The actor under the pointer as the controller last picked it; null for none. Not owned.
+    APawn* PickedActor = nullptr;
 
     // The lobby map's scene events, each kept as a line: "TriggerEvent <name> <with instigator>"
     // and "NextSceneEvent <first> <second> <value>".

@@ -10,6 +10,13 @@
 
 class AController;
 
+// The server's character record of a user, as far as the UI reads it.
+struct FUserCharacterRecord
+{
+    // The server's flag of the record; a context click offers only characters with it set.
+    INT ServerFlag = 0;
+};
+
 class CORE_API APawn
 {
 public:
@@ -158,6 +165,8 @@ public:
     // State bits of the user (0x4000 and 0x8000 together mark a hostile user).
     DWORD StateFlags = 0;
     UBOOL bPrivateShopOpen = 0;
+    // Null while the user has no character record. Not owned.
+    const FUserCharacterRecord* CharacterRecord = nullptr;
     UBOOL IsPrivateShopOpenState() const { return bPrivateShopOpen; }
 
     // What the lobby reads and keeps of a character of the account.

@@ -1,4 +1,6 @@
 #include "StatesTest.h"
+
+#include "Flash/GFxUIManager.h"
 #include "HostConsole.h"
 
 #include "NamedMutex.h"
@@ -146,13 +148,27 @@ void StatesTest::TearDown()
     std::filesystem::remove_all(TempFolder);
 }
 
-void StatesTest::Listen(std::initializer_list<INT> EventIDs)
+UUIScript* StatesTest::NewListener()
 {
     UUIScript* Script = Scripts.Add(ListenerClass());
-    ASSERT_NE(Script, nullptr);
-    Script->SetWindowExists(1);
-    for (INT EventID : EventIDs)
-        XMLUIManager::GetObj()->RegisterUIEvent(EventID, Script);
+    EXPECT_NE(Script, nullptr);
+    if (Script)
+        Script->SetWindowExists(1);
+    return Script;
+}
+
+void StatesTest::Listen(std::initializer_list<INT> EventIDs)
+{
+    if (UUIScript* Script = NewListener())
+        for (INT EventID : EventIDs)
+            XMLUIManager::GetObj()->RegisterUIEvent(EventID, Script);
+}
+
+void StatesTest::ListenFlash(std::initializer_list<INT> EventIDs)
+{
+    if (UUIScript* Script = NewListener())
+        for (INT EventID : EventIDs)
+            GFxUIManager::GetObj()->RegisterUIEvent(EventID, Script);
 }
 
 TArray<FString> StatesTest::EventParams(INT EventID) const

@@ -59,6 +59,8 @@ protected:
 
     // Listens to the events; what they raise is kept in Events.
     void Listen(std::initializer_list<INT> EventIDs);
+    // Listens to the events as a Flash window does: only what reaches the Flash UI is kept.
+    void ListenFlash(std::initializer_list<INT> EventIDs);
     // The parameter texts of the recorded events of one id, in order.
     TArray<FString> EventParams(INT EventID) const;
     INT EventCount(INT EventID) const { return EventParams(EventID).Num(); }
@@ -81,6 +83,9 @@ protected:
     std::filesystem::path PreviousFolder;
 
 private:
+    // A listener script whose events go to Events; null (a failure) when it could not be made.
+    UUIScript* NewListener();
+
     static inline int GameWindow = 0;
     FTestScripts Scripts;
 };

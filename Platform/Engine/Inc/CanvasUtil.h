@@ -1,0 +1,28 @@
+// FCanvasUtil: the engine's screen helpers, as far as the UI uses them: the screen rectangle an
+// actor's collision cylinder covers, for picking characters under the pointer.
+#pragma once
+
+#include "CoreRecords.h"
+#include "CoreTypes.h"
+
+class FSceneNode;
+class UCanvas;
+
+// A projected cylinder: its screen rectangle in pixels and the depth of its centre in front of
+// the camera (0 or less: behind it, with an empty rectangle).
+struct FScreenQuad
+{
+    FLOAT Left = 0.f, Top = 0.f, Right = 0.f, Bottom = 0.f;
+    FLOAT Depth = 0.f;
+
+    UBOOL Contains(FLOAT X, FLOAT Y) const { return X >= Left && X <= Right && Y >= Top && Y <= Bottom; }
+};
+
+class CORE_API FCanvasUtil
+{
+public:
+    // Projects the upright cylinder (centre, radius, half-height) with its top and bottom circles
+    // cut into Sides points each; the rectangle bounds the points in front of the camera.
+    static FScreenQuad CylinderToQuad(const FSceneNode& Camera, const UCanvas& Canvas, const FVector& Center,
+                                      FLOAT Radius, FLOAT HalfHeight, INT Sides);
+};

@@ -1,0 +1,37 @@
+#include "CanvasUtil.h"
+
+#include "Canvas.h"
+#include "SceneNode.h"
+
+#include <algorithm>
+#include <cmath>
+
+FScreenQuad FCanvasUtil::CylinderToQuad(const FSceneNode& Camera, const UCanvas& Canvas, const FVector& Center,
+                                        FLOAT Radius, FLOAT HalfHeight, INT Sides)
+{
+    constexpr double Pi = 3.14159265358979323846;
+    FScreenQuad Quad;
+    Quad.Depth = Camera.Project(Center).W;
+    UBOOL bAny = 0;
+    for (INT Side = 0; Side < Sides; ++Side)
+    {
+        const double Angle = 2.0 * Pi * Side / Sides;
+        for (const FLOAT Z : {Center.Z - HalfHeight, Center.Z + HalfHeight})
+        {
+            const FVector Point{Center.X + static_cast<FLOAT>(Radius * std::cos(Angle)),
+                                Center.Y + static_cast<FLOAT>(Radius * std::sin(Angle)), Z};
+            const FPlane Clip = Camera.Project(Point);
+            if (Clip.W <= 0.f)
+                continue;
+            const FVector Screen = Canvas.ClipToScreen(Clip);
+            Quad.Left = bAny ? std::min(Quad.Left, Screen.X) : Screen.X;
+            Quad.Right = bAny ? std::max(Quad.Right, Screen.X) : Screen.X;
+            Quad.Top = bAny ? std::min(Quad.Top, Screen.Y) : Screen.Y;
+            Quad.Bottom = bAny ? std::max(Quad.Bottom, Screen.Y) : Screen.Y;
+            bAny = 1;
+        }
+    }
+    if (!bAny)
+        Quad.Left = Quad.Top = 1.f; // empty: contains no point
+    return Quad;
+}
