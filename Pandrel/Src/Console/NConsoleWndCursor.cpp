@@ -105,8 +105,8 @@ void NConsoleWnd::OnContextMenu(UViewport* Viewport)
     unguard;
 }
 
-// The picked actor's user when the pointer lies on its outline and it lies beyond the current
-// target (or there is none); else the target's user.
+// The picked actor's user when the pointer lies on its outline and it stands nearer than the
+// current target (or there is none); else the target's user.
 User* NConsoleWnd::ChooseContextMenuUser(UViewport* Viewport, APawn* Picked)
 {
     const AQuorvanePlayerController* Controller = Viewport->Actor;

@@ -8,8 +8,8 @@
 class FSceneNode;
 class UCanvas;
 
-// A projected cylinder: its screen rectangle in pixels and the depth of its centre in front of
-// the camera (0 or less: behind it, with an empty rectangle).
+// A projected cylinder: its screen rectangle in pixels and the reciprocal depth of its centre
+// (1 / its distance in front of the camera: the greater, the nearer; 0 behind the camera).
 struct FScreenQuad
 {
     FLOAT Left = 0.f, Top = 0.f, Right = 0.f, Bottom = 0.f;

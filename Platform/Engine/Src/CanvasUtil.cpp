@@ -11,7 +11,8 @@ FScreenQuad FCanvasUtil::CylinderToQuad(const FSceneNode& Camera, const UCanvas&
 {
     constexpr double Pi = 3.14159265358979323846;
     FScreenQuad Quad;
-    Quad.Depth = Camera.Project(Center).W;
+    const FLOAT CenterW = Camera.Project(Center).W;
+    Quad.Depth = CenterW > 0.f ? 1.f / CenterW : 0.f;
     UBOOL bAny = 0;
     for (INT Side = 0; Side < Sides; ++Side)
     {

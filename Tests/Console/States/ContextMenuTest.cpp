@@ -87,11 +87,11 @@ TEST_F(ContextMenuTest, ThePickedCharacterOrTheTargetIsOffered)
         {"picked actor beyond the target", [](ContextMenuTest& T) {
              T.PickAt(ContextMenuTest::Far);
              T.TargetAt(ContextMenuTest::Near);
-         }, TEXT("PickedOne")},
+         }, TEXT("TargetOne")},
         {"picked actor before the target", [](ContextMenuTest& T) {
              T.PickAt(ContextMenuTest::Near);
              T.TargetAt(ContextMenuTest::Far);
-         }, TEXT("TargetOne")},
+         }, TEXT("PickedOne")},
         {"pointer off both, the target wins", [](ContextMenuTest& T) {
              T.PickAt(ContextMenuTest::Far);
              T.TargetAt(ContextMenuTest::FarRight);
