@@ -1,45 +1,34 @@
 // The UI editor's property access: the property groups' path handling and modes, and the rows of
 // the base element and of the window element on a live window.
-#include "ElementsTest.h"
+#include "PropertyRowsTest.h"
 
-#include "ExactText.h"
 #include "Controls/NCFrameWnd.h"
 #include "Elements/XMLWindowData.h"
-#include "Tools/NUIEditorTaskManager.h"
 #include "Window/NCEditorInfo.h"
 
 namespace
 {
-class PropertyAccessTest : public ElementsTest
+class PropertyAccessTest : public PropertyRowsTest
 {
 protected:
     void SetUp() override
     {
-        ElementsTest::SetUp();
+        PropertyRowsTest::SetUp();
         Define(Element("Window", "Inner", ""));
         Data = dynamic_cast<XMLWindowData*>(Store().GetData(TEXT("Main"), nullptr));
         ASSERT_NE(Data, nullptr);
         Inner = Created<NCFrameWnd>(TEXT("Inner"));
         ASSERT_NE(Inner, nullptr);
+        Rows = FRows{Data, Inner};
     }
 
-    NUIEditorPropertyValue Read(const TCHAR* Path, UBOOL* Answer = nullptr)
+    NUIEditorPropertyValue Read(const TCHAR* Path, UBOOL* Answer = nullptr) const { return Rows.Read(Path, Answer); }
+    UBOOL Write(const TCHAR* Path, INT Number, const TCHAR* Text = TEXT("")) const
     {
-        NUIEditorPropertyValue Value;
-        const UBOOL Result = Data->GetProperty(Inner, FString(TEXT("Inner.")) + Path, Value);
-        if (Answer)
-            *Answer = Result;
-        return Value;
+        return Rows.Write(Path, Number, Text);
     }
 
-    UBOOL Write(const TCHAR* Path, INT Number, const TCHAR* Text = TEXT(""))
-    {
-        NUIEditorPropertyValue Value;
-        Value.Number = Number;
-        Value.Text = Text;
-        return Data->SetProperty(Inner, FString(TEXT("Inner.")) + Path, Value);
-    }
-
+    FRows Rows;
     XMLWindowData* Data = nullptr;
     NCFrameWnd* Inner = nullptr;
 };
