@@ -25,7 +25,7 @@
 #include "Loader/XMLUIManager.h"
 #include "Handlers/SummonPetInfoStore.h"
 #include "Tools/NCPawnViewerWnd.h"
-#include "Tools/QvWordWrapperWnd.h"
+#include "Html/QvWordWrapperWnd.h"
 
 INT NConsoleWnd::Initialize(HWND Window)
 {

@@ -8,7 +8,7 @@
 #include "Controls/NCTextureCtrl.h"
 #include "Handlers/SummonPetInfoStore.h"
 #include "Tools/NCPawnViewerWnd.h"
-#include "Tools/QvWordWrapperWnd.h"
+#include "Html/QvWordWrapperWnd.h"
 #include "Loader/XMLUIManager.h"
 #include "TextureRegistry.h"
 

@@ -1,0 +1,3 @@
+#include "Html/QvWordWrapperWnd.h"
+
+IMPLEMENT_SCRIPT_CLASS(QvWordWrapperWnd)
