@@ -40,23 +40,32 @@ INT XMLAccessElementRows(XMLUIData& Data, NCWnd* Wnd, const FString& Path, NUIEd
     return Rows(*Control, Parts);
 }
 
+// The row of Rows that Name names, letter case counting; null when none has it.
+template <typename TRow, size_t N>
+const TRow* XMLFindPropertyRow(const TRow (&Rows)[N], const FString& Name)
+{
+    for (const TRow& Row : Rows)
+    {
+        if (Name.Equals(Row.Name))
+            return &Row;
+    }
+    return nullptr;
+}
+
 // Reads the row that Name names into the value's number, or writes the number to it; 0 when no
 // row has that name.
-template <typename TControl, INT N>
+template <typename TControl, size_t N>
 INT XMLAccessNumberRow(const XMLNumberRow<TControl> (&Rows)[N], TControl& Control, const FString& Name,
                        NUIEditorPropertyValue& Value, UBOOL bSet)
 {
-    for (const XMLNumberRow<TControl>& Row : Rows)
-    {
-        if (!Name.Equals(Row.Name))
-            continue;
-        if (bSet)
-            Row.Set(Control, Value.Number);
-        else
-            Value.Number = Row.Get(Control);
-        return 1;
-    }
-    return 0;
+    const XMLNumberRow<TControl>* Row = XMLFindPropertyRow(Rows, Name);
+    if (!Row)
+        return 0;
+    if (bSet)
+        Row->Set(Control, Value.Number);
+    else
+        Value.Number = Row->Get(Control);
+    return 1;
 }
 
 // The number of Text among Words (letter case counts), else Otherwise.
@@ -171,17 +180,14 @@ template <typename T, size_t N>
 INT XMLAccessPropertyRow(T& Control, const XMLPropertyRow<T> (&Rows)[N], const FString& Name,
                          NUIEditorPropertyValue& Value, UBOOL bSet)
 {
-    for (const XMLPropertyRow<T>& Row : Rows)
-    {
-        if (Name != Row.Name)
-            continue;
-        if (bSet)
-            Row.Write(Control, Value);
-        else
-            Row.Read(Control, Value);
-        return 1;
-    }
-    return 0;
+    const XMLPropertyRow<T>* Row = XMLFindPropertyRow(Rows, Name);
+    if (!Row)
+        return 0;
+    if (bSet)
+        Row->Write(Control, Value);
+    else
+        Row->Read(Control, Value);
+    return 1;
 }
 
 // The property access of an element class whose rows are all plain rows of its control T.
