@@ -797,6 +797,10 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     NCDataManager* GetDataManager() const { return m_pDataManager; }
     NCXMLChatManager* GetChatManager() const { return m_pChatManager; }
     NCShortcutManager* GetShortcutManager() const { return m_pShortcutManager; }
+    NCShortcutItemManager* GetShortcutItemManager() const { return m_pShortcutItemManager; }
+    // Deletes the shortcut whose number the stack holds on the server; nothing while the shortcut
+    // bar is locked. The network object's result, 0 when nothing was sent.
+    INT RequestShortCutDel(QvParamStack& Stack);
     NCConstantManager* GetConstantManager() const { return m_pConstantManager; }
     NCChatChannelManager* GetChatChannelManager() const { return m_pChatChannelManager; }
     UUIDataManager* GetUIDataManager() const { return m_pUIDataManager; }

@@ -1,13 +1,16 @@
 // More of the console's small services: styled chat lines, the option window, console commands,
 // the rendering device and the resolution, the joypad radar and target, the server's key
-// bindings, the quest target switch, macros, and the interface operations that do nothing.
+// bindings, the shortcut delete request, the quest target switch, macros, and the interface
+// operations that do nothing.
 #include "Flash/GFxUIManager.h"
 #include "GameEngine.h"
 #include "Chat/NCChatManager.h"
 #include "Window/NCConsole.h"
 #include "GameData/NCDataManager.h"
 #include "Window/NCParam.h"
+#include "Handlers/NCShortcutItemManager.h"
 #include "Handlers/NCShortcutManager.h"
+#include "NetworkHandler.h"
 #include "Window/NCWnd.h"
 #include "Console/NConsoleWnd.h"
 #include "Window/UIEvent.h"
@@ -147,6 +150,15 @@ void NConsoleWnd::ReceiveKeyMapping(const BYTE* Data, INT Size)
 {
     if (m_pShortcutManager)
         m_pShortcutManager->ReceiveData(Data, Size);
+}
+
+INT NConsoleWnd::RequestShortCutDel(QvParamStack& Stack)
+{
+    guard(NConsoleWnd::RequestShortCutDel);
+    if (NCShortcutItemManager::IsShortcutWndLocked() || !m_pEngine)
+        return 0;
+    return m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestShortCutDel"), Stack);
+    unguard;
 }
 
 void NConsoleWnd::SetQuestOn(UBOOL bOn)

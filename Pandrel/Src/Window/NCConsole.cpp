@@ -5,6 +5,9 @@
 #include "Window/NCConsole.h"
 #include "Controls/NCTextureCtrl.h"
 #include "Console/NConsoleWnd.h"
+#include "Handlers/NCShortCutItem.h"
+#include "Handlers/NCShortcutItemManager.h"
+#include "ItemWindows/NCShortcutItemWnd.h"
 #include "TextControls/NCIME.h"
 #include "Tools/NCPawnViewerWnd.h"
 #include "Window/NCVirtualWndMain.h"
@@ -185,7 +188,16 @@ INT NCConsole::OnDropItem(WPARAM Dragged, LPARAM Point)
 {
     guard(NCConsole::OnDropItem);
     Super::OnDropItem(Dragged, Point);
-    return 0;
+    NCItem* Item = nullptr;
+    NCWindowBase* Source = nullptr;
+    if (!GConsoleWnd)
+        return 0;
+    GConsoleWnd->GetDragDropState(&Item, &Source);
+    auto* Slot = Cast<NCShortcutItemWnd>(Source);
+    if (!Cast<NCShortCutItem>(Item) || NCShortcutItemManager::IsShortcutWndLocked() || !Slot)
+        return 0;
+    Slot->DeleteItem();
+    return 1;
     unguard;
 }
 
