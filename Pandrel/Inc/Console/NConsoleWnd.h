@@ -459,6 +459,12 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void ReceiveKeyMapping(const BYTE* Data, INT Size);
     // The quest target on or off (UI event 1820 / 1830); off also drops the 3D arrow's target.
     void SetQuestOn(UBOOL bOn);
+    // The quest target's flags: shown in the radar, pointed at by the arrow.
+    void SetShowTargetInRadar(INT bShow);
+    void SetShowArrow(INT bShow);
+    // Leaving the game: the quest target is switched off, the timed items and the goods list are
+    // forgotten.
+    void ClearGamingData();
     // Starts one run of the macro.
     void UseMacro(INT MacroID);
     // Operations of the console interface that have no effect.
@@ -627,7 +633,6 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // handlers; they have nothing to do yet.
     void HideMyPawn(INT) {}
     void ApplyChatEntryMode() {}
-    void ClearGamingData() {}
     void OnTrainingRoomStateCheck() {}
     void InitializeOlyimpiadUserInfo() {}
 

@@ -3,6 +3,7 @@
 #include "StatesTest.h"
 
 #include "ServerManager.h"
+#include "GameData/NCPeriodItemManager.h"
 
 namespace
 {
@@ -164,6 +165,47 @@ TEST_F(FrameFeaturesTest, TheGoodsListHoldsAtMostTwentyFiveEntries)
     for (INT Index = 0; Index < NCGoodsInventoryManager::MaxItems; ++Index)
         EXPECT_EQ(Goods.AddItem(1, Index, 0, TEXT("Item"), 0, 1), Index);
     EXPECT_EQ(Goods.AddItem(1, 99, 0, TEXT("Extra"), 0, 1), -1);
+}
+
+TEST_F(FrameFeaturesTest, TimedItemsLoseWholeSecondsAsTheFramesAddUpAndAreForgottenBelowZero)
+{
+    NCPeriodItemManager* Periods = NCPeriodItemManager::GetObjPtr();
+    Periods->UpdatePeriodItem(1, -5);
+    Periods->UpdatePeriodItem(2, 10);
+    Periods->UpdatePeriodItem(3, 10);
+    Periods->UpdateWareHousePeriodItem(2, 10);
+    EXPECT_TRUE(Periods->DeleteWareHousePeriodItem(2));
+    EXPECT_FALSE(Periods->DeleteWareHousePeriodItem(2));
+    Periods->UpdateWareHousePeriodItem(2, 4);
+    struct FStep
+    {
+        FLOAT Seconds;
+        INT Inventory1;
+        INT Inventory2;
+        INT WareHouse2;
+    };
+    // A second taken off only once the fraction is above 1; a long frame takes several at once.
+    const FStep Steps[] = {
+        {1.f, 0, 10, 4},
+        {1.f, -1, 8, 2},
+        {3.5f, -1, 5, -1},
+        {0.5f, -1, 5, -1},
+        {0.6f, -1, 4, -1},
+    };
+    for (const FStep& Step : Steps)
+    {
+        TickSeconds(Step.Seconds);
+        EXPECT_EQ(Periods->RemainPeriodSecond(1), Step.Inventory1) << Step.Seconds;
+        EXPECT_EQ(Periods->RemainPeriodSecond(2), Step.Inventory2) << Step.Seconds;
+        EXPECT_EQ(Periods->RemainWareHousePeriodSecond(2), Step.WareHouse2) << Step.Seconds;
+    }
+    EXPECT_FALSE(Periods->IsExistPeriodItem(1));
+    // A fresh update restarts the count but keeps the fraction.
+    Periods->UpdatePeriodItem(2, 20);
+    TickSeconds(0.5f);
+    EXPECT_EQ(Periods->RemainPeriodSecond(2), 19);
+    EXPECT_TRUE(Periods->DeletePeriodItem(3));
+    EXPECT_EQ(Periods->RemainPeriodSecond(3), -1);
 }
 
 TEST_F(FrameFeaturesTest, TheSubstituteExchangeEndsAfterMoreThan175SecondsUnlessStopped)

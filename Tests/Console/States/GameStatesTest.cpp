@@ -1,5 +1,8 @@
 #include "StatesTest.h"
 
+#include "GameData/NCDataManager.h"
+#include "GameData/NCPeriodItemManager.h"
+
 namespace
 {
 constexpr INT EnterGame = 150;
@@ -16,6 +19,33 @@ protected:
     {
         Console->SetUIState(State, 0);
         TickFrames(1);
+    }
+    // In-game data that leaving the game forgets: the quest target, a timed item, a goods list.
+    void FillGameData()
+    {
+        Console->SetQuestOn(1);
+        Console->SetShowTargetInRadar(1);
+        Console->SetShowArrow(1);
+        NCPeriodItemManager::GetObjPtr()->UpdatePeriodItem(70, 600);
+        NCPeriodItemManager::GetObjPtr()->UpdateWareHousePeriodItem(71, 600);
+        NCGoodsInventoryManager& Goods = Console->GetGoodsInventory();
+        Goods.AddItem(1, 100, 7, TEXT("Lantern"), 0, 1);
+        Goods.SetSelectedIndex(0);
+        Goods.SetState(NCGoodsInventoryManager::GIS_Current);
+    }
+    // Whether the data of FillGameData is all there (1) or all gone (0); mixed fails.
+    void ExpectGameData(UBOOL bKept)
+    {
+        const NCDataManager* Data = Console->GetDataManager();
+        EXPECT_EQ(Data->bQuestOn, bKept);
+        EXPECT_EQ(Data->ShowTargetInRadar, bKept);
+        EXPECT_EQ(Data->ShowArrow, bKept);
+        EXPECT_EQ(NCPeriodItemManager::GetObjPtr()->IsExistPeriodItem(70), bKept);
+        EXPECT_EQ(NCPeriodItemManager::GetObjPtr()->IsExistWareHousePeriodItem(71), bKept);
+        const NCGoodsInventoryManager& Goods = Console->GetGoodsInventory();
+        EXPECT_EQ(Goods.GetCount(), bKept ? 1 : 0);
+        EXPECT_EQ(Goods.GetSelectedIndex(), bKept ? 0 : -1);
+        EXPECT_EQ(Goods.GetState(), bKept ? NCGoodsInventoryManager::GIS_Current : NCGoodsInventoryManager::GIS_NoList);
     }
 };
 
@@ -41,9 +71,11 @@ TEST_F(GameStatesTest, LeavingTheGameForAnOverlayOnlyHidesTheWindows)
     NCStateJournalWnd* Window = AddWnd(TEXT("Hud"), NCWS_ShownByDefault);
     NConsoleWnd::RegisterUIState(Window, TEXT("GamingState"));
     Enter(TEXT("GamingState"));
+    FillGameData();
     Listen({LeaveGame, LeavingGame, InputMethod});
     Journal().Empty();
     Enter(TEXT("TrainingRoomState"));
+    ExpectGameData(1);
     const TArray<FString> Expected = {TEXT("packet Hud"), TEXT("hide Hud")};
     EXPECT_TEXT_EQ(Journal(), Expected);
     EXPECT_EQ(EventCount(LeavingGame), 1);
@@ -56,9 +88,11 @@ TEST_F(GameStatesTest, LeavingTheGameForAnyOtherStateClearsIt)
     NCStateJournalWnd* Window = AddWnd(TEXT("Hud"), NCWS_ShownByDefault);
     NConsoleWnd::RegisterUIState(Window, TEXT("GamingState"));
     Enter(TEXT("GamingState"));
+    FillGameData();
     Listen({LeaveGame, LeavingGame, InputMethod});
     Journal().Empty();
     Enter(TEXT("CharacterSelectState"));
+    ExpectGameData(0);
     const TArray<FString> Expected = {TEXT("packet Hud"), TEXT("hide Hud"), TEXT("leave Hud GAMINGSTATE"),
                                       TEXT("clear Hud")};
     EXPECT_TEXT_EQ(Journal(), Expected);
