@@ -29,7 +29,7 @@ protected:
         NCPeriodItemManager::GetObjPtr()->UpdatePeriodItem(70, 600);
         NCPeriodItemManager::GetObjPtr()->UpdateWareHousePeriodItem(71, 600);
         NCGoodsInventoryManager& Goods = Console->GetGoodsInventory();
-        Goods.AddItem(1, 100, 7, TEXT("Lantern"), 0, 1);
+        Goods.AddItem(1, 100, 7, TEXT("Lantern"), FString(), 0, 1, 0, FString(), FString());
         Goods.SetSelectedIndex(0);
         Goods.SetState(NCGoodsInventoryManager::GIS_Current);
     }
