@@ -10,6 +10,7 @@
 #include "String.h"
 
 class APawn;
+class UViewport;
 
 class AQuorvanePlayerController
 {
@@ -31,6 +32,8 @@ public:
     INT PawnYaw = 0;
     // The actor under the pointer as the controller last picked it; null for none. Not owned.
     APawn* PickedActor = nullptr;
+    // The viewport the controller plays in; null for none. Not owned.
+    UViewport* Player = nullptr;
 
     // The lobby map's scene events, each kept as a line: "TriggerEvent <name> <with instigator>"
     // and "NextSceneEvent <first> <second> <value>".

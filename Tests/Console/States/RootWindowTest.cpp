@@ -14,6 +14,8 @@
 #include "Tools/NCPawnViewerWnd.h"
 #include "Html/QvWordWrapperWnd.h"
 #include "Loader/XMLUIManager.h"
+#include "GlobalTempObjects.h"
+#include "PlayerController.h"
 #include "TextureRegistry.h"
 
 #include <chrono>
@@ -284,6 +286,15 @@ TEST_F(RootWindowTest, TheLoadingStatePaintsTheUIDuringLoadsAtMostEveryTenthOfAS
     EXPECT_EQ(Viewport->GetRenderInterface()->Calls.Num(), 1);
     // The engine's loading object follows every call, painted or not.
     EXPECT_EQ(Engine.GetLoadingObject()->Updates, Updates + 2);
+    // The plain controller the UI was painted with is made once and kept for the run.
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    UObject::LoadingProgress();
+    EXPECT_EQ(Viewport->FrameCalls.Num(), 2 * Frame.Num());
+    const TArray<AQuorvanePlayerController*>& Kept = UGlobalTempObjects<AQuorvanePlayerController>::GetGlobalObjects();
+    ASSERT_EQ(Kept.Num(), 1);
+    EXPECT_NE(Kept[0], &Player);
+    EXPECT_NE(Kept[0]->Player, nullptr);
+    EXPECT_EQ(Viewport->Actor, &Player);
 
     Console->SetUIState(TEXT("GamingState"), 0);
     TickFrames(1);
