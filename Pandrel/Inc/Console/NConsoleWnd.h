@@ -910,6 +910,7 @@ private:
     void TickManagers(FLOAT DeltaSeconds);
     void TickWindows(FLOAT DeltaSeconds);
     void NotifyDueTimers();
+    void ReloadForServerType();
 
     UGameEngine* m_pEngine = nullptr;
     NCVirtualWndMain* m_pVirtualWndMain = nullptr;

@@ -76,6 +76,15 @@ public:
     UBOOL bPublicModeOnReplay = 0;
     UBOOL bChatDataOnReplay = 0;
 
+    // Whether a completed platform login needs the game data of another server type; the host
+    // (or a test) sets bNeedReloadGameData. The engine's answers to it are kept in
+    // GameDataReloadCalls: "UpdateLastServerType", "ReloadLoginMap".
+    UBOOL NeedReloadGameData() const { return bNeedReloadGameData; }
+    UBOOL bNeedReloadGameData = 0;
+    void UpdateLastServerType() { GameDataReloadCalls.AddItem(TEXT("UpdateLastServerType")); }
+    void ReloadLoginMap() { GameDataReloadCalls.AddItem(TEXT("ReloadLoginMap")); }
+    TArray<FString> GameDataReloadCalls;
+
     // The engine object that follows a long load; the loading screen updates it on every call.
     // Null while bHasLoadingObject is off.
     struct FLoadingObject
