@@ -244,8 +244,11 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     INT ConsolePostRender(UCanvas* Canvas) override;
     // Routes the frame's mouse move, once.
     void PostProcessMessage() override;
-    // The shortcut keys of a message no window took; 1 when a shortcut command handled it.
+    // The shortcut keys of a message no window took; 1 when a shortcut command handled it. None
+    // while a cut-scene runs or the player's controller keeps them.
     INT HookShortCutKey(UINT Msg, WPARAM wParam, LPARAM lParam);
+    // Asks the server to end the cut-scene it plays.
+    INT RequestExEscapeScene();
     // Runs the shortcut command bound to the key (action 1 press, 3 release) with the modifiers
     // held, in the current UI state; 1 when it handled it.
     INT HandleKeyboardInput(INT Key, INT Action);
@@ -370,6 +373,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     INT GetViewportSize(INT& Width, INT& Height);
     // The local player's controller: the first viewport's; null without one.
     AQuorvanePlayerController* GetPlayerController() const;
+    // The player's builder (GM) authority level; 0 without a player record.
+    INT GetBuilderAuthority();
     // Ignored while a drag holds the cursor.
     void SetQvCursor(INT Index, UTexture* Texture, UTexture* DragTexture);
     // After the client language changed and the game data's texts were reloaded.
@@ -953,9 +958,12 @@ private:
 
     // Input entry.
     static constexpr INT KeyTimeCount = 255;
-    INT DispatchUnclaimedMsg(UINT Msg, WPARAM wParam);
+    INT DispatchUnclaimedMsg(UINT Msg, WPARAM wParam, LPARAM lParam);
+    UBOOL SendToBeautyShop(UINT Msg, WPARAM wParam, LPARAM lParam);
     UBOOL IsConsoleKeyFiltered(UINT Msg, WPARAM Key) const;
-    void HandleStateKeys(WPARAM Key);
+    void HandleStateKeys(UINT Msg, WPARAM Key);
+    void EscapeScene();
+    UBOOL OpenDebugConsole();
     UBOOL IsKeyTakenByFocusedWindow(INT Key) const;
     const TCHAR* FindShortcutCommand(INT Action, INT Key, INT First, INT Second);
     DOUBLE m_KeyPressTimes[KeyTimeCount] = {};

@@ -139,6 +139,7 @@ class PANDREL_API NCConsole : public NCWnd
     static INT MakeTutorialLinkHtmlParam(QvParamStack& Stack, INT ViewType, const FString& Link);
 
 private:
+    void CreateDebugConsole();
     void CreateLogos();
     // The pawn viewer, the NPC viewer and the shortcut bar, hidden; none in the tool consoles.
     void CreateViewerWindows();

@@ -22,6 +22,10 @@ public:
 
     UBOOL IsUIInactive() const { return (UIFlags & UIInactiveFlag) != 0; }
 
+    // The control flag bits that keep the shortcut keys from the UI.
+    static constexpr DWORD ShortcutBlockFlags = 0x400 | 0x800;
+    DWORD ControlFlags = 0;
+
     BYTE UIFlags = 0;
     // Where the camera stands and looks, and its field of view in degrees.
     FVector Location;
