@@ -8,6 +8,7 @@
 #include "Window/UIEvent.h"
 #include "Window/UIEventIDs.h"
 #include "Console/UIGameStateManager.h"
+#include "Stats.h"
 
 #include <initializer_list>
 
@@ -60,7 +61,10 @@ void UIGamingState::OnEnter()
     guard(UIGamingState::OnEnter);
     UIGameState::OnEnter();
     EnterGame();
-    // The automatic login has done its work once the game is entered.
+    // The automatic login has done its work once the game is entered: the performance analysis
+    // of the automatic runs starts.
+    if (GQvAutoLogin)
+        GStats.PerfAnalysisStart();
     GQvAutoLogin = 0;
     unguard;
 }

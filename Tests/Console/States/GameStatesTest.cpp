@@ -2,6 +2,8 @@
 
 #include "GameData/NCDataManager.h"
 #include "GameData/NCPeriodItemManager.h"
+#include "Stats.h"
+#include "Tools/NEffectViewerDataManager.h"
 
 namespace
 {
@@ -53,15 +55,20 @@ TEST_F(GameStatesTest, EnteringTheGameSwitchesTheInputMethodAndEndsTheAutomaticL
 {
     Listen({EnterGame, InputMethod});
     GQvAutoLogin = 3;
+    const INT Analyses = GStats.PerfAnalysisStarts;
     Enter(TEXT("GamingState"));
     EXPECT_EQ(EventCount(EnterGame), 1);
     // The input method is switched on, then the UI is told once more.
     EXPECT_EQ(EventCount(InputMethod), 2);
     EXPECT_EQ(GQvAutoLogin, 0);
+    EXPECT_EQ(GStats.PerfAnalysisStarts, Analyses + 1);
 
     Events.Empty();
     GLanguageType = 1;
+    GQvAutoLogin = 3;
     Enter(TEXT("ArenaGamingState"));
+    EXPECT_EQ(GQvAutoLogin, 3);
+    EXPECT_EQ(GStats.PerfAnalysisStarts, Analyses + 1);
     EXPECT_EQ(EventCount(EnterGame), 1);
     EXPECT_EQ(EventCount(InputMethod), 1); // leaving GamingState switches it off
 }
@@ -151,9 +158,10 @@ TEST_F(GameStatesTest, BroadcastObserversPutTheMarkFlagAside)
     }
 }
 
-TEST_F(GameStatesTest, TheEffectViewerTellsTheUI)
+TEST_F(GameStatesTest, TheEffectViewerPreparesItsDataAndTellsTheUI)
 {
     Listen({EffectViewer});
     Enter(TEXT("EffectViewerState"));
+    EXPECT_TRUE(NEffectViewerDataManager::GetObjPtr()->IsLoaded());
     EXPECT_EQ(EventCount(EffectViewer), 1);
 }
