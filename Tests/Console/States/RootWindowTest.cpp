@@ -245,7 +245,8 @@ TEST_F(RootWindowTest, AShortcutDroppedOnTheGameViewIsDeletedFromItsSlotUnlessTh
         Engine.GetNetworkHandler()->ClearRequests();
         NCOptionManager::GetObjPtr()->SetOptionBool(TEXT("Game"), TEXT("IsLockShortcutWnd"), Case.bLocked);
         Console->SetDragDropState(1, Case.Dragged, nullptr, Case.Source);
-        EXPECT_EQ(Root()->OnDropItem(0, 0), Case.Result) << Case.What;
+        EXPECT_EQ(Root()->DispatchWndMsg(WM_NC_DROPITEM, reinterpret_cast<WPARAM>(Case.Dragged), 0), Case.Result)
+            << Case.What;
         Console->SetDragDropState(0, nullptr, nullptr, nullptr);
         if (!Case.bDeleted)
         {
@@ -258,6 +259,7 @@ TEST_F(RootWindowTest, AShortcutDroppedOnTheGameViewIsDeletedFromItsSlotUnlessTh
                        Lines({TEXT("ShortcutType=0 ClassID=-1 ServerID=-1 ShortcutID=12")}));
     }
     NCOptionManager::GetObjPtr()->SetOptionBool(TEXT("Game"), TEXT("IsLockShortcutWnd"), 0);
+    Engine.GetNetworkHandler()->ClearRequests();
     EXPECT_EQ(Console->GetShortcutItemManager()->DeleteShortcutItem(NCShortcutItemManager::MaxShortcutID + 1), 0);
     EXPECT_EQ(Requests(TEXT("RequestShortCutDel")).Num(), 0);
     delete Shortcut;
