@@ -19,7 +19,7 @@ class PANDREL_API NCShortcutItemManager : public UObject
     // Rebuilds the shortcut items' texts after a language change and tells the UI (UI event 630).
     void ResetItemLanguage();
     // Removes a shortcut: the delete request to the server, then UI event 630 with the emptied
-    // slot. 0 for a number above MaxShortcutID; 1 otherwise, with nothing done while the bar is
-    // locked.
+    // slot. 0 for a number outside 0 to MaxShortcutID; 1 otherwise, with nothing done while the
+    // bar is locked.
     INT DeleteShortcutItem(INT ShortcutID);
 };

@@ -24,7 +24,8 @@ void NCShortcutItemManager::ResetItemLanguage()
 INT NCShortcutItemManager::DeleteShortcutItem(INT ShortcutID)
 {
     guard(NCShortcutItemManager::DeleteShortcutItem);
-    if (ShortcutID > MaxShortcutID)
+    // A negative number names no slot either.
+    if (static_cast<DWORD>(ShortcutID) > static_cast<DWORD>(MaxShortcutID))
         return 0;
     if (IsShortcutWndLocked())
         return 1;

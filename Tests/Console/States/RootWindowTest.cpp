@@ -261,6 +261,7 @@ TEST_F(RootWindowTest, AShortcutDroppedOnTheGameViewIsDeletedFromItsSlotUnlessTh
     NCOptionManager::GetObjPtr()->SetOptionBool(TEXT("Game"), TEXT("IsLockShortcutWnd"), 0);
     Engine.GetNetworkHandler()->ClearRequests();
     EXPECT_EQ(Console->GetShortcutItemManager()->DeleteShortcutItem(NCShortcutItemManager::MaxShortcutID + 1), 0);
+    EXPECT_EQ(Console->GetShortcutItemManager()->DeleteShortcutItem(-5), 0);
     EXPECT_EQ(Requests(TEXT("RequestShortCutDel")).Num(), 0);
     delete Shortcut;
     delete PlainItem;
