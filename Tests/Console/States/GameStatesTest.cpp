@@ -2,6 +2,7 @@
 
 #include "GameData/NCDataManager.h"
 #include "GameData/NCPeriodItemManager.h"
+#include "Imm.h"
 #include "Stats.h"
 #include "Tools/NEffectViewerDataManager.h"
 
@@ -17,6 +18,11 @@ constexpr INT EffectViewer = 4881;
 class GameStatesTest : public StatesTest
 {
 protected:
+    void TearDown() override
+    {
+        ImmStub_Reset();
+        StatesTest::TearDown();
+    }
     void Enter(const TCHAR* State)
     {
         Console->SetUIState(State, 0);
@@ -56,7 +62,9 @@ TEST_F(GameStatesTest, EnteringTheGameSwitchesTheInputMethodAndEndsTheAutomaticL
     Listen({EnterGame, InputMethod});
     GQvAutoLogin = 3;
     const INT Analyses = GStats.PerfAnalysisStarts;
+    ImmStub_SetConversionMode(IME_CMODE_FULLSHAPE);
     Enter(TEXT("GamingState"));
+    EXPECT_EQ(ImmStub_GetConversionMode(), IME_CMODE_FULLSHAPE | IME_CMODE_NATIVE);
     EXPECT_EQ(EventCount(EnterGame), 1);
     // The input method is switched on, then the UI is told once more.
     EXPECT_EQ(EventCount(InputMethod), 2);
