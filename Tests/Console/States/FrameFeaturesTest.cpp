@@ -287,7 +287,9 @@ TEST_F(FrameFeaturesTest, TheScriptsListRequestFetchesRaisesTheKeptListOrWaitsBy
         EXPECT_EQ(EventCount(FeatureGoodsList), Case.Raises) << Case.State;
         EXPECT_EQ(EventCount(FeatureGoodsDesc), Case.Raises) << Case.State;
         if (Case.Fetches)
+        {
             EXPECT_TEXT_EQ(Requests(TEXT("RequestGoodsInventoryItemList")), Lines({TEXT("1")}));
+        }
     }
     // The list is followed by the selected entry's description.
     ASSERT_EQ(Events.Num(), 2);
