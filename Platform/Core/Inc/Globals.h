@@ -34,6 +34,7 @@
     X(UBOOL, GQvUseColorCursor, 1) \
     X(INT, GQvShowWindowBox, 0)    \
     X(INT, GQvShowWindowName, 0)   \
+    X(INT, GQvShowWindowInfo, 0)   \
     X(UBOOL, GQvShowEnableTrackerBox, 0) \
     X(UBOOL, GQvShowVirtualWindowBackground, 0) \
     X(UBOOL, GQvIsMovieRender, 0)  \

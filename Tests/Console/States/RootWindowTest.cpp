@@ -6,6 +6,7 @@
 #include "Controls/NCDialogBox.h"
 #include "Controls/NCModalessDialogBox.h"
 #include "Controls/NCTextureCtrl.h"
+#include "Console/NCLoginWnd.h"
 #include "Console/NCOptionManager.h"
 #include "Handlers/NCShortCutItem.h"
 #include "Handlers/NCShortcutItemManager.h"
@@ -54,6 +55,14 @@ class RootWindowTest : public StatesTest
 protected:
     NCConsole* Root() { return Console->GetConsole(); }
     UIGameState* State(const TCHAR* Name) { return Console->GetStateManager().GetStatePtr(Name); }
+    // Makes the console again, as at start-up, with the host settings the test has set.
+    void RestartConsole()
+    {
+        Console->ConditionalDestroy();
+        delete Console;
+        Console = ConstructHostConsole(Engine);
+        ASSERT_EQ(Console->Init(&Engine), 1);
+    }
 };
 
 TEST_F(RootWindowTest, NativeWindowsRegisterForTheirStatesAndTheLogoShowsOnTheLoginScreen)
@@ -84,13 +93,26 @@ TEST_F(RootWindowTest, NativeWindowsRegisterForTheirStatesAndTheLogoShowsOnTheLo
     EXPECT_FALSE(Native.Logo->IsShowWindow(0));
 }
 
+TEST_F(RootWindowTest, TheLoginTextShowsOnlyForACountryThatNamesItsPicture)
+{
+    EXPECT_EQ(Root()->GetNativeWindows().LoginTextWnd, nullptr);
+
+    GCountryName = TEXT("Testland");
+    SetIniText(TEXT("localization.ini"), "[Testland]\nTestland_LoginTextTexture=QvFont.login_text\n");
+    RestartConsole();
+    NCWnd* LoginText = Root()->GetNativeWindows().LoginTextWnd;
+    ASSERT_NE(LoginText, nullptr);
+    EXPECT_TRUE(LoginText->IsA(NCLoginTextWnd::StaticClass()));
+    EXPECT_EQ(LoginText->GetWindowRect().Width, 280.f);
+    EXPECT_EQ(LoginText->GetWindowRect().Height, 110.f);
+    EXPECT_EQ(LoginText->GetWindowStyle(), 0x3804008u);
+    EXPECT_TRUE(State(TEXT("CardKeyLoginState"))->IsWindowInState(LoginText));
+}
+
 TEST_F(RootWindowTest, WithOnlyTheXMLUITheRootWindowHasNoNativeWindows)
 {
-    Console->ConditionalDestroy();
-    delete Console;
     GIsOnlyXMLUI = 1;
-    Console = ConstructHostConsole(Engine);
-    ASSERT_EQ(Console->Init(&Engine), 1);
+    RestartConsole();
     EXPECT_EQ(Root()->GetNativeWindows().Logo, nullptr);
     EXPECT_EQ(Root()->GetModalessDialogBox(1), nullptr);
     EXPECT_EQ(State(TEXT("LoginState"))->GetWindows().Num(), 0);
