@@ -10,7 +10,9 @@
 #include "Handlers/NCShortcutItemManager.h"
 #include "ItemWindows/NCShortcutItemWnd.h"
 #include "TextControls/NCIME.h"
+#include "Tools/NCCreditSoundMgrWnd.h"
 #include "Tools/NCDebugConsole.h"
+#include "Tools/NCPawnCreateWnd.h"
 #include "Tools/NCPawnViewerWnd.h"
 #include "Tools/NCWindowDebugInfoWnd.h"
 #include "Window/NCVirtualWndMain.h"
@@ -33,6 +35,12 @@ constexpr INT MiniLogoWidth = 232;
 constexpr INT MiniLogoHeight = 120;
 constexpr INT LoginTextWidth = 280;
 constexpr INT LoginTextHeight = 110;
+// The character creation window: shown by default, passing clicks through to its controls; like
+// the lobby, the whole screen but the bottom bar.
+constexpr DWORD PawnCreateStyle = NCWS_ShownByDefault | NCWS_AlwaysFullAlpha | NCWS_Virtual;
+constexpr INT PawnCreateHeightOffset = -52;
+// The credit music's window: invisible, over the whole screen.
+constexpr DWORD CreditSoundStyle = NCWS_ShownByDefault;
 // The window information overlay: shown, passing clicks through, over the whole screen.
 constexpr DWORD WindowInfoOverlayStyle = NCWS_Shown | NCWS_Virtual;
 const TCHAR* const DefaultLogoTexture = TEXT("QvFont.start_logo-k");
@@ -92,6 +100,7 @@ void NCConsole::CreateNativeWindows()
     CreateLogos();
     CreateDialogBoxes();
     m_NativeWindows.LobbyWnd = NCLobbyWnd::Create(this);
+    CreateCharacterAndCreditWindows();
     CreateWindowInfoOverlay();
     CreateViewerWindows();
     RegisterUIStateNativeWindows();
@@ -154,6 +163,32 @@ void NCConsole::CreateLoginText()
         m_NativeWindows.LoginTextWnd = LoginText;
     else
         delete LoginText;
+}
+
+void NCConsole::CreateCharacterAndCreditWindows()
+{
+    auto* PawnCreate = new NCPawnCreateWnd;
+    if (RegisterChildWindow(PawnCreate, PawnCreateStyle))
+    {
+        PawnCreate->SetAnchor(1, NCPoint{0.f, 0.f});
+        PawnCreate->SetWindowSizeRel(1.f, 1.f, 0, PawnCreateHeightOffset, nullptr);
+        m_NativeWindows.PawnCreateWnd = PawnCreate;
+    }
+    else
+    {
+        delete PawnCreate;
+    }
+    auto* CreditSound = new NCCreditSoundMgrWnd;
+    if (RegisterChildWindow(CreditSound, CreditSoundStyle))
+    {
+        CreditSound->SetAnchor(1, NCPoint{0.f, 0.f});
+        CreditSound->SetWindowSizeRel(1.f, 1.f, 0, 0, nullptr);
+        m_NativeWindows.CreditSoundMgrWnd = CreditSound;
+    }
+    else
+    {
+        delete CreditSound;
+    }
 }
 
 void NCConsole::CreateWindowInfoOverlay()
