@@ -144,8 +144,8 @@ private:
     void CreateLogos();
     void CreateLoginText();
     void CreateWindowInfoOverlay();
-    // The character creation window and the credit music's window.
-    void CreateCharacterAndCreditWindows();
+    // The character creation window, the credit music's window and the benchmark result page.
+    void CreateScreenWindows();
     // The pawn viewer, the NPC viewer and the shortcut bar, hidden; none in the tool consoles.
     void CreateViewerWindows();
     INT ExecuteUrlAction(const TCHAR* Rest);

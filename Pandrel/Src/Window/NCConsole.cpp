@@ -10,6 +10,7 @@
 #include "Handlers/NCShortcutItemManager.h"
 #include "ItemWindows/NCShortcutItemWnd.h"
 #include "TextControls/NCIME.h"
+#include "Tools/NCBenchMarkResultWnd.h"
 #include "Tools/NCCreditSoundMgrWnd.h"
 #include "Tools/NCDebugConsole.h"
 #include "Tools/NCPawnCreateWnd.h"
@@ -41,6 +42,8 @@ constexpr DWORD PawnCreateStyle = NCWS_ShownByDefault | NCWS_AlwaysFullAlpha | N
 constexpr INT PawnCreateHeightOffset = -52;
 // The credit music's window: invisible, over the whole screen.
 constexpr DWORD CreditSoundStyle = NCWS_ShownByDefault;
+// The benchmark result page: over the whole screen, without the exit button.
+constexpr DWORD BenchMarkResultStyle = NCWS_ShownByDefault | NCWS_AlwaysFullAlpha | NCWS_NoExitButton;
 // The window information overlay: shown, passing clicks through, over the whole screen.
 constexpr DWORD WindowInfoOverlayStyle = NCWS_Shown | NCWS_Virtual;
 const TCHAR* const DefaultLogoTexture = TEXT("QvFont.start_logo-k");
@@ -100,7 +103,7 @@ void NCConsole::CreateNativeWindows()
     CreateLogos();
     CreateDialogBoxes();
     m_NativeWindows.LobbyWnd = NCLobbyWnd::Create(this);
-    CreateCharacterAndCreditWindows();
+    CreateScreenWindows();
     CreateWindowInfoOverlay();
     CreateViewerWindows();
     RegisterUIStateNativeWindows();
@@ -165,7 +168,7 @@ void NCConsole::CreateLoginText()
         delete LoginText;
 }
 
-void NCConsole::CreateCharacterAndCreditWindows()
+void NCConsole::CreateScreenWindows()
 {
     auto* PawnCreate = new NCPawnCreateWnd;
     if (RegisterChildWindow(PawnCreate, PawnCreateStyle))
@@ -189,6 +192,13 @@ void NCConsole::CreateCharacterAndCreditWindows()
     {
         delete CreditSound;
     }
+    const NCRect Client = GetClientRect();
+    auto* BenchMark = new NCBenchMarkResultWnd;
+    BenchMark->SetPosition(0.f, 0.f, Client.Width, Client.Height, 1, 0, 3);
+    if (RegisterChildWindow(BenchMark, BenchMarkResultStyle))
+        m_NativeWindows.BenchMarkResultWnd = BenchMark;
+    else
+        delete BenchMark;
 }
 
 void NCConsole::CreateWindowInfoOverlay()

@@ -13,6 +13,7 @@
 #include "Handlers/SummonPetInfoStore.h"
 #include "ItemWindows/NCShortcutItemWnd.h"
 #include "Tools/NCPawnViewerWnd.h"
+#include "Tools/NCWindowDebugInfoWnd.h"
 #include "Html/QvWordWrapperWnd.h"
 #include "Loader/XMLUIManager.h"
 #include "GlobalTempObjects.h"
@@ -107,6 +108,41 @@ TEST_F(RootWindowTest, TheLoginTextShowsOnlyForACountryThatNamesItsPicture)
     EXPECT_EQ(LoginText->GetWindowRect().Height, 110.f);
     EXPECT_EQ(LoginText->GetWindowStyle(), 0x3804008u);
     EXPECT_TRUE(State(TEXT("CardKeyLoginState"))->IsWindowInState(LoginText));
+}
+
+TEST_F(RootWindowTest, TheScreenWindowsAndTheOverlayArePlacedAndJoinTheirStates)
+{
+    const FNativeWindows& Native = Root()->GetNativeWindows();
+    const FLOAT Width = static_cast<FLOAT>(GSEKScreenX);
+    const FLOAT Height = static_cast<FLOAT>(GSEKScreenY);
+    struct FCase
+    {
+        NCWnd* Window;
+        const TCHAR* ClassName;
+        DWORD Style;
+        NCRect Rect;
+        const TCHAR* State;
+    };
+    const FCase Cases[] = {
+        {Native.PawnCreateWnd, TEXT("CPawnCreateWnd"), 0x3000008, {0.f, 0.f, Width, Height - 52.f},
+         TEXT("CharacterCreateState")},
+        {Native.CreditSoundMgrWnd, TEXT("CCreditSoundMgrWnd"), 0x2000000, {0.f, 0.f, Width, Height},
+         TEXT("CreditState")},
+        {Native.BenchMarkResultWnd, TEXT("CBenchMarkResultWnd"), 0x3004000, {0.f, 0.f, Width, Height},
+         TEXT("BenchMarkResultState")},
+        {Native.WindowDebugInfoManagerWnd, TEXT("CWindowDebugInfoManagerWnd"), 0xA, {0.f, 0.f, Width, Height},
+         nullptr},
+    };
+    for (const FCase& Case : Cases)
+    {
+        ASSERT_NE(Case.Window, nullptr) << Utf8(Case.ClassName);
+        EXPECT_TEXT_EQ(FString(Case.Window->GetClass()->GetName()), Case.ClassName);
+        EXPECT_EQ(Case.Window->GetWindowStyle(), Case.Style) << Utf8(Case.ClassName);
+        EXPECT_EQ(Case.Window->GetWindowRect(), Case.Rect) << Utf8(Case.ClassName);
+        if (Case.State)
+            EXPECT_TRUE(State(Case.State)->IsWindowInState(Case.Window)) << Utf8(Case.ClassName);
+    }
+    EXPECT_TEXT_EQ(Native.WindowDebugInfoManagerWnd->GetWindowName(), TEXT("WindowDebugInfoManagerWnd"));
 }
 
 TEST_F(RootWindowTest, WithOnlyTheXMLUITheRootWindowHasNoNativeWindows)
