@@ -6,8 +6,7 @@
 // Blocks of up to MaxPooledBytes come from the allocator's own pool: chunks of one block size
 // each, carved from one address range reserved at first use, so that building and tearing down
 // a UI costs a few instructions per block and does not depend on the state of the C heap. A
-// chunk whose blocks are all freed goes back to the pool for any size, or hands out its blocks
-// from its first one again; the range is backed a megabyte at a time as the pool reaches it. Larger blocks, and every
+// chunk whose blocks are all freed goes back to the pool for any size. Larger blocks, and every
 // block under AddressSanitizer (which must see each one), come from the C heap.
 #pragma once
 
