@@ -244,8 +244,11 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     INT ConsolePostRender(UCanvas* Canvas) override;
     // Routes the frame's mouse move, once.
     void PostProcessMessage() override;
-    // The shortcut keys of a message no window took; 1 when a shortcut command handled it.
+    // The shortcut keys of a message no window took; 1 when a shortcut command handled it. None
+    // while a cut-scene runs or the player's controller keeps them.
     INT HookShortCutKey(UINT Msg, WPARAM wParam, LPARAM lParam);
+    // Asks the server to end the cut-scene it plays.
+    INT RequestExEscapeScene();
     // Runs the shortcut command bound to the key (action 1 press, 3 release) with the modifiers
     // held, in the current UI state; 1 when it handled it.
     INT HandleKeyboardInput(INT Key, INT Action);
@@ -370,6 +373,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     INT GetViewportSize(INT& Width, INT& Height);
     // The local player's controller: the first viewport's; null without one.
     AQuorvanePlayerController* GetPlayerController() const;
+    // The player's builder (GM) authority level; 0 without a player record.
+    INT GetBuilderAuthority();
     // Ignored while a drag holds the cursor.
     void SetQvCursor(INT Index, UTexture* Texture, UTexture* DragTexture);
     // After the client language changed and the game data's texts were reloaded.
@@ -459,6 +464,12 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void ReceiveKeyMapping(const BYTE* Data, INT Size);
     // The quest target on or off (UI event 1820 / 1830); off also drops the 3D arrow's target.
     void SetQuestOn(UBOOL bOn);
+    // The quest target's flags: shown in the radar, pointed at by the arrow.
+    void SetShowTargetInRadar(INT bShow);
+    void SetShowArrow(INT bShow);
+    // Leaving the game: the quest target is switched off, the timed items and the goods list are
+    // forgotten.
+    void ClearGamingData();
     // Starts one run of the macro.
     void UseMacro(INT MacroID);
     // Operations of the console interface that have no effect.
@@ -627,7 +638,6 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // handlers; they have nothing to do yet.
     void HideMyPawn(INT) {}
     void ApplyChatEntryMode() {}
-    void ClearGamingData() {}
     void OnTrainingRoomStateCheck() {}
     void InitializeOlyimpiadUserInfo() {}
 
@@ -797,6 +807,10 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     NCDataManager* GetDataManager() const { return m_pDataManager; }
     NCXMLChatManager* GetChatManager() const { return m_pChatManager; }
     NCShortcutManager* GetShortcutManager() const { return m_pShortcutManager; }
+    NCShortcutItemManager* GetShortcutItemManager() const { return m_pShortcutItemManager; }
+    // Deletes the shortcut whose number the stack holds on the server; nothing while the shortcut
+    // bar is locked. The network object's result, 0 when nothing was sent.
+    INT RequestShortCutDel(QvParamStack& Stack);
     NCConstantManager* GetConstantManager() const { return m_pConstantManager; }
     NCChatChannelManager* GetChatChannelManager() const { return m_pChatChannelManager; }
     UUIDataManager* GetUIDataManager() const { return m_pUIDataManager; }
@@ -901,6 +915,7 @@ private:
     void TickManagers(FLOAT DeltaSeconds);
     void TickWindows(FLOAT DeltaSeconds);
     void NotifyDueTimers();
+    void ReloadForServerType();
 
     UGameEngine* m_pEngine = nullptr;
     NCVirtualWndMain* m_pVirtualWndMain = nullptr;
@@ -943,9 +958,12 @@ private:
 
     // Input entry.
     static constexpr INT KeyTimeCount = 255;
-    INT DispatchUnclaimedMsg(UINT Msg, WPARAM wParam);
+    INT DispatchUnclaimedMsg(UINT Msg, WPARAM wParam, LPARAM lParam);
+    UBOOL SendToBeautyShop(UINT Msg, WPARAM wParam, LPARAM lParam);
     UBOOL IsConsoleKeyFiltered(UINT Msg, WPARAM Key) const;
-    void HandleStateKeys(WPARAM Key);
+    void HandleStateKeys(UINT Msg, WPARAM Key);
+    void EscapeScene();
+    UBOOL OpenDebugConsole();
     UBOOL IsKeyTakenByFocusedWindow(INT Key) const;
     const TCHAR* FindShortcutCommand(INT Action, INT Key, INT First, INT Second);
     DOUBLE m_KeyPressTimes[KeyTimeCount] = {};

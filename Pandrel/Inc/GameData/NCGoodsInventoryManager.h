@@ -24,13 +24,29 @@ public:
         GIS_Current = 4,
     };
 
+    // A game item that a goods entry gives.
+    struct FContainItem
+    {
+        INT ClassID = 0;
+        SQWORD Quantity = 0;
+    };
+    static constexpr INT MaxContainItems = 10;
+
     struct FGoodsItem
     {
+        // 1 an ordinary goods entry, 0 a premium-item entry.
         INT GoodsType = 0;
         SQWORD ServerID = 0;
         INT GoodsIconID = 0;
         FString GoodsName;
+        FString GoodsDesc;
+        // The remaining time as the player reads it.
+        FString GoodsDate;
         INT Condition = 0;
+        INT Gift = 0;
+        FString GoodsSender;
+        FString GoodsSenderMessage;
+        TArray<FContainItem> ContainItems;
         // Seconds left; counted down only for timed entries.
         FLOAT Remain = 0.f;
         INT Days = 0;
@@ -39,18 +55,33 @@ public:
         // What the count-down did this frame: 0 nothing shown changed, 1 the shown time changed,
         // 2 the last hour began, 3 the time ran out.
         INT UpdateRemainTime(FLOAT DeltaSeconds);
+        // GoodsDate for Seconds left: days and hours, hours and minutes, or minutes (at least one)
+        // in the game data's system messages; "no time left" below a second.
+        void MakeDateString(INT Seconds);
+        // 1 while the entry's time still counts.
+        INT IsCounting() const { return Condition == TimedCondition && Remain > 0.f ? 1 : 0; }
     };
 
     // Appends an entry; its index, or -1 when the list is full.
-    INT AddItem(INT GoodsType, SQWORD ServerID, INT GoodsIconID, const FString& GoodsName, SQWORD RemainSeconds,
-                INT Condition);
+    INT AddItem(INT GoodsType, SQWORD ServerID, INT GoodsIconID, const FString& GoodsName, const FString& GoodsDesc,
+                SQWORD RemainSeconds, INT Condition, INT Gift, const FString& GoodsSender,
+                const FString& GoodsSenderMessage);
+    // A game item of entry Index; ignored for a bad index, past ten items, or past one on a
+    // premium-item entry.
+    void AddContainItem(INT Index, INT ClassID, SQWORD Quantity);
     void ClearItemList() { m_Items.Empty(); }
     INT GetCount() const { return m_Items.Num(); }
     const FGoodsItem& GetItem(INT Index) const { return m_Items[Index]; }
 
     // The list as the scripts see it: UI event 5601 with the count and each entry's type, icon,
-    // name and whether its time still counts.
+    // name and whether its time still counts; then the selected entry's description.
     void ItemListUpdated();
+    // UI event 5602: the description of entry Index, which becomes the selection; with -1 only the
+    // index, and no selection. Any other index is ignored.
+    void OnGoodsInventoryItemDesc(INT Index);
+    // The scripts ask for the list: fetched when none is held or the server changed it, raised
+    // again from the kept list when it is current, else nothing (a fetch is due or on its way).
+    void RequestItemList();
     // The frame's count-down of every timed entry: a changed shown time raises the list at once;
     // a last hour or an expiry makes a fetch due. True while a fetch is due.
     UBOOL UpdateRemainTime(FLOAT DeltaSeconds);

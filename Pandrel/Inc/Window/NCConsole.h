@@ -115,7 +115,8 @@ class PANDREL_API NCConsole : public NCWnd
     void CreateNativeWindows();
     // Itself by its own name, else a child by name (deep), else by class name.
     NCWndHandle* FindChildWnd(const FString& Name, UBOOL bRecursive) override;
-    // A drop on the game view.
+    // A drop on the game view: a shortcut dragged out of its shortcut bar slot is deleted (1)
+    // unless the bar is locked; anything else is left alone (0).
     INT OnDropItem(WPARAM Dragged, LPARAM Point) override;
 
     FNativeWindows& GetNativeWindows() { return m_NativeWindows; }
@@ -138,6 +139,7 @@ class PANDREL_API NCConsole : public NCWnd
     static INT MakeTutorialLinkHtmlParam(QvParamStack& Stack, INT ViewType, const FString& Link);
 
 private:
+    void CreateDebugConsole();
     void CreateLogos();
     // The pawn viewer, the NPC viewer and the shortcut bar, hidden; none in the tool consoles.
     void CreateViewerWindows();

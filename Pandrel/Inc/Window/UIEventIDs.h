@@ -59,7 +59,8 @@ inline constexpr INT SayEvent = 1930;
 inline constexpr INT MatchChatEvent = 1600;
 
 // Shortcuts and item names.
-inline constexpr INT ItemLanguageEvent = 630;
+// A shortcut slot changed: "ShortcutType", "ClassID", "ServerID", "ShortcutID".
+inline constexpr INT ShortcutSlotChangedEvent = 630;
 inline constexpr INT KeyMappingReceivedEvent = 692;
 inline constexpr INT ShortcutItemCommandSetEvent = 693;
 inline constexpr INT StateChangedEvent = 3410;

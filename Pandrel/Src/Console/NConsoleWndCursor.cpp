@@ -169,6 +169,12 @@ User* NConsoleWnd::GetPlayerInfo()
     return m_pEngine ? m_pEngine->GetWorldView()->FindUser(m_pEngine->GetWorldView()->PlayerID) : nullptr;
 }
 
+INT NConsoleWnd::GetBuilderAuthority()
+{
+    const User* Player = GetPlayerInfo();
+    return Player ? Player->BuilderLevel : 0;
+}
+
 User* NConsoleWnd::GetSelectedUser()
 {
     const FQvWorldView* World = m_pEngine ? m_pEngine->GetWorldView() : nullptr;

@@ -27,10 +27,13 @@ constexpr INT ShortcutKeyWheelUp = 236;
 constexpr INT ShortcutKeyWheelDown = 237;
 
 // Virtual key codes.
+constexpr WPARAM KeyTab = 9;
 constexpr WPARAM KeyShift = 16;
 constexpr WPARAM KeyControl = 17;
 constexpr WPARAM KeyAlt = 18;
+constexpr WPARAM KeyEscape = 27;
 constexpr WPARAM KeyPrintScreen = 44;
+constexpr WPARAM KeyInsert = 45;
 constexpr WPARAM KeyF10 = 121;
 constexpr WPARAM KeyBackQuote = 192;
 
@@ -113,7 +116,9 @@ INT NConsoleWnd::DispatchWndMsg(HWND, UINT Msg, WPARAM wParam, LPARAM lParam)
     if (IsConsoleKeyFiltered(Msg, wParam))
         return 0;
     if ((Msg == WM_KEYDOWN || Msg == WM_SYSKEYDOWN) && !GQvReplayMode && !m_pVirtualWndMain->IsHoldShortCut())
-        HandleStateKeys(wParam);
+        HandleStateKeys(Msg, wParam);
+    if (Msg == WM_KEYUP && wParam == KeyEscape && GetUIState() == TEXT("SpecialCameraState"))
+        EscapeScene();
     if (Msg == WM_DESTROY || Msg == WM_CLOSE || Msg == WM_QUIT)
     {
         Finalize();
@@ -126,7 +131,7 @@ INT NConsoleWnd::DispatchWndMsg(HWND, UINT Msg, WPARAM wParam, LPARAM lParam)
         Result = HookShortCutKey(Msg, wParam, lParam);
     if (Msg == WM_KEYDOWN && bTimedKey)
         m_KeyPressTimes[wParam] = appSeconds();
-    return Result ? 1 : DispatchUnclaimedMsg(Msg, wParam);
+    return Result ? 1 : DispatchUnclaimedMsg(Msg, wParam, lParam);
     unguard;
 }
 
@@ -143,8 +148,9 @@ UBOOL NConsoleWnd::IsConsoleKeyFiltered(UINT Msg, WPARAM Key) const
 }
 
 // A typing key in a game state that no text field takes opens the chat entry (UI event 570); at
-// login it goes to the login form (UI event 5700).
-void NConsoleWnd::HandleStateKeys(WPARAM Key)
+// login it goes to the login form (UI event 5700). Insert starts or stops the recording of an
+// olympiad match being watched.
+void NConsoleWnd::HandleStateKeys(UINT Msg, WPARAM Key)
 {
     const FString& State = GetUIState();
     if (IsTypingEventState(State))
@@ -152,6 +158,9 @@ void NConsoleWnd::HandleStateKeys(WPARAM Key)
         if (m_pConsole && m_pConsole->IsCurrentState() && !IsModifierHeld() &&
             NWndUtil::IsTypingKey(static_cast<INT>(Key)) && !GIsEnterChatting && !FocusedWindowTakesTyping())
             ExecuteUIEvent(TypingKeyEvent, FString());
+        if (Msg == WM_KEYDOWN && Key == KeyInsert && State == TEXT("OLYMPIADOBSERVERSTATE") && !IsModifierHeld() &&
+            m_pEngine)
+            m_pEngine->SaveStartStopOnReplay();
         return;
     }
     if (State != TEXT("LOGINSTATE") || IsModifierHeld())
@@ -165,8 +174,75 @@ void NConsoleWnd::HandleStateKeys(WPARAM Key)
         Container->Window->SetFocus();
 }
 
+// Builders open the debug console: shown and focused.
+UBOOL NConsoleWnd::OpenDebugConsole()
+{
+    NCWnd* DebugConsole = m_pConsole ? m_pConsole->GetNativeWindows().DebugConsole : nullptr;
+    if (!DebugConsole)
+        return 0;
+    DebugConsole->ShowWindow();
+    DebugConsole->SetFocus();
+    return 1;
+}
+
+// Escape leaves a running cut-scene: the server ends the scenes it plays, the engine its own.
+void NConsoleWnd::EscapeScene()
+{
+    if (!m_pEngine || !m_pEngine->HasSceneManager() || !m_pEngine->IsSceneRunning())
+        return;
+    if (m_pEngine->IsServerScene())
+        RequestExEscapeScene();
+    else
+        m_pEngine->StopSceneManager();
+}
+
+INT NConsoleWnd::RequestExEscapeScene()
+{
+    return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestExEscapeScene"), QvParamStack())
+                     : 0;
+}
+
+// The beauty shop's preview takes the mouse: buttons and moves with the pointer, the wheel with
+// its amount. Each of them is answered, with or without the preview.
+UBOOL NConsoleWnd::SendToBeautyShop(UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    UGameEngine::FBeautyShop* Shop = m_pEngine ? m_pEngine->GetBeautyShop() : nullptr;
+    const LPARAM Point = Msg == WM_LBUTTONDOWN ? NCVirtualWndMain::CoordCompensate(lParam) : lParam;
+    const INT X = static_cast<SHORT>(Point & 0xFFFF);
+    const INT Y = static_cast<SHORT>((Point >> 16) & 0xFFFF);
+    switch (Msg)
+    {
+    case WM_LBUTTONDOWN:
+        if (Shop)
+            Shop->LButtonDown(X, Y);
+        return 1;
+    case WM_LBUTTONUP:
+        if (Shop)
+            Shop->LButtonUp(X, Y);
+        return 1;
+    case WM_RBUTTONDOWN:
+        if (Shop)
+            Shop->RButtonDown(X, Y);
+        return 1;
+    case WM_RBUTTONUP:
+        if (Shop)
+            Shop->RButtonUp(X, Y);
+        return 1;
+    case WM_MOUSEMOVE:
+        if (Shop)
+            Shop->MouseMove(X, Y);
+        return 1;
+    case WM_MOUSEWHEEL:
+        if (Shop)
+            Shop->MouseWheel(static_cast<SHORT>((wParam >> 16) & 0xFFFF));
+        return 1;
+    default:
+        return 0;
+    }
+}
+
 // What the host console state does with input no window took.
-INT NConsoleWnd::DispatchUnclaimedMsg(UINT Msg, WPARAM wParam)
+INT NConsoleWnd::DispatchUnclaimedMsg(UINT Msg, WPARAM wParam, LPARAM lParam)
 {
     switch (GetState())
     {
@@ -180,8 +256,7 @@ INT NConsoleWnd::DispatchUnclaimedMsg(UINT Msg, WPARAM wParam)
             LobbyCharacterClicked(m_pEngine->GetWorldView()->PointedActor);
         return Msg == WM_LBUTTONDOWN || Msg == WM_KEYDOWN || Msg == WM_RBUTTONDOWN;
     case QCS_BeautyShop:
-        return Msg == WM_LBUTTONDOWN || Msg == WM_LBUTTONUP || Msg == WM_RBUTTONDOWN || Msg == WM_RBUTTONUP ||
-               Msg == WM_MOUSEMOVE || Msg == WM_MOUSEWHEEL;
+        return SendToBeautyShop(Msg, wParam, lParam);
     case QCS_TrainingRoom:
         return Msg == WM_LBUTTONDOWN || Msg == WM_LBUTTONUP || Msg == WM_RBUTTONDOWN || Msg == WM_RBUTTONUP ||
                Msg == WM_MBUTTONDOWN || Msg == WM_MBUTTONUP || Msg == WM_MOUSEWHEEL;
@@ -236,6 +311,11 @@ INT NConsoleWnd::MasterConsoleEventProcess(INT Key, INT Action, FLOAT Value)
 INT NConsoleWnd::HookShortCutKey(UINT Msg, WPARAM wParam, LPARAM lParam)
 {
     guard(NConsoleWnd::HookShortCutKey);
+    // A running cut-scene, or a controller that says so, keeps the shortcut keys.
+    const AQuorvanePlayerController* Controller = GetPlayerController();
+    if ((m_pEngine && m_pEngine->IsSceneRunning()) ||
+        (Controller && (Controller->ControlFlags & AQuorvanePlayerController::ShortcutBlockFlags)))
+        return 0;
     const INT Key = static_cast<INT>(wParam);
     switch (NormalizeF10(Msg, wParam, lParam))
     {
@@ -282,6 +362,9 @@ INT NConsoleWnd::HandleKeyboardInput(INT Key, INT Action)
         else if (!Second)
             Second = VK_SHIFT;
     }
+    if (Action == ActionPress && Key == static_cast<INT>(KeyTab) && First == VK_CONTROL && Second == VK_SHIFT &&
+        GetBuilderAuthority() && OpenDebugConsole())
+        return 1;
     const TCHAR* Command = FindShortcutCommand(Action, Key, First, Second);
     if (!Command)
         return 0;

@@ -1,13 +1,17 @@
 // More of the console's small services: styled chat lines, the option window, console commands,
 // the rendering device and the resolution, the joypad radar and target, the server's key
-// bindings, the quest target switch, macros, and the interface operations that do nothing.
+// bindings, the shortcut delete request, the quest target switch, the end of a game's data,
+// macros, and the interface operations that do nothing.
 #include "Flash/GFxUIManager.h"
 #include "GameEngine.h"
 #include "Chat/NCChatManager.h"
 #include "Window/NCConsole.h"
 #include "GameData/NCDataManager.h"
+#include "GameData/NCPeriodItemManager.h"
 #include "Window/NCParam.h"
+#include "Handlers/NCShortcutItemManager.h"
 #include "Handlers/NCShortcutManager.h"
+#include "NetworkHandler.h"
 #include "Window/NCWnd.h"
 #include "Console/NConsoleWnd.h"
 #include "Window/UIEvent.h"
@@ -149,6 +153,15 @@ void NConsoleWnd::ReceiveKeyMapping(const BYTE* Data, INT Size)
         m_pShortcutManager->ReceiveData(Data, Size);
 }
 
+INT NConsoleWnd::RequestShortCutDel(QvParamStack& Stack)
+{
+    guard(NConsoleWnd::RequestShortCutDel);
+    if (NCShortcutItemManager::IsShortcutWndLocked() || !m_pEngine)
+        return 0;
+    return m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestShortCutDel"), Stack);
+    unguard;
+}
+
 void NConsoleWnd::SetQuestOn(UBOOL bOn)
 {
     guard(NConsoleWnd::SetQuestOn);
@@ -159,6 +172,31 @@ void NConsoleWnd::SetQuestOn(UBOOL bOn)
             m_pDataManager->Arrow3DTargetType = 0;
     }
     ExecuteUIEvent(bOn ? QuestOnEvent : QuestOffEvent, FString());
+    unguard;
+}
+
+void NConsoleWnd::SetShowTargetInRadar(INT bShow)
+{
+    if (m_pDataManager)
+        m_pDataManager->ShowTargetInRadar = bShow;
+}
+
+void NConsoleWnd::SetShowArrow(INT bShow)
+{
+    if (m_pDataManager)
+        m_pDataManager->ShowArrow = bShow;
+}
+
+void NConsoleWnd::ClearGamingData()
+{
+    guard(NConsoleWnd::ClearGamingData);
+    SetQuestOn(0);
+    SetShowTargetInRadar(0);
+    SetShowArrow(0);
+    NCPeriodItemManager::GetObjPtr()->DeleteAllItem();
+    m_GoodsInventory.SetSelectedIndex(-1);
+    m_GoodsInventory.SetState(NCGoodsInventoryManager::GIS_NoList);
+    m_GoodsInventory.ClearItemList();
     unguard;
 }
 

@@ -43,12 +43,30 @@ void NConsoleWnd::Tick(FLOAT DeltaSeconds)
     // The platform login's character list is processed once the login completes (the lobby
     // characters take it from here), or the wait times out.
     if (CheckZQLoginStatus())
+    {
+        if (m_pEngine && m_pEngine->NeedReloadGameData())
+            ReloadForServerType();
         DoCharacterSelectionInfo();
+    }
     // At most one change of UI state per frame: the one asked while this frame already had one.
     m_StateManager.ProcessPendingState();
     m_BuilderCommandManager.TickBuilderCommand(DeltaSeconds);
     if (GQvUseSteam)
         SteamAPI_RunCallbacks();
+    unguard;
+}
+
+// The server of a platform login needs other game data: the UI is made anew for it and the
+// engine loads the login map again.
+void NConsoleWnd::ReloadForServerType()
+{
+    guard(NConsoleWnd::ReloadForServerType);
+    ReloadUI(0);
+    RequestResetUIData();
+    ResetShortcutData();
+    SendCurrentServerAgeLimitToUI();
+    m_pEngine->UpdateLastServerType();
+    m_pEngine->ReloadLoginMap();
     unguard;
 }
 

@@ -8,6 +8,8 @@
 #include "Window/UIEvent.h"
 #include "Window/UIEventIDs.h"
 #include "Console/UIGameStateManager.h"
+#include "Imm.h"
+#include "Stats.h"
 
 #include <initializer_list>
 
@@ -24,13 +26,27 @@ UBOOL IsAnyOf(const FString& Name, std::initializer_list<const TCHAR*> States)
     return 0;
 }
 
+// The game window's input method types the native script, in the sentence mode it had.
+void SwitchToNativeConversion()
+{
+    HIMC Context = ImmGetContext(GConsoleHwnd);
+    DWORD Conversion = 0;
+    DWORD Sentence = 0;
+    ImmGetConversionStatus(Context, &Conversion, &Sentence);
+    ImmSetConversionStatus(Context, Conversion | IME_CMODE_NATIVE, Sentence);
+    ImmReleaseContext(GConsoleHwnd, Context);
+}
+
 void EnterGame()
 {
     ExecuteUIEvent(EnterGameEvent, FString());
     if (GLanguageType == 0)
     {
         if (!GIsEnterChatting)
+        {
             NCIME::EnableIME();
+            SwitchToNativeConversion();
+        }
         ExecuteUIEvent(InputMethodEvent, FString());
     }
     if (!GIsEnterChatting)
@@ -60,7 +76,10 @@ void UIGamingState::OnEnter()
     guard(UIGamingState::OnEnter);
     UIGameState::OnEnter();
     EnterGame();
-    // The automatic login has done its work once the game is entered.
+    // The automatic login has done its work once the game is entered: the performance analysis
+    // of the automatic runs starts.
+    if (GQvAutoLogin)
+        GStats.PerfAnalysisStart();
     GQvAutoLogin = 0;
     unguard;
 }

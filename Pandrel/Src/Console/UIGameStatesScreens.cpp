@@ -1,6 +1,8 @@
 // The replay, loading and no-login states.
 #include "Chat/NCChatManager.h"
 #include "GameEngine.h"
+#include "GlobalTempObjects.h"
+#include "PlayerController.h"
 #include "Window/NCConsole.h"
 #include "Window/NCWnd.h"
 #include "Console/NConsoleWnd.h"
@@ -77,8 +79,6 @@ void UILoadingState::DrawLoadingScreen()
     guard(UILoadingState::DrawLoadingScreen);
     static UBOOL bDrawing = 0;
     static DOUBLE LastDrawn = -1.0;
-    // The engine's own controller may be half loaded: the UI is painted as seen by a plain one.
-    static AQuorvanePlayerController Substitute;
     UViewport* Viewport = LoadingViewport();
     if (bDrawing || !Viewport)
         return;
@@ -89,8 +89,17 @@ void UILoadingState::DrawLoadingScreen()
         return;
     bDrawing = 1;
     LastDrawn = Now;
+    // The engine's own controller may be half loaded: the UI is painted as seen by a plain one,
+    // made once and kept for the rest of the run.
+    static AQuorvanePlayerController* Substitute = nullptr;
+    if (!Substitute)
+    {
+        Substitute = new AQuorvanePlayerController;
+        UGlobalTempObjects<AQuorvanePlayerController>::AddGlobalObject(Substitute);
+        Substitute->Player = Viewport;
+    }
     AQuorvanePlayerController* Actor = Viewport->Actor;
-    Viewport->Actor = &Substitute;
+    Viewport->Actor = Substitute;
     if (Viewport->Lock())
     {
         Viewport->GetRenderInterface()->Clear(1, FColor(0, 0, 0, 255), 1, 1.f, 1, 0);

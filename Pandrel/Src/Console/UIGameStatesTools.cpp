@@ -1,4 +1,5 @@
 // The states of the developer tools.
+#include "Tools/NEffectViewerDataManager.h"
 #include "Window/UIEvent.h"
 #include "Window/UIEventIDs.h"
 #include "Console/UIGameStateManager.h"
@@ -7,6 +8,7 @@ void UIEffectViewerState::OnEnter()
 {
     guard(UIEffectViewerState::OnEnter);
     UIGameState::OnEnter();
+    NEffectViewerDataManager::GetObjPtr()->AddAllItem();
     ExecuteUIEvent(EffectViewerEvent, FString());
     unguard;
 }

@@ -1,12 +1,70 @@
 #include "GameData/NCGoodsInventoryManager.h"
+
+#include "GameData.h"
+#include "Console/NConsoleWnd.h"
+#include "Loader/XMLUIManager.h"
 #include "Window/NCParam.h"
-#include "Window/UIEvent.h"
+#include "Window/NSystemMessageManager.h"
 
 namespace
 {
 constexpr INT GoodsListEvent = 5601;
+constexpr INT GoodsDescEvent = 5602;
 constexpr INT GoodsSecondsPerDay = 86400;
 constexpr INT GoodsSecondsPerHour = 3600;
+
+// The system messages of the remaining time.
+constexpr INT GoodsDaysHoursMsg = 3326;
+constexpr INT GoodsDaysMsg = 3327;
+constexpr INT GoodsHoursMsg = 3328;
+constexpr INT GoodsNoTimeMsg = 3329;
+constexpr INT GoodsHoursMinutesMsg = 3487;
+constexpr INT GoodsMinutesMsg = 3488;
+
+// The goods events reach the script windows only.
+void RaiseGoodsEvent(INT EventID, const NCParam& Param)
+{
+    XMLUIManager::GetObj()->ExecuteUIEvent(EventID, Param.GetText());
+}
+
+FString GoodsNumber(INT Value)
+{
+    return FString::Printf(TEXT("%d"), Value);
+}
+}
+
+void NCGoodsInventoryManager::FGoodsItem::MakeDateString(INT Seconds)
+{
+    const INT SplitDays = Seconds / GoodsSecondsPerDay;
+    const INT SplitHours = (Seconds % GoodsSecondsPerDay) / GoodsSecondsPerHour;
+    const INT SplitMinutes = (Seconds % GoodsSecondsPerHour) / 60;
+    INT MessageID = GoodsMinutesMsg;
+    FString First = TEXT("1");
+    FString Second;
+    if (Seconds < 1)
+    {
+        MessageID = GoodsNoTimeMsg;
+        First = FString();
+    }
+    else if (SplitDays >= 1)
+    {
+        MessageID = SplitHours >= 1 ? GoodsDaysHoursMsg : GoodsDaysMsg;
+        First = GoodsNumber(SplitDays);
+        Second = SplitHours >= 1 ? GoodsNumber(SplitHours) : FString();
+    }
+    else if (SplitHours >= 1)
+    {
+        MessageID = SplitMinutes >= 1 ? GoodsHoursMinutesMsg : GoodsHoursMsg;
+        First = GoodsNumber(SplitHours);
+        Second = SplitMinutes >= 1 ? GoodsNumber(SplitMinutes) : FString();
+    }
+    else if (SplitMinutes >= 1)
+    {
+        First = GoodsNumber(SplitMinutes);
+    }
+    GoodsDate = FString();
+    NSystemMessageManager::MakeFullSystemMsg(GoodsDate, GQvGameData->GetSystemMsgFormat(MessageID), First, Second,
+                                             FString(), FString(), FString());
 }
 
 INT NCGoodsInventoryManager::FGoodsItem::UpdateRemainTime(FLOAT DeltaSeconds)
@@ -16,6 +74,7 @@ INT NCGoodsInventoryManager::FGoodsItem::UpdateRemainTime(FLOAT DeltaSeconds)
     const FLOAT Left = Remain - DeltaSeconds;
     if (Left <= 0.f)
     {
+        MakeDateString(0);
         Remain = 0.f;
         Days = Hours = Minutes = 0;
         return 3;
@@ -28,6 +87,8 @@ INT NCGoodsInventoryManager::FGoodsItem::UpdateRemainTime(FLOAT DeltaSeconds)
     INT Result = Shown > GoodsSecondsPerDay ? (NewHours != Hours ? 1 : 0) : (NewMinutes != Minutes ? 1 : 0);
     if (Hours > 0 && NewHours == 0)
         Result = 2;
+    if (Result != 0)
+        MakeDateString(Shown);
     Remain = Left;
     Days = NewDays;
     Hours = NewHours;
@@ -36,7 +97,8 @@ INT NCGoodsInventoryManager::FGoodsItem::UpdateRemainTime(FLOAT DeltaSeconds)
 }
 
 INT NCGoodsInventoryManager::AddItem(INT GoodsType, SQWORD ServerID, INT GoodsIconID, const FString& GoodsName,
-                                     SQWORD RemainSeconds, INT Condition)
+                                     const FString& GoodsDesc, SQWORD RemainSeconds, INT Condition, INT Gift,
+                                     const FString& GoodsSender, const FString& GoodsSenderMessage)
 {
     if (m_Items.Num() >= MaxItems)
         return -1;
@@ -45,9 +107,25 @@ INT NCGoodsInventoryManager::AddItem(INT GoodsType, SQWORD ServerID, INT GoodsIc
     Item.ServerID = ServerID;
     Item.GoodsIconID = GoodsIconID;
     Item.GoodsName = GoodsName;
+    Item.GoodsDesc = GoodsDesc;
     Item.Condition = Condition;
+    Item.Gift = Gift;
+    Item.GoodsSender = GoodsSender;
+    Item.GoodsSenderMessage = GoodsSenderMessage;
     Item.Remain = static_cast<FLOAT>(RemainSeconds);
+    Item.MakeDateString(static_cast<INT>(RemainSeconds));
     return m_Items.AddItem(Item);
+}
+
+void NCGoodsInventoryManager::AddContainItem(INT Index, INT ClassID, SQWORD Quantity)
+{
+    if (!m_Items.IsValidIndex(Index))
+        return;
+    FGoodsItem& Item = m_Items[Index];
+    const INT Limit = Item.GoodsType == 0 ? 1 : MaxContainItems;
+    if (Item.ContainItems.Num() >= Limit)
+        return;
+    Item.ContainItems.AddItem(FContainItem{ClassID, Quantity});
 }
 
 void NCGoodsInventoryManager::ItemListUpdated()
@@ -61,10 +139,60 @@ void NCGoodsInventoryManager::ItemListUpdated()
         Param.AddParam(*FString::Printf(TEXT("goodsType_%d"), Index), Item.GoodsType);
         Param.AddParam(*FString::Printf(TEXT("goodsIconID_%d"), Index), Item.GoodsIconID);
         Param.AddParam(*FString::Printf(TEXT("goodsName_%d"), Index), Item.GoodsName);
-        Param.AddParam(*FString::Printf(TEXT("goodsCondition_%d"), Index),
-                       Item.Condition == TimedCondition && Item.Remain > 0.f ? 1 : 0);
+        Param.AddParam(*FString::Printf(TEXT("goodsCondition_%d"), Index), Item.IsCounting());
     }
-    ExecuteUIEvent(GoodsListEvent, Param.GetText());
+    RaiseGoodsEvent(GoodsListEvent, Param);
+    OnGoodsInventoryItemDesc(m_SelectedIndex);
+    unguard;
+}
+
+void NCGoodsInventoryManager::OnGoodsInventoryItemDesc(INT Index)
+{
+    guard(NCGoodsInventoryManager::OnGoodsInventoryItemDesc);
+    NCParam Param;
+    if (Index == -1)
+    {
+        Param.AddParam(TEXT("index"), -1);
+        RaiseGoodsEvent(GoodsDescEvent, Param);
+        m_SelectedIndex = -1;
+        return;
+    }
+    if (!m_Items.IsValidIndex(Index))
+        return;
+    const FGoodsItem& Item = m_Items[Index];
+    Param.AddParam(TEXT("index"), Index);
+    Param.AddParam(TEXT("goodsType"), Item.GoodsType);
+    Param.AddParam(TEXT("goodsIconID"), Item.GoodsIconID);
+    Param.AddParam(TEXT("goodsName"), Item.GoodsName);
+    Param.AddParam(TEXT("goodsCondition"), Item.IsCounting());
+    Param.AddParam(TEXT("goodsDesc"), Item.GoodsDesc);
+    Param.AddParam(TEXT("goodsGift"), Item.Gift);
+    Param.AddParam(TEXT("goodsSender"), Item.GoodsSender);
+    Param.AddParam(TEXT("goodsSenderMessage"), Item.GoodsSenderMessage);
+    Param.AddParam(TEXT("goodsDate"), Item.GoodsDate);
+    Param.AddParam(TEXT("gameItemCount"), Item.ContainItems.Num());
+    for (INT Contained = 0; Contained < Item.ContainItems.Num(); ++Contained)
+    {
+        Param.AddParam(*FString::Printf(TEXT("gameItemClassID_%d"), Contained), Item.ContainItems[Contained].ClassID);
+        Param.AddParam(*FString::Printf(TEXT("gameItemQuantity_%d"), Contained), Item.ContainItems[Contained].Quantity);
+    }
+    RaiseGoodsEvent(GoodsDescEvent, Param);
+    m_SelectedIndex = Index;
+    unguard;
+}
+
+void NCGoodsInventoryManager::RequestItemList()
+{
+    guard(NCGoodsInventoryManager::RequestItemList);
+    if (m_State == GIS_NoList || m_State == GIS_ChangeAnnounced)
+    {
+        if (GConsoleWnd)
+            GConsoleWnd->RequestGoodsInventoryItemList(1);
+    }
+    else if (m_State == GIS_Current)
+    {
+        ItemListUpdated();
+    }
     unguard;
 }
 

@@ -5,7 +5,11 @@
 #include "Window/NCConsole.h"
 #include "Controls/NCTextureCtrl.h"
 #include "Console/NConsoleWnd.h"
+#include "Handlers/NCShortCutItem.h"
+#include "Handlers/NCShortcutItemManager.h"
+#include "ItemWindows/NCShortcutItemWnd.h"
 #include "TextControls/NCIME.h"
+#include "Tools/NCDebugConsole.h"
 #include "Tools/NCPawnViewerWnd.h"
 #include "Window/NCVirtualWndMain.h"
 
@@ -17,6 +21,11 @@ namespace
 // the exit button, passing clicks through.
 constexpr DWORD LogoStyle = NCWS_ShownByDefault | NCWS_AlwaysFullAlpha | NCWS_AlwaysOnBack | NCWS_NoExitButton |
                             NCWS_Virtual;
+// The debug console: always on top at full alpha, a full-width line of 17 pixels at the
+// bottom-left corner.
+constexpr DWORD DebugConsoleStyle = NCWS_AlwaysFullAlpha | NCWS_AlwaysOnTop;
+constexpr INT DebugConsoleHeight = 17;
+constexpr INT DebugConsoleAnchor = 7;
 constexpr INT LogoSize = 300;
 constexpr INT MiniLogoWidth = 232;
 constexpr INT MiniLogoHeight = 120;
@@ -65,6 +74,7 @@ void NCConsole::CreateNativeWindows()
     NCIME::Initialize();
     NCIME::DisableIME(0);
     m_pToolTipFocusedWnd = nullptr;
+    CreateDebugConsole();
     CreateLogos();
     CreateDialogBoxes();
     m_NativeWindows.LobbyWnd = NCLobbyWnd::Create(this);
@@ -73,6 +83,19 @@ void NCConsole::CreateNativeWindows()
     m_pMoveAllItemTex = LoadTexture(MoveAllItemTexture, 1);
     m_pClickedFrame = nullptr;
     unguard;
+}
+
+void NCConsole::CreateDebugConsole()
+{
+    auto* DebugConsole = new NCDebugConsole;
+    if (!RegisterChildWindow(DebugConsole, DebugConsoleStyle))
+    {
+        delete DebugConsole;
+        return;
+    }
+    DebugConsole->SetWindowSizeRel(1.f, 0.f, 0, DebugConsoleHeight, nullptr);
+    DebugConsole->SetAnchor(DebugConsoleAnchor, NCPoint{0.f, 0.f});
+    m_NativeWindows.DebugConsole = DebugConsole;
 }
 
 void NCConsole::CreateLogos()
@@ -185,7 +208,16 @@ INT NCConsole::OnDropItem(WPARAM Dragged, LPARAM Point)
 {
     guard(NCConsole::OnDropItem);
     Super::OnDropItem(Dragged, Point);
-    return 0;
+    NCItem* Item = nullptr;
+    NCWindowBase* Source = nullptr;
+    if (!GConsoleWnd)
+        return 0;
+    GConsoleWnd->GetDragDropState(&Item, &Source);
+    auto* Slot = Cast<NCShortcutItemWnd>(Source);
+    if (!Cast<NCShortCutItem>(Item) || NCShortcutItemManager::IsShortcutWndLocked() || !Slot)
+        return 0;
+    Slot->DeleteItem();
+    return 1;
     unguard;
 }
 

@@ -1,11 +1,14 @@
 #include "Globals.h"
 #include "OptionGlobals.h"
+#include "Stats.h"
 
 #include <string>
 
 #define DEFINE_HOST_GLOBAL(Type, Name, Value) Type Name = Value;
 HOST_SETTINGS_GLOBALS(DEFINE_HOST_GLOBAL)
 #undef DEFINE_HOST_GLOBAL
+
+FStats GStats;
 
 void appResetHostGlobals()
 {

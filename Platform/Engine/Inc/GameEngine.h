@@ -76,6 +76,46 @@ public:
     UBOOL bPublicModeOnReplay = 0;
     UBOOL bChatDataOnReplay = 0;
 
+    // The cut-scene manager: whether it is set up, whether its scene runs, whether the server
+    // plays the scene; the host (or a test) sets them. StopSceneManager is counted.
+    UBOOL HasSceneManager() const { return bHasSceneManager; }
+    UBOOL IsSceneRunning() const { return bSceneRunning; }
+    UBOOL IsServerScene() const { return bServerScene; }
+    void StopSceneManager() { ++SceneStops; }
+    UBOOL bHasSceneManager = 0;
+    UBOOL bSceneRunning = 0;
+    UBOOL bServerScene = 0;
+    INT SceneStops = 0;
+
+    // The beauty shop's preview, which takes the mouse while the console is in its state; null
+    // while bHasBeautyShop is off.
+    struct FBeautyShop
+    {
+        // Each call as "<event> <x> <y>" or "MouseWheel <delta>".
+        TArray<FString> Calls;
+        void LButtonDown(INT X, INT Y) { Record(TEXT("LButtonDown"), X, Y); }
+        void LButtonUp(INT X, INT Y) { Record(TEXT("LButtonUp"), X, Y); }
+        void RButtonDown(INT X, INT Y) { Record(TEXT("RButtonDown"), X, Y); }
+        void RButtonUp(INT X, INT Y) { Record(TEXT("RButtonUp"), X, Y); }
+        void MouseMove(INT X, INT Y) { Record(TEXT("MouseMove"), X, Y); }
+        void MouseWheel(INT Delta) { Calls.AddItem(FString::Printf(TEXT("MouseWheel %d"), Delta)); }
+
+    private:
+        void Record(const TCHAR* Event, INT X, INT Y) { Calls.AddItem(FString::Printf(TEXT("%s %d %d"), Event, X, Y)); }
+    };
+    FBeautyShop* GetBeautyShop() { return bHasBeautyShop ? &BeautyShop : nullptr; }
+    UBOOL bHasBeautyShop = 0;
+    FBeautyShop BeautyShop;
+
+    // Whether a completed platform login needs the game data of another server type; the host
+    // (or a test) sets bNeedReloadGameData. The engine's answers to it are kept in
+    // GameDataReloadCalls: "UpdateLastServerType", "ReloadLoginMap".
+    UBOOL NeedReloadGameData() const { return bNeedReloadGameData; }
+    UBOOL bNeedReloadGameData = 0;
+    void UpdateLastServerType() { GameDataReloadCalls.AddItem(TEXT("UpdateLastServerType")); }
+    void ReloadLoginMap() { GameDataReloadCalls.AddItem(TEXT("ReloadLoginMap")); }
+    TArray<FString> GameDataReloadCalls;
+
     // The engine object that follows a long load; the loading screen updates it on every call.
     // Null while bHasLoadingObject is off.
     struct FLoadingObject
@@ -89,11 +129,12 @@ public:
     // Travel and replays. The current level's information object keeps the map name; the lobby map
     // loads by a browse to an address (answering BrowseResult, with BrowseError when it fails) or
     // by a map change. Each call is kept in TravelCalls: "Browse <address> <travel type>",
-    // "MapChange <map>", "SaveStopOnReplay".
+    // "MapChange <map>", "SaveStopOnReplay", "SaveStartStopOnReplay".
     FString LevelInfoMapName;
     UBOOL Browse(const FURL& URL, FString& Error);
     void MapChange(const TCHAR* MapName) { TravelCalls.AddItem(FString(TEXT("MapChange ")) + MapName); }
     void SaveStopOnReplay() { TravelCalls.AddItem(TEXT("SaveStopOnReplay")); }
+    void SaveStartStopOnReplay() { TravelCalls.AddItem(TEXT("SaveStartStopOnReplay")); }
     UBOOL BrowseResult = 1;
     FString BrowseError;
     TArray<FString> TravelCalls;

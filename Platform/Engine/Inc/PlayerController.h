@@ -10,6 +10,7 @@
 #include "String.h"
 
 class APawn;
+class UViewport;
 
 class AQuorvanePlayerController
 {
@@ -21,6 +22,10 @@ public:
 
     UBOOL IsUIInactive() const { return (UIFlags & UIInactiveFlag) != 0; }
 
+    // The control flag bits that keep the shortcut keys from the UI.
+    static constexpr DWORD ShortcutBlockFlags = 0x400 | 0x800;
+    DWORD ControlFlags = 0;
+
     BYTE UIFlags = 0;
     // Where the camera stands and looks, and its field of view in degrees.
     FVector Location;
@@ -31,6 +36,8 @@ public:
     INT PawnYaw = 0;
     // The actor under the pointer as the controller last picked it; null for none. Not owned.
     APawn* PickedActor = nullptr;
+    // The viewport the controller plays in; null for none. Not owned.
+    UViewport* Player = nullptr;
 
     // The lobby map's scene events, each kept as a line: "TriggerEvent <name> <with instigator>"
     // and "NextSceneEvent <first> <second> <value>".

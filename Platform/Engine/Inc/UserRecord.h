@@ -117,6 +117,8 @@ public:
     INT ID = 0;
     FString Name;
     TCHAR Name2[InlineNameLength] = {};
+    // The builder (GM) authority level; 0 for none.
+    INT BuilderLevel = 0;
     // With TransformID, selects the game data's transformation row.
     INT UserValue1 = 0;
     INT Race = 0;

@@ -162,6 +162,28 @@ TEST_F(LoginFlowTest, ThePlatformLoginWaitsTenSecondsForItsCharacterList)
     appUseRealClock();
 }
 
+TEST_F(LoginFlowTest, APlatformLoginToAnotherServerTypeResetsTheUIAndReloadsTheLoginMap)
+{
+    constexpr INT ResetUIDataEvent = 8000;
+    constexpr INT ShortcutResetEvent = 691;
+    Listen({ResetUIDataEvent, ShortcutResetEvent});
+    for (const UBOOL bNeedReload : {0, 1})
+    {
+        Events.Empty();
+        Engine.GameDataReloadCalls.Empty();
+        Engine.bNeedReloadGameData = bNeedReload;
+        Console->StartLoginStatusWait();
+        Network().SetLoginStatus(3);
+        Console->Tick(0.f);
+        EXPECT_EQ(EventCount(ResetUIDataEvent), bNeedReload);
+        EXPECT_EQ(EventCount(ShortcutResetEvent), bNeedReload);
+        if (bNeedReload)
+            EXPECT_TEXT_EQ(Engine.GameDataReloadCalls, Lines({TEXT("UpdateLastServerType"), TEXT("ReloadLoginMap")}));
+        else
+            EXPECT_EQ(Engine.GameDataReloadCalls.Num(), 0);
+    }
+}
+
 TEST_F(LoginFlowTest, TheShopAddressEncodesTokenAndReturnAddressAndIsNeverLogged)
 {
     SteamStub_SetPersonaName("player");

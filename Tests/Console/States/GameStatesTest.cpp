@@ -1,5 +1,11 @@
 #include "StatesTest.h"
 
+#include "GameData/NCDataManager.h"
+#include "GameData/NCPeriodItemManager.h"
+#include "Imm.h"
+#include "Stats.h"
+#include "Tools/NEffectViewerDataManager.h"
+
 namespace
 {
 constexpr INT EnterGame = 150;
@@ -12,10 +18,42 @@ constexpr INT EffectViewer = 4881;
 class GameStatesTest : public StatesTest
 {
 protected:
+    void TearDown() override
+    {
+        ImmStub_Reset();
+        StatesTest::TearDown();
+    }
     void Enter(const TCHAR* State)
     {
         Console->SetUIState(State, 0);
         TickFrames(1);
+    }
+    // In-game data that leaving the game forgets: the quest target, a timed item, a goods list.
+    void FillGameData()
+    {
+        Console->SetQuestOn(1);
+        Console->SetShowTargetInRadar(1);
+        Console->SetShowArrow(1);
+        NCPeriodItemManager::GetObjPtr()->UpdatePeriodItem(70, 600);
+        NCPeriodItemManager::GetObjPtr()->UpdateWareHousePeriodItem(71, 600);
+        NCGoodsInventoryManager& Goods = Console->GetGoodsInventory();
+        Goods.AddItem(1, 100, 7, TEXT("Lantern"), FString(), 0, 1, 0, FString(), FString());
+        Goods.SetSelectedIndex(0);
+        Goods.SetState(NCGoodsInventoryManager::GIS_Current);
+    }
+    // Whether the data of FillGameData is all there (1) or all gone (0); mixed fails.
+    void ExpectGameData(UBOOL bKept)
+    {
+        const NCDataManager* Data = Console->GetDataManager();
+        EXPECT_EQ(Data->bQuestOn, bKept);
+        EXPECT_EQ(Data->ShowTargetInRadar, bKept);
+        EXPECT_EQ(Data->ShowArrow, bKept);
+        EXPECT_EQ(NCPeriodItemManager::GetObjPtr()->IsExistPeriodItem(70), bKept);
+        EXPECT_EQ(NCPeriodItemManager::GetObjPtr()->IsExistWareHousePeriodItem(71), bKept);
+        const NCGoodsInventoryManager& Goods = Console->GetGoodsInventory();
+        EXPECT_EQ(Goods.GetCount(), bKept ? 1 : 0);
+        EXPECT_EQ(Goods.GetSelectedIndex(), bKept ? 0 : -1);
+        EXPECT_EQ(Goods.GetState(), bKept ? NCGoodsInventoryManager::GIS_Current : NCGoodsInventoryManager::GIS_NoList);
     }
 };
 
@@ -23,15 +61,22 @@ TEST_F(GameStatesTest, EnteringTheGameSwitchesTheInputMethodAndEndsTheAutomaticL
 {
     Listen({EnterGame, InputMethod});
     GQvAutoLogin = 3;
+    const INT Analyses = GStats.PerfAnalysisStarts;
+    ImmStub_SetConversionMode(IME_CMODE_FULLSHAPE);
     Enter(TEXT("GamingState"));
+    EXPECT_EQ(ImmStub_GetConversionMode(), IME_CMODE_FULLSHAPE | IME_CMODE_NATIVE);
     EXPECT_EQ(EventCount(EnterGame), 1);
     // The input method is switched on, then the UI is told once more.
     EXPECT_EQ(EventCount(InputMethod), 2);
     EXPECT_EQ(GQvAutoLogin, 0);
+    EXPECT_EQ(GStats.PerfAnalysisStarts, Analyses + 1);
 
     Events.Empty();
     GLanguageType = 1;
+    GQvAutoLogin = 3;
     Enter(TEXT("ArenaGamingState"));
+    EXPECT_EQ(GQvAutoLogin, 3);
+    EXPECT_EQ(GStats.PerfAnalysisStarts, Analyses + 1);
     EXPECT_EQ(EventCount(EnterGame), 1);
     EXPECT_EQ(EventCount(InputMethod), 1); // leaving GamingState switches it off
 }
@@ -41,9 +86,11 @@ TEST_F(GameStatesTest, LeavingTheGameForAnOverlayOnlyHidesTheWindows)
     NCStateJournalWnd* Window = AddWnd(TEXT("Hud"), NCWS_ShownByDefault);
     NConsoleWnd::RegisterUIState(Window, TEXT("GamingState"));
     Enter(TEXT("GamingState"));
+    FillGameData();
     Listen({LeaveGame, LeavingGame, InputMethod});
     Journal().Empty();
     Enter(TEXT("TrainingRoomState"));
+    ExpectGameData(1);
     const TArray<FString> Expected = {TEXT("packet Hud"), TEXT("hide Hud")};
     EXPECT_TEXT_EQ(Journal(), Expected);
     EXPECT_EQ(EventCount(LeavingGame), 1);
@@ -56,9 +103,11 @@ TEST_F(GameStatesTest, LeavingTheGameForAnyOtherStateClearsIt)
     NCStateJournalWnd* Window = AddWnd(TEXT("Hud"), NCWS_ShownByDefault);
     NConsoleWnd::RegisterUIState(Window, TEXT("GamingState"));
     Enter(TEXT("GamingState"));
+    FillGameData();
     Listen({LeaveGame, LeavingGame, InputMethod});
     Journal().Empty();
     Enter(TEXT("CharacterSelectState"));
+    ExpectGameData(0);
     const TArray<FString> Expected = {TEXT("packet Hud"), TEXT("hide Hud"), TEXT("leave Hud GAMINGSTATE"),
                                       TEXT("clear Hud")};
     EXPECT_TEXT_EQ(Journal(), Expected);
@@ -117,9 +166,10 @@ TEST_F(GameStatesTest, BroadcastObserversPutTheMarkFlagAside)
     }
 }
 
-TEST_F(GameStatesTest, TheEffectViewerTellsTheUI)
+TEST_F(GameStatesTest, TheEffectViewerPreparesItsDataAndTellsTheUI)
 {
     Listen({EffectViewer});
     Enter(TEXT("EffectViewerState"));
+    EXPECT_TRUE(NEffectViewerDataManager::GetObjPtr()->IsLoaded());
     EXPECT_EQ(EventCount(EffectViewer), 1);
 }

@@ -6,10 +6,16 @@
 #include "Controls/NCDialogBox.h"
 #include "Controls/NCModalessDialogBox.h"
 #include "Controls/NCTextureCtrl.h"
+#include "Console/NCOptionManager.h"
+#include "Handlers/NCShortCutItem.h"
+#include "Handlers/NCShortcutItemManager.h"
 #include "Handlers/SummonPetInfoStore.h"
+#include "ItemWindows/NCShortcutItemWnd.h"
 #include "Tools/NCPawnViewerWnd.h"
 #include "Html/QvWordWrapperWnd.h"
 #include "Loader/XMLUIManager.h"
+#include "GlobalTempObjects.h"
+#include "PlayerController.h"
 #include "TextureRegistry.h"
 
 #include <chrono>
@@ -19,6 +25,7 @@ namespace
 {
 constexpr INT RootInGameWeb = 10120;
 constexpr INT RootWebLink = 4960;
+constexpr INT RootShortcutSlotChanged = 630;
 
 // A page viewer with fixed form fields.
 class FRootTestViewer : public FHtmlActionViewer
@@ -201,6 +208,65 @@ TEST_F(RootWindowTest, TheRootFindsItselfChildrenByNameAndByClassAndClosesItsDia
     EXPECT_FALSE(First->IsShowWindow(0));
 }
 
+TEST_F(RootWindowTest, AShortcutDroppedOnTheGameViewIsDeletedFromItsSlotUnlessTheBarIsLocked)
+{
+    const auto NewItem = [](UClass* Class) {
+        return Cast<NCItem>(UObject::StaticConstructObject(Class, UObject::GetTransientPackage(), FName(), 0, nullptr,
+                                                           GError, nullptr));
+    };
+    NCItem* Shortcut = NewItem(NCShortCutItem::StaticClass());
+    NCItem* PlainItem = NewItem(NCItem::StaticClass());
+    auto* Slot = new NCShortcutItemWnd;
+    ASSERT_NE(Root()->RegisterChildWindow(Slot, NCWS_Shown), nullptr);
+    Slot->SetItem(12);
+    auto* Unbound = new NCShortcutItemWnd;
+    ASSERT_NE(Root()->RegisterChildWindow(Unbound, NCWS_Shown), nullptr);
+    NCStateJournalWnd* OtherWindow = AddWnd(TEXT("Inventory"), NCWS_Shown);
+    struct FCase
+    {
+        const char* What;
+        NCItem* Dragged;
+        NCWindowBase* Source;
+        INT bLocked;
+        INT Result;
+        UBOOL bDeleted;
+    };
+    const FCase Cases[] = {
+        {"shortcut from its slot", Shortcut, Slot, 0, 1, 1},
+        {"locked bar", Shortcut, Slot, 1, 0, 0},
+        {"plain item from a slot", PlainItem, Slot, 0, 0, 0},
+        {"shortcut from another window", Shortcut, OtherWindow, 0, 0, 0},
+        {"shortcut from an unbound slot", Shortcut, Unbound, 0, 1, 0},
+    };
+    Listen({RootShortcutSlotChanged});
+    for (const FCase& Case : Cases)
+    {
+        Events.Empty();
+        Engine.GetNetworkHandler()->ClearRequests();
+        NCOptionManager::GetObjPtr()->SetOptionBool(TEXT("Game"), TEXT("IsLockShortcutWnd"), Case.bLocked);
+        Console->SetDragDropState(1, Case.Dragged, nullptr, Case.Source);
+        EXPECT_EQ(Root()->DispatchWndMsg(WM_NC_DROPITEM, reinterpret_cast<WPARAM>(Case.Dragged), 0), Case.Result)
+            << Case.What;
+        Console->SetDragDropState(0, nullptr, nullptr, nullptr);
+        if (!Case.bDeleted)
+        {
+            EXPECT_EQ(Requests(TEXT("RequestShortCutDel")).Num(), 0) << Case.What;
+            EXPECT_EQ(EventCount(RootShortcutSlotChanged), 0) << Case.What;
+            continue;
+        }
+        EXPECT_TEXT_EQ(Requests(TEXT("RequestShortCutDel")), Lines({TEXT("12")}));
+        EXPECT_TEXT_EQ(EventParams(RootShortcutSlotChanged),
+                       Lines({TEXT("ShortcutType=0 ClassID=-1 ServerID=-1 ShortcutID=12")}));
+    }
+    NCOptionManager::GetObjPtr()->SetOptionBool(TEXT("Game"), TEXT("IsLockShortcutWnd"), 0);
+    Engine.GetNetworkHandler()->ClearRequests();
+    EXPECT_EQ(Console->GetShortcutItemManager()->DeleteShortcutItem(NCShortcutItemManager::MaxShortcutID + 1), 0);
+    EXPECT_EQ(Console->GetShortcutItemManager()->DeleteShortcutItem(-5), 0);
+    EXPECT_EQ(Requests(TEXT("RequestShortCutDel")).Num(), 0);
+    delete Shortcut;
+    delete PlainItem;
+}
+
 TEST_F(RootWindowTest, TheLoadingStatePaintsTheUIDuringLoadsAtMostEveryTenthOfASecond)
 {
     UViewport* Viewport = Engine.GetFirstViewport();
@@ -223,6 +289,15 @@ TEST_F(RootWindowTest, TheLoadingStatePaintsTheUIDuringLoadsAtMostEveryTenthOfAS
     EXPECT_EQ(Viewport->GetRenderInterface()->Calls.Num(), 1);
     // The engine's loading object follows every call, painted or not.
     EXPECT_EQ(Engine.GetLoadingObject()->Updates, Updates + 2);
+    // The plain controller the UI was painted with is made once and kept for the run.
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    UObject::LoadingProgress();
+    EXPECT_EQ(Viewport->FrameCalls.Num(), 2 * Frame.Num());
+    const TArray<AQuorvanePlayerController*>& Kept = UGlobalTempObjects<AQuorvanePlayerController>::GetGlobalObjects();
+    ASSERT_EQ(Kept.Num(), 1);
+    EXPECT_NE(Kept[0], &Player);
+    EXPECT_NE(Kept[0]->Player, nullptr);
+    EXPECT_EQ(Viewport->Actor, &Player);
 
     Console->SetUIState(TEXT("GamingState"), 0);
     TickFrames(1);

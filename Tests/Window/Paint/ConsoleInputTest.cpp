@@ -6,6 +6,8 @@
 namespace
 {
 constexpr WPARAM KeyF2 = 113;
+constexpr WPARAM KeyEscape = 27;
+constexpr WPARAM KeyInsert = 45;
 }
 
 using ConsoleInputTest = PaintTest;
@@ -90,6 +92,61 @@ INSTANTIATE_TEST_SUITE_P(
                       FUnclaimedCase{QCS_BeautyShop, WM_MOUSEMOVE, 1},
                       FUnclaimedCase{QCS_TrainingRoom, WM_MBUTTONDOWN, 1},
                       FUnclaimedCase{QCS_TrainingRoom, WM_MOUSEMOVE, 0}, FUnclaimedCase{QCS_Game, WM_LBUTTONDOWN, 0}));
+
+TEST_F(ConsoleInputTest, TheBeautyShopsPreviewTakesTheMouseNoWindowTook)
+{
+    Console->SetState(QCS_BeautyShop);
+    Engine.bHasBeautyShop = 1;
+    EXPECT_EQ(Send(WM_RBUTTONDOWN, 0, MakePointLParam(900, -3)), 1);
+    EXPECT_EQ(Send(WM_MOUSEMOVE, 0, MakePointLParam(901, 700)), 1);
+    EXPECT_EQ(Send(WM_MOUSEWHEEL, static_cast<WPARAM>(static_cast<WORD>(-120)) << 16, MakePointLParam(901, 700)), 1);
+    EXPECT_EQ(Send(WM_MBUTTONDOWN, 0, MakePointLParam(901, 700)), 0);
+    EXPECT_TEXT_EQ(Engine.BeautyShop.Calls,
+                   Lines({TEXT("RButtonDown 900 -3"), TEXT("MouseMove 901 700"), TEXT("MouseWheel -120")}));
+}
+
+TEST_F(ConsoleInputTest, EscapeEndsARunningCutSceneThroughTheServerOrTheEngine)
+{
+    ++GTicks;
+    Console->SetUIState(TEXT("SpecialCameraState"), 0);
+    ASSERT_TEXT_EQ(Console->GetUIState(), TEXT("SPECIALCAMERASTATE"));
+    struct FCase
+    {
+        UBOOL bManager;
+        UBOOL bRunning;
+        UBOOL bServer;
+        INT Requests;
+        INT Stops;
+    };
+    const FCase Cases[] = {{1, 1, 1, 1, 0}, {1, 1, 0, 0, 1}, {0, 1, 1, 0, 0}, {1, 0, 0, 0, 0}};
+    for (const FCase& Case : Cases)
+    {
+        Engine.GetNetworkHandler()->ClearRequests();
+        Engine.SceneStops = 0;
+        Engine.bHasSceneManager = Case.bManager;
+        Engine.bSceneRunning = Case.bRunning;
+        Engine.bServerScene = Case.bServer;
+        Send(WM_KEYUP, KeyEscape, 0);
+        EXPECT_EQ(Engine.GetNetworkHandler()->GetRequests().Num(), Case.Requests);
+        EXPECT_EQ(Engine.SceneStops, Case.Stops);
+    }
+    ASSERT_EQ(Engine.GetNetworkHandler()->GetRequests().Num(), 0);
+    Engine.bHasSceneManager = Engine.bSceneRunning = Engine.bServerScene = 1;
+    Send(WM_KEYUP, KeyEscape, 0);
+    EXPECT_TEXT_EQ(Engine.GetNetworkHandler()->GetRequests()[0].Operation, TEXT("RequestExEscapeScene"));
+}
+
+TEST_F(ConsoleInputTest, InsertRecordsAWatchedOlympiadMatchUnlessCtrlOrAltIsHeld)
+{
+    ++GTicks;
+    Console->SetUIState(TEXT("OlympiadObserverState"), 0);
+    ASSERT_TEXT_EQ(Console->GetUIState(), TEXT("OLYMPIADOBSERVERSTATE"));
+    Send(WM_KEYDOWN, KeyInsert, 0);
+    Win32Stub_SetKeyDown(VK_CONTROL, 1);
+    Send(WM_KEYDOWN, KeyInsert, 0);
+    Win32Stub_SetKeyDown(VK_CONTROL, 0);
+    EXPECT_TEXT_EQ(Engine.TravelCalls, Lines({TEXT("SaveStartStopOnReplay")}));
+}
 
 TEST_F(ConsoleInputTest, DestroyAndCloseFinalizeTheConsoleOnce)
 {

@@ -4,11 +4,14 @@
 #include "Imm.h"
 #include "GameData/NCDataManager.h"
 #include "Handlers/NCShortcutManager.h"
+#include "PlayerController.h"
+#include "UserRecord.h"
 
 namespace
 {
 constexpr WPARAM KeyF1 = 112;
 constexpr WPARAM KeyA = 65;
+constexpr WPARAM KeyTab = 9;
 
 LPARAM At(INT X, INT Y)
 {
@@ -239,6 +242,49 @@ TEST_F(RoutingTest, KeysNobodyTakesReachTheShortcutKeys)
     EXPECT_TEXT_EQ(Input()->GetCommands()[0].Command, TEXT("ZoomIn"));
     EXPECT_TEXT_EQ(Input()->GetCommands()[1].Command, TEXT("ZoomOut"));
     EXPECT_EQ(JournalOf(TEXT("keydown ")).Num(), 3);
+}
+
+TEST_F(RoutingTest, ARunningCutSceneOrTheControllerKeepsTheShortcutKeys)
+{
+    Console->GetShortcutManager()->AddCommand(1, static_cast<INT>(KeyF1), 0, 0, TEXT("ZoomIn"));
+    AQuorvanePlayerController Controller;
+    Engine.GetFirstViewport()->Actor = &Controller;
+    struct FCase
+    {
+        UBOOL bSceneRunning;
+        DWORD ControlFlags;
+        INT Result;
+    };
+    const FCase Cases[] = {{0, 0, 1}, {1, 0, 0}, {0, 0x400, 0}, {0, 0x800, 0}, {0, 0x20, 1}};
+    for (const FCase& Case : Cases)
+    {
+        Input()->ClearCommands();
+        Engine.bSceneRunning = Case.bSceneRunning;
+        Controller.ControlFlags = Case.ControlFlags;
+        EXPECT_EQ(Send(WM_KEYDOWN, KeyF1, 0), Case.Result) << Case.bSceneRunning << " " << Case.ControlFlags;
+        EXPECT_EQ(Input()->GetCommands().Num(), Case.Result);
+    }
+    Engine.GetFirstViewport()->Actor = nullptr;
+}
+
+TEST_F(RoutingTest, BuildersOpenTheDebugConsoleWithCtrlShiftTab)
+{
+    NCWnd* DebugConsole = Root()->GetNativeWindows().DebugConsole;
+    ASSERT_NE(DebugConsole, nullptr);
+    User Player;
+    Engine.GetWorldView()->Users.Set(9, &Player);
+    Engine.GetWorldView()->PlayerID = 9;
+    Win32Stub_SetKeyDown(VK_CONTROL, 1);
+    Win32Stub_SetKeyDown(VK_SHIFT, 1);
+    EXPECT_EQ(Send(WM_KEYDOWN, KeyTab, 0), 0);
+    EXPECT_FALSE(DebugConsole->IsShowWindow(0));
+    Player.BuilderLevel = 1;
+    EXPECT_EQ(Send(WM_KEYDOWN, KeyTab, 0), 1);
+    EXPECT_TRUE(DebugConsole->IsShowWindow(0));
+    EXPECT_EQ(Focused(), DebugConsole);
+    Win32Stub_SetKeyDown(VK_CONTROL, 0);
+    Win32Stub_SetKeyDown(VK_SHIFT, 0);
+    Engine.GetWorldView()->Users.Empty();
 }
 
 TEST_F(RoutingTest, ATextFieldKeepsItsTypingKeysFromTheShortcuts)

@@ -1,0 +1,3 @@
+#include "Handlers/NCShortCutItem.h"
+
+IMPLEMENT_SCRIPT_CLASS(NCShortCutItem)

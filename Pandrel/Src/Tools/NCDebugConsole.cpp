@@ -1,0 +1,3 @@
+#include "Tools/NCDebugConsole.h"
+
+IMPLEMENT_SCRIPT_CLASS(NCDebugConsole)
