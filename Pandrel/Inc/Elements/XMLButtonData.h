@@ -48,6 +48,7 @@ public:
     const FString& GetButtonNameText() const { return m_strButtonNameText; }
 
 private:
+    void ResetOwnFields();
     // The extended definition when it is a "Button", else none.
     const XMLButtonData* GetExtendsButton() const;
     FString GetInheritedTexture(const FString& Own, FString (XMLButtonData::*Getter)() const) const;

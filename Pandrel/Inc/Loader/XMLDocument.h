@@ -7,6 +7,8 @@
 #include "Core.h"
 #include "Binding/Package.h"
 
+#include <memory>
+
 struct _xmlDoc;
 struct _xmlError;
 struct _xmlParserCtxt;
@@ -85,6 +87,9 @@ public:
     // Parses the file and, with a schema collection, validates it. A failure is reported with
     // file, line and reason, and leaves the document without a DOM.
     UBOOL Load(const FString& FileName, XMLLoadErrorInfo& Error, XMLSchemaCollection* Schemas);
+    // Stands for a DOM parsed before from SourceBytes bytes and kept by someone else, read-only:
+    // the document copies it the first time its DOM is asked for.
+    void ShareParsed(std::shared_ptr<const _xmlDoc> Document, INT SourceBytes);
     FString GetFileName() const { return m_strFileName; }
     // The document element of that name in the UI namespace (cached per name), or null.
     XMLNode* GetRootNode(const FString& RootName);
@@ -93,10 +98,14 @@ public:
     // stops (reported, 0) past a number of steps that grows linearly with the document's size.
     UBOOL SetXPathValue(const FString& XPath, const FString& Value);
     // The DOM itself, for readers that need more than the node wrappers (such as the header comment).
-    _xmlDoc* GetInterfacePtr() const { return m_pDocument; }
+    _xmlDoc* GetInterfacePtr() const { return OwnDocument(); }
 
 private:
-    _xmlDoc* m_pDocument = nullptr;
+    _xmlDoc* OwnDocument() const;
+
+    mutable _xmlDoc* m_pDocument = nullptr;
+    // A DOM shared with its keeper until it is first asked for.
+    mutable std::shared_ptr<const _xmlDoc> m_pSharedDocument;
     XMLNode* m_pRootNode = nullptr;
     FString m_strRootName;
     FString m_strFileName;

@@ -23,7 +23,9 @@ public:
 
     void Init();
     // Parses the schema file as a document (kept in the document list) and compiles it into a
-    // new schema collection, which validates every document loaded afterwards.
+    // new schema collection, which validates every document loaded afterwards. A file holding the
+    // bytes of the schema compiled last is neither parsed nor compiled again: its document shares
+    // that parse.
     UBOOL LoadSchema(const FString& Path);
     // Loads and validates a document; on success it is kept and written to OutDocument.
     UBOOL LoadDocument(const FString& FileName, XMLDocument** OutDocument);

@@ -117,6 +117,13 @@ public:
     // A schema that does not compile is reported with file, line and reason and gives 0.
     // The same file with the same contents as the last one compiled reuses its compiled form.
     UBOOL Load(const FString& Path);
+    // Takes the compiled form of the last schema compiled when the file still holds the bytes it
+    // was compiled from; gives 0, reporting nothing, otherwise.
+    UBOOL LoadIfCompiled(const FString& Path);
+    // The document the schema was compiled from (read-only, kept while the holder keeps it) and
+    // its size in bytes; null before a successful load.
+    std::shared_ptr<const _xmlDoc> GetSharedDocument() const;
+    INT GetDocumentBytes() const;
     // The compiled schema that documents are validated against; null before a successful Load.
     _xmlSchema* GetInterfacePtr() const;
     // The record tree of the complex type named after the element ("%sType"), or null.
@@ -133,6 +140,7 @@ private:
     struct FCompiled;
     static std::shared_ptr<const FCompiled>& LastCompiled();
     static UBOOL HasOtherSchemaFiles(_xmlDoc* Document);
+    UBOOL ReuseCompiled(const FString& Path, const TArray<BYTE>& Bytes);
 
     // Shared with the collections loaded from the same file and with the process's last-compiled
     // record, and never changed: validation and the type walker only read it.

@@ -3,14 +3,20 @@
 #include "Controls/NCButton.h"
 #include "Loader/XMLNode.h"
 
+// The base's constructor has set the base's fields.
 XMLButtonData::XMLButtonData()
 {
-    XMLButtonData::Init();
+    ResetOwnFields();
 }
 
 void XMLButtonData::Init()
 {
     XMLUIData::Init();
+    ResetOwnFields();
+}
+
+void XMLButtonData::ResetOwnFields()
+{
     m_strNormalTex = XML_UNDEFINED_STRING;
     m_strPushedTex = XML_UNDEFINED_STRING;
     m_strHighlightTex = XML_UNDEFINED_STRING;

@@ -28,9 +28,10 @@ const XMLNumberRow<NCTextBox> TextBoxNumberRows[] = {
 };
 }
 
+// The base's constructor has set the base's fields.
 XMLTextBoxData::XMLTextBoxData()
 {
-    XMLTextBoxData::Init();
+    ResetOwnFields();
 }
 
 XMLTextBoxData::~XMLTextBoxData()

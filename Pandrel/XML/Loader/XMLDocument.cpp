@@ -230,6 +230,26 @@ void XMLDocument::Destroy()
 {
     xmlFreeDoc(m_pDocument);
     m_pDocument = nullptr;
+    m_pSharedDocument.reset();
+}
+
+void XMLDocument::ShareParsed(std::shared_ptr<const _xmlDoc> Document, INT SourceBytes)
+{
+    Destroy();
+    m_pRootNode = nullptr;
+    m_strRootName.Empty();
+    m_pSharedDocument = std::move(Document);
+    m_XPathStepLimit = XPathMinSteps + XPathStepsPerByte * SourceBytes;
+}
+
+_xmlDoc* XMLDocument::OwnDocument() const
+{
+    if (m_pSharedDocument)
+    {
+        m_pDocument = xmlCopyDoc(const_cast<xmlDocPtr>(m_pSharedDocument.get()), 1);
+        m_pSharedDocument.reset();
+    }
+    return m_pDocument;
 }
 
 UBOOL XMLDocument::Load(const FString& FileName, XMLLoadErrorInfo& Error, XMLSchemaCollection* Schemas)
@@ -272,7 +292,8 @@ XMLNode* XMLDocument::GetRootNode(const FString& RootName)
     m_pRootNode = nullptr;
     m_strRootName.Empty();
 
-    xmlNodePtr Root = m_pDocument ? xmlDocGetRootElement(m_pDocument) : nullptr;
+    xmlDocPtr Document = OwnDocument();
+    xmlNodePtr Root = Document ? xmlDocGetRootElement(Document) : nullptr;
     const UBOOL bInUINamespace =
         Root && Root->ns && std::strcmp(reinterpret_cast<const char*>(Root->ns->href), XML_UI_NAMESPACE) == 0;
     if (bInUINamespace && std::strcmp(reinterpret_cast<const char*>(Root->name), RootName.ToUtf8().c_str()) == 0)
@@ -287,10 +308,11 @@ XMLNode* XMLDocument::GetRootNode(const FString& RootName)
 UBOOL XMLDocument::SetXPathValue(const FString& XPath, const FString& Value)
 {
     guard(XMLDocument::SetXPathValue);
-    if (!m_pDocument)
+    xmlDocPtr Document = OwnDocument();
+    if (!Document)
         return 0;
     FXMLErrorScope Scope;
-    xmlXPathContextPtr Context = NewUIXPathContext(m_pDocument);
+    xmlXPathContextPtr Context = NewUIXPathContext(Document);
     if (Context)
         Context->opLimit = static_cast<unsigned long>(m_XPathStepLimit);
     xmlXPathObjectPtr Result = Context ? xmlXPathEvalExpression(BAD_CAST XPath.ToUtf8().c_str(), Context) : nullptr;

@@ -26,16 +26,23 @@ void XMLManager::Init()
 UBOOL XMLManager::LoadSchema(const FString& Path)
 {
     guard(XMLManager::LoadSchema);
-    // The schema file is checked by compiling it, not against the UI schema it replaces.
-    XMLDocument* SchemaDocument = nullptr;
-    if (!LoadDocumentWith(Path, nullptr, &SchemaDocument))
-        return 0;
-
     XMLSchemaCollection* Collection = new XMLSchemaCollection();
-    if (!Collection->Load(Path))
+    if (Collection->LoadIfCompiled(Path))
     {
-        delete Collection;
-        return 0;
+        // The bytes of the schema compiled last: the document it was parsed into stands for this one.
+        XMLDocument* SchemaDocument = new XMLDocument(Path);
+        SchemaDocument->ShareParsed(Collection->GetSharedDocument(), Collection->GetDocumentBytes());
+        m_DocumentList.AddItem(SchemaDocument);
+    }
+    else
+    {
+        // The schema file is checked by compiling it, not against the UI schema it replaces.
+        XMLDocument* SchemaDocument = nullptr;
+        if (!LoadDocumentWith(Path, nullptr, &SchemaDocument) || !Collection->Load(Path))
+        {
+            delete Collection;
+            return 0;
+        }
     }
     delete m_pSchemaCollection;
     m_pSchemaCollection = Collection;

@@ -332,12 +332,8 @@ UBOOL XMLSchemaCollection::Load(const FString& Path)
     FXMLErrorScope Scope;
     TArray<BYTE> Bytes;
     const UBOOL bRead = XMLReadDocumentBytes(Path, Bytes, Scope);
-    std::shared_ptr<const FCompiled>& Last = LastCompiled();
-    if (bRead && Last && Last->IsReadFrom(Path, Bytes))
-    {
-        m_pCompiled = Last;
+    if (bRead && ReuseCompiled(Path, Bytes))
         return 1;
-    }
     xmlDocPtr Document = bRead ? XMLParseDocumentBytes(Bytes, Path, Scope) : nullptr;
     xmlNodePtr Root = Document ? xmlDocGetRootElement(Document) : nullptr;
     if (Root && !(IsXsd(Root, "schema") && Property(Root, "targetNamespace") == XML_UI_NAMESPACE))
@@ -363,9 +359,40 @@ UBOOL XMLSchemaCollection::Load(const FString& Path)
     }
     m_pCompiled = std::make_shared<const FCompiled>(Path, Bytes, Document, Schema);
     if (!HasOtherSchemaFiles(Document))
-        Last = m_pCompiled;
+        LastCompiled() = m_pCompiled;
     return 1;
     unguard;
+}
+
+UBOOL XMLSchemaCollection::ReuseCompiled(const FString& Path, const TArray<BYTE>& Bytes)
+{
+    const std::shared_ptr<const FCompiled>& Last = LastCompiled();
+    if (!Last || !Last->IsReadFrom(Path, Bytes))
+        return 0;
+    m_pCompiled = Last;
+    return 1;
+}
+
+UBOOL XMLSchemaCollection::LoadIfCompiled(const FString& Path)
+{
+    Destroy();
+    if (!LastCompiled())
+        return 0;
+    FXMLErrorScope Scope;
+    TArray<BYTE> Bytes;
+    return XMLReadDocumentBytes(Path, Bytes, Scope) && ReuseCompiled(Path, Bytes);
+}
+
+std::shared_ptr<const _xmlDoc> XMLSchemaCollection::GetSharedDocument() const
+{
+    if (!m_pCompiled)
+        return nullptr;
+    return std::shared_ptr<const _xmlDoc>(m_pCompiled, m_pCompiled->Document);
+}
+
+INT XMLSchemaCollection::GetDocumentBytes() const
+{
+    return m_pCompiled ? m_pCompiled->Bytes.Num() : 0;
 }
 
 XMLSchemaComplexType* XMLSchemaCollection::GetComplexType(const FString& ElementName)

@@ -2,6 +2,7 @@
 
 #include "LockWhenThreaded.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,10 @@ struct alignas(16) FBlockHeader
 // The address range the pool reserves; the pages are backed when first touched. Past it, blocks
 // come from the C heap.
 constexpr SIZE_T ReservedBytes = SIZE_T(4) << 30;
+// The range is backed this many bytes at a time, in one call, as the pool reaches them: backing a
+// page on its first touch costs several times more per page, and a process that builds a UI
+// touches its pool's pages anyway.
+constexpr SIZE_T BackedStepBytes = SIZE_T(1) << 20;
 constexpr SIZE_T Granule = 16;
 constexpr SIZE_T CacheLine = 64;
 
@@ -159,6 +164,8 @@ FChunk* FMalloc::FPool::TakeChunk(INT Class)
         Unused = Chunk->Next;
     else if (Untouched < Limit)
     {
+        if ((Untouched - Base) % BackedStepBytes == 0)
+            ::madvise(Untouched, std::min<SIZE_T>(BackedStepBytes, Limit - Untouched), MADV_POPULATE_WRITE);
         Chunk = reinterpret_cast<FChunk*>(Untouched);
         Untouched += ChunkBytes;
     }
@@ -206,7 +213,8 @@ void* FMalloc::FPool::Allocate(SIZE_T Size, INT Tag)
     return Block;
 }
 
-// A chunk left empty goes back to the pool, unless it is the only one its class has with room.
+// A chunk left empty goes back to the pool, unless it is the only one its class has with room;
+// such a chunk hands out its blocks in address order again, not in the order they were freed.
 void FMalloc::FPool::Release(void* Block)
 {
     FChunk* Chunk = ChunkOf(Block);
@@ -219,8 +227,14 @@ void FMalloc::FPool::Release(void* Block)
         Link(Chunk);
         return;
     }
-    if (Chunk->Live > 0 || (Available[Chunk->Class] == Chunk && !Chunk->Next))
+    if (Chunk->Live > 0)
         return;
+    if (Available[Chunk->Class] == Chunk && !Chunk->Next)
+    {
+        Chunk->FreeList = nullptr;
+        Chunk->Fresh = Chunk->Blocks;
+        return;
+    }
     Unlink(Chunk);
     Chunk->Next = Unused;
     Unused = Chunk;

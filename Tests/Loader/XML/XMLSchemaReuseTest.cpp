@@ -91,3 +91,24 @@ TEST_F(XMLSchemaReuseTest, ASchemaThatIncludesAnotherSeesTheIncludedFileChange)
     EXPECT_TRUE(Validates(DocumentOf("B", "1")));
     EXPECT_FALSE(Validates(DocumentOf("A", "1")));
 }
+
+TEST_F(XMLSchemaReuseTest, AReusedSchemaKeepsADocumentOfItsOwnInTheList)
+{
+    const FString Path = WriteScratch("Reused.xsd", SchemaWith(ElementOf("A")));
+    ASSERT_TRUE(Manager().LoadSchema(Path));
+    ASSERT_TRUE(Manager().LoadSchema(Path));
+    const TArray<XMLDocument*>& Documents = Manager().GetDocumentList();
+    ASSERT_EQ(Documents.Num(), 2);
+    _xmlDoc* Reused = Documents[1]->GetInterfacePtr();
+    ASSERT_NE(Reused, nullptr);
+    EXPECT_NE(Reused, Documents[0]->GetInterfacePtr());
+    EXPECT_TEXT_EQ(Documents[1]->GetFileName(), Path);
+
+    // Its own DOM: a change to it leaves the schema's types as they were compiled.
+    EXPECT_TRUE(Documents[1]->SetXPathValue(TEXT("//*[local-name()='attribute']/@type"), TEXT("xs:string")));
+    XMLSchemaComplexType* Type = Manager().GetSchemaComplexType(TEXT("A"));
+    ASSERT_NE(Type, nullptr);
+    ASSERT_EQ(Type->GetAttributeList().Num(), 1);
+    EXPECT_EQ(Type->GetAttributeList()[0]->GetAttributeType(), XMLSchemaAttribute::TYPE_Integer);
+    delete Type;
+}

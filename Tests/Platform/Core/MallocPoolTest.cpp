@@ -89,6 +89,22 @@ TEST(MallocPoolTest, ATornDownBuildLeavesItsChunksToTheNext)
     }
 }
 
+// A chunk emptied in any order hands out its blocks in address order again, from its first one,
+// so that a new build fills its memory front to back instead of in the order the last one freed.
+TEST(MallocPoolTest, AnEmptiedChunkHandsOutItsBlocksInAddressOrder)
+{
+    FMalloc Malloc(1);
+    std::vector<void*> Blocks;
+    for (INT i = 0; i < 8; ++i)
+        Blocks.push_back(Malloc.Malloc(200, EMallocTag::New));
+    for (INT i : {3, 0, 7, 5, 1, 6, 2, 4})
+        Malloc.Free(Blocks[i]);
+    for (INT i = 0; i < 8; ++i)
+        EXPECT_EQ(Malloc.Malloc(200, EMallocTag::New), Blocks[i]) << i;
+    for (void* Block : Blocks)
+        Malloc.Free(Block);
+}
+
 TEST(MallocPoolTest, ReallocKeepsABlockInItsSizeAndMovesOneThatOutgrowsIt)
 {
     FMalloc Malloc(1);
