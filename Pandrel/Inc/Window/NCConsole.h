@@ -9,6 +9,7 @@ class NCModalessDialogBox;
 class NCTextureCtrl;
 class QvParamStack;
 class NCWarningDialogBox;
+class NCWindowDebugInfoManagerWnd;
 class NCVirtualWndMain;
 class UTexture;
 
@@ -41,7 +42,7 @@ struct FNativeWindows
     NCWnd* PawnViewerWnd = nullptr;
     NCWnd* NpcViewerWnd = nullptr;
     NCWnd* PawnViewShortCutWnd = nullptr;
-    NCWnd* WindowDebugInfoManagerWnd = nullptr;
+    NCWindowDebugInfoManagerWnd* WindowDebugInfoManagerWnd = nullptr;
 };
 
 class PANDREL_API NCConsole : public NCWnd
@@ -141,6 +142,10 @@ class PANDREL_API NCConsole : public NCWnd
 private:
     void CreateDebugConsole();
     void CreateLogos();
+    void CreateLoginText();
+    void CreateWindowInfoOverlay();
+    // The character creation window, the credit music's window and the benchmark result page.
+    void CreateScreenWindows();
     // The pawn viewer, the NPC viewer and the shortcut bar, hidden; none in the tool consoles.
     void CreateViewerWindows();
     INT ExecuteUrlAction(const TCHAR* Rest);

@@ -20,6 +20,7 @@ class NCGDevice;
 class NCVirtualWndMain;
 struct NCChildNode;
 class NCWindowBase;
+class NCWindowDebugInfoManagerWnd;
 class UCanvas;
 class UTexture;
 
@@ -226,6 +227,7 @@ private:
     UBOOL PostPaintTooltipWindow();
     void DrawTrackerBoxes(NCWindowBase* Window);
     void DrawDebugBoxes(NCWindowBase* Window);
+    void DrawWindowInfo(NCWindowDebugInfoManagerWnd* Overlay, NCWindowBase* Window);
     void DrawDebugBox(NCWindowBase* Window);
     INT FocusTopWindowAt(UINT Msg, WPARAM wParam, LPARAM Position);
     INT PassToInputMethodWindows(NCWindowBase* Focused, UINT Msg, WPARAM wParam, LPARAM lParam);

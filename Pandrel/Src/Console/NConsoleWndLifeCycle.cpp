@@ -16,6 +16,7 @@
 #include "Tools/NCTimeMeasureManager.h"
 #include "Window/NCTooltipManager.h"
 #include "Tools/NCTrackerManager.h"
+#include "Tools/NCWindowDebugInfoWnd.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Console/NConsoleWnd.h"
 #include "TextControls/NCEditBox.h"
@@ -160,7 +161,11 @@ void NConsoleWnd::OnDestroyWnd(NCWindowBase* Window)
             Firing.Owner = nullptr;
     }
     if (m_pConsole)
+    {
         m_pConsole->ForgetToolTipWnd(Window);
+        if (NCWindowDebugInfoManagerWnd* Overlay = m_pConsole->GetNativeWindows().WindowDebugInfoManagerWnd)
+            Overlay->ForgetWindow(Window);
+    }
     if (NCWnd* Drawable = Cast<NCWnd>(Window))
     {
         m_CharacterViewportWnds.RemoveItem(Drawable);

@@ -1,4 +1,5 @@
 #include "Console/NCLobbyWnd.h"
+#include "Console/NCLoginWnd.h"
 #include "Controls/NCDialogBox.h"
 #include "Controls/NCFrameCtrl.h"
 #include "Controls/NCModalessDialogBox.h"
@@ -9,8 +10,12 @@
 #include "Handlers/NCShortcutItemManager.h"
 #include "ItemWindows/NCShortcutItemWnd.h"
 #include "TextControls/NCIME.h"
+#include "Tools/NCBenchMarkResultWnd.h"
+#include "Tools/NCCreditSoundMgrWnd.h"
 #include "Tools/NCDebugConsole.h"
+#include "Tools/NCPawnCreateWnd.h"
 #include "Tools/NCPawnViewerWnd.h"
+#include "Tools/NCWindowDebugInfoWnd.h"
 #include "Window/NCVirtualWndMain.h"
 
 IMPLEMENT_SCRIPT_CLASS(NCConsole)
@@ -29,6 +34,18 @@ constexpr INT DebugConsoleAnchor = 7;
 constexpr INT LogoSize = 300;
 constexpr INT MiniLogoWidth = 232;
 constexpr INT MiniLogoHeight = 120;
+constexpr INT LoginTextWidth = 280;
+constexpr INT LoginTextHeight = 110;
+// The character creation window: shown by default, passing clicks through to its controls; like
+// the lobby, the whole screen but the bottom bar.
+constexpr DWORD PawnCreateStyle = NCWS_ShownByDefault | NCWS_AlwaysFullAlpha | NCWS_Virtual;
+constexpr INT PawnCreateHeightOffset = -52;
+// The credit music's window: invisible, over the whole screen.
+constexpr DWORD CreditSoundStyle = NCWS_ShownByDefault;
+// The benchmark result page: over the whole screen, without the exit button.
+constexpr DWORD BenchMarkResultStyle = NCWS_ShownByDefault | NCWS_AlwaysFullAlpha | NCWS_NoExitButton;
+// The window information overlay: shown, passing clicks through, over the whole screen.
+constexpr DWORD WindowInfoOverlayStyle = NCWS_Shown | NCWS_Virtual;
 const TCHAR* const DefaultLogoTexture = TEXT("QvFont.start_logo-k");
 const TCHAR* const MoveAllItemTexture = TEXT("QvUI_CH3.InventoryWnd.totalamount_ondragicon");
 constexpr INT PawnViewerWidth = 630;
@@ -50,11 +67,19 @@ const TCHAR* const DialogBoxStates[] = {
 };
 const TCHAR* const SecondDialogBoxStates[] = {TEXT("ArenaGamingState"), TEXT("GamingState")};
 
-// The country's texture of "localization.ini" (section named after the country), else Default.
+// The country's texture of "localization.ini" (section named after the country): whether the
+// key is there; Texture keeps what it held when it is not.
+UBOOL ReadCountryTexture(const TCHAR* KeyFormat, FString& Texture)
+{
+    return GConfig->GetString(GCountryName, *FString::Printf(KeyFormat, GCountryName), Texture,
+                              TEXT("localization.ini"));
+}
+
+// The country's texture, else Default.
 FString CountryTexture(const TCHAR* KeyFormat, const TCHAR* Default)
 {
     FString Texture = Default;
-    GConfig->GetString(GCountryName, *FString::Printf(KeyFormat, GCountryName), Texture, TEXT("localization.ini"));
+    ReadCountryTexture(KeyFormat, Texture);
     return Texture;
 }
 
@@ -78,6 +103,8 @@ void NCConsole::CreateNativeWindows()
     CreateLogos();
     CreateDialogBoxes();
     m_NativeWindows.LobbyWnd = NCLobbyWnd::Create(this);
+    CreateScreenWindows();
+    CreateWindowInfoOverlay();
     CreateViewerWindows();
     RegisterUIStateNativeWindows();
     m_pMoveAllItemTex = LoadTexture(MoveAllItemTexture, 1);
@@ -123,6 +150,68 @@ void NCConsole::CreateLogos()
     {
         delete MiniLogo;
     }
+    CreateLoginText();
+}
+
+// The login screen's text picture, only for countries that name one.
+void NCConsole::CreateLoginText()
+{
+    FString Texture;
+    if (!ReadCountryTexture(TEXT("%s_LoginTextTexture"), Texture))
+        return;
+    auto* LoginText = new NCLoginTextWnd;
+    LoginText->SetBackTexture(Texture);
+    LoginText->SetPosition(0.f, 0.f, static_cast<FLOAT>(LoginTextWidth), static_cast<FLOAT>(LoginTextHeight));
+    if (RegisterChildWindow(LoginText, LogoStyle))
+        m_NativeWindows.LoginTextWnd = LoginText;
+    else
+        delete LoginText;
+}
+
+void NCConsole::CreateScreenWindows()
+{
+    auto* PawnCreate = new NCPawnCreateWnd;
+    if (RegisterChildWindow(PawnCreate, PawnCreateStyle))
+    {
+        PawnCreate->SetAnchor(1, NCPoint{0.f, 0.f});
+        PawnCreate->SetWindowSizeRel(1.f, 1.f, 0, PawnCreateHeightOffset, nullptr);
+        m_NativeWindows.PawnCreateWnd = PawnCreate;
+    }
+    else
+    {
+        delete PawnCreate;
+    }
+    auto* CreditSound = new NCCreditSoundMgrWnd;
+    if (RegisterChildWindow(CreditSound, CreditSoundStyle))
+    {
+        CreditSound->SetAnchor(1, NCPoint{0.f, 0.f});
+        CreditSound->SetWindowSizeRel(1.f, 1.f, 0, 0, nullptr);
+        m_NativeWindows.CreditSoundMgrWnd = CreditSound;
+    }
+    else
+    {
+        delete CreditSound;
+    }
+    const NCRect Client = GetClientRect();
+    auto* BenchMark = new NCBenchMarkResultWnd;
+    BenchMark->SetPosition(0.f, 0.f, Client.Width, Client.Height, 1, 0, 3);
+    if (RegisterChildWindow(BenchMark, BenchMarkResultStyle))
+        m_NativeWindows.BenchMarkResultWnd = BenchMark;
+    else
+        delete BenchMark;
+}
+
+void NCConsole::CreateWindowInfoOverlay()
+{
+    auto* Overlay = new NCWindowDebugInfoManagerWnd;
+    Overlay->SetWindowName(TEXT("WindowDebugInfoManagerWnd"), 0);
+    if (!RegisterChildWindow(Overlay, WindowInfoOverlayStyle))
+    {
+        delete Overlay;
+        return;
+    }
+    Overlay->SetWindowSizeRel(1.f, 1.f, 0, 0, nullptr);
+    m_NativeWindows.WindowDebugInfoManagerWnd = Overlay;
 }
 
 void NCConsole::CreateViewerWindows()

@@ -5,6 +5,8 @@
 #include "Console/NConsoleWnd.h"
 #include "PlayerController.h"
 #include "Texture.h"
+#include "Tools/NCWindowDebugInfoWnd.h"
+#include "Window/NCConsole.h"
 #include "Window/NCGDevice.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Window/NCWnd.h"
@@ -266,9 +268,30 @@ void NCVirtualWndMain::DrawWindowDebugInfo(NCWndHandle* Handle)
 {
     guard(NCVirtualWndMain::DrawWindowDebugInfo);
     NCWindowBase* Window = Handle ? Handle->Window : nullptr;
-    if ((GQvShowWindowBox || GQvShowWindowName) && Window && IsShownAndCurrent(Window))
+    if (!Window || !IsShownAndCurrent(Window))
+        return;
+    if (GQvShowWindowInfo)
+    {
+        NCConsole* Root = GConsoleWnd ? GConsoleWnd->GetConsole() : nullptr;
+        if (NCWindowDebugInfoManagerWnd* Overlay = Root ? Root->GetNativeWindows().WindowDebugInfoManagerWnd : nullptr)
+            DrawWindowInfo(Overlay, Window);
+    }
+    else if (GQvShowWindowBox || GQvShowWindowName)
         DrawDebugBoxes(Window);
     unguard;
+}
+
+// Each shown descendant, back to front, to the window information overlay.
+void NCVirtualWndMain::DrawWindowInfo(NCWindowDebugInfoManagerWnd* Overlay, NCWindowBase* Window)
+{
+    for (NCChildNode* Node = Window->GetChildTail(); Node; Node = Node->Prev)
+    {
+        NCWindowBase* Child = Node->Handle->Window;
+        if (!IsShownAndCurrent(Child))
+            continue;
+        Overlay->Draw(m_pGDevice, Child);
+        DrawWindowInfo(Overlay, Child);
+    }
 }
 
 void NCVirtualWndMain::DrawDebugBoxes(NCWindowBase* Window)

@@ -34,6 +34,8 @@
     X(UBOOL, GQvUseColorCursor, 1) \
     X(INT, GQvShowWindowBox, 0)    \
     X(INT, GQvShowWindowName, 0)   \
+    X(INT, GQvShowWindowInfo, 0)   \
+    X(UBOOL, GIsBenchmarking, 0)   \
     X(UBOOL, GQvShowEnableTrackerBox, 0) \
     X(UBOOL, GQvShowVirtualWindowBackground, 0) \
     X(UBOOL, GQvIsMovieRender, 0)  \
@@ -52,6 +54,10 @@
     X(UBOOL, GIsDynamicRecompile, 0) \
     X(UBOOL, GQvDisableGCLobby, 0) \
     X(const TCHAR*, GCountryName, TEXT("")) \
+    X(const TCHAR*, GMachineOS, TEXT("")) \
+    X(const TCHAR*, GMachineCPU, TEXT("")) \
+    X(const TCHAR*, GMachineVideo, TEXT("")) \
+    X(const TCHAR*, GMachineDirectX, TEXT("")) \
     X(UBOOL, GQvUsePIAgreement, 0) \
     X(UBOOL, GQvUseGlobalOTP, 0)   \
     X(UBOOL, GQvShowDamageText, 0)

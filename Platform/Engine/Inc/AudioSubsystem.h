@@ -1,7 +1,10 @@
 // UAudioSubsystem: the engine's sound output as the module uses it. The stand-in records every
 // call as one line: "PlaySound <name> <flag>", "PlayVoice <name>",
 // "PlaySoundWithMusicFade <name> <fade out> <fade in>", "StopMusic <channel> <fade time>",
-// "SetMute <0|1>". The channel volumes and the tutorial-voice flag are plain values.
+// "SetMute <0|1>", "PlayMusic <name> <fade in> <a> <b> <volume> <c> <d>" (answering handles 1, 2,
+// ...), "StopMusicHandle <handle> <fade time> <flag>". The channel volumes, the tutorial-voice flag
+// and whether music plays (set by PlayMusic, cleared by StopMusicHandle, or by a test to end a
+// track) are plain values.
 #pragma once
 
 #include "Array.h"
@@ -18,6 +21,11 @@ public:
     // Plays the sound while the music fades out and back in.
     void PlaySoundWithMusicFade(const TCHAR* Name, FLOAT FadeOutSeconds, FLOAT FadeInSeconds);
     void StopMusic(INT Channel, FLOAT FadeSeconds);
+    // Starts a music track; the handle names it for StopMusicHandle.
+    INT PlayMusic(const FString& Name, FLOAT FadeInSeconds, INT A, INT B, FLOAT Volume, INT C, INT D);
+    void StopMusicHandle(INT Handle, FLOAT FadeSeconds, INT Flag);
+    UBOOL IsMusicPlaying() const { return bMusicPlaying; }
+    UBOOL bMusicPlaying = 0;
     void SetMute(UBOOL bMute) { Calls.AddItem(FString::Printf(TEXT("SetMute %d"), bMute ? 1 : 0)); }
 
     // The volume of a sound channel (0 ambient to 5 all sound); 0 for a channel out of range.
@@ -35,5 +43,6 @@ public:
 
 private:
     TArray<FString> Calls;
+    INT LastMusicHandle = 0;
     FLOAT Volumes[NumChannels] = {1.f, 1.f, 1.f, 1.f, 1.f, 1.f};
 };

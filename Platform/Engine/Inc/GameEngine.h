@@ -143,6 +143,17 @@ public:
     UBOOL IsReplayResultStateOnReplay() const { return bReplayResultState; }
     UBOOL bReplayMenuState = 0;
     UBOOL bReplayResultState = 0;
+    // The score text of a benchmark replay (the host or a test sets it); its data reset (counted)
+    // and the return to the replay menu screen.
+    FString GetBenchMarkScoreOnReplay() const { return BenchMarkScore; }
+    void ResetBenchMarkDataOnReplay() { ++BenchMarkResets; }
+    void SetReplayMenuStateOnReplay()
+    {
+        bReplayMenuState = 1;
+        bReplayResultState = 0;
+    }
+    FString BenchMarkScore;
+    INT BenchMarkResets = 0;
     // The engine's flag word; bit value 4 hides the damage texts in the training room.
     DWORD EngineFlags = 0;
 

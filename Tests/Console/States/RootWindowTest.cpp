@@ -6,12 +6,14 @@
 #include "Controls/NCDialogBox.h"
 #include "Controls/NCModalessDialogBox.h"
 #include "Controls/NCTextureCtrl.h"
+#include "Console/NCLoginWnd.h"
 #include "Console/NCOptionManager.h"
 #include "Handlers/NCShortCutItem.h"
 #include "Handlers/NCShortcutItemManager.h"
 #include "Handlers/SummonPetInfoStore.h"
 #include "ItemWindows/NCShortcutItemWnd.h"
 #include "Tools/NCPawnViewerWnd.h"
+#include "Tools/NCWindowDebugInfoWnd.h"
 #include "Html/QvWordWrapperWnd.h"
 #include "Loader/XMLUIManager.h"
 #include "GlobalTempObjects.h"
@@ -54,6 +56,14 @@ class RootWindowTest : public StatesTest
 protected:
     NCConsole* Root() { return Console->GetConsole(); }
     UIGameState* State(const TCHAR* Name) { return Console->GetStateManager().GetStatePtr(Name); }
+    // Makes the console again, as at start-up, with the host settings the test has set.
+    void RestartConsole()
+    {
+        Console->ConditionalDestroy();
+        delete Console;
+        Console = ConstructHostConsole(Engine);
+        ASSERT_EQ(Console->Init(&Engine), 1);
+    }
 };
 
 TEST_F(RootWindowTest, NativeWindowsRegisterForTheirStatesAndTheLogoShowsOnTheLoginScreen)
@@ -84,13 +94,61 @@ TEST_F(RootWindowTest, NativeWindowsRegisterForTheirStatesAndTheLogoShowsOnTheLo
     EXPECT_FALSE(Native.Logo->IsShowWindow(0));
 }
 
+TEST_F(RootWindowTest, TheLoginTextShowsOnlyForACountryThatNamesItsPicture)
+{
+    EXPECT_EQ(Root()->GetNativeWindows().LoginTextWnd, nullptr);
+
+    GCountryName = TEXT("Testland");
+    SetIniText(TEXT("localization.ini"), "[Testland]\nTestland_LoginTextTexture=QvFont.login_text\n");
+    RestartConsole();
+    NCWnd* LoginText = Root()->GetNativeWindows().LoginTextWnd;
+    ASSERT_NE(LoginText, nullptr);
+    EXPECT_TRUE(LoginText->IsA(NCLoginTextWnd::StaticClass()));
+    EXPECT_EQ(LoginText->GetWindowRect().Width, 280.f);
+    EXPECT_EQ(LoginText->GetWindowRect().Height, 110.f);
+    EXPECT_EQ(LoginText->GetWindowStyle(), 0x3804008u);
+    EXPECT_TRUE(State(TEXT("CardKeyLoginState"))->IsWindowInState(LoginText));
+}
+
+TEST_F(RootWindowTest, TheScreenWindowsAndTheOverlayArePlacedAndJoinTheirStates)
+{
+    const FNativeWindows& Native = Root()->GetNativeWindows();
+    const FLOAT Width = static_cast<FLOAT>(GSEKScreenX);
+    const FLOAT Height = static_cast<FLOAT>(GSEKScreenY);
+    struct FCase
+    {
+        NCWnd* Window;
+        const TCHAR* ClassName;
+        DWORD Style;
+        NCRect Rect;
+        const TCHAR* State;
+    };
+    const FCase Cases[] = {
+        {Native.PawnCreateWnd, TEXT("CPawnCreateWnd"), 0x3000008, {0.f, 0.f, Width, Height - 52.f},
+         TEXT("CharacterCreateState")},
+        {Native.CreditSoundMgrWnd, TEXT("CCreditSoundMgrWnd"), 0x2000000, {0.f, 0.f, Width, Height},
+         TEXT("CreditState")},
+        {Native.BenchMarkResultWnd, TEXT("CBenchMarkResultWnd"), 0x3004000, {0.f, 0.f, Width, Height},
+         TEXT("BenchMarkResultState")},
+        {Native.WindowDebugInfoManagerWnd, TEXT("CWindowDebugInfoManagerWnd"), 0xA, {0.f, 0.f, Width, Height},
+         nullptr},
+    };
+    for (const FCase& Case : Cases)
+    {
+        ASSERT_NE(Case.Window, nullptr) << Utf8(Case.ClassName);
+        EXPECT_TEXT_EQ(FString(Case.Window->GetClass()->GetName()), Case.ClassName);
+        EXPECT_EQ(Case.Window->GetWindowStyle(), Case.Style) << Utf8(Case.ClassName);
+        EXPECT_EQ(Case.Window->GetWindowRect(), Case.Rect) << Utf8(Case.ClassName);
+        if (Case.State)
+            EXPECT_TRUE(State(Case.State)->IsWindowInState(Case.Window)) << Utf8(Case.ClassName);
+    }
+    EXPECT_TEXT_EQ(Native.WindowDebugInfoManagerWnd->GetWindowName(), TEXT("WindowDebugInfoManagerWnd"));
+}
+
 TEST_F(RootWindowTest, WithOnlyTheXMLUITheRootWindowHasNoNativeWindows)
 {
-    Console->ConditionalDestroy();
-    delete Console;
     GIsOnlyXMLUI = 1;
-    Console = ConstructHostConsole(Engine);
-    ASSERT_EQ(Console->Init(&Engine), 1);
+    RestartConsole();
     EXPECT_EQ(Root()->GetNativeWindows().Logo, nullptr);
     EXPECT_EQ(Root()->GetModalessDialogBox(1), nullptr);
     EXPECT_EQ(State(TEXT("LoginState"))->GetWindows().Num(), 0);

@@ -230,10 +230,13 @@ TEST_F(PaintPassTest, DebugBoxesOutlineTheDescendantsOfEachTopLevelWindow)
         if (Call.Op == COP_DrawLine)
             Boxes.AddItem(Call);
     }
-    ASSERT_EQ(Boxes.Num(), 4);
+    // A first (it is behind), then the root window's full-screen window information overlay.
+    ASSERT_EQ(Boxes.Num(), 8);
     EXPECT_EQ(Boxes[0].Color, FColor(255, 255, 255));
     EXPECT_EQ(Boxes[0].X, 10.f);
     EXPECT_EQ(Boxes[0].Y, 20.f);
     EXPECT_EQ(Boxes[3].X2, 40.f);
     EXPECT_EQ(Boxes[3].Y2, 60.f);
+    EXPECT_EQ(Boxes[7].X2, 1024.f);
+    EXPECT_EQ(Boxes[7].Y2, 768.f);
 }

@@ -1,0 +1,3 @@
+#include "Tools/NCPawnCreateWnd.h"
+
+IMPLEMENT_SCRIPT_CLASS(NCPawnCreateWnd)
