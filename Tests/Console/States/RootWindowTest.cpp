@@ -140,7 +140,9 @@ TEST_F(RootWindowTest, TheScreenWindowsAndTheOverlayArePlacedAndJoinTheirStates)
         EXPECT_EQ(Case.Window->GetWindowStyle(), Case.Style) << Utf8(Case.ClassName);
         EXPECT_EQ(Case.Window->GetWindowRect(), Case.Rect) << Utf8(Case.ClassName);
         if (Case.State)
+        {
             EXPECT_TRUE(State(Case.State)->IsWindowInState(Case.Window)) << Utf8(Case.ClassName);
+        }
     }
     EXPECT_TEXT_EQ(Native.WindowDebugInfoManagerWnd->GetWindowName(), TEXT("WindowDebugInfoManagerWnd"));
 }
