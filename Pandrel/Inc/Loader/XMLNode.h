@@ -14,6 +14,14 @@ constexpr INT XML_UNDEFINED_INT = -9999;
 constexpr FLOAT XML_UNDEFINED_FLOAT = -9999.0f;
 constexpr const TCHAR* XML_UNDEFINED_STRING = TEXT("undefined");
 
+// The placeholder as a string, made once: definitions copy it into their fields without
+// measuring the text again.
+inline const FString& UndefinedText()
+{
+    static const FString Text(XML_UNDEFINED_STRING);
+    return Text;
+}
+
 // Whether a reader found the attribute, and its answer with "not there" read as empty or 0.
 inline UBOOL IsUndefined(const FString& Text) { return Text.Equals(XML_UNDEFINED_STRING); }
 inline UBOOL IsDefined(const FString& Text) { return !IsUndefined(Text); }

@@ -38,9 +38,14 @@ public:
     FString(const TCHAR* Str) { Assign(Str, Str ? std::char_traits<TCHAR>::length(Str) : 0); }
     FString(const TCHAR* Str, INT Count) { Assign(Str, static_cast<SIZE_T>(Count > 0 ? Count : 0)); }
     explicit FString(std::u16string_view Str) { Assign(Str.data(), Str.size()); }
-    FString(const FString& Other) { Assign(Other.Ptr, Other.Length); }
+    FString(const FString& Other) { CopyFrom(Other); }
     FString(FString&& Other) noexcept { TakeFrom(Other); }
-    FString& operator=(const FString& Other);
+    FString& operator=(const FString& Other)
+    {
+        if (this != &Other)
+            CopyFrom(Other);
+        return *this;
+    }
     FString& operator=(FString&& Other) noexcept;
     // Copies a bare text in, without a string in between; null gives the empty text.
     FString& operator=(const TCHAR* Str);
@@ -70,6 +75,8 @@ public:
     FString& operator+=(const FString& Str) { return Append(Str.Ptr, Str.Length); }
     FString& operator+=(TCHAR Ch) { return Append(&Ch, 1); }
     FString& AppendChars(const TCHAR* Str, INT Count);
+    // Replaces the text with Count characters from Str (none when Count is not above 0).
+    FString& AssignChars(const TCHAR* Str, INT Count);
 
     // Letter case ignored.
     bool operator==(const FString& Other) const;
@@ -97,6 +104,18 @@ private:
     UBOOL IsInline() const { return Ptr == Inline; }
     SIZE_T Capacity() const { return IsInline() ? InlineLength : HeapCapacity; }
     void Assign(const TCHAR* Str, SIZE_T Count);
+    // A text held inline is copied whole, terminator included, without a call: every buffer
+    // has room for the inline characters.
+    void CopyFrom(const FString& Other)
+    {
+        if (!Other.IsInline())
+        {
+            Assign(Other.Ptr, Other.Length);
+            return;
+        }
+        std::char_traits<TCHAR>::copy(Ptr, Other.Inline, InlineLength + 1);
+        Length = Other.Length;
+    }
     FString& Append(const TCHAR* Str, SIZE_T Count);
     // Room for at least Count characters, the text kept.
     void Reserve(SIZE_T Count);

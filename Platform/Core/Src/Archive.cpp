@@ -67,21 +67,25 @@ void SaveString(FArchive& Ar, const FString& Value)
 
 void LoadString(FArchive& Ar, FString& Value)
 {
-    Value.Empty();
     FCompactIndex Count;
     Ar << Count;
+    // The host is little-endian: a memory reader's code units are copied straight into the string.
+    // The count's bound keeps its byte count an INT; a larger one is refused below.
+    if (Count.Value >= 0 && Count.Value <= MAXINT / 2)
+    {
+        if (const BYTE* Units = Ar.TakeBytes(Count.Value * 2))
+        {
+            Value.AssignChars(reinterpret_cast<const TCHAR*>(Units), Count.Value);
+            return;
+        }
+    }
+    Value.Empty();
     if (Ar.IsError())
         return;
     // A forged count must not make us allocate more than the stream can hold.
     if (Count.Value < 0 || Count.Value > (Ar.TotalSize() - Ar.Tell()) / 2)
     {
         Ar.SetError();
-        return;
-    }
-    // The host is little-endian: a memory reader's code units are copied straight in.
-    if (const BYTE* Units = Ar.TakeBytes(Count.Value * 2))
-    {
-        Value.AppendChars(reinterpret_cast<const TCHAR*>(Units), Count.Value);
         return;
     }
     // Other archives go through a small buffer, so that a short text costs one allocation at most.

@@ -121,13 +121,6 @@ void FString::TakeFrom(FString& Other) noexcept
     Other.Inline[0] = 0;
 }
 
-FString& FString::operator=(const FString& Other)
-{
-    if (this != &Other)
-        Assign(Other.Ptr, Other.Length);
-    return *this;
-}
-
 FString& FString::operator=(const TCHAR* Str)
 {
     Assign(Str, Str ? std::char_traits<TCHAR>::length(Str) : 0);
@@ -235,6 +228,12 @@ FString& FString::operator+=(const TCHAR* Str)
 FString& FString::AppendChars(const TCHAR* Str, INT Count)
 {
     return Str && Count > 0 ? Append(Str, static_cast<SIZE_T>(Count)) : *this;
+}
+
+FString& FString::AssignChars(const TCHAR* Str, INT Count)
+{
+    Assign(Str, Str && Count > 0 ? static_cast<SIZE_T>(Count) : 0);
+    return *this;
 }
 
 static INT CompareIgnoringCase(std::u16string_view A, std::u16string_view B)
