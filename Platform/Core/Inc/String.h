@@ -35,7 +35,7 @@ public:
     static constexpr INT InlineLength = 9;
 
     FString() = default;
-    FString(const TCHAR* Str) { Assign(Str, Str ? std::char_traits<TCHAR>::length(Str) : 0); }
+    FString(const TCHAR* Str);
     FString(const TCHAR* Str, INT Count) { Assign(Str, static_cast<SIZE_T>(Count > 0 ? Count : 0)); }
     explicit FString(std::u16string_view Str) { Assign(Str.data(), Str.size()); }
     FString(const FString& Other) { CopyFrom(Other); }
@@ -76,7 +76,11 @@ public:
     FString& operator+=(TCHAR Ch) { return Append(&Ch, 1); }
     FString& AppendChars(const TCHAR* Str, INT Count);
     // Replaces the text with Count characters from Str (none when Count is not above 0).
-    FString& AssignChars(const TCHAR* Str, INT Count);
+    FString& AssignChars(const TCHAR* Str, INT Count)
+    {
+        Assign(Str, Str && Count > 0 ? static_cast<SIZE_T>(Count) : 0);
+        return *this;
+    }
 
     // Letter case ignored.
     bool operator==(const FString& Other) const;
@@ -103,7 +107,20 @@ public:
 private:
     UBOOL IsInline() const { return Ptr == Inline; }
     SIZE_T Capacity() const { return IsInline() ? InlineLength : HeapCapacity; }
-    void Assign(const TCHAR* Str, SIZE_T Count);
+    // A text that fits the present buffer is copied in without a call.
+    void Assign(const TCHAR* Str, SIZE_T Count)
+    {
+        if (Count > Capacity())
+        {
+            // Nothing of the old text is kept.
+            Length = 0;
+            Reserve(Count);
+        }
+        if (Count)
+            std::char_traits<TCHAR>::move(Ptr, Str, Count);
+        Length = static_cast<UINT>(Count);
+        Ptr[Length] = 0;
+    }
     // A text held inline is copied whole, terminator included, without a call: every buffer
     // has room for the inline characters.
     void CopyFrom(const FString& Other)

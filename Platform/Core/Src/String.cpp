@@ -72,16 +72,6 @@ void FString::Reserve(SIZE_T Count)
     HeapCapacity = static_cast<UINT>(Room);
 }
 
-void FString::Assign(const TCHAR* Str, SIZE_T Count)
-{
-    Length = 0;
-    Reserve(Count);
-    if (Count)
-        std::char_traits<TCHAR>::move(Ptr, Str, Count);
-    Length = static_cast<UINT>(Count);
-    Ptr[Length] = 0;
-}
-
 FString& FString::Append(const TCHAR* Str, SIZE_T Count)
 {
     if (!Count)
@@ -119,6 +109,11 @@ void FString::TakeFrom(FString& Other) noexcept
     Other.Ptr = Other.Inline;
     Other.Length = 0;
     Other.Inline[0] = 0;
+}
+
+FString::FString(const TCHAR* Str)
+{
+    Assign(Str, Str ? std::char_traits<TCHAR>::length(Str) : 0);
 }
 
 FString& FString::operator=(const TCHAR* Str)
@@ -228,12 +223,6 @@ FString& FString::operator+=(const TCHAR* Str)
 FString& FString::AppendChars(const TCHAR* Str, INT Count)
 {
     return Str && Count > 0 ? Append(Str, static_cast<SIZE_T>(Count)) : *this;
-}
-
-FString& FString::AssignChars(const TCHAR* Str, INT Count)
-{
-    Assign(Str, Str && Count > 0 ? static_cast<SIZE_T>(Count) : 0);
-    return *this;
 }
 
 static INT CompareIgnoringCase(std::u16string_view A, std::u16string_view B)
