@@ -421,7 +421,7 @@ void XMLWindowData::ProcessAdditionalStates(XMLNode* Node)
 
 UBOOL XMLWindowData::IsNestedTooDeep(const XMLUIData* Child)
 {
-    return Child->GetType().Equals(TEXT("Window")) && Child->GetNestingDepth() > MaxNesting;
+    return Child->GetNestingDepth() > MaxNesting && Child->GetType().Equals(TEXT("Window"));
 }
 
 void XMLWindowData::AppendChild(XMLUIData* Child)
