@@ -78,7 +78,9 @@ public:
     // Replaces the text with Count characters from Str (none when Count is not above 0).
     FString& AssignChars(const TCHAR* Str, INT Count)
     {
-        Assign(Str, Str && Count > 0 ? static_cast<SIZE_T>(Count) : 0);
+        const SIZE_T Units = Str && Count > 0 ? static_cast<SIZE_T>(Count) : 0;
+        if (!AssignInPlace(Str, Units))
+            Assign(Str, Units);
         return *this;
     }
 
@@ -107,19 +109,18 @@ public:
 private:
     UBOOL IsInline() const { return Ptr == Inline; }
     SIZE_T Capacity() const { return IsInline() ? InlineLength : HeapCapacity; }
-    // A text that fits the present buffer is copied in without a call.
-    void Assign(const TCHAR* Str, SIZE_T Count)
+    void Assign(const TCHAR* Str, SIZE_T Count);
+    // Copies Count characters in when they fit the present buffer, without a call; 0 (nothing
+    // done) when they do not.
+    UBOOL AssignInPlace(const TCHAR* Str, SIZE_T Count)
     {
         if (Count > Capacity())
-        {
-            // Nothing of the old text is kept.
-            Length = 0;
-            Reserve(Count);
-        }
+            return 0;
         if (Count)
             std::char_traits<TCHAR>::move(Ptr, Str, Count);
         Length = static_cast<UINT>(Count);
         Ptr[Length] = 0;
+        return 1;
     }
     // A text held inline is copied whole, terminator included, without a call: every buffer
     // has room for the inline characters.

@@ -72,6 +72,16 @@ void FString::Reserve(SIZE_T Count)
     HeapCapacity = static_cast<UINT>(Room);
 }
 
+void FString::Assign(const TCHAR* Str, SIZE_T Count)
+{
+    if (AssignInPlace(Str, Count))
+        return;
+    // Nothing of the old text is kept.
+    Length = 0;
+    Reserve(Count);
+    AssignInPlace(Str, Count);
+}
+
 FString& FString::Append(const TCHAR* Str, SIZE_T Count)
 {
     if (!Count)
