@@ -22,11 +22,16 @@ void NCObject::Destroy()
     unguard;
 }
 
+// The name is looked up once: the classes are then compared by name index, and only a match
+// is checked letter by letter.
 UBOOL NCObject::IsOfClassNamed(const TCHAR* RegisteredName) const
 {
+    const FName Name(RegisteredName, FNAME_Find);
+    if (Name.IsNone())
+        return 0;
     for (const UClass* Class = GetClass(); Class; Class = Class->SuperClass)
     {
-        if (appStrcmp(Class->GetName(), RegisteredName) == 0)
+        if (Class->GetFName() == Name && appStrcmp(Class->GetName(), RegisteredName) == 0)
             return 1;
     }
     return 0;

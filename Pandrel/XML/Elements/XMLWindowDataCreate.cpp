@@ -18,7 +18,20 @@ XMLUIManager* UIManager()
 
 UBOOL IsGiven(const FString& Text)
 {
-    return !Text.IsEmpty() && !Text.Equals(XML_UNDEFINED_STRING);
+    return !Text.IsEmpty() && IsDefined(Text);
+}
+
+// The parent's full path name, a dot and the name, built in one piece.
+FString JoinFullPathName(const FString& ParentPath, const FString& Name)
+{
+    TCHAR Buffer[256];
+    const SIZE_T Length = ParentPath.Len() + 1 + Name.Len();
+    if (Length > std::size(Buffer))
+        return ParentPath + TEXT(".") + Name;
+    std::char_traits<TCHAR>::copy(Buffer, *ParentPath, ParentPath.Len());
+    Buffer[ParentPath.Len()] = TEXT('.');
+    std::char_traits<TCHAR>::copy(Buffer + ParentPath.Len() + 1, *Name, Name.Len());
+    return FString(Buffer, static_cast<INT>(Length));
 }
 }
 
@@ -46,7 +59,7 @@ UBOOL XMLUIData::CreateDefaultProperty(TMap<FString, NCWnd*>* NameTable, NCWnd* 
     m_pWnd->SetXMLWnd(1);
     m_pWnd->SetWindowName(m_strName, 0);
     if (Parent)
-        m_pWnd->SetFullPathName(Parent->GetFullPathNameW() + TEXT(".") + m_strName);
+        m_pWnd->SetFullPathName(JoinFullPathName(Parent->GetFullPathNameW(), m_strName));
     else
     {
         m_pWnd->SetFullPathName(m_strName);
@@ -111,15 +124,15 @@ UBOOL XMLUIData::CreateDefaultProperty(TMap<FString, NCWnd*>* NameTable, NCWnd* 
 
 void XMLUIData::ApplyTooltipAndTabOrder()
 {
-    if (!m_strTooltipType.Equals(XML_UNDEFINED_STRING))
+    if (IsDefined(m_strTooltipType))
         m_pWnd->SetTooltipType(m_strTooltipType);
     if (m_iTooltipText != XML_UNDEFINED_INT)
         m_pWnd->SetTooltipText(m_iTooltipText);
     if (m_iTooltipAppearanceTime != XML_UNDEFINED_INT)
         m_pWnd->SetTooltipAppearanceTime(m_iTooltipAppearanceTime);
-    if (!m_strTabPreOrder.Equals(XML_UNDEFINED_STRING))
+    if (IsDefined(m_strTabPreOrder))
         m_pWnd->SetTabPreOrderWnd(m_strTabPreOrder);
-    if (!m_strTabPostOrder.Equals(XML_UNDEFINED_STRING))
+    if (IsDefined(m_strTabPostOrder))
         m_pWnd->SetTabPostOrderWnd(m_strTabPostOrder);
 }
 

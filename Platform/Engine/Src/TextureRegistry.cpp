@@ -93,7 +93,12 @@ UTexture* ReadTextureFile(const FString& Name)
 
 UTexture* FindEngineTexture(const TCHAR* Name)
 {
-    return FindFoldedName(Registry().Textures, appNameView(Name));
+    return FindEngineTexture(appNameView(Name));
+}
+
+UTexture* FindEngineTexture(std::u16string_view Name)
+{
+    return FindFoldedName(Registry().Textures, Name);
 }
 
 UTexture* LoadEngineTexture(const TCHAR* Name)

@@ -26,7 +26,7 @@ UTexture* NWndUtil::LoadTexture(const FString& Name, INT bFallback)
     guard(NWndUtil::LoadTexture);
     if (Name.Len() > 0)
     {
-        if (UTexture* Found = FindEngineTexture(*Name))
+        if (UTexture* Found = FindEngineTexture(Name.View()))
             return Found;
         if (UTexture* Loaded = LoadEngineTexture(*Name))
             return Loaded;
