@@ -22,16 +22,21 @@ void NCObject::Destroy()
     unguard;
 }
 
-// The name is looked up once: the classes are then compared by name index, and only a match
-// is checked letter by letter.
 UBOOL NCObject::IsOfClassNamed(const TCHAR* RegisteredName) const
 {
-    const FName Name(RegisteredName, FNAME_Find);
-    if (Name.IsNone())
-        return 0;
     for (const UClass* Class = GetClass(); Class; Class = Class->SuperClass)
     {
-        if (Class->GetFName() == Name && appStrcmp(Class->GetName(), RegisteredName) == 0)
+        if (appStrcmp(Class->GetName(), RegisteredName) == 0)
+            return 1;
+    }
+    return 0;
+}
+
+UBOOL NCObject::IsOfClassNamed(FName RegisteredName) const
+{
+    for (const UClass* Class = GetClass(); Class; Class = Class->SuperClass)
+    {
+        if (Class->GetFName() == RegisteredName)
             return 1;
     }
     return 0;

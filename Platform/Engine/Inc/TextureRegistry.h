@@ -28,3 +28,6 @@ CORE_API UTexture* LoadEngineTextureOrPlaceholder(const TCHAR* Name);
 CORE_API UTexture* RegisterEngineTexture(UTexture* Texture);
 // Destroys every texture and placeholder the registry holds.
 CORE_API void appResetEngineTextures();
+// Changes whenever a texture the registry holds is replaced or destroyed: a texture found by name
+// may be kept and used again while this stays the same.
+CORE_API DWORD appEngineTextureGeneration();
