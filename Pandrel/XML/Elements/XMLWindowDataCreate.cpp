@@ -3,6 +3,7 @@
 #include "Elements/XMLWindowData.h"
 
 #include "Window/NCConsole.h"
+#include "Window/NWndUtil.h"
 #include "Controls/NCFrameWnd.h"
 #include "Console/NConsoleWnd.h"
 #include "Loader/XMLDataManager.h"
@@ -19,19 +20,6 @@ XMLUIManager* UIManager()
 UBOOL IsGiven(const FString& Text)
 {
     return !Text.IsEmpty() && IsDefined(Text);
-}
-
-// The parent's full path name, a dot and the name, built in one piece.
-FString JoinFullPathName(const FString& ParentPath, const FString& Name)
-{
-    TCHAR Buffer[256];
-    const SIZE_T Length = ParentPath.Len() + 1 + Name.Len();
-    if (Length > std::size(Buffer))
-        return ParentPath + TEXT(".") + Name;
-    std::char_traits<TCHAR>::copy(Buffer, *ParentPath, ParentPath.Len());
-    Buffer[ParentPath.Len()] = TEXT('.');
-    std::char_traits<TCHAR>::copy(Buffer + ParentPath.Len() + 1, *Name, Name.Len());
-    return FString(Buffer, static_cast<INT>(Length));
 }
 }
 
@@ -59,7 +47,7 @@ UBOOL XMLUIData::CreateDefaultProperty(TMap<FString, NCWnd*>* NameTable, NCWnd* 
     m_pWnd->SetXMLWnd(1);
     m_pWnd->SetWindowName(m_strName, 0);
     if (Parent)
-        m_pWnd->SetFullPathName(JoinFullPathName(Parent->GetFullPathNameW(), m_strName));
+        m_pWnd->SetFullPathName(NWndUtil::JoinTexts(Parent->GetFullPathNameW().View(), TEXT("."), m_strName.View()));
     else
     {
         m_pWnd->SetFullPathName(m_strName);
