@@ -13,9 +13,11 @@ class XMLManager;
 constexpr INT XML_UNDEFINED_INT = -9999;
 constexpr FLOAT XML_UNDEFINED_FLOAT = -9999.0f;
 constexpr const TCHAR* XML_UNDEFINED_STRING = TEXT("undefined");
+// The same text with its length known, so that comparisons with it do not measure it again.
+constexpr std::u16string_view XML_UNDEFINED_VIEW = XML_UNDEFINED_STRING;
 
 // Whether a reader found the attribute, and its answer with "not there" read as empty or 0.
-inline UBOOL IsUndefined(const FString& Text) { return Text.Equals(XML_UNDEFINED_STRING); }
+inline UBOOL IsUndefined(const FString& Text) { return Text.View() == XML_UNDEFINED_VIEW; }
 inline UBOOL IsDefined(const FString& Text) { return !IsUndefined(Text); }
 inline FString EmptyIfUndefined(const FString& Text) { return IsUndefined(Text) ? FString() : Text; }
 inline INT ZeroIfUndefined(INT Value) { return Value == XML_UNDEFINED_INT ? 0 : Value; }
