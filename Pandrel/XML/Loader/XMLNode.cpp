@@ -110,19 +110,6 @@ UBOOL NameIs(std::u16string_view Wanted, const xmlChar* Prefix, const xmlChar* L
     return Quick >= 0 ? Quick : QualifiedNameIs(Wanted, Prefix, LocalName, bIgnoreCase);
 }
 
-// The DOM name of a node: elements and attributes as written, the other kinds by their "#" names.
-FString NodeName(const xmlNode* Node)
-{
-    if (const TCHAR* Kind = KindName(Node->type))
-        return Kind;
-    if (!Node->name)
-        return FString();
-    FString Name;
-    if (const xmlChar* Prefix = WrittenPrefix(Node))
-        Name = FString::FromUtf8(reinterpret_cast<const char*>(Prefix)) + TEXT(":");
-    return Name + FString::FromUtf8(reinterpret_cast<const char*>(Node->name));
-}
-
 // NodeName(Node) == Name (letter case ignored), without building the node's name.
 UBOOL NodeNameIs(const xmlNode* Node, std::u16string_view Name)
 {
@@ -176,6 +163,24 @@ void AssignAttributeValue(FString& Out, xmlAttr* Attribute)
     xmlChar* Value = xmlNodeGetContent(reinterpret_cast<xmlNode*>(Attribute));
     AssignXmlText(Out, Value);
     xmlFree(Value);
+}
+
+// The DOM name of a node: elements and attributes as written, the other kinds by their "#" names.
+FString NodeName(const xmlNode* Node)
+{
+    if (const TCHAR* Kind = KindName(Node->type))
+        return Kind;
+    FString Name;
+    if (!Node->name)
+        return Name;
+    const xmlChar* Prefix = WrittenPrefix(Node);
+    if (!Prefix)
+    {
+        AssignXmlText(Name, Node->name);
+        return Name;
+    }
+    Name = FString::FromUtf8(reinterpret_cast<const char*>(Prefix)) + TEXT(":");
+    return Name + FString::FromUtf8(reinterpret_cast<const char*>(Node->name));
 }
 }
 
