@@ -86,38 +86,46 @@ UBOOL QualifiedNameIs(std::u16string_view Name, const xmlChar* Prefix, const xml
     return MatchUtf8(Name, Index, LocalName, bIgnoreCase) && Index == Name.size();
 }
 
-// Whether a name without prefix is Wanted, settled on the spot while its bytes are ASCII (nearly
-// every name): 1 or 0, or -1 when a byte of a longer UTF-8 sequence leaves it to the full match.
-// Each ASCII byte is one unit, compared as MatchUtf8 compares it.
-INT MatchAsciiName(std::u16string_view Wanted, const xmlChar* Utf8, UBOOL bIgnoreCase)
+// Whether a name without prefix is Wanted (up to its terminator), settled on the spot while its
+// bytes are ASCII (nearly every name): 1 or 0, or -1 when a byte of a longer UTF-8 sequence leaves
+// it to the full match. Each ASCII byte is one unit, compared as MatchUtf8 compares it; the
+// terminator matches no byte.
+INT MatchAsciiName(const TCHAR* Wanted, const xmlChar* Utf8, UBOOL bIgnoreCase)
 {
-    SIZE_T Index = 0;
-    for (; *Utf8 && *Utf8 < 0x80; ++Utf8, ++Index)
+    for (; *Utf8 && *Utf8 < 0x80; ++Utf8, ++Wanted)
     {
-        if (Index == Wanted.size())
-            return 0;
         const TCHAR Unit = *Utf8;
-        if (Wanted[Index] != Unit && !(bIgnoreCase && appToUpper(Wanted[Index]) == appToUpper(Unit)))
+        if (*Wanted != Unit && !(bIgnoreCase && *Wanted && appToUpper(*Wanted) == appToUpper(Unit)))
             return 0;
     }
-    return *Utf8 ? -1 : Index == Wanted.size();
+    return *Utf8 ? -1 : *Wanted == 0;
 }
 
-// QualifiedNameIs, with names without prefix settled by their ASCII bytes where they can be.
-UBOOL NameIs(std::u16string_view Wanted, const xmlChar* Prefix, const xmlChar* LocalName, UBOOL bIgnoreCase)
+// QualifiedNameIs for a terminated Wanted, with names without prefix settled by their ASCII bytes
+// where they can be.
+UBOOL NameIs(const TCHAR* Wanted, const xmlChar* Prefix, const xmlChar* LocalName, UBOOL bIgnoreCase)
 {
     const INT Quick = Prefix ? -1 : MatchAsciiName(Wanted, LocalName, bIgnoreCase);
     return Quick >= 0 ? Quick : QualifiedNameIs(Wanted, Prefix, LocalName, bIgnoreCase);
 }
 
-// NodeName(Node) == Name (letter case ignored), without building the node's name.
-UBOOL NodeNameIs(const xmlNode* Node, std::u16string_view Name)
+// Whether a name the lookups were given (a bare text, or a string's text, each followed by a
+// terminator) holds no terminator of its own.
+UBOOL IsTerminatedName(std::u16string_view Name)
+{
+    return Name.find(TCHAR(0)) == std::u16string_view::npos;
+}
+
+// NodeName(Node) == Name (letter case ignored), without building the node's name. bTerminated:
+// Name ends at the first terminator, so that the quick match may read it as a terminated text.
+UBOOL NodeNameIs(const xmlNode* Node, std::u16string_view Name, UBOOL bTerminated)
 {
     if (const TCHAR* Kind = KindName(Node->type))
         return FString(Name) == Kind;
     if (!Node->name)
         return Name.empty();
-    return NameIs(Name, WrittenPrefix(Node), Node->name, 1);
+    const xmlChar* Prefix = WrittenPrefix(Node);
+    return bTerminated ? NameIs(Name.data(), Prefix, Node->name, 1) : QualifiedNameIs(Name, Prefix, Node->name, 1);
 }
 
 // Texts from libxml2 are UTF-8: short ASCII ones (nearly every attribute value) are widened
@@ -241,9 +249,10 @@ UBOOL XMLNode::ListChildNodes(std::u16string_view Name, TArray<XMLNode*>* OutLis
     }
     if (!GetChildNodes())
         return 0;
+    const UBOOL bTerminated = IsTerminatedName(Name);
     for (xmlNode* Child = m_pNode->children; Child; Child = Child->next)
     {
-        if (Name.empty() || NodeNameIs(Child, Name))
+        if (Name.empty() || NodeNameIs(Child, Name, bTerminated))
             OutList->AddItem(m_pOwner->CreateNode(Child));
     }
     return 1;
@@ -261,10 +270,11 @@ UBOOL XMLNode::FindUniqueChildNode(std::u16string_view Name, XMLNode** OutNode)
     *OutNode = nullptr;
     if (!GetChildNodes())
         return 0;
+    const UBOOL bTerminated = IsTerminatedName(Name);
     xmlNode* Found = nullptr;
     for (xmlNode* Child = m_pNode->children; Child; Child = Child->next)
     {
-        if (!NodeNameIs(Child, Name))
+        if (!NodeNameIs(Child, Name, bTerminated))
             continue;
         if (Found)
         {
@@ -286,7 +296,7 @@ UBOOL XMLNode::FindAttribute(const TCHAR* Name, FString& OutValue) const
 {
     if (!m_pNode || m_pNode->type != XML_ELEMENT_NODE)
         return 0;
-    const std::u16string_view Wanted = Name ? Name : TEXT("");
+    const TCHAR* const Wanted = Name ? Name : TEXT("");
     for (xmlAttr* Attribute = m_pNode->properties; Attribute; Attribute = Attribute->next)
     {
         const xmlChar* Prefix = Attribute->ns ? Attribute->ns->prefix : nullptr;
