@@ -345,11 +345,12 @@ FLOAT XMLNode::GetAttributeFloat(const TCHAR* Name) const
     return FindAttribute(Name, Value) ? appAtof(*Value) : XML_UNDEFINED_FLOAT;
 }
 
+// One string returned on both roads, so that it is built in the caller's place.
 FString XMLNode::GetAttributeString(const TCHAR* Name) const
 {
     FString Value;
     if (!FindAttribute(Name, Value))
-        return XML_UNDEFINED_STRING;
+        Value = XML_UNDEFINED_STRING;
     return Value;
 }
 
