@@ -27,7 +27,7 @@ public:
     virtual INT GetHeight() const { return m_nHeight == XML_UNDEFINED_INT ? -1 : m_nHeight; }
     // string window name, int32 anchor, offset x, offset y, anchored, width, height.
     virtual void Serialize(FArchive& Ar);
-    virtual FString GetWindowName() const { return m_strWindowName; }
+    const FString& GetWindowName() const { return m_strWindowName; }
     // Gives the window this item's default position.
     void CreateInfo(NCWindowBase* Window) const;
 

@@ -14,6 +14,49 @@ namespace
 {
 constexpr INT NoStateIndex = -1;
 const TCHAR* const StateSuffix = TEXT("STATE");
+constexpr INT StateSuffixLength = 5;
+
+// Whether Count characters of A and B are the same, ignoring letter case.
+bool StateNameCharsMatch(const TCHAR* A, const TCHAR* B, INT Count)
+{
+    for (INT Index = 0; Index < Count; ++Index)
+    {
+        if (appToUpper(A[Index]) != appToUpper(B[Index]))
+            return false;
+    }
+    return true;
+}
+
+bool EndsWithStateSuffix(const FString& Name)
+{
+    const INT Length = Name.Len();
+    return Length >= StateSuffixLength &&
+           StateNameCharsMatch(*Name + Length - StateSuffixLength, StateSuffix, StateSuffixLength);
+}
+
+// The proper name of a state name, as MakeProperStateName makes it, matched against the states'
+// names without being made: Name's own characters, then the suffix when Name lacks it.
+class FProperStateName
+{
+public:
+    explicit FProperStateName(const FString& InName)
+        : Name(InName), bAddsSuffix(!InName.IsEmpty() && !EndsWithStateSuffix(InName)),
+          Length(InName.Len() + (bAddsSuffix ? StateSuffixLength : 0))
+    {
+    }
+
+    bool Names(const FString& Proper) const
+    {
+        const INT NameLength = Name.Len();
+        return NameLength > 0 && Proper.Len() == Length && StateNameCharsMatch(*Proper, *Name, NameLength) &&
+               (!bAddsSuffix || StateNameCharsMatch(*Proper + NameLength, StateSuffix, StateSuffixLength));
+    }
+
+private:
+    const FString& Name;
+    bool bAddsSuffix;
+    INT Length;
+};
 
 DWORD NowMilliseconds()
 {
@@ -51,7 +94,7 @@ UIGameState::UIGameState(UIGameStateManager& InManager, const FString& Name)
 
 UBOOL UIGameState::IsState(const FString& Name) const
 {
-    return m_Name == UIGameStateManager::MakeProperStateName(Name);
+    return FProperStateName(Name).Names(m_Name);
 }
 
 void UIGameState::OnEnter()
@@ -115,7 +158,7 @@ UIGameStateManager::~UIGameStateManager()
 FString UIGameStateManager::MakeProperStateName(const FString& Name)
 {
     FString Proper = Name.Caps();
-    if (!Proper.IsEmpty() && !Proper.Right(5).Equals(StateSuffix))
+    if (!Proper.IsEmpty() && !EndsWithStateSuffix(Proper))
         Proper += StateSuffix;
     return Proper;
 }
@@ -220,10 +263,10 @@ void UIGameStateManager::ClearAllRegisterdWndList()
 
 UIGameState* UIGameStateManager::GetStatePtr(const FString& Name) const
 {
-    const FString Proper = MakeProperStateName(Name);
+    const FProperStateName Proper(Name);
     for (UIGameState* State : m_States)
     {
-        if (State->GetStateName() == Proper)
+        if (Proper.Names(State->GetStateName()))
             return State;
     }
     return nullptr;

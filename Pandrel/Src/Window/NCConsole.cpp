@@ -18,6 +18,8 @@
 #include "Tools/NCWindowDebugInfoWnd.h"
 #include "Window/NCVirtualWndMain.h"
 
+#include <initializer_list>
+
 IMPLEMENT_SCRIPT_CLASS(NCConsole)
 
 namespace
@@ -83,11 +85,16 @@ FString CountryTexture(const TCHAR* KeyFormat, const TCHAR* Default)
     return Texture;
 }
 
+// Each window of Windows, in order, in every state of States; each state's name is made once.
 template <size_t Count>
-void RegisterInStates(NCWindowBase* Window, const TCHAR* const (&States)[Count])
+void RegisterInStates(std::initializer_list<NCWindowBase*> Windows, const TCHAR* const (&States)[Count])
 {
     for (const TCHAR* State : States)
-        NConsoleWnd::RegisterUIState(Window, State);
+    {
+        const FString Name(State);
+        for (NCWindowBase* Window : Windows)
+            NConsoleWnd::RegisterUIState(Window, Name);
+    }
 }
 }
 
@@ -263,9 +270,7 @@ void NCConsole::RegisterUIStateNativeWindows()
         NConsoleWnd::RegisterUIState(Native.NpcViewerWnd, TEXT("PawnViewerState"));
         NConsoleWnd::RegisterUIState(Native.PawnViewShortCutWnd, TEXT("PawnViewerState"));
     }
-    RegisterInStates(Native.Logo, LogoStates);
-    RegisterInStates(Native.MiniLogo, LogoStates);
-    RegisterInStates(Native.LoginTextWnd, LogoStates);
+    RegisterInStates({Native.Logo, Native.MiniLogo, Native.LoginTextWnd}, LogoStates);
     NConsoleWnd::RegisterUIState(Native.CardKeyLoginWnd, TEXT("CardKeyLoginState"));
     NConsoleWnd::RegisterUIState(Native.WarningWnd, TEXT("WarnMsgState"));
     NConsoleWnd::RegisterUIState(Native.AnnounceWnd, TEXT("ChinaWarnMsgState"));
@@ -273,9 +278,8 @@ void NCConsole::RegisterUIStateNativeWindows()
     NConsoleWnd::RegisterUIState(Native.LobbyWnd, TEXT("CharacterSelectState"));
     NConsoleWnd::RegisterUIState(Native.PawnCreateWnd, TEXT("CharacterCreateState"));
     NConsoleWnd::RegisterUIState(Native.BenchMarkResultWnd, TEXT("BenchMarkResultState"));
-    RegisterInStates(m_pDialogBoxes[0], DialogBoxStates);
-    RegisterInStates(m_pWarningDialogBox, DialogBoxStates);
-    RegisterInStates(m_pDialogBoxes[1], SecondDialogBoxStates);
+    RegisterInStates({m_pDialogBoxes[0], m_pWarningDialogBox}, DialogBoxStates);
+    RegisterInStates({m_pDialogBoxes[1]}, SecondDialogBoxStates);
     unguard;
 }
 

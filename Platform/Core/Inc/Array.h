@@ -5,7 +5,9 @@
 #include "Malloc.h"
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -17,6 +19,15 @@ public:
 
     TArray() = default;
     TArray(std::initializer_list<T> Items) : Data(Items) {}
+    TArray(const TArray& Other) { CopyFrom(Other); }
+    TArray(TArray&&) noexcept = default;
+    TArray& operator=(const TArray& Other)
+    {
+        if (this != &Other)
+            CopyFrom(Other);
+        return *this;
+    }
+    TArray& operator=(TArray&&) noexcept = default;
 
     INT Num() const { return static_cast<INT>(Data.size()); }
     UBOOL IsValidIndex(INT Index) const { return Index >= 0 && Index < Num(); }
@@ -105,5 +116,22 @@ public:
     auto end() const { return Data.end(); }
 
 private:
+    // The standard vector copies element by element through a custom allocator; plain
+    // elements (pixels, bytes) are copied as one block instead.
+    void CopyFrom(const TArray& Other)
+    {
+        if constexpr (std::is_trivially_copyable_v<T>)
+        {
+            Data.clear();
+            Data.resize(Other.Data.size());
+            if (!Data.empty())
+                std::memcpy(static_cast<void*>(Data.data()), Other.Data.data(), Data.size() * sizeof(T));
+        }
+        else
+        {
+            Data = Other.Data;
+        }
+    }
+
     std::vector<T, TStdAllocator<T>> Data;
 };

@@ -56,7 +56,10 @@ std::filesystem::path FindEntry(const std::filesystem::path& Folder, const std::
 FString appDataDir()
 {
     const FString& Override = OverrideDataDir();
-    return Override.IsEmpty() ? FString::FromUtf8(PANDREL_DATA_DIR) : Override;
+    if (!Override.IsEmpty())
+        return Override;
+    static const FString BuiltIn = FString::FromUtf8(PANDREL_DATA_DIR);
+    return BuiltIn;
 }
 
 void appSetDataDir(const FString& Path)

@@ -35,9 +35,10 @@ struct FCursorState
     TArray<FWin32Cursor*> Cursors;
     TArray<FWin32Bitmap*> Bitmaps;
     TMap<FString, HINSTANCE> Modules;
-    // Decoded cursor resources by data folder and resource id: a console loads every cursor
-    // each time it starts, and the files do not change while the program runs.
-    TMap<FString, FImage> ResourceImages;
+    // Decoded cursor resources of the data folder ResourceFolder by resource id: a console loads
+    // every cursor each time it starts, and the files do not change while the program runs.
+    FString ResourceFolder;
+    TMap<INT, FImage> ResourceImages;
     // Shared, like every system cursor: never destroyed by DestroyCursor.
     FWin32Cursor* SystemArrow = nullptr;
     HCURSOR Shown = nullptr;
@@ -58,6 +59,7 @@ struct FCursorState
         SystemArrow = nullptr;
         Cursors.Empty();
         Bitmaps.Empty();
+        ResourceFolder.Empty();
         ResourceImages.Empty();
         Shown = nullptr;
         ClassWindow = nullptr;
@@ -127,13 +129,19 @@ FColor DecodeXorPixel(const BYTE* XorBits, BYTE BitsPixel, INT Index)
 
 FImage LoadCursorImage(INT ResourceId)
 {
-    const FString Key = FString::Printf(TEXT("%s|%d"), *appDataDir(), ResourceId);
-    if (const FImage* Known = CursorState().ResourceImages.Find(Key))
+    FCursorState& Cursors = CursorState();
+    const FString Folder = appDataDir();
+    if (!Cursors.ResourceFolder.Equals(Folder))
+    {
+        Cursors.ResourceImages.Empty();
+        Cursors.ResourceFolder = Folder;
+    }
+    if (const FImage* Known = Cursors.ResourceImages.Find(ResourceId))
         return *Known;
     FImage Image;
-    const FString Path = appFindDataFile(appDataDir(), {FString(TEXT("Cursors")), FString::Printf(TEXT("%d.png"), ResourceId)});
+    const FString Path = appFindDataFile(Folder, {FString(TEXT("Cursors")), FString::Printf(TEXT("%d.png"), ResourceId)});
     if (Path.Len() > 0 && appReadPng(Path, Image))
-        CursorState().ResourceImages.Set(Key, Image);
+        Cursors.ResourceImages.Set(ResourceId, Image);
     return Image;
 }
 
