@@ -42,8 +42,10 @@ public:
     UBOOL GetChildNodes() const;
     // Appends a new wrapper for every child of that name (every child when the name is empty).
     UBOOL GetChildNodeList(const FString& Name, TArray<XMLNode*>* OutList);
+    UBOOL GetChildNodeList(const TCHAR* Name, TArray<XMLNode*>* OutList);
     // The one child of that name; 0 (with a report for a duplicate) when there is none or several.
     UBOOL GetUniqueChildNode(const FString& Name, XMLNode** OutNode);
+    UBOOL GetUniqueChildNode(const TCHAR* Name, XMLNode** OutNode);
 
     // The attribute readers match the name exactly as written ("name", "xsi:schemaLocation",
     // "xmlns:prefix"); they take the name as a plain string so that a literal costs no copy.
@@ -85,6 +87,8 @@ private:
         INT Unknown;
     };
 
+    UBOOL ListChildNodes(std::u16string_view Name, TArray<XMLNode*>* OutList);
+    UBOOL FindUniqueChildNode(std::u16string_view Name, XMLNode** OutNode);
     UBOOL FindAttribute(const TCHAR* Name, FString& OutValue) const;
     template <INT N>
     INT ReadWord(const TCHAR* Name, const FWordTable<N>& Table) const;
