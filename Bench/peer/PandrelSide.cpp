@@ -5,7 +5,7 @@
 #include "Window/NCParam.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Console/NConsoleWnd.h"
-#include "SyntheticInterface.h"
+#include "SyntheticGeometry.h"
 #include "TextureRegistry.h"
 #include "Window/UIEvent.h"
 #include "Binding/UIScript.h"
@@ -30,12 +30,13 @@ constexpr INT StandInTextureSize = 8;
 
 // The interface folder is found by replacing "system" in the lower-cased current folder, so
 // the game folder's path is lower case throughout.
-fs::path MakeGameFolder()
+fs::path MakeGameFolder(const fs::path& Root, int FrameCount)
 {
-    const fs::path Root = fs::path("/tmp") / ("pandrelpeer" + std::to_string(::getpid()));
     fs::remove_all(Root);
     fs::create_directories(Root / "system");
     fs::create_directories(Root / "Interface");
+    if (!SyntheticInterface::WriteSyntheticInterface((Root / "Interface").string(), FrameCount))
+        throw std::runtime_error("cannot write the synthetic definition documents");
     return Root;
 }
 
@@ -80,6 +81,7 @@ struct FPandrelSide::FState
 {
     fs::path Before;
     fs::path Root;
+    fs::path WarmUpRoot;
     UGameEngine* Engine = nullptr;
     NConsoleWnd* Console = nullptr;
     UUIScript* Listener = nullptr;
@@ -91,11 +93,11 @@ FPandrelSide::FPandrelSide(int FrameCount) : State(std::make_unique<FState>())
 {
     GLog->bEchoToStderr = 0;
     State->Before = fs::current_path();
-    State->Root = MakeGameFolder();
+    const fs::path Temporary = fs::path("/tmp") / ("pandrelpeer" + std::to_string(::getpid()));
+    State->Root = MakeGameFolder(Temporary, FrameCount);
+    State->WarmUpRoot = MakeGameFolder(Temporary.string() + "warmup", WarmUpFrameCount);
     State->ReceivedBefore = EventsReceived;
     ListenerClass();
-    if (!SyntheticInterface::WriteSyntheticInterface((State->Root / "Interface").string(), FrameCount))
-        throw std::runtime_error("cannot write the synthetic definition documents");
     fs::current_path(State->Root / "system");
     // The engine and its viewport outlive the consoles: opening them is the host's start-up,
     // not part of loading the UI.
@@ -111,6 +113,7 @@ FPandrelSide::~FPandrelSide()
     delete State->Engine;
     fs::current_path(State->Before);
     fs::remove_all(State->Root);
+    fs::remove_all(State->WarmUpRoot);
 }
 
 int FPandrelSide::SupplyMissingTextures()
@@ -131,6 +134,16 @@ int FPandrelSide::SupplyMissingTextures()
         ++Supplied;
     }
     return Supplied;
+}
+
+void FPandrelSide::WarmUp(bool bFromDocuments)
+{
+    fs::current_path(State->WarmUpRoot / "system");
+    Start(bFromDocuments);
+    ShowWindows();
+    RunFrame();
+    Stop();
+    fs::current_path(State->Root / "system");
 }
 
 void FPandrelSide::Start(bool bFromDocuments)

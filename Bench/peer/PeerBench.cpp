@@ -61,9 +61,11 @@ enum EFigure
 {
     LoadFromXML,
     LoadFromXMLInit,
+    LoadFromXMLWarm,
     LoadFromCache,
     LoadFromCacheInit,
     MakeWindows,
+    LoadFromCacheWarm,
     FirstFrame,
     SteadyFrame,
     RepaintFrame,
@@ -78,9 +80,11 @@ std::vector<FFigure> MakeFigures()
     return {
         {"load from XML, validated (us/window)", {1.0, 0.0}, {}, {}},
         {"  of which Init (definitions read)", {}, {}, {}},
+        {"  the same, warm (us/window)", {1.0, 0.0}, {}, {}},
         {"load from cache (us/window)", {5.0, 0.0}, {}, {}},
         {"  of which Init (definitions read)", {}, {}, {}},
         {"  of which windows made and shown", {}, {}, {}},
+        {"  the same, warm (us/window)", {5.0, 0.0}, {}, {}},
         {"first frame (us/window)", {}, {}, {}},
         {"steady frame (us/window)", {}, {}, {}},
         {"frame painting every window (us/window)", {4.0, 0.3}, {}, {}},
@@ -274,6 +278,7 @@ struct FRun
     FPandrelSide& Ours;
     FCeguiSide& Peer;
     const std::string& Layout;
+    const std::string& WarmUpLayout;
     int FrameCount;
 
     double PerWindow(double Seconds) const { return Seconds * 1e6 / (double(FrameCount) * WindowsPerFrame); }
@@ -288,6 +293,23 @@ void TimeXMLLoads(const FRun& Run, FChildResult& Result)
     Figures[LoadFromXML].Ours.push_back(XMLInit + Run.PerWindow(SecondsOf([&] { Run.Ours.ShowWindows(); })));
     Run.Peer.SetValidating(true);
     Figures[LoadFromXML].Peer.push_back(Run.PerWindow(SecondsOf([&] { Run.Peer.Load(Run.Layout); })));
+}
+
+// Each side runs a small UI on the road once, untimed, right before its timed load: both sides'
+// code is then warm, as when a running game loads its UI again, and neither's timed load follows
+// the other's warm-up.
+void TimeWarmLoads(const FRun& Run, FChildResult& Result, bool bFromDocuments)
+{
+    FFigure& Figure = Result.Figures[bFromDocuments ? LoadFromXMLWarm : LoadFromCacheWarm];
+    Run.Ours.WarmUp(bFromDocuments);
+    Figure.Ours.push_back(Run.PerWindow(SecondsOf([&] {
+        Run.Ours.Start(bFromDocuments);
+        Run.Ours.ShowWindows();
+    })));
+    Run.Peer.SetValidating(bFromDocuments);
+    Run.Peer.Load(Run.WarmUpLayout);
+    Run.Peer.Unload();
+    Figure.Peer.push_back(Run.PerWindow(SecondsOf([&] { Run.Peer.Load(Run.Layout); })));
 }
 
 // Leaves both sides loaded from the cache road (CEGUI: its fast parser) and one frame run.
@@ -390,10 +412,11 @@ void PrintRow(const FFigure& Figure)
 }
 
 // A small layout loaded once with each parser, so that the children do not pay for loading the
-// parser modules and the layout schema.
-void WarmUpPeer(FCeguiSide& Peer)
+// parser modules and the layout schema; our side converts its warm-up UI's documents once, so
+// that the cache-road warm-ups find its "Interface.xdat".
+void WarmUpBoth(FPandrelSide& Ours, FCeguiSide& Peer, const std::string& Small)
 {
-    const std::string Small = MakeCeguiLayout(1);
+    Ours.WarmUp(true);
     for (const bool bValidating : {true, false})
     {
         Peer.SetValidating(bValidating);
@@ -428,8 +451,9 @@ double RunSize(FCeguiSide& Peer, int FrameCount, int Runs, int& Supplied)
     FPandrelSide Ours(FrameCount);
     Supplied += Ours.SupplyMissingTextures();
     const std::string Layout = MakeCeguiLayout(FrameCount);
-    WarmUpPeer(Peer);
-    const FRun Run{Ours, Peer, Layout, FrameCount};
+    const std::string WarmUpLayout = MakeCeguiLayout(WarmUpFrameCount);
+    WarmUpBoth(Ours, Peer, WarmUpLayout);
+    const FRun Run{Ours, Peer, Layout, WarmUpLayout, FrameCount};
     FChildResult Results;
     Results.Add(RunInChild([&](FChildResult& Result) { MeasureMemory(Run, Result); }));
     const double PeakKilobytes = Results.Figures[PeakMemory].Ours[0] + Results.Figures[PeakMemory].Peer[0];
@@ -442,6 +466,8 @@ double RunSize(FCeguiSide& Peer, int FrameCount, int Runs, int& Supplied)
             TimeFrames(Run, Result);
             TimeInput(Run, Result);
         }));
+        for (const bool bFromDocuments : {true, false})
+            Results.Add(RunInChild([&](FChildResult& Result) { TimeWarmLoads(Run, Result, bFromDocuments); }));
     }
     std::printf("\nN = %d frame windows of %d controls (%d UI windows; ours registers %.0f with its root, "
                 "CEGUI holds %.0f with auto-created children; %.0f events received); medians of %d runs, "

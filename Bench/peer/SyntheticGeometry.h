@@ -21,6 +21,8 @@ enum class ESyntheticControl
     CheckBox
 };
 
+// The small UI each side runs once, untimed, before a warm timed load: one frame window.
+constexpr int WarmUpFrameCount = 1;
 constexpr int SyntheticFrameWidth = 300;
 constexpr int SyntheticControlStep = 24;
 

@@ -6,6 +6,7 @@
 // tells its window how far to grow, and the window applies the growth within the grip's maximum.
 #pragma once
 
+#include "Window/KeptTexture.h"
 #include "Window/NCWnd.h"
 
 class NCButton;
@@ -115,10 +116,10 @@ public:
     void CreateMinimizeBtn();
 
 protected:
-    // What a look fixes.
+    // What a look fixes; its pieces are found once for every decoration of the look.
     struct FLook
     {
-        const TCHAR* Pieces[PIECE_Count];
+        FKeptTexture Pieces[PIECE_Count];
         INT DirectionType;
         INT SizeType;
         INT Widths[PIECE_Count];
@@ -128,7 +129,7 @@ protected:
         INT MarginY;
     };
     // Applies a look and follows the decorated window's width (top) or height (left side).
-    void ApplyLook(const FLook& Look);
+    void ApplyLook(FLook& Look);
     // The variants' width rule.
     void StoreBackTextureWidth(INT EndWidth, INT CentreWidth);
     // The origin at the decoration, the clip reaching out by the margins; undone by EndPaint.

@@ -51,7 +51,8 @@ private:
     void ResetOwnFields();
     // The extended definition when it is a "Button", else none.
     const XMLButtonData* GetExtendsButton() const;
-    FString GetInheritedTexture(const FString& Own, FString (XMLButtonData::*Getter)() const) const;
+    // The field's own texture, else the extended button definition's, else "undefined"; no copy made.
+    const FString& GetInheritedTexture(FString XMLButtonData::*Field) const;
     // The button with the definition's textures, or with the built-in look.
     NCButton* MakeButton() const;
     void ApplyCaptionSoundAndTimer(NCButton* Button) const;

@@ -13,6 +13,8 @@ class XMLManager;
 constexpr INT XML_UNDEFINED_INT = -9999;
 constexpr FLOAT XML_UNDEFINED_FLOAT = -9999.0f;
 constexpr const TCHAR* XML_UNDEFINED_STRING = TEXT("undefined");
+// The same text with its length known, so that comparisons with it do not measure it again.
+constexpr std::u16string_view XML_UNDEFINED_VIEW = XML_UNDEFINED_STRING;
 
 // The placeholder as a string, made once: definitions copy it into their fields without
 // measuring the text again.
@@ -23,7 +25,7 @@ inline const FString& UndefinedText()
 }
 
 // Whether a reader found the attribute, and its answer with "not there" read as empty or 0.
-inline UBOOL IsUndefined(const FString& Text) { return Text.Equals(XML_UNDEFINED_STRING); }
+inline UBOOL IsUndefined(const FString& Text) { return Text.View() == XML_UNDEFINED_VIEW; }
 inline UBOOL IsDefined(const FString& Text) { return !IsUndefined(Text); }
 inline FString EmptyIfUndefined(const FString& Text) { return IsUndefined(Text) ? FString() : Text; }
 inline INT ZeroIfUndefined(INT Value) { return Value == XML_UNDEFINED_INT ? 0 : Value; }
@@ -48,8 +50,10 @@ public:
     UBOOL GetChildNodes() const;
     // Appends a new wrapper for every child of that name (every child when the name is empty).
     UBOOL GetChildNodeList(const FString& Name, TArray<XMLNode*>* OutList);
+    UBOOL GetChildNodeList(const TCHAR* Name, TArray<XMLNode*>* OutList);
     // The one child of that name; 0 (with a report for a duplicate) when there is none or several.
     UBOOL GetUniqueChildNode(const FString& Name, XMLNode** OutNode);
+    UBOOL GetUniqueChildNode(const TCHAR* Name, XMLNode** OutNode);
 
     // The attribute readers match the name exactly as written ("name", "xsi:schemaLocation",
     // "xmlns:prefix"); they take the name as a plain string so that a literal costs no copy.
@@ -91,6 +95,8 @@ private:
         INT Unknown;
     };
 
+    UBOOL ListChildNodes(std::u16string_view Name, TArray<XMLNode*>* OutList);
+    UBOOL FindUniqueChildNode(std::u16string_view Name, XMLNode** OutNode);
     UBOOL FindAttribute(const TCHAR* Name, FString& OutValue) const;
     template <INT N>
     INT ReadWord(const TCHAR* Name, const FWordTable<N>& Table) const;

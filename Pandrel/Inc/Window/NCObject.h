@@ -24,6 +24,8 @@ class PANDREL_API NCObject : public UObject
     // Whether the object's class is the registered class of that name ("CFrameWnd") or derives
     // from it: the test for classes of later subsystems that this one cannot name.
     UBOOL IsOfClassNamed(const TCHAR* RegisteredName) const;
+    // The same for a name already made, compared by its index (letter case ignored, as names are).
+    UBOOL IsOfClassNamed(FName RegisteredName) const;
 
     // The console's cursor request, without a drag texture.
     static void SetQvCursor(INT CursorIndex, UTexture* Texture);

@@ -600,6 +600,7 @@ class PANDREL_API NCWnd : public NCWindowBase
     void RemoveIcon();
     const FString& GetFullPathNameW() const { return m_strFullPathName; }
     void SetFullPathName(const FString& Name) { m_strFullPathName = Name; }
+    void SetFullPathName(FString&& Name) { m_strFullPathName = std::move(Name); }
     // The stored type when above 0; else 0 for a window made from a definition, or the value of
     // "XCT_" and the class name without its first letter ("XCT_Button" for CButton) in the script
     // enumeration "EXMLControlType" (0 when it has none).

@@ -98,6 +98,8 @@ public:
     // separator without its trailing blanks; returns the rest after the separator, or the end.
     // A leading separator is skipped; an empty (or null) text is returned with Token untouched.
     static TCHAR* GetLeftString(TCHAR* Text, TCHAR*& Token);
+    // The texts one after the other, made in one piece (a window's path name, a skin's variant).
+    static FString JoinTexts(std::u16string_view First, std::u16string_view Second, std::u16string_view Third = {});
     // One "*" per character.
     static FString GetPasswordString(const FString& Text);
     // Every backslash-n pair replaced by a carriage return and line feed.

@@ -80,7 +80,7 @@ void NCButton::Initialize(const FString& Normal, const FString& Pushed, const FS
         // A normal texture "X" brings its highlight "X_over" when there is one.
         if (Normal.Len() > 0 && !m_pHighlightTexture)
         {
-            SetHighlight(Normal + TEXT("_over"));
+            SetHighlight(NWndUtil::JoinTexts(Normal.View(), TEXT("_over")));
             if (!m_pHighlightTexture)
                 SetNoHighlight(1);
         }

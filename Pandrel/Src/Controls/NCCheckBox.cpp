@@ -4,6 +4,7 @@
 #include "GameData.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Texture.h"
+#include "Window/KeptTexture.h"
 #include "Window/NWndUtil.h"
 #include "Handles/UCheckBoxHandle.h"
 #include "Binding/UIScript.h"
@@ -16,10 +17,11 @@ IMPLEMENT_SCRIPT_CLASS(NCRadioButton)
 namespace
 {
 constexpr const TCHAR* DefaultCaption = TEXT("default");
-constexpr const TCHAR* CheckBoxChecked = TEXT("QvUI.Control.CheckBox_Checked");
-constexpr const TCHAR* CheckBoxUnchecked = TEXT("QvUI.Control.CheckBox");
-constexpr const TCHAR* CheckBoxDisabled = TEXT("QvUI.Control.CheckBox_Unable");
-constexpr const TCHAR* CheckBoxDisabledChecked = TEXT("QvUI.Control.CheckBox_Checked_unable");
+// The built-in skin, found once for all boxes.
+FKeptTexture CheckBoxChecked(TEXT("QvUI.Control.CheckBox_Checked"));
+FKeptTexture CheckBoxUnchecked(TEXT("QvUI.Control.CheckBox"));
+FKeptTexture CheckBoxDisabled(TEXT("QvUI.Control.CheckBox_Unable"));
+FKeptTexture CheckBoxDisabledChecked(TEXT("QvUI.Control.CheckBox_Checked_unable"));
 constexpr const TCHAR* RadioChecked = TEXT("QvUI_CH3.RadioCtrl.RadioButton2");
 constexpr const TCHAR* RadioUnchecked = TEXT("QvUI_CH3.RadioCtrl.RadioButton1");
 
@@ -29,10 +31,10 @@ void ReplaceTexture(UTexture*& Slot, const TCHAR* Name)
         Slot = NCObject::LoadTexture(Name, 1);
 }
 
-void LoadIfEmpty(UTexture*& Slot, const TCHAR* Name)
+void LoadIfEmpty(UTexture*& Slot, FKeptTexture& Skin)
 {
     if (!Slot)
-        Slot = NCObject::LoadTexture(Name, 1);
+        Slot = Skin.Load(1);
 }
 
 }

@@ -6,11 +6,11 @@ IMPLEMENT_SCRIPT_CLASS(NCBigTopFrameCtrl)
 IMPLEMENT_SCRIPT_CLASS(NCSmallTopFrameCtrl)
 IMPLEMENT_SCRIPT_CLASS(NCSmallLeftsideFrameCtrl)
 
-void NCFrameCtrl::ApplyLook(const FLook& Look)
+void NCFrameCtrl::ApplyLook(FLook& Look)
 {
     guard(NCFrameCtrl::ApplyLook);
-    SetBackTextureName(Look.Pieces[PIECE_FirstEnd], Look.Pieces[PIECE_FirstTile], Look.Pieces[PIECE_Centre],
-                       Look.Pieces[PIECE_SecondTile], Look.Pieces[PIECE_LastEnd]);
+    for (INT Piece = 0; Piece < PIECE_Count; ++Piece)
+        m_pPieces[Piece] = Look.Pieces[Piece].Load(1);
     m_nDirectionType = Look.DirectionType;
     m_nSizeType = Look.SizeType;
     for (INT Piece = 0; Piece < PIECE_Count; ++Piece)
@@ -33,7 +33,7 @@ void NCFrameCtrl::ApplyLook(const FLook& Look)
 INT NCBigTopFrameCtrl::OnCreate()
 {
     guard(NCBigTopFrameCtrl::OnCreate);
-    static const FLook Look{{TEXT("QvUI_CT1.Frames.Frame_DF_Hor_Large_Left"),
+    static FLook Look{{TEXT("QvUI_CT1.Frames.Frame_DF_Hor_Large_Left"),
                              TEXT("QvUI_CT1.Frames.Frame_DF_Hor_Large_Tile"),
                              TEXT("QvUI_CT1.Frames.Frame_DF_Hor_Large_Center"),
                              TEXT("QvUI_CT1.Frames.Frame_DF_Hor_Large_Tile"),
@@ -41,8 +41,10 @@ INT NCBigTopFrameCtrl::OnCreate()
                             DIRECTION_Top, SIZE_Big, {32, 4, 128, 4, 32}, 38, 28, 8, 10};
     NCFrameCtrl::OnCreate();
     ApplyLook(Look);
-    m_pLeftSilhouette = LoadTexture(TEXT("QvUI_CT1.Frames.Frame_DF_silhouette_left"), 1);
-    m_pRightSilhouette = LoadTexture(TEXT("QvUI_CT1.Frames.Frame_DF_silhouette_right"), 1);
+    static FKeptTexture LeftSilhouette(TEXT("QvUI_CT1.Frames.Frame_DF_silhouette_left"));
+    static FKeptTexture RightSilhouette(TEXT("QvUI_CT1.Frames.Frame_DF_silhouette_right"));
+    m_pLeftSilhouette = LeftSilhouette.Load(1);
+    m_pRightSilhouette = RightSilhouette.Load(1);
     return 1;
     unguard;
 }
@@ -50,7 +52,7 @@ INT NCBigTopFrameCtrl::OnCreate()
 INT NCSmallTopFrameCtrl::OnCreate()
 {
     guard(NCSmallTopFrameCtrl::OnCreate);
-    static const FLook Look{{TEXT("QvUI_CT1.Frames.Frame_DF_Hor_Small_Left"),
+    static FLook Look{{TEXT("QvUI_CT1.Frames.Frame_DF_Hor_Small_Left"),
                              TEXT("QvUI_CT1.Frames.Frame_DF_Hor_Small_Tile"),
                              TEXT("QvUI_CT1.Frames.Frame_DF_Hor_Small_Center"),
                              TEXT("QvUI_CT1.Frames.Frame_DF_Hor_Small_Tile"),
@@ -65,7 +67,7 @@ INT NCSmallTopFrameCtrl::OnCreate()
 INT NCSmallLeftsideFrameCtrl::OnCreate()
 {
     guard(NCSmallLeftsideFrameCtrl::OnCreate);
-    static const FLook Look{{TEXT("QvUI_CT1.Frames.Frame_DF_VER_SMALL_BOTTOM"),
+    static FLook Look{{TEXT("QvUI_CT1.Frames.Frame_DF_VER_SMALL_BOTTOM"),
                              TEXT("QvUI_CT1.Frames.Frame_DF_VER_SMALL_Tile"),
                              TEXT("QvUI_CT1.Frames.Frame_DF_VER_SMALL_CENTER"),
                              TEXT("QvUI_CT1.Frames.Frame_DF_VER_SMALL_Tile"),

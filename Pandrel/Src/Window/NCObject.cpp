@@ -32,6 +32,16 @@ UBOOL NCObject::IsOfClassNamed(const TCHAR* RegisteredName) const
     return 0;
 }
 
+UBOOL NCObject::IsOfClassNamed(FName RegisteredName) const
+{
+    for (const UClass* Class = GetClass(); Class; Class = Class->SuperClass)
+    {
+        if (Class->GetFName() == RegisteredName)
+            return 1;
+    }
+    return 0;
+}
+
 void NCObject::SetQvCursor(INT CursorIndex, UTexture* Texture)
 {
     if (GConsoleWnd)

@@ -83,7 +83,9 @@ NCWndHandle* NCVirtualWndMain::RegisterPandrel(NCWindowBase* Window, DWORD Style
         AddStuckableWindow(Handle);
     if (!Parent)
         m_TopLevelList.AddItem(Handle);
-    if (Window->IsOfClassNamed(TEXT("CScrollWnd")))
+    // The name is made once for the program: names are never removed from the name table.
+    static const FName ScrollWndClassName(TEXT("CScrollWnd"));
+    if (Window->IsOfClassNamed(ScrollWndClassName))
         MarkScrollWindowHolders(Window, Parent);
     return Handle;
     unguard;

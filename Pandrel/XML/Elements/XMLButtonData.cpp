@@ -62,37 +62,40 @@ const XMLButtonData* XMLButtonData::GetExtendsButton() const
                                                                   : nullptr;
 }
 
-FString XMLButtonData::GetInheritedTexture(const FString& Own, FString (XMLButtonData::*Getter)() const) const
+const FString& XMLButtonData::GetInheritedTexture(FString XMLButtonData::*Field) const
 {
-    if (IsDefined(Own))
-        return Own;
-    const XMLButtonData* Extended = GetExtendsButton();
-    return Extended ? (Extended->*Getter)() : FString(XML_UNDEFINED_STRING);
+    for (const XMLButtonData* Button = this; Button; Button = Button->GetExtendsButton())
+    {
+        if (IsDefined(Button->*Field))
+            return Button->*Field;
+    }
+    static const FString Undefined(XML_UNDEFINED_STRING);
+    return Undefined;
 }
 
 FString XMLButtonData::GetNormalTex() const
 {
-    return GetInheritedTexture(m_strNormalTex, &XMLButtonData::GetNormalTex);
+    return GetInheritedTexture(&XMLButtonData::m_strNormalTex);
 }
 
 FString XMLButtonData::GetPushedTex() const
 {
-    return GetInheritedTexture(m_strPushedTex, &XMLButtonData::GetPushedTex);
+    return GetInheritedTexture(&XMLButtonData::m_strPushedTex);
 }
 
 FString XMLButtonData::GetHighlightTex() const
 {
-    return GetInheritedTexture(m_strHighlightTex, &XMLButtonData::GetHighlightTex);
+    return GetInheritedTexture(&XMLButtonData::m_strHighlightTex);
 }
 
 FString XMLButtonData::GetDropTex() const
 {
-    return GetInheritedTexture(m_strDropTex, &XMLButtonData::GetDropTex);
+    return GetInheritedTexture(&XMLButtonData::m_strDropTex);
 }
 
 FString XMLButtonData::GetDisableTex() const
 {
-    return GetInheritedTexture(m_strDisableTex, &XMLButtonData::GetDisableTex);
+    return GetInheritedTexture(&XMLButtonData::m_strDisableTex);
 }
 
 INT XMLButtonData::GetNoHighlight() const
@@ -112,12 +115,17 @@ INT XMLButtonData::GetDefaultSoundOn() const
 NCButton* XMLButtonData::MakeButton() const
 {
     const DWORD Style = GetNoHighlight() ? NCButton::OPTION_NoHighlight : 0;
-    const FString Normal = GetNormalTex();
-    const FString Pushed = GetPushedTex();
-    if (IsDefined(Normal) && IsDefined(Pushed))
-        return new NCButton(Normal, Pushed, EmptyIfUndefined(GetHighlightTex()), EmptyIfUndefined(GetDropTex()),
-                            EmptyIfUndefined(GetDisableTex()), Style);
-    return new NCButton(Style);
+    const FString& Normal = GetInheritedTexture(&XMLButtonData::m_strNormalTex);
+    const FString& Pushed = GetInheritedTexture(&XMLButtonData::m_strPushedTex);
+    if (!IsDefined(Normal) || !IsDefined(Pushed))
+        return new NCButton(Style);
+    static const FString Empty;
+    const auto GivenOrEmpty = [this](FString XMLButtonData::*Field) -> const FString& {
+        const FString& Texture = GetInheritedTexture(Field);
+        return IsDefined(Texture) ? Texture : Empty;
+    };
+    return new NCButton(Normal, Pushed, GivenOrEmpty(&XMLButtonData::m_strHighlightTex),
+                        GivenOrEmpty(&XMLButtonData::m_strDropTex), GivenOrEmpty(&XMLButtonData::m_strDisableTex), Style);
 }
 
 void XMLButtonData::ApplyCaptionSoundAndTimer(NCButton* Button) const

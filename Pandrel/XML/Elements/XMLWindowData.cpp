@@ -135,12 +135,12 @@ INT XMLWindowData::GetInheritedInt(INT Own, INT NotGiven, INT (XMLWindowData::*G
 
 FString XMLWindowData::GetInheritedString(const FString& Own, FString (XMLWindowData::*Getter)() const) const
 {
-    if (!Own.Equals(XML_UNDEFINED_STRING))
+    if (IsDefined(Own))
         return Own;
     if (const XMLWindowData* Extended = GetExtendsWindow())
     {
         const FString Inherited = (Extended->*Getter)();
-        if (!Inherited.Equals(XML_UNDEFINED_STRING))
+        if (IsDefined(Inherited))
             return Inherited;
     }
     return FString();

@@ -3,6 +3,7 @@
 #include "Elements/XMLWindowData.h"
 
 #include "Window/NCConsole.h"
+#include "Window/NWndUtil.h"
 #include "Controls/NCFrameWnd.h"
 #include "Console/NConsoleWnd.h"
 #include "Loader/XMLDataManager.h"
@@ -18,7 +19,7 @@ XMLUIManager* UIManager()
 
 UBOOL IsGiven(const FString& Text)
 {
-    return !Text.IsEmpty() && !Text.Equals(XML_UNDEFINED_STRING);
+    return !Text.IsEmpty() && IsDefined(Text);
 }
 }
 
@@ -46,7 +47,7 @@ UBOOL XMLUIData::CreateDefaultProperty(TMap<FString, NCWnd*>* NameTable, NCWnd* 
     m_pWnd->SetXMLWnd(1);
     m_pWnd->SetWindowName(m_strName, 0);
     if (Parent)
-        m_pWnd->SetFullPathName(Parent->GetFullPathNameW() + TEXT(".") + m_strName);
+        m_pWnd->SetFullPathName(NWndUtil::JoinTexts(Parent->GetFullPathNameW().View(), TEXT("."), m_strName.View()));
     else
     {
         m_pWnd->SetFullPathName(m_strName);
@@ -111,15 +112,15 @@ UBOOL XMLUIData::CreateDefaultProperty(TMap<FString, NCWnd*>* NameTable, NCWnd* 
 
 void XMLUIData::ApplyTooltipAndTabOrder()
 {
-    if (!m_strTooltipType.Equals(XML_UNDEFINED_STRING))
+    if (IsDefined(m_strTooltipType))
         m_pWnd->SetTooltipType(m_strTooltipType);
     if (m_iTooltipText != XML_UNDEFINED_INT)
         m_pWnd->SetTooltipText(m_iTooltipText);
     if (m_iTooltipAppearanceTime != XML_UNDEFINED_INT)
         m_pWnd->SetTooltipAppearanceTime(m_iTooltipAppearanceTime);
-    if (!m_strTabPreOrder.Equals(XML_UNDEFINED_STRING))
+    if (IsDefined(m_strTabPreOrder))
         m_pWnd->SetTabPreOrderWnd(m_strTabPreOrder);
-    if (!m_strTabPostOrder.Equals(XML_UNDEFINED_STRING))
+    if (IsDefined(m_strTabPostOrder))
         m_pWnd->SetTabPostOrderWnd(m_strTabPostOrder);
 }
 

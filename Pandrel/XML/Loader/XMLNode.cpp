@@ -86,12 +86,91 @@ UBOOL QualifiedNameIs(std::u16string_view Name, const xmlChar* Prefix, const xml
     return MatchUtf8(Name, Index, LocalName, bIgnoreCase) && Index == Name.size();
 }
 
-// Whether the attribute's name as written may be Wanted: most names differ in their first
-// letter, which settles them without a walk.
-UBOOL MayBeNamed(std::u16string_view Wanted, const xmlChar* Prefix, const xmlChar* LocalName)
+// Whether a name without prefix is Wanted (up to its terminator), settled on the spot while its
+// bytes are ASCII (nearly every name): 1 or 0, or -1 when a byte of a longer UTF-8 sequence leaves
+// it to the full match. Each ASCII byte is one unit, compared as MatchUtf8 compares it; the
+// terminator matches no byte.
+INT MatchAsciiName(const TCHAR* Wanted, const xmlChar* Utf8, UBOOL bIgnoreCase)
 {
-    const xmlChar First = Prefix ? Prefix[0] : LocalName[0];
-    return First >= 0x80 || (Wanted.empty() ? First == 0 : Wanted[0] == First);
+    for (; *Utf8 && *Utf8 < 0x80; ++Utf8, ++Wanted)
+    {
+        const TCHAR Unit = *Utf8;
+        if (*Wanted != Unit && !(bIgnoreCase && *Wanted && appToUpper(*Wanted) == appToUpper(Unit)))
+            return 0;
+    }
+    return *Utf8 ? -1 : *Wanted == 0;
+}
+
+// QualifiedNameIs for a terminated Wanted, with names without prefix settled by their ASCII bytes
+// where they can be.
+UBOOL NameIs(const TCHAR* Wanted, const xmlChar* Prefix, const xmlChar* LocalName, UBOOL bIgnoreCase)
+{
+    const INT Quick = Prefix ? -1 : MatchAsciiName(Wanted, LocalName, bIgnoreCase);
+    return Quick >= 0 ? Quick : QualifiedNameIs(Wanted, Prefix, LocalName, bIgnoreCase);
+}
+
+// Whether a name the lookups were given (a bare text, or a string's text, each followed by a
+// terminator) holds no terminator of its own.
+UBOOL IsTerminatedName(std::u16string_view Name)
+{
+    return Name.find(TCHAR(0)) == std::u16string_view::npos;
+}
+
+// NodeName(Node) == Name (letter case ignored), without building the node's name. bTerminated:
+// Name ends at the first terminator, so that the quick match may read it as a terminated text.
+UBOOL NodeNameIs(const xmlNode* Node, std::u16string_view Name, UBOOL bTerminated)
+{
+    if (const TCHAR* Kind = KindName(Node->type))
+        return FString(Name) == Kind;
+    if (!Node->name)
+        return Name.empty();
+    const xmlChar* Prefix = WrittenPrefix(Node);
+    return bTerminated ? NameIs(Name.data(), Prefix, Node->name, 1) : QualifiedNameIs(Name, Prefix, Node->name, 1);
+}
+
+// Texts from libxml2 are UTF-8: short ASCII ones (nearly every attribute value) are widened
+// straight into the string, the others decoded by FromUtf8.
+void AssignXmlText(FString& Out, const xmlChar* Text)
+{
+    if (!Text)
+    {
+        Out.Empty();
+        return;
+    }
+    constexpr SIZE_T MaxWidened = 128;
+    TCHAR Wide[MaxWidened + 1];
+    SIZE_T Length = 0;
+    while (Length < MaxWidened && Text[Length] && Text[Length] < 0x80)
+    {
+        Wide[Length] = Text[Length];
+        ++Length;
+    }
+    if (Text[Length])
+    {
+        Out = FString::FromUtf8(reinterpret_cast<const char*>(Text));
+        return;
+    }
+    Wide[Length] = 0;
+    Out = Wide;
+}
+
+// An attribute's value; a single text child (the usual case) is read without copying it first.
+void AssignAttributeValue(FString& Out, xmlAttr* Attribute)
+{
+    const xmlNode* Child = Attribute->children;
+    if (!Child)
+    {
+        Out.Empty();
+        return;
+    }
+    if (Child->type == XML_TEXT_NODE && !Child->next)
+    {
+        AssignXmlText(Out, Child->content);
+        return;
+    }
+    xmlChar* Value = xmlNodeGetContent(reinterpret_cast<xmlNode*>(Attribute));
+    AssignXmlText(Out, Value);
+    xmlFree(Value);
 }
 
 // The DOM name of a node: elements and attributes as written, the other kinds by their "#" names.
@@ -99,41 +178,17 @@ FString NodeName(const xmlNode* Node)
 {
     if (const TCHAR* Kind = KindName(Node->type))
         return Kind;
-    if (!Node->name)
-        return FString();
     FString Name;
-    if (const xmlChar* Prefix = WrittenPrefix(Node))
-        Name = FString::FromUtf8(reinterpret_cast<const char*>(Prefix)) + TEXT(":");
-    return Name + FString::FromUtf8(reinterpret_cast<const char*>(Node->name));
-}
-
-// NodeName(Node) == Name (letter case ignored), without building the node's name.
-UBOOL NodeNameIs(const xmlNode* Node, const FString& Name)
-{
-    if (const TCHAR* Kind = KindName(Node->type))
-        return Name == Kind;
     if (!Node->name)
-        return Name.IsEmpty();
-    return QualifiedNameIs(Name.View(), WrittenPrefix(Node), Node->name, 1);
-}
-
-FString FromXmlText(const xmlChar* Text)
-{
-    return FString::FromUtf8(Text ? reinterpret_cast<const char*>(Text) : "");
-}
-
-// An attribute's value; a single text child (the usual case) is read without copying it first.
-FString AttributeValue(xmlAttr* Attribute)
-{
-    const xmlNode* Child = Attribute->children;
-    if (!Child)
-        return FString();
-    if (Child->type == XML_TEXT_NODE && !Child->next)
-        return FromXmlText(Child->content);
-    xmlChar* Value = xmlNodeGetContent(reinterpret_cast<xmlNode*>(Attribute));
-    FString Result = FromXmlText(Value);
-    xmlFree(Value);
-    return Result;
+        return Name;
+    const xmlChar* Prefix = WrittenPrefix(Node);
+    if (!Prefix)
+    {
+        AssignXmlText(Name, Node->name);
+        return Name;
+    }
+    Name = FString::FromUtf8(reinterpret_cast<const char*>(Prefix)) + TEXT(":");
+    return Name + FString::FromUtf8(reinterpret_cast<const char*>(Node->name));
 }
 }
 
@@ -166,42 +221,64 @@ UBOOL XMLNode::GetChildNodes() const
 
 UBOOL XMLNode::GetChildNodeList(const FString& Name, TArray<XMLNode*>* OutList)
 {
+    return ListChildNodes(Name.View(), OutList);
+}
+
+UBOOL XMLNode::GetChildNodeList(const TCHAR* Name, TArray<XMLNode*>* OutList)
+{
+    return ListChildNodes(Name ? Name : TEXT(""), OutList);
+}
+
+UBOOL XMLNode::GetUniqueChildNode(const FString& Name, XMLNode** OutNode)
+{
+    return FindUniqueChildNode(Name.View(), OutNode);
+}
+
+UBOOL XMLNode::GetUniqueChildNode(const TCHAR* Name, XMLNode** OutNode)
+{
+    return FindUniqueChildNode(Name ? Name : TEXT(""), OutNode);
+}
+
+UBOOL XMLNode::ListChildNodes(std::u16string_view Name, TArray<XMLNode*>* OutList)
+{
     guard(XMLNode::GetChildNodeList);
     if (!OutList)
     {
-        XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLNode:GetChildNodeList tried to return child nodes in NULL(%s)!!"), *Name);
+        XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLNode:GetChildNodeList tried to return child nodes in NULL(%s)!!"), *FString(Name));
         return 0;
     }
     if (!GetChildNodes())
         return 0;
+    const UBOOL bTerminated = IsTerminatedName(Name);
     for (xmlNode* Child = m_pNode->children; Child; Child = Child->next)
     {
-        if (Name.IsEmpty() || NodeNameIs(Child, Name))
+        if (Name.empty() || NodeNameIs(Child, Name, bTerminated))
             OutList->AddItem(m_pOwner->CreateNode(Child));
     }
     return 1;
     unguard;
 }
 
-UBOOL XMLNode::GetUniqueChildNode(const FString& Name, XMLNode** OutNode)
+UBOOL XMLNode::FindUniqueChildNode(std::u16string_view Name, XMLNode** OutNode)
 {
     guard(XMLNode::GetUniqueChildNode);
     if (!OutNode)
     {
-        XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLNode:GetUniqueChildNode tried to return child node in NULL!!(%s)"), *Name);
+        XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLNode:GetUniqueChildNode tried to return child node in NULL!!(%s)"), *FString(Name));
         return 0;
     }
     *OutNode = nullptr;
     if (!GetChildNodes())
         return 0;
+    const UBOOL bTerminated = IsTerminatedName(Name);
     xmlNode* Found = nullptr;
     for (xmlNode* Child = m_pNode->children; Child; Child = Child->next)
     {
-        if (!NodeNameIs(Child, Name))
+        if (!NodeNameIs(Child, Name, bTerminated))
             continue;
         if (Found)
         {
-            XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLNode:GetUniqueChildNode found duplicated child nodes(%s)!!"), *Name);
+            XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLNode:GetUniqueChildNode found duplicated child nodes(%s)!!"), *FString(Name));
             return 0;
         }
         Found = Child;
@@ -219,13 +296,13 @@ UBOOL XMLNode::FindAttribute(const TCHAR* Name, FString& OutValue) const
 {
     if (!m_pNode || m_pNode->type != XML_ELEMENT_NODE)
         return 0;
-    const std::u16string_view Wanted = Name ? Name : TEXT("");
+    const TCHAR* const Wanted = Name ? Name : TEXT("");
     for (xmlAttr* Attribute = m_pNode->properties; Attribute; Attribute = Attribute->next)
     {
         const xmlChar* Prefix = Attribute->ns ? Attribute->ns->prefix : nullptr;
-        if (MayBeNamed(Wanted, Prefix, Attribute->name) && QualifiedNameIs(Wanted, Prefix, Attribute->name, 0))
+        if (NameIs(Wanted, Prefix, Attribute->name, 0))
         {
-            OutValue = AttributeValue(Attribute);
+            AssignAttributeValue(OutValue, Attribute);
             return 1;
         }
     }
@@ -235,7 +312,7 @@ UBOOL XMLNode::FindAttribute(const TCHAR* Name, FString& OutValue) const
                                            : QualifiedNameIs(Wanted, nullptr, BAD_CAST "xmlns", 0);
         if (bDeclared)
         {
-            OutValue = FromXmlText(Ns->href);
+            AssignXmlText(OutValue, Ns->href);
             return 1;
         }
     }
@@ -268,11 +345,12 @@ FLOAT XMLNode::GetAttributeFloat(const TCHAR* Name) const
     return FindAttribute(Name, Value) ? appAtof(*Value) : XML_UNDEFINED_FLOAT;
 }
 
+// One string returned on both roads, so that it is built in the caller's place.
 FString XMLNode::GetAttributeString(const TCHAR* Name) const
 {
     FString Value;
     if (!FindAttribute(Name, Value))
-        return XML_UNDEFINED_STRING;
+        Value = XML_UNDEFINED_STRING;
     return Value;
 }
 

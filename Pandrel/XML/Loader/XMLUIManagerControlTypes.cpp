@@ -3,8 +3,9 @@
 
 namespace
 {
-// Element names by control type number, from 1.
-const TCHAR* const ControlElementNames[] = {
+// Element names by control type number, from 1; their lengths known, so that a lookup compares
+// letters only where the lengths agree.
+constexpr std::u16string_view ControlElementNames[] = {
     TEXT("Window"),          TEXT("Button"),           TEXT("TextBox"),           TEXT("EditBox"),
     TEXT("Texture"),         TEXT("ChatWindow"),       TEXT("Tab"),               TEXT("ItemWindow"),
     TEXT("CheckBox"),        TEXT("ComboBox"),         TEXT("Progress"),          TEXT("MultiEdit"),
@@ -31,7 +32,8 @@ INT XMLUIManager::GetXMLControlIndex(const FString& ElementName)
 {
     for (INT Index = 0; Index < ControlTypeCount; ++Index)
     {
-        if (ElementName == ControlElementNames[Index])
+        const std::u16string_view Name = ControlElementNames[Index];
+        if (static_cast<SIZE_T>(ElementName.Len()) == Name.size() && ElementName == Name.data())
             return Index + 1;
     }
     return 0;

@@ -49,6 +49,13 @@ public:
         return Index;
     }
     INT AddZeroed(INT Count = 1) { return Add(Count); }
+    // Appends copies of the Count elements at Items; returns the first new index.
+    INT Append(const T* Items, INT Count)
+    {
+        const INT Index = Num();
+        Data.insert(Data.end(), Items, Items + Count);
+        return Index;
+    }
     INT AddItem(const T& Item)
     {
         Data.push_back(Item);

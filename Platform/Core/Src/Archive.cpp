@@ -180,6 +180,5 @@ void FBufferWriter::Serialize(void* Data, INT Length)
             SetError();
         return;
     }
-    const INT At = Bytes.Add(Length);
-    std::memcpy(Bytes.GetData() + At, Data, static_cast<SIZE_T>(Length));
+    Bytes.Append(static_cast<const BYTE*>(Data), Length);
 }

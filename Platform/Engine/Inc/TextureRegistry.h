@@ -7,8 +7,12 @@
 #include "CoreTypes.h"
 #include "Texture.h"
 
+#include <string_view>
+
 // The texture of that name if it is loaded already, else null.
 CORE_API UTexture* FindEngineTexture(const TCHAR* Name);
+// The same for a name whose length is known, so that it is not measured again.
+CORE_API UTexture* FindEngineTexture(std::u16string_view Name);
 // Names no texture was found for are remembered, so that the textures folder is searched once per
 // name; at most this many: the remembered names are forgotten together when one more comes.
 constexpr INT MaxRememberedMissingTextures = 4096;
@@ -24,3 +28,6 @@ CORE_API UTexture* LoadEngineTextureOrPlaceholder(const TCHAR* Name);
 CORE_API UTexture* RegisterEngineTexture(UTexture* Texture);
 // Destroys every texture and placeholder the registry holds.
 CORE_API void appResetEngineTextures();
+// Changes whenever a texture the registry holds is replaced or destroyed: a texture found by name
+// may be kept and used again while this stays the same.
+CORE_API DWORD appEngineTextureGeneration();

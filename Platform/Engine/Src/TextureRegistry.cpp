@@ -34,9 +34,12 @@ public:
     // Names no texture was found for: the textures folder is searched once per name (up to
     // MaxRememberedMissingTextures names).
     TFoldedNameMap<UBOOL> Missing;
+    // Counts the replacements and clearings of textures.
+    DWORD Generation = 0;
 
     void Clear()
     {
+        ++Generation;
         for (auto& Pair : Textures)
             delete Pair.second;
         for (auto& Pair : Placeholders)
@@ -93,7 +96,12 @@ UTexture* ReadTextureFile(const FString& Name)
 
 UTexture* FindEngineTexture(const TCHAR* Name)
 {
-    return FindFoldedName(Registry().Textures, appNameView(Name));
+    return FindEngineTexture(appNameView(Name));
+}
+
+UTexture* FindEngineTexture(std::u16string_view Name)
+{
+    return FindFoldedName(Registry().Textures, Name);
 }
 
 UTexture* LoadEngineTexture(const TCHAR* Name)
@@ -133,8 +141,11 @@ UTexture* LoadEngineTextureOrPlaceholder(const TCHAR* Name)
 UTexture* RegisterEngineTexture(UTexture* Texture)
 {
     UTexture*& Slot = Registry().Textures[Texture->GetName()];
-    if (Slot != Texture)
+    if (Slot != Texture && Slot)
+    {
         delete Slot;
+        ++Registry().Generation;
+    }
     Slot = Texture;
     return Texture;
 }
@@ -142,4 +153,9 @@ UTexture* RegisterEngineTexture(UTexture* Texture)
 void appResetEngineTextures()
 {
     Registry().Clear();
+}
+
+DWORD appEngineTextureGeneration()
+{
+    return Registry().Generation;
 }

@@ -4,6 +4,7 @@
 #include "Log.h"
 #include "Window/NCGDevice.h"
 #include "Console/NConsoleWnd.h"
+#include "Window/KeptTexture.h"
 #include "Window/NWndUtil.h"
 #include "TextureRegistry.h"
 
@@ -74,6 +75,19 @@ TEST_F(DrawTest, LoadTextureFallsBackToTheBlackTextureWhenAsked)
     EXPECT_EQ(NWndUtil::LoadTexture(TEXT(""), 1), Left);
     ASSERT_EQ(Log.Lines().Num(), 1);
     EXPECT_TEXT_EQ(Log.Lines()[0].Text, FString(TEXT("Can not find Texture : ")));
+}
+
+TEST_F(DrawTest, AKeptTextureFollowsAReplacedTextureAndAResetRegistry)
+{
+    FKeptTexture Skin(TEXT("Kept.Skin.Piece"));
+    FLogCapture Log;
+    EXPECT_EQ(Skin.Load(0), nullptr);
+    auto* First = RegisterEngineTexture(new UTexture(TEXT("Kept.Skin.Piece"), FImage(2, 2, FColor(1, 2, 3))));
+    EXPECT_EQ(Skin.Load(0), First);
+    auto* Second = RegisterEngineTexture(new UTexture(TEXT("Kept.Skin.Piece"), FImage(2, 2, FColor(4, 5, 6))));
+    EXPECT_EQ(Skin.Load(0), Second);
+    appResetEngineTextures();
+    EXPECT_EQ(Skin.Load(0), nullptr);
 }
 
 TEST_F(DrawTest, AGaugeDrawsItsCapsAndMiddleForTheFilledPart)

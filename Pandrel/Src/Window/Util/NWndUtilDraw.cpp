@@ -1,7 +1,9 @@
 // NWndUtil: textures by name, gauge bars and macro captions.
 #include "Window/NCGDevice.h"
 #include "Window/NWndUtil.h"
+#include "Window/KeptTexture.h"
 #include "Texture.h"
+#include "TextureRegistry.h"
 
 #include <algorithm>
 
@@ -26,7 +28,7 @@ UTexture* NWndUtil::LoadTexture(const FString& Name, INT bFallback)
     guard(NWndUtil::LoadTexture);
     if (Name.Len() > 0)
     {
-        if (UTexture* Found = FindEngineTexture(*Name))
+        if (UTexture* Found = FindEngineTexture(Name.View()))
             return Found;
         if (UTexture* Loaded = LoadEngineTexture(*Name))
             return Loaded;
@@ -36,6 +38,17 @@ UTexture* NWndUtil::LoadTexture(const FString& Name, INT bFallback)
     debugf(NAME_Warning, TEXT("Can not find Texture : %s"), *Name);
     return FindEngineTexture(TEXT("Default.BlackTexture"));
     unguard;
+}
+
+UTexture* FKeptTexture::Load(INT bFallback)
+{
+    const DWORD Current = appEngineTextureGeneration();
+    if (!Texture || Generation != Current)
+    {
+        Texture = FindEngineTexture(Name);
+        Generation = Current;
+    }
+    return Texture ? Texture : NWndUtil::LoadTexture(Name, bFallback);
 }
 
 // Left cap L, middle M and right cap R make up the filled width; a part is drawn only from the

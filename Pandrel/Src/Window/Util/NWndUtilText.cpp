@@ -161,6 +161,25 @@ TCHAR* NWndUtil::GetLeftString(TCHAR* Text, TCHAR*& Token)
     return Separator + 1;
 }
 
+FString NWndUtil::JoinTexts(std::u16string_view First, std::u16string_view Second, std::u16string_view Third)
+{
+    TCHAR Buffer[256];
+    const SIZE_T Length = First.size() + Second.size() + Third.size();
+    if (Length > std::size(Buffer))
+    {
+        FString Joined(First);
+        Joined.AppendChars(Second.data(), static_cast<INT>(Second.size()));
+        return Joined.AppendChars(Third.data(), static_cast<INT>(Third.size()));
+    }
+    TCHAR* End = Buffer;
+    for (const std::u16string_view Part : {First, Second, Third})
+    {
+        std::char_traits<TCHAR>::copy(End, Part.data(), Part.size());
+        End += Part.size();
+    }
+    return FString(Buffer, static_cast<INT>(Length));
+}
+
 FString NWndUtil::GetPasswordString(const FString& Text)
 {
     FString Result;
