@@ -150,6 +150,8 @@ private:
     // In the UI editor: hidden, state, script and parent into the window's editor record.
     void ApplyWindowEditorInfo();
     void SerializeWindowRecord(FArchive& Ar);
+    // The window's own fields to their "not given" values; the children are left alone.
+    void ResetOwnFields();
     // A child read from the cache joins the children unless it is a window nested too deep.
     UBOOL AdoptChild(XMLUIData* Child) override;
     void AppendChild(XMLUIData* Child);

@@ -16,6 +16,14 @@ constexpr const TCHAR* XML_UNDEFINED_STRING = TEXT("undefined");
 // The same text with its length known, so that comparisons with it do not measure it again.
 constexpr std::u16string_view XML_UNDEFINED_VIEW = XML_UNDEFINED_STRING;
 
+// The placeholder as a string, made once: definitions copy it into their fields without
+// measuring the text again.
+inline const FString& UndefinedText()
+{
+    static const FString Text(XML_UNDEFINED_STRING);
+    return Text;
+}
+
 // Whether a reader found the attribute, and its answer with "not there" read as empty or 0.
 inline UBOOL IsUndefined(const FString& Text) { return Text.View() == XML_UNDEFINED_VIEW; }
 inline UBOOL IsDefined(const FString& Text) { return !IsUndefined(Text); }

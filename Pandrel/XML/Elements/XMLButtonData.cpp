@@ -17,12 +17,12 @@ void XMLButtonData::Init()
 
 void XMLButtonData::ResetOwnFields()
 {
-    m_strNormalTex = XML_UNDEFINED_STRING;
-    m_strPushedTex = XML_UNDEFINED_STRING;
-    m_strHighlightTex = XML_UNDEFINED_STRING;
-    m_strDisableTex = XML_UNDEFINED_STRING;
-    m_strDropTex = XML_UNDEFINED_STRING;
-    m_strButtonNameText = XML_UNDEFINED_STRING;
+    m_strNormalTex = UndefinedText();
+    m_strPushedTex = UndefinedText();
+    m_strHighlightTex = UndefinedText();
+    m_strDisableTex = UndefinedText();
+    m_strDropTex = UndefinedText();
+    m_strButtonNameText = UndefinedText();
     m_iNoHighlight = XML_TRISTATE_UNSET;
     m_iDefaultSoundOn = XML_TRISTATE_UNSET;
     m_iDisableTime = XML_UNDEFINED_INT;

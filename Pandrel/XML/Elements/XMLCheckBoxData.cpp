@@ -6,7 +6,7 @@
 // XMLCheckBoxData.
 
 XMLCheckBoxData::XMLCheckBoxData()
-    : m_iTitleIndex(XML_UNDEFINED_INT), m_strTitleText(XML_UNDEFINED_STRING), m_iChecked(0), m_iLeftAligned(0),
+    : m_iTitleIndex(XML_UNDEFINED_INT), m_strTitleText(UndefinedText()), m_iChecked(0), m_iLeftAligned(0),
       m_iMaxWidth(0)
 {
 }

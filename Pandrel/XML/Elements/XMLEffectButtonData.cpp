@@ -18,12 +18,12 @@ void XMLEffectButtonData::Init()
 {
     XMLUIData::Init();
     m_iType = UnknownEffectType;
-    m_strNormalTex = XML_UNDEFINED_STRING;
-    m_strPushedTex = XML_UNDEFINED_STRING;
-    m_strHighlightTex = XML_UNDEFINED_STRING;
-    m_strDisableTex = XML_UNDEFINED_STRING;
-    m_strEffectTex1 = XML_UNDEFINED_STRING;
-    m_strEffectTex2 = XML_UNDEFINED_STRING;
+    m_strNormalTex = UndefinedText();
+    m_strPushedTex = UndefinedText();
+    m_strHighlightTex = UndefinedText();
+    m_strDisableTex = UndefinedText();
+    m_strEffectTex1 = UndefinedText();
+    m_strEffectTex2 = UndefinedText();
 }
 
 UBOOL XMLEffectButtonData::ReadRequiredTexture(XMLNode* Node, const TCHAR* Attribute, const TCHAR* Message,

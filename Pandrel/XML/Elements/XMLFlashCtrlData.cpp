@@ -12,7 +12,7 @@ XMLFlashCtrlData::XMLFlashCtrlData()
 void XMLFlashCtrlData::Init()
 {
     XMLUIData::Init();
-    m_strFlashFile = XML_UNDEFINED_STRING;
+    m_strFlashFile = UndefinedText();
 }
 
 UBOOL XMLFlashCtrlData::Process(XMLNode* Node, const FString& ParentName)

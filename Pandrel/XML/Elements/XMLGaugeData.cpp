@@ -36,15 +36,15 @@ XMLStatusBarCtrlData::XMLStatusBarCtrlData()
 void XMLStatusBarCtrlData::Init()
 {
     XMLUIData::Init();
-    m_strTitle = XML_UNDEFINED_STRING;
+    m_strTitle = UndefinedText();
     m_iTitleIndex = XML_UNDEFINED_INT;
     m_iBarWidth = XML_UNDEFINED_INT;
     m_iBarHeight = XML_UNDEFINED_INT;
     for (FString& Texture : m_strTextures)
-        Texture = XML_UNDEFINED_STRING;
-    m_strUnit = XML_UNDEFINED_STRING;
+        Texture = UndefinedText();
+    m_strUnit = UndefinedText();
     m_iDrawPoint = XML_TRISTATE_UNSET;
-    m_strGaugeTextTexture = XML_UNDEFINED_STRING;
+    m_strGaugeTextTexture = UndefinedText();
     m_iGaugeTextFontWidth = XML_UNDEFINED_INT;
     m_iGaugeTextFontHeight = XML_UNDEFINED_INT;
 }
@@ -189,8 +189,8 @@ XMLBarCtrlData::XMLBarCtrlData()
 void XMLBarCtrlData::Init()
 {
     XMLUIData::Init();
-    m_strForeLeftTexture = m_strForeTexture = m_strForeRightTexture = XML_UNDEFINED_STRING;
-    m_strBackLeftTexture = m_strBackTexture = m_strBackRightTexture = XML_UNDEFINED_STRING;
+    m_strForeLeftTexture = m_strForeTexture = m_strForeRightTexture = UndefinedText();
+    m_strBackLeftTexture = m_strBackTexture = m_strBackRightTexture = UndefinedText();
     m_iUSize = m_iVSize = XML_UNDEFINED_INT;
 }
 

@@ -31,7 +31,7 @@ void XMLSliderCtrlData::Init()
                           &m_Record.IncreaseBtnNormalTexture, &m_Record.IncreaseBtnDownTexture, &m_Record.BackTexture,
                           &m_Record.DisableBackTexture, &m_Record.TickTexture, &m_Record.ThumbBtnNormalTexture,
                           &m_Record.ThumbBtnDownTexture})
-        *Text = XML_UNDEFINED_STRING;
+        *Text = UndefinedText();
 }
 
 UBOOL XMLSliderCtrlData::ReadRequiredInt(XMLNode* Node, const TCHAR* Attribute, INT& Field)

@@ -17,15 +17,15 @@ constexpr INT MinTabRecordSize = 9 * 4 + 5;
 void XMLTabButtonData::Init()
 {
     m_iButtonName = XML_UNDEFINED_INT;
-    m_strButtonName = XML_UNDEFINED_STRING;
+    m_strButtonName = UndefinedText();
     m_iNameOffsetX = m_iNameOffsetY = XML_UNDEFINED_INT;
-    m_strTarget = XML_UNDEFINED_STRING;
+    m_strTarget = UndefinedText();
     m_iWidth = m_iHeight = XML_UNDEFINED_INT;
-    m_strNormalTex = m_strPushedTex = XML_UNDEFINED_STRING;
+    m_strNormalTex = m_strPushedTex = UndefinedText();
     m_iMovable = XML_TRISTATE_UNSET;
     m_iGap = m_iTooltip = XML_UNDEFINED_INT;
     m_iNoHighlight = XML_TRISTATE_UNSET;
-    m_strBlinkTexture = XML_UNDEFINED_STRING;
+    m_strBlinkTexture = UndefinedText();
 }
 
 void XMLTabButtonData::Serialize(FArchive& Ar)

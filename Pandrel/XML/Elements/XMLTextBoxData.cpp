@@ -54,7 +54,7 @@ void XMLTextBoxData::Destroy()
 // Every field but the background texture, which construction leaves empty and Destroy keeps.
 void XMLTextBoxData::ResetOwnFields()
 {
-    m_strText = XML_UNDEFINED_STRING;
+    m_strText = UndefinedText();
     m_iAlign = TBA_Left;
     m_iVAlign = TBV_Top;
     m_iSpecialFontType = NoSpecialFont;

@@ -22,13 +22,13 @@ XMLTextureCtrlData::XMLTextureCtrlData()
 void XMLTextureCtrlData::Init()
 {
     XMLUIData::Init();
-    m_strFileName = XML_UNDEFINED_STRING;
-    m_strAlphaMask = XML_UNDEFINED_STRING;
+    m_strFileName = UndefinedText();
+    m_strAlphaMask = UndefinedText();
     m_nType = TEXTURECTRL_Stretch;
     m_nLayer = 1;
     m_nAlpha = XML_UNDEFINED_INT;
     m_nIsAnimTex = XML_TRISTATE_UNSET;
-    m_strAutoRotate = XML_UNDEFINED_STRING;
+    m_strAutoRotate = UndefinedText();
     m_fMaskLayer = XML_UNDEFINED_FLOAT;
     m_Color = FColor(255, 255, 255, 255);
 }

@@ -16,15 +16,15 @@ XMLUIData::~XMLUIData()
 
 void XMLUIData::Init()
 {
-    m_strName = XML_UNDEFINED_STRING;
-    m_strExtends = XML_UNDEFINED_STRING;
-    m_strParentName = XML_UNDEFINED_STRING;
+    m_strName = UndefinedText();
+    m_strExtends = UndefinedText();
+    m_strParentName = UndefinedText();
     m_iAlwaysOnTop = XML_TRISTATE_UNSET;
     m_iAlwaysOnBack = XML_TRISTATE_UNSET;
     m_iEqualToParentSize = XML_TRISTATE_UNSET;
-    m_strType = XML_UNDEFINED_STRING;
-    m_strTabPreOrder = XML_UNDEFINED_STRING;
-    m_strTabPostOrder = XML_UNDEFINED_STRING;
+    m_strType = UndefinedText();
+    m_strTabPreOrder = UndefinedText();
+    m_strTabPostOrder = UndefinedText();
     m_iAnchored = XML_TRISTATE_UNSET;
     m_iSuperChild = XML_TRISTATE_UNSET;
     m_iRelativeDrag = XML_TRISTATE_UNSET;
@@ -33,7 +33,7 @@ void XMLUIData::Init()
     m_pFont = nullptr;
     m_iVirtual = XML_TRISTATE_UNSET;
     m_dwPandrelStyle = 0;
-    m_strTooltipType = XML_UNDEFINED_STRING;
+    m_strTooltipType = UndefinedText();
     m_iTooltipText = XML_UNDEFINED_INT;
     m_iTooltipAppearanceTime = XML_UNDEFINED_INT;
     m_pExtendsData = nullptr;

@@ -30,10 +30,10 @@ UBOOL IsSettingElement(const FString& Name)
 
 }
 
+// The base's constructor has set the base's fields.
 XMLWindowData::XMLWindowData()
 {
-    m_ResizeFrameRect = {0.0f, 0.0f, 0.0f, 0.0f};
-    XMLWindowData::Init();
+    ResetOwnFields();
 }
 
 XMLWindowData::~XMLWindowData()
@@ -44,8 +44,13 @@ XMLWindowData::~XMLWindowData()
 void XMLWindowData::Init()
 {
     XMLUIData::Init();
-    m_strParent = XML_UNDEFINED_STRING;
-    m_strBackTex = XML_UNDEFINED_STRING;
+    ResetOwnFields();
+}
+
+void XMLWindowData::ResetOwnFields()
+{
+    m_strParent = UndefinedText();
+    m_strBackTex = UndefinedText();
     m_iFrame = XML_TRISTATE_UNSET;
     m_iIconable = XML_TRISTATE_UNSET;
     m_iStuckable = XML_TRISTATE_UNSET;
@@ -67,20 +72,20 @@ void XMLWindowData::Init()
     m_iUseParentClipRect = XML_TRISTATE_UNSET;
     m_iShowInArena = XML_TRISTATE_UNSET;
     for (FString& Texture : m_FrameTextures)
-        Texture = XML_UNDEFINED_STRING;
+        Texture = UndefinedText();
     m_iLeftBackTextureWidth = XML_UNDEFINED_INT;
     m_iMidBackTextureWidth = XML_UNDEFINED_INT;
-    m_strIconName = XML_UNDEFINED_STRING;
+    m_strIconName = UndefinedText();
     m_iIconTooltip = XML_UNDEFINED_INT;
     m_iDrawerDirection = 0;
     m_iDrawerOffsetX = XML_UNDEFINED_INT;
     m_iDrawerOffsetY = XML_UNDEFINED_INT;
     m_iDrawerDirectionFixed = XML_TRISTATE_UNSET;
-    m_strDrawerOwnerWindow = XML_UNDEFINED_STRING;
+    m_strDrawerOwnerWindow = UndefinedText();
     m_iShowAnim = 0;
     m_iHideAnim = 0;
     m_ChildList = nullptr;
-    m_strWorkingConfiguration = XML_UNDEFINED_STRING;
+    m_strWorkingConfiguration = UndefinedText();
 }
 
 void XMLWindowData::Destroy()
@@ -416,7 +421,7 @@ void XMLWindowData::ProcessAdditionalStates(XMLNode* Node)
 
 UBOOL XMLWindowData::IsNestedTooDeep(const XMLUIData* Child)
 {
-    return Child->GetType().Equals(TEXT("Window")) && Child->GetNestingDepth() > MaxNesting;
+    return Child->GetNestingDepth() > MaxNesting && Child->GetType().Equals(TEXT("Window"));
 }
 
 void XMLWindowData::AppendChild(XMLUIData* Child)

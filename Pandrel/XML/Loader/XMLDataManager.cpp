@@ -47,6 +47,40 @@ const TCHAR* const PlainControlElementNames[] = {
     TEXT("SceneScreenCtrl"), TEXT("WebBrowserCtrl")};
 
 template <typename T>
+XMLUIData* MakeElementData()
+{
+    return new T;
+}
+
+// The element names whose definitions have a class of their own, the most common first.
+struct FElementMaker
+{
+    std::u16string_view Name;
+    XMLUIData* (*Make)();
+};
+constexpr FElementMaker ElementMakers[] = {
+    {TEXT("Button"), &MakeElementData<XMLButtonData>},
+    {TEXT("TextBox"), &MakeElementData<XMLTextBoxData>},
+    {TEXT("CheckBox"), &MakeElementData<XMLCheckBoxData>},
+    {TEXT("Window"), &MakeElementData<XMLWindowData>},
+    {TEXT("EffectButton"), &MakeElementData<XMLEffectButtonData>},
+    {TEXT("RadioButton"), &MakeElementData<XMLRadioButtonData>},
+    {TEXT("EditBox"), &MakeElementData<XMLEditBoxData>},
+    {TEXT("Tab"), &MakeElementData<XMLTabCtrlData>},
+    {TEXT("SliderCtrl"), &MakeElementData<XMLSliderCtrlData>},
+    {TEXT("ScrollArea"), &MakeElementData<XMLScrollAreaData>},
+    {TEXT("ListBox"), &MakeElementData<XMLListBoxData>},
+    {TEXT("TextListBox"), &MakeElementData<XMLTextListBoxData>},
+    {TEXT("MultiEdit"), &MakeElementData<XMLMultiEditData>},
+    {TEXT("ListCtrl"), &MakeElementData<XMLListData>},
+    {TEXT("TreeCtrl"), &MakeElementData<XMLTreeCtrlData>},
+    {TEXT("ComboBox"), &MakeElementData<XMLComboBoxData>},
+    {TEXT("Texture"), &MakeElementData<XMLTextureCtrlData>},
+    {TEXT("DrawPanel"), &MakeElementData<XMLDrawPanelData>},
+    {TEXT("FlashCtrl"), &MakeElementData<XMLFlashCtrlData>},
+};
+
+template <typename T>
 void DeleteAll(TArray<T*>& List)
 {
     for (T* Item : List)
@@ -72,52 +106,16 @@ void XMLDataManager::Init()
 
 XMLUIData* XMLDataManager::CreateUIData(const FString& ElementName)
 {
+    const std::u16string_view Name = ElementName.View();
     XMLUIData* Data = nullptr;
-    if (ElementName.Equals(TEXT("Window")))
-        Data = new XMLWindowData;
-    else if (ElementName.Equals(TEXT("Button")))
-        Data = new XMLButtonData;
-    else if (ElementName.Equals(TEXT("EffectButton")))
-        Data = new XMLEffectButtonData;
-    else if (ElementName.Equals(TEXT("CheckBox")))
-        Data = new XMLCheckBoxData;
-    else if (ElementName.Equals(TEXT("RadioButton")))
-        Data = new XMLRadioButtonData;
-    else if (ElementName.Equals(TEXT("EditBox")))
-        Data = new XMLEditBoxData;
-    // Tabs, sliders and scroll areas.
-    else if (ElementName.Equals(TEXT("Tab")))
-        Data = new XMLTabCtrlData;
-    else if (ElementName.Equals(TEXT("SliderCtrl")))
-        Data = new XMLSliderCtrlData;
-    else if (ElementName.Equals(TEXT("ScrollArea")))
-        Data = new XMLScrollAreaData;
-    // List boxes.
-    else if (ElementName.Equals(TEXT("ListBox")))
-        Data = new XMLListBoxData;
-    else if (ElementName.Equals(TEXT("TextListBox")))
-        Data = new XMLTextListBoxData;
-    // Multi-line edits.
-    else if (ElementName.Equals(TEXT("MultiEdit")))
-        Data = new XMLMultiEditData;
-    // Report lists.
-    else if (ElementName.Equals(TEXT("ListCtrl")))
-        Data = new XMLListData;
-    // Trees and combo boxes.
-    else if (ElementName.Equals(TEXT("TreeCtrl")))
-        Data = new XMLTreeCtrlData;
-    else if (ElementName.Equals(TEXT("ComboBox")))
-        Data = new XMLComboBoxData;
-    // Pictures: textures, draw panels and Flash controls.
-    else if (ElementName.Equals(TEXT("Texture")))
-        Data = new XMLTextureCtrlData;
-    else if (ElementName.Equals(TEXT("DrawPanel")))
-        Data = new XMLDrawPanelData;
-    else if (ElementName.Equals(TEXT("FlashCtrl")))
-        Data = new XMLFlashCtrlData;
-    // Static texts.
-    else if (ElementName.Equals(TEXT("TextBox")))
-        Data = new XMLTextBoxData;
+    for (const FElementMaker& Maker : ElementMakers)
+    {
+        if (Name == Maker.Name)
+        {
+            Data = Maker.Make();
+            break;
+        }
+    }
     if (!Data)
         Data = NewGaugeElementData(ElementName);
     for (const TCHAR* Control : PlainControlElementNames)

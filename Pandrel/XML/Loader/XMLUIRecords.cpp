@@ -51,7 +51,7 @@ UBOOL XMLUIRelativeSize::GetReferenceSize(FLOAT& OutWidth, FLOAT& OutHeight) con
 }
 
 XMLUIPosition::XMLUIPosition()
-    : XMLUIPosition(0, 0, XML_UNDEFINED_STRING, XML_UNDEFINED_FLOAT, XML_UNDEFINED_FLOAT)
+    : XMLUIPosition(0, 0, UndefinedText(), XML_UNDEFINED_FLOAT, XML_UNDEFINED_FLOAT)
 {
 }
 

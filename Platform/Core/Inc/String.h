@@ -35,12 +35,17 @@ public:
     static constexpr INT InlineLength = 9;
 
     FString() = default;
-    FString(const TCHAR* Str) { Assign(Str, Str ? std::char_traits<TCHAR>::length(Str) : 0); }
+    FString(const TCHAR* Str);
     FString(const TCHAR* Str, INT Count) { Assign(Str, static_cast<SIZE_T>(Count > 0 ? Count : 0)); }
     explicit FString(std::u16string_view Str) { Assign(Str.data(), Str.size()); }
-    FString(const FString& Other) { Assign(Other.Ptr, Other.Length); }
+    FString(const FString& Other) { CopyFrom(Other); }
     FString(FString&& Other) noexcept { TakeFrom(Other); }
-    FString& operator=(const FString& Other);
+    FString& operator=(const FString& Other)
+    {
+        if (this != &Other)
+            CopyFrom(Other);
+        return *this;
+    }
     FString& operator=(FString&& Other) noexcept;
     // Copies a bare text in, without a string in between; null gives the empty text.
     FString& operator=(const TCHAR* Str);
@@ -70,6 +75,14 @@ public:
     FString& operator+=(const FString& Str) { return Append(Str.Ptr, Str.Length); }
     FString& operator+=(TCHAR Ch) { return Append(&Ch, 1); }
     FString& AppendChars(const TCHAR* Str, INT Count);
+    // Replaces the text with Count characters from Str (none when Count is not above 0).
+    FString& AssignChars(const TCHAR* Str, INT Count)
+    {
+        const SIZE_T Units = Str && Count > 0 ? static_cast<SIZE_T>(Count) : 0;
+        if (!AssignInPlace(Str, Units))
+            Assign(Str, Units);
+        return *this;
+    }
 
     // Letter case ignored.
     bool operator==(const FString& Other) const;
@@ -97,6 +110,30 @@ private:
     UBOOL IsInline() const { return Ptr == Inline; }
     SIZE_T Capacity() const { return IsInline() ? InlineLength : HeapCapacity; }
     void Assign(const TCHAR* Str, SIZE_T Count);
+    // Copies Count characters in when they fit the present buffer, without a call; 0 (nothing
+    // done) when they do not.
+    UBOOL AssignInPlace(const TCHAR* Str, SIZE_T Count)
+    {
+        if (Count > Capacity())
+            return 0;
+        if (Count)
+            std::char_traits<TCHAR>::move(Ptr, Str, Count);
+        Length = static_cast<UINT>(Count);
+        Ptr[Length] = 0;
+        return 1;
+    }
+    // A text held inline is copied whole, terminator included, without a call: every buffer
+    // has room for the inline characters.
+    void CopyFrom(const FString& Other)
+    {
+        if (!Other.IsInline())
+        {
+            Assign(Other.Ptr, Other.Length);
+            return;
+        }
+        std::char_traits<TCHAR>::copy(Ptr, Other.Inline, InlineLength + 1);
+        Length = Other.Length;
+    }
     FString& Append(const TCHAR* Str, SIZE_T Count);
     // Room for at least Count characters, the text kept.
     void Reserve(SIZE_T Count);

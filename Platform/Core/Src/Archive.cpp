@@ -28,13 +28,13 @@ void SaveCompactIndex(FArchive& Ar, INT Value)
     }
 }
 
-INT LoadCompactIndex(FArchive& Ar)
+// The bytes after a first byte that says more follow: rare in practice, so kept out of the
+// one-byte path.
+[[gnu::cold]] INT LoadCompactIndexTail(FArchive& Ar, BYTE First)
 {
-    BYTE Byte = 0;
-    Ar << Byte;
-    const UBOOL bNegative = (Byte & SignBit) != 0;
-    QWORD Magnitude = Byte & 0x3F;
-    UBOOL bMore = (Byte & FirstMoreBit) != 0;
+    const UBOOL bNegative = (First & SignBit) != 0;
+    QWORD Magnitude = First & 0x3F;
+    UBOOL bMore = 1;
     INT Shift = 6;
     for (INT Count = 1; bMore && !Ar.IsError(); ++Count)
     {
@@ -43,6 +43,7 @@ INT LoadCompactIndex(FArchive& Ar)
             Ar.SetError();
             return 0;
         }
+        BYTE Byte = 0;
         Ar << Byte;
         Magnitude |= static_cast<QWORD>(Byte & 0x7F) << Shift;
         bMore = (Byte & MoreBit) != 0;
@@ -57,6 +58,17 @@ INT LoadCompactIndex(FArchive& Ar)
     return static_cast<INT>(bNegative ? -static_cast<SQWORD>(Magnitude) : static_cast<SQWORD>(Magnitude));
 }
 
+INT LoadCompactIndex(FArchive& Ar)
+{
+    BYTE Byte = 0;
+    Ar << Byte;
+    // Most values (string lengths among them) fit the first byte; a read past the end gives 0.
+    if (Byte & FirstMoreBit)
+        return LoadCompactIndexTail(Ar, Byte);
+    const INT Magnitude = Byte & 0x3F;
+    return Byte & SignBit ? -Magnitude : Magnitude;
+}
+
 // The host is little-endian: the code units are written as they lie in memory.
 void SaveString(FArchive& Ar, const FString& Value)
 {
@@ -65,36 +77,42 @@ void SaveString(FArchive& Ar, const FString& Value)
     Ar.Serialize(const_cast<TCHAR*>(*Value), Value.Len() * 2);
 }
 
-void LoadString(FArchive& Ar, FString& Value)
+// The string of Count code units from an archive that does not hold its bytes in memory, through
+// a small buffer, so that a short text costs one allocation at most; a count the archive cannot
+// hold is refused here too.
+void LoadStringInChunks(FArchive& Ar, FString& Value, INT Count)
 {
     Value.Empty();
-    FCompactIndex Count;
-    Ar << Count;
     if (Ar.IsError())
         return;
     // A forged count must not make us allocate more than the stream can hold.
-    if (Count.Value < 0 || Count.Value > (Ar.TotalSize() - Ar.Tell()) / 2)
+    if (Count < 0 || Count > (Ar.TotalSize() - Ar.Tell()) / 2)
     {
         Ar.SetError();
         return;
     }
-    // The host is little-endian: a memory reader's code units are copied straight in.
-    if (const BYTE* Units = Ar.TakeBytes(Count.Value * 2))
-    {
-        Value.AppendChars(reinterpret_cast<const TCHAR*>(Units), Count.Value);
-        return;
-    }
-    // Other archives go through a small buffer, so that a short text costs one allocation at most.
     constexpr INT ChunkUnits = 256;
     TCHAR Chunk[ChunkUnits];
-    for (INT Done = 0; Done < Count.Value && !Ar.IsError(); Done += ChunkUnits)
+    for (INT Done = 0; Done < Count && !Ar.IsError(); Done += ChunkUnits)
     {
-        const INT Units = Count.Value - Done < ChunkUnits ? Count.Value - Done : ChunkUnits;
+        const INT Units = Count - Done < ChunkUnits ? Count - Done : ChunkUnits;
         Ar.ByteOrderSerialize(Chunk, Units * 2);
         Value.AppendChars(Chunk, Units);
     }
     if (Ar.IsError())
         Value.Empty();
+}
+
+void LoadString(FArchive& Ar, FString& Value)
+{
+    const INT Count = LoadCompactIndex(Ar);
+    // The host is little-endian: a memory reader's code units are copied straight into the string.
+    // The count's bound keeps its byte count an INT; a larger one is refused with the others.
+    const BYTE* Units = Count >= 0 && Count <= MAXINT / 2 ? Ar.TakeBytes(Count * 2) : nullptr;
+    if (Units)
+        Value.AssignChars(reinterpret_cast<const TCHAR*>(Units), Count);
+    else
+        LoadStringInChunks(Ar, Value, Count);
 }
 }
 

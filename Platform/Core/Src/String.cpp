@@ -74,12 +74,12 @@ void FString::Reserve(SIZE_T Count)
 
 void FString::Assign(const TCHAR* Str, SIZE_T Count)
 {
+    if (AssignInPlace(Str, Count))
+        return;
+    // Nothing of the old text is kept.
     Length = 0;
     Reserve(Count);
-    if (Count)
-        std::char_traits<TCHAR>::move(Ptr, Str, Count);
-    Length = static_cast<UINT>(Count);
-    Ptr[Length] = 0;
+    AssignInPlace(Str, Count);
 }
 
 FString& FString::Append(const TCHAR* Str, SIZE_T Count)
@@ -121,11 +121,9 @@ void FString::TakeFrom(FString& Other) noexcept
     Other.Inline[0] = 0;
 }
 
-FString& FString::operator=(const FString& Other)
+FString::FString(const TCHAR* Str)
 {
-    if (this != &Other)
-        Assign(Other.Ptr, Other.Length);
-    return *this;
+    Assign(Str, Str ? std::char_traits<TCHAR>::length(Str) : 0);
 }
 
 FString& FString::operator=(const TCHAR* Str)
