@@ -82,6 +82,7 @@ struct FPandrelSide::FState
     fs::path Before;
     fs::path Root;
     fs::path WarmUpRoot;
+    bool bWarmUpConverted = false;
     UGameEngine* Engine = nullptr;
     NConsoleWnd* Console = nullptr;
     UUIScript* Listener = nullptr;
@@ -136,10 +137,11 @@ int FPandrelSide::SupplyMissingTextures()
     return Supplied;
 }
 
-void FPandrelSide::WarmUp(bool bFromDocuments)
+void FPandrelSide::WarmUp()
 {
     fs::current_path(State->WarmUpRoot / "system");
-    Start(bFromDocuments);
+    Start(!State->bWarmUpConverted);
+    State->bWarmUpConverted = true;
     ShowWindows();
     RunFrame();
     Stop();

@@ -22,10 +22,11 @@ public:
     // the game does instead of searching the folder and logging warnings for every control. Gives
     // the number of textures supplied.
     int SupplyMissingTextures();
-    // Runs a small UI of its own (one frame window, from its own game folder) once, on the given
-    // road, and tears it down: the code of a start and a load is then warm, as it is when a
-    // running game loads its UI again, while the timed UI's own data stays untouched.
-    void WarmUp(bool bFromDocuments);
+    // Runs a small UI of its own (one frame window, from its own game folder) once from its cache
+    // and tears it down: the code of a start and a load is then warm, as it is when a running
+    // game loads its UI again, while the timed UI's own data stays untouched. The first call
+    // converts the small UI's documents.
+    void WarmUp();
     // Starts a console with Init: from the definition documents (validated, processed, exported
     // to "Interface.xdat" and imported) or from the cache that an earlier start exported.
     void Start(bool bFromDocuments);

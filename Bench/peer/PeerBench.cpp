@@ -61,7 +61,6 @@ enum EFigure
 {
     LoadFromXML,
     LoadFromXMLInit,
-    LoadFromXMLWarm,
     LoadFromCache,
     LoadFromCacheInit,
     MakeWindows,
@@ -80,7 +79,6 @@ std::vector<FFigure> MakeFigures()
     return {
         {"load from XML, validated (us/window)", {1.0, 0.0}, {}, {}},
         {"  of which Init (definitions read)", {}, {}, {}},
-        {"  the same, warm (us/window)", {1.0, 0.0}, {}, {}},
         {"load from cache (us/window)", {5.0, 0.0}, {}, {}},
         {"  of which Init (definitions read)", {}, {}, {}},
         {"  of which windows made and shown", {}, {}, {}},
@@ -295,18 +293,18 @@ void TimeXMLLoads(const FRun& Run, FChildResult& Result)
     Figures[LoadFromXML].Peer.push_back(Run.PerWindow(SecondsOf([&] { Run.Peer.Load(Run.Layout); })));
 }
 
-// Each side runs a small UI on the road once, untimed, right before its timed load: both sides'
-// code is then warm, as when a running game loads its UI again, and neither's timed load follows
-// the other's warm-up.
-void TimeWarmLoads(const FRun& Run, FChildResult& Result, bool bFromDocuments)
+// Each side runs a small UI from its fastest road once, untimed, right before its timed load from
+// that road: both sides' code is then warm, as when a running game loads its UI again, and
+// neither's timed load follows the other's warm-up.
+void TimeWarmCacheLoads(const FRun& Run, FChildResult& Result)
 {
-    FFigure& Figure = Result.Figures[bFromDocuments ? LoadFromXMLWarm : LoadFromCacheWarm];
-    Run.Ours.WarmUp(bFromDocuments);
+    FFigure& Figure = Result.Figures[LoadFromCacheWarm];
+    Run.Ours.WarmUp();
     Figure.Ours.push_back(Run.PerWindow(SecondsOf([&] {
-        Run.Ours.Start(bFromDocuments);
+        Run.Ours.Start(false);
         Run.Ours.ShowWindows();
     })));
-    Run.Peer.SetValidating(bFromDocuments);
+    Run.Peer.SetValidating(false);
     Run.Peer.Load(Run.WarmUpLayout);
     Run.Peer.Unload();
     Figure.Peer.push_back(Run.PerWindow(SecondsOf([&] { Run.Peer.Load(Run.Layout); })));
@@ -412,11 +410,9 @@ void PrintRow(const FFigure& Figure)
 }
 
 // A small layout loaded once with each parser, so that the children do not pay for loading the
-// parser modules and the layout schema; our side converts its warm-up UI's documents once, so
-// that the cache-road warm-ups find its "Interface.xdat".
-void WarmUpBoth(FPandrelSide& Ours, FCeguiSide& Peer, const std::string& Small)
+// parser modules and the layout schema.
+void WarmUpPeer(FCeguiSide& Peer, const std::string& Small)
 {
-    Ours.WarmUp(true);
     for (const bool bValidating : {true, false})
     {
         Peer.SetValidating(bValidating);
@@ -449,10 +445,13 @@ void ReserveHeap(size_t Bytes)
 double RunSize(FCeguiSide& Peer, int FrameCount, int Runs, int& Supplied)
 {
     FPandrelSide Ours(FrameCount);
+    // Before the timed UI's first conversion: a conversion reuses the schema compiled last only
+    // when it is read from the same file.
+    Ours.WarmUp();
     Supplied += Ours.SupplyMissingTextures();
     const std::string Layout = MakeCeguiLayout(FrameCount);
     const std::string WarmUpLayout = MakeCeguiLayout(WarmUpFrameCount);
-    WarmUpBoth(Ours, Peer, WarmUpLayout);
+    WarmUpPeer(Peer, WarmUpLayout);
     const FRun Run{Ours, Peer, Layout, WarmUpLayout, FrameCount};
     FChildResult Results;
     Results.Add(RunInChild([&](FChildResult& Result) { MeasureMemory(Run, Result); }));
@@ -466,8 +465,7 @@ double RunSize(FCeguiSide& Peer, int FrameCount, int Runs, int& Supplied)
             TimeFrames(Run, Result);
             TimeInput(Run, Result);
         }));
-        for (const bool bFromDocuments : {true, false})
-            Results.Add(RunInChild([&](FChildResult& Result) { TimeWarmLoads(Run, Result, bFromDocuments); }));
+        Results.Add(RunInChild([&](FChildResult& Result) { TimeWarmCacheLoads(Run, Result); }));
     }
     std::printf("\nN = %d frame windows of %d controls (%d UI windows; ours registers %.0f with its root, "
                 "CEGUI holds %.0f with auto-created children; %.0f events received); medians of %d runs, "
