@@ -39,7 +39,7 @@ public:
     INT OnRButtonDown(WPARAM wParam, LPARAM Point) override;
 
     // The name of an anchor point code ("TopLeft" .. "BottomRight", "None", else "???").
-    static const TCHAR* GetAnchorTypeString(INT Point);
+    static FString GetAnchorTypeString(INT Point);
 
 private:
     void PaintPanel(NCGDevice* Device, const NCRect& Observed);

@@ -146,6 +146,9 @@ private:
     void CreateWindowInfoOverlay();
     // The character creation window, the credit music's window and the benchmark result page.
     void CreateScreenWindows();
+    // Registers a window anchored at the root's top-left corner and as large as the root, less
+    // HeightOffset pixels; null, and the window deleted, when it cannot be registered.
+    NCWnd* RegisterCoveringWindow(NCWnd* Window, DWORD Style, INT HeightOffset);
     // The pawn viewer, the NPC viewer and the shortcut bar, hidden; none in the tool consoles.
     void CreateViewerWindows();
     INT ExecuteUrlAction(const TCHAR* Rest);

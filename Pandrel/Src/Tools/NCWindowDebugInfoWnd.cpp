@@ -4,6 +4,7 @@
 #include "Window/NCConsole.h"
 #include "Window/NCGDevice.h"
 #include "Window/NCVirtualWndMain.h"
+#include "Window/NWndUtil.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -37,11 +38,6 @@ constexpr FLOAT WindowInfoLabelHeight = 20.f;
 constexpr FLOAT WindowInfoCreateWidth = 300.f;
 constexpr FLOAT WindowInfoCreateHeight = 400.f;
 
-const TCHAR* const WindowInfoAnchorNames[] = {
-    TEXT("None"),        TEXT("TopLeft"),      TEXT("TopCenter"),  TEXT("TopRight"),     TEXT("CenterLeft"),
-    TEXT("CenterCenter"), TEXT("CenterRight"), TEXT("BottomLeft"), TEXT("BottomCenter"), TEXT("BottomRight"),
-};
-
 FString WindowInfoRectText(const NCRect& Rect)
 {
     return FString::Printf(TEXT("(%.1f %.1f %.1f %.1f)"), Rect.X, Rect.Y, Rect.Width, Rect.Height);
@@ -59,10 +55,12 @@ FLOAT WindowInfoLabelExtent(FLOAT Observed, FLOAT Rest, FLOAT Alpha)
 
 // NCWindowDebugInfoWnd
 
-const TCHAR* NCWindowDebugInfoWnd::GetAnchorTypeString(INT Point)
+FString NCWindowDebugInfoWnd::GetAnchorTypeString(INT Point)
 {
-    const INT Count = static_cast<INT>(sizeof(WindowInfoAnchorNames) / sizeof(WindowInfoAnchorNames[0]));
-    return Point >= 0 && Point < Count ? WindowInfoAnchorNames[Point] : TEXT("???");
+    if (Point == 0)
+        return TEXT("None");
+    const FString Name = NWndUtil::GetAnchorType2Text(Point);
+    return Name.IsEmpty() ? FString(TEXT("???")) : Name;
 }
 
 INT NCWindowDebugInfoWnd::OnCreate()
@@ -212,8 +210,8 @@ void NCWindowDebugInfoWnd::PaintGeometry(NCGDevice* Device, const NCRect& Observ
         FString::Printf(TEXT("Height : %1.f"), Observed.Height),
         FString::Printf(TEXT("AnchorTarget : %s"), *Anchor.GetTargetName()),
         TargetLine,
-        FString::Printf(TEXT("AnchorPointType : %s"), GetAnchorTypeString(Anchor.GetOwnPoint())),
-        FString::Printf(TEXT("TargetPointType : %s"), GetAnchorTypeString(Anchor.GetTargetPoint())),
+        FString::Printf(TEXT("AnchorPointType : %s"), *GetAnchorTypeString(Anchor.GetOwnPoint())),
+        FString::Printf(TEXT("TargetPointType : %s"), *GetAnchorTypeString(Anchor.GetTargetPoint())),
     };
     INT Y = 30;
     for (const FString& Line : Lines)

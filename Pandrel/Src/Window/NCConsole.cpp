@@ -175,30 +175,22 @@ void NCConsole::CreateLoginText()
         delete LoginText;
 }
 
+NCWnd* NCConsole::RegisterCoveringWindow(NCWnd* Window, DWORD Style, INT HeightOffset)
+{
+    if (!RegisterChildWindow(Window, Style))
+    {
+        delete Window;
+        return nullptr;
+    }
+    Window->SetAnchor(1, NCPoint{0.f, 0.f});
+    Window->SetWindowSizeRel(1.f, 1.f, 0, HeightOffset, nullptr);
+    return Window;
+}
+
 void NCConsole::CreateScreenWindows()
 {
-    auto* PawnCreate = new NCPawnCreateWnd;
-    if (RegisterChildWindow(PawnCreate, PawnCreateStyle))
-    {
-        PawnCreate->SetAnchor(1, NCPoint{0.f, 0.f});
-        PawnCreate->SetWindowSizeRel(1.f, 1.f, 0, PawnCreateHeightOffset, nullptr);
-        m_NativeWindows.PawnCreateWnd = PawnCreate;
-    }
-    else
-    {
-        delete PawnCreate;
-    }
-    auto* CreditSound = new NCCreditSoundMgrWnd;
-    if (RegisterChildWindow(CreditSound, CreditSoundStyle))
-    {
-        CreditSound->SetAnchor(1, NCPoint{0.f, 0.f});
-        CreditSound->SetWindowSizeRel(1.f, 1.f, 0, 0, nullptr);
-        m_NativeWindows.CreditSoundMgrWnd = CreditSound;
-    }
-    else
-    {
-        delete CreditSound;
-    }
+    m_NativeWindows.PawnCreateWnd = RegisterCoveringWindow(new NCPawnCreateWnd, PawnCreateStyle, PawnCreateHeightOffset);
+    m_NativeWindows.CreditSoundMgrWnd = RegisterCoveringWindow(new NCCreditSoundMgrWnd, CreditSoundStyle, 0);
     const NCRect Client = GetClientRect();
     auto* BenchMark = new NCBenchMarkResultWnd;
     BenchMark->SetPosition(0.f, 0.f, Client.Width, Client.Height, 1, 0, 3);
