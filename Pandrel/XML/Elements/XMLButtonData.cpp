@@ -69,8 +69,7 @@ const FString& XMLButtonData::GetInheritedTexture(FString XMLButtonData::*Field)
         if (IsDefined(Button->*Field))
             return Button->*Field;
     }
-    static const FString Undefined(XML_UNDEFINED_STRING);
-    return Undefined;
+    return UndefinedText();
 }
 
 FString XMLButtonData::GetNormalTex() const

@@ -138,7 +138,7 @@ void AssignXmlText(FString& Out, const xmlChar* Text)
         return;
     }
     constexpr SIZE_T MaxWidened = 128;
-    TCHAR Wide[MaxWidened + 1];
+    TCHAR Wide[MaxWidened];
     SIZE_T Length = 0;
     while (Length < MaxWidened && Text[Length] && Text[Length] < 0x80)
     {
@@ -150,8 +150,7 @@ void AssignXmlText(FString& Out, const xmlChar* Text)
         Out = FString::FromUtf8(reinterpret_cast<const char*>(Text));
         return;
     }
-    Wide[Length] = 0;
-    Out = Wide;
+    Out.AssignChars(Wide, static_cast<INT>(Length));
 }
 
 // An attribute's value; a single text child (the usual case) is read without copying it first.

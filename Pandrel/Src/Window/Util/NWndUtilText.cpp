@@ -169,7 +169,8 @@ FString NWndUtil::JoinTexts(std::u16string_view First, std::u16string_view Secon
     {
         FString Joined(First);
         Joined.AppendChars(Second.data(), static_cast<INT>(Second.size()));
-        return Joined.AppendChars(Third.data(), static_cast<INT>(Third.size()));
+        Joined.AppendChars(Third.data(), static_cast<INT>(Third.size()));
+        return Joined;
     }
     TCHAR* End = Buffer;
     for (const std::u16string_view Part : {First, Second, Third})
