@@ -18,6 +18,7 @@
 #include "Tools/NCWindowDebugInfoWnd.h"
 #include "Window/NCVirtualWndMain.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 IMPLEMENT_SCRIPT_CLASS(NCConsole)
@@ -85,16 +86,23 @@ FString CountryTexture(const TCHAR* KeyFormat, const TCHAR* Default)
     return Texture;
 }
 
-// Each window of Windows, in order, in every state of States; each state's name is made once.
+// Each window of Windows, in order, in the state State; the name is made once, and not at all
+// when every window is missing (a null window is never registered).
+void RegisterInState(std::initializer_list<NCWindowBase*> Windows, const TCHAR* State)
+{
+    if (std::count(Windows.begin(), Windows.end(), nullptr) == static_cast<std::ptrdiff_t>(Windows.size()))
+        return;
+    const FString Name(State);
+    for (NCWindowBase* Window : Windows)
+        NConsoleWnd::RegisterUIState(Window, Name);
+}
+
+// The same in every state of States.
 template <size_t Count>
 void RegisterInStates(std::initializer_list<NCWindowBase*> Windows, const TCHAR* const (&States)[Count])
 {
     for (const TCHAR* State : States)
-    {
-        const FString Name(State);
-        for (NCWindowBase* Window : Windows)
-            NConsoleWnd::RegisterUIState(Window, Name);
-    }
+        RegisterInState(Windows, State);
 }
 }
 
@@ -258,18 +266,17 @@ void NCConsole::RegisterUIStateNativeWindows()
     const FNativeWindows& Native = m_NativeWindows;
     if (!GIsQvConsole && !GIsDaDerIzive)
     {
-        NConsoleWnd::RegisterUIState(Native.PawnViewerWnd, TEXT("PawnViewerState"));
-        NConsoleWnd::RegisterUIState(Native.NpcViewerWnd, TEXT("PawnViewerState"));
-        NConsoleWnd::RegisterUIState(Native.PawnViewShortCutWnd, TEXT("PawnViewerState"));
+        RegisterInState({Native.PawnViewerWnd, Native.NpcViewerWnd, Native.PawnViewShortCutWnd},
+                        TEXT("PawnViewerState"));
     }
     RegisterInStates({Native.Logo, Native.MiniLogo, Native.LoginTextWnd}, LogoStates);
-    NConsoleWnd::RegisterUIState(Native.CardKeyLoginWnd, TEXT("CardKeyLoginState"));
-    NConsoleWnd::RegisterUIState(Native.WarningWnd, TEXT("WarnMsgState"));
-    NConsoleWnd::RegisterUIState(Native.AnnounceWnd, TEXT("ChinaWarnMsgState"));
-    NConsoleWnd::RegisterUIState(Native.CreditSoundMgrWnd, TEXT("CreditState"));
-    NConsoleWnd::RegisterUIState(Native.LobbyWnd, TEXT("CharacterSelectState"));
-    NConsoleWnd::RegisterUIState(Native.PawnCreateWnd, TEXT("CharacterCreateState"));
-    NConsoleWnd::RegisterUIState(Native.BenchMarkResultWnd, TEXT("BenchMarkResultState"));
+    RegisterInState({Native.CardKeyLoginWnd}, TEXT("CardKeyLoginState"));
+    RegisterInState({Native.WarningWnd}, TEXT("WarnMsgState"));
+    RegisterInState({Native.AnnounceWnd}, TEXT("ChinaWarnMsgState"));
+    RegisterInState({Native.CreditSoundMgrWnd}, TEXT("CreditState"));
+    RegisterInState({Native.LobbyWnd}, TEXT("CharacterSelectState"));
+    RegisterInState({Native.PawnCreateWnd}, TEXT("CharacterCreateState"));
+    RegisterInState({Native.BenchMarkResultWnd}, TEXT("BenchMarkResultState"));
     RegisterInStates({m_pDialogBoxes[0], m_pWarningDialogBox}, DialogBoxStates);
     RegisterInStates({m_pDialogBoxes[1]}, SecondDialogBoxStates);
     unguard;
