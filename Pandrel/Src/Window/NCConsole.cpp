@@ -86,15 +86,19 @@ FString CountryTexture(const TCHAR* KeyFormat, const TCHAR* Default)
     return Texture;
 }
 
-// Each window of Windows, in order, in the state State; the name is made once, and not at all
-// when every window is missing (a null window is never registered).
+// Each window of Windows, in order, in the state State (made when unknown), as
+// NConsoleWnd::RegisterUIState registers one: the name is made and the state found once, and not
+// at all when every window is missing (a null window is never registered).
 void RegisterInState(std::initializer_list<NCWindowBase*> Windows, const TCHAR* State)
 {
-    if (std::count(Windows.begin(), Windows.end(), nullptr) == static_cast<std::ptrdiff_t>(Windows.size()))
+    if (!GConsoleWnd ||
+        std::count(Windows.begin(), Windows.end(), nullptr) == static_cast<std::ptrdiff_t>(Windows.size()))
         return;
     const FString Name(State);
+    UIGameStateManager& States = GConsoleWnd->GetStateManager();
+    UIGameState* Target = States.CreateNewState(Name);
     for (NCWindowBase* Window : Windows)
-        NConsoleWnd::RegisterUIState(Window, Name);
+        States.RegisterState(Window, Target, Name);
 }
 
 // The same in every state of States.
