@@ -17,6 +17,7 @@
 #include "Tools/NCPawnViewerWnd.h"
 #include "Tools/NCWindowDebugInfoWnd.h"
 #include "Window/NCVirtualWndMain.h"
+#include "Window/NWndUtil.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -70,19 +71,20 @@ const TCHAR* const DialogBoxStates[] = {
 };
 const TCHAR* const SecondDialogBoxStates[] = {TEXT("ArenaGamingState"), TEXT("GamingState")};
 
-// The country's texture of "localization.ini" (section named after the country): whether the
-// key is there; Texture keeps what it held when it is not.
-UBOOL ReadCountryTexture(const TCHAR* KeyFormat, FString& Texture)
+// The country's texture of "localization.ini" (section named after the country, key the
+// country's name followed by KeySuffix): whether the key is there; Texture keeps what it held
+// when it is not.
+UBOOL ReadCountryTexture(const TCHAR* KeySuffix, FString& Texture)
 {
-    return GConfig->GetString(GCountryName, *FString::Printf(KeyFormat, GCountryName), Texture,
+    return GConfig->GetString(GCountryName, *NWndUtil::JoinTexts(GCountryName, KeySuffix), Texture,
                               TEXT("localization.ini"));
 }
 
 // The country's texture, else Default.
-FString CountryTexture(const TCHAR* KeyFormat, const TCHAR* Default)
+FString CountryTexture(const TCHAR* KeySuffix, const TCHAR* Default)
 {
     FString Texture = Default;
-    ReadCountryTexture(KeyFormat, Texture);
+    ReadCountryTexture(KeySuffix, Texture);
     return Texture;
 }
 
@@ -150,7 +152,7 @@ void NCConsole::CreateLogos()
     Logo->SetPosition(0.f, 0.f, static_cast<FLOAT>(LogoSize), static_cast<FLOAT>(LogoSize));
     if (RegisterChildWindow(Logo, LogoStyle))
     {
-        Logo->SetTexture(CountryTexture(TEXT("%s_LogoTexture"), DefaultLogoTexture));
+        Logo->SetTexture(CountryTexture(TEXT("_LogoTexture"), DefaultLogoTexture));
         Logo->SetScreenCentered(1);
         m_NativeWindows.Logo = Logo;
     }
@@ -176,7 +178,7 @@ void NCConsole::CreateLogos()
 void NCConsole::CreateLoginText()
 {
     FString Texture;
-    if (!ReadCountryTexture(TEXT("%s_LoginTextTexture"), Texture))
+    if (!ReadCountryTexture(TEXT("_LoginTextTexture"), Texture))
         return;
     auto* LoginText = new NCLoginTextWnd;
     LoginText->SetBackTexture(Texture);
