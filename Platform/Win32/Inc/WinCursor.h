@@ -46,12 +46,13 @@ struct FWin32Cursor
 CORE_API HINSTANCE GetModuleHandleW(const TCHAR* ModuleName);
 
 // With a null Module the system cursor ResourceId (only IDC_ARROW exists); otherwise the
-// module's cursor resource ResourceId. Null, with a warning, when there is no such cursor.
+// module's cursor resource ResourceId. Both are shared: every call gives the same cursor (a
+// resource's is made on the first call, per data folder). Null, with a warning, when there is no
+// such cursor.
 CORE_API HCURSOR LoadCursorW(HINSTANCE Module, INT ResourceId);
 // Shows Cursor (null hides the pointer); returns the cursor shown before.
 CORE_API HCURSOR SetCursor(HCURSOR Cursor);
-// Frees a loaded or built cursor; FALSE for a system cursor (they are shared) and for a handle
-// that is not alive.
+// Frees a built cursor; FALSE for a shared (loaded) cursor and for a handle that is not alive.
 CORE_API BOOL DestroyCursor(HCURSOR Cursor);
 // Only GCLP_HCURSOR is kept: the cursor every window of that class shows. Returns the old value.
 CORE_API ULONG_PTR SetClassLongPtrW(HWND Window, INT Index, LONG_PTR Value);

@@ -35,11 +35,12 @@ struct FCursorState
     TArray<FWin32Cursor*> Cursors;
     TArray<FWin32Bitmap*> Bitmaps;
     TMap<FString, HINSTANCE> Modules;
-    // Decoded cursor resources of the data folder ResourceFolder by resource id: a console loads
-    // every cursor each time it starts, and the files do not change while the program runs.
+    // The cursor resources of the data folder ResourceFolder by resource id, loaded once and shared
+    // by every caller as Windows shares a module's resource cursors; those of a folder used before
+    // stay valid. Shared cursors, like the system arrow, are never destroyed by DestroyCursor.
     FString ResourceFolder;
-    TMap<INT, FImage> ResourceImages;
-    // Shared, like every system cursor: never destroyed by DestroyCursor.
+    TMap<INT, FWin32Cursor*> ResourceCursors;
+    TArray<FWin32Cursor*> EarlierResourceCursors;
     FWin32Cursor* SystemArrow = nullptr;
     HCURSOR Shown = nullptr;
     HWND ClassWindow = nullptr;
@@ -55,16 +56,45 @@ struct FCursorState
             delete Cursor;
         for (FWin32Bitmap* Bitmap : Bitmaps)
             delete Bitmap;
+        ForgetResourceCursors();
+        for (FWin32Cursor* Cursor : EarlierResourceCursors)
+            delete Cursor;
+        EarlierResourceCursors.Empty();
         delete SystemArrow;
         SystemArrow = nullptr;
         Cursors.Empty();
         Bitmaps.Empty();
         ResourceFolder.Empty();
-        ResourceImages.Empty();
         Shown = nullptr;
         ClassWindow = nullptr;
         ClassCursor = nullptr;
         DesktopBits = 32;
+    }
+
+    void ForgetResourceCursors()
+    {
+        for (const auto& Entry : ResourceCursors)
+            EarlierResourceCursors.AddItem(Entry.Value);
+        ResourceCursors.Empty();
+    }
+
+    UBOOL IsShared(const FWin32Cursor* Cursor) const
+    {
+        if (!Cursor)
+            return 0;
+        if (Cursor == SystemArrow)
+            return 1;
+        for (const FWin32Cursor* Earlier : EarlierResourceCursors)
+        {
+            if (Earlier == Cursor)
+                return 1;
+        }
+        for (const auto& Entry : ResourceCursors)
+        {
+            if (Entry.Value == Cursor)
+                return 1;
+        }
+        return 0;
     }
 };
 
@@ -127,22 +157,36 @@ FColor DecodeXorPixel(const BYTE* XorBits, BYTE BitsPixel, INT Index)
     return FColor(Pixel[2], Pixel[1], Pixel[0], Pixel[3]);
 }
 
-FImage LoadCursorImage(INT ResourceId)
+// The shared cursor of a module's resource, made from <data>/Cursors/<id>.png when first asked for;
+// null when the picture is missing (asked again on the next call).
+FWin32Cursor* ResourceCursor(INT ResourceId)
 {
     FCursorState& Cursors = CursorState();
     const FString Folder = appDataDir();
     if (!Cursors.ResourceFolder.Equals(Folder))
     {
-        Cursors.ResourceImages.Empty();
+        Cursors.ForgetResourceCursors();
         Cursors.ResourceFolder = Folder;
     }
-    if (const FImage* Known = Cursors.ResourceImages.Find(ResourceId))
+    if (FWin32Cursor** Known = Cursors.ResourceCursors.Find(ResourceId))
         return *Known;
     FImage Image;
     const FString Path = appFindDataFile(Folder, {FString(TEXT("Cursors")), FString::Printf(TEXT("%d.png"), ResourceId)});
-    if (Path.Len() > 0 && appReadPng(Path, Image))
-        Cursors.ResourceImages.Set(ResourceId, Image);
-    return Image;
+    if (Path.Len() == 0 || !appReadPng(Path, Image) || Image.IsEmpty())
+        return nullptr;
+    FWin32Cursor* Cursor = new FWin32Cursor;
+    Cursor->ResourceId = ResourceId;
+    Cursor->Image = static_cast<FImage&&>(Image);
+    for (const FCursorHotSpot& HotSpot : CursorHotSpots)
+    {
+        if (HotSpot.ResourceId == ResourceId)
+        {
+            Cursor->HotSpotX = HotSpot.X;
+            Cursor->HotSpotY = HotSpot.Y;
+        }
+    }
+    Cursors.ResourceCursors.Set(ResourceId, Cursor);
+    return Cursor;
 }
 
 HCURSOR SystemArrow()
@@ -178,24 +222,10 @@ HCURSOR LoadCursorW(HINSTANCE Module, INT ResourceId)
         debugf(NAME_Warning, TEXT("LoadCursorW: no system cursor %d"), ResourceId);
         return nullptr;
     }
-    FImage Image = LoadCursorImage(ResourceId);
-    if (Image.IsEmpty())
-    {
+    FWin32Cursor* Cursor = ResourceCursor(ResourceId);
+    if (!Cursor)
         debugf(NAME_Warning, TEXT("LoadCursorW: no cursor resource %d"), ResourceId);
-        return nullptr;
-    }
-    FWin32Cursor* Cursor = new FWin32Cursor;
-    Cursor->ResourceId = ResourceId;
-    Cursor->Image = static_cast<FImage&&>(Image);
-    for (const FCursorHotSpot& HotSpot : CursorHotSpots)
-    {
-        if (HotSpot.ResourceId == ResourceId)
-        {
-            Cursor->HotSpotX = HotSpot.X;
-            Cursor->HotSpotY = HotSpot.Y;
-        }
-    }
-    return Track(Cursor);
+    return reinterpret_cast<HCURSOR>(Cursor);
 }
 
 HCURSOR SetCursor(HCURSOR Cursor)
@@ -319,9 +349,8 @@ INT GetDeviceCaps(HDC, INT Index)
 
 const FWin32Cursor* Win32Stub_GetCursor(HCURSOR Cursor)
 {
-    if (Cursor && Cursor == reinterpret_cast<HCURSOR>(CursorState().SystemArrow))
-        return CursorState().SystemArrow;
-    return FindCursor(Cursor);
+    const FWin32Cursor* Shared = reinterpret_cast<const FWin32Cursor*>(Cursor);
+    return CursorState().IsShared(Shared) ? Shared : FindCursor(Cursor);
 }
 
 HCURSOR Win32Stub_GetShownCursor()

@@ -39,6 +39,23 @@ TEST_F(CursorTest, TheConsoleLoadsTheTenCursorsAndShowsTheArrowFirst)
     EXPECT_EQ(Main()->GetCurrentCursor(), 0);
 }
 
+TEST_F(CursorTest, LoadedCursorsAreSharedAndOutliveTheConsoleThatDestroysThem)
+{
+    const HCURSOR Arrow = Main()->GetCursorHandle(0);
+    const HINSTANCE Module = GetModuleHandleW(GPackage);
+
+    EXPECT_EQ(LoadCursorW(Module, 102), Arrow);
+    EXPECT_FALSE(DestroyCursor(Arrow));
+    Main()->DestroyCursors();
+
+    const FWin32Cursor* Cursor = Win32Stub_GetCursor(Arrow);
+    ASSERT_NE(Cursor, nullptr);
+    EXPECT_EQ(Cursor->ResourceId, 102);
+    EXPECT_EQ(Cursor->HotSpotX, 1);
+    EXPECT_EQ(LoadCursorW(Module, 102), Arrow);
+    EXPECT_EQ(LoadCursorW(Module, 999), nullptr);
+}
+
 struct FCursorShapeCase
 {
     UBOOL bColorCursors;
