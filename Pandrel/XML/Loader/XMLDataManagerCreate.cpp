@@ -213,7 +213,7 @@ UBOOL XMLDataManager::CreateWindowsOnCondition(const TArray<XMLWindowData*>& Lis
 UBOOL XMLDataManager::CreateWindowWithWindowData(XMLWindowData* Data, TMap<FString, NCWnd*>* NameMap)
 {
     guard(XMLDataManager::CreateWindowWithWindowData);
-    Manager()->PrintMsgOutput(FString::Printf(TEXT("Creating %s..."), *Data->GetName()));
+    Manager()->PrintMsgOutput(TEXT("Creating %s..."), *Data->GetName());
     m_pCreatingData = Data;
     if (!Data->PreCreate())
     {
@@ -298,7 +298,7 @@ void XMLDataManager::ProcessParentInfo(TMap<FString, NCWnd*>* NameMap)
         const UBOOL bWasTopLevel = Cast<NCConsole>(OldParent) != nullptr;
         if (NameMap && !Cast<NCConsole>(NewParent) && bWasTopLevel)
         {
-            Manager()->PrintMsgOutput(FString::Printf(TEXT("remove %s in WindowsNameMap"), *Window->GetWindowName()));
+            Manager()->PrintMsgOutput(TEXT("remove %s in WindowsNameMap"), *Window->GetWindowName());
             NameMap->Remove(Window->GetWindowName());
         }
         Window->MoveChildWindow(0.f, 0.f);
