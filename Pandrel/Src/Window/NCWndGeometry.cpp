@@ -23,7 +23,9 @@ const struct
 
 UBOOL IsFrameWindow(const NCWindowBase* Window)
 {
-    return Window->IsOfClassNamed(TEXT("CFrameWnd"));
+    // The name is made once for the program: names are never removed from the name table.
+    static const FName FrameWndClassName(TEXT("CFrameWnd"));
+    return Window->IsOfClassNamed(FrameWndClassName);
 }
 
 FLOAT ClampToZero(FLOAT Value)
