@@ -130,10 +130,14 @@ void XMLDataManager::GetCreateWindowArrayByState(const FString& State, TArray<XM
         if (Data && !Data->IsCreated() && Data->GetState() == State && !Data->GetHidden())
             Out.AddItem(Data);
     }
+    // Then the windows of another state whose parent was selected; most windows have no parent,
+    // the cheaper test, so it comes first.
     for (XMLWindowData* Data : m_WindowDataList)
     {
-        if (Data && !Data->IsCreated() && !(Data->GetState() == State) && !Data->GetParent().IsEmpty() &&
-            IsListed(Out, Data->GetParent()))
+        if (!Data || Data->IsCreated())
+            continue;
+        const FString Parent = Data->GetParent();
+        if (!Parent.IsEmpty() && !(Data->GetState() == State) && IsListed(Out, Parent))
             Out.AddItem(Data);
     }
     unguard;
