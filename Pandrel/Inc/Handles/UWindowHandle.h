@@ -234,6 +234,6 @@ class PANDREL_API UWindowHandle : public UUIEventManager
     void execGetXMLDocumentInfo(FFrame& Stack, void* const Result);
     void execSetXMLDocumentInfo(FFrame& Stack, void* const Result);
 
-    NCWnd* m_pTargetWnd;
+    NCWnd* m_pTargetWnd = nullptr;
     FString m_strWindowNameWithFullPath;
 };

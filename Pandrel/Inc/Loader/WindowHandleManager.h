@@ -29,6 +29,8 @@ public:
     void DestroyAllHandles();
 
 private:
+    // A handle of the class named for the window, not yet entered in the registry.
+    UWindowHandle* NewHandle(const FString& FullName, UClass* HandleClass);
     void ReleaseLiveWindowsHandles();
 
     TMap<FString, UWindowHandle*> m_Handles;

@@ -92,8 +92,8 @@ public:
     void PrintScriptMsg(const FString& Text);
     // The text to PrintMsgOutput and to the UI debug window as a plain line.
     void PrintScriptDebugMsg(const FString& Text);
-    // With script debug information on, "XMLUI - %s" to the log.
-    void PrintMsgOutput(const FString& Text);
+    // With script debug information on, "XMLUI - %s" to the log; formatted only then.
+    void PrintMsgOutput(const TCHAR* Format, ...);
 
     // Window name registry (XMLUIManagerWindows.cpp). The current name map is the name map except
     // while the UI editor loads a window document into a map of its own.

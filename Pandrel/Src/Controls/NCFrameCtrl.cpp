@@ -80,7 +80,14 @@ UBOOL NCFrameCtrl::SetBackTextureName(const FString& FirstEnd, const FString& Fi
         return 0;
     const FString* Names[PIECE_Count] = {&FirstEnd, &FirstTile, &Centre, &SecondTile, &LastEnd};
     for (INT Piece = 0; Piece < PIECE_Count; ++Piece)
-        m_pPieces[Piece] = Names[Piece]->IsEmpty() ? nullptr : LoadTexture(*Names[Piece], 1);
+    {
+        // One name given for several pieces (a definition's tiles and centre) is looked up once.
+        const INT First = static_cast<INT>(std::find(Names, Names + Piece, Names[Piece]) - Names);
+        if (First < Piece)
+            m_pPieces[Piece] = m_pPieces[First];
+        else
+            m_pPieces[Piece] = Names[Piece]->IsEmpty() ? nullptr : LoadTexture(*Names[Piece], 1);
+    }
     return 1;
     unguard;
 }

@@ -79,7 +79,8 @@ INT NCFrameWnd::DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam)
     unguard;
 }
 
-// The children get 0x511 from a copy of the child list: a script may change the tree.
+// The children get 0x511 from a copy of the child list, made in one allocation: a script may
+// change the tree.
 INT NCFrameWnd::OnXMLLoad()
 {
     guard(NCFrameWnd::OnXMLLoad);
@@ -93,7 +94,11 @@ INT NCFrameWnd::OnXMLLoad()
         if (IsShowWindow(0))
             m_pScript->eventOnShow();
     }
+    INT ChildCount = 0;
+    for (NCChildNode* Node = m_pChildHead; Node; Node = Node->Next)
+        ++ChildCount;
     TArray<NCWndHandle*> Children;
+    Children.Reserve(ChildCount);
     for (NCChildNode* Node = m_pChildHead; Node; Node = Node->Next)
         Children.AddItem(Node->Handle);
     for (NCWndHandle* Child : Children)

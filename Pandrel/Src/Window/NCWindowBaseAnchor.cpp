@@ -49,7 +49,8 @@ UBOOL NCWindowBase::SetAnchorOnceWhenLoaded(INT OwnPoint, INT TargetPoint, const
     ApplyAnchor();
     if (TargetName.Len() == 0)
     {
-        SetAnchor(0, NoOffset);
+        // Placed against its parent; the anchor held no target or name to release.
+        m_Anchor.ClearAnchorInfo();
         m_bAnchorOnceWhenLoaded = 0;
     }
     return 1;

@@ -128,6 +128,8 @@ void NCWnd::InitStuckState()
     guard(NCWnd::InitStuckState);
     for (INT Side = 0; Side < SD_MAX; ++Side)
     {
+        if (m_StuckWndList[Side].Num() == 0)
+            continue;
         const TArray<NCWndHandle*> Sticks = m_StuckWndList[Side];
         for (NCWndHandle* Other : Sticks)
             UnstickWnd(Side, Other);

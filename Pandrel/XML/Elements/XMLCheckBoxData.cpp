@@ -65,7 +65,9 @@ FString XMLCheckBoxData::GetInheritedText(const FString& Own, const FString& Fin
     if (IsDefined(Own))
         return Own;
     const XMLCheckBoxData* Extended = GetExtendsCheckBox();
-    const FString Inherited = Extended ? (Extended->*Getter)() : FString(XML_UNDEFINED_STRING);
+    if (!Extended)
+        return FinalDefault;
+    FString Inherited = (Extended->*Getter)();
     return IsDefined(Inherited) ? Inherited : FinalDefault;
 }
 
@@ -76,7 +78,7 @@ INT XMLCheckBoxData::GetTitleIndex() const
 
 FString XMLCheckBoxData::GetTitleText() const
 {
-    return GetInheritedText(m_strTitleText, XML_UNDEFINED_STRING, &XMLCheckBoxData::GetTitleText);
+    return GetInheritedText(m_strTitleText, UndefinedText(), &XMLCheckBoxData::GetTitleText);
 }
 
 INT XMLCheckBoxData::GetChecked() const

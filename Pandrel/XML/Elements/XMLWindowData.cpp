@@ -139,7 +139,7 @@ FString XMLWindowData::GetInheritedString(const FString& Own, FString (XMLWindow
         return Own;
     if (const XMLWindowData* Extended = GetExtendsWindow())
     {
-        const FString Inherited = (Extended->*Getter)();
+        FString Inherited = (Extended->*Getter)();
         if (IsDefined(Inherited))
             return Inherited;
     }

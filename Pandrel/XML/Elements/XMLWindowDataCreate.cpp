@@ -95,7 +95,8 @@ UBOOL XMLUIData::CreateDefaultProperty(TMap<FString, NCWnd*>* NameTable, NCWnd* 
         ReportError(TEXT("XMLUIData(%s):position is not defined!!"));
         return 0;
     }
-    const FString RelativeTo = EmptyIfUndefined(Position->m_strRelativeTo);
+    static const FString NoTarget;
+    const FString& RelativeTo = IsDefined(Position->m_strRelativeTo) ? Position->m_strRelativeTo : NoTarget;
     const NCPoint Offset{ZeroIfUndefined(Position->m_fOffsetX), ZeroIfUndefined(Position->m_fOffsetY)};
     if (!GQvIsUIEditor && GetAnchored())
         m_pWnd->SetAnchor(Position->m_iAnchorPoint, Position->m_iRelativePoint, RelativeTo, Offset);

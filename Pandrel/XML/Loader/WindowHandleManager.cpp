@@ -14,14 +14,18 @@ WindowHandleManager::~WindowHandleManager()
 UWindowHandle* WindowHandleManager::GetHandle(const FString& FullName, UClass* HandleClass)
 {
     guard(WindowHandleManager::GetHandle);
-    UWindowHandle* Existing = m_Handles.FindRef(FullName);
+    // A new name's entry is made by the lookup itself, so that the name is hashed and copied once.
+    UWindowHandle*& Entry = m_Handles.FindOrAdd(FullName);
     // A request without a class makes a plain window handle: there is no class to make otherwise.
-    if (!Existing)
-        return CreateHandle(FullName, HandleClass ? HandleClass : UWindowHandle::StaticClass());
-    if (!HandleClass || Existing->IsA(HandleClass))
-        return Existing;
+    if (!Entry)
+    {
+        Entry = NewHandle(FullName, HandleClass ? HandleClass : UWindowHandle::StaticClass());
+        return Entry;
+    }
+    if (!HandleClass || Entry->IsA(HandleClass))
+        return Entry;
     XMLUIManager::GetObj()->PrintErrorMsg(TEXT("GetWindowHanle(%s) : %s Fail!!! It's '%s' type. "), *FullName,
-                                          HandleClass->GetName(), Existing->GetClass()->GetName());
+                                          HandleClass->GetName(), Entry->GetClass()->GetName());
     return nullptr;
     unguard;
 }
@@ -29,16 +33,22 @@ UWindowHandle* WindowHandleManager::GetHandle(const FString& FullName, UClass* H
 UWindowHandle* WindowHandleManager::CreateHandle(const FString& FullName, UClass* HandleClass)
 {
     guard(WindowHandleManager::CreateHandle);
+    UWindowHandle* Handle = NewHandle(FullName, HandleClass);
+    m_Handles.Set(FullName, Handle);
+    return Handle;
+    unguard;
+}
+
+// Making a handle never touches the registry, so an entry found before stays valid across it.
+UWindowHandle* WindowHandleManager::NewHandle(const FString& FullName, UClass* HandleClass)
+{
     UObject* Object = UObject::StaticConstructObject(HandleClass, UObject::GetTransientPackage(), FName(), 0, nullptr,
                                                      GError, nullptr);
     UWindowHandle* pUWnd = Cast<UWindowHandle>(Object);
     check(pUWnd);
     pUWnd->SetFlags(HandleObjectFlags);
-    pUWnd->SetTargetWnd(nullptr);
     pUWnd->SetWindowNameWithFullPath(FullName);
-    m_Handles.Set(FullName, pUWnd);
     return pUWnd;
-    unguard;
 }
 
 void WindowHandleManager::DestroyAllHandles()

@@ -130,10 +130,14 @@ void XMLDataManager::GetCreateWindowArrayByState(const FString& State, TArray<XM
         if (Data && !Data->IsCreated() && Data->GetState() == State && !Data->GetHidden())
             Out.AddItem(Data);
     }
+    // Then the windows of another state whose parent was selected; most windows have no parent,
+    // the cheaper test, so it comes first.
     for (XMLWindowData* Data : m_WindowDataList)
     {
-        if (Data && !Data->IsCreated() && !(Data->GetState() == State) && !Data->GetParent().IsEmpty() &&
-            IsListed(Out, Data->GetParent()))
+        if (!Data || Data->IsCreated())
+            continue;
+        const FString Parent = Data->GetParent();
+        if (!Parent.IsEmpty() && !(Data->GetState() == State) && IsListed(Out, Parent))
             Out.AddItem(Data);
     }
     unguard;
@@ -213,7 +217,7 @@ UBOOL XMLDataManager::CreateWindowsOnCondition(const TArray<XMLWindowData*>& Lis
 UBOOL XMLDataManager::CreateWindowWithWindowData(XMLWindowData* Data, TMap<FString, NCWnd*>* NameMap)
 {
     guard(XMLDataManager::CreateWindowWithWindowData);
-    Manager()->PrintMsgOutput(FString::Printf(TEXT("Creating %s..."), *Data->GetName()));
+    Manager()->PrintMsgOutput(TEXT("Creating %s..."), *Data->GetName());
     m_pCreatingData = Data;
     if (!Data->PreCreate())
     {
@@ -298,7 +302,7 @@ void XMLDataManager::ProcessParentInfo(TMap<FString, NCWnd*>* NameMap)
         const UBOOL bWasTopLevel = Cast<NCConsole>(OldParent) != nullptr;
         if (NameMap && !Cast<NCConsole>(NewParent) && bWasTopLevel)
         {
-            Manager()->PrintMsgOutput(FString::Printf(TEXT("remove %s in WindowsNameMap"), *Window->GetWindowName()));
+            Manager()->PrintMsgOutput(TEXT("remove %s in WindowsNameMap"), *Window->GetWindowName());
             NameMap->Remove(Window->GetWindowName());
         }
         Window->MoveChildWindow(0.f, 0.f);

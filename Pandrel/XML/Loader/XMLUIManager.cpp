@@ -348,12 +348,17 @@ void XMLUIManager::PrintScriptMsg(const FString& Text)
 
 void XMLUIManager::PrintScriptDebugMsg(const FString& Text)
 {
-    PrintMsgOutput(Text);
+    PrintMsgOutput(TEXT("%s"), *Text);
     PrintToDebugWnd(Text, DebugWndPlain, 0);
 }
 
-void XMLUIManager::PrintMsgOutput(const FString& Text)
+void XMLUIManager::PrintMsgOutput(const TCHAR* Format, ...)
 {
-    if (GQvShowUIScriptDebugInfo)
-        debugf(TEXT("XMLUI - %s"), *Text);
+    if (!GQvShowUIScriptDebugInfo)
+        return;
+    va_list Args;
+    va_start(Args, Format);
+    const FString Text = FString::PrintfV(Format, Args);
+    va_end(Args);
+    debugf(TEXT("XMLUI - %s"), *Text);
 }

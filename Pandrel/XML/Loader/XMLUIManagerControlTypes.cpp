@@ -4,7 +4,7 @@
 namespace
 {
 // Element names by control type number, from 1; their lengths known, so that a lookup compares
-// letters only where the lengths agree.
+// letters only where the lengths agree, and a name spelled as in the table in one block.
 constexpr std::u16string_view ControlElementNames[] = {
     TEXT("Window"),          TEXT("Button"),           TEXT("TextBox"),           TEXT("EditBox"),
     TEXT("Texture"),         TEXT("ChatWindow"),       TEXT("Tab"),               TEXT("ItemWindow"),
@@ -32,8 +32,7 @@ INT XMLUIManager::GetXMLControlIndex(const FString& ElementName)
 {
     for (INT Index = 0; Index < ControlTypeCount; ++Index)
     {
-        const std::u16string_view Name = ControlElementNames[Index];
-        if (static_cast<SIZE_T>(ElementName.Len()) == Name.size() && ElementName == Name.data())
+        if (FFoldedNameEqual()(ElementName.View(), ControlElementNames[Index]))
             return Index + 1;
     }
     return 0;

@@ -19,10 +19,10 @@ UBOOL XMLUIManager::CreateParentWindow(const FString& Name)
 UBOOL XMLUIManager::CreateWindowByName(const FString& Name)
 {
     guard(XMLUIManager::CreateWindowByName);
-    PrintMsgOutput(FString::Printf(TEXT("Create window Name %s "), *Name));
+    PrintMsgOutput(TEXT("Create window Name %s "), *Name);
     TArray<XMLWindowData*> Selected;
     m_DataManager.GetCreateWindowArrayByName(Name, Selected);
-    PrintMsgOutput(FString::Printf(TEXT("Get window count Name is %s : %d"), *Name, Selected.Num()));
+    PrintMsgOutput(TEXT("Get window count Name is %s : %d"), *Name, Selected.Num());
     m_DataManager.CreateWindowsOnCondition(Selected, &m_NameMap);
     return 1;
     unguard;
@@ -32,10 +32,10 @@ UBOOL XMLUIManager::CreateWindowByUIScript(UUIScript* Script)
 {
     guard(XMLUIManager::CreateWindowByUIScript);
     const FString ScriptName = Script ? FString(Script->GetName()) : FString();
-    PrintMsgOutput(FString::Printf(TEXT("Create window by UIScript %s "), *ScriptName));
+    PrintMsgOutput(TEXT("Create window by UIScript %s "), *ScriptName);
     TArray<XMLWindowData*> Selected;
     m_DataManager.GetCreateWindowArrayByUIScript(Script, Selected);
-    PrintMsgOutput(FString::Printf(TEXT("Get window count By UIScript is %s : %d"), *ScriptName, Selected.Num()));
+    PrintMsgOutput(TEXT("Get window count By UIScript is %s : %d"), *ScriptName, Selected.Num());
     m_DataManager.CreateWindowsOnCondition(Selected, &m_NameMap);
     return 1;
     unguard;
@@ -44,10 +44,10 @@ UBOOL XMLUIManager::CreateWindowByUIScript(UUIScript* Script)
 void XMLUIManager::CreateWindowsInState(const FString& StateName)
 {
     guard(XMLUIManager::CreateWindowsInState);
-    PrintMsgOutput(FString::Printf(TEXT("Create windows in %s State..."), *StateName));
+    PrintMsgOutput(TEXT("Create windows in %s State..."), *StateName);
     TArray<XMLWindowData*> Selected;
     m_DataManager.GetCreateWindowArrayByState(StateName, Selected);
-    PrintMsgOutput(FString::Printf(TEXT("Get window count in %s State : %d"), *StateName, Selected.Num()));
+    PrintMsgOutput(TEXT("Get window count in %s State : %d"), *StateName, Selected.Num());
     m_DataManager.CreateWindowsOnCondition(Selected, &m_NameMap);
     unguard;
 }

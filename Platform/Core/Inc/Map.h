@@ -162,6 +162,16 @@ public:
         }
         return this->AddPair(Key, Value, KeyHash);
     }
+
+    // The value of Key, added as a default value when the key is new; the key is hashed once.
+    V& FindOrAdd(const K& Key)
+    {
+        const DWORD KeyHash = GetTypeHash(Key);
+        const INT Existing = this->FindIndex(Key, KeyHash);
+        if (Existing != INDEX_NONE)
+            return this->Pairs[Existing].Value;
+        return this->AddPair(Key, V(), KeyHash);
+    }
 };
 
 // Any number of values per key: Add always adds a pair.

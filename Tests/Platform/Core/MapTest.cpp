@@ -20,6 +20,26 @@ TEST(TMapTest, IterationKeepsInsertionOrderAndSetReplacesInPlace)
     EXPECT_EQ(Map.Find(TEXT("missing")), nullptr);
 }
 
+TEST(TMapTest, FindOrAddGivesTheExistingValueOrAddsADefaultOneAtTheEnd)
+{
+    TMap<FString, INT> Map;
+    Map.Set(TEXT("Chat"), 5);
+    Map.FindOrAdd(TEXT("CHAT")) += 1;
+    EXPECT_EQ(Map.FindOrAdd(TEXT("Party")), 0);
+    Map.FindOrAdd(TEXT("party")) = 7;
+    for (INT i = 0; i < 30; ++i) // grows the buckets past the added keys
+        Map.FindOrAdd(FString::Printf(TEXT("k%d"), i));
+
+    EXPECT_EQ(Map.Num(), 32);
+    EXPECT_EQ(Map.FindRef(TEXT("Chat")), 6);
+    EXPECT_EQ(Map.FindRef(TEXT("Party")), 7);
+    TArray<FString> Keys;
+    for (const auto& Pair : Map)
+        Keys.AddItem(Pair.Key);
+    EXPECT_TRUE(Keys[1].Equals(TEXT("Party")));
+    EXPECT_TRUE(Keys.Last().Equals(TEXT("k29")));
+}
+
 TEST(TMapTest, BucketsStartAtEightDoubleAndHalveAfterRemovals)
 {
     TMap<INT, INT> Map;
