@@ -134,28 +134,23 @@ FArchive& operator<<(FArchive& Ar, FString& Value)
     return Ar;
 }
 
-FBufferReader::FBufferReader(TArray<BYTE> InBytes) : Bytes(std::move(InBytes))
+FMemoryReader::FMemoryReader(const BYTE* Data, INT Count)
 {
     ArIsLoading = 1;
-    ReadPos = Bytes.GetData();
-    ReadEnd = ReadPos + Bytes.Num();
+    SetBytes(Data, Count);
 }
 
-FBufferReader::FBufferReader(const BYTE* Data, INT Count)
+void FMemoryReader::SetBytes(const BYTE* Data, INT Count)
 {
-    ArIsLoading = 1;
-    if (Data && Count > 0)
-    {
-        Bytes.Add(Count);
-        std::memcpy(Bytes.GetData(), Data, static_cast<SIZE_T>(Count));
-    }
-    ReadPos = Bytes.GetData();
-    ReadEnd = ReadPos + Bytes.Num();
+    Size = Data && Count > 0 ? Count : 0;
+    Begin = Size ? Data : nullptr;
+    ReadPos = Begin;
+    ReadEnd = Begin + Size;
 }
 
 // Reached only for what ByteOrderSerialize cannot copy: a negative length, or more bytes than are
 // left (and every read after an error).
-void FBufferReader::Serialize(void* Data, INT Length)
+void FMemoryReader::Serialize(void* Data, INT Length)
 {
     if (Length >= 0 && Length <= ReadEnd - ReadPos)
     {
@@ -165,6 +160,18 @@ void FBufferReader::Serialize(void* Data, INT Length)
     SetError();
     if (Length > 0)
         std::memset(Data, 0, static_cast<SIZE_T>(Length));
+}
+
+FBufferReader::FBufferReader(TArray<BYTE> InBytes) : FMemoryReader(nullptr, 0), Bytes(std::move(InBytes))
+{
+    SetBytes(Bytes.GetData(), Bytes.Num());
+}
+
+FBufferReader::FBufferReader(const BYTE* Data, INT Count) : FMemoryReader(nullptr, 0)
+{
+    if (Data && Count > 0)
+        Bytes.Append(Data, Count);
+    SetBytes(Bytes.GetData(), Bytes.Num());
 }
 
 FBufferWriter::FBufferWriter(TArray<BYTE>& InBytes) : Bytes(InBytes)
