@@ -58,15 +58,22 @@ void SaveCompactIndex(FArchive& Ar, INT Value)
     return static_cast<INT>(bNegative ? -static_cast<SQWORD>(Magnitude) : static_cast<SQWORD>(Magnitude));
 }
 
+// The value whose first byte is First, the bytes after it read from Ar.
+INT LoadCompactIndex(FArchive& Ar, BYTE First)
+{
+    // Most values (string lengths among them) fit the first byte.
+    if (First & FirstMoreBit)
+        return LoadCompactIndexTail(Ar, First);
+    const INT Magnitude = First & 0x3F;
+    return First & SignBit ? -Magnitude : Magnitude;
+}
+
+// A read past the end gives 0.
 INT LoadCompactIndex(FArchive& Ar)
 {
-    BYTE Byte = 0;
-    Ar << Byte;
-    // Most values (string lengths among them) fit the first byte; a read past the end gives 0.
-    if (Byte & FirstMoreBit)
-        return LoadCompactIndexTail(Ar, Byte);
-    const INT Magnitude = Byte & 0x3F;
-    return Byte & SignBit ? -Magnitude : Magnitude;
+    BYTE First = 0;
+    Ar << First;
+    return LoadCompactIndex(Ar, First);
 }
 
 // The host is little-endian: the code units are written as they lie in memory.
@@ -105,7 +112,9 @@ void LoadStringInChunks(FArchive& Ar, FString& Value, INT Count)
 
 void LoadString(FArchive& Ar, FString& Value)
 {
-    const INT Count = LoadCompactIndex(Ar);
+    // A memory reader's first byte is taken in place, without a copy through the stack.
+    const BYTE* First = Ar.TakeBytes(1);
+    const INT Count = First ? LoadCompactIndex(Ar, *First) : LoadCompactIndex(Ar);
     // The host is little-endian: a memory reader's code units are copied straight into the string.
     // The count's bound keeps its byte count an INT; a larger one is refused with the others.
     const BYTE* Units = Count >= 0 && Count <= MAXINT / 2 ? Ar.TakeBytes(Count * 2) : nullptr;
