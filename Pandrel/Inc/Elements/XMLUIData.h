@@ -162,6 +162,8 @@ protected:
     void SerializeChildRecords(FArchive& Ar, const TArray<XMLUIData*>* Children);
     // Takes a child made from an element or a cache record; answers whether it may be read.
     virtual UBOOL AdoptChild(XMLUIData* Child);
+    // Makes room for Count more children before the cache's records give them one by one.
+    virtual void ReserveChildren(INT /*Count*/) {}
 
     // A number row of one window style bit: reads 0/1, writes by adding or removing the bit.
     static INT AccessStyleBitProperty(NCWnd* Wnd, DWORD Bit, NUIEditorPropertyValue& Value, UBOOL bSet);

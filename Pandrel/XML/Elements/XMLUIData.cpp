@@ -474,6 +474,7 @@ void XMLUIData::SerializeChildRecords(FArchive& Ar, const TArray<XMLUIData*>* Ch
         Ar.SetError();
         return;
     }
+    ReserveChildren(Count);
     for (INT Index = 0; Index < Count && !Ar.IsError(); ++Index)
     {
         FString Type;

@@ -473,6 +473,15 @@ void XMLWindowData::SerializeWindowRecord(FArchive& Ar)
     Ar << m_iUseParentClipRect << m_iShowInArena;
 }
 
+void XMLWindowData::ReserveChildren(INT Count)
+{
+    if (!Count)
+        return;
+    if (!m_ChildList)
+        m_ChildList = new TArray<XMLUIData*>;
+    m_ChildList->Reserve(m_ChildList->Num() + Count);
+}
+
 UBOOL XMLWindowData::AdoptChild(XMLUIData* Child)
 {
     AppendChild(Child);
