@@ -21,7 +21,6 @@ public:
     // The UI editor's rows of the element on its live control, after the base's.
     INT AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
                        const XMLPropertyMode& Mode) override;
-    void Init() override;
 
     virtual void SetNormalTex(const FString& Value) { m_strNormalTex = Value; }
     virtual void SetPushedTex(const FString& Value) { m_strPushedTex = Value; }

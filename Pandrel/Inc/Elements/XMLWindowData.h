@@ -59,7 +59,6 @@ public:
     void Serialize(FArchive& Ar) override;
     // The extended definition only when it is a window definition.
     XMLUIData* GetExtendsData() const override;
-    void Init() override;
     void Destroy() override;
 
     virtual void SetParent(const FString& Value) { m_strParent = Value; }

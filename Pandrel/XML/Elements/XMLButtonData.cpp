@@ -9,12 +9,6 @@ XMLButtonData::XMLButtonData()
     ResetOwnFields();
 }
 
-void XMLButtonData::Init()
-{
-    XMLUIData::Init();
-    ResetOwnFields();
-}
-
 void XMLButtonData::ResetOwnFields()
 {
     m_strNormalTex = UndefinedText();

@@ -41,12 +41,6 @@ XMLWindowData::~XMLWindowData()
     XMLWindowData::Destroy();
 }
 
-void XMLWindowData::Init()
-{
-    XMLUIData::Init();
-    ResetOwnFields();
-}
-
 void XMLWindowData::ResetOwnFields()
 {
     m_strParent = UndefinedText();
