@@ -42,7 +42,7 @@ public:
     // are copied here, without a call.
     FArchive& ByteOrderSerialize(void* Data, INT Length)
     {
-        if (Length >= 0 && Length <= ReadEnd - ReadPos)
+        if (Length >= 0 && Length <= ReadEnd - ReadPos) [[likely]]
         {
             std::memcpy(Data, ReadPos, static_cast<SIZE_T>(Length));
             ReadPos += Length;
