@@ -126,6 +126,8 @@ void XMLDataManager::Serialize(FArchive& Ar)
 void XMLDataManager::SerializeWindows(FArchive& Ar)
 {
     const INT Count = SerializeCount(Ar, m_WindowDataList.Num());
+    if (Ar.IsLoading())
+        m_WindowDataList.Reserve(m_WindowDataList.Num() + Count);
     for (INT Index = 0; Index < Count && !Ar.IsError(); ++Index)
     {
         if (Ar.IsSaving())
