@@ -5,8 +5,8 @@
 #include "Window/NCParam.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Console/NConsoleWnd.h"
+#include "StandInTextures.h"
 #include "SyntheticGeometry.h"
-#include "TextureRegistry.h"
 #include "Window/UIEvent.h"
 #include "Binding/UIScript.h"
 #include "Loader/XMLUIManager.h"
@@ -23,10 +23,6 @@ namespace
 constexpr INT BenchEventID = 1000;
 constexpr FLOAT FrameSeconds = 1.f / 60.f;
 constexpr const TCHAR* GamingState = TEXT("GamingState");
-// How the engine reports a texture it cannot find: "Texture <name> not found in <folder>".
-constexpr const TCHAR* MissingTextureStart = TEXT("Texture ");
-constexpr const TCHAR* MissingTextureEnd = TEXT(" not found in ");
-constexpr INT StandInTextureSize = 8;
 
 // The interface folder is found by replacing "system" in the lower-cased current folder, so
 // the game folder's path is lower case throughout.
@@ -54,15 +50,6 @@ UClass* ListenerClass()
         return Declared;
     }();
     return Class;
-}
-
-FString MissingTextureName(const FString& Line)
-{
-    const INT Start = FString(MissingTextureStart).Len();
-    const INT End = Line.InStr(MissingTextureEnd);
-    if (End <= Start || !Line.Left(Start).Equals(MissingTextureStart))
-        return FString();
-    return Line.Mid(Start, End - Start);
 }
 
 FString MakeFivePairText()
@@ -124,17 +111,7 @@ int FPandrelSide::SupplyMissingTextures()
     ShowWindows();
     RunFrame();
     Stop();
-    int Supplied = 0;
-    for (const FLogCapture::FLine& Line : Log.Lines())
-    {
-        const FString Name = MissingTextureName(Line.Text);
-        if (Name.IsEmpty() || FindEngineTexture(*Name))
-            continue;
-        const FImage Pixels(StandInTextureSize, StandInTextureSize, FColor(128, 128, 128));
-        RegisterEngineTexture(new UTexture(Name, Pixels));
-        ++Supplied;
-    }
-    return Supplied;
+    return StandInTextures::SupplyMissing(Log);
 }
 
 void FPandrelSide::WarmUp()

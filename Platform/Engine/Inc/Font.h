@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CoreTypes.h"
+#include "Malloc.h"
 
 // Identifies a font of the font manager; the default identifier is not valid.
 struct FONTID
@@ -25,9 +26,12 @@ enum EFontLineType : INT
 
 // How a text is drawn: font, colour (ARGB; a colour whose alpha byte is 0 counts as none, and
 // the font manager's default colour is used), option flags, line type, and two values carried
-// for callers that set them (this engine does not interpret them).
+// for callers that set them (this engine does not interpret them). Windows and text items keep
+// theirs on the heap, so it comes from GMalloc's pool.
 struct FontDrawInfo
 {
+    DECLARE_GMALLOC_NEW
+
     FONTID Font;
     DWORD Color = 0;
     INT Flags = 0;
