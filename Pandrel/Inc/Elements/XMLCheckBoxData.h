@@ -8,7 +8,7 @@
 class PANDREL_API XMLCheckBoxData : public XMLUIData
 {
 public:
-    // The check box fields' defaults.
+    // Sets the check box fields' defaults; the base's constructor has set the base's.
     XMLCheckBoxData();
 
     // The base record, then the check box's attributes; 0 (with a report) when neither the
