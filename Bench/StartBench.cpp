@@ -1,8 +1,9 @@
 // A console's start as the client makes it, on a game folder of 10 synthetic frame windows of ten
-// controls: Init reading the cache "Interface.xdat" that a first start converted, then entering
-// "GamingState", which makes and shows the windows. Each start is torn down untimed. Every start
-// after the first runs with its code warm; PeerBench times the first start in a fresh process.
-// `scripts/order-start-functions` lists the functions that StartFromCache runs.
+// controls: Init reading the cache "Interface.xdat" that a first start converted (or converting the
+// definition documents again), then entering "GamingState", which makes and shows the windows.
+// Each start is torn down untimed. Every start after the first runs with its code warm; PeerBench
+// times the first start in a fresh process. `scripts/order-start-functions` lists the functions
+// that StartFromCache and StartFromDocuments run.
 #include "BenchGame.h"
 #include "StandInTextures.h"
 
@@ -25,10 +26,15 @@ NConsoleWnd* StartAndShow(UGameEngine& Engine, bool bFromDocuments)
     return Console;
 }
 
-// Kept out of line: the order script profiles it by name.
+// Both kept out of line: the order script profiles them by name.
 [[gnu::noinline]] NConsoleWnd* StartFromCache(UGameEngine& Engine)
 {
     return StartAndShow(Engine, false);
+}
+
+[[gnu::noinline]] NConsoleWnd* StartFromDocuments(UGameEngine& Engine)
+{
+    return StartAndShow(Engine, true);
 }
 
 void Stop(NConsoleWnd* Console)
@@ -38,7 +44,7 @@ void Stop(NConsoleWnd* Console)
     appDestroyAllSingletons();
 }
 
-void BM_StartFromCache(benchmark::State& State)
+void RunStarts(benchmark::State& State, NConsoleWnd* (*Start)(UGameEngine&))
 {
     FGameFolder Game(FrameWindowCount);
     GLog->bEchoToStderr = 0;
@@ -58,13 +64,24 @@ void BM_StartFromCache(benchmark::State& State)
     }
     for (auto _ : State)
     {
-        Console = StartFromCache(Engine);
+        Console = Start(Engine);
         State.PauseTiming();
         Stop(Console);
         State.ResumeTiming();
     }
     State.counters["windows"] = Windows;
 }
+
+void BM_StartFromCache(benchmark::State& State)
+{
+    RunStarts(State, StartFromCache);
+}
+
+void BM_StartFromDocuments(benchmark::State& State)
+{
+    RunStarts(State, StartFromDocuments);
+}
 }
 
 BENCHMARK(BM_StartFromCache)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartFromDocuments)->Unit(benchmark::kMicrosecond);

@@ -22,6 +22,12 @@ public:
     DECLARE_GMALLOC_NEW
 
     UIGameState(UIGameStateManager& InManager, const FString& Name);
+    // A name already in its proper form (UIGameStateManager::MakeProperStateName), taken as it is.
+    struct FProperName
+    {
+        const TCHAR* Text;
+    };
+    UIGameState(UIGameStateManager& InManager, FProperName Name);
     virtual ~UIGameState() = default;
     UIGameState(const UIGameState&) = delete;
     UIGameState& operator=(const UIGameState&) = delete;
@@ -244,6 +250,12 @@ public:
 
 private:
     static constexpr INT MaxLogIndex = 100;
+
+    template <typename TState>
+    void AddPreState(const TCHAR* ProperName)
+    {
+        m_States.AddItem(new TState(*this, UIGameState::FProperName{ProperName}));
+    }
 
     void ChangeState(const FString& Name, const FString& UpperName);
 

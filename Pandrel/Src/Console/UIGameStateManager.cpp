@@ -92,6 +92,10 @@ UIGameState::UIGameState(UIGameStateManager& InManager, const FString& Name)
 {
 }
 
+UIGameState::UIGameState(UIGameStateManager& InManager, FProperName Name) : m_Manager(InManager), m_Name(Name.Text)
+{
+}
+
 UBOOL UIGameState::IsState(const FString& Name) const
 {
     return FProperStateName(Name).Names(m_Name);
@@ -283,28 +287,28 @@ UIGameState* UIGameStateManager::CreateNewState(const FString& Name)
     return State;
 }
 
+// The states every console has, named in their proper form.
 void UIGameStateManager::CreatePreState()
 {
-    auto Add = [this](UIGameState* State) { m_States.AddItem(State); };
-    Add(new UILoginState(*this, TEXT("LoginState")));
-    Add(new UIEulaMsgState(*this, TEXT("EulaMsgState")));
-    Add(new UIReplayState(*this, TEXT("ReplayState")));
-    Add(new UIGamingState(*this, TEXT("GamingState")));
-    Add(new UIGameState(*this, TEXT("CharacterSelectState")));
-    Add(new UIGameState(*this, TEXT("CharacterCreateState")));
-    Add(new UIBroadcastUserObserverState(*this, TEXT("EventMatchObserverState")));
-    Add(new UIOlympiadObserverState(*this, TEXT("OlympiadObserverState")));
-    Add(new CuriousHouseObserverState(*this, TEXT("CuriousHouseObserverState")));
-    Add(new UIGameState(*this, TEXT("PawnViewerState")));
-    Add(new UIEffectViewerState(*this, TEXT("EffectViewerState")));
-    Add(new UILoadingState(*this, TEXT("LoadingState")));
-    Add(new UIBroadcastUserObserverState(*this, TEXT("BroadcastUserObserverState")));
-    Add(new UIInitialStateInNoLogin(*this, TEXT("InitialStateInNoLogin")));
-    Add(new UITrainingRoomState(*this, TEXT("TrainingRoomState")));
-    Add(new UIArenaGamingState(*this, TEXT("ArenaGamingState")));
-    Add(new UIGameState(*this, TEXT("ArenaPickState")));
-    Add(new UIGameState(*this, TEXT("ArenaBattleState")));
-    Add(new UIGameState(*this, TEXT("ArenaObserverState")));
+    AddPreState<UILoginState>(TEXT("LOGINSTATE"));
+    AddPreState<UIEulaMsgState>(TEXT("EULAMSGSTATE"));
+    AddPreState<UIReplayState>(TEXT("REPLAYSTATE"));
+    AddPreState<UIGamingState>(TEXT("GAMINGSTATE"));
+    AddPreState<UIGameState>(TEXT("CHARACTERSELECTSTATE"));
+    AddPreState<UIGameState>(TEXT("CHARACTERCREATESTATE"));
+    AddPreState<UIBroadcastUserObserverState>(TEXT("EVENTMATCHOBSERVERSTATE"));
+    AddPreState<UIOlympiadObserverState>(TEXT("OLYMPIADOBSERVERSTATE"));
+    AddPreState<CuriousHouseObserverState>(TEXT("CURIOUSHOUSEOBSERVERSTATE"));
+    AddPreState<UIGameState>(TEXT("PAWNVIEWERSTATE"));
+    AddPreState<UIEffectViewerState>(TEXT("EFFECTVIEWERSTATE"));
+    AddPreState<UILoadingState>(TEXT("LOADINGSTATE"));
+    AddPreState<UIBroadcastUserObserverState>(TEXT("BROADCASTUSEROBSERVERSTATE"));
+    AddPreState<UIInitialStateInNoLogin>(TEXT("INITIALSTATEINNOLOGINSTATE"));
+    AddPreState<UITrainingRoomState>(TEXT("TRAININGROOMSTATE"));
+    AddPreState<UIArenaGamingState>(TEXT("ARENAGAMINGSTATE"));
+    AddPreState<UIGameState>(TEXT("ARENAPICKSTATE"));
+    AddPreState<UIGameState>(TEXT("ARENABATTLESTATE"));
+    AddPreState<UIGameState>(TEXT("ARENAOBSERVERSTATE"));
 }
 
 void UIGameStateManager::DestroyState()

@@ -46,9 +46,9 @@ FLOAT F(INT Value)
     return static_cast<FLOAT>(Value);
 }
 
-NCButton* MakeButton(NCModalessDialogBox* Box, INT Identity, INT X)
+NCButton* MakeButton(NCModalessDialogBox* Box, const FString& Normal, const FString& Pushed, INT Identity, INT X)
 {
-    auto* Button = new NCButton(DialogBoxLooks::ButtonTexture, DialogBoxLooks::ButtonPushedTexture, 0);
+    auto* Button = new NCButton(Normal, Pushed, 0);
     Button->SetControlID(Identity);
     Button->SetPosition(F(X), 68.f, F(ButtonWidth), F(ButtonHeight));
     if (Box->RegisterChildWindow(Button, NCWS_Shown))
@@ -84,8 +84,11 @@ INT NCModalessDialogBox::OnCreate()
     m_pBackTexture = LoadTexture(DialogBoxLooks::BackTexture, 1);
     m_pIconTexture = LoadTexture(DialogBoxLooks::IconTexture, 1);
     m_pGroupBoxTexture = LoadTexture(BoxGroupTexture, 1);
-    m_pOKButton = MakeButton(this, OKButtonID, (m_nWidth - 156) / 2);
-    m_pCancelButton = MakeButton(this, CancelButtonID, (m_nWidth - 156) / 2 + 81);
+    // Both buttons look alike: the texture names are made once.
+    const FString Normal(DialogBoxLooks::ButtonTexture);
+    const FString Pushed(DialogBoxLooks::ButtonPushedTexture);
+    m_pOKButton = MakeButton(this, Normal, Pushed, OKButtonID, (m_nWidth - 156) / 2);
+    m_pCancelButton = MakeButton(this, Normal, Pushed, CancelButtonID, (m_nWidth - 156) / 2 + 81);
     return 1;
     unguard;
 }

@@ -4,6 +4,7 @@
 #include "Controls/NCButton.h"
 #include "GameEngine.h"
 #include "Window/NCGDevice.h"
+#include "Window/NWndUtil.h"
 
 IMPLEMENT_SCRIPT_CLASS(NCBenchMarkResultWnd)
 
@@ -30,7 +31,7 @@ INT NCBenchMarkResultWnd::OnCreate()
     NCWnd::OnCreate();
     m_pBackTex = LoadTexture(BenchMarkBackTexture, 1);
     FString Logo = BenchMarkDefaultLogo;
-    GConfig->GetString(GCountryName, *FString::Printf(TEXT("%s_MiniLogoTexture"), GCountryName), Logo,
+    GConfig->GetString(GCountryName, *NWndUtil::JoinTexts(GCountryName, TEXT("_MiniLogoTexture")), Logo,
                        TEXT("localization.ini"));
     m_pLogoTex = LoadTexture(Logo, 1);
     m_pReturnButton = new NCButton(BenchMarkButtonTexture, BenchMarkButtonDownTexture, 0);

@@ -11,6 +11,10 @@ namespace
 {
 constexpr FLOAT CreditMusicFadeIn = 1.5f;
 constexpr FLOAT CreditMusicVolume = 1.f;
+// The keys of the tracks in the "Credit" section, by slot.
+const TCHAR* const CreditSoundKeys[NCCreditSoundMgrWnd::TrackCount] = {
+    TEXT("CreditSound1"), TEXT("CreditSound2"), TEXT("CreditSound3"), TEXT("CreditSound4"), TEXT("CreditSound5"),
+};
 
 UAudioSubsystem* CreditAudio()
 {
@@ -25,11 +29,11 @@ INT NCCreditSoundMgrWnd::OnCreate()
     NControl::OnCreate();
     for (INT Slot = 0; Slot < TrackCount; ++Slot)
     {
-        TCHAR Name[TrackNameCapacity] = {};
-        const FString Key = FString::Printf(TEXT("CreditSound%d"), Slot + 1);
-        m_TrackNames[Slot] = GConfig->GetString(TEXT("Credit"), *Key, Name, TrackNameCapacity, TEXT("ALAudio.int"))
-                                 ? FString(Name)
-                                 : FString(TEXT("intro"));
+        FString& Track = m_TrackNames[Slot];
+        if (!GConfig->GetString(TEXT("Credit"), CreditSoundKeys[Slot], Track, TEXT("ALAudio.int")))
+            Track = TEXT("intro");
+        else if (Track.Len() >= TrackNameCapacity)
+            Track = Track.Left(TrackNameCapacity - 1);
     }
     return 1;
     unguard;

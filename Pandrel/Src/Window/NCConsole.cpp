@@ -17,7 +17,9 @@
 #include "Tools/NCPawnViewerWnd.h"
 #include "Tools/NCWindowDebugInfoWnd.h"
 #include "Window/NCVirtualWndMain.h"
+#include "Window/NWndUtil.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 IMPLEMENT_SCRIPT_CLASS(NCConsole)
@@ -69,32 +71,44 @@ const TCHAR* const DialogBoxStates[] = {
 };
 const TCHAR* const SecondDialogBoxStates[] = {TEXT("ArenaGamingState"), TEXT("GamingState")};
 
-// The country's texture of "localization.ini" (section named after the country): whether the
-// key is there; Texture keeps what it held when it is not.
-UBOOL ReadCountryTexture(const TCHAR* KeyFormat, FString& Texture)
+// The country's texture of "localization.ini" (section named after the country, key the
+// country's name followed by KeySuffix): whether the key is there; Texture keeps what it held
+// when it is not.
+UBOOL ReadCountryTexture(const TCHAR* KeySuffix, FString& Texture)
 {
-    return GConfig->GetString(GCountryName, *FString::Printf(KeyFormat, GCountryName), Texture,
+    return GConfig->GetString(GCountryName, *NWndUtil::JoinTexts(GCountryName, KeySuffix), Texture,
                               TEXT("localization.ini"));
 }
 
 // The country's texture, else Default.
-FString CountryTexture(const TCHAR* KeyFormat, const TCHAR* Default)
+FString CountryTexture(const TCHAR* KeySuffix, const TCHAR* Default)
 {
     FString Texture = Default;
-    ReadCountryTexture(KeyFormat, Texture);
+    ReadCountryTexture(KeySuffix, Texture);
     return Texture;
 }
 
-// Each window of Windows, in order, in every state of States; each state's name is made once.
+// Each window of Windows, in order, in the state State (made when unknown), as
+// NConsoleWnd::RegisterUIState registers one: the name is made and the state found once, and not
+// at all when every window is missing (a null window is never registered).
+void RegisterInState(std::initializer_list<NCWindowBase*> Windows, const TCHAR* State)
+{
+    if (!GConsoleWnd ||
+        std::count(Windows.begin(), Windows.end(), nullptr) == static_cast<std::ptrdiff_t>(Windows.size()))
+        return;
+    const FString Name(State);
+    UIGameStateManager& States = GConsoleWnd->GetStateManager();
+    UIGameState* Target = States.CreateNewState(Name);
+    for (NCWindowBase* Window : Windows)
+        States.RegisterState(Window, Target, Name);
+}
+
+// The same in every state of States.
 template <size_t Count>
 void RegisterInStates(std::initializer_list<NCWindowBase*> Windows, const TCHAR* const (&States)[Count])
 {
     for (const TCHAR* State : States)
-    {
-        const FString Name(State);
-        for (NCWindowBase* Window : Windows)
-            NConsoleWnd::RegisterUIState(Window, Name);
-    }
+        RegisterInState(Windows, State);
 }
 }
 
@@ -138,7 +152,7 @@ void NCConsole::CreateLogos()
     Logo->SetPosition(0.f, 0.f, static_cast<FLOAT>(LogoSize), static_cast<FLOAT>(LogoSize));
     if (RegisterChildWindow(Logo, LogoStyle))
     {
-        Logo->SetTexture(CountryTexture(TEXT("%s_LogoTexture"), DefaultLogoTexture));
+        Logo->SetTexture(CountryTexture(TEXT("_LogoTexture"), DefaultLogoTexture));
         Logo->SetScreenCentered(1);
         m_NativeWindows.Logo = Logo;
     }
@@ -164,7 +178,7 @@ void NCConsole::CreateLogos()
 void NCConsole::CreateLoginText()
 {
     FString Texture;
-    if (!ReadCountryTexture(TEXT("%s_LoginTextTexture"), Texture))
+    if (!ReadCountryTexture(TEXT("_LoginTextTexture"), Texture))
         return;
     auto* LoginText = new NCLoginTextWnd;
     LoginText->SetBackTexture(Texture);
@@ -258,18 +272,17 @@ void NCConsole::RegisterUIStateNativeWindows()
     const FNativeWindows& Native = m_NativeWindows;
     if (!GIsQvConsole && !GIsDaDerIzive)
     {
-        NConsoleWnd::RegisterUIState(Native.PawnViewerWnd, TEXT("PawnViewerState"));
-        NConsoleWnd::RegisterUIState(Native.NpcViewerWnd, TEXT("PawnViewerState"));
-        NConsoleWnd::RegisterUIState(Native.PawnViewShortCutWnd, TEXT("PawnViewerState"));
+        RegisterInState({Native.PawnViewerWnd, Native.NpcViewerWnd, Native.PawnViewShortCutWnd},
+                        TEXT("PawnViewerState"));
     }
     RegisterInStates({Native.Logo, Native.MiniLogo, Native.LoginTextWnd}, LogoStates);
-    NConsoleWnd::RegisterUIState(Native.CardKeyLoginWnd, TEXT("CardKeyLoginState"));
-    NConsoleWnd::RegisterUIState(Native.WarningWnd, TEXT("WarnMsgState"));
-    NConsoleWnd::RegisterUIState(Native.AnnounceWnd, TEXT("ChinaWarnMsgState"));
-    NConsoleWnd::RegisterUIState(Native.CreditSoundMgrWnd, TEXT("CreditState"));
-    NConsoleWnd::RegisterUIState(Native.LobbyWnd, TEXT("CharacterSelectState"));
-    NConsoleWnd::RegisterUIState(Native.PawnCreateWnd, TEXT("CharacterCreateState"));
-    NConsoleWnd::RegisterUIState(Native.BenchMarkResultWnd, TEXT("BenchMarkResultState"));
+    RegisterInState({Native.CardKeyLoginWnd}, TEXT("CardKeyLoginState"));
+    RegisterInState({Native.WarningWnd}, TEXT("WarnMsgState"));
+    RegisterInState({Native.AnnounceWnd}, TEXT("ChinaWarnMsgState"));
+    RegisterInState({Native.CreditSoundMgrWnd}, TEXT("CreditState"));
+    RegisterInState({Native.LobbyWnd}, TEXT("CharacterSelectState"));
+    RegisterInState({Native.PawnCreateWnd}, TEXT("CharacterCreateState"));
+    RegisterInState({Native.BenchMarkResultWnd}, TEXT("BenchMarkResultState"));
     RegisterInStates({m_pDialogBoxes[0], m_pWarningDialogBox}, DialogBoxStates);
     RegisterInStates({m_pDialogBoxes[1]}, SecondDialogBoxStates);
     unguard;

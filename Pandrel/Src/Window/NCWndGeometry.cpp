@@ -21,9 +21,12 @@ const struct
     INT X, Y;
 } ShakeOffsets[8] = {{1, 0}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}, {-1, 0}, {0, 1}, {0, -1}};
 
+// Class names are made once and never change: the frame's is looked up once, and classes are
+// compared by name index.
 UBOOL IsFrameWindow(const NCWindowBase* Window)
 {
-    return Window->IsOfClassNamed(TEXT("CFrameWnd"));
+    static const FName FrameWndClass(TEXT("CFrameWnd"));
+    return Window->IsOfClassNamed(FrameWndClass);
 }
 
 FLOAT ClampToZero(FLOAT Value)

@@ -45,7 +45,7 @@ void XMLUIManager::ToggleViewEventMsg()
 
 void XMLUIManager::InitializeAllUIScript()
 {
-#define MAKE_UI_SCRIPT_EVENT_NAME(Name) PANDREL_##Name = FName(TEXT(#Name), FNAME_Find);
+#define MAKE_UI_SCRIPT_EVENT_NAME(Name) PANDREL_##Name = FName(MakeNameText(TEXT(#Name)), FNAME_Find);
     UI_SCRIPT_EVENT_NAMES(MAKE_UI_SCRIPT_EVENT_NAME)
 #undef MAKE_UI_SCRIPT_EVENT_NAME
 }

@@ -449,6 +449,22 @@ void FConfigFile::LogRepeatedKeys() const
 // ---------------------------------------------------------------------------------------------
 // FConfigCacheIni
 
+namespace
+{
+// Whether NormalName leaves the name as it is: no backslash, no leading "./".
+bool IsNormalConfigName(const TCHAR* Name)
+{
+    if (!Name || (Name[0] == u'.' && Name[1] == u'/'))
+        return false;
+    for (const TCHAR* Ch = Name; *Ch; ++Ch)
+    {
+        if (*Ch == u'\\')
+            return false;
+    }
+    return true;
+}
+}
+
 FString FConfigCacheIni::NormalName(const TCHAR* Filename) const
 {
     FString Name = FString(Filename ? Filename : DefaultFilename).Substitute(TEXT("\\"), TEXT("/"));
@@ -459,7 +475,16 @@ FString FConfigCacheIni::NormalName(const TCHAR* Filename) const
 
 FConfigFile& FConfigCacheIni::Find(const TCHAR* Filename)
 {
-    const FString Name = NormalName(Filename);
+    // Names are nearly always given in their normal form already: those are matched as given,
+    // without building a normal copy.
+    const TCHAR* Given = Filename ? Filename : DefaultFilename;
+    FString Normal;
+    const TCHAR* Name = Given;
+    if (!IsNormalConfigName(Given))
+    {
+        Normal = NormalName(Given);
+        Name = *Normal;
+    }
     for (FConfigFile& File : Files)
     {
         if (File.Name == Name)

@@ -14,20 +14,20 @@ TCHAR FoldNameChar(TCHAR Ch)
     return Ch >= u'a' && Ch <= u'z' ? static_cast<TCHAR>(Ch - u'a' + u'A') : Ch;
 }
 
-// Hash and equality fold as they read, so that a lookup copies nothing.
+// Hash and equality fold as they read, so that a lookup copies nothing; a constant text brings
+// its hash along.
 struct FNameTextHash
 {
-    SIZE_T operator()(std::u16string_view Text) const
-    {
-        SIZE_T Hash = 14695981039346656037ull;
-        for (const TCHAR Ch : Text)
-            Hash = (Hash ^ FoldNameChar(Ch)) * 1099511628211ull;
-        return Hash;
-    }
+    using is_transparent = void;
+
+    SIZE_T operator()(std::u16string_view Text) const { return appNameHash(Text); }
+    SIZE_T operator()(const FNameText& Text) const { return Text.Hash; }
 };
 
 struct FNameTextEqual
 {
+    using is_transparent = void;
+
     bool operator()(std::u16string_view A, std::u16string_view B) const
     {
         if (A.size() != B.size())
@@ -39,6 +39,8 @@ struct FNameTextEqual
         }
         return true;
     }
+    bool operator()(const FNameText& A, std::u16string_view B) const { return (*this)(A.Text, B); }
+    bool operator()(std::u16string_view A, const FNameText& B) const { return (*this)(A, B.Text); }
 };
 
 class FNameTable
@@ -46,9 +48,9 @@ class FNameTable
 public:
     FNameTable() { Add(TEXT("None")); }
 
-    INT Find(const TCHAR* Text, EFindName FindType)
+    template <typename TKey>
+    INT Find(const TKey& Key, std::u16string_view Text, EFindName FindType)
     {
-        const std::u16string_view Key(Text);
         FLockWhenThreaded Lock(Mutex);
         const auto It = Indices.find(Key);
         if (It != Indices.end())
@@ -64,10 +66,10 @@ public:
 
 private:
     // The key is a view of the stored text, which never moves.
-    INT Add(const TCHAR* Text)
+    INT Add(std::u16string_view Text)
     {
         const INT Index = static_cast<INT>(Texts.size());
-        Indices.emplace(Texts.emplace_back(Text).View(), Index);
+        Indices.emplace(Texts.emplace_back(Text.data(), static_cast<INT>(Text.size())).View(), Index);
         return Index;
     }
 
@@ -91,7 +93,16 @@ FNameTable& NameTable()
 FName::FName(const TCHAR* Text, EFindName FindType)
 {
     if (Text && *Text)
-        Index = NameTable().Find(Text, FindType);
+    {
+        const std::u16string_view View(Text);
+        Index = NameTable().Find(View, View, FindType);
+    }
+}
+
+FName::FName(const FNameText& Text, EFindName FindType)
+{
+    if (!Text.Text.empty())
+        Index = NameTable().Find(Text, Text.Text, FindType);
 }
 
 const TCHAR* FName::operator*() const

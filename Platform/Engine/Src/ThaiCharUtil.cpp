@@ -69,8 +69,10 @@ void ThaiCharUtil::MakeThaiCharArray(const TCHAR* Text, TArray<FThaiCharCell>& C
         }
         Cell.Slots[THAISLOT_Base] = Ch;
         ++Index;
-        while (Index < Length && MarkSlot(Converted[Index]) >= 0 &&
-               AddMark(Cell, Converted[Index], MarkSlot(Converted[Index])))
-            ++Index;
+        for (INT Slot; Index < Length && (Slot = MarkSlot(Converted[Index])) >= 0; ++Index)
+        {
+            if (!AddMark(Cell, Converted[Index], Slot))
+                break;
+        }
     }
 }
