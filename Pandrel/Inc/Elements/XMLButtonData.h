@@ -21,7 +21,6 @@ public:
     // The UI editor's rows of the element on its live control, after the base's.
     INT AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
                        const XMLPropertyMode& Mode) override;
-    void Init() override;
 
     virtual void SetNormalTex(const FString& Value) { m_strNormalTex = Value; }
     virtual void SetPushedTex(const FString& Value) { m_strPushedTex = Value; }
@@ -48,7 +47,6 @@ public:
     const FString& GetButtonNameText() const { return m_strButtonNameText; }
 
 private:
-    void ResetOwnFields();
     // The extended definition when it is a "Button", else none.
     const XMLButtonData* GetExtendsButton() const;
     // The field's own texture, else the extended button definition's, else "undefined"; no copy made.
@@ -57,14 +55,14 @@ private:
     NCButton* MakeButton() const;
     void ApplyCaptionSoundAndTimer(NCButton* Button) const;
 
-    FString m_strNormalTex;
-    FString m_strPushedTex;
-    FString m_strHighlightTex;
-    FString m_strDisableTex;
-    FString m_strDropTex;
+    FString m_strNormalTex = UndefinedText();
+    FString m_strPushedTex = UndefinedText();
+    FString m_strHighlightTex = UndefinedText();
+    FString m_strDisableTex = UndefinedText();
+    FString m_strDropTex = UndefinedText();
     INT m_iButtonName = XML_UNDEFINED_INT;
-    FString m_strButtonNameText;
-    INT m_iNoHighlight;
-    INT m_iDefaultSoundOn;
-    INT m_iDisableTime;
+    FString m_strButtonNameText = UndefinedText();
+    INT m_iNoHighlight = XML_TRISTATE_UNSET;
+    INT m_iDefaultSoundOn = XML_TRISTATE_UNSET;
+    INT m_iDisableTime = XML_UNDEFINED_INT;
 };

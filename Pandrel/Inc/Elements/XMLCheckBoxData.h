@@ -8,7 +8,7 @@
 class PANDREL_API XMLCheckBoxData : public XMLUIData
 {
 public:
-    // Its defaults live here: the base's Init leaves the check box fields alone.
+    // Sets the check box fields' defaults; the base's constructor has set the base's.
     XMLCheckBoxData();
 
     // The base record, then the check box's attributes; 0 (with a report) when neither the
@@ -72,7 +72,6 @@ public:
     // The UI editor's rows of the element on its live control, after the base's.
     INT AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
                        const XMLPropertyMode& Mode) override;
-    void Init() override;
 
     // Read-only views of the fields.
     INT GetTitleIndex() const { return m_iTitleIndex; }

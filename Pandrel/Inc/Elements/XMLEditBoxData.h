@@ -9,6 +9,7 @@
 class PANDREL_API XMLEditBoxData : public XMLUIData
 {
 public:
+    // Everything not given except the edit type, which reading always sets.
     XMLEditBoxData();
 
     // The base record, then the attributes: an edit type word outside the list reads as
@@ -18,8 +19,6 @@ public:
     UBOOL Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent) override;
     // The base record, then eight 32-bit values; reading mirrors writing.
     void Serialize(FArchive& Ar) override;
-    // Everything not given except the edit type, which reading always sets.
-    void Init() override;
     // The UI editor's rows on the live NCEditBox: "editBoxType" and "EnableCopyNPaste" by word,
     // "maxLength", "bShowCursor", "ChatMarkOn", "OffsetX", "bCandidateBoxShowUpPos" and
     // "UseAutoCompletion" by number. Other paths go to the base rows.

@@ -19,7 +19,6 @@ public:
     // The UI editor's rows of the element on its live control, after the base's.
     INT AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
                        const XMLPropertyMode& Mode) override;
-    void Init() override;
 
     // Read-only views of the fields.
     INT GetEffectType() const { return m_iType; }

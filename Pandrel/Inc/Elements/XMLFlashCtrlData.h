@@ -15,7 +15,6 @@ public:
     UBOOL Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent) override;
     // The base record, then the file name.
     void Serialize(FArchive& Ar) override;
-    void Init() override;
     // The UI editor's row on the live NCFlashCtrl: "FlashFile" by text; a write opens that movie.
     // Other paths go to the base rows.
     INT AccessProperty(NCWnd* Wnd, const FString& Path, NUIEditorPropertyValue& Value,

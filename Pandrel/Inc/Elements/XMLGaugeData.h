@@ -31,7 +31,6 @@ public:
     // The UI editor's rows of the element on its live control, after the base's.
     INT AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
                        const XMLPropertyMode& Mode) override;
-    void Init() override;
 
     const TArray<XMLTextureInfo>& GetScaleMarks() const { return m_aScaleMarkData; }
     const FString& GetTitle() const { return m_strTitle; }
@@ -71,7 +70,6 @@ public:
     // The UI editor's rows of the element on its live control, after the base's.
     INT AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
                        const XMLPropertyMode& Mode) override;
-    void Init() override;
 
     // "undefined" is stored as an empty text, -9999 as 0.
     virtual void SetForeTexture(const FString& Name);

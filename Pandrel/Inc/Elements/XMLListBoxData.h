@@ -18,7 +18,6 @@ public:
     UBOOL Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent) override;
     // The base record, then maximum rows, shown rows, show last line and line gap.
     void Serialize(FArchive& Ar) override;
-    void Init() override;
     // The UI editor's rows on the live NCListBox: "maxRow", "showRow", "showLastLine" and "lineGap"
     // by number, written into the list's settings without laying it out again. Other paths go to
     // the base rows.

@@ -20,7 +20,6 @@ public:
     UBOOL Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent) override;
     // The base record, the area height, the child count, then each child's type and record.
     void Serialize(FArchive& Ar) override;
-    void Init() override;
     void Destroy() override;
     // The UI editor's row on the live NCScrollWnd: "AreaHeight" by number, the content height; a
     // write also puts the window in container mode. Other paths go to the base rows.

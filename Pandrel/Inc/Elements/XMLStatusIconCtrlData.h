@@ -17,7 +17,6 @@ public:
     // The UI editor's rows of the element on its live control, after the base's.
     INT AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
                        const XMLPropertyMode& Mode) override;
-    void Init() override;
 
     // The switches store -1 (not given) as 0; the alignment is stored as given.
     virtual void SetNoClip(INT Value);

@@ -85,7 +85,6 @@ public:
     // The UI editor's rows of the element on its live control, after the base's.
     INT AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
                        const XMLPropertyMode& Mode) override;
-    void Init() override;
     void Destroy() override;
 
     const TArray<XMLTabButtonData*>& GetTabButtons() const { return m_TabButtons; }

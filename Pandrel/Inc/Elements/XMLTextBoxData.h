@@ -23,7 +23,6 @@ public:
     void Serialize(FArchive& Ar) override;
     // The extended definition when it is a "TextBox", else none.
     XMLUIData* GetExtendsData() const override;
-    void Init() override;
     void Destroy() override;
     // The UI editor's rows on the live NCTextBox: "systemMsg", "sysstring" and "autosize" by number,
     // "text" and "backTex" by text, "align" and "valign" by word; a change of the text, its ids or

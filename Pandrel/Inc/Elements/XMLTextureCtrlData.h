@@ -25,7 +25,6 @@ public:
     // The UI editor's rows of the element on its live control, after the base's.
     INT AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
                        const XMLPropertyMode& Mode) override;
-    void Init() override;
     // The extended definition only when it is a "Texture".
     XMLUIData* GetExtendsData() const override;
 
@@ -84,7 +83,6 @@ public:
     // The UI editor's rows of the element on its live control, after the base's.
     INT AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
                        const XMLPropertyMode& Mode) override;
-    void Init() override;
 
     // Not given (-1) is stored as 0.
     void SetAutoSize(INT AutoSize) { m_nAutoSize = AutoSize == XML_TRISTATE_UNSET ? 0 : AutoSize; }

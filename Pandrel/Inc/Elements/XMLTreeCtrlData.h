@@ -17,7 +17,6 @@ public:
     UBOOL Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent) override;
     // The base record, then the two switches.
     void Serialize(FArchive& Ar) override;
-    void Init() override;
 
     // Each stores its switch, not given (-1) as 0.
     virtual void SetSaveExpandedNode(INT Value) { m_iSaveExpandedNode = Value == 1 ? 1 : 0; }

@@ -7,6 +7,7 @@
 #include "Core.h"
 #include "Binding/Package.h"
 #include "Map.h"
+#include "Loader/XMLNode.h"
 #include "Loader/XMLUIRecords.h"
 
 class NCWnd;
@@ -119,7 +120,6 @@ public:
     virtual FString GetParentName() const { return m_strParentName; }
     virtual XMLUIData* GetExtendsData() const { return m_pExtendsData; }
 
-    virtual void Init();
     virtual void Destroy();
 
     // Gives the window the draw information of the definition's font record (nothing without
@@ -162,6 +162,8 @@ protected:
     void SerializeChildRecords(FArchive& Ar, const TArray<XMLUIData*>* Children);
     // Takes a child made from an element or a cache record; answers whether it may be read.
     virtual UBOOL AdoptChild(XMLUIData* Child);
+    // Makes room for Count more children before the cache's records give them one by one.
+    virtual void ReserveChildren(INT /*Count*/) {}
 
     // A number row of one window style bit: reads 0/1, writes by adding or removing the bit.
     static INT AccessStyleBitProperty(NCWnd* Wnd, DWORD Bit, NUIEditorPropertyValue& Value, UBOOL bSet);
@@ -197,29 +199,30 @@ private:
     static INT ResolveFlag(INT Own, const XMLUIData* Extended, INT (XMLUIData::*Getter)() const);
     static INT ResolveOffset(INT Own, const XMLUIData* Extended, INT (XMLUIData::*Getter)() const);
 
-    FString m_strName;
-    FString m_strExtends;
-    FString m_strParentName;
-    INT m_iAlwaysOnTop;
-    INT m_iAlwaysOnBack;
-    INT m_iEqualToParentSize;
-    FString m_strType;
-    FString m_strTabPreOrder;
-    FString m_strTabPostOrder;
-    INT m_iAnchored;
-    INT m_iSuperChild;
-    INT m_iRelativeDrag;
+    // Every field starts as "not given": the placeholder text, an unset flag or the undefined number.
+    FString m_strName = UndefinedText();
+    FString m_strExtends = UndefinedText();
+    FString m_strParentName = UndefinedText();
+    INT m_iAlwaysOnTop = XML_TRISTATE_UNSET;
+    INT m_iAlwaysOnBack = XML_TRISTATE_UNSET;
+    INT m_iEqualToParentSize = XML_TRISTATE_UNSET;
+    FString m_strType = UndefinedText();
+    FString m_strTabPreOrder = UndefinedText();
+    FString m_strTabPostOrder = UndefinedText();
+    INT m_iAnchored = XML_TRISTATE_UNSET;
+    INT m_iSuperChild = XML_TRISTATE_UNSET;
+    INT m_iRelativeDrag = XML_TRISTATE_UNSET;
     XMLUISize* m_pSize = nullptr;
     XMLUIPosition* m_pPosition = nullptr;
     XMLUIFontInfo* m_pFont = nullptr;
-    INT m_iVirtual;
-    DWORD m_dwPandrelStyle;
-    FString m_strTooltipType;
-    INT m_iTooltipText;
-    INT m_iTooltipAppearanceTime;
+    INT m_iVirtual = XML_TRISTATE_UNSET;
+    DWORD m_dwPandrelStyle = 0;
+    FString m_strTooltipType = UndefinedText();
+    INT m_iTooltipText = XML_UNDEFINED_INT;
+    INT m_iTooltipAppearanceTime = XML_UNDEFINED_INT;
     XMLUIData* m_pExtendsData = nullptr;
     XMLUIData* m_pParentData = nullptr;
-    INT m_iScrollBarOffsetX;
-    INT m_iScrollBarOffsetY;
-    INT m_iScrollBarOffsetHeight;
+    INT m_iScrollBarOffsetX = XML_UNDEFINED_INT;
+    INT m_iScrollBarOffsetY = XML_UNDEFINED_INT;
+    INT m_iScrollBarOffsetHeight = XML_UNDEFINED_INT;
 };

@@ -59,7 +59,6 @@ public:
     void Serialize(FArchive& Ar) override;
     // The extended definition only when it is a window definition.
     XMLUIData* GetExtendsData() const override;
-    void Init() override;
     void Destroy() override;
 
     virtual void SetParent(const FString& Value) { m_strParent = Value; }
@@ -154,6 +153,7 @@ private:
     void ResetOwnFields();
     // A child read from the cache joins the children unless it is a window nested too deep.
     UBOOL AdoptChild(XMLUIData* Child) override;
+    void ReserveChildren(INT Count) override;
     void AppendChild(XMLUIData* Child);
     // Whether the appended child is a window nested deeper than MaxNesting.
     static UBOOL IsNestedTooDeep(const XMLUIData* Child);

@@ -178,6 +178,8 @@ private:
     void ProcessUnique(XMLNode* Root, const TCHAR* ElementName, T*& Stored, const TCHAR* ProcessFailure);
     UBOOL ApplyOverlay(XMLDocument* Document, XMLNode* Localization);
     UBOOL SerializeXdatHead(FArchive& Ar);
+    // Imports the store from a reader that holds the whole file (see LoadXdat).
+    UBOOL LoadXdat(FArchive& Reader);
     void SerializeWindows(FArchive& Ar);
     void SerializeFontDefinition(FArchive& Ar);
     void SerializeHeadDisplay(FArchive& Ar);

@@ -3,30 +3,7 @@
 #include "Controls/NCButton.h"
 #include "Loader/XMLNode.h"
 
-// The base's constructor has set the base's fields.
-XMLButtonData::XMLButtonData()
-{
-    ResetOwnFields();
-}
-
-void XMLButtonData::Init()
-{
-    XMLUIData::Init();
-    ResetOwnFields();
-}
-
-void XMLButtonData::ResetOwnFields()
-{
-    m_strNormalTex = UndefinedText();
-    m_strPushedTex = UndefinedText();
-    m_strHighlightTex = UndefinedText();
-    m_strDisableTex = UndefinedText();
-    m_strDropTex = UndefinedText();
-    m_strButtonNameText = UndefinedText();
-    m_iNoHighlight = XML_TRISTATE_UNSET;
-    m_iDefaultSoundOn = XML_TRISTATE_UNSET;
-    m_iDisableTime = XML_UNDEFINED_INT;
-}
+XMLButtonData::XMLButtonData() = default;
 
 UBOOL XMLButtonData::Process(XMLNode* Node, const FString& ParentName)
 {

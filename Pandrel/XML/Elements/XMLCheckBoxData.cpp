@@ -139,12 +139,6 @@ UBOOL XMLCheckBoxData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)
 
 XMLRadioButtonData::XMLRadioButtonData()
 {
-    XMLRadioButtonData::Init();
-}
-
-void XMLRadioButtonData::Init()
-{
-    XMLUIData::Init();
     m_iTitleIndex = XML_UNDEFINED_INT;
     m_iRadioGroupID = XML_UNDEFINED_INT;
     m_iChecked = XML_TRISTATE_UNSET;

@@ -43,12 +43,6 @@ INT EditBoxWordRow(const XMLPropertyWord (&Words)[N], NUIEditorPropertyValue& Va
 
 XMLEditBoxData::XMLEditBoxData()
 {
-    XMLEditBoxData::Init();
-}
-
-void XMLEditBoxData::Init()
-{
-    XMLUIData::Init();
     m_iMaxLength = XML_UNDEFINED_INT;
     m_iShowCursor = XML_TRISTATE_UNSET;
     m_iChatMark = XML_TRISTATE_UNSET;

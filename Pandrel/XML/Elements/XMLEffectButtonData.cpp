@@ -11,12 +11,6 @@ constexpr INT UnknownEffectType = -1;
 
 XMLEffectButtonData::XMLEffectButtonData()
 {
-    XMLEffectButtonData::Init();
-}
-
-void XMLEffectButtonData::Init()
-{
-    XMLUIData::Init();
     m_iType = UnknownEffectType;
     m_strNormalTex = UndefinedText();
     m_strPushedTex = UndefinedText();

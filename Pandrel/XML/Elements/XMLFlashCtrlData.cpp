@@ -6,12 +6,6 @@
 
 XMLFlashCtrlData::XMLFlashCtrlData()
 {
-    XMLFlashCtrlData::Init();
-}
-
-void XMLFlashCtrlData::Init()
-{
-    XMLUIData::Init();
     m_strFlashFile = UndefinedText();
 }
 

@@ -30,12 +30,6 @@ INT DefaultIfUndefined(INT Value, INT Default)
 
 XMLStatusBarCtrlData::XMLStatusBarCtrlData()
 {
-    XMLStatusBarCtrlData::Init();
-}
-
-void XMLStatusBarCtrlData::Init()
-{
-    XMLUIData::Init();
     m_strTitle = UndefinedText();
     m_iTitleIndex = XML_UNDEFINED_INT;
     m_iBarWidth = XML_UNDEFINED_INT;
@@ -183,12 +177,6 @@ void XMLStatusBarCtrlData::ApplySettings(NCStatusBarCtrl* Bar) const
 
 XMLBarCtrlData::XMLBarCtrlData()
 {
-    XMLBarCtrlData::Init();
-}
-
-void XMLBarCtrlData::Init()
-{
-    XMLUIData::Init();
     m_strForeLeftTexture = m_strForeTexture = m_strForeRightTexture = UndefinedText();
     m_strBackLeftTexture = m_strBackTexture = m_strBackRightTexture = UndefinedText();
     m_iUSize = m_iVSize = XML_UNDEFINED_INT;

@@ -29,12 +29,6 @@ const XMLNumberRow<NCListBox> TextListBoxOwnRows[] = {
 
 XMLListBoxData::XMLListBoxData()
 {
-    XMLListBoxData::Init();
-}
-
-void XMLListBoxData::Init()
-{
-    XMLUIData::Init();
     m_iMaxRow = XML_UNDEFINED_INT;
     m_iShowRow = XML_UNDEFINED_INT;
     m_iShowLastLine = XML_TRISTATE_UNSET;

@@ -16,19 +16,10 @@ UBOOL IsSkippedChild(const FString& Name)
 }
 }
 
-XMLScrollAreaData::XMLScrollAreaData()
-{
-    XMLScrollAreaData::Init();
-}
+XMLScrollAreaData::XMLScrollAreaData() = default;
 
 XMLScrollAreaData::~XMLScrollAreaData()
 {
-    DeleteChildren();
-}
-
-void XMLScrollAreaData::Init()
-{
-    XMLUIData::Init();
     DeleteChildren();
 }
 

@@ -17,12 +17,6 @@ FString MissingMessage(const TCHAR* Attribute)
 
 XMLSliderCtrlData::XMLSliderCtrlData()
 {
-    XMLSliderCtrlData::Init();
-}
-
-void XMLSliderCtrlData::Init()
-{
-    XMLUIData::Init();
     m_Record.NumOfTick = m_Record.CurrTick = XML_UNDEFINED_INT;
     m_Record.ThumbBtnWidth = m_Record.ThumbBtnHeight = XML_UNDEFINED_INT;
     m_Record.ThumbBtnInclusive = XML_TRISTATE_UNSET;

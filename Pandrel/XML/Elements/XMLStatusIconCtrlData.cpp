@@ -16,12 +16,6 @@ INT ZeroIfUnset(INT Value)
 
 XMLStatusIconCtrlData::XMLStatusIconCtrlData()
 {
-    XMLStatusIconCtrlData::Init();
-}
-
-void XMLStatusIconCtrlData::Init()
-{
-    XMLUIData::Init();
     m_iNoClip = XML_TRISTATE_UNSET;
     m_iNoTooltip = XML_TRISTATE_UNSET;
     m_iAlign = NCStatusIconCtrl::AlignLeft;

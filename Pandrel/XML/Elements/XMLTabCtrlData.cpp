@@ -34,10 +34,7 @@ void XMLTabButtonData::Serialize(FArchive& Ar)
        << m_strNormalTex << m_strPushedTex << m_iMovable << m_iGap << m_iTooltip << m_iNoHighlight << m_strBlinkTexture;
 }
 
-XMLTabCtrlData::XMLTabCtrlData()
-{
-    XMLTabCtrlData::Init();
-}
+XMLTabCtrlData::XMLTabCtrlData() = default;
 
 XMLTabCtrlData::~XMLTabCtrlData()
 {
@@ -49,12 +46,6 @@ void XMLTabCtrlData::DeleteTabButtons()
     for (XMLTabButtonData* Record : m_TabButtons)
         delete Record;
     m_TabButtons.Empty();
-}
-
-void XMLTabCtrlData::Init()
-{
-    XMLUIData::Init();
-    DeleteTabButtons();
 }
 
 void XMLTabCtrlData::Destroy()

@@ -39,12 +39,6 @@ XMLTextBoxData::~XMLTextBoxData()
     XMLTextBoxData::Destroy();
 }
 
-void XMLTextBoxData::Init()
-{
-    XMLUIData::Init();
-    ResetOwnFields();
-}
-
 void XMLTextBoxData::Destroy()
 {
     XMLUIData::Destroy();

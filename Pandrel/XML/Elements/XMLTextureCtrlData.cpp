@@ -16,12 +16,6 @@ constexpr const TCHAR* NoAutoRotate = TEXT("None");
 
 XMLTextureCtrlData::XMLTextureCtrlData()
 {
-    XMLTextureCtrlData::Init();
-}
-
-void XMLTextureCtrlData::Init()
-{
-    XMLUIData::Init();
     m_strFileName = UndefinedText();
     m_strAlphaMask = UndefinedText();
     m_nType = TEXTURECTRL_Stretch;
@@ -175,12 +169,6 @@ UBOOL XMLTextureCtrlData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent
 
 XMLDrawPanelData::XMLDrawPanelData()
 {
-    XMLDrawPanelData::Init();
-}
-
-void XMLDrawPanelData::Init()
-{
-    XMLUIData::Init();
     m_nAutoSize = XML_TRISTATE_UNSET;
 }
 

@@ -6,12 +6,6 @@
 
 XMLTreeCtrlData::XMLTreeCtrlData()
 {
-    XMLTreeCtrlData::Init();
-}
-
-void XMLTreeCtrlData::Init()
-{
-    XMLUIData::Init();
     m_iSaveExpandedNode = XML_TRISTATE_UNSET;
     m_iMultiExpand = XML_TRISTATE_UNSET;
 }

@@ -4,43 +4,11 @@
 #include "Loader/XMLNode.h"
 #include "Loader/XMLUIManager.h"
 
-XMLUIData::XMLUIData()
-{
-    Init();
-}
+XMLUIData::XMLUIData() = default;
 
 XMLUIData::~XMLUIData()
 {
     XMLUIData::Destroy();
-}
-
-void XMLUIData::Init()
-{
-    m_strName = UndefinedText();
-    m_strExtends = UndefinedText();
-    m_strParentName = UndefinedText();
-    m_iAlwaysOnTop = XML_TRISTATE_UNSET;
-    m_iAlwaysOnBack = XML_TRISTATE_UNSET;
-    m_iEqualToParentSize = XML_TRISTATE_UNSET;
-    m_strType = UndefinedText();
-    m_strTabPreOrder = UndefinedText();
-    m_strTabPostOrder = UndefinedText();
-    m_iAnchored = XML_TRISTATE_UNSET;
-    m_iSuperChild = XML_TRISTATE_UNSET;
-    m_iRelativeDrag = XML_TRISTATE_UNSET;
-    m_pSize = nullptr;
-    m_pPosition = nullptr;
-    m_pFont = nullptr;
-    m_iVirtual = XML_TRISTATE_UNSET;
-    m_dwPandrelStyle = 0;
-    m_strTooltipType = UndefinedText();
-    m_iTooltipText = XML_UNDEFINED_INT;
-    m_iTooltipAppearanceTime = XML_UNDEFINED_INT;
-    m_pExtendsData = nullptr;
-    m_pParentData = nullptr;
-    m_iScrollBarOffsetX = XML_UNDEFINED_INT;
-    m_iScrollBarOffsetY = XML_UNDEFINED_INT;
-    m_iScrollBarOffsetHeight = XML_UNDEFINED_INT;
 }
 
 void XMLUIData::Destroy()
@@ -474,6 +442,7 @@ void XMLUIData::SerializeChildRecords(FArchive& Ar, const TArray<XMLUIData*>* Ch
         Ar.SetError();
         return;
     }
+    ReserveChildren(Count);
     for (INT Index = 0; Index < Count && !Ar.IsError(); ++Index)
     {
         FString Type;

@@ -41,12 +41,6 @@ XMLWindowData::~XMLWindowData()
     XMLWindowData::Destroy();
 }
 
-void XMLWindowData::Init()
-{
-    XMLUIData::Init();
-    ResetOwnFields();
-}
-
 void XMLWindowData::ResetOwnFields()
 {
     m_strParent = UndefinedText();
@@ -471,6 +465,15 @@ void XMLWindowData::SerializeWindowRecord(FArchive& Ar)
     for (FString& State : m_AdditionalStates)
         Ar << State;
     Ar << m_iUseParentClipRect << m_iShowInArena;
+}
+
+void XMLWindowData::ReserveChildren(INT Count)
+{
+    if (!Count)
+        return;
+    if (!m_ChildList)
+        m_ChildList = new TArray<XMLUIData*>;
+    m_ChildList->Reserve(m_ChildList->Num() + Count);
 }
 
 UBOOL XMLWindowData::AdoptChild(XMLUIData* Child)

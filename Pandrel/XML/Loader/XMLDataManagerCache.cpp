@@ -12,6 +12,8 @@
 #include "Loader/XMLUIManager.h"
 #include "Elements/XMLWindowData.h"
 
+#include <memory>
+
 namespace
 {
 // The head of the file: a mark and the layout version of the records. A cache of another layout
@@ -38,20 +40,30 @@ UBOOL IsAtEnd(const FArchive& Ar)
     return Ar.Tell() >= Ar.TotalSize();
 }
 
-// The whole file in one read, so that the records are taken from memory rather than value by
-// value from the file; 0 when it is missing, empty or cannot be read.
-UBOOL ReadWholeFile(const FString& FileName, TArray<BYTE>& Bytes)
+// A block from GMalloc, freed when it goes out of scope.
+struct FXdatBlockFree
 {
-    FArchive* Reader = GFileManager->CreateFileReader(*FileName, 0, GNull);
-    const INT Size = Reader ? Reader->TotalSize() : 0;
-    if (Size > 0)
+    void operator()(BYTE* Block) const { GMalloc->Free(Block); }
+};
+using FXdatBlock = std::unique_ptr<BYTE, FXdatBlockFree>;
+
+// The whole file in one read, so that the records are taken from memory rather than value by
+// value from the file; its bytes land in a block that is not cleared first. Size is 0 when the
+// file is missing, empty or cannot be read.
+FXdatBlock ReadWholeFile(const FString& FileName, INT& Size)
+{
+    std::unique_ptr<FArchive> Reader(GFileManager->CreateFileReader(*FileName, 0, GNull));
+    Size = Reader ? Reader->TotalSize() : 0;
+    if (Size <= 0)
     {
-        Bytes.Add(Size);
-        Reader->Serialize(Bytes.GetData(), Size);
+        Size = 0;
+        return nullptr;
     }
-    const UBOOL bRead = Size > 0 && !Reader->IsError();
-    delete Reader;
-    return bRead;
+    FXdatBlock Bytes(static_cast<BYTE*>(GMalloc->Malloc(static_cast<SIZE_T>(Size), EMallocTag::Std)));
+    Reader->Serialize(Bytes.get(), Size);
+    if (Reader->IsError())
+        Size = 0;
+    return Bytes;
 }
 }
 
@@ -114,6 +126,8 @@ void XMLDataManager::Serialize(FArchive& Ar)
 void XMLDataManager::SerializeWindows(FArchive& Ar)
 {
     const INT Count = SerializeCount(Ar, m_WindowDataList.Num());
+    if (Ar.IsLoading())
+        m_WindowDataList.Reserve(m_WindowDataList.Num() + Count);
     for (INT Index = 0; Index < Count && !Ar.IsError(); ++Index)
     {
         if (Ar.IsSaving())
@@ -165,16 +179,23 @@ void XMLDataManager::SerializeShortcuts(FArchive& Ar)
 
 UBOOL XMLDataManager::LoadXdat()
 {
-    TArray<BYTE> Bytes;
-    if (!ReadWholeFile(GetXdatFileName(), Bytes))
+    INT Size = 0;
+    const FXdatBlock Bytes = ReadWholeFile(GetXdatFileName(), Size);
+    if (!Size)
         return 0;
-    return LoadXdat(std::move(Bytes));
+    FMemoryReader Reader(Bytes.get(), Size);
+    return LoadXdat(Reader);
 }
 
 UBOOL XMLDataManager::LoadXdat(TArray<BYTE> Bytes)
 {
+    FMemoryReader Reader(Bytes.GetData(), Bytes.Num());
+    return LoadXdat(Reader);
+}
+
+UBOOL XMLDataManager::LoadXdat(FArchive& Reader)
+{
     m_bXdatOtherLayout = 0;
-    FBufferReader Reader(std::move(Bytes));
     Serialize(Reader);
     const UBOOL bRead = !Reader.IsError() && IsAtEnd(Reader);
     if (!bRead && !m_bXdatOtherLayout)

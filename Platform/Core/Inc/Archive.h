@@ -42,7 +42,7 @@ public:
     // are copied here, without a call.
     FArchive& ByteOrderSerialize(void* Data, INT Length)
     {
-        if (Length >= 0 && Length <= ReadEnd - ReadPos)
+        if (Length >= 0 && Length <= ReadEnd - ReadPos) [[likely]]
         {
             std::memcpy(Data, ReadPos, static_cast<SIZE_T>(Length));
             ReadPos += Length;
@@ -99,18 +99,33 @@ inline FArchive& operator<<(FArchive& Ar, DOUBLE& Value) { return Ar.ByteOrderSe
 CORE_API FArchive& operator<<(FArchive& Ar, FCompactIndex& Index);
 CORE_API FArchive& operator<<(FArchive& Ar, FString& Value);
 
+// Reads bytes that the caller owns and keeps alive while the reader lives.
+class CORE_API FMemoryReader : public FArchive
+{
+public:
+    FMemoryReader(const BYTE* Data, INT Count);
+    FMemoryReader(const FMemoryReader&) = delete;
+    FMemoryReader& operator=(const FMemoryReader&) = delete;
+
+    void Serialize(void* Data, INT Length) override;
+    INT Tell() const override { return static_cast<INT>(ReadPos - Begin); }
+    INT TotalSize() const override { return Size; }
+
+protected:
+    // Points the reader at Count bytes from Data, none read yet.
+    void SetBytes(const BYTE* Data, INT Count);
+
+private:
+    const BYTE* Begin = nullptr;
+    INT Size = 0;
+};
+
 // Reads from its own copy of a byte array.
-class CORE_API FBufferReader : public FArchive
+class CORE_API FBufferReader : public FMemoryReader
 {
 public:
     explicit FBufferReader(TArray<BYTE> InBytes);
     FBufferReader(const BYTE* Data, INT Count);
-    FBufferReader(const FBufferReader&) = delete;
-    FBufferReader& operator=(const FBufferReader&) = delete;
-
-    void Serialize(void* Data, INT Length) override;
-    INT Tell() const override { return static_cast<INT>(ReadPos - Bytes.GetData()); }
-    INT TotalSize() const override { return Bytes.Num(); }
 
 private:
     TArray<BYTE> Bytes;

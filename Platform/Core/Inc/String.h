@@ -137,6 +137,10 @@ private:
     FString& Append(const TCHAR* Str, SIZE_T Count);
     // Room for at least Count characters, the text kept.
     void Reserve(SIZE_T Count);
+    // A new heap buffer with room for at least Count characters (Room of them) and a terminator.
+    TCHAR* AllocateRoom(SIZE_T Count, SIZE_T& Room) const;
+    // Frees the heap buffer held, if any, and holds Buffer instead; the length is the caller's.
+    void AdoptBuffer(TCHAR* Buffer, SIZE_T Room) noexcept;
     void TakeFrom(FString& Other) noexcept;
     void ReleaseHeap() noexcept;
 

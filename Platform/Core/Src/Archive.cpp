@@ -58,15 +58,22 @@ void SaveCompactIndex(FArchive& Ar, INT Value)
     return static_cast<INT>(bNegative ? -static_cast<SQWORD>(Magnitude) : static_cast<SQWORD>(Magnitude));
 }
 
+// The value whose first byte is First, the bytes after it read from Ar.
+INT LoadCompactIndex(FArchive& Ar, BYTE First)
+{
+    // Most values (string lengths among them) fit the first byte.
+    if (First & FirstMoreBit)
+        return LoadCompactIndexTail(Ar, First);
+    const INT Magnitude = First & 0x3F;
+    return First & SignBit ? -Magnitude : Magnitude;
+}
+
+// A read past the end gives 0.
 INT LoadCompactIndex(FArchive& Ar)
 {
-    BYTE Byte = 0;
-    Ar << Byte;
-    // Most values (string lengths among them) fit the first byte; a read past the end gives 0.
-    if (Byte & FirstMoreBit)
-        return LoadCompactIndexTail(Ar, Byte);
-    const INT Magnitude = Byte & 0x3F;
-    return Byte & SignBit ? -Magnitude : Magnitude;
+    BYTE First = 0;
+    Ar << First;
+    return LoadCompactIndex(Ar, First);
 }
 
 // The host is little-endian: the code units are written as they lie in memory.
@@ -105,7 +112,9 @@ void LoadStringInChunks(FArchive& Ar, FString& Value, INT Count)
 
 void LoadString(FArchive& Ar, FString& Value)
 {
-    const INT Count = LoadCompactIndex(Ar);
+    // A memory reader's first byte is taken in place, without a copy through the stack.
+    const BYTE* First = Ar.TakeBytes(1);
+    const INT Count = First ? LoadCompactIndex(Ar, *First) : LoadCompactIndex(Ar);
     // The host is little-endian: a memory reader's code units are copied straight into the string.
     // The count's bound keeps its byte count an INT; a larger one is refused with the others.
     const BYTE* Units = Count >= 0 && Count <= MAXINT / 2 ? Ar.TakeBytes(Count * 2) : nullptr;
@@ -134,28 +143,23 @@ FArchive& operator<<(FArchive& Ar, FString& Value)
     return Ar;
 }
 
-FBufferReader::FBufferReader(TArray<BYTE> InBytes) : Bytes(std::move(InBytes))
+FMemoryReader::FMemoryReader(const BYTE* Data, INT Count)
 {
     ArIsLoading = 1;
-    ReadPos = Bytes.GetData();
-    ReadEnd = ReadPos + Bytes.Num();
+    SetBytes(Data, Count);
 }
 
-FBufferReader::FBufferReader(const BYTE* Data, INT Count)
+void FMemoryReader::SetBytes(const BYTE* Data, INT Count)
 {
-    ArIsLoading = 1;
-    if (Data && Count > 0)
-    {
-        Bytes.Add(Count);
-        std::memcpy(Bytes.GetData(), Data, static_cast<SIZE_T>(Count));
-    }
-    ReadPos = Bytes.GetData();
-    ReadEnd = ReadPos + Bytes.Num();
+    Size = Data && Count > 0 ? Count : 0;
+    Begin = Size ? Data : nullptr;
+    ReadPos = Begin;
+    ReadEnd = Begin + Size;
 }
 
 // Reached only for what ByteOrderSerialize cannot copy: a negative length, or more bytes than are
 // left (and every read after an error).
-void FBufferReader::Serialize(void* Data, INT Length)
+void FMemoryReader::Serialize(void* Data, INT Length)
 {
     if (Length >= 0 && Length <= ReadEnd - ReadPos)
     {
@@ -165,6 +169,18 @@ void FBufferReader::Serialize(void* Data, INT Length)
     SetError();
     if (Length > 0)
         std::memset(Data, 0, static_cast<SIZE_T>(Length));
+}
+
+FBufferReader::FBufferReader(TArray<BYTE> InBytes) : FMemoryReader(nullptr, 0), Bytes(std::move(InBytes))
+{
+    SetBytes(Bytes.GetData(), Bytes.Num());
+}
+
+FBufferReader::FBufferReader(const BYTE* Data, INT Count) : FMemoryReader(nullptr, 0)
+{
+    if (Data && Count > 0)
+        Bytes.Append(Data, Count);
+    SetBytes(Bytes.GetData(), Bytes.Num());
 }
 
 FBufferWriter::FBufferWriter(TArray<BYTE>& InBytes) : Bytes(InBytes)

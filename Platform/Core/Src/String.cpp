@@ -56,30 +56,44 @@ void FString::ReleaseHeap() noexcept
         GMalloc->Free(Ptr);
 }
 
+TCHAR* FString::AllocateRoom(SIZE_T Count, SIZE_T& Room) const
+{
+    if (Count > static_cast<SIZE_T>(MAXINT))
+        throw std::length_error("FString too long");
+    // Growth by half again at least, so that appending one character at a time stays linear.
+    Room = Capacity() + Capacity() / 2;
+    Room = Room < Count ? Count : Room;
+    return static_cast<TCHAR*>(GMalloc->Malloc((Room + 1) * sizeof(TCHAR), EMallocTag::Std));
+}
+
+void FString::AdoptBuffer(TCHAR* Buffer, SIZE_T Room) noexcept
+{
+    ReleaseHeap();
+    Ptr = Buffer;
+    HeapCapacity = static_cast<UINT>(Room);
+}
+
 void FString::Reserve(SIZE_T Count)
 {
     if (Count <= Capacity())
         return;
-    if (Count > static_cast<SIZE_T>(MAXINT))
-        throw std::length_error("FString too long");
-    // Growth by half again at least, so that appending one character at a time stays linear.
-    SIZE_T Room = Capacity() + Capacity() / 2;
-    Room = Room < Count ? Count : Room;
-    auto* Buffer = static_cast<TCHAR*>(GMalloc->Malloc((Room + 1) * sizeof(TCHAR), EMallocTag::Std));
+    SIZE_T Room = 0;
+    TCHAR* Buffer = AllocateRoom(Count, Room);
     std::char_traits<TCHAR>::copy(Buffer, Ptr, Length + 1);
-    ReleaseHeap();
-    Ptr = Buffer;
-    HeapCapacity = static_cast<UINT>(Room);
+    AdoptBuffer(Buffer, Room);
 }
 
 void FString::Assign(const TCHAR* Str, SIZE_T Count)
 {
     if (AssignInPlace(Str, Count))
         return;
-    // Nothing of the old text is kept.
-    Length = 0;
-    Reserve(Count);
-    AssignInPlace(Str, Count);
+    // Nothing of the old text is kept: the new text goes straight into a new buffer.
+    SIZE_T Room = 0;
+    TCHAR* Buffer = AllocateRoom(Count, Room);
+    std::char_traits<TCHAR>::copy(Buffer, Str, Count);
+    Buffer[Count] = 0;
+    AdoptBuffer(Buffer, Room);
+    Length = static_cast<UINT>(Count);
 }
 
 FString& FString::Append(const TCHAR* Str, SIZE_T Count)

@@ -221,6 +221,31 @@ TEST(ArchiveTest, ReaderFromRawBytesCopiesThem)
     EXPECT_FALSE(Reader.IsError());
 }
 
+TEST(ArchiveTest, MemoryReaderReadsTheCallersBytesInPlace)
+{
+    const TArray<BYTE> Stream = Bytes({0x2A, 0x00, 0x00, 0x00, 0x02, 0x41, 0x00, 0x42, 0x00, 0x07});
+    FMemoryReader Reader(Stream.GetData(), Stream.Num());
+    INT Value = 0;
+    FString Text;
+    Reader << Value << Text;
+    EXPECT_EQ(Value, 42);
+    EXPECT_TEXT_EQ(Text, FString(TEXT("AB")));
+    EXPECT_EQ(Reader.Tell(), 9);
+    EXPECT_EQ(Reader.TotalSize(), 10);
+
+    // A read past the end is the same error as a buffer reader's.
+    Reader << Value;
+    EXPECT_TRUE(Reader.IsError());
+    EXPECT_EQ(Value, 0);
+
+    FMemoryReader Nothing(nullptr, 4);
+    BYTE Byte = 0x55;
+    Nothing << Byte;
+    EXPECT_EQ(Nothing.TotalSize(), 0);
+    EXPECT_TRUE(Nothing.IsError());
+    EXPECT_EQ(Byte, 0);
+}
+
 TEST(ArchiveTest, StringsOfAnyLengthRoundTrip)
 {
     // Around the reader's chunk of 256 code units and the string's own short-text capacity.
