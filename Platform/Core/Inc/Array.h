@@ -16,6 +16,9 @@ class TArray
 {
 public:
     using ElementType = T;
+    // An array made with new (a definition's child list, a tooltip's draw list ...) comes from
+    // GMalloc's pool, as its elements do.
+    DECLARE_GMALLOC_NEW
 
     TArray() = default;
     TArray(std::initializer_list<T> Items) : Data(Items) {}
