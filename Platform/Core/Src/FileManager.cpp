@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -98,11 +99,12 @@ UBOOL MatchesWildcard(std::u16string_view Name, std::u16string_view Pattern)
     return P == Pattern.size();
 }
 
+// Reads straight from the file descriptor: a whole-file read is one system call.
 class FArchiveFileReader : public FArchive
 {
 public:
-    FArchiveFileReader(std::FILE* InFile, INT InSize) : File(InFile), Size(InSize) { ArIsLoading = 1; }
-    ~FArchiveFileReader() override { std::fclose(File); }
+    FArchiveFileReader(int InFile, INT InSize) : File(InFile), Size(InSize) { ArIsLoading = 1; }
+    ~FArchiveFileReader() override { ::close(File); }
 
     void Serialize(void* Data, INT Length) override
     {
@@ -113,7 +115,7 @@ public:
             return;
         }
         const UBOOL bFits = !ArIsError && Length <= Size - Pos;
-        const SIZE_T Read = bFits ? std::fread(Data, 1, static_cast<SIZE_T>(Length), File) : 0;
+        const SIZE_T Read = bFits ? ReadFully(Data, static_cast<SIZE_T>(Length)) : 0;
         if (Read != static_cast<SIZE_T>(Length))
         {
             SetError();
@@ -126,10 +128,37 @@ public:
     INT TotalSize() const override { return Size; }
 
 private:
-    std::FILE* File;
+    // As many of Length bytes as the file still holds; fewer at its end or on an error.
+    SIZE_T ReadFully(void* Data, SIZE_T Length)
+    {
+        SIZE_T Done = 0;
+        while (Done < Length)
+        {
+            const ssize_t Read = ::read(File, static_cast<BYTE*>(Data) + Done, Length - Done);
+            if (Read < 0 && errno == EINTR)
+                continue;
+            if (Read <= 0)
+                break;
+            Done += static_cast<SIZE_T>(Read);
+        }
+        return Done;
+    }
+
+    int File;
     INT Size;
     INT Pos = 0;
 };
+
+// The file opened for reading as named, else as ResolvePath finds it ignoring case; -1 when it
+// cannot be opened. Never blocks on a pipe: only regular files are read.
+int OpenForReading(const TCHAR* Filename)
+{
+    constexpr int Flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+    const int File = ::open(WithSlashes(Filename).ToUtf8().c_str(), Flags);
+    if (File >= 0 || errno != ENOENT)
+        return File;
+    return ::open(ResolvePath(Filename).c_str(), Flags);
+}
 
 class FArchiveFileWriter : public FArchive
 {
@@ -182,17 +211,16 @@ FFileManager* GFileManager = &GFileManagerInstance;
 
 FArchive* FFileManager::CreateFileReader(const TCHAR* Filename, DWORD, FOutputDevice* Error)
 {
-    const fs::path Path = ResolvePath(Filename);
-    std::error_code Ec;
-    const UBOOL bRegular = fs::is_regular_file(Path, Ec);
-    const uintmax_t Size = bRegular ? fs::file_size(Path, Ec) : 0;
-    std::FILE* File = bRegular && !Ec && Size <= static_cast<uintmax_t>(MAXINT) ? std::fopen(Path.c_str(), "rb") : nullptr;
-    if (!File)
+    const int File = OpenForReading(Filename);
+    struct stat Status;
+    if (File < 0 || ::fstat(File, &Status) != 0 || !S_ISREG(Status.st_mode) || Status.st_size > MAXINT)
     {
+        if (File >= 0)
+            ::close(File);
         Error->Logf(NAME_Warning, TEXT("Failed to read file '%s'"), Filename);
         return nullptr;
     }
-    return new FArchiveFileReader(File, static_cast<INT>(Size));
+    return new FArchiveFileReader(File, static_cast<INT>(Status.st_size));
 }
 
 FArchive* FFileManager::CreateFileWriter(const TCHAR* Filename, DWORD WriteFlags, FOutputDevice* Error)

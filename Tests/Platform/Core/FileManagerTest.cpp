@@ -215,5 +215,11 @@ TEST_F(FileManagerTest, OpenFailuresGoToTheErrorDevice)
     EXPECT_EQ(GFileManager->CreateFileReader(TEXT("Missing.xdat"), 0, GWarn), nullptr);
     EXPECT_TRUE(Capture.Contains(TEXT("Failed to read file 'Missing.xdat'")));
     EXPECT_EQ(GFileManager->CreateFileWriter(TEXT("NoFolder\\Out.xdat"), 4, GWarn), nullptr);
+    // Only regular files are read: a folder or a pipe is refused at once, never waited on.
+    ASSERT_TRUE(GFileManager->MakeDirectory(TEXT("Folder.xdat")));
+    ASSERT_EQ(::mkfifo("Pipe.xdat", 0600), 0);
+    EXPECT_EQ(GFileManager->CreateFileReader(TEXT("Folder.xdat"), 0, GWarn), nullptr);
+    EXPECT_EQ(GFileManager->CreateFileReader(TEXT("pipe.XDAT"), 0, GWarn), nullptr);
+    EXPECT_TRUE(Capture.Contains(TEXT("Failed to read file 'pipe.XDAT'")));
     EXPECT_TRUE(Capture.Contains(TEXT("Failed to write file 'NoFolder\\Out.xdat'")));
 }
