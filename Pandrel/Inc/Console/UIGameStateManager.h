@@ -11,6 +11,7 @@
 #include "Core.h"
 #include "Binding/Package.h"
 
+#include <initializer_list>
 #include <unordered_set>
 
 class NCWindowBase;
@@ -217,6 +218,9 @@ public:
     // Adds the window to the state (created when unknown) and shows or hides it at once by
     // whether the state is current. Ignored for a null window or an empty name.
     void RegisterUIState(NCWindowBase* Window, const FString& Name);
+    // Each window of Windows, in order, in the state Name: the state is found (or made) once, and
+    // not at all when every window is null (a null window is never registered).
+    void RegisterUIState(std::initializer_list<NCWindowBase*> Windows, const FString& Name);
     void RegisterState(NCWindowBase* Window, UIGameState* State, const FString& Name);
     // Removes the window from every state.
     void UnregisterUIState(NCWindowBase* Window);

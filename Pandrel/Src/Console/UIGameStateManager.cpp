@@ -10,6 +10,8 @@
 #include "Binding/UIScript.h"
 #include "Loader/XMLUIManager.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr INT NoStateIndex = -1;
@@ -229,10 +231,17 @@ void UIGameStateManager::UpdateState()
 
 void UIGameStateManager::RegisterUIState(NCWindowBase* Window, const FString& Name)
 {
+    RegisterUIState({Window}, Name);
+}
+
+void UIGameStateManager::RegisterUIState(std::initializer_list<NCWindowBase*> Windows, const FString& Name)
+{
     guard(UIGameStateManager::RegisterUIState);
-    if (!Window || Name.IsEmpty())
+    if (Name.IsEmpty() || std::count(Windows.begin(), Windows.end(), nullptr) == static_cast<std::ptrdiff_t>(Windows.size()))
         return;
-    RegisterState(Window, CreateNewState(Name), Name);
+    UIGameState* State = CreateNewState(Name);
+    for (NCWindowBase* Window : Windows)
+        RegisterState(Window, State, Name);
     unguard;
 }
 

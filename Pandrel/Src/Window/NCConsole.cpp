@@ -19,7 +19,6 @@
 #include "Window/NCVirtualWndMain.h"
 #include "Window/NWndUtil.h"
 
-#include <algorithm>
 #include <initializer_list>
 
 IMPLEMENT_SCRIPT_CLASS(NCConsole)
@@ -88,19 +87,11 @@ FString CountryTexture(const TCHAR* KeySuffix, const TCHAR* Default)
     return Texture;
 }
 
-// Each window of Windows, in order, in the state State (made when unknown), as
-// NConsoleWnd::RegisterUIState registers one: the name is made and the state found once, and not
-// at all when every window is missing (a null window is never registered).
+// Each window of Windows, in order, in the state State (made when unknown).
 void RegisterInState(std::initializer_list<NCWindowBase*> Windows, const TCHAR* State)
 {
-    if (!GConsoleWnd ||
-        std::count(Windows.begin(), Windows.end(), nullptr) == static_cast<std::ptrdiff_t>(Windows.size()))
-        return;
-    const FString Name(State);
-    UIGameStateManager& States = GConsoleWnd->GetStateManager();
-    UIGameState* Target = States.CreateNewState(Name);
-    for (NCWindowBase* Window : Windows)
-        States.RegisterState(Window, Target, Name);
+    if (GConsoleWnd)
+        GConsoleWnd->GetStateManager().RegisterUIState(Windows, FString(State));
 }
 
 // The same in every state of States.
