@@ -22,9 +22,9 @@ class PANDREL_API NCObject : public UObject
     void Destroy() override;
 
     // Whether the object's class is the registered class of that name ("CFrameWnd") or derives
-    // from it: the test for classes of later subsystems that this one cannot name.
+    // from it: the test for classes of later subsystems that this one cannot name. Names are
+    // compared as names are (letter case ignored); one made once is compared by its index.
     UBOOL IsOfClassNamed(const TCHAR* RegisteredName) const;
-    // The same for a name already made, compared by its index (letter case ignored, as names are).
     UBOOL IsOfClassNamed(FName RegisteredName) const;
 
     // The console's cursor request, without a drag texture.

@@ -22,14 +22,10 @@ void NCObject::Destroy()
     unguard;
 }
 
+// A name the table does not hold is no class's.
 UBOOL NCObject::IsOfClassNamed(const TCHAR* RegisteredName) const
 {
-    for (const UClass* Class = GetClass(); Class; Class = Class->SuperClass)
-    {
-        if (appStrcmp(Class->GetName(), RegisteredName) == 0)
-            return 1;
-    }
-    return 0;
+    return IsOfClassNamed(FName(RegisteredName, FNAME_Find));
 }
 
 UBOOL NCObject::IsOfClassNamed(FName RegisteredName) const
