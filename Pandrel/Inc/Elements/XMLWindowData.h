@@ -154,6 +154,8 @@ private:
     // A child read from the cache joins the children unless it is a window nested too deep.
     UBOOL AdoptChild(XMLUIData* Child) override;
     void ReserveChildren(INT Count) override;
+    // The child list, made when the first child comes.
+    TArray<XMLUIData*>& MakeChildList();
     void AppendChild(XMLUIData* Child);
     // Whether the appended child is a window nested deeper than MaxNesting.
     static UBOOL IsNestedTooDeep(const XMLUIData* Child);

@@ -418,14 +418,16 @@ UBOOL XMLWindowData::IsNestedTooDeep(const XMLUIData* Child)
     return Child->GetNestingDepth() > MaxNesting && Child->GetType().Equals(TEXT("Window"));
 }
 
-void XMLWindowData::AppendChild(XMLUIData* Child)
+TArray<XMLUIData*>& XMLWindowData::MakeChildList()
 {
     if (!m_ChildList)
-    {
         m_ChildList = new TArray<XMLUIData*>;
-        check(m_ChildList);
-    }
-    m_ChildList->AddItem(Child);
+    return *m_ChildList;
+}
+
+void XMLWindowData::AppendChild(XMLUIData* Child)
+{
+    MakeChildList().AddItem(Child);
     Child->SetParentData(this);
 }
 
@@ -471,9 +473,8 @@ void XMLWindowData::ReserveChildren(INT Count)
 {
     if (!Count)
         return;
-    if (!m_ChildList)
-        m_ChildList = new TArray<XMLUIData*>;
-    m_ChildList->Reserve(m_ChildList->Num() + Count);
+    TArray<XMLUIData*>& Children = MakeChildList();
+    Children.Reserve(Children.Num() + Count);
 }
 
 UBOOL XMLWindowData::AdoptChild(XMLUIData* Child)
