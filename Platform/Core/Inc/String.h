@@ -142,7 +142,12 @@ private:
     // Frees the heap buffer held, if any, and holds Buffer instead; the length is the caller's.
     void AdoptBuffer(TCHAR* Buffer, SIZE_T Room) noexcept;
     void TakeFrom(FString& Other) noexcept;
-    void ReleaseHeap() noexcept;
+    // Inline, so that a string whose text is held inline costs no call to free.
+    void ReleaseHeap() noexcept
+    {
+        if (!IsInline())
+            GMalloc->Free(Ptr);
+    }
 
     TCHAR* Ptr = Inline;
     UINT Length = 0;

@@ -50,12 +50,6 @@ UBOOL appIsSpace(TCHAR Ch)
     return Ch == u' ' || Ch == u'\t' || Ch == u'\r' || Ch == u'\n' || Ch == u'\v' || Ch == u'\f';
 }
 
-void FString::ReleaseHeap() noexcept
-{
-    if (!IsInline())
-        GMalloc->Free(Ptr);
-}
-
 TCHAR* FString::AllocateRoom(SIZE_T Count, SIZE_T& Room) const
 {
     if (Count > static_cast<SIZE_T>(MAXINT))
