@@ -107,9 +107,10 @@ struct FMalloc::FPool
     SQWORD PeakChunksInUse = 0;
 
     static FPool* Create();
-    // A block from the first chunk of its class with room, without a call; null when the class
-    // has no chunk with room.
-    void* Allocate(SIZE_T Size, INT Tag);
+    // The first chunk with room of the class of Size; null when the class has none.
+    FChunk* ChunkWithRoom(SIZE_T Size) const { return Available[ClassOf(Size)]; }
+    // A block of the chunk, which has room, without a call.
+    void* Allocate(FChunk* Chunk, SIZE_T Size, INT Tag);
     // A block from a chunk newly taken for its class; null when the range is used up.
     void* AllocateInNewChunk(SIZE_T Size, INT Tag);
     void Release(void* Block);
@@ -197,11 +198,8 @@ FChunk* FMalloc::FPool::TakeChunk(INT Class)
     return Chunk;
 }
 
-inline void* FMalloc::FPool::Allocate(SIZE_T Size, INT Tag)
+inline void* FMalloc::FPool::Allocate(FChunk* Chunk, SIZE_T Size, INT Tag)
 {
-    FChunk* Chunk = Available[ClassOf(Size)];
-    if (!Chunk)
-        return nullptr;
     BYTE* Block = Chunk->FreeList;
     if (Block)
         std::memcpy(&Chunk->FreeList, Block, sizeof(BYTE*));
@@ -220,7 +218,8 @@ inline void* FMalloc::FPool::Allocate(SIZE_T Size, INT Tag)
 
 void* FMalloc::FPool::AllocateInNewChunk(SIZE_T Size, INT Tag)
 {
-    return TakeChunk(ClassOf(Size)) ? Allocate(Size, Tag) : nullptr;
+    FChunk* Chunk = TakeChunk(ClassOf(Size));
+    return Chunk ? Allocate(Chunk, Size, Tag) : nullptr;
 }
 
 // Most frees leave their chunk listed and holding blocks: those end here, without a call.
@@ -333,11 +332,11 @@ void* FMalloc::Malloc(SIZE_T Size, EMallocTag Tag)
 
 inline void* FMalloc::MallocLocked(SIZE_T Size, INT Index)
 {
-    void* Block = Pool && Size <= MaxPooledBytes ? Pool->Allocate(Size, Index) : nullptr;
-    if (!Block)
+    FChunk* Chunk = Pool && Size <= MaxPooledBytes ? Pool->ChunkWithRoom(Size) : nullptr;
+    if (!Chunk)
         return MallocSlow(Size, Index);
     CountIn(Index, Size);
-    return Block;
+    return Pool->Allocate(Chunk, Size, Index);
 }
 
 // The first pooled block makes the pool, a class without a chunk with room takes one; a block
