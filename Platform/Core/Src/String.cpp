@@ -113,22 +113,6 @@ FString& FString::Append(const TCHAR* Str, SIZE_T Count)
     return *this;
 }
 
-void FString::TakeFrom(FString& Other) noexcept
-{
-    Length = Other.Length;
-    if (Other.IsInline())
-    {
-        std::char_traits<TCHAR>::copy(Inline, Other.Inline, Length + 1);
-        Ptr = Inline;
-        return;
-    }
-    Ptr = Other.Ptr;
-    HeapCapacity = Other.HeapCapacity;
-    Other.Ptr = Other.Inline;
-    Other.Length = 0;
-    Other.Inline[0] = 0;
-}
-
 FString::FString(const TCHAR* Str)
 {
     Assign(Str, Str ? std::char_traits<TCHAR>::length(Str) : 0);
@@ -144,15 +128,14 @@ FString& FString::operator=(FString&& Other) noexcept
 {
     if (this == &Other)
         return *this;
-    if (Other.IsInline() || Other.Length <= Capacity())
+    // A text held inline, or one that fits this string's buffer, is copied: no allocation either way.
+    if (Other.IsInline())
+        CopyFrom(Other);
+    else if (!AssignInPlace(Other.Ptr, Other.Length))
     {
-        // Keeps this string's buffer: no allocation either way.
-        std::char_traits<TCHAR>::copy(Ptr, Other.Ptr, Other.Length + 1);
-        Length = Other.Length;
-        return *this;
+        ReleaseHeap();
+        TakeFrom(Other);
     }
-    ReleaseHeap();
-    TakeFrom(Other);
     return *this;
 }
 
