@@ -113,6 +113,28 @@ FString& FString::Append(const TCHAR* Str, SIZE_T Count)
     return *this;
 }
 
+void FString::ReleaseHeap() noexcept
+{
+    if (!IsInline())
+        GMalloc->Free(Ptr);
+}
+
+void FString::TakeFrom(FString& Other) noexcept
+{
+    Length = Other.Length;
+    if (Other.IsInline())
+    {
+        std::char_traits<TCHAR>::copy(Inline, Other.Inline, InlineLength + 1);
+        Ptr = Inline;
+        return;
+    }
+    Ptr = Other.Ptr;
+    HeapCapacity = Other.HeapCapacity;
+    Other.Ptr = Other.Inline;
+    Other.Length = 0;
+    Other.Inline[0] = 0;
+}
+
 FString::FString(const TCHAR* Str)
 {
     Assign(Str, Str ? std::char_traits<TCHAR>::length(Str) : 0);
