@@ -53,6 +53,14 @@ NCButton::NCButton(DWORD Option)
     SetWindowSize(DefaultWidth, DefaultHeight);
 }
 
+NCButton::NCButton(UTexture* Normal, UTexture* Pushed, UTexture* Highlight)
+{
+    Initialize(FString(), FString(), FString(), FString(), FString(), Highlight ? 0 : OPTION_NoHighlight);
+    m_pNormalTexture = Normal;
+    m_pPushedTexture = Pushed;
+    m_pHighlightTexture = Highlight;
+}
+
 void NCButton::Initialize(const FString& Normal, const FString& Pushed, const FString& Highlight, const FString& Drop,
                           const FString& Disabled, DWORD Option)
 {
