@@ -88,7 +88,7 @@ void NCButton::Initialize(const FString& Normal, const FString& Pushed, const FS
         // A normal texture "X" brings its highlight "X_over" when there is one.
         if (Normal.Len() > 0 && !m_pHighlightTexture)
         {
-            SetHighlight(NWndUtil::JoinTexts(Normal.View(), TEXT("_over")));
+            m_pHighlightTexture = NWndUtil::LoadTexture(Normal.View(), TEXT("_over"), 0);
             if (!m_pHighlightTexture)
                 SetNoHighlight(1);
         }
