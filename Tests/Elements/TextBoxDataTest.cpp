@@ -157,10 +157,14 @@ TEST_F(TextBoxDataTest, CreationPlacesTheTextByAlignmentFontTypeAndAutomaticSize
         const TCHAR* Layout;
     };
     const FCase Cases[] = {
-        {"Plain", R"( text="Hi" align="Right" valign="Bottom")", TEXT("text 60,8 20x12; lines 1 ; box 0.0,0.0 80.0x20.0")},
-        {"Lines", R"( text="One\nTwo" align="Center" valign="Middle")", TEXT("text 25,-2 30x24; lines 2 One/Two/30/30/; box 0.0,0.0 80.0x20.0")},
-        {"Special", R"( text="One\nTwo" valign="Middle" specialFontType="SpecialDigitSmall")", TEXT("text 0,4 80x12; lines 1 ; box 0.0,0.0 80.0x20.0")},
-        {"Sized", R"( text="Sized" align="Center" valign="Bottom" autosize="true")", TEXT("text 0,0 50x12; lines 1 ; box 15.0,8.0 50.0x12.0")},
+        {"Plain", R"( text="Hi" align="Right" valign="Bottom")",
+         TEXT("text 60,8 20x12; lines 1 ; box 0.0,0.0 80.0x20.0")},
+        {"Lines", R"( text="One\nTwo" align="Center" valign="Middle")",
+         TEXT("text 25,-2 30x24; lines 2 One/Two/30/30/; box 0.0,0.0 80.0x20.0")},
+        {"Special", R"( text="One\nTwo" valign="Middle" specialFontType="SpecialDigitSmall")",
+         TEXT("text 0,4 80x12; lines 1 ; box 0.0,0.0 80.0x20.0")},
+        {"Sized", R"( text="Sized" align="Center" valign="Bottom" autosize="true")",
+         TEXT("text 0,0 50x12; lines 1 ; box 15.0,8.0 50.0x12.0")},
     };
     // Ten pixels a character, lines twelve high.
     Engine.GetFontManager()->CreateFixedFont(TEXT("Fixed"), 10, 12);
