@@ -10,6 +10,8 @@
 #include "Loader/XMLNode.h"
 #include "Loader/XMLUIRecords.h"
 
+#include <optional>
+
 class NCWnd;
 class XMLNode;
 struct NUIEditorPropertyValue;
@@ -79,7 +81,7 @@ public:
     virtual INT GetSuperChild() const;
     virtual INT GetAnchored() const;
     virtual XMLUISize* GetSize() const;
-    virtual XMLUIPosition* GetPosition() const;
+    virtual const XMLUIPosition* GetPosition() const;
     virtual XMLUIData* GetParentData() const { return m_pParentData; }
     // How many definitions lie above this one (0 for a top window).
     INT GetNestingDepth() const
@@ -213,7 +215,8 @@ private:
     INT m_iSuperChild = XML_TRISTATE_UNSET;
     INT m_iRelativeDrag = XML_TRISTATE_UNSET;
     XMLUISize* m_pSize = nullptr;
-    XMLUIPosition* m_pPosition = nullptr;
+    // Held in place: nearly every definition has one, and it is small.
+    std::optional<XMLUIPosition> m_Position;
     XMLUIFontInfo* m_pFont = nullptr;
     INT m_iVirtual = XML_TRISTATE_UNSET;
     DWORD m_dwPandrelStyle = 0;

@@ -14,10 +14,9 @@ XMLUIData::~XMLUIData()
 void XMLUIData::Destroy()
 {
     delete m_pSize;
-    delete m_pPosition;
+    m_Position.reset();
     delete m_pFont;
     m_pSize = nullptr;
-    m_pPosition = nullptr;
     m_pFont = nullptr;
     m_pExtendsData = nullptr;
     m_pParentData = nullptr;
@@ -44,9 +43,7 @@ void XMLUIData::SetRelativeSize(FLOAT WidthRate, FLOAT HeightRate, INT OffsetWid
 
 void XMLUIData::SetPosition(INT AnchorPoint, INT RelativePoint, const FString& RelativeTo, FLOAT OffsetX, FLOAT OffsetY, INT Anchored)
 {
-    delete m_pPosition;
-    m_pPosition = new XMLUIPosition(AnchorPoint, RelativePoint, RelativeTo, OffsetX, OffsetY);
-    check(m_pPosition);
+    m_Position.emplace(AnchorPoint, RelativePoint, RelativeTo, OffsetX, OffsetY);
     m_iAnchored = Anchored;
 }
 
@@ -128,10 +125,10 @@ XMLUISize* XMLUIData::GetSize() const
     return m_pExtendsData ? m_pExtendsData->GetSize() : nullptr;
 }
 
-XMLUIPosition* XMLUIData::GetPosition() const
+const XMLUIPosition* XMLUIData::GetPosition() const
 {
-    if (m_pPosition)
-        return m_pPosition;
+    if (m_Position)
+        return &*m_Position;
     return m_pExtendsData ? m_pExtendsData->GetPosition() : nullptr;
 }
 
@@ -395,17 +392,13 @@ void XMLUIData::SerializeSize(FArchive& Ar)
 
 void XMLUIData::SerializePosition(FArchive& Ar)
 {
-    INT bHasPosition = m_pPosition != nullptr;
+    INT bHasPosition = m_Position.has_value();
     Ar << bHasPosition;
     if (!bHasPosition)
         return;
     if (Ar.IsLoading())
-    {
-        delete m_pPosition;
-        m_pPosition = new XMLUIPosition;
-        check(m_pPosition);
-    }
-    Ar << *m_pPosition;
+        m_Position.emplace();
+    Ar << *m_Position;
 }
 
 void XMLUIData::SerializeFont(FArchive& Ar)
