@@ -11,6 +11,7 @@
 #include "Loader/XMLUIRecords.h"
 
 #include <optional>
+#include <variant>
 
 class NCWnd;
 class XMLNode;
@@ -194,6 +195,8 @@ private:
     // The definitions on the extends links from Data on, counted up to one past MaxExtendsChain;
     // -1 when the links come back to this definition.
     INT CountExtendsChain(const XMLUIData* Data) const;
+    // The definition's own size, not an inherited one; null when it has none.
+    XMLUISize* GetOwnSize() const;
     void SerializeSize(FArchive& Ar);
     void SerializePosition(FArchive& Ar);
     void SerializeFont(FArchive& Ar);
@@ -214,7 +217,9 @@ private:
     INT m_iAnchored = XML_TRISTATE_UNSET;
     INT m_iSuperChild = XML_TRISTATE_UNSET;
     INT m_iRelativeDrag = XML_TRISTATE_UNSET;
-    XMLUISize* m_pSize = nullptr;
+    // Held in place, of either kind, as the position: nearly every definition has both. Mutable: a
+    // size is told its parent window through a const definition.
+    mutable std::variant<std::monostate, XMLUIAbsoluteSize, XMLUIRelativeSize> m_Size;
     // Held in place: nearly every definition has one, and it is small.
     std::optional<XMLUIPosition> m_Position;
     XMLUIFontInfo* m_pFont = nullptr;

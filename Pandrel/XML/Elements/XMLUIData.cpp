@@ -13,10 +13,9 @@ XMLUIData::~XMLUIData()
 
 void XMLUIData::Destroy()
 {
-    delete m_pSize;
+    m_Size.emplace<std::monostate>();
     m_Position.reset();
     delete m_pFont;
-    m_pSize = nullptr;
     m_pFont = nullptr;
     m_pExtendsData = nullptr;
     m_pParentData = nullptr;
@@ -29,16 +28,12 @@ void XMLUIData::ReportError(const TCHAR* Format) const
 
 void XMLUIData::SetAbsoluteSize(INT Width, INT Height)
 {
-    delete m_pSize;
-    m_pSize = new XMLUIAbsoluteSize(Width, Height);
-    check(m_pSize);
+    m_Size.emplace<XMLUIAbsoluteSize>(Width, Height);
 }
 
 void XMLUIData::SetRelativeSize(FLOAT WidthRate, FLOAT HeightRate, INT OffsetWidth, INT OffsetHeight, const FString& RelativeTo)
 {
-    delete m_pSize;
-    m_pSize = new XMLUIRelativeSize(WidthRate, HeightRate, OffsetWidth, OffsetHeight, RelativeTo);
-    check(m_pSize);
+    m_Size.emplace<XMLUIRelativeSize>(WidthRate, HeightRate, OffsetWidth, OffsetHeight, RelativeTo);
 }
 
 void XMLUIData::SetPosition(INT AnchorPoint, INT RelativePoint, const FString& RelativeTo, FLOAT OffsetX, FLOAT OffsetY, INT Anchored)
@@ -118,10 +113,17 @@ INT XMLUIData::GetScrollBarOffsetHeight() const
     return ResolveOffset(m_iScrollBarOffsetHeight, GetExtendsData(), &XMLUIData::GetScrollBarOffsetHeight);
 }
 
+XMLUISize* XMLUIData::GetOwnSize() const
+{
+    if (auto* Absolute = std::get_if<XMLUIAbsoluteSize>(&m_Size))
+        return Absolute;
+    return std::get_if<XMLUIRelativeSize>(&m_Size);
+}
+
 XMLUISize* XMLUIData::GetSize() const
 {
-    if (m_pSize)
-        return m_pSize;
+    if (XMLUISize* Own = GetOwnSize())
+        return Own;
     return m_pExtendsData ? m_pExtendsData->GetSize() : nullptr;
 }
 
@@ -369,25 +371,24 @@ void XMLUIData::Serialize(FArchive& Ar)
 
 void XMLUIData::SerializeSize(FArchive& Ar)
 {
-    INT bHasSize = m_pSize != nullptr;
+    XMLUISize* Size = GetOwnSize();
+    INT bHasSize = Size != nullptr;
     Ar << bHasSize;
     if (!bHasSize)
         return;
-    INT Kind = Ar.IsSaving() ? m_pSize->GetKind() : 0;
+    INT Kind = Ar.IsSaving() ? Size->GetKind() : 0;
     Ar << Kind;
     if (Kind != XMLUISize::KIND_Absolute && Kind != XMLUISize::KIND_Relative)
     {
         Ar.SetError();
         return;
     }
-    if (Ar.IsLoading())
-    {
-        delete m_pSize;
-        m_pSize = Kind == XMLUISize::KIND_Absolute ? static_cast<XMLUISize*>(new XMLUIAbsoluteSize)
-                                                   : static_cast<XMLUISize*>(new XMLUIRelativeSize);
-        check(m_pSize);
-    }
-    Ar << *m_pSize;
+    if (Ar.IsSaving())
+        Ar << *Size;
+    else if (Kind == XMLUISize::KIND_Absolute)
+        Ar << m_Size.emplace<XMLUIAbsoluteSize>();
+    else
+        Ar << m_Size.emplace<XMLUIRelativeSize>();
 }
 
 void XMLUIData::SerializePosition(FArchive& Ar)
