@@ -74,6 +74,8 @@ public:
 
     virtual FString GetType() const { return m_strType; }
     virtual FString GetName() const { return m_strName; }
+    // The name itself, for a caller that keeps or compares it without a copy.
+    const FString& GetNameText() const { return m_strName; }
     virtual FString GetExtends() const { return m_strExtends; }
     virtual INT GetAlwaysOnTop() const;
     virtual INT GetAlwaysOnBack() const;
