@@ -10,6 +10,7 @@
 #include "Loader/XMLNode.h"
 #include "Loader/XMLUIRecords.h"
 
+#include <memory>
 #include <optional>
 #include <variant>
 
@@ -219,9 +220,9 @@ private:
     INT m_iAnchored = XML_TRISTATE_UNSET;
     INT m_iSuperChild = XML_TRISTATE_UNSET;
     INT m_iRelativeDrag = XML_TRISTATE_UNSET;
-    // Held in place, of either kind, as the position: nearly every definition has both. Mutable: a
-    // size is told its parent window through a const definition.
-    mutable std::variant<std::monostate, XMLUIAbsoluteSize, XMLUIRelativeSize> m_Size;
+    // An absolute size, the usual kind, is held in place; a relative one, larger and rare, is
+    // allocated. Mutable: a size is told its parent window through a const definition.
+    mutable std::variant<std::monostate, XMLUIAbsoluteSize, std::unique_ptr<XMLUIRelativeSize>> m_Size;
     // Held in place: nearly every definition has one, and it is small.
     std::optional<XMLUIPosition> m_Position;
     XMLUIFontInfo* m_pFont = nullptr;

@@ -33,7 +33,7 @@ void XMLUIData::SetAbsoluteSize(INT Width, INT Height)
 
 void XMLUIData::SetRelativeSize(FLOAT WidthRate, FLOAT HeightRate, INT OffsetWidth, INT OffsetHeight, const FString& RelativeTo)
 {
-    m_Size.emplace<XMLUIRelativeSize>(WidthRate, HeightRate, OffsetWidth, OffsetHeight, RelativeTo);
+    m_Size = std::make_unique<XMLUIRelativeSize>(WidthRate, HeightRate, OffsetWidth, OffsetHeight, RelativeTo);
 }
 
 void XMLUIData::SetPosition(INT AnchorPoint, INT RelativePoint, const FString& RelativeTo, FLOAT OffsetX, FLOAT OffsetY, INT Anchored)
@@ -117,7 +117,8 @@ XMLUISize* XMLUIData::GetOwnSize() const
 {
     if (auto* Absolute = std::get_if<XMLUIAbsoluteSize>(&m_Size))
         return Absolute;
-    return std::get_if<XMLUIRelativeSize>(&m_Size);
+    const auto* Relative = std::get_if<std::unique_ptr<XMLUIRelativeSize>>(&m_Size);
+    return Relative ? Relative->get() : nullptr;
 }
 
 XMLUISize* XMLUIData::GetSize() const
@@ -388,7 +389,7 @@ void XMLUIData::SerializeSize(FArchive& Ar)
     else if (Kind == XMLUISize::KIND_Absolute)
         Ar << m_Size.emplace<XMLUIAbsoluteSize>();
     else
-        Ar << m_Size.emplace<XMLUIRelativeSize>();
+        Ar << *m_Size.emplace<std::unique_ptr<XMLUIRelativeSize>>(std::make_unique<XMLUIRelativeSize>());
 }
 
 void XMLUIData::SerializePosition(FArchive& Ar)
