@@ -15,6 +15,7 @@
 #include "Font.h"
 #include "Window/NCGeometry.h"
 #include "Window/NCObject.h"
+#include "Window/NCWndHandle.h"
 #include "Window/WindowMessages.h"
 
 class NCGDevice;
@@ -30,7 +31,6 @@ class UUIScript;
 class UWindowHandle;
 class XMLDocumentInfo;
 struct NCEditorInfo;
-struct NCWndHandle;
 
 // The bits of a window's style word.
 enum ENCWndStyle : DWORD
@@ -80,18 +80,6 @@ enum EStickDirection : INT
 // The control ids with which the two resize grips notify their window.
 inline constexpr WPARAM NCResizeFrameControlID = 0x1F1F1F1F;
 inline constexpr WPARAM NCFreeResizeFrameControlID = 0x1F1FF1F1;
-
-// One entry of a window's child list: the child's handle between its front and back siblings.
-struct NCChildNode
-{
-    DECLARE_GMALLOC_NEW
-
-    NCWndHandle* Handle = nullptr;
-    NCChildNode* Prev = nullptr;
-    NCChildNode* Next = nullptr;
-    // The window whose list holds the entry.
-    NCWindowBase* Owner = nullptr;
-};
 
 // Never built as itself: its class builds NCObjects.
 class PANDREL_API NCWindowBase : public NCObject
