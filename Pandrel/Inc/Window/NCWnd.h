@@ -515,10 +515,11 @@ class PANDREL_API NCWnd : public NCWindowBase
     UWindowHandle* GetScriptHandle() const { return m_pScriptHandle; }
     // Called when every handle is freed while the window lives on.
     void ReleaseScriptHandle() { m_pScriptHandle = nullptr; }
-    // The handles whose target is this window (kept by UWindowHandle::SetTargetWnd). A window
-    // being destroyed unbinds them, so that each finds its window again by name.
-    void AddBoundHandle(UWindowHandle* Handle) { m_BoundHandles.AddUniqueItem(Handle); }
-    void RemoveBoundHandle(UWindowHandle* Handle) { m_BoundHandles.RemoveItem(Handle); }
+    // The handles whose target is this window (kept by UWindowHandle::SetTargetWnd, which adds a
+    // handle only to a window it did not target). A window being destroyed unbinds them, newest
+    // first, so that each finds its window again by name.
+    void AddBoundHandle(UWindowHandle* Handle);
+    void RemoveBoundHandle(UWindowHandle* Handle);
     void UnbindHandles();
     // The registry's handle of this window's full path name, of that class (or a derived one).
     UWindowHandle* GetScriptHandleOfClass(UClass* HandleClass);
@@ -668,7 +669,8 @@ protected:
     INT m_nControlType = 0;
     UBOOL m_bXMLWnd = 0;
     UWindowHandle* m_pScriptHandle = nullptr;
-    TArray<UWindowHandle*> m_BoundHandles;
+    // The newest bound handle; the others follow through the handles themselves.
+    UWindowHandle* m_pBoundHandles = nullptr;
     FLOAT m_fDragX = 0.f;
     FLOAT m_fDragY = 0.f;
     UBOOL m_bLButtonDown = 0;
