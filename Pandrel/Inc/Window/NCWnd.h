@@ -15,14 +15,16 @@
 #include "Font.h"
 #include "Window/NCGeometry.h"
 #include "Window/NCObject.h"
+#include "Window/NCTooltip.h"
 #include "Window/NCWndHandle.h"
 #include "Window/WindowMessages.h"
+
+#include <optional>
 
 class NCGDevice;
 class NCIcon;
 class NCPositionInfo;
 struct NCRelativeSize;
-class NCTooltip;
 class TooltipInfo;
 class NCVirtualWndMain;
 class NCWindowBase;
@@ -694,7 +696,9 @@ protected:
     NCWnd* m_pRelativeSizeTarget = nullptr;
     // The windows whose relative size follows this window.
     TArray<NCWnd*> m_RelativeSizeFollowers;
+    // The window's tooltip record from OnCreate to OnDestroy, held in the window itself.
     NCTooltip* m_pTooltip = nullptr;
+    std::optional<NCTooltip> m_Tooltip;
     FString m_strTooltipType;
     INT m_nTooltipTextID = -1;
     INT m_nTooltipAppearanceTime = 0;
