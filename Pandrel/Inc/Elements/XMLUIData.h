@@ -10,6 +10,10 @@
 #include "Loader/XMLNode.h"
 #include "Loader/XMLUIRecords.h"
 
+#include <memory>
+#include <optional>
+#include <variant>
+
 class NCWnd;
 class XMLNode;
 struct NUIEditorPropertyValue;
@@ -71,6 +75,8 @@ public:
 
     virtual FString GetType() const { return m_strType; }
     virtual FString GetName() const { return m_strName; }
+    // The name itself, for a caller that keeps or compares it without a copy.
+    const FString& GetNameText() const { return m_strName; }
     virtual FString GetExtends() const { return m_strExtends; }
     virtual INT GetAlwaysOnTop() const;
     virtual INT GetAlwaysOnBack() const;
@@ -79,7 +85,7 @@ public:
     virtual INT GetSuperChild() const;
     virtual INT GetAnchored() const;
     virtual XMLUISize* GetSize() const;
-    virtual XMLUIPosition* GetPosition() const;
+    virtual const XMLUIPosition* GetPosition() const;
     virtual XMLUIData* GetParentData() const { return m_pParentData; }
     // How many definitions lie above this one (0 for a top window).
     INT GetNestingDepth() const
@@ -192,6 +198,8 @@ private:
     // The definitions on the extends links from Data on, counted up to one past MaxExtendsChain;
     // -1 when the links come back to this definition.
     INT CountExtendsChain(const XMLUIData* Data) const;
+    // The definition's own size, not an inherited one; null when it has none.
+    XMLUISize* GetOwnSize() const;
     void SerializeSize(FArchive& Ar);
     void SerializePosition(FArchive& Ar);
     void SerializeFont(FArchive& Ar);
@@ -212,8 +220,11 @@ private:
     INT m_iAnchored = XML_TRISTATE_UNSET;
     INT m_iSuperChild = XML_TRISTATE_UNSET;
     INT m_iRelativeDrag = XML_TRISTATE_UNSET;
-    XMLUISize* m_pSize = nullptr;
-    XMLUIPosition* m_pPosition = nullptr;
+    // An absolute size, the usual kind, is held in place; a relative one, larger and rare, is
+    // allocated. Mutable: a size is told its parent window through a const definition.
+    mutable std::variant<std::monostate, XMLUIAbsoluteSize, std::unique_ptr<XMLUIRelativeSize>> m_Size;
+    // Held in place: nearly every definition has one, and it is small.
+    std::optional<XMLUIPosition> m_Position;
     XMLUIFontInfo* m_pFont = nullptr;
     INT m_iVirtual = XML_TRISTATE_UNSET;
     DWORD m_dwPandrelStyle = 0;

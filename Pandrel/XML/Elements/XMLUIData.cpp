@@ -13,11 +13,9 @@ XMLUIData::~XMLUIData()
 
 void XMLUIData::Destroy()
 {
-    delete m_pSize;
-    delete m_pPosition;
+    m_Size.emplace<std::monostate>();
+    m_Position.reset();
     delete m_pFont;
-    m_pSize = nullptr;
-    m_pPosition = nullptr;
     m_pFont = nullptr;
     m_pExtendsData = nullptr;
     m_pParentData = nullptr;
@@ -30,23 +28,17 @@ void XMLUIData::ReportError(const TCHAR* Format) const
 
 void XMLUIData::SetAbsoluteSize(INT Width, INT Height)
 {
-    delete m_pSize;
-    m_pSize = new XMLUIAbsoluteSize(Width, Height);
-    check(m_pSize);
+    m_Size.emplace<XMLUIAbsoluteSize>(Width, Height);
 }
 
 void XMLUIData::SetRelativeSize(FLOAT WidthRate, FLOAT HeightRate, INT OffsetWidth, INT OffsetHeight, const FString& RelativeTo)
 {
-    delete m_pSize;
-    m_pSize = new XMLUIRelativeSize(WidthRate, HeightRate, OffsetWidth, OffsetHeight, RelativeTo);
-    check(m_pSize);
+    m_Size = std::make_unique<XMLUIRelativeSize>(WidthRate, HeightRate, OffsetWidth, OffsetHeight, RelativeTo);
 }
 
 void XMLUIData::SetPosition(INT AnchorPoint, INT RelativePoint, const FString& RelativeTo, FLOAT OffsetX, FLOAT OffsetY, INT Anchored)
 {
-    delete m_pPosition;
-    m_pPosition = new XMLUIPosition(AnchorPoint, RelativePoint, RelativeTo, OffsetX, OffsetY);
-    check(m_pPosition);
+    m_Position.emplace(AnchorPoint, RelativePoint, RelativeTo, OffsetX, OffsetY);
     m_iAnchored = Anchored;
 }
 
@@ -121,17 +113,25 @@ INT XMLUIData::GetScrollBarOffsetHeight() const
     return ResolveOffset(m_iScrollBarOffsetHeight, GetExtendsData(), &XMLUIData::GetScrollBarOffsetHeight);
 }
 
+XMLUISize* XMLUIData::GetOwnSize() const
+{
+    if (auto* Absolute = std::get_if<XMLUIAbsoluteSize>(&m_Size))
+        return Absolute;
+    const auto* Relative = std::get_if<std::unique_ptr<XMLUIRelativeSize>>(&m_Size);
+    return Relative ? Relative->get() : nullptr;
+}
+
 XMLUISize* XMLUIData::GetSize() const
 {
-    if (m_pSize)
-        return m_pSize;
+    if (XMLUISize* Own = GetOwnSize())
+        return Own;
     return m_pExtendsData ? m_pExtendsData->GetSize() : nullptr;
 }
 
-XMLUIPosition* XMLUIData::GetPosition() const
+const XMLUIPosition* XMLUIData::GetPosition() const
 {
-    if (m_pPosition)
-        return m_pPosition;
+    if (m_Position)
+        return &*m_Position;
     return m_pExtendsData ? m_pExtendsData->GetPosition() : nullptr;
 }
 
@@ -372,40 +372,35 @@ void XMLUIData::Serialize(FArchive& Ar)
 
 void XMLUIData::SerializeSize(FArchive& Ar)
 {
-    INT bHasSize = m_pSize != nullptr;
+    XMLUISize* Size = GetOwnSize();
+    INT bHasSize = Size != nullptr;
     Ar << bHasSize;
     if (!bHasSize)
         return;
-    INT Kind = Ar.IsSaving() ? m_pSize->GetKind() : 0;
+    INT Kind = Ar.IsSaving() ? Size->GetKind() : 0;
     Ar << Kind;
     if (Kind != XMLUISize::KIND_Absolute && Kind != XMLUISize::KIND_Relative)
     {
         Ar.SetError();
         return;
     }
-    if (Ar.IsLoading())
-    {
-        delete m_pSize;
-        m_pSize = Kind == XMLUISize::KIND_Absolute ? static_cast<XMLUISize*>(new XMLUIAbsoluteSize)
-                                                   : static_cast<XMLUISize*>(new XMLUIRelativeSize);
-        check(m_pSize);
-    }
-    Ar << *m_pSize;
+    if (Ar.IsSaving())
+        Ar << *Size;
+    else if (Kind == XMLUISize::KIND_Absolute)
+        Ar << m_Size.emplace<XMLUIAbsoluteSize>();
+    else
+        Ar << *m_Size.emplace<std::unique_ptr<XMLUIRelativeSize>>(std::make_unique<XMLUIRelativeSize>());
 }
 
 void XMLUIData::SerializePosition(FArchive& Ar)
 {
-    INT bHasPosition = m_pPosition != nullptr;
+    INT bHasPosition = m_Position.has_value();
     Ar << bHasPosition;
     if (!bHasPosition)
         return;
     if (Ar.IsLoading())
-    {
-        delete m_pPosition;
-        m_pPosition = new XMLUIPosition;
-        check(m_pPosition);
-    }
-    Ar << *m_pPosition;
+        m_Position.emplace();
+    Ar << *m_Position;
 }
 
 void XMLUIData::SerializeFont(FArchive& Ar)

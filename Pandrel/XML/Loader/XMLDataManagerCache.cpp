@@ -128,6 +128,7 @@ void XMLDataManager::SerializeWindows(FArchive& Ar)
     const INT Count = SerializeCount(Ar, m_WindowDataList.Num());
     if (Ar.IsLoading())
         m_WindowDataList.Reserve(m_WindowDataList.Num() + Count);
+    const FString WindowType(TEXT("Window"));
     for (INT Index = 0; Index < Count && !Ar.IsError(); ++Index)
     {
         if (Ar.IsSaving())
@@ -138,8 +139,8 @@ void XMLDataManager::SerializeWindows(FArchive& Ar)
         XMLWindowData* pWindowData = new XMLWindowData;
         m_WindowDataList.AddItem(pWindowData);
         pWindowData->Serialize(Ar);
-        pWindowData->SetType(TEXT("Window"));
-        m_WindowDataMap.Set(pWindowData->GetName(), pWindowData);
+        pWindowData->SetType(WindowType);
+        m_WindowDataMap.Set(pWindowData->GetNameText(), pWindowData);
     }
 }
 

@@ -115,7 +115,7 @@ UBOOL XMLDataManager::IsListed(const TArray<XMLWindowData*>& List, const FString
 {
     for (const XMLWindowData* Data : List)
     {
-        if (Data->GetName() == Name)
+        if (Data->GetNameText() == Name)
             return 1;
     }
     return 0;
@@ -150,12 +150,12 @@ void XMLDataManager::GetCreateWindowArrayByName(const FString& Name, TArray<XMLW
         return;
     for (XMLWindowData* Data : m_WindowDataList)
     {
-        if (Data && Data->GetName() == Name && !(Data->GetParent() == Name))
+        if (Data && Data->GetNameText() == Name && !(Data->GetParent() == Name))
             SelectForCreation(Data, Out);
     }
     for (XMLWindowData* Data : m_WindowDataList)
     {
-        if (!Data || Data->GetName() == Name)
+        if (!Data || Data->GetNameText() == Name)
             continue;
         if (Data->GetParent() == Name)
             SelectForCreation(Data, Out);
@@ -177,7 +177,7 @@ void XMLDataManager::GetCreateWindowArrayByUIScript(UUIScript* Script, TArray<XM
         else if (!Data->GetDrawerOwnerWindow().IsEmpty())
             GetCreateWindowArrayByName(Data->GetDrawerOwnerWindow(), Out);
         else
-            GetCreateWindowArrayByName(Data->GetName(), Out);
+            GetCreateWindowArrayByName(Data->GetNameText(), Out);
     }
     unguard;
 }
@@ -193,9 +193,9 @@ UBOOL XMLDataManager::CreateWindowsOnCondition(const TArray<XMLWindowData*>& Lis
     for (XMLWindowData* Data : List)
     {
         if (Data->IsCreated())
-            Manager()->PrintMsg(TEXT("%s is already created window, so not create~"), *Data->GetName());
+            Manager()->PrintMsg(TEXT("%s is already created window, so not create~"), *Data->GetNameText());
         else if (CreateWindowWithWindowData(Data, NameMap))
-            Created.AddItem(FXMLCreatedWindow{Data->GetName(), Data->GetWnd()});
+            Created.AddItem(FXMLCreatedWindow{Data->GetNameText(), Data->GetWnd()});
         else
             ++Errors;
     }
@@ -217,17 +217,17 @@ UBOOL XMLDataManager::CreateWindowsOnCondition(const TArray<XMLWindowData*>& Lis
 UBOOL XMLDataManager::CreateWindowWithWindowData(XMLWindowData* Data, TMap<FString, NCWnd*>* NameMap)
 {
     guard(XMLDataManager::CreateWindowWithWindowData);
-    Manager()->PrintMsgOutput(TEXT("Creating %s..."), *Data->GetName());
+    Manager()->PrintMsgOutput(TEXT("Creating %s..."), *Data->GetNameText());
     m_pCreatingData = Data;
     if (!Data->PreCreate())
     {
-        Manager()->PrintErrorMsg(TEXT("XMLDataManager:Window(%s) pre-creation failed!!"), *Data->GetName());
+        Manager()->PrintErrorMsg(TEXT("XMLDataManager:Window(%s) pre-creation failed!!"), *Data->GetNameText());
         return 0;
     }
     if (!Data->Create(NameMap, nullptr))
     {
         TakeDownFailedWindow(Data, NameMap);
-        Manager()->PrintErrorMsg(TEXT("XMLDataManager:Window(%s) creation failed!!"), *Data->GetName());
+        Manager()->PrintErrorMsg(TEXT("XMLDataManager:Window(%s) creation failed!!"), *Data->GetNameText());
         return 0;
     }
     m_pCreatingData = nullptr;
@@ -244,8 +244,8 @@ void XMLDataManager::TakeDownFailedWindow(XMLWindowData* Data, TMap<FString, NCW
     NCWnd* Window = Data->GetWnd();
     if (!Window)
         return;
-    if (NameMap && NameMap->FindRef(Data->GetName()) == Window)
-        NameMap->Remove(Data->GetName());
+    if (NameMap && NameMap->FindRef(Data->GetNameText()) == Window)
+        NameMap->Remove(Data->GetNameText());
     for (INT Index = m_ParentInfo.Num() - 1; Index >= 0; --Index)
     {
         if (m_ParentInfo[Index].Window == Window)

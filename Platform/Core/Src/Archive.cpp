@@ -110,10 +110,10 @@ void LoadStringInChunks(FArchive& Ar, FString& Value, INT Count)
         Value.Empty();
 }
 
-void LoadString(FArchive& Ar, FString& Value)
+// Any string but the usual one: a count of more than one byte or a negative one, or an archive that
+// is not a memory reader (First is null then).
+[[gnu::cold]] [[gnu::noinline]] void LoadUnusualString(FArchive& Ar, FString& Value, const BYTE* First)
 {
-    // A memory reader's first byte is taken in place, without a copy through the stack.
-    const BYTE* First = Ar.TakeBytes(1);
     const INT Count = First ? LoadCompactIndex(Ar, *First) : LoadCompactIndex(Ar);
     // The host is little-endian: a memory reader's code units are copied straight into the string.
     // The count's bound keeps its byte count an INT; a larger one is refused with the others.
@@ -122,6 +122,23 @@ void LoadString(FArchive& Ar, FString& Value)
         Value.AssignChars(reinterpret_cast<const TCHAR*>(Units), Count);
     else
         LoadStringInChunks(Ar, Value, Count);
+}
+
+void LoadString(FArchive& Ar, FString& Value)
+{
+    // A memory reader's first byte is taken in place, without a copy through the stack.
+    const BYTE* First = Ar.TakeBytes(1);
+    // Nearly every string: a memory reader holds it, with a count below 64 in a single byte.
+    if (First && *First < FirstMoreBit) [[likely]]
+    {
+        const INT Count = *First;
+        if (const BYTE* Units = Ar.TakeBytes(Count * 2))
+            Value.AssignChars(reinterpret_cast<const TCHAR*>(Units), Count);
+        else
+            LoadStringInChunks(Ar, Value, Count);
+        return;
+    }
+    LoadUnusualString(Ar, Value, First);
 }
 }
 
