@@ -9,6 +9,7 @@
 #include "Window/TooltipInfo.h"
 #include "Window/WindowMessages.h"
 #include "Texture.h"
+#include "TextureRegistry.h"
 
 namespace
 {
@@ -60,6 +61,24 @@ TEST_F(ButtonTest, ANormalTextureBringsItsOverTextureAsHighlightOrSwitchesTheHig
     NCButton Plain(TEXT("SampleUI.Button.Pushed"), TEXT("SampleUI.Button.Pushed"), 0);
     EXPECT_TEXT_EQ(Plain.GetHighlight(), TEXT(""));
     EXPECT_EQ(Plain.GetNoHighlight(), NCButton::OPTION_NoHighlight);
+}
+
+TEST_F(ButtonTest, AButtonOfFoundTexturesIsTheButtonOfTheirNames)
+{
+    // With an "_over" texture and without one.
+    for (const TCHAR* Normal : {TEXT("SampleUI.Button.Normal"), TEXT("SampleUI.Button.Pushed")})
+    {
+        const TCHAR* Pushed = TEXT("SampleUI.Button.Pushed");
+        const NCButton ByName(Normal, Pushed, 0);
+        const NCButton Found(FindEngineTexture(Normal), FindEngineTexture(Pushed),
+                             FindEngineTexture(*(FString(Normal) + TEXT("_over"))));
+        const auto Textures = [](const NCButton& Button) {
+            return Button.GetForeground() + TEXT("|") + Button.GetBackground() + TEXT("|") + Button.GetHighlight() +
+                   TEXT("|") + Button.GetDrop() + TEXT("|") + Button.GetDisableTexture() +
+                   FString::Printf(TEXT("|%u"), Button.GetNoHighlight());
+        };
+        EXPECT_TEXT_EQ(Textures(Found), Textures(ByName));
+    }
 }
 
 TEST_F(ButtonTest, CaptionsComeFromTextsOrSystemStringsInRange)

@@ -145,3 +145,51 @@ TEST_F(TextBoxDataTest, CreationBuildsTheTextBoxFromTheResolvedValues)
     EXPECT_FALSE(Bare->GetAutoSize());
     EXPECT_TEXT_EQ(Bare->GetBackTex(), TEXT(""));
 }
+
+// Where a created box places its text and itself: by the alignments, the line escapes, a special
+// font type (which keeps the text in one piece) and automatic size (which moves and sizes the box).
+TEST_F(TextBoxDataTest, CreationPlacesTheTextByAlignmentFontTypeAndAutomaticSize)
+{
+    struct FCase
+    {
+        const char* Name;
+        const char* Attributes;
+        const TCHAR* Layout;
+    };
+    const FCase Cases[] = {
+        {"Plain", R"( text="Hi" align="Right" valign="Bottom")",
+         TEXT("text 60,8 20x12; lines 1 ; box 0.0,0.0 80.0x20.0")},
+        {"Lines", R"( text="One\nTwo" align="Center" valign="Middle")",
+         TEXT("text 25,-2 30x24; lines 2 One/Two/30/30/; box 0.0,0.0 80.0x20.0")},
+        {"Special", R"( text="One\nTwo" valign="Middle" specialFontType="SpecialDigitSmall")",
+         TEXT("text 0,4 80x12; lines 1 ; box 0.0,0.0 80.0x20.0")},
+        {"Sized", R"( text="Sized" align="Center" valign="Bottom" autosize="true")",
+         TEXT("text 0,0 50x12; lines 1 ; box 15.0,8.0 50.0x12.0")},
+    };
+    // Ten pixels a character, lines twelve high.
+    Engine.GetFontManager()->CreateFixedFont(TEXT("Fixed"), 10, 12);
+    Engine.GetFontManager()->SetDefault(TEXT("Fixed"), 0xFFFFFFFF);
+    std::string Elements;
+    for (const FCase& Case : Cases)
+        Elements += TextBox(Case.Name, Case.Attributes);
+    ASSERT_TRUE(TryDefine(Elements));
+    ASSERT_TRUE(Manager()->CreateWindowByName(TEXT("Main")));
+    NCWnd* Main = Manager()->GetCurrentNameMap()->FindRef(TEXT("Main"));
+    ASSERT_NE(Main, nullptr);
+    for (const FCase& Case : Cases)
+    {
+        auto* Box = dynamic_cast<NCTextBox*>(Manager()->FindChildControl(Main, *FString::FromUtf8(Case.Name)));
+        ASSERT_NE(Box, nullptr) << Case.Name;
+        FString Lines;
+        for (const FString& Line : Box->GetLineTexts())
+            Lines += Line + TEXT("/");
+        for (INT Width : Box->GetLineWidths())
+            Lines += FString::Printf(TEXT("%d/"), Width);
+        const NCRect Rect = Box->GetWindowRect();
+        const FString Layout = FString::Printf(TEXT("text %d,%d %dx%d; lines %d %s; box %.1f,%.1f %.1fx%.1f"),
+                                               Box->GetTextX(), Box->GetTextY(), Box->GetTextWidth(),
+                                               Box->GetTextHeight(), Box->GetLineNum(), *Lines, Rect.X, Rect.Y,
+                                               Rect.Width, Rect.Height);
+        EXPECT_TEXT_EQ(Layout, Case.Layout) << Case.Name;
+    }
+}

@@ -41,6 +41,9 @@ public:
              const FString& Disabled, DWORD Option);
     // The default look: "qvui_ct1.Button.Button_DF" and its "_click" texture, 76 x 23.
     explicit NCButton(DWORD Option);
+    // Textures already found, as the names' constructor finds them: with no highlight texture
+    // (the normal texture's "_over"), the button shows no highlight.
+    NCButton(UTexture* Normal, UTexture* Pushed, UTexture* Highlight);
 
     // Sets every member to its default, then the textures by name (see the constructors).
     void Initialize(const FString& Normal, const FString& Pushed, const FString& Highlight, const FString& Drop,

@@ -115,6 +115,15 @@ public:
     void CreateCloseBtn();
     void CreateMinimizeBtn();
 
+    // A button's built-in skin, found once for every decoration: the normal and pushed textures
+    // and the normal texture's "_over" highlight.
+    struct FButtonSkin
+    {
+        FKeptTexture Normal;
+        FKeptTexture Pushed;
+        FKeptTexture Highlight;
+    };
+
 protected:
     // What a look fixes; its pieces are found once for every decoration of the look.
     struct FLook
@@ -138,7 +147,7 @@ protected:
     void DrawVerticalPieces(NCGDevice* Device);
     void DrawPiece(NCGDevice* Device, INT Piece, INT X, INT Y, INT Width, INT Height);
     static void EndPaint(NCGDevice* Device);
-    NCButton* CreateButton(const TCHAR* Normal, const TCHAR* Pushed, INT ControlID, const NCPoint& Offset);
+    NCButton* CreateButton(FButtonSkin& Skin, INT ControlID, const NCPoint& Offset);
     // The window the drag moves: the decorated window, or the end of its chain of anchor targets.
     NCWnd* GetDragTarget();
 

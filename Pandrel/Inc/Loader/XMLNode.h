@@ -6,6 +6,8 @@
 #include "Core.h"
 #include "Binding/Package.h"
 
+#include <cstring>
+
 struct _xmlNode;
 class XMLManager;
 
@@ -25,7 +27,12 @@ inline const FString& UndefinedText()
 }
 
 // Whether a reader found the attribute, and its answer with "not there" read as empty or 0.
-inline UBOOL IsUndefined(const FString& Text) { return Text.View() == XML_UNDEFINED_VIEW; }
+// The bytes are compared in one go: the character comparison of text views loops one by one.
+inline UBOOL IsUndefined(const FString& Text)
+{
+    return Text.Len() == static_cast<INT>(XML_UNDEFINED_VIEW.size()) &&
+           std::memcmp(*Text, XML_UNDEFINED_VIEW.data(), XML_UNDEFINED_VIEW.size() * sizeof(TCHAR)) == 0;
+}
 inline UBOOL IsDefined(const FString& Text) { return !IsUndefined(Text); }
 inline FString EmptyIfUndefined(const FString& Text) { return IsUndefined(Text) ? FString() : Text; }
 inline INT ZeroIfUndefined(INT Value) { return Value == XML_UNDEFINED_INT ? 0 : Value; }

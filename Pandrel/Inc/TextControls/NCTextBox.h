@@ -41,6 +41,7 @@ public:
     {
         FString Text;
         INT Align = TBA_Left;
+        INT VAlign = TBV_Top;
         FString BackTex;
         INT SysStringID = -1;
         INT SystemMsgID = -1;

@@ -246,6 +246,9 @@ public:
     // The texture of that name, found or loaded; when there is none, null, or with bFallback
     // "Default.BlackTexture" after a log line.
     static UTexture* LoadTexture(const FString& Name, INT bFallback);
+    // LoadTexture of the name Name + Suffix; the joined name becomes a text only when the texture
+    // is not found at once.
+    static UTexture* LoadTexture(std::u16string_view Name, std::u16string_view Suffix, INT bFallback);
     // The texture's name, as LoadTexture takes it; empty for none.
     static FString GetTextureName(const UTexture* Texture);
     // The first part of a horizontal bar: a left cap, a middle stretched over the fill and a

@@ -53,6 +53,14 @@ NCButton::NCButton(DWORD Option)
     SetWindowSize(DefaultWidth, DefaultHeight);
 }
 
+NCButton::NCButton(UTexture* Normal, UTexture* Pushed, UTexture* Highlight)
+{
+    Initialize(FString(), FString(), FString(), FString(), FString(), Highlight ? 0 : OPTION_NoHighlight);
+    m_pNormalTexture = Normal;
+    m_pPushedTexture = Pushed;
+    m_pHighlightTexture = Highlight;
+}
+
 void NCButton::Initialize(const FString& Normal, const FString& Pushed, const FString& Highlight, const FString& Drop,
                           const FString& Disabled, DWORD Option)
 {
@@ -80,7 +88,7 @@ void NCButton::Initialize(const FString& Normal, const FString& Pushed, const FS
         // A normal texture "X" brings its highlight "X_over" when there is one.
         if (Normal.Len() > 0 && !m_pHighlightTexture)
         {
-            SetHighlight(NWndUtil::JoinTexts(Normal.View(), TEXT("_over")));
+            m_pHighlightTexture = NWndUtil::LoadTexture(Normal.View(), TEXT("_over"), 0);
             if (!m_pHighlightTexture)
                 SetNoHighlight(1);
         }

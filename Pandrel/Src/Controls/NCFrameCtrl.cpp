@@ -15,10 +15,12 @@ namespace
 {
 constexpr INT CloseSound = 6;
 constexpr INT ButtonSize = 15;
-constexpr const TCHAR* CloseNormalTexture = TEXT("QvUI_CH3.FrameCtrl.FrameCloseBtn");
-constexpr const TCHAR* ClosePushedTexture = TEXT("QvUI_CH3.FrameCtrl.FrameCloseOnBtn");
-constexpr const TCHAR* MinimizeNormalTexture = TEXT("QvUI_CH3.FrameCtrl.FrameMiniBtn");
-constexpr const TCHAR* MinimizePushedTexture = TEXT("QvUI_CH3.FrameCtrl.FrameMiniOnBtn");
+NCFrameCtrl::FButtonSkin CloseButtonSkin{TEXT("QvUI_CH3.FrameCtrl.FrameCloseBtn"),
+                                         TEXT("QvUI_CH3.FrameCtrl.FrameCloseOnBtn"),
+                                         TEXT("QvUI_CH3.FrameCtrl.FrameCloseBtn_over")};
+NCFrameCtrl::FButtonSkin MinimizeButtonSkin{TEXT("QvUI_CH3.FrameCtrl.FrameMiniBtn"),
+                                            TEXT("QvUI_CH3.FrameCtrl.FrameMiniOnBtn"),
+                                            TEXT("QvUI_CH3.FrameCtrl.FrameMiniBtn_over")};
 // The buttons sit at the top right: the close button outermost, the minimise button left of it.
 const NCPoint OuterButtonOffset{-7.f, 8.f};
 const NCPoint InnerButtonOffset{-24.f, 8.f};
@@ -138,9 +140,12 @@ void NCFrameCtrl::GetCloseBtnTextureName(FString& Normal, FString& Pushed) const
     GetButtonTextures(m_pCloseButton, Normal, Pushed);
 }
 
-NCButton* NCFrameCtrl::CreateButton(const TCHAR* Normal, const TCHAR* Pushed, INT ControlID, const NCPoint& Offset)
+NCButton* NCFrameCtrl::CreateButton(FButtonSkin& Skin, INT ControlID, const NCPoint& Offset)
 {
-    NCButton* Button = new NCButton(Normal, Pushed, 0);
+    UTexture* Normal = Skin.Normal.Load(1);
+    UTexture* Pushed = Skin.Pushed.Load(1);
+    UTexture* Highlight = Skin.Highlight.Load(0);
+    NCButton* Button = new NCButton(Normal, Pushed, Highlight);
     Button->SetControlID(ControlID);
     Button->SetWindowSize(static_cast<FLOAT>(ButtonSize), static_cast<FLOAT>(ButtonSize));
     if (!RegisterChildWindow(Button, NCWS_Shown))
@@ -155,7 +160,7 @@ NCButton* NCFrameCtrl::CreateButton(const TCHAR* Normal, const TCHAR* Pushed, IN
 void NCFrameCtrl::CreateCloseBtn()
 {
     guard(NCFrameCtrl::CreateCloseBtn);
-    m_pCloseButton = CreateButton(CloseNormalTexture, ClosePushedTexture, CloseButtonID, OuterButtonOffset);
+    m_pCloseButton = CreateButton(CloseButtonSkin, CloseButtonID, OuterButtonOffset);
     unguard;
 }
 
@@ -164,7 +169,7 @@ void NCFrameCtrl::CreateMinimizeBtn()
     guard(NCFrameCtrl::CreateMinimizeBtn);
     NCWindowBase* Window = GetParentWnd();
     const UBOOL bNoCloseButton = Window && Window->HasWindowStyle(NCWS_NoExitButton);
-    m_pMinimizeButton = CreateButton(MinimizeNormalTexture, MinimizePushedTexture, MinimizeButtonID,
+    m_pMinimizeButton = CreateButton(MinimizeButtonSkin, MinimizeButtonID,
                                      bNoCloseButton ? OuterButtonOffset : InnerButtonOffset);
     unguard;
 }

@@ -84,7 +84,11 @@ void AnchorWindow::CopyAnchorInfo(INT OwnPoint, INT TargetPoint, const FString& 
 
 void AnchorWindow::ClearAnchorInfo()
 {
-    CopyAnchorInfo(0, 0, FString(), nullptr, NCPoint());
+    m_nOwnPoint = 0;
+    m_nTargetPoint = 0;
+    m_strTargetName.Empty();
+    m_pTarget = nullptr;
+    m_Offset = NCPoint();
 }
 
 INT AnchorWindow::ReleaseAnchor()

@@ -188,11 +188,19 @@ UBOOL XMLTextBoxData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)
     Info.TextColor = GetTextColor();
     Info.Emoticon = GetEmoticon();
     Info.bAutoSize = GetAutosize();
+    // The box places its text once, with its vertical alignment. A box of a special font type or of
+    // automatic size is placed as it always was: at the top first, then again with the type and the
+    // alignment set (an auto-sized box moves by what each placing measures).
+    const INT SpecialFontType = GetSpecialFontType();
+    const INT VAlign = GetTextVAlign();
+    const UBOOL bPlaceAgain = SpecialFontType != NoSpecialFont || Info.bAutoSize;
+    if (!bPlaceAgain && VAlign != AlignNotGiven)
+        Info.VAlign = VAlign;
     NCTextBox* Box = new NCTextBox(Info);
-    if (GetSpecialFontType() != NoSpecialFont)
-        Box->SetSpecialFontType(GetSpecialFontType());
-    if (GetTextVAlign() != AlignNotGiven)
-        Box->SetVAlign(GetTextVAlign());
+    if (SpecialFontType != NoSpecialFont)
+        Box->SetSpecialFontType(SpecialFontType);
+    if (bPlaceAgain && VAlign != AlignNotGiven)
+        Box->SetVAlign(VAlign);
     m_pWnd = Box;
     if (!CreateDefaultProperty(NameTable, Parent))
     {

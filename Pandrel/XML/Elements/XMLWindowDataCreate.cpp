@@ -60,20 +60,16 @@ UBOOL XMLUIData::CreateDefaultProperty(TMap<FString, NCWnd*>* NameTable, NCWnd* 
     }
     AddPandrelStyle(0x2000000);
     AddPandrelStyle(0x2);
-    const struct
-    {
-        INT (XMLUIData::*Getter)() const;
-        DWORD Bit;
-    } ConditionalBits[] = {{&XMLUIData::GetAlwaysOnTop, 0x400000},
-                           {&XMLUIData::GetEqualToParentSize, 0x40000000},
-                           {&XMLUIData::GetAlwaysOnBack, 0x800000},
-                           {&XMLUIData::GetVirtual, 0x8},
-                           {&XMLUIData::GetSuperChild, 0x10}};
-    for (const auto& Entry : ConditionalBits)
-    {
-        if ((this->*Entry.Getter)())
-            AddPandrelStyle(Entry.Bit);
-    }
+    if (GetAlwaysOnTop())
+        AddPandrelStyle(0x400000);
+    if (GetEqualToParentSize())
+        AddPandrelStyle(0x40000000);
+    if (GetAlwaysOnBack())
+        AddPandrelStyle(0x800000);
+    if (GetVirtual())
+        AddPandrelStyle(0x8);
+    if (GetSuperChild())
+        AddPandrelStyle(0x10);
     Parent->RegisterChildWindow(m_pWnd, m_dwPandrelStyle);
     if (XMLUISize* Size = GetSize())
     {

@@ -40,6 +40,20 @@ UTexture* NWndUtil::LoadTexture(const FString& Name, INT bFallback)
     unguard;
 }
 
+UTexture* NWndUtil::LoadTexture(std::u16string_view Name, std::u16string_view Suffix, INT bFallback)
+{
+    TCHAR Joined[256];
+    const SIZE_T Length = Name.size() + Suffix.size();
+    if (Length <= std::size(Joined))
+    {
+        std::char_traits<TCHAR>::copy(Joined, Name.data(), Name.size());
+        std::char_traits<TCHAR>::copy(Joined + Name.size(), Suffix.data(), Suffix.size());
+        if (UTexture* Found = FindEngineTexture(std::u16string_view(Joined, Length)))
+            return Found;
+    }
+    return LoadTexture(JoinTexts(Name, Suffix), bFallback);
+}
+
 UTexture* FKeptTexture::Load(INT bFallback)
 {
     const DWORD Current = appEngineTextureGeneration();
