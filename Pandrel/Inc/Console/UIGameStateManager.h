@@ -52,21 +52,31 @@ public:
     UBOOL IsWindowInState(NCWindowBase* Window) const { return m_Windows.ContainsItem(Window); }
     const TArray<NCWindowBase*>& GetWindows() const { return m_Windows; }
 
-    // The window list, without duplicates.
+    // The window list, without duplicates. AddNewWindow is for a window the list cannot hold yet.
     void AddWindow(NCWindowBase* Window) { m_Windows.AddUniqueItem(Window); }
-    void RemoveWindow(NCWindowBase* Window) { m_Windows.RemoveItem(Window); }
-    void ClearWindows() { m_Windows.Empty(); }
+    void AddNewWindow(NCWindowBase* Window) { m_Windows.AddItem(Window); }
+    void RemoveWindow(NCWindowBase* Window)
+    {
+        if (m_Windows.RemoveItem(Window) > 0)
+            ++m_nRemovals;
+    }
+    void ClearWindows()
+    {
+        m_Windows.Empty();
+        ++m_nRemovals;
+    }
 
 protected:
     // A handler may unregister windows while the list is walked: each runs on a snapshot and
-    // skips the windows that left the list meanwhile.
+    // skips the windows that left the list meanwhile (while none left, all are still in it).
     template <typename TFunc>
     void ForEachWindow(TFunc&& Func) const
     {
         const TArray<NCWindowBase*> Snapshot = m_Windows;
+        const INT RemovalsBefore = m_nRemovals;
         for (NCWindowBase* Window : Snapshot)
         {
-            if (m_Windows.ContainsItem(Window))
+            if (m_nRemovals == RemovalsBefore || m_Windows.ContainsItem(Window))
                 Func(Window);
         }
     }
@@ -75,6 +85,8 @@ protected:
 
 private:
     TArray<NCWindowBase*> m_Windows;
+    // How many times windows left the list.
+    INT m_nRemovals = 0;
     FString m_Name;
 };
 

@@ -236,4 +236,9 @@ class PANDREL_API UWindowHandle : public UUIEventManager
 
     NCWnd* m_pTargetWnd = nullptr;
     FString m_strWindowNameWithFullPath;
+
+private:
+    friend class NCWnd;
+    // The next older handle bound to the same window (the window keeps the newest).
+    UWindowHandle* m_pNextBoundHandle = nullptr;
 };

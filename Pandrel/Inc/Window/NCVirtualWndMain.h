@@ -13,33 +13,16 @@
 #pragma once
 
 #include "Window/NCObject.h"
+#include "Window/NCWndHandle.h"
 #include "WinCursor.h"
 #include "Window/WindowMessages.h"
 
 class NCGDevice;
 class NCVirtualWndMain;
-struct NCChildNode;
 class NCWindowBase;
 class NCWindowDebugInfoManagerWnd;
 class UCanvas;
 class UTexture;
-
-// A registered window's identity in every list of the manager and in its parent's child list.
-// Allocated by the manager at registration and freed by it at unregistration.
-struct NCWndHandle
-{
-    DECLARE_GMALLOC_NEW
-
-    INT Marker = 0;
-    NCWindowBase* Window = nullptr;
-    NCVirtualWndMain* Main = nullptr;
-    // Null for a top-level window.
-    NCWndHandle* Parent = nullptr;
-    // Where the manager's registry and the parent's child list hold the handle, so that leaving
-    // either takes no search.
-    INT RegistryIndex = INDEX_NONE;
-    NCChildNode* ChildNode = nullptr;
-};
 
 // Never built as itself: its class builds NCObjects. The operations have neutral bodies for
 // the same reason as NCWindowBase's.

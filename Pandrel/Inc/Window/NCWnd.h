@@ -15,13 +15,16 @@
 #include "Font.h"
 #include "Window/NCGeometry.h"
 #include "Window/NCObject.h"
+#include "Window/NCTooltip.h"
+#include "Window/NCWndHandle.h"
 #include "Window/WindowMessages.h"
+
+#include <optional>
 
 class NCGDevice;
 class NCIcon;
 class NCPositionInfo;
 struct NCRelativeSize;
-class NCTooltip;
 class TooltipInfo;
 class NCVirtualWndMain;
 class NCWindowBase;
@@ -30,7 +33,6 @@ class UUIScript;
 class UWindowHandle;
 class XMLDocumentInfo;
 struct NCEditorInfo;
-struct NCWndHandle;
 
 // The bits of a window's style word.
 enum ENCWndStyle : DWORD
@@ -80,18 +82,6 @@ enum EStickDirection : INT
 // The control ids with which the two resize grips notify their window.
 inline constexpr WPARAM NCResizeFrameControlID = 0x1F1F1F1F;
 inline constexpr WPARAM NCFreeResizeFrameControlID = 0x1F1FF1F1;
-
-// One entry of a window's child list: the child's handle between its front and back siblings.
-struct NCChildNode
-{
-    DECLARE_GMALLOC_NEW
-
-    NCWndHandle* Handle = nullptr;
-    NCChildNode* Prev = nullptr;
-    NCChildNode* Next = nullptr;
-    // The window whose list holds the entry.
-    NCWindowBase* Owner = nullptr;
-};
 
 // Never built as itself: its class builds NCObjects.
 class PANDREL_API NCWindowBase : public NCObject
@@ -527,10 +517,11 @@ class PANDREL_API NCWnd : public NCWindowBase
     UWindowHandle* GetScriptHandle() const { return m_pScriptHandle; }
     // Called when every handle is freed while the window lives on.
     void ReleaseScriptHandle() { m_pScriptHandle = nullptr; }
-    // The handles whose target is this window (kept by UWindowHandle::SetTargetWnd). A window
-    // being destroyed unbinds them, so that each finds its window again by name.
-    void AddBoundHandle(UWindowHandle* Handle) { m_BoundHandles.AddUniqueItem(Handle); }
-    void RemoveBoundHandle(UWindowHandle* Handle) { m_BoundHandles.RemoveItem(Handle); }
+    // The handles whose target is this window (kept by UWindowHandle::SetTargetWnd, which adds a
+    // handle only to a window it did not target). A window being destroyed unbinds them, newest
+    // first, so that each finds its window again by name.
+    void AddBoundHandle(UWindowHandle* Handle);
+    void RemoveBoundHandle(UWindowHandle* Handle);
     void UnbindHandles();
     // The registry's handle of this window's full path name, of that class (or a derived one).
     UWindowHandle* GetScriptHandleOfClass(UClass* HandleClass);
@@ -680,7 +671,8 @@ protected:
     INT m_nControlType = 0;
     UBOOL m_bXMLWnd = 0;
     UWindowHandle* m_pScriptHandle = nullptr;
-    TArray<UWindowHandle*> m_BoundHandles;
+    // The newest bound handle; the others follow through the handles themselves.
+    UWindowHandle* m_pBoundHandles = nullptr;
     FLOAT m_fDragX = 0.f;
     FLOAT m_fDragY = 0.f;
     UBOOL m_bLButtonDown = 0;
@@ -704,7 +696,9 @@ protected:
     NCWnd* m_pRelativeSizeTarget = nullptr;
     // The windows whose relative size follows this window.
     TArray<NCWnd*> m_RelativeSizeFollowers;
+    // The window's tooltip record from OnCreate to OnDestroy, held in the window itself.
     NCTooltip* m_pTooltip = nullptr;
+    std::optional<NCTooltip> m_Tooltip;
     FString m_strTooltipType;
     INT m_nTooltipTextID = -1;
     INT m_nTooltipAppearanceTime = 0;

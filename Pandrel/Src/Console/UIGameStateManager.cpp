@@ -250,8 +250,11 @@ void UIGameStateManager::RegisterState(NCWindowBase* Window, UIGameState* State,
     guard(UIGameStateManager::RegisterState);
     if (!Window || !State)
         return;
-    State->AddWindow(Window);
-    m_RegisteredWindows.insert(Window);
+    // A window registered in no state yet is in no state's list: it joins without a search.
+    if (m_RegisteredWindows.insert(Window).second)
+        State->AddNewWindow(Window);
+    else
+        State->AddWindow(Window);
     if (m_CurrentName == Name)
         ShowUI(Window);
     else

@@ -36,9 +36,9 @@ UBOOL IsShownAndCurrent(NCWindowBase* Window)
     return (Window->GetWindowStyle() & NCWS_Shown) && Window->IsCurrentState();
 }
 
-// Node, handle and window of a child are separate heap blocks, each a cache miss. While one child
-// paints, this fetches the next child's window, the handle after it and the node after that; each
-// was fetched one child earlier, so none of these reads waits on memory.
+// A child's handle (which holds its list node) and its window are separate heap blocks, each a
+// cache miss. While one child paints, this fetches the next child's window and the handle after
+// it; each was fetched one child earlier, so none of these reads waits on memory.
 void PrefetchSiblings(const NCChildNode* Next)
 {
     if (!Next)
@@ -46,10 +46,7 @@ void PrefetchSiblings(const NCChildNode* Next)
     if (Next->Handle)
         __builtin_prefetch(Next->Handle->Window);
     if (const NCChildNode* AfterNext = Next->Prev)
-    {
-        __builtin_prefetch(AfterNext->Handle);
         __builtin_prefetch(AfterNext->Prev);
-    }
 }
 
 UBOOL HasRotationAxis(const FVector& Axis)

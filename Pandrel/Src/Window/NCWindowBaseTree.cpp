@@ -8,14 +8,7 @@
 
 NCChildNode* NCWindowBase::FindChildNode(NCWndHandle* Handle) const
 {
-    if (Handle && Handle->ChildNode && Handle->ChildNode->Owner == this)
-        return Handle->ChildNode;
-    for (NCChildNode* Node = m_pChildHead; Node; Node = Node->Next)
-    {
-        if (Node->Handle == Handle)
-            return Node;
-    }
-    return nullptr;
+    return Handle && Handle->ChildNode.Owner == this ? &Handle->ChildNode : nullptr;
 }
 
 // Relinking a child that is always on back may change which one comes first; AddChild keeps the
@@ -56,10 +49,9 @@ void NCWindowBase::AddChild(NCWndHandle* Handle)
 {
     guard(NCWindowBase::AddChild);
     Handle->Parent = m_pHandle;
-    NCChildNode* Node = new NCChildNode;
+    NCChildNode* Node = &Handle->ChildNode;
     Node->Handle = Handle;
     Node->Owner = this;
-    Handle->ChildNode = Node;
     const DWORD ChildStyle = Handle->Window->GetWindowStyle();
     NCChildNode* Before = nullptr;
     if (!GQvIsUIEditor)
@@ -115,9 +107,7 @@ void NCWindowBase::DeleteChild(NCWndHandle* Handle)
     else
         std::erase_if(m_ChildNameMap, [Handle](const auto& Pair) { return Pair.second == Handle; });
     UnlinkChild(Node);
-    if (Handle->ChildNode == Node)
-        Handle->ChildNode = nullptr;
-    delete Node;
+    Node->Owner = nullptr;
     unguard;
 }
 

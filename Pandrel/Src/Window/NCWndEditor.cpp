@@ -130,11 +130,30 @@ void NCWnd::CreateScriptHandleOfClass(UClass* HandleClass)
         m_pScriptHandle->SetTargetWnd(this);
 }
 
-// Popping from the back: each handle leaves the list as it is unbound.
+void NCWnd::AddBoundHandle(UWindowHandle* Handle)
+{
+    Handle->m_pNextBoundHandle = m_pBoundHandles;
+    m_pBoundHandles = Handle;
+}
+
+void NCWnd::RemoveBoundHandle(UWindowHandle* Handle)
+{
+    for (UWindowHandle** Link = &m_pBoundHandles; *Link; Link = &(*Link)->m_pNextBoundHandle)
+    {
+        if (*Link == Handle)
+        {
+            *Link = Handle->m_pNextBoundHandle;
+            Handle->m_pNextBoundHandle = nullptr;
+            return;
+        }
+    }
+}
+
+// Each handle leaves the list as it is unbound.
 void NCWnd::UnbindHandles()
 {
-    while (m_BoundHandles.Num() > 0)
-        m_BoundHandles.Last()->SetTargetWnd(nullptr);
+    while (m_pBoundHandles)
+        m_pBoundHandles->SetTargetWnd(nullptr);
 }
 
 // The registry's handle stays as it is (it may still target this window); only the private

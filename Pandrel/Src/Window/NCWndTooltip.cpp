@@ -26,13 +26,13 @@ UBOOL HasTooltipRecord(const NCTooltip* Tooltip)
 void NCWnd::CreateTooltip()
 {
     if (!m_pTooltip)
-        m_pTooltip = new NCTooltip;
+        m_pTooltip = &m_Tooltip.emplace();
 }
 
 void NCWnd::DestroyTooltip()
 {
-    delete m_pTooltip;
     m_pTooltip = nullptr;
+    m_Tooltip.reset();
 }
 
 TooltipInfo* NCWnd::GetTooltipInfo() const

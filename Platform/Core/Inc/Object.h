@@ -156,9 +156,15 @@ public:
     virtual void NetDirty(UProperty* Property);
     virtual UBOOL IsLoaded();
 
-    UClass* GetClass() const;
+    UClass* GetClass() const { return Class; }
     UObject* GetOuter() const;
-    FName GetFName() const;
+    // Makes a pending "Class_N" name on first use.
+    FName GetFName() const
+    {
+        if (InternalFlags & INTERNAL_NamePending)
+            const_cast<UObject*>(this)->MakePendingName();
+        return Name;
+    }
     const TCHAR* GetName() const;
     // The names of the outers from the outermost (or from below StopOuter) down to this one, joined by points.
     FString GetPathName(const UObject* StopOuter = nullptr) const;

@@ -241,21 +241,9 @@ UBOOL UObject::IsLoaded()
     return 1;
 }
 
-UClass* UObject::GetClass() const
-{
-    return Class;
-}
-
 UObject* UObject::GetOuter() const
 {
     return Outer;
-}
-
-FName UObject::GetFName() const
-{
-    if (InternalFlags & INTERNAL_NamePending)
-        const_cast<UObject*>(this)->MakePendingName();
-    return Name;
 }
 
 const TCHAR* UObject::GetName() const

@@ -2,6 +2,8 @@
 
 #include "Console/UIGameStateManager.h"
 
+#include <functional>
+
 namespace
 {
 constexpr INT StateChanged = 3411;
@@ -13,6 +15,17 @@ class StateManagerTest : public StatesTest
 protected:
     UIGameStateManager& States() { return Console->GetStateManager(); }
 };
+
+namespace
+{
+// A state whose walk over its windows a test runs itself.
+class FWalkedState : public UIGameState
+{
+public:
+    using UIGameState::UIGameState;
+    using UIGameState::ForEachWindow;
+};
+}
 
 TEST_F(StateManagerTest, ProperNamesAreUpperCaseWithTheStateSuffix)
 {
@@ -143,6 +156,53 @@ TEST_F(StateManagerTest, ADestroyedWindowLeavesEveryState)
     Console->SetUIState(TEXT("LoginState"), 0);
     TickFrames(1);
     EXPECT_EQ(Journal().Num(), 0);
+}
+
+// A walk over a state's windows runs on the list as it was, skipping the windows that left it
+// during the walk, and only those; a window is listed once however often it is added.
+TEST_F(StateManagerTest, AWalkOverAStatesWindowsSkipsThoseThatLeftTheListDuringIt)
+{
+    FWalkedState State(States(), FString(TEXT("Walked")));
+    NCWindowBase* const First = AddWnd(TEXT("First"), 0);
+    NCWindowBase* const Second = AddWnd(TEXT("Second"), 0);
+    NCWindowBase* const Third = AddWnd(TEXT("Third"), 0);
+    State.AddNewWindow(First);
+    State.AddNewWindow(Second);
+    State.AddWindow(Third);
+    State.AddWindow(Second);
+    EXPECT_EQ(State.GetWindows(), (TArray<NCWindowBase*>{First, Second, Third}));
+
+    struct FCase
+    {
+        const char* What;
+        std::function<void(NCWindowBase*)> OnWalked;
+        TArray<NCWindowBase*> Walked;
+    };
+    NCWindowBase* const Late = AddWnd(TEXT("Late"), 0);
+    const FCase Cases[] = {
+        {"nothing leaves", [](NCWindowBase*) {}, {First, Second, Third}},
+        {"a window added is not walked", [&](NCWindowBase*) { State.AddWindow(Late); }, {First, Second, Third}},
+        {"the walked one and a later one leave",
+         [&](NCWindowBase* Window) {
+             if (Window == First)
+             {
+                 State.RemoveWindow(First);
+                 State.RemoveWindow(Third);
+             }
+         },
+         {First, Second, Late}},
+        {"the list is cleared", [&](NCWindowBase*) { State.ClearWindows(); }, {Second}},
+    };
+    for (const FCase& Case : Cases)
+    {
+        TArray<NCWindowBase*> Walked;
+        State.ForEachWindow([&](NCWindowBase* Window) {
+            Walked.AddItem(Window);
+            Case.OnWalked(Window);
+        });
+        EXPECT_EQ(Walked, Case.Walked) << Case.What;
+    }
+    EXPECT_EQ(State.GetWindows().Num(), 0);
 }
 
 TEST_F(StateManagerTest, TheChangeLogKeepsAtMost101EntriesWithTheirIntervals)

@@ -127,6 +127,36 @@ TEST_F(NameRegistryTest, ADestroyedWindowLeavesNoHandleBoundToIt)
     EXPECT_EQ(WindowHandleManager::GetObj()->GetHandle(TEXT("Chat"), nullptr), ChatHandle);
 }
 
+// Handles leave a window's bound list from any place in it (rebound elsewhere, deleted); the
+// window's destruction unbinds exactly the ones still bound to it.
+TEST_F(NameRegistryTest, DestroyingAWindowUnbindsTheHandlesStillBoundToIt)
+{
+    NCWnd* Chat = AddNamedWnd(TEXT("Chat"));
+    NCWnd* Party = AddNamedWnd(TEXT("Party"));
+    UWindowHandle* Handles[5];
+    for (UWindowHandle*& Handle : Handles)
+    {
+        Handle = new UWindowHandle;
+        Handle->SetTargetWnd(Chat);
+    }
+    Handles[2]->SetTargetWnd(Party);
+    Handles[0]->SetTargetWnd(Party);
+    delete Handles[4];
+    Root->UnRegisterChildWindow(Chat->GetHandle());
+    delete Chat;
+    EXPECT_EQ(Handles[0]->GetTargetWnd(), Party);
+    EXPECT_EQ(Handles[1]->GetTargetWnd(), nullptr);
+    EXPECT_EQ(Handles[2]->GetTargetWnd(), Party);
+    EXPECT_EQ(Handles[3]->GetTargetWnd(), nullptr);
+    Root->UnRegisterChildWindow(Party->GetHandle());
+    delete Party;
+    for (INT Index = 0; Index < 4; ++Index)
+    {
+        EXPECT_EQ(Handles[Index]->GetTargetWnd(), nullptr) << Index;
+        delete Handles[Index];
+    }
+}
+
 // A destroyed window leaves the map only when the map holds it: a child sharing a top-level
 // window's name takes nothing with it.
 TEST_F(NameRegistryTest, ADestroyedWindowLeavesTheNameMapWhenItHoldsTheName)
