@@ -42,21 +42,14 @@ public:
     // for it under AddressSanitizer too).
     explicit constexpr FMalloc(UBOOL bInPooled = GMallocPoolsByDefault) : bPooled(bInPooled)
     {
-        Stats[static_cast<INT>(EMallocTag::Std)].Tag = "std";
-        Stats[static_cast<INT>(EMallocTag::New)].Tag = "new";
-        Stats[static_cast<INT>(EMallocTag::C)].Tag = "C";
+        Tags[static_cast<INT>(EMallocTag::Std)] = "std";
+        Tags[static_cast<INT>(EMallocTag::New)] = "new";
+        Tags[static_cast<INT>(EMallocTag::C)] = "C";
     }
     // Returns the pool's address range; every block must have been freed.
     ~FMalloc();
     FMalloc(const FMalloc&) = delete;
     FMalloc& operator=(const FMalloc&) = delete;
-
-    struct FTagStats
-    {
-        const ANSICHAR* Tag = nullptr;
-        SQWORD LiveBlocks = 0;
-        SQWORD LiveBytes = 0;
-    };
 
     // Returns a block of at least Size bytes aligned to 16; throws std::bad_alloc when out of memory.
     void* Malloc(SIZE_T Size, const ANSICHAR* Tag);
@@ -78,13 +71,24 @@ public:
 private:
     INT TagIndex(const ANSICHAR* Tag);
     INT FindTag(const ANSICHAR* Tag) const;
+    // The Locked functions run with the lock held, or with the process alone.
     void* MallocLocked(SIZE_T Size, INT Index);
     void* MallocSlow(SIZE_T Size, INT Index);
     void FreeLocked(void* Block);
+    void FreeHeap(void* Block);
+    // Malloc and Free once the process runs more than one thread: with the lock.
+    void* MallocThreaded(SIZE_T Size, INT Index);
+    void FreeThreaded(void* Block);
+    void CountIn(INT Index, SIZE_T Size);
+    void CountOut(INT Index, SIZE_T Size);
     UBOOL IsPooled(const void* Block) const;
     SIZE_T BlockSize(const void* Block) const;
 
-    FTagStats Stats[MaxTags];
+    // Each tag slot's name and live counts, in arrays of their own: the counts of a block are
+    // two plain additions.
+    const ANSICHAR* Tags[MaxTags] = {};
+    SQWORD LiveBlockCounts[MaxTags] = {};
+    SQWORD LiveByteCounts[MaxTags] = {};
     INT NumTags = 3;
     UBOOL bPooled;
     // Made at the first pooled allocation, inside the range it reserves.

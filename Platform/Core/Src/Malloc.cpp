@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sys/mman.h>
+#include <sys/single_threaded.h>
 
 namespace
 {
@@ -106,7 +107,12 @@ struct FMalloc::FPool
     SQWORD PeakChunksInUse = 0;
 
     static FPool* Create();
-    void* Allocate(SIZE_T Size, INT Tag);
+    // The first chunk with room of the class of Size; null when the class has none.
+    FChunk* ChunkWithRoom(SIZE_T Size) const { return Available[ClassOf(Size)]; }
+    // A block of the chunk, which has room, without a call.
+    void* Allocate(FChunk* Chunk, SIZE_T Size, INT Tag);
+    // A block from a chunk newly taken for its class; null when the range is used up.
+    void* AllocateInNewChunk(SIZE_T Size, INT Tag);
     void Release(void* Block);
     FChunk* ChunkOf(const void* Block) const
     {
@@ -118,6 +124,7 @@ private:
     FChunk* TakeChunk(INT Class);
     void Link(FChunk* Chunk);
     void Unlink(FChunk* Chunk);
+    void SettleAfterRelease(FChunk* Chunk);
 };
 
 // The pool's own record takes the range's first chunk.
@@ -191,12 +198,8 @@ FChunk* FMalloc::FPool::TakeChunk(INT Class)
     return Chunk;
 }
 
-void* FMalloc::FPool::Allocate(SIZE_T Size, INT Tag)
+inline void* FMalloc::FPool::Allocate(FChunk* Chunk, SIZE_T Size, INT Tag)
 {
-    const INT Class = ClassOf(Size);
-    FChunk* Chunk = Available[Class];
-    if (!Chunk && !(Chunk = TakeChunk(Class)))
-        return nullptr;
     BYTE* Block = Chunk->FreeList;
     if (Block)
         std::memcpy(&Chunk->FreeList, Block, sizeof(BYTE*));
@@ -213,22 +216,34 @@ void* FMalloc::FPool::Allocate(SIZE_T Size, INT Tag)
     return Block;
 }
 
-// A chunk left empty goes back to the pool, unless it is the only one its class has with room;
-// such a chunk hands out its blocks in address order again, not in the order they were freed.
-void FMalloc::FPool::Release(void* Block)
+void* FMalloc::FPool::AllocateInNewChunk(SIZE_T Size, INT Tag)
+{
+    FChunk* Chunk = TakeChunk(ClassOf(Size));
+    return Chunk ? Allocate(Chunk, Size, Tag) : nullptr;
+}
+
+// Most frees leave their chunk listed and holding blocks: those end here, without a call.
+inline void FMalloc::FPool::Release(void* Block)
 {
     FChunk* Chunk = ChunkOf(Block);
     std::memcpy(Block, &Chunk->FreeList, sizeof(BYTE*));
     Chunk->FreeList = static_cast<BYTE*>(Block);
-    if (--Chunk->Live == 0)
+    if (--Chunk->Live == 0 || !Chunk->bListed)
+        SettleAfterRelease(Chunk);
+}
+
+// A full chunk that got room goes back to its class's list. A chunk left empty goes back to the
+// pool, unless it is the only one its class has with room; such a chunk hands out its blocks in
+// address order again, not in the order they were freed.
+void FMalloc::FPool::SettleAfterRelease(FChunk* Chunk)
+{
+    if (Chunk->Live == 0)
         --ChunksInUse;
     if (!Chunk->bListed)
     {
         Link(Chunk);
         return;
     }
-    if (Chunk->Live > 0)
-        return;
     if (Available[Chunk->Class] == Chunk && !Chunk->Next)
     {
         Chunk->FreeList = nullptr;
@@ -250,7 +265,7 @@ INT FMalloc::FindTag(const ANSICHAR* Tag) const
 {
     for (INT i = 0; i < NumTags; ++i)
     {
-        if (Stats[i].Tag == Tag || std::strcmp(Stats[i].Tag, Tag) == 0)
+        if (Tags[i] == Tag || std::strcmp(Tags[i], Tag) == 0)
             return i;
     }
     return INDEX_NONE;
@@ -265,7 +280,7 @@ INT FMalloc::TagIndex(const ANSICHAR* Tag)
         return Index;
     if (NumTags == MaxTags)
         return MaxTags - 1; // The last slot collects every further tag.
-    Stats[NumTags].Tag = Tag;
+    Tags[NumTags] = Tag;
     return NumTags++;
 }
 
@@ -281,46 +296,74 @@ SIZE_T FMalloc::BlockSize(const void* Block) const
     return (static_cast<const FBlockHeader*>(Block) - 1)->Size;
 }
 
+inline void FMalloc::CountIn(INT Index, SIZE_T Size)
+{
+    ++LiveBlockCounts[Index];
+    LiveByteCounts[Index] += static_cast<SQWORD>(Size);
+}
+
+inline void FMalloc::CountOut(INT Index, SIZE_T Size)
+{
+    --LiveBlockCounts[Index];
+    LiveByteCounts[Index] -= static_cast<SQWORD>(Size);
+}
+
 void* FMalloc::Malloc(SIZE_T Size, const ANSICHAR* Tag)
 {
     FLockWhenThreaded Lock(Mutex);
     return MallocLocked(Size, TagIndex(Tag));
 }
 
+// The lock is taken only once the process runs more than one thread (as FLockWhenThreaded
+// does); alone, a block from a chunk with room costs no call beyond this one.
 void* FMalloc::Malloc(SIZE_T Size, EMallocTag Tag)
 {
-    FLockWhenThreaded Lock(Mutex);
-    return MallocLocked(Size, static_cast<INT>(Tag));
+    if (__libc_single_threaded)
+        return MallocLocked(Size, static_cast<INT>(Tag));
+    return MallocThreaded(Size, static_cast<INT>(Tag));
 }
 
-void* FMalloc::MallocLocked(SIZE_T Size, INT Index)
+// Kept out of line, so that the path of a process alone saves no registers for the lock.
+[[gnu::noinline]] void* FMalloc::MallocThreaded(SIZE_T Size, INT Index)
 {
-    void* Block = Pool && Size <= MaxPooledBytes ? Pool->Allocate(Size, Index) : nullptr;
-    if (!Block)
-        Block = MallocSlow(Size, Index);
-    ++Stats[Index].LiveBlocks;
-    Stats[Index].LiveBytes += static_cast<SQWORD>(Size);
-    return Block;
+    std::lock_guard<std::mutex> Lock(Mutex);
+    return MallocLocked(Size, Index);
 }
 
-// The first pooled block makes the pool; a block the pool does not hold comes from the C heap.
-void* FMalloc::MallocSlow(SIZE_T Size, INT Index)
+inline void* FMalloc::MallocLocked(SIZE_T Size, INT Index)
 {
+    FChunk* Chunk = Pool && Size <= MaxPooledBytes ? Pool->ChunkWithRoom(Size) : nullptr;
+    if (!Chunk)
+        return MallocSlow(Size, Index);
+    CountIn(Index, Size);
+    return Pool->Allocate(Chunk, Size, Index);
+}
+
+// The first pooled block makes the pool, a class without a chunk with room takes one; a block
+// the pool does not hold comes from the C heap. Out of line, as the Threaded functions.
+[[gnu::noinline]] void* FMalloc::MallocSlow(SIZE_T Size, INT Index)
+{
+    void* Block = nullptr;
     if (bPooled && Size <= MaxPooledBytes)
     {
         if (!Pool)
             Pool = FPool::Create();
-        if (void* Block = Pool ? Pool->Allocate(Size, Index) : nullptr)
-            return Block;
+        if (Pool)
+            Block = Pool->AllocateInNewChunk(Size, Index);
     }
-    if (Size > std::numeric_limits<SIZE_T>::max() - sizeof(FBlockHeader))
-        throw std::bad_alloc();
-    auto* Header = static_cast<FBlockHeader*>(std::malloc(sizeof(FBlockHeader) + Size));
-    if (!Header)
-        throw std::bad_alloc();
-    Header->Size = Size;
-    Header->TagIndex = Index;
-    return Header + 1;
+    if (!Block)
+    {
+        if (Size > std::numeric_limits<SIZE_T>::max() - sizeof(FBlockHeader))
+            throw std::bad_alloc();
+        auto* Header = static_cast<FBlockHeader*>(std::malloc(sizeof(FBlockHeader) + Size));
+        if (!Header)
+            throw std::bad_alloc();
+        Header->Size = Size;
+        Header->TagIndex = Index;
+        Block = Header + 1;
+    }
+    CountIn(Index, Size);
+    return Block;
 }
 
 void* FMalloc::Realloc(void* Block, SIZE_T Size, const ANSICHAR* Tag)
@@ -334,11 +377,8 @@ void* FMalloc::Realloc(void* Block, SIZE_T Size, const ANSICHAR* Tag)
     if (IsPooled(Block) && Size <= MaxPooledBytes && ClassOf(Size) == Pool->ChunkOf(Block)->Class)
     {
         WORD& Slot = Pool->ChunkOf(Block)->SlotOf(Block);
-        FTagStats& Old = Stats[Slot & ((1 << TagBits) - 1)];
-        --Old.LiveBlocks;
-        Old.LiveBytes -= static_cast<SQWORD>(OldSize);
-        ++Stats[Index].LiveBlocks;
-        Stats[Index].LiveBytes += static_cast<SQWORD>(Size);
+        CountOut(Slot & ((1 << TagBits) - 1), OldSize);
+        CountIn(Index, Size);
         Slot = static_cast<WORD>(Size << TagBits | static_cast<SIZE_T>(Index));
         return Block;
     }
@@ -348,28 +388,35 @@ void* FMalloc::Realloc(void* Block, SIZE_T Size, const ANSICHAR* Tag)
     return New;
 }
 
+// Locks as Malloc does; a null block is not pooled and ends in FreeHeap.
 void FMalloc::Free(void* Block)
 {
-    if (!Block)
-        return;
-    FLockWhenThreaded Lock(Mutex);
+    if (__libc_single_threaded)
+        return FreeLocked(Block);
+    FreeThreaded(Block);
+}
+
+[[gnu::noinline]] void FMalloc::FreeThreaded(void* Block)
+{
+    std::lock_guard<std::mutex> Lock(Mutex);
     FreeLocked(Block);
 }
 
-void FMalloc::FreeLocked(void* Block)
+inline void FMalloc::FreeLocked(void* Block)
 {
-    if (IsPooled(Block))
-    {
-        const WORD Slot = Pool->ChunkOf(Block)->SlotOf(Block);
-        FTagStats& Tag = Stats[Slot & ((1 << TagBits) - 1)];
-        --Tag.LiveBlocks;
-        Tag.LiveBytes -= static_cast<SQWORD>(Slot >> TagBits);
-        Pool->Release(Block);
+    if (!IsPooled(Block))
+        return FreeHeap(Block);
+    const WORD Slot = Pool->ChunkOf(Block)->SlotOf(Block);
+    CountOut(Slot & ((1 << TagBits) - 1), Slot >> TagBits);
+    Pool->Release(Block);
+}
+
+void FMalloc::FreeHeap(void* Block)
+{
+    if (!Block)
         return;
-    }
     FBlockHeader* Header = static_cast<FBlockHeader*>(Block) - 1;
-    --Stats[Header->TagIndex].LiveBlocks;
-    Stats[Header->TagIndex].LiveBytes -= static_cast<SQWORD>(Header->Size);
+    CountOut(Header->TagIndex, Header->Size);
     std::free(Header);
 }
 
@@ -377,14 +424,14 @@ SQWORD FMalloc::LiveBlocks(const ANSICHAR* Tag) const
 {
     FLockWhenThreaded Lock(Mutex);
     const INT Index = FindTag(Tag);
-    return Index == INDEX_NONE ? 0 : Stats[Index].LiveBlocks;
+    return Index == INDEX_NONE ? 0 : LiveBlockCounts[Index];
 }
 
 SQWORD FMalloc::LiveBytes(const ANSICHAR* Tag) const
 {
     FLockWhenThreaded Lock(Mutex);
     const INT Index = FindTag(Tag);
-    return Index == INDEX_NONE ? 0 : Stats[Index].LiveBytes;
+    return Index == INDEX_NONE ? 0 : LiveByteCounts[Index];
 }
 
 SQWORD FMalloc::PoolBytes() const

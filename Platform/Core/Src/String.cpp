@@ -50,12 +50,6 @@ UBOOL appIsSpace(TCHAR Ch)
     return Ch == u' ' || Ch == u'\t' || Ch == u'\r' || Ch == u'\n' || Ch == u'\v' || Ch == u'\f';
 }
 
-void FString::ReleaseHeap() noexcept
-{
-    if (!IsInline())
-        GMalloc->Free(Ptr);
-}
-
 TCHAR* FString::AllocateRoom(SIZE_T Count, SIZE_T& Room) const
 {
     if (Count > static_cast<SIZE_T>(MAXINT))
@@ -119,12 +113,18 @@ FString& FString::Append(const TCHAR* Str, SIZE_T Count)
     return *this;
 }
 
+void FString::ReleaseHeap() noexcept
+{
+    if (!IsInline())
+        GMalloc->Free(Ptr);
+}
+
 void FString::TakeFrom(FString& Other) noexcept
 {
     Length = Other.Length;
     if (Other.IsInline())
     {
-        std::char_traits<TCHAR>::copy(Inline, Other.Inline, Length + 1);
+        std::char_traits<TCHAR>::copy(Inline, Other.Inline, InlineLength + 1);
         Ptr = Inline;
         return;
     }
@@ -150,15 +150,14 @@ FString& FString::operator=(FString&& Other) noexcept
 {
     if (this == &Other)
         return *this;
-    if (Other.IsInline() || Other.Length <= Capacity())
+    // A text held inline, or one that fits this string's buffer, is copied: no allocation either way.
+    if (Other.IsInline())
+        CopyFrom(Other);
+    else if (!AssignInPlace(Other.Ptr, Other.Length))
     {
-        // Keeps this string's buffer: no allocation either way.
-        std::char_traits<TCHAR>::copy(Ptr, Other.Ptr, Other.Length + 1);
-        Length = Other.Length;
-        return *this;
+        ReleaseHeap();
+        TakeFrom(Other);
     }
-    ReleaseHeap();
-    TakeFrom(Other);
     return *this;
 }
 
@@ -445,11 +444,9 @@ TCHAR FoldForHash(TCHAR Ch)
     return Ch < 0x80 ? static_cast<TCHAR>(Ch | 0x20) : appToUpper(Ch);
 }
 
-// Up to four characters as one word, each folded.
-QWORD FoldedWord(const TCHAR* Chars, SIZE_T Count)
+// Up to four characters gathered in Word, each folded: ASCII ones all at once by setting bit 0x20.
+QWORD FoldedWord(QWORD Word, const TCHAR* Chars, SIZE_T Count)
 {
-    QWORD Word = 0;
-    std::memcpy(&Word, Chars, Count * sizeof(TCHAR));
     if (!(Word & AnyBeyondAscii))
         return Word | (AsciiFold >> (16 * (4 - Count)));
     Word = 0;
@@ -457,15 +454,36 @@ QWORD FoldedWord(const TCHAR* Chars, SIZE_T Count)
         Word |= static_cast<QWORD>(FoldForHash(Chars[i])) << (16 * i);
     return Word;
 }
+
+QWORD FourCharacters(const TCHAR* Chars)
+{
+    QWORD Word;
+    std::memcpy(&Word, Chars, sizeof(Word));
+    return Word;
+}
+
+// The last Count (1 to 3) characters of a text of Length, as one word. A text of four or more
+// has its last four read at once and shifted past those mixed in before; a shorter one is
+// gathered one by one (a copy of a count known only at run time would call memcpy).
+QWORD LastCharacters(const TCHAR* Text, SIZE_T Length, SIZE_T Count)
+{
+    if (Length >= 4)
+        return FourCharacters(Text + Length - 4) >> (16 * (4 - Count));
+    QWORD Word = 0;
+    for (SIZE_T i = 0; i < Count; ++i)
+        Word |= static_cast<QWORD>(Text[i]) << (16 * i);
+    return Word;
+}
 }
 
 SIZE_T appFoldedHash(std::u16string_view Text)
 {
+    const TCHAR* const Chars = Text.data();
     QWORD Hash = Text.size() * FoldedHashFactor;
     SIZE_T At = 0;
     for (; At + 4 <= Text.size(); At += 4)
-        Hash = (std::rotl(Hash, 5) ^ FoldedWord(Text.data() + At, 4)) * FoldedHashFactor;
-    if (At < Text.size())
-        Hash = (std::rotl(Hash, 5) ^ FoldedWord(Text.data() + At, Text.size() - At)) * FoldedHashFactor;
+        Hash = (std::rotl(Hash, 5) ^ FoldedWord(FourCharacters(Chars + At), Chars + At, 4)) * FoldedHashFactor;
+    if (const SIZE_T Left = Text.size() - At)
+        Hash = (std::rotl(Hash, 5) ^ FoldedWord(LastCharacters(Chars, Text.size(), Left), Chars + At, Left)) * FoldedHashFactor;
     return Hash ^ (Hash >> 29);
 }

@@ -49,6 +49,40 @@ TEST(FoldedNameMapTest, KeysCompareAndHashLikeFStringEquality)
     appResetHostGlobals();
 }
 
+struct FHashValueCase
+{
+    const TCHAR* Text;
+    SIZE_T Count;
+    QWORD Hash;
+};
+
+// The hash of a text is fixed: a table's bucket order depends on it. The cases cover texts shorter
+// than one four-character word, whole words, one to three characters after the last word, letters
+// beyond ASCII in a word and after the last one, and a view ending inside a longer text.
+TEST(FoldedNameMapTest, TheHashOfATextIsItsOwnAndFixed)
+{
+    const FHashValueCase Cases[] = {
+        {TEXT(""), 0, 0x0000000000000000ull},
+        {TEXT("a"), 1, 0xcf5b6a92df4c279full},
+        {TEXT("Ab"), 2, 0x7185a935b8169dafull},
+        {TEXT("aBc"), 3, 0x1b71fd72d7365c32ull},
+        {TEXT("QvUI"), 4, 0xd8e3c88564b9aacbull},
+        {TEXT("QvUI.F"), 6, 0x1c30129465edfdd3ull},
+        {TEXT("QvUI.Frames.Lef"), 15, 0x640b8bc09f94abe9ull},
+        {TEXT("QvUI.Frames.Left"), 16, 0xa729679b8d2b4791ull},
+        {TEXT("QvUI.Frames.Left"), 5, 0x8ca933425c2a4759ull},
+        {TEXT("Окно_1"), 6, 0x3776e38baa2c0abdull},
+        {TEXT("ab_Ок"), 5, 0x4b15998eb52de28dull},
+    };
+    appResetHostGlobals();
+    for (const FHashValueCase& Case : Cases)
+    {
+        const std::u16string_view Text(Case.Text, Case.Count);
+        SCOPED_TRACE(FString(Text).ToUtf8());
+        EXPECT_EQ(appFoldedHash(Text), Case.Hash);
+    }
+}
+
 TEST(FoldedNameMapTest, ABareTextFindsTheKeyWhateverItsCase)
 {
     TFoldedNameMap<INT> Map;
