@@ -19,7 +19,7 @@
 UBOOL XMLDataManager::PreProcessDocument(XMLDocument* Document)
 {
     const FString OverlayName = Document->GetFileName().LeftChop(4) + TEXT("_localization.xml");
-    if (GFileManager->FindFiles(*OverlayName, 1, 0).Num() == 0)
+    if (GFileManager->FileSize(*OverlayName) < 0)
         return 1;
     XMLDocument* Overlay = nullptr;
     if (!XMLManager::GetObj()->LoadDocument(OverlayName, &Overlay))

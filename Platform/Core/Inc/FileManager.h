@@ -15,6 +15,13 @@
 // The file is created, or kept, readable and writable by its owner only (mode 0600).
 inline constexpr DWORD FILEWRITE_OwnerOnly = 0x10000;
 
+// An entry of a folder as FFileManager::FindEntries lists it.
+struct FFoundFile
+{
+    FString Name;
+    UBOOL bDirectory = 0;
+};
+
 class CORE_API FFileManager
 {
 public:
@@ -39,6 +46,8 @@ public:
     // part of the pattern ("*" any run, "?" one character, letter case ignored; "*.*" matches
     // every name), sorted ignoring case. "." and ".." are never listed.
     TArray<FString> FindFiles(const TCHAR* Pattern, UBOOL bFiles, UBOOL bDirectories);
+    // The same entries with their kinds: one listing tells folders from files.
+    TArray<FFoundFile> FindEntries(const TCHAR* Pattern, UBOOL bFiles, UBOOL bDirectories);
 };
 
 CORE_API extern FFileManager* GFileManager;

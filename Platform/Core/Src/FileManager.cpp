@@ -21,21 +21,21 @@ FString WithSlashes(const TCHAR* Filename)
     return FString(Filename).Substitute(TEXT("\\"), TEXT("/"));
 }
 
-UBOOL SameNameIgnoringCase(const std::string& A, const std::string& B)
+// The entry of Folder whose name equals Name ignoring case (the first in name order), or an empty
+// path. bListed (when given) tells whether the folder could be opened.
+fs::path FindIgnoringCase(const fs::path& Folder, const std::string& Name, UBOOL* bListed = nullptr)
 {
-    return FString::FromUtf8(A) == FString::FromUtf8(B);
-}
-
-// The entry of Folder whose name equals Name ignoring case (the first in name order), or an empty path.
-fs::path FindIgnoringCase(const fs::path& Folder, const std::string& Name)
-{
+    const FString Wanted = FString::FromUtf8(Name);
     std::error_code Ec;
     std::string Best;
-    for (fs::directory_iterator It(Folder.empty() ? fs::path(".") : Folder, Ec), End; !Ec && It != End; It.increment(Ec))
+    fs::directory_iterator It(Folder.empty() ? fs::path(".") : Folder, Ec);
+    if (bListed)
+        *bListed = !Ec;
+    for (const fs::directory_iterator End; !Ec && It != End; It.increment(Ec))
     {
-        const std::string Candidate = It->path().filename().string();
-        if (SameNameIgnoringCase(Candidate, Name) && (Best.empty() || Candidate < Best))
-            Best = Candidate;
+        std::string Candidate = It->path().filename().string();
+        if (FString::FromUtf8(Candidate) == Wanted && (Best.empty() || Candidate < Best))
+            Best = std::move(Candidate);
     }
     return Best.empty() ? fs::path() : Folder / Best;
 }
@@ -48,6 +48,16 @@ fs::path ResolvePath(const TCHAR* Filename)
     std::error_code Ec;
     if (Given.empty() || fs::exists(Given, Ec))
         return Given;
+    // A folder that can be opened as written holds every folder of its path as written: only the
+    // last name is looked up.
+    const fs::path Name = Given.filename();
+    if (!Name.empty() && Name != "." && Name != ".." && Given.has_parent_path())
+    {
+        UBOOL bListed = 0;
+        const fs::path Found = FindIgnoringCase(Given.parent_path(), Name.string(), &bListed);
+        if (bListed)
+            return Found.empty() ? Given : Found;
+    }
     fs::path Resolved = Given.root_path();
     UBOOL bMissing = 0;
     for (const fs::path& Part : Given.relative_path())
@@ -247,12 +257,10 @@ FArchive* FFileManager::CreateFileWriter(const TCHAR* Filename, DWORD WriteFlags
 
 INT FFileManager::FileSize(const TCHAR* Filename)
 {
-    const fs::path Path = ResolvePath(Filename);
-    std::error_code Ec;
-    if (!fs::is_regular_file(Path, Ec))
+    struct stat Info;
+    if (::stat(ResolvePath(Filename).c_str(), &Info) != 0 || !S_ISREG(Info.st_mode))
         return -1;
-    const auto Size = fs::file_size(Path, Ec);
-    return Ec ? -1 : static_cast<INT>(std::min<uintmax_t>(Size, MAXINT));
+    return static_cast<INT>(std::min<SQWORD>(Info.st_size, MAXINT));
 }
 
 SQWORD FFileManager::GetFileTime(const TCHAR* Filename)
@@ -290,6 +298,14 @@ UBOOL FFileManager::MakeDirectory(const TCHAR* Path, UBOOL bTree)
 
 TArray<FString> FFileManager::FindFiles(const TCHAR* Pattern, UBOOL bFiles, UBOOL bDirectories)
 {
+    TArray<FString> Result;
+    for (FFoundFile& Entry : FindEntries(Pattern, bFiles, bDirectories))
+        Result.AddItem(std::move(Entry.Name));
+    return Result;
+}
+
+TArray<FFoundFile> FFileManager::FindEntries(const TCHAR* Pattern, UBOOL bFiles, UBOOL bDirectories)
+{
     const FString Normal = WithSlashes(Pattern);
     const INT Slash = Normal.InStr(TEXT("/"), 1);
     FString NamePattern = Normal.Mid(Slash + 1);
@@ -297,17 +313,19 @@ TArray<FString> FFileManager::FindFiles(const TCHAR* Pattern, UBOOL bFiles, UBOO
         NamePattern = TEXT("*");
     const FString Folder = Slash == INDEX_NONE ? FString(TEXT(".")) : (Slash == 0 ? FString(TEXT("/")) : Normal.Left(Slash));
 
-    TArray<FString> Result;
+    TArray<FFoundFile> Result;
     std::error_code Ec;
     for (fs::directory_iterator It(ResolvePath(*Folder), Ec), End; !Ec && It != End; It.increment(Ec))
     {
         std::error_code TypeEc;
-        const UBOOL bWanted = It->is_directory(TypeEc) ? bDirectories : (It->is_regular_file(TypeEc) && bFiles);
-        const FString Name = FString::FromUtf8(It->path().filename().string());
-        if (bWanted && MatchesWildcard(Name.View(), NamePattern.View()))
-            Result.AddItem(Name);
+        const UBOOL bDirectory = It->is_directory(TypeEc);
+        if (!(bDirectory ? bDirectories : (bFiles && It->is_regular_file(TypeEc))))
+            continue;
+        FString Name = FString::FromUtf8(It->path().filename().string());
+        if (MatchesWildcard(Name.View(), NamePattern.View()))
+            Result.AddItem(FFoundFile{std::move(Name), bDirectory});
     }
-    std::sort(Result.begin(), Result.end());
+    std::sort(Result.begin(), Result.end(), [](const FFoundFile& A, const FFoundFile& B) { return A.Name < B.Name; });
     return Result;
 }
 

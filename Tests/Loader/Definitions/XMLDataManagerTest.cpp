@@ -72,6 +72,44 @@ TEST_F(DefinitionsTest, TheOverlayOfTheCurrentLanguageIsAppliedBeforeProcessing)
     }
 }
 
+// The overlay is found as any file lookup finds a file: its name in any letter case; a folder
+// of that name is no overlay.
+TEST_F(DefinitionsTest, TheOverlayIsFoundInAnyLetterCaseButNeverAsAFolder)
+{
+    const std::string Overlay = R"(<?xml version="1.0" encoding="UTF-8"?>
+<QvUILocalization xmlns="urn:pandrel:ui">
+  <Localization Language="English">
+    <LocalizationElement XPath="/a:QvUI/a:Window/@title" Value="2"/>
+  </Localization>
+</QvUILocalization>
+)";
+    const struct
+    {
+        const char* Document;
+        const char* OverlayName;
+        UBOOL bFolder;
+        INT Title;
+    } Cases[] = {{"Exact.xml", "Exact_localization.xml", 0, 2},
+                 {"Upper.xml", "UPPER_LOCALIZATION.XML", 0, 2},
+                 {"Folder.xml", "Folder_localization.xml", 1, 1}};
+    GLanguageType = 1;
+    for (const auto& Case : Cases)
+    {
+        const FString Document = WriteDocument(Case.Document, Window("Main", std::string(), " title=\"1\""));
+        if (Case.bFolder)
+            std::filesystem::create_directory(Scratch / Case.OverlayName);
+        else
+            WriteScratch(Case.OverlayName, Overlay);
+        XMLDataManager Store;
+        FLogCapture Log;
+        ASSERT_TRUE(ProcessFile(Store, Document)) << Case.Document;
+        ASSERT_EQ(Store.GetWindowDataList().Num(), 1);
+        EXPECT_EQ(Store.GetWindowDataList()[0]->GetTitle(), Case.Title) << Case.Document;
+        EXPECT_EQ(Log.Lines().Num(), 0) << Case.Document;
+        TSingleton<XMLManager>::DestroyObj();
+    }
+}
+
 TEST_F(DefinitionsTest, TheSampleDocumentsValidateAndFillTheStore)
 {
     ASSERT_TRUE(XMLManager::GetObj()->LoadSchema(InterfaceFile("Schema.xsd")));

@@ -73,18 +73,16 @@ void NWndUtil::GetFileList(UBOOL bRecursive, TArray<FString>* a_pFileList, const
         a_pFileList->Empty();
     const FString LowerFilter = Filter.Locs();
     const FString Pattern = FString::Printf(TEXT("%s\\*.*"), *a_strDirectory);
-    const TArray<FString> Folders = GFileManager->FindFiles(*Pattern, 0, 1);
-    for (const FString& Name : GFileManager->FindFiles(*Pattern, 1, 1))
+    for (const FFoundFile& Entry : GFileManager->FindEntries(*Pattern, 1, 1))
     {
-        const NCFindData Data{Folders.ContainsItem(Name) ? NCFindData::Directory : 0u, Name};
-        const FString Path = FString::Printf(TEXT("%s\\%s"), *a_strDirectory, *Name);
+        const NCFindData Data{Entry.bDirectory ? NCFindData::Directory : 0u, Entry.Name};
         if (IsValidDirectory(Data))
         {
             if (bRecursive)
-                GetFileList(1, a_pFileList, Path, LowerFilter, 1);
+                GetFileList(1, a_pFileList, FString::Printf(TEXT("%s\\%s"), *a_strDirectory, *Entry.Name), LowerFilter, 1);
         }
-        else if (IsValidFile(Data) && EndsWith(Name, LowerFilter))
-            a_pFileList->AddItem(Path);
+        else if (IsValidFile(Data) && EndsWith(Entry.Name, LowerFilter))
+            a_pFileList->AddItem(FString::Printf(TEXT("%s\\%s"), *a_strDirectory, *Entry.Name));
     }
     unguard;
 }
