@@ -12,6 +12,7 @@
 #include "Binding/Package.h"
 
 #include <initializer_list>
+#include <string_view>
 #include <unordered_set>
 
 class NCWindowBase;
@@ -233,6 +234,8 @@ public:
     // Each window of Windows, in order, in the state Name: the state is found (or made) once, and
     // not at all when every window is null (a null window is never registered).
     void RegisterUIState(std::initializer_list<NCWindowBase*> Windows, const FString& Name);
+    // The same for a name given as a bare text, which it builds no string of.
+    void RegisterUIState(std::initializer_list<NCWindowBase*> Windows, const TCHAR* Name);
     void RegisterState(NCWindowBase* Window, UIGameState* State, const FString& Name);
     // Removes the window from every state.
     void UnregisterUIState(NCWindowBase* Window);
@@ -274,6 +277,11 @@ private:
     }
 
     void ChangeState(const FString& Name, const FString& UpperName);
+    // The work of the public forms above on the name as a view.
+    void RegisterWindowsInState(std::initializer_list<NCWindowBase*> Windows, std::u16string_view Name);
+    void AddToState(NCWindowBase* Window, UIGameState* State, std::u16string_view Name);
+    UIGameState* FindState(std::u16string_view Name) const;
+    UIGameState* FindOrCreateState(std::u16string_view Name);
 
     TArray<UIGameState*> m_States;
     // Every window registered for a state since the lists were last cleared (some may have left

@@ -10,6 +10,8 @@
 #include "Binding/UIScript.h"
 #include "Loader/XMLUIManager.h"
 
+#include "FoldedNameMap.h"
+
 #include <algorithm>
 
 namespace
@@ -29,11 +31,11 @@ bool StateNameCharsMatch(const TCHAR* A, const TCHAR* B, INT Count)
     return true;
 }
 
-bool EndsWithStateSuffix(const FString& Name)
+bool EndsWithStateSuffix(std::u16string_view Name)
 {
-    const INT Length = Name.Len();
+    const INT Length = static_cast<INT>(Name.size());
     return Length >= StateSuffixLength &&
-           StateNameCharsMatch(*Name + Length - StateSuffixLength, StateSuffix, StateSuffixLength);
+           StateNameCharsMatch(Name.data() + Length - StateSuffixLength, StateSuffix, StateSuffixLength);
 }
 
 // The proper name of a state name, as MakeProperStateName makes it, matched against the states'
@@ -41,21 +43,21 @@ bool EndsWithStateSuffix(const FString& Name)
 class FProperStateName
 {
 public:
-    explicit FProperStateName(const FString& InName)
-        : Name(InName), bAddsSuffix(!InName.IsEmpty() && !EndsWithStateSuffix(InName)),
-          Length(InName.Len() + (bAddsSuffix ? StateSuffixLength : 0))
+    explicit FProperStateName(std::u16string_view InName)
+        : Name(InName), bAddsSuffix(!InName.empty() && !EndsWithStateSuffix(InName)),
+          Length(static_cast<INT>(InName.size()) + (bAddsSuffix ? StateSuffixLength : 0))
     {
     }
 
     bool Names(const FString& Proper) const
     {
-        const INT NameLength = Name.Len();
-        return NameLength > 0 && Proper.Len() == Length && StateNameCharsMatch(*Proper, *Name, NameLength) &&
+        const INT NameLength = static_cast<INT>(Name.size());
+        return NameLength > 0 && Proper.Len() == Length && StateNameCharsMatch(*Proper, Name.data(), NameLength) &&
                (!bAddsSuffix || StateNameCharsMatch(*Proper + NameLength, StateSuffix, StateSuffixLength));
     }
 
 private:
-    const FString& Name;
+    std::u16string_view Name;
     bool bAddsSuffix;
     INT Length;
 };
@@ -100,7 +102,7 @@ UIGameState::UIGameState(UIGameStateManager& InManager, FProperName Name) : m_Ma
 
 UBOOL UIGameState::IsState(const FString& Name) const
 {
-    return FProperStateName(Name).Names(m_Name);
+    return FProperStateName(Name.View()).Names(m_Name);
 }
 
 void UIGameState::OnEnter()
@@ -164,7 +166,7 @@ UIGameStateManager::~UIGameStateManager()
 FString UIGameStateManager::MakeProperStateName(const FString& Name)
 {
     FString Proper = Name.Caps();
-    if (!Proper.IsEmpty() && !EndsWithStateSuffix(Proper))
+    if (!Proper.IsEmpty() && !EndsWithStateSuffix(Proper.View()))
         Proper += StateSuffix;
     return Proper;
 }
@@ -236,16 +238,31 @@ void UIGameStateManager::RegisterUIState(NCWindowBase* Window, const FString& Na
 
 void UIGameStateManager::RegisterUIState(std::initializer_list<NCWindowBase*> Windows, const FString& Name)
 {
+    RegisterWindowsInState(Windows, Name.View());
+}
+
+void UIGameStateManager::RegisterUIState(std::initializer_list<NCWindowBase*> Windows, const TCHAR* Name)
+{
+    RegisterWindowsInState(Windows, appNameView(Name));
+}
+
+void UIGameStateManager::RegisterWindowsInState(std::initializer_list<NCWindowBase*> Windows, std::u16string_view Name)
+{
     guard(UIGameStateManager::RegisterUIState);
-    if (Name.IsEmpty() || std::count(Windows.begin(), Windows.end(), nullptr) == static_cast<std::ptrdiff_t>(Windows.size()))
+    if (Name.empty() || std::count(Windows.begin(), Windows.end(), nullptr) == static_cast<std::ptrdiff_t>(Windows.size()))
         return;
-    UIGameState* State = CreateNewState(Name);
+    UIGameState* State = FindOrCreateState(Name);
     for (NCWindowBase* Window : Windows)
-        RegisterState(Window, State, Name);
+        AddToState(Window, State, Name);
     unguard;
 }
 
 void UIGameStateManager::RegisterState(NCWindowBase* Window, UIGameState* State, const FString& Name)
+{
+    AddToState(Window, State, Name.View());
+}
+
+void UIGameStateManager::AddToState(NCWindowBase* Window, UIGameState* State, std::u16string_view Name)
 {
     guard(UIGameStateManager::RegisterState);
     if (!Window || !State)
@@ -255,7 +272,7 @@ void UIGameStateManager::RegisterState(NCWindowBase* Window, UIGameState* State,
         State->AddNewWindow(Window);
     else
         State->AddWindow(Window);
-    if (m_CurrentName == Name)
+    if (FFoldedNameEqual()(m_CurrentName, Name))
         ShowUI(Window);
     else
         Window->HideWindow();
@@ -279,6 +296,11 @@ void UIGameStateManager::ClearAllRegisterdWndList()
 
 UIGameState* UIGameStateManager::GetStatePtr(const FString& Name) const
 {
+    return FindState(Name.View());
+}
+
+UIGameState* UIGameStateManager::FindState(std::u16string_view Name) const
+{
     const FProperStateName Proper(Name);
     for (UIGameState* State : m_States)
     {
@@ -290,11 +312,16 @@ UIGameState* UIGameStateManager::GetStatePtr(const FString& Name) const
 
 UIGameState* UIGameStateManager::CreateNewState(const FString& Name)
 {
-    if (Name.IsEmpty())
+    return FindOrCreateState(Name.View());
+}
+
+UIGameState* UIGameStateManager::FindOrCreateState(std::u16string_view Name)
+{
+    if (Name.empty())
         return nullptr;
-    if (UIGameState* Existing = GetStatePtr(Name))
+    if (UIGameState* Existing = FindState(Name))
         return Existing;
-    UIGameState* State = new UIGameState(*this, Name);
+    UIGameState* State = new UIGameState(*this, FString(Name));
     m_States.AddItem(State);
     return State;
 }

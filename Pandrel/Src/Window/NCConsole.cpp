@@ -91,7 +91,7 @@ FString CountryTexture(const TCHAR* KeySuffix, const TCHAR* Default)
 void RegisterInState(std::initializer_list<NCWindowBase*> Windows, const TCHAR* State)
 {
     if (GConsoleWnd)
-        GConsoleWnd->GetStateManager().RegisterUIState(Windows, FString(State));
+        GConsoleWnd->GetStateManager().RegisterUIState(Windows, State);
 }
 
 // The same in every state of States.
