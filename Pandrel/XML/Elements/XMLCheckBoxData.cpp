@@ -127,7 +127,7 @@ UBOOL XMLCheckBoxData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)
     }
     NCCheckBox* CheckBox =
         IsDefined(m_strTitleText)
-            ? new NCCheckBox(*GetTitleText(), GetChecked(), GetLeftAligned(), GetMaxWidth())
+            ? new NCCheckBox(*m_strTitleText, GetChecked(), GetLeftAligned(), GetMaxWidth())
             : new NCCheckBox(GetTitleIndex(), GetChecked(), GetLeftAligned(), GetMaxWidth());
     CheckBox->SetTex(*GetCheckTexture(), *GetUnCheckTexture(), *GetDisableTexture(), *GetDisableCheckTexture());
     m_pWnd = CheckBox;

@@ -5,6 +5,8 @@
 #include "Log.h"
 #include "Png.h"
 
+#include <algorithm>
+
 namespace
 {
 struct FBuiltInTexture
@@ -20,6 +22,32 @@ const FBuiltInTexture BuiltInTextures[] = {
     {TEXT("Default.GrayTexture"), FColor(128, 128, 128)},
 };
 
+// Texture names share long package and group prefixes and differ near their ends, so the
+// registry hashes only their last characters: as good a spread for half the work on long names.
+constexpr SIZE_T TextureNameHashedTail = 16;
+
+struct FTextureNameHash
+{
+    using is_transparent = void;
+
+    SIZE_T operator()(std::u16string_view Name) const
+    {
+        return appFoldedHash(Name.substr(Name.size() - std::min(Name.size(), TextureNameHashedTail)));
+    }
+    SIZE_T operator()(const FString& Name) const { return (*this)(Name.View()); }
+};
+
+template <typename V>
+using TTextureNameMap =
+    std::unordered_map<FString, V, FTextureNameHash, FFoldedNameEqual, TStdAllocator<std::pair<const FString, V>>>;
+
+template <typename V>
+V FindTextureName(const TTextureNameMap<V>& Map, std::u16string_view Name)
+{
+    const auto Found = Map.find(Name);
+    return Found == Map.end() ? V() : Found->second;
+}
+
 // Owns the textures; keys compare without regard to letter case.
 class FTextureRegistry
 {
@@ -29,11 +57,11 @@ public:
     FTextureRegistry& operator=(const FTextureRegistry&) = delete;
     ~FTextureRegistry() { Clear(); }
 
-    TFoldedNameMap<UTexture*> Textures;
-    TFoldedNameMap<UTexture*> Placeholders;
+    TTextureNameMap<UTexture*> Textures;
+    TTextureNameMap<UTexture*> Placeholders;
     // Names no texture was found for: the textures folder is searched once per name (up to
     // MaxRememberedMissingTextures names).
-    TFoldedNameMap<UBOOL> Missing;
+    TTextureNameMap<UBOOL> Missing;
     // Counts the replacements and clearings of textures.
     DWORD Generation = 0;
 
@@ -101,7 +129,7 @@ UTexture* FindEngineTexture(const TCHAR* Name)
 
 UTexture* FindEngineTexture(std::u16string_view Name)
 {
-    return FindFoldedName(Registry().Textures, Name);
+    return FindTextureName(Registry().Textures, Name);
 }
 
 UTexture* LoadEngineTexture(const TCHAR* Name)
@@ -130,7 +158,7 @@ UTexture* LoadEngineTexture(const TCHAR* Name)
 
 UTexture* LoadEngineTextureOrPlaceholder(const TCHAR* Name)
 {
-    if (UTexture* Placeholder = FindFoldedName(Registry().Placeholders, appNameView(Name)))
+    if (UTexture* Placeholder = FindTextureName(Registry().Placeholders, appNameView(Name)))
         return Placeholder;
     if (UTexture* Texture = LoadEngineTexture(Name))
         return Texture;

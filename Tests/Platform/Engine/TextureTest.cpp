@@ -138,6 +138,29 @@ TEST_F(TextureRegistryTest, RegisteredTexturesAreFoundByName)
     EXPECT_EQ(LoadEngineTexture(TEXT("Test.Made")), Replacement);
 }
 
+TEST_F(TextureRegistryTest, LongNamesEndingAlikeAreToldApartAndFoundIgnoringCase)
+{
+    // The names differ only before their common ending; each is looked up spelled differently.
+    const struct
+    {
+        const TCHAR* Name;
+        const TCHAR* Spelling;
+    } Cases[] = {
+        {TEXT("QvUI.Control.CheckBox_Checked_unable"), TEXT("qvui.CONTROL.checkbox_checked_UNABLE")},
+        {TEXT("QvUI_CH3.Control.CheckBox_Checked_unable"), TEXT("QVUI_ch3.Control.CheckBox_Checked_unable")},
+        {TEXT("Other.CheckBox_Checked_unable"), TEXT("other.CheckBox_Checked_unable")},
+    };
+    TArray<UTexture*> Registered;
+    for (const auto& Case : Cases)
+        Registered.AddItem(RegisterEngineTexture(new UTexture(Case.Name, FImage(1, 1))));
+    for (INT Index = 0; Index < Registered.Num(); ++Index)
+    {
+        EXPECT_EQ(FindEngineTexture(Cases[Index].Spelling), Registered[Index]) << Index;
+        EXPECT_EQ(LoadEngineTexture(Cases[Index].Name), Registered[Index]) << Index;
+    }
+    EXPECT_EQ(FindEngineTexture(TEXT("Nothing.Control.CheckBox_Checked_unable")), nullptr);
+}
+
 TEST(TextureTest, ConvertDXTDecodesDXT1Blocks)
 {
     // Red and blue endpoints; the first above the second gives four opaque colours: pixels 0 to 3
