@@ -5,8 +5,6 @@
 #include "Log.h"
 #include "Png.h"
 
-#include <algorithm>
-
 namespace
 {
 struct FBuiltInTexture
@@ -22,32 +20,6 @@ const FBuiltInTexture BuiltInTextures[] = {
     {TEXT("Default.GrayTexture"), FColor(128, 128, 128)},
 };
 
-// Texture names share long package and group prefixes and differ near their ends, so the
-// registry hashes only their last characters: as good a spread for half the work on long names.
-constexpr SIZE_T TextureNameHashedTail = 16;
-
-struct FTextureNameHash
-{
-    using is_transparent = void;
-
-    SIZE_T operator()(std::u16string_view Name) const
-    {
-        return appFoldedHash(Name.substr(Name.size() - std::min(Name.size(), TextureNameHashedTail)));
-    }
-    SIZE_T operator()(const FString& Name) const { return (*this)(Name.View()); }
-};
-
-template <typename V>
-using TTextureNameMap =
-    std::unordered_map<FString, V, FTextureNameHash, FFoldedNameEqual, TStdAllocator<std::pair<const FString, V>>>;
-
-template <typename V>
-V FindTextureName(const TTextureNameMap<V>& Map, std::u16string_view Name)
-{
-    const auto Found = Map.find(Name);
-    return Found == Map.end() ? V() : Found->second;
-}
-
 // Owns the textures; keys compare without regard to letter case.
 class FTextureRegistry
 {
@@ -57,11 +29,11 @@ public:
     FTextureRegistry& operator=(const FTextureRegistry&) = delete;
     ~FTextureRegistry() { Clear(); }
 
-    TTextureNameMap<UTexture*> Textures;
-    TTextureNameMap<UTexture*> Placeholders;
+    TFoldedNameMap<UTexture*> Textures;
+    TFoldedNameMap<UTexture*> Placeholders;
     // Names no texture was found for: the textures folder is searched once per name (up to
     // MaxRememberedMissingTextures names).
-    TTextureNameMap<UBOOL> Missing;
+    TFoldedNameMap<UBOOL> Missing;
     // Counts the replacements and clearings of textures.
     DWORD Generation = 0;
 
@@ -129,7 +101,7 @@ UTexture* FindEngineTexture(const TCHAR* Name)
 
 UTexture* FindEngineTexture(std::u16string_view Name)
 {
-    return FindTextureName(Registry().Textures, Name);
+    return FindFoldedName(Registry().Textures, Name);
 }
 
 UTexture* LoadEngineTexture(const TCHAR* Name)
@@ -158,7 +130,7 @@ UTexture* LoadEngineTexture(const TCHAR* Name)
 
 UTexture* LoadEngineTextureOrPlaceholder(const TCHAR* Name)
 {
-    if (UTexture* Placeholder = FindTextureName(Registry().Placeholders, appNameView(Name)))
+    if (UTexture* Placeholder = FindFoldedName(Registry().Placeholders, appNameView(Name)))
         return Placeholder;
     if (UTexture* Texture = LoadEngineTexture(Name))
         return Texture;
