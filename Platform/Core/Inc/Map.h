@@ -91,11 +91,8 @@ protected:
     V& AddPair(const K& Key, const V& Value) { return AddPair(Key, Value, GetTypeHash(Key)); }
     V& AddPair(const K& Key, const V& Value, DWORD KeyHash)
     {
-        // The pair is made in place, not built aside and moved in.
-        const INT Index = Pairs.Add();
-        Pairs[Index].Key = Key;
-        Pairs[Index].Value = Value;
-        Pairs[Index].KeyHash = KeyHash;
+        // Built before it is added: Key or Value may lie in the pairs that adding moves.
+        const INT Index = Pairs.AddItem(FPair{Key, Value, INDEX_NONE, KeyHash});
         if (Pairs.Num() > Hash.Num() * 2 + 8)
         {
             Rehash(Hash.Num() * 2);

@@ -119,3 +119,14 @@ TEST(TMapTest, StringHashFoldsCyrillicOnlyUnderLanguagesEightAndNine)
     appResetHostGlobals();
     EXPECT_EQ(appStrihash(TEXT("window")), appStrihash(TEXT("WINDOW")));
 }
+
+// A value taken from the map itself stays valid while the pairs grow to hold the new one.
+TEST(TMapTest, AValueFromTheMapItselfIsAddedWhileThePairsGrow)
+{
+    TMap<FString, FString> Map;
+    Map.Set(TEXT("Key0"), FString(TEXT("a value long enough to live on the heap")));
+    for (INT Index = 1; Index < 100; ++Index)
+        Map.Set(FString::Printf(TEXT("Key%d"), Index), *Map.Find(FString::Printf(TEXT("Key%d"), Index - 1)));
+    EXPECT_EQ(Map.Num(), 100);
+    EXPECT_TRUE(Map.FindRef(TEXT("Key99")).Equals(TEXT("a value long enough to live on the heap")));
+}
