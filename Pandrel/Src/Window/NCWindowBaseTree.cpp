@@ -48,6 +48,9 @@ void NCWindowBase::NoteStyleChange(DWORD OldStyle)
 void NCWindowBase::AddChild(NCWndHandle* Handle)
 {
     guard(NCWindowBase::AddChild);
+    // The handle holds its one list entry: a child still in another window's list leaves it first.
+    if (NCWindowBase* Holder = Handle->ChildNode.Owner)
+        Holder->DeleteChild(Handle);
     Handle->Parent = m_pHandle;
     NCChildNode* Node = &Handle->ChildNode;
     Node->Handle = Handle;

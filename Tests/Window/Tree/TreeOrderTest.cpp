@@ -197,3 +197,16 @@ TEST_F(TreeOrderTest, GetFirstChildWndSkipsHiddenChildren)
     EXPECT_EQ(Root->GetFirstChildWnd(), Shown);
     EXPECT_EQ(Shown->GetFirstChildWnd(), nullptr);
 }
+
+TEST_F(TreeOrderTest, AChildAddedToAnotherParentLeavesTheListItWasIn)
+{
+    NCTreeWnd* First = AddWnd(Root, TEXT("First"));
+    NCTreeWnd* Second = AddWnd(Root, TEXT("Second"));
+    AddWnd(First, TEXT("A"));
+    NCTreeWnd* B = AddWnd(First, TEXT("B"));
+    AddWnd(First, TEXT("C"));
+
+    Second->AddChild(B->GetHandle());
+    EXPECT_TEXT_EQ(ChildNames(First), Lines({TEXT("A"), TEXT("C")}));
+    EXPECT_TEXT_EQ(ChildNames(Second), Lines({TEXT("B")}));
+}
