@@ -112,7 +112,9 @@ void StartElementWithBoundedAttributes(void* Context, const xmlChar* LocalName, 
                                        int NamespaceCount, const xmlChar** Namespaces, int AttributeCount, int DefaultedCount,
                                        const xmlChar** Attributes)
 {
+    xmlParserCtxtPtr Parser = static_cast<xmlParserCtxtPtr>(Context);
     // Each attribute is five pointers: local name, prefix, URI, value start and value end.
+    UBOOL bHasXmlAttribute = 0;
     for (int Index = 0; Index < AttributeCount; ++Index)
     {
         if (Attributes[5 * Index + 4] - Attributes[5 * Index + 3] > XML_MAX_ATTRIBUTE_BYTES)
@@ -120,7 +122,15 @@ void StartElementWithBoundedAttributes(void* Context, const xmlChar* LocalName, 
             StopParse(Context, *FString::Printf(TEXT("an attribute value is longer than %d bytes"), XML_MAX_ATTRIBUTE_BYTES));
             return;
         }
+        bHasXmlAttribute |= Attributes[5 * Index + 1] == Parser->str_xml;
     }
+    // Without a document type only xml:id makes an ID, and nothing a reference: the search for IDs
+    // and references among the attributes is skipped on elements without an attribute in the xml
+    // namespace, where it would find none.
+    if (bHasXmlAttribute)
+        Parser->loadsubset &= ~XML_SKIP_IDS;
+    else
+        Parser->loadsubset |= XML_SKIP_IDS;
     xmlSAX2StartElementNs(Context, LocalName, Prefix, URI, NamespaceCount, Namespaces, AttributeCount, DefaultedCount,
                           Attributes);
 }
