@@ -174,7 +174,7 @@ void FXMLErrorScope::Collect(void* Scope, _xmlError* Error)
                                                    TrimmedReason(Error->message));
 }
 
-UBOOL XMLReadDocumentBytes(const FString& FileName, TArray<BYTE>& OutBytes, FXMLErrorScope& Scope)
+UBOOL XMLReadDocumentBytes(const FString& FileName, FXMLFileBytes& OutBytes, FXMLErrorScope& Scope)
 {
     FArchive* Reader = GFileManager->CreateFileReader(*FileName);
     if (!Reader)
@@ -186,10 +186,10 @@ UBOOL XMLReadDocumentBytes(const FString& FileName, TArray<BYTE>& OutBytes, FXML
     UBOOL bRead = Size <= XML_MAX_DOCUMENT_BYTES;
     if (bRead)
     {
-        OutBytes.Empty();
-        OutBytes.Add(Size);
+        OutBytes.Data = std::make_unique_for_overwrite<BYTE[]>(static_cast<SIZE_T>(Size));
+        OutBytes.Num = Size;
         if (Size > 0)
-            Reader->Serialize(OutBytes.GetData(), Size);
+            Reader->Serialize(OutBytes.Data.get(), Size);
         bRead = Reader->Close();
         if (!bRead)
             Scope.AddError(FileName, 0, TEXT("the file cannot be read"));
@@ -202,17 +202,17 @@ UBOOL XMLReadDocumentBytes(const FString& FileName, TArray<BYTE>& OutBytes, FXML
     return bRead;
 }
 
-_xmlDoc* XMLParseDocumentBytes(const TArray<BYTE>& Bytes, const FString& FileName, FXMLErrorScope& Scope)
+_xmlDoc* XMLParseDocumentBytes(const FXMLFileBytes& Bytes, const FString& FileName, FXMLErrorScope& Scope)
 {
     xmlDocPtr Document = nullptr;
-    xmlParserCtxtPtr Parser = Bytes.Num() > 0 ? xmlNewParserCtxt() : nullptr;
+    xmlParserCtxtPtr Parser = Bytes.Num > 0 ? xmlNewParserCtxt() : nullptr;
     if (Parser)
     {
         FParseGuard Guard{Scope, FileName};
         Parser->_private = &Guard;
         Parser->sax->internalSubset = &RefuseDocumentType;
         Parser->sax->startElementNs = &StartElementWithBoundedAttributes;
-        Document = xmlCtxtReadMemory(Parser, reinterpret_cast<const char*>(Bytes.GetData()), Bytes.Num(),
+        Document = xmlCtxtReadMemory(Parser, reinterpret_cast<const char*>(Bytes.Data.get()), Bytes.Num,
                                      FileName.ToUtf8().c_str(), nullptr, ParseOptions);
         xmlFreeParserCtxt(Parser);
     }
@@ -270,7 +270,7 @@ UBOOL XMLDocument::Load(const FString& FileName, XMLLoadErrorInfo& Error, XMLSch
     m_strRootName.Empty();
 
     FXMLErrorScope Scope;
-    TArray<BYTE> Bytes;
+    FXMLFileBytes Bytes;
     xmlDocPtr Document = XMLReadDocumentBytes(FileName, Bytes, Scope) ? XMLParseDocumentBytes(Bytes, FileName, Scope) : nullptr;
     xmlSchemaPtr Schema = Schemas ? Schemas->GetInterfacePtr() : nullptr;
     if (Document && Schema && !Validate(Document, Schema, FileName, Scope))
@@ -288,7 +288,7 @@ UBOOL XMLDocument::Load(const FString& FileName, XMLLoadErrorInfo& Error, XMLSch
         return 0;
     }
     m_pDocument = Document;
-    m_XPathStepLimit = XPathMinSteps + XPathStepsPerByte * Bytes.Num();
+    m_XPathStepLimit = XPathMinSteps + XPathStepsPerByte * Bytes.Num;
     Error = XMLLoadErrorInfo();
     return 1;
     unguard;
