@@ -17,7 +17,7 @@ constexpr DWORD ListRecordsFriendColors[] = {0xFFC32E61, 0xFFFFC0CB};
 // The cell's text that sorting compares: its sort key when it has one.
 const FString& ListRecordsSortText(const NCLVData* Cell)
 {
-    static const FString Empty;
+    static const FString Empty{};
     if (!Cell)
         return Empty;
     return Cell->SortKey.Len() > 0 ? Cell->SortKey : Cell->Text;

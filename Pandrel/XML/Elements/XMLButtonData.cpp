@@ -95,7 +95,7 @@ NCButton* XMLButtonData::MakeButton() const
     const FString& Pushed = GetInheritedTexture(&XMLButtonData::m_strPushedTex);
     if (!IsDefined(Normal) || !IsDefined(Pushed))
         return new NCButton(Style);
-    static const FString Empty;
+    static const FString Empty{};
     const auto GivenOrEmpty = [this](FString XMLButtonData::*Field) -> const FString& {
         const FString& Texture = GetInheritedTexture(Field);
         return IsDefined(Texture) ? Texture : Empty;

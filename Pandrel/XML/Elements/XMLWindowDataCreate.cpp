@@ -91,7 +91,7 @@ UBOOL XMLUIData::CreateDefaultProperty(TMap<FString, NCWnd*>* NameTable, NCWnd* 
         ReportError(TEXT("XMLUIData(%s):position is not defined!!"));
         return 0;
     }
-    static const FString NoTarget;
+    static const FString NoTarget{};
     const FString& RelativeTo = IsDefined(Position->m_strRelativeTo) ? Position->m_strRelativeTo : NoTarget;
     const NCPoint Offset{ZeroIfUndefined(Position->m_fOffsetX), ZeroIfUndefined(Position->m_fOffsetY)};
     if (!GQvIsUIEditor && GetAnchored())
