@@ -91,6 +91,7 @@ public:
 private:
     struct FWord
     {
+        // ASCII, matched with letter case ignored.
         const TCHAR* Word;
         INT Value;
     };

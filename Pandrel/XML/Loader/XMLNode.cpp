@@ -7,6 +7,8 @@
 #include <libxml/tree.h>
 #include <libxml/xmlstring.h>
 
+#include <algorithm>
+#include <limits>
 #include <string_view>
 
 namespace
@@ -153,23 +155,92 @@ void AssignXmlText(FString& Out, const xmlChar* Text)
     Out.AssignChars(Wide, static_cast<INT>(Length));
 }
 
-// An attribute's value; a single text child (the usual case) is read without copying it first.
-void AssignAttributeValue(FString& Out, xmlAttr* Attribute)
+// The UTF-8 value of an attribute (or of a namespace declaration) that a reader found: a single
+// text child (the usual case) is read where it is, other content is joined into a copy that is
+// freed with the value. No content reads as the empty text.
+class FAttributeText
 {
-    const xmlNode* Child = Attribute->children;
-    if (!Child)
+public:
+    FAttributeText() = default;
+    FAttributeText(const FAttributeText&) = delete;
+    FAttributeText& operator=(const FAttributeText&) = delete;
+    ~FAttributeText()
     {
-        Out.Empty();
-        return;
+        if (Joined)
+            xmlFree(Joined);
     }
-    if (Child->type == XML_TEXT_NODE && !Child->next)
+
+    void ReadAttribute(xmlAttr* Attribute)
     {
-        AssignXmlText(Out, Child->content);
-        return;
+        const xmlNode* Child = Attribute->children;
+        if (Child && Child->type == XML_TEXT_NODE && !Child->next)
+            Text = Child->content;
+        else if (Child)
+            Text = Joined = xmlNodeGetContent(reinterpret_cast<xmlNode*>(Attribute));
     }
-    xmlChar* Value = xmlNodeGetContent(reinterpret_cast<xmlNode*>(Attribute));
-    AssignXmlText(Out, Value);
-    xmlFree(Value);
+    void ReadDeclared(const xmlChar* Value) { Text = Value; }
+    const xmlChar* Get() const { return Text ? Text : BAD_CAST ""; }
+
+private:
+    const xmlChar* Text = nullptr;
+    xmlChar* Joined = nullptr;
+};
+
+// Finds the attribute Name of an element by its name as written ("name", "xsi:schemaLocation");
+// namespace declarations answer to "xmlns" and "xmlns:prefix".
+UBOOL FindAttributeText(const xmlNode* Node, const TCHAR* Name, FAttributeText& OutValue)
+{
+    if (!Node || Node->type != XML_ELEMENT_NODE)
+        return 0;
+    const TCHAR* const Wanted = Name ? Name : TEXT("");
+    for (xmlAttr* Attribute = Node->properties; Attribute; Attribute = Attribute->next)
+    {
+        const xmlChar* Prefix = Attribute->ns ? Attribute->ns->prefix : nullptr;
+        if (NameIs(Wanted, Prefix, Attribute->name, 0))
+        {
+            OutValue.ReadAttribute(Attribute);
+            return 1;
+        }
+    }
+    for (const xmlNs* Ns = Node->nsDef; Ns; Ns = Ns->next)
+    {
+        const UBOOL bDeclared = Ns->prefix ? QualifiedNameIs(Wanted, BAD_CAST "xmlns", Ns->prefix, 0)
+                                           : QualifiedNameIs(Wanted, nullptr, BAD_CAST "xmlns", 0);
+        if (bDeclared)
+        {
+            OutValue.ReadDeclared(Ns->href);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// appAtoi read straight from UTF-8: blanks, one sign, then the leading digits, saturated at the
+// limits of INT. Blanks, signs and digits are ASCII, so each byte stands for its character here.
+INT ReadUtf8Int(const xmlChar* Text)
+{
+    while (appIsSpace(*Text))
+        ++Text;
+    const UBOOL bNegative = *Text == '-';
+    if (*Text == '-' || *Text == '+')
+        ++Text;
+    SQWORD Magnitude = 0;
+    for (; appIsDigit(*Text) && Magnitude <= MAXINT; ++Text)
+        Magnitude = Magnitude * 10 + (*Text - '0');
+    const SQWORD Value = bNegative ? -Magnitude : Magnitude;
+    return static_cast<INT>(std::clamp<SQWORD>(Value, std::numeric_limits<INT>::min(), std::numeric_limits<INT>::max()));
+}
+
+// Whether the UTF-8 text is the ASCII Word, letter case ignored as FString's == ignores it: a
+// character beyond ASCII folds to none of a word's letters, so any byte of one settles it.
+UBOOL IsUtf8Word(const xmlChar* Text, const TCHAR* Word)
+{
+    for (; *Word; ++Text, ++Word)
+    {
+        if (*Text >= 0x80 || appToUpper(*Text) != appToUpper(*Word))
+            return 0;
+    }
+    return *Text == 0;
 }
 
 // The DOM name of a node: elements and attributes as written, the other kinds by their "#" names.
@@ -289,44 +360,24 @@ UBOOL XMLNode::FindUniqueChildNode(std::u16string_view Name, XMLNode** OutNode)
     unguard;
 }
 
-// Attributes are matched by their name as written ("name", "xsi:schemaLocation"); namespace
-// declarations answer to "xmlns" and "xmlns:prefix".
 UBOOL XMLNode::FindAttribute(const TCHAR* Name, FString& OutValue) const
 {
-    if (!m_pNode || m_pNode->type != XML_ELEMENT_NODE)
+    FAttributeText Value;
+    if (!FindAttributeText(m_pNode, Name, Value))
         return 0;
-    const TCHAR* const Wanted = Name ? Name : TEXT("");
-    for (xmlAttr* Attribute = m_pNode->properties; Attribute; Attribute = Attribute->next)
-    {
-        const xmlChar* Prefix = Attribute->ns ? Attribute->ns->prefix : nullptr;
-        if (NameIs(Wanted, Prefix, Attribute->name, 0))
-        {
-            AssignAttributeValue(OutValue, Attribute);
-            return 1;
-        }
-    }
-    for (const xmlNs* Ns = m_pNode->nsDef; Ns; Ns = Ns->next)
-    {
-        const UBOOL bDeclared = Ns->prefix ? QualifiedNameIs(Wanted, BAD_CAST "xmlns", Ns->prefix, 0)
-                                           : QualifiedNameIs(Wanted, nullptr, BAD_CAST "xmlns", 0);
-        if (bDeclared)
-        {
-            AssignXmlText(OutValue, Ns->href);
-            return 1;
-        }
-    }
-    return 0;
+    AssignXmlText(OutValue, Value.Get());
+    return 1;
 }
 
 template <INT N>
 INT XMLNode::ReadWord(const TCHAR* Name, const FWordTable<N>& Table) const
 {
-    FString Value;
-    if (!FindAttribute(Name, Value))
+    FAttributeText Value;
+    if (!FindAttributeText(m_pNode, Name, Value))
         return Table.Absent;
     for (const FWord& Word : Table.Words)
     {
-        if (Value == Word.Word)
+        if (IsUtf8Word(Value.Get(), Word.Word))
             return Word.Value;
     }
     return Table.Unknown;
@@ -334,8 +385,8 @@ INT XMLNode::ReadWord(const TCHAR* Name, const FWordTable<N>& Table) const
 
 INT XMLNode::GetAttributeInt(const TCHAR* Name) const
 {
-    FString Value;
-    return FindAttribute(Name, Value) ? appAtoi(*Value) : XML_UNDEFINED_INT;
+    FAttributeText Value;
+    return FindAttributeText(m_pNode, Name, Value) ? ReadUtf8Int(Value.Get()) : XML_UNDEFINED_INT;
 }
 
 FLOAT XMLNode::GetAttributeFloat(const TCHAR* Name) const
@@ -349,7 +400,7 @@ FString XMLNode::GetAttributeString(const TCHAR* Name) const
 {
     FString Value;
     if (!FindAttribute(Name, Value))
-        Value = XML_UNDEFINED_STRING;
+        Value = UndefinedText();
     return Value;
 }
 
