@@ -14,20 +14,20 @@
 namespace
 {
 // The names of the kinds of node that have none in the document; null for the named kinds.
-const TCHAR* KindName(xmlElementType Type)
+const xmlChar* KindName(xmlElementType Type)
 {
     switch (Type)
     {
     case XML_TEXT_NODE:
-        return TEXT("#text");
+        return BAD_CAST "#text";
     case XML_CDATA_SECTION_NODE:
-        return TEXT("#cdata-section");
+        return BAD_CAST "#cdata-section";
     case XML_COMMENT_NODE:
-        return TEXT("#comment");
+        return BAD_CAST "#comment";
     case XML_DOCUMENT_NODE:
-        return TEXT("#document");
+        return BAD_CAST "#document";
     case XML_DOCUMENT_FRAG_NODE:
-        return TEXT("#document-fragment");
+        return BAD_CAST "#document-fragment";
     default:
         return nullptr;
     }
@@ -111,23 +111,36 @@ UBOOL NameIs(const TCHAR* Wanted, const xmlChar* Prefix, const xmlChar* LocalNam
     return Quick >= 0 ? Quick : QualifiedNameIs(Wanted, Prefix, LocalName, bIgnoreCase);
 }
 
-// Whether a name the lookups were given (a bare text, or a string's text, each followed by a
-// terminator) holds no terminator of its own.
-UBOOL IsTerminatedName(std::u16string_view Name)
+// Whether a string's text holds no terminator of its own, so that it may be read as a terminated text.
+UBOOL IsTerminatedName(const FString& Name)
 {
-    return Name.find(TCHAR(0)) == std::u16string_view::npos;
+    return Name.View().find(TCHAR(0)) == std::u16string_view::npos;
 }
 
-// NodeName(Node) == Name (letter case ignored), without building the node's name. bTerminated:
-// Name ends at the first terminator, so that the quick match may read it as a terminated text.
-UBOOL NodeNameIs(const xmlNode* Node, std::u16string_view Name, UBOOL bTerminated)
+// NodeName(Node) == Name (letter case ignored), without building the node's name or measuring
+// Name: a terminated name (the lookups' usual one) and a name that may hold terminators.
+UBOOL NodeNameIs(const xmlNode* Node, const TCHAR* Name)
 {
-    if (const TCHAR* Kind = KindName(Node->type))
-        return FString(Name) == Kind;
-    if (!Node->name)
-        return Name.empty();
-    const xmlChar* Prefix = WrittenPrefix(Node);
-    return bTerminated ? NameIs(Name.data(), Prefix, Node->name, 1) : QualifiedNameIs(Name, Prefix, Node->name, 1);
+    if (const xmlChar* Kind = KindName(Node->type))
+        return MatchAsciiName(Name, Kind, 1) == 1;
+    return Node->name ? NameIs(Name, WrittenPrefix(Node), Node->name, 1) : !*Name;
+}
+
+UBOOL NodeNameIs(const xmlNode* Node, std::u16string_view Name)
+{
+    if (const xmlChar* Kind = KindName(Node->type))
+        return QualifiedNameIs(Name, nullptr, Kind, 1);
+    return Node->name ? QualifiedNameIs(Name, WrittenPrefix(Node), Node->name, 1) : Name.empty();
+}
+
+UBOOL IsEmptyName(const TCHAR* Name)
+{
+    return !*Name;
+}
+
+UBOOL IsEmptyName(std::u16string_view Name)
+{
+    return Name.empty();
 }
 
 // Texts from libxml2 are UTF-8: short ASCII ones (nearly every attribute value) are widened
@@ -246,9 +259,12 @@ UBOOL IsUtf8Word(const xmlChar* Text, const TCHAR* Word)
 // The DOM name of a node: elements and attributes as written, the other kinds by their "#" names.
 FString NodeName(const xmlNode* Node)
 {
-    if (const TCHAR* Kind = KindName(Node->type))
-        return Kind;
     FString Name;
+    if (const xmlChar* Kind = KindName(Node->type))
+    {
+        AssignXmlText(Name, Kind);
+        return Name;
+    }
     if (!Node->name)
         return Name;
     const xmlChar* Prefix = WrittenPrefix(Node);
@@ -291,7 +307,7 @@ UBOOL XMLNode::GetChildNodes() const
 
 UBOOL XMLNode::GetChildNodeList(const FString& Name, TArray<XMLNode*>* OutList)
 {
-    return ListChildNodes(Name.View(), OutList);
+    return IsTerminatedName(Name) ? ListChildNodes(*Name, OutList) : ListChildNodes(Name.View(), OutList);
 }
 
 UBOOL XMLNode::GetChildNodeList(const TCHAR* Name, TArray<XMLNode*>* OutList)
@@ -301,7 +317,7 @@ UBOOL XMLNode::GetChildNodeList(const TCHAR* Name, TArray<XMLNode*>* OutList)
 
 UBOOL XMLNode::GetUniqueChildNode(const FString& Name, XMLNode** OutNode)
 {
-    return FindUniqueChildNode(Name.View(), OutNode);
+    return IsTerminatedName(Name) ? FindUniqueChildNode(*Name, OutNode) : FindUniqueChildNode(Name.View(), OutNode);
 }
 
 UBOOL XMLNode::GetUniqueChildNode(const TCHAR* Name, XMLNode** OutNode)
@@ -309,7 +325,8 @@ UBOOL XMLNode::GetUniqueChildNode(const TCHAR* Name, XMLNode** OutNode)
     return FindUniqueChildNode(Name ? Name : TEXT(""), OutNode);
 }
 
-UBOOL XMLNode::ListChildNodes(std::u16string_view Name, TArray<XMLNode*>* OutList)
+template <typename FName>
+UBOOL XMLNode::ListChildNodes(FName Name, TArray<XMLNode*>* OutList)
 {
     guard(XMLNode::GetChildNodeList);
     if (!OutList)
@@ -319,17 +336,17 @@ UBOOL XMLNode::ListChildNodes(std::u16string_view Name, TArray<XMLNode*>* OutLis
     }
     if (!GetChildNodes())
         return 0;
-    const UBOOL bTerminated = IsTerminatedName(Name);
     for (xmlNode* Child = m_pNode->children; Child; Child = Child->next)
     {
-        if (Name.empty() || NodeNameIs(Child, Name, bTerminated))
+        if (IsEmptyName(Name) || NodeNameIs(Child, Name))
             OutList->AddItem(m_pOwner->CreateNode(Child));
     }
     return 1;
     unguard;
 }
 
-UBOOL XMLNode::FindUniqueChildNode(std::u16string_view Name, XMLNode** OutNode)
+template <typename FName>
+UBOOL XMLNode::FindUniqueChildNode(FName Name, XMLNode** OutNode)
 {
     guard(XMLNode::GetUniqueChildNode);
     if (!OutNode)
@@ -340,11 +357,10 @@ UBOOL XMLNode::FindUniqueChildNode(std::u16string_view Name, XMLNode** OutNode)
     *OutNode = nullptr;
     if (!GetChildNodes())
         return 0;
-    const UBOOL bTerminated = IsTerminatedName(Name);
     xmlNode* Found = nullptr;
     for (xmlNode* Child = m_pNode->children; Child; Child = Child->next)
     {
-        if (!NodeNameIs(Child, Name, bTerminated))
+        if (!NodeNameIs(Child, Name))
             continue;
         if (Found)
         {
