@@ -250,7 +250,7 @@ UBOOL IsUtf8Word(const xmlChar* Text, const TCHAR* Word)
 {
     for (; *Word; ++Text, ++Word)
     {
-        if (*Text >= 0x80 || appToUpper(*Text) != appToUpper(*Word))
+        if (*Text != *Word && (*Text >= 0x80 || appToUpper(*Text) != appToUpper(*Word)))
             return 0;
     }
     return *Text == 0;
