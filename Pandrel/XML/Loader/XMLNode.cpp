@@ -133,6 +133,35 @@ UBOOL NodeNameIs(const xmlNode* Node, std::u16string_view Name)
     return Node->name ? QualifiedNameIs(Name, WrittenPrefix(Node), Node->name, 1) : Name.empty();
 }
 
+// Matches children against one name. Children in a run of one name (the usual layout of a
+// definition: its buttons one after another) share the name's text, which is then compared once
+// per run.
+template <typename FName>
+class TChildNameMatcher
+{
+public:
+    explicit TChildNameMatcher(FName InName) : Name(InName) {}
+
+    UBOOL Matches(const xmlNode* Child)
+    {
+        if (Child->type != LastType || Child->name != LastName || Child->ns != LastNs)
+        {
+            LastType = Child->type;
+            LastName = Child->name;
+            LastNs = Child->ns;
+            bLastMatched = NodeNameIs(Child, Name);
+        }
+        return bLastMatched;
+    }
+
+private:
+    FName Name;
+    xmlElementType LastType = xmlElementType(0);
+    const xmlChar* LastName = nullptr;
+    const xmlNs* LastNs = nullptr;
+    UBOOL bLastMatched = 0;
+};
+
 UBOOL IsEmptyName(const TCHAR* Name)
 {
     return !*Name;
@@ -336,9 +365,10 @@ UBOOL XMLNode::ListChildNodes(FName Name, TArray<XMLNode*>* OutList)
     }
     if (!GetChildNodes())
         return 0;
+    TChildNameMatcher<FName> Matcher(Name);
     for (xmlNode* Child = m_pNode->children; Child; Child = Child->next)
     {
-        if (IsEmptyName(Name) || NodeNameIs(Child, Name))
+        if (IsEmptyName(Name) || Matcher.Matches(Child))
             OutList->AddItem(m_pOwner->CreateNode(Child));
     }
     return 1;
@@ -357,10 +387,11 @@ UBOOL XMLNode::FindUniqueChildNode(FName Name, XMLNode** OutNode)
     *OutNode = nullptr;
     if (!GetChildNodes())
         return 0;
+    TChildNameMatcher<FName> Matcher(Name);
     xmlNode* Found = nullptr;
     for (xmlNode* Child = m_pNode->children; Child; Child = Child->next)
     {
-        if (!NodeNameIs(Child, Name))
+        if (!Matcher.Matches(Child))
             continue;
         if (Found)
         {
