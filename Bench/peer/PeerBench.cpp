@@ -174,9 +174,13 @@ void WriteAll(int Fd, const void* Data, size_t Bytes)
 // the read-only ones (both sides' code and constants). A fork leaves the child sharing its
 // parent's pages, and on this virtual machine a page's first access in a new process costs tens of
 // microseconds (a write that copies it several times more); a fork does not even carry over the
-// mappings of file pages. Without this, each side's timed load would pay again for every page of
-// code and data the prepared process had already used, which a process that loads its UI without
-// forking does not; with it, the timed work only pays for the memory it adds.
+// mappings of file pages. The machine keeps the kernel's access to a process's pages apart from
+// the process's own, so each writable page is also written once by the kernel (mincore reports
+// the page's residency into its own first byte, which is then put back): the kernel's first write
+// into a buffer, such as a file read, costs as much again. Without this, each side's timed load
+// would pay again for every page of code and data the prepared process had already used, which a
+// process that loads its UI without forking does not; with it, the timed work only pays for the
+// memory it adds.
 void TouchInheritedPages()
 {
     const size_t Page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
@@ -204,7 +208,10 @@ void TouchInheritedPages()
                 volatile unsigned char* Byte = reinterpret_cast<unsigned char*>(Begin + Index * Page);
                 const unsigned char Value = *Byte;
                 if (bWritable)
+                {
+                    ::mincore(const_cast<unsigned char*>(Byte), Page, const_cast<unsigned char*>(Byte));
                     *Byte = Value;
+                }
             }
         }
     }

@@ -159,6 +159,31 @@ private:
     INT Pos = 0;
 };
 
+// Opens Path for writing from empty; -1 when it cannot. A regular file that this user owns and
+// may write, and that no other name links to, is replaced by a new file of the same mode rather
+// than truncated: ext4 writes a truncated file out at once when it is closed (its guard for files
+// rewritten in place), which costs many times the write, and a reader that opened the old file
+// keeps reading it whole. Anything else (a link, a file of another owner or group, a read-only
+// file) is truncated as before, so its links, owner and protection hold.
+int OpenEmptyForWriting(const fs::path& Path, mode_t NewMode)
+{
+    struct stat Old;
+    if (::lstat(Path.c_str(), &Old) == 0 && S_ISREG(Old.st_mode) && Old.st_nlink == 1 &&
+        Old.st_uid == ::geteuid() && Old.st_gid == ::getegid() && (Old.st_mode & S_IWUSR) &&
+        ::unlink(Path.c_str()) == 0)
+    {
+        const mode_t Mode = Old.st_mode & 07777;
+        const int Descriptor = ::open(Path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, Mode);
+        if (Descriptor >= 0 && ::fchmod(Descriptor, Mode) != 0)
+        {
+            ::close(Descriptor);
+            return -1;
+        }
+        return Descriptor;
+    }
+    return ::open(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, NewMode);
+}
+
 // The file opened for reading as named, else as ResolvePath finds it ignoring case; -1 when it
 // cannot be opened. Never blocks on a pipe: only regular files are read.
 int OpenForReading(const TCHAR* Filename)
@@ -235,18 +260,14 @@ FArchive* FFileManager::CreateFileReader(const TCHAR* Filename, DWORD, FOutputDe
 
 FArchive* FFileManager::CreateFileWriter(const TCHAR* Filename, DWORD WriteFlags, FOutputDevice* Error)
 {
+    const UBOOL bOwnerOnly = (WriteFlags & FILEWRITE_OwnerOnly) != 0;
+    const int Descriptor = OpenEmptyForWriting(ResolvePath(Filename), bOwnerOnly ? 0600 : 0666);
     std::FILE* File = nullptr;
-    if (WriteFlags & FILEWRITE_OwnerOnly)
-    {
-        // Created with the owner's bits only, and an older file loses the others' before writing.
-        const int Descriptor = ::open(ResolvePath(Filename).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (Descriptor >= 0 && ::fchmod(Descriptor, 0600) == 0)
-            File = ::fdopen(Descriptor, "wb");
-        if (Descriptor >= 0 && !File)
-            ::close(Descriptor);
-    }
-    else
-        File = std::fopen(ResolvePath(Filename).c_str(), "wb");
+    // An older file loses the others' bits before writing.
+    if (Descriptor >= 0 && (!bOwnerOnly || ::fchmod(Descriptor, 0600) == 0))
+        File = ::fdopen(Descriptor, "wb");
+    if (Descriptor >= 0 && !File)
+        ::close(Descriptor);
     if (!File)
     {
         Error->Logf(NAME_Warning, TEXT("Failed to write file '%s'"), Filename);

@@ -207,6 +207,42 @@ TEST_F(FileManagerTest, FileArchivesRoundTripAndStopAtTheEnd)
     delete Reader;
 }
 
+// Rewriting a file of ours replaces it, keeping its mode (an owner-only write narrows it); a file
+// other names link to is written through, so every name sees the new bytes.
+TEST_F(FileManagerTest, RewrittenFilesAreReplacedUnlessLinked)
+{
+    const auto Rewrite = [](const TCHAR* Name, DWORD Flags) {
+        FArchive* Writer = GFileManager->CreateFileWriter(Name, Flags, GNull);
+        ASSERT_NE(Writer, nullptr);
+        BYTE Bytes[] = {'n', 'e', 'w'};
+        Writer->Serialize(Bytes, 3);
+        EXPECT_TRUE(Writer->Close());
+        delete Writer;
+    };
+    const auto ModeOf = [](const char* Name) { return fs::status(Name).permissions() & fs::perms::mask; };
+    WriteBytes("Plain.xdat", "old bytes");
+    fs::permissions("Plain.xdat", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    std::ifstream OpenedBefore("Plain.xdat");
+    Rewrite(TEXT("Plain.xdat"), 4);
+    EXPECT_EQ(ReadBytes("Plain.xdat"), "new");
+    EXPECT_EQ(ModeOf("Plain.xdat"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    std::string Old;
+    std::getline(OpenedBefore, Old);
+    EXPECT_EQ(Old, "old bytes");
+    Rewrite(TEXT("Plain.xdat"), FILEWRITE_OwnerOnly);
+    EXPECT_EQ(ModeOf("Plain.xdat"), fs::perms::owner_read | fs::perms::owner_write);
+
+    WriteBytes("Target.xdat", "old bytes");
+    fs::create_hard_link("Target.xdat", "Hard.xdat");
+    fs::create_symlink("Target.xdat", "Soft.xdat");
+    Rewrite(TEXT("Hard.xdat"), 4);
+    EXPECT_EQ(ReadBytes("Target.xdat"), "new");
+    WriteBytes("Target.xdat", "old bytes");
+    Rewrite(TEXT("Soft.xdat"), 4);
+    EXPECT_TRUE(fs::is_symlink("Soft.xdat"));
+    EXPECT_EQ(ReadBytes("Target.xdat"), "new");
+}
+
 TEST_F(FileManagerTest, OpenFailuresGoToTheErrorDevice)
 {
     FLogCapture Capture;
