@@ -62,14 +62,21 @@ private:
     FEntityLoader PreviousLoader;
 };
 
+// A file's bytes, in a block that the read fills without clearing it first.
+struct FXMLFileBytes
+{
+    std::unique_ptr<BYTE[]> Data;
+    INT Num = 0;
+};
+
 // Reads a whole file through GFileManager, refusing one larger than XML_MAX_DOCUMENT_BYTES.
 // A failure is added to the scope.
-UBOOL XMLReadDocumentBytes(const FString& FileName, TArray<BYTE>& OutBytes, FXMLErrorScope& Scope);
+UBOOL XMLReadDocumentBytes(const FString& FileName, FXMLFileBytes& OutBytes, FXMLErrorScope& Scope);
 // Parses bytes as a document without network access, entity substitution or DTD loading; null
 // (and the error in the scope) when they are not a well-formed namespace-correct document, when
 // they hold a document type declaration (definition documents declare no entities) or an
 // attribute value longer than XML_MAX_ATTRIBUTE_BYTES.
-_xmlDoc* XMLParseDocumentBytes(const TArray<BYTE>& Bytes, const FString& FileName, FXMLErrorScope& Scope);
+_xmlDoc* XMLParseDocumentBytes(const FXMLFileBytes& Bytes, const FString& FileName, FXMLErrorScope& Scope);
 
 class PANDREL_API XMLDocument
 {

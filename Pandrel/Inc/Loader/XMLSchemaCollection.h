@@ -11,6 +11,7 @@
 struct _xmlDoc;
 struct _xmlNode;
 struct _xmlSchema;
+struct FXMLFileBytes;
 
 // One attribute of a complex type: its kind, default, use and restriction.
 class PANDREL_API XMLSchemaAttribute
@@ -140,7 +141,7 @@ private:
     struct FCompiled;
     static std::shared_ptr<const FCompiled>& LastCompiled();
     static UBOOL HasOtherSchemaFiles(_xmlDoc* Document);
-    UBOOL ReuseCompiled(const FString& Path, const TArray<BYTE>& Bytes);
+    UBOOL ReuseCompiled(const FString& Path, const FXMLFileBytes& Bytes);
 
     // Shared with the collections loaded from the same file and with the process's last-compiled
     // record, and never changed: validation and the type walker only read it.

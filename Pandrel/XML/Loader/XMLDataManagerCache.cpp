@@ -21,6 +21,9 @@ namespace
 // Raise the version whenever a record's layout changes.
 constexpr INT XdatMark = 0x54414458; // "XDAT"
 constexpr INT XdatLayoutVersion = 2;
+// The memory reserved for writing a cache: a small UI's cache fits (about 0.4 kB per window); a
+// larger one grows it a few times.
+constexpr INT XdatReserve = 64 * 1024;
 
 // Reads a count of records that take at least one byte each; a count the bytes left cannot
 // hold sets the archive's error flag and reads as 0.
@@ -210,9 +213,9 @@ UBOOL XMLDataManager::LoadXdat(FArchive& Reader)
 // The store is written to memory, then to the file in one go.
 UBOOL XMLDataManager::SaveXdat(TArray<BYTE>* Written)
 {
-    TArray<BYTE> Bytes;
-    FBufferWriter Memory(Bytes);
+    FArrayWriter Memory(XdatReserve);
     Serialize(Memory);
+    TArray<BYTE> Bytes = Memory.TakeWritten();
     FArchive* Writer = GFileManager->CreateFileWriter(*GetXdatFileName(), 4, GNull);
     if (!Writer)
         return 0;

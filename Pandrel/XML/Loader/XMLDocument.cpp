@@ -112,7 +112,9 @@ void StartElementWithBoundedAttributes(void* Context, const xmlChar* LocalName, 
                                        int NamespaceCount, const xmlChar** Namespaces, int AttributeCount, int DefaultedCount,
                                        const xmlChar** Attributes)
 {
+    xmlParserCtxtPtr Parser = static_cast<xmlParserCtxtPtr>(Context);
     // Each attribute is five pointers: local name, prefix, URI, value start and value end.
+    UBOOL bHasXmlAttribute = 0;
     for (int Index = 0; Index < AttributeCount; ++Index)
     {
         if (Attributes[5 * Index + 4] - Attributes[5 * Index + 3] > XML_MAX_ATTRIBUTE_BYTES)
@@ -120,7 +122,15 @@ void StartElementWithBoundedAttributes(void* Context, const xmlChar* LocalName, 
             StopParse(Context, *FString::Printf(TEXT("an attribute value is longer than %d bytes"), XML_MAX_ATTRIBUTE_BYTES));
             return;
         }
+        bHasXmlAttribute |= Attributes[5 * Index + 1] == Parser->str_xml;
     }
+    // Without a document type only xml:id makes an ID, and nothing a reference: the search for IDs
+    // and references among the attributes is skipped on elements without an attribute in the xml
+    // namespace, where it would find none.
+    if (bHasXmlAttribute)
+        Parser->loadsubset &= ~XML_SKIP_IDS;
+    else
+        Parser->loadsubset |= XML_SKIP_IDS;
     xmlSAX2StartElementNs(Context, LocalName, Prefix, URI, NamespaceCount, Namespaces, AttributeCount, DefaultedCount,
                           Attributes);
 }
@@ -164,7 +174,7 @@ void FXMLErrorScope::Collect(void* Scope, _xmlError* Error)
                                                    TrimmedReason(Error->message));
 }
 
-UBOOL XMLReadDocumentBytes(const FString& FileName, TArray<BYTE>& OutBytes, FXMLErrorScope& Scope)
+UBOOL XMLReadDocumentBytes(const FString& FileName, FXMLFileBytes& OutBytes, FXMLErrorScope& Scope)
 {
     FArchive* Reader = GFileManager->CreateFileReader(*FileName);
     if (!Reader)
@@ -176,10 +186,10 @@ UBOOL XMLReadDocumentBytes(const FString& FileName, TArray<BYTE>& OutBytes, FXML
     UBOOL bRead = Size <= XML_MAX_DOCUMENT_BYTES;
     if (bRead)
     {
-        OutBytes.Empty();
-        OutBytes.Add(Size);
+        OutBytes.Data = std::make_unique_for_overwrite<BYTE[]>(static_cast<SIZE_T>(Size));
+        OutBytes.Num = Size;
         if (Size > 0)
-            Reader->Serialize(OutBytes.GetData(), Size);
+            Reader->Serialize(OutBytes.Data.get(), Size);
         bRead = Reader->Close();
         if (!bRead)
             Scope.AddError(FileName, 0, TEXT("the file cannot be read"));
@@ -192,17 +202,17 @@ UBOOL XMLReadDocumentBytes(const FString& FileName, TArray<BYTE>& OutBytes, FXML
     return bRead;
 }
 
-_xmlDoc* XMLParseDocumentBytes(const TArray<BYTE>& Bytes, const FString& FileName, FXMLErrorScope& Scope)
+_xmlDoc* XMLParseDocumentBytes(const FXMLFileBytes& Bytes, const FString& FileName, FXMLErrorScope& Scope)
 {
     xmlDocPtr Document = nullptr;
-    xmlParserCtxtPtr Parser = Bytes.Num() > 0 ? xmlNewParserCtxt() : nullptr;
+    xmlParserCtxtPtr Parser = Bytes.Num > 0 ? xmlNewParserCtxt() : nullptr;
     if (Parser)
     {
         FParseGuard Guard{Scope, FileName};
         Parser->_private = &Guard;
         Parser->sax->internalSubset = &RefuseDocumentType;
         Parser->sax->startElementNs = &StartElementWithBoundedAttributes;
-        Document = xmlCtxtReadMemory(Parser, reinterpret_cast<const char*>(Bytes.GetData()), Bytes.Num(),
+        Document = xmlCtxtReadMemory(Parser, reinterpret_cast<const char*>(Bytes.Data.get()), Bytes.Num,
                                      FileName.ToUtf8().c_str(), nullptr, ParseOptions);
         xmlFreeParserCtxt(Parser);
     }
@@ -260,7 +270,7 @@ UBOOL XMLDocument::Load(const FString& FileName, XMLLoadErrorInfo& Error, XMLSch
     m_strRootName.Empty();
 
     FXMLErrorScope Scope;
-    TArray<BYTE> Bytes;
+    FXMLFileBytes Bytes;
     xmlDocPtr Document = XMLReadDocumentBytes(FileName, Bytes, Scope) ? XMLParseDocumentBytes(Bytes, FileName, Scope) : nullptr;
     xmlSchemaPtr Schema = Schemas ? Schemas->GetInterfacePtr() : nullptr;
     if (Document && Schema && !Validate(Document, Schema, FileName, Scope))
@@ -278,7 +288,7 @@ UBOOL XMLDocument::Load(const FString& FileName, XMLLoadErrorInfo& Error, XMLSch
         return 0;
     }
     m_pDocument = Document;
-    m_XPathStepLimit = XPathMinSteps + XPathStepsPerByte * Bytes.Num();
+    m_XPathStepLimit = XPathMinSteps + XPathStepsPerByte * Bytes.Num;
     Error = XMLLoadErrorInfo();
     return 1;
     unguard;

@@ -268,12 +268,12 @@ void XMLSchemaComplexType::Clear()
 struct XMLSchemaCollection::FCompiled
 {
     FString Path;
-    TArray<BYTE> Bytes;
+    FXMLFileBytes Bytes;
     xmlDocPtr Document = nullptr;
     xmlSchemaPtr Schema = nullptr;
 
-    FCompiled(const FString& InPath, const TArray<BYTE>& InBytes, xmlDocPtr InDocument, xmlSchemaPtr InSchema)
-        : Path(InPath), Bytes(InBytes), Document(InDocument), Schema(InSchema)
+    FCompiled(const FString& InPath, FXMLFileBytes&& InBytes, xmlDocPtr InDocument, xmlSchemaPtr InSchema)
+        : Path(InPath), Bytes(std::move(InBytes)), Document(InDocument), Schema(InSchema)
     {
     }
     ~FCompiled()
@@ -284,10 +284,10 @@ struct XMLSchemaCollection::FCompiled
     FCompiled(const FCompiled&) = delete;
     FCompiled& operator=(const FCompiled&) = delete;
 
-    UBOOL IsReadFrom(const FString& OtherPath, const TArray<BYTE>& OtherBytes) const
+    UBOOL IsReadFrom(const FString& OtherPath, const FXMLFileBytes& OtherBytes) const
     {
-        return Path.Equals(OtherPath) && Bytes.Num() == OtherBytes.Num() &&
-               std::memcmp(Bytes.GetData(), OtherBytes.GetData(), Bytes.Num()) == 0;
+        return Path.Equals(OtherPath) && Bytes.Num == OtherBytes.Num &&
+               std::memcmp(Bytes.Data.get(), OtherBytes.Data.get(), Bytes.Num) == 0;
     }
 };
 
@@ -330,7 +330,7 @@ UBOOL XMLSchemaCollection::Load(const FString& Path)
     guard(XMLSchemaCollection::Load);
     Destroy();
     FXMLErrorScope Scope;
-    TArray<BYTE> Bytes;
+    FXMLFileBytes Bytes;
     const UBOOL bRead = XMLReadDocumentBytes(Path, Bytes, Scope);
     if (bRead && ReuseCompiled(Path, Bytes))
         return 1;
@@ -357,14 +357,14 @@ UBOOL XMLSchemaCollection::Load(const FString& Path)
                          Error.File.IsEmpty() ? *Path : *Error.File, Error.Line, *Error.Reason);
         return 0;
     }
-    m_pCompiled = std::make_shared<const FCompiled>(Path, Bytes, Document, Schema);
+    m_pCompiled = std::make_shared<const FCompiled>(Path, std::move(Bytes), Document, Schema);
     if (!HasOtherSchemaFiles(Document))
         LastCompiled() = m_pCompiled;
     return 1;
     unguard;
 }
 
-UBOOL XMLSchemaCollection::ReuseCompiled(const FString& Path, const TArray<BYTE>& Bytes)
+UBOOL XMLSchemaCollection::ReuseCompiled(const FString& Path, const FXMLFileBytes& Bytes)
 {
     const std::shared_ptr<const FCompiled>& Last = LastCompiled();
     if (!Last || !Last->IsReadFrom(Path, Bytes))
@@ -379,7 +379,7 @@ UBOOL XMLSchemaCollection::LoadIfCompiled(const FString& Path)
     if (!LastCompiled())
         return 0;
     FXMLErrorScope Scope;
-    TArray<BYTE> Bytes;
+    FXMLFileBytes Bytes;
     return XMLReadDocumentBytes(Path, Bytes, Scope) && ReuseCompiled(Path, Bytes);
 }
 
@@ -392,7 +392,7 @@ std::shared_ptr<const _xmlDoc> XMLSchemaCollection::GetSharedDocument() const
 
 INT XMLSchemaCollection::GetDocumentBytes() const
 {
-    return m_pCompiled ? m_pCompiled->Bytes.Num() : 0;
+    return m_pCompiled ? m_pCompiled->Bytes.Num : 0;
 }
 
 XMLSchemaComplexType* XMLSchemaCollection::GetComplexType(const FString& ElementName)

@@ -38,14 +38,19 @@ public:
     // Ends the stream (a file writer writes out what it holds); false when anything failed.
     virtual UBOOL Close() { return !ArIsError; }
 
-    // Serializes a value of Length bytes in little-endian byte order. Bytes a memory reader holds
-    // are copied here, without a call.
+    // Serializes a value of Length bytes in little-endian byte order. Bytes a memory reader holds,
+    // and bytes that fit the room a memory writer has left, are copied here, without a call.
     FArchive& ByteOrderSerialize(void* Data, INT Length)
     {
         if (Length >= 0 && Length <= ReadEnd - ReadPos) [[likely]]
         {
             std::memcpy(Data, ReadPos, static_cast<SIZE_T>(Length));
             ReadPos += Length;
+        }
+        else if (Length >= 0 && Length <= WriteEnd - WritePos)
+        {
+            std::memcpy(WritePos, Data, static_cast<SIZE_T>(Length));
+            WritePos += Length;
         }
         else
             Serialize(Data, Length);
@@ -61,6 +66,17 @@ public:
         const BYTE* Bytes = ReadPos;
         ReadPos += Length;
         return Bytes;
+    }
+
+    // The next Length bytes of the room a memory writer has left, for the caller to fill, counted
+    // as written; null (and nothing written) for any other archive, or when less room is left.
+    BYTE* TakeRoom(INT Length)
+    {
+        if (Length < 0 || Length > WriteEnd - WritePos)
+            return nullptr;
+        BYTE* Room = WritePos;
+        WritePos += Length;
+        return Room;
     }
 
     UBOOL IsLoading() const { return ArIsLoading; }
@@ -79,6 +95,9 @@ protected:
     // A memory reader's bytes not read yet; empty for every other archive and after an error.
     const BYTE* ReadPos = nullptr;
     const BYTE* ReadEnd = nullptr;
+    // A memory writer's room not written yet; empty for every other archive.
+    BYTE* WritePos = nullptr;
+    BYTE* WriteEnd = nullptr;
 };
 
 // A signed 32-bit value stored in 1 to 5 bytes (see the encoding above).
@@ -131,7 +150,8 @@ private:
     TArray<BYTE> Bytes;
 };
 
-// Appends to a byte array that the caller owns and keeps alive while the writer lives.
+// Appends to a byte array that the caller owns and keeps alive while the writer lives; the array
+// holds every byte written as soon as it is written.
 class CORE_API FBufferWriter : public FArchive
 {
 public:
@@ -143,4 +163,25 @@ public:
 
 private:
     TArray<BYTE>& Bytes;
+};
+
+// Writes into a byte array of its own, handed over whole at the end: values are copied into the
+// room it holds without a call. The room is taken a page at a time, from the memory reserved at
+// the start while it lasts.
+class CORE_API FArrayWriter : public FArchive
+{
+public:
+    // Reserve: the bytes expected.
+    explicit FArrayWriter(INT Reserve);
+    FArrayWriter(const FArrayWriter&) = delete;
+    FArrayWriter& operator=(const FArrayWriter&) = delete;
+
+    void Serialize(void* Data, INT Length) override;
+    INT Tell() const override { return static_cast<INT>(WritePos - Bytes.GetData()); }
+    INT TotalSize() const override { return Tell(); }
+    // The bytes written, moved out; the writer starts again empty.
+    TArray<BYTE> TakeWritten();
+
+private:
+    TArray<BYTE> Bytes;
 };

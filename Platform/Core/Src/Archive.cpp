@@ -9,23 +9,26 @@ constexpr BYTE FirstMoreBit = 0x40;
 constexpr BYTE MoreBit = 0x80;
 constexpr INT MaxCompactBytes = 5;
 
+// The bytes are gathered first and written in one go.
 void SaveCompactIndex(FArchive& Ar, INT Value)
 {
     const UBOOL bNegative = Value < 0;
     QWORD Magnitude = bNegative ? static_cast<QWORD>(-static_cast<SQWORD>(Value)) : static_cast<QWORD>(Value);
-    BYTE Byte = static_cast<BYTE>((bNegative ? SignBit : 0) | (Magnitude & 0x3F));
+    BYTE Bytes[MaxCompactBytes];
+    Bytes[0] = static_cast<BYTE>((bNegative ? SignBit : 0) | (Magnitude & 0x3F));
     Magnitude >>= 6;
     if (Magnitude)
-        Byte |= FirstMoreBit;
-    Ar << Byte;
+        Bytes[0] |= FirstMoreBit;
+    INT Count = 1;
     while (Magnitude)
     {
-        Byte = static_cast<BYTE>(Magnitude & 0x7F);
+        Bytes[Count] = static_cast<BYTE>(Magnitude & 0x7F);
         Magnitude >>= 7;
         if (Magnitude)
-            Byte |= MoreBit;
-        Ar << Byte;
+            Bytes[Count] |= MoreBit;
+        ++Count;
     }
+    Ar.ByteOrderSerialize(Bytes, Count);
 }
 
 // The bytes after a first byte that says more follow: rare in practice, so kept out of the
@@ -79,9 +82,21 @@ INT LoadCompactIndex(FArchive& Ar)
 // The host is little-endian: the code units are written as they lie in memory.
 void SaveString(FArchive& Ar, const FString& Value)
 {
-    FCompactIndex Count{Value.Len()};
-    Ar << Count;
-    Ar.Serialize(const_cast<TCHAR*>(*Value), Value.Len() * 2);
+    const INT Count = Value.Len();
+    // Nearly every string: a count below 64 in a single byte, and room for it all in a memory
+    // writer.
+    if (Count < FirstMoreBit)
+    {
+        if (BYTE* Room = Ar.TakeRoom(1 + Count * 2))
+        {
+            Room[0] = static_cast<BYTE>(Count);
+            std::memcpy(Room + 1, *Value, static_cast<SIZE_T>(Count) * 2);
+            return;
+        }
+    }
+    SaveCompactIndex(Ar, Count);
+    if (Count)
+        Ar.ByteOrderSerialize(const_cast<TCHAR*>(*Value), Count * 2);
 }
 
 // The string of Count code units from an archive that does not hold its bytes in memory, through
@@ -214,4 +229,40 @@ void FBufferWriter::Serialize(void* Data, INT Length)
         return;
     }
     Bytes.Append(static_cast<const BYTE*>(Data), Length);
+}
+
+FArrayWriter::FArrayWriter(INT Reserve)
+{
+    ArIsSaving = 1;
+    Bytes.Reserve(Reserve);
+    WritePos = WriteEnd = Bytes.GetData();
+}
+
+// Reached only for a value that does not fit the room left (or a negative length). The room is
+// zeroed as it is taken, so it grows by a page, or by what the value needs.
+void FArrayWriter::Serialize(void* Data, INT Length)
+{
+    if (Length <= 0)
+    {
+        if (Length < 0)
+            SetError();
+        return;
+    }
+    constexpr INT RoomStep = 4096;
+    const INT Written = Tell();
+    const INT Missing = Length - static_cast<INT>(WriteEnd - WritePos);
+    Bytes.Add(Missing > RoomStep ? Missing : RoomStep);
+    WritePos = Bytes.GetData() + Written;
+    WriteEnd = Bytes.GetData() + Bytes.Num();
+    ByteOrderSerialize(Data, Length);
+}
+
+TArray<BYTE> FArrayWriter::TakeWritten()
+{
+    const INT Written = Tell();
+    Bytes.Remove(Written, Bytes.Num() - Written);
+    TArray<BYTE> Taken = std::move(Bytes);
+    Bytes.Empty();
+    WritePos = WriteEnd = Bytes.GetData();
+    return Taken;
 }

@@ -157,6 +157,37 @@ TEST_F(XMLLoaderTest, HostileInputIsRefusedWithAReason)
     EXPECT_TRUE(Longest.Load(LongestAttributeFile, Error, nullptr)) << Error.Reason.ToUtf8();
 }
 
+// Elements without an xml:id sit before, between and after those with one.
+TEST_F(XMLLoaderTest, AnXmlIdIsCheckedAndFoundAmongElementsWithoutOne)
+{
+    struct FCase
+    {
+        const char* Body;
+        const TCHAR* Reason;
+        const TCHAR* IdPath;
+    };
+    const FCase Cases[] = {
+        {"<Window a=\"1\"/><Window xml:id=\"w1\" a=\"2\"/><Window a=\"3\"/>", nullptr, TEXT("id('w1')/@a")},
+        {"<Window a=\"1\"/><Window xml:lang=\"en\" a=\"2\"/><Window xml:id=\"w2\" a=\"3\"/>", nullptr, TEXT("id('w2')/@a")},
+        {"<Window a=\"1\"/><Window xml:id=\"1st\"/>", TEXT("xml:id : attribute value 1st is not an NCName"), nullptr},
+    };
+    for (const FCase& Case : Cases)
+    {
+        const FString File = WriteScratch("XmlId.xml", std::string("<QvUI xmlns=\"urn:pandrel:ui\">") + Case.Body + "</QvUI>");
+        XMLDocument Document(File);
+        XMLLoadErrorInfo Error;
+        EXPECT_EQ(Document.Load(File, Error, nullptr), Case.Reason == nullptr) << Case.Body;
+        if (Case.Reason)
+        {
+            EXPECT_NE(Error.Reason.InStr(Case.Reason), INDEX_NONE) << Error.Reason.ToUtf8();
+        }
+        else
+        {
+            EXPECT_TRUE(Document.SetXPathValue(Case.IdPath, TEXT("set"))) << Case.Body;
+        }
+    }
+}
+
 TEST_F(XMLLoaderTest, NothingIsFetchedOverTheNetworkAndExternalEntitiesAreRefused)
 {
     FLoopbackListener Listener;

@@ -21,6 +21,27 @@ TArray<BYTE> Saved(T Value)
     Writer << Value;
     return Out;
 }
+
+// Values of every kind: strings on both sides of the one-byte count and longer than a page,
+// counts of every width, and enough of them to cross a writer's growth steps at odd offsets.
+void WriteMixedValues(FArchive& Ar)
+{
+    for (INT Round = 0; Round < 300; ++Round)
+    {
+        BYTE Byte = static_cast<BYTE>(Round);
+        INT Int = Round * 7919;
+        DOUBLE Double = Round / 3.0;
+        FString Text;
+        for (INT Index = 0; Index < Round % 70; ++Index)
+            Text += static_cast<TCHAR>(0x41 + Index % 26 + (Index % 5 == 0 ? 0xAC00 : 0));
+        FCompactIndex Count{(Round % 2 ? -1 : 1) * Round * Round * Round};
+        Ar << Byte << Int << Text << Count << Double;
+    }
+    FString Long;
+    for (INT Index = 0; Index < 5000; ++Index)
+        Long += static_cast<TCHAR>(0x30 + Index % 10);
+    Ar << Long;
+}
 }
 
 TEST(ArchiveTest, EveryTypeRoundTrips)
@@ -261,5 +282,34 @@ TEST(ArchiveTest, StringsOfAnyLengthRoundTrip)
         EXPECT_FALSE(Reader.IsError()) << Length;
         EXPECT_EQ(Reader.Tell(), Reader.TotalSize()) << Length;
         EXPECT_TEXT_EQ(Read, Text) << Length;
+    }
+}
+
+TEST(ArchiveTest, ArrayWriterWritesWhatABufferWriterWrites)
+{
+    TArray<BYTE> Expected;
+    FBufferWriter Reference(Expected);
+    WriteMixedValues(Reference);
+    for (const INT Reserve : {0, 5, 4096, 1 << 20})
+    {
+        SCOPED_TRACE(Reserve);
+        FArrayWriter Writer(Reserve);
+        EXPECT_TRUE(Writer.IsSaving());
+        WriteMixedValues(Writer);
+        EXPECT_FALSE(Writer.IsError());
+        EXPECT_EQ(Writer.Tell(), Expected.Num());
+        EXPECT_EQ(Writer.TotalSize(), Expected.Num());
+        EXPECT_EQ(Writer.TakeWritten(), Expected);
+
+        // Once its bytes are taken, the writer starts again from nothing.
+        EXPECT_EQ(Writer.Tell(), 0);
+        INT Value = 0x01020304;
+        Writer << Value;
+        EXPECT_EQ(Writer.TakeWritten(), Bytes({0x04, 0x03, 0x02, 0x01}));
+
+        BYTE Byte = 0;
+        Writer.Serialize(&Byte, -1);
+        EXPECT_TRUE(Writer.IsError());
+        EXPECT_EQ(Writer.Tell(), 0);
     }
 }
