@@ -91,6 +91,7 @@ public:
 private:
     struct FWord
     {
+        // ASCII, matched with letter case ignored.
         const TCHAR* Word;
         INT Value;
     };
@@ -102,8 +103,12 @@ private:
         INT Unknown;
     };
 
-    UBOOL ListChildNodes(std::u16string_view Name, TArray<XMLNode*>* OutList);
-    UBOOL FindUniqueChildNode(std::u16string_view Name, XMLNode** OutNode);
+    // FName: a terminated text (const TCHAR*), or a std::u16string_view of a name that holds
+    // terminators of its own.
+    template <typename FName>
+    UBOOL ListChildNodes(FName Name, TArray<XMLNode*>* OutList);
+    template <typename FName>
+    UBOOL FindUniqueChildNode(FName Name, XMLNode** OutNode);
     UBOOL FindAttribute(const TCHAR* Name, FString& OutValue) const;
     template <INT N>
     INT ReadWord(const TCHAR* Name, const FWordTable<N>& Table) const;

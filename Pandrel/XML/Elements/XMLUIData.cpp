@@ -180,8 +180,8 @@ UBOOL XMLUIData::Process(XMLNode* Node, const FString& ParentName)
         ReportError(TEXT("XMLUIData(%s):failed to get unique DefaultProperty!!"));
         return 0;
     }
-    SetName(Property->GetAttributeString(TEXT("name")));
-    SetExtends(Property->GetAttributeString(TEXT("extends")));
+    m_strName = Property->GetAttributeString(TEXT("name"));
+    m_strExtends = Property->GetAttributeString(TEXT("extends"));
     SetAlwaysOnTop(Property->GetAttributeBool(TEXT("alwaysOnTop")));
     SetEqualToParentSize(Property->GetAttributeBool(TEXT("equalToParentSize")));
     SetAlwaysOnBack(Property->GetAttributeBool(TEXT("alwaysOnBack")));
@@ -476,11 +476,11 @@ UBOOL XMLUIData::ProcessChildElements(XMLNode* Node, UBOOL (*IsSetting)(const FS
             continue;
         if (!AdoptChild(Child))
         {
-            XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLUIData(%s):windows nest deeper than %d levels!!"), *GetName(),
+            XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLUIData(%s):windows nest deeper than %d levels!!"), *GetNameText(),
                                                   MaxNesting);
             return 0;
         }
-        if (!Child->Process(ChildNode, GetName()))
+        if (!Child->Process(ChildNode, GetNameText()))
         {
             ReportError(TEXT("XMLUIData(%s):failed to process child window"));
             return 0;

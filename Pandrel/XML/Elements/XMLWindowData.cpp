@@ -11,18 +11,19 @@ const TCHAR* const FrameTextureAttributes[XMLWindowData::FrameTextureCount] = {
     TEXT("MinimizeBtnTextureNormal"), TEXT("MinimizeBtnTexturePushed"), TEXT("CloseBtnTextureNormal"),
     TEXT("CloseBtnTexturePushed")};
 
-// Element names of a Window that are its own settings, not child controls.
-const TCHAR* const SettingElements[] = {TEXT("DefaultProperty"), TEXT("#comment"),    TEXT("Drawer"),
-                                        TEXT("frame"),           TEXT("ResizeFrame"), TEXT("Iconable"),
-                                        TEXT("ShowHideAnim"),    TEXT("AdditionalState")};
+// Element names of a Window that are its own settings, not child controls; with their lengths,
+// so that a child's name is compared without measuring them.
+constexpr std::u16string_view SettingElements[] = {TEXT("DefaultProperty"), TEXT("#comment"),    TEXT("Drawer"),
+                                                   TEXT("frame"),           TEXT("ResizeFrame"), TEXT("Iconable"),
+                                                   TEXT("ShowHideAnim"),    TEXT("AdditionalState")};
 
 constexpr FLOAT UnsetRectValue = -9999.0f;
 
 UBOOL IsSettingElement(const FString& Name)
 {
-    for (const TCHAR* Setting : SettingElements)
+    for (std::u16string_view Setting : SettingElements)
     {
-        if (Name.Equals(Setting))
+        if (Name.View() == Setting)
             return 1;
     }
     return 0;

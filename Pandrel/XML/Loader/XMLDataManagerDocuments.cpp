@@ -88,18 +88,18 @@ UBOOL XMLDataManager::ProcessWindows(XMLNode* Root)
         XMLWindowData* Window = static_cast<XMLWindowData*>(CreateUIData(TEXT("Window")));
         if (!Window->Process(pWindowNode, FString()))
         {
-            XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLDataManager:failed to process WindowData(%s)"), *Window->GetName());
+            XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLDataManager:failed to process WindowData(%s)"), *Window->GetNameText());
             delete Window;
             return 0;
         }
-        if ((GQvIsUIEditor ? m_EditorWindowDataMap : m_WindowDataMap).Find(Window->GetName()))
+        if ((GQvIsUIEditor ? m_EditorWindowDataMap : m_WindowDataMap).Find(Window->GetNameText()))
         {
-            XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLDataManager:duplicated window name=%s!!"), *Window->GetName());
+            XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLDataManager:duplicated window name=%s!!"), *Window->GetNameText());
             delete Window;
             return 0;
         }
         (GQvIsUIEditor ? m_EditorWindowDataList : m_WindowDataList).AddItem(Window);
-        (GQvIsUIEditor ? m_EditorWindowDataMap : m_WindowDataMap).Set(Window->GetName(), Window);
+        (GQvIsUIEditor ? m_EditorWindowDataMap : m_WindowDataMap).Set(Window->GetNameText(), Window);
     }
     return 1;
 }

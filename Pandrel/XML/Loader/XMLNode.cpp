@@ -7,25 +7,27 @@
 #include <libxml/tree.h>
 #include <libxml/xmlstring.h>
 
+#include <algorithm>
+#include <limits>
 #include <string_view>
 
 namespace
 {
 // The names of the kinds of node that have none in the document; null for the named kinds.
-const TCHAR* KindName(xmlElementType Type)
+const xmlChar* KindName(xmlElementType Type)
 {
     switch (Type)
     {
     case XML_TEXT_NODE:
-        return TEXT("#text");
+        return BAD_CAST "#text";
     case XML_CDATA_SECTION_NODE:
-        return TEXT("#cdata-section");
+        return BAD_CAST "#cdata-section";
     case XML_COMMENT_NODE:
-        return TEXT("#comment");
+        return BAD_CAST "#comment";
     case XML_DOCUMENT_NODE:
-        return TEXT("#document");
+        return BAD_CAST "#document";
     case XML_DOCUMENT_FRAG_NODE:
-        return TEXT("#document-fragment");
+        return BAD_CAST "#document-fragment";
     default:
         return nullptr;
     }
@@ -109,23 +111,65 @@ UBOOL NameIs(const TCHAR* Wanted, const xmlChar* Prefix, const xmlChar* LocalNam
     return Quick >= 0 ? Quick : QualifiedNameIs(Wanted, Prefix, LocalName, bIgnoreCase);
 }
 
-// Whether a name the lookups were given (a bare text, or a string's text, each followed by a
-// terminator) holds no terminator of its own.
-UBOOL IsTerminatedName(std::u16string_view Name)
+// Whether a string's text holds no terminator of its own, so that it may be read as a terminated text.
+UBOOL IsTerminatedName(const FString& Name)
 {
-    return Name.find(TCHAR(0)) == std::u16string_view::npos;
+    return Name.View().find(TCHAR(0)) == std::u16string_view::npos;
 }
 
-// NodeName(Node) == Name (letter case ignored), without building the node's name. bTerminated:
-// Name ends at the first terminator, so that the quick match may read it as a terminated text.
-UBOOL NodeNameIs(const xmlNode* Node, std::u16string_view Name, UBOOL bTerminated)
+// NodeName(Node) == Name (letter case ignored), without building the node's name or measuring
+// Name: a terminated name (the lookups' usual one) and a name that may hold terminators.
+UBOOL NodeNameIs(const xmlNode* Node, const TCHAR* Name)
 {
-    if (const TCHAR* Kind = KindName(Node->type))
-        return FString(Name) == Kind;
-    if (!Node->name)
-        return Name.empty();
-    const xmlChar* Prefix = WrittenPrefix(Node);
-    return bTerminated ? NameIs(Name.data(), Prefix, Node->name, 1) : QualifiedNameIs(Name, Prefix, Node->name, 1);
+    if (const xmlChar* Kind = KindName(Node->type))
+        return MatchAsciiName(Name, Kind, 1) == 1;
+    return Node->name ? NameIs(Name, WrittenPrefix(Node), Node->name, 1) : !*Name;
+}
+
+UBOOL NodeNameIs(const xmlNode* Node, std::u16string_view Name)
+{
+    if (const xmlChar* Kind = KindName(Node->type))
+        return QualifiedNameIs(Name, nullptr, Kind, 1);
+    return Node->name ? QualifiedNameIs(Name, WrittenPrefix(Node), Node->name, 1) : Name.empty();
+}
+
+// Matches children against one name. Children in a run of one name (the usual layout of a
+// definition: its buttons one after another) share the name's text, which is then compared once
+// per run.
+template <typename FName>
+class TChildNameMatcher
+{
+public:
+    explicit TChildNameMatcher(FName InName) : Name(InName) {}
+
+    UBOOL Matches(const xmlNode* Child)
+    {
+        if (Child->type != LastType || Child->name != LastName || Child->ns != LastNs)
+        {
+            LastType = Child->type;
+            LastName = Child->name;
+            LastNs = Child->ns;
+            bLastMatched = NodeNameIs(Child, Name);
+        }
+        return bLastMatched;
+    }
+
+private:
+    FName Name;
+    xmlElementType LastType = xmlElementType(0);
+    const xmlChar* LastName = nullptr;
+    const xmlNs* LastNs = nullptr;
+    UBOOL bLastMatched = 0;
+};
+
+UBOOL IsEmptyName(const TCHAR* Name)
+{
+    return !*Name;
+}
+
+UBOOL IsEmptyName(std::u16string_view Name)
+{
+    return Name.empty();
 }
 
 // Texts from libxml2 are UTF-8: short ASCII ones (nearly every attribute value) are widened
@@ -153,31 +197,103 @@ void AssignXmlText(FString& Out, const xmlChar* Text)
     Out.AssignChars(Wide, static_cast<INT>(Length));
 }
 
-// An attribute's value; a single text child (the usual case) is read without copying it first.
-void AssignAttributeValue(FString& Out, xmlAttr* Attribute)
+// The UTF-8 value of an attribute (or of a namespace declaration) that a reader found: a single
+// text child (the usual case) is read where it is, other content is joined into a copy that is
+// freed with the value. No content reads as the empty text.
+class FAttributeText
 {
-    const xmlNode* Child = Attribute->children;
-    if (!Child)
+public:
+    FAttributeText() = default;
+    FAttributeText(const FAttributeText&) = delete;
+    FAttributeText& operator=(const FAttributeText&) = delete;
+    ~FAttributeText()
     {
-        Out.Empty();
-        return;
+        if (Joined)
+            xmlFree(Joined);
     }
-    if (Child->type == XML_TEXT_NODE && !Child->next)
+
+    void ReadAttribute(xmlAttr* Attribute)
     {
-        AssignXmlText(Out, Child->content);
-        return;
+        const xmlNode* Child = Attribute->children;
+        if (Child && Child->type == XML_TEXT_NODE && !Child->next)
+            Text = Child->content;
+        else if (Child)
+            Text = Joined = xmlNodeGetContent(reinterpret_cast<xmlNode*>(Attribute));
     }
-    xmlChar* Value = xmlNodeGetContent(reinterpret_cast<xmlNode*>(Attribute));
-    AssignXmlText(Out, Value);
-    xmlFree(Value);
+    void ReadDeclared(const xmlChar* Value) { Text = Value; }
+    const xmlChar* Get() const { return Text ? Text : BAD_CAST ""; }
+
+private:
+    const xmlChar* Text = nullptr;
+    xmlChar* Joined = nullptr;
+};
+
+// Finds the attribute Name of an element by its name as written ("name", "xsi:schemaLocation");
+// namespace declarations answer to "xmlns" and "xmlns:prefix".
+UBOOL FindAttributeText(const xmlNode* Node, const TCHAR* Name, FAttributeText& OutValue)
+{
+    if (!Node || Node->type != XML_ELEMENT_NODE)
+        return 0;
+    const TCHAR* const Wanted = Name ? Name : TEXT("");
+    for (xmlAttr* Attribute = Node->properties; Attribute; Attribute = Attribute->next)
+    {
+        const xmlChar* Prefix = Attribute->ns ? Attribute->ns->prefix : nullptr;
+        if (NameIs(Wanted, Prefix, Attribute->name, 0))
+        {
+            OutValue.ReadAttribute(Attribute);
+            return 1;
+        }
+    }
+    for (const xmlNs* Ns = Node->nsDef; Ns; Ns = Ns->next)
+    {
+        const UBOOL bDeclared = Ns->prefix ? QualifiedNameIs(Wanted, BAD_CAST "xmlns", Ns->prefix, 0)
+                                           : QualifiedNameIs(Wanted, nullptr, BAD_CAST "xmlns", 0);
+        if (bDeclared)
+        {
+            OutValue.ReadDeclared(Ns->href);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// appAtoi read straight from UTF-8: blanks, one sign, then the leading digits, saturated at the
+// limits of INT. Blanks, signs and digits are ASCII, so each byte stands for its character here.
+INT ReadUtf8Int(const xmlChar* Text)
+{
+    while (appIsSpace(*Text))
+        ++Text;
+    const UBOOL bNegative = *Text == '-';
+    if (*Text == '-' || *Text == '+')
+        ++Text;
+    SQWORD Magnitude = 0;
+    for (; appIsDigit(*Text) && Magnitude <= MAXINT; ++Text)
+        Magnitude = Magnitude * 10 + (*Text - '0');
+    const SQWORD Value = bNegative ? -Magnitude : Magnitude;
+    return static_cast<INT>(std::clamp<SQWORD>(Value, std::numeric_limits<INT>::min(), std::numeric_limits<INT>::max()));
+}
+
+// Whether the UTF-8 text is the ASCII Word, letter case ignored as FString's == ignores it: a
+// character beyond ASCII folds to none of a word's letters, so any byte of one settles it.
+UBOOL IsUtf8Word(const xmlChar* Text, const TCHAR* Word)
+{
+    for (; *Word; ++Text, ++Word)
+    {
+        if (*Text != *Word && (*Text >= 0x80 || appToUpper(*Text) != appToUpper(*Word)))
+            return 0;
+    }
+    return *Text == 0;
 }
 
 // The DOM name of a node: elements and attributes as written, the other kinds by their "#" names.
 FString NodeName(const xmlNode* Node)
 {
-    if (const TCHAR* Kind = KindName(Node->type))
-        return Kind;
     FString Name;
+    if (const xmlChar* Kind = KindName(Node->type))
+    {
+        AssignXmlText(Name, Kind);
+        return Name;
+    }
     if (!Node->name)
         return Name;
     const xmlChar* Prefix = WrittenPrefix(Node);
@@ -220,7 +336,7 @@ UBOOL XMLNode::GetChildNodes() const
 
 UBOOL XMLNode::GetChildNodeList(const FString& Name, TArray<XMLNode*>* OutList)
 {
-    return ListChildNodes(Name.View(), OutList);
+    return IsTerminatedName(Name) ? ListChildNodes(*Name, OutList) : ListChildNodes(Name.View(), OutList);
 }
 
 UBOOL XMLNode::GetChildNodeList(const TCHAR* Name, TArray<XMLNode*>* OutList)
@@ -230,7 +346,7 @@ UBOOL XMLNode::GetChildNodeList(const TCHAR* Name, TArray<XMLNode*>* OutList)
 
 UBOOL XMLNode::GetUniqueChildNode(const FString& Name, XMLNode** OutNode)
 {
-    return FindUniqueChildNode(Name.View(), OutNode);
+    return IsTerminatedName(Name) ? FindUniqueChildNode(*Name, OutNode) : FindUniqueChildNode(Name.View(), OutNode);
 }
 
 UBOOL XMLNode::GetUniqueChildNode(const TCHAR* Name, XMLNode** OutNode)
@@ -238,7 +354,8 @@ UBOOL XMLNode::GetUniqueChildNode(const TCHAR* Name, XMLNode** OutNode)
     return FindUniqueChildNode(Name ? Name : TEXT(""), OutNode);
 }
 
-UBOOL XMLNode::ListChildNodes(std::u16string_view Name, TArray<XMLNode*>* OutList)
+template <typename FName>
+UBOOL XMLNode::ListChildNodes(FName Name, TArray<XMLNode*>* OutList)
 {
     guard(XMLNode::GetChildNodeList);
     if (!OutList)
@@ -248,17 +365,18 @@ UBOOL XMLNode::ListChildNodes(std::u16string_view Name, TArray<XMLNode*>* OutLis
     }
     if (!GetChildNodes())
         return 0;
-    const UBOOL bTerminated = IsTerminatedName(Name);
+    TChildNameMatcher<FName> Matcher(Name);
     for (xmlNode* Child = m_pNode->children; Child; Child = Child->next)
     {
-        if (Name.empty() || NodeNameIs(Child, Name, bTerminated))
+        if (IsEmptyName(Name) || Matcher.Matches(Child))
             OutList->AddItem(m_pOwner->CreateNode(Child));
     }
     return 1;
     unguard;
 }
 
-UBOOL XMLNode::FindUniqueChildNode(std::u16string_view Name, XMLNode** OutNode)
+template <typename FName>
+UBOOL XMLNode::FindUniqueChildNode(FName Name, XMLNode** OutNode)
 {
     guard(XMLNode::GetUniqueChildNode);
     if (!OutNode)
@@ -269,11 +387,11 @@ UBOOL XMLNode::FindUniqueChildNode(std::u16string_view Name, XMLNode** OutNode)
     *OutNode = nullptr;
     if (!GetChildNodes())
         return 0;
-    const UBOOL bTerminated = IsTerminatedName(Name);
+    TChildNameMatcher<FName> Matcher(Name);
     xmlNode* Found = nullptr;
     for (xmlNode* Child = m_pNode->children; Child; Child = Child->next)
     {
-        if (!NodeNameIs(Child, Name, bTerminated))
+        if (!Matcher.Matches(Child))
             continue;
         if (Found)
         {
@@ -289,44 +407,24 @@ UBOOL XMLNode::FindUniqueChildNode(std::u16string_view Name, XMLNode** OutNode)
     unguard;
 }
 
-// Attributes are matched by their name as written ("name", "xsi:schemaLocation"); namespace
-// declarations answer to "xmlns" and "xmlns:prefix".
 UBOOL XMLNode::FindAttribute(const TCHAR* Name, FString& OutValue) const
 {
-    if (!m_pNode || m_pNode->type != XML_ELEMENT_NODE)
+    FAttributeText Value;
+    if (!FindAttributeText(m_pNode, Name, Value))
         return 0;
-    const TCHAR* const Wanted = Name ? Name : TEXT("");
-    for (xmlAttr* Attribute = m_pNode->properties; Attribute; Attribute = Attribute->next)
-    {
-        const xmlChar* Prefix = Attribute->ns ? Attribute->ns->prefix : nullptr;
-        if (NameIs(Wanted, Prefix, Attribute->name, 0))
-        {
-            AssignAttributeValue(OutValue, Attribute);
-            return 1;
-        }
-    }
-    for (const xmlNs* Ns = m_pNode->nsDef; Ns; Ns = Ns->next)
-    {
-        const UBOOL bDeclared = Ns->prefix ? QualifiedNameIs(Wanted, BAD_CAST "xmlns", Ns->prefix, 0)
-                                           : QualifiedNameIs(Wanted, nullptr, BAD_CAST "xmlns", 0);
-        if (bDeclared)
-        {
-            AssignXmlText(OutValue, Ns->href);
-            return 1;
-        }
-    }
-    return 0;
+    AssignXmlText(OutValue, Value.Get());
+    return 1;
 }
 
 template <INT N>
 INT XMLNode::ReadWord(const TCHAR* Name, const FWordTable<N>& Table) const
 {
-    FString Value;
-    if (!FindAttribute(Name, Value))
+    FAttributeText Value;
+    if (!FindAttributeText(m_pNode, Name, Value))
         return Table.Absent;
     for (const FWord& Word : Table.Words)
     {
-        if (Value == Word.Word)
+        if (IsUtf8Word(Value.Get(), Word.Word))
             return Word.Value;
     }
     return Table.Unknown;
@@ -334,8 +432,8 @@ INT XMLNode::ReadWord(const TCHAR* Name, const FWordTable<N>& Table) const
 
 INT XMLNode::GetAttributeInt(const TCHAR* Name) const
 {
-    FString Value;
-    return FindAttribute(Name, Value) ? appAtoi(*Value) : XML_UNDEFINED_INT;
+    FAttributeText Value;
+    return FindAttributeText(m_pNode, Name, Value) ? ReadUtf8Int(Value.Get()) : XML_UNDEFINED_INT;
 }
 
 FLOAT XMLNode::GetAttributeFloat(const TCHAR* Name) const
@@ -349,7 +447,7 @@ FString XMLNode::GetAttributeString(const TCHAR* Name) const
 {
     FString Value;
     if (!FindAttribute(Name, Value))
-        Value = XML_UNDEFINED_STRING;
+        Value = UndefinedText();
     return Value;
 }
 

@@ -14,14 +14,20 @@ const char* const LookupDocument = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n
                                    "  <\xF0\x9D\x92\xB3Node/>\n"
                                    "  <!-- note -->\n"
                                    "</Root>\n";
+
+// Children in runs of one name, broken by a prefix, by letter case and by a comment.
+const char* const RunsDocument = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                 "<Root xmlns=\"urn:pandrel:ui\" xmlns:p=\"urn:other\">"
+                                 "<Button/><Button/><p:Button/><button/><!-- note --><BUTTON/><Check/>"
+                                 "</Root>\n";
 }
 
 class XMLNodeLookupTest : public XMLLoaderTest
 {
 protected:
-    XMLNode* LoadRoot()
+    XMLNode* LoadRoot(const char* Text = LookupDocument)
     {
-        XMLDocument* Document = LoadUnchecked(WriteScratch("Lookup.xml", LookupDocument));
+        XMLDocument* Document = LoadUnchecked(WriteScratch("Lookup.xml", Text));
         return Document ? Document->GetRootNode(TEXT("Root")) : nullptr;
     }
 };
@@ -99,5 +105,27 @@ TEST_F(XMLNodeLookupTest, ChildrenMatchTheQualifiedNameWithLettersFolded)
         {
             EXPECT_TEXT_EQ(Child->GetName(), Case.Found);
         }
+    }
+}
+
+TEST_F(XMLNodeLookupTest, ChildrenInARunOfOneNameAreEachMatched)
+{
+    XMLNode* Root = LoadRoot(RunsDocument);
+    ASSERT_NE(Root, nullptr);
+    struct FCase
+    {
+        const TCHAR* Name;
+        INT Count; // children of that name; one of them is unique
+    };
+    const FCase Cases[] = {
+        {TEXT("Button"), 4}, {TEXT("p:BUTTON"), 1}, {TEXT("Check"), 1}, {TEXT("#comment"), 1}, {TEXT("Butto"), 0},
+    };
+    for (const FCase& Case : Cases)
+    {
+        TArray<XMLNode*> Listed;
+        ASSERT_TRUE(Root->GetChildNodeList(Case.Name, &Listed));
+        EXPECT_EQ(Listed.Num(), Case.Count) << FString(Case.Name).ToUtf8();
+        XMLNode* Child = nullptr;
+        EXPECT_EQ(Root->GetUniqueChildNode(Case.Name, &Child), Case.Count == 1) << FString(Case.Name).ToUtf8();
     }
 }

@@ -130,6 +130,29 @@ const std::vector<FReaderCase> ReaderCases = {
     {READER(GetAttributeLanguageType), nullptr, 0},
 };
 
+// Numbers and words are read from the document's UTF-8 bytes: blanks, signs, limits and
+// characters beyond ASCII read as the string readers' text would.
+const std::vector<FReaderCase> Utf8ReaderCases = {
+    {READER(GetAttributeInt), "  12  ", 12},
+    {READER(GetAttributeInt), "\t-3", -3},
+    {READER(GetAttributeInt), "+5", 5},
+    {READER(GetAttributeInt), "12abc", 12},
+    {READER(GetAttributeInt), "- 1", 0},
+    {READER(GetAttributeInt), "--1", 0},
+    {READER(GetAttributeInt), "2147483647", 2147483647},
+    {READER(GetAttributeInt), "2147483648", 2147483647},
+    {READER(GetAttributeInt), "-2147483648", -2147483647 - 1},
+    {READER(GetAttributeInt), "-99999999999999999999999", -2147483647 - 1},
+    {READER(GetAttributeInt), "\xEF\xBC\x91\xEF\xBC\x92", 0},
+    {READER(GetAttributeBool), "fALSe", 0},
+    {READER(GetAttributeBool), " true", -1},
+    {READER(GetAttributeBool), "true ", -1},
+    {READER(GetAttributeBool), "tru", -1},
+    {READER(GetAttributeBool), "truee", -1},
+    {READER(GetAttributeBool), "tr\xC3\xBC" "e", -1},
+    {READER(GetAttributeDirection), "\xD0\xA2op", 0},
+};
+
 #undef READER
 
 std::string Escaped(const char* Text)
@@ -179,21 +202,32 @@ protected:
             Root->GetChildNodeList(TEXT("Case"), &Cases);
         return Cases;
     }
+
+    // Each case's reader on a node whose attribute "v" holds the case's text.
+    void ExpectReaders(const std::vector<FReaderCase>& Cases)
+    {
+        std::vector<const char*> Texts;
+        for (const FReaderCase& Case : Cases)
+            Texts.push_back(Case.Text);
+        const TArray<XMLNode*> Nodes = LoadCases(Texts);
+        ASSERT_EQ(Nodes.Num(), static_cast<INT>(Cases.size()));
+        for (SIZE_T Index = 0; Index < Cases.size(); ++Index)
+        {
+            const FReaderCase& Case = Cases[Index];
+            EXPECT_EQ((Nodes[static_cast<INT>(Index)]->*Case.Reader)(TEXT("v")), Case.Expected)
+                << Case.ReaderName << "(" << (Case.Text ? Case.Text : "absent") << ")";
+        }
+    }
 };
 
 TEST_F(XMLNodeTest, EveryWordReaderAnswersItsTable)
 {
-    std::vector<const char*> Texts;
-    for (const FReaderCase& Case : ReaderCases)
-        Texts.push_back(Case.Text);
-    const TArray<XMLNode*> Nodes = LoadCases(Texts);
-    ASSERT_EQ(Nodes.Num(), static_cast<INT>(ReaderCases.size()));
-    for (SIZE_T Index = 0; Index < ReaderCases.size(); ++Index)
-    {
-        const FReaderCase& Case = ReaderCases[Index];
-        EXPECT_EQ((Nodes[static_cast<INT>(Index)]->*Case.Reader)(TEXT("v")), Case.Expected)
-            << Case.ReaderName << "(" << (Case.Text ? Case.Text : "absent") << ")";
-    }
+    ExpectReaders(ReaderCases);
+}
+
+TEST_F(XMLNodeTest, NumbersAndWordsReadAsTheirText)
+{
+    ExpectReaders(Utf8ReaderCases);
 }
 
 TEST_F(XMLNodeTest, TextReadersKeepTheTextAndMarkAnAbsentAttribute)
