@@ -299,7 +299,7 @@ NCWndHandle* NCVirtualWndMain::FindPointingWindow(NCWndHandle* Handle, INT X, IN
     if (!Window || (Window->GetWindowStyle() & NCWS_IgnoredByPointer) || !Window->IsCurrentState())
         return nullptr;
     const UBOOL bCursored = IsCursoredCurrentWindow(Window, X, Y);
-    if (Window->IsShowWindow(0) && (bCursored || Window->IsForceDispatchMessageToChild()))
+    if ((bCursored || Window->IsForceDispatchMessageToChild()) && Window->IsShowWindow(0))
     {
         if (NCWndHandle* Found = FindPointingChild(Window, X, Y, bAccept))
         {
