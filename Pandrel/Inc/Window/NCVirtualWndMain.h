@@ -84,7 +84,7 @@ class PANDREL_API NCVirtualWndMain : public NCAbstractMain
     void CaptureWindow(NCWndHandle* Handle, UTexture* Target) override;
 
     // Whether the handle is the first top-level window, the root window.
-    UBOOL IsMainConsole(NCWndHandle* Handle) const;
+    UBOOL IsMainConsole(NCWndHandle* Handle) const { return m_TopLevelList.Num() > 0 && m_TopLevelList[0] == Handle; }
 
     // Creates the drawing device, which loads its textures.
     NCVirtualWndMain();
@@ -190,6 +190,8 @@ private:
     INT RemoveFromRegistry(NCWndHandle* Handle);
     void CloseRegistryHoles() const;
     NCWndHandle* FindPointingChild(NCWindowBase* Window, INT X, INT Y, UBOOL bAccept);
+    // IsCursoredWindow for a window the caller knows to be in the current state.
+    UBOOL IsCursoredCurrentWindow(NCWindowBase* Window, INT X, INT Y);
 
     INT m_nRegisteredCount = 0;
     mutable TArray<NCWndHandle*> m_Registry;

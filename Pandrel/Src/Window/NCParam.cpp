@@ -153,11 +153,14 @@ void NCParam::Add(const TCHAR* Key, const FString& Value, UBOOL bWrap)
     // Only the delimiter of this text could end the value early; any other (a text link's inside
     // an event's value) is kept, so that the value reads back whole.
     Text += Delimiter;
-    for (const TCHAR Ch : Value.View())
+    const std::u16string_view Rest = Value.View();
+    SIZE_T Start = 0;
+    for (SIZE_T Found = Rest.find(Delimiter); Found != Rest.npos; Found = Rest.find(Delimiter, Start))
     {
-        if (Ch != Delimiter)
-            Text += Ch;
+        Text.AppendChars(Rest.data() + Start, static_cast<INT>(Found - Start));
+        Start = Found + 1;
     }
+    Text.AppendChars(Rest.data() + Start, static_cast<INT>(Rest.size() - Start));
     Text += Delimiter;
 }
 

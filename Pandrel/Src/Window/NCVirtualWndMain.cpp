@@ -161,11 +161,6 @@ void NCVirtualWndMain::CloseRegistryHoles() const
     m_nRegistryHoles = 0;
 }
 
-UBOOL NCVirtualWndMain::IsMainConsole(NCWndHandle* Handle) const
-{
-    return m_TopLevelList.Num() > 0 && m_TopLevelList[0] == Handle;
-}
-
 // Lists. Every operation ignores a null handle; adding keeps one entry per handle.
 
 void NCVirtualWndMain::AddModalWindow(NCWndHandle* Handle)

@@ -298,8 +298,8 @@ NCWndHandle* NCVirtualWndMain::FindPointingWindow(NCWndHandle* Handle, INT X, IN
     NCWindowBase* Window = Handle->Window;
     if (!Window || (Window->GetWindowStyle() & NCWS_IgnoredByPointer) || !Window->IsCurrentState())
         return nullptr;
-    const UBOOL bCursored = IsCursoredWindow(Handle, X, Y);
-    if (Window->IsShowWindow(0) && (bCursored || Window->IsForceDispatchMessageToChild()))
+    const UBOOL bCursored = IsCursoredCurrentWindow(Window, X, Y);
+    if ((bCursored || Window->IsForceDispatchMessageToChild()) && Window->IsShowWindow(0))
     {
         if (NCWndHandle* Found = FindPointingChild(Window, X, Y, bAccept))
         {
@@ -326,10 +326,13 @@ NCWndHandle* NCVirtualWndMain::FindPointingChild(NCWindowBase* Window, INT X, IN
 
 UBOOL NCVirtualWndMain::IsCursoredWindow(NCWndHandle* Handle, INT X, INT Y)
 {
-    guard(NCVirtualWndMain::IsCursoredWindow);
     NCWindowBase* Window = Handle ? Handle->Window : nullptr;
-    if (!Window || !Window->IsCurrentState())
-        return 0;
+    return Window && Window->IsCurrentState() && IsCursoredCurrentWindow(Window, X, Y);
+}
+
+UBOOL NCVirtualWndMain::IsCursoredCurrentWindow(NCWindowBase* Window, INT X, INT Y)
+{
+    guard(NCVirtualWndMain::IsCursoredWindow);
     if (Window->IsPassThrough() && (m_bFocusing || !Window->IsDynamicAlpha()))
         return 0;
     return Window->IsFocus(X, Y);

@@ -434,9 +434,10 @@ void NCWnd::RaiseMouseOverEvent(INT EventID)
 {
     if (m_strName.Len() == 0)
         return;
+    static const FString NoTopFrameName{};
     NCWindowBase* TopFrame = NWndUtil::GetTopFrameWnd(this, 1);
     NCParam Param;
-    Param.AddParam(TEXT("TopWndName"), TopFrame ? TopFrame->GetWindowName() : FString());
+    Param.AddParam(TEXT("TopWndName"), TopFrame ? TopFrame->GetWindowName() : NoTopFrameName);
     Param.AddParam(TEXT("Name"), m_strName);
     ExecuteUIEvent(EventID, Param.GetText());
 }

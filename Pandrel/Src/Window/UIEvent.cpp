@@ -37,7 +37,7 @@ UBOOL ExecuteUIEvent(INT EventID, const FString& Param)
         if (!bHandled && !IsDebuggingEvent(EventID))
         {
             const FString Warning = FString::Printf(TEXT("Warning : UIScript not found, event id : %d"), EventID);
-            debugf(NAME_XMLUI, TEXT("%s"), *Warning);
+            GLog->Log(NAME_XMLUI, *Warning);
             if (GConsoleWnd)
                 GConsoleWnd->PrintMsgUIDebugWnd(*Warning, 1, 0);
         }

@@ -92,6 +92,27 @@ TEST(NCParamTest, TextInsideAValueNeverShadowsOrForgesAKey)
     EXPECT_TEXT_EQ(ReadString(Forged, TEXT("Chat")), FString(TEXT("hi Admin=1")));
 }
 
+TEST(NCParamTest, WriterDropsDelimitersWhereverTheyStandInAValue)
+{
+    const struct
+    {
+        const TCHAR* Value;
+        const TCHAR* Kept;
+    } Cases[] = {
+        {TEXT("\x7F" "ab"), TEXT("ab")},
+        {TEXT("ab\x7F"), TEXT("ab")},
+        {TEXT("a\x7F\x7F" "b"), TEXT("ab")},
+        {TEXT("\x7F\x7F"), TEXT("")},
+        {TEXT("\x7F" "a\x7F" "b\x7F"), TEXT("ab")},
+    };
+    for (const auto& Case : Cases)
+    {
+        NCParam Param;
+        Param.AddParam(TEXT("V"), FString(Case.Value));
+        EXPECT_TEXT_EQ(Param.GetText(), TEXT("V=") + Wrapped(Case.Kept)) << "value " << FString(Case.Value).ToUtf8();
+    }
+}
+
 TEST(NCParamTest, ValuesConvertByType)
 {
     NCParam Param;

@@ -48,13 +48,15 @@ FString NWndUtil::GetEnum2Text(const FString& EnumName, INT Value)
 NCWindowBase* NWndUtil::GetTopFrameWnd(NCWindowBase* Window, UBOOL bFrame)
 {
     guard(NWndUtil::GetTopFrameWnd);
+    // Class names never change: the frame's is made once and compared by its index.
+    static const FName FrameWndClass(TEXT("CFrameWnd"));
     if (!Window)
         return nullptr;
     NCWindowBase* Current = Window;
     NCWindowBase* Parent = Window->GetParentWnd();
     while (Parent)
     {
-        if (bFrame && Parent->IsOfClassNamed(TEXT("CFrameWnd")) && HasFrameDecoration(Parent))
+        if (bFrame && Parent->IsOfClassNamed(FrameWndClass) && HasFrameDecoration(Parent))
             return Parent;
         if (Cast<NCConsole>(Parent))
             return Current;
