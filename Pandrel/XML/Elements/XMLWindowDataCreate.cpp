@@ -36,12 +36,14 @@ UBOOL XMLUIData::CreateDefaultProperty(TMap<FString, NCWnd*>* NameTable, NCWnd* 
     guard(XMLUIData::CreateDefaultProperty);
     if (NameTable)
     {
-        if (NameTable->Find(m_strName))
+        // One lookup both finds a duplicate and makes the new name's entry.
+        NCWnd*& Entry = NameTable->FindOrAdd(m_strName);
+        if (Entry)
         {
             UIManager()->PrintErrorMsg(TEXT("Duplicated Window name=%s!!"), *m_strName);
             return 0;
         }
-        NameTable->Set(m_strName, m_pWnd);
+        Entry = m_pWnd;
     }
     m_pWnd->SetControlType(XMLUIManager::GetXMLControlIndex(m_strType));
     m_pWnd->SetXMLWnd(1);

@@ -69,6 +69,13 @@ public:
         Data.push_back(std::move(Item));
         return Num() - 1;
     }
+    // Appends an element made in place from Args, which may refer to elements of this array.
+    template <typename... TArgs>
+    INT Emplace(TArgs&&... Args)
+    {
+        Data.emplace_back(std::forward<TArgs>(Args)...);
+        return Num() - 1;
+    }
     INT AddUniqueItem(const T& Item)
     {
         const INT Index = FindItemIndex(Item);

@@ -28,6 +28,8 @@ class TMapBase
 public:
     struct FPair
     {
+        FPair(const K& InKey, const V& InValue, DWORD InKeyHash) : Key(InKey), Value(InValue), KeyHash(InKeyHash) {}
+
         K Key;
         V Value;
         INT HashNext = INDEX_NONE;
@@ -91,8 +93,9 @@ protected:
     V& AddPair(const K& Key, const V& Value) { return AddPair(Key, Value, GetTypeHash(Key)); }
     V& AddPair(const K& Key, const V& Value, DWORD KeyHash)
     {
-        // Built before it is added: Key or Value may lie in the pairs that adding moves.
-        const INT Index = Pairs.AddItem(FPair{Key, Value, INDEX_NONE, KeyHash});
+        // Made in place. Key or Value may lie in the pairs that adding moves: the new pair is made
+        // before they move.
+        const INT Index = Pairs.Emplace(Key, Value, KeyHash);
         if (Pairs.Num() > Hash.Num() * 2 + 8)
         {
             Rehash(Hash.Num() * 2);
