@@ -28,9 +28,11 @@ public:
     // A reader over the file, or null (and a line on Error) when it cannot be opened.
     // The flags are taken as the callers pass them (0); none changes how the file is read.
     FArchive* CreateFileReader(const TCHAR* Filename, DWORD ReadFlags = 0, FOutputDevice* Error = GNull);
-    // A writer that creates or replaces the file, or null (and a line on Error). The flags are
-    // taken as the callers pass them (4, 0x1C); only FILEWRITE_OwnerOnly changes how the file is
-    // written. Write failures set the archive's error flag and are reported on Error.
+    // A writer that creates or replaces the file, or null (and a line on Error). A regular file of
+    // this user's with no other name is replaced by a new file of its mode; any other is truncated
+    // and written through. The flags are taken as the callers pass them (4, 0x1C); only
+    // FILEWRITE_OwnerOnly changes how the file is written. Write failures set the archive's error
+    // flag and are reported on Error.
     FArchive* CreateFileWriter(const TCHAR* Filename, DWORD WriteFlags = 0, FOutputDevice* Error = GNull);
 
     // Size in bytes; -1 when there is no such file.
