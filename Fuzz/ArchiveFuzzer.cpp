@@ -16,10 +16,9 @@ void ReadAndCheck(FArchive& Reader)
         std::abort();
     if (Reader.IsError())
         return;
-    TArray<BYTE> Bytes;
-    FBufferWriter Writer(Bytes);
+    FArrayWriter Writer(0);
     Writer << Value;
-    FBufferReader Again(Bytes);
+    FBufferReader Again(Writer.TakeWritten());
     T Copy{};
     Again << Copy;
     if (Again.IsError() || Again.Tell() != Again.TotalSize() || std::memcmp(&Copy, &Value, sizeof(T)) != 0)
@@ -35,10 +34,9 @@ void ReadAndCheck<FString>(FArchive& Reader)
         std::abort();
     if (Reader.IsError())
         return;
-    TArray<BYTE> Bytes;
-    FBufferWriter Writer(Bytes);
+    FArrayWriter Writer(0);
     Writer << Value;
-    FBufferReader Again(Bytes);
+    FBufferReader Again(Writer.TakeWritten());
     FString Copy;
     Again << Copy;
     if (Again.IsError() || !Copy.Equals(Value))

@@ -26,10 +26,9 @@ UBOOL IsEmpty(const XMLDataManager& Store)
 
 TArray<BYTE> Write(XMLDataManager& Store)
 {
-    TArray<BYTE> Bytes;
-    FBufferWriter Writer(Bytes);
+    FArrayWriter Writer(0);
     Store.Serialize(Writer);
-    return Bytes;
+    return Writer.TakeWritten();
 }
 
 // What an imported store writes reads back into a store that writes the same bytes.

@@ -43,9 +43,9 @@ bool Imports(const TArray<BYTE>& Bytes)
 // Writes the store's cache; false when it cannot be written or would not import.
 bool WriteCache(XMLDataManager& Store, const fs::path& Path)
 {
-    TArray<BYTE> Bytes;
-    FBufferWriter Writer(Bytes);
+    FArrayWriter Writer(0);
     Store.Serialize(Writer);
+    const TArray<BYTE> Bytes = Writer.TakeWritten();
     if (!Imports(Bytes))
         return false;
     std::ofstream Out(Path, std::ios::binary | std::ios::trunc);
