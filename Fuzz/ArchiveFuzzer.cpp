@@ -16,9 +16,10 @@ void ReadAndCheck(FArchive& Reader)
         std::abort();
     if (Reader.IsError())
         return;
-    FArrayWriter Writer(0);
+    TArray<BYTE> Bytes;
+    FBufferWriter Writer(Bytes);
     Writer << Value;
-    FBufferReader Again(Writer.TakeWritten());
+    FBufferReader Again(Bytes);
     T Copy{};
     Again << Copy;
     if (Again.IsError() || Again.Tell() != Again.TotalSize() || std::memcmp(&Copy, &Value, sizeof(T)) != 0)
@@ -34,9 +35,10 @@ void ReadAndCheck<FString>(FArchive& Reader)
         std::abort();
     if (Reader.IsError())
         return;
-    FArrayWriter Writer(0);
+    TArray<BYTE> Bytes;
+    FBufferWriter Writer(Bytes);
     Writer << Value;
-    FBufferReader Again(Writer.TakeWritten());
+    FBufferReader Again(Bytes);
     FString Copy;
     Again << Copy;
     if (Again.IsError() || !Copy.Equals(Value))
