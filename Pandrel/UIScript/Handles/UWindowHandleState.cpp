@@ -93,7 +93,7 @@ void UWindowHandle::execBringToFront(FFrame& Stack, void* const)
     unguard;
 }
 
-// Only a frame window turns over: any other window is taken as showing its front.
+// Only a frame window turns over; any other window, like a missing one, answers false.
 void UWindowHandle::execIsFront(FFrame& Stack, void* const Result)
 {
     guard(UWindowHandle::execIsFront);
