@@ -1,5 +1,5 @@
 // Handles of windows made from definitions: the first native creates a defined top-level window,
-// and handles outlive a UI reload, finding the recreated windows by name.
+// and a UI reload destroys the handles: new ones find the recreated windows by name.
 #include "HandlesTest.h"
 #include "ExactText.h"
 
@@ -61,7 +61,7 @@ TEST_F(HandleReloadTest, TheFirstNativeCreatesTheDefinedTopLevelWindowAndActsOnT
     EXPECT_EQ(Ok->GetTargetWnd()->GetScriptHandle(), Ok);
 }
 
-TEST_F(HandleReloadTest, HandlesOutliveAReloadAndFindTheNewWindowsByName)
+TEST_F(HandleReloadTest, AReloadDestroysTheHandlesAndNewOnesFindTheNewWindowsByName)
 {
     UWindowHandle* Ok = HandleOf(TEXT("HandleWnd.OkButton"), UButtonHandle::StaticClass());
     Run(Ok, TEXT("SetButtonValue"), [](FScriptCall& Call) { Call.Int(5); });
@@ -71,13 +71,15 @@ TEST_F(HandleReloadTest, HandlesOutliveAReloadAndFindTheNewWindowsByName)
     FObjectCapture Capture;
     ASSERT_EQ(Manager()->ReloadUIScripts(TEXT("SkipCompile")), 1);
     EXPECT_EQ(Capture.Count(FObjectCapture::ECall::Destructed, Old), 1);
-    EXPECT_EQ(HandleOf(TEXT("HandleWnd.OkButton")), Ok);
+    EXPECT_EQ(Capture.Count(FObjectCapture::ECall::Destructed, Ok), 1);
 
-    // The recreated button starts with its defined value; the handle reaches it, not the old one.
+    // The recreated button starts with its defined value; the new handle reaches it.
+    UWindowHandle* Renewed = HandleOf(TEXT("HandleWnd.OkButton"), UButtonHandle::StaticClass());
+    ASSERT_NE(Renewed, nullptr);
     INT Value = -1;
-    Run(Ok, TEXT("GetButtonValue"), &Value);
+    Run(Renewed, TEXT("GetButtonValue"), &Value);
     EXPECT_EQ(Value, 0);
-    EXPECT_TEXT_EQ(WindowNameThrough(Ok), TEXT("OkButton"));
-    EXPECT_EQ(Ok->GetTargetWnd(), Manager()->GetWindowPtr(TEXT("HandleWnd.OkButton")));
-    EXPECT_EQ(Ok->GetTargetWnd()->GetScriptHandle(), Ok);
+    EXPECT_TEXT_EQ(WindowNameThrough(Renewed), TEXT("OkButton"));
+    EXPECT_EQ(Renewed->GetTargetWnd(), Manager()->GetWindowPtr(TEXT("HandleWnd.OkButton")));
+    EXPECT_EQ(Renewed->GetTargetWnd()->GetScriptHandle(), Renewed);
 }

@@ -7,6 +7,7 @@
 #include "Controls/NCButton.h"
 #include "Controls/NCFrameWnd.h"
 #include "Handles/UButtonHandle.h"
+#include "ItemWindows/NCShortcutItemWnd.h"
 #include "Loader/XMLDocumentInfo.h"
 #include "Tools/NUIEditorTaskManager.h"
 #include "Window/NCEditorInfo.h"
@@ -321,35 +322,97 @@ TEST_F(WindowTreeNativesTest, EditorFileNativesRefuseNamesThatLeaveTheInterfaceF
     }
 }
 
-// Until their controls exist these natives report once they find their window, and write no
-// result.
-TEST_F(WindowTreeNativesTest, NativesOfControlsStillToComeReport)
+// Rotate passes its settings (the defaults for those left out) to a frame window; IsFront tells
+// the side it shows; InitRotation ends the turn. Other windows are left alone and are "front".
+TEST_F(WindowTreeNativesTest, FrameWindowsTurnOverThroughTheRotationNatives)
 {
-    struct FCase
-    {
-        const TCHAR* Native;
-        std::function<void(FScriptCall&)> Arguments;
+    auto* Frame = static_cast<NCFrameWnd*>(Main);
+    const auto IsFront = [](UWindowHandle* Of) {
+        UBOOL bFront = 7;
+        Run(Of, TEXT("IsFront"), &bFront);
+        return bFront;
     };
-    const FCase Cases[] = {
-        {TEXT("ClearAllChildShortcutItemTooltip"), [](FScriptCall&) {}},
-        {TEXT("IsFront"), [](FScriptCall&) {}},
-        {TEXT("InitRotation"), [](FScriptCall&) {}},
-        {TEXT("Rotate"),
-         [](FScriptCall& Call)
-         {
-             for (INT Argument = 0; Argument < 7; ++Argument)
-                 Call.LeaveOut();
-         }},
+    EXPECT_EQ(IsFront(Handle), 1u);
+
+    Run(Handle, TEXT("Rotate"), [](FScriptCall& Call) {
+        for (INT Argument = 0; Argument < 7; ++Argument)
+            Call.LeaveOut();
+    });
+    const FrameWndRotateInfo& Info = Frame->GetRotateInfo();
+    EXPECT_TRUE(Info.bActive);
+    EXPECT_TRUE(Info.bCapture);
+    EXPECT_EQ(Info.Duration, 4000.f);
+    EXPECT_EQ(Info.StartAlpha, 255);
+    EXPECT_EQ(Info.EndAlpha, 255);
+    EXPECT_TRUE(Info.bReverse);
+    EXPECT_EQ(Info.Exponent, 10.0);
+    EXPECT_EQ(Frame->GetAxisVector(), (FVector{0.f, 1.f, 0.f}));
+    Run(Handle, TEXT("InitRotation"));
+    EXPECT_FALSE(Info.bActive);
+    EXPECT_EQ(Frame->GetAxisVector(), FVector());
+
+    // A turn of no time ends at the second tick on the back side.
+    Run(Handle, TEXT("Rotate"), [](FScriptCall& Call) {
+        Call.Int(0).Int(0).Struct(FVector{1.f, 0.f, 0.f}).Int(200).Int(40).Int(0).Float(2.5f);
+    });
+    EXPECT_FALSE(Info.bCapture);
+    EXPECT_EQ(Info.StartAlpha, 200);
+    EXPECT_EQ(Info.EndAlpha, 40);
+    EXPECT_FALSE(Info.bReverse);
+    EXPECT_EQ(Info.Exponent, 2.5);
+    EXPECT_EQ(Frame->GetAxisVector(), (FVector{1.f, 0.f, 0.f}));
+    Frame->Tick(0.1f);
+    Frame->Tick(0.1f);
+    EXPECT_EQ(IsFront(Handle), 0u);
+    Run(Handle, TEXT("InitRotation"));
+    EXPECT_EQ(IsFront(Handle), 1u);
+
+    // A window that is no frame window does not turn and answers false, as a missing one does.
+    UWindowHandle* Plain = First->GetScriptHandle();
+    Run(Plain, TEXT("Rotate"), [](FScriptCall& Call) {
+        for (INT Argument = 0; Argument < 7; ++Argument)
+            Call.LeaveOut();
+    });
+    EXPECT_EQ(First->GetAxisVector(), FVector());
+    EXPECT_EQ(IsFront(Plain), 0u);
+    EXPECT_EQ(IsFront(HandleOf(TEXT("Ghost"))), 0u);
+}
+
+// Every shortcut slot below the window loses its tooltip content; other windows keep theirs. An
+// unbound handle looks nothing up.
+TEST_F(WindowTreeNativesTest, ShortcutSlotsBelowTheWindowLoseTheirTooltipContent)
+{
+    NCShortcutItemWnd* Slot = AddWnd<NCShortcutItemWnd>(TEXT("Slot"), Second);
+    NCShortcutItemWnd* DeepSlot = AddWnd<NCShortcutItemWnd>(TEXT("DeepSlot"), Deep);
+    NCShortcutItemWnd* Outside = AddWnd<NCShortcutItemWnd>(TEXT("Outside"));
+    FCustomTooltip Answer;
+    Answer.DrawItems.AddItem(FDrawItemInfo());
+    const auto Fill = [&Answer](NCWnd* Wnd) {
+        TooltipInfo* Content = Wnd->GetTooltipInfo();
+        EXPECT_NE(Content, nullptr);
+        if (Content)
+            Content->SetTooltipInfo(Answer);
+        return Content;
     };
-    for (const FCase& Case : Cases)
-    {
-        FLogCapture Log;
-        INT Result = 0x5A5A;
-        Run(Handle, Case.Native, Case.Arguments, &Result);
-        EXPECT_TRUE(Log.Contains(*(FString(TEXT("UWindowHandle::")) + Case.Native + TEXT(": not available"))))
-            << FString(Case.Native).ToUtf8();
-        EXPECT_EQ(Result, FString(Case.Native) == TEXT("IsFront") ? 0 : 0x5A5A) << FString(Case.Native).ToUtf8();
-    }
+    TooltipInfo* SlotContent = Fill(Slot);
+    TooltipInfo* DeepContent = Fill(DeepSlot);
+    TooltipInfo* OutsideContent = Fill(Outside);
+    TooltipInfo* FirstContent = Fill(First);
+    ASSERT_TRUE(SlotContent && DeepContent && OutsideContent && FirstContent);
+
+    // A handle of the name that is not bound yet leaves everything as it is.
+    UWindowHandle* Unbound = NewObject<UWindowHandle>();
+    Unbound->SetWindowNameWithFullPath(TEXT("Main"));
+    Run(Unbound, TEXT("ClearAllChildShortcutItemTooltip"));
+    EXPECT_EQ(Unbound->GetTargetWnd(), nullptr);
+    EXPECT_TRUE(SlotContent->IsExistTooltipInfo());
+    delete Unbound;
+
+    Run(Handle, TEXT("ClearAllChildShortcutItemTooltip"));
+    EXPECT_FALSE(SlotContent->IsExistTooltipInfo());
+    EXPECT_FALSE(DeepContent->IsExistTooltipInfo());
+    EXPECT_TRUE(OutsideContent->IsExistTooltipInfo());
+    EXPECT_TRUE(FirstContent->IsExistTooltipInfo());
 }
 
 // Scripts build a window's tooltip content piece by piece or as a whole, and read it back.

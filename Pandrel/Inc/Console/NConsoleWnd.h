@@ -25,6 +25,7 @@ class UViewport;
 class NCConsole;
 class NCConstantManager;
 class NCDataManager;
+class NConsoleGameDataLink;
 struct FCharacterCreateRecord;
 struct NCDialogBoxInfo;
 class NCChatChannelManager;
@@ -226,9 +227,11 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
         void Tick(UInput* Input);
     };
     static constexpr INT KeyboardCommandCount = 8;
-    // A movement alias pressed by Key runs its press command and holds the key; a stop alias
-    // runs the release command; 0 when the alias is neither.
-    INT ExecuteKeyboardShortcutCommand(const FString& Alias, INT Key);
+    // A movement alias pressed by Key runs its press command and holds the key (running macros
+    // stop first); a stop alias runs the release command. The input object runs the command with
+    // the action state (1 press, 3 release) and Amount as its delta, both 0 again afterwards. 0
+    // when the alias is neither or there is no input object.
+    INT ExecuteKeyboardShortcutCommand(const FString& Alias, INT Key, DOUBLE Amount);
     const KeyboardInputCommand& GetKeyboardCommand(INT Index) const { return m_KeyboardCommands[Index]; }
 
     // Input and render entry (NConsoleWndInput.cpp).
@@ -597,8 +600,13 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     UBOOL SendDataWhileLogout();
     // The counts of the listed UI events, when an event was counted since the last report.
     void SendExecutedUIEventsCount();
-    // The game data is reloaded: UI event 8000.
+    // The game data is reloaded: UI event 8000, then the game-data link's iterators and quest
+    // data are cleared.
     void RequestResetUIData();
+    // The game-data caches' link (not owned); null to drop it.
+    void SetGameDataLink(NConsoleGameDataLink* Link) { m_pGameDataLink = Link; }
+    // The Flash UI kit's memory report at the detail level, into Out; Out.
+    FString GFxMemReport(FString& Out, INT Level);
     // UI event 6110 with "ExtraWorldChattingCnt", the int of the stack.
     void ReceiveExtraWorldChattingCnt(QvParamStack& Stack);
     // 2 on a test server, else 3.
@@ -819,6 +827,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // Tooltip services (NConsoleWndTooltip.cpp). The plain item tooltip and the XML tooltip (an
     // item's own content, drawn in the paint pass) stay shown until hidden.
     NCTooltipManager* GetTooltipManager() const { return m_pTooltipManager; }
+    // Shows the plain tooltip of the server item at the pointer; the server is asked for the
+    // item's data first when the game-data link does not know it.
     void ShowTooltip(INT ServerItemID);
     void HideTooltip() { m_bPlainTooltip = 0; }
     void ShowXMLTooltip(NCItem* ItemWnd);
@@ -840,6 +850,11 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     NCPoint GetTooltipPosition() const { return NCPoint{m_TooltipRect.X, m_TooltipRect.Y}; }
 
     // Event services (NConsoleWndEventServices.cpp).
+    // The Flash event with no parameters.
+    void ExecuteGFxEventWithConsoleWindow(INT EventID);
+    // Flash event 6120: the NPC's id and name, the mark type, the quest's name when the game data
+    // knows the quest at that level, and the target position.
+    void SendQuestMarkTypeToRadarMap(INT NpcID, INT MarkType, INT QuestID, INT QuestLevel, const FVector& Location);
     // UI event 9540 entering a single-mesh zone, 9541 leaving one, with "SingleMeshState".
     void ExecuteGFxEventForSingleMeshZone(UBOOL bInside);
     // Sets the single-mesh display mode, tells the player (system message 4045 on, 4046 off) and
@@ -928,6 +943,7 @@ private:
     NCBuilderCommandManager m_BuilderCommandManager;
     NCTrackerManager* m_pTrackerManager = nullptr;
     NCDataManager* m_pDataManager = nullptr;
+    NConsoleGameDataLink* m_pGameDataLink = nullptr;
     UUIDataManager* m_pUIDataManager = nullptr;
     NCPledgeDataManager* m_pPledgeDataManager = nullptr;
     NCInventoryManager* m_pInventoryManager = nullptr;

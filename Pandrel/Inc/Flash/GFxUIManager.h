@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Core.h"
+#include "GFxValue.h"
 #include "Binding/Package.h"
 #include "Window/UIEventRegistry.h"
 
@@ -53,11 +54,26 @@ public:
     // Calls OnEvent on every Flash script registered for the id, newest first; TRUE when any was.
     UBOOL ExecuteUIEvent(INT EventID, const FString& Param);
     // Passes a ready value tree to the Flash windows registered for the id; TRUE when any was.
+    // There are no Flash windows yet: the events are counted, the last one kept with a copy of
+    // its values (undefined for none), and FALSE returned.
     UBOOL ExecuteUIEvent(INT EventID, GFxParamObject* Params);
+    struct FValueEvent
+    {
+        INT EventID = 0;
+        Scaleform::GFx::Value Params;
+    };
+    const FValueEvent& GetLastValueEvent() const { return m_LastValueEvent; }
+    INT GetValueEventCount() const { return m_nValueEventCount; }
+
+    // The kit's memory report of the first movie that a script drives, at the detail level; "None"
+    // while no movie is mapped to a script, as before any Flash window exists.
+    FString GetMemReport(INT Level) const;
 
 private:
     FUIEventRegistry m_EventScripts;
     INT m_nLostDeviceCount = 0;
     INT m_nResetDeviceCount = 0;
     TArray<FString> m_Calls;
+    FValueEvent m_LastValueEvent;
+    INT m_nValueEventCount = 0;
 };

@@ -43,6 +43,10 @@ public:
     // Copies the first record of the class from the inventory, else the equipped items, else the
     // quest items; false, and Out untouched, when none holds it.
     UBOOL FindAnyItemByClassID(INT ClassID, ItemSlotRecord& Out) const;
+    // The energy of the item with the server id, from the inventory list, else the equip list:
+    // Energy and MaxEnergy set and true. Without such an item they stay as given, and the result
+    // says whether they already show energy (Energy not below 0, MaxEnergy above 0).
+    UBOOL GetItemEnergy(INT ServerID, INT& Energy, INT& MaxEnergy) const;
     // The count of the class over the inventory and quest lists (equipped items are not counted),
     // in the console's manager; 0 without one.
     static SQWORD GetItemCount(INT ClassID);

@@ -51,10 +51,10 @@ public:
     UBOOL UnloadXML();
     // Unregisters and deletes every window of the name map and empties the name and clone maps.
     UBOOL DestroyWindows();
-    // Reloads the UI: destroys every window and the window definitions, loads the definition
-    // again and recreates the windows of the current UI state; 1 on success. The script handles
-    // live on: destroyed windows unbind them and each finds its window again by name. The UI
-    // scripts are not recompiled: the script compiler is the host's.
+    // Reloads the UI: destroys every window, the window definitions and every script handle,
+    // recompiles the UI scripts unless the command holds "skipcompile" (a failed compile is
+    // reported and the reload goes on), loads the definition again and recreates the windows of
+    // the current UI state; 1 on success.
     UBOOL ReloadUIScripts(const FString& Command);
     // Makes LoadXML parse the documents instead of importing the cache; never cleared again.
     void SetForceCreateNewData(INT bForce) { m_bForceCreateNewData = bForce; }
@@ -68,6 +68,8 @@ public:
     // Compiles the UI scripts with the host's script compiler unless they are up to date; 0 when
     // the compile failed (or the host has no compiler), with the reason on the UI debug output.
     INT CompileUIScripts();
+    // CompileUIScripts unless the scripts are up to date; 0, reported, when the compile failed.
+    UBOOL RecompileUIScripts();
     // The cache is always taken as up to date.
     INT CheckDependencyXdat() const { return 1; }
     // For a host that edits the documents: forces new data (LoadXML then converts) when

@@ -76,6 +76,10 @@ public:
     UBOOL MakeTooltipInfo(const FString& CharName, INT Flags, INT Level, TooltipInfo* Info);
     // An item icon: into Info when given, else into the item's own content.
     UBOOL MakeTooltipInfo(NCItem* Item, const FString& TooltipType, TooltipInfo* Info, PTRINT CompareMark);
+    // A shortcut slot's item, with the slot's id: into Info when given, else into the item's own
+    // content. The content is used again only while nothing on the item changes over time (no
+    // durability, no remaining period, no energy); a remaining period is stored in the item.
+    UBOOL MakeTooltipInfoShortcut(NCItem* Item, INT ShortcutID, TooltipInfo* Info);
     // An item by class id (from the inventory, the equipped or the quest items), never cached:
     // with an answer, a new owned item of the record with its content, which is returned; null
     // when no item was found or nobody answered (the request is raised in both cases).
@@ -116,6 +120,8 @@ private:
     UBOOL IsCurrentText(TooltipInfo* Info) const;
     // Clears Info when it was built for another language version or compare mark.
     UBOOL IsCurrentItem(TooltipInfo* Info, PTRINT CompareMark) const;
+    // Whether the shortcut item shows values that change over time; stores a remaining period.
+    static UBOOL IsChangingShortcutItem(NCItem* Item);
     // The loop shared by both compare forms.
     UBOOL GatherCompared(SQWORD SlotBits, INT SourceType, const FString& TooltipType, TArray<TooltipInfo*>& Out);
     void StartGfxRequest(FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height);

@@ -7,7 +7,8 @@
 
 class GFxParamObject;
 
-// The id of the event being raised, 0 when none; set back to 0 (not to an outer id) after a raise.
+// The id of the event being raised, 0 when none; a raise from inside another sets the outer id
+// back when it returns.
 PANDREL_API extern INT GExecutingUIEventID;
 
 // Hands the event to the script UI and, when forwarding is on, the Flash UI; TRUE when a listener

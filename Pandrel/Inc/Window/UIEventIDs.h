@@ -34,6 +34,8 @@ inline constexpr INT FullScreenChangedEvent = 5871;
 // The player entered or left a zone drawn in the single-mesh display mode.
 inline constexpr INT SingleMeshZoneEnterEvent = 9540;
 inline constexpr INT SingleMeshZoneLeaveEvent = 9541;
+// An NPC's quest mark for the radar map (to the Flash UI).
+inline constexpr INT RadarQuestMarkEvent = 6120;
 // Text pasted into the game window outside any edit box.
 inline constexpr INT PastedTextEvent = 20;
 

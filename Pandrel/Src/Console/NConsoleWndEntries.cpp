@@ -4,6 +4,7 @@
 #include "Chat/NCChatManager.h"
 #include "GameData.h"
 #include "GameEngine.h"
+#include "GameData/NCDataManager.h"
 #include "Console/NConsoleWnd.h"
 #include "Window/UIEvent.h"
 #include "Window/UIEventIDs.h"
@@ -13,6 +14,10 @@
 
 namespace
 {
+// The input object's action state while a movement command runs: pressed and released.
+constexpr INT KeyboardActionPress = 1;
+constexpr INT KeyboardActionRelease = 3;
+
 // NPC ids travel with this added in the speech of an NPC.
 constexpr INT NpcSpeechIdBase = 1000000;
 
@@ -151,30 +156,42 @@ FLOAT NConsoleWnd::GetAutoSoulShotCoolTime(INT Kind) const
 
 // Keyboard movement.
 
-INT NConsoleWnd::ExecuteKeyboardShortcutCommand(const FString& Alias, INT Key)
+INT NConsoleWnd::ExecuteKeyboardShortcutCommand(const FString& Alias, INT Key, DOUBLE Amount)
 {
     guard(NConsoleWnd::ExecuteKeyboardShortcutCommand);
-    UViewport* Viewport = EntriesFirstViewport(m_pEngine);
-    UInput* Input = Viewport ? Viewport->GetInput() : nullptr;
+    const TCHAR* Run = nullptr;
+    INT ActionState = 0;
     for (KeyboardInputCommand& Command : m_KeyboardCommands)
     {
-        const TCHAR* Run = nullptr;
         if (Alias == Command.Command)
         {
             Command.Key = Key;
             Run = Command.Press;
+            ActionState = KeyboardActionPress;
+            break;
         }
-        else if (Alias == Command.Stop)
+        if (Alias == Command.Stop)
         {
             Command.Key = 0;
             Run = Command.Release;
+            ActionState = KeyboardActionRelease;
+            break;
         }
-        if (!Run)
-            continue;
-        if (Input)
-            Input->Exec(Run, *GLog);
-        return 1;
     }
-    return 0;
+    if (!Run)
+        return 0;
+    // A movement the player starts takes over from any running macro.
+    if (ActionState == KeyboardActionPress && m_pDataManager)
+        m_pDataManager->MacroStopAllExecution();
+    UViewport* Viewport = EntriesFirstViewport(m_pEngine);
+    UInput* Input = Viewport ? Viewport->GetInput() : nullptr;
+    if (!Input)
+        return 0;
+    Input->ActionState = ActionState;
+    Input->Delta = static_cast<FLOAT>(Amount);
+    Input->Exec(Run, *GLog);
+    Input->ActionState = 0;
+    Input->Delta = 0.f;
+    return 1;
     unguard;
 }

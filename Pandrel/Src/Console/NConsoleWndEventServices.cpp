@@ -1,8 +1,10 @@
-// NConsoleWnd: small event services to the host: the single-mesh display mode and whether a level
-// may be purged.
+// NConsoleWnd: small event services to the host: Flash events without parameters, the single-mesh
+// display mode, the quest marks of the radar map and whether a level may be purged.
 #include "Console/NConsoleWnd.h"
 
+#include "GameData.h"
 #include "GameEngine.h"
+#include "Flash/GFxParamObject.h"
 #include "NetworkHandler.h"
 #include "Window/NCParam.h"
 #include "Window/UIEvent.h"
@@ -12,6 +14,33 @@ namespace
 {
 constexpr INT SingleMeshOnMessage = 4045;
 constexpr INT SingleMeshOffMessage = 4046;
+}
+
+void NConsoleWnd::ExecuteGFxEventWithConsoleWindow(INT EventID)
+{
+    guard(NConsoleWnd::ExecuteGFxEventWithConsoleWindow);
+    GFxParamObject Params;
+    ExecuteGFxEvent(EventID, &Params);
+    unguard;
+}
+
+void NConsoleWnd::SendQuestMarkTypeToRadarMap(INT NpcID, INT MarkType, INT QuestID, INT QuestLevel,
+                                              const FVector& Location)
+{
+    guard(NConsoleWnd::SendQuestMarkTypeToRadarMap);
+    GFxParamObject Params;
+    Params.AddMember("NpcId", NpcID);
+    Params.AddMember("NPCName", GQvGameData ? GQvGameData->GetNpcName(NpcID) : FString());
+    Params.AddMember("MarkType", MarkType);
+    // The quest's name only for a quest the game data knows.
+    const FString QuestName = GQvGameData ? GQvGameData->GetQuestName(QuestID, QuestLevel) : FString();
+    if (!QuestName.IsEmpty())
+        Params.AddMember("QuestName", QuestName);
+    Params.AddMember("QuestTargetX", Location.X);
+    Params.AddMember("QuestTargetY", Location.Y);
+    Params.AddMember("QuestTargetZ", Location.Z);
+    ExecuteGFxEvent(RadarQuestMarkEvent, &Params);
+    unguard;
 }
 
 void NConsoleWnd::ExecuteGFxEventForSingleMeshZone(UBOOL bInside)

@@ -5,6 +5,8 @@
 #include "GameEngine.h"
 #include "OptionGlobals.h"
 #include "Console/ClientPackets.h"
+#include "Console/NConsoleGameDataLink.h"
+#include "Flash/GFxUIManager.h"
 #include "Window/NCParam.h"
 #include "Window/NUIStatsManager.h"
 #include "Window/NWndUtil.h"
@@ -109,6 +111,13 @@ void NConsoleWnd::RequestResetUIData()
 {
     guard(NConsoleWnd::RequestResetUIData);
     ExecuteUIEvent(SettingsSyncResetUIDataEvent, FString());
+    if (!m_pGameDataLink)
+        return;
+    m_pGameDataLink->NPCDataIteratorClear();
+    m_pGameDataLink->SkillIDDataIteratorClear();
+    m_pGameDataLink->ItemDataIteratorClear();
+    m_pGameDataLink->ToppingSkillDataIteratorClear();
+    m_pGameDataLink->ClearQuestData();
     unguard;
 }
 
@@ -118,6 +127,14 @@ void NConsoleWnd::ReceiveExtraWorldChattingCnt(QvParamStack& Stack)
     NCParam Param;
     Param.AddParam(TEXT("ExtraWorldChattingCnt"), static_cast<INT>(Stack.Top()));
     ExecuteUIEvent(SettingsSyncExtraWorldChatEvent, Param.GetText());
+    unguard;
+}
+
+FString NConsoleWnd::GFxMemReport(FString& Out, INT Level)
+{
+    guard(NConsoleWnd::GFxMemReport);
+    Out = GFxUIManager::GetObjPtr()->GetMemReport(Level);
+    return Out;
     unguard;
 }
 

@@ -4,6 +4,8 @@
 
 #include "GameEngine.h"
 #include "Viewport.h"
+#include "ParamStack.h"
+#include "Console/NConsoleGameDataLink.h"
 #include "ItemWindows/NCItem.h"
 #include "Window/NCConsole.h"
 #include "Window/NCGDevice.h"
@@ -34,9 +36,17 @@ INT ShowGfxTooltip(NCTooltipManager* Manager, FRequest Request)
 
 void NConsoleWnd::ShowTooltip(INT ServerItemID)
 {
+    guard(NConsoleWnd::ShowTooltip);
+    if (!m_pGameDataLink || !m_pGameDataLink->HasServerItemData(ServerItemID))
+    {
+        QvParamStack Stack;
+        Stack.PushBack(static_cast<SQWORD>(ServerItemID));
+        RequestLinkedItemInfo(Stack);
+    }
     m_nPlainTooltipItem = ServerItemID;
     m_TooltipRect = PointerTooltipRect(m_pEngine);
     m_bPlainTooltip = 1;
+    unguard;
 }
 
 void NConsoleWnd::ShowXMLTooltip(NCItem* ItemWnd)

@@ -1,6 +1,7 @@
 #include "Flash/GFxUIManager.h"
 
 #include "Binding/UIScript.h"
+#include "Flash/GFxParamObject.h"
 
 void GFxUIManager::RegisterUIEvent(INT EventID, UUIScript* Script)
 {
@@ -24,7 +25,15 @@ UBOOL GFxUIManager::ExecuteUIEvent(INT EventID, const FString& Param)
     return Scripts.Num() > 0;
 }
 
-UBOOL GFxUIManager::ExecuteUIEvent(INT, GFxParamObject*)
+UBOOL GFxUIManager::ExecuteUIEvent(INT EventID, GFxParamObject* Params)
 {
-    return 0; // no Flash window can be registered for an event yet
+    m_LastValueEvent.EventID = EventID;
+    m_LastValueEvent.Params = Params ? Params->GetValue() : Scaleform::GFx::Value();
+    ++m_nValueEventCount;
+    return 0;
+}
+
+FString GFxUIManager::GetMemReport(INT) const
+{
+    return TEXT("None");
 }

@@ -67,6 +67,21 @@ UBOOL NCInventoryManager::FindAnyItemByClassID(INT ClassID, ItemSlotRecord& Out)
     return 0;
 }
 
+UBOOL NCInventoryManager::GetItemEnergy(INT ServerID, INT& Energy, INT& MaxEnergy) const
+{
+    for (const INT Kind : {LIST_Inventory, LIST_Equip})
+    {
+        const INT Index = FindItem(Kind, ServerID);
+        if (Index != INDEX_NONE)
+        {
+            Energy = m_Lists[Kind][Index]->CurrentEnergy;
+            MaxEnergy = m_Lists[Kind][Index]->MaxEnergy;
+            return 1;
+        }
+    }
+    return Energy > -1 && MaxEnergy > 0;
+}
+
 SQWORD NCInventoryManager::GetItemCount(INT ClassID)
 {
     const NCInventoryManager* Manager = GConsoleWnd ? GConsoleWnd->GetInventoryManager() : nullptr;

@@ -6,6 +6,7 @@
 #include "ItemRecords.h"
 #include "Console/NConsoleWnd.h"
 #include "GameData/NCInventoryManager.h"
+#include "GameData/NCPeriodItemManager.h"
 #include "ItemWindows/NCItem.h"
 #include "TextControls/NCLVData.h"
 #include "Window/NCGDevice.h"
@@ -259,6 +260,41 @@ UBOOL NCTooltipManager::MakeTooltipInfo(NCLVDataRecord* Row, const FString& Tool
         return 0;
     Row->Tooltip.SetCompareTooltip(CompareMark);
     return 1;
+    unguard;
+}
+
+// A shortcut without a server id stands for a warehouse item, kept under its reserved id.
+UBOOL NCTooltipManager::IsChangingShortcutItem(NCItem* Item)
+{
+    const NCPeriodItemManager* Periods = NCPeriodItemManager::GetObjPtr();
+    const INT Remain = Item->ServerID != 0 ? Periods->RemainPeriodSecond(Item->ServerID)
+                                           : Periods->RemainWareHousePeriodSecond(Item->Reserved);
+    if (Remain >= 0)
+        Item->CurrentPeriod = Remain;
+    if (Item->Durability != 0 || Remain >= 0)
+        return 1;
+    if (Item->ServerID == 0)
+        return 0;
+    const NCInventoryManager* Inventory = GConsoleWnd ? GConsoleWnd->GetInventoryManager() : nullptr;
+    INT Energy = Item->ZB_CurrentEnergy;
+    INT MaxEnergy = Item->ZB_MaxEnergy;
+    return Inventory && Inventory->GetItemEnergy(Item->ServerID, Energy, MaxEnergy);
+}
+
+UBOOL NCTooltipManager::MakeTooltipInfoShortcut(NCItem* Item, INT ShortcutID, TooltipInfo* Info)
+{
+    guard(NCTooltipManager::MakeTooltipInfoShortcut);
+    if (!Item)
+        return 0;
+    TooltipInfo* Target = Info ? Info : &Item->Tooltip;
+    if (IsChangingShortcutItem(Item))
+        Target->Clear();
+    else if (IsCurrentText(Target))
+        return 1;
+    NCParam Param = TooltipRequest(TooltipSourceItem, TEXT("Shortcut"));
+    Param.AddParam(TEXT("ShortcutID"), ShortcutID);
+    NWndUtil::NCItemOnlyToNCParam(Item, Param);
+    return Ask(Param, Target);
     unguard;
 }
 

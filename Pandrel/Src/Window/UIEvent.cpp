@@ -12,6 +12,20 @@ namespace
 {
 constexpr FLOAT SlowEventMilliseconds = 1.0f;
 
+// Names the event as the one being raised while it runs; an event raised from inside another
+// hands the outer id back when it returns, also when it fails.
+class FExecutingUIEventScope
+{
+public:
+    explicit FExecutingUIEventScope(INT EventID) : OuterEventID(GExecutingUIEventID) { GExecutingUIEventID = EventID; }
+    ~FExecutingUIEventScope() { GExecutingUIEventID = OuterEventID; }
+    FExecutingUIEventScope(const FExecutingUIEventScope&) = delete;
+    FExecutingUIEventScope& operator=(const FExecutingUIEventScope&) = delete;
+
+private:
+    INT OuterEventID;
+};
+
 UBOOL IsDebuggingEvent(INT EventID) { return EventID >= FirstDebuggingEvent && EventID <= LastDebuggingEvent; }
 
 // Reports a raise that took longer than the threshold; timing is on while the host saves its log.
@@ -30,7 +44,7 @@ UBOOL ExecuteUIEvent(INT EventID, const FString& Param)
     const DOUBLE StartSeconds = GQvSaveLog ? appSecondsQPC() : 0.0;
     if (GGFxEnable)
     {
-        GExecutingUIEventID = EventID;
+        const FExecutingUIEventScope Executing(EventID);
         bHandled = XMLUIManager::GetObj()->ExecuteUIEvent(EventID, Param);
         if (GQvSendMsgToGFX)
             bHandled = GFxUIManager::GetObj()->ExecuteUIEvent(EventID, Param) || bHandled;
@@ -42,7 +56,6 @@ UBOOL ExecuteUIEvent(INT EventID, const FString& Param)
                 GConsoleWnd->PrintMsgUIDebugWnd(*Warning, 1, 0);
         }
         NUIStatsManager::GetObj()->CountExecutedUIEvent(EventID);
-        GExecutingUIEventID = 0;
     }
     if (GQvSaveLog)
         ReportIfSlow(StartSeconds, TEXT("Too Long time to process UI Event ID(%d) - Elapse Time : %.2f ms"), EventID);

@@ -301,20 +301,20 @@ void UWindowHandle::execSetFontColor(FFrame& Stack, void* const)
     unguard;
 }
 
-// The frame window's rotation is not built yet: the natives read their parameters and report.
+// Only frame windows turn over; the settings pass on unchanged, the exponent widened.
 void UWindowHandle::execRotate(FFrame& Stack, void* const)
 {
-    ReadParam<INT>(Stack, DefaultRotationCapture);
-    ReadParam<INT>(Stack, DefaultRotationDurationMs);
-    ReadParam<FVector>(Stack, DefaultRotationAxis);
-    ReadParam<INT>(Stack, DefaultRotationAlpha);
-    ReadParam<INT>(Stack, DefaultRotationAlpha);
-    ReadParam<INT>(Stack, DefaultRotationReverse);
-    ReadParam<FLOAT>(Stack, DefaultRotationExponent);
+    const INT bUseCapture = ReadParam<INT>(Stack, DefaultRotationCapture);
+    const INT DurationMs = ReadParam<INT>(Stack, DefaultRotationDurationMs);
+    const FVector Axis = ReadParam<FVector>(Stack, DefaultRotationAxis);
+    const INT StartAlpha = ReadParam<INT>(Stack, DefaultRotationAlpha);
+    const INT EndAlpha = ReadParam<INT>(Stack, DefaultRotationAlpha);
+    const INT bReverse = ReadParam<INT>(Stack, DefaultRotationReverse);
+    const FLOAT Exponent = ReadParam<FLOAT>(Stack, DefaultRotationExponent);
     FinishParams(Stack);
     guard(UWindowHandle::execRotate);
-    if (ResolveTarget<NCFrameWnd>())
-        ReportNotAvailable(TEXT("UWindowHandle::Rotate"));
+    if (NCFrameWnd* Frame = ResolveTarget<NCFrameWnd>())
+        Frame->Rotate(bUseCapture, DurationMs, Axis, StartAlpha, EndAlpha, bReverse, static_cast<DOUBLE>(Exponent));
     unguard;
 }
 
@@ -322,8 +322,8 @@ void UWindowHandle::execInitRotation(FFrame& Stack, void* const)
 {
     FinishParams(Stack);
     guard(UWindowHandle::execInitRotation);
-    if (ResolveTarget<NCFrameWnd>())
-        ReportNotAvailable(TEXT("UWindowHandle::InitRotation"));
+    if (NCFrameWnd* Frame = ResolveTarget<NCFrameWnd>())
+        Frame->InitRotation();
     unguard;
 }
 

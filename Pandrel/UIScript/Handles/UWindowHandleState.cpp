@@ -93,14 +93,13 @@ void UWindowHandle::execBringToFront(FFrame& Stack, void* const)
     unguard;
 }
 
-// The front side belongs to the frame window's rotation, which is not built yet.
+// Only a frame window turns over; any other window, like a missing one, answers false.
 void UWindowHandle::execIsFront(FFrame& Stack, void* const Result)
 {
     guard(UWindowHandle::execIsFront);
     FinishParams(Stack);
-    if (ResolveTarget<NCFrameWnd>())
-        WindowNatives::ReportNotAvailable(TEXT("UWindowHandle::IsFront"));
-    ReturnBool(Result, 0);
+    const NCFrameWnd* Frame = ResolveTarget<NCFrameWnd>();
+    ReturnBool(Result, Frame && Frame->IsFront());
     unguard;
 }
 

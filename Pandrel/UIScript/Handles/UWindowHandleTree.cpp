@@ -4,6 +4,7 @@
 #include "Controls/NCFrameWnd.h"
 #include "Controls/NCScrollWnd.h"
 #include "Controls/NCSliderBar.h"
+#include "ItemWindows/NCShortcutItemWnd.h"
 #include "Window/NCEditorInfo.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Window/NCWnd.h"
@@ -340,13 +341,28 @@ void UWindowHandle::execInsertTooltipDrawItem(FFrame& Stack, void* const)
     unguard;
 }
 
-// Uses the bound window only. Shortcut item windows are not built yet.
+namespace
+{
+// Clears the tooltip content of every shortcut slot in the subtree, depth first.
+void ReculsivelyClearAllChildShortcutItemTooltip(NCWnd* Wnd)
+{
+    if (Wnd->IsA(NCShortcutItemWnd::StaticClass()))
+        OnTooltipContent(Wnd, [](TooltipInfo& Info) { Info.Clear(); });
+    for (NCChildNode* Node = Wnd->GetChildHead(); Node; Node = Node->Next)
+    {
+        if (NCWnd* Child = Cast<NCWnd>(Node->Handle->Window))
+            ReculsivelyClearAllChildShortcutItemTooltip(Child);
+    }
+}
+}
+
+// Uses the bound window only: an unbound handle looks nothing up.
 void UWindowHandle::execClearAllChildShortcutItemTooltip(FFrame& Stack, void* const)
 {
     FinishParams(Stack);
     guard(UWindowHandle::execClearAllChildShortcutItemTooltip);
-    if (GetTargetWnd())
-        ReportNotAvailable(TEXT("UWindowHandle::ClearAllChildShortcutItemTooltip"));
+    if (NCWnd* Wnd = GetTargetWnd())
+        ReculsivelyClearAllChildShortcutItemTooltip(Wnd);
     unguard;
 }
 

@@ -127,8 +127,3 @@ NCWindowBase* WindowNatives::RootWindow()
 {
     return GConsoleWnd ? GConsoleWnd->GetConsole() : nullptr;
 }
-
-void WindowNatives::ReportNotAvailable(const TCHAR* NativeName)
-{
-    XMLUIManager::GetObj()->PrintErrorMsg(TEXT("%s: not available in this build"), NativeName);
-}

@@ -149,6 +149,4 @@ void Anchor(NCWindowBase* Window, NCWindowBase* Target, const FString& RelativeP
             INT OffsetX, INT OffsetY);
 // The root window "Console", the target of an anchor to no name; null before the console exists.
 NCWindowBase* RootWindow();
-// Logs that a native needs a control or service that does not exist yet.
-void ReportNotAvailable(const TCHAR* NativeName);
 }

@@ -4,6 +4,7 @@
 
 #include "FileManager.h"
 #include "GameEngine.h"
+#include "Parse.h"
 #include "Console/NConsoleWnd.h"
 #include "Window/NCWnd.h"
 #include "Window/NWndUtil.h"
@@ -200,8 +201,8 @@ UBOOL XMLUIManager::DestroyWindows()
     unguard;
 }
 
-// The compiled UI scripts are the host's; there is no script compiler to run here.
-UBOOL XMLUIManager::ReloadUIScripts(const FString&)
+// Every script handle goes with the windows: the scripts made anew ask for new ones.
+UBOOL XMLUIManager::ReloadUIScripts(const FString& Command)
 {
     guard(XMLUIManager::ReloadUIScripts);
     if (!DestroyWindows())
@@ -211,6 +212,10 @@ UBOOL XMLUIManager::ReloadUIScripts(const FString&)
     }
     m_DataManager.DestroyWindowDataList();
     m_DataManager.DestroyDefaultPositionDataList();
+    WindowHandleManager::GetObj()->DestroyAllHandles();
+    const TCHAR* Options = *Command;
+    if (!ParseCommand(&Options, TEXT("skipcompile")) && !RecompileUIScripts())
+        PrintErrorMsg(TEXT("NConsoleWnd:Failed to recompile ui scirpt!"));
     if (GConsoleWnd && GConsoleWnd->GetEngine())
         GConsoleWnd->GetEngine()->GetFontManager()->ClearFontCache();
     if (!LoadXML(1))

@@ -61,3 +61,22 @@ INT XMLUIManager::CompileUIScripts()
     return Result;
     unguard;
 }
+
+// The host keeps its packages in memory and holds no package file open, so there is no linker to
+// release before the compiler writes the package again.
+UBOOL XMLUIManager::RecompileUIScripts()
+{
+    guard(XMLUIManager::RecompileUIScripts);
+    if (CheckDependencyUC())
+    {
+        PrintMsg(TEXT("Skipped compiling. No script change detected"));
+        return 1;
+    }
+    if (!CompileUIScripts())
+    {
+        PrintErrorMsg(TEXT("Compile error in ui script"));
+        return 0;
+    }
+    return 1;
+    unguard;
+}

@@ -1,6 +1,7 @@
 // The settings sync with the server: the ini files at logout, the server's copies, the UI event
 // counts.
 #include "../States/StatesTest.h"
+#include "GameDataLinkRecorder.h"
 #include "Printers.h"
 
 #include "Config.h"
@@ -159,9 +160,32 @@ TEST_F(SettingsSyncTest, SmallEntriesRaiseTheirEvents)
     Stack.PushBack(3);
     Console->ReceiveExtraWorldChattingCnt(Stack);
     EXPECT_TEXT_EQ(EventParams(6110), (TArray<FString>{TEXT("ExtraWorldChattingCnt=3")}));
-    Console->RequestResetUIData();
+    Console->RequestResetUIData(); // without a game-data link only the event
     EXPECT_EQ(EventCount(8000), 1);
     EXPECT_EQ(NConsoleWnd::GetReleaseMode(), 3);
     GQvTestServer = 1;
     EXPECT_EQ(NConsoleWnd::GetReleaseMode(), 2);
+}
+
+// A reset of the UI data announces itself, then starts the data manager's iterators again and
+// forgets the quests.
+TEST_F(SettingsSyncTest, ResettingTheUIDataClearsTheIteratorsAndTheQuests)
+{
+    Listen({8000});
+    FGameDataLinkRecorder Link;
+    Console->SetGameDataLink(&Link);
+    Console->RequestResetUIData();
+    Console->SetGameDataLink(nullptr);
+    EXPECT_EQ(EventCount(8000), 1);
+    EXPECT_TEXT_EQ(Link.Calls, Lines({TEXT("NPCDataIteratorClear"), TEXT("SkillIDDataIteratorClear"),
+                                      TEXT("ItemDataIteratorClear"), TEXT("ToppingSkillDataIteratorClear"),
+                                      TEXT("ClearQuestData")}));
+}
+
+// No Flash movie is driven by a script yet: the report says so.
+TEST_F(SettingsSyncTest, TheFlashMemoryReportNamesNoMovie)
+{
+    FString Report = TEXT("old");
+    EXPECT_TEXT_EQ(Console->GFxMemReport(Report, 2), TEXT("None"));
+    EXPECT_TEXT_EQ(Report, TEXT("None"));
 }

@@ -8,6 +8,7 @@
 #include "Chat/NCChatManager.h"
 #include "Commandlet.h"
 #include "Flash/GFxUIManager.h"
+#include "GameData/NCDataManager.h"
 #include "Input.h"
 #include "Log.h"
 #include "ParamStack.h"
@@ -203,8 +204,8 @@ TEST_F(ConsoleCoreTest, ConversionCompilesTheScriptsFirstAndStopsWhenTheCompileF
 
 TEST_F(ConsoleCoreTest, AMovementKeyReleasedUnseenSendsItsReleaseOnceAtTheNextTick)
 {
-    EXPECT_EQ(Console->ExecuteKeyboardShortcutCommand(TEXT("MoveLeft"), 'A'), 1);
-    EXPECT_EQ(Console->ExecuteKeyboardShortcutCommand(TEXT("Jump"), 'J'), 0);
+    EXPECT_EQ(Console->ExecuteKeyboardShortcutCommand(TEXT("MoveLeft"), 'A', 0.0), 1);
+    EXPECT_EQ(Console->ExecuteKeyboardShortcutCommand(TEXT("Jump"), 'J', 0.0), 0);
     Win32Stub_SetKeyDown('A', 1);
     TickFrames(1);
     ASSERT_EQ(Input()->GetCommands().Num(), 1);
@@ -217,6 +218,41 @@ TEST_F(ConsoleCoreTest, AMovementKeyReleasedUnseenSendsItsReleaseOnceAtTheNextTi
     EXPECT_EQ(Release.ActionState, 3);
     EXPECT_EQ(Input()->ActionState, 0);
     EXPECT_EQ(Console->GetKeyboardCommand(4).Key, 0);
+}
+
+// The input object runs a movement command with the action state (1 pressed, 3 released) and the
+// amount as its delta; a press stops the running macros first. Aliases match in any letter case.
+TEST_F(ConsoleCoreTest, MovementCommandsRunWithTheirActionStateAndAmount)
+{
+    NCDataManager* Macros = Console->GetDataManager();
+    ASSERT_NE(Macros, nullptr);
+    Macros->MacroAdd(MacroRecord{5});
+    Macros->MacroSetUsed(5);
+    EXPECT_EQ(Console->ExecuteKeyboardShortcutCommand(TEXT("stopmoveforward"), 'W', 0.5), 1);
+    EXPECT_TRUE(Macros->MacroGetNth(0)->IsRunning()); // a release leaves the macro running
+    EXPECT_EQ(Console->ExecuteKeyboardShortcutCommand(TEXT("MOVEFORWARD"), 'W', 2.5), 1);
+    EXPECT_FALSE(Macros->MacroGetNth(0)->IsRunning());
+    EXPECT_EQ(Console->GetKeyboardCommand(0).Key, 'W');
+
+    const TArray<FInputCommand>& Commands = Input()->GetCommands();
+    ASSERT_EQ(Commands.Num(), 2);
+    EXPECT_TEXT_EQ(Commands[0].Command, TEXT("KeyboardMoveFinish OnRelease Dir=1"));
+    EXPECT_EQ(Commands[0].ActionState, 3);
+    EXPECT_EQ(Commands[0].Delta, 0.5f);
+    EXPECT_TEXT_EQ(Commands[1].Command, TEXT("KeyboardMoveStart Dir=1"));
+    EXPECT_EQ(Commands[1].ActionState, 1);
+    EXPECT_EQ(Commands[1].Delta, 2.5f);
+    EXPECT_EQ(Input()->ActionState, 0);
+    EXPECT_EQ(Input()->Delta, 0.f);
+
+    // A console without an engine has no input object: nothing is run.
+    auto* Bare = Cast<NConsoleWnd>(UObject::StaticConstructObject(NConsoleWnd::StaticClass(),
+                                                                  UObject::GetTransientPackage(), FName(), 0, nullptr,
+                                                                  GError, nullptr));
+    ASSERT_NE(Bare, nullptr);
+    EXPECT_EQ(Bare->ExecuteKeyboardShortcutCommand(TEXT("MoveLeft"), 'A', 1.0), 0);
+    Bare->ConditionalDestroy();
+    delete Bare;
 }
 
 TEST_F(ConsoleCoreTest, AutoSoulShotCoolDownsCountDownOnlyWhileNotNegative)

@@ -1,6 +1,7 @@
 // The UI manager's life cycle and messages.
 #include "UIManagerTest.h"
 
+#include "Commandlet.h"
 #include "FileManager.h"
 #include "Controls/NCButton.h"
 #include "Window/NCVirtualWndMain.h"
@@ -44,6 +45,21 @@ UClass* ListenerClass()
 }
 
 using LifeCycleTest = UIManagerTest;
+
+// The host's script compiler as the UI manager loads it by name: answers the result a test sets
+// and counts its runs.
+class UMakeCommandlet : public UCommandlet
+{
+    DECLARE_CLASS(UMakeCommandlet, UCommandlet)
+    INT Main(const TCHAR*) override
+    {
+        ++Runs;
+        return NextResult;
+    }
+    static inline INT NextResult = 1;
+    static inline INT Runs = 0;
+};
+IMPLEMENT_CLASS(UMakeCommandlet, 0, TEXT("Editor"))
 
 namespace
 {
@@ -284,7 +300,7 @@ TEST_F(LifeCycleTest, CreatingWindowsEndsWithEvent691ToTheScripts)
     delete Script;
 }
 
-TEST_F(LifeCycleTest, AReloadDestroysWindowsUnbindsTheirHandlesAndLoadsTheCacheAgain)
+TEST_F(LifeCycleTest, AReloadDestroysWindowsAndHandlesAndLoadsTheCacheAgain)
 {
     FGameFolder Game;
     Manager()->SetForceCreateNewData(1);
@@ -294,16 +310,18 @@ TEST_F(LifeCycleTest, AReloadDestroysWindowsUnbindsTheirHandlesAndLoadsTheCacheA
     NCWnd* Chat = AddNamedWnd(TEXT("Chat"));
     UWindowHandle* Handle = WindowHandleManager::GetObj()->GetHandle(TEXT("Chat"), UWindowHandle::StaticClass());
     Handle->SetTargetWnd(Chat);
+    FObjectCapture Capture;
     EXPECT_EQ(Manager()->ReloadUIScripts(TEXT("SkipCompile")), 1);
+    EXPECT_EQ(Capture.Count(FObjectCapture::ECall::Destructed, Handle), 1);
     EXPECT_EQ(Manager()->GetWindow(TEXT("Chat"), 0), nullptr);
     EXPECT_EQ(Root->FindChildWnd(TEXT("Chat"), 0), nullptr);
     EXPECT_EQ(WindowHandleManager::GetObj()->GetHandle(TEXT("Chat"), nullptr)->GetTargetWnd(), nullptr);
     EXPECT_GT(Manager()->GetDataManager().GetWindowDataList().Num(), 0);
 }
 
-// A control outside the definition outlives the reload, and so does its handle, still bound to it
-// until the control is destroyed.
-TEST_F(LifeCycleTest, AControlThatOutlivesAReloadKeepsItsHandle)
+// A control outside the definition outlives the reload; its handle does not, and the control
+// lets go of it.
+TEST_F(LifeCycleTest, AControlThatOutlivesAReloadLosesItsHandle)
 {
     FGameFolder Game;
     Manager()->SetForceCreateNewData(1);
@@ -315,11 +333,58 @@ TEST_F(LifeCycleTest, AControlThatOutlivesAReloadKeepsItsHandle)
     ASSERT_NE(Root->RegisterChildWindow(Survivor, NCWS_Shown), nullptr);
     UWindowHandle* Handle = Survivor->GetScriptHandle();
     ASSERT_NE(Handle, nullptr);
+    FObjectCapture Capture;
     EXPECT_EQ(Manager()->ReloadUIScripts(TEXT("SkipCompile")), 1);
+    EXPECT_EQ(Capture.Count(FObjectCapture::ECall::Destructed, Handle), 1);
     ASSERT_EQ(Root->FindChildWnd(TEXT("Survivor"), 0), Survivor->GetHandle());
-    EXPECT_EQ(Survivor->GetScriptHandle(), Handle);
-    EXPECT_EQ(Handle->GetTargetWnd(), Survivor);
+    EXPECT_EQ(Survivor->GetScriptHandle(), nullptr);
     Root->UnRegisterChildWindow(Survivor->GetHandle());
     EXPECT_EQ(Root->FindChildWnd(TEXT("Survivor"), 0), nullptr);
-    EXPECT_EQ(Handle->GetTargetWnd(), nullptr);
+}
+
+// Scripts are compiled again unless they are up to date; a failed compile is reported.
+TEST_F(LifeCycleTest, RecompilingRunsTheCompilerOnlyForChangedScripts)
+{
+    FGameFolder Game;
+    GQvShowUIScriptDebugInfo = 1;
+    FLogCapture Log;
+    UMakeCommandlet::Runs = 0;
+    UMakeCommandlet::NextResult = -1;
+    EXPECT_EQ(Manager()->RecompileUIScripts(), 0);
+    EXPECT_EQ(UMakeCommandlet::Runs, 1);
+    EXPECT_TRUE(Log.Contains(TEXT("XMLUI ERROR - Failed to compile!!")));
+    EXPECT_TRUE(Log.Contains(TEXT("XMLUI ERROR - Compile error in ui script")));
+
+    UMakeCommandlet::NextResult = 1;
+    EXPECT_EQ(Manager()->RecompileUIScripts(), 1);
+    EXPECT_EQ(UMakeCommandlet::Runs, 2);
+
+    // A compiled package newer than every script source (there are none) is up to date.
+    FArchive* Writer = GFileManager->CreateFileWriter(TEXT("Interface.u"));
+    ASSERT_NE(Writer, nullptr);
+    delete Writer;
+    Log.Clear();
+    EXPECT_EQ(Manager()->RecompileUIScripts(), 1);
+    EXPECT_EQ(UMakeCommandlet::Runs, 2);
+    EXPECT_TRUE(Log.Contains(TEXT("Skipped compiling. No script change detected")));
+}
+
+// A reload compiles the scripts first unless told to skip it; a failed compile does not stop it.
+TEST_F(LifeCycleTest, AReloadRecompilesUnlessToldToSkipAndGoesOnAfterAFailedCompile)
+{
+    FGameFolder Game;
+    Manager()->SetForceCreateNewData(1);
+    ASSERT_EQ(Manager()->LoadXML(1), 1);
+    XMLUIManager::DestroyObj();
+
+    UMakeCommandlet::Runs = 0;
+    UMakeCommandlet::NextResult = -1;
+    FLogCapture Log;
+    EXPECT_EQ(Manager()->ReloadUIScripts(TEXT("skipcompile")), 1);
+    EXPECT_EQ(UMakeCommandlet::Runs, 0);
+    EXPECT_EQ(Manager()->ReloadUIScripts(FString()), 1);
+    EXPECT_EQ(UMakeCommandlet::Runs, 1);
+    EXPECT_TRUE(Log.Contains(TEXT("XMLUI ERROR - NConsoleWnd:Failed to recompile ui scirpt!")));
+    EXPECT_GT(Manager()->GetDataManager().GetWindowDataList().Num(), 0);
+    UMakeCommandlet::NextResult = 1;
 }

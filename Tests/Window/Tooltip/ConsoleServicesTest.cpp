@@ -3,7 +3,9 @@
 #include "TooltipTest.h"
 
 #include "GameData.h"
+#include "GameDataLinkRecorder.h"
 #include "NetworkHandler.h"
+#include "Flash/GFxUIManager.h"
 #include "ItemWindows/NCItem.h"
 #include "Window/UIEventIDs.h"
 
@@ -44,6 +46,67 @@ TEST_F(TooltipTest, TheXMLTooltipShowsAnItemsContentAtThePointer)
     EXPECT_EQ(Console->GetPlainTooltipItem(), 0);
     Item->ConditionalDestroy();
     delete Item;
+}
+
+// The plain tooltip asks the server for an item whose data the game data does not hold, also when
+// there is no game data to ask.
+TEST_F(TooltipTest, ThePlainTooltipAsksTheServerForAnItemItDoesNotKnow)
+{
+    FGameDataLinkRecorder Link;
+    Link.KnownServerItems.AddItem(77);
+    Console->SetGameDataLink(&Link);
+    Console->ShowTooltip(77);
+    Console->ShowTooltip(78);
+    Console->SetGameDataLink(nullptr);
+    Console->ShowTooltip(79);
+    EXPECT_TEXT_EQ(Link.Calls, Lines({TEXT("HasServerItemData 77"), TEXT("HasServerItemData 78")}));
+    const TArray<FNetworkRequest>& Requests = Engine.GetNetworkHandler()->GetRequests();
+    ASSERT_EQ(Requests.Num(), 2);
+    EXPECT_TEXT_EQ(Requests[0].Operation, TEXT("RequestLinkedItemInfo"));
+    EXPECT_TEXT_EQ(Requests[0].Arguments, Lines({TEXT("78")}));
+    EXPECT_TEXT_EQ(Requests[1].Arguments, Lines({TEXT("79")}));
+    EXPECT_EQ(Console->GetPlainTooltipItem(), 79);
+}
+
+// Flash events of the console: one without parameters, and the radar map's quest mark, which
+// names the quest only when the game data knows it at that level.
+TEST_F(TooltipTest, FlashEventsCarryTheirValues)
+{
+    GFxUIManager* Flash = GFxUIManager::GetObjPtr();
+    const INT Before = Flash->GetValueEventCount();
+    Console->ExecuteGFxEventWithConsoleWindow(4321);
+    EXPECT_EQ(Flash->GetValueEventCount(), Before + 1);
+    EXPECT_EQ(Flash->GetLastValueEvent().EventID, 4321);
+    EXPECT_TRUE(Flash->GetLastValueEvent().Params.IsObject());
+    EXPECT_TRUE(Flash->GetLastValueEvent().Params.GetMemberNames().empty());
+
+    FQvNpcData Npc;
+    Npc.Name = TEXT("Guard Bren");
+    GQvGameData->SetNpcData(30001, Npc);
+    GQvGameData->SetQuestName(255, 3, TEXT("Lost Letters"));
+    const auto Members = [Flash] {
+        std::string Text;
+        for (const std::string& Name : Flash->GetLastValueEvent().Params.GetMemberNames())
+        {
+            Scaleform::GFx::Value Member;
+            Flash->GetLastValueEvent().Params.GetMember(Name.c_str(), &Member);
+            Text += Name + "=";
+            if (Member.GetType() == Scaleform::GFx::Value::VT_StringW)
+                Text += FString(Member.GetStringW()).ToUtf8();
+            else if (Member.GetType() == Scaleform::GFx::Value::VT_Int)
+                Text += std::to_string(Member.GetInt());
+            else
+                Text += std::to_string(Member.GetNumber()).substr(0, 5);
+            Text += " ";
+        }
+        return Text;
+    };
+    Console->SendQuestMarkTypeToRadarMap(30001, 2, 255, 3, FVector{100.5f, -20.f, 7.25f});
+    EXPECT_EQ(Flash->GetLastValueEvent().EventID, 6120);
+    EXPECT_EQ(Members(), "NpcId=30001 NPCName=Guard Bren MarkType=2 QuestName=Lost Letters QuestTargetX=100.5 "
+                         "QuestTargetY=-20.0 QuestTargetZ=7.250 ");
+    Console->SendQuestMarkTypeToRadarMap(30002, 1, 255, 4, FVector());
+    EXPECT_EQ(Members(), "NpcId=30002 NPCName= MarkType=1 QuestTargetX=0.000 QuestTargetY=0.000 QuestTargetZ=0.000 ");
 }
 
 TEST_F(TooltipTest, SingleMeshModeAndZones)

@@ -6,6 +6,7 @@
 #include "ItemData.h"
 #include "ItemRecords.h"
 #include "GameData/NCInventoryManager.h"
+#include "GameData/NCPeriodItemManager.h"
 #include "ItemWindows/NCItem.h"
 #include "Window/NCParam.h"
 
@@ -257,4 +258,87 @@ TEST_F(TooltipTest, AnItemByClassIDIsAskedForEveryTimeAndKeptAsTheOwnedItem)
     EXPECT_EQ(Requests().Num(), 4);
     EXPECT_TEXT_EQ(LastRequestValue(TEXT("classID")), TEXT("missing"));
     GQvItemData->Clear();
+}
+
+// A shortcut's content is used again only while nothing on its item changes over time; a remaining
+// period found goes into the item first.
+TEST_F(TooltipTest, AShortcutItemIsAskedForAgainWhileItsValuesChange)
+{
+    Answer = SizedAnswer(10, 10);
+    NCPeriodItemManager* Periods = NCPeriodItemManager::GetObjPtr();
+    Periods->UpdatePeriodItem(6, 120);
+    Periods->UpdateWareHousePeriodItem(44, 30);
+    ItemSlotRecord Charged = EquippedRecord(7, 0x10);
+    Charged.CurrentEnergy = 5;
+    Charged.MaxEnergy = 10;
+    Console->GetInventoryManager()->AddItem(Charged);
+    struct FCase
+    {
+        const char* Name;
+        INT ServerID;
+        INT Reserved;
+        INT Durability;
+        INT ExpectedRequests;
+        INT ExpectedPeriod;
+    };
+    const FCase Cases[] = {
+        {"nothing changes", 5, 0, 0, 1, 0},
+        {"durability", 5, 0, 3, 2, 0},
+        {"remaining period", 6, 0, 0, 2, 120},
+        {"energy", 7, 0, 0, 2, 0},
+        {"warehouse period", 0, 44, 0, 2, 30},
+        {"warehouse item without a period", 0, 45, 0, 1, 0},
+    };
+    for (const FCase& Case : Cases)
+    {
+        Journal().Empty();
+        FTestItem Slotted(0x10);
+        Slotted.Item->ServerID = Case.ServerID;
+        Slotted.Item->Reserved = Case.Reserved;
+        Slotted.Item->Durability = Case.Durability;
+        EXPECT_TRUE(Manager()->MakeTooltipInfoShortcut(Slotted.Item, 3, nullptr)) << Case.Name;
+        EXPECT_TRUE(Manager()->MakeTooltipInfoShortcut(Slotted.Item, 3, nullptr)) << Case.Name;
+        EXPECT_EQ(Requests().Num(), Case.ExpectedRequests) << Case.Name;
+        EXPECT_EQ(Slotted.Item->CurrentPeriod, Case.ExpectedPeriod) << Case.Name;
+        EXPECT_TRUE(Slotted.Item->Tooltip.IsExistTooltipInfo()) << Case.Name;
+    }
+    EXPECT_TEXT_EQ(LastRequestValue(TEXT("SourceType")), TEXT("1"));
+    EXPECT_TEXT_EQ(LastRequestValue(TEXT("TooltipType")), TEXT("Shortcut"));
+    EXPECT_TEXT_EQ(LastRequestValue(TEXT("ShortcutID")), TEXT("3"));
+    EXPECT_TEXT_EQ(LastRequestValue(TEXT("Reserved")), TEXT("45"));
+
+    // A given content is filled instead of the item's; without an answer it stays empty.
+    FTestItem Changing(0x10);
+    Changing.Item->Durability = 1;
+    TooltipInfo Info;
+    EXPECT_TRUE(Manager()->MakeTooltipInfoShortcut(Changing.Item, 4, &Info));
+    EXPECT_TRUE(Info.IsExistTooltipInfo());
+    EXPECT_FALSE(Changing.Item->Tooltip.IsExistTooltipInfo());
+    Answer.reset();
+    EXPECT_FALSE(Manager()->MakeTooltipInfoShortcut(Changing.Item, 4, &Info));
+    EXPECT_FALSE(Info.IsExistTooltipInfo());
+    EXPECT_FALSE(Manager()->MakeTooltipInfoShortcut(nullptr, 4, &Info));
+    Periods->DeleteAllItem();
+}
+
+// The energy of an inventory or equipped item; for another id, whether the given values show some.
+TEST_F(TooltipTest, AnItemsEnergyComesFromTheListsOrFromTheGivenValues)
+{
+    ItemSlotRecord Charged = EquippedRecord(7, 0x10);
+    Charged.CurrentEnergy = 5;
+    Charged.MaxEnergy = 10;
+    const NCInventoryManager* Inventory = Console->GetInventoryManager();
+    Console->GetInventoryManager()->AddItem(Charged);
+    INT Energy = -1;
+    INT MaxEnergy = -1;
+    EXPECT_TRUE(Inventory->GetItemEnergy(7, Energy, MaxEnergy));
+    EXPECT_EQ(Energy, 5);
+    EXPECT_EQ(MaxEnergy, 10);
+    Energy = 0;
+    MaxEnergy = 100;
+    EXPECT_TRUE(Inventory->GetItemEnergy(8, Energy, MaxEnergy));
+    EXPECT_EQ(Energy, 0);
+    EXPECT_EQ(MaxEnergy, 100);
+    Energy = -1;
+    EXPECT_FALSE(Inventory->GetItemEnergy(8, Energy, MaxEnergy));
 }

@@ -179,6 +179,31 @@ TEST_F(UIEventTest, MissesInsideAHandlerNameTheRaisedEvent)
     EXPECT_EQ(GExecutingUIEventID, 0);
 }
 
+// An event raised from a handler names itself while it runs and hands the outer id back, so that
+// a miss after it in the outer handler still names the outer event.
+TEST_F(UIEventTest, ANestedRaiseHandsTheOuterEventIdBack)
+{
+    GQvShowUIScriptDebugInfo = 1;
+    UUIScript* Script = NewScript();
+    XMLUIManager::GetObj()->RegisterUIEvent(580, Script);
+    XMLUIManager::GetObj()->RegisterUIEvent(581, Script);
+    TArray<INT> Seen;
+    GEvents.OnEach = [&Seen](UUIScript*, INT EventID, const FString& Text) {
+        Seen.AddItem(GExecutingUIEventID);
+        if (EventID != 580)
+            return;
+        ExecuteUIEvent(581, FString());
+        Seen.AddItem(GExecutingUIEventID);
+        INT Missing = 0;
+        NCParam(Text).GetValue(FString(TEXT("Nope")), Missing);
+    };
+    FLogCapture Log;
+    ExecuteUIEvent(580, FString(TEXT("A=1")));
+    EXPECT_EQ(Seen, (TArray<INT>{580, 581, 580}));
+    EXPECT_TRUE(Log.Contains(TEXT("Event 580: Mismatch param int keyword(Nope) does not exist. ")));
+    EXPECT_EQ(GExecutingUIEventID, 0);
+}
+
 TEST_F(UIEventTest, AListenerDroppedDuringDeliveryIsNotCalled)
 {
     UUIScript* Older = NewScript();
