@@ -329,6 +329,18 @@ FString XMLNode::GetName() const
     unguard;
 }
 
+FString XMLNode::GetDocumentName() const
+{
+    const xmlDoc* Document = m_pNode ? m_pNode->doc : nullptr;
+    return Document && Document->URL ? FString::FromUtf8(reinterpret_cast<const char*>(Document->URL)) : FString();
+}
+
+INT XMLNode::GetLine() const
+{
+    const long Line = m_pNode ? xmlGetLineNo(m_pNode) : 0;
+    return Line > 0 && Line <= std::numeric_limits<INT>::max() ? static_cast<INT>(Line) : 0;
+}
+
 UBOOL XMLNode::GetChildNodes() const
 {
     return m_pNode != nullptr;
