@@ -1,7 +1,7 @@
 // NCNameCtrl: one line of text that must fit its window: a plain name (left-aligned or centred,
 // in a colour of its own) or an item's name in coloured parts (enchant level, name, additional
-// name, soul-crystal options, grade icon, stack count). What does not fit is cut and ended with "..". The
-// text may run outside the control but not outside its parent.
+// name, soul-crystal options, grade icon, stack count). What does not fit is cut and ended with
+// "..". The text may run outside the control but not outside its parent.
 #pragma once
 
 #include "ItemWindows/NCItem.h"

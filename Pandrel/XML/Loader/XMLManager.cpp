@@ -118,10 +118,12 @@ UBOOL XMLManager::UnloadDocuments()
 
 UBOOL XMLManager::IsFirstReportOfElement(const FString& ElementName)
 {
+    guard(XMLManager::IsFirstReportOfElement);
     if (m_ReportedElementNames.ContainsItem(ElementName))
         return 0;
     m_ReportedElementNames.AddItem(ElementName);
     return 1;
+    unguard;
 }
 
 UBOOL XMLManager::DestroyNodes()
