@@ -237,19 +237,27 @@ TEST_F(ComboBoxTest, TheHeaderShowsTheSelectedEntryOverItsBackground)
     EXPECT_TRUE(PaintedTiles().ContainsItem(TEXT("QvUI_CH3.Etc.textbox1_disable 120 122 8 17 255")));
 }
 
-// Entries drawn before the first entry with an icon indent 30 pixels per gap unit; from then on,
-// and in every later paint, 8.
-TEST_F(ComboBoxTest, TheOpenListIndentsByGapsUntilAnIconIsDrawn)
+// An entry indents 30 pixels per gap unit, one with an icon 8 (its icon stands in the indent),
+// whatever was drawn before it and in every paint alike.
+TEST_F(ComboBoxTest, TheOpenListIndentsEachEntryByItsOwnGapUnitInEveryPaint)
 {
     Combo->AddStringWithGap(TEXT("A"), 1);
     Combo->AddStringWithIconWithGap(TEXT("B"), TEXT("SampleUI.Tree.Leaf"), 1);
     Combo->AddStringWithGap(TEXT("C"), 1);
+    Combo->AddStringWithIconWithGap(TEXT("D"), TEXT("SampleUI.Tree.Leaf"), 2);
+    Combo->AddStringWithGap(TEXT("E"), 2);
     Combo->SetFocus();
     Combo->SetExpandMode(1);
-    EXPECT_TEXT_EQ(PaintedTexts(), TArray<FString>({TEXT("A 35"), TEXT("B 31"), TEXT("C 13")}));
-    Combo->SetExpandMode(1);
-    EXPECT_TEXT_EQ(PaintedTexts(), TArray<FString>({TEXT("A 13"), TEXT("B 31"), TEXT("C 13")}));
-    EXPECT_EQ(Combo->GetGapUnit(), NCComboBox::IconGapUnit);
+    const TArray<FString> Indents = {TEXT("A 35"), TEXT("B 31"), TEXT("C 35"), TEXT("D 39"), TEXT("E 65")};
+    EXPECT_TEXT_EQ(PaintedTexts(), Indents);
+    EXPECT_TEXT_EQ(PaintedTexts(), Indents);
+    TArray<INT> IconLefts;
+    for (const FCanvasCall& Call : Canvas()->GetCalls())
+    {
+        if (Call.Op == COP_DrawTile && Call.Width == 19.f)
+            IconLefts.AddItem(static_cast<INT>(Call.X) - ComboLeft);
+    }
+    EXPECT_EQ(IconLefts, TArray<INT>({10, 18}));
 }
 
 // The edit variant: Enter selects the first entry the typed text begins, Escape keeps the

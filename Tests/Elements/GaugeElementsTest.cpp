@@ -149,6 +149,7 @@ TEST_F(GaugeElementsTest, AProgressTakesItsTypeFromTheScriptEnumerationAndDefaul
                                TArray<FName>({FName(TEXT("PBT_None")), FName(TEXT("PBT_HorizontalEmpty")),
                                               FName(TEXT("PBT_HorizontalFill")), FName(TEXT("PBT_VerticalEmpty")),
                                               FName(TEXT("PBT_VerticalFill"))}));
+    FLogCapture Log;
     ASSERT_TRUE(TryDefine(Gauge("Progress", "Plain", "") + Gauge("Progress", "Filling", " Type=\"VerticalFill\"") +
                           Gauge("Progress", "Unknown", " Type=\"Sideways\"")));
     auto* Plain = Created<NCProgressCtrl>(TEXT("Plain"));
@@ -162,9 +163,15 @@ TEST_F(GaugeElementsTest, AProgressTakesItsTypeFromTheScriptEnumerationAndDefaul
     auto* Filling = Created<NCProgressCtrl>(TEXT("Filling"));
     ASSERT_NE(Filling, nullptr);
     EXPECT_EQ(Filling->GetType(), NCProgressCtrl::PBT_VerticalFilling);
+    // A word the enumeration lacks keeps the control's own type, and says so once.
     auto* Unknown = Created<NCProgressCtrl>(TEXT("Unknown"));
     ASSERT_NE(Unknown, nullptr);
-    EXPECT_EQ(Unknown->GetType(), -1);
+    EXPECT_EQ(Unknown->GetType(), NCProgressCtrl::PBT_HorizontalEmptying);
+    INT Reports = 0;
+    for (const FLogCapture::FLine& Line : Log.Lines())
+        Reports += Line.Text.InStr(TEXT("unknown type")) >= 0 ? 1 : 0;
+    EXPECT_EQ(Reports, 1);
+    EXPECT_TRUE(Log.Contains(TEXT("XMLUI ERROR - XMLProgressData(Unknown):unknown type \"Sideways\", the default type is kept")));
 }
 
 TEST_F(GaugeElementsTest, AStatusIconGridTakesItsSwitchesAndANameControlItsCommonPartAlone)

@@ -182,3 +182,50 @@ TEST_F(DefinitionsTest, AnElementThatCannotBeReadFailsItsDocumentWithItsReport)
         EXPECT_EQ(Store.GetWindowDataList().Num(), 0) << Case.Label;
     }
 }
+
+// An element whose definition class is still to come reads as a plain control, and its name is
+// reported once among the documents loaded together, with the document and line where it first
+// stands; unloading the documents lets it be reported again.
+TEST_F(DefinitionsTest, AnElementWithoutADefinitionClassIsReportedOncePerNameWithItsPlace)
+{
+    const auto Control = [](const char* Tag, const char* Name)
+    {
+        return std::string("\n  <") + Tag + "><DefaultProperty name=\"" + Name +
+               "\"><Size><AbsoluteSize width=\"1\" height=\"1\"/></Size><Position/></DefaultProperty></" + Tag + ">";
+    };
+    const FString First = WriteDocument("First.xml", Window("A", Control("HtmlCtrl", "Page") +
+                                                                     Control("ItemWindow", "Bag") +
+                                                                     Control("HtmlCtrl", "Other")));
+    const FString Second = WriteDocument("Second.xml", Window("B", Control("HtmlCtrl", "Page")));
+    const auto Reports = [](const FLogCapture& Log)
+    {
+        TArray<FString> Lines;
+        for (const FLogCapture::FLine& Line : Log.Lines())
+        {
+            if (Line.Kind == NAME_Warning && Line.Text.InStr(TEXT("has no definition class yet")) >= 0)
+                Lines.AddItem(Line.Text);
+        }
+        return Lines;
+    };
+    const auto Report = [](const FString& File, INT Line, const TCHAR* Element)
+    {
+        return FString::Printf(TEXT("%s:%d: the element \"%s\" has no definition class yet and makes a plain window"),
+                               *File, Line, Element);
+    };
+
+    XMLDataManager Store;
+    FLogCapture Log;
+    ASSERT_TRUE(ProcessFile(Store, First));
+    ASSERT_TRUE(ProcessFile(Store, Second));
+    EXPECT_TEXT_EQ(Reports(Log), TArray<FString>({Report(First, 4, TEXT("HtmlCtrl")), Report(First, 5, TEXT("ItemWindow"))}));
+    XMLUIData* Page = Store.GetData(TEXT("A.Page"), nullptr);
+    ASSERT_NE(Page, nullptr);
+    EXPECT_TEXT_EQ(Page->GetType(), TEXT("HtmlCtrl"));
+    EXPECT_NE(Store.GetData(TEXT("B.Page"), nullptr), nullptr);
+
+    XMLManager::GetObj()->UnloadDocuments();
+    Log.Clear();
+    XMLDataManager Again;
+    ASSERT_TRUE(ProcessFile(Again, Second));
+    EXPECT_TEXT_EQ(Reports(Log), TArray<FString>({Report(Second, 4, TEXT("HtmlCtrl"))}));
+}

@@ -435,6 +435,9 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // Whether a text of 6, 8 or 10 characters is, without its first and last character, the name
     // of an item grade ("grades", "grader95", "event" ...): such texts show as grade icons.
     static INT IsGradeString(const FString& Text);
+    // The grade icon of a crystal type (1 to 11): the game data's symbol texture of the grade's
+    // name; null for any other type or a grade without a texture.
+    static UTexture* GetItemGradeTexPtrFromCrystalType(INT CrystalType);
     // The clan crest texture of a clan id; null for an id of 0 or less, an unknown clan or one
     // whose crest has not come yet. The clan handlers give each crest as it arrives.
     UTexture* GetPledgeCrestTex(INT ClanID);
@@ -905,6 +908,9 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // The skill's name at that level and sub-level, and the quest's name at that level; null or
     // empty when the game data has none.
     const TCHAR* GetMSName(INT SkillID, INT Level, INT SubLevel);
+    // The skill's debuff type at that level and sub-level (0 to 255); -1 when the game data has
+    // no such skill.
+    static INT GetDeBuffType(INT SkillID, INT Level, INT SubLevel);
     FString GetQuestName(INT QuestID, INT Level);
     // Made by Initialize: the Thai word-wrap tool window (in that mode only), the pet and summon
     // information, the castles' morality values by castle id.

@@ -1,6 +1,7 @@
 // NCBarCtrl: a passive gauge. Three background pieces (left cap, stretched middle, right cap) span
 // the whole width; three fill pieces span the part of it that the current value takes of the
-// maximum. It takes no input and raises no events.
+// maximum. It takes no input and raises no events. Edited in the UI editor with the example
+// animation on, it shows a demonstration that fills it over and over.
 #pragma once
 
 #include "Window/NCWnd.h"

@@ -18,6 +18,10 @@ class UTexture;
 struct PANDREL_API ComboElem
 {
     static constexpr DWORD DefaultColor = 0xFFDCDCDC;
+    // Pixels per gap unit of the indent in the open list: an entry with an icon, whose icon stands
+    // in the indent, steps less.
+    static constexpr INT TextGapUnit = 30;
+    static constexpr INT IconGapUnit = 8;
 
     ComboElem() = default;
     ComboElem(INT SystemStringID, INT SystemMsgID, const TCHAR* Text);
@@ -32,6 +36,7 @@ struct PANDREL_API ComboElem
     void SetReserved(INT Reserved) { m_nReserved = Reserved; }
     INT GetReserved() const { return m_nReserved; }
     void Clear() { m_strText = FString(); }
+    INT GetGapUnit() const { return m_pIcon ? IconGapUnit : TextGapUnit; }
 
     FString m_strText;
     UTexture* m_pIcon = nullptr;
@@ -53,8 +58,6 @@ class PANDREL_API NCComboBox : public NControl
 public:
     static constexpr INT ExpandButtonID = 4107;
     static constexpr INT DefaultRowHeight = 17;
-    static constexpr INT DefaultGapUnit = 30;
-    static constexpr INT IconGapUnit = 8;
     static constexpr DWORD TextColor = 0xFFDCDCDC;
     static constexpr DWORD DisabledTextColor = 0xFF7E7E7E;
 
@@ -101,7 +104,6 @@ public:
     // root carry the expand-mode style while it is open, so the pointer reaches the list.
     void SetExpandMode(UBOOL bOpen);
     INT GetHeaderHeight() const { return m_nHeaderHeight; }
-    INT GetGapUnit() const { return m_nGapUnit; }
     NCButton* GetExpandButton() const { return m_pExpandButton; }
 
     virtual INT OnExpandBtnClick();
@@ -145,12 +147,10 @@ protected:
     NCButton* m_pExpandButton = nullptr;
     UBOOL m_bExpanded = 0;
     INT m_nHeaderHeight = 0;
-    INT m_nLetterWidth = 0;
     INT m_nLetterHeight = 0;
     INT m_nSelected = -1;
     INT m_nHover = -1;
     INT m_nRowHeight = DefaultRowHeight;
-    INT m_nGapUnit = DefaultGapUnit;
 };
 
 class PANDREL_API NCComboEditBox : public NCComboBox

@@ -1,13 +1,14 @@
 // NCNameCtrl: one line of text that must fit its window: a plain name (left-aligned or centred,
 // in a colour of its own) or an item's name in coloured parts (enchant level, name, additional
-// name, soul-crystal options, stack count). What does not fit is cut and ended with "..". The
-// text may run outside the control but not outside its parent.
+// name, soul-crystal options, grade icon, stack count). What does not fit is cut and ended with
+// "..". The text may run outside the control but not outside its parent.
 #pragma once
 
 #include "ItemWindows/NCItem.h"
 #include "Window/NCWnd.h"
 
 class QvParamStack;
+class UTexture;
 
 class PANDREL_API NCNameCtrl : public NControl
 {
@@ -27,16 +28,20 @@ public:
     static constexpr DWORD EnchantColor = 0xFFAA6EE6;
     static constexpr DWORD AdditionalNameColor = 0xFFFFD969;
     static constexpr DWORD StackColor = 0xFFDCDCDC;
+    // Crystal types with a grade icon.
+    static constexpr INT FirstGradedCrystalType = 0;
+    static constexpr INT LastGradedCrystalType = 10;
 
     // The plain form; the name is also the tooltip's text.
     void SetNameData(const FString& Text, INT NameType, INT Align, DWORD Color);
     // The item form, read from the front of the stack: the name, then for an item name its class
     // id, item type, enchant level, crystal type, stack count and two counted lists of soul-crystal
     // option ids. Reading stops at the stack's end: what is missing counts as 0. A plain name's
-    // tooltip is its text, an item name's the item tooltip the scripts build.
+    // tooltip is its text, an item name's the item tooltip the scripts build. The options the game
+    // data names make the soul-crystal part, and the crystal type the grade icon.
     void SetNameData(QvParamStack& Values, INT NameType, INT Align);
-    // Hides the stack count, whatever the argument.
-    void SetShowStackNumber(INT);
+    // Whether an item name shows its stack count.
+    void SetShowStackNumber(INT bShow) { m_bShowStackNumber = bShow != 0; }
 
     const FString& GetNameText() const { return m_strNameText; }
     INT GetNameType() const { return m_nNameType; }
@@ -44,6 +49,10 @@ public:
     DWORD GetTextColor() const { return m_dwTextColor; }
     INT GetEnchantLevel() const { return m_nEnchantLevel; }
     SQWORD GetStackCount() const { return m_nStackCount; }
+    UTexture* GetGradeTexture() const { return m_pGradeTexture; }
+    const FString& GetSoulCrystalText() const { return m_strSoulCrystalText; }
+    // The width of the grade icon of a crystal type: 28 for the types 6, 7, 9 and 10, else 12.
+    static INT GetGradeIconWidth(INT CrystalType);
 
     // The plain name cut to Width in the font: characters go from the end until the rest and
     // ".." fit.
@@ -74,5 +83,6 @@ private:
     SQWORD m_nStackCount = 0;
     DWORD m_dwTextColor = 0;
     UBOOL m_bShowStackNumber = 1;
+    UTexture* m_pGradeTexture = nullptr;
     FString m_strSoulCrystalText;
 };

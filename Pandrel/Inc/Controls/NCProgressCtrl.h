@@ -1,7 +1,8 @@
 // NCProgressCtrl: a timed progress bar. Once started it counts its total time (5,000 ms unless set
 // otherwise) by the console's frame time while it paints, so a control that is not painted does
 // not advance; its bar empties or fills, horizontally or vertically. When the time is up it raises
-// OnProgressTimeUp, notifies its parents (0x501 with 0) and stops.
+// OnProgressTimeUp, notifies its parents (0x501 with 0) and stops. Edited in the UI editor with the
+// example animation on, it runs in a loop.
 #pragma once
 
 #include "Window/NCWnd.h"

@@ -43,7 +43,6 @@ public:
     UTexture* m_pBackTexture = nullptr;
     UBOOL m_bHideTime = 0;
     UTexture* m_pIconTexture = nullptr;
-    FString m_strEnchantName;
 };
 
 // Rows of icons; rows may be empty. Owns its rows and the items in them.
@@ -139,6 +138,7 @@ public:
 
 private:
     void CopyStatusIconInfo(NCStatusIconItem* Item, const FStatusIconInfo& Info);
+    static void ApplySkillTexts(NCStatusIconItem* Item);
     void AlignRightStatusIcon();
     void DrawStatusIconItem(NCGDevice* Device, const NCStatusIconItem* Item) const;
     void CountDown();

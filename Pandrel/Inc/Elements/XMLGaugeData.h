@@ -5,6 +5,7 @@
 
 #include "Elements/XMLUIData.h"
 
+class NCProgressCtrl;
 class NCStatusBarCtrl;
 
 // One row of scale marks of a status bar definition.
@@ -101,7 +102,8 @@ public:
     // given) and the gap (0 when not given).
     UBOOL Process(XMLNode* Node, const FString& ParentName) override;
     // Builds the NCProgressCtrl, then applies the textures, gap, size and the type that the word
-    // names in the script enumeration "EProgressBarType" ("PBT_" + word).
+    // names in the script enumeration "EProgressBarType" ("PBT_" + word); a word the enumeration
+    // lacks is reported and the control keeps its default type.
     UBOOL Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent) override;
     void Serialize(FArchive& Ar) override;
     // The UI editor's rows of the element on its live control, after the base's.
@@ -111,6 +113,8 @@ public:
     const FString& GetTypeWord() const { return m_strType; }
 
 private:
+    void ApplyType(NCProgressCtrl* Progress) const;
+
     FString m_strType;
     FString m_strBackLeftTexture;
     FString m_strBackTexture;

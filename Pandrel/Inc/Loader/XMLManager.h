@@ -33,6 +33,7 @@ public:
     // The record tree of an element's complex type, or null; the caller owns the tree.
     XMLSchemaComplexType* GetSchemaComplexType(const FString& ElementName);
     UBOOL UnloadSchema();
+    // Frees the documents; the element names reported for them may be reported again.
     UBOOL UnloadDocuments();
     UBOOL DestroyNodes();
     void Destroy();
@@ -40,6 +41,9 @@ public:
     const XMLSchemaCollection* GetSchemaCollection() const { return m_pSchemaCollection; }
     const TArray<XMLDocument*>& GetDocumentList() const { return m_DocumentList; }
     const TArray<XMLNode*>& GetNodeList() const { return m_NodeList; }
+    // Whether the element name comes up for the first time among the documents loaded: the loader
+    // reports each element name without a definition class of its own once.
+    UBOOL IsFirstReportOfElement(const FString& ElementName);
 
 private:
     UBOOL LoadDocumentWith(const FString& FileName, XMLSchemaCollection* Schemas, XMLDocument** OutDocument);
@@ -47,4 +51,5 @@ private:
     XMLSchemaCollection* m_pSchemaCollection = nullptr;
     TArray<XMLNode*> m_NodeList;
     TArray<XMLDocument*> m_DocumentList;
+    TArray<FString> m_ReportedElementNames;
 };

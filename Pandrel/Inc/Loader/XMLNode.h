@@ -54,6 +54,10 @@ public:
 
     // The node's name as written (with its prefix); "#text", "#comment"... for other nodes.
     FString GetName() const;
+    // Where the node stands: the file its document was read from (empty when unknown) and its
+    // line there (0 when unknown).
+    FString GetDocumentName() const;
+    INT GetLine() const;
     UBOOL GetChildNodes() const;
     // Appends a new wrapper for every child of that name (every child when the name is empty).
     UBOOL GetChildNodeList(const FString& Name, TArray<XMLNode*>* OutList);

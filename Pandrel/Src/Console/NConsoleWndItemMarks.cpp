@@ -1,5 +1,7 @@
-// NConsoleWnd: the grade names that show as icons in texts, and the clan crests.
+// NConsoleWnd: the grade names that show as icons in texts, the grade icons, and the clan crests.
 #include "Console/NConsoleWnd.h"
+
+#include "GameData.h"
 
 namespace
 {
@@ -21,6 +23,14 @@ INT NConsoleWnd::IsGradeString(const FString& Text)
             return 1;
     }
     return 0;
+}
+
+UTexture* NConsoleWnd::GetItemGradeTexPtrFromCrystalType(INT CrystalType)
+{
+    constexpr INT GradeCount = sizeof(GradeNames) / sizeof(GradeNames[0]);
+    if (CrystalType < 1 || CrystalType > GradeCount || !GQvGameData)
+        return nullptr;
+    return GQvGameData->GetSymbolTextureFromAlias(GradeNames[CrystalType - 1]);
 }
 
 UTexture* NConsoleWnd::GetPledgeCrestTex(INT ClanID)

@@ -1,6 +1,7 @@
 #include "Controls/NCBarCtrl.h"
 
 #include "GaugePieces.h"
+#include "Globals.h"
 #include "Handles/UBarHandle.h"
 #include "Window/NCGDevice.h"
 
@@ -9,6 +10,25 @@ IMPLEMENT_SCRIPT_CLASS(NCBarCtrl)
 namespace
 {
 constexpr BYTE BarAlpha = 255;
+constexpr INT DemonstrationMaximum = 1000;
+
+// The values the last bar painted showed, shared by every bar. A bar edited in the UI editor with
+// the example animation on shows a demonstration instead of its own values: 0 to 999 out of 1000,
+// a step per paint of any such bar.
+INT GShownMaximum = 0;
+INT GShownCurrent = 0;
+
+void ShowValues(UBOOL bDemonstration, INT Maximum, INT Current)
+{
+    if (!bDemonstration)
+    {
+        GShownMaximum = Maximum;
+        GShownCurrent = Current;
+        return;
+    }
+    GShownMaximum = DemonstrationMaximum;
+    GShownCurrent = GShownCurrent >= 0 && GShownCurrent < DemonstrationMaximum - 1 ? GShownCurrent + 1 : 0;
+}
 }
 
 NCBarCtrl::NCBarCtrl()
@@ -84,7 +104,9 @@ INT NCBarCtrl::OnPaint(NCGDevice* Device)
     const GaugePieces::FPieces Back{m_pBackLeftTexture, m_pBackTexture, m_pBackRightTexture};
     const GaugePieces::FPieces Fore{m_pForeLeftTexture, m_pForeTexture, m_pForeRightTexture};
     Back.Draw(Device, m_nUSize, m_nVSize, 0, Width, Height, Width, BarAlpha);
-    Fore.Draw(Device, m_nUSize, m_nVSize, 0, GetFillWidth(Width, m_nMaximum, m_nCurrent), Height, Width, BarAlpha);
+    ShowValues(IsEditable() && GQvShowExampleAnimation, m_nMaximum, m_nCurrent);
+    Fore.Draw(Device, m_nUSize, m_nVSize, 0, GetFillWidth(Width, GShownMaximum, GShownCurrent), Height, Width,
+              BarAlpha);
     Device->Flush();
     Device->SetOrg(0.f, 0.f);
     return 1;

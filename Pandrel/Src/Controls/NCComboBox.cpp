@@ -234,7 +234,6 @@ INT NCComboBox::OnCreate()
 
     FTextSize Letter;
     NCGDevice::GetTextSizeTTF(TEXT("A"), Letter, GetFontDrawInfo(), 0, 0, nullptr, 0);
-    m_nLetterWidth = static_cast<INT>(Letter.Width);
     m_nLetterHeight = static_cast<INT>(Letter.Height);
     m_nHeaderHeight = static_cast<INT>(GetClientRect().Height);
 

@@ -109,18 +109,15 @@ void NCComboBox::PaintExpandList(NCGDevice* Device)
             Device->DrawStretchedTexture(Width - 31, Y, 32, 16, 0, 0, 32, 13, m_pHoverRight, 255);
         }
         Font.Color = Item->m_bHasColor ? Item->m_dwColor : TextColor;
+        const INT Indent = m_nTextMargin + Item->GetGapUnit() * Item->m_nGap;
         INT IconShift = 0;
         if (Item->m_pIcon)
         {
-            // Once an entry with an icon is drawn, every gap counts 8 pixels, in this paint and later.
-            m_nGapUnit = IconGapUnit;
-            Device->DrawTexture(m_nTextMargin + Item->m_nGap * IconGapUnit - 3, Y + Centre - 1, ComboIconWidth,
-                                ComboIconHeight, 0, 0, ComboIconWidth, ComboIconHeight, Item->m_pIcon,
-                                static_cast<BYTE>(255), 0);
+            Device->DrawTexture(Indent - 3, Y + Centre - 1, ComboIconWidth, ComboIconHeight, 0, 0, ComboIconWidth,
+                                ComboIconHeight, Item->m_pIcon, static_cast<BYTE>(255), 0);
             IconShift = ComboIconShift;
         }
-        Device->DrawTextW(m_nGapUnit * Item->m_nGap + m_nTextMargin + IconShift, Y + Centre, *Item->GetShownString(),
-                          &Font, 0);
+        Device->DrawTextW(Indent + IconShift, Y + Centre, *Item->GetShownString(), &Font, 0);
     }
     Device->Flush();
 }

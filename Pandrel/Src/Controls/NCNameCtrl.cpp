@@ -1,6 +1,7 @@
 #include "Controls/NCNameCtrl.h"
 
 #include "Console/NConsoleWnd.h"
+#include "GameData.h"
 #include "Handles/UNameCtrlHandle.h"
 #include "ItemWindows/NCItem.h"
 #include "ParamStack.h"
@@ -18,6 +19,9 @@ namespace
 constexpr const TCHAR* Ellipsis = TEXT("..");
 constexpr INT PartGap = 2;
 constexpr BYTE NameAlpha = 255;
+constexpr INT GradeIconHeight = 12;
+constexpr INT NarrowGradeIconWidth = 12;
+constexpr INT WideGradeIconWidth = 28;
 
 INT MeasureText(const FString& Text, const FontDrawInfo* Font)
 {
@@ -40,6 +44,25 @@ TArray<INT> ReadOptionList(QvParamStack& Values)
     for (SQWORD Index = 0; Index < Count && Values.Remaining() > 0; ++Index)
         Options.AddItem(static_cast<INT>(NextNumber(Values)));
     return Options;
+}
+
+// The names the game data gives the options, joined by "/"; options without a name add nothing.
+FString SoulCrystalText(const TArray<INT> (&Options)[NCItem::EnsoulSlotCount])
+{
+    FString Text;
+    for (const TArray<INT>& List : Options)
+    {
+        for (INT OptionID : List)
+        {
+            const FQvEnsoulOptionData* Option = GQvGameData ? GQvGameData->GetEnsoulOptionData(OptionID) : nullptr;
+            if (!Option || Option->Name.IsEmpty())
+                continue;
+            if (!Text.IsEmpty())
+                Text += TEXT("/");
+            Text += Option->Name;
+        }
+    }
+    return Text;
 }
 
 NCTooltipManager* NameTooltipManager()
@@ -97,6 +120,7 @@ void NCNameCtrl::MakeItemTooltip(const TArray<INT> (&Options)[NCItem::EnsoulSlot
 void NCNameCtrl::SetNameData(QvParamStack& Values, INT NameType, INT Align)
 {
     guard(NCNameCtrl::SetNameData);
+    m_pGradeTexture = nullptr;
     m_nNameType = NameType;
     m_nAlign = Align;
     m_strNameText = Values.Remaining() > 0 && Values.IsNextText() ? Values.TopText() : FString();
@@ -109,18 +133,19 @@ void NCNameCtrl::SetNameData(QvParamStack& Values, INT NameType, INT Align)
     m_nEnchantLevel = static_cast<INT>(NextNumber(Values));
     m_nCrystalType = static_cast<INT>(NextNumber(Values));
     m_nStackCount = NextNumber(Values);
-    // The game data names no soul-crystal options here: the lists go to the tooltip only.
-    m_strSoulCrystalText.Empty();
     TArray<INT> Options[NCItem::EnsoulSlotCount];
     for (TArray<INT>& List : Options)
         List = ReadOptionList(Values);
+    m_strSoulCrystalText = SoulCrystalText(Options);
     MakeItemTooltip(Options);
+    if (m_nCrystalType >= FirstGradedCrystalType && m_nCrystalType <= LastGradedCrystalType)
+        m_pGradeTexture = NConsoleWnd::GetItemGradeTexPtrFromCrystalType(m_nCrystalType);
     unguard;
 }
 
-void NCNameCtrl::SetShowStackNumber(INT)
+INT NCNameCtrl::GetGradeIconWidth(INT CrystalType)
 {
-    m_bShowStackNumber = 0;
+    return CrystalType < 6 || CrystalType == 8 ? NarrowGradeIconWidth : WideGradeIconWidth;
 }
 
 FString NCNameCtrl::FitPlainName(const FString& Name, INT Width, const FontDrawInfo* Font)
@@ -199,8 +224,8 @@ void NCNameCtrl::DrawPlainName(NCGDevice* Device, INT Width)
         DrawPart(Device, static_cast<INT>(Width * 0.5f - MeasureText(Text, Font) / 2), Text, *Font, m_dwTextColor);
 }
 
-// The parts side by side; the name, the additional name and the soul-crystal part give up
-// characters, in that order, until the whole fits.
+// The parts side by side, the grade icon before the count; the name, the additional name and the
+// soul-crystal part give up characters, in that order, until the whole fits.
 void NCNameCtrl::DrawItemName(NCGDevice* Device, INT Width)
 {
     const FontDrawInfo* Font = GetFontDrawInfo();
@@ -210,6 +235,7 @@ void NCNameCtrl::DrawItemName(NCGDevice* Device, INT Width)
     const UBOOL bAdditional = GConsoleWnd && GConsoleWnd->HasAdditionalName(m_nItemClassID);
     FString Additional = bAdditional ? GConsoleWnd->GetAdditionalItemName(m_nItemClassID) : FString();
     FString SoulCrystal = m_strSoulCrystalText;
+    const INT GradeWidth = m_pGradeTexture ? GetGradeIconWidth(m_nCrystalType) : 0;
     const UBOOL bStack = m_bShowStackNumber && m_nStackCount > 0;
     const FString Stack = bStack ? FString::Printf(TEXT("x%I64d"), m_nStackCount) : FString();
 
@@ -223,7 +249,8 @@ void NCNameCtrl::DrawItemName(NCGDevice* Device, INT Width)
         Total += PartGap + AdditionalWidth;
     if (SoulCrystal.Len() > 0)
         Total += PartGap + SoulCrystalWidth;
-    INT Excess = Total + (bStack ? PartGap + StackWidth : 0) - Width;
+    const INT GradeEnd = Total + (m_pGradeTexture ? PartGap + GradeWidth : 0);
+    INT Excess = GradeEnd + (bStack ? PartGap + StackWidth : 0) - Width;
 
     INT Saved[3] = {0, 0, 0};
     if (Excess > 0)
@@ -241,6 +268,9 @@ void NCNameCtrl::DrawItemName(NCGDevice* Device, INT Width)
         DrawPart(Device, EnchantWidth + PartGap + NameWidth - Saved[0], Additional, *Font, AdditionalNameColor);
     if (SoulCrystal.Len() > 0)
         DrawPart(Device, Total - SoulCrystalWidth - AllSaved, SoulCrystal, *Font, AdditionalNameColor);
+    if (m_pGradeTexture)
+        Device->DrawTexture(Total - AllSaved + PartGap, 1, GradeWidth, GradeIconHeight, 0, 0, GradeWidth,
+                            GradeIconHeight, m_pGradeTexture, NameAlpha, 0);
     if (bStack)
-        DrawPart(Device, Total - AllSaved + PartGap, Stack, *Font, StackColor);
+        DrawPart(Device, GradeEnd - AllSaved + PartGap, Stack, *Font, StackColor);
 }

@@ -3,6 +3,7 @@
 #include "Binding/UIScript.h"
 #include "Console/NConsoleWnd.h"
 #include "GaugePieces.h"
+#include "Globals.h"
 #include "Handles/UProgressCtrlHandle.h"
 #include "Window/NCGDevice.h"
 
@@ -116,10 +117,12 @@ void NCProgressCtrl::CreateScriptHandle()
     unguard;
 }
 
-// While running, the frame time adds up; reaching the total raises the end once and stops.
+// While running, the frame time adds up; reaching the total raises the end once and stops. A
+// control edited in the UI editor with the example animation on runs stopped or not, and starts
+// again from 0 at every end.
 void NCProgressCtrl::Advance()
 {
-    if (m_bStopped)
+    if (m_bStopped && !(IsEditable() && GQvShowExampleAnimation))
         return;
     m_dwElapsed += FrameMilliseconds();
     if (m_dwElapsed < m_dwTotal)
@@ -129,6 +132,8 @@ void NCProgressCtrl::Advance()
     if (UUIScript* Script = GetUIScript())
         Script->eventOnProgressTimeUp(m_strName);
     SendEventMessage(0);
+    if (IsEditable())
+        m_dwElapsed = 0;
 }
 
 INT NCProgressCtrl::OnPaint(NCGDevice* Device)

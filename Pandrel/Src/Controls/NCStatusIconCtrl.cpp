@@ -5,6 +5,7 @@
 #include "Binding/ScriptStructsControl.h"
 #include "Binding/UIScript.h"
 #include "Console/NConsoleWnd.h"
+#include "GameData.h"
 #include "GaugePieces.h"
 #include "Handles/UStatusIconHandle.h"
 #include "Texture.h"
@@ -221,9 +222,31 @@ void NCStatusIconCtrl::CopyStatusIconInfo(NCStatusIconItem* Item, const FStatusI
     Item->m_bShown = Info.bIconFlag2;
     Item->m_bBounceBlink = Info.bIconFlag3;
     Item->m_bFourthFlag = Info.bIconFlag4;
+    Item->m_nDebuffType = NConsoleWnd::GetDeBuffType(Info.ClassID, Info.Level, Info.SubLevel);
     Item->m_nExtraValue = Info.IconValue2;
     Item->m_bAlwaysShowTime = Info.bIconFlag1;
     Item->m_bHideTime = Info.bIconFlag5;
+    ApplySkillTexts(Item);
+}
+
+// A skill the game data knows names the icon and describes it; the enchant name of an enchanted
+// skill goes with them. The enchant name of the skill an icon showed before never stays.
+void NCStatusIconCtrl::ApplySkillTexts(NCStatusIconItem* Item)
+{
+    Item->AdditionalName.Empty();
+    const FQvMagicSkillData* Skill =
+        GQvGameData ? GQvGameData->GetMagicSkillData(Item->ClassID, static_cast<WORD>(Item->Level),
+                                                     static_cast<WORD>(Item->SubLevel))
+                    : nullptr;
+    if (!Skill)
+        return;
+    if (Skill->SkillSubLevel != 0)
+        Skill->MakeEnchantName(Item->AdditionalName);
+    const TCHAR* Name = Skill->GetName();
+    if (Name && *Name)
+        Item->Name = Name;
+    Item->Description.Empty();
+    Skill->MakeDescription(Item->Description);
 }
 
 void NCStatusIconCtrl::GetItem(INT Row, INT Col, FStatusIconInfo& Info) const

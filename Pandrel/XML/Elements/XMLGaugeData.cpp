@@ -5,6 +5,7 @@
 #include "Controls/NCStatusBarCtrl.h"
 #include "Elements/XMLStatusIconCtrlData.h"
 #include "Loader/XMLNode.h"
+#include "Loader/XMLUIManager.h"
 #include "Window/NWndUtil.h"
 
 namespace
@@ -272,6 +273,17 @@ void XMLProgressData::Serialize(FArchive& Ar)
        << m_strBarTexture << m_strBarRightTexture << m_iUSize << m_iVSize << m_iGap;
 }
 
+// A word the enumeration lacks (or no enumeration at all) leaves the control's own type.
+void XMLProgressData::ApplyType(NCProgressCtrl* Progress) const
+{
+    const INT Type = NWndUtil::GetText2Enum(TEXT("EProgressBarType"), FString(TEXT("PBT_")) + m_strType);
+    if (Type > 0)
+        Progress->SetType(Type);
+    else
+        XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLProgressData(%s):unknown type \"%s\", the default type is kept"),
+                                              *GetNameText(), *m_strType);
+}
+
 UBOOL XMLProgressData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)
 {
     guard(XMLProgressData::Create);
@@ -287,7 +299,7 @@ UBOOL XMLProgressData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)
     Progress->SetGap(m_iGap);
     Progress->SetTextureSize(m_iUSize, m_iVSize);
     if (m_strType.Len() > 0)
-        Progress->SetType(NWndUtil::GetText2Enum(TEXT("EProgressBarType"), FString(TEXT("PBT_")) + m_strType));
+        ApplyType(Progress);
     return 1;
     unguard;
 }

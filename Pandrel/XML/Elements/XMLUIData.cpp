@@ -471,7 +471,7 @@ UBOOL XMLUIData::ProcessChildElements(XMLNode* Node, UBOOL (*IsSetting)(const FS
         const FString ChildName = ChildNode->GetName();
         if (IsSetting(ChildName))
             continue;
-        XMLUIData* Child = XMLDataManager::CreateUIData(ChildName);
+        XMLUIData* Child = XMLDataManager::CreateUIData(ChildName, ChildNode);
         if (!Child)
             continue;
         if (!AdoptChild(Child))

@@ -15,6 +15,8 @@
 #include "Elements/XMLStyleData.h"
 #include "Elements/XMLTextBoxData.h"
 #include "Elements/XMLTextureCtrlData.h"
+#include "Loader/XMLManager.h"
+#include "Loader/XMLNode.h"
 #include "Loader/XMLUIManager.h"
 #include "Elements/XMLWindowData.h"
 // Tabs, sliders and scroll areas.
@@ -80,6 +82,13 @@ constexpr FElementMaker ElementMakers[] = {
     {TEXT("FlashCtrl"), &MakeElementData<XMLFlashCtrlData>},
 };
 
+void ReportElementWithoutClass(const FString& ElementName, const XMLNode& Node)
+{
+    if (XMLManager::GetObj()->IsFirstReportOfElement(ElementName))
+        debugf(NAME_Warning, TEXT("%s:%d: the element \"%s\" has no definition class yet and makes a plain window"),
+               *Node.GetDocumentName(), Node.GetLine(), *ElementName);
+}
+
 template <typename T>
 void DeleteAll(TArray<T*>& List)
 {
@@ -104,7 +113,7 @@ void XMLDataManager::Init()
     m_XMLFontDefinition = nullptr;
 }
 
-XMLUIData* XMLDataManager::CreateUIData(const FString& ElementName)
+XMLUIData* XMLDataManager::CreateUIData(const FString& ElementName, const XMLNode* Node)
 {
     const std::u16string_view Name = ElementName.View();
     XMLUIData* Data = nullptr;
@@ -121,7 +130,11 @@ XMLUIData* XMLDataManager::CreateUIData(const FString& ElementName)
     for (const TCHAR* Control : PlainControlElementNames)
     {
         if (!Data && ElementName.Equals(Control))
+        {
             Data = new XMLUIData;
+            if (Node)
+                ReportElementWithoutClass(ElementName, *Node);
+        }
     }
     if (Data)
         Data->SetType(ElementName);

@@ -329,6 +329,22 @@ FString XMLNode::GetName() const
     unguard;
 }
 
+FString XMLNode::GetDocumentName() const
+{
+    guard(XMLNode::GetDocumentName);
+    const xmlDoc* Document = m_pNode ? m_pNode->doc : nullptr;
+    return Document && Document->URL ? FString::FromUtf8(reinterpret_cast<const char*>(Document->URL)) : FString();
+    unguard;
+}
+
+INT XMLNode::GetLine() const
+{
+    guard(XMLNode::GetLine);
+    const long Line = m_pNode ? xmlGetLineNo(m_pNode) : 0;
+    return Line > 0 && Line <= std::numeric_limits<INT>::max() ? static_cast<INT>(Line) : 0;
+    unguard;
+}
+
 UBOOL XMLNode::GetChildNodes() const
 {
     return m_pNode != nullptr;

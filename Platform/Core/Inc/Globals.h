@@ -38,6 +38,7 @@
     X(UBOOL, GIsBenchmarking, 0)   \
     X(UBOOL, GQvShowEnableTrackerBox, 0) \
     X(UBOOL, GQvShowVirtualWindowBackground, 0) \
+    X(INT, GQvShowExampleAnimation, 0) \
     X(UBOOL, GQvIsMovieRender, 0)  \
     X(UBOOL, GQvReplayMode, 0)     \
     X(UBOOL, GIsEnterChatting, 0)  \

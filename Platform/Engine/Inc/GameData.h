@@ -12,6 +12,8 @@
 #include "SetItemData.h"
 #include "String.h"
 
+class UTexture;
+
 // One system message of the game data.
 struct FQvSystemMsgData
 {
@@ -25,6 +27,12 @@ struct FQvSystemMsgData
     // The Flash screen message and its parameter text; an empty text shows none.
     FString ScreenMsg;
     FString ScreenMsgParam;
+};
+
+// One soul-crystal (ensoul) option of the game data, as the UI reads it.
+struct FQvEnsoulOptionData
+{
+    FString Name;
 };
 
 // One NPC of the game data, as the UI reads it.
@@ -106,6 +114,15 @@ public:
     void SetNpcData(INT Id, const FQvNpcData& Record) { Npcs.Set(Id, Record); }
     const TMap<INT, FQvNpcData>& GetNpcTable() const { return Npcs; }
 
+    // The soul-crystal option of Id, or null; the table is empty until the host loads one.
+    const FQvEnsoulOptionData* GetEnsoulOptionData(INT Id) const { return EnsoulOptions.Find(Id); }
+    void SetEnsoulOptionData(INT Id, const FQvEnsoulOptionData& Record) { EnsoulOptions.Set(Id, Record); }
+
+    // The symbol texture of an alias (an item grade's name, such as "grades"), loaded on first
+    // use; null when no texture is named for the alias or it cannot be loaded.
+    UTexture* GetSymbolTextureFromAlias(const FString& Alias) const;
+    void SetSymbolTextureName(const FString& Alias, const FString& TextureName) { SymbolTextures.Set(Alias, TextureName); }
+
     // The skill row of (skill id, level, sub-level), or null; empty until the host loads one.
     const FQvMagicSkillData* GetMagicSkillData(INT SkillID, INT Level, INT SubLevel) const;
     // Adds a row, replacing the one with the same skill id, level and sub-level.
@@ -153,7 +170,8 @@ public:
     const FQvUsmMovieData* GetUsmMovieData(INT Id) const { return Movies.Find(Id); }
     void SetUsmMovieData(const FQvUsmMovieData& Record) { Movies.Set(Record.ID, Record); }
 
-    // Forgets every system text, NPC, quest name, named record, filtered word, refined name, set item and movie.
+    // Forgets every system text, NPC, quest name, named record, filtered word, refined name, set
+    // item, movie, soul-crystal option and symbol texture name.
     void Clear();
 
     // Counts every change of the system texts, so that caches built from them can tell that
@@ -181,6 +199,8 @@ private:
     FString RefinedItemNameFormat;
     TMap<INT, FQvSetItemData> SetItems;
     TMap<INT, FQvUsmMovieData> Movies;
+    TMap<INT, FQvEnsoulOptionData> EnsoulOptions;
+    TMap<FString, FString> SymbolTextures;
 
     const FQvSetItemEffect* FindSetEffect(INT ClassID, INT Effect) const;
 };

@@ -2,6 +2,7 @@
 
 #include "FileManager.h"
 #include "Log.h"
+#include "TextureRegistry.h"
 
 namespace
 {
@@ -220,6 +221,12 @@ void FQvGameData::SetTableName(EQvNameTable Table, INT Id, const FString& Name)
         TableNames[Table].Set(Id, Name);
 }
 
+UTexture* FQvGameData::GetSymbolTextureFromAlias(const FString& Alias) const
+{
+    const FString* Name = SymbolTextures.Find(Alias);
+    return Name ? LoadEngineTexture(**Name) : nullptr;
+}
+
 void FQvGameData::Clear()
 {
     SystemStrings.Empty();
@@ -234,6 +241,8 @@ void FQvGameData::Clear()
     RefinedItemNameFormat.Empty();
     SetItems.Empty();
     Movies.Empty();
+    EnsoulOptions.Empty();
+    SymbolTextures.Empty();
     EulaTexts[0].Empty();
     EulaTexts[1].Empty();
     WarningText.Empty();

@@ -129,3 +129,38 @@ TEST_F(BarTest, GetValueOfAHandleWithoutBarLeavesItsOutParametersAlone)
     EXPECT_EQ(Value, 9);
     delete Loose;
 }
+
+// Edited in the UI editor with the example animation on, a bar shows 0 to 999 of 1000 instead of
+// its values, a step further at each paint; the setting off or the bar not edited, its own.
+TEST_F(BarTest, AnEditedBarShowsTheExampleAnimationInsteadOfItsValues)
+{
+    const auto FillWidth = [&]
+    {
+        Paint();
+        INT Width = 0;
+        for (const FTextureDraw& Draw : TextureDraws(TEXT("QvUI_CT1.Gauges.Gauge_Mp_0")))
+            Width += Draw.Width;
+        return Width;
+    };
+    Bar->SetValue(100, 50);
+    Bar->AddWindowStyle(NCWS_Editable);
+    EXPECT_EQ(FillWidth(), 100) << "the setting is off";
+
+    GQvShowExampleAnimation = 1;
+    // The demonstration goes on from the values the last bar showed: 51, 52 ... of 1000.
+    TArray<INT> Widths;
+    for (INT Step = 0; Step < 3; ++Step)
+        Widths.AddItem(FillWidth());
+    EXPECT_EQ(Widths, TArray<INT>({10, 10, 10}));
+    for (INT Step = 0; Step < 945; ++Step)
+        Paint();
+    EXPECT_EQ(FillWidth(), 199) << "999 of 1000";
+    EXPECT_EQ(FillWidth(), 0) << "after 999 it starts again";
+    EXPECT_EQ(FillWidth(), 0);
+    INT Maximum = 0, Current = 0;
+    Bar->GetValue(Maximum, Current);
+    EXPECT_EQ(Current, 50) << "the bar's own values stay";
+
+    Bar->RemoveWindowStyle(NCWS_Editable);
+    EXPECT_EQ(FillWidth(), 100);
+}

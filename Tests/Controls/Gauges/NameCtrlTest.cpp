@@ -2,6 +2,7 @@
 // the natives of its handle.
 #include "GaugesTest.h"
 
+#include "GameData.h"
 #include "ParamStack.h"
 #include "Binding/ScriptStructsItem.h"
 #include "Controls/NCNameCtrl.h"
@@ -30,6 +31,12 @@ protected:
         Engine.GetFontManager()->CreateFixedFont(TEXT("Fixed"), 7, 12);
         ASSERT_TRUE(Engine.GetFontManager()->SetDefault(TEXT("Fixed"), 0xFFFFFFFF));
         Name = Place(new NCNameCtrl, TEXT("Name"), 4, 20.f, 200.f, 120.f, 16.f);
+    }
+
+    void TearDown() override
+    {
+        GQvGameData->Clear();
+        GaugesTest::TearDown();
     }
 
     INT Measure(const FString& Text) const
@@ -196,9 +203,70 @@ TEST_F(NameCtrlTest, AnItemNameShowsItsEnchantForArmsAndItsStackCount)
     EXPECT_TEXT_EQ(Cut[0].Text.Right(2), TEXT(".."));
     EXPECT_LE(Cut[1].X + Measure(TEXT("x3")), 60);
 
-    Name->SetShowStackNumber(1);
+    Name->SetShowStackNumber(0);
     Paint();
     EXPECT_EQ(Texts().Num(), 1);
+    Name->SetShowStackNumber(1);
+    Paint();
+    EXPECT_EQ(Texts().Num(), 2);
+}
+
+// The options the game data names follow the name, joined by "/"; the grade icon of the crystal
+// type (12 or 28 pixels wide) stands between them and the count.
+TEST_F(NameCtrlTest, AnItemNameShowsItsSoulCrystalOptionsAndGradeIconBeforeTheCount)
+{
+    RegisterTextures({TEXT("SampleUI.Grade.S84"), TEXT("SampleUI.Grade.R")});
+    GQvGameData->SetSymbolTextureName(TEXT("grades84"), TEXT("SampleUI.Grade.S84"));
+    GQvGameData->SetSymbolTextureName(TEXT("grader"), TEXT("SampleUI.Grade.R"));
+    GQvGameData->SetEnsoulOptionData(11, FQvEnsoulOptionData{TEXT("Str+1")});
+    GQvGameData->SetEnsoulOptionData(12, FQvEnsoulOptionData{});
+    GQvGameData->SetEnsoulOptionData(13, FQvEnsoulOptionData{TEXT("Dex+2")});
+    Name->SetWindowSize(300.f, 16.f);
+    const INT Bow = Measure(TEXT("Bow"));
+    const INT Options = Measure(TEXT("Str+1/Dex+2"));
+    struct FCase
+    {
+        const char* Label;
+        INT CrystalType;
+        const TCHAR* Icon;
+        INT IconWidth;
+    } Cases[] = {
+        {"crystal type 7", 7, TEXT("SampleUI.Grade.S84"), 28},
+        {"crystal type 8", 8, TEXT("SampleUI.Grade.R"), 12},
+        {"a grade without a texture", 2, nullptr, 0},
+        {"past the grades", 11, nullptr, 0},
+    };
+    for (const FCase& Case : Cases)
+    {
+        QvParamStack Values;
+        Values.PushBack(TEXT("Bow"));
+        // Class id, item type, enchant, crystal type, count; then the option lists [11, 12], [99, 13].
+        for (SQWORD Value : {SQWORD(1), SQWORD(0), SQWORD(0), SQWORD(Case.CrystalType), SQWORD(3), SQWORD(2), SQWORD(11),
+                             SQWORD(12), SQWORD(2), SQWORD(99), SQWORD(13)})
+            Values.PushBack(Value);
+        Name->SetNameData(Values, NCNameCtrl::NCT_Item, NCNameCtrl::NCA_Left);
+        EXPECT_TEXT_EQ(Name->GetSoulCrystalText(), TEXT("Str+1/Dex+2")) << Case.Label;
+        Paint();
+        const TArray<FDrawnText> Drawn = Texts();
+        ASSERT_EQ(Drawn.Num(), 3) << Case.Label;
+        EXPECT_EQ(Drawn[1].X, Bow + 2) << Case.Label;
+        EXPECT_EQ(Drawn[1].Color, NCNameCtrl::AdditionalNameColor) << Case.Label;
+        const INT PartsEnd = Bow + 2 + Options;
+        const TArray<FTextureDraw> Icons = TextureDraws(TEXT("SampleUI.Grade."));
+        if (Case.Icon)
+        {
+            EXPECT_EQ(Icons, TArray<FTextureDraw>({FTextureDraw{Case.Icon, NameLeft + PartsEnd + 2, 301, Case.IconWidth,
+                                                                12, 0, Case.IconWidth, 255}}))
+                << Case.Label;
+            EXPECT_EQ(Drawn[2].X, PartsEnd + 2 + Case.IconWidth + 2) << Case.Label;
+        }
+        else
+        {
+            EXPECT_EQ(Name->GetGradeTexture(), nullptr) << Case.Label;
+            EXPECT_EQ(Icons.Num(), 0) << Case.Label;
+            EXPECT_EQ(Drawn[2].X, PartsEnd + 2) << Case.Label;
+        }
+    }
 }
 
 TEST_F(NameCtrlTest, ReadingTheItemFormStopsAtTheEndOfTheStack)
@@ -254,11 +322,15 @@ TEST_F(NameCtrlTest, HandleNativesSetTheNameInGreyInAColourOrFromAnItem)
     Item.ItemType = 0;
     Item.Enchanted = 3;
     Item.CrystalType = 2;
+    RegisterTextures({TEXT("SampleUI.Grade.C")});
+    GQvGameData->SetSymbolTextureName(TEXT("gradec"), TEXT("SampleUI.Grade.C"));
     RunNative(Handle, TEXT("SetNameUsingItem"), [&](FScriptCall& Call) { Call.Struct(Item).Int(1).Int(1); });
     EXPECT_TEXT_EQ(Name->GetNameText(), TEXT("Axe"));
     EXPECT_EQ(Name->GetNameType(), 1);
     EXPECT_EQ(Name->GetEnchantLevel(), 3);
     EXPECT_EQ(Name->GetStackCount(), 0);
+    Paint();
+    EXPECT_EQ(TextureDraws(TEXT("SampleUI.Grade.")).Num(), 1) << "the grade icon of the item's crystal type";
 
     auto* Loose = Cast<UNameCtrlHandle>(UObject::StaticConstructObject(
         UNameCtrlHandle::StaticClass(), UObject::GetTransientPackage(), FName(), 0, nullptr, GError, nullptr));

@@ -169,3 +169,31 @@ TEST_F(ProgressTest, HandleNativesRunTheControl)
     Progress->GetBarTexture(Left, Middle, Right);
     EXPECT_TEXT_EQ(TArray<FString>({Left, Middle, Right}), Lines({TEXT(""), ProgressBar, TEXT("")}));
 }
+
+// Edited in the UI editor with the example animation on, a stopped control runs and starts again
+// from 0 at every end, raising the end each time; without the setting it stays still.
+TEST_F(ProgressTest, AnEditedControlShowsTheExampleAnimationInALoop)
+{
+    NCProgressCtrl* Progress = AddProgress(NCProgressCtrl::PBT_HorizontalFilling, 100.f, 16.f);
+    Progress->SetProgressTime(1000);
+    Progress->AddWindowStyle(NCWS_Editable);
+    Run(3, 0.25f);
+    EXPECT_EQ(Progress->GetElapsed(), 0u) << "the setting is off";
+
+    GQvShowExampleAnimation = 1;
+    Journal().Empty();
+    Run(3, 0.25f);
+    EXPECT_EQ(Progress->GetElapsed(), 750u);
+    Run(1, 0.25f);
+    EXPECT_EQ(Progress->GetElapsed(), 0u);
+    EXPECT_TRUE(Progress->IsStopped());
+    Run(4, 0.25f);
+    EXPECT_EQ(Progress->GetElapsed(), 0u);
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("OnProgressTimeUp Progress"), TEXT("0x501 9 0"), TEXT("OnProgressTimeUp Progress"),
+                                     TEXT("0x501 9 0")}));
+
+    // Not edited, the control keeps to its own state.
+    Progress->RemoveWindowStyle(NCWS_Editable);
+    Run(2, 0.25f);
+    EXPECT_EQ(Progress->GetElapsed(), 0u);
+}

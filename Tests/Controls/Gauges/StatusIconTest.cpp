@@ -2,6 +2,7 @@
 // Alt-click, row deletion, and the natives of its handle and its API.
 #include "GaugesTest.h"
 
+#include "GameData.h"
 #include "Binding/ScriptStructsControl.h"
 #include "Controls/NCStatusIconCtrl.h"
 #include "Handles/UStatusIconHandle.h"
@@ -405,4 +406,65 @@ TEST_F(StatusIconTest, TheCountdownRewritesTheTimePiecesOfAnIconsTooltip)
     EXPECT_EQ(Conditions(1), TArray<FString>({TypedValue(TEXT("RemainTime"), 45), TypedValue(TEXT("ToppingRemainTime"), 45),
                                               TypedValue(TEXT("Other"), 45)}))
         << "an expired icon stays as it is";
+}
+
+// An icon of a skill the game data knows takes the skill's name and description, the enchant name
+// of an enchanted skill, and the skill's debuff type: a debuff shows its frame and its seconds,
+// even where the grid hides the digits. The scripts read the debuff type back.
+TEST_F(StatusIconTest, ASkillOfTheGameDataNamesTheIconAndADebuffShowsItsFrame)
+{
+    HearTooltipRequests();
+    RegisterTextures({TEXT("QvUI_CH3.PlayerStatusWnd.debuff")});
+    FQvMagicSkillData Skill;
+    Skill.SkillID = 4401;
+    Skill.SkillLevel = 2;
+    Skill.SkillSubLevel = 101;
+    Skill.Debuff = 1;
+    Skill.Name = TEXT("Slow");
+    Skill.Description = TEXT("Moves slower.");
+    Skill.EnchantName = TEXT("Duration");
+    GQvGameData->SetMagicSkillData(Skill);
+
+    NCStatusIconCtrl* Grid = AddGrid(1);
+    Grid->AddRow(-1);
+    FStatusIconInfo Info = IconInfo(IconA, 20);
+    Info.ClassID = 4401;
+    Info.Level = 2;
+    Info.SubLevel = 101;
+    Grid->AddCol(0, Info);
+    Grid->AddCol(0, IconInfo(IconB, 20));
+    const NCStatusIconItem* Debuff = Grid->GetStatusIconItem(0, 0);
+    EXPECT_TEXT_EQ(TArray<FString>({Debuff->Name, Debuff->Description, Debuff->AdditionalName}),
+                   Lines({TEXT("Slow"), TEXT("Moves slower."), TEXT("Duration")}));
+    EXPECT_EQ(Debuff->m_nDebuffType, 1);
+    EXPECT_EQ(Grid->GetStatusIconItem(0, 1)->m_nDebuffType, -1) << "a skill the game data lacks";
+    EXPECT_TEXT_EQ(Grid->GetStatusIconItem(0, 1)->Name, IconB);
+
+    PaintAgain();
+    EXPECT_EQ(TextureDraws(TEXT("QvUI_CH3.PlayerStatusWnd.debuff")),
+              TArray<FTextureDraw>({FTextureDraw{TEXT("QvUI_CH3.PlayerStatusWnd.debuff"), GridLeft, GridTop, 24, 24, 0,
+                                                 26, 255}}));
+    const TArray<FCanvasSpecialCall> Digits = DigitStrings();
+    ASSERT_EQ(Digits.Num(), 1) << "only the debuff shows its seconds under no clip";
+    EXPECT_EQ(Digits[0].X, static_cast<FLOAT>(GridLeft + 2));
+
+    // Refilled with the skill not enchanted: the enchant name goes.
+    Skill.SkillSubLevel = 0;
+    GQvGameData->SetMagicSkillData(Skill);
+    Info.SubLevel = 0;
+    Grid->SetItem(0, 0, Info);
+    EXPECT_TRUE(Grid->GetStatusIconItem(0, 0)->AdditionalName.IsEmpty());
+    FStatusIconInfo Read;
+    RunNative(Grid->GetScriptHandle(), TEXT("GetItem"), [&](FScriptCall& Call) { Call.Int(0).Int(0).Variable(Read); });
+    EXPECT_EQ(Read.SkillValue, 1);
+
+    MoveTo(GridLeft + 5, GridTop + 5);
+    Paint();
+    ASSERT_EQ(Grid->GetPointedItem(), Grid->GetStatusIconItem(0, 0));
+    Journal().Empty();
+    PostPaintBox(Grid);
+    const TArray<FString> Requests = TooltipRequests();
+    ASSERT_EQ(Requests.Num(), 1);
+    EXPECT_TEXT_EQ(ParamValue(Requests[0], TEXT("Name")), TEXT("Slow"));
+    EXPECT_TEXT_EQ(ParamValue(Requests[0], TEXT("Description")), TEXT("Moves slower."));
 }
