@@ -10,6 +10,7 @@
 namespace
 {
 constexpr const TCHAR* ColorWindowName = TEXT("SampleColorWnd");
+constexpr const TCHAR* SmallFontName = TEXT("SampleSmall");
 
 struct FColorClickParms
 {
@@ -34,6 +35,9 @@ void OnColorLoad(UObject*, void*)
         delete Control;
         return;
     }
+    // The control's fields are 30 pixels wide, room for three digits of the client's small font;
+    // in the default font "255" would scroll to its last two digits.
+    Control->SetFontIDByName(SmallFontName, 1);
     Control->SetSelectedColor(FColor(255, 160, 64));
 }
 

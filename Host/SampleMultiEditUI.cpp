@@ -19,11 +19,14 @@ void OnMultiEditLoad(UObject*, void*)
     auto* Edit = Cast<NCMultiEdit>(XMLUIManager::GetObj()->GetWindowPtr(TEXT("SampleMultiEditWnd.SampleMultiEdit")));
     if (!Edit || Edit->GetBuffer())
         return;
-    Edit->InsertString(TEXT("A multi-line edit keeps its text as lines.\r\n"
-                            "Enter ends a line;\r\n"
-                            "long lines wrap into rows character by character.\r\n"
+    // Rows break between any two characters, in every language, so each line but the digits fits
+    // a row and the digits show the break.
+    Edit->InsertString(TEXT("The text is kept as lines.\r\n"
+                            "Enter ends a line.\r\n"
+                            "Rows break at any character:\r\n"
+                            "0123456789012345678901234567890123456789\r\n"
                             "\r\n"
-                            "The caret moves by keys and clicks."));
+                            "The caret moves by keys."));
 }
 
 const int MultiEditScriptDeclared = [] {

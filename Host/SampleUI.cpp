@@ -83,11 +83,15 @@ void OnSampleRegisterEvent(UObject* Self, void*)
     XMLUIManager::GetObj()->RegisterUIEvent(EndOfCreateWindowsEvent, Self);
 }
 
-// The frame window's script also answers the tooltip requests.
+// The frame window's script also answers the tooltip requests, and it takes the events that the
+// start on the login screen raises (the state change, the login screen, the joypad and input
+// method states), as a client's login screen script does, so that none goes unheard.
 void OnFrameRegisterEvent(UObject* Self, void* Parms)
 {
     OnSampleRegisterEvent(Self, Parms);
-    XMLUIManager::GetObj()->RegisterUIEvent(TooltipRequestEvent, Self);
+    for (const INT EventID : {TooltipRequestEvent, StateChangedEvent, GameStateChangedEvent, LoginScreenEvent,
+                              JoypadStatusEvent, InputMethodEvent})
+        XMLUIManager::GetObj()->RegisterUIEvent(EventID, Self);
 }
 
 // The tooltip of a system string ("ID"), answered through the native ReturnTooltipInfo as a
@@ -144,7 +148,12 @@ void OnSampleClickButton(UObject*, void* Parms)
     if (!Result)
         return;
     if (bShow)
+    {
+        // A window that is shown keeps its place in the order; the result window comes to the
+        // front so that it is not hidden under the picture window.
         Result->ShowWindow();
+        Result->BringToFront();
+    }
     else
         Result->HideWindow();
 }

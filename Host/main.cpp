@@ -50,6 +50,7 @@ constexpr const TCHAR* SampleBitmapGlyphs = TEXT("Fonts/SamplePixel.fnt");
 constexpr const TCHAR* SampleBitmapFontName = TEXT("SamplePixel");
 constexpr int SampleBitmapLineHeight = 9;
 constexpr int DefaultFrames = 120;
+constexpr int EnglishLanguage = 1;
 constexpr double DefaultFrameSeconds = 1.0 / 60.0;
 constexpr int MinSide = 16;
 // The colour of the world behind the UI in the frames written out.
@@ -66,7 +67,8 @@ struct FHostOptions
     std::string InputPath;
     std::string ScreenshotPath;
     // The client language type (GLanguageType), which chooses the edit boxes' input methods.
-    int Language = 0;
+    // English by default, the language of the sample data.
+    int Language = EnglishLanguage;
     // The scripted login's replies; empty for none.
     std::string LoginPath;
 };
@@ -354,6 +356,8 @@ int Run(const FHostOptions& Options)
     // The loader's messages say whether the definition came from the cache or the documents.
     GQvShowUIScriptDebugInfo = 1;
     GLanguageType = Options.Language;
+    // An English client breaks its lines between words, not between any two characters.
+    GEnglishCountry = Options.Language == EnglishLanguage;
     GSEKScreenX = Options.Width;
     GSEKScreenY = Options.Height;
     ReadSystemTexts();

@@ -106,6 +106,8 @@ public:
     NCServerSelectListCtrl* GetList() const { return m_pList; }
     // The rows of the engine's server list (ServerManager), in its order.
     void LoadServerList();
+    // The text of an age limit in the type column.
+    static FString ServerAgeText(INT AgeLimit);
 
     // The ping-date file "s_info.ini": stamped when the player leaves the list after a stamp
     // older than 12 hours.

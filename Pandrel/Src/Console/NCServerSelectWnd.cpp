@@ -264,6 +264,15 @@ INT NCServerSelectWnd::OnSortBtnClick()
     unguard;
 }
 
+// The type column's text of an age limit: the game data's texts of the two limits it names, the
+// limit with a plus for any other (a server for all ages has none).
+FString NCServerSelectWnd::ServerAgeText(INT AgeLimit)
+{
+    if (AgeLimit == 18 || AgeLimit == 15)
+        return LoginWndLooks::SystemString(AgeLimit == 18 ? ServerSelectAgeText18 : ServerSelectAgeText15);
+    return AgeLimit > 0 ? FString::Printf(TEXT("%d+"), AgeLimit) : FString();
+}
+
 void NCServerSelectWnd::LoadServerList()
 {
     guard(NCServerSelectWnd::LoadServerList);
@@ -291,10 +300,7 @@ void NCServerSelectWnd::LoadServerList()
                             (Server->IsCreateRestrictServer() ? NCServerSelectListCtrl::SinkFlag : 0) |
                             (Server->IsEventServer() ? 0x10 : 0) |
                             (Server->IsRelaxServer() ? NCServerSelectListCtrl::FrontFlag : 0);
-        const INT AgeTextID = Server->AgeLimit == 18 ? ServerSelectAgeText18
-                              : Server->AgeLimit == 15 ? ServerSelectAgeText15
-                                                       : -1;
-        const FString AgeText = LoginWndLooks::SystemString(AgeTextID);
+        const FString AgeText = ServerAgeText(Server->AgeLimit);
         SetCell(SERVERCOL_Name, Server->GetServerName(), FString(), static_cast<DWORD>(Server->ServerID));
         SetCell(SERVERCOL_State, StateText, FString(), 0);
         Row->Cells[Extra + SERVERCOL_State].TextColor = 0xFF000000 | StateColor;

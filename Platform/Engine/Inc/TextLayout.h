@@ -1,7 +1,9 @@
 // FTextLayout: places the characters of a text in lines, as the canvas draws and measures it.
 // A line feed starts a new line; other characters below 32 take no room. With a wrap width
 // above 0 a character that would end beyond it starts a new line (unless it is the first thing
-// on its line). The first line starts FirstLineX pixels to the right. Lines are as high as the
+// on its line); with GEnglishCountry set the line breaks instead at its last blank after the
+// line's start, and the words after the blank begin the next line. The first line starts
+// FirstLineX pixels to the right. Lines are as high as the
 // main font's line height, plus its line gap between them.
 #pragma once
 
@@ -45,6 +47,7 @@ public:
 private:
     FontDrawInfo InfoAt(INT Index, const FontDrawInfo& Main, const TArray<FFontSection>* Sections) const;
     void StartLine();
+    void BreakAtBlank();
     void AddGlyph(const FGlyph& Glyph, FFontFace* Face, const FontDrawInfo& CharInfo, DWORD DefaultColor);
 
     FFontFace* MainFace = nullptr;
@@ -52,4 +55,9 @@ private:
     FLOAT PenX = 0.f;
     FLOAT Widest = 0.f;
     INT NumLines = 0;
+    // The current line's last blank after its start: where it begins (0 for none), where the text
+    // after it begins, and the first kept glyph after it.
+    FLOAT BlankX = 0.f;
+    FLOAT AfterBlankX = 0.f;
+    INT AfterBlankGlyph = 0;
 };

@@ -10,7 +10,21 @@
 
 namespace
 {
-constexpr INT DigitCount = 10;
+// The cells of a digit texture, left to right: the digits, then the signs that numbers are
+// written with.
+constexpr const TCHAR* DigitCells = TEXT("0123456789/%.-");
+
+// The cell of a character in a digit texture; -1 for a character that has none.
+INT DigitCell(TCHAR Ch)
+{
+    for (INT Cell = 0; DigitCells[Cell]; ++Cell)
+    {
+        if (DigitCells[Cell] == Ch)
+            return Cell;
+    }
+    return -1;
+}
+
 constexpr FLOAT RadarTargetSize = 3.f;
 
 FColor WithScaledAlpha(FColor Color, BYTE Alpha)
@@ -52,8 +66,8 @@ void UCanvas::DrawDigitString(INT CellWidth, INT CellHeight, FLOAT X, FLOAT Y, F
     Cell.VL = Cell.Height;
     for (INT Index = 0; Text[Index]; ++Index)
     {
-        const INT Digit = Text[Index] - '0';
-        if (Digit < 0 || Digit >= DigitCount)
+        const INT Digit = DigitCell(Text[Index]);
+        if (Digit < 0)
             continue;
         Cell.X = X + static_cast<FLOAT>(Index * CellWidth);
         Cell.U = static_cast<FLOAT>(Digit * CellWidth);

@@ -1,5 +1,7 @@
 #include "TextLayout.h"
 
+#include "Globals.h"
+
 #include <algorithm>
 
 FTextLayout::FTextLayout(const UFontManager& Fonts, const TCHAR* Text, const FontDrawInfo* Info,
@@ -13,6 +15,8 @@ FTextLayout::FTextLayout(const UFontManager& Fonts, const TCHAR* Text, const Fon
     if (!Text || !*Text)
         return;
     NumLines = 1;
+    // An English client breaks an overflowing line at its last blank, not inside a word.
+    const UBOOL bWordWrap = GEnglishCountry != 0;
     for (INT Index = 0; Text[Index]; ++Index)
     {
         const TCHAR Ch = Text[Index];
@@ -28,7 +32,18 @@ FTextLayout::FTextLayout(const UFontManager& Fonts, const TCHAR* Text, const Fon
         FFontFace* Face = Sections ? Fonts.GetFace(CharInfo.Font) : MainFace;
         const FGlyph& Glyph = Face->GetGlyph(Ch);
         if (WrapWidth > 0 && PenX > 0.f && PenX + Glyph.Advance > static_cast<FLOAT>(WrapWidth))
-            StartLine();
+        {
+            if (bWordWrap && Ch != ' ' && BlankX > 0.f)
+                BreakAtBlank();
+            else
+                StartLine();
+        }
+        if (Ch == ' ')
+        {
+            BlankX = PenX;
+            AfterBlankX = PenX + Glyph.Advance;
+            AfterBlankGlyph = Glyphs.Num() + (bKeepGlyphs ? 1 : 0);
+        }
         if (bKeepGlyphs)
             AddGlyph(Glyph, Face, CharInfo, Fonts.GetDefaultColor());
         PenX += Glyph.Advance;
@@ -69,6 +84,21 @@ void FTextLayout::StartLine()
 {
     Widest = std::max(Widest, PenX);
     PenX = 0.f;
+    BlankX = 0.f;
+    ++NumLines;
+}
+
+// The line ends before its last blank; what follows the blank moves to the next line's start.
+void FTextLayout::BreakAtBlank()
+{
+    Widest = std::max(Widest, BlankX);
+    for (INT Index = AfterBlankGlyph; Index < Glyphs.Num(); ++Index)
+    {
+        Glyphs[Index].X -= AfterBlankX;
+        Glyphs[Index].Line = NumLines;
+    }
+    PenX -= AfterBlankX;
+    BlankX = 0.f;
     ++NumLines;
 }
 

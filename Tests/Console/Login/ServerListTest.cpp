@@ -295,6 +295,36 @@ TEST_F(ServerSelectSortTest, APingStampStaysValidForTwelveHours)
     }
 }
 
+// The type column names every age limit: the game data's texts for 18 and 15, the limit itself
+// for any other; a server for all ages shows none.
+TEST_F(ServerListTest, TheTypeColumnNamesEveryAgeLimit)
+{
+    GQvGameData->SetSystemString(461, TEXT("Adults"));
+    GQvGameData->SetSystemString(462, TEXT("Teens"));
+    const struct
+    {
+        INT AgeLimit;
+        const TCHAR* Text;
+    } Cases[] = {{18, TEXT("Adults")}, {15, TEXT("Teens")}, {12, TEXT("12+")}, {0, TEXT("")}};
+    ServerManager& Servers = *ServerManager::GetObjPtr();
+    for (INT Index = 0; Index < 4; ++Index)
+        Servers.AddServer(MakeServer(Index + 1, TEXT("Server"), Cases[Index].AgeLimit, 0, 0));
+    auto* Frame = new NCLoginServerWnd;
+    ASSERT_TRUE(Console->GetConsole()->RegisterChildWindow(Frame, NCWS_Shown));
+    NCServerSelectWnd* Select = Frame->GetServerSelectWnd();
+    ASSERT_TRUE(Select && Select->GetList());
+    Select->LoadServerList();
+    const NCServerSelectListCtrl& List = *Select->GetList();
+    ASSERT_EQ(List.GetRecordCount(), 4);
+    for (INT Index = 0; Index < 4; ++Index)
+    {
+        const NCLVData* Type = List.GetRow(Index)->GetCell(NCServerSelectListCtrl::ColumnIndex(SERVERCOL_Flags));
+        ASSERT_TRUE(Type);
+        EXPECT_TEXT_EQ(Type->Text, Cases[Index].Text) << Cases[Index].AgeLimit;
+        EXPECT_TEXT_EQ(List.RowText2(Index, NCServerSelectListCtrl::ColumnIndex(SERVERCOL_Age)), Cases[Index].Text);
+    }
+}
+
 TEST_F(ServerListTest, AClickedServerIsDescribedUnderTheListInItsColours)
 {
     GQvGameData->SetSystemString(461, TEXT("18+"));

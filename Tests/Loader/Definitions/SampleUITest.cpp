@@ -89,10 +89,13 @@ protected:
         }
     }
 
-    // The console starts as the host starts it: with the game's system texts, converting the
-    // documents first when it must.
+    // The console starts as the host starts it: on its default screen, for which the sample
+    // windows are laid out, with the game's system texts, converting the documents first when it
+    // must.
     void StartConsole()
     {
+        GSEKScreenX = 1280;
+        GSEKScreenY = 960;
         ASSERT_TRUE(GQvGameData->LoadSystemTexts(*(appDataDir() * TEXT("GameData") * TEXT("SystemText.tsv"))));
         Manager()->ForceNewDataWhenXdatIsStale();
         DefinitionsConsoleTest::StartConsole();
@@ -244,17 +247,27 @@ TEST_F(SampleUITest, TheFrameWindowComesUpAtStartAndItsScriptShowsAndHidesTheRes
     ASSERT_NE(Result, nullptr);
     EXPECT_EQ(Result->GetParentWnd(), Console->GetConsole());
     EXPECT_TRUE(Result->IsShowWindow(1));
+    // It comes to the front of the root window's children, over the picture window.
+    EXPECT_TRUE(Console->GetConsole()->IsChildHead(Result->GetHandle()));
     Cast<NCButton>(Frame->GetChildWindow(TEXT("HideButton")))->OnClickButton();
     EXPECT_FALSE(Result->IsShowWindow(1));
 }
 
+// The start-up logs no warning, nor does the login screen that the host enters in the first frame:
+// the sample scripts take the UI events it raises (a Korean client, the tests' language, raises
+// the most).
 TEST_F(SampleUITest, TheStartUpLogsNoWarning)
 {
     ASSERT_NE(SampleLibrary(), nullptr) << dlerror();
     FLogCapture Log;
     StartConsole();
+    Console->SetUIState(TEXT("LoginState"), 0);
+    Console->Tick(1.f / 60.f);
     for (const FLogCapture::FLine& Line : Log.Lines())
+    {
         EXPECT_NE(Line.Kind, NAME_Warning) << Line.Text.ToUtf8();
+        EXPECT_EQ(Line.Text.InStr(TEXT("UIScript not found")), INDEX_NONE) << Line.Text.ToUtf8();
+    }
 }
 
 // Each window's title bar shows its title from the system texts and has every piece and its close

@@ -6,14 +6,14 @@
 
 namespace
 {
-// Ten digit cells of 2 x 1 texels; digit d is red d x 20.
+// Fourteen cells of 2 x 1 texels (the digits, "/", "%", "." and "-"); cell d is red d x 15.
 UTexture MakeDigits()
 {
-    FImage Pixels(20, 1);
-    for (INT Digit = 0; Digit < 10; ++Digit)
+    FImage Pixels(28, 1);
+    for (INT Digit = 0; Digit < 14; ++Digit)
     {
-        Pixels.At(Digit * 2, 0) = FColor(static_cast<BYTE>(Digit * 20), 0, 0);
-        Pixels.At(Digit * 2 + 1, 0) = FColor(static_cast<BYTE>(Digit * 20), 0, 0);
+        Pixels.At(Digit * 2, 0) = FColor(static_cast<BYTE>(Digit * 15), 0, 0);
+        Pixels.At(Digit * 2 + 1, 0) = FColor(static_cast<BYTE>(Digit * 15), 0, 0);
     }
     return UTexture(TEXT("Digits"), Pixels);
 }
@@ -25,12 +25,22 @@ TEST(CanvasSpecialTest, DigitStringsPaintEachDigitsCellAndSkipOtherCharacters)
     UCanvas Canvas(16, 4);
     Canvas.DrawRect(0.f, 0.f, 16.f, 4.f, FColor(0, 0, 255), 0);
     Canvas.DrawDigitString(2, 1, 1.f, 2.f, FColor(255, 255, 255), TEXT("3x1"), &Digits, 255);
-    EXPECT_EQ(Canvas.GetImage().At(1, 2), FColor(60, 0, 0));
-    EXPECT_EQ(Canvas.GetImage().At(2, 2), FColor(60, 0, 0));
+    EXPECT_EQ(Canvas.GetImage().At(1, 2), FColor(45, 0, 0));
+    EXPECT_EQ(Canvas.GetImage().At(2, 2), FColor(45, 0, 0));
     EXPECT_EQ(Canvas.GetImage().At(3, 2), FColor(0, 0, 255));
-    EXPECT_EQ(Canvas.GetImage().At(5, 2), FColor(20, 0, 0));
+    EXPECT_EQ(Canvas.GetImage().At(5, 2), FColor(15, 0, 0));
     ASSERT_EQ(Canvas.GetSpecialCalls().Num(), 1);
     EXPECT_EQ(Canvas.GetSpecialCalls()[0].PlainCallsBefore, 1);
+}
+
+// The signs that values are written with have cells of their own after the digits.
+TEST(CanvasSpecialTest, DigitStringsPaintTheSignsOfNumbers)
+{
+    UTexture Digits = MakeDigits();
+    UCanvas Canvas(16, 1);
+    Canvas.DrawDigitString(2, 1, 0.f, 0.f, FColor(255, 255, 255), TEXT("/%.-"), &Digits, 255);
+    for (INT Sign = 0; Sign < 4; ++Sign)
+        EXPECT_EQ(Canvas.GetImage().At(Sign * 2, 0), FColor(static_cast<BYTE>((10 + Sign) * 15), 0, 0)) << Sign;
 }
 
 TEST(CanvasSpecialTest, CaptureTakesWhatWasPaintedSinceItStartedAndRestoresThePicture)

@@ -2,6 +2,7 @@
 #include "Engine.h"
 #include "Log.h"
 #include "TempFolder.h"
+#include "TextLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,42 @@ TEST_F(FixedFontTest, MeasuresTextExactly)
         EXPECT_EQ(Size.Height, Case.Height) << Label;
         EXPECT_EQ(LineBreaks, Case.LineBreaks) << Label;
     }
+}
+
+// An English client's lines break at their last blank: the words after it start the next line.
+TEST_F(FixedFontTest, AnEnglishClientWrapsBetweenWords)
+{
+    GEnglishCountry = 1;
+    const struct
+    {
+        const TCHAR* Text;
+        FLOAT Width;
+        INT EndX, LineBreaks;
+    } Cases[] = {
+        // 7 pixels a character, 56 a line: "h" overflows "ab cdefg", so "cdefghi" moves on.
+        {TEXT("ab cdefghi"), 49.f, 49, 1},
+        {TEXT("ab cd efgh ij"), 49.f, 49, 1},
+        // No blank after the line's start: the break stays inside the word.
+        {TEXT(" abcdefghij"), 56.f, 21, 1},
+        // A blank that overflows ends its line itself.
+        {TEXT("abcdefgh ij"), 56.f, 21, 1},
+    };
+    UCanvas Canvas(10, 10, &Fonts());
+    for (const auto& Case : Cases)
+    {
+        const std::string Label = FString(Case.Text).ToUtf8();
+        FTextSize Size;
+        INT LineBreaks = -1;
+        EXPECT_EQ(Canvas.GetTextSizeTTF(Size, Case.Text, nullptr, 56, 0, &LineBreaks, 0), Case.EndX) << Label;
+        EXPECT_EQ(Size.Width, Case.Width) << Label;
+        EXPECT_EQ(LineBreaks, Case.LineBreaks) << Label;
+    }
+    const FTextLayout Layout(Fonts(), TEXT("ab cdefghi"), nullptr, nullptr, 56, 0);
+    ASSERT_EQ(Layout.GetGlyphs().Num(), 10);
+    EXPECT_EQ(Layout.GetGlyphs()[3].X, 0.f);
+    EXPECT_EQ(Layout.GetGlyphs()[3].Line, 1);
+    EXPECT_EQ(Layout.GetGlyphs()[2].Line, 0);
+    GEnglishCountry = 0;
 }
 
 TEST_F(FixedFontTest, CharactersAndLineGapsMeasureAsTheFontSays)
