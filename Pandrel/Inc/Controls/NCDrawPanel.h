@@ -1,6 +1,7 @@
 // NCDrawPanel: a leaf control that shows a list of draw-item pieces (texts, textures, full-width
 // textures, item names and gaps) that scripts insert one by one. It lays the list out anew on
-// every paint and every size query, and reacts to no input of its own.
+// every paint and every size query, and reacts to no input of its own: the links in its texts
+// and its item names are link boxes of their own, which take the clicks.
 #pragma once
 
 #include "Window/NCWnd.h"
@@ -15,7 +16,8 @@ class PANDREL_API NCDrawPanel : public NControl
 public:
     NCDrawPanel() = default;
 
-    // Appends the piece the record describes.
+    // Appends the piece the record describes; link markup in its text (and an item name, which
+    // becomes an item link) turns into links that show and click in the panel.
     void InsertDrawItem(const FDrawItemInfo& Info);
     // Frees every piece.
     void Clear() override;
@@ -37,7 +39,8 @@ public:
     void CreateScriptHandle() override;
     INT OnPaint(NCGDevice* Device) override;
 
-    // The definition's "AutoSize" switch; nothing in the panel reads it.
+    // The definition's "AutoSize" switch; the panel's layout does not use it, the UI editor shows
+    // and sets it.
     INT m_nAutoSize = 0;
 
 private:

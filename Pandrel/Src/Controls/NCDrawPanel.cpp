@@ -19,6 +19,8 @@ void NCDrawPanel::InsertDrawItem(const FDrawItemInfo& Info)
     guard(NCDrawPanel::InsertDrawItem);
     NCDrawItem* Item = new NCDrawItem;
     NWndUtil::DrawInfoToNCDrawItem(Info, *Item);
+    // Link markup in the text (an item name's link among it) becomes clickable links of the panel.
+    Item->Link.Make(this, Item->Text, 0);
     m_DrawItems.AddItem(Item);
     unguard;
 }
