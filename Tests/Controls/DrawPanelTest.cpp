@@ -192,7 +192,6 @@ TEST_F(DrawPanelTest, MiddleAlignMovesTheFirstPieceDownByHalfTheRoomOnEveryCall)
     EXPECT_EQ(Panel->GetDrawItems()[0]->OffsetY, 40);
     Panel->SetMiddleAlign(1, 0);
     EXPECT_EQ(Panel->GetDrawItems()[0]->OffsetY, 80);
-    EXPECT_EQ(Panel->GetMiddleAlign(), 1);
 
     // A text is measured at the wrap width given: the room left is what the device measures.
     Panel->Clear();
@@ -201,5 +200,4 @@ TEST_F(DrawPanelTest, MiddleAlignMovesTheFirstPieceDownByHalfTheRoomOnEveryCall)
     NCGDevice::GetTextSizeTTF(TEXT("centred"), Size, nullptr, 150, 0, nullptr, 0);
     Panel->SetMiddleAlign(1, 150);
     EXPECT_EQ(Panel->GetDrawItems()[0]->OffsetY, (100 - static_cast<INT>(Size.Height)) / 2);
-    EXPECT_EQ(Panel->GetMiddleAlignWidth(), 150);
 }

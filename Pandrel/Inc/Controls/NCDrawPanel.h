@@ -24,12 +24,10 @@ public:
     // The size the pieces need laid out at Width (texts wrap there), into Rect's width and height;
     // 0 x 0 for an empty panel.
     void PreCheckPanelSize(NCRect& Rect, INT Width);
-    // Stores both; when enabled, moves the first piece down by half the room the texts (measured
-    // at WrapWidth, or the panel's width when that is below 1) and textures leave in the panel.
-    // Each call moves it again.
+    // When enabled, moves the first piece down by half the room the texts (measured at WrapWidth,
+    // or the panel's width when that is below 1) and textures leave in the panel, once: each call
+    // moves it again, and pieces inserted later are not moved.
     void SetMiddleAlign(UBOOL bEnable, INT WrapWidth);
-    UBOOL GetMiddleAlign() const { return m_bMiddleAlign; }
-    INT GetMiddleAlignWidth() const { return m_nMiddleAlignWidth; }
     const TArray<NCDrawItem*>& GetDrawItems() const { return m_DrawItems; }
 
     // Frees the pieces, then the window's own destroy.
@@ -45,6 +43,4 @@ public:
 
 private:
     TArray<NCDrawItem*> m_DrawItems;
-    UBOOL m_bMiddleAlign = 0;
-    INT m_nMiddleAlignWidth = 0;
 };

@@ -50,8 +50,6 @@ void NCDrawPanel::PreCheckPanelSize(NCRect& Rect, INT Width)
 void NCDrawPanel::SetMiddleAlign(UBOOL bEnable, INT WrapWidth)
 {
     guard(NCDrawPanel::SetMiddleAlign);
-    m_bMiddleAlign = bEnable;
-    m_nMiddleAlignWidth = WrapWidth;
     if (bEnable)
         NWndUtil::CenterDrawItemListVertically(m_DrawItems, static_cast<INT>(m_fHeight), static_cast<INT>(m_fWidth),
                                                WrapWidth);
