@@ -9,6 +9,8 @@
 #include "TextControls/TextLinkInfo.h"
 #include "Window/NCWndHandle.h"
 
+#include <string>
+
 namespace
 {
 // An item link of class 57 titled "Sword" (5 characters), between its markers.
@@ -129,4 +131,20 @@ TEST_F(EditBoxLinkTest, TurningLinksOffKeepsTheMarkupAsText)
     EXPECT_TEXT_EQ(Buffer(), TEXT("a") + SwordLink());
     Box->SetEnableTextLink(1);
     EXPECT_TEXT_EQ(Text(Box), TEXT("aSword|"));
+}
+
+TEST_F(EditBoxLinkTest, ALinkScrolledOutOfTheBoxHidesItsLinkBox)
+{
+    // 200 wide: 192 pixels show, 19 characters. The link and 30 characters after it scroll the
+    // link out.
+    Box->AddString(*(SwordLink() + FString(std::u16string(30, u'x'))), 1);
+    Paint();
+    ASSERT_EQ(LinkBoxes().Num(), 1);
+    EXPECT_GT(Box->GetShowStart(), 6);
+    EXPECT_FALSE(LinkBoxes()[0]->IsShowWindow(0));
+
+    Type(TEXT("{Home}"));
+    Paint();
+    EXPECT_EQ(Box->GetShowStart(), 0);
+    EXPECT_TRUE(LinkBoxes()[0]->IsShowWindow(0)) << "back in view at the start";
 }
