@@ -312,7 +312,8 @@ UBOOL NCEditBox::DeleteClipBoard()
             DeleteAfter();
             continue;
         }
-        const INT Characters = UsesThaiCells() && m_ForeCells.Num() > 0 ? CharCluster::GetLength(m_ForeCells.Last()) : 1;
+        const INT Characters =
+            UsesThaiCells() && m_ForeCells.Num() > 0 ? CharCluster::GetLength(m_ForeCells.Last()) : 1;
         for (INT Character = 0; Character < Characters; ++Character)
             DeleteBefore();
     }
