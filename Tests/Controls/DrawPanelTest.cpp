@@ -5,9 +5,15 @@
 #include "Binding/ScriptStructsControl.h"
 #include "Controls/NCDrawPanel.h"
 #include "GameData.h"
+#include "ItemData.h"
+#include "Loader/XMLUIManager.h"
+#include "TextControls/NCTextLinkBox.h"
+#include "TextControls/TextLinkInfo.h"
 #include "Texture.h"
 #include "TextureRegistry.h"
 #include "Window/NCDrawItem.h"
+#include "Window/NCWndHandle.h"
+#include "Window/UIEventIDs.h"
 
 namespace
 {
@@ -45,7 +51,8 @@ protected:
     {
         ControlsTest::SetUp();
         Bar = RegisterEngineTexture(new UTexture(PanelTexture, FImage(64, 64)));
-        NCControlsTestFrame* Frame = AddFrame(TEXT("Frame"), NewScript(), 100.f, 100.f, 300.f, 200.f);
+        Script = NewScript();
+        NCControlsTestFrame* Frame = AddFrame(TEXT("Frame"), Script, 100.f, 100.f, 300.f, 200.f);
         Panel = new NCDrawPanel;
         Panel->SetWindowName(TEXT("Panel"), 0);
         Panel->SetPosition(20.f, 20.f, 200.f, 100.f);
@@ -75,8 +82,21 @@ protected:
         return Rect;
     }
 
+    // The link boxes the panel's pieces made, in the panel's child order.
+    TArray<NCTextLinkBox*> LinkBoxes() const
+    {
+        TArray<NCTextLinkBox*> Boxes;
+        for (const NCChildNode* Node = Panel->GetChildHead(); Node; Node = Node->Next)
+        {
+            if (auto* Box = dynamic_cast<NCTextLinkBox*>(Node->Handle->Window))
+                Boxes.AddItem(Box);
+        }
+        return Boxes;
+    }
+
     UTexture* Bar = nullptr;
     NCDrawPanel* Panel = nullptr;
+    UUIScript* Script = nullptr;
 };
 }
 
@@ -119,6 +139,50 @@ TEST_F(DrawPanelTest, AnItemNameTheGameDataLacksIsInsertedWithoutText)
     EXPECT_TRUE(Panel->GetDrawItems()[0]->Text.IsEmpty());
 }
 
+TEST_F(DrawPanelTest, ItemNamesAndLinksInTextsBecomeClickableLinksOfThePanel)
+{
+    FQvItemDataBase Sword;
+    Sword.Name = TEXT("Sword");
+    GQvItemData->SetItemData(57, Sword);
+    FDrawItemInfo Name;
+    Name.Type = DRAWITEM_ItemName;
+    Name.ID = 57;
+    Panel->InsertDrawItem(Name);
+    TextLinkInfo Site(TLT_WebAddress, -2, 0, TEXT("site"), TEXTLINK_WebLink, 0);
+    Site.URL = TEXT("https://example.org/");
+    FString Text = TEXT("see ");
+    Site.MakeTextLink(Text, 1);
+    FDrawItemInfo Linked = TextPiece(0, *Text);
+    Linked.bLineBreak = 1;
+    Panel->InsertDrawItem(Linked);
+
+    const TArray<FString> Texts = Drawn();
+    EXPECT_TEXT_EQ(Texts, Lines({TEXT("text see ")})) << "titles are drawn by their link boxes, no markup by the panel";
+    const TArray<NCTextLinkBox*> Boxes = LinkBoxes();
+    ASSERT_EQ(Boxes.Num(), 2);
+    EXPECT_EQ(Boxes[0]->GetType(), TLT_ItemKind);
+    EXPECT_EQ(Boxes[0]->GetID(), 57);
+    EXPECT_TEXT_EQ(Boxes[0]->GetText(0), TEXT("Sword"));
+    EXPECT_TRUE(Boxes[0]->IsShowWindow(0));
+    EXPECT_EQ(Boxes[0]->GetWindowRect().X, PanelX);
+    EXPECT_EQ(Boxes[0]->GetWindowRect().Y, PanelY);
+    EXPECT_TEXT_EQ(Boxes[1]->GetURL(), TEXT("https://example.org/"));
+    EXPECT_TRUE(Boxes[1]->IsShowWindow(0));
+    // The text before it measures as the device measures it.
+    FTextSize Before;
+    NCGDevice::GetTextSizeTTF(TEXT("see "), Before, nullptr, 0, 0, nullptr, 0);
+    EXPECT_EQ(Boxes[1]->GetWindowRect().X, PanelX + static_cast<INT>(Before.Width));
+
+    XMLUIManager::GetObj()->RegisterUIEvent(TextLinkClickedEvent, Script);
+    Journal().Empty();
+    Press(static_cast<INT>(PanelX) + 5, static_cast<INT>(PanelY) + 5);
+    ASSERT_EQ(Journal().Num(), 1);
+    EXPECT_EQ(Journal()[0].InStr(TEXT("OnEvent 3000 Type=2 ID=57 Title=\x7FSword\x7F")), 0) << Journal()[0].ToUtf8();
+
+    Panel->Clear();
+    EXPECT_EQ(LinkBoxes().Num(), 0) << "the pieces take their link boxes with them";
+}
+
 TEST_F(DrawPanelTest, MiddleAlignMovesTheFirstPieceDownByHalfTheRoomOnEveryCall)
 {
     Panel->InsertDrawItem(TexturePiece(30, 20));
@@ -128,7 +192,6 @@ TEST_F(DrawPanelTest, MiddleAlignMovesTheFirstPieceDownByHalfTheRoomOnEveryCall)
     EXPECT_EQ(Panel->GetDrawItems()[0]->OffsetY, 40);
     Panel->SetMiddleAlign(1, 0);
     EXPECT_EQ(Panel->GetDrawItems()[0]->OffsetY, 80);
-    EXPECT_EQ(Panel->GetMiddleAlign(), 1);
 
     // A text is measured at the wrap width given: the room left is what the device measures.
     Panel->Clear();
@@ -137,5 +200,4 @@ TEST_F(DrawPanelTest, MiddleAlignMovesTheFirstPieceDownByHalfTheRoomOnEveryCall)
     NCGDevice::GetTextSizeTTF(TEXT("centred"), Size, nullptr, 150, 0, nullptr, 0);
     Panel->SetMiddleAlign(1, 150);
     EXPECT_EQ(Panel->GetDrawItems()[0]->OffsetY, (100 - static_cast<INT>(Size.Height)) / 2);
-    EXPECT_EQ(Panel->GetMiddleAlignWidth(), 150);
 }

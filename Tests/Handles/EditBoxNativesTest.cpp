@@ -6,6 +6,8 @@
 #include "Log.h"
 #include "TextControls/NCAutoCompleteWnd.h"
 #include "TextControls/NCEditBox.h"
+#include "TextControls/NCTextLinkBox.h"
+#include "TextControls/TextLinkInfo.h"
 
 namespace
 {
@@ -109,8 +111,26 @@ TEST_F(EditBoxNativesTest, SetEditTypeTakesTheScriptsWordsAndReportsOthers)
     EXPECT_EQ(MaxLength, 5);
     Run(Api, TEXT("SetHighLight"), [](FScriptCall& Call) { Call.String(TEXT("Main.Edit")).Bool(1); });
     EXPECT_TRUE(Edit->GetHighLight());
+}
+
+TEST_F(EditBoxNativesTest, WithTextLinksOnAnAddedItemLinkShowsItsTitleAndIsDeletedWhole)
+{
+    FString Link;
+    TextLinkInfo(TLT_ItemKind, 57, 0, TEXT("Sword"), TEXTLINK_Link, 0).MakeTextLink(Link, 1);
     Run(Handle, TEXT("SetEnableTextLink"), [](FScriptCall& Call) { Call.Bool(1); });
     EXPECT_TRUE(Edit->IsEnableTextLink());
+    Run(Handle, TEXT("SetString"), [](FScriptCall& Call) { Call.String(TEXT("get ")); });
+    Run(Handle, TEXT("AddString"), [&Link](FScriptCall& Call) { Call.String(*Link); });
+    EXPECT_TEXT_EQ(Edit->GetForeString(), TEXT("get Sword"));
+    EXPECT_TEXT_EQ(GetString(Handle), TEXT("get ") + Link) << "the script reads the link back whole";
+    ASSERT_EQ(Edit->GetForeLink().GetItemCount(), 2);
+    NCTextLinkBox* Box = Edit->GetForeLink().GetItem(1)->GetTextLink();
+    ASSERT_NE(Box, nullptr);
+    EXPECT_EQ(Box->GetParentWnd(), Edit);
+    EXPECT_EQ(Box->GetID(), 57);
+
+    Run(Handle, TEXT("SimulateBackspace"));
+    EXPECT_TEXT_EQ(GetString(Handle), TEXT("get ")) << "one Backspace takes the whole link";
 }
 
 TEST_F(EditBoxNativesTest, TheAutoCompleteNativesActOnlyOnABoxWithItsList)

@@ -4,6 +4,8 @@
 #include "TextControlsTest.h"
 
 #include "TextControls/NCAutoCompleteWnd.h"
+#include "TextControls/NCTextLinkBox.h"
+#include "TextControls/TextLinkInfo.h"
 
 namespace
 {
@@ -198,4 +200,23 @@ TEST_F(AutoCompleteTest, TypingRefreshesTheListAndAClickTakesAnEntryAndCompletes
     EXPECT_FALSE(Box->IsListShown());
     EXPECT_EQ(Journal(), Lines({TEXT("0x501 21 1"), TEXT("OnCompleteEditBox Edit")}));
     EXPECT_TEXT_EQ(List->GetHistory().Last(), TEXT("alpha"));
+}
+
+TEST_F(AutoCompleteTest, SteppingBackToTheOwnTextBringsItsLinksBack)
+{
+    AddListBox();
+    Box->SetEnableTextLink(1);
+    Remember({TEXT("Sword of kings")});
+    FString Link;
+    TextLinkInfo(TLT_ItemKind, 57, 0, TEXT("Sword"), TEXTLINK_Link, 0).MakeTextLink(Link, 1);
+    Box->SetString(*Link);
+    Type(TEXT("{Down}"));
+    ASSERT_TRUE(Box->IsListShown());
+    Type(TEXT("{Down}"));
+    EXPECT_TEXT_EQ(FString(Box->GetBuffer()), TEXT("Sword of kings"));
+    EXPECT_EQ(Box->GetForeLink().GetItemCount(), 1);
+    Type(TEXT("{Down}"));
+    EXPECT_TEXT_EQ(FString(Box->GetBuffer()), Link) << "the own text, its link whole";
+    ASSERT_EQ(Box->GetForeLink().GetItemCount(), 1);
+    EXPECT_NE(Box->GetForeLink().GetItem(0)->GetTextLink(), nullptr);
 }

@@ -5,6 +5,9 @@
 
 #include "Clipboard.h"
 #include "Loader/XMLUIManager.h"
+#include "Window/NCParam.h"
+
+#include <string>
 
 namespace
 {
@@ -124,4 +127,35 @@ TEST_F(EditBoxClipboardTest, AnEventBoxHandsThePasteToTheScriptsInstead)
     ClipboardStub_Reset();
     Type(TEXT("{+Ctrl}{V}{-Ctrl}"));
     EXPECT_EQ(Journal(), TArray<FString>()) << "no event for an empty clipboard";
+}
+
+TEST_F(EditBoxClipboardTest, APasteHandedToTheScriptsIsCutToWhatTheyCanRead)
+{
+    XMLUIManager::GetObj()->RegisterUIEvent(20, Script);
+    const struct
+    {
+        const char* Label;
+        INT Limit;
+        INT Pasted;
+        INT Arrived;
+        UBOOL bLogged;
+    } Cases[] = {
+        {"the box's limit", 5, 10, 5, 0},
+        {"what a parameter value carries", 0, NCParam::MaxValueLength + 100, NCParam::MaxValueLength, 1},
+        {"all of it when it fits", 0, 12, 12, 0},
+    };
+    for (const auto& Case : Cases)
+    {
+        Fresh(0, Case.Limit, 2);
+        Journal().Empty();
+        ClipboardStub_SetText(FString(std::u16string(Case.Pasted, u'p')));
+        FLogCapture Log;
+        Type(TEXT("{+Ctrl}{V}{-Ctrl}"));
+        ASSERT_EQ(Journal().Num(), 1) << Case.Label;
+        NCParam Received(Journal()[0].Mid(FString(TEXT("Event 20 ")).Len()));
+        FString Clipboard;
+        Received.GetValue(FString(TEXT("Clipboard")), Clipboard);
+        EXPECT_EQ(Clipboard.Len(), Case.Arrived) << Case.Label;
+        EXPECT_EQ(Log.Contains(TEXT("is cut to the 16384 a script can read")), Case.bLogged) << Case.Label;
+    }
 }

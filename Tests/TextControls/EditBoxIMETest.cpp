@@ -186,3 +186,17 @@ TEST_F(EditBoxIMETest, AClickPlacesTheCaretAndADragSelectsMeasuredAsDrawn)
     EXPECT_EQ(Box->GetSelectionLength(), -6);
     EXPECT_TRUE(Journal().ContainsItem(TEXT("0x501 21 9")));
 }
+
+TEST_F(EditBoxIMETest, ACommitKeepsTheLimitAndTheFiltersOfTypedText)
+{
+    Box->SetLimitedCharNum(5);
+    IME->StartComposition();
+    IME->Commit(TEXT("\uAC00\uAC01\uAC02\uAC03\uAC04\uAC05\uAC06\uAC07\uAC08\uAC09"));
+    EXPECT_TEXT_EQ(State(), TEXT("\uAC00\uAC01\uAC02\uAC03\uAC04| ()")) << "cut at the limit";
+    EXPECT_FALSE(Box->HasRoom());
+
+    Box->Clear();
+    Box->SetLimitedCharNum(0);
+    IME->Commit(TEXT("a\x08\tType=2 \tID=57 \tTitle=\x1BSword\x1B\x08\r\nb"));
+    EXPECT_TEXT_EQ(State(), TEXT("aType=2 ID=57 Title=Swordb| ()")) << State().ToUtf8();
+}

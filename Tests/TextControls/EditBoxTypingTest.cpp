@@ -160,6 +160,8 @@ TEST_F(EditBoxTypingTest, CharactersAreAcceptedByClientLanguageAndInputLanguage)
         {"e acute in the European client", 9, EnglishLayout, 0x00E9, 1},
         {"e acute in the Korean client", 0, EnglishLayout, 0x00E9, 0},
         {"e acute with input code 13", 0, ChineseUnicodeLayout, 0x00E9, 1},
+        {"a link marker with input code 13", 0, ChineseUnicodeLayout, 0x0008, 0},
+        {"a delimiter with input code 13", 0, ChineseUnicodeLayout, 0x001B, 0},
         {"full-width form", 0, EnglishLayout, 0xFF21, 1},
         {"CJK in the Taiwan client", 3, EnglishLayout, 0x4E2D, 1},
         {"CJK in the China client", 4, EnglishLayout, 0x4E2D, 0},

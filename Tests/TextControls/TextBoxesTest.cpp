@@ -1,6 +1,7 @@
 #include "TextBoxesTest.h"
 #include "HostConsole.h"
 
+#include "GameData.h"
 #include "ItemData.h"
 #include "Texture.h"
 #include "Handles/UWindowHandle.h"

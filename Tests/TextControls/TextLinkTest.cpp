@@ -69,6 +69,8 @@ TEST(TextLinkInfoTest, ALineSplitsIntoItsPlainRunsAndLinks)
          Lines({TEXT("1:0:0:0:0:0:buy ::0:0"), TEXT("2:2:57:0:0:57:Sword::0:0"), TEXT("1:0:0:0:0:0: now::0:0")})},
         {"link alone", Link, Lines({TEXT("2:2:57:0:0:57:Sword::0:0")})},
         {"unclosed link dropped", TEXT("buy \x08") + FString(SwordLink), Lines({TEXT("1:0:0:0:0:0:buy ::0:0")})},
+        {"a plain run shaped like a link stays plain", FString(SwordLink),
+         TArray<FString>{FString(TEXT("1:0:0:0:0:0:")) + SwordLink + TEXT("::0:0")}},
         {"empty", FString(), {}},
     };
     for (const auto& Case : Cases)
@@ -112,6 +114,27 @@ TEST(TextLinkInfoTest, WritingAPieceGivesTheTextItIsReadFrom)
     FString Plain;
     Web.MakeTextLink(Plain, 0);
     EXPECT_EQ(Plain.InStr(TEXT("\tRelation")), INDEX_NONE) << "only a character link writes its relation";
+}
+
+TEST(TextLinkInfoTest, AMarkerInsideATitleOrAddressCannotSplitTheLine)
+{
+    // Each title would close its link early and make the rest a forged item link.
+    const FString Forged = FString(TEXT("x\x08")) + SwordLink + TEXT("\x08y");
+    TextLinkInfo Item(2, 57, 0, Forged, TEXTLINK_Link, 0);
+    TextLinkInfo Web(5, -2, 0, Forged, TEXTLINK_WebLink, 0);
+    Web.URL = Forged;
+    const TextLinkInfo Plain(0, 0, 0, Forged, TEXTLINK_Plain, 0);
+    for (const TextLinkInfo& Piece : {Item, Web, Plain})
+    {
+        FString Written;
+        Piece.MakeTextLink(Written, 1);
+        TArray<TextLinkInfo> Read;
+        TextLinkInfo::ParseTextLinks(Written, Read);
+        ASSERT_EQ(Read.Num(), 1) << Piece.Kind;
+        EXPECT_EQ(Read[0].Kind, Piece.Kind);
+        EXPECT_EQ(Read[0].Title.InStr(TEXT("\x08")), INDEX_NONE);
+        EXPECT_EQ(Read[0].URL.InStr(TEXT("\x08")), INDEX_NONE);
+    }
 }
 
 TEST(TextLinkInfoTest, TheKeywordFilterCopyLeavesTheAddressAndClassOut)

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "Chat/NCChatMark.h"
+#include "TextControls/NCTextLink.h"
 #include "ThaiCharUtil.h"
 #include "Window/NCWnd.h"
 
@@ -119,7 +120,8 @@ public:
     INT OnDragItemEnd(WPARAM wParam, LPARAM lParam) override;
 
     // Virtual operations of the edit box, in slot order.
-    // The text (fore + back; a number box without its separators); null when it is empty.
+    // The text (fore + back; a number box without its separators; links as their markup); null
+    // when it is empty.
     virtual const TCHAR* GetBuffer();
     virtual FString GetForeString() { return m_strFore; }
     virtual FString GetBackString() { return m_strBack; }
@@ -145,7 +147,8 @@ public:
     void SetString(const TCHAR* Text);
     // Inserts the text at the caret (appended to the fore string, or before it when bAppend is
     // 0), whole or not at all: nothing without room, for null, or when the text would pass the
-    // limit (a link, which begins with a marker, is exempt).
+    // limit (a link, which begins with a marker, is exempt). With text links on, link markup in it
+    // becomes links.
     void AddString(const TCHAR* Text, UBOOL bAppend);
     // The caret to the end of the text (a composition in progress joins the text when it fits).
     void MoveToLastCursor();
@@ -183,10 +186,13 @@ public:
     NCChatMark& GetChatMarkRecord() { return m_ChatMark; }
     void SetCandidateBoxShowUpPos(INT Above) { m_bCandidateBoxAbove = Above; }
     INT GetCandidateBoxShowUpPos() const { return m_bCandidateBoxAbove; }
-    // Links are kept in the text as typed; the link lines that show them come with the linked
-    // text line.
-    void SetEnableTextLink(UBOOL bEnable) { m_bTextLinkOn = bEnable; }
+    // With text links on, link markup in added text (AddString) becomes links: each shows its
+    // title and its link box, counts as one caret position and is deleted whole. The text carries
+    // over when the setting changes.
+    void SetEnableTextLink(UBOOL bEnable);
     UBOOL IsEnableTextLink() const { return m_bTextLinkOn; }
+    const NCTextLink& GetForeLink() const { return m_ForeLink; }
+    const NCTextLink& GetBackLink() const { return m_BackLink; }
     void SetHighLight(UBOOL bOn) { m_bHighlight = bOn; }
     UBOOL GetHighLight() const { return m_bHighlight; }
     // True once after each time the input method's candidate box was shown.
@@ -272,9 +278,15 @@ private:
     // The room flag from the limit: whether one more character fits.
     void UpdateRoom();
     void RebuildThaiCells(UBOOL bFore, UBOOL bBack);
-    // The caret or selection positions of a part: characters, or cells in Thai mode.
+    // The caret or selection positions of a part: characters, cells in Thai mode, or characters and
+    // whole links with text links on.
     INT GetForePositions() const;
     INT GetBackPositions() const;
+    // The drawn width of a position of the fore or back part: a character ("*" when bMasked), a
+    // Thai cell with bCells, or with text links a whole link with its item icon.
+    INT GetPositionWidth(UBOOL bFore, INT Position, UBOOL bMasked, UBOOL bCells);
+    // The drawn width of the whole fore or back part ("*" in a password box).
+    INT GetPartWidth(UBOOL bFore);
     // The width of one character in the box's font ("*" in a password box when bMasked).
     INT GetCharWidth(TCHAR Ch, UBOOL bMasked);
     // Whether no composition is in progress.
@@ -290,9 +302,42 @@ private:
     UBOOL AppendChar(TCHAR Ch);
     void ScrollAfterTyping(TCHAR Ch);
     void ScrollFromThaiShowStart();
-    // Inserts the clipboard text as if its characters were typed, up to the room there is.
-    void InsertPasted(const FString& Text);
+    // Inserts at the caret the characters of Text that typed text may hold, up to the room there
+    // is: pasted text by the client's character rules, an input method's composed text (bComposed)
+    // by the edit type alone; control characters never. Whether any character went in.
+    UBOOL InsertCharacters(const FString& Text, UBOOL bComposed);
+    static UBOOL IsControlCharacter(TCHAR Ch);
     void CheckWhisperQuote(UBOOL bForeWasEmpty, const FString& Inserted);
+
+    // Text links (NCEditBoxLinks.cpp).
+    // Builds both link lines from their texts; the fore and back strings become what they show.
+    void SetLinkLines(const FString& ForeText, const FString& BackText);
+    // Replaces the text on both sides of the caret (with text links on, through the link lines).
+    void SetTextParts(const FString& Fore, const FString& Back);
+    // Rebuilds the fore link line after plain characters were appended to the fore string.
+    void AppendToForeLink(const FString& Inserted);
+    // A link line's text cut into positions: one character, or one link with its two markers.
+    static void SplitPositions(const FString& LinkText, TArray<FString>& Out);
+    static FString JoinPositions(const TArray<FString>& Positions, INT From, INT Count);
+    // The positions of the fore or back part (characters without text links).
+    void GetPartPositions(UBOOL bFore, TArray<FString>& Out) const;
+    // The drawn width of one position: a character ("*" when bMasked), or a link's title with its
+    // item icon.
+    INT GetPositionTextWidth(const FString& Position, UBOOL bMasked);
+    // What the positions show: characters, and links' titles.
+    static FString GetShownPositions(const TArray<FString>& Positions, INT From, INT Count);
+    // Moves one position (a whole link) across the caret; whether there was one.
+    UBOOL StepLinkCaret(UBOOL bLeft);
+    // Deletes the position before the caret (a whole link with text links on).
+    void RemoveLastForePosition();
+    // The fore part as drawing counts it from the show start: its characters, and with text links
+    // one more for each item link's icon.
+    INT GetForeUnits() const;
+    void CollectForeUnitWidths(INT From, TArray<INT>& Widths);
+    // Draws a link line (the fore one from the show start); its width.
+    INT PaintLinkLines(NCGDevice* Device, INT X, UBOOL bFore);
+    // Thai cells are the positions (outside text links, whose positions are characters and links).
+    UBOOL UsesThaiCells() const { return IsThaiMode() && !m_bTextLinkOn; }
 
     // Keys (NCEditBoxKeys.cpp).
     INT DeleteBefore();
@@ -311,6 +356,9 @@ private:
     void ClearSelection();
     void CopySelection();
     void Paste();
+    // A paste handed to the scripts: cut to the box's limit and to what a parameter value carries
+    // (logged when the clipboard held more than that).
+    FString CapPasteForEvent(const FString& Text) const;
     static UBOOL IsModifierHeld(INT VirtualKey);
 
     // Auto-complete stepping by the keys.
@@ -353,6 +401,8 @@ private:
     TArray<FThaiCharCell> m_BackCells;
     INT m_nChatMarkTimer = 0;
     NCChatMark m_ChatMark;
+    NCTextLink m_ForeLink;
+    NCTextLink m_BackLink;
     INT m_nOffsetX = 0;
     UBOOL m_bSelecting = 0;
     INT m_nSelectionLength = 0;

@@ -40,12 +40,15 @@ public:
     static TextLinkInfo CopyForKeywordFilter(const TextLinkInfo& Source);
 
     // A plain piece replaces Out by its title. Any other piece appends its parameter text, between
-    // two markers with bWrap; a character link (Type 3) also writes its relation and level.
+    // two markers with bWrap; a character link (Type 3) also writes its relation and level. Titles
+    // and addresses are written without markers and delimiters, so that what is written parses
+    // back to this one piece.
     void MakeTextLink(FString& Out, UBOOL bWrap) const;
     FString GetURL() const { return URL; }
 
-    // Appends the pieces of Text in order: the plain runs and the links between markers; an
-    // unclosed link and everything after it is dropped, and empty runs are left out.
+    // Appends the pieces of Text in order: the plain runs, which stay plain whatever they hold, and
+    // the links between markers; an unclosed link and everything after it is dropped, and empty
+    // runs are left out.
     static void ParseTextLinks(const FString& Text, TArray<TextLinkInfo>& Out);
 
     INT Kind = TEXTLINK_Plain;

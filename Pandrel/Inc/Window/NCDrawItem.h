@@ -1,10 +1,12 @@
 // NCDrawItem: one piece of a draw-item list, the content of custom tooltips and draw panels: a
-// blank gap, a text, a texture, a texture stretched across the list, or an item's name. Pieces go
-// left to right in lines; a piece with the line-break flag, and a gap, start a new line.
+// blank gap, a text (which may hold links), a texture, a texture stretched across the list, or an
+// item's name as an item link. Pieces go left to right in lines; a piece with the line-break
+// flag, and a gap, start a new line.
 #pragma once
 
 #include "Engine.h"
 #include "Binding/Package.h"
+#include "TextControls/NCTextLink.h"
 
 enum EDrawItemType : INT
 {
@@ -53,4 +55,7 @@ struct PANDREL_API NCDrawItem
     // A parameter text whose "Type" names the piece's role; a condition of that type changes the
     // text or colour each time the piece is drawn (NWndUtil::DrawItemApplyCondition).
     FString Condition;
+    // The text as a linked line, built by the control that shows the piece (a draw panel) so that
+    // its links are clickable; empty where no control builds it (a tooltip shows the titles).
+    NCTextLink Link;
 };

@@ -267,6 +267,7 @@ public:
     // then those of the piece's type (an item name whose class the game data lacks keeps the
     // common members only); a colour of 0 keeps the piece's default, a source region of 0 or
     // less the drawn size, and a texture name loads the texture (the black texture when missing).
+    // An item name's text becomes the markup of an item link of its class, colour and name.
     static void DrawInfoToNCDrawItem(const FDrawItemInfo& Info, NCDrawItem& Item);
     // Back: the common members and those of gaps, texts and textures.
     static void NCDrawItemToDrawInfo(const NCDrawItem& Item, FDrawItemInfo& Info);

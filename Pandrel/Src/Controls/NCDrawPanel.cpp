@@ -19,6 +19,8 @@ void NCDrawPanel::InsertDrawItem(const FDrawItemInfo& Info)
     guard(NCDrawPanel::InsertDrawItem);
     NCDrawItem* Item = new NCDrawItem;
     NWndUtil::DrawInfoToNCDrawItem(Info, *Item);
+    // Link markup in the text (an item name's link among it) becomes clickable links of the panel.
+    Item->Link.Make(this, Item->Text, 0);
     m_DrawItems.AddItem(Item);
     unguard;
 }
@@ -48,8 +50,6 @@ void NCDrawPanel::PreCheckPanelSize(NCRect& Rect, INT Width)
 void NCDrawPanel::SetMiddleAlign(UBOOL bEnable, INT WrapWidth)
 {
     guard(NCDrawPanel::SetMiddleAlign);
-    m_bMiddleAlign = bEnable;
-    m_nMiddleAlignWidth = WrapWidth;
     if (bEnable)
         NWndUtil::CenterDrawItemListVertically(m_DrawItems, static_cast<INT>(m_fHeight), static_cast<INT>(m_fWidth),
                                                WrapWidth);

@@ -26,6 +26,8 @@ UFontManager* NCEditBox::EngineFonts()
     return Engine ? Engine->GetFontManager() : nullptr;
 }
 
+#include <algorithm>
+
 namespace
 {
 constexpr INT CaretBlinkMs = 500;
@@ -155,12 +157,48 @@ void NCEditBox::RebuildThaiCells(UBOOL bFore, UBOOL bBack)
 
 INT NCEditBox::GetForePositions() const
 {
-    return IsThaiMode() ? m_ForeCells.Num() : m_strFore.Len();
+    TArray<FString> Positions;
+    if (m_bTextLinkOn)
+        GetPartPositions(1, Positions);
+    return m_bTextLinkOn ? Positions.Num() : IsThaiMode() ? m_ForeCells.Num() : m_strFore.Len();
 }
 
 INT NCEditBox::GetBackPositions() const
 {
-    return IsThaiMode() ? m_BackCells.Num() : m_strBack.Len();
+    TArray<FString> Positions;
+    if (m_bTextLinkOn)
+        GetPartPositions(0, Positions);
+    return m_bTextLinkOn ? Positions.Num() : IsThaiMode() ? m_BackCells.Num() : m_strBack.Len();
+}
+
+INT NCEditBox::GetPartWidth(UBOOL bFore)
+{
+    const FString& Part = bFore ? m_strFore : m_strBack;
+    if (m_nEditType == EDIT_Password)
+        return GetStrWidth(NWndUtil::GetPasswordString(Part));
+    if (!m_bTextLinkOn)
+        return GetStrWidth(Part);
+    TArray<FString> Positions;
+    GetPartPositions(bFore, Positions);
+    INT Width = 0;
+    for (const FString& Position : Positions)
+        Width += GetPositionTextWidth(Position, 0);
+    return Width;
+}
+
+INT NCEditBox::GetPositionWidth(UBOOL bFore, INT Position, UBOOL bMasked, UBOOL bCells)
+{
+    if (m_bTextLinkOn)
+    {
+        TArray<FString> Positions;
+        GetPartPositions(bFore, Positions);
+        return Position >= 0 && Position < Positions.Num() ? GetPositionTextWidth(Positions[Position], bMasked) : 0;
+    }
+    const TArray<FThaiCharCell>& Cells = bFore ? m_ForeCells : m_BackCells;
+    if (bCells && IsThaiMode())
+        return Position >= 0 && Position < Cells.Num() ? GetThaiClusterWidth(Cells[Position]) : 0;
+    const FString& Part = bFore ? m_strFore : m_strBack;
+    return Position >= 0 && Position < Part.Len() ? GetCharWidth(Part[Position], bMasked) : 0;
 }
 
 INT NCEditBox::GetCharWidth(TCHAR Ch, UBOOL bMasked)
@@ -189,6 +227,8 @@ void NCEditBox::Clear()
     m_strFore.Empty();
     m_strBack.Empty();
     m_strComposition.Empty();
+    m_ForeLink.Clear();
+    m_BackLink.Clear();
     m_ForeCells.Empty();
     m_BackCells.Empty();
     m_nShowStart = 0;
@@ -218,7 +258,14 @@ void NCEditBox::AddString(const TCHAR* Text, UBOOL bAppend)
     // The whole text must fit beside what the box holds on both sides of the caret.
     if (HasLimit() && GetTextLength() + Length > m_nLimitedCharNum && Text[0] != TextLinkMarker)
         return;
-    m_strFore = bAppend ? m_strFore + Text : FString(Text) + m_strFore;
+    if (m_bTextLinkOn)
+    {
+        const FString& Linked = m_ForeLink.GetLinkText();
+        m_ForeLink.Make(this, bAppend ? Linked + Text : FString(Text) + Linked, 0);
+        m_strFore = m_ForeLink.GetShownText();
+    }
+    else
+        m_strFore = bAppend ? m_strFore + Text : FString(Text) + m_strFore;
     NotifyEditBoxChange();
     if (m_nEditType == EDIT_Number)
         SetCommaStr();
@@ -245,7 +292,7 @@ void NCEditBox::ScrollFromThaiShowStart()
 const TCHAR* NCEditBox::GetBuffer()
 {
     guard(NCEditBox::GetBuffer);
-    m_strBuffer = m_strFore + m_strBack;
+    m_strBuffer = m_bTextLinkOn ? m_ForeLink.GetLinkText() + m_BackLink.GetLinkText() : m_strFore + m_strBack;
     if (m_nEditType == EDIT_Number)
         m_strBuffer = m_strBuffer.Substitute(TEXT(","), TEXT(""));
     return m_strBuffer.IsEmpty() ? nullptr : *m_strBuffer;
@@ -255,6 +302,16 @@ const TCHAR* NCEditBox::GetBuffer()
 void NCEditBox::MoveToLastCursor()
 {
     guard(NCEditBox::MoveToLastCursor);
+    if (m_bTextLinkOn)
+    {
+        const UBOOL bJoins = !HasLimit() || m_nLimitedCharNum >= GetTextLength() + m_strComposition.Len();
+        const FString Composition = bJoins ? m_strComposition : FString();
+        if (bJoins)
+            m_strComposition.Empty();
+        SetLinkLines(m_ForeLink.GetLinkText() + Composition + m_BackLink.GetLinkText(), FString());
+        RebuildThaiCells(1, 1);
+        return;
+    }
     if (IsThaiMode())
     {
         m_strFore += m_strBack;
@@ -291,7 +348,7 @@ INT NCEditBox::GetVisibleWidth() const
 INT NCEditBox::AdjustShowStartNum()
 {
     guard(NCEditBox::AdjustShowStartNum);
-    const INT Total = GetTextLength() + m_strComposition.Len();
+    const INT Total = GetForeUnits() + m_strBack.Len() + m_strComposition.Len();
     if (m_nShowStart < 0 || m_nShowStart > Total)
     {
         m_nShowStart = 0;
@@ -300,20 +357,13 @@ INT NCEditBox::AdjustShowStartNum()
     // The widths of the characters drawn before the caret, from the show start on.
     TArray<INT> Widths;
     INT Sum = 0;
-    auto Collect = [&](const FString& Part, INT From) {
-        for (INT Index = From; Index < Part.Len(); ++Index)
-        {
-            Widths.AddItem(GetCharWidth(Part[Index], 0));
-            Sum += Widths.Last();
-        }
-    };
-    if (m_nShowStart < m_strFore.Len())
-    {
-        Collect(m_strFore, m_nShowStart);
-        Collect(m_strComposition, 0);
-    }
-    else
-        Collect(m_strComposition, m_nShowStart - m_strFore.Len());
+    const INT ForeUnits = GetForeUnits();
+    if (m_nShowStart < ForeUnits)
+        CollectForeUnitWidths(m_nShowStart, Widths);
+    for (INT Index = std::max(m_nShowStart - ForeUnits, 0); Index < m_strComposition.Len(); ++Index)
+        Widths.AddItem(GetCharWidth(m_strComposition[Index], 0));
+    for (const INT Width : Widths)
+        Sum += Width;
     for (INT Index = 0; Sum >= GetVisibleWidth() && Index < Widths.Num(); ++Index)
     {
         ++m_nShowStart;

@@ -60,8 +60,8 @@ UBOOL NCEditBox::SetExpandMode(UBOOL bOpen)
         return 0;
     if (bOpen)
     {
-        m_strSavedFore = m_strFore;
-        m_strSavedBack = m_strBack;
+        m_strSavedFore = m_bTextLinkOn ? m_ForeLink.GetLinkText() : m_strFore;
+        m_strSavedBack = m_bTextLinkOn ? m_BackLink.GetLinkText() : m_strBack;
         m_strSavedComposition = m_strComposition;
         m_nSavedShowStart = m_nShowStart;
         const INT ListHeight = NCAutoCompleteWnd::RowHeight * GetAutoCompleteItemNum();
@@ -116,8 +116,7 @@ UBOOL NCEditBox::AddItemToAutoCompleteHistory(const FString& Text)
 
 void NCEditBox::RestoreTextFromParts()
 {
-    m_strFore = m_strSavedFore + m_strSavedComposition;
-    m_strBack = m_strSavedBack;
+    SetTextParts(m_strSavedFore + m_strSavedComposition, m_strSavedBack);
     m_nShowStart = m_nSavedShowStart;
 }
 
@@ -139,9 +138,8 @@ INT NCEditBox::OnAutoCompleteClick(INT Row)
         m_pIMEManager->ReleaseIME();
         m_pIMEManager->SetIME();
     }
-    m_strFore = m_pAutoCompleteWnd ? m_pAutoCompleteWnd->GetItemFromAutoCompList(Row + 1) : FString();
+    SetTextParts(m_pAutoCompleteWnd ? m_pAutoCompleteWnd->GetItemFromAutoCompList(Row + 1) : FString(), FString());
     SetExpandMode(0);
-    m_strBack.Empty();
     m_strComposition.Empty();
     HandleEnter();
     return 1;
@@ -182,8 +180,7 @@ void NCEditBox::ShowAutoCompleteEntry()
         RestoreTextFromParts();
         return;
     }
-    m_strFore = m_pAutoCompleteWnd->GetItemFromAutoCompList(m_nAutoCompleteIndex);
-    m_strBack.Empty();
+    SetTextParts(m_pAutoCompleteWnd->GetItemFromAutoCompList(m_nAutoCompleteIndex), FString());
     m_strComposition.Empty();
     AdjustShowStartNum();
 }

@@ -87,13 +87,9 @@ INT NCEditBox::OnNIMEResultStr(WPARAM, LPARAM)
     }
     else if (const TCHAR* Text = m_pIMEManager ? m_pIMEManager->GetResultStr() : nullptr)
         Result = Text;
-    if (Result.Len() > 0)
-    {
-        const UBOOL bForeWasEmpty = m_strFore.IsEmpty();
-        m_strFore += Result;
-        NotifyEditBoxChange();
-        CheckWhisperQuote(bForeWasEmpty, Result);
-    }
+    // A commit keeps the limit and the filters of typed text: no control characters (line ends,
+    // link markers), nothing past the limit.
+    InsertCharacters(Result, 1);
     m_strComposition.Empty();
     AdjustShowStartNum();
     UpdateRoom();

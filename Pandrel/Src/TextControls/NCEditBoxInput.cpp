@@ -98,6 +98,7 @@ INT NCEditBox::OnChar(WPARAM wParam, LPARAM)
         const UBOOL bForeWasEmpty = m_strFore.IsEmpty();
         if (!AppendChar(Ch))
             return 1;
+        AppendToForeLink(FString(&Ch, 1));
         NotifyEditBoxChange();
         CheckWhisperQuote(bForeWasEmpty, FString(&Ch, 1));
         if (IsThaiMode())
@@ -122,8 +123,17 @@ UBOOL NCEditBox::IsAcceptedByType(TCHAR Ch) const
     return 1;
 }
 
+UBOOL NCEditBox::IsControlCharacter(TCHAR Ch)
+{
+    return Ch < 0x0020 || Ch == 0x007F;
+}
+
 UBOOL NCEditBox::IsInsertable(TCHAR Ch)
 {
+    // Control characters never enter the text (Backspace, Escape, line ends, link markers),
+    // whatever the input method.
+    if (IsControlCharacter(Ch))
+        return 0;
     if (InRange(Ch, 0x0020, 0x007E) || InRange(Ch, 0xFF01, 0xFF5E))
         return 1;
     if (GLanguageType == 3 && InRange(Ch, 0x3400, 0xFA2D))
@@ -199,16 +209,18 @@ void NCEditBox::ScrollAfterTyping(TCHAR Ch)
         m_nShowStart += CharCluster::GetLength(m_ForeCells[Cell + 1]);
 }
 
-void NCEditBox::InsertPasted(const FString& Text)
+UBOOL NCEditBox::InsertCharacters(const FString& Text, UBOOL bComposed)
 {
-    guard(NCEditBox::InsertPasted);
+    guard(NCEditBox::InsertCharacters);
     const UBOOL bForeWasEmpty = m_strFore.IsEmpty();
     FString Inserted;
     for (const TCHAR Ch : Text.View())
     {
         if (!m_bRoom)
             break;
-        if (!IsAcceptedByType(Ch) || !IsInsertable(Ch))
+        // The input method composes what the client's ranges do not list (Hangul, kana, ideographs).
+        const UBOOL bAccepted = bComposed ? !IsControlCharacter(Ch) : IsInsertable(Ch);
+        if (!IsAcceptedByType(Ch) || !bAccepted)
             continue;
         if (!AppendChar(Ch))
             break;
@@ -220,12 +232,14 @@ void NCEditBox::InsertPasted(const FString& Text)
             UpdateRoom();
     }
     if (Inserted.IsEmpty())
-        return;
+        return 0;
+    AppendToForeLink(Inserted);
     NotifyEditBoxChange();
     CheckWhisperQuote(bForeWasEmpty, Inserted);
     if (IsThaiMode())
         RebuildThaiCells(1, 1);
     AdjustShowStartNum();
+    return 1;
     unguard;
 }
 

@@ -9,7 +9,10 @@
 #include "TextControls/NCIME.h"
 #include "TextControls/NCIMEManager.h"
 #include "Window/NCGDevice.h"
+#include "Window/NCParam.h"
 #include "Window/NWndUtil.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -103,7 +106,7 @@ INT NCEditBox::HandleKeyDown(INT Key, LPARAM Flags)
             return 1;
         if (DeleteClipBoard())
             return 0;
-        const INT Answer = m_strFore.IsEmpty() ? 1 : DeleteBefore();
+        const INT Answer = DeleteBefore();
         RefreshAfterDeletion();
         return Answer;
     }
@@ -203,17 +206,19 @@ void NCEditBox::RefreshAfterDeletion()
 INT NCEditBox::DeleteBefore()
 {
     guard(NCEditBox::DeleteBefore);
-    if (m_strFore.IsEmpty())
+    TArray<FString> Fore;
+    GetPartPositions(1, Fore);
+    if (Fore.Num() == 0)
         return 1;
-    if (m_nEditType == EDIT_Number && m_strFore[m_strFore.Len() - 1] == TEXT(','))
+    if (m_nEditType == EDIT_Number && !m_bTextLinkOn && m_strFore[m_strFore.Len() - 1] == TEXT(','))
     {
         m_strBack = FString(TEXT(",")) + m_strBack;
         m_strFore = m_strFore.LeftChop(1);
         DeleteBefore();
         return 0;
     }
-    ScrollBackForDelete(GetCharWidth(m_strFore[m_strFore.Len() - 1], 0));
-    m_strFore = m_strFore.LeftChop(1);
+    ScrollBackForDelete(GetPositionTextWidth(Fore.Last(), 0));
+    RemoveLastForePosition();
     m_bRoom = 1;
     if (IsThaiMode())
         RebuildThaiCells(1, 1);
@@ -268,9 +273,9 @@ void NCEditBox::ScrollBackForDelete(INT DeletedWidth)
 INT NCEditBox::DeleteAfter()
 {
     guard(NCEditBox::DeleteAfter);
-    if (m_strBack.IsEmpty())
+    if (GetBackPositions() == 0)
         return 1;
-    if (IsThaiMode())
+    if (UsesThaiCells())
     {
         m_strBack = m_strBack.Mid(m_BackCells.Num() > 0 ? CharCluster::GetLength(m_BackCells[0]) : 1);
         NotifyEditBoxChange();
@@ -307,7 +312,8 @@ UBOOL NCEditBox::DeleteClipBoard()
             DeleteAfter();
             continue;
         }
-        const INT Characters = IsThaiMode() && m_ForeCells.Num() > 0 ? CharCluster::GetLength(m_ForeCells.Last()) : 1;
+        const INT Characters =
+            UsesThaiCells() && m_ForeCells.Num() > 0 ? CharCluster::GetLength(m_ForeCells.Last()) : 1;
         for (INT Character = 0; Character < Characters; ++Character)
             DeleteBefore();
     }
@@ -322,8 +328,13 @@ void NCEditBox::MoveCaretHome()
     ClearSelection();
     if (!CanMoveCaret())
         return;
-    m_strBack = m_strFore + m_strBack;
-    m_strFore.Empty();
+    if (m_bTextLinkOn)
+        SetLinkLines(FString(), m_ForeLink.GetLinkText() + m_BackLink.GetLinkText());
+    else
+    {
+        m_strBack = m_strFore + m_strBack;
+        m_strFore.Empty();
+    }
     if (IsThaiMode())
         RebuildThaiCells(1, 1);
     m_nShowStart = 0;
@@ -335,8 +346,13 @@ void NCEditBox::MoveCaretEnd()
     ClearSelection();
     if (!CanMoveCaret())
         return;
-    m_strFore += m_strBack;
-    m_strBack.Empty();
+    if (m_bTextLinkOn)
+        SetLinkLines(m_ForeLink.GetLinkText() + m_BackLink.GetLinkText(), FString());
+    else
+    {
+        m_strFore += m_strBack;
+        m_strBack.Empty();
+    }
     if (IsThaiMode())
         RebuildThaiCells(1, 1);
     AdjustShowStartNum();
@@ -345,18 +361,16 @@ void NCEditBox::MoveCaretEnd()
 
 void NCEditBox::SelectToEnd()
 {
-    const UBOOL bMasked = m_nEditType == EDIT_Password;
     m_nSelectionLength = GetBackPositions();
-    m_nSelectionWidth = GetStrWidth(bMasked ? NWndUtil::GetPasswordString(m_strBack) : m_strBack);
+    m_nSelectionWidth = GetPartWidth(0);
     AdjustShowStartNum();
     NotifyCursorMove();
 }
 
 void NCEditBox::SelectToStart()
 {
-    const UBOOL bMasked = m_nEditType == EDIT_Password;
     m_nSelectionLength = -GetForePositions();
-    m_nSelectionWidth = GetStrWidth(bMasked ? NWndUtil::GetPasswordString(m_strFore) : m_strFore);
+    m_nSelectionWidth = GetPartWidth(1);
     m_nShowStart = 0;
     NotifyCursorMove();
 }
@@ -366,8 +380,7 @@ void NCEditBox::AllSelect()
     guard(NCEditBox::AllSelect);
     MoveToLastCursor();
     m_nSelectionLength = -GetForePositions();
-    m_nSelectionWidth = m_nEditType == EDIT_Password ? m_strFore.Len() * GetCharWidth(TEXT('*'), 1)
-                                                     : GetStrWidth(m_strFore);
+    m_nSelectionWidth = m_nEditType == EDIT_Password ? m_strFore.Len() * GetCharWidth(TEXT('*'), 1) : GetPartWidth(1);
     unguard;
 }
 
@@ -394,9 +407,7 @@ void NCEditBox::MoveCursorLeft(UBOOL bNotify)
     }
     // A selection right of the caret loses its last position.
     const INT Last = m_nSelectionLength - 1;
-    m_nSelectionWidth -= IsThaiMode() && Last < m_BackCells.Num()
-                             ? GetThaiClusterWidth(m_BackCells[Last])
-                             : GetCharWidth(m_strBack[Last], m_nEditType == EDIT_Password);
+    m_nSelectionWidth -= GetPositionWidth(0, Last, m_nEditType == EDIT_Password, 1);
     --m_nSelectionLength;
     unguard;
 }
@@ -415,8 +426,7 @@ void NCEditBox::MoveCursorRight(UBOOL bNotify)
         if (-m_nSelectionLength > GetForePositions())
             return;
         const INT First = GetForePositions() + m_nSelectionLength;
-        m_nSelectionWidth -= IsThaiMode() ? GetThaiClusterWidth(m_ForeCells[First])
-                                          : GetCharWidth(m_strFore[First], m_nEditType == EDIT_Password);
+        m_nSelectionWidth -= GetPositionWidth(1, First, m_nEditType == EDIT_Password, 1);
         ++m_nSelectionLength;
         return;
     }
@@ -429,8 +439,7 @@ void NCEditBox::ExtendSelectionLeft()
     if (-m_nSelectionLength >= GetForePositions())
         return;
     const INT Position = GetForePositions() + m_nSelectionLength - 1;
-    m_nSelectionWidth += IsThaiMode() ? GetThaiClusterWidth(m_ForeCells[Position])
-                                      : GetCharWidth(m_strFore[Position], m_nEditType == EDIT_Password);
+    m_nSelectionWidth += GetPositionWidth(1, Position, m_nEditType == EDIT_Password, 1);
     --m_nSelectionLength;
     if (m_nSelectionWidth >= m_nCaretX - m_nOffsetX - TextInset)
         m_nShowStart = std::max(m_nShowStart - 1, 0);
@@ -441,8 +450,7 @@ void NCEditBox::ExtendSelectionRight()
     if (m_nSelectionLength >= GetBackPositions())
         return;
     const INT Position = m_nSelectionLength;
-    m_nSelectionWidth += IsThaiMode() ? GetThaiClusterWidth(m_BackCells[Position])
-                                      : GetCharWidth(m_strBack[Position], m_nEditType == EDIT_Password);
+    m_nSelectionWidth += GetPositionWidth(0, Position, m_nEditType == EDIT_Password, 1);
     ++m_nSelectionLength;
     if (static_cast<INT>(m_fWidth) - TextInset <= m_nCaretX + m_nSelectionWidth)
         ++m_nShowStart;
@@ -451,17 +459,22 @@ void NCEditBox::ExtendSelectionRight()
 UBOOL NCEditBox::StepCaretLeft(UBOOL bNotify)
 {
     ClearSelection();
-    if (!CanMoveCaret() || m_strFore.IsEmpty())
+    if (!CanMoveCaret() || GetForePositions() == 0)
         return 0;
-    const INT Step = IsThaiMode() && m_ForeCells.Num() > 0 ? CharCluster::GetLength(m_ForeCells.Last()) : 1;
+    const INT Step = UsesThaiCells() && m_ForeCells.Num() > 0 ? CharCluster::GetLength(m_ForeCells.Last()) : 1;
     if (m_nCaretX < ScrollBackZone)
         m_nShowStart = std::max(m_nShowStart - Step, 0);
-    m_strBack = m_strFore.Right(Step) + m_strBack;
-    m_strFore = m_strFore.LeftChop(Step);
+    if (m_bTextLinkOn)
+        StepLinkCaret(1);
+    else
+    {
+        m_strBack = m_strFore.Right(Step) + m_strBack;
+        m_strFore = m_strFore.LeftChop(Step);
+    }
     if (IsThaiMode())
         RebuildThaiCells(1, 1);
     // A number box never leaves the caret right before a separator.
-    if (m_nEditType == EDIT_Number && m_strBack[0] == TEXT(','))
+    if (m_nEditType == EDIT_Number && m_strBack.Len() > 0 && m_strBack[0] == TEXT(','))
         StepCaretLeft(bNotify);
     if (bNotify)
         NotifyCursorMove();
@@ -471,17 +484,22 @@ UBOOL NCEditBox::StepCaretLeft(UBOOL bNotify)
 UBOOL NCEditBox::StepCaretRight(UBOOL bNotify)
 {
     ClearSelection();
-    if (!CanMoveCaret() || m_strBack.IsEmpty())
+    if (!CanMoveCaret() || GetBackPositions() == 0)
         return 0;
     INT Step = 1;
-    if (IsThaiMode() && m_BackCells.Num() > 0)
+    if (UsesThaiCells() && m_BackCells.Num() > 0)
     {
         Step = CharCluster::GetLength(m_BackCells[0]);
         if (m_nCaretX >= GetVisibleWidth() - ScrollMargin)
             m_nShowStart += Step;
     }
-    m_strFore += m_strBack.Left(Step);
-    m_strBack = m_strBack.Mid(Step);
+    if (m_bTextLinkOn)
+        StepLinkCaret(0);
+    else
+    {
+        m_strFore += m_strBack.Left(Step);
+        m_strBack = m_strBack.Mid(Step);
+    }
     if (IsThaiMode())
         RebuildThaiCells(1, 1);
     if (m_nEditType == EDIT_Number && m_strBack.Len() > 0 && m_strBack[0] == TEXT(','))
@@ -501,7 +519,14 @@ void NCEditBox::CopySelection()
         return;
     const INT Positions = std::abs(m_nSelectionLength);
     FString Copied;
-    if (m_nSelectionLength < 0)
+    if (m_bTextLinkOn)
+    {
+        // Links copy as their titles: the paste takes no markup.
+        TArray<FString> Part;
+        GetPartPositions(m_nSelectionLength > 0 ? 0 : 1, Part);
+        Copied = GetShownPositions(Part, m_nSelectionLength > 0 ? 0 : Part.Num() - Positions, Positions);
+    }
+    else if (m_nSelectionLength < 0)
     {
         const INT Count =
             IsThaiMode() ? CellLengths(m_ForeCells, m_ForeCells.Num() - Positions, Positions) : Positions;
@@ -514,6 +539,18 @@ void NCEditBox::CopySelection()
     unguard;
 }
 
+FString NCEditBox::CapPasteForEvent(const FString& Text) const
+{
+    // The scripts read a parameter value up to its longest; a box with a limit takes no more.
+    const INT Cap = HasLimit() ? std::min(m_nLimitedCharNum, NCParam::MaxValueLength) : NCParam::MaxValueLength;
+    if (Text.Len() <= Cap)
+        return Text;
+    if (Cap == NCParam::MaxValueLength)
+        debugf(NAME_Warning, TEXT("A paste into %s of %d characters is cut to the %d a script can read"),
+               *m_strName, Text.Len(), Cap);
+    return Text.Left(Cap);
+}
+
 void NCEditBox::Paste()
 {
     guard(NCEditBox::Paste);
@@ -521,7 +558,7 @@ void NCEditBox::Paste()
     if (m_nCopyPasteMode == COPYPASTE_Event)
     {
         if (!Text.IsEmpty() && GConsoleWnd)
-            GConsoleWnd->PasteEvent(GetFullPathNameW(), Text);
+            GConsoleWnd->PasteEvent(GetFullPathNameW(), CapPasteForEvent(Text));
         return;
     }
     if (Text.IsEmpty())
@@ -529,6 +566,6 @@ void NCEditBox::Paste()
     if (Text.IsEmpty())
         return;
     DeleteClipBoard();
-    InsertPasted(Text);
+    InsertCharacters(Text, 0);
     unguard;
 }

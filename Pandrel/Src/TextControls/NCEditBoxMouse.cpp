@@ -21,11 +21,12 @@ INT NCEditBox::OnLButtonDown(WPARAM, LPARAM Point)
         m_pIMEManager->FinalizeString();
     const INT Distance = PointLParamX(Point) - static_cast<INT>(m_fX);
     INT Passed = 0;
+    TArray<FString> Part;
     if (Distance < m_nCaretX)
     {
-        while (!m_strFore.IsEmpty())
+        for (GetPartPositions(1, Part); Part.Num() > 0; GetPartPositions(1, Part))
         {
-            const INT Width = GetCharWidth(m_strFore[m_strFore.Len() - 1], 0);
+            const INT Width = GetPositionTextWidth(Part.Last(), 0);
             if (Passed + Width / 2 >= m_nCaretX - Distance || !StepCaretLeft(1))
                 break;
             Passed += Width;
@@ -33,9 +34,9 @@ INT NCEditBox::OnLButtonDown(WPARAM, LPARAM Point)
     }
     else if (Distance > m_nCaretX)
     {
-        while (!m_strBack.IsEmpty())
+        for (GetPartPositions(0, Part); Part.Num() > 0; GetPartPositions(0, Part))
         {
-            const INT Width = GetCharWidth(m_strBack[0], 0);
+            const INT Width = GetPositionTextWidth(Part[0], 0);
             if (Distance - m_nCaretX < Width / 2 + Passed || !StepCaretRight(1))
                 break;
             Passed += Width;
@@ -58,11 +59,13 @@ INT NCEditBox::OnMouseMove(WPARAM, LPARAM Point)
     ClearSelection();
     if (Total < m_nShowStart)
         AdjustShowStartNum();
+    TArray<FString> Part;
     if (Pointer < m_nCaretX)
     {
-        for (INT Index = m_strFore.Len() - 1; Index >= 0 && m_nSelectionWidth < m_nCaretX - Pointer; --Index)
+        GetPartPositions(1, Part);
+        for (INT Index = Part.Num() - 1; Index >= 0 && m_nSelectionWidth < m_nCaretX - Pointer; --Index)
         {
-            m_nSelectionWidth += GetCharWidth(m_strFore[Index], bMasked);
+            m_nSelectionWidth += GetPositionTextWidth(Part[Index], bMasked);
             --m_nSelectionLength;
         }
     }
@@ -71,9 +74,10 @@ INT NCEditBox::OnMouseMove(WPARAM, LPARAM Point)
         INT Distance = Pointer - m_nCaretX;
         if (m_nCaretX == 0)
             Distance += GetStrWidth(m_strBack.Left(m_nShowStart)) - GetStrWidth(m_strFore);
-        for (INT Index = 0; Index < m_strBack.Len() && m_nSelectionWidth < Distance; ++Index)
+        GetPartPositions(0, Part);
+        for (INT Index = 0; Index < Part.Num() && m_nSelectionWidth < Distance; ++Index)
         {
-            m_nSelectionWidth += GetCharWidth(m_strBack[Index], bMasked);
+            m_nSelectionWidth += GetPositionTextWidth(Part[Index], bMasked);
             ++m_nSelectionLength;
         }
     }

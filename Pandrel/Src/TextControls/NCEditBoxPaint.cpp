@@ -152,17 +152,21 @@ void NCEditBox::PaintForeAndBackString(NCGDevice* Device)
     // A password is drawn whole, whatever the show start.
     if (bPassword)
         X += PaintPasswordString(Device, X, m_strFore.Len());
+    else if (m_bTextLinkOn)
+        X += PaintLinkLines(Device, X, 1);
     else if (m_nShowStart < m_strFore.Len())
         X += DrawText(Device, X, TextY, m_strFore.Mid(m_nShowStart), Font);
     if (m_pIMEManager && IsIMEIdle())
         m_nCaretX = X;
     if (m_strComposition.Len() > 0)
     {
-        const INT First = m_nShowStart > m_strFore.Len() ? m_nShowStart - m_strFore.Len() : 0;
+        const INT First = std::max(m_nShowStart - GetForeUnits(), 0);
         X += DrawCompString(X, First, Device);
     }
     if (bPassword)
         PaintPasswordString(Device, X, m_strBack.Len());
+    else if (m_bTextLinkOn)
+        PaintLinkLines(Device, X, 0);
     else
         DrawText(Device, X, TextY, m_strBack, Font);
 }

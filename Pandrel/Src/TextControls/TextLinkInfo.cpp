@@ -10,6 +10,19 @@ constexpr INT StyledID = -1;
 constexpr INT WebLinkID = -2;
 constexpr INT CharacterLinkType = 3;
 
+// A title or address as written: without the link marker, which would end the link early and
+// let the rest of the text read as pieces of its own (the parameter writer drops the delimiter).
+FString WithoutMarkers(const FString& Text)
+{
+    FString Clean;
+    for (const TCHAR Ch : Text.View())
+    {
+        if (Ch != TextLinkMarker)
+            Clean += Ch;
+    }
+    return Clean;
+}
+
 template <typename T>
 void ReadKey(const NCParamParse& Param, const TCHAR* Key, T& Field)
 {
@@ -72,9 +85,10 @@ void TextLinkInfo::MakeTextLink(FString& Out, UBOOL bWrap) const
     guard(TextLinkInfo::MakeTextLink);
     if (Kind == TEXTLINK_Plain)
     {
-        Out = Title;
+        Out = WithoutMarkers(Title);
         return;
     }
+    const FString CleanTitle = WithoutMarkers(Title);
     NCParam Param;
     Param.SetDelimiter();
     Param.AddParam(TEXT("\tType"), Type);
@@ -83,15 +97,15 @@ void TextLinkInfo::MakeTextLink(FString& Out, UBOOL bWrap) const
     {
         Param.AddParam(TEXT("\tColor"), 0);
         Param.AddParam(TEXT("\tUnderline"), 0);
-        Param.AddParam(TEXT("\tURL"), URL);
-        Param.AddParam(TEXT("\tTitle"), Title);
+        Param.AddParam(TEXT("\tURL"), WithoutMarkers(URL));
+        Param.AddParam(TEXT("\tTitle"), CleanTitle);
     }
     else
     {
         Param.AddParam(TEXT("\tColor"), Color);
         Param.AddParam(TEXT("\tUnderline"), Underline);
         Param.AddParam(TEXT("\tClassID"), ClassID);
-        Param.AddParam(TEXT("\tTitle"), Title);
+        Param.AddParam(TEXT("\tTitle"), CleanTitle);
         if (Type == CharacterLinkType)
         {
             Param.AddParam(TEXT("\tRelation"), Relation);
@@ -109,9 +123,15 @@ void TextLinkInfo::MakeTextLink(FString& Out, UBOOL bWrap) const
 void TextLinkInfo::ParseTextLinks(const FString& Text, TArray<TextLinkInfo>& Out)
 {
     guard(TextLinkInfo::ParseTextLinks);
-    auto AddPiece = [&Out](const FString& Piece) {
-        if (Piece.Len() > 0)
-            Out.AddItem(TextLinkInfo(Piece));
+    // Only the text between markers is read as a link: a plain run that looks like a link's
+    // parameter text stays plain text.
+    auto AddPlain = [&Out](const FString& Run) {
+        if (Run.Len() > 0)
+            Out.AddItem(TextLinkInfo(0, 0, 0, Run, TEXTLINK_Plain, 0));
+    };
+    auto AddLink = [&Out](const FString& Link) {
+        if (Link.Len() > 0)
+            Out.AddItem(TextLinkInfo(Link));
     };
     const std::u16string_view Rest = Text.View();
     SIZE_T From = 0;
@@ -120,13 +140,13 @@ void TextLinkInfo::ParseTextLinks(const FString& Text, TArray<TextLinkInfo>& Out
         const SIZE_T Open = Rest.find(TextLinkMarker, From);
         if (Open == std::u16string_view::npos)
             break;
-        AddPiece(FString(Rest.substr(From, Open - From)));
+        AddPlain(FString(Rest.substr(From, Open - From)));
         const SIZE_T Close = Rest.find(TextLinkMarker, Open + 1);
         if (Close == std::u16string_view::npos)
             return;
-        AddPiece(FString(Rest.substr(Open + 1, Close - Open - 1)));
+        AddLink(FString(Rest.substr(Open + 1, Close - Open - 1)));
         From = Close + 1;
     }
-    AddPiece(FString(Rest.substr(From)));
+    AddPlain(FString(Rest.substr(From)));
     unguard;
 }

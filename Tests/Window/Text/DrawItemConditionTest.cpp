@@ -48,15 +48,21 @@ protected:
 
     NCInventoryManager* Inventory() const { return Console->GetInventoryManager(); }
 
+    struct FApplied
+    {
+        FString Text;
+        DWORD Color;
+    };
+
     // The piece's text and colour after its condition.
-    static NCDrawItem Apply(const FString& Condition)
+    static FApplied Apply(const FString& Condition)
     {
         NCDrawItem Item;
         Item.Text = TEXT("before");
         Item.Color = Unchanged;
         Item.Condition = Condition;
         NWndUtil::DrawItemApplyCondition(Item);
-        return Item;
+        return {Item.Text, Item.Color};
     }
 };
 
@@ -127,7 +133,7 @@ TEST_F(DrawItemConditionTest, ConditionsSetTheTextOrColour)
     };
     for (const auto& Case : Cases)
     {
-        const NCDrawItem Item = Apply(Case.Condition);
+        const FApplied Item = Apply(Case.Condition);
         EXPECT_TEXT_EQ(Item.Text, Case.Text) << Case.Name << ": " << Item.Text.ToUtf8();
         EXPECT_EQ(Item.Color, Case.Color) << Case.Name;
     }

@@ -2,6 +2,8 @@
 #include "ExactText.h"
 #include "ItemData.h"
 #include "TextTest.h"
+#include "TextControls/NCTextLinkBox.h"
+#include "TextControls/TextLinkInfo.h"
 #include "Window/NCDrawItem.h"
 #include "Window/NWndUtil.h"
 
@@ -202,7 +204,15 @@ TEST_F(DrawItemTest, ScriptRecordsConvertByType)
     EXPECT_EQ(Texture.VL, 4);
     ASSERT_NE(Texture.Texture, nullptr);
     EXPECT_TEXT_EQ(Texture.Texture->GetName(), TEXT("SampleUI.Button.Normal"));
-    EXPECT_TEXT_EQ(Name.Text, TEXT("Sword"));
+    // The name becomes an item link of the class, in the piece's colour.
+    TArray<TextLinkInfo> NameLink;
+    TextLinkInfo::ParseTextLinks(Name.Text, NameLink);
+    ASSERT_EQ(NameLink.Num(), 1);
+    EXPECT_EQ(NameLink[0].Kind, TEXTLINK_Link);
+    EXPECT_EQ(NameLink[0].Type, TLT_ItemKind);
+    EXPECT_EQ(NameLink[0].ID, 57);
+    EXPECT_EQ(NameLink[0].Color, -1);
+    EXPECT_TEXT_EQ(NameLink[0].Title, TEXT("Sword"));
     EXPECT_EQ(Name.Align, 2);
     // The class has no item data: the conversion stops after the class id.
     EXPECT_EQ(Unknown.ID, 58);

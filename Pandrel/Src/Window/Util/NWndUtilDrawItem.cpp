@@ -5,6 +5,8 @@
 #include "Binding/ScriptStructsControl.h"
 #include "Console/NConsoleWnd.h"
 #include "GameData/NItemDataManager.h"
+#include "TextControls/NCTextLinkBox.h"
+#include "TextControls/TextLinkInfo.h"
 #include "Window/NCDrawItem.h"
 #include "Window/NCGDevice.h"
 
@@ -19,13 +21,42 @@ constexpr INT GradeIconSize = 12;
 constexpr INT FullWidthOverhang = 4;
 constexpr INT TextureFlag = 1;
 
-// The text a piece shows: its system string, or its own text, with every "\n" a line break.
+// Whether the piece is drawn by its linked line: an item name, or a text of its own that holds a
+// link, once a control built the line.
+UBOOL DrawsThroughLink(const NCDrawItem& Item)
+{
+    if (Item.Type != DRAWITEM_ItemName && (Item.Type != DRAWITEM_Text || Item.ID > 0))
+        return 0;
+    for (INT Index = 0; Index < Item.Link.GetItemCount(); ++Index)
+    {
+        const INT Type = Item.Link.GetItem(Index)->GetType();
+        if (Type == TDI_Link || Type == TDI_WebLink)
+            return 1;
+    }
+    return 0;
+}
+
+// What link markup shows where no line was built: its plain runs and the links' titles.
+FString TitlesOf(const FString& Text)
+{
+    if (Text.InStr(FString(&TextLinkMarker, 1)) == INDEX_NONE)
+        return Text;
+    TArray<TextLinkInfo> Pieces;
+    TextLinkInfo::ParseTextLinks(Text, Pieces);
+    FString Shown;
+    for (const TextLinkInfo& Piece : Pieces)
+        Shown += Piece.Title;
+    return Shown;
+}
+
+// The text a piece shows: its system string, or its own text (a linked line by what it shows),
+// with every "\n" a line break.
 FString ShownText(const NCDrawItem& Item)
 {
     if (Item.Type == DRAWITEM_Text && Item.ID > 0)
         return NWndUtil::GetNewLineString(Item.ID <= LastSystemString ? GQvGameData->GetSystemString(Item.ID)
                                                                        : FString());
-    return NWndUtil::GetNewLineString(Item.Text);
+    return NWndUtil::GetNewLineString(DrawsThroughLink(Item) ? Item.Link.GetShownText() : TitlesOf(Item.Text));
 }
 
 // The piece's font by name (none for an empty name) and its colour.
@@ -116,9 +147,10 @@ public:
     INT LineWidth = 0, LineHeight = 0, Lines = 0;
 };
 
-// A text or item name: measured, aligned and drawn at the pen.
-void DrawText(NCGDevice* Device, FDrawItemPen& Pen, const NCDrawItem& Item, const FString& Text,
-              const FontDrawInfo& Info, BYTE Alpha)
+// A text or item name: measured, aligned and drawn at the pen; a linked line draws itself and
+// places its link boxes.
+void DrawText(NCGDevice* Device, FDrawItemPen& Pen, NCDrawItem& Item, const FString& Text, const FontDrawInfo& Info,
+              BYTE Alpha)
 {
     const INT Y = Pen.Y + Item.OffsetY;
     if (NConsoleWnd::IsGradeString(Text))
@@ -131,7 +163,11 @@ void DrawText(NCGDevice* Device, FDrawItemPen& Pen, const NCDrawItem& Item, cons
     const INT Width = bWrap && Item.WrapWidth >= 1 ? Item.WrapWidth : Pen.ListWidth;
     const FTextSize Size = MeasureText(Text, &Info, bWrap ? Width - Pen.Used() : 0);
     Pen.Align(Item.Align, Width, Whole(Size.Width));
-    Device->DrawTextTTF(Pen.X, Y, *Text, &Info, bWrap ? Width - Pen.Used() : 0, 0, nullptr, Alpha, nullptr);
+    const INT WrapWidth = bWrap ? Width - Pen.Used() : 0;
+    if (DrawsThroughLink(Item))
+        Item.Link.Draw(Device, Pen.X, Y, &Info, 0, WrapWidth, Whole(MeasureText(TEXT(" "), &Info, 0).Height), nullptr);
+    else
+        Device->DrawTextTTF(Pen.X, Y, *Text, &Info, WrapWidth, 0, nullptr, Alpha, nullptr);
     Pen.Advance(Whole(Size.Width), Whole(Size.Height), Item.OffsetY);
 }
 
@@ -147,7 +183,7 @@ void DrawPiece(NCGDevice* Device, FDrawItemPen& Pen, NCDrawItem& Item, BYTE Alph
     {
         FontDrawInfo Info;
         Info.Color = Item.Color;
-        DrawText(Device, Pen, Item, Item.Text, Info, Alpha);
+        DrawText(Device, Pen, Item, ShownText(Item), Info, Alpha);
         break;
     }
     case DRAWITEM_Texture:
@@ -171,7 +207,7 @@ void DrawPiece(NCGDevice* Device, FDrawItemPen& Pen, NCDrawItem& Item, BYTE Alph
 void MeasureTextPiece(FDrawItemPen& Pen, const NCDrawItem& Item)
 {
     const UBOOL bName = Item.Type == DRAWITEM_ItemName;
-    const FString Text = bName ? Item.Text : ShownText(Item);
+    const FString Text = ShownText(Item);
     if (!bName && NConsoleWnd::IsGradeString(Text))
     {
         Pen.Advance(GradeIconSize, GradeIconSize, Item.OffsetY);
@@ -202,8 +238,13 @@ void NWndUtil::DrawInfoToNCDrawItem(const FDrawItemInfo& Info, NCDrawItem& Item)
         Item.ID = Info.ID;
         if (!GQvItemData->GetItemData(Info.ID))
             return;
-        Item.Text = Info.Text.IsEmpty() ? NItemDataManager::GetObj()->GetItemName(Info.ID) : Info.Text;
         CopyTextLook(Info, Item);
+        // The name as an item link, which the control that shows the piece makes clickable.
+        Item.Text.Empty();
+        TextLinkInfo(TLT_ItemKind, Info.ID, static_cast<INT>(Item.Color),
+                     Info.Text.IsEmpty() ? NItemDataManager::GetObj()->GetItemName(Info.ID) : Info.Text,
+                     TEXTLINK_Link, 0)
+            .MakeTextLink(Item.Text, 1);
         break;
     case DRAWITEM_Text:
         Item.ID = Info.ID;
