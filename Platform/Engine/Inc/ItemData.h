@@ -76,6 +76,10 @@ struct CORE_API FQvItemDataBase
     INT UseCountItemID = 0;
     BYTE bArrow = 0;
     BYTE bRecipe = 0;
+    // Ranks the shot items of one grade: the lower value is loaded first.
+    INT SortOrder = 0;
+    // The kind of shot the item is (1 to 4), -1 for an item that is none.
+    INT SoulShotType = -1;
 
     UBOOL IsArrow() const { return bArrow != 0; }
     UBOOL IsRecipe() const { return bRecipe != 0; }
@@ -108,6 +112,8 @@ public:
     // The row of the class id, or null when the game data has no such item.
     const FQvItemDataBase* GetItemData(INT ClassID) const { return Rows.Find(ClassID); }
     void SetItemData(INT ClassID, const FQvItemDataBase& Row) { Rows.Set(ClassID, Row); }
+    // The rows in the order they were added.
+    const TMap<INT, FQvItemDataBase>& GetRows() const { return Rows; }
     // The name and description of the class id; empty when it has none.
     FString GetItemName(INT ClassID) const;
     FString GetItemDescription(INT ClassID) const;
