@@ -5,6 +5,7 @@
 
 #include "Log.h"
 #include "Time.h"
+#include "GameData/NCDataManager.h"
 #include "GameData/NCGoodsInventoryManager.h"
 #include "GameData/NCPeriodItemManager.h"
 #include "GameData/NCPremiumItemManager.h"
@@ -192,4 +193,17 @@ TEST_F(FItemEventsTest, ARefusedGoodsItemIsLoggedAndLeavesTheEntryAsItWas)
     Goods.AddContainItem(-1, 57, 10);
     EXPECT_EQ(Goods.GetItem(Premium).ContainItems.Num(), 1);
     EXPECT_EQ(Log.Count(NAME_Warning), 2);
+}
+
+TEST_F(FItemEventsTest, ARestartForgetsTheServersItemsAndThePerGameCacheButKeepsVirtualNames)
+{
+    NServerItemManager::GetObjPtr()->AddServerItemData(Record(7, 100));
+    Console->GetDataManager()->SetVirtualName(nullptr, TEXT("Knight"), TEXT("Anna"));
+    MacroRecord Macro;
+    Macro.MacroID = 1;
+    Console->GetDataManager()->MacroAdd(Macro);
+    Console->ClearDataForRestart();
+    EXPECT_EQ(NServerItemManager::GetObjPtr()->GetServerItemData(7), nullptr);
+    EXPECT_EQ(Console->GetDataManager()->MacroGetCount(), 0);
+    EXPECT_TEXT_EQ(Console->GetDataManager()->VirtualNameGet(TEXT("Anna")), TEXT("Knight"));
 }
