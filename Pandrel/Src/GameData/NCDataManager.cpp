@@ -181,7 +181,7 @@ INT NCDataManager::SkillDataGetFirstID()
 {
     const auto& Table = GQvGameData->GetMagicSkillTable();
     const FDataIterator& Walk = Rewind(m_pSkillDataIterator, "m_pSkillDataIterator");
-    return Walk.Index < Table.Num() ? Table.begin()[Walk.Index].Value.SkillID : -1;
+    return Walk.Index < Table.Num() ? Table.begin()[Walk.Index].Value->SkillID : -1;
 }
 
 INT NCDataManager::SkillDataGetNextID()
@@ -189,7 +189,7 @@ INT NCDataManager::SkillDataGetNextID()
     const auto& Table = GQvGameData->GetMagicSkillTable();
     if (!m_pSkillDataIterator || !Advance(*m_pSkillDataIterator, Table.Num()))
         return -1;
-    return Table.begin()[m_pSkillDataIterator->Index].Value.SkillID;
+    return Table.begin()[m_pSkillDataIterator->Index].Value->SkillID;
 }
 
 INT NCDataManager::ItemDataGetFirstID()
@@ -216,7 +216,7 @@ INT NCDataManager::ItemDataGetNextIDAndData(const FQvItemDataBase*& OutData)
         return -1;
     }
     const auto& Pair = Table.begin()[m_pItemDataIterator->Index];
-    OutData = &Pair.Value;
+    OutData = Pair.Value;
     return Pair.Key;
 }
 

@@ -81,6 +81,11 @@ class CORE_API FQvGameData
 public:
     DECLARE_GMALLOC_NEW
 
+    FQvGameData() = default;
+    ~FQvGameData();
+    FQvGameData(const FQvGameData&) = delete;
+    FQvGameData& operator=(const FQvGameData&) = delete;
+
     static constexpr INT MaxSystemStrings = 10000;
     static constexpr INT MaxSystemMessages = 10000;
 
@@ -127,8 +132,10 @@ public:
     }
     // Adds a row, replacing the one with the same skill id, level and sub-level.
     void SetMagicSkillData(const FQvMagicSkillData& Row);
-    // The skill rows in the order they were added, keyed by MagicSkillKey.
-    const TMap<QWORD, FQvMagicSkillData>& GetMagicSkillTable() const { return MagicSkills; }
+    void SetMagicSkillData(FQvMagicSkillData&& Row);
+    // The skill rows in the order they were added, keyed by MagicSkillKey. A row stays where it
+    // is while more are added.
+    const TMap<QWORD, FQvMagicSkillData*>& GetMagicSkillTable() const { return MagicSkills; }
     static QWORD MagicSkillKey(INT SkillID, INT Level, INT SubLevel)
     {
         return (static_cast<QWORD>(static_cast<DWORD>(SkillID)) << 32) | (static_cast<QWORD>(Level & 0xFFFF) << 16) |
@@ -218,8 +225,9 @@ public:
     // movie (the item rows live in GQvItemData).
     void Clear();
 
-    // Reads the tables of the files of a folder that exist (their names below); returns how many
-    // files were read. Each file replaces the records of the same ids.
+    // Reads every table file of a folder ("Items.tsv", "Skills.tsv" ... as Data/GameData/README.md
+    // lists them); a missing file is logged and left out. Returns how many files were read. A
+    // record replaces the one of the same id.
     INT LoadGameDataFolder(const TCHAR* Folder);
     // One table file each (UTF-8 or UTF-16 text): 0, with a warning, when it cannot be read.
     // The Import forms take the text; each returns the number of records taken. Lines are
@@ -242,13 +250,12 @@ public:
     DWORD GetTextRevision() const { return TextRevision; }
 
 private:
-
     TMap<INT, FString> SystemStrings;
     FString EulaTexts[2];
     FString WarningText;
     TMap<INT, FQvSystemMsgData> SystemMessages;
     TMap<INT, FQvNpcData> Npcs;
-    TMap<QWORD, FQvMagicSkillData> MagicSkills;
+    TMap<QWORD, FQvMagicSkillData*> MagicSkills;
     // By quest id in the high and level in the low 32 bits.
     TMap<QWORD, FQvQuestData> Quests;
     TMap<INT, FQvHuntingZoneData> HuntingZones;

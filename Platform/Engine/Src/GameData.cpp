@@ -3,6 +3,8 @@
 #include "ItemData.h"
 #include "Log.h"
 
+#include <utility>
+
 namespace
 {
 FQvGameData GGameDataInstance;
@@ -12,6 +14,11 @@ constexpr INT LessThanMinuteMsg = 4360;
 }
 
 FQvGameData* GQvGameData = &GGameDataInstance;
+
+FQvGameData::~FQvGameData()
+{
+    Clear();
+}
 
 FString FQvGameData::GetSystemString(INT Index) const
 {
@@ -98,12 +105,22 @@ void FQvGameData::SetQuestData(const FQvQuestData& Record)
 
 const FQvMagicSkillData* FQvGameData::GetMagicSkillData(INT SkillID, INT Level, INT SubLevel) const
 {
-    return MagicSkills.Find(MagicSkillKey(SkillID, Level, SubLevel));
+    FQvMagicSkillData* const* Row = MagicSkills.Find(MagicSkillKey(SkillID, Level, SubLevel));
+    return Row ? *Row : nullptr;
 }
 
 void FQvGameData::SetMagicSkillData(const FQvMagicSkillData& Row)
 {
-    MagicSkills.Set(MagicSkillKey(Row.SkillID, Row.SkillLevel, Row.SkillSubLevel), Row);
+    SetMagicSkillData(FQvMagicSkillData(Row));
+}
+
+void FQvGameData::SetMagicSkillData(FQvMagicSkillData&& Row)
+{
+    const QWORD Key = MagicSkillKey(Row.SkillID, Row.SkillLevel, Row.SkillSubLevel);
+    if (FQvMagicSkillData** Kept = MagicSkills.Find(Key))
+        **Kept = std::move(Row);
+    else
+        MagicSkills.Set(Key, new FQvMagicSkillData(std::move(Row)));
 }
 
 INT FQvGameData::GetCommandType(const FString& Command) const
@@ -149,6 +166,8 @@ void FQvGameData::Clear()
     SystemStrings.Empty();
     SystemMessages.Empty();
     Npcs.Empty();
+    for (auto& Pair : MagicSkills)
+        delete Pair.Value;
     MagicSkills.Empty();
     Quests.Empty();
     HuntingZones.Empty();

@@ -6,6 +6,9 @@
 #include "ItemData.h"
 #include "Log.h"
 
+#include <string_view>
+#include <utility>
+
 namespace
 {
 constexpr INT MaxWord = 65535;
@@ -67,6 +70,19 @@ UBOOL ReadNarrow(const FQvTsvRow& Row, INT Index, INT Min, INT Max, T& Out)
     return 1;
 }
 
+// The text of a table file: UTF-16 after its byte-order mark, else UTF-8 (a mark skipped). Not
+// appLoadFileToString: it also encodes the text back to tell whether it was exact, which would
+// double the cost of a large table.
+FString DecodeTableText(const TArray<BYTE>& Bytes)
+{
+    const INT Count = Bytes.Num();
+    if (Count >= 2 && Bytes[0] == 0xFF && Bytes[1] == 0xFE)
+        return appDecodeText(Bytes.GetData(), Count).Text;
+    const INT Skip = Count >= 3 && Bytes[0] == 0xEF && Bytes[1] == 0xBB && Bytes[2] == 0xBF ? 3 : 0;
+    return FString::FromUtf8(std::string_view(reinterpret_cast<const char*>(Bytes.GetData()) + Skip,
+                                              static_cast<SIZE_T>(Count - Skip)));
+}
+
 // Reads the name table of two fields (id, name) into one of the game data's named tables.
 INT ImportNameTable(FQvGameData& Data, EQvNameTable Table, const FString& Text, const TCHAR* SourceName)
 {
@@ -82,13 +98,13 @@ INT ImportNameTable(FQvGameData& Data, EQvNameTable Table, const FString& Text, 
 
 UBOOL FQvGameData::LoadTableFile(const TCHAR* Filename, INT (FQvGameData::*Import)(const FString&, const TCHAR*))
 {
-    FString Text;
-    if (!appLoadFileToString(Text, Filename))
+    TArray<BYTE> Bytes;
+    if (!appLoadFileToArray(Bytes, Filename))
     {
         debugf(NAME_Warning, TEXT("GameData: cannot read the table %s"), Filename);
         return 0;
     }
-    (this->*Import)(Text, Filename);
+    (this->*Import)(DecodeTableText(Bytes), Filename);
     return 1;
 }
 
@@ -166,7 +182,7 @@ INT FQvGameData::ImportItemTable(const FString& Text, const TCHAR* SourceName)
         Item.IconName = Row.Text(4);
         Item.IconPanel = Row.Text(5);
         Item.Description = Row.Text(6);
-        GQvItemData->SetItemData(ClassID, Item);
+        GQvItemData->SetItemData(ClassID, std::move(Item));
         return nullptr;
     });
 }
@@ -193,7 +209,7 @@ INT FQvGameData::ImportSkillTable(const FString& Text, const TCHAR* SourceName)
             Skill.EnchantName = Row.Text(13);
         if (Row.Num() > 14)
             Skill.EnchantDescription = Row.Text(14);
-        SetMagicSkillData(Skill);
+        SetMagicSkillData(std::move(Skill));
         return nullptr;
     });
 }

@@ -136,3 +136,14 @@ TEST_F(FGameDataTablesTest, ARenamedCommandFreesItsOldWord)
     EXPECT_EQ(GQvGameData->GetCommandType(TEXT("\xFF0FStrike")), 5);
     EXPECT_EQ(GQvGameData->GetCommandString(6), nullptr);
 }
+
+TEST_F(FGameDataTablesTest, ARowFoundStaysWhereItIsWhileRowsAreAddedOrReplaced)
+{
+    GQvItemData->SetItemData(1, ItemRow(TEXT("First")));
+    const FQvItemDataBase* First = GQvItemData->GetItemData(1);
+    for (INT ClassID = 2; ClassID < 200; ++ClassID)
+        GQvItemData->SetItemData(ClassID, ItemRow(TEXT("More")));
+    GQvItemData->SetItemData(1, ItemRow(TEXT("Replaced")));
+    EXPECT_EQ(GQvItemData->GetItemData(1), First);
+    EXPECT_TEXT_EQ(First->Name, TEXT("Replaced"));
+}
