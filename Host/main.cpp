@@ -37,7 +37,7 @@ constexpr const char* LoginStartEntry = "PandrelSampleUI_StartLogin";
 constexpr const char* LoginPlayEntry = "PandrelSampleUI_PlayLogin";
 constexpr const char* LoginPaintWorldEntry = "PandrelSampleUI_PaintLoginWorld";
 constexpr const TCHAR* SystemFolderName = TEXT("System");
-constexpr const TCHAR* SystemTextsPath = TEXT("GameData/SystemText.tsv");
+constexpr const TCHAR* GameDataFolder = TEXT("GameData");
 constexpr const TCHAR* ConsoleClassPath = TEXT("Pandrel.ConsoleWnd");
 constexpr const TCHAR* WindowClassPath = TEXT("Pandrel.CWindowBase");
 constexpr const TCHAR* DefaultFontFile = TEXT("DejaVuSans.ttf");
@@ -208,11 +208,12 @@ bool LoadSampleUI()
     return true;
 }
 
-// The game data's system strings and messages (window titles among them), as the client reads
-// them before its UI starts; without them the UI runs with empty texts, after the engine's warning.
-void ReadSystemTexts()
+// The game data's tables (the system texts with the window titles among them, items, skills,
+// NPCs, quests ...), as the client reads them before its UI starts; a missing table leaves its
+// data empty, after the engine's warning.
+void ReadGameData()
 {
-    GQvGameData->LoadSystemTexts(*(appDataDir() * SystemTextsPath));
+    GQvGameData->LoadGameDataFolder(*(appDataDir() * GameDataFolder));
 }
 
 UQvConsoleWnd* CreateConsole()
@@ -360,7 +361,7 @@ int Run(const FHostOptions& Options)
     GEnglishCountry = Options.Language == EnglishLanguage;
     GSEKScreenX = Options.Width;
     GSEKScreenY = Options.Height;
-    ReadSystemTexts();
+    ReadGameData();
     UGameEngine Engine;
     UQvFont* BitmapFont = SetUpFonts(Engine);
     static int GameWindow;

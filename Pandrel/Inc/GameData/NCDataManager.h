@@ -1,9 +1,25 @@
-// NCDataManager: the UI-side cache of game data, a host object owned by the console and kept in
-// the root set. So far it holds the player's macros.
+// NCDataManager: the UI-side central cache of game data, a host object owned by the console and
+// kept in the root set. It holds the player's macros, the quest-arrow state and the virtual names
+// of characters, owns its companions (event match, GM, dye, cool-time and alter-time data), and
+// offers four resumable walks over the engine's NPC, skill, item and topping-skill tables for the
+// natives that list game data. The walks are shared: a first call rewinds a walk for every caller.
 #pragma once
 
+#include "GameData.h"
+#include "ItemData.h"
 #include "GameData/NCMacro.h"
 #include "Binding/ScriptClass.h"
+
+struct FEventAlarmUIData;
+struct FQvFactionUIData;
+struct FQvMonsterBookUIData;
+struct FQvUserFactionUIInfo;
+class NAlterTimeManager;
+class NCCooltimeManager;
+class NCEventMatchData;
+class NCGMData;
+class NCHennaData;
+class User;
 
 class PANDREL_API NCDataManager : public UObject
 {
@@ -12,13 +28,21 @@ class PANDREL_API NCDataManager : public UObject
     // The most macros a player has.
     static constexpr INT MaxMacros = 48;
 
-    // Frees the macros, then the host's Destroy.
+    // Creates the companions.
+    NCDataManager();
+
+    // The host's Destroy, then Clear, the walks, the companions.
     void Destroy() override;
     // Empties the in-game data of the character that leaves the game (at a restart): its macros,
-    // stopped and freed, and its quest target.
+    // stopped and freed, and its quest target. The virtual names and the companions stay.
     void Clear();
     // The party member records come with the party handlers; none are held yet.
     INT GetPartyMemberCount() const { return 0; }
+
+    // The companions; never null while the manager lives.
+    NCEventMatchData* GetEventMatchData() const { return m_pEventMatchData; }
+    NCGMData* GetGMData() const { return m_pGMData; }
+    NCHennaData* GetHennaData() const { return m_pHennaData; }
 
     // Adds a macro made from the record; null, and nothing stored, for macro id 0 or a full list.
     NCMacro* MacroAdd(const MacroRecord& Record);
@@ -28,18 +52,51 @@ class PANDREL_API NCDataManager : public UObject
     // The macro at Index; null outside 0..count-1.
     NCMacro* MacroGetNth(INT Index) const { return m_Macros.IsValidIndex(Index) ? m_Macros[Index] : nullptr; }
     // Starts one run of the macro of that id; null when there is none.
-    NCMacro* MacroSetUsed(INT MacroID)
-    {
-        for (NCMacro* Macro : m_Macros)
-        {
-            if (Macro->GetID() == MacroID)
-            {
-                Macro->SetUsed();
-                return Macro;
-            }
-        }
-        return nullptr;
-    }
+    NCMacro* MacroSetUsed(INT MacroID);
+
+    // Virtual names: the name a character is shown under in place of its own.
+    // Gives the engine's record the virtual name and maps the real name to it.
+    void SetVirtualName(User* Record, const FString& VirtualName, const FString& RealName);
+    void VirtualNameRemove(const FString& RealName);
+    // The virtual name of a real name; empty when it has none.
+    FString VirtualNameGet(const FString& RealName) const;
+
+    // The walks over the engine's tables. A first call makes the walk when it has none, rewinds
+    // it and gives the first entry's id; a next call advances; both give -1 past the end (and a
+    // next call -1 without a walk).
+    INT NPCDataGetFirstID();
+    INT NPCDataGetNextID();
+    // Skill ids repeat, once per level and sub-level row.
+    INT SkillDataGetFirstID();
+    INT SkillDataGetNextID();
+    INT ItemDataGetFirstID();
+    INT ItemDataGetNextID();
+    // As ItemDataGetNextID, and the item's row into OutData (null past the end; untouched without
+    // a walk).
+    INT ItemDataGetNextIDAndData(const FQvItemDataBase*& OutData);
+    // The topping-skill rows shown before the player chooses (the default flag set); null at the
+    // end, and a next call null without a walk.
+    const FQvToppingSkillData* GetFirstDefaultToppingSkillData();
+    const FQvToppingSkillData* GetNextDefaultToppingSkillData();
+    void NPCDataIteratorClear() { ClearIterator(m_pNPCDataIterator); }
+    void SkillIDDataIteratorClear() { ClearIterator(m_pSkillDataIterator); }
+    void ItemDataIteratorClear() { ClearIterator(m_pItemDataIterator); }
+    void ToppingSkillDataIteratorClear() { ClearIterator(m_pToppingSkillDataIterator); }
+
+    // The engine's contents records as the scripts' structures (NCDataManagerConvert.cpp). Each
+    // does nothing when either is null; records the game data lacks leave their members as they
+    // were. The lists are emptied before they are filled, so that a reused structure holds only
+    // the new record's values.
+    // With the NPC's names and rewards, the player's progress (0, 0, 1 without one), the reward
+    // items' names, the zone's and the faction's names.
+    static void ConvertMonsterBookDataToUIData(const FQvMonsterBookData* Record, FQvMonsterBookUIData* Out);
+    // With the start and end as local seconds since 1970; the day values fill the first seven
+    // entries of the caller's list.
+    static void ConvertEventAlarmDatatoUIData(const FQvEventAlarmData* Record, FEventAlarmUIData* Out);
+    // With the NPCs' names, the zones' names and levels, and per level its quests (id and level
+    // pairs; an odd last value is ignored) with their names.
+    static void ConvertFactionDataToUIData(const FQvFactionData* Record, FQvFactionUIData* Out);
+    static void ConvertUserFactionInfoToUIInfo(const QvUserFactionInfo* Record, FQvUserFactionUIInfo* Out);
 
     // The quest target: followed while the flag is set; the 3D arrow's target type (0 none).
     BYTE bQuestOn = 0;
@@ -49,7 +106,31 @@ class PANDREL_API NCDataManager : public UObject
     INT ShowArrow = 0;
 
 private:
+    // The position of a walk in its table's storage order.
+    struct FDataIterator
+    {
+        DECLARE_GMALLOC_NEW
+        INT Index = 0;
+    };
+
+    static void ClearIterator(FDataIterator*& Iterator);
+    // Makes the walk when it has none (asserting Name) and rewinds it.
+    static FDataIterator& Rewind(FDataIterator*& Iterator, const ANSICHAR* Name);
+    // Moves the walk one entry on, never past the end of a table of Count entries; false at the end.
+    static UBOOL Advance(FDataIterator& Iterator, INT Count);
+    // From the walk's entry on, the first default topping row; the walk stops on it or at the end.
+    static const FQvToppingSkillData* FindDefaultTopping(FDataIterator& Iterator);
     void FreeMacros();
 
+    NCEventMatchData* m_pEventMatchData = nullptr;
+    NCGMData* m_pGMData = nullptr;
+    NCCooltimeManager* m_pCooltimeManager = nullptr;
+    NAlterTimeManager* m_pAlterTimeManager = nullptr;
+    NCHennaData* m_pHennaData = nullptr;
     TArray<NCMacro*> m_Macros;
+    FDataIterator* m_pNPCDataIterator = nullptr;
+    FDataIterator* m_pSkillDataIterator = nullptr;
+    FDataIterator* m_pItemDataIterator = nullptr;
+    FDataIterator* m_pToppingSkillDataIterator = nullptr;
+    TMap<FString, FString> m_VirtualNames;
 };

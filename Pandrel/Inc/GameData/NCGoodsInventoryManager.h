@@ -62,12 +62,12 @@ public:
         INT IsCounting() const { return Condition == TimedCondition && Remain > 0.f ? 1 : 0; }
     };
 
-    // Appends an entry; its index, or -1 when the list is full.
+    // Appends an entry; its index, or -1 (logged) when the list is full.
     INT AddItem(INT GoodsType, SQWORD ServerID, INT GoodsIconID, const FString& GoodsName, const FString& GoodsDesc,
                 SQWORD RemainSeconds, INT Condition, INT Gift, const FString& GoodsSender,
                 const FString& GoodsSenderMessage);
-    // A game item of entry Index; ignored for a bad index, past ten items, or past one on a
-    // premium-item entry.
+    // A game item of entry Index; ignored (and logged) for a bad index, past ten items, or past
+    // one on a premium-item entry.
     void AddContainItem(INT Index, INT ClassID, SQWORD Quantity);
     void ClearItemList() { m_Items.Empty(); }
     INT GetCount() const { return m_Items.Num(); }
@@ -79,6 +79,12 @@ public:
     // UI event 5602: the description of entry Index, which becomes the selection; with -1 only the
     // index, and no selection. Any other index is ignored.
     void OnGoodsInventoryItemDesc(INT Index);
+    // After a new list: the selection follows its entry (same type and server id) to its new
+    // place, or ends when the entry is gone.
+    void UpdateSelectedIndex();
+    // What the use request of entry Index sends: its type, server id and a quantity of 1; false
+    // for an index outside the list.
+    UBOOL IndexToServerData(INT Index, INT& GoodsType, SQWORD& ServerID, SQWORD& Quantity) const;
     // The scripts ask for the list: fetched when none is held or the server changed it, raised
     // again from the kept list when it is current, else nothing (a fetch is due or on its way).
     void RequestItemList();
@@ -95,4 +101,7 @@ private:
     TArray<FGoodsItem> m_Items;
     INT m_State = GIS_NoList;
     INT m_SelectedIndex = -1;
+    // The selected entry, to find it again in a new list.
+    INT m_SelectedType = 0;
+    SQWORD m_SelectedServerID = 0;
 };

@@ -14,6 +14,12 @@ public:
     // Takes the frame's time off every countdown of both lists.
     void Tick(FLOAT DeltaSeconds);
     void DeleteAllItem();
+    // One list: whole seconds are taken off as the fractions add up; the ended countdowns go.
+    void TickPeriodItem(FLOAT DeltaSeconds) { m_Inventory.Tick(DeltaSeconds); }
+    void TickWareHousePeriodItem(FLOAT DeltaSeconds) { m_WareHouse.Tick(DeltaSeconds); }
+    // Forgets the countdowns whose seconds went below 0.
+    void DeleteTimeOverPeriodItem() { m_Inventory.DeleteTimeOver(); }
+    void DeleteTimeOverWareHousePeriodItem() { m_WareHouse.DeleteTimeOver(); }
 
     // The seconds the server gives for an item (below 0 counts as 0), restarting its countdown.
     void UpdatePeriodItem(INT ServerID, INT Seconds) { m_Inventory.Update(ServerID, Seconds); }
@@ -44,8 +50,8 @@ private:
     public:
         void Update(INT ID, INT Seconds);
         INT Remain(INT ID) const;
-        // Whole seconds are taken off as the fractions add up; the ended countdowns go.
         void Tick(FLOAT DeltaSeconds);
+        void DeleteTimeOver();
     };
 
     FCountdowns m_Inventory;

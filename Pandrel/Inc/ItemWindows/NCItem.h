@@ -7,11 +7,17 @@
 #include "Binding/ScriptClass.h"
 #include "Window/TooltipInfo.h"
 
+struct ItemSlotRecord;
+
 class PANDREL_API NCItem : public UObject
 {
     DECLARE_SCRIPT_CLASS(NCItem, UObject)
 
     static constexpr INT EnsoulSlotCount = 2;
+
+    // The item of a server's item record: the game data's values of its class (when the game
+    // data has the class), then the record's own.
+    void SetFromItemRecord(const ItemSlotRecord& Record);
 
     FString Name;
     FString AdditionalName;

@@ -105,6 +105,7 @@ public:
     void AddCompareTooltipItem(const ItemSlotRecord& Record) { m_CompareManager.AddCompareTooltipItem(Record); }
     void DeleteCompareTooltipItem(INT ServerID) { m_CompareManager.DeleteCompareTooltipItem(ServerID); }
     void CompareTooltipClear() { m_CompareManager.ClearEquipItemArray(); }
+    const NCCompareTooltipManager& GetCompareTooltipManager() const { return m_CompareManager; }
 
     // The Flash tooltip, while one is shown, in its rectangle.
     void DrawXMLTooltip(NCGDevice* Device);

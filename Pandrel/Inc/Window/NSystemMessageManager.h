@@ -67,9 +67,10 @@ public:
     const TArray<FQvServerSysMsgParam>& GetParams() const { return m_Params; }
 
 private:
-    // The server form: "$" placeholders (with virtual names for "c") and the five markers; the
-    // pairs "Param<n>" go to Param when given.
-    FString ComposeFull(const FString& Format, NCParam* Param) const;
+    // The server form: "$" placeholders and the five markers; the pairs "Param<n>" go to Param
+    // when given. A character name ("$c") takes its registered virtual name, in the parameter
+    // itself, so that a particle after it fits the name shown.
+    FString ComposeFull(const FString& Format, NCParam* Param);
     // The short form of SetSystemMessageParam.
     FString ComposeShort(const FString& Format) const;
     void ShowComposed(INT Id, const FString& Text, const NCParam& Param);

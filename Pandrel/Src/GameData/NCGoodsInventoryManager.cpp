@@ -101,7 +101,11 @@ INT NCGoodsInventoryManager::AddItem(INT GoodsType, SQWORD ServerID, INT GoodsIc
                                      const FString& GoodsSender, const FString& GoodsSenderMessage)
 {
     if (m_Items.Num() >= MaxItems)
+    {
+        debugf(NAME_Warning, TEXT("NCGoodsInventoryManager: goods entry %I64d refused: the list holds %d entries"),
+               ServerID, MaxItems);
         return -1;
+    }
     FGoodsItem Item;
     Item.GoodsType = GoodsType;
     Item.ServerID = ServerID;
@@ -120,11 +124,19 @@ INT NCGoodsInventoryManager::AddItem(INT GoodsType, SQWORD ServerID, INT GoodsIc
 void NCGoodsInventoryManager::AddContainItem(INT Index, INT ClassID, SQWORD Quantity)
 {
     if (!m_Items.IsValidIndex(Index))
+    {
+        debugf(NAME_Warning, TEXT("NCGoodsInventoryManager: item %d of goods entry %d refused: no such entry"), ClassID,
+               Index);
         return;
+    }
     FGoodsItem& Item = m_Items[Index];
     const INT Limit = Item.GoodsType == 0 ? 1 : MaxContainItems;
     if (Item.ContainItems.Num() >= Limit)
+    {
+        debugf(NAME_Warning, TEXT("NCGoodsInventoryManager: item %d of goods entry %d refused: it holds %d items"),
+               ClassID, Index, Limit);
         return;
+    }
     Item.ContainItems.AddItem(FContainItem{ClassID, Quantity});
 }
 
@@ -178,7 +190,34 @@ void NCGoodsInventoryManager::OnGoodsInventoryItemDesc(INT Index)
     }
     RaiseGoodsEvent(GoodsDescEvent, Param);
     m_SelectedIndex = Index;
+    m_SelectedType = Item.GoodsType;
+    m_SelectedServerID = Item.ServerID;
     unguard;
+}
+
+void NCGoodsInventoryManager::UpdateSelectedIndex()
+{
+    if (m_SelectedIndex == -1)
+        return;
+    m_SelectedIndex = -1;
+    for (INT Index = 0; Index < m_Items.Num(); ++Index)
+    {
+        if (m_Items[Index].GoodsType == m_SelectedType && m_Items[Index].ServerID == m_SelectedServerID)
+        {
+            m_SelectedIndex = Index;
+            return;
+        }
+    }
+}
+
+UBOOL NCGoodsInventoryManager::IndexToServerData(INT Index, INT& GoodsType, SQWORD& ServerID, SQWORD& Quantity) const
+{
+    if (!m_Items.IsValidIndex(Index))
+        return 0;
+    GoodsType = m_Items[Index].GoodsType;
+    ServerID = m_Items[Index].ServerID;
+    Quantity = 1;
+    return 1;
 }
 
 void NCGoodsInventoryManager::RequestItemList()

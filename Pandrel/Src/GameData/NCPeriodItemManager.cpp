@@ -2,8 +2,8 @@
 
 void NCPeriodItemManager::Tick(FLOAT DeltaSeconds)
 {
-    m_Inventory.Tick(DeltaSeconds);
-    m_WareHouse.Tick(DeltaSeconds);
+    TickPeriodItem(DeltaSeconds);
+    TickWareHousePeriodItem(DeltaSeconds);
 }
 
 void NCPeriodItemManager::DeleteAllItem()
@@ -46,5 +46,10 @@ void NCPeriodItemManager::FCountdowns::Tick(FLOAT DeltaSeconds)
             Countdown.Fraction -= static_cast<FLOAT>(Whole);
         }
     }
+    DeleteTimeOver();
+}
+
+void NCPeriodItemManager::FCountdowns::DeleteTimeOver()
+{
     RemoveWhere([](const FPair& Pair) { return Pair.Value.Remain < 0; });
 }

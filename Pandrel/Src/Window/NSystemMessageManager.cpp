@@ -2,6 +2,7 @@
 
 #include "Engine.h"
 #include "Controls/NCDialogBoxInfo.h"
+#include "GameData/NCDataManager.h"
 #include "Window/NCParam.h"
 #include "Console/NConsoleWnd.h"
 #include "Window/NWndUtil.h"
@@ -403,7 +404,19 @@ void NSystemMessageManager::AddSystemMessageParam(const FString& ParamText)
 
 // Composing.
 
-FString NSystemMessageManager::ComposeFull(const FString& Format, NCParam* Param) const
+namespace
+{
+// A character name becomes the virtual name the data manager has for it, when it has one.
+void UseVirtualName(FString& Name)
+{
+    const NCDataManager* Data = GConsoleWnd ? GConsoleWnd->GetDataManager() : nullptr;
+    const FString Virtual = Data ? Data->VirtualNameGet(Name) : FString();
+    if (!Virtual.IsEmpty())
+        Name = Virtual;
+}
+}
+
+FString NSystemMessageManager::ComposeFull(const FString& Format, NCParam* Param)
 {
     FString Out;
     INT LastParam = INDEX_NONE;
@@ -418,6 +431,8 @@ FString NSystemMessageManager::ComposeFull(const FString& Format, NCParam* Param
             bSelected = 1;
             if (m_Params.IsValidIndex(LastParam) && !m_Params[LastParam].Text.IsEmpty())
             {
+                if (Format[Index + 1] == u'c')
+                    UseVirtualName(m_Params[LastParam].Text);
                 Out += m_Params[LastParam].Text;
                 if (Param)
                     Param->AddParam(*FString::Printf(TEXT("Param%d"), Digit - u'0'), m_Params[LastParam].Text);

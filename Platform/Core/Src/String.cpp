@@ -163,14 +163,23 @@ FString& FString::operator=(FString&& Other) noexcept
 
 FString FString::FromUtf8(std::string_view Utf8)
 {
+    // Decoded straight into the result's buffer: no sequence gives more UTF-16 units than it has
+    // bytes, so the room for the bytes is enough.
     FString Result;
     Result.Reserve(Utf8.size());
+    TCHAR* Out = Result.Ptr;
     SIZE_T i = 0;
     while (i < Utf8.size())
     {
         const BYTE Lead = static_cast<BYTE>(Utf8[i]);
-        INT Extra = Lead < 0x80 ? 0 : (Lead >> 5) == 0x6 ? 1 : (Lead >> 4) == 0xE ? 2 : (Lead >> 3) == 0x1E ? 3 : -1;
-        DWORD Code = Extra == 0 ? Lead : Extra == 1 ? (Lead & 0x1F) : Extra == 2 ? (Lead & 0x0F) : (Lead & 0x07);
+        if (Lead < 0x80)
+        {
+            *Out++ = static_cast<TCHAR>(Lead);
+            ++i;
+            continue;
+        }
+        INT Extra = (Lead >> 5) == 0x6 ? 1 : (Lead >> 4) == 0xE ? 2 : (Lead >> 3) == 0x1E ? 3 : -1;
+        DWORD Code = Extra == 1 ? (Lead & 0x1F) : Extra == 2 ? (Lead & 0x0F) : (Lead & 0x07);
         UBOOL bValid = Extra >= 0 && i + static_cast<SIZE_T>(Extra) < Utf8.size();
         for (INT k = 1; bValid && k <= Extra; ++k)
         {
@@ -182,22 +191,24 @@ FString FString::FromUtf8(std::string_view Utf8)
         if (!bValid || Code < SmallestCode[Extra] || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF))
         {
             // A malformed or overlong sequence becomes one replacement character.
-            Result += static_cast<TCHAR>(0xFFFD);
+            *Out++ = static_cast<TCHAR>(0xFFFD);
             ++i;
             continue;
         }
         if (Code >= 0x10000)
         {
             Code -= 0x10000;
-            Result += static_cast<TCHAR>(0xD800 + (Code >> 10));
-            Result += static_cast<TCHAR>(0xDC00 + (Code & 0x3FF));
+            *Out++ = static_cast<TCHAR>(0xD800 + (Code >> 10));
+            *Out++ = static_cast<TCHAR>(0xDC00 + (Code & 0x3FF));
         }
         else
         {
-            Result += static_cast<TCHAR>(Code);
+            *Out++ = static_cast<TCHAR>(Code);
         }
         i += static_cast<SIZE_T>(Extra) + 1;
     }
+    *Out = 0;
+    Result.Length = static_cast<UINT>(Out - Result.Ptr);
     return Result;
 }
 

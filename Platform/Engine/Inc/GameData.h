@@ -1,10 +1,13 @@
-// FQvGameData: the engine's game data as the module reads it. So far it holds the system texts:
-// the string table (ids 0 to 9,999) and the system-message records (ids 0 to 9,999), the NPCs,
-// the names of the records of a few more tables, and the filtered words. Tests fill it directly;
-// the host loads the system texts from a text table (see ImportSystemTexts for the format).
+// FQvGameData: the engine's game data as the module reads it: the system texts (the string table
+// and the system-message records, ids 0 to 9,999), the NPC, skill, quest, hunting-zone, action,
+// command and topping-skill tables, the names of the records of a few more tables (castles,
+// classes among them), the contents records (monster book, event alarms, factions) and the
+// filtered words. Tests fill it directly; the host loads it from the tab-separated files of a
+// folder (LoadGameDataFolder; the formats in Data/GameData/README.md).
 #pragma once
 
 #include "CoreTypes.h"
+#include "GameDataRecords.h"
 #include "Malloc.h"
 #include "MagicSkillData.h"
 #include "MovieData.h"
@@ -38,9 +41,19 @@ struct FQvEnsoulOptionData
 // One NPC of the game data, as the UI reads it.
 struct FQvNpcData
 {
+    FQvNpcData() = default;
+    explicit FQvNpcData(const FString& InName, BYTE bInShowHP = 0) : Name(InName), bShowHP(bInShowHP) {}
+
     FString Name;
     // Whether the NPC's hit points are shown to the player.
     BYTE bShowHP = 0;
+    // The title shown under the name.
+    FString Nick;
+    INT Level = 0;
+    // The two reward values of defeating the NPC (experience, then skill points).
+    DOUBLE RewardExp = 0.0;
+    DOUBLE RewardSP = 0.0;
+    TArray<WORD> Properties;
 };
 
 // The game data's tables of which the UI reads only the name of a record, by id.
@@ -75,6 +88,11 @@ class CORE_API FQvGameData
 {
 public:
     DECLARE_GMALLOC_NEW
+
+    FQvGameData() = default;
+    ~FQvGameData();
+    FQvGameData(const FQvGameData&) = delete;
+    FQvGameData& operator=(const FQvGameData&) = delete;
 
     static constexpr INT MaxSystemStrings = 10000;
     static constexpr INT MaxSystemMessages = 10000;
@@ -125,12 +143,62 @@ public:
 
     // The skill row of (skill id, level, sub-level), or null; empty until the host loads one.
     const FQvMagicSkillData* GetMagicSkillData(INT SkillID, INT Level, INT SubLevel) const;
+    const FQvMagicSkillData* GetMSData(INT SkillID, INT Level, INT SubLevel) const
+    {
+        return GetMagicSkillData(SkillID, Level, SubLevel);
+    }
     // Adds a row, replacing the one with the same skill id, level and sub-level.
     void SetMagicSkillData(const FQvMagicSkillData& Row);
+    void SetMagicSkillData(FQvMagicSkillData&& Row);
+    // The skill rows in the order they were added, keyed by MagicSkillKey. A row stays where it
+    // is while more are added.
+    const TMap<QWORD, FQvMagicSkillData*>& GetMagicSkillTable() const { return MagicSkills; }
+    static QWORD MagicSkillKey(INT SkillID, INT Level, INT SubLevel)
+    {
+        return (static_cast<QWORD>(static_cast<DWORD>(SkillID)) << 32) | (static_cast<QWORD>(Level & 0xFFFF) << 16) |
+               static_cast<QWORD>(SubLevel & 0xFFFF);
+    }
 
+    // The quest of an id at a level, or null.
+    const FQvQuestData* GetQuestData(INT QuestID, INT Level) const;
     // The name of a quest at a level; empty when the quest table has none.
     FString GetQuestName(INT QuestID, INT Level) const;
     void SetQuestName(INT QuestID, INT Level, const FString& Name);
+    // Adds a quest, replacing the one with the same id and level.
+    void SetQuestData(const FQvQuestData& Record);
+    const TMap<QWORD, FQvQuestData>& GetQuestTable() const { return Quests; }
+
+    const FQvHuntingZoneData* GetHuntingZoneData(INT ZoneID) const { return HuntingZones.Find(ZoneID); }
+    void SetHuntingZoneData(const FQvHuntingZoneData& Record) { HuntingZones.Set(Record.ZoneID, Record); }
+
+    const FQvActionData* GetActionData(INT ActionID) const { return Actions.Find(ActionID); }
+    void SetActionData(const FQvActionData& Record) { Actions.Set(Record.ActionID, Record); }
+    const TMap<INT, FQvActionData>& GetActionTable() const { return Actions; }
+
+    // The type of a command word (with or without its "/", letter case ignored); -1 for an
+    // unknown word.
+    INT GetCommandType(const FString& Command) const;
+    // The command word of a type, or null.
+    const TCHAR* GetCommandString(INT Type) const;
+    void SetCommand(INT Type, const FString& Command);
+
+    // The kind of shot an item is (1 to 4, from its item row); -1 for an item that is none.
+    INT GetSoulShotType(INT ClassID) const;
+
+    // The topping-skill rows, several per skill id, in the order they were added.
+    const TMultiMap<INT, FQvToppingSkillData>& GetToppingSkillTable() const { return ToppingSkills; }
+    void AddToppingSkillData(const FQvToppingSkillData& Row) { ToppingSkills.Add(Row.SkillID, Row); }
+
+    // The contents records that the UI converts for its scripts.
+    const FQvMonsterBookData* GetMonsterBookData(INT BookID) const { return MonsterBook.Find(BookID); }
+    void SetMonsterBookData(const FQvMonsterBookData& Record) { MonsterBook.Set(Record.BookID, Record); }
+    const FQvEventAlarmData* GetEventAlarmDataByIndex(INT Index) const
+    {
+        return EventAlarms.IsValidIndex(Index) ? &EventAlarms[Index] : nullptr;
+    }
+    void AddEventAlarmData(const FQvEventAlarmData& Record) { EventAlarms.AddItem(Record); }
+    const FQvFactionData* GetFactionData(INT FactionID) const { return Factions.Find(FactionID); }
+    void SetFactionData(const FQvFactionData& Record) { Factions.Set(Record.FactionID, Record); }
 
     // The name of record Id of Table, or null when the table has no such record.
     const FString* FindTableName(EQvNameTable Table, INT Id) const;
@@ -170,27 +238,52 @@ public:
     const FQvUsmMovieData* GetUsmMovieData(INT Id) const { return Movies.Find(Id); }
     void SetUsmMovieData(const FQvUsmMovieData& Record) { Movies.Set(Record.ID, Record); }
 
-    // Forgets every system text, NPC, quest name, named record, filtered word, refined name, set
-    // item, movie, soul-crystal option and symbol texture name.
+    // Forgets every system text, table, named record, filtered word, refined name, set item,
+    // movie, soul-crystal option and symbol texture name (the item rows live in GQvItemData).
     void Clear();
+
+    // Reads every table file of a folder ("Items.tsv", "Skills.tsv" ... as Data/GameData/README.md
+    // lists them); a missing file is logged and left out. Returns how many files were read. A
+    // record replaces the one of the same id.
+    INT LoadGameDataFolder(const TCHAR* Folder);
+    // One table file each (UTF-8 or UTF-16 text): 0, with a warning, when it cannot be read.
+    // The Import forms take the text; each returns the number of records taken. Lines are
+    // tab-separated fields; empty lines and lines starting with "#" are ignored; a malformed
+    // line is logged (with SourceName and its line number) and skipped.
+    UBOOL LoadTableFile(const TCHAR* Filename, INT (FQvGameData::*Import)(const FString&, const TCHAR*));
+    INT ImportItemTable(const FString& Text, const TCHAR* SourceName);
+    INT ImportSkillTable(const FString& Text, const TCHAR* SourceName);
+    INT ImportNpcTable(const FString& Text, const TCHAR* SourceName);
+    INT ImportQuestTable(const FString& Text, const TCHAR* SourceName);
+    INT ImportCastleTable(const FString& Text, const TCHAR* SourceName);
+    INT ImportHuntingZoneTable(const FString& Text, const TCHAR* SourceName);
+    INT ImportClassTable(const FString& Text, const TCHAR* SourceName);
+    INT ImportActionTable(const FString& Text, const TCHAR* SourceName);
+    INT ImportCommandTable(const FString& Text, const TCHAR* SourceName);
+    INT ImportToppingSkillTable(const FString& Text, const TCHAR* SourceName);
 
     // Counts every change of the system texts, so that caches built from them can tell that
     // they are stale.
     DWORD GetTextRevision() const { return TextRevision; }
 
 private:
-    UBOOL ImportLine(const FString& Line, const TCHAR* SourceName, INT LineNumber);
-    UBOOL ImportStringRecord(const TArray<FString>& Fields, const TCHAR* SourceName, INT LineNumber);
-    UBOOL ImportMessageRecord(const TArray<FString>& Fields, const TCHAR* SourceName, INT LineNumber);
-
     TMap<INT, FString> SystemStrings;
     FString EulaTexts[2];
     FString WarningText;
     TMap<INT, FQvSystemMsgData> SystemMessages;
     TMap<INT, FQvNpcData> Npcs;
-    TArray<FQvMagicSkillData> MagicSkills;
+    TMap<QWORD, FQvMagicSkillData*> MagicSkills;
     // By quest id in the high and level in the low 32 bits.
-    TMap<QWORD, FString> QuestNames;
+    TMap<QWORD, FQvQuestData> Quests;
+    TMap<INT, FQvHuntingZoneData> HuntingZones;
+    TMap<INT, FQvActionData> Actions;
+    // By type; the types by command word (letter case ignored).
+    TMap<INT, FString> CommandStrings;
+    TMap<FString, INT> CommandTypes;
+    TMultiMap<INT, FQvToppingSkillData> ToppingSkills;
+    TMap<INT, FQvMonsterBookData> MonsterBook;
+    TArray<FQvEventAlarmData> EventAlarms;
+    TMap<INT, FQvFactionData> Factions;
     TMap<INT, FString> TableNames[QVNAMES_Count];
     TArray<FString> FilteredWords;
     FString FilterReplacement;

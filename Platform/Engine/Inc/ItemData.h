@@ -76,6 +76,10 @@ struct CORE_API FQvItemDataBase
     INT UseCountItemID = 0;
     BYTE bArrow = 0;
     BYTE bRecipe = 0;
+    // Ranks the shot items of one grade: the lower value is loaded first.
+    INT SortOrder = 0;
+    // The kind of shot the item is (1 to 4), -1 for an item that is none.
+    INT SoulShotType = -1;
 
     UBOOL IsArrow() const { return bArrow != 0; }
     UBOOL IsRecipe() const { return bRecipe != 0; }
@@ -100,14 +104,28 @@ struct FQvDroppedItem
     BYTE SpecialMultiplier = 0;
 };
 
+// The rows live apart from the table's index, so that a row found stays where it is while more
+// rows are added (a replaced row takes the new values in place).
 class CORE_API FQvItemDataTable
 {
 public:
     DECLARE_GMALLOC_NEW
 
+    FQvItemDataTable() = default;
+    ~FQvItemDataTable() { Clear(); }
+    FQvItemDataTable(const FQvItemDataTable&) = delete;
+    FQvItemDataTable& operator=(const FQvItemDataTable&) = delete;
+
     // The row of the class id, or null when the game data has no such item.
-    const FQvItemDataBase* GetItemData(INT ClassID) const { return Rows.Find(ClassID); }
-    void SetItemData(INT ClassID, const FQvItemDataBase& Row) { Rows.Set(ClassID, Row); }
+    const FQvItemDataBase* GetItemData(INT ClassID) const
+    {
+        FQvItemDataBase* const* Row = Rows.Find(ClassID);
+        return Row ? *Row : nullptr;
+    }
+    void SetItemData(INT ClassID, const FQvItemDataBase& Row) { SetItemData(ClassID, FQvItemDataBase(Row)); }
+    void SetItemData(INT ClassID, FQvItemDataBase&& Row);
+    // The rows in the order they were added.
+    const TMap<INT, FQvItemDataBase*>& GetRows() const { return Rows; }
     // The name and description of the class id; empty when it has none.
     FString GetItemName(INT ClassID) const;
     FString GetItemDescription(INT ClassID) const;
@@ -116,14 +134,10 @@ public:
     const FQvUseCountItemData* GetUseCountItemData(INT ID) const { return UseCountRows.Find(ID); }
     void SetUseCountItemData(INT ID, const FQvUseCountItemData& Row) { UseCountRows.Set(ID, Row); }
 
-    void Clear()
-    {
-        Rows.Empty();
-        UseCountRows.Empty();
-    }
+    void Clear();
 
 private:
-    TMap<INT, FQvItemDataBase> Rows;
+    TMap<INT, FQvItemDataBase*> Rows;
     TMap<INT, FQvUseCountItemData> UseCountRows;
 };
 

@@ -5,6 +5,7 @@
 
 #include "CoreRecords.h"
 #include "CoreTypes.h"
+#include "Array.h"
 #include "Malloc.h"
 #include "String.h"
 
@@ -100,6 +101,15 @@ public:
     INT ChatBalloonChangeCount = 0;
 };
 
+// The player's progress in one monster book entry.
+struct FQvUserMonsterBookInfo
+{
+    INT BookID = 0;
+    INT Level = 0;
+    INT Count = 0;
+    INT MaxCount = 1;
+};
+
 class CORE_API User
 {
 public:
@@ -113,6 +123,9 @@ public:
     INT GetDecoyMasterID() const { return DecoyMasterID; }
     DOUBLE GetExpPercentRate() const { return ExpPercentRate; }
     INT GetUltimateSkillPoint() const { return UltimateSkillPoint; }
+    // The name the character is shown under in place of its own; empty for none.
+    void SetVirtualName(const FString& Text) { VirtualName = Text; }
+    const FString& GetVirtualName() const { return VirtualName; }
 
     INT ID = 0;
     FString Name;
@@ -222,5 +235,18 @@ public:
         Sex = InSex;
         OriginalClassID = InClass;
         PawnClassName = FString::Printf(TEXT("Pawn.Race%dSex%d"), InRace, InSex);
+    }
+    FString VirtualName;
+    // The player's monster book progress by entry, as the server sends it; null for an entry
+    // without progress.
+    TArray<FQvUserMonsterBookInfo> MonsterBookInfos;
+    const FQvUserMonsterBookInfo* GetUserMonsterBookInfo(INT BookID) const
+    {
+        for (const FQvUserMonsterBookInfo& Info : MonsterBookInfos)
+        {
+            if (Info.BookID == BookID)
+                return &Info;
+        }
+        return nullptr;
     }
 };

@@ -85,5 +85,5 @@ TEST_F(FGameDataTest, TheSampleTableLoadsCleanlyAndAMissingFileIsReported)
     EXPECT_FALSE(GQvGameData->GetLessThanMinuteFormat().IsEmpty());
 
     EXPECT_FALSE(GQvGameData->LoadSystemTexts(TEXT("/nonexistent/SystemText.tsv")));
-    EXPECT_TRUE(Log.Contains(TEXT("cannot read the system-text table /nonexistent/SystemText.tsv")));
+    EXPECT_TRUE(Log.Contains(TEXT("cannot read the table /nonexistent/SystemText.tsv")));
 }

@@ -1,0 +1,11 @@
+// NCGMData: the data that the GM windows show of a character being inspected, kept by the data manager. The data manager creates it with itself and deletes it in its Destroy;
+// it holds nothing yet: its data and operations come with the feature that fills it.
+#pragma once
+
+#include "Core.h"
+#include "Binding/ScriptClass.h"
+
+class PANDREL_API NCGMData : public UObject
+{
+    DECLARE_SCRIPT_CLASS(NCGMData, UObject)
+};

@@ -1,0 +1,3 @@
+#include "GameData/NAlterTimeManager.h"
+
+IMPLEMENT_SCRIPT_CLASS(NAlterTimeManager)

@@ -1,0 +1,3 @@
+#include "GameData/NCCooltimeManager.h"
+
+IMPLEMENT_SCRIPT_CLASS(NCCooltimeManager)

@@ -1,0 +1,3 @@
+#include "GameData/NCEventMatchData.h"
+
+IMPLEMENT_SCRIPT_CLASS(NCEventMatchData)

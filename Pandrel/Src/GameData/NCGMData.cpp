@@ -1,0 +1,3 @@
+#include "GameData/NCGMData.h"
+
+IMPLEMENT_SCRIPT_CLASS(NCGMData)

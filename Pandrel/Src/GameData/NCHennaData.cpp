@@ -1,0 +1,3 @@
+#include "GameData/NCHennaData.h"
+
+IMPLEMENT_SCRIPT_CLASS(NCHennaData)

@@ -1,0 +1,145 @@
+// The records of the game data's tables that FQvGameData keeps by id: quests, hunting zones,
+// actions, commands and the skills shown on the topping bar; and the contents records that the
+// UI converts for its scripts (monster book, event alarms, factions).
+#pragma once
+
+#include "Array.h"
+#include "CoreRecords.h"
+#include "CoreTypes.h"
+#include "String.h"
+
+// One quest at one level.
+struct FQvQuestData
+{
+    INT QuestID = 0;
+    INT Level = 0;
+    FString Name;
+    FString Description;
+    // Whether the quest window shows the count of the quest's items, and its journal.
+    INT bShowableItemNum = 0;
+    INT bShowableJournal = 0;
+};
+
+struct FQvHuntingZoneData
+{
+    INT ZoneID = 0;
+    FString Name;
+    INT Type = 0;
+    INT MinLevel = 0;
+    INT MaxLevel = 0;
+    FVector WorldLocation;
+    INT SearchZoneID = 0;
+    INT RegionID = 0;
+    INT NpcID = 0;
+    TArray<INT> QuestIDs;
+    INT InstantZoneID = 0;
+};
+
+// A basic or social action the player can place on the shortcut bar.
+struct FQvActionData
+{
+    INT ActionID = 0;
+    INT Type = 0;
+    FString Name;
+    FString IconName;
+    FString Description;
+    FString Command;
+};
+
+// A buff skill shown on the topping bar; the table holds several per skill id.
+struct FQvToppingSkillData
+{
+    INT SkillID = 0;
+    INT Level = 0;
+    INT SubLevel = 0;
+    INT ExtraValue = -1;
+    // Non-zero for the skills the bar shows before the player chooses any.
+    INT bDefault = 0;
+};
+
+// One monster book entry.
+struct FQvMonsterBookData
+{
+    WORD BookID = 0;
+    WORD SortOrder = 0;
+    INT NpcID = 0;
+    WORD NpcLevel = 0;
+    // Factors of the NPC's two reward values.
+    DOUBLE ExpFactor = 0.0;
+    DOUBLE SpFactor = 0.0;
+    TArray<INT> RewardItemIDs;
+    FString CardTexture;
+    FString CardPanel;
+    WORD HuntingZoneID = 0;
+    WORD FactionID = 0;
+    TArray<WORD> Values;
+    // Pairs that the UI shows the other way round.
+    struct FPair
+    {
+        INT First = 0;
+        INT Second = 0;
+    };
+    TArray<FPair> Pairs;
+    TArray<INT> Lists[5];
+    SWORD ViewX = 0;
+    SWORD ViewY = 0;
+    FLOAT ViewScale = 1.f;
+    INT ViewRot = 0;
+    INT ViewDist = 0;
+};
+
+// One event alarm: dates as YYMMDD (year from 2000) and times as HHMM decimal numbers.
+struct FQvEventAlarmData
+{
+    static constexpr INT DayCount = 7;
+
+    WORD EventID = 0;
+    WORD Value1 = 0;
+    FString Name;
+    FString Description;
+    INT StartDate = 0;
+    INT EndDate = 0;
+    INT StartTime = 0;
+    INT EndTime = 0;
+    INT Value2 = 0;
+    INT Value3 = 0;
+    INT DayValues[DayCount] = {};
+    FString Text;
+};
+
+// One level of a faction; its quest list holds pairs of quest id and quest level.
+struct FQvFactionLevelData
+{
+    static constexpr INT RewardCount = 5;
+
+    INT Level = 0;
+    FString IconTexture;
+    TArray<INT> QuestPairs;
+    FString RewardTitles[RewardCount];
+    FString RewardDescs[RewardCount];
+    INT RewardGroups[RewardCount] = {};
+};
+
+struct FQvFactionData
+{
+    INT FactionID = 0;
+    FString Name;
+    FString EmblemTexture;
+    FString EmblemBigTexture;
+    FString Description;
+    TArray<INT> NpcIDs;
+    TArray<INT> HuntingZoneIDs;
+    WORD RegionID = 0;
+    WORD MonsterBookUse = 0;
+    TArray<FQvFactionLevelData> Levels;
+};
+
+// The player's standing in one faction, as the server sends it.
+struct QvUserFactionInfo
+{
+    INT FactionID = 0;
+    INT Level = 0;
+    FLOAT PointRate = 0.f;
+    INT LevelLimited = 0;
+    INT RewardIcon = 0;
+};

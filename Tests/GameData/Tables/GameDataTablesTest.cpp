@@ -1,0 +1,149 @@
+// The engine stand-in's game-data tables read from their tab-separated files.
+#include "../GameDataTest.h"
+
+#include "DataDir.h"
+#include "Log.h"
+
+#include <string>
+
+using FGameDataTablesTest = FGameDataTest;
+
+TEST_F(FGameDataTablesTest, TheSampleFolderLoadsEveryTableWithoutAWarning)
+{
+    FLogCapture Log;
+    EXPECT_EQ(GQvGameData->LoadGameDataFolder(*(appDataDir() * TEXT("GameData"))), 11);
+    EXPECT_EQ(Log.Count(NAME_Warning), 0);
+
+    const FQvItemDataBase* Sword = GQvItemData->GetItemData(1);
+    ASSERT_NE(Sword, nullptr);
+    EXPECT_TEXT_EQ(Sword->Name, TEXT("Short Sword"));
+    EXPECT_EQ(Sword->ItemKind, QVITEM_Weapon);
+    EXPECT_EQ(Sword->PAttack, 8);
+    EXPECT_EQ(GQvGameData->GetSoulShotType(1835), 1);
+    EXPECT_EQ(GQvGameData->GetSoulShotType(1), -1);
+    const FQvMagicSkillData* Heal = GQvGameData->GetMSData(1011, 2, 0);
+    ASSERT_NE(Heal, nullptr);
+    EXPECT_TEXT_EQ(FString(Heal->GetName()), TEXT("Heal"));
+    EXPECT_FLOAT_EQ(Heal->HitTime, 5.f);
+    EXPECT_TEXT_EQ(GQvGameData->GetNpcName(30001), TEXT("Lector"));
+    EXPECT_TEXT_EQ(GQvGameData->GetQuestName(1, 2), TEXT("Letters of Love"));
+    EXPECT_TEXT_EQ(*GQvGameData->FindTableName(QVNAMES_Castle, 3), TEXT("Giran"));
+    EXPECT_TEXT_EQ(*GQvGameData->FindTableName(QVNAMES_ClassType, 11), TEXT("Human Wizard"));
+    ASSERT_NE(GQvGameData->GetHuntingZoneData(1), nullptr);
+    EXPECT_EQ(GQvGameData->GetHuntingZoneData(1)->QuestIDs, (TArray<INT>{1, 3}));
+    ASSERT_NE(GQvGameData->GetActionData(6), nullptr);
+    EXPECT_TEXT_EQ(GQvGameData->GetActionData(6)->Name, TEXT("Assist"));
+    EXPECT_EQ(GQvGameData->GetCommandType(TEXT("/ASSIST")), 11);
+    EXPECT_TEXT_EQ(FString(GQvGameData->GetCommandString(24)), TEXT("useskillforce"));
+    EXPECT_EQ(GQvGameData->GetToppingSkillTable().Num(), 5);
+    EXPECT_FALSE(GQvGameData->GetSystemString(140).IsEmpty());
+}
+
+TEST_F(FGameDataTablesTest, AMissingFileIsReportedAndTheOthersAreStillRead)
+{
+    FLogCapture Log;
+    EXPECT_EQ(GQvGameData->LoadGameDataFolder(TEXT("/nonexistent")), 0);
+    EXPECT_EQ(Log.Count(NAME_Warning), 11);
+    EXPECT_TRUE(Log.Contains(TEXT("cannot read the table /nonexistent/Items.tsv")));
+}
+
+// Each row is one table's text with a bad line between two good ones: the bad line is logged with
+// its number and skipped, the good ones are taken.
+struct FBadLineCase
+{
+    const char* Name;
+    INT (FQvGameData::*Import)(const FString&, const TCHAR*);
+    const char* Good1;
+    const char* Bad;
+    const char* Good2;
+};
+
+const FBadLineCase BadLineCases[] = {
+    {"item with a bad kind", &FQvGameData::ImportItemTable,
+     "1\tweapon\tA\t\ti\t\td\t0\t1\t7\t1\t0\t5\t0\t-1\t1\t2\t0\t0",
+     "2\tsword\tB\t\ti\t\td\t0\t1\t7\t1\t0\t5\t0\t-1\t1\t2\t0\t0",
+     "3\tetc\tC\t\ti\t\td\t0\t1\t0\t38\t2\t5\t9\t1\t0\t0\t0\t0"},
+    {"item with a weight past 16 bits", &FQvGameData::ImportItemTable,
+     "1\tarmor\tA\t\ti\t\td\t0\t1\t7\t1\t0\t5\t0\t-1\t1\t2\t0\t0",
+     "2\tarmor\tB\t\ti\t\td\t0\t70000\t7\t1\t0\t5\t0\t-1\t1\t2\t0\t0",
+     "3\tarmor\tC\t\ti\t\td\t0\t1\t7\t1\t0\t5\t0\t-1\t1\t2\t0\t0"},
+    {"item with a missing field", &FQvGameData::ImportItemTable,
+     "1\tetc\tA\t\ti\t\td\t0\t1\t0\t1\t0\t5\t0\t-1\t0\t0\t0\t0", "2\tetc\tB",
+     "3\tetc\tC\t\ti\t\td\t0\t1\t0\t1\t0\t5\t0\t-1\t0\t0\t0\t0"},
+    {"skill with a text hit time", &FQvGameData::ImportSkillTable,
+     "1\t1\t0\t0\tA\td\ti\t1\t0\t40\t1.5\t3\t0", "2\t1\t0\t0\tB\td\ti\t1\t0\t40\tfast\t3\t0",
+     "3\t1\t0\t0\tC\td\ti\t1\t0\t40\t.5\t3\t0\tE\tED"},
+    {"skill with a level past 255", &FQvGameData::ImportSkillTable, "1\t1\t0\t0\tA\td\ti\t1\t0\t40\t1\t3\t0",
+     "2\t256\t0\t0\tB\td\ti\t1\t0\t40\t1\t3\t0", "3\t1\t0\t0\tC\td\ti\t1\t0\t40\t1\t3\t0"},
+    {"NPC with a trailing comma in its properties", &FQvGameData::ImportNpcTable, "1\tA\t\t1\t1\t2.5\t1\t1,2",
+     "2\tB\t\t1\t1\t2.5\t1\t1,", "3\tC\tT\t1\t0"},
+    {"quest with a negative id", &FQvGameData::ImportQuestTable, "1\t1\tA\td", "-2\t1\tB\td", "3\t1\tC\td\t1\t0"},
+    {"castle with too many fields", &FQvGameData::ImportCastleTable, "1\tA", "2\tB\tx", "3\tC"},
+    {"class with a text id", &FQvGameData::ImportClassTable, "1\tA", "x\tB", "3\tC"},
+    {"zone with a two-value location", &FQvGameData::ImportHuntingZoneTable, "1\tA\t1\t1\t5\t1\t2\t3\t0\t0\t0\t\t0",
+     "2\tB\t1\t1\t5\t1\t2\t\t0\t0\t0\t\t0", "3\tC\t1\t1\t5\t-1.5\t2\t3\t0\t0\t0\t4,5\t0"},
+    {"action with an empty id", &FQvGameData::ImportActionTable, "1\t0\tA\ti\td", "\t0\tB\ti\td", "3\t0\tC\ti\td\t/c"},
+    {"command with an empty word", &FQvGameData::ImportCommandTable, "1\ta", "2\t", "3\tc"},
+    {"topping skill with a flag of 2", &FQvGameData::ImportToppingSkillTable, "1\t1\t0\t0\t1", "2\t1\t0\t0\t2",
+     "3\t1\t0\t0\t0"},
+};
+
+TEST_F(FGameDataTablesTest, AMalformedLineIsLoggedWithItsNumberAndSkipped)
+{
+    for (const FBadLineCase& Case : BadLineCases)
+    {
+        const std::string Text = std::string("# header\n") + Case.Good1 + "\r\n\n" + Case.Bad + "\n" + Case.Good2;
+        FLogCapture Log;
+        EXPECT_EQ((GQvGameData->*Case.Import)(FString::FromUtf8(Text.c_str()), TEXT("T.tsv")), 2) << Case.Name;
+        EXPECT_EQ(Log.Count(NAME_Warning), 1) << Case.Name;
+        EXPECT_TRUE(Log.Contains(TEXT("T.tsv line 4:"))) << Case.Name;
+        ClearGameDataTables();
+    }
+}
+
+TEST_F(FGameDataTablesTest, RowsKeepTheirValuesAndALaterRowReplacesAnEarlierOne)
+{
+    GQvGameData->ImportItemTable(TEXT("1463\tetc\tShot\tD\ticon\tpanel\tdesc\t1\t5\t0\t38\t2\t12\t10\t1\t0\t0\t0\t0\n"
+                                      "7\tweapon\tOld\t\ti\t\td\t0\t1\t7\t4\t0\t5\t0\t-1\t1\t2\t0\t0\n"
+                                      "7\tweapon\tNew\t\ti\t\td\t0\t1\t7\t4\t0\t9000000000\t0\t-1\t1\t2\t0\t0\n"),
+                                 TEXT("T.tsv"));
+    const FQvItemDataBase* Shot = GQvItemData->GetItemData(1463);
+    ASSERT_NE(Shot, nullptr);
+    EXPECT_TEXT_EQ(Shot->AdditionalName, TEXT("D"));
+    EXPECT_TEXT_EQ(Shot->IconPanel, TEXT("panel"));
+    EXPECT_EQ(Shot->EtcItemType, 38);
+    EXPECT_EQ(Shot->ConsumeType, 2);
+    EXPECT_EQ(Shot->SortOrder, 10);
+    EXPECT_EQ(Shot->SoulShotType, 1);
+    ASSERT_NE(GQvItemData->GetItemData(7), nullptr);
+    EXPECT_TEXT_EQ(GQvItemData->GetItemData(7)->Name, TEXT("New"));
+    EXPECT_EQ(GQvItemData->GetItemData(7)->WeaponType, 4);
+    EXPECT_EQ(GQvItemData->GetItemData(7)->ScriptDefaultPrice, 9000000000LL);
+    EXPECT_EQ(GQvItemData->GetRows().Num(), 2);
+
+    GQvGameData->ImportNpcTable(TEXT("5\tWolf\tPack\t3\t1\t68.5\t5\t1,65535\n"), TEXT("N.tsv"));
+    const FQvNpcData* Wolf = GQvGameData->GetNpcData(5);
+    ASSERT_NE(Wolf, nullptr);
+    EXPECT_TEXT_EQ(Wolf->Nick, TEXT("Pack"));
+    EXPECT_DOUBLE_EQ(Wolf->RewardExp, 68.5);
+    EXPECT_EQ(Wolf->Properties, (TArray<WORD>{1, 65535}));
+}
+
+TEST_F(FGameDataTablesTest, ARenamedCommandFreesItsOldWord)
+{
+    GQvGameData->ImportCommandTable(TEXT("5\tattack\n5\tstrike\n"), TEXT("C.tsv"));
+    EXPECT_EQ(GQvGameData->GetCommandType(TEXT("attack")), -1);
+    EXPECT_EQ(GQvGameData->GetCommandType(TEXT("\xFF0FStrike")), 5);
+    EXPECT_EQ(GQvGameData->GetCommandString(6), nullptr);
+}
+
+TEST_F(FGameDataTablesTest, ARowFoundStaysWhereItIsWhileRowsAreAddedOrReplaced)
+{
+    GQvItemData->SetItemData(1, ItemRow(TEXT("First")));
+    const FQvItemDataBase* First = GQvItemData->GetItemData(1);
+    for (INT ClassID = 2; ClassID < 200; ++ClassID)
+        GQvItemData->SetItemData(ClassID, ItemRow(TEXT("More")));
+    GQvItemData->SetItemData(1, ItemRow(TEXT("Replaced")));
+    EXPECT_EQ(GQvItemData->GetItemData(1), First);
+    EXPECT_TEXT_EQ(First->Name, TEXT("Replaced"));
+}
