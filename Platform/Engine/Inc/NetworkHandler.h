@@ -52,6 +52,11 @@ public:
     // RequestMultiSellChoose under its own name.
     INT RequestWithStack(const TCHAR* Operation, const QvParamStack& Stack);
     INT RequestLinkedItemInfo(const QvParamStack& Stack) { return RequestWithStack(TEXT("RequestLinkedItemInfo"), Stack); }
+    // The pet window's requests.
+    INT RequestChangePetName(const FString& Name) { return Record(TEXT("RequestChangePetName"), {Name}); }
+    INT RequestGetItemFromPet(const QvParamStack& Stack) { return RequestWithStack(TEXT("RequestGetItemFromPet"), Stack); }
+    INT RequestGiveItemToPet(const QvParamStack& Stack) { return RequestWithStack(TEXT("RequestGiveItemToPet"), Stack); }
+    INT RequestPetUseItem(INT ItemServerID) { return Record(TEXT("RequestPetUseItem"), {appItoa(ItemServerID)}); }
 
     // A client packet, by the network operation of its type: the packet writes its body into a
     // buffer of PacketCapacity bytes; the body is recorded with the request. Write's result.
