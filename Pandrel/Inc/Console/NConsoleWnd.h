@@ -945,6 +945,15 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void DeleteSummonInfo(INT ServerID);
     // The player controller's own pawn hiding; nothing without a controller.
     void HideMyPawn(INT bHide);
+    // Engine accessors (Handlers/World): the difference later minus earlier in seconds; the user
+    // record of a name (null for a name the engine does not know); the player controller's
+    // location, (0, 0, 0) without one; the first viewport's input object; the engine's answer for
+    // the player's own world id (0 without an engine).
+    FLOAT GetDiffTime(INT Later, INT Earlier);
+    User* GetUserDataInfo(const TCHAR* Name);
+    FVector GetCameraPosition();
+    UInput* GetInputPointer();
+    INT GetMyWorldID();
     // Requests of the pet window, forwarded to the engine's network object unchecked.
     void RequestChangePetName(const TCHAR* Name);
     void RequestGetItemFromPet(QvParamStack& Stack);

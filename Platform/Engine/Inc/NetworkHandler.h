@@ -52,6 +52,9 @@ public:
     // RequestMultiSellChoose under its own name.
     INT RequestWithStack(const TCHAR* Operation, const QvParamStack& Stack);
     INT RequestLinkedItemInfo(const QvParamStack& Stack) { return RequestWithStack(TEXT("RequestLinkedItemInfo"), Stack); }
+    // The player's own world id (a test sets it); not recorded.
+    INT GetMyWorldID() const { return MyWorldID; }
+    INT MyWorldID = 0;
     // The pet window's requests.
     INT RequestChangePetName(const FString& Name) { return Record(TEXT("RequestChangePetName"), {Name}); }
     INT RequestGetItemFromPet(const QvParamStack& Stack) { return RequestWithStack(TEXT("RequestGetItemFromPet"), Stack); }
