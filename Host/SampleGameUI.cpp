@@ -280,8 +280,8 @@ extern "C" __attribute__((visibility("default"))) int PandrelSampleUI_LoadGame(c
     return 0;
 }
 
-// After the console started: the sample windows of no state step aside, and without a scripted
-// login the game server accepts the game start at once.
+// After the console started: without a scripted login the other sample windows step aside and
+// the game server accepts the game start at once.
 extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_StartGame(int bAfterLogin)
 {
     if (!GConsoleWnd)

@@ -212,8 +212,8 @@ void RunSampleLoginStep(const FSampleLoginStep& Step)
 }
 }
 
-// The login and game screens stand alone: the sample windows of the definition that belong to no
-// UI state step aside for good.
+// The login and game screens stand alone: the sample windows of the definition step aside for good,
+// all but the game state's own "SampleWnd", which shows the player's status in a scripted game.
 void HideSampleWindows()
 {
     NCConsole* Root = GConsoleWnd ? GConsoleWnd->GetConsole() : nullptr;

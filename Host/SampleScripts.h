@@ -7,6 +7,6 @@ class UClass;
 // with the sizes of their parameters.
 void DeclareQuietSampleEvents(UClass* Script);
 
-// Hides, for good, the sample windows that belong to no UI state (the login and game screens stand
-// alone).
+// Hides, for good, the sample windows of the definition but "SampleWnd" of the game state (the
+// login and game screens stand alone).
 void HideSampleWindows();
