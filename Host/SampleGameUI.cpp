@@ -232,6 +232,21 @@ void RunGameStep(const FGameStep& Step)
     }
 }
 
+// The arguments of the login requests that carry a password.
+bool IsSecretArgument(const FString& Operation, INT Index)
+{
+    const std::pair<const TCHAR*, INT> Secrets[] = {{TEXT("RequestAuthLogin"), 1},
+                                                    {TEXT("RequestSecondaryAuthCreateOrModify"), 1},
+                                                    {TEXT("RequestSecondaryAuthCreateOrModify"), 2},
+                                                    {TEXT("RequestSecondaryAuthVerify"), 0}};
+    for (const auto& [Name, Secret] : Secrets)
+    {
+        if (Operation.Equals(Name) && Index == Secret)
+            return true;
+    }
+    return false;
+}
+
 // "SampleWnd" listens to the player's information updates and writes the player's status in its
 // greeting line.
 struct FGameEventParms
@@ -303,7 +318,8 @@ extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_PlayGame(
     }
 }
 
-// The requests the UI sent through the engine's network object, one line each.
+// The requests the UI sent through the engine's network object, one line each; passwords are
+// shown as "***".
 extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_PrintGameRequests()
 {
     UGameEngine* Engine = GConsoleWnd ? GConsoleWnd->GetEngine() : nullptr;
@@ -312,8 +328,11 @@ extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_PrintGame
     for (const FNetworkRequest& Request : Engine->GetNetworkHandler()->GetRequests())
     {
         std::string Line = "pandrel-host: request " + Request.Operation.ToUtf8();
-        for (const FString& Argument : Request.Arguments)
-            Line += " " + Argument.ToUtf8();
+        for (INT Index = 0; Index < Request.Arguments.Num(); ++Index)
+        {
+            const bool bSecret = IsSecretArgument(Request.Operation, Index);
+            Line += " " + (bSecret ? std::string("***") : Request.Arguments[Index].ToUtf8());
+        }
         std::printf("%s\n", Line.c_str());
     }
 }
