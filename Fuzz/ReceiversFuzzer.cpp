@@ -16,9 +16,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <unistd.h>
 
 namespace
 {
@@ -49,19 +46,12 @@ private:
     size_t At = 0;
 };
 
-// The console the receivers belong to, in a scratch folder; made once, it lives as long as the
-// process.
+// The console the receivers belong to; made once, it lives as long as the process.
 NConsoleWnd* StartConsole()
 {
     static UGameEngine Engine;
     static int GameWindow;
     GLog->bEchoToStderr = 0;
-    const std::filesystem::path Folder =
-        std::filesystem::temp_directory_path() / ("pandrel-fuzz-receivers-" + std::to_string(getpid()));
-    std::filesystem::create_directories(Folder);
-    std::filesystem::current_path(Folder);
-    std::atexit([] { std::filesystem::remove_all(std::filesystem::temp_directory_path() /
-                                                 ("pandrel-fuzz-receivers-" + std::to_string(getpid()))); });
     Engine.OpenViewport(reinterpret_cast<HWND>(&GameWindow), GSEKScreenX, GSEKScreenY);
     NConsoleWnd* Console = ConstructHostConsole(Engine);
     Console->Init(&Engine);
