@@ -27,6 +27,7 @@
 #include "Window/NCConsole.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Window/NWndUtil.h"
+#include "SampleScripts.h"
 
 #include <cstdio>
 #include <fstream>
@@ -104,20 +105,6 @@ TWindow* AddSampleLoginWnd(const TCHAR* ClassName, FLOAT Width, FLOAT Height, co
     Window->AddWindowStyle(NCWS_ShownByDefault);
     NConsoleWnd::RegisterUIState(Window, State);
     return Window;
-}
-
-// The login screens stand alone: the sample windows of the definition step aside for good.
-void HideSampleWindows()
-{
-    NCConsole* Root = GConsoleWnd ? GConsoleWnd->GetConsole() : nullptr;
-    for (NCChildNode* Node = Root ? Root->GetChildHead() : nullptr; Node; Node = Node->Next)
-    {
-        NCWindowBase* Window = Node->Handle->Window;
-        if (!Window->IsXMLWnd())
-            continue;
-        Window->RemoveWindowStyle(NCWS_ShownByDefault);
-        Window->HideWindow();
-    }
 }
 
 // A click in the middle of the named server's row of the list.
@@ -223,6 +210,22 @@ void RunSampleLoginStep(const FSampleLoginStep& Step)
     else if (Step.Command == "characters")
         DeliverSampleCharacters();
 }
+}
+
+// The login and game screens stand alone: the sample windows of the definition step aside for good,
+// all but the game state's own "SampleWnd", which shows the player's status in a scripted game.
+void HideSampleWindows()
+{
+    NCConsole* Root = GConsoleWnd ? GConsoleWnd->GetConsole() : nullptr;
+    for (NCChildNode* Node = Root ? Root->GetChildHead() : nullptr; Node; Node = Node->Next)
+    {
+        NCWindowBase* Window = Node->Handle->Window;
+        const NCWnd* Named = Cast<NCWnd>(Window);
+        if (!Window->IsXMLWnd() || (Named && Named->GetWindowName() == TEXT("SampleWnd")))
+            continue;
+        Window->RemoveWindowStyle(NCWS_ShownByDefault);
+        Window->HideWindow();
+    }
 }
 
 // Reads the script and puts the login windows up; 0, with the reason, when the file cannot be read.

@@ -194,18 +194,14 @@ void DeclareResultScript()
     DeclareQuietSampleEvents(Script);
 }
 
-// The scripts that the two "GamingState" documents name: the host never enters that state, so
-// their windows are never made and the scripts do nothing; they exist so that the loader finds
-// every script class the documents name.
+// The script of the other "GamingState" document: it does nothing. (That of "SampleWnd" shows
+// the player's status in a scripted game, SampleGameUI.cpp.)
 void DeclareGamingStateScripts()
 {
-    for (const TCHAR* Name : {TEXT("SampleWnd"), TEXT("SampleOptionWnd")})
-    {
-        UClass* Script = UClass::DeclareScriptClass(ScriptPackage, Name, UUIScript::StaticClass());
-        Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0);
-        Script->DeclareScriptFunction(TEXT("OnClickButton"), sizeof(FClickButtonParms));
-        DeclareQuietSampleEvents(Script);
-    }
+    UClass* Script = UClass::DeclareScriptClass(ScriptPackage, TEXT("SampleOptionWnd"), UUIScript::StaticClass());
+    Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0);
+    Script->DeclareScriptFunction(TEXT("OnClickButton"), sizeof(FClickButtonParms));
+    DeclareQuietSampleEvents(Script);
 }
 
 // Registered when the library loads, as the module registers its own classes.

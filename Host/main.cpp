@@ -8,10 +8,12 @@
 // be written as a PNG file.
 //
 //     pandrel-host [--frames N] [--frame-time SECONDS | --real-time] [--size WxH]
-//                  [--input FILE] [--screenshot FILE.png] [--language N] [--login FILE]
+//                  [--input FILE] [--screenshot FILE.png] [--language N] [--login FILE] [--game FILE]
 //
 // With --login the sample UI library puts up the native login windows and plays the login
-// server's replies from the file (Host/SampleLoginUI.cpp).
+// server's replies from the file (Host/SampleLoginUI.cpp); with --game it plays the game server's
+// messages as calls of the console's receivers and prints the requests the UI sent
+// (Host/SampleGameUI.cpp).
 #include "Core.h"
 #include "Engine.h"
 #include "ConsoleInterface.h"
@@ -36,6 +38,10 @@ constexpr const char* CacheCheckEntry = "PandrelSampleUI_CheckDefinitionCache";
 constexpr const char* LoginStartEntry = "PandrelSampleUI_StartLogin";
 constexpr const char* LoginPlayEntry = "PandrelSampleUI_PlayLogin";
 constexpr const char* LoginPaintWorldEntry = "PandrelSampleUI_PaintLoginWorld";
+constexpr const char* GameLoadEntry = "PandrelSampleUI_LoadGame";
+constexpr const char* GameStartEntry = "PandrelSampleUI_StartGame";
+constexpr const char* GamePlayEntry = "PandrelSampleUI_PlayGame";
+constexpr const char* GameRequestsEntry = "PandrelSampleUI_PrintGameRequests";
 constexpr const TCHAR* SystemFolderName = TEXT("System");
 constexpr const TCHAR* GameDataFolder = TEXT("GameData");
 constexpr const TCHAR* ConsoleClassPath = TEXT("Pandrel.ConsoleWnd");
@@ -71,6 +77,8 @@ struct FHostOptions
     int Language = EnglishLanguage;
     // The scripted login's replies; empty for none.
     std::string LoginPath;
+    // The scripted game's server messages; empty for none.
+    std::string GamePath;
 };
 
 // The sample UI library, and its player of the scripted login while one runs.
@@ -78,6 +86,8 @@ void* GSampleUILibrary = nullptr;
 void (*GPlayLogin)(int Frame) = nullptr;
 // The world of the scripted login behind the UI (the lobby's characters); null without one.
 void (*GPaintLoginWorld)(UCanvas* Canvas) = nullptr;
+// The player of the scripted game's messages while one runs.
+void (*GPlayGame)(int Frame) = nullptr;
 
 struct FRunStats
 {
@@ -97,7 +107,8 @@ double SecondsSince(FClock::time_point Start)
 void PrintUsage()
 {
     std::fprintf(stderr, "usage: pandrel-host [--frames N] [--frame-time SECONDS | --real-time] [--size WxH]\n"
-                         "                    [--input FILE] [--screenshot FILE.png] [--language N] [--login FILE]\n");
+                         "                    [--input FILE] [--screenshot FILE.png] [--language N] [--login FILE]\n"
+                         "                    [--game FILE]\n");
 }
 
 // Parses a whole decimal number or fraction within [Min, Max]; false for anything else.
@@ -145,6 +156,8 @@ bool ParseOptions(int Argc, char** Argv, FHostOptions& Options)
             Options.Language = int(Value);
         else if (Arg == "--login" && bHasValue)
             Options.LoginPath = std::filesystem::absolute(Argv[++Index]).string();
+        else if (Arg == "--game" && bHasValue)
+            Options.GamePath = std::filesystem::absolute(Argv[++Index]).string();
         else if (Arg == "--screenshot" && bHasValue)
             Options.ScreenshotPath = std::filesystem::absolute(Argv[++Index]).string();
         else
@@ -290,6 +303,8 @@ void RunFrames(UQvConsoleWnd* Console, UViewport* Viewport, const FHostOptions& 
         LastFrame = Start;
         if (GPlayLogin)
             GPlayLogin(Frame);
+        if (GPlayGame)
+            GPlayGame(Frame);
         Input.Apply(Frame, Console, Viewport);
         Console->PostProcessMessage();
         Console->Tick(FLOAT(Delta));
@@ -341,6 +356,41 @@ bool StartLogin(const FHostOptions& Options)
     return Start && GPlayLogin && Start(Options.LoginPath.c_str());
 }
 
+// Reads and checks the game script before the console starts; false, with the file and line of
+// the first bad line said, when it is not right.
+bool LoadGame(const FHostOptions& Options)
+{
+    if (Options.GamePath.empty())
+        return true;
+    auto* Load = reinterpret_cast<int (*)(const char*, char*, int)>(dlsym(GSampleUILibrary, GameLoadEntry));
+    char Error[1024] = "the sample UI library cannot play a game";
+    if (Load && Load(Options.GamePath.c_str(), Error, sizeof(Error)))
+    {
+        GPlayGame = reinterpret_cast<void (*)(int)>(dlsym(GSampleUILibrary, GamePlayEntry));
+        return GPlayGame != nullptr;
+    }
+    std::fprintf(stderr, "pandrel-host: %s\n", Error);
+    return false;
+}
+
+// Enters the game (unless a scripted login leads there); false when the library cannot.
+bool StartGame(const FHostOptions& Options)
+{
+    if (Options.GamePath.empty())
+        return true;
+    auto* Start = reinterpret_cast<void (*)(int)>(dlsym(GSampleUILibrary, GameStartEntry));
+    if (Start)
+        Start(!Options.LoginPath.empty());
+    return Start != nullptr;
+}
+
+void PrintGameRequests(const FHostOptions& Options)
+{
+    auto* Print = reinterpret_cast<void (*)()>(dlsym(GSampleUILibrary, GameRequestsEntry));
+    if (!Options.GamePath.empty() && Print)
+        Print();
+}
+
 int Run(const FHostOptions& Options)
 {
     FInputScript Input;
@@ -354,6 +404,8 @@ int Run(const FHostOptions& Options)
         std::fprintf(stderr, "pandrel-host: input after frame %d is not applied\n", Options.Frames - 1);
     if (!LoadLibrary(ModuleFileName) || !EnterSystemFolder() || !LoadSampleUI())
         return 1;
+    if (!LoadGame(Options))
+        return 2;
     // The loader's messages say whether the definition came from the cache or the documents.
     GQvShowUIScriptDebugInfo = 1;
     GLanguageType = Options.Language;
@@ -378,17 +430,19 @@ int Run(const FHostOptions& Options)
 
     FRunStats Stats;
     FObjectCapture Capture;
-    const int Started = Console->Init(&Engine) && StartLogin(Options);
+    const int Started = Console->Init(&Engine) && StartLogin(Options) && StartGame(Options);
     // The client starts on the login screen: its UI state takes effect in the first frame. The
     // sample windows belong to no state, so they stay as their scripts show them. A scripted
-    // login enters the state itself.
-    if (Started && Options.LoginPath.empty())
+    // login or game enters its state itself.
+    if (Started && Options.LoginPath.empty() && Options.GamePath.empty())
         Console->SetUIState(TEXT("LoginState"), 0);
     Stats.ScriptEvents = CountScriptEvents(Capture);
     Stats.Windows = CountLiveWindows();
     if (Started)
         RunFrames(Console, Viewport, Options, Input, Capture, Stats);
     const bool bWritten = !Started || WriteScreenshot(Options, Viewport->GetCanvas());
+    if (Started)
+        PrintGameRequests(Options);
     DestroyObject(Console);
     Engine.GetFontManager()->Clean();
     DestroyObject(BitmapFont);

@@ -74,7 +74,7 @@ protected:
             Console->ConditionalDestroy();
             delete Console;
         }
-        Scripts.DeleteAll();
+        Recorder.DeleteListeners();
         appDestroyAllSingletons();
         appResetHostGlobals();
         ClearGameDataTables();
@@ -91,8 +91,7 @@ protected:
 
     UGameEngine Engine;
     NConsoleWnd* Console = nullptr;
-    FTestScripts Scripts;
-    FUIEventRecorder Recorder{Scripts};
+    FUIEventRecorder Recorder;
 
 private:
     static inline int GameWindow = 0;

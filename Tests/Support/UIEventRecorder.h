@@ -1,6 +1,6 @@
-// Records the numbered UI events that reach the script windows: a listener script object takes
-// the events it is registered for and notes each (id, parameter text) in the recorder that lives.
-// Needs a started console (events are dropped before); the scripts go with the FTestScripts.
+// A recorder of the UI events that reach the script UI: a listener script registered for the
+// events a test names notes each one (id, parameter text as raised) in the order they were raised.
+// Needs a started console (events are dropped before); the listener scripts live with the recorder.
 #pragma once
 
 #include "TestScripts.h"
@@ -16,8 +16,12 @@ struct FRecordedUIEvent
 class FUIEventRecorder
 {
 public:
-    explicit FUIEventRecorder(FTestScripts& InScripts) : Scripts(InScripts) { Current() = this; }
-    ~FUIEventRecorder() { Current() = nullptr; }
+    FUIEventRecorder() { Current() = this; }
+    ~FUIEventRecorder()
+    {
+        Scripts.DeleteAll();
+        Current() = nullptr;
+    }
     FUIEventRecorder(const FUIEventRecorder&) = delete;
     FUIEventRecorder& operator=(const FUIEventRecorder&) = delete;
 
@@ -44,34 +48,62 @@ public:
     }
     INT Count(INT EventID) const { return Params(EventID).Num(); }
 
+    // Every recorded event as "ID PARAMETERS", the delimiter character shown as "|".
+    TArray<FString> Lines() const
+    {
+        TArray<FString> Found;
+        for (const FRecordedUIEvent& Event : Events)
+        {
+            FString Line = FString::Printf(TEXT("%d"), Event.EventID);
+            if (!Event.Param.IsEmpty())
+                Line += FString(TEXT(" ")) + Readable(Event.Param);
+            Found.AddItem(Line);
+        }
+        return Found;
+    }
+    void Clear() { Events.Empty(); }
+    // For fixtures that must delete the listeners before the console's singletons go.
+    void DeleteListeners() { Scripts.DeleteAll(); }
+
     TArray<FRecordedUIEvent> Events;
 
 private:
+    struct FParms
+    {
+        INT EventID;
+        FString Param;
+    };
+
     static FUIEventRecorder*& Current()
     {
         static FUIEventRecorder* Recorder = nullptr;
         return Recorder;
     }
 
+    static FString Readable(FString Param)
+    {
+        for (INT Index = 0; Index < Param.Len(); ++Index)
+        {
+            if (Param[Index] == 0x7F)
+                Param[Index] = TEXT('|');
+        }
+        return Param;
+    }
+
     static UClass* ListenerClass()
     {
         static UClass* Class = [] {
-            UClass* Declared = UClass::DeclareScriptClass(TEXT("Interface"), TEXT("RecordingEventListener"),
-                                                          UUIScript::StaticClass());
-            struct FParms
-            {
-                INT EventID;
-                FString Param;
-            };
+            UClass* Declared =
+                UClass::DeclareScriptClass(TEXT("Interface"), TEXT("RecordingEventListener"), UUIScript::StaticClass());
             Declared->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FParms), [](UObject*, void* Parms) {
-                const auto* Block = static_cast<FParms*>(Parms);
+                const auto& Block = ParmsAs<FParms>(Parms);
                 if (Current())
-                    Current()->Events.AddItem(FRecordedUIEvent{Block->EventID, Block->Param});
+                    Current()->Events.AddItem(FRecordedUIEvent{Block.EventID, Block.Param});
             });
             return Declared;
         }();
         return Class;
     }
 
-    FTestScripts& Scripts;
+    FTestScripts Scripts;
 };

@@ -42,7 +42,9 @@ class NCWindowBase;
 class NCWnd;
 class NCXMLChatManager;
 class QvWordWrapperWnd;
-struct SummonPetInfoStore;
+struct ConsoleInfoCache;
+struct PetInfo;
+struct SummonInfo;
 class NPersonalConnectionDataManager;
 class UCanvas;
 class UGameEngine;
@@ -645,9 +647,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     User* GetUserDataInfo(INT ObjectID);
     User* GetPlayerInfo();
     User* GetSelectedUser();
-    // These come with the player's pawn, the chat entry, the game data caches and the contents
-    // handlers; they have nothing to do yet.
-    void HideMyPawn(INT) {}
+    // These come with the chat entry, the game data caches and the contents handlers; they have
+    // nothing to do yet.
     void ApplyChatEntryMode() {}
     void OnTrainingRoomStateCheck() {}
     void InitializeOlyimpiadUserInfo() {}
@@ -912,11 +913,58 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // no such skill.
     static INT GetDeBuffType(INT SkillID, INT Level, INT SubLevel);
     FString GetQuestName(INT QuestID, INT Level);
-    // Made by Initialize: the Thai word-wrap tool window (in that mode only), the pet and summon
+    // Made by Initialize: the Thai word-wrap tool window (in that mode only), the cache of server
     // information, the castles' morality values by castle id.
     QvWordWrapperWnd* GetWordWrapperWnd() const { return m_pWordWrapperWnd; }
-    SummonPetInfoStore* GetSummonPetInfo() const { return m_pSummonPetInfo; }
+    ConsoleInfoCache* GetInfoCache() const { return m_pInfoCache; }
     TMap<INT, INT>* GetCastleMoralityMap() const { return m_pCastleMoralityMap; }
+
+    // World objects, the player's pet and summons (Handlers/World). Servant kinds: 1 summon, 2 pet.
+    // A dismissed pet (2) keeps its record with server id -1 and closes its windows; a summon
+    // loses its record, and the summon windows close with the last one.
+    void DeleteServant(INT Kind, INT ServerID);
+    void ShowPetStatusWnd(INT Kind, INT ServerID);
+    void ShowPetPartyWnd(INT Kind);
+    void HidePetWnd(INT Kind);
+    void ShowPetNameBtn(INT bShow);
+    void ReceivePetStatusInfo(INT Unused);
+    void ReceiveSummonStatusInfo(QvParamStack& Stack);
+    void SetSummonRemainTime(INT RemainTime, INT MaxTime);
+    INT IsPet(INT ServerID);
+    INT IsSummon(INT ServerID);
+    void OnFlightTransform(INT bFly);
+    // The pet record; null while the cache does not exist.
+    PetInfo* GetPetInfo();
+    // The summon record of the id, made when there is none; null while the cache does not exist.
+    SummonInfo* AddSummonInfo(INT ServerID);
+    SummonInfo* GetSummonInfo(INT ServerID);
+    void SetSummonPoint(INT First, INT Second);
+    // Leaves the outputs as they are while the cache does not exist.
+    void GetSummonPoint(INT& First, INT& Second);
+    void DeleteAllSummonInfo();
+    TMap<INT, SummonInfo*>* GetSummonInfoMap();
+    UBOOL IsHavePet();
+    void SetSummonInfo(INT ServerID, INT Kind, INT ServerIDValue, INT A, INT B, INT C);
+    INT GetSummonNum();
+    void SetPetInfo(INT Kind, INT ServerID, INT A, INT B, INT C);
+    // Frees the summon's record and raises 1132; nothing for an unknown id.
+    void DeleteSummonInfo(INT ServerID);
+    // The player controller's own pawn hiding; nothing without a controller.
+    void HideMyPawn(INT bHide);
+    // Engine accessors (Handlers/World): the difference later minus earlier in seconds; the user
+    // record of a name (null for a name the engine does not know); the player controller's
+    // location, (0, 0, 0) without one; the first viewport's input object; the engine's answer for
+    // the player's own world id (0 without an engine).
+    FLOAT GetDiffTime(INT Later, INT Earlier);
+    User* GetUserDataInfo(const TCHAR* Name);
+    FVector GetCameraPosition();
+    UInput* GetInputPointer();
+    INT GetMyWorldID();
+    // Requests of the pet window, forwarded to the engine's network object unchecked.
+    void RequestChangePetName(const TCHAR* Name);
+    void RequestGetItemFromPet(QvParamStack& Stack);
+    void RequestGiveItemToPet(QvParamStack& Stack);
+    void RequestPetUseItem(INT ItemServerID);
 
 private:
     // The cursor over a character (UpdateContextCursor).
@@ -1031,7 +1079,7 @@ private:
     FLOAT m_fSubstituteExchangeTime = -1.f;
     TArray<NCWnd*> m_CharacterViewportWnds;
     QvWordWrapperWnd* m_pWordWrapperWnd = nullptr;
-    SummonPetInfoStore* m_pSummonPetInfo = nullptr;
+    ConsoleInfoCache* m_pInfoCache = nullptr;
     TMap<INT, INT>* m_pCastleMoralityMap = nullptr;
     void CreateWordWrapperWnd();
     void DestroyWordWrapperWnd();

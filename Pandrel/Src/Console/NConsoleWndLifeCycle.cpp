@@ -24,7 +24,7 @@
 #include "Handlers/NPersonalConnectionDataManager.h"
 #include "GameData/UIDataManager.h"
 #include "Loader/XMLUIManager.h"
-#include "Handlers/SummonPetInfoStore.h"
+#include "Handlers/ConsoleInfoCache.h"
 #include "Tools/NCPawnViewerWnd.h"
 #include "Html/QvWordWrapperWnd.h"
 
@@ -63,7 +63,7 @@ INT NConsoleWnd::Initialize(HWND Window)
     SetState(QCS_Login);
     SetEnvTypeByState(QCS_Login);
     EnterFirstUIState();
-    m_pSummonPetInfo = new SummonPetInfoStore;
+    m_pInfoCache = new ConsoleInfoCache;
     UpdateJoypadStatus();
     m_bInitialized = 1;
     m_pCastleMoralityMap = new TMap<INT, INT>;
@@ -267,6 +267,6 @@ void NConsoleWnd::DeleteManagers()
     DeleteAndClear(m_pTimeMeasureManager);
     DeleteAndClear(m_pChatManager);
     DeleteAndClear(m_pChatChannelManager);
-    DeleteAndClear(m_pSummonPetInfo);
+    DeleteAndClear(m_pInfoCache);
     DeleteAndClear(m_pCastleMoralityMap);
 }

@@ -52,6 +52,14 @@ public:
     // RequestMultiSellChoose under its own name.
     INT RequestWithStack(const TCHAR* Operation, const QvParamStack& Stack);
     INT RequestLinkedItemInfo(const QvParamStack& Stack) { return RequestWithStack(TEXT("RequestLinkedItemInfo"), Stack); }
+    // The player's own world id (a test sets it); not recorded.
+    INT GetMyWorldID() const { return MyWorldID; }
+    INT MyWorldID = 0;
+    // The pet window's requests.
+    INT RequestChangePetName(const FString& Name) { return Record(TEXT("RequestChangePetName"), {Name}); }
+    INT RequestGetItemFromPet(const QvParamStack& Stack) { return RequestWithStack(TEXT("RequestGetItemFromPet"), Stack); }
+    INT RequestGiveItemToPet(const QvParamStack& Stack) { return RequestWithStack(TEXT("RequestGiveItemToPet"), Stack); }
+    INT RequestPetUseItem(INT ItemServerID) { return Record(TEXT("RequestPetUseItem"), {appItoa(ItemServerID)}); }
 
     // A client packet, by the network operation of its type: the packet writes its body into a
     // buffer of PacketCapacity bytes; the body is recorded with the request. Write's result.

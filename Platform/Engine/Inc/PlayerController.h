@@ -38,6 +38,9 @@ public:
     APawn* PickedActor = nullptr;
     // The viewport the controller plays in; null for none. Not owned.
     UViewport* Player = nullptr;
+    // The controller's own hiding of its pawn (observer modes): the last value asked.
+    void HideMyPawn(INT bHide) { bPawnHidden = bHide; }
+    INT bPawnHidden = 0;
 
     // The lobby map's scene events, each kept as a line: "TriggerEvent <name> <with instigator>"
     // and "NextSceneEvent <first> <second> <value>".

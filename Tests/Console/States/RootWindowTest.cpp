@@ -10,7 +10,7 @@
 #include "Console/NCOptionManager.h"
 #include "Handlers/NCShortCutItem.h"
 #include "Handlers/NCShortcutItemManager.h"
-#include "Handlers/SummonPetInfoStore.h"
+#include "Handlers/ConsoleInfoCache.h"
 #include "ItemWindows/NCShortcutItemWnd.h"
 #include "Tools/NCPawnViewerWnd.h"
 #include "Tools/NCWindowDebugInfoWnd.h"
@@ -426,8 +426,8 @@ TEST_F(RootWindowTest, ThePawnViewerWindowsWaitHiddenForTheirStateOutsideTheTool
 
 TEST_F(RootWindowTest, StartUpMakesTheDragTextureThePetStoreTheCastleMapAndInThaiModeTheWordWrapWindow)
 {
-    ASSERT_NE(Console->GetSummonPetInfo(), nullptr);
-    EXPECT_EQ(Console->GetSummonPetInfo()->IsPet(0), 0);
+    ASSERT_NE(Console->GetInfoCache(), nullptr);
+    EXPECT_EQ(Console->IsPet(0), 0);
     ASSERT_NE(Console->GetCastleMoralityMap(), nullptr);
     EXPECT_EQ(Console->GetCastleMoralityMap()->Num(), 0);
     EXPECT_EQ(Console->GetWordWrapperWnd(), nullptr);

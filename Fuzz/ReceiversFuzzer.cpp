@@ -1,0 +1,87 @@
+// Plays random server messages to every console receiver registered so far, as the engine calls
+// them: each message is a receiver and a parameter stack of random numbers and texts, short,
+// overlong or of the wrong kinds. A receiver must read no further than its stack and survive.
+//
+// Input: messages one after another. A message is a byte choosing the receiver (its index among
+// the registered ones, modulo their number), a byte giving how many values follow, then each
+// value: a byte whose lowest bit chooses a number (the next 8 bytes, little-endian) or a text (a
+// length byte, then that many bytes of UTF-8). Whatever the input cuts short is left out.
+#include "Core.h"
+#include "../Tests/Support/HostConsole.h"
+
+#include "GameEngine.h"
+#include "Console/NConsoleWnd.h"
+#include "Handlers/ConsoleInfoCache.h"
+#include "Handlers/NCReceiverRegistry.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace
+{
+class FFuzzInput
+{
+public:
+    FFuzzInput(const uint8_t* InData, size_t InSize) : Data(InData), Size(InSize) {}
+    bool AtEnd() const { return At >= Size; }
+    uint8_t Byte() { return At < Size ? Data[At++] : 0; }
+    SQWORD Number()
+    {
+        QWORD Value = 0;
+        for (int Shift = 0; Shift < 64; Shift += 8)
+            Value |= QWORD(Byte()) << Shift;
+        return static_cast<SQWORD>(Value);
+    }
+    std::string Bytes(size_t Count)
+    {
+        const size_t Taken = std::min(Count, Size - std::min(At, Size));
+        std::string Text(reinterpret_cast<const char*>(Data + At), Taken);
+        At += Taken;
+        return Text;
+    }
+
+private:
+    const uint8_t* Data;
+    size_t Size;
+    size_t At = 0;
+};
+
+// The console the receivers belong to; made once, it lives as long as the process.
+NConsoleWnd* StartConsole()
+{
+    static UGameEngine Engine;
+    static int GameWindow;
+    GLog->bEchoToStderr = 0;
+    Engine.OpenViewport(reinterpret_cast<HWND>(&GameWindow), GSEKScreenX, GSEKScreenY);
+    NConsoleWnd* Console = ConstructHostConsole(Engine);
+    Console->Init(&Engine);
+    return Console;
+}
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
+{
+    static NConsoleWnd* Console = StartConsole();
+    const TArray<FReceiverEntry>& Receivers = NCReceiverRegistry::GetEntries();
+    if (Receivers.Num() == 0)
+        std::abort();
+    FFuzzInput Input(Data, Size);
+    while (!Input.AtEnd())
+    {
+        const FReceiverEntry& Receiver = Receivers[Input.Byte() % Receivers.Num()];
+        QvParamStack Stack;
+        for (int Count = Input.Byte(); Count > 0 && !Input.AtEnd(); --Count)
+        {
+            if (Input.Byte() & 1)
+                Stack.PushBack(FString::FromUtf8(Input.Bytes(Input.Byte())));
+            else
+                Stack.PushBack(Input.Number());
+        }
+        NCReceiverRegistry::Invoke(*Console, Receiver.Name, Stack);
+        // The cache answers as its records say.
+        if (Console->IsHavePet() != (Console->GetPetInfo() && ConsoleInfoCache::GetServerID(*Console->GetPetInfo()) > 0))
+            std::abort();
+    }
+    Console->DeleteAllSummonInfo();
+    return 0;
+}

@@ -1,0 +1,338 @@
+// The scripted game of the host (--game FILE): server messages played from a file at the frames
+// it names, each as the engine's call of a console receiver with its values, and the script of
+// "SampleWnd", the sample window of "GamingState", which shows the player's status. The format is
+// in Host/README.md; the whole file is checked before the console starts.
+#include "GameEngine.h"
+#include "Binding/UIScript.h"
+#include "Console/NConsoleWnd.h"
+#include "Handlers/NCReceiverRegistry.h"
+#include "Loader/XMLUIManager.h"
+#include "TextControls/NCTextBox.h"
+#include "SampleScripts.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr INT GameUserInfoEvent = 180;
+
+struct FGameValue
+{
+    bool bText = false;
+    SQWORD Number = 0;
+    std::string Text;
+};
+
+struct FGameStep
+{
+    int Frame = 0;
+    std::string Command;
+    std::vector<FGameValue> Values;
+};
+
+std::vector<FGameStep> GGameSteps;
+// The player's record, which the engine keeps and the UI reads.
+User GGamePlayer;
+
+FString GameText(const std::string& Utf8)
+{
+    return FString::FromUtf8(Utf8);
+}
+
+// The line with bytes that are not printable ASCII as \xNN.
+std::string Printable(const std::string& Line)
+{
+    std::string Out;
+    for (unsigned char Byte : Line)
+    {
+        if (Byte >= 0x20 && Byte < 0x7F)
+            Out += char(Byte);
+        else
+        {
+            char Hex[8];
+            std::snprintf(Hex, sizeof(Hex), "\\x%02X", Byte);
+            Out += Hex;
+        }
+    }
+    return Out;
+}
+
+// Splits a line into words: a word in double quotes is a text (\" and \\ inside it), any other a
+// number. False, with the reason, for an unclosed quote or a word that is not a number.
+bool SplitGameLine(const std::string& Line, std::vector<FGameValue>& Words, std::string& Error)
+{
+    size_t At = 0;
+    while (true)
+    {
+        At = Line.find_first_not_of(" \t\r", At);
+        if (At == std::string::npos)
+            return true;
+        FGameValue Value;
+        if (Line[At] == '"')
+        {
+            Value.bText = true;
+            for (++At; At < Line.size() && Line[At] != '"'; ++At)
+            {
+                if (Line[At] == '\\' && At + 1 < Line.size())
+                    ++At;
+                Value.Text += Line[At];
+            }
+            if (At >= Line.size())
+            {
+                Error = "a text is not closed with \"";
+                return false;
+            }
+            ++At;
+        }
+        else
+        {
+            const size_t End = Line.find_first_of(" \t\r", At);
+            Value.Text = Line.substr(At, End == std::string::npos ? std::string::npos : End - At);
+            At = End == std::string::npos ? Line.size() : End;
+        }
+        Words.push_back(Value);
+    }
+}
+
+bool ParseNumber(FGameValue& Value)
+{
+    if (Value.bText || Value.Text.empty())
+        return false;
+    char* End = nullptr;
+    errno = 0;
+    Value.Number = std::strtoll(Value.Text.c_str(), &End, 10);
+    return *End == '\0' && errno == 0;
+}
+
+FString KindsOf(const std::vector<FGameValue>& Values)
+{
+    FString Kinds;
+    for (const FGameValue& Value : Values)
+        Kinds += Value.bText ? TEXT("t") : TEXT("i");
+    return Kinds;
+}
+
+// Checks one line's command and values; the reason when they do not fit.
+bool CheckGameStep(FGameStep& Step, std::string& Error)
+{
+    for (FGameValue& Value : Step.Values)
+    {
+        if (!Value.bText && !ParseNumber(Value))
+        {
+            Error = "\"" + Value.Text + "\" is neither a number nor a text in double quotes";
+            return false;
+        }
+    }
+    if (Step.Command == "entergame")
+    {
+        Error = "entergame takes no values";
+        return Step.Values.empty();
+    }
+    if (Step.Command == "player")
+    {
+        Error = "player takes ID \"NAME\" LEVEL HP MAXHP MP MAXMP";
+        return KindsOf(Step.Values) == FString(TEXT("itiiiii"));
+    }
+    const FReceiverEntry* Entry = NCReceiverRegistry::Find(GameText(Step.Command));
+    if (!Entry)
+    {
+        Error = "no console receiver or command is called " + Step.Command;
+        return false;
+    }
+    Error = Step.Command + " takes the values " + FString(Entry->Kinds).ToUtf8() +
+            " (i a number, l a 64-bit number, t a text, + more by its counts)";
+    return NCReceiverRegistry::Fits(*Entry, KindsOf(Step.Values));
+}
+
+// Reads and checks the whole file; false, with "file:line: reason" in Error, at the first bad line.
+bool LoadGameSteps(const char* Path, std::string& Error)
+{
+    std::ifstream File(Path);
+    if (!File)
+    {
+        Error = std::string("cannot read the game script ") + Path;
+        return false;
+    }
+    std::string Line;
+    int LastFrame = 0;
+    for (int LineNumber = 1; std::getline(File, Line); ++LineNumber)
+    {
+        const size_t First = Line.find_first_not_of(" \t\r");
+        if (First == std::string::npos || Line[First] == '#')
+            continue;
+        std::vector<FGameValue> Words;
+        std::string Reason;
+        FGameStep Step;
+        if (SplitGameLine(Line, Words, Reason))
+        {
+            if (Words.size() < 2 || !ParseNumber(Words[0]) || Words[0].Number < 0 || Words[0].Number > 10000000 ||
+                Words[1].bText)
+                Reason = "a line is FRAME COMMAND VALUES...";
+            else if (Words[0].Number < LastFrame)
+                Reason = "frames must not go back";
+            else
+            {
+                Step.Frame = LastFrame = int(Words[0].Number);
+                Step.Command = Words[1].Text;
+                Step.Values.assign(Words.begin() + 2, Words.end());
+                if (CheckGameStep(Step, Reason))
+                    Reason.clear();
+            }
+        }
+        if (!Reason.empty())
+        {
+            Error = std::string(Path) + ":" + std::to_string(LineNumber) + ": " + Reason + ": " + Printable(Line);
+            return false;
+        }
+        GGameSteps.push_back(Step);
+    }
+    return true;
+}
+
+void SetGamePlayer(const std::vector<FGameValue>& Values)
+{
+    UGameEngine* Engine = GConsoleWnd->GetEngine();
+    if (!Engine)
+        return;
+    GGamePlayer.ID = INT(Values[0].Number);
+    GGamePlayer.Name = GameText(Values[1].Text);
+    GGamePlayer.Level = INT(Values[2].Number);
+    GGamePlayer.HP = INT(Values[3].Number);
+    GGamePlayer.MaxHP = INT(Values[4].Number);
+    GGamePlayer.MP = INT(Values[5].Number);
+    GGamePlayer.MaxMP = INT(Values[6].Number);
+    FQvWorldView* World = Engine->GetWorldView();
+    World->PlayerID = GGamePlayer.ID;
+    World->Users.Set(GGamePlayer.ID, &GGamePlayer);
+}
+
+void RunGameStep(const FGameStep& Step)
+{
+    if (Step.Command == "entergame")
+        GConsoleWnd->AcceptGameStart();
+    else if (Step.Command == "player")
+        SetGamePlayer(Step.Values);
+    else
+    {
+        QvParamStack Stack;
+        for (const FGameValue& Value : Step.Values)
+        {
+            if (Value.bText)
+                Stack.PushBack(GameText(Value.Text));
+            else
+                Stack.PushBack(Value.Number);
+        }
+        NCReceiverRegistry::Invoke(*GConsoleWnd, GameText(Step.Command), Stack);
+    }
+}
+
+// The arguments of the login requests that carry a password.
+bool IsSecretArgument(const FString& Operation, INT Index)
+{
+    const std::pair<const TCHAR*, INT> Secrets[] = {{TEXT("RequestAuthLogin"), 1},
+                                                    {TEXT("RequestSecondaryAuthCreateOrModify"), 1},
+                                                    {TEXT("RequestSecondaryAuthCreateOrModify"), 2},
+                                                    {TEXT("RequestSecondaryAuthVerify"), 0}};
+    for (const auto& [Name, Secret] : Secrets)
+    {
+        if (Operation.Equals(Name) && Index == Secret)
+            return true;
+    }
+    return false;
+}
+
+// "SampleWnd" listens to the player's information updates and writes the player's status in its
+// greeting line.
+struct FGameEventParms
+{
+    INT EventID;
+    FString Param;
+};
+
+void OnGameWndRegisterEvent(UObject* Self, void*)
+{
+    XMLUIManager::GetObj()->RegisterUIEvent(GameUserInfoEvent, Self);
+}
+
+void OnGameWndEvent(UObject*, void* Parms)
+{
+    const auto* Block = static_cast<const FGameEventParms*>(Parms);
+    const User* Player = GConsoleWnd ? GConsoleWnd->GetPlayerInfo() : nullptr;
+    NCWnd* Window = XMLUIManager::GetObj()->GetWindowPtr(TEXT("SampleWnd"));
+    auto* Line = Window ? Cast<NCTextBox>(XMLUIManager::GetObj()->FindChildControl(Window, TEXT("GreetingText")))
+                        : nullptr;
+    if (Block->EventID != GameUserInfoEvent || !Player || !Line)
+        return;
+    Line->SetText(FString::Printf(TEXT("%s  Lv. %d  HP %d/%d  MP %d/%d"), *Player->Name, Player->Level, Player->HP,
+                                  Player->MaxHP, Player->MP, Player->MaxMP));
+}
+
+const int GameWndScriptDeclared = [] {
+    UClass* Script = UClass::DeclareScriptClass(TEXT("Interface"), TEXT("SampleWnd"), UUIScript::StaticClass());
+    Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnGameWndRegisterEvent);
+    Script->DeclareScriptFunction(TEXT("OnClickButton"), sizeof(FString));
+    DeclareQuietSampleEvents(Script);
+    Script->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FGameEventParms), &OnGameWndEvent);
+    return 1;
+}();
+}
+
+// Reads and checks the game script before the console starts; 0, with the reason in Error (at
+// most ErrorSize bytes), at the first bad line.
+extern "C" __attribute__((visibility("default"))) int PandrelSampleUI_LoadGame(const char* Path, char* Error,
+                                                                               int ErrorSize)
+{
+    std::string Reason;
+    if (LoadGameSteps(Path, Reason))
+        return 1;
+    std::snprintf(Error, size_t(ErrorSize), "%s", Reason.c_str());
+    return 0;
+}
+
+// After the console started: without a scripted login the other sample windows step aside and
+// the game server accepts the game start at once.
+extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_StartGame(int bAfterLogin)
+{
+    if (!GConsoleWnd)
+        return;
+    if (!bAfterLogin)
+    {
+        HideSampleWindows();
+        GConsoleWnd->AcceptGameStart();
+    }
+}
+
+// The messages due at the frame, in file order.
+extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_PlayGame(int Frame)
+{
+    for (const FGameStep& Step : GGameSteps)
+    {
+        if (Step.Frame == Frame && GConsoleWnd)
+            RunGameStep(Step);
+    }
+}
+
+// The requests the UI sent through the engine's network object, one line each; passwords are
+// shown as "***".
+extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_PrintGameRequests()
+{
+    UGameEngine* Engine = GConsoleWnd ? GConsoleWnd->GetEngine() : nullptr;
+    if (!Engine)
+        return;
+    for (const FNetworkRequest& Request : Engine->GetNetworkHandler()->GetRequests())
+    {
+        std::string Line = "pandrel-host: request " + Request.Operation.ToUtf8();
+        for (INT Index = 0; Index < Request.Arguments.Num(); ++Index)
+        {
+            const bool bSecret = IsSecretArgument(Request.Operation, Index);
+            Line += " " + (bSecret ? std::string("***") : Request.Arguments[Index].ToUtf8());
+        }
+        std::printf("%s\n", Line.c_str());
+    }
+}

@@ -1,0 +1,39 @@
+// ConsoleInfoCache: the server information the console keeps for its whole life: the player's pet
+// record, its summoned creatures' records by server id and the two summon point values. The engine
+// fills the records; the console writes the five values it owns into each.
+#pragma once
+
+#include "Core.h"
+#include "Binding/Package.h"
+#include "PetRecord.h"
+
+struct PANDREL_API ConsoleInfoCache
+{
+    DECLARE_GMALLOC_NEW
+
+    // Where the console's five values lie in a pet or summon record: the servant kind (1 summon,
+    // 2 pet), the server id, and three values the engine passes through.
+    static constexpr INT KindPosition = 0;
+    static constexpr INT ServerIDPosition = 2;
+    static constexpr INT ValuePositions[3] = {3, 4, 5};
+
+    ConsoleInfoCache() = default;
+    ConsoleInfoCache(const ConsoleInfoCache&) = delete;
+    ConsoleInfoCache& operator=(const ConsoleInfoCache&) = delete;
+    ~ConsoleInfoCache() { RemoveAllSummons(); }
+
+    static void SetServant(FQvServantRecord& Record, INT Kind, INT ServerID, INT A, INT B, INT C);
+    static INT GetServerID(const FQvServantRecord& Record) { return Record.GetAt(ServerIDPosition); }
+
+    SummonInfo* FindSummon(INT ServerID) const;
+    // The record of the id, made (empty) when there is none.
+    SummonInfo* AddSummon(INT ServerID);
+    // Frees the record of the id; 0 when there is none.
+    UBOOL RemoveSummon(INT ServerID);
+    void RemoveAllSummons();
+
+    PetInfo Pet;
+    // Owns its records.
+    TMap<INT, SummonInfo*> Summons;
+    INT SummonPoints[2] = {};
+};

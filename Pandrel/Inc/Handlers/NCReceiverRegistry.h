@@ -1,0 +1,90 @@
+// NCReceiverRegistry: the console receivers that can be called by name with their values on a
+// parameter stack, as the engine calls them after decoding a server message. The host's game
+// script and the receiver fuzz target play messages through it. Each handler source registers its
+// receivers at load; receivers that take direct arguments are registered through ArgsReceiver,
+// which reads the arguments from the stack in their order.
+#pragma once
+
+#include "Handlers/NCReceiverValues.h"
+
+#include <array>
+#include <tuple>
+#include <type_traits>
+
+class NConsoleWnd;
+
+struct FReceiverEntry
+{
+    // The receiver's name ("DeleteServant"); the log names it "NConsoleWnd::" and this.
+    const TCHAR* Name;
+    // The kinds of its values in order: 'i' int, 'l' 64-bit, 't' text; a trailing '+' when
+    // counted lists follow, whose length the message's own counts give.
+    const TCHAR* Kinds;
+    void (*Invoke)(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* QualifiedName);
+};
+
+class PANDREL_API NCReceiverRegistry
+{
+public:
+    static UBOOL Register(const FReceiverEntry& Entry);
+    // Null for a name no receiver has (letter case counts).
+    static const FReceiverEntry* Find(const FString& Name);
+    static const TArray<FReceiverEntry>& GetEntries();
+    // Calls the receiver with the stack, read from its first value; 0 for an unknown name.
+    static UBOOL Invoke(NConsoleWnd& Console, const FString& Name, QvParamStack& Stack);
+
+    // Whether a message of these value kinds ('i' or 't' each, as a script gives them) fits the
+    // receiver's kinds: a 64-bit value takes a number, and a '+' takes any values after it.
+    static UBOOL Fits(const FReceiverEntry& Entry, const FString& ValueKinds);
+};
+
+namespace ReceiverArgs
+{
+template <typename T>
+T Read(NCReceiverValues& Values);
+template <>
+inline INT Read<INT>(NCReceiverValues& Values)
+{
+    return Values.ReadInt();
+}
+template <>
+inline SQWORD Read<SQWORD>(NCReceiverValues& Values)
+{
+    return Values.ReadInt64();
+}
+template <>
+inline FString Read<FString>(NCReceiverValues& Values)
+{
+    return Values.ReadText();
+}
+
+template <typename T>
+constexpr TCHAR Kind = std::is_same_v<T, INT> ? TEXT('i') : std::is_same_v<T, SQWORD> ? TEXT('l') : TEXT('t');
+
+template <typename TResult, typename... TArgs>
+void Call(NConsoleWnd& Console, TResult (NConsoleWnd::*Receiver)(TArgs...), QvParamStack& Stack, const TCHAR* Name)
+{
+    NCReceiverValues Values(Stack, Name);
+    // Braces read the arguments from left to right.
+    std::tuple<std::decay_t<TArgs>...> Args{Read<std::decay_t<TArgs>>(Values)...};
+    if (Values.IsValid())
+        std::apply([&](auto&... Arg) { (Console.*Receiver)(Arg...); }, Args);
+}
+
+template <typename TResult, typename... TArgs>
+constexpr auto KindsOf(TResult (NConsoleWnd::*)(TArgs...))
+{
+    return std::array<TCHAR, sizeof...(TArgs) + 1>{Kind<std::decay_t<TArgs>>..., 0};
+}
+}
+
+// The entry of a receiver with direct arguments (INT, SQWORD or const FString&).
+template <auto Receiver>
+FReceiverEntry ArgsReceiver(const TCHAR* Name)
+{
+    static constexpr auto Kinds = ReceiverArgs::KindsOf(Receiver);
+    return FReceiverEntry{Name, Kinds.data(),
+                          [](NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* QualifiedName) {
+                              ReceiverArgs::Call(Console, Receiver, Stack, QualifiedName);
+                          }};
+}

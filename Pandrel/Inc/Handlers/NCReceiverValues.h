@@ -1,0 +1,44 @@
+// NCReceiverValues: how a console receiver reads the values of a server message from its
+// parameter stack. Each read takes the next value in its kind (int: the low 32 bits, signed;
+// 64-bit; text, a copy of the stack's own string). A receiver reads every value first and acts
+// only when IsValid: a missing value, a value of the other kind or a count beyond its bound
+// makes the message invalid, logged once with the receiver's name, and later reads give 0 or an
+// empty text without touching the stack.
+#pragma once
+
+#include "Core.h"
+#include "Binding/Package.h"
+
+class PANDREL_API NCReceiverValues
+{
+public:
+    // Receiver is the qualified name the log line carries ("NConsoleWnd::DeleteServant").
+    NCReceiverValues(QvParamStack& InStack, const TCHAR* InReceiver) : Stack(InStack), Receiver(InReceiver) {}
+
+    INT ReadInt();
+    SQWORD ReadInt64();
+    FString ReadText();
+    UBOOL ReadBool() { return ReadInt() != 0; }
+    // Byte-wide and 16-bit values that come in an int slot: the sign-extended low byte or half.
+    INT ReadSignedByte() { return static_cast<signed char>(ReadInt()); }
+    INT ReadSigned16() { return static_cast<SWORD>(ReadInt()); }
+    // A value read and not used, of either kind, so that the following values line up.
+    void Skip();
+    // A count of list entries: valid from 0 to Max, and only when the stack still holds
+    // ValuesPerEntry values for each entry; 0 for an invalid one.
+    INT ReadCount(INT Max, INT ValuesPerEntry);
+    // Back to the first value, for receivers that read their message again.
+    void Restart() { Stack.Restart(); }
+
+    UBOOL IsValid() const { return !bInvalid; }
+    INT Remaining() const { return Stack.Remaining(); }
+
+private:
+    // The next slot is there and of the wanted kind; else the message becomes invalid.
+    UBOOL Expect(UBOOL bText);
+    void Invalidate(const FString& Reason);
+
+    QvParamStack& Stack;
+    const TCHAR* Receiver;
+    UBOOL bInvalid = 0;
+};

@@ -1,0 +1,23 @@
+// The UI events of the world object, pet and summon receivers.
+#pragma once
+
+#include "Core.h"
+
+inline constexpr INT PetStatusInfoEvent = 250;
+inline constexpr INT SummonStatusInfoEvent = 251;
+inline constexpr INT ShowPetStatusEvent = 1010;
+inline constexpr INT ShowPetNameBtnEvent = 1020;
+inline constexpr INT ShowPetPartyEvent = 1040;
+inline constexpr INT ShowSummonStatusEvent = 1090;
+inline constexpr INT ShowSummonPartyEvent = 1100;
+inline constexpr INT SummonRemainTimeEvent = 1120;
+inline constexpr INT HidePetEvent = 1130;
+inline constexpr INT HideSummonEvent = 1131;
+inline constexpr INT SummonDeletedEvent = 1132;
+inline constexpr INT FlightTransformEvent = 3800;
+
+// Servant kinds as the engine passes them.
+inline constexpr INT ServantSummon = 1;
+inline constexpr INT ServantPet = 2;
+// The console sound of a closing pet or summon window.
+inline constexpr INT PetWindowCloseSound = 6;

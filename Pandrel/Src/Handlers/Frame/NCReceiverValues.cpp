@@ -1,0 +1,64 @@
+#include "Handlers/NCReceiverValues.h"
+
+INT NCReceiverValues::ReadInt()
+{
+    return static_cast<INT>(ReadInt64());
+}
+
+SQWORD NCReceiverValues::ReadInt64()
+{
+    return Expect(0) ? Stack.Top() : 0;
+}
+
+FString NCReceiverValues::ReadText()
+{
+    return Expect(1) ? Stack.TopText() : FString();
+}
+
+void NCReceiverValues::Skip()
+{
+    if (!Expect(Stack.IsNextText()))
+        return;
+    if (Stack.IsNextText())
+        Stack.TopText();
+    else
+        Stack.Top();
+}
+
+INT NCReceiverValues::ReadCount(INT Max, INT ValuesPerEntry)
+{
+    const SQWORD Count = ReadInt64();
+    if (bInvalid)
+        return 0;
+    if (Count < 0 || Count > Max)
+    {
+        Invalidate(FString::Printf(TEXT("count %I64d is outside 0 to %d"), Count, Max));
+        return 0;
+    }
+    if (Count * ValuesPerEntry > Stack.Remaining())
+    {
+        Invalidate(FString::Printf(TEXT("count %I64d needs %I64d values, %d remain"), Count, Count * ValuesPerEntry,
+                                   Stack.Remaining()));
+        return 0;
+    }
+    return static_cast<INT>(Count);
+}
+
+UBOOL NCReceiverValues::Expect(UBOOL bText)
+{
+    if (bInvalid)
+        return 0;
+    const INT Position = Stack.Num() - Stack.Remaining();
+    if (Stack.Remaining() <= 0)
+        Invalidate(FString::Printf(TEXT("value %d is missing (the message holds %d)"), Position + 1, Stack.Num()));
+    else if (Stack.IsNextText() != bText)
+        Invalidate(FString::Printf(TEXT("value %d is a %s, not a %s"), Position + 1,
+                                   bText ? TEXT("number") : TEXT("text"), bText ? TEXT("text") : TEXT("number")));
+    return !bInvalid;
+}
+
+void NCReceiverValues::Invalidate(const FString& Reason)
+{
+    bInvalid = 1;
+    debugf(NAME_Warning, TEXT("%s: %s; the message is ignored"), Receiver, *Reason);
+}

@@ -1,0 +1,88 @@
+// The receivers callable by name: their value kinds, a script message checked against them, and a
+// call whose message is short or of the wrong kinds, which changes nothing.
+#include "../HandlerTest.h"
+
+#include "Handlers/NCReceiverRegistry.h"
+#include "Handlers/WorldEventIDs.h"
+
+TEST(ReceiverRegistry, KnowsEachReceiverWithTheKindsOfItsArguments)
+{
+    const struct
+    {
+        const TCHAR* Name;
+        const TCHAR* Kinds;
+    } Cases[] = {
+        {TEXT("DeleteServant"), TEXT("ii")},
+        {TEXT("OnUserInfoUpdate"), TEXT("")},
+        {TEXT("ReceiveSummonStatusInfo"), TEXT("i")},
+        {TEXT("SetSummonInfo"), TEXT("iiiiii")},
+    };
+    for (const auto& Case : Cases)
+    {
+        const FReceiverEntry* Entry = NCReceiverRegistry::Find(Case.Name);
+        ASSERT_NE(Entry, nullptr) << Utf8(Case.Name);
+        EXPECT_TEXT_EQ(FString(Entry->Kinds), Case.Kinds);
+    }
+    EXPECT_EQ(NCReceiverRegistry::Find(TEXT("deleteservant")), nullptr);
+    EXPECT_EQ(NCReceiverRegistry::Find(TEXT("NoSuchReceiver")), nullptr);
+}
+
+TEST(ReceiverRegistry, FitsScriptValuesToTheReceiversKinds)
+{
+    const struct
+    {
+        const TCHAR* Kinds;
+        const TCHAR* Values;
+        UBOOL bFits;
+    } Cases[] = {
+        {TEXT("ii"), TEXT("ii"), 1},    {TEXT("ii"), TEXT("i"), 0},    {TEXT("ii"), TEXT("iii"), 0},
+        {TEXT("it"), TEXT("ii"), 0},    {TEXT("il"), TEXT("ii"), 1},   {TEXT(""), TEXT(""), 1},
+        {TEXT("i+"), TEXT("i"), 1},     {TEXT("i+"), TEXT("itti"), 1}, {TEXT("i+"), TEXT(""), 0},
+        {TEXT("t"), TEXT("t"), 1},
+    };
+    for (const auto& Case : Cases)
+    {
+        const FReceiverEntry Entry{TEXT("Sample"), Case.Kinds, nullptr};
+        EXPECT_EQ(NCReceiverRegistry::Fits(Entry, Case.Values), Case.bFits) << Utf8(Case.Kinds) << " " << Utf8(Case.Values);
+    }
+}
+
+class ReceiverRegistryCallTest : public HandlerTest
+{
+};
+
+TEST_F(ReceiverRegistryCallTest, PlaysAMessageAsTheEngineCallsTheReceiver)
+{
+    Recorder.Listen({SummonRemainTimeEvent, SummonDeletedEvent, HideSummonEvent});
+    QvParamStack Stack = MakeStack({30, 600});
+    EXPECT_TRUE(NCReceiverRegistry::Invoke(*Console, TEXT("SetSummonRemainTime"), Stack));
+    EXPECT_TEXT_EQ(Recorder.Lines(), TArray<FString>({TEXT("1120 RemainTime=30 MaxTime=600")}));
+    QvParamStack Unknown = MakeStack({});
+    EXPECT_FALSE(NCReceiverRegistry::Invoke(*Console, TEXT("NoSuchReceiver"), Unknown));
+}
+
+TEST_F(ReceiverRegistryCallTest, AShortOrWrongMessageIsLoggedOnceWithTheReceiverAndChangesNothing)
+{
+    Console->SetSummonInfo(77, 1, 77, 0, 0, 0);
+    Recorder.Listen({SummonRemainTimeEvent, SummonDeletedEvent, HideSummonEvent, SummonStatusInfoEvent});
+    const struct
+    {
+        const TCHAR* Receiver;
+        std::initializer_list<FStackValue> Values;
+    } Cases[] = {
+        {TEXT("DeleteServant"), {1}},
+        {TEXT("DeleteServant"), {1, TEXT("77")}},
+        {TEXT("SetSummonRemainTime"), {}},
+        {TEXT("ReceiveSummonStatusInfo"), {TEXT("77")}},
+    };
+    for (const auto& Case : Cases)
+    {
+        FLogCapture Log;
+        QvParamStack Stack = MakeStack(Case.Values);
+        NCReceiverRegistry::Invoke(*Console, Case.Receiver, Stack);
+        EXPECT_EQ(Log.Count(NAME_Warning), 1) << Utf8(Case.Receiver);
+        EXPECT_TRUE(Log.Contains(*(FString(TEXT("NConsoleWnd::")) + Case.Receiver + TEXT(": "))));
+    }
+    EXPECT_TEXT_EQ(Recorder.Lines(), TArray<FString>());
+    EXPECT_EQ(Console->IsSummon(77), 1);
+}

@@ -1,0 +1,90 @@
+// The fixture of the console handler tests: a console built and initialised as the host does it,
+// a recorder of the UI events it raises, the network object's record and the host log's capture.
+#pragma once
+
+#include "ExactText.h"
+#include "GameEngine.h"
+#include "HostConsole.h"
+#include "UIEventRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+class HandlerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        appResetHostGlobals();
+        static int Counter = 0;
+        TempFolder = std::filesystem::temp_directory_path() /
+                     ("pandrel-handlers-" + std::to_string(getpid()) + "-" + std::to_string(++Counter));
+        std::filesystem::create_directories(TempFolder);
+        PreviousFolder = std::filesystem::current_path();
+        std::filesystem::current_path(TempFolder);
+        Engine.OpenViewport(reinterpret_cast<HWND>(&GameWindow), GSEKScreenX, GSEKScreenY);
+        Console = ConstructHostConsole(Engine);
+        ASSERT_NE(Console, nullptr);
+        ASSERT_EQ(Console->Init(&Engine), 1);
+    }
+
+    void TearDown() override
+    {
+        Console->ConditionalDestroy();
+        delete Console;
+        appDestroyAllSingletons();
+        appResetHostGlobals();
+        std::filesystem::current_path(PreviousFolder);
+        std::filesystem::remove_all(TempFolder);
+    }
+
+    // The recorded network requests as "Operation arg|arg|...", in order.
+    TArray<FString> Requests()
+    {
+        TArray<FString> Lines;
+        for (const FNetworkRequest& Request : Engine.GetNetworkHandler()->GetRequests())
+        {
+            FString Line = Request.Operation;
+            for (INT Index = 0; Index < Request.Arguments.Num(); ++Index)
+                Line += (Index ? FString(TEXT("|")) : FString(TEXT(" "))) + Request.Arguments[Index];
+            Lines.AddItem(Line);
+        }
+        return Lines;
+    }
+
+    UGameEngine Engine;
+    NConsoleWnd* Console = nullptr;
+    FUIEventRecorder Recorder;
+    std::filesystem::path TempFolder;
+    std::filesystem::path PreviousFolder;
+
+private:
+    static inline int GameWindow = 0;
+};
+
+// A stack of the values in order: numbers as 64-bit values, texts as texts.
+struct FStackValue
+{
+    FStackValue(SQWORD InNumber) : Number(InNumber) {}
+    FStackValue(INT InNumber) : Number(InNumber) {}
+    FStackValue(const TCHAR* InText) : Text(InText), bText(1) {}
+    SQWORD Number = 0;
+    FString Text;
+    UBOOL bText = 0;
+};
+
+inline QvParamStack MakeStack(std::initializer_list<FStackValue> Values)
+{
+    QvParamStack Stack;
+    for (const FStackValue& Value : Values)
+    {
+        if (Value.bText)
+            Stack.PushBack(Value.Text);
+        else
+            Stack.PushBack(Value.Number);
+    }
+    return Stack;
+}

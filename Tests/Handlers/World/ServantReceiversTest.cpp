@@ -1,0 +1,169 @@
+// The pet and summon receivers: the console's records of them, and the events the pet, summon and
+// character windows hear, with their keys in order.
+#include "../HandlerTest.h"
+
+#include "Handlers/ConsoleInfoCache.h"
+#include "Handlers/NCReceiverRegistry.h"
+#include "Handlers/WorldEventIDs.h"
+#include "PlayerController.h"
+
+class ServantReceiversTest : public HandlerTest
+{
+protected:
+    void SetUp() override
+    {
+        HandlerTest::SetUp();
+        Recorder.Listen({180, 181, 182, PetStatusInfoEvent, SummonStatusInfoEvent, ShowPetStatusEvent,
+                         ShowPetNameBtnEvent, ShowPetPartyEvent, ShowSummonStatusEvent, ShowSummonPartyEvent,
+                         SummonRemainTimeEvent, HidePetEvent, HideSummonEvent, SummonDeletedEvent,
+                         FlightTransformEvent});
+    }
+
+    // Plays the receiver as the engine calls it, with the values on a stack.
+    void Play(const TCHAR* Receiver, std::initializer_list<FStackValue> Values)
+    {
+        QvParamStack Stack = MakeStack(Values);
+        ASSERT_TRUE(NCReceiverRegistry::Invoke(*Console, Receiver, Stack)) << Utf8(Receiver);
+    }
+
+    TArray<FString> Lines(std::initializer_list<const TCHAR*> Texts)
+    {
+        TArray<FString> Out;
+        for (const TCHAR* Text : Texts)
+            Out.AddItem(Text);
+        return Out;
+    }
+};
+
+TEST_F(ServantReceiversTest, RaisesEachEventWithItsKeysInOrder)
+{
+    const struct
+    {
+        const TCHAR* Receiver;
+        std::initializer_list<FStackValue> Values;
+        const TCHAR* Expected;
+    } Cases[] = {
+        {TEXT("ShowPetStatusWnd"), {1, 55}, TEXT("1090 serverID=55")},
+        {TEXT("ShowPetStatusWnd"), {2, 56}, TEXT("1010 serverID=56")},
+        {TEXT("ShowPetStatusWnd"), {3, 57}, nullptr},
+        {TEXT("ShowPetPartyWnd"), {1}, TEXT("1100")},
+        {TEXT("ShowPetPartyWnd"), {2}, TEXT("1040")},
+        {TEXT("ShowPetPartyWnd"), {0}, nullptr},
+        {TEXT("ShowPetNameBtn"), {7}, TEXT("1020 Show=1")},
+        {TEXT("ShowPetNameBtn"), {0}, TEXT("1020 Show=0")},
+        {TEXT("ReceivePetStatusInfo"), {123}, TEXT("250")},
+        {TEXT("ReceiveSummonStatusInfo"), {4001}, TEXT("251 ServerID=4001")},
+        {TEXT("SetSummonRemainTime"), {90, 1800}, TEXT("1120 RemainTime=90 MaxTime=1800")},
+        {TEXT("OnFlightTransform"), {1}, TEXT("3800 IsFly=1")},
+        {TEXT("OnUserEquipSlotUpdate"), {}, TEXT("181")},
+    };
+    for (const auto& Case : Cases)
+    {
+        Recorder.Clear();
+        Play(Case.Receiver, Case.Values);
+        EXPECT_TEXT_EQ(Recorder.Lines(), Case.Expected ? Lines({Case.Expected}) : TArray<FString>())
+            << Utf8(Case.Receiver);
+    }
+    Recorder.Clear();
+    Play(TEXT("OnUserInfoUpdate"), {});
+    EXPECT_TEXT_EQ(Recorder.Lines(), Lines({TEXT("182"), TEXT("180")}));
+}
+
+TEST_F(ServantReceiversTest, DeletingTheLastSummonClosesTheSummonWindowsAfterItsOwnEvent)
+{
+    Play(TEXT("SetSummonInfo"), {11, 1, 11, 0, 0, 0});
+    Play(TEXT("SetSummonInfo"), {12, 1, 12, 0, 0, 0});
+    Play(TEXT("DeleteServant"), {1, 11});
+    EXPECT_TEXT_EQ(Recorder.Lines(), Lines({TEXT("1132 serverID=11")}));
+    Recorder.Clear();
+    Play(TEXT("DeleteServant"), {1, 12});
+    EXPECT_TEXT_EQ(Recorder.Lines(), Lines({TEXT("1132 serverID=12"), TEXT("1131")}));
+    EXPECT_EQ(Console->GetSummonNum(), 0);
+}
+
+TEST_F(ServantReceiversTest, DismissingThePetKeepsItsRecordWithoutAnId)
+{
+    EXPECT_EQ(Console->IsPet(0), 0);
+    Play(TEXT("SetPetInfo"), {2, 900, 1, 2, 3});
+    EXPECT_TRUE(Console->IsHavePet());
+    EXPECT_EQ(Console->IsPet(900), 1);
+    Play(TEXT("DeleteServant"), {2, 900});
+    EXPECT_FALSE(Console->IsHavePet());
+    EXPECT_EQ(Console->IsPet(900), 0);
+    EXPECT_EQ(Console->GetPetInfo()->GetAt(ConsoleInfoCache::KindPosition), 2);
+    EXPECT_EQ(ConsoleInfoCache::GetServerID(*Console->GetPetInfo()), -1);
+    EXPECT_TEXT_EQ(Recorder.Lines(), Lines({TEXT("1130")}));
+    Recorder.Clear();
+    Play(TEXT("DeleteServant"), {5, 900});
+    EXPECT_TEXT_EQ(Recorder.Lines(), TArray<FString>());
+}
+
+TEST_F(ServantReceiversTest, KeepsSummonRecordsByIdUntilTheyAreDeleted)
+{
+    EXPECT_EQ(Console->IsSummon(31), 0);
+    EXPECT_EQ(Console->GetSummonInfo(31), nullptr);
+    Play(TEXT("SetSummonInfo"), {31, 1, 310, 4, 5, 6});
+    EXPECT_EQ(Console->IsSummon(31), 1);
+    SummonInfo* Record = Console->GetSummonInfo(31);
+    ASSERT_NE(Record, nullptr);
+    EXPECT_EQ(Console->AddSummonInfo(31), Record);
+    EXPECT_EQ(ConsoleInfoCache::GetServerID(*Record), 310);
+    EXPECT_EQ(Record->GetAt(ConsoleInfoCache::ValuePositions[2]), 6);
+    Console->DeleteSummonInfo(31);
+    EXPECT_EQ(Console->IsSummon(31), 0);
+    Console->DeleteSummonInfo(31);
+    EXPECT_TEXT_EQ(Recorder.Lines(), Lines({TEXT("1132 serverID=31")}));
+
+    Console->AddSummonInfo(1);
+    Console->AddSummonInfo(2);
+    ASSERT_NE(Console->GetSummonInfoMap(), nullptr);
+    EXPECT_EQ(Console->GetSummonInfoMap()->Num(), 2);
+    Play(TEXT("DeleteAllSummonInfo"), {});
+    EXPECT_EQ(Console->GetSummonNum(), 0);
+}
+
+TEST_F(ServantReceiversTest, SummonPointsAndPawnHidingGoWhereTheyBelong)
+{
+    Play(TEXT("SetSummonPoint"), {3, 8});
+    INT First = 0;
+    INT Second = 0;
+    Console->GetSummonPoint(First, Second);
+    EXPECT_EQ(First, 3);
+    EXPECT_EQ(Second, 8);
+
+    Play(TEXT("HideMyPawn"), {1});
+    AQuorvanePlayerController Controller;
+    Engine.GetFirstViewport()->Actor = &Controller;
+    Play(TEXT("HideMyPawn"), {1});
+    EXPECT_EQ(Controller.bPawnHidden, 1);
+    Engine.GetFirstViewport()->Actor = nullptr;
+}
+
+TEST_F(ServantReceiversTest, WithoutItsCacheTheConsoleAnswersEmptyAndLeavesOutputsAlone)
+{
+    Console->Finalize();
+    INT First = -5;
+    INT Second = -6;
+    Console->GetSummonPoint(First, Second);
+    EXPECT_EQ(First, -5);
+    EXPECT_EQ(Second, -6);
+    EXPECT_EQ(Console->GetSummonNum(), 0);
+    EXPECT_EQ(Console->AddSummonInfo(4), nullptr);
+    EXPECT_EQ(Console->GetPetInfo(), nullptr);
+    EXPECT_FALSE(Console->IsHavePet());
+    Console->HidePetWnd(2);
+    EXPECT_TEXT_EQ(Recorder.Lines(), TArray<FString>());
+}
+
+TEST_F(ServantReceiversTest, PetRequestsReachTheNetworkWithTheirValuesInOrder)
+{
+    Console->RequestChangePetName(TEXT("Biscuit"));
+    QvParamStack Take = MakeStack({501, SQWORD(5000000000LL), 0});
+    Console->RequestGetItemFromPet(Take);
+    QvParamStack Give = MakeStack({502, SQWORD(3)});
+    Console->RequestGiveItemToPet(Give);
+    Console->RequestPetUseItem(503);
+    EXPECT_TEXT_EQ(Requests(), TArray<FString>({TEXT("RequestChangePetName Biscuit"),
+                                                TEXT("RequestGetItemFromPet 501|5000000000|0"),
+                                                TEXT("RequestGiveItemToPet 502|3"), TEXT("RequestPetUseItem 503")}));
+}
