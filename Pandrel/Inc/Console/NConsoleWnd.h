@@ -25,7 +25,6 @@ class UViewport;
 class NCConsole;
 class NCConstantManager;
 class NCDataManager;
-class NConsoleGameDataLink;
 struct FCharacterCreateRecord;
 struct NCDialogBoxInfo;
 class NCChatChannelManager;
@@ -605,11 +604,9 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     UBOOL SendDataWhileLogout();
     // The counts of the listed UI events, when an event was counted since the last report.
     void SendExecutedUIEventsCount();
-    // The game data is reloaded: UI event 8000, then the game-data link's iterators and quest
-    // data are cleared.
+    // The game data is reloaded: UI event 8000, then the data manager's walks over the engine's
+    // tables start again.
     void RequestResetUIData();
-    // The game-data caches' link (not owned); null to drop it.
-    void SetGameDataLink(NConsoleGameDataLink* Link) { m_pGameDataLink = Link; }
     // The Flash UI kit's memory report at the detail level, into Out; Out.
     FString GFxMemReport(FString& Out, INT Level);
     // UI event 6110 with "ExtraWorldChattingCnt", the int of the stack.
@@ -832,7 +829,7 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // item's own content, drawn in the paint pass) stay shown until hidden.
     NCTooltipManager* GetTooltipManager() const { return m_pTooltipManager; }
     // Shows the plain tooltip of the server item at the pointer; the server is asked for the
-    // item's data first when the game-data link does not know it.
+    // item's data first when the server item manager does not hold it.
     void ShowTooltip(INT ServerItemID);
     void HideTooltip() { m_bPlainTooltip = 0; }
     void ShowXMLTooltip(NCItem* ItemWnd);
@@ -997,7 +994,6 @@ private:
     NCBuilderCommandManager m_BuilderCommandManager;
     NCTrackerManager* m_pTrackerManager = nullptr;
     NCDataManager* m_pDataManager = nullptr;
-    NConsoleGameDataLink* m_pGameDataLink = nullptr;
     UUIDataManager* m_pUIDataManager = nullptr;
     NCPledgeDataManager* m_pPledgeDataManager = nullptr;
     NCInventoryManager* m_pInventoryManager = nullptr;

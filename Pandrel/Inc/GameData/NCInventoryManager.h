@@ -115,9 +115,6 @@ public:
     // The server id of the first record of the class (inventory, then equipped, then quest items);
     // 0 when none.
     INT GetServerID(INT ClassID) const;
-    // The energy and its maximum of the item (inventory, then equipped items); false, with the
-    // outputs untouched, when no list holds it.
-    UBOOL GetItemEnergy(INT ServerID, INT& Energy, INT& MaxEnergy) const;
     void GetItemUsability(INT& Mode, TArray<INT>& ClassIDs) const;
     const TArray<INT>& GetDisabledItemList() const { return m_DisabledList; }
 

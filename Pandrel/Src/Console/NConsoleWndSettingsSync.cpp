@@ -5,7 +5,7 @@
 #include "GameEngine.h"
 #include "OptionGlobals.h"
 #include "Console/ClientPackets.h"
-#include "Console/NConsoleGameDataLink.h"
+#include "GameData/NCDataManager.h"
 #include "Flash/GFxUIManager.h"
 #include "Window/NCParam.h"
 #include "Window/NUIStatsManager.h"
@@ -111,13 +111,12 @@ void NConsoleWnd::RequestResetUIData()
 {
     guard(NConsoleWnd::RequestResetUIData);
     ExecuteUIEvent(SettingsSyncResetUIDataEvent, FString());
-    if (!m_pGameDataLink)
+    if (!m_pDataManager)
         return;
-    m_pGameDataLink->NPCDataIteratorClear();
-    m_pGameDataLink->SkillIDDataIteratorClear();
-    m_pGameDataLink->ItemDataIteratorClear();
-    m_pGameDataLink->ToppingSkillDataIteratorClear();
-    m_pGameDataLink->ClearQuestData();
+    m_pDataManager->NPCDataIteratorClear();
+    m_pDataManager->SkillIDDataIteratorClear();
+    m_pDataManager->ItemDataIteratorClear();
+    m_pDataManager->ToppingSkillDataIteratorClear();
     unguard;
 }
 

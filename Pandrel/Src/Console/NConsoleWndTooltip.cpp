@@ -5,7 +5,7 @@
 #include "GameEngine.h"
 #include "Viewport.h"
 #include "ParamStack.h"
-#include "Console/NConsoleGameDataLink.h"
+#include "GameData/NServerItemManager.h"
 #include "ItemWindows/NCItem.h"
 #include "Window/NCConsole.h"
 #include "Window/NCGDevice.h"
@@ -37,7 +37,7 @@ INT ShowGfxTooltip(NCTooltipManager* Manager, FRequest Request)
 void NConsoleWnd::ShowTooltip(INT ServerItemID)
 {
     guard(NConsoleWnd::ShowTooltip);
-    if (!m_pGameDataLink || !m_pGameDataLink->HasServerItemData(ServerItemID))
+    if (!NServerItemManager::GetObj()->GetServerItemData(ServerItemID))
     {
         QvParamStack Stack;
         Stack.PushBack(static_cast<SQWORD>(ServerItemID));

@@ -326,21 +326,6 @@ INT NCInventoryManager::GetServerID(INT ClassID) const
     return FindAnyItemByClassID(ClassID, Found) ? Found.ServerID : 0;
 }
 
-UBOOL NCInventoryManager::GetItemEnergy(INT ServerID, INT& Energy, INT& MaxEnergy) const
-{
-    for (const INT Kind : {LIST_Inventory, LIST_Equip})
-    {
-        const INT Index = FindItem(Kind, ServerID);
-        if (Index != INDEX_NONE)
-        {
-            Energy = m_Lists[Kind][Index]->CurrentEnergy;
-            MaxEnergy = m_Lists[Kind][Index]->MaxEnergy;
-            return 1;
-        }
-    }
-    return 0;
-}
-
 void NCInventoryManager::GetItemUsability(INT& Mode, TArray<INT>& ClassIDs) const
 {
     Mode = m_UsabilityMode;

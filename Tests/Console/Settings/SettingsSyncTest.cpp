@@ -1,12 +1,13 @@
 // The settings sync with the server: the ini files at logout, the server's copies, the UI event
 // counts.
 #include "../States/StatesTest.h"
-#include "GameDataLinkRecorder.h"
 #include "Printers.h"
 
 #include "Config.h"
 #include "OptionGlobals.h"
 #include "Console/ClientPackets.h"
+#include "GameData.h"
+#include "GameData/NCDataManager.h"
 #include "OptionGlobals.h"
 #include "Window/NUIStatsManager.h"
 #include "Window/NWndUtil.h"
@@ -160,26 +161,26 @@ TEST_F(SettingsSyncTest, SmallEntriesRaiseTheirEvents)
     Stack.PushBack(3);
     Console->ReceiveExtraWorldChattingCnt(Stack);
     EXPECT_TEXT_EQ(EventParams(6110), (TArray<FString>{TEXT("ExtraWorldChattingCnt=3")}));
-    Console->RequestResetUIData(); // without a game-data link only the event
-    EXPECT_EQ(EventCount(8000), 1);
     EXPECT_EQ(NConsoleWnd::GetReleaseMode(), 3);
     GQvTestServer = 1;
     EXPECT_EQ(NConsoleWnd::GetReleaseMode(), 2);
 }
 
-// A reset of the UI data announces itself, then starts the data manager's iterators again and
-// forgets the quests.
-TEST_F(SettingsSyncTest, ResettingTheUIDataClearsTheIteratorsAndTheQuests)
+// A reset of the UI data announces itself, then drops the data manager's walks over the engine's
+// tables: a walk under way gives nothing more until it is started again.
+TEST_F(SettingsSyncTest, ResettingTheUIDataDropsTheDataManagersWalks)
 {
     Listen({8000});
-    FGameDataLinkRecorder Link;
-    Console->SetGameDataLink(&Link);
+    for (const INT ID : {1, 2})
+        GQvGameData->SetNpcData(ID, FQvNpcData{});
+    NCDataManager* Data = Console->GetDataManager();
+    ASSERT_EQ(Data->NPCDataGetFirstID(), 1);
     Console->RequestResetUIData();
-    Console->SetGameDataLink(nullptr);
     EXPECT_EQ(EventCount(8000), 1);
-    EXPECT_TEXT_EQ(Link.Calls, Lines({TEXT("NPCDataIteratorClear"), TEXT("SkillIDDataIteratorClear"),
-                                      TEXT("ItemDataIteratorClear"), TEXT("ToppingSkillDataIteratorClear"),
-                                      TEXT("ClearQuestData")}));
+    EXPECT_EQ(Data->NPCDataGetNextID(), -1);
+    EXPECT_EQ(Data->NPCDataGetFirstID(), 1);
+    EXPECT_EQ(Data->NPCDataGetNextID(), 2);
+    GQvGameData->Clear();
 }
 
 // No Flash movie is driven by a script yet: the report says so.

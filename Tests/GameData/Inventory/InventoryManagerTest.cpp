@@ -159,10 +159,10 @@ TEST_F(FInventoryManagerTest, EnergyIsCopiedIntoBothListsAndAnUnheldItemHasNone)
     Inventory.GetInvenItem(0, Out);
     EXPECT_EQ(Out.ItemNum, 1);
 
-    // Not held: false, whatever the caller preset, and the outputs stay.
-    Current = 0;
+    // Not held: the outputs stay, and the result says whether they show energy.
+    Current = -1;
     EXPECT_FALSE(Inventory.GetItemEnergy(9, Current, Max));
-    EXPECT_EQ(Current, 0);
+    EXPECT_EQ(Current, -1);
     EXPECT_EQ(Max, 100);
 }
 

@@ -3,7 +3,8 @@
 #include "TooltipTest.h"
 
 #include "GameData.h"
-#include "GameDataLinkRecorder.h"
+#include "GameData/NServerItemManager.h"
+#include "ItemRecords.h"
 #include "NetworkHandler.h"
 #include "Flash/GFxUIManager.h"
 #include "ItemWindows/NCItem.h"
@@ -48,18 +49,17 @@ TEST_F(TooltipTest, TheXMLTooltipShowsAnItemsContentAtThePointer)
     delete Item;
 }
 
-// The plain tooltip asks the server for an item whose data the game data does not hold, also when
-// there is no game data to ask.
+// The plain tooltip asks the server for an item whose data the server item manager does not hold.
 TEST_F(TooltipTest, ThePlainTooltipAsksTheServerForAnItemItDoesNotKnow)
 {
-    FGameDataLinkRecorder Link;
-    Link.KnownServerItems.AddItem(77);
-    Console->SetGameDataLink(&Link);
+    ItemSlotRecord Known;
+    Known.ServerID = 77;
+    Known.ClassID = 1;
+    NServerItemManager::GetObj()->AddServerItemData(Known);
     Console->ShowTooltip(77);
     Console->ShowTooltip(78);
-    Console->SetGameDataLink(nullptr);
     Console->ShowTooltip(79);
-    EXPECT_TEXT_EQ(Link.Calls, Lines({TEXT("HasServerItemData 77"), TEXT("HasServerItemData 78")}));
+    NServerItemManager::GetObj()->Clear();
     const TArray<FNetworkRequest>& Requests = Engine.GetNetworkHandler()->GetRequests();
     ASSERT_EQ(Requests.Num(), 2);
     EXPECT_TEXT_EQ(Requests[0].Operation, TEXT("RequestLinkedItemInfo"));
