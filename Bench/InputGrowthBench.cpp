@@ -7,11 +7,13 @@
 // - BM_MultiEditSetString: a multi-line edit given N characters at once, as its handle's
 //   SetString does (one line, and lines of 40 characters).
 // - BM_SortServerList: the engine's server list of N servers sorted for recommendation.
+// - BM_ListBoxAppend: N rows appended to a shown list box with room for them.
 #include "BenchGame.h"
 #include "Config.h"
 #include "GameEngine.h"
 #include "ServerManager.h"
 #include "Console/NConsoleWnd.h"
+#include "TextControls/NCListBox.h"
 #include "TextControls/NCMultiEdit.h"
 #include "TextControls/NCTextBox.h"
 #include "Window/NCConsole.h"
@@ -153,6 +155,25 @@ void BM_SortServerList(benchmark::State& State)
     Servers.ClearServers();
     State.SetComplexityN(Count);
 }
+
+void BM_ListBoxAppend(benchmark::State& State)
+{
+    const INT Count = static_cast<INT>(State.range(0));
+    FRunningConsole Running;
+    auto* List = new NCListBox(Count, 10);
+    List->SetWindowName(TEXT("BenchListBox"), 0);
+    List->SetPosition(10.f, 10.f, 300.f, 200.f);
+    Running.GetConsole()->GetConsole()->RegisterChildWindow(List, NCWS_Shown);
+    for (auto _ : State)
+    {
+        State.PauseTiming();
+        List->Clear();
+        State.ResumeTiming();
+        for (INT Index = 0; Index < Count; ++Index)
+            List->AddString(TEXT("row"), 0xFFFFFFFF, Index);
+    }
+    State.SetComplexityN(Count);
+}
 }
 
 BENCHMARK(BM_ApplyWindowsInfo)->Arg(2000)->Arg(20000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
@@ -166,3 +187,4 @@ BENCHMARK(BM_MultiEditSetString)
     ->Args({10000, 40})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortServerList)->Arg(10000)->Arg(100000)->Complexity(benchmark::oNLogN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListBoxAppend)->Arg(10000)->Arg(100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
