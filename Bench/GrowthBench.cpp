@@ -1,7 +1,8 @@
 // Costs that must grow linearly with the size of hostile input, each at a sample size and at ten
 // times it (the "BigO" line fits the figures to N):
-// - BM_ResolveExtendsChain: N top-level definitions, each extending the one before it, linked and
-//   read through the inheriting getters as window creation does.
+// - BM_ResolveExtendsChain: N top-level definitions, each extending the one before it (or, with
+//   "forward" 1, the one after it), linked and read through the inheriting getters as window
+//   creation does.
 // - BM_CostlyOverlayXPaths: localization XPaths whose plain evaluation grows with the cube of the
 //   windows, applied to a document of N windows (plus one ordinary XPath).
 // - BM_TearDownWindows: destroying N top-level frame windows of the synthetic UI (ten controls
@@ -63,9 +64,10 @@ std::string Window(int Index, int Extended)
 void BM_ResolveExtendsChain(benchmark::State& State)
 {
     const int Count = static_cast<int>(State.range(0));
+    const bool bForward = State.range(1) != 0;
     std::string Windows;
     for (int Index = 0; Index < Count; ++Index)
-        Windows += Window(Index, Index - 1);
+        Windows += Window(Index, bForward ? (Index + 1 < Count ? Index + 1 : -1) : Index - 1);
     const FScratchDocument Document("Chain.xml", Windows);
     XMLDataManager& Store = XMLUIManager::GetObj()->GetDataManager();
     if (!Store.ProcessDocument(Document.Load()))
@@ -86,7 +88,6 @@ void BM_ResolveExtendsChain(benchmark::State& State)
         }
         benchmark::DoNotOptimize(Sum);
     }
-    State.SetComplexityN(Count);
     Store.DestroyUIData();
     appDestroyAllSingletons();
 }
@@ -156,6 +157,13 @@ void BM_TearDownWindows(benchmark::State& State)
 }
 }
 
-BENCHMARK(BM_ResolveExtendsChain)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResolveExtendsChain)
+    ->ArgNames({"definitions", "forward"})
+    ->Args({1000, 0})
+    ->Args({10000, 0})
+    ->Args({1000, 1})
+    ->Args({10000, 1})
+    ->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CostlyOverlayXPaths)->Arg(100)->Arg(1000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TearDownWindows)->Arg(100)->Arg(1000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);

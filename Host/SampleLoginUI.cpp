@@ -3,6 +3,8 @@
 //
 //     FRAME COMMAND ARGUMENTS...          (blank lines and lines starting with "#" are skipped)
 //
+// FRAME is a number from 0 to the host's last frame; a line with another is skipped with a message.
+//
 //     server ID NAME AGE CHARACTERS STATE [relax|test|event|free|new|restrict ...]
 //                                  a server of the engine's list (names and states without blanks)
 //     login ACCOUNT                types the account and a stand-in password and presses Login
@@ -15,6 +17,7 @@
 //                                  a character of the account (the engine's list)
 //     characters                   the character list arrived and the platform login completed:
 //                                  the lobby with its characters on their spots
+#include "InputScript.h"
 #include "GameEngine.h"
 #include "Level.h"
 #include "SceneNode.h"
@@ -246,6 +249,12 @@ extern "C" __attribute__((visibility("default"))) int PandrelSampleUI_StartLogin
         {
             if (!Line.empty() && Line[0] != '#' && Line.find_first_not_of(" \t\r") != std::string::npos)
                 std::fprintf(stderr, "pandrel-host: %s line %d: no frame number; line skipped\n", Path, LineNumber);
+            continue;
+        }
+        if (Step.Frame < 0 || Step.Frame > MaxHostFrames)
+        {
+            std::fprintf(stderr, "pandrel-host: %s line %d: frame %d is outside 0 to %d; line skipped\n", Path, LineNumber,
+                         Step.Frame, MaxHostFrames);
             continue;
         }
         Words >> Step.Command;

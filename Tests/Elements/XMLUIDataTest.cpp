@@ -2,6 +2,10 @@
 
 #include "Loader/XMLUIRecords.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace
 {
 struct FFailureCase
@@ -119,28 +123,41 @@ TEST_F(DefinitionsTest, PreCreateLinksExtendedDefinitionsAndRefusesACycle)
 }
 
 // Every inheriting getter follows the chain: a chain of more links than the limit is cut where it
-// would grow past it, so that no getter walks further.
+// would grow past it, so that no getter walks further, whether each definition comes after the one
+// it extends or before it.
 TEST_F(DefinitionsTest, AnExtendsChainLongerThanTheLimitIsCut)
 {
     constexpr INT Max = XMLUIData::MaxExtendsChain;
-    std::string Chain = R"(<TextBox><DefaultProperty name="T0" alwaysOnTop="true"><Size><AbsoluteSize width="8" height="9"/></Size><Position/></DefaultProperty></TextBox>)";
-    for (INT Index = 1; Index <= Max + 1; ++Index)
-        Chain += "<TextBox><DefaultProperty name=\"T" + std::to_string(Index) + "\" extends=\"T" + std::to_string(Index - 1) +
-                 "\"/></TextBox>";
-    XMLDataManager& Store = XMLUIManager::GetObj()->GetDataManager();
-    ASSERT_TRUE(ProcessFile(Store, WriteDocument("Chain.xml", Window("Main", Chain))));
-    XMLWindowData* Main = Store.FindWindowData(TEXT("Main"));
-    ASSERT_NE(Main, nullptr);
-    FLogCapture Log;
-    Main->PreCreate();
-    XMLUIData* Longest = Main->GetChildData(FString::Printf(TEXT("T%d"), Max));
-    EXPECT_EQ(Longest->GetAlwaysOnTop(), 1);
-    EXPECT_NE(Longest->GetSize(), nullptr);
-    XMLUIData* TooLong = Main->GetChildData(FString::Printf(TEXT("T%d"), Max + 1));
-    EXPECT_EQ(TooLong->GetExtendsData(), nullptr);
-    EXPECT_EQ(TooLong->GetAlwaysOnTop(), 0);
-    EXPECT_TRUE(Log.Contains(TEXT("XMLUIData(T65):extends chain is longer than 64 definitions!!")));
-    Store.DestroyUIData();
+    for (const bool bBaseFirst : {true, false})
+    {
+        SCOPED_TRACE(bBaseFirst ? "base first" : "base last");
+        // T0 is the base; Ti extends T(i-1). Written base first, or from T(Max+1) down to the base.
+        std::vector<std::string> Elements;
+        Elements.push_back(R"(<TextBox><DefaultProperty name="T0" alwaysOnTop="true"><Size><AbsoluteSize width="8" height="9"/></Size><Position/></DefaultProperty></TextBox>)");
+        for (INT Index = 1; Index <= Max + 1; ++Index)
+            Elements.push_back("<TextBox><DefaultProperty name=\"T" + std::to_string(Index) + "\" extends=\"T" +
+                               std::to_string(Index - 1) + "\"/></TextBox>");
+        if (!bBaseFirst)
+            std::reverse(Elements.begin(), Elements.end());
+        std::string Chain;
+        for (const std::string& Element : Elements)
+            Chain += Element;
+        XMLDataManager& Store = XMLUIManager::GetObj()->GetDataManager();
+        ASSERT_TRUE(ProcessFile(Store, WriteDocument("Chain.xml", Window("Main", Chain))));
+        XMLWindowData* Main = Store.FindWindowData(TEXT("Main"));
+        ASSERT_NE(Main, nullptr);
+        FLogCapture Log;
+        Main->PreCreate();
+        XMLUIData* Longest = Main->GetChildData(FString::Printf(TEXT("T%d"), Max));
+        EXPECT_EQ(Longest->GetAlwaysOnTop(), 1);
+        EXPECT_NE(Longest->GetSize(), nullptr);
+        XMLUIData* TooLong = Main->GetChildData(FString::Printf(TEXT("T%d"), Max + 1));
+        EXPECT_EQ(TooLong->GetExtendsData(), nullptr);
+        EXPECT_EQ(TooLong->GetAlwaysOnTop(), 0);
+        EXPECT_TRUE(Log.Contains(TEXT("XMLUIData(T65):extends chain is longer than 64 definitions!!")));
+        EXPECT_FALSE(Log.Contains(TEXT("XMLUIData(T64):extends chain")));
+        Store.DestroyUIData();
+    }
 }
 
 TEST_F(DefinitionsTest, LookupsOfMissingOrNonWindowPathsAreReported)

@@ -49,9 +49,10 @@ public:
     // Reads the DefaultProperty child of the element; 0 (with a report) on the first failure.
     virtual UBOOL Process(XMLNode* Node, const FString& ParentName);
     // Links the definition that "extends" names (among the holding window's children when there
-    // is a holding window, else among the UI manager's top-level windows); a link that would
-    // close a cycle, or make a chain of more than MaxExtendsChain links, is refused with a
-    // report. Always 1.
+    // is a holding window, else among the UI manager's top-level windows), linking first the
+    // definitions on its chain that are not linked yet; a link that would close a cycle, or give
+    // this definition a chain of more than MaxExtendsChain links, is refused with a report.
+    // Always 1.
     virtual UBOOL PreCreate();
     // Builds the definition's control under Parent (the root window when null), entering it in
     // NameTable when one is given; 1 on success. A type without an element class of its own
@@ -195,9 +196,13 @@ private:
     void ProcessTabOrder(XMLNode* Property);
     void ProcessFont(XMLNode* Property);
     void ProcessScrollBarOffset(XMLNode* Property);
+    // The definition that "extends" names; null when it names none or nothing is found.
+    XMLUIData* FindExtended() const;
+    // PreCreate's linking of the extends data, with the definitions it extends that are not linked yet.
+    void LinkExtends();
     // The definitions on the extends links from Data on, counted up to one past MaxExtendsChain;
-    // -1 when the links come back to this definition.
-    INT CountExtendsChain(const XMLUIData* Data) const;
+    // -1 when the links come back to a definition being linked.
+    static INT CountExtendsChain(const XMLUIData* Data);
     // The definition's own size, not an inherited one; null when it has none.
     XMLUISize* GetOwnSize() const;
     void SerializeSize(FArchive& Ar);
@@ -232,6 +237,10 @@ private:
     INT m_iTooltipText = XML_UNDEFINED_INT;
     INT m_iTooltipAppearanceTime = XML_UNDEFINED_INT;
     XMLUIData* m_pExtendsData = nullptr;
+    // Whether the extends data was resolved since the definition was made or destroyed, and
+    // whether it is being resolved now.
+    UBOOL m_bExtendsLinked = 0;
+    UBOOL m_bLinkingExtends = 0;
     XMLUIData* m_pParentData = nullptr;
     INT m_iScrollBarOffsetX = XML_UNDEFINED_INT;
     INT m_iScrollBarOffsetY = XML_UNDEFINED_INT;

@@ -95,6 +95,8 @@ public:
     void RemoveLine();
     // Hides the link windows of every row.
     void UpdateTextLink();
+    // The slider's range and position for the rows and the start row.
+    void UpdateScrollRange();
     NCSliderBar* GetSliderBar() const { return m_pSliderBar; }
     NCPushButton* GetUpButton() const { return m_pUpButton; }
     NCPushButton* GetDownButton() const { return m_pDownButton; }

@@ -192,6 +192,8 @@ protected:
     void CommitComposition();
     void RefreshAfterEdit();
     void AdvanceCaretOver(const FString& Text);
+    // Puts Count characters at the caret: a line feed alone, or a stretch without one.
+    void InsertRun(const TCHAR* Text, INT Count);
     INT Backspace();
     void MoveLeft(INT Step);
     void MoveRight(INT Step);

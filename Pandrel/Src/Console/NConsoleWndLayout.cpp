@@ -12,6 +12,9 @@
 #include "Loader/XMLUIManager.h"
 #include "Elements/XMLWindowData.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace
 {
 constexpr const TCHAR* WindowsInfoIni = TEXT("WindowsInfo.ini");
@@ -19,12 +22,20 @@ constexpr const TCHAR* ScreenSizeSection = TEXT("ScreenSize");
 // The size of a saved window that nothing else gives a size to.
 constexpr FLOAT UnknownWindowSize = 500.f;
 
+// A float truncated toward zero into the integer range; not a number gives 0. Converting a float
+// outside the range directly is undefined.
+INT TruncatedToInt(DOUBLE Value)
+{
+    if (std::isnan(Value))
+        return 0;
+    return static_cast<INT>(std::clamp(Value, -static_cast<DOUBLE>(MAXINT) - 1.0, static_cast<DOUBLE>(MAXINT)));
+}
+
 // A margin of the screen in whole pixels, within 0 to Limit. Clamping before truncating gives
 // the same whole number and keeps any value inside the integer range.
 INT ClampedMargin(FLOAT Margin, INT Limit)
 {
-    const FLOAT Upper = static_cast<FLOAT>(Limit > 0 ? Limit : 0);
-    return static_cast<INT>(Margin < 0.f ? 0.f : Margin > Upper ? Upper : Margin);
+    return TruncatedToInt(std::clamp<DOUBLE>(Margin, 0.0, Limit > 0 ? Limit : 0));
 }
 
 // One axis: the start that keeps the share of free room before the span. Multiplying before
@@ -81,8 +92,8 @@ void SaveListedWindows(const TArray<NCWnd*>& Windows, UBOOL bSize)
             continue;
         const FString Section = Window->GetSaveSectionName();
         const NCRect Rect = Window->GetWindowRect();
-        const INT First = static_cast<INT>(bSize ? Rect.Width : Rect.X);
-        const INT Second = static_cast<INT>(bSize ? Rect.Height : Rect.Y);
+        const INT First = TruncatedToInt(bSize ? Rect.Width : Rect.X);
+        const INT Second = TruncatedToInt(bSize ? Rect.Height : Rect.Y);
         NWndUtil::SetWindowsInfoInt(Section, bSize ? TEXT("w") : TEXT("x"), First);
         NWndUtil::SetWindowsInfoInt(Section, bSize ? TEXT("h") : TEXT("y"), Second);
         if (bSize)
@@ -202,8 +213,8 @@ void NConsoleWnd::AdjustWindowsInfoCallback(const FString& Section, INT X, INT Y
     if ((Width < 0 || Height < 0) && !FindSavedWindowSize(Section, Rect.Width, Rect.Height))
         Rect.Width = Rect.Height = UnknownWindowSize;
     CalculateWindowPosition(SavedScreenWidth, SavedScreenHeight, GSEKScreenX, GSEKScreenY, Rect);
-    NWndUtil::SetWindowsInfoInt(Section, TEXT("x"), static_cast<INT>(Rect.X));
-    NWndUtil::SetWindowsInfoInt(Section, TEXT("y"), static_cast<INT>(Rect.Y));
+    NWndUtil::SetWindowsInfoInt(Section, TEXT("x"), TruncatedToInt(Rect.X));
+    NWndUtil::SetWindowsInfoInt(Section, TEXT("y"), TruncatedToInt(Rect.Y));
     unguard;
 }
 

@@ -249,7 +249,10 @@ void NCListBox::AppendRow(NCLBData* Row, UBOOL bFollowLastRow)
         RemoveLine();
     }
     m_Rows.AddItem(Row);
-    ResizeScrollBar();
+    // List rows never show their links: only the new row's can be showing, which leaves the
+    // others' hidden as they were, without a walk over every row on each append.
+    UpdateScrollRange();
+    Row->Link.DrawOff();
 }
 
 void NCListBox::AddString(const TCHAR* Text, DWORD Color, INT Data)
@@ -261,6 +264,12 @@ void NCListBox::AddString(const TCHAR* Text, DWORD Color, INT Data)
 
 void NCListBox::ResizeScrollBar()
 {
+    UpdateScrollRange();
+    UpdateTextLink();
+}
+
+void NCListBox::UpdateScrollRange()
+{
     if (m_Rows.Num() != 0)
         m_iBottomRow = m_Rows.Num();
     if (m_pSliderBar)
@@ -268,7 +277,6 @@ void NCListBox::ResizeScrollBar()
         m_pSliderBar->SetMaxRange(m_iBottomRow, GetShowRow());
         m_pSliderBar->SetCurrentPos(m_iStartRow);
     }
-    UpdateTextLink();
 }
 
 void NCListBox::ScrollTo(INT StartRow)

@@ -170,29 +170,33 @@ INT NCMultiEdit::InsertCharacter(TCHAR Ch)
     guard(NCMultiEdit::InsertCharacter);
     if (!m_bEnableInsertText)
         return 0;
+    InsertRun(&Ch, 1);
+    RefreshAfterEdit();
+    return 1;
+    unguard;
+}
+
+void NCMultiEdit::InsertRun(const TCHAR* Text, INT Count)
+{
     MString* Line = m_Lines(m_iCaretLine);
-    if (Ch == MultiEditNewLine)
+    if (Count == 1 && Text[0] == MultiEditNewLine)
     {
         m_Lines.Add(m_iCaretLine + 1);
         MString* NewLine = m_Lines(m_iCaretLine + 1);
         Line = m_Lines(m_iCaretLine);
         NewLine->m_Str = Line->m_Str.Mid(m_iCaretIndex);
-        Line->m_Str = Line->m_Str.Left(m_iCaretIndex) + FString(&Ch, 1);
+        Line->m_Str = Line->m_Str.Left(m_iCaretIndex) + FString(Text, 1);
         SetCaret(m_iCaretLine + 1, 0, m_iCaretRow + 1, 0);
         m_iDataLineNum = m_Lines.GetStrNum();
         ++m_iTotalRow;
+        return;
     }
-    else
-    {
-        const INT OldRows = CalculateLineNum(m_iCaretLine, 1);
-        Line->m_Str = Line->m_Str.Left(m_iCaretIndex) + FString(&Ch, 1) + Line->m_Str.Mid(m_iCaretIndex);
-        ++m_iCaretIndex;
-        AdvanceCaretOver(FString(&Ch, 1));
-        AddVisibleLineNum(m_iCaretLine, OldRows, 1);
-    }
-    RefreshAfterEdit();
-    return 1;
-    unguard;
+    const INT OldRows = CalculateLineNum(m_iCaretLine, 1);
+    Line->m_Str = Line->m_Str.Left(m_iCaretIndex) + FString(Text, Count) + Line->m_Str.Mid(m_iCaretIndex);
+    m_iCaretIndex += Count;
+    for (INT Index = 0; Index < Count; ++Index)
+        AdvanceCaretOver(FString(Text + Index, 1));
+    AddVisibleLineNum(m_iCaretLine, OldRows, 1);
 }
 
 void NCMultiEdit::AdvanceCaretOver(const FString& Text)
@@ -209,9 +213,20 @@ void NCMultiEdit::AdvanceCaretOver(const FString& Text)
 INT NCMultiEdit::InsertString(const TCHAR* Text)
 {
     guard(NCMultiEdit::InsertString);
-    const INT Count = GetLengthOfEnbleInsertString(Text);
-    for (INT Index = 0; Index < Count; ++Index)
-        InsertCharacter(Text[Index]);
+    // Each stretch between line feeds goes in whole, laid out once: the prefix that fits the
+    // size limit keeps the limit, as one character at a time would.
+    const INT Count = m_bEnableInsertText ? GetLengthOfEnbleInsertString(Text) : 0;
+    for (INT Start = 0; Start < Count;)
+    {
+        INT End = Start + 1;
+        if (Text[Start] != MultiEditNewLine)
+        {
+            while (End < Count && Text[End] != MultiEditNewLine)
+                ++End;
+        }
+        InsertRun(Text + Start, End - Start);
+        Start = End;
+    }
     RefreshAfterEdit();
     return 1;
     unguard;

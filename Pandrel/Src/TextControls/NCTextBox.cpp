@@ -167,25 +167,30 @@ void NCTextBox::ParseNewLineCharacter(const FString& Source, FString& Destinatio
     ++m_iLineNum;
     if (m_iSpecialFontType != -1)
         return;
-    INT LineStart = 0;
-    for (INT Escape = Destination.InStr(LineEscape); Escape >= 0; Escape = Destination.InStr(LineEscape))
+    // One pass: each escape becomes a break of the same length and ends a line; the text after the
+    // last escape is the last line.
+    const std::u16string_view Text = Source.View();
+    SIZE_T Escape = Text.find(LineEscape);
+    if (Escape == std::u16string_view::npos)
+        return;
+    Destination = FString();
+    SIZE_T LineStart = 0;
+    for (; Escape != std::u16string_view::npos; Escape = Text.find(LineEscape, LineStart))
     {
-        // The escape and the break it becomes have the same length, so positions stay valid.
-        Destination = Destination.Left(Escape) + LineBreak + Destination.Mid(Escape + LineEscapeLength);
-        const FString Line = Destination.Mid(LineStart, Escape - LineStart);
+        const FString Line(Text.substr(LineStart, Escape - LineStart));
+        Destination += Line;
+        Destination += LineBreak;
         m_LineTexts.AddItem(Line);
         m_LineWidths.AddItem(static_cast<INT>(MeasureText(Line, 0).Width));
         LineStart = Escape + LineEscapeLength;
         ++m_iLineNum;
-        if (Destination.InStr(LineEscape) < 0)
-        {
-            const FString Rest = Destination.Mid(LineStart);
-            const FTextSize RestSize = MeasureText(Rest, 0);
-            m_LineTexts.AddItem(Rest);
-            m_LineWidths.AddItem(static_cast<INT>(RestSize.Width));
-            m_iLineHeight = static_cast<INT>(RestSize.Height);
-        }
     }
+    const FString Rest(Text.substr(LineStart));
+    Destination += Rest;
+    const FTextSize RestSize = MeasureText(Rest, 0);
+    m_LineTexts.AddItem(Rest);
+    m_LineWidths.AddItem(static_cast<INT>(RestSize.Width));
+    m_iLineHeight = static_cast<INT>(RestSize.Height);
     unguard;
 }
 

@@ -52,14 +52,23 @@ void NCTextBox::PaintSingleLine(NCGDevice* Device)
     FString Shown = m_Text;
     if (m_iTextEllipsisWidth != -1 && MeasureText(Shown, 0).Width > static_cast<FLOAT>(m_iTextEllipsisWidth))
     {
-        FString Kept = m_Text;
-        do
+        // The longest start of the text that fits with "..." after it, found by halving: a start
+        // is never narrower than a shorter one. Nothing is drawn when not even "..." fits.
+        auto Cut = [this](INT Kept) { return m_Text.Left(Kept) + Ellipsis; };
+        auto Fits = [&](INT Kept) { return MeasureText(Cut(Kept), 0).Width <= static_cast<FLOAT>(m_iTextEllipsisWidth); };
+        if (!Fits(0))
+            return;
+        INT Low = 0;
+        INT High = m_Text.Len() - 1;
+        while (Low < High)
         {
-            if (Kept.IsEmpty())
-                return;
-            Kept = Kept.LeftChop(1);
-            Shown = Kept + Ellipsis;
-        } while (MeasureText(Shown, 0).Width > static_cast<FLOAT>(m_iTextEllipsisWidth));
+            const INT Middle = Low + (High - Low + 1) / 2;
+            if (Fits(Middle))
+                Low = Middle;
+            else
+                High = Middle - 1;
+        }
+        Shown = Cut(Low);
     }
     Device->DrawTextTTF(m_iTextX, m_iTextY, *Shown, GetFontDrawInfo(), WrapWidth, 0, nullptr, TextBoxAlpha, nullptr);
 }

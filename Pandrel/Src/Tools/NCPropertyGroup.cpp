@@ -3,6 +3,7 @@
 #include "Tools/NCPropertyGroup.h"
 
 #include "Elements/XMLUIData.h"
+#include "Loader/XMLDocument.h"
 #include "Loader/XMLSchemaCollection.h"
 #include "Window/NWndUtil.h"
 
@@ -136,6 +137,32 @@ void NCPropertyGroup::ExportXML(FArchive& Ar, INT Depth, UBOOL bLeaveOpen) const
     if (!bEmpty && !bLeaveOpen)
         NWndUtil::WriteString(Ar, Indent + TEXT("</") + m_strName + TEXT(">\r\n"));
     unguard;
+}
+
+INT NCPropertyGroup::ReadBackBytes(const FString& Text)
+{
+    INT LeftOut = 0;
+    for (INT Index = 0; Index < Text.Len(); ++Index)
+    {
+        const TCHAR Char = Text[Index];
+        LeftOut += Char < 0x20 && Char != '\t' && Char != '\n' && Char != '\r';
+    }
+    return static_cast<INT>(Text.ToUtf8().size()) - LeftOut;
+}
+
+UBOOL NCPropertyGroup::HasOverlongAttribute() const
+{
+    for (const NCPropertyAttribute& Attribute : m_Attributes)
+    {
+        if (Attribute.bWrite && ReadBackBytes(NCPropertyGroupValueText(Attribute)) > XML_MAX_ATTRIBUTE_BYTES)
+            return 1;
+    }
+    for (const NCPropertyGroup* Group : m_Groups)
+    {
+        if (Group->HasOverlongAttribute())
+            return 1;
+    }
+    return 0;
 }
 
 FString NCPropertyGroup::EscapeAttribute(const FString& Text)

@@ -4,6 +4,8 @@
 #include "Loader/XMLNode.h"
 #include "Loader/XMLUIManager.h"
 
+#include <utility>
+
 XMLUIData::XMLUIData() = default;
 
 XMLUIData::~XMLUIData()
@@ -18,6 +20,7 @@ void XMLUIData::Destroy()
     delete m_pFont;
     m_pFont = nullptr;
     m_pExtendsData = nullptr;
+    m_bExtendsLinked = 0;
     m_pParentData = nullptr;
 }
 
@@ -199,28 +202,55 @@ UBOOL XMLUIData::Process(XMLNode* Node, const FString& ParentName)
 
 UBOOL XMLUIData::PreCreate()
 {
-    m_pExtendsData = nullptr;
-    if (IsUndefined(m_strExtends))
-        return 1;
-    XMLUIData* Holder = m_pParentData && m_pParentData->GetType().Equals(TEXT("Window")) ? m_pParentData : nullptr;
-    XMLUIData* Extended = XMLUIManager::GetObj()->GetDataManager().GetData(m_strExtends, Holder);
-    const INT Links = CountExtendsChain(Extended);
-    if (Links < 0)
-        ReportError(TEXT("XMLUIData(%s):extends leads back to this definition!!"));
-    else if (Links > MaxExtendsChain)
-        XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLUIData(%s):extends chain is longer than %d definitions!!"), *m_strName,
-                                              MaxExtendsChain);
-    else
-        m_pExtendsData = Extended;
+    LinkExtends();
     return 1;
 }
 
-INT XMLUIData::CountExtendsChain(const XMLUIData* Data) const
+XMLUIData* XMLUIData::FindExtended() const
+{
+    if (IsUndefined(m_strExtends))
+        return nullptr;
+    XMLUIData* Holder = m_pParentData && m_pParentData->GetType().Equals(TEXT("Window")) ? m_pParentData : nullptr;
+    return XMLUIManager::GetObj()->GetDataManager().GetData(m_strExtends, Holder);
+}
+
+// The definitions that this one extends through others not linked yet are linked first, from the
+// far end back, so that a chain is cut at the same place whatever order its definitions come in.
+// Each definition on the way is linked once; the walk is a loop, so a long chain needs no stack.
+void XMLUIData::LinkExtends()
+{
+    TArray<std::pair<XMLUIData*, XMLUIData*>> Pending;
+    for (XMLUIData* Data = this; Data;)
+    {
+        Data->m_pExtendsData = nullptr;
+        Data->m_bLinkingExtends = 1;
+        XMLUIData* Extended = Data->FindExtended();
+        Pending.AddItem({Data, Extended});
+        const UBOOL bWaits = Extended && !Extended->m_bLinkingExtends && !Extended->m_bExtendsLinked;
+        Data = bWaits ? Extended : nullptr;
+    }
+    for (INT Index = Pending.Num() - 1; Index >= 0; --Index)
+    {
+        auto [Data, Extended] = Pending[Index];
+        const INT Links = CountExtendsChain(Extended);
+        if (Links < 0)
+            Data->ReportError(TEXT("XMLUIData(%s):extends leads back to this definition!!"));
+        else if (Links > MaxExtendsChain)
+            XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLUIData(%s):extends chain is longer than %d definitions!!"),
+                                                  *Data->m_strName, MaxExtendsChain);
+        else
+            Data->m_pExtendsData = Extended;
+        Data->m_bLinkingExtends = 0;
+        Data->m_bExtendsLinked = 1;
+    }
+}
+
+INT XMLUIData::CountExtendsChain(const XMLUIData* Data)
 {
     INT Count = 0;
     for (const XMLUIData* Link = Data; Link && Count <= MaxExtendsChain; Link = Link->m_pExtendsData, ++Count)
     {
-        if (Link == this)
+        if (Link->m_bLinkingExtends)
             return -1;
     }
     return Count;

@@ -27,6 +27,7 @@
 #include "Array.h"
 #include "CoreTypes.h"
 #include "FileManager.h"
+#include "FoldedNameMap.h"
 #include "String.h"
 
 #include <string>
@@ -94,20 +95,39 @@ private:
         UBOOL bRaw = 0;
     };
 
+    // Where each section's key lines are, so that reads and writes find a key without going
+    // through the file: built on first use, kept up to date as lines come and go.
+    struct FSectionLines
+    {
+        // Each key's lines in file order.
+        TFoldedNameMap<TArray<INT>> Keys;
+        // The section's last section or key line (over all its parts).
+        INT LastLine = INDEX_NONE;
+    };
+    using FLineIndex = TFoldedNameMap<FSectionLines>;
+
     static FLine ParseLine(const FString& Text);
+    const FLineIndex& GetIndex() const;
+    // The key's lines in file order; null when it has none.
+    const TArray<INT>* FindKeyLines(const TCHAR* Section, const TCHAR* Key) const;
+    // Enters line At, of the section, in a built index whose lines from At on moved one down.
+    void IndexLine(INT At, const FString& Section) const;
+    void ShiftIndex(INT From) const;
     // Whether the section, key and value would read back as given; logs why not.
     UBOOL CanWrite(const TCHAR* Section, const TCHAR* Key, const FString& Value) const;
     void CheckLines() const;
     ELineEnding DefaultEnding() const;
-    TArray<INT> KeyLines(const TCHAR* Section, const TCHAR* Key) const;
     // Where a new key of the section goes (after its last key line), INDEX_NONE without the section.
     INT NewKeyLine(const TCHAR* Section) const;
-    void InsertLine(INT Index, const FString& Text);
+    // Inserts a line of the section.
+    void InsertLine(INT Index, const FString& Text, const TCHAR* Section);
     void InsertKey(const TCHAR* Section, const TCHAR* Key, const FString& Value, INT AfterLine);
     void LogUnreadLines() const;
     void LogRepeatedKeys() const;
 
     TArray<FLine> Lines;
+    mutable FLineIndex Index;
+    mutable UBOOL bIndexed = 0;
 };
 
 class CORE_API FConfigCacheIni

@@ -25,7 +25,17 @@ enum class EMallocTag : INT
     C = 2,   // "C": blocks of C libraries (appCMalloc)
 };
 
+// Under AddressSanitizer every block comes from the C heap, where the sanitizer watches it and the
+// leak check sees the pointers it holds. g++ says so with __SANITIZE_ADDRESS__, clang with a feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define PANDREL_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PANDREL_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#if defined(PANDREL_ADDRESS_SANITIZER)
 inline constexpr UBOOL GMallocPoolsByDefault = 0;
 #else
 inline constexpr UBOOL GMallocPoolsByDefault = 1;

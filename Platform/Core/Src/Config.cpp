@@ -146,6 +146,7 @@ FConfigFile::FLine FConfigFile::ParseLine(const FString& Text)
 void FConfigFile::SetText(const FString& Text)
 {
     Lines.Empty();
+    bIndexed = 0;
     const std::u16string_view View = Text.View();
     INT Start = 0;
     while (Start < Text.Len())
@@ -168,6 +169,7 @@ void FConfigFile::SetBytes(const TArray<BYTE>& Bytes)
     Encoding = Layout.Encoding;
     bWritable = Layout.bWritable;
     Lines.Empty();
+    bIndexed = 0;
     const INT Count = Bytes.Num();
     const INT Unit = IsUtf16(Encoding) ? 2 : 1;
     // The code unit at a byte offset; -1 for the odd last byte of a UTF-16 file.
@@ -256,32 +258,68 @@ FString FConfigFile::GetText() const
     return Text;
 }
 
-TArray<INT> FConfigFile::KeyLines(const TCHAR* Section, const TCHAR* Key) const
+const FConfigFile::FLineIndex& FConfigFile::GetIndex() const
 {
-    TArray<INT> Found;
-    UBOOL bInSection = 0;
+    if (bIndexed)
+        return Index;
+    Index.clear();
+    FSectionLines* Section = nullptr;
     for (INT i = 0; i < Lines.Num(); ++i)
     {
         if (Lines[i].Kind == ELineKind::Section)
-            bInSection = Lines[i].LineName == Section;
-        else if (bInSection && Lines[i].Kind == ELineKind::Key && Lines[i].LineName == Key)
-            Found.AddItem(i);
+            Section = &Index[Lines[i].LineName];
+        else if (!Section || Lines[i].Kind != ELineKind::Key)
+            continue;
+        if (Lines[i].Kind == ELineKind::Key)
+            Section->Keys[Lines[i].LineName].AddItem(i);
+        Section->LastLine = i;
     }
-    return Found;
+    bIndexed = 1;
+    return Index;
+}
+
+const TArray<INT>* FConfigFile::FindKeyLines(const TCHAR* Section, const TCHAR* Key) const
+{
+    const FLineIndex& Sections = GetIndex();
+    const auto FoundSection = Sections.find(appNameView(Section));
+    if (FoundSection == Sections.end())
+        return nullptr;
+    const auto FoundKey = FoundSection->second.Keys.find(appNameView(Key));
+    return FoundKey == FoundSection->second.Keys.end() ? nullptr : &FoundKey->second;
+}
+
+void FConfigFile::ShiftIndex(INT From) const
+{
+    for (auto& [Name, Section] : Index)
+    {
+        for (auto& [Key, KeyLines] : Section.Keys)
+        {
+            for (INT& Line : KeyLines)
+                Line += Line >= From;
+        }
+        Section.LastLine += Section.LastLine >= From;
+    }
+}
+
+void FConfigFile::IndexLine(INT At, const FString& SectionName) const
+{
+    FSectionLines& Section = Index[SectionName];
+    if (Lines[At].Kind == ELineKind::Key)
+    {
+        TArray<INT>& KeyLines = Section.Keys[Lines[At].LineName];
+        INT Place = KeyLines.Num();
+        while (Place > 0 && KeyLines[Place - 1] > At)
+            --Place;
+        KeyLines.InsertItem(At, Place);
+    }
+    Section.LastLine = std::max(Section.LastLine, At);
 }
 
 INT FConfigFile::NewKeyLine(const TCHAR* Section) const
 {
-    INT At = INDEX_NONE;
-    UBOOL bInSection = 0;
-    for (INT i = 0; i < Lines.Num(); ++i)
-    {
-        if (Lines[i].Kind == ELineKind::Section)
-            bInSection = Lines[i].LineName == Section;
-        if (bInSection && (Lines[i].Kind == ELineKind::Section || Lines[i].Kind == ELineKind::Key))
-            At = i + 1;
-    }
-    return At;
+    const FLineIndex& Sections = GetIndex();
+    const auto Found = Sections.find(appNameView(Section));
+    return Found == Sections.end() ? INDEX_NONE : Found->second.LastLine + 1;
 }
 
 FConfigFile::ELineEnding FConfigFile::DefaultEnding() const
@@ -294,38 +332,43 @@ FConfigFile::ELineEnding FConfigFile::DefaultEnding() const
     return ELineEnding::CrLf;
 }
 
-void FConfigFile::InsertLine(INT Index, const FString& Text)
+void FConfigFile::InsertLine(INT At, const FString& Text, const TCHAR* Section)
 {
     // A file that was not on disk has content once a value is written into it.
     bKnown = 1;
     FLine Line = ParseLine(Text);
     Line.Ending = DefaultEnding();
     // Only the last line can lack an ending; a line put after it takes over that role.
-    if (Index > 0 && Lines[Index - 1].Ending == ELineEnding::None)
+    if (At > 0 && Lines[At - 1].Ending == ELineEnding::None)
     {
-        Lines[Index - 1].Ending = Line.Ending;
+        Lines[At - 1].Ending = Line.Ending;
         Line.Ending = ELineEnding::None;
     }
-    Lines.InsertItem(std::move(Line), Index);
+    Lines.InsertItem(std::move(Line), At);
     bDirty = 1;
+    if (!bIndexed)
+        return;
+    if (At < Lines.Num() - 1)
+        ShiftIndex(At);
+    IndexLine(At, Section);
 }
 
 void FConfigFile::InsertKey(const TCHAR* Section, const TCHAR* Key, const FString& Value, INT AfterLine)
 {
     if (AfterLine == INDEX_NONE)
     {
-        InsertLine(Lines.Num(), FString(TEXT("[")) + Section + TEXT("]"));
+        InsertLine(Lines.Num(), FString(TEXT("[")) + Section + TEXT("]"), Section);
         AfterLine = Lines.Num();
     }
-    InsertLine(AfterLine, KeyLineText(Key, Value));
+    InsertLine(AfterLine, KeyLineText(Key, Value), Section);
 }
 
 UBOOL FConfigFile::FindValue(const TCHAR* Section, const TCHAR* Key, FString& Value) const
 {
-    const TArray<INT> Found = KeyLines(Section, Key);
-    if (Found.Num() == 0)
+    const TArray<INT>* Found = FindKeyLines(Section, Key);
+    if (!Found)
         return 0;
-    const FLine& Line = Lines[Found[0]];
+    const FLine& Line = Lines[(*Found)[0]];
     Value = Line.Text.Mid(Line.ValueStart, Line.ValueEnd - Line.ValueStart);
     return 1;
 }
@@ -333,7 +376,10 @@ UBOOL FConfigFile::FindValue(const TCHAR* Section, const TCHAR* Key, FString& Va
 TArray<FString> FConfigFile::FindValues(const TCHAR* Section, const TCHAR* Key) const
 {
     TArray<FString> Values;
-    for (INT Index : KeyLines(Section, Key))
+    const TArray<INT>* Found = FindKeyLines(Section, Key);
+    if (!Found)
+        return Values;
+    for (INT Index : *Found)
         Values.AddItem(Lines[Index].Text.Mid(Lines[Index].ValueStart, Lines[Index].ValueEnd - Lines[Index].ValueStart));
     return Values;
 }
@@ -342,13 +388,14 @@ void FConfigFile::SetValue(const TCHAR* Section, const TCHAR* Key, const FString
 {
     if (!CanWrite(Section, Key, Value))
         return;
-    const TArray<INT> Found = KeyLines(Section, Key);
-    if (Found.Num() == 0)
+    const TArray<INT>* Found = FindKeyLines(Section, Key);
+    if (!Found)
     {
         InsertKey(Section, Key, Value, NewKeyLine(Section));
         return;
     }
-    FLine& Line = Lines[Found[0]];
+    // The key stays as it is: the line keeps its place in the index.
+    FLine& Line = Lines[(*Found)[0]];
     // Rewrite only the value, keeping the key's spelling and the blanks around the value.
     const FString Text = Line.Text.Left(Line.ValueStart) + Value + Line.Text.Mid(Line.ValueEnd);
     if (Text.Equals(Line.Text))
@@ -363,16 +410,19 @@ void FConfigFile::AddValue(const TCHAR* Section, const TCHAR* Key, const FString
 {
     if (!CanWrite(Section, Key, Value))
         return;
-    const TArray<INT> Found = KeyLines(Section, Key);
-    if (Found.Num() == 0)
+    const TArray<INT>* Found = FindKeyLines(Section, Key);
+    if (!Found)
         InsertKey(Section, Key, Value, NewKeyLine(Section));
     else
-        InsertLine(Found.Last() + 1, KeyLineText(Key, Value));
+        InsertLine(Found->Last() + 1, KeyLineText(Key, Value), Section);
 }
 
 UBOOL FConfigFile::RemoveKey(const TCHAR* Section, const TCHAR* Key)
 {
-    const TArray<INT> Found = KeyLines(Section, Key);
+    const TArray<INT>* Lookup = FindKeyLines(Section, Key);
+    const TArray<INT> Found = Lookup ? *Lookup : TArray<INT>();
+    // Removals are rare: the index is built again on next use.
+    bIndexed = 0;
     for (INT i = Found.Num() - 1; i >= 0; --i)
     {
         // The line before a removed last line becomes the last, and ends as that one did.
@@ -388,10 +438,11 @@ UBOOL FConfigFile::RemoveKey(const TCHAR* Section, const TCHAR* Key)
 TArray<FString> FConfigFile::GetSectionNames() const
 {
     TArray<FString> Names;
+    TFoldedNameMap<UBOOL> Seen;
     for (const FLine& Line : Lines)
     {
-        if (Line.Kind == ELineKind::Section)
-            Names.AddUniqueItem(Line.LineName);
+        if (Line.Kind == ELineKind::Section && Seen.emplace(Line.LineName, 1).second)
+            Names.AddItem(Line.LineName);
     }
     return Names;
 }

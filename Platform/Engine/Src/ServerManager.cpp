@@ -1,6 +1,8 @@
 #include "ServerManager.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 const ServerInfoData* ServerManager::GetServerInfoData(INT ID) const
@@ -16,10 +18,21 @@ const ServerInfoData* ServerManager::GetServerInfoData(INT ID) const
 void ServerManager::SortRecommandServer()
 {
     ++SortCount;
-    std::vector<INT> Order(ServerIDs.begin(), ServerIDs.end());
-    std::stable_sort(Order.begin(), Order.end(), [this](INT Left, INT Right) {
-        const ServerInfoData* A = GetServerInfoData(Left);
-        const ServerInfoData* B = GetServerInfoData(Right);
+    // Each listed server is looked up once, as GetServerInfoData finds it: its first record.
+    std::unordered_map<INT, const ServerInfoData*> FirstRecords;
+    for (const ServerInfoData& Record : Records)
+        FirstRecords.emplace(Record.ServerID, &Record);
+    using FEntry = std::pair<INT, const ServerInfoData*>;
+    std::vector<FEntry> Order;
+    Order.reserve(static_cast<size_t>(ServerIDs.Num()));
+    for (INT ID : ServerIDs)
+    {
+        const auto Found = FirstRecords.find(ID);
+        Order.emplace_back(ID, Found == FirstRecords.end() ? nullptr : Found->second);
+    }
+    std::stable_sort(Order.begin(), Order.end(), [](const FEntry& Left, const FEntry& Right) {
+        const ServerInfoData* A = Left.second;
+        const ServerInfoData* B = Right.second;
         if (!A || !B)
             return A && !B;
         if (A->CharacterCount != B->CharacterCount)
@@ -27,8 +40,8 @@ void ServerManager::SortRecommandServer()
         return A->ServerID < B->ServerID;
     });
     ServerIDs.Empty();
-    for (INT ID : Order)
-        ServerIDs.AddItem(ID);
+    for (const FEntry& Entry : Order)
+        ServerIDs.AddItem(Entry.first);
 }
 
 INT ServerManager::IsForbiddenServer(INT ID) const

@@ -63,7 +63,8 @@ const TCHAR* ContextName(HIMC Context)
 
 LONG CopyBytes(const void* Source, DWORD Size, void* Buffer, DWORD Bytes)
 {
-    if (Buffer && Bytes > 0)
+    // An empty part may have no storage at all: nothing is copied from it.
+    if (Buffer && Bytes > 0 && Size > 0)
         std::memcpy(Buffer, Source, std::min(Size, Bytes));
     return static_cast<LONG>(Buffer ? std::min(Size, Bytes) : Size);
 }
@@ -185,7 +186,8 @@ DWORD ImmGetCandidateListW(HIMC Context, DWORD, CANDIDATELIST* List, DWORD Bytes
     {
         const FString& Candidate = State.Candidates[static_cast<INT>(Index)];
         std::memcpy(Base + offsetof(CANDIDATELIST, dwOffset) + Index * sizeof(DWORD), &Offset, sizeof(DWORD));
-        std::memcpy(Base + Offset, *Candidate, static_cast<size_t>(Candidate.Len()) * sizeof(TCHAR));
+        if (Candidate.Len() > 0)
+            std::memcpy(Base + Offset, *Candidate, static_cast<size_t>(Candidate.Len()) * sizeof(TCHAR));
         Offset += static_cast<DWORD>(Candidate.Len() + 1) * sizeof(TCHAR);
     }
     return Size;

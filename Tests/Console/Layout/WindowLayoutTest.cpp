@@ -158,6 +158,35 @@ TEST_F(WindowLayoutTest, SavedPositionsAreRescaledFromTheScreenTheyWereSavedOn)
     EXPECT_TEXT_EQ(Saved(TEXT("ScreenSize")), TEXT("- - 1024 768"));
 }
 
+// Screen sizes and positions at the ends of the integer range rescale into it.
+TEST_F(WindowLayoutTest, SavedValuesAtTheEndsOfTheIntegerRangeRescaleIntoIt)
+{
+    WriteScratch("WindowsInfo.ini", "[ScreenSize]\nw=2147483647\nh=-2147483648\n"
+                                    "[Far]\nx=2147483647\ny=-2147483648\nw=100\nh=100\n");
+    Console->AdjustWindowsInfoPosition();
+    // Past the right edge of the saved screen: at the right edge of this one; a saved height that
+    // makes no sense moves nothing.
+    EXPECT_TEXT_EQ(Saved(TEXT("Far")), TEXT("924 -2147483648 100 100"));
+
+    // At the right edge of a screen as wide as the range.
+    GConfig->Flush(1, WindowsInfoIni);
+    WriteScratch("WindowsInfo.ini", "[ScreenSize]\nw=1024\nh=768\n[Edge]\nx=1024\ny=0\nw=0\nh=0\n");
+    const INT ScreenX = GSEKScreenX;
+    GSEKScreenX = MAXINT;
+    Console->AdjustWindowsInfoPosition();
+    GSEKScreenX = ScreenX;
+    EXPECT_TEXT_EQ(Saved(TEXT("Edge")), TEXT("2147483647 0 0 0"));
+}
+
+TEST(CalculateWindowPositionTest, ARectangleFromAScreenAtTheEndOfTheIntegerRangeLandsOnTheNewScreen)
+{
+    // A width below zero makes the room after the rectangle larger than the saved screen.
+    NCRect Rect{1.0e9f, 0.f, -2.0e9f, 100.f};
+    NConsoleWnd::CalculateWindowPosition(MAXINT, 768, 1024, 768, Rect);
+    EXPECT_GE(Rect.X, 0.f);
+    EXPECT_LE(Rect.X, 1024.f - Rect.Width);
+}
+
 TEST_F(WindowLayoutTest, WithoutASavedScreenSizePositionsAreOnlyPulledBackOntoTheScreen)
 {
     WriteScratch("WindowsInfo.ini", "[Out]\nx=1000\ny=-40\nw=100\nh=100\n[In]\nx=29\ny=45\nw=100\nh=100\n");

@@ -205,6 +205,23 @@ TEST_F(ConfigTest, MultiValueKeysReadInFileOrderAndGrowAtTheirEnd)
     EXPECT_EQ(Text(TEXT("uclist.int")), "[Classes]\n[Other]\nClass=X\n[CLASSES]\nTail=1\n[New]\nClass=E\n");
 }
 
+// Keys added inside earlier sections move the lines after them: reads and writes between the
+// additions still find every key where it now is.
+TEST_F(ConfigTest, KeysAddedBetweenReadsAreFoundWhereTheyMoved)
+{
+    WriteBytes("Layout.ini", "[A]\nx=1\n[B]\nx=2\n[a]\ny=3\n[C]\nx=4\n");
+    Cache.SetInt(TEXT("B"), TEXT("w"), 20, TEXT("Layout.ini"));
+    EXPECT_TRUE(Value(TEXT("C"), TEXT("x"), TEXT("Layout.ini")) == TEXT("4"));
+    Cache.SetInt(TEXT("A"), TEXT("w"), 10, TEXT("Layout.ini"));
+    Cache.SetInt(TEXT("C"), TEXT("x"), 40, TEXT("Layout.ini"));
+    Cache.AddValue(TEXT("B"), TEXT("x"), TEXT("22"), TEXT("Layout.ini"));
+    EXPECT_TRUE(Cache.RemoveKey(TEXT("a"), TEXT("x"), TEXT("Layout.ini")));
+    Cache.SetInt(TEXT("A"), TEXT("h"), 11, TEXT("Layout.ini"));
+    EXPECT_TRUE(Value(TEXT("B"), TEXT("W"), TEXT("Layout.ini")) == TEXT("20"));
+    EXPECT_TRUE(Value(TEXT("a"), TEXT("y"), TEXT("Layout.ini")) == TEXT("3"));
+    EXPECT_EQ(Text(TEXT("Layout.ini")), "[A]\n[B]\nx=2\nx=22\nw=20\n[a]\ny=3\nw=10\nh=11\n[C]\nx=40\n");
+}
+
 TEST_F(ConfigTest, FlushWritesOnlyChangedFiles)
 {
     WriteBytes("A.ini", "[S]\nk=1\n");
