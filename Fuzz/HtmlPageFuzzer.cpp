@@ -3,6 +3,7 @@
 // page and, when the reader or the checker refuses it, the error page shown instead. Pages come
 // from servers: nothing in one may crash, hang or grow without bound.
 #include "../Tests/Support/HostConsole.h"
+#include "../Tests/Support/HtmlNullControlHost.h"
 
 #include "GameEngine.h"
 #include "Console/NConsoleWnd.h"
@@ -16,22 +17,6 @@
 
 namespace
 {
-// Plays the viewer: takes every control and has no textures.
-class FFuzzControlHost : public NCHtmlControlHost
-{
-public:
-    void RegisterLinker(const FHtmlRunPlace&, const FString&, const FString&, NCHtmlTagInfo*) override {}
-    void RegisterAction(const FHtmlRunPlace&, const FString&, const FString&, NCHtmlTagInfo*) override {}
-    void RegisterButton(INT, INT, INT, INT, const FString&, const FString&, const FString&, const FString&,
-                        const FString&, const FString&, INT, NCHtmlTagInfo*) override
-    {
-    }
-    void RegisterMultiEdit(INT, INT, INT, INT, const FString&) override {}
-    void RegisterEdit(INT, INT, INT, INT, const FString&, INT, const FString&, INT) override {}
-    void RegisterComboBox(INT, INT, INT, INT, const FString&, const FString&, const FString&) override {}
-    UTexture* RegisterImage(const FString&) override { return nullptr; }
-};
-
 // A console with the fixed-advance font, and game data whose NPC strings hold markup, FSTRING
 // again and themselves; made once, it lives as long as the process.
 NCGDevice* StartConsole()
@@ -54,7 +39,7 @@ NCGDevice* StartConsole()
 
 void LayOut(const HtmlElementList& List, NCGDevice* Device)
 {
-    static FFuzzControlHost Host;
+    static FHtmlNullControlHost Host;
     INT Index = 0;
     while (Index < List.Num() && List[Index]->Kind != HTML)
         ++Index;

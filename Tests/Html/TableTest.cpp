@@ -119,3 +119,28 @@ TEST_F(FHtmlTableTest, CellsAlignTheirContent)
     EXPECT_EQ(Centre->LineOffset, (100 - 10) / 2);
     EXPECT_EQ(GHtmlHAlignStack.Num(), 1);
 }
+
+// The checker refuses such a page; loading an unchecked one still stops nesting at its bound.
+TEST_F(FHtmlTableTest, LoadingStopsNestingTablesAtTheBound)
+{
+    FString Page = TEXT("<html>");
+    for (INT Depth = 0; Depth < 40; ++Depth)
+        Page += TEXT("<table><tr><td>");
+    Page += TEXT("x</html>");
+    Read(*Page);
+    NCHtmlFrame Unchecked(nullptr, &Recorder);
+    INT Index = 0;
+    Unchecked.LoadHtml(*List, Index, 0);
+    Unchecked.Align(300);
+    Unchecked.AlignPosition(300, 0);
+    INT Depth = 0;
+    for (const NCHtmlFrame* Frame = &Unchecked; Frame->GetChildren().Num() > 0; ++Depth)
+    {
+        const auto* Nested = dynamic_cast<const NCHtmlTable*>(Frame->GetChildren()[0]);
+        if (!Nested || Nested->GetRowCount() == 0 || Nested->GetRow(0).Num() == 0)
+            break;
+        Frame = Nested->GetRow(0)[0];
+    }
+    EXPECT_GT(Depth, 1);
+    EXPECT_LT(Depth, NCHtmlFrame::MaxLoadDepth);
+}
