@@ -163,3 +163,20 @@ TEST_F(FHtmlLayoutTest, ViewTypesByName)
     EXPECT_EQ(ConvertStringToHtmlViewTypeName(TEXT("QuestTutorial")), 2);
     EXPECT_EQ(ConvertStringToHtmlViewTypeName(TEXT("Other")), 3);
 }
+
+// Painted for real: a glyph of the fixed-advance font is a solid block of the text's colour.
+TEST_F(FHtmlLayoutTest, LinksDrawInTheLinkColoursUnlessTheirFontHasOne)
+{
+    Layout(TEXT("<html><a link=x>ab</a><br><a action=y itemtooltip=5>cd</a><br>"
+                "<a link=z><font color=00FF00>ef</font></a></html>"));
+    Canvas()->SetRasterize(1);
+    Root->Draw(Device());
+    const FImage& Image = Canvas()->GetImage();
+    const auto ColorAt = [&Image](INT X, INT Y) {
+        const FColor& Pixel = Image.At(X, Y);
+        return (DWORD(Pixel.R) << 16) | (DWORD(Pixel.G) << 8) | DWORD(Pixel.B);
+    };
+    EXPECT_EQ(ColorAt(5, 6), NCHtmlTagInfo::LinkColor & 0xFFFFFF);
+    EXPECT_EQ(ColorAt(5, 27 + 6), NCHtmlTagInfo::ItemLinkColor & 0xFFFFFF);
+    EXPECT_EQ(ColorAt(5, 54 + 6), 0x00FF00u);
+}
