@@ -48,6 +48,14 @@ TEST_F(FHtmlUnitTest, UnitsRegisterTheirControls)
     }
 }
 
+// Only a closing BUTTON right after an opening one becomes the button itself.
+TEST_F(FHtmlUnitTest, OpeningButtonsInARowMakeNoUnit)
+{
+    NCHtmlFrame& Page = Layout(TEXT("<html><button action=a><button action=b></html>"));
+    EXPECT_EQ(Page.GetChildren().Num(), 0);
+    EXPECT_EQ(Recorder.Lines.Num(), 0);
+}
+
 TEST_F(FHtmlUnitTest, ButtonIconsNameStandardOrOwnTextures)
 {
     Layout(TEXT("<html><button action=a icon=Quest height=20>Go</button><button action=b icon=My.Icon height=20>"

@@ -132,10 +132,10 @@ void NCHtmlFrame::LoadElement(const HtmlElementList& List, INT& Index, INT& Run)
             AddUnit(CreateUnitObject(List, Index), Element, Run);
             return;
         }
-        if (Element.Open && Index + 1 < List.Num() && List[Index + 1]->Kind == BUTTON)
+        if (Element.Open && Index + 1 < List.Num() && List[Index + 1]->Kind == BUTTON && !List[Index + 1]->Open)
         {
-            ++Index;
-            AddUnit(CreateUnitObject(List, Index), *List[Index], Run);
+            const HtmlElement& Closing = *List[++Index];
+            AddUnit(CreateUnitObject(List, Index), Closing, Run);
             return;
         }
         break;
