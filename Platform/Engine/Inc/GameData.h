@@ -72,6 +72,11 @@ enum EQvNameTable : INT
     QVNAMES_MonsterBook,
     QVNAMES_Faction,
     QVNAMES_PledgeMastery,
+    // By castle id: where the castle stands, and its description.
+    QVNAMES_CastleLocation,
+    QVNAMES_CastleDesc,
+    // By NPC-string id: the texts (formats with "$s" parameters) that pages show by number.
+    QVNAMES_NpcString,
     QVNAMES_Count,
 };
 

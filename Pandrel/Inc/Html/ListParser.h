@@ -1,0 +1,55 @@
+// ListParser: reads a page of the HTML dialect into a flat element list. It applies the dialect's
+// text rules (which whitespace survives, line breaks joined), replaces character entities and the
+// text tokens that insert game-data names, and turns CLASSID elements into names.
+//
+// Pages come from servers, so the reader is bounded: a page longer than MaxPageLength characters
+// or making more than MaxElements elements is refused (null, the error flag and GetError set,
+// and a warning in the log). Token expansion stops adding text once a text would pass
+// MaxPageLength characters, and a token number longer than MaxTokenDigits is invalid.
+#pragma once
+
+#include "Html/HtmlElement.h"
+
+class PANDREL_API Parser
+{
+public:
+    virtual ~Parser() = default;
+};
+
+class PANDREL_API ListParser : public Parser
+{
+public:
+    static constexpr INT MaxPageLength = 256 * 1024;
+    static constexpr INT MaxElements = 32 * 1024;
+    static constexpr INT MaxTokenDigits = 511;
+
+    ListParser() = default;
+    ~ListParser() override;
+    ListParser(const ListParser&) = delete;
+    ListParser& operator=(const ListParser&) = delete;
+
+    // Reads a page file as UTF-16LE (a byte-order mark is kept as text, an odd last byte is
+    // dropped) into a zero-terminated buffer the parser owns until the next read; null when the
+    // file cannot be opened or is too long for a page.
+    const TCHAR* ReadHtmlFile(const TCHAR* Path);
+    // A new element list that the caller frees with DeleteHtmlElementList; null when the page
+    // is refused.
+    HtmlElementList* CreateElementList(const TCHAR* Text);
+    // Replaces the entities, then the text tokens ("&$", "&%", "&^", "&*", "&@", "&#" with a
+    // number and ";") of a text element's text.
+    static void ExpandText(FString& Text);
+    // The CLASSID rule: the element's number becomes an item name (TYPE=ITEM) or a class-type name.
+    void ProcessClassID(HtmlElement& Element);
+
+    UBOOL HasError() const { return m_bError; }
+    // Why the last page was refused.
+    const FString& GetError() const { return m_Error; }
+
+private:
+    void Refuse(const FString& Reason);
+
+    Dtdef m_Dtdef;
+    TArray<TCHAR> m_Buffer;
+    UBOOL m_bError = 0;
+    FString m_Error;
+};

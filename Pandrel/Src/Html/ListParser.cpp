@@ -1,0 +1,366 @@
+#include "Html/ListParser.h"
+
+#include "Console/NConsoleWnd.h"
+#include "Html/HtmlAttributeIDs.h"
+
+#include <string_view>
+
+namespace
+{
+UBOOL HtmlIsBlank(TCHAR Ch)
+{
+    return Ch == u' ' || Ch == u'\t' || Ch == u'\n' || Ch == u'\r';
+}
+
+TCHAR HtmlUpperAscii(TCHAR Ch)
+{
+    return Ch >= u'a' && Ch <= u'z' ? static_cast<TCHAR>(Ch - (u'a' - u'A')) : Ch;
+}
+
+// The head of a tag after "<": comment, closing, and the name (folded a to z) with the tag id.
+struct FTagHead
+{
+    UBOOL bTag = 0;
+    UBOOL bComment = 0;
+    UBOOL bClosing = 0;
+    INT Row = -1;
+    INT Kind = TAG_NONE;
+};
+
+// Walks one page; positions past the end read as the terminating zero.
+class FPageScanner
+{
+public:
+    FPageScanner(std::u16string_view InText, const Dtdef& InDtdef, ListParser& InOwner)
+        : Text(InText), Tags(InDtdef), Owner(InOwner)
+    {
+    }
+
+    // Builds the list; false, with Reason, when the page makes too many elements.
+    UBOOL Scan(HtmlElementList& List, FString& Reason);
+
+private:
+    TCHAR At(SIZE_T Index) const { return Index < Text.size() ? Text[Index] : 0; }
+    void SkipBlanks(SIZE_T& Index) const
+    {
+        while (HtmlIsBlank(At(Index)))
+            ++Index;
+    }
+    SIZE_T FindAny(SIZE_T From, std::u16string_view Chars) const
+    {
+        const SIZE_T Found = Text.find_first_of(Chars, From);
+        return Found == std::u16string_view::npos ? Text.size() : Found;
+    }
+
+    FTagHead ReadHead(SIZE_T& Index) const;
+    SIZE_T EndOfExtend(SIZE_T From) const;
+    void ReadAttributes(HtmlElement& Element, INT Row);
+    void ReadAttribute(HtmlElement& Element, INT Row);
+    // The text from Pos up to the next "<" (from Pos + 1 when bLoneAngle), with the text rules.
+    FString ReadText(UBOOL bLoneAngle);
+    // Reads the element at Pos; false when it is plain text.
+    UBOOL ReadTag(HtmlElement& Element);
+    void Store(HtmlElementList& List, HtmlElement* Element);
+
+    std::u16string_view Text;
+    const Dtdef& Tags;
+    ListParser& Owner;
+    SIZE_T Pos = 0;
+    INT LastKind = TAG_NONE;
+};
+
+FTagHead FPageScanner::ReadHead(SIZE_T& Index) const
+{
+    FTagHead Head;
+    ++Index;
+    SkipBlanks(Index);
+    if (At(Index) == u'!' && At(Index + 1) == u'-')
+    {
+        Index += At(Index + 2) == u'-' ? 3 : 2;
+        Head.bTag = Head.bComment = 1;
+        Head.Kind = COMMENT;
+        return Head;
+    }
+    if (At(Index) == u'!' || At(Index) == u'/')
+    {
+        Head.bClosing = At(Index) == u'/';
+        ++Index;
+        SkipBlanks(Index);
+    }
+    if (!appIsAlnum(At(Index)))
+        return Head;
+    const SIZE_T NameEnd = FindAny(Index, std::u16string_view(u" \t\n\r<>", 6));
+    TCHAR Name[16];
+    const SIZE_T Length = NameEnd - Index;
+    if (Length < sizeof(Name) / sizeof(Name[0]))
+    {
+        for (SIZE_T Char = 0; Char < Length; ++Char)
+            Name[Char] = HtmlUpperAscii(Text[Index + Char]);
+        Head.Row = Tags.FindTag(Name, static_cast<INT>(Length));
+    }
+    Index = NameEnd;
+    Head.bTag = 1;
+    Head.Kind = Head.Row >= 0 ? Dtdef::GetTagID(Head.Row) : UNKNOWN;
+    return Head;
+}
+
+SIZE_T FPageScanner::EndOfExtend(SIZE_T From) const
+{
+    for (SIZE_T Index = Text.find(u'<', From); Index != std::u16string_view::npos; Index = Text.find(u'<', Index))
+    {
+        const FTagHead Head = ReadHead(Index);
+        if (Head.bClosing && Head.Kind == EXTEND)
+        {
+            const SIZE_T Close = Text.find(u'>', Index);
+            return Close == std::u16string_view::npos ? Text.size() : Close + 1;
+        }
+    }
+    return Text.size();
+}
+
+void FPageScanner::ReadAttribute(HtmlElement& Element, INT Row)
+{
+    FString Name;
+    FString Value;
+    UBOOL bQuoted = 0;
+    if (At(Pos) != u'=' && At(Pos) != u'"')
+    {
+        const SIZE_T End = FindAny(Pos, std::u16string_view(u" \t\n\r<=>", 7));
+        for (SIZE_T Index = Pos; Index < End; ++Index)
+            Name += HtmlUpperAscii(Text[Index]);
+        Pos = End;
+        SkipBlanks(Pos);
+    }
+    if (At(Pos) == u'=' || At(Pos) == u'"')
+    {
+        if (At(Pos) == u'=')
+        {
+            ++Pos;
+            SkipBlanks(Pos);
+        }
+        SIZE_T End;
+        if (At(Pos) == u'"')
+        {
+            bQuoted = 1;
+            ++Pos;
+            End = Text.find(u'"', Pos);
+            End = End == std::u16string_view::npos ? Text.size() : End;
+            Value = FString(Text.substr(Pos, End - Pos));
+            Pos = End < Text.size() ? End + 1 : End;
+        }
+        else
+        {
+            End = FindAny(Pos, std::u16string_view(u" \t\n\r<>", 6));
+            Value = FString(Text.substr(Pos, End - Pos));
+            Pos = End;
+        }
+        SkipBlanks(Pos);
+    }
+    const INT ID = Name.IsEmpty() ? -1 : Tags.FindAttribute(Row, *Name, Name.Len());
+    if (ID > 0)
+    {
+        Element.AttributeIDs.AddItem(static_cast<WORD>(ID));
+        Element.AttributeValues.AddItem(Value);
+        return;
+    }
+    if (!Element.ExtraAttributes.IsEmpty())
+        Element.ExtraAttributes += u' ';
+    Element.ExtraAttributes += Name;
+    if (!Value.IsEmpty())
+    {
+        Element.ExtraAttributes += u'=';
+        Element.ExtraAttributes += bQuoted ? FString(TEXT("\"")) + Value + TEXT("\"") : Value;
+    }
+}
+
+void FPageScanner::ReadAttributes(HtmlElement& Element, INT Row)
+{
+    for (;;)
+    {
+        SkipBlanks(Pos);
+        const TCHAR Ch = At(Pos);
+        if (Ch == 0 || Ch == u'<')
+            return;
+        if (Ch == u'>')
+        {
+            ++Pos;
+            return;
+        }
+        ReadAttribute(Element, Row);
+    }
+}
+
+FString FPageScanner::ReadText(UBOOL bLoneAngle)
+{
+    const SIZE_T Start = Pos;
+    SIZE_T End = Text.find(u'<', bLoneAngle ? Pos + 1 : Pos);
+    End = End == std::u16string_view::npos ? Text.size() : End;
+    Pos = End;
+    FString Result;
+    for (SIZE_T Index = Start; Index < End; ++Index)
+        if (Text[Index] != u'\r' && Text[Index] != u'\n')
+            Result += Text[Index];
+    if (LastKind == FONT || LastKind == CLASSID)
+        return Result;
+    INT Lead = 0;
+    while (Lead < Result.Len() && HtmlIsBlank(Result[Lead]))
+        ++Lead;
+    return Lead ? Result.Mid(Lead) : Result;
+}
+
+UBOOL FPageScanner::ReadTag(HtmlElement& Element)
+{
+    SIZE_T Index = Pos;
+    const FTagHead Head = ReadHead(Index);
+    if (!Head.bTag)
+        return 0;
+    Element.Kind = Head.Kind;
+    Element.Open = !Head.bClosing && !Head.bComment;
+    switch (Head.Kind)
+    {
+    case EXTEND:
+    {
+        const SIZE_T End = EndOfExtend(Index);
+        Element.Text = FString(Text.substr(Pos, End - Pos));
+        Pos = End;
+        return 1;
+    }
+    case TEXTCODE:
+    case UNKNOWN:
+    case COMMENT:
+    case TITLE:
+    {
+        const SIZE_T Stop = FindAny(Pos + 1, std::u16string_view(u"<>", 2));
+        const SIZE_T End = At(Stop) == u'>' ? Stop + 1 : Stop;
+        Element.Text = FString(Text.substr(Pos, End - Pos));
+        Pos = End;
+        break;
+    }
+    default:
+        Pos = Index;
+        ReadAttributes(Element, Head.Row);
+        break;
+    }
+    if (Element.Open && Head.Kind == TITLE)
+        Element.Text = ReadText(0);
+    return 1;
+}
+
+void FPageScanner::Store(HtmlElementList& List, HtmlElement* Element)
+{
+    if (Element->Kind != FONT && List.Num() > 0 && List.Last()->IsText())
+    {
+        FString& Last = List.Last()->Text;
+        INT Length = Last.Len();
+        while (Length > 0 && HtmlIsBlank(Last[Length - 1]))
+            --Length;
+        if (Length < Last.Len())
+            Last = Last.Left(Length);
+    }
+    if (Element->IsText() && Element->Text.IsEmpty())
+    {
+        delete Element;
+        LastKind = TAG_NONE;
+        return;
+    }
+    List.AddItem(Element);
+    LastKind = Element->Kind;
+}
+
+UBOOL FPageScanner::Scan(HtmlElementList& List, FString& Reason)
+{
+    while (Pos < Text.size() && Text[Pos] != 0)
+    {
+        if (List.Num() >= ListParser::MaxElements)
+        {
+            Reason = FString::Printf(TEXT("the page makes more than %d elements"), ListParser::MaxElements);
+            return 0;
+        }
+        auto* Element = new HtmlElement;
+        const UBOOL bAngle = At(Pos) == u'<';
+        if (!bAngle || !ReadTag(*Element))
+        {
+            Element->Kind = TEXTCODE;
+            Element->Open = 1;
+            Element->Text = ReadText(bAngle);
+        }
+        else if (Element->Open && Element->Kind == CLASSID)
+        {
+            Element->Kind = TEXTCODE;
+            Element->Text = ReadText(0);
+            Owner.ProcessClassID(*Element);
+        }
+        Store(List, Element);
+    }
+    return 1;
+}
+} // namespace
+
+ListParser::~ListParser() = default;
+
+void ListParser::Refuse(const FString& Reason)
+{
+    m_bError = 1;
+    m_Error = Reason;
+    debugf(NAME_Warning, TEXT("HTML page refused: %s"), *Reason);
+}
+
+const TCHAR* ListParser::ReadHtmlFile(const TCHAR* Path)
+{
+    m_Buffer.Empty();
+    const INT Size = GFileManager->FileSize(Path);
+    if (Size > 2 * MaxPageLength)
+    {
+        Refuse(FString::Printf(TEXT("the file %s holds %d bytes, more than a page may"), Path, Size));
+        return nullptr;
+    }
+    TArray<BYTE> Bytes;
+    if (Size < 0 || !appLoadFileToArray(Bytes, Path))
+        return nullptr;
+    const INT Chars = Bytes.Num() / 2;
+    m_Buffer.Add(Chars + 1);
+    for (INT Index = 0; Index < Chars; ++Index)
+        m_Buffer[Index] = static_cast<TCHAR>(Bytes[2 * Index] | (Bytes[2 * Index + 1] << 8));
+    m_Buffer[Chars] = 0;
+    return m_Buffer.GetData();
+}
+
+HtmlElementList* ListParser::CreateElementList(const TCHAR* Text)
+{
+    m_bError = 0;
+    m_Error.Empty();
+    auto* List = new HtmlElementList;
+    if (!Text)
+        return List;
+    SIZE_T Length = 0;
+    while (Text[Length] && Length <= static_cast<SIZE_T>(MaxPageLength))
+        ++Length;
+    FString Reason;
+    if (Length > static_cast<SIZE_T>(MaxPageLength))
+        Reason = FString::Printf(TEXT("the page is longer than %d characters"), MaxPageLength);
+    else
+        FPageScanner(std::u16string_view(Text, Length), m_Dtdef, *this).Scan(*List, Reason);
+    if (!Reason.IsEmpty())
+    {
+        Refuse(Reason);
+        DeleteHtmlElementList(List);
+        return nullptr;
+    }
+    for (HtmlElement* Element : *List)
+        if (Element->IsText())
+            ExpandText(Element->Text);
+    return List;
+}
+
+void ListParser::ProcessClassID(HtmlElement& Element)
+{
+    const INT Number = appAtoi(*Element.Text);
+    Element.Text.Empty();
+    if (Number < 1 || !GConsoleWnd)
+        return;
+    const TCHAR* Type = Element.GetAttribute(HtmlAttr::CLASSID_TYPE);
+    const UBOOL bItem = Type && FString(Type).Caps().Equals(TEXT("ITEM"));
+    const TCHAR* Name = bItem ? GConsoleWnd->GetItemName(Number) : GConsoleWnd->GetClassType(Number);
+    if (Name)
+        Element.Text = Name;
+}

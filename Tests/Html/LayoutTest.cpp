@@ -1,0 +1,182 @@
+// The layout of frames and text runs on the fixed-advance font (10 pixels a character, lines 12
+// high; a text unit is its text's height plus 6): lines, continuation, centring, fonts, FSTRING
+// and the page strings.
+#include "HtmlTest.h"
+
+namespace
+{
+// The text drawing calls of a paint.
+TArray<FCanvasCall> HtmlTextCalls(const UCanvas* Canvas)
+{
+    TArray<FCanvasCall> Texts;
+    for (const FCanvasCall& Call : Canvas->GetCalls())
+        if (Call.Op == COP_DrawText)
+            Texts.AddItem(Call);
+    return Texts;
+}
+} // namespace
+
+class FHtmlLayoutTest : public FHtmlTest
+{
+protected:
+    TArray<FCanvasCall> Paint()
+    {
+        Canvas()->ClearCalls();
+        Root->Draw(Device());
+        return HtmlTextCalls(Canvas());
+    }
+};
+
+TEST_F(FHtmlLayoutTest, TextWrapsAtTheViewerWidthLess16)
+{
+    NCHtmlFrame& Page = Layout(TEXT("<html><body>xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx</body></html>"));
+    ASSERT_EQ(Page.GetChildren().Num(), 1);
+    EXPECT_EQ(Unit(0)->WrapWidth, 300);
+    EXPECT_EQ(Unit(0)->Width, 300);
+    EXPECT_EQ(Unit(0)->Height, 2 * LineHeight + 6);
+    EXPECT_EQ(Page.Width, 300);
+    EXPECT_EQ(Page.Height, 30);
+    const TArray<FCanvasCall> Texts = Paint();
+    ASSERT_EQ(Texts.Num(), 1);
+    EXPECT_EQ(Texts[0].WrapWidth, 300);
+
+    NCHtmlFrame& Empty = Layout(TEXT("<html><body></body></html>"));
+    EXPECT_EQ(Empty.Width, 300);
+    EXPECT_EQ(Empty.Height, 0);
+}
+
+TEST_F(FHtmlLayoutTest, LineBreaksAddNineOrNoPixels)
+{
+    Layout(TEXT("<html>aa<br>bb</html>"));
+    EXPECT_EQ(Unit(1)->Y, 18.f);
+    EXPECT_EQ(Unit(2)->Y, 27.f);
+    Layout(TEXT("<html>aa<br1>bb</html>"));
+    EXPECT_EQ(Unit(2)->Y, 18.f);
+}
+
+TEST_F(FHtmlLayoutTest, TextsSplitByFontContinueOneLineAndDrawOnce)
+{
+    NCHtmlFrame& Page = Layout(TEXT("<html>aa <font color=FF0000>bb</font> cc<br>dd</html>"));
+    ASSERT_EQ(Page.GetChildren().Num(), 5);
+    EXPECT_EQ(Unit(0)->Width, 80);
+    EXPECT_EQ(Unit(0)->EndX, 80);
+    EXPECT_EQ(Unit(1)->Y, 0.f);
+    EXPECT_EQ(Unit(2)->Y, 0.f);
+    EXPECT_EQ(Unit(1)->GetFontDrawInfo().Color, 0xFFFF0000u);
+    EXPECT_EQ(Unit(4)->Y, 27.f);
+    const TArray<FCanvasCall> Texts = Paint();
+    ASSERT_EQ(Texts.Num(), 2);
+    EXPECT_TEXT_EQ(Texts[0].Text, TEXT("aa bb cc"));
+    EXPECT_TEXT_EQ(Texts[1].Text, TEXT("dd"));
+}
+
+TEST_F(FHtmlLayoutTest, CentredTextsFormOneGroup)
+{
+    NCHtmlFrame& Page = Layout(TEXT("<html><center>aa<font>bb</font></center></html>"));
+    EXPECT_EQ(Unit(0)->LineOffset, (300 - 40) / 2);
+    EXPECT_EQ(Unit(1)->LineOffset, (300 - 40) / 2 + 40);
+    EXPECT_EQ(Page.Height, 18);
+    const TArray<FCanvasCall> Texts = Paint();
+    ASSERT_EQ(Texts.Num(), 1);
+    EXPECT_EQ(Texts[0].FirstLineX, 130);
+    EXPECT_TEXT_EQ(Texts[0].Text, TEXT("aabb"));
+
+    Layout(TEXT("<html>aa<center>bbbb</center></html>"));
+    EXPECT_EQ(Unit(1)->Y, 18.f);
+    EXPECT_EQ(Unit(1)->LineOffset, (300 - 40) / 2);
+}
+
+TEST_F(FHtmlLayoutTest, ClosingTagsWithEmptyStacksChangeNothingAndOpenFontsPersist)
+{
+    Layout(TEXT("<html></center></font>a<font color=00FF00>b<br>c</html>"));
+    EXPECT_EQ(Unit(0)->HAlign, NCHALIGN_None);
+    EXPECT_FALSE(Unit(0)->GetFontDrawInfo().HasColor());
+    EXPECT_EQ(Unit(3)->GetFontDrawInfo().Color, 0xFF00FF00u);
+    EXPECT_EQ(GHtmlFontStack.Num(), 1);
+    ClearHtmlPageState();
+    EXPECT_EQ(GHtmlFontStack.Num(), 0);
+}
+
+TEST_F(FHtmlLayoutTest, ImageInsideALinkEndsTheLink)
+{
+    Layout(TEXT("<html><a link=next>go<img src=Pic width=10 height=8>on</a></html>"));
+    EXPECT_EQ(Unit(0)->UnitType, HTMLUNIT_Link);
+    EXPECT_EQ(Unit(1)->UnitType, HTMLUNIT_Image);
+    EXPECT_EQ(Unit(1)->Kind, IMG);
+    EXPECT_EQ(Unit(2)->UnitType, HTMLUNIT_Plain);
+    EXPECT_TEXT_EQ(Recorder.Lines, HtmlLines({TEXT("Link 0,0 20x18 end 20 next "), TEXT("Image Pic")}));
+}
+
+TEST_F(FHtmlLayoutTest, AnchorsPickLinkActionOrCommand)
+{
+    Layout(TEXT("<html><a link=p action=q>l</a><br><a action=\"bypass -h x\" msg=Sure>a</a><br>"
+                "<a cmd=\"/sit\">c</a><br><a href=x>h</a></html>"));
+    EXPECT_EQ(Unit(0)->UnitType, HTMLUNIT_Link);
+    EXPECT_EQ(Unit(2)->UnitType, HTMLUNIT_Action);
+    EXPECT_EQ(Unit(4)->UnitType, HTMLUNIT_Command);
+    EXPECT_EQ(Unit(6)->UnitType, HTMLUNIT_Plain);
+    EXPECT_TEXT_EQ(Recorder.Lines, HtmlLines({TEXT("Link 0,0 10x18 end 10 p "), TEXT("Action 0,27 10x18 end 10 bypass -h x Sure"),
+                                              TEXT("Link 0,54 10x18 end 10 /sit /sit")}));
+}
+
+TEST_F(FHtmlLayoutTest, FStringShowsTheNpcStringWithItsMarkup)
+{
+    GQvGameData->SetTableName(QVNAMES_NpcString, 100, TEXT("one<br>two"));
+    GQvGameData->SetTableName(QVNAMES_NpcString, 101, TEXT("Hi $s1"));
+    GQvGameData->SetTableName(QVNAMES_NpcString, 102, TEXT("Bob"));
+    NCHtmlFrame& Page = Layout(TEXT("<html><fstring>100</fstring></html>"));
+    ASSERT_EQ(Page.GetChildren().Num(), 3);
+    EXPECT_TEXT_EQ(Unit(0)->Text, TEXT("one"));
+    EXPECT_EQ(Unit(2)->Y, 27.f);
+
+    Layout(TEXT("<html><fstring p1=102>101</fstring></html>"));
+    EXPECT_TEXT_EQ(Unit(0)->Text, TEXT("Hi Bob"));
+    Layout(TEXT("<html><fstring>999</fstring></html>"));
+    EXPECT_TEXT_EQ(Unit(0)->Text, TEXT("invalid npcstring idx. nchtmltaginfo::MakeTextcodeinfo"));
+}
+
+TEST_F(FHtmlLayoutTest, FStringThatExpandsItselfStopsAtTheBound)
+{
+    GQvGameData->SetTableName(QVNAMES_NpcString, 7, TEXT("x<fstring>7</fstring>"));
+    NCHtmlFrame& Page = Layout(TEXT("<html><fstring>7</fstring></html>"));
+    EXPECT_GT(Page.GetChildren().Num(), 1);
+    EXPECT_LT(Page.GetChildren().Num(), 12);
+}
+
+TEST_F(FHtmlLayoutTest, PageStringsCutTextsIntoPiecesOf30)
+{
+    FString Text;
+    for (INT Index = 0; Index < 65; ++Index)
+        Text += static_cast<TCHAR>(u'a' + Index % 26);
+    NCHtmlFrame& Page = Layout(*(FString(TEXT("<html><font color=123456>")) + Text + TEXT("</font></html>")));
+    Page.LoadStringsFromHTML();
+    ASSERT_EQ(Page.GetPageStrings().Num(), 3);
+    EXPECT_EQ(Page.GetPageStrings()[2].Text.Len(), 5);
+    EXPECT_TEXT_EQ(Page.GetPageStrings()[1].Text, Text.Mid(30, 30));
+    EXPECT_EQ(Page.GetPageStrings()[0].Color, 0xFF123456u);
+}
+
+TEST_F(FHtmlLayoutTest, ViewTypesByName)
+{
+    EXPECT_EQ(ConvertStringToHtmlViewTypeName(TEXT("Normal")), 0);
+    EXPECT_EQ(ConvertStringToHtmlViewTypeName(TEXT("Tutorial")), 1);
+    EXPECT_EQ(ConvertStringToHtmlViewTypeName(TEXT("QuestTutorial")), 2);
+    EXPECT_EQ(ConvertStringToHtmlViewTypeName(TEXT("Other")), 3);
+}
+
+// Painted for real: a glyph of the fixed-advance font is a solid block of the text's colour.
+TEST_F(FHtmlLayoutTest, LinksDrawInTheLinkColoursUnlessTheirFontHasOne)
+{
+    Layout(TEXT("<html><a link=x>ab</a><br><a action=y itemtooltip=5>cd</a><br>"
+                "<a link=z><font color=00FF00>ef</font></a></html>"));
+    Canvas()->SetRasterize(1);
+    Root->Draw(Device());
+    const FImage& Image = Canvas()->GetImage();
+    const auto ColorAt = [&Image](INT X, INT Y) {
+        const FColor& Pixel = Image.At(X, Y);
+        return (DWORD(Pixel.R) << 16) | (DWORD(Pixel.G) << 8) | DWORD(Pixel.B);
+    };
+    EXPECT_EQ(ColorAt(5, 6), NCHtmlTagInfo::LinkColor & 0xFFFFFF);
+    EXPECT_EQ(ColorAt(5, 27 + 6), NCHtmlTagInfo::ItemLinkColor & 0xFFFFFF);
+    EXPECT_EQ(ColorAt(5, 54 + 6), 0x00FF00u);
+}
