@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <exception>
 #include <fstream>
 #include <functional>
@@ -196,15 +197,20 @@ void WriteAll(int Fd, const void* Data, size_t Bytes)
 // parent's pages, and on this virtual machine a page's first access in a new process costs tens of
 // microseconds (a write that copies it several times more); a fork does not even carry over the
 // mappings of file pages. The machine keeps the kernel's access to a process's pages apart from
-// the process's own, so each writable page is also written once by the kernel (mincore reports
-// the page's residency into its own first byte, which is then put back): the kernel's first write
-// into a buffer, such as a file read, costs as much again. Without this, each side's timed load
+// the process's own, so each writable page is also written once by the kernel (a read of the
+// process's own memory file puts the page's first byte back in place): the kernel's first write
+// into a buffer, such as a file read, costs as much again. The kernel writes the byte the page
+// holds, so that no page holds another value at any moment, not even on the stack of this function
+// or in the heap blocks it uses. Without this, each side's timed load
 // would pay again for every page of code and data the prepared process had already used, which a
 // process that loads its UI without forking does not; with it, the timed work only pays for the
 // memory it adds.
 void TouchInheritedPages()
 {
     const size_t Page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+    const int Memory = ::open("/proc/self/mem", O_RDONLY | O_CLOEXEC);
+    if (Memory < 0)
+        throw std::runtime_error("cannot open the process's memory file");
     std::ifstream Maps("/proc/self/maps");
     std::string Line;
     std::vector<unsigned char> Resident;
@@ -230,12 +236,15 @@ void TouchInheritedPages()
                 const unsigned char Value = *Byte;
                 if (bWritable)
                 {
-                    ::mincore(const_cast<unsigned char*>(Byte), Page, const_cast<unsigned char*>(Byte));
                     *Byte = Value;
+                    void* const Place = const_cast<unsigned char*>(Byte);
+                    [[maybe_unused]] const ssize_t Read =
+                        ::pread(Memory, Place, 1, static_cast<off_t>(reinterpret_cast<uintptr_t>(Place)));
                 }
             }
         }
     }
+    ::close(Memory);
 }
 
 // Reads what the child process writes into the pipe until it closes it, and waits for the child;
