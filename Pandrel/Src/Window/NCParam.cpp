@@ -43,7 +43,7 @@ const TCHAR* FindEither(const TCHAR* From, const TCHAR* End, TCHAR A, TCHAR B)
 
 // Reads the pair that starts at or after Pos and moves Pos past it. A token without "=" is
 // stepped over. Returns false at the end of the text.
-bool NextPair(std::u16string_view Text, TCHAR Delimiter, SIZE_T& Pos, FPairView& Out)
+[[gnu::always_inline]] inline bool NextPair(std::u16string_view Text, TCHAR Delimiter, SIZE_T& Pos, FPairView& Out)
 {
     const TCHAR* const Begin = Text.data();
     const TCHAR* const End = Begin + Text.size();
