@@ -20,19 +20,37 @@ inline FString MissingTextureName(const FString& Line)
     return Line.Mid(Start.Len(), End - Start.Len());
 }
 
-// Registers a stand-in for every texture the captured lines report missing; gives how many.
-inline int SupplyMissing(const FLogCapture& Log)
+// The names of the textures the captured lines report missing, each once.
+inline TArray<FString> MissingNames(const FLogCapture& Log)
 {
-    constexpr INT StandInSize = 8;
-    int Supplied = 0;
+    TArray<FString> Names;
     for (const FLogCapture::FLine& Line : Log.Lines())
     {
         const FString Name = MissingTextureName(Line.Text);
-        if (Name.IsEmpty() || FindEngineTexture(*Name))
+        if (!Name.IsEmpty() && Names.FindItemIndex(Name) == INDEX_NONE)
+            Names.AddItem(Name);
+    }
+    return Names;
+}
+
+// Registers a stand-in for every named texture the engine does not hold; gives how many.
+inline int Supply(const TArray<FString>& Names)
+{
+    constexpr INT StandInSize = 8;
+    int Supplied = 0;
+    for (const FString& Name : Names)
+    {
+        if (FindEngineTexture(*Name))
             continue;
         RegisterEngineTexture(new UTexture(Name, FImage(StandInSize, StandInSize, FColor(128, 128, 128))));
         ++Supplied;
     }
     return Supplied;
+}
+
+// Registers a stand-in for every texture the captured lines report missing; gives how many.
+inline int SupplyMissing(const FLogCapture& Log)
+{
+    return Supply(MissingNames(Log));
 }
 }

@@ -1,5 +1,6 @@
 #include "PandrelSide.h"
 
+#include "DataDir.h"
 #include "GameEngine.h"
 #include "HostConsole.h"
 #include "Window/NCParam.h"
@@ -13,6 +14,7 @@
 #include "Elements/XMLWindowData.h"
 
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -23,6 +25,8 @@ namespace
 constexpr INT BenchEventID = 1000;
 constexpr FLOAT FrameSeconds = 1.f / 60.f;
 constexpr const TCHAR* GamingState = TEXT("GamingState");
+// Beside "system" and "Interface": the stand-in textures' names, one a line.
+constexpr const char* StandInNamesFile = "standins.txt";
 
 // The interface folder is found by replacing "system" in the lower-cased current folder, so
 // the game folder's path is lower case throughout.
@@ -67,7 +71,8 @@ FString MakeFivePairText()
 struct FPandrelSide::FState
 {
     fs::path Before;
-    fs::path Root;
+    std::string Root;
+    bool bOwnsFolders = true;
     fs::path WarmUpRoot;
     bool bWarmUpConverted = false;
     UGameEngine* Engine = nullptr;
@@ -79,14 +84,26 @@ struct FPandrelSide::FState
 
 FPandrelSide::FPandrelSide(int FrameCount) : State(std::make_unique<FState>())
 {
+    const fs::path Temporary = fs::path("/tmp") / ("pandrelpeer" + std::to_string(::getpid()));
+    State->Root = MakeGameFolder(Temporary, FrameCount).string();
+    State->WarmUpRoot = MakeGameFolder(Temporary.string() + "warmup", WarmUpFrameCount);
+    Open();
+}
+
+FPandrelSide::FPandrelSide(const std::string& ExistingRoot) : State(std::make_unique<FState>())
+{
+    State->Root = ExistingRoot;
+    State->bOwnsFolders = false;
+    Open();
+}
+
+void FPandrelSide::Open()
+{
     GLog->bEchoToStderr = 0;
     State->Before = fs::current_path();
-    const fs::path Temporary = fs::path("/tmp") / ("pandrelpeer" + std::to_string(::getpid()));
-    State->Root = MakeGameFolder(Temporary, FrameCount);
-    State->WarmUpRoot = MakeGameFolder(Temporary.string() + "warmup", WarmUpFrameCount);
     State->ReceivedBefore = EventsReceived;
     ListenerClass();
-    fs::current_path(State->Root / "system");
+    fs::current_path(fs::path(State->Root) / "system");
     // The engine and its viewport outlive the consoles: opening them is the host's start-up,
     // not part of loading the UI.
     static int GameWindow;
@@ -100,6 +117,8 @@ FPandrelSide::~FPandrelSide()
     Stop();
     delete State->Engine;
     fs::current_path(State->Before);
+    if (!State->bOwnsFolders)
+        return;
     fs::remove_all(State->Root);
     fs::remove_all(State->WarmUpRoot);
 }
@@ -111,7 +130,49 @@ int FPandrelSide::SupplyMissingTextures()
     ShowWindows();
     RunFrame();
     Stop();
-    return StandInTextures::SupplyMissing(Log);
+    const TArray<FString> Names = StandInTextures::MissingNames(Log);
+    std::ofstream File(fs::path(State->Root) / StandInNamesFile);
+    for (const FString& Name : Names)
+        File << Name.ToUtf8() << '\n';
+    if (!File)
+        throw std::runtime_error("cannot write the stand-in textures' names");
+    return StandInTextures::Supply(Names);
+}
+
+void FPandrelSide::SupplyRecordedTextures()
+{
+    std::ifstream File(fs::path(State->Root) / StandInNamesFile);
+    if (!File)
+        throw std::runtime_error("no stand-in textures' names in the game folder");
+    TArray<FString> Names;
+    for (std::string Line; std::getline(File, Line);)
+        Names.AddItem(FString::FromUtf8(Line));
+    StandInTextures::Supply(Names);
+}
+
+void FPandrelSide::LoadDataTextures()
+{
+    const fs::path Folder = fs::path((appDataDir() * TEXT("Textures")).ToUtf8());
+    for (const fs::directory_entry& Entry : fs::recursive_directory_iterator(Folder))
+    {
+        if (!Entry.is_regular_file() || Entry.path().extension() != ".png")
+            continue;
+        // "Package/Group/Name.png" is the texture "Package.Group.Name".
+        const fs::path Relative = fs::relative(Entry.path(), Folder).replace_extension();
+        std::string Name;
+        for (const fs::path& Part : Relative)
+        {
+            if (!Name.empty())
+                Name += '.';
+            Name += Part.string();
+        }
+        LoadEngineTexture(*FString::FromUtf8(Name));
+    }
+}
+
+const std::string& FPandrelSide::RootFolder() const
+{
+    return State->Root;
 }
 
 void FPandrelSide::WarmUp()
@@ -122,7 +183,7 @@ void FPandrelSide::WarmUp()
     ShowWindows();
     RunFrame();
     Stop();
-    fs::current_path(State->Root / "system");
+    fs::current_path(fs::path(State->Root) / "system");
 }
 
 void FPandrelSide::Start(bool bFromDocuments)
@@ -180,16 +241,20 @@ void FPandrelSide::MoveMouse(int X, int Y)
     State->Console->PostProcessMessage();
 }
 
+void FPandrelSide::PrepareListener()
+{
+    if (State->Listener)
+        return;
+    UObject* Listener = UObject::StaticConstructObject(ListenerClass(), UObject::GetTransientPackage(), FName(), 0,
+                                                       nullptr, GError, nullptr);
+    State->Listener = Cast<UUIScript>(Listener);
+    State->Listener->SetWindowExists(1);
+    XMLUIManager::GetObj()->RegisterUIEvent(BenchEventID, State->Listener);
+}
+
 void FPandrelSide::RaiseEvents(int Count)
 {
-    if (!State->Listener)
-    {
-        UObject* Listener = UObject::StaticConstructObject(ListenerClass(), UObject::GetTransientPackage(), FName(), 0,
-                                                           nullptr, GError, nullptr);
-        State->Listener = Cast<UUIScript>(Listener);
-        State->Listener->SetWindowExists(1);
-        XMLUIManager::GetObj()->RegisterUIEvent(BenchEventID, State->Listener);
-    }
+    PrepareListener();
     const FString Text = MakeFivePairText();
     for (int Event = 0; Event < Count; ++Event)
         ExecuteUIEvent(BenchEventID, Text);

@@ -12,6 +12,9 @@ public:
     // Writes the definition documents of FrameCount frame windows into a new game folder, which
     // becomes the current folder until the side is destroyed.
     explicit FPandrelSide(int FrameCount);
+    // Opens the game folder another side wrote (RootFolder), in a process of its own; the folder
+    // is left in place.
+    explicit FPandrelSide(const std::string& ExistingRoot);
     ~FPandrelSide();
     FPandrelSide(const FPandrelSide&) = delete;
     FPandrelSide& operator=(const FPandrelSide&) = delete;
@@ -21,7 +24,16 @@ public:
     // in vain, and each gets a small stand-in texture, so that timed runs find every texture as
     // the game does instead of searching the folder and logging warnings for every control. Gives
     // the number of textures supplied.
+    // The names are also kept in the game folder, for SupplyRecordedTextures.
     int SupplyMissingTextures();
+    // Gives the textures that SupplyMissingTextures found missing, in the folder of this side,
+    // their stand-ins again without a start (in a process that never ran one).
+    void SupplyRecordedTextures();
+    // Loads every texture of the data folder, as the game's packages are loaded at its start
+    // before the UI's: a new process would otherwise decode inside its timed load the pictures
+    // that the prepared process holds from its warm-up.
+    void LoadDataTextures();
+    const std::string& RootFolder() const;
     // Runs a small UI of its own (one frame window, from its own game folder) once from its cache
     // and tears it down: the code of a start and a load is then warm, as it is when a running
     // game loads its UI again, while the timed UI's own data stays untouched. The first call
@@ -37,6 +49,8 @@ public:
     // One frame as the host runs it: Tick, then the paint pass.
     void RunFrame();
     void MoveMouse(int X, int Y);
+    // Makes the one script that listens to the benchmark's event and registers it (once).
+    void PrepareListener();
     // Raises Count UI events with a five-pair parameter text to the one script listening.
     void RaiseEvents(int Count);
     // Windows registered below the root window, and windows made from the synthetic definitions.
@@ -49,6 +63,8 @@ public:
     long long PoolPeakSinceReset() const;
 
 private:
+    void Open();
+
     struct FState;
     std::unique_ptr<FState> State;
 };

@@ -3,7 +3,9 @@
 // timed on both sides in one run, alternating ours and the peer's, and the medians are printed as
 // a table with the ratio (peer over ours: how many times faster ours is) and the target it
 // answers to. Each repeat runs in a child process forked from the prepared benchmark, so that
-// every repeat starts from the same heap and none pays for the teardown of the one before.
+// every repeat starts from the same heap and none pays for the teardown of the one before; the
+// fresh-process rows each run the program again in a new process that loads once, as a player's
+// client does (page faults, first uses and the schema compile inside the timing).
 //
 //     PeerBench [--runs R] [--size N]    R repeats per figure (default 5); only size N (any N > 0)
 #include "CeguiLayout.h"
@@ -17,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <exception>
 #include <fstream>
 #include <functional>
@@ -42,11 +45,11 @@ constexpr int MousePoints = 200;
 // Frames and mouse moves are timed in batches of about this many windows' worth of work.
 constexpr int BatchWindows = 200000;
 
-// What a figure's ratio has to reach, and the most our per-window time may be (0: no bound).
+// What a figure's ratio has to reach, and the most ours may be in the row's unit (0: no bound).
 struct FTarget
 {
     double MinRatio = 0.0;
-    double MaxOursPerWindow = 0.0;
+    double MaxOurs = 0.0;
 };
 
 struct FFigure
@@ -69,27 +72,46 @@ enum EFigure
     SteadyFrame,
     RepaintFrame,
     MouseMove,
+    FirstEvent,
     RaiseEvents,
     PeakMemory,
+    FreshLoadFromXML,
+    FreshLoadFromCache,
+    FreshFirstEvent,
+    FreshPeakMemory,
     FigureCount
 };
 
 std::vector<FFigure> MakeFigures()
 {
     return {
-        {"load from XML, validated (us/window)", {1.0, 0.0}, {}, {}},
+        {"load from XML, validated (us/window)", {2.0, 0.0}, {}, {}},
         {"  of which Init (definitions read)", {}, {}, {}},
-        {"load from cache (us/window)", {5.0, 0.0}, {}, {}},
+        {"load from cache (us/window)", {10.0, 0.0}, {}, {}},
         {"  of which Init (definitions read)", {}, {}, {}},
         {"  of which windows made and shown", {}, {}, {}},
-        {"  the same, warm (us/window)", {5.0, 0.0}, {}, {}},
+        {"  the same, warm (us/window)", {10.0, 0.0}, {}, {}},
         {"first frame (us/window)", {}, {}, {}},
         {"steady frame (us/window)", {}, {}, {}},
         {"frame painting every window (us/window)", {4.0, 0.3}, {}, {}},
         {"mouse move across the UI (us/move)", {4.0, 0.0}, {}, {}},
+        {"first UI event, natives bound (ms)", {0.0, 1.0}, {}, {}},
         {"10,000 UI events, 5 pairs (ms)", {}, {}, {}},
-        {"peak memory of the load (kB/window)", {4.0, 0.0}, {}, {}},
+        {"peak memory of the load (kB/window)", {4.0, 3.0}, {}, {}},
+        {"fresh process: load from XML (us/window)", {2.0, 0.0}, {}, {}},
+        {"fresh process: load from cache (us/window)", {10.0, 0.0}, {}, {}},
+        {"fresh process: first UI event (ms)", {0.0, 1.0}, {}, {}},
+        {"fresh process: peak memory (kB/window)", {4.0, 3.0}, {}, {}},
     };
+}
+
+// The validated load's ratio to reach grows with the UI: the fixed cost of a start weighs most
+// on a small one.
+void SetSizeTargets(std::vector<FFigure>& Figures, int FrameCount)
+{
+    const double MinRatio = FrameCount >= 100 ? 3.0 : 2.0;
+    Figures[LoadFromXML].Target.MinRatio = MinRatio;
+    Figures[FreshLoadFromXML].Target.MinRatio = MinRatio;
 }
 
 // A path over the frame windows and back, the same pixels for both sides.
@@ -175,15 +197,20 @@ void WriteAll(int Fd, const void* Data, size_t Bytes)
 // parent's pages, and on this virtual machine a page's first access in a new process costs tens of
 // microseconds (a write that copies it several times more); a fork does not even carry over the
 // mappings of file pages. The machine keeps the kernel's access to a process's pages apart from
-// the process's own, so each writable page is also written once by the kernel (mincore reports
-// the page's residency into its own first byte, which is then put back): the kernel's first write
-// into a buffer, such as a file read, costs as much again. Without this, each side's timed load
+// the process's own, so each writable page is also written once by the kernel (a read of the
+// process's own memory file puts the page's first byte back in place): the kernel's first write
+// into a buffer, such as a file read, costs as much again. The kernel writes the byte the page
+// holds, so that no page holds another value at any moment, not even on the stack of this function
+// or in the heap blocks it uses. Without this, each side's timed load
 // would pay again for every page of code and data the prepared process had already used, which a
 // process that loads its UI without forking does not; with it, the timed work only pays for the
 // memory it adds.
 void TouchInheritedPages()
 {
     const size_t Page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+    const int Memory = ::open("/proc/self/mem", O_RDONLY | O_CLOEXEC);
+    if (Memory < 0)
+        throw std::runtime_error("cannot open the process's memory file");
     std::ifstream Maps("/proc/self/maps");
     std::string Line;
     std::vector<unsigned char> Resident;
@@ -209,12 +236,46 @@ void TouchInheritedPages()
                 const unsigned char Value = *Byte;
                 if (bWritable)
                 {
-                    ::mincore(const_cast<unsigned char*>(Byte), Page, const_cast<unsigned char*>(Byte));
                     *Byte = Value;
+                    void* const Place = const_cast<unsigned char*>(Byte);
+                    [[maybe_unused]] const ssize_t Read =
+                        ::pread(Memory, Place, 1, static_cast<off_t>(reinterpret_cast<uintptr_t>(Place)));
                 }
             }
         }
     }
+    ::close(Memory);
+}
+
+// Reads what the child process writes into the pipe until it closes it, and waits for the child;
+// throws when the child failed.
+std::vector<double> ReadChild(int Pipe, pid_t Child)
+{
+    std::vector<double> Values;
+    double Value = 0;
+    size_t Filled = 0;
+    for (;;)
+    {
+        const ssize_t Read = ::read(Pipe, reinterpret_cast<char*>(&Value) + Filled, sizeof(Value) - Filled);
+        if (Read < 0 && errno == EINTR)
+            continue;
+        if (Read <= 0)
+            break;
+        Filled += static_cast<size_t>(Read);
+        if (Filled == sizeof(Value))
+        {
+            Values.push_back(Value);
+            Filled = 0;
+        }
+    }
+    ::close(Pipe);
+    int Status = 0;
+    while (::waitpid(Child, &Status, 0) < 0 && errno == EINTR)
+    {
+    }
+    if (!WIFEXITED(Status) || WEXITSTATUS(Status) != 0)
+        throw std::runtime_error("a child process failed");
+    return Values;
 }
 
 // Runs Work in a child process that starts from this process's heap as it is now and leaves
@@ -250,31 +311,12 @@ std::vector<double> RunInChild(const std::function<void(FChildResult&)>& Work)
         ::_exit(Status);
     }
     ::close(Pipe[1]);
-    std::vector<double> Values;
-    double Value = 0;
-    size_t Filled = 0;
-    for (;;)
-    {
-        const ssize_t Read = ::read(Pipe[0], reinterpret_cast<char*>(&Value) + Filled, sizeof(Value) - Filled);
-        if (Read < 0 && errno == EINTR)
-            continue;
-        if (Read <= 0)
-            break;
-        Filled += static_cast<size_t>(Read);
-        if (Filled == sizeof(Value))
-        {
-            Values.push_back(Value);
-            Filled = 0;
-        }
-    }
-    ::close(Pipe[0]);
-    int Status = 0;
-    while (::waitpid(Child, &Status, 0) < 0 && errno == EINTR)
-    {
-    }
-    if (!WIFEXITED(Status) || WEXITSTATUS(Status) != 0)
-        throw std::runtime_error("a child process failed");
-    return Values;
+    return ReadChild(Pipe[0], Child);
+}
+
+double MicrosecondsPerWindow(double Seconds, int FrameCount)
+{
+    return Seconds * 1e6 / (double(FrameCount) * WindowsPerFrame);
 }
 
 // One size's sides, and the per-window scale of its times.
@@ -286,7 +328,7 @@ struct FRun
     const std::string& WarmUpLayout;
     int FrameCount;
 
-    double PerWindow(double Seconds) const { return Seconds * 1e6 / (double(FrameCount) * WindowsPerFrame); }
+    double PerWindow(double Seconds) const { return MicrosecondsPerWindow(Seconds, FrameCount); }
     int FrameRuns() const { return std::max(5, BatchWindows / (FrameCount * WindowsPerFrame)); }
 };
 
@@ -363,6 +405,8 @@ void TimeInput(const FRun& Run, FChildResult& Result)
     auto& Figures = Result.Figures;
     Figures[MouseMove].Ours.push_back(MicrosecondsPerMove([&](int X, int Y) { Run.Ours.MoveMouse(X, Y); }));
     Figures[MouseMove].Peer.push_back(MicrosecondsPerMove([&](int X, int Y) { Run.Peer.MoveMouse(float(X), float(Y)); }));
+    Run.Ours.PrepareListener();
+    Figures[FirstEvent].Ours.push_back(SecondsOf([&] { Run.Ours.RaiseEvents(1); }) * 1e3);
     Figures[RaiseEvents].Ours.push_back(SecondsOf([&] { Run.Ours.RaiseEvents(EventCount); }) * 1e3);
     Result.EventsReceived = Run.Ours.CountEventsReceived();
 }
@@ -389,8 +433,8 @@ void MeasureMemory(const FRun& Run, FChildResult& Result)
 std::string TargetText(const FTarget& Target)
 {
     std::string Text;
-    if (Target.MaxOursPerWindow > 0.0)
-        Text += "ours <= " + std::to_string(Target.MaxOursPerWindow).substr(0, 3) + " us, ";
+    if (Target.MaxOurs > 0.0)
+        Text += "ours <= " + std::to_string(Target.MaxOurs).substr(0, 3) + (Target.MinRatio > 0.0 ? ", " : "");
     if (Target.MinRatio > 0.0)
         Text += "ratio >= " + std::to_string(int(Target.MinRatio));
     return Text;
@@ -403,8 +447,8 @@ void PrintRow(const FFigure& Figure)
     const bool bHasPeer = !Figure.Peer.empty();
     const double Ratio = bHasPeer && Ours > 0.0 ? Peer / Ours : 0.0;
     const FTarget& Target = Figure.Target;
-    const bool bHasTarget = Target.MinRatio > 0.0 || Target.MaxOursPerWindow > 0.0;
-    const bool bMet = Ratio >= Target.MinRatio && (Target.MaxOursPerWindow <= 0.0 || Ours <= Target.MaxOursPerWindow);
+    const bool bHasTarget = Target.MinRatio > 0.0 || Target.MaxOurs > 0.0;
+    const bool bMet = Ratio >= Target.MinRatio && (Target.MaxOurs <= 0.0 || Ours <= Target.MaxOurs);
     char PeerText[32] = "-";
     char RatioText[32] = "-";
     if (bHasPeer)
@@ -448,6 +492,126 @@ void ReserveHeap(size_t Bytes)
         std::free(Block);
 }
 
+// A whole positive number, nothing else.
+bool ParseCount(const char* Text, int& Value)
+{
+    errno = 0;
+    char* End = nullptr;
+    const long Parsed = std::strtol(Text, &End, 10);
+    if (errno != 0 || End == Text || *End != '\0' || Parsed <= 0 || Parsed > 1000000)
+        return false;
+    Value = static_cast<int>(Parsed);
+    return true;
+}
+
+// The work of a fresh process: one side's one load, timed or counted.
+constexpr const char* FreshWorks[] = {"ours-xml", "peer-xml", "ours-cache", "peer-cache", "ours-memory", "peer-memory"};
+
+// Runs this program again in a new process for one fresh-process figure and gives what it
+// measured: nothing of this process's heap, pages or compiled schema is carried over.
+std::vector<double> RunFresh(const char* Work, int FrameCount, const std::string& Root)
+{
+    int Pipe[2];
+    if (::pipe(Pipe) != 0)
+        throw std::runtime_error("cannot open a pipe to a child process");
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t Child = ::fork();
+    if (Child < 0)
+        throw std::runtime_error("cannot start a child process");
+    if (Child == 0)
+    {
+        ::close(Pipe[0]);
+        const std::string Size = std::to_string(FrameCount);
+        const std::string Fd = std::to_string(Pipe[1]);
+        ::execl("/proc/self/exe", "PeerBench", "--fresh", Work, Size.c_str(), Root.c_str(), Fd.c_str(), nullptr);
+        ::_exit(4);
+    }
+    ::close(Pipe[1]);
+    return ReadChild(Pipe[0], Child);
+}
+
+// Our side in a fresh process: the engine and its viewport opened, the data folder's textures
+// loaded and the stand-in textures given, untimed, as the host's start-up (CEGUI's scheme loads
+// its imagesets likewise); then one load of the game folder at Root.
+void RunFreshOurs(const std::string& Work, int FrameCount, const std::string& Root, FChildResult& Result)
+{
+    FPandrelSide Ours(Root);
+    Ours.LoadDataTextures();
+    Ours.SupplyRecordedTextures();
+    auto& Figures = Result.Figures;
+    if (Work == "ours-memory")
+    {
+        Ours.ResetPoolPeak();
+        HeapCounter::Start();
+        Ours.Start(false);
+        Ours.ShowWindows();
+        const double Bytes = double(HeapCounter::Stop() + Ours.PoolPeakSinceReset());
+        Figures[FreshPeakMemory].Ours.push_back(Bytes / (double(FrameCount) * WindowsPerFrame) / 1024.0);
+        return;
+    }
+    const bool bFromDocuments = Work == "ours-xml";
+    const double Load = MicrosecondsPerWindow(SecondsOf([&] {
+                                      Ours.Start(bFromDocuments);
+                                      Ours.ShowWindows();
+                                  }),
+                                  FrameCount);
+    Figures[bFromDocuments ? FreshLoadFromXML : FreshLoadFromCache].Ours.push_back(Load);
+    if (bFromDocuments)
+        return;
+    Ours.PrepareListener();
+    Figures[FreshFirstEvent].Ours.push_back(SecondsOf([&] { Ours.RaiseEvents(1); }) * 1e3);
+}
+
+// CEGUI in a fresh process: its bootstrap, scheme and the parser's module loaded untimed, as the
+// game's start-up; then one load of the layout.
+void RunFreshPeer(const std::string& Work, int FrameCount, FChildResult& Result)
+{
+    FCeguiSide Peer;
+    const bool bValidating = Work == "peer-xml";
+    Peer.SetValidating(bValidating);
+    const std::string Layout = MakeCeguiLayout(FrameCount);
+    auto& Figures = Result.Figures;
+    if (Work == "peer-memory")
+    {
+        HeapCounter::Start();
+        Peer.Load(Layout);
+        const double Bytes = double(HeapCounter::Stop());
+        Figures[FreshPeakMemory].Peer.push_back(Bytes / (double(FrameCount) * WindowsPerFrame) / 1024.0);
+        return;
+    }
+    const double Load = MicrosecondsPerWindow(SecondsOf([&] { Peer.Load(Layout); }), FrameCount);
+    Figures[bValidating ? FreshLoadFromXML : FreshLoadFromCache].Peer.push_back(Load);
+}
+
+// The fresh process's side: PeerBench --fresh WORK N ROOT FD. Writes what it measured to FD and
+// leaves without tearing anything down.
+int RunFreshChild(char** Argv)
+{
+    const std::string Work = Argv[2];
+    int FrameCount = 0;
+    int Fd = 0;
+    if (!ParseCount(Argv[3], FrameCount) || !ParseCount(Argv[5], Fd))
+        return 2;
+    try
+    {
+        FChildResult Result;
+        if (Work.starts_with("ours"))
+            RunFreshOurs(Work, FrameCount, Argv[4], Result);
+        else
+            RunFreshPeer(Work, FrameCount, Result);
+        const std::vector<double> Values = Result.Encode();
+        WriteAll(Fd, Values.data(), Values.size() * sizeof(double));
+    }
+    catch (const std::exception& Error)
+    {
+        std::fprintf(stderr, "PeerBench fresh process: %s\n", Error.what());
+        std::fflush(stderr);
+        ::_exit(1);
+    }
+    ::_exit(0);
+}
+
 // Times one size; gives our median load from the cache per window.
 double RunSize(FCeguiSide& Peer, int FrameCount, int Runs, int& Supplied)
 {
@@ -473,10 +637,13 @@ double RunSize(FCeguiSide& Peer, int FrameCount, int Runs, int& Supplied)
             TimeInput(Run, Result);
         }));
         Results.Add(RunInChild([&](FChildResult& Result) { TimeWarmCacheLoads(Run, Result); }));
+        for (const char* Work : FreshWorks)
+            Results.Add(RunFresh(Work, FrameCount, Ours.RootFolder()));
     }
+    SetSizeTargets(Results.Figures, FrameCount);
     std::printf("\nN = %d frame windows of %d controls (%d UI windows; ours registers %.0f with its root, "
                 "CEGUI holds %.0f with auto-created children; %.0f events received); medians of %d runs, "
-                "each in a fresh process\n",
+                "each in a child of the prepared process, or, in the fresh-process rows, in a new process\n",
                 FrameCount, WindowsPerFrame - 1, FrameCount * WindowsPerFrame, Results.OursWindows,
                 Results.PeerWindows, Results.EventsReceived, Runs);
     std::printf("| %-42s | %10s | %10s | %8s | %-28s |\n", "figure", "ours", "CEGUI", "ratio", "target");
@@ -492,18 +659,6 @@ struct FOptions
     int Runs = 5;
     int OnlySize = 0;
 };
-
-// A whole positive number, nothing else.
-bool ParseCount(const char* Text, int& Value)
-{
-    errno = 0;
-    char* End = nullptr;
-    const long Parsed = std::strtol(Text, &End, 10);
-    if (errno != 0 || End == Text || *End != '\0' || Parsed <= 0 || Parsed > 1000000)
-        return false;
-    Value = static_cast<int>(Parsed);
-    return true;
-}
 
 bool ParseOptions(int Argc, char** Argv, FOptions& Options)
 {
@@ -525,6 +680,8 @@ bool ParseOptions(int Argc, char** Argv, FOptions& Options)
 
 int main(int Argc, char** Argv)
 {
+    if (Argc == 6 && std::strcmp(Argv[1], "--fresh") == 0)
+        return RunFreshChild(Argv);
     FOptions Options;
     if (!ParseOptions(Argc, Argv, Options))
     {

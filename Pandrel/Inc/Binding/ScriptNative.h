@@ -2,7 +2,8 @@
 //
 // A native N of class C is the exec method C::execN, exported, and the data export
 // intCexecN holding it, registered with the host at load (index -1: the host binds it by the
-// export's name): IMPLEMENT_SCRIPT_NATIVE(C, N) in C's source.
+// export's name, which the registration hands it beforehand): IMPLEMENT_SCRIPT_NATIVE(C, N) in
+// C's source.
 //
 // Its body reads each declared parameter once, in order, then finishes, then does its work
 // and writes its result:
@@ -32,7 +33,8 @@
     extern "C" PANDREL_API constinit const Native int##TClass##exec##NativeName =                          \
         static_cast<Native>(&TClass::exec##NativeName);                                                    \
     [[maybe_unused]] static BYTE TClass##NativeName##Registration =                                        \
-        GRegisterNative(INDEX_NONE, int##TClass##exec##NativeName);
+        (GKeepNativeExportName(int##TClass##exec##NativeName, "int" #TClass "exec" #NativeName),           \
+         GRegisterNative(INDEX_NONE, int##TClass##exec##NativeName));
 
 // One parameter: local storage holding Default (the declared default of an optional parameter,
 // else the type's zero or empty value) that the argument expression then overwrites, unless

@@ -7,6 +7,8 @@
 #include "Binding/Package.h"
 #include "Window/TooltipInfo.h"
 
+#include <memory>
+
 class NCGDevice;
 class UTexture;
 
@@ -18,8 +20,8 @@ public:
     static constexpr INT PieceCount = 9;
     using FPieces = UTexture* [PieceCount];
 
-    // Both sets of background pieces are looked up when a box is first drawn (every window owns a
-    // drawer, few ever draw one); a piece that does not load is not drawn.
+    // Both sets of background pieces are looked up, and held, when a box is first drawn (every
+    // window owns a drawer, few ever draw one); a piece that does not load is not drawn.
     NCTooltip() = default;
     NCTooltip(const NCTooltip&) = delete;
     NCTooltip& operator=(const NCTooltip&) = delete;
@@ -49,9 +51,12 @@ private:
     const FPieces& PlainPieces();
     const FPieces& WornPieces();
 
-    FPieces m_Plain = {};
-    FPieces m_Worn = {};
-    UBOOL m_bPiecesLoaded = 0;
+    struct FPieceSets
+    {
+        FPieces Plain = {};
+        FPieces Worn = {};
+    };
+    std::unique_ptr<FPieceSets> m_pPieces;
     TooltipInfo m_Info;
     BYTE m_byAlpha = 255;
 };

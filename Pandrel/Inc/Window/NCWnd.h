@@ -19,6 +19,8 @@
 #include "Window/NCWndHandle.h"
 #include "Window/WindowMessages.h"
 
+#include <array>
+#include <memory>
 #include <optional>
 
 class NCGDevice;
@@ -293,7 +295,8 @@ protected:
     NCChildNode* m_pFirstChildOnBack = nullptr;
     UBOOL m_bFirstChildOnBackKnown = 1;
     // Child name (as it was when the child was added) to child handle; only children with a name.
-    TFoldedNameMap<NCWndHandle*> m_ChildNameMap;
+    // Made with the first named child: most windows have none.
+    std::unique_ptr<TFoldedNameMap<NCWndHandle*>> m_pChildNameMap;
     FString m_strName;
     UBOOL m_bEnable = 1;
     UBOOL m_bModal = 0;
@@ -692,7 +695,8 @@ protected:
     INT m_nSaveWndID = -1;
     UBOOL m_bSavePosition = 0;
     UBOOL m_bSaveSize = 0;
-    TArray<NCWndHandle*> m_StuckWndList[4];
+    // Each side's stuck windows, made at the first stick: few windows ever stick.
+    std::unique_ptr<std::array<TArray<NCWndHandle*>, SD_MAX>> m_pStuckWndLists;
     NCWnd* m_pRelativeSizeTarget = nullptr;
     // The windows whose relative size follows this window.
     TArray<NCWnd*> m_RelativeSizeFollowers;

@@ -4,6 +4,8 @@
 #include "Window/UIEvent.h"
 #include "Loader/XMLUIManager.h"
 
+#include <algorithm>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -41,7 +43,7 @@ const TCHAR* FindEither(const TCHAR* From, const TCHAR* End, TCHAR A, TCHAR B)
 
 // Reads the pair that starts at or after Pos and moves Pos past it. A token without "=" is
 // stepped over. Returns false at the end of the text.
-bool NextPair(std::u16string_view Text, TCHAR Delimiter, SIZE_T& Pos, FPairView& Out)
+[[gnu::always_inline]] inline bool NextPair(std::u16string_view Text, TCHAR Delimiter, SIZE_T& Pos, FPairView& Out)
 {
     const TCHAR* const Begin = Text.data();
     const TCHAR* const End = Begin + Text.size();
@@ -86,10 +88,11 @@ bool KeysMatch(std::u16string_view A, std::u16string_view B)
     return true;
 }
 
-UBOOL FindIn(std::u16string_view Text, TCHAR Delimiter, const TCHAR* Key, FString& OutValue)
+// The value of Key in Text, cut to the longest value read; false when the key is absent.
+bool FindView(std::u16string_view Text, TCHAR Delimiter, const TCHAR* Key, std::u16string_view& OutValue)
 {
     if (!Key || !*Key)
-        return 0;
+        return false;
     const std::u16string_view Wanted(Key);
     SIZE_T Pos = 0;
     FPairView Pair;
@@ -97,24 +100,47 @@ UBOOL FindIn(std::u16string_view Text, TCHAR Delimiter, const TCHAR* Key, FStrin
     {
         if (KeysMatch(Pair.Key, Wanted))
         {
-            OutValue = FString(Pair.Value.substr(0, NCParamParse::MaxValueLength));
-            return 1;
+            OutValue = Pair.Value.substr(0, NCParamParse::MaxValueLength);
+            return true;
         }
     }
-    return 0;
+    return false;
 }
 
-void Convert(const FString& Value, INT& Out) { Out = appAtoi(*Value); }
-void Convert(const FString& Value, FLOAT& Out) { Out = appAtof(*Value); }
-void Convert(const FString& Value, FString& Out) { Out = Value; }
-void Convert(const FString& Value, SQWORD& Out) { Out = appAtoI64(*Value); }
-void Convert(const FString& Value, FINT64& Out) { Out = FINT64(appAtoI64(*Value)); }
+UBOOL FindIn(std::u16string_view Text, TCHAR Delimiter, const TCHAR* Key, FString& OutValue)
+{
+    std::u16string_view Value;
+    if (!FindView(Text, Delimiter, Key, Value))
+        return 0;
+    OutValue = FString(Value);
+    return 1;
+}
+
+// Numbers are read from a terminated copy of the value: on the stack where it is short, as
+// numbers are, so that reading one costs no allocation.
+template <typename FRead>
+auto ReadNumber(std::u16string_view Value, FRead&& Read)
+{
+    constexpr SIZE_T ShortValue = 64;
+    if (Value.size() >= ShortValue)
+        return Read(*FString(Value));
+    TCHAR Copy[ShortValue];
+    std::copy(Value.begin(), Value.end(), Copy);
+    Copy[Value.size()] = 0;
+    return Read(Copy);
+}
+
+void Convert(std::u16string_view Value, INT& Out) { Out = ReadNumber(Value, appAtoi); }
+void Convert(std::u16string_view Value, FLOAT& Out) { Out = ReadNumber(Value, appAtof); }
+void Convert(std::u16string_view Value, FString& Out) { Out = FString(Value); }
+void Convert(std::u16string_view Value, SQWORD& Out) { Out = ReadNumber(Value, appAtoI64); }
+void Convert(std::u16string_view Value, FINT64& Out) { Out = FINT64(ReadNumber(Value, appAtoI64)); }
 
 template <typename T>
 UBOOL ReadConverted(const NCParamParse& Param, const FString& Key, T& Out)
 {
-    FString Value;
-    if (!FindIn(Param.GetText().View(), Param.GetDelimiter(), *Key, Value))
+    std::u16string_view Value;
+    if (!FindView(Param.GetText().View(), Param.GetDelimiter(), *Key, Value))
         return 0;
     Convert(Value, Out);
     return 1;

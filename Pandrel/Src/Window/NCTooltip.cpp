@@ -60,19 +60,19 @@ FLOAT KeepInsideScreen(FLOAT X, FLOAT RowWidth, FLOAT OriginX)
 
 const NCTooltip::FPieces& NCTooltip::PlainPieces()
 {
-    if (!m_bPiecesLoaded)
+    if (!m_pPieces)
     {
-        LoadTooltipPieces(m_Plain, TEXT("QvUI_ch3.Tooltip.Tooltip%d"));
-        LoadTooltipPieces(m_Worn, TEXT("QvUI_CH3.Tooltip.Tooltip%d_wear"));
-        m_bPiecesLoaded = 1;
+        m_pPieces = std::make_unique<FPieceSets>();
+        LoadTooltipPieces(m_pPieces->Plain, TEXT("QvUI_ch3.Tooltip.Tooltip%d"));
+        LoadTooltipPieces(m_pPieces->Worn, TEXT("QvUI_CH3.Tooltip.Tooltip%d_wear"));
     }
-    return m_Plain;
+    return m_pPieces->Plain;
 }
 
 const NCTooltip::FPieces& NCTooltip::WornPieces()
 {
     PlainPieces();
-    return m_Worn;
+    return m_pPieces->Worn;
 }
 
 void NCTooltip::DrawTooltipBackground(NCGDevice* Device, const FPieces& Pieces, FLOAT X, FLOAT Y, FLOAT Width,

@@ -76,7 +76,11 @@ void NCWindowBase::AddChild(NCWndHandle* Handle)
     }
     const FString& ChildName = Handle->Window->GetWindowName();
     if (ChildName.Len() > 0)
-        m_ChildNameMap.insert_or_assign(ChildName, Handle);
+    {
+        if (!m_pChildNameMap)
+            m_pChildNameMap = std::make_unique<TFoldedNameMap<NCWndHandle*>>();
+        m_pChildNameMap->insert_or_assign(ChildName, Handle);
+    }
     unguard;
 }
 
@@ -104,11 +108,15 @@ void NCWindowBase::DeleteChild(NCWndHandle* Handle)
         return;
     // By handle: a child renamed since it was added is still mapped under its old name. The
     // current name finds it at once unless it was renamed.
-    const auto Current = Handle->Window ? m_ChildNameMap.find(Handle->Window->GetWindowName()) : m_ChildNameMap.end();
-    if (Current != m_ChildNameMap.end() && Current->second == Handle)
-        m_ChildNameMap.erase(Current);
-    else
-        std::erase_if(m_ChildNameMap, [Handle](const auto& Pair) { return Pair.second == Handle; });
+    if (m_pChildNameMap)
+    {
+        TFoldedNameMap<NCWndHandle*>& Names = *m_pChildNameMap;
+        const auto Current = Handle->Window ? Names.find(Handle->Window->GetWindowName()) : Names.end();
+        if (Current != Names.end() && Current->second == Handle)
+            Names.erase(Current);
+        else
+            std::erase_if(Names, [Handle](const auto& Pair) { return Pair.second == Handle; });
+    }
     UnlinkChild(Node);
     Node->Owner = nullptr;
     unguard;
@@ -236,7 +244,7 @@ UBOOL NCWindowBase::IsChildHead(NCWndHandle* Handle)
 NCWndHandle* NCWindowBase::FindChildWnd(const FString& Name, UBOOL bRecursive)
 {
     guard(NCWindowBase::FindChildWnd);
-    if (NCWndHandle* Found = FindFoldedName(m_ChildNameMap, Name.View()))
+    if (NCWndHandle* Found = m_pChildNameMap ? FindFoldedName(*m_pChildNameMap, Name.View()) : nullptr)
         return Found;
     if (!bRecursive)
         return nullptr;

@@ -76,7 +76,7 @@ UBOOL HoldOrRelease(NCWnd* Window, const FHeldStick (&Sides)[SD_MAX], NCWndHandl
 UBOOL NCWnd::IsStuck(INT Direction, NCWndHandle* Other) const
 {
     check(IsValidDirection(Direction));
-    return IsValidDirection(Direction) && m_StuckWndList[Direction].ContainsItem(Other);
+    return IsValidDirection(Direction) && m_pStuckWndLists && (*m_pStuckWndLists)[Direction].ContainsItem(Other);
 }
 
 INT NCWnd::GetOppStickDirection(INT Direction)
@@ -100,7 +100,9 @@ void NCWnd::StickWnd(INT Direction, NCWndHandle* Other)
                 UnstickWnd(Side, Other);
         }
     }
-    m_StuckWndList[Direction].AddItem(Other);
+    if (!m_pStuckWndLists)
+        m_pStuckWndLists = std::make_unique<std::array<TArray<NCWndHandle*>, SD_MAX>>();
+    (*m_pStuckWndLists)[Direction].AddItem(Other);
     const INT Opposite = GetOppStickDirection(Direction);
     NCWnd* Partner = WindowOf(Other);
     if (Partner && m_pHandle && !Partner->IsStuck(Opposite, m_pHandle))
@@ -113,7 +115,7 @@ void NCWnd::UnstickWnd(INT Direction, NCWndHandle* Other)
     guard(NCWnd::UnstickWnd);
     if (!IsStuck(Direction, Other))
         return;
-    m_StuckWndList[Direction].RemoveItem(Other);
+    (*m_pStuckWndLists)[Direction].RemoveItem(Other);
     const INT Opposite = GetOppStickDirection(Direction);
     NCWnd* Partner = WindowOf(Other);
     if (Partner && m_pHandle && Partner->IsStuck(Opposite, m_pHandle))
@@ -126,14 +128,14 @@ void NCWnd::UnstickWnd(INT Direction, NCWndHandle* Other)
 void NCWnd::InitStuckState()
 {
     guard(NCWnd::InitStuckState);
-    for (INT Side = 0; Side < SD_MAX; ++Side)
+    for (INT Side = 0; Side < SD_MAX && m_pStuckWndLists; ++Side)
     {
-        if (m_StuckWndList[Side].Num() == 0)
+        if ((*m_pStuckWndLists)[Side].Num() == 0)
             continue;
-        const TArray<NCWndHandle*> Sticks = m_StuckWndList[Side];
+        const TArray<NCWndHandle*> Sticks = (*m_pStuckWndLists)[Side];
         for (NCWndHandle* Other : Sticks)
             UnstickWnd(Side, Other);
-        m_StuckWndList[Side].Empty();
+        (*m_pStuckWndLists)[Side].Empty();
     }
     unguard;
 }
@@ -293,9 +295,9 @@ void NCWnd::GetStuckWndList(TArray<NCWnd*>& List)
         if (List.ContainsItem(Window))
             continue;
         List.AddItem(Window);
-        for (INT Side = SD_MAX - 1; Side >= 0; --Side)
+        for (INT Side = SD_MAX - 1; Side >= 0 && Window->m_pStuckWndLists; --Side)
         {
-            const TArray<NCWndHandle*>& Sticks = Window->m_StuckWndList[Side];
+            const TArray<NCWndHandle*>& Sticks = (*Window->m_pStuckWndLists)[Side];
             for (INT Index = Sticks.Num() - 1; Index >= 0; --Index)
             {
                 if (NCWnd* Partner = WindowOf(Sticks[Index]))

@@ -57,6 +57,11 @@ CORE_API extern UProperty* GProperty;
 // ("int" + class + "exec" + native) to the registered class of that name, once that class is
 // registered; another index puts it into GNatives. The byte returned carries nothing.
 CORE_API BYTE GRegisterNative(INT NativeIndex, const Native& Func);
+// Keeps the name of a native's data export for its registration with index -1, which follows:
+// binding then takes the name from here instead of searching the symbol tables for it, a search
+// that in a new process first reads pages of tables it never needed. A registration without a
+// kept name is bound by the name its object's symbol tables give the export.
+CORE_API void GKeepNativeExportName(const Native& Func, const ANSICHAR* ExportName);
 
 struct FNativeRegistration
 {

@@ -141,6 +141,8 @@ FMalloc::FPool* FMalloc::FPool::Create()
     Pool->Base = Base;
     Pool->Limit = Base + ReservedBytes;
     Pool->Untouched = Base + ChunkBytes;
+    // The first step holds the pool's own record, so that no chunk taken from it starts a step.
+    ::madvise(Base, BackedStepBytes, MADV_POPULATE_WRITE);
     return Pool;
 }
 

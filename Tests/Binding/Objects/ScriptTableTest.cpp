@@ -223,3 +223,10 @@ TEST(ScriptTableTest, ANativeWithoutAnExportNameStaysUnbound)
     EXPECT_EQ(Found, 1);
     EXPECT_EQ(UProtocolProbe::StaticClass()->FindFunction(FName(TEXT("Remember"))), nullptr);
 }
+
+TEST(ScriptTableTest, ANativeIsBoundByTheNameKeptAtItsRegistration)
+{
+    UFunction* Bound = UProtocolProbe::StaticClass()->FindFunction(FName(TEXT("Nothing")));
+    ASSERT_NE(Bound, nullptr);
+    EXPECT_TRUE(Bound->NativeFunc == intUProtocolProbeexecNothing);
+}

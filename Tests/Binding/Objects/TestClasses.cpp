@@ -6,7 +6,14 @@ IMPLEMENT_CLASS(UTestLevelTwo, 0, BINDING_TEST_PACKAGE)
 IMPLEMENT_CLASS(UTestThrowing, 0, BINDING_TEST_PACKAGE)
 IMPLEMENT_CLASS(UProtocolProbe, 0, BINDING_TEST_PACKAGE)
 
-IMPLEMENT_SCRIPT_NATIVE(UProtocolProbe, Remember)
+// Registered as the module registers its natives, its export name kept: the test program exports
+// no symbol, so the name can come from nowhere else.
+IMPLEMENT_SCRIPT_NATIVE(UProtocolProbe, Nothing)
+
+// Registered without a kept name: the host can only look for the export's name in the symbol
+// tables, which do not hold it.
+extern "C" constinit const Native intUProtocolProbeexecRemember = static_cast<Native>(&UProtocolProbe::execRemember);
+[[maybe_unused]] static BYTE ProtocolProbeRememberRegistration = GRegisterNative(INDEX_NONE, intUProtocolProbeexecRemember);
 
 UTestLevelTwo::FMember::~FMember()
 {

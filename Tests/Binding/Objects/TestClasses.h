@@ -94,3 +94,4 @@ class UProtocolProbe : public UObject
 };
 
 extern "C" const Native intUProtocolProbeexecRemember;
+extern "C" const Native intUProtocolProbeexecNothing;
