@@ -107,6 +107,13 @@ public:
     // its line number) and skipped.
     INT ImportSystemTexts(const FString& Text, const TCHAR* SourceName);
 
+    // The command id of a chat command word (its leading '/' included; a full-width solidus
+    // reads as '/'), letter case ignored: 0x10000000 for a word beginning "//", 0x10000001 for
+    // one beginning "///", -1 for a word the table does not know.
+    INT GetCommandType(const FString& Word) const;
+    // Adds or replaces a command word of the table (written with its leading '/').
+    void SetCommandType(const FString& Word, INT Type) { Commands.Set(Word, Type); }
+
     // The NPC of Id, or null; the table is empty until the host loads one.
     const FQvNpcData* GetNpcData(INT Id) const { return Npcs.Find(Id); }
     // Empty when the NPC is unknown.
@@ -201,6 +208,7 @@ private:
     TMap<INT, FQvUsmMovieData> Movies;
     TMap<INT, FQvEnsoulOptionData> EnsoulOptions;
     TMap<FString, FString> SymbolTextures;
+    TMap<FString, INT> Commands;
 
     const FQvSetItemEffect* FindSetEffect(INT ClassID, INT Effect) const;
 };

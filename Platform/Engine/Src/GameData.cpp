@@ -165,6 +165,20 @@ UBOOL FQvGameData::ImportMessageRecord(const TArray<FString>& Fields, const TCHA
     return 0;
 }
 
+INT FQvGameData::GetCommandType(const FString& Word) const
+{
+    constexpr TCHAR FullWidthSolidus = 0xFF0F;
+    FString Key = Word;
+    if (Key.Len() > 0 && Key[0] == FullWidthSolidus)
+        Key[0] = u'/';
+    if (Key.Left(3) == TEXT("///"))
+        return 0x10000001;
+    if (Key.Left(2) == TEXT("//"))
+        return 0x10000000;
+    const INT* Type = Commands.Find(Key);
+    return Type ? *Type : -1;
+}
+
 FString FQvGameData::GetNpcName(INT Id) const
 {
     const FQvNpcData* Npc = Npcs.Find(Id);
