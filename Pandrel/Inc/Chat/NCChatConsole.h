@@ -8,6 +8,10 @@
 
 class NConsoleCmdParser;
 
+// A chat notice shown as a system line: no system message id, the notice kind.
+inline constexpr INT ChatNoSystemMessage = -1;
+inline constexpr INT ChatNoticeKind = 2;
+
 // A creature as the chat names it.
 struct FChatCreature
 {
