@@ -40,7 +40,7 @@ TEST_F(FloodLimitTest, ALineAddsItsSpeedMarkAndARepeatAddsToItsSentence)
     EXPECT_EQ(Marks.GetSentenceMark(TEXT("0123456789 ")), -1) << "sentences compare exactly";
     EXPECT_FALSE(Marks.GetChatLimit());
     EXPECT_EQ(Marks.GetChatLimitRemainSec(), 0);
-    EXPECT_EQ(Journal(), Lines({}));
+    EXPECT_TEXT_EQ(Journal(), Lines({}));
 }
 
 TEST_F(FloodLimitTest, TheEighthRepeatLimitsChatFor65Seconds)
@@ -55,7 +55,7 @@ TEST_F(FloodLimitTest, TheEighthRepeatLimitsChatFor65Seconds)
     EXPECT_EQ(Marks.GetMark(), 8001);
     EXPECT_EQ(Marks.GetChatLimitRemainSec(), 65);
     Marks.NotifyChatWhileChatLimitMsg();
-    EXPECT_EQ(Journal(), Lines({TEXT("Message 1078"), TEXT("Message -1 2 wait 65 s")}));
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("Message 1078"), TEXT("Message -1 2 wait 65 s")}));
 }
 
 TEST_F(FloodLimitTest, DrainingWarnsAt30And10SecondsAndFreesChatAtTheReleaseLevel)
@@ -70,7 +70,7 @@ TEST_F(FloodLimitTest, DrainingWarnsAt30And10SecondsAndFreesChatAtTheReleaseLeve
     }
     EXPECT_EQ(Seconds, 65);
     EXPECT_EQ(Marks.GetSentenceMark(TenCharacters), 9871);
-    EXPECT_EQ(Journal(), Lines({TEXT("Message -1 2 30 s left"), TEXT("Message -1 2 10 s left"), TEXT("Message 965")}));
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("Message -1 2 30 s left"), TEXT("Message -1 2 10 s left"), TEXT("Message 965")}));
 
     Marks.ClearData();
     EXPECT_EQ(Marks.GetMark(), 0);
