@@ -37,6 +37,7 @@ public:
     void AddSystemMessage(INT) override {}
     void AddSystemMessage(const FString&, INT, INT) override {}
     void ExecuteUIEvent(INT, const FString&) override {}
+    void DisplayChatMsg2(const FString&, const FString&) override {}
     void SendChatMsgToServer(INT, const FString& Text, const FString& Target) override
     {
         if (Text.Len() > NCChatManager::MaxSentenceLength)

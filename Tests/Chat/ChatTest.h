@@ -16,7 +16,7 @@
 #include <map>
 
 // The journal holds "Message Id", "Message Id Kind Text", "Event Id Param", "Say Type Target
-// Body", "ServerBuilder Text", "ClientBuilder Text", "Recall Text" and "Command Type Remainder".
+// Body", "Chat Name Text", "ServerBuilder Text", "ClientBuilder Text", "Recall Text" and "Command Type Remainder".
 class FChatConsoleRecorder : public NCChatConsole
 {
 public:
@@ -34,6 +34,10 @@ public:
     void ExecuteUIEvent(INT EventID, const FString& Param) override
     {
         Note(FString::Printf(TEXT("Event %d %s"), EventID, *Param));
+    }
+    void DisplayChatMsg2(const FString& Name, const FString& Text) override
+    {
+        Note(FString::Printf(TEXT("Chat %s %s"), *Name, *Text));
     }
     void SendChatMsgToServer(INT Type, const FString& Text, const FString& WhisperTarget) override
     {

@@ -41,6 +41,8 @@ public:
     virtual void AddSystemMessage(INT Id) = 0;
     virtual void AddSystemMessage(const FString& Text, INT Id, INT Kind) = 0;
     virtual void ExecuteUIEvent(INT EventID, const FString& Param) = 0;
+    // A chat line of type 0 without a speaker id, under the speaker name Name.
+    virtual void DisplayChatMsg2(const FString& Name, const FString& Text) = 0;
 
     // A line of chat of a say type, to a whisper target or none (empty).
     virtual void SendChatMsgToServer(INT Type, const FString& Text, const FString& Target) = 0;
@@ -67,6 +69,7 @@ public:
     void AddSystemMessage(INT Id) override;
     void AddSystemMessage(const FString& Text, INT Id, INT Kind) override;
     void ExecuteUIEvent(INT EventID, const FString& Param) override;
+    void DisplayChatMsg2(const FString& Name, const FString& Text) override;
     void SendChatMsgToServer(INT Type, const FString& Text, const FString& Target) override;
     INT GetBuilderAuthority() override;
     void RequestServerBuilderCommand(const FString& Command) override;

@@ -1,6 +1,7 @@
 #include "Chat/NCChatConsole.h"
 
 #include "UserRecord.h"
+#include "Chat/NCChatManager.h"
 #include "Console/NConsoleWnd.h"
 #include "Window/UIEvent.h"
 
@@ -71,6 +72,14 @@ void NCConsoleChatServices::AddSystemMessage(const FString& Text, INT Id, INT Ki
 void NCConsoleChatServices::ExecuteUIEvent(INT EventID, const FString& Param)
 {
     ::ExecuteUIEvent(EventID, Param);
+}
+
+void NCConsoleChatServices::DisplayChatMsg2(const FString& Name, const FString& Text)
+{
+    constexpr INT NormalChat = 0;
+    constexpr INT NoNpc = 0;
+    if (NCXMLChatManager* Chat = GConsoleWnd ? GConsoleWnd->GetChatManager() : nullptr)
+        Chat->AddChatMessage(0, Name, Text, NormalChat, 0, -1, NoNpc);
 }
 
 void NCConsoleChatServices::SendChatMsgToServer(INT, const FString& Text, const FString&)
