@@ -1,22 +1,74 @@
-// NCChatManager and NCXMLChatManager: the chat manager of the chat windows, owned by the console
-// and ticked once per frame. Chat lines and commands come with the chat subsystem.
+// NCChatManager and NCXMLChatManager: the chat system of the client, owned by the console and
+// ticked once per frame. Every typed or submitted line enters at ProcessChatLine: plain chat
+// gets its chat type from the tab it was typed in or a prefix character, whispers name their
+// partner, builder commands go to the server or the client, and flood-checked lines count
+// towards the chat limit.
 #pragma once
 
 #include "Core.h"
+#include "Chat/NCChatMark.h"
+#include "Chat/NCChatWhisperInfo.h"
+#include "Chat/NConsoleCmdParser.h"
 
-class NCChatManager
+class NCChatConsole;
+
+// The say types of the server protocol that typed chat can choose.
+enum EChatType : INT
+{
+    CHAT_Normal = 0,
+    CHAT_Exclamation = 1,
+    CHAT_Whisper = 2,
+    CHAT_Party = 3,
+    CHAT_Clan = 4,
+    CHAT_Asterisk = 7,
+    CHAT_Trade = 8,
+    CHAT_Alliance = 9,
+    CHAT_DoubleBackquote = 15,
+    CHAT_Backquote = 16,
+    CHAT_Percent = 17,
+    CHAT_Caret = 20,
+    CHAT_Ampersand = 25,
+};
+
+// The whisper prefix, as the recall writes it.
+inline constexpr TCHAR WhisperPrefix = u'"';
+
+class PANDREL_API NCChatManager
 {
 public:
     DECLARE_GMALLOC_NEW
 
-    virtual ~NCChatManager() = default;
-    // Per-frame chat work (flood limits, capture); none yet.
-    void Tick(FLOAT) {}
-    // Forgets the recent whisper partners; none are kept yet.
-    void ClearWhisperName() {}
-    // The chat edit box's whisper keys: 3 attaches the current whisper partner to the chat entry,
-    // 4 and 5 step to the previous and the next one; with no partners kept yet, nothing.
-    void OnChatEditBox(INT) {}
+    // A completed chat line is cut at this many characters.
+    static constexpr INT MaxSentenceLength = 2047;
+
+    // The chat asks Console of the client; null asks the game's console.
+    explicit NCChatManager(NCChatConsole* Console = nullptr);
+    virtual ~NCChatManager();
+
+    // A typed or submitted line from the chat tab of TabKind.
+    void ProcessChatLine(const FString& Line, INT TabKind);
+    // Sends a line of plain chat.
+    void ProcessNonCommandChatString(const FString& Line, INT TabKind);
+    // The line with its predefined variables replaced by names; links stay as typed.
+    FString CompleteSentenceWithoutPDV(const FString& Line);
+    // A builder command line for the server (0x10000000) or the client (0x10000001).
+    void ExecuteBuilderUnrealCommand(INT Type, const FString& Line);
+    // A chat command of the command table; the parser stands behind its word.
+    void ExecuteCommand(INT Type);
+
+    // Whisper partner recall (UI event 560 shows the chosen partner in the chat line).
+    void AddWhisperName(const FString& Name) { m_WhisperInfo.AddWhisperName(Name); }
+    void ClearWhisperName() { m_WhisperInfo.Clear(); }
+    void AttachWhisperName();
+    void ChangeWhisperName(UBOOL bOlder);
+    // The chat edit box's whisper keys: 3 the whisper prefix typed alone, 4 Up, 5 Down.
+    void OnChatEditBox(INT Kind);
+
+    // Counts whole seconds and drains the flood marks once for each.
+    void Tick(FLOAT DeltaSeconds);
+    INT GetElapsedSeconds() const { return m_nElapsedSeconds; }
+    NCChatMark& GetChatMark() { return m_ChatMark; }
+    const NCChatWhisperInfo& GetWhisperInfo() const { return m_WhisperInfo; }
 
     // Styled pieces of one pending chat line: style 1 plain text, 3 coloured text (colour ARGB,
     // flag the underline). AddStyledMessage returns the new piece's index.
@@ -26,6 +78,8 @@ public:
     virtual void PrintStyledMessage() {}
 
 protected:
+    NCChatConsole& Console() const;
+
     struct FStyledMessage
     {
         INT Style;
@@ -34,12 +88,28 @@ protected:
         FString Text;
     };
     TArray<FStyledMessage> m_StyledMessages;
+
+private:
+    // Sends a chat line; flood-checked types count first and are held while chat is limited.
+    void SendChecked(INT Type, const FString& Body, const FString& Target, UBOOL bFloodChecked);
+    void SendWhisper(const FString& Text);
+    void ShowWhisperName(const FString& Name);
+    FString CompleteRun(const FString& Run, UBOOL bLineStart);
+
+    NCChatConsole* m_pConsole;
+    INT m_nElapsedSeconds = 0;
+    FLOAT m_fSecondFraction = 0.f;
+    NCChatMark m_ChatMark;
+    NConsoleCmdParser m_Parser;
+    NCChatWhisperInfo m_WhisperInfo;
 };
 
 // The chat manager of the XML-defined chat windows.
 class NCXMLChatManager : public NCChatManager
 {
 public:
+    using NCChatManager::NCChatManager;
+
     // Binds the manager to the chat windows once they exist; there are none to bind yet.
     void InitChatWndInfo() {}
     // A line of the chat's system-message list: kind 6 raises UI events 1920 and 1930 (a say

@@ -1,11 +1,14 @@
 // NCChatMark: the flood marks of one chat line owner. Every line adds a speed mark for itself and
 // a repetition mark for its sentence; marks drain once a second. A mark above the upper limit
-// limits chat until every mark has drained to the lower limit. Here is the variant of the edit
-// boxes that chat in matches: its notices go to the scripts as UI event 1600.
+// limits chat until every mark has drained to the lower limit. The main chat line counts the text
+// as shown (links by their titles) and tells the player in system messages; the edit boxes that
+// chat in matches count the length they give and tell their scripts (UI event 1600).
 #pragma once
 
 #include "Core.h"
 #include "Binding/Package.h"
+
+class NCChatConsole;
 
 // The limits and weights of the flood marks.
 struct NCChatLimit
@@ -33,11 +36,21 @@ class PANDREL_API NCChatMark
 public:
     DECLARE_GMALLOC_NEW
 
+    // Notices go to Console; null sends them to the game's console.
+    explicit NCChatMark(NCChatConsole* Console = nullptr) : m_pConsole(Console) {}
+
+    // Counts one line of the main chat by the characters it shows (the length is not used);
+    // starting the limit shows system message 1078.
+    void UpdateMark(INT Length, const FString& Text);
+    // One second of draining; at 30 and 10 seconds left (message 4410) and when the limit ends
+    // (message 965), the player is told.
+    void ReduceMark();
+    // Shows how many seconds the limit still holds (message 966).
+    void NotifyChatWhileChatLimitMsg();
     // Counts one line of Length characters; the text is compared and kept as given. Starting the
     // limit tells the scripts (UI event 1600).
     void UpdateMarkInMatch(INT Length, const FString& Text);
-    // One second of draining; at 30 and 10 seconds left, and when the limit ends, the scripts
-    // are told.
+    // ReduceMark whose notices go to the scripts (UI event 1600).
     void ReduceMarkInMatch();
     UBOOL GetChatLimit() const { return m_bLimited; }
     // Seconds until the limit ends; 0 when chat is free.
@@ -55,11 +68,15 @@ private:
         INT Mark;
     };
 
+    void CountLine(INT Count, const FString& Text, UBOOL bInMatch);
+    void Drain(UBOOL bInMatch);
     void AddMarkScore(INT& Mark, INT Amount) const;
-    void StartLimit();
+    void StartLimit(UBOOL bInMatch);
     // UI event 1600 with "SayType" 5 and the message.
-    static void SendMatchMessage(const FString& Message);
+    void SendMatchMessage(const FString& Message);
+    NCChatConsole& Console() const;
 
+    NCChatConsole* m_pConsole;
     INT m_nMark = 0;
     UBOOL m_bLimited = 0;
     NCChatLimit m_Limit;

@@ -1,5 +1,6 @@
 #include "Chat/NCChatManager.h"
 
+#include "Chat/NCChatConsole.h"
 #include "Window/NCParam.h"
 #include "Console/NConsoleWnd.h"
 #include "Window/UIEvent.h"
@@ -12,8 +13,6 @@ constexpr INT SayType = 7;
 constexpr INT SystemMessageType = 5;
 constexpr INT StylePlain = 1;
 constexpr INT StyleColored = 3;
-constexpr INT NoSystemMessage = -1;
-constexpr INT NoticeKind = 2;
 }
 
 void NCXMLChatManager::AddSystemMessage(const FString& Text, INT SystemMsgIndex, INT Kind)
@@ -54,7 +53,7 @@ void NCXMLChatManager::PrintStyledMessage()
             Line += Piece.Text;
     }
     if (GConsoleWnd)
-        GConsoleWnd->AddSystemMessage(Line, NoSystemMessage, NoticeKind);
+        GConsoleWnd->AddSystemMessage(Line, ChatNoSystemMessage, ChatNoticeKind);
     ClearStyledMessage();
     unguard;
 }

@@ -1,9 +1,10 @@
 #include "Chat/NCChatMark.h"
 
 #include "GameData.h"
+#include "Chat/NCChatConsole.h"
+#include "TextControls/TextLinkInfo.h"
 #include "Window/NCParam.h"
 #include "Window/NSystemMessageManager.h"
-#include "Window/UIEvent.h"
 #include "Window/UIEventIDs.h"
 
 #include <algorithm>
@@ -15,12 +16,39 @@ constexpr INT MatchSayType = 5;
 constexpr INT ChatLimitStartedMessage = 1078;
 constexpr INT ChatLimitEndedMessage = 965;
 constexpr INT ChatLimitRemainMessage = 4410;
+constexpr INT ChatWhileLimitedMessage = 966;
 constexpr INT WarnedRemainSeconds[] = {30, 10};
 
 FString SystemMessageText(INT Id)
 {
     return GQvGameData ? GQvGameData->GetSystemMsgFormat(Id) : FString();
 }
+
+// The text of a system message whose first parameter is a number of seconds.
+FString SecondsMessage(INT Id, INT Seconds)
+{
+    TArray<FString> Params;
+    Params.AddItem(FString::Printf(TEXT("%d"), Seconds));
+    FString Message;
+    NSystemMessageManager::MakeFullSystemMsg(Message, SystemMessageText(Id), Params, 0);
+    return Message;
+}
+
+// The line as it shows: the plain runs and the titles of its links.
+FString ShownText(const FString& Text)
+{
+    TArray<TextLinkInfo> Pieces;
+    TextLinkInfo::ParseTextLinks(Text, Pieces);
+    FString Shown;
+    for (const TextLinkInfo& Piece : Pieces)
+        Shown += Piece.Title;
+    return Shown;
+}
+}
+
+NCChatConsole& NCChatMark::Console() const
+{
+    return m_pConsole ? *m_pConsole : NCConsoleChatServices::Get();
 }
 
 INT NCChatLimit::GetSpeedMark(INT Count, INT Mark) const
@@ -38,30 +66,58 @@ void NCChatMark::AddMarkScore(INT& Mark, INT Amount) const
     Mark = static_cast<INT>(std::min<SQWORD>(static_cast<SQWORD>(Mark) + Amount, m_Limit.GetMaxMark()));
 }
 
+void NCChatMark::UpdateMark(INT, const FString& Text)
+{
+    guard(NCChatMark::UpdateMark);
+    if (Text.IsEmpty())
+        return;
+    const FString Shown = ShownText(Text);
+    CountLine(Shown.Len(), Shown, 0);
+    unguard;
+}
+
 void NCChatMark::UpdateMarkInMatch(INT Length, const FString& Text)
 {
     guard(NCChatMark::UpdateMarkInMatch);
     if (Text.IsEmpty())
         return;
-    AddMarkScore(m_nMark, m_Limit.GetSpeedMark(Length, m_nMark));
+    CountLine(Length, Text, 1);
+    unguard;
+}
+
+void NCChatMark::CountLine(INT Count, const FString& Text, UBOOL bInMatch)
+{
+    AddMarkScore(m_nMark, m_Limit.GetSpeedMark(Count, m_nMark));
     if (!m_bLimited && m_Limit.IsMarkOver(m_nMark))
-        StartLimit();
+        StartLimit(bInMatch);
     for (FSentence& Sentence : m_Sentences)
     {
         if (!Sentence.Text.Equals(Text))
             continue;
         AddMarkScore(Sentence.Mark, m_Limit.GetSentence(Sentence.Mark));
         if (!m_bLimited && m_Limit.IsMarkOver(Sentence.Mark))
-            StartLimit();
+            StartLimit(bInMatch);
         return;
     }
     m_Sentences.AddItem(FSentence{Text, m_Limit.RepeatBase});
+}
+
+void NCChatMark::ReduceMark()
+{
+    guard(NCChatMark::ReduceMark);
+    Drain(0);
     unguard;
 }
 
 void NCChatMark::ReduceMarkInMatch()
 {
     guard(NCChatMark::ReduceMarkInMatch);
+    Drain(1);
+    unguard;
+}
+
+void NCChatMark::Drain(UBOOL bInMatch)
+{
     m_nMark = std::max(m_nMark - m_Limit.DrainPerSecond, 0);
     UBOOL bAllClear = !m_Limit.IsChatLimit(m_nMark);
     for (FSentence& Sentence : m_Sentences)
@@ -73,17 +129,27 @@ void NCChatMark::ReduceMarkInMatch()
     const INT Remain = GetChatLimitRemainSec();
     if (std::find(std::begin(WarnedRemainSeconds), std::end(WarnedRemainSeconds), Remain) != std::end(WarnedRemainSeconds))
     {
-        TArray<FString> Params;
-        Params.AddItem(FString::Printf(TEXT("%d"), Remain));
-        FString Message;
-        NSystemMessageManager::MakeFullSystemMsg(Message, SystemMessageText(ChatLimitRemainMessage), Params, 0);
-        SendMatchMessage(Message);
+        const FString Message = SecondsMessage(ChatLimitRemainMessage, Remain);
+        if (bInMatch)
+            SendMatchMessage(Message);
+        else
+            Console().AddSystemMessage(Message, ChatNoSystemMessage, ChatNoticeKind);
     }
     if (m_bLimited && bAllClear)
     {
         m_bLimited = 0;
-        SendMatchMessage(SystemMessageText(ChatLimitEndedMessage));
+        if (bInMatch)
+            SendMatchMessage(SystemMessageText(ChatLimitEndedMessage));
+        else
+            Console().AddSystemMessage(ChatLimitEndedMessage);
     }
+}
+
+void NCChatMark::NotifyChatWhileChatLimitMsg()
+{
+    guard(NCChatMark::NotifyChatWhileChatLimitMsg);
+    Console().AddSystemMessage(SecondsMessage(ChatWhileLimitedMessage, GetChatLimitRemainSec()), ChatNoSystemMessage,
+                               ChatNoticeKind);
     unguard;
 }
 
@@ -118,10 +184,13 @@ INT NCChatMark::GetSentenceMark(const FString& Text) const
     return -1;
 }
 
-void NCChatMark::StartLimit()
+void NCChatMark::StartLimit(UBOOL bInMatch)
 {
     m_bLimited = 1;
-    SendMatchMessage(SystemMessageText(ChatLimitStartedMessage));
+    if (bInMatch)
+        SendMatchMessage(SystemMessageText(ChatLimitStartedMessage));
+    else
+        Console().AddSystemMessage(ChatLimitStartedMessage);
 }
 
 void NCChatMark::SendMatchMessage(const FString& Message)
@@ -129,5 +198,5 @@ void NCChatMark::SendMatchMessage(const FString& Message)
     NCParam Param;
     Param.AddParam(TEXT("SayType"), MatchSayType);
     Param.AddParam(TEXT("Msg"), Message);
-    ExecuteUIEvent(MatchChatEvent, Param.GetText());
+    Console().ExecuteUIEvent(MatchChatEvent, Param.GetText());
 }

@@ -18,6 +18,7 @@
 #include "ObjectEnum.h"
 #include "ParamStack.h"
 #include "Parse.h"
+#include "Parser.h"
 #include "Script.h"
 #include "Singleton.h"
 #include "String.h"

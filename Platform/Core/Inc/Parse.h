@@ -11,6 +11,9 @@
 // "group" "group_ask". On a match moves *Stream past the word and the blanks after it and returns
 // TRUE; otherwise leaves *Stream where it was.
 CORE_API UBOOL ParseCommand(const TCHAR** Stream, const TCHAR* Match);
+// ParseCommand without the whole-word rule: Match need only begin the word ("Say2" matches
+// "Say2Packet").
+CORE_API UBOOL ParsePatialCommand(const TCHAR** Stream, const TCHAR* Match);
 
 // Finds Match (such as "id=") anywhere in Stream, letter case ignored, at the start of a word
 // (appStrfind: "x=" is not found in "max=3"), and reads the value right after it. Returns FALSE and

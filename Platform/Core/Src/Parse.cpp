@@ -66,6 +66,18 @@ UBOOL ParseCommand(const TCHAR** Stream, const TCHAR* Match)
     return TRUE;
 }
 
+UBOOL ParsePatialCommand(const TCHAR** Stream, const TCHAR* Match)
+{
+    if (!Stream || !*Stream || !Match || !*Match)
+        return FALSE;
+    const TCHAR* Start = SkipBlanks(*Stream);
+    const INT Length = appStrlen(Match);
+    if (appStrnicmp(Start, Match, Length) != 0)
+        return FALSE;
+    *Stream = SkipBlanks(Start + Length);
+    return TRUE;
+}
+
 UBOOL Parse(const TCHAR* Stream, const TCHAR* Match, FString& Value)
 {
     const TCHAR* Found = FindValue(Stream, Match);

@@ -180,12 +180,17 @@ public:
     void SetActionData(const FQvActionData& Record) { Actions.Set(Record.ActionID, Record); }
     const TMap<INT, FQvActionData>& GetActionTable() const { return Actions; }
 
-    // The type of a command word (with or without its "/", letter case ignored); -1 for an
-    // unknown word.
+    // The type of a command word (with or without its "/", a full-width solidus read as "/",
+    // letter case ignored): ServerBuilderCommandType for a word beginning "//",
+    // ClientBuilderCommandType for one beginning "///", -1 for an unknown word.
+    static constexpr INT ServerBuilderCommandType = 0x10000000;
+    static constexpr INT ClientBuilderCommandType = 0x10000001;
     INT GetCommandType(const FString& Command) const;
-    // The command word of a type, or null.
+    // The command word of a type (without its "/"), or null.
     const TCHAR* GetCommandString(INT Type) const;
+    // Adds or replaces the word of a type; RemoveCommand forgets it.
     void SetCommand(INT Type, const FString& Command);
+    void RemoveCommand(INT Type);
 
     // The kind of shot an item is (1 to 4, from its item row); -1 for an item that is none.
     INT GetSoulShotType(INT ClassID) const;

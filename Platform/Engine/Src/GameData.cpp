@@ -126,8 +126,15 @@ void FQvGameData::SetMagicSkillData(FQvMagicSkillData&& Row)
 
 INT FQvGameData::GetCommandType(const FString& Command) const
 {
-    const UBOOL bSlash = Command.Len() > 0 && (Command[0] == u'/' || Command[0] == u'\xFF0F');
-    const INT* Type = CommandTypes.Find(bSlash ? Command.Mid(1) : Command);
+    constexpr TCHAR FullWidthSolidus = 0xFF0F;
+    FString Word = Command;
+    if (Word.Len() > 0 && Word[0] == FullWidthSolidus)
+        Word[0] = u'/';
+    if (Word.Left(3) == TEXT("///"))
+        return ClientBuilderCommandType;
+    if (Word.Left(2) == TEXT("//"))
+        return ServerBuilderCommandType;
+    const INT* Type = CommandTypes.Find(Word.Len() > 0 && Word[0] == u'/' ? Word.Mid(1) : Word);
     return Type ? *Type : -1;
 }
 
@@ -141,6 +148,13 @@ INT FQvGameData::GetSoulShotType(INT ClassID) const
 {
     const FQvItemDataBase* Item = GQvItemData->GetItemData(ClassID);
     return Item ? Item->SoulShotType : -1;
+}
+
+void FQvGameData::RemoveCommand(INT Type)
+{
+    if (const FString* Old = CommandStrings.Find(Type))
+        CommandTypes.Remove(*Old);
+    CommandStrings.Remove(Type);
 }
 
 void FQvGameData::SetCommand(INT Type, const FString& Command)
