@@ -14,27 +14,31 @@ UBOOL HasText(const TCHAR* Text)
 {
     return Text && *Text;
 }
+
+// A servant with an owner name shows the owner's virtual name when the owner has one; 1 when the
+// servant has an owner name.
+UBOOL ShowOwnerVirtualName(User& Servant, const NCDataManager* Data)
+{
+    if (!Servant.bServant || !HasText(Servant.GetNickName()))
+        return 0;
+    const FString VirtualName = Data ? Data->VirtualNameGet(Servant.GetNickName()) : FString();
+    if (!VirtualName.IsEmpty())
+        Servant.SetNickName(*VirtualName);
+    return 1;
+}
 }
 
 void NConsoleWnd::CheckServantOwnerName(User& Servant)
 {
-    if (!Servant.bServant || !HasText(Servant.GetNickName()))
-        return;
-    const FString VirtualName = m_pDataManager ? m_pDataManager->VirtualNameGet(Servant.GetNickName()) : FString();
-    if (!VirtualName.IsEmpty())
-        Servant.SetNickName(*VirtualName);
-    if (!GetUserDataInfo(Servant.GetNickName()))
+    if (ShowOwnerVirtualName(Servant, m_pDataManager) && !GetUserDataInfo(Servant.GetNickName()))
         Servant.SetNickName(nullptr);
 }
 
 void NConsoleWnd::OnNpcInfo(User* Target)
 {
     guard(NConsoleWnd::OnNpcInfo);
-    if (!Target || !Target->bServant || !HasText(Target->GetNickName()) || !m_pDataManager)
-        return;
-    const FString VirtualName = m_pDataManager->VirtualNameGet(Target->GetNickName());
-    if (!VirtualName.IsEmpty())
-        Target->SetNickName(*VirtualName);
+    if (Target)
+        ShowOwnerVirtualName(*Target, m_pDataManager);
     unguard;
 }
 
