@@ -12,7 +12,9 @@
 #include "GameEngine.h"
 #include "Console/NConsoleWnd.h"
 #include "Handlers/ConsoleInfoCache.h"
+#include "GameData/NCDataManager.h"
 #include "Handlers/NCReceiverRegistry.h"
+#include "WorldView.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -46,6 +48,17 @@ private:
     size_t At = 0;
 };
 
+// The world objects a message can name by id: a character (1), and a servant of it (2).
+User Owner;
+User Servant;
+
+// The servant shows its owner, who goes by a virtual name, as every input starts.
+void ResetNames(NConsoleWnd& Console)
+{
+    Servant.SetNickName(TEXT("Owner"));
+    Console.GetDataManager()->SetVirtualName(nullptr, TEXT("Masked"), TEXT("Owner"));
+}
+
 // The console the receivers belong to; made once, it lives as long as the process.
 NConsoleWnd* StartConsole()
 {
@@ -55,6 +68,13 @@ NConsoleWnd* StartConsole()
     Engine.OpenViewport(reinterpret_cast<HWND>(&GameWindow), GSEKScreenX, GSEKScreenY);
     NConsoleWnd* Console = ConstructHostConsole(Engine);
     Console->Init(&Engine);
+    Owner.ID = 1;
+    Owner.Name = TEXT("Owner");
+    Servant.ID = 2;
+    Servant.Name = TEXT("Servant");
+    Servant.bServant = 1;
+    Engine.GetWorldView()->Users.Set(Owner.ID, &Owner);
+    Engine.GetWorldView()->Users.Set(Servant.ID, &Servant);
     return Console;
 }
 }
@@ -65,6 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     const TArray<FReceiverEntry>& Receivers = NCReceiverRegistry::GetEntries();
     if (Receivers.Num() == 0)
         std::abort();
+    ResetNames(*Console);
     FFuzzInput Input(Data, Size);
     while (!Input.AtEnd())
     {

@@ -946,6 +946,14 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void SetPetInfo(INT Kind, INT ServerID, INT A, INT B, INT C);
     // Frees the summon's record and raises 1132; nothing for an unknown id.
     void DeleteSummonInfo(INT ServerID);
+    // World objects the engine made or changed (nothing for a null user): a servant shows its
+    // owner under the owner's virtual name, and a pet or summon whose owner the client does not
+    // know loses the owner's name (then UI event 250, or 251 with the summon's server id); an
+    // erased character's virtual name is forgotten.
+    void OnNpcInfo(User* Target);
+    void OnPetInfoUpdate(User* Target);
+    void OnSummonInfoUpdate(User* Target);
+    void OnUserErase(User* Target);
     // The player controller's own pawn hiding; nothing without a controller.
     void HideMyPawn(INT bHide);
     // Engine accessors (Handlers/World): the difference later minus earlier in seconds; the user
@@ -967,6 +975,8 @@ private:
     // The cursor over a character (UpdateContextCursor).
     INT ChooseUserCursor(APawn* Actor, User* Target);
     UBOOL IsPlayersServant(const User* Target) const;
+    // A servant's owner name: replaced by its virtual name, cleared when no known user has it.
+    void CheckServantOwnerName(User& Servant);
     // The user a context click at the viewport's pointer is about (OnContextMenu); null for none.
     User* ChooseContextMenuUser(UViewport* Viewport, APawn* Picked);
     void CreateManagers();

@@ -120,6 +120,11 @@ public:
     static constexpr INT InlineNameLength = 24;
 
     const TCHAR* GetName() const { return *Name; }
+    // The character's own name, whatever name it is shown under.
+    const TCHAR* GetRealName() const { return *Name; }
+    // Over a pet or a summon: its owner's name. Null clears it.
+    const TCHAR* GetNickName() const { return *NickName; }
+    void SetNickName(const TCHAR* Text) { NickName = Text ? Text : TEXT(""); }
     INT GetDecoyMasterID() const { return DecoyMasterID; }
     DOUBLE GetExpPercentRate() const { return ExpPercentRate; }
     INT GetUltimateSkillPoint() const { return UltimateSkillPoint; }
@@ -159,6 +164,9 @@ public:
     UBOOL bHero = 0;
     // Set for a creature that is not a player.
     UBOOL bNPC = 0;
+    // Set on pets and summons.
+    UBOOL bServant = 0;
+    FString NickName;
     UBOOL bUserFlags[4] = {};
     // Null while the character has no body in the world.
     APawn* Pawn = nullptr;

@@ -16,6 +16,7 @@ TEST(ReceiverRegistry, KnowsEachReceiverWithTheKindsOfItsArguments)
         {TEXT("OnUserInfoUpdate"), TEXT("")},
         {TEXT("ReceiveSummonStatusInfo"), TEXT("i")},
         {TEXT("SetSummonInfo"), TEXT("iiiiii")},
+        {TEXT("OnSummonInfoUpdate"), TEXT("i")},
     };
     for (const auto& Case : Cases)
     {
