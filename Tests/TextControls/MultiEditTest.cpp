@@ -231,6 +231,26 @@ TEST_F(MultiEditTest, EnterSplitsTheLineAndBackspaceAtALineStartJoinsItBack)
     EXPECT_TEXT_EQ(Lines(Edit), TEXT("ad"));
 }
 
+TEST_F(MultiEditTest, TextWithLineFeedsInsideALongLineCountsRowsAsCharacterByCharacter)
+{
+    NCMultiEdit* Edit = AddEdit();
+    const FString Inserted = TEXT("12345678\nAB\n1234567890123");
+    auto InsertInMiddle = [&](auto&& Insert) {
+        Edit->Clear();
+        Edit->InsertString(TEXT("abcdefghijklmnopqrstuvwxy"));
+        Edit->SetCaret(0, 5, 0, 50);
+        Insert();
+        return Lines(Edit) + TEXT(" ") + Caret(Edit) + FString::Printf(TEXT(" %d %d"), Edit->GetTotalRow(), Edit->GetDataLineNum());
+    };
+    const FString Whole = InsertInMiddle([&] { Edit->InsertString(*Inserted); });
+    const FString OneByOne = InsertInMiddle([&] {
+        for (INT Index = 0; Index < Inserted.Len(); ++Index)
+            Edit->InsertCharacter(Inserted[Index]);
+    });
+    EXPECT_TEXT_EQ(Whole, TEXT("abcde12345678\\n|AB\\n|1234567890123fghijklmnopqrstuvwxy 2,13 4,30 9 3"));
+    EXPECT_TEXT_EQ(OneByOne, Whole);
+}
+
 // Left from a line start and End both stop before the whole line end, so typed text never lands
 // between the carriage return and its line feed.
 TEST_F(MultiEditTest, TheCaretStopsBeforeTheWholeLineEnd)
