@@ -6,8 +6,12 @@
 // - BM_TextBoxLines: a text box given a text of N lines joined by "\n" escapes.
 // - BM_MultiEditSetString: a multi-line edit given N characters at once, as its handle's
 //   SetString does (one line, and lines of 40 characters).
+// - BM_MultiEditBreakLongLine: a line feed after every tenth of N characters inserted at the start
+//   of a line of N characters.
 // - BM_SortServerList: the engine's server list of N servers sorted for recommendation.
 // - BM_ListBoxAppend: N rows appended to a shown list box with room for them.
+// - BM_FullListBoxAppend: N rows appended to a shown list box with room for N / 2, which drops its
+//   oldest row on each of the later half.
 #include "BenchGame.h"
 #include "Config.h"
 #include "GameEngine.h"
@@ -113,16 +117,23 @@ void BM_TextBoxLines(benchmark::State& State)
     State.SetComplexityN(Count);
 }
 
-void BM_MultiEditSetString(benchmark::State& State)
+// A shown multi-line edit on the root window, in the fixed font, with no size limit.
+NCMultiEdit* AddMultiEdit(FRunningConsole& Running)
 {
-    const INT Count = static_cast<INT>(State.range(0));
-    const INT LineLength = static_cast<INT>(State.range(1));
-    FRunningConsole Running;
     UseFixedFont(Running);
     auto* Edit = new NCMultiEdit(1000000, 10);
     Edit->SetWindowName(TEXT("BenchMulti"), 0);
     Edit->SetPosition(10.f, 10.f, 300.f, 200.f);
     Running.GetConsole()->GetConsole()->RegisterChildWindow(Edit, NCWS_Shown);
+    return Edit;
+}
+
+void BM_MultiEditSetString(benchmark::State& State)
+{
+    const INT Count = static_cast<INT>(State.range(0));
+    const INT LineLength = static_cast<INT>(State.range(1));
+    FRunningConsole Running;
+    NCMultiEdit* Edit = AddMultiEdit(Running);
     FString Text;
     for (INT Index = 0; Index < Count; ++Index)
         Text += LineLength > 0 && Index % LineLength == LineLength - 1 ? TCHAR('\n') : static_cast<TCHAR>('a' + Index % 26);
@@ -130,6 +141,30 @@ void BM_MultiEditSetString(benchmark::State& State)
     {
         Edit->Clear();
         Edit->InsertString(*Text);
+    }
+    State.SetComplexityN(Count);
+}
+
+void BM_MultiEditBreakLongLine(benchmark::State& State)
+{
+    const INT Count = static_cast<INT>(State.range(0));
+    FRunningConsole Running;
+    NCMultiEdit* Edit = AddMultiEdit(Running);
+    FString Line;
+    FString Broken;
+    for (INT Index = 0; Index < Count; ++Index)
+    {
+        Line += static_cast<TCHAR>('a' + Index % 26);
+        Broken += Index % 10 == 9 ? TCHAR('\n') : TCHAR('x');
+    }
+    for (auto _ : State)
+    {
+        State.PauseTiming();
+        Edit->Clear();
+        Edit->InsertString(*Line);
+        Edit->SetCaret(0, 0, 0, 0);
+        State.ResumeTiming();
+        Edit->InsertString(*Broken);
     }
     State.SetComplexityN(Count);
 }
@@ -156,11 +191,12 @@ void BM_SortServerList(benchmark::State& State)
     State.SetComplexityN(Count);
 }
 
-void BM_ListBoxAppend(benchmark::State& State)
+// Appends State.range(0) rows to a shown list box with room for MaxRow of them.
+void AppendListRows(benchmark::State& State, INT MaxRow)
 {
     const INT Count = static_cast<INT>(State.range(0));
     FRunningConsole Running;
-    auto* List = new NCListBox(Count, 10);
+    auto* List = new NCListBox(MaxRow, 10);
     List->SetWindowName(TEXT("BenchListBox"), 0);
     List->SetPosition(10.f, 10.f, 300.f, 200.f);
     Running.GetConsole()->GetConsole()->RegisterChildWindow(List, NCWS_Shown);
@@ -174,6 +210,16 @@ void BM_ListBoxAppend(benchmark::State& State)
     }
     State.SetComplexityN(Count);
 }
+
+void BM_ListBoxAppend(benchmark::State& State)
+{
+    AppendListRows(State, static_cast<INT>(State.range(0)));
+}
+
+void BM_FullListBoxAppend(benchmark::State& State)
+{
+    AppendListRows(State, static_cast<INT>(State.range(0)) / 2);
+}
 }
 
 BENCHMARK(BM_ApplyWindowsInfo)->Arg(2000)->Arg(20000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
@@ -186,5 +232,7 @@ BENCHMARK(BM_MultiEditSetString)
     ->Args({1000, 40})
     ->Args({10000, 40})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MultiEditBreakLongLine)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortServerList)->Arg(10000)->Arg(100000)->Complexity(benchmark::oNLogN)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListBoxAppend)->Arg(10000)->Arg(100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullListBoxAppend)->Arg(10000)->Arg(100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);

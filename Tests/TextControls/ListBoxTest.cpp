@@ -87,6 +87,34 @@ TEST_F(ListBoxTest, AFullListDropsItsOldestRowAndKeepsItsCount)
     EXPECT_EQ(List->GetItemData(0), 7);
 }
 
+TEST_F(ListBoxTest, AListFullOverAndOverKeepsItsNewestRowsInOrder)
+{
+    NCListBox* List = AddList(new NCListBox(4, 2));
+    List->SetShowLastLine(1);
+    TArray<FString> Expected;
+    for (INT Index = 0; Index < 25; ++Index)
+    {
+        List->AddString(*FString::Printf(TEXT("R%d"), Index), 0, 100 + Index);
+        Expected.AddItem(FString::Printf(TEXT("R%d"), Index));
+        if (Expected.Num() > 4)
+            Expected.Remove(0);
+        ASSERT_TEXT_EQ(RowTexts(List), Expected) << Index;
+        EXPECT_EQ(List->GetItemData(0), 100 + std::max(Index - 3, 0)) << Index;
+        EXPECT_EQ(List->GetItemData(Expected.Num()), -1) << Index;
+        EXPECT_EQ(List->GetBottomRow(), Expected.Num()) << Index;
+        EXPECT_EQ(List->GetStartRow(), std::clamp(Index - 1, 0, 2)) << Index;
+    }
+
+    // Dropping by hand keeps the order; a cleared list starts afresh.
+    List->RemoveLine();
+    List->RemoveLine();
+    EXPECT_TEXT_EQ(RowTexts(List), TArray<FString>({TEXT("R23"), TEXT("R24")}));
+    EXPECT_EQ(List->GetItemData(1), 124);
+    List->Clear();
+    AddRows(List, 6);
+    EXPECT_TEXT_EQ(RowTexts(List), TArray<FString>({TEXT("R2"), TEXT("R3"), TEXT("R4"), TEXT("R5")}));
+}
+
 TEST_F(ListBoxTest, RowReadsAnswerMinusOneOutsideTheRowsAndGiveLongRowsWhole)
 {
     NCListBox* List = AddList(new NCListBox);

@@ -231,6 +231,52 @@ TEST_F(MultiEditTest, EnterSplitsTheLineAndBackspaceAtALineStartJoinsItBack)
     EXPECT_TEXT_EQ(Lines(Edit), TEXT("ad"));
 }
 
+TEST_F(MultiEditTest, TextWithLineFeedsInsideALongLineCountsRowsAsCharacterByCharacter)
+{
+    NCMultiEdit* Edit = AddEdit();
+    NCTestIME* IME = AttachMultiEditIME(Edit);
+    const FString Inserted = TEXT("12345678\nAB\n1234567890123");
+    // The state after inserting in the middle of a 25-character line, with "xyz" composed at the
+    // caret or not.
+    auto InsertInMiddle = [&](UBOOL bComposing, auto&& Insert) {
+        Edit->Clear();
+        Edit->InsertString(TEXT("abcdefghijklmnopqrstuvwxy"));
+        Edit->SetCaret(0, 5, 0, 50);
+        if (bComposing)
+        {
+            IME->StartComposition();
+            IME->Compose(TEXT("xyz"));
+        }
+        Insert();
+        const FString State = Lines(Edit) + TEXT(" ") + Caret(Edit) +
+                              FString::Printf(TEXT(" %d %d"), Edit->GetTotalRow(), Edit->GetDataLineNum());
+        if (bComposing)
+        {
+            IME->Compose(TEXT(""));
+            IME->EndComposition(0);
+        }
+        return State;
+    };
+    const struct
+    {
+        UBOOL bComposing;
+        const TCHAR* State;
+    } Cases[] = {
+        {0, TEXT("abcde12345678\\n|AB\\n|1234567890123fghijklmnopqrstuvwxy 2,13 4,30 9 3")},
+        {1, TEXT("abcde12345678\\n|AB\\n|1234567890123fghijklmnopqrstuvwxy 2,13 4,30 7 3")},
+    };
+    for (const auto& Case : Cases)
+    {
+        const FString Whole = InsertInMiddle(Case.bComposing, [&] { Edit->InsertString(*Inserted); });
+        const FString OneByOne = InsertInMiddle(Case.bComposing, [&] {
+            for (INT Index = 0; Index < Inserted.Len(); ++Index)
+                Edit->InsertCharacter(Inserted[Index]);
+        });
+        EXPECT_TEXT_EQ(Whole, Case.State) << Case.bComposing;
+        EXPECT_TEXT_EQ(OneByOne, Whole) << Case.bComposing;
+    }
+}
+
 // Left from a line start and End both stop before the whole line end, so typed text never lands
 // between the carriage return and its line feed.
 TEST_F(MultiEditTest, TheCaretStopsBeforeTheWholeLineEnd)

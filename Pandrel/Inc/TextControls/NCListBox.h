@@ -68,7 +68,7 @@ public:
     INT GetMaxRow() const { return m_iMaxRow; }
     void SetMaxRow(INT MaxRow) { m_iMaxRow = MaxRow; }
     INT GetBottomRow() const { return m_iBottomRow; }
-    INT GetRowCount() const { return m_Rows.Num(); }
+    INT GetRowCount() const { return m_Rows.Num() - m_iFirstRow; }
     INT GetSelectedRow() const { return m_iPointedNum; }
     INT GetLineGap() const { return m_iLineGap; }
     void SetLineGap(INT LineGap) { m_iLineGap = LineGap; }
@@ -139,9 +139,14 @@ protected:
     // Stores the bar's offsets and places its parts there, by the given corners.
     void PlaceScrollBar(INT X, INT Y, INT Height, INT TopCorner, INT BottomCorner);
     INT ShownRowsEnd() const;
+    // The row at an index counted from the oldest kept row; the index must be valid.
+    NCLBData* RowAt(INT Index) const { return m_Rows[m_iFirstRow + Index]; }
 
-    // Oldest first; owned.
+    // Oldest first from m_iFirstRow; the slots before it held dropped rows and are reclaimed once
+    // they make up half the array, so dropping the oldest row costs constant time on average.
+    // Owned.
     TArray<NCLBData*> m_Rows;
+    INT m_iFirstRow = 0;
     NCPushButton* m_pUpButton = nullptr;
     NCPushButton* m_pDownButton = nullptr;
     NCSliderBar* m_pSliderBar = nullptr;

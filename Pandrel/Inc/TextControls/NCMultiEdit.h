@@ -192,8 +192,10 @@ protected:
     void CommitComposition();
     void RefreshAfterEdit();
     void AdvanceCaretOver(const FString& Text);
-    // Puts Count characters at the caret: a line feed alone, or a stretch without one.
-    void InsertRun(const TCHAR* Text, INT Count);
+    // Puts Count characters at the caret, line feeds among them, with the rest of the caret line
+    // set apart once and its rows counted from each x it may start at, so that many line feeds in
+    // a long line cost no more than its length; the rows come out as one character at a time.
+    void InsertLines(const TCHAR* Text, INT Count);
     INT Backspace();
     void MoveLeft(INT Step);
     void MoveRight(INT Step);

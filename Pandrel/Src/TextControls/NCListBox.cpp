@@ -53,7 +53,7 @@ void NCListBox::SetDrawOffset(INT X, INT Y)
 
 const NCLBData* NCListBox::GetRow(INT Index) const
 {
-    return Index >= 0 && Index < m_Rows.Num() ? m_Rows[Index] : nullptr;
+    return Index >= 0 && Index < GetRowCount() ? RowAt(Index) : nullptr;
 }
 
 INT NCListBox::GetText(INT Index, FString& Text) const
@@ -99,17 +99,23 @@ void NCListBox::InitScrollBarSize()
 
 void NCListBox::RemoveLine()
 {
-    if (m_Rows.Num() == 0)
+    if (GetRowCount() == 0)
         return;
-    delete m_Rows[0];
-    m_Rows.Remove(0);
+    delete RowAt(0);
+    ++m_iFirstRow;
+    if (m_iFirstRow * 2 >= m_Rows.Num())
+    {
+        m_Rows.Remove(0, m_iFirstRow);
+        m_iFirstRow = 0;
+    }
 }
 
 void NCListBox::DeleteRows()
 {
-    for (NCLBData* Row : m_Rows)
-        delete Row;
+    for (INT Index = 0; Index < GetRowCount(); ++Index)
+        delete RowAt(Index);
     m_Rows.Empty();
+    m_iFirstRow = 0;
 }
 
 void NCListBox::SetStartRow(INT Row)
@@ -120,8 +126,8 @@ void NCListBox::SetStartRow(INT Row)
 
 void NCListBox::UpdateTextLink()
 {
-    for (NCLBData* Row : m_Rows)
-        Row->Link.DrawOff();
+    for (INT Index = 0; Index < GetRowCount(); ++Index)
+        RowAt(Index)->Link.DrawOff();
 }
 
 INT NCListBox::OnCreate()
@@ -270,8 +276,8 @@ void NCListBox::ResizeScrollBar()
 
 void NCListBox::UpdateScrollRange()
 {
-    if (m_Rows.Num() != 0)
-        m_iBottomRow = m_Rows.Num();
+    if (GetRowCount() != 0)
+        m_iBottomRow = GetRowCount();
     if (m_pSliderBar)
     {
         m_pSliderBar->SetMaxRange(m_iBottomRow, GetShowRow());
@@ -334,7 +340,7 @@ void NCListBox::SetScrollPosition(INT Position)
 
 INT NCListBox::ShownRowsEnd() const
 {
-    return std::min(std::min(m_iStartRow + GetShowRow(), m_iBottomRow), m_Rows.Num());
+    return std::min(std::min(m_iStartRow + GetShowRow(), m_iBottomRow), GetRowCount());
 }
 
 INT NCListBox::GetPointedNum(INT X, INT Y)
@@ -363,7 +369,7 @@ INT NCListBox::OnLButtonDown(WPARAM, LPARAM Point)
 {
     guard(NCListBox::OnLButtonDown);
     m_iPointedNum = GetPointedNum(PointX(Point), PointY(Point));
-    NCLBData* Row = m_iPointedNum >= 0 && m_iPointedNum < m_Rows.Num() ? m_Rows[m_iPointedNum] : nullptr;
+    NCLBData* Row = m_iPointedNum >= 0 && m_iPointedNum < GetRowCount() ? RowAt(m_iPointedNum) : nullptr;
     if (!Row)
         return 1;
     // The script fills the row's tooltip from its text; the list then draws it while pointed at.

@@ -21,6 +21,50 @@ constexpr const TCHAR* MultiEditEnterText = TEXT("\r\n");
 constexpr INT MultiEditPolishMode = 18;
 constexpr INT MultiEditThaiMode = 14;
 
+// One character of a row layout: a new row begins before it when it does not fit the wrap width
+// after what the row already holds.
+void LayOutChar(INT Width, INT WrapWidth, INT& X, INT& Breaks)
+{
+    if (X > 0 && X + Width > WrapWidth)
+    {
+        ++Breaks;
+        X = Width;
+    }
+    else
+    {
+        X += Width;
+    }
+}
+
+// The characters laid out after the caret (the inline composition and the rest of the line)
+// while text goes in before them: measured once, with the rows they add kept for each x they
+// start from (at most the wrap width or one character's width).
+class FLineTail
+{
+public:
+    FLineTail(TArray<INT> InWidths, INT InWrapWidth) : Widths(std::move(InWidths)), WrapWidth(InWrapWidth) {}
+
+    INT BreaksFrom(INT X)
+    {
+        while (Known.Num() <= X)
+            Known.AddItem(-1);
+        if (Known[X] < 0)
+        {
+            INT Breaks = 0;
+            INT At = X;
+            for (INT Width : Widths)
+                LayOutChar(Width, WrapWidth, At, Breaks);
+            Known[X] = Breaks;
+        }
+        return Known[X];
+    }
+
+private:
+    TArray<INT> Widths;
+    INT WrapWidth = 0;
+    TArray<INT> Known;
+};
+
 enum EMultiEditKey : INT
 {
     MEKEY_Back = 0x08,
@@ -170,33 +214,10 @@ INT NCMultiEdit::InsertCharacter(TCHAR Ch)
     guard(NCMultiEdit::InsertCharacter);
     if (!m_bEnableInsertText)
         return 0;
-    InsertRun(&Ch, 1);
+    InsertLines(&Ch, 1);
     RefreshAfterEdit();
     return 1;
     unguard;
-}
-
-void NCMultiEdit::InsertRun(const TCHAR* Text, INT Count)
-{
-    MString* Line = m_Lines(m_iCaretLine);
-    if (Count == 1 && Text[0] == MultiEditNewLine)
-    {
-        m_Lines.Add(m_iCaretLine + 1);
-        MString* NewLine = m_Lines(m_iCaretLine + 1);
-        Line = m_Lines(m_iCaretLine);
-        NewLine->m_Str = Line->m_Str.Mid(m_iCaretIndex);
-        Line->m_Str = Line->m_Str.Left(m_iCaretIndex) + FString(Text, 1);
-        SetCaret(m_iCaretLine + 1, 0, m_iCaretRow + 1, 0);
-        m_iDataLineNum = m_Lines.GetStrNum();
-        ++m_iTotalRow;
-        return;
-    }
-    const INT OldRows = CalculateLineNum(m_iCaretLine, 1);
-    Line->m_Str = Line->m_Str.Left(m_iCaretIndex) + FString(Text, Count) + Line->m_Str.Mid(m_iCaretIndex);
-    m_iCaretIndex += Count;
-    for (INT Index = 0; Index < Count; ++Index)
-        AdvanceCaretOver(FString(Text + Index, 1));
-    AddVisibleLineNum(m_iCaretLine, OldRows, 1);
 }
 
 void NCMultiEdit::AdvanceCaretOver(const FString& Text)
@@ -216,20 +237,61 @@ INT NCMultiEdit::InsertString(const TCHAR* Text)
     // Each stretch between line feeds goes in whole, laid out once: the prefix that fits the
     // size limit keeps the limit, as one character at a time would.
     const INT Count = m_bEnableInsertText ? GetLengthOfEnbleInsertString(Text) : 0;
-    for (INT Start = 0; Start < Count;)
-    {
-        INT End = Start + 1;
-        if (Text[Start] != MultiEditNewLine)
-        {
-            while (End < Count && Text[End] != MultiEditNewLine)
-                ++End;
-        }
-        InsertRun(Text + Start, End - Start);
-        Start = End;
-    }
+    if (Count > 0)
+        InsertLines(Text, Count);
     RefreshAfterEdit();
     return 1;
     unguard;
+}
+
+void NCMultiEdit::InsertLines(const TCHAR* Text, INT Count)
+{
+    const INT WrapWidth = GetWrapWidth();
+    MString* Line = m_Lines(m_iCaretLine);
+    const FString Rest = Line->m_Str.Mid(m_iCaretIndex);
+    TArray<INT> AfterWidths;
+    for (INT Index = 0; Index < CompLengthIn(m_iCaretLine, 1); ++Index)
+        AfterWidths.AddItem(MeasureChar(m_CompStr[Index]));
+    for (INT Index = 0; Index < Rest.Len(); ++Index)
+        AfterWidths.AddItem(MeasureChar(Rest[Index]));
+    FLineTail After(std::move(AfterWidths), WrapWidth);
+    Line->m_Str = Line->m_Str.Left(m_iCaretIndex);
+    // The rows begun over the caret line's characters before the caret, and the x they reach.
+    INT Breaks = 0;
+    INT X = 0;
+    for (INT Index = 0; Index < Line->m_Str.Len(); ++Index)
+        LayOutChar(MeasureChar(Line->m_Str[Index]), WrapWidth, X, Breaks);
+    // What CalculateLineNum gives for the caret line were the rest still in it.
+    auto CaretLineRows = [&] { return m_iCaretLine < m_iDataLineNum ? 1 + Breaks + After.BreaksFrom(X) : 0; };
+    for (INT Start = 0; Start < Count;)
+    {
+        if (Text[Start] == MultiEditNewLine)
+        {
+            Line->m_Str += MultiEditNewLine;
+            m_Lines.Add(m_iCaretLine + 1);
+            Line = m_Lines(m_iCaretLine + 1);
+            SetCaret(m_iCaretLine + 1, 0, m_iCaretRow + 1, 0);
+            m_iDataLineNum = m_Lines.GetStrNum();
+            ++m_iTotalRow;
+            Breaks = X = 0;
+            ++Start;
+            continue;
+        }
+        INT End = Start + 1;
+        while (End < Count && Text[End] != MultiEditNewLine)
+            ++End;
+        const INT OldRows = CaretLineRows();
+        Line->m_Str += FString(Text + Start, End - Start);
+        m_iCaretIndex += End - Start;
+        for (INT Index = Start; Index < End; ++Index)
+        {
+            AdvanceCaretOver(FString(Text + Index, 1));
+            LayOutChar(MeasureChar(Text[Index]), WrapWidth, X, Breaks);
+        }
+        m_iTotalRow += std::max(CaretLineRows() - OldRows, 0);
+        Start = End;
+    }
+    Line->m_Str += Rest;
 }
 
 // The input method's text.

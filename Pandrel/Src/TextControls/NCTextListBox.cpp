@@ -37,9 +37,9 @@ INT NCListBox::OnPaint(NCGDevice* Device)
     for (INT Row = m_iStartRow; Row < ShownRowsEnd(); ++Row)
     {
         const INT Top = (Row - m_iStartRow) * Pitch;
-        const TCHAR* Shown = NCGDevice::DivideStringWithWidth(*m_Rows[Row]->Text, AsWidth(Width - TextMargin));
+        const TCHAR* Shown = NCGDevice::DivideStringWithWidth(*RowAt(Row)->Text, AsWidth(Width - TextMargin));
         FontDrawInfo Font = *GetFontDrawInfo();
-        Font.Color = m_Rows[Row]->Color;
+        Font.Color = RowAt(Row)->Color;
         if (Row == m_iPointedNum)
         {
             Device->DrawRect(0, Top, Width - SelectionMargin, Pitch, FColor::FromDWORD(SelectedBackColor), 0);
@@ -59,7 +59,7 @@ INT NCListBox::OnPostPaint(NCGDevice* Device)
     guard(NCListBox::OnPostPaint);
     if (!m_pTooltip || m_iPointedNum < m_iStartRow || m_iPointedNum >= ShownRowsEnd())
         return 1;
-    const TooltipInfo& Tooltip = m_Rows[m_iPointedNum]->Tooltip;
+    const TooltipInfo& Tooltip = RowAt(m_iPointedNum)->Tooltip;
     if (!Tooltip.GetDrawList() || Tooltip.GetDrawList()->Num() == 0)
         return 1;
     const NCRect Rect = GetWindowRect();
@@ -137,7 +137,7 @@ INT NCTextListBox::OnPaint(NCGDevice* Device)
     const INT HalfCharHeight = static_cast<INT>(CharSize.Height) / 2;
     for (INT Row = m_iStartRow; Row < ShownRowsEnd(); ++Row)
     {
-        const NCLBData& Data = *m_Rows[Row];
+        const NCLBData& Data = *RowAt(Row);
         FontDrawInfo Font = *GetFontDrawInfo();
         Font.Color = Data.Color;
         const INT Y = m_iLineGap * (Row - m_iStartRow) + m_iOffsetY - HalfCharHeight + TextBaseline;
