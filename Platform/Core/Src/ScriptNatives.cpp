@@ -29,7 +29,7 @@ TArray<FNativeEntry>& NativeEntries()
     return *Entries;
 }
 
-// Export names kept for registrations still to come, by export.
+// Export names kept ahead of their natives' registration, by export.
 std::unordered_map<const Native*, const ANSICHAR*>& KeptExportNames()
 {
     static auto* const Names = new std::unordered_map<const Native*, const ANSICHAR*>;
