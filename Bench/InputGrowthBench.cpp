@@ -12,6 +12,8 @@
 // - BM_ListBoxAppend: N rows appended to a shown list box with room for them.
 // - BM_FullListBoxAppend: N rows appended to a shown list box with room for N / 2, which drops its
 //   oldest row on each of the later half.
+// - BM_ScriptedTreeNodes: N nodes inserted into a scripted tree by path, in chains of 20 levels
+//   under the root, then every node found by its path.
 #include "BenchGame.h"
 #include "Config.h"
 #include "GameEngine.h"
@@ -20,6 +22,8 @@
 #include "TextControls/NCListBox.h"
 #include "TextControls/NCMultiEdit.h"
 #include "TextControls/NCTextBox.h"
+#include "Binding/ScriptStructsControl.h"
+#include "TextControls/NCXMLTreeCtrl.h"
 #include "Window/NCConsole.h"
 
 #include <benchmark/benchmark.h>
@@ -220,6 +224,41 @@ void BM_FullListBoxAppend(benchmark::State& State)
 {
     AppendListRows(State, static_cast<INT>(State.range(0)) / 2);
 }
+
+void BM_ScriptedTreeNodes(benchmark::State& State)
+{
+    constexpr INT ChainLength = 20;
+    const INT Count = static_cast<INT>(State.range(0));
+    FRunningConsole Running;
+    auto* Tree = new NCXMLTreeCtrl;
+    Tree->SetWindowName(TEXT("BenchTree"), 0);
+    Tree->SetPosition(10.f, 10.f, 300.f, 200.f);
+    Running.GetConsole()->GetConsole()->RegisterChildWindow(Tree, NCWS_Shown);
+    for (auto _ : State)
+    {
+        State.PauseTiming();
+        Tree->DeleteNode(TEXT("root"));
+        State.ResumeTiming();
+        FXMLTreeNodeInfo Info;
+        Info.strName = TEXT("root");
+        const FString Root = Tree->InsertNode(FString(), Info);
+        FString Parent = Root;
+        for (INT Index = 0; Index < Count; ++Index)
+        {
+            Info.strName = FString::Printf(TEXT("node%d"), Index);
+            Parent = Tree->InsertNode(Index % ChainLength == 0 ? Root : Parent, Info);
+        }
+        FString Path;
+        for (INT Index = 0; Index < Count; ++Index)
+        {
+            if (Index % ChainLength == 0)
+                Path = Root;
+            Path += FString::Printf(TEXT(".node%d"), Index);
+            benchmark::DoNotOptimize(Tree->IsNodeNameExist(Path));
+        }
+    }
+    State.SetComplexityN(Count);
+}
 }
 
 BENCHMARK(BM_ApplyWindowsInfo)->Arg(2000)->Arg(20000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
@@ -236,3 +275,4 @@ BENCHMARK(BM_MultiEditBreakLongLine)->Arg(1000)->Arg(10000)->Complexity(benchmar
 BENCHMARK(BM_SortServerList)->Arg(10000)->Arg(100000)->Complexity(benchmark::oNLogN)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListBoxAppend)->Arg(10000)->Arg(100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullListBoxAppend)->Arg(10000)->Arg(100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScriptedTreeNodes)->Arg(10000)->Arg(100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);

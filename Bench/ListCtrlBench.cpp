@@ -1,7 +1,7 @@
 // The report list with 10,000 records: inserting them, sorting them by a text and by a number
 // column (one header click each), and the paint pass of the root window holding the list scrolled
 // to its middle page, on the recording canvas without rasterising. Sorting with differing sort
-// priorities takes the exchange sort, measured on 1,000 records.
+// priorities (every seventh row outranks the others) is measured on 10,000 and 100,000 records.
 #include "BenchGame.h"
 #include "GameEngine.h"
 #include "Console/NConsoleWnd.h"
@@ -111,6 +111,7 @@ BENCHMARK(BM_ListSort)
     ->ArgNames({"column", "records", "priorities"})
     ->Args({0, ListBenchRows, 0})
     ->Args({1, ListBenchRows, 0})
-    ->Args({0, 1000, 1})
+    ->Args({0, 10000, 1})
+    ->Args({0, 100000, 1})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListPaint)->Unit(benchmark::kMicrosecond);

@@ -284,6 +284,87 @@ TEST_F(ListCtrlRecordsTest, SortPrioritiesAndMissingCellsAreRespected)
     EXPECT_TEXT_EQ(ColumnTexts(List, 0), TArray<FString>({TEXT("r0"), TEXT("r2"), TEXT("r1")}));
 }
 
+// Sorting gives the rows that exchanging out-of-order neighbours pass by pass gives (a first row
+// of higher priority is never exchanged; a numeric column compares as text once a first row with
+// a sort key has been compared): random columns of texts, numbers, priorities and sort keys
+// against that exchange, in both directions.
+TEST_F(ListCtrlRecordsTest, SortingGivesTheRowsOfNeighbourExchanges)
+{
+    struct FCase
+    {
+        INT bNumber;
+        INT Priorities;
+        INT KeyEvery;
+    };
+    const FCase Cases[] = {{0, 1, 0}, {0, 3, 0}, {1, 2, 0}, {0, 2, 3}, {1, 1, 4}, {1, 3, 2}};
+    UINT Seed = 12345u;
+    const auto Next = [&Seed](UINT Range) {
+        Seed = Seed * 1103515245u + 12345u;
+        return static_cast<INT>((Seed >> 16) % Range);
+    };
+    for (const FCase& Case : Cases)
+    {
+        for (INT Round = 0; Round < 40; ++Round)
+        {
+            const INT Count = 1 + Next(24);
+            TArray<FLVDataRecord> Rows;
+            for (INT Index = 0; Index < Count; ++Index)
+            {
+                const FString Name = FString::Printf(TEXT("r%d"), Index);
+                const FString Text = Next(5) == 0 ? FString(TEXT("x")) : FString::Printf(TEXT("%c%d"), TEXT('a') + Next(3), Next(6));
+                FLVDataRecord Made = Record({*Name, *(Case.bNumber ? FString::Printf(TEXT("%d"), Next(9) - 3) : Text)});
+                Made.LVDataList[1].SortValue = Next(static_cast<UINT>(Case.Priorities));
+                if (Case.KeyEvery && Next(static_cast<UINT>(Case.KeyEvery)) == 0)
+                    Made.LVDataList[1].szSubData = FString::Printf(TEXT("k%d"), Next(7));
+                Rows.AddItem(Made);
+            }
+            for (const INT bAscend : {1, 0})
+            {
+                // The reference: the rows exchanged pass by pass.
+                TArray<INT> Expected;
+                TArray<FLVData> Cells;
+                for (INT Index = 0; Index < Count; ++Index)
+                {
+                    Expected.AddItem(Index);
+                    Cells.AddItem(Rows[Index].LVDataList[1]);
+                }
+                INT bNumber = Case.bNumber;
+                for (INT Pass = 0; Pass < Count; ++Pass)
+                {
+                    for (INT Index = 0; Index < Count - Pass && Index < Count - 1; ++Index)
+                    {
+                        const FLVData& First = Cells[Expected[Index]];
+                        const FLVData& Second = Cells[Expected[Index + 1]];
+                        if (First.szSubData.Len() > 0)
+                            bNumber = 0;
+                        const FString& FirstText = First.szSubData.Len() > 0 ? First.szSubData : First.szData;
+                        const FString& SecondText = Second.szSubData.Len() > 0 ? Second.szSubData : Second.szData;
+                        if (NCListCtrl::NeedToExchange(bNumber, bAscend, FirstText, SecondText) &&
+                            First.SortValue <= Second.SortValue)
+                            std::swap(Expected[Index], Expected[Index + 1]);
+                    }
+                }
+                NCListCtrl* List = AddList(new NCListCtrl);
+                AddColumns(List, {50, 50}, Case.bNumber);
+                for (const FLVDataRecord& Row : Rows)
+                {
+                    FLVDataRecord Copy = Row;
+                    List->InsertData(Copy);
+                }
+                List->GetColumnCtrl(1)->bAscend = bAscend;
+                List->Sort(1);
+                TArray<FString> ExpectedNames;
+                for (const INT Index : Expected)
+                    ExpectedNames.AddItem(FString::Printf(TEXT("r%d"), Index));
+                EXPECT_TEXT_EQ(ColumnTexts(List, 0), ExpectedNames)
+                    << "number " << Case.bNumber << ", priorities " << Case.Priorities << ", keys " << Case.KeyEvery
+                    << ", ascending " << bAscend << ", round " << Round;
+                RemoveWnd(List);
+            }
+        }
+    }
+}
+
 // The selected row stays selected across a sort; a friend list keeps its marked friend on top.
 TEST_F(ListCtrlRecordsTest, SortingKeepsTheSelectionAndAFriendListsMarkedRowOnTop)
 {

@@ -133,6 +133,25 @@ TEST_F(XMLTreeCtrlTest, NodesAreNamedByPathAndADuplicateIsReportedOnce)
     EXPECT_FALSE(Tree->IsNodeNameExist(FString()));
 }
 
+// Nodes are found by their whole path: a name holding "." makes the same path as two levels, so
+// the second insert is a duplicate; letter case is ignored and the path keeps the case inserted.
+TEST_F(XMLTreeCtrlTest, WholePathsDecideDuplicatesWhateverTheLevels)
+{
+    FLogCapture Log;
+    Tree->InsertNode(FString(), Node(TEXT("R")));
+    EXPECT_TEXT_EQ(Tree->InsertNode(TEXT("R"), Node(TEXT("a.b"))), FString(TEXT("R.a.b")));
+    EXPECT_TEXT_EQ(Tree->InsertNode(TEXT("r"), Node(TEXT("A"))), FString(TEXT("R.A")));
+    EXPECT_TEXT_EQ(Tree->InsertNode(TEXT("r.a"), Node(TEXT("B"))), FString());
+    EXPECT_TRUE(Log.Contains(TEXT("Duplicate insert node(R.A.B) to Tree treectrl. ")));
+    EXPECT_TEXT_EQ(Tree->InsertNode(TEXT("R.a.B"), Node(TEXT("c"))), FString(TEXT("R.a.b.c")));
+    EXPECT_TEXT_EQ(Tree->GetParentNode(TEXT("r.A.B.C")), FString(TEXT("R.a.b")));
+    EXPECT_TEXT_EQ(Tree->GetChildNode(TEXT("R")), FString(TEXT("R.a.b|R.A")));
+    EXPECT_TRUE(Tree->DeleteNode(TEXT("R.a.b")));
+    EXPECT_FALSE(Tree->IsNodeNameExist(TEXT("R.a.b.c")));
+    EXPECT_TEXT_EQ(Tree->InsertNode(TEXT("R.A"), Node(TEXT("b"))), FString(TEXT("R.A.b")));
+    EXPECT_EQ(Tree->GetTree()->GetNodeCount(), 3);
+}
+
 // A parent path that names no node, or a second root, is reported and changes nothing: the tree
 // keeps its root and every node under it.
 TEST_F(XMLTreeCtrlTest, AMissingParentOrASecondRootInsertsNothing)
@@ -151,7 +170,7 @@ TEST_F(XMLTreeCtrlTest, AMissingParentOrASecondRootInsertsNothing)
         EXPECT_TRUE(Log.Contains(Case.Report)) << Utf8(Case.Report);
     }
     EXPECT_EQ(Tree->GetTree()->GetNodeCount(), 5);
-    EXPECT_EQ(Tree->GetTree()->GetRootNode()->Path, FString(TEXT("R")));
+    EXPECT_EQ(Tree->GetTree()->GetRootNode()->GetPath(), FString(TEXT("R")));
 }
 
 TEST_F(XMLTreeCtrlTest, TheTreeIsWalkedAndPrunedByPath)

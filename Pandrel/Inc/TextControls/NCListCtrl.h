@@ -227,9 +227,11 @@ private:
     void DrawOverlay(NCGDevice* Device, const NCLVData::FOverlay& Overlay, INT X, INT Y);
     void HideOffPageGauges();
     void PaintPointedRowTooltip(NCGDevice* Device);
-    // Whether the exchange sort's result equals a stable sort by the column's order.
-    UBOOL IsPlainSortColumn(INT Column, INT bNumber) const;
+    UBOOL SwitchesToTextMidway(INT Column) const;
+    // Neighbouring rows exchanged pass by pass, as the column's switch to text needs.
     void ExchangeSort(INT Column, INT bNumber, INT bAscend);
+    // The same rows as the exchanges give, in n log n.
+    void SettleSort(INT Column, INT bNumber, INT bAscend);
     void MoveFriendToTop();
     INT RowTop(INT PagePosition) const { return m_nHeaderHeight + PagePosition * m_nRowHeight; }
 

@@ -10,6 +10,9 @@
 #include "Controls/NCScrollWnd.h"
 #include "Window/NCGeometry.h"
 
+#include <string_view>
+#include <unordered_map>
+
 class NCItem;
 
 class TooltipInfo;
@@ -65,8 +68,13 @@ struct PANDREL_API NCXMLTreeNode
     NCXMLTreeNode& operator=(const NCXMLTreeNode&) = delete;
     ~NCXMLTreeNode();
 
-    // Deletes the descendants (depth first), the items, the path and the tooltip.
+    // Deletes the descendants (depth first), the items, the name and the tooltip.
     void Clear();
+    // The names from the root down joined by "." (a node keeps only its own name, so a deep tree
+    // holds its names once).
+    FString GetPath() const;
+    // Whether the path, letter case ignored, names this node.
+    UBOOL HasPath(std::u16string_view Path) const;
     NCRect GetRect() const;
     void SetRect(INT X, INT Y, INT Width, INT Height);
     // Null is ignored.
@@ -83,7 +91,9 @@ struct PANDREL_API NCXMLTreeNode
     INT HitHeight = 0;
     UBOOL bHasButton = 0;
     UBOOL bExpanded = 0;
-    FString Path;
+    FString Name;
+    // The folded hash of the whole path, continued from the parent's.
+    QWORD PathHash = 0;
     INT OffsetX = 0;
     INT OffsetY = 0;
     TArray<NCXMLTreeNode*> Children;
@@ -146,7 +156,7 @@ public:
     NCXMLTreeNode* GetRootNode() const { return m_pRoot; }
     NCXMLTreeNode* GetHoverNode() const { return m_pHover; }
     INT GetContentHeight() const { return m_nContentHeight; }
-    INT GetNodeCount() const { return m_NodeMap.Num(); }
+    INT GetNodeCount() const { return static_cast<INT>(m_NodeMap.size()); }
     INT GetSavedState(const FString& Path) const;
     void SetScrollOffset(INT Offset) { m_nScrollOffset = Offset; }
     INT GetScrollOffset() const { return m_nScrollOffset; }
@@ -195,8 +205,11 @@ private:
     UBOOL m_bMultiExpand = 0;
     NCXMLTreeNode* m_pRoot = nullptr;
     NCXMLTreeNode* m_pHover = nullptr;
-    TMap<FString, INT> m_SavedStates;
-    TMap<FString, NCXMLTreeNode*> m_NodeMap;
+    // Expanded states by path hash: they outlive their nodes, and paint records them row by row
+    // without building paths.
+    TMap<QWORD, INT> m_SavedStates;
+    // Nodes by path hash; a lookup checks the node's path, so paths that share a hash stay apart.
+    std::unordered_multimap<QWORD, NCXMLTreeNode*> m_NodeMap;
     UTexture* m_pBackTop = nullptr;
     UTexture* m_pBackMiddle = nullptr;
     UTexture* m_pBackBottom = nullptr;

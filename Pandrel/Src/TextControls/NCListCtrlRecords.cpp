@@ -1,46 +1,17 @@
-// NCListCtrl: inserting, changing, reading back, deleting and sorting rows; the rows' gauges.
+// NCListCtrl: inserting, changing, reading back and deleting rows; the rows' gauges.
 #include "TextControls/NCListCtrl.h"
 
 #include "Controls/NCSliderBar.h"
 #include "Controls/NCStatusBarCtrl.h"
 #include "TextControls/NCHeaderCtrl.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace
 {
 constexpr DWORD ListRecordsGaugeStyle = 10;
 constexpr INT ListRecordsDigitWidth = 8;
 constexpr INT ListRecordsDigitHeight = 12;
-constexpr DWORD ListRecordsFriendColors[] = {0xFFC32E61, 0xFFFFC0CB};
-
-// The cell's text that sorting compares: its sort key when it has one.
-const FString& ListRecordsSortText(const NCLVData* Cell)
-{
-    static const FString Empty{};
-    if (!Cell)
-        return Empty;
-    return Cell->SortKey.Len() > 0 ? Cell->SortKey : Cell->Text;
-}
-
-INT ListRecordsFold(TCHAR Ch)
-{
-    return Ch >= TEXT('A') && Ch <= TEXT('Z') ? Ch - TEXT('A') + TEXT('a') : Ch;
-}
-
-// Case-insensitive for A to Z, by code unit otherwise: negative, 0 or positive.
-INT ListRecordsCompareText(const FString& First, const FString& Second)
-{
-    const INT FirstLen = First.Len();
-    const INT SecondLen = Second.Len();
-    for (INT Index = 0; Index < FirstLen && Index < SecondLen; ++Index)
-    {
-        const INT Difference = ListRecordsFold(First[Index]) - ListRecordsFold(Second[Index]);
-        if (Difference != 0)
-            return Difference;
-    }
-    return FirstLen - SecondLen;
-}
 }
 
 // Rows.
@@ -201,101 +172,4 @@ void NCListCtrl::GetSelectedRecord(FLVDataRecord& Record) const
 NCLVDataRecord* NCListCtrl::GetSelectedData() const
 {
     return m_Rows.IsValidIndex(m_nSelectedNum) ? m_Rows[m_nSelectedNum] : nullptr;
-}
-
-// Sorting.
-
-INT NCListCtrl::NeedToExchangeForString(INT bAscend, const FString& First, const FString& Second)
-{
-    const INT Order = ListRecordsCompareText(First, Second);
-    return bAscend ? Order > 0 : Order < 0;
-}
-
-INT NCListCtrl::NeedToExchangeForNumber(INT bAscend, const FString& First, const FString& Second)
-{
-    const INT FirstNumber = appAtoi(*First);
-    const INT SecondNumber = appAtoi(*Second);
-    return bAscend ? FirstNumber > SecondNumber : FirstNumber < SecondNumber;
-}
-
-INT NCListCtrl::NeedToExchange(INT bNumber, INT bAscend, const FString& First, const FString& Second)
-{
-    return bNumber ? NeedToExchangeForNumber(bAscend, First, Second)
-                   : NeedToExchangeForString(bAscend, First, Second);
-}
-
-UBOOL NCListCtrl::IsPlainSortColumn(INT Column, INT bNumber) const
-{
-    for (const NCLVDataRecord* Row : m_Rows)
-    {
-        const NCLVData* Cell = Row->GetCell(Column);
-        const INT Priority = Cell ? Cell->SortPriority : 0;
-        const NCLVData* FirstCell = m_Rows[0]->GetCell(Column);
-        if (Priority != (FirstCell ? FirstCell->SortPriority : 0))
-            return 0;
-        if (bNumber && Cell && Cell->SortKey.Len() > 0)
-            return 0;
-    }
-    return 1;
-}
-
-// Neighbours change places while out of order, unless the first has the higher sort priority;
-// once a sort key has been compared, numeric columns compare as text for the rest of the sort.
-void NCListCtrl::ExchangeSort(INT Column, INT bNumber, INT bAscend)
-{
-    const INT Count = m_Rows.Num();
-    for (INT Pass = 0; Pass < Count; ++Pass)
-    {
-        for (INT Index = 0; Index < Count - Pass && Index < Count - 1; ++Index)
-        {
-            const NCLVData* First = m_Rows[Index]->GetCell(Column);
-            const NCLVData* Second = m_Rows[Index + 1]->GetCell(Column);
-            if (First && First->SortKey.Len() > 0)
-                bNumber = 0;
-            if (!NeedToExchange(bNumber, bAscend, ListRecordsSortText(First), ListRecordsSortText(Second)))
-                continue;
-            if ((First ? First->SortPriority : 0) <= (Second ? Second->SortPriority : 0))
-                std::swap(m_Rows[Index], m_Rows[Index + 1]);
-        }
-    }
-}
-
-void NCListCtrl::Sort(INT Column)
-{
-    guard(NCListCtrl::Sort);
-    const NCHeaderCtrl* Header = GetColumnCtrl(Column);
-    if (!Header || m_Rows.Num() == 0)
-        return;
-    const INT bNumber = Header->bNumber;
-    const INT bAscend = Header->bAscend;
-    if (IsPlainSortColumn(Column, bNumber))
-    {
-        // Equal priorities and no switch to text: the exchange sort's order is the stable order.
-        std::stable_sort(m_Rows.begin(), m_Rows.end(), [&](const NCLVDataRecord* First, const NCLVDataRecord* Second) {
-            return NeedToExchange(bNumber, bAscend, ListRecordsSortText(Second->GetCell(Column)),
-                                  ListRecordsSortText(First->GetCell(Column))) != 0;
-        });
-    }
-    else
-    {
-        ExchangeSort(Column, bNumber, bAscend);
-    }
-    if (GetWindowName().Equals(TEXT("FriendList")))
-        MoveFriendToTop();
-    unguard;
-}
-
-void NCListCtrl::MoveFriendToTop()
-{
-    for (INT Index = 0; Index < m_Rows.Num(); ++Index)
-    {
-        const NCLVData* First = m_Rows[Index]->GetCell(0);
-        if (!First || std::find(std::begin(ListRecordsFriendColors), std::end(ListRecordsFriendColors),
-                                First->TextColor) == std::end(ListRecordsFriendColors))
-            continue;
-        NCLVDataRecord* Row = m_Rows[Index];
-        m_Rows.Remove(Index);
-        m_Rows.InsertItem(Row, 0);
-        return;
-    }
 }

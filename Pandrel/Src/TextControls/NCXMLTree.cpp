@@ -8,6 +8,8 @@
 #include "ItemWindows/NCItem.h"
 #include "Window/TooltipInfo.h"
 
+#include "FoldedNameMap.h"
+
 IMPLEMENT_SCRIPT_CLASS(NCXMLTree)
 
 namespace
@@ -22,6 +24,27 @@ UTexture* XMLTreeTexture(const FString& Name)
 UTexture* XMLTreeTextureOr(const FString& Name, UTexture* Kept)
 {
     return Name.IsEmpty() ? Kept : NCObject::LoadTexture(*Name, 1);
+}
+
+constexpr QWORD XMLTreePathSeed = 14695981039346656037ull;
+
+// Folded FNV-1a over the text continued from Hash: a child's path hash goes on from its parent's
+// over "." and its name, so the hash of a whole path needs no built path.
+QWORD XMLTreePathHash(QWORD Hash, std::u16string_view Text)
+{
+    for (const TCHAR Unit : Text)
+    {
+        Hash ^= static_cast<QWORD>(appToUpper(Unit));
+        Hash *= 1099511628211ull;
+    }
+    return Hash;
+}
+
+QWORD XMLTreeChildPathHash(const NCXMLTreeNode* Parent, const FString& Name)
+{
+    if (!Parent)
+        return XMLTreePathHash(XMLTreePathSeed, Name.View());
+    return XMLTreePathHash(XMLTreePathHash(Parent->PathHash, u"."), Name.View());
 }
 }
 
@@ -42,11 +65,44 @@ void NCXMLTreeNode::Clear()
     for (NCXMLTreeNodeItem* Item : Items)
         delete Item;
     Items.Empty();
-    Path = FString();
+    Name = FString();
     delete Tooltip;
     Tooltip = nullptr;
     delete TooltipItem;
     TooltipItem = nullptr;
+}
+
+FString NCXMLTreeNode::GetPath() const
+{
+    if (!Parent)
+        return Name;
+    TArray<const NCXMLTreeNode*> Chain;
+    for (const NCXMLTreeNode* Node = this; Node; Node = Node->Parent)
+        Chain.AddItem(Node);
+    FString Path = Chain.Last()->Name;
+    for (INT Index = Chain.Num() - 2; Index >= 0; --Index)
+    {
+        Path += TEXT(".");
+        Path += Chain[Index]->Name;
+    }
+    return Path;
+}
+
+UBOOL NCXMLTreeNode::HasPath(std::u16string_view Path) const
+{
+    for (const NCXMLTreeNode* Node = this;;)
+    {
+        const std::u16string_view Own = Node->Name.View();
+        if (Path.size() < Own.size() || !FFoldedNameEqual()(Path.substr(Path.size() - Own.size()), Own))
+            return 0;
+        Path.remove_suffix(Own.size());
+        Node = Node->Parent;
+        if (!Node)
+            return Path.empty();
+        if (Path.empty() || Path.back() != u'.')
+            return 0;
+        Path.remove_suffix(1);
+    }
 }
 
 NCRect NCXMLTreeNode::GetRect() const
@@ -102,10 +158,10 @@ NCXMLTreeNode* NCXMLTree::InsertNode(NCXMLTreeNode* Parent, const FXMLTreeNodeIn
     guard(NCXMLTree::InsertNode);
     if (Info.strName.IsEmpty())
         return nullptr;
-    const FString Path = Parent ? Parent->Path + TEXT(".") + Info.strName : Info.strName;
+    const FString Path = Parent ? Parent->GetPath() + TEXT(".") + Info.strName : Info.strName;
     NCWnd* Control = Cast<NCWnd>(GetParentWnd());
     const FString ControlName = Control ? Control->GetWindowName() : FString();
-    if (m_NodeMap.Find(Path))
+    if (FindNode(Path))
     {
         debugf(TEXT("Duplicate insert node(%s) to %s treectrl. "), *Path, *ControlName);
         return nullptr;
@@ -114,12 +170,13 @@ NCXMLTreeNode* NCXMLTree::InsertNode(NCXMLTreeNode* Parent, const FXMLTreeNodeIn
     if (!Parent && m_pRoot)
     {
         debugf(TEXT("Root node(%s) refused by %s treectrl: it has the root %s. "), *Path, *ControlName,
-               *m_pRoot->Path);
+               *m_pRoot->Name);
         return nullptr;
     }
     NCXMLTreeNode* Node = new NCXMLTreeNode;
     CopyNodeFromInfo(Node, Info);
-    Node->Path = Path;
+    Node->Name = Info.strName;
+    Node->PathHash = XMLTreeChildPathHash(Parent, Info.strName);
     if (Parent)
     {
         Parent->InsertChildNode(Node);
@@ -129,8 +186,8 @@ NCXMLTreeNode* NCXMLTree::InsertNode(NCXMLTreeNode* Parent, const FXMLTreeNodeIn
         Node->bExpanded = 1;
         m_pRoot = Node;
     }
-    m_NodeMap.Set(Path, Node);
-    if (m_bSaveExpanded && GetSavedState(Path) != 0)
+    m_NodeMap.emplace(Node->PathHash, Node);
+    if (m_bSaveExpanded && m_SavedStates.FindRef(Node->PathHash) != 0)
         Node->bExpanded = 1;
     return Node;
     unguard;
@@ -252,21 +309,33 @@ NCXMLTreeNode* NCXMLTree::FindNode(const FString& Path) const
 {
     if (Path.IsEmpty())
         return nullptr;
-    NCXMLTreeNode* const* Found = m_NodeMap.Find(Path);
-    return Found ? *Found : nullptr;
+    const auto [First, Last] = m_NodeMap.equal_range(XMLTreePathHash(XMLTreePathSeed, Path.View()));
+    for (auto Found = First; Found != Last; ++Found)
+    {
+        if (Found->second->HasPath(Path.View()))
+            return Found->second;
+    }
+    return nullptr;
 }
 
 INT NCXMLTree::GetSavedState(const FString& Path) const
 {
-    const INT* State = m_SavedStates.Find(Path);
-    return State ? *State : 0;
+    return m_SavedStates.FindRef(XMLTreePathHash(XMLTreePathSeed, Path.View()));
 }
 
 void NCXMLTree::DeleteNodeFromMap(NCXMLTreeNode* Node)
 {
     for (NCXMLTreeNode* Child : Node->Children)
         DeleteNodeFromMap(Child);
-    m_NodeMap.Remove(Node->Path);
+    const auto [First, Last] = m_NodeMap.equal_range(Node->PathHash);
+    for (auto Found = First; Found != Last; ++Found)
+    {
+        if (Found->second == Node)
+        {
+            m_NodeMap.erase(Found);
+            return;
+        }
+    }
 }
 
 void NCXMLTree::DeleteNode(NCXMLTreeNode* Node, UBOOL bForget)
@@ -276,7 +345,7 @@ void NCXMLTree::DeleteNode(NCXMLTreeNode* Node, UBOOL bForget)
         return;
     DeleteNodeFromMap(Node);
     if (bForget)
-        m_SavedStates.Remove(Node->Path);
+        m_SavedStates.Remove(Node->PathHash);
     for (const NCXMLTreeNode* Hovered = m_pHover; Hovered; Hovered = Hovered->Parent)
     {
         if (Hovered == Node)
@@ -339,7 +408,7 @@ void NCXMLTree::Clear()
         m_pRoot = nullptr;
     }
     m_pHover = nullptr;
-    m_NodeMap.Empty();
+    m_NodeMap.clear();
     unguard;
 }
 
@@ -394,7 +463,7 @@ INT NCXMLTree::OnLButtonDown(WPARAM, LPARAM Point)
     NCXMLTreeNode* Node = NodeAt(Point);
     if (!Node)
         return 1;
-    const FString Path = Node->Path;
+    const FString Path = Node->GetPath();
     SetExpandedNode(Node, !Node->bExpanded);
     if (UUIScript* Script = GetUIScript())
         Script->eventOnClickButton(Path);
@@ -408,7 +477,7 @@ void NCXMLTree::RaiseDoubleClick(LPARAM Point)
     if (!Node)
         return;
     if (UUIScript* Script = GetUIScript())
-        Script->eventOnDBClickItem(Node->Path, 0);
+        Script->eventOnDBClickItem(Node->GetPath(), 0);
 }
 
 INT NCXMLTree::OnRButtonDown(WPARAM, LPARAM Point)

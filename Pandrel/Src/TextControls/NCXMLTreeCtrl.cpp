@@ -73,7 +73,7 @@ FString NCXMLTreeCtrl::InsertNode(const FString& ParentPath, const FXMLTreeNodeI
         return FString();
     }
     const NCXMLTreeNode* Node = m_pTree->InsertNode(Parent, Info);
-    return Node ? Node->Path : FString();
+    return Node ? Node->GetPath() : FString();
     unguard;
 }
 
@@ -119,13 +119,15 @@ FString NCXMLTreeCtrl::JoinChildPaths(const FString& Path, UBOOL bExpandedOnly) 
     FString Joined;
     if (!Node)
         return Joined;
+    const FString Prefix = Node->GetPath() + TEXT(".");
     for (const NCXMLTreeNode* Child : Node->Children)
     {
         if (bExpandedOnly && !Child->bExpanded)
             continue;
         if (!Joined.IsEmpty())
             Joined += PathSeparator;
-        Joined += Child->Path;
+        Joined += Prefix;
+        Joined += Child->Name;
     }
     return Joined;
 }
@@ -143,7 +145,7 @@ FString NCXMLTreeCtrl::GetExpandedNode(const FString& Path) const
 FString NCXMLTreeCtrl::GetParentNode(const FString& Path) const
 {
     const NCXMLTreeNode* Node = m_pTree ? m_pTree->FindNode(Path) : nullptr;
-    return Node && Node->Parent ? Node->Parent->Path : FString();
+    return Node && Node->Parent ? Node->Parent->GetPath() : FString();
 }
 
 UBOOL NCXMLTreeCtrl::DeleteNode(const FString& Path)

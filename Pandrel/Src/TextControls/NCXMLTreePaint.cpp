@@ -198,7 +198,7 @@ INT NCXMLTree::DrawTreeNode(NCGDevice* Device, NCXMLTreeNode* Node, INT X, INT Y
     if (!bHitFixed)
         Node->SetRect(Row.X0, Row.Y0, std::max(0, Row.WidestX - Row.X0), std::max(0, Row.Height));
     if (m_bSaveExpanded)
-        m_SavedStates.Set(Node->Path, Node->bExpanded);
+        m_SavedStates.Set(Node->PathHash, Node->bExpanded);
 
     if (Node->bExpanded)
     {
