@@ -366,7 +366,7 @@ INT NConsoleWnd::HandleKeyboardInput(INT Key, INT Action)
         GetBuilderAuthority() && OpenDebugConsole())
         return 1;
     const TCHAR* Command = FindShortcutCommand(Action, Key, First, Second);
-    if (!Command)
+    if (!Command || m_pShortcutManager->IsCommandLocked())
         return 0;
     const DOUBLE Pressed = GetKeyPressTime(Key);
     const DOUBLE Elapsed = Pressed != 0.0 ? appSeconds() - Pressed : 0.0;

@@ -1,6 +1,10 @@
+// NCShortcutManager: binding keys to commands, groups and their states, special keys.
 #include "Handlers/NCShortcutManager.h"
 
+#include "Binding/ScriptStructsClientData.h"
 #include "Console/NConsoleWnd.h"
+#include "GameData.h"
+#include "Input.h"
 #include "Loader/XMLDataManager.h"
 #include "Loader/XMLUIManager.h"
 #include "Window/NCParam.h"
@@ -33,11 +37,95 @@ UBOOL IsShortcutModifier(INT Key)
 {
     return Key == 0 || (Key >= 16 && Key <= 18);
 }
+
+UBOOL IsShortcutModifierName(const FString& Name)
+{
+    return Name == TEXT("None") || Name == TEXT("Shift") || Name == TEXT("Ctrl") || Name == TEXT("Alt");
+}
+
+// In these groups a turn is bound as the sideways move of the same key.
+const TCHAR* const ShortcutSidewaysGroups[] = {TEXT("TempStateShortcut"), TEXT("FlightTransformShortcut")};
+const TCHAR* const ShortcutTurnMoves[][2] = {{TEXT("LeftTurn"), TEXT("MoveLeft")},
+                                             {TEXT("StopLeftTurn"), TEXT("StopMoveLeft")},
+                                             {TEXT("RightTurn"), TEXT("MoveRight")},
+                                             {TEXT("StopRightTurn"), TEXT("StopMoveRight")}};
+
+FString ShortcutSidewaysCommand(const FString& Group, const FString& Command)
+{
+    const UBOOL bSideways = std::any_of(std::begin(ShortcutSidewaysGroups), std::end(ShortcutSidewaysGroups),
+                                        [&Group](const TCHAR* Name) { return Group == Name; });
+    if (!bSideways)
+        return Command;
+    for (const auto& Turn : ShortcutTurnMoves)
+    {
+        if (Command == Turn[0])
+            return Turn[1];
+    }
+    return Command;
+}
+
+// The key string cut at the first three separators: always the remainder as the last field.
+TArray<FString> SplitShortcutKeyString(const FString& KeyString)
+{
+    TArray<FString> Fields;
+    FString Rest = KeyString;
+    for (INT Cut = 0; Cut < 3; ++Cut)
+    {
+        const INT At = Rest.InStr(ShortcutKeySeparator);
+        if (At == INDEX_NONE)
+            break;
+        Fields.AddItem(Rest.Left(At));
+        Rest = Rest.Mid(At + 1);
+    }
+    Fields.AddItem(Rest);
+    return Fields;
+}
 }
 
 INT NCShortcutManager::GetInputKey(const FString& Name)
 {
     return NWndUtil::GetInputKeyFromKeyString(Name);
+}
+
+INT NCShortcutManager::GetInputAction(const FString& Name)
+{
+    return Name == TEXT("Release") ? 3 : 1;
+}
+
+FString NCShortcutManager::GetCommandFromID(INT ID)
+{
+    const TCHAR* Command = GQvGameData ? GQvGameData->GetShortcutAliasCommand(ID) : nullptr;
+    return Command ? FString(Command) : FString();
+}
+
+INT NCShortcutManager::GetIDFromCommand(const FString& Command)
+{
+    return GQvGameData ? GQvGameData->FindShortcutAliasID(Command) : -1;
+}
+
+INT NCShortcutManager::FindSpecialKeyIndex(const FString& Name)
+{
+    for (INT Index = 0; Index < 2; ++Index)
+    {
+        if (Name == ShortcutSpecialKeyNames[Index])
+            return Index;
+    }
+    return -1;
+}
+
+UBOOL NCShortcutManager::DecomposeKeyString(const FString& KeyString, FShortcutCommandItem& Item)
+{
+    const TArray<FString> Fields = SplitShortcutKeyString(KeyString);
+    if (Fields.Num() != 4)
+    {
+        debugf(NAME_Warning, TEXT("ShortcutManager : key string(%s) is not four fields"), *KeyString);
+        return 0;
+    }
+    Item.Key = Fields[0];
+    Item.subkey1 = IsShortcutModifierName(Fields[1]) ? Fields[1] : FString();
+    Item.subkey2 = IsShortcutModifierName(Fields[2]) ? Fields[2] : FString();
+    Item.sAction = Fields[3];
+    return 1;
 }
 
 FString NCShortcutManager::ComposeKeyString(INT Key, INT Subkey1, INT Subkey2, INT Action)
@@ -78,9 +166,13 @@ UBOOL NCShortcutManager::SetCommand(INT Action, const FString& Command, INT Key,
             Unbind(m_ActiveBindings, KeyString);
         return 1;
     }
-    Bind(Found->Bindings, KeyString, Command);
+    const INT CommandID = Modifiable ? GetIDFromCommand(Command) : -1;
+    if (Modifiable && CommandID < 1)
+        debugf(TEXT("Invalid Command ID %s"), *Command);
+    const FKeyBinding Binding{KeyString, Command, CommandID};
+    Bind(Found->Bindings, Binding);
     if (bActive)
-        Bind(m_ActiveBindings, KeyString, Command);
+        Bind(m_ActiveBindings, Binding);
     const FString CurrentState = GConsoleWnd ? GConsoleWnd->GetUIState() : FString();
     const UBOOL bGaming = std::any_of(std::begin(ShortcutGamingStates), std::end(ShortcutGamingStates),
                                       [&CurrentState](const TCHAR* Gaming) { return CurrentState == Gaming; });
@@ -94,22 +186,52 @@ UBOOL NCShortcutManager::SetCommand(INT Action, const FString& Command, INT Key,
     unguard;
 }
 
+UBOOL NCShortcutManager::SetCommand(const FString& Group, const FShortcutCommandItem& Item)
+{
+    if (Item.Key.IsEmpty())
+        return 0;
+    return SetCommand(GetInputAction(Item.sAction), ShortcutSidewaysCommand(Group, Item.sCommand), GetInputKey(Item.Key),
+                      GetInputKey(Item.subkey1), GetInputKey(Item.subkey2), Group, Item.sState, 1);
+}
+
+void NCShortcutManager::RemoveLocalCommand(const FString& Group, INT ID)
+{
+    FShortcutGroup* Found = FindGroup(Group);
+    if (!Found)
+        return;
+    for (INT Index = 0; Index < Found->Bindings.Num(); ++Index)
+    {
+        if (Found->Bindings[Index].CommandID != ID)
+            continue;
+        if (IsActiveGroup(Group))
+            Unbind(m_ActiveBindings, Found->Bindings[Index].KeyString);
+        Found->Bindings.Remove(Index);
+        return;
+    }
+}
+
 UBOOL NCShortcutManager::SetSpecialKey(const FString& Name, INT Key)
 {
-    for (INT Index = 0; Index < 2; ++Index)
-    {
-        if (Name == ShortcutSpecialKeyNames[Index])
-        {
-            m_SpecialKeys[Index] = Key;
-            return 1;
-        }
-    }
-    return 0;
+    const INT Index = FindSpecialKeyIndex(Name);
+    if (Index < 0)
+        return 0;
+    m_SpecialKeys[Index] = Key;
+    return 1;
+}
+
+UBOOL NCShortcutManager::IsSpecialKeyPressed(INT Index) const
+{
+    const INT Key = GetSpecialKey(Index);
+    if (!Key)
+        return 0;
+    const UInput* Input = GConsoleWnd ? GConsoleWnd->GetInputPointer() : nullptr;
+    return Input && Input->KeyDown(Key);
 }
 
 void NCShortcutManager::Clear()
 {
     m_Groups.Empty();
+    m_CommandLock = 0;
     DeactivateAll();
     m_SpecialKeys[0] = DefaultPKKey;
     m_SpecialKeys[1] = DefaultStandingAttackKey;
@@ -133,8 +255,22 @@ void NCShortcutManager::ActivateGroup(const FString& Name)
     if (!Group || IsActiveGroup(Name))
         return;
     for (const FKeyBinding& Binding : Group->Bindings)
-        Bind(m_ActiveBindings, Binding.KeyString, Binding.Command);
+        Bind(m_ActiveBindings, Binding);
     m_ActiveGroups.AddItem(Group->Name);
+}
+
+void NCShortcutManager::DeactivateGroup(const FString& Name)
+{
+    if (!IsActiveGroup(Name))
+        return;
+    const TArray<FString> Others = m_ActiveGroups;
+    const FString Upper = Name.Caps();
+    DeactivateAll();
+    for (const FString& Other : Others)
+    {
+        if (!Other.Equals(Upper))
+            ActivateGroup(Other);
+    }
 }
 
 void NCShortcutManager::DeactivateAll()
@@ -183,6 +319,57 @@ const TCHAR* NCShortcutManager::GetGroupCommand(const FString& Group, const FStr
     return Binding ? *Binding->Command : nullptr;
 }
 
+UBOOL NCShortcutManager::GetKeyFromCommand(const FString& Group, const FString& Command, FShortcutCommandItem& Item) const
+{
+    const FShortcutGroup* Found = FindGroup(Group);
+    if (!Found)
+        return 0;
+    for (const FKeyBinding& Binding : Found->Bindings)
+    {
+        if (Binding.Command == Command)
+            return DecomposeKeyString(Binding.KeyString, Item);
+    }
+    return 0;
+}
+
+UBOOL NCShortcutManager::GetKeyFromReserved(INT Slot, FShortcutCommandItem& Item) const
+{
+    const TCHAR* Group = GIsEnterChatting ? TEXT("TempStateShortcut") : TEXT("GamingStateShortcut");
+    return GetKeyFromCommand(Group, FString::Printf(TEXT("UseShortcutItem Num=%d"), Slot), Item);
+}
+
+UBOOL NCShortcutManager::IsUsedKey(const FShortcutCommandItem& Item, INT Key)
+{
+    return GetInputKey(Item.Key) == Key || GetInputKey(Item.subkey1) == Key || GetInputKey(Item.subkey2) == Key;
+}
+
+void NCShortcutManager::GetCommandList(const FString& Group, TArray<FShortcutCommandItem>& Items) const
+{
+    const FShortcutGroup* Found = FindGroup(Group);
+    if (!Found)
+        return;
+    for (const FKeyBinding& Binding : Found->Bindings)
+    {
+        FShortcutCommandItem Item;
+        DecomposeKeyString(Binding.KeyString, Item);
+        Item.sCommand = Binding.Command;
+        Item.id = Binding.CommandID;
+        Items.AddItem(Item);
+    }
+}
+
+void NCShortcutManager::GetGroupList(TArray<FString>& Names) const
+{
+    for (const FShortcutGroup& Group : m_Groups)
+        Names.AddItem(Group.Name);
+}
+
+void NCShortcutManager::GetActiveGroupList(TArray<FString>& Names) const
+{
+    for (const FString& Name : m_ActiveGroups)
+        Names.AddItem(Name);
+}
+
 void NCShortcutManager::HandleStateChanged()
 {
     guard(NCShortcutManager::HandleStateChanged);
@@ -194,14 +381,15 @@ void NCShortcutManager::HandleStateChanged()
     unguard;
 }
 
-void NCShortcutManager::ReceiveData(const BYTE* Data, INT Size)
-{
-    if (Data && Size)
-        ExecuteUIEvent(KeyMappingReceivedEvent, FString());
-}
-
 const TCHAR* NCShortcutManager::GetCommand(INT Action, INT Key, INT First, INT Second, const FString&) const
 {
+    // Alt with key 23 is what the input method reports for Alt with key 187.
+    if (Key == 23 && First == 18 && Second == 0)
+    {
+        Key = 187;
+        if (GUseTSF)
+            Action = 1;
+    }
     const FString KeyString = ComposeKeyString(Key, First, Second, Action);
     if (const FKeyBinding* Active = KeyString.IsEmpty() ? nullptr : FindBinding(m_ActiveBindings, KeyString))
         return *Active->Command;
@@ -229,17 +417,17 @@ const NCShortcutManager::FShortcutGroup* NCShortcutManager::FindGroup(const FStr
     return nullptr;
 }
 
-void NCShortcutManager::Bind(TArray<FKeyBinding>& Bindings, const FString& KeyString, const FString& Command)
+void NCShortcutManager::Bind(TArray<FKeyBinding>& Bindings, const FKeyBinding& Binding)
 {
-    for (FKeyBinding& Binding : Bindings)
+    for (FKeyBinding& Bound : Bindings)
     {
-        if (Binding.KeyString.Equals(KeyString))
+        if (Bound.KeyString.Equals(Binding.KeyString))
         {
-            Binding.Command = Command;
+            Bound = Binding;
             return;
         }
     }
-    Bindings.AddItem(FKeyBinding{KeyString, Command});
+    Bindings.AddItem(Binding);
 }
 
 void NCShortcutManager::Unbind(TArray<FKeyBinding>& Bindings, const FString& KeyString)

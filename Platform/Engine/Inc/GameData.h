@@ -192,6 +192,14 @@ public:
     void SetCommand(INT Type, const FString& Command);
     void RemoveCommand(INT Type);
 
+    // The shortcut-alias table ("Shortcutalias.txt"): the commands that key bindings may name, by
+    // command id, in the order the table lists them. The command of an id, or null; the id of
+    // the first entry whose command matches (letter case ignored), or -1.
+    const TCHAR* GetShortcutAliasCommand(INT ID) const;
+    INT FindShortcutAliasID(const FString& Command) const;
+    // Adds the entry, or replaces the command of an id already listed in its place.
+    void SetShortcutAlias(INT ID, const FString& Command);
+
     // The kind of shot an item is (1 to 4, from its item row); -1 for an item that is none.
     INT GetSoulShotType(INT ClassID) const;
 
@@ -271,6 +279,7 @@ public:
     INT ImportActionTable(const FString& Text, const TCHAR* SourceName);
     INT ImportCommandTable(const FString& Text, const TCHAR* SourceName);
     INT ImportToppingSkillTable(const FString& Text, const TCHAR* SourceName);
+    INT ImportShortcutAliasTable(const FString& Text, const TCHAR* SourceName);
 
     // Counts every change of the system texts, so that caches built from them can tell that
     // they are stale.
@@ -291,6 +300,12 @@ private:
     TMap<INT, FString> CommandStrings;
     TMap<FString, INT> CommandTypes;
     TMultiMap<INT, FQvToppingSkillData> ToppingSkills;
+    struct FShortcutAlias
+    {
+        INT ID = 0;
+        FString Command;
+    };
+    TArray<FShortcutAlias> ShortcutAliases;
     TMap<INT, FQvMonsterBookData> MonsterBook;
     TArray<FQvEventAlarmData> EventAlarms;
     TMap<INT, FQvFactionData> Factions;

@@ -35,7 +35,8 @@ public:
     INT RequestServerList() { return Record(TEXT("RequestServerList")); }
     INT RequestKeyMapping() { return Record(TEXT("RequestKeyMapping")); }
     // Recorded with the data's size.
-    INT RequestSaveKeyMapping(const BYTE*, INT Size) { return Record(TEXT("RequestSaveKeyMapping"), {appItoa(Size)}); }
+    // The record's bytes are kept as the request's packet bytes.
+    INT RequestSaveKeyMapping(const BYTE* Data, INT Size);
     INT RequestPledgePower(INT A, INT B, INT C)
     {
         return Record(TEXT("RequestPledgePower"), {appItoa(A), appItoa(B), appItoa(C)});

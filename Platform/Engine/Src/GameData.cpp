@@ -144,6 +144,39 @@ const TCHAR* FQvGameData::GetCommandString(INT Type) const
     return Command ? **Command : nullptr;
 }
 
+const TCHAR* FQvGameData::GetShortcutAliasCommand(INT ID) const
+{
+    for (const FShortcutAlias& Alias : ShortcutAliases)
+    {
+        if (Alias.ID == ID)
+            return *Alias.Command;
+    }
+    return nullptr;
+}
+
+INT FQvGameData::FindShortcutAliasID(const FString& Command) const
+{
+    for (const FShortcutAlias& Alias : ShortcutAliases)
+    {
+        if (Alias.Command == Command)
+            return Alias.ID;
+    }
+    return -1;
+}
+
+void FQvGameData::SetShortcutAlias(INT ID, const FString& Command)
+{
+    for (FShortcutAlias& Alias : ShortcutAliases)
+    {
+        if (Alias.ID == ID)
+        {
+            Alias.Command = Command;
+            return;
+        }
+    }
+    ShortcutAliases.AddItem(FShortcutAlias{ID, Command});
+}
+
 INT FQvGameData::GetSoulShotType(INT ClassID) const
 {
     const FQvItemDataBase* Item = GQvItemData->GetItemData(ClassID);

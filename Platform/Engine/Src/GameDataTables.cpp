@@ -33,6 +33,7 @@ const FTableFile TableFiles[] = {
     {TEXT("Actions.tsv"), &FQvGameData::ImportActionTable},
     {TEXT("Commands.tsv"), &FQvGameData::ImportCommandTable},
     {TEXT("ToppingSkills.tsv"), &FQvGameData::ImportToppingSkillTable},
+    {TEXT("Shortcutalias.txt"), &FQvGameData::ImportShortcutAliasTable},
 };
 
 UBOOL ReadItemKind(const FQvTsvRow& Row, INT Index, BYTE& Kind)
@@ -316,6 +317,20 @@ INT FQvGameData::ImportCommandTable(const FString& Text, const TCHAR* SourceName
         if (Row.Text(1).IsEmpty())
             return TEXT("the command word is empty");
         SetCommand(Type, Row.Text(1));
+        return nullptr;
+    });
+}
+
+// Command id, command.
+INT FQvGameData::ImportShortcutAliasTable(const FString& Text, const TCHAR* SourceName)
+{
+    return ImportTsvRows(Text, SourceName, 2, 2, [&](const FQvTsvRow& Row) -> const TCHAR* {
+        INT ID = 0;
+        if (!Row.Int(0, 0, MAXINT, ID))
+            return TEXT("the command id is not a number from 0");
+        if (Row.Text(1).IsEmpty())
+            return TEXT("the command is empty");
+        SetShortcutAlias(ID, Row.Text(1));
         return nullptr;
     });
 }

@@ -28,6 +28,18 @@ INT UNetworkHandler::Record(const TCHAR* Operation, TArray<FString> Arguments)
     return Result ? *Result : 1;
 }
 
+INT UNetworkHandler::RequestSaveKeyMapping(const BYTE* Data, INT Size)
+{
+    const INT Result = Record(TEXT("RequestSaveKeyMapping"), {appItoa(Size)});
+    if (Data && Size > 0)
+    {
+        TArray<BYTE>& Bytes = Requests.Last().PacketBytes;
+        Bytes.Add(Size);
+        std::copy_n(Data, Size, Bytes.GetData());
+    }
+    return Result;
+}
+
 INT UNetworkHandler::SendPacket(const TCHAR* Operation, const network::IPacket& Packet)
 {
     TArray<BYTE> Buffer;

@@ -11,7 +11,7 @@ using FGameDataTablesTest = FGameDataTest;
 TEST_F(FGameDataTablesTest, TheSampleFolderLoadsEveryTableWithoutAWarning)
 {
     FLogCapture Log;
-    EXPECT_EQ(GQvGameData->LoadGameDataFolder(*(appDataDir() * TEXT("GameData"))), 11);
+    EXPECT_EQ(GQvGameData->LoadGameDataFolder(*(appDataDir() * TEXT("GameData"))), 12);
     EXPECT_EQ(Log.Count(NAME_Warning), 0);
 
     const FQvItemDataBase* Sword = GQvItemData->GetItemData(1);
@@ -36,6 +36,8 @@ TEST_F(FGameDataTablesTest, TheSampleFolderLoadsEveryTableWithoutAWarning)
     EXPECT_EQ(GQvGameData->GetCommandType(TEXT("/ASSIST")), 11);
     EXPECT_TEXT_EQ(FString(GQvGameData->GetCommandString(24)), TEXT("useskillforce"));
     EXPECT_EQ(GQvGameData->GetToppingSkillTable().Num(), 5);
+    EXPECT_EQ(GQvGameData->FindShortcutAliasID(TEXT("useshortcutitem num=0")), 100);
+    EXPECT_TEXT_EQ(FString(GQvGameData->GetShortcutAliasCommand(3)), TEXT("MoveLeft"));
     EXPECT_FALSE(GQvGameData->GetSystemString(140).IsEmpty());
 }
 
@@ -43,7 +45,7 @@ TEST_F(FGameDataTablesTest, AMissingFileIsReportedAndTheOthersAreStillRead)
 {
     FLogCapture Log;
     EXPECT_EQ(GQvGameData->LoadGameDataFolder(TEXT("/nonexistent")), 0);
-    EXPECT_EQ(Log.Count(NAME_Warning), 11);
+    EXPECT_EQ(Log.Count(NAME_Warning), 12);
     EXPECT_TRUE(Log.Contains(TEXT("cannot read the table /nonexistent/Items.tsv")));
 }
 
