@@ -1,7 +1,8 @@
 // GFxFlashObj: one Flash movie as the Flash UI manager keeps it: the kit's movie file and movie
 // instance, loaded by name from a folder and set up (action control, focus, one advance, the
-// screen viewport). A movie file that cannot be loaded is logged and leaves an object without a
-// movie, which the manager does not register. Shared through TRefPtr.
+// screen viewport). A movie file that is missing or no movie is logged, one whose movie cannot be
+// made is a warning; either leaves an object without a movie, which the manager does not
+// register. Shared through TRefPtr.
 #pragma once
 
 #include "Core.h"

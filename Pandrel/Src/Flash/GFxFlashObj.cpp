@@ -17,11 +17,13 @@ GFxFlashObj::GFxFlashObj(FName Name, const FString& Folder, NCWindowBase* Window
     m_pMovieDef = Manager->GetLoader().CreateMovie(Path.ToUtf8().c_str(), Scaleform::GFx::Loader::LoadWaitCompletion);
     if (!m_pMovieDef)
     {
+        // Without the movie its feature stays off; a movie that loads but cannot be made is a
+        // fault of the file, below.
         const FString* Package = Manager->GetPackageName(FString(*Name));
         if (Package)
-            debugf(NAME_Warning, TEXT("Create Movie %s Failed! Package:%s"), *Name, **Package);
+            debugf(NAME_Log, TEXT("Create Movie %s Failed! Package:%s"), *Name, **Package);
         else
-            debugf(NAME_Warning, TEXT("Create Movie %s Failed! No Package!!"), *Name);
+            debugf(NAME_Log, TEXT("Create Movie %s Failed! No Package!!"), *Name);
         return;
     }
     m_pMovie = m_pMovieDef->CreateInstance();
