@@ -211,6 +211,9 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // Shows a line in the UI debug window of the root window (kind 1 error, 2 warning, else a
     // script line when ScriptFlag is set, or a plain one); the root window has no such window yet.
     void PrintMsgUIDebugWnd(const TCHAR*, INT, INT) {}
+    // The same for the Flash debug window (kind 1 error, 2 warning, else plain); the root window
+    // has no such window yet.
+    void PrintMsgGFxDebugWnd(const TCHAR*, INT) {}
 
     // The Steam overlay was opened or closed.
     void OnGameOverlayActivated(GameOverlayActivated_t* Record);
@@ -443,6 +446,9 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // whose crest has not come yet. The clan handlers give each crest as it arrives.
     UTexture* GetPledgeCrestTex(INT ClanID);
     void SetPledgeCrestTex(INT ClanID, UTexture* Texture);
+    // The same for the alliance crest of an alliance id.
+    UTexture* GetAllyCrestTex(INT AllyID);
+    void SetAllyCrestTex(INT AllyID, UTexture* Texture);
 
     // More services (NConsoleWndServices2.cpp).
     // Styled chat pieces (style 1 plain, 3 coloured; colour ARGB; flag the underline), printed as
@@ -1031,6 +1037,7 @@ private:
     INT m_nSavedQvMark = 0;
     INT m_nServerAgeLimit = 0;
     TMap<INT, UTexture*> m_PledgeCrestTextures;
+    TMap<INT, UTexture*> m_AllyCrestTextures;
 
     // Input entry.
     static constexpr INT KeyTimeCount = 255;

@@ -1,48 +1,225 @@
-// GFxUIManager: the Flash UI manager. For now it delivers UI events to the scripts of Flash
-// windows registered for them; Flash windows themselves come with the Flash UI host.
+// GFxUIManager: the Flash UI manager. It sets up the Flash UI kit on the engine's render device
+// (loader states, renderer, video, input method, fonts), keeps the device state through lost
+// and reset devices, pools the kit values of script objects and the movie handles, and delivers
+// UI events to the scripts of Flash windows registered for them.
 #pragma once
 
 #include "Core.h"
+#include "GFxLoader.h"
+#include "GFxRender.h"
 #include "GFxValue.h"
+#include "Stack.h"
 #include "Binding/Package.h"
+#include "Flash/GFxFlashObj.h"
 #include "Window/UIEventRegistry.h"
 
+class FD3D9Device;
+class FD3D9StateBlock;
+namespace FMOD
+{
+class System;
+}
 class GFxParamObject;
 class NCWindowBase;
 class URenderDevice;
 class UUIScript;
+class D3D9TextureManager;
+class QvImageCreator;
 
 class PANDREL_API GFxUIManager : public TSingleton<GFxUIManager>
 {
 public:
-    // The Flash UI kit is not part of the module yet: set-up succeeds with nothing to load,
-    // except without a render device.
-    UBOOL Init(URenderDevice* RenderDevice) { return RenderDevice != nullptr; }
-    UBOOL PreloadFlashes() { return 1; }
+    // Kit values handed to script objects, in blocks of 20; a value keeps its address while the
+    // pool lives and is reused last freed first.
+    class PANDREL_API IGFxValueManager
+    {
+    public:
+        static constexpr INT GrowthStep = 20;
+        IGFxValueManager() { Expand(); }
+        ~IGFxValueManager() { Finalize(); }
+        IGFxValueManager(const IGFxValueManager&) = delete;
+        IGFxValueManager& operator=(const IGFxValueManager&) = delete;
+
+        Scaleform::GFx::Value* AllocValue();
+        // Empties the value (releasing a managed object) and frees its slot; a value the pool did
+        // not make is ignored.
+        void DeallocValue(Scaleform::GFx::Value* Value);
+        void Expand();
+        void Finalize();
+        INT GetCapacity() const { return m_Values.Num(); }
+
+    private:
+        TArray<Scaleform::GFx::Value*> m_Values;
+        TStack<INT> m_FreeIndices;
+        INT m_NextIndex = 0;
+    };
+
+    // 16-bit ids from 1, freed ones reused last freed first. An id is freed once: freeing one
+    // that is already free is ignored (and asserted in debug builds).
+    class PANDREL_API FShortIDPool
+    {
+    public:
+        SWORD Alloc();
+        void Release(SWORD ID);
+        void Reset();
+        SWORD GetNext() const { return m_Next; }
+        INT GetFreeCount() const { return m_Free.Num(); }
+
+    private:
+        TStack<SWORD> m_Free;
+        SWORD m_Next = 1;
+    };
+
+    // The movie handles, the low half of a movie's unique id.
+    class PANDREL_API IGFxHandleManager
+    {
+    public:
+        SWORD AllocHandle() { return m_Pool.Alloc(); }
+        void ReleaseHandle(SWORD Handle) { m_Pool.Release(Handle); }
+        void Reset() { m_Pool.Reset(); }
+
+    private:
+        FShortIDPool m_Pool;
+    };
+
+    // The duplication ids of one handle, the high half of the unique id of a movie loaded more
+    // than once.
+    class PANDREL_API IDuplicatedGFxIDManager
+    {
+    public:
+        SWORD AllocID() { return m_Pool.Alloc(); }
+        void ReleaseID(SWORD ID) { m_Pool.Release(ID); }
+        // Every id it gave is free again.
+        UBOOL IsAllFree() const { return m_Pool.GetFreeCount() + 1 >= m_Pool.GetNext(); }
+
+    private:
+        FShortIDPool m_Pool;
+    };
+
+    // Device states.
+    enum EDeviceStatus : INT
+    {
+        DS_Ready = 0,
+        DS_HALNotStarted = 1,
+        DS_DeviceLost = 2,
+        DS_NeedsReset = 3,
+    };
+    // HAL restarts without a displayed frame after which the device is given up.
+    static constexpr INT MaxReconfigureCount = 10;
+
+    // A font-map token: quoted text, a word, a single character or a number.
+    enum EFontTokenType : INT
+    {
+        FT_Quoted = 1,
+        FT_Word = 2,
+        FT_Char = 3,
+        FT_Number = 4,
+    };
+    struct FFontToken
+    {
+        INT Type = 0;
+        FString Text;
+    };
+    // Font-map flags: italic 1, bold 2, faux italic 4, faux bold 8, no style given yet 16, no
+    // auto-fit 32.
+    static constexpr UINT FontFlagsUnset = 16;
+
+    GFxUIManager();
+    ~GFxUIManager() override;
+
+    // One-time set-up of the kit on the render device; false when the kit cannot run.
+    UBOOL Init(URenderDevice* RenderDevice);
+    UBOOL InitGFxHAL();
+    UBOOL ShutdownGFxHAL();
+    void InitStateBlock();
+    UBOOL InitGFxVideo();
+    UBOOL InitGFxIME();
+    UBOOL InitFontSetting();
+    D3D9TextureManager* CreateCustomTextureManager_Direct3D(FD3D9Device* Device, Scaleform::Render::D3D9::HAL* HAL,
+                                                           INT RenderThreadId);
+    // The package of a movie key ("FlashConfig.dat"); null when the key has none.
+    FString* GetPackageName(const FString& Key) { return m_FlashConfig.Find(Key); }
+
+    // The font-map value parser.
+    static UBOOL NextToken(FFontToken& Token, const FString& Line, INT& Pos);
+    static void TokenizeLine(const FString& Line, TArray<FFontToken>& Tokens);
+    static UINT UpdateFontFlags(UINT Flags, const FString& Word);
+
+    // The movie registry. A unique id is the 16-bit handle in its low half and the duplication
+    // id in its high half (0 for a movie loaded once); 0 means no movie.
+    using FFlashRef = TRefPtr<GFxFlashObj>;
+    static DWORD MakeUniqueID(SWORD Handle, SWORD DuplicationID)
+    {
+        return static_cast<WORD>(Handle) | static_cast<DWORD>(static_cast<WORD>(DuplicationID)) << 16;
+    }
+    static SWORD HandleOf(DWORD UniqueID) { return static_cast<SWORD>(UniqueID & 0xFFFF); }
+    static SWORD DuplicationIDOf(DWORD UniqueID) { return static_cast<SWORD>(UniqueID >> 16); }
+
+    // Loads the window-less "DamageText" movie; true whatever came of it.
+    UBOOL PreloadFlashes();
+    // There are no Flash window scripts or windows yet.
     UBOOL CreateGFxWndScriptFromUIPackage() { return 1; }
     UBOOL CreateAllWindows() { return 1; }
-    void Tick(FLOAT) {}
+    // Loads a movie (folder + name + "." + extension) and registers it; the unique id, or 0 when
+    // it cannot be loaded. Without duplication a movie of the same name is answered instead;
+    // with it, the new movie shares that movie's handle under a new duplication id. A movie
+    // without a window is advanced by RenderPureFlashes.
+    DWORD Load(FName Name, UUIScript* Script, NCWindowBase* Window, UBOOL bAllowDuplicate, const FString& Folder,
+               const FString& Extension);
+    FFlashRef LoadPureFlash(FName Name);
+    SWORD GetDuplicationIDOfFlash(SWORD Handle);
+    // Unregisters the movie of the id and frees its handle (and duplication id); an id with no
+    // movie changes nothing.
+    void Unload(DWORD UniqueID);
+    FFlashRef GetFlashObjectFromUniqueID(DWORD UniqueID) const;
+    const FFlashRef* GetFlashFromName(FName Name) const { return m_FlashByName.Find(Name); }
+    Scaleform::GFx::Movie* GetFlashMovieFromName(const FString& Name) const;
+    UBOOL IsLoaded(FName Name) const { return m_FlashByName.Find(Name) != nullptr; }
+    const TArray<FFlashRef>& GetPureFlashes() const { return m_PureFlashes; }
 
-    // The console's reload and frame operations. There are no Flash windows or movies yet: each
-    // call is only recorded by name ("DestroyAllWindows", "DestroyAllUGFx", "RenderPureFlashes",
+    // Frame and device state.
+    void Tick(FLOAT DeltaSeconds);
+    UBOOL ValidateDeviceStatus();
+    void UpdateDeviceStatus();
+    void SetDeviceStatus(INT Status) { m_DeviceStatus = Status; }
+    INT GetDeviceStatus() const { return m_DeviceStatus; }
+    UBOOL IsReadyToDisplay() const { return m_DeviceStatus == DS_Ready; }
+    void SucceedDisplay() { m_ReconfigureCount = 0; }
+    INT GetReconfigureCount() const { return m_ReconfigureCount; }
+    void CaptureState();
+    void ApplyState();
+    void SetViewportFlags(INT);
+    void ClearViewportFlags(INT);
+    void OnLostDevice();
+    UBOOL ResetDevice(URenderDevice* RenderDevice);
+    // Gives every movie the screen as its viewport and notes the size.
+    void ResizeGFx();
+    INT GetLastScreenWidth() const { return m_LastScreenWidth; }
+    INT GetLastScreenHeight() const { return m_LastScreenHeight; }
+    // Makes the images of every loaded movie again on a new device.
+    void ForceUpdateGFxImages();
+    UBOOL IsHitTestEnabled() const { return m_bHitTest; }
+    FLOAT GetDeltaTime() const { return m_fDeltaTime; }
+    FD3D9StateBlock* GetStateBlock() const { return m_pStateBlock; }
+    Scaleform::GFx::Loader& GetLoader() { return m_Loader; }
+    Scaleform::Render::D3D9::HAL* GetHAL() const { return m_pHAL; }
+    QvImageCreator* GetImageCreator() const { return m_pImageCreator; }
+    IGFxValueManager& GetValueManager() { return m_ValueManager; }
+    IGFxHandleManager& GetHandleManager() { return m_HandleManager; }
+
+    // Drawing: the movie (or every window-less movie) advanced by the frame time and displayed,
+    // with the device state saved around it. RenderFlash is false without a movie or state block.
+    UBOOL RenderFlash(const FFlashRef& Movie);
+    void RenderPureFlashes();
+
+    // The console's reload and frame operations. There are no Flash windows yet: each call is
+    // only recorded by name ("DestroyAllWindows", "DestroyAllUGFx",
     // "UpdateFlashObjectsForUnload").
     void DestroyAllWindows() { m_Calls.AddItem(TEXT("DestroyAllWindows")); }
     void DestroyAllUGFx() { m_Calls.AddItem(TEXT("DestroyAllUGFx")); }
-    void RenderPureFlashes() { m_Calls.AddItem(TEXT("RenderPureFlashes")); }
     void UpdateFlashObjectsForUnload() { m_Calls.AddItem(TEXT("UpdateFlashObjectsForUnload")); }
     const TArray<FString>& GetCalls() const { return m_Calls; }
     void ClearCalls() { m_Calls.Empty(); }
-
-    // The rendering device was lost or reset. Nothing renders Flash yet: both are only counted,
-    // and a reset succeeds.
-    void OnLostDevice() { ++m_nLostDeviceCount; }
-    INT ResetDevice_1(void*)
-    {
-        ++m_nResetDeviceCount;
-        return 1;
-    }
-    INT GetLostDeviceCount() const { return m_nLostDeviceCount; }
-    INT GetResetDeviceCount() const { return m_nResetDeviceCount; }
 
     // The Flash window of that name; there are no Flash windows yet.
     NCWindowBase* GetFlashWndFromName(const FString&) { return nullptr; }
@@ -52,6 +229,7 @@ public:
     void UnregisterUIEvent(UUIScript* Script);
 
     // Calls OnEvent on every Flash script registered for the id, newest first; TRUE when any was.
+    // With GGFxDebugEnable a routed event raises the debug event "Event".
     UBOOL ExecuteUIEvent(INT EventID, const FString& Param);
     // Passes a ready value tree to the Flash windows registered for the id; TRUE when any was.
     // There are no Flash windows yet: the events are counted, the last one kept with a copy of
@@ -65,14 +243,80 @@ public:
     const FValueEvent& GetLastValueEvent() const { return m_LastValueEvent; }
     INT GetValueEventCount() const { return m_nValueEventCount; }
 
+    // Flash debug events 9990 "Event", 9991 "Call", 9992 "Ret", 9993 "Runtime Error", 9994
+    // "Invoke Error" (9995 to 9999 unnamed): raised as UI events with "Method" and "Msg" (without
+    // raising further debug events), then printed in the Flash debug window ("<label> -
+    // <method>(<message>)", errors as errors). Other ids are ignored.
+    enum EGFxDebugEvent : INT
+    {
+        GDE_First = 9990,
+        GDE_Event = 9990,
+        GDE_RuntimeError = 9993,
+        GDE_InvokeError = 9994,
+        GDE_Last = 9999,
+    };
+    void GFxDebugEvent(INT Kind, const FString& Method, const FString& Message);
+    void PrintDebugMsg(const FString& Text, INT Kind);
+    // The kit function handler of the id, with a new reference; id 1 is the system-string lookup,
+    // made on first use. Null for any other id.
+    Scaleform::GFx::FunctionHandler* GetExternalFunctionPtr(INT ID);
+    // The script of the movie's window; null when none.
+    UUIScript* GetGFxUIScript(Scaleform::GFx::Movie* MovieView) const;
+
+    // Debug operations.
     // The kit's memory report of the first movie that a script drives, at the detail level; "None"
     // while no movie is mapped to a script, as before any Flash window exists.
     FString GetMemReport(INT Level) const;
+    // The objects of a movie, written to the log.
+    void PrintObjectsReport(INT Flags, FName Movie);
+    // Calls the movie's function with one argument, an array of the blank-separated arguments
+    // (numbers as numbers); false when the movie is unknown or the call failed.
+    UBOOL ExecuteASFunction(FName Movie, const FString& Function, const FString& Arguments);
+    void ToggleViewEventMsg() { m_bViewEventMsg = !m_bViewEventMsg; }
+    void ToggleLog() {}
+    // Splits a movie file path: the name between the last backslash and the extension for "swf"
+    // and "gfx" files (Path is cut to its folder, with the backslash); empty for anything else.
+    static FString ExtractFlashNameFromFilePath(FString& Path, FString& Extension);
 
 private:
+    void ReadFlashConfig();
+    UBOOL InitKit(URenderDevice* RenderDevice);
+    // Stops the renderer and releases the kit objects that set-up made.
+    void ReleaseKitObjects();
+    void ReadFontMap(Scaleform::GFx::FontMap& Map);
+    void LoadFontLibrary();
+
+    Scaleform::SysAllocMalloc m_SysAlloc;
+    Scaleform::System m_System;
+    IGFxHandleManager m_HandleManager;
+    IGFxValueManager m_ValueManager;
+    Scaleform::GFx::Loader m_Loader;
+    Scaleform::Render::D3D9::HAL* m_pHAL = nullptr;
+    D3D9TextureManager* m_pTextureManager = nullptr;
+    Scaleform::Render::Renderer2D* m_pRenderer = nullptr;
+    QvImageCreator* m_pImageCreator = nullptr;
+    URenderDevice* m_pRenDev = nullptr;
+    INT m_DeviceStatus = DS_HALNotStarted;
+    INT m_ReconfigureCount = 0;
+    FD3D9StateBlock* m_pStateBlock = nullptr;
+    UBOOL m_bViewEventMsg = 0;
+    UBOOL m_bDeviceCaptured = 0;
+    TMap<FString, FString> m_FlashConfig;
+    FLOAT m_fDeltaTime = 0.f;
+    UBOOL m_bHitTest = 1;
+    INT m_LastScreenWidth = 0;
+    INT m_LastScreenHeight = 0;
+    // The sound system of video sound, kept while the kit uses it.
+    FMOD::System* m_pSound = nullptr;
+
+    TMap<FName, FFlashRef> m_FlashByName;
+    TMap<DWORD, FFlashRef> m_FlashByID;
+    TMap<Scaleform::GFx::Movie*, UUIScript*> m_ScriptByMovie;
+    TMap<SWORD, TRefPtr<IDuplicatedGFxIDManager>> m_DuplicationIDs;
+    TArray<FFlashRef> m_PureFlashes;
+    TMap<INT, Scaleform::GFx::FunctionHandler*> m_FunctionHandlers;
+
     FUIEventRegistry m_EventScripts;
-    INT m_nLostDeviceCount = 0;
-    INT m_nResetDeviceCount = 0;
     TArray<FString> m_Calls;
     FValueEvent m_LastValueEvent;
     INT m_nValueEventCount = 0;

@@ -33,15 +33,33 @@ UTexture* NConsoleWnd::GetItemGradeTexPtrFromCrystalType(INT CrystalType)
     return GQvGameData->GetSymbolTextureFromAlias(GradeNames[CrystalType - 1]);
 }
 
+namespace
+{
+UTexture* FindCrestTex(const TMap<INT, UTexture*>& Crests, INT ID)
+{
+    if (ID <= 0)
+        return nullptr;
+    UTexture* const* Found = Crests.Find(ID);
+    return Found ? *Found : nullptr;
+}
+}
+
 UTexture* NConsoleWnd::GetPledgeCrestTex(INT ClanID)
 {
-    if (ClanID <= 0)
-        return nullptr;
-    UTexture* const* Found = m_PledgeCrestTextures.Find(ClanID);
-    return Found ? *Found : nullptr;
+    return FindCrestTex(m_PledgeCrestTextures, ClanID);
 }
 
 void NConsoleWnd::SetPledgeCrestTex(INT ClanID, UTexture* Texture)
 {
     m_PledgeCrestTextures.Set(ClanID, Texture);
+}
+
+UTexture* NConsoleWnd::GetAllyCrestTex(INT AllyID)
+{
+    return FindCrestTex(m_AllyCrestTextures, AllyID);
+}
+
+void NConsoleWnd::SetAllyCrestTex(INT AllyID, UTexture* Texture)
+{
+    m_AllyCrestTextures.Set(AllyID, Texture);
 }

@@ -100,9 +100,11 @@ void NConsoleWnd::NotifyLostDevice()
     GFxUIManager::GetObj()->OnLostDevice();
 }
 
-INT NConsoleWnd::NotifyResetDevice(void* DeviceParameters)
+INT NConsoleWnd::NotifyResetDevice(void*)
 {
-    return GFxUIManager::GetObj()->ResetDevice_1(DeviceParameters);
+    if (!m_pEngine || !m_pEngine->GetClient())
+        return 0;
+    return GFxUIManager::GetObj()->ResetDevice(m_pEngine->GetClient()->GetRenderDevice());
 }
 
 void NConsoleWnd::NotifyResolutionChanged(INT Width, INT Height)

@@ -58,6 +58,8 @@ public:
     UBOOL RemoveKey(const TCHAR* Section, const TCHAR* Key);
     // Each section once, in the order of first appearance.
     TArray<FString> GetSectionNames() const;
+    // Every key line of the section (over all its parts) as a key and its value, in file order.
+    void GetSectionPairs(const TCHAR* Section, TArray<FString>& Keys, TArray<FString>& Values) const;
 
     FString Name;
     ETextEncoding Encoding = ETextEncoding::Utf16LeBom;
@@ -165,6 +167,9 @@ public:
     void Flush(UBOOL bRead, const TCHAR* Filename = nullptr);
 
     TArray<FString> GetSectionNames(const TCHAR* Filename = nullptr);
+    // Every key of the section with its value, in file order (both lists are emptied first).
+    void GetSectionPairs(const TCHAR* Section, TArray<FString>& Keys, TArray<FString>& Values,
+                         const TCHAR* Filename = nullptr);
 
     // The file holds something private: every write creates or keeps it readable by its owner
     // only.

@@ -11,6 +11,7 @@
     X(INT, GQvServerType, 0)       \
     X(UBOOL, GGFxEnable, 0)        \
     X(UBOOL, GQvSendMsgToGFX, 0)   \
+    X(UBOOL, GGFxDebugEnable, 0)   \
     X(UBOOL, GQvSaveLog, 0)        \
     X(UBOOL, GIsOnlyXMLUI, 0)      \
     X(UBOOL, GIsUseXMLUI, 1)       \

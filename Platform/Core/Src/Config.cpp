@@ -384,6 +384,23 @@ TArray<FString> FConfigFile::FindValues(const TCHAR* Section, const TCHAR* Key) 
     return Values;
 }
 
+void FConfigFile::GetSectionPairs(const TCHAR* Section, TArray<FString>& Keys, TArray<FString>& Values) const
+{
+    Keys.Empty();
+    Values.Empty();
+    UBOOL bInSection = 0;
+    for (const FLine& Line : Lines)
+    {
+        if (Line.Kind == ELineKind::Section)
+            bInSection = Line.LineName == Section;
+        else if (Line.Kind == ELineKind::Key && bInSection)
+        {
+            Keys.AddItem(Line.LineName);
+            Values.AddItem(Line.Text.Mid(Line.ValueStart, Line.ValueEnd - Line.ValueStart));
+        }
+    }
+}
+
 void FConfigFile::SetValue(const TCHAR* Section, const TCHAR* Key, const FString& Value)
 {
     if (!CanWrite(Section, Key, Value))
@@ -643,6 +660,12 @@ UBOOL FConfigCacheIni::GetValues(const TCHAR* Section, const TCHAR* Key, TArray<
 {
     Values = Find(Filename).FindValues(Section, Key);
     return Values.Num() > 0;
+}
+
+void FConfigCacheIni::GetSectionPairs(const TCHAR* Section, TArray<FString>& Keys, TArray<FString>& Values,
+                                     const TCHAR* Filename)
+{
+    Find(Filename).GetSectionPairs(Section, Keys, Values);
 }
 
 void FConfigCacheIni::AddValue(const TCHAR* Section, const TCHAR* Key, const TCHAR* Value, const TCHAR* Filename)

@@ -7,6 +7,7 @@
 
 #include "Array.h"
 #include "Canvas.h"
+#include "D3D9Device.h"
 #include "Input.h"
 #include "Malloc.h"
 #include "PlayerController.h"
@@ -14,7 +15,9 @@
 
 // The engine's rendering device, handed on to the Flash UI. The client options reach its
 // trilinear filtering, a refresh, and the display gamma with the engine's operation that applies
-// it; each change is kept as a line: "SetTrilinear <0|1>", "Refresh", "ApplyGamma".
+// it; each change is kept as a line: "SetTrilinear <0|1>", "Refresh", "ApplyGamma". The Flash UI
+// reads its Direct3D 9 device and present parameters, and asks after a device reset whether the
+// reset made the device anew (bResetRecreatedDevice).
 class CORE_API URenderDevice
 {
 public:
@@ -37,6 +40,27 @@ public:
         return !bSetResFails;
     }
     UBOOL bSetResFails = 0;
+
+    // The Direct3D 9 device; null while bNoD3DDevice is set.
+    FD3D9Device* GetD3DDevice() { return bNoD3DDevice ? nullptr : &D3DDevice; }
+    const FD3DPresentParameters& GetPresentParameters() const { return PresentParameters; }
+    UBOOL WasDeviceRecreatedByReset() const { return bResetRecreatedDevice; }
+    FD3D9Device D3DDevice;
+    FD3DPresentParameters PresentParameters;
+    UBOOL bNoD3DDevice = 0;
+    UBOOL bResetRecreatedDevice = 0;
+    // The device texture of an engine texture, of its size, made on first use and kept while the
+    // render device lives.
+    FD3D9Texture* GetTextureResource(UTexture* Texture);
+    ~URenderDevice();
+    URenderDevice() = default;
+    URenderDevice(const URenderDevice&) = delete;
+    URenderDevice& operator=(const URenderDevice&) = delete;
+
+private:
+    TArray<std::pair<UTexture*, FD3D9Texture*>> TextureResources;
+
+public:
 
     UBOOL bTrilinear = 1;
     FLOAT Gamma = 1.0f;

@@ -1,4 +1,5 @@
 #include "Viewport.h"
+#include "Texture.h"
 
 UViewport::UViewport(HWND InWindow, INT Width, INT Height, UFontManager* Fonts)
     : Window(InWindow), Canvas(Width, Height, Fonts)
@@ -52,4 +53,24 @@ UBOOL UViewport::Exec(const TCHAR* Cmd, FOutputDevice&)
     if (FString(Cmd) == TEXT("ENDFULLSCREEN"))
         bFullscreen = 0;
     return 1;
+}
+
+URenderDevice::~URenderDevice()
+{
+    for (const auto& [Texture, Resource] : TextureResources)
+        delete Resource;
+}
+
+FD3D9Texture* URenderDevice::GetTextureResource(UTexture* Texture)
+{
+    if (!Texture)
+        return nullptr;
+    for (const auto& [Known, Resource] : TextureResources)
+    {
+        if (Known == Texture)
+            return Resource;
+    }
+    FD3D9Texture* Made = new FD3D9Texture(Texture->GetUSize(), Texture->GetVSize());
+    TextureResources.AddItem({Texture, Made});
+    return Made;
 }

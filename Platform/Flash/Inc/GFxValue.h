@@ -1,6 +1,8 @@
-// The Flash UI kit's value: undefined, null, a boolean, an integer, a number, a wide string or an
-// object with named members. An object is made as a movie makes one (CreateObject); its members
-// keep the order in which they were first set.
+// The Flash UI kit's value: undefined, null, a boolean, an integer, a number, a wide string, an
+// object with named members or an array of elements. An object is made as a movie makes one
+// (CreateObject); its members keep the order in which they were first set. A value that a movie
+// made for one of its own objects is managed: its type carries the managed bit, and letting it go
+// releases the object through the movie's object interface.
 #pragma once
 
 #include "CoreTypes.h"
@@ -12,6 +14,19 @@
 
 namespace Scaleform::GFx
 {
+class Value;
+
+// The side of a movie that keeps the objects its managed values refer to; counts the releases.
+class CORE_API ObjectInterface
+{
+public:
+    void ObjectRelease(Value* Released);
+    INT GetReleaseCount() const { return ReleaseCount; }
+
+private:
+    INT ReleaseCount = 0;
+};
+
 class CORE_API Value
 {
 public:
@@ -27,6 +42,9 @@ public:
         VT_StringW = 7,
         VT_Object = 8,
         VT_Array = 9,
+        VT_DisplayObject = 10,
+        VTC_ManagedBit = 0x40,
+        VTC_TypeMask = 0x8F,
     };
 
     Value() = default;
@@ -36,9 +54,20 @@ public:
     explicit Value(const TCHAR* InValue) : Type(VT_StringW), String(InValue) {}
 
     static Value CreateObject();
+    static Value CreateArray();
+    // A managed value of the type, whose object the interface keeps.
+    static Value CreateManaged(ValueType ObjectType, ObjectInterface* Owner);
 
-    ValueType GetType() const { return Type; }
-    bool IsObject() const { return Type == VT_Object; }
+    // The type without the managed bit.
+    ValueType GetType() const { return static_cast<ValueType>(Type & VTC_TypeMask); }
+    DWORD GetRawType() const { return Type; }
+    bool IsManagedValue() const { return (Type & VTC_ManagedBit) != 0; }
+    ObjectInterface* GetObjectInterface() const { return pObjectInterface; }
+    // Lets go of a managed value's object through its interface; the value becomes undefined.
+    void ReleaseManagedValue();
+    void SetUndefined() { *this = Value(); }
+    bool IsObject() const { return GetType() == VT_Object; }
+    bool IsArray() const { return GetType() == VT_Array; }
     bool GetBool() const { return Bool; }
     INT GetInt() const { return Int; }
     DOUBLE GetNumber() const { return Number; }
@@ -51,12 +80,20 @@ public:
     // The members' names in the order they were first set.
     std::vector<std::string> GetMemberNames() const;
 
+    // False, and nothing added, unless this is an array.
+    bool PushBack(const Value& Element);
+    INT GetArraySize() const { return static_cast<INT>(Elements.size()); }
+    // False, and Out untouched, when this is not an array or the index is outside it.
+    bool GetElement(INT Index, Value* Out) const;
+
 private:
-    ValueType Type = VT_Undefined;
+    DWORD Type = VT_Undefined;
+    ObjectInterface* pObjectInterface = nullptr;
     bool Bool = false;
     INT Int = 0;
     DOUBLE Number = 0.0;
     FString String;
     std::vector<std::pair<std::string, Value>> Members;
+    std::vector<Value> Elements;
 };
 }

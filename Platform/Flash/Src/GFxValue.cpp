@@ -4,6 +4,49 @@
 
 namespace Scaleform::GFx
 {
+void ObjectInterface::ObjectRelease(Value*)
+{
+    ++ReleaseCount;
+}
+
+Value Value::CreateArray()
+{
+    Value Array;
+    Array.Type = VT_Array;
+    return Array;
+}
+
+Value Value::CreateManaged(ValueType ObjectType, ObjectInterface* Owner)
+{
+    Value Managed;
+    Managed.Type = ObjectType | VTC_ManagedBit;
+    Managed.pObjectInterface = Owner;
+    return Managed;
+}
+
+void Value::ReleaseManagedValue()
+{
+    if (IsManagedValue() && pObjectInterface)
+        pObjectInterface->ObjectRelease(this);
+    SetUndefined();
+}
+
+bool Value::PushBack(const Value& Element)
+{
+    if (!IsArray())
+        return false;
+    Elements.push_back(Element);
+    return true;
+}
+
+bool Value::GetElement(INT Index, Value* Out) const
+{
+    if (!IsArray() || Index < 0 || Index >= GetArraySize())
+        return false;
+    *Out = Elements[static_cast<size_t>(Index)];
+    return true;
+}
+
 Value Value::CreateObject()
 {
     Value Object;

@@ -287,14 +287,18 @@ TEST_F(ConsoleCoreTest, SmallEntriesAnswerAndRaiseAsTheHostExpects)
     EXPECT_EQ(Console->IsFullScreen(), 0);
 
     GGFxEnable = 0;
-    GFxUIManager::GetObjPtr()->ClearCalls();
+    GFxUIManager* FlashUI = GFxUIManager::GetObjPtr();
+    ASSERT_TRUE(FlashUI->Init(Engine.GetClient()->GetRenderDevice()));
+    FlashUI->ClearCalls();
     Console->RenderPureFlashes();
-    EXPECT_EQ(GFxUIManager::GetObjPtr()->GetCalls().Num(), 0);
+    Console->ConsolePostUpdate();
+    EXPECT_EQ(FlashUI->GetStateBlock()->CaptureCount, 0);
+    EXPECT_EQ(FlashUI->GetCalls().Num(), 0);
     GGFxEnable = 1;
     Console->RenderPureFlashes();
     Console->ConsolePostUpdate();
-    const TArray<FString> Calls = {TEXT("RenderPureFlashes"), TEXT("UpdateFlashObjectsForUnload")};
-    EXPECT_TEXT_EQ(GFxUIManager::GetObjPtr()->GetCalls(), Calls);
+    EXPECT_EQ(FlashUI->GetStateBlock()->CaptureCount, 1);
+    EXPECT_TEXT_EQ(FlashUI->GetCalls(), Lines({TEXT("UpdateFlashObjectsForUnload")}));
 }
 
 TEST_F(ConsoleCoreTest, AnNPCSpeechGoesToTheChatUnderTheNPCsName)

@@ -87,10 +87,13 @@ TEST_F(ConsoleServicesMoreTest, DeviceAndResolutionChangesReachTheFlashUIAndTheS
 {
     Listen({ResolutionChanged});
     int DeviceParameters = 0;
+    GFxUIManager* FlashUI = GFxUIManager::GetObj();
+    ASSERT_TRUE(FlashUI->Init(Engine.GetClient()->GetRenderDevice()));
     Console->NotifyLostDevice();
+    EXPECT_EQ(FlashUI->GetStateBlock(), nullptr);
     EXPECT_EQ(Console->NotifyResetDevice(&DeviceParameters), 1);
-    EXPECT_EQ(GFxUIManager::GetObj()->GetLostDeviceCount(), 1);
-    EXPECT_EQ(GFxUIManager::GetObj()->GetResetDeviceCount(), 1);
+    EXPECT_NE(FlashUI->GetStateBlock(), nullptr);
+    EXPECT_TRUE(FlashUI->IsReadyToDisplay());
 
     UCanvas* Canvas = Engine.GetFirstViewport()->GetCanvas();
     Canvas->ClearCalls();

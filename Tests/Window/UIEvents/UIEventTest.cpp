@@ -259,3 +259,24 @@ TEST_F(UIEventTest, ListedEventsAreCountedWhileCountingIsOn)
     EXPECT_EQ(Stats_->GetCount(60), 0);
     EXPECT_EQ(Stats_->GetCount(70), 0);
 }
+
+TEST_F(UIEventTest, AFlashDebugEventReachesItsListenersOnceWithoutRaisingMore)
+{
+    UUIScript* Listener = NewScript();
+    for (const INT DebugEvent : {9990, 9994})
+        GFxUIManager::GetObj()->RegisterUIEvent(DebugEvent, Listener);
+    GQvSendMsgToGFX = 1;
+    GGFxDebugEnable = 1;
+
+    GFxUIManager::GetObj()->GFxDebugEvent(9994, TEXT("onEvent"), TEXT("bad"));
+    ASSERT_EQ(GEvents.Entries.Num(), 1);
+    EXPECT_EQ(GEvents.Entries[0].EventID, 9994);
+    NCParam Expected;
+    Expected.AddParam(TEXT("Method"), FString(TEXT("onEvent")));
+    Expected.AddParam(TEXT("Msg"), FString(TEXT("bad")));
+    EXPECT_TEXT_EQ(GEvents.Entries[0].Param, Expected.GetText());
+    EXPECT_TRUE(GGFxDebugEnable);
+
+    GFxUIManager::GetObj()->GFxDebugEvent(10000, TEXT("x"), TEXT("y"));
+    EXPECT_EQ(GEvents.Entries.Num(), 1);
+}

@@ -1,0 +1,55 @@
+#include "Flash/GFxUIManager.h"
+#include "Parse.h"
+#include "Flash/GFxAdapters.h"
+
+FString GFxUIManager::ExtractFlashNameFromFilePath(FString& Path, FString& Extension)
+{
+    const INT Dot = Path.InStr(TEXT("."), 1);
+    if (Path.Len() == 0 || Dot == INDEX_NONE)
+        return FString();
+    Extension = Path.Mid(Dot + 1);
+    if (Extension != TEXT("swf") && Extension != TEXT("gfx"))
+        return FString();
+    const INT Slash = Path.InStr(TEXT("\\"), 1);
+    const FString Name = Path.Mid(Slash + 1, Dot - Slash - 1);
+    Path = Slash == INDEX_NONE ? FString() : Path.Left(Slash + 1);
+    return Name;
+}
+
+FString GFxUIManager::GetMemReport(INT Level) const
+{
+    for (const auto& Entry : m_ScriptByMovie)
+    {
+        if (Entry.Key)
+            return Entry.Key->GetHeapReport(Level > 0 ? Level - 1 : 0);
+        break;
+    }
+    return TEXT("None");
+}
+
+void GFxUIManager::PrintObjectsReport(INT Flags, FName Movie)
+{
+    Scaleform::GFx::Movie* View = GetFlashMovieFromName(FString(*Movie));
+    if (!View)
+        return;
+    Scaleform::Ptr<QvGFxDebugLog> Log = Scaleform::Ptr<QvGFxDebugLog>::Adopt(new QvGFxDebugLog());
+    View->GetObjectsReport(Log.Get(), static_cast<UINT>(Flags), FString(*Movie).ToUtf8().c_str());
+}
+
+UBOOL GFxUIManager::ExecuteASFunction(FName Movie, const FString& Function, const FString& Arguments)
+{
+    const FFlashRef* Found = GetFlashFromName(Movie);
+    if (!Found || !(*Found)->GetMovie())
+        return 0;
+    Scaleform::GFx::Value Array = (*Found)->GetMovie()->CreateArray();
+    const TCHAR* Cursor = *Arguments;
+    FString Token;
+    while (ParseToken(Cursor, Token, 0))
+    {
+        if (appAtoi(*Token) != 0 || Token.Equals(TEXT("0")))
+            Array.PushBack(Scaleform::GFx::Value(static_cast<DOUBLE>(appAtoi(*Token))));
+        else
+            Array.PushBack(Scaleform::GFx::Value(*Token));
+    }
+    return (*Found)->Invoke(Function.ToUtf8().c_str(), nullptr, &Array, 1);
+}

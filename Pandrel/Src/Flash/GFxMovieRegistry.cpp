@@ -1,0 +1,137 @@
+#include "Flash/GFxUIManager.h"
+
+namespace
+{
+const TCHAR DamageTextMovie[] = TEXT("DamageText");
+}
+
+UBOOL GFxUIManager::PreloadFlashes()
+{
+    LoadPureFlash(FName(DamageTextMovie));
+    return 1;
+}
+
+GFxUIManager::FFlashRef GFxUIManager::LoadPureFlash(FName Name)
+{
+    const DWORD UniqueID = Load(Name, nullptr, nullptr, 0, FString(), FString());
+    if (!UniqueID)
+        return FFlashRef();
+    FFlashRef Movie = GetFlashObjectFromUniqueID(UniqueID);
+    Movie->HandleEventInGFx(Scaleform::GFx::Event{Scaleform::GFx::Event::SetFocus});
+    return Movie;
+}
+
+DWORD GFxUIManager::Load(FName Name, UUIScript* Script, NCWindowBase* Window, UBOOL bAllowDuplicate,
+                         const FString& Folder, const FString& Extension)
+{
+    guard(GFxUIManager::Load);
+    if (Name.IsNone())
+        return 0;
+    SWORD SharedHandle = 0;
+    for (const auto& Entry : m_FlashByID)
+    {
+        if (Entry.Value->GetMovieName() != Name)
+            continue;
+        if (!bAllowDuplicate)
+            return Entry.Key;
+        SharedHandle = HandleOf(Entry.Key);
+        break;
+    }
+    FFlashRef Movie = std::make_shared<GFxFlashObj>(Name, Folder, Window, Extension);
+    if (!Movie->HasMovie())
+        return 0;
+    const SWORD Handle = SharedHandle ? SharedHandle : m_HandleManager.AllocHandle();
+    const SWORD DuplicationID = bAllowDuplicate ? GetDuplicationIDOfFlash(Handle) : 0;
+    const DWORD UniqueID = MakeUniqueID(Handle, DuplicationID);
+    m_FlashByID.Set(UniqueID, Movie);
+    m_FlashByName.Set(Name, Movie);
+    if (Script)
+        m_ScriptByMovie.Set(Movie->GetMovie(), Script);
+    if (!Window)
+        m_PureFlashes.AddUniqueItem(Movie);
+    return UniqueID;
+    unguard;
+}
+
+SWORD GFxUIManager::GetDuplicationIDOfFlash(SWORD Handle)
+{
+    if (!Handle)
+        return 0;
+    TRefPtr<IDuplicatedGFxIDManager>& IDs = m_DuplicationIDs.FindOrAdd(Handle);
+    if (!IDs)
+        IDs = std::make_shared<IDuplicatedGFxIDManager>();
+    return IDs->AllocID();
+}
+
+void GFxUIManager::Unload(DWORD UniqueID)
+{
+    guard(GFxUIManager::Unload);
+    const FFlashRef* Found = m_FlashByID.Find(UniqueID);
+    if (!UniqueID || !Found)
+        return;
+    const FFlashRef Movie = *Found;
+    // The name stays with another loaded instance of the same name.
+    const FFlashRef* Named = m_FlashByName.Find(Movie->GetMovieName());
+    if (Named && *Named == Movie)
+        m_FlashByName.Remove(Movie->GetMovieName());
+    m_FlashByID.Remove(UniqueID);
+    m_ScriptByMovie.Remove(Movie->GetMovie());
+    m_PureFlashes.RemoveItem(Movie);
+    const SWORD Handle = HandleOf(UniqueID);
+    TRefPtr<IDuplicatedGFxIDManager>* IDs = m_DuplicationIDs.Find(Handle);
+    if (!IDs)
+    {
+        m_HandleManager.ReleaseHandle(Handle);
+        return;
+    }
+    (*IDs)->ReleaseID(DuplicationIDOf(UniqueID));
+    if ((*IDs)->IsAllFree())
+    {
+        m_DuplicationIDs.Remove(Handle);
+        m_HandleManager.ReleaseHandle(Handle);
+    }
+    unguard;
+}
+
+GFxUIManager::FFlashRef GFxUIManager::GetFlashObjectFromUniqueID(DWORD UniqueID) const
+{
+    const FFlashRef* Found = m_FlashByID.Find(UniqueID);
+    return Found ? *Found : FFlashRef();
+}
+
+Scaleform::GFx::Movie* GFxUIManager::GetFlashMovieFromName(const FString& Name) const
+{
+    const FFlashRef* Found = GetFlashFromName(FName(*Name));
+    return Found ? (*Found)->GetMovie() : nullptr;
+}
+
+UBOOL GFxUIManager::RenderFlash(const FFlashRef& Movie)
+{
+    if (!Movie || !m_pStateBlock)
+        return 0;
+    CaptureState();
+    Movie->Advance(m_fDeltaTime);
+    ApplyState();
+    return 1;
+}
+
+void GFxUIManager::RenderPureFlashes()
+{
+    CaptureState();
+    // A copy: a movie's call into the program may load or unload movies.
+    const TArray<FFlashRef> Movies = m_PureFlashes;
+    for (const FFlashRef& Movie : Movies)
+    {
+        if (Movie)
+            Movie->Advance(m_fDeltaTime);
+    }
+    ApplyState();
+}
+
+void GFxUIManager::ForceUpdateGFxImages()
+{
+    if (m_DeviceStatus != DS_Ready)
+        return;
+    for (const auto& Entry : m_FlashByID)
+        Entry.Value->GetMovie()->ForceUpdateImages();
+}

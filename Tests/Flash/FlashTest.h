@@ -1,0 +1,46 @@
+// The fixture of the Flash UI host tests: a fresh current folder, the kit stand-in and the host
+// settings reset, a render device with a Direct3D device, and a Flash UI manager made on demand
+// and destroyed when the test ends.
+#pragma once
+
+#include "Config.h"
+#include "ExactText.h"
+#include "Globals.h"
+#include "Journal.h"
+#include "Log.h"
+#include "TempCurrentFolderTest.h"
+#include "Viewport.h"
+#include "Flash/GFxUIManager.h"
+
+#include <gtest/gtest.h>
+
+class FFlashTest : public FTempCurrentFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        FTempCurrentFolderTest::SetUp();
+        appResetHostGlobals();
+        Scaleform::ResetKitStandIn();
+    }
+    void TearDown() override
+    {
+        GFxUIManager::DestroyObj();
+        GConfig->LoadFileFromBuffer(TEXT("localization.ini"), "", 0);
+        Scaleform::ResetKitStandIn();
+        appResetHostGlobals();
+        FTempCurrentFolderTest::TearDown();
+    }
+
+    GFxUIManager* Manager() { return GFxUIManager::GetObj(); }
+    // The manager set up on the test's render device.
+    GFxUIManager* SetUpManager()
+    {
+        EXPECT_TRUE(Manager()->Init(&RenderDevice));
+        Scaleform::KitJournal().Empty();
+        return Manager();
+    }
+    static UBOOL JournalHas(const TCHAR* Line) { return Scaleform::KitJournal().ContainsItem(FString(Line)); }
+
+    URenderDevice RenderDevice;
+};
