@@ -936,6 +936,10 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     INT IsPet(INT ServerID);
     INT IsSummon(INT ServerID);
     void OnFlightTransform(INT bFly);
+    // The colours a nickname-colour item offers (UI event 3440; none for an item that is not an
+    // etc item); the player's own user id, kept by the data manager.
+    void OnChangeNicknameNColor(INT ClassID);
+    void SetMyUserID(INT UserID);
     // The pet record; null while the cache does not exist.
     PetInfo* GetPetInfo();
     // The summon record of the id, made when there is none; null while the cache does not exist.
@@ -960,6 +964,10 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void OnPetInfoUpdate(User* Target);
     void OnSummonInfoUpdate(User* Target);
     void OnUserErase(User* Target);
+    // A character the engine placed in the world: a cursed or dominion-war disguise gives it its
+    // virtual name; without one, a stored virtual name is shown again while its controller keeps
+    // the disguise, else dropped. Each change is told to the engine.
+    void OnUserAssign(User* Target);
     // The player controller's own pawn hiding; nothing without a controller.
     void HideMyPawn(INT bHide);
     // Engine accessors (Handlers/World): the difference later minus earlier in seconds; the user

@@ -1,6 +1,7 @@
 // NCDataManager: the UI-side central cache of game data, a host object owned by the console and
-// kept in the root set. It holds the player's macros, the quest-arrow state and the virtual names
-// of characters, owns its companions (event match, GM, dye, cool-time and alter-time data), and
+// kept in the root set. It holds the player's macros, the quest-arrow state, the virtual names
+// of characters, the party, the pet's inventory, the private market, the class tables, the manor
+// list, the dominion flags, the tutorial marks and the quest debug switches, owns its companions (event match, GM, dye, cool-time and alter-time data), and
 // offers four resumable walks over the engine's NPC, skill, item and topping-skill tables for the
 // natives that list game data. The walks are shared: a first call rewinds a walk for every caller.
 #pragma once
@@ -8,6 +9,7 @@
 #include "GameData.h"
 #include "ItemData.h"
 #include "GameData/NCMacro.h"
+#include "GameData/NCPartyMemberInfo.h"
 #include "Binding/ScriptClass.h"
 
 struct FEventAlarmUIData;
@@ -19,7 +21,11 @@ class NCCooltimeManager;
 class NCEventMatchData;
 class NCGMData;
 class NCHennaData;
+class NCItem;
+class NCPartyMemberInfo;
+class UTexture;
 class User;
+struct ItemSlotRecord;
 
 class PANDREL_API NCDataManager : public UObject
 {
@@ -36,8 +42,6 @@ class PANDREL_API NCDataManager : public UObject
     // Empties the in-game data of the character that leaves the game (at a restart): its macros,
     // stopped and freed, and its quest target. The virtual names and the companions stay.
     void Clear();
-    // The party member records come with the party handlers; none are held yet.
-    INT GetPartyMemberCount() const { return 0; }
 
     // The companions; never null while the manager lives.
     NCEventMatchData* GetEventMatchData() const { return m_pEventMatchData; }
@@ -58,8 +62,120 @@ class PANDREL_API NCDataManager : public UObject
     // Gives the engine's record the virtual name and maps the real name to it.
     void SetVirtualName(User* Record, const FString& VirtualName, const FString& RealName);
     void VirtualNameRemove(const FString& RealName);
-    // The virtual name of a real name; empty when it has none.
+    // The virtual name of a real name, or else that of a party member with that real name; empty
+    // when neither has one.
     FString VirtualNameGet(const FString& RealName) const;
+    // Gives a user the name its cursed weapon's transformation or its dominion war shows it under,
+    // when it has one (NCDataManagerTables.cpp).
+    void VirtualNameAdd(const FString& RealName, User* Record);
+    // The name a castle's dominion war gives its fighters; empty when it has none.
+    static FString GetVirtualNameForDominionWar(INT CastleID);
+    // The NPC name of a transformation at a level; empty when it has none.
+    static FString GetVirtualNameForCursed(INT TransformID, INT Level);
+
+    // The party, in the party window's order (NCDataManagerParty.cpp). Creature ids are unique.
+    // Takes the member; 0, and nothing taken, for null or a creature id already listed.
+    INT AddPartyMember(NCPartyMemberInfo* Member);
+    void UpdatePartyData(INT CreatureID, const NCUserName& Name, INT CurHP, INT MaxHP, INT CurMP, INT MaxMP,
+                         INT CurCP, INT MaxCP, INT ClassID, INT Level, INT Vitality, INT Substitute);
+    // 1 whether or not the member was listed.
+    INT DeletePartyMember(INT CreatureID);
+    INT DeleteAllPartyMember();
+    // Copies the record into the master's pet, or into its summon of the record's servant id; 0
+    // when the master is not listed or the record is null.
+    INT AddPartyPet(INT MasterID, const PartyMemberPetInfo* Pet);
+    INT AddPartySummon(INT MasterID, const PartyMemberSummonInfo* Summon);
+    void UpdatePartyPetData(INT MasterID, INT ServantID, INT ClassID, INT Type, INT HP, INT MaxHP, INT MP, INT MaxMP);
+    void UpdatePartySummonData(INT MasterID, INT ServantID, INT ClassID, INT Type, INT HP, INT MaxHP, INT MP,
+                               INT MaxMP);
+    void DeletePartyPetData(INT MasterID);
+    void DeletePartySummmonData(INT MasterID, INT ServantID);
+    // The sign of whichever member, pet or summon has the creature id; 0 when none has it.
+    INT SetPartyMemberTacticalSign(INT CreatureID, INT Sign);
+    INT GetPartyMemberTacticalSign(INT CreatureID, INT& OutSign) const;
+    INT GetPartyMemberCount() const { return m_PartyMembers.Num(); }
+    // -1 when the creature is not a member.
+    INT GetPartyMemberIndexWithCreatureID(INT CreatureID) const;
+    UBOOL IsPartyMember(INT CreatureID) const { return GetPartyMemberIndexWithCreatureID(CreatureID) != -1; }
+    NCPartyMemberInfo* GetPartyMemberInfoWithCreatureID(INT CreatureID) const;
+    // -1 outside the list.
+    INT GetPartyMemberCreatureID(INT Index) const;
+    // The member's virtual name when asked for and used, else its server or real name; empty
+    // outside the list and for a member without a creature id.
+    FString GetPartyMemberName(INT Index, UBOOL bServerName, UBOOL bVirtualName) const;
+    FString GetPartyMemberVirtualNameByRealName(const FString& RealName) const;
+    // Moves the member at From to To, the others keeping their order; nothing unless both lie in
+    // the list and differ.
+    void MovePartyMember(INT From, INT To);
+    // Whether the player leads the party, and the leader's user record (null when none is known).
+    UBOOL AmIMaster() const;
+    User* GetMyPartyMaster() const;
+    void SetMyUserID(INT ID) { m_MyUserID = ID; }
+    INT GetMyUserID() const { return m_MyUserID; }
+
+    // The pet's inventory, in arrival order (NCDataManagerItems.cpp).
+    static constexpr INT MaxPetInventoryItems = 160;
+    void PetInventoryClear();
+    // Nothing when the inventory is full.
+    void PetInventoryAddItem(const ItemSlotRecord& Record);
+    // Kind 1 adds (also when full), 2 updates and 3 removes the record's item; 0 for an item not
+    // held and for other kinds.
+    INT PetInventoryUpdateItem(INT Kind, const ItemSlotRecord& Record);
+    // Null when not held, and for a server id not above 0.
+    NCItem* PetInventoryFindItem(INT ServerID) const;
+    INT PetInventoryGetCount() const { return m_PetInventory.Num(); }
+    NCItem* PetInventoryGetNth(INT Index) const
+    {
+        return m_PetInventory.IsValidIndex(Index) ? m_PetInventory[Index] : nullptr;
+    }
+    // The item of a server's record: the game data's values of its class, then the record's;
+    // a class without game data leaves the item as it was.
+    static void PetInventoryInfo2ItemInfo(const ItemSlotRecord& Record, NCItem& Out);
+
+    // The private market's merchants and items, each replaced by a new one of the same id.
+    void AddPrivateMarketMerchantInfo(INT MerchantID, const FString& Name, FLOAT X, FLOAT Y, FLOAT Z);
+    // An empty name and a zero location for a merchant not stored.
+    FString FindPrivateMarketMerchantName(INT MerchantID) const;
+    FVector FindPrivateMarketMerchantLocation(INT MerchantID) const;
+    void DeleteAllPrivateMarketMerchantInfo() { m_MarketMerchants.Empty(); }
+    void AddPrivateMarketItemInfo(const ItemSlotRecord& Record);
+    NCItem* FindPriavteMarketItem(INT ServerID) const { return m_MarketItems.FindRef(ServerID); }
+    // The refined name, after "+N " for an enchanted item; empty for an item not stored.
+    FString FindPriavteMarketItemName(INT ServerID) const;
+    void DeleteAllPrivateMarketItemInfo();
+
+    // Class lines and class names (NCDataManagerTables.cpp).
+    // The first class of the class's line; 0 for a class not in the table.
+    INT GetClassGroup(INT ClassID) const { return m_ClassGroups.FindRef(ClassID); }
+    // Appends the classes of the line, then the classes every member of the line may take.
+    void GetEnableClassList(INT GroupID, TArray<INT>& Out) const;
+    // The system string of the class's name; 0 for none.
+    static constexpr INT ClassNameCount = 192;
+    INT GetClassNameSysStringIndexByClassIndex(INT ClassID) const;
+
+    // The manor list.
+    void ClearManorInfo() { m_Manors.Empty(); }
+    void AddManorInfo(INT ManorID, const FString& Name);
+    INT GetManorCount() const { return m_Manors.Num(); }
+    // "Invalid" outside the list.
+    FString GetManorName(INT Index) const;
+    // -1 outside the list.
+    INT GetManorID(INT Index) const;
+
+    // The dominions' flag icons, loaded once; null for a dominion without one.
+    UTexture* GetDominionFlagIconTex(INT DominionID) const { return m_DominionFlags.FindRef(DominionID); }
+
+    // The tutorials the player has seen: 1,024 marks, the first in the top bit of the first byte.
+    static constexpr INT TutorialListBytes = 128;
+    void TutorialListInit(const BYTE* Block);
+    // Non-zero when set; 0 outside 0 to 1,023.
+    INT TutorialListCheck(INT Index) const;
+    void TutorialListMark(INT Index);
+    void TutorialListClear();
+
+    // Quest debug output switches: bit 0 the quest target, bit 1 the 3D arrow. Kind -1 is all.
+    void SetQuestDebugInfo(INT Kind, INT bOn);
+    UBOOL IsShowQuestDebugInfo(INT Kind) const { return (m_QuestDebugInfo >> (Kind & 31)) & 1; }
 
     // The walks over the engine's tables. A first call makes the walk when it has none, rewinds
     // it and gives the first entry's id; a next call advances; both give -1 past the end (and a
@@ -113,7 +229,23 @@ private:
         INT Index = 0;
     };
 
+    struct FMarketMerchant
+    {
+        FString Name;
+        FVector Location;
+    };
+    struct FManorInfo
+    {
+        INT ManorID = 0;
+        FString Name;
+    };
+
     static void ClearIterator(FDataIterator*& Iterator);
+    static NCItem* NewItem(const ItemSlotRecord& Record);
+    void InitClassGroup();
+    void InitClassNameSysString();
+    void LoadDominionFlagIconTex();
+    void UnloadDominionFlagIconTex();
     // Makes the walk when it has none (asserting Name) and rewinds it.
     static FDataIterator& Rewind(FDataIterator*& Iterator, const ANSICHAR* Name);
     // Moves the walk one entry on, never past the end of a table of Count entries; false at the end.
@@ -133,4 +265,16 @@ private:
     FDataIterator* m_pItemDataIterator = nullptr;
     FDataIterator* m_pToppingSkillDataIterator = nullptr;
     TMap<FString, FString> m_VirtualNames;
+    TArray<NCPartyMemberInfo*> m_PartyMembers;
+    INT m_MyUserID = 0;
+    TArray<NCItem*> m_PetInventory;
+    TMap<INT, FMarketMerchant> m_MarketMerchants;
+    TMap<INT, NCItem*> m_MarketItems;
+    TMap<INT, INT> m_ClassGroups;
+    INT m_ClassNameSysStrings[ClassNameCount] = {};
+    TArray<FManorInfo> m_Manors;
+    TMap<INT, UTexture*> m_DominionFlags;
+    TArray<UTexture*> m_DominionFlagTextures;
+    BYTE m_TutorialList[TutorialListBytes] = {};
+    DWORD m_QuestDebugInfo = 0;
 };

@@ -14,6 +14,7 @@ inline constexpr INT SummonRemainTimeEvent = 1120;
 inline constexpr INT HidePetEvent = 1130;
 inline constexpr INT HideSummonEvent = 1131;
 inline constexpr INT SummonDeletedEvent = 1132;
+inline constexpr INT NicknameColorEvent = 3440;
 inline constexpr INT FlightTransformEvent = 3800;
 
 // Servant kinds as the engine passes them.

@@ -10,6 +10,7 @@
 #include "Console/RestartEventIDs.h"
 #include "Controls/NCModalessDialogBox.h"
 #include "GameData/NCDataManager.h"
+#include "GameData/NDynamicQuestManager.h"
 #include "GameData/NServerItemManager.h"
 #include "Window/NCConsole.h"
 #include "Window/NCParam.h"
@@ -79,6 +80,7 @@ void NConsoleWnd::ClearDataForRestart()
     guard(NConsoleWnd::ClearDataForRestart);
     if (m_pDataManager)
         m_pDataManager->Clear();
+    NDynamicQuestManager::GetObjPtr()->clearContents();
     NServerItemManager::GetObjPtr()->Clear();
     m_nCompassZoneCode = 0;
     unguard;

@@ -6,6 +6,7 @@
 #include "OptionGlobals.h"
 #include "Console/ClientPackets.h"
 #include "GameData/NCDataManager.h"
+#include "GameData/NQuestDataManager.h"
 #include "Flash/GFxUIManager.h"
 #include "Window/NCParam.h"
 #include "Window/NUIStatsManager.h"
@@ -111,6 +112,7 @@ void NConsoleWnd::RequestResetUIData()
 {
     guard(NConsoleWnd::RequestResetUIData);
     ExecuteUIEvent(SettingsSyncResetUIDataEvent, FString());
+    NQuestDataManager::GetObjPtr()->Clear();
     if (!m_pDataManager)
         return;
     m_pDataManager->NPCDataIteratorClear();

@@ -43,6 +43,10 @@ NCDataManager::NCDataManager()
     check(m_pCooltimeManager);
     m_pAlterTimeManager = NewCompanion<NAlterTimeManager>();
     check(m_pAlterTimeManager);
+    InitClassGroup();
+    InitClassNameSysString();
+    TutorialListClear();
+    LoadDominionFlagIconTex();
 }
 
 void NCDataManager::Destroy()
@@ -59,14 +63,19 @@ void NCDataManager::Destroy()
     DeleteCompanion(m_pCooltimeManager);
     DeleteCompanion(m_pAlterTimeManager);
     DeleteCompanion(m_pHennaData);
+    UnloadDominionFlagIconTex();
     unguard;
 }
 
 void NCDataManager::Clear()
 {
     guard(NCDataManager::Clear);
+    DeleteAllPartyMember();
     MacroStopAllExecution();
     FreeMacros();
+    PetInventoryClear();
+    TutorialListClear();
+    DeleteAllPrivateMarketItemInfo();
     bQuestOn = 0;
     Arrow3DTargetType = 0;
     unguard;
@@ -132,7 +141,10 @@ void NCDataManager::VirtualNameRemove(const FString& RealName)
 
 FString NCDataManager::VirtualNameGet(const FString& RealName) const
 {
-    return RealName.IsEmpty() ? FString() : m_VirtualNames.FindRef(RealName);
+    if (RealName.IsEmpty())
+        return FString();
+    const FString VirtualName = m_VirtualNames.FindRef(RealName);
+    return VirtualName.IsEmpty() ? GetPartyMemberVirtualNameByRealName(RealName) : VirtualName;
 }
 
 // The walks over the engine's tables.

@@ -35,4 +35,8 @@ public:
     BYTE LobbyFlag = 0;
     BYTE Role = 0;
     TArray<FMove> Moves;
+    // The controller's flag word; KeepsDisguiseFlag: the character it drives keeps showing its
+    // virtual name.
+    static constexpr DWORD KeepsDisguiseFlag = 0x80000;
+    DWORD ControllerFlags = 0;
 };

@@ -77,6 +77,8 @@ enum EQvNameTable : INT
     QVNAMES_CastleDesc,
     // By NPC-string id: the texts (formats with "$s" parameters) that pages show by number.
     QVNAMES_NpcString,
+    // By castle id: the name that the castle's dominion war shows its fighters under.
+    QVNAMES_DominionWarName,
     QVNAMES_Count,
 };
 
@@ -218,6 +220,22 @@ public:
     const FQvFactionData* GetFactionData(INT FactionID) const { return Factions.Find(FactionID); }
     void SetFactionData(const FQvFactionData& Record) { Factions.Set(Record.FactionID, Record); }
 
+    // The transformation of an id at a level, or null.
+    const FQvTransformData* GetTransformData(INT TransformID, INT Level) const;
+    void SetTransformData(const FQvTransformData& Record);
+
+    // The fixed dominion table; entry Index (0 to 99) is empty until set, and an index outside it
+    // is logged and ignored.
+    static constexpr INT MaxDominions = 100;
+    const FQvDominionData& GetDominionData(INT Index) const { return Dominions[Index]; }
+    void SetDominionData(INT Index, const FQvDominionData& Record);
+
+    // The dynamic contents of an id at a step, or null.
+    const FQvDynamicContentData* GetDynamicContentData(INT ContentID, INT Step) const;
+    void SetDynamicContentData(INT ContentID, INT Step, const FQvDynamicContentData& Record);
+    const FQvEventContentData* GetEventContentData(INT ContentID, INT Step) const;
+    void SetEventContentData(INT ContentID, INT Step, const FQvEventContentData& Record);
+
     // The name of record Id of Table, or null when the table has no such record.
     const FString* FindTableName(EQvNameTable Table, INT Id) const;
     void SetTableName(EQvNameTable Table, INT Id, const FString& Name);
@@ -319,6 +337,11 @@ private:
     TMap<INT, FQvUsmMovieData> Movies;
     TMap<INT, FQvEnsoulOptionData> EnsoulOptions;
     TMap<FString, FString> SymbolTextures;
+    // By id in the high and level (or step) in the low 32 bits.
+    TMap<QWORD, FQvTransformData> Transforms;
+    FQvDominionData Dominions[MaxDominions];
+    TMap<QWORD, FQvDynamicContentData> DynamicContents;
+    TMap<QWORD, FQvEventContentData> EventContents;
 
     const FQvSetItemEffect* FindSetEffect(INT ClassID, INT Effect) const;
 };

@@ -143,3 +143,55 @@ struct QvUserFactionInfo
     INT LevelLimited = 0;
     INT RewardIcon = 0;
 };
+
+// A transformation at one level, and the NPC whose name a cursed weapon's bearer is shown under.
+struct FQvTransformData
+{
+    INT TransformID = 0;
+    INT Level = 0;
+    INT NpcID = 0;
+};
+
+// One entry of the fixed dominion table; an entry whose first word is 0 is absent.
+struct FQvDominionData
+{
+    INT bPresent = 0;
+    INT DominionID = 0;
+    FString FlagIconTexture;
+};
+
+// What a dynamic quest (a campaign, a zone quest or a goal group of an event campaign) counts
+// and when it alarms the player: its goals, its time alarms (thresholds in minutes) and its
+// progress alarms (thresholds in per cent, keyed by goal id).
+struct FQvDynamicQuestGoalData
+{
+    INT GoalID = 0;
+    FString Name;
+};
+
+struct FQvDynamicQuestAlarmData
+{
+    INT Key = 0;
+    INT Threshold = 0;
+    FString Message;
+};
+
+struct FQvDynamicQuestGoalGroup
+{
+    TArray<FQvDynamicQuestGoalData> Goals;
+    TArray<FQvDynamicQuestAlarmData> TimeAlarms;
+    TArray<FQvDynamicQuestAlarmData> ProgressAlarms;
+};
+
+// A campaign or zone quest at one step.
+struct FQvDynamicContentData : FQvDynamicQuestGoalGroup
+{
+    FString Name;
+};
+
+// An event campaign at one step, with its goal groups.
+struct FQvEventContentData
+{
+    FString Name;
+    TArray<FQvDynamicQuestGoalGroup> GoalGroups;
+};

@@ -61,6 +61,8 @@ public:
     INT RequestGetItemFromPet(const QvParamStack& Stack) { return RequestWithStack(TEXT("RequestGetItemFromPet"), Stack); }
     INT RequestGiveItemToPet(const QvParamStack& Stack) { return RequestWithStack(TEXT("RequestGiveItemToPet"), Stack); }
     INT RequestPetUseItem(INT ItemServerID) { return Record(TEXT("RequestPetUseItem"), {appItoa(ItemServerID)}); }
+    // A character shown under another name (from, to), so that the engine renames it in the world.
+    INT ChangeUserName(const FString& From, const FString& To) { return Record(TEXT("ChangeUserName"), {From, To}); }
 
     // A client packet, by the network operation of its type: the packet writes its body into a
     // buffer of PacketCapacity bytes; the body is recorded with the request. Write's result.

@@ -131,6 +131,8 @@ public:
     // The name the character is shown under in place of its own; empty for none.
     void SetVirtualName(const FString& Text) { VirtualName = Text; }
     const FString& GetVirtualName() const { return VirtualName; }
+    // The name shown: the virtual name when there is one.
+    const FString& GetShownName() const { return VirtualName.IsEmpty() ? Name : VirtualName; }
 
     INT ID = 0;
     FString Name;
@@ -185,6 +187,14 @@ public:
     BYTE RemainAbilityPoint = 0;
     // 1 to 19 while the user is disguised under a virtual name; 0 otherwise.
     INT DisguiseType = 0;
+    UBOOL IsCursedDisguise() const { return DisguiseType >= 1 && DisguiseType <= 19; }
+    // The castle whose dominion war the user fights in; 0 for none.
+    INT DominionCastleID = 0;
+    UBOOL IsDominionWarParticipant() const { return DominionCastleID > 0; }
+    // The two relation words; bit 4 (PartyLeaderRelation) marks the party's leader: the first
+    // word for another user, the second for the player.
+    static constexpr DWORD PartyLeaderRelation = 0x10;
+    DWORD Relations[2] = {};
     // State bits of the user (0x4000 and 0x8000 together mark a hostile user).
     DWORD StateFlags = 0;
     UBOOL bPrivateShopOpen = 0;

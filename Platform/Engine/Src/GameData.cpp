@@ -75,14 +75,54 @@ FString FQvGameData::GetNpcName(INT Id) const
     return Npc ? Npc->Name : FString();
 }
 
-static QWORD QuestKey(INT QuestID, INT Level)
+static QWORD IdLevelKey(INT QuestID, INT Level)
 {
     return (static_cast<QWORD>(static_cast<DWORD>(QuestID)) << 32) | static_cast<DWORD>(Level);
 }
 
+const FQvTransformData* FQvGameData::GetTransformData(INT TransformID, INT Level) const
+{
+    return Transforms.Find(IdLevelKey(TransformID, Level));
+}
+
+void FQvGameData::SetTransformData(const FQvTransformData& Record)
+{
+    Transforms.Set(IdLevelKey(Record.TransformID, Record.Level), Record);
+}
+
+void FQvGameData::SetDominionData(INT Index, const FQvDominionData& Record)
+{
+    if (Index < 0 || Index >= MaxDominions)
+    {
+        debugf(NAME_Warning, TEXT("Dominion entry %d is outside the table"), Index);
+        return;
+    }
+    Dominions[Index] = Record;
+}
+
+const FQvDynamicContentData* FQvGameData::GetDynamicContentData(INT ContentID, INT Step) const
+{
+    return DynamicContents.Find(IdLevelKey(ContentID, Step));
+}
+
+void FQvGameData::SetDynamicContentData(INT ContentID, INT Step, const FQvDynamicContentData& Record)
+{
+    DynamicContents.Set(IdLevelKey(ContentID, Step), Record);
+}
+
+const FQvEventContentData* FQvGameData::GetEventContentData(INT ContentID, INT Step) const
+{
+    return EventContents.Find(IdLevelKey(ContentID, Step));
+}
+
+void FQvGameData::SetEventContentData(INT ContentID, INT Step, const FQvEventContentData& Record)
+{
+    EventContents.Set(IdLevelKey(ContentID, Step), Record);
+}
+
 const FQvQuestData* FQvGameData::GetQuestData(INT QuestID, INT Level) const
 {
-    return Quests.Find(QuestKey(QuestID, Level));
+    return Quests.Find(IdLevelKey(QuestID, Level));
 }
 
 FString FQvGameData::GetQuestName(INT QuestID, INT Level) const
@@ -93,7 +133,7 @@ FString FQvGameData::GetQuestName(INT QuestID, INT Level) const
 
 void FQvGameData::SetQuestName(INT QuestID, INT Level, const FString& Name)
 {
-    FQvQuestData& Quest = Quests.FindOrAdd(QuestKey(QuestID, Level));
+    FQvQuestData& Quest = Quests.FindOrAdd(IdLevelKey(QuestID, Level));
     Quest.QuestID = QuestID;
     Quest.Level = Level;
     Quest.Name = Name;
@@ -101,7 +141,7 @@ void FQvGameData::SetQuestName(INT QuestID, INT Level, const FString& Name)
 
 void FQvGameData::SetQuestData(const FQvQuestData& Record)
 {
-    Quests.Set(QuestKey(Record.QuestID, Record.Level), Record);
+    Quests.Set(IdLevelKey(Record.QuestID, Record.Level), Record);
 }
 
 const FQvMagicSkillData* FQvGameData::GetMagicSkillData(INT SkillID, INT Level, INT SubLevel) const
@@ -242,6 +282,11 @@ void FQvGameData::Clear()
     Movies.Empty();
     EnsoulOptions.Empty();
     SymbolTextures.Empty();
+    Transforms.Empty();
+    for (FQvDominionData& Dominion : Dominions)
+        Dominion = FQvDominionData();
+    DynamicContents.Empty();
+    EventContents.Empty();
     EulaTexts[0].Empty();
     EulaTexts[1].Empty();
     WarningText.Empty();

@@ -5,7 +5,9 @@
 #include "Handlers/ConsoleInfoCache.h"
 #include "Handlers/NCReceiverRegistry.h"
 #include "Handlers/WorldEventIDs.h"
+#include "ItemData.h"
 #include "PlayerController.h"
+#include "GameData/NCDataManager.h"
 
 class ServantReceiversTest : public HandlerTest
 {
@@ -166,4 +168,46 @@ TEST_F(ServantReceiversTest, PetRequestsReachTheNetworkWithTheirValuesInOrder)
     EXPECT_TEXT_EQ(Requests(), TArray<FString>({TEXT("RequestChangePetName Biscuit"),
                                                 TEXT("RequestGetItemFromPet 501|5000000000|0"),
                                                 TEXT("RequestGiveItemToPet 502|3"), TEXT("RequestPetUseItem 503")}));
+}
+
+TEST_F(ServantReceiversTest, NicknameColourItemsOfferTheirColoursAndOtherItemsNone)
+{
+    Recorder.Listen({NicknameColorEvent});
+    FQvItemDataBase Row;
+    Row.ItemKind = QVITEM_Etc;
+    Row.EtcItemType = 62;
+    GQvItemData->SetItemData(500, Row);
+    Row.EtcItemType = 61;
+    GQvItemData->SetItemData(501, Row);
+    Row.EtcItemType = 7;
+    GQvItemData->SetItemData(502, Row);
+    Row.ItemKind = QVITEM_Armor;
+    GQvItemData->SetItemData(503, Row);
+
+    Play(TEXT("OnChangeNicknameNColor"), {500});
+    EXPECT_TEXT_EQ(Recorder.Lines(),
+                   Lines({TEXT("3440 ClassID=500 ColorIndex1=10 ColorSysStringID1=3402 ColorIndex2=11 "
+                               "ColorSysStringID2=3403 ColorIndex3=12 ColorSysStringID3=3404 ColorIndex4=13 "
+                               "ColorSysStringID4=3405 NumOfColorIndex=4")}));
+    Recorder.Clear();
+    Play(TEXT("OnChangeNicknameNColor"), {501});
+    ASSERT_EQ(Recorder.Count(NicknameColorEvent), 1);
+    EXPECT_NE(Recorder.Lines()[0].InStr(TEXT("ColorIndex10=9 ColorSysStringID10=1760 NumOfColorIndex=10")), -1);
+    Recorder.Clear();
+    Play(TEXT("OnChangeNicknameNColor"), {502});
+    EXPECT_TEXT_EQ(Recorder.Lines(), Lines({TEXT("3440 ClassID=502")}));
+    Recorder.Clear();
+    Play(TEXT("OnChangeNicknameNColor"), {503});
+    Play(TEXT("OnChangeNicknameNColor"), {504});
+    EXPECT_EQ(Recorder.Lines().Num(), 0);
+    GQvItemData->Clear();
+}
+
+TEST_F(ServantReceiversTest, TheOwnUserIdGoesToTheDataManager)
+{
+    Play(TEXT("SetMyUserID"), {77});
+    EXPECT_EQ(Console->GetDataManager()->GetMyUserID(), 77);
+    QvParamStack Empty;
+    NCReceiverRegistry::Invoke(*Console, TEXT("SetMyUserID"), Empty);
+    EXPECT_EQ(Console->GetDataManager()->GetMyUserID(), 77);
 }

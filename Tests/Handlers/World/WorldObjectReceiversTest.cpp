@@ -5,6 +5,8 @@
 #include "GameData/NCDataManager.h"
 #include "Handlers/NCReceiverRegistry.h"
 #include "Handlers/WorldEventIDs.h"
+#include "Controller.h"
+#include "GameData.h"
 #include "WorldView.h"
 
 class WorldObjectReceiversTest : public HandlerTest
@@ -118,4 +120,53 @@ TEST_F(WorldObjectReceiversTest, AnObjectTheWorldDoesNotHoldOrABadMessageChanges
     EXPECT_TEXT_EQ(Recorder.Lines(), TArray<FString>());
     EXPECT_TEXT_EQ(FString(Servant.GetNickName()), TEXT("Anna"));
     EXPECT_TEXT_EQ(Data().VirtualNameGet(TEXT("Anna")), TEXT("Knight"));
+}
+
+TEST_F(WorldObjectReceiversTest, AnAssignedCharacterTakesOrDropsItsVirtualNameAndTellsTheEngine)
+{
+    GQvGameData->SetTableName(QVNAMES_DominionWarName, 81, TEXT("Gludio Knight"));
+    GQvGameData->SetNpcData(31000, FQvNpcData(TEXT("Zariche")));
+    GQvGameData->SetTransformData(FQvTransformData{8, 2, 31000});
+    AController Controller;
+    APawn Pawn;
+    Pawn.Controller = &Controller;
+    struct FCase
+    {
+        INT Disguise;
+        INT Castle;
+        const TCHAR* Stored;
+        DWORD ControllerFlags;
+        const TCHAR* Request;
+        const TCHAR* VirtualName;
+    };
+    const FCase Cases[] = {
+        {5, 0, nullptr, 0, TEXT("ChangeUserName Anna|Zariche"), TEXT("Zariche")},
+        {0, 81, nullptr, 0, TEXT("ChangeUserName Anna|Gludio Knight"), TEXT("Gludio Knight")},
+        {0, 0, TEXT("Baron"), AController::KeepsDisguiseFlag, TEXT("ChangeUserName Anna|Baron"), TEXT("Baron")},
+        {0, 0, TEXT("Baron"), 0, TEXT("ChangeUserName Baron|Anna"), TEXT("")},
+        {0, 0, nullptr, 0, nullptr, TEXT("")},
+    };
+    for (const FCase& Case : Cases)
+    {
+        Engine.GetNetworkHandler()->ClearRequests();
+        Data().VirtualNameRemove(TEXT("Anna"));
+        if (Case.Stored)
+            Data().SetVirtualName(nullptr, Case.Stored, TEXT("Anna"));
+        Owner.SetVirtualName(FString());
+        Owner.DisguiseType = Case.Disguise;
+        Owner.TransformID = 8;
+        Owner.UserValue1 = 2;
+        Owner.DominionCastleID = Case.Castle;
+        Owner.Pawn = &Pawn;
+        Controller.ControllerFlags = Case.ControllerFlags;
+        Play(TEXT("OnUserAssign"), Owner.ID);
+        TArray<FString> Expected;
+        if (Case.Request)
+            Expected.AddItem(Case.Request);
+        EXPECT_TEXT_EQ(Requests(), Expected) << Case.Disguise << " " << Case.Castle;
+        EXPECT_TEXT_EQ(Owner.GetVirtualName(), Case.VirtualName);
+        EXPECT_TEXT_EQ(Data().VirtualNameGet(TEXT("Anna")), Case.VirtualName);
+    }
+    Owner.Pawn = nullptr;
+    GQvGameData->Clear();
 }

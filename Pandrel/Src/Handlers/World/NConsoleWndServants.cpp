@@ -3,6 +3,8 @@
 // pet, summon and character windows react to.
 #include "Console/NConsoleWnd.h"
 #include "GameEngine.h"
+#include "ItemData.h"
+#include "GameData/NCDataManager.h"
 #include "Handlers/ConsoleInfoCache.h"
 #include "Handlers/NCReceiverRegistry.h"
 #include "Handlers/WorldEventIDs.h"
@@ -118,6 +120,51 @@ void NConsoleWnd::OnFlightTransform(INT bFly)
 {
     guard(NConsoleWnd::OnFlightTransform);
     RaiseWithInt(FlightTransformEvent, TEXT("IsFly"), bFly);
+    unguard;
+}
+
+namespace
+{
+// The nickname colours an etc item of a type offers: the first colour index, the number of
+// colours and the system string of the first colour's name.
+struct FNicknameColors
+{
+    INT EtcItemType;
+    INT FirstIndex;
+    INT Count;
+    INT FirstSysString;
+};
+constexpr FNicknameColors NicknameColorItems[] = {{61, 0, 10, 1751}, {62, 10, 4, 3402}};
+}
+
+void NConsoleWnd::OnChangeNicknameNColor(INT ClassID)
+{
+    guard(NConsoleWnd::OnChangeNicknameNColor);
+    NCParam Param;
+    Param.AddParam(TEXT("ClassID"), ClassID);
+    const FQvItemDataBase* Row = GQvItemData->GetItemData(ClassID);
+    if (!Row || Row->ItemKind != QVITEM_Etc)
+        return;
+    for (const FNicknameColors& Colors : NicknameColorItems)
+    {
+        if (Colors.EtcItemType != Row->EtcItemType)
+            continue;
+        for (INT Number = 1; Number <= Colors.Count; ++Number)
+        {
+            Param.AddParam(FString::Printf(TEXT("ColorIndex%d"), Number), Colors.FirstIndex + Number - 1);
+            Param.AddParam(FString::Printf(TEXT("ColorSysStringID%d"), Number), Colors.FirstSysString + Number - 1);
+        }
+        Param.AddParam(TEXT("NumOfColorIndex"), Colors.Count);
+    }
+    ExecuteUIEvent(NicknameColorEvent, Param.GetText());
+    unguard;
+}
+
+void NConsoleWnd::SetMyUserID(INT UserID)
+{
+    guard(NConsoleWnd::SetMyUserID);
+    if (m_pDataManager)
+        m_pDataManager->SetMyUserID(UserID);
     unguard;
 }
 
@@ -250,6 +297,8 @@ const UBOOL ServantReceiversRegistered = [] {
              ArgsReceiver<&NConsoleWnd::SetSummonInfo>(TEXT("SetSummonInfo")),
              ArgsReceiver<&NConsoleWnd::SetPetInfo>(TEXT("SetPetInfo")),
              ArgsReceiver<&NConsoleWnd::HideMyPawn>(TEXT("HideMyPawn")),
+             ArgsReceiver<&NConsoleWnd::OnChangeNicknameNColor>(TEXT("OnChangeNicknameNColor")),
+             ArgsReceiver<&NConsoleWnd::SetMyUserID>(TEXT("SetMyUserID")),
          })
         NCReceiverRegistry::Register(Entry);
     return 1;

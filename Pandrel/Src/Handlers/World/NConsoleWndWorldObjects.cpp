@@ -1,6 +1,9 @@
 // The console's receivers of the characters and servants the engine makes, changes and removes in
 // the world: they keep the names shown for them in step with the data manager's virtual names.
 #include "Console/NConsoleWnd.h"
+#include "Controller.h"
+#include "GameEngine.h"
+#include "NetworkHandler.h"
 #include "GameData/NCDataManager.h"
 #include "Handlers/NCReceiverRegistry.h"
 #include "Handlers/WorldEventIDs.h"
@@ -13,6 +16,13 @@ namespace
 UBOOL HasText(const TCHAR* Text)
 {
     return Text && *Text;
+}
+
+// The character's controller keeps it under its virtual name.
+UBOOL KeepsDisguise(const User& Target)
+{
+    const AController* Controller = Target.Pawn ? Target.Pawn->Controller : nullptr;
+    return Controller && (Controller->ControllerFlags & AController::KeepsDisguiseFlag);
 }
 
 // A servant with an owner name shows the owner's virtual name when the owner has one; 1 when the
@@ -74,6 +84,37 @@ void NConsoleWnd::OnUserErase(User* Target)
     unguard;
 }
 
+void NConsoleWnd::OnUserAssign(User* Target)
+{
+    guard(NConsoleWnd::OnUserAssign);
+    if (!Target || !m_pDataManager)
+        return;
+    const FString RealName = Target->GetRealName();
+    UNetworkHandler* Network = m_pEngine ? m_pEngine->GetNetworkHandler() : nullptr;
+    if (Target->IsCursedDisguise() || Target->IsDominionWarParticipant())
+    {
+        m_pDataManager->VirtualNameAdd(RealName, Target);
+        if (Network)
+            Network->ChangeUserName(RealName, Target->GetShownName());
+        return;
+    }
+    const FString VirtualName = m_pDataManager->VirtualNameGet(RealName);
+    if (VirtualName.IsEmpty())
+        return;
+    if (KeepsDisguise(*Target))
+    {
+        Target->SetVirtualName(VirtualName);
+        if (Network)
+            Network->ChangeUserName(RealName, Target->GetShownName());
+        return;
+    }
+    if (Network)
+        Network->ChangeUserName(VirtualName, RealName);
+    m_pDataManager->VirtualNameRemove(RealName);
+    Target->SetVirtualName(FString());
+    unguard;
+}
+
 namespace
 {
 // The engine passes the world object itself; a message names it by its object id in the world,
@@ -95,6 +136,7 @@ const UBOOL WorldObjectReceiversRegistered = [] {
              UserReceiver<&NConsoleWnd::OnPetInfoUpdate>(TEXT("OnPetInfoUpdate")),
              UserReceiver<&NConsoleWnd::OnSummonInfoUpdate>(TEXT("OnSummonInfoUpdate")),
              UserReceiver<&NConsoleWnd::OnUserErase>(TEXT("OnUserErase")),
+             UserReceiver<&NConsoleWnd::OnUserAssign>(TEXT("OnUserAssign")),
          })
         NCReceiverRegistry::Register(Entry);
     return 1;
