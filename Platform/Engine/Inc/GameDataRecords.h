@@ -44,6 +44,8 @@ struct FQvActionData
     FString IconName;
     FString Description;
     FString Command;
+    // The group of a toggle action (one action of each group is selected); 0 or less for none.
+    INT ToggleGroup = 0;
 };
 
 // A buff skill shown on the topping bar; the table holds several per skill id.
