@@ -13,23 +13,19 @@ constexpr INT CoolItem = 1;
 constexpr INT CoolSkill = 2;
 constexpr INT CoolAction = 3;
 
-class FAlterCoolTimeTest : public FGameDataTest
+class FAlterCoolTimeTest : public FDataManagerTest
 {
 protected:
     void SetUp() override
     {
-        FGameDataTest::SetUp();
         appUseFakeClock(1000.0, 0);
-        Data = new NCDataManager;
+        FDataManagerTest::SetUp();
     }
     void TearDown() override
     {
-        delete Data;
+        FDataManagerTest::TearDown();
         appUseRealClock();
-        FGameDataTest::TearDown();
     }
-
-    NCDataManager* Data = nullptr;
 };
 }
 

@@ -23,22 +23,7 @@ TArray<INT> MacroIDs(const NCMacroList& Macros)
     return Out;
 }
 
-class FMacroListTest : public FGameDataTest
-{
-protected:
-    void SetUp() override
-    {
-        FGameDataTest::SetUp();
-        Data = new NCDataManager;
-    }
-    void TearDown() override
-    {
-        delete Data;
-        FGameDataTest::TearDown();
-    }
-
-    NCDataManager* Data = nullptr;
-};
+using FMacroListTest = FDataManagerTest;
 }
 
 TEST_F(FMacroListTest, TheListHoldsAtMost48Macros)

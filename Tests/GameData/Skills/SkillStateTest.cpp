@@ -10,19 +10,13 @@
 
 namespace
 {
-class FSkillStateTest : public FGameDataTest
+class FSkillStateTest : public FDataManagerTest
 {
 protected:
-    void SetUp() override
-    {
-        FGameDataTest::SetUp();
-        Data = new NCDataManager;
-    }
     void TearDown() override
     {
-        delete Data;
+        FDataManagerTest::TearDown();
         appResetEngineTextures();
-        FGameDataTest::TearDown();
     }
 
     void AddBuff(const MagicSkillUniqueKey& Key)
@@ -60,8 +54,6 @@ protected:
         }
         Data->SetCurrentSkill(Nodes);
     }
-
-    NCDataManager* Data = nullptr;
 };
 }
 
