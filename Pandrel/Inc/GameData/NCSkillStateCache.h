@@ -1,7 +1,8 @@
 // NCSkillStateCache: what the player has and can use right now, part of the data manager: the
 // player's own status effects (buffs and debuffs) and the magic attribute they switch on, the
-// actions the server grants with the one selected toggle action of each action group, and the
-// learned skills by id and name.
+// actions the server grants with the one selected toggle action of each action group, the
+// learned skills by id and name, and the skills of the worn sub-agathions that the player cannot
+// use.
 #pragma once
 
 #include "GameData.h"
@@ -71,6 +72,14 @@ public:
     // The id of the first learned skill of that name; 0 when none.
     INT GetCurrentSkillID(const FString& Name) const;
 
+    // Agathion skills: rebuilt from the agathions the player wears (the main one's slot, then the
+    // four sub-agathions' slots). A sub-agathion's first skills are unusable unless the main
+    // agathion or any sub-agathion's second skills grant them.
+    void MakeUnusableAgathionSkillList();
+    void AddUnusedAgathionSkills(const TArray<FQvAgathionSkill>& Skills);
+    void RemoveUnusedAgathionSkills(const TArray<FQvAgathionSkill>& Skills);
+    UBOOL UnusableAgathionSkill(INT SkillID, INT Level) const;
+
 protected:
     // Empties the buffs and the learned skills at a restart; the actions stay.
     void ClearSkillState();
@@ -81,6 +90,7 @@ private:
     TArray<INT> m_BasicActions;
     TArray<FToggleAction> m_ToggleActions;
     TArray<FCurrentSkill*> m_CurrentSkills;
+    TArray<const FQvMagicSkillData*> m_UnusableAgathionSkills;
     UTexture* m_pToggleIcons[AllAttributes + 1] = {};
     UTexture* m_pAlterSkillOnTexture = nullptr;
 };

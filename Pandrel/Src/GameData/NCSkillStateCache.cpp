@@ -1,6 +1,10 @@
 #include "GameData/NCSkillStateCache.h"
 
+#include "ItemRecords.h"
+#include "UserRecord.h"
+#include "Console/NConsoleWnd.h"
 #include "Controls/NCStatusIconCtrl.h"
+#include "GameData/NCInventoryManager.h"
 #include "GameData/NMagicSkillDataManager.h"
 #include "Window/NWndUtil.h"
 
@@ -22,6 +26,19 @@ const TCHAR* const ToggleIconNames[NCSkillStateCache::AllAttributes + 1] = {
     nullptr,
     TEXT("Icon.icon_panel.toggle_all_panel"),
 };
+
+// The equipment slots of the main agathion and of the four sub-agathions.
+constexpr INT MainAgathionSlot = 27;
+constexpr INT SubAgathionSlots[] = {28, 29, 30, 31};
+
+// The agathion record of the item the player wears in a slot; null for none.
+const FQvAgathionData* WornAgathion(const User& Player, const NCInventoryManager& Inventory, INT Slot)
+{
+    ItemSlotRecord Item;
+    if (!Inventory.GetEquipItem(Inventory.FindEquipItem(Player.ItemServerIDs[Slot]), Item))
+        return nullptr;
+    return GQvGameData->GetAgathionData(Item.ClassID, Item.Enchanted);
+}
 
 MagicSkillUniqueKey BuffKey(const NCStatusIconItem& Buff)
 {
@@ -215,4 +232,54 @@ INT NCSkillStateCache::GetCurrentSkillID(const FString& Name) const
             return Skill->SkillID;
     }
     return 0;
+}
+
+void NCSkillStateCache::MakeUnusableAgathionSkillList()
+{
+    m_UnusableAgathionSkills.Empty();
+    const User* Player = GConsoleWnd ? GConsoleWnd->GetPlayerInfo() : nullptr;
+    const NCInventoryManager* Inventory = GConsoleWnd ? GConsoleWnd->GetInventoryManager() : nullptr;
+    if (!Player || !Inventory)
+        return;
+    const FQvAgathionData* Main = WornAgathion(*Player, *Inventory, MainAgathionSlot);
+    TArray<const FQvAgathionData*> Subs;
+    for (const INT Slot : SubAgathionSlots)
+    {
+        if (const FQvAgathionData* Sub = WornAgathion(*Player, *Inventory, Slot))
+            Subs.AddItem(Sub);
+    }
+    for (const FQvAgathionData* Sub : Subs)
+        AddUnusedAgathionSkills(Sub->FirstSkills);
+    if (Main)
+    {
+        RemoveUnusedAgathionSkills(Main->FirstSkills);
+        RemoveUnusedAgathionSkills(Main->SecondSkills);
+    }
+    for (const FQvAgathionData* Sub : Subs)
+        RemoveUnusedAgathionSkills(Sub->SecondSkills);
+}
+
+void NCSkillStateCache::AddUnusedAgathionSkills(const TArray<FQvAgathionSkill>& Skills)
+{
+    for (const FQvAgathionSkill& Skill : Skills)
+    {
+        const FQvMagicSkillData* Record = GQvGameData->GetMSData(Skill.SkillID, Skill.Level, 0);
+        if (Record && m_UnusableAgathionSkills.FindItemIndex(Record) == INDEX_NONE)
+            m_UnusableAgathionSkills.AddItem(Record);
+    }
+}
+
+void NCSkillStateCache::RemoveUnusedAgathionSkills(const TArray<FQvAgathionSkill>& Skills)
+{
+    for (const FQvAgathionSkill& Skill : Skills)
+    {
+        if (const FQvMagicSkillData* Record = GQvGameData->GetMSData(Skill.SkillID, Skill.Level, 0))
+            m_UnusableAgathionSkills.RemoveItem(Record);
+    }
+}
+
+UBOOL NCSkillStateCache::UnusableAgathionSkill(INT SkillID, INT Level) const
+{
+    const FQvMagicSkillData* Record = GQvGameData->GetMSData(SkillID, Level, 0);
+    return Record && m_UnusableAgathionSkills.FindItemIndex(Record) != INDEX_NONE;
 }

@@ -188,6 +188,16 @@ public:
     const FString& GetOperateTypeCaption(EOperateTypeCaption Caption) const { return OperateTypeCaptions[Caption]; }
     void SetOperateTypeCaption(EOperateTypeCaption Caption, const FString& Text) { OperateTypeCaptions[Caption] = Text; }
 
+    // The agathion of an item class at an enchant level, or null.
+    const FQvAgathionData* GetAgathionData(INT ClassID, INT EnchantLevel) const
+    {
+        return Agathions.Find((static_cast<QWORD>(static_cast<DWORD>(ClassID)) << 32) | static_cast<DWORD>(EnchantLevel));
+    }
+    void SetAgathionData(INT ClassID, INT EnchantLevel, const FQvAgathionData& Record)
+    {
+        Agathions.Set((static_cast<QWORD>(static_cast<DWORD>(ClassID)) << 32) | static_cast<DWORD>(EnchantLevel), Record);
+    }
+
     // The quest of an id at a level, or null.
     const FQvQuestData* GetQuestData(INT QuestID, INT Level) const;
     // The name of a quest at a level; empty when the quest table has none.
@@ -309,6 +319,8 @@ private:
     TMap<INT, FQvNpcData> Npcs;
     TMap<QWORD, FQvMagicSkillData*> MagicSkills;
     TMap<QWORD, FQvMSConditionData*> MSConditions;
+    // By item class id in the high and enchant level in the low 32 bits.
+    TMap<QWORD, FQvAgathionData> Agathions;
     mutable INT MSDataLookUps = 0;
     FString OperateTypeCaptions[OPCAPTION_Count];
     // By quest id in the high and level in the low 32 bits.

@@ -48,6 +48,19 @@ struct FQvActionData
     INT ToggleGroup = 0;
 };
 
+// The skills an agathion item grants: two lists of skill id and level pairs.
+struct FQvAgathionSkill
+{
+    INT SkillID = 0;
+    INT Level = 0;
+};
+
+struct FQvAgathionData
+{
+    TArray<FQvAgathionSkill> FirstSkills;
+    TArray<FQvAgathionSkill> SecondSkills;
+};
+
 // A buff skill shown on the topping bar; the table holds several per skill id.
 struct FQvToppingSkillData
 {

@@ -246,6 +246,8 @@ public:
     // Set on the character the lobby selects by itself.
     UBOOL bAutoSelect = 0;
     INT ItemClassIDs[ItemSlotCount] = {};
+    // The server ids of the items worn, by slot; 0 for none.
+    INT ItemServerIDs[ItemSlotCount] = {};
     // The item rows of the weapons worn, by slot (not owned).
     const FQvItemDataBase* WeaponItems[ItemSlotCount] = {};
     // The status effects on the character.

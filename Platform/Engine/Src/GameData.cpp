@@ -209,6 +209,7 @@ void FQvGameData::Clear()
     for (auto& Pair : MSConditions)
         delete Pair.Value;
     MSConditions.Empty();
+    Agathions.Empty();
     MSDataLookUps = 0;
     for (FString& Caption : OperateTypeCaptions)
         Caption.Empty();
