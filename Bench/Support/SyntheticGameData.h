@@ -1,8 +1,10 @@
 // Large synthetic game-data tables in the format of Data/GameData (see its README), for
 // benchmarks that load or search the engine's tables. WriteSyntheticGameData(Folder, Items,
 // Skills) fills Folder with "Items.tsv" (class ids 1..Items: weapons, armour and other items in
-// turn, each with a name, icon and description of realistic length) and "Skills.tsv" (Skills rows:
-// skill ids from 1, ten levels each). Returns false when a file cannot be written.
+// turn, each with a name, icon and description of realistic length), "Skills.tsv" (Skills rows:
+// skill ids from 1, ten levels each) and "SkillConditions.tsv" (the conditions of every skill row:
+// stat shares, weapon types, HP, MP and item costs and status effects, in turn). Returns false
+// when a file cannot be written.
 #pragma once
 
 #include <filesystem>
@@ -37,6 +39,20 @@ inline std::string SkillLine(int Row)
            "\n";
 }
 
+// The conditions of skill row Row: every row has an MP cost; in turn a stat share, a weapon type,
+// an item cost (items 1..20) and a status effect on the caster (skills 1..5) are added.
+inline std::string SkillConditionLine(int Row)
+{
+    const int Kind = Row % 4;
+    const std::string Key = std::to_string(1 + Row / 10) + "\t" + std::to_string(1 + Row % 10) + "\t0\t";
+    const std::string Stat = Kind == 0 ? "1\t" + std::to_string(10 + Row % 80) + "\t" + std::to_string(Row % 2) : "0\t0\t0";
+    const std::string Equip = Kind == 1 ? "2\t" + std::to_string(Row % 8) + "," + std::to_string(1 + Row % 8) : "0\t";
+    const std::string Items = Kind == 2 ? std::to_string(1 + Row % 5) + "\t" + std::to_string(1 + Row % 20) : "0\t0";
+    const std::string Effects = Kind == 3 ? std::to_string(1 + Row % 5) + "," + std::to_string(1 + Row % 3) + ",0" : "";
+    return Key + Stat + "\t" + Equip + "\t" + std::to_string(Row % 7) + "\t" + std::to_string(5 + Row % 60) + "\t" +
+           std::to_string(Row % 12) + "\t" + Items + "\t" + Effects + "\t\n";
+}
+
 inline bool WriteSyntheticGameData(const std::filesystem::path& Folder, int Items, int Skills)
 {
     std::filesystem::create_directories(Folder);
@@ -48,6 +64,10 @@ inline bool WriteSyntheticGameData(const std::filesystem::path& Folder, int Item
     SkillFile << "# synthetic skills\n";
     for (int Row = 0; Row < Skills; ++Row)
         SkillFile << SkillLine(Row);
-    return static_cast<bool>(ItemFile) && static_cast<bool>(SkillFile);
+    std::ofstream ConditionFile(Folder / "SkillConditions.tsv", std::ios::binary);
+    ConditionFile << "# synthetic skill conditions\n";
+    for (int Row = 0; Row < Skills; ++Row)
+        ConditionFile << SkillConditionLine(Row);
+    return static_cast<bool>(ItemFile) && static_cast<bool>(SkillFile) && static_cast<bool>(ConditionFile);
 }
 }

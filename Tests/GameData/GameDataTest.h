@@ -1,4 +1,5 @@
-// The fixtures of the game-data tests: empty engine tables before and after each test; and, for
+// The fixtures of the game-data tests: empty engine tables before and after each test (with a
+// central cache made for each test, FDataManagerTest); and, for
 // what reaches the console or raises UI events, a console started as the host does it in a
 // scratch current folder, with a recorder of the script windows' events.
 #pragma once
@@ -12,6 +13,7 @@
 #include "Printers.h"
 #include "TempCurrentFolderTest.h"
 #include "UIEventRecorder.h"
+#include "GameData/NCDataManager.h"
 #include "Window/NCParam.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +54,23 @@ protected:
         ClearGameDataTables();
     }
 
+};
+
+class FDataManagerTest : public FGameDataTest
+{
+protected:
+    void SetUp() override
+    {
+        FGameDataTest::SetUp();
+        Data = new NCDataManager;
+    }
+    void TearDown() override
+    {
+        delete Data;
+        FGameDataTest::TearDown();
+    }
+
+    NCDataManager* Data = nullptr;
 };
 
 class FGameDataConsoleTest : public FTempCurrentFolderTest

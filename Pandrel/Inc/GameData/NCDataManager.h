@@ -1,15 +1,18 @@
 // NCDataManager: the UI-side central cache of game data, a host object owned by the console and
-// kept in the root set. It holds the player's macros, the quest-arrow state, the virtual names
-// of characters, the party, the pet's inventory, the private market, the class tables, the manor
-// list, the dominion flags, the tutorial marks and the quest debug switches, owns its companions (event match, GM, dye, cool-time and alter-time data), and
+// kept in the root set. It holds the player's macros (NCMacroList), buffs, actions and learned
+// skills (NCSkillStateCache), the quest-arrow state, the virtual names of characters, the party,
+// the pet's inventory, the private market, the class tables, the manor list, the dominion flags,
+// the tutorial marks and the quest debug switches, owns its companions (event match, GM, dye,
+// cool-time and alter-time data) and forwards the alter and cool times to them, and
 // offers four resumable walks over the engine's NPC, skill, item and topping-skill tables for the
 // natives that list game data. The walks are shared: a first call rewinds a walk for every caller.
 #pragma once
 
 #include "GameData.h"
 #include "ItemData.h"
-#include "GameData/NCMacro.h"
+#include "GameData/NCMacroList.h"
 #include "GameData/NCPartyMemberInfo.h"
+#include "GameData/NCSkillStateCache.h"
 #include "Binding/ScriptClass.h"
 
 struct FEventAlarmUIData;
@@ -21,26 +24,26 @@ class NCCooltimeManager;
 class NCEventMatchData;
 class NCGMData;
 class NCHennaData;
+class NAlterTimeIcon;
+class NCCoolTimeIcon;
 class NCItem;
 class NCPartyMemberInfo;
 class UTexture;
 class User;
 struct ItemSlotRecord;
 
-class PANDREL_API NCDataManager : public UObject
+class PANDREL_API NCDataManager : public UObject, public NCMacroList, public NCSkillStateCache
 {
     DECLARE_SCRIPT_CLASS(NCDataManager, UObject)
-
-    // The most macros a player has.
-    static constexpr INT MaxMacros = 48;
 
     // Creates the companions.
     NCDataManager();
 
     // The host's Destroy, then Clear, the walks, the companions.
     void Destroy() override;
-    // Empties the in-game data of the character that leaves the game (at a restart): its macros,
-    // stopped and freed, and its quest target. The virtual names and the companions stay.
+    // Empties the in-game data of the character that leaves the game (at a restart): its learned
+    // skills, buffs, macros (stopped and freed), cool times and quest target. The virtual names,
+    // the actions, the alter times and the companions stay.
     void Clear();
 
     // The companions; never null while the manager lives.
@@ -48,15 +51,24 @@ class PANDREL_API NCDataManager : public UObject
     NCGMData* GetGMData() const { return m_pGMData; }
     NCHennaData* GetHennaData() const { return m_pHennaData; }
 
-    // Adds a macro made from the record; null, and nothing stored, for macro id 0 or a full list.
-    NCMacro* MacroAdd(const MacroRecord& Record);
-    // Stops every running macro.
-    void MacroStopAllExecution();
-    INT MacroGetCount() const { return m_Macros.Num(); }
-    // The macro at Index; null outside 0..count-1.
-    NCMacro* MacroGetNth(INT Index) const { return m_Macros.IsValidIndex(Index) ? m_Macros[Index] : nullptr; }
-    // Starts one run of the macro of that id; null when there is none.
-    NCMacro* MacroSetUsed(INT MacroID);
+    // Alter times (NCDataManagerTimes.cpp), forwarded to the alter-time manager.
+    INT AlterTimeAddItem(INT BaseClassID, INT AlteredClassID);
+    INT AlterTimeStart(INT BaseClassID, FLOAT Seconds);
+    INT AlterTimeRemoveItem(INT BaseClassID);
+    NAlterTimeIcon* AlterTimeFindItemUsingOriginalClassID(INT BaseClassID) const;
+    UBOOL IsExistAlterTime(INT BaseClassID) const;
+    UBOOL IsActivateAlterSkill(INT BaseClassID) const;
+    INT SetInvalidAlterSkill(INT Type);
+    INT GetInvalidAlterSkillList(TArray<INT>& Out) const;
+    // Whether the skill cool time of any altered skill runs.
+    UBOOL IsExistAlterSkillStartedCoolTime() const;
+    // Cool times, forwarded to the cool-time manager; kind 4 never counts as running.
+    NCCoolTimeIcon* CoolTimeAddItem(INT ID, INT Kind, INT ReuseGroup);
+    void CoolTimeStart(INT ID, INT Kind, FLOAT Remaining, INT ReuseGroup, FLOAT Total);
+    INT CoolTimeFindItem(INT ID, INT Kind, NCCoolTimeIcon** Out) const;
+    UBOOL IsCoolTimeProgressing(INT ID, INT Kind) const;
+    void CoolTimeReset();
+    void CoolTimeClear();
 
     // Virtual names: the name a character is shown under in place of its own.
     // Gives the engine's record the virtual name and maps the real name to it.
@@ -252,14 +264,12 @@ private:
     static UBOOL Advance(FDataIterator& Iterator, INT Count);
     // From the walk's entry on, the first default topping row; the walk stops on it or at the end.
     static const FQvToppingSkillData* FindDefaultTopping(FDataIterator& Iterator);
-    void FreeMacros();
 
     NCEventMatchData* m_pEventMatchData = nullptr;
     NCGMData* m_pGMData = nullptr;
     NCCooltimeManager* m_pCooltimeManager = nullptr;
     NAlterTimeManager* m_pAlterTimeManager = nullptr;
     NCHennaData* m_pHennaData = nullptr;
-    TArray<NCMacro*> m_Macros;
     FDataIterator* m_pNPCDataIterator = nullptr;
     FDataIterator* m_pSkillDataIterator = nullptr;
     FDataIterator* m_pItemDataIterator = nullptr;

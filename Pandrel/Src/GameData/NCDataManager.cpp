@@ -71,56 +71,16 @@ void NCDataManager::Clear()
 {
     guard(NCDataManager::Clear);
     DeleteAllPartyMember();
+    ClearSkillState();
     MacroStopAllExecution();
-    FreeMacros();
+    MacroClear();
+    CoolTimeClear();
     PetInventoryClear();
     TutorialListClear();
     DeleteAllPrivateMarketItemInfo();
     bQuestOn = 0;
     Arrow3DTargetType = 0;
     unguard;
-}
-
-void NCDataManager::FreeMacros()
-{
-    for (NCMacro* Macro : m_Macros)
-        delete Macro;
-    m_Macros.Empty();
-}
-
-NCMacro* NCDataManager::MacroAdd(const MacroRecord& Record)
-{
-    guard(NCDataManager::MacroAdd);
-    if (Record.MacroID == 0 || m_Macros.Num() >= MaxMacros)
-        return nullptr;
-    NCMacro* Macro = new NCMacro(Record);
-    m_Macros.AddItem(Macro);
-    return Macro;
-    unguard;
-}
-
-void NCDataManager::MacroStopAllExecution()
-{
-    guard(NCDataManager::MacroStopAllExecution);
-    for (NCMacro* Macro : m_Macros)
-    {
-        if (Macro->IsRunning())
-            Macro->StopMacroExecution();
-    }
-    unguard;
-}
-
-NCMacro* NCDataManager::MacroSetUsed(INT MacroID)
-{
-    for (NCMacro* Macro : m_Macros)
-    {
-        if (Macro->GetID() == MacroID)
-        {
-            Macro->SetUsed();
-            return Macro;
-        }
-    }
-    return nullptr;
 }
 
 // Virtual names.

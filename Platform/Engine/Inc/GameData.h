@@ -149,9 +149,11 @@ public:
     void SetSymbolTextureName(const FString& Alias, const FString& TextureName) { SymbolTextures.Set(Alias, TextureName); }
 
     // The skill row of (skill id, level, sub-level), or null; empty until the host loads one.
+    // GetMSData counts as a look-up, GetMagicSkillData does not.
     const FQvMagicSkillData* GetMagicSkillData(INT SkillID, INT Level, INT SubLevel) const;
     const FQvMagicSkillData* GetMSData(INT SkillID, INT Level, INT SubLevel) const
     {
+        ++MSDataLookUps;
         return GetMagicSkillData(SkillID, Level, SubLevel);
     }
     // Adds a row, replacing the one with the same skill id, level and sub-level.
@@ -164,6 +166,38 @@ public:
     {
         return (static_cast<QWORD>(static_cast<DWORD>(SkillID)) << 32) | (static_cast<QWORD>(Level & 0xFFFF) << 16) |
                static_cast<QWORD>(SubLevel & 0xFFFF);
+    }
+
+    // What the skill of (skill id, level, sub-level) needs before it can be used, or null.
+    const FQvMSConditionData* GetMSConditionData(INT SkillID, INT Level, INT SubLevel) const;
+    // Adds or replaces the conditions of a skill.
+    void SetMSConditionData(const MagicSkillUniqueKey& Key, const FQvMSConditionData& Condition);
+    // How many times the skill and condition rows were asked for since the last Clear (for
+    // tests of the callers' caches).
+    INT GetMSDataLookUps() const { return MSDataLookUps; }
+
+    // The captions of a skill's way of working: the ordinary skill of operate type 2, any other
+    // ordinary skill, a song or dance, another magic type, and operate type 4.
+    enum EOperateTypeCaption : INT
+    {
+        OPCAPTION_Active,
+        OPCAPTION_Ordinary,
+        OPCAPTION_SongDance,
+        OPCAPTION_OtherMagic,
+        OPCAPTION_Passive,
+        OPCAPTION_Count,
+    };
+    const FString& GetOperateTypeCaption(EOperateTypeCaption Caption) const { return OperateTypeCaptions[Caption]; }
+    void SetOperateTypeCaption(EOperateTypeCaption Caption, const FString& Text) { OperateTypeCaptions[Caption] = Text; }
+
+    // The agathion of an item class at an enchant level, or null.
+    const FQvAgathionData* GetAgathionData(INT ClassID, INT EnchantLevel) const
+    {
+        return Agathions.Find((static_cast<QWORD>(static_cast<DWORD>(ClassID)) << 32) | static_cast<DWORD>(EnchantLevel));
+    }
+    void SetAgathionData(INT ClassID, INT EnchantLevel, const FQvAgathionData& Record)
+    {
+        Agathions.Set((static_cast<QWORD>(static_cast<DWORD>(ClassID)) << 32) | static_cast<DWORD>(EnchantLevel), Record);
     }
 
     // The quest of an id at a level, or null.
@@ -298,6 +332,7 @@ public:
     INT ImportCommandTable(const FString& Text, const TCHAR* SourceName);
     INT ImportToppingSkillTable(const FString& Text, const TCHAR* SourceName);
     INT ImportShortcutAliasTable(const FString& Text, const TCHAR* SourceName);
+    INT ImportSkillConditionTable(const FString& Text, const TCHAR* SourceName);
 
     // Counts every change of the system texts, so that caches built from them can tell that
     // they are stale.
@@ -310,6 +345,11 @@ private:
     TMap<INT, FQvSystemMsgData> SystemMessages;
     TMap<INT, FQvNpcData> Npcs;
     TMap<QWORD, FQvMagicSkillData*> MagicSkills;
+    TMap<QWORD, FQvMSConditionData*> MSConditions;
+    // By item class id in the high and enchant level in the low 32 bits.
+    TMap<QWORD, FQvAgathionData> Agathions;
+    mutable INT MSDataLookUps = 0;
+    FString OperateTypeCaptions[OPCAPTION_Count];
     // By quest id in the high and level in the low 32 bits.
     TMap<QWORD, FQvQuestData> Quests;
     TMap<INT, FQvHuntingZoneData> HuntingZones;

@@ -44,6 +44,21 @@ struct FQvActionData
     FString IconName;
     FString Description;
     FString Command;
+    // The group of a toggle action (one action of each group is selected); 0 or less for none.
+    INT ToggleGroup = 0;
+};
+
+// The skills an agathion item grants: two lists of skill id and level pairs.
+struct FQvAgathionSkill
+{
+    INT SkillID = 0;
+    INT Level = 0;
+};
+
+struct FQvAgathionData
+{
+    TArray<FQvAgathionSkill> FirstSkills;
+    TArray<FQvAgathionSkill> SecondSkills;
 };
 
 // A buff skill shown on the topping bar; the table holds several per skill id.

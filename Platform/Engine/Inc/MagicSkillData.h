@@ -1,10 +1,58 @@
 // FQvMagicSkillData: the game data's row of one skill at one level and sub-level, as the UI
 // reads it. Its text makers compose the skill's texts; the stand-in keeps them ready-made.
+// MagicSkillUniqueKey names a skill at a level and sub-level; FQvMSConditionData is what a skill
+// needs before it can be used.
 #pragma once
 
+#include "Array.h"
 #include "CoreTypes.h"
 #include "Malloc.h"
 #include "String.h"
+
+struct MagicSkillUniqueKey
+{
+    INT SkillID = 0;
+    WORD Level = 0;
+    WORD SubLevel = 0;
+
+    bool operator==(const MagicSkillUniqueKey&) const = default;
+    // A key found (a buff, a learned skill) covers a required one of the same skill at that level
+    // and sub-level or above.
+    UBOOL Covers(const MagicSkillUniqueKey& Required) const
+    {
+        return SkillID == Required.SkillID && Level >= Required.Level && SubLevel >= Required.SubLevel;
+    }
+};
+
+inline DWORD GetTypeHash(const MagicSkillUniqueKey& Key)
+{
+    return static_cast<DWORD>(Key.SkillID) * 31u + (static_cast<DWORD>(Key.Level) << 16) + Key.SubLevel;
+}
+
+// What a skill needs: a stat of the caster or target above or below a share, an equipped item,
+// its costs and status effects on the caster or target.
+struct FQvMSConditionData
+{
+    DECLARE_GMALLOC_NEW
+
+    // 0 none; 1 to 3 the caster's HP, MP or CP; 4 to 6 the target's.
+    BYTE StatKind = 0;
+    // The share in percent, and 0 for "below it", anything else for "at or above it".
+    BYTE StatPercent = 0;
+    BYTE StatMode = 0;
+    // 0 none; 1 an item in the second hand's slot; 2 a weapon of one of the types.
+    BYTE EquipKind = 0;
+    TArray<BYTE> WeaponTypes;
+    WORD HpCost = 0;
+    WORD FixedMpCost = 0;
+    WORD ScaledMpCost = 0;
+    WORD ItemCost = 0;
+    // 0 when the skill uses up no item.
+    INT ItemCostClassID = 0;
+    // One of each list is enough; an empty list needs nothing.
+    TArray<MagicSkillUniqueKey> CasterEffects;
+    TArray<MagicSkillUniqueKey> TargetEffects;
+};
 
 struct CORE_API FQvMagicSkillData
 {
@@ -41,6 +89,10 @@ struct CORE_API FQvMagicSkillData
     int8_t RumbleSelf = 0;
     int8_t RumbleTarget = 0;
     BYTE MagicType = 0;
+    // The attribute (1 earth to 6 unholy) of a toggle skill that mixes magic attributes; 0 for
+    // every other skill.
+    BYTE MixMagicAttribute = 0;
+    UBOOL IsMixMagicToggle() const { return MixMagicAttribute != 0; }
 
     FString Name;
     FString Description;

@@ -7,9 +7,11 @@
 #include "CoreTypes.h"
 #include "Array.h"
 #include "Malloc.h"
+#include "MagicSkillData.h"
 #include "String.h"
 
 class AController;
+struct FQvItemDataBase;
 
 // The server's character record of a user, as far as the UI reads it.
 struct FUserCharacterRecord
@@ -128,6 +130,26 @@ public:
     INT GetDecoyMasterID() const { return DecoyMasterID; }
     DOUBLE GetExpPercentRate() const { return ExpPercentRate; }
     INT GetUltimateSkillPoint() const { return UltimateSkillPoint; }
+    // The first status effect on the character that covers Required, into Found (zeros and false
+    // when none does).
+    UBOOL FindBuff(const MagicSkillUniqueKey& Required, MagicSkillUniqueKey& Found) const
+    {
+        for (const MagicSkillUniqueKey& Buff : Buffs)
+        {
+            if (Buff.Covers(Required))
+            {
+                Found = Buff;
+                return 1;
+            }
+        }
+        Found = MagicSkillUniqueKey();
+        return 0;
+    }
+    // The item row of the weapon (or shield) worn in an item slot; null for none.
+    const FQvItemDataBase* GetWeaponItemDataBySlot(INT Slot) const
+    {
+        return Slot >= 0 && Slot < ItemSlotCount ? WeaponItems[Slot] : nullptr;
+    }
     // The name the character is shown under in place of its own; empty for none.
     void SetVirtualName(const FString& Text) { VirtualName = Text; }
     const FString& GetVirtualName() const { return VirtualName; }
@@ -234,6 +256,12 @@ public:
     // Set on the character the lobby selects by itself.
     UBOOL bAutoSelect = 0;
     INT ItemClassIDs[ItemSlotCount] = {};
+    // The server ids of the items worn, by slot; 0 for none.
+    INT ItemServerIDs[ItemSlotCount] = {};
+    // The item rows of the weapons worn, by slot (not owned).
+    const FQvItemDataBase* WeaponItems[ItemSlotCount] = {};
+    // The status effects on the character.
+    TArray<MagicSkillUniqueKey> Buffs;
     UBOOL bAppearanceFlag = 0;
     int8_t AppearanceByte = 0;
     INT AppearanceValue = 0;

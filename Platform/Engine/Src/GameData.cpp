@@ -164,6 +164,22 @@ void FQvGameData::SetMagicSkillData(FQvMagicSkillData&& Row)
         MagicSkills.Set(Key, new FQvMagicSkillData(std::move(Row)));
 }
 
+const FQvMSConditionData* FQvGameData::GetMSConditionData(INT SkillID, INT Level, INT SubLevel) const
+{
+    ++MSDataLookUps;
+    FQvMSConditionData* const* Row = MSConditions.Find(MagicSkillKey(SkillID, Level, SubLevel));
+    return Row ? *Row : nullptr;
+}
+
+void FQvGameData::SetMSConditionData(const MagicSkillUniqueKey& Key, const FQvMSConditionData& Condition)
+{
+    const QWORD MapKey = MagicSkillKey(Key.SkillID, Key.Level, Key.SubLevel);
+    if (FQvMSConditionData** Kept = MSConditions.Find(MapKey))
+        **Kept = Condition;
+    else
+        MSConditions.Set(MapKey, new FQvMSConditionData(Condition));
+}
+
 INT FQvGameData::GetCommandType(const FString& Command) const
 {
     constexpr TCHAR FullWidthSolidus = 0xFF0F;
@@ -263,6 +279,13 @@ void FQvGameData::Clear()
     for (auto& Pair : MagicSkills)
         delete Pair.Value;
     MagicSkills.Empty();
+    for (auto& Pair : MSConditions)
+        delete Pair.Value;
+    MSConditions.Empty();
+    Agathions.Empty();
+    MSDataLookUps = 0;
+    for (FString& Caption : OperateTypeCaptions)
+        Caption.Empty();
     Quests.Empty();
     HuntingZones.Empty();
     Actions.Empty();

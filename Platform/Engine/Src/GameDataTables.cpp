@@ -34,6 +34,7 @@ const FTableFile TableFiles[] = {
     {TEXT("Commands.tsv"), &FQvGameData::ImportCommandTable},
     {TEXT("ToppingSkills.tsv"), &FQvGameData::ImportToppingSkillTable},
     {TEXT("Shortcutalias.txt"), &FQvGameData::ImportShortcutAliasTable},
+    {TEXT("SkillConditions.tsv"), &FQvGameData::ImportSkillConditionTable},
 };
 
 UBOOL ReadItemKind(const FQvTsvRow& Row, INT Index, BYTE& Kind)
@@ -192,7 +193,7 @@ INT FQvGameData::ImportItemTable(const FString& Text, const TCHAR* SourceName)
 // hit time, reuse delay, magic type[, enchant name, enchant description].
 INT FQvGameData::ImportSkillTable(const FString& Text, const TCHAR* SourceName)
 {
-    return ImportTsvRows(Text, SourceName, 13, 15, [&](const FQvTsvRow& Row) -> const TCHAR* {
+    return ImportTsvRows(Text, SourceName, 13, 18, [&](const FQvTsvRow& Row) -> const TCHAR* {
         FQvMagicSkillData Skill;
         if (!ReadNarrow(Row, 0, 0, MaxWord, Skill.SkillID) || !ReadNarrow(Row, 1, 0, MaxByte, Skill.SkillLevel) ||
             !ReadNarrow(Row, 2, 0, MaxWord, Skill.SkillSubLevel))
@@ -210,6 +211,11 @@ INT FQvGameData::ImportSkillTable(const FString& Text, const TCHAR* SourceName)
             Skill.EnchantName = Row.Text(13);
         if (Row.Num() > 14)
             Skill.EnchantDescription = Row.Text(14);
+        if ((Row.Num() > 15 && !ReadNarrow(Row, 15, 0, MaxByte, Skill.Debuff)) ||
+            (Row.Num() > 17 && !ReadNarrow(Row, 17, 0, 6, Skill.MixMagicAttribute)))
+            return TEXT("the debuff type or the mixed toggle's attribute is out of range");
+        if (Row.Num() > 16)
+            Skill.IconPanel = Row.Text(16);
         SetMagicSkillData(std::move(Skill));
         return nullptr;
     });
@@ -290,10 +296,10 @@ INT FQvGameData::ImportHuntingZoneTable(const FString& Text, const TCHAR* Source
     });
 }
 
-// ActionID, type, name, icon, description[, command].
+// ActionID, type, name, icon, description[, command, toggle group].
 INT FQvGameData::ImportActionTable(const FString& Text, const TCHAR* SourceName)
 {
-    return ImportTsvRows(Text, SourceName, 5, 6, [&](const FQvTsvRow& Row) -> const TCHAR* {
+    return ImportTsvRows(Text, SourceName, 5, 7, [&](const FQvTsvRow& Row) -> const TCHAR* {
         FQvActionData Action;
         if (!Row.Int(0, 0, MAXINT, Action.ActionID) || !Row.Int(1, -MAXINT, MAXINT, Action.Type))
             return TEXT("the action id or type is out of range");
@@ -302,6 +308,8 @@ INT FQvGameData::ImportActionTable(const FString& Text, const TCHAR* SourceName)
         Action.Description = Row.Text(4);
         if (Row.Num() > 5)
             Action.Command = Row.Text(5);
+        if (Row.Num() > 6 && !Row.Int(6, -MAXINT, MAXINT, Action.ToggleGroup))
+            return TEXT("the toggle group is not a number");
         SetActionData(Action);
         return nullptr;
     });
@@ -345,6 +353,52 @@ INT FQvGameData::ImportToppingSkillTable(const FString& Text, const TCHAR* Sourc
             !Row.Int(4, 0, 1, Skill.bDefault))
             return TEXT("a value is out of range");
         AddToppingSkillData(Skill);
+        return nullptr;
+    });
+}
+
+namespace
+{
+// Skill keys written as a flat list of id, level and sub-level triples.
+UBOOL ReadSkillKeys(const FQvTsvRow& Row, INT Index, TArray<MagicSkillUniqueKey>& Out)
+{
+    TArray<INT> Values;
+    if (!Row.IntList(Index, 0, MAXINT, Values) || Values.Num() % 3 != 0)
+        return 0;
+    for (INT At = 0; At < Values.Num(); At += 3)
+    {
+        if (Values[At + 1] > MaxWord || Values[At + 2] > MaxWord)
+            return 0;
+        Out.AddItem({Values[At], static_cast<WORD>(Values[At + 1]), static_cast<WORD>(Values[At + 2])});
+    }
+    return 1;
+}
+}
+
+// SkillID, level, sub-level, stat kind, stat percent, stat mode, equip kind, weapon types, HP cost,
+// fixed MP cost, scaled MP cost, item cost, item class id, caster effects, target effects.
+INT FQvGameData::ImportSkillConditionTable(const FString& Text, const TCHAR* SourceName)
+{
+    return ImportTsvRows(Text, SourceName, 15, 15, [&](const FQvTsvRow& Row) -> const TCHAR* {
+        MagicSkillUniqueKey Key;
+        FQvMSConditionData Condition;
+        TArray<INT> WeaponTypes;
+        if (!Row.Int(0, 0, MAXINT, Key.SkillID) || !ReadNarrow(Row, 1, 0, MaxWord, Key.Level) ||
+            !ReadNarrow(Row, 2, 0, MaxWord, Key.SubLevel))
+            return TEXT("the skill id, level or sub-level is out of range");
+        if (!ReadNarrow(Row, 3, 0, 6, Condition.StatKind) || !ReadNarrow(Row, 4, 0, MaxByte, Condition.StatPercent) ||
+            !ReadNarrow(Row, 5, 0, MaxByte, Condition.StatMode) || !ReadNarrow(Row, 6, 0, 2, Condition.EquipKind) ||
+            !Row.IntList(7, 0, MaxByte, WeaponTypes))
+            return TEXT("the stat or equipment condition is out of range");
+        if (!ReadNarrow(Row, 8, 0, MaxWord, Condition.HpCost) || !ReadNarrow(Row, 9, 0, MaxWord, Condition.FixedMpCost) ||
+            !ReadNarrow(Row, 10, 0, MaxWord, Condition.ScaledMpCost) || !ReadNarrow(Row, 11, 0, MaxWord, Condition.ItemCost) ||
+            !Row.Int(12, 0, MAXINT, Condition.ItemCostClassID))
+            return TEXT("a cost is out of range");
+        if (!ReadSkillKeys(Row, 13, Condition.CasterEffects) || !ReadSkillKeys(Row, 14, Condition.TargetEffects))
+            return TEXT("the status effects are not skill id, level and sub-level triples");
+        for (const INT Type : WeaponTypes)
+            Condition.WeaponTypes.AddItem(static_cast<BYTE>(Type));
+        SetMSConditionData(Key, Condition);
         return nullptr;
     });
 }

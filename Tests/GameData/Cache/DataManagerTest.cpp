@@ -52,23 +52,6 @@ void AddTopping(INT ID, INT bDefault)
 }
 }
 
-class FDataManagerTest : public FGameDataTest
-{
-protected:
-    void SetUp() override
-    {
-        FGameDataTest::SetUp();
-        Data = new NCDataManager;
-    }
-    void TearDown() override
-    {
-        delete Data;
-        FGameDataTest::TearDown();
-    }
-
-    NCDataManager* Data = nullptr;
-};
-
 TEST_F(FDataManagerTest, ConstructionMakesTheCompanionsAndDestroyDeletesThem)
 {
     EXPECT_EQ(LiveCompanions(), 5);

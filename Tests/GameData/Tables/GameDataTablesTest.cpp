@@ -11,7 +11,7 @@ using FGameDataTablesTest = FGameDataTest;
 TEST_F(FGameDataTablesTest, TheSampleFolderLoadsEveryTableWithoutAWarning)
 {
     FLogCapture Log;
-    EXPECT_EQ(GQvGameData->LoadGameDataFolder(*(appDataDir() * TEXT("GameData"))), 12);
+    EXPECT_EQ(GQvGameData->LoadGameDataFolder(*(appDataDir() * TEXT("GameData"))), 13);
     EXPECT_EQ(Log.Count(NAME_Warning), 0);
 
     const FQvItemDataBase* Sword = GQvItemData->GetItemData(1);
@@ -39,13 +39,15 @@ TEST_F(FGameDataTablesTest, TheSampleFolderLoadsEveryTableWithoutAWarning)
     EXPECT_EQ(GQvGameData->FindShortcutAliasID(TEXT("useshortcutitem num=0")), 100);
     EXPECT_TEXT_EQ(FString(GQvGameData->GetShortcutAliasCommand(3)), TEXT("MoveLeft"));
     EXPECT_FALSE(GQvGameData->GetSystemString(140).IsEmpty());
+    ASSERT_NE(GQvGameData->GetMSConditionData(56, 1, 0), nullptr);
+    EXPECT_EQ(GQvGameData->GetMSConditionData(56, 1, 0)->WeaponTypes, TArray<BYTE>{6});
 }
 
 TEST_F(FGameDataTablesTest, AMissingFileIsReportedAndTheOthersAreStillRead)
 {
     FLogCapture Log;
     EXPECT_EQ(GQvGameData->LoadGameDataFolder(TEXT("/nonexistent")), 0);
-    EXPECT_EQ(Log.Count(NAME_Warning), 12);
+    EXPECT_EQ(Log.Count(NAME_Warning), 13);
     EXPECT_TRUE(Log.Contains(TEXT("cannot read the table /nonexistent/Items.tsv")));
 }
 
@@ -86,6 +88,15 @@ const FBadLineCase BadLineCases[] = {
      "2\tB\t1\t1\t5\t1\t2\t\t0\t0\t0\t\t0", "3\tC\t1\t1\t5\t-1.5\t2\t3\t0\t0\t0\t4,5\t0"},
     {"action with an empty id", &FQvGameData::ImportActionTable, "1\t0\tA\ti\td", "\t0\tB\ti\td", "3\t0\tC\ti\td\t/c"},
     {"command with an empty word", &FQvGameData::ImportCommandTable, "1\ta", "2\t", "3\tc"},
+    {"skill with a mixed toggle attribute past 6", &FQvGameData::ImportSkillTable,
+     "1\t1\t0\t0\tA\td\ti\t1\t0\t40\t1\t3\t0\t\t\t2\tpanel\t6", "2\t1\t0\t0\tB\td\ti\t1\t0\t40\t1\t3\t0\t\t\t0\t\t7",
+     "3\t1\t0\t0\tC\td\ti\t1\t0\t40\t1\t3\t0\t\t\t255"},
+    {"skill condition with a broken effect triple", &FQvGameData::ImportSkillConditionTable,
+     "1\t1\t0\t1\t30\t0\t0\t\t0\t0\t0\t0\t0\t5,2,0\t", "2\t1\t0\t1\t30\t0\t0\t\t0\t0\t0\t0\t0\t5,2\t",
+     "3\t1\t0\t0\t0\t0\t2\t1,2\t0\t0\t0\t3\t57\t\t7,1,0,8,1,0"},
+    {"skill condition with a stat kind of 7", &FQvGameData::ImportSkillConditionTable,
+     "1\t1\t0\t6\t30\t0\t0\t\t0\t0\t0\t0\t0\t\t", "2\t1\t0\t7\t30\t0\t0\t\t0\t0\t0\t0\t0\t\t",
+     "3\t1\t0\t0\t0\t0\t0\t\t0\t0\t0\t0\t0\t\t"},
     {"topping skill with a flag of 2", &FQvGameData::ImportToppingSkillTable, "1\t1\t0\t0\t1", "2\t1\t0\t0\t2",
      "3\t1\t0\t0\t0"},
 };
@@ -129,6 +140,28 @@ TEST_F(FGameDataTablesTest, RowsKeepTheirValuesAndALaterRowReplacesAnEarlierOne)
     EXPECT_TEXT_EQ(Wolf->Nick, TEXT("Pack"));
     EXPECT_DOUBLE_EQ(Wolf->RewardExp, 68.5);
     EXPECT_EQ(Wolf->Properties, (TArray<WORD>{1, 65535}));
+
+    GQvGameData->ImportSkillTable(TEXT("9\t1\t0\t3\tFire\td\ti\t1\t0\t40\t1\t3\t0\t\t\t2\tpanel.fire\t4\n"), TEXT("S.tsv"));
+    const FQvMagicSkillData* Fire = GQvGameData->GetMSData(9, 1, 0);
+    ASSERT_NE(Fire, nullptr);
+    EXPECT_EQ(Fire->Debuff, 2);
+    EXPECT_TEXT_EQ(Fire->IconPanel, TEXT("panel.fire"));
+    EXPECT_EQ(Fire->MixMagicAttribute, 4);
+    GQvGameData->ImportSkillConditionTable(TEXT("9\t1\t0\t4\t30\t1\t2\t3,5\t10\t3\t10\t2\t57\t5,2,0\t6,1,1,7,2,0\n"),
+                                           TEXT("C.tsv"));
+    const FQvMSConditionData* Condition = GQvGameData->GetMSConditionData(9, 1, 0);
+    ASSERT_NE(Condition, nullptr);
+    EXPECT_EQ(Condition->StatKind, 4);
+    EXPECT_EQ(Condition->StatPercent, 30);
+    EXPECT_EQ(Condition->StatMode, 1);
+    EXPECT_EQ(Condition->WeaponTypes, (TArray<BYTE>{3, 5}));
+    EXPECT_EQ(Condition->HpCost, 10);
+    EXPECT_EQ(Condition->FixedMpCost, 3);
+    EXPECT_EQ(Condition->ScaledMpCost, 10);
+    EXPECT_EQ(Condition->ItemCost, 2);
+    EXPECT_EQ(Condition->ItemCostClassID, 57);
+    EXPECT_EQ(Condition->CasterEffects, (TArray<MagicSkillUniqueKey>{{5, 2, 0}}));
+    EXPECT_EQ(Condition->TargetEffects, (TArray<MagicSkillUniqueKey>{{6, 1, 1}, {7, 2, 0}}));
 }
 
 TEST_F(FGameDataTablesTest, ARenamedCommandFreesItsOldWord)
