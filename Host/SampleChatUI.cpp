@@ -1,7 +1,7 @@
 // "Interface.SampleChatScript", the script of "SampleChatWnd": it subscribes to the UI event that
 // ends the loader's start-up, so its window is created then, and when the window loads it fills
 // its chat list, as the chat window's script does with the lines of the chat: system messages, a
-// whisper under its speaker's link and a line with an item link, in their channels' colours.
+// whisper and a line with an item link, in their channels' colours.
 #include "Binding/UIScript.h"
 #include "Chat/NCChatListBox.h"
 #include "Loader/XMLUIManager.h"
@@ -36,14 +36,11 @@ void OnChatLoad(UObject*, void*)
         return;
     List->AddString(TEXT("Welcome to the sample world."), SystemColor, -1, 0);
     List->AddString(TEXT("The chat window keeps its newest line in view."), SystemColor, -1, 0);
-    List->AddString(*(Linked(TLT_Character, 12, WhisperColor, TEXT("Ann")) +
-                      TEXT(": Meet me at the gate in five minutes, please.")),
-                    WhisperColor, -1, 0);
-    List->AddString(*(Linked(TLT_Character, 21, NormalColor, TEXT("Bob")) + TEXT(": Selling ") +
-                      Linked(TLT_ItemKind, 57, 0xFFFFC040, TEXT("Sword of Dawn")) + TEXT(" for a fair price")),
+    List->AddString(TEXT("Ann whispers: Meet me at the gate in five minutes, please."), WhisperColor, -1, 0);
+    List->AddString(*(TEXT("Bob: Selling ") + Linked(TLT_ItemKind, 57, 0xFFFFC040, TEXT("Sword of Dawn")) +
+                      TEXT(" for a fair price")),
                     NormalColor, -1, 0);
-    List->AddString(*(Linked(TLT_Character, 22, ShoutColor, TEXT("Cyd")) + TEXT(": Party for the north camp?")),
-                    ShoutColor, -1, 0);
+    List->AddString(TEXT("Cyd: Party for the north camp?"), ShoutColor, -1, 0);
 }
 
 const int ChatScriptDeclared = [] {

@@ -1,12 +1,13 @@
 // Received chat lines on their way to the chat window: the kinds passed on as others, the length
-// cut that keeps links whole, web links only from announcement tags, virtual names, filtered words,
-// and the whisper names remembered.
+// cut that keeps links whole, web links only from announcement tags, the whisper names remembered,
+// and the chat balloons.
 #include "StatesTest.h"
 
 #include "ExactText.h"
 #include "HostConsole.h"
 #include "UIEventRecorder.h"
 #include "ParamStack.h"
+#include "UserRecord.h"
 #include "Chat/NCChatManager.h"
 #include "GameData/NCDataManager.h"
 #include "TextControls/TextLinkInfo.h"
@@ -128,4 +129,40 @@ TEST_F(ChatDisplayTest, TheURLTagBecomesOneLinkPerTag)
     EXPECT_TEXT_EQ(NConsoleWnd::ApplyURLTag(TEXT("a =] b [= c")), TEXT("a =] b [= c"));
     EXPECT_EQ(NConsoleWnd::NeedToHideName(1), 0);
     EXPECT_EQ(NConsoleWnd::NeedToHideName(20), 1);
+}
+
+// A player's long line is cut for the balloon, an NPC's is not; a blocked speaker shows none, and
+// each balloon ends five seconds after its line.
+TEST_F(ChatDisplayTest, ChatBalloonsShowTheLineForFiveSeconds)
+{
+    APawn PlayerPawn, NpcPawn, BlockedPawn;
+    User Player, Npc, Blocked;
+    Player.Pawn = &PlayerPawn;
+    Npc.Pawn = &NpcPawn;
+    Npc.bNPC = 1;
+    Blocked.Pawn = &BlockedPawn;
+    Blocked.ChatBalloonBlocked = 1;
+    Engine.GetWorldView()->Users.Set(9, &Player);
+    Engine.GetWorldView()->Users.Set(10, &Npc);
+    Engine.GetWorldView()->Users.Set(11, &Blocked);
+    const FString Forty = TEXT("0123456789012345678901234567890123456789");
+    NCXMLChatManager* Chat = Console->GetChatManager();
+    Chat->Tick(10.5f);
+    Display(0, TEXT("Bob"), Forty);
+    Chat->AddChatMessage(10, TEXT("Guard"), Forty, 0, 0, -1, 0);
+    Chat->AddChatMessage(11, TEXT("Quiet"), Forty, 0, 0, -1, 0);
+    EXPECT_TEXT_EQ(PlayerPawn.ChatBalloonText, Forty.Left(31) + TEXT("..."));
+    EXPECT_EQ(PlayerPawn.ChatBalloonChangeCount, 1);
+    EXPECT_TEXT_EQ(NpcPawn.ChatBalloonText, Forty);
+    EXPECT_TEXT_EQ(BlockedPawn.ChatBalloonText, TEXT(""));
+    Chat->AddChatMessage(9, TEXT("Bob"), Forty.Left(31), 0, 0, -1, 0);
+    EXPECT_TEXT_EQ(PlayerPawn.ChatBalloonText, Forty.Left(31));
+    EXPECT_EQ(PlayerPawn.ChatBalloonChangeCount, 1);
+    Chat->Tick(4.f);
+    EXPECT_EQ(Chat->GetChatMsgInfos().Num(), 2);
+    Chat->Tick(1.f);
+    EXPECT_EQ(Chat->GetChatMsgInfos().Num(), 0);
+    EXPECT_TEXT_EQ(PlayerPawn.ChatBalloonText, TEXT(""));
+    EXPECT_TEXT_EQ(NpcPawn.ChatBalloonText, TEXT(""));
+    Engine.GetWorldView()->Users.Empty();
 }
