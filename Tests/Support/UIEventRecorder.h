@@ -4,8 +4,17 @@
 #pragma once
 
 #include "TestScripts.h"
+#include "Window/NCParam.h"
 
 #include <initializer_list>
+
+// The value of Key in an event's parameter text; empty when it has none.
+inline FString ChatParam(const FString& Param, const TCHAR* Key)
+{
+    FString Value;
+    NCParam(Param).GetValue(Key, Value);
+    return Value;
+}
 
 struct FRecordedUIEvent
 {

@@ -10,7 +10,10 @@
 #include "Chat/NCChatWhisperInfo.h"
 #include "Chat/NConsoleCmdParser.h"
 
+class FArchive;
 class NCChatConsole;
+class NCChatListBox;
+class NCWnd;
 
 // The say types of the server protocol that typed chat can choose.
 enum EChatType : INT
@@ -65,7 +68,7 @@ public:
     void OnChatEditBox(INT Kind);
 
     // Counts whole seconds and drains the flood marks once for each.
-    void Tick(FLOAT DeltaSeconds);
+    virtual void Tick(FLOAT DeltaSeconds);
     INT GetElapsedSeconds() const { return m_nElapsedSeconds; }
     NCChatMark& GetChatMark() { return m_ChatMark; }
     const NCChatWhisperInfo& GetWhisperInfo() const { return m_WhisperInfo; }
@@ -104,38 +107,111 @@ private:
     NCChatWhisperInfo m_WhisperInfo;
 };
 
-// The chat manager of the XML-defined chat windows.
-class NCXMLChatManager : public NCChatManager
+// A creature whose chat balloon shows a line: its id and when (in the manager's elapsed
+// seconds) the text was last set.
+class NCChatMsgInfo
 {
 public:
-    using NCChatManager::NCChatManager;
-
-    // Binds the manager to the chat windows once they exist; there are none to bind yet.
-    void InitChatWndInfo() {}
-    // A line of the chat's system-message list: kind 6 raises UI events 1920 and 1930 (a say
-    // line), any other kind with a text UI event 540 for the chat window's script.
-    void AddSystemMessage(const FString& Text, INT SystemMsgIndex, INT Kind);
-    // The pieces joined in order as a system line of the console (id -1, kind 2). Coloured pieces
-    // show their plain text until chat text links exist.
-    void PrintStyledMessage() override;
-
-    // A chat line said by someone: the speaker's object id and name, the text, the chat kind,
-    // and the NPC id (plus 1,000,000) of an NPC speaker. Lines are kept in order until the chat
-    // windows exist to show them.
-    struct FChatLine
-    {
-        INT SenderID;
-        FString Name;
-        FString Text;
-        INT Kind;
-        INT NpcID;
-    };
-    void AddChatMessage(INT SenderID, const FString& Name, const FString& Text, INT Kind, INT, INT, INT NpcID)
-    {
-        m_ChatLines.AddItem(FChatLine{SenderID, Name, Text, Kind, NpcID});
-    }
-    const TArray<FChatLine>& GetChatLines() const { return m_ChatLines; }
+    INT GetCreatureID() const { return m_iCreatureID; }
+    void SetCreatureID(INT ID) { m_iCreatureID = ID; }
+    INT GetTimeStamp() const { return m_iTimeStamp; }
+    void SetTimeStamp(INT Seconds) { m_iTimeStamp = Seconds; }
 
 private:
-    TArray<FChatLine> m_ChatLines;
+    INT m_iCreatureID = 0;
+    INT m_iTimeStamp = 0;
+};
+
+// The chat manager of the XML-defined chat windows. Arriving chat and system lines go to the
+// chat window's script as UI events (540 for its tabs, 1920 and 1930 for say lines, 1600 for
+// match chat, 4070 for type 21); the script places them into its list boxes. Lines for the
+// chat window can be captured into a file of the client's log folder.
+class PANDREL_API NCXMLChatManager : public NCChatManager
+{
+public:
+    // The chat window's list boxes, in the order of their names.
+    enum EChatListBox : INT
+    {
+        CLB_Normal,
+        CLB_Trade,
+        CLB_Party,
+        CLB_Clan,
+        CLB_Ally,
+        CLB_System,
+        CLB_Count,
+    };
+    // The folder the capture files are written into.
+    static const TCHAR* const CaptureFolder;
+    // A balloon line is shown this long.
+    static constexpr INT BalloonSeconds = 5;
+
+    using NCChatManager::NCChatManager;
+    ~NCXMLChatManager() override;
+
+    // Finds the chat window, its six list boxes and its edit box by name, gives the list boxes
+    // their debug levels and makes the edit box's input method the chat's.
+    void InitChatWndInfo();
+    // One arriving chat line: the speaker's id and name, the text, the chat type, the relation
+    // and level bytes of a whisper, and the speaker's class id.
+    void AddChatMessage(INT SpeakerID, const FString& Name, const FString& Text, INT Type, INT Relation, INT Level,
+                        INT ClassID);
+    // A system line: message type 6 is a say line (UI events 1920 and 1930); any other type with
+    // a text goes to the chat window as type 5.
+    void AddSystemMessage(const FString& Text, INT SystemMsgIndex, INT MessageType);
+    // The pending styled pieces joined into one line, shown as a notice (id -1, type 2).
+    void PrintStyledMessage() override;
+    // UI event 540 for the chat window (captured when capturing); a null Filtered adds no
+    // "FilteredMsg".
+    void SendMessageToChatWndScript(const FString& Text, INT Type, INT SystemMsgIndex, INT MessageType,
+                                    const FString* Filtered, INT Relation, INT Level);
+    // Whether the speaker's name of a chat type becomes a link.
+    static UBOOL NeedToMakeTextLink(INT Type);
+
+    // The chat window's resizing: its grip and its list boxes' grips.
+    void EnableChatWndResizing(UBOOL bEnable);
+    UBOOL IsChatWndResizing() const { return m_bResizing; }
+    void ClearAll();
+    // "normal", "trade", "party", "clan", "ally" or "system" and a level, or a level for all, or
+    // nothing to step all of them.
+    void ShowDebug(const FString& Arguments);
+    INT GetDebugLevel(INT ListBox) const { return m_DebugLevels[ListBox]; }
+    NCChatListBox* GetChatListBox(INT ListBox) const { return m_ChatListBoxes[ListBox]; }
+
+    // "On" in green for a set flag, "Off" in red otherwise.
+    static void GetOnOffStrAndColor(UBOOL bOn, FString& Text, DWORD& Color);
+    // A label and its switch's state as one notice.
+    void AddSimpleOnOffMessage(const FString& Label, UBOOL bOn);
+
+    // The speaker's chat balloon text; kept for BalloonSeconds.
+    void SetChatStringToPawn(INT SpeakerID, const FString& Text);
+    const TArray<NCChatMsgInfo>& GetChatMsgInfos() const { return m_ChatMsgInfos; }
+    // Counts seconds as the chat manager does and ends the balloons that are due.
+    void Tick(FLOAT DeltaSeconds) override;
+
+    // The text capture of the chat window's lines. OpenTextCapture takes a name or builds one from
+    // the date and the player's name; false when already capturing or when the file cannot be
+    // written.
+    UBOOL IsTextCapturing() const { return m_bCapturing; }
+    UBOOL OpenTextCapture(const FString& Name);
+    UBOOL CloseTextCapture();
+    UBOOL CaptureString(const FString& Text);
+    const FString& GetCaptureFileName() const { return m_CaptureFileName; }
+
+private:
+    // A line for the chat window's say list (UI events 1920, then 1930).
+    void SendSayLine(INT SayType, const FString& Message);
+    void SendTypedLine(INT EventID, INT Type, const FString& Message);
+    // The speaker's name as a user link in Color.
+    FString MakeSpeakerLink(INT SpeakerID, const FString& Name, DWORD Color, INT Type, INT Relation, INT Level,
+                            INT ClassID) const;
+    void ApplyDebugLevels();
+
+    NCWnd* m_pChatWnd = nullptr;
+    NCChatListBox* m_ChatListBoxes[CLB_Count] = {};
+    INT m_DebugLevels[CLB_Count] = {};
+    UBOOL m_bResizing = 0;
+    TArray<NCChatMsgInfo> m_ChatMsgInfos;
+    UBOOL m_bCapturing = 0;
+    FArchive* m_pCaptureFile = nullptr;
+    FString m_CaptureFileName;
 };

@@ -175,6 +175,15 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // An NPC speaks: sender object id, chat kind, NPC id + 1,000,000 and the text from the stack;
     // the line goes to the chat. 0 for a missing or empty text.
     INT OnNPCSay(QvParamStack& Stack);
+    // A received chat line: sender id, chat kind, sender name, text and, for kinds 2, 4 and 9, the
+    // relation and level values. The name may give way to a virtual name, announcements turn
+    // "[=address title=]" into web links, the plain pieces are filtered, and the line goes to the
+    // chat manager (whispers also to the recent whisper names). 0 when there is no line to show.
+    INT DisplayChatMsg2(QvParamStack& Stack);
+    // Whether a sender's name of the kind may be replaced by a virtual name.
+    static INT NeedToHideName(INT Kind);
+    // Each "[=address title=]" as a web link between link markers.
+    static FString ApplyURLTag(const FString& Text);
     // The name a say text refers to: 1 item, 2 NPC, 3 skill (at level 1), 4 quest (ID2 its
     // level); empty for an unknown one and for the other kinds.
     FString GetNameBySayFStrIDType(INT Kind, INT ID, INT ID2);

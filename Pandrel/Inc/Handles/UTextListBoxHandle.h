@@ -12,6 +12,8 @@ class PANDREL_API UTextListBoxHandle : public UWindowHandle
 
     // (string Text, color Color): the colour as given, alpha included.
     void execAddString(FFrame& Stack, void* const Result);
+    // (string Text, color Color): AddString on a chat window only.
+    void execAddStringToChatWindow(FFrame& Stack, void* const Result);
     void execClear(FFrame& Stack, void* const Result);
     // (string FontName, optional bool bRecursive = true, optional int GapMode = 1, optional int
     // LineGap = 0): the font and the line gap (mode 0: the present gap; 1: the font's maximum

@@ -32,6 +32,8 @@ struct NCLBData
     }
     NCLBData(const NCLBData&) = delete;
     NCLBData& operator=(const NCLBData&) = delete;
+    // Lists of other row kinds delete their rows through this type.
+    virtual ~NCLBData() = default;
 
     FString Text;
     DWORD Color = 0;

@@ -1,5 +1,6 @@
 #include "Chat/NCChatConsole.h"
 
+#include "GameEngine.h"
 #include "UserRecord.h"
 #include "Chat/NCChatManager.h"
 #include "Console/NConsoleWnd.h"
@@ -17,8 +18,8 @@ UBOOL DescribeUser(const User* Record, FChatCreature& Out)
     return 1;
 }
 
-// The console operations that the chat hands lines to come with the console's request layer and
-// the chat commands; until then a line meant for them is logged and dropped.
+// Without a console (or its engine) a line meant for it is logged and dropped; the client's
+// builder commands and the chat commands come with their own interpreters.
 void LogUnconnected(const TCHAR* Operation, const FString& Line)
 {
     debugf(NAME_Warning, TEXT("Chat: %s is not connected; dropped \"%s\""), Operation, *Line);
@@ -82,9 +83,19 @@ void NCConsoleChatServices::DisplayChatMsg2(const FString& Name, const FString& 
         Chat->AddChatMessage(0, Name, Text, NormalChat, 0, -1, NoNpc);
 }
 
-void NCConsoleChatServices::SendChatMsgToServer(INT, const FString& Text, const FString&)
+void NCConsoleChatServices::SendChatMsgToServer(INT Type, const FString& Text, const FString& Target)
 {
-    LogUnconnected(TEXT("sending chat"), Text);
+    UGameEngine* Engine = GConsoleWnd ? GConsoleWnd->GetEngine() : nullptr;
+    if (!Engine)
+    {
+        LogUnconnected(TEXT("sending chat"), Text);
+        return;
+    }
+    QvParamStack Stack;
+    Stack.PushBack(static_cast<SQWORD>(Type));
+    Stack.PushBack(Text);
+    Stack.PushBack(Target);
+    Engine->GetNetworkHandler()->RequestWithStack(TEXT("RequestSay"), Stack);
 }
 
 INT NCConsoleChatServices::GetBuilderAuthority()
@@ -94,7 +105,14 @@ INT NCConsoleChatServices::GetBuilderAuthority()
 
 void NCConsoleChatServices::RequestServerBuilderCommand(const FString& Command)
 {
-    LogUnconnected(TEXT("the server builder command"), Command);
+    if (!GConsoleWnd)
+    {
+        LogUnconnected(TEXT("the server builder command"), Command);
+        return;
+    }
+    QvParamStack Stack;
+    Stack.PushBack(Command);
+    GConsoleWnd->RequestBuilderCommand(Stack);
 }
 
 UBOOL NCConsoleChatServices::ExecuteClientBuilderCommand(const FString& Command)

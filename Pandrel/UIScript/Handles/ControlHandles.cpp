@@ -2,7 +2,6 @@
 // its control brings its natives and its own source.
 #include "Handles/UAnimTextureHandle.h"
 #include "Handles/UCharacterViewportWindowHandle.h"
-#include "Handles/UChatWindowHandle.h"
 #include "Handles/UHtmlHandle.h"
 #include "Handles/UItemWindowHandle.h"
 #include "Handles/UMinimapCtrlHandle.h"
@@ -17,7 +16,6 @@
 
 IMPLEMENT_SCRIPT_CLASS(UAnimTextureHandle)
 IMPLEMENT_SCRIPT_CLASS(UCharacterViewportWindowHandle)
-IMPLEMENT_SCRIPT_CLASS(UChatWindowHandle)
 IMPLEMENT_SCRIPT_CLASS(UHtmlHandle)
 IMPLEMENT_SCRIPT_CLASS(UItemWindowHandle)
 IMPLEMENT_SCRIPT_CLASS(UMinimapCtrlHandle)

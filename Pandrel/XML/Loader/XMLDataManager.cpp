@@ -2,6 +2,7 @@
 
 #include "Elements/XMLButtonData.h"
 #include "Elements/XMLChatChannelDefinition.h"
+#include "Elements/XMLChatWindowData.h"
 #include "Elements/XMLCheckBoxData.h"
 #include "Elements/XMLConstantData.h"
 #include "Elements/XMLDefaultPositionData.h"
@@ -80,6 +81,7 @@ constexpr FElementMaker ElementMakers[] = {
     {TEXT("Texture"), &MakeElementData<XMLTextureCtrlData>},
     {TEXT("DrawPanel"), &MakeElementData<XMLDrawPanelData>},
     {TEXT("FlashCtrl"), &MakeElementData<XMLFlashCtrlData>},
+    {TEXT("ChatWindow"), &MakeElementData<XMLChatWindowData>},
 };
 
 void ReportElementWithoutClass(const FString& ElementName, const XMLNode& Node)

@@ -194,6 +194,8 @@ public:
     UBOOL bUserFlags[4] = {};
     // Null while the character has no body in the world.
     APawn* Pawn = nullptr;
+    // Not 0: the character's chat shows no balloon.
+    SWORD ChatBalloonBlocked = 0;
     SWORD AttrValues[8] = {};
     // Below 1: no transformation.
     INT TransformID = 0;

@@ -2,8 +2,7 @@
 // keyboard movement commands and its small entries.
 #include "StatesTest.h"
 #include "HostConsole.h"
-
-#include "HostConsole.h"
+#include "UIEventRecorder.h"
 
 #include "Chat/NCChatManager.h"
 #include "Commandlet.h"
@@ -12,6 +11,8 @@
 #include "Input.h"
 #include "Log.h"
 #include "ParamStack.h"
+#include "TextControls/TextLinkInfo.h"
+#include "Window/UIEventIDs.h"
 #include "WinInput.h"
 
 #include <sys/stat.h>
@@ -304,6 +305,8 @@ TEST_F(ConsoleCoreTest, SmallEntriesAnswerAndRaiseAsTheHostExpects)
 TEST_F(ConsoleCoreTest, AnNPCSpeechGoesToTheChatUnderTheNPCsName)
 {
     GQvGameData->SetNpcData(7, FQvNpcData{TEXT("Gatekeeper")});
+    FUIEventRecorder Events;
+    Events.Listen({ChatMessageEvent});
     QvParamStack Empty;
     Empty.PushBack(SQWORD(1));
     Empty.PushBack(SQWORD(0));
@@ -316,13 +319,17 @@ TEST_F(ConsoleCoreTest, AnNPCSpeechGoesToTheChatUnderTheNPCsName)
     Say.PushBack(SQWORD(1000007));
     Say.PushBack(TEXT("Halt!"));
     EXPECT_EQ(Console->OnNPCSay(Say), 1);
-    const auto& ChatLines = Console->GetChatManager()->GetChatLines();
-    ASSERT_EQ(ChatLines.Num(), 1);
-    EXPECT_EQ(ChatLines[0].SenderID, 42);
-    EXPECT_TEXT_EQ(ChatLines[0].Name, TEXT("Gatekeeper"));
-    EXPECT_TEXT_EQ(ChatLines[0].Text, TEXT("Halt!"));
-    EXPECT_EQ(ChatLines[0].Kind, 3);
-    EXPECT_EQ(ChatLines[0].NpcID, 1000007);
+    const TArray<FString> Lines = Events.Params(ChatMessageEvent);
+    ASSERT_EQ(Lines.Num(), 1);
+    EXPECT_TEXT_EQ(ChatParam(Lines[0], TEXT("FilteredMsg")), TEXT("Gatekeeper: Halt!"));
+    EXPECT_TEXT_EQ(ChatParam(Lines[0], TEXT("Type")), TEXT("3"));
+    // The speaker's name is a link to the speaker, of the NPC's class.
+    TArray<TextLinkInfo> Pieces;
+    TextLinkInfo::ParseTextLinks(ChatParam(Lines[0], TEXT("Msg")), Pieces);
+    ASSERT_EQ(Pieces.Num(), 2);
+    EXPECT_EQ(Pieces[0].ID, 42);
+    EXPECT_EQ(Pieces[0].ClassID, 1000007);
+    EXPECT_TEXT_EQ(Pieces[0].Title, TEXT("Gatekeeper"));
     EXPECT_TEXT_EQ(Console->GetNameBySayFStrIDType(2, 7, 0), TEXT("Gatekeeper"));
     EXPECT_TEXT_EQ(Console->GetNameBySayFStrIDType(9, 7, 0), TEXT(""));
 }
@@ -336,17 +343,20 @@ TEST_F(ConsoleCoreTest, AnNPCSpeechWithTheSmallestIdsNamesItsNPCOrNobody)
     const struct
     {
         INT NpcID;
-        const TCHAR* Name;
-    } Cases[] = {{Lowest + 1000000, TEXT("Deepest")}, {Lowest + 999999, TEXT("")}, {Lowest, TEXT("")}};
+        const TCHAR* Line;
+    } Cases[] = {{Lowest + 1000000, TEXT("Deepest: Halt!")}, {Lowest + 999999, TEXT(": Halt!")}, {Lowest, TEXT(": Halt!")}};
     for (const auto& Case : Cases)
     {
+        FUIEventRecorder Events;
+        Events.Listen({ChatMessageEvent});
         QvParamStack Say;
         Say.PushBack(SQWORD(42));
         Say.PushBack(SQWORD(3));
         Say.PushBack(SQWORD(Case.NpcID));
         Say.PushBack(TEXT("Halt!"));
         EXPECT_EQ(Console->OnNPCSay(Say), 1);
-        EXPECT_TEXT_EQ(Console->GetChatManager()->GetChatLines().Last().Name, Case.Name) << Case.NpcID;
+        ASSERT_EQ(Events.Count(ChatMessageEvent), 1);
+        EXPECT_TEXT_EQ(ChatParam(Events.Params(ChatMessageEvent)[0], TEXT("FilteredMsg")), Case.Line) << Case.NpcID;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Flash/GFxUIManager.h"
 #include "GameData/NCDataManager.h"
+#include "TextControls/TextLinkInfo.h"
 #include "Window/NCParam.h"
 
 #include <iterator>
@@ -40,7 +41,11 @@ TEST_F(ConsoleServicesMoreTest, StyledPiecesArePrintedAsOneSystemLine)
     Console->PrintStyledMessage();
     // Printing cleared the pieces: a second print has no line to show.
     Console->PrintStyledMessage();
-    EXPECT_EQ(EventParams(ChatMessage), TArray<FString>{ChatSystemLine(TEXT("3DArrow : Target "))});
+    // The coloured piece travels as a styled link in its colour, underlined by its flag.
+    FString Line = TEXT("3DArrow : ");
+    FString Colored;
+    TextLinkInfo(0, -1, static_cast<INT>(0xFFFFFF00), TEXT("Target "), TEXTLINK_Styled, 1).MakeTextLink(Colored, 1);
+    EXPECT_EQ(EventParams(ChatMessage), TArray<FString>{ChatSystemLine(Line + Colored)});
 }
 
 TEST_F(ConsoleServicesMoreTest, ClearedStyledPiecesAreNotPrinted)
