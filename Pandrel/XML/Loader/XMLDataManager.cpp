@@ -31,6 +31,7 @@
 #include "Elements/XMLListData.h"
 #include "Elements/XMLComboBoxData.h"
 #include "Elements/XMLTreeCtrlData.h"
+#include "Elements/XMLHtmlCtrlData.h"
 
 namespace
 {
@@ -80,6 +81,7 @@ constexpr FElementMaker ElementMakers[] = {
     {TEXT("Texture"), &MakeElementData<XMLTextureCtrlData>},
     {TEXT("DrawPanel"), &MakeElementData<XMLDrawPanelData>},
     {TEXT("FlashCtrl"), &MakeElementData<XMLFlashCtrlData>},
+    {TEXT("HtmlCtrl"), &MakeElementData<XMLHtmlCtrlData>},
 };
 
 void ReportElementWithoutClass(const FString& ElementName, const XMLNode& Node)
