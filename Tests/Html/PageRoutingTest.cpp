@@ -103,6 +103,19 @@ TEST_F(FPageRoutingTest, BypassTextsGoToTheServerWithTheFormValues)
     EXPECT_TRUE(Requests().Num() == 0) << "other texts go to the root window";
 }
 
+TEST_F(FPageRoutingTest, ATutorialEventIsReportedOnceWhileTheMaskHoldsItsBits)
+{
+    QvParamStack Stack;
+    Stack.PushBack(static_cast<SQWORD>(0x5));
+    ASSERT_TRUE(NCReceiverRegistry::Invoke(*Console, TEXT("SetTutorialEventMask"), Stack));
+    Console->ReportTutorialEvent(0x2);
+    EXPECT_EQ(Requests().Num(), 0) << "a bit outside the mask sends nothing";
+    Console->ReportTutorialEvent(0x4);
+    Console->ReportTutorialEvent(0x4);
+    EXPECT_TEXT_EQ(Requests(), HtmlLines({TEXT("RequestTutorialClientEvent 4")}));
+    EXPECT_EQ(Console->GetTutorialEventMask(), 0x1);
+}
+
 TEST_F(FPageRoutingTest, TutorialPagesAndTheBoardWindowRaiseTheirEvents)
 {
     Events.Listen({1200, 2430, 2431, 2440});

@@ -202,6 +202,11 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void SendEventTutorialShowHtmlString(INT ViewerType, const FString& Html);
     void ShowHtmlViewer(INT ViewerType, const FString& File);
     void ReceiveTutorialCloseHtml();
+    // The tutorial events the server wants to hear of; an event sharing a bit with the mask is
+    // sent once (its bits then leave the mask).
+    void SetTutorialEventMask(INT Mask) { m_nTutorialEventMask = Mask; }
+    INT GetTutorialEventMask() const { return m_nTutorialEventMask; }
+    void ReportTutorialEvent(INT EventBits);
     // The board window: UI event 1200 with "OK" and, when ok, the eight commands and the address.
     void ShowBoardPacket(INT bOK, QvParamStack& Stack);
     // A link text of a page: "BYPASS" texts go to the game server with the page's form values in
@@ -1124,6 +1129,7 @@ private:
     // The NPC zoom camera's page: its screen lines and the next one to show.
     NCHtmlFrame* m_pNpcHtmlFrame = nullptr;
     INT m_nNpcScreenMsgCursor = 0;
+    INT m_nTutorialEventMask = 0;
     void CreateWordWrapperWnd();
     void DestroyWordWrapperWnd();
     // Lobby characters: at most eight, index = lobby spot.

@@ -198,6 +198,19 @@ void NConsoleWnd::ReceiveTutorialCloseHtml()
     ExecuteUIEvent(TutorialCloseHtmlEvent, FString());
 }
 
+void NConsoleWnd::ReportTutorialEvent(INT EventBits)
+{
+    if (!(EventBits & m_nTutorialEventMask))
+        return;
+    if (m_pEngine)
+    {
+        QvParamStack Stack;
+        Stack.PushBack(static_cast<SQWORD>(EventBits));
+        m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestTutorialClientEvent"), Stack);
+    }
+    m_nTutorialEventMask ^= EventBits;
+}
+
 void NConsoleWnd::ShowBoardPacket(INT bOK, QvParamStack& Stack)
 {
     guard(NConsoleWnd::ShowBoardPacket);
@@ -305,6 +318,7 @@ const UBOOL HtmlReceiversRegistered = [] {
           ArgsReceiver<&NConsoleWnd::ReceiveQuestHtmlMessage>(TEXT("ReceiveQuestHtmlMessage")),
           ArgsReceiver<&NConsoleWnd::ReceiveTutorialShowHtml>(TEXT("ReceiveTutorialShowHtml")),
           ArgsReceiver<&NConsoleWnd::ReceiveTutorialCloseHtml>(TEXT("ReceiveTutorialCloseHtml")),
+          ArgsReceiver<&NConsoleWnd::SetTutorialEventMask>(TEXT("SetTutorialEventMask")),
           FReceiverEntry{TEXT("OnExShowScreenMessage"), TEXT("iiiiiiiiiit"), &InvokeShowScreenMessage},
           FReceiverEntry{TEXT("ShowBoardPacket"), TEXT("i+"), &InvokeShowBoard}})
         NCReceiverRegistry::Register(Entry);
