@@ -79,6 +79,7 @@ protected:
     void SetUp() override
     {
         appResetHostGlobals();
+        SetHostGlobals();
         GLog->bEchoToStderr = 0;
         GQvGameData->Clear();
         GQvItemData->Clear();
@@ -110,6 +111,9 @@ protected:
         GQvItemData->Clear();
         appResetHostGlobals();
     }
+
+    // The host settings a suite starts its console with.
+    virtual void SetHostGlobals() {}
 
     UCanvas* Canvas() const { return Engine.GetFirstViewport()->GetCanvas(); }
     NCGDevice* Device() const { return Console->GetVirtualWndMain()->GetGDevice(); }

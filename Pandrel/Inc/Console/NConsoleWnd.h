@@ -40,6 +40,9 @@ class NCVirtualWndMain;
 class NCWindowBase;
 class NCWnd;
 class NCXMLChatManager;
+class NCHtmlFrame;
+class FHtmlActionViewer;
+struct FHtmlPageString;
 class QvWordWrapperWnd;
 struct ConsoleInfoCache;
 struct PetInfo;
@@ -187,6 +190,42 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // The name a say text refers to: 1 item, 2 NPC, 3 skill (at level 1), 4 quest (ID2 its
     // level); empty for an unknown one and for the other kinds.
     FString GetNameBySayFStrIDType(INT Kind, INT ID, INT ID2);
+    // Pages of the HTML dialect from the server, and the links clicked in them
+    // (Handlers/Html/NConsoleWndHtmlPages.cpp).
+    // An NPC's page (item id 0), a readable item's (above 0) or a page of no window (below 0):
+    // a dialog for mode 0, 2 or 3 and outside the NPC zoom zone, else the zoom camera's screen
+    // lines for mode 1.
+    void ReceiveHtmlMessage(INT Mode, const FString& Html, INT ItemID);
+    void ReceiveQuestHtmlMessage(INT Mode, const FString& Html, INT QuestID);
+    // The screen lines of a page's body; nothing changes for a page without an HTML element.
+    void LoadStringsFromHTML(const FString& Html);
+    void ResetNpcHtmlParser();
+    INT IsNpcZoomModeEnded() const;
+    // Shows the next screen line; 0 when none is left.
+    INT DisplayNextNpcHtmlScreenMsg();
+    const TArray<FHtmlPageString>* GetNpcScreenLines() const;
+    // The screen message (UI event 140, or 141 with the flag) from its values on the stack.
+    void OnExShowScreenMessage(QvParamStack& Stack, INT bNpcString);
+    // Tutorial pages: kind 1 a page text (UI event 2430), kind 2 a page file (2431).
+    void ReceiveTutorialShowHtml(INT Kind, const FString& Text);
+    void SendEventTutorialShowHtmlString(INT ViewerType, const FString& Html);
+    void ShowHtmlViewer(INT ViewerType, const FString& File);
+    void ReceiveTutorialCloseHtml();
+    // The tutorial events the server wants to hear of; an event sharing a bit with the mask is
+    // sent once (its bits then leave the mask).
+    void SetTutorialEventMask(INT Mask) { m_nTutorialEventMask = Mask; }
+    INT GetTutorialEventMask() const { return m_nTutorialEventMask; }
+    void ReportTutorialEvent(INT EventBits);
+    // The board window: UI event 1200 with "OK" and, when ok, the eight commands and the address.
+    void ShowBoardPacket(INT bOK, QvParamStack& Stack);
+    // A link text of a page: "BYPASS" texts go to the game server with the page's form values in
+    // place of their "$" names (2 when "-h" asks to hide the page, 1 sent, 0 nothing to send);
+    // any other text goes to the root window.
+    INT ControllerExecution(const FString& Text, FHtmlActionViewer* Viewer, INT ViewType);
+    INT ControllerExecution(const FString& Text, FHtmlActionViewer* Viewer);
+    INT RequestBypassToServer(QvParamStack& Stack);
+    INT RequestTutorialBypassToServer(QvParamStack& Stack);
+
     // The board and link requests of the engine's network object.
     INT RequestBBSWrite(QvParamStack& Stack);
     INT RequestLinkHtml(QvParamStack& Stack);
@@ -1111,6 +1150,10 @@ private:
     QvWordWrapperWnd* m_pWordWrapperWnd = nullptr;
     ConsoleInfoCache* m_pInfoCache = nullptr;
     TMap<INT, INT>* m_pCastleMoralityMap = nullptr;
+    // The NPC zoom camera's page: its screen lines and the next one to show.
+    NCHtmlFrame* m_pNpcHtmlFrame = nullptr;
+    INT m_nNpcScreenMsgCursor = 0;
+    INT m_nTutorialEventMask = 0;
     void CreateWordWrapperWnd();
     void DestroyWordWrapperWnd();
     // Lobby characters: at most eight, index = lobby spot.

@@ -62,6 +62,9 @@ protected:
     void CloseFString();
     // Four lines of the border colour around the rectangle.
     static void DrawOutline(NCGDevice* Device, INT Left, INT Top, INT Right, INT Bottom);
+    // In the Thai word-wrap mode: each run of text units, at most a request long, goes to the
+    // console's word-break tool with the frame's width.
+    void SendThaiRuns(INT InWidth) const;
     // Reads the width value and percent flag of a WIDTH text.
     void ReadWidthValue(const FString& Text);
     // Nesting of frames being loaded (tables in cells) and of FSTRING expansions.

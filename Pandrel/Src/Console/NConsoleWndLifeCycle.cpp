@@ -2,6 +2,7 @@
 // destroyed window, and the teardown (Finalize).
 #include "Flash/GFxUIManager.h"
 #include "GameEngine.h"
+#include "Html/NCHtmlFrame.h"
 #include "Chat/NCChatChannelManager.h"
 #include "Chat/NCChatManager.h"
 #include "Window/NCConsole.h"
@@ -19,6 +20,7 @@
 #include "Tools/NCWindowDebugInfoWnd.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Console/NConsoleWnd.h"
+#include "Html/NCHtmlFrame.h"
 #include "TextControls/NCEditBox.h"
 #include "TextControls/NCIME.h"
 #include "Handlers/NPersonalConnectionDataManager.h"
@@ -269,4 +271,5 @@ void NConsoleWnd::DeleteManagers()
     DeleteAndClear(m_pChatChannelManager);
     DeleteAndClear(m_pInfoCache);
     DeleteAndClear(m_pCastleMoralityMap);
+    DeleteAndClear(m_pNpcHtmlFrame);
 }

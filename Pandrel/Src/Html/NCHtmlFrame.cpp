@@ -5,6 +5,7 @@
 #include "Html/ListParser.h"
 #include "Html/NCHtmlTable.h"
 #include "Html/NCHtmlTagInfo.h"
+#include "Html/QvWordWrapperWnd.h"
 #include "Window/NCGDevice.h"
 #include "Window/NStyleManager.h"
 
@@ -373,6 +374,39 @@ void NCHtmlFrame::Align(INT InWidth)
         Width = std::max(Width, Child->Width);
     }
     Height = std::max(Height, LineY);
+    if (GQvThaiHtmlMode)
+        SendThaiRuns(Available);
+}
+
+void NCHtmlFrame::SendThaiRuns(INT InWidth) const
+{
+    QvWordWrapperWnd* Tool = GConsoleWnd ? GConsoleWnd->GetWordWrapperWnd() : nullptr;
+    if (!Tool)
+        return;
+    FString Run;
+    const auto Flush = [&] {
+        if (!Run.IsEmpty())
+            Tool->RequestWordBreak(Run, InWidth);
+        Run.Empty();
+    };
+    for (const NCHtmlObject* Child : Children)
+    {
+        const auto* Unit = dynamic_cast<const NCHtmlTagInfo*>(Child);
+        if (!Unit || !Unit->IsTextUnit())
+        {
+            Flush();
+            continue;
+        }
+        for (INT Start = 0; Start < Unit->Text.Len();)
+        {
+            const INT Room = QvWordWrapperWnd::MaxRequestChars - Run.Len();
+            Run += Unit->Text.Mid(Start, Room);
+            Start += Room;
+            if (Run.Len() >= QvWordWrapperWnd::MaxRequestChars)
+                Flush();
+        }
+    }
+    Flush();
 }
 
 void NCHtmlFrame::AlignPosition(INT InWidth, INT InHeight)

@@ -1,3 +1,389 @@
+// The Thai word-wrap tool: the word-break server's protocol, the markers in the page source, the
+// span repair and the conversion of a folder of pages.
 #include "Html/QvWordWrapperWnd.h"
 
+#include "Controls/NCButton.h"
+#include "Controls/NCComboBox.h"
+#include "Html/ListParser.h"
+#include "Window/NCParam.h"
+#include "Window/UIEvent.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
 IMPLEMENT_SCRIPT_CLASS(QvWordWrapperWnd)
+
+namespace
+{
+constexpr UINT WrapNotifyMsg = 0x501;
+constexpr DWORD WrapChildStyle = 2;
+const TCHAR* const BreakMarker = TEXT("<br1>");
+constexpr INT BreakMarkerLength = 5;
+const TCHAR* const WrapPageKindNames[] = {TEXT("Npc HTML"), TEXT("Petition HTML"), TEXT("Help HTML"),
+                                      TEXT("ServerInfo HTML")};
+constexpr INT WrapNpcPageEvent = 3290;
+constexpr INT WrapPetitionPageEvent = 1221;
+constexpr INT WrapHelpPageEvent = 1220;
+// The tags a line of text may run through in the page source.
+const TCHAR* const WrapSkippedTags[] = {TEXT("<a "), TEXT("<font"), TEXT("</a"), TEXT("</f")};
+const char* const WrapInputFolder = "../INPUT_THAI_HTML";
+const char* const WrapOutputFolder = "../OUTPUT_THAI_HTML";
+
+void WrapPutInt(std::vector<unsigned char>& Bytes, INT Value)
+{
+    for (INT Shift = 0; Shift < 32; Shift += 8)
+        Bytes.push_back(static_cast<unsigned char>((static_cast<DWORD>(Value) >> Shift) & 0xFF));
+}
+
+UBOOL WrapSendAll(INT Socket, const std::vector<unsigned char>& Bytes)
+{
+    size_t Sent = 0;
+    while (Sent < Bytes.size())
+    {
+        const ssize_t Count = send(Socket, Bytes.data() + Sent, Bytes.size() - Sent, MSG_NOSIGNAL);
+        if (Count <= 0)
+            return 0;
+        Sent += static_cast<size_t>(Count);
+    }
+    return 1;
+}
+
+UBOOL WrapReceiveAll(INT Socket, unsigned char* Buffer, size_t Size)
+{
+    size_t Received = 0;
+    while (Received < Size)
+    {
+        const ssize_t Count = recv(Socket, Buffer + Received, Size - Received, 0);
+        if (Count <= 0)
+            return 0;
+        Received += static_cast<size_t>(Count);
+    }
+    return 1;
+}
+
+// The length of the tag to skip at Position in the document, through its ">"; 0 for none.
+INT WrapSkippedTagLength(const FString& Document, INT Position)
+{
+    for (const TCHAR* Tag : WrapSkippedTags)
+    {
+        const INT Length = static_cast<INT>(std::char_traits<TCHAR>::length(Tag));
+        if (Document.Mid(Position, Length).Equals(Tag))
+        {
+            const INT End = Document.Mid(Position).InStr(TEXT(">"));
+            return End < 0 ? Document.Len() - Position : End + 1;
+        }
+    }
+    return 0;
+}
+}
+
+INT QvWordWrapperWnd::OnCreate()
+{
+    guard(QvWordWrapperWnd::OnCreate);
+    NCWnd::OnCreate();
+    NCComboBox* Chooser = new NCComboBox;
+    Chooser->SetControlID(TypeChooserID);
+    Chooser->SetPosition(0.f, 24.f, 125.f, 17.f);
+    if (RegisterChildWindow(Chooser, WrapChildStyle))
+    {
+        for (const TCHAR* Name : WrapPageKindNames)
+            Chooser->AddString(Name);
+        Chooser->SetSelectedNum(PAGE_Npc);
+        m_pTypeChooser = Chooser;
+    }
+    else
+    {
+        delete Chooser;
+    }
+    NCButton* Button = new NCButton(TEXT("QvUI.control.DefaultButton"), TEXT("QvUI.control.DefaultButton_click"), 0);
+    Button->SetControlID(GenerateButtonID);
+    Button->SetPosition(0.f, 0.f, 67.f, 19.f);
+    if (RegisterChildWindow(Button, WrapChildStyle))
+    {
+        Button->SetButtonName(FString(TEXT("Generate!")));
+        m_pGenerateButton = Button;
+    }
+    else
+    {
+        delete Button;
+    }
+    Connect();
+    return 1;
+    unguard;
+}
+
+INT QvWordWrapperWnd::OnDestroy()
+{
+    const INT Result = NCWnd::OnDestroy();
+    m_pGenerateButton = nullptr;
+    m_pTypeChooser = nullptr;
+    return Result;
+}
+
+void QvWordWrapperWnd::Destroy()
+{
+    Disconnect();
+    NCWnd::Destroy();
+}
+
+INT QvWordWrapperWnd::DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    guard(QvWordWrapperWnd::DispatchWndMsg);
+    if (NCWnd::DispatchWndMsg(Msg, wParam, lParam))
+        return 1;
+    if (Msg != WrapNotifyMsg || static_cast<INT>(wParam) != GenerateButtonID)
+        return 0;
+    const INT Kind = m_pTypeChooser ? m_pTypeChooser->GetSelectedNum() : PAGE_Npc;
+    Convert(FString::FromUtf8(WrapInputFolder), FString::FromUtf8(WrapOutputFolder), Kind);
+    return 1;
+    unguard;
+}
+
+UBOOL QvWordWrapperWnd::Connect(INT Port)
+{
+    Disconnect();
+    const INT Socket = socket(AF_INET, SOCK_STREAM, 0);
+    if (Socket < 0)
+        return 0;
+    sockaddr_in Address{};
+    Address.sin_family = AF_INET;
+    Address.sin_port = htons(static_cast<uint16_t>(Port));
+    Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(Socket, reinterpret_cast<sockaddr*>(&Address), sizeof(Address)) != 0)
+    {
+        close(Socket);
+        debugf(NAME_Warning, TEXT("QvWordWrapperWnd: no word-break server on port %d; pages get no line breaks"), Port);
+        return 0;
+    }
+    m_nSocket = Socket;
+    return 1;
+}
+
+void QvWordWrapperWnd::Disconnect()
+{
+    if (m_nSocket >= 0)
+        close(m_nSocket);
+    m_nSocket = -1;
+}
+
+FString QvWordWrapperWnd::SendAndReceive(const FString& Text, INT Width)
+{
+    if (!IsConnected())
+        return FString();
+    const FString Request = Text.Left(MaxRequestChars);
+    std::vector<unsigned char> Bytes;
+    WrapPutInt(Bytes, Width);
+    WrapPutInt(Bytes, Request.Len());
+    for (INT Index = 0; Index < Request.Len(); ++Index)
+    {
+        Bytes.push_back(static_cast<unsigned char>(Request[Index] & 0xFF));
+        Bytes.push_back(static_cast<unsigned char>(Request[Index] >> 8));
+    }
+    unsigned char Reply[ReplyBufferBytes];
+    if (!WrapSendAll(m_nSocket, Bytes) || !WrapReceiveAll(m_nSocket, Reply, 4))
+    {
+        debugf(NAME_Warning, TEXT("QvWordWrapperWnd: the word-break server did not answer; the connection is closed"));
+        Disconnect();
+        return FString();
+    }
+    INT Count = 0;
+    std::memcpy(&Count, Reply, 4);
+    if (Count < 0 || Count > MaxReplyChars || !WrapReceiveAll(m_nSocket, Reply + 4, static_cast<size_t>(Count) * 2))
+    {
+        debugf(NAME_Warning, TEXT("QvWordWrapperWnd: a word-break reply was malformed; the connection is closed"));
+        Disconnect();
+        return FString();
+    }
+    FString Result;
+    for (INT Index = 0; Index < Count; ++Index)
+        Result += static_cast<TCHAR>(Reply[4 + 2 * Index] | (Reply[5 + 2 * Index] << 8));
+    return Result;
+}
+
+INT QvWordWrapperWnd::FindLineEnd(const FString& Line) const
+{
+    if (Line.Len() < 2)
+        return -1;
+    for (INT Start = m_nCursor; Start < m_Document.Len(); ++Start)
+    {
+        INT Position = Start;
+        INT Matched = 0;
+        while (Matched < Line.Len() && Position < m_Document.Len())
+        {
+            const INT Skip = Matched > 0 ? WrapSkippedTagLength(m_Document, Position) : 0;
+            if (Skip > 0)
+            {
+                Position += Skip;
+                continue;
+            }
+            if (m_Document[Position] != Line[Matched])
+                break;
+            ++Position;
+            ++Matched;
+        }
+        if (Matched == Line.Len())
+            return Position;
+    }
+    return -1;
+}
+
+void QvWordWrapperWnd::RequestWordBreak(const FString& Text, INT Width)
+{
+    guard(QvWordWrapperWnd::RequestWordBreak);
+    FString Reply = SendAndReceive(Text, Width);
+    while (!Reply.IsEmpty())
+    {
+        const INT Break = Reply.InStr(BreakMarker);
+        if (Break < 0)
+            break;
+        const INT End = m_nCursor < m_Document.Len() ? FindLineEnd(Reply.Left(Break)) : -1;
+        if (End < 0)
+        {
+            m_nCursor = m_Document.Len();
+        }
+        else
+        {
+            m_Document = m_Document.Left(End) + BreakMarker + m_Document.Mid(End);
+            m_nCursor = End + BreakMarkerLength;
+        }
+        Reply = Reply.Mid(Break + BreakMarkerLength);
+    }
+    unguard;
+}
+
+void QvWordWrapperWnd::RepairSpansOf(const TCHAR* Open, const TCHAR* Close)
+{
+    const INT CloseLength = static_cast<INT>(std::char_traits<TCHAR>::length(Close));
+    for (INT Pass = 0; Pass < RepairPasses; ++Pass)
+    {
+        UBOOL bChanged = 0;
+        INT From = 0;
+        while (From < m_Document.Len())
+        {
+            const INT SpanStart = m_Document.Mid(From).InStr(Open);
+            if (SpanStart < 0)
+                break;
+            const INT Start = From + SpanStart;
+            const INT TagEnd = m_Document.Mid(Start).InStr(TEXT(">"));
+            const INT SpanEnd = m_Document.Mid(Start).InStr(Close);
+            if (TagEnd < 0 || SpanEnd < 0)
+                break;
+            const FString OpenTag = m_Document.Mid(Start, TagEnd + 1);
+            const INT BreakAt = m_Document.Mid(Start, SpanEnd).InStr(BreakMarker);
+            if (BreakAt < 0)
+            {
+                From = Start + SpanEnd + CloseLength;
+                continue;
+            }
+            const INT Position = Start + BreakAt;
+            m_Document = m_Document.Left(Position) + Close + BreakMarker + OpenTag + m_Document.Mid(Position + BreakMarkerLength);
+            // The span now ends at the inserted close; the reopened rest is the next span.
+            From = Position + CloseLength + BreakMarkerLength;
+            bChanged = 1;
+        }
+        if (!bChanged)
+            break;
+    }
+}
+
+void QvWordWrapperWnd::RepairSpans()
+{
+    RepairSpansOf(TEXT("<font "), TEXT("</font>"));
+    RepairSpansOf(TEXT("<a "), TEXT("</a>"));
+}
+
+UBOOL QvWordWrapperWnd::ReadHtmlFile(const FString& Path)
+{
+    ListParser Reader;
+    const TCHAR* Text = Reader.ReadHtmlFile(*Path);
+    if (!Text)
+        return 0;
+    FString Document(Text);
+    while (Document.InStr(TEXT("  ")) >= 0)
+        Document = Document.Substitute(TEXT("  "), TEXT(" "));
+    SetDocument(Document);
+    return 1;
+}
+
+UBOOL QvWordWrapperWnd::WriteHtmlFile(const FString& Path) const
+{
+    std::ofstream File(Path.ToUtf8(), std::ios::binary);
+    if (!File)
+        return 0;
+    for (INT Index = 0; Index < m_Document.Len(); ++Index)
+    {
+        File.put(static_cast<char>(m_Document[Index] & 0xFF));
+        File.put(static_cast<char>(m_Document[Index] >> 8));
+    }
+    File.flush();
+    return File.good() ? 1 : 0;
+}
+
+void QvWordWrapperWnd::ShowDocument(INT PageKind)
+{
+    NCParam Param;
+    switch (PageKind)
+    {
+    case PAGE_Npc:
+        Param.AddParam(TEXT("HTMLString"), m_Document);
+        ExecuteUIEvent(WrapNpcPageEvent, Param.GetText());
+        break;
+    case PAGE_Petition:
+        Param.AddParam(TEXT("HtmlString"), m_Document);
+        ExecuteUIEvent(WrapPetitionPageEvent, Param.GetText());
+        ExecuteUIEvent(WrapHelpPageEvent, Param.GetText());
+        break;
+    case PAGE_Help:
+        Param.AddParam(TEXT("HtmlString"), m_Document);
+        ExecuteUIEvent(WrapHelpPageEvent, Param.GetText());
+        break;
+    default:
+        debugf(NAME_Warning, TEXT("QvWordWrapperWnd: server information pages are not shown by this tool"));
+        break;
+    }
+}
+
+INT QvWordWrapperWnd::Convert(const FString& InputFolderPath, const FString& OutputFolderPath, INT PageKind)
+{
+    guard(QvWordWrapperWnd::Convert);
+    std::error_code Error;
+    const std::filesystem::path Input(InputFolderPath.ToUtf8());
+    const std::filesystem::path Output(OutputFolderPath.ToUtf8());
+    INT Written = 0;
+    for (const auto& Entry : std::filesystem::directory_iterator(Input, Error))
+    {
+        if (!Entry.is_regular_file())
+            continue;
+        const FString Name = FString::FromUtf8(Entry.path().filename().string());
+        debugf(TEXT("%s parsing begin....."), *Name);
+        if (!ReadHtmlFile(FString::FromUtf8(Entry.path().string())))
+        {
+            debugf(NAME_Warning, TEXT("%s could not be read; skipped"), *Name);
+            continue;
+        }
+        ShowDocument(PageKind);
+        RepairSpans();
+        if (WriteHtmlFile(FString::FromUtf8((Output / Entry.path().filename()).string())))
+        {
+            ++m_nConverted;
+            ++Written;
+            debugf(TEXT("%s parsing SUCCESS!!"), *Name);
+        }
+        else
+        {
+            debugf(NAME_Warning, TEXT("%s could not be written"), *Name);
+        }
+        m_nCursor = 0;
+    }
+    if (Error)
+        debugf(NAME_Warning, TEXT("QvWordWrapperWnd: the folder %s cannot be read"), *InputFolderPath);
+    return Written;
+    unguard;
+}

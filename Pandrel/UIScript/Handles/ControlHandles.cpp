@@ -2,7 +2,6 @@
 // its control brings its natives and its own source.
 #include "Handles/UAnimTextureHandle.h"
 #include "Handles/UCharacterViewportWindowHandle.h"
-#include "Handles/UHtmlHandle.h"
 #include "Handles/UItemWindowHandle.h"
 #include "Handles/UMinimapCtrlHandle.h"
 #include "Handles/UPropertyControllerHandle.h"
@@ -16,7 +15,6 @@
 
 IMPLEMENT_SCRIPT_CLASS(UAnimTextureHandle)
 IMPLEMENT_SCRIPT_CLASS(UCharacterViewportWindowHandle)
-IMPLEMENT_SCRIPT_CLASS(UHtmlHandle)
 IMPLEMENT_SCRIPT_CLASS(UItemWindowHandle)
 IMPLEMENT_SCRIPT_CLASS(UMinimapCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(UPropertyControllerHandle)

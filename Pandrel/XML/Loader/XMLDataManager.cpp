@@ -32,6 +32,7 @@
 #include "Elements/XMLListData.h"
 #include "Elements/XMLComboBoxData.h"
 #include "Elements/XMLTreeCtrlData.h"
+#include "Elements/XMLHtmlCtrlData.h"
 
 namespace
 {
@@ -82,6 +83,7 @@ constexpr FElementMaker ElementMakers[] = {
     {TEXT("DrawPanel"), &MakeElementData<XMLDrawPanelData>},
     {TEXT("FlashCtrl"), &MakeElementData<XMLFlashCtrlData>},
     {TEXT("ChatWindow"), &MakeElementData<XMLChatWindowData>},
+    {TEXT("HtmlCtrl"), &MakeElementData<XMLHtmlCtrlData>},
 };
 
 void ReportElementWithoutClass(const FString& ElementName, const XMLNode& Node)

@@ -1,0 +1,62 @@
+// The form fields of a page: NCHtmlEdit (EDIT), NCHtmlMultiEdit (MULTIEDIT) and NCHtmlComboBox
+// (COMBOBOX). Each is the framework control of its kind that answers the form value GetData by
+// which the viewer fills action texts and, when clicked, asks the
+// viewer to scroll it into view (the notification value NCHtmlViewer::ScrollRequest with the
+// control's top in the high 16 bits). The viewer clips its children to its own rectangle, so the
+// fields are cut where the page scrolls them out.
+#pragma once
+
+#include "Controls/NCComboBox.h"
+#include "TextControls/NCEditBox.h"
+#include "TextControls/NCMultiEdit.h"
+
+// The scroll request value of a control whose top lies at Top within the viewer.
+PANDREL_API LPARAM MakeHtmlScrollRequest(INT Top);
+
+class PANDREL_API NCHtmlEdit : public NCEditBox
+{
+    DECLARE_SCRIPT_CLASS(NCHtmlEdit, NCEditBox)
+
+public:
+    static constexpr INT NumberType = 3;
+
+    NCHtmlEdit() = default;
+    // 0 normal, 2 password, 3 number, 5 date, 6 time.
+    explicit NCHtmlEdit(INT EditType);
+
+    INT DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam) override;
+    INT OnLButtonDown(WPARAM wParam, LPARAM Point) override;
+    // The whole text; a number field's digit-group commas removed.
+    FString GetData() override;
+
+    INT GetEditType() const { return m_nHtmlEditType; }
+
+private:
+    INT m_nHtmlEditType = 0;
+};
+
+class PANDREL_API NCHtmlMultiEdit : public NCMultiEdit
+{
+    DECLARE_SCRIPT_CLASS(NCHtmlMultiEdit, NCMultiEdit)
+
+public:
+    NCHtmlMultiEdit() = default;
+
+    INT DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam) override;
+    INT OnLButtonDown(WPARAM wParam, LPARAM Point) override;
+    // The whole text, lines joined as the multi-line edit joins them.
+    FString GetData() override;
+};
+
+class PANDREL_API NCHtmlComboBox : public NCComboBox
+{
+    DECLARE_SCRIPT_CLASS(NCHtmlComboBox, NCComboBox)
+
+public:
+    INT DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam) override;
+    // The text of the selected entry; empty when none is selected.
+    FString GetData() override;
+    // The entries cut from a ";"-separated list (empty ones skipped); the last entry equal to
+    // Selected is selected, entry 0 when Selected is empty, else the selection stays. 1.
+    INT SetListString(const FString& List, const FString& Selected);
+};

@@ -1,0 +1,96 @@
+// The form fields of a page: their values and their requests to be scrolled into view.
+#include "Html/NCHtmlFormControls.h"
+
+#include "Html/NCHtmlViewer.h"
+
+IMPLEMENT_SCRIPT_CLASS(NCHtmlEdit)
+IMPLEMENT_SCRIPT_CLASS(NCHtmlMultiEdit)
+IMPLEMENT_SCRIPT_CLASS(NCHtmlComboBox)
+
+namespace
+{
+// The control's top within its parent, sent up as a scroll request.
+void RequestScrollIntoView(NControl& Control)
+{
+    const NCRect Rect = Control.GetClientRect();
+    Control.SendEventMessage(MakeHtmlScrollRequest(static_cast<INT>(Rect.Y)));
+}
+}
+
+LPARAM MakeHtmlScrollRequest(INT Top)
+{
+    return static_cast<LPARAM>((static_cast<DWORD>(Top & 0xFFFF) << 16) | NCHtmlViewer::ScrollRequest);
+}
+
+NCHtmlEdit::NCHtmlEdit(INT EditType) : NCEditBox(EditType, 0, 1, 0, 0, 0), m_nHtmlEditType(EditType)
+{
+}
+
+INT NCHtmlEdit::DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    return NCEditBox::DispatchWndMsg(Msg, wParam, lParam) != 0;
+}
+
+INT NCHtmlEdit::OnLButtonDown(WPARAM, LPARAM)
+{
+    RequestScrollIntoView(*this);
+    return 1;
+}
+
+FString NCHtmlEdit::GetData()
+{
+    FString Text(GetBuffer());
+    if (m_nHtmlEditType == NumberType)
+        Text = Text.Substitute(TEXT(","), TEXT(""));
+    return Text;
+}
+
+INT NCHtmlMultiEdit::DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    return NCMultiEdit::DispatchWndMsg(Msg, wParam, lParam) != 0;
+}
+
+INT NCHtmlMultiEdit::OnLButtonDown(WPARAM, LPARAM)
+{
+    RequestScrollIntoView(*this);
+    return 1;
+}
+
+FString NCHtmlMultiEdit::GetData()
+{
+    return FString(GetBuffer());
+}
+
+INT NCHtmlComboBox::DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    return NCComboBox::DispatchWndMsg(Msg, wParam, lParam) != 0;
+}
+
+FString NCHtmlComboBox::GetData()
+{
+    FString Text;
+    if (GetSelectedNum() < 0 || !GetString(GetSelectedNum(), Text))
+        return FString();
+    return Text;
+}
+
+INT NCHtmlComboBox::SetListString(const FString& List, const FString& Selected)
+{
+    if (List.IsEmpty())
+        return 1;
+    TArray<FString> Items;
+    List.ParseIntoArray(TEXT(";"), &Items);
+    INT Added = 0;
+    for (const FString& Item : Items)
+    {
+        if (Item.IsEmpty())
+            continue;
+        AddString(*Item);
+        if (!Selected.IsEmpty() && Item.Equals(Selected))
+            SetSelectedNum(Added);
+        ++Added;
+    }
+    if (Selected.IsEmpty() && Added > 0)
+        SetSelectedNum(0);
+    return 1;
+}

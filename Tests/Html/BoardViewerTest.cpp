@@ -1,0 +1,161 @@
+// The board viewer: pieces merged into list, read and write pages, the page lock and the board's
+// form limits; and the confirmation messages of page controls.
+#include "HtmlViewerTest.h"
+
+#include "Console/NConsoleWnd.h"
+
+namespace
+{
+using FBoardViewerTest = FHtmlViewerTest;
+
+FString Piece(const TCHAR* Key, const FString& Data)
+{
+    return FString(Key) + FString(TEXT("\x0008")) + Data;
+}
+
+FString Values(std::initializer_list<const TCHAR*> Items)
+{
+    FString Joined;
+    for (const TCHAR* Item : Items)
+    {
+        if (!Joined.IsEmpty())
+            Joined += TEXT("\x0008");
+        Joined += Item;
+    }
+    return Joined;
+}
+
+// The texts of the page's plain runs, joined.
+FString PageText(NCHtmlViewer* Viewer)
+{
+    FString Text;
+    if (!Viewer->GetRootFrame())
+        return Text;
+    for (NCHtmlObject* Child : Viewer->GetRootFrame()->GetChildren())
+    {
+        if (NCHtmlTagInfo* Unit = dynamic_cast<NCHtmlTagInfo*>(Child))
+            Text += Unit->Text;
+    }
+    return Text;
+}
+}
+
+TEST_F(FBoardViewerTest, ListPiecesInAnyOrderMakeOnePageAndAFourthStartsAnewCount)
+{
+    NCBBSHtmlViewer* Board = AddViewer<NCBBSHtmlViewer>();
+    Board->SetHtmlBuffData(Piece(TEXT("103"), TEXT("c</html>")));
+    Board->SetHtmlBuffData(Piece(TEXT("101"), TEXT("<html>a")));
+    EXPECT_FALSE(Board->IsLoaded());
+    Board->SetHtmlBuffData(Piece(TEXT("102 "), TEXT("b")));
+    ASSERT_TRUE(Board->IsLoaded());
+    EXPECT_EQ(Board->GetPageMode(), BOARDPAGE_List);
+    EXPECT_TEXT_EQ(PageText(Board), TEXT("abc"));
+
+    Board->SetHtmlBuffData(Piece(TEXT("101"), TEXT("<html>x</html>")));
+    Board->SetHtmlBuffData(Piece(TEXT("999"), TEXT("ignored")));
+    EXPECT_TEXT_EQ(PageText(Board), TEXT("abc")) << "one piece of a new list and an unknown key change nothing";
+    Board->SetHtmlBuffData(TEXT("<html>whole</html>"));
+    EXPECT_EQ(Board->GetPageMode(), BOARDPAGE_Whole);
+    EXPECT_TEXT_EQ(PageText(Board), TEXT("whole"));
+}
+
+TEST_F(FBoardViewerTest, AReadPageFillsAsManyFieldsAsItHasValuesAndShowsThemAsText)
+{
+    NCBBSHtmlViewer* Board = AddViewer<NCBBSHtmlViewer>();
+    const FString Template = TEXT("<html><!--ROOT_BID-->|<!--THREAD_ORDER-->|<!--BID-->|<!--STEP-->|<!--COMMENT--></html>");
+    Board->SetHtmlBuffData(Piece(TEXT("1"), TEXT("<html>old</html>")));
+    Board->SetHtmlBuffData(Piece(TEXT("2"), Values({TEXT("x")})));
+    Board->SetHtmlBuffData(Piece(TEXT("1"), Template));
+    Board->SetHtmlBuffData(Piece(TEXT("2"), Values({TEXT("7  "), TEXT("<a action=\"bypass x\">8</a>"), TEXT("9")})));
+    ASSERT_TRUE(Board->IsLoaded()) << "four read pieces, whatever their keys, make the page";
+    EXPECT_EQ(Board->GetPageMode(), BOARDPAGE_Read);
+    EXPECT_TEXT_EQ(PageText(Board), TEXT("7|<a action=\"bypass x\">8</a>|9||"))
+        << "a marker without a value stays, as a comment";
+    EXPECT_TRUE(Board->GetControls().empty()) << "a value cannot add a link";
+}
+
+TEST_F(FBoardViewerTest, AWritePagePutsTheWriterAndTitleIntoItsEditBoxesAndTheContentIntoItsMultiEdit)
+{
+    NCBBSHtmlViewer* Board = AddViewer<NCBBSHtmlViewer>();
+    Board->SetHtmlBuffData(Piece(TEXT("1001"), TEXT("<html><!--BID--><edit var=w width=90 height=15>"
+                                                    "<edit var=Title width=90 height=15>"
+                                                    "<multiedit var=Content width=100 height=40></html>")));
+    Board->SetHtmlBuffData(Piece(TEXT("1002"),
+                                 Values({TEXT("1"), TEXT("2"), TEXT("3"), TEXT("4"), TEXT("5"), TEXT("6"), TEXT("7"),
+                                         TEXT("8"), TEXT("9"), TEXT("10"), TEXT("Ann"), TEXT("Hello"), TEXT("Body")})));
+    ASSERT_EQ(Board->GetControls().size(), 3u);
+    EXPECT_EQ(Board->GetPageMode(), BOARDPAGE_Write);
+    EXPECT_TEXT_EQ(PageText(Board), TEXT("3"));
+    EXPECT_TEXT_EQ(ControlAt<NCHtmlEdit>(Board, 0)->GetData(), TEXT("Ann"));
+    EXPECT_TEXT_EQ(ControlAt<NCHtmlEdit>(Board, 1)->GetData(), TEXT("Hello"));
+    EXPECT_TEXT_EQ(ControlAt<NCHtmlMultiEdit>(Board, 2)->GetData(), TEXT("Body"));
+}
+
+TEST_F(FBoardViewerTest, APendingRequestLocksThePageUntilTheTimerOrTheNextPage)
+{
+    NCBBSHtmlViewer* Board = AddViewer<NCBBSHtmlViewer>();
+    ASSERT_TRUE(Board->LoadHtmlFromString(TEXT("<html><button value=Go action=\"bypass bbs_read 1\" width=60 "
+                                               "height=20><a cmd=\"/sit\">sit</a></html>")));
+    NCHtmlButton* Button = ControlAt<NCHtmlButton>(Board, 0);
+    ASSERT_NE(Button, nullptr);
+    Button->OnClickButton();
+    EXPECT_TRUE(Board->IsPageLock());
+    Button->OnClickButton();
+    EXPECT_TEXT_EQ(Requests(), HtmlLines({TEXT("RequestBypassToServer bbs_read 1")})) << "the locked page sends nothing";
+
+    Board->OnTimer(NCBBSHtmlViewer::UnlockTimerID);
+    EXPECT_FALSE(Board->IsPageLock());
+    Button->OnClickButton();
+    EXPECT_EQ(Network().GetRequests().Num(), 2);
+    ASSERT_TRUE(Board->LoadHtmlFromString(TEXT("<html>next</html>")));
+    EXPECT_FALSE(Board->IsPageLock());
+}
+
+TEST_F(FBoardViewerTest, FormValuesFollowTheBoardLimits)
+{
+    DefineSystemMessages({327, 328, 329, 330, 2007, 2008, 2009});
+    Events.Listen({ScriptMessageEvent});
+    NCBBSHtmlViewer* Board = AddViewer<NCBBSHtmlViewer>();
+    ASSERT_TRUE(Board->LoadHtmlFromString(TEXT("<html><edit var=Title width=90 height=15>"
+                                               "<multiedit var=Content width=100 height=40></html>")));
+    NCHtmlEdit* Title = ControlAt<NCHtmlEdit>(Board, 0);
+    NCHtmlMultiEdit* Content = ControlAt<NCHtmlMultiEdit>(Board, 1);
+    ASSERT_TRUE(Title && Content);
+    Title->SetString(*FString(std::u16string(160, u'a')));
+    EXPECT_EQ(Board->GetData(TEXT("Title")).Len(), 160);
+    EXPECT_TRUE(ShownMessages().Num() == 0);
+    Title->SetString(*FString(std::u16string(161, u'a')));
+    EXPECT_TEXT_EQ(Board->GetData(TEXT("Title")), TEXT(""));
+    EXPECT_EQ(ShownMessages(), TArray<INT>({327}));
+    Title->SetString(TEXT("a&b"));
+    EXPECT_TEXT_EQ(Board->GetData(TEXT("Title")), TEXT("a&b")) << "the board takes \"&\"";
+    EXPECT_TEXT_EQ(Board->GetData(TEXT("Content")), TEXT(""));
+    EXPECT_EQ(ShownMessages(), TArray<INT>({2008}));
+}
+
+TEST_F(FBoardViewerTest, ConfirmationMessagesTakeTheirSystemMessageForms)
+{
+    FQvSystemMsgData Message;
+    Message.Format = TEXT("Give $s1 away?");
+    GQvGameData->SetSystemMsgData(10, Message);
+    GQvGameData->SetTableName(QVNAMES_NpcString, 55, TEXT("the ring"));
+    const struct
+    {
+        const TCHAR* Message;
+        const TCHAR* Shown;
+    } Cases[] = {
+        {TEXT("Are you sure?"), TEXT("Are you sure?")},
+        {TEXT("10"), TEXT("Give  away?")},
+        {TEXT("10;the sword"), TEXT("Give the sword away?")},
+        {TEXT("10;a;b;the bow"), TEXT("Give the bow away?")},
+        {TEXT("10;S;the axe"), TEXT("Give the axe away?")},
+        {TEXT("10;F;55"), TEXT("Give the ring away?")},
+        {TEXT("10;F;-1"), TEXT("Give invalid npcstring idx away?")},
+        {TEXT("10;F;77"), TEXT("Give Invalid npcstring idx. SetHtmlDialogMsg away?")},
+        {TEXT("10;X;y"), TEXT("10;X;y")},
+        {TEXT("0;S;x"), TEXT("0;S;x")},
+        {TEXT("-3;x"), TEXT("-3;x")},
+    };
+    for (const auto& Case : Cases)
+        EXPECT_TEXT_EQ(SetHtmlDialogMsg(Case.Message), Case.Shown) << Utf8(Case.Message);
+}

@@ -1,0 +1,194 @@
+// The Thai word-wrap tool against a word-break server of the test's own on a free local port:
+// markers at the line ends the server gives, the span repair, malformed replies, and the
+// conversion of a folder without a server.
+#include "HtmlTest.h"
+#include "TempFolder.h"
+
+#include "Html/QvWordWrapperWnd.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+#include <thread>
+
+namespace
+{
+// Answers each request with the next scripted reply: Count is the count it sends, Text the
+// characters (fewer than Count for a reply that breaks off).
+struct FScriptedReply
+{
+    INT Count;
+    std::u16string Text;
+};
+
+class FWordBreakServer
+{
+public:
+    explicit FWordBreakServer(std::vector<FScriptedReply> InReplies) : Replies(std::move(InReplies))
+    {
+        Listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in Address{};
+        Address.sin_family = AF_INET;
+        Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(Listener, reinterpret_cast<sockaddr*>(&Address), sizeof(Address));
+        socklen_t Length = sizeof(Address);
+        getsockname(Listener, reinterpret_cast<sockaddr*>(&Address), &Length);
+        Port = ntohs(Address.sin_port);
+        listen(Listener, 1);
+        Worker = std::thread([this] { Serve(); });
+    }
+    ~FWordBreakServer()
+    {
+        shutdown(Listener, SHUT_RDWR);
+        close(Listener);
+        Worker.join();
+    }
+
+    INT Port = 0;
+    // The widths and texts of the requests received.
+    std::vector<std::pair<INT, std::u16string>> Requests;
+
+private:
+    static bool Read(int Socket, void* Buffer, size_t Size)
+    {
+        size_t Done = 0;
+        while (Done < Size)
+        {
+            const ssize_t Count = recv(Socket, static_cast<char*>(Buffer) + Done, Size - Done, 0);
+            if (Count <= 0)
+                return false;
+            Done += size_t(Count);
+        }
+        return true;
+    }
+
+    void Serve()
+    {
+        const int Client = accept(Listener, nullptr, nullptr);
+        if (Client < 0)
+            return;
+        for (const FScriptedReply& Reply : Replies)
+        {
+            int32_t Header[2];
+            if (!Read(Client, Header, sizeof(Header)))
+                break;
+            std::u16string Text(size_t(Header[1]), u'\0');
+            if (!Read(Client, Text.data(), Text.size() * 2))
+                break;
+            Requests.emplace_back(Header[0], Text);
+            std::string Bytes(reinterpret_cast<const char*>(&Reply.Count), 4);
+            Bytes.append(reinterpret_cast<const char*>(Reply.Text.data()), Reply.Text.size() * 2);
+            send(Client, Bytes.data(), Bytes.size(), MSG_NOSIGNAL);
+        }
+        close(Client);
+    }
+
+    int Listener = -1;
+    std::vector<FScriptedReply> Replies;
+    std::thread Worker;
+};
+
+FScriptedReply Reply(const std::u16string& Text)
+{
+    return FScriptedReply{INT(Text.size()), Text};
+}
+
+class FWordWrapperTest : public FHtmlTest
+{
+protected:
+    void TearDown() override
+    {
+        delete Tool;
+        FHtmlTest::TearDown();
+    }
+    QvWordWrapperWnd* Tool = new QvWordWrapperWnd;
+};
+}
+
+TEST_F(FWordWrapperTest, MarkersLandAfterEachLineTheServerEndsEvenAcrossFontTags)
+{
+    FWordBreakServer Server({Reply(u"abcdef<br1>ghi jkl<br1>mno"), Reply(u"x<br1>yz")});
+    ASSERT_TRUE(Tool->Connect(Server.Port));
+    Tool->SetDocument(TEXT("<html>abc<font color=1>def</font>ghi jkl mno</html>"));
+    Tool->RequestWordBreak(TEXT("abcdefghi jklmno"), 200);
+    EXPECT_TEXT_EQ(Tool->GetDocument(), TEXT("<html>abc<font color=1>def<br1></font>ghi jkl<br1> mno</html>"));
+    Tool->RequestWordBreak(TEXT("xyz"), 100);
+    EXPECT_TEXT_EQ(Tool->GetDocument(), TEXT("<html>abc<font color=1>def<br1></font>ghi jkl<br1> mno</html>"))
+        << "a line of one character is never found";
+    ASSERT_EQ(Server.Requests.size(), 2u);
+    EXPECT_EQ(Server.Requests[0].first, 200);
+    EXPECT_EQ(Server.Requests[0].second, u"abcdefghi jklmno");
+
+    Tool->RepairSpans();
+    EXPECT_TEXT_EQ(Tool->GetDocument(),
+                   TEXT("<html>abc<font color=1>def</font><br1><font color=1></font>ghi jkl<br1> mno</html>"));
+}
+
+TEST_F(FWordWrapperTest, AFontSpanWithTwoBreaksBecomesThreeSpans)
+{
+    Tool->SetDocument(TEXT("<font color=2>aa<br1>bb<br1>cc</font> <a action=x>d<br1>e</a>"));
+    Tool->RepairSpans();
+    EXPECT_TEXT_EQ(Tool->GetDocument(), TEXT("<font color=2>aa</font><br1><font color=2>bb</font><br1><font color=2>cc"
+                                             "</font> <a action=x>d</a><br1><a action=x>e</a>"));
+}
+
+TEST_F(FWordWrapperTest, AMalformedOrBrokenReplyGivesNoMarkersAndClosesTheConnection)
+{
+    for (const FScriptedReply& Bad : {FScriptedReply{5000, u"ab<br1>cd"}, FScriptedReply{-1, u""},
+                                      FScriptedReply{20, u"ab<br1>cd"}})
+    {
+        FWordBreakServer Server({Bad});
+        ASSERT_TRUE(Tool->Connect(Server.Port));
+        Tool->SetDocument(TEXT("abcd"));
+        Tool->RequestWordBreak(TEXT("abcd"), 50);
+        EXPECT_TEXT_EQ(Tool->GetDocument(), TEXT("abcd")) << Bad.Count;
+        EXPECT_FALSE(Tool->IsConnected()) << Bad.Count;
+    }
+}
+
+TEST_F(FWordWrapperTest, WithoutAServerTheConvertedFilesAreTheInputWithDoubleSpacesReduced)
+{
+    FTempFolder Folder;
+    {
+        std::ofstream File(Folder.File("In/page.htm").ToUtf8(), std::ios::binary);
+        for (char Ch : std::string("<html>a    b  c</html>"))
+            File.put(Ch).put('\0');
+    }
+    Folder.File("Out/x");
+    EXPECT_FALSE(Tool->IsConnected());
+    EXPECT_EQ(Tool->Convert(Folder.Get() + TEXT("/In"), Folder.Get() + TEXT("/Out"), QvWordWrapperWnd::PAGE_Help), 1);
+    EXPECT_EQ(Tool->GetConvertedCount(), 1);
+    std::ifstream Written(Folder.File("Out/page.htm").ToUtf8(), std::ios::binary);
+    const std::string Bytes((std::istreambuf_iterator<char>(Written)), std::istreambuf_iterator<char>());
+    std::string Expected;
+    for (char Ch : std::string("<html>a b c</html>"))
+        Expected += std::string(1, Ch) + '\0';
+    EXPECT_EQ(Bytes, Expected);
+}
+
+// A console started in the Thai word-wrap mode, which makes its tool window.
+class FThaiLayoutTest : public FHtmlTest
+{
+protected:
+    void SetHostGlobals() override { GQvThaiHtmlMode = 1; }
+};
+
+TEST_F(FThaiLayoutTest, TheLayoutSendsEachRunOfTextWithTheFrameWidth)
+{
+    QvWordWrapperWnd* Tool = Console->GetWordWrapperWnd();
+    ASSERT_NE(Tool, nullptr);
+    FWordBreakServer Server({Reply(u"Hello the<br1>world"), Reply(u"x")});
+    ASSERT_TRUE(Tool->Connect(Server.Port));
+    const TCHAR* const Page = TEXT("<html>Hello the world<br>x</html>");
+    Tool->SetDocument(Page);
+    Layout(Page);
+    Tool->Disconnect();
+    ASSERT_EQ(Server.Requests.size(), 2u);
+    EXPECT_EQ(Server.Requests[0].first, 300);
+    EXPECT_EQ(Server.Requests[0].second, u"Hello the world");
+    EXPECT_TEXT_EQ(Tool->GetDocument(), TEXT("<html>Hello the<br1> world<br>x</html>"));
+}
