@@ -12,6 +12,7 @@
 #include "GameData/NCPledgeDataManager.h"
 #include "Handlers/NCShortcutItemManager.h"
 #include "Handlers/NCShortcutManager.h"
+#include "ItemWindows/NCCoolTimeIcon.h"
 #include "Overlays/NCTargetNameManager.h"
 #include "Tools/NCTimeMeasureManager.h"
 #include "Window/NCTooltipManager.h"
@@ -199,6 +200,7 @@ void NConsoleWnd::Finalize()
     DestroyWindowTree();
     DestroyWordWrapperWnd();
     NCEditBox::StaticExit();
+    NCCoolTimeIcon::StaticExit();
     GConfig->Flush(0, TEXT("WindowsInfo.ini"));
     DeleteManagers();
     m_bInitialized = 0;
