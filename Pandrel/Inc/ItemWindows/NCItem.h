@@ -100,6 +100,3 @@ private:
     static const TCHAR* TextOrNull(const FString& Text) { return Text.IsEmpty() ? nullptr : *Text; }
     void SetFromItemData(const FQvItemDataBase& Data);
 };
-
-// The equip slot bit of a body part number; 0 for a number outside the table.
-PANDREL_API SQWORD BodyPartToSlotBit(INT BodyPart);

@@ -8,18 +8,12 @@
 #include "Time.h"
 #include "Window/NCDrawItem.h"
 #include "Window/NCParam.h"
-
-#include <iterator>
+#include "Window/NWndUtil.h"
 
 IMPLEMENT_SCRIPT_CLASS(NCItem)
 
 namespace
 {
-// The slot bit of each body part 0 to 40, as a shift.
-constexpr INT BodyPartSlotShifts[] = {0,  1,  2,  3,  4,  5,  6,  14, 15, 17, 19, 20, 21, 22,
-                                      23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36,
-                                      37, 38, 39, 40, 9,  10, 11, 12, 13, 16, 18, 7,  8};
-
 constexpr SQWORD RightHandSlot = 0x100;
 constexpr INT LookChangeAllBodyPart = 9;
 
@@ -50,13 +44,6 @@ void CopyTooltip(const TooltipInfo& From, TooltipInfo& To)
 }
 }
 
-SQWORD BodyPartToSlotBit(INT BodyPart)
-{
-    if (BodyPart < 0 || BodyPart >= static_cast<INT>(std::size(BodyPartSlotShifts)))
-        return 0;
-    return SQWORD(1) << BodyPartSlotShifts[BodyPart];
-}
-
 NCItem::NCItem()
 {
     SetFlags(ItemObjectFlag);
@@ -81,11 +68,11 @@ NCItem::NCItem(INT InClassID, const FQvItemDataBase& Data) : NCItem()
     switch (Data.ItemKind)
     {
     case QVITEM_Weapon:
-        SlotBitType = BodyPartToSlotBit(Data.BodyPart);
+        SlotBitType = NWndUtil::BodyPartToSlotBits(Data.BodyPart);
         ItemType = SlotBitType == RightHandSlot && Data.WeaponType == 0 ? 1 : 0;
         break;
     case QVITEM_Armor:
-        SlotBitType = BodyPartToSlotBit(Data.BodyPart);
+        SlotBitType = NWndUtil::BodyPartToSlotBits(Data.BodyPart);
         ItemType = IsAccessorySlot(SlotBitType) ? 2 : 1;
         break;
     case QVITEM_Etc:

@@ -428,19 +428,6 @@ INT NWndUtil::ItemInfoToNCParam(const ItemSlotRecord& Item, NCParam& Param)
 
 namespace
 {
-// The slot mask of an equipment record's slot index; 0 for an index past the table.
-SQWORD ItemDataEquipSlotMask(INT SlotIndex)
-{
-    static constexpr SQWORD Table[] = {
-        0x1,           0x2,           0x4,           0x8,           0x10,          0x20,          0x40,
-        0x4000,        0x8000,        0x20000,       0x80000,       0x100000,      0x200000,      0x400000,
-        0x800000,      0x1000000,     0x2000000,     0x4000000,     0x8000000,     0x10000000,    0x20000000,
-        0x40000000,    0x80000000,    0x100000000,   0x200000000,   0x400000000,   0x800000000,   0x1000000000,
-        0x2000000000,  0x4000000000,  0x8000000000,  0x10000000000, 0x200,         0x400,         0x800,
-        0x1000,        0x2000,        0x10000,       0x40000,       0x80,          0x100};
-    return SlotIndex >= 0 && SlotIndex < static_cast<INT>(std::size(Table)) ? Table[SlotIndex] : 0;
-}
-
 // Whether the item record's fifteen numeric properties are all zero.
 UBOOL ItemDataHasNoProperties(const FQvItemDataBase& Row)
 {
@@ -487,7 +474,7 @@ void NWndUtil::FillItemFromItemData(NCItem& Item, INT ClassID, const FQvItemData
     Item.enchant_bonus = Row.EnchantBonus;
     Item.ItemType = Row.ItemKind;
     if (Row.ItemKind == QVITEM_Weapon || Row.ItemKind == QVITEM_Armor)
-        Item.SlotBitType = ItemDataEquipSlotMask(Row.BodyPart);
+        Item.SlotBitType = NWndUtil::BodyPartToSlotBits(Row.BodyPart);
     else
     {
         Item.bArrow = Row.IsArrow();
