@@ -3,6 +3,7 @@
 #include "ItemWindows/ItemWndIconDrawer.h"
 #include "ItemWindows/NAlterTimeIcon.h"
 #include "ItemWindows/NCItem.h"
+#include "MagicSkillData.h"
 #include "TextTest.h"
 #include "Time.h"
 
@@ -324,6 +325,11 @@ TEST_F(IconDrawerTest, EndFlashPlaysItsSoundOnce)
 
 TEST_F(IconDrawerTest, AlterTimeShowsTheAlteredSkillAndItsCoolTime)
 {
+    FQvMagicSkillData Altered;
+    Altered.SkillID = 12;
+    Altered.SkillLevel = 1;
+    Altered.TexName = TEXT("T.Altered");
+    GQvGameData->SetMagicSkillData(Altered);
     NAlterTimeIcon& Alter = Times.AlterTimes[11];
     Alter.Create();
     Alter.SetClassID(11, 12);
@@ -331,9 +337,9 @@ TEST_F(IconDrawerTest, AlterTimeShowsTheAlteredSkillAndItsCoolTime)
     Times.CoolTimes[11].StartCoolTime(50.0, 0.0);
     Times.CoolTimes[12].StartCoolTime(10.0, 5.0);
     Paint();
-    // Without an icon name for the altered skill the icon layer is empty; the sweep is the altered
-    // skill's (half way), without digits while that skill's own cool time runs.
-    const std::vector<std::string> Expected = {"Sweep", "Qv_SKILLTIME.AlterSkillStart_00"};
+    // The icon is the altered skill's; the sweep is the altered skill's (half way), without digits
+    // while that skill's own cool time runs.
+    const std::vector<std::string> Expected = {"T.Altered", "Sweep", "Qv_SKILLTIME.AlterSkillStart_00"};
     EXPECT_EQ(Drawn(), Expected);
     EXPECT_EQ(Times.CoolTimes[12].GetCurrentFrameIndex(), 180);
     EXPECT_TRUE(Digits().empty());

@@ -398,3 +398,19 @@ TEST_F(ItemRecordTest, StackableMeansConsumeTypeOneToThree)
         EXPECT_EQ(Item.IsStackable(), Type >= 1 && Type <= 3) << Type;
     }
 }
+
+TEST_F(ItemRecordTest, OnlySkillsTakeTheirUltimateLevelFromTheSkillData)
+{
+    const struct
+    {
+        INT SubType, Result, Level;
+    } Cases[] = {{2, 1, 0}, {7, 1, 0}, {1, 0, 5}, {4, 0, 5}};
+    for (const auto& Case : Cases)
+    {
+        NCItem Item;
+        Item.ItemSubType = Case.SubType;
+        Item.UltimateSkillLevel = 5;
+        EXPECT_EQ(Item.ResetUltimateSkill(), Case.Result) << Case.SubType;
+        EXPECT_EQ(Item.GetUltimateSkillLevel(), Case.Level) << Case.SubType;
+    }
+}

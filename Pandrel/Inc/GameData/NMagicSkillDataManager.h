@@ -4,6 +4,8 @@
 
 #include "Core.h"
 
+struct FQvMagicSkillData;
+
 class NMagicSkillDataManager : public TSingleton<NMagicSkillDataManager>
 {
 public:
@@ -11,4 +13,11 @@ public:
     void ApplyCondition() {}
     // Forgets the cached skill conditions (after a language change); none are cached yet.
     void ResetCache() {}
+
+    // The game data's row of the skill at that level and sub-level, or null.
+    const FQvMagicSkillData* GetMagicSkillData(INT SkillID, INT Level, INT SubLevel) const;
+    // The skill's icon texture name; null when the game data has no such skill or it names none.
+    const TCHAR* GetMSIcon(INT SkillID, INT Level, INT SubLevel) const;
+    // The client keeps no ultimate skill levels: 0 for every skill.
+    INT GetMSUltimateSkillLevel(INT, INT, INT) const { return 0; }
 };

@@ -81,6 +81,9 @@ class PANDREL_API NCItem : public UObject, public NCItemFields
     INT IsSelected() const { return bSelected; }
     INT IsUltimateSkill() const { return UltimateSkillLevel != 0; }
     INT GetUltimateSkillLevel() const { return UltimateSkillLevel; }
+    // A skill (sub type 2 or 7) takes its ultimate level from the skill data: 1; other items keep
+    // theirs: 0.
+    INT ResetUltimateSkill();
     // Seconds of reuse delay left by the host clock; 0 when none.
     FLOAT GetRemainReuseDelay() const;
     // Refreshes the "ReuseDelay" line of the tooltip description (the item's own when null); once

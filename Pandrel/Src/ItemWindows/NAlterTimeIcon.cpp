@@ -1,7 +1,6 @@
 #include "ItemWindows/NAlterTimeIcon.h"
 
-#include "GameData.h"
-#include "MagicSkillData.h"
+#include "GameData/NMagicSkillDataManager.h"
 #include "Texture.h"
 #include "Time.h"
 #include "Window/NCGDevice.h"
@@ -52,10 +51,10 @@ void NAlterTimeIcon::SetClassID(INT InClassID, INT InAlteredClassID)
 
 INT NAlterTimeIcon::LoadAlterSkillIconTexture()
 {
-    const FQvMagicSkillData* Skill = GQvGameData ? GQvGameData->GetMagicSkillData(m_AlteredClassID, 1, 0) : nullptr;
-    if (!Skill || Skill->TexName.IsEmpty())
+    const TCHAR* Icon = NMagicSkillDataManager::GetObj()->GetMSIcon(m_AlteredClassID, 1, 0);
+    if (!Icon)
         return 0;
-    m_AlterSkillIcon = NWndUtil::LoadTexture(Skill->TexName, 1);
+    m_AlterSkillIcon = NWndUtil::LoadTexture(Icon, 1);
     return 1;
 }
 

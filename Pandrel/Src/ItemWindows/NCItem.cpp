@@ -3,6 +3,7 @@
 #include "Binding/ScriptStructsControl.h"
 #include "Binding/ScriptStructsItem.h"
 #include "GameData/NCPeriodItemManager.h"
+#include "GameData/NMagicSkillDataManager.h"
 #include "ItemData.h"
 #include "ItemRecords.h"
 #include "Time.h"
@@ -16,6 +17,8 @@ namespace
 {
 constexpr SQWORD RightHandSlot = 0x100;
 constexpr INT LookChangeAllBodyPart = 9;
+constexpr INT SkillSubType = 2;
+constexpr INT AttributeToggleSkillSubType = 7;
 
 // The armour slots that make an accessory (item type 2).
 bool IsAccessorySlot(SQWORD Slot)
@@ -263,6 +266,14 @@ void NCItem::SetFromItemRecord(const ItemSlotRecord& Record)
 void NCItem::Copy(FItemInfo& Out) const
 {
     CopyToScript(Out);
+}
+
+INT NCItem::ResetUltimateSkill()
+{
+    if (ItemSubType != SkillSubType && ItemSubType != AttributeToggleSkillSubType)
+        return 0;
+    UltimateSkillLevel = NMagicSkillDataManager::GetObj()->GetMSUltimateSkillLevel(ClassID, Level, SubLevel);
+    return 1;
 }
 
 UTexture* NCItem::GetCurrentIconTex() const
