@@ -7,6 +7,8 @@
 #include "Controls/NCTextureCtrl.h"
 #include "Elements/XMLFlashCtrlData.h"
 #include "Elements/XMLTextureCtrlData.h"
+#include "ItemWindows/NCAnimTexture.h"
+#include "ItemWindows/NCAnimTextureCtrl.h"
 #include "Loader/XMLNode.h"
 #include "Texture.h"
 #include "TextureRegistry.h"
@@ -114,6 +116,7 @@ TEST_F(TextureElementsTest, OnlyLayerAlphaAndAnimationAreInheritedAndOnlyFromATe
 
     NCTextureCtrl* Made = Created<NCTextureCtrl>(TEXT("Derived"));
     ASSERT_NE(Made, nullptr);
+    EXPECT_NE(Cast<NCAnimTextureCtrl>(Made), nullptr) << "the inherited switch makes the animated kind";
     EXPECT_EQ(Made->GetTextureAlpha(), 128);
     EXPECT_FALSE(Made->HasWindowStyle(NCWS_AlwaysOnBack));
 }
@@ -152,6 +155,9 @@ TEST_F(TextureElementsTest, CreatingATextureAppliesItsSettingsAndClickAndLayerSt
                           Element("Texture", "Front", R"( type="Control")", R"( alwaysOnTop="true")")));
     NCTextureCtrl* Full = Created<NCTextureCtrl>(TEXT("Full"));
     ASSERT_NE(Full, nullptr);
+    ASSERT_NE(Cast<NCAnimTextureCtrl>(Full), nullptr);
+    EXPECT_EQ(Cast<NCAnimTextureCtrl>(Full)->GetAnimTexture()->GetStartTex(), FindEngineTexture(TEXT("Pic.Group.Full")));
+    EXPECT_EQ(Cast<NCAnimTextureCtrl>(Created<NCTextureCtrl>(TEXT("Plain"))), nullptr);
     EXPECT_TEXT_EQ(Full->GetTextureName(), TEXT("Pic.Group.Full"));
     EXPECT_TEXT_EQ(Full->GetAlphaMaskTextureName(), TEXT("Pic.Group.Mask"));
     EXPECT_EQ(Full->GetTextureCtrlType(), TEXTURECTRL_Tile);

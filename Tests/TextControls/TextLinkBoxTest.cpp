@@ -201,7 +201,7 @@ TEST_F(TextLinkBoxTest, TheItemIconAsksForAHeldItemAndMakesAKindOfItemFromTheGam
         EXPECT_TEXT_EQ(Item->IconName, TEXT("Icon.NoImage"));
         EXPECT_EQ(Item->SlotBitType, Case.SlotMask);
         EXPECT_EQ(Item->ItemType, Case.ItemType);
-        EXPECT_EQ(Item->Arrow, Case.Arrow);
+        EXPECT_EQ(Item->bArrow, Case.Arrow);
         RemoveWnd(Kind);
     }
     // No item data: an empty item and no tooltip.

@@ -4,8 +4,8 @@
 
 #include "Core.h"
 
-inline constexpr INT ScreenMessageEvent = 140;
-inline constexpr INT ScreenMessageNpcStringEvent = 141;
+inline constexpr INT ExShowScreenMessageEvent = 140;
+inline constexpr INT ExShowScreenMessageNpcStringEvent = 141;
 inline constexpr INT ShowBoardEvent = 1200;
 inline constexpr INT TutorialHtmlStringEvent = 2430;
 inline constexpr INT TutorialHtmlFileEvent = 2431;

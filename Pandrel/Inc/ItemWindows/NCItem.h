@@ -1,123 +1,105 @@
-// NCItem: the item icon object of item windows: one item (or a skill or macro shown as an item)
-// with what its windows, tooltips and UI events show of it. Its members are named by the keys
-// under which the item's parameter texts carry them.
+// NCItem: the data of one icon slot of the item windows (an inventory item, a skill, a macro, an
+// action, a bookmark or a recipe) with its loaded textures, its tooltip description and its
+// selection mark. It is made from an NCItemInfo, an inventory record, an item's game data or a
+// script record, and copied out to script records and Flash item objects.
 #pragma once
 
 #include "Core.h"
 #include "Binding/ScriptClass.h"
+#include "ItemWindows/NCItemInfo.h"
 #include "Window/TooltipInfo.h"
 
+struct FQvItemDataBase;
 struct ItemSlotRecord;
+namespace Scaleform::GFx
+{
+class Value;
+}
 
-class PANDREL_API NCItem : public UObject
+class PANDREL_API NCItem : public UObject, public NCItemFields
 {
     DECLARE_SCRIPT_CLASS(NCItem, UObject)
 
-    static constexpr INT EnsoulSlotCount = 2;
+    // The item's name, not the host object's.
+    using NCItemFields::Name;
 
-    // The item of a server's item record: the game data's values of its class (when the game
-    // data has the class), then the record's own.
+    // The host object flag every item carries while it lives.
+    static constexpr DWORD ItemObjectFlag = 0x04000000;
+
+    NCItem();
+    explicit NCItem(const NCItemInfo& Info);
+    explicit NCItem(const ItemSlotRecord& Record);
+    NCItem(INT InClassID, const FQvItemDataBase& Data);
+    explicit NCItem(const FItemInfo& Info);
+
+    void Destroy() override;
+    // Clear, then every shared field of the description; the period of a time-limited item from
+    // the period item manager and the use-count highlight.
+    virtual void Init(const NCItemInfo& Info);
+    // Every field back to its default; Tooltip and UltimateSkillLevel stay.
+    void Clear();
+    // Clear, then another item's fields; SourceName names the other item.
+    void CopyItem(const NCItem& Other);
+    // The item of an inventory record and its game data (none when the class has no data).
     void SetFromItemRecord(const ItemSlotRecord& Record);
 
-    FString Name;
-    FString AdditionalName;
-    FString IconName;
-    FString IconNameEx1;
-    FString IconNameEx2;
-    FString IconNameEx3;
-    FString IconNameEx4;
-    FString IconPanel;
-    FString ForeTexture;
-    FString Description;
-    FString FullName;
-    FString DragSrcName;
-    INT DragSrcReserved = 0;
-    FString MacroCommand;
-    INT ItemType = 0;
-    INT ItemSubType = 0;
-    INT ServerID = 0;
-    INT ClassID = 0;
-    INT Level = 0;
-    INT SubLevel = 0;
-    SQWORD ItemNum = 0;
-    SQWORD Price = 0;
-    SQWORD SlotBitType = 0;
-    INT Weight = 0;
-    INT MaterialType = 0;
-    INT WeaponType = 0;
-    INT Reserved = 0;
-    SQWORD Reserved64 = 0;
-    INT Enchanted = 0;
-    WORD Blessed = 0;
-    INT ConsumeType = 0;
-    INT Equipped = 0;
-    SQWORD Count = 0;
-    INT Selected = 0;
-    INT Durability = 0;
-    INT CrystalType = 0;
-    INT RandomDamage = 0;
-    INT MpConsume = 0;
-    INT ArmorType = 0;
-    INT Damaged = 0;
-    FLOAT pDefense = 0.f;
-    FLOAT mDefense = 0.f;
-    FLOAT pAttack = 0.f;
-    FLOAT mAttack = 0.f;
-    FLOAT shieldDefense = 0.f;
-    FLOAT shieldDefenseRate = 0.f;
-    FLOAT pCriRate = 0.f;
-    FLOAT mCriRate = 0.f;
-    FLOAT pHitRate = 0.f;
-    FLOAT mHitRate = 0.f;
-    FLOAT pAttackSpeed = 0.f;
-    FLOAT mAttackSpeed = 0.f;
-    FLOAT pAvoid = 0.f;
-    FLOAT mAvoid = 0.f;
-    FLOAT MoveSpeed = 0.f;
-    INT enchant_bonus = 0;
-    SQWORD n64DefaultPriceFromScript = 0;
-    INT Arrow = 0;
-    INT Recipe = 0;
-    INT MpBonus = 0;
-    INT SoulshotCount = 0;
-    INT SpiritshotCount = 0;
-    SQWORD DefaultPrice = 0;
-    INT PopMsgNum = 0;
-    INT BodyPart = 0;
-    INT RefineryOp1 = 0;
-    INT RefineryOp2 = 0;
-    INT CurrentDurability = 0;
-    INT CurrentPeriod = 0;
-    INT EnchantOption1 = 0;
-    INT EnchantOption2 = 0;
-    INT EnchantOption3 = 0;
-    INT Lock = 0;
-    INT SecurityLockable = 0;
-    INT SecurityLock = 0;
-    SQWORD AllItemCount = 0;
-    INT ReuseDelayShareGroupID = 0;
-    INT ShowCount = 0;
-    INT Disabled = 0;
-    SWORD AttackAttributeType = 0;
-    SWORD AttackAttributeValue = 0;
-    // Fire, water, wind, earth, holy, unholy.
-    SWORD DefenseAttributeValues[6] = {};
-    INT IsZBPremium = 0;
-    INT ZB_CurrentEnergy = 0;
-    INT ZB_MaxEnergy = 0;
-    INT LookChangeIconID = 0;
-    INT LookChangeItemID = 0;
-    FString LookChangeItemName;
-    FString LookChangeIconPanel;
-    TArray<INT> EnsoulOptionIDs[EnsoulSlotCount];
-    INT Order = 0;
-    FString tooltipTexutre;
-    INT CurUseCount = 0;
-    INT MaxUseCount = 0;
-    FLOAT RemainReuseDelay = 0.f;
-    FLOAT MaxReuseDelay = 0.f;
-    FLOAT ReceivedAppSec = 0.f;
+    void Copy(FItemInfo& Out) const;
+    void Copy(Scaleform::GFx::Value& Out) const;
+    static void Copy(const Scaleform::GFx::Value& In, FItemInfo& Out);
+    static void Convert(const FItemInfo& In, Scaleform::GFx::Value& Out);
 
-    // The item's own tooltip content, built by the tooltip manager.
+    UTexture* GetIconTex() const { return IconTex; }
+    UTexture* GetIconTexEx1() const { return IconTexEx1; }
+    UTexture* GetIconTexEx2() const { return IconTexEx2; }
+    UTexture* GetIconTexEx3() const { return IconTexEx3; }
+    UTexture* GetIconTexEx4() const { return IconTexEx4; }
+    UTexture* GetForeTexture() const { return ForeTex; }
+    UTexture* GetIconPanel() const { return IconPanelTex; }
+    INT IsEnableIconPanel() const { return IconPanelTex != nullptr; }
+    // IconTexEx1-IconTexEx4 for IconIndex 1-4, else IconTex.
+    UTexture* GetCurrentIconTex() const;
+    // The texture under the pointer while the item is dragged.
+    UTexture* GetCursorTex() const;
+    // A macro's icon (the macro's commands that name an icon skill come with the macro handlers):
+    // IconTex.
+    UTexture* GetMacroSkillIconTex() const { return IconTex; }
+    // The texts; null when empty.
+    const TCHAR* GetItemName() const { return TextOrNull(Name); }
+    const TCHAR* GetAdditionalName() const { return TextOrNull(AdditionalName); }
+    const TCHAR* GetItemDescription() const { return TextOrNull(Description); }
+    INT GetItemType() const { return ItemType; }
+    INT GetReserved() const { return Reserved; }
+    INT GetPopmsgNum() const { return PopMsgNum; }
+    INT GetDragSrcReserved() const { return DragSrcReserved; }
+    // ConsumeType 1, 2 or 3.
+    INT IsStackable() const { return ConsumeType >= 1 && ConsumeType <= 3; }
+    INT GetIsToggle() const { return IsToggle; }
+    void SetToggleEffect(INT bOn) { IsToggle = bOn; }
+    INT GetIsToggleSkill() const { return IsToggleSkill; }
+    void SetSelect() { bSelected = 1; }
+    void ClearSelect() { bSelected = 0; }
+    INT IsSelected() const { return bSelected; }
+    INT IsUltimateSkill() const { return UltimateSkillLevel != 0; }
+    INT GetUltimateSkillLevel() const { return UltimateSkillLevel; }
+    // A skill (sub type 2 or 7) takes its ultimate level from the skill data: 1; other items keep
+    // theirs: 0.
+    INT ResetUltimateSkill();
+    // Seconds of reuse delay left by the host clock; 0 when none.
+    FLOAT GetRemainReuseDelay() const;
+    // Refreshes the "ReuseDelay" line of the tooltip description (the item's own when null); once
+    // the delay is over, forgets it and clears a description that showed it.
+    void UpdateRemainReuseDelay(TooltipInfo* Info);
+
+    // Full object name of the item this one was copied from.
+    FString SourceName;
+    INT bSelected = 0;
     TooltipInfo Tooltip;
+    INT bMagicSkillToChange = 0;
+    INT UltimateSkillLevel = 0;
+    // The use-count effect mark; set only with a use count.
+    INT bHighlighted = 0;
+
+private:
+    static const TCHAR* TextOrNull(const FString& Text) { return Text.IsEmpty() ? nullptr : *Text; }
+    void SetFromItemData(const FQvItemDataBase& Data);
 };

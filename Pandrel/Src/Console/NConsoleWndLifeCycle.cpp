@@ -13,6 +13,7 @@
 #include "GameData/NCPledgeDataManager.h"
 #include "Handlers/NCShortcutItemManager.h"
 #include "Handlers/NCShortcutManager.h"
+#include "ItemWindows/NCCoolTimeIcon.h"
 #include "Overlays/NCTargetNameManager.h"
 #include "Tools/NCTimeMeasureManager.h"
 #include "Window/NCTooltipManager.h"
@@ -201,6 +202,7 @@ void NConsoleWnd::Finalize()
     DestroyWindowTree();
     DestroyWordWrapperWnd();
     NCEditBox::StaticExit();
+    NCCoolTimeIcon::StaticExit();
     GConfig->Flush(0, TEXT("WindowsInfo.ini"));
     DeleteManagers();
     m_bInitialized = 0;

@@ -49,14 +49,13 @@ NAlterTimeIcon* NAlterTimeManager::Find(INT BaseClassID) const
 
 UBOOL NAlterTimeManager::IsExist(INT BaseClassID) const
 {
-    const NAlterTimeIcon* Icon = Find(BaseClassID);
-    return Icon && !Icon->IsInactivityTime();
+    NAlterTimeIcon* Icon = Find(BaseClassID);
+    return Icon && (Icon->Update(), !Icon->IsInactivityTime());
 }
 
 UBOOL NAlterTimeManager::IsActivate(INT BaseClassID) const
 {
-    const NAlterTimeIcon* Icon = Find(BaseClassID);
-    return Icon && !Icon->IsInactivityTime() && !Icon->IsInvalid();
+    return IsExist(BaseClassID) && !Find(BaseClassID)->IsInvalid();
 }
 
 INT NAlterTimeManager::GetAlterdSkillItemList(TArray<INT>& Out) const

@@ -36,7 +36,7 @@ void FillFromItemKind(const FQvItemDataBase& Row, NCItem& Out)
         Out.Durability = Row.Durability;
         Out.ConsumeType = Row.ConsumeType;
         Out.ItemSubType = Row.EtcItemType;
-        Out.Arrow = Row.IsArrow() ? 1 : 0;
+        Out.bArrow = Row.IsArrow() ? 1 : 0;
         break;
     }
 }
@@ -53,8 +53,8 @@ void FillCombatValues(const FQvItemDataBase& Row, NCItem& Out)
     Out.pCriRate = Row.PCriRate;
     Out.mCriRate = Row.MCriRate;
     Out.MoveSpeed = Row.MoveSpeed;
-    Out.shieldDefense = Row.ShieldDefense;
-    Out.shieldDefenseRate = Row.ShieldDefenseRate;
+    Out.ShieldDefense = Row.ShieldDefense;
+    Out.ShieldDefenseRate = Row.ShieldDefenseRate;
     Out.pAvoid = Row.PAvoid;
     Out.mAvoid = Row.MAvoid;
     Out.enchant_bonus = Row.EnchantBonus;
@@ -71,11 +71,10 @@ void FillFromRecord(const ItemSlotRecord& Record, NCItem& Out)
     Out.Enchanted = Record.Enchanted;
     Out.Blessed = Record.Blessed;
     Out.Damaged = Record.Damaged;
-    Out.Equipped = Record.Equipped;
-    Out.AttackAttributeType = Record.AttackAttributeType;
-    Out.AttackAttributeValue = Record.AttackAttributeValue;
-    for (INT Index = 0; Index < ItemSlotRecord::DefenseAttributeCount; ++Index)
-        Out.DefenseAttributeValues[Index] = Record.DefenseAttributeValues[Index];
+    Out.bEquipped = Record.Equipped;
+    const SWORD* Defense = Record.DefenseAttributeValues;
+    Out.SetAttributes({Record.AttackAttributeType, Record.AttackAttributeValue, Defense[0], Defense[1], Defense[2],
+                       Defense[3], Defense[4], Defense[5]});
 }
 
 void FillLookChange(INT LookChangeItemID, NCItem& Out)
@@ -105,7 +104,7 @@ void NCDataManager::PetInventoryInfo2ItemInfo(const ItemSlotRecord& Record, NCIt
     FillCombatValues(*Row, Out);
     FillFromItemKind(*Row, Out);
     // The item windows read the flag as "cannot be used now".
-    Out.Disabled = Record.Usable == 0 ? 1 : 0;
+    Out.bDisabled = Record.Usable == 0 ? 1 : 0;
     Out.EnchantOption1 = Record.EnchantOptions[0];
     Out.EnchantOption2 = Record.EnchantOptions[1];
     Out.EnchantOption3 = Record.EnchantOptions[2];

@@ -1,38 +1,148 @@
 #include "ItemWindows/NAlterTimeIcon.h"
 
-#include "Time.h"
 #include "GameData/NMagicSkillDataManager.h"
+#include "Texture.h"
+#include "Time.h"
+#include "Window/NCGDevice.h"
 #include "Window/NWndUtil.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr INT BoxOffset = -3;
+constexpr INT BoxSize = 40;
+constexpr FLOAT MinAnimationRate = 0.1f;
+constexpr FLOAT MaxAnimationRate = 100.f;
+constexpr INT DigitKind = 2;
+constexpr INT DigitCellWidth = 11;
+constexpr DWORD DigitColor = 0xFFDCDCDC;
+constexpr BYTE DigitTransparency = 204;
+}
 
 void NAlterTimeIcon::Create()
 {
-    m_pStartTexture = NWndUtil::LoadTexture(FString(TEXT("Qv_SKILLTIME.AlterSkillStart_00")), 1);
-    m_pOnTexture = NWndUtil::LoadTexture(FString(TEXT("Qv_SKILLTIME.AlterSkillOn_00")), 1);
-    m_pAlteredIcon = nullptr;
-    m_nBaseClassID = 0;
-    m_nAlteredClassID = 0;
-    m_StartTime = 0.0;
-    m_nDuration = 0;
-    m_nState = 0;
+    Clear();
+    m_StartTexture = NWndUtil::LoadTexture(TEXT("Qv_SKILLTIME.AlterSkillStart_00"), 1);
+    m_OnTexture = NWndUtil::LoadTexture(TEXT("Qv_SKILLTIME.AlterSkillOn_00"), 1);
+    m_BoxX = BoxOffset;
+    m_BoxY = BoxOffset;
+    m_BoxWidth = BoxSize;
+    m_BoxHeight = BoxSize;
     m_bInvalid = 0;
 }
 
-void NAlterTimeIcon::SetClassID(INT BaseClassID, INT AlteredClassID)
+void NAlterTimeIcon::Clear()
 {
-    m_nBaseClassID = BaseClassID;
-    m_nAlteredClassID = AlteredClassID;
-    const TCHAR* Icon = NMagicSkillDataManager::GetObj()->GetMSIcon(AlteredClassID, 1, 0);
-    m_pAlteredIcon = Icon ? NWndUtil::LoadTexture(FString(Icon), 1) : nullptr;
+    m_StartTime = 0.0;
+    m_Total = 0;
+    m_Remaining = 0;
+    m_State = STATE_Idle;
+    m_ClassID = 0;
+    m_AlteredClassID = 0;
+}
+
+void NAlterTimeIcon::SetClassID(INT InClassID, INT InAlteredClassID)
+{
+    m_ClassID = InClassID;
+    m_AlteredClassID = InAlteredClassID;
+    LoadAlterSkillIconTexture();
+}
+
+INT NAlterTimeIcon::LoadAlterSkillIconTexture()
+{
+    const TCHAR* Icon = NMagicSkillDataManager::GetObj()->GetMSIcon(m_AlteredClassID, 1, 0);
+    if (!Icon)
+        return 0;
+    m_AlterSkillIcon = NWndUtil::LoadTexture(Icon, 1);
+    return 1;
 }
 
 void NAlterTimeIcon::Start(DOUBLE Seconds)
 {
+    m_State = STATE_StartAnimation;
     m_StartTime = appSecondsQPC();
-    m_nDuration = static_cast<INT>(Seconds);
-    m_nState = 1;
+    m_Total = static_cast<INT>(Seconds);
+    m_Remaining = m_Total;
 }
 
-INT NAlterTimeIcon::GetRemainingTime() const
+void NAlterTimeIcon::Stop()
 {
-    return m_nState ? m_nDuration - static_cast<INT>(appSecondsQPC() - m_StartTime) : 0;
+    m_bInvalid = 1;
+    m_State = STATE_Stopped;
+}
+
+DOUBLE NAlterTimeIcon::GetDeltaTime() const
+{
+    return std::max(0.0, appSecondsQPC() - m_StartTime);
+}
+
+INT NAlterTimeIcon::Update()
+{
+    if (m_State == STATE_Idle)
+        return 0;
+    UpdateTime();
+    UpdateState();
+    return 1;
+}
+
+void NAlterTimeIcon::UpdateTime()
+{
+    m_Remaining = std::max(0, m_Total - static_cast<INT>(GetDeltaTime()));
+}
+
+INT NAlterTimeIcon::UpdateState()
+{
+    if (IsInactivityTime())
+    {
+        Stop();
+        return 0;
+    }
+    if (m_State == STATE_StartAnimation)
+        UpdateStartState();
+    return 1;
+}
+
+void NAlterTimeIcon::UpdateStartState()
+{
+    if (!m_StartTexture)
+        return;
+    const FLOAT Rate = std::clamp(m_StartTexture->FrameRate, MinAnimationRate, MaxAnimationRate);
+    const DOUBLE Length = static_cast<DOUBLE>(m_StartTexture->FrameCount) / Rate;
+    if (GetDeltaTime() <= Length)
+        return;
+    m_StartTexture->AnimPosition = 0.f;
+    m_State = STATE_On;
+}
+
+UTexture* NAlterTimeIcon::GetCurrentTexture() const
+{
+    if (m_State == STATE_StartAnimation)
+        return m_StartTexture;
+    if (m_State == STATE_On)
+        return m_OnTexture;
+    return nullptr;
+}
+
+FString NAlterTimeIcon::GetRemainTimeConvertFString() const
+{
+    return FString::Printf(TEXT("%d"), m_Remaining);
+}
+
+INT NAlterTimeIcon::DrawAlterTimeIcon(NCGDevice* Device, INT X, INT Y, INT)
+{
+    if (!Device)
+        return 0;
+    Device->DrawTexture(X + m_BoxX, Y + m_BoxY, m_BoxWidth, m_BoxHeight, 0, 0, m_BoxWidth, m_BoxHeight,
+                        GetCurrentTexture(), static_cast<BYTE>(255), 1);
+    if (IsEnableDrawAlterTimeText())
+        DrawAlterTimeText(Device, X, Y);
+    return 1;
+}
+
+void NAlterTimeIcon::DrawAlterTimeText(NCGDevice* Device, INT X, INT Y)
+{
+    const FString Text = GetRemainTimeConvertFString();
+    Device->DrawSpecialDigit(DigitKind, X + 17 - (Text.Len() * DigitCellWidth) / 2, Y + 9,
+                             FColor::FromDWORD(DigitColor), *Text, DigitTransparency);
 }

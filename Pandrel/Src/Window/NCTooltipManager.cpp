@@ -47,7 +47,7 @@ NCItem* NewItemOfRecord(const ItemSlotRecord& Record)
     Item->ClassID = Record.ClassID;
     Item->ItemType = Record.ItemType;
     Item->ItemNum = Record.ItemNum;
-    Item->Equipped = Record.Equipped;
+    Item->bEquipped = Record.Equipped;
     Item->SlotBitType = Record.SlotBitType;
     Item->Enchanted = Record.Enchanted;
     Item->Blessed = Record.Blessed;
@@ -327,7 +327,7 @@ NCItem* NCTooltipManager::MakeTooltipInfo(INT ClassID, INT SourceType, const FSt
 
 UBOOL NCTooltipManager::IsComparableTooltip(const NCItem* Item, const void* Other)
 {
-    return Item && Item->Equipped == 0 && Other && Item->ItemType >= 0 && Item->ItemType <= LastComparedItemType;
+    return Item && Item->bEquipped == 0 && Other && Item->ItemType >= 0 && Item->ItemType <= LastComparedItemType;
 }
 
 UBOOL NCTooltipManager::GatherCompared(SQWORD SlotBits, INT SourceType, const FString& TooltipType,

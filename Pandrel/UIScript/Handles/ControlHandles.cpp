@@ -1,6 +1,5 @@
 // The handle classes of the controls whose natives are still to come: each registers here until
 // its control brings its natives and its own source.
-#include "Handles/UAnimTextureHandle.h"
 #include "Handles/UCharacterViewportWindowHandle.h"
 #include "Handles/UItemWindowHandle.h"
 #include "Handles/UMinimapCtrlHandle.h"
@@ -13,7 +12,6 @@
 #include "Handles/USceneScreenCtrlHandle.h"
 #include "Handles/UWebBrowserHandle.h"
 
-IMPLEMENT_SCRIPT_CLASS(UAnimTextureHandle)
 IMPLEMENT_SCRIPT_CLASS(UCharacterViewportWindowHandle)
 IMPLEMENT_SCRIPT_CLASS(UItemWindowHandle)
 IMPLEMENT_SCRIPT_CLASS(UMinimapCtrlHandle)

@@ -2,6 +2,7 @@
 
 #include "Controls/NCDrawPanel.h"
 #include "Controls/NCTextureCtrl.h"
+#include "ItemWindows/NCAnimTextureCtrl.h"
 #include "Loader/XMLNode.h"
 
 namespace
@@ -135,12 +136,23 @@ INT XMLTextureCtrlData::GetIsAnimTex() const
     return GetInherited(m_nIsAnimTex, XML_TRISTATE_UNSET, 0, &XMLTextureCtrlData::GetIsAnimTex);
 }
 
-// An animated texture ("isAnimTex") is made as a plain texture control with the same settings
-// until the animated kind exists.
+// An animated texture ("isAnimTex") is made with its default constructor and then given the
+// settings that a plain texture control takes at construction.
 UBOOL XMLTextureCtrlData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)
 {
     guard(XMLTextureCtrlData::Create);
-    NCTextureCtrl* Texture = new NCTextureCtrl(m_strFileName, m_nType, m_Coords);
+    NCTextureCtrl* Texture = nullptr;
+    if (GetIsAnimTex())
+    {
+        Texture = new NCAnimTextureCtrl;
+        Texture->SetTexture(m_strFileName);
+        Texture->SetTextureCtrlType(m_nType);
+        Texture->SetU(static_cast<INT>(m_Coords.X));
+        Texture->SetV(static_cast<INT>(m_Coords.Y));
+        Texture->SetTextureSize(static_cast<INT>(m_Coords.Width), static_cast<INT>(m_Coords.Height));
+    }
+    else
+        Texture = new NCTextureCtrl(m_strFileName, m_nType, m_Coords);
     m_pWnd = Texture;
     Texture->SetAlphaMaskTexture(m_strAlphaMask);
     Texture->SetTextureAlpha(GetTextureAlpha());

@@ -168,6 +168,8 @@ public:
     const TCHAR* GetName() const;
     // The names of the outers from the outermost (or from below StopOuter) down to this one, joined by points.
     FString GetPathName(const UObject* StopOuter = nullptr) const;
+    // The class's name, a blank and the path name.
+    FString GetFullName() const;
     INT GetIndex() const;
     DWORD GetFlags() const;
     void SetFlags(DWORD NewFlags);

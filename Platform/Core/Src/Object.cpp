@@ -263,6 +263,14 @@ FString UObject::GetPathName(const UObject* StopOuter) const
     return Path;
 }
 
+FString UObject::GetFullName() const
+{
+    FString Full = Class ? Class->GetName() : TEXT("None");
+    Full += TEXT(" ");
+    Full += GetPathName();
+    return Full;
+}
+
 INT UObject::GetIndex() const
 {
     return Index;

@@ -90,6 +90,8 @@ struct FQvUseCountItemData
 {
     FLOAT MaxReuseDelay = 0.f;
     BYTE MaxUseCount = 0;
+    // The use counts at which the item's icon shows its effect.
+    TArray<BYTE> EffectCounts;
 };
 
 // An item lying on the ground, as the engine describes it for the name shown over it.

@@ -45,6 +45,15 @@ public:
 
     FColor Sample(FLOAT U, FLOAT V) const override;
 
+    // Flip-book animation: each frame names the next one; the first frame keeps the frame drawn
+    // for it, its rate in frames per second, its frame count, the position within the animation
+    // and the seconds gathered towards the next frame.
+    UTexture* AnimNext = nullptr;
+    UTexture* AnimCur = nullptr;
+    FLOAT FrameRate = 0.f;
+    INT FrameCount = 0;
+    FLOAT AnimPosition = 0.f;
+    FLOAT Accumulator = 0.f;
 
 private:
     FString Name;

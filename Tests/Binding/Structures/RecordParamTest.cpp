@@ -267,7 +267,7 @@ protected:
         Item->IconPanel = TEXT("Panel.Object");
         Item->ForeTexture = TEXT("Fore.Object");
         Item->Description = TEXT("The object's text.");
-        Item->FullName = TEXT("+16 Sword of Dawn");
+        Item->SourceName = TEXT("+16 Sword of Dawn");
         Item->DragSrcName = TEXT("InventoryWnd.Items");
         Item->DragSrcReserved = 4;
         Item->MacroCommand = TEXT("/use");
@@ -288,9 +288,8 @@ protected:
         Item->Enchanted = 16;
         Item->Blessed = 65535;
         Item->ConsumeType = 0;
-        Item->Equipped = 1;
-        Item->Count = 7;
-        Item->Selected = 1;
+        Item->bEquipped = 1;
+        Item->bSelected = 1;
         Item->Durability = -5;
         Item->CrystalType = 3;
         Item->RandomDamage = 10;
@@ -298,15 +297,15 @@ protected:
         Item->ArmorType = -1;
         Item->Damaged = 2;
         FLOAT* Combat[] = {&Item->pDefense,     &Item->mDefense,      &Item->pAttack,  &Item->mAttack,
-                           &Item->shieldDefense, &Item->shieldDefenseRate, &Item->pCriRate, &Item->mCriRate,
+                           &Item->ShieldDefense, &Item->ShieldDefenseRate, &Item->pCriRate, &Item->mCriRate,
                            &Item->pHitRate,     &Item->mHitRate,      &Item->pAttackSpeed, &Item->mAttackSpeed,
                            &Item->pAvoid,       &Item->mAvoid,        &Item->MoveSpeed};
         for (INT Index = 0; Index < 15; ++Index)
             *Combat[Index] = 0.5f * static_cast<FLOAT>(Index + 1);
         Item->enchant_bonus = 12;
         Item->n64DefaultPriceFromScript = 6000000000LL;
-        Item->Arrow = 0;
-        Item->Recipe = 1;
+        Item->bArrow = 0;
+        Item->bRecipe = 1;
         Item->MpBonus = 33;
         Item->SoulshotCount = 2;
         Item->SpiritshotCount = 1;
@@ -320,17 +319,14 @@ protected:
         Item->EnchantOption1 = 31;
         Item->EnchantOption2 = 32;
         Item->EnchantOption3 = 33;
-        Item->Lock = 1;
+        Item->bIsLock = 1;
         Item->SecurityLockable = 1;
         Item->SecurityLock = 0;
         Item->AllItemCount = 8589934592LL;
         Item->ReuseDelayShareGroupID = 5;
-        Item->ShowCount = 1;
-        Item->Disabled = 0;
-        Item->AttackAttributeType = -2;
-        Item->AttackAttributeValue = 150;
-        const SWORD Defense[] = {1, 2, 3, 4, 5, -6};
-        std::copy(std::begin(Defense), std::end(Defense), Item->DefenseAttributeValues);
+        Item->bShowCount = 1;
+        Item->bDisabled = 0;
+        Item->SetAttributes({-2, 150, 1, 2, 3, 4, 5, -6});
         Item->IsZBPremium = 1;
         Item->ZB_CurrentEnergy = 40;
         Item->ZB_MaxEnergy = 91;
@@ -499,7 +495,7 @@ TEST_F(FRecordParamTest, AnItemObjectAloneWritesItsOwnMembersInOrder)
                                 {"Blessed", 'i', "65535"},
                                 {"ConsumeType", 'i', "0"},
                                 {"Equipped", 'i', "1"},
-                                {"Count", 'l', "7"},
+                                {"Count", 'l', "4294967301"},
                                 {"Selected", 'i', "1"},
                                 {"Durability", 'i', "-5"},
                                 {"CrystalType", 'i', "3"},
@@ -692,7 +688,7 @@ TEST_F(FRecordParamTest, TheItemKindDecidesTheKindKeys)
         GQvItemData->Clear();
         GQvItemData->SetItemData(SwordID, Data);
         if (Case.bUseCount)
-            GQvItemData->SetUseCountItemData(Data.UseCountItemID, {30.f, 10});
+            GQvItemData->SetUseCountItemData(Data.UseCountItemID, {30.f, 10, {}});
 
         NCParam Record;
         ASSERT_EQ(NWndUtil::ItemInfoToNCParam(SwordRecord(), Record), 1);

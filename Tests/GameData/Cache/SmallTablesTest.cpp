@@ -108,16 +108,16 @@ TEST_F(FSmallTablesTest, AServerRecordBecomesAnItemWithTheGameDataAndTheRecordsO
     EXPECT_EQ(Item->WeaponType, 1);
     EXPECT_EQ(Item->SoulshotCount, 2);
     EXPECT_EQ(Item->CrystalType, 3);
-    EXPECT_EQ(Item->Disabled, 1);
+    EXPECT_EQ(Item->bDisabled, 1);
     EXPECT_TEXT_EQ(Item->LookChangeItemName, TEXT("Cloak"));
     EXPECT_TEXT_EQ(Item->LookChangeIconPanel, TEXT("BranchSys3.Icon.pannel_lookChange_All"));
     EXPECT_TEXT_EQ(Item->tooltipTexutre, TEXT("Tip.Sword"));
     EXPECT_EQ(Item->SecurityLockable, 1);
     EXPECT_EQ(Item->SecurityLock, 1);
     EXPECT_EQ(Item->EnsoulOptionIDs[1].Num(), 1);
-    // Refinery, durability and prices of the record are not carried.
+    // Refinery, durability and prices of the record are not carried: they keep their reset values.
     EXPECT_EQ(Item->RefineryOp1, 0);
-    EXPECT_EQ(Item->CurrentDurability, 0);
+    EXPECT_EQ(Item->CurrentDurability, -1);
 
     // A class without game data leaves the item as it was.
     NCDataManager::PetInventoryInfo2ItemInfo(Record(8, 999), *Item);

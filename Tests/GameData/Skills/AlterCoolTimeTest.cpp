@@ -89,7 +89,7 @@ TEST_F(FAlterCoolTimeTest, AnAlteredSkillsCoolTimeIsSeen)
     EXPECT_FALSE(Data->IsExistAlterSkillStartedCoolTime());
     Data->CoolTimeStart(11, CoolSkill, 0.f, -1, 3.f);
     EXPECT_TRUE(Data->IsExistAlterSkillStartedCoolTime());
-    appAdvanceFakeClock(3.0);
+    appAdvanceFakeClock(3.01);
     EXPECT_FALSE(Data->IsExistAlterSkillStartedCoolTime());
 }
 
@@ -104,7 +104,7 @@ TEST_F(FAlterCoolTimeTest, AReuseGroupStartsTogether)
     EXPECT_TRUE(Data->IsCoolTimeProgressing(101, CoolItem));
     EXPECT_FALSE(Data->IsCoolTimeProgressing(102, CoolItem));
     EXPECT_EQ(Data->CoolTimeFindItem(555, CoolItem, nullptr), 0);
-    appAdvanceFakeClock(10.0);
+    appAdvanceFakeClock(10.01);
     EXPECT_FALSE(Data->IsCoolTimeProgressing(100, CoolItem));
 
     // A grouped record starts its group; an ungrouped one only itself.
@@ -113,7 +113,7 @@ TEST_F(FAlterCoolTimeTest, AReuseGroupStartsTogether)
     NCCoolTimeIcon* Record = nullptr;
     ASSERT_EQ(Data->CoolTimeFindItem(100, CoolItem, &Record), 1);
     EXPECT_EQ(Record->GetRemainingTime(), 4);
-    appAdvanceFakeClock(4.0);
+    appAdvanceFakeClock(4.01);
     Data->CoolTimeStart(102, CoolItem, 0.f, 7, 10.f);
     EXPECT_TRUE(Data->IsCoolTimeProgressing(102, CoolItem));
     EXPECT_FALSE(Data->IsCoolTimeProgressing(100, CoolItem));

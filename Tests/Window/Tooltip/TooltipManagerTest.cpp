@@ -21,7 +21,7 @@ struct FTestItem
     {
         Item->SlotBitType = SlotBits;
         Item->ItemType = Type;
-        Item->Equipped = Equipped;
+        Item->bEquipped = Equipped;
     }
     ~FTestItem()
     {

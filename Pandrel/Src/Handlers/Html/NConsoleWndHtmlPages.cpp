@@ -165,7 +165,7 @@ void NConsoleWnd::OnExShowScreenMessage(QvParamStack& Stack, INT bNpcString)
     for (INT Index = 0; Index < static_cast<INT>(std::size(ScreenMessageKeys)); ++Index)
         Param.AddParam(ScreenMessageKeys[Index], Numbers[Index]);
     Param.AddParam(TEXT("Msg"), Message);
-    ExecuteUIEvent(bNpcString ? ScreenMessageNpcStringEvent : ScreenMessageEvent, Param.GetText());
+    ExecuteUIEvent(bNpcString ? ExShowScreenMessageNpcStringEvent : ExShowScreenMessageEvent, Param.GetText());
     unguard;
 }
 

@@ -33,6 +33,29 @@ const FQvItemDataBase* FindItemData(INT ClassID)
     return ClassID >= 0 ? GQvItemData->GetItemData(ClassID) : nullptr;
 }
 
+SWORD DefenseAttributeValue(const ItemSlotRecord& Item, INT Index)
+{
+    return Item.DefenseAttributeValues[Index];
+}
+
+SWORD DefenseAttributeValue(const NCItem& Item, INT Index)
+{
+    const SWORD Values[] = {Item.DefenseAttributeValueFire,  Item.DefenseAttributeValueWater,
+                            Item.DefenseAttributeValueWind,  Item.DefenseAttributeValueEarth,
+                            Item.DefenseAttributeValueHoly,  Item.DefenseAttributeValueUnholy};
+    return Values[Index];
+}
+
+INT EquippedOf(const ItemSlotRecord& Item)
+{
+    return Item.Equipped;
+}
+
+INT EquippedOf(const NCItem& Item)
+{
+    return Item.bEquipped;
+}
+
 // The attack attribute and the six defence attributes, from an item record or an item object.
 template <typename TItem>
 void AddAttributes(const TItem& Item, NCParam& Param, const TCHAR* AttackTypeKey, const TCHAR* AttackValueKey,
@@ -41,7 +64,7 @@ void AddAttributes(const TItem& Item, NCParam& Param, const TCHAR* AttackTypeKey
     Param.AddParam(AttackTypeKey, static_cast<INT>(Item.AttackAttributeType));
     Param.AddParam(AttackValueKey, static_cast<INT>(Item.AttackAttributeValue));
     for (INT Index = 0; Index < 6; ++Index)
-        Param.AddParam(DefenseKeys[Index], static_cast<INT>(Item.DefenseAttributeValues[Index]));
+        Param.AddParam(DefenseKeys[Index], static_cast<INT>(DefenseAttributeValue(Item, Index)));
 }
 
 template <typename TItem>
@@ -212,7 +235,7 @@ void AddItemState(const TItem& Item, NCParam& Param)
     Param.AddParam(TEXT("enchanted"), Item.Enchanted);
     Param.AddParam(TEXT("blessed"), static_cast<INT>(Item.Blessed));
     Param.AddParam(TEXT("damaged"), Item.Damaged);
-    Param.AddParam(TEXT("equipped"), static_cast<INT>(Item.Equipped));
+    Param.AddParam(TEXT("equipped"), EquippedOf(Item));
     Param.AddParam(TEXT("price"), Item.Price);
     Param.AddParam(TEXT("reserved"), Item.Reserved);
     Param.AddParam(TEXT("reserved64"), Item.Reserved64);
@@ -264,8 +287,8 @@ void AddObjectCombatValues(const NCItem& Item, NCParam& Param)
     Param.AddParam(TEXT("mDefense"), Item.mDefense);
     Param.AddParam(TEXT("pAttack"), Item.pAttack);
     Param.AddParam(TEXT("mAttack"), Item.mAttack);
-    Param.AddParam(TEXT("shieldDefense"), Item.shieldDefense);
-    Param.AddParam(TEXT("shieldDefenseRate"), Item.shieldDefenseRate);
+    Param.AddParam(TEXT("shieldDefense"), Item.ShieldDefense);
+    Param.AddParam(TEXT("shieldDefenseRate"), Item.ShieldDefenseRate);
     Param.AddParam(TEXT("pCriRate"), Item.pCriRate);
     Param.AddParam(TEXT("mCriRate"), Item.mCriRate);
     Param.AddParam(TEXT("pHitRate"), Item.pHitRate);
@@ -301,7 +324,7 @@ void AddObjectTexts(const NCItem& Item, NCParam& Param)
     Param.AddParam(TEXT("IconPanel"), Item.IconPanel);
     Param.AddParam(TEXT("ForeTexture"), Item.ForeTexture);
     Param.AddParam(TEXT("Description"), Item.Description);
-    Param.AddParam(TEXT("FullName"), Item.FullName);
+    Param.AddParam(TEXT("FullName"), Item.SourceName);
     Param.AddParam(TEXT("DragSrcName"), Item.DragSrcName);
     Param.AddParam(TEXT("DragSrcReserved"), Item.DragSrcReserved);
     Param.AddParam(TEXT("MacroCommand"), Item.MacroCommand);
@@ -327,9 +350,9 @@ void AddObjectIdentity(const NCItem& Item, NCParam& Param)
     Param.AddParam(TEXT("Enchanted"), Item.Enchanted);
     Param.AddParam(TEXT("Blessed"), static_cast<INT>(Item.Blessed));
     Param.AddParam(TEXT("ConsumeType"), Item.ConsumeType);
-    Param.AddParam(TEXT("Equipped"), Item.Equipped);
-    Param.AddParam(TEXT("Count"), Item.Count);
-    Param.AddParam(TEXT("Selected"), Item.Selected);
+    Param.AddParam(TEXT("Equipped"), Item.bEquipped);
+    Param.AddParam(TEXT("Count"), Item.ItemNum);
+    Param.AddParam(TEXT("Selected"), Item.bSelected);
     Param.AddParam(TEXT("Durability"), Item.Durability);
     Param.AddParam(TEXT("CrystalType"), Item.CrystalType);
     Param.AddParam(TEXT("RandomDamage"), Item.RandomDamage);
@@ -343,8 +366,8 @@ void AddObjectDetails(const NCItem& Item, NCParam& Param)
 {
     Param.AddParam(TEXT("enchant_bonus"), Item.enchant_bonus);
     Param.AddParam(TEXT("n64DefaultPriceFromScript"), Item.n64DefaultPriceFromScript);
-    Param.AddParam(TEXT("Arrow"), Item.Arrow);
-    Param.AddParam(TEXT("Recipe"), Item.Recipe);
+    Param.AddParam(TEXT("Arrow"), Item.bArrow);
+    Param.AddParam(TEXT("Recipe"), Item.bRecipe);
     Param.AddParam(TEXT("MpBonus"), Item.MpBonus);
     Param.AddParam(TEXT("SoulshotCount"), Item.SoulshotCount);
     Param.AddParam(TEXT("SpiritshotCount"), Item.SpiritshotCount);
@@ -356,13 +379,13 @@ void AddObjectDetails(const NCItem& Item, NCParam& Param)
     Param.AddParam(TEXT("CurrentDurability"), Item.CurrentDurability);
     Param.AddParam(TEXT("CurrentPeriod"), Item.CurrentPeriod);
     AddEnchantOptions({Item.EnchantOption1, Item.EnchantOption2, Item.EnchantOption3}, Param);
-    Param.AddParam(TEXT("Lock"), Item.Lock);
+    Param.AddParam(TEXT("Lock"), Item.bIsLock);
     Param.AddParam(TEXT("SecurityLockable"), Item.SecurityLockable);
     Param.AddParam(TEXT("SecurityLock"), Item.SecurityLock);
     Param.AddParam(TEXT("AllItemCount"), Item.AllItemCount);
     Param.AddParam(TEXT("ReuseDelayShareGroupID"), Item.ReuseDelayShareGroupID);
-    Param.AddParam(TEXT("ShowCount"), Item.ShowCount);
-    Param.AddParam(TEXT("Disabled"), Item.Disabled);
+    Param.AddParam(TEXT("ShowCount"), Item.bShowCount);
+    Param.AddParam(TEXT("Disabled"), Item.bDisabled);
 }
 }
 
@@ -405,19 +428,6 @@ INT NWndUtil::ItemInfoToNCParam(const ItemSlotRecord& Item, NCParam& Param)
 
 namespace
 {
-// The slot mask of an equipment record's slot index; 0 for an index past the table.
-SQWORD ItemDataEquipSlotMask(INT SlotIndex)
-{
-    static constexpr SQWORD Table[] = {
-        0x1,           0x2,           0x4,           0x8,           0x10,          0x20,          0x40,
-        0x4000,        0x8000,        0x20000,       0x80000,       0x100000,      0x200000,      0x400000,
-        0x800000,      0x1000000,     0x2000000,     0x4000000,     0x8000000,     0x10000000,    0x20000000,
-        0x40000000,    0x80000000,    0x100000000,   0x200000000,   0x400000000,   0x800000000,   0x1000000000,
-        0x2000000000,  0x4000000000,  0x8000000000,  0x10000000000, 0x200,         0x400,         0x800,
-        0x1000,        0x2000,        0x10000,       0x40000,       0x80,          0x100};
-    return SlotIndex >= 0 && SlotIndex < static_cast<INT>(std::size(Table)) ? Table[SlotIndex] : 0;
-}
-
 // Whether the item record's fifteen numeric properties are all zero.
 UBOOL ItemDataHasNoProperties(const FQvItemDataBase& Row)
 {
@@ -456,19 +466,19 @@ void NWndUtil::FillItemFromItemData(NCItem& Item, INT ClassID, const FQvItemData
     Item.mHitRate = Row.MHitRate;
     Item.pCriRate = Row.PCriRate;
     Item.mCriRate = Row.MCriRate;
-    Item.shieldDefense = Row.ShieldDefense;
-    Item.shieldDefenseRate = Row.ShieldDefenseRate;
+    Item.ShieldDefense = Row.ShieldDefense;
+    Item.ShieldDefenseRate = Row.ShieldDefenseRate;
     Item.MoveSpeed = Row.MoveSpeed;
     Item.pAvoid = Row.PAvoid;
     Item.mAvoid = Row.MAvoid;
     Item.enchant_bonus = Row.EnchantBonus;
     Item.ItemType = Row.ItemKind;
     if (Row.ItemKind == QVITEM_Weapon || Row.ItemKind == QVITEM_Armor)
-        Item.SlotBitType = ItemDataEquipSlotMask(Row.BodyPart);
+        Item.SlotBitType = NWndUtil::BodyPartToSlotBits(Row.BodyPart);
     else
     {
-        Item.Arrow = Row.IsArrow();
-        Item.Recipe = Row.IsRecipe();
+        Item.bArrow = Row.IsArrow();
+        Item.bRecipe = Row.IsRecipe();
         if (ItemDataHasNoProperties(Row))
             Item.ItemType = 5;
     }

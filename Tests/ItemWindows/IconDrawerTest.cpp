@@ -1,0 +1,380 @@
+#include "ExactText.h"
+#include "IconTimerTextures.h"
+#include "ItemWindows/ItemWndIconDrawer.h"
+#include "ItemWindows/NAlterTimeIcon.h"
+#include "ItemWindows/NCItem.h"
+#include "MagicSkillData.h"
+#include "TextTest.h"
+#include "Time.h"
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+// Cool times and alter times that a test starts by class id.
+class FTestIconTimes : public ItemIconTimeSource
+{
+public:
+    NCCoolTimeIcon* CoolTimeFindItem(INT ClassID, INT) override
+    {
+        auto Found = CoolTimes.find(ClassID);
+        return Found == CoolTimes.end() ? nullptr : &Found->second;
+    }
+    INT IsCoolTimeProgressing(INT ClassID, INT SubType) override
+    {
+        NCCoolTimeIcon* Icon = CoolTimeFindItem(ClassID, SubType);
+        return Icon && Icon->IsStarted();
+    }
+    NAlterTimeIcon* AlterTimeFindItemUsingOriginalClassID(INT ClassID) override
+    {
+        auto Found = AlterTimes.find(ClassID);
+        return Found == AlterTimes.end() ? nullptr : &Found->second;
+    }
+
+    std::map<INT, NCCoolTimeIcon> CoolTimes;
+    std::map<INT, NAlterTimeIcon> AlterTimes;
+};
+
+class IconDrawerTest : public FTextTest
+{
+protected:
+    static constexpr INT IconX = 100;
+    static constexpr INT IconY = 50;
+
+    void SetUp() override
+    {
+        FTextTest::SetUp();
+        appUseFakeClock(500.0, 0);
+        RegisterIconTimerTextures();
+        for (const TCHAR* Name : {TEXT("T.Icon"), TEXT("T.Panel"), TEXT("T.Look"), TEXT("T.Fore"), TEXT("T.Disabled"),
+                                  TEXT("T.Highlighted"), TEXT("T.Filtered"), TEXT("T.OutUp"), TEXT("T.OutDown"),
+                                  TEXT("T.Toggle"), TEXT("T.AttrToggle"), TEXT("T.NewToggle"), TEXT("T.Altered"),
+                                  TEXT("Icon.Icon_Panel.ItemLock_Panel"), TEXT("BranchSys2.UI.ShortCutNumber_small")})
+            RegisterTestTexture(Name);
+        Selected = RegisterTestTexture(TEXT("T.Selected"), 36, 36);
+        Unselected = RegisterTestTexture(TEXT("T.Unselected"), 35, 35);
+        Style.DisabledTexture = Find(TEXT("T.Disabled"));
+        Style.HighlightedTexture = Find(TEXT("T.Highlighted"));
+        Style.FilteredTexture = Find(TEXT("T.Filtered"));
+        Style.OutLineUpTexture = Find(TEXT("T.OutUp"));
+        Style.OutLineDownTexture = Find(TEXT("T.OutDown"));
+        Style.IconToggleTexture = Find(TEXT("T.Toggle"));
+        Style.AttrToggleTexture = Find(TEXT("T.AttrToggle"));
+        Style.IconNewToggleTexture = Find(TEXT("T.NewToggle"));
+        Style.IconNewToggleOffSetX = 20;
+        Style.IconNewToggleOffSetY = 2;
+        Style.IconNewToggleWidth = 10;
+        Style.IconNewToggleHeight = 8;
+        Style.Times = &Times;
+        Property.StartX = IconX;
+        Property.StartY = IconY;
+        Item.ClassID = 11;
+        Item.ItemSubType = 2;
+        Item.IconTex = Find(TEXT("T.Icon"));
+    }
+
+    void TearDown() override
+    {
+        Times.CoolTimes.clear();
+        Times.AlterTimes.clear();
+        ResetIconTimerTextures();
+        appUseRealClock();
+        FTextTest::TearDown();
+    }
+
+    static UTexture* Find(const TCHAR* Name) { return FindEngineTexture(Name); }
+
+    void Paint()
+    {
+        Canvas()->ClearCalls();
+        Canvas()->ClearSpecialCalls();
+        ItemWndIconDrawer Drawer(Device(), &Item, Style, Property);
+        Drawer.Draw();
+    }
+
+    // The textures drawn, in order; sweep frames as "Sweep".
+    std::vector<std::string> Drawn() const
+    {
+        std::vector<std::string> Names;
+        for (const FCanvasCall& Call : Calls())
+        {
+            const auto* Texture = dynamic_cast<const UTexture*>(Call.Material);
+            if (!Texture)
+                continue;
+            const std::string Name = Texture->GetName().ToUtf8();
+            Names.push_back(Name.rfind("Qv_SkillTime.Rotation_Type.", 0) == 0 ? "Sweep" : Name);
+        }
+        return Names;
+    }
+
+    const FCanvasCall* DrawnCall(const TCHAR* Name) const
+    {
+        for (const FCanvasCall& Call : Calls())
+        {
+            if (Call.Material == Find(Name))
+                return &Call;
+        }
+        return nullptr;
+    }
+
+    std::vector<std::pair<std::string, FLOAT>> Digits() const
+    {
+        std::vector<std::pair<std::string, FLOAT>> Found;
+        for (const FCanvasSpecialCall& Call : SpecialCalls())
+            Found.emplace_back(Call.Text.ToUtf8(), Call.X);
+        return Found;
+    }
+
+    FTestIconTimes Times;
+    ItemWndIconStyle Style;
+    ItemWndIconDrawProperty Property;
+    NCItem Item;
+    UTexture* Selected = nullptr;
+    UTexture* Unselected = nullptr;
+};
+}
+
+TEST_F(IconDrawerTest, LayersComeInTheirFixedOrder)
+{
+    Item.IconPanelTex = Find(TEXT("T.Panel"));
+    Item.LookChangeIconPanelTex = Find(TEXT("T.Look"));
+    Item.ForeTex = Find(TEXT("T.Fore"));
+    Item.SetSelect();
+    Style.SelectedTexture = Selected;
+    Item.bShowCount = 1;
+    Item.ItemNum = 5;
+    Item.IsToggle = 1;
+    Item.SecurityLock = 1;
+    Item.iSkillDisabled = 1;
+    Times.CoolTimes[11].StartCoolTime(30.0, 9.5);
+    Paint();
+
+    const std::vector<std::string> Expected = {
+        "T.Icon",   "T.Panel", "T.Look",     "T.Selected", "T.Toggle", "Sweep", "T.Disabled",
+        "Icon.Icon_Panel.ItemLock_Panel", "T.Fore"};
+    EXPECT_EQ(Drawn(), Expected);
+    const std::vector<std::pair<std::string, FLOAT>> Texts = {{"5", IconX + 32 - 1 - 8}, {"9", IconX + 10}};
+    EXPECT_EQ(Digits(), Texts);
+}
+
+TEST_F(IconDrawerTest, StackCountIsRightAlignedAndCappedAtNinetyNine)
+{
+    Item.bShowCount = 1;
+    const struct
+    {
+        SQWORD Count;
+        const char* Text;
+    } Cases[] = {{7, "7"}, {99, "99"}, {100, "99H"}, {5000000000LL, "99H"}, {-5, "-5"}, {0, "0"}};
+    for (const auto& Case : Cases)
+    {
+        Item.ItemNum = Case.Count;
+        Paint();
+        const FLOAT Right = IconX + 32 - 1 - 8.f * static_cast<FLOAT>(std::string(Case.Text).size());
+        ASSERT_EQ(SpecialCalls().Num(), 1) << Case.Count;
+        EXPECT_EQ(Digits()[0], std::make_pair(std::string(Case.Text), Right)) << Case.Count;
+        EXPECT_EQ(SpecialCalls()[0].Y, IconY + 32 - 11.f);
+    }
+}
+
+TEST_F(IconDrawerTest, DrawTypeOneLeavesOutTheConditionalLayersOnly)
+{
+    Item.bShowCount = 1;
+    Item.ItemNum = 3;
+    Item.IsToggle = 1;
+    Item.bDisabled = 1;
+    Item.SecurityLock = 1;
+    Item.ItemSubType = 6;
+    Times.CoolTimes[11].StartCoolTime(30.0, 0.0);
+    Property.DrawType = 1;
+    Paint();
+    const std::vector<std::string> Expected = {"T.Icon", "T.Disabled", "Icon.Icon_Panel.ItemLock_Panel"};
+    EXPECT_EQ(Drawn(), Expected);
+    EXPECT_EQ(SpecialCalls().Num(), 0);
+}
+
+TEST_F(IconDrawerTest, DisabledCoverWinsOverTheHighlight)
+{
+    const struct
+    {
+        INT bGridEnabled, bDisabled, bIsLock;
+        FLOAT ReuseDelay;
+        const char* Cover;
+    } Cases[] = {
+        {1, 0, 0, 0.f, "T.Highlighted"}, {1, 1, 0, 0.f, "T.Disabled"}, {1, 0, 1, 0.f, "T.Disabled"},
+        {1, 0, 0, 5.f, "T.Disabled"},    {0, 0, 0, 0.f, "T.Disabled"},
+    };
+    Item.bHighlighted = 1;
+    for (const auto& Case : Cases)
+    {
+        Style.bEnabled = Case.bGridEnabled;
+        Item.bDisabled = Case.bDisabled;
+        Item.bIsLock = Case.bIsLock;
+        Item.RemainReuseDelay = Case.ReuseDelay;
+        Item.ReceivedAppSec = 500.f;
+        Paint();
+        const std::vector<std::string> Expected = {"T.Icon", Case.Cover};
+        EXPECT_EQ(Drawn(), Expected) << Case.Cover << Case.bGridEnabled << Case.bDisabled << Case.bIsLock;
+    }
+}
+
+TEST_F(IconDrawerTest, ButtonFramesFollowClickModeAndSelection)
+{
+    const struct
+    {
+        INT bClick, bSelected, bNoSelect, bShowFrame, bSelectedTex, bUnselectedTex;
+        std::vector<std::string> Frames;
+    } Cases[] = {
+        {1, 1, 0, 0, 1, 1, {"T.OutDown"}},
+        {1, 0, 0, 0, 1, 1, {"T.OutUp"}},
+        {0, 1, 1, 0, 1, 1, {}},
+        {0, 1, 0, 1, 1, 0, {"T.OutUp", "T.Selected"}},
+        {0, 0, 0, 0, 1, 1, {"T.Unselected"}},
+        {0, 0, 0, 0, 1, 0, {}},
+    };
+    for (const auto& Case : Cases)
+    {
+        Style.bButtonClick = Case.bClick;
+        Style.bNoSelectItem = Case.bNoSelect;
+        Style.bShowIconFrame = Case.bShowFrame;
+        Style.SelectedTexture = Case.bSelectedTex ? Selected : nullptr;
+        Style.UnselectedTexture = Case.bUnselectedTex ? Unselected : nullptr;
+        Item.bSelected = Case.bSelected;
+        Paint();
+        std::vector<std::string> Expected = {"T.Icon"};
+        Expected.insert(Expected.end(), Case.Frames.begin(), Case.Frames.end());
+        EXPECT_EQ(Drawn(), Expected) << Case.bClick << Case.bSelected << Case.bNoSelect << Case.bShowFrame;
+    }
+
+    // Outlines grow by one pixel; selection textures are centred at their own size.
+    Style.bButtonClick = 1;
+    Item.bSelected = 1;
+    Paint();
+    const FCanvasCall* Down = DrawnCall(TEXT("T.OutDown"));
+    ASSERT_NE(Down, nullptr);
+    EXPECT_EQ(Down->X, IconX - 1.f);
+    EXPECT_EQ(Down->Width, 34.f);
+    Style.bButtonClick = 0;
+    Style.bShowIconFrame = 0;
+    Style.SelectedTexture = Selected;
+    Paint();
+    const FCanvasCall* Centred = DrawnCall(TEXT("T.Selected"));
+    ASSERT_NE(Centred, nullptr);
+    EXPECT_EQ(Centred->X, IconX + 16.f - 18.f);
+    EXPECT_EQ(Centred->Width, 36.f);
+}
+
+TEST_F(IconDrawerTest, ToggleMarksByItemKind)
+{
+    Item.IsToggle = 1;
+    Item.ItemType = 5;
+    Item.ItemSubType = 0;
+    Paint();
+    const FCanvasCall* New = DrawnCall(TEXT("T.NewToggle"));
+    ASSERT_NE(New, nullptr);
+    EXPECT_EQ(New->X, IconX + 20.f);
+    EXPECT_EQ(New->Y, IconY + 2.f);
+    EXPECT_EQ(New->Width, 10.f);
+
+    Item.ItemType = 0;
+    Item.ItemSubType = 2;
+    Paint();
+    const FCanvasCall* Skill = DrawnCall(TEXT("T.Toggle"));
+    ASSERT_NE(Skill, nullptr);
+    EXPECT_EQ(Skill->X, IconX + 0.f);
+    EXPECT_EQ(Skill->Width, 32.f);
+    Item.ItemSubType = 7;
+    Paint();
+    EXPECT_NE(DrawnCall(TEXT("T.AttrToggle")), nullptr);
+    Item.IsToggle = 0;
+    Paint();
+    EXPECT_EQ(DrawnCall(TEXT("T.AttrToggle")), nullptr);
+}
+
+TEST_F(IconDrawerTest, CoolTimeDigitsAppearFromSixtySecondsCentred)
+{
+    NCCoolTimeIcon& CoolTime = Times.CoolTimes[11];
+    CoolTime.StartCoolTime(120.0, 61.5);
+    Paint();
+    EXPECT_EQ(Drawn().back(), "Sweep");
+    EXPECT_EQ(SpecialCalls().Num(), 0);
+
+    appAdvanceFakeClock(1.0);
+    Paint();
+    const std::vector<std::pair<std::string, FLOAT>> Texts = {{"60", IconX + (32 - 22) / 2.f}};
+    EXPECT_EQ(Digits(), Texts);
+    EXPECT_EQ(SpecialCalls()[0].Y, IconY + (32 - 16) / 2.f);
+}
+
+TEST_F(IconDrawerTest, EndFlashPlaysItsSoundOnce)
+{
+    NCCoolTimeIcon& CoolTime = Times.CoolTimes[11];
+    CoolTime.StartCoolTime(2.0, 0.0);
+    appAdvanceFakeClock(2.2);
+    Paint();
+    const std::vector<std::string> Flash = {"T.Icon", "Qv_SkillTime.CooltimeEnd.CooltimeEnd001"};
+    EXPECT_EQ(Drawn(), Flash);
+    EXPECT_EQ(DrawnCall(TEXT("Qv_SkillTime.CooltimeEnd.CooltimeEnd001"))->Op, COP_DrawBrightenTile);
+    EXPECT_FALSE(CoolTime.IsEndSoundPending());
+    appAdvanceFakeClock(0.6);
+    Paint();
+    EXPECT_EQ(Drawn(), std::vector<std::string>{"T.Icon"});
+}
+
+TEST_F(IconDrawerTest, AlterTimeShowsTheAlteredSkillAndItsCoolTime)
+{
+    FQvMagicSkillData Altered;
+    Altered.SkillID = 12;
+    Altered.SkillLevel = 1;
+    Altered.TexName = TEXT("T.Altered");
+    GQvGameData->SetMagicSkillData(Altered);
+    NAlterTimeIcon& Alter = Times.AlterTimes[11];
+    Alter.Create();
+    Alter.SetClassID(11, 12);
+    Alter.Start(30.0);
+    Times.CoolTimes[11].StartCoolTime(50.0, 0.0);
+    Times.CoolTimes[12].StartCoolTime(10.0, 5.0);
+    Paint();
+    // The icon is the altered skill's; the sweep is the altered skill's (half way), without digits
+    // while that skill's own cool time runs.
+    const std::vector<std::string> Expected = {"T.Altered", "Sweep", "Qv_SKILLTIME.AlterSkillStart_00"};
+    EXPECT_EQ(Drawn(), Expected);
+    EXPECT_EQ(Times.CoolTimes[12].GetCurrentFrameIndex(), 180);
+    EXPECT_TRUE(Digits().empty());
+    const FCanvasCall* Box = DrawnCall(TEXT("Qv_SKILLTIME.AlterSkillStart_00"));
+    ASSERT_NE(Box, nullptr);
+    EXPECT_EQ(Box->X, IconX - 3.f);
+    EXPECT_EQ(Box->Width, 40.f);
+}
+
+TEST_F(IconDrawerTest, FilterSwitchesNeverFilterEquippedItems)
+{
+    Style.bFilterEquipment = 1;
+    Style.bFilterEtc = 1;
+    const struct
+    {
+        INT SubType, ItemType, bEquipped, bFiltered;
+    } Cases[] = {{1, 0, 0, 1}, {1, 4, 0, 1}, {1, 5, 0, 1}, {1, 2, 1, 0}, {0, 5, 0, 1}, {0, 3, 0, 0}, {2, 5, 0, 0}};
+    for (const auto& Case : Cases)
+    {
+        Item.ItemSubType = Case.SubType;
+        Item.ItemType = Case.ItemType;
+        Item.bEquipped = Case.bEquipped;
+        Paint();
+        EXPECT_EQ(DrawnCall(TEXT("T.Filtered")) != nullptr, Case.bFiltered != 0)
+            << Case.SubType << " " << Case.ItemType << " " << Case.bEquipped;
+    }
+}
+
+TEST_F(IconDrawerTest, MacroShowsItsShortText)
+{
+    Item.ItemSubType = 4;
+    Item.AdditionalName = TEXT("Buff");
+    Paint();
+    INT Texts = 0;
+    for (const FCanvasCall& Call : Calls())
+        Texts += Call.Op == COP_DrawText;
+    EXPECT_GT(Texts, 0);
+}
