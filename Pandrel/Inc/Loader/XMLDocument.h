@@ -92,8 +92,12 @@ public:
     virtual void Destroy();
 
     // Parses the file and, with a schema collection, validates it. A failure is reported with
-    // file, line and reason, and leaves the document without a DOM.
-    UBOOL Load(const FString& FileName, XMLLoadErrorInfo& Error, XMLSchemaCollection* Schemas);
+    // file, line and reason, and leaves the document without a DOM. OutBytes, when given, takes
+    // the bytes read on success.
+    UBOOL Load(const FString& FileName, XMLLoadErrorInfo& Error, XMLSchemaCollection* Schemas,
+               FXMLFileBytes* OutBytes = nullptr);
+    // Hands the parsed DOM to the caller, who frees it; the document is left without one.
+    _xmlDoc* ReleaseDocument();
     // Stands for a DOM parsed before from SourceBytes bytes and kept by someone else, read-only:
     // the document copies it the first time its DOM is asked for.
     void ShareParsed(std::shared_ptr<const _xmlDoc> Document, INT SourceBytes);

@@ -7,6 +7,7 @@
 #include "Binding/Package.h"
 
 struct _xmlNode;
+struct FXMLFileBytes;
 class XMLDocument;
 class XMLNode;
 class XMLSchemaCollection;
@@ -22,8 +23,8 @@ public:
     virtual ~XMLManager();
 
     void Init();
-    // Parses the schema file as a document (kept in the document list) and compiles it into a
-    // new schema collection, which validates every document loaded afterwards. A file holding the
+    // Parses the schema file as a document (kept in the document list) and compiles that parse
+    // into a new schema collection, which validates every document loaded afterwards. A file holding the
     // bytes of the schema compiled last is neither parsed nor compiled again: its document shares
     // that parse.
     UBOOL LoadSchema(const FString& Path);
@@ -46,7 +47,8 @@ public:
     UBOOL IsFirstReportOfElement(const FString& ElementName);
 
 private:
-    UBOOL LoadDocumentWith(const FString& FileName, XMLSchemaCollection* Schemas, XMLDocument** OutDocument);
+    UBOOL LoadDocumentWith(const FString& FileName, XMLSchemaCollection* Schemas, XMLDocument** OutDocument,
+                           FXMLFileBytes* OutBytes = nullptr);
 
     XMLSchemaCollection* m_pSchemaCollection = nullptr;
     TArray<XMLNode*> m_NodeList;

@@ -12,6 +12,7 @@ struct _xmlDoc;
 struct _xmlNode;
 struct _xmlSchema;
 struct FXMLFileBytes;
+class FXMLErrorScope;
 
 // One attribute of a complex type: its kind, default, use and restriction.
 class PANDREL_API XMLSchemaAttribute
@@ -118,6 +119,9 @@ public:
     // A schema that does not compile is reported with file, line and reason and gives 0.
     // The same file with the same contents as the last one compiled reuses its compiled form.
     UBOOL Load(const FString& Path);
+    // As Load, from the file's bytes already read and parsed into Document, which the collection
+    // takes (and frees when the schema does not compile).
+    UBOOL LoadParsed(const FString& Path, FXMLFileBytes&& Bytes, _xmlDoc* Document);
     // Takes the compiled form of the last schema compiled when the file still holds the bytes it
     // was compiled from; gives 0, reporting nothing, otherwise.
     UBOOL LoadIfCompiled(const FString& Path);
@@ -142,6 +146,8 @@ private:
     static std::shared_ptr<const FCompiled>& LastCompiled();
     static UBOOL HasOtherSchemaFiles(_xmlDoc* Document);
     UBOOL ReuseCompiled(const FString& Path, const FXMLFileBytes& Bytes);
+    // Checks the parsed schema's namespace and compiles it, reporting the scope's first error.
+    UBOOL Compile(const FString& Path, FXMLFileBytes&& Bytes, _xmlDoc* Document, FXMLErrorScope& Scope);
 
     // Shared with the collections loaded from the same file and with the process's last-compiled
     // record, and never changed: validation and the type walker only read it.

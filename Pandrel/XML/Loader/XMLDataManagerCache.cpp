@@ -12,6 +12,8 @@
 #include "Loader/XMLUIManager.h"
 #include "Elements/XMLWindowData.h"
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace
@@ -43,31 +45,73 @@ UBOOL IsAtEnd(const FArchive& Ar)
     return Ar.Tell() >= Ar.TotalSize();
 }
 
-// A block from GMalloc, freed when it goes out of scope.
-struct FXdatBlockFree
+// Reads a file archive through a window of its bytes held in memory: values are taken from the
+// window without a call, and the window moves on in one read when they run out. Reading a large
+// cache through the window keeps only a window's worth of the file in memory at once.
+class FWindowedFileReader : public FArchive
 {
-    void operator()(BYTE* Block) const { GMalloc->Free(Block); }
-};
-using FXdatBlock = std::unique_ptr<BYTE, FXdatBlockFree>;
+public:
+    static constexpr INT WindowBytes = 16 * 1024;
 
-// The whole file in one read, so that the records are taken from memory rather than value by
-// value from the file; its bytes land in a block that is not cleared first. Size is 0 when the
-// file is missing, empty or cannot be read.
-FXdatBlock ReadWholeFile(const FString& FileName, INT& Size)
-{
-    std::unique_ptr<FArchive> Reader(GFileManager->CreateFileReader(*FileName, 0, GNull));
-    Size = Reader ? Reader->TotalSize() : 0;
-    if (Size <= 0)
+    explicit FWindowedFileReader(std::unique_ptr<FArchive> InFile)
+        : File(std::move(InFile)), Size(File->TotalSize()),
+          Window(static_cast<BYTE*>(GMalloc->Malloc(static_cast<SIZE_T>(std::min(Size, WindowBytes)), EMallocTag::Std)))
     {
-        Size = 0;
-        return nullptr;
+        ArIsLoading = 1;
+        ReadPos = ReadEnd = Window.get();
     }
-    FXdatBlock Bytes(static_cast<BYTE*>(GMalloc->Malloc(static_cast<SIZE_T>(Size), EMallocTag::Std)));
-    Reader->Serialize(Bytes.get(), Size);
-    if (Reader->IsError())
-        Size = 0;
-    return Bytes;
-}
+
+    // Reached for what the window does not hold: a value that runs past its end, or past the file's
+    // (an error, which reads as zero).
+    void Serialize(void* Data, INT Length) override
+    {
+        if (Length < 0 || Length > Size - Tell())
+        {
+            SetError();
+            if (Length > 0)
+                std::memset(Data, 0, static_cast<SIZE_T>(Length));
+            return;
+        }
+        BYTE* Out = static_cast<BYTE*>(Data);
+        while (Length > 0 && !IsError())
+        {
+            if (ReadPos == ReadEnd)
+                MoveWindow();
+            const INT Taken = std::min(Length, static_cast<INT>(ReadEnd - ReadPos));
+            std::memcpy(Out, ReadPos, static_cast<SIZE_T>(Taken));
+            ReadPos += Taken;
+            Out += Taken;
+            Length -= Taken;
+        }
+        if (Length > 0)
+            std::memset(Out, 0, static_cast<SIZE_T>(Length));
+    }
+    INT Tell() const override { return WindowStart + static_cast<INT>(ReadPos - Window.get()); }
+    INT TotalSize() const override { return Size; }
+
+private:
+    struct FFree
+    {
+        void operator()(BYTE* Block) const { GMalloc->Free(Block); }
+    };
+
+    // The next bytes of the file, as many as the window holds; an error when the file cannot give them.
+    void MoveWindow()
+    {
+        WindowStart = Tell();
+        const INT Bytes = std::min(Size - WindowStart, WindowBytes);
+        File->Serialize(Window.get(), Bytes);
+        ReadPos = Window.get();
+        ReadEnd = ReadPos + Bytes;
+        if (File->IsError())
+            SetError();
+    }
+
+    std::unique_ptr<FArchive> File;
+    INT Size;
+    std::unique_ptr<BYTE, FFree> Window;
+    INT WindowStart = 0;
+};
 }
 
 FString XMLDataManager::GetXdatFileName()
@@ -183,11 +227,10 @@ void XMLDataManager::SerializeShortcuts(FArchive& Ar)
 
 UBOOL XMLDataManager::LoadXdat()
 {
-    INT Size = 0;
-    const FXdatBlock Bytes = ReadWholeFile(GetXdatFileName(), Size);
-    if (!Size)
+    std::unique_ptr<FArchive> File(GFileManager->CreateFileReader(*GetXdatFileName(), 0, GNull));
+    if (!File || File->TotalSize() <= 0)
         return 0;
-    FMemoryReader Reader(Bytes.get(), Size);
+    FWindowedFileReader Reader(std::move(File));
     return LoadXdat(Reader);
 }
 

@@ -262,7 +262,17 @@ _xmlDoc* XMLDocument::OwnDocument() const
     return m_pDocument;
 }
 
-UBOOL XMLDocument::Load(const FString& FileName, XMLLoadErrorInfo& Error, XMLSchemaCollection* Schemas)
+_xmlDoc* XMLDocument::ReleaseDocument()
+{
+    _xmlDoc* Document = OwnDocument();
+    m_pDocument = nullptr;
+    m_pRootNode = nullptr;
+    m_strRootName.Empty();
+    return Document;
+}
+
+UBOOL XMLDocument::Load(const FString& FileName, XMLLoadErrorInfo& Error, XMLSchemaCollection* Schemas,
+                        FXMLFileBytes* OutBytes)
 {
     guard(XMLDocument::Load);
     Destroy();
@@ -289,6 +299,8 @@ UBOOL XMLDocument::Load(const FString& FileName, XMLLoadErrorInfo& Error, XMLSch
     }
     m_pDocument = Document;
     m_XPathStepLimit = XPathMinSteps + XPathStepsPerByte * Bytes.Num;
+    if (OutBytes)
+        *OutBytes = std::move(Bytes);
     Error = XMLLoadErrorInfo();
     return 1;
     unguard;

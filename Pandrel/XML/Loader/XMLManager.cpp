@@ -36,13 +36,17 @@ UBOOL XMLManager::LoadSchema(const FString& Path)
     }
     else
     {
-        // The schema file is checked by compiling it, not against the UI schema it replaces.
+        // The schema file is checked by compiling it, not against the UI schema it replaces. It is
+        // compiled from the document parsed here, which then stands for the compiled one.
         XMLDocument* SchemaDocument = nullptr;
-        if (!LoadDocumentWith(Path, nullptr, &SchemaDocument) || !Collection->Load(Path))
+        FXMLFileBytes Bytes;
+        if (!LoadDocumentWith(Path, nullptr, &SchemaDocument, &Bytes) ||
+            !Collection->LoadParsed(Path, std::move(Bytes), SchemaDocument->ReleaseDocument()))
         {
             delete Collection;
             return 0;
         }
+        SchemaDocument->ShareParsed(Collection->GetSharedDocument(), Collection->GetDocumentBytes());
     }
     delete m_pSchemaCollection;
     m_pSchemaCollection = Collection;
@@ -57,7 +61,8 @@ UBOOL XMLManager::LoadDocument(const FString& FileName, XMLDocument** OutDocumen
     unguard;
 }
 
-UBOOL XMLManager::LoadDocumentWith(const FString& FileName, XMLSchemaCollection* Schemas, XMLDocument** OutDocument)
+UBOOL XMLManager::LoadDocumentWith(const FString& FileName, XMLSchemaCollection* Schemas, XMLDocument** OutDocument,
+                                   FXMLFileBytes* OutBytes)
 {
     if (!OutDocument)
     {
@@ -66,7 +71,7 @@ UBOOL XMLManager::LoadDocumentWith(const FString& FileName, XMLSchemaCollection*
     }
     XMLDocument* Document = new XMLDocument(FileName);
     XMLLoadErrorInfo Error;
-    if (!Document->Load(FileName, Error, Schemas))
+    if (!Document->Load(FileName, Error, Schemas, OutBytes))
     {
         delete Document;
         return 0;

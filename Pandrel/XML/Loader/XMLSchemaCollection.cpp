@@ -335,6 +335,21 @@ UBOOL XMLSchemaCollection::Load(const FString& Path)
     if (bRead && ReuseCompiled(Path, Bytes))
         return 1;
     xmlDocPtr Document = bRead ? XMLParseDocumentBytes(Bytes, Path, Scope) : nullptr;
+    return Compile(Path, std::move(Bytes), Document, Scope);
+    unguard;
+}
+
+UBOOL XMLSchemaCollection::LoadParsed(const FString& Path, FXMLFileBytes&& Bytes, _xmlDoc* Document)
+{
+    guard(XMLSchemaCollection::LoadParsed);
+    Destroy();
+    FXMLErrorScope Scope;
+    return Compile(Path, std::move(Bytes), Document, Scope);
+    unguard;
+}
+
+UBOOL XMLSchemaCollection::Compile(const FString& Path, FXMLFileBytes&& Bytes, _xmlDoc* Document, FXMLErrorScope& Scope)
+{
     xmlNodePtr Root = Document ? xmlDocGetRootElement(Document) : nullptr;
     if (Root && !(IsXsd(Root, "schema") && Property(Root, "targetNamespace") == XML_UI_NAMESPACE))
         Scope.AddError(Path, static_cast<INT>(xmlGetLineNo(Root)),
@@ -361,7 +376,6 @@ UBOOL XMLSchemaCollection::Load(const FString& Path)
     if (!HasOtherSchemaFiles(Document))
         LastCompiled() = m_pCompiled;
     return 1;
-    unguard;
 }
 
 UBOOL XMLSchemaCollection::ReuseCompiled(const FString& Path, const FXMLFileBytes& Bytes)

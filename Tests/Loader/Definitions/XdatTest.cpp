@@ -183,6 +183,55 @@ TEST_F(XdatTest, ACacheCutAtAnyOffsetFailsCleanly)
     }
 }
 
+// A cache of a hundred kilobytes and more is read from the file a part at a time: values and texts
+// that straddle two parts read whole, and a cut or a broken count in a later part is reported at
+// the same byte as when the same bytes are read from memory.
+TEST_F(XdatTest, ALargeCacheReadsFromTheFileAsFromMemory)
+{
+    std::string Windows;
+    for (INT Index = 0; Index < 300; ++Index)
+        Windows += Window("Window" + std::to_string(Index), R"(<Button><DefaultProperty name="Ok"><Size>
+<AbsoluteSize width="80" height="24"/></Size><Position/></DefaultProperty></Button>
+<TextBox><DefaultProperty name="Caption" extends="Ok"/></TextBox>)");
+    XMLDataManager Original;
+    ASSERT_TRUE(ProcessFile(Original, WriteDocument("Large.xml", Windows + SharedDefinitions)));
+    ASSERT_TRUE(Original.SaveXdat());
+    const TArray<BYTE> Bytes = ToBytes(Original);
+    const INT Part = 16 * 1024;
+    ASSERT_GT(Bytes.Num(), 4 * Part);
+
+    XMLDataManager Imported;
+    ASSERT_TRUE(Imported.LoadXdat());
+    EXPECT_EQ(ToBytes(Imported), Bytes);
+    EXPECT_EQ(Imported.GetWindowDataList().Num(), 300);
+
+    for (const INT At : {Part - 1, Part, Part + 1, 2 * Part + 7, Bytes.Num() - 1})
+    {
+        TArray<BYTE> Cut;
+        for (INT Index = 0; Index < At; ++Index)
+            Cut.AddItem(Bytes[Index]);
+        TArray<BYTE> Broken = Bytes;
+        Broken[At] = 0xFF;
+        for (const TArray<BYTE>* Case : {&Cut, &Broken})
+        {
+            UBOOL bFromMemory = 0;
+            TArray<FLogCapture::FLine> MemoryLines;
+            {
+                FLogCapture Log;
+                XMLDataManager InMemory;
+                bFromMemory = InMemory.LoadXdat(*Case);
+                MemoryLines = Log.Lines();
+            }
+            FLogCapture Log;
+            EXPECT_EQ(Import(*Case), bFromMemory) << "byte " << At;
+            const TArray<FLogCapture::FLine> FileLines = Log.Lines();
+            ASSERT_EQ(FileLines.Num(), MemoryLines.Num()) << "byte " << At;
+            for (INT Line = 0; Line < FileLines.Num(); ++Line)
+                EXPECT_TEXT_EQ(FileLines[Line].Text, MemoryLines[Line].Text) << "byte " << At;
+        }
+    }
+}
+
 TEST_F(XdatTest, FlippedBytesNeverCrashAndAFailureLeavesTheStoreEmpty)
 {
     const TArray<BYTE> Bytes = ValidCache();
