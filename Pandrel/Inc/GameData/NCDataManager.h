@@ -42,8 +42,9 @@ class PANDREL_API NCDataManager : public UObject, public NCMacroList, public NCS
     // The host's Destroy, then Clear, the walks, the companions.
     void Destroy() override;
     // Empties the in-game data of the character that leaves the game (at a restart): its learned
-    // skills, buffs, macros (stopped and freed), cool times and quest target. The virtual names,
-    // the actions, the alter times and the companions stay.
+    // skills, buffs, party, macros (stopped and freed), cool times, pet inventory, tutorial marks
+    // and private-market items. The quest-arrow state, the virtual names, the actions, the alter
+    // times and the companions stay.
     void Clear();
 
     // The companions; never null while the manager lives.

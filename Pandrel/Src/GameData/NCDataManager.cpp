@@ -78,8 +78,6 @@ void NCDataManager::Clear()
     PetInventoryClear();
     TutorialListClear();
     DeleteAllPrivateMarketItemInfo();
-    bQuestOn = 0;
-    Arrow3DTargetType = 0;
     unguard;
 }
 

@@ -121,9 +121,13 @@ TEST_F(FSkillStateTest, OneToggleActionOfEachGroupIsSelected)
     EXPECT_EQ(Data->IsExistSelectedToggleAction(20), 1);
     Data->ChangeCurrentSelectedToggleAction(99);
     EXPECT_EQ(Data->IsExistSelectedToggleAction(11), 1);
-    // A restart keeps the actions.
+    // A restart keeps the actions and the quest arrow.
+    Data->bQuestOn = 1;
+    Data->Arrow3DTargetType = 2;
     Data->Clear();
     EXPECT_EQ(Data->IsExistSelectedToggleAction(11), 1);
+    EXPECT_EQ(Data->bQuestOn, 1);
+    EXPECT_EQ(Data->Arrow3DTargetType, 2);
 }
 
 TEST_F(FSkillStateTest, LearnedSkillsAreFoundByIdAndByName)
