@@ -1,4 +1,7 @@
 #include "ExactText.h"
+#include "GameData.h"
+#include "Console/NConsoleWnd.h"
+#include "GameData/NCDataManager.h"
 #include "IconTimerTextures.h"
 #include "ItemWindows/ItemWndIconDrawer.h"
 #include "ItemWindows/NAlterTimeIcon.h"
@@ -377,4 +380,46 @@ TEST_F(IconDrawerTest, MacroShowsItsShortText)
     for (const FCanvasCall& Call : Calls())
         Texts += Call.Op == COP_DrawText;
     EXPECT_GT(Texts, 0);
+}
+
+// A skill that changes with the magic attribute shows the central cache's icon of the current
+// state; with all six attributes on, the all-attribute effect over it; with none, nothing.
+TEST_F(IconDrawerTest, AChangedSkillShowsTheMagicAttributeState)
+{
+    for (const TCHAR* Name : {TEXT("Icon.icon_panel.toggle_all_panel"), TEXT("Icon.icon_panel.toggle_fire_panel"),
+                              TEXT("Qv_SKILLTIME.AttachToggleStart.AttachToggleStart_00")})
+        RegisterTestTexture(Name);
+    TArray<INT> IDs;
+    for (BYTE Attribute = 1; Attribute <= 6; ++Attribute)
+    {
+        FQvMagicSkillData Row;
+        Row.SkillID = static_cast<WORD>(900 + Attribute);
+        Row.SkillLevel = 1;
+        Row.MixMagicAttribute = Attribute;
+        GQvGameData->SetMagicSkillData(Row);
+        IDs.AddItem(Row.SkillID);
+    }
+    NCDataManager* Data = GConsoleWnd->GetDataManager();
+    Item.bMagicSkillToChange = 1;
+    const struct
+    {
+        TArray<INT> Toggles;
+        std::vector<std::string> Expected;
+    } Cases[] = {
+        {IDs, {"T.Icon", "Icon.icon_panel.toggle_all_panel", "Qv_SKILLTIME.AttachToggleStart.AttachToggleStart_00"}},
+        {TArray<INT>{904}, {"T.Icon", "Icon.icon_panel.toggle_fire_panel"}},
+        {TArray<INT>(), {"T.Icon"}},
+    };
+    for (const auto& Case : Cases)
+    {
+        Data->BuffClearList();
+        Data->UpdateMagicAttributeState(Case.Toggles);
+        Paint();
+        EXPECT_EQ(Drawn(), Case.Expected) << Case.Toggles.Num();
+    }
+    Item.bMagicSkillToChange = 0;
+    Data->UpdateMagicAttributeState(IDs);
+    Paint();
+    EXPECT_EQ(Drawn(), std::vector<std::string>{"T.Icon"});
+    Data->BuffClearList();
 }

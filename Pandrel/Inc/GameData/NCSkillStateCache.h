@@ -53,6 +53,8 @@ public:
     // The icon of the magic attribute state; null for none.
     UTexture* GetMixMagicToggleIcon();
     UTexture* GetActiveUltimateSkillIconEffectTexture();
+    // The effect drawn over a changed skill's icon while all six attributes are on.
+    UTexture* GetAttachToggleStartTexture();
 
     // Actions: the list the server grants, and the toggle table rebuilt from the engine's action
     // table (the first action of each group selected).
@@ -93,4 +95,5 @@ private:
     TArray<const FQvMagicSkillData*> m_UnusableAgathionSkills;
     UTexture* m_pToggleIcons[AllAttributes + 1] = {};
     UTexture* m_pAlterSkillOnTexture = nullptr;
+    UTexture* m_pAttachToggleStartTexture = nullptr;
 };

@@ -62,6 +62,9 @@ public:
     void DrawLockedEffect(NCGDevice* Device, const NCItem* Item);
     INT DrawDisableSkillEffect(NCGDevice* Device, UTexture* Texture);
     void DrawUltimateEffect(NCGDevice* Device);
+    // The central cache's icon of the magic attribute state, with the all-attribute effect over it
+    // when all six are on; 0 when the state has no icon.
+    INT DrawChangedEffect(NCGDevice* Device);
     // A stack count: up to 99 as the number, more as "99H", right-aligned one pixel inside the
     // icon's right edge.
     void DrawStackCount(NCGDevice* Device, SQWORD Count);

@@ -127,6 +127,11 @@ UTexture* NCSkillStateCache::GetMixMagicToggleIcon()
     return Name ? LoadSkillStateTexture(m_pToggleIcons[m_nMagicAttributeState], Name) : nullptr;
 }
 
+UTexture* NCSkillStateCache::GetAttachToggleStartTexture()
+{
+    return LoadSkillStateTexture(m_pAttachToggleStartTexture, TEXT("Qv_SKILLTIME.AttachToggleStart.AttachToggleStart_00"));
+}
+
 UTexture* NCSkillStateCache::GetActiveUltimateSkillIconEffectTexture()
 {
     return LoadSkillStateTexture(m_pAlterSkillOnTexture, TEXT("Qv_SKILLTIME.AlterSkillOn_00"));

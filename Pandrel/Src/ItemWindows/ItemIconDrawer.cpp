@@ -1,6 +1,7 @@
 #include "ItemWindows/ItemIconDrawer.h"
 
 #include "Console/NConsoleWnd.h"
+#include "GameData/NCDataManager.h"
 #include "ItemWindows/NAlterTimeIcon.h"
 #include "ItemWindows/NCCoolTimeIcon.h"
 #include "ItemWindows/NCItem.h"
@@ -206,6 +207,21 @@ INT ItemIconDrawer::DrawDisableSkillEffect(NCGDevice* Device, UTexture* Texture)
     if (!Texture)
         return 0;
     DrawCover(Device, Texture);
+    return 1;
+}
+
+INT ItemIconDrawer::DrawChangedEffect(NCGDevice* Device)
+{
+    NCDataManager* Data = GConsoleWnd ? GConsoleWnd->GetDataManager() : nullptr;
+    UTexture* Icon = Data ? Data->GetMixMagicToggleIcon() : nullptr;
+    if (!Icon)
+        return 0;
+    DrawCover(Device, Icon);
+    if (Data->GetMagicAttributeState() == NCSkillStateCache::AllAttributes)
+    {
+        if (UTexture* Effect = Data->GetAttachToggleStartTexture())
+            DrawCover(Device, Effect);
+    }
     return 1;
 }
 

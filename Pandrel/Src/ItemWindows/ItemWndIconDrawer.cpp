@@ -143,6 +143,8 @@ void ItemWndIconDrawer::DrawConditionalEffect()
         DrawCountOfStack();
     if (IsToggle(Item))
         DrawGridToggleEffect();
+    if (IsNeedToShowChangedEffect(Item))
+        DrawChangedEffect(Device);
     if (!IsMacro(Item) && IsNeedToShowCoolTime(Item))
         DrawCoolTime(Device, Item);
     if (IsNeedToShowAlterTime(Item))
