@@ -1,6 +1,8 @@
 #include "Binding/ScriptStructsControl.h"
 #include "Binding/ScriptStructsItem.h"
 #include "ExactText.h"
+#include "GameData.h"
+#include "MagicSkillData.h"
 #include "GFxValue.h"
 #include "ItemData.h"
 #include "ItemRecords.h"
@@ -412,5 +414,32 @@ TEST_F(ItemRecordTest, OnlySkillsTakeTheirUltimateLevelFromTheSkillData)
         Item.UltimateSkillLevel = 5;
         EXPECT_EQ(Item.ResetUltimateSkill(), Case.Result) << Case.SubType;
         EXPECT_EQ(Item.GetUltimateSkillLevel(), Case.Level) << Case.SubType;
+    }
+}
+
+// Skills (sub types 2 and 7) take their toggle flag from the skill data; other items keep theirs.
+TEST_F(ItemRecordTest, OnlySkillsTakeTheirToggleFlagFromTheSkillData)
+{
+    FQvMagicSkillData Toggle;
+    Toggle.SkillID = 77;
+    Toggle.SkillLevel = 2;
+    Toggle.OperateType = 3; // toggle
+    GQvGameData->SetMagicSkillData(Toggle);
+    const struct
+    {
+        INT SubType;
+        INT ClassID;
+        INT Kept;
+        INT Expected;
+    } Cases[] = {{2, 77, 0, 1}, {7, 77, 0, 1}, {2, 78, 1, 0}, {1, 77, 1, 1}, {4, 77, 0, 0}};
+    for (const auto& Case : Cases)
+    {
+        NCItem Item;
+        Item.ItemSubType = Case.SubType;
+        Item.ClassID = Case.ClassID;
+        Item.Level = 2;
+        Item.IsToggleSkill = Case.Kept;
+        Item.ResetIsToggleSkill();
+        EXPECT_EQ(Item.GetIsToggleSkill(), Case.Expected) << Case.SubType << " " << Case.ClassID;
     }
 }

@@ -83,6 +83,8 @@ class PANDREL_API NCItem : public UObject, public NCItemFields
     INT GetUltimateSkillLevel() const { return UltimateSkillLevel; }
     // A skill (sub type 2 or 7) takes its ultimate level from the skill data: 1; other items keep
     // theirs: 0.
+    // A skill's toggle flag from the skill data; other items keep theirs.
+    void ResetIsToggleSkill();
     INT ResetUltimateSkill();
     // Seconds of reuse delay left by the host clock; 0 when none.
     FLOAT GetRemainReuseDelay() const;

@@ -268,6 +268,12 @@ void NCItem::Copy(FItemInfo& Out) const
     CopyToScript(Out);
 }
 
+void NCItem::ResetIsToggleSkill()
+{
+    if (ItemSubType == SkillSubType || ItemSubType == AttributeToggleSkillSubType)
+        IsToggleSkill = NMagicSkillDataManager::GetObj()->IsToggleSkill(ClassID, Level, SubLevel);
+}
+
 INT NCItem::ResetUltimateSkill()
 {
     if (ItemSubType != SkillSubType && ItemSubType != AttributeToggleSkillSubType)
