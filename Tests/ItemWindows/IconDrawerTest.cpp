@@ -1,6 +1,7 @@
 #include "ExactText.h"
 #include "GameData.h"
 #include "Console/NConsoleWnd.h"
+#include "Controls/NCStatusIconCtrl.h"
 #include "GameData/NCDataManager.h"
 #include "IconTimerTextures.h"
 #include "ItemWindows/ItemWndIconDrawer.h"
@@ -421,5 +422,25 @@ TEST_F(IconDrawerTest, AChangedSkillShowsTheMagicAttributeState)
     Data->UpdateMagicAttributeState(IDs);
     Paint();
     EXPECT_EQ(Drawn(), std::vector<std::string>{"T.Icon"});
+    Data->BuffClearList();
+}
+
+// A toggle skill without its own mark shows the toggle mark only while the console has the toggle
+// on, that is while it is among the player's buffs.
+TEST_F(IconDrawerTest, AToggleSkillShowsItsMarkWhileItIsOn)
+{
+    Item.ItemSubType = 2;
+    Item.IsToggleSkill = 1;
+    NCDataManager* Data = GConsoleWnd->GetDataManager();
+    Data->BuffClearList();
+    Paint();
+    EXPECT_EQ(DrawnCall(TEXT("T.Toggle")), nullptr);
+    auto* Buff = new NCStatusIconItem;
+    Buff->ClassID = Item.ClassID;
+    Data->BuffAddList(Buff);
+    EXPECT_EQ(GConsoleWnd->IsToggleOn(Item.ClassID), 1);
+    EXPECT_EQ(GConsoleWnd->IsToggleOn(Item.ClassID + 1), 0);
+    Paint();
+    EXPECT_NE(DrawnCall(TEXT("T.Toggle")), nullptr);
     Data->BuffClearList();
 }

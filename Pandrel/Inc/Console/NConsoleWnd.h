@@ -1027,6 +1027,9 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     FVector GetCameraPosition();
     UInput* GetInputPointer();
     INT GetMyWorldID();
+    // Skill queries (Handlers/Skills): whether a toggle skill is on, that is among the player's
+    // active buffs.
+    INT IsToggleOn(INT SkillID);
     // Requests of the pet window, forwarded to the engine's network object unchecked.
     void RequestChangePetName(const TCHAR* Name);
     void RequestGetItemFromPet(QvParamStack& Stack);

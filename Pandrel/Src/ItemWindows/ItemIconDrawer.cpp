@@ -63,9 +63,11 @@ INT ItemIconDrawer::IsNeedToShowAlterTime(const NCItem* Item) const
     return FindAlterTime(Item) ? 1 : 0;
 }
 
-// A toggle skill's console state comes with the skill handlers; until then the item's own mark.
+// A toggle skill shows the mark while the console has it on; any item shows it with its own mark.
 INT ItemIconDrawer::IsToggle(const NCItem* Item) const
 {
+    if (Item->IsToggleSkill && GConsoleWnd && GConsoleWnd->IsToggleOn(Item->ClassID))
+        return 1;
     return Item->IsToggle ? 1 : 0;
 }
 
