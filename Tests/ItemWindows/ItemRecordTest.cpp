@@ -417,13 +417,15 @@ TEST_F(ItemRecordTest, OnlySkillsTakeTheirUltimateLevelFromTheSkillData)
     }
 }
 
-// Skills (sub types 2 and 7) take their toggle flag from the skill data; other items keep theirs.
-TEST_F(ItemRecordTest, OnlySkillsTakeTheirToggleFlagFromTheSkillData)
+// Skills (sub types 2 and 7) take their toggle flag from the skill data, and skills (sub type 2)
+// their changing with the magic attribute; other items keep theirs.
+TEST_F(ItemRecordTest, OnlySkillsTakeTheirToggleAndChangeFlagsFromTheSkillData)
 {
     FQvMagicSkillData Toggle;
     Toggle.SkillID = 77;
     Toggle.SkillLevel = 2;
     Toggle.OperateType = 3; // toggle
+    Toggle.bMagicToChangeByAttribute = 1;
     GQvGameData->SetMagicSkillData(Toggle);
     const struct
     {
@@ -439,7 +441,11 @@ TEST_F(ItemRecordTest, OnlySkillsTakeTheirToggleFlagFromTheSkillData)
         Item.ClassID = Case.ClassID;
         Item.Level = 2;
         Item.IsToggleSkill = Case.Kept;
+        Item.bMagicSkillToChange = Case.Kept;
         Item.ResetIsToggleSkill();
+        Item.ResetIsMagicSkillToChange();
         EXPECT_EQ(Item.GetIsToggleSkill(), Case.Expected) << Case.SubType << " " << Case.ClassID;
+        EXPECT_EQ(Item.bMagicSkillToChange, Case.SubType == 7 ? Case.Kept : Case.Expected)
+            << Case.SubType << " " << Case.ClassID;
     }
 }

@@ -85,6 +85,9 @@ class PANDREL_API NCItem : public UObject, public NCItemFields
     // theirs: 0.
     // A skill's toggle flag from the skill data; other items keep theirs.
     void ResetIsToggleSkill();
+    // Whether a skill (sub type 2) changes with the magic attribute, from the skill data; other
+    // items keep their flag.
+    void ResetIsMagicSkillToChange();
     INT ResetUltimateSkill();
     // Seconds of reuse delay left by the host clock; 0 when none.
     FLOAT GetRemainReuseDelay() const;

@@ -4,6 +4,7 @@
 #include "Binding/ScriptStructsItem.h"
 #include "GameData/NCPeriodItemManager.h"
 #include "GameData/NMagicSkillDataManager.h"
+#include "MagicSkillData.h"
 #include "ItemData.h"
 #include "ItemRecords.h"
 #include "Time.h"
@@ -272,6 +273,14 @@ void NCItem::ResetIsToggleSkill()
 {
     if (ItemSubType == SkillSubType || ItemSubType == AttributeToggleSkillSubType)
         IsToggleSkill = NMagicSkillDataManager::GetObj()->IsToggleSkill(ClassID, Level, SubLevel);
+}
+
+void NCItem::ResetIsMagicSkillToChange()
+{
+    if (ItemSubType != SkillSubType)
+        return;
+    const FQvMagicSkillData* Skill = NMagicSkillDataManager::GetObj()->GetMagicSkillData(ClassID, Level, SubLevel);
+    bMagicSkillToChange = Skill && Skill->IsMagicToChangeByAttribute() ? 1 : 0;
 }
 
 INT NCItem::ResetUltimateSkill()

@@ -93,6 +93,9 @@ struct CORE_API FQvMagicSkillData
     // every other skill.
     BYTE MixMagicAttribute = 0;
     UBOOL IsMixMagicToggle() const { return MixMagicAttribute != 0; }
+    // The skill becomes another with the magic attribute state (its icon shows the state).
+    BYTE bMagicToChangeByAttribute = 0;
+    UBOOL IsMagicToChangeByAttribute() const { return bMagicToChangeByAttribute != 0; }
 
     FString Name;
     FString Description;

@@ -190,10 +190,11 @@ INT FQvGameData::ImportItemTable(const FString& Text, const TCHAR* SourceName)
 }
 
 // SkillID, level, sub-level, operate type, name, description, icon, MP cost, HP cost, cast range,
-// hit time, reuse delay, magic type[, enchant name, enchant description].
+// hit time, reuse delay, magic type[, enchant name, enchant description, debuff type, icon panel,
+// mixed toggle attribute, changes with the magic attribute].
 INT FQvGameData::ImportSkillTable(const FString& Text, const TCHAR* SourceName)
 {
-    return ImportTsvRows(Text, SourceName, 13, 18, [&](const FQvTsvRow& Row) -> const TCHAR* {
+    return ImportTsvRows(Text, SourceName, 13, 19, [&](const FQvTsvRow& Row) -> const TCHAR* {
         FQvMagicSkillData Skill;
         if (!ReadNarrow(Row, 0, 0, MaxWord, Skill.SkillID) || !ReadNarrow(Row, 1, 0, MaxByte, Skill.SkillLevel) ||
             !ReadNarrow(Row, 2, 0, MaxWord, Skill.SkillSubLevel))
@@ -212,8 +213,9 @@ INT FQvGameData::ImportSkillTable(const FString& Text, const TCHAR* SourceName)
         if (Row.Num() > 14)
             Skill.EnchantDescription = Row.Text(14);
         if ((Row.Num() > 15 && !ReadNarrow(Row, 15, 0, MaxByte, Skill.Debuff)) ||
-            (Row.Num() > 17 && !ReadNarrow(Row, 17, 0, 6, Skill.MixMagicAttribute)))
-            return TEXT("the debuff type or the mixed toggle's attribute is out of range");
+            (Row.Num() > 17 && !ReadNarrow(Row, 17, 0, 6, Skill.MixMagicAttribute)) ||
+            (Row.Num() > 18 && !ReadNarrow(Row, 18, 0, 1, Skill.bMagicToChangeByAttribute)))
+            return TEXT("the debuff type, the mixed toggle's attribute or the attribute change flag is out of range");
         if (Row.Num() > 16)
             Skill.IconPanel = Row.Text(16);
         SetMagicSkillData(std::move(Skill));
