@@ -134,3 +134,16 @@ TEST_F(FPageRoutingTest, TutorialPagesAndTheBoardWindowRaiseTheirEvents)
                               TEXT("1200 OK=1 Command1=|c1| Command2=|c2| Command3=|c3| Command4=|c4| Command5=|c5| "
                                    "Command6=|c6| Command7=|c7| Command8=|c8| Address=|addr|")}));
 }
+
+TEST_F(FPageRoutingTest, ArrivingAtATutorialRaisesItsIdTypeAndNameFromTheTutorialTable)
+{
+    EXPECT_EQ(GQvGameData->ImportTutorialTable(TEXT("# TutorialID\tname\n3\tYour First Weapon\nx\tbad id\n"),
+                                               TEXT("Tutorials.tsv")),
+              1);
+    Events.Listen({1511});
+    Console->SendUIEvent_ArriveTutorial(2, 3);
+    Console->SendUIEvent_ArriveTutorial(1, 99);
+    EXPECT_TEXT_EQ(Events.Lines(), HtmlLines({TEXT("1511 ID=3 Type=2 Name=|Your First Weapon|"),
+                                              TEXT("1511 ID=99 Type=1 Name=||")}))
+        << "an unknown tutorial has an empty name";
+}

@@ -3,6 +3,7 @@
 // object.
 #include "HtmlViewerTest.h"
 
+#include "Html/NCHtmlScrollParts.h"
 #include "Html/NCNPCHtmlViewer.h"
 #include "TempFolder.h"
 
@@ -289,4 +290,98 @@ TEST_F(FViewerTest, ControlsMoveWithThePageAndAClickOnOneAboveTheViewScrollsBack
     EXPECT_FLOAT_EQ(Edit->GetClientRect().Y, Top);
     Edit->OnLButtonDown(0, 0);
     EXPECT_FLOAT_EQ(Viewer->GetScrollOffsetY(), 0.f) << "a visible field does not scroll";
+}
+
+namespace
+{
+// Paints one control alone; the clip it set and "Name X Y Width Height" of the tiles it drew.
+struct FPaintedControl
+{
+    TArray<FCanvasClip> Clips;
+    TArray<FString> Tiles;
+};
+
+FPaintedControl PaintAlone(UCanvas& Canvas, NCGDevice* Device, NCWnd& Control)
+{
+    Canvas.ClearCalls();
+    Control.OnPaint(Device);
+    FPaintedControl Painted;
+    for (const FCanvasCall& Call : Canvas.GetCalls())
+    {
+        if (Call.Op == COP_SetClip)
+            Painted.Clips.AddItem(Call.Clip);
+        const UTexture* Texture = dynamic_cast<const UTexture*>(Call.Material);
+        if (Call.Op == COP_DrawTile && Texture)
+            Painted.Tiles.AddItem(FString::Printf(TEXT("%s %d %d %d %d"), *Texture->GetName(), static_cast<INT>(Call.X),
+                                                  static_cast<INT>(Call.Y), static_cast<INT>(Call.Width),
+                                                  static_cast<INT>(Call.Height)));
+    }
+    return Painted;
+}
+}
+
+TEST_F(FViewerTest, AMultiLineFieldsScrollBarDrawsClippedToTheViewerAndOnlyItsThumb)
+{
+    NCHtmlViewer* Viewer = AddViewer(316.f, 60.f);
+    ASSERT_TRUE(Viewer->LoadHtmlFromString(TEXT("<html><multiedit var=d width=100 height=100></html>")));
+    Viewer->OnPaint(Device());
+    NCHtmlMultiEdit* Edit = ControlAt<NCHtmlMultiEdit>(Viewer, 0);
+    ASSERT_NE(Edit, nullptr);
+    NCHtmlPushButton* Up = Cast<NCHtmlPushButton>(Edit->GetUpButton());
+    NCHtmlPushButton* Down = Cast<NCHtmlPushButton>(Edit->GetDownButton());
+    NCHtmlSliderBar* Slider = Cast<NCHtmlSliderBar>(Edit->GetSliderBar());
+    ASSERT_TRUE(Up && Down && Slider);
+    EXPECT_EQ(FindHtmlPageWindow(*Slider), Viewer);
+
+    const FCanvasClip ViewerClip{10, 20, 316, 60};
+    for (NCWnd* Button : {static_cast<NCWnd*>(Up), static_cast<NCWnd*>(Down)})
+    {
+        const FPaintedControl Painted = PaintAlone(*Canvas(), Device(), *Button);
+        ASSERT_EQ(Painted.Clips.Num(), 1);
+        EXPECT_EQ(Painted.Clips[0], ViewerClip) << "cut by the viewer, not by the button's own rectangle";
+    }
+    const TArray<FString> UpTiles = PaintAlone(*Canvas(), Device(), *Up).Tiles;
+    ASSERT_EQ(UpTiles.Num(), 1);
+    EXPECT_EQ(UpTiles[0].InStr(TEXT("QvUI_CH3.ScrollBar.ScrollBarUpBtn ")), 0) << UpTiles[0].ToUtf8();
+
+    Slider->SetMaxColumn(20, 7);
+    Slider->SetCurrentColumn(13);
+    const INT X = static_cast<INT>(Slider->GetWindowRect().X);
+    const INT Top = static_cast<INT>(Slider->GetWindowRect().Y) + Slider->GetThumbPos();
+    const INT Length = Slider->GetThumbLength();
+    ASSERT_GT(Length, 16);
+    const FPaintedControl Painted = PaintAlone(*Canvas(), Device(), *Slider);
+    ASSERT_EQ(Painted.Clips.Num(), 1);
+    EXPECT_EQ(Painted.Clips[0], ViewerClip);
+    TArray<FString> Thumb;
+    Thumb.AddItem(FString::Printf(TEXT("QvUI_CH3.ScrollBar.SliderBarTop %d %d 15 8"), X, Top));
+    Thumb.AddItem(FString::Printf(TEXT("QvUI_CH3.ScrollBar.SliderBarBottom %d %d 15 8"), X, Top + Length - 8));
+    Thumb.AddItem(FString::Printf(TEXT("QvUI_CH3.ScrollBar.SliderBarCenter %d %d 15 %d"), X, Top + 8, Length - 16));
+    EXPECT_TEXT_EQ(Painted.Tiles, Thumb) << "only the thumb";
+}
+
+TEST_F(FViewerTest, AComboBoxHeaderDrawsWithTheInputBoxPiecesEnabledOrNot)
+{
+    NCHtmlViewer* Viewer = AddViewer();
+    ASSERT_TRUE(Viewer->LoadHtmlFromString(TEXT("<html><combobox var=c list=x;y width=80></html>")));
+    Viewer->OnPaint(Device());
+    NCHtmlComboBox* Combo = ControlAt<NCHtmlComboBox>(Viewer, 0);
+    ASSERT_NE(Combo, nullptr);
+    const struct
+    {
+        UBOOL bEnabled;
+        const TCHAR* Suffix;
+    } Cases[] = {{1, TEXT("")}, {0, TEXT("_disable")}};
+    for (const auto& Case : Cases)
+    {
+        Combo->SetEnable(Case.bEnabled);
+        TArray<FString> Pieces;
+        for (const FString& Tile : PaintAlone(*Canvas(), Device(), *Combo).Tiles)
+            if (Tile.InStr(TEXT("QvUI_CH3.Etc.")) == 0)
+                Pieces.AddItem(Tile.Left(Tile.InStr(TEXT(" "))));
+        TArray<FString> Expected;
+        for (INT Piece = 1; Piece <= 3; ++Piece)
+            Expected.AddItem(FString::Printf(TEXT("QvUI_CH3.Etc.inputbox%d%s"), Piece, Case.Suffix));
+        EXPECT_TEXT_EQ(Pieces, Expected) << Case.bEnabled;
+    }
 }

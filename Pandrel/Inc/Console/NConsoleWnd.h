@@ -211,6 +211,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void SendEventTutorialShowHtmlString(INT ViewerType, const FString& Html);
     void ShowHtmlViewer(INT ViewerType, const FString& File);
     void ReceiveTutorialCloseHtml();
+    // The player reached a tutorial: UI event 1511 with its id, type and name.
+    void SendUIEvent_ArriveTutorial(INT Type, INT TutorialID);
     // The tutorial events the server wants to hear of; an event sharing a bit with the mask is
     // sent once (its bits then leave the mask).
     void SetTutorialEventMask(INT Mask) { m_nTutorialEventMask = Mask; }

@@ -69,13 +69,16 @@ public:
     INT OnLButtonDown(WPARAM wParam, LPARAM Point) override;
     INT OnLButtonUp(WPARAM wParam, LPARAM Point) override;
 
+protected:
+    // The thumb's three pieces, at the drawing origin.
+    void DrawVertical(NCGDevice* Device);
+    void DrawHorizontal(NCGDevice* Device);
+
 private:
     // The track's length: the bar's height, or its width when horizontal.
     FLOAT TrackLength() const { return m_bHorizontal ? m_fWidth : m_fHeight; }
     // The pointer's distance from the bar's start along the track.
     INT PointAlongTrack(LPARAM Point) const;
-    void DrawVertical(NCGDevice* Device);
-    void DrawHorizontal(NCGDevice* Device);
 
     INT m_nThumbLength = 0;
     INT m_nThumbPos = 0;

@@ -16,6 +16,8 @@ struct PANDREL_API FScrollParts
     // Makes the three parts and registers them shown under Owner with their identities and the
     // owner's full path name followed by ".UpBtn", ".DownBtn" and ".Slider".
     static FScrollParts Make(NCWnd* Owner, INT UpID, INT DownID, INT SliderID);
+    // Registers parts the owner made itself, as Make registers its own.
+    static FScrollParts Attach(NCWnd* Owner, FScrollParts Parts, INT UpID, INT DownID, INT SliderID);
 
     NCPushButton* Up = nullptr;
     NCPushButton* Down = nullptr;

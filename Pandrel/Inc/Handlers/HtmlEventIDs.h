@@ -7,6 +7,7 @@
 inline constexpr INT ExShowScreenMessageEvent = 140;
 inline constexpr INT ExShowScreenMessageNpcStringEvent = 141;
 inline constexpr INT ShowBoardEvent = 1200;
+inline constexpr INT ArriveTutorialEvent = 1511;
 inline constexpr INT TutorialHtmlStringEvent = 2430;
 inline constexpr INT TutorialHtmlFileEvent = 2431;
 inline constexpr INT TutorialCloseHtmlEvent = 2440;

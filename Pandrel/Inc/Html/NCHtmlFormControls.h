@@ -46,6 +46,10 @@ public:
     INT OnLButtonDown(WPARAM wParam, LPARAM Point) override;
     // The whole text, lines joined as the multi-line edit joins them.
     FString GetData() override;
+
+protected:
+    // Step buttons and a slider that draw clipped to the page.
+    FScrollParts MakeScrollParts() override;
 };
 
 class PANDREL_API NCHtmlComboBox : public NCComboBox
@@ -54,6 +58,8 @@ class PANDREL_API NCHtmlComboBox : public NCComboBox
 
 public:
     INT DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam) override;
+    // The combo box with the input box pieces for its normal and disabled header.
+    INT OnCreate() override;
     // The text of the selected entry; empty when none is selected.
     FString GetData() override;
     // The entries cut from a ";"-separated list (empty ones skipped); the last entry equal to

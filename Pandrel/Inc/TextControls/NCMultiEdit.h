@@ -7,6 +7,7 @@
 // in the style of the client's language.
 #pragma once
 
+#include "Controls/ScrollParts.h"
 #include "TextControls/MStringArray.h"
 #include "Window/NCWnd.h"
 
@@ -154,6 +155,9 @@ public:
     INT GetWrapWidth() const { return static_cast<INT>(m_fWidth) - WrapMargin; }
 
 protected:
+    // The scroll bar's buttons and slider, registered under the edit (the default looks).
+    virtual FScrollParts MakeScrollParts();
+
     // One row of the layout: its data line and where it begins in the line's laid-out
     // characters (the line's own with the composition placed at the caret); End is where the
     // next row of the line begins, the laid-out length for the line's last row.

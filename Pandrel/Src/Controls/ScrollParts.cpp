@@ -11,6 +11,11 @@ FScrollParts FScrollParts::Make(NCWnd* Owner, INT UpID, INT DownID, INT SliderID
     Parts.Up = new NCPushButton(Look::Up, Look::UpPushed);
     Parts.Down = new NCPushButton(Look::Down, Look::DownPushed);
     Parts.Slider = new NCSliderBar(Look::ThumbTop, Look::ThumbMiddle, Look::ThumbBottom, 0);
+    return Attach(Owner, Parts, UpID, DownID, SliderID);
+}
+
+FScrollParts FScrollParts::Attach(NCWnd* Owner, FScrollParts Parts, INT UpID, INT DownID, INT SliderID)
+{
     const struct
     {
         NControl* Part;

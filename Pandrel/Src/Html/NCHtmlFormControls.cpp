@@ -1,6 +1,7 @@
 // The form fields of a page: their values and their requests to be scrolled into view.
 #include "Html/NCHtmlFormControls.h"
 
+#include "Html/NCHtmlScrollParts.h"
 #include "Html/NCHtmlViewer.h"
 
 IMPLEMENT_SCRIPT_CLASS(NCHtmlEdit)
@@ -61,9 +62,37 @@ FString NCHtmlMultiEdit::GetData()
     return FString(GetBuffer());
 }
 
+FScrollParts NCHtmlMultiEdit::MakeScrollParts()
+{
+    using Look = FDefaultScrollBarTextures;
+    FScrollParts Parts;
+    Parts.Up = new NCHtmlPushButton(Look::Up, Look::UpPushed);
+    Parts.Down = new NCHtmlPushButton(Look::Down, Look::DownPushed);
+    Parts.Slider = new NCHtmlSliderBar(Look::ThumbTop, Look::ThumbMiddle, Look::ThumbBottom);
+    return FScrollParts::Attach(this, Parts, UpButtonID, DownButtonID, SliderID);
+}
+
 INT NCHtmlComboBox::DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam)
 {
     return NCComboBox::DispatchWndMsg(Msg, wParam, lParam) != 0;
+}
+
+INT NCHtmlComboBox::OnCreate()
+{
+    guard(NCHtmlComboBox::OnCreate);
+    const INT Result = NCComboBox::OnCreate();
+    const TCHAR* const NormalNames[] = {TEXT("QvUI_CH3.Etc.inputbox1"), TEXT("QvUI_CH3.Etc.inputbox2"),
+                                        TEXT("QvUI_CH3.Etc.inputbox3")};
+    const TCHAR* const DisabledNames[] = {TEXT("QvUI_CH3.Etc.inputbox1_disable"),
+                                          TEXT("QvUI_CH3.Etc.inputbox2_disable"),
+                                          TEXT("QvUI_CH3.Etc.inputbox3_disable")};
+    for (INT Piece = 0; Piece < 3; ++Piece)
+    {
+        m_pNormalBack[Piece] = NCObject::LoadTexture(NormalNames[Piece], 1);
+        m_pDisabledBack[Piece] = NCObject::LoadTexture(DisabledNames[Piece], 1);
+    }
+    return Result;
+    unguard;
 }
 
 FString NCHtmlComboBox::GetData()

@@ -51,7 +51,7 @@ INT NCMultiEdit::OnCreate()
     UpdateFontScale();
     SetWindowSize(m_fWidth, m_fHeight);
     m_iDataLineNum = 1;
-    const FScrollParts Parts = FScrollParts::Make(this, UpButtonID, DownButtonID, SliderID);
+    const FScrollParts Parts = MakeScrollParts();
     m_pUpButton = Parts.Up;
     m_pDownButton = Parts.Down;
     m_pSliderBar = Parts.Slider;
@@ -63,6 +63,11 @@ INT NCMultiEdit::OnCreate()
     m_pCaretColor = new UConstantColor(FColor(255, 255, 255, 255));
     return 1;
     unguard;
+}
+
+FScrollParts NCMultiEdit::MakeScrollParts()
+{
+    return FScrollParts::Make(this, UpButtonID, DownButtonID, SliderID);
 }
 
 INT NCMultiEdit::OnDestroy()

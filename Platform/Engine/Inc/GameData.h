@@ -79,6 +79,8 @@ enum EQvNameTable : INT
     QVNAMES_NpcString,
     // By castle id: the name that the castle's dominion war shows its fighters under.
     QVNAMES_DominionWarName,
+    // By tutorial id: the tutorial's name.
+    QVNAMES_Tutorial,
     QVNAMES_Count,
 };
 
@@ -273,6 +275,12 @@ public:
     // The name of record Id of Table, or null when the table has no such record.
     const FString* FindTableName(EQvNameTable Table, INT Id) const;
     void SetTableName(EQvNameTable Table, INT Id, const FString& Name);
+    // The tutorial's name; empty for an unknown tutorial.
+    FString GetTutorialName(INT TutorialID) const
+    {
+        const FString* Name = FindTableName(QVNAMES_Tutorial, TutorialID);
+        return Name ? *Name : FString();
+    }
 
     // The words players may not use (in lower case) and the text that replaces each occurrence.
     const TArray<FString>& GetFilteredWords() const { return FilteredWords; }
@@ -328,6 +336,7 @@ public:
     INT ImportCastleTable(const FString& Text, const TCHAR* SourceName);
     INT ImportHuntingZoneTable(const FString& Text, const TCHAR* SourceName);
     INT ImportClassTable(const FString& Text, const TCHAR* SourceName);
+    INT ImportTutorialTable(const FString& Text, const TCHAR* SourceName);
     INT ImportActionTable(const FString& Text, const TCHAR* SourceName);
     INT ImportCommandTable(const FString& Text, const TCHAR* SourceName);
     INT ImportToppingSkillTable(const FString& Text, const TCHAR* SourceName);

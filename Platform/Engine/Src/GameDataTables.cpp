@@ -30,6 +30,7 @@ const FTableFile TableFiles[] = {
     {TEXT("Castles.tsv"), &FQvGameData::ImportCastleTable},
     {TEXT("HuntingZones.tsv"), &FQvGameData::ImportHuntingZoneTable},
     {TEXT("Classes.tsv"), &FQvGameData::ImportClassTable},
+    {TEXT("Tutorials.tsv"), &FQvGameData::ImportTutorialTable},
     {TEXT("Actions.tsv"), &FQvGameData::ImportActionTable},
     {TEXT("Commands.tsv"), &FQvGameData::ImportCommandTable},
     {TEXT("ToppingSkills.tsv"), &FQvGameData::ImportToppingSkillTable},
@@ -274,6 +275,12 @@ INT FQvGameData::ImportCastleTable(const FString& Text, const TCHAR* SourceName)
 INT FQvGameData::ImportClassTable(const FString& Text, const TCHAR* SourceName)
 {
     return ImportNameTable(*this, QVNAMES_ClassType, Text, SourceName);
+}
+
+// TutorialID, name.
+INT FQvGameData::ImportTutorialTable(const FString& Text, const TCHAR* SourceName)
+{
+    return ImportNameTable(*this, QVNAMES_Tutorial, Text, SourceName);
 }
 
 // ZoneID, name, type, minimum level, maximum level, X, Y, Z, search zone, region, NPC, quest ids, instant zone.

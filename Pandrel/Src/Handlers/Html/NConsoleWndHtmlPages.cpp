@@ -198,6 +198,15 @@ void NConsoleWnd::ReceiveTutorialCloseHtml()
     ExecuteUIEvent(TutorialCloseHtmlEvent, FString());
 }
 
+void NConsoleWnd::SendUIEvent_ArriveTutorial(INT Type, INT TutorialID)
+{
+    NCParam Param;
+    Param.AddParam(TEXT("ID"), TutorialID);
+    Param.AddParam(TEXT("Type"), Type);
+    Param.AddParam(TEXT("Name"), GQvGameData->GetTutorialName(TutorialID));
+    ExecuteUIEvent(ArriveTutorialEvent, Param.GetText());
+}
+
 void NConsoleWnd::ReportTutorialEvent(INT EventBits)
 {
     if (!(EventBits & m_nTutorialEventMask))
