@@ -418,8 +418,9 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // A dialog's answer to the server: the named request with its parameters, through the
     // engine's network object.
     INT SendDialogRequest(const TCHAR* Request, const QvParamStack& Stack);
-    // The answer to a server confirmation: message id, 1 yes or 0 no, the server's value.
-    void SendConfirmDlg(INT SystemMsgID, INT Answer, INT Reserved);
+    // The answer to a server confirmation: message id, 1 yes or 0 no, the server's value; the
+    // network request's result.
+    INT SendConfirmDlg(INT SystemMsgID, INT Answer, INT Reserved);
     // Hides every modeless box but a server-close question.
     void HideModalessDlgExceptServerClose();
 
