@@ -377,6 +377,21 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     static INT GetStateChangeLog(INT Index, FString& Name, INT& Milliseconds);
 
     // System messages, chat lines and popups.
+    // The composing services of the system message manager, as the engine and the scripts call
+    // them through the console.
+    INT AddSystemMessageParam(QvParamStack& Stack);
+    void AddSystemMessageParam(const FString& ParamText);
+    void EndSystemMessageParam(QvParamStack& Stack, UBOOL bIntoText, FString* OutText, UBOOL bConfirm);
+    void GetSystemMsgWithParamNumber(INT Id, INT Number, FString& OutText);
+    void SetSystemMessageParam(QvParamStack& Stack, FString& OutText);
+    // The server asks the player to confirm: message id, gauge value and reserved value on the
+    // stack, the message's parameters added before. Id 0 withdraws an open confirmation.
+    void ConfirmDlg(QvParamStack& Stack);
+    // A point in time as message 713 with year, month, day, hour and minute.
+    void ConvertTimeToStr(INT Time, FString& OutText);
+    // A point in time as digits: format 1 "Y/MM/DD", 2 and above "MM/DD", else "Y/MM/DD hh:mm";
+    // a time of 0 or below gives zeros.
+    static void ZB_ConvertTimeToStr(INT Time, FString& OutText, INT Format);
     void AddSystemMessage(INT Id);
     // A line of the chat's system-message list.
     void AddSystemMessage(const FString& Text, INT Id, INT Kind);
@@ -405,8 +420,9 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // A dialog's answer to the server: the named request with its parameters, through the
     // engine's network object.
     INT SendDialogRequest(const TCHAR* Request, const QvParamStack& Stack);
-    // The answer to a server confirmation: message id, 1 yes or 0 no, the server's value.
-    void SendConfirmDlg(INT SystemMsgID, INT Answer, INT Reserved);
+    // The answer to a server confirmation: message id, 1 yes or 0 no, the server's value; the
+    // network request's result.
+    INT SendConfirmDlg(INT SystemMsgID, INT Answer, INT Reserved);
     // Hides every modeless box but a server-close question.
     void HideModalessDlgExceptServerClose();
 

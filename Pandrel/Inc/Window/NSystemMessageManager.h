@@ -38,9 +38,9 @@ public:
 
     // Reads the message id from the stack and composes the message with the pending parameters.
     // bConfirm (a confirmation asked by the server) reads the gauge and reserved values next and
-    // shows the confirmation dialog; an id 0 with bConfirm only hides the dialog box and keeps the
-    // parameters. Otherwise bIntoText writes the text into OutText (when given) and shows nothing;
-    // without it the message is shown by its kind.
+    // shows the confirmation dialog; an id 0 with bConfirm only hides the confirmation dialog box
+    // and keeps the parameters. Otherwise bIntoText writes the text into OutText (when given) and
+    // shows nothing; without it the message is shown by its kind.
     void EndSystemMessageParam(QvParamStack& Stack, UBOOL bIntoText, FString* OutText, UBOOL bConfirm);
     // Shows a message without parameters; an unknown id is ignored. Pending parameters stay.
     void AddSystemMessage(INT Id);
@@ -75,6 +75,7 @@ private:
     FString ComposeShort(const FString& Format) const;
     void ShowComposed(INT Id, const FString& Text, const NCParam& Param);
     void ShowConfirmation(QvParamStack& Stack, INT Id, const FString& Text);
+    void HideConfirmation();
 
     TArray<FQvServerSysMsgParam> m_Params;
 };

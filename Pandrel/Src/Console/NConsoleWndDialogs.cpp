@@ -52,13 +52,13 @@ INT NConsoleWnd::SendDialogRequest(const TCHAR* Request, const QvParamStack& Sta
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithStack(Request, Stack) : 0;
 }
 
-void NConsoleWnd::SendConfirmDlg(INT SystemMsgID, INT Answer, INT Reserved)
+INT NConsoleWnd::SendConfirmDlg(INT SystemMsgID, INT Answer, INT Reserved)
 {
     QvParamStack Stack;
     Stack.PushBack(SystemMsgID);
     Stack.PushBack(Answer);
     Stack.PushBack(Reserved);
-    SendDialogRequest(TEXT("SendConfirmDlg"), Stack);
+    return SendDialogRequest(TEXT("SendConfirmDlg"), Stack);
 }
 
 void NConsoleWnd::HideModalessDlgExceptServerClose()

@@ -1,6 +1,8 @@
 // The console's system messages, chat lines and popups, and the checks of names typed by the
 // player.
 #include "GameData.h"
+#include "ParamStack.h"
+#include "Time.h"
 #include "Chat/NCChatManager.h"
 #include "Controls/NCDialogBoxInfo.h"
 #include "Window/NCParam.h"
@@ -9,10 +11,16 @@
 #include "Window/UIEvent.h"
 #include "Window/UIEventIDs.h"
 
+#include <iterator>
+
 namespace
 {
 // The popup of this system message carries its id back with the answer.
 constexpr INT ReservedPopupMsgID = 147;
+// "$s1 year $s2 month $s3 day $s4:$s5" in the game data's language.
+constexpr INT DateTimeMsgID = 713;
+constexpr SQWORD TextParamType = 0;
+constexpr SQWORD IntParamType = 17;
 
 void PreparePopup(NCDialogBoxInfo& Info, INT Id)
 {
@@ -23,6 +31,75 @@ void PreparePopup(NCDialogBoxInfo& Info, INT Id)
     if (Id == ReservedPopupMsgID)
         Info.SetReserved(ReservedPopupMsgID, -1, -1);
 }
+}
+
+INT NConsoleWnd::AddSystemMessageParam(QvParamStack& Stack)
+{
+    return NSystemMessageManager::GetObj()->AddSystemMessageParam(Stack);
+}
+
+void NConsoleWnd::AddSystemMessageParam(const FString& ParamText)
+{
+    NSystemMessageManager::GetObj()->AddSystemMessageParam(ParamText);
+}
+
+void NConsoleWnd::EndSystemMessageParam(QvParamStack& Stack, UBOOL bIntoText, FString* OutText, UBOOL bConfirm)
+{
+    NSystemMessageManager::GetObj()->EndSystemMessageParam(Stack, bIntoText, OutText, bConfirm);
+}
+
+void NConsoleWnd::GetSystemMsgWithParamNumber(INT Id, INT Number, FString& OutText)
+{
+    NSystemMessageManager::GetObj()->GetSystemMsgWithParamNumber(Id, Number, OutText);
+}
+
+void NConsoleWnd::SetSystemMessageParam(QvParamStack& Stack, FString& OutText)
+{
+    NSystemMessageManager::GetObj()->SetSystemMessageParam(Stack, OutText);
+}
+
+void NConsoleWnd::ConfirmDlg(QvParamStack& Stack)
+{
+    guard(NConsoleWnd::ConfirmDlg);
+    EndSystemMessageParam(Stack, 0, nullptr, 1);
+    unguard;
+}
+
+void NConsoleWnd::ConvertTimeToStr(INT Time, FString& OutText)
+{
+    guard(NConsoleWnd::ConvertTimeToStr);
+    INT Year = 0, Month = 0, Day = 0, Hour = 0, Min = 0;
+    appConvertIntToTime(Time, Year, Month, Day, Hour, Min);
+    // The texts stay alive while the manager reads them from the stack.
+    const FString Texts[] = {FString::Printf(TEXT("%02d"), Month), FString::Printf(TEXT("%02d"), Day),
+                             FString::Printf(TEXT("%02d"), Hour), FString::Printf(TEXT("%02d"), Min)};
+    QvParamStack Stack;
+    Stack.PushBack(static_cast<SQWORD>(DateTimeMsgID));
+    Stack.PushBack(static_cast<SQWORD>(1 + std::size(Texts)));
+    Stack.PushBack(IntParamType);
+    Stack.PushBack(static_cast<SQWORD>(Year));
+    for (const FString& Text : Texts)
+    {
+        Stack.PushBack(TextParamType);
+        Stack.PushBack(Text);
+    }
+    SetSystemMessageParam(Stack, OutText);
+    unguard;
+}
+
+void NConsoleWnd::ZB_ConvertTimeToStr(INT Time, FString& OutText, INT Format)
+{
+    guard(NConsoleWnd::ZB_ConvertTimeToStr);
+    INT Year = 0, Month = 0, Day = 0, Hour = 0, Min = 0;
+    if (Time > 0)
+        appConvertIntToTime(Time, Year, Month, Day, Hour, Min);
+    if (Format == 1)
+        OutText = FString::Printf(TEXT("%d/%02d/%02d"), Year, Month, Day);
+    else if (Format >= 2)
+        OutText = FString::Printf(TEXT("%02d/%02d"), Month, Day);
+    else
+        OutText = FString::Printf(TEXT("%d/%02d/%02d %02d:%02d"), Year, Month, Day, Hour, Min);
+    unguard;
 }
 
 void NConsoleWnd::AddSystemMessage(INT Id)

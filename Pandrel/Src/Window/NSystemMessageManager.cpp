@@ -2,9 +2,11 @@
 
 #include "Engine.h"
 #include "Controls/NCDialogBoxInfo.h"
+#include "Controls/NCModalessDialogBox.h"
 #include "GameData/NCDataManager.h"
 #include "Window/NCParam.h"
 #include "Console/NConsoleWnd.h"
+#include "Window/NCConsole.h"
 #include "Window/NWndUtil.h"
 #include "Window/UIEvent.h"
 #include "Window/UIEventIDs.h"
@@ -560,10 +562,12 @@ void NSystemMessageManager::EndSystemMessageParam(QvParamStack& Stack, UBOOL bIn
 {
     guard(NSystemMessageManager::EndSystemMessageParam);
     const INT Id = TopInt(Stack);
-    // The server withdraws its confirmation; the confirmation dialog box comes with the root
-    // window's dialog boxes, so there is none to hide yet.
+    // The server withdraws its confirmation; the pending parameters stay.
     if (bConfirm && Id == 0)
+    {
+        HideConfirmation();
         return;
+    }
     NCParam Param;
     Param.AddParam(TEXT("Index"), Id);
     const FQvSystemMsgData* Record = Id <= MaxSystemMsgId ? GQvGameData->GetSystemMsgData(Id) : nullptr;
@@ -586,6 +590,15 @@ void NSystemMessageManager::EndSystemMessageParam(QvParamStack& Stack, UBOOL bIn
         ShowComposed(Id, Text, Param);
     ClearSystemMessageParam();
     unguard;
+}
+
+// The confirmation is shown in the root window's first dialog box; hiding it unanswered answers
+// Cancel.
+void NSystemMessageManager::HideConfirmation()
+{
+    NCConsole* Root = GConsoleWnd ? GConsoleWnd->GetConsole() : nullptr;
+    if (NCModalessDialogBox* Box = Root ? Root->GetModalessDialogBox(1) : nullptr)
+        Box->HideWindow();
 }
 
 // The confirmation dialog: the gauge value and the reserved value follow the id on the stack.

@@ -2,43 +2,17 @@
 // timestamps, and minimap regions read from parameter texts and checked before they are added.
 #include "StructuresTest.h"
 
+#include "ScopedTimeZone.h"
 #include "TempFolder.h"
 #include "Binding/ScriptStructFill.h"
 #include "Overlays/MinimapRegion.h"
 #include "Window/NCParam.h"
 
-#include <cstdlib>
-#include <ctime>
 #include <limits>
-#include <optional>
 #include <vector>
 
 namespace
 {
-// Sets the process's time zone for its life and puts the one before back.
-class FScopedTimeZone
-{
-public:
-    explicit FScopedTimeZone(const char* Zone)
-    {
-        if (const char* Current = std::getenv("TZ"))
-            Saved = Current;
-        setenv("TZ", Zone, 1);
-        tzset();
-    }
-    ~FScopedTimeZone()
-    {
-        if (Saved)
-            setenv("TZ", Saved->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> Saved;
-};
-
 std::vector<std::string> Shown(const TArray<FFileNameInfo>& Entries)
 {
     std::vector<std::string> Result;

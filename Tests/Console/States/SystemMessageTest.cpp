@@ -1,6 +1,7 @@
 #include "StatesTest.h"
 
 #include "ItemData.h"
+#include "ScopedTimeZone.h"
 #include "Controls/NCDialogBoxInfo.h"
 #include "Controls/NCModalessDialogBox.h"
 #include "Window/NCConsole.h"
@@ -367,4 +368,95 @@ TEST_F(SystemMessageTest, TheConsoleForwardsChatAndUIMessages)
     EXPECT_EQ(EventCount(1920), 1);
     EXPECT_EQ(EventParams(1930), TArray<FString>{TEXT("SayType=7 Message=\x7Fsays\x7F")});
     EXPECT_EQ(EventCount(ChatLine), 0);
+}
+
+TEST_F(SystemMessageTest, AConfirmationShowsItsQuestionUntilTheServerWithdrawsIt)
+{
+    DefineMessage(1510, TEXT("Revive $s1?"));
+    QvParamStack Param;
+    PushText(Param, TEXT("Mira"));
+    EXPECT_EQ(Console->AddSystemMessageParam(Param), 0);
+    QvParamStack Ask;
+    Ask.PushBack(static_cast<SQWORD>(1510));
+    Ask.PushBack(static_cast<SQWORD>(30));
+    Ask.PushBack((static_cast<SQWORD>(1) << 32) | 44); // only the low 32 bits travel
+    Console->ConfirmDlg(Ask);
+
+    NCModalessDialogBox* Box = Console->GetConsole()->GetModalessDialogBox(1);
+    EXPECT_TRUE(Box->IsShowWindow(0));
+    EXPECT_EQ(Box->GetDialogID(), NCDialogBoxInfo::ConfirmDialogID);
+    EXPECT_TEXT_EQ(Box->GetMessage(), TEXT("Revive Mira?"));
+    EXPECT_TRUE(Box->IsShowingProgress());
+    EXPECT_EQ(Box->GetReserved()[0], 1510);
+    EXPECT_EQ(Box->GetReserved()[2], 44);
+    EXPECT_EQ(Messages().GetParams().Num(), 0);
+
+    QvParamStack Next;
+    PushText(Next, TEXT("Ana"));
+    Console->AddSystemMessageParam(Next);
+    QvParamStack Withdraw;
+    for (const SQWORD Value : {0, 0, 0})
+        Withdraw.PushBack(Value);
+    Console->ConfirmDlg(Withdraw);
+    EXPECT_FALSE(Box->IsShowWindow(0));
+    EXPECT_EQ(Requests(TEXT("SendConfirmDlg")), TArray<FString>{TEXT("1510|0|44")});
+    EXPECT_EQ(Messages().GetParams().Num(), 1);
+}
+
+TEST_F(SystemMessageTest, TimesAreWrittenAsDigitsOrAsTheDateMessage)
+{
+    const FScopedTimeZone Utc("UTC");
+    const INT Time = 1000000000; // 2001-09-09 01:46:40
+    struct FCase
+    {
+        INT Time;
+        INT Format;
+        const TCHAR* Expected;
+    };
+    const FCase Cases[] = {
+        {Time, 0, TEXT("2001/09/09 01:46")}, {Time, -3, TEXT("2001/09/09 01:46")},
+        {Time, 1, TEXT("2001/09/09")},       {Time, 2, TEXT("09/09")},
+        {Time, 7, TEXT("09/09")},            {0, 2, TEXT("00/00")},
+        {-60, 0, TEXT("0/00/00 00:00")},     {0, 1, TEXT("0/00/00")},
+    };
+    for (const FCase& Case : Cases)
+    {
+        FString Out;
+        NConsoleWnd::ZB_ConvertTimeToStr(Case.Time, Out, Case.Format);
+        EXPECT_TEXT_EQ(Out, Case.Expected) << Case.Time << " " << Case.Format;
+    }
+
+    // The year is a plain number, not grouped; the other fields are two digits.
+    DefineMessage(713, TEXT("$s1.$s2.$s3 $s4:$s5"));
+    FString Date;
+    Console->ConvertTimeToStr(Time, Date);
+    EXPECT_TEXT_EQ(Date, TEXT("2001.09.09 01:46"));
+    EXPECT_EQ(Messages().GetParams().Num(), 0);
+}
+
+TEST_F(SystemMessageTest, TheConsoleComposesThroughTheManager)
+{
+    DefineMessage(12, TEXT("$s1 of $s2"));
+    Console->AddSystemMessageParam(FString(TEXT("Type=0 param1=\x7Fgold\x7F")));
+    FString Out;
+    Console->GetSystemMsgWithParamNumber(12, 1234, Out);
+    EXPECT_TEXT_EQ(Out, TEXT("gold of 1234"));
+
+    QvParamStack Stack;
+    Stack.PushBack(static_cast<SQWORD>(12));
+    Stack.PushBack(static_cast<SQWORD>(2));
+    PushText(Stack, TEXT("one"));
+    PushText(Stack, TEXT("two"));
+    Console->SetSystemMessageParam(Stack, Out);
+    EXPECT_TEXT_EQ(Out, TEXT("one of two"));
+
+    QvParamStack Params;
+    PushText(Params, TEXT("ten"));
+    PushText(Params, TEXT("eleven"));
+    Console->AddSystemMessageParam(Params);
+    Console->AddSystemMessageParam(Params);
+    QvParamStack Id;
+    Id.PushBack(static_cast<SQWORD>(12));
+    Console->EndSystemMessageParam(Id, 1, &Out, 0);
+    EXPECT_TEXT_EQ(Out, TEXT("ten of eleven"));
 }
