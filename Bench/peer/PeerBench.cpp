@@ -278,9 +278,9 @@ std::vector<double> ReadChild(int Pipe, pid_t Child)
     return Values;
 }
 
-// Runs Work in a child process that starts from this process's heap as it is now and leaves
-// without tearing anything down; gives what the child measured.
-std::vector<double> RunInChild(const std::function<void(FChildResult&)>& Work)
+// Runs InChild in a forked child that writes its figures to the given pipe end and never
+// returns; gives what the child wrote.
+std::vector<double> ForkAndRead(const std::function<void(int WriteEnd)>& InChild)
 {
     int Pipe[2];
     if (::pipe(Pipe) != 0)
@@ -293,6 +293,17 @@ std::vector<double> RunInChild(const std::function<void(FChildResult&)>& Work)
     if (Child == 0)
     {
         ::close(Pipe[0]);
+        InChild(Pipe[1]);
+    }
+    ::close(Pipe[1]);
+    return ReadChild(Pipe[0], Child);
+}
+
+// Runs Work in a child process that starts from this process's heap as it is now and leaves
+// without tearing anything down; gives what the child measured.
+std::vector<double> RunInChild(const std::function<void(FChildResult&)>& Work)
+{
+    return ForkAndRead([&Work](int WriteEnd) {
         int Status = 0;
         try
         {
@@ -300,7 +311,7 @@ std::vector<double> RunInChild(const std::function<void(FChildResult&)>& Work)
             FChildResult Result;
             Work(Result);
             const std::vector<double> Values = Result.Encode();
-            WriteAll(Pipe[1], Values.data(), Values.size() * sizeof(double));
+            WriteAll(WriteEnd, Values.data(), Values.size() * sizeof(double));
         }
         catch (const std::exception& Error)
         {
@@ -309,9 +320,7 @@ std::vector<double> RunInChild(const std::function<void(FChildResult&)>& Work)
         }
         std::fflush(stderr);
         ::_exit(Status);
-    }
-    ::close(Pipe[1]);
-    return ReadChild(Pipe[0], Child);
+    });
 }
 
 double MicrosecondsPerWindow(double Seconds, int FrameCount)
@@ -511,24 +520,12 @@ constexpr const char* FreshWorks[] = {"ours-xml", "peer-xml", "ours-cache", "pee
 // measured: nothing of this process's heap, pages or compiled schema is carried over.
 std::vector<double> RunFresh(const char* Work, int FrameCount, const std::string& Root)
 {
-    int Pipe[2];
-    if (::pipe(Pipe) != 0)
-        throw std::runtime_error("cannot open a pipe to a child process");
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const pid_t Child = ::fork();
-    if (Child < 0)
-        throw std::runtime_error("cannot start a child process");
-    if (Child == 0)
-    {
-        ::close(Pipe[0]);
+    return ForkAndRead([&](int WriteEnd) {
         const std::string Size = std::to_string(FrameCount);
-        const std::string Fd = std::to_string(Pipe[1]);
+        const std::string Fd = std::to_string(WriteEnd);
         ::execl("/proc/self/exe", "PeerBench", "--fresh", Work, Size.c_str(), Root.c_str(), Fd.c_str(), nullptr);
         ::_exit(4);
-    }
-    ::close(Pipe[1]);
-    return ReadChild(Pipe[0], Child);
+    });
 }
 
 // Our side in a fresh process: the engine and its viewport opened, the data folder's textures
