@@ -18,7 +18,7 @@ inline std::string Utf8()
     for (int Town = 1; Town <= 24; ++Town)
         Page += "<a action=\"bypass -h npc_30080_teleport " + std::to_string(Town) + "\" msg=\"811;Town " +
                 std::to_string(Town) + "\">Town of Glade " + std::to_string(Town) + " - " +
-                std::to_string(Town * 1500) + " adena</a><br>";
+                std::to_string(Town * 1500) + " zovuz</a><br>";
     Page += "<br><table border=0 width=280 cellpadding=2 cellspacing=1>"
             "<tr><td width=120>Destination</td><td width=80 align=right>Price</td><td width=80>Level</td></tr>";
     for (int Row = 1; Row <= 16; ++Row)

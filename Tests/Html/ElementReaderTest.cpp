@@ -83,7 +83,7 @@ TEST_F(FHtmlReaderTest, ReplacesTextTokensFromTheGameData)
 {
     GQvGameData->SetSystemString(12, TEXT("Hello"));
     GQvGameData->SetSystemString(13, TEXT("&$13;"));
-    GQvGameData->SetTableName(QVNAMES_Castle, 3, TEXT("Aden"));
+    GQvGameData->SetTableName(QVNAMES_Castle, 3, TEXT("Eastreach"));
     GQvGameData->SetTableName(QVNAMES_CastleLocation, 3, TEXT("South"));
     GQvGameData->SetTableName(QVNAMES_CastleDesc, 3, TEXT("Old"));
     GQvGameData->SetTableName(QVNAMES_Castle, 4, TEXT(""));
@@ -99,7 +99,7 @@ TEST_F(FHtmlReaderTest, ReplacesTextTokensFromTheGameData)
         {TEXT("&$abc;&$12;"), {TEXT("\";&$12;\"")}},
         {TEXT("&$20000;|&$9999;|"), {TEXT("\"||\"")}},
         {TEXT("&$13;"), {TEXT("\"&$13;\"")}},
-        {TEXT("&%3; &^3; &*3; &%4;| &%9;"), {TEXT("\"Aden South Old | -\"")}},
+        {TEXT("&%3; &^3; &*3; &%4;| &%9;"), {TEXT("\"Eastreach South Old | -\"")}},
         {TEXT("&@5; &@6;"), {TEXT("\"Guard -\"")}},
         {TEXT("&#57; &#58; &#57"), {TEXT("\"Sword - &#57\"")}},
         {TEXT("&amp;#57;"), {TEXT("\"Sword\"")}},

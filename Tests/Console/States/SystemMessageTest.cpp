@@ -261,7 +261,7 @@ TEST_F(SystemMessageTest, ParametersAreReadByTheirType)
 {
     GQvGameData->SetNpcData(42, FQvNpcData{TEXT("Guard"), 1});
     GQvGameData->SetSystemString(1630 + 5, TEXT("offset string"));
-    GQvGameData->SetTableName(QVNAMES_World, 3, TEXT("Aden"));
+    GQvGameData->SetTableName(QVNAMES_World, 3, TEXT("Eastreach"));
     FQvItemDataBase Item;
     Item.Name = TEXT("Sword");
     Item.AdditionalName = TEXT("+Haste");
@@ -282,7 +282,7 @@ TEST_F(SystemMessageTest, ParametersAreReadByTheirType)
     while (Stack.Remaining() > 0)
         Messages().AddSystemMessageParam(Stack);
     const TArray<FString> Expected = {TEXT("Guard"), TEXT("Sword +Haste"), TEXT("offset string"), TEXT(""),
-                                      TEXT("Aden"),  TEXT("99"),           TEXT("None"),          TEXT("5000000000"),
+                                      TEXT("Eastreach"),  TEXT("99"),           TEXT("None"),          TEXT("5000000000"),
                                       TEXT(""),      TEXT("1234")};
     TArray<FString> Texts;
     for (const FQvServerSysMsgParam& Param : Messages().GetParams())
@@ -310,7 +310,7 @@ TEST_F(SystemMessageTest, AnNPCNameOfTheSmallestIdsNamesItsNPCOrNobody)
 
 TEST_F(SystemMessageTest, ParametersFromEventTextsUseTheirOwnForms)
 {
-    GQvGameData->SetTableName(QVNAMES_World, 3, TEXT("Aden"));
+    GQvGameData->SetTableName(QVNAMES_World, 3, TEXT("Eastreach"));
     for (const TCHAR* Text : {TEXT("Type=0 param1=\x7Fhello\x7F"), TEXT("Type=12 param1=\x7F" "3\x7F"),
                               TEXT("Type=1 param1=1234567"), TEXT("Type=6 param1=\x7F" "5000000000\x7F"),
                               TEXT("Type=14 param1=\x7Fgone\x7F"), TEXT("param1=5")})

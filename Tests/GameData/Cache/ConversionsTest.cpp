@@ -132,7 +132,7 @@ TEST_F(FConversionsTest, AFactionTakesItsNamesAndQuestPairsAndAReusedStructureHo
 {
     GQvGameData->SetQuestName(1, 2, TEXT("Letters"));
     FQvNpcData Npc;
-    Npc.Name = TEXT("Darin");
+    Npc.Name = TEXT("Edric");
     GQvGameData->SetNpcData(30048, Npc);
     FQvFactionData Faction;
     Faction.FactionID = 3;
@@ -148,7 +148,7 @@ TEST_F(FConversionsTest, AFactionTakesItsNamesAndQuestPairsAndAReusedStructureHo
     FQvFactionUIData Out;
     Out.FactionNPCName = {TEXT("old")};
     NCDataManager::ConvertFactionDataToUIData(&Faction, &Out);
-    EXPECT_TEXT_EQ(Out.FactionNPCName, (TArray<FString>{TEXT("Darin"), TEXT("")}));
+    EXPECT_TEXT_EQ(Out.FactionNPCName, (TArray<FString>{TEXT("Edric"), TEXT("")}));
     EXPECT_EQ(Out.FactionAreaZoneID, (TArray<INT>{0}));
     ASSERT_EQ(Out.LevelDataArray.Num(), 1);
     const FQvFactionLevelUIData& LevelOut = Out.LevelDataArray[0];

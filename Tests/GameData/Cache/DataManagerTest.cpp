@@ -80,7 +80,7 @@ TEST_F(FDataManagerTest, ClearEmptiesThePerGameDataAndKeepsVirtualNamesAndCompan
     MacroRecord Macro;
     Macro.MacroID = 3;
     Data->MacroAdd(Macro)->SetUsed();
-    Data->SetVirtualName(nullptr, TEXT("Knight of Giran"), TEXT("Anna"));
+    Data->SetVirtualName(nullptr, TEXT("Knight of Corvale"), TEXT("Anna"));
     NCHennaData* Henna = Data->GetHennaData();
     AddNpc(1, TEXT("A"));
     AddNpc(2, TEXT("B"));
@@ -89,7 +89,7 @@ TEST_F(FDataManagerTest, ClearEmptiesThePerGameDataAndKeepsVirtualNamesAndCompan
     Data->Clear();
 
     EXPECT_EQ(Data->MacroGetCount(), 0);
-    EXPECT_TEXT_EQ(Data->VirtualNameGet(TEXT("Anna")), TEXT("Knight of Giran"));
+    EXPECT_TEXT_EQ(Data->VirtualNameGet(TEXT("Anna")), TEXT("Knight of Corvale"));
     EXPECT_EQ(Data->GetHennaData(), Henna);
     // The walks are not per-game data: a clear leaves them where they were.
     EXPECT_EQ(Data->NPCDataGetNextID(), 2);

@@ -9,7 +9,7 @@
 
 namespace
 {
-NCUserName PartyName(const TCHAR* Real, const TCHAR* Server = TEXT("Giran"))
+NCUserName PartyName(const TCHAR* Real, const TCHAR* Server = TEXT("Corvale"))
 {
     NCUserName Name;
     Name.RealName = Real;
@@ -143,20 +143,20 @@ TEST_F(FPartyTest, PetsAndSummonsAreKeptPerMasterWithTheirSigns)
 
 TEST_F(FPartyTest, NamesShowTheVirtualNameOnlyWhenAskedAndUsed)
 {
-    GQvGameData->SetTableName(QVNAMES_DominionWarName, 81, TEXT("Gludio Knight"));
+    GQvGameData->SetTableName(QVNAMES_DominionWarName, 81, TEXT("Ashford Knight"));
     AddMembers({{1, TEXT("A")}, {0, TEXT("Nobody")}});
     NCPartyMemberInfo* A = Data->GetPartyMemberInfoWithCreatureID(1);
     A->SetUseVirtualName(1);
     A->SetDominionIDForVName(81);
 
-    EXPECT_TEXT_EQ(Data->GetPartyMemberName(0, 0, 1), TEXT("Gludio Knight"));
+    EXPECT_TEXT_EQ(Data->GetPartyMemberName(0, 0, 1), TEXT("Ashford Knight"));
     EXPECT_TEXT_EQ(Data->GetPartyMemberName(0, 0, 0), TEXT("A"));
-    EXPECT_TEXT_EQ(Data->GetPartyMemberName(0, 1, 0), TEXT("Giran"));
+    EXPECT_TEXT_EQ(Data->GetPartyMemberName(0, 1, 0), TEXT("Corvale"));
     EXPECT_TEXT_EQ(Data->GetPartyMemberName(1, 0, 0), TEXT(""));
     EXPECT_TEXT_EQ(Data->GetPartyMemberName(5, 0, 0), TEXT(""));
-    EXPECT_TEXT_EQ(Data->GetPartyMemberVirtualNameByRealName(TEXT("A")), TEXT("Gludio Knight"));
+    EXPECT_TEXT_EQ(Data->GetPartyMemberVirtualNameByRealName(TEXT("A")), TEXT("Ashford Knight"));
     // The cache's own look-up falls back to the party.
-    EXPECT_TEXT_EQ(Data->VirtualNameGet(TEXT("A")), TEXT("Gludio Knight"));
+    EXPECT_TEXT_EQ(Data->VirtualNameGet(TEXT("A")), TEXT("Ashford Knight"));
     A->SetUseVirtualName(0);
     EXPECT_TEXT_EQ(Data->GetPartyMemberName(0, 0, 1), TEXT("A"));
     EXPECT_TEXT_EQ(Data->VirtualNameGet(TEXT("A")), TEXT(""));
@@ -164,11 +164,11 @@ TEST_F(FPartyTest, NamesShowTheVirtualNameOnlyWhenAskedAndUsed)
 
 TEST_F(FPartyTest, ADominionOfZeroEmptiesTheSummonNameOnlyForAMemberWithServants)
 {
-    GQvGameData->SetTableName(QVNAMES_DominionWarName, 81, TEXT("Gludio Knight"));
+    GQvGameData->SetTableName(QVNAMES_DominionWarName, 81, TEXT("Ashford Knight"));
     NCPartyMemberInfo Alone;
     Alone.SetSummonVirtualName(TEXT("kept"));
     Alone.SetDominionIDForVName(81);
-    EXPECT_TEXT_EQ(Alone.GetVitualName(), TEXT("Gludio Knight"));
+    EXPECT_TEXT_EQ(Alone.GetVitualName(), TEXT("Ashford Knight"));
     EXPECT_TEXT_EQ(Alone.GetSummonVirtualName(), TEXT("kept"));
     Alone.SetDominionIDForVName(0);
     EXPECT_TEXT_EQ(Alone.GetVitualName(), TEXT(""));
@@ -177,10 +177,10 @@ TEST_F(FPartyTest, ADominionOfZeroEmptiesTheSummonNameOnlyForAMemberWithServants
     NCPartyMemberInfo WithSummon;
     WithSummon.AddPartyMemberSummonInfo(300)->ServantID = 300;
     WithSummon.SetDominionIDForVName(81);
-    EXPECT_TEXT_EQ(WithSummon.GetSummonVirtualName(), TEXT("Gludio Knight"));
+    EXPECT_TEXT_EQ(WithSummon.GetSummonVirtualName(), TEXT("Ashford Knight"));
     WithSummon.SetDominionIDForVName(-1);
     EXPECT_EQ(WithSummon.GetDominionIDForVName(), -1);
-    EXPECT_TEXT_EQ(WithSummon.GetVitualName(), TEXT("Gludio Knight"));
+    EXPECT_TEXT_EQ(WithSummon.GetVitualName(), TEXT("Ashford Knight"));
     WithSummon.SetDominionIDForVName(0);
     EXPECT_TEXT_EQ(WithSummon.GetSummonVirtualName(), TEXT(""));
 }

@@ -155,16 +155,16 @@ TEST_F(FSmallTablesTest, MarketItemsAreNamedWithTheirEnchantAndMerchantsReplaced
 
 TEST_F(FSmallTablesTest, AUserGetsTheVirtualNameOfItsCursedTransformationOrItsDominionWar)
 {
-    GQvGameData->SetNpcData(31000, FQvNpcData(TEXT("Zariche")));
+    GQvGameData->SetNpcData(31000, FQvNpcData(TEXT("Bloodfang")));
     GQvGameData->SetTransformData(FQvTransformData{8, 2, 31000});
     GQvGameData->SetTransformData(FQvTransformData{9, 1, 0});
-    GQvGameData->SetTableName(QVNAMES_DominionWarName, 81, TEXT("Gludio Knight"));
+    GQvGameData->SetTableName(QVNAMES_DominionWarName, 81, TEXT("Ashford Knight"));
     struct FCase
     {
         INT Disguise, TransformID, TransformLevel, Castle;
         const TCHAR* Expected;
     };
-    for (const FCase& Case : {FCase{5, 8, 2, 81, TEXT("Zariche")}, FCase{0, 8, 2, 81, TEXT("Gludio Knight")},
+    for (const FCase& Case : {FCase{5, 8, 2, 81, TEXT("Bloodfang")}, FCase{0, 8, 2, 81, TEXT("Ashford Knight")},
                               FCase{20, 8, 2, 0, TEXT("")}, FCase{19, 9, 1, 81, TEXT("")},
                               FCase{0, 0, 0, 82, TEXT("")}})
     {
@@ -209,9 +209,9 @@ TEST_F(FSmallTablesTest, ClassLinesAndClassNames)
 
 TEST_F(FSmallTablesTest, TheManorListAnswersInvalidOutsideIt)
 {
-    Data->AddManorInfo(3, TEXT("Gludio"));
+    Data->AddManorInfo(3, TEXT("Ashford"));
     EXPECT_EQ(Data->GetManorCount(), 1);
-    EXPECT_TEXT_EQ(Data->GetManorName(0), TEXT("Gludio"));
+    EXPECT_TEXT_EQ(Data->GetManorName(0), TEXT("Ashford"));
     EXPECT_EQ(Data->GetManorID(0), 3);
     EXPECT_TEXT_EQ(Data->GetManorName(-1), TEXT("Invalid"));
     EXPECT_EQ(Data->GetManorID(1), -1);
@@ -258,8 +258,8 @@ TEST_F(FSmallTablesTest, QuestDebugSwitchesSurviveARestart)
 
 TEST_F(FSmallTablesTest, DominionFlagsAreLoadedOnceEachAtConstruction)
 {
-    GQvGameData->SetDominionData(0, FQvDominionData{1, 81, TEXT("Missing.Flag.Gludio")});
-    GQvGameData->SetDominionData(1, FQvDominionData{0, 82, TEXT("Missing.Flag.Dion")});
+    GQvGameData->SetDominionData(0, FQvDominionData{1, 81, TEXT("Missing.Flag.Ashford")});
+    GQvGameData->SetDominionData(1, FQvDominionData{0, 82, TEXT("Missing.Flag.Brightwater")});
     GQvGameData->SetDominionData(2, FQvDominionData{1, 83, TEXT("")});
     UTexture* Default = NWndUtil::LoadTexture(FString(TEXT("Default.BlackTexture")), 0);
     ASSERT_NE(Default, nullptr);

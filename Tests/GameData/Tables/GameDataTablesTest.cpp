@@ -16,19 +16,19 @@ TEST_F(FGameDataTablesTest, TheSampleFolderLoadsEveryTableWithoutAWarning)
 
     const FQvItemDataBase* Sword = GQvItemData->GetItemData(1);
     ASSERT_NE(Sword, nullptr);
-    EXPECT_TEXT_EQ(Sword->Name, TEXT("Short Sword"));
+    EXPECT_TEXT_EQ(Sword->Name, TEXT("Iron Shortblade"));
     EXPECT_EQ(Sword->ItemKind, QVITEM_Weapon);
     EXPECT_EQ(Sword->PAttack, 8);
     EXPECT_EQ(GQvGameData->GetSoulShotType(1835), 1);
     EXPECT_EQ(GQvGameData->GetSoulShotType(1), -1);
     const FQvMagicSkillData* Heal = GQvGameData->GetMSData(1011, 2, 0);
     ASSERT_NE(Heal, nullptr);
-    EXPECT_TEXT_EQ(FString(Heal->GetName()), TEXT("Heal"));
+    EXPECT_TEXT_EQ(FString(Heal->GetName()), TEXT("Mend"));
     EXPECT_FLOAT_EQ(Heal->HitTime, 5.f);
-    EXPECT_TEXT_EQ(GQvGameData->GetNpcName(30001), TEXT("Lector"));
-    EXPECT_TEXT_EQ(GQvGameData->GetQuestName(1, 2), TEXT("Letters of Love"));
-    EXPECT_TEXT_EQ(*GQvGameData->FindTableName(QVNAMES_Castle, 3), TEXT("Giran"));
-    EXPECT_TEXT_EQ(*GQvGameData->FindTableName(QVNAMES_ClassType, 11), TEXT("Human Wizard"));
+    EXPECT_TEXT_EQ(GQvGameData->GetNpcName(30001), TEXT("Hollis"));
+    EXPECT_TEXT_EQ(GQvGameData->GetQuestName(1, 2), TEXT("A Letter for the Miller"));
+    EXPECT_TEXT_EQ(*GQvGameData->FindTableName(QVNAMES_Castle, 3), TEXT("Corvale"));
+    EXPECT_TEXT_EQ(*GQvGameData->FindTableName(QVNAMES_ClassType, 11), TEXT("Arcanist"));
     ASSERT_NE(GQvGameData->GetHuntingZoneData(1), nullptr);
     EXPECT_EQ(GQvGameData->GetHuntingZoneData(1)->QuestIDs, (TArray<INT>{1, 3}));
     ASSERT_NE(GQvGameData->GetActionData(6), nullptr);

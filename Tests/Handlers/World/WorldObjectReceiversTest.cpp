@@ -124,8 +124,8 @@ TEST_F(WorldObjectReceiversTest, AnObjectTheWorldDoesNotHoldOrABadMessageChanges
 
 TEST_F(WorldObjectReceiversTest, AnAssignedCharacterTakesOrDropsItsVirtualNameAndTellsTheEngine)
 {
-    GQvGameData->SetTableName(QVNAMES_DominionWarName, 81, TEXT("Gludio Knight"));
-    GQvGameData->SetNpcData(31000, FQvNpcData(TEXT("Zariche")));
+    GQvGameData->SetTableName(QVNAMES_DominionWarName, 81, TEXT("Ashford Knight"));
+    GQvGameData->SetNpcData(31000, FQvNpcData(TEXT("Bloodfang")));
     GQvGameData->SetTransformData(FQvTransformData{8, 2, 31000});
     AController Controller;
     APawn Pawn;
@@ -140,8 +140,8 @@ TEST_F(WorldObjectReceiversTest, AnAssignedCharacterTakesOrDropsItsVirtualNameAn
         const TCHAR* VirtualName;
     };
     const FCase Cases[] = {
-        {5, 0, nullptr, 0, TEXT("ChangeUserName Anna|Zariche"), TEXT("Zariche")},
-        {0, 81, nullptr, 0, TEXT("ChangeUserName Anna|Gludio Knight"), TEXT("Gludio Knight")},
+        {5, 0, nullptr, 0, TEXT("ChangeUserName Anna|Bloodfang"), TEXT("Bloodfang")},
+        {0, 81, nullptr, 0, TEXT("ChangeUserName Anna|Ashford Knight"), TEXT("Ashford Knight")},
         {0, 0, TEXT("Baron"), AController::KeepsDisguiseFlag, TEXT("ChangeUserName Anna|Baron"), TEXT("Baron")},
         {0, 0, TEXT("Baron"), 0, TEXT("ChangeUserName Baron|Anna"), TEXT("")},
         {0, 0, nullptr, 0, nullptr, TEXT("")},
