@@ -1,5 +1,6 @@
 #include "Chat/NCChatConsole.h"
 
+#include "GameData.h"
 #include "GameEngine.h"
 #include "UserRecord.h"
 #include "Chat/NCChatManager.h"
@@ -94,7 +95,7 @@ void NCConsoleChatServices::SendChatMsgToServer(INT Type, const FString& Text, c
     QvParamStack Stack;
     Stack.PushBack(static_cast<SQWORD>(Type));
     Stack.PushBack(Text);
-    Stack.PushBack(Target);
+    Stack.PushBack(GQvGameData ? GQvGameData->ConvertWorldStrToWorldID(Target) : Target);
     Engine->GetNetworkHandler()->RequestWithStack(TEXT("RequestSay"), Stack);
 }
 

@@ -1,6 +1,7 @@
 // NConsoleWnd: received chat lines on their way to the chat manager.
 #include "Console/NConsoleWnd.h"
 
+#include "GameData.h"
 #include "ParamStack.h"
 #include "Chat/NCChatManager.h"
 #include "GameData/NCDataManager.h"
@@ -92,6 +93,8 @@ INT NConsoleWnd::DisplayChatMsg2(QvParamStack& Stack)
         Relation = static_cast<INT>(Stack.Top());
         Level = static_cast<INT>(Stack.Top());
     }
+    if (GQvGameData)
+        Name = GQvGameData->ConvertWorldIDToWorldStr(Name);
     const FString Virtual = NeedToHideName(Kind) && m_pDataManager ? m_pDataManager->VirtualNameGet(Name) : FString();
     if (!Virtual.IsEmpty())
         Name = Virtual;

@@ -275,6 +275,11 @@ public:
     // The name of record Id of Table, or null when the table has no such record.
     const FString* FindTableName(EQvNameTable Table, INT Id) const;
     void SetTableName(EQvNameTable Table, INT Id, const FString& Name);
+    // Names of characters of other worlds carry their world: the server writes the world's id after
+    // an "@" ("Anna@3"), players see and type its name ("Anna@Aster"). A bare world id ("3") shows as
+    // the world's name. A text whose world the world table does not know is returned unchanged.
+    FString ConvertWorldIDToWorldStr(const FString& Text) const;
+    FString ConvertWorldStrToWorldID(const FString& Text) const;
     // The tutorial's name; empty for an unknown tutorial.
     FString GetTutorialName(INT TutorialID) const
     {
@@ -337,6 +342,7 @@ public:
     INT ImportHuntingZoneTable(const FString& Text, const TCHAR* SourceName);
     INT ImportClassTable(const FString& Text, const TCHAR* SourceName);
     INT ImportTutorialTable(const FString& Text, const TCHAR* SourceName);
+    INT ImportWorldTable(const FString& Text, const TCHAR* SourceName);
     INT ImportActionTable(const FString& Text, const TCHAR* SourceName);
     INT ImportCommandTable(const FString& Text, const TCHAR* SourceName);
     INT ImportToppingSkillTable(const FString& Text, const TCHAR* SourceName);

@@ -1,5 +1,6 @@
 #include "GameData.h"
 
+#include "App.h"
 #include "ItemData.h"
 #include "Log.h"
 #include "TextureRegistry.h"
@@ -263,6 +264,45 @@ void FQvGameData::SetTableName(EQvNameTable Table, INT Id, const FString& Name)
 {
     if (Table >= 0 && Table < QVNAMES_Count)
         TableNames[Table].Set(Id, Name);
+}
+
+namespace
+{
+UBOOL IsWorldID(const FString& Text)
+{
+    if (Text.IsEmpty() || Text.Len() > 9)
+        return 0;
+    for (INT Index = 0; Index < Text.Len(); ++Index)
+    {
+        if (!appIsDigit(Text[Index]))
+            return 0;
+    }
+    return 1;
+}
+}
+
+FString FQvGameData::ConvertWorldIDToWorldStr(const FString& Text) const
+{
+    const INT At = Text.InStr(TEXT("@"), 1);
+    const FString ID = At == INDEX_NONE ? Text : Text.Mid(At + 1);
+    const FString* World = IsWorldID(ID) ? FindTableName(QVNAMES_World, appAtoi(*ID)) : nullptr;
+    if (!World)
+        return Text;
+    return At == INDEX_NONE ? *World : Text.Left(At + 1) + *World;
+}
+
+FString FQvGameData::ConvertWorldStrToWorldID(const FString& Text) const
+{
+    const INT At = Text.InStr(TEXT("@"), 1);
+    if (At == INDEX_NONE)
+        return Text;
+    const FString World = Text.Mid(At + 1);
+    for (const auto& Pair : TableNames[QVNAMES_World])
+    {
+        if (!World.IsEmpty() && Pair.Value == World)
+            return Text.Left(At + 1) + appItoa(Pair.Key);
+    }
+    return Text;
 }
 
 UTexture* FQvGameData::GetSymbolTextureFromAlias(const FString& Alias) const

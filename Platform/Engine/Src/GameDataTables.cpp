@@ -31,6 +31,7 @@ const FTableFile TableFiles[] = {
     {TEXT("HuntingZones.tsv"), &FQvGameData::ImportHuntingZoneTable},
     {TEXT("Classes.tsv"), &FQvGameData::ImportClassTable},
     {TEXT("Tutorials.tsv"), &FQvGameData::ImportTutorialTable},
+    {TEXT("Worlds.tsv"), &FQvGameData::ImportWorldTable},
     {TEXT("Actions.tsv"), &FQvGameData::ImportActionTable},
     {TEXT("Commands.tsv"), &FQvGameData::ImportCommandTable},
     {TEXT("ToppingSkills.tsv"), &FQvGameData::ImportToppingSkillTable},
@@ -281,6 +282,12 @@ INT FQvGameData::ImportClassTable(const FString& Text, const TCHAR* SourceName)
 INT FQvGameData::ImportTutorialTable(const FString& Text, const TCHAR* SourceName)
 {
     return ImportNameTable(*this, QVNAMES_Tutorial, Text, SourceName);
+}
+
+// WorldID, name.
+INT FQvGameData::ImportWorldTable(const FString& Text, const TCHAR* SourceName)
+{
+    return ImportNameTable(*this, QVNAMES_World, Text, SourceName);
 }
 
 // ZoneID, name, type, minimum level, maximum level, X, Y, Z, search zone, region, NPC, quest ids, instant zone.

@@ -4,10 +4,12 @@
 #include "StatesTest.h"
 
 #include "ExactText.h"
+#include "GameData.h"
 #include "HostConsole.h"
 #include "UIEventRecorder.h"
 #include "ParamStack.h"
 #include "UserRecord.h"
+#include "Chat/NCChatConsole.h"
 #include "Chat/NCChatManager.h"
 #include "GameData/NCDataManager.h"
 #include "TextControls/TextLinkInfo.h"
@@ -71,6 +73,16 @@ TEST_F(ChatDisplayTest, KindsArePassedOnAndWhisperersRemembered)
     EXPECT_EQ(Console->GetChatManager()->GetWhisperInfo().GetNames(), TArray<FString>({TEXT("Ann")}));
     EXPECT_EQ(Display(0, TEXT("Bob"), TEXT("")), 0);
     EXPECT_EQ(Events.Events.Num(), 3);
+}
+
+TEST_F(ChatDisplayTest, ASpeakerOfAnotherWorldShowsWithTheWorldsNameAndAnswersGoToItsID)
+{
+    GQvGameData->SetTableName(QVNAMES_World, 3, TEXT("Cedar"));
+    EXPECT_EQ(Display(2, TEXT("Ann@3"), TEXT("psst")), 1);
+    EXPECT_NE(ChatParam(Events.Events.Last().Param, TEXT("Msg")).InStr(TEXT("Ann@Cedar")), INDEX_NONE);
+    EXPECT_EQ(Console->GetChatManager()->GetWhisperInfo().GetNames(), TArray<FString>({TEXT("Ann@Cedar")}));
+    NCConsoleChatServices::Get().SendChatMsgToServer(2, TEXT("hi"), TEXT("Ann@Cedar"));
+    EXPECT_EQ(Requests(TEXT("RequestSay")), TArray<FString>{TEXT("2|hi|Ann@3")});
 }
 
 TEST_F(ChatDisplayTest, ALongLineIsCutButItsLinksStayWhole)

@@ -11,7 +11,7 @@ using FGameDataTablesTest = FGameDataTest;
 TEST_F(FGameDataTablesTest, TheSampleFolderLoadsEveryTableWithoutAWarning)
 {
     FLogCapture Log;
-    EXPECT_EQ(GQvGameData->LoadGameDataFolder(*(appDataDir() * TEXT("GameData"))), 14);
+    EXPECT_EQ(GQvGameData->LoadGameDataFolder(*(appDataDir() * TEXT("GameData"))), 15);
     EXPECT_EQ(Log.Count(NAME_Warning), 0);
 
     const FQvItemDataBase* Sword = GQvItemData->GetItemData(1);
@@ -47,7 +47,7 @@ TEST_F(FGameDataTablesTest, AMissingFileIsReportedAndTheOthersAreStillRead)
 {
     FLogCapture Log;
     EXPECT_EQ(GQvGameData->LoadGameDataFolder(TEXT("/nonexistent")), 0);
-    EXPECT_EQ(Log.Count(NAME_Warning), 14);
+    EXPECT_EQ(Log.Count(NAME_Warning), 15);
     EXPECT_TRUE(Log.Contains(TEXT("cannot read the table /nonexistent/Items.tsv")));
 }
 
@@ -181,4 +181,30 @@ TEST_F(FGameDataTablesTest, ARowFoundStaysWhereItIsWhileRowsAreAddedOrReplaced)
     GQvItemData->SetItemData(1, ItemRow(TEXT("Replaced")));
     EXPECT_EQ(GQvItemData->GetItemData(1), First);
     EXPECT_TEXT_EQ(First->Name, TEXT("Replaced"));
+}
+
+// Names of other worlds' characters: the server's world id and the shown world name, both ways.
+TEST_F(FGameDataTablesTest, WorldIDsAndWorldNamesConvertBothWays)
+{
+    GQvGameData->ImportWorldTable(TEXT("3\tCedar\n12\tRowan\n"), TEXT("W.tsv"));
+    const struct
+    {
+        const TCHAR* ServerForm;
+        const TCHAR* Shown;
+    } Cases[] = {
+        {TEXT("Anna@3"), TEXT("Anna@Cedar")}, {TEXT("3"), TEXT("Cedar")},
+        {TEXT("a@b@12"), TEXT("a@b@Rowan")},  {TEXT("Anna"), TEXT("Anna")},
+        {TEXT("Anna@7"), TEXT("Anna@7")},     {TEXT("Anna@"), TEXT("Anna@")},
+        {TEXT("Anna@3x"), TEXT("Anna@3x")},   {TEXT(""), TEXT("")},
+    };
+    for (const auto& Case : Cases)
+    {
+        EXPECT_TEXT_EQ(GQvGameData->ConvertWorldIDToWorldStr(Case.ServerForm), Case.Shown);
+        if (FString(Case.Shown).InStr(TEXT("@")) != INDEX_NONE)
+        {
+            EXPECT_TEXT_EQ(GQvGameData->ConvertWorldStrToWorldID(Case.Shown), Case.ServerForm);
+        }
+    }
+    // A bare world name is a player's name, never a world.
+    EXPECT_TEXT_EQ(GQvGameData->ConvertWorldStrToWorldID(TEXT("Cedar")), TEXT("Cedar"));
 }
