@@ -54,19 +54,17 @@ INT DamageTextType(const FDamageTextRecord& Record)
     return NoDamageTextType;
 }
 
-Scaleform::GFx::Movie* FindDamageTextMovie()
+// The damage text window while it has its movie; null otherwise.
+GFxFlashObj* FindDamageTextWindow()
 {
-    const GFxUIManager::FFlashRef* Flash =
-        GFxUIManager::GetObjPtr()->GetFlashFromName(FName(DamageTextWindow));
-    return Flash && *Flash ? (*Flash)->GetMovie() : nullptr;
+    const GFxUIManager::FFlashRef* Flash = GFxUIManager::GetObjPtr()->GetFlashFromName(FName(DamageTextWindow));
+    return Flash && *Flash && (*Flash)->HasMovie() ? Flash->get() : nullptr;
 }
 
-void InvokeDamageText(INT Event, const Value& Object)
+void InvokeDamageText(GFxFlashObj& Window, INT Event, const Value& Object)
 {
-    const GFxUIManager::FFlashRef* Flash =
-        GFxUIManager::GetObjPtr()->GetFlashFromName(FName(DamageTextWindow));
     const Value Args[2] = {Value(static_cast<DOUBLE>(Event)), Object};
-    (*Flash)->Invoke("onEvent", nullptr, Args, 2);
+    Window.Invoke("onEvent", nullptr, Args, 2);
 }
 
 Value FlashNumber(INT Number)
@@ -132,10 +130,10 @@ constexpr INT AlchemyOperateType = 4;
 void NConsoleWnd::ShowDamageText(const FDamageTextRecord& Record)
 {
     guard(NConsoleWnd::ShowDamageText);
-    Scaleform::GFx::Movie* Movie = FindDamageTextMovie();
-    if (!Movie)
+    GFxFlashObj* Window = FindDamageTextWindow();
+    if (!Window)
         return;
-    Value Object = Movie->CreateObject();
+    Value Object = Window->GetMovie()->CreateObject();
     Object.SetMember("clipName", Value(*FString::Printf(TEXT("%d"), Record.ClipID)));
     Object.SetMember("unitType", FlashNumber(Record.UnitType));
     const INT TextType = DamageTextType(Record);
@@ -145,21 +143,21 @@ void NConsoleWnd::ShowDamageText(const FDamageTextRecord& Record)
     Object.SetMember("y", FlashNumber(Record.Y));
     const FString Message = Record.Value ? FString::Printf(TEXT("%I64d"), Record.Value) : FString();
     Object.SetMember("messageStr", Value(*Message));
-    InvokeDamageText(DamageTextShowEvent, Object);
+    InvokeDamageText(*Window, DamageTextShowEvent, Object);
     unguard;
 }
 
 void NConsoleWnd::OnDamageTextMove(INT ClipID, FLOAT X, FLOAT Y)
 {
     guard(NConsoleWnd::OnDamageTextMove);
-    Scaleform::GFx::Movie* Movie = FindDamageTextMovie();
-    if (!Movie)
+    GFxFlashObj* Window = FindDamageTextWindow();
+    if (!Window)
         return;
-    Value Object = Movie->CreateObject();
+    Value Object = Window->GetMovie()->CreateObject();
     Object.SetMember("clipName", Value(*FString::Printf(TEXT("%d"), ClipID)));
     Object.SetMember("x", Value(static_cast<DOUBLE>(X)));
     Object.SetMember("y", Value(static_cast<DOUBLE>(Y)));
-    InvokeDamageText(DamageTextMoveEvent, Object);
+    InvokeDamageText(*Window, DamageTextMoveEvent, Object);
     unguard;
 }
 

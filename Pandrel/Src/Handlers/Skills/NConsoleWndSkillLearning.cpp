@@ -27,6 +27,25 @@ FString SkillTextOrEmpty(const TCHAR* Text)
     return Text ? FString(Text) : FString();
 }
 
+// A skill as a message gives it: its id, level and sub-level, read in that order.
+struct FMessageSkill
+{
+    INT SkillID;
+    INT Level;
+    INT SubLevel;
+
+    explicit FMessageSkill(NCReceiverValues& Values)
+        : SkillID(Values.ReadInt()), Level(Values.ReadInt()), SubLevel(Values.ReadInt())
+    {
+    }
+    void AddTo(NCParam& Param, const TCHAR* IDKey, const TCHAR* LevelKey, const TCHAR* SubLevelKey) const
+    {
+        Param.AddParam(IDKey, SkillID);
+        Param.AddParam(LevelKey, Level);
+        Param.AddParam(SubLevelKey, SubLevel);
+    }
+};
+
 // A skill's texts at a level and sub-level; empty for a skill the game data lacks.
 struct FLearningSkillTexts
 {
@@ -36,8 +55,11 @@ struct FLearningSkillTexts
     FString IconName;
     const FQvMagicSkillData* Record = nullptr;
 
-    FLearningSkillTexts(INT SkillID, INT Level, INT SubLevel)
+    explicit FLearningSkillTexts(const FMessageSkill& Skill)
     {
+        const INT SkillID = Skill.SkillID;
+        const INT Level = Skill.Level;
+        const INT SubLevel = Skill.SubLevel;
         NMagicSkillDataManager* Skills = NMagicSkillDataManager::GetObjPtr();
         const MagicSkillUniqueKey Key{SkillID, static_cast<WORD>(Level), static_cast<WORD>(SubLevel)};
         Name = SkillTextOrEmpty(Skills->GetMSName(Key));
@@ -114,9 +136,7 @@ void NConsoleWnd::AddAcquireSkillInfo(QvParamStack& Stack)
     guard(NConsoleWnd::AddAcquireSkillInfo);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::AddAcquireSkillInfo"));
     const UBOOL bEnchanting = Values.ReadInt() != 0;
-    const INT SkillID = Values.ReadInt();
-    const INT Level = Values.ReadInt();
-    const INT SubLevel = Values.ReadInt();
+    const FMessageSkill Skill(Values);
     const INT MaxLevel = bEnchanting ? 0 : Values.ReadInt();
     const INT RequiredLevel = static_cast<WORD>(Values.ReadInt());
     const SQWORD SPCost = Values.ReadInt64();
@@ -126,11 +146,9 @@ void NConsoleWnd::AddAcquireSkillInfo(QvParamStack& Stack)
     const INT SubClanIndex = Type == SubClanLearningType ? Values.ReadInt() : 0;
     if (!Values.IsValid())
         return;
-    const FLearningSkillTexts Texts(SkillID, Level, SubLevel);
+    const FLearningSkillTexts Texts(Skill);
     NCParam Param;
-    Param.AddParam(TEXT("iID"), SkillID);
-    Param.AddParam(TEXT("iLevel"), Level);
-    Param.AddParam(TEXT("iSubLevel"), SubLevel);
+    Skill.AddTo(Param, TEXT("iID"), TEXT("iLevel"), TEXT("iSubLevel"));
     if (bEnchanting && Texts.Record)
         Param.AddParam(TEXT("strEnchantName"), Texts.EnchantName());
     if (!bEnchanting)
@@ -157,30 +175,26 @@ void NConsoleWnd::ShowTrainInfoWnd(QvParamStack& Stack)
     guard(NConsoleWnd::ShowTrainInfoWnd);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::ShowTrainInfoWnd"));
     const UBOOL bEnchant = Values.ReadInt() != 0;
-    const INT SkillID = Values.ReadInt();
-    const INT Level = Values.ReadInt();
-    const INT SubLevel = Values.ReadInt();
+    const FMessageSkill Skill(Values);
     const SQWORD SPCost = Values.ReadInt64();
     const SQWORD TypeOrEXP = Values.ReadInt64();
     const INT Percent = bEnchant ? Values.ReadInt() : 0;
     const INT Type = bEnchant ? Values.ReadInt() : static_cast<INT>(TypeOrEXP);
     if (!Values.IsValid())
         return;
-    const FLearningSkillTexts Texts(SkillID, Level, SubLevel);
+    const FLearningSkillTexts Texts(Skill);
     NMagicSkillDataManager* Skills = NMagicSkillDataManager::GetObjPtr();
     NCParam Param;
     Param.AddParam(TEXT("Type"), Type);
-    Param.AddParam(TEXT("iID"), SkillID);
-    Param.AddParam(TEXT("iLevel"), Level);
-    Param.AddParam(TEXT("iSubLevel"), SubLevel);
+    Skill.AddTo(Param, TEXT("iID"), TEXT("iLevel"), TEXT("iSubLevel"));
     Param.AddParam(TEXT("iSPConsume"), SPCost);
     Param.AddParam(TEXT("iEXPConsume"), bEnchant ? TypeOrEXP : SQWORD(0));
     Param.AddParam(TEXT("strIconName"), Texts.IconName);
     Param.AddParam(TEXT("strName"), Texts.Name);
     Param.AddParam(TEXT("strDescription"), NWndUtil::GetNewLineString(Texts.Description));
     Param.AddParam(TEXT("strOperateType"), Texts.OperateType);
-    Param.AddParam(TEXT("iMPConsume"), Skills->GetMSMpConsume(SkillID, Level, SubLevel));
-    Param.AddParam(TEXT("iCastRange"), Skills->GetMSCastRange(SkillID, Level, SubLevel));
+    Param.AddParam(TEXT("iMPConsume"), Skills->GetMSMpConsume(Skill.SkillID, Skill.Level, Skill.SubLevel));
+    Param.AddParam(TEXT("iCastRange"), Skills->GetMSCastRange(Skill.SkillID, Skill.Level, Skill.SubLevel));
     Param.AddParam(TEXT("iPercent"), Percent);
     if (bEnchant && Texts.Record)
     {
@@ -265,16 +279,12 @@ void NConsoleWnd::SkillEnchantInfoWndAddSkill(QvParamStack& Stack)
 {
     guard(NConsoleWnd::SkillEnchantInfoWndAddSkill);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::SkillEnchantInfoWndAddSkill"));
-    const INT SkillID = Values.ReadInt();
-    const INT Level = Values.ReadInt();
-    const INT SubLevel = Values.ReadInt();
+    const FMessageSkill Skill(Values);
     if (!Values.IsValid())
         return;
-    const FLearningSkillTexts Texts(SkillID, Level, SubLevel);
+    const FLearningSkillTexts Texts(Skill);
     NCParam Param;
-    Param.AddParam(TEXT("iID"), SkillID);
-    Param.AddParam(TEXT("iLevel"), Level);
-    Param.AddParam(TEXT("iSubLevel"), SubLevel);
+    Skill.AddTo(Param, TEXT("iID"), TEXT("iLevel"), TEXT("iSubLevel"));
     Param.AddParam(TEXT("strSkillIconName"), Texts.IconName);
     Param.AddParam(TEXT("strSkillName"), Texts.Name);
     ExecuteUIEvent(SkillEnchantSkillEvent, Param.GetText());
@@ -286,9 +296,7 @@ void NConsoleWnd::SkillEnchantInfoWndDetail(QvParamStack& Stack)
     guard(NConsoleWnd::SkillEnchantInfoWndDetail);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::SkillEnchantInfoWndDetail"));
     Values.Skip();
-    const INT SkillID = Values.ReadInt();
-    const INT Level = Values.ReadInt();
-    const INT SubLevel = Values.ReadInt();
+    const FMessageSkill Skill(Values);
     const SQWORD SPCost = Values.ReadInt64();
     const INT Percent = Values.ReadInt();
     const INT ItemCount = Values.ReadCount(MaxLearningListEntries, 2);
@@ -302,11 +310,9 @@ void NConsoleWnd::SkillEnchantInfoWndDetail(QvParamStack& Stack)
     }
     if (!Values.IsValid())
         return;
-    const FLearningSkillTexts Texts(SkillID, Level, SubLevel);
+    const FLearningSkillTexts Texts(Skill);
     NCParam Param;
-    Param.AddParam(TEXT("SkillID"), SkillID);
-    Param.AddParam(TEXT("Level"), Level);
-    Param.AddParam(TEXT("SubLevel"), SubLevel);
+    Skill.AddTo(Param, TEXT("SkillID"), TEXT("Level"), TEXT("SubLevel"));
     Param.AddParam(TEXT("SPConsume"), SPCost);
     Param.AddParam(TEXT("Percent"), Percent);
     Param.AddParam(TEXT("strSkillIconName"), Texts.IconName);
