@@ -4,6 +4,7 @@
 #pragma once
 
 #include "TestScripts.h"
+#include "Flash/GFxUIManager.h"
 #include "Window/NCParam.h"
 
 #include <initializer_list>
@@ -42,6 +43,17 @@ public:
         Script->SetWindowExists(1);
         for (const INT EventID : EventIDs)
             XMLUIManager::GetObj()->RegisterUIEvent(EventID, Script);
+    }
+
+    // The same for the Flash windows' events (the Flash UI manager's string route).
+    void ListenFlash(std::initializer_list<INT> EventIDs)
+    {
+        UUIScript* Script = Scripts.Add(ListenerClass());
+        if (!Script)
+            return;
+        Script->SetWindowExists(1);
+        for (const INT EventID : EventIDs)
+            GFxUIManager::GetObj()->RegisterUIEvent(EventID, Script);
     }
 
     // The parameter texts of the recorded events of one id, in order.

@@ -6,12 +6,15 @@
 
 #include "Chat/NCBuilderCommandManager.h"
 #include "GameData/NCGoodsInventoryManager.h"
+#include "Handlers/NCAutoSoulShots.h"
 #include "Binding/ScriptClass.h"
 #include "SteamAPI.h"
 #include "Console/UIGameStateManager.h"
 #include "Window/NCGeometry.h"
 #include "Win32Types.h"
 #include "UserRecord.h"
+#include "SkillRecords.h"
+#include "GameDataRecords.h"
 
 class AController;
 class APawn;
@@ -53,6 +56,7 @@ class UGameEngine;
 class UInput;
 class UTexture;
 class UUIDataManager;
+class NCParam;
 class User;
 
 // The account's characters as the engine delivers them after the server login: how many, the
@@ -233,7 +237,7 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     INT RequestLinkHtml(QvParamStack& Stack);
     INT RequestTutorialLinkHtml(QvParamStack& Stack);
 
-    // Auto soulshots: kinds 0 to 3.
+    // Auto soulshots: kinds 0 to 3, the server's numbers of the shot types.
     void SetAutoSoulShotValue(INT Value) { m_nAutoSoulShotValue = Value; }
     INT GetAutoSoulShotValue() const { return m_nAutoSoulShotValue; }
     void SetAutoSoulShotExtra(INT Value) { m_nAutoSoulShotExtra = Value; }
@@ -242,8 +246,10 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void SetAutoSoulShotCoolTime(INT Kind, FLOAT Seconds);
     INT GetAutoSoulShotState(INT Kind) const;
     FLOAT GetAutoSoulShotCoolTime(INT Kind) const;
-    // Whether the client uses auto soulshots: "qv.ini", section "Localize", "UseAutoSoulShot".
+    // Whether the client uses automatic shots: the host's flag of the server type (1 and 2 only).
     static UBOOL IsUseAutoSoulShot();
+    // The automatic shot state, for the shortcut bar's queries.
+    const NCAutoSoulShots& GetAutoSoulShots() const { return m_AutoSoulShots; }
 
     // UI timers of GConsoleWnd. NSetTimer appends a timer and returns its id; NKillTimer marks the
     // first live timer of that id and owner killed (1), or finds none (0).
@@ -1054,7 +1060,152 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void RequestGiveItemToPet(QvParamStack& Stack);
     void RequestPetUseItem(INT ItemServerID);
 
+    // Dyes (Handlers/Skills/NConsoleWndHenna.cpp). The dye requests of the scripts, passed to the
+    // engine's network object unchecked; the static ones go through the global console.
+    INT RequestHennaItemList();
+    INT RequestHennaUnEquipList();
+    static INT RequestHennaItemInfo(INT HennaID);
+    static INT RequestHennaEquip(INT HennaID);
+    static INT RequestHennaUnEquipInfo(INT HennaID);
+    static INT RequestHennaUnEquip(INT HennaID);
+    // Two events the host raises: the inventory window opens (2631), and event 3400.
+    void ShowInventoryWnd();
+    void RaiseUIEvent3400();
+    // The dye shop's lists and details, the player's own dyes (kept in the dye cache) and a game
+    // master's view of another player's. A dye whose item or dye data the game data lacks is not
+    // shown.
+    void ReceiveHennaEquipList(SQWORD Zovuz);
+    void AddHennaEquipInfo(const HennaInfoRecord& Henna);
+    void ReceiveHennaItemInfo(const HennaItemInfoRecord& Henna);
+    void ReceiveHennaUnequipList(SQWORD Zovuz);
+    void AddHennaUnequipInfo(const HennaInfoRecord& Henna);
+    // Dye id -1: nothing to remove (1671).
+    void ReceiveHennaUnequipItemInfo(const HennaItemInfoRecord& Henna);
+    void ReceiveHennaInfo(const HennaInfoRecord& Henna);
+    // Ignored for an id below 1.
+    void AddHennaInfo(INT HennaID, INT bActive);
+    // An id of 0 or less clears the premium dye.
+    void AddPremiumHennaInfo(INT HennaID, INT ExpireTime, INT bActive, INT bUpdate);
+    void GMReceiveHennaInfo(const HennaInfoRecord& Henna);
+    void GMAddHennaInfo(INT HennaID, INT bActive);
+    void GMAddPremiumHennaInfo(INT HennaID, INT Period, INT bActive);
+
+    // Automatic shots (Handlers/Skills/NConsoleWndSoulshots.cpp). Shot types 1 to 4: 1 and 2 the
+    // weapon's soulshots and spiritshots, 3 and 4 the pet's and summons'; the server numbers them
+    // 0 to 3. A type's state has automatic use on in bit 0.
+    const ItemSlotRecord& GetEquipedSoulShot(INT Type) const { return m_AutoSoulShots.GetLoadedShot(Type); }
+    static UBOOL IsSoulShotItem(INT ClassID);
+    static INT GetSoulShotType(INT ClassID);
+    // The fewest shots a pet or summon uses per shot (negative values ignored); 100 when none uses
+    // fewer.
+    INT GetSummonShotConsumption();
+    // Shows the record as the type's loaded shot (UI event 20180); types 1 to 4 only.
+    void UpdateSoulShotSlot(const ItemSlotRecord& Record, INT State, INT Type, INT bHave);
+    // Asks the server for a state of a type: 3 when forced; kind 1 toggles automatic use, kind 2
+    // clears bit 1, any other kind keeps the state.
+    void ActivateSoulShot(INT Type, INT Kind, INT ClassID, INT Unused, INT bForce);
+    // Not sent while the feature is on and the UI is not in the gaming state.
+    INT RequestAutoSoulShot(QvParamStack& Stack);
+    // 1 when an enable request of the index may go out (a repeat waits 10 seconds unless forced).
+    INT SoulShotEnableRequest(INT Index, SQWORD ItemID, INT bForce);
+    // The class ids of the inventory's shots of the type that the weapon, or the pet and summons,
+    // can use now; emptied first.
+    void GetSoulShotList(INT Type, TArray<INT>& ClassIDs);
+    // Chooses the shot of a type (0: every type) for the equipped weapon and the servants.
+    void AutoSetSoulShotSlot(INT Type, INT bForce, INT bCheck);
+    void MyPetSummonEvent(INT bSummon, INT PetID, INT PetType);
+    // The server's automatic shot message: class id, state and, while the feature is on, the index.
+    void OnExAutoSoulShot(QvParamStack& Stack);
+    // A pet action's cool time; the agathion skills the player cannot use; swapping agathion slots.
+    void SetPetActionSkill(INT SkillID, INT TotalSeconds, INT Value);
+    void MakeUnusableAgathionSkillList();
+    INT UnusableAgathionSkill(INT SkillID, INT Level);
+    INT RequestSwapAgathionSlotItems(QvParamStack& Stack);
+
+    // Combat feedback and class queries (Handlers/Skills/NConsoleWndCombatFeedback.cpp).
+    // Damage numbers go to the Flash window "DamageText"; attacks and skill uses are raised only
+    // once the root window exists, regeneration only with the XML UI.
+    void ShowDamageText(const FDamageTextRecord& Record);
+    void OnDamageTextMove(INT ClipID, FLOAT X, FLOAT Y);
+    void OnAttack(User* Attacker, User* Defender, INT bMiss, INT bShieldDefense, INT bCritical);
+    void ReceiveMagicSkillUse(User* Attacker, User* Defender, INT SkillID, INT Level, INT SubLevel, FLOAT HitTime);
+    void RegenStatus(INT Type, INT Duration, INT Ticks, DOUBLE Amount);
+    // The class group (0 for a class not grouped), the class level of the group, and the role of
+    // the game data's class-role list (0 for none).
+    static INT GetClassIndex(INT ClassID);
+    static INT GetClassLevel(INT ClassID);
+    static INT GetClassRoleType(INT ClassID);
+    UBOOL AmIItemCreator();
+    static UBOOL IsAlchemySkill(INT SkillID, INT Level);
+
+    // Alter skills and skill cool times (Handlers/Skills/NConsoleWndAlterSkills.cpp). A trigger
+    // pass sets the alter type (every alter skill becomes invalid), activates what the trigger
+    // allows and switches off what stayed invalid.
+    INT SetInvalidAlterSkill(INT Type);
+    INT InactivaInvalidAlterSkill();
+    INT ClearAlterSkill(INT Type);
+    UBOOL IsActivatableAlterSkill(const FQvAlterSkillData& Pair);
+    INT ActivateAlterSkill(const FQvAlterSkillData& Pair, INT Seconds);
+    INT InactivateAlterSkill(INT BaseSkillID);
+    INT TriggerAutoAlterSkill(INT BaseSkillID, INT AlterSkillID, INT Seconds);
+    UBOOL UpdateAlterSkillAboutAbnormalState(INT ObjectType, INT TriggerID, INT Seconds);
+    // Ignored when Total < 0 or Remaining > Total.
+    void StartCoolTime(INT SkillID, INT Kind, FLOAT Total, FLOAT Remaining, INT Value);
+    void ReceiveUseShardGroupItem(INT ItemID, INT Value, INT Remaining, INT Total);
+    void ResetSkillCoolTime();
+    INT UpdateAlterSkillCoolTime(INT SkillID, INT Total, INT Remaining);
+    // Flash events 5130 to 5132 of the shortcut window; Slot is the alter skill's shortcut number
+    // (-1 for none), whose key binding is announced.
+    void SendGFXEventActivateAlterSkill(const FQvAlterSkillData& Pair, INT Slot, INT Seconds);
+    void SendGFXEventInactivateAlterSkill();
+    void SendGFXEventUseActiveAlterSkill(INT SkillID, INT Total, INT Remaining);
+
+    // Skill learning and enchanting (Handlers/Skills/NConsoleWndSkillLearning.cpp). The stack
+    // receivers read the server's values in order; the requests pass the script's stack unchanged.
+    void ShowTrainListWnd(QvParamStack& Stack);
+    void AddAcquireSkillInfo(QvParamStack& Stack);
+    void ShowTrainInfoWnd(QvParamStack& Stack);
+    void HideTrainWnd();
+    void AddAcquireSkillExtendedInfo(QvParamStack& Stack);
+    void SkillLearningTabAddSkillBegin(INT SkillCount);
+    void SkillLearningTabAddSkillItem(const FLearnableSkillRecord& Skill);
+    void SkillLearningTabAddSkillEnd();
+    void SkillLearningDetailInfo(const FLearnableSkillRecord& Skill);
+    void SkillLearningNewArrival();
+    void ShowSkillEnchantInfoWnd(QvParamStack& Stack);
+    void SkillEnchantInfoWndAddSkill(QvParamStack& Stack);
+    void SkillEnchantInfoWndDetail(QvParamStack& Stack);
+    void EnchantSkillResult(INT Success);
+    INT RequestAcquireSkillInfo(QvParamStack& Stack);
+    INT RequestAcquireSkill(QvParamStack& Stack);
+    INT RequestExEnchantSkillInfo(QvParamStack& Stack);
+    INT RequestExEnchantSkillInfoDetail(QvParamStack& Stack);
+    INT RequestExEnchantSkill(QvParamStack& Stack);
+
+    // Class change, abilities, subjobs and basic actions (Handlers/Skills/NConsoleWndClassChange.cpp).
+    void ReceiveCallToChangeClass(INT ClassID, INT bImmediate, INT UserType);
+    void ReceiveChangeToAwakenedClass(INT ClassID);
+    void ReceiveShowAbilityWnd();
+    void ReceiveCloseAbilityWnd();
+    // Flash event 9720 with the totals, then 9721 for each ability.
+    void ReceiveAbilityList(QvParamStack& Stack);
+    void OnNotifySubjob(QvParamStack& Stack);
+    void OnCreatedSubjob(QvParamStack& Stack);
+    void OnChangedSubjob(QvParamStack& Stack);
+    // The subjob keys of a subjob message; 0, and the message logged, when it is short.
+    INT ConvertSubjobInfoParamForSendUIEvent(QvParamStack& Stack, NCParam& Param);
+    void ReceiveBasicActionList(const TArray<INT>& ActionIDs);
+    INT RequestChangeToAwakenedClass(INT Value);
+    INT RequestCallToChangeClass(INT Value);
+
 private:
+    // Automatic shots: keeps a loaded shot that still fits (1), and chooses a type's shot for the
+    // weapon.
+    struct FShotWeapon;
+    INT AutoSoulShotBlockCheck(INT Type, const FShotWeapon& Weapon);
+    void AutoSetSoulShotSlotWithWeapon(INT Type, const FShotWeapon& Weapon, INT bForce, INT bCheck);
+    void ShowAutoSoulShotFromInventory(INT Type, INT ClassID);
+    void RaiseSubjobEvent(INT EventID, QvParamStack& Stack);
     // The cursor over a character (UpdateContextCursor).
     INT ChooseUserCursor(APawn* Actor, User* Target);
     UBOOL IsPlayersServant(const User* Target) const;
@@ -1145,12 +1296,10 @@ private:
     INT m_nHostValue1 = 0;
     INT m_nHostValue2 = 0;
     INT m_nCompassZoneCode = 0;
-    // Auto soulshots: one state and cool-down per kind.
-    static constexpr INT AutoSoulShotKinds = 4;
+    // Auto soulshots.
     INT m_nAutoSoulShotValue = 0;
     INT m_nAutoSoulShotExtra = 0;
-    INT m_AutoSoulShotStates[AutoSoulShotKinds] = {};
-    FLOAT m_AutoSoulShotCoolTimes[AutoSoulShotKinds] = {};
+    NCAutoSoulShots m_AutoSoulShots;
     KeyboardInputCommand m_KeyboardCommands[KeyboardCommandCount];
     // Login.
     DOUBLE m_dLoginStartTime = -1.0;

@@ -16,6 +16,10 @@ struct PANDREL_API ConsoleInfoCache
     static constexpr INT KindPosition = 0;
     static constexpr INT ServerIDPosition = 2;
     static constexpr INT ValuePositions[3] = {3, 4, 5};
+    // The engine's values the shot logic reads: the servant's shots used per shot, and the pet's
+    // count value (a pet with a positive one needs shots of its own).
+    static constexpr INT ShotConsumptionPosition = 34;
+    static constexpr INT PetCountPosition = 35;
 
     ConsoleInfoCache() = default;
     ConsoleInfoCache(const ConsoleInfoCache&) = delete;

@@ -88,3 +88,12 @@ FReceiverEntry ArgsReceiver(const TCHAR* Name)
                               ReceiverArgs::Call(Console, Receiver, Stack, QualifiedName);
                           }};
 }
+
+// The entry of a receiver that reads its own values from the stack; Kinds as FReceiverEntry's.
+template <void (NConsoleWnd::*Receiver)(QvParamStack&)>
+FReceiverEntry StackReceiver(const TCHAR* Name, const TCHAR* Kinds)
+{
+    return FReceiverEntry{Name, Kinds, [](NConsoleWnd& Console, QvParamStack& Stack, const TCHAR*) {
+                              (Console.*Receiver)(Stack);
+                          }};
+}

@@ -128,9 +128,9 @@ INT NConsoleWnd::RequestTutorialLinkHtml(QvParamStack& Stack)
 
 UBOOL NConsoleWnd::IsUseAutoSoulShot()
 {
-    UBOOL bUse = 0;
-    GConfig->GetBool(TEXT("Localize"), TEXT("UseAutoSoulShot"), bUse, TEXT("qv.ini"));
-    return bUse;
+    if (GQvServerType == 1)
+        return GQvUseAutoEquipSoulShotLive;
+    return GQvServerType == 2 ? GQvUseAutoEquipSoulShotVintrel : 0;
 }
 
 INT NConsoleWnd::IsAutoSoulShotCooling(INT Kind) const
@@ -140,18 +140,17 @@ INT NConsoleWnd::IsAutoSoulShotCooling(INT Kind) const
 
 void NConsoleWnd::SetAutoSoulShotCoolTime(INT Kind, FLOAT Seconds)
 {
-    if (static_cast<UINT>(Kind) < AutoSoulShotKinds)
-        m_AutoSoulShotCoolTimes[Kind] = Seconds;
+    m_AutoSoulShots.SetCoolDown(Kind, Seconds);
 }
 
 INT NConsoleWnd::GetAutoSoulShotState(INT Kind) const
 {
-    return static_cast<UINT>(Kind) < AutoSoulShotKinds ? m_AutoSoulShotStates[Kind] : 0;
+    return m_AutoSoulShots.GetState(Kind + 1);
 }
 
 FLOAT NConsoleWnd::GetAutoSoulShotCoolTime(INT Kind) const
 {
-    return static_cast<UINT>(Kind) < AutoSoulShotKinds ? m_AutoSoulShotCoolTimes[Kind] : 0.f;
+    return m_AutoSoulShots.GetCoolDown(Kind);
 }
 
 // Keyboard movement.

@@ -84,11 +84,7 @@ void NConsoleWnd::AcceptGameStart()
     SetState(QCS_Game);
     if (IsUseAutoSoulShot())
     {
-        for (INT Kind = 0; Kind < AutoSoulShotKinds; ++Kind)
-        {
-            m_AutoSoulShotStates[Kind] = 0;
-            m_AutoSoulShotCoolTimes[Kind] = 0.f;
-        }
+        m_AutoSoulShots.Reset();
         m_nAutoSoulShotValue = 0;
     }
     SetUIState(GQvServerType == 3 ? TEXT("ArenaGamingState") : TEXT("GamingState"), 0);

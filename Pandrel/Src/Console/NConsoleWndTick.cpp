@@ -120,11 +120,7 @@ void NConsoleWnd::TickAutoSoulShots(FLOAT DeltaSeconds)
 {
     if (!IsUseAutoSoulShot())
         return;
-    for (FLOAT& CoolTime : m_AutoSoulShotCoolTimes)
-    {
-        if (CoolTime >= 0.f)
-            CoolTime -= DeltaSeconds;
-    }
+    m_AutoSoulShots.Tick(DeltaSeconds);
 }
 
 void NConsoleWnd::TickKeyboardCommands()

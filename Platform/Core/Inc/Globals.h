@@ -9,6 +9,8 @@
 #define HOST_SETTINGS_GLOBALS(X)   \
     X(INT, GLanguageType, 0)       \
     X(INT, GQvServerType, 0)       \
+    X(UBOOL, GQvUseAutoEquipSoulShotLive, 0) \
+    X(UBOOL, GQvUseAutoEquipSoulShotVintrel, 0) \
     X(UBOOL, GGFxEnable, 0)        \
     X(UBOOL, GQvSendMsgToGFX, 0)   \
     X(UBOOL, GGFxDebugEnable, 0)   \

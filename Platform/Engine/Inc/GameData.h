@@ -202,6 +202,17 @@ public:
         Agathions.Set((static_cast<QWORD>(static_cast<DWORD>(ClassID)) << 32) | static_cast<DWORD>(EnchantLevel), Record);
     }
 
+    // Dyes by dye id, alter skills by record id, and the class-role list in its order.
+    const FQvHennaData* GetHennaData(INT HennaID) const { return Hennas.Find(HennaID); }
+    void SetHennaData(INT HennaID, const FQvHennaData& Record) { Hennas.Set(HennaID, Record); }
+    const FQvAlterSkillData* GetAlterSkillData(INT RecordID) const { return AlterSkills.Find(RecordID); }
+    void SetAlterSkillData(INT RecordID, const FQvAlterSkillData& Record) { AlterSkills.Set(RecordID, Record); }
+    // The ids of the alter-skill records that a trigger of the object type and id switches on,
+    // in the order they were added; emptied first.
+    void FindAlterSkill(INT ObjectType, INT TriggerID, TArray<INT>& Out) const;
+    const TArray<FQvClassRole>& GetClassRoleList() const { return ClassRoles; }
+    void AddClassRole(const FQvClassRole& Entry) { ClassRoles.AddItem(Entry); }
+
     // The quest of an id at a level, or null.
     const FQvQuestData* GetQuestData(INT QuestID, INT Level) const;
     // The name of a quest at a level; empty when the quest table has none.
@@ -240,6 +251,9 @@ public:
 
     // The kind of shot an item is (1 to 4, from its item row); -1 for an item that is none.
     INT GetSoulShotType(INT ClassID) const;
+    // Whether the item is a shot item: an etc item of type ShotEtcItemType.
+    static constexpr INT ShotEtcItemType = 38;
+    UBOOL IsSoulShotItem(INT ClassID) const;
 
     // The topping-skill rows, several per skill id, in the order they were added.
     const TMultiMap<INT, FQvToppingSkillData>& GetToppingSkillTable() const { return ToppingSkills; }
@@ -367,6 +381,9 @@ private:
     FString OperateTypeCaptions[OPCAPTION_Count];
     // By quest id in the high and level in the low 32 bits.
     TMap<QWORD, FQvQuestData> Quests;
+    TMap<INT, FQvHennaData> Hennas;
+    TMap<INT, FQvAlterSkillData> AlterSkills;
+    TArray<FQvClassRole> ClassRoles;
     TMap<INT, FQvHuntingZoneData> HuntingZones;
     TMap<INT, FQvActionData> Actions;
     // By type; the types by command word (letter case ignored).

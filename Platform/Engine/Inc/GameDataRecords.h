@@ -61,6 +61,32 @@ struct FQvAgathionData
     TArray<FQvAgathionSkill> SecondSkills;
 };
 
+// A dye (henna) pattern: its name, its description, the text added to its name and its icon.
+struct FQvHennaData
+{
+    FString Name;
+    FString Description;
+    FString AddName;
+    FString IconName;
+};
+
+// An alter skill: the skill that stands in for the base skill for a while, and the trigger that
+// switches it on (the object type, 1 for the target, and the trigger's id).
+struct FQvAlterSkillData
+{
+    INT BaseSkillID = 0;
+    INT AlterSkillID = 0;
+    INT ObjectType = 0;
+    INT TriggerID = 0;
+};
+
+// One entry of the class-role list: a role byte and a class id.
+struct FQvClassRole
+{
+    BYTE Role = 0;
+    WORD ClassID = 0;
+};
+
 // A buff skill shown on the topping bar; the table holds several per skill id.
 struct FQvToppingSkillData
 {

@@ -75,3 +75,9 @@ struct HennaInfoRecord
     INT Premium = 0;
     INT Period = 0;
 };
+
+// A dye's record in the shop's item-information messages: the dye record and the currency held.
+struct HennaItemInfoRecord : HennaInfoRecord
+{
+    SQWORD Zovuz = 0;
+};

@@ -61,6 +61,26 @@ public:
     INT RequestGetItemFromPet(const QvParamStack& Stack) { return RequestWithStack(TEXT("RequestGetItemFromPet"), Stack); }
     INT RequestGiveItemToPet(const QvParamStack& Stack) { return RequestWithStack(TEXT("RequestGiveItemToPet"), Stack); }
     INT RequestPetUseItem(INT ItemServerID) { return Record(TEXT("RequestPetUseItem"), {appItoa(ItemServerID)}); }
+    // Dyes: the lists and a dye's information, putting a dye on and taking it off.
+    INT RequestHennaItemList() { return Record(TEXT("RequestHennaItemList")); }
+    INT RequestHennaUnEquipList() { return Record(TEXT("RequestHennaUnEquipList")); }
+    INT RequestHennaItemInfo(INT HennaID) { return Record(TEXT("RequestHennaItemInfo"), {appItoa(HennaID)}); }
+    INT RequestHennaEquip(INT HennaID) { return Record(TEXT("RequestHennaEquip"), {appItoa(HennaID)}); }
+    INT RequestHennaUnEquipInfo(INT HennaID) { return Record(TEXT("RequestHennaUnEquipInfo"), {appItoa(HennaID)}); }
+    INT RequestHennaUnEquip(INT HennaID) { return Record(TEXT("RequestHennaUnEquip"), {appItoa(HennaID)}); }
+    // Skill learning and enchanting, and automatic shots: the caller's stack as it is.
+    INT RequestAcquireSkillInfo(const QvParamStack& Stack) { return RequestWithStack(TEXT("RequestAcquireSkillInfo"), Stack); }
+    INT RequestAcquireSkill(const QvParamStack& Stack) { return RequestWithStack(TEXT("RequestAcquireSkill"), Stack); }
+    INT RequestExEnchantSkillInfo(const QvParamStack& Stack) { return RequestWithStack(TEXT("RequestExEnchantSkillInfo"), Stack); }
+    INT RequestExEnchantSkillInfoDetail(const QvParamStack& Stack)
+    {
+        return RequestWithStack(TEXT("RequestExEnchantSkillInfoDetail"), Stack);
+    }
+    INT RequestExEnchantSkill(const QvParamStack& Stack) { return RequestWithStack(TEXT("RequestExEnchantSkill"), Stack); }
+    INT RequestAutoSoulShot(const QvParamStack& Stack) { return RequestWithStack(TEXT("RequestAutoSoulShot"), Stack); }
+    // The answers to the awakening and class-change offers.
+    INT RequestChangeToAwakenedClass(INT Value) { return Record(TEXT("RequestChangeToAwakenedClass"), {appItoa(Value)}); }
+    INT RequestCallToChangeClass(INT Value) { return Record(TEXT("RequestCallToChangeClass"), {appItoa(Value)}); }
     // A character shown under another name (from, to), so that the engine renames it in the world.
     INT ChangeUserName(const FString& From, const FString& To) { return Record(TEXT("ChangeUserName"), {From, To}); }
 

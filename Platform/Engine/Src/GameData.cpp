@@ -240,6 +240,22 @@ INT FQvGameData::GetSoulShotType(INT ClassID) const
     return Item ? Item->SoulShotType : -1;
 }
 
+UBOOL FQvGameData::IsSoulShotItem(INT ClassID) const
+{
+    const FQvItemDataBase* Item = GQvItemData->GetItemData(ClassID);
+    return Item && Item->ItemKind == QVITEM_Etc && Item->EtcItemType == ShotEtcItemType;
+}
+
+void FQvGameData::FindAlterSkill(INT ObjectType, INT TriggerID, TArray<INT>& Out) const
+{
+    Out.Empty();
+    for (const auto& Pair : AlterSkills)
+    {
+        if (Pair.Value.ObjectType == ObjectType && Pair.Value.TriggerID == TriggerID)
+            Out.AddItem(Pair.Key);
+    }
+}
+
 void FQvGameData::RemoveCommand(INT Type)
 {
     if (const FString* Old = CommandStrings.Find(Type))
@@ -327,6 +343,9 @@ void FQvGameData::Clear()
     for (FString& Caption : OperateTypeCaptions)
         Caption.Empty();
     Quests.Empty();
+    Hennas.Empty();
+    AlterSkills.Empty();
+    ClassRoles.Empty();
     HuntingZones.Empty();
     Actions.Empty();
     CommandStrings.Empty();

@@ -258,7 +258,8 @@ TEST_F(ConsoleCoreTest, MovementCommandsRunWithTheirActionStateAndAmount)
 
 TEST_F(ConsoleCoreTest, AutoSoulShotCoolDownsCountDownOnlyWhileNotNegative)
 {
-    SetIniText(TEXT("qv.ini"), "[Localize]\nUseAutoSoulShot=True\n");
+    GQvServerType = 2;
+    GQvUseAutoEquipSoulShotVintrel = 1;
     Console->SetAutoSoulShotCoolTime(0, 0.25f);
     Console->SetAutoSoulShotCoolTime(4, 9.f);
     EXPECT_EQ(Console->IsAutoSoulShotCooling(0), 1);
