@@ -1101,6 +1101,24 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void UpdateSkillIconByTargetAbnormalStatus();
     INT RequestDispel(INT First, INT Second, INT Third, INT Fourth);
 
+    // Console sounds, chat sending and small getters (Handlers/Skills/NConsoleWndSoundAndChat.cpp).
+    // Stops all music (fading out), then plays the track; its handle is kept.
+    void PlayConsoleMusic(const FString& Name, INT bVoice, FLOAT FadeOutSeconds, FLOAT FadeInSeconds);
+    INT GetCurrentMusicHandle() const { return m_nCurrentMusicHandle; }
+    void StopConsoleMusicByName(const FString& Name, FLOAT FadeOutSeconds);
+    void StopConsoleSound(const FString& Name);
+    // In console-only mode the text is shown as a system line and nothing is sent; 0.
+    INT SendChatMsgToServer(INT ChatType, const FString& Text, const FString& TargetName);
+    // Keeps the last 8 command lines typed, oldest first; a line of the recall command "re" is
+    // not kept.
+    void AddToReCommandList(const FString& Line);
+    const TArray<FString>& GetReCommandList() const { return m_ReCommandList; }
+    // UI event 5465: the music companion was switched on or off.
+    void OnSonvaleOnOff();
+    // The summon at that position of the summon records (storage order); null past the last.
+    SummonInfo* GetSummonInfoByIndex(INT Index) const;
+    PetInfo* GetPetInfoPtr() const;
+
     // The target window, gauges and cast bars (Handlers/Skills/NConsoleWndTargeting.cpp).
     void ReceiveTargetLevelDiff(INT LevelDiff);
     void OnTargetStatusUpdate(INT ServerID);
@@ -1297,6 +1315,8 @@ private:
     INT m_nGMChangeServerState = 0;
     INT m_nGMChangeServerTarget = 0;
     TMap<INT, FVector> m_ReservedSkillBreathBars;
+    INT m_nCurrentMusicHandle = 0;
+    TArray<FString> m_ReCommandList;
     FLOAT m_GMChangeServerLocation[3] = {};
     INT m_nGMChangeServerLastState = 0;
     INT m_nGMChangeServerCountdown = 0;

@@ -289,6 +289,9 @@ public:
 
     // The words players may not use (in lower case) and the text that replaces each occurrence.
     const TArray<FString>& GetFilteredWords() const { return FilteredWords; }
+    // A character name as the server knows it across worlds. The stand-in's game has one world,
+    // so names pass unchanged.
+    static FString ConvertWorldStrToWorldID(const FString& Name) { return Name; }
     void AddFilteredWord(const FString& Word) { FilteredWords.AddItem(Word.Locs()); }
     const FString& GetFilterReplacement() const { return FilterReplacement; }
     void SetFilterReplacement(const FString& Text) { FilterReplacement = Text; }
