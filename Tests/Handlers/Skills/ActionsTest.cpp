@@ -24,14 +24,6 @@ protected:
         }
         Recorder.Listen({ScriptMessageEvent, PartyMatchingEvent, Action63Event, Action64Event});
     }
-
-    TArray<FString> Lines(std::initializer_list<const TCHAR*> Texts)
-    {
-        TArray<FString> Out;
-        for (const TCHAR* Text : Texts)
-            Out.AddItem(Text);
-        return Out;
-    }
 };
 
 TEST_F(ActionsTest, EachActionSendsItsRequestOrShowsItsMessage)

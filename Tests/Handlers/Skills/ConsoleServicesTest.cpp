@@ -9,14 +9,6 @@
 
 class ConsoleServicesTest : public HandlerTest
 {
-protected:
-    TArray<FString> Lines(std::initializer_list<const TCHAR*> Texts)
-    {
-        TArray<FString> Out;
-        for (const TCHAR* Text : Texts)
-            Out.AddItem(Text);
-        return Out;
-    }
 };
 
 TEST_F(ConsoleServicesTest, MusicAndSoundsGoToTheEnginesAudio)

@@ -24,20 +24,6 @@ protected:
         GQvGameData->SetMagicSkillData(Might);
         Recorder.Listen({AbnormalStatusEvent, EtcStatusEvent, ShortStatusEvent, TargetAbnormalStatusEvent});
     }
-
-    void Play(const TCHAR* Receiver, std::initializer_list<FStackValue> Values)
-    {
-        QvParamStack Stack = MakeStack(Values);
-        ASSERT_TRUE(NCReceiverRegistry::Invoke(*Console, Receiver, Stack)) << Utf8(Receiver);
-    }
-
-    TArray<FString> Lines(std::initializer_list<const TCHAR*> Texts)
-    {
-        TArray<FString> Out;
-        for (const TCHAR* Text : Texts)
-            Out.AddItem(Text);
-        return Out;
-    }
 };
 
 TEST_F(StatusEffectsTest, EachListRaisesItsEventWithItsKeysInOrder)

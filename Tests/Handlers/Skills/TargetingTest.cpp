@@ -20,20 +20,6 @@ protected:
                          MaxHPGaugeEvent + 1, MPGaugeEvent, MPGaugeEvent + 1, MaxMPGaugeEvent, MaxMPGaugeEvent + 1,
                          CPGaugeEvent, CPGaugeEvent + 1, MaxCPGaugeEvent, MaxCPGaugeEvent + 1});
     }
-
-    void Play(const TCHAR* Receiver, std::initializer_list<FStackValue> Values)
-    {
-        QvParamStack Stack = MakeStack(Values);
-        ASSERT_TRUE(NCReceiverRegistry::Invoke(*Console, Receiver, Stack)) << Utf8(Receiver);
-    }
-
-    TArray<FString> Lines(std::initializer_list<const TCHAR*> Texts)
-    {
-        TArray<FString> Out;
-        for (const TCHAR* Text : Texts)
-            Out.AddItem(Text);
-        return Out;
-    }
 };
 
 TEST_F(TargetingTest, GaugesRaiseTheBaseEventForFlagZeroAndTheNextForAnyOtherFlag)

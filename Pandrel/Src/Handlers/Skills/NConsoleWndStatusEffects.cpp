@@ -31,6 +31,30 @@ struct FStatusEntry
     INT Ownership = 0;
 };
 
+// A field of an entry that a list carries, in the list's order; null for a value read and not
+// kept.
+using FEntryField = INT FStatusEntry::*;
+
+// The entries of a list: its count (bounded by the values the message holds), then each entry's
+// fields.
+TArray<FStatusEntry> ReadEntries(NCReceiverValues& Values, std::initializer_list<FEntryField> Fields)
+{
+    TArray<FStatusEntry> Entries;
+    const INT Count = Values.ReadCount(MaxStatusEntries, static_cast<INT>(Fields.size()));
+    for (INT Index = 0; Index < Count; ++Index)
+    {
+        FStatusEntry Entry;
+        for (const FEntryField Field : Fields)
+        {
+            const INT Value = Values.ReadInt();
+            if (Field)
+                Entry.*Field = Value;
+        }
+        Entries.AddItem(Entry);
+    }
+    return Entries;
+}
+
 // The skill data's texts of an effect; empty for an effect the skill data does not know.
 struct FStatusTexts
 {
@@ -75,18 +99,9 @@ void NConsoleWnd::AddAbnormalStatus(QvParamStack& Stack)
     if (GetUIState() == OlympiadObserverState)
         return;
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::AddAbnormalStatus"));
-    TArray<FStatusEntry> Entries;
-    const INT Count = Values.ReadCount(MaxStatusEntries, 5);
-    for (INT Index = 0; Index < Count; ++Index)
-    {
-        FStatusEntry Entry;
-        Entry.SkillID = Values.ReadInt();
-        Entry.Level = Values.ReadInt();
-        Entry.SubLevel = Values.ReadInt();
-        Entry.SpellerID = Values.ReadInt();
-        Entry.RemainTime = Values.ReadInt();
-        Entries.AddItem(Entry);
-    }
+    const TArray<FStatusEntry> Entries = ReadEntries(
+        Values, {&FStatusEntry::SkillID, &FStatusEntry::Level, &FStatusEntry::SubLevel, &FStatusEntry::SpellerID,
+                 &FStatusEntry::RemainTime});
     if (!Values.IsValid())
         return;
     if (m_pDataManager)
@@ -94,7 +109,7 @@ void NConsoleWnd::AddAbnormalStatus(QvParamStack& Stack)
     const User* Player = GetPlayerInfo();
     NCParam Param;
     Param.AddParam(TEXT("ServerID"), Player ? Player->ID : 0);
-    Param.AddParam(TEXT("Max"), Count);
+    Param.AddParam(TEXT("Max"), Entries.Num());
     TArray<INT> SkillIDs;
     for (INT Index = 0; Index < Entries.Num(); ++Index)
     {
@@ -131,21 +146,17 @@ void NConsoleWnd::AddShortStatus(QvParamStack& Stack)
 {
     guard(NConsoleWnd::AddShortStatus);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::AddShortStatus"));
+    const TArray<FStatusEntry> Listed = ReadEntries(
+        Values, {&FStatusEntry::SkillID, &FStatusEntry::Level, &FStatusEntry::SubLevel, &FStatusEntry::RemainTime});
+    if (!Values.IsValid())
+        return;
+    // An entry without a skill leaves no gap in the keys.
     TArray<FStatusEntry> Entries;
-    const INT Count = Values.ReadCount(MaxStatusEntries, 4);
-    for (INT Index = 0; Index < Count; ++Index)
+    for (const FStatusEntry& Entry : Listed)
     {
-        FStatusEntry Entry;
-        Entry.SkillID = Values.ReadInt();
-        Entry.Level = Values.ReadInt();
-        Entry.SubLevel = Values.ReadInt();
-        Entry.RemainTime = Values.ReadInt();
-        // An entry without a skill leaves no gap in the keys.
         if (Entry.SkillID > 0)
             Entries.AddItem(Entry);
     }
-    if (!Values.IsValid())
-        return;
     NCParam Param;
     for (INT Index = 0; Index < Entries.Num(); ++Index)
     {
@@ -166,21 +177,13 @@ void NConsoleWnd::AddEtcStatus(QvParamStack& Stack)
 {
     guard(NConsoleWnd::AddEtcStatus);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::AddEtcStatus"));
-    TArray<FStatusEntry> Entries;
-    const INT Count = Values.ReadCount(MaxStatusEntries, 2);
-    for (INT Index = 0; Index < Count; ++Index)
-    {
-        FStatusEntry Entry;
-        Entry.SkillID = Values.ReadInt();
-        Entry.Level = Values.ReadInt();
-        Entries.AddItem(Entry);
-    }
+    const TArray<FStatusEntry> Entries = ReadEntries(Values, {&FStatusEntry::SkillID, &FStatusEntry::Level});
     if (!Values.IsValid())
         return;
     // Etc statuses run without a timer.
     constexpr INT NoRemainTime = -1;
     NCParam Param;
-    Param.AddParam(TEXT("Max"), Count);
+    Param.AddParam(TEXT("Max"), Entries.Num());
     for (INT Index = 0; Index < Entries.Num(); ++Index)
     {
         const FStatusEntry& Entry = Entries[Index];
@@ -213,25 +216,15 @@ void NConsoleWnd::AddTargetAbnormalStatus(QvParamStack& Stack)
     guard(NConsoleWnd::AddTargetAbnormalStatus);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::AddTargetAbnormalStatus"));
     const INT TargetID = Values.ReadInt();
-    TArray<FStatusEntry> Entries;
-    const INT Count = Values.ReadCount(MaxStatusEntries, 6);
-    for (INT Index = 0; Index < Count; ++Index)
-    {
-        FStatusEntry Entry;
-        Entry.SkillID = Values.ReadInt();
-        Entry.Level = Values.ReadInt();
-        Entry.SubLevel = Values.ReadInt();
-        // The alter-trigger id is not shown.
-        Values.ReadInt();
-        Entry.Seconds = Values.ReadInt();
-        Entry.Ownership = Values.ReadInt();
-        Entries.AddItem(Entry);
-    }
+    // The alter-trigger id (the fourth value) is not shown.
+    const TArray<FStatusEntry> Entries =
+        ReadEntries(Values, {&FStatusEntry::SkillID, &FStatusEntry::Level, &FStatusEntry::SubLevel, nullptr,
+                             &FStatusEntry::Seconds, &FStatusEntry::Ownership});
     if (!Values.IsValid())
         return;
     NCParam Param;
     Param.AddParam(TEXT("ID"), TargetID);
-    Param.AddParam(TEXT("Max"), Count);
+    Param.AddParam(TEXT("Max"), Entries.Num());
     for (INT Index = 0; Index < Entries.Num(); ++Index)
     {
         const FStatusEntry& Entry = Entries[Index];
