@@ -2,6 +2,7 @@
 // it names, each as the engine's call of a console receiver with its values, and the script of
 // "SampleWnd", the sample window of "GamingState", which shows the player's status. The format is
 // in Host/README.md; the whole file is checked before the console starts.
+#include "Controller.h"
 #include "GameEngine.h"
 #include "Binding/UIScript.h"
 #include "Console/NConsoleWnd.h"
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,8 +39,19 @@ struct FGameStep
 };
 
 std::vector<FGameStep> GGameSteps;
-// The player's record, which the engine keeps and the UI reads.
+// The player's record, which the engine keeps and the UI reads, with its body and controller.
 User GGamePlayer;
+APawn GGamePlayerPawn;
+AController GGamePlayerController;
+// The creatures around the player, by object id. A creature's record, body and controller stay
+// where they are while more come.
+struct FGameCreature
+{
+    User Record;
+    APawn Pawn;
+    AController Controller;
+};
+std::vector<std::unique_ptr<FGameCreature>> GGameCreatures;
 
 FString GameText(const std::string& Utf8)
 {
@@ -139,6 +152,16 @@ bool CheckGameStep(FGameStep& Step, std::string& Error)
         Error = "player takes ID \"NAME\" LEVEL HP MAXHP MP MAXMP";
         return KindsOf(Step.Values) == FString(TEXT("itiiiii"));
     }
+    if (Step.Command == "npc")
+    {
+        Error = "npc takes ID \"NAME\" LEVEL HP MAXHP";
+        return KindsOf(Step.Values) == FString(TEXT("itiii"));
+    }
+    if (Step.Command == "target")
+    {
+        Error = "target takes the ID of the player or a creature (0: none)";
+        return KindsOf(Step.Values) == FString(TEXT("i"));
+    }
     const FReceiverEntry* Entry = NCReceiverRegistry::Find(GameText(Step.Command));
     if (!Entry)
     {
@@ -207,9 +230,48 @@ void SetGamePlayer(const std::vector<FGameValue>& Values)
     GGamePlayer.MaxHP = INT(Values[4].Number);
     GGamePlayer.MP = INT(Values[5].Number);
     GGamePlayer.MaxMP = INT(Values[6].Number);
+    GGamePlayer.Pawn = &GGamePlayerPawn;
+    GGamePlayerPawn.ObjectID = GGamePlayer.ID;
+    GGamePlayerPawn.Controller = &GGamePlayerController;
+    GGamePlayerController.Pawn = &GGamePlayerPawn;
     FQvWorldView* World = Engine->GetWorldView();
     World->PlayerID = GGamePlayer.ID;
+    World->PlayerPawn = &GGamePlayerPawn;
     World->Users.Set(GGamePlayer.ID, &GGamePlayer);
+}
+
+// A creature near the player: an NPC of its own id with a body in the world.
+void SetGameCreature(const std::vector<FGameValue>& Values)
+{
+    UGameEngine* Engine = GConsoleWnd->GetEngine();
+    if (!Engine)
+        return;
+    auto Creature = std::make_unique<FGameCreature>();
+    User& Record = Creature->Record;
+    Record.ID = INT(Values[0].Number);
+    Record.Name = GameText(Values[1].Text);
+    Record.Level = INT(Values[2].Number);
+    Record.HP = INT(Values[3].Number);
+    Record.MaxHP = INT(Values[4].Number);
+    Record.bNPC = 1;
+    Record.Pawn = &Creature->Pawn;
+    Creature->Pawn.ObjectID = Record.ID;
+    Creature->Pawn.Controller = &Creature->Controller;
+    Creature->Controller.Pawn = &Creature->Pawn;
+    Engine->GetWorldView()->Users.Set(Record.ID, &Record);
+    GGameCreatures.push_back(std::move(Creature));
+}
+
+// The player selects the creature (or itself) of the id; 0 selects nothing.
+void SetGameTarget(INT ObjectID)
+{
+    UGameEngine* Engine = GConsoleWnd->GetEngine();
+    if (!Engine)
+        return;
+    FQvWorldView* World = Engine->GetWorldView();
+    const User* Target = World->FindUser(ObjectID);
+    World->SelectedID = Target ? ObjectID : 0;
+    GGamePlayerController.Target = Target ? Target->Pawn : nullptr;
 }
 
 void RunGameStep(const FGameStep& Step)
@@ -218,6 +280,10 @@ void RunGameStep(const FGameStep& Step)
         GConsoleWnd->AcceptGameStart();
     else if (Step.Command == "player")
         SetGamePlayer(Step.Values);
+    else if (Step.Command == "npc")
+        SetGameCreature(Step.Values);
+    else if (Step.Command == "target")
+        SetGameTarget(INT(Step.Values[0].Number));
     else
     {
         QvParamStack Stack;

@@ -5,6 +5,7 @@
 #include "ExactText.h"
 #include "GameEngine.h"
 #include "HostConsole.h"
+#include "Handlers/NCReceiverRegistry.h"
 #include "UIEventRecorder.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,30 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+
+// A stack of the values in order: numbers as 64-bit values, texts as texts.
+struct FStackValue
+{
+    FStackValue(SQWORD InNumber) : Number(InNumber) {}
+    FStackValue(INT InNumber) : Number(InNumber) {}
+    FStackValue(const TCHAR* InText) : Text(InText), bText(1) {}
+    SQWORD Number = 0;
+    FString Text;
+    UBOOL bText = 0;
+};
+
+inline QvParamStack MakeStack(std::initializer_list<FStackValue> Values)
+{
+    QvParamStack Stack;
+    for (const FStackValue& Value : Values)
+    {
+        if (Value.bText)
+            Stack.PushBack(Value.Text);
+        else
+            Stack.PushBack(Value.Number);
+    }
+    return Stack;
+}
 
 class HandlerTest : public ::testing::Test
 {
@@ -55,6 +80,21 @@ protected:
         return Lines;
     }
 
+    // Plays the receiver as the engine calls it, with the values on a stack.
+    void Play(const TCHAR* Receiver, std::initializer_list<FStackValue> Values)
+    {
+        QvParamStack Stack = MakeStack(Values);
+        ASSERT_TRUE(NCReceiverRegistry::Invoke(*Console, Receiver, Stack)) << Utf8(Receiver);
+    }
+
+    static TArray<FString> Lines(std::initializer_list<const TCHAR*> Texts)
+    {
+        TArray<FString> Out;
+        for (const TCHAR* Text : Texts)
+            Out.AddItem(Text);
+        return Out;
+    }
+
     UGameEngine Engine;
     NConsoleWnd* Console = nullptr;
     FUIEventRecorder Recorder;
@@ -64,27 +104,3 @@ protected:
 private:
     static inline int GameWindow = 0;
 };
-
-// A stack of the values in order: numbers as 64-bit values, texts as texts.
-struct FStackValue
-{
-    FStackValue(SQWORD InNumber) : Number(InNumber) {}
-    FStackValue(INT InNumber) : Number(InNumber) {}
-    FStackValue(const TCHAR* InText) : Text(InText), bText(1) {}
-    SQWORD Number = 0;
-    FString Text;
-    UBOOL bText = 0;
-};
-
-inline QvParamStack MakeStack(std::initializer_list<FStackValue> Values)
-{
-    QvParamStack Stack;
-    for (const FStackValue& Value : Values)
-    {
-        if (Value.bText)
-            Stack.PushBack(Value.Text);
-        else
-            Stack.PushBack(Value.Number);
-    }
-    return Stack;
-}

@@ -25,6 +25,7 @@ class NCCardKeyLoginWnd;
 class NCWarningWnd;
 class AQuorvanePlayerController;
 class UViewport;
+class FSceneNode;
 class NCConsole;
 class NCConstantManager;
 class NCDataManager;
@@ -994,6 +995,157 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     ConsoleInfoCache* GetInfoCache() const { return m_pInfoCache; }
     TMap<INT, INT>* GetCastleMoralityMap() const { return m_pCastleMoralityMap; }
 
+    // Actions and targeting (Handlers/Skills/NConsoleWndActions.cpp). Requests go to the engine's
+    // network object, read the modifier keys at the moment of the call and never wait.
+    // The player pawn's location; the zero vector without a pawn.
+    FVector GetPlayerPawnPosition();
+    User* GetNearestUserDataInfo(INT Argument);
+    // The object id the player's controller targets; 0 without a pawn, controller or target.
+    INT GetSelectedCreatureID();
+    // The selected object, also one without a user record; null for none.
+    APawn* GetSelectedActorPointer();
+    // Whether the player selected its own character.
+    UBOOL IsSelfSelectedActor();
+    // The player's basic action by action id (the shortcut bar's and the scripts' DoAction); the
+    // render device's answer for action 77, else 0.
+    INT UseAction(INT ActionID, INT bForce, INT bStanding);
+    // Nothing while the engine waits for a target request; the "PKKey" and "StandingAttack" keys
+    // override the flags passed.
+    void RequestAttack(INT ObjectID, const FVector& Location, INT bForce, INT bStanding);
+    void RequestForceAttack(INT ObjectID, const FVector& Location);
+    void RequestTargetUser(INT ObjectID);
+    // The next or previous target within 600 units after the current one; one request until the
+    // engine clears its pending flag.
+    void RequestNextTarget(INT Ignored, INT CurrentTargetID);
+    void RequestPrevTarget(INT Ignored, INT CurrentTargetID);
+    void RequestTargetNearest();
+    void RequestGetItem(INT Range);
+    // Acts on what the selected creature (or the creature of that object id) has targeted.
+    void RequestAssist();
+    void RequestAssist(INT ServerID);
+    // The action request for an object at a location; the player's own character.
+    void RequestAction(INT ObjectID, const FVector& Location);
+    void RequestSelfTarget();
+    // The stack holds action id, force flag and standing flag.
+    INT RequestActionUse(QvParamStack& Stack);
+    // Stops aiming a skill at the ground: 1 for prime actions 6 and 11, 0 otherwise (prime
+    // action 12 is stopped too).
+    INT ClearProjectedSkillRegion();
+    // The engine's action kinds 4 and 92 (next target), 5 (pick up within 600) and 6 (assist).
+    void ReceiveAction(INT Kind);
+    // One network request each (NConsoleWndActionRequests.cpp); stacks hold what their comment
+    // says, in order.
+    INT RequestTrade(INT ObjectID);
+    // Name and the party's looting mode.
+    INT RequestInviteParty(QvParamStack& Stack);
+    INT RequestWithdrawParty();
+    // Each a name.
+    INT RequestDismissPartyMember(QvParamStack& Stack);
+    INT RequestChangePartyLeader(QvParamStack& Stack);
+    INT RequestInviteMpcc(QvParamStack& Stack);
+    INT RequestCommandChannelBanParty(INT Value);
+    INT RequestCommandChannelAction(INT Value);
+    INT RequestFriendInfoList();
+    INT RequestAddFriend(const FString& Name);
+    INT RequestRemoveFriend(const FString& Name);
+    INT RequestBlockList();
+    INT RequestAddBlock(const FString& Name);
+    INT RequestRemoveBlock(const FString& Name);
+    INT RequestBlockKind3();
+    INT RequestBlockKind4();
+    INT RequestPetitionCancel();
+    INT RequestByChatCommand3();
+    INT RequestByChatCommand35();
+    INT RequestByChatCommand53();
+    INT RequestByChatCommand30(INT Value);
+    INT RequestDelAllyCrest();
+    INT RequestGiveNickName(const FString& Title);
+    INT RequestResetNickname();
+    INT RequestSurrenderPledgeWarEX(const FString& ClanName);
+    // Name and the party-duel flag.
+    INT RequestDuelStart(QvParamStack& Stack);
+    INT RequestDuelSurrender();
+
+    // The player's skills (Handlers/Skills/NConsoleWndSkillUse.cpp).
+    void ShowSkillWnd();
+    // One skill of the list: type, level, sub-level, skill id, lock, can-enchant, reuse share
+    // group. A skill of level 0 or below is ignored; alter skills get no row.
+    void EachSkillInfo(QvParamStack& Stack, FString* OutName);
+    // The learned skills and the id of one newly learned.
+    void ReceiveSkillList(const TArray<INT>& SkillIDs, INT NewSkillID);
+    void OnChangedMPCost(QvParamStack& Stack);
+    void ResetMSDataCache();
+    void OnUpdateSkillIcon();
+    void OnUpdateSkillIconByStat();
+    void OnUpdateSkillIconByItem();
+    void OnUpdateSkillIconByCost();
+    void OnUpdateSkillIconByUltimateSkillPoint();
+    // A skill aimed at the ground starts the aiming; any other is sent at once.
+    void ProcessUseSkill(INT SkillID, INT bForce, INT bStanding);
+    // As ProcessUseSkill, but a ground skill is sent at once near the last spot chosen.
+    void ProcessMacroUseSkill(INT SkillID, INT bForce, INT bStanding);
+    void SendUseSkillGFxEvent();
+    INT RequestMagicSkillUse(QvParamStack& Stack);
+    INT RequestSkillList(QvParamStack& Stack);
+    INT RequestMakeMacro(QvParamStack& Stack);
+    INT RequestDeleteMacro(QvParamStack& Stack);
+    INT RequestOpenMinimap(QvParamStack& Stack);
+    UBOOL IsSkillUsable(INT SkillID);
+    // The ultimate skill level the player's ultimate skill points reach (0 to 3).
+    INT GetActivityUltimateSkillLevel();
+    UBOOL IsActivityUltimateSkillLevel(INT Level);
+
+    // Status effects (Handlers/Skills/NConsoleWndStatusEffects.cpp): each list replaces the
+    // previous one of its kind; its count is bounded by the values the message holds.
+    void AddAbnormalStatus(QvParamStack& Stack);
+    void AddShortStatus(QvParamStack& Stack);
+    void AddEtcStatus(QvParamStack& Stack);
+    void ClearAbnormalStatus();
+    void ClearShortStatus();
+    void ClearEtcStatus();
+    void AddTargetAbnormalStatus(QvParamStack& Stack);
+    void UpdateSkillIconByTargetAbnormalStatus();
+    INT RequestDispel(INT First, INT Second, INT Third, INT Fourth);
+
+    // Console sounds, chat sending and small getters (Handlers/Skills/NConsoleWndSoundAndChat.cpp).
+    // Stops all music (fading out), then plays the track; its handle is kept.
+    void PlayConsoleMusic(const FString& Name, INT bVoice, FLOAT FadeOutSeconds, FLOAT FadeInSeconds);
+    INT GetCurrentMusicHandle() const { return m_nCurrentMusicHandle; }
+    void StopConsoleMusicByName(const FString& Name, FLOAT FadeOutSeconds);
+    void StopConsoleSound(const FString& Name);
+    // In console-only mode the text is shown as a system line and nothing is sent; 0.
+    INT SendChatMsgToServer(INT ChatType, const FString& Text, const FString& TargetName);
+    // Keeps the last 8 command lines typed, oldest first; a line of the recall command "re" is
+    // not kept.
+    void AddToReCommandList(const FString& Line);
+    const TArray<FString>& GetReCommandList() const { return m_ReCommandList; }
+    // UI event 5465: the music companion was switched on or off.
+    void OnSonvaleOnOff();
+    // The summon at that position of the summon records (storage order); null past the last.
+    SummonInfo* GetSummonInfoByIndex(INT Index) const;
+    PetInfo* GetPetInfoPtr() const;
+
+    // The target window, gauges and cast bars (Handlers/Skills/NConsoleWndTargeting.cpp).
+    void ReceiveTargetLevelDiff(INT LevelDiff);
+    void OnTargetStatusUpdate(INT ServerID);
+    void SendMyTargetUpdateEvent();
+    void SendTargetSkillInfo(INT ServerID);
+    void SendTargetSkillCancel();
+    void SendOwnSkillInfo();
+    void SendOwnSkillCancel();
+    // Gauges: the base event for flag 0, the next for any other flag.
+    void OnUpdateHPbarEachWindow(INT ServerID, INT Value, INT Flag);
+    void OnUpdateMaxHPbarEachWindow(INT ServerID, INT Value, INT Flag);
+    void OnUpdateMPbarEachWindow(INT ServerID, INT Value, INT Flag);
+    void OnUpdateMaxMPbarEachWindow(INT ServerID, INT Value, INT Flag);
+    void OnUpdateCPbarEachWindow(INT ServerID, INT Value, INT Flag);
+    void OnUpdateMaxCPbarEachWindow(INT ServerID, INT Value, INT Flag);
+    // Cast bars over casting characters: reserved during the engine's world pass (the last
+    // location of a frame counts), drawn and forgotten after it.
+    void ReserveSkillBreathBarDrawing(INT ServerID, const FVector& Location);
+    void DrawSkillBreathBar(FSceneNode* Node, UViewport* Viewport);
+    const TMap<INT, FVector>& GetReservedSkillBreathBars() const { return m_ReservedSkillBreathBars; }
+
     // World objects, the player's pet and summons (Handlers/World). Servant kinds: 1 summon, 2 pet.
     // A dismissed pet (2) keeps its record with server id -1 and closes its windows; a summon
     // loses its record, and the summon windows close with the last one.
@@ -1311,6 +1463,9 @@ private:
     UBOOL m_bGMChangeServerPending = 0;
     INT m_nGMChangeServerState = 0;
     INT m_nGMChangeServerTarget = 0;
+    TMap<INT, FVector> m_ReservedSkillBreathBars;
+    INT m_nCurrentMusicHandle = 0;
+    TArray<FString> m_ReCommandList;
     FLOAT m_GMChangeServerLocation[3] = {};
     INT m_nGMChangeServerLastState = 0;
     INT m_nGMChangeServerCountdown = 0;

@@ -31,6 +31,8 @@ public:
     INT m_nIconSize = DefaultIconSize;
     INT m_nCellSize = DefaultIconSize + 2;
     INT m_nRemainTime = 0;
+    // The character that cast the status effect the icon shows.
+    INT m_nSpellerID = 0;
     INT m_nBlinkAlpha = 255;
     UBOOL m_bShown = 1;
     UBOOL m_bBlinkFalling = 1;

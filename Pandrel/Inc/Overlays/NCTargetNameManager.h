@@ -34,6 +34,11 @@ public:
     UBOOL m_bShowPartySummonPet = 1;
     UBOOL m_bShowNPC = 1;
 
+    // Flash event 3452 for the name plates: "bShowAll" is 1 while any of the five plate options
+    // (mine, party, own servants, party servants, NPCs) is off, else 0.
+    static constexpr INT ShowAllEvent = 3452;
+    void SendShowAllEvent() const;
+
     // The element type of an element word ("Name" 1 ... "APGradeRight" 16); 0 for another word.
     static INT ConverStringToElementType(const FString& Word);
     // The reserved type that the element of the type gives a name; the elements know no reserved

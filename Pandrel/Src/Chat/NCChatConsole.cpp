@@ -1,6 +1,5 @@
 #include "Chat/NCChatConsole.h"
 
-#include "GameData.h"
 #include "GameEngine.h"
 #include "UserRecord.h"
 #include "Chat/NCChatManager.h"
@@ -86,17 +85,12 @@ void NCConsoleChatServices::DisplayChatMsg2(const FString& Name, const FString& 
 
 void NCConsoleChatServices::SendChatMsgToServer(INT Type, const FString& Text, const FString& Target)
 {
-    UGameEngine* Engine = GConsoleWnd ? GConsoleWnd->GetEngine() : nullptr;
-    if (!Engine)
+    if (!GConsoleWnd)
     {
         LogUnconnected(TEXT("sending chat"), Text);
         return;
     }
-    QvParamStack Stack;
-    Stack.PushBack(static_cast<SQWORD>(Type));
-    Stack.PushBack(Text);
-    Stack.PushBack(GQvGameData ? GQvGameData->ConvertWorldStrToWorldID(Target) : Target);
-    Engine->GetNetworkHandler()->RequestWithStack(TEXT("RequestSay"), Stack);
+    GConsoleWnd->SendChatMsgToServer(Type, Text, Target);
 }
 
 INT NCConsoleChatServices::GetBuilderAuthority()
@@ -122,7 +116,11 @@ UBOOL NCConsoleChatServices::ExecuteClientBuilderCommand(const FString& Command)
     return 0;
 }
 
-void NCConsoleChatServices::AddToReCommandList(const FString&) {}
+void NCConsoleChatServices::AddToReCommandList(const FString& Command)
+{
+    if (GConsoleWnd)
+        GConsoleWnd->AddToReCommandList(Command);
+}
 
 void NCConsoleChatServices::ExecuteCommand(INT, NConsoleCmdParser&)
 {

@@ -160,19 +160,56 @@ void NConsoleWnd::ShowSystemMsgPopupDialog(INT Id)
     unguard;
 }
 
+namespace
+{
+// The Russian client folds Cyrillic capitals too.
+constexpr INT RussianLanguageType = 8;
+
+// A to Z to lower case, and with Cyrillic folding U+0410-U+042F and U+0400-U+040F to their
+// small letters; every other character stays.
+FString FoldForFilter(const FString& Text, UBOOL bCyrillic)
+{
+    FString Folded = Text;
+    for (INT Index = 0; Index < Folded.Len(); ++Index)
+    {
+        const TCHAR Char = Folded[Index];
+        if (Char >= TEXT('A') && Char <= TEXT('Z'))
+            Folded[Index] = static_cast<TCHAR>(Char + (TEXT('a') - TEXT('A')));
+        else if (bCyrillic && Char >= 0x0410 && Char <= 0x042F)
+            Folded[Index] = static_cast<TCHAR>(Char + 0x20);
+        else if (bCyrillic && Char >= 0x0400 && Char <= 0x040F)
+            Folded[Index] = static_cast<TCHAR>(Char + 0x50);
+    }
+    return Folded;
+}
+
+FString ReplaceSpan(const FString& Text, INT Position, INT Length, const FString& Replacement)
+{
+    return Text.Left(Position) + Replacement + Text.Mid(Position + Length);
+}
+}
+
 INT NConsoleWnd::FilterObsceneString(FString& Text)
 {
     guard(NConsoleWnd::FilterObsceneString);
-    FString Lowered = Text.Locs();
+    FString Folded = FoldForFilter(Text, GLanguageType == RussianLanguageType);
+    const FString& Replacement = GQvGameData->GetFilterReplacement();
     UBOOL bFound = 0;
     for (const FString& Word : GQvGameData->GetFilteredWords())
     {
-        if (Word.IsEmpty() || Lowered.InStr(Word) == INDEX_NONE)
+        if (Word.IsEmpty())
             continue;
-        bFound = 1;
-        Lowered = Lowered.Substitute(*Word, *GQvGameData->GetFilterReplacement());
+        // The search goes on after each replacement, so a replacement holding the word itself
+        // cannot be found again without end.
+        for (INT From = Folded.InStr(Word); From != INDEX_NONE;)
+        {
+            Text = ReplaceSpan(Text, From, Word.Len(), Replacement);
+            Folded = ReplaceSpan(Folded, From, Word.Len(), Replacement);
+            bFound = 1;
+            const INT Next = Folded.Mid(From + Replacement.Len()).InStr(Word);
+            From = Next == INDEX_NONE ? INDEX_NONE : From + Replacement.Len() + Next;
+        }
     }
-    Text = Lowered;
     return bFound;
     unguard;
 }

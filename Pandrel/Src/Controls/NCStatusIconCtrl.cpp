@@ -89,6 +89,7 @@ void NCStatusIconItem::Clear()
     m_nIconSize = DefaultIconSize;
     m_nCellSize = DefaultIconSize + 2;
     m_nRemainTime = 0;
+    m_nSpellerID = 0;
     m_nBlinkAlpha = 255;
     m_bShown = 1;
     m_bBlinkFalling = 1;

@@ -4,6 +4,8 @@
 #include "GameData.h"
 #include "GameEngine.h"
 #include "Viewport.h"
+#include "Flash/GFxParamObject.h"
+#include "Window/UIEvent.h"
 #include "Window/NWndUtil.h"
 
 namespace
@@ -94,4 +96,12 @@ void NCTargetNameManager::AddState(INT ElementType, const HeadDisplay::ElementSt
             return;
     }
     States.AddItem(State);
+}
+
+void NCTargetNameManager::SendShowAllEvent() const
+{
+    const UBOOL bAnyHidden = !m_bShowMine || !m_bShowParty || !m_bShowMySummonPet || !m_bShowPartySummonPet || !m_bShowNPC;
+    GFxParamObject Params;
+    Params.AddMember("bShowAll", bAnyHidden ? 1 : 0);
+    ExecuteGFxEvent(ShowAllEvent, &Params);
 }

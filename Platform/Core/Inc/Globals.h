@@ -27,6 +27,7 @@
     X(UBOOL, GQvShowUIScriptDebugInfo, 0) \
     X(UBOOL, GIsOnlyQvConsole, 0)  \
     X(UBOOL, GIsDaDerIzive, 0)     \
+    X(UBOOL, GQvNewVoteSystem, 0)  \
     X(UBOOL, GIsQvConsole, 0)      \
     X(UBOOL, GQvThaiHtmlMode, 0)   \
     X(UBOOL, GQvCmdLineLogin, 0)   \

@@ -24,6 +24,13 @@ public:
     // Starts a music track; the handle names it for StopMusicHandle.
     INT PlayMusic(const FString& Name, FLOAT FadeInSeconds, INT A, INT B, FLOAT Volume, INT C, INT D);
     void StopMusicHandle(INT Handle, FLOAT FadeSeconds, INT Flag);
+    // Stops the music track of that name, and a sound by name: "StopMusicByName <name> <fade
+    // time>", "StopSound <name>".
+    void StopMusicByName(const FString& Name, FLOAT FadeSeconds)
+    {
+        Calls.AddItem(FString::Printf(TEXT("StopMusicByName %s %g"), *Name, FadeSeconds));
+    }
+    void StopSound(const FString& Name) { Calls.AddItem(FString::Printf(TEXT("StopSound %s"), *Name)); }
     UBOOL IsMusicPlaying() const { return bMusicPlaying; }
     UBOOL bMusicPlaying = 0;
     void SetMute(UBOOL bMute) { Calls.AddItem(FString::Printf(TEXT("SetMute %d"), bMute ? 1 : 0)); }

@@ -39,4 +39,6 @@ public:
     // virtual name.
     static constexpr DWORD KeepsDisguiseFlag = 0x80000;
     DWORD ControllerFlags = 0;
+    // The actor the controller targets; null for none. Not owned.
+    APawn* Target = nullptr;
 };

@@ -170,6 +170,11 @@ public:
                static_cast<QWORD>(SubLevel & 0xFFFF);
     }
 
+    // The game database's area of a skill aimed at the ground (its "MSAffectData" row at level
+    // 1): the decal drawn over the area and the area's size; null for a skill without one.
+    const FQvMSAffectData* GetMSAffectData(INT SkillID) const { return MSAffectRows.Find(SkillID); }
+    void SetMSAffectData(INT SkillID, const FQvMSAffectData& Row) { MSAffectRows.Set(SkillID, Row); }
+
     // What the skill of (skill id, level, sub-level) needs before it can be used, or null.
     const FQvMSConditionData* GetMSConditionData(INT SkillID, INT Level, INT SubLevel) const;
     // Adds or replaces the conditions of a skill.
@@ -375,6 +380,7 @@ private:
     TMap<INT, FQvNpcData> Npcs;
     TMap<QWORD, FQvMagicSkillData*> MagicSkills;
     TMap<QWORD, FQvMSConditionData*> MSConditions;
+    TMap<INT, FQvMSAffectData> MSAffectRows;
     // By item class id in the high and enchant level in the low 32 bits.
     TMap<QWORD, FQvAgathionData> Agathions;
     mutable INT MSDataLookUps = 0;

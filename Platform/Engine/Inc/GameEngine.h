@@ -20,7 +20,7 @@ class CORE_API UGameEngine
 public:
     DECLARE_GMALLOC_NEW
 
-    UGameEngine() = default;
+    UGameEngine() { Network.World = &WorldView; }
     ~UGameEngine() { delete Client; }
     UGameEngine(const UGameEngine&) = delete;
     UGameEngine& operator=(const UGameEngine&) = delete;
@@ -156,6 +156,28 @@ public:
     INT BenchMarkResets = 0;
     // The engine's flag word; bit value 4 hides the damage texts in the training room.
     DWORD EngineFlags = 0;
+    // Set by the next- and previous-target requests of the UI; the engine clears it when the
+    // server answered.
+    INT bTargetRequestPending = 0;
+    // The mark on the ground where the player clicked to walk; deleting it is counted.
+    UBOOL bHasLandMark = 0;
+    INT LandMarkDeletes = 0;
+    void DeleteLandMark(INT) { bHasLandMark = 0; ++LandMarkDeletes; }
+    // The spot last chosen for a skill aimed at the ground; (0,0,0) for none.
+    FVector GroundTargetSpot;
+    // The projected region of a skill being aimed at the ground, each call kept as a line:
+    // "Create <decal> (x,y,z)", "Size <size>", "CastRange <range>".
+    void CreateProjectedRegionEffect(const FString& Decal, const FVector& Location)
+    {
+        ProjectedRegionCalls.AddItem(
+            FString::Printf(TEXT("Create %s (%g,%g,%g)"), *Decal, Location.X, Location.Y, Location.Z));
+    }
+    void SetProjRegionEffectSize(FLOAT Size) { ProjectedRegionCalls.AddItem(FString::Printf(TEXT("Size %g"), Size)); }
+    void SetProjRegionCastRange(INT Range)
+    {
+        ProjectedRegionCalls.AddItem(FString::Printf(TEXT("CastRange %d"), Range));
+    }
+    TArray<FString> ProjectedRegionCalls;
 
 private:
     FLoadingObject LoadingObject;

@@ -54,6 +54,13 @@ struct FQvMSConditionData
     TArray<MagicSkillUniqueKey> TargetEffects;
 };
 
+// The area of a skill aimed at the ground: the decal that marks it and its size.
+struct FQvMSAffectData
+{
+    FString Decal;
+    INT AffectRange = 0;
+};
+
 struct CORE_API FQvMagicSkillData
 {
     DECLARE_GMALLOC_NEW
@@ -97,6 +104,14 @@ struct CORE_API FQvMagicSkillData
     BYTE bMagicToChangeByAttribute = 0;
     UBOOL IsMagicToChangeByAttribute() const { return bMagicToChangeByAttribute != 0; }
 
+    // The skill's target type (12, 23 and 25 aim at a spot on the ground).
+    BYTE TargetType = 0;
+    // A skill that stands in for another while a status effect lasts.
+    UBOOL bAlterSkill = 0;
+    UBOOL IsMagicAlterSkill() const { return bAlterSkill; }
+    // Whether the cast can be resisted (the target window marks it).
+    UBOOL bResistCast = 0;
+    UBOOL IsResistCast() const { return bResistCast; }
     FString Name;
     FString Description;
     FString EnchantName;

@@ -11,6 +11,11 @@
 #include "PacketStream.h"
 #include "ParamStack.h"
 #include "String.h"
+#include "CoreRecords.h"
+
+class APawn;
+class User;
+struct FQvWorldView;
 
 struct FNetworkRequest
 {
@@ -145,12 +150,61 @@ public:
     }
     INT RequestSecondaryAuthVerify(const FString& Password) { return Record(TEXT("RequestSecondaryAuthVerify"), {Password}); }
 
+    // Actions and targeting. A location is recorded as "(x,y,z)".
+    INT RequestAction(INT ObjectID, const FVector& Location, INT Standing)
+    {
+        return Record(TEXT("RequestAction"), {appItoa(ObjectID), LocationText(Location), appItoa(Standing)});
+    }
+    INT RequestForceAttack(INT ObjectID, const FVector& Location, INT Standing)
+    {
+        return Record(TEXT("RequestForceAttack"), {appItoa(ObjectID), LocationText(Location), appItoa(Standing)});
+    }
+    INT RequestSelectTarget(INT ObjectID) { return Record(TEXT("RequestSelectTarget"), {appItoa(ObjectID)}); }
+    INT RequestTrade(INT ObjectID) { return Record(TEXT("RequestTrade"), {appItoa(ObjectID)}); }
+    INT RequestRecommend(INT ObjectID, UBOOL bNewVote)
+    {
+        return Record(bNewVote ? TEXT("RequestVoteNew") : TEXT("RequestEvaluate"), {appItoa(ObjectID)});
+    }
+    INT RequestAddFriend(const FString& Name) { return Record(TEXT("RequestAddFriend"), {Name}); }
+    // The requests that take no value or pass one on, recorded under their own names.
+    INT Request(const TCHAR* Operation) { return Record(Operation); }
+    INT RequestWithValue(const TCHAR* Operation, INT Value) { return Record(Operation, {appItoa(Value)}); }
+    INT RequestWithValues(const TCHAR* Operation, INT First, INT Second)
+    {
+        return Record(Operation, {appItoa(First), appItoa(Second)});
+    }
+    // The look-ups of the objects around the player, answered from what a test or the host set;
+    // not recorded. The next target after the current one within the range: its user record or
+    // null; the previous one: its object id, 0 when none.
+    User* FindNextTarget(FLOAT Range, INT CurrentID) const;
+    INT FindPrevTarget(FLOAT Range, INT CurrentID) const;
+    // The nearest object, or item, within the range: its object id, or null.
+    const INT* FindNearestObject(FLOAT Range) const;
+    const INT* FindNearestItem(FLOAT Range, INT Kind) const;
+    // The object of that id (actors without a user record as well); null when none is known.
+    APawn* FindObject(INT ObjectID) const;
+    User* GetUserByID(INT ObjectID) const;
+    User* GetNearestUser(INT Argument) const;
+    // Where the look-ups come from: the world's users, their order for next and previous (object
+    // ids), the actors without user records, and the nearest object and item (0 for none).
+    FQvWorldView* World = nullptr;
+    TArray<INT> TargetOrder;
+    TMap<INT, APawn*> Objects;
+    INT NearestObjectID = 0;
+    INT NearestItemID = 0;
+    // The ranges the look-ups were last asked with.
+    mutable FLOAT LastLookUpRange = 0.f;
+
     const TArray<FNetworkRequest>& GetRequests() const { return Requests; }
     void ClearRequests() { Requests.Empty(); }
     // The result that later requests of the operation answer with.
     void SetResult(const TCHAR* Operation, INT Result);
 
 protected:
+    static FString LocationText(const FVector& Location)
+    {
+        return FString::Printf(TEXT("(%g,%g,%g)"), Location.X, Location.Y, Location.Z);
+    }
     // Records one request of an operation; its result.
     INT Record(const TCHAR* Operation, TArray<FString> Arguments = {});
 

@@ -13,6 +13,10 @@ class CORE_API FSceneNode
 {
 public:
     FPlane Project(const FVector& World) const;
+    // The world point of a clip-space point at the distance W in front of the camera (Y grows
+    // downwards on the screen, so -1 is the top edge).
+    FVector Deproject(const FPlane& Clip) const;
+    const FVector& GetViewLocation() const { return Location; }
 
 protected:
     FSceneNode(UViewport* InViewport, const FVector& InLocation, const FRotator& InRotation, FLOAT InFovDegrees);

@@ -34,6 +34,20 @@ public:
     // The action the pawn is set on (6 and 11 aim an area skill).
     INT PrimeAction = 0;
     UBOOL PrimeActionIs(INT Action) const { return PrimeAction == Action; }
+    // The pawn's action state (5: the pawn cannot start aiming a skill) and the skill it waits
+    // to use once the player picks a spot on the ground.
+    INT ActionState = 0;
+    INT PendingSkillID = 0;
+    // Stopping the current action and setting the prime action are kept in Calls
+    // ("NActionStop", "SetPrimeActionID 6").
+    void NActionStop() { Calls.AddItem(TEXT("NActionStop")); }
+    void SetPrimeActionID(INT Action)
+    {
+        PrimeAction = Action;
+        Calls.AddItem(FString::Printf(TEXT("SetPrimeActionID %d"), Action));
+    }
+    // The cast bar over a hostile pawn is drawn in the hostile style.
+    UBOOL bHostile = 0;
     // Engine flags of the actor that the UI's cursor choice reads: an item-like actor, and the
     // two tests it asks of a selected target, in the order it asks them.
     UBOOL bItemLike = 0;
@@ -124,6 +138,8 @@ public:
     const TCHAR* GetName() const { return *Name; }
     // The character's own name, whatever name it is shown under.
     const TCHAR* GetRealName() const { return *Name; }
+    // The name the server knows the character by (its own name in the stand-in's world).
+    const FString& GetServerName() const { return Name; }
     // Over a pet or a summon: its owner's name. Null clears it.
     const TCHAR* GetNickName() const { return *NickName; }
     void SetNickName(const TCHAR* Text) { NickName = Text ? Text : TEXT(""); }
@@ -194,6 +210,26 @@ public:
     UBOOL bUserFlags[4] = {};
     // Null while the character has no body in the world.
     APawn* Pawn = nullptr;
+    // Cleared while the engine still builds the record: targeting and assisting skip it.
+    UBOOL bValid = 1;
+    // The character shows its cast bar to the one it targets.
+    UBOOL bShowsCastToTarget = 0;
+    // The character's own cast: whether it casts, the cast's whole and remaining seconds.
+    UBOOL bCasting = 0;
+    FLOAT CastTotalTime = 0.f;
+    FLOAT CastRemainingTime = 0.f;
+    // The two casting slots the target window shows: the skill cast and its times in seconds.
+    struct FCastingSlot
+    {
+        UBOOL bUsed = 0;
+        FLOAT TotalTime = 0.f;
+        FLOAT ElapsedTime = 0.f;
+        MagicSkillUniqueKey Skill;
+    };
+    FCastingSlot CastingSlots[2];
+    // The cast bar of the target window shows the hostile texture.
+    UBOOL bHostileForSkillBar = 0;
+    UBOOL IsHostileForSkillBarTexture() const { return bHostileForSkillBar; }
     // Not 0: the character's chat shows no balloon.
     SWORD ChatBalloonBlocked = 0;
     SWORD AttrValues[8] = {};

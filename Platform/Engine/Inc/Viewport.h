@@ -18,6 +18,8 @@
 // it; each change is kept as a line: "SetTrilinear <0|1>", "Refresh", "ApplyGamma". The Flash UI
 // reads its Direct3D 9 device and present parameters, and asks after a device reset whether the
 // reset made the device anew (bResetRecreatedDevice).
+class FSceneNode;
+
 class CORE_API URenderDevice
 {
 public:
@@ -30,6 +32,14 @@ public:
         Calls.AddItem(FString::Printf(TEXT("SetTrilinear %d"), bOn ? 1 : 0));
     }
     void Refresh() { Calls.AddItem(TEXT("Refresh")); }
+    // The device operation the player's basic action 77 runs: kept as "ActionOperation", it
+    // answers ActionOperationResult.
+    INT RunActionOperation()
+    {
+        Calls.AddItem(TEXT("ActionOperation"));
+        return ActionOperationResult;
+    }
+    INT ActionOperationResult = 1;
     void ApplyGamma() { Calls.AddItem(TEXT("ApplyGamma")); }
     // A new resolution for the viewport: "SetRes <w> <h> <full screen> <bytes per pixel> <flag>
     // <refresh>"; 0 while bSetResFails is set.
@@ -107,6 +117,16 @@ public:
     AQuorvanePlayerController* Actor = nullptr;
 
     FRenderInterface* GetRenderInterface() { return &RenderInterface; }
+    // The cast bar over a casting character at a world location: Fill of Length pixels filled,
+    // in the hostile style or not; each kept in BarCalls as "SkillBreathBar (x,y,z) <fill>
+    // <a> <b> <length> <hostile>".
+    void DrawSkillBreathBar(FSceneNode*, FRenderInterface*, const FVector& Location, UINT Fill, INT A, INT B,
+                            FLOAT Length, UBOOL bHostile)
+    {
+        BarCalls.AddItem(FString::Printf(TEXT("SkillBreathBar (%g,%g,%g) %u %d %d %g %d"), Location.X, Location.Y,
+                                         Location.Z, Fill, A, B, Length, bHostile ? 1 : 0));
+    }
+    TArray<FString> BarCalls;
     // The frame operations, each recorded by name in FrameCalls ("Lock", "Unlock",
     // "CompleteFrame"). A lock fails while bLockFails is set; a frame is outstanding from a lock
     // until it is completed.

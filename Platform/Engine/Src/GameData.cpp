@@ -338,6 +338,7 @@ void FQvGameData::Clear()
     for (auto& Pair : MSConditions)
         delete Pair.Value;
     MSConditions.Empty();
+    MSAffectRows.Empty();
     Agathions.Empty();
     MSDataLookUps = 0;
     for (FString& Caption : OperateTypeCaptions)

@@ -1,5 +1,7 @@
 #include "NetworkHandler.h"
 
+#include "WorldView.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -64,4 +66,67 @@ INT UNetworkHandler::RequestCharacterCreate(FCharacterCreateRecord Character)
     for (const INT Value : Character.Values)
         Arguments.AddItem(appItoa(Value));
     return Record(TEXT("RequestCharacterCreate"), std::move(Arguments));
+}
+
+namespace
+{
+// The position of the id in the target order; -1 when it is not there.
+INT TargetIndex(const TArray<INT>& Order, INT ObjectID)
+{
+    for (INT Index = 0; Index < Order.Num(); ++Index)
+    {
+        if (Order[Index] == ObjectID)
+            return Index;
+    }
+    return -1;
+}
+}
+
+User* UNetworkHandler::FindNextTarget(FLOAT Range, INT CurrentID) const
+{
+    LastLookUpRange = Range;
+    if (!World || TargetOrder.Num() == 0)
+        return nullptr;
+    const INT Next = (TargetIndex(TargetOrder, CurrentID) + 1) % TargetOrder.Num();
+    return World->FindUser(TargetOrder[Next]);
+}
+
+INT UNetworkHandler::FindPrevTarget(FLOAT Range, INT CurrentID) const
+{
+    LastLookUpRange = Range;
+    if (TargetOrder.Num() == 0)
+        return 0;
+    const INT Current = TargetIndex(TargetOrder, CurrentID);
+    return TargetOrder[Current <= 0 ? TargetOrder.Num() - 1 : Current - 1];
+}
+
+const INT* UNetworkHandler::FindNearestObject(FLOAT Range) const
+{
+    LastLookUpRange = Range;
+    return NearestObjectID ? &NearestObjectID : nullptr;
+}
+
+const INT* UNetworkHandler::FindNearestItem(FLOAT Range, INT) const
+{
+    LastLookUpRange = Range;
+    return NearestItemID ? &NearestItemID : nullptr;
+}
+
+APawn* UNetworkHandler::FindObject(INT ObjectID) const
+{
+    APawn* const* Found = Objects.Find(ObjectID);
+    if (Found)
+        return *Found;
+    const User* Record = GetUserByID(ObjectID);
+    return Record ? Record->Pawn : nullptr;
+}
+
+User* UNetworkHandler::GetUserByID(INT ObjectID) const
+{
+    return World ? World->FindUser(ObjectID) : nullptr;
+}
+
+User* UNetworkHandler::GetNearestUser(INT) const
+{
+    return GetUserByID(NearestObjectID);
 }

@@ -21,22 +21,54 @@ FSceneNode::FSceneNode(UViewport* InViewport, const FVector& InLocation, const F
 {
 }
 
-FPlane FSceneNode::Project(const FVector& World) const
+namespace
+{
+// The camera's forward, right and up directions, its focal length and the view's aspect.
+struct FCameraAxes
+{
+    double FX, FY, FZ, RX, RY, UX, UY, UZ, Focal, Aspect;
+};
+
+FCameraAxes CameraAxes(UViewport* Viewport, const FRotator& Rotation, FLOAT FovDegrees)
 {
     const double Yaw = Radians(Rotation.Yaw), Pitch = Radians(Rotation.Pitch);
+    const UCanvas* Canvas = Viewport ? Viewport->GetCanvas() : nullptr;
+    return FCameraAxes{std::cos(Pitch) * std::cos(Yaw),
+                       std::cos(Pitch) * std::sin(Yaw),
+                       std::sin(Pitch),
+                       -std::sin(Yaw),
+                       std::cos(Yaw),
+                       -std::sin(Pitch) * std::cos(Yaw),
+                       -std::sin(Pitch) * std::sin(Yaw),
+                       std::cos(Pitch),
+                       1.0 / std::tan(static_cast<double>(FovDegrees) * Pi / 360.0),
+                       Canvas && Canvas->GetHeight() > 0
+                           ? static_cast<double>(Canvas->GetWidth()) / static_cast<double>(Canvas->GetHeight())
+                           : 1.0};
+}
+}
+
+FVector FSceneNode::Deproject(const FPlane& Clip) const
+{
+    const FCameraAxes A = CameraAxes(Viewport, Rotation, FovDegrees);
+    const double Depth = Clip.W;
+    const double Right = Clip.X * Depth / A.Focal;
+    const double Up = -Clip.Y * Depth / (A.Focal * A.Aspect);
+    return FVector{static_cast<FLOAT>(Location.X + A.FX * Depth + A.RX * Right + A.UX * Up),
+                   static_cast<FLOAT>(Location.Y + A.FY * Depth + A.RY * Right + A.UY * Up),
+                   static_cast<FLOAT>(Location.Z + A.FZ * Depth + A.UZ * Up)};
+}
+
+FPlane FSceneNode::Project(const FVector& World) const
+{
+    const FCameraAxes A = CameraAxes(Viewport, Rotation, FovDegrees);
     const double DX = World.X - Location.X, DY = World.Y - Location.Y, DZ = World.Z - Location.Z;
-    // The camera's forward, right and up directions.
-    const double FX = std::cos(Pitch) * std::cos(Yaw), FY = std::cos(Pitch) * std::sin(Yaw), FZ = std::sin(Pitch);
-    const double RX = -std::sin(Yaw), RY = std::cos(Yaw);
-    const double UX = -std::sin(Pitch) * std::cos(Yaw), UY = -std::sin(Pitch) * std::sin(Yaw), UZ = std::cos(Pitch);
+    const double FX = A.FX, FY = A.FY, FZ = A.FZ, RX = A.RX, RY = A.RY, UX = A.UX, UY = A.UY, UZ = A.UZ;
     const double Depth = DX * FX + DY * FY + DZ * FZ;
     const double Right = DX * RX + DY * RY;
     const double Up = DX * UX + DY * UY + DZ * UZ;
-    const double Focal = 1.0 / std::tan(static_cast<double>(FovDegrees) * Pi / 360.0);
-    const UCanvas* Canvas = Viewport ? Viewport->GetCanvas() : nullptr;
-    const double Aspect = Canvas && Canvas->GetHeight() > 0
-                              ? static_cast<double>(Canvas->GetWidth()) / static_cast<double>(Canvas->GetHeight())
-                              : 1.0;
+    const double Focal = A.Focal;
+    const double Aspect = A.Aspect;
     FPlane Clip;
     Clip.W = static_cast<FLOAT>(Depth);
     if (Depth <= 0.0)

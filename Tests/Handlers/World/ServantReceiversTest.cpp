@@ -20,21 +20,6 @@ protected:
                          SummonRemainTimeEvent, HidePetEvent, HideSummonEvent, SummonDeletedEvent,
                          FlightTransformEvent});
     }
-
-    // Plays the receiver as the engine calls it, with the values on a stack.
-    void Play(const TCHAR* Receiver, std::initializer_list<FStackValue> Values)
-    {
-        QvParamStack Stack = MakeStack(Values);
-        ASSERT_TRUE(NCReceiverRegistry::Invoke(*Console, Receiver, Stack)) << Utf8(Receiver);
-    }
-
-    TArray<FString> Lines(std::initializer_list<const TCHAR*> Texts)
-    {
-        TArray<FString> Out;
-        for (const TCHAR* Text : Texts)
-            Out.AddItem(Text);
-        return Out;
-    }
 };
 
 TEST_F(ServantReceiversTest, RaisesEachEventWithItsKeysInOrder)

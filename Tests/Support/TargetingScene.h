@@ -1,0 +1,64 @@
+// A small world for the targeting and skill tests: the player and one other character, each a
+// user record with a pawn and a controller, placed in the engine's world view. The object id of
+// each is its user record's id. Nothing is selected until Select.
+#pragma once
+
+#include "Controller.h"
+#include "GameEngine.h"
+#include "UserRecord.h"
+
+struct FTargetingScene
+{
+    static constexpr INT PlayerID = 100;
+    static constexpr INT OtherID = 200;
+
+    explicit FTargetingScene(UGameEngine& InEngine) : Engine(InEngine)
+    {
+        Setup(Player, PlayerPawn, PlayerController, PlayerID, TEXT("Aldric"), FVector{10.f, 20.f, 30.f});
+        Setup(Other, OtherPawn, OtherController, OtherID, TEXT("Brenna"), FVector{110.f, 20.f, 30.f});
+        FQvWorldView* World = Engine.GetWorldView();
+        World->PlayerID = PlayerID;
+        World->PlayerPawn = &PlayerPawn;
+    }
+    ~FTargetingScene()
+    {
+        FQvWorldView* World = Engine.GetWorldView();
+        World->Users.Empty();
+        World->PlayerID = 0;
+        World->PlayerPawn = nullptr;
+        World->SelectedID = 0;
+        Engine.GetNetworkHandler()->Objects.Empty();
+        Engine.GetNetworkHandler()->TargetOrder.Empty();
+    }
+    FTargetingScene(const FTargetingScene&) = delete;
+    FTargetingScene& operator=(const FTargetingScene&) = delete;
+
+    // The player selects the character (null: nothing): the world's selection and the player's
+    // controller's target follow it.
+    void Select(User* Selected)
+    {
+        Engine.GetWorldView()->SelectedID = Selected ? Selected->ID : 0;
+        PlayerController.Target = Selected ? Selected->Pawn : nullptr;
+    }
+
+    UGameEngine& Engine;
+    User Player;
+    User Other;
+    APawn PlayerPawn;
+    APawn OtherPawn;
+    AController PlayerController;
+    AController OtherController;
+
+private:
+    void Setup(User& Record, APawn& Pawn, AController& Controller, INT ID, const TCHAR* Name, const FVector& Location)
+    {
+        Record.ID = ID;
+        Record.Name = Name;
+        Record.Pawn = &Pawn;
+        Pawn.ObjectID = ID;
+        Pawn.Location = Location;
+        Pawn.Controller = &Controller;
+        Controller.Pawn = &Pawn;
+        Engine.GetWorldView()->Users.Set(ID, &Record);
+    }
+};
