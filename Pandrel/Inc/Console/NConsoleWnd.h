@@ -55,10 +55,14 @@ class UInput;
 class UTexture;
 class UUIDataManager;
 class User;
+struct FAlchemyMixResult;
+struct FAlchemySkillEntry;
 struct FArmorEnchantBonusValue;
 struct FItemEnchantBonusValue;
 namespace qv
 {
+class C_AlchemyConversion;
+class C_AlchemyTryMixCube;
 class C_EX_ENCHANT_RETRY_TO_PUT_ITEMS_INFO;
 }
 
@@ -1202,6 +1206,16 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void ReceiveRemoveAttributeEnchantResult(INT Result, INT ItemID, INT RemovedAttribute);
     void RequestEnchantItemAttribute(INT ServerID, SQWORD Amount);
     void RequestRemoveItemAttribute(INT ServerID, INT Attribute);
+
+    // Alchemy: the skill list to the Flash window (9870) and the scripts (9873), the results of a
+    // mix-cube try (9880) and of a conversion (9890) to the Flash window.
+    void ReceiveAlchemySkillList(const TArray<FAlchemySkillEntry>& Skills);
+    void ReceiveAlchemyTryMixCube(INT SuccessInfo, const TArray<FAlchemyMixResult>& Results);
+    void ReceiveAlchemyConversion(INT SuccessInfo, INT SuccessCount, INT FailCount);
+    void RequestAlchemySkillList(QvParamStack& Stack);
+    // Sent only when every item amount is 1 or more (and a conversion's try count too).
+    void RequestAlchemyTryMixCube(const qv::C_AlchemyTryMixCube& Packet);
+    void RequestAlchemyConversion(const qv::C_AlchemyConversion& Packet);
 
     // Item queries (Handlers/Items), stateless: names and grades, class steps, captions of slots,
     // weapon types and attack speeds, and the bonuses enchant levels add. Outside their tables
