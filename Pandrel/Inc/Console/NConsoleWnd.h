@@ -15,6 +15,7 @@
 #include "UserRecord.h"
 #include "SkillRecords.h"
 #include "GameDataRecords.h"
+#include "ItemRecords.h"
 
 class AController;
 class APawn;
@@ -59,6 +60,16 @@ class UTexture;
 class UUIDataManager;
 class NCParam;
 class User;
+struct FAlchemyMixResult;
+struct FAlchemySkillEntry;
+struct FArmorEnchantBonusValue;
+struct FItemEnchantBonusValue;
+namespace qv
+{
+class C_AlchemyConversion;
+class C_AlchemyTryMixCube;
+class C_EX_ENCHANT_RETRY_TO_PUT_ITEMS_INFO;
+}
 
 // The account's characters as the engine delivers them after the server login: how many, the
 // account's kind and premium level, the dormant-account notice, and the records by name.
@@ -1350,6 +1361,213 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     INT RequestChangeToAwakenedClass(INT Value);
     INT RequestCallToChangeClass(INT Value);
 
+    // Items (Handlers/Items). Receivers raise their events with the item-info keys of the record;
+    // a record whose class id has no game-data item is ignored. Requests check their amounts and
+    // lists (NCItemRequestCheck) and send nothing when they fail.
+    // The inventory: a list is ReceiveItemList, AddInventoryItem per item, EndItemList; single
+    // changes come as UpdateInventoryItem (work types 1 add, 2 update, 3 delete; others ignored).
+    void ReceiveItemList(INT bOpen);
+    void AddInventoryItem(const ItemSlotRecord& Record);
+    void UpdateInventoryItem(INT WorkType, const ItemSlotRecord& Record);
+    void SetItemUsability(INT Mode, const TArray<INT>& ClassIDs);
+    void EndItemList();
+    // Eleven storage limits, to the scripts and the Flash windows.
+    void OnExStorageMaxCountPacket(QvParamStack& Stack);
+    // Only in the gaming and arena states; a null name leaves its key out.
+    void ShowZoneTitle(const TCHAR* ZoneName, const TCHAR* SubZoneName1, const TCHAR* SubZoneName2);
+    void RequestItemList();
+    // The server id and the player's PK mode, as 64-bit values.
+    void RequestUseItem(INT ServerID);
+    // The record's server id and amount (itemNum) are what the server reads.
+    void RequestDropItem(ItemSlotRecord Record, FLOAT X, FLOAT Y, FLOAT Z);
+    void RequestDestroyItem(ItemSlotRecord Record);
+    void RequestUnequipItem(QvParamStack& Stack);
+    void RequestCrystallizeItem(INT ServerID, SQWORD Amount);
+    void RequestCrystallizeItemCancel();
+    // The pet's inventory: the data manager keeps it, the pet window hears 1060, 1070 and 1080.
+    void ReceivePetItemList();
+    void AddPetInventoryItem(const ItemSlotRecord& Record);
+    void UpdatePetInventoryItem(INT WorkType, const ItemSlotRecord& Record);
+
+    // The warehouse, freight and refunds (categories are 16-bit values, sign-extended).
+    void ReceiveDepositPacket(INT Category, SQWORD Zovuz, INT ItemCount);
+    void ReceiveWithdrawPacket(INT Category, SQWORD Zovuz, INT ItemCount);
+    void AddDepositItem(const ItemSlotRecord& Record);
+    // A stored period item starts its countdown under the record's reserved value.
+    void AddWithdrawItem(const ItemSlotRecord& Record);
+    void DeleteWareHouseItem(const ItemSlotRecord& Record);
+    // A done value whose low 32 bits are 0 shows system message 307.
+    void ReceiveWareHouseDonePacket(QvParamStack& Stack);
+    // A new list of a category replaces the old one.
+    void InventoryStackableItemList(INT Category, const TArray<INT>& ClassIDs);
+    void WareHouseStackableItemList(INT Category, const TArray<INT>& ClassIDs);
+    UBOOL HasStackableItemInInventory(INT Category, INT ClassID) const;
+    UBOOL HasStackableItemInWareHouse(INT Category, INT ClassID) const;
+    void StartPackageToList();
+    void AddPackageToList(INT CharacterID, const FString& Name);
+    void StartSendableItemList(INT DestinationID, SQWORD Zovuz);
+    void AddSendableItemList(const ItemSlotRecord& Record);
+    INT OnStartRefundList(INT ItemCount);
+    INT OnAddRefundList(const ItemSlotRecord& Record);
+    INT OnEndTransactionList(INT ListType);
+    // Stacks: n, then n (server id, amount); a target id; a target id, n, n (server id, amount);
+    // a merchant id, n, n refund-list indexes.
+    void RequestWarehouseDeposit(QvParamStack& Stack);
+    void RequestWarehouseWithdraw(QvParamStack& Stack);
+    void RequestPackageSendableItemList(QvParamStack& Stack);
+    void RequestPackageSend(QvParamStack& Stack);
+    void RequestRefundItem(QvParamStack& Stack);
+
+    // NPC shops and the manor.
+    void ReceiveBuyPacket(SQWORD Zovuz, INT MerchantID, INT ItemCount);
+    void AddBuyItem(const ItemSlotRecord& Record);
+    void ReceiveSellPacket(INT ItemCount);
+    void AddSellItem(const ItemSlotRecord& Record);
+    void ReceivePreviewPacket(INT NpcID, SQWORD Zovuz, INT MerchantID);
+    void AddPreviewItem(const ItemSlotRecord& Record);
+    void ReceiveManorSellPacket(SQWORD Zovuz, INT MerchantID);
+    void AddManorSellItem(const ItemSlotRecord& Record);
+    void ReceiveManorBuyPacket(SQWORD Zovuz, INT ItemCount, INT MerchantID);
+    void AddManorBuyItem(const ItemSlotRecord& Record);
+    // Stacks: merchant, n, n (class id, amount); merchant, n, n (server id, class id, amount);
+    // merchant, npc, n, n class ids; manor, n, n (class id, amount).
+    void RequestBuyItem(QvParamStack& Stack);
+    void RequestSellItem(QvParamStack& Stack);
+    void RequestPreviewItem(QvParamStack& Stack);
+    void RequestBuySeed(QvParamStack& Stack);
+
+    // Trade between players. A request from a player the client does not know is refused.
+    void ReceiveTradeDemand(QvParamStack& Stack);
+    void ReceiveTradeStart(INT PartnerID, INT RelationBits, INT PartnerLevel);
+    void AddTradeInventoryItem(const ItemSlotRecord& Record);
+    void AddTradeOwnItem(const ItemSlotRecord& Record);
+    void AddTradeOtherItem(const ItemSlotRecord& Record);
+    // Kinds 1 add, 2 delete, 3 update; another kind raises the event without "type".
+    void UpdateTradeInventoryItem(INT Kind, const ItemSlotRecord& Record);
+    void TradePressOtherOk();
+    void ReceiveTradeDoneMsg(INT Unused);
+    void AnswerTradeRequest(QvParamStack& Stack);
+    void RequestAddTradeItem(ItemSlotRecord Record);
+    void RequestTradeDone(INT Value);
+
+    // Scroll enchanting.
+    void SelectItemToEnchant(INT ScrollClassID);
+    void ReceiveEnchantResult(INT Result, INT ClassID, SQWORD Count, INT EnchantValue, INT Option1, INT Option2,
+                              INT Option3);
+    void ReceiveExPutEnchantTargetItemResult(INT Result);
+    void ReceiveExPutEnchantSupportItemResult(INT Result);
+    void ReceiveExPutEnchantScrollItemResult(INT Result);
+    void ReceiveExRemoveEnchantSupportItemResult();
+    void RequestEnchantItem(INT First, INT Second);
+    void RequestExTryToPutEnchantTargetItem(INT ServerID);
+    void RequestExTryToPutEnchantSupportItem(INT First, INT Second);
+    void RequestExAddEnchantScrollItem(INT First, INT Second);
+    void RequestExRemoveEnchantSupportItem();
+    void RequestExCancelEnchantItem();
+    // Compound enchanting: the slot answers ignore their value.
+    void ReceiveNewEnchantPushOneOK(INT Unused);
+    void ReceiveNewEnchantPushOneFail(INT Unused);
+    void ReceiveNewEnchantPushTwoOK(INT Unused);
+    void ReceiveNewEnchantPushTwoFail(INT Unused);
+    void ReceiveNewEnchantRemoveOneOK(INT Unused);
+    void ReceiveNewEnchantRemoveOneFail(INT Unused);
+    void ReceiveNewEnchantRemoveTwoOK(INT Unused);
+    void ReceiveNewEnchantRemoveTwoFail(INT Unused);
+    void ReceiveNewEnchantSuccess(QvParamStack& Stack);
+    void ReceiveNewEnchantFail(QvParamStack& Stack);
+    void ReceiveNewEnchantRetryToPutItemsOK(INT Unused);
+    void ReceiveNewEnchantRetryToPutItemsFail(INT Unused);
+    void RequestNewEnchantPushOne(INT ServerID);
+    void RequestNewEnchantPushTwo(INT ServerID);
+    void RequestNewEnchantRemoveOne(INT ServerID);
+    void RequestNewEnchantRemoveTwo(INT ServerID);
+    void RequestNewEnchantTry();
+    void RequestNewEnchantClose();
+    void RequestNewEnchantRetryToPutItems(const qv::C_EX_ENCHANT_RETRY_TO_PUT_ITEMS_INFO& Packet);
+    // Attribute enchanting. Element flags run fire, water, wind, earth, holy, unholy.
+    static constexpr INT ElementCount = 6;
+    // Codes: 0 the stone fits; 1 the armour holds the stone's own element; 2 the weapon holds
+    // another element; 4 the attribute is at the level's limit; 5 the item takes no attribute
+    // (also for a stone level outside 1 to 9); 6 three defence values are at the limit.
+    static INT AvailableAttributeEnchantItem(const ItemSlotRecord& Record, const INT (&Flags)[ElementCount],
+                                             INT StoneLevel);
+    // Candidates are looked up in the inventory, then among the equipped items.
+    void SelectItemToAttributeEnchant(INT StoneClassID, SQWORD StoneCount, const INT (&Flags)[ElementCount],
+                                      INT StoneLevel, const TArray<INT>& CandidateServerIDs);
+    void SendAttributeItemEnchantInfo(const ItemSlotRecord& Record, const INT (&Flags)[ElementCount], INT StoneLevel);
+    void ReceiveAttributeEnchantResult(INT Result, INT bWeapon, INT AttributeType, INT Before, INT After,
+                                       INT SuccessCount, INT FailCount);
+    void ReceiveShowRemoveAttributeEnchantWnd(INT Count);
+    void AddRemoveAttributeEnchantItemData(INT ServerID, SQWORD Zovuz);
+    void ReceiveRemoveAttributeEnchantResult(INT Result, INT ItemID, INT RemovedAttribute);
+    void RequestEnchantItemAttribute(INT ServerID, SQWORD Amount);
+    void RequestRemoveItemAttribute(INT ServerID, INT Attribute);
+
+    // Alchemy: the skill list to the Flash window (9870) and the scripts (9873), the results of a
+    // mix-cube try (9880) and of a conversion (9890) to the Flash window.
+    void ReceiveAlchemySkillList(const TArray<FAlchemySkillEntry>& Skills);
+    void ReceiveAlchemyTryMixCube(INT SuccessInfo, const TArray<FAlchemyMixResult>& Results);
+    void ReceiveAlchemyConversion(INT SuccessInfo, INT SuccessCount, INT FailCount);
+    void RequestAlchemySkillList(QvParamStack& Stack);
+    // Sent only when every item amount is 1 or more (and a conversion's try count too).
+    void RequestAlchemyTryMixCube(const qv::C_AlchemyTryMixCube& Packet);
+    void RequestAlchemyConversion(const qv::C_AlchemyConversion& Packet);
+
+    // Item queries (Handlers/Items), stateless: names and grades, class steps, captions of slots,
+    // weapon types and attack speeds, and the bonuses enchant levels add. Outside their tables
+    // they answer nothing (null, 0, -1 or the output unchanged).
+    // "name-additional name", or the bare name; false, and Out unchanged, without a name.
+    static UBOOL MakeFullItemName(FString& Out, INT ClassID);
+    static const TCHAR* GetIconName(INT ClassID);
+    // "graded" ... "event" for crystal types 1 to 11.
+    static const TCHAR* GetItemGradeString(INT CrystalType);
+    static UBOOL IsSigilArmor(INT ClassID);
+    static UBOOL IsMagicalArmor(INT ClassID);
+    // 1 to 5, -1 for a class of no step.
+    static INT GetClassStep(INT ClassID);
+    static FString GetManorName(INT ManorID);
+    // Sets Out to the caption of an item kind's slot bits; Out unchanged when no caption applies.
+    static void GetSlotTypeString(INT ItemKind, SQWORD SlotBits, FString& Out, INT ArmorType);
+    static FString GetWeaponTypeString(INT WeaponType);
+    static FString GetAttackSpeedString(INT AttackSpeed);
+    // Enchant values. Kind 1 takes the second coefficients, 0, -1 and -2 the first; crystal types
+    // 8 and above (the R grades) sum tiers level by level.
+    static INT GetWeaponEnchantedNum(INT Level);
+    static INT GetArmorEnchantedValue(INT Level, INT CrystalType, INT Kind);
+    static FLOAT GetEnchantTableValue(INT StatKind, INT WeaponClass, INT CrystalType);
+    static INT GetEnchantedPhysicalDefenseBonus(INT CrystalType, INT Level, INT Kind);
+    static INT GetEnchantedMagicalDefenseBonus(INT CrystalType, INT Level, INT Kind);
+    static INT GetEnchantedShieldDefenseBonus(INT CrystalType, INT Level, INT Kind);
+    static INT GetPhysicalDefense(INT CrystalType, INT Level, INT BaseValue, INT Kind);
+    static INT GetMagicalDefense(INT CrystalType, INT Level, INT BaseValue, INT Kind);
+    static INT GetShieldDefense(INT CrystalType, INT Level, INT BaseValue, INT Kind);
+    // The weapon class (0 to 4) of a weapon type for the enchant tables.
+    static INT GetItemTypeForEnchantAddFromAttackType(INT WeaponType, SQWORD SlotBits);
+    static INT GetEnchantedPhysicalDamageBonus(INT WeaponType, SQWORD SlotBits, INT CrystalType, INT Level, INT Kind);
+    static INT GetEnchantedMagicalDamageBonus(INT WeaponType, SQWORD SlotBits, INT CrystalType, INT Level, INT Kind);
+    static INT GetPhysicalDamage(INT WeaponType, SQWORD SlotBits, INT CrystalType, INT Level, INT BaseValue, INT Kind);
+    static INT GetMagicalDamage(INT WeaponType, SQWORD SlotBits, INT CrystalType, INT Level, INT BaseValue, INT Kind);
+    // R grades only: sets the members of the item data's stat bits; the others keep their values.
+    static void GetItemBonusEnchantValue(INT ClassID, INT CrystalType, INT Level, INT Kind, FItemEnchantBonusValue& Out);
+    // R grades only: adds the tiers of the slot's members to what they hold.
+    static void GetArmorBonusEnchantValue(SQWORD SlotBits, INT CrystalType, INT Level, INT Kind,
+                                          FArmorEnchantBonusValue& Out);
+    // The name of the first action of that id; null for none.
+    static const TCHAR* GetActionName(INT ActionID);
+
+    // Period, premium and locked items.
+    void UpdatePeriodItem(INT ServerID, INT Seconds);
+    void UpdateWareHousePeriodItem(INT ItemID, INT Seconds);
+    void InitializePremiumItemList();
+    INT AddPremiumItem(INT DBIDLow, INT DBIDHigh, INT Gift, INT ItemClassID, INT AmountLow, INT AmountHigh,
+                       const FString& SenderName);
+    void ShowPremiumItemList();
+    void ShowPremiumItemAlarm();
+    void RequestWithDrawItemInfo(INT Index, SQWORD& ItemDBID, INT& ItemClassID, SQWORD& Amount);
+    // Etc items of kind 70 lock and 71 unlock; another etc kind reports "Error".
+    void OnReceiveExChooseLockedItem(INT ScrollClassID);
+    void OnReceiveExLockedResult(INT LockFlag, INT Result);
+
 private:
     // Automatic shots: keeps a loaded shot that still fits (1), and chooses a type's shot for the
     // weapon.
@@ -1497,6 +1715,9 @@ private:
     ULevel* GetDefaultCharacterLevel(ULevel* Level);
     User m_DefaultCharacter;
     INT m_nShownDefaultIndex = -1;
+    // The stackable class ids the server named per category, for the inventory and the warehouse.
+    TMap<INT, TArray<INT>> m_InventoryStackables;
+    TMap<INT, TArray<INT>> m_WareHouseStackables;
 };
 
 // The console; set at the start of Initialize, cleared only when the console object is destroyed.

@@ -17,8 +17,9 @@ struct FReceiverEntry
 {
     // The receiver's name ("DeleteServant"); the log names it "NConsoleWnd::" and this.
     const TCHAR* Name;
-    // The kinds of its values in order: 'i' int, 'l' 64-bit, 't' text; a trailing '+' when
-    // counted lists follow, whose length the message's own counts give.
+    // The kinds of its values in order: 'i' int, 'l' 64-bit, 't' text, 'r' an item record (a
+    // text of its fields, NCItemRecordText); a trailing '+' when counted lists follow, whose
+    // length the message's own counts give.
     const TCHAR* Kinds;
     void (*Invoke)(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* QualifiedName);
 };
@@ -34,7 +35,8 @@ public:
     static UBOOL Invoke(NConsoleWnd& Console, const FString& Name, QvParamStack& Stack);
 
     // Whether a message of these value kinds ('i' or 't' each, as a script gives them) fits the
-    // receiver's kinds: a 64-bit value takes a number, and a '+' takes any values after it.
+    // receiver's kinds: a 64-bit value takes a number, an item record a text, and a '+' takes any
+    // values after it.
     static UBOOL Fits(const FReceiverEntry& Entry, const FString& ValueKinds);
 };
 
@@ -57,9 +59,17 @@ inline FString Read<FString>(NCReceiverValues& Values)
 {
     return Values.ReadText();
 }
+template <>
+inline ItemSlotRecord Read<ItemSlotRecord>(NCReceiverValues& Values)
+{
+    return Values.ReadItem();
+}
 
 template <typename T>
-constexpr TCHAR Kind = std::is_same_v<T, INT> ? TEXT('i') : std::is_same_v<T, SQWORD> ? TEXT('l') : TEXT('t');
+constexpr TCHAR Kind = std::is_same_v<T, INT>              ? TEXT('i')
+                       : std::is_same_v<T, SQWORD>         ? TEXT('l')
+                       : std::is_same_v<T, ItemSlotRecord> ? TEXT('r')
+                                                           : TEXT('t');
 
 template <typename TResult, typename... TArgs>
 void Call(NConsoleWnd& Console, TResult (NConsoleWnd::*Receiver)(TArgs...), QvParamStack& Stack, const TCHAR* Name)
@@ -78,7 +88,8 @@ constexpr auto KindsOf(TResult (NConsoleWnd::*)(TArgs...))
 }
 }
 
-// The entry of a receiver with direct arguments (INT, SQWORD or const FString&).
+// The entry of a receiver with direct arguments (INT, SQWORD, const FString& or const
+// ItemSlotRecord&).
 template <auto Receiver>
 FReceiverEntry ArgsReceiver(const TCHAR* Name)
 {

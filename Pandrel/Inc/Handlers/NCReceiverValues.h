@@ -8,6 +8,7 @@
 
 #include "Core.h"
 #include "Binding/Package.h"
+#include "ItemRecords.h"
 
 class PANDREL_API NCReceiverValues
 {
@@ -18,6 +19,8 @@ public:
     INT ReadInt();
     SQWORD ReadInt64();
     FString ReadText();
+    // A new record when the text is not a record's (the message becomes invalid).
+    ItemSlotRecord ReadItem();
     UBOOL ReadBool() { return ReadInt() != 0; }
     // Byte-wide and 16-bit values that come in an int slot: the sign-extended low byte or half.
     INT ReadSignedByte() { return static_cast<signed char>(ReadInt()); }
@@ -27,6 +30,8 @@ public:
     // A count of list entries: valid from 0 to Max, and only when the stack still holds
     // ValuesPerEntry values for each entry; 0 for an invalid one.
     INT ReadCount(INT Max, INT ValuesPerEntry);
+    // A counted list of ints: the count (as ReadCount with one value per entry), then the ints.
+    TArray<INT> ReadIntList(INT Max);
     // Back to the first value, for receivers that read their message again.
     void Restart() { Stack.Restart(); }
 

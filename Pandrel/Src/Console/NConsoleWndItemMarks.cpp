@@ -25,12 +25,16 @@ INT NConsoleWnd::IsGradeString(const FString& Text)
     return 0;
 }
 
-UTexture* NConsoleWnd::GetItemGradeTexPtrFromCrystalType(INT CrystalType)
+const TCHAR* NConsoleWnd::GetItemGradeString(INT CrystalType)
 {
     constexpr INT GradeCount = sizeof(GradeNames) / sizeof(GradeNames[0]);
-    if (CrystalType < 1 || CrystalType > GradeCount || !GQvGameData)
-        return nullptr;
-    return GQvGameData->GetSymbolTextureFromAlias(GradeNames[CrystalType - 1]);
+    return CrystalType >= 1 && CrystalType <= GradeCount ? GradeNames[CrystalType - 1] : nullptr;
+}
+
+UTexture* NConsoleWnd::GetItemGradeTexPtrFromCrystalType(INT CrystalType)
+{
+    const TCHAR* Grade = GetItemGradeString(CrystalType);
+    return Grade && GQvGameData ? GQvGameData->GetSymbolTextureFromAlias(Grade) : nullptr;
 }
 
 namespace

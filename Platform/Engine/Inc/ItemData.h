@@ -68,6 +68,8 @@ struct CORE_API FQvItemDataBase
     BYTE SpiritshotCount = 0;
     // Armour.
     BYTE ArmorType = 0;
+    // The stats an R-grade enchant raises, one bit each (0x4, 0x8, 0x40 ... 0x4000).
+    WORD EnchantStatBits = 0;
     WORD MpBonus = 0;
     // Other items.
     int8_t ConsumeType = 0;

@@ -5,6 +5,7 @@
 
 #include "App.h"
 #include "CharacterCreateRecord.h"
+#include "ItemRecords.h"
 #include "Array.h"
 #include "Malloc.h"
 #include "Map.h"
@@ -16,6 +17,8 @@
 class APawn;
 class User;
 struct FQvWorldView;
+
+#include <initializer_list>
 
 struct FNetworkRequest
 {
@@ -194,6 +197,26 @@ public:
     INT NearestItemID = 0;
     // The ranges the look-ups were last asked with.
     mutable FLOAT LastLookUpRange = 0.f;
+    // Item requests. A record travels as a copy of which the server id and the amount (64-bit)
+    // are recorded; requests whose values travel in a stack are recorded like RequestWithStack.
+    INT RequestItemList() { return Record(TEXT("RequestItemList")); }
+    INT RequestUseItem(const QvParamStack& Stack) { return RequestWithStack(TEXT("RequestUseItem"), Stack); }
+    INT RequestDropItem(ItemSlotRecord Item, FLOAT X, FLOAT Y, FLOAT Z);
+    INT RequestDestroyItem(ItemSlotRecord Item) { return RecordItem(TEXT("RequestDestroyItem"), Item); }
+    INT RequestUnequipItem(const QvParamStack& Stack) { return RequestWithStack(TEXT("RequestUnequipItem"), Stack); }
+    INT RequestCrystallizeItem(INT ServerID, SQWORD Amount)
+    {
+        return Record(TEXT("RequestCrystallizeItem"), {appItoa(ServerID), FString::Printf(TEXT("%I64d"), Amount)});
+    }
+    INT RequestCrystallizeItemCancel() { return Record(TEXT("RequestCrystallizeItemCancel")); }
+    INT RequestAddTradeItem(ItemSlotRecord Item) { return RecordItem(TEXT("RequestAddTradeItem"), Item); }
+    INT RequestTradeDone(INT Value) { return Record(TEXT("RequestTradeDone"), {appItoa(Value)}); }
+    INT RequestEnchantItemAttribute(INT ServerID, SQWORD Amount)
+    {
+        return Record(TEXT("RequestEnchantItemAttribute"), {appItoa(ServerID), FString::Printf(TEXT("%I64d"), Amount)});
+    }
+    // Item requests of a few plain int values, each by its own operation name.
+    INT RequestWithInts(const TCHAR* Operation, std::initializer_list<INT> Values);
 
     const TArray<FNetworkRequest>& GetRequests() const { return Requests; }
     void ClearRequests() { Requests.Empty(); }
@@ -207,6 +230,7 @@ protected:
     }
     // Records one request of an operation; its result.
     INT Record(const TCHAR* Operation, TArray<FString> Arguments = {});
+    INT RecordItem(const TCHAR* Operation, const ItemSlotRecord& Item);
 
 private:
     TArray<FNetworkRequest> Requests;

@@ -130,3 +130,23 @@ User* UNetworkHandler::GetNearestUser(INT) const
 {
     return GetUserByID(NearestObjectID);
 }
+
+INT UNetworkHandler::RecordItem(const TCHAR* Operation, const ItemSlotRecord& Item)
+{
+    return Record(Operation, {appItoa(Item.ServerID), FString::Printf(TEXT("%I64d"), Item.ItemNum)});
+}
+
+INT UNetworkHandler::RequestDropItem(ItemSlotRecord Item, FLOAT X, FLOAT Y, FLOAT Z)
+{
+    return Record(TEXT("RequestDropItem"), {appItoa(Item.ServerID), FString::Printf(TEXT("%I64d"), Item.ItemNum),
+                                            FString::Printf(TEXT("%.1f"), X), FString::Printf(TEXT("%.1f"), Y),
+                                            FString::Printf(TEXT("%.1f"), Z)});
+}
+
+INT UNetworkHandler::RequestWithInts(const TCHAR* Operation, std::initializer_list<INT> Values)
+{
+    TArray<FString> Arguments;
+    for (const INT Value : Values)
+        Arguments.AddItem(appItoa(Value));
+    return Record(Operation, std::move(Arguments));
+}

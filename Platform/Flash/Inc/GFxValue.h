@@ -73,9 +73,10 @@ public:
     DOUBLE GetNumber() const { return Number; }
     const TCHAR* GetStringW() const { return *String; }
 
-    // False, and nothing set, unless this is an object.
+    // False, and nothing set, unless this is an object or an array (an array is an object too and
+    // takes named members besides its elements).
     bool SetMember(const char* Name, const Value& Member);
-    // False, and Out untouched, when this is not an object or has no such member.
+    // False, and Out untouched, when there is no such member.
     bool GetMember(const char* Name, Value* Out) const;
     // The members' names in the order they were first set.
     std::vector<std::string> GetMemberNames() const;

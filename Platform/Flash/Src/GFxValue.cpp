@@ -56,7 +56,7 @@ Value Value::CreateObject()
 
 bool Value::SetMember(const char* Name, const Value& Member)
 {
-    if (!IsObject())
+    if (!IsObject() && !IsArray())
         return false;
     const auto Existing = std::find_if(Members.begin(), Members.end(), [Name](const auto& M) { return M.first == Name; });
     if (Existing != Members.end())

@@ -39,7 +39,7 @@ TEST(ReceiverRegistry, FitsScriptValuesToTheReceiversKinds)
         {TEXT("ii"), TEXT("ii"), 1},    {TEXT("ii"), TEXT("i"), 0},    {TEXT("ii"), TEXT("iii"), 0},
         {TEXT("it"), TEXT("ii"), 0},    {TEXT("il"), TEXT("ii"), 1},   {TEXT(""), TEXT(""), 1},
         {TEXT("i+"), TEXT("i"), 1},     {TEXT("i+"), TEXT("itti"), 1}, {TEXT("i+"), TEXT(""), 0},
-        {TEXT("t"), TEXT("t"), 1},
+        {TEXT("t"), TEXT("t"), 1},      {TEXT("ir"), TEXT("it"), 1},   {TEXT("r"), TEXT("i"), 0},
     };
     for (const auto& Case : Cases)
     {

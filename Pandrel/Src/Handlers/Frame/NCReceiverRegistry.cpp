@@ -49,7 +49,7 @@ UBOOL NCReceiverRegistry::Fits(const FReceiverEntry& Entry, const FString& Value
     {
         if (Index >= ValueKinds.Len())
             return 0;
-        const TCHAR Wanted = Kinds[Index] == TEXT('t') ? TEXT('t') : TEXT('i');
+        const TCHAR Wanted = Kinds[Index] == TEXT('t') || Kinds[Index] == TEXT('r') ? TEXT('t') : TEXT('i');
         if (ValueKinds[Index] != Wanted)
             return 0;
     }

@@ -1,5 +1,7 @@
 #include "Handlers/NCReceiverValues.h"
 
+#include "Handlers/NCItemRecordText.h"
+
 INT NCReceiverValues::ReadInt()
 {
     return static_cast<INT>(ReadInt64());
@@ -13,6 +15,20 @@ SQWORD NCReceiverValues::ReadInt64()
 FString NCReceiverValues::ReadText()
 {
     return Expect(1) ? Stack.TopText() : FString();
+}
+
+ItemSlotRecord NCReceiverValues::ReadItem()
+{
+    ItemSlotRecord Record;
+    if (!Expect(1))
+        return Record;
+    FString Error;
+    if (!NCItemRecordText::Read(Stack.TopText(), Record, Error))
+    {
+        Invalidate(Error);
+        Record = ItemSlotRecord();
+    }
+    return Record;
 }
 
 void NCReceiverValues::Skip()
@@ -42,6 +58,15 @@ INT NCReceiverValues::ReadCount(INT Max, INT ValuesPerEntry)
         return 0;
     }
     return static_cast<INT>(Count);
+}
+
+TArray<INT> NCReceiverValues::ReadIntList(INT Max)
+{
+    TArray<INT> List;
+    const INT Count = ReadCount(Max, 1);
+    for (INT Index = 0; Index < Count; ++Index)
+        List.AddItem(ReadInt());
+    return List;
 }
 
 UBOOL NCReceiverValues::Expect(UBOOL bText)

@@ -1,0 +1,145 @@
+// The console's NPC shop and manor receivers and requests: each list opens with its start event
+// (the "type" key tells the window which list comes) and brings one event per item; nothing is
+// cached. Purchases and sales go back as one request whose stack the script filled.
+#include "Console/NConsoleWnd.h"
+#include "GameEngine.h"
+#include "Handlers/ItemEvents.h"
+#include "Handlers/NCItemRequestCheck.h"
+#include "Handlers/NCReceiverRegistry.h"
+#include "Window/NCParam.h"
+#include "Window/UIEvent.h"
+
+void NConsoleWnd::ReceiveBuyPacket(SQWORD Zovuz, INT MerchantID, INT ItemCount)
+{
+    guard(NConsoleWnd::ReceiveBuyPacket);
+    RaiseEmptyEvent(ShopListPrepareEvent);
+    RaiseEmptyEvent(ItemListPrepareEvent);
+    NCParam Param;
+    Param.AddParam(TEXT("type"), FString(TEXT("buy")));
+    Param.AddParam(TEXT("merchant"), MerchantID);
+    Param.AddParam(TEXT("zovuz"), Zovuz);
+    Param.AddParam(TEXT("nInventoryItemCount"), ItemCount);
+    ExecuteUIEvent(ShopListStartEvent, Param.GetText());
+    unguard;
+}
+
+void NConsoleWnd::AddBuyItem(const ItemSlotRecord& Record)
+{
+    RaiseItemEvent(ShopItemEvent, Record);
+}
+
+void NConsoleWnd::ReceiveSellPacket(INT ItemCount)
+{
+    NCParam Param;
+    Param.AddParam(TEXT("type"), FString(TEXT("sell")));
+    Param.AddParam(TEXT("nInventoryItemCount"), ItemCount);
+    ExecuteUIEvent(ShopListStartEvent, Param.GetText());
+}
+
+void NConsoleWnd::AddSellItem(const ItemSlotRecord& Record)
+{
+    RaiseItemEvent(ShopItemEvent, Record);
+}
+
+void NConsoleWnd::ReceivePreviewPacket(INT NpcID, SQWORD Zovuz, INT MerchantID)
+{
+    guard(NConsoleWnd::ReceivePreviewPacket);
+    RaiseEmptyEvent(ShopListPrepareEvent);
+    NCParam Param;
+    Param.AddParam(TEXT("type"), FString(TEXT("preview")));
+    Param.AddParam(TEXT("merchant"), MerchantID);
+    Param.AddParam(TEXT("zovuz"), Zovuz);
+    Param.AddParam(TEXT("npc"), NpcID);
+    ExecuteUIEvent(ShopListStartEvent, Param.GetText());
+    unguard;
+}
+
+void NConsoleWnd::AddPreviewItem(const ItemSlotRecord& Record)
+{
+    RaiseItemEvent(ShopItemEvent, Record);
+}
+
+void NConsoleWnd::ReceiveManorSellPacket(SQWORD Zovuz, INT MerchantID)
+{
+    guard(NConsoleWnd::ReceiveManorSellPacket);
+    RaiseEmptyEvent(ShopListPrepareEvent);
+    RaiseEmptyEvent(ItemListPrepareEvent);
+    NCParam Param;
+    Param.AddParam(TEXT("type"), FString(TEXT("sell")));
+    Param.AddParam(TEXT("merchant"), MerchantID);
+    Param.AddParam(TEXT("zovuz"), Zovuz);
+    ExecuteUIEvent(ManorListStartEvent, Param.GetText());
+    unguard;
+}
+
+void NConsoleWnd::AddManorSellItem(const ItemSlotRecord& Record)
+{
+    RaiseItemEvent(ManorItemEvent, Record);
+}
+
+void NConsoleWnd::ReceiveManorBuyPacket(SQWORD Zovuz, INT ItemCount, INT MerchantID)
+{
+    guard(NConsoleWnd::ReceiveManorBuyPacket);
+    RaiseEmptyEvent(ShopListPrepareEvent);
+    NCParam Param;
+    Param.AddParam(TEXT("type"), FString(TEXT("buy")));
+    Param.AddParam(TEXT("merchant"), MerchantID);
+    Param.AddParam(TEXT("zovuz"), Zovuz);
+    Param.AddParam(TEXT("inventoryItemCount"), ItemCount);
+    ExecuteUIEvent(ManorListStartEvent, Param.GetText());
+    unguard;
+}
+
+void NConsoleWnd::AddManorBuyItem(const ItemSlotRecord& Record)
+{
+    RaiseItemEvent(ManorItemEvent, Record);
+}
+
+void NConsoleWnd::RequestBuyItem(QvParamStack& Stack)
+{
+    using Check = NCItemRequestCheck;
+    if (m_pEngine && Check::CheckList(TEXT("RequestBuyItem"), Stack, {Check::Id}, {Check::Id, Check::Amount}))
+        m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestBuyItem"), Stack);
+}
+
+void NConsoleWnd::RequestSellItem(QvParamStack& Stack)
+{
+    using Check = NCItemRequestCheck;
+    if (m_pEngine &&
+        Check::CheckList(TEXT("RequestSellItem"), Stack, {Check::Id}, {Check::Id, Check::Id, Check::Amount}))
+        m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestSellItem"), Stack);
+}
+
+void NConsoleWnd::RequestPreviewItem(QvParamStack& Stack)
+{
+    using Check = NCItemRequestCheck;
+    if (m_pEngine && Check::CheckList(TEXT("RequestPreviewItem"), Stack, {Check::Id, Check::Id}, {Check::Id}))
+        m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestPreviewItem"), Stack);
+}
+
+void NConsoleWnd::RequestBuySeed(QvParamStack& Stack)
+{
+    using Check = NCItemRequestCheck;
+    if (m_pEngine && Check::CheckList(TEXT("RequestBuySeed"), Stack, {Check::Id}, {Check::Id, Check::Amount}))
+        m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestBuySeed"), Stack);
+}
+
+namespace
+{
+const UBOOL ShopReceiversRegistered = [] {
+    for (const FReceiverEntry& Entry : {
+             ArgsReceiver<&NConsoleWnd::ReceiveBuyPacket>(TEXT("ReceiveBuyPacket")),
+             ArgsReceiver<&NConsoleWnd::AddBuyItem>(TEXT("AddBuyItem")),
+             ArgsReceiver<&NConsoleWnd::ReceiveSellPacket>(TEXT("ReceiveSellPacket")),
+             ArgsReceiver<&NConsoleWnd::AddSellItem>(TEXT("AddSellItem")),
+             ArgsReceiver<&NConsoleWnd::ReceivePreviewPacket>(TEXT("ReceivePreviewPacket")),
+             ArgsReceiver<&NConsoleWnd::AddPreviewItem>(TEXT("AddPreviewItem")),
+             ArgsReceiver<&NConsoleWnd::ReceiveManorSellPacket>(TEXT("ReceiveManorSellPacket")),
+             ArgsReceiver<&NConsoleWnd::AddManorSellItem>(TEXT("AddManorSellItem")),
+             ArgsReceiver<&NConsoleWnd::ReceiveManorBuyPacket>(TEXT("ReceiveManorBuyPacket")),
+             ArgsReceiver<&NConsoleWnd::AddManorBuyItem>(TEXT("AddManorBuyItem")),
+         })
+        NCReceiverRegistry::Register(Entry);
+    return 1;
+}();
+}

@@ -1,0 +1,96 @@
+// The alchemy receivers and requests: the skill list to the scripts and the Flash window, the
+// Flash window's results, and the packets its requests send.
+#include "ItemHandlerTest.h"
+
+#include "Console/ClientPackets.h"
+#include "Flash/GFxUIManager.h"
+
+#include <cstdio>
+#include <string>
+
+namespace
+{
+// A Flash value as text: members "name=value", then the elements of a list in brackets.
+std::string Describe(const Scaleform::GFx::Value& Node)
+{
+    using FValue = Scaleform::GFx::Value;
+    switch (Node.GetType())
+    {
+    case FValue::VT_Int:
+        return std::to_string(Node.GetInt());
+    case FValue::VT_Number:
+    {
+        char Text[32];
+        std::snprintf(Text, sizeof(Text), "%.0f", Node.GetNumber());
+        return Text;
+    }
+    case FValue::VT_Object:
+    case FValue::VT_Array:
+    {
+        std::string Text = "{";
+        for (const std::string& Name : Node.GetMemberNames())
+        {
+            FValue Member;
+            Node.GetMember(Name.c_str(), &Member);
+            Text += (Text.size() > 1 ? " " : "") + Name + "=" + Describe(Member);
+        }
+        for (INT Index = 0; Index < Node.GetArraySize(); ++Index)
+        {
+            FValue Element;
+            Node.GetElement(Index, &Element);
+            Text += " " + Describe(Element);
+        }
+        return Text + "}";
+    }
+    default:
+        return "?";
+    }
+}
+
+std::string LastFlashEvent()
+{
+    const auto& Event = GFxUIManager::GetObj()->GetLastValueEvent();
+    return std::to_string(Event.EventID) + " " + Describe(Event.Params);
+}
+}
+
+TEST_F(ItemHandlerTest, AlchemyResultsReachTheScriptsAndTheFlashWindow)
+{
+    Recorder.Listen({9873});
+    Play(TEXT("ReceiveAlchemySkillList"), {2, 17943, 1, 30, 0, 17944, 2, 0, 1});
+    EXPECT_TEXT_EQ(Recorder.Lines(),
+                   Lines({Line(9873, TEXT("SkillListCount=2 Type_1=0 SkillID_1=17943 SkillLevel_1=1 RemainCooltime_1=30 "
+                                          "Type_2=1 SkillID_2=17944 SkillLevel_2=2 RemainCooltime_2=0"))}));
+    EXPECT_EQ(LastFlashEvent(), "9870 {SkillListCount=2 {Type=0 SkillID=17943 SkillLevel=1 RemainCooltime=30} "
+                                "{Type=1 SkillID=17944 SkillLevel=2 RemainCooltime=0}}");
+    Play(TEXT("ReceiveAlchemyTryMixCube"), {0xFF, 1, 2, ZovuzID, SQWORD(5000000000)});
+    EXPECT_EQ(LastFlashEvent(), "9880 {nSuccessInfo=-1 {ResultType=2 ResultItemClassID=57 ResultItemAmount=5000000000}}");
+    Play(TEXT("ReceiveAlchemyConversion"), {1, 3, 2});
+    EXPECT_EQ(LastFlashEvent(), "9890 {nSuccessInfo=1 nSuccessCount=3 nFailCount=2}");
+    // A count beyond the entries that follow changes nothing.
+    Recorder.Clear();
+    Play(TEXT("ReceiveAlchemySkillList"), {3, 17943, 1, 30, 0});
+    EXPECT_EQ(Recorder.Events.Num(), 0);
+}
+
+TEST_F(ItemHandlerTest, AlchemyRequestsSendTheirPacketsWhenTheAmountsHold)
+{
+    qv::C_AlchemyTryMixCube Cube;
+    Cube.Items = {{ZovuzID, 3}, {1463, 0}};
+    Console->RequestAlchemyTryMixCube(Cube);
+    qv::C_AlchemyConversion Conversion;
+    Conversion.nTryCount = 0;
+    Console->RequestAlchemyConversion(Conversion);
+    EXPECT_EQ(Engine.GetNetworkHandler()->GetRequests().Num(), 0);
+    Cube.Items = {{ZovuzID, 3}};
+    Console->RequestAlchemyTryMixCube(Cube);
+    QvParamStack Empty;
+    Console->RequestAlchemySkillList(Empty);
+    const auto& Sent = Engine.GetNetworkHandler()->GetRequests();
+    ASSERT_EQ(Sent.Num(), 2);
+    EXPECT_TEXT_EQ(Sent[0].Operation, FString(TEXT("RequestAlchemyTryMixCube")));
+    const BYTE Expected[] = {1, 0, 0, 0, 57, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0};
+    ASSERT_EQ(Sent[0].PacketBytes.Num(), INT(sizeof(Expected)));
+    EXPECT_EQ(memcmp(Sent[0].PacketBytes.GetData(), Expected, sizeof(Expected)), 0);
+    EXPECT_TEXT_EQ(Sent[1].Operation, FString(TEXT("RequestAlchemySkillList")));
+}
