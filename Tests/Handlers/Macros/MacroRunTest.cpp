@@ -9,6 +9,7 @@
 #include "GameData/NCDataManager.h"
 #include "Handlers/MacroEventIDs.h"
 #include "Handlers/NCMacro.h"
+#include "Handlers/NCReceiverRegistry.h"
 #include "Time.h"
 #include "Window/UIEventIDs.h"
 
@@ -293,6 +294,38 @@ TEST_F(MacroRunTest, ATargetLineWaitsForItsTarget)
     World->SelectedID = 40;
     RunFrames(Macro, {{0.1f, 1, {TEXT("UseItem 5")}}});
     World->Users.Remove(40);
+}
+
+TEST_F(MacroRunTest, TheServerListAddsReplacesAndDeletesMacrosAndTheirSlotsFollow)
+{
+    NCDataManager* Data = Console->GetDataManager();
+    QvParamStack Added = MakeStack({1, 0, 9, TEXT("Greet"), TEXT("Waves"), 6, 2, 1, 6, 2, 50, TEXT(""), 2, 3, 0, 0,
+                                    TEXT("Hello there!")});
+    ASSERT_TRUE(NCReceiverRegistry::Invoke(*Console, TEXT("ReceiveMacroListInfo"), Added));
+    QvParamStack Other = MakeStack({1, 0, 4, TEXT("Sit"), TEXT(""), 0, 0});
+    NCReceiverRegistry::Invoke(*Console, TEXT("ReceiveMacroListInfo"), Other);
+    QvParamStack Short = MakeStack({1, 0, 5, TEXT("Cut"), TEXT(""), 0, 1, 1, 6});
+    NCReceiverRegistry::Invoke(*Console, TEXT("ReceiveMacroListInfo"), Short);
+    QvParamStack End;
+    NCReceiverRegistry::Invoke(*Console, TEXT("ReceiveMacroListInfoEnd"), End);
+
+    ASSERT_EQ(Data->MacroGetCount(), 2) << "a message cut short adds nothing";
+    EXPECT_EQ(Data->MacroGetNth(0)->GetID(), 4);
+    const NCMacro* Greet = Data->MacroGetNth(1);
+    EXPECT_TEXT_EQ(Greet->GetName(), TEXT("Greet"));
+    EXPECT_EQ(Greet->GetCommandCount(), 2);
+    EXPECT_TEXT_EQ(Greet->GetMacroCommand(0), TEXT("/delay 2.50"));
+    EXPECT_TEXT_EQ(Greet->GetMacroCommand(1), TEXT("Hello there!"));
+    EXPECT_TEXT_EQ(Recorder.Lines(), Lines({TEXT("1240")}));
+
+    MacroRecord Renamed(9);
+    Renamed.Name = TEXT("Bow");
+    Console->ReceiveMacroListInfo(0, 0, Renamed, 2, 9);
+    EXPECT_TEXT_EQ(Data->MacroGetByMacroID(9)->GetName(), TEXT("Bow"));
+    Console->ReceiveMacroListInfo(0, 0, MacroRecord(), 0, 4);
+    EXPECT_EQ(Data->MacroGetByMacroID(4), nullptr);
+    EXPECT_TEXT_EQ(Game.Take(), Lines({TEXT("UpdateMacro 9 1"), TEXT("UpdateMacro 4 1"), TEXT("UpdateMacro 9 2"),
+                                       TEXT("UpdateMacro 4 0")}));
 }
 
 TEST_F(MacroRunTest, TheServerRecordIsReadWithinItsBounds)
