@@ -38,6 +38,8 @@ class NCItem;
 class NCPledgeDataManager;
 class NCShortcutItemManager;
 class NCShortcutManager;
+class NCMacroGameServices;
+struct MacroRecord;
 class NCTimeMeasureManager;
 class NCTooltipManager;
 class NCTrackerManager;
@@ -327,10 +329,24 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // Runs the shortcut command bound to the key (action 1 press, 3 release) with the modifiers
     // held, in the current UI state; 1 when it handled it.
     INT HandleKeyboardInput(INT Key, INT Action);
-    // The shortcut-command executor: runs one command with its key and the seconds since the key
-    // went down; non-zero when handled. Until the shortcut handlers exist every command goes to
-    // the first viewport's input object.
-    INT ArenaSelectTarget(const FString& Command, INT Key, DOUBLE Seconds);
+    // The bound-command executor (Handlers/Macros/NConsoleWndShortcutCommands.cpp): runs one
+    // command text with its key and the seconds the key has been held: movement, camera,
+    // shortcut slots, windows and switches; a word it does not know goes to the scripts as UI
+    // event 90. Nothing runs while the key bindings' command lock is set. Always 1.
+    INT ExecuteShortcutCommand(const FString& Command, INT Key, DOUBLE Seconds);
+    // The executor's groups of words; each takes the word at Stream and returns 1, or returns 0.
+    UBOOL RunShortcutSlotCommand(const TCHAR*& Stream);
+    UBOOL RunInputShortcutCommand(const TCHAR*& Stream, DOUBLE Seconds);
+    UBOOL RunWindowShortcutCommand(const TCHAR*& Stream);
+    UBOOL RunSwitchShortcutCommand(const TCHAR*& Stream);
+    UBOOL RunCameraShortcutCommand(const TCHAR*& Stream, DOUBLE Seconds);
+    void CancelActionByShortcut();
+    void FocusChatByShortcut(DOUBLE Seconds);
+    // UI event 90 with the text as "Command" and its "nParam1=" and "nParam2=" (-1 when absent).
+    void RaiseUnknownShortcutCommand(const TCHAR* Rest);
+    // The text as a command of the engine's input object with the action (1 press, 2 hold,
+    // 3 release) and the key's hold time in effect.
+    void RunInputCommand(const FString& Text, INT Action, DOUBLE Seconds);
     // A full-screen movie was stopped: raises UI event 5624.
     void OffFullScreenMovie();
     // The host clock time (appSeconds) at which the key went down, 0.0 while it is up.
@@ -569,6 +585,25 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void ClearGamingData();
     // Starts one run of the macro.
     void UseMacro(INT MacroID);
+
+    // Macros (Handlers/Macros/NConsoleWndMacros.cpp).
+    // The server's macro list, one macro at a time: Change 1 adds the record, 2 replaces the
+    // macro of the record's id, 0 deletes the macro MacroID; the shortcut slots follow.
+    void ReceiveMacroListInfo(INT, INT, const MacroRecord& Record, BYTE Change, INT MacroID);
+    // The end of the list: the macros in id order, UI event 1240.
+    void ReceiveMacroListInfoEnd();
+    // The game's reports to the running macro: a skill's hit time, an item picked up, a target
+    // selected.
+    void SetUpMacroHitTime(INT SkillID, INT, INT Milliseconds);
+    void NotifyToPickUpMacro();
+    void SetUpMacroTarget();
+    void StopAllMacro();
+    // The plain message dialog with the system message.
+    void ShowMessageDialogBox(INT SystemMsgID);
+    // The shortcut bar, skill use and item use as macros and bound commands reach them; null
+    // until their handlers provide them. Not owned.
+    NCMacroGameServices* GetMacroGameServices() const { return m_pMacroGameServices; }
+    void SetMacroGameServices(NCMacroGameServices* Services) { m_pMacroGameServices = Services; }
     // Operations of the console interface that have no effect.
     void DiscardParamStack(const QvParamStack&) {}
     void IgnoreValue(INT) {}
@@ -1602,6 +1637,7 @@ private:
     NCConsole* m_pConsole = nullptr;
     FLOAT m_fDeltaTime = 0.f;
     NCShortcutManager* m_pShortcutManager = nullptr;
+    NCMacroGameServices* m_pMacroGameServices = nullptr;
     NCShortcutItemManager* m_pShortcutItemManager = nullptr;
     NCConstantManager* m_pConstantManager = nullptr;
     UIGameStateManager m_StateManager;

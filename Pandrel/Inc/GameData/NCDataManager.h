@@ -47,6 +47,13 @@ class PANDREL_API NCDataManager : public UObject, public NCMacroList, public NCS
     // times and the companions stay.
     void Clear();
 
+    // The learned skills replaced: the macros find the skills their lines name again.
+    void SetCurrentSkill(const TArray<FCurrentSkill*>& Skills)
+    {
+        NCSkillStateCache::SetCurrentSkill(Skills);
+        MacroRefindCommandSkillID();
+    }
+
     // The companions; never null while the manager lives.
     NCEventMatchData* GetEventMatchData() const { return m_pEventMatchData; }
     NCGMData* GetGMData() const { return m_pGMData; }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Chat/NConsoleCmdParser.h"
-#include "GameData/NCMacro.h"
+#include "Handlers/NCMacro.h"
 
 class PANDREL_API NCMacroList
 {
@@ -40,13 +40,25 @@ public:
     NCMacro* MacroSetAuto(INT MacroID);
     // Marks every macro as not running.
     void MacroSetUsedAll();
-    // Stops every running macro.
+    // Stops every running macro; no macro slot stays on auto-repeat.
     void MacroStopAllExecution();
+    // A skill's hit time (ms) for the first running macro whose current entry uses that skill,
+    // or a skill the reported one stands for (skill id 0 matches any).
+    void MacroSetUpHitTime(INT SkillID, INT Milliseconds);
+    // An item picked up, a target selected: told to the first running macro.
+    void MacroNotifyToPickUp();
+    void MacroSetUpTarget();
+    // Every macro resolves the skills its lines name again (the player's skills changed).
+    void MacroRefindCommandSkillID();
     NConsoleCmdParser& MacroGetCmdParser() { return m_CmdParser; }
 
     static constexpr const TCHAR* DefaultMacroIcon = TEXT("QvUI.MacroWnd.MACRO_ICON105");
 
 private:
+    // The kind GetMacroItem gives a skill.
+    static constexpr INT SkillMacroItemKind = 2;
+    NCMacro* FirstRunningMacro() const;
+
     TArray<NCMacro*> m_Macros;
     NConsoleCmdParser m_CmdParser;
 };

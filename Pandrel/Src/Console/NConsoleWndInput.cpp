@@ -366,11 +366,11 @@ INT NConsoleWnd::HandleKeyboardInput(INT Key, INT Action)
         GetBuilderAuthority() && OpenDebugConsole())
         return 1;
     const TCHAR* Command = FindShortcutCommand(Action, Key, First, Second);
-    if (!Command || m_pShortcutManager->IsCommandLocked())
+    if (!Command)
         return 0;
     const DOUBLE Pressed = GetKeyPressTime(Key);
     const DOUBLE Elapsed = Pressed != 0.0 ? appSeconds() - Pressed : 0.0;
-    return ArenaSelectTarget(Command, Key, Elapsed) != 0;
+    return ExecuteShortcutCommand(Command, Key, Elapsed);
     unguard;
 }
 
@@ -410,14 +410,6 @@ const TCHAR* NConsoleWnd::FindShortcutCommand(INT Action, INT Key, INT First, IN
     }
     const TCHAR* Command = m_pShortcutManager->GetCommand(Action, Key, First, Second, State);
     return Command && appStristr(Command, TEXT("UseShortcutItem")) ? Command : nullptr;
-}
-
-INT NConsoleWnd::ArenaSelectTarget(const FString& Command, INT, DOUBLE)
-{
-    guard(NConsoleWnd::ArenaSelectTarget);
-    UViewport* Viewport = m_pEngine ? m_pEngine->GetFirstViewport() : nullptr;
-    return Viewport && Viewport->GetInput()->Exec(*Command, *GLog);
-    unguard;
 }
 
 void NConsoleWnd::OffFullScreenMovie()

@@ -180,7 +180,7 @@ void NConsoleWnd::RequestRestart(QvParamStack* Stack)
 void NConsoleWnd::ResetShortcutData()
 {
     guard(NConsoleWnd::ResetShortcutData);
-    ArenaSelectTarget(TEXT("shortcutreset"), 0, 0.0);
+    ExecuteShortcutCommand(TEXT("shortcutreset"), 0, 0.0);
     ExecuteUIEvent(ShortcutResetEvent, FString());
     unguard;
 }

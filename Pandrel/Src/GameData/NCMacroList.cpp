@@ -1,5 +1,9 @@
 #include "GameData/NCMacroList.h"
 
+#include "Console/NConsoleWnd.h"
+#include "GameData.h"
+#include "Handlers/NCMacroGameServices.h"
+
 #include <algorithm>
 
 NCMacro* NCMacroList::MacroAdd(const MacroRecord& Record)
@@ -100,4 +104,58 @@ void NCMacroList::MacroStopAllExecution()
         if (Macro->IsRunning())
             Macro->StopMacroExecution();
     }
+    if (NCMacroGameServices* Services = GConsoleWnd ? GConsoleWnd->GetMacroGameServices() : nullptr)
+        Services->StopAllAutoMacro();
+}
+
+NCMacro* NCMacroList::FirstRunningMacro() const
+{
+    for (NCMacro* Macro : m_Macros)
+    {
+        if (Macro->IsRunning())
+            return Macro;
+    }
+    return nullptr;
+}
+
+void NCMacroList::MacroSetUpHitTime(INT SkillID, INT Milliseconds)
+{
+    NCMacro* Running = nullptr;
+    INT CommandSkillID = 0;
+    for (NCMacro* Macro : m_Macros)
+    {
+        INT ID = 0;
+        INT Kind = 0;
+        const INT Current = std::min(Macro->GetCurrentIndex(), Macro->GetCommandCount());
+        if (Macro->IsRunning() && Macro->GetMacroItem(Current, ID, Kind) && Kind == SkillMacroItemKind)
+        {
+            Running = Macro;
+            CommandSkillID = ID;
+            break;
+        }
+    }
+    if (!Running)
+        return;
+    const FQvMagicSkillData* Skill =
+        SkillID != 0 && SkillID != CommandSkillID && GQvGameData ? GQvGameData->GetMagicSkillData(SkillID, 1, 0) : nullptr;
+    if (SkillID == 0 || SkillID == CommandSkillID || (Skill && Skill->RelatedSkillID == CommandSkillID))
+        Running->SetUpHitTime(Milliseconds);
+}
+
+void NCMacroList::MacroNotifyToPickUp()
+{
+    if (NCMacro* Macro = FirstRunningMacro())
+        Macro->NotifyToPickup();
+}
+
+void NCMacroList::MacroSetUpTarget()
+{
+    if (NCMacro* Macro = FirstRunningMacro())
+        Macro->SetUpTarget();
+}
+
+void NCMacroList::MacroRefindCommandSkillID()
+{
+    for (NCMacro* Macro : m_Macros)
+        Macro->RefindCommandSkillID();
 }

@@ -65,7 +65,13 @@
     X(const TCHAR*, GMachineDirectX, TEXT("")) \
     X(UBOOL, GQvUsePIAgreement, 0) \
     X(UBOOL, GQvUseGlobalOTP, 0)   \
-    X(UBOOL, GQvShowDamageText, 0)
+    X(UBOOL, GQvShowDamageText, 0) \
+    X(UBOOL, GQvbSpawnSimpleEmitter, 0) \
+    X(INT, GQvUpdateSlowlyState, 0) \
+    X(UBOOL, GQvbRenderTerrain, 1) \
+    X(UBOOL, GQvUseAntiPortalClipping, 1) \
+    X(INT, GQvShowShopMsg, 0) \
+    X(UBOOL, GQvUseServerYaw, 0)
 
 #define DECLARE_HOST_GLOBAL(Type, Name, Value) CORE_API extern Type Name;
 HOST_SETTINGS_GLOBALS(DECLARE_HOST_GLOBAL)

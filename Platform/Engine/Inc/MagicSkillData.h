@@ -116,4 +116,6 @@ struct CORE_API FQvMagicSkillData
     FString Description;
     FString EnchantName;
     FString EnchantDescription;
+    // The skill whose use this one reports as its own (a skill a macro names may be used as another).
+    WORD RelatedSkillID = 0;
 };

@@ -42,6 +42,23 @@ public:
     void HideMyPawn(INT bHide) { bPawnHidden = bHide; }
     INT bPawnHidden = 0;
 
+    // The camera values that bound commands turn: roll, the three perspective values, the camera
+    // speed, the view-height adjustment, and the camera-mode switch with its selection.
+    INT Roll = 0;
+    FLOAT Perspective[3] = {1.f, 1.f, 1.f};
+    FLOAT CameraSpeed = 0.f;
+    FLOAT ViewHeightAdjust = 0.f;
+    UBOOL bCameraMode = 0;
+    INT CameraModeSelection = 0;
+    // The control flag that keeps the pawn from changing its air speed, the state flag that
+    // forbids it, and the movement mode (0, 2 and 4 are on the ground).
+    static constexpr DWORD AirSpeedLockControlFlag = 0x1000;
+    static constexpr DWORD AirSpeedLockStateFlag = 0x80000;
+    DWORD StateFlags = 0;
+    BYTE MovementMode = 0;
+    // The controlled pawn's maximum air speed; kept here, as the pawn's.
+    FLOAT PawnMaxAirSpeed = 0.f;
+
     // The lobby map's scene events, each kept as a line: "TriggerEvent <name> <with instigator>"
     // and "NextSceneEvent <first> <second> <value>".
     void eventTriggerEvent(FName EventName, const AQuorvanePlayerController* Instigator)

@@ -90,6 +90,17 @@ public:
     // The rate of the pawn's social animations.
     FLOAT AnimRate = 1.f;
     FString GetPcSocialAnimName(INT Kind) const { return FString::Printf(TEXT("Social%02d"), Kind); }
+    // Seconds that the social animation of a type lasts; 0 for a type the pawn has none of.
+    static constexpr INT SocialAnimTypes = 32;
+    FLOAT SocialAnimDurations[SocialAnimTypes] = {};
+    FLOAT GetSocialAnimDuration(INT Type) const
+    {
+        return Type >= 0 && Type < SocialAnimTypes ? SocialAnimDurations[Type] : 0.f;
+    }
+    // The posture byte of the pawn's state record (0 standing, 1 sitting).
+    BYTE Posture = 0;
+    // The actor the pawn's state aims at (its own target); null for none. Not owned.
+    APawn* StateTarget = nullptr;
     // Engine operations the UI asks of the pawn, each kept as a line ("AdjustHeroWeapon",
     // "PlayAnim Social03 0.3", "SetPhysicsState 1 0 (0,0,1)").
     TArray<FString> Calls;

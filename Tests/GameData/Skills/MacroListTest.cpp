@@ -6,12 +6,12 @@
 
 namespace
 {
-MacroRecord MacroOf(INT ID, const TCHAR* Name = TEXT(""), const TCHAR* Icon = TEXT(""))
+MacroRecord MacroOf(INT ID, const TCHAR* Name = TEXT(""), DWORD IconNumber = 0)
 {
     MacroRecord Record;
     Record.MacroID = ID;
     Record.Name = Name;
-    Record.IconTextureName = Icon;
+    Record.IconWord = IconNumber;
     return Record;
 }
 
@@ -50,13 +50,13 @@ TEST_F(FMacroListTest, TheEndOfATransferOrdersTheMacrosById)
 
 TEST_F(FMacroListTest, NamesAndIconsOfKnownAndUnknownMacros)
 {
-    Data->MacroAdd(MacroOf(3, TEXT("Heal"), TEXT("QvUI.MacroWnd.MACRO_ICON07")));
+    Data->MacroAdd(MacroOf(3, TEXT("Heal"), 6));
     Data->MacroAdd(MacroOf(4));
     EXPECT_TEXT_EQ(FString(Data->MacroGetName(3)), TEXT("Heal"));
     EXPECT_EQ(Data->MacroGetName(4), nullptr);
     EXPECT_EQ(Data->MacroGetName(9), nullptr);
-    EXPECT_TEXT_EQ(FString(Data->MacroGetIconName(3)), TEXT("QvUI.MacroWnd.MACRO_ICON07"));
-    EXPECT_TEXT_EQ(FString(Data->MacroGetIconName(4)), TEXT("QvUI.MacroWnd.MACRO_ICON105"));
+    EXPECT_TEXT_EQ(FString(Data->MacroGetIconName(3)), TEXT("QvUI.MacroWnd.MACRO_ICON7"));
+    EXPECT_TEXT_EQ(FString(Data->MacroGetIconName(4)), TEXT("QvUI.MacroWnd.MACRO_ICON1"));
     EXPECT_TEXT_EQ(FString(Data->MacroGetIconName(9)), TEXT("QvUI.MacroWnd.MACRO_ICON105"));
 
     Data->MacroModify(MacroOf(3, TEXT("Cure")));

@@ -239,8 +239,8 @@ TEST_F(RoutingTest, KeysNobodyTakesReachTheShortcutKeys)
     EXPECT_EQ(Send(WM_KEYDOWN, KeyF1, 0), 1);
 
     ASSERT_EQ(Input()->GetCommands().Num(), 2);
-    EXPECT_TEXT_EQ(Input()->GetCommands()[0].Command, TEXT("ZoomIn"));
-    EXPECT_TEXT_EQ(Input()->GetCommands()[1].Command, TEXT("ZoomOut"));
+    EXPECT_TEXT_EQ(Input()->GetCommands()[0].Command, TEXT("ZoomInPress Speed=20.0"));
+    EXPECT_TEXT_EQ(Input()->GetCommands()[1].Command, TEXT("ZoomOutPress Speed=20.0"));
     EXPECT_EQ(JournalOf(TEXT("keydown ")).Num(), 3);
 }
 
@@ -308,10 +308,10 @@ TEST_F(RoutingTest, TheKeyUnderEscapeNeverReachesTheShortcuts)
 
 TEST_F(RoutingTest, ASystemKeyF10ReachesTheShortcutsAsAKeyDown)
 {
-    Console->GetShortcutManager()->AddCommand(1, 121, 0, 0, TEXT("ToggleMenu"));
+    Console->GetShortcutManager()->AddCommand(1, 121, 0, 0, TEXT("StopMoveAll"));
     EXPECT_EQ(Send(WM_SYSKEYDOWN, 121, static_cast<LPARAM>(0x44) << 16), 1);
     ASSERT_EQ(Input()->GetCommands().Num(), 1);
-    EXPECT_TEXT_EQ(Input()->GetCommands()[0].Command, TEXT("ToggleMenu"));
+    EXPECT_TEXT_EQ(Input()->GetCommands()[0].Command, TEXT("KeyboardMoveFinishAll"));
 }
 
 TEST_F(RoutingTest, TheLanguageChangeReachesEveryWindowChildrenFirst)
