@@ -61,6 +61,10 @@ public:
     INT RequestGetItemFromPet(const QvParamStack& Stack) { return RequestWithStack(TEXT("RequestGetItemFromPet"), Stack); }
     INT RequestGiveItemToPet(const QvParamStack& Stack) { return RequestWithStack(TEXT("RequestGiveItemToPet"), Stack); }
     INT RequestPetUseItem(INT ItemServerID) { return Record(TEXT("RequestPetUseItem"), {appItoa(ItemServerID)}); }
+    // The shortcut bar: a shortcut registered or deleted, a bookmark teleport used from it.
+    INT RequestShortCutReg(const QvParamStack& Stack) { return RequestWithStack(TEXT("RequestShortCutReg"), Stack); }
+    INT RequestShortCutDel(const QvParamStack& Stack) { return RequestWithStack(TEXT("RequestShortCutDel"), Stack); }
+    INT RequestTeleportBookMark(INT SlotID) { return Record(TEXT("RequestTeleportBookMark"), {appItoa(SlotID)}); }
     // A character shown under another name (from, to), so that the engine renames it in the world.
     INT ChangeUserName(const FString& From, const FString& To) { return Record(TEXT("ChangeUserName"), {From, To}); }
 
