@@ -5,6 +5,7 @@
 #include "ExactText.h"
 #include "GameEngine.h"
 #include "HostConsole.h"
+#include "NetworkRequests.h"
 #include "UIEventRecorder.h"
 
 #include <gtest/gtest.h>
@@ -42,18 +43,7 @@ protected:
     }
 
     // The recorded network requests as "Operation arg|arg|...", in order.
-    TArray<FString> Requests()
-    {
-        TArray<FString> Lines;
-        for (const FNetworkRequest& Request : Engine.GetNetworkHandler()->GetRequests())
-        {
-            FString Line = Request.Operation;
-            for (INT Index = 0; Index < Request.Arguments.Num(); ++Index)
-                Line += (Index ? FString(TEXT("|")) : FString(TEXT(" "))) + Request.Arguments[Index];
-            Lines.AddItem(Line);
-        }
-        return Lines;
-    }
+    TArray<FString> Requests() { return NetworkRequestLines(*Engine.GetNetworkHandler()); }
 
     UGameEngine Engine;
     NConsoleWnd* Console = nullptr;
