@@ -5,6 +5,8 @@
 #include "GameEngine.h"
 #include "Binding/UIScript.h"
 #include "Console/NConsoleWnd.h"
+#include "GameData/NCInventoryManager.h"
+#include "ItemRecords.h"
 #include "Handlers/NCReceiverRegistry.h"
 #include "Loader/XMLUIManager.h"
 #include "TextControls/NCTextBox.h"
@@ -139,6 +141,11 @@ bool CheckGameStep(FGameStep& Step, std::string& Error)
         Error = "player takes ID \"NAME\" LEVEL HP MAXHP MP MAXMP";
         return KindsOf(Step.Values) == FString(TEXT("itiiiii"));
     }
+    if (Step.Command == "inventoryitem")
+    {
+        Error = "inventoryitem takes SERVERID CLASSID COUNT";
+        return KindsOf(Step.Values) == FString(TEXT("iii"));
+    }
     const FReceiverEntry* Entry = NCReceiverRegistry::Find(GameText(Step.Command));
     if (!Entry)
     {
@@ -212,12 +219,28 @@ void SetGamePlayer(const std::vector<FGameValue>& Values)
     World->Users.Set(GGamePlayer.ID, &GGamePlayer);
 }
 
+// An item the engine keeps in the player's inventory (an etc item, usable).
+void AddGameInventoryItem(const std::vector<FGameValue>& Values)
+{
+    NCInventoryManager* Inventory = GConsoleWnd->GetInventoryManager();
+    if (!Inventory)
+        return;
+    ItemSlotRecord Record;
+    Record.ServerID = INT(Values[0].Number);
+    Record.ClassID = INT(Values[1].Number);
+    Record.ItemNum = Values[2].Number;
+    Record.ItemType = 5;
+    Inventory->AddItem(Record);
+}
+
 void RunGameStep(const FGameStep& Step)
 {
     if (Step.Command == "entergame")
         GConsoleWnd->AcceptGameStart();
     else if (Step.Command == "player")
         SetGamePlayer(Step.Values);
+    else if (Step.Command == "inventoryitem")
+        AddGameInventoryItem(Step.Values);
     else
     {
         QvParamStack Stack;

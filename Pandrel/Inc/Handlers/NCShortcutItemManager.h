@@ -144,9 +144,11 @@ class PANDREL_API NCShortcutItemManager : public UObject
     void Tick(FLOAT DeltaSeconds);
     void ApplySkillAvailability();
     void UpdateActionGroupToggleEffect();
-    // The texture of that name, loaded on first use and then kept; null when it cannot load.
+    // The texture of that name, loaded on first use and then kept while the engine's textures stay
+    // as they are; null when it cannot load.
     UTexture* GetShortCutTexture(const FString& Name);
-    UTexture* GetShortCutCountTexture() const { return m_pCountTexture; }
+    // The digits of the stack counts ("BranchSys2.UI.ShortCutNumber_small").
+    UTexture* GetShortCutCountTexture();
     void SetReservedShortcutItemNo(INT ShortcutID) { m_nReservedShortcutID = ShortcutID; }
     INT GetReservedShortcutItemNo() const { return m_nReservedShortcutID; }
 
@@ -164,7 +166,8 @@ private:
 
     FShortcutItemInfo* m_Slots[SlotCount] = {};
     TMap<FString, UTexture*> m_Textures;
+    // The engine's texture generation the cached textures belong to.
+    DWORD m_TextureGeneration = 0;
     INT m_nCurrentPage = 0;
     INT m_nReservedShortcutID = -1;
-    UTexture* m_pCountTexture = nullptr;
 };

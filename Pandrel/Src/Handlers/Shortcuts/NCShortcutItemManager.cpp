@@ -14,7 +14,6 @@
 #include "ItemWindows/NCCoolTimeIcon.h"
 #include "Window/NCObject.h"
 #include "Window/NCParam.h"
-#include "Window/NWndUtil.h"
 #include "Window/UIEvent.h"
 #include "Window/UIEventIDs.h"
 
@@ -97,7 +96,7 @@ void NCShortcutItemManager::Init()
     }
     m_nCurrentPage = 0;
     m_nReservedShortcutID = -1;
-    m_pCountTexture = NWndUtil::LoadTexture(TEXT("BranchSys2.UI.ShortCutNumber_small"), 1);
+    GetShortCutCountTexture();
 }
 
 void NCShortcutItemManager::Destroy()

@@ -7,6 +7,7 @@
 #include "ItemRecords.h"
 #include "ParamStack.h"
 #include "Texture.h"
+#include "TextureRegistry.h"
 #include "Console/NConsoleWnd.h"
 #include "GameData/NCDataManager.h"
 #include "GameData/NCInventoryManager.h"
@@ -239,14 +240,26 @@ void NCShortcutItemManager::UpdateActionGroupToggleEffect()
     }
 }
 
+// A texture the engine replaced or dropped is never handed out: the cache starts again with each
+// change of the engine's textures.
 UTexture* NCShortcutItemManager::GetShortCutTexture(const FString& Name)
 {
+    if (m_TextureGeneration != appEngineTextureGeneration())
+    {
+        m_Textures.Empty();
+        m_TextureGeneration = appEngineTextureGeneration();
+    }
     if (UTexture* const* Cached = m_Textures.Find(Name))
         return *Cached;
     UTexture* Loaded = NCObject::LoadTexture(Name, 0);
     if (Loaded)
         m_Textures.Set(Name, Loaded);
     return Loaded;
+}
+
+UTexture* NCShortcutItemManager::GetShortCutCountTexture()
+{
+    return GetShortCutTexture(TEXT("BranchSys2.UI.ShortCutNumber_small"));
 }
 
 void NCShortcutItemManager::ReleaseTextures()
