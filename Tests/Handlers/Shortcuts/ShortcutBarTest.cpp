@@ -8,6 +8,7 @@
 #include "ItemData.h"
 #include "ItemRecords.h"
 #include "MagicSkillData.h"
+#include "IconTimerTextures.h"
 #include "ShortcutServicesRecorder.h"
 #include "Time.h"
 #include "Console/NCOptionManager.h"
@@ -559,4 +560,13 @@ TEST_F(ShortcutBarTest, AutoMacroRepeatsOneMacroAndTheJoypadStopsIt)
     EXPECT_FALSE(Slot(1)->IsAutoEquip());
     EXPECT_FALSE(Console->GetDataManager()->MacroGetByMacroID(6)->IsRunning());
     EXPECT_TRUE(Console->GetDataManager()->MacroGetByMacroID(5)->IsRunning()) << "the joypad used slot 0";
+}
+
+TEST_F(ShortcutBarTest, AKeyTextureTheEngineReplacesIsLoadedAgain)
+{
+    UTexture* First = RegisterTestTexture(TEXT("QvUI_CT1.ShortcutWnd_DF_Key_F1"), 14, 10);
+    EXPECT_EQ(Bar()->GetShortCutTexture(TEXT("QvUI_CT1.ShortcutWnd_DF_Key_F1")), First);
+    UTexture* Second = RegisterTestTexture(TEXT("QvUI_CT1.ShortcutWnd_DF_Key_F1"), 12, 10);
+    EXPECT_EQ(Bar()->GetShortCutTexture(TEXT("QvUI_CT1.ShortcutWnd_DF_Key_F1")), Second);
+    EXPECT_EQ(Bar()->GetShortCutTexture(TEXT("QvUI_CT1.ShortcutWnd_DF_Key_None")), nullptr);
 }
