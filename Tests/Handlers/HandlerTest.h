@@ -6,6 +6,7 @@
 #include "GameEngine.h"
 #include "HostConsole.h"
 #include "Handlers/NCReceiverRegistry.h"
+#include "NetworkRequests.h"
 #include "UIEventRecorder.h"
 
 #include <gtest/gtest.h>
@@ -67,18 +68,7 @@ protected:
     }
 
     // The recorded network requests as "Operation arg|arg|...", in order.
-    TArray<FString> Requests()
-    {
-        TArray<FString> Lines;
-        for (const FNetworkRequest& Request : Engine.GetNetworkHandler()->GetRequests())
-        {
-            FString Line = Request.Operation;
-            for (INT Index = 0; Index < Request.Arguments.Num(); ++Index)
-                Line += (Index ? FString(TEXT("|")) : FString(TEXT(" "))) + Request.Arguments[Index];
-            Lines.AddItem(Line);
-        }
-        return Lines;
-    }
+    TArray<FString> Requests() { return NetworkRequestLines(*Engine.GetNetworkHandler()); }
 
     // Plays the receiver as the engine calls it, with the values on a stack.
     void Play(const TCHAR* Receiver, std::initializer_list<FStackValue> Values)

@@ -13,6 +13,9 @@
 #include "Handles/UCheckBoxHandle.h"
 #include "Handles/UTabHandle.h"
 #include "Handles/UUIAPI_WINDOW.h"
+#include "Handlers/NCShortcutItemManager.h"
+#include "ItemWindows/NCShortcutItemWnd.h"
+#include "Console/NConsoleWnd.h"
 
 namespace
 {
@@ -155,6 +158,24 @@ TEST_F(ControlNativesTest, EffectButtonAPIBeginsAndEndsTheEffect)
     Run(Api, TEXT("EndEffect"), [](FScriptCall& Call) { Call.String(TEXT("Effect")); });
     EXPECT_FALSE(Effect->IsGlowing());
     EXPECT_FALSE(Effect->IsBlinking());
+}
+
+TEST_F(ControlNativesTest, ShortcutSlotAPIBindsAndClearsTheNamedSlot)
+{
+    auto* Slot = AddWnd<NCShortcutItemWnd>(TEXT("Slot"));
+    UUIAPI_SHORTCUTITEMWINDOW* Api = NewObject<UUIAPI_SHORTCUTITEMWINDOW>();
+    Run(Api, TEXT("UpdateShortcut"), [](FScriptCall& Call) { Call.String(TEXT("Slot")).Int(14); });
+    EXPECT_EQ(Slot->GetShortcutID(), 14);
+    ASSERT_NE(Slot->GetItem(), nullptr);
+    EXPECT_EQ(Slot->GetItem(), GConsoleWnd->GetShortcutItemManager()->GetShortcutItem(14));
+    Run(Api, TEXT("UpdateShortcut"), [](FScriptCall& Call) { Call.String(TEXT("Slot")).Int(264); });
+    EXPECT_EQ(Slot->GetItem(), nullptr) << "an id the bar lacks leaves the slot empty";
+    Run(Api, TEXT("UpdateShortcut"), [](FScriptCall& Call) { Call.String(TEXT("Slot")).Int(3); });
+    Run(Api, TEXT("Clear"), [](FScriptCall& Call) { Call.String(TEXT("Slot")); });
+    EXPECT_EQ(Slot->GetShortcutID(), -1);
+    EXPECT_EQ(Slot->GetItem(), nullptr);
+    AddWnd(TEXT("Plain"));
+    Run(Api, TEXT("UpdateShortcut"), [](FScriptCall& Call) { Call.String(TEXT("Plain")).Int(3); });
 }
 
 TEST_F(ControlNativesTest, TabNativesSelectNameTextureDisableRemoveAndMergeTabs)

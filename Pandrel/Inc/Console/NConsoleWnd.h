@@ -10,6 +10,7 @@
 #include "Binding/ScriptClass.h"
 #include "SteamAPI.h"
 #include "Console/UIGameStateManager.h"
+#include "ItemWindows/NCItemInfo.h"
 #include "Window/NCGeometry.h"
 #include "Win32Types.h"
 #include "UserRecord.h"
@@ -36,10 +37,12 @@ class NCChatChannelManager;
 class NCInventoryManager;
 class NCItem;
 class NCPledgeDataManager;
+class NCShortCutItem;
 class NCShortcutItemManager;
 class NCShortcutManager;
 class NCMacroGameServices;
 struct MacroRecord;
+class NCShortcutUseServices;
 class NCTimeMeasureManager;
 class NCTooltipManager;
 class NCTrackerManager;
@@ -942,9 +945,6 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     NCXMLChatManager* GetChatManager() const { return m_pChatManager; }
     NCShortcutManager* GetShortcutManager() const { return m_pShortcutManager; }
     NCShortcutItemManager* GetShortcutItemManager() const { return m_pShortcutItemManager; }
-    // Deletes the shortcut whose number the stack holds on the server; nothing while the shortcut
-    // bar is locked. The network object's result, 0 when nothing was sent.
-    INT RequestShortCutDel(QvParamStack& Stack);
     NCConstantManager* GetConstantManager() const { return m_pConstantManager; }
     NCChatChannelManager* GetChatChannelManager() const { return m_pChatChannelManager; }
     UUIDataManager* GetUIDataManager() const { return m_pUIDataManager; }
@@ -1252,6 +1252,47 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // Skill queries (Handlers/Skills): whether a toggle skill is on, that is among the player's
     // active buffs.
     INT IsToggleOn(INT SkillID);
+    // The shortcut bar's receivers, requests and uses (Handlers/Shortcuts). The server's full
+    // list arrives as ReceiveShortCutList (UI event 650), one AddShortCutItem per slot and
+    // UpdateShortCutList, which empties the slots it did not send.
+    void ReceiveShortCutList();
+    // One slot from the message's values: type and shortcut number, then the values of the type.
+    // An item found in neither the inventory, the equipment nor the pet's items is ignored.
+    void AddShortCutItem(QvParamStack& Stack);
+    INT UpdateShortCutList();
+    void UpdateShortCutItem(INT ServerID);
+    void UpdatePetShortCutItem(INT ServerID);
+    INT UpdateShortCutMacro(INT MacroID, INT Change);
+    // The activity of every slot of the shortcut type (1 item, 2 or 7 skill, 3 action).
+    void UpdateShortcutActivity(INT Type);
+    // A skill slot is active while the player has the skill; 0 for an empty or non-skill slot.
+    INT UpdateSkillShortcutActivity(INT ShortcutID);
+    // Registers (type, number, id, level, sub-level, owner kind and what follows) or deletes (the
+    // number) a shortcut on the server; nothing while the bar is locked. The network object's
+    // result, 0 when nothing was sent.
+    INT RequestShortCutReg(QvParamStack& Stack);
+    INT RequestShortCutDel(QvParamStack& Stack);
+    // Uses the shortcut of the item by its kind; a pending ground-target skill is cancelled
+    // instead.
+    INT UseShortcut(NCShortCutItem* Item, INT bForceAttack, INT bStandStill);
+    // Uses the slot's active shortcut unless its delay keeps it busy; a busy slot reports its
+    // remaining cool time instead.
+    INT UseShortcut(INT ShortcutID, INT bForceAttack, INT bStandStill);
+    // 1 when the shortcut may be used; 0 for a negative id or while its cool time runs (the
+    // remaining time is told in the chat).
+    INT CheckCooltime(INT Type, INT ID);
+    // The joypad uses a position of the current page (running macros stop) and turns the pages
+    // (0 down, 1 up).
+    INT UseJoyPadShortcut(INT Position);
+    void JoypadShortcutUpDown(INT Direction);
+    // Null for a page above 21 or a position above 11 (negative ones included), or without a bar.
+    static NCShortCutItem* GetShortcutItem(INT Page, INT Position);
+    NCShortCutItem* GetShortcutItem(INT ShortcutID);
+    // The record the console built for each shortcut number it filled.
+    const TMap<INT, NCItemInfo>& GetShortcutRecords() const { return m_ShortcutRecords; }
+    // The skill, item, action and soulshot services the shortcut uses reach; not owned.
+    void SetShortcutUseServices(NCShortcutUseServices* Services) { m_pShortcutUseServices = Services; }
+    NCShortcutUseServices* GetShortcutUseServices() const { return m_pShortcutUseServices; }
     // Requests of the pet window, forwarded to the engine's network object unchecked.
     void RequestChangePetName(const TCHAR* Name);
     void RequestGetItemFromPet(QvParamStack& Stack);
@@ -1713,6 +1754,9 @@ private:
     NCCardKeyLoginWnd* m_pCardKeyLoginWnd = nullptr;
     NCWarningWnd* m_pWarningWnd = nullptr;
     NCAnnounceWnd* m_pAnnounceWnd = nullptr;
+    // The shortcut bar's records by shortcut number, and the services its uses reach.
+    TMap<INT, NCItemInfo> m_ShortcutRecords;
+    NCShortcutUseServices* m_pShortcutUseServices = nullptr;
     // Features ticked by the frame.
     UBOOL m_bGMChangeServerPending = 0;
     INT m_nGMChangeServerState = 0;

@@ -137,4 +137,9 @@ class PANDREL_API UUIAPI_MULTISELLNEEDEDITEM : public UUIAPI_WINDOW
 class PANDREL_API UUIAPI_SHORTCUTITEMWINDOW : public UUIAPI_WINDOW
 {
     DECLARE_SCRIPT_CLASS(UUIAPI_SHORTCUTITEMWINDOW, UUIAPI_WINDOW)
+
+    // The named shortcut slot forgets its shortcut.
+    void execClear(FFrame& Stack, void* const Result);
+    // (int ShortcutID): the named slot shows the shortcut of that id.
+    void execUpdateShortcut(FFrame& Stack, void* const Result);
 };

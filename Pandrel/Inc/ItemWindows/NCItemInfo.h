@@ -166,6 +166,9 @@ public:
     // Loads the textures named by the fields (bFallback: a missing texture gives the window
     // core's fallback texture).
     void LoadIconTex(INT bFallback);
+
+    // Whose item a shortcut's record names: 1 the player's, 2 the pet's.
+    INT OwnerKind = 0;
 };
 
 // The use-count row of the item's game data; null when it has none.

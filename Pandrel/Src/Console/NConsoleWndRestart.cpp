@@ -2,6 +2,7 @@
 // character selection, the death screen's restart points, the logout, the reload of the lobby map,
 // and the services beside them (replay screens, game-data movies, closing the front window).
 #include "Console/NConsoleWnd.h"
+#include "Handlers/NCShortcutItemManager.h"
 
 #include "GameData.h"
 #include "GameEngine.h"
@@ -78,6 +79,8 @@ void NConsoleWnd::RestartBegin()
 void NConsoleWnd::ClearDataForRestart()
 {
     guard(NConsoleWnd::ClearDataForRestart);
+    if (m_pShortcutItemManager)
+        m_pShortcutItemManager->Clear();
     if (m_pDataManager)
         m_pDataManager->Clear();
     NDynamicQuestManager::GetObjPtr()->clearContents();

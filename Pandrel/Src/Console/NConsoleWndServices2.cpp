@@ -9,7 +9,6 @@
 #include "GameData/NCDataManager.h"
 #include "GameData/NCPeriodItemManager.h"
 #include "Window/NCParam.h"
-#include "Handlers/NCShortcutItemManager.h"
 #include "Handlers/NCShortcutManager.h"
 #include "NetworkHandler.h"
 #include "Window/NCWnd.h"
@@ -153,15 +152,6 @@ void NConsoleWnd::ReceiveKeyMapping(const BYTE* Data, INT Size)
 {
     if (m_pShortcutManager)
         m_pShortcutManager->ReceiveData(Data, Size);
-}
-
-INT NConsoleWnd::RequestShortCutDel(QvParamStack& Stack)
-{
-    guard(NConsoleWnd::RequestShortCutDel);
-    if (NCShortcutItemManager::IsShortcutWndLocked() || !m_pEngine)
-        return 0;
-    return m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestShortCutDel"), Stack);
-    unguard;
 }
 
 void NConsoleWnd::SetQuestOn(UBOOL bOn)

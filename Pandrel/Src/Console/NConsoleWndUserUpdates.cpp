@@ -9,6 +9,8 @@ namespace
 constexpr INT UserInfoUpdatedEvent = 180;
 constexpr INT UserEquipSlotUpdatedEvent = 181;
 constexpr INT UserInfoUpdateStartEvent = 182;
+// The player's skills may have changed: the skill slots' activity follows.
+constexpr INT SkillShortcutType = 2;
 }
 
 void NConsoleWnd::OnUserInfoUpdate()
@@ -16,6 +18,7 @@ void NConsoleWnd::OnUserInfoUpdate()
     guard(NConsoleWnd::OnUserInfoUpdate);
     ExecuteUIEvent(UserInfoUpdateStartEvent, FString());
     ExecuteUIEvent(UserInfoUpdatedEvent, FString());
+    UpdateShortcutActivity(SkillShortcutType);
     unguard;
 }
 
@@ -23,6 +26,7 @@ void NConsoleWnd::OnUserEquipSlotUpdate()
 {
     guard(NConsoleWnd::OnUserEquipSlotUpdate);
     ExecuteUIEvent(UserEquipSlotUpdatedEvent, FString());
+    UpdateShortcutActivity(SkillShortcutType);
     unguard;
 }
 

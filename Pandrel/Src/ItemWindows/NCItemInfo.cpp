@@ -286,6 +286,7 @@ void NCItemInfo::Clear()
                            DefenseAttributeValueHoly,  DefenseAttributeValueUnholy};
     ResetFields(0);
     SetAttributes(Attributes);
+    OwnerKind = 0;
 }
 
 void NCItemInfo::LoadIconTex(INT bFallback)

@@ -234,6 +234,10 @@ public:
     void SetActionData(const FQvActionData& Record) { Actions.Set(Record.ActionID, Record); }
     const TMap<INT, FQvActionData>& GetActionTable() const { return Actions; }
 
+    // The recipes by their index: the recipe item and the item it makes.
+    const FQvRecipeData* GetRecipeDataByIndex(INT Index) const { return Recipes.Find(Index); }
+    void SetRecipeData(const FQvRecipeData& Record) { Recipes.Set(Record.Index, Record); }
+
     // The type of a command word (with or without its "/", a full-width solidus read as "/",
     // letter case ignored): ServerBuilderCommandType for a word beginning "//",
     // ClientBuilderCommandType for one beginning "///", -1 for an unknown word.
@@ -392,6 +396,7 @@ private:
     TArray<FQvClassRole> ClassRoles;
     TMap<INT, FQvHuntingZoneData> HuntingZones;
     TMap<INT, FQvActionData> Actions;
+    TMap<INT, FQvRecipeData> Recipes;
     // By type; the types by command word (letter case ignored).
     TMap<INT, FString> CommandStrings;
     TMap<FString, INT> CommandTypes;

@@ -48,6 +48,14 @@ struct FQvActionData
     INT ToggleGroup = 0;
 };
 
+// A recipe: its index, the recipe item's class id and the class id of the item it makes.
+struct FQvRecipeData
+{
+    INT Index = 0;
+    INT RecipeItemID = 0;
+    INT ProductItemID = 0;
+};
+
 // The skills an agathion item grants: two lists of skill id and level pairs.
 struct FQvAgathionSkill
 {

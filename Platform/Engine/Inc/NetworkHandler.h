@@ -89,6 +89,10 @@ public:
     // The answers to the awakening and class-change offers.
     INT RequestChangeToAwakenedClass(INT Value) { return Record(TEXT("RequestChangeToAwakenedClass"), {appItoa(Value)}); }
     INT RequestCallToChangeClass(INT Value) { return Record(TEXT("RequestCallToChangeClass"), {appItoa(Value)}); }
+    // The shortcut bar: a shortcut registered or deleted, a bookmark teleport used from it.
+    INT RequestShortCutReg(const QvParamStack& Stack) { return RequestWithStack(TEXT("RequestShortCutReg"), Stack); }
+    INT RequestShortCutDel(const QvParamStack& Stack) { return RequestWithStack(TEXT("RequestShortCutDel"), Stack); }
+    INT RequestTeleportBookMark(INT SlotID) { return Record(TEXT("RequestTeleportBookMark"), {appItoa(SlotID)}); }
     // A character shown under another name (from, to), so that the engine renames it in the world.
     INT ChangeUserName(const FString& From, const FString& To) { return Record(TEXT("ChangeUserName"), {From, To}); }
 

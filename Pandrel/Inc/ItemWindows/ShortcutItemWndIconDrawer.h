@@ -1,0 +1,35 @@
+// ShortcutItemWndIconDrawer: the icon drawer of a shortcut bar slot: the icon, its panels, the
+// slot's button frame, then the overlays: the cover of a skill that cannot be used, or the stack
+// count, the bookmark's title, the toggle mark (also for an auto-used shortcut), the changed and recipe
+// effects, the cool time, the alter time, the ultimate effect and the lock.
+#pragma once
+
+#include "ItemWindows/ItemIconDrawer.h"
+
+class NCShortCutItem;
+class NCShortcutItemWnd;
+
+class PANDREL_API ShortcutItemWndIconDrawer : public ItemIconDrawer
+{
+public:
+    ShortcutItemWndIconDrawer(NCGDevice* InDevice, NCShortcutItemWnd* InSlot, NCShortCutItem* InItem);
+
+    INT Draw() override;
+    void DrawIcon();
+    void DrawPanel();
+    void DrawButton();
+    void DrawEffect();
+    void DrawEffectWithDisableSkill();
+    void DrawEffectWithDefault();
+    // A stackable item (not of item type 4) of an item shortcut.
+    INT IsNeedToShowCount() const;
+    void DrawCountOfStack();
+    // The item's toggle mark, or an auto-used shortcut.
+    INT IsToggle() const;
+    void DrawBookmarkEffect();
+
+private:
+    NCGDevice* Device;
+    NCShortcutItemWnd* Slot;
+    NCShortCutItem* Item;
+};

@@ -1,3 +1,0 @@
-#include "Handlers/NCShortCutItem.h"
-
-IMPLEMENT_SCRIPT_CLASS(NCShortCutItem)

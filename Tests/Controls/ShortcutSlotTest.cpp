@@ -1,0 +1,283 @@
+// The shortcut bar's slot window: its key labels, clicks and right clicks, dragging a shortcut
+// out by the 30-pixel rule, and registering what is dropped on it by the window it comes from.
+#include "ControlsTest.h"
+
+#include "GameData.h"
+#include "IconTimerTextures.h"
+#include "ItemRecords.h"
+#include "MagicSkillData.h"
+#include "NetworkRequests.h"
+#include "ShortcutServicesRecorder.h"
+#include "UIEventRecorder.h"
+#include "Binding/ScriptStructsClientData.h"
+#include "Console/NCOptionManager.h"
+#include "GameData/NCDataManager.h"
+#include "GameData/NCInventoryManager.h"
+#include "Handlers/NCShortCutItem.h"
+#include "Handlers/NCShortcutItemManager.h"
+#include "ItemWindows/NCShortcutItemWnd.h"
+#include "Window/NCGDevice.h"
+
+namespace
+{
+constexpr INT SkillID = 1068;
+constexpr INT SoulShotClass = 1835;
+constexpr INT SoulShotServerID = 7002;
+// The first slot's screen rectangle: the bar frame at (100, 100), the slot at (10, 10) in it.
+constexpr INT SlotLeft = 110;
+constexpr INT SlotTop = 110;
+constexpr INT SlotSize = 36;
+}
+
+class ShortcutSlotTest : public ControlsTest
+{
+protected:
+    void SetUp() override
+    {
+        ControlsTest::SetUp();
+        Console->SetShortcutUseServices(&Services);
+        Services.SoulShots.AddItem(SoulShotClass);
+        FQvMagicSkillData Skill;
+        Skill.SkillID = SkillID;
+        Skill.SkillLevel = 1;
+        Skill.Name = TEXT("Might");
+        GQvGameData->SetMagicSkillData(Skill);
+        ItemSlotRecord Shot;
+        Shot.ServerID = SoulShotServerID;
+        Shot.ClassID = SoulShotClass;
+        Shot.ItemType = 5;
+        Console->GetInventoryManager()->AddItem(Shot);
+        Bar = AddFrame(TEXT("ShortcutWnd"), NewScript(), 100.f, 100.f, 200.f, 60.f);
+        First = AddSlot(TEXT("Shortcut1"), 10.f, 0);
+        Second = AddSlot(TEXT("Shortcut2"), 60.f, 1);
+    }
+    void TearDown() override
+    {
+        NCOptionManager::GetObjPtr()->SetOptionBool(TEXT("Game"), TEXT("IsLockShortcutWnd"), 0);
+        ControlsTest::TearDown();
+    }
+
+    NCShortcutItemWnd* AddSlot(const TCHAR* Name, FLOAT X, INT ShortcutID)
+    {
+        auto* Slot = new NCShortcutItemWnd;
+        Slot->SetWindowName(Name, 0);
+        Slot->SetPosition(X, 10.f, static_cast<FLOAT>(SlotSize), static_cast<FLOAT>(SlotSize));
+        EXPECT_NE(Bar->RegisterChildWindow(Slot, NCWS_Shown), nullptr);
+        Slot->SetShortcutSlotID(ShortcutID);
+        Slot->SetItem(ShortcutID);
+        return Slot;
+    }
+    void Fill(std::initializer_list<SQWORD> Message)
+    {
+        QvParamStack Stack;
+        for (const SQWORD Value : Message)
+            Stack.PushBack(Value);
+        Console->AddShortCutItem(Stack);
+    }
+    void FillSkill(INT ShortcutID) { Fill({2, ShortcutID, SkillID, 1, 0, 0, 1, 0, -1, 0}); }
+    TArray<FString> Requests() { return NetworkRequestLines(*Engine.GetNetworkHandler()); }
+    // The left button pressed in the first slot, dragged to (X, Y) and released there.
+    void DragFirstTo(INT X, INT Y)
+    {
+        Tick(30, SixtiethSecond);
+        Press(SlotLeft + 5, SlotTop + 5);
+        MoveTo(X, Y, 1);
+        Release(X, Y);
+        Console->SetDragDropState(NConsoleWnd::DDS_None, nullptr, nullptr, nullptr);
+    }
+    NCShortcutItemManager* Manager() { return Console->GetShortcutItemManager(); }
+
+    FShortcutServicesRecorder Services;
+    FUIEventRecorder Events;
+    NCControlsTestFrame* Bar = nullptr;
+    NCShortcutItemWnd* First = nullptr;
+    NCShortcutItemWnd* Second = nullptr;
+};
+
+TEST_F(ShortcutSlotTest, AKeyLabelShowsTheModifiersAndTheKeyOrTheEllipsis)
+{
+    for (const TCHAR* Name : {TEXT("Ellipsis"), TEXT("AND"), TEXT("CTRL"), TEXT("ALT")})
+        RegisterTestTexture(FString(TEXT("QvUI_CT1.ShortcutWnd_DF_Key_")) + Name, 12, 11);
+    RegisterTestTexture(TEXT("QvUI_CT1.ShortcutWnd_DF_Key_F1"), 14, 10);
+    const struct
+    {
+        const char* What;
+        const TCHAR* Key;
+        const TCHAR* First;
+        const TCHAR* Second;
+        TArray<FString> Tiles;
+    } Cases[] = {
+        {"key only", TEXT("F1"), TEXT(""), TEXT(""), Lines({TEXT("QvUI_CT1.ShortcutWnd_DF_Key_F1 0 0 14 10")})},
+        {"key and a modifier", TEXT("F1"), TEXT("CTRL"), TEXT(""),
+         Lines({TEXT("QvUI_CT1.ShortcutWnd_DF_Key_CTRL 0 0 12 11"), TEXT("QvUI_CT1.ShortcutWnd_DF_Key_AND 11 0 5 9"),
+                TEXT("QvUI_CT1.ShortcutWnd_DF_Key_F1 16 0 14 10")})},
+        {"both modifiers", TEXT("F1"), TEXT("CTRL"), TEXT("ALT"), Lines({TEXT("QvUI_CT1.ShortcutWnd_DF_Key_Ellipsis 0 0 12 11")})},
+        {"a modifier without texture", TEXT("F1"), TEXT("SHIFT"), TEXT(""), Lines({TEXT("QvUI_CT1.ShortcutWnd_DF_Key_F1 0 0 14 10")})},
+    };
+    NCGDevice* Device = Console->GetVirtualWndMain()->GetGDevice();
+    Device->RegisterDevice(Canvas());
+    for (const auto& Case : Cases)
+    {
+        FShortcutCommandItem Command;
+        Command.Key = Case.Key;
+        Command.subkey1 = Case.First;
+        Command.subkey2 = Case.Second;
+        Canvas()->ClearCalls();
+        First->DrawShortCutCommandTexture(Device, Command);
+        Device->Flush();
+        TArray<FString> Tiles;
+        for (const FCanvasCall& Call : Canvas()->GetCalls())
+        {
+            if (const UTexture* Texture = dynamic_cast<const UTexture*>(Call.Material))
+                Tiles.AddItem(FString::Printf(TEXT("%s %d %d %d %d"), *Texture->GetName(), INT(Call.X), INT(Call.Y),
+                                              INT(Call.Width), INT(Call.Height)));
+        }
+        EXPECT_TEXT_EQ(Tiles, Case.Tiles) << Case.What;
+    }
+    Device->UnRegisterDevice();
+}
+
+TEST_F(ShortcutSlotTest, AClickUsesTheShortcutOrHandsItsNumberToTheScripts)
+{
+    FillSkill(0);
+    First->SetItem(0);
+    Manager()->SetActivity(0, 1);
+    Press(SlotLeft + 5, SlotTop + 5);
+    Release(SlotLeft + 5, SlotTop + 5);
+    EXPECT_TEXT_EQ(Services.Calls, Lines({TEXT("ProcessUseSkill 1068 0 0")}));
+
+    Events.Listen({NCShortcutItemWnd::ReservedShortcutClickEvent});
+    First->SetUseReservedShortcut(1);
+    Manager()->GetShortcutDelay(0)->bBusy = 0;
+    Press(SlotLeft + 5, SlotTop + 5);
+    Release(SlotLeft + 5, SlotTop + 5);
+    EXPECT_EQ(Services.Calls.Num(), 1);
+    EXPECT_TEXT_EQ(Events.Lines(), Lines({TEXT("3801 Slot=0")}));
+    EXPECT_EQ(Manager()->GetReservedShortcutItemNo(), 0);
+
+    Manager()->SetActivity(0, 0);
+    Press(SlotLeft + 5, SlotTop + 5);
+    Release(SlotLeft + 5, SlotTop + 5);
+    EXPECT_EQ(Events.Events.Num(), 1) << "an inactive slot does nothing";
+}
+
+TEST_F(ShortcutSlotTest, ARightClickSwitchesAutoSoulshotsAndAutoMacros)
+{
+    Console->GetDataManager()->MacroAdd(MacroRecord(5));
+    Fill({1, 0, SoulShotServerID, 1, -1, 0, 0, 0, 0, 0});
+    Fill({4, 1, 5, 1});
+    First->SetItem(0);
+    Second->SetItem(1);
+    Send(WM_RBUTTONDOWN, 0, MakePointLParam(SlotLeft + 5, SlotTop + 5));
+    EXPECT_TEXT_EQ(Services.Calls, Lines({TEXT("RequestAutoSoulShot 1835 1")}));
+    Manager()->SetAutoSoulShot(SoulShotClass, 1);
+    Send(WM_RBUTTONDOWN, 0, MakePointLParam(SlotLeft + 5, SlotTop + 5));
+    EXPECT_TEXT_EQ(Services.Calls.Last(), TEXT("RequestAutoSoulShot 1835 0"));
+
+    Send(WM_RBUTTONDOWN, 0, MakePointLParam(SlotLeft + 55, SlotTop + 5));
+    EXPECT_TRUE(Manager()->GetShortcutItem(1)->IsAutoEquip());
+    EXPECT_TRUE(Console->GetDataManager()->MacroGetByMacroID(5)->IsAutoRepeat());
+    Send(WM_RBUTTONDOWN, 0, MakePointLParam(SlotLeft + 55, SlotTop + 5));
+    EXPECT_FALSE(Manager()->GetShortcutItem(1)->IsAutoEquip());
+    EXPECT_EQ(Services.Calls.Num(), 2);
+}
+
+TEST_F(ShortcutSlotTest, AShortcutDraggedOutIsRemovedOnlyBeyondThirtyPixelsWhereNoWindowLies)
+{
+    const struct
+    {
+        const char* What;
+        INT X, Y;
+        INT bLocked;
+        UBOOL bRemoved;
+    } Cases[] = {
+        {"20 pixels below", SlotLeft + 5, SlotTop + SlotSize + 20, 0, 0},
+        {"40 pixels below", SlotLeft + 5, SlotTop + SlotSize + 40, 0, 1},
+        {"40 pixels left", SlotLeft - 40, SlotTop + 5, 0, 1},
+        {"over the bar window", SlotLeft + 120, SlotTop + 5, 0, 0},
+        {"40 pixels below a locked bar", SlotLeft + 5, SlotTop + SlotSize + 40, 1, 0},
+    };
+    for (const auto& Case : Cases)
+    {
+        FillSkill(0);
+        Engine.GetNetworkHandler()->ClearRequests();
+        NCOptionManager::GetObjPtr()->SetOptionBool(TEXT("Game"), TEXT("IsLockShortcutWnd"), Case.bLocked);
+        DragFirstTo(Case.X, Case.Y);
+        EXPECT_EQ(Requests().FindItemIndex(TEXT("RequestShortCutDel 0")) != INDEX_NONE, Case.bRemoved) << Case.What;
+        EXPECT_EQ(Manager()->GetShortcutItem(0)->IsUsed(), !Case.bRemoved) << Case.What;
+    }
+}
+
+TEST_F(ShortcutSlotTest, ADropRegistersByTheSourceWindow)
+{
+    auto* Dropped = new NCItem;
+    const struct
+    {
+        const char* What;
+        const TCHAR* Source;
+        INT SubType, ClassID, ServerID, ItemType;
+        const TCHAR* Request;
+    } Cases[] = {
+        {"inventory item", TEXT("InventoryItem"), 0, 1060, 501, 5, TEXT("RequestShortCutReg 1|0|501|-1|0|1")},
+        {"inventory item without server id", TEXT("InventoryItem"), 0, 1060, 0, 5, nullptr},
+        {"pet's item", TEXT("PetInvenWnd"), 0, 1060, 502, 5, TEXT("RequestShortCutReg 1|0|502|-1|0|2")},
+        {"skill", TEXT("SkillItem"), 2, SkillID, 0, -1, TEXT("RequestShortCutReg 2|0|1068|-1|0|1|0|0")},
+        {"pet action 20", TEXT("PetActionWnd"), 3, 20, 0, -1, TEXT("RequestShortCutReg 3|0|20|-1|0|2")},
+        {"pet action 30", TEXT("PetActionWnd"), 3, 30, 0, -1, TEXT("RequestShortCutReg 3|0|30|-1|0")},
+        {"recipe", TEXT("RecipeItem"), 5, 0, 9, -1, TEXT("RequestShortCutReg 5|0|9|-1|0|1")},
+        {"name of no source", TEXT("petinvenwnd"), 0, 1060, 502, 5, nullptr},
+    };
+    for (const auto& Case : Cases)
+    {
+        Engine.GetNetworkHandler()->ClearRequests();
+        Dropped->Clear();
+        Dropped->DragSrcName = Case.Source;
+        Dropped->ItemSubType = Case.SubType;
+        Dropped->ClassID = Case.ClassID;
+        Dropped->ServerID = Case.ServerID;
+        Dropped->ItemType = Case.ItemType;
+        Console->SetDragDropState(1, Dropped, nullptr, Bar);
+        First->DispatchWndMsg(WM_NC_DROPITEM, reinterpret_cast<WPARAM>(Dropped), 0);
+        Console->SetDragDropState(NConsoleWnd::DDS_None, nullptr, nullptr, nullptr);
+        EXPECT_TEXT_EQ(Requests(), Case.Request ? Lines({Case.Request}) : TArray<FString>()) << Case.What;
+    }
+    delete Dropped;
+}
+
+TEST_F(ShortcutSlotTest, ASlotsShortcutDroppedOnAnotherMovesOrSwaps)
+{
+    FillSkill(0);
+    DragFirstTo(SlotLeft + 55, SlotTop + 5);
+    EXPECT_TEXT_EQ(Requests(), Lines({TEXT("RequestShortCutReg 2|1|1068|1|0|1|0|0"), TEXT("RequestShortCutDel 0")}));
+
+    FillSkill(0);
+    Fill({4, 1, 5, 1});
+    Engine.GetNetworkHandler()->ClearRequests();
+    NCShortCutItem* Dragged = Manager()->GetShortcutItem(0);
+    Dragged->DragSrcReserved = 0;
+    Console->SetDragDropState(1, Dragged, nullptr, First);
+    Second->DispatchWndMsg(WM_NC_DROPITEM, reinterpret_cast<WPARAM>(Dragged), 0);
+    Console->SetDragDropState(NConsoleWnd::DDS_None, nullptr, nullptr, nullptr);
+    EXPECT_TEXT_EQ(Requests(), Lines({TEXT("RequestShortCutReg 2|1|1068|1|0|1|0|0"),
+                                      TEXT("RequestShortCutReg 4|0|5|-1|0|1|0|0")}));
+
+    Engine.GetNetworkHandler()->ClearRequests();
+    Console->SetDragDropState(1, Manager()->GetShortcutItem(0), nullptr, First);
+    First->DispatchWndMsg(WM_NC_DROPITEM, 0, 0);
+    Console->SetDragDropState(NConsoleWnd::DDS_None, nullptr, nullptr, nullptr);
+    EXPECT_EQ(Requests().Num(), 0) << "dropped on itself";
+}
+
+TEST_F(ShortcutSlotTest, TheSlotIdKeepsOnlyBarPositions)
+{
+
+    First->SetShortcutSlotID(263);
+    First->SetShortcutSlotID(264);
+    First->SetShortcutSlotID(-1);
+    EXPECT_EQ(First->GetShortcutSlotID(), 263);
+    EXPECT_EQ(First->SetItem(300), 0);
+    EXPECT_EQ(First->GetItem(), nullptr);
+    First->Clear();
+    EXPECT_EQ(First->GetShortcutID(), -1);
+    EXPECT_EQ(First->DeleteItem(), 0);
+}
