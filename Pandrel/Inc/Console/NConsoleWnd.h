@@ -43,6 +43,7 @@ class NCShortcutManager;
 class NCMacroGameServices;
 struct MacroRecord;
 class NCShortcutUseServices;
+class NConsoleGameServices;
 class NCTimeMeasureManager;
 class NCTooltipManager;
 class NCTrackerManager;
@@ -1292,6 +1293,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     const TMap<INT, NCItemInfo>& GetShortcutRecords() const { return m_ShortcutRecords; }
     // The skill, item, action and soulshot services the shortcut uses reach; not owned.
     void SetShortcutUseServices(NCShortcutUseServices* Services) { m_pShortcutUseServices = Services; }
+    // The engine's recipe information request.
+    void RequestRecipeItemMakeInfo(INT RecipeID);
     NCShortcutUseServices* GetShortcutUseServices() const { return m_pShortcutUseServices; }
     // Requests of the pet window, forwarded to the engine's network object unchecked.
     void RequestChangePetName(const TCHAR* Name);
@@ -1757,6 +1760,8 @@ private:
     // The shortcut bar's records by shortcut number, and the services its uses reach.
     TMap<INT, NCItemInfo> m_ShortcutRecords;
     NCShortcutUseServices* m_pShortcutUseServices = nullptr;
+    // The console's own handlers behind the two services above, made with the managers.
+    NConsoleGameServices* m_pGameServices = nullptr;
     // Features ticked by the frame.
     UBOOL m_bGMChangeServerPending = 0;
     INT m_nGMChangeServerState = 0;

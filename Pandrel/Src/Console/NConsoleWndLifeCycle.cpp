@@ -11,6 +11,7 @@
 #include "GameData/NCInventoryManager.h"
 #include "GameData/NCPeriodItemManager.h"
 #include "GameData/NCPledgeDataManager.h"
+#include "Handlers/NConsoleGameServices.h"
 #include "Handlers/NCShortcutItemManager.h"
 #include "Handlers/NCShortcutManager.h"
 #include "ItemWindows/NCCoolTimeIcon.h"
@@ -84,6 +85,9 @@ void NConsoleWnd::CreateManagers()
     check(m_pShortcutManager);
     m_pShortcutItemManager = new NCShortcutItemManager;
     check(m_pShortcutItemManager);
+    m_pGameServices = new NConsoleGameServices(*this);
+    m_pMacroGameServices = m_pGameServices;
+    m_pShortcutUseServices = m_pGameServices;
     m_pConstantManager = new NCConstantManager;
     check(m_pConstantManager);
     m_pDataManager = new NCDataManager;
@@ -261,6 +265,9 @@ void NConsoleWnd::DeleteManagers()
     DeleteAndClear(m_pVirtualWndMain);
     DeleteAndClear(m_pShortcutManager);
     DeleteAndClear(m_pShortcutItemManager);
+    m_pMacroGameServices = nullptr;
+    m_pShortcutUseServices = nullptr;
+    DeleteAndClear(m_pGameServices);
     DeleteAndClear(m_pConstantManager);
     m_pDataManager->RemoveFromRoot();
     DeleteAndClear(m_pDataManager);

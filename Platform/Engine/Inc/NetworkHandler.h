@@ -93,6 +93,8 @@ public:
     INT RequestShortCutReg(const QvParamStack& Stack) { return RequestWithStack(TEXT("RequestShortCutReg"), Stack); }
     INT RequestShortCutDel(const QvParamStack& Stack) { return RequestWithStack(TEXT("RequestShortCutDel"), Stack); }
     INT RequestTeleportBookMark(INT SlotID) { return Record(TEXT("RequestTeleportBookMark"), {appItoa(SlotID)}); }
+    // The recipe's information, asked before a recipe is used.
+    INT RequestRecipeItemMakeInfo(INT RecipeID) { return Record(TEXT("RequestRecipeItemMakeInfo"), {appItoa(RecipeID)}); }
     // A character shown under another name (from, to), so that the engine renames it in the world.
     INT ChangeUserName(const FString& From, const FString& To) { return Record(TEXT("ChangeUserName"), {From, To}); }
 

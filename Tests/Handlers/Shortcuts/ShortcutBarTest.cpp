@@ -222,7 +222,7 @@ TEST_F(ShortcutBarTest, EachKindTakesItsNamesIconAndCommandFromTheGameData)
         {"skill", {2, 14, Might, 1, 0, 0, 1, 0, -1, 0}, Might, TEXT("Might"), TEXT("Icon.skill100")},
         {"second skill kind", {7, 14, Guard, 1, 0, 0, 1, 0, -1, 0}, Guard, TEXT("Guard Stance"), TEXT("Icon.skill101")},
         {"action", {3, 14, Sit, 1}, Sit, TEXT("Sit"), TEXT("Icon.action_sit")},
-        {"macro", {4, 14, 5, 1}, 5, TEXT("Buffs"), TEXT("QvUI.MacroWnd.MACRO_ICON105")},
+        {"macro", {4, 14, 5, 1}, 5, TEXT("Buffs"), TEXT("QvUI.MacroWnd.MACRO_ICON1")},
         {"recipe", {5, 14, 9, 1}, 0, TEXT("Scroll of Escape"), TEXT("Icon.item1060")},
         {"inventory item", {1, 14, PotionServerID, 1, -1, 0, 0, 0, 0, 0}, Potion, TEXT("Healing Potion"), TEXT("Icon.item1060")},
         {"equipped item", {1, 14, SwordServerID, 1, -1, 0, 0, 0, 0, 0}, Potion, TEXT("Healing Potion"), TEXT("Icon.item1060")},

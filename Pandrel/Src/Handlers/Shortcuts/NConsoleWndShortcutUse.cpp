@@ -177,3 +177,9 @@ void NConsoleWnd::JoypadShortcutUpDown(INT Direction)
     else if (Direction == 1)
         m_pShortcutItemManager->ShortcutPageUp();
 }
+
+void NConsoleWnd::RequestRecipeItemMakeInfo(INT RecipeID)
+{
+    if (m_pEngine)
+        m_pEngine->GetNetworkHandler()->RequestRecipeItemMakeInfo(RecipeID);
+}
