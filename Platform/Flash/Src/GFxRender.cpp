@@ -1,3 +1,4 @@
+#include "GFxMovie.h"
 #include "D3D9Device.h"
 #include "GFxRender.h"
 
@@ -69,6 +70,12 @@ bool HAL::RestoreAfterReset()
     KitNote(TEXT("HAL RestoreAfterReset"));
     return !KitFaults().bRestoreAfterResetFails;
 }
+}
+
+void Renderer2D::Display(GFx::Movie* Shown)
+{
+    FD3D9Device* Device = pHAL ? pHAL->GetDevice() : nullptr;
+    Shown->Display(Device ? Device->Surface : nullptr);
 }
 
 Renderer2D* Renderer2D::Create(D3D9::HAL* OverHAL)
