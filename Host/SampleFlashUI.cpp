@@ -2,7 +2,7 @@
 // our own for the stand-in Flash kit ("sampleflash"), whose file is Data/Interface/SampleFlashWnd.gfx.
 // The Flash UI makes the script and its window at start-up; when the window loads, the script
 // loads the movie from the data folder and shows the window, and the kit paints the movie in the
-// paint pass: a panel with a title bar and three bars at the frame's place.
+// paint pass: a panel with a title bar and three bars at the frame's place (below "Tabs").
 #include "DataDir.h"
 #include "GFxMovie.h"
 #include "Canvas.h"
@@ -16,10 +16,13 @@ using Scaleform::GFx::Movie;
 using Scaleform::GFx::Value;
 
 constexpr const TCHAR* FlashWindowName = TEXT("SampleFlashWnd");
-constexpr FLOAT PanelX = 1000.f;
-constexpr FLOAT PanelY = 620.f;
-constexpr FLOAT PanelWidth = 240.f;
-constexpr FLOAT PanelHeight = 150.f;
+constexpr FLOAT PanelX = 590.f;
+constexpr FLOAT PanelY = 350.f;
+constexpr FLOAT PanelWidth = 380.f;
+constexpr FLOAT PanelHeight = 56.f;
+constexpr FLOAT TitleHeight = 16.f;
+constexpr FLOAT BarHeight = 20.f;
+constexpr FLOAT Margin = 10.f;
 
 FLOAT Member(const Value& Object, const char* Name)
 {
@@ -27,7 +30,8 @@ FLOAT Member(const Value& Object, const char* Name)
     return Object.GetMember(Name, &Found) && Found.IsNumber() ? static_cast<FLOAT>(Found.GetNumber()) : 0.f;
 }
 
-// The panel at the frame's place: body, title bar, border, and one bar per value of "_root.bars".
+// The panel at the frame's place: body, title bar, border, and one bar per value of "_root.bars",
+// side by side.
 void PaintPanel(Movie& Self, UCanvas& Surface)
 {
     Value Frame;
@@ -38,7 +42,7 @@ void PaintPanel(Movie& Self, UCanvas& Surface)
     const FLOAT Width = Member(Frame, "width");
     const FLOAT Height = Member(Frame, "height");
     Surface.DrawRect(X, Y, Width, Height, FColor(24, 40, 72, 230), 0);
-    Surface.DrawRect(X, Y, Width, 22.f, FColor(64, 120, 200, 255), 0);
+    Surface.DrawRect(X, Y, Width, TitleHeight, FColor(64, 120, 200, 255), 0);
     const FColor Border(200, 220, 255, 255);
     Surface.DrawLine(X, Y, X + Width, Y, Border, 0);
     Surface.DrawLine(X, Y + Height, X + Width, Y + Height, Border, 0);
@@ -47,13 +51,15 @@ void PaintPanel(Movie& Self, UCanvas& Surface)
     Value Bars;
     Self.GetVariable(&Bars, "_root.bars");
     const FColor Colors[] = {FColor(220, 60, 60, 255), FColor(60, 120, 230, 255), FColor(230, 200, 60, 255)};
+    const FLOAT BarWidth = (Width - 4.f * Margin) / 3.f;
+    const FLOAT BarY = Y + TitleHeight + Margin;
     for (INT Index = 0; Index < Bars.GetArraySize() && Index < 3; ++Index)
     {
         Value Share;
         Bars.GetElement(Index, &Share);
-        const FLOAT BarY = Y + 36.f + Index * 34.f;
-        Surface.DrawRect(X + 16.f, BarY, Width - 32.f, 20.f, FColor(10, 16, 30, 255), 0);
-        Surface.DrawRect(X + 16.f, BarY, (Width - 32.f) * static_cast<FLOAT>(Share.GetNumber()), 20.f, Colors[Index], 0);
+        const FLOAT BarX = X + Margin + Index * (BarWidth + Margin);
+        Surface.DrawRect(BarX, BarY, BarWidth, BarHeight, FColor(10, 16, 30, 255), 0);
+        Surface.DrawRect(BarX, BarY, BarWidth * static_cast<FLOAT>(Share.GetNumber()), BarHeight, Colors[Index], 0);
     }
 }
 
@@ -89,7 +95,7 @@ const int FlashScriptDeclared = [] {
     UClass* Script = UClass::DeclareScriptClass(TEXT("Interface"), FlashWindowName, UGFxUIScript::StaticClass());
     DeclareQuietSampleEvents(Script);
     Script->DeclareScriptFunction(TEXT("OnLoad"), 0, &OnFlashWindowLoad);
-    for (const TCHAR* Name : {TEXT("OnRegisterEvent"), TEXT("OnFlashLoaded"), TEXT("OnDefaultPosition")})
+    for (const TCHAR* Name : {TEXT("OnRegisterEvent"), TEXT("OnFlashLoaded")})
         Script->DeclareScriptFunction(Name, 0);
     Script->DeclareScriptFunction(TEXT("OnFocus"), 2 * sizeof(DWORD));
     return 1;

@@ -170,6 +170,8 @@ private:
     void DeliverQueued();
     void DropQueues();
     INT SendMouseButton(INT EventType, INT Button, LPARAM Point);
+    // A button's release (0 left, 1 right); 0 without a movie.
+    INT ReleaseButton(INT Button, LPARAM Point);
     INT HandleKey(WPARAM VirtualKey, LPARAM lParam, UBOOL bDown);
     // The Tab and modifier rule; whether it took the key.
     UBOOL ApplyTabAndModifierRule(INT Code);

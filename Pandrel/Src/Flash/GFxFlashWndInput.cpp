@@ -191,20 +191,26 @@ INT GFxFlashWnd::OnLButtonDblClick(LPARAM Point)
 }
 
 // A release outside the screen is reported where the button was last seen held.
-INT GFxFlashWnd::OnLButtonUp(LPARAM Point)
+INT GFxFlashWnd::ReleaseButton(INT Button, LPARAM Point)
 {
     Bind();
     if (!m_Movie)
         return 0;
     ReleaseCapture();
+    NCPoint& Last = Button == 0 ? GLastLButtonPos : GLastRButtonPos;
     GFxUIManager* Manager = GFxUIManager::GetObjPtr();
     const INT X = PointLParamX(Point);
     const INT Y = PointLParamY(Point);
     if (X < 0 || Y < 0 || X > Manager->GetLastScreenWidth() || Y > Manager->GetLastScreenHeight())
-        Point = MakePointLParam(static_cast<INT>(GLastLButtonPos.X), static_cast<INT>(GLastLButtonPos.Y));
-    GLastLButtonPos = NCPoint{-1.f, -1.f};
-    SendMouseButton(Event::MouseUp, 0, Point);
+        Point = MakePointLParam(static_cast<INT>(Last.X), static_cast<INT>(Last.Y));
+    Last = NCPoint{-1.f, -1.f};
+    SendMouseButton(Event::MouseUp, Button, Point);
     return 1;
+}
+
+INT GFxFlashWnd::OnLButtonUp(LPARAM Point)
+{
+    return ReleaseButton(0, Point);
 }
 
 INT GFxFlashWnd::OnRButtonDown(LPARAM Point)
@@ -232,20 +238,7 @@ INT GFxFlashWnd::OnRButtonDblClick(LPARAM Point)
 
 INT GFxFlashWnd::OnRButtonUp(LPARAM Point)
 {
-    if (!m_bRButtonEnabled)
-        return 0;
-    Bind();
-    if (!m_Movie)
-        return 0;
-    ReleaseCapture();
-    GFxUIManager* Manager = GFxUIManager::GetObjPtr();
-    const INT X = PointLParamX(Point);
-    const INT Y = PointLParamY(Point);
-    if (X < 0 || Y < 0 || X > Manager->GetLastScreenWidth() || Y > Manager->GetLastScreenHeight())
-        Point = MakePointLParam(static_cast<INT>(GLastRButtonPos.X), static_cast<INT>(GLastRButtonPos.Y));
-    GLastRButtonPos = NCPoint{-1.f, -1.f};
-    SendMouseButton(Event::MouseUp, 1, Point);
-    return 1;
+    return m_bRButtonEnabled ? ReleaseButton(1, Point) : 0;
 }
 
 INT GFxFlashWnd::OnMouseWheel(WPARAM wParam, LPARAM Point)
