@@ -212,3 +212,17 @@ TEST_F(FlashWindowLifeCycleTest, FocusMovesBetweenWindowsAndFollowsActivation)
     Right->ShowWindow();
     EXPECT_TRUE(Left->IsFocused());
 }
+
+// The developer's variable reads: a member of "_root" by name, "_root" whole, a full path.
+TEST_F(FlashWindowLifeCycleTest, VariablesAreReadForTheDebugWindow)
+{
+    WriteMovie(TEXT("Vars"));
+    NewWindow(TEXT("Vars"))->ShowWindow();
+    const FName Movie(TEXT("Vars"));
+    EXPECT_TEXT_EQ(Manager()->GetVar(Movie, TEXT("_width")), TEXT("Var - _width=200.000000"));
+    EXPECT_TEXT_EQ(Manager()->GetVar(Movie, TEXT("missing")), TEXT("Var - missing is not avaliable"));
+    EXPECT_TEXT_EQ(Manager()->GetVar(Movie, TEXT("_root")),
+                   TEXT("Var - _root={frameMC={_x=40.000000,_y=30.000000,_width=200.000000,_height=100.000000}}"));
+    EXPECT_TEXT_EQ(Manager()->VarDump(Movie, TEXT("_root.frameMC._y")), TEXT("Var - _root.frameMC._y=30.000000"));
+    EXPECT_TEXT_EQ(Manager()->VarDump(Movie, TEXT("_root.none")), TEXT("Var - _root.none is not avaliable"));
+}
