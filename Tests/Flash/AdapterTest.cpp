@@ -8,16 +8,18 @@ protected:
     void SetUp() override
     {
         FFlashTest::SetUp();
+        Saved = GQvGameData;
         GQvGameData = &GameData;
         GameData.SetSystemString(0, TEXT("Zero"));
         GameData.SetSystemString(12, TEXT("Twelve"));
     }
     void TearDown() override
     {
-        GQvGameData = nullptr;
+        GQvGameData = Saved;
         FFlashTest::TearDown();
     }
     FQvGameData GameData;
+    FQvGameData* Saved = nullptr;
 };
 
 namespace

@@ -11,6 +11,7 @@
 #include "Binding/ScriptClass.h"
 #include "Binding/ScriptStructsItem.h"
 
+class GFxFlashWnd;
 class UWindowHandle;
 class User;
 struct FPetInfo;
@@ -192,8 +193,90 @@ class PANDREL_API UGFxUIScript : public UUIScript
 {
     DECLARE_SCRIPT_CLASS(UGFxUIScript, UUIScript)
 
+public:
+    // The Flash window named as this object (found in the transient package and kept); null
+    // when there is none. With a name, the window of that name the first time.
+    GFxFlashWnd* FindFlashWnd(const FString& Name = FString());
+    // Forgets the window (its destruction does).
+    void ClearFlashWnd() { m_pFlashWnd = nullptr; }
+
+    // The natives of Flash window scripts (Handles/GFxUIScriptNatives.cpp). Without its window a
+    // window native does nothing (IsShowWindow then answers false).
+    void execSetTimer(FFrame& Stack, void* const Result);
+    void execKillTimer(FFrame& Stack, void* const Result);
+    void execGetUserPremiumLevel(FFrame& Stack, void* const Result);
+    void execSetHUD(FFrame& Stack, void* const Result);
+    void execSetClosingOnESC(FFrame& Stack, void* const Result);
+    void execSetStateChangeNotification(FFrame& Stack, void* const Result);
+    void execSetRestartableFlash(FFrame& Stack, void* const Result);
+    // (bool): adds or removes the style bit.
+    void execSetAlwaysOnTop(FFrame& Stack, void* const Result);
+    void execSetDefaultShow(FFrame& Stack, void* const Result);
+    void execSetAlwaysFullAlpha(FFrame& Stack, void* const Result);
+    void execSetMsgPassThrough(FFrame& Stack, void* const Result);
+    void execIgnoreUIEvent(FFrame& Stack, void* const Result);
+    // (bool): false keeps the window from taking the focus when shown.
+    void execSetHavingFocus(FFrame& Stack, void* const Result);
+    void execSetModal(FFrame& Stack, void* const Result);
+    void execSetRenderOnTop(FFrame& Stack, void* const Result);
+    void execSetHasGFxTextField(FFrame& Stack, void* const Result);
+    // (bool bIMEEnabled): the movie has a text field, with or without input-method composition.
+    void execHasTextField(FFrame& Stack, void* const Result);
+    void execMakeRenderToTexture(FFrame& Stack, void* const Result);
+    // (string WindowName): the named window the first time, else this script's window.
+    void execShowWindow(FFrame& Stack, void* const Result);
+    void execHideWindow(FFrame& Stack, void* const Result);
+    void execIsShowWindow(FFrame& Stack, void* const Result);
+    void execSetFocus(FFrame& Stack, void* const Result);
+    void execBringToFront(FFrame& Stack, void* const Result);
+    void execSetNextFocus(FFrame& Stack, void* const Result);
+    // (string Target, int Point, int TargetPoint, int OffsetX, int OffsetY).
+    void execSetAnchor(FFrame& Stack, void* const Result);
+    // (out float X, out float Y, int Point): where a window of this size sits anchored at the
+    // point (1 to 9) of the screen; other points write nothing.
+    void execGetAnchorPointFromWindow(FFrame& Stack, void* const Result);
+    // (float RateX, float RateY): the window's centre as a share of the screen, each clamped to 0..1.
+    void execSetFixedPositionRate(FFrame& Stack, void* const Result);
+    void execApplyFixedPositionRate(FFrame& Stack, void* const Result);
+    void execForceToMoveMousePos(FFrame& Stack, void* const Result);
+    // (string ContainerName): the window whose movie loads this one, created and shown when needed.
+    void execSetContainer(FFrame& Stack, void* const Result);
+    void execRegisterEvent(FFrame& Stack, void* const Result);
+    void execRegisterGFxEvent(FFrame& Stack, void* const Result);
+    void execRegisterGFxEventForLoaded(FFrame& Stack, void* const Result);
+    void execRegisterState(FFrame& Stack, void* const Result);
+    void execSetRotateCursor(FFrame& Stack, void* const Result);
+    void execUnsetRotateCursor(FFrame& Stack, void* const Result);
+    void execSendCommandToServer(FFrame& Stack, void* const Result);
+    void execFlashMoviePlayStart(FFrame& Stack, void* const Result);
+    void execFlashMoviePlayEnd(FFrame& Stack, void* const Result);
+    // bool (): false; nothing is saved for Flash windows.
+    void execSetGFxFromSavedInfo(FFrame& Stack, void* const Result);
+    void execIsSavedInfo(FFrame& Stack, void* const Result);
+
+    // The value natives (Handles/GFxUIScriptValueNatives.cpp).
+    // (out UGFxValue) and (out array<UGFxValue>, int Count): new value objects.
+    void execAllocGFxValue(FFrame& Stack, void* const Result);
+    void execAllocGFxValues(FFrame& Stack, void* const Result);
+    void execDeallocGFxValue(FFrame& Stack, void* const Result);
+    void execDeallocGFxValues(FFrame& Stack, void* const Result);
+    // (out UGFxValue): a new object or array of the window's movie.
+    void execCreateObject(FFrame& Stack, void* const Result);
+    void execCreateArray(FFrame& Stack, void* const Result);
+    // (out UGFxValue, int FunctionID): a function of the movie served by the program's handler.
+    void execGetFunction(FFrame& Stack, void* const Result);
+    // bool (out UGFxValue, string Path).
+    void execGetVariable(FFrame& Stack, void* const Result);
+    // bool (string Function, out array<UGFxValue> Args, out UGFxValue Result).
+    void execInvoke(FFrame& Stack, void* const Result);
+    // (out UGFxValue, string Member): the licence-agreement text.
+    void execSetEulaText(FFrame& Stack, void* const Result);
+
     // Script events of Flash windows.
     void eventOnFocus(DWORD bFocused, DWORD Flag);
     void eventOnFlashLoaded();
     void eventOnCallUCLogic(INT Value, const FString& Text);
+
+private:
+    GFxFlashWnd* m_pFlashWnd;
 };

@@ -394,12 +394,13 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
         DDS_None = 0,
     };
     // The state (DDS_None when nothing is dragged, else the kind of drag, 1 or 2); fills each
-    // output that is not null with the dragged item and the window the drag started from.
-    INT GetDragDropState(NCItem** OutDragged, NCWindowBase** OutSource) const;
+    // output that is not null with the dragged object (an item, or a Flash value object from a
+    // Flash window) and the window the drag started from.
+    INT GetDragDropState(UObject** OutDragged, NCWindowBase** OutSource) const;
     // Stores the state, item and source. DDS_None ends a drag: item, source and drop target are
     // cleared and so is the drag-cursor lock; states 1 and 2 show the drag cursor (index 4) with
     // the cursor texture and set the lock.
-    void SetDragDropState(INT State, NCItem* Dragged, UTexture* CursorTexture, NCWindowBase* Source);
+    void SetDragDropState(INT State, UObject* Dragged, UTexture* CursorTexture, NCWindowBase* Source);
     // The window that accepted the drop; only while a drag is in progress.
     void SetDropTargetWnd(NCWindowBase* Window);
     NCWindowBase* GetDropTargetWnd() const { return m_pDropTargetWnd; }
@@ -1732,7 +1733,7 @@ private:
     UBOOL m_bWheelConsumed = 0;
     // Item drag and drop.
     INT m_DragDropState = DDS_None;
-    NCItem* m_pDraggedItem = nullptr;
+    UObject* m_pDraggedItem = nullptr;
     NCWindowBase* m_pDragSource = nullptr;
     NCWindowBase* m_pDropTargetWnd = nullptr;
     // Saved layout.

@@ -11,6 +11,7 @@
 #include "Stack.h"
 #include "Binding/Package.h"
 #include "Flash/GFxFlashObj.h"
+#include "Flash/GFxParamObject.h"
 #include "Window/UIEventRegistry.h"
 
 class FD3D9Device;
@@ -19,7 +20,9 @@ namespace FMOD
 {
 class System;
 }
+class GFxFlashWnd;
 class GFxParamObject;
+class UGFxUIScript;
 class NCWindowBase;
 class URenderDevice;
 class UUIScript;
@@ -157,22 +160,58 @@ public:
 
     // Loads the window-less "DamageText" movie; true whatever came of it.
     UBOOL PreloadFlashes();
-    // There are no Flash window scripts or windows yet.
-    UBOOL CreateGFxWndScriptFromUIPackage() { return 1; }
-    UBOOL CreateAllWindows() { return 1; }
+    // One script object per Flash window script class of the script package "Interface", each
+    // named as its class and asked to subscribe to its events; false without the package.
+    UBOOL CreateGFxWndScriptFromUIPackage();
+    // The window of every script; false when any could not be made.
+    UBOOL CreateAllWindows();
+    // The script's window, made on first use under the root window (message 0x510 loads it).
+    GFxFlashWnd* CreateWindowByUIScript(UGFxUIScript* Script);
+    // A window for a movie by name, without a script.
+    GFxFlashWnd* CreateWindowByName(const FString& Name);
     // Loads a movie (folder + name + "." + extension) and registers it; the unique id, or 0 when
     // it cannot be loaded. Without duplication a movie of the same name is answered instead;
     // with it, the new movie shares that movie's handle under a new duplication id. A movie
     // without a window is advanced by RenderPureFlashes.
     DWORD Load(FName Name, UUIScript* Script, NCWindowBase* Window, UBOOL bAllowDuplicate, const FString& Folder,
                const FString& Extension);
+    // The clip form: a clip the window's container movie loaded (the same clip gives the same id).
+    DWORD Load(FName Name, const Scaleform::GFx::Value& Clip, const Scaleform::GFx::Value& Frame, GFxFlashWnd* Window);
     FFlashRef LoadPureFlash(FName Name);
     SWORD GetDuplicationIDOfFlash(SWORD Handle);
     // Unregisters the movie of the id and frees its handle (and duplication id); an id with no
     // movie changes nothing.
     void Unload(DWORD UniqueID);
+    // Drops the movie of a window that is not contained in another.
+    void UnloadFlashObject(GFxFlashWnd* Window);
+    // Queues the window of the movie for unloading after the frame's post-update (once); false
+    // for id 0, a contained window or a movie that is not loaded by its window's name.
+    UBOOL AddToUnloadFlashObject(DWORD UniqueID);
+    void UpdateFlashObjectsForUnload();
+    const TArray<GFxFlashWnd*>& GetUnloadQueue() const { return m_UnloadQueue; }
+    void RegisterGFxWnd(GFxFlashWnd* Window) { m_GFxWnds.AddUniqueItem(Window); }
+    void UnregisterGFxWnd(GFxFlashWnd* Window);
+    const TArray<GFxFlashWnd*>& GetGFxWnds() const { return m_GFxWnds; }
+    const TArray<UGFxUIScript*>& GetGFxScripts() const { return m_GFxScripts; }
+    // Engine movie objects loaded from packages: destroyed after the movie that needed them was
+    // made, or kept while a restartable window lives.
+    void RegisterToDelete(FName Name) { m_UGFxToDelete.AddUniqueItem(Name); }
+    const TArray<FName>& GetUGFxToDelete() const { return m_UGFxToDelete; }
+    const TArray<FName>& GetUGFxKept() const { return m_UGFxKept; }
+    UBOOL DestroyUGFxs(TArray<FName>& Names);
+    void DestroyAllUGFx();
+    UBOOL DestroyWindow(GFxFlashWnd* Window);
+    void DeleteGFxWnd(FName Name);
+    // Destroys every window and script and empties every registry; the next movie gets handle 1.
+    void RemoveAllGFxWnd();
+    UBOOL DestroyAllWindows();
+    void ShowHideWindow(FName Name);
+    void ToggleAllGFxWnd();
+    void SetDefaultShow(const FString& Name, UBOOL bShow);
+    void ApplyAnchorWindow(FName Name);
     FFlashRef GetFlashObjectFromUniqueID(DWORD UniqueID) const;
     const FFlashRef* GetFlashFromName(FName Name) const { return m_FlashByName.Find(Name); }
+    GFxFlashWnd* GetFlashWndFromName(const FString& Name) const;
     Scaleform::GFx::Movie* GetFlashMovieFromName(const FString& Name) const;
     UBOOL IsLoaded(FName Name) const { return m_FlashByName.Find(Name) != nullptr; }
     const TArray<FFlashRef>& GetPureFlashes() const { return m_PureFlashes; }
@@ -202,46 +241,42 @@ public:
     FLOAT GetDeltaTime() const { return m_fDeltaTime; }
     FD3D9StateBlock* GetStateBlock() const { return m_pStateBlock; }
     Scaleform::GFx::Loader& GetLoader() { return m_Loader; }
+    Scaleform::Render::Renderer2D* GetRenderer() const { return m_pRenderer; }
+    URenderDevice* GetRenderDevice() const { return m_pRenDev; }
     Scaleform::Render::D3D9::HAL* GetHAL() const { return m_pHAL; }
     QvImageCreator* GetImageCreator() const { return m_pImageCreator; }
     IGFxValueManager& GetValueManager() { return m_ValueManager; }
     IGFxHandleManager& GetHandleManager() { return m_HandleManager; }
+
+    // The last event sent to the Flash windows with its parameters, and how many were sent: what
+    // the debug tools show of the traffic.
+    struct FValueEvent
+    {
+        INT EventID = 0;
+        GFxParamObject Params;
+    };
+    const FValueEvent& GetLastValueEvent() const { return m_LastValueEvent; }
+    INT GetValueEventCount() const { return m_nValueEventCount; }
 
     // Drawing: the movie (or every window-less movie) advanced by the frame time and displayed,
     // with the device state saved around it. RenderFlash is false without a movie or state block.
     UBOOL RenderFlash(const FFlashRef& Movie);
     void RenderPureFlashes();
 
-    // The console's reload and frame operations. There are no Flash windows yet: each call is
-    // only recorded by name ("DestroyAllWindows", "DestroyAllUGFx",
-    // "UpdateFlashObjectsForUnload").
-    void DestroyAllWindows() { m_Calls.AddItem(TEXT("DestroyAllWindows")); }
-    void DestroyAllUGFx() { m_Calls.AddItem(TEXT("DestroyAllUGFx")); }
-    void UpdateFlashObjectsForUnload() { m_Calls.AddItem(TEXT("UpdateFlashObjectsForUnload")); }
-    const TArray<FString>& GetCalls() const { return m_Calls; }
-    void ClearCalls() { m_Calls.Empty(); }
-
-    // The Flash window of that name; there are no Flash windows yet.
-    NCWindowBase* GetFlashWndFromName(const FString&) { return nullptr; }
-
     // Subscribes a Flash window's script to an event; a repeated pair is ignored.
     void RegisterUIEvent(INT EventID, UUIScript* Script);
     void UnregisterUIEvent(UUIScript* Script);
 
-    // Calls OnEvent on every Flash script registered for the id, newest first; TRUE when any was.
+    // Subscribes a script's window to an event: delivered always (flag 0) or only while the
+    // window's movie is loaded (flag 1); a repeat replaces the flag.
+    void RegisterGFxEvent(INT EventID, UGFxUIScript* Script, INT bLoadedOnly);
+    // Calls OnEvent on every Flash script registered for the id, newest first (making its window
+    // first), then hands the parameters to the windows registered for it; TRUE when any took it.
     // With GGFxDebugEnable a routed event raises the debug event "Event".
     UBOOL ExecuteUIEvent(INT EventID, const FString& Param);
-    // Passes a ready value tree to the Flash windows registered for the id; TRUE when any was.
-    // There are no Flash windows yet: the events are counted, the last one kept with a copy of
-    // its values (undefined for none), and FALSE returned.
+    // Hands the parameters to the windows registered for the id; always TRUE.
     UBOOL ExecuteUIEvent(INT EventID, GFxParamObject* Params);
-    struct FValueEvent
-    {
-        INT EventID = 0;
-        Scaleform::GFx::Value Params;
-    };
-    const FValueEvent& GetLastValueEvent() const { return m_LastValueEvent; }
-    INT GetValueEventCount() const { return m_nValueEventCount; }
+    UBOOL SendGFxEvent(INT EventID, const GFxParamObject& Params);
 
     // Flash debug events 9990 "Event", 9991 "Call", 9992 "Ret", 9993 "Runtime Error", 9994
     // "Invoke Error" (9995 to 9999 unnamed): raised as UI events with "Method" and "Msg" (without
@@ -262,6 +297,8 @@ public:
     Scaleform::GFx::FunctionHandler* GetExternalFunctionPtr(INT ID);
     // The script of the movie's window; null when none.
     UUIScript* GetGFxUIScript(Scaleform::GFx::Movie* MovieView) const;
+    // The Flash script object of that name; null when none.
+    UGFxUIScript* GetGFxUIScript(FName WindowName) const;
 
     // Debug operations.
     // The kit's memory report of the first movie that a script drives, at the detail level; "None"
@@ -272,6 +309,14 @@ public:
     // Calls the movie's function with one argument, an array of the blank-separated arguments
     // (numbers as numbers); false when the movie is unknown or the call failed.
     UBOOL ExecuteASFunction(FName Movie, const FString& Function, const FString& Arguments);
+    // "Var - <path>=<value as text>" of a member of the movie's "_root" (or "_root" itself), or
+    // "Var - <path> is not avaliable"; printed in the Flash debug window and returned. Empty for
+    // an unknown movie. VarDump reads the full variable path instead.
+    FString GetVar(FName Movie, const TCHAR* Path);
+    FString VarDump(FName Movie, const TCHAR* Path);
+    // The game window's activation: focus gained or lost for the movie of the Flash window that
+    // last took the focus.
+    void Activate(UBOOL bActive);
     void ToggleViewEventMsg() { m_bViewEventMsg = !m_bViewEventMsg; }
     void ToggleLog() {}
     // Splits a movie file path: the name between the last backslash and the extension for "swf"
@@ -280,6 +325,9 @@ public:
 
 private:
     void ReadFlashConfig();
+    // After a window's movie loaded: the package movies loaded for it are kept for a restartable
+    // window, else destroyed.
+    void KeepOrDestroyPackageMovies(NCWindowBase* Window);
     UBOOL InitKit(URenderDevice* RenderDevice);
     // Stops the renderer and releases the kit objects that set-up made.
     void ReleaseKitObjects();
@@ -317,7 +365,13 @@ private:
     TMap<INT, Scaleform::GFx::FunctionHandler*> m_FunctionHandlers;
 
     FUIEventRegistry m_EventScripts;
-    TArray<FString> m_Calls;
+    // Window subscriptions: event id to (script, loaded-only flag), newest first.
+    TMap<INT, TArray<std::pair<UGFxUIScript*, INT>>> m_GFxEventWindows;
+    TArray<UGFxUIScript*> m_GFxScripts;
+    TArray<GFxFlashWnd*> m_GFxWnds;
+    TArray<GFxFlashWnd*> m_UnloadQueue;
+    TArray<FName> m_UGFxToDelete;
+    TArray<FName> m_UGFxKept;
     FValueEvent m_LastValueEvent;
     INT m_nValueEventCount = 0;
 };

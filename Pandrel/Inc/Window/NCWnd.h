@@ -212,6 +212,10 @@ class PANDREL_API NCWindowBase : public NCObject
     // and leave state. Non-zero when one of them handled the message.
     INT PreDispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam);
 
+    // After the window of Handle hid: focuses this window's parent, or the front-most top-level
+    // window other than this one that may take the focus.
+    void SetNextFocusUnderConsole(NCWndHandle* Handle);
+
     // The modal list follows at the next show or hide.
     void SetModal(UBOOL bModal) { m_bModal = bModal; }
     UBOOL IsModal() const { return m_bModal; }
@@ -512,9 +516,6 @@ class PANDREL_API NCWnd : public NCWindowBase
     // Gives the focus to the first window of this subtree (this one included, depth first) that
     // can edit and is shown with its parents; whether there was one.
     UBOOL FocusChildEditableWnd();
-    // After the window of Handle hid: focuses its parent, or the front-most top-level window that
-    // may take the focus.
-    void SetNextFocusUnderConsole(NCWndHandle* Handle);
 
     // Messages: the window's script handle, ticking and the left-button window drag.
     UWindowHandle* GetScriptHandle() const { return m_pScriptHandle; }

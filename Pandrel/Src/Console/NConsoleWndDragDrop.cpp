@@ -4,7 +4,7 @@
 #include "Window/NCWnd.h"
 #include "Console/NConsoleWnd.h"
 
-INT NConsoleWnd::GetDragDropState(NCItem** OutDragged, NCWindowBase** OutSource) const
+INT NConsoleWnd::GetDragDropState(UObject** OutDragged, NCWindowBase** OutSource) const
 {
     if (OutDragged)
         *OutDragged = m_pDraggedItem;
@@ -13,7 +13,7 @@ INT NConsoleWnd::GetDragDropState(NCItem** OutDragged, NCWindowBase** OutSource)
     return m_DragDropState;
 }
 
-void NConsoleWnd::SetDragDropState(INT State, NCItem* Dragged, UTexture* CursorTexture, NCWindowBase* Source)
+void NConsoleWnd::SetDragDropState(INT State, UObject* Dragged, UTexture* CursorTexture, NCWindowBase* Source)
 {
     guard(NConsoleWnd::SetDragDropState);
     m_DragDropState = State;

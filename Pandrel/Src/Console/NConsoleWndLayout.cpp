@@ -3,6 +3,7 @@
 // screen size, and the host's operations after the screen size changed.
 #include "Config.h"
 #include "UserHardWareInformation.h"
+#include "Flash/GFxFlashWnd.h"
 #include "Flash/GFxUIManager.h"
 #include "Window/NCConsole.h"
 #include "Window/NCVirtualWndMain.h"

@@ -1,6 +1,8 @@
 #include "Flash/GFxUIManager.h"
 #include "Parse.h"
 #include "Flash/GFxAdapters.h"
+#include "Flash/GFxFlashWnd.h"
+#include "Flash/GFxValueUtil.h"
 
 FString GFxUIManager::ExtractFlashNameFromFilePath(FString& Path, FString& Extension)
 {
@@ -52,4 +54,46 @@ UBOOL GFxUIManager::ExecuteASFunction(FName Movie, const FString& Function, cons
             Array.PushBack(Scaleform::GFx::Value(*Token));
     }
     return (*Found)->Invoke(Function.ToUtf8().c_str(), nullptr, &Array, 1);
+}
+
+namespace
+{
+FString PrintVarLine(const TCHAR* Path, const Scaleform::GFx::Value* Found)
+{
+    const FString Line = Found ? FString::Printf(TEXT("Var - %s=%s"), Path, *GFxValueToString(*Found, false, true))
+                               : FString::Printf(TEXT("Var - %s is not avaliable"), Path);
+    GFxUIManager::GetObj()->PrintDebugMsg(Line, 0);
+    return Line;
+}
+}
+
+FString GFxUIManager::GetVar(FName Movie, const TCHAR* Path)
+{
+    Scaleform::GFx::Movie* View = GetFlashMovieFromName(FString(*Movie));
+    if (!View || !Path)
+        return FString();
+    Scaleform::GFx::Value Root;
+    if (!View->GetVariable(&Root, "_root"))
+        return PrintVarLine(Path, nullptr);
+    if (FString(Path) == TEXT("_root"))
+        return PrintVarLine(Path, &Root);
+    Scaleform::GFx::Value Member;
+    return PrintVarLine(Path, GFxValueChildByName(&Member, Root, Path) ? &Member : nullptr);
+}
+
+FString GFxUIManager::VarDump(FName Movie, const TCHAR* Path)
+{
+    Scaleform::GFx::Movie* View = GetFlashMovieFromName(FString(*Movie));
+    if (!View || !Path)
+        return FString();
+    Scaleform::GFx::Value Found;
+    return PrintVarLine(Path, View->GetVariable(&Found, FString(Path).ToUtf8().c_str()) ? &Found : nullptr);
+}
+
+void GFxUIManager::Activate(UBOOL bActive)
+{
+    const FFlashRef Movie = GetFlashObjectFromUniqueID(GFxFlashWnd::GetLastFocusedMovieID());
+    if (Movie)
+        Movie->HandleEventInGFx(Scaleform::GFx::Event{bActive ? Scaleform::GFx::Event::SetFocus
+                                                               : Scaleform::GFx::Event::KillFocus});
 }

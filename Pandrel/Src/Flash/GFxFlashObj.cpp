@@ -1,10 +1,19 @@
 #include "Flash/GFxFlashObj.h"
 
+#include "Time.h"
+#include "Flash/GFxFlashWnd.h"
+#include "Flash/GFxParamObject.h"
 #include "Flash/GFxUIManager.h"
+
+using Scaleform::GFx::Event;
+using Scaleform::GFx::Value;
 
 namespace
 {
 constexpr INT InvokeErrorEvent = 9994;
+constexpr INT HitTestShapes = 3;
+constexpr UINT KeyDownMessage = 256;
+constexpr UINT KeyUpMessage = 257;
 }
 
 GFxFlashObj::GFxFlashObj(FName Name, const FString& Folder, NCWindowBase* Window, const FString& Extension)
@@ -36,6 +45,15 @@ GFxFlashObj::GFxFlashObj(FName Name, const FString& Folder, NCWindowBase* Window
     unguard;
 }
 
+GFxFlashObj::GFxFlashObj(const Value& Clip, const Value& Frame, GFxFlashWnd* Window, FName Name)
+    : m_MovieName(Name), m_Clip(Clip), m_Frame(Frame), m_pWindow(Window), m_bAS3(1)
+{
+    check(Window && Window->GetContainerWnd());
+    m_pMovie = Window->GetContainerWnd()->GetMovie();
+    if (m_pMovie)
+        m_pMovie->AddRef();
+}
+
 GFxFlashObj::~GFxFlashObj()
 {
     if (m_pMovieDef)
@@ -46,49 +64,180 @@ GFxFlashObj::~GFxFlashObj()
 
 void GFxFlashObj::Init()
 {
-    m_pMovie->HandleEvent(Scaleform::GFx::Event{Scaleform::GFx::Event::SetFocus});
+    m_pMovie->HandleEvent(Event{Event::SetFocus});
     m_pMovie->Advance(0.f);
+    m_LoadTime = static_cast<DWORD>(appSeconds() * 1000.0);
     m_bAS3 = m_pMovie->IsAS3();
-    Scaleform::GFx::Viewport Screen;
-    Screen.BufferWidth = Screen.Width = GSEKScreenX;
-    Screen.BufferHeight = Screen.Height = GSEKScreenY;
-    m_pMovie->SetViewport(Screen);
+    SetViewport(GSEKScreenX, GSEKScreenY);
+    DefineFlashObj("_root", m_Root);
+    DefineFlashObj("_root.frameMC", m_FrameClip);
 }
 
-UBOOL GFxFlashObj::Invoke(const char* Name, Scaleform::GFx::Value* Result, const Scaleform::GFx::Value* Args,
-                          UINT Count)
+UBOOL GFxFlashObj::DefineFlashObj(const char* Path, Value& Out)
 {
+    if (!Out.IsUndefined() || !m_pMovie)
+        return 0;
+    return m_pMovie->GetVariable(&Out, Path);
+}
+
+void GFxFlashObj::SetViewport(INT Width, INT Height)
+{
+    if (!m_pMovie || IsClip())
+        return;
+    Scaleform::GFx::Viewport View;
+    View.BufferWidth = View.Width = Width;
+    View.BufferHeight = View.Height = Height;
+    m_pMovie->SetViewport(View);
+}
+
+UBOOL GFxFlashObj::Invoke(const char* Name, Value* Result, const Value* Args, UINT Count)
+{
+    guard(GFxFlashObj::Invoke);
     if (!m_pMovie)
         return 0;
-    const std::string Method = m_bAS3 ? std::string(Name) : std::string("_root.") + Name;
-    if (m_pMovie->Invoke(Method.c_str(), Result, Args, Count))
-        return 1;
-    GFxUIManager::GetObj()->GFxDebugEvent(InvokeErrorEvent, FString::FromUtf8(Name), FString());
-    return 0;
+    UBOOL bDone = 0;
+    if (IsClip())
+        bDone = m_Clip.Invoke(Name, Result, Args, Count);
+    else
+    {
+        const std::string Method = m_bAS3 ? std::string(Name) : std::string("_root.") + Name;
+        bDone = m_pMovie->Invoke(Method.c_str(), Result, Args, Count);
+    }
+    if (!bDone)
+        GFxUIManager::GetObj()->GFxDebugEvent(InvokeErrorEvent, FString::FromUtf8(Name), FString());
+    return bDone;
+    unguard;
 }
 
-UBOOL GFxFlashObj::GetVariable(const char* Path, Scaleform::GFx::Value* Out) const
+UBOOL GFxFlashObj::GetVariable(const char* Path, Value* Out) const
 {
+    if (IsClip())
+        return m_Clip.GetMember(Path, Out);
     return m_pMovie && m_pMovie->GetVariable(Out, Path);
 }
 
-INT GFxFlashObj::HandleEventInGFx(const Scaleform::GFx::Event& Event)
+void GFxFlashObj::SetVisible(UBOOL bVisible)
+{
+    if (IsClip())
+    {
+        m_Clip.Invoke(bVisible ? "showWindow" : "hideWindow", nullptr, nullptr, 0);
+        return;
+    }
+    if (!m_pMovie)
+        return;
+    m_pMovie->SetPause(!bVisible);
+    m_pMovie->SetVisible(bVisible != 0);
+}
+
+void GFxFlashObj::OnGFxEvent(INT EventID, const GFxParamObject& Params)
 {
     if (!m_pMovie)
+        return;
+    Value Args[2];
+    Args[0] = Value(EventID);
+    Params.SetData(&Args[1], m_pMovie);
+    Invoke("onEvent", nullptr, Args, 2);
+}
+
+void GFxFlashObj::OnMove(FLOAT X, FLOAT Y)
+{
+    const Value Args[2] = {Value(static_cast<DOUBLE>(X)), Value(static_cast<DOUBLE>(Y))};
+    Invoke("onMove", nullptr, Args, 2);
+}
+
+void GFxFlashObj::ReadRect(const Value& From, UBOOL bAS3Names, FLOAT Out[4], UBOOL bSize) const
+{
+    static const char* const AS3Names[4] = {"x", "y", "width", "height"};
+    static const char* const AS2Names[4] = {"_x", "_y", "_width", "_height"};
+    const INT First = bSize ? 2 : 0;
+    for (INT Index = First; Index < First + 2; ++Index)
+    {
+        Value Member;
+        if (From.GetMember(bAS3Names ? AS3Names[Index] : AS2Names[Index], &Member) && Member.IsNumber())
+            Out[Index] = static_cast<FLOAT>(Member.GetNumber());
+    }
+}
+
+UBOOL GFxFlashObj::GetFlashRect(FLOAT Out[4]) const
+{
+    GFxUIManager* Manager = GFxUIManager::GetObj();
+    if (!IsClip() && !m_FrameClip.IsUndefined())
+    {
+        Out[0] = Out[1] = 0.f;
+        Out[2] = static_cast<FLOAT>(Manager->GetLastScreenWidth());
+        Out[3] = static_cast<FLOAT>(Manager->GetLastScreenHeight());
+        ReadRect(m_FrameClip, m_bAS3, Out, 0);
+        ReadRect(m_FrameClip, m_bAS3, Out, 1);
+        return 1;
+    }
+    Out[0] = Out[1] = 0.f;
+    if (IsClip())
+    {
+        ReadRect(m_Frame, 1, Out, 0);
+        ReadRect(m_Frame, 1, Out, 1);
+        return 1;
+    }
+    ReadRect(m_Root, m_bAS3, Out, 0);
+    if (!m_pMovie)
         return 0;
-    m_pMovie->HandleEvent(Event);
+    Out[2] = m_pMovie->GetFrameWidth();
+    Out[3] = m_pMovie->GetFrameHeight();
     return 1;
+}
+
+UBOOL GFxFlashObj::HitTest(FLOAT X, FLOAT Y) const
+{
+    if (!m_pMovie || IsClip() || !GFxUIManager::GetObj()->IsHitTestEnabled())
+        return 0;
+    return m_pMovie->HitTest(X, Y, HitTestShapes, 0);
+}
+
+INT GFxFlashObj::HandleEventInGFx(const Event& InEvent)
+{
+    if (!m_pMovie || IsClip())
+        return 0;
+    return static_cast<INT>(m_pMovie->HandleEvent(InEvent));
+}
+
+UINT GFxFlashObj::PreProcessKeyEvent(UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    // The stand-in platform reports no input-method window messages: key down and up only.
+    if (!m_pMovie || IsClip() || (Msg != KeyDownMessage && Msg != KeyUpMessage))
+        return 0;
+    Event IMEEvent{Event::IME};
+    IMEEvent.Message = Msg;
+    IMEEvent.WParam = static_cast<PTRINT>(wParam);
+    IMEEvent.LParam = static_cast<PTRINT>(lParam);
+    IMEEvent.bPreProcess = true;
+    return m_pMovie->HandleEvent(IMEEvent);
+}
+
+UBOOL GFxFlashObj::ProcessIMEMessageByGFx(UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    if (!m_pMovie || IsClip())
+        return 0;
+    Event IMEEvent{Event::IME};
+    IMEEvent.Message = Msg;
+    IMEEvent.WParam = static_cast<PTRINT>(wParam);
+    IMEEvent.LParam = static_cast<PTRINT>(lParam);
+    return (m_pMovie->HandleEvent(IMEEvent) & Event::NoDefaultAction) != 0;
+}
+
+void GFxFlashObj::Capture()
+{
+    if (m_pMovie)
+        m_pMovie->Capture(false);
 }
 
 void GFxFlashObj::Advance(FLOAT Seconds)
 {
-    if (!m_pMovie)
+    if (!m_pMovie || IsClip())
         return;
     ++m_AdvanceCount;
     m_pMovie->Advance(Seconds);
     GFxUIManager* Manager = GFxUIManager::GetObj();
-    if (!Manager->IsReadyToDisplay())
+    if (!Manager->GetRenderer() || !Manager->IsReadyToDisplay())
         return;
-    m_pMovie->Display();
+    Manager->GetRenderer()->Display(m_pMovie);
     Manager->SucceedDisplay();
 }

@@ -1,5 +1,7 @@
 #include "Flash/GFxUIManager.h"
 
+#include "Flash/GFxFlashWnd.h"
+
 namespace
 {
 const TCHAR DamageTextMovie[] = TEXT("DamageText");
@@ -48,7 +50,12 @@ DWORD GFxUIManager::Load(FName Name, UUIScript* Script, NCWindowBase* Window, UB
     if (Script)
         m_ScriptByMovie.Set(Movie->GetMovie(), Script);
     if (!Window)
+    {
         m_PureFlashes.AddUniqueItem(Movie);
+        DestroyUGFxs(m_UGFxToDelete);
+        return UniqueID;
+    }
+    KeepOrDestroyPackageMovies(Window);
     return UniqueID;
     unguard;
 }
@@ -132,6 +139,9 @@ void GFxUIManager::ForceUpdateGFxImages()
 {
     if (m_DeviceStatus != DS_Ready)
         return;
-    for (const auto& Entry : m_FlashByID)
-        Entry.Value->GetMovie()->ForceUpdateImages();
+    for (GFxFlashWnd* Window : m_GFxWnds)
+    {
+        if (Scaleform::GFx::Movie* Movie = Window->HasLoadedFlash() ? Window->GetMovie() : nullptr)
+            Movie->ForceUpdateImages();
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "Binding/UIScript.h"
 #include "Console/NConsoleWnd.h"
+#include "Flash/GFxFlashWnd.h"
 #include "Flash/GFxAdapters.h"
 #include "Flash/GFxParamObject.h"
 #include "Window/NCParam.h"
@@ -30,6 +31,22 @@ void GFxUIManager::UnregisterUIEvent(UUIScript* Script)
     m_EventScripts.Unregister(Script);
 }
 
+void GFxUIManager::RegisterGFxEvent(INT EventID, UGFxUIScript* Script, INT bLoadedOnly)
+{
+    if (!Script)
+        return;
+    TArray<std::pair<UGFxUIScript*, INT>>& Subscribers = m_GFxEventWindows.FindOrAdd(EventID);
+    for (auto& Subscriber : Subscribers)
+    {
+        if (Subscriber.first == Script)
+        {
+            Subscriber.second = bLoadedOnly;
+            return;
+        }
+    }
+    Subscribers.InsertItem(std::make_pair(Script, bLoadedOnly), 0);
+}
+
 UBOOL GFxUIManager::ExecuteUIEvent(INT EventID, const FString& Param)
 {
     guard(GFxUIManager::ExecuteUIEvent);
@@ -37,19 +54,63 @@ UBOOL GFxUIManager::ExecuteUIEvent(INT EventID, const FString& Param)
     m_EventScripts.GetListeners(EventID, Scripts);
     for (UUIScript* Script : Scripts)
     {
-        if (m_EventScripts.IsRegistered(EventID, Script))
-            Script->eventOnEvent(EventID, Param);
+        if (!m_EventScripts.IsRegistered(EventID, Script))
+            continue;
+        auto* FlashScript = Cast<UGFxUIScript>(Script);
+        if (FlashScript && !FlashScript->IsWindowExists() && GConsoleWnd && GConsoleWnd->GetConsole())
+            CreateWindowByUIScript(FlashScript);
+        Script->eventOnEvent(EventID, Param);
     }
-    return Scripts.Num() > 0;
+    UBOOL bResult = Scripts.Num() > 0;
+    const auto* Subscribers = m_GFxEventWindows.Find(EventID);
+    if (Subscribers && Subscribers->Num())
+    {
+        const NCParam Parsed(Param);
+        GFxParamObject Params;
+        Params.ConvertFrom(&Parsed);
+        bResult = SendGFxEvent(EventID, Params);
+        if (GGFxDebugEnable)
+            GFxDebugEvent(GDE_Event, FString::Printf(TEXT("%d"), EventID), Param);
+    }
+    return bResult;
     unguard;
 }
 
 UBOOL GFxUIManager::ExecuteUIEvent(INT EventID, GFxParamObject* Params)
 {
+    guard(GFxUIManager::ExecuteUIEvent);
+    const GFxParamObject None;
+    const GFxParamObject& Sent = Params ? *Params : None;
+    const UBOOL bResult = SendGFxEvent(EventID, Sent);
     m_LastValueEvent.EventID = EventID;
-    m_LastValueEvent.Params = Params ? Params->GetValue() : Scaleform::GFx::Value();
+    m_LastValueEvent.Params = Sent;
     ++m_nValueEventCount;
-    return 0;
+    if (GGFxDebugEnable)
+        GFxDebugEvent(GDE_Event, FString::Printf(TEXT("%d"), EventID), Sent.ToString());
+    return bResult;
+    unguard;
+}
+
+UBOOL GFxUIManager::SendGFxEvent(INT EventID, const GFxParamObject& Params)
+{
+    guard(GFxUIManager::SendGFxEvent);
+    const auto* Found = m_GFxEventWindows.Find(EventID);
+    if (!Found)
+        return 1;
+    // A copy: a window's movie may subscribe or raise events while this one is delivered.
+    const TArray<std::pair<UGFxUIScript*, INT>> Subscribers = *Found;
+    for (const auto& [Script, bLoadedOnly] : Subscribers)
+    {
+        if (!Script)
+            continue;
+        if (!Script->IsWindowExists() && GConsoleWnd && GConsoleWnd->GetConsole())
+            CreateWindowByUIScript(Script);
+        GFxFlashWnd* Window = Script->FindFlashWnd();
+        if (Window && (Window->HasLoadedFlash() || bLoadedOnly != 1))
+            Window->SendGFxEvent(EventID, Params);
+    }
+    return 1;
+    unguard;
 }
 
 void GFxUIManager::GFxDebugEvent(INT Kind, const FString& Method, const FString& Message)
@@ -89,5 +150,12 @@ Scaleform::GFx::FunctionHandler* GFxUIManager::GetExternalFunctionPtr(INT ID)
 UUIScript* GFxUIManager::GetGFxUIScript(Scaleform::GFx::Movie* MovieView) const
 {
     UUIScript* const* Found = m_ScriptByMovie.Find(MovieView);
-    return Found ? *Found : nullptr;
+    if (Found && *Found)
+        return *Found;
+    for (const auto& Entry : m_FlashByID)
+    {
+        if (Entry.Value->GetMovie() == MovieView && Entry.Value->GetWindow())
+            return Entry.Value->GetWindow()->GetUIScript();
+    }
+    return nullptr;
 }

@@ -227,9 +227,10 @@ INT NCShortcutItemWnd::OnDropItem(WPARAM Dragged, LPARAM Point)
     NCButton::OnDropItem(Dragged, Point);
     if (NCShortcutItemManager::IsShortcutWndLocked() || !GConsoleWnd)
         return 1;
-    NCItem* DraggedItem = nullptr;
+    UObject* DraggedObject = nullptr;
     NCWindowBase* Source = nullptr;
-    GConsoleWnd->GetDragDropState(&DraggedItem, &Source);
+    GConsoleWnd->GetDragDropState(&DraggedObject, &Source);
+    auto* DraggedItem = Cast<NCItem>(DraggedObject);
     if (!DraggedItem)
         return 1;
     auto* SourceSlot = Cast<NCShortcutItemWnd>(Source);

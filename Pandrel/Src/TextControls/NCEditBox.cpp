@@ -592,7 +592,7 @@ INT NCEditBox::OnDragItem(WPARAM Dragged, LPARAM lParam)
 {
     guard(NCEditBox::OnDragItem);
     const INT Result = NControl::OnDragItem(Dragged, lParam);
-    NCItem* Item = nullptr;
+    UObject* Item = nullptr;
     NCWindowBase* Source = nullptr;
     if (GConsoleWnd)
         GConsoleWnd->GetDragDropState(&Item, &Source);

@@ -1,5 +1,6 @@
 #include "Window/AnchorWindow.h"
 
+#include "Flash/GFxFlashWnd.h"
 #include "Flash/GFxUIManager.h"
 #include "Window/NCWnd.h"
 #include "Loader/XMLUIManager.h"

@@ -297,7 +297,7 @@ INT NCConsole::OnDropItem(WPARAM Dragged, LPARAM Point)
 {
     guard(NCConsole::OnDropItem);
     Super::OnDropItem(Dragged, Point);
-    NCItem* Item = nullptr;
+    UObject* Item = nullptr;
     NCWindowBase* Source = nullptr;
     if (!GConsoleWnd)
         return 0;

@@ -105,7 +105,7 @@ UBOOL IsUIInactive()
     return Controller && Controller->IsUIInactive();
 }
 
-INT DragDropState(NCItem** Dragged, NCWindowBase** Source)
+INT DragDropState(UObject** Dragged, NCWindowBase** Source)
 {
     return GConsoleWnd ? GConsoleWnd->GetDragDropState(Dragged, Source) : NConsoleWnd::DDS_None;
 }
@@ -523,7 +523,7 @@ INT NCVirtualWndMain::DeliverMouseMove(NCWndHandle* Found, WPARAM wParam, LPARAM
         Window->DispatchWndMsg(WM_MOUSEMOVE, wParam, Position);
         return 1;
     }
-    NCItem* Dragged = nullptr;
+    UObject* Dragged = nullptr;
     NCWindowBase* Source = nullptr;
     if (DragDropState(&Dragged, &Source) != NConsoleWnd::DDS_None)
         Window->DispatchWndMsg(WM_NC_DRAGITEM, reinterpret_cast<WPARAM>(Dragged), reinterpret_cast<LPARAM>(Source));
@@ -580,7 +580,7 @@ UBOOL NCVirtualWndMain::EndLeftButtonPress()
 // the source, and a drop nobody accepts goes back to the source with the root window as target.
 void NCVirtualWndMain::DropDraggedItem(LPARAM Position)
 {
-    NCItem* Dragged = nullptr;
+    UObject* Dragged = nullptr;
     NCWindowBase* Source = nullptr;
     DragDropState(&Dragged, &Source);
     const LPARAM DropPosition = CoordCompensate(Position);
@@ -608,7 +608,7 @@ void NCVirtualWndMain::DropDraggedItem(LPARAM Position)
 // While a modal window is open the drop is offered without telling the source.
 void NCVirtualWndMain::DropDraggedItemModal(LPARAM Position)
 {
-    NCItem* Dragged = nullptr;
+    UObject* Dragged = nullptr;
     DragDropState(&Dragged, nullptr);
     const LPARAM DropPosition = CoordCompensate(Position);
     for (INT Index = m_TopLevelList.Num() - 1; Index >= 0; --Index)

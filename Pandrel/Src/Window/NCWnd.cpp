@@ -291,9 +291,9 @@ UBOOL NCWnd::FocusChildEditableWnd()
     unguard;
 }
 
-void NCWnd::SetNextFocusUnderConsole(NCWndHandle* Handle)
+void NCWindowBase::SetNextFocusUnderConsole(NCWndHandle* Handle)
 {
-    guard(NCWnd::SetNextFocusUnderConsole);
+    guard(NCWindowBase::SetNextFocusUnderConsole);
     if (!Handle)
         return;
     NCWindowBase* Parent = GetParentWnd();

@@ -3,6 +3,7 @@
 
 #include "Controls/NCCheckBox.h"
 #include "Controls/NCFrameWnd.h"
+#include "Flash/GFxFlashWnd.h"
 #include "Flash/GFxUIManager.h"
 #include "Window/NCIcon.h"
 #include "Window/NCWnd.h"

@@ -228,6 +228,9 @@ void UObject::Rename(const TCHAR* NewName, UObject* NewOuter)
 {
     if (Index == INDEX_NONE)
         return;
+    // An object still waiting for its made-up name takes the new one instead.
+    if (NewName && (InternalFlags & INTERNAL_NamePending))
+        MakePendingName();
     FObjectRegistry::Get().Move(this, NewName ? FName(NewName, FNAME_Add) : GetFName(), NewOuter ? NewOuter : Outer);
 }
 

@@ -54,6 +54,8 @@ public:
     INT Height;
 };
 
+class UCanvas;
+
 class CORE_API FD3D9Device
 {
 public:
@@ -78,4 +80,7 @@ public:
     FD3DCaps Caps;
     FD3DCreationParameters CreationParameters;
     INT StateBlocksMade = 0;
+    // The picture the device presents: the first viewport's canvas, where the stand-in Flash kit
+    // paints its movies. Null until a viewport opened.
+    UCanvas* Surface = nullptr;
 };

@@ -79,9 +79,46 @@ public:
 
 
 // The viewport's render interface. Clearing is recorded only: the canvas keeps its picture.
+// A texture the engine draws into: its format and size.
+class CORE_API FAuxRenderTarget
+{
+public:
+    DECLARE_GMALLOC_NEW
+    FAuxRenderTarget(INT InWidth, INT InHeight, INT InFormat, INT InFlag)
+        : Width(InWidth), Height(InHeight), Format(InFormat), Flag(InFlag)
+    {
+    }
+    INT Width;
+    INT Height;
+    INT Format;
+    INT Flag;
+};
+
+// A material that shows whatever texture it is given.
+class CORE_API UProxyBitmapMaterial
+{
+public:
+    DECLARE_GMALLOC_NEW
+    void SetTextureInterface(FAuxRenderTarget* Target)
+    {
+        Texture = Target;
+        USize = Target ? Target->Width : 0;
+        VSize = Target ? Target->Height : 0;
+    }
+    FAuxRenderTarget* Texture = nullptr;
+    INT USize = 0;
+    INT VSize = 0;
+    DWORD ObjectFlags = 0;
+};
+
 class CORE_API FRenderInterface
 {
 public:
+    // The frame bracket: recorded as "Begin" and "End".
+    void Begin() { Calls.AddItem(TEXT("Begin")); }
+    void End() { Calls.AddItem(TEXT("End")); }
+    // Recorded as "SetRenderTarget <width> <height> <flag>", or "SetRenderTarget none".
+    void SetRenderTarget(FAuxRenderTarget* Target, INT Flag);
     // Recorded as "Clear <color flag> <colour as 8 hex digits> <depth flag> <depth> <stencil flag> <stencil>".
     void Clear(UBOOL bClearColor, FColor Color, UBOOL bClearDepth, FLOAT Depth, UBOOL bClearStencil, DWORD Stencil);
 

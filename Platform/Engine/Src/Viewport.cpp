@@ -34,6 +34,12 @@ void FRenderInterface::Clear(UBOOL bClearColor, FColor Color, UBOOL bClearDepth,
                                   bClearStencil, Stencil));
 }
 
+void FRenderInterface::SetRenderTarget(FAuxRenderTarget* Target, INT Flag)
+{
+    Calls.AddItem(Target ? FString::Printf(TEXT("SetRenderTarget %d %d %d"), Target->Width, Target->Height, Flag)
+                         : FString(TEXT("SetRenderTarget none")));
+}
+
 UClient::~UClient()
 {
     for (UViewport* Viewport : Viewports)
@@ -43,6 +49,8 @@ UClient::~UClient()
 UViewport* UClient::AddViewport(HWND Window, INT Width, INT Height, UFontManager* Fonts)
 {
     UViewport* Viewport = new UViewport(Window, Width, Height, Fonts);
+    if (!Viewports.Num())
+        RenderDevice.D3DDevice.Surface = Viewport->GetCanvas();
     Viewports.AddItem(Viewport);
     return Viewport;
 }

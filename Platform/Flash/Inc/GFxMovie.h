@@ -13,12 +13,16 @@
 #include <string>
 #include <vector>
 
+class UCanvas;
+
 namespace Scaleform
 {
 class Log;
 
 namespace GFx
 {
+class FunctionHandler;
+
 struct Viewport
 {
     INT BufferWidth = 0;
@@ -32,15 +36,44 @@ struct Viewport
     FLOAT AspectRatio = 1.0f;
 };
 
-// Input and focus events; the program sends focus gained (8) and lost (9).
+// Input and focus events. The mouse events carry a position, the button (0 left, 1 right), the
+// held buttons and the wheel's scroll amount; the key events the key code, the character and the
+// modifier bits; the input-method event the window message with its parameters.
 struct Event
 {
     enum EventType : INT
     {
+        KeyDown = 1,
+        KeyUp = 2,
+        MouseMove = 3,
+        MouseDown = 4,
+        MouseUp = 5,
+        MouseWheel = 6,
+        Char = 7,
         SetFocus = 8,
         KillFocus = 9,
+        IME = 10,
+    };
+    // Bits of HandleEvent's answer.
+    enum EventResult : UINT
+    {
+        Handled = 1,
+        NoDefaultAction = 2,
     };
     INT Type = 0;
+    FLOAT X = 0.f;
+    FLOAT Y = 0.f;
+    INT Button = 0;
+    UINT Buttons = 0;
+    INT ScrollDelta = 0;
+    INT KeyCode = 0;
+    BYTE AsciiCode = 0;
+    UINT WChar = 0;
+    BYTE Modifiers = 0;
+    UINT Message = 0;
+    PTRINT WParam = 0;
+    PTRINT LParam = 0;
+    bool bPreProcess = false;
 };
 
 class CORE_API Movie : public RefCountBase
@@ -52,10 +85,24 @@ public:
 
     bool IsAS3() const { return bAS3; }
     void Advance(FLOAT DeltaSeconds);
-    void Display();
+    // Counts the display and lets the movie's painter draw on the surface, while visible.
+    void Display(UCanvas* Surface);
+    // Draws the movie, as its program wants it seen.
+    using Painter = std::function<void(Movie& Self, UCanvas& Surface)>;
+    void SetPainter(Painter InPainter) { MoviePainter = std::move(InPainter); }
+    void Capture(bool bOnChangeOnly);
     void SetViewport(const Viewport& InViewport);
     const Viewport& GetViewport() const { return CurrentViewport; }
-    void HandleEvent(const Event& InEvent);
+    // Notes the event; the answer the program set for events of its type (Handled by default).
+    UINT HandleEvent(const Event& InEvent);
+    void SetEventResult(INT Type, UINT Result) { EventResults[Type] = Result; }
+    void SetPause(bool bPause);
+    bool IsPaused() const { return bPaused; }
+    void SetVisible(bool bVisible);
+    bool GetVisible() const { return bVisibleNow; }
+    // Whether the point lies in the movie's hit area: the rectangle of "_root.frameMC" ("x", "y",
+    // "width", "height", or their "_" forms). The kind must be 3 (shapes, visible ones).
+    bool HitTest(FLOAT X, FLOAT Y, INT Kind, INT Controller) const;
 
     // "_root" or a dotted path below it; false when some step is missing.
     bool GetVariable(Value* Out, const char* Path) const;
@@ -69,6 +116,9 @@ public:
 
     Value CreateObject() { return Value::CreateManaged(Value::VT_Object, &Objects); }
     Value CreateArray() { return Value::CreateManaged(Value::VT_Array, &Objects); }
+    Value CreateDisplayObject() { return Value::CreateManaged(Value::VT_DisplayObject, &Objects); }
+    // A function value whose "call" method calls the handler (which the value keeps).
+    Value CreateFunction(FunctionHandler* Handler);
     const ObjectInterface& GetObjectInterface() const { return Objects; }
 
     void ForceUpdateImages();
@@ -76,12 +126,27 @@ public:
     void GetObjectsReport(Log* Into, UINT Flags, const char* MovieName);
     FString GetHeapReport(INT DetailLevel) const;
 
+    // The movie file's frame size, which the program sets (0 x 0 unless it does).
+    void SetFrameSize(FLOAT Width, FLOAT Height)
+    {
+        FrameWidth = Width;
+        FrameHeight = Height;
+    }
+    FLOAT GetFrameWidth() const { return FrameWidth; }
+    FLOAT GetFrameHeight() const { return FrameHeight; }
+
     TArray<FString> Calls;
     INT AdvanceCount = 0;
     INT DisplayCount = 0;
 
 private:
     bool bAS3;
+    bool bPaused = false;
+    FLOAT FrameWidth = 0.f;
+    FLOAT FrameHeight = 0.f;
+    bool bVisibleNow = true;
+    std::map<INT, UINT> EventResults;
+    Painter MoviePainter;
     Viewport CurrentViewport;
     Value RootValue;
     ObjectInterface Objects;

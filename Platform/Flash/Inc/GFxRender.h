@@ -9,6 +9,11 @@ class FD3D9Device;
 class FD3D9Texture;
 struct FD3DPresentParameters;
 
+namespace Scaleform::GFx
+{
+class Movie;
+}
+
 namespace Scaleform::Render
 {
 struct Rect
@@ -115,6 +120,7 @@ public:
     void* GetThreadCommandQueue() const { return nullptr; }
     DWORD ViewportFlags = 0;
     bool IsRunning() const { return bRunning; }
+    FD3D9Device* GetDevice() const { return Params.Device; }
 
 private:
     HALInitParams Params;
@@ -132,6 +138,8 @@ public:
     }
     // A new renderer over the HAL; null while the kit cannot make one (KitFaults).
     static Renderer2D* Create(D3D9::HAL* OverHAL);
+    // Displays the movie on the picture of the HAL's device.
+    void Display(GFx::Movie* Shown);
 
 private:
     D3D9::HAL* pHAL;

@@ -47,9 +47,63 @@ void Movie::Advance(FLOAT DeltaSeconds)
     Calls.AddItem(FString::Printf(TEXT("Advance %.3f"), DeltaSeconds));
 }
 
-void Movie::Display()
+void Movie::Display(UCanvas* Surface)
 {
     ++DisplayCount;
+    if (Surface && bVisibleNow && MoviePainter)
+        MoviePainter(*this, *Surface);
+}
+
+void Movie::Capture(bool bOnChangeOnly)
+{
+    Calls.AddItem(FString::Printf(TEXT("Capture %d"), bOnChangeOnly ? 1 : 0));
+}
+
+void Movie::SetPause(bool bPause)
+{
+    bPaused = bPause;
+    Calls.AddItem(FString::Printf(TEXT("Pause %d"), bPause ? 1 : 0));
+}
+
+void Movie::SetVisible(bool bVisible)
+{
+    bVisibleNow = bVisible;
+    Calls.AddItem(FString::Printf(TEXT("Visible %d"), bVisible ? 1 : 0));
+}
+
+bool Movie::HitTest(FLOAT X, FLOAT Y, INT Kind, INT) const
+{
+    Value Frame;
+    if (Kind != 3 || !RootValue.GetMember("frameMC", &Frame))
+        return false;
+    FLOAT Rect[4] = {};
+    const char* const Names[4][2] = {{"x", "_x"}, {"y", "_y"}, {"width", "_width"}, {"height", "_height"}};
+    for (INT Index = 0; Index < 4; ++Index)
+    {
+        Value Member;
+        if (!Frame.GetMember(Names[Index][0], &Member) && !Frame.GetMember(Names[Index][1], &Member))
+            return false;
+        Rect[Index] = static_cast<FLOAT>(Member.GetNumber());
+    }
+    return X >= Rect[0] && Y >= Rect[1] && X < Rect[0] + Rect[2] && Y < Rect[1] + Rect[3];
+}
+
+Value Movie::CreateFunction(FunctionHandler* Handler)
+{
+    Value Function = CreateObject();
+    Ptr<FunctionHandler> Kept(Handler);
+    Function.DefineMethod("call", [this, Kept](const Value* Args, UINT Count, Value* Result) {
+        if (!Kept)
+            return false;
+        FunctionCallParams Params;
+        Params.pMovie = this;
+        Params.pArgs = Args;
+        Params.ArgCount = Count;
+        Params.pRetVal = Result;
+        Kept->Call(Params);
+        return true;
+    });
+    return Function;
 }
 
 void Movie::SetViewport(const Viewport& InViewport)
@@ -59,9 +113,38 @@ void Movie::SetViewport(const Viewport& InViewport)
                                   InViewport.Height));
 }
 
-void Movie::HandleEvent(const Event& InEvent)
+UINT Movie::HandleEvent(const Event& InEvent)
 {
-    Calls.AddItem(FString::Printf(TEXT("Event %d"), InEvent.Type));
+    switch (InEvent.Type)
+    {
+    case Event::MouseMove:
+        Calls.AddItem(FString::Printf(TEXT("MouseMove %g %g %u"), InEvent.X, InEvent.Y, InEvent.Buttons));
+        break;
+    case Event::MouseDown:
+    case Event::MouseUp:
+        Calls.AddItem(FString::Printf(TEXT("%s %d %g %g"), InEvent.Type == Event::MouseDown ? TEXT("MouseDown") : TEXT("MouseUp"),
+                                      InEvent.Button, InEvent.X, InEvent.Y));
+        break;
+    case Event::MouseWheel:
+        Calls.AddItem(FString::Printf(TEXT("MouseWheel %d %g %g"), InEvent.ScrollDelta, InEvent.X, InEvent.Y));
+        break;
+    case Event::KeyDown:
+    case Event::KeyUp:
+        Calls.AddItem(FString::Printf(TEXT("%s %d %d %d"), InEvent.Type == Event::KeyDown ? TEXT("KeyDown") : TEXT("KeyUp"),
+                                      InEvent.KeyCode, InEvent.AsciiCode, InEvent.Modifiers));
+        break;
+    case Event::Char:
+        Calls.AddItem(FString::Printf(TEXT("Char %u"), InEvent.WChar));
+        break;
+    case Event::IME:
+        Calls.AddItem(FString::Printf(TEXT("IME %u %d"), InEvent.Message, InEvent.bPreProcess ? 1 : 0));
+        break;
+    default:
+        Calls.AddItem(FString::Printf(TEXT("Event %d"), InEvent.Type));
+        break;
+    }
+    const auto Found = EventResults.find(InEvent.Type);
+    return Found == EventResults.end() ? Event::Handled : Found->second;
 }
 
 bool Movie::GetVariable(Value* Out, const char* Path) const

@@ -1,3 +1,5 @@
+#include "Canvas.h"
+#include "GFxMovie.h"
 #include "D3D9Device.h"
 #include "GFxRender.h"
 
@@ -69,6 +71,16 @@ bool HAL::RestoreAfterReset()
     KitNote(TEXT("HAL RestoreAfterReset"));
     return !KitFaults().bRestoreAfterResetFails;
 }
+}
+
+void Renderer2D::Display(GFx::Movie* Shown)
+{
+    FD3D9Device* Device = pHAL ? pHAL->GetDevice() : nullptr;
+    UCanvas* Surface = Device ? Device->Surface : nullptr;
+    // The kit draws on the whole picture, whatever clip 2D drawing left.
+    if (Surface)
+        Surface->SetClip(0, 0, Surface->GetWidth(), Surface->GetHeight());
+    Shown->Display(Surface);
 }
 
 Renderer2D* Renderer2D::Create(D3D9::HAL* OverHAL)

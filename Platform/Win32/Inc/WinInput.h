@@ -24,6 +24,11 @@ enum : INT
 // The high-order bit (the value is negative) while the key is held.
 CORE_API SHORT GetKeyState(INT VirtualKey);
 CORE_API BOOL GetCursorPos(POINT* Point);
+// The 256 key states (0x80 while held).
+CORE_API BOOL GetKeyboardState(BYTE* KeyState);
+// The character of a virtual key under the key states: letters (upper case with Shift), digits
+// and the space bar give one character (1); other keys none (0).
+CORE_API INT ToAscii(UINT VirtualKey, UINT ScanCode, const BYTE* KeyState, WORD* Out, UINT Flags);
 CORE_API BOOL ScreenToClient(HWND Window, POINT* Point);
 CORE_API BOOL ClientToScreen(HWND Window, POINT* Point);
 

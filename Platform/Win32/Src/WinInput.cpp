@@ -23,6 +23,29 @@ SHORT GetKeyState(INT VirtualKey)
     return InputState().KeysDown[VirtualKey] ? static_cast<SHORT>(0x8000 | 1) : 0;
 }
 
+BOOL GetKeyboardState(BYTE* KeyState)
+{
+    if (!KeyState)
+        return FALSE;
+    for (INT Key = 0; Key < 256; ++Key)
+        KeyState[Key] = InputState().KeysDown[Key] ? 0x80 : 0;
+    return TRUE;
+}
+
+INT ToAscii(UINT VirtualKey, UINT, const BYTE* KeyState, WORD* Out, UINT)
+{
+    if (!Out || !KeyState)
+        return 0;
+    const bool bShift = (KeyState[VK_SHIFT] & 0x80) != 0;
+    if (VirtualKey >= 'A' && VirtualKey <= 'Z')
+        *Out = static_cast<WORD>(bShift ? VirtualKey : VirtualKey - 'A' + 'a');
+    else if ((VirtualKey >= '0' && VirtualKey <= '9') || VirtualKey == ' ')
+        *Out = static_cast<WORD>(VirtualKey);
+    else
+        return 0;
+    return 1;
+}
+
 BOOL GetCursorPos(POINT* Point)
 {
     if (!Point)

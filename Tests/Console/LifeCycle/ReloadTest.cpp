@@ -117,10 +117,7 @@ TEST_F(ReloadTest, AReloadAskedDuringAFrameRunsAtTheNextTickAndLeavesNoPointerIn
 TEST_F(ReloadTest, AFullReloadRebuildsTheFlashUIOnlyWhenItsConverterRuns)
 {
     FLogCapture Log;
-    GFxUIManager::GetObjPtr()->ClearCalls();
     EXPECT_EQ(Console->ReloadUI(0), 1);
-    const TArray<FString> Calls = {TEXT("DestroyAllWindows"), TEXT("DestroyAllWindows"), TEXT("DestroyAllUGFx")};
-    EXPECT_TEXT_EQ(GFxUIManager::GetObjPtr()->GetCalls(), Calls);
     EXPECT_TRUE(Log.Contains(TEXT("Finished reloading Flash.")));
 
     // A full reload keeps the options asked for (none: a full build), which needs the converter.

@@ -156,7 +156,8 @@ TEST_F(ConsoleCoreTest, DeferredActionsRunOnTheNextTickBeforeTheWindowTicks)
     EXPECT_TEXT_EQ(Console->GetReloadOptions(), TEXT("SkipCompile"));
     EXPECT_TEXT_EQ(Console->GetUIState(), TEXT(""));
     Listen({CoreStateChanged});
-    GFxUIManager::GetObjPtr()->ClearCalls();
+    GFxUIManager::GetObjPtr()->CreateWindowByName(TEXT("NoSuchMovie"));
+    ASSERT_EQ(GFxUIManager::GetObjPtr()->GetGFxWnds().Num(), 1);
     TickFrames(1);
     EXPECT_FALSE(Console->IsReloadUIPending());
     EXPECT_FALSE(Console->IsGotoLoginPending());
@@ -165,7 +166,7 @@ TEST_F(ConsoleCoreTest, DeferredActionsRunOnTheNextTickBeforeTheWindowTicks)
     EXPECT_EQ(Console->GetTickingWindows().Num(), 0);
     EXPECT_TEXT_EQ(EventParams(CoreStateChanged), Lines({TEXT("LOGINSTATE")}));
     // This console has no UI definition: the reload began (the Flash windows went) and stopped.
-    EXPECT_TEXT_EQ(GFxUIManager::GetObjPtr()->GetCalls(), Lines({TEXT("DestroyAllWindows")}));
+    EXPECT_EQ(GFxUIManager::GetObjPtr()->GetGFxWnds().Num(), 0);
 }
 
 TEST_F(ConsoleCoreTest, TheFlashBuildIsSkippedOnRequestAndFailsWithoutItsConverter)
@@ -291,16 +292,13 @@ TEST_F(ConsoleCoreTest, SmallEntriesAnswerAndRaiseAsTheHostExpects)
     GGFxEnable = 0;
     GFxUIManager* FlashUI = GFxUIManager::GetObjPtr();
     ASSERT_TRUE(FlashUI->Init(Engine.GetClient()->GetRenderDevice()));
-    FlashUI->ClearCalls();
     Console->RenderPureFlashes();
     Console->ConsolePostUpdate();
     EXPECT_EQ(FlashUI->GetStateBlock()->CaptureCount, 0);
-    EXPECT_EQ(FlashUI->GetCalls().Num(), 0);
     GGFxEnable = 1;
     Console->RenderPureFlashes();
     Console->ConsolePostUpdate();
     EXPECT_EQ(FlashUI->GetStateBlock()->CaptureCount, 1);
-    EXPECT_TEXT_EQ(FlashUI->GetCalls(), Lines({TEXT("UpdateFlashObjectsForUnload")}));
 }
 
 TEST_F(ConsoleCoreTest, AnNPCSpeechGoesToTheChatUnderTheNPCsName)

@@ -3,54 +3,17 @@
 #include "ItemHandlerTest.h"
 
 #include "Console/ClientPackets.h"
+#include "FlashParams.h"
 #include "Flash/GFxUIManager.h"
 
-#include <cstdio>
 #include <string>
 
 namespace
 {
-// A Flash value as text: members "name=value", then the elements of a list in brackets.
-std::string Describe(const Scaleform::GFx::Value& Node)
-{
-    using FValue = Scaleform::GFx::Value;
-    switch (Node.GetType())
-    {
-    case FValue::VT_Int:
-        return std::to_string(Node.GetInt());
-    case FValue::VT_Number:
-    {
-        char Text[32];
-        std::snprintf(Text, sizeof(Text), "%.0f", Node.GetNumber());
-        return Text;
-    }
-    case FValue::VT_Object:
-    case FValue::VT_Array:
-    {
-        std::string Text = "{";
-        for (const std::string& Name : Node.GetMemberNames())
-        {
-            FValue Member;
-            Node.GetMember(Name.c_str(), &Member);
-            Text += (Text.size() > 1 ? " " : "") + Name + "=" + Describe(Member);
-        }
-        for (INT Index = 0; Index < Node.GetArraySize(); ++Index)
-        {
-            FValue Element;
-            Node.GetElement(Index, &Element);
-            Text += " " + Describe(Element);
-        }
-        return Text + "}";
-    }
-    default:
-        return "?";
-    }
-}
-
 std::string LastFlashEvent()
 {
     const auto& Event = GFxUIManager::GetObj()->GetLastValueEvent();
-    return std::to_string(Event.EventID) + " " + Describe(Event.Params);
+    return std::to_string(Event.EventID) + " " + DescribeFlashParams(Event.Params);
 }
 }
 

@@ -2,6 +2,7 @@
 // with their keys in order, the period countdowns they start, and the pet's inventory.
 #include "ItemHandlerTest.h"
 
+#include "FlashParams.h"
 #include "Flash/GFxUIManager.h"
 #include "GameData/NCDataManager.h"
 #include "GameData/NCInventoryManager.h"
@@ -101,7 +102,7 @@ TEST_F(InventoryReceiversTest, StorageLimitsReachScriptsAndFlashUnderTheSameName
     const auto& Flash = GFxUIManager::GetObj()->GetLastValueEvent();
     EXPECT_EQ(Flash.EventID, 2070);
     Scaleform::GFx::Value Member;
-    ASSERT_TRUE(Flash.Params.GetMember("recipeShop", &Member));
+    ASSERT_TRUE(FindFlashMember(Flash.Params, "recipeShop", Member));
     EXPECT_EQ(Member.GetInt(), 11);
     Recorder.Clear();
     Play(TEXT("OnExStorageMaxCountPacket"), {80, 100});
@@ -110,17 +111,17 @@ TEST_F(InventoryReceiversTest, StorageLimitsReachScriptsAndFlashUnderTheSameName
 
 TEST_F(InventoryReceiversTest, TheZoneTitleShowsOnlyInTheGameWithTheNamesGiven)
 {
-    Play(TEXT("ShowZoneTitle"), {TEXT("Gludin"), TEXT(""), TEXT("")});
+    Play(TEXT("ShowZoneTitle"), {TEXT("Ashford"), TEXT(""), TEXT("")});
     EXPECT_EQ(Recorder.Events.Num(), 0);
     // A state changes at once only on a later frame than the last change.
     ++GTicks;
     Console->SetUIState(TEXT("GamingState"), 1);
     ASSERT_TEXT_EQ(Console->GetUIState(), FString(TEXT("GAMINGSTATE")));
     Recorder.Clear();
-    Play(TEXT("ShowZoneTitle"), {TEXT("Gludin"), TEXT(""), TEXT("")});
-    Play(TEXT("ShowZoneTitle"), {TEXT("Gludin"), TEXT("Harbour"), TEXT("Pier")});
-    EXPECT_TEXT_EQ(Recorder.Lines(), Lines({Line(2420, TEXT("ZoneName=|Gludin|")),
-                                            Line(2420, TEXT("ZoneName=|Gludin| SubZoneName1=|Harbour| SubZoneName2=|Pier|"))}));
+    Play(TEXT("ShowZoneTitle"), {TEXT("Ashford"), TEXT(""), TEXT("")});
+    Play(TEXT("ShowZoneTitle"), {TEXT("Ashford"), TEXT("Harbour"), TEXT("Pier")});
+    EXPECT_TEXT_EQ(Recorder.Lines(), Lines({Line(2420, TEXT("ZoneName=|Ashford|")),
+                                            Line(2420, TEXT("ZoneName=|Ashford| SubZoneName1=|Harbour| SubZoneName2=|Pier|"))}));
 }
 
 TEST_F(InventoryReceiversTest, ThePetInventoryFollowsItsListAndChanges)

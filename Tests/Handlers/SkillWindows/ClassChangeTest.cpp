@@ -2,6 +2,7 @@
 // objects of the ability window, short subjob and ability messages, and the two class requests.
 #include "SkillWindowTest.h"
 
+#include "FlashParams.h"
 #include "LobbyGlobals.h"
 
 using Scaleform::GFx::Value;
@@ -16,13 +17,12 @@ protected:
     {
         const GFxUIManager::FValueEvent& Event = Flash()->GetLastValueEvent();
         FString Text = FString::Printf(TEXT("%d"), Event.EventID);
-        for (const std::string& Name : Event.Params.GetMemberNames())
+        for (INT Index = 0; Index < Event.Params.NumMembers(); ++Index)
         {
             Value Member;
-            Event.Params.GetMember(Name.c_str(), &Member);
-            Text += FString(TEXT(" ")) + FString::FromUtf8(Name.c_str()) + TEXT("=");
-            Text += Member.GetType() == Value::VT_StringW ? FString::Printf(TEXT("'%s'"), Member.GetStringW())
-                                                          : FString::Printf(TEXT("%d"), Member.GetInt());
+            Event.Params.GetMember(Index).GetValue(Member);
+            Text += FString(TEXT(" ")) + FString::FromUtf8(Event.Params.GetMember(Index).GetName()) + TEXT("=") +
+                    FString::FromUtf8(DescribeFlashValue(Member).c_str());
         }
         return Text;
     }

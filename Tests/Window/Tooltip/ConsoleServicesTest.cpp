@@ -6,6 +6,7 @@
 #include "GameData/NServerItemManager.h"
 #include "ItemRecords.h"
 #include "NetworkHandler.h"
+#include "UIEventRecorder.h"
 #include "Flash/GFxUIManager.h"
 #include "ItemWindows/NCItem.h"
 #include "Window/UIEventIDs.h"
@@ -69,44 +70,32 @@ TEST_F(TooltipTest, ThePlainTooltipAsksTheServerForAnItemItDoesNotKnow)
 }
 
 // Flash events of the console: one without parameters, and the radar map's quest mark, which
-// names the quest only when the game data knows it at that level.
+// names the quest only when the game data knows it at that level. With Flash debugging on, each
+// routed event is reported as the debug event "Event" with its parameters as text.
 TEST_F(TooltipTest, FlashEventsCarryTheirValues)
 {
-    GFxUIManager* Flash = GFxUIManager::GetObjPtr();
-    const INT Before = Flash->GetValueEventCount();
+    FUIEventRecorder Recorder;
+    Recorder.Listen({9990});
+    GGFxDebugEnable = 1;
+    const auto LastParams = [&Recorder] {
+        const TArray<FString> Events = Recorder.Params(9990);
+        return Events.Num() ? ChatParam(Events.Last(), TEXT("Method")) + TEXT(" ") + ChatParam(Events.Last(), TEXT("Msg"))
+                            : FString();
+    };
     Console->ExecuteGFxEventWithConsoleWindow(4321);
-    EXPECT_EQ(Flash->GetValueEventCount(), Before + 1);
-    EXPECT_EQ(Flash->GetLastValueEvent().EventID, 4321);
-    EXPECT_TRUE(Flash->GetLastValueEvent().Params.IsObject());
-    EXPECT_TRUE(Flash->GetLastValueEvent().Params.GetMemberNames().empty());
+    EXPECT_TEXT_EQ(LastParams(), TEXT("4321 void"));
 
     FQvNpcData Npc;
     Npc.Name = TEXT("Guard Bren");
     GQvGameData->SetNpcData(30001, Npc);
     GQvGameData->SetQuestName(255, 3, TEXT("Lost Letters"));
-    const auto Members = [Flash] {
-        std::string Text;
-        for (const std::string& Name : Flash->GetLastValueEvent().Params.GetMemberNames())
-        {
-            Scaleform::GFx::Value Member;
-            Flash->GetLastValueEvent().Params.GetMember(Name.c_str(), &Member);
-            Text += Name + "=";
-            if (Member.GetType() == Scaleform::GFx::Value::VT_StringW)
-                Text += FString(Member.GetStringW()).ToUtf8();
-            else if (Member.GetType() == Scaleform::GFx::Value::VT_Int)
-                Text += std::to_string(Member.GetInt());
-            else
-                Text += std::to_string(Member.GetNumber()).substr(0, 5);
-            Text += " ";
-        }
-        return Text;
-    };
     Console->SendQuestMarkTypeToRadarMap(30001, 2, 255, 3, FVector{100.5f, -20.f, 7.25f});
-    EXPECT_EQ(Flash->GetLastValueEvent().EventID, 6120);
-    EXPECT_EQ(Members(), "NpcId=30001 NPCName=Guard Bren MarkType=2 QuestName=Lost Letters QuestTargetX=100.5 "
-                         "QuestTargetY=-20.0 QuestTargetZ=7.250 ");
+    EXPECT_TEXT_EQ(LastParams(), TEXT("6120 NpcId=30001,NPCName=Guard Bren,MarkType=2,QuestName=Lost Letters,"
+                                      "QuestTargetX=100.500000,QuestTargetY=-20.000000,QuestTargetZ=7.250000"));
     Console->SendQuestMarkTypeToRadarMap(30002, 1, 255, 4, FVector());
-    EXPECT_EQ(Members(), "NpcId=30002 NPCName= MarkType=1 QuestTargetX=0.000 QuestTargetY=0.000 QuestTargetZ=0.000 ");
+    EXPECT_TEXT_EQ(LastParams(), TEXT("6120 NpcId=30002,NPCName=,MarkType=1,QuestTargetX=0.000000,"
+                                      "QuestTargetY=0.000000,QuestTargetZ=0.000000"));
+    GGFxDebugEnable = 0;
 }
 
 TEST_F(TooltipTest, SingleMeshModeAndZones)

@@ -34,7 +34,7 @@ UBOOL AlchemyItemsFit(const TCHAR* Request, const TArray<qv::FAlchemyItem>& Item
 void NConsoleWnd::ReceiveAlchemySkillList(const TArray<FAlchemySkillEntry>& Skills)
 {
     guard(NConsoleWnd::ReceiveAlchemySkillList);
-    GFxParamObject FlashParams{GFxParamObject::FList{}};
+    GFxParamObject FlashParams;
     FlashParams.AddMember("SkillListCount", Skills.Num());
     NCParam Param;
     Param.AddParam(TEXT("SkillListCount"), Skills.Num());
@@ -62,7 +62,7 @@ void NConsoleWnd::ReceiveAlchemySkillList(const TArray<FAlchemySkillEntry>& Skil
 void NConsoleWnd::ReceiveAlchemyTryMixCube(INT SuccessInfo, const TArray<FAlchemyMixResult>& Results)
 {
     guard(NConsoleWnd::ReceiveAlchemyTryMixCube);
-    GFxParamObject FlashParams{GFxParamObject::FList{}};
+    GFxParamObject FlashParams;
     FlashParams.AddMember("nSuccessInfo", static_cast<INT>(static_cast<signed char>(SuccessInfo)));
     for (const FAlchemyMixResult& Result : Results)
     {

@@ -1,0 +1,103 @@
+// "Interface.SampleFlashWnd", the script of the sample's Flash window, and its movie: a movie of
+// our own for the stand-in Flash kit ("sampleflash"), whose file is Data/Interface/SampleFlashWnd.gfx.
+// The Flash UI makes the script and its window at start-up; when the window loads, the script
+// loads the movie from the data folder and shows the window, and the kit paints the movie in the
+// paint pass: a panel with a title bar and three bars at the frame's place (below "Tabs").
+#include "DataDir.h"
+#include "GFxMovie.h"
+#include "Canvas.h"
+#include "Binding/UIScript.h"
+#include "Flash/GFxFlashWnd.h"
+#include "SampleScripts.h"
+
+namespace
+{
+using Scaleform::GFx::Movie;
+using Scaleform::GFx::Value;
+
+constexpr const TCHAR* FlashWindowName = TEXT("SampleFlashWnd");
+constexpr FLOAT PanelX = 590.f;
+constexpr FLOAT PanelY = 350.f;
+constexpr FLOAT PanelWidth = 380.f;
+constexpr FLOAT PanelHeight = 56.f;
+constexpr FLOAT TitleHeight = 16.f;
+constexpr FLOAT BarHeight = 20.f;
+constexpr FLOAT Margin = 10.f;
+
+FLOAT Member(const Value& Object, const char* Name)
+{
+    Value Found;
+    return Object.GetMember(Name, &Found) && Found.IsNumber() ? static_cast<FLOAT>(Found.GetNumber()) : 0.f;
+}
+
+// The panel at the frame's place: body, title bar, border, and one bar per value of "_root.bars",
+// side by side.
+void PaintPanel(Movie& Self, UCanvas& Surface)
+{
+    Value Frame;
+    if (!Self.GetVariable(&Frame, "_root.frameMC"))
+        return;
+    const FLOAT X = Member(Frame, "x");
+    const FLOAT Y = Member(Frame, "y");
+    const FLOAT Width = Member(Frame, "width");
+    const FLOAT Height = Member(Frame, "height");
+    Surface.DrawRect(X, Y, Width, Height, FColor(24, 40, 72, 230), 0);
+    Surface.DrawRect(X, Y, Width, TitleHeight, FColor(64, 120, 200, 255), 0);
+    const FColor Border(200, 220, 255, 255);
+    Surface.DrawLine(X, Y, X + Width, Y, Border, 0);
+    Surface.DrawLine(X, Y + Height, X + Width, Y + Height, Border, 0);
+    Surface.DrawLine(X, Y, X, Y + Height, Border, 0);
+    Surface.DrawLine(X + Width, Y, X + Width, Y + Height, Border, 0);
+    Value Bars;
+    Self.GetVariable(&Bars, "_root.bars");
+    const FColor Colors[] = {FColor(220, 60, 60, 255), FColor(60, 120, 230, 255), FColor(230, 200, 60, 255)};
+    const FLOAT BarWidth = (Width - 4.f * Margin) / 3.f;
+    const FLOAT BarY = Y + TitleHeight + Margin;
+    for (INT Index = 0; Index < Bars.GetArraySize() && Index < 3; ++Index)
+    {
+        Value Share;
+        Bars.GetElement(Index, &Share);
+        const FLOAT BarX = X + Margin + Index * (BarWidth + Margin);
+        Surface.DrawRect(BarX, BarY, BarWidth, BarHeight, FColor(10, 16, 30, 255), 0);
+        Surface.DrawRect(BarX, BarY, BarWidth * static_cast<FLOAT>(Share.GetNumber()), BarHeight, Colors[Index], 0);
+    }
+}
+
+void SetUpSampleMovie(Movie& New)
+{
+    Value Frame = New.CreateObject();
+    Frame.SetMember("x", Value(static_cast<DOUBLE>(PanelX)));
+    Frame.SetMember("y", Value(static_cast<DOUBLE>(PanelY)));
+    Frame.SetMember("width", Value(static_cast<DOUBLE>(PanelWidth)));
+    Frame.SetMember("height", Value(static_cast<DOUBLE>(PanelHeight)));
+    New.SetVariable("_root.frameMC", Frame);
+    Value Bars = New.CreateArray();
+    for (const DOUBLE Share : {0.8, 0.55, 0.3})
+        Bars.PushBack(Value(Share));
+    New.SetVariable("_root.bars", Bars);
+    New.SetFrameSize(PanelWidth, PanelHeight);
+    New.SetPainter(&PaintPanel);
+    New.DefineFunction("onEvent", [](Movie&, const Value*, UINT, Value*) { return true; });
+}
+
+void OnFlashWindowLoad(UObject* Self, void*)
+{
+    auto* Script = Cast<UGFxUIScript>(Self);
+    GFxFlashWnd* Window = Script ? Script->FindFlashWnd() : nullptr;
+    if (!Window)
+        return;
+    Window->InitFlash(FlashWindowName, 0, appDataDir() * TEXT("Interface") + TEXT("/"), TEXT("gfx"));
+    Window->ShowWindow();
+}
+
+const int FlashScriptDeclared = [] {
+    Scaleform::GFx::RegisterMovieProgram("sampleflash", &SetUpSampleMovie);
+    UClass* Script = UClass::DeclareScriptClass(TEXT("Interface"), FlashWindowName, UGFxUIScript::StaticClass());
+    DeclareQuietSampleEvents(Script);
+    Script->DeclareScriptFunction(TEXT("OnLoad"), 0, &OnFlashWindowLoad);
+    for (const TCHAR* Name : {TEXT("OnRegisterEvent"), TEXT("OnFlashLoaded")})
+        Script->DeclareScriptFunction(Name, 0);
+    Script->DeclareScriptFunction(TEXT("OnFocus"), 2 * sizeof(DWORD));
+    return 1;
+}();
+}

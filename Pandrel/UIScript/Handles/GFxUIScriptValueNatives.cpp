@@ -1,0 +1,150 @@
+#include "Binding/UIScript.h"
+
+#include "GameData.h"
+#include "OptionGlobals.h"
+#include "Binding/ScriptNative.h"
+#include "Flash/GFxFlashWnd.h"
+#include "Flash/GFxUIManager.h"
+#include "Flash/UGFxValue.h"
+
+#include <vector>
+
+using Scaleform::GFx::Value;
+
+IMPLEMENT_SCRIPT_NATIVE(UGFxUIScript, AllocGFxValue)
+IMPLEMENT_SCRIPT_NATIVE(UGFxUIScript, AllocGFxValues)
+IMPLEMENT_SCRIPT_NATIVE(UGFxUIScript, DeallocGFxValue)
+IMPLEMENT_SCRIPT_NATIVE(UGFxUIScript, DeallocGFxValues)
+IMPLEMENT_SCRIPT_NATIVE(UGFxUIScript, CreateObject)
+IMPLEMENT_SCRIPT_NATIVE(UGFxUIScript, CreateArray)
+IMPLEMENT_SCRIPT_NATIVE(UGFxUIScript, GetFunction)
+IMPLEMENT_SCRIPT_NATIVE(UGFxUIScript, GetVariable)
+IMPLEMENT_SCRIPT_NATIVE(UGFxUIScript, Invoke)
+IMPLEMENT_SCRIPT_NATIVE(UGFxUIScript, SetEulaText)
+
+namespace
+{
+constexpr INT TestServerEula = 1;
+
+UGFxValue* NewValueObject()
+{
+    return new (UObject::GetTransientPackage()) UGFxValue;
+}
+
+// The movie of the script's window, when the window exists and its movie is loaded.
+Scaleform::GFx::Movie* WindowMovie(UGFxUIScript* Script)
+{
+    GFxFlashWnd* Window = Script->FindFlashWnd();
+    return Window ? Window->GetMovie() : nullptr;
+}
+}
+
+void UGFxUIScript::execAllocGFxValue(FFrame& Stack, void* const)
+{
+    TOutParam<UGFxValue*> Variable(Stack);
+    FinishParams(Stack);
+    *Variable = NewValueObject();
+}
+
+void UGFxUIScript::execAllocGFxValues(FFrame& Stack, void* const)
+{
+    TOutParam<TArray<UGFxValue*>> Variables(Stack);
+    const INT Count = ReadParam<INT>(Stack);
+    FinishParams(Stack);
+    for (INT Index = 0; Index < Count; ++Index)
+        Variables->AddItem(NewValueObject());
+}
+
+void UGFxUIScript::execDeallocGFxValue(FFrame& Stack, void* const)
+{
+    TOutParam<UGFxValue*> Variable(Stack);
+    FinishParams(Stack);
+    delete *Variable;
+    *Variable = nullptr;
+}
+
+void UGFxUIScript::execDeallocGFxValues(FFrame& Stack, void* const)
+{
+    TOutParam<TArray<UGFxValue*>> Variables(Stack);
+    FinishParams(Stack);
+    for (UGFxValue* Object : *Variables)
+        delete Object;
+    Variables->Empty();
+}
+
+void UGFxUIScript::execCreateObject(FFrame& Stack, void* const)
+{
+    TOutParam<UGFxValue*> Variable(Stack);
+    FinishParams(Stack);
+    Scaleform::GFx::Movie* Movie = WindowMovie(this);
+    if (Movie && *Variable && !(*Variable)->IsIgnoredValue())
+        *(*Variable)->GetValue() = Movie->CreateObject();
+}
+
+void UGFxUIScript::execCreateArray(FFrame& Stack, void* const)
+{
+    TOutParam<UGFxValue*> Variable(Stack);
+    FinishParams(Stack);
+    Scaleform::GFx::Movie* Movie = WindowMovie(this);
+    if (Movie && *Variable && !(*Variable)->IsIgnoredValue())
+        *(*Variable)->GetValue() = Movie->CreateArray();
+}
+
+void UGFxUIScript::execGetFunction(FFrame& Stack, void* const)
+{
+    TOutParam<UGFxValue*> Variable(Stack);
+    const INT FunctionID = ReadParam<INT>(Stack);
+    FinishParams(Stack);
+    Scaleform::GFx::Movie* Movie = *Variable ? WindowMovie(this) : nullptr;
+    if (!Movie || (*Variable)->IsIgnoredValue())
+        return;
+    // An id without a handler leaves the value as it was.
+    Scaleform::GFx::FunctionHandler* Handler = GFxUIManager::GetObjPtr()->GetExternalFunctionPtr(FunctionID);
+    if (!Handler)
+        return;
+    *(*Variable)->GetValue() = Movie->CreateFunction(Handler);
+    Handler->Release();
+}
+
+void UGFxUIScript::execGetVariable(FFrame& Stack, void* const Result)
+{
+    TOutParam<UGFxValue*> Variable(Stack);
+    const FString Path = ReadParam<FString>(Stack);
+    FinishParams(Stack);
+    GFxFlashWnd* Window = FindFlashWnd();
+    const TRefPtr<GFxFlashObj> Movie = Window && *Variable ? Window->GetFlashObjRef() : TRefPtr<GFxFlashObj>();
+    ReturnBool(Result, Movie && !(*Variable)->IsIgnoredValue() &&
+                           Movie->GetVariable(Path.ToUtf8().c_str(), (*Variable)->GetValue()));
+}
+
+// An argument array element that holds no value object is passed as undefined.
+void UGFxUIScript::execInvoke(FFrame& Stack, void* const Result)
+{
+    const FString Function = ReadParam<FString>(Stack);
+    TOutParam<TArray<UGFxValue*>> Arguments(Stack);
+    TOutParam<UGFxValue*> ResultValue(Stack);
+    FinishParams(Stack);
+    GFxFlashWnd* Window = FindFlashWnd();
+    if (!Window)
+    {
+        ReturnBool(Result, false);
+        return;
+    }
+    std::vector<Value> Values;
+    for (UGFxValue* Argument : *Arguments)
+        Values.push_back(Argument && !Argument->IsIgnoredValue() ? *Argument->GetValue() : Value());
+    Value* Out = *ResultValue ? (*ResultValue)->GetValue() : nullptr;
+    ReturnBool(Result, Window->Invoke(Function.ToUtf8().c_str(), Out, Values.data(), static_cast<UINT>(Values.size())));
+}
+
+void UGFxUIScript::execSetEulaText(FFrame& Stack, void* const)
+{
+    TOutParam<UGFxValue*> Variable(Stack);
+    const FString Member = ReadParam<FString>(Stack);
+    FinishParams(Stack);
+    UGFxValue* Object = *Variable;
+    if (!Object || Object->IsIgnoredObject() || !GQvGameData)
+        return;
+    const FString& Text = GQvGameData->GetEulaText(GQvTestServer ? TestServerEula : 0);
+    Object->GetValue()->SetMember(Member.ToUtf8().c_str(), Value(*Text));
+}
