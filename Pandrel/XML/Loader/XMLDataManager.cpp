@@ -33,6 +33,7 @@
 #include "Elements/XMLComboBoxData.h"
 #include "Elements/XMLTreeCtrlData.h"
 #include "Elements/XMLHtmlCtrlData.h"
+#include "Elements/XMLItemWindowData.h"
 
 namespace
 {
@@ -84,6 +85,7 @@ constexpr FElementMaker ElementMakers[] = {
     {TEXT("FlashCtrl"), &MakeElementData<XMLFlashCtrlData>},
     {TEXT("ChatWindow"), &MakeElementData<XMLChatWindowData>},
     {TEXT("HtmlCtrl"), &MakeElementData<XMLHtmlCtrlData>},
+    {TEXT("ItemWindow"), &MakeElementData<XMLItemWindowData>},
 };
 
 void ReportElementWithoutClass(const FString& ElementName, const XMLNode& Node)
