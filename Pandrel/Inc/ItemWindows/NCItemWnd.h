@@ -61,6 +61,7 @@ public:
     virtual void SetBlankTexture(const FString& Path, INT Width, INT Height, INT LimitMode);
     // The new record's index.
     virtual INT AddExpandTexture(const FString& Path, INT Width, INT Height, INT Num);
+    // An index outside the records is logged and changes nothing.
     virtual void SetExpandItemNum(INT Index, INT Num);
     // The texture's full name and its size; the name is left as it was without a texture.
     virtual void GetBackgroundTexture(FString& Path, INT& Width, INT& Height) const;

@@ -109,6 +109,9 @@ void NCItemWnd::SetExpandItemNum(INT Index, INT Num)
 {
     if (Index >= 0 && Index < m_ExpandTextures.Num())
         m_ExpandTextures[Index].Num = Num;
+    else
+        debugf(NAME_Warning, TEXT("%s: SetExpandItemNum: index %d is outside the %d expansion records; nothing changed"),
+               *m_strName, Index, m_ExpandTextures.Num());
 }
 
 void NCItemWnd::GetBackgroundTexture(FString& Path, INT& Width, INT& Height) const

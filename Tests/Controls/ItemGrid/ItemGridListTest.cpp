@@ -3,6 +3,8 @@
 // side-button paging.
 #include "ItemGridTest.h"
 
+#include "Controls/NCDialogBoxInfo.h"
+#include "Controls/NCModalessDialogBox.h"
 #include "Controls/NCSliderBar.h"
 
 #include <functional>
@@ -202,4 +204,28 @@ TEST_F(ItemGridTest, HitTestingCountsBordersAndIgnoresTheItemCount)
             << Point.X << "," << Point.Y;
     Grid->OnScrollMove(1);
     EXPECT_EQ(Grid->GetPointedNum(GridLeft, GridTop, 0, 0), 4);
+}
+
+// The item dialog shows in the root window's first modeless box; hiding the grid closes the boxes
+// aimed at it, and closing a dialog that is not shown answers 0.
+TEST_F(ItemGridTest, HidingTheGridClosesItsItemDialog)
+{
+    NCItemWnd* Grid = AddGrid(4, 3);
+    NCModalessDialogBox* Box = Root()->GetModalessDialogBox(1);
+    ASSERT_NE(Box, nullptr);
+    EXPECT_EQ(Grid->UnpopItemDlg(), 0);
+    NCDialogBoxInfo Info;
+    Info.DialogID = NCDialogBoxInfo::MessageBoxDialogID;
+    Info.SetComposedMessage(TEXT("How many?"));
+    Info.TargetWnd = Grid;
+    EXPECT_EQ(Grid->PopItemDlg(Info), 1);
+    EXPECT_TRUE(Box->IsShowWindow(0));
+    Grid->HideWindow();
+    EXPECT_FALSE(Box->IsShowWindow(0));
+    EXPECT_EQ(Grid->UnpopItemDlg(), 0);
+
+    // An expansion index from outside the records is refused with a log line.
+    FLogCapture Log;
+    Grid->SetExpandItemNum(0, 3);
+    EXPECT_EQ(Log.Count(NAME_Warning), 1);
 }
