@@ -33,6 +33,7 @@
 #include "Elements/XMLComboBoxData.h"
 #include "Elements/XMLTreeCtrlData.h"
 #include "Elements/XMLHtmlCtrlData.h"
+#include "Elements/XMLInvenWeightData.h"
 #include "Elements/XMLItemWindowData.h"
 
 namespace
@@ -86,6 +87,7 @@ constexpr FElementMaker ElementMakers[] = {
     {TEXT("ChatWindow"), &MakeElementData<XMLChatWindowData>},
     {TEXT("HtmlCtrl"), &MakeElementData<XMLHtmlCtrlData>},
     {TEXT("ItemWindow"), &MakeElementData<XMLItemWindowData>},
+    {TEXT("InvenWeight"), &MakeElementData<XMLInvenWeightData>},
 };
 
 void ReportElementWithoutClass(const FString& ElementName, const XMLNode& Node)
