@@ -61,9 +61,9 @@ private:
     using FLevelParts = UTexture* [3][LevelCount];
 
     static void LoadLevels(FLevelParts& Parts, const FString (&Prefixes)[3]);
-    static void GetPrefixes(const FLevelParts& Parts, FString (&Prefixes)[3]);
+    static void GetPrefixes(const FLevelParts& Parts, FString& Left, FString& Mid, FString& Right);
     static void LoadParts(FParts& Parts, const FString (&Names)[3]);
-    static void GetNames(const FParts& Parts, FString (&Names)[3]);
+    static void GetNames(const FParts& Parts, FString& Left, FString& Mid, FString& Right);
     // The carried and maximum weight of the source record; 0 without one.
     UBOOL ReadWeights(SQWORD& Current, SQWORD& Maximum) const;
     void UpdateShownValues();

@@ -64,14 +64,15 @@ void NCInvenWeightWnd::LoadLevels(FLevelParts& Parts, const FString (&Prefixes)[
     }
 }
 
-void NCInvenWeightWnd::GetPrefixes(const FLevelParts& Parts, FString (&Prefixes)[3])
+void NCInvenWeightWnd::GetPrefixes(const FLevelParts& Parts, FString& Left, FString& Mid, FString& Right)
 {
+    FString* Prefixes[3] = {&Left, &Mid, &Right};
     for (INT Part = 0; Part < 3; ++Part)
     {
         if (Parts[Part][0])
         {
             const FString Name = NWndUtil::GetTextureName(Parts[Part][0]);
-            Prefixes[Part] = Name.Left(Name.Len() - 1);
+            *Prefixes[Part] = Name.Left(Name.Len() - 1);
         }
     }
 }
@@ -82,10 +83,11 @@ void NCInvenWeightWnd::LoadParts(FParts& Parts, const FString (&Names)[3])
         Parts[Part] = LoadIfNamed(Names[Part]);
 }
 
-void NCInvenWeightWnd::GetNames(const FParts& Parts, FString (&Names)[3])
+void NCInvenWeightWnd::GetNames(const FParts& Parts, FString& Left, FString& Mid, FString& Right)
 {
-    for (INT Part = 0; Part < 3; ++Part)
-        Names[Part] = NWndUtil::GetTextureName(Parts[Part]);
+    Left = NWndUtil::GetTextureName(Parts[0]);
+    Mid = NWndUtil::GetTextureName(Parts[1]);
+    Right = NWndUtil::GetTextureName(Parts[2]);
 }
 
 void NCInvenWeightWnd::SetTextureStep(const FString& Left, const FString& Mid, const FString& Right)
@@ -100,20 +102,12 @@ void NCInvenWeightWnd::SetTextureBack(const FString& Left, const FString& Mid, c
 
 void NCInvenWeightWnd::GetTextureStep(FString& Left, FString& Mid, FString& Right) const
 {
-    FString Prefixes[3] = {Left, Mid, Right};
-    GetPrefixes(m_Step, Prefixes);
-    Left = Prefixes[0];
-    Mid = Prefixes[1];
-    Right = Prefixes[2];
+    GetPrefixes(m_Step, Left, Mid, Right);
 }
 
 void NCInvenWeightWnd::GetTextureBack(FString& Left, FString& Mid, FString& Right) const
 {
-    FString Prefixes[3] = {Left, Mid, Right};
-    GetPrefixes(m_Back, Prefixes);
-    Left = Prefixes[0];
-    Mid = Prefixes[1];
-    Right = Prefixes[2];
+    GetPrefixes(m_Back, Left, Mid, Right);
 }
 
 void NCInvenWeightWnd::SetTextureWarn(const FString& Left, const FString& Mid, const FString& Right)
@@ -128,20 +122,12 @@ void NCInvenWeightWnd::SetTextureAdded(const FString& Left, const FString& Mid, 
 
 void NCInvenWeightWnd::GetTextureWarn(FString& Left, FString& Mid, FString& Right) const
 {
-    FString Names[3];
-    GetNames(m_Warn, Names);
-    Left = Names[0];
-    Mid = Names[1];
-    Right = Names[2];
+    GetNames(m_Warn, Left, Mid, Right);
 }
 
 void NCInvenWeightWnd::GetTextureAdded(FString& Left, FString& Mid, FString& Right) const
 {
-    FString Names[3];
-    GetNames(m_Added, Names);
-    Left = Names[0];
-    Mid = Names[1];
-    Right = Names[2];
+    GetNames(m_Added, Left, Mid, Right);
 }
 
 void NCInvenWeightWnd::SetGaugeFontTextureName(const FString& Name)
