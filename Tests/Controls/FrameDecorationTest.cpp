@@ -703,6 +703,54 @@ TEST_F(FrameDecorationTest, TheIconKeepsItsPictureLabelAndGrabPoint)
     EXPECT_EQ(Icon->GetGrabPoint(), (NCPoint{10.f, 15.f}));
 }
 
+// Dragging the icon moves its minimised window with it and ends without restoring it; a click
+// restores the window and ends the blink.
+TEST_F(FrameDecorationTest, TheIconDragsItsWindowAndAClickRestoresIt)
+{
+    NCFrameWnd* Frame = AddPlainFrame(TEXT("Iconable"), 300.f, 200.f, 200.f, 100.f, NCWS_Iconable);
+    NCIcon* Icon = Frame->GetIcon();
+    Icon->SetIconEnable(TEXT("Test.Frame.Mid"), -1);
+    Frame->MinimizeWindow();
+    ASSERT_TRUE(Icon->IsShowWindow(1));
+    const auto Send = [&](UINT Msg, WPARAM Keys, INT X, INT Y) {
+        return Icon->DispatchWndMsg(Msg, Keys, MakePointLParam(X, Y));
+    };
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, 310, 210);
+    Send(WM_MOUSEMOVE, MK_LBUTTON, 330, 225);
+    EXPECT_TRUE(Icon->IsDragging());
+    EXPECT_EQ(Frame->GetWindowRect().X, 320.f);
+    EXPECT_EQ(Frame->GetWindowRect().Y, 215.f);
+    EXPECT_EQ(Icon->GetWindowRect().X, 320.f);
+    Send(WM_LBUTTONUP, 0, 330, 225);
+    EXPECT_FALSE(Icon->IsDragging());
+    EXPECT_EQ(GDragCursorLock, 0);
+    EXPECT_TRUE(Frame->IsMinimizedWindow());
+
+    // An alarm blinks the picture every timer step until the click.
+    Frame->NotifyAlarm();
+    Tick(1, 0.6f);
+    EXPECT_TRUE(Icon->IsBlinkOn());
+    // The window core paints an iconified window's icon as a window of its own.
+    NCGDevice* Device = Console->GetVirtualWndMain()->GetGDevice();
+    Canvas()->ClearCalls();
+    Device->RegisterDevice(Canvas());
+    Icon->OnPaint(Device);
+    Device->UnRegisterDevice();
+    INT Brightened = 0;
+    for (const FCanvasCall& Call : Canvas()->GetCalls())
+        Brightened += Call.Op == COP_DrawBrightenTile;
+    EXPECT_EQ(Brightened, 1);
+    Tick(1, 0.6f);
+    EXPECT_FALSE(Icon->IsBlinkOn());
+
+    EXPECT_EQ(Send(WM_LBUTTONDBLCLK, MK_LBUTTON, 330, 225), 1);
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, 330, 225);
+    Send(WM_LBUTTONUP, 0, 330, 225);
+    EXPECT_FALSE(Frame->IsMinimizedWindow());
+    EXPECT_FALSE(Icon->IsAlarming());
+    EXPECT_FALSE(Icon->IsBlinkOn());
+}
+
 // Decorations from a window definition.
 
 namespace

@@ -211,7 +211,7 @@ TEST_F(DefinitionsTest, AnElementWithoutADefinitionClassIsReportedOncePerNameWit
                "\"><Size><AbsoluteSize width=\"1\" height=\"1\"/></Size><Position/></DefaultProperty></" + Tag + ">";
     };
     const FString First = WriteDocument("First.xml", Window("A", Control("MinimapCtrl", "Page") +
-                                                                     Control("ItemWindow", "Bag") +
+                                                                     Control("RadarMapCtrl", "Bag") +
                                                                      Control("MinimapCtrl", "Other")));
     const FString Second = WriteDocument("Second.xml", Window("B", Control("MinimapCtrl", "Page")));
     const auto Reports = [](const FLogCapture& Log)
@@ -234,7 +234,7 @@ TEST_F(DefinitionsTest, AnElementWithoutADefinitionClassIsReportedOncePerNameWit
     FLogCapture Log;
     ASSERT_TRUE(ProcessFile(Store, First));
     ASSERT_TRUE(ProcessFile(Store, Second));
-    EXPECT_TEXT_EQ(Reports(Log), TArray<FString>({Report(First, 4, TEXT("MinimapCtrl")), Report(First, 5, TEXT("ItemWindow"))}));
+    EXPECT_TEXT_EQ(Reports(Log), TArray<FString>({Report(First, 4, TEXT("MinimapCtrl")), Report(First, 5, TEXT("RadarMapCtrl"))}));
     XMLUIData* Page = Store.GetData(TEXT("A.Page"), nullptr);
     ASSERT_NE(Page, nullptr);
     EXPECT_TEXT_EQ(Page->GetType(), TEXT("MinimapCtrl"));

@@ -109,14 +109,17 @@ class PANDREL_API UUIAPI_EFFECTBUTTON : public UUIAPI_WINDOW
     void execEndEffect(FFrame& Stack, void* const Result);
 };
 
+// The inventory weight gauge's pending change (UInvenWeightNatives.cpp).
 class PANDREL_API UUIAPI_INVENWEIGHT : public UUIAPI_WINDOW
 {
     DECLARE_SCRIPT_CLASS(UUIAPI_INVENWEIGHT, UUIAPI_WINDOW)
-};
 
-class PANDREL_API UUIAPI_ITEMWINDOW : public UUIAPI_WINDOW
-{
-    DECLARE_SCRIPT_CLASS(UUIAPI_ITEMWINDOW, UUIAPI_WINDOW)
+    // (string Name, INT64 Weight)
+    void execAddWeight(FFrame& Stack, void* const Result);
+    // (string Name, INT64 Weight)
+    void execReduceWeight(FFrame& Stack, void* const Result);
+    // (string Name)
+    void execZeroWeight(FFrame& Stack, void* const Result);
 };
 
 class PANDREL_API UUIAPI_MINIMAPCTRL : public UUIAPI_WINDOW

@@ -1,7 +1,7 @@
 // NCIcon: the icon a minimisable window shrinks into, a hidden child of its window until the
-// window is minimised. It records where the pointer grabbed it (window sticking reads the grab
-// point), carries its picture and label, and starts its alarm display when its window is told of
-// something new while minimised.
+// window is minimised: a 32 x 32 picture with its label below. Dragged, it moves its window with
+// it (window sticking reads the grab point); clicked, it restores its window. When its window is
+// told of something new while minimised it blinks until it is clicked.
 #pragma once
 
 #include "Window/NCWnd.h"
@@ -16,6 +16,9 @@ public:
     // The UI timer of the alarm display.
     static constexpr INT AlarmTimerID = 0xFFF001;
     static constexpr INT AlarmIntervalMs = 500;
+    static constexpr INT PictureSize = 32;
+    static constexpr DWORD BlinkColor = 0xFF388080;
+    static constexpr const TCHAR* LabelBackTexture = TEXT("Default.ChatBack");
 
     NCIcon() = default;
 
@@ -29,10 +32,27 @@ public:
     // The press point in the icon's own coordinates.
     NCPoint GetGrabPoint() const { return m_GrabPoint; }
     UBOOL IsAlarming() const { return m_bAlarming; }
+    UBOOL IsDragging() const { return m_bDragging; }
+    UBOOL IsBlinkOn() const { return m_bBlinkOn; }
 
+    // A left double click that the window core leaves is swallowed.
+    INT DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam) override;
     // Shown and not yet alarming: starts the alarm timer.
     void NotifyAlarm() override;
+    INT OnCreate() override;
+    // The picture, brightened while the blink is on; while dragged the window follows the pointer.
+    INT OnPaint(NCGDevice* Device) override;
+    // The label below the icon on its background, kept on the screen at the right.
+    INT OnPostPaint(NCGDevice* Device) override;
+    // The alarm timer toggles the blink.
+    INT OnTimer(INT TimerID) override;
+    // With the left button held, the window moves by the pointer's move.
+    INT OnMouseMove(WPARAM wParam, LPARAM Point) override;
     INT OnLButtonDown(WPARAM wParam, LPARAM Point) override;
+    // Ends a drag, giving the window the focus; a click without a move restores the window and
+    // stops the blink.
+    INT OnLButtonUp(WPARAM wParam, LPARAM Point) override;
+    INT OnLButtonDblClick(WPARAM wParam, LPARAM Point) override;
 
 private:
     FString m_strTextureName;
@@ -41,4 +61,11 @@ private:
     INT m_nLabelID = 0;
     FString m_strLabel;
     UBOOL m_bAlarming = 0;
+    UBOOL m_bDragging = 0;
+    UBOOL m_bBlinkOn = 0;
+    NCPoint m_LastPointer;
+    UTexture* m_pLabelBackTexture = nullptr;
+
+    // Sends the owner window the move by (Dx, Dy).
+    void MoveOwner(INT Dx, INT Dy);
 };

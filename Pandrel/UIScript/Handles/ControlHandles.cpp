@@ -1,7 +1,6 @@
 // The handle classes of the controls whose natives are still to come: each registers here until
 // its control brings its natives and its own source.
 #include "Handles/UCharacterViewportWindowHandle.h"
-#include "Handles/UItemWindowHandle.h"
 #include "Handles/UMinimapCtrlHandle.h"
 #include "Handles/UPropertyControllerHandle.h"
 #include "Handles/URadarMapCtrlHandle.h"
@@ -13,7 +12,6 @@
 #include "Handles/UWebBrowserHandle.h"
 
 IMPLEMENT_SCRIPT_CLASS(UCharacterViewportWindowHandle)
-IMPLEMENT_SCRIPT_CLASS(UItemWindowHandle)
 IMPLEMENT_SCRIPT_CLASS(UMinimapCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(UPropertyControllerHandle)
 IMPLEMENT_SCRIPT_CLASS(URadarMapCtrlHandle)

@@ -34,6 +34,8 @@
 #include "Elements/XMLTreeCtrlData.h"
 #include "Elements/XMLHtmlCtrlData.h"
 #include "Elements/XMLShortcutItemWindowData.h"
+#include "Elements/XMLInvenWeightData.h"
+#include "Elements/XMLItemWindowData.h"
 
 namespace
 {
@@ -86,6 +88,8 @@ constexpr FElementMaker ElementMakers[] = {
     {TEXT("ChatWindow"), &MakeElementData<XMLChatWindowData>},
     {TEXT("HtmlCtrl"), &MakeElementData<XMLHtmlCtrlData>},
     {TEXT("ShortcutItemWindow"), &MakeElementData<XMLShortcutItemWindowData>},
+    {TEXT("ItemWindow"), &MakeElementData<XMLItemWindowData>},
+    {TEXT("InvenWeight"), &MakeElementData<XMLInvenWeightData>},
 };
 
 void ReportElementWithoutClass(const FString& ElementName, const XMLNode& Node)

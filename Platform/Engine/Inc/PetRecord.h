@@ -50,6 +50,9 @@ static_assert(offsetof(FQvServantRecord, Tail) == FQvServantRecord::TailPosition
 
 struct CORE_API PetInfo : FQvServantRecord
 {
+    // What the pet carries and can carry.
+    INT CurrentWeight = 0;
+    INT MaxWeight = 0;
 };
 
 struct CORE_API SummonInfo : FQvServantRecord

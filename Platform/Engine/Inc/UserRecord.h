@@ -202,6 +202,9 @@ public:
     INT MaxMP = 0;
     INT CP = 0;
     INT MaxCP = 0;
+    // What the character carries and can carry.
+    INT CurrentWeight = 0;
+    INT MaxWeight = 0;
     SQWORD UserValue64A = 0;
     INT UserValue5 = 0;
     INT ClanID = 0;
