@@ -302,7 +302,7 @@ INT NCItemWnd::OnMouseOut(WPARAM wParam, LPARAM lParam)
 
 void NCItemWnd::CancelDragOf(const NCItem* Item)
 {
-    NCItem* Dragged = nullptr;
+    UObject* Dragged = nullptr;
     if (GConsoleWnd && Item && GConsoleWnd->GetDragDropState(&Dragged, nullptr) && Dragged == Item)
         GConsoleWnd->SetDragDropState(NConsoleWnd::DDS_None, nullptr, nullptr, nullptr);
 }

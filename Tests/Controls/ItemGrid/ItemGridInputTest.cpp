@@ -94,10 +94,11 @@ TEST_F(ItemGridTest, ADragStartsAtTheFirstMoveAfterThePressAndCarriesTheItem)
     MoveTo(CellX(2, 4), CellY(2, 4));
     Press(CellX(2, 4), CellY(2, 4));
     EXPECT_EQ(Console->GetDragDropState(nullptr, nullptr), 0);
-    NCItem* Dragged = nullptr;
+    UObject* DraggedObject = nullptr;
     NCWindowBase* Source = nullptr;
     MoveTo(CellX(2, 4) + 3, CellY(2, 4), 1);
-    EXPECT_EQ(Console->GetDragDropState(&Dragged, &Source), 1);
+    EXPECT_EQ(Console->GetDragDropState(&DraggedObject, &Source), 1);
+    NCItem* Dragged = Cast<NCItem>(DraggedObject);
     EXPECT_EQ(Dragged, Grid->GetItem(2));
     EXPECT_EQ(Source, Grid);
     EXPECT_TEXT_EQ(Dragged->DragSrcName, FString(TEXT("Grid")));
@@ -146,8 +147,9 @@ TEST_F(ItemGridTest, AnAltDragOfAStackCarriesTheWholeCount)
         MoveTo(CellX(Case.Cell, 4), CellY(Case.Cell, 4));
         Press(CellX(Case.Cell, 4), CellY(Case.Cell, 4));
         MoveTo(CellX(Case.Cell, 4) + 4, CellY(Case.Cell, 4), 1);
-        NCItem* Dragged = nullptr;
-        EXPECT_EQ(Console->GetDragDropState(&Dragged, nullptr), Case.State) << Case.Cell;
+        UObject* DraggedObject = nullptr;
+        EXPECT_EQ(Console->GetDragDropState(&DraggedObject, nullptr), Case.State) << Case.Cell;
+        NCItem* Dragged = Cast<NCItem>(DraggedObject);
         ASSERT_EQ(Dragged, Grid->GetItem(Case.Cell));
         EXPECT_EQ(Dragged->AllItemCount, Case.AllItemCount) << Case.Cell;
         // A new press on an item cancels the drag in progress.
