@@ -324,12 +324,15 @@ class CORE_API UClass : public UObject
 
 private:
     friend class UObject;
+    friend void BindPendingNatives(UClass& Class);
 
     UFunction* AddFunction(FName FunctionName);
 
     TMap<FName, UFunction*> Functions;
     TArray<UProperty*> Properties;
     INT NextUniqueNumber = 0;
+    // The binding's generation in which this class last bound its natives.
+    INT NativesBoundIn = 0;
 };
 
 // The object as a T when it is one (by its class), else null.

@@ -88,9 +88,9 @@ UProperty* UClass::FindOrAddProperty(const TCHAR* PropertyName)
 
 UFunction* UClass::FindFunction(FName FunctionName)
 {
-    BindPendingNatives();
     for (UClass* Each = this; Each; Each = Each->SuperClass)
     {
+        BindPendingNatives(*Each);
         if (UFunction* const* Found = Each->Functions.Find(FunctionName))
             return *Found;
     }

@@ -59,4 +59,7 @@ private:
 // Binds the registered natives whose classes are registered by now; cheap when nothing
 // changed since the last call. New registrations and new classes mark the binding dirty.
 void BindPendingNatives();
+// The same for the natives of one class only, which its function lookups need: cheap once the
+// class has looked since the binding was last marked dirty.
+void BindPendingNatives(UClass& Class);
 void MarkNativeBindingDirty();

@@ -207,8 +207,6 @@ private:
 void BindByExportName(FNativeEntry& Entry, FClassesByName& Classes)
 {
     const std::string_view Symbol = Entry.Symbol;
-    if (!Symbol.starts_with("int"))
-        return ReportNameless(Entry);
     for (SIZE_T At = Symbol.find("exec", 5); At != std::string_view::npos; At = Symbol.find("exec", At + 1))
     {
         UClass* Class = Classes.Find(Symbol.substr(4, At - 4));
@@ -220,6 +218,40 @@ void BindByExportName(FNativeEntry& Entry, FClassesByName& Classes)
         return;
     }
 }
+
+// Whether the symbol ("int" + a letter + class + "exec" + native) can name the class: its class
+// part compared as the name table compares names, a to z folded.
+bool MayNameClass(std::string_view Symbol, std::string_view ClassName)
+{
+    const auto Fold = [](char Ch) { return Ch >= 'a' && Ch <= 'z' ? static_cast<char>(Ch - 'a' + 'A') : Ch; };
+    if (ClassName.empty() || Symbol.size() < 4 + ClassName.size() + 4 || Fold(Symbol[4]) != Fold(ClassName[0]) ||
+        Symbol.compare(4 + ClassName.size(), 4, "exec") != 0)
+        return false;
+    return std::equal(ClassName.begin(), ClassName.end(), Symbol.begin() + 4,
+                      [&Fold](char A, char B) { return Fold(A) == Fold(B); });
+}
+
+// Raised whenever the binding was marked dirty: every class then binds its natives again when its
+// functions are next looked up.
+constinit INT GBindingGeneration = 1;
+// The generation in which every native was last bound that could be.
+constinit INT GAllBoundIn = 0;
+
+// After new registrations or classes: reads the names still missing, reports those that cannot
+// name a class, and starts a new generation.
+void RefreshBinding()
+{
+    if (!GBindingDirty)
+        return;
+    GBindingDirty = 0;
+    ReadPendingExportNames();
+    for (FNativeEntry& Entry : NativeEntries())
+    {
+        if (!Entry.Registration.Class && !Entry.bNameless && !Entry.Symbol.starts_with("int"))
+            ReportNameless(Entry);
+    }
+    ++GBindingGeneration;
+}
 }
 
 void MarkNativeBindingDirty()
@@ -229,14 +261,32 @@ void MarkNativeBindingDirty()
 
 void BindPendingNatives()
 {
-    if (!GBindingDirty)
+    RefreshBinding();
+    if (GAllBoundIn == GBindingGeneration)
         return;
-    GBindingDirty = 0;
-    ReadPendingExportNames();
+    GAllBoundIn = GBindingGeneration;
     FClassesByName Classes;
     for (FNativeEntry& Entry : NativeEntries())
     {
         if (!Entry.Registration.Class && !Entry.bNameless)
+            BindByExportName(Entry, Classes);
+    }
+}
+
+// A class binds its own natives when its functions are first looked up, so that a process binds
+// only the natives of the classes whose functions it calls: one pass over the registrations, most
+// of which differ from the class's name at its first letter.
+void BindPendingNatives(UClass& Class)
+{
+    RefreshBinding();
+    if (Class.NativesBoundIn == GBindingGeneration || GAllBoundIn == GBindingGeneration)
+        return;
+    Class.NativesBoundIn = GBindingGeneration;
+    const std::string Name = FString(Class.GetName()).ToUtf8();
+    FClassesByName Classes;
+    for (FNativeEntry& Entry : NativeEntries())
+    {
+        if (!Entry.Registration.Class && !Entry.bNameless && MayNameClass(Entry.Symbol, Name))
             BindByExportName(Entry, Classes);
     }
 }

@@ -41,6 +41,10 @@ struct FCursorState
     FString ResourceFolder;
     TMap<INT, FWin32Cursor*> ResourceCursors;
     TArray<FWin32Cursor*> EarlierResourceCursors;
+    // The picture files of loaded resource cursors not decoded yet: a picture is decoded when the
+    // stand-in's record of its cursor is first read, as nothing of the module draws a cursor, so
+    // that a start pays no decoding.
+    TMap<const FWin32Cursor*, FString> PendingPictures;
     FWin32Cursor* SystemArrow = nullptr;
     HCURSOR Shown = nullptr;
     HWND ClassWindow = nullptr;
@@ -60,6 +64,7 @@ struct FCursorState
         for (FWin32Cursor* Cursor : EarlierResourceCursors)
             delete Cursor;
         EarlierResourceCursors.Empty();
+        PendingPictures.Empty();
         delete SystemArrow;
         SystemArrow = nullptr;
         Cursors.Empty();
@@ -157,8 +162,9 @@ FColor DecodeXorPixel(const BYTE* XorBits, BYTE BitsPixel, INT Index)
     return FColor(Pixel[2], Pixel[1], Pixel[0], Pixel[3]);
 }
 
-// The shared cursor of a module's resource, made from <data>/Cursors/<id>.png when first asked for;
-// null when the picture is missing (asked again on the next call).
+// The shared cursor of a module's resource, made for <data>/Cursors/<id>.png when first asked for
+// and its picture decoded when first read; null when the picture is missing (asked again on the
+// next call).
 FWin32Cursor* ResourceCursor(INT ResourceId)
 {
     FCursorState& Cursors = CursorState();
@@ -170,13 +176,12 @@ FWin32Cursor* ResourceCursor(INT ResourceId)
     }
     if (FWin32Cursor** Known = Cursors.ResourceCursors.Find(ResourceId))
         return *Known;
-    FImage Image;
     const FString Path = appFindDataFile(Folder, {FString(TEXT("Cursors")), FString::Printf(TEXT("%d.png"), ResourceId)});
-    if (Path.Len() == 0 || !appReadPng(Path, Image) || Image.IsEmpty())
+    if (Path.Len() == 0)
         return nullptr;
     FWin32Cursor* Cursor = new FWin32Cursor;
     Cursor->ResourceId = ResourceId;
-    Cursor->Image = static_cast<FImage&&>(Image);
+    Cursors.PendingPictures.Set(Cursor, Path);
     for (const FCursorHotSpot& HotSpot : CursorHotSpots)
     {
         if (HotSpot.ResourceId == ResourceId)
@@ -187,6 +192,22 @@ FWin32Cursor* ResourceCursor(INT ResourceId)
     }
     Cursors.ResourceCursors.Set(ResourceId, Cursor);
     return Cursor;
+}
+
+// Decodes the cursor's picture if it is still pending; one that cannot be decoded leaves the
+// picture empty, with the warning of a missing resource.
+void DecodePendingPicture(FWin32Cursor& Cursor)
+{
+    TMap<const FWin32Cursor*, FString>& Pending = CursorState().PendingPictures;
+    const FString* Path = Pending.Find(&Cursor);
+    if (!Path)
+        return;
+    if (!appReadPng(*Path, Cursor.Image) || Cursor.Image.IsEmpty())
+    {
+        Cursor.Image = FImage();
+        debugf(NAME_Warning, TEXT("LoadCursorW: no cursor resource %d"), Cursor.ResourceId);
+    }
+    Pending.Remove(&Cursor);
 }
 
 HCURSOR SystemArrow()
@@ -349,8 +370,11 @@ INT GetDeviceCaps(HDC, INT Index)
 
 const FWin32Cursor* Win32Stub_GetCursor(HCURSOR Cursor)
 {
-    const FWin32Cursor* Shared = reinterpret_cast<const FWin32Cursor*>(Cursor);
-    return CursorState().IsShared(Shared) ? Shared : FindCursor(Cursor);
+    FWin32Cursor* Shared = reinterpret_cast<FWin32Cursor*>(Cursor);
+    FWin32Cursor* Found = CursorState().IsShared(Shared) ? Shared : FindCursor(Cursor);
+    if (Found)
+        DecodePendingPicture(*Found);
+    return Found;
 }
 
 HCURSOR Win32Stub_GetShownCursor()

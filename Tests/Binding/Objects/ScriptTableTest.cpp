@@ -230,3 +230,22 @@ TEST(ScriptTableTest, ANativeIsBoundByTheNameKeptAtItsRegistration)
     ASSERT_NE(Bound, nullptr);
     EXPECT_TRUE(Bound->NativeFunc == intUProtocolProbeexecNothing);
 }
+
+// A class binds its natives when its functions are looked up, through a subclass too; a native
+// registered later (a library loaded after the first lookups) is bound at the next lookup.
+TEST(ScriptTableTest, NativesAreFoundThroughSubclassesAndWhenRegisteredAfterALookup)
+{
+    UClass* Subclass = UClass::DeclareScriptClass(BINDING_TEST_PACKAGE, TEXT("ProtocolProbeScript"),
+                                                  UProtocolProbe::StaticClass());
+    UFunction* Nothing = Subclass->FindFunction(FName(TEXT("Nothing")));
+    ASSERT_NE(Nothing, nullptr);
+    EXPECT_TRUE(Nothing->NativeFunc == intUProtocolProbeexecNothing);
+
+    static const Native Late = static_cast<Native>(&UProtocolProbe::execIsPositive);
+    GKeepNativeExportName(Late, "intUProtocolProbeexecIsPositive");
+    GRegisterNative(INDEX_NONE, Late);
+    UFunction* IsPositive = Subclass->FindFunction(FName(TEXT("IsPositive")));
+    ASSERT_NE(IsPositive, nullptr);
+    EXPECT_TRUE(IsPositive->NativeFunc == Late);
+    EXPECT_EQ(IsPositive, UProtocolProbe::StaticClass()->FindFunction(FName(TEXT("IsPositive"))));
+}
