@@ -47,9 +47,9 @@ const struct
 {
     const TCHAR* Name;
     const TCHAR* Icon;
-} Kinds[] = {{TEXT("Healing Potion"), TEXT("SampleUI.Icon.Buff2")},
+} Kinds[] = {{TEXT("Restorative"), TEXT("SampleUI.Icon.Buff2")},
              {TEXT("Iron Arrow"), TEXT("SampleUI.Icon.Buff3")},
-             {TEXT("Scroll of Escape"), TEXT("SampleUI.Icon.Buff1")},
+             {TEXT("Recall Scroll"), TEXT("SampleUI.Icon.Buff1")},
              {TEXT("Spirit Ore"), TEXT("SampleUI.Icon.Buff4")}};
 
 FItemInfo InventoryItem(INT Index)

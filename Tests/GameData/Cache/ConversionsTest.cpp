@@ -44,7 +44,7 @@ TEST_F(FConversionsTest, AMonsterBookEntryTakesItsNpcItemsZoneAndFaction)
     Wolf.RewardSP = 5;
     Wolf.Properties = {1, 2};
     GQvGameData->SetNpcData(20120, Wolf);
-    GQvItemData->SetItemData(57, ItemRow(TEXT("Adena")));
+    GQvItemData->SetItemData(57, ItemRow(TEXT("Zovuz")));
     FQvHuntingZoneData Zone;
     Zone.ZoneID = 2;
     Zone.Name = TEXT("Fields");
@@ -70,7 +70,7 @@ TEST_F(FConversionsTest, AMonsterBookEntryTakesItsNpcItemsZoneAndFaction)
     EXPECT_EQ(Out.nTrophyCount, 0);
     EXPECT_EQ(Out.nTrophyMax, 1);
     EXPECT_EQ(Out.arrDropItemID, (TArray<INT>{57, 999}));
-    EXPECT_TEXT_EQ(Out.arrDropItemName, (TArray<FString>{TEXT("Adena"), TEXT("")}));
+    EXPECT_TEXT_EQ(Out.arrDropItemName, (TArray<FString>{TEXT("Zovuz"), TEXT("")}));
     EXPECT_TEXT_EQ(Out.strZoneName, TEXT("Fields"));
     EXPECT_TEXT_EQ(Out.strFactionName, TEXT("Hunters"));
     EXPECT_TEXT_EQ(Out.strFactionEmblem, TEXT("emblem"));

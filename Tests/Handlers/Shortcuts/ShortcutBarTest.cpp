@@ -60,9 +60,9 @@ protected:
             Action.ActionID = Id;
             GQvGameData->SetActionData(Action);
         }
-        AddItemData(Potion, TEXT("Healing Potion"), 0);
+        AddItemData(Potion, TEXT("Restorative"), 0);
         AddItemData(SoulShot, TEXT("Soulshot"), 0);
-        AddItemData(Scroll, TEXT("Scroll of Escape"), 17);
+        AddItemData(Scroll, TEXT("Recall Scroll"), 17);
         AddInventory(PotionServerID, Potion, 0);
         AddInventory(SoulShotServerID, SoulShot, 0);
         AddInventory(ScrollServerID, Scroll, 0);
@@ -223,10 +223,10 @@ TEST_F(ShortcutBarTest, EachKindTakesItsNamesIconAndCommandFromTheGameData)
         {"second skill kind", {7, 14, Guard, 1, 0, 0, 1, 0, -1, 0}, Guard, TEXT("Guard Stance"), TEXT("Icon.skill101")},
         {"action", {3, 14, Sit, 1}, Sit, TEXT("Sit"), TEXT("Icon.action_sit")},
         {"macro", {4, 14, 5, 1}, 5, TEXT("Buffs"), TEXT("QvUI.MacroWnd.MACRO_ICON1")},
-        {"recipe", {5, 14, 9, 1}, 0, TEXT("Scroll of Escape"), TEXT("Icon.item1060")},
-        {"inventory item", {1, 14, PotionServerID, 1, -1, 0, 0, 0, 0, 0}, Potion, TEXT("Healing Potion"), TEXT("Icon.item1060")},
-        {"equipped item", {1, 14, SwordServerID, 1, -1, 0, 0, 0, 0, 0}, Potion, TEXT("Healing Potion"), TEXT("Icon.item1060")},
-        {"pet's item", {1, 14, 7001, 2, -1, 0, 0, 0, 0, 0}, Potion, TEXT("Healing Potion"), TEXT("Icon.item1060")},
+        {"recipe", {5, 14, 9, 1}, 0, TEXT("Recall Scroll"), TEXT("Icon.item1060")},
+        {"inventory item", {1, 14, PotionServerID, 1, -1, 0, 0, 0, 0, 0}, Potion, TEXT("Restorative"), TEXT("Icon.item1060")},
+        {"equipped item", {1, 14, SwordServerID, 1, -1, 0, 0, 0, 0, 0}, Potion, TEXT("Restorative"), TEXT("Icon.item1060")},
+        {"pet's item", {1, 14, 7001, 2, -1, 0, 0, 0, 0, 0}, Potion, TEXT("Restorative"), TEXT("Icon.item1060")},
     };
     for (const auto& Case : Cases)
     {

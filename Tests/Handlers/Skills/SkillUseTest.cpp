@@ -38,7 +38,7 @@ protected:
     void SetUp() override
     {
         HandlerTest::SetUp();
-        AddSkill(BoltID, 1, TEXT("Wind Strike"));
+        AddSkill(BoltID, 1, TEXT("Gust Bolt"));
         AddSkill(RainID, 1, TEXT("Fire Rain"), 12);
         AddSkill(WallID, 1, TEXT("Ice Wall"), 25);
         AddSkill(AlterID, 1, TEXT("Counter"), 0, 1);
@@ -59,7 +59,7 @@ TEST_F(SkillUseTest, TheSkillListFillsTheSkillWindowRowByRow)
     Play(TEXT("ReceiveSkillList"), {2, BoltID, RainID, RainID});
     EXPECT_TEXT_EQ(Recorder.Lines(),
                    Lines({TEXT("1280"),
-                          TEXT("1290 Type=1 ClassID=1177 ServerID=0 Level=1 SubLevel=0 Name=|Wind Strike| "
+                          TEXT("1290 Type=1 ClassID=1177 ServerID=0 Level=1 SubLevel=0 Name=|Gust Bolt| "
                                "IconName=|icon.skill1177| IconPanel=|panel| Description=|Hits hard.| EnchantName=|| "
                                "Lock=-1 CanEnchant=1 ReuseDelayShareGroupID=4 iSkillDisabled=0"),
                           TEXT("1290 Type=0 ClassID=1230 ServerID=0 Level=1 SubLevel=0 Name=|Fire Rain| "

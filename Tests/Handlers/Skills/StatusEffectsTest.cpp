@@ -19,7 +19,7 @@ protected:
         Might.SkillID = 1068;
         Might.SkillLevel = 3;
         Might.Name = TEXT("Might");
-        Might.TexName = TEXT("icon.skill1068");
+        Might.TexName = TEXT("icon.skill_1068");
         Might.Description = TEXT("P. Atk. +8%");
         GQvGameData->SetMagicSkillData(Might);
         Recorder.Listen({AbnormalStatusEvent, EtcStatusEvent, ShortStatusEvent, TargetAbnormalStatusEvent});
@@ -37,15 +37,15 @@ TEST_F(StatusEffectsTest, EachListRaisesItsEventWithItsKeysInOrder)
     } Cases[] = {
         {TEXT("AddAbnormalStatus"), {2, 1068, 3, 0, 500, 120, 4, 1, 0, 0, 30},
          TEXT("950 ServerID=100 Max=2 ClassID_0=1068 SkillLevel_0=3 SkillSubLevel_0=0 SpellerID_0=500 "
-              "RemainTime_0=120 Name_0=|Might| IconName_0=|icon.skill1068| Description_0=|P. Atk. +8%| ClassID_1=4 "
+              "RemainTime_0=120 Name_0=|Might| IconName_0=|icon.skill_1068| Description_0=|P. Atk. +8%| ClassID_1=4 "
               "SkillLevel_1=1 SkillSubLevel_1=0 SpellerID_1=0 RemainTime_1=30 Name_1=|| IconName_1=|| "
               "Description_1=||")},
         {TEXT("AddShortStatus"), {3, 1068, 3, 0, 15, 0, 1, 0, 9, 4, 1, 0, 7},
          TEXT("970 ClassID_0=1068 SkillLevel_0=3 SkillSubLevel_0=0 RemainTime_0=15 Name_0=|Might| "
-              "IconName_0=|icon.skill1068| Description_0=|P. Atk. +8%| ClassID_1=4 SkillLevel_1=1 SkillSubLevel_1=0 "
+              "IconName_0=|icon.skill_1068| Description_0=|P. Atk. +8%| ClassID_1=4 SkillLevel_1=1 SkillSubLevel_1=0 "
               "RemainTime_1=7 Name_1=|| IconName_1=|| Description_1=|| Max=2")},
         {TEXT("AddEtcStatus"), {1, 1068, 3},
-         TEXT("960 Max=1 ClassID_0=1068 SkillLevel_0=3 RemainTime_0=-1 Name_0=|Might| IconName_0=|icon.skill1068| "
+         TEXT("960 Max=1 ClassID_0=1068 SkillLevel_0=3 RemainTime_0=-1 Name_0=|Might| IconName_0=|icon.skill_1068| "
               "Description_0=|P. Atk. +8%|")},
         {TEXT("AddTargetAbnormalStatus"), {200, 1, 1068, 3, 0, 77, 90, 1},
          TEXT("5120 ID=200 Max=1 ClassID_0=1068 Level_0=3 SubLevel_0=0 Sec_0=90 Ownership_0=1")},

@@ -67,7 +67,7 @@ TEST_F(TargetingTest, TheTargetsCastingSlotsNameOnlySkillsTheEngineKnows)
     FQvMagicSkillData Bolt;
     Bolt.SkillID = 1177;
     Bolt.SkillLevel = 1;
-    Bolt.Name = TEXT("Wind Strike");
+    Bolt.Name = TEXT("Gust Bolt");
     Bolt.bResistCast = 1;
     GQvGameData->SetMagicSkillData(Bolt);
     Scene.Other.bHostileForSkillBar = 1;
@@ -84,11 +84,11 @@ TEST_F(TargetingTest, TheTargetsCastingSlotsNameOnlySkillsTheEngineKnows)
     Play(TEXT("SendTargetSkillInfo"), {FTargetingScene::OtherID});
     EXPECT_TEXT_EQ(Recorder.Lines(),
                    Lines({TEXT("981 bIsHostile=1 bUseSlot1=1 fTotalTimeSlot1=2.500000 fElapsedTimeSlot1=1.000000 "
-                               "SkillNameSlot1=|Wind Strike| ResistCast1=1 bUseSlot2=1 fTotalTimeSlot2=4.000000 "
+                               "SkillNameSlot1=|Gust Bolt| ResistCast1=1 bUseSlot2=1 fTotalTimeSlot2=4.000000 "
                                "fElapsedTimeSlot2=0.500000"),
                           TEXT("981"),
                           TEXT("5330 bUseSlot1=1 fTotalTimeSlot1=2.500000 fElapsedTimeSlot1=1.000000 "
-                               "SkillNameSlot1=|Wind Strike| bUseSlot2=0")}));
+                               "SkillNameSlot1=|Gust Bolt| bUseSlot2=0")}));
 }
 
 TEST_F(TargetingTest, TargetRequestsActFromThePlayersPlace)
