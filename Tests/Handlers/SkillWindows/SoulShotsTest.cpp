@@ -4,6 +4,7 @@
 #include "SkillWindowTest.h"
 
 #include "Handlers/ConsoleInfoCache.h"
+#include "Handlers/NCShortcutItemManager.h"
 
 class SoulShotsTest : public SkillWindowTest
 {
@@ -277,6 +278,17 @@ TEST_F(SoulShotsTest, TheServersMessageShowsTheNamedShotAndEndsTheWait)
     ServerSays(Soulshot, 0, 0);
     EXPECT_EQ(Slots().Num(), 0) << "without the feature the message is the shortcut bar's";
     EXPECT_EQ(Console->GetAutoSoulShotState(0), 1);
+}
+
+TEST_F(SoulShotsTest, WithoutTheFeatureTheServersMessageMarksTheShortcutSlotsOfTheShot)
+{
+    Hold(Soulshot, 100);
+    Play(TEXT("AddShortCutItem"), MakeStack({1, 5, 5000 + Soulshot, 1, -1, 0, 0, 0, 0, 0}));
+    GQvServerType = 3;
+    ServerSays(Soulshot, 1, 0);
+    EXPECT_EQ(Console->GetShortcutItemManager()->IsAutoEquipItem(Soulshot), 1);
+    ServerSays(Soulshot, 0, 0);
+    EXPECT_EQ(Console->GetShortcutItemManager()->IsAutoEquipItem(Soulshot), 0);
 }
 
 TEST_F(SoulShotsTest, ASlotOutsideTheFourTypesIsNotShown)

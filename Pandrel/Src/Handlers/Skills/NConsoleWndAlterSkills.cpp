@@ -8,6 +8,7 @@
 #include "GameData/NCCooltimeManager.h"
 #include "GameData/NCDataManager.h"
 #include "Handlers/NCReceiverRegistry.h"
+#include "Handlers/NCShortcutItemManager.h"
 #include "Handlers/NCShortcutManager.h"
 #include "Handlers/SkillWindowEventIDs.h"
 #include "ItemWindows/NCCoolTimeIcon.h"
@@ -53,8 +54,7 @@ UBOOL NConsoleWnd::IsActivatableAlterSkill(const FQvAlterSkillData& Pair)
            !m_pDataManager->IsActivateAlterSkill(Pair.BaseSkillID);
 }
 
-// The alter skill's shortcut slot comes from the shortcut bar; until it can be asked, the skill is
-// announced without a slot.
+// The alter skill is announced with the first shortcut slot that holds its base skill (-1: none).
 INT NConsoleWnd::ActivateAlterSkill(const FQvAlterSkillData& Pair, INT Seconds)
 {
     guard(NConsoleWnd::ActivateAlterSkill);
@@ -62,7 +62,10 @@ INT NConsoleWnd::ActivateAlterSkill(const FQvAlterSkillData& Pair, INT Seconds)
         return 1;
     m_pDataManager->AlterTimeAddItem(Pair.BaseSkillID, Pair.AlterSkillID);
     m_pDataManager->AlterTimeStart(Pair.BaseSkillID, static_cast<FLOAT>(Seconds));
-    SendGFXEventActivateAlterSkill(Pair, -1, Seconds);
+    TArray<INT> Slots;
+    if (m_pShortcutItemManager)
+        m_pShortcutItemManager->FindShortcutItem(Pair.BaseSkillID, Slots);
+    SendGFXEventActivateAlterSkill(Pair, Slots.Num() ? Slots[0] : -1, Seconds);
     return 1;
     unguard;
 }

@@ -10,6 +10,7 @@
 #include "GameData/NCDataManager.h"
 #include "GameData/NCInventoryManager.h"
 #include "Handlers/ConsoleInfoCache.h"
+#include "Handlers/NCShortcutItemManager.h"
 #include "Handlers/NCReceiverRegistry.h"
 #include "Handlers/SkillWindowEventIDs.h"
 #include "Window/NCParam.h"
@@ -306,8 +307,16 @@ void NConsoleWnd::OnExAutoSoulShot(QvParamStack& Stack)
     const INT State = Values.ReadInt();
     const UBOOL bFeature = IsUseAutoSoulShot();
     const INT Index = bFeature ? Values.ReadInt() : -2;
-    // Without the feature the message only marks the shortcut bar's slots, which the bar does.
-    if (!Values.IsValid() || !bFeature || !m_pInventoryManager)
+    if (!Values.IsValid())
+        return;
+    // Without the feature the message only marks the shortcut bar's slots.
+    if (!bFeature)
+    {
+        if (m_pShortcutItemManager)
+            m_pShortcutItemManager->SetAutoSoulShot(ClassID, State);
+        return;
+    }
+    if (!m_pInventoryManager)
         return;
     if (Index >= 0 && Index < NCAutoSoulShots::TypeCount)
     {
@@ -359,6 +368,8 @@ void NConsoleWnd::OnExAutoSoulShot(QvParamStack& Stack)
 
 void NConsoleWnd::SetPetActionSkill(INT SkillID, INT TotalSeconds, INT Value)
 {
+    if (m_pShortcutItemManager)
+        m_pShortcutItemManager->ConverToCooltimeShortcut(SkillID);
     StartCoolTime(SkillID, 3, static_cast<FLOAT>(TotalSeconds), 0.f, Value);
 }
 
