@@ -1440,6 +1440,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void ReceiveBasicActionList(const TArray<INT>& ActionIDs);
     INT RequestChangeToAwakenedClass(INT Value);
     INT RequestCallToChangeClass(INT Value);
+    // Carries out the action as the player does, without force or standing.
+    INT ActionTest(INT ActionID) { return UseAction(ActionID, 0, 0); }
 
     // Items (Handlers/Items). Receivers raise their events with the item-info keys of the record;
     // a record whose class id has no game-data item is ignored. Requests check their amounts and
