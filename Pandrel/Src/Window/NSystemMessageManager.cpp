@@ -130,8 +130,7 @@ FString ItemFullName(INT ClassID)
 // A world id given as text: the world's name, or the text itself when the id names none.
 FString WorldName(const FString& WorldID)
 {
-    const FString Name = GQvGameData ? GQvGameData->ConvertWorldIDToWorldStr(WorldID) : WorldID;
-    return Name.IsEmpty() ? WorldID : Name;
+    return GQvGameData ? GQvGameData->ConvertWorldIDToWorldStr(WorldID) : WorldID;
 }
 
 FString ClassTypeName(INT ClassID)
