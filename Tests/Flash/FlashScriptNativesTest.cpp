@@ -353,3 +353,28 @@ TEST_F(FlashScriptNativesTest, TheEulaTextFollowsTheServerKind)
     Run(Script, TEXT("SetEulaText"), [&Plain](FScriptCall& Call) { Call.Variable(Plain).String(TEXT("Text")); });
     EXPECT_TRUE(Plain->GetValue()->IsUndefined());
 }
+
+// A movie file opens as a focused window under the root; asked again without a new instance, the
+// loaded window is shown and no other is made. A path that names no movie makes nothing.
+TEST_F(FlashScriptNativesTest, AMovieFileOpensAsAFocusedWindowOnce)
+{
+    WriteMovie(TEXT("Movies/Extra.gfx"));
+    Run(Script, TEXT("ShowFlashFromFilePath"), [](FScriptCall& Call) { Call.String(TEXT("Movies\\Extra.gfx")).Bool(0); });
+    auto* Extra = Cast<GFxFlashWnd>(
+        UObject::StaticFindObject(GFxFlashWnd::StaticClass(), UObject::GetTransientPackage(), TEXT("Extra"), 1));
+    ASSERT_NE(Extra, nullptr);
+    EXPECT_TRUE(Manager()->IsLoaded(FName(TEXT("Extra"))));
+    EXPECT_EQ(Extra->GetParentWnd(), Root());
+    EXPECT_TRUE(Extra->IsFocused());
+
+    Extra->HideWindow();
+    const INT Windows = UObject::GetObjectsOfClass(GFxFlashWnd::StaticClass()).Num();
+    EXPECT_TRUE(Console->ShowFlashFromFilePath(TEXT("Movies\\Extra.gfx"), 0));
+    EXPECT_TRUE(Extra->IsShowWindow(0));
+    EXPECT_EQ(UObject::GetObjectsOfClass(GFxFlashWnd::StaticClass()).Num(), Windows);
+
+    FLogCapture Log;
+    EXPECT_FALSE(Console->ShowFlashFromFilePath(TEXT("Movies\\Extra.txt"), 0));
+    EXPECT_TRUE(Log.Contains(TEXT("Not a Flash movie file: 'Movies\\Extra.txt'")));
+    EXPECT_EQ(UObject::GetObjectsOfClass(GFxFlashWnd::StaticClass()).Num(), Windows);
+}

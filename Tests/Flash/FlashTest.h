@@ -3,6 +3,7 @@
 // and destroyed when the test ends.
 #pragma once
 
+#include "Archive.h"
 #include "Config.h"
 #include "ExactText.h"
 #include "Globals.h"
@@ -39,6 +40,19 @@ protected:
         EXPECT_TRUE(Manager()->Init(&RenderDevice));
         Scaleform::KitJournal().Empty();
         return Manager();
+    }
+    // "FlashConfig.dat" bytes: the entry count given, then the movie key and package pairs.
+    static std::string FlashConfigBytes(INT Count, std::initializer_list<std::pair<const TCHAR*, const TCHAR*>> Pairs)
+    {
+        TArray<BYTE> Bytes;
+        FBufferWriter Writer(Bytes);
+        Writer << Count;
+        for (const auto& [Key, Package] : Pairs)
+        {
+            FString K(Key), P(Package);
+            Writer << K << P;
+        }
+        return std::string(Bytes.begin(), Bytes.end());
     }
     static UBOOL JournalHas(const TCHAR* Line) { return Scaleform::KitJournal().ContainsItem(FString(Line)); }
 

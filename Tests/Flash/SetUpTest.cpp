@@ -115,22 +115,6 @@ TEST_F(FlashSetUpTest, DeviceQueryFailuresAreReportedAndTheTextureManagerStillMa
     EXPECT_NE(Manager()->GetHAL()->GetTextureManager(), nullptr);
 }
 
-namespace
-{
-std::string FlashConfigBytes(INT Count, std::initializer_list<std::pair<const TCHAR*, const TCHAR*>> Pairs)
-{
-    TArray<BYTE> Bytes;
-    FBufferWriter Writer(Bytes);
-    Writer << Count;
-    for (const auto& [Key, Package] : Pairs)
-    {
-        FString K(Key), P(Package);
-        Writer << K << P;
-    }
-    return std::string(Bytes.begin(), Bytes.end());
-}
-}
-
 TEST_F(FlashSetUpTest, TheMoviePackagesComeFromFlashConfig)
 {
     WriteBytes("FlashConfig.dat", FlashConfigBytes(2, {{TEXT("Inventory"), TEXT("ui2")}, {TEXT("Chat"), TEXT("ui3")}}));

@@ -248,6 +248,7 @@ public:
     void execSetRotateCursor(FFrame& Stack, void* const Result);
     void execUnsetRotateCursor(FFrame& Stack, void* const Result);
     void execSendCommandToServer(FFrame& Stack, void* const Result);
+    void execShowFlashFromFilePath(FFrame& Stack, void* const Result);
     void execFlashMoviePlayStart(FFrame& Stack, void* const Result);
     void execFlashMoviePlayEnd(FFrame& Stack, void* const Result);
     // bool (): false; nothing is saved for Flash windows.

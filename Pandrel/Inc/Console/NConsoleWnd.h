@@ -647,6 +647,10 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // A game-data movie in the Flash movie window: UI event 5623 full screen, else 5620 at its
     // place; nothing for an unknown movie.
     void FlashMoviePlayStart(INT MovieID);
+    // Opens a movie file ("<folder>\\<name>.gfx" or ".swf") as a Flash window named as the movie,
+    // registered under the root window and focused. Without a new instance, a movie of that name
+    // already loaded has its window shown instead. 0, logged, for a path that names no movie.
+    UBOOL ShowFlashFromFilePath(const FString& FilePath, UBOOL bNewInstance);
     // The server shows a movie: UI event 5622; for movies 147 and 148 the player turns to the
     // scene.
     void OnShowUsmPacket(INT MovieID);

@@ -57,6 +57,18 @@ public:
     Scaleform::File* OpenFile(const char* Url, INT Flags, INT Mode) override;
 };
 
+// Opens movies from the engine's movie packages: "Name_Part.gfx" is the object "Name_Part" of the
+// package that "FlashConfig.dat" gives the key "Name" (else "ui1"), in "..\SysTextures". URLs with
+// a folder, and movies no package holds, are read from disk.
+class PANDREL_API FGFxPackageOpener : public Scaleform::GFx::FileOpener
+{
+public:
+    Scaleform::File* OpenFile_Check(const char* Url, INT Flags, INT Mode) override;
+    // The object name and the movie key of a URL without a folder.
+    static FString MovieObjectName(const FString& Url);
+    static FString MovieKey(const FString& Url);
+};
+
 // Kit log lines of a movie's objects report, to the UI debug window (off at first), the Flash
 // debug window (on) and, while GQvShowUIScriptDebugInfo is set, the host log (off).
 class PANDREL_API QvGFxDebugLog : public Scaleform::Log

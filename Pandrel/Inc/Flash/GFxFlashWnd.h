@@ -26,6 +26,8 @@ public:
     // The style bits Flash windows use beyond NCWindowBase's.
     static constexpr DWORD FWS_NoFocusOnShow = 0x00000001;
     static constexpr DWORD FWS_PassLeftClicks = 0x00000008;
+    // The object flags of Flash windows: the module's framework objects, kept from collection.
+    static constexpr DWORD ObjectFlags = 0x4000004;
 
     GFxFlashWnd();
     // The window of a script object, named as the object; its movie loads on the first show,

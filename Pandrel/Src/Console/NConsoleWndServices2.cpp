@@ -1,7 +1,8 @@
 // More of the console's small services: styled chat lines, the option window, console commands,
 // the rendering device and the resolution, the joypad radar and target, the server's key
 // bindings, the shortcut delete request, the quest target switch, the end of a game's data,
-// macros, and the interface operations that do nothing.
+// macros, a Flash movie opened by its file path, and the interface operations that do nothing.
+#include "Flash/GFxFlashWnd.h"
 #include "Flash/GFxUIManager.h"
 #include "GameEngine.h"
 #include "Chat/NCChatManager.h"
@@ -22,6 +23,7 @@ constexpr INT OptionOpenSound = 5;
 constexpr INT OptionCloseSound = 6;
 constexpr INT JoypadNext = 1;
 constexpr INT JoypadPrevious = 0;
+constexpr DWORD FlashFromFileStyle = 2;
 
 // The hit to take instead of the first: the one after or before the current target.
 INT ChooseJoypadHit(const TArray<APawn*>& Hits, INT CurrentTargetID, INT Direction)
@@ -205,5 +207,32 @@ void NConsoleWnd::PasteEvent(const FString& WindowName, const FString& Text)
     Param.AddParam(TEXT("WindowName"), WindowName);
     Param.AddParam(TEXT("Clipboard"), Text);
     ExecuteUIEvent(PastedTextEvent, Param.GetText());
+    unguard;
+}
+
+UBOOL NConsoleWnd::ShowFlashFromFilePath(const FString& FilePath, UBOOL bNewInstance)
+{
+    guard(NConsoleWnd::ShowFlashFromFilePath);
+    FString Folder = FilePath;
+    FString Extension;
+    const FString Name = GFxUIManager::ExtractFlashNameFromFilePath(Folder, Extension);
+    if (Name.Len() == 0)
+    {
+        debugf(NAME_Warning, TEXT("Not a Flash movie file: '%s'"), *FilePath);
+        return 0;
+    }
+    if (!bNewInstance && GFxUIManager::GetObj()->IsLoaded(FName(*Name)))
+    {
+        if (auto* Existing = Cast<GFxFlashWnd>(UObject::StaticFindObject(
+                GFxFlashWnd::StaticClass(), UObject::GetTransientPackage(), *Name, 1)))
+            Existing->ShowWindow();
+        return 1;
+    }
+    auto* Window = new (UObject::GetTransientPackage(), *Name, GFxFlashWnd::ObjectFlags)
+        GFxFlashWnd(Name, bNewInstance, Folder, Extension);
+    if (m_pConsole)
+        m_pConsole->RegisterChildWindow(Window, FlashFromFileStyle);
+    Window->SetFocus();
+    return 1;
     unguard;
 }

@@ -5,7 +5,10 @@
 #include "GameEngine.h"
 #include "TextureRegistry.h"
 #include "Viewport.h"
+#include "MoviePackage.h"
 #include "Console/NConsoleWnd.h"
+#include "Flash/GFxUIManager.h"
+#include "Loader/XMLUIManager.h"
 
 namespace
 {
@@ -15,6 +18,24 @@ constexpr INT CrestBottom = 16;
 constexpr INT ClanCrestWidth = 16;
 constexpr INT AllyCrestWidth = 8;
 const char ImageProtocol[] = "img://";
+const TCHAR MoviePackageFolder[] = TEXT("..\\SysTextures");
+const TCHAR MoviePackageExtension[] = TEXT("ugx");
+
+// The text before the last Separator, or the whole text without one.
+FString BeforeLast(const FString& Text, const TCHAR* Separator)
+{
+    const INT At = Text.InStr(Separator, 1);
+    return At < 0 ? Text : Text.Left(At);
+}
+
+// The package file of a movie key: its package in "FlashConfig.dat", else the shared "ui1".
+FString MoviePackageFile(const FString& Key)
+{
+    const FString* Package = GFxUIManager::GetObj()->GetPackageName(Key);
+    if (Package)
+        return FString::Printf(TEXT("%s\\%s.%s"), MoviePackageFolder, **Package, MoviePackageExtension);
+    return FString::Printf(TEXT("%s\\%s1.%s"), MoviePackageFolder, TEXT("ui"), MoviePackageExtension);
+}
 
 // The texture a crest letter and id name; null for another letter or no crest.
 UTexture* FindCrest(char Letter, INT ID, INT& Width)
@@ -126,6 +147,41 @@ Scaleform::File* FGFxIMEFileopener::OpenFile(const char* Url, INT, INT)
     if (!appLoadFileToArray(Bytes, *FString::FromUtf8(Url)))
         return nullptr;
     return new Scaleform::MemoryFile(Url, std::vector<BYTE>(Bytes.begin(), Bytes.end()));
+}
+
+FString FGFxPackageOpener::MovieObjectName(const FString& Url)
+{
+    return BeforeLast(Url, TEXT("."));
+}
+
+FString FGFxPackageOpener::MovieKey(const FString& Url)
+{
+    return Url.InStr(TEXT("_"), 1) >= 0 ? BeforeLast(Url, TEXT("_")) : BeforeLast(Url, TEXT("."));
+}
+
+Scaleform::File* FGFxPackageOpener::OpenFile_Check(const char* Url, INT Flags, INT Mode)
+{
+    guard(FGFxPackageOpener::OpenFile_Check);
+    const FString Name = FString::FromUtf8(Url ? Url : "");
+    if (Name.Len() == 0 || Name.InStr(TEXT("\\")) >= 0)
+        return FileOpener::OpenFile(Url, Flags, Mode);
+    const FString ObjectName = MovieObjectName(Name);
+    const TArray<BYTE>* Movie = FindMovieObject(ObjectName);
+    if (!Movie && LoadMovieObject(ObjectName, MoviePackageFile(MovieKey(Name))))
+    {
+        // A movie loaded here lives only until its movie is made.
+        GFxUIManager::GetObj()->RegisterToDelete(FName(*ObjectName));
+        Movie = FindMovieObject(ObjectName);
+    }
+    if (Movie)
+        return new Scaleform::MemoryFile(Url, std::vector<BYTE>(Movie->begin(), Movie->end()));
+    if (GIsDaDerIzive && Name.InStr(TEXT("usm")) < 0)
+    {
+        debugf(TEXT("Check open file api in Action Scrip( filename - %s )"), *Name);
+        XMLUIManager::GetObj()->PrintErrorMsg(TEXT("Check open file api in Action Scrip( filename - %s )"), *Name);
+    }
+    return FileOpener::OpenFile(Url, Flags, Mode);
+    unguard;
 }
 
 void QvGFxDebugLog::LogMessageVarg(LogMessageId, const char* Format, va_list Args)

@@ -113,7 +113,7 @@ UBOOL GFxUIManager::Init(URenderDevice* RenderDevice)
 UBOOL GFxUIManager::InitKit(URenderDevice* RenderDevice)
 {
     using namespace Scaleform;
-    m_Loader.SetFileOpener(Ptr<GFx::FileOpener>::Adopt(new GFx::FileOpener()).Get());
+    m_Loader.SetFileOpener(Ptr<GFx::FileOpener>::Adopt(new FGFxPackageOpener()).Get());
     Ptr<GFx::ImageFileHandlerRegistry> Readers = Ptr<GFx::ImageFileHandlerRegistry>::Adopt(new GFx::ImageFileHandlerRegistry());
     for (const char* Reader : {"JPEG", "PNG", "TGA", "DDS"})
         Readers->AddHandler(Reader);

@@ -1,5 +1,6 @@
 #include "Flash/GFxUIManager.h"
 
+#include "MoviePackage.h"
 #include "Binding/UIScript.h"
 #include "Console/NConsoleWnd.h"
 #include "Flash/GFxFlashWnd.h"
@@ -11,8 +12,6 @@
 namespace
 {
 const TCHAR ScriptPackageName[] = TEXT("Interface");
-// Window objects are the module's framework objects, kept from collection.
-constexpr DWORD FlashWindowObjectFlags = 0x4000004;
 
 NCWindowBase* RootWindow()
 {
@@ -79,7 +78,7 @@ GFxFlashWnd* GFxUIManager::CreateWindowByUIScript(UGFxUIScript* Script)
         return nullptr;
     if (GFxFlashWnd* Existing = FindScriptWindow(Script->GetName()))
         return Existing;
-    auto* Window = new (UObject::GetTransientPackage(), Script->GetName(), FlashWindowObjectFlags) GFxFlashWnd(Script);
+    auto* Window = new (UObject::GetTransientPackage(), Script->GetName(), GFxFlashWnd::ObjectFlags) GFxFlashWnd(Script);
     Script->SetWindowExists(1);
     if (NCWindowBase* Root = RootWindow())
         Root->RegisterChildWindow(Window, 0);
@@ -93,7 +92,7 @@ GFxFlashWnd* GFxUIManager::CreateWindowByName(const FString& Name)
     guard(GFxUIManager::CreateWindowByName);
     if (GFxFlashWnd* Existing = FindScriptWindow(*Name))
         return Existing;
-    auto* Window = new (UObject::GetTransientPackage(), *Name, FlashWindowObjectFlags)
+    auto* Window = new (UObject::GetTransientPackage(), *Name, GFxFlashWnd::ObjectFlags)
         GFxFlashWnd(Name, 0, FString(), FString());
     if (NCWindowBase* Root = RootWindow())
         Root->RegisterChildWindow(Window, 0);
@@ -177,8 +176,12 @@ void GFxUIManager::UnregisterGFxWnd(GFxFlashWnd* Window)
 UBOOL GFxUIManager::DestroyUGFxs(TArray<FName>& Names)
 {
     guard(GFxUIManager::DestroyUGFxs);
-    // The stand-in engine keeps package movies as bytes of its package store, not as objects:
-    // there is nothing of them to destroy here.
+    INT Destroyed = 0;
+    for (const FName& Name : Names)
+        Destroyed += DestroyMovieObject(FString(*Name));
+    if (Destroyed < Names.Num())
+        XMLUIManager::GetObj()->PrintWarningMsg(
+            TEXT("some UGFxFlash Objects can't be found. some UGFxFlash Objects might not be destroyed."));
     Names.Empty();
     return 1;
     unguard;

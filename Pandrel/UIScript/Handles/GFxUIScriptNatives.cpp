@@ -46,6 +46,7 @@ IMPLEMENT_SCRIPT_NATIVE(UGFxUIScript, RegisterState)
 IMPLEMENT_SCRIPT_NATIVE(UGFxUIScript, SetRotateCursor)
 IMPLEMENT_SCRIPT_NATIVE(UGFxUIScript, UnsetRotateCursor)
 IMPLEMENT_SCRIPT_NATIVE(UGFxUIScript, SendCommandToServer)
+IMPLEMENT_SCRIPT_NATIVE(UGFxUIScript, ShowFlashFromFilePath)
 IMPLEMENT_SCRIPT_NATIVE(UGFxUIScript, FlashMoviePlayStart)
 IMPLEMENT_SCRIPT_NATIVE(UGFxUIScript, FlashMoviePlayEnd)
 IMPLEMENT_SCRIPT_NATIVE(UGFxUIScript, SetGFxFromSavedInfo)
@@ -399,6 +400,15 @@ void UGFxUIScript::execSendCommandToServer(FFrame& Stack, void* const)
     FinishParams(Stack);
     if (GConsoleWnd && GConsoleWnd->GetChatManager())
         GConsoleWnd->GetChatManager()->ProcessChatLine(Line, 0);
+}
+
+void UGFxUIScript::execShowFlashFromFilePath(FFrame& Stack, void* const)
+{
+    const FString FilePath = ReadParam<FString>(Stack);
+    const UBOOL bDuplicate = ReadParam<UBOOL>(Stack);
+    FinishParams(Stack);
+    if (GConsoleWnd)
+        GConsoleWnd->ShowFlashFromFilePath(FilePath, bDuplicate);
 }
 
 void UGFxUIScript::execFlashMoviePlayStart(FFrame& Stack, void* const)

@@ -38,6 +38,8 @@ class CORE_API FileOpener : public RefCountBase
 public:
     // A new file (one reference for the caller), or null when it cannot be opened.
     virtual File* OpenFile(const char* Url, INT Flags, INT Mode);
+    // The loader opens movies through this; by default the same as OpenFile.
+    virtual File* OpenFile_Check(const char* Url, INT Flags, INT Mode) { return OpenFile(Url, Flags, Mode); }
 };
 
 // Inflates compressed movies.

@@ -2,6 +2,7 @@
 #include "GFxLoader.h"
 #include "GFxRender.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -69,7 +70,10 @@ namespace GFx
 {
 File* FileOpener::OpenFile(const char* Url, INT, INT)
 {
-    std::ifstream In(Url, std::ios::binary);
+    // Paths are written with Windows separators.
+    std::string Path(Url ? Url : "");
+    std::replace(Path.begin(), Path.end(), '\\', '/');
+    std::ifstream In(Path, std::ios::binary);
     if (!In)
         return nullptr;
     std::vector<BYTE> Bytes((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
@@ -194,7 +198,7 @@ MovieDef* Loader::CreateMovie(const char* FileName, UINT)
 {
     if (!pOpener)
         return nullptr;
-    File* Opened = pOpener->OpenFile(FileName, 0, 0);
+    File* Opened = pOpener->OpenFile_Check(FileName, 0, 0);
     if (!Opened)
         return nullptr;
     std::istringstream Text(std::string(Opened->GetBytes().begin(), Opened->GetBytes().end()));
