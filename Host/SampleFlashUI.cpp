@@ -3,7 +3,6 @@
 // The Flash UI makes the script and its window at start-up; when the window loads, the script
 // loads the movie from the data folder and shows the window, and the kit paints the movie in the
 // paint pass: a panel with a title bar and three bars at the frame's place (below "Tabs").
-#include "DataDir.h"
 #include "GFxMovie.h"
 #include "Canvas.h"
 #include "Binding/UIScript.h"
@@ -16,6 +15,9 @@ using Scaleform::GFx::Movie;
 using Scaleform::GFx::Value;
 
 constexpr const TCHAR* FlashWindowName = TEXT("SampleFlashWnd");
+// The movie's folder from the host's current folder, Data/System: movies are read from inside the
+// game's folder only.
+constexpr const TCHAR* SampleMovieFolder = TEXT("..\\Interface\\");
 constexpr FLOAT PanelX = 590.f;
 constexpr FLOAT PanelY = 350.f;
 constexpr FLOAT PanelWidth = 380.f;
@@ -86,7 +88,7 @@ void OnFlashWindowLoad(UObject* Self, void*)
     GFxFlashWnd* Window = Script ? Script->FindFlashWnd() : nullptr;
     if (!Window)
         return;
-    Window->InitFlash(FlashWindowName, 0, appDataDir() * TEXT("Interface") + TEXT("/"), TEXT("gfx"));
+    Window->InitFlash(FlashWindowName, 0, SampleMovieFolder, TEXT("gfx"));
     Window->ShowWindow();
 }
 

@@ -112,6 +112,25 @@ TEST_F(FlashPackageOpenerTest, FoldersAndMissingMoviesAreReadFromDisk)
     EXPECT_FALSE(Log.Contains(TEXT("Intro.usm")));
 }
 
+// Movie URLs may carry outside text: disk reads stay inside the game's folder (the parent of the
+// current one).
+TEST_F(FlashPackageOpenerTest, DiskReadsStayInsideTheGameFolder)
+{
+    WriteBytes("../Interface/Panel.gfx", "panel");
+    FGFxPackageOpener Opener;
+    EXPECT_EQ(Open(Opener, "..\\Interface\\Panel.gfx"), "panel");
+    EXPECT_EQ(Open(Opener, "..\\System\\..\\Interface\\Panel.gfx"), "panel");
+
+    const std::string Outside = (Folder / "Interface" / "Panel.gfx").string();
+    for (const char* Url : {Outside.c_str(), "..\\..\\Panel.gfx", "\\\\server\\share\\Panel.gfx",
+                            "C:\\Game\\Panel.gfx", "..\\Interface\\..\\..\\x\\Panel.gfx"})
+    {
+        FLogCapture Log;
+        EXPECT_EQ(Open(Opener, Url), "(none)") << Url;
+        EXPECT_TRUE(Log.Contains(TEXT("it is outside the game folder"))) << Url;
+    }
+}
+
 TEST_F(FlashPackageOpenerTest, ADamagedPackageLoadsNothingAndSaysWhy)
 {
     const struct
