@@ -190,6 +190,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void SetCompassZoneCode(INT Code) { m_nCompassZoneCode = Code; }
     INT IsCompassZone12() const { return m_nCompassZoneCode == 12; }
     INT IsCompassZone11() const { return m_nCompassZoneCode == 11; }
+    // The player's zone type: the compass zone code last received.
+    INT GetZoneType() const { return m_nCompassZoneCode; }
     // The login was accepted: UI event 5650.
     void OnLoginOK();
     // 1 unless the reason is 15.
@@ -1139,6 +1141,11 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     INT RequestDeleteMacro(QvParamStack& Stack);
     INT RequestOpenMinimap(QvParamStack& Stack);
     UBOOL IsSkillUsable(INT SkillID);
+    // Whether the slot's skill may be used: OutSkillID is its active skill id, -1 (never usable)
+    // for a slot without a skill.
+    UBOOL IsShortcutItemUsable(INT ShortcutID, INT& OutSkillID);
+    // The player's ultimate skill points changed: the skill slots' activity, UI event 5150.
+    void OnUpdateUltimateSkillPointBarEachWindow(INT ServerID, INT CurrentPoints);
     // The ultimate skill level the player's ultimate skill points reach (0 to 3).
     INT GetActivityUltimateSkillLevel();
     UBOOL IsActivityUltimateSkillLevel(INT Level);
@@ -1151,6 +1158,7 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void ClearAbnormalStatus();
     void ClearShortStatus();
     void ClearEtcStatus();
+    // The target's effects; they may switch alter skills on (not on server type 2).
     void AddTargetAbnormalStatus(QvParamStack& Stack);
     void UpdateSkillIconByTargetAbnormalStatus();
     INT RequestDispel(INT First, INT Second, INT Third, INT Fourth);
@@ -1280,6 +1288,9 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // Uses the slot's active shortcut unless its delay keeps it busy; a busy slot reports its
     // remaining cool time instead.
     INT UseShortcut(INT ShortcutID, INT bForceAttack, INT bStandStill);
+    // Puts on the slot's item: a weapon, armour or accessory whose game data is a weapon or
+    // armour is used.
+    void Equip(INT ShortcutID);
     // 1 when the shortcut may be used; 0 for a negative id or while its cool time runs (the
     // remaining time is told in the chat).
     INT CheckCooltime(INT Type, INT ID);
