@@ -69,6 +69,9 @@ class User;
 struct FAlchemyMixResult;
 struct FAlchemySkillEntry;
 struct FArmorEnchantBonusValue;
+struct FQvActionData;
+struct FQvServerObjectInfo;
+struct FQvVehicleData;
 struct FItemEnchantBonusValue;
 namespace qv
 {
@@ -1468,6 +1471,10 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void OnExStorageMaxCountPacket(QvParamStack& Stack);
     // Only in the gaming and arena states; a null name leaves its key out.
     void ShowZoneTitle(const TCHAR* ZoneName, const TCHAR* SubZoneName1, const TCHAR* SubZoneName2);
+    // The character creation's recommendation data, one value at a time, to its window; the end
+    // of the data changes nothing.
+    void AddRecommandedData(INT Value);
+    void EndRecommandedData() {}
     void RequestItemList();
     // The server id and the player's PK mode, as 64-bit values.
     void RequestUseItem(INT ServerID);
@@ -1645,8 +1652,34 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // R grades only: adds the tiers of the slot's members to what they hold.
     static void GetArmorBonusEnchantValue(SQWORD SlotBits, INT CrystalType, INT Level, INT Kind,
                                           FArmorEnchantBonusValue& Out);
-    // The name of the first action of that id; null for none.
+    // The name of the first action of that id, and its record; null for none.
     static const TCHAR* GetActionName(INT ActionID);
+    static const FQvActionData* GetActionData(INT ActionID);
+    // The castle table's texts of a castle (null for none) and its region (0 for none).
+    static const TCHAR* GetCastleName(INT CastleID);
+    static const TCHAR* GetCastleLocationName(INT CastleID);
+    static const TCHAR* GetCastleDesc(INT CastleID);
+    static INT GetCastleRegionID(INT CastleID);
+    // The power of shots at an enchant level (counted up to 30) from the enchant stat-bonus
+    // constant of the three values.
+    static FLOAT GetSoulShotPower(INT First, INT Level, INT Second, INT Third);
+    static FLOAT GetSpiritShotPower(INT First, INT Level, INT Second, INT Third);
+    // The source with each "\n" marker as a line break into Out; nothing for a null source.
+    static void GetNewLineString(const TCHAR* Source, FString& Out);
+    // The area of a skill aimed at the ground, from its level-1 rows of the game database's
+    // "MSAffectData" (the last such row wins); false, Out untouched, without one.
+    static UBOOL GetMSAffectData(INT SkillID, INT Unused, FString& OutDecal, INT& OutAffectRange);
+    // The skill data cache's answers, one to one.
+    static const TCHAR* GetMSIcon(INT SkillID, INT Level, INT SubLevel);
+    static void MakeMSItemDescription(INT SkillID, INT Level, INT SubLevel, FString& Out);
+    static UBOOL IsSongDance(INT SkillID, INT Level, INT SubLevel);
+    static UBOOL IsTriggerSkill(INT SkillID, INT Level, INT SubLevel);
+    static UBOOL IsToggleSkill(INT SkillID, INT Level, INT SubLevel);
+    static const TCHAR* GetMSOperateType(INT SkillID, INT Level, INT SubLevel);
+    static INT GetMSHpConsume(INT SkillID, INT Level, INT SubLevel);
+    static INT GetMSMpConsume(INT SkillID, INT Level, INT SubLevel);
+    static INT GetMSCastRange(INT SkillID, INT Level, INT SubLevel);
+    static INT GetMSUltimateSkillLevel(INT SkillID, INT Level, INT SubLevel);
 
     // Period, premium and locked items.
     void UpdatePeriodItem(INT ServerID, INT Seconds);

@@ -226,12 +226,13 @@ void NConsoleWnd::ProcessUseSkill(INT SkillID, INT bForce, INT bStanding)
         Pawn->NActionStop();
         Pawn->PendingSkillID = SkillID;
         Pawn->SetPrimeActionID(Record->TargetType == GroundTargetType ? AimAreaPrimeAction : AimWideAreaPrimeAction);
-        const INT CastRange = NMagicSkillDataManager::GetObj()->GetMSCastRange(SkillID, 1, 0);
-        const FQvMSAffectData* Area = GQvGameData->GetMSAffectData(SkillID);
-        if (Area && m_pEngine)
+        const INT CastRange = GetMSCastRange(SkillID, 1, 0);
+        FString Decal;
+        INT AffectRange = 0;
+        if (GetMSAffectData(SkillID, 0, Decal, AffectRange) && m_pEngine)
         {
-            m_pEngine->CreateProjectedRegionEffect(Area->Decal, Pawn->Location);
-            m_pEngine->SetProjRegionEffectSize(static_cast<FLOAT>(Area->AffectRange));
+            m_pEngine->CreateProjectedRegionEffect(Decal, Pawn->Location);
+            m_pEngine->SetProjRegionEffectSize(static_cast<FLOAT>(AffectRange));
             m_pEngine->SetProjRegionCastRange(CastRange);
         }
         return;
