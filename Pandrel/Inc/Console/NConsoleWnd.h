@@ -1259,6 +1259,10 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // the player's own world id (0 without an engine).
     FLOAT GetDiffTime(INT Later, INT Earlier);
     User* GetUserDataInfo(const TCHAR* Name);
+    // The engine's records of a vehicle and of a server object; null for an id it does not know
+    // (and without an engine).
+    const FQvVehicleData* GetVehicleData(INT VehicleID);
+    const FQvServerObjectInfo* GetServerObjectInfo(INT ObjectID);
     FVector GetCameraPosition();
     UInput* GetInputPointer();
     INT GetMyWorldID();
