@@ -1,5 +1,6 @@
 // The shortcut bar's slot window: its key labels, clicks and right clicks, dragging a shortcut
-// out by the 30-pixel rule, and registering what is dropped on it by the window it comes from.
+// out by the 30-pixel rule, registering what is dropped on it by the window it comes from, and
+// its tooltip.
 #include "ControlsTest.h"
 
 #include "GameData.h"
@@ -9,14 +10,20 @@
 #include "NetworkRequests.h"
 #include "ShortcutServicesRecorder.h"
 #include "UIEventRecorder.h"
+#include "Time.h"
 #include "Binding/ScriptStructsClientData.h"
+#include "Binding/ScriptStructsControl.h"
 #include "Console/NCOptionManager.h"
 #include "GameData/NCDataManager.h"
 #include "GameData/NCInventoryManager.h"
 #include "Handlers/NCShortCutItem.h"
 #include "Handlers/NCShortcutItemManager.h"
 #include "ItemWindows/NCShortcutItemWnd.h"
+#include "Window/NCDrawItem.h"
 #include "Window/NCGDevice.h"
+#include "Window/NCParam.h"
+#include "Window/NCTooltipManager.h"
+#include "Window/TooltipInfo.h"
 
 namespace
 {
@@ -280,4 +287,70 @@ TEST_F(ShortcutSlotTest, TheSlotIdKeepsOnlyBarPositions)
     First->Clear();
     EXPECT_EQ(First->GetShortcutID(), -1);
     EXPECT_EQ(First->DeleteItem(), 0);
+}
+
+// The post paint fills the slot's tooltip lines of energy and reuse delay from the item and draws
+// the description over the slot. A skill's slot keeps the description it has (an item of the
+// inventory asks for its description anew at every paint).
+TEST_F(ShortcutSlotTest, ThePostPaintDrawsTheTooltipWithTheItemsEnergyAndReuseDelay)
+{
+    appUseFakeClock(100.0, 0);
+    FillSkill(0);
+    ASSERT_TRUE(First->SetItem(0));
+    NCShortCutItem* Item = First->GetItem();
+    Item->RemainReuseDelay = 10.f;
+    Item->ReceivedAppSec = 100.f;
+    const struct
+    {
+        const char* What;
+        INT MaxEnergy;
+        UBOOL bEnergyShown;
+        FLOAT RemainingSeconds;
+    } Cases[] = {{"an item with energy", 100, 1, 8.f}, {"an item without an energy maximum", 0, 0, 6.f}};
+    NCGDevice* Device = Console->GetVirtualWndMain()->GetGDevice();
+    Device->RegisterDevice(Canvas());
+    for (const auto& Case : Cases)
+    {
+        FDrawItemInfo EnergyLine;
+        EnergyLine.Type = 1;
+        EnergyLine.Tag = TEXT("Type=CurrentEnergy Current=0 Max=0");
+        FDrawItemInfo ReuseLine;
+        ReuseLine.Type = 1;
+        ReuseLine.Tag = TEXT("Type=ReuseDelay Value=10");
+        FCustomTooltip Content;
+        Content.DrawItems.AddItem(EnergyLine);
+        Content.DrawItems.AddItem(ReuseLine);
+        TooltipInfo* Info = First->GetTooltipInfo();
+        Info->SetTooltipInfo(Content);
+        Info->SetLanguageVer(Console->GetTooltipManager()->GetLanguageVer());
+        const FString EnergyBefore = Info->GetDrawItem(TEXT("CurrentEnergy"))->Condition;
+        Item->ZB_CurrentEnergy = 50;
+        Item->ZB_MaxEnergy = Case.MaxEnergy;
+        appAdvanceFakeClock(2.0);
+
+        Canvas()->ClearCalls();
+        First->OnPostPaint(Device);
+        const NCDrawItem* Energy = Info->GetDrawItem(TEXT("CurrentEnergy"));
+        const NCDrawItem* Reuse = Info->GetDrawItem(TEXT("ReuseDelay"));
+        ASSERT_NE(Energy, nullptr) << Case.What;
+        ASSERT_NE(Reuse, nullptr) << Case.What;
+        NCParam Shown;
+        Shown.AddParam(TEXT("Type"), FString(TEXT("CurrentEnergy")));
+        Shown.AddParam(TEXT("Current"), 50);
+        Shown.AddParam(TEXT("Max"), 100);
+        EXPECT_TEXT_EQ(Energy->Condition, Case.bEnergyShown ? Shown.GetText() : EnergyBefore) << Case.What;
+        NCParam Remaining;
+        Remaining.AddParam(TEXT("Type"), FString(TEXT("ReuseDelay")));
+        Remaining.AddParam(TEXT("Value"), Case.RemainingSeconds);
+        EXPECT_TEXT_EQ(Reuse->Condition, Remaining.GetText()) << Case.What;
+        TArray<FString> Texts;
+        for (const FCanvasCall& Call : Canvas()->GetCalls())
+        {
+            if (!Call.Text.IsEmpty())
+                Texts.AddItem(Call.Text);
+        }
+        EXPECT_EQ(Texts.ContainsItem(FString(TEXT("  50/100"))), Case.bEnergyShown) << Case.What;
+    }
+    Device->UnRegisterDevice();
+    appUseRealClock();
 }

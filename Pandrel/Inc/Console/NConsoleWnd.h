@@ -69,6 +69,9 @@ class User;
 struct FAlchemyMixResult;
 struct FAlchemySkillEntry;
 struct FArmorEnchantBonusValue;
+struct FQvActionData;
+struct FQvServerObjectInfo;
+struct FQvVehicleData;
 struct FItemEnchantBonusValue;
 namespace qv
 {
@@ -190,6 +193,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void SetCompassZoneCode(INT Code) { m_nCompassZoneCode = Code; }
     INT IsCompassZone12() const { return m_nCompassZoneCode == 12; }
     INT IsCompassZone11() const { return m_nCompassZoneCode == 11; }
+    // The player's zone type: the compass zone code last received.
+    INT GetZoneType() const { return m_nCompassZoneCode; }
     // The login was accepted: UI event 5650.
     void OnLoginOK();
     // 1 unless the reason is 15.
@@ -1143,6 +1148,11 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     INT RequestDeleteMacro(QvParamStack& Stack);
     INT RequestOpenMinimap(QvParamStack& Stack);
     UBOOL IsSkillUsable(INT SkillID);
+    // Whether the slot's skill may be used: OutSkillID is its active skill id, -1 (never usable)
+    // for a slot without a skill.
+    UBOOL IsShortcutItemUsable(INT ShortcutID, INT& OutSkillID);
+    // The player's ultimate skill points changed: the skill slots' activity, UI event 5150.
+    void OnUpdateUltimateSkillPointBarEachWindow(INT ServerID, INT CurrentPoints);
     // The ultimate skill level the player's ultimate skill points reach (0 to 3).
     INT GetActivityUltimateSkillLevel();
     UBOOL IsActivityUltimateSkillLevel(INT Level);
@@ -1155,6 +1165,7 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void ClearAbnormalStatus();
     void ClearShortStatus();
     void ClearEtcStatus();
+    // The target's effects; they may switch alter skills on (not on server type 2).
     void AddTargetAbnormalStatus(QvParamStack& Stack);
     void UpdateSkillIconByTargetAbnormalStatus();
     INT RequestDispel(INT First, INT Second, INT Third, INT Fourth);
@@ -1252,6 +1263,10 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // the player's own world id (0 without an engine).
     FLOAT GetDiffTime(INT Later, INT Earlier);
     User* GetUserDataInfo(const TCHAR* Name);
+    // The engine's records of a vehicle and of a server object; null for an id it does not know
+    // (and without an engine).
+    const FQvVehicleData* GetVehicleData(INT VehicleID);
+    const FQvServerObjectInfo* GetServerObjectInfo(INT ObjectID);
     FVector GetCameraPosition();
     UInput* GetInputPointer();
     INT GetMyWorldID();
@@ -1284,6 +1299,9 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // Uses the slot's active shortcut unless its delay keeps it busy; a busy slot reports its
     // remaining cool time instead.
     INT UseShortcut(INT ShortcutID, INT bForceAttack, INT bStandStill);
+    // Puts on the slot's item: a weapon, armour or accessory whose game data is a weapon or
+    // armour is used.
+    void Equip(INT ShortcutID);
     // 1 when the shortcut may be used; 0 for a negative id or while its cool time runs (the
     // remaining time is told in the chat).
     INT CheckCooltime(INT Type, INT ID);
@@ -1461,6 +1479,10 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void OnExStorageMaxCountPacket(QvParamStack& Stack);
     // Only in the gaming and arena states; a null name leaves its key out.
     void ShowZoneTitle(const TCHAR* ZoneName, const TCHAR* SubZoneName1, const TCHAR* SubZoneName2);
+    // The character creation's recommendation data, one value at a time, to its window; the end
+    // of the data changes nothing.
+    void AddRecommandedData(INT Value);
+    void EndRecommandedData() {}
     void RequestItemList();
     // The server id and the player's PK mode, as 64-bit values.
     void RequestUseItem(INT ServerID);
@@ -1638,8 +1660,34 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // R grades only: adds the tiers of the slot's members to what they hold.
     static void GetArmorBonusEnchantValue(SQWORD SlotBits, INT CrystalType, INT Level, INT Kind,
                                           FArmorEnchantBonusValue& Out);
-    // The name of the first action of that id; null for none.
+    // The name of the first action of that id, and its record; null for none.
     static const TCHAR* GetActionName(INT ActionID);
+    static const FQvActionData* GetActionData(INT ActionID);
+    // The castle table's texts of a castle (null for none) and its region (0 for none).
+    static const TCHAR* GetCastleName(INT CastleID);
+    static const TCHAR* GetCastleLocationName(INT CastleID);
+    static const TCHAR* GetCastleDesc(INT CastleID);
+    static INT GetCastleRegionID(INT CastleID);
+    // The power of shots at an enchant level (counted up to 30) from the enchant stat-bonus
+    // constant of the three values.
+    static FLOAT GetSoulShotPower(INT First, INT Level, INT Second, INT Third);
+    static FLOAT GetSpiritShotPower(INT First, INT Level, INT Second, INT Third);
+    // The source with each "\n" marker as a line break into Out; nothing for a null source.
+    static void GetNewLineString(const TCHAR* Source, FString& Out);
+    // The area of a skill aimed at the ground, from its level-1 rows of the game database's
+    // "MSAffectData" (the last such row wins); false, Out untouched, without one.
+    static UBOOL GetMSAffectData(INT SkillID, INT Unused, FString& OutDecal, INT& OutAffectRange);
+    // The skill data cache's answers, one to one.
+    static const TCHAR* GetMSIcon(INT SkillID, INT Level, INT SubLevel);
+    static void MakeMSItemDescription(INT SkillID, INT Level, INT SubLevel, FString& Out);
+    static UBOOL IsSongDance(INT SkillID, INT Level, INT SubLevel);
+    static UBOOL IsTriggerSkill(INT SkillID, INT Level, INT SubLevel);
+    static UBOOL IsToggleSkill(INT SkillID, INT Level, INT SubLevel);
+    static const TCHAR* GetMSOperateType(INT SkillID, INT Level, INT SubLevel);
+    static INT GetMSHpConsume(INT SkillID, INT Level, INT SubLevel);
+    static INT GetMSMpConsume(INT SkillID, INT Level, INT SubLevel);
+    static INT GetMSCastRange(INT SkillID, INT Level, INT SubLevel);
+    static INT GetMSUltimateSkillLevel(INT SkillID, INT Level, INT SubLevel);
 
     // Period, premium and locked items.
     void UpdatePeriodItem(INT ServerID, INT Seconds);

@@ -94,6 +94,9 @@ class PANDREL_API NCItem : public UObject, public NCItemFields
     // Refreshes the "ReuseDelay" line of the tooltip description (the item's own when null); once
     // the delay is over, forgets it and clears a description that showed it.
     void UpdateRemainReuseDelay(TooltipInfo* Info);
+    // Shows ZB_CurrentEnergy of ZB_MaxEnergy in the "CurrentEnergy" line of the tooltip
+    // description (the item's own when null).
+    void UpdateEnergyLine(TooltipInfo* Info);
 
     // Full object name of the item this one was copied from.
     FString SourceName;

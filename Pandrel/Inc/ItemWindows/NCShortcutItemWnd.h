@@ -51,6 +51,9 @@ class PANDREL_API NCShortcutItemWnd : public NCButton
     INT OnCreate() override;
     INT OnDestroy() override;
     INT OnPaint(NCGDevice* Device) override;
+    // The slot's tooltip: its description from the tooltip manager, with the item's energy and
+    // remaining reuse delay.
+    INT OnPostPaint(NCGDevice* Device) override;
     INT OnMouseMove(WPARAM wParam, LPARAM Point) override;
     INT OnRButtonDown(WPARAM wParam, LPARAM Point) override;
     INT OnDropItem(WPARAM Dragged, LPARAM Point) override;

@@ -8,4 +8,13 @@
 class PANDREL_API NCPawnCreateWnd : public NCWnd
 {
     DECLARE_SCRIPT_CLASS(NCPawnCreateWnd, NCWnd)
+
+public:
+    // The server's recommendation data for character creation, one value at a time, kept in the
+    // order it came.
+    void AddRecommandedData(INT Value) { m_RecommandedData.AddItem(Value); }
+    const TArray<INT>& GetRecommandedData() const { return m_RecommandedData; }
+
+private:
+    TArray<INT> m_RecommandedData;
 };

@@ -36,18 +36,6 @@ void NConsoleWnd::AddCharacterViewportWnd(NCWnd* Window)
         m_CharacterViewportWnds.AddUniqueItem(Window);
 }
 
-const TCHAR* NConsoleWnd::GetMSName(INT SkillID, INT Level, INT SubLevel)
-{
-    const FQvMagicSkillData* Skill = GQvGameData ? GQvGameData->GetMagicSkillData(SkillID, Level, SubLevel) : nullptr;
-    return Skill ? Skill->GetName() : nullptr;
-}
-
-INT NConsoleWnd::GetDeBuffType(INT SkillID, INT Level, INT SubLevel)
-{
-    const FQvMagicSkillData* Skill = GQvGameData ? GQvGameData->GetMagicSkillData(SkillID, Level, SubLevel) : nullptr;
-    return Skill ? Skill->Debuff : -1;
-}
-
 FString NConsoleWnd::GetQuestName(INT QuestID, INT Level)
 {
     return GQvGameData ? GQvGameData->GetQuestName(QuestID, Level) : FString();

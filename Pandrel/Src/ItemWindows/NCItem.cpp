@@ -321,6 +321,19 @@ FLOAT NCItem::GetRemainReuseDelay() const
     return Remain > 0.0 ? static_cast<FLOAT>(Remain) : 0.f;
 }
 
+void NCItem::UpdateEnergyLine(TooltipInfo* Info)
+{
+    TooltipInfo& Target = Info ? *Info : Tooltip;
+    if (NCDrawItem* Line = Target.GetDrawItem(TEXT("CurrentEnergy")))
+    {
+        NCParam Param;
+        Param.AddParam(TEXT("Type"), FString(TEXT("CurrentEnergy")));
+        Param.AddParam(TEXT("Current"), ZB_CurrentEnergy);
+        Param.AddParam(TEXT("Max"), ZB_MaxEnergy);
+        Line->Condition = Param.GetText();
+    }
+}
+
 void NCItem::UpdateRemainReuseDelay(TooltipInfo* Info)
 {
     if (RemainReuseDelay <= 0.f)

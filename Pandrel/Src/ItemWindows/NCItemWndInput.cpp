@@ -4,6 +4,7 @@
 
 #include "Binding/UIScript.h"
 #include "Console/NConsoleWnd.h"
+#include "Handlers/NCShortcutItemManager.h"
 #include "ItemWindows/NCItem.h"
 #include "Win32Types.h"
 #include "Window/NCTooltipManager.h"
@@ -66,6 +67,8 @@ INT NCItemWnd::OnLButtonDown(WPARAM wParam, LPARAM Point)
     m_Items[Index]->SetSelect();
     SetGroupToggleEffect();
     UpdateActionGroupToggleEffect();
+    if (NCShortcutItemManager* Bar = GConsoleWnd ? GConsoleWnd->GetShortcutItemManager() : nullptr)
+        Bar->UpdateActionGroupToggleEffect();
     if (m_bItemDlgShown)
         UnpopItemDlg();
     if (!m_bNoItemDrag)
@@ -84,6 +87,9 @@ INT NCItemWnd::OnLButtonUp(WPARAM wParam, LPARAM Point)
 {
     guard(NCItemWnd::OnLButtonUp);
     NCScrollWnd::OnLButtonUp(wParam, Point);
+    // A release that cancels the aiming of a ground skill does nothing else.
+    if (GConsoleWnd && GConsoleWnd->ClearProjectedSkillRegion())
+        return 1;
     if (!IsInList(m_nSelectedIndex))
         return 1;
     if (GetPointedNum(PointLParamX(Point), PointLParamY(Point), 0, 0) == m_nSelectedIndex)

@@ -290,11 +290,5 @@ void NCItemWnd::UpdatePeriodItemInfo(NCItem* Item)
     NCInventoryManager* Inventory = GConsoleWnd ? GConsoleWnd->GetInventoryManager() : nullptr;
     if ((Item->ServerID > 0 || Item->ZB_CurrentEnergy >= 0) && Inventory &&
         Inventory->GetItemEnergy(Item->ServerID, Item->ZB_CurrentEnergy, Item->ZB_MaxEnergy))
-    {
-        NCParam Param;
-        Param.AddParam(TEXT("Type"), FString(TEXT("CurrentEnergy")));
-        Param.AddParam(TEXT("Current"), Item->ZB_CurrentEnergy);
-        Param.AddParam(TEXT("Max"), Item->ZB_MaxEnergy);
-        SetDrawItemText(Item->Tooltip, TEXT("CurrentEnergy"), Param);
-    }
+        Item->UpdateEnergyLine(nullptr);
 }

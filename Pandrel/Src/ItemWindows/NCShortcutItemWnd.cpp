@@ -8,11 +8,14 @@
 #include "Console/NCOptionManager.h"
 #include "Console/NConsoleWnd.h"
 #include "GameData/NCDataManager.h"
+#include "GameData/NCInventoryManager.h"
 #include "Handlers/NCShortCutItem.h"
 #include "Handlers/NCShortcutItemManager.h"
 #include "Handlers/NCShortcutManager.h"
 #include "Handlers/NCShortcutUseServices.h"
 #include "Window/NCGDevice.h"
+#include "Window/NCTooltip.h"
+#include "Window/NCTooltipManager.h"
 #include "Window/NCParam.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Window/NWndUtil.h"
@@ -356,6 +359,32 @@ INT NCShortcutItemWnd::OnPaint(NCGDevice* Device)
         m_nButtonState = BS_Normal;
         DrawButton(Device);
         m_nButtonState = SavedState;
+    }
+    Device->Flush();
+    Device->SetOrg(0.f, 0.f);
+    return 1;
+    unguard;
+}
+
+INT NCShortcutItemWnd::OnPostPaint(NCGDevice* Device)
+{
+    guard(NCShortcutItemWnd::OnPostPaint);
+    const NCRect Rect = GetWindowRect();
+    Device->SetOrg(Rect.X, Rect.Y);
+    Device->SetClip(Rect);
+    if (TooltipInfo* Info = GetTooltipInfo())
+    {
+        if (NCTooltipManager* Manager = GConsoleWnd ? GConsoleWnd->GetTooltipManager() : nullptr)
+            Manager->MakeTooltipInfoShortcut(m_pItem, m_ShortcutID, Info);
+        if (m_pItem)
+        {
+            NCInventoryManager* Inventory = GConsoleWnd ? GConsoleWnd->GetInventoryManager() : nullptr;
+            if (m_pItem->ZB_MaxEnergy > 0 && Inventory &&
+                Inventory->GetItemEnergy(m_pItem->ServerID, m_pItem->ZB_CurrentEnergy, m_pItem->ZB_MaxEnergy))
+                m_pItem->UpdateEnergyLine(Info);
+            m_pItem->UpdateRemainReuseDelay(Info);
+        }
+        GetTooltip()->DrawTooltip(Device, Info, 0.f, 0.f, Rect.X, Rect.Y, Rect.Width, Rect.Height);
     }
     Device->Flush();
     Device->SetOrg(0.f, 0.f);

@@ -56,6 +56,13 @@ struct FQvNpcData
     TArray<WORD> Properties;
 };
 
+// The pair of an enchant stat-bonus constant.
+struct FQvEnchantStatBonus
+{
+    FLOAT First = 0.f;
+    FLOAT Second = 0.f;
+};
+
 // The game data's tables of which the UI reads only the name of a record, by id.
 enum EQvNameTable : INT
 {
@@ -170,10 +177,10 @@ public:
                static_cast<QWORD>(SubLevel & 0xFFFF);
     }
 
-    // The game database's area of a skill aimed at the ground (its "MSAffectData" row at level
-    // 1): the decal drawn over the area and the area's size; null for a skill without one.
-    const FQvMSAffectData* GetMSAffectData(INT SkillID) const { return MSAffectRows.Find(SkillID); }
-    void SetMSAffectData(INT SkillID, const FQvMSAffectData& Row) { MSAffectRows.Set(SkillID, Row); }
+    // The game database's table "MSAffectData": the rows whose "skill_id" is the skill's, in the
+    // order they were added (Out emptied first); the table is missing while it has no row.
+    void SelectMSAffectData(INT SkillID, TArray<FQvMSAffectData>& Out) const;
+    void AddMSAffectData(const FQvMSAffectData& Row) { MSAffectRows.AddItem(Row); }
 
     // What the skill of (skill id, level, sub-level) needs before it can be used, or null.
     const FQvMSConditionData* GetMSConditionData(INT SkillID, INT Level, INT SubLevel) const;
@@ -295,6 +302,19 @@ public:
     const FQvEventContentData* GetEventContentData(INT ContentID, INT Step) const;
     void SetEventContentData(INT ContentID, INT Step, const FQvEventContentData& Record);
 
+    // The region of a castle (0 when the castle table has none).
+    WORD GetCastleRegionID(INT CastleID) const
+    {
+        const WORD* Region = CastleRegions.Find(CastleID);
+        return Region ? *Region : 0;
+    }
+    void SetCastleRegionID(INT CastleID, WORD Region) { CastleRegions.Set(CastleID, Region); }
+
+    // The enchant stat-bonus constant of three values (zeros when the table has none): the first
+    // float scales soulshots, the second spiritshots.
+    FQvEnchantStatBonus GetEnchantStatBonusConstant(INT First, INT Second, INT Third) const;
+    void SetEnchantStatBonusConstant(INT First, INT Second, INT Third, const FQvEnchantStatBonus& Constant);
+
     // The name of record Id of Table, or null when the table has no such record.
     const FString* FindTableName(EQvNameTable Table, INT Id) const;
     void SetTableName(EQvNameTable Table, INT Id, const FString& Name);
@@ -371,6 +391,8 @@ public:
     INT ImportToppingSkillTable(const FString& Text, const TCHAR* SourceName);
     INT ImportShortcutAliasTable(const FString& Text, const TCHAR* SourceName);
     INT ImportSkillConditionTable(const FString& Text, const TCHAR* SourceName);
+    INT ImportMSAffectTable(const FString& Text, const TCHAR* SourceName);
+    INT ImportEnchantStatBonusTable(const FString& Text, const TCHAR* SourceName);
 
     // Counts every change of the system texts, so that caches built from them can tell that
     // they are stale.
@@ -384,7 +406,10 @@ private:
     TMap<INT, FQvNpcData> Npcs;
     TMap<QWORD, FQvMagicSkillData*> MagicSkills;
     TMap<QWORD, FQvMSConditionData*> MSConditions;
-    TMap<INT, FQvMSAffectData> MSAffectRows;
+    TArray<FQvMSAffectData> MSAffectRows;
+    TMap<INT, WORD> CastleRegions;
+    // By the three values, 16 bits each.
+    TMap<QWORD, FQvEnchantStatBonus> EnchantStatBonuses;
     // By item class id in the high and enchant level in the low 32 bits.
     TMap<QWORD, FQvAgathionData> Agathions;
     mutable INT MSDataLookUps = 0;

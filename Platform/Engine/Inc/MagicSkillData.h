@@ -54,9 +54,13 @@ struct FQvMSConditionData
     TArray<MagicSkillUniqueKey> TargetEffects;
 };
 
-// The area of a skill aimed at the ground: the decal that marks it and its size.
+// A row of the game database's table "MSAffectData": the area of a skill aimed at the ground at
+// one level ("skill_id", "skill_level"), the decal that marks it ("decal") and its size
+// ("affect_range").
 struct FQvMSAffectData
 {
+    INT SkillID = 0;
+    INT SkillLevel = 0;
     FString Decal;
     INT AffectRange = 0;
 };

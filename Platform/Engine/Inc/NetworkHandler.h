@@ -29,6 +29,25 @@ struct FNetworkRequest
     UBOOL bPacketWritten = 0;
 };
 
+// The engine's record of a vehicle (an airship): the object id of the one who drives it.
+struct FQvVehicleData
+{
+    INT DriverID = 0;
+};
+
+// The engine's record of a server object (a door, a wall, a siege flag).
+struct FQvServerObjectInfo
+{
+    // Whether the object has a name of its own (Name); else the static-object table names it.
+    UBOOL bHasOwnName = 0;
+    FString Name;
+    INT StaticObjectID = 0;
+    INT Type = 0;
+    INT HP = 0;
+    INT MaxHP = 0;
+    UBOOL bShowHP = 0;
+};
+
 class CORE_API UNetworkHandler
 {
 public:
@@ -64,6 +83,12 @@ public:
     // The player's own world id (a test sets it); not recorded.
     INT GetMyWorldID() const { return MyWorldID; }
     INT MyWorldID = 0;
+    // The vehicles and server objects the engine knows, by id (a test or the host sets them);
+    // null for an id it does not know. Not recorded.
+    const FQvVehicleData* GetVehicleData(INT VehicleID) const { return Vehicles.Find(VehicleID); }
+    const FQvServerObjectInfo* GetServerObjectInfo(INT ObjectID) const { return ServerObjects.Find(ObjectID); }
+    TMap<INT, FQvVehicleData> Vehicles;
+    TMap<INT, FQvServerObjectInfo> ServerObjects;
     // The pet window's requests.
     INT RequestChangePetName(const FString& Name) { return Record(TEXT("RequestChangePetName"), {Name}); }
     INT RequestGetItemFromPet(const QvParamStack& Stack) { return RequestWithStack(TEXT("RequestGetItemFromPet"), Stack); }

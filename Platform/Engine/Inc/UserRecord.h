@@ -226,6 +226,8 @@ public:
     APawn* Pawn = nullptr;
     // Cleared while the engine still builds the record: targeting and assisting skip it.
     UBOOL bValid = 1;
+    // The character's status effects may switch the player's alter skills on.
+    UBOOL bStatusActivatesAlterSkills = 0;
     // The character shows its cast bar to the one it targets.
     UBOOL bShowsCastToTarget = 0;
     // The character's own cast: whether it casts, the cast's whole and remaining seconds.

@@ -327,6 +327,45 @@ UTexture* FQvGameData::GetSymbolTextureFromAlias(const FString& Alias) const
     return Name ? LoadEngineTexture(**Name) : nullptr;
 }
 
+void FQvGameData::SelectMSAffectData(INT SkillID, TArray<FQvMSAffectData>& Out) const
+{
+    Out.Empty();
+    for (const FQvMSAffectData& Row : MSAffectRows)
+    {
+        if (Row.SkillID == SkillID)
+            Out.AddItem(Row);
+    }
+}
+
+namespace
+{
+// The table's values are 0 to 65535; the key of another value finds nothing.
+UBOOL IsEnchantStatBonusValue(INT Value)
+{
+    return Value >= 0 && Value <= 0xFFFF;
+}
+
+QWORD EnchantStatBonusKey(INT First, INT Second, INT Third)
+{
+    return (static_cast<QWORD>(First & 0xFFFF) << 32) | (static_cast<QWORD>(Second & 0xFFFF) << 16) |
+           static_cast<QWORD>(Third & 0xFFFF);
+}
+}
+
+FQvEnchantStatBonus FQvGameData::GetEnchantStatBonusConstant(INT First, INT Second, INT Third) const
+{
+    if (!IsEnchantStatBonusValue(First) || !IsEnchantStatBonusValue(Second) || !IsEnchantStatBonusValue(Third))
+        return FQvEnchantStatBonus();
+    const FQvEnchantStatBonus* Constant = EnchantStatBonuses.Find(EnchantStatBonusKey(First, Second, Third));
+    return Constant ? *Constant : FQvEnchantStatBonus();
+}
+
+void FQvGameData::SetEnchantStatBonusConstant(INT First, INT Second, INT Third, const FQvEnchantStatBonus& Constant)
+{
+    if (IsEnchantStatBonusValue(First) && IsEnchantStatBonusValue(Second) && IsEnchantStatBonusValue(Third))
+        EnchantStatBonuses.Set(EnchantStatBonusKey(First, Second, Third), Constant);
+}
+
 void FQvGameData::Clear()
 {
     SystemStrings.Empty();
@@ -339,6 +378,8 @@ void FQvGameData::Clear()
         delete Pair.Value;
     MSConditions.Empty();
     MSAffectRows.Empty();
+    CastleRegions.Empty();
+    EnchantStatBonuses.Empty();
     Agathions.Empty();
     MSDataLookUps = 0;
     for (FString& Caption : OperateTypeCaptions)

@@ -37,6 +37,8 @@ const FTableFile TableFiles[] = {
     {TEXT("ToppingSkills.tsv"), &FQvGameData::ImportToppingSkillTable},
     {TEXT("Shortcutalias.txt"), &FQvGameData::ImportShortcutAliasTable},
     {TEXT("SkillConditions.tsv"), &FQvGameData::ImportSkillConditionTable},
+    {TEXT("MSAffectData.tsv"), &FQvGameData::ImportMSAffectTable},
+    {TEXT("EnchantStatBonus.tsv"), &FQvGameData::ImportEnchantStatBonusTable},
 };
 
 UBOOL ReadItemKind(const FQvTsvRow& Row, INT Index, BYTE& Kind)
@@ -267,9 +269,25 @@ INT FQvGameData::ImportQuestTable(const FString& Text, const TCHAR* SourceName)
 }
 
 // CastleID, name.
+// CastleID, name [, location name, description, region id].
 INT FQvGameData::ImportCastleTable(const FString& Text, const TCHAR* SourceName)
 {
-    return ImportNameTable(*this, QVNAMES_Castle, Text, SourceName);
+    return ImportTsvRows(Text, SourceName, 2, 5, [&](const FQvTsvRow& Row) -> const TCHAR* {
+        INT ID = 0;
+        INT Region = 0;
+        if (!Row.Int(0, 0, MAXINT, ID))
+            return TEXT("the id is not a number from 0");
+        if (Row.Num() == 5 && !Row.Int(4, 0, MaxWord, Region))
+            return TEXT("the region id is not a number from 0 to 65535");
+        SetTableName(QVNAMES_Castle, ID, Row.Text(1));
+        if (Row.Num() > 2)
+            SetTableName(QVNAMES_CastleLocation, ID, Row.Text(2));
+        if (Row.Num() > 3)
+            SetTableName(QVNAMES_CastleDesc, ID, Row.Text(3));
+        if (Row.Num() == 5)
+            SetCastleRegionID(ID, static_cast<WORD>(Region));
+        return nullptr;
+    });
 }
 
 // ClassID, name.
@@ -415,6 +433,38 @@ INT FQvGameData::ImportSkillConditionTable(const FString& Text, const TCHAR* Sou
         for (const INT Type : WeaponTypes)
             Condition.WeaponTypes.AddItem(static_cast<BYTE>(Type));
         SetMSConditionData(Key, Condition);
+        return nullptr;
+    });
+}
+
+// Skill id, skill level, decal, affect range.
+INT FQvGameData::ImportMSAffectTable(const FString& Text, const TCHAR* SourceName)
+{
+    return ImportTsvRows(Text, SourceName, 4, 4, [&](const FQvTsvRow& Row) -> const TCHAR* {
+        FQvMSAffectData Affect;
+        if (!Row.Int(0, 0, MAXINT, Affect.SkillID) || !Row.Int(1, 0, MaxWord, Affect.SkillLevel) ||
+            !Row.Int(3, 0, MAXINT, Affect.AffectRange))
+            return TEXT("a value is out of range");
+        Affect.Decal = Row.Text(2);
+        AddMSAffectData(Affect);
+        return nullptr;
+    });
+}
+
+// The three values (0 to 65535 each), then the soulshot and the spiritshot constant.
+INT FQvGameData::ImportEnchantStatBonusTable(const FString& Text, const TCHAR* SourceName)
+{
+    return ImportTsvRows(Text, SourceName, 5, 5, [&](const FQvTsvRow& Row) -> const TCHAR* {
+        INT Values[3] = {};
+        FQvEnchantStatBonus Constant;
+        for (INT Index = 0; Index < 3; ++Index)
+        {
+            if (!Row.Int(Index, 0, MaxWord, Values[Index]))
+                return TEXT("a value is not a number from 0 to 65535");
+        }
+        if (!Row.Float(3, Constant.First) || !Row.Float(4, Constant.Second))
+            return TEXT("a constant is not a number");
+        SetEnchantStatBonusConstant(Values[0], Values[1], Values[2], Constant);
         return nullptr;
     });
 }

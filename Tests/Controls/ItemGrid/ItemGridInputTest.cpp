@@ -1,9 +1,15 @@
-// The item grid's mouse side: selection on a left press, the click, right-click and double-click
-// events with their parameters, and item drags: armed by the press, started by the first move of
-// the focused grid, plain or, with Alt on a stack, of the whole count.
+// The item grid's mouse side: selection on a left press (with the toggle groups of actions, on the
+// shortcut bar as well), the click, right-click and double-click events with their parameters, a
+// release that cancels a ground skill's aiming, and item drags: armed by the press, started by
+// the first move of the focused grid, plain or, with Alt on a stack, of the whole count.
 #include "ItemGridTest.h"
 
+#include "GameData.h"
+#include "TargetingScene.h"
 #include "Console/NConsoleWnd.h"
+#include "GameData/NCDataManager.h"
+#include "Handlers/NCShortCutItem.h"
+#include "Handlers/NCShortcutItemManager.h"
 #include "WinInput.h"
 
 namespace
@@ -157,4 +163,59 @@ TEST_F(ItemGridTest, AnAltDragOfAStackCarriesTheWholeCount)
         EXPECT_EQ(Console->GetDragDropState(nullptr, nullptr), 0);
         Release(CellX(Case.Cell, 4), CellY(Case.Cell, 4));
     }
+}
+
+// A left release while the player aims a ground skill only cancels the aiming (prime actions 6
+// and 11); prime action 12 is stopped as well, yet the click goes on.
+TEST_F(ItemGridTest, AReleaseThatCancelsTheAimingOfAGroundSkillRaisesNoClick)
+{
+    FTargetingScene Scene(Engine);
+    NCItemWnd* Grid = AddGrid(4, 3);
+    Fill(Grid, {1, 2});
+    const TArray<FString> Selected = {TEXT("OnSelectItemWithHandle Grid 1")};
+    const TArray<FString> Clicked = {TEXT("OnSelectItemWithHandle Grid 1"), TEXT("OnClickItem Grid 1")};
+    const struct
+    {
+        INT PrimeAction;
+        const TArray<FString>& Events;
+        UBOOL bStopped;
+    } Cases[] = {{6, Selected, 1}, {11, Selected, 1}, {12, Clicked, 1}, {0, Clicked, 0}};
+    for (const auto& Case : Cases)
+    {
+        Scene.PlayerPawn.PrimeAction = Case.PrimeAction;
+        Scene.PlayerPawn.Calls.Empty();
+        Journal().Empty();
+        Click(WM_LBUTTONDOWN, WM_LBUTTONUP, CellX(1, 4), CellY(1, 4));
+        EXPECT_TEXT_EQ(Journal(), Case.Events) << Case.PrimeAction;
+        EXPECT_EQ(Scene.PlayerPawn.Calls.ContainsItem(FString(TEXT("NActionStop"))), Case.bStopped) << Case.PrimeAction;
+    }
+}
+
+TEST_F(ItemGridTest, PressingAnActionMarksItsToggleGroupOnTheShortcutBarToo)
+{
+    for (const INT ActionID : {50, 51})
+    {
+        FQvActionData Action;
+        Action.ActionID = ActionID;
+        Action.Name = TEXT("Stance");
+        Action.ToggleGroup = 2;
+        GQvGameData->SetActionData(Action);
+    }
+    Console->GetDataManager()->InitCurrentSelectedToggleAction();
+    for (const INT Slot : {0, 1})
+    {
+        QvParamStack Stack;
+        for (const SQWORD Value : {3, Slot, 50 + Slot, 1})
+            Stack.PushBack(Value);
+        Console->AddShortCutItem(Stack);
+    }
+    NCShortcutItemManager* Bar = Console->GetShortcutItemManager();
+    NCItemWnd* Grid = AddGrid(4, 3);
+    NCItemInfo Action = ItemOf(51);
+    Action.ItemSubType = 3;
+    Grid->AddItem(Action);
+    Click(WM_LBUTTONDOWN, WM_LBUTTONUP, CellX(0, 4), CellY(0, 4));
+    EXPECT_EQ(Bar->GetShortcutItem(0)->IsToggle, 0);
+    EXPECT_EQ(Bar->GetShortcutItem(1)->IsToggle, 1);
+    GQvGameData->Clear();
 }

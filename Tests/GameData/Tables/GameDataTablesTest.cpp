@@ -11,7 +11,7 @@ using FGameDataTablesTest = FGameDataTest;
 TEST_F(FGameDataTablesTest, TheSampleFolderLoadsEveryTableWithoutAWarning)
 {
     FLogCapture Log;
-    EXPECT_EQ(GQvGameData->LoadGameDataFolder(*(appDataDir() * TEXT("GameData"))), 15);
+    EXPECT_EQ(GQvGameData->LoadGameDataFolder(*(appDataDir() * TEXT("GameData"))), 17);
     EXPECT_EQ(Log.Count(NAME_Warning), 0);
 
     const FQvItemDataBase* Sword = GQvItemData->GetItemData(1);
@@ -28,6 +28,12 @@ TEST_F(FGameDataTablesTest, TheSampleFolderLoadsEveryTableWithoutAWarning)
     EXPECT_TEXT_EQ(GQvGameData->GetNpcName(30001), TEXT("Hollis"));
     EXPECT_TEXT_EQ(GQvGameData->GetQuestName(1, 2), TEXT("A Letter for the Miller"));
     EXPECT_TEXT_EQ(*GQvGameData->FindTableName(QVNAMES_Castle, 3), TEXT("Corvale"));
+    ASSERT_NE(GQvGameData->FindTableName(QVNAMES_CastleLocation, 3), nullptr);
+    EXPECT_NE(GQvGameData->GetCastleRegionID(3), 0);
+    TArray<FQvMSAffectData> Areas;
+    GQvGameData->SelectMSAffectData(1184, Areas);
+    EXPECT_EQ(Areas.Num(), 1);
+    EXPECT_GT(GQvGameData->GetEnchantStatBonusConstant(1, 1, 0).First, 0.f);
     EXPECT_TEXT_EQ(*GQvGameData->FindTableName(QVNAMES_ClassType, 11), TEXT("Arcanist"));
     ASSERT_NE(GQvGameData->GetHuntingZoneData(1), nullptr);
     EXPECT_EQ(GQvGameData->GetHuntingZoneData(1)->QuestIDs, (TArray<INT>{1, 3}));
@@ -47,7 +53,7 @@ TEST_F(FGameDataTablesTest, AMissingFileIsReportedAndTheOthersAreStillRead)
 {
     FLogCapture Log;
     EXPECT_EQ(GQvGameData->LoadGameDataFolder(TEXT("/nonexistent")), 0);
-    EXPECT_EQ(Log.Count(NAME_Warning), 15);
+    EXPECT_EQ(Log.Count(NAME_Warning), 17);
     EXPECT_TRUE(Log.Contains(TEXT("cannot read the table /nonexistent/Items.tsv")));
 }
 
@@ -82,7 +88,12 @@ const FBadLineCase BadLineCases[] = {
     {"NPC with a trailing comma in its properties", &FQvGameData::ImportNpcTable, "1\tA\t\t1\t1\t2.5\t1\t1,2",
      "2\tB\t\t1\t1\t2.5\t1\t1,", "3\tC\tT\t1\t0"},
     {"quest with a negative id", &FQvGameData::ImportQuestTable, "1\t1\tA\td", "-2\t1\tB\td", "3\t1\tC\td\t1\t0"},
-    {"castle with too many fields", &FQvGameData::ImportCastleTable, "1\tA", "2\tB\tx", "3\tC"},
+    {"castle with a region past 16 bits", &FQvGameData::ImportCastleTable, "1\tA", "2\tB\tL\tD\t70000",
+     "3\tC\tL\tD\t4"},
+    {"ground area with a text range", &FQvGameData::ImportMSAffectTable, "1\t1\tDecal.A\t100", "2\t1\tDecal.B\twide",
+     "3\t2\tDecal.C\t300"},
+    {"enchant stat bonus with a text constant", &FQvGameData::ImportEnchantStatBonusTable, "1\t1\t0\t1.5\t2",
+     "1\t2\t0\thalf\t2", "1\t3\t0\t.5\t2.25"},
     {"class with a text id", &FQvGameData::ImportClassTable, "1\tA", "x\tB", "3\tC"},
     {"zone with a two-value location", &FQvGameData::ImportHuntingZoneTable, "1\tA\t1\t1\t5\t1\t2\t3\t0\t0\t0\t\t0",
      "2\tB\t1\t1\t5\t1\t2\t\t0\t0\t0\t\t0", "3\tC\t1\t1\t5\t-1.5\t2\t3\t0\t0\t0\t4,5\t0"},

@@ -7,6 +7,8 @@
 #include "GameData/NCDataManager.h"
 #include "GameData/NCInventoryManager.h"
 #include "GameData/NCPeriodItemManager.h"
+#include "Tools/NCPawnCreateWnd.h"
+#include "Window/NCConsole.h"
 
 class InventoryReceiversTest : public ItemHandlerTest
 {
@@ -122,6 +124,17 @@ TEST_F(InventoryReceiversTest, TheZoneTitleShowsOnlyInTheGameWithTheNamesGiven)
     Play(TEXT("ShowZoneTitle"), {TEXT("Ashford"), TEXT("Harbour"), TEXT("Pier")});
     EXPECT_TEXT_EQ(Recorder.Lines(), Lines({Line(2420, TEXT("ZoneName=|Ashford|")),
                                             Line(2420, TEXT("ZoneName=|Ashford| SubZoneName1=|Harbour| SubZoneName2=|Pier|"))}));
+}
+
+TEST_F(InventoryReceiversTest, RecommendationDataReachesTheCharacterCreationWindowInOrder)
+{
+    auto* Window = static_cast<NCPawnCreateWnd*>(Console->GetConsole()->GetNativeWindows().PawnCreateWnd);
+    ASSERT_NE(Window, nullptr);
+    Play(TEXT("AddRecommandedData"), {7});
+    Play(TEXT("AddRecommandedData"), {-3});
+    Play(TEXT("EndRecommandedData"), {});
+    EXPECT_EQ(Window->GetRecommandedData(), (TArray<INT>{7, -3}));
+    EXPECT_EQ(Recorder.Events.Num(), 0);
 }
 
 TEST_F(InventoryReceiversTest, ThePetInventoryFollowsItsListAndChanges)

@@ -1,5 +1,5 @@
-// The console's item queries: names and grades, class steps, slot and weapon captions, and the
-// enchant bonuses, by table.
+// The console's item queries: names and grades, class steps, slot and weapon captions, the
+// enchant bonuses, castles, shot powers, actions and line breaks, by table.
 #include "ItemHandlerTest.h"
 
 #include "GameData.h"
@@ -133,4 +133,57 @@ TEST_F(ItemHandlerTest, RGradeBonusesSetOrAddTheirMembers)
     NConsoleWnd::GetItemBonusEnchantValue(UnknownID, 8, 7, 1, Item);
     NConsoleWnd::GetItemBonusEnchantValue(600, 2, 7, 1, Item);
     EXPECT_FLOAT_EQ(Item.BonusValues[0], 15.f);
+}
+
+TEST_F(ItemHandlerTest, CastlesShotPowersActionsAndLineBreaksComeFromTheGameData)
+{
+    GQvGameData->ImportCastleTable(TEXT("1\tAshford\tAshford Vale\tA river keep.\t11\n2\tBrightwater\n"), TEXT("C.tsv"));
+    const struct
+    {
+        INT CastleID;
+        const TCHAR* Name;
+        const TCHAR* Location;
+        const TCHAR* Description;
+        INT Region;
+    } Castles[] = {
+        {1, TEXT("Ashford"), TEXT("Ashford Vale"), TEXT("A river keep."), 11},
+        {2, TEXT("Brightwater"), nullptr, nullptr, 0},
+        {99, nullptr, nullptr, nullptr, 0},
+    };
+    const auto Text = [](const TCHAR* Found) { return Found ? FString(Found) : FString(TEXT("none")); };
+    for (const auto& Case : Castles)
+    {
+        EXPECT_TEXT_EQ(Text(NConsoleWnd::GetCastleName(Case.CastleID)), Text(Case.Name)) << Case.CastleID;
+        EXPECT_TEXT_EQ(Text(NConsoleWnd::GetCastleLocationName(Case.CastleID)), Text(Case.Location)) << Case.CastleID;
+        EXPECT_TEXT_EQ(Text(NConsoleWnd::GetCastleDesc(Case.CastleID)), Text(Case.Description)) << Case.CastleID;
+        EXPECT_EQ(NConsoleWnd::GetCastleRegionID(Case.CastleID), Case.Region) << Case.CastleID;
+    }
+
+    GQvGameData->SetEnchantStatBonusConstant(1, 2, 0, FQvEnchantStatBonus{1.5f, 2.5f});
+    const struct
+    {
+        INT First, Level, Second;
+        FLOAT Soul, Spirit;
+    } Shots[] = {{1, 10, 2, 15.f, 25.f}, {1, 30, 2, 45.f, 75.f}, {1, 45, 2, 45.f, 75.f}, {1, 10, 3, 0.f, 0.f},
+                 {-1, 10, 2, 0.f, 0.f}};
+    for (const auto& Case : Shots)
+    {
+        EXPECT_FLOAT_EQ(NConsoleWnd::GetSoulShotPower(Case.First, Case.Level, Case.Second, 0), Case.Soul) << Case.Level;
+        EXPECT_FLOAT_EQ(NConsoleWnd::GetSpiritShotPower(Case.First, Case.Level, Case.Second, 0), Case.Spirit)
+            << Case.Level;
+    }
+
+    FQvActionData Sit;
+    Sit.ActionID = 0;
+    Sit.Name = TEXT("Sit");
+    GQvGameData->SetActionData(Sit);
+    ASSERT_NE(NConsoleWnd::GetActionData(0), nullptr);
+    EXPECT_TEXT_EQ(NConsoleWnd::GetActionData(0)->Name, TEXT("Sit"));
+    EXPECT_EQ(NConsoleWnd::GetActionData(1), nullptr);
+
+    FString Lines = TEXT("untouched");
+    NConsoleWnd::GetNewLineString(nullptr, Lines);
+    EXPECT_TEXT_EQ(Lines, TEXT("untouched"));
+    NConsoleWnd::GetNewLineString(TEXT("Hold\\nfast"), Lines);
+    EXPECT_TEXT_EQ(Lines, TEXT("Hold\r\nfast"));
 }

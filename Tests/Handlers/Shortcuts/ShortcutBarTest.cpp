@@ -570,3 +570,92 @@ TEST_F(ShortcutBarTest, AKeyTextureTheEngineReplacesIsLoadedAgain)
     EXPECT_EQ(Bar()->GetShortCutTexture(TEXT("QvUI_CT1.ShortcutWnd_DF_Key_F1")), Second);
     EXPECT_EQ(Bar()->GetShortCutTexture(TEXT("QvUI_CT1.ShortcutWnd_DF_Key_None")), nullptr);
 }
+
+TEST_F(ShortcutBarTest, EquipUsesOnlyAWearableItemWhoseGameDataIsAWeaponOrArmour)
+{
+    const struct
+    {
+        INT ServerID, ItemType;
+        BYTE Kind;
+        UBOOL bSent;
+    } Cases[] = {
+        {6000, 0, QVITEM_Weapon, 1}, {6001, 1, QVITEM_Armor, 1}, {6002, 2, QVITEM_Armor, 1},
+        {6003, 2, QVITEM_Etc, 0},    {6004, 5, QVITEM_Weapon, 0}, {6005, -1, QVITEM_Weapon, 0},
+    };
+    for (const auto& Case : Cases)
+    {
+        FQvItemDataBase Data;
+        Data.Name = TEXT("Gear");
+        Data.ItemKind = Case.Kind;
+        GQvItemData->SetItemData(Case.ServerID + 1000, Data);
+        ItemSlotRecord Record;
+        Record.ServerID = Case.ServerID;
+        Record.ClassID = Case.ServerID + 1000;
+        Record.ItemType = static_cast<SWORD>(Case.ItemType);
+        Record.ItemNum = 1;
+        Console->GetInventoryManager()->AddItem(Record);
+        AddItem(0, Case.ServerID);
+        Engine.GetNetworkHandler()->ClearRequests();
+        Console->Equip(0);
+        EXPECT_TEXT_EQ(Sent(), Case.bSent ? Lines({*FString::Printf(TEXT("RequestUseItem %d|0"), Case.ServerID)})
+                                          : TArray<FString>())
+            << Case.ServerID;
+    }
+    Engine.GetNetworkHandler()->ClearRequests();
+    AddSkill(1, Might);
+    for (const INT Empty : {1, 2, -1, 264})
+        Console->Equip(Empty);
+    EXPECT_TEXT_EQ(Sent(), TArray<FString>());
+}
+
+TEST_F(ShortcutBarTest, OnlyASkillSlotAnswersItsSkillsUsability)
+{
+    AddItem(0, PotionServerID);
+    AddSkill(1, Might);
+    AddSkill(2, Guard, 7);
+    const struct
+    {
+        INT ShortcutID;
+        UBOOL bUsable;
+        INT SkillID;
+    } Cases[] = {{0, 0, -1}, {1, 1, Might}, {2, 0, -1}, {3, 0, -1}, {-1, 0, -1}};
+    for (const auto& Case : Cases)
+    {
+        INT SkillID = 1234;
+        EXPECT_EQ(Console->IsShortcutItemUsable(Case.ShortcutID, SkillID), Case.bUsable) << Case.ShortcutID;
+        EXPECT_EQ(SkillID, Case.SkillID) << Case.ShortcutID;
+    }
+    Console->GetDataManager()->CoolTimeAddItem(Might, 2, 0);
+    Console->GetDataManager()->CoolTimeStart(Might, 2, 5.f, 0, 10.f);
+    INT SkillID = 0;
+    EXPECT_FALSE(Console->IsShortcutItemUsable(1, SkillID));
+    EXPECT_EQ(SkillID, Might);
+}
+
+TEST_F(ShortcutBarTest, TheSkillListAndTheUltimatePointsReachTheSkillSlots)
+{
+    Recorder.Listen({5150});
+    AddSkill(0, Might);
+    AddSkill(1, Guard, 7);
+    AddSkill(2, Guard);
+    // Type, level, sub-level, skill id, lock, can-enchant, reuse share group.
+    Play(TEXT("EachSkillInfo"), {1, 4, 2, Might, 0, 0, 0});
+    Play(TEXT("EachSkillInfo"), {1, 3, 0, Guard, 0, 0, 0});
+    const INT Expected[][2] = {{4, 2}, {3, 0}, {3, 0}};
+    for (INT Id = 0; Id < 3; ++Id)
+    {
+        EXPECT_EQ(Slot(Id)->Level, Expected[Id][0]) << Id;
+        EXPECT_EQ(Slot(Id)->SubLevel, Expected[Id][1]) << Id;
+    }
+
+    EXPECT_FALSE(Slot(0)->IsActivity());
+    auto* Learned = new NCSkillStateCache::FCurrentSkill;
+    Learned->SkillID = Might;
+    TArray<NCSkillStateCache::FCurrentSkill*> Skills;
+    Skills.AddItem(Learned);
+    Console->GetDataManager()->SetCurrentSkill(Skills);
+    Recorder.Clear();
+    Play(TEXT("OnUpdateUltimateSkillPointBarEachWindow"), {100, 700});
+    EXPECT_TRUE(Slot(0)->IsActivity());
+    EXPECT_TEXT_EQ(Recorder.Lines(), Lines({TEXT("5150 ServerID=100 CurrentUltimateSkillPoint=700")}));
+}

@@ -42,7 +42,7 @@ protected:
         AddSkill(RainID, 1, TEXT("Fire Rain"), 12);
         AddSkill(WallID, 1, TEXT("Ice Wall"), 25);
         AddSkill(AlterID, 1, TEXT("Counter"), 0, 1);
-        GQvGameData->SetMSAffectData(RainID, FQvMSAffectData{TEXT("Decal.FireRain"), 150});
+        GQvGameData->AddMSAffectData(FQvMSAffectData{RainID, 1, TEXT("Decal.FireRain"), 150});
         GQvGameData->SetCommand(24, TEXT("skill"));
         Recorder.Listen({ShowSkillWndEvent, RegisterSkillEvent, SkillListEvent});
     }
@@ -155,4 +155,44 @@ TEST_F(SkillUseTest, ASkillInItsCoolTimeOrOfNoIdIsNotUsable)
     Console->GetDataManager()->CoolTimeAddItem(BoltID, 2, 0);
     Console->GetDataManager()->CoolTimeStart(BoltID, 2, 5.f, 0, 10.f);
     EXPECT_FALSE(Console->IsSkillUsable(BoltID));
+}
+
+TEST_F(SkillUseTest, TheGroundAreaIsTheLastLevelOneRowOfTheSkill)
+{
+    GQvGameData->AddMSAffectData(FQvMSAffectData{RainID, 2, TEXT("Decal.Wide"), 400});
+    GQvGameData->AddMSAffectData(FQvMSAffectData{RainID, 1, TEXT("Decal.Late"), 180});
+    GQvGameData->AddMSAffectData(FQvMSAffectData{WallID, 2, TEXT("Decal.Wall"), 90});
+    const struct
+    {
+        INT SkillID;
+        UBOOL bFound;
+        const TCHAR* Decal;
+        INT Range;
+    } Cases[] = {{RainID, 1, TEXT("Decal.Late"), 180}, {WallID, 0, TEXT("before"), -1}, {4242, 0, TEXT("before"), -1}};
+    for (const auto& Case : Cases)
+    {
+        FString Decal = TEXT("before");
+        INT Range = -1;
+        EXPECT_EQ(NConsoleWnd::GetMSAffectData(Case.SkillID, 0, Decal, Range), Case.bFound) << Case.SkillID;
+        EXPECT_TEXT_EQ(Decal, Case.Decal);
+        EXPECT_EQ(Range, Case.Range) << Case.SkillID;
+    }
+}
+
+TEST_F(SkillUseTest, TheSkillDataQueriesAnswerThroughTheSkillCache)
+{
+    const auto Text = [](const TCHAR* Found) { return Found ? FString(Found) : FString(TEXT("none")); };
+    EXPECT_TEXT_EQ(Text(Console->GetMSName(BoltID, 1, 0)), TEXT("Gust Bolt"));
+    EXPECT_TEXT_EQ(Text(NConsoleWnd::GetMSIcon(BoltID, 1, 0)), TEXT("icon.skill1177"));
+    EXPECT_EQ(NConsoleWnd::GetMSCastRange(BoltID, 1, 0), 900);
+    FString Description;
+    NConsoleWnd::MakeMSItemDescription(BoltID, 1, 0, Description);
+    EXPECT_TEXT_EQ(Description, TEXT("Hits hard."));
+
+    EXPECT_TEXT_EQ(Text(Console->GetMSName(4242, 1, 0)), TEXT("none"));
+    EXPECT_TEXT_EQ(Text(NConsoleWnd::GetMSIcon(4242, 1, 0)), TEXT("none"));
+    EXPECT_EQ(NConsoleWnd::GetDeBuffType(4242, 1, 0), -1);
+    EXPECT_EQ(NConsoleWnd::GetMSCastRange(4242, 1, 0), 0);
+    EXPECT_FALSE(NConsoleWnd::IsToggleSkill(4242, 1, 0));
+    EXPECT_EQ(NConsoleWnd::GetMSUltimateSkillLevel(BoltID, 1, 0), 0);
 }

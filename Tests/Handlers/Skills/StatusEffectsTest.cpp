@@ -98,3 +98,52 @@ TEST_F(StatusEffectsTest, AListLongerThanItsValuesChangesNothing)
     EXPECT_TEXT_EQ(Recorder.Lines(), TArray<FString>());
     EXPECT_EQ(Console->GetDataManager()->BuffGetCount(), 1);
 }
+
+TEST_F(StatusEffectsTest, ATargetsEffectsSwitchAlterSkillsOnOnlyWhereTheyMay)
+{
+    FTargetingScene Scene(Engine);
+    GQvGameData->SetAlterSkillData(1, FQvAlterSkillData{10, 20, 1, 77});
+    auto* Learned = new NCSkillStateCache::FCurrentSkill;
+    Learned->SkillID = 10;
+    TArray<NCSkillStateCache::FCurrentSkill*> Skills;
+    Skills.AddItem(Learned);
+    NCDataManager* Data = Console->GetDataManager();
+    Data->SetCurrentSkill(Skills);
+    const struct
+    {
+        const TCHAR* Name;
+        User* Selected;
+        INT TargetID;
+        UBOOL bTargetCounts;
+        INT ServerType;
+        UBOOL bActive;
+    } Cases[] = {
+        {TEXT("a target whose effects count"), &Scene.Other, 200, 1, 0, 1},
+        {TEXT("a target whose effects do not"), &Scene.Other, 200, 0, 0, 0},
+        {TEXT("a target the engine does not know"), &Scene.Other, 300, 0, 0, 1},
+        {TEXT("the server type without alter skills"), &Scene.Other, 200, 1, 2, 0},
+        {TEXT("the player selected itself"), &Scene.Player, 100, 1, 0, 0},
+    };
+    for (const auto& Case : Cases)
+    {
+        // Each case starts with the alter skill on, so that a list without it switches it off.
+        Console->ClearAlterSkill(1);
+        GQvServerType = 0;
+        Scene.Select(&Scene.Other);
+        Scene.Other.bStatusActivatesAlterSkills = 1;
+        Play(TEXT("AddTargetAbnormalStatus"), {200, 1, 1068, 3, 0, 77, 90, 1});
+        ASSERT_TRUE(Data->IsActivateAlterSkill(10)) << Utf8(Case.Name);
+
+        Scene.Select(Case.Selected);
+        Scene.Other.bStatusActivatesAlterSkills = Case.bTargetCounts;
+        Scene.Player.bStatusActivatesAlterSkills = Case.bTargetCounts;
+        GQvServerType = Case.ServerType;
+        Play(TEXT("AddTargetAbnormalStatus"), {Case.TargetID, 1, 1068, 3, 0, 77, 90, 1});
+        EXPECT_EQ(Data->IsActivateAlterSkill(10), Case.bActive) << Utf8(Case.Name);
+    }
+    GQvServerType = 0;
+    Scene.Select(&Scene.Other);
+    Scene.Other.bStatusActivatesAlterSkills = 1;
+    Play(TEXT("AddTargetAbnormalStatus"), {200, 1, 1068, 3, 0, 78, 90, 1});
+    EXPECT_FALSE(Data->IsActivateAlterSkill(10)) << "an effect of another trigger switches it off";
+}

@@ -1,7 +1,8 @@
 // The console's accessors of the engine's world: user records by name, the camera, the input
-// object, the player's world id and time differences.
+// object, the player's world id, vehicles and server objects, and time differences.
 #include "../HandlerTest.h"
 
+#include "NetworkHandler.h"
 #include "PlayerController.h"
 #include "Viewport.h"
 
@@ -36,4 +37,29 @@ TEST_F(EngineAccessorsTest, AnswersFromTheFirstViewportAndTheNetworkObject)
     EXPECT_EQ(Console->GetMyWorldID(), 12);
     EXPECT_FLOAT_EQ(Console->GetDiffTime(1000, 940), 60.f);
     EXPECT_FLOAT_EQ(Console->GetDiffTime(940, 1000), -60.f);
+}
+
+TEST_F(EngineAccessorsTest, VehiclesAndServerObjectsComeFromTheNetworkObjectById)
+{
+    UNetworkHandler* Network = Engine.GetNetworkHandler();
+    Network->Vehicles.Set(31, FQvVehicleData{100});
+    FQvServerObjectInfo Gate;
+    Gate.StaticObjectID = 24190001;
+    Gate.HP = 500;
+    Gate.MaxHP = 800;
+    Network->ServerObjects.Set(41, Gate);
+    const struct
+    {
+        INT ID;
+        INT DriverID;
+        INT StaticObjectID;
+    } Cases[] = {{31, 100, -1}, {41, -1, 24190001}, {0, -1, -1}, {-5, -1, -1}};
+    for (const auto& Case : Cases)
+    {
+        const FQvVehicleData* Vehicle = Console->GetVehicleData(Case.ID);
+        const FQvServerObjectInfo* Object = Console->GetServerObjectInfo(Case.ID);
+        EXPECT_EQ(Vehicle ? Vehicle->DriverID : -1, Case.DriverID) << Case.ID;
+        EXPECT_EQ(Object ? Object->StaticObjectID : -1, Case.StaticObjectID) << Case.ID;
+    }
+    EXPECT_EQ(Console->GetServerObjectInfo(41)->MaxHP, 800);
 }

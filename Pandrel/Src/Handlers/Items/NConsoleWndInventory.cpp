@@ -1,6 +1,7 @@
 // The console's inventory receivers and item requests: the inventory cache follows the server's
 // item list and changes, the inventory windows hear each step; the pet's inventory likewise in
-// the data manager. Also the storage limits and the zone title, which share the item code.
+// the data manager. Also the storage limits, the zone title and the character creation's
+// recommendation data, which share the item code.
 #include "Console/NConsoleWnd.h"
 #include "Flash/GFxParamObject.h"
 #include "GameData/NCDataManager.h"
@@ -9,6 +10,8 @@
 #include "Handlers/ItemEvents.h"
 #include "Handlers/NCItemRequestCheck.h"
 #include "Handlers/NCReceiverRegistry.h"
+#include "Tools/NCPawnCreateWnd.h"
+#include "Window/NCConsole.h"
 #include "Window/NCParam.h"
 #include "Window/NWndUtil.h"
 #include "Window/UIEvent.h"
@@ -142,6 +145,13 @@ void NConsoleWnd::ShowZoneTitle(const TCHAR* ZoneName, const TCHAR* SubZoneName1
     unguard;
 }
 
+void NConsoleWnd::AddRecommandedData(INT Value)
+{
+    NCWnd* Window = m_pConsole ? m_pConsole->GetNativeWindows().PawnCreateWnd : nullptr;
+    if (Window)
+        static_cast<NCPawnCreateWnd*>(Window)->AddRecommandedData(Value);
+}
+
 void NConsoleWnd::RequestItemList()
 {
     if (m_pEngine)
@@ -247,6 +257,8 @@ const UBOOL InventoryReceiversRegistered = [] {
                                     Console.ShowZoneTitle(ZoneNameOrNull(Names[0]), ZoneNameOrNull(Names[1]),
                                                           ZoneNameOrNull(Names[2]));
                             }},
+             ArgsReceiver<&NConsoleWnd::AddRecommandedData>(TEXT("AddRecommandedData")),
+             ArgsReceiver<&NConsoleWnd::EndRecommandedData>(TEXT("EndRecommandedData")),
              ArgsReceiver<&NConsoleWnd::ReceivePetItemList>(TEXT("ReceivePetItemList")),
              ArgsReceiver<&NConsoleWnd::AddPetInventoryItem>(TEXT("AddPetInventoryItem")),
              ArgsReceiver<&NConsoleWnd::UpdatePetInventoryItem>(TEXT("UpdatePetInventoryItem")),

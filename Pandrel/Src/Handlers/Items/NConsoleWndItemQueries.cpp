@@ -1,9 +1,12 @@
-// The console's stateless item queries: full item names, icons and grades, class steps, manor
-// names, and the captions of body slots, weapon types and attack speeds from the game data's
-// system strings.
+// The console's stateless item queries: full item names, icons and grades, class steps, castle
+// and manor names, the captions of body slots, weapon types and attack speeds from the game
+// data's system strings, the power of shots, and action records.
 #include "Console/NConsoleWnd.h"
 #include "GameData.h"
 #include "ItemData.h"
+#include "Window/NWndUtil.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -41,6 +44,20 @@ constexpr FClassRange ClassSteps[] = {
     {40, 41, 3},   {43, 43, 3},   {46, 46, 3},   {48, 48, 3},   {51, 52, 3},   {55, 55, 3},   {57, 57, 3},
     {88, 118, 3},  {127, 136, 3}, {186, 187, 3}, {139, 146, 4}, {190, 191, 4}, {148, 181, 5}, {188, 189, 5},
 };
+
+// Shots are no stronger past this enchant level.
+constexpr INT MaxShotPowerLevel = 30;
+
+const TCHAR* CastleText(EQvNameTable Table, INT CastleID)
+{
+    const FString* Text = GQvGameData ? GQvGameData->FindTableName(Table, CastleID) : nullptr;
+    return Text ? **Text : nullptr;
+}
+
+FQvEnchantStatBonus ShotConstant(INT First, INT Second, INT Third)
+{
+    return GQvGameData ? GQvGameData->GetEnchantStatBonusConstant(First, Second, Third) : FQvEnchantStatBonus();
+}
 
 constexpr INT ManorNameStrings[] = {1049, 1052, 1053, 1057, 1060, 1059, 1248, 1247, 1056};
 
@@ -198,6 +215,47 @@ FString NConsoleWnd::GetAttackSpeedString(INT AttackSpeed)
 
 const TCHAR* NConsoleWnd::GetActionName(INT ActionID)
 {
-    const FQvActionData* Action = GQvGameData ? GQvGameData->GetActionData(ActionID) : nullptr;
+    const FQvActionData* Action = GetActionData(ActionID);
     return Action ? *Action->Name : nullptr;
+}
+
+const FQvActionData* NConsoleWnd::GetActionData(INT ActionID)
+{
+    return GQvGameData ? GQvGameData->GetActionData(ActionID) : nullptr;
+}
+
+const TCHAR* NConsoleWnd::GetCastleName(INT CastleID)
+{
+    return CastleText(QVNAMES_Castle, CastleID);
+}
+
+const TCHAR* NConsoleWnd::GetCastleLocationName(INT CastleID)
+{
+    return CastleText(QVNAMES_CastleLocation, CastleID);
+}
+
+const TCHAR* NConsoleWnd::GetCastleDesc(INT CastleID)
+{
+    return CastleText(QVNAMES_CastleDesc, CastleID);
+}
+
+INT NConsoleWnd::GetCastleRegionID(INT CastleID)
+{
+    return GQvGameData ? GQvGameData->GetCastleRegionID(CastleID) : 0;
+}
+
+FLOAT NConsoleWnd::GetSoulShotPower(INT First, INT Level, INT Second, INT Third)
+{
+    return static_cast<FLOAT>(std::min(Level, MaxShotPowerLevel)) * ShotConstant(First, Second, Third).First;
+}
+
+FLOAT NConsoleWnd::GetSpiritShotPower(INT First, INT Level, INT Second, INT Third)
+{
+    return static_cast<FLOAT>(std::min(Level, MaxShotPowerLevel)) * ShotConstant(First, Second, Third).Second;
+}
+
+void NConsoleWnd::GetNewLineString(const TCHAR* Source, FString& Out)
+{
+    if (Source)
+        Out = NWndUtil::GetNewLineString(FString(Source));
 }

@@ -1,10 +1,11 @@
 // Using a shortcut: by its kind (item, skill, action, macro, recipe, bookmark), gated by its
-// slot's anti-repeat delay, and refused with the remaining time while its cool time runs; the
-// joypad's entry points.
+// slot's anti-repeat delay, and refused with the remaining time while its cool time runs;
+// putting on a slot's item; the joypad's entry points.
 #include "Console/NConsoleWnd.h"
 
 #include "GameEngine.h"
 #include "GameDataRecords.h"
+#include "ItemData.h"
 #include "NetworkHandler.h"
 #include "Controls/NCDialogBoxInfo.h"
 #include "GameData/NCDataManager.h"
@@ -24,6 +25,8 @@ constexpr INT CoolTimeSecondsMessage = 2303;
 constexpr INT CoolTimeMinutesMessage = 2304;
 constexpr INT CoolTimeHoursMessage = 2305;
 constexpr INT CoolTimeMessageKind = 3;
+// Item types that are put on: weapons, armour and accessories.
+constexpr INT LastWearableItemType = 2;
 
 void ShowItemDialog(NConsoleWnd& Console, INT DialogID, INT MessageID, const NCShortCutItem& Item, UBOOL bNameTarget)
 {
@@ -120,6 +123,18 @@ INT NConsoleWnd::UseShortcut(INT ShortcutID, INT bForceAttack, INT bStandStill)
         return CheckCooltime(Item->GetShortcutType(), Item->GetActiveClassID());
     Delay->bBusy = 1;
     return UseShortcut(Item, bForceAttack, bStandStill);
+    unguard;
+}
+
+void NConsoleWnd::Equip(INT ShortcutID)
+{
+    guard(NConsoleWnd::Equip);
+    const NCShortCutItem* Item = GetShortcutItem(ShortcutID);
+    if (!Item || Item->GetItemType() < 0 || Item->GetItemType() > LastWearableItemType)
+        return;
+    const FQvItemDataBase* Data = GQvItemData ? GQvItemData->GetItemData(Item->ClassID) : nullptr;
+    if (Data && (Data->ItemKind == QVITEM_Weapon || Data->ItemKind == QVITEM_Armor))
+        RequestUseItem(Item->ServerID);
     unguard;
 }
 

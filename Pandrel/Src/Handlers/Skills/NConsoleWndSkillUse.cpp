@@ -6,7 +6,10 @@
 #include "Flash/GFxParamObject.h"
 #include "GameData/NCDataManager.h"
 #include "GameData/NMagicSkillDataManager.h"
+#include "ItemWindows/NCItemInfo.h"
 #include "Handlers/NCReceiverRegistry.h"
+#include "Handlers/NCShortCutItem.h"
+#include "Handlers/NCShortcutItemManager.h"
 #include "Handlers/TargetingEventIDs.h"
 #include "Window/NCParam.h"
 #include "Window/UIEvent.h"
@@ -55,6 +58,23 @@ struct FSkillRow
     FString IconPanel;
     FString Description;
     FString EnchantName;
+
+    // The row as the shortcut bar takes a skill's record.
+    NCItemInfo ToItemInfo() const
+    {
+        NCItemInfo Info;
+        Info.ItemType = Type;
+        Info.ClassID = ClassID;
+        Info.Level = Level;
+        Info.SubLevel = SubLevel;
+        Info.Name = Name;
+        Info.IconName = IconName;
+        Info.IconPanel = IconPanel;
+        Info.Description = Description;
+        Info.bIsLock = Lock;
+        Info.ReuseDelayShareGroupID = ReuseDelayShareGroupID;
+        return Info;
+    }
 };
 
 void SendEventRegisterSkillList(const FSkillRow& Row)
@@ -130,6 +150,8 @@ void NConsoleWnd::EachSkillInfo(QvParamStack& Stack, FString* OutName)
     Skills->RegisterToCheckCondition({Row.ClassID, static_cast<WORD>(Row.Level), static_cast<WORD>(Row.SubLevel)});
     if (bShown)
         SendEventRegisterSkillList(Row);
+    if (m_pShortcutItemManager)
+        m_pShortcutItemManager->UpdateSkill(Row.ToItemInfo());
     unguard;
 }
 
@@ -204,12 +226,13 @@ void NConsoleWnd::ProcessUseSkill(INT SkillID, INT bForce, INT bStanding)
         Pawn->NActionStop();
         Pawn->PendingSkillID = SkillID;
         Pawn->SetPrimeActionID(Record->TargetType == GroundTargetType ? AimAreaPrimeAction : AimWideAreaPrimeAction);
-        const INT CastRange = NMagicSkillDataManager::GetObj()->GetMSCastRange(SkillID, 1, 0);
-        const FQvMSAffectData* Area = GQvGameData->GetMSAffectData(SkillID);
-        if (Area && m_pEngine)
+        const INT CastRange = GetMSCastRange(SkillID, 1, 0);
+        FString Decal;
+        INT AffectRange = 0;
+        if (GetMSAffectData(SkillID, 0, Decal, AffectRange) && m_pEngine)
         {
-            m_pEngine->CreateProjectedRegionEffect(Area->Decal, Pawn->Location);
-            m_pEngine->SetProjRegionEffectSize(static_cast<FLOAT>(Area->AffectRange));
+            m_pEngine->CreateProjectedRegionEffect(Decal, Pawn->Location);
+            m_pEngine->SetProjRegionEffectSize(static_cast<FLOAT>(AffectRange));
             m_pEngine->SetProjRegionCastRange(CastRange);
         }
         return;
@@ -275,6 +298,24 @@ UBOOL NConsoleWnd::IsSkillUsable(INT SkillID)
     return !(m_pDataManager && m_pDataManager->IsCoolTimeProgressing(SkillID, SkillCoolTimeKind));
 }
 
+UBOOL NConsoleWnd::IsShortcutItemUsable(INT ShortcutID, INT& OutSkillID)
+{
+    OutSkillID = -1;
+    const NCShortCutItem* Item = GetShortcutItem(ShortcutID);
+    if (Item && Item->GetShortcutType() == NCShortcutItemManager::SCT_Skill)
+        OutSkillID = Item->GetActiveClassID();
+    return IsSkillUsable(OutSkillID);
+}
+
+void NConsoleWnd::OnUpdateUltimateSkillPointBarEachWindow(INT ServerID, INT CurrentPoints)
+{
+    UpdateShortcutActivity(NCShortcutItemManager::SCT_Skill);
+    NCParam Param;
+    Param.AddParam(TEXT("ServerID"), ServerID);
+    Param.AddParam(TEXT("CurrentUltimateSkillPoint"), CurrentPoints);
+    ExecuteUIEvent(UltimateSkillPointEvent, Param.GetText());
+}
+
 INT NConsoleWnd::GetActivityUltimateSkillLevel()
 {
     const User* Player = GetPlayerInfo();
@@ -328,6 +369,8 @@ const UBOOL SkillUseReceiversRegistered = [] {
              ArgsReceiver<&NConsoleWnd::OnUpdateSkillIconByCost>(TEXT("OnUpdateSkillIconByCost")),
              ArgsReceiver<&NConsoleWnd::OnUpdateSkillIconByUltimateSkillPoint>(
                  TEXT("OnUpdateSkillIconByUltimateSkillPoint")),
+             ArgsReceiver<&NConsoleWnd::OnUpdateUltimateSkillPointBarEachWindow>(
+                 TEXT("OnUpdateUltimateSkillPointBarEachWindow")),
          })
         NCReceiverRegistry::Register(Entry);
     return 1;

@@ -17,6 +17,9 @@ namespace
 constexpr INT MaxStatusEntries = 512;
 constexpr INT CasterStatusBits = 0x08;
 constexpr INT TargetStatusBits = 0x10;
+// Alter skills switched on by the target's status effects, and the server type that has none.
+constexpr INT TargetStatusAlterType = 1;
+constexpr INT ServerTypeWithoutAlterSkills = 2;
 const TCHAR* const OlympiadObserverState = TEXT("OlympiadObserverState");
 
 // One status effect as a list carries it; the values a list does not carry stay 0.
@@ -29,6 +32,8 @@ struct FStatusEntry
     INT RemainTime = 0;
     INT Seconds = 0;
     INT Ownership = 0;
+    // The alter-skill trigger of a target's effect.
+    INT TriggerID = 0;
 };
 
 // A field of an entry that a list carries, in the list's order; null for a value read and not
@@ -71,6 +76,24 @@ FStatusTexts StatusTexts(NConsoleWnd& Console, INT SkillID, INT Level, INT SubLe
     NMagicSkillDataManager::GetObj()->MakeMSItemDescription(
         {SkillID, static_cast<WORD>(Level), static_cast<WORD>(SubLevel)}, Texts.Description);
     return Texts;
+}
+
+// The player's own effects switch no alter skill on: selecting itself clears them. Another
+// target's may when the alter skills of its kind could be taken and the engine says its effects
+// count.
+UBOOL TargetMayActivateAlterSkills(NConsoleWnd& Console, INT TargetID)
+{
+    if (Console.IsSelfSelectedActor())
+    {
+        Console.ClearAlterSkill(TargetStatusAlterType);
+        return 0;
+    }
+    if (!Console.SetInvalidAlterSkill(TargetStatusAlterType))
+        return 0;
+    const User* Target = Console.GetUserDataInfo(TargetID);
+    if (Target && Target->Pawn && Target->Pawn->Controller)
+        return Target->bStatusActivatesAlterSkills;
+    return 1;
 }
 
 FString Indexed(const TCHAR* Key, INT Index)
@@ -216,24 +239,28 @@ void NConsoleWnd::AddTargetAbnormalStatus(QvParamStack& Stack)
     guard(NConsoleWnd::AddTargetAbnormalStatus);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::AddTargetAbnormalStatus"));
     const INT TargetID = Values.ReadInt();
-    // The alter-trigger id (the fourth value) is not shown.
     const TArray<FStatusEntry> Entries =
-        ReadEntries(Values, {&FStatusEntry::SkillID, &FStatusEntry::Level, &FStatusEntry::SubLevel, nullptr,
-                             &FStatusEntry::Seconds, &FStatusEntry::Ownership});
+        ReadEntries(Values, {&FStatusEntry::SkillID, &FStatusEntry::Level, &FStatusEntry::SubLevel,
+                             &FStatusEntry::TriggerID, &FStatusEntry::Seconds, &FStatusEntry::Ownership});
     if (!Values.IsValid())
         return;
+    const UBOOL bActivatesAlterSkills = TargetMayActivateAlterSkills(*this, TargetID);
     NCParam Param;
     Param.AddParam(TEXT("ID"), TargetID);
     Param.AddParam(TEXT("Max"), Entries.Num());
     for (INT Index = 0; Index < Entries.Num(); ++Index)
     {
+        // The alter-trigger id is not shown.
         const FStatusEntry& Entry = Entries[Index];
         Param.AddParam(Indexed(TEXT("ClassID"), Index), Entry.SkillID);
         Param.AddParam(Indexed(TEXT("Level"), Index), Entry.Level);
         Param.AddParam(Indexed(TEXT("SubLevel"), Index), Entry.SubLevel);
         Param.AddParam(Indexed(TEXT("Sec"), Index), Entry.Seconds);
         Param.AddParam(Indexed(TEXT("Ownership"), Index), Entry.Ownership);
+        if (GQvServerType != ServerTypeWithoutAlterSkills && bActivatesAlterSkills)
+            UpdateAlterSkillAboutAbnormalState(TargetStatusAlterType, Entry.TriggerID, Entry.Seconds);
     }
+    InactivaInvalidAlterSkill();
     NMagicSkillDataManager::GetObj()->OnChangedCondition(TargetStatusBits);
     ExecuteUIEvent(TargetAbnormalStatusEvent, Param.GetText());
     unguard;

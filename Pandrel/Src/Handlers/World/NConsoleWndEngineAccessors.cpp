@@ -2,6 +2,7 @@
 // reached through the engine object the console keeps.
 #include "Console/NConsoleWnd.h"
 #include "GameEngine.h"
+#include "NetworkHandler.h"
 #include "Viewport.h"
 #include "Window/NWndUtil.h"
 
@@ -37,4 +38,14 @@ UInput* NConsoleWnd::GetInputPointer()
 INT NConsoleWnd::GetMyWorldID()
 {
     return m_pEngine ? m_pEngine->GetNetworkHandler()->GetMyWorldID() : 0;
+}
+
+const FQvVehicleData* NConsoleWnd::GetVehicleData(INT VehicleID)
+{
+    return m_pEngine ? m_pEngine->GetNetworkHandler()->GetVehicleData(VehicleID) : nullptr;
+}
+
+const FQvServerObjectInfo* NConsoleWnd::GetServerObjectInfo(INT ObjectID)
+{
+    return m_pEngine ? m_pEngine->GetNetworkHandler()->GetServerObjectInfo(ObjectID) : nullptr;
 }
