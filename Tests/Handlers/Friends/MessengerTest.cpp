@@ -3,6 +3,7 @@
 // kinds, and the limits of the task rows and chat lines. The font advances 10 pixels a character.
 #include "../HandlerTest.h"
 
+#include "Canvas.h"
 #include "Font.h"
 #include "GameData.h"
 #include "Handlers/NPersonalConnectionDataManager.h"
@@ -246,4 +247,35 @@ TEST_F(MessengerTest, OnlyTheBlinkTimerTogglesTheBlink)
     EXPECT_FALSE(Task->IsBlinking());
     Task->OnTimer(QvTask::BlinkTimerID);
     EXPECT_TRUE(Task->IsBlinking());
+}
+
+TEST_F(MessengerTest, ATaskRowPaintsItsAlarmOnlyWhileItBlinks)
+{
+    Receive(TEXT("Arn"), TEXT("hi"));
+    Receive(TEXT("Bel"), TEXT("hi"));
+    QvTask* Quiet = TaskBar()->FindTask(TEXT("Arn"));
+    QvTask* Ringing = TaskBar()->FindTask(TEXT("Bel"));
+    Quiet->SetAlarm(0);
+    Quiet->OnTimer(QvTask::BlinkTimerID);
+    Ringing->OnTimer(QvTask::BlinkTimerID);
+
+    UCanvas* Canvas = Engine.GetFirstViewport()->GetCanvas();
+    Canvas->ClearCalls();
+    QvTaskBox* Box = TaskBar()->GetTaskBox();
+    Box->OnPaint(Console->GetVirtualWndMain()->GetGDevice());
+    TArray<UMaterial*> Backs;
+    TArray<FString> Texts;
+    for (const FCanvasCall& Call : Canvas->GetCalls())
+    {
+        if (Call.Op == COP_DrawTile)
+            Backs.AddItem(Call.Material);
+        else if (Call.Op == COP_DrawText)
+            Texts.AddItem(FString::Printf(TEXT("%s at %g,%g"), *Call.Text, Call.X - Box->GetWindowRect().X,
+                                          Call.Y - Box->GetWindowRect().Y));
+    }
+    ASSERT_EQ(Backs.Num(), 2);
+    EXPECT_EQ(Backs[0], NCObject::LoadTexture(TEXT("QvUI_CT1.Button.Button_df_msn"), 1));
+    EXPECT_EQ(Backs[1], NCObject::LoadTexture(TEXT("QvUI_CT1.Button.Button_df_msn_over"), 1));
+    EXPECT_NE(Backs[0], nullptr);
+    EXPECT_TEXT_EQ(Texts, Lines({TEXT("Arn at 7,4"), TEXT("Bel at 7,25")}));
 }

@@ -5,12 +5,43 @@
 
 namespace PersonalConnection
 {
+namespace
+{
+// The values a friend message begins with: an ignored int, name, status, server id, level and
+// class id.
+struct FFriendHead
+{
+    explicit FFriendHead(NCReceiverValues& Values)
+    {
+        Values.Skip();
+        Name = Values.ReadText();
+        Status = Values.ReadInt();
+        ServerID = Values.ReadInt();
+        Level = Values.ReadInt();
+        ClassID = Values.ReadInt();
+    }
+
+    FString Name;
+    INT Status;
+    INT ServerID;
+    INT Level;
+    INT ClassID;
+};
+
+// The virtual copy: only from a record of the own class or one derived from it.
+template <typename TRecord>
+INT CopyFromSameClass(TRecord& Record, const IPersonData* Other)
+{
+    const TRecord* Same = dynamic_cast<const TRecord*>(Other);
+    return Same ? Record.Copy(Same) : 0;
+}
+}
+
 // Friends.
 
 INT FriendData::Copy(const IPersonData* Other)
 {
-    const FriendData* Friend = dynamic_cast<const FriendData*>(Other);
-    return Friend ? Copy(Friend) : 0;
+    return CopyFromSameClass(*this, Other);
 }
 
 INT FriendData::Copy(const FriendData* Other)
@@ -38,16 +69,11 @@ INT FriendData::Copy(const FString& InName, INT InStatus, INT InServerID, INT In
 
 INT FriendData::ConvertToFriendData(NCReceiverValues& Values)
 {
-    Values.Skip();
-    const FString InName = Values.ReadText();
-    const INT InStatus = Values.ReadInt();
-    const INT InServerID = Values.ReadInt();
-    const INT InLevel = Values.ReadInt();
-    const INT InClassID = Values.ReadInt();
+    const FFriendHead Head(Values);
     const FString InMemo = Values.ReadText();
     if (!Values.IsValid())
         return 0;
-    return Copy(InName, InStatus, InServerID, InLevel, InClassID, InMemo);
+    return Copy(Head.Name, Head.Status, Head.ServerID, Head.Level, Head.ClassID, InMemo);
 }
 
 INT FriendData::SetStatus(INT Value)
@@ -70,12 +96,7 @@ INT FriendData::SetClassID(INT Value)
 
 INT FriendDetailData::ConvertToFriendDetailData(NCReceiverValues& Values)
 {
-    Values.Skip();
-    const FString InName = Values.ReadText();
-    const INT InStatus = Values.ReadInt();
-    const INT InServerID = Values.ReadInt();
-    const INT InLevel = Values.ReadInt();
-    const INT InClassID = Values.ReadInt();
+    const FFriendHead Head(Values);
     const INT InPledgeID = Values.ReadInt();
     const INT InAllianceID = Values.ReadInt();
     const INT InBirthMonth = Values.ReadInt();
@@ -84,7 +105,7 @@ INT FriendDetailData::ConvertToFriendDetailData(NCReceiverValues& Values)
     const FString InMemo = Values.ReadText();
     if (!Values.IsValid())
         return 0;
-    Copy(InName, InStatus, InServerID, InLevel, InClassID, InMemo);
+    Copy(Head.Name, Head.Status, Head.ServerID, Head.Level, Head.ClassID, InMemo);
     PledgeID = InPledgeID;
     AllianceID = InAllianceID;
     BirthMonth = InBirthMonth;
@@ -97,8 +118,7 @@ INT FriendDetailData::ConvertToFriendDetailData(NCReceiverValues& Values)
 
 INT BlockData::Copy(const IPersonData* Other)
 {
-    const BlockData* Block = dynamic_cast<const BlockData*>(Other);
-    return Block ? Copy(Block) : 0;
+    return CopyFromSameClass(*this, Other);
 }
 
 INT BlockData::Copy(const BlockData* Other)
@@ -124,8 +144,7 @@ INT BlockData::ConvertToBlockData(NCReceiverValues& Values)
 
 INT InzonePartyMemberData::Copy(const IPersonData* Other)
 {
-    const InzonePartyMemberData* Member = dynamic_cast<const InzonePartyMemberData*>(Other);
-    return Member ? Copy(Member) : 0;
+    return CopyFromSameClass(*this, Other);
 }
 
 INT InzonePartyMemberData::Copy(const InzonePartyMemberData* Other)
