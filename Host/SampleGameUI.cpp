@@ -7,7 +7,10 @@
 #include "Binding/UIScript.h"
 #include "Console/NConsoleWnd.h"
 #include "Handlers/NCReceiverRegistry.h"
+#include "Handlers/NPersonalConnectionDataManager.h"
+#include "Handlers/QvChatWnd.h"
 #include "Loader/XMLUIManager.h"
+#include "TextControls/NCEditBox.h"
 #include "TextControls/NCTextBox.h"
 #include "SampleScripts.h"
 
@@ -162,6 +165,11 @@ bool CheckGameStep(FGameStep& Step, std::string& Error)
         Error = "target takes the ID of the player or a creature (0: none)";
         return KindsOf(Step.Values) == FString(TEXT("i"));
     }
+    if (Step.Command == "friendchat")
+    {
+        Error = "friendchat takes \"NAME\" \"TEXT\"";
+        return KindsOf(Step.Values) == FString(TEXT("tt"));
+    }
     const FReceiverEntry* Entry = NCReceiverRegistry::Find(GameText(Step.Command));
     if (!Entry)
     {
@@ -274,6 +282,19 @@ void SetGameTarget(INT ObjectID)
     GGamePlayerController.Target = Target ? Target->Pawn : nullptr;
 }
 
+// The player opens the conversation with a friend and writes the text in its edit line.
+void WriteToFriend(const FString& Name, const FString& Text)
+{
+    NPersonalConnectionDataManager* People = GConsoleWnd->GetPersonalConnectionData();
+    if (!People || !People->RequestFriendChat(Name))
+        return;
+    QvChatWnd* Window = People->GetFriendChat().FindChatWindow(Name);
+    if (!Window || !Window->GetEditBox())
+        return;
+    Window->GetEditBox()->SetString(*Text);
+    Window->DispatchWndMsg(WM_NC_NOTIFY, QvChatWnd::EditControlID, 1);
+}
+
 void RunGameStep(const FGameStep& Step)
 {
     if (Step.Command == "entergame")
@@ -284,6 +305,8 @@ void RunGameStep(const FGameStep& Step)
         SetGameCreature(Step.Values);
     else if (Step.Command == "target")
         SetGameTarget(INT(Step.Values[0].Number));
+    else if (Step.Command == "friendchat")
+        WriteToFriend(GameText(Step.Values[0].Text), GameText(Step.Values[1].Text));
     else
     {
         QvParamStack Stack;

@@ -217,6 +217,48 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // The name a say text refers to: 1 item, 2 NPC, 3 skill (at level 1), 4 quest (ID2 its
     // level); empty for an unknown one and for the other kinds.
     FString GetNameBySayFStrIDType(INT Kind, INT ID, INT ID2);
+    // Friends, blocked players, the in-zone party history, friend chat and post friends
+    // (Handlers/Friends/NConsoleWndFriends.cpp): the server's lists and answers go to the personal
+    // connection manager, which raises their UI events.
+    NPersonalConnectionDataManager* GetPersonalConnectionData() const { return m_pPersonalConnectionData; }
+    void ReceiveFriendAddRequestResult(QvParamStack& Stack);
+    void ReceiveFriendAddRequest(const FString& Name, INT Kind);
+    void ReceiveFriendRemove(QvParamStack& Stack);
+    void ReceiveFriendStatusLogin(const FString& Name);
+    void ReceiveFriendStatusLogout(const FString& Name, INT Ignored);
+    void ReceiveFriendStatusLevel(const FString& Name, INT Level);
+    void ReceiveFriendStatusClassID(const FString& Name, INT ClassID);
+    void ReceiveFriendDetailInfo(QvParamStack& Stack);
+    void ReceiveBlockAddResult(QvParamStack& Stack);
+    void ReceiveBlockRemoveResult(QvParamStack& Stack);
+    void ReceiveBlockDetailInfo(QvParamStack& Stack);
+    void BeginBlockList();
+    void AddBlockList(QvParamStack& Stack);
+    void EndBlockList();
+    void BeginInzonePartyHistory();
+    void AddInzonePartyHistory(QvParamStack& Stack);
+    void EndInzonePartyHistory();
+    void BeginFriendList();
+    void AddFriendList(QvParamStack& Stack);
+    void EndFriendList();
+    // A null name or text is dropped; the text is filtered before it is shown.
+    void ReceiveFriendChat(INT Kind, const TCHAR* Name, const TCHAR* Text);
+    void OnExConfirmAddingPostFriend(const FString& Name, INT Result);
+    // A count, then that many names.
+    void OnExReceiveShowPostFriend(QvParamStack& Stack);
+    INT RequestFriendDetailInfo(const FString& Name);
+    INT RequestUpdateFriendMemo(const FString& Name, const FString& Memo);
+    // Asks for the memo only of a blocked name.
+    INT RequestBlockDetailInfo(const FString& Name);
+    INT RequestUpdateBlockMemo(const FString& Name, const FString& Memo);
+    INT RequestInzonePartyInfoHistory();
+    INT NotifyRejectState(QvParamStack& Stack);
+    INT SendFriendChatMessage(const TCHAR* Name, const TCHAR* Text);
+    INT RequestAddingPostFriend(const TCHAR* Name);
+    INT RequestDeletingPostFriend(const TCHAR* Name);
+    INT RequestPostFriendList();
+    INT RequestBlockMemoInfo(QvParamStack& Stack);
+    INT RequestBlockListForAD(FString First, FString Second);
     // Pages of the HTML dialect from the server, and the links clicked in them
     // (Handlers/Html/NConsoleWndHtmlPages.cpp).
     // An NPC's page (item id 0), a readable item's (above 0) or a page of no window (below 0):

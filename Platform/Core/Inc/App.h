@@ -32,6 +32,10 @@ CORE_API INT appAtoi(const TCHAR* Str);
 CORE_API SQWORD appAtoI64(const TCHAR* Str);
 CORE_API FLOAT appAtof(const TCHAR* Str);
 CORE_API FString appItoa(INT Value);
+// The host's pseudo-random numbers, 0 to 32,767, one sequence per process; appSRand starts it
+// again from a seed (appResetHostGlobals seeds it with 1).
+CORE_API INT appRand();
+CORE_API void appSRand(DWORD Seed);
 // The nearest whole number, halves rounded up.
 inline INT appRound(FLOAT Value)
 {

@@ -219,3 +219,19 @@ FString appItoa(INT Value)
         Result += static_cast<TCHAR>(*P);
     return Result;
 }
+
+namespace
+{
+DWORD RandSeed = 1;
+}
+
+INT appRand()
+{
+    RandSeed = RandSeed * 214013u + 2531011u;
+    return static_cast<INT>((RandSeed >> 16) & 0x7FFF);
+}
+
+void appSRand(DWORD Seed)
+{
+    RandSeed = Seed;
+}

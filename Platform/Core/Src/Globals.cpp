@@ -1,3 +1,4 @@
+#include "App.h"
 #include "Globals.h"
 #include "OptionGlobals.h"
 #include "Stats.h"
@@ -16,6 +17,7 @@ void appResetHostGlobals()
     HOST_SETTINGS_GLOBALS(RESET_HOST_GLOBAL)
 #undef RESET_HOST_GLOBAL
     appResetOptionGlobals();
+    appSRand(1);
 }
 
 void appRequestExit(UBOOL)

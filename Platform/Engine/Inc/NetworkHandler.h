@@ -203,6 +203,13 @@ public:
     // The requests that take no value or pass one on, recorded under their own names.
     INT Request(const TCHAR* Operation) { return Record(Operation); }
     INT RequestWithValue(const TCHAR* Operation, INT Value) { return Record(Operation, {appItoa(Value)}); }
+    INT RequestWithTexts(const TCHAR* Operation, std::initializer_list<FString> Texts)
+    {
+        TArray<FString> Arguments;
+        for (const FString& Text : Texts)
+            Arguments.AddItem(Text);
+        return Record(Operation, Arguments);
+    }
     INT RequestWithValues(const TCHAR* Operation, INT First, INT Second)
     {
         return Record(Operation, {appItoa(First), appItoa(Second)});
