@@ -282,7 +282,8 @@ TEST_F(TextureCtrlTest, TextureParametersAndTexelReads)
 TEST_F(TextureCtrlTest, WithoutATextureThePledgesCrestIsDrawnAtTheControlsCorner)
 {
     UTexture* Crest = RegisterEngineTexture(new UTexture(TEXT("TextureTest.Pic.Crest"), FImage(16, 16)));
-    Console->SetPledgeCrestTex(5, Crest);
+    Console->AddPledgeInfo(5, 77, 0, 0, 0, 0, -1);
+    Console->SetImportedCrestID(0, 77, Crest);
     NCTextureCtrl* Texture = AddTexture(TEXTURECTRL_Stretch, {0, 0, 0, 0}, 32, 32);
     Texture->SetTextureWithPledgeCrest(5);
     auto CrestCalls = [&] {

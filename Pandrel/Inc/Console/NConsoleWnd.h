@@ -56,6 +56,8 @@ class FHtmlActionViewer;
 struct FHtmlPageString;
 class QvWordWrapperWnd;
 struct ConsoleInfoCache;
+struct PledgeInfo;
+struct BitmapInfoHeader;
 struct PetInfo;
 struct SummonInfo;
 class NPersonalConnectionDataManager;
@@ -594,13 +596,6 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // The grade icon of a crystal type (1 to 11): the game data's symbol texture of the grade's
     // name; null for any other type or a grade without a texture.
     static UTexture* GetItemGradeTexPtrFromCrystalType(INT CrystalType);
-    // The clan crest texture of a clan id; null for an id of 0 or less, an unknown clan or one
-    // whose crest has not come yet. The clan handlers give each crest as it arrives.
-    UTexture* GetPledgeCrestTex(INT ClanID);
-    void SetPledgeCrestTex(INT ClanID, UTexture* Texture);
-    // The same for the alliance crest of an alliance id.
-    UTexture* GetAllyCrestTex(INT AllyID);
-    void SetAllyCrestTex(INT AllyID, UTexture* Texture);
 
     // More services (NConsoleWndServices2.cpp).
     // Styled chat pieces (style 1 plain, 3 coloured; colour ARGB; flag the underline), printed as
@@ -1164,6 +1159,130 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // Name and the party-duel flag.
     INT RequestDuelStart(QvParamStack& Stack);
     INT RequestDuelSurrender();
+
+    // The clan records and their crest pictures (Handlers/Clan/NConsoleWndPledgeInfo.cpp).
+    // Frees every clan record and empties the crest request queues.
+    void ClearPledgeInfoMap();
+    // Adds or updates a clan record: crest ids, the alliance id and the world id are stored when
+    // 0 or more, the clan name value unless PledgeInfo::NoClanNameValue; a new clan or a changed
+    // alliance is told to the engine; then the record's crests are asked for. Nothing in replay
+    // mode or for a clan id of 0 or less.
+    void AddPledgeInfo(INT ClanID, INT CrestID, INT AllianceID, INT AllianceCrestID, INT EmblemID, INT ClanNameValue,
+                       INT WorldID);
+    // The same from a whole engine record; a known clan keeps its name and textures.
+    void AddPledgeInfo(const PledgeInfo* Record);
+    INT IsExistPledgeInfo(INT ClanID);
+    // Either text may be null (left as it is); each is cut to its field.
+    void SetPledgeName(INT ClanID, const TCHAR* ClanName, const TCHAR* AllianceName);
+    void SetPledgeWorldID(INT ClanID, INT WorldID);
+    // The clan's world id; the engine's world id for an unknown clan.
+    INT GetPledgeWorldID(INT ClanID);
+    // Emblems are never downloaded from addresses: no effect.
+    void RequestToDownloadPledgeEmblemUsingURL(INT WorldID, INT ClanID, INT EmblemID, const FString& URL);
+    void ForceToRequestPledgeEmblem(INT WorldID, INT ClanID, INT EmblemID);
+    // The engine made the texture of a requested crest (after SetImportedCrestID).
+    void FinishMakingCrest(INT Kind, INT WorldID, INT CrestID);
+    // Stores the texture in every record with that crest id of the kind (a clan or alliance
+    // crest raises UI event 9220 for each).
+    void SetImportedCrestID(INT Kind, INT CrestID, UTexture* Texture);
+    // Lets go of the emblem textures of the clans not in the list.
+    void RemoveUnusedPledgeCrest(const TArray<INT>& ClanIDsInUse);
+    // The record, handed out in place; null for an id of 0 or less or an unknown clan.
+    PledgeInfo* GetPledgeInfo(INT ClanID);
+    // The clan's crest and alliance crest textures; null for an id of 0 or less, an unknown clan
+    // or one whose picture has not come yet.
+    UTexture* GetPledgeCrestTex(INT ClanID);
+    UTexture* GetAllyCrestTex(INT ClanID);
+    // The texture of the first record (in the order added) with that crest id; null when that
+    // record has none yet.
+    UTexture* GetPledgeCrestTexFromPledgeCrestID(INT CrestID);
+    UTexture* GetAllianceCrestTexFromAllianceCrestID(INT AllianceCrestID);
+    // UI event 9220 {"PledgeID", "CrestID"}.
+    void SendUIEventNotifyImportedCrestImage(INT ClanID, INT CrestID);
+
+    // Crest and emblem upload (Handlers/Clan/NConsoleWndCrestUpload.cpp). The stack holds the
+    // chosen file's path and 0; a file that fails its checks shows its messages and nothing is
+    // sent. The picture is converted to a DXT texture in "..\crest" and its bytes uploaded.
+    void RequestSetAllyCrest(QvParamStack& Stack);
+    void RequestSetPledgeCrest(QvParamStack& Stack);
+    void RequestSetPledgeEmblem(QvParamStack& Stack);
+    // An empty clan crest deletes it; the emblem has a request of its own.
+    void RequestDelPledgeCrest();
+    void RequestDelPledgeEmblem();
+    // Whether a crest bitmap's header has the width, a height of 12, 8 bits per pixel and no
+    // compression; else its message and FailureMsg are shown.
+    UBOOL CheckBitmapInfoHeaderDimension(const BitmapInfoHeader* Header, INT Width, INT Unused, INT FailureMsg);
+    // A dialog's answer that is one of the operations above, carried out with the answer's
+    // values; false for any other request.
+    UBOOL SendCrestDialogRequest(const TCHAR* Request, const QvParamStack& Stack);
+
+    // Clan, alliance and war answers and requests (Handlers/Clan/NConsoleWndPledgeRequests.cpp).
+    void ReceivePledgeExtendedInfo(QvParamStack& Stack);
+    void ReceiveCreatePledge(INT Result);
+    void ReceiveJoinPledge(SQWORD Result);
+    // Inviter's object id, first and second dialog target (a value between them is not read).
+    void ReceiveAskJoinAlly(QvParamStack& Stack);
+    void ReceiveDismissAlly(INT Result);
+    void ReceiveJoinAlly(INT Result);
+    void ReceiveOustAlly(INT Result);
+    void ReceiveWithdrawAlly(INT Result);
+    // The alliance war questions; either text may be missing (null), which answers at once.
+    void ReceiveStartAllinceWar(const TCHAR* First, const TCHAR* Second);
+    void ReceiveStopAllinceWar(const TCHAR* First, const TCHAR* Second);
+    INT RequestStartAllianceWar(QvParamStack& Stack);
+    INT ReplyStartAllianceWar(QvParamStack& Stack);
+    INT RequestStopAllianceWar(QvParamStack& Stack);
+    INT ReplyStopAllianceWar(QvParamStack& Stack);
+    INT RequestSurrenderAllianceWar(QvParamStack& Stack);
+    INT RequestExPledgeLevelUp();
+    INT RequestPCCafeCouponUse(const FString& Coupon);
+    INT RequestPledgeReorganizeMember(QvParamStack& Stack);
+    INT RequestPledgeWarList(INT First, INT Second);
+    INT RequestPledgeMemberInfo(INT Value, const FString& Name);
+    INT RequestPledgeSetMemberPowerGrade(const FString& MemberName, INT Grade);
+    INT RequestPledgeMemberPowerInfo(INT Value, const FString& Name);
+    INT RequestPledgePowerGradeList();
+    // Mode 1 assigns, 0 removes.
+    INT RequestPledgeSetAcademyMasterPupil(INT Mode, const FString& Sponsor, const FString& Apprentice);
+    INT RequestWithDrawalPledge();
+    INT RequestJoinPledgeByName(const FString& Name, INT Value);
+    INT RequestJoinPledge(QvParamStack& Stack);
+    INT RequestSurrenderPersonally(QvParamStack& Stack);
+    INT RequestSurrenderPledgeWar(QvParamStack& Stack);
+    INT RequestReplyStopPledgeWar(QvParamStack& Stack);
+    INT RequestStopPledgeWar(QvParamStack& Stack);
+    INT RequestReplyStartPledgeWar(QvParamStack& Stack);
+    INT RequestPledgeWar(QvParamStack& Stack);
+    INT RequestOustPledgeMember(QvParamStack& Stack);
+    INT RequestAnswerJoinPledge(QvParamStack& Stack);
+    INT AnswerJoinAlly(QvParamStack& Stack);
+    INT RequestAllyCommandA();
+    INT RequestAllyCommandB();
+    INT RequestAllyCommandWithName(QvParamStack& Stack);
+    // The newer clan functions, each as its client packet; byte fields take the low 8 bits.
+    INT RequestExPledgeAnnounceSet(const FString& Announcement, INT Flag);
+    INT RequestExPledgeAnnounce(INT Value);
+    INT RequestExPledgeItemBuy(INT First, INT Second);
+    INT RequestExPledgeItemInfo(INT Value);
+    INT RequestExPledgeItemActivate(INT Value);
+    INT RequestExPledgeItemList(INT Value);
+    INT RequestExPledgeSkillActivate(INT First, INT Second);
+    INT RequestExPledgeSkillInfo(INT First, INT Second);
+    INT RequestExPledgeMasteryReset(INT Value);
+    INT RequestExPledgeMasterySet(INT Value);
+    INT RequestExPledgeMasteryInfo(INT Value);
+    INT RequestExPledgeContributionReward(INT Value);
+    INT RequestExPledgeContributionInfo(INT Value);
+    INT RequestExPledgeContributionRank(INT Value);
+
+    // Duels (Handlers/Clan/NConsoleWndDuel.cpp): each server message becomes one UI event.
+    void ReceiveDuelAskStart(QvParamStack& Stack);
+    void ReceiveDuelReady(QvParamStack& Stack);
+    void ReceiveDuelStart(QvParamStack& Stack);
+    void ReceiveDuelEnd(QvParamStack& Stack);
+    void ReceiveDuelUpdateUserInfo(QvParamStack& Stack);
+    void ReceiveDuelEnemyRelation(QvParamStack& Stack);
+    INT RequestDuelAnswerStart(INT First, INT Second, INT Third);
 
     // The player's skills (Handlers/Skills/NConsoleWndSkillUse.cpp).
     void ShowSkillWnd();
@@ -1811,8 +1930,6 @@ private:
     UBOOL m_bSavedQvMark = 0;
     INT m_nSavedQvMark = 0;
     INT m_nServerAgeLimit = 0;
-    TMap<INT, UTexture*> m_PledgeCrestTextures;
-    TMap<INT, UTexture*> m_AllyCrestTextures;
 
     // Input entry.
     static constexpr INT KeyTimeCount = 255;

@@ -1,11 +1,13 @@
-// ConsoleInfoCache: the server information the console keeps for its whole life: the player's pet
-// record, its summoned creatures' records by server id and the two summon point values. The engine
+// ConsoleInfoCache: the server information the console keeps for its whole life: the clan records
+// and their crest requests, the player's pet record, its summoned creatures' records by server id and the two summon point values. The engine
 // fills the records; the console writes the five values it owns into each.
 #pragma once
 
 #include "Core.h"
 #include "Binding/Package.h"
 #include "PetRecord.h"
+#include "Handlers/PledgeCrestRequest.h"
+#include "Handlers/PledgeInfoMap.h"
 
 struct PANDREL_API ConsoleInfoCache
 {
@@ -36,6 +38,8 @@ struct PANDREL_API ConsoleInfoCache
     UBOOL RemoveSummon(INT ServerID);
     void RemoveAllSummons();
 
+    PledgeInfoMap Pledges;
+    PledgeCrestRequest::PledgeCrestRequestManager CrestRequests;
     PetInfo Pet;
     // Owns its records.
     TMap<INT, SummonInfo*> Summons;

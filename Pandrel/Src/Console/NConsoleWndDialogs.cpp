@@ -49,6 +49,9 @@ void NConsoleWnd::ShowWarningMessage(const TCHAR* Text, INT bExit, INT SizeIndex
 
 INT NConsoleWnd::SendDialogRequest(const TCHAR* Request, const QvParamStack& Stack)
 {
+    // The crest and emblem dialogs answer with the console's upload and deletion operations.
+    if (SendCrestDialogRequest(Request, Stack))
+        return 1;
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithStack(Request, Stack) : 0;
 }
 

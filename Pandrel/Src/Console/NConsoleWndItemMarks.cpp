@@ -1,4 +1,4 @@
-// NConsoleWnd: the grade names that show as icons in texts, the grade icons, and the clan crests.
+// NConsoleWnd: the grade names that show as icons in texts, and the grade icons.
 #include "Console/NConsoleWnd.h"
 
 #include "GameData.h"
@@ -35,35 +35,4 @@ UTexture* NConsoleWnd::GetItemGradeTexPtrFromCrystalType(INT CrystalType)
 {
     const TCHAR* Grade = GetItemGradeString(CrystalType);
     return Grade && GQvGameData ? GQvGameData->GetSymbolTextureFromAlias(Grade) : nullptr;
-}
-
-namespace
-{
-UTexture* FindCrestTex(const TMap<INT, UTexture*>& Crests, INT ID)
-{
-    if (ID <= 0)
-        return nullptr;
-    UTexture* const* Found = Crests.Find(ID);
-    return Found ? *Found : nullptr;
-}
-}
-
-UTexture* NConsoleWnd::GetPledgeCrestTex(INT ClanID)
-{
-    return FindCrestTex(m_PledgeCrestTextures, ClanID);
-}
-
-void NConsoleWnd::SetPledgeCrestTex(INT ClanID, UTexture* Texture)
-{
-    m_PledgeCrestTextures.Set(ClanID, Texture);
-}
-
-UTexture* NConsoleWnd::GetAllyCrestTex(INT AllyID)
-{
-    return FindCrestTex(m_AllyCrestTextures, AllyID);
-}
-
-void NConsoleWnd::SetAllyCrestTex(INT AllyID, UTexture* Texture)
-{
-    m_AllyCrestTextures.Set(AllyID, Texture);
 }

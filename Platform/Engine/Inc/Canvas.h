@@ -95,6 +95,14 @@ public:
     UFontManager* GetFontManager() const { return Fonts; }
     void SetFontManager(UFontManager* InFonts) { Fonts = InFonts; }
 
+    // Picture converters (CanvasDXT.cpp): read an uncompressed bitmap (8 bits with a colour table,
+    // 24 or 32 bits) or, for DXT3, also a true-colour TGA, and write it as a DDS texture file of
+    // DXT1 (no alpha) or DXT3 (4-bit alpha) blocks; OutSize gets the file's size. 0 when the
+    // source cannot be read or decoded or the target cannot be written. The trailing values are
+    // taken as the callers pass them.
+    UBOOL MakeBMPToDXT1(const TCHAR* Source, const TCHAR* Target, INT& OutSize, INT Option);
+    UBOOL MakeTextureToDXT3(const TCHAR* Source, const TCHAR* Target, INT& OutSize, INT First, INT Second, INT Third);
+
     // The record, oldest call first; ClearCalls empties it (keeping its storage).
     const TArray<FCanvasCall>& GetCalls() const;
     void ClearCalls();

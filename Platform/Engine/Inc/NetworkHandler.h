@@ -255,6 +255,16 @@ public:
     }
     // Item requests of a few plain int values, each by its own operation name.
     INT RequestWithInts(const TCHAR* Operation, std::initializer_list<INT> Values);
+    // A picture upload (crests, emblem): recorded with the size; the bytes are kept as the
+    // request's packet bytes.
+    INT RequestUpload(const TCHAR* Operation, INT Size, const BYTE* Data);
+    // Whether the player is on the world raid server (a test sets it); not recorded.
+    UBOOL IsWorldRaidServer() const { return bWorldRaidServer; }
+    UBOOL bWorldRaidServer = 0;
+    // The name of a crest texture of a kind (0 clan crest, 1 alliance crest, 2 emblem): form 0 the
+    // name of the texture the engine made from the server's answer ("Transient.Crest_K_W_C"),
+    // form 1 its name in the crest package ("Crest.Crest_K_W_C").
+    static FString GetCrestTextureName(INT Kind, INT WorldID, INT CrestID, INT Form);
 
     const TArray<FNetworkRequest>& GetRequests() const { return Requests; }
     void ClearRequests() { Requests.Empty(); }

@@ -55,6 +55,10 @@ public:
     FLOAT AnimPosition = 0.f;
     FLOAT Accumulator = 0.f;
 
+    // The host object flag word; the module marks crest textures in it (kept, let go) and leaves
+    // textures with a locked bit alone.
+    DWORD ObjectFlags = 0;
+
 private:
     FString Name;
     BYTE Format = TEXF_RGBA8;

@@ -32,7 +32,17 @@ INT UNetworkHandler::Record(const TCHAR* Operation, TArray<FString> Arguments)
 
 INT UNetworkHandler::RequestSaveKeyMapping(const BYTE* Data, INT Size)
 {
-    const INT Result = Record(TEXT("RequestSaveKeyMapping"), {appItoa(Size)});
+    return RequestUpload(TEXT("RequestSaveKeyMapping"), Size, Data);
+}
+
+FString UNetworkHandler::GetCrestTextureName(INT Kind, INT WorldID, INT CrestID, INT Form)
+{
+    return FString::Printf(TEXT("%s.Crest_%d_%d_%d"), Form ? TEXT("Crest") : TEXT("Transient"), Kind, WorldID, CrestID);
+}
+
+INT UNetworkHandler::RequestUpload(const TCHAR* Operation, INT Size, const BYTE* Data)
+{
+    const INT Result = Record(Operation, {appItoa(Size)});
     if (Data && Size > 0)
     {
         TArray<BYTE>& Bytes = Requests.Last().PacketBytes;

@@ -132,7 +132,8 @@ TEST_F(SpecialDrawTest, PledgeCrestIsTheClansLoadedCrestAtTheOrigin)
 {
     EXPECT_EQ(Device()->DrawPledgeCrest(1, 1, 0), 0);
     EXPECT_EQ(Device()->DrawPledgeCrest(1, 1, 5), 0);
-    Console->SetPledgeCrestTex(5, LoadEngineTexture(TEXT("SampleUI.Button.Normal")));
+    Console->AddPledgeInfo(5, 77, 0, 0, 0, 0, -1);
+    Console->SetImportedCrestID(0, 77, LoadEngineTexture(TEXT("SampleUI.Button.Normal")));
     Device()->SetAlpha(100);
     Device()->SetOrg(30.f, 40.f);
     EXPECT_EQ(Device()->DrawPledgeCrest(1, 1, 5), 1);

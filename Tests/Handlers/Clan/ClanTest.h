@@ -1,0 +1,56 @@
+// The fixture of the clan handler tests: the handler fixture with crest textures made in memory
+// under the engine's crest texture names, and the clan records of the console's cache.
+#pragma once
+
+#include "../HandlerTest.h"
+
+#include "Handlers/ClanEventIDs.h"
+#include "GameData.h"
+#include "Handlers/ConsoleInfoCache.h"
+#include "Texture.h"
+#include "TextureRegistry.h"
+#include "Window/UIEventIDs.h"
+
+class ClanTest : public HandlerTest
+{
+protected:
+    void SetUp() override
+    {
+        HandlerTest::SetUp();
+        Recorder.Listen({ImportedCrestImageEvent});
+    }
+    void TearDown() override
+    {
+        HandlerTest::TearDown();
+        appResetEngineTextures();
+    }
+
+    // A crest texture as the engine makes it from the server's answer (form 0 of its name).
+    static UTexture* MakeCrest(INT Kind, INT WorldID, INT CrestID)
+    {
+        return RegisterEngineTexture(
+            new UTexture(UNetworkHandler::GetCrestTextureName(Kind, WorldID, CrestID, 0), FImage(16, 12)));
+    }
+    // The system messages of these ids exist, and the ones shown are recorded.
+    void ListenMessages(std::initializer_list<INT> Ids)
+    {
+        for (const INT Id : Ids)
+        {
+            FQvSystemMsgData Message;
+            Message.Format = FString::Printf(TEXT("message %d"), Id);
+            GQvGameData->SetSystemMsgData(Id, Message);
+        }
+        Recorder.Listen({ScriptMessageEvent});
+    }
+    // The ids of the system messages shown, in order.
+    TArray<INT> ShownMessages() const
+    {
+        TArray<INT> Ids;
+        for (const FString& Param : Recorder.Params(ScriptMessageEvent))
+            Ids.AddItem(appAtoi(*ChatParam(Param, TEXT("Index"))));
+        return Ids;
+    }
+    PledgeInfo* Record(INT ClanID) { return Console->GetPledgeInfo(ClanID); }
+    PledgeCrestRequest::PledgeCrestRequestManager& Crests() { return Console->GetInfoCache()->CrestRequests; }
+    UNetworkHandler& Network() { return *Engine.GetNetworkHandler(); }
+};
