@@ -60,6 +60,23 @@ void ResetNames(NConsoleWnd& Console)
     Console.GetDataManager()->SetVirtualName(nullptr, TEXT("Masked"), TEXT("Owner"));
 }
 
+// Each party location sits under its member's id, and no creature is listed twice in the party.
+bool PartyRecordsAreConsistent(NConsoleWnd& Console)
+{
+    for (const auto& Pair : *Console.GetPartyInfoMap())
+    {
+        if (!Pair.Value || Pair.Value->MemberID != Pair.Key)
+            return false;
+    }
+    const NCDataManager& Data = *Console.GetDataManager();
+    for (INT Index = 0; Index < Data.GetPartyMemberCount(); ++Index)
+    {
+        if (Data.GetPartyMemberIndexWithCreatureID(Data.GetPartyMemberCreatureID(Index)) != Index)
+            return false;
+    }
+    return true;
+}
+
 // The console the receivers belong to; made once, it lives as long as the process.
 NConsoleWnd* StartConsole()
 {
@@ -104,7 +121,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
         // The cache answers as its records say.
         if (Console->IsHavePet() != (Console->GetPetInfo() && ConsoleInfoCache::GetServerID(*Console->GetPetInfo()) > 0))
             std::abort();
+        if (!PartyRecordsAreConsistent(*Console))
+            std::abort();
     }
     Console->DeleteAllSummonInfo();
+    Console->ClearPartyInfoMap();
+    Console->GetDataManager()->DeleteAllPartyMember();
     return 0;
 }
