@@ -2,10 +2,11 @@
 // them: each message is a receiver and a parameter stack of random numbers and texts, short,
 // overlong or of the wrong kinds. A receiver must read no further than its stack and survive.
 //
-// Input: messages one after another. A message is a byte choosing the receiver (its index among
-// the registered ones, modulo their number), a byte giving how many values follow, then each
-// value: a byte whose lowest bit chooses a number (the next 8 bytes, little-endian) or a text (a
-// length byte, then that many bytes of UTF-8). Whatever the input cuts short is left out.
+// Input: messages one after another. A message is two bytes choosing the receiver (its index
+// among the registered ones, little-endian, modulo their number), a byte giving how many values
+// follow, then each value: a byte whose lowest bit chooses a number (the next 8 bytes,
+// little-endian) or a text (a length byte, then that many bytes of UTF-8). Whatever the input
+// cuts short is left out.
 #include "Core.h"
 #include "../Tests/Support/HostConsole.h"
 
@@ -59,6 +60,23 @@ void ResetNames(NConsoleWnd& Console)
     Console.GetDataManager()->SetVirtualName(nullptr, TEXT("Masked"), TEXT("Owner"));
 }
 
+// Each party location sits under its member's id, and no creature is listed twice in the party.
+bool PartyRecordsAreConsistent(NConsoleWnd& Console)
+{
+    for (const auto& Pair : *Console.GetPartyInfoMap())
+    {
+        if (!Pair.Value || Pair.Value->MemberID != Pair.Key)
+            return false;
+    }
+    const NCDataManager& Data = *Console.GetDataManager();
+    for (INT Index = 0; Index < Data.GetPartyMemberCount(); ++Index)
+    {
+        if (Data.GetPartyMemberIndexWithCreatureID(Data.GetPartyMemberCreatureID(Index)) != Index)
+            return false;
+    }
+    return true;
+}
+
 // The console the receivers belong to; made once, it lives as long as the process.
 NConsoleWnd* StartConsole()
 {
@@ -89,7 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     FFuzzInput Input(Data, Size);
     while (!Input.AtEnd())
     {
-        const FReceiverEntry& Receiver = Receivers[Input.Byte() % Receivers.Num()];
+        const INT Index = Input.Byte();
+        const FReceiverEntry& Receiver = Receivers[(Index | Input.Byte() << 8) % Receivers.Num()];
         QvParamStack Stack;
         for (int Count = Input.Byte(); Count > 0 && !Input.AtEnd(); --Count)
         {
@@ -102,7 +121,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
         // The cache answers as its records say.
         if (Console->IsHavePet() != (Console->GetPetInfo() && ConsoleInfoCache::GetServerID(*Console->GetPetInfo()) > 0))
             std::abort();
+        if (!PartyRecordsAreConsistent(*Console))
+            std::abort();
     }
     Console->DeleteAllSummonInfo();
+    Console->ClearPartyInfoMap();
+    Console->GetDataManager()->DeleteAllPartyMember();
     return 0;
 }

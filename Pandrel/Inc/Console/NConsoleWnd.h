@@ -60,6 +60,9 @@ struct PledgeInfo;
 struct BitmapInfoHeader;
 struct PetInfo;
 struct SummonInfo;
+struct PartyInfo;
+struct FPostListEntry;
+struct FReceivedPostRecord;
 class NPersonalConnectionDataManager;
 class UCanvas;
 class UGameEngine;
@@ -1089,6 +1092,207 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     ConsoleInfoCache* GetInfoCache() const { return m_pInfoCache; }
     TMap<INT, INT>* GetCastleMoralityMap() const { return m_pCastleMoralityMap; }
 
+    // The party (Handlers/Party). Membership: the invitation (dialog 10, answered at once while
+    // invitations are ignored), joining, leaving, ousting, the looting scheme and the master.
+    INT IsPartyMember(INT CreatureID);
+    void ReceiveAskJoinParty(QvParamStack& Stack);
+    void ReceiveJoinParty(QvParamStack& Stack);
+    void ReceiveWithdrawalParty(QvParamStack& Stack);
+    void ReceiveOustPartyMember(QvParamStack& Stack);
+    void ReceiveOustPartyMessage();
+    void ReceiveDismissPartyMessage();
+    // Marks or clears the player as the party's master.
+    void SetPartyMaster(INT MasterID);
+    void OnReceivePartyLootingModify(QvParamStack& Stack);
+    void OnReceivePartyLootingHasModified(QvParamStack& Stack);
+    void OnReceiveMembershipInfo(INT MemberType);
+    void OnReceiveHandOverPartyMaster(INT Flag);
+    INT AnswerJoinParty(QvParamStack& Stack);
+    INT RequestPartyLootingModify(INT Scheme);
+    INT RequestPartyLootingModifyAgreement(INT Answer);
+    INT RequestAskMemberShip();
+    // The members' data in the data manager, their servants and buffs, and where they stand (the
+    // party information cache, which owns its records).
+    void AddPartySpelled(QvParamStack& Stack);
+    void DeletePartySpelled(QvParamStack& Stack);
+    void InsertPartySpelled(QvParamStack& Stack);
+    void PartyAddMemberPacket(QvParamStack& Stack);
+    // Merges the fields the message flags into the member's stored values.
+    void PartyUpdateMemberPacket(QvParamStack& Stack);
+    void PartyDeleteMemberPacket(QvParamStack& Stack);
+    void PartyDeleteAllPacket();
+    void OnPartyMemberPosition(INT MemberID, INT X, INT Y, INT Z);
+    void OnPartyMemberReNamed(INT CreatureID, INT bUseVirtualName, INT DominionID);
+    // 1 when the member, pet or summon with the id took the sign.
+    INT OnPartyMemberUpdateTacticalSign(INT ObjectID, INT Sign);
+    void OnExPartyPetWindowAdd(QvParamStack& Stack);
+    void OnExPartyPetWindowUpdate(QvParamStack& Stack);
+    void OnExPartyPetWindowDelete(QvParamStack& Stack);
+    void ClearPartyInfoMap();
+    // Takes the record (freed at once without a cache).
+    void AddPartyInfo(PartyInfo* Record);
+    void DeletePartyInfo(INT MemberID);
+    INT GetPartyInfoCount();
+    PartyInfo* GetPartyInfo(INT MemberID);
+    const TMap<INT, PartyInfo*>* GetPartyInfoMap();
+    // Party matching rooms: each receiver raises one event; the invitation to a room is dialog 69.
+    void OnListPartyWaiting(QvParamStack& Stack);
+    void OnStartPartyMatch();
+    void OnPartyRoomInfo(QvParamStack& Stack);
+    void OnExPartyRoomMember(QvParamStack& Stack);
+    void OnExClosePartyRoom();
+    void OnExManagePartyRoomMember(QvParamStack& Stack);
+    void OnExPartyMatchingRoomHistory(QvParamStack& Stack);
+    void OnExAskJoinPartyRoom(QvParamStack& Stack);
+    void OnExListPartyMatchingWaitingRoomStart(QvParamStack& Stack);
+    void OnExListPartyMatchingWaitingRoom(QvParamStack& Stack);
+    INT RequestListPartyWating(QvParamStack& Stack);
+    // Sends the room with its levels raised to at least 1 and the minimum, the looting setting,
+    // and the name filtered (the game data's default name for an empty one).
+    INT RequestManagePartyRoom(INT RoomNumber, INT MaxMembers, INT MinLevel, INT MaxLevel, const FString& RoomName);
+    INT RequestJoinPartyRoom(QvParamStack& Stack);
+    INT RequestOustFromPartyRoom(QvParamStack& Stack);
+    INT RequestDismissPartyRoom(QvParamStack& Stack);
+    INT RequestWithdrawPartyRoom(QvParamStack& Stack);
+    INT RequestAskJoinPartyRoom(QvParamStack& Stack);
+    INT SendPartyMatchWaitListRequest(QvParamStack& Stack);
+    INT RequestExitPartyMatchingWaitingRoom(QvParamStack& Stack);
+    INT AnswerJoinPartyRoom(QvParamStack& Stack);
+    INT RequestPartyMatchWaitList(INT First, INT Second, INT Third, INT Fourth, const FString& Text);
+    // The command channel and its matching rooms; the invitation is dialog 64.
+    void OnExOpenMPCC();
+    void OnExCloseMPCC();
+    void OnExAskJoinMPCC(QvParamStack& Stack);
+    void OnExMultiPartyCommandChannelInfo(QvParamStack& Stack);
+    void OnExMultiPartyCommandChannelInfoAddMember(QvParamStack& Stack);
+    void OnExMultiPartyCommandChannelInfoAddPartyMember(QvParamStack& Stack);
+    void OnExMPCCPartyInfoUpdate(QvParamStack& Stack);
+    void OnExSetMpccRouting(QvParamStack& Stack);
+    void OnMpccRoomInfo(INT RoomNumber, INT MaxMembers, INT MinLevel, INT MaxLevel, INT PartyRouting, INT Location,
+                        const FString& Title);
+    void OnListMpccWaitingStart(INT Page, INT ListCount);
+    void OnListMpccWaitingRoomInfo(INT RoomNumber, const FString& Title, INT Location, INT MinLevel, INT MaxLevel,
+                                   INT CurrentMembers, INT MaxMembers, const FString& MasterName);
+    void OnListMpccWaitingCount(INT TotalPartyCount, INT TotalPartyMemberCount);
+    void OnDissmissMpccRoom();
+    void OnManageMpccRoomMemeber(INT ChangeType, INT MemberID, const FString& Name, INT Level, INT ClassID,
+                                 INT Location, INT PartyRoomStatus);
+    void OnMpccRoomMemberStart(INT MyPartyRoomStatus, INT MemberCount);
+    void OnMpccRoomMemberInfo(INT MemberID, const FString& Name, INT Level, INT ClassID, INT Location,
+                              INT PartyRoomStatus);
+    void OnMpccPartyMasterList(const TArray<FString>& Names);
+    INT RequestExMPCCShowPartyMembersInfo(QvParamStack& Stack);
+    INT AnswerJoinMPCC(QvParamStack& Stack);
+    INT RequestMpccPartymasterList();
+    INT RequestWithdrawMpccRoom();
+    INT RequestDismissMpccRoom();
+    INT RequestOustFromMpccRoom(INT MemberID);
+    INT RequestJoinMpccRoom(INT First, INT Second);
+    INT RequestManageMpccRoom(INT First, INT Second, INT Third, INT Fourth, INT Fifth, const FString& Title);
+    INT RequestListMpccWaiting(INT First, INT Second, INT Third);
+    // The party substitute's waiting state and registrations (the exchange count-down above),
+    // mentoring, and the division of zovuz (Flash object events, amounts as decimal texts).
+    void OnWaitWaitingSubstituteInfo();
+    void OnCancelWaitingSubstituteInfo();
+    // 1 after the waiting was cancelled, 0 after it began (and at construction).
+    INT GetSubstituteWaitFlag() const { return m_bSubstituteWait; }
+    void OnRegistWaitingSubstituteOk(INT X, INT Y, INT Z, INT InstanceZoneID, INT ClassID, INT PartyID,
+                                     INT ChangeUserID);
+    void OnRegistPartySubstitute(INT Result, INT UserID);
+    void OnDeletePartySubstitute(INT Result, INT UserID);
+    void OnTimeOverPartySubstitute(INT UserID);
+    void OnExchangeSubstitute(INT MemberServerID, INT ChangeMemberServerID, INT WaitingPlayerServerID);
+    void OnConfirmMentee(const FString& MentorName, INT ClassID, INT Level);
+    void OnMentorMenteeListStart(INT Role, INT DisableSeconds);
+    void OnMentorMenteeInfo(INT DatabaseID, const FString& Name, INT ClassID, INT Level, INT Status);
+    // The entries are raised only when the three lists are equally long.
+    void OnListMenteeWaiting(INT CurrentPage, INT TotalPages, const TArray<FString>& Names,
+                             const TArray<INT>& ClassIDs, const TArray<INT>& Levels);
+    void ReceiveDivideZovuzStart();
+    // The cancel type is the sign-extended low byte.
+    void ReceiveDivideZovuzCancel(INT CancelType);
+    void ReceiveDivideZovuzDone(QvParamStack& Stack);
+    INT RequestMenteeWaitingList(INT First, INT Second, INT Third);
+    INT RequestMentorCancel(INT Value, const FString& Name);
+    INT ConfirmMenteeAdd(const FString& MentorName, INT Answer);
+    INT RequestMentorList();
+    INT RequestMenteeAdd(const FString& Name);
+    // The post: mail lists, a letter with its items, the writing window, the letters' states.
+    void OnExMailArrivedPacket();
+    void OnNoticePostArrived();
+    void OnStartReceivedPostList(INT Count);
+    void OnAddReceivedPostList(const FPostListEntry& Letter);
+    void OnEndReceivedPostList();
+    void OnReceivedMailCommisionValue(INT Commission, INT PerSlot);
+    void OnReplyReceivedPostStart(INT Trade, INT bReturned);
+    // The item events are raised only for an item the game data knows.
+    void OnReplyReceivedPostAddItem(const ItemSlotRecord& Item);
+    void OnReplyReceivedPostEnd(const FReceivedPostRecord& Letter);
+    void OnStartSentPostList(INT Count);
+    void OnAddSentPostList(const FPostListEntry& Letter);
+    void OnEndSentPostList();
+    void OnReplySentPostStart(INT Trade, INT bSentBySystem);
+    void OnReplySentPostEnd(INT MailID, const FString& ReceiverName, const FString& Title, const FString& Content,
+                            SQWORD TradeMoney, INT bNotOpened, INT bSentBySystem);
+    void OnReplySentPostAddItem(const ItemSlotRecord& Item);
+    void OnPostWriteOpen();
+    void OnPostWriteAddItem(const ItemSlotRecord& Item);
+    void OnPostWriteEnd();
+    void OnDeleteReceivedPost(INT MailID);
+    void OnOpenStateReceivedPost(INT MailID);
+    void OnReceivedStateReceivedPost(INT MailID);
+    void OnDeleteSentPost(INT MailID);
+    void OnOpenStateSentPost(INT MailID);
+    void OnReceivedStateSentPost(INT MailID);
+    void OnReplyWritePost(INT bSuccess);
+    INT RequestSendPost(QvParamStack& Stack);
+    INT RequestRequestReceivedPostList();
+    INT RequestDeleteReceivedPost(QvParamStack& Stack);
+    INT RequestRequestReceivedPost(INT MailID);
+    INT RequestReceivePost(INT MailID);
+    INT RequestRejectPost(INT MailID);
+    INT RequestRequestSentPostList();
+    INT RequestDeleteSentPost(QvParamStack& Stack);
+    INT RequestRequestSentPost(INT MailID);
+    INT RequestCancelSentPost(INT MailID);
+    INT RequestPostItemList();
+    // Petitions: the window of the host's petition method and the new-user petition wizard, whose
+    // texts show the server's line breaks as "<BR>".
+    void SetPetitionFeedBackEnable();
+    void OnShowNewUserPetitionWnd();
+    void OnAddNewCategoryStepOne(QvParamStack& Stack);
+    void OnShowNewUserPetitionDescription(QvParamStack& Stack);
+    void OnAddNewCategoryStepTwo(QvParamStack& Stack);
+    void OnShowNewUserPetitionContents(QvParamStack& Stack);
+    void OnShowNewUserPetitionHtml(const FString& Html);
+    // Message may be null.
+    void RequestPetitionAsMethod(const FString* Message);
+    void ReceivePetitionReplyAlarm();
+    INT RequestShowNewUserPetition();
+    INT RequestShowStepTwo(INT CategoryID);
+    INT RequestShowStepThree(INT CategoryID);
+    INT RequestPetitionFeedBack(QvParamStack& Stack);
+    // Small social operations: the forced rename (dialog 71 in game), the tutorial list, linked
+    // items, couple actions, the ban information and the chat-selection prompt.
+    void OnExNeedToChangeName(QvParamStack& Stack);
+    // Block: the tutorial marks (NCDataManager::TutorialListBytes); null is ignored.
+    void SetTutorialList(const BYTE* Block);
+    INT AddItemLinkData(const ItemSlotRecord& Item);
+    void OnShowPCCafeCouponShowUI();
+    // Whether the inventory holds an item of the class.
+    INT HasItemOfClass(INT ClassID);
+    void OnTypeAndValue(INT Type, INT Value);
+    // Once, when the localization asks for it: UI event 10041 and the option saved.
+    void ShowChatSelectionPrompt();
+    void ShowAskCoupleAction(INT ActionID, INT RequestUserID);
+    void OnReceiveUserBanInfo(QvParamStack& Stack);
+    // Character id 0: the character selected in the lobby (0 when none is).
+    INT RequestUserBanInfo(INT CharacterID);
+    INT RequestBuySellUIClose();
+    INT AnswerCoupleAction(INT First, INT Second, INT Third);
+    INT RequestExSetTutorial(QvParamStack& Stack);
+    INT RequestChangeCharacterName(QvParamStack& Stack);
+
     // Actions and targeting (Handlers/Skills/NConsoleWndActions.cpp). Requests go to the engine's
     // network object, read the modifier keys at the moment of the call and never wait.
     // The player pawn's location; the zero vector without a pawn.
@@ -1988,6 +2192,7 @@ private:
     INT m_nGMChangeServerCountdown = 0;
     NCGoodsInventoryManager m_GoodsInventory;
     FLOAT m_fSubstituteExchangeTime = -1.f;
+    INT m_bSubstituteWait = 0;
     TArray<NCWnd*> m_CharacterViewportWnds;
     QvWordWrapperWnd* m_pWordWrapperWnd = nullptr;
     ConsoleInfoCache* m_pInfoCache = nullptr;

@@ -1,6 +1,7 @@
 // ConsoleInfoCache: the server information the console keeps for its whole life: the clan records
-// and their crest requests, the player's pet record, its summoned creatures' records by server id and the two summon point values. The engine
-// fills the records; the console writes the five values it owns into each.
+// and their crest requests, the player's pet record, its summoned creatures' records by server id,
+// the two summon point values, and where each party member stands (PartyInfo by member id). The
+// engine fills the servant records; the console writes the five values it owns into each.
 #pragma once
 
 #include "Core.h"
@@ -8,6 +9,19 @@
 #include "PetRecord.h"
 #include "Handlers/PledgeCrestRequest.h"
 #include "Handlers/PledgeInfoMap.h"
+
+// Where a party member stands, as the engine hands it over; x and y both -1: no known location.
+struct PartyInfo
+{
+    DECLARE_GMALLOC_NEW
+
+    UBOOL HasLocation() const { return X != -1 || Y != -1; }
+
+    INT MemberID = 0;
+    INT X = -1;
+    INT Y = -1;
+    INT Z = 0;
+};
 
 struct PANDREL_API ConsoleInfoCache
 {
@@ -26,7 +40,11 @@ struct PANDREL_API ConsoleInfoCache
     ConsoleInfoCache() = default;
     ConsoleInfoCache(const ConsoleInfoCache&) = delete;
     ConsoleInfoCache& operator=(const ConsoleInfoCache&) = delete;
-    ~ConsoleInfoCache() { RemoveAllSummons(); }
+    ~ConsoleInfoCache()
+    {
+        RemoveAllSummons();
+        ClearPartyInfos();
+    }
 
     static void SetServant(FQvServantRecord& Record, INT Kind, INT ServerID, INT A, INT B, INT C);
     static INT GetServerID(const FQvServantRecord& Record) { return Record.GetAt(ServerIDPosition); }
@@ -38,10 +56,19 @@ struct PANDREL_API ConsoleInfoCache
     UBOOL RemoveSummon(INT ServerID);
     void RemoveAllSummons();
 
+    // Takes the record, replacing (and freeing) the one of the same member; null is ignored.
+    void AddPartyInfo(PartyInfo* Record);
+    // Frees the member's record; nothing when there is none.
+    void DeletePartyInfo(INT MemberID);
+    PartyInfo* FindPartyInfo(INT MemberID) const;
+    void ClearPartyInfos();
+
     PledgeInfoMap Pledges;
     PledgeCrestRequest::PledgeCrestRequestManager CrestRequests;
     PetInfo Pet;
     // Owns its records.
     TMap<INT, SummonInfo*> Summons;
     INT SummonPoints[2] = {};
+    // Owns its records.
+    TMap<INT, PartyInfo*> PartyInfos;
 };

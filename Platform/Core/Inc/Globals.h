@@ -71,7 +71,10 @@
     X(UBOOL, GQvbRenderTerrain, 1) \
     X(UBOOL, GQvUseAntiPortalClipping, 1) \
     X(INT, GQvShowShopMsg, 0) \
-    X(UBOOL, GQvUseServerYaw, 0)
+    X(UBOOL, GQvUseServerYaw, 0) \
+    X(INT, GQvPetitionMethod, 0) \
+    X(INT, GQvLocalizationEnterChattingSelectMode, 0) \
+    X(INT, GIsEnterChattingSelectMode, 0)
 
 #define DECLARE_HOST_GLOBAL(Type, Name, Value) CORE_API extern Type Name;
 HOST_SETTINGS_GLOBALS(DECLARE_HOST_GLOBAL)

@@ -236,6 +236,9 @@ public:
 
     const FQvHuntingZoneData* GetHuntingZoneData(INT ZoneID) const { return HuntingZones.Find(ZoneID); }
     void SetHuntingZoneData(const FQvHuntingZoneData& Record) { HuntingZones.Set(Record.ZoneID, Record); }
+    // The name of the zone a world location lies in: the hunting zone nearest to it; empty when
+    // the table has none.
+    FString GetZoneName(const FVector& Location) const;
 
     const FQvActionData* GetActionData(INT ActionID) const { return Actions.Find(ActionID); }
     void SetActionData(const FQvActionData& Record) { Actions.Set(Record.ActionID, Record); }

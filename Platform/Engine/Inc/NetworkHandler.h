@@ -253,6 +253,8 @@ public:
     {
         return Record(TEXT("RequestEnchantItemAttribute"), {appItoa(ServerID), FString::Printf(TEXT("%I64d"), Amount)});
     }
+    // Requests of plain values and texts, recorded as they are given.
+    INT RequestWithArguments(const TCHAR* Operation, TArray<FString> Arguments) { return Record(Operation, Arguments); }
     // Item requests of a few plain int values, each by its own operation name.
     INT RequestWithInts(const TCHAR* Operation, std::initializer_list<INT> Values);
     // A picture upload (crests, emblem): recorded with the size; the bytes are kept as the

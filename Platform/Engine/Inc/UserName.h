@@ -9,6 +9,13 @@ struct NCUserName
     FString RealName;
     FString ServerName;
 
+    // A name as the server sends it: the server's text, shown as it is.
+    void SetNameFromServer(const FString& Text)
+    {
+        RealName = Text;
+        ServerName = Text;
+    }
+    const FString& GetNameFString() const { return ServerName; }
     const FString& GetRealName() const { return RealName; }
     const FString& GetServerName() const { return ServerName; }
 };

@@ -416,3 +416,23 @@ void FQvGameData::Clear()
     WarningText.Empty();
     ++TextRevision;
 }
+
+FString FQvGameData::GetZoneName(const FVector& Location) const
+{
+    const FQvHuntingZoneData* Nearest = nullptr;
+    FLOAT NearestDistance = 0.f;
+    for (const auto& Pair : HuntingZones)
+    {
+        const FVector& Zone = Pair.Value.WorldLocation;
+        const FLOAT DX = Zone.X - Location.X;
+        const FLOAT DY = Zone.Y - Location.Y;
+        const FLOAT DZ = Zone.Z - Location.Z;
+        const FLOAT Distance = DX * DX + DY * DY + DZ * DZ;
+        if (!Nearest || Distance < NearestDistance)
+        {
+            Nearest = &Pair.Value;
+            NearestDistance = Distance;
+        }
+    }
+    return Nearest ? Nearest->Name : FString();
+}

@@ -40,3 +40,33 @@ void ConsoleInfoCache::RemoveAllSummons()
         delete Pair.Value;
     Summons.Empty();
 }
+
+void ConsoleInfoCache::AddPartyInfo(PartyInfo* Record)
+{
+    if (!Record)
+        return;
+    DeletePartyInfo(Record->MemberID);
+    PartyInfos.Set(Record->MemberID, Record);
+}
+
+void ConsoleInfoCache::DeletePartyInfo(INT MemberID)
+{
+    PartyInfo* Record = FindPartyInfo(MemberID);
+    if (!Record)
+        return;
+    PartyInfos.Remove(MemberID);
+    delete Record;
+}
+
+PartyInfo* ConsoleInfoCache::FindPartyInfo(INT MemberID) const
+{
+    PartyInfo* const* Found = PartyInfos.Find(MemberID);
+    return Found ? *Found : nullptr;
+}
+
+void ConsoleInfoCache::ClearPartyInfos()
+{
+    for (auto& Pair : PartyInfos)
+        delete Pair.Value;
+    PartyInfos.Empty();
+}
