@@ -12,6 +12,7 @@
 #include "TextureRegistry.h"
 #include "UIEventRecorder.h"
 #include "ItemWindows/NCCharacterViewportWnd.h"
+#include "ItemWindows/NCFishViewportWnd.h"
 
 namespace
 {
@@ -467,4 +468,28 @@ TEST_F(CharacterViewportTest, TheConsoleDrivesItsViewportsAndForgetsDestroyedOne
     EXPECT_FALSE(Console->GetTickingWindows().ContainsItem(Npc));
     Console->DeleteCharacterViewportUserPawn();
     TickOnce();
+}
+
+TEST_F(CharacterViewportTest, TheFishingViewLaysOutFromItsFirstSizeAndIsDrawnThere)
+{
+    auto* Fish = new NCFishViewportWnd;
+    Fish->SetWindowName(TEXT("Fish"), 0);
+    Fish->SetPosition(0.f, 0.f, 100.f, 100.f);
+    ASSERT_NE(Frame->RegisterChildWindow(Fish, NCWS_Shown), nullptr);
+    Fish->SetWindowSize(200.f, 150.f);
+    Fish->SetWindowSize(300.f, 300.f);
+    const NCViewport& View = Fish->GetViewport();
+    EXPECT_EQ((NCRect{View.X, View.Y, View.Width, View.Height}), (NCRect{2.f, 20.f, 196.f, 128.f}));
+
+    Canvas()->ClearSpecialCalls();
+    Paint();
+    TArray<FCanvasSpecialCall> Drawn;
+    for (const FCanvasSpecialCall& Call : Canvas()->GetSpecialCalls())
+    {
+        if (Call.Op == CSOP_DrawViewport)
+            Drawn.AddItem(Call);
+    }
+    ASSERT_EQ(Drawn.Num(), 1);
+    EXPECT_EQ((NCRect{Drawn[0].X, Drawn[0].Y, Drawn[0].Width, Drawn[0].Height}),
+              (NCRect{ViewportLeft + 2.f, ViewportTop + 20.f, 196.f, 128.f}));
 }
