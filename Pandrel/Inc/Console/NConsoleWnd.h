@@ -22,6 +22,7 @@ class AController;
 class APawn;
 class ULevel;
 class NCAnnounceWnd;
+class NCCharacterViewportWnd;
 class NCLobbyWnd;
 class NCCardKeyLoginWnd;
 class NCWarningWnd;
@@ -1079,6 +1080,22 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // The character viewport windows of the UI; a reload makes them anew, so it forgets them.
     void AddCharacterViewportWnd(NCWnd* Window);
     const TArray<NCWnd*>& GetCharacterViewportWnds() const { return m_CharacterViewportWnds; }
+    // The character viewports the console drives: the player's (only the first registered one)
+    // and the NPC viewports. A destroyed viewport leaves both (NotifyCharacterViewportWndDestroyed).
+    void SetCharacterViewportWnd(NCCharacterViewportWnd* Window);
+    NCCharacterViewportWnd* GetCharacterViewportWnd() const { return m_pCharacterViewportWnd; }
+    void AddNPCViewportList(NCCharacterViewportWnd* Window);
+    const TArray<NCCharacterViewportWnd*>& GetNPCViewportList() const { return m_NPCViewportList; }
+    void NotifyCharacterViewportWndDestroyed(NCCharacterViewportWnd* Window);
+    // The engine's side: the player's new appearance for the player's viewport, its preview
+    // record (null without one), and the pawns of every viewport removed.
+    void UpdateCharacterViewportUser(const User* Player, INT HostValueA, INT HostValueB,
+                                     const TArray<INT>& AbnormalEffects);
+    User* GetCharacterViewportUser() const;
+    void DeleteCharacterViewportUserPawn();
+    // The fishing viewport; a destroyed one is forgotten.
+    void SetFishVIewportWnd(NCWnd* Window) { m_pFishViewportWnd = Window; }
+    NCWnd* GetFishViewportWnd() const { return m_pFishViewportWnd; }
     // The skill's name at that level and sub-level, and the quest's name at that level; null or
     // empty when the game data has none.
     const TCHAR* GetMSName(INT SkillID, INT Level, INT SubLevel);
@@ -2194,6 +2211,9 @@ private:
     FLOAT m_fSubstituteExchangeTime = -1.f;
     INT m_bSubstituteWait = 0;
     TArray<NCWnd*> m_CharacterViewportWnds;
+    NCCharacterViewportWnd* m_pCharacterViewportWnd = nullptr;
+    TArray<NCCharacterViewportWnd*> m_NPCViewportList;
+    NCWnd* m_pFishViewportWnd = nullptr;
     QvWordWrapperWnd* m_pWordWrapperWnd = nullptr;
     ConsoleInfoCache* m_pInfoCache = nullptr;
     TMap<INT, INT>* m_pCastleMoralityMap = nullptr;

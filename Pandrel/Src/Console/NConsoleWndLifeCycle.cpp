@@ -176,6 +176,8 @@ void NConsoleWnd::OnDestroyWnd(NCWindowBase* Window)
     if (NCWnd* Drawable = Cast<NCWnd>(Window))
     {
         m_CharacterViewportWnds.RemoveItem(Drawable);
+        if (m_pFishViewportWnd == Drawable)
+            m_pFishViewportWnd = nullptr;
         RemoveSavePositionWnd(Drawable);
         RemoveSaveSizeWnd(Drawable);
     }

@@ -2,6 +2,7 @@
 // windows the console keeps, and the skill and quest names of the game data.
 #include "GameData.h"
 #include "Console/NConsoleWnd.h"
+#include "ItemWindows/NCCharacterViewportWnd.h"
 #include "Window/UIEvent.h"
 
 namespace
@@ -34,6 +35,49 @@ void NConsoleWnd::AddCharacterViewportWnd(NCWnd* Window)
 {
     if (Window)
         m_CharacterViewportWnds.AddUniqueItem(Window);
+}
+
+void NConsoleWnd::SetCharacterViewportWnd(NCCharacterViewportWnd* Window)
+{
+    if (!m_pCharacterViewportWnd)
+        m_pCharacterViewportWnd = Window;
+}
+
+void NConsoleWnd::AddNPCViewportList(NCCharacterViewportWnd* Window)
+{
+    if (Window)
+        m_NPCViewportList.AddUniqueItem(Window);
+}
+
+void NConsoleWnd::NotifyCharacterViewportWndDestroyed(NCCharacterViewportWnd* Window)
+{
+    if (m_pCharacterViewportWnd == Window)
+        m_pCharacterViewportWnd = nullptr;
+    m_NPCViewportList.RemoveItem(Window);
+}
+
+void NConsoleWnd::UpdateCharacterViewportUser(const User* Player, INT HostValueA, INT HostValueB,
+                                              const TArray<INT>& AbnormalEffects)
+{
+    guard(NConsoleWnd::UpdateCharacterViewportUser);
+    if (m_pCharacterViewportWnd)
+        m_pCharacterViewportWnd->UpdateUser(Player, HostValueA, HostValueB, AbnormalEffects);
+    unguard;
+}
+
+User* NConsoleWnd::GetCharacterViewportUser() const
+{
+    return m_pCharacterViewportWnd ? m_pCharacterViewportWnd->GetUserPawn() : nullptr;
+}
+
+void NConsoleWnd::DeleteCharacterViewportUserPawn()
+{
+    guard(NConsoleWnd::DeleteCharacterViewportUserPawn);
+    if (m_pCharacterViewportWnd)
+        m_pCharacterViewportWnd->DeleteUserPawn();
+    for (NCCharacterViewportWnd* Window : m_NPCViewportList)
+        Window->DeleteUserPawn();
+    unguard;
 }
 
 FString NConsoleWnd::GetQuestName(INT QuestID, INT Level)

@@ -1,6 +1,5 @@
 // The handle classes of the controls whose natives are still to come: each registers here until
 // its control brings its natives and its own source.
-#include "Handles/UCharacterViewportWindowHandle.h"
 #include "Handles/UMinimapCtrlHandle.h"
 #include "Handles/UPropertyControllerHandle.h"
 #include "Handles/URadarMapCtrlHandle.h"
@@ -11,7 +10,6 @@
 #include "Handles/USceneScreenCtrlHandle.h"
 #include "Handles/UWebBrowserHandle.h"
 
-IMPLEMENT_SCRIPT_CLASS(UCharacterViewportWindowHandle)
 IMPLEMENT_SCRIPT_CLASS(UMinimapCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(UPropertyControllerHandle)
 IMPLEMENT_SCRIPT_CLASS(URadarMapCtrlHandle)

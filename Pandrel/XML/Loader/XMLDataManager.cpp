@@ -1,6 +1,7 @@
 #include "Loader/XMLDataManager.h"
 
 #include "Elements/XMLButtonData.h"
+#include "Elements/XMLCharacterViewportWindowData.h"
 #include "Elements/XMLChatChannelDefinition.h"
 #include "Elements/XMLChatWindowData.h"
 #include "Elements/XMLCheckBoxData.h"
@@ -90,6 +91,8 @@ constexpr FElementMaker ElementMakers[] = {
     {TEXT("ShortcutItemWindow"), &MakeElementData<XMLShortcutItemWindowData>},
     {TEXT("ItemWindow"), &MakeElementData<XMLItemWindowData>},
     {TEXT("InvenWeight"), &MakeElementData<XMLInvenWeightData>},
+    {TEXT("CharacterViewportWindow"), &MakeElementData<XMLCharacterViewportWindowData>},
+    {TEXT("FishViewportWindow"), &MakeElementData<XMLFishViewportWindowData>},
 };
 
 void ReportElementWithoutClass(const FString& ElementName, const XMLNode& Node)

@@ -18,6 +18,7 @@
     X(UBOOL, GIsOnlyXMLUI, 0)      \
     X(UBOOL, GIsUseXMLUI, 1)       \
     X(UBOOL, GQvIsUIEditor, 0)     \
+    X(UBOOL, GIsEditor, 0)         \
     X(INT, GSEKScreenX, 1024)      \
     X(INT, GSEKScreenY, 768)       \
     X(UBOOL, GIsStickyWindow, 0)   \

@@ -185,8 +185,9 @@ public:
     void DrawRadarTarget(INT X, INT Y);
     // A minimap mark: the material, a texture at its own size, centred on the point.
     void DrawMinimapLoc(FLOAT X, FLOAT Y, UMaterial* Material, BYTE Alpha);
-    // What needs the 3D world is recorded only: character views and viewports; texts at world
-    // positions are also painted when the viewport has a camera (its actor).
+    // What needs the 3D world is recorded: character views (painted as a placeholder with the
+    // camera's values) and viewports; texts at world positions are also painted when the viewport
+    // has a camera (its actor).
     void Draw3DCoordText(const FVector& Position, FColor Color, const FString& Text, UTexture* Texture, INT OptionA,
                          INT OptionB);
     void DrawCharacterViewportSceneNode(APawn* Pawn, const FVector& Location, const FRotator& Rotation,
@@ -243,6 +244,7 @@ private:
     FCanvasCall SpellOut(const FCallRecord& Call) const;
     void PaintTile(const FCallRecord& Call);
     void PaintText(FLOAT X, FLOAT Y, const FTextLayout& Layout, BYTE Alpha);
+    void PaintCharacterPlaceholder(const FCanvasSpecialCall& Record);
     void PaintWorldText(const FVector& Position, FColor Color, const FString& Text);
     void PaintGlyph(FLOAT PenX, FLOAT Baseline, const FLaidOutGlyph& Placed, FColor Color);
 

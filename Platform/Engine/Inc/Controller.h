@@ -41,4 +41,7 @@ public:
     DWORD ControllerFlags = 0;
     // The actor the controller targets; null for none. Not owned.
     APawn* Target = nullptr;
+    // A preview's controller repeats attack animations.
+    UBOOL bAutoAttack = 0;
+    UBOOL IsPlayerController() const { return ClassName.Equals(TEXT("Engine.PlayerController")); }
 };

@@ -54,6 +54,9 @@ struct FQvNpcData
     DOUBLE RewardExp = 0.0;
     DOUBLE RewardSP = 0.0;
     TArray<WORD> Properties;
+    // The pawn class a character viewport spawns for the NPC, and three values it copies.
+    FString PawnClassName;
+    INT PreviewValues[3] = {};
 };
 
 // The pair of an enchant stat-bonus constant.
@@ -292,6 +295,9 @@ public:
     // The transformation of an id at a level, or null.
     const FQvTransformData* GetTransformData(INT TransformID, INT Level) const;
     void SetTransformData(const FQvTransformData& Record);
+    // A character viewport's preset by id, or null.
+    const FQvNpcViewportData* GetNpcViewportData(INT Id) const { return NpcViewports.Find(Id); }
+    void SetNpcViewportData(INT Id, const FQvNpcViewportData& Record) { NpcViewports.Set(Id, Record); }
 
     // The fixed dominion table; entry Index (0 to 99) is empty until set, and an index outside it
     // is logged and ignored.
@@ -450,6 +456,7 @@ private:
     TMap<FString, FString> SymbolTextures;
     // By id in the high and level (or step) in the low 32 bits.
     TMap<QWORD, FQvTransformData> Transforms;
+    TMap<INT, FQvNpcViewportData> NpcViewports;
     FQvDominionData Dominions[MaxDominions];
     TMap<QWORD, FQvDynamicContentData> DynamicContents;
     TMap<QWORD, FQvEventContentData> EventContents;

@@ -199,6 +199,25 @@ struct FQvTransformData
     INT TransformID = 0;
     INT Level = 0;
     INT NpcID = 0;
+    // How a character viewport shows the transformation: its scale (0 shows the base form) and
+    // offsets, and its kind (2 is shown in the base form too).
+    FLOAT Scale = 0.f;
+    FLOAT OffsetX = 0.f;
+    FLOAT OffsetY = 0.f;
+    INT Kind = 0;
+};
+
+// A character viewport's preset: kind 0 sets the NPC, kind 2 the view, kind 1 both.
+struct FQvNpcViewportData
+{
+    INT NpcID = 0;
+    INT Kind = 0;
+    FLOAT SpawnDuration = 0.f;
+    FLOAT OffsetX = 0.f, OffsetY = 0.f, OffsetZ = 0.f;
+    FLOAT Scale = 1.f;
+    INT CameraYaw = 0;
+    INT CameraDistance = 0;
+    INT bAutoAttacking = 0;
 };
 
 // One entry of the fixed dominion table; an entry whose first word is 0 is absent.

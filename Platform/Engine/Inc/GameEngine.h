@@ -62,6 +62,10 @@ public:
     UFlashPlayer* GetFlashPlayer() { return bHasFlashPlayer ? &FlashPlayer : nullptr; }
     UBOOL bHasFlashPlayer = 1;
 
+    // A garbage collection the UI asks for, each kept with its flags.
+    void QvCollectGarbage(DWORD Flags) { GarbageCollections.AddItem(Flags); }
+    TArray<DWORD> GarbageCollections;
+
     // The UI console the engine drives; the console clears it at its teardown.
     UQvConsoleWnd* Console = nullptr;
 

@@ -23,6 +23,20 @@ struct FCheckResult
     FVector Location;
 };
 
+// An effect actor spawned on a pawn (a character viewport's effects).
+class CORE_API AEmitter
+{
+public:
+    DECLARE_GMALLOC_NEW
+
+    FString ClassName;
+    FVector Location;
+    FRotator Rotation;
+    APawn* Owner = nullptr;
+    // The effect plays its sounds as UI sounds.
+    UBOOL bUISound = 0;
+};
+
 class CORE_API ULevel
 {
 public:
@@ -50,6 +64,10 @@ public:
     // Removes the actor from the level and deletes it; 1 when the level had it.
     UBOOL DestroyActor(APawn* Pawn);
     UBOOL DestroyActor(AController* Controller);
+    // An effect actor of the class at the place, owned by the level; null for an unknown class.
+    AEmitter* SpawnEmitter(const FString& ClassName, const FVector& Location, const FRotator& Rotation, APawn* Owner);
+    // Whether the level can spawn the class (an unknown one is logged).
+    UBOOL IsKnownClass(const FString& ClassName) const;
     // The line from Start to End swept with a box of Extent: FloorHitTime of the way, at the
     // point that far along the line. Recorded.
     UBOOL SingleLineCheck(FCheckResult& Hit, const FVector& End, const FVector& Start, DWORD TraceFlags,
@@ -65,12 +83,13 @@ public:
     // Where a line check down to the floor stops (1: at its end, no hit).
     FLOAT FloorHitTime = 1.f;
     TArray<FString> UnknownClasses;
+    // Pawn classes spawned as agathions.
+    TArray<FString> AgathionClasses;
     // Every spawn, destruction, check and move, one line each ("SpawnPawn Class x y z yaw").
     TArray<FString> Calls;
 
 private:
-    UBOOL IsKnownClass(const FString& ClassName) const;
-
     TArray<APawn*> Pawns;
     TArray<AController*> Controllers;
+    TArray<AEmitter*> Emitters;
 };

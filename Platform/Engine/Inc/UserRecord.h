@@ -126,6 +126,82 @@ public:
     // The chat balloon over the pawn and the count of its changes (the name plates redraw on it).
     FString ChatBalloonText;
     INT ChatBalloonChangeCount = 0;
+
+    // What a character viewport sets and plays on the pawn it previews. The engine calls are kept
+    // in Calls ("PlayAnimation 0 Wait 1.000 0.000 1 0 0", "ViewType 14 1 0 0.50").
+    static constexpr INT ViewTypeAppearing = 14;
+    static constexpr INT ViewTypeDisappearing = 15;
+    // The pawn's opacity and its view type (the appear and disappear transitions).
+    BYTE Opacity = 255;
+    INT ViewType = 0;
+    FLOAT TransitionDuration = 0.f;
+    INT GetActorViewType() const { return ViewType; }
+    void StartViewTypeTransition(INT Type, INT First, INT Second)
+    {
+        ViewType = Type;
+        Calls.AddItem(FString::Printf(TEXT("ViewType %d %d %d %.2f"), Type, First, Second, TransitionDuration));
+    }
+    // An NPC's body and its NPC id; else the mesh type of a player's body.
+    UBOOL bNpc = 0;
+    INT NpcID = 0;
+    INT MeshType = 0;
+    // The pawn and its effects play their sounds as UI sounds.
+    UBOOL bUISound = 0;
+    // The effect actors attached to the pawn (owned by the level).
+    TArray<class AEmitter*> AttachedEffects;
+    // The uniform scale and the scale of each axis.
+    FLOAT DrawScale = 1.f;
+    FVector DrawScale3D{1.f, 1.f, 1.f};
+    void SetCollisionSize(FLOAT Radius, FLOAT Height)
+    {
+        CollisionRadius = Radius;
+        CollisionHeight = Height;
+        Calls.AddItem(FString::Printf(TEXT("SetCollisionSize %g %g"), Radius, Height));
+    }
+    // The weapon worn before the last change, and a further item class of the body.
+    INT PreviousWeaponClassID = 0;
+    INT ExtraItemClassID = 0;
+    // Flag bits of the body: HiddenWeaponFlag hides the weapons a preview copies.
+    static constexpr BYTE HiddenWeaponFlag = 0x2;
+    BYTE WeaponFlags = 0;
+    // The two attack item variation values, the host value the record hands on, the body's
+    // number and whether it shows it, and the marks a preview sets.
+    INT VariationOptions[2] = {};
+    INT HostValue = 0;
+    INT Number = 0;
+    UBOOL bNumbered = 0;
+    DWORD PreviewFlags = 0;
+    // Animation speeds and names; each play is recorded.
+    FLOAT AnimSpeed = 1.f;
+    FLOAT AttackAnimSpeed = 1.f;
+    FLOAT Atk02AnimRate = 1.f;
+    FString GetWaitAnimName() const { return TEXT("Wait"); }
+    FString GetCurWaitAnimName() const { return TEXT("WaitCurrent"); }
+    FString GetAtk01AnimName() const { return TEXT("Atk01"); }
+    FString GetAtk02AnimName() const { return TEXT("Atk02"); }
+    FString GetAtk03AnimName() const { return TEXT("Atk03"); }
+    FString GetAtkWaitAnimName() const { return TEXT("AtkWait"); }
+    FLOAT GetAtk02AnimRate() const { return Atk02AnimRate; }
+    FString GetSocialAnimName(INT Id) const { return FString::Printf(TEXT("Social%02d"), Id); }
+    void PlayAnimation(INT First, const FString& Name, FLOAT Rate, FLOAT Time, INT A, INT B, INT C)
+    {
+        Calls.AddItem(FString::Printf(TEXT("PlayAnimation %d %s %.3f %.3f %d %d %d"), First, *Name, Rate, Time, A, B, C));
+    }
+    // An agathion's body; a preview clears the lowest bit of its flag word.
+    UBOOL bAgathion = 0;
+    DWORD AgathionFlags = 0x1;
+    // The effects that follow the character's state, each recorded.
+    UBOOL bHasMeshContainer = 0;
+    void TickMeshContainer(FLOAT Delta) { Calls.AddItem(FString::Printf(TEXT("MeshContainer.Tick %g"), Delta)); }
+    void ChangeAbnormalVisualEffectType(const TArray<INT>& Ids)
+    {
+        FString Line = TEXT("ChangeAbnormalVisualEffectType");
+        for (INT Id : Ids)
+            Line += FString::Printf(TEXT(" %d"), Id);
+        Calls.AddItem(Line);
+    }
+    void UpdateAllEffectState(FLOAT Delta) { Calls.AddItem(FString::Printf(TEXT("UpdateAllEffectState %g"), Delta)); }
+    void ForceActiveEnchantedWeaponEffect() { Calls.AddItem(TEXT("ForceActiveEnchantedWeaponEffect")); }
 };
 
 // The player's progress in one monster book entry.
@@ -287,6 +363,35 @@ public:
         return Slot >= 0 && Slot < ItemSlotCount ? ItemClassIDs[Slot] : 0;
     }
     INT GetMeshType() const { return MeshType; }
+    // The mesh type and pawn class of the record, or of its base form (a transformation shown
+    // without its look).
+    INT GetMeshType(UBOOL bBaseForm, INT) const { return bBaseForm ? BaseFormMeshType : MeshType; }
+    const TCHAR* GetClassNameW(UBOOL bBaseForm) const { return bBaseForm ? *BaseFormPawnClassName : *PawnClassName; }
+    INT BaseFormMeshType = 0;
+    FString BaseFormPawnClassName;
+    // What a character viewport copies of the player to build its preview: the transformation's
+    // NPC, the base-form flag, the collision size, the number, the two host values, the look, the
+    // equipment (EquipmentCount entries and ExtraSlotCount more) and the attack variation.
+    static constexpr INT EquipmentCount = 44;
+    static constexpr INT ExtraSlotCount = 9;
+    INT TransformNpcID = 0;
+    UBOOL bBaseForm = 0;
+    FLOAT CollisionRadius = 20.f;
+    FLOAT CollisionHeight = 44.f;
+    INT Number = 0;
+    INT HostValues[2] = {};
+    INT HairAcceStyle = 0;
+    INT HairStyle = 0;
+    INT FaceStyle = 0;
+    INT HairColor = 0;
+    SQWORD EquipmentValues[EquipmentCount] = {};
+    INT ExtraSlotIDs[ExtraSlotCount] = {};
+    INT AttackVariation[2] = {};
+    void SetAttackItemVariationOption(INT First, INT Second)
+    {
+        AttackVariation[0] = First;
+        AttackVariation[1] = Second;
+    }
     UBOOL IsChaotic() const { return Alignment < 0; }
     // The model's resources and effects follow the record's equipment (each kept as a line).
     void SetPawnResource(INT Kind) { EngineCalls.AddItem(FString::Printf(TEXT("SetPawnResource %d"), Kind)); }

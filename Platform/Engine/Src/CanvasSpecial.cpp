@@ -7,6 +7,7 @@
 #include "Viewport.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -180,6 +181,53 @@ void UCanvas::DrawCharacterViewportSceneNode(APawn* Pawn, const FVector& Locatio
     Record.Material = Texture1;
     Record.Material2 = Texture2;
     Record.Alpha = Alpha;
+    PaintCharacterPlaceholder(Record);
+}
+
+// The scene of a character view needs the 3D world; in its place the rectangle (distance, x, y,
+// width, height in the options) shows a dark backdrop, a figure that narrows as the camera moves
+// away and turns with the yaw, and the camera's values.
+void UCanvas::PaintCharacterPlaceholder(const FCanvasSpecialCall& Record)
+{
+    const FLOAT Distance = static_cast<FLOAT>(std::max(Record.Options[0], 1));
+    const FLOAT X = static_cast<FLOAT>(Record.Options[1]);
+    const FLOAT Y = static_cast<FLOAT>(Record.Options[2]);
+    const FLOAT Width = static_cast<FLOAT>(Record.Options[3]);
+    const FLOAT Height = static_cast<FLOAT>(Record.Options[4]);
+    if (!bRasterize || Width <= 0.f || Height <= 0.f)
+        return;
+    const BYTE Alpha = Record.Alpha;
+    Rasterizer.FillRect(X, Y, Width, Height, [Alpha](FLOAT, FLOAT T) {
+        return FColor(static_cast<BYTE>(30 + 30 * T), static_cast<BYTE>(34 + 30 * T), static_cast<BYTE>(48 + 40 * T),
+                      Alpha);
+    });
+    constexpr FLOAT TurnUnits = 65536.f;
+    const FLOAT Turn = static_cast<FLOAT>(Record.Rotation.Yaw & 0xFFFF) / TurnUnits;
+    const FLOAT FigureHeight = std::min(Height * 0.8f, Height * 150.f / Distance);
+    const FLOAT FigureWidth = FigureHeight * (0.15f + 0.15f * std::abs(1.f - 2.f * Turn));
+    const FLOAT FigureX = X + Width / 2.f - FigureWidth / 2.f;
+    const FLOAT FigureY = Y + Height - FigureHeight - Height * 0.05f;
+    const auto Shade = [Turn, Alpha](FLOAT S, FLOAT) {
+        const BYTE Light = static_cast<BYTE>(S < Turn ? 200 : 140);
+        return FColor(Light, static_cast<BYTE>(Light - 20), static_cast<BYTE>(Light - 60), Alpha);
+    };
+    // A head above a body.
+    const FLOAT Head = FigureHeight * 0.2f;
+    Rasterizer.FillRect(FigureX + FigureWidth * 0.25f, FigureY, FigureWidth * 0.5f, Head, Shade);
+    Rasterizer.FillRect(FigureX, FigureY + Head * 1.1f, FigureWidth, FigureHeight - Head * 1.1f, Shade);
+    if (!Fonts)
+        return;
+    const INT Values[3] = {Record.Rotation.Yaw, Record.Rotation.Pitch, Record.Options[0]};
+    const TCHAR* const Names[3] = {TEXT("yaw"), TEXT("pitch"), TEXT("dist")};
+    const FontDrawInfo Info(FONTID(), FColor(220, 220, 220).DWColor(), 0, FLT_NotGiven, 0.f, 0);
+    FLOAT LineY = Y + 2.f;
+    for (INT Line = 0; Line < 3; ++Line)
+    {
+        const FString Text = FString::Printf(TEXT("%s %d"), Names[Line], Values[Line]);
+        const FTextLayout Layout(*Fonts, *Text, &Info, nullptr, 0, 0);
+        PaintText(X + 2.f, LineY, Layout, Alpha);
+        LineY += static_cast<FLOAT>(Layout.GetSize().Height);
+    }
 }
 
 void UCanvas::DrawViewport(UViewport* InViewport, FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height)

@@ -8,6 +8,8 @@ ULevel::~ULevel()
         delete Pawn;
     for (AController* Controller : Controllers)
         delete Controller;
+    for (AEmitter* Emitter : Emitters)
+        delete Emitter;
 }
 
 UBOOL ULevel::IsKnownClass(const FString& ClassName) const
@@ -43,8 +45,25 @@ APawn* ULevel::SpawnPawn(const FString& ClassName, const FVector& Location, cons
     Pawn->Location = Location;
     Pawn->Rotation = Rotation;
     Pawn->Controller = Owner;
+    Pawn->bAgathion = AgathionClasses.ContainsItem(ClassName);
     Pawns.AddItem(Pawn);
     return Pawn;
+}
+
+AEmitter* ULevel::SpawnEmitter(const FString& ClassName, const FVector& Location, const FRotator& Rotation,
+                               APawn* Owner)
+{
+    Calls.AddItem(FString::Printf(TEXT("SpawnEmitter %s %g %g %g %d"), *ClassName, Location.X, Location.Y, Location.Z,
+                                  Rotation.Yaw));
+    if (!IsKnownClass(ClassName))
+        return nullptr;
+    auto* Emitter = new AEmitter;
+    Emitter->ClassName = ClassName;
+    Emitter->Location = Location;
+    Emitter->Rotation = Rotation;
+    Emitter->Owner = Owner;
+    Emitters.AddItem(Emitter);
+    return Emitter;
 }
 
 UBOOL ULevel::DestroyActor(APawn* Pawn)
