@@ -9,7 +9,7 @@ namespace
 // The frame at (100, 100); the vertical bar at (20, 20) inside it, 15 x 200.
 constexpr INT BarId = 51;
 constexpr INT BarX = 127;
-constexpr INT BarTop = 120;
+constexpr INT SliderTop = 120;
 
 class SliderBarTest : public ControlsTest
 {
@@ -35,7 +35,7 @@ protected:
     // Grabs the thumb Offset pixels below its top.
     void Grab(INT Offset)
     {
-        const INT Y = BarTop + Bar->GetThumbPos() + Offset;
+        const INT Y = SliderTop + Bar->GetThumbPos() + Offset;
         MoveTo(BarX, Y);
         Press(BarX, Y);
     }
@@ -102,10 +102,10 @@ TEST_F(SliderBarTest, DraggingTheThumbReportsPositionsAndStopsAtTheEnds)
         INT ThumbPos;
         const TCHAR* Report;
     } Moves[] = {
-        {BarTop + 60, 50, TEXT("0x501 51 25")},  {BarTop + 280, 160, TEXT("0x501 51 80")},
-        {BarTop + 290, 160, nullptr},            {BarTop + 170, 160, nullptr},
-        {BarTop + 130, 120, TEXT("0x501 51 60")}, {BarTop - 50, 0, TEXT("0x501 51 0")},
-        {BarTop + 5, 0, nullptr},
+        {SliderTop + 60, 50, TEXT("0x501 51 25")},  {SliderTop + 280, 160, TEXT("0x501 51 80")},
+        {SliderTop + 290, 160, nullptr},            {SliderTop + 170, 160, nullptr},
+        {SliderTop + 130, 120, TEXT("0x501 51 60")}, {SliderTop - 50, 0, TEXT("0x501 51 0")},
+        {SliderTop + 5, 0, nullptr},
     };
     for (const auto& Move : Moves)
     {
@@ -114,7 +114,7 @@ TEST_F(SliderBarTest, DraggingTheThumbReportsPositionsAndStopsAtTheEnds)
         EXPECT_EQ(Bar->GetThumbPos(), Move.ThumbPos) << Move.PointerY;
         EXPECT_EQ(Journal(), Move.Report ? Lines({Move.Report}) : TArray<FString>()) << Move.PointerY;
     }
-    Release(BarX, BarTop + 5);
+    Release(BarX, SliderTop + 5);
     EXPECT_FALSE(Bar->IsDragging());
     EXPECT_TRUE(Frame->IsFocused());
 }
@@ -125,13 +125,13 @@ TEST_F(SliderBarTest, ThePressMustLandOnTheThumbOfABarWithSomethingToScroll)
     Bar->SetCurrentPos(40);
     Grab(-20);
     EXPECT_FALSE(Bar->IsDragging());
-    Release(BarX, BarTop);
+    Release(BarX, SliderTop);
 
     Bar->SetMaxRange(20, 20);
     Bar->ShowWindow();
     Grab(5);
     EXPECT_FALSE(Bar->IsDragging());
-    MoveTo(BarX, BarTop + 100, 1);
+    MoveTo(BarX, SliderTop + 100, 1);
     EXPECT_EQ(Journal(), TArray<FString>());
 }
 
