@@ -35,6 +35,7 @@
 #include "Elements/XMLHtmlCtrlData.h"
 #include "Elements/XMLShortcutItemWindowData.h"
 #include "Elements/XMLInvenWeightData.h"
+#include "Elements/XMLMultiSellData.h"
 #include "Elements/XMLItemWindowData.h"
 
 namespace
@@ -90,6 +91,8 @@ constexpr FElementMaker ElementMakers[] = {
     {TEXT("ShortcutItemWindow"), &MakeElementData<XMLShortcutItemWindowData>},
     {TEXT("ItemWindow"), &MakeElementData<XMLItemWindowData>},
     {TEXT("InvenWeight"), &MakeElementData<XMLInvenWeightData>},
+    {TEXT("MultiSellItemInfo"), &MakeElementData<XMLMultiSellItemInfo>},
+    {TEXT("MultiSellNeededItem"), &MakeElementData<XMLMultiSellNeededItem>},
 };
 
 void ReportElementWithoutClass(const FString& ElementName, const XMLNode& Node)
