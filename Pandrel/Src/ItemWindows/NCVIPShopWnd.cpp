@@ -265,37 +265,32 @@ void NCVIPShopItemInfoWnd::CompleteFromGameData(NCItem& Entry, const NCItem& Giv
     Entry.mAvoid = Data.MAvoid;
     Entry.enchant_bonus = Data.EnchantBonus;
     Entry.n64DefaultPriceFromScript = Data.ScriptDefaultPrice;
-    switch (Data.ItemKind)
-    {
-    case QVITEM_Weapon:
-        Entry.Weight = Data.Weight;
-        Entry.MaterialType = Data.MaterialType;
-        Entry.WeaponType = Data.WeaponType;
-        Entry.Durability = Data.Durability;
+    if (Data.ItemKind > QVITEM_Etc)
+        return;
+    // What every kind of item has, then what its kind adds.
+    Entry.Weight = Data.Weight;
+    Entry.MaterialType = Data.MaterialType;
+    Entry.Durability = Data.Durability;
+    if (Data.ItemKind != QVITEM_Etc)
         Entry.CrystalType = Data.CrystalType;
+    if (Data.ItemKind == QVITEM_Weapon)
+    {
+        Entry.WeaponType = Data.WeaponType;
         Entry.RandomDamage = Data.RandomDamage;
         Entry.MpConsume = Data.MpConsume;
         Entry.SoulshotCount = Data.SoulshotCount;
         Entry.SpiritshotCount = Data.SpiritshotCount;
-        break;
-    case QVITEM_Armor:
-        Entry.Weight = Data.Weight;
-        Entry.MaterialType = Data.MaterialType;
-        Entry.Durability = Data.Durability;
-        Entry.CrystalType = Data.CrystalType;
+    }
+    else if (Data.ItemKind == QVITEM_Armor)
+    {
         Entry.ArmorType = Data.ArmorType;
         Entry.MpBonus = Data.MpBonus;
-        break;
-    case QVITEM_Etc:
-        Entry.Weight = Data.Weight;
-        Entry.MaterialType = Data.MaterialType;
-        Entry.Durability = Data.Durability;
+    }
+    else
+    {
         Entry.ConsumeType = Data.ConsumeType;
         if (Data.IsArrow())
             Entry.bArrow = 1;
-        break;
-    default:
-        break;
     }
 }
 

@@ -141,6 +141,17 @@ protected:
                                static_cast<INT>(Rect.Y - PaneRect.Y));
     }
 
+    // Five weapon entries (content of 185 in the pane of 100), scrolled down by one row.
+    void FillAndScrollOneRow()
+    {
+        AddItemData(10, QVITEM_Weapon);
+        for (INT Index = 0; Index < 5; ++Index)
+            Info->SetItemInfo(Index, *ItemOf(10, 0));
+        PaintPane(Info);
+        Info->SetScrollUnit(VIPShopRowLayout::RowHeight);
+        Info->SetScrollPosition(VIPShopRowLayout::RowHeight);
+    }
+
     // The pane's own paint (its name controls not), on a cleared canvas.
     void PaintPane(NCWnd* Pane)
     {
@@ -285,12 +296,7 @@ TEST_F(MultiSellPaneTest, CallsCountAsEntriesAndAnEntryWithoutGameDataHasNoName)
 
 TEST_F(MultiSellPaneTest, ScrollingMovesIconsAndNamesAndHidesNamesThatLeftThePane)
 {
-    AddItemData(10, QVITEM_Weapon);
-    for (INT Index = 0; Index < 5; ++Index)
-        Info->SetItemInfo(Index, *ItemOf(10, 0));
-    PaintPane(Info);
-    Info->SetScrollUnit(VIPShopRowLayout::RowHeight);
-    Info->SetScrollPosition(36);
+    FillAndScrollOneRow();
     PaintPane(Info);
     EXPECT_EQ(IconPlaces()[0], FString(TEXT("11,-30")));
     EXPECT_TEXT_EQ(TopLeftOf(Info->GetNameCtrl(1), Info), FString(TEXT("46,10")));
@@ -307,12 +313,7 @@ TEST_F(MultiSellPaneTest, ScrollingMovesIconsAndNamesAndHidesNamesThatLeftThePan
 
 TEST_F(MultiSellPaneTest, ClearingForgetsEntriesNamesAndTheScroll)
 {
-    AddItemData(10, QVITEM_Weapon);
-    for (INT Index = 0; Index < 5; ++Index)
-        Info->SetItemInfo(Index, *ItemOf(10, 0));
-    PaintPane(Info);
-    Info->SetScrollUnit(VIPShopRowLayout::RowHeight);
-    Info->SetScrollPosition(36);
+    FillAndScrollOneRow();
     Info->Clear();
     EXPECT_EQ(Info->GetItemCount(), 0);
     EXPECT_EQ(Info->GetScrollOffsetY(), 0.f);
