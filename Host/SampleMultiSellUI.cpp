@@ -19,33 +19,14 @@ namespace
 constexpr DWORD RowColor = 0xFFDCDCDC;
 constexpr DWORD NoteColor = 0xFFFFE080;
 
-struct FEventParms
-{
-    INT EventID;
-    FString Param;
-};
-
-struct FListItemParms
-{
-    FString WindowName;
-    INT Index;
-};
-
-FString Value(const FString& Param, const TCHAR* Key)
-{
-    FString Found;
-    NCParamParse::Parse(*Param, Key, Found);
-    return Found;
-}
-
 INT IntValue(const FString& Param, const TCHAR* Key)
 {
-    return appAtoi(*Value(Param, Key));
+    return appAtoi(*SampleParamValue(Param, Key));
 }
 
 SQWORD Int64Value(const FString& Param, const TCHAR* Key)
 {
-    return std::strtoll(Value(Param, Key).ToUtf8().c_str(), nullptr, 10);
+    return std::strtoll(SampleParamValue(Param, Key).ToUtf8().c_str(), nullptr, 10);
 }
 
 template <typename T>
@@ -67,21 +48,6 @@ void Show(const TCHAR* Name)
 FString ItemName(INT ClassID)
 {
     return GQvItemData ? GQvItemData->GetItemName(ClassID) : FString();
-}
-
-void Declare(const TCHAR* Name, const TArray<INT>& Events, void (*OnEvent)(const FEventParms&))
-{
-    UClass* Script = UClass::DeclareScriptClass(TEXT("Interface"), Name, UUIScript::StaticClass());
-    Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, [Listened = Events](UObject* Self, void*) {
-        for (const INT EventID : Listened)
-            XMLUIManager::GetObj()->RegisterUIEvent(EventID, Self);
-    });
-    DeclareQuietSampleEvents(Script);
-    for (const TCHAR* ListEvent :
-         {TEXT("OnLButtonClickListBoxItem"), TEXT("OnRButtonClickListBoxItem"), TEXT("OnDBClickListBoxItem")})
-        Script->DeclareScriptFunction(ListEvent, sizeof(FListItemParms));
-    Script->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FEventParms),
-                                  [OnEvent](UObject*, void* Parms) { OnEvent(*static_cast<FEventParms*>(Parms)); });
 }
 
 // The exchange shown in the panes (the list's first) and the entries its pane holds.
@@ -136,7 +102,7 @@ INT BaseEvent(INT EventID)
     return EventID;
 }
 
-void OnMultiSellEvent(const FEventParms& Event)
+void OnMultiSellEvent(const FSampleEventParms& Event)
 {
     auto* List = Control<NCListBox>(TEXT("SampleMultiSellWnd"), TEXT("MultiSellList"));
     auto* Info = Control<NCVIPShopItemInfoWnd>(TEXT("SampleMultiSellWnd"), TEXT("MultiSellInfo"));
@@ -173,7 +139,7 @@ void OnMultiSellEvent(const FEventParms& Event)
     }
 }
 
-void OnPrivateStoreEvent(const FEventParms& Event)
+void OnPrivateStoreEvent(const FSampleEventParms& Event)
 {
     auto* List = Control<NCListBox>(TEXT("SamplePrivateStoreWnd"), TEXT("PrivateStoreList"));
     if (!List)
@@ -181,15 +147,17 @@ void OnPrivateStoreEvent(const FEventParms& Event)
     if (Event.EventID == PrivateStoreListStartEvent)
     {
         List->Clear();
-        List->AddString(*FString::Printf(TEXT("%s store of %s"), *Value(Event.Param, TEXT("type")),
-                                         *Value(Event.Param, TEXT("userID"))),
+        List->AddString(*FString::Printf(TEXT("%s store of %s"), *SampleParamValue(Event.Param, TEXT("type")),
+                                         *SampleParamValue(Event.Param, TEXT("userID"))),
                         NoteColor, 0);
-        List->AddString(*FString::Printf(TEXT("your zovuz: %s"), *Value(Event.Param, TEXT("zovuz"))), NoteColor, 0);
+        List->AddString(*FString::Printf(TEXT("your zovuz: %s"), *SampleParamValue(Event.Param, TEXT("zovuz"))),
+                        NoteColor, 0);
         Show(TEXT("SamplePrivateStoreWnd"));
         return;
     }
-    List->AddString(*FString::Printf(TEXT("%s x %s  -  %s zovuz"), *Value(Event.Param, TEXT("name")),
-                                     *Value(Event.Param, TEXT("itemNum")), *Value(Event.Param, TEXT("price"))),
+    List->AddString(*FString::Printf(TEXT("%s x %s  -  %s zovuz"), *SampleParamValue(Event.Param, TEXT("name")),
+                                     *SampleParamValue(Event.Param, TEXT("itemNum")),
+                                     *SampleParamValue(Event.Param, TEXT("price"))),
                     RowColor, IntValue(Event.Param, TEXT("classID")));
 }
 
@@ -200,9 +168,9 @@ const int TradeScriptsDeclared = [] {
         Events.AddItem(Base);
         Events.AddItem(Base + 1);
     }
-    Declare(TEXT("SampleMultiSellWnd"), Events, &OnMultiSellEvent);
-    Declare(TEXT("SamplePrivateStoreWnd"), TArray<INT>({PrivateStoreListStartEvent, PrivateStoreItemEvent}),
-            &OnPrivateStoreEvent);
+    DeclareListeningScript(TEXT("SampleMultiSellWnd"), Events, &OnMultiSellEvent);
+    DeclareListeningScript(TEXT("SamplePrivateStoreWnd"),
+                           TArray<INT>({PrivateStoreListStartEvent, PrivateStoreItemEvent}), &OnPrivateStoreEvent);
     return 1;
 }();
 }
