@@ -19,25 +19,6 @@ namespace
 constexpr DWORD ItemRowColor = 0xFFDCDCDC;
 constexpr DWORD NoteRowColor = 0xFFFFE080;
 
-struct FStoreEventParms
-{
-    INT EventID;
-    FString Param;
-};
-
-struct FListItemParms
-{
-    FString WindowName;
-    INT Index;
-};
-
-FString Value(const FString& Param, const TCHAR* Key)
-{
-    FString Found;
-    NCParamParse::Parse(*Param, Key, Found);
-    return Found;
-}
-
 // The count with a thousands separator every three digits.
 FString Grouped(const FString& Digits)
 {
@@ -82,21 +63,6 @@ FString ItemRow(const FString& Name, SQWORD Count, const TCHAR* Note = TEXT(""))
                      : Name + Note;
 }
 
-void DeclareStoreScript(const TCHAR* Name, std::initializer_list<INT> Events, void (*OnEvent)(const FStoreEventParms&))
-{
-    UClass* Script = UClass::DeclareScriptClass(TEXT("Interface"), Name, UUIScript::StaticClass());
-    Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, [Listened = TArray<INT>(Events)](UObject* Self, void*) {
-        for (const INT EventID : Listened)
-            XMLUIManager::GetObj()->RegisterUIEvent(EventID, Self);
-    });
-    DeclareQuietSampleEvents(Script);
-    for (const TCHAR* ListEvent :
-         {TEXT("OnLButtonClickListBoxItem"), TEXT("OnRButtonClickListBoxItem"), TEXT("OnDBClickListBoxItem")})
-        Script->DeclareScriptFunction(ListEvent, sizeof(FListItemParms));
-    Script->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FStoreEventParms),
-                                  [OnEvent](UObject*, void* Parms) { OnEvent(*static_cast<FStoreEventParms*>(Parms)); });
-}
-
 // The inventory: the cache's carried items, then the worn ones, and the zovuz.
 void FillInventory()
 {
@@ -119,14 +85,14 @@ void FillInventory()
     }
 }
 
-void OnInventoryEvent(const FStoreEventParms& Event)
+void OnInventoryEvent(const FSampleEventParms& Event)
 {
     FillInventory();
     if (Event.EventID == InventoryListEndEvent)
         ShowStoreWindow(TEXT("SampleInventoryWnd"));
 }
 
-void OnShopEvent(const FStoreEventParms& Event)
+void OnShopEvent(const FSampleEventParms& Event)
 {
     NCListBox* List = StoreList(TEXT("SampleShopWnd"), TEXT("ShopList"));
     if (!List)
@@ -134,18 +100,18 @@ void OnShopEvent(const FStoreEventParms& Event)
     if (Event.EventID == ShopListStartEvent)
     {
         List->Clear();
-        AddRow(List, FString::Printf(TEXT("%s list  -  your zovuz: %s"), *Value(Event.Param, TEXT("type")),
-                                        *Grouped(Value(Event.Param, TEXT("zovuz")))),
+        AddRow(List, FString::Printf(TEXT("%s list  -  your zovuz: %s"), *SampleParamValue(Event.Param, TEXT("type")),
+                                        *Grouped(SampleParamValue(Event.Param, TEXT("zovuz")))),
                         NoteRowColor, 0);
         ShowStoreWindow(TEXT("SampleShopWnd"));
         return;
     }
-    AddRow(List, FString::Printf(TEXT("%s  -  %s zovuz"), *Value(Event.Param, TEXT("name")),
-                                    *Grouped(Value(Event.Param, TEXT("price")))),
-                    ItemRowColor, appAtoi(*Value(Event.Param, TEXT("classID"))));
+    AddRow(List, FString::Printf(TEXT("%s  -  %s zovuz"), *SampleParamValue(Event.Param, TEXT("name")),
+                                    *Grouped(SampleParamValue(Event.Param, TEXT("price")))),
+                    ItemRowColor, appAtoi(*SampleParamValue(Event.Param, TEXT("classID"))));
 }
 
-void OnTradeEvent(const FStoreEventParms& Event)
+void OnTradeEvent(const FSampleEventParms& Event)
 {
     NCListBox* Mine = StoreList(TEXT("SampleTradeWnd"), TEXT("TradeMyList"));
     NCListBox* Other = StoreList(TEXT("SampleTradeWnd"), TEXT("TradeOtherList"));
@@ -156,18 +122,18 @@ void OnTradeEvent(const FStoreEventParms& Event)
         Mine->Clear();
         Other->Clear();
         AddRow(Mine, TEXT("You offer:"), NoteRowColor, 0);
-        AddRow(Other, FString::Printf(TEXT("Partner %s (Lv. %s) offers:"), *Value(Event.Param, TEXT("targetID")),
-                                         *Value(Event.Param, TEXT("TargetLevel"))),
+        AddRow(Other, FString::Printf(TEXT("Partner %s (Lv. %s) offers:"), *SampleParamValue(Event.Param, TEXT("targetID")),
+                                         *SampleParamValue(Event.Param, TEXT("TargetLevel"))),
                          NoteRowColor, 0);
         ShowStoreWindow(TEXT("SampleTradeWnd"));
     }
     else if (Event.EventID == TradeItemEvent)
     {
-        const FString Destination = Value(Event.Param, TEXT("destination"));
+        const FString Destination = SampleParamValue(Event.Param, TEXT("destination"));
         NCListBox* List = Destination == TEXT("myList") ? Mine : Destination == TEXT("otherList") ? Other : nullptr;
         if (List)
-            AddRow(List, ItemRow(Value(Event.Param, TEXT("name")), std::strtoll(Value(Event.Param, TEXT("itemNum")).ToUtf8().c_str(), nullptr, 10)),
-                            ItemRowColor, appAtoi(*Value(Event.Param, TEXT("serverID"))));
+            AddRow(List, ItemRow(SampleParamValue(Event.Param, TEXT("name")), std::strtoll(SampleParamValue(Event.Param, TEXT("itemNum")).ToUtf8().c_str(), nullptr, 10)),
+                            ItemRowColor, appAtoi(*SampleParamValue(Event.Param, TEXT("serverID"))));
     }
     else if (Event.EventID == TradeOtherOkEvent)
         AddRow(Other, TEXT("The partner confirmed."), NoteRowColor, 0);
@@ -179,11 +145,13 @@ void OnTradeEvent(const FStoreEventParms& Event)
 }
 
 const int StoreScriptsDeclared = [] {
-    DeclareStoreScript(TEXT("SampleInventoryWnd"),
-                       {InventoryListStartEvent, InventoryItemUpdateEvent, InventoryListEndEvent}, &OnInventoryEvent);
-    DeclareStoreScript(TEXT("SampleShopWnd"), {ShopListStartEvent, ShopItemEvent}, &OnShopEvent);
-    DeclareStoreScript(TEXT("SampleTradeWnd"), {TradeStartEvent, TradeItemEvent, TradeOtherOkEvent, TradeDoneEvent},
-                       &OnTradeEvent);
+    DeclareListeningScript(TEXT("SampleInventoryWnd"),
+                           TArray<INT>({InventoryListStartEvent, InventoryItemUpdateEvent, InventoryListEndEvent}),
+                           &OnInventoryEvent);
+    DeclareListeningScript(TEXT("SampleShopWnd"), TArray<INT>({ShopListStartEvent, ShopItemEvent}), &OnShopEvent);
+    DeclareListeningScript(TEXT("SampleTradeWnd"),
+                           TArray<INT>({TradeStartEvent, TradeItemEvent, TradeOtherOkEvent, TradeDoneEvent}),
+                           &OnTradeEvent);
     return 1;
 }();
 }

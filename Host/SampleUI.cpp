@@ -209,6 +209,38 @@ const int SampleScriptsDeclared = (DeclareSampleScript(), DeclareTabScript(), De
                                    DeclareGamingStateScripts(), 1);
 }
 
+namespace
+{
+struct FListItemParms
+{
+    FString WindowName;
+    INT Index;
+};
+}
+
+void DeclareListeningScript(const TCHAR* Name, const TArray<INT>& Events, void (*OnEvent)(const FSampleEventParms&))
+{
+    UClass* Script = UClass::DeclareScriptClass(TEXT("Interface"), Name, UUIScript::StaticClass());
+    Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, [Events](UObject* Self, void*) {
+        for (const INT EventID : Events)
+            XMLUIManager::GetObj()->RegisterUIEvent(EventID, Self);
+    });
+    DeclareQuietSampleEvents(Script);
+    for (const TCHAR* ListEvent :
+         {TEXT("OnLButtonClickListBoxItem"), TEXT("OnRButtonClickListBoxItem"), TEXT("OnDBClickListBoxItem")})
+        Script->DeclareScriptFunction(ListEvent, sizeof(FListItemParms));
+    Script->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FSampleEventParms), [OnEvent](UObject*, void* Parms) {
+        OnEvent(*static_cast<FSampleEventParms*>(Parms));
+    });
+}
+
+FString SampleParamValue(const FString& Param, const TCHAR* Key)
+{
+    FString Found;
+    NCParamParse::Parse(*Param, Key, Found);
+    return Found;
+}
+
 void DeclareQuietSampleEvents(UClass* Script)
 {
     const struct

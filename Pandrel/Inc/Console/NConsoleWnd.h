@@ -1926,6 +1926,88 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void RequestPreviewItem(QvParamStack& Stack);
     void RequestBuySeed(QvParamStack& Stack);
 
+    // Multisell lists (NConsoleWndMultiSell.cpp). A non-zero variant flag raises each event's
+    // second id and adds the entries' probability.
+    void MultiSellInfoListBegin(INT GroupID, INT ShowType, INT Repeat, INT VariantFlag, INT OptionBits,
+                                INT ShowVariationItem);
+    void MultiSellInfoListEntry(INT InfoID, INT BuyType, const ItemSlotRecord& Record, INT VariantFlag);
+    void MultiSellInfoListItemA(INT InfoID, const ItemSlotRecord& Record, INT VariantFlag);
+    void MultiSellInfoListItemB(INT InfoID, const ItemSlotRecord& Record, INT VariantFlag);
+    void MultiSellInfoListEnd(INT VariantFlag);
+    // Stack: success, n, n (point type, points).
+    void MultiSellResult(QvParamStack& Stack);
+
+    // Private stores (NConsoleWndPrivateStore.cpp). List stacks: user id, bulk, zovuz, inventory
+    // count (sell store seen by a buyer); user id, bulk, zovuz (own sell store); user id, zovuz,
+    // inventory count (buy store seen by a seller); user id, zovuz (own buy store).
+    void StartPrivateStoreList(QvParamStack& Stack);
+    void StartPrivateStoreManageList(QvParamStack& Stack);
+    void StartPrivateStoreBuyList(QvParamStack& Stack);
+    void StartPrivateStoreBuyManageList(QvParamStack& Stack);
+    void AddPrivateStoreList(const ItemSlotRecord& Record);
+    void AddPrivateStoreBuyList(const ItemSlotRecord& Record);
+    // The first item fills the top list, the second the bottom list.
+    void AddPrivateStoreManageList(const ItemSlotRecord& Record, const ItemSlotRecord& Second);
+    void AddPrivateStoreBuyManageList(const ItemSlotRecord& Record, const ItemSlotRecord& Second);
+    void OnReceiveExPrivateStoreBuyingResult(INT ItemID, SQWORD Amount, const FString& CharName);
+    void OnReceiveExPrivateStoreSellingResult(INT ItemID, SQWORD Amount, const FString& CharName);
+    INT SetPrivateStoreWholeMsg(const FString& Message);
+    INT RequestPrivateStoreSellMessageSet(const FString& Message);
+    INT RequestPrivateStoreBuyMessageSet(const FString& Message);
+    INT RequestPrivateStoreSellQuit();
+    INT RequestPrivateStoreBuyQuit();
+    // Stacks: bulk, n, n (server id, count, price) for the own sell store; merchant, n, n (server
+    // id, count, price) to buy from another player's store; n, then per item the class id,
+    // enchant, damage, count, price, two refinery options, look, eight attribute values and two
+    // ensoul lists (length, ids) for the own buy store; merchant, n, then per item the server id,
+    // class id, enchant, damage, count, price, two refinery options, look and two ensoul lists to
+    // sell into another player's store. A stack that breaks its layout, or a count or price below
+    // its least, is not sent.
+    INT RequestPrivateStoreSellListSet(QvParamStack& Stack);
+    INT RequestPrivateStoreBuyListSet(QvParamStack& Stack);
+    INT RequestPrivateStoreSell(QvParamStack& Stack);
+    INT SendPrivateStoreBuyList(QvParamStack& Stack);
+    // UI event 1700 for the calculator item; other class ids do nothing.
+    void ShowCalc(INT ClassID);
+    // Pairs of values; nothing for an odd or empty list.
+    void RequestSaveInventoryOrder(const TArray<INT>& Values);
+    // The consume type of an etc item; 0 for another item or an unknown class id.
+    static INT GetEtcItemConsumeType(INT ClassID);
+
+    // The refinery (NConsoleWndRefinery.cpp): its windows, the server's check of each item put in,
+    // the refinement and its removal; the requests send the server ids the refinery holds.
+    void ReceiveShowRefineryInterface();
+    void ReceiveConfirmTargetItemResult(INT ServerID, INT ClassID, INT Result);
+    void ReceiveConfirmRefinerItemResult(INT ServerID, INT ClassID, INT ClassID1, SQWORD GemStoneCount, INT Result);
+    void ReceiveConfirmGemStoneResult(INT ServerID, INT ClassID, SQWORD GemStoneCount, SQWORD NecessaryCount,
+                                      INT Result);
+    void ReceiveRefineResult(INT Option1, INT Option2, INT Result);
+    void ReceiveShowRefineryCancelInterface();
+    void ReceiveConfirmCancelItemResult(INT ServerID, INT ClassID, INT Option1, INT Option2, SQWORD Zovuz,
+                                        INT Result);
+    void ReceiveRefineCancelResult(INT Result);
+    INT RequestConfirmTargetItem(INT TargetServerID);
+    INT RequestConfirmRefinerItem(INT TargetServerID, INT RefinerServerID);
+    // A gem stone count below 1 is not sent.
+    INT RequestConfirmGemStone(INT TargetServerID, INT RefinerServerID, INT GemStoneServerID, SQWORD GemStoneCount);
+    INT RequestRefine(INT TargetServerID, INT RefinerServerID, INT GemStoneServerID, SQWORD GemStoneCount);
+    INT RequestConfirmCancelItem(INT ServerID);
+    INT RequestRefineCancel(INT ServerID);
+    // The Flash windows only: the character entered or left the air state.
+    void AirStateOn();
+    void AirStateOff();
+
+    // The private market's directory (NConsoleWndPrivateMarket.cpp): merchants and items go to
+    // the data manager's cache; a list line names both from it. Stack: merchant id, item id, price.
+    void AddPrivateMarketMerchantInfo(INT MerchantID, const FString& Name, FLOAT X, FLOAT Y, FLOAT Z);
+    void AddPrivateMarketItemInfo(const ItemSlotRecord& Record);
+    void OnShowPrivateMarketList();
+    void OnAddPrivateMarketList(QvParamStack& Stack);
+    INT RequestRefreshPrivateMarketInfo();
+    // The merchant's place from the cache, each coordinate truncated; nothing for a merchant the
+    // cache does not hold.
+    INT RequestMoveToMerchant(INT MerchantID);
+
     // Trade between players. A request from a player the client does not know is refused.
     void ReceiveTradeDemand(QvParamStack& Stack);
     void ReceiveTradeStart(INT PartnerID, INT RelationBits, INT PartnerLevel);

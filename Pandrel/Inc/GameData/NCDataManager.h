@@ -157,6 +157,7 @@ class PANDREL_API NCDataManager : public UObject, public NCMacroList, public NCS
     // An empty name and a zero location for a merchant not stored.
     FString FindPrivateMarketMerchantName(INT MerchantID) const;
     FVector FindPrivateMarketMerchantLocation(INT MerchantID) const;
+    UBOOL HasPrivateMarketMerchant(INT MerchantID) const { return m_MarketMerchants.Find(MerchantID) != nullptr; }
     void DeleteAllPrivateMarketMerchantInfo() { m_MarketMerchants.Empty(); }
     void AddPrivateMarketItemInfo(const ItemSlotRecord& Record);
     NCItem* FindPriavteMarketItem(INT ServerID) const { return m_MarketItems.FindRef(ServerID); }

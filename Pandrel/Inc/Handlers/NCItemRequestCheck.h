@@ -20,6 +20,8 @@ public:
         Index,
         // An item amount, 1 or more.
         Amount,
+        // A 64-bit price, 0 or more.
+        Price,
     };
 
     // The stack holds numbers only: the Lead values, a count n, then n entries of the Entry values.

@@ -127,14 +127,26 @@ class PANDREL_API UUIAPI_MINIMAPCTRL : public UUIAPI_WINDOW
     DECLARE_SCRIPT_CLASS(UUIAPI_MINIMAPCTRL, UUIAPI_WINDOW)
 };
 
+// The multisell shop's panes (UMultiSellNatives.cpp).
 class PANDREL_API UUIAPI_MULTISELLITEMINFO : public UUIAPI_WINDOW
 {
     DECLARE_SCRIPT_CLASS(UUIAPI_MULTISELLITEMINFO, UUIAPI_WINDOW)
+
+    // (string Name): the information pane forgets its entries.
+    void execClear(FFrame& Stack, void* const Result);
+    // (string Name, int Index, FItemInfo Info): entry Index shows the item.
+    void execSetItemInfo(FFrame& Stack, void* const Result);
 };
 
 class PANDREL_API UUIAPI_MULTISELLNEEDEDITEM : public UUIAPI_WINDOW
 {
     DECLARE_SCRIPT_CLASS(UUIAPI_MULTISELLNEEDEDITEM, UUIAPI_WINDOW)
+
+    // (string Name, string Param): one needed item from the parameter text's "Name", "ID", "Num",
+    // "Icon", "Enchant", "CrystalType", "ItemType", "IconPanel" and soul-crystal option lists.
+    void execAddData(FFrame& Stack, void* const Result);
+    // (string Name): the needed-item pane forgets its rows.
+    void execClear(FFrame& Stack, void* const Result);
 };
 
 class PANDREL_API UUIAPI_SHORTCUTITEMWINDOW : public UUIAPI_WINDOW

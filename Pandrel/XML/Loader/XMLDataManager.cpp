@@ -36,6 +36,7 @@
 #include "Elements/XMLHtmlCtrlData.h"
 #include "Elements/XMLShortcutItemWindowData.h"
 #include "Elements/XMLInvenWeightData.h"
+#include "Elements/XMLMultiSellData.h"
 #include "Elements/XMLItemWindowData.h"
 
 namespace
@@ -93,6 +94,8 @@ constexpr FElementMaker ElementMakers[] = {
     {TEXT("InvenWeight"), &MakeElementData<XMLInvenWeightData>},
     {TEXT("CharacterViewportWindow"), &MakeElementData<XMLCharacterViewportWindowData>},
     {TEXT("FishViewportWindow"), &MakeElementData<XMLFishViewportWindowData>},
+    {TEXT("MultiSellItemInfo"), &MakeElementData<XMLMultiSellItemInfo>},
+    {TEXT("MultiSellNeededItem"), &MakeElementData<XMLMultiSellNeededItem>},
 };
 
 void ReportElementWithoutClass(const FString& ElementName, const XMLNode& Node)

@@ -214,6 +214,13 @@ public:
     {
         return Record(Operation, {appItoa(First), appItoa(Second)});
     }
+    INT RequestWithText(const TCHAR* Operation, const FString& Text) { return Record(Operation, {Text}); }
+    // The pawn's move from one place to another, with four further values.
+    INT RequestMoveToLocation(APawn* Pawn, const FVector& From, const FVector& To, INT A, INT B, INT C, INT D)
+    {
+        return Record(TEXT("RequestMoveToLocation"), {FString(Pawn ? TEXT("pawn") : TEXT("none")), LocationText(From),
+                                                      LocationText(To), appItoa(A), appItoa(B), appItoa(C), appItoa(D)});
+    }
     // The look-ups of the objects around the player, answered from what a test or the host set;
     // not recorded. The next target after the current one within the range: its user record or
     // null; the previous one: its object id, 0 when none.

@@ -82,6 +82,7 @@ const FRecordField Fields[] = {
     Field<M<&ItemSlotRecord::MaxEnergy>>("ZB_MaxEnergy"),
     Field<M<&ItemSlotRecord::LookChangeItemID>>("LookChangeItemID"),
     Field<M<&ItemSlotRecord::Order>>("Order"),
+    Field<M<&ItemSlotRecord::MultiSellProbability>>("multiSellProbability", 0),
 };
 
 const FRecordField* FindField(const std::string& Name)

@@ -12,6 +12,8 @@ const TCHAR* KindName(NCItemRequestCheck::EValue Kind)
         return TEXT("an amount of 1 or more");
     case NCItemRequestCheck::Index:
         return TEXT("an index of 0 or more");
+    case NCItemRequestCheck::Price:
+        return TEXT("a price of 0 or more");
     default:
         return TEXT("a 32-bit id");
     }
@@ -88,6 +90,8 @@ UBOOL NCItemRequestCheck::Fits(EValue Kind, SQWORD Value)
         return Value >= 1;
     case Index:
         return Value >= 0 && Value <= std::numeric_limits<INT>::max();
+    case Price:
+        return Value >= 0;
     default:
         return Value >= std::numeric_limits<INT>::min() && Value <= std::numeric_limits<INT>::max();
     }

@@ -1,0 +1,103 @@
+// The console's private market operations: the server's directory of open private stores goes to
+// the data manager's cache (merchants with their places, items by id), its list reaches the
+// scripts line by line with both names from the cache, and the market window's two requests.
+#include "Console/NConsoleWnd.h"
+#include "GameData/NCDataManager.h"
+#include "GameEngine.h"
+#include "Handlers/NCReceiverRegistry.h"
+#include "Window/NCParam.h"
+#include "Window/UIEvent.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr INT MarketListStartEvent = 4860;
+constexpr INT MarketListLineEvent = 4861;
+}
+
+void NConsoleWnd::AddPrivateMarketMerchantInfo(INT MerchantID, const FString& Name, FLOAT X, FLOAT Y, FLOAT Z)
+{
+    if (m_pDataManager)
+        m_pDataManager->AddPrivateMarketMerchantInfo(MerchantID, Name, X, Y, Z);
+}
+
+void NConsoleWnd::AddPrivateMarketItemInfo(const ItemSlotRecord& Record)
+{
+    if (m_pDataManager)
+        m_pDataManager->AddPrivateMarketItemInfo(Record);
+}
+
+void NConsoleWnd::OnShowPrivateMarketList()
+{
+    ExecuteUIEvent(MarketListStartEvent, FString());
+}
+
+void NConsoleWnd::OnAddPrivateMarketList(QvParamStack& Stack)
+{
+    guard(NConsoleWnd::OnAddPrivateMarketList);
+    NCReceiverValues Values(Stack, TEXT("NConsoleWnd::OnAddPrivateMarketList"));
+    const INT MerchantID = Values.ReadInt();
+    const INT ItemID = Values.ReadInt();
+    const SQWORD Price = Values.ReadInt64();
+    if (!Values.IsValid() || !m_pDataManager)
+        return;
+    NCParam Param;
+    Param.AddParam(TEXT("merchantName"), m_pDataManager->FindPrivateMarketMerchantName(MerchantID));
+    Param.AddParam(TEXT("itemName"), m_pDataManager->FindPriavteMarketItemName(ItemID));
+    Param.AddParam(TEXT("itemId"), ItemID);
+    Param.AddParam(TEXT("merchantId"), MerchantID);
+    Param.AddParam(TEXT("price"), Price);
+    ExecuteUIEvent(MarketListLineEvent, Param.GetText());
+    unguard;
+}
+
+INT NConsoleWnd::RequestRefreshPrivateMarketInfo()
+{
+    return m_pEngine ? m_pEngine->GetNetworkHandler()->Request(TEXT("RequestRefreshPrivateMarketInfo")) : 0;
+}
+
+INT NConsoleWnd::RequestMoveToMerchant(INT MerchantID)
+{
+    guard(NConsoleWnd::RequestMoveToMerchant);
+    if (!m_pEngine || !m_pDataManager || !m_pDataManager->HasPrivateMarketMerchant(MerchantID))
+    {
+        debugf(NAME_Warning, TEXT("NConsoleWnd::RequestMoveToMerchant: merchant %d is not in the market directory"),
+               MerchantID);
+        return 0;
+    }
+    const FVector Location = m_pDataManager->FindPrivateMarketMerchantLocation(MerchantID);
+    QvParamStack Stack;
+    Stack.PushBack(static_cast<SQWORD>(MerchantID));
+    for (FLOAT Coordinate : {Location.X, Location.Y, Location.Z})
+        Stack.PushBack(static_cast<SQWORD>(std::trunc(Coordinate)));
+    return m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestMoveToMerchant"), Stack);
+    unguard;
+}
+
+namespace
+{
+// The merchant's place comes as three whole numbers from a script.
+void PlayMerchantInfo(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* Name)
+{
+    NCReceiverValues Values(Stack, Name);
+    const INT MerchantID = Values.ReadInt();
+    const FString MerchantName = Values.ReadText();
+    FLOAT Place[3];
+    for (FLOAT& Coordinate : Place)
+        Coordinate = static_cast<FLOAT>(Values.ReadInt());
+    if (Values.IsValid())
+        Console.AddPrivateMarketMerchantInfo(MerchantID, MerchantName, Place[0], Place[1], Place[2]);
+}
+
+const UBOOL PrivateMarketReceiversRegistered = [] {
+    for (const FReceiverEntry& Entry : {
+             FReceiverEntry{TEXT("AddPrivateMarketMerchantInfo"), TEXT("itiii"), &PlayMerchantInfo},
+             ArgsReceiver<&NConsoleWnd::AddPrivateMarketItemInfo>(TEXT("AddPrivateMarketItemInfo")),
+             ArgsReceiver<&NConsoleWnd::OnShowPrivateMarketList>(TEXT("OnShowPrivateMarketList")),
+             StackReceiver<&NConsoleWnd::OnAddPrivateMarketList>(TEXT("OnAddPrivateMarketList"), TEXT("iil")),
+         })
+        NCReceiverRegistry::Register(Entry);
+    return 1;
+}();
+}

@@ -1,0 +1,294 @@
+// The console's private store receivers and requests: the store lists ("type" names the list:
+// "buy" another player's sell store, "sell" another player's buy store, "sellList" and "buyList"
+// the player's own stores being set up; "target" the pane), the results of a trade in another
+// player's store, the store settings and trades, and the calculator notice, the inventory order
+// and the consume type that the same windows use.
+#include "Console/NConsoleWnd.h"
+#include "GameEngine.h"
+#include "Handlers/ItemEvents.h"
+#include "Handlers/NCItemRequestCheck.h"
+#include "Handlers/NCReceiverRegistry.h"
+#include "Handlers/StoreEvents.h"
+#include "ItemData.h"
+#include "UserRecord.h"
+#include "Window/NCParam.h"
+#include "Window/NWndUtil.h"
+#include "Window/UIEvent.h"
+
+namespace
+{
+using Check = NCItemRequestCheck;
+
+// The values of one entry of the own buy store's list before its ensoul lists, and of an entry
+// sold into another player's buy store.
+constexpr INT BuyListEntryValues = 16;
+constexpr INT SellEntryValues = 9;
+// The most ids one ensoul list may hold.
+constexpr INT MaxEnsoulOptions = 16;
+
+void RaiseStoreItem(const TCHAR* Type, const TCHAR* Target, const ItemSlotRecord& Record)
+{
+    NCParam Param;
+    Param.AddParam(TEXT("type"), FString(Type));
+    Param.AddParam(TEXT("target"), FString(Target));
+    if (NWndUtil::ItemInfoToNCParam(Record, Param))
+        ExecuteUIEvent(PrivateStoreItemEvent, Param.GetText());
+}
+
+// The top list's item unless its class id is -1, then the bottom list's unless it has no game data.
+void RaiseManagedItems(const TCHAR* Type, const ItemSlotRecord& Record, const ItemSlotRecord& Second)
+{
+    if (Record.ClassID != -1)
+        RaiseStoreItem(Type, TEXT("topList"), Record);
+    if (Second.ClassID >= 0 && GQvItemData && GQvItemData->GetItemData(Second.ClassID))
+        RaiseStoreItem(Type, TEXT("bottomList"), Second);
+}
+
+// A list start: "type", then each value of the message under its key (64-bit for "zovuz").
+void RaiseListStart(QvParamStack& Stack, const TCHAR* Receiver, const TCHAR* Type,
+                    std::initializer_list<const TCHAR*> Keys)
+{
+    NCReceiverValues Values(Stack, Receiver);
+    NCParam Param;
+    Param.AddParam(TEXT("type"), FString(Type));
+    for (const TCHAR* Key : Keys)
+    {
+        if (FString(Key).Equals(TEXT("zovuz")))
+            Param.AddParam(Key, Values.ReadInt64());
+        else
+            Param.AddParam(Key, Values.ReadInt());
+    }
+    if (Values.IsValid())
+        ExecuteUIEvent(PrivateStoreListStartEvent, Param.GetText());
+}
+
+void RaiseTradeResult(INT EventID, INT ItemID, SQWORD Amount, const FString& CharName)
+{
+    NCParam Param;
+    Param.AddParam(TEXT("ItemID"), ItemID);
+    Param.AddParam(TEXT("Amount"), Amount);
+    Param.AddParam(TEXT("CharName"), CharName);
+    ExecuteUIEvent(EventID, Param.GetText());
+}
+
+// Walks a stack whose entries end in two ensoul lists: the lead values, a count, then per entry
+// EntryValues numbers (Count and Price at their positions) and the two lists. False, logged,
+// when the stack breaks that layout or a count or price is out of range.
+UBOOL CheckEnsoulList(const TCHAR* Request, const QvParamStack& Stack, INT LeadValues, INT EntryValues,
+                      INT CountAt, INT PriceAt)
+{
+    QvParamStack Values = Stack;
+    Values.Restart();
+    const auto Refuse = [Request](const TCHAR* Reason) {
+        debugf(NAME_Warning, TEXT("NConsoleWnd::%s: %s; the request is not sent"), Request, Reason);
+        return UBOOL(0);
+    };
+    const auto Next = [&](SQWORD& Out) {
+        if (Values.Remaining() <= 0 || Values.IsNextText())
+            return UBOOL(0);
+        Out = Values.Top();
+        return UBOOL(1);
+    };
+    SQWORD Value = 0;
+    for (INT Lead = 0; Lead < LeadValues; ++Lead)
+    {
+        if (!Next(Value))
+            return Refuse(TEXT("a lead value is missing"));
+    }
+    SQWORD Entries = 0;
+    if (!Next(Entries) || Entries < 0 || Entries > MaxClassIDList)
+        return Refuse(TEXT("the entry count is missing or out of range"));
+    for (SQWORD Entry = 0; Entry < Entries; ++Entry)
+    {
+        for (INT Position = 0; Position < EntryValues; ++Position)
+        {
+            if (!Next(Value))
+                return Refuse(TEXT("an entry is cut short"));
+            if ((Position == CountAt && Value < 1) || (Position == PriceAt && Value < 0))
+                return Refuse(TEXT("a count is below 1 or a price below 0"));
+        }
+        for (INT List = 0; List < NCItemFields::EnsoulSlotCount; ++List)
+        {
+            SQWORD Length = 0;
+            if (!Next(Length) || Length < 0 || Length > MaxEnsoulOptions)
+                return Refuse(TEXT("an ensoul list length is missing or out of range"));
+            for (SQWORD Option = 0; Option < Length; ++Option)
+            {
+                if (!Next(Value))
+                    return Refuse(TEXT("an ensoul list is cut short"));
+            }
+        }
+    }
+    if (Values.Remaining() != 0)
+        return Refuse(TEXT("values follow the last entry"));
+    return 1;
+}
+}
+
+void NConsoleWnd::StartPrivateStoreList(QvParamStack& Stack)
+{
+    RaiseListStart(Stack, TEXT("NConsoleWnd::StartPrivateStoreList"), TEXT("buy"),
+                   {TEXT("userID"), TEXT("bulk"), TEXT("zovuz"), TEXT("nInventoryItemCount")});
+}
+
+void NConsoleWnd::StartPrivateStoreManageList(QvParamStack& Stack)
+{
+    RaiseListStart(Stack, TEXT("NConsoleWnd::StartPrivateStoreManageList"), TEXT("sellList"),
+                   {TEXT("userID"), TEXT("bulk"), TEXT("zovuz")});
+}
+
+void NConsoleWnd::StartPrivateStoreBuyList(QvParamStack& Stack)
+{
+    RaiseListStart(Stack, TEXT("NConsoleWnd::StartPrivateStoreBuyList"), TEXT("sell"),
+                   {TEXT("userID"), TEXT("zovuz"), TEXT("nInventoryItemCount")});
+}
+
+void NConsoleWnd::StartPrivateStoreBuyManageList(QvParamStack& Stack)
+{
+    RaiseListStart(Stack, TEXT("NConsoleWnd::StartPrivateStoreBuyManageList"), TEXT("buyList"),
+                   {TEXT("userID"), TEXT("zovuz")});
+}
+
+void NConsoleWnd::AddPrivateStoreList(const ItemSlotRecord& Record)
+{
+    if (Record.ClassID != -1)
+        RaiseStoreItem(TEXT("buy"), TEXT("topList"), Record);
+}
+
+void NConsoleWnd::AddPrivateStoreBuyList(const ItemSlotRecord& Record)
+{
+    if (Record.ClassID != -1)
+        RaiseStoreItem(TEXT("sell"), TEXT("topList"), Record);
+}
+
+void NConsoleWnd::AddPrivateStoreManageList(const ItemSlotRecord& Record, const ItemSlotRecord& Second)
+{
+    RaiseManagedItems(TEXT("sellList"), Record, Second);
+}
+
+void NConsoleWnd::AddPrivateStoreBuyManageList(const ItemSlotRecord& Record, const ItemSlotRecord& Second)
+{
+    RaiseManagedItems(TEXT("buyList"), Record, Second);
+}
+
+void NConsoleWnd::OnReceiveExPrivateStoreBuyingResult(INT ItemID, SQWORD Amount, const FString& CharName)
+{
+    RaiseTradeResult(PrivateStoreBuyingResultEvent, ItemID, Amount, CharName);
+}
+
+void NConsoleWnd::OnReceiveExPrivateStoreSellingResult(INT ItemID, SQWORD Amount, const FString& CharName)
+{
+    RaiseTradeResult(PrivateStoreSellingResultEvent, ItemID, Amount, CharName);
+}
+
+INT NConsoleWnd::SetPrivateStoreWholeMsg(const FString& Message)
+{
+    return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithText(TEXT("SetPrivateStoreWholeMsg"), Message) : 0;
+}
+
+INT NConsoleWnd::RequestPrivateStoreSellMessageSet(const FString& Message)
+{
+    return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithText(TEXT("RequestPrivateStoreSellMessageSet"), Message)
+                     : 0;
+}
+
+INT NConsoleWnd::RequestPrivateStoreBuyMessageSet(const FString& Message)
+{
+    return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithText(TEXT("RequestPrivateStoreBuyMessageSet"), Message)
+                     : 0;
+}
+
+INT NConsoleWnd::RequestPrivateStoreSellQuit()
+{
+    return m_pEngine ? m_pEngine->GetNetworkHandler()->Request(TEXT("RequestPrivateStoreSellQuit")) : 0;
+}
+
+INT NConsoleWnd::RequestPrivateStoreBuyQuit()
+{
+    return m_pEngine ? m_pEngine->GetNetworkHandler()->Request(TEXT("RequestPrivateStoreBuyQuit")) : 0;
+}
+
+INT NConsoleWnd::RequestPrivateStoreSellListSet(QvParamStack& Stack)
+{
+    const TCHAR* Name = TEXT("RequestPrivateStoreSellListSet");
+    if (!m_pEngine || !Check::CheckList(Name, Stack, {Check::Id}, {Check::Id, Check::Amount, Check::Price}))
+        return 0;
+    return m_pEngine->GetNetworkHandler()->RequestWithStack(Name, Stack);
+}
+
+INT NConsoleWnd::RequestPrivateStoreBuyListSet(QvParamStack& Stack)
+{
+    const TCHAR* Name = TEXT("RequestPrivateStoreBuyListSet");
+    if (!m_pEngine || !CheckEnsoulList(Name, Stack, 0, BuyListEntryValues, 3, 4))
+        return 0;
+    return m_pEngine->GetNetworkHandler()->RequestWithStack(Name, Stack);
+}
+
+INT NConsoleWnd::RequestPrivateStoreSell(QvParamStack& Stack)
+{
+    const TCHAR* Name = TEXT("RequestPrivateStoreSell");
+    if (!m_pEngine || !CheckEnsoulList(Name, Stack, 1, SellEntryValues, 4, 5))
+        return 0;
+    return m_pEngine->GetNetworkHandler()->RequestWithStack(Name, Stack);
+}
+
+INT NConsoleWnd::SendPrivateStoreBuyList(QvParamStack& Stack)
+{
+    guard(NConsoleWnd::SendPrivateStoreBuyList);
+    const TCHAR* Name = TEXT("SendPrivateStoreBuyList");
+    if (!m_pEngine || !Check::CheckList(Name, Stack, {Check::Id}, {Check::Id, Check::Amount, Check::Price}))
+        return 0;
+    UNetworkHandler* Network = m_pEngine->GetNetworkHandler();
+    if (APawn* Pawn = GetPlayerSelfPawn())
+        Network->RequestMoveToLocation(Pawn, Pawn->Location, Pawn->Location, 0, 0, 0, 0);
+    return Network->RequestWithStack(Name, Stack);
+    unguard;
+}
+
+void NConsoleWnd::ShowCalc(INT ClassID)
+{
+    if (ClassID == CalculatorClassID)
+        ExecuteUIEvent(CalculatorEvent, FString());
+}
+
+void NConsoleWnd::RequestSaveInventoryOrder(const TArray<INT>& Values)
+{
+    guard(NConsoleWnd::RequestSaveInventoryOrder);
+    if (!m_pEngine || Values.Num() < 1 || Values.Num() % 2 != 0)
+        return;
+    QvParamStack Stack;
+    Stack.PushBack(static_cast<SQWORD>(Values.Num() / 2));
+    for (INT Value : Values)
+        Stack.PushBack(static_cast<SQWORD>(Value));
+    m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestSaveInventoryOrder"), Stack);
+    unguard;
+}
+
+INT NConsoleWnd::GetEtcItemConsumeType(INT ClassID)
+{
+    const FQvItemDataBase* Data = GQvItemData ? GQvItemData->GetItemData(ClassID) : nullptr;
+    return Data && Data->ItemKind == QVITEM_Etc ? Data->ConsumeType : 0;
+}
+
+namespace
+{
+const UBOOL PrivateStoreReceiversRegistered = [] {
+    for (const FReceiverEntry& Entry : {
+             StackReceiver<&NConsoleWnd::StartPrivateStoreList>(TEXT("StartPrivateStoreList"), TEXT("iili")),
+             StackReceiver<&NConsoleWnd::StartPrivateStoreManageList>(TEXT("StartPrivateStoreManageList"), TEXT("iil")),
+             StackReceiver<&NConsoleWnd::StartPrivateStoreBuyList>(TEXT("StartPrivateStoreBuyList"), TEXT("ili")),
+             StackReceiver<&NConsoleWnd::StartPrivateStoreBuyManageList>(TEXT("StartPrivateStoreBuyManageList"),
+                                                                          TEXT("il")),
+             ArgsReceiver<&NConsoleWnd::AddPrivateStoreList>(TEXT("AddPrivateStoreList")),
+             ArgsReceiver<&NConsoleWnd::AddPrivateStoreBuyList>(TEXT("AddPrivateStoreBuyList")),
+             ArgsReceiver<&NConsoleWnd::AddPrivateStoreManageList>(TEXT("AddPrivateStoreManageList")),
+             ArgsReceiver<&NConsoleWnd::AddPrivateStoreBuyManageList>(TEXT("AddPrivateStoreBuyManageList")),
+             ArgsReceiver<&NConsoleWnd::OnReceiveExPrivateStoreBuyingResult>(TEXT("OnReceiveExPrivateStoreBuyingResult")),
+             ArgsReceiver<&NConsoleWnd::OnReceiveExPrivateStoreSellingResult>(
+                 TEXT("OnReceiveExPrivateStoreSellingResult")),
+             ArgsReceiver<&NConsoleWnd::ShowCalc>(TEXT("ShowCalc")),
+         })
+        NCReceiverRegistry::Register(Entry);
+    return 1;
+}();
+}
