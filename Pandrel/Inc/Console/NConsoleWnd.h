@@ -1037,6 +1037,27 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // no such skill.
     static INT GetDeBuffType(INT SkillID, INT Level, INT SubLevel);
     FString GetQuestName(INT QuestID, INT Level);
+    // The quest the player follows, as the minimap shows it: name, location ((0, 0, 0) for
+    // none), quest id and level; the name is the quest target's name.
+    struct FQuestTargetInfo
+    {
+        FString Name;
+        FVector Location;
+        INT QuestID = 0;
+        INT QuestLevel = 0;
+    };
+    FQuestTargetInfo& GetQuestTargetInfo() { return m_QuestTarget; }
+    FString GetTargetName() const { return m_QuestTarget.Name; }
+    // The other party members' world positions in the order the server listed them; x and y
+    // are -1 while the client has no position for a member.
+    struct FPartyLocation
+    {
+        INT CreatureID = 0;
+        INT X = -1;
+        INT Y = -1;
+        INT Z = 0;
+    };
+    TArray<FPartyLocation>& GetPartyInfoMap() { return m_PartyLocations; }
     // Made by Initialize: the Thai word-wrap tool window (in that mode only), the cache of server
     // information, the castles' morality values by castle id.
     QvWordWrapperWnd* GetWordWrapperWnd() const { return m_pWordWrapperWnd; }
@@ -1680,6 +1701,8 @@ private:
     void ReloadForServerType();
 
     UGameEngine* m_pEngine = nullptr;
+    FQuestTargetInfo m_QuestTarget;
+    TArray<FPartyLocation> m_PartyLocations;
     NCVirtualWndMain* m_pVirtualWndMain = nullptr;
     NCConsole* m_pConsole = nullptr;
     FLOAT m_fDeltaTime = 0.f;

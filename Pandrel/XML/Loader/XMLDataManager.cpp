@@ -35,6 +35,8 @@
 #include "Elements/XMLHtmlCtrlData.h"
 #include "Elements/XMLShortcutItemWindowData.h"
 #include "Elements/XMLInvenWeightData.h"
+#include "Elements/XMLMinimapCtrlData.h"
+#include "Elements/XMLRadarMapCtrlData.h"
 #include "Elements/XMLItemWindowData.h"
 
 namespace
@@ -90,6 +92,9 @@ constexpr FElementMaker ElementMakers[] = {
     {TEXT("ShortcutItemWindow"), &MakeElementData<XMLShortcutItemWindowData>},
     {TEXT("ItemWindow"), &MakeElementData<XMLItemWindowData>},
     {TEXT("InvenWeight"), &MakeElementData<XMLInvenWeightData>},
+    {TEXT("MinimapCtrl"), &MakeElementData<XMLMinimapCtrlData>},
+    {TEXT("Radar"), &MakeElementData<XMLRadarData>},
+    {TEXT("RadarMapCtrl"), &MakeElementData<XMLRadarMapCtrlData>},
 };
 
 void ReportElementWithoutClass(const FString& ElementName, const XMLNode& Node)

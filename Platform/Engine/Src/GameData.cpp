@@ -330,6 +330,8 @@ UTexture* FQvGameData::GetSymbolTextureFromAlias(const FString& Alias) const
 void FQvGameData::Clear()
 {
     SystemStrings.Empty();
+    ZoneMaps.Clear();
+    OneDayRewards.Empty();
     SystemMessages.Empty();
     Npcs.Empty();
     for (auto& Pair : MagicSkills)
