@@ -6,6 +6,9 @@
 #include "GameEngine.h"
 #include "Binding/UIScript.h"
 #include "Console/NConsoleWnd.h"
+#include "GameData/NCDataManager.h"
+#include "GameData/NCPartyMemberInfo.h"
+#include "Handlers/ConsoleInfoCache.h"
 #include "Handlers/NCReceiverRegistry.h"
 #include "Handlers/NPersonalConnectionDataManager.h"
 #include "Handlers/QvChatWnd.h"
@@ -169,6 +172,20 @@ bool CheckGameStep(FGameStep& Step, std::string& Error)
     {
         Error = "friendchat takes \"NAME\" \"TEXT\"";
         return KindsOf(Step.Values) == FString(TEXT("tt"));
+    if (Step.Command == "at")
+    {
+        Error = "at takes the ID of the player or a creature and X Y Z";
+        return KindsOf(Step.Values) == FString(TEXT("iiii"));
+    }
+    if (Step.Command == "party")
+    {
+        Error = "party takes ID \"NAME\" X Y Z";
+        return KindsOf(Step.Values) == FString(TEXT("itiii"));
+    }
+    if (Step.Command == "quest")
+    {
+        Error = "quest takes QUESTID X Y Z \"TARGET NAME\"";
+        return KindsOf(Step.Values) == FString(TEXT("iiiit"));
     }
     const FReceiverEntry* Entry = NCReceiverRegistry::Find(GameText(Step.Command));
     if (!Entry)
@@ -293,6 +310,48 @@ void WriteToFriend(const FString& Name, const FString& Text)
         return;
     Window->GetEditBox()->SetString(*Text);
     Window->DispatchWndMsg(WM_NC_NOTIFY, QvChatWnd::EditControlID, 1);
+FVector GameLocation(const std::vector<FGameValue>& Values, size_t First)
+{
+    return FVector{FLOAT(Values[First].Number), FLOAT(Values[First + 1].Number), FLOAT(Values[First + 2].Number)};
+}
+
+// Places the body of the player or of a creature.
+void SetGameLocation(const std::vector<FGameValue>& Values)
+{
+    UGameEngine* Engine = GConsoleWnd->GetEngine();
+    const User* Found = Engine ? Engine->GetWorldView()->FindUser(INT(Values[0].Number)) : nullptr;
+    if (Found && Found->Pawn)
+        Found->Pawn->Location = GameLocation(Values, 1);
+}
+
+// Another member of the player's party, where the server says it is.
+void SetGamePartyMember(const std::vector<FGameValue>& Values)
+{
+    NCDataManager* Data = GConsoleWnd->GetDataManager();
+    if (!Data)
+        return;
+    const INT CreatureID = INT(Values[0].Number);
+    auto* Member = new NCPartyMemberInfo;
+    Member->SetCreatureID(CreatureID);
+    Member->Name.RealName = GameText(Values[1].Text);
+    if (!Data->AddPartyMember(Member))
+        delete Member;
+    const FVector At = GameLocation(Values, 2);
+    auto* Location = new PartyInfo;
+    Location->MemberID = CreatureID;
+    Location->X = INT(At.X);
+    Location->Y = INT(At.Y);
+    Location->Z = INT(At.Z);
+    GConsoleWnd->AddPartyInfo(Location);
+}
+
+// The quest the player follows and where it leads.
+void SetGameQuest(const std::vector<FGameValue>& Values)
+{
+    NConsoleWnd::FQuestTargetInfo& Target = GConsoleWnd->GetQuestTargetInfo();
+    Target.QuestID = INT(Values[0].Number);
+    Target.Location = GameLocation(Values, 1);
+    Target.Name = GameText(Values[4].Text);
 }
 
 void RunGameStep(const FGameStep& Step)
@@ -307,6 +366,12 @@ void RunGameStep(const FGameStep& Step)
         SetGameTarget(INT(Step.Values[0].Number));
     else if (Step.Command == "friendchat")
         WriteToFriend(GameText(Step.Values[0].Text), GameText(Step.Values[1].Text));
+    else if (Step.Command == "at")
+        SetGameLocation(Step.Values);
+    else if (Step.Command == "party")
+        SetGamePartyMember(Step.Values);
+    else if (Step.Command == "quest")
+        SetGameQuest(Step.Values);
     else
     {
         QvParamStack Stack;

@@ -1103,6 +1103,17 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // no such skill.
     static INT GetDeBuffType(INT SkillID, INT Level, INT SubLevel);
     FString GetQuestName(INT QuestID, INT Level);
+    // The quest the player follows, as the minimap shows it: name, location ((0, 0, 0) for
+    // none), quest id and level; the name is the quest target's name.
+    struct FQuestTargetInfo
+    {
+        FString Name;
+        FVector Location;
+        INT QuestID = 0;
+        INT QuestLevel = 0;
+    };
+    FQuestTargetInfo& GetQuestTargetInfo() { return m_QuestTarget; }
+    FString GetTargetName() const { return m_QuestTarget.Name; }
     // Made by Initialize: the Thai word-wrap tool window (in that mode only), the cache of server
     // information, the castles' morality values by castle id.
     QvWordWrapperWnd* GetWordWrapperWnd() const { return m_pWordWrapperWnd; }
@@ -2196,6 +2207,7 @@ private:
     void ReloadForServerType();
 
     UGameEngine* m_pEngine = nullptr;
+    FQuestTargetInfo m_QuestTarget;
     NCVirtualWndMain* m_pVirtualWndMain = nullptr;
     NCConsole* m_pConsole = nullptr;
     FLOAT m_fDeltaTime = 0.f;

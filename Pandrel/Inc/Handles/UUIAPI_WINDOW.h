@@ -122,9 +122,29 @@ class PANDREL_API UUIAPI_INVENWEIGHT : public UUIAPI_WINDOW
     void execZeroWeight(FFrame& Stack, void* const Result);
 };
 
+// The minimap named first (UMinimapCtrlNatives.cpp); the natives shared with the minimap's
+// handle take the same parameters after the name.
 class PANDREL_API UUIAPI_MINIMAPCTRL : public UUIAPI_WINDOW
 {
     DECLARE_SCRIPT_CLASS(UUIAPI_MINIMAPCTRL, UUIAPI_WINDOW)
+
+    void execAddTarget(FFrame& Stack, void* const Result);
+    void execAdjustMapView(FFrame& Stack, void* const Result);
+    void execDeleteAllCursedWeaponIcon(FFrame& Stack, void* const Result);
+    void execDeleteAllTarget(FFrame& Stack, void* const Result);
+    void execDeleteTarget(FFrame& Stack, void* const Result);
+    void execDrawGridIcon(FFrame& Stack, void* const Result);
+    // The answer is left unwritten without the window.
+    void execIsOverlapped(FFrame& Stack, void* const Result);
+    void execRequestReduceBtn(FFrame& Stack, void* const Result);
+    // (string Name): the town maps, their buttons and the world tiles made anew.
+    void execResetMinimapData(FFrame& Stack, void* const Result);
+    // (string Name, bool bShow, int RewardID)
+    void execSetDailyQuest(FFrame& Stack, void* const Result);
+    void execSetSSQStatus(FFrame& Stack, void* const Result);
+    void execSetShowQuest(FFrame& Stack, void* const Result);
+    // (string Name, int Layer)
+    void execShowCertainLayer(FFrame& Stack, void* const Result);
 };
 
 // The multisell shop's panes (UMultiSellNatives.cpp).

@@ -39,6 +39,8 @@ public:
     void DrawComparedTooltip(NCGDevice* Device, const TooltipInfo* Info, const TArray<TooltipInfo*>& Compared,
                              FLOAT X, FLOAT Y, FLOAT OriginX, FLOAT OriginY);
 
+    // The plain box's nine pieces, for windows that draw a box around their own text.
+    const FPieces& PlainBackground() { return PlainPieces(); }
     // The content windows build their tooltip into.
     TooltipInfo* GetTooltipInfo() { return &m_Info; }
     void SetAlpha(BYTE Alpha) { m_byAlpha = Alpha; }

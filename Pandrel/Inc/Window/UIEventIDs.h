@@ -36,6 +36,21 @@ inline constexpr INT SingleMeshZoneEnterEvent = 9540;
 inline constexpr INT SingleMeshZoneLeaveEvent = 9541;
 // An NPC's quest mark for the radar map (to the Flash UI).
 inline constexpr INT RadarQuestMarkEvent = 6120;
+// The radar window's background fade ended.
+inline constexpr INT RadarFadeEndEvent = 80;
+// The objects around the player, one event each, asked for by the radar map's script.
+inline constexpr INT RadarObjectAroundEvent = 2970;
+// The minimap: a zone map shown ("ZoneID" when opened by its town button), the world map shown,
+// the game minute, the layers of the map shown or none, an arrow clicked, a travel click and a
+// region marker clicked.
+inline constexpr INT MinimapZoneMapShownEvent = 1870;
+inline constexpr INT MinimapWorldMapShownEvent = 1880;
+inline constexpr INT MinimapGameTimeEvent = 1890;
+inline constexpr INT MinimapLayerEvent = 1891;
+inline constexpr INT MinimapNoLayerEvent = 1892;
+inline constexpr INT MinimapArrowClickEvent = 1893;
+inline constexpr INT MinimapTravelEvent = 2980;
+inline constexpr INT MinimapRegionClickEvent = 2990;
 // Text pasted into the game window outside any edit box.
 inline constexpr INT PastedTextEvent = 20;
 

@@ -1,8 +1,6 @@
 // The handle classes of the controls whose natives are still to come: each registers here until
 // its control brings its natives and its own source.
-#include "Handles/UMinimapCtrlHandle.h"
 #include "Handles/UPropertyControllerHandle.h"
-#include "Handles/URadarMapCtrlHandle.h"
 #include "Handles/USceneCameraCtrlHandle.h"
 #include "Handles/USceneMusicCtrlHandle.h"
 #include "Handles/USceneNpcCtrlHandle.h"
@@ -10,9 +8,7 @@
 #include "Handles/USceneScreenCtrlHandle.h"
 #include "Handles/UWebBrowserHandle.h"
 
-IMPLEMENT_SCRIPT_CLASS(UMinimapCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(UPropertyControllerHandle)
-IMPLEMENT_SCRIPT_CLASS(URadarMapCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(USceneCameraCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(USceneMusicCtrlHandle)
 IMPLEMENT_SCRIPT_CLASS(USceneNpcCtrlHandle)

@@ -37,6 +37,8 @@
 #include "Elements/XMLShortcutItemWindowData.h"
 #include "Elements/XMLInvenWeightData.h"
 #include "Elements/XMLMultiSellData.h"
+#include "Elements/XMLMinimapCtrlData.h"
+#include "Elements/XMLRadarMapCtrlData.h"
 #include "Elements/XMLItemWindowData.h"
 
 namespace
@@ -96,6 +98,9 @@ constexpr FElementMaker ElementMakers[] = {
     {TEXT("FishViewportWindow"), &MakeElementData<XMLFishViewportWindowData>},
     {TEXT("MultiSellItemInfo"), &MakeElementData<XMLMultiSellItemInfo>},
     {TEXT("MultiSellNeededItem"), &MakeElementData<XMLMultiSellNeededItem>},
+    {TEXT("MinimapCtrl"), &MakeElementData<XMLMinimapCtrlData>},
+    {TEXT("Radar"), &MakeElementData<XMLRadarData>},
+    {TEXT("RadarMapCtrl"), &MakeElementData<XMLRadarMapCtrlData>},
 };
 
 void ReportElementWithoutClass(const FString& ElementName, const XMLNode& Node)

@@ -14,6 +14,7 @@
 #include "Map.h"
 #include "SetItemData.h"
 #include "String.h"
+#include "ZoneMapData.h"
 
 class UTexture;
 
@@ -373,6 +374,14 @@ public:
     const FQvUsmMovieData* GetUsmMovieData(INT Id) const { return Movies.Find(Id); }
     void SetUsmMovieData(const FQvUsmMovieData& Record) { Movies.Set(Record.ID, Record); }
 
+    // The minimap's zone maps and exception locations (ZoneMapData.h).
+    FQvZoneMapTable& GetZoneMapTable() { return ZoneMaps; }
+    const FQvZoneMapTable& GetZoneMapTable() const { return ZoneMaps; }
+
+    // The daily reward of an id, or null.
+    const FQvOneDayRewardData* GetOneDayRewardSystem(INT RewardID) const { return OneDayRewards.Find(RewardID); }
+    void SetOneDayRewardData(INT RewardID, const FQvOneDayRewardData& Record) { OneDayRewards.Set(RewardID, Record); }
+
     // Forgets every system text, table, named record, filtered word, refined name, set item,
     // movie, soul-crystal option and symbol texture name (the item rows live in GQvItemData).
     void Clear();
@@ -409,6 +418,8 @@ public:
 
 private:
     TMap<INT, FString> SystemStrings;
+    FQvZoneMapTable ZoneMaps;
+    TMap<INT, FQvOneDayRewardData> OneDayRewards;
     FString EulaTexts[2];
     FString WarningText;
     TMap<INT, FQvSystemMsgData> SystemMessages;

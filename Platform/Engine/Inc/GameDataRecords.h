@@ -9,6 +9,26 @@
 #include "String.h"
 
 // One quest at one level.
+// A place a quest sends the player to, with the size of the area around it (1 to 3).
+struct FQvQuestDestination
+{
+    FVector Location;
+    INT AreaSize = 0;
+};
+
+// The daily reward of an id, as the minimap shows its targets: world positions, each with the
+// scale of its area.
+struct FQvOneDayRewardTarget
+{
+    INT X = 0, Y = 0, Z = 0;
+    FLOAT Scale = 1.f;
+};
+
+struct FQvOneDayRewardData
+{
+    TArray<FQvOneDayRewardTarget> Targets;
+};
+
 struct FQvQuestData
 {
     INT QuestID = 0;
@@ -18,6 +38,7 @@ struct FQvQuestData
     // Whether the quest window shows the count of the quest's items, and its journal.
     INT bShowableItemNum = 0;
     INT bShowableJournal = 0;
+    TArray<FQvQuestDestination> Destinations;
 };
 
 struct FQvHuntingZoneData

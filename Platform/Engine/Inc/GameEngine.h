@@ -4,6 +4,7 @@
 #pragma once
 
 #include "AudioSubsystem.h"
+#include "CoreRecords.h"
 #include "CoreTypes.h"
 #include "FlashPlayer.h"
 #include "FontManager.h"
@@ -70,6 +71,41 @@ public:
     UQvConsoleWnd* Console = nullptr;
 
     // Whether a cut-scene is playing; the host (or a test) sets bPlayingScene.
+    // The environment manager's game clock, in hours of the day: the fake time while the candle
+    // event runs, else the clock.
+    struct FEnvManager
+    {
+        FLOAT Clock = 0.f;
+        FLOAT FakeTime = 0.f;
+        UBOOL bCandleEvent = 0;
+        FLOAT GetFakeTime() const { return FakeTime; }
+        UBOOL GetCandleEventState() const { return bCandleEvent; }
+        FLOAT GetClock() const { return Clock; }
+    };
+    FEnvManager* GetEnvManager() { return &EnvManager; }
+    FEnvManager EnvManager;
+
+    // Moves the pawn at once; the stand-in notes "X Y Z A B C" and places the pawn.
+    void Qv_Teleport(APawn* Pawn, const FVector& Location, INT A, INT B, INT C);
+    TArray<FString> TeleportCalls;
+
+    // One object of the host's query of the objects around the player.
+    struct FAroundObject
+    {
+        INT ID = 0;
+        FString Name;
+        FVector Location;
+    };
+    // The host's objects of a type around the player (the meaning of the two values is the
+    // host's): the stand-in answers ObjectsAround and notes each query "Type A B".
+    void GetObjectsAround(INT Type, FLOAT A, FLOAT B, TArray<FAroundObject>& Out)
+    {
+        AroundQueries.AddItem(FString::Printf(TEXT("%d %.1f %.1f"), Type, A, B));
+        Out = ObjectsAround;
+    }
+    TArray<FAroundObject> ObjectsAround;
+    TArray<FString> AroundQueries;
+
     UBOOL IsPlayingScene() const { return bPlayingScene; }
     UBOOL bPlayingScene = 0;
 

@@ -45,6 +45,16 @@ public:
 
     FColor Sample(FLOAT U, FLOAT V) const override;
 
+    // How the texture is addressed beyond its edges along U and V (2 clamps); the canvas
+    // stand-in keeps the values and samples as before.
+    void SetAddressMode(BYTE U, BYTE V)
+    {
+        UAddressMode = U;
+        VAddressMode = V;
+    }
+    BYTE UAddressMode = 0;
+    BYTE VAddressMode = 0;
+
     // Flip-book animation: each frame names the next one; the first frame keeps the frame drawn
     // for it, its rate in frames per second, its frame count, the position within the animation
     // and the seconds gathered towards the next frame.

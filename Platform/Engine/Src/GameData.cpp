@@ -369,6 +369,8 @@ void FQvGameData::SetEnchantStatBonusConstant(INT First, INT Second, INT Third, 
 void FQvGameData::Clear()
 {
     SystemStrings.Empty();
+    ZoneMaps.Clear();
+    OneDayRewards.Empty();
     SystemMessages.Empty();
     Npcs.Empty();
     for (auto& Pair : MagicSkills)

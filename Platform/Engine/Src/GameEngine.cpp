@@ -14,3 +14,10 @@ UBOOL UGameEngine::Browse(const FURL& URL, FString& Error)
         Error = BrowseError;
     return BrowseResult;
 }
+
+void UGameEngine::Qv_Teleport(APawn* Pawn, const FVector& Location, INT A, INT B, INT C)
+{
+    TeleportCalls.AddItem(FString::Printf(TEXT("%.1f %.1f %.1f %d %d %d"), Location.X, Location.Y, Location.Z, A, B, C));
+    if (Pawn)
+        Pawn->Location = Location;
+}
