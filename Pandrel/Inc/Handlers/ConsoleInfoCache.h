@@ -1,11 +1,13 @@
 // ConsoleInfoCache: the server information the console keeps for its whole life: the player's pet
-// record, its summoned creatures' records by server id and the two summon point values. The engine
-// fills the records; the console writes the five values it owns into each.
+// record, its summoned creatures' records by server id, the two summon point values and the
+// player's quests. The engine fills the pet and summon records; the console writes the five
+// values it owns into each.
 #pragma once
 
 #include "Core.h"
 #include "Binding/Package.h"
 #include "PetRecord.h"
+#include "Handlers/MyQuestInfo.h"
 
 struct PANDREL_API ConsoleInfoCache
 {
@@ -40,4 +42,5 @@ struct PANDREL_API ConsoleInfoCache
     // Owns its records.
     TMap<INT, SummonInfo*> Summons;
     INT SummonPoints[2] = {};
+    MyQuestInfo Quests;
 };
