@@ -172,6 +172,7 @@ bool CheckGameStep(FGameStep& Step, std::string& Error)
     {
         Error = "friendchat takes \"NAME\" \"TEXT\"";
         return KindsOf(Step.Values) == FString(TEXT("tt"));
+    }
     if (Step.Command == "at")
     {
         Error = "at takes the ID of the player or a creature and X Y Z";
@@ -310,6 +311,8 @@ void WriteToFriend(const FString& Name, const FString& Text)
         return;
     Window->GetEditBox()->SetString(*Text);
     Window->DispatchWndMsg(WM_NC_NOTIFY, QvChatWnd::EditControlID, 1);
+}
+
 FVector GameLocation(const std::vector<FGameValue>& Values, size_t First)
 {
     return FVector{FLOAT(Values[First].Number), FLOAT(Values[First + 1].Number), FLOAT(Values[First + 2].Number)};
@@ -348,10 +351,12 @@ void SetGamePartyMember(const std::vector<FGameValue>& Values)
 // The quest the player follows and where it leads.
 void SetGameQuest(const std::vector<FGameValue>& Values)
 {
-    NConsoleWnd::FQuestTargetInfo& Target = GConsoleWnd->GetQuestTargetInfo();
-    Target.QuestID = INT(Values[0].Number);
-    Target.Location = GameLocation(Values, 1);
-    Target.Name = GameText(Values[4].Text);
+    NCDataManager* Target = GConsoleWnd->GetDataManager();
+    if (!Target)
+        return;
+    Target->QuestID = INT(Values[0].Number);
+    Target->TargetPos = GameLocation(Values, 1);
+    Target->TargetName = GameText(Values[4].Text);
 }
 
 void RunGameStep(const FGameStep& Step)

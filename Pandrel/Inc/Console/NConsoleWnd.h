@@ -64,6 +64,8 @@ struct SummonInfo;
 struct PartyInfo;
 struct FPostListEntry;
 struct FReceivedPostRecord;
+struct FQvQuestNameData;
+struct FQvSheathingEntry;
 class NPersonalConnectionDataManager;
 class UCanvas;
 class UGameEngine;
@@ -1103,17 +1105,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // no such skill.
     static INT GetDeBuffType(INT SkillID, INT Level, INT SubLevel);
     FString GetQuestName(INT QuestID, INT Level);
-    // The quest the player follows, as the minimap shows it: name, location ((0, 0, 0) for
-    // none), quest id and level; the name is the quest target's name.
-    struct FQuestTargetInfo
-    {
-        FString Name;
-        FVector Location;
-        INT QuestID = 0;
-        INT QuestLevel = 0;
-    };
-    FQuestTargetInfo& GetQuestTargetInfo() { return m_QuestTarget; }
-    FString GetTargetName() const { return m_QuestTarget.Name; }
+    // The name of the quest target the player follows (kept by the data manager; empty without one).
+    FString GetTargetName() const;
     // Made by Initialize: the Thai word-wrap tool window (in that mode only), the cache of server
     // information, the castles' morality values by castle id.
     QvWordWrapperWnd* GetWordWrapperWnd() const { return m_pWordWrapperWnd; }
@@ -1620,6 +1613,49 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // etc item); the player's own user id, kept by the data manager.
     void OnChangeNicknameNColor(INT ClassID);
     void SetMyUserID(INT UserID);
+    // Quests (Handlers/World): the player's quest list kept and replayed to the quest windows
+    // (700, one 710 per quest step, 720), the startable quests (2840, then 2850 each), the quest
+    // mark (1520) and alarms (4930 to 4932), and the quest lookups of the scripts.
+    void EndQuestList();
+    void AddQuestID(INT QuestID, INT StepValue);
+    void ShowQuestInfo(INT Unused);
+    void ShowQuestMark(QvParamStack& Stack);
+    void QuestInfoClear();
+    void AddQuestIDToMyQuestInfo(INT QuestID, INT StepValue);
+    INT IsClearedOnetimeQuest(INT QuestID);
+    INT IsDoingQuest(INT QuestID, INT Step);
+    // The 256 bytes of the cleared one-time quests, bit i in bit (i mod 8) of byte i / 8.
+    void SetOneTimeQuestInfo(const BYTE* Bits);
+    void OnExpandQuestAlarmSub1();
+    void OnExpandQuestAlarmSub2();
+    void OnReceiveExpandQuestAlarm(QvParamStack& Stack);
+    void RequestAddExpandQuestAlarm(INT Value);
+    void RequestDestroyQuest(INT QuestID);
+    // AddQuestID for each quest of the list, in its order.
+    void SendQuestList();
+    // The quest's first usable row of the quest-name table, or null.
+    const FQvQuestNameData* GetUsedQuestData(INT QuestID);
+    // From the quest data of the quest at that level; empty or 0 without one.
+    FString GetQuestDescrition(INT QuestID, INT Level);
+    INT IsShowableItemNumQuest(INT QuestID, INT Level);
+    INT IsShowableJournalQuest(INT QuestID, INT Level);
+    // Drops the quest target's position when its quest is no longer in the list.
+    void DeleteOldQuestTargetPos();
+    // Teleports and airships (Handlers/World): the loading state shown during a teleport (170 to
+    // the scripts, then "LoadingState"; the state before it comes back after), the bookmark
+    // list's forwarders, the airship receivers (3530 to 3543, nothing during a replay) and the
+    // player's weapon-sheathing settings for their window (5170).
+    void BeginTeleportLoading();
+    void EndTeleportLoading();
+    void ShowBookMark();
+    void InitializeBookMarkInfo(INT SlotCount, INT UsedSlotCount);
+    void AddBookMarkSlot(INT Slot, const FVector& Position, const FString& Title, INT IconID, const FString& IconName);
+    FVector GetBookMarkPos(INT Slot);
+    void OnAirShipUpdate(INT VehicleID);
+    void OnAirShipState(INT VehicleID, INT bDriver);
+    void OnAirShipAltitude(const FVector& Position);
+    void OnExAirShipTeleportList(INT bHeader, INT A, INT B, INT C, INT D, INT E);
+    void SendToSheathingMgrUI(const FQvSheathingEntry& Left, const FQvSheathingEntry& Right);
     // The pet record; null while the cache does not exist.
     PetInfo* GetPetInfo();
     // The summon record of the id, made when there is none; null while the cache does not exist.
@@ -2207,7 +2243,6 @@ private:
     void ReloadForServerType();
 
     UGameEngine* m_pEngine = nullptr;
-    FQuestTargetInfo m_QuestTarget;
     NCVirtualWndMain* m_pVirtualWndMain = nullptr;
     NCConsole* m_pConsole = nullptr;
     FLOAT m_fDeltaTime = 0.f;

@@ -264,6 +264,8 @@ public:
     // During a change, the name being entered as the caller wrote it; "None" otherwise.
     const FString& GetNextStateName() const { return m_NextName; }
     const FString& GetPendingStateName() const { return m_PendingName; }
+    // The state a teleport's loading screen returns to.
+    FString SavedStateName;
     UIGameState* GetCurrentState() const { return m_pCurrentState; }
     const TArray<UIGameState*>& GetStates() const { return m_States; }
 

@@ -241,6 +241,11 @@ class PANDREL_API NCDataManager : public UObject, public NCMacroList, public NCS
     // Whether the radar shows the quest target and the arrow points at it.
     INT ShowTargetInRadar = 0;
     INT ShowArrow = 0;
+    // The quest the target belongs to, its level, where the target is and its name.
+    INT QuestID = 0;
+    INT QuestLevel = 0;
+    FVector TargetPos;
+    FString TargetName;
 
 private:
     // The position of a walk in its table's storage order.

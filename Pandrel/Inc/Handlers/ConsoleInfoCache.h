@@ -1,13 +1,15 @@
 // ConsoleInfoCache: the server information the console keeps for its whole life: the clan records
 // and their crest requests, the player's pet record, its summoned creatures' records by server id,
-// the two summon point values, and where each party member stands (PartyInfo by member id). The
-// engine fills the servant records; the console writes the five values it owns into each.
+// the two summon point values, where each party member stands (PartyInfo by member id) and the
+// player's quests. The engine fills the servant records; the console writes the five values it
+// owns into each.
 #pragma once
 
 #include "Core.h"
 #include "Binding/Package.h"
 #include "PetRecord.h"
 #include "Handlers/PledgeCrestRequest.h"
+#include "Handlers/MyQuestInfo.h"
 #include "Handlers/PledgeInfoMap.h"
 
 // Where a party member stands, as the engine hands it over; x and y both -1: no known location.
@@ -71,4 +73,5 @@ struct PANDREL_API ConsoleInfoCache
     INT SummonPoints[2] = {};
     // Owns its records.
     TMap<INT, PartyInfo*> PartyInfos;
+    MyQuestInfo Quests;
 };

@@ -1,4 +1,4 @@
-// The UI events of the world object, pet and summon receivers.
+// The UI events of the world object, pet, summon, quest, airship and sheathing receivers.
 #pragma once
 
 #include "Core.h"
@@ -16,6 +16,21 @@ inline constexpr INT HideSummonEvent = 1131;
 inline constexpr INT SummonDeletedEvent = 1132;
 inline constexpr INT NicknameColorEvent = 3440;
 inline constexpr INT FlightTransformEvent = 3800;
+inline constexpr INT QuestListStartEvent = 700;
+inline constexpr INT QuestListStepEvent = 710;
+inline constexpr INT QuestListEndEvent = 720;
+inline constexpr INT QuestMarkEvent = 1520;
+inline constexpr INT StartableQuestListEvent = 2840;
+inline constexpr INT StartableQuestEvent = 2850;
+inline constexpr INT ExpandQuestAlarmEvent = 4930;
+inline constexpr INT ExpandQuestAlarmSub1Event = 4931;
+inline constexpr INT ExpandQuestAlarmSub2Event = 4932;
+inline constexpr INT AirShipUpdateEvent = 3530;
+inline constexpr INT AirShipStateEvent = 3540;
+inline constexpr INT AirShipAltitudeEvent = 3541;
+inline constexpr INT AirShipTeleportHeaderEvent = 3542;
+inline constexpr INT AirShipTeleportEvent = 3543;
+inline constexpr INT SheathingSettingsEvent = 5170;
 
 // Servant kinds as the engine passes them.
 inline constexpr INT ServantSummon = 1;

@@ -1,6 +1,7 @@
 #include "Overlays/MinimapIcons.h"
 
 #include "Console/NConsoleWnd.h"
+#include "GameData/NCDataManager.h"
 #include "Window/NCObject.h"
 
 namespace minimap
@@ -45,12 +46,12 @@ void QuestDefaultIcon::Initialize(const IconTypeInfo& Type)
 
 void QuestTargetIcon::Update()
 {
-    if (!GConsoleWnd)
+    const NCDataManager* Target = GConsoleWnd ? GConsoleWnd->GetDataManager() : nullptr;
+    if (!Target)
         return;
-    const NConsoleWnd::FQuestTargetInfo& Target = GConsoleWnd->GetQuestTargetInfo();
-    m_Location = Target.Location;
-    m_nQuestID = Target.QuestID;
-    m_nQuestLevel = Target.QuestLevel;
+    m_Location = Target->TargetPos;
+    m_nQuestID = Target->QuestID;
+    m_nQuestLevel = Target->QuestLevel;
 }
 
 FString QuestTargetIcon::GetTargetName() const

@@ -3,6 +3,7 @@
 #include "Overlays/NCMinimapWnd.h"
 
 #include "Console/NConsoleWnd.h"
+#include "GameData/NCDataManager.h"
 #include "GameData.h"
 #include "Loader/XMLUIManager.h"
 #include "Texture.h"
@@ -152,8 +153,9 @@ void NCMinimapWnd::EraseQuestIcon(INT QuestID)
 void NCMinimapWnd::SetQuestOn(INT bOn)
 {
     m_bQuestOn = bOn;
-    if (!bOn && GConsoleWnd)
-        GConsoleWnd->GetQuestTargetInfo().Location = FVector{};
+    NCDataManager* Target = GConsoleWnd ? GConsoleWnd->GetDataManager() : nullptr;
+    if (!bOn && Target)
+        Target->TargetPos = FVector{};
 }
 
 void NCMinimapWnd::DrawQuestTarget(NCGDevice* Device)

@@ -238,6 +238,23 @@ public:
     void SetQuestData(const FQvQuestData& Record);
     const TMap<QWORD, FQvQuestData>& GetQuestTable() const { return Quests; }
 
+    // The quest-name table, in its order (several rows per quest, one per step).
+    const TArray<FQvQuestNameData>& GetQuestNameTable() const { return QuestNames; }
+    void AddQuestNameData(const FQvQuestNameData& Row) { QuestNames.AddItem(Row); }
+    // The mark condition of a quest over an NPC, or null.
+    const FQvQuestMarkConditionData* GetQuestMarkConditionData(INT QuestID, INT NpcID) const
+    {
+        return QuestMarkConditions.Find(QuestNpcKey(QuestID, NpcID));
+    }
+    void SetQuestMarkConditionData(INT QuestID, INT NpcID, const FQvQuestMarkConditionData& Record)
+    {
+        QuestMarkConditions.Set(QuestNpcKey(QuestID, NpcID), Record);
+    }
+    // The level wording of the quest list: for a quest without a minimum level, and written
+    // after the minimum level of a quest without a maximum.
+    FString QuestNoMinLevelText;
+    FString QuestNoMaxLevelText;
+
     const FQvHuntingZoneData* GetHuntingZoneData(INT ZoneID) const { return HuntingZones.Find(ZoneID); }
     void SetHuntingZoneData(const FQvHuntingZoneData& Record) { HuntingZones.Set(Record.ZoneID, Record); }
     // The name of the zone a world location lies in: the hunting zone nearest to it; empty when
@@ -436,6 +453,13 @@ private:
     FString OperateTypeCaptions[OPCAPTION_Count];
     // By quest id in the high and level in the low 32 bits.
     TMap<QWORD, FQvQuestData> Quests;
+    TArray<FQvQuestNameData> QuestNames;
+    // By quest id in the high and NPC id in the low 32 bits.
+    TMap<QWORD, FQvQuestMarkConditionData> QuestMarkConditions;
+    static QWORD QuestNpcKey(INT QuestID, INT NpcID)
+    {
+        return (static_cast<QWORD>(static_cast<DWORD>(QuestID)) << 32) | static_cast<DWORD>(NpcID);
+    }
     TMap<INT, FQvHennaData> Hennas;
     TMap<INT, FQvAlterSkillData> AlterSkills;
     TArray<FQvClassRole> ClassRoles;

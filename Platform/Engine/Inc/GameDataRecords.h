@@ -41,6 +41,39 @@ struct FQvQuestData
     TArray<FQvQuestDestination> Destinations;
 };
 
+// One row of the quest-name table: one per quest step, kept in the table's order.
+struct FQvQuestNameData
+{
+    // Not 0 for a row the client may use.
+    INT bUsed = 0;
+    INT QuestID = 0;
+    INT Level = 0;
+    FString Name;
+    // The character levels the quest is for; 0 or below means no bound.
+    INT MinLevel = 0;
+    INT MaxLevel = 0;
+    INT QuestType = 0;
+    TArray<INT> NpcIDs;
+    FString Requirement;
+    FString Description;
+};
+
+// Which characters a quest's mark over an NPC is for: the races, then the classes it lets
+// through (an empty list lets every one through).
+struct FQvQuestMarkConditionData
+{
+    INT NpcID = 0;
+    TArray<INT> Races;
+    TArray<INT> Classes;
+
+    UBOOL CheckRaceThenClass(INT Race, INT ClassID) const
+    {
+        if (Races.Num() > 0 && Races.FindItemIndex(Race) == INDEX_NONE)
+            return 0;
+        return Classes.Num() == 0 || Classes.FindItemIndex(ClassID) != INDEX_NONE;
+    }
+};
+
 struct FQvHuntingZoneData
 {
     INT ZoneID = 0;

@@ -118,6 +118,9 @@ public:
     INT RequestShortCutReg(const QvParamStack& Stack) { return RequestWithStack(TEXT("RequestShortCutReg"), Stack); }
     INT RequestShortCutDel(const QvParamStack& Stack) { return RequestWithStack(TEXT("RequestShortCutDel"), Stack); }
     INT RequestTeleportBookMark(INT SlotID) { return Record(TEXT("RequestTeleportBookMark"), {appItoa(SlotID)}); }
+    // The quest window: a quest abandoned, a quest alarm added.
+    INT RequestDestroyQuest(INT QuestID) { return Record(TEXT("RequestDestroyQuest"), {appItoa(QuestID)}); }
+    INT RequestAddExpandQuestAlarm(INT Value) { return Record(TEXT("RequestAddExpandQuestAlarm"), {appItoa(Value)}); }
     // The recipe's information, asked before a recipe is used.
     INT RequestRecipeItemMakeInfo(INT RecipeID) { return Record(TEXT("RequestRecipeItemMakeInfo"), {appItoa(RecipeID)}); }
     // A character shown under another name (from, to), so that the engine renames it in the world.

@@ -387,6 +387,10 @@ void FQvGameData::Clear()
     for (FString& Caption : OperateTypeCaptions)
         Caption.Empty();
     Quests.Empty();
+    QuestNames.Empty();
+    QuestMarkConditions.Empty();
+    QuestNoMinLevelText.Empty();
+    QuestNoMaxLevelText.Empty();
     Hennas.Empty();
     AlterSkills.Empty();
     ClassRoles.Empty();

@@ -2,6 +2,7 @@
 // in priority order, direction arrows on the rail, region markers, the world tiles cut to the
 // window and the order of the paint passes.
 #include "MinimapTest.h"
+#include "GameData/NCDataManager.h"
 
 #include "Binding/ScriptStructsContent.h"
 #include "Controls/NCButton.h"
@@ -139,9 +140,9 @@ TEST_F(MinimapTest, QuestIconsHoverUpToTwentyPixelsRightAndAbove)
         EXPECT_EQ(Minimap->GetHoveredQuestIcon(), Case.Hovered) << Case.X << " " << Case.Y;
     }
     // Switched off, the target icon loses its place and nothing hovers.
-    GConsoleWnd->GetQuestTargetInfo().Location = FVector{1.f, 1.f, 1.f};
+    GConsoleWnd->GetDataManager()->TargetPos = FVector{1.f, 1.f, 1.f};
     Minimap->SetQuestOn(0);
-    EXPECT_EQ(GConsoleWnd->GetQuestTargetInfo().Location, FVector{});
+    EXPECT_EQ(GConsoleWnd->GetDataManager()->TargetPos, FVector{});
     PointerAt(100, 100);
     EXPECT_EQ(Minimap->GetHoveredQuestIcon(), -1);
 }
