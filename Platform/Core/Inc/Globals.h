@@ -71,6 +71,9 @@
     X(UBOOL, GQvbRenderTerrain, 1) \
     X(UBOOL, GQvUseAntiPortalClipping, 1) \
     X(INT, GQvShowShopMsg, 0) \
+    X(UBOOL, GQvDrawTargetName, 1) \
+    X(UBOOL, GQvHidePet, 0)        \
+    X(INT, GQvRenderGFxHeadDisplay, 0) \
     X(UBOOL, GQvUseServerYaw, 0)
 
 #define DECLARE_HOST_GLOBAL(Type, Name, Value) CORE_API extern Type Name;

@@ -41,4 +41,6 @@ public:
     DWORD ControllerFlags = 0;
     // The actor the controller targets; null for none. Not owned.
     APawn* Target = nullptr;
+    // Set: the pawn's store balloons are not shown.
+    BYTE bBalloonSuppressed = 0;
 };

@@ -199,6 +199,16 @@ struct FQvTransformData
     INT TransformID = 0;
     INT Level = 0;
     INT NpcID = 0;
+    // The kind of the transformation (1: an aqua elf, whose balloons have their own skin).
+    INT Kind = 0;
+};
+
+// A castle with the mark textures of its dominion war; an entry without bPresent is absent.
+struct FQvCastleData
+{
+    UBOOL bPresent = 0;
+    FString MarkTexture1;
+    FString MarkTexture2;
 };
 
 // One entry of the fixed dominion table; an entry whose first word is 0 is absent.
