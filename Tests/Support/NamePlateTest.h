@@ -54,10 +54,12 @@ public:
     const DWORD* GetNickNameColor() const override { return &Color; }
     const HeadDisplay::TargetNameCondition& GetTargetNameCondition() const override { return Condition; }
     User* GetUser() const override { return Target; }
+    UBOOL IsPlayer() const override { return bPlayer; }
 
     FString Name = TEXT("Abc");
     FString NickName;
     DWORD Color = 0xFFFFFFFF;
     HeadDisplay::TargetNameCondition Condition;
     User* Target = nullptr;
+    UBOOL bPlayer = 0;
 };
