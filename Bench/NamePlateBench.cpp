@@ -6,6 +6,8 @@
 #include "GameEngine.h"
 #include "Console/NConsoleWnd.h"
 #include "Controller.h"
+#include "GameData.h"
+#include "Overlays/HeadDisplayElements.h"
 #include "Overlays/NCTargetNameManager.h"
 #include "SceneNode.h"
 #include "UserRecord.h"
@@ -46,6 +48,7 @@ void AddCrowd(UGameEngine& Engine, FCrowd& Crowd, int Count, APawn& Viewer)
 {
     FQvWorldView* World = Engine.GetWorldView();
     World->PlayerPawn = &Viewer;
+    World->PlayerID = 1;
     for (int Index = 0; Index < Count; ++Index)
     {
         auto Character = std::make_unique<User>();

@@ -5,6 +5,7 @@
 #include "Canvas.h"
 #include "GameData.h"
 #include "Overlays/HeadDisplayElements.h"
+#include "SceneNode.h"
 #include "Texture.h"
 #include "Window/NWndUtil.h"
 
@@ -317,4 +318,28 @@ TEST_F(NamePlateLayoutTest, ReservedTypeNamesOfTheElements)
         EXPECT_EQ(Plates()->ConverStringToReservedTypeOfEelment(Case.Type, Case.Name), Case.Reserved) << Utf8(Case.Name);
     EXPECT_EQ(NCTargetNameManager::ConverStringToElementType(TEXT("APGradeRight")), 16);
     EXPECT_EQ(NCTargetNameManager::ConverStringToElementType(TEXT("Names")), 0);
+}
+
+TEST_F(NamePlateLayoutTest, ACharacterPlateIsDrawnAtOnceOffline)
+{
+    Plates()->MakeLayout(MakeRows(0, {{0, {{ET_Name}}}, {0, {{ET_StatusBar, StatusBarElement::Bar_HP, 0, 0, 40, 4}}}}));
+    Plates()->AddElementImageState(ET_StatusBar, ElementImageStateInfo(0, nullptr, 0, 0, 40, 4), TEXT("Default.WhiteTexture"));
+    Plates()->AddElementImageState(ET_StatusBar, ElementImageStateInfo(1, nullptr, 0, 0, 40, 4), TEXT("Default.GrayTexture"));
+    Plates()->m_bShowNPC = 1;
+    GQvGameData->SetNpcData(0, FQvNpcData(TEXT("Orc"), 1));
+    User& Npc = Scene->Other;
+    Npc.bNPC = 1;
+    Npc.HP = 30;
+    Npc.MaxHP = 40;
+    FCameraSceneNode Camera(Engine.GetFirstViewport(), FVector{-200.f, 20.f, 80.f}, FRotator{}, 90.f);
+    DWORD NameColor = 0xFFFFFFFF, NickColor = 0xFFFFFFFF;
+    Console->ReadyForReservedTargetName();
+    Canvas()->ClearCalls();
+    const INT Offset = Console->DrawTargetName(&Camera, nullptr, FVector{110.f, 20.f, 80.f}, NameColor, &Npc, 0, 0,
+                                               NickColor);
+    EXPECT_EQ(Offset, 0);
+    // The head projects to the screen's centre; the name's row ends there, the bar hangs below.
+    EXPECT_EQ(Positions(COP_DrawText), (TArray<std::pair<FLOAT, FLOAT>>{{512.f - 30.f, 384.f - 12.f}}));
+    EXPECT_EQ(Positions(COP_DrawTileFloat), (TArray<std::pair<FLOAT, FLOAT>>{{492.f, 384.f}, {492.f, 384.f}}));
+    EXPECT_EQ(Calls().Last().Width, 30.f);
 }

@@ -28,6 +28,8 @@ struct SceneContext
     FLOAT DistanceTo(const APawn* Pawn) const;
     // Whether the viewer's controller targets the pawn.
     UBOOL IsViewerTarget(const APawn* Pawn) const;
+    // The local player, or an NPC decoy of the local player (no one without a player).
+    UBOOL IsPlayerOrDecoy(const User& Target) const;
     // Replay mode while the engine draws no names on replay.
     UBOOL IsReplayWithoutNames() const;
 };

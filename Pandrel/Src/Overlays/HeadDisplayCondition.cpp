@@ -86,6 +86,12 @@ UBOOL SceneContext::IsViewerTarget(const APawn* Pawn) const
     return Pawn && Viewer && Viewer->Controller && Viewer->Controller->Target == Pawn;
 }
 
+UBOOL SceneContext::IsPlayerOrDecoy(const User& Target) const
+{
+    return PlayerID != 0 &&
+           (Target.ID == PlayerID || (Target.bNPC && Target.GetDecoyMasterID() == PlayerID));
+}
+
 UBOOL SceneContext::IsReplayWithoutNames() const
 {
     return GQvReplayMode && !(Engine && Engine->IsDrawNameOnReplay());
@@ -105,7 +111,7 @@ void UserCondition::Initialize(const SceneContext& Scene, const User* Target, IN
     Clear();
     if (!Target)
         return;
-    IsPlayer = Target->ID == Scene.PlayerID || (Target->bNPC && Target->GetDecoyMasterID() == Scene.PlayerID);
+    IsPlayer = Scene.IsPlayerOrDecoy(*Target);
     Hostile = Target->IsHostileForSkillBarTexture() ? 1 : 0;
     VirtualName = Target->DisguiseType >= 1 && Target->DisguiseType <= LastVirtualNameCode;
     UserType = GetUserType(*Target);

@@ -71,9 +71,7 @@ void NCTargetNameManager::ProcessGFxHeadDisplay(FSceneNode*, FRenderInterface* R
         const User* Target = Record.GetUser();
         if (!Target)
             continue;
-        const UBOOL bPlayer =
-            Target->ID == Scene.PlayerID || (Target->bNPC && Target->GetDecoyMasterID() == Scene.PlayerID);
-        AccumulateGFxHeadDisplayEvent(Count, *Target, Record, bPlayer, Characters);
+        AccumulateGFxHeadDisplayEvent(Count, *Target, Record, Scene.IsPlayerOrDecoy(*Target), Characters);
         if (++Count == HeadDisplayCells)
         {
             Flush(HeadDisplayCells);

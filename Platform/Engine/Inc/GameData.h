@@ -297,6 +297,9 @@ public:
 
     // The text a balloon shows over an observer.
     FString ObserverModeText;
+    // The zone the player is in; the host sets it.
+    INT GetCurrentZoneID() const { return CurrentZoneID; }
+    INT CurrentZoneID = 0;
 
     // The dynamic contents of an id at a step, or null.
     const FQvDynamicContentData* GetDynamicContentData(INT ContentID, INT Step) const;
