@@ -15,24 +15,9 @@ using namespace HeadDisplay;
 using namespace HeadDisplay::ChatBox;
 using Scaleform::GFx::Value;
 
-class ChatBalloonTest : public FNamePlateTest
+class ChatBalloonTest : public FNamePlateFolderTest
 {
 protected:
-    void SetUp() override
-    {
-        Folder = std::filesystem::temp_directory_path() / ("pandrel-balloons-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(Folder);
-        Previous = std::filesystem::current_path();
-        std::filesystem::current_path(Folder);
-        FNamePlateTest::SetUp();
-    }
-    void TearDown() override
-    {
-        FNamePlateTest::TearDown();
-        std::filesystem::current_path(Previous);
-        std::filesystem::remove_all(Folder);
-    }
-
     // The balloon movie: each "onEvent" is kept as "DISTANCE CREATED UPDATED" (the ids of the
     // entries, comma-separated).
     void WriteBalloonMovie()
@@ -62,9 +47,7 @@ protected:
                 return true;
             });
         });
-        const std::vector<BYTE> Bytes = Scaleform::GFx::MovieFileBytes("balloons");
-        std::ofstream("speechBubbles", std::ios::binary)
-            .write(reinterpret_cast<const char*>(Bytes.data()), static_cast<std::streamsize>(Bytes.size()));
+        WriteMovie("speechBubbles", "balloons");
     }
 
     TArray<FString> MovieLog()
@@ -109,8 +92,6 @@ protected:
         Balloons().End();
     }
 
-    std::filesystem::path Folder;
-    std::filesystem::path Previous;
 };
 
 TEST_F(ChatBalloonTest, TheStateMachineByCase)

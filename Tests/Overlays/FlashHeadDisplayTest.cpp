@@ -16,16 +16,12 @@
 
 using Scaleform::GFx::Value;
 
-class FlashHeadDisplayTest : public FNamePlateTest
+class FlashHeadDisplayTest : public FNamePlateFolderTest
 {
 protected:
     void SetUp() override
     {
-        Folder = std::filesystem::temp_directory_path() / ("pandrel-heads-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(Folder);
-        Previous = std::filesystem::current_path();
-        std::filesystem::current_path(Folder);
-        FNamePlateTest::SetUp();
+        FNamePlateFolderTest::SetUp();
         // A 512 x 256 movie that keeps the "Count" of every "onEvent".
         Scaleform::GFx::RegisterMovieProgram("heads", [](Scaleform::GFx::Movie& New) {
             New.SetFrameSize(512.f, 256.f);
@@ -38,18 +34,14 @@ protected:
                 return true;
             });
         });
-        const std::vector<BYTE> Bytes = Scaleform::GFx::MovieFileBytes("heads");
-        std::ofstream("ArenaHeadDisplay", std::ios::binary)
-            .write(reinterpret_cast<const char*>(Bytes.data()), static_cast<std::streamsize>(Bytes.size()));
+        WriteMovie("ArenaHeadDisplay", "heads");
         GIsDaDerIzive = 1;
         GQvServerType = 3;
     }
     void TearDown() override
     {
         Characters.clear();
-        FNamePlateTest::TearDown();
-        std::filesystem::current_path(Previous);
-        std::filesystem::remove_all(Folder);
+        FNamePlateFolderTest::TearDown();
     }
 
     // Characters in a row 500 units ahead of the camera, one plate each, then the reserved pass.
@@ -103,8 +95,6 @@ protected:
         return Found;
     }
 
-    std::filesystem::path Folder;
-    std::filesystem::path Previous;
     std::vector<std::unique_ptr<User>> Characters;
     FRenderInterface RenderInterface;
 };

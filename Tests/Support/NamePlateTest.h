@@ -6,10 +6,16 @@
 #include "Overlays/NCTargetNameManager.h"
 #include "TargetingScene.h"
 #include "TextTest.h"
+#include "GFxMovie.h"
 #include "OptionGlobals.h"
 #include "UserRecord.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <vector>
 
 class FNamePlateTest : public FTextTest
 {
@@ -40,6 +46,36 @@ protected:
 
     std::unique_ptr<FTargetingScene> Scene;
     HeadDisplay::UserHeadDisplayInfo Record;
+};
+
+// The same in a scratch current folder, where the Flash movies of the plates are written.
+class FNamePlateFolderTest : public FNamePlateTest
+{
+protected:
+    void SetUp() override
+    {
+        Folder = std::filesystem::temp_directory_path() / ("pandrel-plates-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(Folder);
+        Previous = std::filesystem::current_path();
+        std::filesystem::current_path(Folder);
+        FNamePlateTest::SetUp();
+    }
+    void TearDown() override
+    {
+        FNamePlateTest::TearDown();
+        std::filesystem::current_path(Previous);
+        std::filesystem::remove_all(Folder);
+    }
+    // The movie file of a name, running a registered movie program.
+    static void WriteMovie(const char* FileName, const char* Program)
+    {
+        const std::vector<BYTE> Bytes = Scaleform::GFx::MovieFileBytes(Program);
+        std::ofstream(FileName, std::ios::binary)
+            .write(reinterpret_cast<const char*>(Bytes.data()), static_cast<std::streamsize>(Bytes.size()));
+    }
+
+    std::filesystem::path Folder;
+    std::filesystem::path Previous;
 };
 
 // A plate record whose name, conditions and user a test sets.

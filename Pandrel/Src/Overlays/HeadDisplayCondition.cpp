@@ -41,33 +41,15 @@ const NCTargetNameManager& Manager(const SceneContext& Scene)
     return Scene.Manager ? *Scene.Manager : *NCTargetNameManager::GetObj();
 }
 
-// The private stores: sale (mode 1), buy (3) and package sale (8) with the store marks of a
-// matched message, and the workshop (5) with its own mark.
+// The private stores (sale, buy, package sale, and the workshop with its own flag): shown when their
+// message matched or shop messages are not limited to matched ones.
 UBOOL IsStoreBalloonShown(const SceneContext& Scene, const User& Target)
 {
-    INT MatchedMark = 0;
-    UBOOL bCraft = 0;
-    switch (Target.StoreMode)
-    {
-    case 1:
-        MatchedMark = 1;
-        break;
-    case 3:
-        MatchedMark = 2;
-        break;
-    case 8:
-        MatchedMark = 4;
-        break;
-    case 5:
-        MatchedMark = 3;
-        bCraft = 1;
-        break;
-    default:
+    constexpr INT WorkshopKind = 3;
+    const INT Kind = Target.GetStoreKind();
+    if (Kind == 0 || (Target.StoreMark != Kind && GQvShowShopMsg == 1))
         return 0;
-    }
-    if (Target.StoreMark != MatchedMark && GQvShowShopMsg == 1)
-        return 0;
-    return bCraft ? Manager(Scene).m_bShowCraftChatBalloon != 0 : Manager(Scene).m_bShowShopChatBalloon != 0;
+    return Kind == WorkshopKind ? Manager(Scene).m_bShowCraftChatBalloon != 0 : Manager(Scene).m_bShowShopChatBalloon != 0;
 }
 }
 

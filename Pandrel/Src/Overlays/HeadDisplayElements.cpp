@@ -442,28 +442,11 @@ UBOOL IsStoreMessage(const User& Target)
     return !bSuppressed && GQvShowShopMsg != 2;
 }
 
-// The store kind (1 sale, 2 buy, 3 workshop, 4 package sale) when the mode is that store and its
-// message qualifies; 0 otherwise. The qualification is skipped when asked.
+// The store kind of the user (User::GetStoreKind) when its message qualifies; 0 otherwise. The
+// qualification is skipped when asked.
 INT StoreKindOf(const User& Target, UBOOL bQualify)
 {
-    INT Kind = 0;
-    switch (Target.StoreMode)
-    {
-    case 1:
-        Kind = 1;
-        break;
-    case 3:
-        Kind = 2;
-        break;
-    case 5:
-        Kind = 3;
-        break;
-    case 8:
-        Kind = 4;
-        break;
-    default:
-        return 0;
-    }
+    const INT Kind = Target.GetStoreKind();
     if (bQualify && GQvShowShopMsg == 1 && Target.StoreMark != Kind)
         return 0;
     return Kind;

@@ -400,6 +400,9 @@ public:
     INT MaxFood = 0;
     // The second transformation (looked up, like TransformID, with UserValue1).
     INT SecondTransformID = 0;
+    // The store kind of the store mode (1 sale, 2 buy, 3 workshop, 4 package sale); 0 for a mode
+    // without a store.
+    INT GetStoreKind() const;
     // Judges the store message against a keyword and keeps the result in StoreMark: the kind
     // (1 to 4) when the message of the store mode holds the keyword, -1 when not; 0 for no keyword
     // or a character that keeps no store.

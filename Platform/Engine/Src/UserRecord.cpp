@@ -1,9 +1,6 @@
 #include "UserRecord.h"
 
-namespace
-{
-// The store kind (1 sale, 2 buy, 3 workshop, 4 package sale) of a store mode; 0 for none.
-INT StoreKindOf(SWORD StoreMode)
+INT User::GetStoreKind() const
 {
     switch (StoreMode)
     {
@@ -19,11 +16,10 @@ INT StoreKindOf(SWORD StoreMode)
         return 0;
     }
 }
-}
 
 void User::IsMatchedStoreMsg(const TCHAR* Keyword)
 {
-    const INT Kind = StoreKindOf(StoreMode);
+    const INT Kind = GetStoreKind();
     if (!Keyword || !*Keyword || Kind == 0 || !Pawn)
     {
         StoreMark = 0;
