@@ -281,6 +281,8 @@ void SetGameCreature(const std::vector<FGameValue>& Values)
     Record.MaxHP = INT(Values[4].Number);
     Record.bNPC = 1;
     Record.Pawn = &Creature->Pawn;
+    // The creatures stand in a row ahead of the player.
+    Creature->Pawn.Location = FVector{150.f, -110.f + 110.f * static_cast<FLOAT>(GGameCreatures.size() % 3), 0.f};
     Creature->Pawn.ObjectID = Record.ID;
     Creature->Pawn.Controller = &Creature->Controller;
     Creature->Controller.Pawn = &Creature->Pawn;

@@ -42,6 +42,7 @@ constexpr const char* GameLoadEntry = "PandrelSampleUI_LoadGame";
 constexpr const char* GameStartEntry = "PandrelSampleUI_StartGame";
 constexpr const char* GamePlayEntry = "PandrelSampleUI_PlayGame";
 constexpr const char* GameRequestsEntry = "PandrelSampleUI_PrintGameRequests";
+constexpr const char* GamePaintWorldEntry = "PandrelSampleUI_PaintGameWorld";
 constexpr const TCHAR* SystemFolderName = TEXT("System");
 constexpr const TCHAR* GameDataFolder = TEXT("GameData");
 constexpr const TCHAR* ConsoleClassPath = TEXT("Pandrel.ConsoleWnd");
@@ -86,8 +87,10 @@ void* GSampleUILibrary = nullptr;
 void (*GPlayLogin)(int Frame) = nullptr;
 // The world of the scripted login behind the UI (the lobby's characters); null without one.
 void (*GPaintLoginWorld)(UCanvas* Canvas) = nullptr;
-// The player of the scripted game's messages while one runs.
+// The player of the scripted game's messages while one runs, and its world with the name plates
+// (drawn every frame; figures only in a frame that is written out).
 void (*GPlayGame)(int Frame) = nullptr;
+void (*GPaintGameWorld)(UCanvas* Canvas, int bRasterize) = nullptr;
 
 struct FRunStats
 {
@@ -285,8 +288,11 @@ void PaintFrame(UQvConsoleWnd* Console, UCanvas* Canvas, bool bRasterize)
     Canvas->SetRasterize(bRasterize);
     if (bRasterize)
         Canvas->ClearImage(WorldColor);
+    Canvas->Reset();
     if (bRasterize && GPaintLoginWorld)
         GPaintLoginWorld(Canvas);
+    if (GPaintGameWorld)
+        GPaintGameWorld(Canvas, bRasterize ? 1 : 0);
     Canvas->Reset();
     Console->ConsolePostRender(Canvas);
 }
@@ -367,6 +373,7 @@ bool LoadGame(const FHostOptions& Options)
     if (Load && Load(Options.GamePath.c_str(), Error, sizeof(Error)))
     {
         GPlayGame = reinterpret_cast<void (*)(int)>(dlsym(GSampleUILibrary, GamePlayEntry));
+        GPaintGameWorld = reinterpret_cast<void (*)(UCanvas*, int)>(dlsym(GSampleUILibrary, GamePaintWorldEntry));
         return GPlayGame != nullptr;
     }
     std::fprintf(stderr, "pandrel-host: %s\n", Error);

@@ -268,21 +268,22 @@ TEST_F(SharedDefinitionsTest, TheHeadDisplayHandsItsLayoutAndStatesToTheNamePlat
     ASSERT_EQ(Layout.GetRows()[0].Cells.Num(), 1);
     EXPECT_EQ(Layout.GetRows()[0].Cells[0], (HeadDisplay::Cell{1, 0, 0, 2, 40, 12}));
     // The "Name" states: the first state numbered 0 stays, the image numbered 0 is dropped.
-    const TArray<HeadDisplay::ElementState>& Names = Plates->GetElementStates(1);
-    ASSERT_EQ(Names.Num(), 2);
-    EXPECT_EQ(Names[0].DrawType, 0);
-    EXPECT_EQ(Names[0].Text.SystemMsg, 5);
-    EXPECT_EQ(Names[0].Text.Color, 7u);
-    EXPECT_EQ(Names[1].DrawType, 1);
-    EXPECT_EQ(Names[1].Image.Reserved, 1);
-    EXPECT_EQ(Names[1].Image.U1, 1);
-    EXPECT_EQ(Names[1].Image.V2, 4);
-    EXPECT_TEXT_EQ(Names[1].TextureName, TEXT("T"));
+    const HeadDisplay::Element* Names = Plates->GetElement(1);
+    const HeadDisplay::ElementStateInfo* Text = Names->FindState(0);
+    ASSERT_NE(Text, nullptr);
+    EXPECT_TRUE(Text->IsTextState());
+    EXPECT_EQ(Text->GetStringID(), 5);
+    EXPECT_EQ(Text->GetColor(), 7u);
+    const HeadDisplay::ElementStateInfo* NameImage = Names->FindState(1);
+    ASSERT_NE(NameImage, nullptr);
+    EXPECT_TRUE(NameImage->IsImageState());
+    EXPECT_EQ(NameImage->GetU1(), 1);
+    EXPECT_EQ(NameImage->GetV2(), 4);
     // A draw type outside the words is a text state.
-    const TArray<HeadDisplay::ElementState>& Bars = Plates->GetElementStates(12);
-    ASSERT_EQ(Bars.Num(), 1);
-    EXPECT_EQ(Bars[0].DrawType, 0);
-    EXPECT_EQ(Bars[0].Text.SystemMsg, 4);
+    const HeadDisplay::ElementStateInfo* Bar = Plates->GetElement(12)->FindState(2);
+    ASSERT_NE(Bar, nullptr);
+    EXPECT_TRUE(Bar->IsTextState());
+    EXPECT_EQ(Bar->GetStringID(), 4);
 }
 
 TEST_F(SharedDefinitionsTest, CreatingTheWindowsAppliesEverySharedDefinition)

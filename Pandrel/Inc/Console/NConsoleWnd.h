@@ -71,6 +71,10 @@ class UCanvas;
 class UGameEngine;
 class UInput;
 class UTexture;
+class FAuxRenderTarget;
+class FQvNameable;
+class FRenderInterface;
+class FSceneNode;
 class UUIDataManager;
 class NCParam;
 class User;
@@ -380,6 +384,21 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     INT ConsolePostRender(UCanvas* Canvas) override;
     // Routes the frame's mouse move, once.
     void PostProcessMessage() override;
+    // The name plates and chat balloons, forwarded to the name-plate manager
+    // (Overlays/NConsoleWndNamePlates.cpp).
+    void ReadyForReservedTargetName() override;
+    INT DrawTargetName(FSceneNode* Scene, FRenderInterface* RenderInterface, const FVector& Location, DWORD& NameColor,
+                       User* Target, INT TargetingKind, INT Ignored, DWORD& NickNameColor) override;
+    INT DrawTargetName(FSceneNode* Scene, INT Ignored, const FVector& Location, DWORD& NameColor, FQvNameable* Object,
+                       INT TargetingKind, INT IgnoredToo, DWORD& NickNameColor) override;
+    void DrawReservedTargetName(FSceneNode* Scene, FRenderInterface* RenderInterface) override;
+    void NotifyChangedChatText(INT ActorID) override;
+    void NotifyClearedChatBox() override;
+    UBOOL IsUseGFxChatBox() override;
+    // A Flash window that draws into a texture: renders its movie into it (1 when it did; 0
+    // without such a window), and the texture (null without one).
+    INT UpdateGFxWindowTexture(const FString& MovieName, FRenderInterface* RenderInterface);
+    FAuxRenderTarget* GetGFxWindowTexture(const FString& MovieName);
     // The shortcut keys of a message no window took; 1 when a shortcut command handled it. None
     // while a cut-scene runs or the player's controller keeps them.
     INT HookShortCutKey(UINT Msg, WPARAM wParam, LPARAM lParam);

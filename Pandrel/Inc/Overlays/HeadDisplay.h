@@ -1,11 +1,9 @@
-// HeadDisplay: the model of the name plates over characters: the layout that arranges the plate's
-// elements in rows of cells, and the states an element can show (a system text or a piece of a
-// texture), each kept under its state number.
+// HeadDisplay: the layout of the name plates over characters: rows of cells, each cell naming the
+// element it shows; one layout serves every plate. The starting row sits directly above the
+// plate's anchor point: it and the rows before it stack upwards, the rows after it hang below.
 #pragma once
 
 #include "Core.h"
-
-class UTexture;
 
 namespace HeadDisplay
 {
@@ -24,6 +22,7 @@ struct Cell
 struct Row
 {
     TArray<Cell> Cells;
+    // 0: as tall as the tallest shown cell; any other value is the row's height.
     INT MaxHeight = 0;
 };
 
@@ -66,6 +65,8 @@ public:
     }
 
     const TArray<Row>& GetRows() const { return Rows; }
+    INT GetSizeOfRow() const { return Rows.Num(); }
+    const Row& GetRow(INT Position) const { return Rows[Position]; }
     INT GetOffsetX() const { return OffsetX; }
     INT GetOffsetY() const { return OffsetY; }
     INT GetStartingPoint() const { return StartingPoint; }
@@ -75,38 +76,5 @@ private:
     INT OffsetX = 0;
     INT OffsetY = 0;
     INT StartingPoint = 0;
-};
-
-// What an element is set up with; the plates' elements take nothing from it yet.
-struct ElementInfo
-{
-};
-
-struct ElementTextStateInfo
-{
-    INT Reserved = 0;
-    INT SystemMsg = 0;
-    DWORD Color = 0;
-};
-
-struct ElementImageStateInfo
-{
-    INT Reserved = 0;
-    UTexture* Texture = nullptr;
-    INT U1 = 0;
-    INT V1 = 0;
-    INT U2 = 0;
-    INT V2 = 0;
-};
-
-// A state of an element: a text or an image (DrawType 0 or 1), under its state number.
-struct ElementState
-{
-    INT DrawType = 0;
-    ElementTextStateInfo Text;
-    ElementImageStateInfo Image;
-    FString TextureName;
-
-    INT GetReserved() const { return DrawType == 0 ? Text.Reserved : Image.Reserved; }
 };
 }

@@ -13,6 +13,7 @@
 #include "GameData/NCDataManager.h"
 #include "GameData/NDynamicQuestManager.h"
 #include "GameData/NServerItemManager.h"
+#include "Overlays/NCTargetNameManager.h"
 #include "Window/NCConsole.h"
 #include "Window/NCParam.h"
 #include "Window/NCVirtualWndMain.h"
@@ -85,6 +86,7 @@ void NConsoleWnd::ClearDataForRestart()
         m_pDataManager->Clear();
     NDynamicQuestManager::GetObjPtr()->clearContents();
     NServerItemManager::GetObjPtr()->Clear();
+    NCTargetNameManager::GetObjPtr()->Clear();
     m_nCompassZoneCode = 0;
     unguard;
 }

@@ -100,17 +100,17 @@ UBOOL XMLHeadDisplayElement::Create() const
     NCTargetNameManager* Plates = NCTargetNameManager::GetObj();
     for (const Element* Item : m_Elements)
     {
-        Plates->SetElement(Item->m_iElementType, HeadDisplay::ElementInfo());
+        Plates->SetElement(Item->m_iElementType);
         for (const ElementState* State : Item->m_States)
         {
             if (State->m_iDrawType == TextDrawType)
-                Plates->AddElementTextState(Item->m_iElementType, HeadDisplay::ElementTextStateInfo{
+                Plates->AddElementTextState(Item->m_iElementType, HeadDisplay::ElementTextStateInfo(
                                                                       State->m_iReserved, State->m_iSystemMsg,
-                                                                      static_cast<DWORD>(State->m_iColor)});
+                                                                      static_cast<DWORD>(State->m_iColor)));
             else if (State->m_iDrawType == ImageDrawType)
                 Plates->AddElementImageState(Item->m_iElementType,
-                                             HeadDisplay::ElementImageStateInfo{State->m_iReserved, nullptr, State->m_iU1,
-                                                                                State->m_iV1, State->m_iU2, State->m_iV2},
+                                             HeadDisplay::ElementImageStateInfo(State->m_iReserved, nullptr, State->m_iU1,
+                                                                                State->m_iV1, State->m_iU2, State->m_iV2),
                                              State->m_strTexName);
         }
     }

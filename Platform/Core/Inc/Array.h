@@ -103,6 +103,8 @@ public:
         else
             Data.reserve(static_cast<SIZE_T>(Slack));
     }
+    // Empties the array, keeping its storage.
+    void Reset() { Data.clear(); }
     void Reserve(INT Count) { Data.reserve(static_cast<SIZE_T>(Count)); }
     void Shrink() { Data.shrink_to_fit(); }
 

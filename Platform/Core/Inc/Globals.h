@@ -75,7 +75,10 @@
     X(UBOOL, GQvUseServerYaw, 0) \
     X(INT, GQvPetitionMethod, 0) \
     X(INT, GQvLocalizationEnterChattingSelectMode, 0) \
-    X(INT, GIsEnterChattingSelectMode, 0)
+    X(INT, GIsEnterChattingSelectMode, 0) \
+    X(UBOOL, GQvDrawTargetName, 1) \
+    X(UBOOL, GQvHidePet, 0)        \
+    X(INT, GQvRenderGFxHeadDisplay, 0)
 
 #define DECLARE_HOST_GLOBAL(Type, Name, Value) CORE_API extern Type Name;
 HOST_SETTINGS_GLOBALS(DECLARE_HOST_GLOBAL)

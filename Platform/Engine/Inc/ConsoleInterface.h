@@ -10,9 +10,14 @@
 #include "Subsystem.h"
 #include "Win32Types.h"
 
+class FQvNameable;
+class FRenderInterface;
+class FSceneNode;
 class UCanvas;
 class UGameEngine;
+class User;
 class UViewport;
+struct FVector;
 
 // The host's console state: what unclaimed mouse input and the camera do.
 enum QvConsoleState : INT
@@ -53,6 +58,21 @@ class CORE_API UQvConsoleWnd : public USubsystem
     // Switches the UI to the named UI state (bForce: even when it is the current one); the
     // engine's body does nothing.
     virtual void SetUIState(const FString&, INT) {}
+
+    // The name plates over characters and static objects, once per frame: the ready call, one
+    // draw per actor the engine labels (the user form answers the plate's chat-balloon offset),
+    // then the reserved draw. The chat text of an actor changed, or every balloon went. The
+    // engine's bodies draw nothing.
+    virtual void ReadyForReservedTargetName() {}
+    virtual INT DrawTargetName(FSceneNode*, FRenderInterface*, const FVector&, DWORD&, User*, INT, INT, DWORD&)
+    {
+        return 0;
+    }
+    virtual INT DrawTargetName(FSceneNode*, INT, const FVector&, DWORD&, FQvNameable*, INT, INT, DWORD&) { return 0; }
+    virtual void DrawReservedTargetName(FSceneNode*, FRenderInterface*) {}
+    virtual void NotifyChangedChatText(INT) {}
+    virtual void NotifyClearedChatBox() {}
+    virtual UBOOL IsUseGFxChatBox() { return 0; }
 
     // Operations that keep the engine's bodies: each is recorded as its name and arguments
     // ("MoveCameraByState 0 2").

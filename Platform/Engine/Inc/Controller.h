@@ -44,4 +44,6 @@ public:
     // A preview's controller repeats attack animations.
     UBOOL bAutoAttack = 0;
     UBOOL IsPlayerController() const { return ClassName.Equals(TEXT("Engine.PlayerController")); }
+    // Set: the pawn's store balloons are not shown.
+    BYTE bBalloonSuppressed = 0;
 };

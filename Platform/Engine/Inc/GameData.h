@@ -323,6 +323,18 @@ public:
     const FQvDominionData& GetDominionData(INT Index) const { return Dominions[Index]; }
     void SetDominionData(INT Index, const FQvDominionData& Record);
 
+    // The castles by id (0 to 99) with the two mark textures their dominion war shows; null for
+    // an id without a castle. An id outside the table is logged and ignored.
+    static constexpr INT MaxCastles = 100;
+    const FQvCastleData* GetCastleData(INT CastleID) const;
+    void SetCastleData(INT CastleID, const FQvCastleData& Record);
+
+    // The text a balloon shows over an observer.
+    FString ObserverModeText;
+    // The zone the player is in; the host sets it.
+    INT GetCurrentZoneID() const { return CurrentZoneID; }
+    INT CurrentZoneID = 0;
+
     // The dynamic contents of an id at a step, or null.
     const FQvDynamicContentData* GetDynamicContentData(INT ContentID, INT Step) const;
     void SetDynamicContentData(INT ContentID, INT Step, const FQvDynamicContentData& Record);
@@ -493,6 +505,7 @@ private:
     TMap<QWORD, FQvTransformData> Transforms;
     TMap<INT, FQvNpcViewportData> NpcViewports;
     FQvDominionData Dominions[MaxDominions];
+    FQvCastleData Castles[MaxCastles];
     TMap<QWORD, FQvDynamicContentData> DynamicContents;
     TMap<QWORD, FQvEventContentData> EventContents;
 

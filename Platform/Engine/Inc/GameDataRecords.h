@@ -254,7 +254,8 @@ struct FQvTransformData
     INT Level = 0;
     INT NpcID = 0;
     // How a character viewport shows the transformation: its scale (0 shows the base form) and
-    // offsets, and its kind (2 is shown in the base form too).
+    // offsets, and its kind (2 is shown in the base form too; 1 gives balloons their
+    // own skin).
     FLOAT Scale = 0.f;
     FLOAT OffsetX = 0.f;
     FLOAT OffsetY = 0.f;
@@ -272,6 +273,14 @@ struct FQvNpcViewportData
     INT CameraYaw = 0;
     INT CameraDistance = 0;
     INT bAutoAttacking = 0;
+};
+
+// A castle with the mark textures of its dominion war; an entry without bPresent is absent.
+struct FQvCastleData
+{
+    UBOOL bPresent = 0;
+    FString MarkTexture1;
+    FString MarkTexture2;
 };
 
 // One entry of the fixed dominion table; an entry whose first word is 0 is absent.

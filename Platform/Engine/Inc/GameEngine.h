@@ -115,6 +115,9 @@ public:
     UBOOL UseChatDataOnReplay() const { return bChatDataOnReplay; }
     UBOOL bPublicModeOnReplay = 0;
     UBOOL bChatDataOnReplay = 0;
+    // A replay that shows the characters' names over them.
+    UBOOL IsDrawNameOnReplay() const { return bDrawNameOnReplay; }
+    UBOOL bDrawNameOnReplay = 0;
 
     // The cut-scene manager: whether it is set up, whether its scene runs, whether the server
     // plays the scene; the host (or a test) sets them. StopSceneManager is counted.

@@ -17,6 +17,11 @@ public:
     // downwards on the screen, so -1 is the top edge).
     FVector Deproject(const FPlane& Clip) const;
     const FVector& GetViewLocation() const { return Location; }
+    UViewport* GetViewport() const { return Viewport; }
+    // The depth of a clip-space point as the depth buffer holds it: 0 at the near plane, towards
+    // 1 far away; negative for a point nearer than the near plane or behind the camera.
+    static constexpr FLOAT NearPlane = 10.f;
+    static FLOAT ScreenDepth(const FPlane& Clip) { return Clip.W > 0.f ? 1.f - NearPlane / Clip.W : -1.f; }
 
 protected:
     FSceneNode(UViewport* InViewport, const FVector& InLocation, const FRotator& InRotation, FLOAT InFovDegrees);

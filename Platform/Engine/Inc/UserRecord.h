@@ -11,7 +11,17 @@
 #include "String.h"
 
 class AController;
+class UTexture;
 struct FQvItemDataBase;
+
+// The object over a pawn that marks its quest (the name plate hands it its screen point).
+struct FQuestMarkObject
+{
+    FLOAT ScreenX = 0.f;
+    FLOAT ScreenY = 0.f;
+    // Bit 0: the screen point is current.
+    DWORD Flags = 0;
+};
 
 // The server's character record of a user, as far as the UI reads it.
 struct FUserCharacterRecord
@@ -202,6 +212,18 @@ public:
     }
     void UpdateAllEffectState(FLOAT Delta) { Calls.AddItem(FString::Printf(TEXT("UpdateAllEffectState %g"), Delta)); }
     void ForceActiveEnchantedWeaponEffect() { Calls.AddItem(TEXT("ForceActiveEnchantedWeaponEffect")); }
+    // The chat state the balloons read: 2 while the pawn has a chat line to show, else 0.
+    INT GetChatState() const { return ChatBalloonText.IsEmpty() ? 0 : 2; }
+
+    // What the name plate over the pawn reads: the suppression of the whole plate, the store
+    // messages (private sale, private buy, recipe shop, package sale), the quest mark (null for
+    // none; not owned) and the arena team and party number.
+    static constexpr INT StoreMessageCount = 4;
+    BYTE bNamePlateSuppressed = 0;
+    FString StoreMessages[StoreMessageCount];
+    FQuestMarkObject* QuestMark = nullptr;
+    INT ColosseumTeam = 0;
+    INT ColosseumPartyNum = 0;
 };
 
 // The player's progress in one monster book entry.
@@ -317,6 +339,11 @@ public:
         FLOAT TotalTime = 0.f;
         FLOAT ElapsedTime = 0.f;
         MagicSkillUniqueKey Skill;
+        // The further activity flags of the slot (the name plate's cast bar kinds) and the
+        // skill's icon (null for none; not owned).
+        UBOOL bActiveB = 0;
+        UBOOL bActiveC = 0;
+        UTexture* Icon = nullptr;
     };
     FCastingSlot CastingSlots[2];
     // The cast bar of the target window shows the hostile texture.
@@ -442,6 +469,52 @@ public:
         PawnClassName = FString::Printf(TEXT("Pawn.Race%dSex%d"), InRace, InSex);
     }
     FString VirtualName;
+
+    // What the name plate over the character reads.
+    // The plate shows only while the engine sets this.
+    UBOOL bNamePlateVisible = 1;
+    // 2: a decoy of a player (GetDecoyMasterID names the player).
+    INT DecoyKind = 0;
+    UBOOL IsDecoy() const { return DecoyKind != 0; }
+    // An NPC that carries the NPC-kind mark shows its name only while NPC names are on.
+    UBOOL bNpcKindMark = 0;
+    // A servant (pet or summon) of the local player.
+    UBOOL bMyServant = 0;
+    UBOOL bPvPPointPenalty = 0;
+    UBOOL HasPvPPointPenalty() const { return bPvPPointPenalty; }
+    // Set while the character is shown under an alias; either hides its personal information.
+    UBOOL bAliasMark = 0;
+    UBOOL bSecondAliasMark = 0;
+    // The store mode: 0, 2, 4, 6 none, 1 private sale, 3 private buy, 5 workshop, 7 observing,
+    // 8 package sale.
+    SWORD StoreMode = 0;
+    // The mark the matched-store search leaves: 0 not judged, 1 to 4 the store kind whose
+    // message matched (sale, buy, workshop, package sale), -1 nothing matched.
+    INT StoreMark = 0;
+    // 1 while the character seeks a party.
+    SWORD PartyMatchingMark = 0;
+    // 1 or 2 for a newcomer.
+    INT NewbieValue = 0;
+    BYTE AbilityPointGrade = 0;
+    BYTE GetAbilityPointGrade() const { return AbilityPointGrade; }
+    // Breath under water and a bow's charge: whole seconds and the part gone.
+    FLOAT BreathDuration = 0.f;
+    FLOAT BreathElapsed = 0.f;
+    FLOAT BowDuration = 0.f;
+    FLOAT BowElapsed = 0.f;
+    // A pet's food.
+    INT Food = 0;
+    INT MaxFood = 0;
+    // The second transformation (looked up, like TransformID, with UserValue1).
+    INT SecondTransformID = 0;
+    // The store kind of the store mode (1 sale, 2 buy, 3 workshop, 4 package sale); 0 for a mode
+    // without a store.
+    INT GetStoreKind() const;
+    // Judges the store message against a keyword and keeps the result in StoreMark: the kind
+    // (1 to 4) when the message of the store mode holds the keyword, -1 when not; 0 for no keyword
+    // or a character that keeps no store.
+    void IsMatchedStoreMsg(const TCHAR* Keyword);
+
     // The player's monster book progress by entry, as the server sends it; null for an entry
     // without progress.
     TArray<FQvUserMonsterBookInfo> MonsterBookInfos;

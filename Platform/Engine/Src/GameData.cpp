@@ -91,6 +91,21 @@ void FQvGameData::SetTransformData(const FQvTransformData& Record)
     Transforms.Set(IdLevelKey(Record.TransformID, Record.Level), Record);
 }
 
+const FQvCastleData* FQvGameData::GetCastleData(INT CastleID) const
+{
+    return CastleID >= 0 && CastleID < MaxCastles && Castles[CastleID].bPresent ? &Castles[CastleID] : nullptr;
+}
+
+void FQvGameData::SetCastleData(INT CastleID, const FQvCastleData& Record)
+{
+    if (CastleID < 0 || CastleID >= MaxCastles)
+    {
+        debugf(NAME_Warning, TEXT("Castle %d is outside the table"), CastleID);
+        return;
+    }
+    Castles[CastleID] = Record;
+}
+
 void FQvGameData::SetDominionData(INT Index, const FQvDominionData& Record)
 {
     if (Index < 0 || Index >= MaxDominions)

@@ -121,6 +121,8 @@ public:
     // an array and the index is not negative.
     bool SetElement(INT Index, const Value& Element);
     INT GetArraySize() const;
+    // Removes every element; false unless this is an array.
+    bool ClearElements();
     // False, and Out untouched, when this is not an array or the index is outside it.
     bool GetElement(INT Index, Value* Out) const;
 

@@ -110,6 +110,14 @@ bool Value::PushBack(const Value& Element)
     return true;
 }
 
+bool Value::ClearElements()
+{
+    if (!IsArray())
+        return false;
+    Data->Elements.clear();
+    return true;
+}
+
 bool Value::SetElement(INT Index, const Value& Element)
 {
     if (!IsArray() || Index < 0)

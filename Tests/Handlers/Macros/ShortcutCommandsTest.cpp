@@ -9,6 +9,7 @@
 #include "Handlers/MacroEventIDs.h"
 #include "Handlers/NCShortcutManager.h"
 #include "Input.h"
+#include "Overlays/NCTargetNameManager.h"
 #include "PlayerController.h"
 #include "Window/UIEventIDs.h"
 
@@ -231,6 +232,27 @@ TEST_F(ShortcutCommandsTest, SwitchesTurnAndShopMessagesCycle)
     Options->SetOptionInt(TEXT("Game"), TEXT("ShowShopMsg"), 9);
     Console->ExecuteShortcutCommand(TEXT("ShowShopMsg"), 0, 0.0);
     EXPECT_EQ(GQvShowShopMsg, 0);
+}
+
+TEST_F(ShortcutCommandsTest, NamePlateSwitches)
+{
+    NCTargetNameManager* Plates = NCTargetNameManager::GetObj();
+    Console->ExecuteShortcutCommand(TEXT("EventMatchToggleTargetName"), 0, 0.0);
+    Plates->StartBroadcastObserverMode();
+    EXPECT_EQ(Plates->GetBroadcastObserverMode(), 2);
+    struct FCase
+    {
+        INT Zone;
+        INT ShownAfter;
+    } const Cases[] = {{49, 1}, {267, 1}, {50, 0}};
+    for (const FCase& Case : Cases)
+    {
+        Plates->SetShowHpGaugeAll(0);
+        GQvGameData->CurrentZoneID = Case.Zone;
+        Console->ExecuteShortcutCommand(TEXT("ToggleHpGauge"), 0, 0.0);
+        EXPECT_EQ(Plates->IsShowHpGaugeAll(), Case.ShownAfter) << Case.Zone;
+    }
+    GQvGameData->CurrentZoneID = 0;
 }
 
 TEST_F(ShortcutCommandsTest, TheCommandLockStopsEveryCommandAndABoundKeyRunsItsCommand)

@@ -10,7 +10,9 @@
 #include "Handlers/MacroEventIDs.h"
 #include "Handlers/NCMacroGameServices.h"
 #include "Handlers/NCShortcutManager.h"
+#include "GameData.h"
 #include "Input.h"
+#include "Overlays/NCTargetNameManager.h"
 #include "ParamStack.h"
 #include "Parse.h"
 #include "PlayerController.h"
@@ -29,6 +31,8 @@ constexpr INT TargetCancelPrimeAction = 5;
 constexpr INT SystemMsgMinFrameOn = 1284;
 constexpr INT SystemMsgMinFrameOff = 1283;
 constexpr INT ReplayRecordAction = 55;
+constexpr INT ArenaZone = 49;
+constexpr INT SecondArenaZone = 267;
 
 // A word that becomes a fixed command of the engine's input object.
 struct FInputRow
@@ -331,6 +335,16 @@ UBOOL NConsoleWnd::RunSwitchShortcutCommand(const TCHAR*& Stream)
         NCOptionManager::GetObjPtr()->GetOptionBool(TEXT("Video"), TEXT("ISKEEPMINFRAMERATE"), bKeep);
         AddSystemMessage(bKeep ? SystemMsgMinFrameOn : SystemMsgMinFrameOff);
         GFxUIManager::GetObjPtr()->ExecuteUIEvent(ApplyMinFrameEvent, FString());
+    }
+    else if (ParseCommand(&Stream, TEXT("EventMatchToggleTargetName")))
+        NCTargetNameManager::GetObj()->ToggleBroadcastObserverTargetName();
+    else if (ParseCommand(&Stream, TEXT("ToggleHpGauge")))
+    {
+        // Only in the two arena zones that show every HP gauge.
+        const INT Zone = GQvGameData ? GQvGameData->GetCurrentZoneID() : 0;
+        NCTargetNameManager* Plates = NCTargetNameManager::GetObj();
+        if (Zone == ArenaZone || Zone == SecondArenaZone)
+            Plates->SetShowHpGaugeAll(!Plates->IsShowHpGaugeAll());
     }
     else if (ParseCommand(&Stream, TEXT("ShowShopMsg")))
     {
