@@ -8,6 +8,7 @@
 #include "Overlays/HeadDisplayActor.h"
 #include "Overlays/NCTargetNameManager.h"
 #include "UserRecord.h"
+#include "Viewport.h"
 
 namespace HeadDisplay::ChatBox
 {
