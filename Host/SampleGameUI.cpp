@@ -7,8 +7,6 @@
 #include "Binding/UIScript.h"
 #include "Console/NConsoleWnd.h"
 #include "GameData/NCDataManager.h"
-#include "GameData/NCPartyMemberInfo.h"
-#include "Handlers/ConsoleInfoCache.h"
 #include "Handlers/NCReceiverRegistry.h"
 #include "Handlers/NPersonalConnectionDataManager.h"
 #include "Handlers/QvChatWnd.h"
@@ -178,11 +176,6 @@ bool CheckGameStep(FGameStep& Step, std::string& Error)
         Error = "at takes the ID of the player or a creature and X Y Z";
         return KindsOf(Step.Values) == FString(TEXT("iiii"));
     }
-    if (Step.Command == "party")
-    {
-        Error = "party takes ID \"NAME\" X Y Z";
-        return KindsOf(Step.Values) == FString(TEXT("itiii"));
-    }
     if (Step.Command == "quest")
     {
         Error = "quest takes QUESTID X Y Z \"TARGET NAME\"";
@@ -329,27 +322,6 @@ void SetGameLocation(const std::vector<FGameValue>& Values)
         Found->Pawn->Location = GameLocation(Values, 1);
 }
 
-// Another member of the player's party, where the server says it is.
-void SetGamePartyMember(const std::vector<FGameValue>& Values)
-{
-    NCDataManager* Data = GConsoleWnd->GetDataManager();
-    if (!Data)
-        return;
-    const INT CreatureID = INT(Values[0].Number);
-    auto* Member = new NCPartyMemberInfo;
-    Member->SetCreatureID(CreatureID);
-    Member->Name.RealName = GameText(Values[1].Text);
-    if (!Data->AddPartyMember(Member))
-        delete Member;
-    const FVector At = GameLocation(Values, 2);
-    auto* Location = new PartyInfo;
-    Location->MemberID = CreatureID;
-    Location->X = INT(At.X);
-    Location->Y = INT(At.Y);
-    Location->Z = INT(At.Z);
-    GConsoleWnd->AddPartyInfo(Location);
-}
-
 // The quest the player follows and where it leads.
 void SetGameQuest(const std::vector<FGameValue>& Values)
 {
@@ -375,8 +347,6 @@ void RunGameStep(const FGameStep& Step)
         WriteToFriend(GameText(Step.Values[0].Text), GameText(Step.Values[1].Text));
     else if (Step.Command == "at")
         SetGameLocation(Step.Values);
-    else if (Step.Command == "party")
-        SetGamePartyMember(Step.Values);
     else if (Step.Command == "quest")
         SetGameQuest(Step.Values);
     else
