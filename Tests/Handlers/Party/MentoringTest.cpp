@@ -31,7 +31,7 @@ TEST_F(MentoringTest, SubstituteAndMentoringReceiversRaiseTheirKeysInOrder)
     Zone.WorldLocation = FVector{1000.f, 2000.f, 0.f};
     GQvGameData->SetHuntingZoneData(Zone);
     Zone.ZoneID = 8;
-    Zone.Name = TEXT("Elven Forest");
+    Zone.Name = TEXT("Mirewood Vale");
     Zone.WorldLocation = FVector{-5000.f, 0.f, 0.f};
     GQvGameData->SetHuntingZoneData(Zone);
     PlayCases({
