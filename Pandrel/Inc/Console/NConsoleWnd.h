@@ -1583,6 +1583,9 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void StopConsoleSound(const FString& Name);
     // In console-only mode the text is shown as a system line and nothing is sent; 0.
     INT SendChatMsgToServer(INT ChatType, const FString& Text, const FString& TargetName);
+    // Sends the store keyword (empty included) and shows only the store balloons that match it;
+    // an empty keyword shows them all again.
+    void ApplyMatchedStore(const FString& Keyword);
     // Keeps the last 8 command lines typed, oldest first; a line of the recall command "re" is
     // not kept.
     void AddToReCommandList(const FString& Line);

@@ -61,6 +61,7 @@ public:
 
     void EnableMatchedStore(const FString& Keyword) { m_MatchedStore.Enable(Keyword); }
     void DisableMatchedStore() { m_MatchedStore.Disable(); }
+    UBOOL IsMatchedStoreEnabled() const { return m_MatchedStore.IsEnabled(); }
     void DestroyAllGfxValue() { m_ChatBoxes.DestroyAllGfxValue(); }
     void SendShowAllEvent() const;
     void SetShowAllInfo(INT bShowAll) const;

@@ -6,6 +6,7 @@
 #include "Controls/NCDialogBoxInfo.h"
 #include "Controls/NCModalessDialogBox.h"
 #include "Console/NConsoleWnd.h"
+#include "Handlers/NCReceiverValues.h"
 #include "Window/NCConsole.h"
 
 INT NConsoleWnd::ShowDialogBox(NCDialogBoxInfo* Info)
@@ -52,6 +53,13 @@ INT NConsoleWnd::SendDialogRequest(const TCHAR* Request, const QvParamStack& Sta
     // The crest and emblem dialogs answer with the console's upload and deletion operations.
     if (SendCrestDialogRequest(Request, Stack))
         return 1;
+    if (FString(Request) == TEXT("ApplyMatchedStore"))
+    {
+        QvParamStack Values = Stack;
+        Values.Restart();
+        ApplyMatchedStore(NCReceiverValues(Values, Request).ReadText());
+        return 1;
+    }
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithStack(Request, Stack) : 0;
 }
 

@@ -6,6 +6,7 @@
 #include "GameData.h"
 #include "Chat/NCTextBuffer.h"
 #include "Handlers/ConsoleInfoCache.h"
+#include "Overlays/NCTargetNameManager.h"
 
 class ConsoleServicesTest : public HandlerTest
 {
@@ -68,6 +69,16 @@ TEST_F(ConsoleServicesTest, ChatGoesToTheServerUnlessTheHostRunsOnlyTheConsole)
     GIsOnlyQvConsole = 1;
     Console->SendChatMsgToServer(2, TEXT("local"), TEXT("Brenna"));
     EXPECT_TEXT_EQ(Requests(), Lines({TEXT("RequestSay 2|hello|Brenna")}));
+}
+
+// A store keyword goes to the server and filters the store balloons; an empty one lifts the filter.
+TEST_F(ConsoleServicesTest, AStoreKeywordFiltersTheStoreBalloons)
+{
+    Console->ApplyMatchedStore(TEXT("soulshot"));
+    EXPECT_TRUE(NCTargetNameManager::GetObj()->IsMatchedStoreEnabled());
+    Console->ApplyMatchedStore(FString());
+    EXPECT_FALSE(NCTargetNameManager::GetObj()->IsMatchedStoreEnabled());
+    EXPECT_TEXT_EQ(Requests(), Lines({TEXT("ApplyMatchedStore soulshot"), TEXT("ApplyMatchedStore ")}));
 }
 
 TEST_F(ConsoleServicesTest, TheRecallListKeepsTheLastEightLinesButNoRecall)

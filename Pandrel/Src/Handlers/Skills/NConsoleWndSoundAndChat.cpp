@@ -5,6 +5,7 @@
 #include "GameData.h"
 #include "GameEngine.h"
 #include "Handlers/ConsoleInfoCache.h"
+#include "Overlays/NCTargetNameManager.h"
 #include "Window/UIEvent.h"
 
 namespace
@@ -59,6 +60,23 @@ INT NConsoleWnd::SendChatMsgToServer(INT ChatType, const FString& Text, const FS
     Stack.PushBack(GQvGameData ? GQvGameData->ConvertWorldStrToWorldID(TargetName) : TargetName);
     m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestSay"), Stack);
     return 0;
+}
+
+void NConsoleWnd::ApplyMatchedStore(const FString& Keyword)
+{
+    guard(NConsoleWnd::ApplyMatchedStore);
+    if (m_pEngine)
+    {
+        QvParamStack Stack;
+        Stack.PushBack(Keyword);
+        m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("ApplyMatchedStore"), Stack);
+    }
+    NCTargetNameManager* NamePlates = NCTargetNameManager::GetObj();
+    if (Keyword.IsEmpty())
+        NamePlates->DisableMatchedStore();
+    else
+        NamePlates->EnableMatchedStore(Keyword);
+    unguard;
 }
 
 void NConsoleWnd::AddToReCommandList(const FString& Line)
