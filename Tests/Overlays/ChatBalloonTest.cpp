@@ -4,6 +4,7 @@
 
 #include "ExactText.h"
 #include "Flash/GFxFlashObj.h"
+#include "Flash/GFxUIManager.h"
 #include "GFxMovie.h"
 #include "Overlays/HeadDisplayChatBox.h"
 
@@ -176,6 +177,16 @@ TEST_F(ChatBalloonTest, ClearingEmptiesEveryLayerOfTheMovie)
     EXPECT_TEXT_EQ(Log[5], TEXT("4 - -"));
     for (INT Layer = 0; Layer < 5; ++Layer)
         EXPECT_TEXT_EQ(Log[1 + Layer], FString::Printf(TEXT("%d - -"), Layer));
+}
+
+// Tearing the Flash windows down lets go of the balloon values first.
+TEST_F(ChatBalloonTest, TheFlashTearDownReleasesTheBalloonValues)
+{
+    WriteBalloonMovie();
+    Frame({{10.f, 7}});
+    ASSERT_TRUE(Balloons().HoldsGfxValues());
+    GFxUIManager::GetObj()->DestroyAllWindows();
+    EXPECT_FALSE(Balloons().HoldsGfxValues());
 }
 
 TEST_F(ChatBalloonTest, AChangedTextRegistersTheBalloonAnew)

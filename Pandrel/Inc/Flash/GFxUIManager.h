@@ -204,6 +204,8 @@ public:
     void DeleteGFxWnd(FName Name);
     // Destroys every window and script and empties every registry; the next movie gets handle 1.
     void RemoveAllGFxWnd();
+    // The name plates let go of the Flash values they hold (the chat balloons' lists and arguments).
+    void RequestToDestroyGfxValues();
     UBOOL DestroyAllWindows();
     void ShowHideWindow(FName Name);
     void ToggleAllGFxWnd();

@@ -160,6 +160,8 @@ public:
     // The movie, loaded (and its event values built) when needed; null when it cannot be made.
     GFxFlashObj* GetChatBoxFlash();
     void DestroyAllGfxValue();
+    // Whether the movie's event values are built (and held).
+    UBOOL HoldsGfxValues() const { return !EventArgs.IsUndefined(); }
 
     const LayerDepth& GetLayerDepth() const { return Depth; }
     UBOOL IsPending() const { return Pending; }

@@ -6,6 +6,7 @@
 #include "Flash/GFxFlashWnd.h"
 #include "Loader/XMLDataManager.h"
 #include "Loader/XMLUIManager.h"
+#include "Overlays/NCTargetNameManager.h"
 #include "Window/NCConsole.h"
 #include "Window/WindowMessages.h"
 
@@ -203,9 +204,16 @@ UBOOL GFxUIManager::DestroyWindow(GFxFlashWnd* Window)
     unguard;
 }
 
+void GFxUIManager::RequestToDestroyGfxValues()
+{
+    if (NCTargetNameManager::Exists())
+        NCTargetNameManager::GetObj()->DestroyAllGfxValue();
+}
+
 UBOOL GFxUIManager::DestroyAllWindows()
 {
     guard(GFxUIManager::DestroyAllWindows);
+    RequestToDestroyGfxValues();
     for (INT Count = m_GFxWnds.Num(); Count > 0 && m_GFxWnds.Num(); --Count)
         DestroyWindow(m_GFxWnds[0]);
     RemoveAllGFxWnd();
