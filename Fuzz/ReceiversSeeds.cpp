@@ -3,72 +3,24 @@
 //
 //     ReceiversSeeds OUTPUT_FOLDER MESSAGES_FILE...
 //
-// Each file gives "<its name>.seed": its lines "FRAME RECEIVER VALUES..." in order ("#" starts a
-// comment line; a value is a whole number or a text in double quotes with \" and \\ inside);
-// lines whose command is no registered receiver (the game script's own commands) are left out.
-// A malformed line fails the program with the file's name and the line's number. Besides,
+// Each file gives "<its name>.seed": its lines "FRAME RECEIVER VALUES..." in order, read as the host
+// reads them (GameScriptLine.h); lines whose command is no registered receiver (the game script's
+// own commands) are left out. A malformed line fails the program with the file's name, the line's
+// number and the reason. Besides,
 // "every-receiver.seed" plays each registered receiver with six numbers, then with none.
 #include "Core.h"
+#include "GameScriptLine.h"
 #include "Handlers/NCReceiverRegistry.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace
 {
 namespace fs = std::filesystem;
-
-struct FMessageValue
-{
-    bool bText = false;
-    long long Number = 0;
-    std::string Text;
-};
-
-// The values of a line after its frame and command; nothing for a malformed line.
-std::optional<std::vector<FMessageValue>> ParseValues(const std::string& Line, size_t At)
-{
-    std::vector<FMessageValue> Values;
-    while (true)
-    {
-        while (At < Line.size() && Line[At] == ' ')
-            ++At;
-        if (At >= Line.size())
-            return Values;
-        FMessageValue Value;
-        if (Line[At] == '"')
-        {
-            Value.bText = true;
-            for (++At; At < Line.size() && Line[At] != '"'; ++At)
-            {
-                if (Line[At] == '\\' && At + 1 < Line.size())
-                    ++At;
-                Value.Text += Line[At];
-            }
-            if (At >= Line.size())
-                return std::nullopt;
-            ++At;
-        }
-        else
-        {
-            size_t Used = 0;
-            try
-            {
-                Value.Number = std::stoll(Line.substr(At), &Used);
-            }
-            catch (const std::exception&)
-            {
-                return std::nullopt;
-            }
-            At += Used;
-        }
-        Values.push_back(Value);
-    }
-}
 
 INT ReceiverIndex(const std::string& Name)
 {
@@ -83,12 +35,12 @@ INT ReceiverIndex(const std::string& Name)
 
 // One message in the target's format: the receiver's index (16-bit), the count of values, then
 // each value (a number as its 8 bytes, a text as its length and its UTF-8 bytes).
-void AppendMessage(std::string& Seed, INT Index, const std::vector<FMessageValue>& Values)
+void AppendMessage(std::string& Seed, INT Index, const std::vector<FGameValue>& Values)
 {
     Seed += static_cast<char>(Index & 0xFF);
     Seed += static_cast<char>((Index >> 8) & 0xFF);
     Seed += static_cast<char>(Values.size());
-    for (const FMessageValue& Value : Values)
+    for (const FGameValue& Value : Values)
     {
         Seed += static_cast<char>(Value.bText ? 1 : 0);
         if (Value.bText)
@@ -111,21 +63,19 @@ bool MakeSeed(const fs::path& Messages, const fs::path& Output)
     std::string Line;
     for (int Number = 1; std::getline(In, Line); ++Number)
     {
-        if (Line.empty() || Line[0] == '#')
+        if (IsGameScriptComment(Line))
             continue;
-        const size_t CommandAt = Line.find(' ');
-        const size_t ValuesAt = CommandAt == std::string::npos ? std::string::npos : Line.find(' ', CommandAt + 1);
-        const std::string Command = CommandAt == std::string::npos ? std::string()
-                                                                    : Line.substr(CommandAt + 1, ValuesAt - CommandAt - 1);
-        const auto Values = ParseValues(Line, ValuesAt == std::string::npos ? Line.size() : ValuesAt);
-        if (Command.empty() || !Values || Values->size() > 255)
+        FGameLine Read;
+        std::string Error;
+        if (!ParseGameLine(Line, Read, Error) || Read.Values.size() > 255)
         {
-            std::fprintf(stderr, "%s:%d: not a message line\n", Messages.string().c_str(), Number);
+            std::fprintf(stderr, "%s:%d: %s: %s\n", Messages.string().c_str(), Number,
+                         Error.empty() ? "more than 255 values" : Error.c_str(), PrintableGameLine(Line).c_str());
             return false;
         }
-        const INT Index = ReceiverIndex(Command);
+        const INT Index = ReceiverIndex(Read.Command);
         if (Index >= 0)
-            AppendMessage(Seed, Index, *Values);
+            AppendMessage(Seed, Index, Read.Values);
     }
     std::ofstream Out(Output, std::ios::binary);
     Out << Seed;
@@ -143,7 +93,7 @@ int main(int Argc, char** Argv)
     const fs::path Folder(Argv[1]);
     fs::create_directories(Folder);
     std::string Every;
-    const std::vector<FMessageValue> SixNumbers(6, FMessageValue{false, 1, {}});
+    const std::vector<FGameValue> SixNumbers(6, FGameValue{false, 1, {}});
     for (INT Index = 0; Index < NCReceiverRegistry::GetEntries().Num(); ++Index)
         AppendMessage(Every, Index, SixNumbers);
     for (INT Index = 0; Index < NCReceiverRegistry::GetEntries().Num(); ++Index)

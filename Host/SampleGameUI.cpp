@@ -13,12 +13,10 @@
 #include "Loader/XMLUIManager.h"
 #include "TextControls/NCEditBox.h"
 #include "TextControls/NCTextBox.h"
+#include "GameScriptLine.h"
 #include "SampleScripts.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -27,13 +25,6 @@
 namespace
 {
 constexpr INT GameUserInfoEvent = 180;
-
-struct FGameValue
-{
-    bool bText = false;
-    SQWORD Number = 0;
-    std::string Text;
-};
 
 struct FGameStep
 {
@@ -62,71 +53,6 @@ FString GameText(const std::string& Utf8)
     return FString::FromUtf8(Utf8);
 }
 
-// The line with bytes that are not printable ASCII as \xNN.
-std::string Printable(const std::string& Line)
-{
-    std::string Out;
-    for (unsigned char Byte : Line)
-    {
-        if (Byte >= 0x20 && Byte < 0x7F)
-            Out += char(Byte);
-        else
-        {
-            char Hex[8];
-            std::snprintf(Hex, sizeof(Hex), "\\x%02X", Byte);
-            Out += Hex;
-        }
-    }
-    return Out;
-}
-
-// Splits a line into words: a word in double quotes is a text (\" and \\ inside it), any other a
-// number. False, with the reason, for an unclosed quote or a word that is not a number.
-bool SplitGameLine(const std::string& Line, std::vector<FGameValue>& Words, std::string& Error)
-{
-    size_t At = 0;
-    while (true)
-    {
-        At = Line.find_first_not_of(" \t\r", At);
-        if (At == std::string::npos)
-            return true;
-        FGameValue Value;
-        if (Line[At] == '"')
-        {
-            Value.bText = true;
-            for (++At; At < Line.size() && Line[At] != '"'; ++At)
-            {
-                if (Line[At] == '\\' && At + 1 < Line.size())
-                    ++At;
-                Value.Text += Line[At];
-            }
-            if (At >= Line.size())
-            {
-                Error = "a text is not closed with \"";
-                return false;
-            }
-            ++At;
-        }
-        else
-        {
-            const size_t End = Line.find_first_of(" \t\r", At);
-            Value.Text = Line.substr(At, End == std::string::npos ? std::string::npos : End - At);
-            At = End == std::string::npos ? Line.size() : End;
-        }
-        Words.push_back(Value);
-    }
-}
-
-bool ParseNumber(FGameValue& Value)
-{
-    if (Value.bText || Value.Text.empty())
-        return false;
-    char* End = nullptr;
-    errno = 0;
-    Value.Number = std::strtoll(Value.Text.c_str(), &End, 10);
-    return *End == '\0' && errno == 0;
-}
-
 FString KindsOf(const std::vector<FGameValue>& Values)
 {
     FString Kinds;
@@ -136,16 +62,8 @@ FString KindsOf(const std::vector<FGameValue>& Values)
 }
 
 // Checks one line's command and values; the reason when they do not fit.
-bool CheckGameStep(FGameStep& Step, std::string& Error)
+bool CheckGameStep(const FGameStep& Step, std::string& Error)
 {
-    for (FGameValue& Value : Step.Values)
-    {
-        if (!Value.bText && !ParseNumber(Value))
-        {
-            Error = "\"" + Value.Text + "\" is neither a number nor a text in double quotes";
-            return false;
-        }
-    }
     if (Step.Command == "entergame")
     {
         Error = "entergame takes no values";
@@ -205,31 +123,29 @@ bool LoadGameSteps(const char* Path, std::string& Error)
     int LastFrame = 0;
     for (int LineNumber = 1; std::getline(File, Line); ++LineNumber)
     {
-        const size_t First = Line.find_first_not_of(" \t\r");
-        if (First == std::string::npos || Line[First] == '#')
+        if (IsGameScriptComment(Line))
             continue;
-        std::vector<FGameValue> Words;
+        FGameLine Read;
         std::string Reason;
         FGameStep Step;
-        if (SplitGameLine(Line, Words, Reason))
+        if (ParseGameLine(Line, Read, Reason))
         {
-            if (Words.size() < 2 || !ParseNumber(Words[0]) || Words[0].Number < 0 || Words[0].Number > 10000000 ||
-                Words[1].bText)
+            if (Read.Frame < 0 || Read.Frame > 10000000)
                 Reason = "a line is FRAME COMMAND VALUES...";
-            else if (Words[0].Number < LastFrame)
+            else if (Read.Frame < LastFrame)
                 Reason = "frames must not go back";
             else
             {
-                Step.Frame = LastFrame = int(Words[0].Number);
-                Step.Command = Words[1].Text;
-                Step.Values.assign(Words.begin() + 2, Words.end());
+                Step.Frame = LastFrame = int(Read.Frame);
+                Step.Command = Read.Command;
+                Step.Values = std::move(Read.Values);
                 if (CheckGameStep(Step, Reason))
                     Reason.clear();
             }
         }
         if (!Reason.empty())
         {
-            Error = std::string(Path) + ":" + std::to_string(LineNumber) + ": " + Reason + ": " + Printable(Line);
+            Error = std::string(Path) + ":" + std::to_string(LineNumber) + ": " + Reason + ": " + PrintableGameLine(Line);
             return false;
         }
         GGameSteps.push_back(Step);

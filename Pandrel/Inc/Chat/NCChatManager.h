@@ -77,6 +77,8 @@ public:
     // flag the underline). AddStyledMessage returns the new piece's index.
     INT AddStyledMessage(const FString& Text, INT Style, DWORD Color, INT Flag);
     void ClearStyledMessage() { m_StyledMessages.Empty(); }
+    // "On" in green for a set flag, "Off" in red otherwise.
+    static void GetOnOffStrAndColor(UBOOL bOn, FString& Text, DWORD& Color);
     // Shows the pending pieces as one line and clears them.
     virtual void PrintStyledMessage() {}
 
@@ -177,8 +179,6 @@ public:
     INT GetDebugLevel(INT ListBox) const { return m_DebugLevels[ListBox]; }
     NCChatListBox* GetChatListBox(INT ListBox) const { return m_ChatListBoxes[ListBox]; }
 
-    // "On" in green for a set flag, "Off" in red otherwise.
-    static void GetOnOffStrAndColor(UBOOL bOn, FString& Text, DWORD& Color);
     // A label and its switch's state as one notice.
     void AddSimpleOnOffMessage(const FString& Label, UBOOL bOn);
 

@@ -73,6 +73,12 @@ INT NCChatManager::AddStyledMessage(const FString& Text, INT Style, DWORD Color,
     return m_StyledMessages.AddItem(FStyledMessage{Style, Color, Flag, Text});
 }
 
+void NCChatManager::GetOnOffStrAndColor(UBOOL bOn, FString& Text, DWORD& Color)
+{
+    Text = bOn ? TEXT("On") : TEXT("Off");
+    Color = bOn ? SwitchOnColor : SwitchOffColor;
+}
+
 UBOOL NCXMLChatManager::NeedToMakeTextLink(INT Type)
 {
     return Type != 10 && Type != 18 && Type != 19 && Type != 24;
@@ -232,12 +238,6 @@ void NCXMLChatManager::PrintStyledMessage()
     Console().AddSystemMessage(Line, ChatNoSystemMessage, ChatNoticeKind);
     ClearStyledMessage();
     unguard;
-}
-
-void NCXMLChatManager::GetOnOffStrAndColor(UBOOL bOn, FString& Text, DWORD& Color)
-{
-    Text = bOn ? TEXT("On") : TEXT("Off");
-    Color = bOn ? SwitchOnColor : SwitchOffColor;
 }
 
 void NCXMLChatManager::AddSimpleOnOffMessage(const FString& Label, UBOOL bOn)

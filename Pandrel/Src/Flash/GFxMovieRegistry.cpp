@@ -1,6 +1,9 @@
 #include "Flash/GFxUIManager.h"
 
+#include "Console/NConsoleWnd.h"
 #include "Flash/GFxFlashWnd.h"
+#include "Window/NCGDevice.h"
+#include "Window/NCVirtualWndMain.h"
 
 namespace
 {
@@ -124,6 +127,11 @@ UBOOL GFxUIManager::RenderFlash(const FFlashRef& Movie)
 
 void GFxUIManager::RenderPureFlashes()
 {
+    // Pending 2D drawing lands under the movies.
+    NCVirtualWndMain* Main = GConsoleWnd ? GConsoleWnd->GetVirtualWndMain() : nullptr;
+    NCGDevice* Device = Main ? Main->GetGDevice() : nullptr;
+    if (Device && Device->GetCanvas())
+        Device->Flush();
     CaptureState();
     // A copy: a movie's call into the program may load or unload movies.
     const TArray<FFlashRef> Movies = m_PureFlashes;

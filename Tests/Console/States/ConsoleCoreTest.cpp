@@ -299,6 +299,15 @@ TEST_F(ConsoleCoreTest, SmallEntriesAnswerAndRaiseAsTheHostExpects)
     Console->RenderPureFlashes();
     Console->ConsolePostUpdate();
     EXPECT_EQ(FlashUI->GetStateBlock()->CaptureCount, 1);
+
+    // With a canvas bound, the pending 2D drawing is flushed before the movies draw.
+    UCanvas* Canvas = Engine.GetFirstViewport()->GetCanvas();
+    Console->GetVirtualWndMain()->SetGDevice(Canvas);
+    Canvas->ClearCalls();
+    Console->RenderPureFlashes();
+    Console->GetVirtualWndMain()->ReleaseGDevice();
+    ASSERT_GT(Canvas->GetCalls().Num(), 0);
+    EXPECT_EQ(Canvas->GetCalls()[0].Op, COP_Flush);
 }
 
 TEST_F(ConsoleCoreTest, AnNPCSpeechGoesToTheChatUnderTheNPCsName)
