@@ -3,8 +3,11 @@
 // The Flash UI makes the script and its window at start-up; when the window loads, the script
 // loads the movie from the data folder and shows the window, and the kit paints the movie in the
 // paint pass: a panel with a title bar and three bars at the frame's place (below "Tabs").
+// Also the chat balloons' movie ("speechbubbles", the object "speechBubbles" of the package
+// Data/SysTextures/ui1.ugx), which draws each balloon it is told of as a box with its text.
 #include "GFxMovie.h"
 #include "Canvas.h"
+#include "FontManager.h"
 #include "Binding/UIScript.h"
 #include "Flash/GFxFlashWnd.h"
 #include "SampleScripts.h"
@@ -82,6 +85,95 @@ void SetUpSampleMovie(Movie& New)
     New.DefineFunction("onEvent", [](Movie&, const Value*, UINT, Value*) { return true; });
 }
 
+constexpr FLOAT BalloonPadding = 4.f;
+constexpr FLOAT BalloonLineHeight = 14.f;
+constexpr FLOAT BalloonCharWidth = 7.f;
+
+// Copies the members the message gives into the balloon's record.
+void TakeBalloonMembers(const Value& From, Value& Record, const char* const* Names, size_t Count)
+{
+    for (size_t Index = 0; Index < Count; ++Index)
+    {
+        Value Member;
+        if (From.GetMember(Names[Index], &Member))
+            Record.SetMember(Names[Index], Member);
+    }
+}
+
+// "onEvent"(kind, {distance, createObj, updateObj}): the balloons created or moved are kept by id
+// in "_root.balloons" with the layer they were last told in, and the layer becomes the one drawn.
+bool OnBalloonEvent(Movie& Self, const Value* Args, UINT Count, Value*)
+{
+    if (Count < 2 || !Args[1].IsObject())
+        return false;
+    Value Balloons, Layer;
+    Self.GetVariable(&Balloons, "_root.balloons");
+    Args[1].GetMember("distance", &Layer);
+    static const char* const CreateMembers[] = {"TXT", "X", "Y"};
+    static const char* const UpdateMembers[] = {"Enable", "X", "Y"};
+    for (const char* ListName : {"createObj", "updateObj"})
+    {
+        const bool bCreate = ListName[0] == 'c';
+        Value List;
+        Args[1].GetMember(ListName, &List);
+        for (INT Index = 0; Index < List.GetArraySize(); ++Index)
+        {
+            Value Entry, ID, Record;
+            List.GetElement(Index, &Entry);
+            Entry.GetMember("bID", &ID);
+            const std::string Key = std::to_string(static_cast<long long>(ID.GetNumber()));
+            if (!Balloons.GetMember(Key.c_str(), &Record))
+            {
+                Record = Self.CreateObject();
+                Record.SetMember("Enable", Value(1.0));
+            }
+            TakeBalloonMembers(Entry, Record, bCreate ? CreateMembers : UpdateMembers, 3);
+            Record.SetMember("layer", Layer);
+            Balloons.SetMember(Key.c_str(), Record);
+        }
+    }
+    Self.SetVariable("_root.layer", Layer);
+    return true;
+}
+
+// The balloons of the layer last told: a light box above the anchor with the text inside.
+void PaintBalloons(Movie& Self, UCanvas& Surface)
+{
+    Value Balloons, Layer;
+    Self.GetVariable(&Balloons, "_root.balloons");
+    Self.GetVariable(&Layer, "_root.layer");
+    UFontManager* Fonts = Surface.GetFontManager();
+    FontDrawInfo Font(Fonts ? Fonts->GetFont(TEXT("__SystemWorldFont")) : FONTID(), 0xFF202020, 0, FLT_NotGiven, 0.f, 0);
+    for (const std::string& Key : Balloons.GetMemberNames())
+    {
+        Value Record, Text;
+        Balloons.GetMember(Key.c_str(), &Record);
+        Record.GetMember("TXT", &Text);
+        if (Member(Record, "Enable") == 0.f || Member(Record, "layer") != static_cast<FLOAT>(Layer.GetNumber()))
+            continue;
+        const FString Line(Text.GetStringW() ? Text.GetStringW() : TEXT(""));
+        const FLOAT Width = Line.Len() * BalloonCharWidth + 2.f * BalloonPadding;
+        const FLOAT Height = BalloonLineHeight + 2.f * BalloonPadding;
+        const FLOAT X = Member(Record, "X") - Width / 2.f;
+        const FLOAT Y = Member(Record, "Y") - Height;
+        Surface.DrawRect(X, Y, Width, Height, FColor(250, 248, 235, 235), 0);
+        const FColor Border(90, 80, 60, 255);
+        Surface.DrawLine(X, Y, X + Width, Y, Border, 0);
+        Surface.DrawLine(X, Y + Height, X + Width, Y + Height, Border, 0);
+        Surface.DrawLine(X, Y, X, Y + Height, Border, 0);
+        Surface.DrawLine(X + Width, Y, X + Width, Y + Height, Border, 0);
+        Surface.DrawTextTTFToCanvas(X + BalloonPadding, Y + BalloonPadding, *Line, &Font, 255, 0, 0, nullptr, nullptr);
+    }
+}
+
+void SetUpBalloonMovie(Movie& New)
+{
+    New.SetVariable("_root.balloons", New.CreateObject());
+    New.SetVariable("_root.layer", Value(-1.0));
+    New.SetPainter(&PaintBalloons);
+    New.DefineFunction("onEvent", &OnBalloonEvent);
+}
+
 void OnFlashWindowLoad(UObject* Self, void*)
 {
     auto* Script = Cast<UGFxUIScript>(Self);
@@ -94,6 +186,7 @@ void OnFlashWindowLoad(UObject* Self, void*)
 
 const int FlashScriptDeclared = [] {
     Scaleform::GFx::RegisterMovieProgram("sampleflash", &SetUpSampleMovie);
+    Scaleform::GFx::RegisterMovieProgram("speechbubbles", &SetUpBalloonMovie);
     UClass* Script = UClass::DeclareScriptClass(TEXT("Interface"), FlashWindowName, UGFxUIScript::StaticClass());
     DeclareQuietSampleEvents(Script);
     Script->DeclareScriptFunction(TEXT("OnLoad"), 0, &OnFlashWindowLoad);

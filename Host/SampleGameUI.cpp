@@ -191,7 +191,9 @@ void SetGameCreature(const std::vector<FGameValue>& Values)
     Record.bNPC = 1;
     Record.Pawn = &Creature->Pawn;
     // The creatures stand in a row ahead of the player.
-    Creature->Pawn.Location = FVector{150.f, -110.f + 110.f * static_cast<FLOAT>(GGameCreatures.size() % 3), 0.f};
+    const FVector& Player = GGamePlayerPawn.Location;
+    Creature->Pawn.Location =
+        FVector{Player.X + 150.f, Player.Y + 110.f - 110.f * static_cast<FLOAT>(GGameCreatures.size() % 3), Player.Z};
     Creature->Pawn.ObjectID = Record.ID;
     Creature->Pawn.Controller = &Creature->Controller;
     Creature->Controller.Pawn = &Creature->Pawn;

@@ -9,7 +9,8 @@
 
 namespace
 {
-const FVector CameraLocation{-600.f, 0.f, 300.f};
+// The camera stands behind the player, wherever the player is.
+const FVector CameraOffset{-600.f, 0.f, 300.f};
 const FRotator CameraRotation{-6200, 0, 0};
 constexpr FLOAT CameraFov = 80.f;
 constexpr FLOAT FigureHeight = 70.f;
@@ -40,10 +41,14 @@ extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_PaintGame
     FQvWorldView* World = Engine->GetWorldView();
     if (!World->PlayerPawn)
         return;
+    // The engine sorts the plates far to near and draws them after the world, with the balloons.
+    GIsDaDerIzive = 1;
     // The player's options show the bars over the player and NPCs.
     NCTargetNameManager::GetObj()->m_bShowMine = 1;
     NCTargetNameManager::GetObj()->m_bShowNPC = 1;
-    FCameraSceneNode Camera(Viewport, CameraLocation, CameraRotation, CameraFov);
+    const FVector Player = World->PlayerPawn->Location;
+    FCameraSceneNode Camera(Viewport, FVector{Player.X + CameraOffset.X, Player.Y + CameraOffset.Y, Player.Z + CameraOffset.Z},
+                            CameraRotation, CameraFov);
     GConsoleWnd->ReadyForReservedTargetName();
     for (const auto& Pair : World->Users)
     {

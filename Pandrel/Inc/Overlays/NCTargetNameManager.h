@@ -19,6 +19,7 @@ class FSceneNode;
 class GFxFlashObj;
 class UCanvas;
 class UFinalBlend;
+class UMaterial;
 class UGameEngine;
 class User;
 struct FVector;
@@ -117,8 +118,9 @@ public:
     static constexpr INT HeadDisplayCells = 16;
     GFxFlashObj* GetGFxHeadDisplayFlash();
     void ProcessGFxHeadDisplay(FSceneNode* Scene, FRenderInterface* RenderInterface, UCanvas* Canvas);
-    // The material that composites a movie's texture over the scene (balloons, head display).
-    static UFinalBlend* GetCompositeBlend();
+    // The material that composites a movie's texture over the scene (balloons, head display),
+    // made once and pointed at the texture given.
+    static UFinalBlend* GetCompositeBlend(UMaterial* Texture);
 
     HeadDisplay::ActorHeadDisplayPoolManager& GetPools() { return m_Pools; }
     HeadDisplay::ChatBox::ChatBoxManager& GetChatBoxes() { return m_ChatBoxes; }

@@ -5,6 +5,7 @@
 #include "ParamStack.h"
 #include "Chat/NCChatManager.h"
 #include "GameData/NCDataManager.h"
+#include "Handlers/NCReceiverRegistry.h"
 #include "TextControls/TextLinkInfo.h"
 #include "Window/NCParam.h"
 
@@ -16,6 +17,12 @@ constexpr INT PlainAnnounceKind = 10;
 constexpr INT WebLinkType = 5;
 constexpr INT WebLinkID = -2;
 constexpr INT WebLinkUnderline = 2;
+
+// A chat line: speaker id, chat kind, speaker name, text, then relation and level for the kinds
+// that carry them.
+const UBOOL ChatReceiverRegistered = NCReceiverRegistry::Register(FReceiverEntry{
+    TEXT("DisplayChatMsg2"), TEXT("iitt+"),
+    [](NConsoleWnd& Console, QvParamStack& Stack, const TCHAR*) { Console.DisplayChatMsg2(Stack); }});
 
 UBOOL HasExtraValues(INT Kind)
 {

@@ -281,12 +281,12 @@ void ChatBoxManager::DrawChatBoxFlash(FLOAT)
     if (!GConsoleWnd)
         return;
     GConsoleWnd->UpdateGFxWindowTexture(MovieName, PassRenderInterface);
-    const FAuxRenderTarget* Texture = GConsoleWnd->GetGFxWindowTexture(MovieName);
+    FAuxRenderTarget* Texture = GConsoleWnd->GetGFxWindowTexture(MovieName);
     if (!Texture || !Canvas)
         return;
     const FLOAT Width = static_cast<FLOAT>(Texture->Width);
     const FLOAT Height = static_cast<FLOAT>(Texture->Height);
-    Canvas->DrawTileFloat(0.f, 0.f, Width, Height, 0.f, 0.f, Width, Height, NCTargetNameManager::GetCompositeBlend(), 255, 0);
+    Canvas->DrawTileFloat(0.f, 0.f, Width, Height, 0.f, 0.f, Width, Height, NCTargetNameManager::GetCompositeBlend(Texture), 255, 0);
     Canvas->Flush();
 }
 

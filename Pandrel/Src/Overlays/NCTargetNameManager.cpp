@@ -352,7 +352,7 @@ void NCTargetNameManager::RenderReservedName(FSceneNode* Scene, FRenderInterface
     m_ChatBoxes.End();
 }
 
-UFinalBlend* NCTargetNameManager::GetCompositeBlend()
+UFinalBlend* NCTargetNameManager::GetCompositeBlend(UMaterial* Texture)
 {
     static UFinalBlend* const Blend = []
     {
@@ -361,6 +361,7 @@ UFinalBlend* NCTargetNameManager::GetCompositeBlend()
         Made->Flags = (Made->Flags & ~1u) | 2u;
         return Made;
     }();
+    Blend->Material = Texture;
     return Blend;
 }
 

@@ -122,7 +122,7 @@ void NCTargetNameManager::RenderGFxHeadDisplay(INT Count, INT Batch, FRenderInte
         GConsoleWnd->UpdateGFxWindowTexture(HeadDisplayMovie, RenderInterface);
     if (Mode == NotDrawnMode)
         return;
-    const FAuxRenderTarget* Texture = GConsoleWnd->GetGFxWindowTexture(HeadDisplayMovie);
+    FAuxRenderTarget* Texture = GConsoleWnd->GetGFxWindowTexture(HeadDisplayMovie);
     if (!Texture || !Canvas)
         return;
     const INT CellWidth = Texture->Width / 4;
@@ -134,7 +134,7 @@ void NCTargetNameManager::RenderGFxHeadDisplay(INT Count, INT Batch, FRenderInte
                                   static_cast<FLOAT>((4 * CellHeight + WholeTextureGap) * (Batch / 2)),
                                   static_cast<FLOAT>(4 * CellWidth), static_cast<FLOAT>(4 * CellHeight), 0.f, 0.f,
                                   static_cast<FLOAT>(4 * CellWidth), static_cast<FLOAT>(4 * CellHeight),
-                                  GetCompositeBlend(), 255, 0);
+                                  GetCompositeBlend(Texture), 255, 0);
     }
     else
     {
@@ -144,7 +144,7 @@ void NCTargetNameManager::RenderGFxHeadDisplay(INT Count, INT Batch, FRenderInte
             Canvas->DrawTileFloat(Point.X - static_cast<FLOAT>(CellWidth / 2), Point.Y - static_cast<FLOAT>(CellHeight / 2),
                                   static_cast<FLOAT>(CellWidth / 2 * 2), static_cast<FLOAT>(CellHeight / 2 * 2),
                                   static_cast<FLOAT>(Cell % 4 * CellWidth), static_cast<FLOAT>(Cell / 4 * CellHeight),
-                                  static_cast<FLOAT>(CellWidth), static_cast<FLOAT>(CellHeight), GetCompositeBlend(),
+                                  static_cast<FLOAT>(CellWidth), static_cast<FLOAT>(CellHeight), GetCompositeBlend(Texture),
                                   255, 0);
         }
     }

@@ -111,6 +111,7 @@ public:
     void ClearImage(FColor Color) { Image.Fill(Color); }
     // With rasterising off the canvas only records.
     void SetRasterize(UBOOL bOn) { bRasterize = bOn; }
+    UBOOL IsRasterizing() const { return bRasterize; }
 
     // State.
     void SetClip(INT X, INT Y, INT Width, INT Height);

@@ -10,8 +10,11 @@
 #include "D3D9Device.h"
 #include "Input.h"
 #include "Malloc.h"
+#include "Material.h"
 #include "PlayerController.h"
 #include "Win32Types.h"
+
+#include <memory>
 
 // The engine's rendering device, handed on to the Flash UI. The client options reach its
 // trilinear filtering, a refresh, and the display gamma with the engine's operation that applies
@@ -78,20 +81,27 @@ public:
 };
 
 
-// The viewport's render interface. Clearing is recorded only: the canvas keeps its picture.
-// A texture the engine draws into: its format and size.
-class CORE_API FAuxRenderTarget
+// A texture the engine draws into: its format and size, and its picture once something was drawn
+// into it. As a material it shows that picture (transparent before anything was drawn).
+class CORE_API FAuxRenderTarget : public UMaterial
 {
 public:
-    DECLARE_GMALLOC_NEW
     FAuxRenderTarget(INT InWidth, INT InHeight, INT InFormat, INT InFlag)
         : Width(InWidth), Height(InHeight), Format(InFormat), Flag(InFlag)
     {
     }
+    FColor Sample(FLOAT U, FLOAT V) const override;
+    // The canvas that draws into the picture, made at the first call with the surface's fonts;
+    // it rasterizes when the surface does.
+    UCanvas* GetPicture(const UCanvas* Surface);
+
     INT Width;
     INT Height;
     INT Format;
     INT Flag;
+
+private:
+    std::unique_ptr<UCanvas> Picture;
 };
 
 // A material that shows whatever texture it is given.
@@ -111,18 +121,28 @@ public:
     DWORD ObjectFlags = 0;
 };
 
+// The viewport's render interface. Every call is recorded. The first viewport's interface also
+// draws: while a render target is set, the device's surface (where the Flash kit paints) is the
+// target's picture, and a colour clear fills that picture; "End" gives the surface back.
 class CORE_API FRenderInterface
 {
 public:
     // The frame bracket: recorded as "Begin" and "End".
     void Begin() { Calls.AddItem(TEXT("Begin")); }
-    void End() { Calls.AddItem(TEXT("End")); }
+    void End();
     // Recorded as "SetRenderTarget <width> <height> <flag>", or "SetRenderTarget none".
     void SetRenderTarget(FAuxRenderTarget* Target, INT Flag);
     // Recorded as "Clear <color flag> <colour as 8 hex digits> <depth flag> <depth> <stencil flag> <stencil>".
     void Clear(UBOOL bClearColor, FColor Color, UBOOL bClearDepth, FLOAT Depth, UBOOL bClearStencil, DWORD Stencil);
+    // The device whose surface targets replace, and the screen it gives back.
+    void Attach(FD3D9Device* InDevice, UCanvas* InScreen);
 
     TArray<FString> Calls;
+
+private:
+    FD3D9Device* Device = nullptr;
+    UCanvas* Screen = nullptr;
+    FAuxRenderTarget* Target = nullptr;
 };
 
 class CORE_API UViewport

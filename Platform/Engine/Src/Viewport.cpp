@@ -27,17 +27,56 @@ void UViewport::CompleteFrame()
     bFrameOutstanding = 0;
 }
 
+FColor FAuxRenderTarget::Sample(FLOAT U, FLOAT V) const
+{
+    if (!Picture)
+        return FColor(0, 0, 0, 0);
+    const FImage& Image = Picture->GetImage();
+    const INT X = static_cast<INT>(U);
+    const INT Y = static_cast<INT>(V);
+    if (X < 0 || Y < 0 || X >= Image.GetWidth() || Y >= Image.GetHeight())
+        return FColor(0, 0, 0, 0);
+    return Image.At(X, Y);
+}
+
+UCanvas* FAuxRenderTarget::GetPicture(const UCanvas* Surface)
+{
+    if (!Picture)
+        Picture = std::make_unique<UCanvas>(Width, Height, Surface ? Surface->GetFontManager() : nullptr);
+    Picture->SetRasterize(Surface ? Surface->IsRasterizing() : 1);
+    return Picture.get();
+}
+
+void FRenderInterface::Attach(FD3D9Device* InDevice, UCanvas* InScreen)
+{
+    Device = InDevice;
+    Screen = InScreen;
+}
+
+void FRenderInterface::End()
+{
+    Calls.AddItem(TEXT("End"));
+    Target = nullptr;
+    if (Device)
+        Device->Surface = Screen;
+}
+
 void FRenderInterface::Clear(UBOOL bClearColor, FColor Color, UBOOL bClearDepth, FLOAT Depth, UBOOL bClearStencil,
                              DWORD Stencil)
 {
     Calls.AddItem(FString::Printf(TEXT("Clear %d %08X %d %.1f %d %u"), bClearColor, Color.DWColor(), bClearDepth, Depth,
                                   bClearStencil, Stencil));
+    if (Device && Target && bClearColor)
+        Target->GetPicture(Screen)->ClearImage(Color);
 }
 
-void FRenderInterface::SetRenderTarget(FAuxRenderTarget* Target, INT Flag)
+void FRenderInterface::SetRenderTarget(FAuxRenderTarget* InTarget, INT Flag)
 {
-    Calls.AddItem(Target ? FString::Printf(TEXT("SetRenderTarget %d %d %d"), Target->Width, Target->Height, Flag)
-                         : FString(TEXT("SetRenderTarget none")));
+    Calls.AddItem(InTarget ? FString::Printf(TEXT("SetRenderTarget %d %d %d"), InTarget->Width, InTarget->Height, Flag)
+                           : FString(TEXT("SetRenderTarget none")));
+    Target = InTarget;
+    if (Device)
+        Device->Surface = Target ? Target->GetPicture(Screen) : Screen;
 }
 
 UClient::~UClient()
@@ -50,7 +89,10 @@ UViewport* UClient::AddViewport(HWND Window, INT Width, INT Height, UFontManager
 {
     UViewport* Viewport = new UViewport(Window, Width, Height, Fonts);
     if (!Viewports.Num())
+    {
         RenderDevice.D3DDevice.Surface = Viewport->GetCanvas();
+        Viewport->GetRenderInterface()->Attach(&RenderDevice.D3DDevice, Viewport->GetCanvas());
+    }
     Viewports.AddItem(Viewport);
     return Viewport;
 }

@@ -190,3 +190,30 @@ TEST(CanvasTest, MaterialsOtherThanTexturesPaint)
     EXPECT_EQ(Canvas.GetImage().At(1, 0), FColor(1, 2, 3));
     EXPECT_EQ(Canvas.GetImage().At(3, 0), FColor(1, 2, 3));
 }
+
+TEST(CanvasTest, ARenderTargetTakesTheDevicesDrawingUntilTheFrameEndsAndShowsItAsAMaterial)
+{
+    UClient Client;
+    UViewport* Viewport = Client.AddViewport(nullptr, 8, 8, nullptr);
+    FD3D9Device& Device = *Client.GetRenderDevice()->GetD3DDevice();
+    FRenderInterface* Render = Viewport->GetRenderInterface();
+    FAuxRenderTarget Target(4, 4, 0, 1);
+    EXPECT_EQ(Target.Sample(1.f, 1.f).A, 0) << "nothing drawn yet";
+
+    Render->Begin();
+    Render->SetRenderTarget(&Target, 0);
+    ASSERT_NE(Device.Surface, Viewport->GetCanvas());
+    Render->Clear(1, FColor(0, 0, 0, 0), 1, 1.f, 0, 0);
+    Device.Surface->DrawRect(1.f, 1.f, 2.f, 2.f, Red, 0);
+    Render->End();
+    EXPECT_EQ(Device.Surface, Viewport->GetCanvas());
+
+    EXPECT_EQ(Target.Sample(1.f, 1.f).DWColor(), Red.DWColor());
+    EXPECT_EQ(Target.Sample(0.f, 0.f).A, 0);
+    EXPECT_EQ(Target.Sample(9.f, 1.f).A, 0) << "outside the picture";
+    UFinalBlend Blend;
+    Blend.Material = &Target;
+    Viewport->GetCanvas()->DrawTileFloat(0.f, 0.f, 4.f, 4.f, 0.f, 0.f, 4.f, 4.f, &Blend, 255, 0);
+    EXPECT_EQ(Viewport->GetCanvas()->GetImage().At(2, 2).DWColor(), Red.DWColor());
+    EXPECT_EQ(Viewport->GetCanvas()->GetImage().At(0, 0).A, 0);
+}
