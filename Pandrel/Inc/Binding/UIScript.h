@@ -76,6 +76,153 @@ public:
     // handed to the console's tooltip manager.
     void execReturnTooltipInfo(FFrame& Stack, void* const Result);
 
+    // The chat natives (Natives/ChatNatives.cpp).
+    // (int Id): shows the system message as its game data says.
+    void execAddSystemMessage(FFrame& Stack, void* const Result);
+    // (string ParamText): one typed parameter ("Type", "param1" to "param3") of the message being built.
+    void execAddSystemMessageParam(FFrame& Stack, void* const Result);
+    // string (int Id, bool bTextOnly): composes the message with the parameters added since the
+    // last end and clears them; the text when bTextOnly (nothing is shown), else shown and "".
+    void execEndSystemMessageParam(FFrame& Stack, void* const Result);
+    // (string Text): a system line of the chat window without a message id.
+    void execAddSystemMessageString(FFrame& Stack, void* const Result);
+    // int (out string Marked, string Line, string Keyword1 ... Keyword4): the keywords marked in
+    // the line, the longest first; the number of matches. Without a match Marked is the line.
+    void execChatNotificationFilter(FFrame& Stack, void* const Result);
+    // Color (int Channel): the channel's colour; the first channel's for one out of range.
+    void execGetChatColorByType(FFrame& Stack, void* const Result);
+    // bool (string Section, string Key): the chat filter switch; false when nothing holds it.
+    void execGetChatFilterBool(FFrame& Stack, void* const Result);
+    // string (int ChatType): the prefix typed for the chat type; "" for none or out of 0 to 25.
+    void execGetChatPrefix(FFrame& Stack, void* const Result);
+    void execEnableChatWndResizing(FFrame& Stack, void* const Result);
+    // (string Line): runs the line as if typed in the chat; nothing for an empty line.
+    void execExecuteCommand(FFrame& Stack, void* const Result);
+    // (string Text) and string (): the system clipboard; an empty text is not copied.
+    void execClipboardCopy(FFrame& Stack, void* const Result);
+    void execClipboardPaste(FFrame& Stack, void* const Result);
+    // (string Text): does nothing.
+    void execDebug(FFrame& Stack, void* const Result);
+
+    // The formatting natives (Natives/FormatNatives.cpp).
+    // string (string Digits): the number in words, with and without the currency word; "" for "".
+    void execConvertNumToText(FFrame& Stack, void* const Result);
+    void execConvertNumToTextNoZovuz(FFrame& Stack, void* const Result);
+    // string (string Digits, int Count): the last Count characters replaced by "0"; "" for "".
+    void execCeilingNum(FFrame& Stack, void* const Result);
+    // string (float Seconds): the duration in its largest whole unit with the unit's word.
+    void execConvertTimeToString(FFrame& Stack, void* const Result);
+    // string (int Time): the point in time as system message 713.
+    void execConvertTimetoStr(FFrame& Stack, void* const Result);
+    // string (int Hours, int Minutes): "hh:mm" of the hours modulo 24 and minutes modulo 60.
+    void execGetFormattedTimeStrMMHH(FFrame& Stack, void* const Result);
+    // string (): the player's money as decimal digits.
+    void execGetZovuzStr(FFrame& Stack, void* const Result);
+    // string (int Speed): the attack speed's word.
+    void execGetAttackSpeedString(FFrame& Stack, void* const Result);
+    // float (float Base, int Exponent) and int (int Base, int Exponent): the power; the int form
+    // truncated toward zero, held at the ends of an int when it does not fit (0 for no number).
+    void execExpFloat(FFrame& Stack, void* const Result);
+    void execExpInt(FFrame& Stack, void* const Result);
+    // string (string Text, int Width): starts splitting the text into pieces of the width; the first.
+    void execDivideStringWithWidth(FFrame& Stack, void* const Result);
+
+    // The file natives (Natives/FileNatives.cpp). They reach only the client's own folder (the
+    // folder above the one the client runs in); any other path lists or deletes nothing.
+    // array<DriveInfo> (): the fixed drives.
+    void execGetDrivesInfoList(FFrame& Stack, void* const Result);
+    // (out array<string> Folders, string Path): the names of the path's subfolders.
+    void execGetDirList(FFrame& Stack, void* const Result);
+    // (out array<string> Files, string Folder, string Extension): the names of the folder's files
+    // ending in the extension; an empty folder is the one the client runs in.
+    void execGetFileList(FFrame& Stack, void* const Result);
+    // array<FileNameInfo> (string Folder, out array<string> Extensions): the folder's subfolders,
+    // then its files whose extension is listed (or "*" is).
+    void execGetFilesInfoList(FFrame& Stack, void* const Result);
+    // string (): the user's desktop folder; "" when there is none.
+    void execGetDesktopPath(FFrame& Stack, void* const Result);
+    // (string ReplayName): deletes the replay whose 8-letter stem ends the name, before its extension.
+    void execEraseReplayFile(FFrame& Stack, void* const Result);
+
+    // The lobby natives (Natives/LobbyNatives.cpp).
+    void execAutoLogin(FFrame& Stack, void* const Result);
+    void execCancelWaitingQueueTicket(FFrame& Stack, void* const Result);
+    void execExecLobbyEvent(FFrame& Stack, void* const Result);
+    void execExecLobbyNextEvent(FFrame& Stack, void* const Result);
+    // bool (string Name): 1 to 16 display units (12 under language type 5).
+    void execCheckNameLength(FFrame& Stack, void* const Result);
+    // bool (string Name): not empty, no filtered word and no NPC's name.
+    void execCheckValidName(FFrame& Stack, void* const Result);
+    void execCreateNewCharacter(FFrame& Stack, void* const Result);
+    void execClearDefaultCharacterInfo(FFrame& Stack, void* const Result);
+    void execDefaultCharacterTurn(FFrame& Stack, void* const Result);
+    void execDefaultCharacterMouseTurn(FFrame& Stack, void* const Result);
+    void execDefaultCharacterStop(FFrame& Stack, void* const Result);
+    // (): leaves the game: at once for a console-only client or a replay, else by logging out.
+    void execExecQuit(FFrame& Stack, void* const Result);
+
+    // The class data natives (Natives/ClassDataNatives.cpp).
+    void execCharacterCreateGetClassType(FFrame& Stack, void* const Result);
+    void execGetClassRoleType(FFrame& Stack, void* const Result);
+    void execGetClassIndex(FFrame& Stack, void* const Result);
+    void execGetClassLevel(FFrame& Stack, void* const Result);
+    void execGetClassStep(FFrame& Stack, void* const Result);
+    void execGetClassType(FFrame& Stack, void* const Result);
+
+    // The player, item and skill natives (Natives/PlayerNatives.cpp).
+    void execAmILeader(FFrame& Stack, void* const Result);
+    void execGetZovuz(FFrame& Stack, void* const Result);
+    void execGetAgathionMainSkillList(FFrame& Stack, void* const Result);
+    void execGetAgathionSubSkillList(FFrame& Stack, void* const Result);
+    void execGetActivityUltimateSkillLevel(FFrame& Stack, void* const Result);
+    void execGetDebuffType(FFrame& Stack, void* const Result);
+    void execCheckItemLimit(FFrame& Stack, void* const Result);
+    void execGetArmorBonusEnchantValue(FFrame& Stack, void* const Result);
+    void execGetEnchantedMagicalDamageBonus(FFrame& Stack, void* const Result);
+    void execGetEnchantedPhysicalDamageBonus(FFrame& Stack, void* const Result);
+    void execGetEnchantedMagicalDefenseBonus(FFrame& Stack, void* const Result);
+    void execGetEnchantedPhysicalDefenseBonus(FFrame& Stack, void* const Result);
+    void execGetEnchantedShieldDefenseBonus(FFrame& Stack, void* const Result);
+    void execClearAllPrivateMarketInfo(FFrame& Stack, void* const Result);
+    void execDoAction(FFrame& Stack, void* const Result);
+    void execAnswerCoupleAction(FFrame& Stack, void* const Result);
+
+    // The world, clan, content and constant natives (Natives/WorldNatives.cpp).
+    void execGetCastleName(FFrame& Stack, void* const Result);
+    void execGetCastleLocationName(FFrame& Stack, void* const Result);
+    void execGetCastleRegionID(FFrame& Stack, void* const Result);
+    void execGetClanName(FFrame& Stack, void* const Result);
+    void execGetClanNameValue(FFrame& Stack, void* const Result);
+    void execGetAllianceCrestTexFromAllianceCrestID(FFrame& Stack, void* const Result);
+    void execGetCurrentZoneID(FFrame& Stack, void* const Result);
+    void execGetDominionFlagIconTex(FFrame& Stack, void* const Result);
+    void execGetEventAlarmDataCount(FFrame& Stack, void* const Result);
+    void execGetEventAlarmDataByIndex(FFrame& Stack, void* const Result);
+    void execGetFactionData(FFrame& Stack, void* const Result);
+    void execGetConstantBool(FFrame& Stack, void* const Result);
+    void execGetConstantInt(FFrame& Stack, void* const Result);
+    void execGetConstantFloat(FFrame& Stack, void* const Result);
+    void execGetConstantString(FFrame& Stack, void* const Result);
+
+    // The cash shop and event natives (Natives/CashShopNatives.cpp).
+    void execZB_ConvertTimeToStr(FFrame& Stack, void* const Result);
+    // int (int Time, int Part): the year (0), month (1) or day (2); 0 for any other part.
+    void execZB_GetDayType(FFrame& Stack, void* const Result);
+    void execConvertZBCashShopDayWeek(FFrame& Stack, void* const Result);
+    void execGetZb_CashShopCoinToMoneyValue(FFrame& Stack, void* const Result);
+
+    // The local client natives (Natives/LocalClientNatives.cpp).
+    void execCanUseAudio(FFrame& Stack, void* const Result);
+    void execCanUseJoystick(FFrame& Stack, void* const Result);
+    void execGetDisplayWidth(FFrame& Stack, void* const Result);
+    void execGetDisplayHeight(FFrame& Stack, void* const Result);
+    void execGetCurrentResolution(FFrame& Stack, void* const Result);
+    void execGetCurrentIMELang(FFrame& Stack, void* const Result);
+    void execGetGameStateName(FFrame& Stack, void* const Result);
+    void execGetAppSeconds(FFrame& Stack, void* const Result);
+    void execCallGFxFunction(FFrame& Stack, void* const Result);
+    void execFishFinalAction(FFrame& Stack, void* const Result);
+
     // The login natives (Natives/LoginNatives.cpp). The request natives return whether the
     // request went out.
     // bool (string Account, string Password, int OneTimePassword): the account login.

@@ -1,42 +1,14 @@
 // The login natives, run as compiled script calls them, against the recording network object.
-#include "LoginTest.h"
+#include "../QueryNatives/QueryNativesTest.h"
 
-#include "Script.h"
-#include "TestScripts.h"
 #include "Controls/NCModalessDialogBox.h"
 #include "Window/NCConsole.h"
 
-#include <functional>
-
-class LoginNativesTest : public LoginTest
+class LoginNativesTest : public QueryNativesTest
 {
 protected:
-    void SetUp() override
-    {
-        LoginTest::SetUp();
-        Script = Scripts.Add(UUIScript::StaticClass());
-    }
-
-    void TearDown() override
-    {
-        Scripts.DeleteAll();
-        LoginTest::TearDown();
-    }
-
     // Runs the native with the arguments; its 32-bit result.
-    INT Run(const TCHAR* Native, const std::function<void(FScriptCall&)>& Arguments = {})
-    {
-        FScriptCall Call;
-        if (Arguments)
-            Arguments(Call);
-        INT Result = -7;
-        EXPECT_TRUE(Call.Run(Script, Native, &Result)) << Utf8(Native);
-        EXPECT_EQ(Call.StoppedAt(), Call.EndOfCall()) << Utf8(Native);
-        return Result;
-    }
-
-    FTestScripts Scripts;
-    UUIScript* Script = nullptr;
+    INT Run(const TCHAR* Native, const FArguments& Arguments = {}) { return CallInt(Native, Arguments); }
 };
 
 TEST_F(LoginNativesTest, RequestNativesSendTheirRequests)
@@ -44,7 +16,7 @@ TEST_F(LoginNativesTest, RequestNativesSendTheirRequests)
     const struct
     {
         const TCHAR* Native;
-        std::function<void(FScriptCall&)> Arguments;
+        FArguments Arguments;
         const TCHAR* Operation;
         const TCHAR* Sent;
     } Cases[] = {

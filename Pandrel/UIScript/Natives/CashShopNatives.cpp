@@ -1,0 +1,92 @@
+// The cash shop natives of UUIScript: the dates and days of the week of shop offers and the
+// rate between the shop's coins and real money.
+#include "Config.h"
+#include "GameData.h"
+#include "Globals.h"
+#include "Time.h"
+#include "Binding/ScriptNative.h"
+#include "Binding/UIScript.h"
+#include "Console/NConsoleWnd.h"
+
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, ZB_ConvertTimeToStr)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, ZB_GetDayType)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, ConvertZBCashShopDayWeek)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetZb_CashShopCoinToMoneyValue)
+
+namespace
+{
+// The system strings of the days of the week, in the order of the day mask's bits.
+constexpr INT FirstDayNameString = 5134;
+constexpr INT DaysInWeek = 7;
+// The rate when the shop or its setting is missing.
+constexpr FLOAT DefaultCoinToMoneyValue = 0.01f;
+constexpr INT VintrelServerType = 2;
+
+FLOAT CashShopNativesCoinToMoneyValue()
+{
+    UBOOL bPrimeShop = 0;
+    GConfig->GetBool(TEXT("PrimeShop"), TEXT("UsePrimeShop"), bPrimeShop, TEXT("qv.ini"));
+    if (!bPrimeShop)
+        return DefaultCoinToMoneyValue;
+    UBOOL bVintrelTabs = 0;
+    GConfig->GetBool(TEXT("Localize"), TEXT("UseVintrelShopTabSetting"), bVintrelTabs, TEXT("qv.ini"));
+    const TCHAR* Format = bVintrelTabs && GQvServerType == VintrelServerType ? TEXT("%s_CashShop_Cateory_Vintrel")
+                                                                             : TEXT("%s_CashShop_Cateory");
+    FLOAT Value = DefaultCoinToMoneyValue;
+    GConfig->GetFloat(*FString::Printf(Format, GCountryName), TEXT("COIN_MONEY_VALUE"), Value, TEXT("localization.ini"));
+    return Value;
+}
+}
+
+void UUIScript::execZB_ConvertTimeToStr(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execZB_ConvertTimeToStr);
+    const INT Time = ReadParam<INT>(Stack);
+    const INT Form = ReadParam<INT>(Stack);
+    FinishParams(Stack);
+    FString Text;
+    NConsoleWnd::ZB_ConvertTimeToStr(Time, Text, Form);
+    ReturnValue<FString>(Result, Text);
+    unguard;
+}
+
+void UUIScript::execZB_GetDayType(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execZB_GetDayType);
+    const INT Time = ReadParam<INT>(Stack);
+    const INT Part = ReadParam<INT>(Stack);
+    FinishParams(Stack);
+    INT Parts[3] = {};
+    INT Hour = 0;
+    INT Minute = 0;
+    appConvertIntToTime(Time, Parts[0], Parts[1], Parts[2], Hour, Minute);
+    // A part other than the year, month or day answers 0 rather than leaving the result unwritten.
+    ReturnValue<INT>(Result, Part >= 0 && Part < 3 ? Parts[Part] : 0);
+    unguard;
+}
+
+void UUIScript::execConvertZBCashShopDayWeek(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execConvertZBCashShopDayWeek);
+    const INT DayMask = ReadParam<INT>(Stack);
+    FinishParams(Stack);
+    FString Days;
+    for (INT Day = 0; Day < DaysInWeek; ++Day)
+    {
+        if ((DayMask & (1 << Day)) == 0)
+            continue;
+        if (!Days.IsEmpty())
+            Days += TEXT(",");
+        Days += GQvGameData->GetSystemString(FirstDayNameString + Day);
+    }
+    ReturnValue<FString>(Result, Days);
+    unguard;
+}
+
+void UUIScript::execGetZb_CashShopCoinToMoneyValue(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execGetZb_CashShopCoinToMoneyValue);
+    FinishParams(Stack);
+    ReturnValue<FLOAT>(Result, CashShopNativesCoinToMoneyValue());
+    unguard;
+}

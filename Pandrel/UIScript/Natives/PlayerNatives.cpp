@@ -1,0 +1,249 @@
+// The player, item and skill natives of UUIScript: the clan master question, the player's
+// money, an agathion's skills, debuff types, item count limits, enchant bonuses, the private
+// market cache, basic actions and the answer to a couple action.
+#include "GameData.h"
+#include "Binding/ScriptNative.h"
+#include "Binding/ScriptStructsItem.h"
+#include "Binding/ScriptStructsSkill.h"
+#include "Binding/UIScript.h"
+#include "Console/NConsoleWnd.h"
+#include "GameData/NCDataManager.h"
+#include "GameData/NCInventoryManager.h"
+#include "Window/NWndUtil.h"
+
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, AmILeader)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetZovuz)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetAgathionMainSkillList)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetAgathionSubSkillList)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetActivityUltimateSkillLevel)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetDebuffType)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, CheckItemLimit)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetArmorBonusEnchantValue)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetEnchantedMagicalDamageBonus)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetEnchantedPhysicalDamageBonus)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetEnchantedMagicalDefenseBonus)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetEnchantedPhysicalDefenseBonus)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetEnchantedShieldDefenseBonus)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, ClearAllPrivateMarketInfo)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, DoAction)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, AnswerCoupleAction)
+
+namespace
+{
+// The count limits of stackable etc items by consume type, and the message shown past them.
+struct FItemCountLimit
+{
+    INT ConsumeType;
+    SQWORD MaxCount;
+    INT SystemMsgID;
+};
+
+constexpr FItemCountLimit ItemCountLimits[] = {
+    {2, 1000000, 1338},
+    {3, 2000000000, 1369},
+};
+
+// Whether Count of the item class is within its limit; past it the limit's message dialog shows.
+bool PlayerNativesWithinItemLimit(INT ClassID, SQWORD Count)
+{
+    const INT ConsumeType = NConsoleWnd::GetEtcItemConsumeType(ClassID);
+    for (const FItemCountLimit& Limit : ItemCountLimits)
+    {
+        if (Limit.ConsumeType != ConsumeType || Count <= Limit.MaxCount)
+            continue;
+        if (GConsoleWnd)
+            GConsoleWnd->ShowMessageDialogBox(Limit.SystemMsgID);
+        return false;
+    }
+    return true;
+}
+
+// Fills Skills with the known skills of one of the agathion's lists; their number.
+void PlayerNativesAgathionSkills(FFrame& Stack, void* const Result, TArray<FQvAgathionSkill> FQvAgathionData::*List)
+{
+    const INT AgathionID = ReadParam<INT>(Stack);
+    const INT Level = ReadParam<INT>(Stack);
+    TOutParam<TArray<FSkillInfo>> Skills(Stack);
+    FinishParams(Stack);
+    Skills->Empty();
+    INT Count = 0;
+    if (const FQvAgathionData* Agathion = GQvGameData->GetAgathionData(AgathionID, Level))
+    {
+        for (const FQvAgathionSkill& Skill : Agathion->*List)
+        {
+            const FQvMagicSkillData* Data = GQvGameData->GetMSData(Skill.SkillID, Skill.Level, 0);
+            if (!Data)
+                continue;
+            NWndUtil::MagicSkillData2FSkillInfo(Data, &(*Skills)[Skills->Add()]);
+            ++Count;
+        }
+    }
+    ReturnValue<INT>(Result, Count);
+}
+
+// The bonus natives of weapons: attack type, body-part mask, crystal type, enchant level and kind.
+void PlayerNativesWeaponBonus(FFrame& Stack, void* const Result, INT (*Bonus)(INT, SQWORD, INT, INT, INT))
+{
+    const INT AttackType = ReadParam<INT>(Stack);
+    const FINT64 SlotBits = ReadParam<FINT64>(Stack);
+    const INT CrystalType = ReadParam<INT>(Stack);
+    const INT Level = ReadParam<INT>(Stack);
+    const INT Kind = ReadParam<INT>(Stack);
+    FinishParams(Stack);
+    ReturnValue<INT>(Result, Bonus(AttackType, SlotBits.Get(), CrystalType, Level, Kind));
+}
+
+// The bonus natives of armour: crystal type, enchant level and kind.
+void PlayerNativesArmorBonus(FFrame& Stack, void* const Result, INT (*Bonus)(INT, INT, INT))
+{
+    const INT CrystalType = ReadParam<INT>(Stack);
+    const INT Level = ReadParam<INT>(Stack);
+    const INT Kind = ReadParam<INT>(Stack);
+    FinishParams(Stack);
+    ReturnValue<INT>(Result, Bonus(CrystalType, Level, Kind));
+}
+}
+
+void UUIScript::execAmILeader(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execAmILeader);
+    FinishParams(Stack);
+    const NCDataManager* Data = GConsoleWnd ? GConsoleWnd->GetDataManager() : nullptr;
+    ReturnBool(Result, Data && Data->AmIMaster());
+    unguard;
+}
+
+void UUIScript::execGetZovuz(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execGetZovuz);
+    FinishParams(Stack);
+    const NCInventoryManager* Inventory = GConsoleWnd ? GConsoleWnd->GetInventoryManager() : nullptr;
+    ReturnValue<FINT64>(Result, FINT64(Inventory ? Inventory->GetZovuz() : 0));
+    unguard;
+}
+
+void UUIScript::execGetAgathionMainSkillList(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execGetAgathionMainSkillList);
+    PlayerNativesAgathionSkills(Stack, Result, &FQvAgathionData::FirstSkills);
+    unguard;
+}
+
+void UUIScript::execGetAgathionSubSkillList(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execGetAgathionSubSkillList);
+    PlayerNativesAgathionSkills(Stack, Result, &FQvAgathionData::SecondSkills);
+    unguard;
+}
+
+void UUIScript::execGetActivityUltimateSkillLevel(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execGetActivityUltimateSkillLevel);
+    FinishParams(Stack);
+    ReturnValue<INT>(Result, GConsoleWnd ? GConsoleWnd->GetActivityUltimateSkillLevel() : 0);
+    unguard;
+}
+
+void UUIScript::execGetDebuffType(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execGetDebuffType);
+    const FItemID Skill = ReadParam<FItemID>(Stack);
+    const INT Level = ReadParam<INT>(Stack);
+    const INT SubLevel = ReadParam<INT>(Stack);
+    FinishParams(Stack);
+    ReturnValue<INT>(Result, NConsoleWnd::GetDeBuffType(Skill.ClassID, Level, SubLevel));
+    unguard;
+}
+
+void UUIScript::execCheckItemLimit(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execCheckItemLimit);
+    const FItemID Item = ReadParam<FItemID>(Stack);
+    const FINT64 Count = ReadParam<FINT64>(Stack);
+    FinishParams(Stack);
+    ReturnBool(Result, PlayerNativesWithinItemLimit(Item.ClassID, Count.Get()));
+    unguard;
+}
+
+void UUIScript::execGetArmorBonusEnchantValue(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execGetArmorBonusEnchantValue);
+    const FINT64 SlotBits = ReadParam<FINT64>(Stack);
+    const INT CrystalType = ReadParam<INT>(Stack);
+    const INT Level = ReadParam<INT>(Stack);
+    const INT Kind = ReadParam<INT>(Stack);
+    TOutParam<FArmorEnchantBonusValue> Bonus(Stack);
+    FinishParams(Stack);
+    NConsoleWnd::GetArmorBonusEnchantValue(SlotBits.Get(), CrystalType, Level, Kind, *Bonus);
+    ReturnBool(Result, true);
+    unguard;
+}
+
+void UUIScript::execGetEnchantedMagicalDamageBonus(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execGetEnchantedMagicalDamageBonus);
+    PlayerNativesWeaponBonus(Stack, Result, &NConsoleWnd::GetEnchantedMagicalDamageBonus);
+    unguard;
+}
+
+void UUIScript::execGetEnchantedPhysicalDamageBonus(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execGetEnchantedPhysicalDamageBonus);
+    PlayerNativesWeaponBonus(Stack, Result, &NConsoleWnd::GetEnchantedPhysicalDamageBonus);
+    unguard;
+}
+
+void UUIScript::execGetEnchantedMagicalDefenseBonus(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execGetEnchantedMagicalDefenseBonus);
+    PlayerNativesArmorBonus(Stack, Result, &NConsoleWnd::GetEnchantedMagicalDefenseBonus);
+    unguard;
+}
+
+void UUIScript::execGetEnchantedPhysicalDefenseBonus(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execGetEnchantedPhysicalDefenseBonus);
+    PlayerNativesArmorBonus(Stack, Result, &NConsoleWnd::GetEnchantedPhysicalDefenseBonus);
+    unguard;
+}
+
+void UUIScript::execGetEnchantedShieldDefenseBonus(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execGetEnchantedShieldDefenseBonus);
+    PlayerNativesArmorBonus(Stack, Result, &NConsoleWnd::GetEnchantedShieldDefenseBonus);
+    unguard;
+}
+
+void UUIScript::execClearAllPrivateMarketInfo(FFrame& Stack, void* const)
+{
+    guard(UUIScript::execClearAllPrivateMarketInfo);
+    FinishParams(Stack);
+    if (NCDataManager* Data = GConsoleWnd ? GConsoleWnd->GetDataManager() : nullptr)
+    {
+        Data->DeleteAllPrivateMarketMerchantInfo();
+        Data->DeleteAllPrivateMarketItemInfo();
+    }
+    unguard;
+}
+
+void UUIScript::execDoAction(FFrame& Stack, void* const)
+{
+    guard(UUIScript::execDoAction);
+    const FItemID Action = ReadParam<FItemID>(Stack);
+    FinishParams(Stack);
+    if (GConsoleWnd)
+        GConsoleWnd->UseAction(Action.ClassID, 0, 0);
+    unguard;
+}
+
+void UUIScript::execAnswerCoupleAction(FFrame& Stack, void* const)
+{
+    guard(UUIScript::execAnswerCoupleAction);
+    const INT First = ReadParam<INT>(Stack);
+    const INT Second = ReadParam<INT>(Stack);
+    const INT Third = ReadParam<INT>(Stack);
+    FinishParams(Stack);
+    if (GConsoleWnd)
+        GConsoleWnd->AnswerCoupleAction(First, Second, Third);
+    unguard;
+}
