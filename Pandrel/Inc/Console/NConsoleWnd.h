@@ -64,6 +64,15 @@ struct SummonInfo;
 struct PartyInfo;
 struct FPostListEntry;
 struct FReceivedPostRecord;
+struct FCashShopProduct;
+struct FVipProductRecord;
+struct FLuckyGameReward;
+struct QvSonvaleData;
+struct FBeautySaleEntry;
+struct FBeautyPurchaseEntry;
+struct FBeautyPurchaseItem;
+struct FAgitFunctionInfo;
+struct FAgitAvailability;
 struct FQvQuestNameData;
 struct FQvSheathingEntry;
 class NPersonalConnectionDataManager;
@@ -1916,6 +1925,178 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // Carries out the action as the player does, without force or standing.
     INT ActionTest(INT ActionID) { return UseAction(ActionID, 0, 0); }
 
+    // The premium cash shop (Handlers/Premium/NConsoleWndCashShop.cpp). Product and item texts
+    // come from the game data by id; an unknown product or item raises nothing. InitZB_CashShop
+    // reads the shop's switches and tabs once (0 when already done, or the tab switch is off or
+    // missing; a missing one leaves it to be read again).
+    INT InitZB_CashShop();
+    void SetZB_CashShopNewICon(INT NewIconAnim);
+    void ZB_SetGamePoint(SQWORD GamePoint);
+    void ZB_SetEventCoin(SQWORD Zovuz, SQWORD EventCoin);
+    void ZB_SetNewProductItem(INT ProductType, INT Option);
+    UBOOL ZB_AddProductItem(const FCashShopProduct& Row);
+    void ZB_SetNewProductItemInfo(INT ProductID, INT Price);
+    void ZB_AddProductItemInfo(INT Kind, INT ItemID, INT Amount, INT Weight, INT Trade);
+    void ZB_ResultBuyProduct(INT Result, INT, INT);
+    void ZB_ResultPresentBuyProduct(INT Result);
+    void ZB_Invitation_Event_UI_Setting(INT Energy);
+    void ZB_Invitation_Event_Ink_Energy(INT Energy);
+    void ZB_SetPremiumState(INT State);
+    void ZB_SetFireEventInfo(INT EventState, INT Day, INT Percent);
+    void ZB_SetEventBuffInfo(INT Type, INT Value, INT EndTime, INT State);
+    void ZB_SetMinigameMyRanking(INT MyRanking, INT MyScore, INT LastRanking, INT LastScore);
+    void ZB_SetMinigameAllRanking(QvParamStack& Stack);
+    void ZB_SetEventWnd(INT EventID, INT Show);
+    void ZB_UpdateEnergyItem(const ItemSlotRecord& Record);
+    void ZB_ReceiveRestartEnableNpc(INT Npc);
+    INT RequestZB_NewIConCashBtnWnd();
+    INT RequestZB_GamePoint();
+    INT RequestZB_ProductList(INT ListKind);
+    // Keeps Flag, which picks the event ids of the product information that answers.
+    INT RequestZB_ProductInfo(INT ProductID, INT Flag);
+    INT RequestZB_AddBasketProductInfo(INT ProductID);
+    INT RequestZB_DeleteBasketProductInfo(INT ProductID);
+    // A purchase or present of fewer than one product sends nothing; a present needs the player,
+    // whose name fills the game data's sender line.
+    INT RequestZB_BuyProduct(INT ProductID, INT Count);
+    INT RequestZB_PresentBuyProduct(INT ProductID, INT Count, const FString& ReceiverName, const FString& Message);
+    INT RequestZB_RecentProductList();
+    INT RequestZB_MinigameLoadScores();
+    INT RequestZB_MinigameInsertScore(INT Score);
+    INT RequstZB_LectureMark(INT MarkKind, INT On);
+
+    // The goods inventory (Handlers/Premium/NConsoleWndGoodsInventory.cpp): the server fills the
+    // list kept by NCGoodsInventoryManager; an entry's two server keys travel as its server id
+    // (the first in the high half). A 26th entry is refused (-1) and its items dropped.
+    void GoodsInventroyChangedNoti(INT Kind);
+    void GoodsInventroyClearItemList();
+    void GoodsInventroyAddPremiumItem(INT Key1, INT Key2, INT Gift, const FString& Sender, INT ItemClassID, INT Count,
+                                      INT);
+    INT GoodsInventroyAddItem(INT Key1, INT Key2, INT IconID, const FString& Name, const FString& Description,
+                              INT RemainLow, INT RemainHigh, INT ConditionType, INT Gift, const FString& Sender,
+                              const FString& SenderMessage);
+    void GoodsInventroyAddContainItem(INT Index, INT ItemClassID, INT Count, INT);
+    void GoodsInventroyItemListUpdated();
+    void GoodsInventroyResult(INT Result);
+    // The goods id's icon; the empty name when the game data has none.
+    FName GetGoodsIconName(INT GoodsID) const;
+    INT RequestUseGoodsInventoryItem(INT Index);
+
+    // VIP and the lucky game (Handlers/Premium/NConsoleWndVip.cpp). Numbered keys count from 1.
+    void ReciveVipInfoRemainTime(QvParamStack& Stack);
+    void ReciveVipInfo(QvParamStack& Stack);
+    void ReciveVipProductListStart(SQWORD Zovuz, SQWORD GoldCoin, SQWORD SilverCoin, INT UseVipCoinTab,
+                                   INT ProductCount);
+    void ReciveVipProductList(const FVipProductRecord& Product);
+    void ReciveVipProductListEnd();
+    void ReciveVipLuckyGameInfo(QvParamStack& Stack);
+    // The normal rewards come as an array beside the stack; the stack holds the rest.
+    void ReciveVipLuckyGameItemList(QvParamStack& Stack, const TArray<FLuckyGameReward>& NormalRewards);
+    void ReciveVipLuckyGameResult(QvParamStack& Stack);
+    INT RequestVipInfo();
+    // Asks for the lucky game's information first.
+    INT RequestVipProductList();
+    INT RequestVipLuckyGameInfo();
+    INT RequestVipLuckyGameItemList(INT BettingType);
+    INT RequestVipLuckyGameBonus(INT BettingType, INT BonusID);
+    INT RequestLuckyGameStartInfo(INT GameType);
+
+    // Attendance, the stamp card and card rewards (Handlers/Premium/NConsoleWndAttendance.cpp).
+    // The last checked days are kept so that a check can say what changed.
+    void OnReceiveAccountAttendanceInfo(QvParamStack& Stack);
+    void ReceiveCardRewardListNum(INT RewardListNum, INT CardEventType);
+    void ReceiveCurrentListRewardProperty(INT RewardListID, INT RewardCardNum, INT IsEnableReward);
+    void ReceiveCurrentCardProperty(INT CardID, INT CardNeededNum, INT CardNum);
+    void ReceiveVipAttendanceItemList(QvParamStack& Stack);
+    void ReceiveVipAttendanceCheck(QvParamStack& Stack);
+    // Digits grouped by three with commas into Out; nothing when either is null.
+    void MakeCostString(FString* Out, const TCHAR* Digits);
+    INT OnPCCafeRequestOpenWindowWithoutNPC();
+    INT RequestAccountAttendanceInfo();
+    INT RequestAccountAttendanceReward(INT ButtonNumber);
+    INT RequestEntireCardRewardList();
+    INT RequestCardReward(INT RewardListID);
+    INT RequestVipAttendanceItemList();
+    INT RequestVipAttendanceCheck();
+
+    // The card up-down game, the music companion and Dazov notices
+    // (Handlers/Premium/NConsoleWndMiniEvents.cpp).
+    void OnDazovAdventPointInfo(INT DazovPoint);
+    void OnDazovAdventEffect(INT RemainSeconds);
+    void OnDazovAdventTimeChange(INT Start, INT DazovTime);
+    void ConnctToSonvaleApp() {}
+    // The companion's XML reply, read into a player state and raised; false when it does not parse.
+    UBOOL ProcessSonvalePacket(const FString& XmlReply);
+    void QvSonvaleDisconnected();
+    void QvSonvaleAlreadyConnected();
+    void QvSonvaleFileCorrupted();
+    void QvSonvaleWebCertificationNotRespond();
+    void OnReceiveExCardUpdownGameStart(INT RemainTime, INT TryCount);
+    void OnReceiveExCardUpdownGamePickResult(INT Result);
+    void OnReceiveExCardUpdownGamePrepReward(INT PrimaryItemID, INT PrimaryItemAmount, INT SecondaryItemID,
+                                             INT SecondaryItemAmount);
+    void OnReceiveExCardUpdownGameRewardReply(INT Result, INT Reason, INT Info);
+    void OnReceiveExCardUpdownGameQuit(INT Reason);
+    void SendSonvaleControllerEvent(const QvSonvaleData& Data);
+    INT CardUpdownGamePickNumber(INT Number);
+    INT CardUpdownGameRewardRequest();
+    INT CardUpdownGameRetry();
+    INT CardUpdownGameQuit();
+
+    // The to-do list and one-day rewards (Handlers/Premium/NConsoleWndTodoList.cpp); the rewards'
+    // items, targets and conditions come from the game data.
+    void OnReceiveTodoListRecommand(QvParamStack& Stack);
+    void OnReceiveTodoListInzone(QvParamStack& Stack);
+    void OnReceiveTodoListHTML(QvParamStack& Stack);
+    void OnReceiveTodoListRecommandRenew();
+    void OnReceiveTodoListInzoneRenew();
+    void OnReceiveTodoListRecommandEnd();
+    void OnReceiveTodoListInzoneEnd();
+    void OnReceiveOneDayRewardListStart(INT UseInzone, INT ServerDay, INT DayRemainTime, INT WeekRemainTime,
+                                        INT MonthRemainTime);
+    void OnReceiveOneDayRewardList(INT ServerID, INT RewardID, const FString& RewardName, INT RewardStatus,
+                                   INT CurrentCount, INT MaxCount);
+    void OnReceiveOneDayRewardListEnd();
+    void OnReceiveOneDayRewardItemListStart();
+    void OnReceiveOneDayRewardItemList(INT RewardID);
+    void OnReceiveOneDayRewardItemListEnd();
+    void OnReceiveConnectedTimeAndGettableReward(QvParamStack& Stack);
+    INT FindIdToOnedayRewardId(INT First, INT Second);
+    // Whether this server type uses the to-do list.
+    static INT IsUseTodoList();
+    INT RequestTodoListRecommand(INT ListType, INT Value);
+    INT RequestTodoListInzone(INT ListType, INT Value);
+    INT RequestTodoListHTML(INT ListType, INT Value);
+    INT RequestTodoListOneDayReward(INT ListType);
+    // Sends nothing: the reward's items come from the game data.
+    void RequestOneDayRewardItemList(INT RewardID);
+    INT RequestOneDayRewardReceive(INT RewardID);
+
+    // The beauty shop and the hair shop (Handlers/Premium/NConsoleWndBeautyShop.cpp). Style kinds:
+    // 0 hair, 1 face. Operations that need the player do nothing without one.
+    void OnReceiveShowBeautyMenu(INT MenuType, INT CurFace, INT CurHairShape, INT CurHairColor);
+    void OnReceiveBeautyItemList(INT Kind, const TArray<FBeautySaleEntry>& Sales,
+                                 const TArray<FBeautyPurchaseEntry>& Purchases, INT ShowItems, INT IsFullList);
+    void OnReceivePurchaseItemList(const TArray<FBeautyPurchaseItem>& Items);
+    void OnReceiveHairAccessoryPriority(INT Priority);
+    void OnSendUserZovuzAndCoin(SQWORD Zovuz, SQWORD Coin);
+    void OnReceiveOriginalSyleList(INT Hair, INT Face, INT HairColor);
+    void isSuccessRegistBeauty(INT ShopType, INT IsSuccess);
+    void SendCurrentUserStyleToUI();
+    void OnExitBeautyshop();
+    void ShowHairShopWnd();
+    INT OnRequestShowBeautyList(INT Kind);
+    INT OnRequestShowResetShopList();
+    INT OnRequestResetBeauty(INT Kind);
+    INT OnRequestRegistBeautyItem(INT HairStyle, INT FaceStyle, INT HairColor);
+
+    // Clan hall decorations (Handlers/Premium/NConsoleWndAgitDecoration.cpp). The receiver takes
+    // every entry out of the record's lists and frees it.
+    void OnSendAgitFucntionInfo(INT, FAgitFunctionInfo& Info);
+    void OnReponseCheckAvailability(const FAgitAvailability& Answer);
+    INT OnRequestOpenDecoNPCUI(INT Value);
+    INT OnRequestCheckAvailability(INT Slot);
+
     // Items (Handlers/Items). Receivers raise their events with the item-info keys of the record;
     // a record whose class id has no game-data item is ignored. Requests check their amounts and
     // lists (NCItemRequestCheck) and send nothing when they fail.
@@ -2359,6 +2540,13 @@ private:
     INT m_nGMChangeServerLastState = 0;
     INT m_nGMChangeServerCountdown = 0;
     NCGoodsInventoryManager m_GoodsInventory;
+    // The cash shop: its switches and tabs were read; the flag of the latest product request.
+    INT m_bCashShopInitialised = 0;
+    INT m_nProductInfoFlag = 0;
+    // The attendance days last checked: the normal count, and the PC-cafe and VIP days as bits.
+    INT m_nAttendanceNormalDay = 0;
+    INT m_nAttendancePcCafeDays = 0;
+    INT m_nAttendanceVipDays = 0;
     FLOAT m_fSubstituteExchangeTime = -1.f;
     INT m_bSubstituteWait = 0;
     TArray<NCWnd*> m_CharacterViewportWnds;

@@ -17,15 +17,6 @@ namespace
 constexpr INT LobbyGameEnteredEvent = 9750;
 constexpr INT LobbyGameServerTimeEvent = 10230;
 constexpr INT LobbyGameTodoListEvent = 20160;
-
-UBOOL IsTodoListEnabledForServer()
-{
-    if (GQvServerType == 2)
-        return GQvUseTodoListVintrel;
-    if (GQvServerType == 1)
-        return GQvUseTodoListLive;
-    return 0;
-}
 }
 
 INT NConsoleWnd::RequestGameStart(INT Index)
@@ -91,7 +82,7 @@ void NConsoleWnd::AcceptGameStart()
     if (m_pEngine->GetNetworkHandler()->IsInGame())
         return;
     ExecuteUIEvent(LobbyGameEnteredEvent, FString());
-    if (GQvTodoListOption && IsTodoListEnabledForServer())
+    if (GQvTodoListOption && IsUseTodoList())
         OnReceiveTodoListStartOption();
     unguard;
 }

@@ -13,6 +13,7 @@
 #include "MovieData.h"
 #include "Map.h"
 #include "SetItemData.h"
+#include "ShopGameData.h"
 #include "String.h"
 #include "ZoneMapData.h"
 
@@ -411,6 +412,10 @@ public:
     const FQvOneDayRewardData* GetOneDayRewardSystem(INT RewardID) const { return OneDayRewards.Find(RewardID); }
     void SetOneDayRewardData(INT RewardID, const FQvOneDayRewardData& Record) { OneDayRewards.Set(RewardID, Record); }
 
+    // The premium shops' and account rewards' tables (ShopGameData.h).
+    FQvShopTables& GetShopTables() { return ShopTables; }
+    const FQvShopTables& GetShopTables() const { return ShopTables; }
+
     // Forgets every system text, table, named record, filtered word, refined name, set item,
     // movie, soul-crystal option and symbol texture name (the item rows live in GQvItemData).
     void Clear();
@@ -449,6 +454,7 @@ private:
     TMap<INT, FString> SystemStrings;
     FQvZoneMapTable ZoneMaps;
     TMap<INT, FQvOneDayRewardData> OneDayRewards;
+    FQvShopTables ShopTables;
     FString EulaTexts[2];
     FString WarningText;
     TMap<INT, FQvSystemMsgData> SystemMessages;

@@ -24,9 +24,24 @@ struct FQvOneDayRewardTarget
     FLOAT Scale = 1.f;
 };
 
+// An item a one-day reward gives.
+struct FQvOneDayRewardItem
+{
+    INT ClassID = 0;
+    INT Count = 0;
+};
+
 struct FQvOneDayRewardData
 {
     TArray<FQvOneDayRewardTarget> Targets;
+    TArray<FQvOneDayRewardItem> Items;
+    // Above 0 when the reward shows its quest range (its first target).
+    INT QuestRangeCount = 0;
+    INT ResetPeriod = 0;
+    INT NewEvent = 0;
+    INT MinLevel = 0;
+    INT MaxLevel = 0;
+    TArray<INT> ConditionDays;
 };
 
 struct FQvQuestData

@@ -197,8 +197,12 @@ public:
     }
     FString BenchMarkScore;
     INT BenchMarkResets = 0;
-    // The engine's flag word; bit value 4 hides the damage texts in the training room.
+    // The engine's flag word; bit value 4 hides the damage texts in the training room, 2 marks
+    // the beauty shop's mode.
     DWORD EngineFlags = 0;
+    // Screen fades, each as "<seconds> <type>".
+    void ScreenFadeIn(FLOAT Seconds, INT Type) { ScreenFades.AddItem(FString::Printf(TEXT("%g %d"), Seconds, Type)); }
+    TArray<FString> ScreenFades;
     // Set by the next- and previous-target requests of the UI; the engine clears it when the
     // server answered.
     INT bTargetRequestPending = 0;

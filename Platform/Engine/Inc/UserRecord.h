@@ -411,6 +411,15 @@ public:
     INT HairStyle = 0;
     INT FaceStyle = 0;
     INT HairColor = 0;
+    INT GetHairStyle() const { return HairStyle; }
+    INT GetFaceStyle() const { return FaceStyle; }
+    // The look previewed or bought in the beauty shop.
+    INT BeautyShopHairStyle = 0;
+    INT BeautyShopHairColor = 0;
+    INT BeautyShopFaceStyle = 0;
+    INT GetBeautyShopHairStyle() const { return BeautyShopHairStyle; }
+    INT GetBeautyShopHairColor() const { return BeautyShopHairColor; }
+    INT GetBeautyShopFaceStyle() const { return BeautyShopFaceStyle; }
     SQWORD EquipmentValues[EquipmentCount] = {};
     INT ExtraSlotIDs[ExtraSlotCount] = {};
     INT AttackVariation[2] = {};

@@ -386,6 +386,7 @@ void FQvGameData::Clear()
     SystemStrings.Empty();
     ZoneMaps.Clear();
     OneDayRewards.Empty();
+    ShopTables.Clear();
     SystemMessages.Empty();
     Npcs.Empty();
     for (auto& Pair : MagicSkills)
