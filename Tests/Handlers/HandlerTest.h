@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <unistd.h>
 
@@ -83,6 +84,49 @@ protected:
         for (const TCHAR* Text : Texts)
             Out.AddItem(Text);
         return Out;
+    }
+
+    // The recorded events, then forgets them.
+    TArray<FString> TakeLines()
+    {
+        TArray<FString> Taken = Recorder.Lines();
+        Recorder.Clear();
+        return Taken;
+    }
+
+    // One row of a receiver table: the receiver, its values, the events it raises in order.
+    struct FReceiverCase
+    {
+        const TCHAR* Receiver;
+        std::initializer_list<FStackValue> Values;
+        std::initializer_list<const TCHAR*> Expected;
+    };
+    void PlayCases(std::initializer_list<FReceiverCase> Cases)
+    {
+        for (const FReceiverCase& Case : Cases)
+        {
+            Recorder.Clear();
+            Play(Case.Receiver, Case.Values);
+            EXPECT_TEXT_EQ(Recorder.Lines(), Lines(Case.Expected)) << Utf8(Case.Receiver);
+        }
+        Recorder.Clear();
+    }
+
+    // One row of a request table: the call and the network line it sends.
+    struct FRequestCase
+    {
+        std::function<void(NConsoleWnd&)> Send;
+        const TCHAR* Expected;
+    };
+    void SendCases(std::initializer_list<FRequestCase> Cases)
+    {
+        TArray<FString> Expected;
+        for (const FRequestCase& Case : Cases)
+        {
+            Case.Send(*Console);
+            Expected.AddItem(Case.Expected);
+        }
+        EXPECT_TEXT_EQ(Requests(), Expected);
     }
 
     UGameEngine Engine;

@@ -103,12 +103,4 @@ protected:
     }
     static bool Ends(const FString& Text, const FString& Suffix) { return Text.Right(Suffix.Len()).Equals(Suffix); }
     static bool Holds(const FString& Text, const TCHAR* Part) { return Text.InStr(Part) >= 0; }
-
-    // The recorded events as "ID PARAMETERS" lines, then forgotten.
-    TArray<FString> TakeLines()
-    {
-        TArray<FString> Lines = Recorder.Lines();
-        Recorder.Clear();
-        return Lines;
-    }
 };
