@@ -10,8 +10,10 @@
 #include "Handlers/NCReceiverRegistry.h"
 #include "ItemData.h"
 #include "Window/NCParam.h"
+#include "Window/NCConsole.h"
 #include "Window/UIEvent.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace
@@ -78,6 +80,136 @@ public:
 private:
     TArray<std::pair<INT, FString>> Events;
 };
+// What the seed and the crop windows call their keys and events; crop entries carry procure types.
+struct FManorProduct
+{
+    const TCHAR* Name;
+    // The next period's total in the lord's settings.
+    const TCHAR* NextTotalKey;
+    UBOOL bProcureType;
+    INT InfoEvent;
+    INT InfoEntryEvent;
+    INT SettingEvent;
+    INT SettingEntryEvent;
+    INT SettingEndEvent;
+};
+
+const FManorProduct ManorSeeds{TEXT("Seed"),         TEXT("TodayNextSeedTotalCnt"),  0,
+                               ManorSeedInfoEvent,   ManorSeedEntryEvent,           ManorSeedSettingEvent,
+                               ManorSeedSettingEntryEvent, ManorSeedSettingEndEvent};
+const FManorProduct ManorCrops{TEXT("Crop"),         TEXT("NextCropTotalCnt"),       1,
+                               ManorCropInfoEvent,   ManorCropEntryEvent,           ManorCropSettingEvent,
+                               ManorCropSettingEntryEvent, ManorCropSettingEndEvent};
+
+FString ManorKey(const TCHAR* Format, const FManorProduct& Product)
+{
+    return FString::Printf(Format, Product.Name);
+}
+
+// The seeds or crops of a manor for the current and the next period: merchant-or-chamberlain,
+// manor id, a value not read, then the counted entries (id, remaining, total and price, for crops
+// the procure type, sent as 0 when negative, the level and the two reward lists).
+void ReadManorInfo(NCReceiverValues& Values, const FManorProduct& Product, FManorEvents& Events)
+{
+    const INT MerchantOrChamberlain = Values.ReadSignedByte();
+    const INT ManorID = Values.ReadInt();
+    Values.Skip();
+    const INT Count = Values.ReadCount(MaxManorEntries, Product.bProcureType ? 8 : 7);
+    NCParam Head;
+    Head.AddParam(TEXT("ManorID"), ManorID);
+    Head.AddParam(TEXT("ManorName"), NConsoleWnd::GetManorName(ManorID));
+    Head.AddParam(TEXT("MerchantOrChamberlain"), MerchantOrChamberlain);
+    Events.Add(Product.InfoEvent, Head);
+    for (INT Index = 0; Index < Count; ++Index)
+    {
+        NCParam Param;
+        const INT ItemID = Values.ReadInt();
+        Param.AddParam(ManorKey(TEXT("%sID"), Product), ItemID);
+        Param.AddParam(ManorKey(TEXT("%sName"), Product), ManorItemName(ItemID));
+        Param.AddParam(ManorKey(TEXT("%sRemainCnt"), Product), Values.ReadInt64());
+        Param.AddParam(ManorKey(TEXT("%sTotalCnt"), Product), Values.ReadInt64());
+        Param.AddParam(ManorKey(TEXT("%sPrice"), Product), Values.ReadInt64());
+        if (Product.bProcureType)
+            Param.AddParam(TEXT("ProcureType"), std::max(Values.ReadSignedByte(), 0));
+        Param.AddParam(ManorKey(TEXT("%sLevel"), Product), Values.ReadInt());
+        AddManorRewards(Param, ReadManorRewards(Values));
+        Events.Add(Product.InfoEntryEvent, Param);
+    }
+}
+
+// The lord's settings of a manor: its id, then the counted entries (id, level, the two reward
+// lists, the maximum total, default, minimum and maximum prices, today's total and price, for
+// crops today's procure type, the next period's total and price and procure type), then the end.
+void ReadManorSetting(NCReceiverValues& Values, const FManorProduct& Product, FManorEvents& Events)
+{
+    const INT ManorID = Values.ReadInt();
+    const INT Count = Values.ReadCount(MaxManorEntries, Product.bProcureType ? 14 : 12);
+    NCParam Head;
+    Head.AddParam(TEXT("ManorID"), ManorID);
+    Head.AddParam(TEXT("ManorName"), NConsoleWnd::GetManorName(ManorID));
+    Events.Add(Product.SettingEvent, Head);
+    for (INT Index = 0; Index < Count; ++Index)
+    {
+        const INT ItemID = Values.ReadInt();
+        const INT Level = Values.ReadInt();
+        const FManorRewardTexts Rewards = ReadManorRewards(Values);
+        const INT MaxTotal = Values.ReadInt();
+        const INT DefaultPrice = Values.ReadInt();
+        const INT MinPrice = Values.ReadInt();
+        const INT MaxPrice = Values.ReadInt();
+        NCParam Param;
+        Param.AddParam(ManorKey(TEXT("%sID"), Product), ItemID);
+        Param.AddParam(ManorKey(TEXT("%sName"), Product), ManorItemName(ItemID));
+        Param.AddParam(ManorKey(TEXT("Today%sTotalCnt"), Product), Values.ReadInt64());
+        Param.AddParam(ManorKey(TEXT("Today%sPrice"), Product), Values.ReadInt64());
+        if (Product.bProcureType)
+            Param.AddParam(TEXT("TodayProcureType"), Values.ReadInt());
+        Param.AddParam(Product.NextTotalKey, Values.ReadInt64());
+        Param.AddParam(ManorKey(TEXT("Next%sPrice"), Product), Values.ReadInt64());
+        if (Product.bProcureType)
+            Param.AddParam(TEXT("NextProcureType"), Values.ReadInt());
+        Param.AddParam(TEXT("MinCropPrice"), MinPrice);
+        Param.AddParam(TEXT("MaxCropPrice"), MaxPrice);
+        Param.AddParam(ManorKey(TEXT("%sLevel"), Product), Level);
+        AddManorRewards(Param, Rewards);
+        Param.AddParam(ManorKey(TEXT("Max%sTotalCnt"), Product), MaxTotal);
+        Param.AddParam(ManorKey(TEXT("Default%sPrice"), Product), DefaultPrice);
+        Events.Add(Product.SettingEntryEvent, Param);
+    }
+    Events.Add(Product.SettingEndEvent);
+}
+
+// Plays one of the seed and crop windows' messages; nothing before the root window exists.
+void PlayManorWindow(NCConsole* Root, QvParamStack& Stack, const TCHAR* Receiver, const FManorProduct& Product,
+                     void (*Read)(NCReceiverValues&, const FManorProduct&, FManorEvents&))
+{
+    if (!Root)
+        return;
+    NCReceiverValues Values(Stack, Receiver);
+    FManorEvents Events;
+    Read(Values, Product, Events);
+    Events.RaiseIfValid(Values);
+}
+}
+
+void NConsoleWnd::OnShowSeedInfo(QvParamStack& Stack)
+{
+    PlayManorWindow(m_pConsole, Stack, TEXT("NConsoleWnd::OnShowSeedInfo"), ManorSeeds, ReadManorInfo);
+}
+
+void NConsoleWnd::OnShowCropInfo(QvParamStack& Stack)
+{
+    PlayManorWindow(m_pConsole, Stack, TEXT("NConsoleWnd::OnShowCropInfo"), ManorCrops, ReadManorInfo);
+}
+
+void NConsoleWnd::OnShowSeedSetting(QvParamStack& Stack)
+{
+    PlayManorWindow(m_pConsole, Stack, TEXT("NConsoleWnd::OnShowSeedSetting"), ManorSeeds, ReadManorSetting);
+}
+
+void NConsoleWnd::OnShowCropSetting(QvParamStack& Stack)
+{
+    PlayManorWindow(m_pConsole, Stack, TEXT("NConsoleWnd::OnShowCropSetting"), ManorCrops, ReadManorSetting);
 }
 
 void NConsoleWnd::OnSendManorList(QvParamStack& Stack)
@@ -90,76 +222,6 @@ void NConsoleWnd::OnSendManorList(QvParamStack& Stack)
     m_pDataManager->ClearManorInfo();
     for (const INT ManorID : ManorIDs)
         m_pDataManager->AddManorInfo(ManorID, GetManorName(ManorID));
-    unguard;
-}
-
-void NConsoleWnd::OnShowSeedInfo(QvParamStack& Stack)
-{
-    guard(NConsoleWnd::OnShowSeedInfo);
-    if (!m_pConsole)
-        return;
-    NCReceiverValues Values(Stack, TEXT("NConsoleWnd::OnShowSeedInfo"));
-    const INT MerchantOrChamberlain = Values.ReadSignedByte();
-    const INT ManorID = Values.ReadInt();
-    Values.Skip();
-    const INT Count = Values.ReadCount(MaxManorEntries, 7);
-    FManorEvents Events;
-    NCParam Head;
-    Head.AddParam(TEXT("ManorID"), ManorID);
-    Head.AddParam(TEXT("ManorName"), GetManorName(ManorID));
-    Head.AddParam(TEXT("MerchantOrChamberlain"), MerchantOrChamberlain);
-    Events.Add(ManorSeedInfoEvent, Head);
-    for (INT Index = 0; Index < Count; ++Index)
-    {
-        NCParam Param;
-        const INT SeedID = Values.ReadInt();
-        Param.AddParam(TEXT("SeedID"), SeedID);
-        Param.AddParam(TEXT("SeedName"), ManorItemName(SeedID));
-        Param.AddParam(TEXT("SeedRemainCnt"), Values.ReadInt64());
-        Param.AddParam(TEXT("SeedTotalCnt"), Values.ReadInt64());
-        Param.AddParam(TEXT("SeedPrice"), Values.ReadInt64());
-        Param.AddParam(TEXT("SeedLevel"), Values.ReadInt());
-        AddManorRewards(Param, ReadManorRewards(Values));
-        Events.Add(ManorSeedEntryEvent, Param);
-    }
-    Events.RaiseIfValid(Values);
-    unguard;
-}
-
-void NConsoleWnd::OnShowCropInfo(QvParamStack& Stack)
-{
-    guard(NConsoleWnd::OnShowCropInfo);
-    if (!m_pConsole)
-        return;
-    NCReceiverValues Values(Stack, TEXT("NConsoleWnd::OnShowCropInfo"));
-    const INT MerchantOrChamberlain = Values.ReadSignedByte();
-    const INT ManorID = Values.ReadInt();
-    Values.Skip();
-    const INT Count = Values.ReadCount(MaxManorEntries, 8);
-    FManorEvents Events;
-    NCParam Head;
-    Head.AddParam(TEXT("ManorID"), ManorID);
-    Head.AddParam(TEXT("ManorName"), GetManorName(ManorID));
-    Head.AddParam(TEXT("MerchantOrChamberlain"), MerchantOrChamberlain);
-    Events.Add(ManorCropInfoEvent, Head);
-    for (INT Index = 0; Index < Count; ++Index)
-    {
-        NCParam Param;
-        const INT CropID = Values.ReadInt();
-        Param.AddParam(TEXT("CropID"), CropID);
-        Param.AddParam(TEXT("CropName"), ManorItemName(CropID));
-        Param.AddParam(TEXT("CropRemainCnt"), Values.ReadInt64());
-        Param.AddParam(TEXT("CropTotalCnt"), Values.ReadInt64());
-        Param.AddParam(TEXT("CropPrice"), Values.ReadInt64());
-        const INT ProcureType = Values.ReadSignedByte();
-        const INT CropLevel = Values.ReadInt();
-        const FManorRewardTexts Rewards = ReadManorRewards(Values);
-        Param.AddParam(TEXT("ProcureType"), ProcureType < 0 ? 0 : ProcureType);
-        Param.AddParam(TEXT("CropLevel"), CropLevel);
-        AddManorRewards(Param, Rewards);
-        Events.Add(ManorCropEntryEvent, Param);
-    }
-    Events.RaiseIfValid(Values);
     unguard;
 }
 
@@ -187,92 +249,6 @@ void NConsoleWnd::OnShowManorDefaultInfo(QvParamStack& Stack)
         AddManorRewards(Param, ReadManorRewards(Values));
         Events.Add(ManorDefaultEntryEvent, Param);
     }
-    Events.RaiseIfValid(Values);
-    unguard;
-}
-
-void NConsoleWnd::OnShowSeedSetting(QvParamStack& Stack)
-{
-    guard(NConsoleWnd::OnShowSeedSetting);
-    if (!m_pConsole)
-        return;
-    NCReceiverValues Values(Stack, TEXT("NConsoleWnd::OnShowSeedSetting"));
-    const INT ManorID = Values.ReadInt();
-    const INT Count = Values.ReadCount(MaxManorEntries, 12);
-    FManorEvents Events;
-    NCParam Head;
-    Head.AddParam(TEXT("ManorID"), ManorID);
-    Head.AddParam(TEXT("ManorName"), GetManorName(ManorID));
-    Events.Add(ManorSeedSettingEvent, Head);
-    for (INT Index = 0; Index < Count; ++Index)
-    {
-        const INT SeedID = Values.ReadInt();
-        const INT SeedLevel = Values.ReadInt();
-        const FManorRewardTexts Rewards = ReadManorRewards(Values);
-        const INT MaxTotal = Values.ReadInt();
-        const INT DefaultPrice = Values.ReadInt();
-        const INT MinPrice = Values.ReadInt();
-        const INT MaxPrice = Values.ReadInt();
-        NCParam Param;
-        Param.AddParam(TEXT("SeedID"), SeedID);
-        Param.AddParam(TEXT("SeedName"), ManorItemName(SeedID));
-        Param.AddParam(TEXT("TodaySeedTotalCnt"), Values.ReadInt64());
-        Param.AddParam(TEXT("TodaySeedPrice"), Values.ReadInt64());
-        Param.AddParam(TEXT("TodayNextSeedTotalCnt"), Values.ReadInt64());
-        Param.AddParam(TEXT("NextSeedPrice"), Values.ReadInt64());
-        Param.AddParam(TEXT("MinCropPrice"), MinPrice);
-        Param.AddParam(TEXT("MaxCropPrice"), MaxPrice);
-        Param.AddParam(TEXT("SeedLevel"), SeedLevel);
-        AddManorRewards(Param, Rewards);
-        Param.AddParam(TEXT("MaxSeedTotalCnt"), MaxTotal);
-        Param.AddParam(TEXT("DefaultSeedPrice"), DefaultPrice);
-        Events.Add(ManorSeedSettingEntryEvent, Param);
-    }
-    Events.Add(ManorSeedSettingEndEvent);
-    Events.RaiseIfValid(Values);
-    unguard;
-}
-
-void NConsoleWnd::OnShowCropSetting(QvParamStack& Stack)
-{
-    guard(NConsoleWnd::OnShowCropSetting);
-    if (!m_pConsole)
-        return;
-    NCReceiverValues Values(Stack, TEXT("NConsoleWnd::OnShowCropSetting"));
-    const INT ManorID = Values.ReadInt();
-    const INT Count = Values.ReadCount(MaxManorEntries, 14);
-    FManorEvents Events;
-    NCParam Head;
-    Head.AddParam(TEXT("ManorID"), ManorID);
-    Head.AddParam(TEXT("ManorName"), GetManorName(ManorID));
-    Events.Add(ManorCropSettingEvent, Head);
-    for (INT Index = 0; Index < Count; ++Index)
-    {
-        const INT CropID = Values.ReadInt();
-        const INT CropLevel = Values.ReadInt();
-        const FManorRewardTexts Rewards = ReadManorRewards(Values);
-        const INT MaxTotal = Values.ReadInt();
-        const INT DefaultPrice = Values.ReadInt();
-        const INT MinPrice = Values.ReadInt();
-        const INT MaxPrice = Values.ReadInt();
-        NCParam Param;
-        Param.AddParam(TEXT("CropID"), CropID);
-        Param.AddParam(TEXT("CropName"), ManorItemName(CropID));
-        Param.AddParam(TEXT("TodayCropTotalCnt"), Values.ReadInt64());
-        Param.AddParam(TEXT("TodayCropPrice"), Values.ReadInt64());
-        Param.AddParam(TEXT("TodayProcureType"), Values.ReadInt());
-        Param.AddParam(TEXT("NextCropTotalCnt"), Values.ReadInt64());
-        Param.AddParam(TEXT("NextCropPrice"), Values.ReadInt64());
-        Param.AddParam(TEXT("NextProcureType"), Values.ReadInt());
-        Param.AddParam(TEXT("MinCropPrice"), MinPrice);
-        Param.AddParam(TEXT("MaxCropPrice"), MaxPrice);
-        Param.AddParam(TEXT("CropLevel"), CropLevel);
-        AddManorRewards(Param, Rewards);
-        Param.AddParam(TEXT("MaxCropTotalCnt"), MaxTotal);
-        Param.AddParam(TEXT("DefaultCropPrice"), DefaultPrice);
-        Events.Add(ManorCropSettingEntryEvent, Param);
-    }
-    Events.Add(ManorCropSettingEndEvent);
     Events.RaiseIfValid(Values);
     unguard;
 }
