@@ -6,6 +6,8 @@
 
 #include "Chat/NCBuilderCommandManager.h"
 #include "GameData/NCGoodsInventoryManager.h"
+#include "Handlers/OlympiadUserMap.h"
+#include "ContentRecords.h"
 #include "Handlers/NCAutoSoulShots.h"
 #include "Binding/ScriptClass.h"
 #include "SteamAPI.h"
@@ -32,6 +34,7 @@ class FSceneNode;
 class NCConsole;
 class NCConstantManager;
 class NCDataManager;
+class NCEventMatchData;
 struct FCharacterCreateRecord;
 struct NCDialogBoxInfo;
 class NCChatChannelManager;
@@ -858,7 +861,160 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // nothing to do yet.
     void ApplyChatEntryMode() {}
     void OnTrainingRoomStateCheck() {}
-    void InitializeOlyimpiadUserInfo() {}
+
+    // The contents receivers and requests (Handlers/Contents).
+    // Arena and match groups: Flash object events; the arena state (0 closed, 5 in battle, 7
+    // watching, or what the host set) and the lazy-load flag are kept for the host.
+    void OnReceiveExMatchGroup(const FArenaMatchGroup& Group);
+    // While invitations are ignored, refused at once (answer 2) and nothing raised.
+    void OnReceiveExMatchGroupAsk(const FString& InviterName);
+    void OnReceiveExMatchGroupWithdraw();
+    void OnReceiveExMatchGroupOust();
+    void OnReceiveExRequestMatchArena(INT Result, INT Time);
+    void OnReceiveExCompleteMatchArena();
+    void OnReceiveExConfirmMatchArena(INT Result);
+    void OnReceiveExCancelMatchArena(INT Result);
+    void OnReceiveExStartChooseClassArena(QvParamStack& Stack);
+    void OnReceiveExChangeClassArena(INT Result, INT UserID, INT ClassID);
+    void OnReceiveExConfirmClassArena(INT Result, INT UserID);
+    void OnReceiveExStartBattleReadyArena();
+    void OnReceiveExBattleReadyArena(INT Result);
+    void OnReceiveExBattleResultArena(const FArenaBattleResult& Result);
+    void OnReceiveClosingArena();
+    void OnReceiveClosedArena();
+    void OnReceiveExArenaDashboard(QvParamStack& Stack);
+    void OnReceiveExArenaUpdateEquipSlot(INT UserID, INT Weapon, INT Chest, INT Neck);
+    void OnReceiveExArenaKillInfo(INT DeadID, INT KilledBy, INT KillerID, INT KillerTotalKills);
+    void OnReceiveExExitArena();
+    void OnReceiveExArenaCustomNotification(INT Type, INT X, INT Y, INT Z, INT SenderID, INT ObjectID);
+    void OnReceiveExArenaShowEnemyPartyLocation(INT Duration);
+    void OnReceiveExArenaRankAll(const TArray<FArenaRankEntry>& Ranks);
+    void OnReceiveExArenaMyRank(const FArenaMyRank& Rank);
+    void OnReceiveExArenaObserve(INT) {}
+    // An NPC page with an NPC viewport (UI event 8700, or 8701 for id -1); nothing without the
+    // game data's viewport table or for an id it lacks.
+    void OnHtmlWithNPCViewport(INT ViewportID, const FString& Page);
+    INT GetArenaLazyLoadEnable() const { return m_nArenaLazyLoad; }
+    void SetArenaLazyLoadEnable(INT Value) { m_nArenaLazyLoad = Value; }
+    void SetArenaState(INT State) { m_nArenaState = State; }
+    INT GetArenaState() const { return m_nArenaState; }
+    // Olympiad and heroes. Receivers other than the user information raise nothing before the
+    // root window exists; the user information keeps its map up to date all the same.
+    void OnHeroList(QvParamStack& Stack);
+    void OnOlympiadUserInfo(QvParamStack& Stack);
+    void OnOlympiadSpelledInfo(QvParamStack& Stack);
+    void OnOlympiadMode(INT Mode);
+    void OnOlympiadMatchEnd();
+    void InitializeOlyimpiadUserInfo();
+    const OlympiadUserMap& GetOlympiadUsers() const { return m_OlympiadUsers; }
+    void AckRecStateToUI(INT bState);
+    void OnExReceiveOlympiadResult(QvParamStack& Stack);
+    void OnExReceiveOlympiadGameList(QvParamStack& Stack);
+    INT RequestOlympiadMatchList();
+    INT RequestOlympiadObserverEnd();
+    INT RequestWriteHeroWords(const FString& Words);
+    // The watch bypass of the arena field, sent as a bypass to the server.
+    INT RequestExOlympiadWatchGame(INT ArenaField);
+    // Manor: the manor list (kept by the data manager) and the manor windows, which raise nothing
+    // before the root window exists; the requests pass their callers' stacks on.
+    void OnSendManorList(QvParamStack& Stack);
+    void OnShowSeedInfo(QvParamStack& Stack);
+    void OnShowCropInfo(QvParamStack& Stack);
+    void OnShowManorDefaultInfo(QvParamStack& Stack);
+    void OnShowSeedSetting(QvParamStack& Stack);
+    void OnShowCropSetting(QvParamStack& Stack);
+    void OnShowSellCropList(QvParamStack& Stack);
+    void OnShowProcureCropDetail(QvParamStack& Stack);
+    INT RequestProcureCropList(QvParamStack& Stack);
+    INT RequestSetSeed(QvParamStack& Stack);
+    INT RequestSetCrop(QvParamStack& Stack);
+    // Event match: the data manager's event-match data (null without it) filled by the receivers.
+    NCEventMatchData* GetEventMatchData() const;
+    void OnEventMatchObserver(INT MatchID, INT Kind, INT Unused, const FString& FirstTeamName,
+                              const FString& SecondTeamName);
+    void OnEventMatchMessage(INT Type, const FString& Message);
+    void OnEventMatchScore(INT Unused, INT FirstScore, INT SecondScore);
+    void OnEventMatchTeamInfoStart(INT MatchID, INT TeamKind, INT Count);
+    void OnEventMatchTeamInfo(INT Member, INT UserID, const FString& Name, INT V0, INT V1, INT V2, INT V3, INT V4,
+                              INT V5, INT V6, INT V7, INT V8, INT V9);
+    void OnEventMatchTeamInfoEnd();
+    void OnEventMatchCreate(INT MatchID);
+    void OnEventMatchUserInfo(INT UserID, const FString& Name, INT V0, INT V1, INT V2, INT V3, INT V4, INT V5, INT V6,
+                              INT V7);
+    void OnEventMatchSpellInfoStart(INT MatchID, INT UserID, INT Count);
+    void OnEventMatchSpellInfo(INT Unused1, INT SkillID, INT Unused3, INT Unused4, INT FifthValue);
+    void OnEventMatchSpellInfoEnd();
+    void OnEventMatchTeamUnlocked(INT, INT) {}
+    void OnEventMatchGMTest();
+    void OnExEventMatchManage(QvParamStack& Stack);
+    void OnExEventMatchManageAddMember(QvParamStack& Stack);
+    void OnEventMatchManageEnd();
+    INT RequestEventMatchObserverEnd(INT Value);
+    // Castles, fortresses, agits and sieges. The castle siege requests pass their callers' stacks.
+    INT RequestCastleSiegeAttackerList(QvParamStack& Stack);
+    INT RequestCastleSiegeDefenderList(QvParamStack& Stack);
+    INT RequestJoinCastleSiege(QvParamStack& Stack);
+    INT RequestConfirmCastleSiegeWaitingList(QvParamStack& Stack);
+    INT RequestSetCastleSiegeTime(QvParamStack& Stack);
+    void OnCastleSiegeInfo(QvParamStack& Stack);
+    void OnCastleSiegeAttackerListItem(QvParamStack& Stack);
+    void OnCastleSiegeDefenderListItem(QvParamStack& Stack);
+    void OnCastleSiegeTime(INT TimeID);
+    void OnCastleSiegeAttackerListEnd();
+    void OnCastleSiegeDefenderListEnd();
+    void OnCastleSiegeAttackerListStart();
+    void OnCastleSiegeDefenderListStart();
+    void OnShowCastleInfo(INT CastleCount);
+    void OnCastleInfo(INT CastleID, const FString& OwnerClanName, INT TaxRate, INT NextSiegeTime, INT SiegeState,
+                      INT CastleType);
+    void OnShowFortressInfo(INT FortressCount);
+    void OnFortressInfo(INT FortressID, const FString& OwnerClanName, INT SiegeState, INT LastOwnedTime);
+    void OnShowAgitInfo(INT AgitCount);
+    void OnAgitInfo(INT AgitID, const FString& OwnerClanName, const FString& OwnerClanMasterName, INT Type);
+    void OnShowFortressSiegeInfo(INT FortressID, INT TotalBarracks, INT CapturedBarracks);
+    void OnShowFortressMapInfo(INT FortressID, INT SiegeStatus, INT TotalBarracks);
+    void FortressMapBarrackInfo(INT BarrackID, INT BarrackStatus);
+    void OnPVPMatchRecord(INT CurrentState, INT WinnerIndex, INT LoserIndex, INT BlueTeamKills, INT RedTeamKills);
+    void OnPVPMatchRecordEachUserInfo(INT Team, const FString& PlayerName, INT Kills, INT Deaths);
+    void OnPVPMatchUserDie(INT BlueTeamKills, INT RedTeamKills);
+    void ReceiveCastleWarSeasonResult(QvParamStack& Stack);
+    void ReceiveCastleWarSeasonReward(QvParamStack& Stack);
+    INT RequestCastleWarSeasonReward(INT Value);
+    void OnReceiveExShowAgitSiegeInfo(const FAgitSiegeInfo& Info);
+    // Raids, factions, the monster book and small event notices.
+    void ShowXMasSeal(INT ClassID);
+    void OnExAIContentUIEvent(QvParamStack& Stack);
+    void OnExDuzaroEventStepUIEvent(QvParamStack& Stack);
+    void OnExDuzaroEventPointUIEvent(QvParamStack& Stack);
+    void OnReceiveExFactionInfo(INT RequestType, INT UserServerID);
+    void OnReceiveMonsterBookUpdate(QvParamStack& Stack);
+    void OnReceiveMonsterBookRewardIcon();
+    void OnReceiveFactionDataRewardIcon(QvParamStack& Stack);
+    void OnReceiveMonsterBookOpenResult(INT Result);
+    void OnReceiveMonsterBookCloseForce();
+    void OnReceiveFactionLevelUpNotify();
+    void SendGotoWorldRaidServerUIEvnet();
+    void OnReceiveExRaidBossSpawnInfo(const FRaidBossSpawnInfo& Info);
+    void OnReceiveExRaidServerInfo(const FRaidServerInfo& Info);
+    // Cursed weapons, the Seal Contest and the item auction.
+    void ReceiveCursedWeaponList(const TArray<INT>& ItemIDs);
+    // Weapons without a held flag or a position are left out.
+    void ReceiveCursedWeaponLocation(const TArray<INT>& ItemIDs, const TArray<INT>& HeldFlags,
+                                     const TArray<FVector>& Positions);
+    void SetSSQStatus(QvParamStack& Stack);
+    void SetSSQPreStatus(QvParamStack& Stack);
+    void SetSSQMainEvent(QvParamStack& Stack);
+    void SetSSQSealStatus(QvParamStack& Stack);
+    void OnItemAuctionInfo(INT bShowUI, INT AuctionID, SQWORD CurrentPrice, INT RemainSeconds,
+                           const ItemSlotRecord& Item);
+    void OnItemAuctionNextInfo(SQWORD StartPrice, INT StartTime, const ItemSlotRecord& Item);
+    void OnItemAuctionUpdatedBiddingInfo(SQWORD CurrentPrice);
+    void OnReceiveExItemAuctionStatus(const FItemAuctionStatus& Status);
+    INT RequestCursedWeaponList();
+    INT RequestCursedWeaponLocation();
+    INT RequestSSQStatus(INT Value);
+    INT RequestInfoItemAuction(INT AuctionID);
+    INT RequestBidItemAuction(INT AuctionID, SQWORD Bid);
 
     // The login flow (NConsoleWndLogin.cpp). Requests go to the engine's network object and
     // answer its result (0 without an engine).
@@ -2556,6 +2712,10 @@ private:
     QvWordWrapperWnd* m_pWordWrapperWnd = nullptr;
     ConsoleInfoCache* m_pInfoCache = nullptr;
     TMap<INT, INT>* m_pCastleMoralityMap = nullptr;
+    // The contents' state kept for the host and the windows.
+    INT m_nArenaState = 0;
+    INT m_nArenaLazyLoad = 1;
+    OlympiadUserMap m_OlympiadUsers;
     // The NPC zoom camera's page: its screen lines and the next one to show.
     NCHtmlFrame* m_pNpcHtmlFrame = nullptr;
     INT m_nNpcScreenMsgCursor = 0;

@@ -259,6 +259,9 @@ public:
     };
     const FValueEvent& GetLastValueEvent() const { return m_LastValueEvent; }
     INT GetValueEventCount() const { return m_nValueEventCount; }
+    // The latest of them, oldest first (at most RecentValueEventCount).
+    static constexpr INT RecentValueEventCount = 32;
+    const TArray<FValueEvent>& GetRecentValueEvents() const { return m_RecentValueEvents; }
 
     // Drawing: the movie (or every window-less movie) advanced by the frame time and displayed,
     // with the device state saved around it. RenderFlash is false without a movie or state block.
@@ -376,4 +379,5 @@ private:
     TArray<FName> m_UGFxKept;
     FValueEvent m_LastValueEvent;
     INT m_nValueEventCount = 0;
+    TArray<FValueEvent> m_RecentValueEvents;
 };

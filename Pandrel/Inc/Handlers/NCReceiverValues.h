@@ -30,6 +30,8 @@ public:
     // A count of list entries: valid from 0 to Max, and only when the stack still holds
     // ValuesPerEntry values for each entry; 0 for an invalid one.
     INT ReadCount(INT Max, INT ValuesPerEntry);
+    // The same check for a count read earlier, whose entries follow further values.
+    INT CheckCount(SQWORD Count, INT Max, INT ValuesPerEntry);
     // A counted list of ints: the count (as ReadCount with one value per entry), then the ints.
     TArray<INT> ReadIntList(INT Max);
     // Back to the first value, for receivers that read their message again.

@@ -85,6 +85,9 @@ UBOOL GFxUIManager::ExecuteUIEvent(INT EventID, GFxParamObject* Params)
     m_LastValueEvent.EventID = EventID;
     m_LastValueEvent.Params = Sent;
     ++m_nValueEventCount;
+    if (m_RecentValueEvents.Num() == RecentValueEventCount)
+        m_RecentValueEvents.Remove(0);
+    m_RecentValueEvents.AddItem(m_LastValueEvent);
     if (GGFxDebugEnable)
         GFxDebugEvent(GDE_Event, FString::Printf(TEXT("%d"), EventID), Sent.ToString());
     return bResult;

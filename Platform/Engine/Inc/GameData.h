@@ -314,8 +314,9 @@ public:
     // The transformation of an id at a level, or null.
     const FQvTransformData* GetTransformData(INT TransformID, INT Level) const;
     void SetTransformData(const FQvTransformData& Record);
-    // A character viewport's preset by id, or null.
+    // A character viewport's preset by id, or null. The table is absent until a preset is set.
     const FQvNpcViewportData* GetNpcViewportData(INT Id) const { return NpcViewports.Find(Id); }
+    UBOOL HasNpcViewportTable() const { return NpcViewports.Num() > 0; }
     void SetNpcViewportData(INT Id, const FQvNpcViewportData& Record) { NpcViewports.Set(Id, Record); }
 
     // The fixed dominion table; entry Index (0 to 99) is empty until set, and an index outside it

@@ -288,6 +288,10 @@ struct FQvNpcViewportData
     INT CameraYaw = 0;
     INT CameraDistance = 0;
     INT bAutoAttacking = 0;
+    // What an NPC dialog page shown with the viewport does with it.
+    INT bShow = 0;
+    INT AttackAnim = 0;
+    INT SocialAnim = 0;
 };
 
 // A castle with the mark textures of its dominion war; an entry without bPresent is absent.

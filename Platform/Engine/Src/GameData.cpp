@@ -416,6 +416,7 @@ void FQvGameData::Clear()
     CommandTypes.Empty();
     ToppingSkills.Empty();
     MonsterBook.Empty();
+    NpcViewports.Empty();
     EventAlarms.Empty();
     Factions.Empty();
     for (TMap<INT, FString>& Names : TableNames)

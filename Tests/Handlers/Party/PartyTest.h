@@ -15,7 +15,6 @@
 #include "Window/UIEventIDs.h"
 #include "Window/NCConsole.h"
 
-
 class PartyTest : public HandlerTest
 {
 protected:

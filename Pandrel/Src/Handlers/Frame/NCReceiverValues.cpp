@@ -43,7 +43,11 @@ void NCReceiverValues::Skip()
 
 INT NCReceiverValues::ReadCount(INT Max, INT ValuesPerEntry)
 {
-    const SQWORD Count = ReadInt64();
+    return CheckCount(ReadInt64(), Max, ValuesPerEntry);
+}
+
+INT NCReceiverValues::CheckCount(SQWORD Count, INT Max, INT ValuesPerEntry)
+{
     if (bInvalid)
         return 0;
     if (Count < 0 || Count > Max)
