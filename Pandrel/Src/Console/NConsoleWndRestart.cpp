@@ -1,6 +1,7 @@
 // NConsoleWnd: leaving a screen that cannot simply be closed: the restart from the game to the
 // character selection, the death screen's restart points, the logout, the reload of the lobby map,
 // and the services beside them (replay screens, game-data movies, closing the front window).
+#include "PledgeManagerBase.h"
 #include "Console/NConsoleWnd.h"
 #include "Handlers/NCShortcutItemManager.h"
 
@@ -87,6 +88,8 @@ void NConsoleWnd::ClearDataForRestart()
     NDynamicQuestManager::GetObjPtr()->clearContents();
     NServerItemManager::GetObjPtr()->Clear();
     NCTargetNameManager::GetObjPtr()->Clear();
+    if (m_pPledgeManager)
+        m_pPledgeManager->Clear();
     m_nCompassZoneCode = 0;
     unguard;
 }
