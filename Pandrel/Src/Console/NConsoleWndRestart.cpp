@@ -1,7 +1,6 @@
 // NConsoleWnd: leaving a screen that cannot simply be closed: the restart from the game to the
 // character selection, the death screen's restart points, the logout, the reload of the lobby map,
 // and the services beside them (replay screens, game-data movies, closing the front window).
-#include "PledgeManagerBase.h"
 #include "Console/NConsoleWnd.h"
 #include "Handlers/NCShortcutItemManager.h"
 
@@ -9,6 +8,7 @@
 #include "GameEngine.h"
 #include "Log.h"
 #include "NetworkHandler.h"
+#include "PledgeManagerBase.h"
 #include "Console/RestartEventIDs.h"
 #include "Controls/NCModalessDialogBox.h"
 #include "GameData/NCDataManager.h"
