@@ -6,10 +6,12 @@
 // among the registered ones, little-endian, modulo their number), a byte giving how many values
 // follow, then each value: a byte whose lowest bit chooses a number (the next 8 bytes,
 // little-endian) or a text (a length byte, then that many bytes of UTF-8). Whatever the input
-// cuts short is left out.
+// cuts short is left out. Every input starts with a new clan manager, of version 2 for an input of
+// odd length and of version 1 otherwise, which the clan messages reach.
 #include "Core.h"
 #include "../Tests/Support/HostConsole.h"
 
+#include "Config.h"
 #include "GameEngine.h"
 #include "Console/NConsoleWnd.h"
 #include "Handlers/ConsoleInfoCache.h"
@@ -104,6 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     if (Receivers.Num() == 0)
         std::abort();
     ResetNames(*Console);
+    GConfig->SetBool(TEXT("Localize"), TEXT("UsePledgeV2Live"), Size % 2, TEXT("Qv.ini"));
+    Console->SetPledgeManager();
     FFuzzInput Input(Data, Size);
     while (!Input.AtEnd())
     {

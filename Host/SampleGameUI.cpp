@@ -69,6 +69,11 @@ bool CheckGameStep(const FGameStep& Step, std::string& Error)
         Error = "entergame takes no values";
         return Step.Values.empty();
     }
+    if (Step.Command == "clanmanager")
+    {
+        Error = "clanmanager takes no values";
+        return Step.Values.empty();
+    }
     if (Step.Command == "player")
     {
         Error = "player takes ID \"NAME\" LEVEL HP MAXHP MP MAXMP";
@@ -255,6 +260,8 @@ void RunGameStep(const FGameStep& Step)
 {
     if (Step.Command == "entergame")
         GConsoleWnd->AcceptGameStart();
+    else if (Step.Command == "clanmanager")
+        GConsoleWnd->SetPledgeManager();
     else if (Step.Command == "player")
         SetGamePlayer(Step.Values);
     else if (Step.Command == "npc")

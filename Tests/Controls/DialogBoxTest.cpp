@@ -226,7 +226,7 @@ TEST_F(DialogBoxTest, EveryWayOfAnsweringSendsTheDialogsRequest)
         {17, 1, 1, 0, DA_OK, {}, 0},
         {17, 1, 1, 0, DA_Cancel, {}, 0},
         {17, 1, 1, 0, DA_Enter, {}, 0},
-        {18, 1, 1, 0, DA_OK, {TEXT("AskStartPledgeWar Typed")}, 0},
+        {18, 1, 1, 0, DA_OK, {}, 0},
         {18, 1, 1, 0, DA_CloseRequest, {}, 0},
         {19, 0, 0, 1, DA_OK, {TEXT("RequestReplyStartPledgeWar Rival 1")}, 0},
         {19, 0, 0, 1, DA_Cancel, {TEXT("RequestReplyStartPledgeWar Rival 0")}, 0},

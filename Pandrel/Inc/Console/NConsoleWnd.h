@@ -59,6 +59,9 @@ class NCHtmlFrame;
 class FHtmlActionViewer;
 struct FHtmlPageString;
 class QvWordWrapperWnd;
+class QvPledgeManagerBase;
+struct FPledgeMissionInfoRecord;
+struct FPledgeMissionRewardCountRecord;
 struct ConsoleInfoCache;
 struct PledgeInfo;
 struct BitmapInfoHeader;
@@ -1625,6 +1628,75 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // values; false for any other request.
     UBOOL SendCrestDialogRequest(const TCHAR* Request, const QvParamStack& Stack);
 
+    // The clan manager (Handlers/Clan/NConsoleWndPledgeManager.cpp). The engine asks for one:
+    // version 2 when the ini's switch for the server type is on, else version 1; a new one
+    // replaces the old with all its state. Null before the first call and after Finalize.
+    void SetPledgeManager();
+    // "UsePledgeV2Vintrel" on the Vintrel edition's server type, else "UsePledgeV2Live"
+    // (section "Localize" of "Qv.ini"); a missing key is false.
+    virtual UBOOL IsUsingPledgeV2();
+    QvPledgeManagerBase* GetPledgeManager() const { return m_pPledgeManager; }
+    // The manager's name of a member rank; empty without a manager.
+    FString GetUserRankString(INT Rank);
+
+    // The clan recruit board, the waiting and draft lists (Handlers/Clan/NConsoleWndPledgeRecruit.cpp):
+    // each answer of the server one Flash object event.
+    void ReceivePledgeRecruitInfo(const FString& ClanName, const FString& MasterName, INT Level, INT MemberCount,
+                                  INT Count);
+    void ReceivePledgeRecruitInfoItem(INT ID, const FString& Name);
+    void ReceivePledgeRecruitApplyInfo(INT ClanAccess, INT WaitingApply, INT DraftApply);
+    void ReceivePledgeRecruitBoardStart(INT CurrentPage, INT TotalPages, INT Count);
+    // A clan whose crests are missing is first handed to the clan information cache, which asks
+    // for them.
+    void ReceivePledgeRecruitBoardItem(INT ClanID, INT AllianceID, INT CrestID, INT AllianceCrestID,
+                                       const FString& ClanName, const FString& MasterName, INT Level,
+                                       INT MemberCount, INT Trend, const FString& Title, INT JoiningMethod,
+                                       INT SubType);
+    void ReceivePledgeRecruitBoardDetail(INT ClanID, INT Trend, const FString& Title, const FString& Description,
+                                         INT JoiningMethod, INT SubType);
+    void ReceivePledgeWaitingApplied(INT ClanID, const FString& ClanName, const FString& MasterName, INT Level,
+                                     INT MemberCount, INT Trend, const FString& Title, const FString& Introduction);
+    void ReceivePledgeWaitingListStart(INT Count);
+    void ReceivePledgeWaitingListItem(INT UserID, const FString& Name, INT Class, INT Level);
+    void ReceivePledgeWaitingUser(INT UserID, const FString& Introduction);
+    void ReceivePledgeDraftListStart(INT Count);
+    void ReceivePledgeDraftListItem(INT UserID, const FString& Name, INT Trend, INT Class, INT Level);
+    // UI event 9630, unless the player is in a clan the clan information cache knows.
+    void ReceivePledgeWaitingListAlarm();
+    void ReceivePledgeSigninForOpenJoiningMethod(INT Result);
+    INT RequestPledgeRecruitInfo(INT Value);
+    INT RequestPledgeRecruitApplyInfo();
+    INT RequestPledgeRecruitBoardSearch(INT A, INT B, INT C, const FString& Text, INT D, INT E, INT F, INT G);
+    INT RequestPledgeRecruitBoardAccess(INT A, INT B, const FString& First, const FString& Second, INT C, INT D);
+    INT RequestPledgeRecruitBoardDetail(INT Value);
+    INT RequestPledgeWaitingApply(INT A, INT B, const FString& Text);
+    INT RequestPledgeWaitingApplied();
+    INT RequestPledgeWaitingList(INT Value);
+    INT RequestPledgeWaitingUser(INT A, INT B);
+    INT RequestPledgeWaitingUserAccept(INT A, INT B, INT C);
+    INT RequestPledgeDraftListSearch(INT A, INT B, INT C, const FString& Text, INT D, INT E);
+    INT RequestPledgeDraftListApply(INT A, INT B);
+    INT RequestPledgeSignInForOpenJoiningMethod(INT Value);
+
+    // Clan bonus, clan missions and small clan notices (Handlers/Clan/NConsoleWndPledgeBonus.cpp).
+    void ReceiveUnReadMainCount(INT Count);
+    void ReceivePledgeCount(INT Count);
+    void ReceiveZovuzInvenCount(SQWORD Zovuz, INT InventoryCount);
+    void ReceivePledgeBonusOpen(QvParamStack& Stack);
+    void ReceivePledgeBonusRewardList(QvParamStack& Stack);
+    void ReceivePledgeBonusMarkReset();
+    void ReceivePledgeBonusUpdate(QvParamStack& Stack);
+    void ReceivePledgeVintrelRaidInfo(QvParamStack& Stack);
+    // One UI event 10440 per mission, in the list's order.
+    void OnReceiveExPledgeMissionInfo(const FPledgeMissionInfoRecord& Record);
+    void OnReceiveExPledgeMissionRewardCount(const FPledgeMissionRewardCountRecord& Record);
+    void OnReceiveExTutorialShowID(INT TutorialID);
+    void OnReceivePledgeCreateShow();
+    INT RequestPledgeBonusOpen();
+    INT RequestPledgeBonusReward(INT Choice);
+    INT RequestPledgeBonusRewardList();
+    INT RequestCreatePledge(INT Value);
+
     // Clan, alliance and war answers and requests (Handlers/Clan/NConsoleWndPledgeRequests.cpp).
     void ReceivePledgeExtendedInfo(QvParamStack& Stack);
     void ReceiveCreatePledge(INT Result);
@@ -2711,6 +2783,7 @@ private:
     NCWnd* m_pFishViewportWnd = nullptr;
     QvWordWrapperWnd* m_pWordWrapperWnd = nullptr;
     ConsoleInfoCache* m_pInfoCache = nullptr;
+    QvPledgeManagerBase* m_pPledgeManager = nullptr;
     TMap<INT, INT>* m_pCastleMoralityMap = nullptr;
     // The contents' state kept for the host and the windows.
     INT m_nArenaState = 0;

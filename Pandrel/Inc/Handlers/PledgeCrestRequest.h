@@ -84,7 +84,7 @@ public:
     void RequestPledgeEmblem(NConsoleWnd& Console, INT WorldID, INT ClanID, INT EmblemID);
     // The engine made a requested picture: the kind's next request is sent.
     void FinishMakingCrest(NConsoleWnd& Console, INT Kind, INT WorldID, INT CrestID);
-    // Every queue idle and empty.
+    // Every queue idle and empty, and the engine's queued address downloads dropped.
     void ClearCrestRequestQueue();
 
     // Null for a kind outside 0 to 2.

@@ -7,6 +7,7 @@
 #include "Controls/NCModalessDialogBox.h"
 #include "Console/NConsoleWnd.h"
 #include "Handlers/NCReceiverValues.h"
+#include "PledgeManagerBase.h"
 #include "Window/NCConsole.h"
 
 INT NConsoleWnd::ShowDialogBox(NCDialogBoxInfo* Info)
@@ -53,6 +54,15 @@ INT NConsoleWnd::SendDialogRequest(const TCHAR* Request, const QvParamStack& Sta
     // The crest and emblem dialogs answer with the console's upload and deletion operations.
     if (SendCrestDialogRequest(Request, Stack))
         return 1;
+    // The declared war's clan name goes to the clan manager, which asks the UI to confirm it.
+    if (FString(Request) == TEXT("AskStartPledgeWar"))
+    {
+        QvParamStack Values = Stack;
+        Values.Restart();
+        if (m_pPledgeManager)
+            m_pPledgeManager->AskStartPledgeWar(Values);
+        return 1;
+    }
     if (FString(Request) == TEXT("ApplyMatchedStore"))
     {
         QvParamStack Values = Stack;

@@ -29,6 +29,7 @@
 #include "GameData/UIDataManager.h"
 #include "Loader/XMLUIManager.h"
 #include "Handlers/ConsoleInfoCache.h"
+#include "PledgeManagerBase.h"
 #include "Tools/NCPawnViewerWnd.h"
 #include "Html/QvWordWrapperWnd.h"
 
@@ -193,6 +194,8 @@ void NConsoleWnd::Finalize()
 {
     guard(NConsoleWnd::Finalize);
     ClearLobbySelectedCharacterInfo();
+    delete m_pPledgeManager;
+    m_pPledgeManager = nullptr;
     if (!m_bInitialized)
         return;
     m_Timers.Empty();

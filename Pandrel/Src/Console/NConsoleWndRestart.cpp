@@ -8,6 +8,7 @@
 #include "GameEngine.h"
 #include "Log.h"
 #include "NetworkHandler.h"
+#include "PledgeManagerBase.h"
 #include "Console/RestartEventIDs.h"
 #include "Controls/NCModalessDialogBox.h"
 #include "GameData/NCDataManager.h"
@@ -87,6 +88,8 @@ void NConsoleWnd::ClearDataForRestart()
     NDynamicQuestManager::GetObjPtr()->clearContents();
     NServerItemManager::GetObjPtr()->Clear();
     NCTargetNameManager::GetObjPtr()->Clear();
+    if (m_pPledgeManager)
+        m_pPledgeManager->Clear();
     m_nCompassZoneCode = 0;
     unguard;
 }

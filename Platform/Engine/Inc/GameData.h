@@ -93,6 +93,8 @@ enum EQvNameTable : INT
     QVNAMES_DominionWarName,
     // By tutorial id: the tutorial's name.
     QVNAMES_Tutorial,
+    // By entry: the names of the clan member ranks.
+    QVNAMES_PledgeMemberRank,
     QVNAMES_Count,
 };
 

@@ -306,6 +306,17 @@ public:
     SQWORD UserValue64A = 0;
     INT UserValue5 = 0;
     INT ClanID = 0;
+    // The character's standing in its clan: the clan-master value and the clan authority flags
+    // (join, nick name, clan crest, war, grade, manager master, oust member, control system).
+    static constexpr INT PledgeAuthorityCount = 8;
+    INT PledgeMaster = 0;
+    BYTE PledgeAuthority[PledgeAuthorityCount] = {};
+    // Each authority flag from its bit of the power set, bit 0 the first.
+    void SetPledgePower(INT PowerBits)
+    {
+        for (INT Index = 0; Index < PledgeAuthorityCount; ++Index)
+            PledgeAuthority[Index] = (PowerBits >> Index) & 1;
+    }
     INT UserValue6 = 0;
     SQWORD UserValue64B = 0;
     INT UserValues7[17] = {};

@@ -3,6 +3,8 @@
 // once, and requests of changed or vanished clans are brought in line or dropped.
 #include "ClanTest.h"
 
+#include "URLDownloader.h"
+
 #include <random>
 
 class CrestRequestQueueTest : public ClanTest
@@ -147,6 +149,15 @@ TEST_F(CrestRequestQueueTest, DownloadsByAddressChangeNothing)
     Console->RequestToDownloadPledgeEmblemUsingURL(1, 7, 61, TEXT("http://example.invalid/e.png"));
     EXPECT_EQ(Requests().Num(), 0);
     EXPECT_EQ(Crests().GetQueue(2)->GetQueue().Num(), 0);
+}
+
+TEST_F(CrestRequestQueueTest, ClearingTheRecordsDropsTheEnginesAddressDownloads)
+{
+    Console->AddPledgeInfo(7, 5, 0, 0, 0, 0, 1);
+    URLDownload::URLDownloader::GetObj()->Pending.AddItem(TEXT("http://example.invalid/e.png"));
+    Console->ClearPledgeInfoMap();
+    EXPECT_EQ(URLDownload::URLDownloader::GetObj()->Pending.Num(), 0);
+    EXPECT_EQ(Crests().GetQueue(0)->GetQueue().Num(), 0);
 }
 
 // Random adds, answers, stray answers and clears: a kind never has two requests outstanding, and

@@ -5,6 +5,7 @@
 #include "Handlers/PledgeInfo.h"
 #include "Texture.h"
 #include "TextureRegistry.h"
+#include "URLDownloader.h"
 
 namespace PledgeCrestRequest
 {
@@ -200,10 +201,13 @@ void PledgeCrestRequestManager::FinishMakingCrest(NConsoleWnd& Console, INT Kind
         StartMakingCrest(Console, Kind);
 }
 
+// The engine's address downloads go with the queues (a downloader never made has none).
 void PledgeCrestRequestManager::ClearCrestRequestQueue()
 {
     for (PledgeCrestRequestQueue& Queue : Queues)
         Queue.Clear();
+    if (URLDownload::URLDownloader::Exists())
+        URLDownload::URLDownloader::GetObj()->Reset();
 }
 
 PledgeCrestRequestQueue* PledgeCrestRequestManager::GetQueue(INT Kind)
