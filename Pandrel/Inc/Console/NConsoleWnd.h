@@ -84,6 +84,7 @@ struct FQvSheathingEntry;
 class NPersonalConnectionDataManager;
 class UCanvas;
 class UGameEngine;
+class FQvClanInterface;
 class UInput;
 class UTexture;
 class FAuxRenderTarget;
@@ -1190,6 +1191,9 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     NCChatChannelManager* GetChatChannelManager() const { return m_pChatChannelManager; }
     UUIDataManager* GetUIDataManager() const { return m_pUIDataManager; }
     NCInventoryManager* GetInventoryManager() const { return m_pInventoryManager; }
+    // The engine's clan interface, which the host sets (null until then); not owned.
+    FQvClanInterface* GetClanInterface() const { return m_pClanInterface; }
+    void SetClanInterface(FQvClanInterface* Interface) { m_pClanInterface = Interface; }
 
     // Tooltip services (NConsoleWndTooltip.cpp). The plain item tooltip and the XML tooltip (an
     // item's own content, drawn in the paint pass) stay shown until hidden.
@@ -2674,6 +2678,7 @@ private:
     void ReloadForServerType();
 
     UGameEngine* m_pEngine = nullptr;
+    FQvClanInterface* m_pClanInterface = nullptr;
     NCVirtualWndMain* m_pVirtualWndMain = nullptr;
     NCConsole* m_pConsole = nullptr;
     FLOAT m_fDeltaTime = 0.f;

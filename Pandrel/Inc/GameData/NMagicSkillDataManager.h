@@ -36,6 +36,9 @@ public:
     INT GetMSUltimateSkillLevel(INT, INT, INT) { return 0; }
     // Whether the engine's topping-skill table holds exactly this skill, level and sub-level.
     UBOOL IsToppingSkill(INT SkillID, INT Level, INT SubLevel);
+    // The first topping-skill row of exactly this skill, level and sub-level into Out; false, and
+    // Out untouched, when there is none.
+    static UBOOL FindToppingSkillData(INT SkillID, INT Level, INT SubLevel, FQvToppingSkillData& Out);
 
     // Availability: the failing condition bits of the skill at exactly this level (0 usable).
     INT GetSkillAvailability(const MagicSkillUniqueKey& Key) const;

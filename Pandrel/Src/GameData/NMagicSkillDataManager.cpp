@@ -124,12 +124,21 @@ INT NMagicSkillDataManager::GetMSCastRange(INT SkillID, INT Level, INT SubLevel)
 
 UBOOL NMagicSkillDataManager::IsToppingSkill(INT SkillID, INT Level, INT SubLevel)
 {
+    FQvToppingSkillData Row;
+    return FindToppingSkillData(SkillID, Level, SubLevel, Row);
+}
+
+UBOOL NMagicSkillDataManager::FindToppingSkillData(INT SkillID, INT Level, INT SubLevel, FQvToppingSkillData& Out)
+{
     TArray<FQvToppingSkillData> Rows;
     GQvGameData->GetToppingSkillTable().MultiFind(SkillID, Rows);
     for (const FQvToppingSkillData& Row : Rows)
     {
         if (Row.SkillID == SkillID && Row.Level == Level && Row.SubLevel == SubLevel)
+        {
+            Out = Row;
             return 1;
+        }
     }
     return 0;
 }

@@ -1,6 +1,9 @@
 #include "ParamStack.h"
 
 #include "Log.h"
+#include "ParamStackObject.h"
+
+IMPLEMENT_CLASS(UParamStack, 0, TEXT("Core"))
 
 void QvParamStack::PushBack(SQWORD Value)
 {

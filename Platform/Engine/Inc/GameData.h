@@ -8,6 +8,7 @@
 
 #include "CoreTypes.h"
 #include "GameDataRecords.h"
+#include "ItemData.h"
 #include "Malloc.h"
 #include "MagicSkillData.h"
 #include "MovieData.h"
@@ -394,7 +395,27 @@ public:
     INT GetRequirementSetPeaceCount(INT ClassID, INT Effect, INT Step) const;
     INT GetItemSetEffectCount(INT ClassID, INT Effect) const;
     INT GetItemSetEnchantConditionalCount(INT ClassID, INT EnchantEffect) const;
+    // The number of enchant effects and what one gives (empty for none); the first candidate of a
+    // slot (0 for none) and whether the slot exists; what a step of an effect gives (empty for
+    // none).
+    INT GetItemSetEnchantEffectNum(INT ClassID) const;
+    FString GetItemSetEnchantEffectDescription(INT ClassID, INT EnchantEffect) const;
+    INT GetSetItemFirstID(INT ClassID, INT Effect, INT Slot) const;
+    UBOOL IsExistSetItem(INT ClassID, INT Effect, INT Slot) const;
+    FString GetItemSetEffect(INT ClassID, INT Effect, INT Step) const;
     void SetSetItemData(INT ClassID, const FQvSetItemData& Data) { SetItems.Set(ClassID, Data); }
+
+    // Item descriptions: the word of each use flag of an item row (FQvItemDataBase::AbilityFlags),
+    // the first flag's second word that language types 8 and 9 use, the word that marks what an
+    // item may not be used for, and the text of each kind code 1 to 15 (empty for any other code).
+    static constexpr INT ItemKindCodeCount = 16;
+    FString ItemAbilityWords[FQvItemDataBase::AbilityFlagCount];
+    FString ItemFirstAbilitySecondWord;
+    FString ItemRestrictionWord;
+    FString ItemKindTexts[ItemKindCodeCount];
+    const FString& GetItemKindText(INT KindCode) const;
+    // The name class of an item row; 0 for a class id without a row.
+    INT GetItemNameClass(INT ClassID) const;
 
     // The server's agreement texts (Index 0 or 1) and warning notice; empty until the host sets
     // them. Kept whole, however long.

@@ -82,6 +82,19 @@ struct CORE_API FQvItemDataBase
     INT SortOrder = 0;
     // The kind of shot the item is (1 to 4), -1 for an item that is none.
     INT SoulShotType = -1;
+    // Whether the item can be crystallized, the inventory it goes to, and the name class the game
+    // data files it under.
+    BYTE bCrystallizable = 0;
+    int8_t InventoryType = 0;
+    INT NameClass = 0;
+    // Weapons: whether the weapon serves spellcasters.
+    BYTE bMagicWeapon = 0;
+    // What the item may be used for, one flag each (0 where it may not): the words of
+    // FQvGameData::GetItemAbilityWord name them.
+    static constexpr INT AbilityFlagCount = 6;
+    BYTE AbilityFlags[AbilityFlagCount] = {1, 1, 1, 1, 1, 1};
+    // The item's kind for its description (1 to 15; 0 none): FQvGameData::GetItemKindText.
+    BYTE KindCode = 0;
 
     UBOOL IsArrow() const { return bArrow != 0; }
     UBOOL IsRecipe() const { return bRecipe != 0; }

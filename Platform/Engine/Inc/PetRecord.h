@@ -53,6 +53,10 @@ struct CORE_API PetInfo : FQvServantRecord
     // What the pet carries and can carry.
     INT CurrentWeight = 0;
     INT MaxWeight = 0;
+    // The pet's experience, and the experience its level starts at and the next level needs.
+    SQWORD Exp = 0;
+    SQWORD LevelStartExp = 0;
+    SQWORD NextLevelExp = 0;
 };
 
 struct CORE_API SummonInfo : FQvServantRecord

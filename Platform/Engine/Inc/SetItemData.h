@@ -6,18 +6,21 @@
 
 #include "Array.h"
 #include "CoreTypes.h"
+#include "String.h"
 
 struct FQvSetItemEffect
 {
     // Per slot, the class ids that fill it.
     TArray<TArray<INT>> SlotCandidates;
-    // Per step, the number of equipped pieces it needs.
+    // Per step, the number of equipped pieces it needs, and what the step gives.
     TArray<INT> RequiredPieceCounts;
+    TArray<FString> StepDescriptions;
 };
 
 struct FQvSetItemData
 {
     TArray<FQvSetItemEffect> Effects;
-    // Per enchant effect, the enchant level every piece needs; -1 for none.
+    // Per enchant effect, the enchant level every piece needs (-1 for none), and what it gives.
     TArray<INT> EnchantConditionalCounts;
+    TArray<FString> EnchantEffectDescriptions;
 };

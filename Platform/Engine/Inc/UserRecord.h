@@ -73,6 +73,13 @@ public:
     AController* Controller = nullptr;
     FLOAT CollisionRadius = 20.f;
     FLOAT CollisionHeight = 44.f;
+    // Where the pawn is (0 to 3: the engine's kinds of surroundings), how it moves (0 or 1), the
+    // message of its recipe shop, and whether its class is the engine's vehicle class or one of
+    // its subclasses.
+    INT Environment = 0;
+    BYTE MoveType = 0;
+    FString RecipeShopMsg;
+    UBOOL bVehicleClass = 0;
     // The collision size the pawn was placed with.
     FLOAT BaseRadius = 0.f;
     FLOAT BaseHeight = 0.f;
@@ -281,9 +288,22 @@ public:
     // The name shown: the virtual name when there is one.
     const FString& GetShownName() const { return VirtualName.IsEmpty() ? Name : VirtualName; }
 
+    // Whether the prologue's way of growing applies to a class (the classes SetPrologueGrowClasses
+    // names): 1 or 0.
+    static INT IsPrologueGrowType(INT ClassID);
+    static void SetPrologueGrowClasses(const TArray<INT>& ClassIDs);
+
     INT ID = 0;
     FString Name;
     TCHAR Name2[InlineNameLength] = {};
+    // Whether the character may be attacked, its rank, its clan's type, whether it is a pet, its
+    // crystallize ability and the number of items it can carry.
+    UBOOL bAttackable = 0;
+    INT UserRank = 0;
+    INT ClanType = 0;
+    UBOOL bPet = 0;
+    INT CrystallizeAbility = 0;
+    INT InventoryLimit = 0;
     // The builder (GM) authority level; 0 for none.
     INT BuilderLevel = 0;
     // With TransformID, selects the game data's transformation row.

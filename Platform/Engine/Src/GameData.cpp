@@ -424,6 +424,12 @@ void FQvGameData::Clear()
     FilteredWords.Empty();
     FilterReplacement.Empty();
     RefineryPrefix.Empty();
+    for (FString& Word : ItemAbilityWords)
+        Word.Empty();
+    ItemFirstAbilitySecondWord.Empty();
+    ItemRestrictionWord.Empty();
+    for (FString& Text : ItemKindTexts)
+        Text.Empty();
     RefinedItemNameFormat.Empty();
     SetItems.Empty();
     Movies.Empty();
@@ -458,4 +464,16 @@ FString FQvGameData::GetZoneName(const FVector& Location) const
         }
     }
     return Nearest ? Nearest->Name : FString();
+}
+
+const FString& FQvGameData::GetItemKindText(INT KindCode) const
+{
+    static const FString None;
+    return KindCode >= 0 && KindCode < ItemKindCodeCount ? ItemKindTexts[KindCode] : None;
+}
+
+INT FQvGameData::GetItemNameClass(INT ClassID) const
+{
+    const FQvItemDataBase* Row = GQvItemData->GetItemData(ClassID);
+    return Row ? Row->NameClass : 0;
 }

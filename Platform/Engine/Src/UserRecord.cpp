@@ -27,3 +27,22 @@ void User::IsMatchedStoreMsg(const TCHAR* Keyword)
     }
     StoreMark = Pawn->StoreMessages[Kind - 1].InStr(Keyword) != INDEX_NONE ? Kind : -1;
 }
+
+namespace
+{
+TArray<INT>& PrologueGrowClasses()
+{
+    static TArray<INT> Classes;
+    return Classes;
+}
+}
+
+INT User::IsPrologueGrowType(INT ClassID)
+{
+    return PrologueGrowClasses().ContainsItem(ClassID) ? 1 : 0;
+}
+
+void User::SetPrologueGrowClasses(const TArray<INT>& ClassIDs)
+{
+    PrologueGrowClasses() = ClassIDs;
+}

@@ -19,8 +19,8 @@ constexpr INT MaxStoneLevel = 9;
 constexpr SWORD ArmorDefenseLimits[MaxStoneLevel] = {12, 30, 60, 72, 90, 120, 132, 150, 180};
 constexpr SWORD WeaponAttackLimits[MaxStoneLevel] = {25, 75, 150, 175, 225, 300, 325, 375, 450};
 
-constexpr INT ItemKindWeapon = 0;
-constexpr INT ItemKindArmor = 1;
+constexpr INT EnchantItemTypeWeapon = 0;
+constexpr INT EnchantItemTypeArmor = 1;
 constexpr SQWORD ShieldSlot = 0x100;
 constexpr INT NoAttackAttribute = -2;
 
@@ -253,9 +253,9 @@ INT NConsoleWnd::AvailableAttributeEnchantItem(const ItemSlotRecord& Record, con
 {
     if (StoneLevel < 1 || StoneLevel > MaxStoneLevel)
         return 5;
-    if (Record.ItemType == ItemKindWeapon)
+    if (Record.ItemType == EnchantItemTypeWeapon)
         return CheckWeapon(Record, Flags, WeaponAttackLimits[StoneLevel - 1]);
-    if (Record.ItemType == ItemKindArmor && Record.SlotBitType != ShieldSlot)
+    if (Record.ItemType == EnchantItemTypeArmor && Record.SlotBitType != ShieldSlot)
         return CheckArmor(Record, Flags, ArmorDefenseLimits[StoneLevel - 1]);
     return 5;
 }

@@ -1,0 +1,183 @@
+// The scripts' game-data classes: each subclass of UUIDataManager answers one kind of question
+// about the game data through its natives and keeps no state. A missing record gives a neutral
+// answer (0, -1, false, an empty text) or leaves the out parameters as they were; lists are
+// appended to the script's array unless a native says it empties it first. Their sources are in
+// UIScript/GameData.
+#pragma once
+
+#include "GameData/UIDataManager.h"
+
+// UUIDATA_ITEM: static item data: names, icons, descriptions, grades, weights and set items, and the shared walk over the item table with a filtered search.
+class PANDREL_API UUIDATA_ITEM : public UUIDataManager
+{
+    DECLARE_SCRIPT_CLASS(UUIDATA_ITEM, UUIDataManager)
+
+    void execGetDataCount(FFrame& Stack, void* const Result);
+    void execGetFirstID(FFrame& Stack, void* const Result);
+    void execGetNextID(FFrame& Stack, void* const Result);
+    void execFindNextID(FFrame& Stack, void* const Result);
+    void execGetItemName(FFrame& Stack, void* const Result);
+    void execGetItemAdditionalName(FFrame& Stack, void* const Result);
+    void execGetItemDescription(FFrame& Stack, void* const Result);
+    void execGetItemTextureName(FFrame& Stack, void* const Result);
+    void execGetEtcItemTextureName(FFrame& Stack, void* const Result);
+    void execGetItemDataType(FFrame& Stack, void* const Result);
+    void execGetItemCrystalType(FFrame& Stack, void* const Result);
+    void execGetItemWeight(FFrame& Stack, void* const Result);
+    void execIsCrystallizable(FFrame& Stack, void* const Result);
+    void execIsMagicWeapon(FFrame& Stack, void* const Result);
+    void execGetInventoryType(FFrame& Stack, void* const Result);
+    void execGetItemNameClass(FFrame& Stack, void* const Result);
+    void execGetItemInfo(FFrame& Stack, void* const Result);
+    void execGetItemInfoString(FFrame& Stack, void* const Result);
+    void execGetItemDescriptionAdditionData(FFrame& Stack, void* const Result);
+    void execGetRefineryItemName(FFrame& Stack, void* const Result);
+    void execGetItemSetEnchantEffectNum(FFrame& Stack, void* const Result);
+    void execGetSetItemEnchantConditionalValue(FFrame& Stack, void* const Result);
+    void execGetSetItemEnchantEffectDescription(FFrame& Stack, void* const Result);
+    void execGetSetItemFirstID(FFrame& Stack, void* const Result);
+    void execGetSetItemID(FFrame& Stack, void* const Result);
+    void execGetSetItemNum(FFrame& Stack, void* const Result);
+    void execGetSetItemPeaceEffectDescription(FFrame& Stack, void* const Result);
+    void execGetSetItemPeaceEffectNum(FFrame& Stack, void* const Result);
+    void execIsExistSetItem(FFrame& Stack, void* const Result);
+};
+
+// UUIDATA_INVENTORY: the player's items as the inventory cache holds them (lists 0 inventory, 1 quest, 2 equipped).
+class PANDREL_API UUIDATA_INVENTORY : public UUIDataManager
+{
+    DECLARE_SCRIPT_CLASS(UUIDATA_INVENTORY, UUIDataManager)
+
+    void execFindItem(FFrame& Stack, void* const Result);
+    void execFindItemByClassID(FFrame& Stack, void* const Result);
+    void execGetAllEquipItem(FFrame& Stack, void* const Result);
+    void execGetAllInvenItem(FFrame& Stack, void* const Result);
+    void execGetAllQuestItem(FFrame& Stack, void* const Result);
+    void execGetAllItem(FFrame& Stack, void* const Result);
+    void execHasItem(FFrame& Stack, void* const Result);
+    void execHasItemByClassID(FFrame& Stack, void* const Result);
+    void execIsEquipItem(FFrame& Stack, void* const Result);
+    void execIsEquipItemByClassID(FFrame& Stack, void* const Result);
+    void execIsQuestItem(FFrame& Stack, void* const Result);
+    void execIsQuestItemByClassID(FFrame& Stack, void* const Result);
+};
+
+// UUIDATA_SKILL: skills: names, icons, costs and enchant data, the walk over the skill table, the learned skills and the topping skills.
+class PANDREL_API UUIDATA_SKILL : public UUIDataManager
+{
+    DECLARE_SCRIPT_CLASS(UUIDATA_SKILL, UUIDataManager)
+
+    void execGetName(FFrame& Stack, void* const Result);
+    void execGetIconName(FFrame& Stack, void* const Result);
+    void execGetDescription(FFrame& Stack, void* const Result);
+    void execGetOperateType(FFrame& Stack, void* const Result);
+    void execGetHpConsume(FFrame& Stack, void* const Result);
+    void execGetMpConsume(FFrame& Stack, void* const Result);
+    void execGetCastRange(FFrame& Stack, void* const Result);
+    void execGetUltimateSkillLevel(FFrame& Stack, void* const Result);
+    void execGetEnchantName(FFrame& Stack, void* const Result);
+    void execGetEnchantIcon(FFrame& Stack, void* const Result);
+    void execGetEnchantSkillLevel(FFrame& Stack, void* const Result);
+    void execIsToppingSkill(FFrame& Stack, void* const Result);
+    void execIsAlchemySkill(FFrame& Stack, void* const Result);
+    void execSkillIsNewOrUp(FFrame& Stack, void* const Result);
+    void execGetCurrentSkillList(FFrame& Stack, void* const Result);
+    void execGetDataCount(FFrame& Stack, void* const Result);
+    void execGetFirstID(FFrame& Stack, void* const Result);
+    void execGetNextID(FFrame& Stack, void* const Result);
+    void execGetToppingSkillExtraInfo(FFrame& Stack, void* const Result);
+    void execGetFirstDefaultToppingSkillExtraInfo(FFrame& Stack, void* const Result);
+    void execGetNextDefaultToppingSkillExtraInfo(FFrame& Stack, void* const Result);
+};
+
+// UUIDATA_TARGET: the selected target.
+class PANDREL_API UUIDATA_TARGET : public UUIDataManager
+{
+    DECLARE_SCRIPT_CLASS(UUIDATA_TARGET, UUIDataManager)
+
+    void execGetTargetActor(FFrame& Stack, void* const Result);
+    void execGetTargetID(FFrame& Stack, void* const Result);
+    void execGetTargetClassID(FFrame& Stack, void* const Result);
+    void execGetTargetHP(FFrame& Stack, void* const Result);
+    void execGetTargetMaxHP(FFrame& Stack, void* const Result);
+    void execGetTargetMP(FFrame& Stack, void* const Result);
+    void execGetTargetMaxMP(FFrame& Stack, void* const Result);
+    void execGetTargetName(FFrame& Stack, void* const Result);
+    void execGetTargetPledgeID(FFrame& Stack, void* const Result);
+    void execGetTargetUserRank(FFrame& Stack, void* const Result);
+    void execIsCanBeAttacked(FFrame& Stack, void* const Result);
+    void execIsNpc(FFrame& Stack, void* const Result);
+    void execIsPet(FFrame& Stack, void* const Result);
+    void execIsHPShowableNPC(FFrame& Stack, void* const Result);
+    void execIsServerObject(FFrame& Stack, void* const Result);
+    void execIsVehicle(FFrame& Stack, void* const Result);
+    void execGetTargetNameColor(FFrame& Stack, void* const Result);
+};
+
+// UUIDATA_PLAYER: the player's own character.
+class PANDREL_API UUIDATA_PLAYER : public UUIDataManager
+{
+    DECLARE_SCRIPT_CLASS(UUIDATA_PLAYER, UUIDataManager)
+
+    void execGetPlayerID(FFrame& Stack, void* const Result);
+    void execGetPlayerEXPRate(FFrame& Stack, void* const Result);
+    void execGetPlayerEnvironment(FFrame& Stack, void* const Result);
+    void execGetPlayerMoveType(FFrame& Stack, void* const Result);
+    void execGetRecipeShopMsg(FFrame& Stack, void* const Result);
+    void execHasCrystallizeAbility(FFrame& Stack, void* const Result);
+    void execIsHero(FFrame& Stack, void* const Result);
+    void execGetInventoryLimit(FFrame& Stack, void* const Result);
+    void execGetInventoryCount(FFrame& Stack, void* const Result);
+};
+
+// UUIDATA_USER: any character known by its server id.
+class PANDREL_API UUIDATA_USER : public UUIDataManager
+{
+    DECLARE_SCRIPT_CLASS(UUIDATA_USER, UUIDataManager)
+
+    void execGetUserName(FFrame& Stack, void* const Result);
+    void execGetClanType(FFrame& Stack, void* const Result);
+    void execGetPrologueGrowType(FFrame& Stack, void* const Result);
+    void execIsPrologueGrowType(FFrame& Stack, void* const Result);
+};
+
+// UUIDATA_PET: the player's pet and summons.
+class PANDREL_API UUIDATA_PET : public UUIDataManager
+{
+    DECLARE_SCRIPT_CLASS(UUIDATA_PET, UUIDataManager)
+
+    void execIsHavePet(FFrame& Stack, void* const Result);
+    void execGetSummonNum(FFrame& Stack, void* const Result);
+    void execGetPetEXPRate(FFrame& Stack, void* const Result);
+};
+
+// UUIDATA_CLAN: the clans the console knows (names, name value, crests, emblem), the clan skill levels of the engine's clan interface and its requests.
+class PANDREL_API UUIDATA_CLAN : public UUIDataManager
+{
+    DECLARE_SCRIPT_CLASS(UUIDATA_CLAN, UUIDataManager)
+
+    void execGetName(FFrame& Stack, void* const Result);
+    void execGetAllianceName(FFrame& Stack, void* const Result);
+    void execGetNameValue(FFrame& Stack, void* const Result);
+    void execGetCrestTexture(FFrame& Stack, void* const Result);
+    void execGetAllianceCrestTexture(FFrame& Stack, void* const Result);
+    void execGetEmblemTexture(FFrame& Stack, void* const Result);
+    void execGetSkillLevel(FFrame& Stack, void* const Result);
+    void execGetSubClanSkillLevel(FFrame& Stack, void* const Result);
+    void execRequestClanInfo(FFrame& Stack, void* const Result);
+    void execRequestClanSkillList(FFrame& Stack, void* const Result);
+    void execRequestSubClanSkillList(FFrame& Stack, void* const Result);
+    void execRequestOpenUnionWnd(FFrame& Stack, void* const Result);
+    void execRequestUnionInfo(FFrame& Stack, void* const Result);
+};
+
+// UUIDATA_PARTY: the party members' names and tactical signs, and the party list's order.
+class PANDREL_API UUIDATA_PARTY : public UUIDataManager
+{
+    DECLARE_SCRIPT_CLASS(UUIDATA_PARTY, UUIDataManager)
+
+    void execGetMemberName(FFrame& Stack, void* const Result);
+    void execGetMemberVirtualName(FFrame& Stack, void* const Result);
+    void execGetMemberTacticalSign(FFrame& Stack, void* const Result);
+    void execMovePartyMember(FFrame& Stack, void* const Result);
+};

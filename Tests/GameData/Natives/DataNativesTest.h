@@ -1,0 +1,86 @@
+// The fixture of the game-data natives: a started console (with its central cache and inventory
+// cache) and empty engine tables, and natives run by name through the call builder on a new
+// object of their class, as compiled script code runs them.
+#pragma once
+
+#include "Script.h"
+#include "Binding/ScriptStructsItem.h"
+#include "GameData/UIDataClasses.h"
+#include "../GameDataTest.h"
+
+#include <functional>
+
+using FNativeArguments = std::function<void(FScriptCall&)>;
+
+// The natives of TClass, run on a new object of it; the argument list must be read whole.
+template <typename TClass>
+struct TDataNatives
+{
+    static void Run(const TCHAR* Native, const FNativeArguments& Arguments, void* Result = nullptr)
+    {
+        TClass* Self = new TClass;
+        FScriptCall Call;
+        if (Arguments)
+            Arguments(Call);
+        EXPECT_TRUE(Call.Run(Self, Native, Result)) << FString(Native).ToUtf8();
+        EXPECT_EQ(Call.StoppedAt(), Call.EndOfCall()) << FString(Native).ToUtf8();
+        delete Self;
+    }
+
+    // The result of the native, whose storage held Unwritten before the call.
+    template <typename TResult>
+    static TResult Call(const TCHAR* Native, const FNativeArguments& Arguments = {}, const TResult& Unwritten = TResult())
+    {
+        TResult Result(Unwritten);
+        Run(Native, Arguments, &Result);
+        return Result;
+    }
+};
+
+class FDataNativesTest : public FGameDataConsoleTest
+{
+protected:
+    using FArguments = FNativeArguments;
+
+    template <typename TClass>
+    static void Run(const TCHAR* Native, const FArguments& Arguments, void* Result = nullptr)
+    {
+        TDataNatives<TClass>::Run(Native, Arguments, Result);
+    }
+
+    // An item, skill or clan id as the scripts pass it.
+    static FItemID ScriptID(INT ClassID, INT ServerID = 0)
+    {
+        FItemID ID;
+        ID.ClassID = ClassID;
+        ID.ServerID = ServerID;
+        return ID;
+    }
+    static FArguments Ints(const TArray<INT>& Values)
+    {
+        return [Copy = Values](FScriptCall& Call) {
+            for (INT Value : Copy)
+                Call.Int(Value);
+        };
+    }
+    static FArguments IDAndInts(INT ClassID, const TArray<INT>& Values = {})
+    {
+        const FArguments Rest = Ints(Values);
+        return [ClassID, Rest](FScriptCall& Call) {
+            Call.Struct(ScriptID(ClassID));
+            Rest(Call);
+        };
+    }
+};
+
+// The natives of each class, for the tests' expectations.
+using ItemNatives = TDataNatives<UUIDATA_ITEM>;
+using InventoryNatives = TDataNatives<UUIDATA_INVENTORY>;
+using SkillNatives = TDataNatives<UUIDATA_SKILL>;
+using TargetNatives = TDataNatives<UUIDATA_TARGET>;
+using PlayerNatives = TDataNatives<UUIDATA_PLAYER>;
+using UserNatives = TDataNatives<UUIDATA_USER>;
+using PetNatives = TDataNatives<UUIDATA_PET>;
+using ClanNatives = TDataNatives<UUIDATA_CLAN>;
+using PartyNatives = TDataNatives<UUIDATA_PARTY>;
+using BaseNatives = TDataNatives<UUIDataManager>;
