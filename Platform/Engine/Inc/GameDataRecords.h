@@ -24,9 +24,20 @@ struct FQvOneDayRewardTarget
     FLOAT Scale = 1.f;
 };
 
+// An item a one-day reward gives, and how many.
+struct FQvOneDayRewardItem
+{
+    INT ClassID = 0;
+    INT Count = 0;
+};
+
 struct FQvOneDayRewardData
 {
     TArray<FQvOneDayRewardTarget> Targets;
+    // The texts of the reward window and the items received.
+    FString Description;
+    FString Period;
+    TArray<FQvOneDayRewardItem> Items;
 };
 
 struct FQvQuestData
