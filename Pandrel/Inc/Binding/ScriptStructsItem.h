@@ -20,6 +20,14 @@ struct PANDREL_API FItemID
     INT ServerID = 0;
 };
 
+// One entry of a mail being sent: an int and a 64-bit value (the scripts and the server give
+// them their roles).
+struct FPostEntry
+{
+    INT Value = 0;
+    FINT64 Amount;
+};
+
 // The soul options of one slot, in order.
 struct PANDREL_API FEnsoulOptionInfo
 {

@@ -226,16 +226,21 @@ public:
     // The login natives (Natives/LoginNatives.cpp). The request natives return whether the
     // request went out.
     // bool (string Account, string Password, int OneTimePassword): the account login.
+    // The login natives (Natives/LoginNatives.cpp). The card key, automatic login and captcha
+    // answer natives return whether the request went out.
+    // (string Account, string Password, int LoginOption): the account login; a refused request
+    // shows system message 90; then the login wait state and its message (UI event 5660).
     void execRequestLogin(FFrame& Stack, void* const Result);
     // bool (string Account, string Password): the account login without a one-time password.
     void execRequestAutoLogin(FFrame& Stack, void* const Result);
-    // bool (int SecurityCard, int CardNumber): the card key login, under each of its three names.
+    // bool (int SecurityCard, int CardNumber): the card key login, under two of its names.
     void execRequestAuthCardKeyLogin(FFrame& Stack, void* const Result);
     void execRequestCardKeyLogin(FFrame& Stack, void* const Result);
+    // (string CardNumber) and (string Code): the security card and one-time-password logins of the
+    // session's account, the text read as a number.
     void execRequestSecurityCardLogin(FFrame& Stack, void* const Result);
-    // bool (int, int): the one-time-password login.
     void execRequestGoogleOtpLogin(FFrame& Stack, void* const Result);
-    // bool (INT64 TransactionID, int Answer) and bool (INT64 TransactionID): the captcha.
+    // bool (INT64 TransactionID, int Answer) and (INT64 TransactionID): the captcha.
     void execRequestCaptchaAnswer(FFrame& Stack, void* const Result);
     void execRequestRefreshCaptchaImage(FFrame& Stack, void* const Result);
     // (): asks for the single-sign-on token whose answer opens the shop page.
@@ -256,6 +261,189 @@ public:
     void execGetServerAgeLimit(FFrame& Stack, void* const Result);
     // bool (): whether the chosen server is for players aged 15 and over.
     void execIsLimitContentForYoungUsers(FFrame& Stack, void* const Result);
+    // The lobby's secondary password, only while the lobby asks for one: (string Password),
+    // (string Current, string New), (string Password).
+    void execRequestSecondaryAuthCreate(FFrame& Stack, void* const Result);
+    void execRequestSecondaryAuthModify(FFrame& Stack, void* const Result);
+    void execRequestSecondaryAuthVerify(FFrame& Stack, void* const Result);
+    // (int Slot): restores a character marked for deletion; a negative slot sends nothing.
+    void execRequestRestoreCharacter(FFrame& Stack, void* const Result);
+    // (int CharacterID): a character's ban information; 0 names the lobby's selected character.
+    void execRequestUserBanInfo(FFrame& Stack, void* const Result);
+
+    // The request natives below return nothing; each reads its parameters and sends one request
+    // (or none, when its checks drop it).
+    // Trading (Natives/ShopRequestNatives.cpp). The list natives take one list text.
+    void execRequestMultiSellChoose(FFrame& Stack, void* const Result);
+    void execRequestPreviewItem(FFrame& Stack, void* const Result);
+    void execRequestRefundItem(FFrame& Stack, void* const Result);
+    void execRequestSellItem(FFrame& Stack, void* const Result);
+    void execRequestProcureCropList(FFrame& Stack, void* const Result);
+    void execRequestSetCrop(FFrame& Stack, void* const Result);
+    void execRequestSetSeed(FFrame& Stack, void* const Result);
+    void execRequestPackageSend(FFrame& Stack, void* const Result);
+    void execRequestWarehouseDeposit(FFrame& Stack, void* const Result);
+    void execRequestWarehouseWithdraw(FFrame& Stack, void* const Result);
+    // (int Target).
+    void execRequestPackageSendableItemList(FFrame& Stack, void* const Result);
+    // (string StoreKind): "buy", "sell" or "bulksell"; another text sends nothing.
+    void execRequestQuitPrivateShop(FFrame& Stack, void* const Result);
+    // (int MerchantID), (int Target), (int Answer).
+    void execRequestMoveToMerchant(FFrame& Stack, void* const Result);
+    void execRequestStartTrade(FFrame& Stack, void* const Result);
+    void execRequestTradeDone(FFrame& Stack, void* const Result);
+
+    // Inventory, dyes and goods (Natives/InventoryRequestNatives.cpp).
+    // (), (FItemID Item): a use needs a server id of 1 or more.
+    void execRequestItemList(FFrame& Stack, void* const Result);
+    void execRequestUseItem(FFrame& Stack, void* const Result);
+    // (FItemID Item, INT64 SlotMask): an item worn in slot 0x2, 0x4, 0x10 or 0x20 is unequipped
+    // from that slot, whatever mask the script gives.
+    void execRequestUnequipItem(FFrame& Stack, void* const Result);
+    // (out array<FItemID> Items, out array<int> Positions): nothing unless both are as long and
+    // not empty.
+    void execRequestSaveInventoryOrder(FFrame& Stack, void* const Result);
+    // (INT64 First, FItemID FirstItem, INT64 Second, FItemID SecondItem).
+    void execRequestSwapAgathionSlotItems(FFrame& Stack, void* const Result);
+    // (int HennaID) or (): the item information needs an id of 1 or more.
+    void execRequestHennaEquip(FFrame& Stack, void* const Result);
+    void execRequestHennaItemInfo(FFrame& Stack, void* const Result);
+    void execRequestHennaItemList(FFrame& Stack, void* const Result);
+    void execRequestHennaUnEquip(FFrame& Stack, void* const Result);
+    void execRequestHennaUnEquipInfo(FFrame& Stack, void* const Result);
+    void execRequestHennaUnEquipList(FFrame& Stack, void* const Result);
+    // (), (int Index), (int Index): the goods list (from the kept list when current), an entry's
+    // description (UI event 5602 at once), the use of an entry.
+    void execRequestGoodsInventoryItemList(FFrame& Stack, void* const Result);
+    void execRequestGoodsInventoryItemDesc(FFrame& Stack, void* const Result);
+    void execRequestUseGoodsInventoryItem(FFrame& Stack, void* const Result);
+    // (int First, INT64 Count), (string Coupon).
+    void execRequestWithDrawPremiumItem(FFrame& Stack, void* const Result);
+    void execRequestPCCafeCouponUse(FFrame& Stack, void* const Result);
+
+    // Party, clan and faction (Natives/SocialRequestNatives.cpp).
+    // (string Name): with the party's looting setting; (string Name).
+    void execRequestInviteParty(FFrame& Stack, void* const Result);
+    void execRequestInviteMpcc(FFrame& Stack, void* const Result);
+    // (int Rule), (int Answer).
+    void execRequestPartyLootingModify(FFrame& Stack, void* const Result);
+    void execRequestPartyLootingModifyAgreement(FFrame& Stack, void* const Result);
+    // (int, int, int, int, string).
+    void execRequestPartyMatchWaitList(FFrame& Stack, void* const Result);
+    // (int): the second sends nothing.
+    void execRequestRegistPartySubstitute(FFrame& Stack, void* const Result);
+    void execRequestRegistWaitingSubstitute(FFrame& Stack, void* const Result);
+    // (int, int, int).
+    void execRequestMenteeWaitingList(FFrame& Stack, void* const Result);
+    // Clan item and mission packets: (), (int ItemID), (int ItemID), (int ItemID, int), (int
+    // MissionID), and the mission information ().
+    void execRequestPledgeItemList(FFrame& Stack, void* const Result);
+    void execRequestPledgeItemInfo(FFrame& Stack, void* const Result);
+    void execRequestPledgeItemActivate(FFrame& Stack, void* const Result);
+    void execRequestPledgeItemBuy(FFrame& Stack, void* const Result);
+    void execRequestPledgeMissionReward(FFrame& Stack, void* const Result);
+    void execRequestPledgeMissionInfo(FFrame& Stack, void* const Result);
+    // (string ClanName) each.
+    void execRequestPledgeWar(FFrame& Stack, void* const Result);
+    void execRequestSurrenderPledgeWar(FFrame& Stack, void* const Result);
+    // (int, int).
+    void execRequestUserFactionInfo(FFrame& Stack, void* const Result);
+
+    // Mail and petitions (Natives/MailRequestNatives.cpp).
+    // (string Addressee, int, string, string, out array<FPostEntry> Entries, INT64).
+    void execRequestSendPost(FFrame& Stack, void* const Result);
+    // (int MailID) or ().
+    void execRequestReceivePost(FFrame& Stack, void* const Result);
+    void execRequestRejectPost(FFrame& Stack, void* const Result);
+    void execRequestRequestReceivedPost(FFrame& Stack, void* const Result);
+    void execRequestRequestReceivedPostList(FFrame& Stack, void* const Result);
+    void execRequestRequestSentPost(FFrame& Stack, void* const Result);
+    void execRequestRequestSentPostList(FFrame& Stack, void* const Result);
+    void execRequestPostItemList(FFrame& Stack, void* const Result);
+    // (): the petition flow the host's petition method chooses; (); (int); (int).
+    void execRequestShowPetitionAsMethod(FFrame& Stack, void* const Result);
+    void execRequestShowNewUserPetition(FFrame& Stack, void* const Result);
+    void execRequestShowStepTwo(FFrame& Stack, void* const Result);
+    void execRequestShowStepThree(FFrame& Stack, void* const Result);
+
+    // Contents, records and daily rewards (Natives/ContentRequestNatives.cpp).
+    // The curious house: (), (), (), (int), ().
+    void execRequestJoinCuriousHouse(FFrame& Stack, void* const Result);
+    void execRequestLeaveCuriousHouse(FFrame& Stack, void* const Result);
+    void execRequestObservingListCuriousHouse(FFrame& Stack, void* const Result);
+    void execRequestObservingCuriousHouse(FFrame& Stack, void* const Result);
+    void execRequestLeaveObservingCuriousHouse(FFrame& Stack, void* const Result);
+    // (int, int, int, int).
+    void execRequestJoinDominionWar(FFrame& Stack, void* const Result);
+    // (optional int Value = 1).
+    void execRequestInzoneWaitingTime(FFrame& Stack, void* const Result);
+    // string (int RewardID): the game data's texts of a one-day reward (empty when unknown); no
+    // request.
+    void execRequestOneDayRewardDesc(FFrame& Stack, void* const Result);
+    void execRequestOneDayRewardPeriod(FFrame& Stack, void* const Result);
+    // (int RewardID): the reward's items at once as UI events 20173 to 20175; no request.
+    void execRequestOneDayRewardItemList(FFrame& Stack, void* const Result);
+    void execRequestOneDayRewardReceive(FFrame& Stack, void* const Result);
+    // The to-do list pages, while the to-do list is in use: (int, string), (int), (int); the one-day
+    // reward page () always.
+    void execRequestTodoListHTML(FFrame& Stack, void* const Result);
+    void execRequestTodoListInzone(FFrame& Stack, void* const Result);
+    void execRequestTodoListRecommand(FFrame& Stack, void* const Result);
+    void execRequestTodoListOneDayReward(FFrame& Stack, void* const Result);
+    // () each.
+    void execRequestPVPMatchRecord(FFrame& Stack, void* const Result);
+    void execRequestRaidRecord(FFrame& Stack, void* const Result);
+    void execRequestStartShowDaredeCubeRank(FFrame& Stack, void* const Result);
+    void execRequestStopShowDaredeCubeRank(FFrame& Stack, void* const Result);
+    // (int, int); (int), which sends nothing.
+    void execRequestTutorialMarkPressed(FFrame& Stack, void* const Result);
+    void execRequestTutorialQuestionMarkPressed(FFrame& Stack, void* const Result);
+
+    // Targets and the world (Natives/WorldRequestNatives.cpp).
+    // (), (int ObjectID): nothing without the player's pawn.
+    void execRequestSelfTarget(FFrame& Stack, void* const Result);
+    void execRequestTargetUser(FFrame& Stack, void* const Result);
+    // () each.
+    void execRequestTargetCancel(FFrame& Stack, void* const Result);
+    void execRequestSkillList(FFrame& Stack, void* const Result);
+    void execRequestOpenMinimap(FFrame& Stack, void* const Result);
+    // (int Point, int): a negative point sends nothing.
+    void execRequestRestartPoint(FFrame& Stack, void* const Result);
+    // () each.
+    void execRequestObserverModeEnd(FFrame& Stack, void* const Result);
+    void execRequestShowVisionMovie(FFrame& Stack, void* const Result);
+
+    // Sky, post effects and weather (Natives/EnvironmentRequestNatives.cpp); nothing reaches the
+    // server. The sky natives take one float (the time in hours of the day).
+    void execRequestNatureRenderBlendingRate(FFrame& Stack, void* const Result);
+    void execRequestNatureRenderDir(FFrame& Stack, void* const Result);
+    void execRequestNatureRenderIntensity(FFrame& Stack, void* const Result);
+    void execRequestNatureRenderMie(FFrame& Stack, void* const Result);
+    void execRequestNatureRenderRayleigh(FFrame& Stack, void* const Result);
+    void execRequestNatureRenderTurbidity(FFrame& Stack, void* const Result);
+    void execRequestNatureRenderTime(FFrame& Stack, void* const Result);
+    // (int, int) and (int): the post-effect switches.
+    void execRequestSetPostEffect(FFrame& Stack, void* const Result);
+    void execRequestSetColorGradingEffect(FFrame& Stack, void* const Result);
+    void execRequestSetHSVConversionEffect(FFrame& Stack, void* const Result);
+    void execRequestSetRGBConversionEffect(FFrame& Stack, void* const Result);
+    void execRequestSetYCbCrConversionEffect(FFrame& Stack, void* const Result);
+    // (int, string, string, float); (float, int, 7 floats) twice; (int, 7 floats).
+    void execRequestSetColorGradingVal(FFrame& Stack, void* const Result);
+    void execRequestSetHSVVal(FFrame& Stack, void* const Result);
+    void execRequestSetYCbCrVal(FFrame& Stack, void* const Result);
+    void execRequestSetRGBVal(FFrame& Stack, void* const Result);
+    // Weather, without effect: (int) for the particle numbers and the weather effect, (float) for
+    // the others.
+    void execRequestSetRainEmitterParticleNum(FFrame& Stack, void* const Result);
+    void execRequestSetRainMeshScale(FFrame& Stack, void* const Result);
+    void execRequestSetRainSpeed(FFrame& Stack, void* const Result);
+    void execRequestSetRainWeight(FFrame& Stack, void* const Result);
+    void execRequestSetSnowEmitterParticleNum(FFrame& Stack, void* const Result);
+    void execRequestSetSnowMeshScale(FFrame& Stack, void* const Result);
+    void execRequestSetSnowSpeed(FFrame& Stack, void* const Result);
+    void execRequestSetSnowWeight(FFrame& Stack, void* const Result);
+    void execRequestSetWeatherEffect(FFrame& Stack, void* const Result);
 
     // Conversions of engine records into script structures. The pet and summon forms do nothing
     // when either pointer is null; User2FUserInfo leaves the structure alone for a null user.

@@ -2648,6 +2648,48 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void OnReceiveExChooseLockedItem(INT ScrollClassID);
     void OnReceiveExLockedResult(INT LockFlag, INT Result);
 
+    // Requests of the script natives (NConsoleWndScriptRequests.cpp). Each hands what it is given
+    // to the engine network object's operation of its name, and sends nothing without an engine.
+    // Manor stacks: crop count, then per crop its server id, crop id, manor id and 64-bit sell
+    // count; manor id, crop count, then per crop its id, 64-bit buy count, 64-bit price and procure
+    // type; manor id, seed count, then per seed its id, 64-bit sales volume and 64-bit price.
+    void RequestProcureCropList(QvParamStack& Stack);
+    void RequestSetCrop(QvParamStack& Stack);
+    void RequestSetSeed(QvParamStack& Stack);
+    // The goods entry's type, server id and quantity; nothing for an index outside the list.
+    void RequestUseGoodsInventoryItem(INT Index);
+    // Has no effect: the substitute waiting list is registered by the server.
+    void RequestRegistWaitingSubstitute(INT Value);
+    void RequestJoinDominionWar(INT First, INT Second, INT Third, INT Fourth);
+    // Raises the reward items of the game data's one-day reward at once: UI event 20173, one 20174
+    // ("classID", "itemCount") per item, 20175. Sends nothing.
+    void RequestOneDayRewardItemList(INT RewardID);
+    void RequestOneDayRewardReceive(INT RewardID);
+    // Whether the to-do list is in use on this server type.
+    UBOOL IsUseTodoList() const;
+    void RequestTodoListHTML(INT Value, const FString& Text);
+    // The to-do list operation with a page kind (1 recommendations, 2 instance zones, 9 one-day
+    // rewards) and a value.
+    void RequestTodoListInzone(INT Kind, INT Value);
+    void RequestTodoListRecommand(INT Kind, INT Value);
+    void RequestTodoListOneDayReward(INT Kind);
+    // The boss record, for the player's raid record item (class id 8153; server id 0 without one).
+    void RequestGetBossRecord();
+    void RequestStartShowDaredeCubeRank();
+    void RequestStopShowDaredeCubeRank();
+    void RequestObserverEndPacket(QvParamStack& Stack);
+    // The post-effect switches answer the engine's result (0 without an engine); the value setters
+    // go to the post-effect environment manager, with 0 as their second int.
+    INT RequestSetPostEffect(INT Effect, INT Value);
+    INT RequestSetColorGradingEffect(INT Value);
+    INT RequestSetHSVConversionEffect(INT Value);
+    INT RequestSetRGBConversionEffect(INT Value);
+    INT RequestSetYCbCrConversionEffect(INT Value);
+    void RequestSetColorGradingVal(INT Kind, const FString& First, const FString& Second, FLOAT Value);
+    void RequestSetHSVVal(FLOAT First, INT Kind, const FVector& A, const FVector& B, FLOAT Value);
+    void RequestSetYCbCrVal(FLOAT First, INT Kind, const FVector& A, const FVector& B, FLOAT Value);
+    void RequestSetRGBVal(INT Kind, const FVector& A, const FVector& B, FLOAT Value);
+
 private:
     // Automatic shots: keeps a loaded shot that still fits (1), and chooses a type's shot for the
     // weapon.

@@ -1,9 +1,15 @@
 // The login natives of UUIScript: the login requests and second factors, the agreement, the way
-// back to the login screen and the server list.
+// back to the login screen, the server list, and the lobby's account requests (the secondary
+// password, restoring a character, a character's ban information).
+#include "GameData.h"
+#include "LobbyGlobals.h"
 #include "ServerManager.h"
-#include "Binding/ScriptNative.h"
+#include "Binding/RequestNative.h"
 #include "Binding/UIScript.h"
 #include "Console/NConsoleWnd.h"
+#include "Window/NCParam.h"
+#include "Window/UIEvent.h"
+#include "Window/UIEventIDs.h"
 
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, RequestLogin)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, RequestAutoLogin)
@@ -22,9 +28,24 @@ IMPLEMENT_SCRIPT_NATIVE(UUIScript, RequestSortedServerInfo)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, RequestLoginServer)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetServerAgeLimit)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, IsLimitContentForYoungUsers)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, RequestSecondaryAuthCreate)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, RequestSecondaryAuthModify)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, RequestSecondaryAuthVerify)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, RequestRestoreCharacter)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, RequestUserBanInfo)
 
 namespace
 {
+// The system messages of the login: the request failed, and the text shown while it is answered.
+constexpr INT LoginFailedMessage = 90;
+constexpr INT LoginWaitMessage = 2030;
+
+FString LoginNativesSystemMessage(INT Id)
+{
+    const FQvSystemMsgData* Record = GQvGameData ? GQvGameData->GetSystemMsgData(Id) : nullptr;
+    return Record ? Record->Format : FString();
+}
+
 // The natives that read two ints and send them as a request of the console: whether it went out.
 void LoginNativesRequestTwoInts(FFrame& Stack, void* const Result, INT (NConsoleWnd::*Request)(INT, INT))
 {
@@ -43,14 +64,18 @@ void LoginNativesRun(FFrame& Stack, void (*Operation)(NConsoleWnd&))
 }
 }
 
-void UUIScript::execRequestLogin(FFrame& Stack, void* const Result)
+void UUIScript::execRequestLogin(FFrame& Stack, void* const)
 {
     guard(UUIScript::execRequestLogin);
-    const FString Account = ReadParam<FString>(Stack);
-    const FString Password = ReadParam<FString>(Stack);
-    const INT OneTimePassword = ReadParam<INT>(Stack);
-    FinishParams(Stack);
-    ReturnBool(Result, GConsoleWnd && GConsoleWnd->RequestAuthLogin(Account, Password, OneTimePassword) != 0);
+    RunConsoleRequest<FString, FString, INT>(
+        Stack, [](NConsoleWnd& Console, const FString& Account, const FString& Password, INT LoginOption) {
+            if (!Console.RequestAuthLogin(Account, Password, LoginOption))
+                Console.SendMessageToUIMessageWnd(LoginNativesSystemMessage(LoginFailedMessage));
+            Console.GetStateManager().SetState(TEXT("LoginWaitState"), 0);
+            NCParam Param;
+            Param.AddParam(TEXT("WaitMsg"), LoginNativesSystemMessage(LoginWaitMessage));
+            ExecuteUIEvent(LoginWaitEvent, Param.GetText());
+        });
     unguard;
 }
 
@@ -78,17 +103,21 @@ void UUIScript::execRequestCardKeyLogin(FFrame& Stack, void* const Result)
     unguard;
 }
 
-void UUIScript::execRequestSecurityCardLogin(FFrame& Stack, void* const Result)
+void UUIScript::execRequestSecurityCardLogin(FFrame& Stack, void* const)
 {
     guard(UUIScript::execRequestSecurityCardLogin);
-    LoginNativesRequestTwoInts(Stack, Result, &NConsoleWnd::RequestAuthCardKeyLogin);
+    RunConsoleRequest<FString>(Stack, [](NConsoleWnd& Console, const FString& CardNumber) {
+        Console.RequestAuthCardKeyLogin(ServerManager::GetObjPtr()->getuID(), appAtoi(*CardNumber));
+    });
     unguard;
 }
 
-void UUIScript::execRequestGoogleOtpLogin(FFrame& Stack, void* const Result)
+void UUIScript::execRequestGoogleOtpLogin(FFrame& Stack, void* const)
 {
     guard(UUIScript::execRequestGoogleOtpLogin);
-    LoginNativesRequestTwoInts(Stack, Result, &NConsoleWnd::RequestGoogleOTPLogin);
+    RunConsoleRequest<FString>(Stack, [](NConsoleWnd& Console, const FString& Code) {
+        Console.RequestGoogleOTPLogin(ServerManager::GetObjPtr()->getuID(), appAtoi(*Code));
+    });
     unguard;
 }
 
@@ -102,12 +131,12 @@ void UUIScript::execRequestCaptchaAnswer(FFrame& Stack, void* const Result)
     unguard;
 }
 
-void UUIScript::execRequestRefreshCaptchaImage(FFrame& Stack, void* const Result)
+void UUIScript::execRequestRefreshCaptchaImage(FFrame& Stack, void* const)
 {
     guard(UUIScript::execRequestRefreshCaptchaImage);
-    const FINT64 TransactionID = ReadParam<FINT64>(Stack);
-    FinishParams(Stack);
-    ReturnBool(Result, GConsoleWnd && GConsoleWnd->RequestRefreshCaptchaImage(TransactionID.Get()) != 0);
+    RunConsoleRequest<FINT64>(Stack, [](NConsoleWnd& Console, const FINT64& Key) {
+        Console.RequestRefreshCaptchaImage(Key.Get());
+    });
     unguard;
 }
 
@@ -194,5 +223,54 @@ void UUIScript::execIsLimitContentForYoungUsers(FFrame& Stack, void* const Resul
     guard(UUIScript::execIsLimitContentForYoungUsers);
     FinishParams(Stack);
     ReturnBool(Result, GConsoleWnd && GConsoleWnd->IsLimitContentForYoungUsers() != 0);
+    unguard;
+}
+
+void UUIScript::execRequestSecondaryAuthCreate(FFrame& Stack, void* const)
+{
+    guard(UUIScript::execRequestSecondaryAuthCreate);
+    RunConsoleRequest<FString>(Stack, [](NConsoleWnd& Console, const FString& Password) {
+        if (GQvUseSecondaryAuth)
+            Console.RequestSecondaryAuthCreate(Password);
+    });
+    unguard;
+}
+
+void UUIScript::execRequestSecondaryAuthModify(FFrame& Stack, void* const)
+{
+    guard(UUIScript::execRequestSecondaryAuthModify);
+    RunConsoleRequest<FString, FString>(Stack, [](NConsoleWnd& Console, const FString& Current, const FString& New) {
+        if (GQvUseSecondaryAuth)
+            Console.RequestSecondaryAuthModify(Current, New);
+    });
+    unguard;
+}
+
+void UUIScript::execRequestSecondaryAuthVerify(FFrame& Stack, void* const)
+{
+    guard(UUIScript::execRequestSecondaryAuthVerify);
+    RunConsoleRequest<FString>(Stack, [](NConsoleWnd& Console, const FString& Password) {
+        if (GQvUseSecondaryAuth)
+            Console.RequestSecondaryAuthVerify(Password);
+    });
+    unguard;
+}
+
+void UUIScript::execRequestRestoreCharacter(FFrame& Stack, void* const)
+{
+    guard(UUIScript::execRequestRestoreCharacter);
+    RunConsoleRequest<INT>(Stack, [](NConsoleWnd& Console, INT Slot) {
+        if (Slot >= 0)
+            Console.RequestCharacterRestore(Slot);
+    });
+    unguard;
+}
+
+void UUIScript::execRequestUserBanInfo(FFrame& Stack, void* const)
+{
+    guard(UUIScript::execRequestUserBanInfo);
+    RunConsoleRequest<INT>(Stack, [](NConsoleWnd& Console, INT CharacterID) {
+        Console.RequestUserBanInfo(CharacterID);
+    });
     unguard;
 }

@@ -25,6 +25,9 @@ public:
     void Clear();
     INT Num() const { return Slots.Num(); }
     INT Remaining() const { return Slots.Num() - ReadIndex; }
+    // The bytes the values take: 8 per number, a text its characters and a closing zero, 2 bytes
+    // each; 0 for an empty stack.
+    INT GetBufferSize() const;
 
 private:
     struct FSlot

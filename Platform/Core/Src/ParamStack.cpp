@@ -54,3 +54,11 @@ void QvParamStack::Clear()
     Slots.Empty();
     ReadIndex = 0;
 }
+
+INT QvParamStack::GetBufferSize() const
+{
+    INT Size = 0;
+    for (const FSlot& Slot : Slots)
+        Size += Slot.bIsText ? (Slot.Text.Len() + 1) * static_cast<INT>(sizeof(TCHAR)) : static_cast<INT>(sizeof(SQWORD));
+    return Size;
+}

@@ -24,7 +24,7 @@ struct FQvOneDayRewardTarget
     FLOAT Scale = 1.f;
 };
 
-// An item a one-day reward gives.
+// An item a one-day reward gives, and how many.
 struct FQvOneDayRewardItem
 {
     INT ClassID = 0;
@@ -34,6 +34,7 @@ struct FQvOneDayRewardItem
 struct FQvOneDayRewardData
 {
     TArray<FQvOneDayRewardTarget> Targets;
+    // The items received.
     TArray<FQvOneDayRewardItem> Items;
     // Above 0 when the reward shows its quest range (its first target).
     INT QuestRangeCount = 0;
@@ -42,6 +43,9 @@ struct FQvOneDayRewardData
     INT MinLevel = 0;
     INT MaxLevel = 0;
     TArray<INT> ConditionDays;
+    // The texts of the reward window.
+    FString Description;
+    FString Period;
 };
 
 struct FQvQuestData

@@ -81,9 +81,48 @@ public:
         FLOAT GetFakeTime() const { return FakeTime; }
         UBOOL GetCandleEventState() const { return bCandleEvent; }
         FLOAT GetClock() const { return Clock; }
+        // The time of day the UI sets; TimeStates are the two state members it resets to 0.
+        void SetNTime(BYTE& InHour, BYTE& InMinute, FLOAT& InSecond)
+        {
+            Hour = InHour;
+            Minute = InMinute;
+            Second = InSecond;
+        }
+        BYTE Hour = 0;
+        BYTE Minute = 0;
+        FLOAT Second = 0.f;
+        INT TimeStates[2] = {-1, -1};
     };
     FEnvManager* GetEnvManager() { return &EnvManager; }
     FEnvManager EnvManager;
+    // The master level's walk over its levels with a level operation, after the time of day
+    // changed; counted.
+    void IterateMasterLevel() { ++MasterLevelIterations; }
+    INT MasterLevelIterations = 0;
+
+    // The full-screen post-effect switches; each call is kept in PostEffectCalls
+    // ("SetPostEffect 3 1", "SetColorGradingEffect 1", ...) and answers 1.
+    INT SetPostEffect(INT Effect, INT Value)
+    {
+        return PostEffect(FString::Printf(TEXT("SetPostEffect %d %d"), Effect, Value));
+    }
+    INT SetColorGradingEffect(INT Value)
+    {
+        return PostEffect(FString::Printf(TEXT("SetColorGradingEffect %d"), Value));
+    }
+    INT SetHSVConversionEffect(INT Value)
+    {
+        return PostEffect(FString::Printf(TEXT("SetHSVConversionEffect %d"), Value));
+    }
+    INT SetRGBConversionEffect(INT Value)
+    {
+        return PostEffect(FString::Printf(TEXT("SetRGBConversionEffect %d"), Value));
+    }
+    INT SetYCbCrConversionEffect(INT Value)
+    {
+        return PostEffect(FString::Printf(TEXT("SetYCbCrConversionEffect %d"), Value));
+    }
+    TArray<FString> PostEffectCalls;
 
     // Moves the pawn at once; the stand-in notes "X Y Z A B C" and places the pawn.
     void Qv_Teleport(APawn* Pawn, const FVector& Location, INT A, INT B, INT C);
@@ -227,6 +266,12 @@ public:
     TArray<FString> ProjectedRegionCalls;
 
 private:
+    INT PostEffect(const FString& Call)
+    {
+        PostEffectCalls.AddItem(Call);
+        return 1;
+    }
+
     FLoadingObject LoadingObject;
     UFontManager FontManager;
     UClient* Client = nullptr;

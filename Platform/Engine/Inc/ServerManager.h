@@ -88,6 +88,9 @@ public:
         CardKeyIndex = CardKey;
     }
     INT getcard_key() const { return CardKeyIndex; }
+    // The account number of the session (the host or a test sets it).
+    INT getuID() const { return AccountNumber; }
+    void SetuID(INT Number) { AccountNumber = Number; }
     INT GetSecurityCardValue() const { return SecurityCardValue; }
 
     // Stand-in control.
@@ -107,6 +110,7 @@ private:
     UBOOL bBadUser = 0;
     INT SecurityCardValue = 0;
     INT CardKeyIndex = 0;
+    INT AccountNumber = 0;
 };
 
 // The texture names of the server list's marks.

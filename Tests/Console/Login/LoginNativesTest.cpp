@@ -20,22 +20,14 @@ TEST_F(LoginNativesTest, RequestNativesSendTheirRequests)
         const TCHAR* Operation;
         const TCHAR* Sent;
     } Cases[] = {
-        {TEXT("RequestLogin"), [](FScriptCall& Call) { Call.String(TEXT("hero")).String(TEXT("pw")).Int(123456); },
-         TEXT("RequestAuthLogin"), TEXT("hero|pw|123456")},
         {TEXT("RequestAutoLogin"), [](FScriptCall& Call) { Call.String(TEXT("hero")).String(TEXT("pw")); },
          TEXT("RequestAuthLogin"), TEXT("hero|pw|0")},
         {TEXT("RequestAuthCardKeyLogin"), [](FScriptCall& Call) { Call.Int(7).Int(123); },
          TEXT("RequestAuthCardKeyLogin"), TEXT("7|123")},
         {TEXT("RequestCardKeyLogin"), [](FScriptCall& Call) { Call.Int(8).Int(-1); }, TEXT("RequestAuthCardKeyLogin"),
          TEXT("8|-1")},
-        {TEXT("RequestSecurityCardLogin"), [](FScriptCall& Call) { Call.Int(9).Int(42); },
-         TEXT("RequestAuthCardKeyLogin"), TEXT("9|42")},
-        {TEXT("RequestGoogleOtpLogin"), [](FScriptCall& Call) { Call.Int(1).Int(654321); },
-         TEXT("RequestGoogleOTPLogin"), TEXT("1|654321")},
         {TEXT("RequestCaptchaAnswer"), [](FScriptCall& Call) { Call.Struct(FINT64((5LL << 32) | 3)).Int(77); },
          TEXT("RequestCaptchaAnswer"), TEXT("3|5|77")},
-        {TEXT("RequestRefreshCaptchaImage"), [](FScriptCall& Call) { Call.Struct(FINT64((5LL << 32) | 3)); },
-         TEXT("RequestRefreshCaptchaImage"), TEXT("3|5")},
     };
     for (const auto& Case : Cases)
     {

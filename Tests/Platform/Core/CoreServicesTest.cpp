@@ -121,6 +121,8 @@ TEST(ParamStackTest, ValuesAndOwnedTextsReadFromTheFront)
     EXPECT_EQ(Stack.Top(), SQWORD(1) << 40);
     Stack.Restart();
     EXPECT_EQ(Stack.Top(), 713);
+    EXPECT_EQ(Stack.GetBufferSize(), 8 + 11 * 2 + 8);
+    EXPECT_EQ(QvParamStack().GetBufferSize(), 0);
 }
 
 TEST(ParamStackTest, WrongTypeAndReadingPastTheEndGiveDefaultsAndALogLine)
