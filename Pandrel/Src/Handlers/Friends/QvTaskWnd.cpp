@@ -15,7 +15,7 @@ namespace
 constexpr DWORD TaskTextColor = 0xFFDCDCDC;
 constexpr INT TaskBoxCapacity = 300;
 constexpr INT TaskBoxShownRows = 6;
-constexpr INT TextOffset = 4;
+constexpr INT TaskTextOffset = 4;
 // The row text stands 3 pixels right of the text offset.
 constexpr INT RowTextShift = 3;
 constexpr UINT LeftButtonDownMsg = 513;
@@ -68,7 +68,7 @@ INT QvTaskBox::OnCreate()
     NormalTexture = NCObject::LoadTexture(TEXT("QvUI_CT1.Button.Button_df_msn"), 1);
     PressedTexture = NCObject::LoadTexture(TEXT("QvUI_CT1.Button.Button_df_msn_down"), 1);
     AlarmTexture = NCObject::LoadTexture(TEXT("QvUI_CT1.Button.Button_df_msn_over"), 1);
-    SetDrawOffset(TextOffset, TextOffset);
+    SetDrawOffset(TaskTextOffset, TaskTextOffset);
     return 1;
     unguard;
 }
