@@ -59,8 +59,9 @@ private:
     FString NextToken();
     // The rest of the line with the typed variables replaced by server names.
     FString RestWithServerNames();
-    // The party member that the player has selected: its server name; empty for none.
-    FString SelectedPartyMemberName() const;
+    // The typed name (a world name), else the target's server name, else the server name of the
+    // party member the player has selected; empty for none.
+    FString PartyMemberName(const FString& Typed) const;
 
     void ShowModalDialog(INT DialogID, INT SystemMsgID, UBOOL bUseEditBox);
     void Attack(INT bStanding);

@@ -428,8 +428,13 @@ FString NCChatCommands::RestWithServerNames()
     return m_Parser.GetRemainStrPDV(1);
 }
 
-FString NCChatCommands::SelectedPartyMemberName() const
+FString NCChatCommands::PartyMemberName(const FString& Typed) const
 {
+    const FString Name = ChatWorldName(Typed);
+    if (!Name.IsEmpty())
+        return Name;
+    if (const FString Target = PlayerTargetName(); !Target.IsEmpty())
+        return Target;
     const INT Selected = m_Console.GetSelectedCreatureID();
     const NCDataManager* Data = m_Console.GetDataManager();
     const NCPartyMemberInfo* Member = Selected && Data ? Data->GetPartyMemberInfoWithCreatureID(Selected) : nullptr;
@@ -647,11 +652,7 @@ void NCChatCommands::ProcessCmdPartyInvite()
 void NCChatCommands::ProcessCmdPartyDismiss()
 {
     guard(NCChatManager::ProcessCmdPartyDismiss);
-    FString Name = ChatWorldName(RestWithServerNames());
-    if (Name.IsEmpty())
-        Name = PlayerTargetName();
-    if (Name.IsEmpty())
-        Name = SelectedPartyMemberName();
+    const FString Name = PartyMemberName(RestWithServerNames());
     if (Name.IsEmpty())
     {
         m_Console.AddSystemMessage(187);
@@ -665,11 +666,7 @@ void NCChatCommands::ProcessCmdPartyDismiss()
 void NCChatCommands::ProcessCmdLeaderChange()
 {
     guard(NCChatManager::ProcessCmdLeaderChange);
-    FString Name = ChatWorldName(NextToken());
-    if (Name.IsEmpty())
-        Name = PlayerTargetName();
-    if (Name.IsEmpty())
-        Name = SelectedPartyMemberName();
+    const FString Name = PartyMemberName(NextToken());
     if (Name.IsEmpty())
     {
         m_Console.AddSystemMessage(1400);
