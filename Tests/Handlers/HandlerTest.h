@@ -8,6 +8,8 @@
 #include "Handlers/NCReceiverRegistry.h"
 #include "NetworkRequests.h"
 #include "UIEventRecorder.h"
+#include "GameData.h"
+#include "Window/UIEventIDs.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +80,25 @@ protected:
         ASSERT_TRUE(NCReceiverRegistry::Invoke(*Console, Receiver, Stack)) << Utf8(Receiver);
     }
 
+    // The system messages of these ids exist, and the ones shown are recorded.
+    void ListenMessages(std::initializer_list<INT> Ids)
+    {
+        for (const INT Id : Ids)
+        {
+            FQvSystemMsgData Message;
+            Message.Format = FString::Printf(TEXT("message %d"), Id);
+            GQvGameData->SetSystemMsgData(Id, Message);
+        }
+        Recorder.Listen({ScriptMessageEvent});
+    }
+    // The ids of the system messages shown, in order.
+    TArray<INT> ShownMessages() const
+    {
+        TArray<INT> Ids;
+        for (const FString& Param : Recorder.Params(ScriptMessageEvent))
+            Ids.AddItem(appAtoi(*ChatParam(Param, TEXT("Index"))));
+        return Ids;
+    }
     static TArray<FString> Lines(std::initializer_list<const TCHAR*> Texts)
     {
         TArray<FString> Out;

@@ -58,6 +58,8 @@ public:
     void ExecuteBuilderUnrealCommand(INT Type, const FString& Line);
     // A chat command of the command table; the parser stands behind its word.
     void ExecuteCommand(INT Type);
+    // The chat command of a UI action's name, run on the action name and the argument text.
+    void ExecuteCommandFromAction(const FString& Action, const FString& Arguments);
 
     // Whisper partner recall (UI event 560 shows the chosen partner in the chat line).
     void AddWhisperName(const FString& Name) { m_WhisperInfo.AddWhisperName(Name); }

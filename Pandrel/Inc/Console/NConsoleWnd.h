@@ -1257,6 +1257,67 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void TickGMChangeServer();
     // A builder command line in the stack for the server.
     INT RequestBuilderCommand(QvParamStack& Stack);
+    // The text as a server builder command line, as a line typed after "//" goes.
+    void SendBypassBuildCmd(const FString& Text);
+
+    // The GM view and GM requests (Handlers/World/NConsoleWndGMView.cpp): what the server sends of
+    // the character a game master observes, raised for the scripts as UI events 2290 to 2410.
+    void GMViewCharacterInfo(const User& Record);
+    void GMViewShowSkillWnd();
+    // Type, level, sub level, skill id, a skipped value, lock, can-enchant; nothing below level 1.
+    void GMViewSkillListPacket(QvParamStack& Stack);
+    void GMViewReceiveQuestList();
+    // One event per quest step of the step value, the last one not completed.
+    void GMViewAddQuestID(INT QuestID, INT StepValue);
+    void GMViewReceiveQuestListEnd();
+    void GMViewAddQuestItem(const ItemSlotRecord& Item);
+    void GMViewReceiveWithdrawPacket(SQWORD Zovuz);
+    void GMViewAddWithdrawItem(const ItemSlotRecord& Item);
+    // The clan's id, name, master's name, crest id, skill level, castle, hideout type and id,
+    // fortress, rank, name value, status, guilty flag, alliance id, name and crest id, war flag
+    // and dominion war.
+    void GMViewReceivePledgeInfo(QvParamStack& Stack);
+    void GMViewReceivePledgeMemberList();
+    // Name, level, class, gender, race, id, active flag.
+    void GMViewAddPledgeMember(QvParamStack& Stack);
+    void GMViewAddInventoryItem(const ItemSlotRecord& Item);
+    void GMViewReceiveItemList(INT InvenLimit);
+    // Snoop id, snoop name, creature id, type, character name, chat message; nothing without a
+    // message.
+    void GMSnoop(QvParamStack& Stack);
+    INT RequestGMCommand(INT Kind, const FString& Text);
+    INT RequestSnoopEnd(INT SnoopID);
+    INT RequestPetition(const FString& Text, INT Kind);
+    // The text as a line typed into chat; a line starting with "/" runs as a chat command.
+    void ExecuteCommand(const FString& Text);
+    // The chat command of a UI action, with its argument text.
+    void ExecuteCommandFromAction(const FString& Action, const FString& Arguments);
+
+    // Client builder commands (Console/NConsoleWndBuilderCommands.cpp). A line typed after "///"
+    // runs for a player with builder authority (authority 9 only "stat fps"): the builder command
+    // manager, the aliases, the console's own words, then the engine are offered it in turn. 1
+    // when it was handled.
+    INT ExecuteClientBuilderCommand(const FString& Line);
+    // The host's console words "SetState" and "GameActivate"; 0 for any other line.
+    INT ExecutionConsole(const TCHAR* Line);
+    // Runs line Number (1 for the oldest) of the recall list, when the list has it.
+    void ExecuteReCommand(INT Number);
+    // The recall list as notices: a header, one line per entry and the usage line.
+    void PrintReCommandList();
+    // A sink for developer status lines; nothing is shown.
+    void DebugoutSystemMsg(const TCHAR*) {}
+    // Whether the amount of an item may be handled: at most 1,000,000 of consume type 2 and
+    // 2,000,000,000 of consume type 3; a larger amount shows its message dialog and gives 0.
+    INT CheckItemLimit(INT ClassID, SQWORD Amount);
+    NCBuilderCommandManager& GetBuilderCommandManager() { return m_BuilderCommandManager; }
+    // The console of the offline UI conversion: the module's console, kept from collection; 1.
+    INT InitForXMLConvert();
+    INT DestroyForXMLConvert() { return 1; }
+    // Init for a replay; 1 when it succeeded.
+    INT InitReplayMode(UGameEngine* Engine);
+    // Init for the pawn viewer: the console state 7 and the engine's server type 0; 1 when Init
+    // succeeded.
+    INT InitForPawnViewer(UGameEngine* Engine);
     // The purchased goods; a fresh list is asked for when an entry enters its last hour or runs out.
     NCGoodsInventoryManager& GetGoodsInventory() { return m_GoodsInventory; }
     INT RequestGoodsInventoryItemList(INT Flag);
@@ -1510,6 +1571,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // The player pawn's location; the zero vector without a pawn.
     FVector GetPlayerPawnPosition();
     User* GetNearestUserDataInfo(INT Argument);
+    // The nearest user of that name; null for none.
+    User* GetNearestUserDataInfo(const FString& Name);
     // The object id the player's controller targets; 0 without a pawn, controller or target.
     INT GetSelectedCreatureID();
     // The selected object, also one without a user record; null for none.
@@ -1553,7 +1616,7 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     INT RequestDismissPartyMember(QvParamStack& Stack);
     INT RequestChangePartyLeader(QvParamStack& Stack);
     INT RequestInviteMpcc(QvParamStack& Stack);
-    INT RequestCommandChannelBanParty(INT Value);
+    INT RequestCommandChannelBanParty(QvParamStack& Stack);
     INT RequestCommandChannelAction(INT Value);
     INT RequestFriendInfoList();
     INT RequestAddFriend(const FString& Name);
@@ -1569,12 +1632,20 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     INT RequestByChatCommand53();
     INT RequestByChatCommand30(INT Value);
     INT RequestDelAllyCrest();
-    INT RequestGiveNickName(const FString& Title);
     INT RequestResetNickname();
     INT RequestSurrenderPledgeWarEX(const FString& ClanName);
     // Name and the party-duel flag.
     INT RequestDuelStart(QvParamStack& Stack);
     INT RequestDuelSurrender();
+    // The waiting-substitute registration with a value; the lecture marks of chat command ids
+    // 1001 and 1002 switched on or off; the engine operations of chat commands 114, 162 and 164.
+    INT RequestRegistWaitingSubstitute(INT Value);
+    INT RequstZB_LectureMark(INT CommandID, INT bOn);
+    INT RequestByChatCommand114(INT Value);
+    INT RequestByChatCommand162();
+    INT RequestByChatCommand164();
+    // The player's name and the nickname.
+    INT RequestGiveNickName(QvParamStack& Stack);
 
     // The clan records and their crest pictures (Handlers/Clan/NConsoleWndPledgeInfo.cpp).
     // Frees every clan record and empties the crest request queues.
@@ -2730,6 +2801,7 @@ private:
     NCConstantManager* m_pConstantManager = nullptr;
     UIGameStateManager m_StateManager;
     NCBuilderCommandManager m_BuilderCommandManager;
+    NCBuilderCommandAliasManger m_BuilderCommandAliasManager;
     NCTrackerManager* m_pTrackerManager = nullptr;
     NCDataManager* m_pDataManager = nullptr;
     UUIDataManager* m_pUIDataManager = nullptr;

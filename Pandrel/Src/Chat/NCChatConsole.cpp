@@ -2,6 +2,7 @@
 
 #include "GameEngine.h"
 #include "UserRecord.h"
+#include "Chat/NCChatCommands.h"
 #include "Chat/NCChatManager.h"
 #include "Console/NConsoleWnd.h"
 #include "Window/UIEvent.h"
@@ -18,8 +19,7 @@ UBOOL DescribeUser(const User* Record, FChatCreature& Out)
     return 1;
 }
 
-// Without a console (or its engine) a line meant for it is logged and dropped; the client's
-// builder commands and the chat commands come with their own interpreters.
+// Without a console (or its engine) a line meant for it is logged and dropped.
 void LogUnconnected(const TCHAR* Operation, const FString& Line)
 {
     debugf(NAME_Warning, TEXT("Chat: %s is not connected; dropped \"%s\""), Operation, *Line);
@@ -112,8 +112,12 @@ void NCConsoleChatServices::RequestServerBuilderCommand(const FString& Command)
 
 UBOOL NCConsoleChatServices::ExecuteClientBuilderCommand(const FString& Command)
 {
-    LogUnconnected(TEXT("the client builder command"), Command);
-    return 0;
+    if (!GConsoleWnd)
+    {
+        LogUnconnected(TEXT("the client builder command"), Command);
+        return 0;
+    }
+    return GConsoleWnd->ExecuteClientBuilderCommand(Command) != 0;
 }
 
 void NCConsoleChatServices::AddToReCommandList(const FString& Command)
@@ -122,7 +126,12 @@ void NCConsoleChatServices::AddToReCommandList(const FString& Command)
         GConsoleWnd->AddToReCommandList(Command);
 }
 
-void NCConsoleChatServices::ExecuteCommand(INT, NConsoleCmdParser&)
+void NCConsoleChatServices::ExecuteCommand(INT Type, NConsoleCmdParser& Parser)
 {
-    debugf(NAME_Warning, TEXT("Chat: chat commands are not connected"));
+    if (!GConsoleWnd)
+    {
+        LogUnconnected(TEXT("the chat command"), Parser.GetString());
+        return;
+    }
+    NCChatCommands(*GConsoleWnd, Parser).ExecuteCommand(Type);
 }

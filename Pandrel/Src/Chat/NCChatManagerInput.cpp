@@ -161,6 +161,14 @@ void NCChatManager::ExecuteCommand(INT Type)
     Console().ExecuteCommand(Type, m_Parser);
 }
 
+void NCChatManager::ExecuteCommandFromAction(const FString& Action, const FString& Arguments)
+{
+    guard(NCChatManager::ExecuteCommandFromAction);
+    m_Parser.SetString(Action + TEXT(" ") + Arguments);
+    ExecuteCommand(GQvGameData ? GQvGameData->GetCommandTypeFromAction(Action) : ChatCommandNone);
+    unguard;
+}
+
 void NCChatManager::ExecuteBuilderUnrealCommand(INT Type, const FString& Line)
 {
     guard(NCChatManager::ExecuteBuilderUnrealCommand);

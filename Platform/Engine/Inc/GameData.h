@@ -284,6 +284,10 @@ public:
     // Adds or replaces the word of a type; RemoveCommand forgets it.
     void SetCommand(INT Type, const FString& Command);
     void RemoveCommand(INT Type);
+    // The command type of a UI action's name (letter case ignored), -1 for an unknown name;
+    // SetCommandAction names an action of a type.
+    INT GetCommandTypeFromAction(const FString& Action) const;
+    void SetCommandAction(INT Type, const FString& Action) { CommandActions.Set(Action, Type); }
 
     // The shortcut-alias table ("Shortcutalias.txt"): the commands that key bindings may name, by
     // command id, in the order the table lists them. The command of an id, or null; the id of
@@ -511,6 +515,7 @@ private:
     // By type; the types by command word (letter case ignored).
     TMap<INT, FString> CommandStrings;
     TMap<FString, INT> CommandTypes;
+    TMap<FString, INT> CommandActions;
     TMultiMap<INT, FQvToppingSkillData> ToppingSkills;
     struct FShortcutAlias
     {

@@ -211,11 +211,15 @@ public:
     // Travel and replays. The current level's information object keeps the map name; the lobby map
     // loads by a browse to an address (answering BrowseResult, with BrowseError when it fails) or
     // by a map change. Each call is kept in TravelCalls: "Browse <address> <travel type>",
-    // "MapChange <map>", "SaveStopOnReplay", "SaveStartStopOnReplay".
+    // "MapChange <map>", "SaveStopOnReplay", "SaveStartOnReplay", "SaveStartStopOnReplay".
     FString LevelInfoMapName;
     UBOOL Browse(const FURL& URL, FString& Error);
     void MapChange(const TCHAR* MapName) { TravelCalls.AddItem(FString(TEXT("MapChange ")) + MapName); }
     void SaveStopOnReplay() { TravelCalls.AddItem(TEXT("SaveStopOnReplay")); }
+    void SaveStartOnReplay() { TravelCalls.AddItem(TEXT("SaveStartOnReplay")); }
+    // The server type the engine was last switched to (-1 before any switch).
+    void OnChangeServerType(INT Type) { ChangedServerType = Type; }
+    INT ChangedServerType = -1;
     void SaveStartStopOnReplay() { TravelCalls.AddItem(TEXT("SaveStartStopOnReplay")); }
     UBOOL BrowseResult = 1;
     FString BrowseError;

@@ -236,6 +236,8 @@ public:
     APawn* FindObject(INT ObjectID) const;
     User* GetUserByID(INT ObjectID) const;
     User* GetNearestUser(INT Argument) const;
+    // The nearest user of that name; null for none.
+    User* GetNearestUser(const FString& Name) const;
     // Where the look-ups come from: the world's users, their order for next and previous (object
     // ids), the actors without user records, and the nearest object and item (0 for none).
     FQvWorldView* World = nullptr;

@@ -4,6 +4,7 @@
 // of the objects it points to.
 #pragma once
 
+#include "App.h"
 #include "Array.h"
 #include "Level.h"
 #include "Malloc.h"
@@ -32,5 +33,15 @@ struct CORE_API FQvWorldView
     {
         User* const* Found = Users.Find(ObjectID);
         return Found ? *Found : nullptr;
+    }
+    // The first user of that name (letter case ignored); null for none.
+    User* FindUser(const FString& Name) const
+    {
+        for (const auto& Pair : Users)
+        {
+            if (Pair.Value && appStricmp(*Pair.Value->Name, *Name) == 0)
+                return Pair.Value;
+        }
+        return nullptr;
     }
 };

@@ -210,6 +210,12 @@ INT FQvGameData::GetCommandType(const FString& Command) const
     return Type ? *Type : -1;
 }
 
+INT FQvGameData::GetCommandTypeFromAction(const FString& Action) const
+{
+    const INT* Type = CommandActions.Find(Action);
+    return Type ? *Type : -1;
+}
+
 const TCHAR* FQvGameData::GetCommandString(INT Type) const
 {
     const FString* Command = CommandStrings.Find(Type);
@@ -414,6 +420,7 @@ void FQvGameData::Clear()
     Actions.Empty();
     CommandStrings.Empty();
     CommandTypes.Empty();
+    CommandActions.Empty();
     ToppingSkills.Empty();
     MonsterBook.Empty();
     NpcViewports.Empty();

@@ -141,6 +141,11 @@ User* UNetworkHandler::GetNearestUser(INT) const
     return GetUserByID(NearestObjectID);
 }
 
+User* UNetworkHandler::GetNearestUser(const FString& Name) const
+{
+    return World ? World->FindUser(Name) : nullptr;
+}
+
 INT UNetworkHandler::RecordItem(const TCHAR* Operation, const ItemSlotRecord& Item)
 {
     return Record(Operation, {appItoa(Item.ServerID), FString::Printf(TEXT("%I64d"), Item.ItemNum)});

@@ -31,25 +31,6 @@ protected:
         return RegisterEngineTexture(
             new UTexture(UNetworkHandler::GetCrestTextureName(Kind, WorldID, CrestID, 0), FImage(16, 12)));
     }
-    // The system messages of these ids exist, and the ones shown are recorded.
-    void ListenMessages(std::initializer_list<INT> Ids)
-    {
-        for (const INT Id : Ids)
-        {
-            FQvSystemMsgData Message;
-            Message.Format = FString::Printf(TEXT("message %d"), Id);
-            GQvGameData->SetSystemMsgData(Id, Message);
-        }
-        Recorder.Listen({ScriptMessageEvent});
-    }
-    // The ids of the system messages shown, in order.
-    TArray<INT> ShownMessages() const
-    {
-        TArray<INT> Ids;
-        for (const FString& Param : Recorder.Params(ScriptMessageEvent))
-            Ids.AddItem(appAtoi(*ChatParam(Param, TEXT("Index"))));
-        return Ids;
-    }
     PledgeInfo* Record(INT ClanID) { return Console->GetPledgeInfo(ClanID); }
     PledgeCrestRequest::PledgeCrestRequestManager& Crests() { return Console->GetInfoCache()->CrestRequests; }
     UNetworkHandler& Network() { return *Engine.GetNetworkHandler(); }

@@ -254,9 +254,11 @@ TEST_F(ActionsTest, TheThinRequestsSendTheirValuesInOrder)
     EXPECT_EQ(Console->RequestFriendInfoList(), 1);
     Console->RequestRemoveFriend(TEXT("Corvin"));
     Console->RequestDelAllyCrest();
-    Console->RequestCommandChannelBanParty(4);
+    QvParamStack Leader = MakeStack({TEXT("Corvin")});
+    Console->RequestCommandChannelBanParty(Leader);
     Console->RequestByChatCommand30(9);
-    Console->RequestGiveNickName(TEXT("Warden"));
+    QvParamStack Nickname = MakeStack({TEXT("Mira"), TEXT("Warden")});
+    Console->RequestGiveNickName(Nickname);
     Console->RequestResetNickname();
     Console->RequestSurrenderPledgeWarEX(TEXT("Ravens"));
     Console->RequestDispel(1, 2, 3, 4);
@@ -264,7 +266,7 @@ TEST_F(ActionsTest, TheThinRequestsSendTheirValuesInOrder)
     EXPECT_TEXT_EQ(Requests(), Lines({TEXT("RequestBlock 2"), TEXT("RequestBlock 0|Corvin"), TEXT("RequestBlock 1|Corvin"),
                                       TEXT("RequestBlock 3"), TEXT("RequestBlock 4"), TEXT("RequestFriendInfoList"),
                                       TEXT("RequestRemoveFriend Corvin"), TEXT("RequestDelAllyCrest 0|0"),
-                                      TEXT("RequestCommandChannelBanParty 4"), TEXT("RequestByChatCommand30 9"),
-                                      TEXT("RequestGiveNickName Warden"), TEXT("RequestResetNickname"),
+                                      TEXT("RequestCommandChannelBanParty Corvin"), TEXT("RequestByChatCommand30 9"),
+                                      TEXT("RequestGiveNickName Mira|Warden"), TEXT("RequestResetNickname"),
                                       TEXT("RequestSurrenderPledgeWarEX Ravens"), TEXT("RequestDispel 1|2|3|4")}));
 }

@@ -10,9 +10,9 @@
 
 namespace
 {
-constexpr INT ItemKindWeapon = 0;
-constexpr INT ItemKindArmor = 1;
-constexpr INT ItemKindAccessory = 2;
+constexpr INT QueryItemKindWeapon = 0;
+constexpr INT QueryItemKindArmor = 1;
+constexpr INT QueryItemKindAccessory = 2;
 constexpr BYTE SigilArmorType = 4;
 constexpr BYTE MagicalArmorType = 3;
 
@@ -171,16 +171,16 @@ void NConsoleWnd::GetSlotTypeString(INT ItemKind, SQWORD SlotBits, FString& Out,
 {
     switch (ItemKind)
     {
-    case ItemKindWeapon:
+    case QueryItemKindWeapon:
         if (SlotBits == 0x80 || SlotBits == 0x100)
             Out = SystemString(242);
         else if (SlotBits == 0x4000)
             Out = SystemString(243);
         break;
-    case ItemKindArmor:
+    case QueryItemKindArmor:
         ArmorSlotCaption(SlotBits, Out, ArmorType);
         break;
-    case ItemKindAccessory:
+    case QueryItemKindAccessory:
         for (const FAccessoryCaption& Caption : AccessoryCaptions)
         {
             if (SlotBits & Caption.Mask)

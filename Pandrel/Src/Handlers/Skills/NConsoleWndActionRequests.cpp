@@ -55,9 +55,9 @@ INT NConsoleWnd::RequestInviteMpcc(QvParamStack& Stack)
     return NETWORK_OR_ZERO(RequestWithStack(TEXT("RequestInviteMpcc"), Stack));
 }
 
-INT NConsoleWnd::RequestCommandChannelBanParty(INT Value)
+INT NConsoleWnd::RequestCommandChannelBanParty(QvParamStack& Stack)
 {
-    return NETWORK_OR_ZERO(RequestWithValue(TEXT("RequestCommandChannelBanParty"), Value));
+    return NETWORK_OR_ZERO(RequestWithStack(TEXT("RequestCommandChannelBanParty"), Stack));
 }
 
 INT NConsoleWnd::RequestCommandChannelAction(INT Value)
@@ -139,11 +139,34 @@ INT NConsoleWnd::RequestDelAllyCrest()
     return NETWORK_OR_ZERO(RequestWithValues(TEXT("RequestDelAllyCrest"), 0, 0));
 }
 
-INT NConsoleWnd::RequestGiveNickName(const FString& Title)
+INT NConsoleWnd::RequestGiveNickName(QvParamStack& Stack)
 {
-    QvParamStack Stack;
-    Stack.PushBack(Title);
     return NETWORK_OR_ZERO(RequestWithStack(TEXT("RequestGiveNickName"), Stack));
+}
+
+INT NConsoleWnd::RequestRegistWaitingSubstitute(INT Value)
+{
+    return NETWORK_OR_ZERO(RequestWithValue(TEXT("RequestRegistWaitingSubstitute"), Value));
+}
+
+INT NConsoleWnd::RequstZB_LectureMark(INT CommandID, INT bOn)
+{
+    return NETWORK_OR_ZERO(RequestWithValues(TEXT("RequstZB_LectureMark"), CommandID, bOn));
+}
+
+INT NConsoleWnd::RequestByChatCommand114(INT Value)
+{
+    return NETWORK_OR_ZERO(RequestWithValue(TEXT("RequestByChatCommand114"), Value));
+}
+
+INT NConsoleWnd::RequestByChatCommand162()
+{
+    return NETWORK_OR_ZERO(Request(TEXT("RequestByChatCommand162")));
+}
+
+INT NConsoleWnd::RequestByChatCommand164()
+{
+    return NETWORK_OR_ZERO(Request(TEXT("RequestByChatCommand164")));
 }
 
 INT NConsoleWnd::RequestResetNickname()

@@ -57,6 +57,11 @@ User* NConsoleWnd::GetNearestUserDataInfo(INT Argument)
     return m_pEngine ? m_pEngine->GetNetworkHandler()->GetNearestUser(Argument) : nullptr;
 }
 
+User* NConsoleWnd::GetNearestUserDataInfo(const FString& Name)
+{
+    return m_pEngine ? m_pEngine->GetNetworkHandler()->GetNearestUser(Name) : nullptr;
+}
+
 INT NConsoleWnd::GetSelectedCreatureID()
 {
     const APawn* Pawn = GetPlayerSelfPawn();

@@ -25,11 +25,11 @@ void NConsoleWnd::EndQuestList()
     unguard;
 }
 
-void NConsoleWnd::AddQuestID(INT QuestID, INT StepValue)
+namespace
 {
-    guard(NConsoleWnd::AddQuestID);
-    if (!GetUsedQuestData(QuestID))
-        return;
+// One event per step of the step value, each completed but the last.
+void RaiseQuestSteps(INT EventID, INT QuestID, INT StepValue)
+{
     TArray<INT> Steps;
     ConvertQuestLevelFlagToLevelList(Steps, StepValue);
     for (INT Index = 0; Index < Steps.Num(); ++Index)
@@ -38,8 +38,25 @@ void NConsoleWnd::AddQuestID(INT QuestID, INT StepValue)
         Param.AddParam(TEXT("QuestID"), QuestID);
         Param.AddParam(TEXT("Level"), Steps[Index]);
         Param.AddParam(TEXT("Completed"), Index + 1 < Steps.Num() ? 1 : 0);
-        ExecuteUIEvent(QuestListStepEvent, Param.GetText());
+        ExecuteUIEvent(EventID, Param.GetText());
     }
+}
+}
+
+void NConsoleWnd::AddQuestID(INT QuestID, INT StepValue)
+{
+    guard(NConsoleWnd::AddQuestID);
+    if (GetUsedQuestData(QuestID))
+        RaiseQuestSteps(QuestListStepEvent, QuestID, StepValue);
+    unguard;
+}
+
+void NConsoleWnd::GMViewAddQuestID(INT QuestID, INT StepValue)
+{
+    constexpr INT GMViewQuestStepEvent = 2330;
+    guard(NConsoleWnd::GMViewAddQuestID);
+    if (GetUsedQuestData(QuestID))
+        RaiseQuestSteps(GMViewQuestStepEvent, QuestID, StepValue);
     unguard;
 }
 

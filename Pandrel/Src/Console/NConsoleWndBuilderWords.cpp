@@ -1,0 +1,608 @@
+// The console's own client builder words, tried after the builder commands and the aliases.
+#include "Console/ConsoleBuilderWords.h"
+
+#include "GameEngine.h"
+#include "NetworkHandler.h"
+#include "UserRecord.h"
+#include "Chat/NCChatManager.h"
+#include "Console/NConsoleWnd.h"
+#include "Flash/GFxUIManager.h"
+#include "GameData/NCDataManager.h"
+#include "Handlers/NCMacro.h"
+#include "Handlers/NCShortcutManager.h"
+#include "Loader/XMLUIManager.h"
+#include "Window/NCParam.h"
+#include "Window/NCWnd.h"
+#include "Window/UIEvent.h"
+
+#include <cmath>
+
+namespace
+{
+enum class EBuilderWordResult
+{
+    // The word took the line.
+    Ends,
+    // The word did its work; the words after it are tried on the rest of the line.
+    Continues,
+};
+
+using FBuilderWordHandler = EBuilderWordResult (*)(NConsoleWnd& Console, const TCHAR*& Stream);
+
+struct FBuilderWord
+{
+    const TCHAR* Word;
+    FBuilderWordHandler Handler;
+};
+
+constexpr INT BuilderWordNoticeKind = 2;
+constexpr INT BuilderWordRecallLines = 8;
+constexpr INT BuilderWordCaptureNameLength = 128;
+
+void BuilderWordNotice(NConsoleWnd& Console, const FString& Text)
+{
+    Console.AddSystemMessage(Text, -1, BuilderWordNoticeKind);
+}
+
+// The rest of the line without the blanks around it.
+FString BuilderWordRest(const TCHAR* Stream)
+{
+    while (*Stream && appIsSpace(*Stream))
+        ++Stream;
+    FString Rest = Stream;
+    INT End = Rest.Len();
+    while (End > 0 && appIsSpace(Rest[End - 1]))
+        --End;
+    return Rest.Left(End);
+}
+
+UNetworkHandler* BuilderWordNetwork(NConsoleWnd& Console)
+{
+    UGameEngine* Engine = Console.GetEngine();
+    return Engine ? Engine->GetNetworkHandler() : nullptr;
+}
+
+// A file name typed after a word must stay inside the folder it is read from: no folder
+// separators, no drive and no parent folder.
+UBOOL BuilderWordIsPlainFileName(const FString& Name)
+{
+    return !Name.IsEmpty() && Name.InStr(TEXT("/")) == INDEX_NONE && Name.InStr(TEXT("\\")) == INDEX_NONE &&
+           Name.InStr(TEXT(":")) == INDEX_NONE && Name.InStr(TEXT("..")) == INDEX_NONE;
+}
+
+// The text page folder of the server type, with the file; empty (and a notice) for a name that
+// would leave the folder.
+FString BuilderWordTextPagePath(NConsoleWnd& Console, const TCHAR* Stream)
+{
+    const FString File = BuilderWordRest(Stream);
+    if (!BuilderWordIsPlainFileName(File))
+    {
+        BuilderWordNotice(Console, FString::Printf(TEXT("Not a file of the text folder: %s"), *File));
+        return FString();
+    }
+    return (GQvServerType == 2 ? FString(TEXT("..\\qvtext_Vintrel\\")) : FString(TEXT("..\\qvtext\\"))) + File;
+}
+
+EBuilderWordResult HidePetWord(NConsoleWnd&, const TCHAR*&)
+{
+    GQvHidePet = !GQvHidePet;
+    return EBuilderWordResult::Ends;
+}
+
+EBuilderWordResult ReloadUIWord(NConsoleWnd& Console, const TCHAR*&)
+{
+    Console.RequestReloadUI();
+    return EBuilderWordResult::Ends;
+}
+
+EBuilderWordResult RebuildUIWord(NConsoleWnd& Console, const TCHAR*&)
+{
+    Console.RequestReloadUIFull();
+    return EBuilderWordResult::Ends;
+}
+
+EBuilderWordResult PreloadFlashWord(NConsoleWnd&, const TCHAR*&)
+{
+    GFxUIManager::GetObj()->PreloadFlashes();
+    GFxUIManager::GetObj()->ResizeGFx();
+    return EBuilderWordResult::Ends;
+}
+
+EBuilderWordResult ReloadFlashWord(NConsoleWnd& Console, const TCHAR*& Stream)
+{
+    Console.RequestReloadFlash(Stream);
+    return EBuilderWordResult::Ends;
+}
+
+EBuilderWordResult EventMessagesWord(NConsoleWnd&, const TCHAR*&)
+{
+    XMLUIManager::GetObj()->ToggleViewEventMsg();
+    GFxUIManager::GetObj()->ToggleViewEventMsg();
+    return EBuilderWordResult::Ends;
+}
+
+EBuilderWordResult EditorStateWord(NConsoleWnd& Console, const TCHAR*&)
+{
+    Console.GetStateManager().SetState(TEXT("EditorState"), 0);
+    return EBuilderWordResult::Ends;
+}
+
+// The root window has no UI or Flash debug window yet: the words are taken and do nothing.
+EBuilderWordResult DebugWindowWord(NConsoleWnd&, const TCHAR*&)
+{
+    return EBuilderWordResult::Ends;
+}
+
+EBuilderWordResult SetStateWord(NConsoleWnd& Console, const TCHAR*& Stream)
+{
+    const FString Name = ParseToken(Stream, 0);
+    if (Name.IsEmpty())
+        BuilderWordNotice(Console, Console.GetUIState());
+    else
+        Console.GetStateManager().SetState(Name, 0);
+    return EBuilderWordResult::Ends;
+}
+
+EBuilderWordResult SetFontWord(NConsoleWnd& Console, const TCHAR*& Stream)
+{
+    const FString Name = ParseToken(Stream, 0);
+    UGameEngine* Engine = Console.GetEngine();
+    const UBOOL bSet = Engine && Engine->GetFontManager()->SetDefault(*Name, 0);
+    BuilderWordNotice(Console, FString::Printf(bSet ? TEXT("SetFont Success : %s") : TEXT("SetFont Failed : %s"), *Name));
+    return EBuilderWordResult::Ends;
+}
+
+EBuilderWordResult RecallWord(NConsoleWnd& Console, const TCHAR*& Stream)
+{
+    const FString Number = ParseToken(Stream, 0);
+    if (Number.IsEmpty())
+        Console.PrintReCommandList();
+    else if (const INT Line = appAtoi(*Number); Line >= 1 && Line <= BuilderWordRecallLines)
+        Console.ExecuteReCommand(Line);
+    return EBuilderWordResult::Ends;
+}
+
+EBuilderWordResult ShortcutGroupWord(NConsoleWnd& Console, const TCHAR*& Stream)
+{
+    const FString Group = ParseToken(Stream, 0);
+    NCShortcutManager* Shortcuts = Console.GetShortcutManager();
+    if (!Shortcuts)
+        return EBuilderWordResult::Ends;
+    if (Shortcuts->IsActiveGroup(Group))
+    {
+        Shortcuts->DeactivateGroup(Group);
+        BuilderWordNotice(Console, FString::Printf(TEXT("Deactivate Shortcut Group : %s"), *Group));
+    }
+    else
+    {
+        Shortcuts->ActivateGroup(Group);
+        BuilderWordNotice(Console, FString::Printf(TEXT("Activate Shortcut Group : %s"), *Group));
+    }
+    return EBuilderWordResult::Ends;
+}
+
+// The macro file of the name typed after the word: "<name>.qvmac" in the client's folder.
+const TCHAR* const BuilderMacroExtension = TEXT(".qvmac");
+const TCHAR* const BuilderMacroSaved = TEXT("\uB9E4\uD06C\uB85C \uC800\uC7A5 \uC644\uB8CC");
+const TCHAR* const BuilderMacroNotCreated = TEXT("\uB9E4\uD06C\uB85C \uC800\uC7A5 \uC2E4\uD328(\uD30C\uC77C \uC0DD\uC131 \uBD88\uAC00)");
+const TCHAR* const BuilderMacroNone = TEXT("\uB9E4\uD06C\uB85C \uC800\uC7A5 \uC2E4\uD328(\uB9E4\uD06C\uB85C \uC5C6\uC74C)");
+const TCHAR* const BuilderMacroNoName = TEXT("\uB9E4\uD06C\uB85C \uD30C\uC77C \uC774\uB984\uC744 \uC785\uB825\uD574 \uC8FC\uC138\uC694");
+const TCHAR* const BuilderMacroNoFile = TEXT("\uB9E4\uD06C\uB85C \uD30C\uC77C\uC774 \uC874\uC7AC\uD558\uC9C0 \uC54A\uC2B5\uB2C8\uB2E4");
+const TCHAR* const BuilderMacroLoaded = TEXT("\uB9E4\uD06C\uB85C \uBD88\uB7EC\uC624\uAE30 \uC644\uB8CC");
+const TCHAR* const BuilderMacroBadFile = TEXT("\uB9E4\uD06C\uB85C \uBD88\uB7EC\uC624\uAE30 \uC2E4\uD328(\uC798\uBABB\uB41C \uD30C\uC77C)");
+
+// One macro as the file keeps it: name, description, short name, icon number, the command count
+// and each command's kind, two numbers and text. Skills and actions keep their id first, shortcuts
+// and delays their second number first, command lines their text; other kinds keep nothing.
+void BuilderWriteMacro(FArchive& Ar, const NCMacro& Macro)
+{
+    FString Name = Macro.GetName();
+    FString Description = Macro.GetDescription();
+    FString ShortName = Macro.GetAcronym();
+    INT Icon = Macro.GetIconNumber();
+    INT Count = Macro.GetCommandCount();
+    Ar << Name << Description << ShortName << Icon << Count;
+    for (INT Index = 0; Index < Count; ++Index)
+    {
+        const NCMacroItem& Item = Macro.GetCommand(Index);
+        INT Kind = Item.Kind;
+        INT First = 0;
+        INT Second = 0;
+        FString Text;
+        if (Kind == NCMacroItem::KindSkill || Kind == NCMacroItem::KindAction)
+            First = Item.Value1;
+        else if (Kind == NCMacroItem::KindCommand)
+            Text = Item.Line;
+        else if (Kind == NCMacroItem::KindShortcut || Kind == NCMacroItem::KindDelay)
+        {
+            First = Item.Value2;
+            Second = Item.Value1;
+        }
+        Ar << Kind << First << Second << Text;
+    }
+}
+
+EBuilderWordResult MacroExportWord(NConsoleWnd& Console, const TCHAR*& Stream)
+{
+    const FString Name(Stream);
+    const NCDataManager* Data = Console.GetDataManager();
+    TArray<NCMacro*> Macros;
+    for (INT Index = 0; Data && Index < Data->MacroGetCount(); ++Index)
+    {
+        if (NCMacro* Macro = Data->MacroGetNth(Index))
+            Macros.AddItem(Macro);
+    }
+    if (Name.IsEmpty() || Macros.Num() == 0)
+    {
+        BuilderWordNotice(Console, BuilderMacroNone);
+        return EBuilderWordResult::Ends;
+    }
+    FArchive* Ar =
+        BuilderWordIsPlainFileName(Name) ? GFileManager->CreateFileWriter(*(Name + BuilderMacroExtension)) : nullptr;
+    if (!Ar)
+    {
+        BuilderWordNotice(Console, BuilderMacroNotCreated);
+        return EBuilderWordResult::Ends;
+    }
+    INT Count = Macros.Num();
+    *Ar << Count;
+    for (const NCMacro* Macro : Macros)
+        BuilderWriteMacro(*Ar, *Macro);
+    const UBOOL bWritten = Ar->Close();
+    delete Ar;
+    BuilderWordNotice(Console, bWritten ? BuilderMacroSaved : BuilderMacroNotCreated);
+    return EBuilderWordResult::Ends;
+}
+
+// One macro of the file as a make-macro request: a new macro, its texts and icon, then each
+// command numbered from 1. False for a macro the file holds no whole record of.
+UBOOL BuilderReadMacro(FArchive& Ar, QvParamStack& Stack)
+{
+    FString Name, Description, ShortName;
+    INT Icon = 0;
+    INT Count = 0;
+    Ar << Name << Description << ShortName << Icon << Count;
+    if (Ar.IsError() || Count < 0 || Count > NCMacro::MaxCommands)
+        return 0;
+    Stack.PushBack(static_cast<SQWORD>(0));
+    Stack.PushBack(Name);
+    Stack.PushBack(Description);
+    Stack.PushBack(ShortName);
+    Stack.PushBack(static_cast<SQWORD>(Icon));
+    Stack.PushBack(static_cast<SQWORD>(Count));
+    for (INT Number = 1; Number <= Count; ++Number)
+    {
+        INT Kind = 0;
+        INT First = 0;
+        INT Second = 0;
+        FString Text;
+        Ar << Kind << First << Second << Text;
+        Stack.PushBack(static_cast<SQWORD>(Number));
+        Stack.PushBack(static_cast<SQWORD>(Kind));
+        Stack.PushBack(static_cast<SQWORD>(First));
+        Stack.PushBack(static_cast<SQWORD>(Second));
+        Stack.PushBack(Text);
+    }
+    return !Ar.IsError();
+}
+
+// A file with a bad record is read no further; the macros before it are made.
+EBuilderWordResult MacroImportWord(NConsoleWnd& Console, const TCHAR*& Stream)
+{
+    const FString Name(Stream);
+    if (Name.IsEmpty())
+    {
+        BuilderWordNotice(Console, BuilderMacroNoName);
+        return EBuilderWordResult::Ends;
+    }
+    FArchive* Ar =
+        BuilderWordIsPlainFileName(Name) ? GFileManager->CreateFileReader(*(Name + BuilderMacroExtension)) : nullptr;
+    if (!Ar)
+    {
+        BuilderWordNotice(Console, BuilderMacroNoFile);
+        return EBuilderWordResult::Ends;
+    }
+    INT Count = 0;
+    *Ar << Count;
+    UBOOL bWhole = !Ar->IsError() && Count >= 0;
+    for (INT Index = 0; bWhole && Index < Count; ++Index)
+    {
+        QvParamStack Stack;
+        bWhole = BuilderReadMacro(*Ar, Stack);
+        if (bWhole)
+            Console.RequestMakeMacro(Stack);
+    }
+    delete Ar;
+    BuilderWordNotice(Console, bWhole ? BuilderMacroLoaded : BuilderMacroBadFile);
+    return EBuilderWordResult::Ends;
+}
+
+EBuilderWordResult DeleteFlashWindowWord(NConsoleWnd&, const TCHAR*& Stream)
+{
+    GFxUIManager::GetObj()->DeleteGFxWnd(FName(Stream));
+    return EBuilderWordResult::Ends;
+}
+
+EBuilderWordResult DeleteAllFlashWindowsWord(NConsoleWnd&, const TCHAR*&)
+{
+    GFxUIManager::GetObj()->RemoveAllGFxWnd();
+    return EBuilderWordResult::Ends;
+}
+
+EBuilderWordResult DisableFlashWord(NConsoleWnd& Console, const TCHAR*&)
+{
+    Console.DestroyGFxSystem();
+    GGFxEnable = 0;
+    return EBuilderWordResult::Ends;
+}
+
+EBuilderWordResult EnableFlashWord(NConsoleWnd& Console, const TCHAR*& Stream)
+{
+    GGFxEnable = 1;
+    Console.EnableGFxSystem(Stream);
+    return EBuilderWordResult::Ends;
+}
+
+EBuilderWordResult ToggleFlashWindowsWord(NConsoleWnd&, const TCHAR*&)
+{
+    GFxUIManager::GetObj()->ToggleAllGFxWnd();
+    return EBuilderWordResult::Ends;
+}
+
+EBuilderWordResult FlashFunctionWord(NConsoleWnd& Console, const TCHAR*& Stream)
+{
+    const FString Movie = ParseToken(Stream, 0);
+    const FString Function = ParseToken(Stream, 0);
+    const FString Arguments = BuilderWordRest(Stream);
+    if (!GFxUIManager::GetObj()->ExecuteASFunction(FName(*Movie), Function, Arguments))
+        Console.DebugoutSystemMsg(
+            *FString::Printf(TEXT("failed in calling AS Function '%s' of '%s'"), *Function, *Movie));
+    return EBuilderWordResult::Ends;
+}
+
+EBuilderWordResult FlashWord(NConsoleWnd& Console, const TCHAR*& Stream)
+{
+    if (ParseCommand(&Stream, TEXT("log")))
+    {
+        GFxUIManager::GetObj()->ToggleLog();
+        return EBuilderWordResult::Ends;
+    }
+    NCWnd* FileList = Console.FindXMLControl(TEXT("FileListWnd"));
+    if (!FileList)
+        FileList = XMLUIManager::GetObj()->GetWindowPtr(TEXT("FileListWnd"));
+    if (!FileList)
+        return EBuilderWordResult::Ends;
+    if (FileList->IsShowWindow(0))
+        FileList->HideWindow();
+    else
+    {
+        FileList->ShowWindow();
+        FileList->SetFocus();
+    }
+    return EBuilderWordResult::Ends;
+}
+
+EBuilderWordResult NewPetitionWord(NConsoleWnd& Console, const TCHAR*&)
+{
+    Console.RequestShowNewUserPetition();
+    return EBuilderWordResult::Ends;
+}
+
+EBuilderWordResult NewPetitionWindowWord(NConsoleWnd& Console, const TCHAR*&)
+{
+    Console.OnShowNewUserPetitionWnd();
+    return EBuilderWordResult::Ends;
+}
+
+EBuilderWordResult PetitionDescriptionTestWord(NConsoleWnd& Console, const TCHAR*&)
+{
+    QvParamStack Stack;
+    Stack.PushBack(static_cast<SQWORD>(0));
+    Stack.PushBack(TEXT("testMessage\\ntestMessage2"));
+    Console.OnShowNewUserPetitionDescription(Stack);
+    return EBuilderWordResult::Ends;
+}
+
+// A sample of several lines, with runs of empty lines, in the petition window's line marks.
+EBuilderWordResult PetitionContentsTestWord(NConsoleWnd& Console, const TCHAR*&)
+{
+    QvParamStack Stack;
+    Stack.PushBack(TEXT("\uC0C1\uB2F4 \uB0B4\uC6A9 \uC2DC\uD5D8\\n\\n\\n\uB450 \uBC88\uC9F8 \uC904\\n"
+                        "\uC138 \uBC88\uC9F8 \uC904\\n\\n\uB05D"));
+    Console.OnShowNewUserPetitionContents(Stack);
+    return EBuilderWordResult::Ends;
+}
+
+EBuilderWordResult UserPawnOriginWord(NConsoleWnd&, const TCHAR*& Stream)
+{
+    if (ParseCommand(&Stream, TEXT("ON")))
+        GQvbUserpawnOriginLoc = 1;
+    else if (ParseCommand(&Stream, TEXT("OFF")))
+        GQvbUserpawnOriginLoc = 0;
+    return EBuilderWordResult::Ends;
+}
+
+EBuilderWordResult PetitionMethodWord(NConsoleWnd&, const TCHAR*& Stream)
+{
+    Parse(Stream, TEXT("method="), GQvPetitionMethod);
+    return EBuilderWordResult::Continues;
+}
+
+EBuilderWordResult VoteWord(NConsoleWnd& Console, const TCHAR*&)
+{
+    const User* Selected = Console.GetSelectedUser();
+    UNetworkHandler* Network = BuilderWordNetwork(Console);
+    if (Selected && !Selected->bNPC && Selected->Pawn && Network)
+        Network->RequestWithValue(TEXT("RequestVote"), Selected->Pawn->ObjectID);
+    return EBuilderWordResult::Ends;
+}
+
+EBuilderWordResult BuilderEventWord(INT EventID)
+{
+    ExecuteUIEvent(EventID, FString());
+    return EBuilderWordResult::Ends;
+}
+
+EBuilderWordResult PhotoShopWord(NConsoleWnd&, const TCHAR*&)
+{
+    return BuilderEventWord(4950);
+}
+
+EBuilderWordResult EnvironmentTestWord(NConsoleWnd&, const TCHAR*&)
+{
+    return GIsEditor ? EBuilderWordResult::Continues : BuilderEventWord(9250);
+}
+
+EBuilderWordResult NatureRenderWord(NConsoleWnd&, const TCHAR*&)
+{
+    return BuilderEventWord(5070);
+}
+
+EBuilderWordResult TextCaptureWord(NConsoleWnd& Console, const TCHAR*& Stream)
+{
+    NCXMLChatManager* Chat = Console.GetChatManager();
+    if (ParseCommand(&Stream, TEXT("ON")))
+    {
+        const FString Name = ParseToken(Stream, 0).Left(BuilderWordCaptureNameLength);
+        if (Chat)
+            Chat->OpenTextCapture(Name);
+    }
+    else if (ParseCommand(&Stream, TEXT("OFF")) && Chat)
+        Chat->CloseTextCapture();
+    return EBuilderWordResult::Continues;
+}
+
+EBuilderWordResult CardRewardWord(NConsoleWnd& Console, const TCHAR*& Stream)
+{
+    INT ID = 0;
+    UNetworkHandler* Network = BuilderWordNetwork(Console);
+    if (Parse(Stream, TEXT("ID="), ID) && Network)
+        Network->RequestWithValue(TEXT("RequestCardReward"), ID);
+    return EBuilderWordResult::Ends;
+}
+
+EBuilderWordResult LoadTextPageWord(NConsoleWnd& Console, const TCHAR*& Stream)
+{
+    const FString Path = BuilderWordTextPagePath(Console, Stream);
+    if (!Path.IsEmpty())
+    {
+        NCParam Param;
+        Param.AddParam(TEXT("FilePath"), Path);
+        ExecuteUIEvent(1210, Param.GetText());
+    }
+    return EBuilderWordResult::Ends;
+}
+
+EBuilderWordResult ShowTextPageWord(NConsoleWnd& Console, const TCHAR*& Stream)
+{
+    constexpr INT QuestTutorialViewer = 2;
+    const FString Path = BuilderWordTextPagePath(Console, Stream);
+    if (!Path.IsEmpty())
+        Console.ShowHtmlViewer(QuestTutorialViewer, Path);
+    return EBuilderWordResult::Continues;
+}
+
+EBuilderWordResult PathMapWord(NConsoleWnd& Console, const TCHAR*& Stream)
+{
+    if (UNetworkHandler* Network = BuilderWordNetwork(Console))
+        Network->RequestWithText(TEXT("RequestPathMapAsMethod"), FString(Stream));
+    return EBuilderWordResult::Continues;
+}
+
+EBuilderWordResult RefreshSocketWord(NConsoleWnd& Console, const TCHAR*&)
+{
+    if (UNetworkHandler* Network = BuilderWordNetwork(Console))
+        Network->Request(TEXT("RefreshSocket"));
+    return EBuilderWordResult::Continues;
+}
+
+void BuilderWordPositionLine(NConsoleWnd& Console, const FString& Line)
+{
+    QvParamStack Stack;
+    Stack.PushBack(static_cast<SQWORD>(0));
+    Stack.PushBack(static_cast<SQWORD>(0));
+    Stack.PushBack(TEXT("SYS"));
+    Stack.PushBack(Line);
+    Console.DisplayChatMsg2(Stack);
+}
+
+// The target's position (the player's own without a target) and its distance from the player.
+EBuilderWordResult PositionWord(NConsoleWnd& Console, const TCHAR*&)
+{
+    const APawn* Self = Console.GetPlayerSelfPawn();
+    const User* Selected = Console.GetSelectedUser();
+    const APawn* Target = Selected ? Selected->Pawn : Console.GetSelectedActorPointer();
+    const APawn* Shown = Target ? Target : Self;
+    if (!Shown)
+        return EBuilderWordResult::Continues;
+    const FVector& At = Shown->Location;
+    const FVector From = Self ? Self->Location : At;
+    const FLOAT Distance = std::sqrt((At.X - From.X) * (At.X - From.X) + (At.Y - From.Y) * (At.Y - From.Y) +
+                                     (At.Z - From.Z) * (At.Z - From.Z));
+    BuilderWordPositionLine(Console, FString::Printf(TEXT("ClientPos [%d, %d, %d] dist[%d]"), static_cast<INT>(At.X),
+                                              static_cast<INT>(At.Y), static_cast<INT>(At.Z),
+                                              static_cast<INT>(Distance)));
+    if (Target)
+        BuilderWordPositionLine(Console, FString::Printf(TEXT("dir[%d] mydir[%d]"), Target->Rotation.Yaw,
+                                                  Self ? Self->Rotation.Yaw : 0));
+    return EBuilderWordResult::Continues;
+}
+
+const FBuilderWord BuilderWords[] = {
+    {TEXT("HidePet"), &HidePetWord},
+    {TEXT("ReloadUI"), &ReloadUIWord},
+    {TEXT("ReBuildUI"), &RebuildUIWord},
+    {TEXT("PreloadFS"), &PreloadFlashWord},
+    {TEXT("ReloadFS"), &ReloadFlashWord},
+    {TEXT("ReloadGFX"), &ReloadFlashWord},
+    {TEXT("EventMsg"), &EventMessagesWord},
+    {TEXT("UI"), &EditorStateWord},
+    {TEXT("UIDebug"), &DebugWindowWord},
+    {TEXT("gfxdebug"), &DebugWindowWord},
+    {TEXT("SetState"), &SetStateWord},
+    {TEXT("SetFont"), &SetFontWord},
+    {TEXT("re"), &RecallWord},
+    {TEXT("shortcut"), &ShortcutGroupWord},
+    {TEXT("macro_export"), &MacroExportWord},
+    {TEXT("\uB9E4\uD06C\uB85C\uC800\uC7A5"), &MacroExportWord},
+    {TEXT("macro_import"), &MacroImportWord},
+    {TEXT("\uB9E4\uD06C\uB85C\uB85C\uB4DC"), &MacroImportWord},
+    {TEXT("Delgfx"), &DeleteFlashWindowWord},
+    {TEXT("Delgfxall"), &DeleteAllFlashWindowsWord},
+    {TEXT("DisableGFxSystem"), &DisableFlashWord},
+    {TEXT("EnableGFxSystem"), &EnableFlashWord},
+    {TEXT("ToggleAllGFx"), &ToggleFlashWindowsWord},
+    {TEXT("AS"), &FlashFunctionWord},
+    {TEXT("gfx"), &FlashWord},
+    {TEXT("NewPet"), &NewPetitionWord},
+    {TEXT("NewPetCome"), &NewPetitionWindowWord},
+    {TEXT("TestDesc"), &PetitionDescriptionTestWord},
+    {TEXT("userpawn_origin"), &UserPawnOriginWord},
+    {TEXT("TestCont"), &PetitionContentsTestWord},
+    {TEXT("ChangePetMode"), &PetitionMethodWord},
+    {TEXT("NewVote"), &VoteWord},
+    {TEXT("PhotoShop"), &PhotoShopWord},
+    {TEXT("EnvTest"), &EnvironmentTestWord},
+    {TEXT("TextCapture"), &TextCaptureWord},
+    {TEXT("NatureRender"), &NatureRenderWord},
+    {TEXT("RequestCardReward"), &CardRewardWord},
+    {TEXT("loadqvtext"), &LoadTextPageWord},
+    {TEXT("loadQT"), &ShowTextPageWord},
+    {TEXT("pathmap"), &PathMapWord},
+    {TEXT("refreshsocket"), &RefreshSocketWord},
+    {TEXT("\uC704\uCE58"), &PositionWord},
+};
+}
+
+UBOOL RunConsoleBuilderWords(NConsoleWnd& Console, const TCHAR* Line)
+{
+    guard(NConsoleWnd::ExecuteClientBuilderCommand);
+    const TCHAR* Stream = Line;
+    for (const FBuilderWord& Word : BuilderWords)
+    {
+        if (ParseCommand(&Stream, Word.Word) && Word.Handler(Console, Stream) == EBuilderWordResult::Ends)
+            return 1;
+    }
+    return 0;
+    unguard;
+}
