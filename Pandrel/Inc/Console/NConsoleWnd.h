@@ -1637,8 +1637,9 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // Name and the party-duel flag.
     INT RequestDuelStart(QvParamStack& Stack);
     INT RequestDuelSurrender();
-    // The waiting-substitute registration with a value; the lecture marks of chat command ids
-    // 1001 and 1002 switched on or off; the engine operations of chat commands 114, 162 and 164.
+    // The waiting-substitute registration, which sends nothing (the server keeps the waiting list);
+    // the lecture marks of chat command ids 1001 and 1002 switched on or off; the engine operations
+    // of chat commands 114, 162 and 164.
     INT RequestRegistWaitingSubstitute(INT Value);
     INT RequstZB_LectureMark(INT CommandID, INT bOn);
     INT RequestByChatCommand114(INT Value);
@@ -2266,7 +2267,6 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     INT RequestZB_RecentProductList();
     INT RequestZB_MinigameLoadScores();
     INT RequestZB_MinigameInsertScore(INT Score);
-    INT RequstZB_LectureMark(INT MarkKind, INT On);
 
     // The goods inventory (Handlers/Premium/NConsoleWndGoodsInventory.cpp): the server fills the
     // list kept by NCGoodsInventoryManager; an entry's two server keys travel as its server id
@@ -2721,29 +2721,7 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
 
     // Requests of the script natives (NConsoleWndScriptRequests.cpp). Each hands what it is given
     // to the engine network object's operation of its name, and sends nothing without an engine.
-    // Manor stacks: crop count, then per crop its server id, crop id, manor id and 64-bit sell
-    // count; manor id, crop count, then per crop its id, 64-bit buy count, 64-bit price and procure
-    // type; manor id, seed count, then per seed its id, 64-bit sales volume and 64-bit price.
-    void RequestProcureCropList(QvParamStack& Stack);
-    void RequestSetCrop(QvParamStack& Stack);
-    void RequestSetSeed(QvParamStack& Stack);
-    // The goods entry's type, server id and quantity; nothing for an index outside the list.
-    void RequestUseGoodsInventoryItem(INT Index);
-    // Has no effect: the substitute waiting list is registered by the server.
-    void RequestRegistWaitingSubstitute(INT Value);
     void RequestJoinDominionWar(INT First, INT Second, INT Third, INT Fourth);
-    // Raises the reward items of the game data's one-day reward at once: UI event 20173, one 20174
-    // ("classID", "itemCount") per item, 20175. Sends nothing.
-    void RequestOneDayRewardItemList(INT RewardID);
-    void RequestOneDayRewardReceive(INT RewardID);
-    // Whether the to-do list is in use on this server type.
-    UBOOL IsUseTodoList() const;
-    void RequestTodoListHTML(INT Value, const FString& Text);
-    // The to-do list operation with a page kind (1 recommendations, 2 instance zones, 9 one-day
-    // rewards) and a value.
-    void RequestTodoListInzone(INT Kind, INT Value);
-    void RequestTodoListRecommand(INT Kind, INT Value);
-    void RequestTodoListOneDayReward(INT Kind);
     // The boss record, for the player's raid record item (class id 8153; server id 0 without one).
     void RequestGetBossRecord();
     void RequestStartShowDaredeCubeRank();

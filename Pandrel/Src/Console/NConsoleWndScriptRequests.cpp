@@ -1,115 +1,22 @@
-// Requests that only the script natives send: manor settings, goods, contents and records, the
-// to-do list, the observer mode's end and the full-screen post effects. Each passes what it is
+// Requests that only the script natives send: contents and records, the observer mode's end and
+// the full-screen post effects. Each passes what it is
 // given on to the engine.
-#include "GameData.h"
 #include "GameEngine.h"
-#include "LobbyGlobals.h"
 #include "NetworkHandler.h"
 #include "PostEffEnvManager.h"
 #include "Console/NConsoleWnd.h"
 #include "GameData/NCInventoryManager.h"
-#include "Window/NCParam.h"
-#include "Window/UIEvent.h"
 
 namespace
 {
-constexpr INT OneDayRewardItemsStartEvent = 20173;
-constexpr INT OneDayRewardItemEvent = 20174;
-constexpr INT OneDayRewardItemsEndEvent = 20175;
 // The item whose server id the boss record request carries.
 constexpr INT RaidRecordItemClassID = 8153;
-}
-
-void NConsoleWnd::RequestProcureCropList(QvParamStack& Stack)
-{
-    if (m_pEngine)
-        m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestProcureCropList"), Stack);
-}
-
-void NConsoleWnd::RequestSetCrop(QvParamStack& Stack)
-{
-    if (m_pEngine)
-        m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestSetCrop"), Stack);
-}
-
-void NConsoleWnd::RequestSetSeed(QvParamStack& Stack)
-{
-    if (m_pEngine)
-        m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestSetSeed"), Stack);
-}
-
-void NConsoleWnd::RequestUseGoodsInventoryItem(INT Index)
-{
-    INT GoodsType = 0;
-    SQWORD ServerID = 0;
-    SQWORD Quantity = 0;
-    if (m_pEngine && m_GoodsInventory.IndexToServerData(Index, GoodsType, ServerID, Quantity))
-        m_pEngine->GetNetworkHandler()->RequestWithArguments(
-            TEXT("RequestUseGoodsInventoryItem"), {appItoa(GoodsType), FString::Printf(TEXT("%I64d"), ServerID),
-                                                   FString::Printf(TEXT("%I64d"), Quantity)});
-}
-
-void NConsoleWnd::RequestRegistWaitingSubstitute(INT)
-{
 }
 
 void NConsoleWnd::RequestJoinDominionWar(INT First, INT Second, INT Third, INT Fourth)
 {
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithInts(TEXT("RequestJoinDominionWar"), {First, Second, Third, Fourth});
-}
-
-void NConsoleWnd::RequestOneDayRewardItemList(INT RewardID)
-{
-    guard(NConsoleWnd::RequestOneDayRewardItemList);
-    ExecuteUIEvent(OneDayRewardItemsStartEvent, FString());
-    if (const FQvOneDayRewardData* Reward = GQvGameData ? GQvGameData->GetOneDayRewardSystem(RewardID) : nullptr)
-        for (const FQvOneDayRewardItem& Item : Reward->Items)
-        {
-            NCParam Param;
-            Param.AddParam(TEXT("classID"), Item.ClassID);
-            Param.AddParam(TEXT("itemCount"), Item.Count);
-            ExecuteUIEvent(OneDayRewardItemEvent, Param.GetText());
-        }
-    ExecuteUIEvent(OneDayRewardItemsEndEvent, FString());
-    unguard;
-}
-
-void NConsoleWnd::RequestOneDayRewardReceive(INT RewardID)
-{
-    if (m_pEngine)
-        m_pEngine->GetNetworkHandler()->RequestWithValue(TEXT("RequestOneDayRewardReceive"), RewardID);
-}
-
-UBOOL NConsoleWnd::IsUseTodoList() const
-{
-    if (GQvServerType == 2)
-        return GQvUseTodoListVintrel != 0;
-    return GQvServerType == 1 && GQvUseTodoListLive != 0;
-}
-
-void NConsoleWnd::RequestTodoListHTML(INT Value, const FString& Text)
-{
-    if (m_pEngine)
-        m_pEngine->GetNetworkHandler()->RequestWithArguments(TEXT("RequestTodoListHTML"), {appItoa(Value), Text});
-}
-
-void NConsoleWnd::RequestTodoListInzone(INT Kind, INT Value)
-{
-    if (m_pEngine)
-        m_pEngine->GetNetworkHandler()->RequestWithValues(TEXT("RequestTodoList"), Kind, Value);
-}
-
-void NConsoleWnd::RequestTodoListRecommand(INT Kind, INT Value)
-{
-    if (m_pEngine)
-        m_pEngine->GetNetworkHandler()->RequestWithValues(TEXT("RequestTodoList"), Kind, Value);
-}
-
-void NConsoleWnd::RequestTodoListOneDayReward(INT Kind)
-{
-    if (m_pEngine)
-        m_pEngine->GetNetworkHandler()->RequestWithValues(TEXT("RequestTodoList"), Kind, 0);
 }
 
 void NConsoleWnd::RequestGetBossRecord()

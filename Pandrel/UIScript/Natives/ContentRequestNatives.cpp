@@ -145,7 +145,7 @@ void UUIScript::execRequestTodoListHTML(FFrame& Stack, void* const)
     guard(UUIScript::execRequestTodoListHTML);
     RunConsoleRequest<INT, FString>(Stack, [](NConsoleWnd& Console, INT Value, const FString& Text) {
         if (Console.IsUseTodoList())
-            Console.RequestTodoListHTML(Value, Text);
+            Console.RequestTodoListHTML(Value, appAtoi(*Text));
     });
     unguard;
 }

@@ -59,13 +59,13 @@ TEST_F(ContentRequestNativesTest, TheToDoListPagesNeedItOnTheServerType)
         GQvServerType = Case.ServerType;
         GQvUseTodoListLive = Case.bLive;
         GQvUseTodoListVintrel = Case.bVintrel;
-        Run(TEXT("RequestTodoListHTML"), [](FScriptCall& Call) { Call.Int(7).String(TEXT("page")); });
+        Run(TEXT("RequestTodoListHTML"), [](FScriptCall& Call) { Call.Int(7).String(TEXT("12")); });
         Run(TEXT("RequestTodoListInzone"), Ints({7}));
         Run(TEXT("RequestTodoListRecommand"), Ints({8}));
         Run(TEXT("RequestTodoListOneDayReward"));
         TArray<FString> Expected;
         if (Case.bInUse)
-            Expected = {TEXT("RequestTodoListHTML 7|page"), TEXT("RequestTodoList 2|7"), TEXT("RequestTodoList 1|8")};
+            Expected = {TEXT("RequestTodoListHTML 7|12"), TEXT("RequestTodoList 2|7"), TEXT("RequestTodoList 1|8")};
         Expected.AddItem(TEXT("RequestTodoList 9|0"));
         EXPECT_TEXT_EQ(Sent(), Expected) << Case.ServerType;
     }

@@ -86,8 +86,9 @@ TEST_F(ChatCommandsTest, EachCommandAsksForItsRequestWithItsArguments)
         {94, TEXT(""), ETarget::Npc, {}, {1530}},
         {95, TEXT("Corvin"), ETarget::None, {TEXT("RequestCommandChannelBanParty Corvin")}, {}},
         {112, TEXT(""), ETarget::None, {TEXT("RequestDuelSurrender")}, {}},
-        {146, TEXT(""), ETarget::None, {TEXT("RequestRegistWaitingSubstitute 0")}, {}},
-        {147, TEXT(""), ETarget::None, {TEXT("RequestRegistWaitingSubstitute 1")}, {}},
+        // The waiting-substitute registration sends nothing.
+        {146, TEXT(""), ETarget::None, {}, {}},
+        {147, TEXT(""), ETarget::None, {}, {}},
         // Ids without client work go to the server as they are; the silent ones do nothing.
         {52, TEXT("any"), ETarget::None, {TEXT("RequestCommandChannelAction 52")}, {}},
         {158, TEXT(""), ETarget::None, {TEXT("RequestCommandChannelAction 158")}, {}},

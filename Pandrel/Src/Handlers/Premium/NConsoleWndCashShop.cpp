@@ -407,11 +407,6 @@ INT NConsoleWnd::RequestZB_MinigameInsertScore(INT Score)
     return NETWORK_OR_ZERO(RequestWithInts(TEXT("RequestZB_MinigameInsertScore"), {Score}));
 }
 
-INT NConsoleWnd::RequstZB_LectureMark(INT MarkKind, INT On)
-{
-    return NETWORK_OR_ZERO(RequestWithInts(TEXT("RequstZB_LectureMark"), {MarkKind, On}));
-}
-
 namespace
 {
 // The product row as a message: its 23 values in order.

@@ -144,9 +144,9 @@ INT NConsoleWnd::RequestGiveNickName(QvParamStack& Stack)
     return NETWORK_OR_ZERO(RequestWithStack(TEXT("RequestGiveNickName"), Stack));
 }
 
-INT NConsoleWnd::RequestRegistWaitingSubstitute(INT Value)
+INT NConsoleWnd::RequestRegistWaitingSubstitute(INT)
 {
-    return NETWORK_OR_ZERO(RequestWithValue(TEXT("RequestRegistWaitingSubstitute"), Value));
+    return 0;
 }
 
 INT NConsoleWnd::RequstZB_LectureMark(INT CommandID, INT bOn)
