@@ -78,7 +78,8 @@
     X(INT, GIsEnterChattingSelectMode, 0) \
     X(UBOOL, GQvDrawTargetName, 1) \
     X(UBOOL, GQvHidePet, 0)        \
-    X(INT, GQvRenderGFxHeadDisplay, 0)
+    X(INT, GQvRenderGFxHeadDisplay, 0) \
+    X(INT, GQvUseZazavarCharacter, 0)
 
 #define DECLARE_HOST_GLOBAL(Type, Name, Value) CORE_API extern Type Name;
 HOST_SETTINGS_GLOBALS(DECLARE_HOST_GLOBAL)

@@ -244,6 +244,11 @@ public:
     // no terminator.
     static constexpr INT InlineNameLength = 24;
 
+    // Whether characters of the class grow through the prologue: the engine's rule of the class
+    // alone, which the stand-in takes from PrologueGrowClasses (a test fills it).
+    static UBOOL IsPrologueGrowType(INT ClassID) { return PrologueGrowClasses().ContainsItem(ClassID) ? 1 : 0; }
+    static TArray<INT>& PrologueGrowClasses();
+
     const TCHAR* GetName() const { return *Name; }
     // The character's own name, whatever name it is shown under.
     const TCHAR* GetRealName() const { return *Name; }

@@ -27,3 +27,9 @@ void User::IsMatchedStoreMsg(const TCHAR* Keyword)
     }
     StoreMark = Pawn->StoreMessages[Kind - 1].InStr(Keyword) != INDEX_NONE ? Kind : -1;
 }
+
+TArray<INT>& User::PrologueGrowClasses()
+{
+    static TArray<INT> Classes;
+    return Classes;
+}
