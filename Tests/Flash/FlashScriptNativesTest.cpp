@@ -163,6 +163,24 @@ TEST_F(FlashScriptNativesTest, AnchorPointsAndFixedPositions)
     EXPECT_TEXT_EQ(KitCalls(Window), Lines({TEXT("MouseMove 3 4 0")}));
 }
 
+// A script adds callback sets by handler type to its window's movie; a type outside the table is
+// logged and changes nothing, as does a type without a set.
+TEST_F(FlashScriptNativesTest, DelegateHandlersAreAddedByTypeToTheWindowsMovie)
+{
+    Window->ShowWindow();
+    FxDelegate* Delegate = Window->GetDelegate();
+    ASSERT_NE(Delegate, nullptr);
+    FLogCapture Log;
+    for (const INT Type : {-1, 37, 33, 0})
+        Run(Script, TEXT("RegisterDelegateHandler"), [Type](FScriptCall& Call) { Call.Int(Type); });
+    EXPECT_TRUE(Log.Contains(TEXT("Panel: no delegate handler type -1")));
+    EXPECT_TRUE(Log.Contains(TEXT("Panel: no delegate handler type 37")));
+    EXPECT_EQ(Delegate, Window->GetDelegate());
+    Scaleform::GFx::Value Answer;
+    EXPECT_TRUE(Window->GetMovie()->CallExternal("IsClient", nullptr, 0, &Answer));
+    EXPECT_TRUE(Answer.GetBool());
+}
+
 // The start-up made one script per Flash window class, named after it; a missing container is
 // made from its script and shown.
 TEST_F(FlashScriptNativesTest, TheContainerIsMadeWhenMissing)

@@ -574,6 +574,9 @@ public:
     void execSetFixedPositionRate(FFrame& Stack, void* const Result);
     void execApplyFixedPositionRate(FFrame& Stack, void* const Result);
     void execForceToMoveMousePos(FFrame& Stack, void* const Result);
+    // (int HandlerType): adds that callback set to the window's movie (a type without a set, or
+    // outside the valid range, is logged and changes nothing).
+    void execRegisterDelegateHandler(FFrame& Stack, void* const Result);
     // (string ContainerName): the window whose movie loads this one, created and shown when needed.
     void execSetContainer(FFrame& Stack, void* const Result);
     void execRegisterEvent(FFrame& Stack, void* const Result);

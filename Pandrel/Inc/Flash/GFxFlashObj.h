@@ -4,12 +4,15 @@
 // ("_root.frameMC"). In the clip form it is a clip that a container window's movie loaded into
 // itself: it holds the clip and its frame object and shares the container's movie, and does
 // everything through the clip. A movie file that is missing or makes no movie is logged and
-// leaves an object without a movie, which the manager does not register. Shared through TRefPtr.
+// leaves an object without a movie, which the manager does not register. Every movie answers
+// ActionScript's external calls through its own dispatcher (FxDelegate) with the global callback
+// set registered on it. Shared through TRefPtr.
 #pragma once
 
 #include "Core.h"
 #include "GFxMovie.h"
 #include "Win32Types.h"
+#include "Flash/FxDelegate.h"
 #include "Binding/Package.h"
 
 #include <memory>
@@ -40,6 +43,13 @@ public:
     const Scaleform::GFx::Value& GetClip() const { return m_Clip; }
     UBOOL IsAS3() const { return m_bAS3; }
     INT GetAdvanceCount() const { return m_AdvanceCount; }
+
+    // The movie's callback dispatcher. SetDelegate replaces it and installs it on the movie (the
+    // movie form only); SetDelegateByName makes one when there is none and adds the set of the
+    // window-less movie of that name ("DamageText").
+    FxDelegate* GetDelegate() const { return m_pDelegate.Get(); }
+    void SetDelegate(FxDelegate* Delegate);
+    void SetDelegateByName(FName Name);
 
     // Calls an ActionScript function ("_root." in front for ActionScript 2 movies; the clip's own
     // method in the clip form); a failed call raises the debug event "Invoke Error". False
@@ -80,6 +90,7 @@ private:
     DWORD m_LoadTime = 0;
     FName m_MovieName;
     Scaleform::GFx::MovieDef* m_pMovieDef = nullptr;
+    Scaleform::Ptr<FxDelegate> m_pDelegate;
     Scaleform::GFx::Movie* m_pMovie = nullptr;
     Scaleform::GFx::Value m_Clip;
     Scaleform::GFx::Value m_Frame;

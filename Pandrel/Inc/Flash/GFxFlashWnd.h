@@ -44,6 +44,11 @@ public:
     TRefPtr<GFxFlashObj> GetFlashObjRef();
     Scaleform::GFx::Movie* GetMovie();
     DWORD GetMovieID() const { return m_MovieID; }
+    // The Flash window object of that name; null when none.
+    static GFxFlashWnd* FindByName(const TCHAR* Name);
+    // The bound movie's callback dispatcher (null without a movie), and replacing it.
+    FxDelegate* GetDelegate();
+    void SetDelegate(FxDelegate* Delegate);
     // The movie object's Invoke; false without a bound movie.
     UBOOL Invoke(const char* Name, Scaleform::GFx::Value* Result, const Scaleform::GFx::Value* Args, UINT Count);
     // A UI event into the movie ("onEvent"), kept while the movie is not loaded yet.
@@ -65,6 +70,9 @@ public:
     // Position.
     void SetWindowPosition(INT X, INT Y);
     UBOOL GetWindowRect(FLOAT* Out);
+    // The position that puts the window at an anchor point (1 to 9: the screen's corners, edge
+    // middles and centre, in rows from the top left); false for another point.
+    UBOOL GetAnchorPoint(INT Point, FLOAT& X, FLOAT& Y);
     void SetFixedPositionRate(FLOAT RateX, FLOAT RateY);
     void ApplyFixedPositionRate();
     void ForceToMoveMousePos(FLOAT X, FLOAT Y);

@@ -10,6 +10,7 @@
 #include "GFxValue.h"
 #include "Stack.h"
 #include "Binding/Package.h"
+#include "Flash/FxDelegate.h"
 #include "Flash/GFxFlashObj.h"
 #include "Flash/GFxParamObject.h"
 #include "Window/UIEventRegistry.h"
@@ -305,6 +306,18 @@ public:
     // The Flash script object of that name; null when none.
     UGFxUIScript* GetGFxUIScript(FName WindowName) const;
 
+    // The callback sets movies register, by handler id; ids 0 to EDHandler_MAX - 1 are valid.
+    enum EDelegateHandler : INT
+    {
+        EDHandler_Default = 0,
+        EDHandler_DamageText = 4,
+        EDHandler_MAX = 37,
+    };
+    // The handler of the id; null when the id has none. An id outside the valid range fails the
+    // internal check: callers with ids from outside test them first (IsValidDelegateHandlerType).
+    FxDelegateHandler* GetDelegateHandler(INT Type) const;
+    static UBOOL IsValidDelegateHandlerType(INT Type) { return Type < EDHandler_MAX && Type >= EDHandler_Default; }
+
     // Debug operations.
     // The kit's memory report of the first movie that a script drives, at the detail level; "None"
     // while no movie is mapped to a script, as before any Flash window exists.
@@ -330,6 +343,8 @@ public:
 
 private:
     void ReadFlashConfig();
+    // One instance of every callback set, filed under its handler id.
+    void CreateDelegateHandlers();
     // After a window's movie loaded: the package movies loaded for it are kept for a restartable
     // window, else destroyed.
     void KeepOrDestroyPackageMovies(NCWindowBase* Window);
@@ -368,6 +383,8 @@ private:
     TMap<SWORD, TRefPtr<IDuplicatedGFxIDManager>> m_DuplicationIDs;
     TArray<FFlashRef> m_PureFlashes;
     TMap<INT, Scaleform::GFx::FunctionHandler*> m_FunctionHandlers;
+    // Filled once by the constructor; never changed afterwards.
+    TMap<INT, Scaleform::Ptr<FxDelegateHandler>> m_DelegateHandlers;
 
     FUIEventRegistry m_EventScripts;
     // Window subscriptions: event id to (script, loaded-only flag), newest first.

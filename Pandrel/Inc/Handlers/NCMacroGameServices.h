@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Core.h"
+#include "Binding/Package.h"
 
 class PANDREL_API NCMacroGameServices
 {

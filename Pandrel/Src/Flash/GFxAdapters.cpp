@@ -27,10 +27,9 @@ FString BeforeLast(const FString& Text, const TCHAR* Separator)
     const INT At = Text.InStr(Separator, 1);
     return At < 0 ? Text : Text.Left(At);
 }
+}
 
-// Whether a movie file path read from disk stays inside the game's folder, the parent of the current
-// (system) folder: relative, without a drive, scheme or UNC form, and never climbing above it. Movie
-// URLs may carry text from outside (HTML text fields, server strings).
+// Movie URLs may carry text from outside (HTML text fields, server strings).
 bool IsInsideGameFolder(const FString& Path)
 {
     const std::string Text = Path.ToUtf8();
@@ -53,6 +52,8 @@ bool IsInsideGameFolder(const FString& Path)
     return true;
 }
 
+namespace
+{
 // The kit's plain disk opener, for paths inside the game's folder only; a refusal is logged.
 Scaleform::File* OpenFromDisk(Scaleform::GFx::FileOpener& Opener, const char* Url, const FString& Name, INT Flags,
                               INT Mode)

@@ -17,7 +17,7 @@ constexpr UINT KeyUpMessage = 257;
 }
 
 GFxFlashObj::GFxFlashObj(FName Name, const FString& Folder, NCWindowBase* Window, const FString& Extension)
-    : m_MovieName(Name), m_pWindow(Window)
+    : m_MovieName(Name), m_pDelegate(Scaleform::Ptr<FxDelegate>::Adopt(new FxDelegate())), m_pWindow(Window)
 {
     guard(GFxFlashObj::GFxFlashObj);
     const FString Path = Extension.Len() ? FString::Printf(TEXT("%s%s.%s"), *Folder, *Name, *Extension)
@@ -46,7 +46,8 @@ GFxFlashObj::GFxFlashObj(FName Name, const FString& Folder, NCWindowBase* Window
 }
 
 GFxFlashObj::GFxFlashObj(const Value& Clip, const Value& Frame, GFxFlashWnd* Window, FName Name)
-    : m_MovieName(Name), m_Clip(Clip), m_Frame(Frame), m_pWindow(Window), m_bAS3(1)
+    : m_MovieName(Name), m_pDelegate(Scaleform::Ptr<FxDelegate>::Adopt(new FxDelegate())), m_Clip(Clip),
+      m_Frame(Frame), m_pWindow(Window), m_bAS3(1)
 {
     check(Window && Window->GetContainerWnd());
     m_pMovie = Window->GetContainerWnd()->GetMovie();
@@ -64,6 +65,8 @@ GFxFlashObj::~GFxFlashObj()
 
 void GFxFlashObj::Init()
 {
+    m_pDelegate->RegisterHandler(GFxUIManager::GetObj()->GetDelegateHandler(GFxUIManager::EDHandler_Default));
+    m_pMovie->SetExternalInterface(m_pDelegate.Get());
     m_pMovie->HandleEvent(Event{Event::SetFocus});
     m_pMovie->Advance(0.f);
     m_LoadTime = static_cast<DWORD>(appSeconds() * 1000.0);
@@ -71,6 +74,25 @@ void GFxFlashObj::Init()
     SetViewport(GSEKScreenX, GSEKScreenY);
     DefineFlashObj("_root", m_Root);
     DefineFlashObj("_root.frameMC", m_FrameClip);
+}
+
+void GFxFlashObj::SetDelegate(FxDelegate* Delegate)
+{
+    if (IsClip())
+        return;
+    m_pDelegate = Delegate;
+    if (m_pMovie)
+        m_pMovie->SetExternalInterface(Delegate);
+}
+
+void GFxFlashObj::SetDelegateByName(FName Name)
+{
+    if (IsClip())
+        return;
+    if (!m_pDelegate)
+        SetDelegate(Scaleform::Ptr<FxDelegate>::Adopt(new FxDelegate()).Get());
+    if (Name == FName(TEXT("DamageText")))
+        m_pDelegate->RegisterHandler(GFxUIManager::GetObj()->GetDelegateHandler(GFxUIManager::EDHandler_DamageText));
 }
 
 UBOOL GFxFlashObj::DefineFlashObj(const char* Path, Value& Out)

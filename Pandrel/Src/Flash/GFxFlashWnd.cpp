@@ -1,6 +1,7 @@
 #include "Flash/GFxFlashWnd.h"
 
 #include "Config.h"
+#include "Globals.h"
 #include "Binding/UIScript.h"
 #include "Console/NConsoleWnd.h"
 #include "Console/UIGameStateManager.h"
@@ -131,6 +132,24 @@ TRefPtr<GFxFlashObj> GFxFlashWnd::GetFlashObjRef()
 {
     Bind();
     return m_Movie;
+}
+
+GFxFlashWnd* GFxFlashWnd::FindByName(const TCHAR* Name)
+{
+    return Cast<GFxFlashWnd>(UObject::StaticFindObject(StaticClass(), UObject::GetTransientPackage(), Name, 1));
+}
+
+FxDelegate* GFxFlashWnd::GetDelegate()
+{
+    Bind();
+    return m_Movie ? m_Movie->GetDelegate() : nullptr;
+}
+
+void GFxFlashWnd::SetDelegate(FxDelegate* Delegate)
+{
+    Bind();
+    if (m_Movie)
+        m_Movie->SetDelegate(Delegate);
 }
 
 Scaleform::GFx::Movie* GFxFlashWnd::GetMovie()
@@ -405,6 +424,21 @@ UBOOL GFxFlashWnd::GetWindowRect(FLOAT* Out)
 {
     Bind();
     return Out && m_Movie && m_Movie->GetFlashRect(Out);
+}
+
+UBOOL GFxFlashWnd::GetAnchorPoint(INT Point, FLOAT& X, FLOAT& Y)
+{
+    if (Point < 1 || Point > 9)
+        return 0;
+    FLOAT Rect[4] = {};
+    GetWindowRect(Rect);
+    const FLOAT Width = static_cast<FLOAT>(GSEKScreenX);
+    const FLOAT Height = static_cast<FLOAT>(GSEKScreenY);
+    const FLOAT Xs[3] = {0.f, Width * 0.5f - Rect[2] * 0.5f, Width - Rect[2]};
+    const FLOAT Ys[3] = {0.f, Height * 0.5f - Rect[3] * 0.5f, Height - Rect[3]};
+    X = Xs[(Point - 1) % 3];
+    Y = Ys[(Point - 1) / 3];
+    return 1;
 }
 
 NCRect GFxFlashWnd::GetWindowRect()

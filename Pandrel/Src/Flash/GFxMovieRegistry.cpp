@@ -22,6 +22,7 @@ GFxUIManager::FFlashRef GFxUIManager::LoadPureFlash(FName Name)
     if (!UniqueID)
         return FFlashRef();
     FFlashRef Movie = GetFlashObjectFromUniqueID(UniqueID);
+    Movie->SetDelegateByName(Name);
     Movie->HandleEventInGFx(Scaleform::GFx::Event{Scaleform::GFx::Event::SetFocus});
     return Movie;
 }

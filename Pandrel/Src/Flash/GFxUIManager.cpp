@@ -43,6 +43,7 @@ GFxUIManager::GFxUIManager()
                Scaleform::Ptr<Scaleform::GFx::ZlibSupport>::Adopt(new Scaleform::GFx::ZlibSupport()).Get())
 {
     ReadFlashConfig();
+    CreateDelegateHandlers();
 }
 
 void GFxUIManager::ReadFlashConfig()

@@ -38,6 +38,7 @@ IMPLEMENT_SCRIPT_NATIVE(UGFxUIScript, GetAnchorPointFromWindow)
 IMPLEMENT_SCRIPT_NATIVE(UGFxUIScript, SetFixedPositionRate)
 IMPLEMENT_SCRIPT_NATIVE(UGFxUIScript, ApplyFixedPositionRate)
 IMPLEMENT_SCRIPT_NATIVE(UGFxUIScript, ForceToMoveMousePos)
+IMPLEMENT_SCRIPT_NATIVE(UGFxUIScript, RegisterDelegateHandler)
 IMPLEMENT_SCRIPT_NATIVE(UGFxUIScript, SetContainer)
 IMPLEMENT_SCRIPT_NATIVE(UGFxUIScript, RegisterEvent)
 IMPLEMENT_SCRIPT_NATIVE(UGFxUIScript, RegisterGFxEvent)
@@ -58,12 +59,6 @@ constexpr INT RotateCursor = 6;
 constexpr INT DefaultCursor = 0;
 constexpr INT MoviePlayEndEvent = 5621;
 
-GFxFlashWnd* FindWindowNamed(const TCHAR* Name)
-{
-    return Cast<GFxFlashWnd>(
-        UObject::StaticFindObject(GFxFlashWnd::StaticClass(), UObject::GetTransientPackage(), Name, 1));
-}
-
 // Adds or removes the style bits.
 void SetStyleBits(GFxFlashWnd* Window, DWORD Bits, UBOOL bOn)
 {
@@ -79,7 +74,7 @@ void SetStyleBits(GFxFlashWnd* Window, DWORD Bits, UBOOL bOn)
 GFxFlashWnd* UGFxUIScript::FindFlashWnd(const FString& Name)
 {
     if (!m_pFlashWnd)
-        m_pFlashWnd = FindWindowNamed(Name.Len() ? *Name : GetName());
+        m_pFlashWnd = GFxFlashWnd::FindByName(Name.Len() ? *Name : GetName());
     return m_pFlashWnd;
 }
 
@@ -285,18 +280,12 @@ void UGFxUIScript::execGetAnchorPointFromWindow(FFrame& Stack, void* const)
     const INT Point = ReadParam<INT>(Stack);
     FinishParams(Stack);
     GFxFlashWnd* Window = FindFlashWnd();
-    FLOAT Rect[4] = {};
-    if (!Window || Point < 1 || Point > 9)
+    FLOAT AnchorX = 0.f;
+    FLOAT AnchorY = 0.f;
+    if (!Window || !Window->GetAnchorPoint(Point, AnchorX, AnchorY))
         return;
-    Window->GetWindowRect(Rect);
-    const FLOAT Width = static_cast<FLOAT>(GSEKScreenX);
-    const FLOAT Height = static_cast<FLOAT>(GSEKScreenY);
-    const INT Column = (Point - 1) % 3;
-    const INT Row = (Point - 1) / 3;
-    const FLOAT Xs[3] = {0.f, Width * 0.5f - Rect[2] * 0.5f, Width - Rect[2]};
-    const FLOAT Ys[3] = {0.f, Height * 0.5f - Rect[3] * 0.5f, Height - Rect[3]};
-    *X = Xs[Column];
-    *Y = Ys[Row];
+    *X = AnchorX;
+    *Y = AnchorY;
 }
 
 void UGFxUIScript::execSetFixedPositionRate(FFrame& Stack, void* const)
@@ -324,12 +313,35 @@ void UGFxUIScript::execForceToMoveMousePos(FFrame& Stack, void* const)
         Window->ForceToMoveMousePos(X, Y);
 }
 
+void UGFxUIScript::execRegisterDelegateHandler(FFrame& Stack, void* const)
+{
+    const INT Type = ReadParam<INT>(Stack);
+    FinishParams(Stack);
+    if (!GFxUIManager::IsValidDelegateHandlerType(Type))
+    {
+        debugf(NAME_Warning, TEXT("%s: no delegate handler type %d"), GetName(), Type);
+        return;
+    }
+    FxDelegateHandler* Handler = GFxUIManager::GetObj()->GetDelegateHandler(Type);
+    GFxFlashWnd* Window = FindFlashWnd();
+    if (!Handler || !Window)
+        return;
+    if (FxDelegate* Delegate = Window->GetDelegate())
+    {
+        Delegate->RegisterHandler(Handler);
+        return;
+    }
+    Scaleform::Ptr<FxDelegate> Created = Scaleform::Ptr<FxDelegate>::Adopt(new FxDelegate());
+    Created->RegisterHandler(Handler);
+    Window->SetDelegate(Created.Get());
+}
+
 void UGFxUIScript::execSetContainer(FFrame& Stack, void* const)
 {
     const FString Name = ReadParam<FString>(Stack);
     FinishParams(Stack);
     GFxFlashWnd* Window = FindFlashWnd();
-    GFxFlashWnd* Container = FindWindowNamed(*Name);
+    GFxFlashWnd* Container = GFxFlashWnd::FindByName(*Name);
     if (!Container)
     {
         GFxUIManager* Manager = GFxUIManager::GetObjPtr();
@@ -373,7 +385,7 @@ void UGFxUIScript::execRegisterState(FFrame& Stack, void* const)
     const FString State = ReadParam<FString>(Stack);
     FinishParams(Stack);
     if (!m_pFlashWnd)
-        m_pFlashWnd = FindWindowNamed(*WindowName);
+        m_pFlashWnd = GFxFlashWnd::FindByName(*WindowName);
     if (m_pFlashWnd)
         NConsoleWnd::RegisterUIState(m_pFlashWnd, State);
 }

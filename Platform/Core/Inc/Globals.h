@@ -80,7 +80,8 @@
     X(UBOOL, GQvHidePet, 0)        \
     X(INT, GQvRenderGFxHeadDisplay, 0) \
     X(UBOOL, GQvVideoRecoderCapturing, 0) \
-    X(UBOOL, GQvbUserpawnOriginLoc, 0)
+    X(UBOOL, GQvbUserpawnOriginLoc, 0) \
+    X(INT, GQvUseZazavarCharacter, 0)
 
 #define DECLARE_HOST_GLOBAL(Type, Name, Value) CORE_API extern Type Name;
 HOST_SETTINGS_GLOBALS(DECLARE_HOST_GLOBAL)

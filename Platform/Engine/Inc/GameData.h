@@ -33,6 +33,14 @@ struct FQvSystemMsgData
     // The Flash screen message and its parameter text; an empty text shows none.
     FString ScreenMsg;
     FString ScreenMsgParam;
+    // The on-screen text, the message's group, its font colour (ARGB) and its presentation.
+    FString OnScreenMsg;
+    FString Group;
+    DWORD FontColor = 0xFF000000;
+    INT FontType = 0;
+    INT LifeTime = 0;
+    INT AnimationType = 0;
+    INT BackgroundType = 0;
 };
 
 // One soul-crystal (ensoul) option of the game data, as the UI reads it.
@@ -425,6 +433,9 @@ public:
     // them. Kept whole, however long.
     const FString& GetEulaText(INT Index) const { return EulaTexts[Index == 1 ? 1 : 0]; }
     void SetEulaText(INT Index, const FString& Text) { EulaTexts[Index == 1 ? 1 : 0] = Text; }
+    // The credits as an XML text; empty until the host sets it.
+    const FString& GetCreditXMLText() const { return CreditXMLText; }
+    void SetCreditXMLText(const FString& Text) { CreditXMLText = Text; }
     const FString& GetWarningText() const { return WarningText; }
     void SetWarningText(const FString& Text) { WarningText = Text; }
 
@@ -484,6 +495,7 @@ private:
     TMap<INT, FQvOneDayRewardData> OneDayRewards;
     FQvShopTables ShopTables;
     FString EulaTexts[2];
+    FString CreditXMLText;
     FString WarningText;
     TMap<INT, FQvSystemMsgData> SystemMessages;
     TMap<INT, FQvNpcData> Npcs;

@@ -213,6 +213,9 @@ public:
     // by a map change. Each call is kept in TravelCalls: "Browse <address> <travel type>",
     // "MapChange <map>", "SaveStopOnReplay", "SaveStartOnReplay", "SaveStartStopOnReplay".
     FString LevelInfoMapName;
+    // The map the server put the client on (the host or a test sets it).
+    const FString& GetServerMapName() const { return ServerMapName; }
+    FString ServerMapName;
     UBOOL Browse(const FURL& URL, FString& Error);
     void MapChange(const TCHAR* MapName) { TravelCalls.AddItem(FString(TEXT("MapChange ")) + MapName); }
     void SaveStopOnReplay() { TravelCalls.AddItem(TEXT("SaveStopOnReplay")); }

@@ -72,6 +72,10 @@ public:
     void SortRecommandServer();
     INT GetSortCount() const { return SortCount; }
 
+    // The account that logged in last.
+    void SetLastLoginID(const FString& Account) { LastLoginID = Account; }
+    const FString& GetLastLoginID() const { return LastLoginID; }
+
     INT GetCurrentServerID() const { return CurrentServerID; }
     void SetCurrentServerID(INT ID) { CurrentServerID = ID; }
 
@@ -101,6 +105,7 @@ public:
     void SetBadUser(UBOOL bBad) { bBadUser = bBad; }
 
 private:
+    FString LastLoginID;
     TArray<INT> ServerIDs;
     TArray<ServerInfoData> Records;
     INT SortCount = 0;

@@ -251,6 +251,7 @@ public:
     // no terminator.
     static constexpr INT InlineNameLength = 24;
 
+
     const TCHAR* GetName() const { return *Name; }
     // The character's own name, whatever name it is shown under.
     const TCHAR* GetRealName() const { return *Name; }

@@ -22,6 +22,16 @@ class Log;
 namespace GFx
 {
 class FunctionHandler;
+class Movie;
+
+// The program's side of ActionScript's external calls: a movie hands each external call here by
+// method name with its arguments; the program answers through the movie's
+// SetExternalInterfaceRetVal, or not at all.
+class CORE_API ExternalInterface : public RefCountBase
+{
+public:
+    virtual void Callback(Movie* MovieView, const char* MethodName, const Value* Args, UINT ArgCount) = 0;
+};
 
 struct Viewport
 {
@@ -121,6 +131,15 @@ public:
     Value CreateFunction(FunctionHandler* Handler);
     const ObjectInterface& GetObjectInterface() const { return Objects; }
 
+    // The external interface that takes the movie's external calls (the movie keeps a reference).
+    void SetExternalInterface(ExternalInterface* Interface) { External = Interface; }
+    ExternalInterface* GetExternalInterface() const { return External.Get(); }
+    // An external call as the movie's ActionScript makes it: true when the program answered, with
+    // the answer in Result (left undefined when it did not). Calls may nest.
+    bool CallExternal(const char* MethodName, const Value* Args, UINT ArgCount, Value* Result);
+    // The program's answer to the external call in progress.
+    void SetExternalInterfaceRetVal(const Value& RetVal);
+
     void ForceUpdateImages();
     // One line per variable of "_root" into the log, after a header naming the movie.
     void GetObjectsReport(Log* Into, UINT Flags, const char* MovieName);
@@ -151,6 +170,10 @@ private:
     Value RootValue;
     ObjectInterface Objects;
     std::map<std::string, Function> Functions;
+    Ptr<ExternalInterface> External;
+    // The answer of the external call in progress, and whether one was given.
+    Value ExternalResult;
+    bool bExternalAnswered = false;
 };
 
 // A loaded movie file, from which movies are made.

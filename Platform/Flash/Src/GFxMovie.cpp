@@ -177,6 +177,29 @@ bool Movie::Invoke(const char* Method, Value* Result, const Value* Args, UINT Co
     return Found->second(*this, Args, Count, Result ? Result : &Ignored);
 }
 
+bool Movie::CallExternal(const char* MethodName, const Value* Args, UINT ArgCount, Value* Result)
+{
+    Calls.AddItem(FString::Printf(TEXT("External %s %u"), *FString::FromUtf8(MethodName), ArgCount));
+    Value OuterResult = ExternalResult;
+    const bool bOuterAnswered = bExternalAnswered;
+    ExternalResult.SetUndefined();
+    bExternalAnswered = false;
+    if (External)
+        External->Callback(this, MethodName, Args, ArgCount);
+    const bool bAnswered = bExternalAnswered;
+    if (Result)
+        *Result = bAnswered ? ExternalResult : Value();
+    ExternalResult = OuterResult;
+    bExternalAnswered = bOuterAnswered;
+    return bAnswered;
+}
+
+void Movie::SetExternalInterfaceRetVal(const Value& RetVal)
+{
+    ExternalResult = RetVal;
+    bExternalAnswered = true;
+}
+
 void Movie::ForceUpdateImages()
 {
     Calls.AddItem(TEXT("ForceUpdateImages"));

@@ -1,0 +1,113 @@
+#include "Flash/FxDelegate.h"
+
+#include "Globals.h"
+#include "Flash/GFxUIManager.h"
+#include "Flash/GlobalGFxDelegate.h"
+#include "Flash/GFxValueUtil.h"
+
+namespace
+{
+constexpr INT CallDebugEvent = 9991;
+constexpr INT RetDebugEvent = 9992;
+
+// Registers the callbacks of one handler on one delegate's table.
+class AddCallbackVisitor : public FxDelegateHandler::CallbackProcessor
+{
+public:
+    using FTable = std::unordered_map<std::string, std::vector<FxDelegate::CallbackEntry>, FxDelegate::KitStringHash,
+                                      std::equal_to<>>;
+    AddCallbackVisitor(FxDelegateHandler* InHandler, FTable& InTable) : Handler(InHandler), Table(InTable) {}
+
+    void Process(const char* MethodName, FxDelegateHandler::CallbackFn Callback, DWORD Flags) override
+    {
+        Table[MethodName].push_back(FxDelegate::CallbackEntry{Scaleform::Ptr<FxDelegateHandler>(Handler), Callback, Flags});
+    }
+
+private:
+    FxDelegateHandler* Handler;
+    FTable& Table;
+};
+}
+
+size_t FxDelegate::KitStringHash::operator()(std::string_view Text) const
+{
+    DWORD Hash = 5381;
+    for (auto Byte = Text.rbegin(); Byte != Text.rend(); ++Byte)
+        Hash = (Hash * 33) ^ static_cast<BYTE>(*Byte);
+    return Hash;
+}
+
+void FxDelegate::RegisterHandler(FxDelegateHandler* Handler)
+{
+    if (!Handler)
+        return;
+    AddCallbackVisitor Visitor(Handler, m_Callbacks);
+    Handler->Accept(Visitor);
+}
+
+void GFxUIManager::CreateDelegateHandlers()
+{
+    m_DelegateHandlers.Set(EDHandler_Default, Scaleform::Ptr<FxDelegateHandler>::Adopt(new GlobalGFxDelegate()));
+}
+
+FxDelegateHandler* GFxUIManager::GetDelegateHandler(INT Type) const
+{
+    check(IsValidDelegateHandlerType(Type));
+    const Scaleform::Ptr<FxDelegateHandler>* Found = m_DelegateHandlers.Find(Type);
+    return Found ? Found->Get() : nullptr;
+}
+
+const FxDelegate::CallbackEntry* FxDelegate::FindCallback(std::string_view MethodName) const
+{
+    const auto Found = m_Callbacks.find(MethodName);
+    return Found == m_Callbacks.end() || Found->second.empty() ? nullptr : &Found->second.back();
+}
+
+void FxDelegate::Callback(Scaleform::GFx::Movie* MovieView, const char* MethodName, const Scaleform::GFx::Value* Args,
+                          UINT ArgCount)
+{
+    if (m_Callbacks.empty() || !MethodName)
+        return;
+    const CallbackEntry* Entry = FindCallback(MethodName);
+    if (!Entry)
+        return;
+    // The entry is copied: a callback may register further handlers on this delegate.
+    const CallbackEntry Running = *Entry;
+    const FxDelegateArgs Params(Running.Handler.Get(), MovieView, Args, ArgCount,
+                                (Running.Flags & FxDelegateHandler::CF_SecretArgs) != 0);
+    try
+    {
+        Running.Function(Params);
+    }
+    catch (...)
+    {
+        appUnwindf(TEXT("FxDelegate::Callback %s"), *FString::FromUtf8(MethodName));
+        throw;
+    }
+    if (GGFxDebugEnable)
+        GFxUIManager::GetObj()->GFxDebugEvent(CallDebugEvent, FString::FromUtf8(MethodName), Params.ToString(TEXT(", ")));
+}
+
+void FxDelegateArgs::SetRetVal(const Scaleform::GFx::Value& RetVal, const TCHAR* Name) const
+{
+    if (pMovie)
+        pMovie->SetExternalInterfaceRetVal(RetVal);
+    if (GGFxDebugEnable)
+        GFxUIManager::GetObj()->GFxDebugEvent(RetDebugEvent, Name,
+                                              bSecret ? FString(FxDelegate::SecretArgsText)
+                                                      : GFxValueToString(RetVal, false, false));
+}
+
+FString FxDelegateArgs::ToString(const TCHAR* Separator) const
+{
+    if (bSecret)
+        return FxDelegate::SecretArgsText;
+    FString Text;
+    for (UINT Index = 0; Index < ArgCount; ++Index)
+    {
+        if (Index)
+            Text += Separator;
+        Text += GFxValueToString(pArgs[Index], false, false);
+    }
+    return Text;
+}

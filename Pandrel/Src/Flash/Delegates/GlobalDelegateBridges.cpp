@@ -1,0 +1,180 @@
+#include "GlobalDelegateSupport.h"
+
+#include "GameEngine.h"
+#include "Binding/UIScript.h"
+#include "Console/NConsoleWnd.h"
+#include "Flash/GFxFlashWnd.h"
+#include "Flash/GFxUIManager.h"
+#include "Window/NCWnd.h"
+#include "Window/UIEvent.h"
+
+using namespace GlobalDelegate;
+using Scaleform::GFx::Value;
+
+namespace
+{
+constexpr INT MusicLevelChannel = 2;
+
+UAudioSubsystem* Audio()
+{
+    return GConsoleWnd && GConsoleWnd->GetEngine() ? GConsoleWnd->GetEngine()->GetAudioSubsystem() : nullptr;
+}
+
+void SetTutorialVoice(bool bOn)
+{
+    if (UAudioSubsystem* Subsystem = Audio())
+        Subsystem->bTutorialVoice = bOn;
+}
+
+// The array's booleans, numbers and 8-bit strings at their indices in a new array of the movie;
+// other elements are left out.
+Value CopySupportedElements(const Value& From, Scaleform::GFx::Movie* Into)
+{
+    Value Copy = Into->CreateArray();
+    for (INT Index = 0; Index < From.GetArraySize(); ++Index)
+    {
+        Value Element;
+        From.GetElement(Index, &Element);
+        const Value::ValueType Type = Element.GetType();
+        if (Type == Value::VT_Boolean || Type == Value::VT_Number || Type == Value::VT_String)
+            Copy.SetElement(Index, Element);
+    }
+    return Copy;
+}
+}
+
+void GlobalGFxDelegate::PlaySoundW(const FxDelegateArgs& Params)
+{
+    FString Name;
+    bool bFlag = false;
+    if (!ReadArgs(Params, Name) || !GConsoleWnd)
+        return;
+    if (Params.GetArgCount() >= 2)
+        GFxValueToBool(Params[1], bFlag);
+    GConsoleWnd->PlayConsoleSound(*Name, bFlag ? 1 : 0);
+}
+
+void GlobalGFxDelegate::StopSound(const FxDelegateArgs& Params)
+{
+    FString Name;
+    if (ReadArgs(Params, Name) && GConsoleWnd)
+        GConsoleWnd->StopConsoleSound(Name);
+}
+
+void GlobalGFxDelegate::PlaySoundWithFadeMusic(const FxDelegateArgs& Params)
+{
+    FString Name;
+    DOUBLE FadeOut = 0.0, FadeIn = 0.0;
+    if (ReadArgs(Params, Name, FadeOut, FadeIn) && GConsoleWnd)
+        GConsoleWnd->PlayConsoleSoundWithFadeMusic(*Name, static_cast<FLOAT>(FadeOut), static_cast<FLOAT>(FadeIn));
+}
+
+void GlobalGFxDelegate::PlayMusic(const FxDelegateArgs& Params)
+{
+    FString Name;
+    DOUBLE FadeOut = 0.0;
+    bool bFadeIn = false;
+    if (!ReadArgs(Params, Name, FadeOut, bFadeIn) || !GConsoleWnd)
+        return;
+    DOUBLE Level = 0.0;
+    UAudioSubsystem* Subsystem = Audio();
+    if (Params.GetArgCount() >= 4 && GFxValueToDouble(Params[3], Level) && Subsystem)
+        Subsystem->SetVolume(MusicLevelChannel, static_cast<FLOAT>(Level));
+    GConsoleWnd->PlayConsoleMusic(Name, 0, static_cast<FLOAT>(FadeOut), bFadeIn ? 1.f : 0.f);
+}
+
+void GlobalGFxDelegate::StopMusic(const FxDelegateArgs& Params)
+{
+    FString Name;
+    DOUBLE FadeOut = 0.0;
+    if (ReadArgs(Params, Name, FadeOut) && GConsoleWnd)
+        GConsoleWnd->StopConsoleMusicByName(Name, static_cast<FLOAT>(FadeOut));
+}
+
+void GlobalGFxDelegate::PlayVoice(const FxDelegateArgs& Params)
+{
+    FString Name;
+    if (ReadArgs(Params, Name) && GConsoleWnd)
+        GConsoleWnd->PlayConsoleVoice(*Name);
+}
+
+void GlobalGFxDelegate::PlayConsoleSound(const FxDelegateArgs& Params)
+{
+    INT Index = 0;
+    if (ReadExactArgs(Params, Index) && GConsoleWnd)
+        GConsoleWnd->PlayConsoleSound(Index);
+}
+
+void GlobalGFxDelegate::TutorialVoiceOn(const FxDelegateArgs&)
+{
+    SetTutorialVoice(true);
+}
+
+void GlobalGFxDelegate::TutorialVoiceOff(const FxDelegateArgs&)
+{
+    SetTutorialVoice(false);
+}
+
+void GlobalGFxDelegate::ExecuteEvent(const FxDelegateArgs& Params)
+{
+    INT EventID = 0;
+    if (Params.GetArgCount() < 2 || !ReadArgs(Params, EventID))
+        return;
+    FString ParamText;
+    GFxValueToFString(Params[1], ParamText);
+    ExecuteUIEvent(EventID, ParamText);
+}
+
+void GlobalGFxDelegate::CallUCEvent(const FxDelegateArgs& Params)
+{
+    INT Logic = 0;
+    FString Text;
+    UGFxUIScript* Script = Cast<UGFxUIScript>(GFxUIManager::GetObj()->GetGFxUIScript(Params.GetMovie()));
+    const bool bSent = ReadExactArgs(Params, Logic, Text) && Script;
+    if (bSent)
+        Script->eventOnCallUCLogic(Logic, Text);
+    Reply(Params, Value(bSent), GLOBAL_DELEGATE_NAME(CallUCEvent));
+}
+
+void GlobalGFxDelegate::CallUCFunction(const FxDelegateArgs& Params)
+{
+    FString WindowName, Function, ParamText;
+    if (!ReadExactArgs(Params, WindowName, Function, ParamText))
+    {
+        Reply(Params, Value(false), GLOBAL_DELEGATE_NAME(CallUCFunction));
+        return;
+    }
+    NCWnd* Window = XMLWindow(WindowName);
+    UUIScript* Script = Window ? Window->GetUIScript() : nullptr;
+    if (!Script)
+        Script = GFxUIManager::GetObj()->GetGFxUIScript(FName(*WindowName));
+    if (Script)
+        Script->eventOnCallUCFunction(Function, ParamText);
+    Reply(Params, Value(Script != nullptr), GLOBAL_DELEGATE_NAME(CallUCFunction));
+}
+
+void GlobalGFxDelegate::CallGFxFunction(const FxDelegateArgs& Params)
+{
+    FString WindowName, Function, ParamText;
+    if (!ReadExactArgs(Params, WindowName, Function, ParamText))
+        return;
+    if (GFxFlashWnd* Window = GFxFlashWnd::FindByName(*WindowName))
+        Window->CallGFxFunction(Function, ParamText);
+}
+
+void GlobalGFxDelegate::DirectSendArrayToAnotherSwf(const FxDelegateArgs& Params)
+{
+    FString WindowName, Function;
+    if (Params.GetArgCount() != 3 || !ReadArgs(Params, WindowName, Function) || !Params[2].IsArray())
+        return;
+    GFxFlashWnd* Window = GFxFlashWnd::FindByName(*WindowName);
+    if (!Window)
+        return;
+    if (!GFxUIManager::GetObj()->IsLoaded(FName(*WindowName)))
+        Window->InitFlash(WindowName, 0, FString(), FString());
+    Scaleform::GFx::Movie* Target = Window->GetMovie();
+    if (!Target)
+        return;
+    const Value Copy = CopySupportedElements(Params[2], Target);
+    Target->Invoke(Function.ToUtf8().c_str(), nullptr, &Copy, 1);
+}

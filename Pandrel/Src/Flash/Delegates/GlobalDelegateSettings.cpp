@@ -1,0 +1,245 @@
+#include "GlobalDelegateSupport.h"
+
+#include "Clipboard.h"
+#include "Config.h"
+#include "FileManager.h"
+#include "Console/NConsoleWnd.h"
+#include "Flash/GFxAdapters.h"
+#include "Flash/GFxXMLValue.h"
+#include "Loader/XMLUIManager.h"
+#include "Window/NCParam.h"
+#include "Window/UIEvent.h"
+
+#include <cstring>
+
+using namespace GlobalDelegate;
+using Scaleform::GFx::Value;
+
+namespace
+{
+constexpr INT DebugEvent = 5580;
+constexpr INT PresetInt = -1234;
+constexpr FLOAT PresetFloat = -12.34f;
+// HTML pages larger than this are not read.
+constexpr INT MaxHtmlFileBytes = 4 * 1024 * 1024;
+
+// The ini files movies may use: their own settings files read and written, the main and the
+// localisation ini read only. Anything else (account files, paths) is refused.
+const TCHAR* const WritableIniFiles[] = {TEXT("Option.ini"), TEXT("WindowsInfo.ini")};
+const TCHAR* const ReadableIniFiles[] = {TEXT("qv.ini"), TEXT("localization.ini")};
+
+template <size_t Count>
+bool IsListed(const FString& File, const TCHAR* const (&Files)[Count])
+{
+    for (const TCHAR* Listed : Files)
+    {
+        if (File == Listed)
+            return true;
+    }
+    return false;
+}
+
+bool MayUseIni(const FString& File, bool bWrite)
+{
+    const bool bAllowed = IsListed(File, WritableIniFiles) || (!bWrite && IsListed(File, ReadableIniFiles));
+    if (!bAllowed)
+        debugf(NAME_Warning, TEXT("A movie may not %s the ini file '%s'"), bWrite ? TEXT("write") : TEXT("read"), *File);
+    return bAllowed;
+}
+
+// The three texts of an ini read (section, key, file) when the file may be read.
+bool ReadIniQuery(const FxDelegateArgs& Params, FString& Section, FString& Key, FString& File)
+{
+    return ReadExactArgs(Params, Section, Key, File) && MayUseIni(File, false);
+}
+
+// Section, key, value and file of an ini write when the file may be written.
+template <typename T>
+bool ReadIniWrite(const FxDelegateArgs& Params, FString& Section, FString& Key, T& Setting, FString& File)
+{
+    return ReadExactArgs(Params, Section, Key, Setting, File) && MayUseIni(File, true);
+}
+
+void ReplyIni(const FxDelegateArgs& Params, const Value& Setting, UBOOL bFound, const TCHAR* Name)
+{
+    Reply(Params, MakeObject(Params, {{"Value", Setting}, {"Result", Value(bFound != 0)}}), Name);
+}
+
+// The file's bytes taken as 16-bit units, ending at the first zero unit; empty when the file is
+// missing, outside the game's folder or too large.
+FString ReadWideFile(const FString& FileName)
+{
+    if (!IsInsideGameFolder(FileName))
+    {
+        debugf(NAME_Warning, TEXT("A movie may not read '%s': it is outside the game folder"), *FileName);
+        return FString();
+    }
+    TArray<BYTE> Bytes;
+    const INT Size = GFileManager->FileSize(*FileName);
+    if (Size <= 0 || Size > MaxHtmlFileBytes || !appLoadFileToArray(Bytes, *FileName))
+        return FString();
+    std::u16string Units(static_cast<size_t>(Bytes.Num()) / 2, u'\0');
+    std::memcpy(Units.data(), Bytes.GetData(), Units.size() * sizeof(char16_t));
+    return FString(Units.c_str());
+}
+}
+
+void GlobalGFxDelegate::GetINIString(const FxDelegateArgs& Params)
+{
+    FString Section, Key, File;
+    if (!ReadIniQuery(Params, Section, Key, File))
+        return;
+    FString Setting;
+    const UBOOL bFound = GConfig->GetString(*Section, *Key, Setting, *File);
+    ReplyIni(Params, Value(*(bFound ? Setting : FString())), bFound, GLOBAL_DELEGATE_NAME(GetINIString));
+}
+
+void GlobalGFxDelegate::GetINIInt(const FxDelegateArgs& Params)
+{
+    FString Section, Key, File;
+    if (!ReadIniQuery(Params, Section, Key, File))
+        return;
+    INT Setting = PresetInt;
+    const UBOOL bFound = GConfig->GetInt(*Section, *Key, Setting, *File);
+    ReplyIni(Params, Value(bFound ? Setting : PresetInt), bFound, GLOBAL_DELEGATE_NAME(GetINIInt));
+}
+
+void GlobalGFxDelegate::GetINIFloat(const FxDelegateArgs& Params)
+{
+    FString Section, Key, File;
+    if (!ReadIniQuery(Params, Section, Key, File))
+        return;
+    FLOAT Setting = PresetFloat;
+    const UBOOL bFound = GConfig->GetFloat(*Section, *Key, Setting, *File);
+    ReplyIni(Params, Value(static_cast<DOUBLE>(bFound ? Setting : PresetFloat)), bFound, GLOBAL_DELEGATE_NAME(GetINIFloat));
+}
+
+void GlobalGFxDelegate::GetINIBool(const FxDelegateArgs& Params)
+{
+    FString Section, Key, File;
+    if (!ReadIniQuery(Params, Section, Key, File))
+        return;
+    UBOOL Setting = 0;
+    const UBOOL bFound = GConfig->GetBool(*Section, *Key, Setting, *File);
+    ReplyIni(Params, Value(bFound && Setting), bFound, GLOBAL_DELEGATE_NAME(GetINIBool));
+}
+
+void GlobalGFxDelegate::SetINIString(const FxDelegateArgs& Params)
+{
+    FString Section, Key, Setting, File;
+    if (ReadIniWrite(Params, Section, Key, Setting, File))
+        GConfig->SetString(*Section, *Key, *Setting, *File);
+}
+
+void GlobalGFxDelegate::SetINIInt(const FxDelegateArgs& Params)
+{
+    FString Section, Key, File;
+    INT Setting = 0;
+    if (ReadIniWrite(Params, Section, Key, Setting, File))
+        GConfig->SetInt(*Section, *Key, Setting, *File);
+}
+
+void GlobalGFxDelegate::SetINIFloat(const FxDelegateArgs& Params)
+{
+    FString Section, Key, File;
+    DOUBLE Setting = 0.0;
+    if (ReadIniWrite(Params, Section, Key, Setting, File))
+        GConfig->SetFloat(*Section, *Key, static_cast<FLOAT>(Setting), *File);
+}
+
+void GlobalGFxDelegate::SetINIBool(const FxDelegateArgs& Params)
+{
+    FString Section, Key, File;
+    bool Setting = false;
+    if (ReadIniWrite(Params, Section, Key, Setting, File))
+        GConfig->SetBool(*Section, *Key, Setting ? 1 : 0, *File);
+}
+
+void GlobalGFxDelegate::LoadXMLFile(const FxDelegateArgs& Params)
+{
+    FString FileName, RootName;
+    if (!ReadArgs(Params, FileName, RootName) || !Params.GetMovie())
+        return;
+    Value Loaded;
+    XMLFileToGFxValue(Params.GetMovie(), Loaded, FileName, RootName);
+    Reply(Params, Loaded, GLOBAL_DELEGATE_NAME(LoadXMLFile));
+}
+
+void GlobalGFxDelegate::LoadXMLString(const FxDelegateArgs& Params)
+{
+    FString Text, RootName;
+    if (!ReadArgs(Params, Text, RootName) || !Params.GetMovie())
+        return;
+    Value Loaded;
+    XMLStringToGFxValue(Params.GetMovie(), Loaded, Text, RootName);
+    Reply(Params, Loaded, GLOBAL_DELEGATE_NAME(LoadXMLString));
+}
+
+void GlobalGFxDelegate::LoadHtmlString(const FxDelegateArgs& Params)
+{
+    FString FileName;
+    const FString Page = ReadExactArgs(Params, FileName) ? ReadWideFile(FileName) : FString();
+    const INT LastClose = Page.InStr(TEXT(">"), 1);
+    const FString Kept = (LastClose == INDEX_NONE ? FString() : Page.Left(LastClose)) + TEXT(">");
+    Reply(Params, Value(*Kept), GLOBAL_DELEGATE_NAME(LoadHtmlString));
+}
+
+void GlobalGFxDelegate::UIDebug(const FxDelegateArgs& Params)
+{
+    XMLUIManager::GetObj()->PrintScriptMsg(Params.ToString(TEXT("\r\n")));
+}
+
+void GlobalGFxDelegate::Debug(const FxDelegateArgs& Params)
+{
+    NCParam Param;
+    for (UINT Index = 0; Index < Params.GetArgCount(); ++Index)
+    {
+        const Value& Argument = Params[Index];
+        switch (Argument.GetType())
+        {
+        case Value::VT_Boolean:
+            Param.AddParam(TEXT("Boolean"), Argument.GetBool() ? 1 : 0);
+            break;
+        case Value::VT_Int:
+            Param.AddParam(TEXT("Int"), Argument.GetInt());
+            break;
+        case Value::VT_UInt:
+            Param.AddParam(TEXT("UInt"), static_cast<SQWORD>(Argument.GetUInt()));
+            break;
+        case Value::VT_Number:
+            Param.AddParam(TEXT("Number"), static_cast<FLOAT>(Argument.GetNumber()));
+            break;
+        case Value::VT_String:
+        case Value::VT_StringW:
+        {
+            FString Text;
+            GFxValueToFString(Argument, Text);
+            Param.AddParam(TEXT("String"), Text);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    ExecuteUIEvent(DebugEvent, Param.GetText());
+}
+
+void GlobalGFxDelegate::SwitchSingleMeshMode(const FxDelegateArgs& Params)
+{
+    INT Mode = 0;
+    if (ReadArgs(Params, Mode) && GConsoleWnd)
+        GConsoleWnd->OnSwitchSingleMeshMode(Mode);
+}
+
+void GlobalGFxDelegate::ClipboardCopy(const FxDelegateArgs& Params)
+{
+    FString Text;
+    if (ReadArgs(Params, Text) && GConsoleWnd && GConsoleWnd->IsEnableCopynPaste() && !Text.IsEmpty())
+        appClipboardCopy(*Text);
+}
+
+void GlobalGFxDelegate::ClipboardPaste(const FxDelegateArgs& Params)
+{
+    if (GConsoleWnd && GConsoleWnd->IsEnableCopynPaste())
+        Reply(Params, Value(*appClipboardPaste()), GLOBAL_DELEGATE_NAME(ClipboardPaste));
+}

@@ -1,0 +1,53 @@
+// What the global set's callbacks share: reading arguments in order with the readers, answering
+// a call, making values in the calling movie, and finding the calling window and named windows.
+#pragma once
+
+#include "Flash/GFxValueConvert.h"
+#include "Flash/GlobalGFxDelegate.h"
+
+#include <initializer_list>
+
+class GFxFlashWnd;
+class NCWnd;
+
+// The qualified name a callback answers under.
+#define GLOBAL_DELEGATE_NAME(Callback) TEXT("GlobalGFxDelegate::" #Callback)
+
+namespace GlobalDelegate
+{
+inline bool Read(const Scaleform::GFx::Value& From, INT& Out) { return GFxValueToInt(From, Out); }
+inline bool Read(const Scaleform::GFx::Value& From, FString& Out) { return GFxValueToFString(From, Out); }
+inline bool Read(const Scaleform::GFx::Value& From, bool& Out) { return GFxValueToBool(From, Out); }
+inline bool Read(const Scaleform::GFx::Value& From, DOUBLE& Out) { return GFxValueToDouble(From, Out); }
+
+// The first arguments into Out, in order: false when the call has fewer, or one does not convert.
+template <typename... T>
+bool ReadArgs(const FxDelegateArgs& Params, T&... Out)
+{
+    if (Params.GetArgCount() < sizeof...(T))
+        return false;
+    UINT Index = 0;
+    return (Read(Params[Index++], Out) && ...);
+}
+
+// The same for a call of exactly that many arguments.
+template <typename... T>
+bool ReadExactArgs(const FxDelegateArgs& Params, T&... Out)
+{
+    return Params.GetArgCount() == sizeof...(T) && ReadArgs(Params, Out...);
+}
+
+// Answers the call; nothing without a movie.
+void Reply(const FxDelegateArgs& Params, const Scaleform::GFx::Value& Answer, const TCHAR* Name);
+// A new object or array of the calling movie.
+Scaleform::GFx::Value NewObject(const FxDelegateArgs& Params);
+Scaleform::GFx::Value NewArray(const FxDelegateArgs& Params);
+// An object of the calling movie with the members set in order.
+Scaleform::GFx::Value MakeObject(const FxDelegateArgs& Params,
+                                 std::initializer_list<std::pair<const char*, Scaleform::GFx::Value>> Members);
+
+// The Flash window of the calling movie's script; null when none.
+GFxFlashWnd* CallingWindow(const FxDelegateArgs& Params);
+// The XML-UI window of that name; null when none.
+NCWnd* XMLWindow(const FString& Name);
+}
