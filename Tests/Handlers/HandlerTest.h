@@ -66,6 +66,9 @@ protected:
         delete Console;
         appDestroyAllSingletons();
         appResetHostGlobals();
+        // The game data a test set must not reach the next test.
+        GQvGameData->Clear();
+        GQvItemData->Clear();
         std::filesystem::current_path(PreviousFolder);
         std::filesystem::remove_all(TempFolder);
     }
