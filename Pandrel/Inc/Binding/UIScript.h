@@ -286,6 +286,25 @@ public:
     // string (int Value): the low 4 bits, then "," and the 12 bits above them, each when not 0.
     void execGetRaceTicketString(FFrame& Stack, void* const Result);
 
+    // The client environment natives (Natives/ClientEnvironmentNatives.cpp).
+    // byte (): the language of "localization.ini", overridden by the forced one of "qv.ini";
+    // 0 outside 0 to 13.
+    void execGetLanguage(FFrame& Stack, void* const Result);
+    void execGetLanguageCustom(FFrame& Stack, void* const Result);
+    void execGetInterfaceDir(FFrame& Stack, void* const Result);
+    void execGetServerType(FFrame& Stack, void* const Result);
+    // byte (): 2 on a test server, else 3.
+    void execGetReleaseMode(FFrame& Stack, void* const Result);
+    void execGetPetitionMethod(FFrame& Stack, void* const Result);
+    // int (): 84 under server type 2, else 110.
+    void execGetMaxLevel(FFrame& Stack, void* const Result);
+    void execGetMaxVitality(FFrame& Stack, void* const Result);
+    void execGetMaxNicknameColorIndexCnt(FFrame& Stack, void* const Result);
+    // Color (int Index): the nickname colour 0 to 15; opaque white outside the table.
+    void execGetNicknameColorWithIndex(FFrame& Stack, void* const Result);
+    // string (): the country's icon of the internet-cafe point item, with a default.
+    void execGetPcCafeItemIconPackageName(FFrame& Stack, void* const Result);
+
     // The local client natives (Natives/LocalClientNatives.cpp).
     void execCanUseAudio(FFrame& Stack, void* const Result);
     void execCanUseJoystick(FFrame& Stack, void* const Result);

@@ -1,18 +1,7 @@
 // The settings natives: keys of the client's own ini files and the player's options.
 #include "QueryNativesTest.h"
 
-#include "Config.h"
 #include "OptionGlobals.h"
-
-#include <cstring>
-
-namespace
-{
-void LoadIni(const TCHAR* FileName, const char* Text)
-{
-    GConfig->LoadFileFromBuffer(FileName, Text, static_cast<INT>(std::strlen(Text)));
-}
-}
 
 TEST_F(QueryNativesTest, AnIniKeyIsReadOnlyFromTheClientsOwnIniFiles)
 {
@@ -32,7 +21,7 @@ TEST_F(QueryNativesTest, AnIniKeyIsReadOnlyFromTheClientsOwnIniFiles)
     };
     for (const auto& Case : Cases)
     {
-        LoadIni(Case.FileName, Text);
+        SetIniText(Case.FileName, Text);
         INT Value = -1;
         const INT Found = CallInt(TEXT("GetINIInt"), [&](FScriptCall& Call) {
             Call.String(TEXT("Game")).String(Case.Key).Variable(Value).String(Case.FileName);
@@ -44,7 +33,7 @@ TEST_F(QueryNativesTest, AnIniKeyIsReadOnlyFromTheClientsOwnIniFiles)
 
 TEST_F(QueryNativesTest, EachIniTypeReadsItsValueAndAMissingKeyLeavesTheVariable)
 {
-    LoadIni(TEXT("Option.ini"), "[Game]\nFlag=Yes\nRate=0.5\nName=Aria\n");
+    SetIniText(TEXT("Option.ini"), "[Game]\nFlag=Yes\nRate=0.5\nName=Aria\n");
     const auto Read = [&](const TCHAR* Native, const TCHAR* Key, auto& Value) {
         return CallInt(Native, [&](FScriptCall& Call) {
             Call.String(TEXT("Game")).String(Key).Variable(Value).String(TEXT("Option.ini"));
@@ -70,7 +59,7 @@ TEST_F(QueryNativesTest, EachIniTypeReadsItsValueAndAMissingKeyLeavesTheVariable
 
 TEST_F(QueryNativesTest, AnOptionAnswersTheFileThenTheLiveSettingThenTheEmptyValue)
 {
-    LoadIni(TEXT("Option.ini"), "[GAME]\nLevel=3\nScale=1.5\nTitle=Hello\n");
+    SetIniText(TEXT("Option.ini"), "[GAME]\nLevel=3\nScale=1.5\nTitle=Hello\n");
     const auto Args = [](const TCHAR* Section, const TCHAR* Key) {
         return [=](FScriptCall& Call) { Call.String(Section).String(Key); };
     };
