@@ -211,6 +211,100 @@ public:
     void execConvertZBCashShopDayWeek(FFrame& Stack, void* const Result);
     void execGetZb_CashShopCoinToMoneyValue(FFrame& Stack, void* const Result);
 
+    // The settings natives (Natives/SettingsNatives.cpp).
+    // bool (string Section, string Key, out Value, string FileName): a key of one of the client's
+    // ini files ("qv.ini", "Option.ini", "WindowsInfo.ini", "ChatFilter.ini", "localization.ini");
+    // false, the value unchanged, for a missing key or any other file.
+    void execGetINIBool(FFrame& Stack, void* const Result);
+    void execGetINIInt(FFrame& Stack, void* const Result);
+    void execGetINIFloat(FFrame& Stack, void* const Result);
+    void execGetINIString(FFrame& Stack, void* const Result);
+    // (string Section, string Key): the option, or its live setting; false, 0, 0.0 or "" for none.
+    void execGetOptionBool(FFrame& Stack, void* const Result);
+    void execGetOptionInt(FFrame& Stack, void* const Result);
+    void execGetOptionFloat(FFrame& Stack, void* const Result);
+    void execGetOptionString(FFrame& Stack, void* const Result);
+
+    // The item figure natives (Natives/ItemFigureNatives.cpp).
+    void execGetPhysicalDamage(FFrame& Stack, void* const Result);
+    void execGetMagicalDamage(FFrame& Stack, void* const Result);
+    void execGetPhysicalDefense(FFrame& Stack, void* const Result);
+    void execGetMagicalDefense(FFrame& Stack, void* const Result);
+    void execGetShieldDefense(FFrame& Stack, void* const Result);
+    void execGetSoulShotPower(FFrame& Stack, void* const Result);
+    void execGetSpiritShotPower(FFrame& Stack, void* const Result);
+    // bool (int ClassID, int CrystalType, int Level, int Kind, out ItemEnchantBonusValue): true.
+    void execGetItemBonusEnchantValue(FFrame& Stack, void* const Result);
+    // string (int ItemKind, INT64 SlotBits, int ArmorType): the slot's caption; "" for none.
+    void execGetSlotTypeString(FFrame& Stack, void* const Result);
+    void execGetItemGradeString(FFrame& Stack, void* const Result);
+    // string (int CrystalType): the full name of the grade's icon; "" for none.
+    void execGetItemGradeTextureName(FFrame& Stack, void* const Result);
+    // INT64 (int ClassID): the count over the quest items and the inventory.
+    void execGetInventoryItemCount(FFrame& Stack, void* const Result);
+
+    // The party, pawn and player natives (Natives/PartyNatives.cpp). The natives with an out
+    // structure or location answer false, and leave it alone, when the record is missing.
+    void execGetPartyMemberCount(FFrame& Stack, void* const Result);
+    void execGetPartyMemberInfo(FFrame& Stack, void* const Result);
+    void execGetPartyMemberPetInfo(FFrame& Stack, void* const Result);
+    void execGetPartyMemberSummonedInfo(FFrame& Stack, void* const Result);
+    // bool (int Index, out vector): the member at that place of the party's location records.
+    void execGetPartyMemberLocation(FFrame& Stack, void* const Result);
+    void execGetPartyMemberLocationWithID(FFrame& Stack, void* const Result);
+    void execGetPetInfo(FFrame& Stack, void* const Result);
+    void execGetSummonInfo(FFrame& Stack, void* const Result);
+    // bool (out UserInfo): the player, else the character selected in the lobby.
+    void execGetPlayerInfo(FFrame& Stack, void* const Result);
+    void execGetSelectedCharacterInfo(FFrame& Stack, void* const Result);
+    // vector (): the player's pawn location; zero without a pawn.
+    void execGetPlayerPosition(FFrame& Stack, void* const Result);
+    void execGetPawnNameFromServerID(FFrame& Stack, void* const Result);
+    // int (int ServerID): 0 unknown, 1 NPC, 2 player, 3 pet or summon.
+    void execGetPawnType(FFrame& Stack, void* const Result);
+
+    // The game data natives (Natives/GameDataNatives.cpp).
+    // string (int ZoneID): the instance zone's name; "Invalid inzone ID" for none.
+    void execGetInZoneNameWithZoneID(FFrame& Stack, void* const Result);
+    void execGetNpcString(FFrame& Stack, void* const Result);
+    // string (int MasteryID): the clan mastery's name; "" for 0 and below or none.
+    void execGetPledgeMasteryName(FFrame& Stack, void* const Result);
+    // (int BookID, out MonsterBookUIData): filled only for an entry of a nonzero id.
+    void execGetMonsterBookData(FFrame& Stack, void* const Result);
+    void execGetManorCount(FFrame& Stack, void* const Result);
+    // int (int Index) and string (int Index): -1 and "Invalid" outside the list.
+    void execGetManorIDInManorList(FFrame& Stack, void* const Result);
+    void execGetManorNameInManorList(FFrame& Stack, void* const Result);
+    void execGetSkillInfo(FFrame& Stack, void* const Result);
+    // int (int SkillID, int Level, int SubLevel): level and sub-level cut to 16 bits.
+    void execGetSkillAvailability(FFrame& Stack, void* const Result);
+    // (int Slot, out ShortcutCommandItem): the key that uses the shortcut slot.
+    void execGetShortcutString(FFrame& Stack, void* const Result);
+    void execGetPledgeCrestTexFromPledgeCrestID(FFrame& Stack, void* const Result);
+    // string (int Bits): the numbers of the set bits (1 to 32), joined by ",".
+    void execGetLottoString(FFrame& Stack, void* const Result);
+    // string (int Value): the low 4 bits, then "," and the 12 bits above them, each when not 0.
+    void execGetRaceTicketString(FFrame& Stack, void* const Result);
+
+    // The client environment natives (Natives/ClientEnvironmentNatives.cpp).
+    // byte (): the language of "localization.ini", overridden by the forced one of "qv.ini";
+    // 0 outside 0 to 13.
+    void execGetLanguage(FFrame& Stack, void* const Result);
+    void execGetLanguageCustom(FFrame& Stack, void* const Result);
+    void execGetInterfaceDir(FFrame& Stack, void* const Result);
+    void execGetServerType(FFrame& Stack, void* const Result);
+    // byte (): 2 on a test server, else 3.
+    void execGetReleaseMode(FFrame& Stack, void* const Result);
+    void execGetPetitionMethod(FFrame& Stack, void* const Result);
+    // int (): 84 under server type 2, else 110.
+    void execGetMaxLevel(FFrame& Stack, void* const Result);
+    void execGetMaxVitality(FFrame& Stack, void* const Result);
+    void execGetMaxNicknameColorIndexCnt(FFrame& Stack, void* const Result);
+    // Color (int Index): the nickname colour 0 to 15; opaque white outside the table.
+    void execGetNicknameColorWithIndex(FFrame& Stack, void* const Result);
+    // string (): the country's icon of the internet-cafe point item, with a default.
+    void execGetPcCafeItemIconPackageName(FFrame& Stack, void* const Result);
+
     // The local client natives (Natives/LocalClientNatives.cpp).
     void execCanUseAudio(FFrame& Stack, void* const Result);
     void execCanUseJoystick(FFrame& Stack, void* const Result);

@@ -1,0 +1,66 @@
+// The client environment natives: the installation's language, rule values, nickname colours
+// and the internet-cafe icon.
+#include "QueryNativesTest.h"
+
+#include "Globals.h"
+
+TEST_F(QueryNativesTest, TheLanguageIsTheForcedOneThenTheLocalizedOneWithinTheKnownTypes)
+{
+    const struct
+    {
+        const char* Localization;
+        const char* Qv;
+        BYTE Language;
+    } Cases[] = {
+        {"", "", 0},
+        {"[LanguageSet]\nLanguage=8\n", "", 8},
+        {"[LanguageSet]\nLanguage=8\n", "[ForceLanguageType]\nLanguageType=3\n", 3},
+        {"[LanguageSet]\nLanguage=14\n", "", 0},
+        {"", "[ForceLanguageType]\nLanguageType=-1\n", 0},
+    };
+    GLanguageType = 11;
+    for (const auto& Case : Cases)
+    {
+        SetIniText(TEXT("localization.ini"), Case.Localization);
+        SetIniText(TEXT("qv.ini"), Case.Qv);
+        EXPECT_EQ(Call<BYTE>(TEXT("GetLanguage"), {}, 99), Case.Language) << Case.Localization << Case.Qv;
+        EXPECT_EQ(CallInt(TEXT("GetLanguageCustom")), 11);
+    }
+}
+
+TEST_F(QueryNativesTest, TheHighestLevelDependsOnTheServerType)
+{
+    for (const auto& [ServerType, MaxLevel] : {std::pair{2, 84}, {0, 110}, {1, 110}})
+    {
+        GQvServerType = ServerType;
+        EXPECT_EQ(CallInt(TEXT("GetMaxLevel")), MaxLevel) << ServerType;
+        EXPECT_EQ(CallInt(TEXT("GetServerType")), ServerType);
+    }
+    EXPECT_EQ(CallInt(TEXT("GetMaxVitality")), 140000);
+}
+
+TEST_F(QueryNativesTest, ANicknameColourIsOpaqueAndOutsideTheTableWhite)
+{
+    EXPECT_EQ(CallInt(TEXT("GetMaxNicknameColorIndexCnt")), 16);
+    const struct
+    {
+        INT Index;
+        FColor Color;
+    } Cases[] = {
+        {0, FColor(255, 147, 147)}, {15, FColor(162, 249, 236)}, {16, FColor(255, 255, 255)}, {-1, FColor(255, 255, 255)}};
+    for (const auto& Case : Cases)
+    {
+        const FColor Color =
+            Call<FColor>(TEXT("GetNicknameColorWithIndex"), [&](FScriptCall& Call) { Call.Int(Case.Index); }, FColor());
+        EXPECT_TRUE(Color == Case.Color) << Case.Index;
+    }
+}
+
+TEST_F(QueryNativesTest, TheInternetCafeIconIsTheCountrysOrTheDefault)
+{
+    GCountryName = TEXT("Aster");
+    SetIniText(TEXT("localization.ini"), "");
+    EXPECT_TEXT_EQ(CallText(TEXT("GetPcCafeItemIconPackageName")), TEXT("icon.etc_i.etc_pccafe_point_i00"));
+    SetIniText(TEXT("localization.ini"), "[Aster]\nAster_PcCafeIconName=icon.cafe_aster\n");
+    EXPECT_TEXT_EQ(CallText(TEXT("GetPcCafeItemIconPackageName")), TEXT("icon.cafe_aster"));
+}

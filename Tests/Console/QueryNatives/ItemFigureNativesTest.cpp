@@ -1,0 +1,147 @@
+// The item figure natives: enchanted attack and defence, shot power, enchant bonuses, grades,
+// slot captions and carried counts.
+#include "QueryNativesTest.h"
+
+#include "GameData.h"
+#include "Globals.h"
+#include "TextureRegistry.h"
+#include "Binding/ScriptStructsItem.h"
+#include "GameData/NCInventoryManager.h"
+
+namespace
+{
+constexpr SQWORD TwoHanded = 0x4000;
+// The two-handed bit with a bit of the high half: not a two-handed mask.
+constexpr SQWORD TwoHandedAndHighBit = 0x100004000LL;
+}
+
+TEST_F(QueryNativesTest, DefenceAddsTheEnchantBonusAndAnOutOfTableGradeAddsNone)
+{
+    const struct
+    {
+        const TCHAR* Native;
+        INT CrystalType, Level, Base, Kind, Expected;
+    } Cases[] = {
+        {TEXT("GetPhysicalDefense"), 5, 6, 100, 0, 112},
+        {TEXT("GetPhysicalDefense"), 8, 4, 100, 0, 110},
+        {TEXT("GetPhysicalDefense"), 8, 4, 100, 1, 115},
+        {TEXT("GetPhysicalDefense"), 8, 4, 100, 2, 100},
+        {TEXT("GetMagicalDefense"), 2, 3, 50, 0, 53},
+        {TEXT("GetShieldDefense"), 1, 5, 40, 0, 49},
+        {TEXT("GetPhysicalDefense"), 5, 0, 100, 0, 100},
+        {TEXT("GetPhysicalDefense"), -1, 6, 100, 0, 100},
+        {TEXT("GetMagicalDefense"), -8, 6, 100, 0, 100},
+    };
+    for (const auto& Case : Cases)
+    {
+        EXPECT_EQ(CallInt(Case.Native,
+                          [&](FScriptCall& Call) {
+                              Call.Int(Case.CrystalType).Int(Case.Level).Int(Case.Base).Int(Case.Kind);
+                          }),
+                  Case.Expected)
+            << Utf8(Case.Native) << " " << Case.CrystalType << " " << Case.Level << " " << Case.Kind;
+    }
+}
+
+TEST_F(QueryNativesTest, DamageAddsTheWeaponRowsBonusForTheWhole64BitMask)
+{
+    GQvServerType = 0;
+    const struct
+    {
+        const TCHAR* Native;
+        INT AttackType;
+        SQWORD SlotBits;
+        INT CrystalType, Level, Base, Expected;
+    } Cases[] = {
+        {TEXT("GetPhysicalDamage"), 1, TwoHanded, 5, 4, 100, 130},
+        {TEXT("GetPhysicalDamage"), 1, TwoHandedAndHighBit, 5, 4, 100, 125},
+        {TEXT("GetPhysicalDamage"), 6, 0, 5, 0, 100, 100},
+        {TEXT("GetPhysicalDamage"), 6, 0, -3, 4, 100, 100},
+        {TEXT("GetMagicalDamage"), 1, TwoHanded, 5, 4, 100, 120},
+        {TEXT("GetMagicalDamage"), 1, TwoHanded, 9, 0, 100, 100},
+    };
+    for (const auto& Case : Cases)
+    {
+        EXPECT_EQ(CallInt(Case.Native,
+                          [&](FScriptCall& Call) {
+                              Call.Int(Case.AttackType)
+                                  .Struct(FINT64(Case.SlotBits))
+                                  .Int(Case.CrystalType)
+                                  .Int(Case.Level)
+                                  .Int(Case.Base)
+                                  .Int(0);
+                          }),
+                  Case.Expected)
+            << Utf8(Case.Native) << " " << Case.AttackType << " " << Case.SlotBits << " " << Case.CrystalType;
+    }
+}
+
+TEST_F(QueryNativesTest, ShotPowerCountsEnchantLevelsUpToThirty)
+{
+    GQvGameData->SetEnchantStatBonusConstant(1, 2, 3, FQvEnchantStatBonus{1.5f, 2.5f});
+    const auto Power = [&](const TCHAR* Native, INT Level) {
+        return Call<FLOAT>(Native, [&](FScriptCall& Call) { Call.Int(1).Int(Level).Int(2).Int(3); }, -7.f);
+    };
+    EXPECT_FLOAT_EQ(Power(TEXT("GetSoulShotPower"), 10), 15.f);
+    EXPECT_FLOAT_EQ(Power(TEXT("GetSoulShotPower"), 40), 45.f);
+    EXPECT_FLOAT_EQ(Power(TEXT("GetSpiritShotPower"), 40), 75.f);
+}
+
+TEST_F(QueryNativesTest, BonusEnchantValuesBelowTheRGradesLeaveTheStructureAsGiven)
+{
+    FItemEnchantBonusValue Bonus;
+    Bonus.BonusValues[1] = 9.f;
+    EXPECT_EQ(CallInt(TEXT("GetItemBonusEnchantValue"),
+                      [&](FScriptCall& Call) { Call.Int(100).Int(5).Int(6).Int(0).Variable(Bonus); }),
+              1);
+    EXPECT_FLOAT_EQ(Bonus.BonusValues[1], 9.f);
+    EXPECT_FLOAT_EQ(Bonus.BonusValues[0], 0.f);
+}
+
+TEST_F(QueryNativesTest, GradesAndSlotsAnswerTheirTextOrTheEmptyString)
+{
+    RegisterEngineTexture(new UTexture(TEXT("SampleUI.Grade.C"), FImage(16, 16)));
+    GQvGameData->SetSymbolTextureName(TEXT("gradec"), TEXT("SampleUI.Grade.C"));
+    SetString(243, TEXT("Two hands"));
+    const auto ForCrystalType = [&](const TCHAR* Native, INT CrystalType) {
+        return CallText(Native, [&](FScriptCall& Call) { Call.Int(CrystalType); });
+    };
+    const auto Slot = [&](SQWORD SlotBits) {
+        return CallText(TEXT("GetSlotTypeString"), [&](FScriptCall& Call) { Call.Int(0).Struct(FINT64(SlotBits)).Int(0); });
+    };
+    EXPECT_TEXT_EQ(ForCrystalType(TEXT("GetItemGradeString"), 1), TEXT("graded"));
+    EXPECT_TEXT_EQ(ForCrystalType(TEXT("GetItemGradeString"), 11), TEXT("event"));
+    EXPECT_TEXT_EQ(ForCrystalType(TEXT("GetItemGradeString"), 0), TEXT(""));
+    EXPECT_TEXT_EQ(ForCrystalType(TEXT("GetItemGradeString"), 12), TEXT(""));
+    EXPECT_TEXT_EQ(ForCrystalType(TEXT("GetItemGradeTextureName"), 2), TEXT("SampleUI.Grade.C"));
+    EXPECT_TEXT_EQ(ForCrystalType(TEXT("GetItemGradeTextureName"), 3), TEXT(""));
+    EXPECT_TEXT_EQ(ForCrystalType(TEXT("GetItemGradeTextureName"), -1), TEXT(""));
+    EXPECT_TEXT_EQ(Slot(TwoHanded), TEXT("Two hands"));
+    EXPECT_TEXT_EQ(Slot(TwoHandedAndHighBit), TEXT(""));
+}
+
+TEST_F(QueryNativesTest, TheCarriedCountSumsQuestItemsAndInventoryButNotWornItems)
+{
+    const auto Count = [&] {
+        return Call<FINT64>(TEXT("GetInventoryItemCount"), [](FScriptCall& Call) { Call.Int(57); }, FINT64(-7)).Get();
+    };
+    EXPECT_EQ(Count(), 0);
+    const struct
+    {
+        INT ServerID;
+        SQWORD Count;
+        SWORD ItemType;
+        SWORD Equipped;
+    } Held[] = {{1, 3000000000LL, 5, 0}, {2, 4, 3, 0}, {3, 1, 0, 1}};
+    for (const auto& Each : Held)
+    {
+        ItemSlotRecord Record;
+        Record.ServerID = Each.ServerID;
+        Record.ClassID = 57;
+        Record.ItemNum = Each.Count;
+        Record.ItemType = Each.ItemType;
+        Record.Equipped = Each.Equipped;
+        Console->GetInventoryManager()->AddItem(Record);
+    }
+    EXPECT_EQ(Count(), 3000000004LL);
+}
