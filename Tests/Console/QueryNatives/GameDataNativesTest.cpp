@@ -59,15 +59,15 @@ TEST_F(QueryNativesTest, TextsByIdAnswerTheirTableOrTheirOwnFallBack)
 
 TEST_F(QueryNativesTest, TheManorListAnswersByPlaceAndInvalidOutsideIt)
 {
-    Console->GetDataManager()->AddManorInfo(3, TEXT("Gludio"));
-    Console->GetDataManager()->AddManorInfo(5, TEXT("Dion"));
+    Console->GetDataManager()->AddManorInfo(3, TEXT("Oakmen"));
+    Console->GetDataManager()->AddManorInfo(5, TEXT("Fernhold"));
     EXPECT_EQ(CallInt(TEXT("GetManorCount")), 2);
     const struct
     {
         INT Index;
         INT ManorID;
         const TCHAR* Name;
-    } Cases[] = {{1, 5, TEXT("Dion")}, {0, 3, TEXT("Gludio")}, {2, -1, TEXT("Invalid")}, {-1, -1, TEXT("Invalid")}};
+    } Cases[] = {{1, 5, TEXT("Fernhold")}, {0, 3, TEXT("Oakmen")}, {2, -1, TEXT("Invalid")}, {-1, -1, TEXT("Invalid")}};
     for (const auto& Case : Cases)
     {
         const auto Index = [&](FScriptCall& Call) { Call.Int(Case.Index); };

@@ -148,14 +148,14 @@ TEST_F(ClanPartyNativesTest, PartyNamesSignsAndOrder)
     const TCHAR* Names[] = {TEXT("Ann"), TEXT("Bo"), TEXT("Cy"), TEXT("Di")};
     for (INT Index = 0; Index < 4; ++Index)
         ASSERT_EQ(Data->AddPartyMember(NewPartyMember(10 + Index, Names[Index])), 1);
-    GQvGameData->SetTableName(QVNAMES_DominionWarName, 81, TEXT("Knight of Gludio"));
+    GQvGameData->SetTableName(QVNAMES_DominionWarName, 81, TEXT("Knight of Oakmen"));
     Data->GetPartyMemberInfoWithCreatureID(11)->SetDominionIDForVName(81);
     Data->GetPartyMemberInfoWithCreatureID(11)->SetUseVirtualName(1);
     Data->SetPartyMemberTacticalSign(12, 3);
 
     EXPECT_TEXT_EQ(PartyNatives::Call<FString>(TEXT("GetMemberName"), Ints({11})), TEXT("Bo"));
     EXPECT_TEXT_EQ(PartyNatives::Call<FString>(TEXT("GetMemberName"), Ints({99}), FString(TEXT("x"))), TEXT(""));
-    EXPECT_TEXT_EQ(PartyNatives::Call<FString>(TEXT("GetMemberVirtualName"), Ints({11})), TEXT("Knight of Gludio"));
+    EXPECT_TEXT_EQ(PartyNatives::Call<FString>(TEXT("GetMemberVirtualName"), Ints({11})), TEXT("Knight of Oakmen"));
     EXPECT_TEXT_EQ(PartyNatives::Call<FString>(TEXT("GetMemberVirtualName"), Ints({10}), FString(TEXT("x"))), TEXT(""));
     EXPECT_EQ(PartyNatives::Call<INT>(TEXT("GetMemberTacticalSign"), Ints({12}), 77), 3);
     EXPECT_EQ(PartyNatives::Call<INT>(TEXT("GetMemberTacticalSign"), Ints({99}), 77), 0);
