@@ -5,6 +5,7 @@
 #include "GameEngine.h"
 #include "NetworkHandler.h"
 #include "OptionGlobals.h"
+#include "PledgeManagerBase.h"
 #include "UserRecord.h"
 #include "Chat/NConsoleCmdParser.h"
 #include "Console/NCOptionManager.h"
@@ -353,9 +354,21 @@ UBOOL NCChatCommands::RunSwitchCommand(INT CommandID)
     case 76:
         ShowUnknownCommandReason();
         return 1;
-    // The clan manager asks about clan wars; the client holds none yet, so nothing is asked.
+    // The clan manager asks about declaring or ending a war on the clan named next (an empty stack
+    // without a name).
     case 86:
     case 87:
+        if (QvPledgeManagerBase* Pledges = m_Console.GetPledgeManager())
+        {
+            QvParamStack Stack;
+            const FString Name = NextToken();
+            if (!Name.IsEmpty())
+                Stack.PushBack(*Name);
+            if (CommandID == 86)
+                Pledges->CmdAskStartPledgeWar(Stack);
+            else
+                Pledges->CmdAskStopPledgeWar(Stack);
+        }
         return 1;
     case 103:
         if (Engine)

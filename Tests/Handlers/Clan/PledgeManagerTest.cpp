@@ -3,6 +3,8 @@
 // events for the same messages, the replay of the clan state, invitations and war questions.
 #include "ClanEventTest.h"
 
+#include "Chat/NCChatCommands.h"
+#include "Chat/NConsoleCmdParser.h"
 #include "Controls/NCModalessDialogBox.h"
 #include "Window/NCConsole.h"
 
@@ -524,4 +526,21 @@ TEST_F(PledgeManagerTest, WarQuestionsAndResultsShowTheirMessagesOrAnswerAtOnce)
     Box(0)->OnOKBtnClick();
     const TArray<FString> Sent = Requests();
     EXPECT_TEXT_EQ(Sent[Sent.Num() - 1], TEXT("RequestReplyStartPledgeWar Hawks|1"));
+}
+
+TEST_F(PledgeManagerTest, TheWarChatCommandsReachTheManagerWithTheClanNamedNext)
+{
+    UseVersion(2);
+    const struct
+    {
+        INT CommandID;
+        const TCHAR* Line;
+    } Commands[] = {{86, TEXT("/declarewar Crows")}, {87, TEXT("/endwar")}};
+    for (const auto& Command : Commands)
+    {
+        NConsoleCmdParser Parser;
+        Parser.SetString(Command.Line);
+        NCChatCommands(*Console, Parser).ExecuteCommand(Command.CommandID);
+    }
+    EXPECT_TEXT_EQ(TakeEvents(), Lines({TEXT("obj 10580 PledgeName=Crows"), TEXT("obj 10660 PledgeName=")}));
 }
