@@ -103,6 +103,8 @@ public:
     void execClipboardPaste(FFrame& Stack, void* const Result);
     // (string Text): does nothing.
     void execDebug(FFrame& Stack, void* const Result);
+    // (string Action, optional string Arguments): runs the chat command bound to the action.
+    void execExecuteCommandFromAction(FFrame& Stack, void* const Result);
 
     // The formatting natives (Natives/FormatNatives.cpp).
     // string (string Digits): the number in words, with and without the currency word; "" for "".
@@ -160,6 +162,8 @@ public:
     void execDefaultCharacterStop(FFrame& Stack, void* const Result);
     // (): leaves the game: at once for a console-only client or a replay, else by logging out.
     void execExecQuit(FFrame& Stack, void* const Result);
+    // (): back to the character selection, the open questions closed first.
+    void execExecRestart(FFrame& Stack, void* const Result);
 
     // The class data natives (Natives/ClassDataNatives.cpp).
     void execCharacterCreateGetClassType(FFrame& Stack, void* const Result);
@@ -185,6 +189,8 @@ public:
     void execGetEnchantedShieldDefenseBonus(FFrame& Stack, void* const Result);
     void execClearAllPrivateMarketInfo(FFrame& Stack, void* const Result);
     void execDoAction(FFrame& Stack, void* const Result);
+    // (bool bAccept): the answer to a trade request, 1 or 0.
+    void execAnswerTradeRequest(FFrame& Stack, void* const Result);
     void execAnswerCoupleAction(FFrame& Stack, void* const Result);
 
     // The world, clan, content and constant natives (Natives/WorldNatives.cpp).
@@ -206,6 +212,10 @@ public:
 
     // The cash shop and event natives (Natives/CashShopNatives.cpp).
     void execZB_ConvertTimeToStr(FFrame& Stack, void* const Result);
+    // (int Point, int Second): the restart point request, as RequestRestartPoint.
+    void execZB_RequestRestartPoint(FFrame& Stack, void* const Result);
+    // string (int GoodsID): the goods item's icon name; the none-name for an unknown id.
+    void execGetGoodsIconName(FFrame& Stack, void* const Result);
     // int (int Time, int Part): the year (0), month (1) or day (2); 0 for any other part.
     void execZB_GetDayType(FFrame& Stack, void* const Result);
     void execConvertZBCashShopDayWeek(FFrame& Stack, void* const Result);

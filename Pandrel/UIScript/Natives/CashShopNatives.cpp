@@ -9,6 +9,8 @@
 #include "Console/NConsoleWnd.h"
 
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, ZB_ConvertTimeToStr)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, ZB_RequestRestartPoint)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetGoodsIconName)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, ZB_GetDayType)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, ConvertZBCashShopDayWeek)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetZb_CashShopCoinToMoneyValue)
@@ -88,5 +90,21 @@ void UUIScript::execGetZb_CashShopCoinToMoneyValue(FFrame& Stack, void* const Re
     guard(UUIScript::execGetZb_CashShopCoinToMoneyValue);
     FinishParams(Stack);
     ReturnValue<FLOAT>(Result, CashShopNativesCoinToMoneyValue());
+    unguard;
+}
+
+// The event shop's restart point request is the world's.
+void UUIScript::execZB_RequestRestartPoint(FFrame& Stack, void* const Result)
+{
+    execRequestRestartPoint(Stack, Result);
+}
+
+void UUIScript::execGetGoodsIconName(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execGetGoodsIconName);
+    const INT GoodsID = ReadParam<INT>(Stack);
+    FinishParams(Stack);
+    const FName Icon = GConsoleWnd ? GConsoleWnd->GetGoodsIconName(GoodsID) : FName();
+    ReturnValue<FString>(Result, FString(*Icon));
     unguard;
 }

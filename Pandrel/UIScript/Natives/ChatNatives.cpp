@@ -25,6 +25,7 @@ IMPLEMENT_SCRIPT_NATIVE(UUIScript, ExecuteCommand)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, ClipboardCopy)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, ClipboardPaste)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, Debug)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, ExecuteCommandFromAction)
 
 namespace
 {
@@ -194,6 +195,17 @@ void UUIScript::execExecuteCommand(FFrame& Stack, void* const)
     NCXMLChatManager* Chat = GConsoleWnd ? GConsoleWnd->GetChatManager() : nullptr;
     if (Chat && !Line.IsEmpty())
         Chat->ProcessChatLine(Line, 0);
+    unguard;
+}
+
+void UUIScript::execExecuteCommandFromAction(FFrame& Stack, void* const)
+{
+    guard(UUIScript::execExecuteCommandFromAction);
+    const FString Action = ReadParam<FString>(Stack);
+    const FString Arguments = ReadParam<FString>(Stack);
+    FinishParams(Stack);
+    if (NCXMLChatManager* Chat = GConsoleWnd ? GConsoleWnd->GetChatManager() : nullptr)
+        Chat->ExecuteCommandFromAction(Action, Arguments);
     unguard;
 }
 

@@ -2,6 +2,7 @@
 // character of the creation screen, the checks of a new character's name and the way out of
 // the game.
 #include "Globals.h"
+#include "ParamStack.h"
 #include "UserRecord.h"
 #include "Binding/ScriptNative.h"
 #include "Binding/UIScript.h"
@@ -22,6 +23,7 @@ IMPLEMENT_SCRIPT_NATIVE(UUIScript, DefaultCharacterTurn)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, DefaultCharacterMouseTurn)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, DefaultCharacterStop)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, ExecQuit)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, ExecRestart)
 
 namespace
 {
@@ -168,5 +170,18 @@ void UUIScript::execExecQuit(FFrame& Stack, void* const)
         return;
     GConsoleWnd->HideModalessDlgExceptServerClose();
     GConsoleWnd->RequestLogOut();
+    unguard;
+}
+
+void UUIScript::execExecRestart(FFrame& Stack, void* const)
+{
+    guard(UUIScript::execExecRestart);
+    FinishParams(Stack);
+    if (!GConsoleWnd)
+        return;
+    if (GConsoleWnd->GetConsole())
+        GConsoleWnd->HideModalessDlgExceptServerClose();
+    QvParamStack Request;
+    GConsoleWnd->RequestRestart(&Request);
     unguard;
 }

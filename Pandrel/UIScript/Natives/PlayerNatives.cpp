@@ -2,6 +2,7 @@
 // money, an agathion's skills, debuff types, item count limits, enchant bonuses, the private
 // market cache, basic actions and the answer to a couple action.
 #include "GameData.h"
+#include "ParamStack.h"
 #include "Binding/ScriptNative.h"
 #include "Binding/ScriptStructsItem.h"
 #include "Binding/ScriptStructsSkill.h"
@@ -26,6 +27,7 @@ IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetEnchantedPhysicalDefenseBonus)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetEnchantedShieldDefenseBonus)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, ClearAllPrivateMarketInfo)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, DoAction)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, AnswerTradeRequest)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, AnswerCoupleAction)
 
 namespace
@@ -245,5 +247,18 @@ void UUIScript::execAnswerCoupleAction(FFrame& Stack, void* const)
     FinishParams(Stack);
     if (GConsoleWnd)
         GConsoleWnd->AnswerCoupleAction(First, Second, Third);
+    unguard;
+}
+
+void UUIScript::execAnswerTradeRequest(FFrame& Stack, void* const)
+{
+    guard(UUIScript::execAnswerTradeRequest);
+    const UBOOL bAccept = ReadParam<UBOOL>(Stack);
+    FinishParams(Stack);
+    if (!GConsoleWnd)
+        return;
+    QvParamStack Answer;
+    Answer.PushBack(static_cast<SQWORD>(bAccept ? 1 : 0));
+    GConsoleWnd->AnswerTradeRequest(Answer);
     unguard;
 }

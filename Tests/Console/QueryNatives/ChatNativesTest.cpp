@@ -145,3 +145,13 @@ TEST_F(ChatNativesTest, TheClipboardKeepsItsTextWhenAnEmptyTextIsCopied)
     CallInt(TEXT("ClipboardCopy"), [](FScriptCall& Call) { Call.String(TEXT("")); });
     EXPECT_TEXT_EQ(CallText(TEXT("ClipboardPaste")), FString(TEXT("party at 8")));
 }
+
+TEST_F(ChatNativesTest, AnActionRunsTheChatCommandBoundToIt)
+{
+    GQvGameData->SetCommandAction(112, TEXT("DuelSurrender"));
+    CallInt(TEXT("ExecuteCommandFromAction"), [](FScriptCall& Call) { Call.String(TEXT("DuelSurrender")).LeaveOut(); });
+    CallInt(TEXT("ExecuteCommandFromAction"),
+            [](FScriptCall& Call) { Call.String(TEXT("NoSuchAction")).String(TEXT("x")); });
+    EXPECT_EQ(Requests(TEXT("RequestDuelSurrender")).Num(), 1);
+    EXPECT_EQ(Network().GetRequests().Num(), 1);
+}

@@ -188,3 +188,24 @@ TEST_F(QueryNativesTest, TheLocalClientAnswersItsScreenAndState)
     CallInt(TEXT("CallGFxFunction"),
             [](FScriptCall& Call) { Call.String(TEXT("NoSuchWnd")).String(TEXT("f")).String(TEXT("x")); });
 }
+
+TEST_F(QueryNativesTest, RestartTradeAnswersAndRestartPointsReachTheirRequests)
+{
+    CallInt(TEXT("ExecRestart"));
+    EXPECT_EQ(Requests(TEXT("RequestRestart")).Num(), 1);
+
+    CallInt(TEXT("AnswerTradeRequest"), [](FScriptCall& Call) { Call.Bool(1); });
+    CallInt(TEXT("AnswerTradeRequest"), [](FScriptCall& Call) { Call.Bool(0); });
+    EXPECT_TEXT_EQ(Requests(TEXT("AnswerTradeRequest")), Lines({TEXT("1"), TEXT("0")}));
+
+    CallInt(TEXT("ZB_RequestRestartPoint"), [](FScriptCall& Call) { Call.Int(-1).Int(5); });
+    CallInt(TEXT("ZB_RequestRestartPoint"), [](FScriptCall& Call) { Call.Int(0).Int(5); });
+    EXPECT_TEXT_EQ(Requests(TEXT("RequestRestartPoint")), Lines({TEXT("0|5")}));
+}
+
+TEST_F(QueryNativesTest, AGoodsItemsIconNameComesFromTheGameDataOrIsTheNoneName)
+{
+    GQvGameData->GetShopTables().SetGoodsIconName(8, TEXT("Icon.gift_box"));
+    EXPECT_TEXT_EQ(CallText(TEXT("GetGoodsIconName"), [](FScriptCall& Call) { Call.Int(8); }), TEXT("Icon.gift_box"));
+    EXPECT_TEXT_EQ(CallText(TEXT("GetGoodsIconName"), [](FScriptCall& Call) { Call.Int(9); }), FString(*FName()));
+}
