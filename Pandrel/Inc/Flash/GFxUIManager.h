@@ -336,6 +336,8 @@ public:
     // last took the focus.
     void Activate(UBOOL bActive);
     void ToggleViewEventMsg() { m_bViewEventMsg = !m_bViewEventMsg; }
+    // Switches the movies' hit test and says so in the chat window.
+    void ToggleHitTest();
     void ToggleLog() {}
     // Splits a movie file path: the name between the last backslash and the extension for "swf"
     // and "gfx" files (Path is cut to its folder, with the backslash); empty for anything else.

@@ -362,6 +362,11 @@ EBuilderWordResult FlashFunctionWord(NConsoleWnd& Console, const TCHAR*& Stream)
 
 EBuilderWordResult FlashWord(NConsoleWnd& Console, const TCHAR*& Stream)
 {
+    if (ParseCommand(&Stream, TEXT("hittest")))
+    {
+        GFxUIManager::GetObj()->ToggleHitTest();
+        return EBuilderWordResult::Ends;
+    }
     if (ParseCommand(&Stream, TEXT("log")))
     {
         GFxUIManager::GetObj()->ToggleLog();

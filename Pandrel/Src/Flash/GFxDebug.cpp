@@ -1,8 +1,18 @@
 #include "Flash/GFxUIManager.h"
 #include "Parse.h"
+#include "Chat/NCChatManager.h"
+#include "Console/NConsoleWnd.h"
 #include "Flash/GFxAdapters.h"
 #include "Flash/GFxFlashWnd.h"
 #include "Flash/GFxValueUtil.h"
+
+namespace
+{
+// The hit-test notice: a plain label, then the state in its colour.
+constexpr INT HitTestLabelStyle = 1;
+constexpr INT HitTestStateStyle = 3;
+constexpr DWORD HitTestLabelColor = 0xFFB09B79;
+}
 
 FString GFxUIManager::ExtractFlashNameFromFilePath(FString& Path, FString& Extension)
 {
@@ -36,6 +46,20 @@ void GFxUIManager::PrintObjectsReport(INT Flags, FName Movie)
         return;
     Scaleform::Ptr<QvGFxDebugLog> Log = Scaleform::Ptr<QvGFxDebugLog>::Adopt(new QvGFxDebugLog());
     View->GetObjectsReport(Log.Get(), static_cast<UINT>(Flags), FString(*Movie).ToUtf8().c_str());
+}
+
+void GFxUIManager::ToggleHitTest()
+{
+    m_bHitTest = !m_bHitTest;
+    NCChatManager* Chat = GConsoleWnd ? GConsoleWnd->GetChatManager() : nullptr;
+    if (!Chat)
+        return;
+    FString State;
+    DWORD Color = 0;
+    NCChatManager::GetOnOffStrAndColor(m_bHitTest, State, Color);
+    Chat->AddStyledMessage(TEXT("GFx HitTest is now "), HitTestLabelStyle, HitTestLabelColor, 1);
+    Chat->AddStyledMessage(State, HitTestStateStyle, Color, 1);
+    Chat->PrintStyledMessage();
 }
 
 UBOOL GFxUIManager::ExecuteASFunction(FName Movie, const FString& Function, const FString& Arguments)

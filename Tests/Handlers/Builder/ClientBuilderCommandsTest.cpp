@@ -7,8 +7,10 @@
 #include "LaunchURL.h"
 #include "TargetingScene.h"
 #include "Chat/NCChatManager.h"
+#include "Flash/GFxUIManager.h"
 #include "GameData/NCDataManager.h"
 #include "Handlers/NCMacro.h"
+#include "TextControls/TextLinkInfo.h"
 
 #include <filesystem>
 
@@ -233,4 +235,24 @@ TEST_F(ClientBuilderCommandsTest, AnUnknownDefaultFontIsReported)
 {
     EXPECT_EQ(Console->ExecuteClientBuilderCommand(TEXT("SetFont NoSuchFont")), 1);
     EXPECT_TEXT_EQ(Notices(), Lines({TEXT("SetFont Failed : NoSuchFont")}));
+}
+
+TEST_F(ClientBuilderCommandsTest, TheFlashHitTestSwitchesAndSaysItsState)
+{
+    GFxUIManager* Flash = GFxUIManager::GetObjPtr();
+    ASSERT_EQ(Flash->IsHitTestEnabled(), 1);
+    EXPECT_EQ(Console->ExecuteClientBuilderCommand(TEXT("gfx hittest")), 1);
+    EXPECT_EQ(Flash->IsHitTestEnabled(), 0);
+    EXPECT_EQ(Console->ExecuteClientBuilderCommand(TEXT("gfx hittest")), 1);
+    EXPECT_EQ(Flash->IsHitTestEnabled(), 1);
+    const TArray<FString> Shown = Notices();
+    ASSERT_EQ(Shown.Num(), 2);
+    for (INT Index = 0; Index < 2; ++Index)
+    {
+        TArray<TextLinkInfo> Pieces;
+        TextLinkInfo::ParseTextLinks(Shown[Index], Pieces);
+        ASSERT_EQ(Pieces.Num(), 2);
+        EXPECT_TEXT_EQ(Pieces[0].Title, TEXT("GFx HitTest is now "));
+        EXPECT_TEXT_EQ(Pieces[1].Title, Index == 0 ? TEXT("Off") : TEXT("On"));
+    }
 }
