@@ -3,6 +3,7 @@
 
 #include "GameEngine.h"
 #include "NetworkHandler.h"
+#include "PostEffEnvManager.h"
 #include "UserRecord.h"
 #include "Chat/NCChatManager.h"
 #include "Console/NConsoleWnd.h"
@@ -38,6 +39,7 @@ struct FBuilderWord
 constexpr INT BuilderWordNoticeKind = 2;
 constexpr INT BuilderWordRecallLines = 8;
 constexpr INT BuilderWordCaptureNameLength = 128;
+constexpr INT BuilderHDREvent = 5050;
 
 void BuilderWordNotice(NConsoleWnd& Console, const FString& Text)
 {
@@ -463,6 +465,37 @@ EBuilderWordResult NatureRenderWord(NConsoleWnd&, const TCHAR*&)
     return BuilderEventWord(5070);
 }
 
+// The engine's high-dynamic-range switch and tone-mapping values, for the script's HDR window.
+EBuilderWordResult HDRWord(NConsoleWnd& Console, const TCHAR*&)
+{
+    const UPostEffEnvManager* PostEffects = UPostEffEnvManager::GetObjPtr();
+    NCParam Param;
+    Param.AddParam(TEXT("UseHDR"), Console.GetEngine() ? Console.GetEngine()->UseHDR() : 0);
+    Param.AddParam(TEXT("FinalCoef"), PostEffects->FinalCoef);
+    Param.AddParam(TEXT("GrayLum"), PostEffects->GrayLum);
+    Param.AddParam(TEXT("ClampMin"), PostEffects->ClampMin);
+    Param.AddParam(TEXT("ClampMax"), PostEffects->ClampMax);
+    ExecuteUIEvent(BuilderHDREvent, Param.GetText());
+    return EBuilderWordResult::Ends;
+}
+
+EBuilderWordResult GodRayWord(NConsoleWnd& Console, UBOOL bOn)
+{
+    if (UGameEngine* Engine = Console.GetEngine())
+        Engine->SetGodRay(bOn);
+    return EBuilderWordResult::Ends;
+}
+
+EBuilderWordResult GodRayOnWord(NConsoleWnd& Console, const TCHAR*&)
+{
+    return GodRayWord(Console, 1);
+}
+
+EBuilderWordResult GodRayOffWord(NConsoleWnd& Console, const TCHAR*&)
+{
+    return GodRayWord(Console, 0);
+}
+
 EBuilderWordResult TextCaptureWord(NConsoleWnd& Console, const TCHAR*& Stream)
 {
     NCXMLChatManager* Chat = Console.GetChatManager();
@@ -588,8 +621,11 @@ const FBuilderWord BuilderWords[] = {
     {TEXT("NewVote"), &VoteWord},
     {TEXT("PhotoShop"), &PhotoShopWord},
     {TEXT("EnvTest"), &EnvironmentTestWord},
+    {TEXT("HDR"), &HDRWord},
     {TEXT("TextCapture"), &TextCaptureWord},
     {TEXT("NatureRender"), &NatureRenderWord},
+    {TEXT("GodRayOn"), &GodRayOnWord},
+    {TEXT("GodRayOff"), &GodRayOffWord},
     {TEXT("RequestCardReward"), &CardRewardWord},
     {TEXT("loadqvtext"), &LoadTextPageWord},
     {TEXT("loadQT"), &ShowTextPageWord},

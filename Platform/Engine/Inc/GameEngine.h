@@ -99,6 +99,11 @@ public:
     // changed; counted.
     void IterateMasterLevel() { ++MasterLevelIterations; }
     INT MasterLevelIterations = 0;
+    // Whether the renderer draws in high dynamic range, and the god-ray effect's switch.
+    INT UseHDR() const { return bUseHDR; }
+    void SetGodRay(UBOOL bOn) { bGodRay = bOn; }
+    UBOOL bUseHDR = 0;
+    UBOOL bGodRay = 0;
 
     // The full-screen post-effect switches; each call is kept in PostEffectCalls
     // ("SetPostEffect 3 1", "SetColorGradingEffect 1", ...) and answers 1.

@@ -32,6 +32,11 @@ public:
     }
 
     TArray<FString> Calls;
+    // The high-dynamic-range tone mapping's values.
+    FLOAT FinalCoef = 0.f;
+    FLOAT GrayLum = 0.f;
+    FLOAT ClampMin = 0.f;
+    FLOAT ClampMax = 0.f;
 
 private:
     static FString VectorText(const FVector& V) { return FString::Printf(TEXT("(%g,%g,%g)"), V.X, V.Y, V.Z); }

@@ -5,12 +5,14 @@
 
 #include "ItemData.h"
 #include "LaunchURL.h"
+#include "PostEffEnvManager.h"
 #include "TargetingScene.h"
 #include "Chat/NCChatManager.h"
 #include "Flash/GFxUIManager.h"
 #include "GameData/NCDataManager.h"
 #include "Handlers/NCMacro.h"
 #include "TextControls/TextLinkInfo.h"
+#include "Window/NCParam.h"
 
 #include <filesystem>
 
@@ -255,4 +257,28 @@ TEST_F(ClientBuilderCommandsTest, TheFlashHitTestSwitchesAndSaysItsState)
         EXPECT_TEXT_EQ(Pieces[0].Title, TEXT("GFx HitTest is now "));
         EXPECT_TEXT_EQ(Pieces[1].Title, Index == 0 ? TEXT("Off") : TEXT("On"));
     }
+}
+
+TEST_F(ClientBuilderCommandsTest, TheHDRWordReportsTheEnginesToneMappingAndTheGodRaysSwitch)
+{
+    Engine.bUseHDR = 1;
+    UPostEffEnvManager* PostEffects = UPostEffEnvManager::GetObjPtr();
+    PostEffects->FinalCoef = 1.5f;
+    PostEffects->GrayLum = 0.25f;
+    PostEffects->ClampMin = 0.f;
+    PostEffects->ClampMax = 4.f;
+    Recorder.Listen({5050});
+    EXPECT_EQ(Console->ExecuteClientBuilderCommand(TEXT("HDR")), 1);
+    ASSERT_EQ(Recorder.Params(5050).Num(), 1);
+    const NCParam Param(Recorder.Params(5050)[0]);
+    INT UseHDR = 0;
+    FLOAT FinalCoef = 0.f, ClampMax = 0.f;
+    EXPECT_TRUE(Param.GetValue(TEXT("UseHDR"), UseHDR) && UseHDR == 1);
+    EXPECT_TRUE(Param.GetValue(TEXT("FinalCoef"), FinalCoef) && FinalCoef == 1.5f);
+    EXPECT_TRUE(Param.GetValue(TEXT("ClampMax"), ClampMax) && ClampMax == 4.f);
+
+    EXPECT_EQ(Console->ExecuteClientBuilderCommand(TEXT("GodRayOn")), 1);
+    EXPECT_EQ(Engine.bGodRay, 1);
+    EXPECT_EQ(Console->ExecuteClientBuilderCommand(TEXT("GodRayOff")), 1);
+    EXPECT_EQ(Engine.bGodRay, 0);
 }
