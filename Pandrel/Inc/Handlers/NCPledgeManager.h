@@ -150,6 +150,8 @@ protected:
     };
     virtual FEventForm FormOf(EPledgeEvent Event) const;
     NCPledgeEvent MakeEvent(EPledgeEvent Event) const;
+    // One "PowerValue" entry per power, in order.
+    static void AddPowerEntries(NCPledgeEvent& Event, const INT (&Powers)[PowerValueCount]);
 
     // The groups after a clear, in index order: one per clan type the version knows.
     void ResetGroups(INT GroupCount);

@@ -128,8 +128,7 @@ void NCPledgeManagerV1::ReceivePledgePower(QvParamStack& Stack)
         return;
     NCPledgeEvent Event = MakeEvent(PE_Power);
     Event.Add(TEXT("Grade"), Grade).Add(TEXT("Name"), Name);
-    for (const INT Power : Powers)
-        Event.AddEntry({{TEXT("PowerValue"), Power}});
+    AddPowerEntries(Event, Powers);
     Event.Raise();
 }
 

@@ -317,6 +317,12 @@ void NCPledgeManagerV2::CmdAskStopPledgeWar(QvParamStack& Stack)
     AskStopPledgeWar(Stack);
 }
 
+void NCPledgeManagerV2::AddPowerEntries(NCPledgeEvent& Event, const INT (&Powers)[PowerValueCount])
+{
+    for (const INT Power : Powers)
+        Event.AddEntry({{TEXT("PowerValue"), Power}});
+}
+
 void NCPledgeManagerV2::SetPledgePower(QvParamStack& Stack)
 {
     NCReceiverValues Values(Stack, TEXT("NCPledgeManager::SetPledgePower"));
@@ -329,8 +335,7 @@ void NCPledgeManagerV2::SetPledgePower(QvParamStack& Stack)
         return;
     NCPledgeEvent Event = MakeEvent(PE_SetPower);
     Event.Add(TEXT("GradeID"), GradeID).Add(TEXT("Command"), Command);
-    for (const INT Power : Powers)
-        Event.AddEntry({{TEXT("PowerValue"), Power}});
+    AddPowerEntries(Event, Powers);
     Event.Raise();
 }
 
@@ -348,8 +353,7 @@ void NCPledgeManagerV2::ReceivePledgePower(QvParamStack& Stack)
         return;
     NCPledgeEvent Event = MakeEvent(PE_Power);
     Event.Add(TEXT("Grade"), Grade).Add(TEXT("Name"), Name);
-    for (const INT Power : Powers)
-        Event.AddEntry({{TEXT("PowerValue"), Power}});
+    AddPowerEntries(Event, Powers);
     Event.Raise();
 }
 
