@@ -549,6 +549,23 @@ public:
     void execRequestSetSnowWeight(FFrame& Stack, void* const Result);
     void execRequestSetWeatherEffect(FFrame& Stack, void* const Result);
 
+    // The music companion natives (Natives/MusicCompanionNatives.cpp): the player commands take
+    // no parameters and send one command word each; bool QvSonvaleIsInstall; (int Volume) for
+    // QvSonvaleSetVolume, sent unchanged.
+    void execQvSonvaleTurnOn(FFrame& Stack, void* const Result);
+    void execQvSonvaleTurnOff(FFrame& Stack, void* const Result);
+    void execQvSonvaleIsInstall(FFrame& Stack, void* const Result);
+    void execQvSonvaleLeadInstall(FFrame& Stack, void* const Result);
+    void execQvSonvaleGetInfo(FFrame& Stack, void* const Result);
+    void execQvSonvalePlay(FFrame& Stack, void* const Result);
+    void execQvSonvaleStop(FFrame& Stack, void* const Result);
+    void execQvSonvalePlayNextList(FFrame& Stack, void* const Result);
+    void execQvSonvalePlayPrevList(FFrame& Stack, void* const Result);
+    void execQvSonvalePlayNextSong(FFrame& Stack, void* const Result);
+    void execQvSonvalePlayPrevSong(FFrame& Stack, void* const Result);
+    void execQvSonvaleToggleMode(FFrame& Stack, void* const Result);
+    void execQvSonvaleSetVolume(FFrame& Stack, void* const Result);
+
     // Conversions of engine records into script structures. The pet and summon forms do nothing
     // when either pointer is null; User2FUserInfo leaves the structure alone for a null user.
     void Pet2FSummonInfo(const SummonInfo* Record, FSummonInfo* Info);

@@ -1,14 +1,16 @@
 // QvSonvaleXMLManager: reads the music companion's replies, which the engine passes on as text.
 // A reply is a small XML document (at most MaxReplyBytes of UTF-8, no document type, nothing
 // fetched) of the player's state:
-//   <SonvaleReply>
-//     <Mode radio="0"/>
-//     <PlayList name="Evening Set" prev="1" next="0"/>
-//     <Song name="River Lights" prev="0" next="1"/>
-//     <State playing="1"/>
-//     <Volume value="60"/>
-//   </SonvaleReply>
-// Flags are 0 to 255, the volume an int; every element and attribute is required.
+//   <api>
+//     <mode>radio</mode>
+//     <playlist title="Evening Set" prevbutton="true" nextbutton="false"/>
+//     <song title="River Lights" prevbutton="false" nextbutton="true"/>
+//     <state>play</state>
+//     <volume>60</volume>
+//   </api>
+// The radio mode, the playing state and each button are on only for exactly "radio", "play" and
+// "true"; the volume is the leading number of its text (appAtoi). The five elements and the six
+// attributes are required; other content is ignored.
 #pragma once
 
 #include "Core.h"
@@ -21,7 +23,7 @@ public:
     static constexpr INT MaxReplyBytes = 64 * 1024;
 
     // Reads the reply and hands the state to the console's companion event; false (logged) when
-    // the reply does not parse.
+    // the reply is not a whole player state.
     UBOOL ProcessPacket(const FString& Reply);
     // The reading alone: true with Out filled when the reply is a whole player state; Error says
     // why not.

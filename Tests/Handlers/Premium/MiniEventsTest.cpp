@@ -6,12 +6,21 @@
 class MiniEventsTest : public PremiumTest
 {
 protected:
-    static FString Reply(const char* Mode, const char* Volume = "60")
+    // A reply with the mode's, the playlist's and the volume's parts as given.
+    static FString Reply(const char* Mode, const char* PlayList = "<playlist title=\"Evening Set\" prevbutton=\"true\" "
+                                                                   "nextbutton=\"false\"/>",
+                         const char* Volume = "<volume>60</volume>")
     {
-        return FString::FromUtf8(std::string("<SonvaleReply>") + Mode +
-                                 "<PlayList name=\"Evening Set\" prev=\"1\" next=\"0\"/>"
-                                 "<Song name=\"River Lights \xE2\x99\xAA\" prev=\"0\" next=\"1\"/>"
-                                 "<State playing=\"1\"/><Volume value=\"" + Volume + "\"/></SonvaleReply>");
+        return FString::FromUtf8(std::string("<api>") + Mode + PlayList +
+                                 "<song title=\"River Lights \xE2\x99\xAA\" prevbutton=\"false\" nextbutton=\"true\"/>"
+                                 "<state>play</state>" + Volume + "</api>");
+    }
+    static FString State(const TCHAR* Radio, const TCHAR* PlayListPrev, const TCHAR* Volume)
+    {
+        return FString::Printf(TEXT("5460 IsRadioMode=%s CurrentPlayListName=|Evening Set| IsEnablePlayListPrevButton=%s "
+                                    "IsEnablePlayListNextButton=0 CurrentPlaySongName=|River Lights \u266A| "
+                                    "IsEnableSongPrevButton=0 IsEnableSongNextButton=1 IsPlayingNow=1 Volume=%s"),
+                               Radio, PlayListPrev, Volume);
     }
 };
 
@@ -57,31 +66,53 @@ TEST_F(MiniEventsTest, TheCardGamesMessagesAreFlashObjectsOfSignedValues)
     });
 }
 
-TEST_F(MiniEventsTest, ACompanionReplyBecomesThePlayersState)
+TEST_F(MiniEventsTest, EachCompanionReplyBecomesACompletePlayersState)
 {
-    EXPECT_TRUE(Console->ProcessSonvalePacket(Reply("<Mode radio=\"0\"/>")));
-    EXPECT_TEXT_EQ(TakeLines(),
-                   Lines({TEXT("5460 IsRadioMode=0 CurrentPlayListName=|Evening Set| IsEnablePlayListPrevButton=1 "
-                               "IsEnablePlayListNextButton=0 CurrentPlaySongName=|River Lights \u266A| "
-                               "IsEnableSongPrevButton=0 IsEnableSongNextButton=1 IsPlayingNow=1 Volume=60")}));
+    const struct
+    {
+        FString Reply;
+        FString Expected;
+    } Cases[] = {
+        {Reply("<mode>radio</mode>"), State(TEXT("1"), TEXT("1"), TEXT("60"))},
+        {Reply("<mode>playlist</mode>"), State(TEXT("0"), TEXT("1"), TEXT("60"))},
+        {Reply("<mode>Radio</mode>"), State(TEXT("0"), TEXT("1"), TEXT("60"))},
+        {Reply("<mode>radio</mode>", "<playlist title=\"Evening Set\" prevbutton=\"yes\" nextbutton=\"\"/>"),
+         State(TEXT("1"), TEXT("0"), TEXT("60"))},
+        {Reply("<mode/>", "<playlist nextbutton=\"false\" title=\"Evening Set\" prevbutton=\"true\" extra=\"1\"/>",
+               "<volume> -5 dB</volume><other/>"),
+         State(TEXT("0"), TEXT("1"), TEXT("-5"))},
+        {Reply("<mode>radio</mode>", "<playlist title=\"Evening Set\" prevbutton=\"true\" nextbutton=\"false\"/>",
+               "<volume>loud</volume>"),
+         State(TEXT("1"), TEXT("1"), TEXT("0"))},
+        {Reply("<mode>radio</mode>", "<playlist title=\"Evening Set\" prevbutton=\"true\" nextbutton=\"false\"/>",
+               "<volume>99999999999</volume>"),
+         State(TEXT("1"), TEXT("1"), TEXT("2147483647"))},
+    };
+    for (const auto& Case : Cases)
+    {
+        EXPECT_TRUE(Console->ProcessSonvalePacket(Case.Reply)) << Utf8(Case.Reply);
+        EXPECT_TEXT_EQ(TakeLines(), Lines({*Case.Expected}));
+    }
     Console->ConnctToSonvaleApp();
     EXPECT_EQ(Requests().Num(), 0);
 }
 
 TEST_F(MiniEventsTest, BadCompanionRepliesRaiseNothing)
 {
-    const FString Oversized = FString::FromUtf8("<SonvaleReply>" + std::string(QvSonvaleXMLManager::MaxReplyBytes, ' ') +
-                                                "</SonvaleReply>");
+    const FString Oversized =
+        FString::FromUtf8("<api>" + std::string(QvSonvaleXMLManager::MaxReplyBytes, ' ') + "</api>");
     const FString Cases[] = {
         FString(),
         TEXT("not xml"),
-        Reply("<Mode radio=\"0\">"),
+        Reply("<mode>radio"),
         Reply(""),
-        Reply("<Mode radio=\"256\"/>"),
-        Reply("<Mode radio=\"1x\"/>"),
-        Reply("<Mode radio=\"1\"/>", "99999999999"),
-        FString::FromUtf8("<!DOCTYPE SonvaleReply [<!ENTITY a \"1\">]>") + Reply("<Mode radio=\"&a;\"/>"),
-        TEXT("<OtherReply/>"),
+        Reply("<mode>radio</mode>", "<playlist title=\"Evening Set\" prevbutton=\"true\"/>"),
+        Reply("<mode>radio</mode>", ""),
+        Reply("<mode>radio</mode>", "<playlist title=\"Evening Set\" prevbutton=\"true\" nextbutton=\"false\"/>", ""),
+        Reply("<mode>radio</mode>", "<playlist title=\"Evening Set\" prevbutton=\"true\" nextbutton=\"false\"/>",
+              "<Volume>60</Volume>"),
+        FString::FromUtf8("<!DOCTYPE api [<!ENTITY a \"radio\">]>") + Reply("<mode>&a;</mode>"),
+        FString::FromUtf8("<reply><api/></reply>"),
         Oversized,
     };
     for (const FString& Case : Cases)

@@ -5,8 +5,6 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
-#include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -31,8 +29,9 @@ FXmlDocPtr ReadSonvaleDocument(const std::string& Bytes)
         return nullptr;
     Parser->sax->internalSubset = &RefuseSonvaleDocumentType;
     constexpr int Options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    // The reply is text already: its bytes are UTF-8 whatever its declaration says.
     xmlDoc* Document = xmlCtxtReadMemory(Parser, Bytes.data(), static_cast<int>(Bytes.size()), "sonvale-reply",
-                                         nullptr, Options);
+                                         "UTF-8", Options);
     const UBOOL bWellFormed = Parser->wellFormed && !Parser->disableSAX;
     xmlFreeParserCtxt(Parser);
     if (Document && !bWellFormed)
@@ -43,48 +42,67 @@ FXmlDocPtr ReadSonvaleDocument(const std::string& Bytes)
     return FXmlDocPtr(Document);
 }
 
+// An element of that name outside any namespace, as a path such as "/api/mode" selects it.
+UBOOL IsPlainElement(const xmlNode* Node, const char* Name)
+{
+    return Node->type == XML_ELEMENT_NODE && !Node->ns && std::strcmp(reinterpret_cast<const char*>(Node->name), Name) == 0;
+}
+
 xmlNode* FindChild(xmlNode* Parent, const char* Name)
 {
     for (xmlNode* Child = Parent->children; Child; Child = Child->next)
-        if (Child->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(Child->name), Name) == 0)
+        if (IsPlainElement(Child, Name))
             return Child;
     return nullptr;
 }
 
-// The reading of one reply; the first failure names what was wrong.
+struct FXmlTextDeleter
+{
+    void operator()(xmlChar* Text) const { xmlFree(Text); }
+};
+using FXmlTextPtr = std::unique_ptr<xmlChar, FXmlTextDeleter>;
+
+FString SonvaleText(const xmlChar* Text)
+{
+    return FString::FromUtf8(reinterpret_cast<const char*>(Text));
+}
+
+// The reading of one reply, each value at its element under the root; the first failure names
+// what was missing.
 class FSonvaleReader
 {
 public:
     explicit FSonvaleReader(xmlNode* InRoot) : Root(InRoot) {}
 
-    UBOOL Text(const char* Element, const char* Attribute, FString& Out)
+    // The element's text is exactly Word.
+    UBOOL TextIs(const char* Element, const TCHAR* Word, BYTE& Out)
     {
-        std::string Value;
-        if (!ReadAttribute(Element, Attribute, Value))
+        FString Text;
+        if (!ReadText(Element, Text))
             return 0;
-        Out = FString::FromUtf8(Value);
+        Out = appStrcmp(*Text, Word) == 0 ? 1 : 0;
         return 1;
     }
-    UBOOL Number(const char* Element, const char* Attribute, SQWORD Min, SQWORD Max, SQWORD& Out)
+    UBOOL Number(const char* Element, INT& Out)
     {
-        std::string Value;
-        if (!ReadAttribute(Element, Attribute, Value))
+        FString Text;
+        if (!ReadText(Element, Text))
             return 0;
-        char* End = nullptr;
-        errno = 0;
-        const long long Parsed = std::strtoll(Value.c_str(), &End, 10);
-        if (Value.empty() || *End != 0 || errno != 0 || Parsed < Min || Parsed > Max)
-            return Fail(FString::Printf(TEXT("%s of %s is not a number from %I64d to %I64d"), *FString::FromUtf8(Attribute),
-                                        *FString::FromUtf8(Element), Min, Max));
-        Out = Parsed;
+        Out = appAtoi(*Text);
         return 1;
     }
-    UBOOL Flag(const char* Element, const char* Attribute, BYTE& Out)
+    // The title and the two button switches of a playlist or a song.
+    UBOOL Titled(const char* Element, FString& Title, BYTE& bPrev, BYTE& bNext)
     {
-        SQWORD Value = 0;
-        if (!Number(Element, Attribute, 0, 255, Value))
+        xmlNode* Node = Find(Element);
+        if (!Node)
             return 0;
-        Out = static_cast<BYTE>(Value);
+        FString Prev, Next;
+        if (!ReadAttribute(Node, "title", Title) || !ReadAttribute(Node, "prevbutton", Prev) ||
+            !ReadAttribute(Node, "nextbutton", Next))
+            return 0;
+        bPrev = appStrcmp(*Prev, TEXT("true")) == 0 ? 1 : 0;
+        bNext = appStrcmp(*Next, TEXT("true")) == 0 ? 1 : 0;
         return 1;
     }
     FString Error;
@@ -96,16 +114,30 @@ private:
             Error = Reason;
         return 0;
     }
-    UBOOL ReadAttribute(const char* Element, const char* Attribute, std::string& Out)
+    xmlNode* Find(const char* Element)
     {
         xmlNode* Node = FindChild(Root, Element);
         if (!Node)
-            return Fail(FString::Printf(TEXT("no %s element"), *FString::FromUtf8(Element)));
-        xmlChar* Value = xmlGetProp(Node, reinterpret_cast<const xmlChar*>(Attribute));
+            Fail(FString::Printf(TEXT("no %s element"), *FString::FromUtf8(Element)));
+        return Node;
+    }
+    UBOOL ReadText(const char* Element, FString& Out)
+    {
+        xmlNode* Node = Find(Element);
+        if (!Node)
+            return 0;
+        const FXmlTextPtr Text(xmlNodeGetContent(Node));
+        if (!Text)
+            return Fail(FString::Printf(TEXT("%s has no text"), *FString::FromUtf8(Element)));
+        Out = SonvaleText(Text.get());
+        return 1;
+    }
+    UBOOL ReadAttribute(xmlNode* Node, const char* Attribute, FString& Out)
+    {
+        const FXmlTextPtr Value(xmlGetNoNsProp(Node, reinterpret_cast<const xmlChar*>(Attribute)));
         if (!Value)
-            return Fail(FString::Printf(TEXT("%s has no %s"), *FString::FromUtf8(Element), *FString::FromUtf8(Attribute)));
-        Out = reinterpret_cast<const char*>(Value);
-        xmlFree(Value);
+            return Fail(FString::Printf(TEXT("%s has no %s"), *SonvaleText(Node->name), *FString::FromUtf8(Attribute)));
+        Out = SonvaleText(Value.get());
         return 1;
     }
 
@@ -124,28 +156,24 @@ UBOOL QvSonvaleXMLManager::ParseReply(const FString& Reply, QvSonvaleData& Out, 
     }
     const FXmlDocPtr Document = ReadSonvaleDocument(Bytes);
     xmlNode* Root = Document ? xmlDocGetRootElement(Document.get()) : nullptr;
-    if (!Root || std::strcmp(reinterpret_cast<const char*>(Root->name), "SonvaleReply") != 0)
+    if (!Root || !IsPlainElement(Root, "api"))
     {
-        Error = TEXT("the reply is not a SonvaleReply document");
+        Error = TEXT("the reply is not a well-formed api document");
         return 0;
     }
     FSonvaleReader Reader(Root);
     QvSonvaleData State;
-    SQWORD Volume = 0;
     const UBOOL bRead =
-        Reader.Flag("Mode", "radio", State.IsRadioMode) && Reader.Text("PlayList", "name", State.CurrentPlayListName) &&
-        Reader.Flag("PlayList", "prev", State.IsEnablePlayListPrevButton) &&
-        Reader.Flag("PlayList", "next", State.IsEnablePlayListNextButton) &&
-        Reader.Text("Song", "name", State.CurrentPlaySongName) &&
-        Reader.Flag("Song", "prev", State.IsEnableSongPrevButton) &&
-        Reader.Flag("Song", "next", State.IsEnableSongNextButton) && Reader.Flag("State", "playing", State.IsPlayingNow) &&
-        Reader.Number("Volume", "value", -static_cast<SQWORD>(MAXINT) - 1, MAXINT, Volume);
+        Reader.TextIs("mode", TEXT("radio"), State.IsRadioMode) &&
+        Reader.Titled("playlist", State.CurrentPlayListName, State.IsEnablePlayListPrevButton,
+                      State.IsEnablePlayListNextButton) &&
+        Reader.Titled("song", State.CurrentPlaySongName, State.IsEnableSongPrevButton, State.IsEnableSongNextButton) &&
+        Reader.TextIs("state", TEXT("play"), State.IsPlayingNow) && Reader.Number("volume", State.Volume);
     if (!bRead)
     {
         Error = Reader.Error;
         return 0;
     }
-    State.Volume = static_cast<INT>(Volume);
     Out = State;
     return 1;
 }
