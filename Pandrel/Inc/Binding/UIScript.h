@@ -95,6 +95,8 @@ public:
     void execGetChatFilterBool(FFrame& Stack, void* const Result);
     // string (int ChatType): the prefix typed for the chat type; "" for none or out of 0 to 25.
     void execGetChatPrefix(FFrame& Stack, void* const Result);
+    // bool (int ChatType, string Prefix): the prefix is the type's, plain or full-width.
+    void execIsSameChatPrefix(FFrame& Stack, void* const Result);
     void execEnableChatWndResizing(FFrame& Stack, void* const Result);
     // (string Line): runs the line as if typed in the chat; nothing for an empty line.
     void execExecuteCommand(FFrame& Stack, void* const Result);
@@ -565,6 +567,106 @@ public:
     void execQvSonvalePlayPrevSong(FFrame& Stack, void* const Result);
     void execQvSonvaleToggleMode(FFrame& Stack, void* const Result);
     void execQvSonvaleSetVolume(FFrame& Stack, void* const Result);
+
+    // The feature switch natives (Natives/FeatureSwitchNatives.cpp): no parameters; a bool each,
+    // GetUIUserPremiumLevel an int. IsBuilderPC answers from the server's builder level alone.
+    void execIsAttendanceSystemEnable(FFrame& Stack, void* const Result);
+    void execIsUsePledgeBonus(FFrame& Stack, void* const Result);
+    void execIsZb_CashShopCateory(FFrame& Stack, void* const Result);
+    void execIsZb_CashShopCoinToMoney(FFrame& Stack, void* const Result);
+    void execIsZb_CashShopMainDisable(FFrame& Stack, void* const Result);
+    void execIsZb_CashShopPresent(FFrame& Stack, void* const Result);
+    void execIsUsingPrimeShop(FFrame& Stack, void* const Result);
+    void execIsUseToDoList(FFrame& Stack, void* const Result);
+    void execIsUseAutoEquipSoulShot(FFrame& Stack, void* const Result);
+    void execIsChinaClient(FFrame& Stack, void* const Result);
+    void execIsEnableEngSelection(FFrame& Stack, void* const Result);
+    void execIsDaDerIziveState(FFrame& Stack, void* const Result);
+    void execIsNative(FFrame& Stack, void* const Result);
+    void execIsUseEMailAccount(FFrame& Stack, void* const Result);
+    void execIsUseGoodsInvnentory(FFrame& Stack, void* const Result);
+    void execIsUseSecondaryAuth(FFrame& Stack, void* const Result);
+    void execIsUseSteam(FFrame& Stack, void* const Result);
+    void execIsUseTokenLogin(FFrame& Stack, void* const Result);
+    void execIsBuilderPC(FFrame& Stack, void* const Result);
+    void execGetUIUserPremiumLevel(FFrame& Stack, void* const Result);
+    void execGetUseNewPetitionBool(FFrame& Stack, void* const Result);
+    void execIsActivedZBCampaignExist(FFrame& Stack, void* const Result);
+    void execIsActivedCampaignExist(FFrame& Stack, void* const Result);
+    void execIsActivedZoneQuestExist(FFrame& Stack, void* const Result);
+
+    // The character, item and game-state natives (Natives/CharacterQueryNatives.cpp). The
+    // structure natives (bool GetTargetInfo(out UserInfo), GetUserInfo(int, out UserInfo)) leave
+    // the structure alone when there is nothing to read; a target under a virtual name shows clan
+    // id -1. GetUserFactionInfoList(int, out array<UserFactionUIInfo>); GetSummonPoint(out int,
+    // out int); the lobby natives take a lobby index; the armour natives an ItemID, the skill
+    // natives an ItemID, a level and a sub-level; the stackable-list natives a key and a value.
+    void execGetTargetInfo(FFrame& Stack, void* const Result);
+    void execGetUserInfo(FFrame& Stack, void* const Result);
+    void execGetUserFactionInfoList(FFrame& Stack, void* const Result);
+    void execGetSummonPoint(FFrame& Stack, void* const Result);
+    void execHasClanCrest(FFrame& Stack, void* const Result);
+    void execHasClanEmblem(FFrame& Stack, void* const Result);
+    void execIsUsePrivateStore(FFrame& Stack, void* const Result);
+    void execIsPlayerStand(FFrame& Stack, void* const Result);
+    void execIsPKMode(FFrame& Stack, void* const Result);
+    void execIsPlayerOnWorldRaidServer(FFrame& Stack, void* const Result);
+    void execIsActivateCharacter(FFrame& Stack, void* const Result);
+    void execIsDisciplineCharacter(FFrame& Stack, void* const Result);
+    void execIsScheduledToDeleteCharacter(FFrame& Stack, void* const Result);
+    void execIsMagicalArmor(FFrame& Stack, void* const Result);
+    void execIsSigilArmor(FFrame& Stack, void* const Result);
+    void execIsSongDance(FFrame& Stack, void* const Result);
+    void execIsTriggerSkill(FFrame& Stack, void* const Result);
+    void execIsStackableItem(FFrame& Stack, void* const Result);
+    void execHasStackableItemInInventory(FFrame& Stack, void* const Result);
+    void execHasStackableItemInWareHouse(FFrame& Stack, void* const Result);
+    void execGetTeleportBookMarkCount(FFrame& Stack, void* const Result);
+    void execGetTeleportFlagCount(FFrame& Stack, void* const Result);
+    void execIsFullScreen(FFrame& Stack, void* const Result);
+    void execIsKeyDown(FFrame& Stack, void* const Result);
+    void execIsNowMovieCapturing(FFrame& Stack, void* const Result);
+
+    // The tutorial, UI definition and resource natives (Natives/TutorialResourceNatives.cpp):
+    // bool GetTutorialBody(int, int, out TutorialBody), kept as passed when there is no such page;
+    // GetTutorialIndices(out array<TutorialIndex>); byte GetXMLControlIndex(string); string
+    // GetXMLControlString(byte); Texture GetTexture(string), "Default.BlackTexture" for a missing
+    // one; string GetSystemDir(); InitCreditState() and InitFishViewportWnd(int) do nothing.
+    void execGetTutorialBody(FFrame& Stack, void* const Result);
+    void execGetTutorialIndices(FFrame& Stack, void* const Result);
+    void execGetXMLControlIndex(FFrame& Stack, void* const Result);
+    void execGetXMLControlString(FFrame& Stack, void* const Result);
+    void execGetTexture(FFrame& Stack, void* const Result);
+    void execGetSystemDir(FFrame& Stack, void* const Result);
+    void execInitCreditState(FFrame& Stack, void* const Result);
+    void execInitFishViewportWnd(FFrame& Stack, void* const Result);
+
+    // The small action natives (Natives/ClientActionNatives.cpp): ProcessChatMessage(string Line,
+    // int ChatKind, bool bStopMacros); the fixed-type chat natives (string Text);
+    // ProcessPartyMatchChatMessage(int ChatType, string Text); PlayConsoleSound(int Index);
+    // PlaySound and PlaySoundUntilEnd(string Name); OpenGivenURL(string), which opens only http
+    // and https addresses; PledgeBonusReward(int); the others take no parameters.
+    void execProcessChatMessage(FFrame& Stack, void* const Result);
+    void execProcessCommandChatMessage(FFrame& Stack, void* const Result);
+    void execProcessCommandInterPartyChatMessage(FFrame& Stack, void* const Result);
+    void execProcessPetitionChatMessage(FFrame& Stack, void* const Result);
+    void execProcessPartyMatchChatMessage(FFrame& Stack, void* const Result);
+    void execPlayConsoleSound(FFrame& Stack, void* const Result);
+    void execPlaySound(FFrame& Stack, void* const Result);
+    void execPlaySoundUntilEnd(FFrame& Stack, void* const Result);
+    void execOpenGivenURL(FFrame& Stack, void* const Result);
+    void execOpenQvHome(FFrame& Stack, void* const Result);
+    void execOpenMovieCaptureDir(FFrame& Stack, void* const Result);
+    void execMovieCaptureToggle(FFrame& Stack, void* const Result);
+    void execRefuseLogin(FFrame& Stack, void* const Result);
+    void execPledgeBonusOpen(FFrame& Stack, void* const Result);
+    void execPledgeBonusReward(FFrame& Stack, void* const Result);
+    void execPledgeBonusRewardList(FFrame& Stack, void* const Result);
+    void execRefreshPrivateMarketInfo(FFrame& Stack, void* const Result);
+    void execNotifyFriendRejectState(FFrame& Stack, void* const Result);
+    // (string FileName): writes the client's ini file back from the configuration cache; any
+    // other name is refused (Natives/SettingsNatives.cpp).
+    void execRefreshINI(FFrame& Stack, void* const Result);
 
     // Conversions of engine records into script structures. The pet and summon forms do nothing
     // when either pointer is null; User2FUserInfo leaves the structure alone for a null user.

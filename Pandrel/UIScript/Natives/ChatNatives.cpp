@@ -20,6 +20,7 @@ IMPLEMENT_SCRIPT_NATIVE(UUIScript, ChatNotificationFilter)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetChatColorByType)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetChatFilterBool)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetChatPrefix)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, IsSameChatPrefix)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, EnableChatWndResizing)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, ExecuteCommand)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, ClipboardCopy)
@@ -35,6 +36,12 @@ constexpr const TCHAR* ChatPrefixes[] = {
     TEXT("$"), TEXT(""),  TEXT(""),   TEXT(""),  TEXT(""),  TEXT(""),  TEXT("``"), TEXT("`"), TEXT("%"),
     TEXT(""),  TEXT(""),  TEXT("^"),  TEXT(""),  TEXT(""),  TEXT(""),  TEXT(""),   TEXT("&"),
 };
+// The full-width form of each prefix, which an input method may type in its place.
+constexpr const TCHAR* FullWidthChatPrefixes[] = {
+    u"\uFF5E", u"\uFF01", u"\u201D", u"\uFF03", u"\uFF20", u"", u"", u"\uFF0A", u"\uFF0B", u"\uFF04", u"", u"", u"",
+    u"",        u"",        u"\u2018\u2018", u"\u2018", u"\uFF05", u"", u"", u"\uFF3E", u"", u"", u"", u"", u"&",
+};
+static_assert(std::size(FullWidthChatPrefixes) == std::size(ChatPrefixes));
 
 // The non-empty keywords ordered by length, shortest first; of equal lengths the later one first.
 TArray<FString> ChatNativesSortKeywords(const FString* Keywords, INT Count)
@@ -174,6 +181,17 @@ void UUIScript::execGetChatPrefix(FFrame& Stack, void* const Result)
     FinishParams(Stack);
     const bool bListed = ChatType >= 0 && ChatType < static_cast<INT>(std::size(ChatPrefixes));
     ReturnValue<FString>(Result, bListed ? FString(ChatPrefixes[ChatType]) : FString());
+    unguard;
+}
+
+void UUIScript::execIsSameChatPrefix(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execIsSameChatPrefix);
+    const INT ChatType = ReadParam<INT>(Stack);
+    const FString Prefix = ReadParam<FString>(Stack);
+    FinishParams(Stack);
+    const bool bListed = ChatType >= 0 && ChatType < static_cast<INT>(std::size(ChatPrefixes));
+    ReturnBool(Result, bListed && (Prefix == ChatPrefixes[ChatType] || Prefix == FullWidthChatPrefixes[ChatType]));
     unguard;
 }
 

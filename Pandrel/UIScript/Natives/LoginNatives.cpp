@@ -6,6 +6,7 @@
 #include "ServerManager.h"
 #include "Binding/RequestNative.h"
 #include "Binding/UIScript.h"
+#include "Console/NCLobbyWnd.h"
 #include "Console/NConsoleWnd.h"
 #include "Window/NCParam.h"
 #include "Window/UIEvent.h"
@@ -153,6 +154,8 @@ void UUIScript::execGotoLogin(FFrame& Stack, void* const)
     LoginNativesRun(Stack, [](NConsoleWnd& Console) {
         if (GQvUseTokenAutoLogin || GQvUseSteamUI)
             Console.ShowExitClientDialog();
+        else if (NCLobbyWnd* Lobby = Console.GetLobbyWnd())
+            Lobby->OnGameCancelBtnClick();
         else
             Console.GotoLogin();
     });

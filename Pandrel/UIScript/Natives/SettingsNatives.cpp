@@ -1,8 +1,9 @@
 // The settings natives of UUIScript: keys of the client's ini files read through the host's
-// configuration cache, and the player's options read through the option manager.
+// configuration cache, a refresh of one of those files, and the player's options read through the
+// option manager.
 //
-// Scripts name the ini file themselves, so only the client's own ini files are read: any other
-// name (a path, another file) finds nothing and is logged.
+// Scripts name the ini file themselves, so only the client's own ini files are read or refreshed:
+// any other name (a path, another file) reaches nothing and is logged.
 #include "Config.h"
 #include "Globals.h"
 #include "Binding/ScriptNative.h"
@@ -13,6 +14,7 @@ IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetINIBool)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetINIInt)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetINIFloat)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetINIString)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, RefreshINI)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetOptionBool)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetOptionInt)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetOptionFloat)
@@ -32,7 +34,7 @@ bool SettingsNativesIsClientIniFile(const FString& FileName)
         if (FileName == Allowed)
             return true;
     }
-    debugf(TEXT("GetINI: %s is not one of the client's ini files; nothing is read."), *FileName);
+    debugf(TEXT("%s is not one of the client's ini files; it is neither read nor written."), *FileName);
     return false;
 }
 
@@ -90,6 +92,17 @@ void UUIScript::execGetINIString(FFrame& Stack, void* const Result)
                                     [](const TCHAR* Section, const TCHAR* Key, FString& Value, const TCHAR* File) {
                                         return GConfig->GetString(Section, Key, Value, File) != 0;
                                     });
+    unguard;
+}
+
+// Writes the file's changes and drops it from the cache, so that its next use reads it again.
+void UUIScript::execRefreshINI(FFrame& Stack, void* const)
+{
+    guard(UUIScript::execRefreshINI);
+    const FString FileName = ReadParam<FString>(Stack);
+    FinishParams(Stack);
+    if (SettingsNativesIsClientIniFile(FileName))
+        GConfig->Flush(1, *FileName);
     unguard;
 }
 

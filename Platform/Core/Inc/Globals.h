@@ -81,7 +81,12 @@
     X(INT, GQvRenderGFxHeadDisplay, 0) \
     X(UBOOL, GQvVideoRecoderCapturing, 0) \
     X(UBOOL, GQvbUserpawnOriginLoc, 0) \
-    X(INT, GQvUseZazavarCharacter, 0)
+    X(INT, GQvUseZazavarCharacter, 0) \
+    X(UBOOL, GEnableEngSelection, 0) \
+    X(UBOOL, GQvUseEMailAccount, 0) \
+    X(UBOOL, GQvUseGoodsInventory, 0) \
+    X(const TCHAR*, GQvHomeURL, TEXT("")) \
+    X(const TCHAR*, GQvVintrelHomeURL, TEXT(""))
 
 #define DECLARE_HOST_GLOBAL(Type, Name, Value) CORE_API extern Type Name;
 HOST_SETTINGS_GLOBALS(DECLARE_HOST_GLOBAL)

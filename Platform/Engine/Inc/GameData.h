@@ -325,6 +325,8 @@ public:
     void AddEventAlarmData(const FQvEventAlarmData& Record) { EventAlarms.AddItem(Record); }
     const FQvFactionData* GetFactionData(INT FactionID) const { return Factions.Find(FactionID); }
     void SetFactionData(const FQvFactionData& Record) { Factions.Set(Record.FactionID, Record); }
+    // The faction table in the order its records were added.
+    const TMap<INT, FQvFactionData>& GetFactionTable() const { return Factions; }
 
     // The transformation of an id at a level, or null.
     const FQvTransformData* GetTransformData(INT TransformID, INT Level) const;
@@ -384,6 +386,14 @@ public:
     {
         const FString* Name = FindTableName(QVNAMES_Tutorial, TutorialID);
         return Name ? *Name : FString();
+    }
+    // The tutorial pages by FQvTutorialName::MakeKey (tutorial id, page), in the order they were
+    // added; the table is missing until a page is added.
+    UBOOL HasTutorialTable() const { return TutorialPages.Num() > 0; }
+    const TMap<QWORD, FQvTutorialName>& GetTutorialTable() const { return TutorialPages; }
+    void AddTutorialPage(const FQvTutorialName& Page)
+    {
+        TutorialPages.Set(FQvTutorialName::MakeKey(Page.TutorialID, Page.Page), Page);
     }
 
     // The words players may not use (in lower case) and the text that replaces each occurrence.
@@ -538,6 +548,7 @@ private:
     TMap<INT, FQvMonsterBookData> MonsterBook;
     TArray<FQvEventAlarmData> EventAlarms;
     TMap<INT, FQvFactionData> Factions;
+    TMap<QWORD, FQvTutorialName> TutorialPages;
     TMap<INT, FString> TableNames[QVNAMES_Count];
     TArray<FString> FilteredWords;
     FString FilterReplacement;

@@ -256,6 +256,26 @@ struct FQvFactionData
     TArray<FQvFactionLevelData> Levels;
 };
 
+// One page of a tutorial. Pages of a negative tutorial id, or marked excluded, are not listed.
+struct FQvTutorialName
+{
+    INT TutorialID = 0;
+    FString Name;
+    INT Excluded = 0;
+    // Two values the tutorial list carries along.
+    INT Value1 = 0;
+    INT Value2 = 0;
+    INT Page = 0;
+    FString Body;
+    // A value the page's body carries along.
+    INT BodyValue = 0;
+
+    static QWORD MakeKey(INT TutorialID, INT Page)
+    {
+        return (static_cast<QWORD>(static_cast<DWORD>(TutorialID)) << 32) | static_cast<DWORD>(Page);
+    }
+};
+
 // The player's standing in one faction, as the server sends it.
 struct QvUserFactionInfo
 {

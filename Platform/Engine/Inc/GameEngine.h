@@ -54,6 +54,8 @@ public:
     }
     FLOAT FogStart = 1.5f;
     FLOAT FogEnd = 5.5f;
+    // The render device's movie capture switched on or off, kept as "ToggleMovieCapture".
+    void ToggleMovieCapture() { SettingsCalls.AddItem(TEXT("ToggleMovieCapture")); }
     TArray<FString> SettingsCalls;
     FQvWorldView* GetWorldView() { return &WorldView; }
     // The current level: the world view's (null while there is none).

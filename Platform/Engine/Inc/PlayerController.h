@@ -27,6 +27,9 @@ public:
     DWORD ControlFlags = 0;
 
     BYTE UIFlags = 0;
+    // How the player's pawn holds itself: 1 standing, other values sitting or lying.
+    static constexpr BYTE StandingPosture = 1;
+    BYTE Posture = StandingPosture;
     // Where the camera stands and looks, and its field of view in degrees.
     FVector Location;
     FRotator Rotation;

@@ -6,6 +6,7 @@
 #include "CoreRecords.h"
 #include "CoreTypes.h"
 #include "Array.h"
+#include "GameDataRecords.h"
 #include "Malloc.h"
 #include "MagicSkillData.h"
 #include "String.h"
@@ -412,6 +413,15 @@ public:
     // Null while the user has no character record. Not owned.
     const FUserCharacterRecord* CharacterRecord = nullptr;
     UBOOL IsPrivateShopOpenState() const { return bPrivateShopOpen; }
+    // The user's standing in each faction the server reported; null for a faction it did not.
+    TArray<QvUserFactionInfo> FactionInfos;
+    const QvUserFactionInfo* GetUserFactionInfo(INT FactionID) const
+    {
+        for (const QvUserFactionInfo& Info : FactionInfos)
+            if (Info.FactionID == FactionID)
+                return &Info;
+        return nullptr;
+    }
 
     // What the lobby reads and keeps of a character of the account.
     static constexpr INT ItemSlotCount = 64;

@@ -390,6 +390,7 @@ void FQvGameData::SetEnchantStatBonusConstant(INT First, INT Second, INT Third, 
 void FQvGameData::Clear()
 {
     SystemStrings.Empty();
+    TutorialPages.Empty();
     ZoneMaps.Clear();
     OneDayRewards.Empty();
     ShopTables.Clear();

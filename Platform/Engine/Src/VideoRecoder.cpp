@@ -1,0 +1,8 @@
+#include "VideoRecoder.h"
+
+namespace
+{
+QvVideoRecoder TheVideoRecoder;
+}
+
+QvVideoRecoder* GQvVideoRecoder = &TheVideoRecoder;
