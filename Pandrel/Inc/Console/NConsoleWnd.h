@@ -624,7 +624,9 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     INT IsLimitContentForYoungUsers();
     FString GetAdditionalItemName(INT ClassID);
     INT HasAdditionalName(INT ClassID);
-    INT RequestPledgePower(INT First, INT Second, INT Third);
+    // A clan grade's privileges: action 1 asks for them (no flags), action 2 sets them from the
+    // network object's PledgePrivilegeCount one-byte flags.
+    INT RequestPledgePower(INT Grade, INT Action, const BYTE* Privileges);
     INT RequestMultiSellChoose(QvParamStack& Stack);
     // The stack holds the linked item's server id as a 64-bit value.
     INT RequestLinkedItemInfo(QvParamStack& Stack);
@@ -1772,6 +1774,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     INT RequestPledgeBonusReward(INT Choice);
     INT RequestPledgeBonusRewardList();
     INT RequestCreatePledge(INT Value);
+    // A new clan of that name.
+    INT RequestCreatePledge(const FString& ClanName);
 
     // Clan, alliance and war answers and requests (Handlers/Clan/NConsoleWndPledgeRequests.cpp).
     void ReceivePledgeExtendedInfo(QvParamStack& Stack);
