@@ -1689,6 +1689,9 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     UTexture* GetAllianceCrestTexFromAllianceCrestID(INT AllianceCrestID);
     // UI event 9220 {"PledgeID", "CrestID"}.
     void SendUIEventNotifyImportedCrestImage(INT ClanID, INT CrestID);
+    // Writes the engine's crest package back, so that its crests load next time; nothing when it
+    // has not changed.
+    void SaveCrestPackage();
 
     // Crest and emblem upload (Handlers/Clan/NConsoleWndCrestUpload.cpp). The stack holds the
     // chosen file's path and 0; a file that fails its checks shows its messages and nothing is
