@@ -60,11 +60,5 @@ TEST_F(FGlobalGameDataTest, ItemsAreFoundInTheTableOfTheirCategory)
         {"GetAllianceCrestTex", {}, TEXT("")},
     };
     for (const auto& Case : Cases)
-    {
-        Value Result;
-        const bool bAnswered =
-            Caller->GetMovie()->CallExternal(Case.Name, Case.Args.data(), static_cast<UINT>(Case.Args.size()), &Result);
-        EXPECT_TEXT_EQ(bAnswered ? GFxValueToString(Result, false, true) : FString(TEXT("none")), FString(Case.Answer))
-            << Case.Name << " " << Case.Args.size();
-    }
+        EXPECT_TEXT_EQ(Call(Case.Name, Case.Args), FString(Case.Answer)) << Case.Name << " " << Case.Args.size();
 }

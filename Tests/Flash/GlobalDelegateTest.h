@@ -25,9 +25,13 @@ protected:
     // The external call's answer as debug text, or "none" when the callback gave none.
     FString Call(const char* Name, std::initializer_list<Scaleform::GFx::Value> Args = {})
     {
-        const std::vector<Scaleform::GFx::Value> List(Args);
+        return Call(Name, std::vector<Scaleform::GFx::Value>(Args));
+    }
+    // The same for an argument list kept in a table.
+    FString Call(const char* Name, const std::vector<Scaleform::GFx::Value>& Args)
+    {
         Scaleform::GFx::Value Result;
-        if (!Caller->GetMovie()->CallExternal(Name, List.data(), static_cast<UINT>(List.size()), &Result))
+        if (!Caller->GetMovie()->CallExternal(Name, Args.data(), static_cast<UINT>(Args.size()), &Result))
             return TEXT("none");
         return GFxValueToString(Result, false, true);
     }

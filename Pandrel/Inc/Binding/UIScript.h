@@ -667,6 +667,49 @@ public:
     // (string FileName): writes the client's ini file back from the configuration cache; any
     // other name is refused (Natives/SettingsNatives.cpp).
     void execRefreshINI(FFrame& Stack, void* const Result);
+    // Clan and alliance requests (Natives/ClanRequestNatives.cpp). The picture uploads (string
+    // path) always return false; the dialog natives () send nothing.
+    void execRequestAllianceRegisterCrestByFilePath(FFrame& Stack, void* const Result);
+    // (int, int).
+    void execRequestClanAskJoin(FFrame& Stack, void* const Result);
+    // (string PlayerName, int).
+    void execRequestClanAskJoinByName(FFrame& Stack, void* const Result);
+    // (string Sponsor, string Pupil) each.
+    void execRequestClanAssignPupil(FFrame& Stack, void* const Result);
+    void execRequestClanDeletePupil(FFrame& Stack, void* const Result);
+    // (int Grade); (int Grade, out array<int> Privileges).
+    void execRequestClanAuth(FFrame& Stack, void* const Result);
+    void execRequestEditClanAuth(FFrame& Stack, void* const Result);
+    // (string Member, int Grade); (); (int, string Member) each.
+    void execRequestClanChangeGrade(FFrame& Stack, void* const Result);
+    void execRequestClanGradeList(FFrame& Stack, void* const Result);
+    void execRequestClanMemberAuth(FFrame& Stack, void* const Result);
+    void execRequestClanMemberInfo(FFrame& Stack, void* const Result);
+    // (int, string, int, string).
+    void execRequestClanReorganizeMember(FFrame& Stack, void* const Result);
+    // (string Member, string Nickname).
+    void execRequestClanChangeNickName(FFrame& Stack, void* const Result);
+    // (int, string Member): a confirmation dialog; (string ClanName, int): a confirmation dialog, or
+    // a refusal for the clan master.
+    void execRequestClanExpelMember(FFrame& Stack, void* const Result);
+    void execRequestClanLeave(FFrame& Stack, void* const Result);
+    // (string ClanName).
+    void execRequestCreatePledge(FFrame& Stack, void* const Result);
+    void execRequestClanDeclareWar(FFrame& Stack, void* const Result);
+    // (string ClanName); (int UserID): the clan manager asks the scripts to confirm.
+    void execRequestClanDeclareWarWithClanName(FFrame& Stack, void* const Result);
+    void execRequestClanDeclareWarWithUserID(FFrame& Stack, void* const Result);
+    // (int, int).
+    void execRequestClanWarList(FFrame& Stack, void* const Result);
+    void execRequestClanWithdrawWar(FFrame& Stack, void* const Result);
+    // (string ClanName).
+    void execRequestClanWithdrawWarWithClanName(FFrame& Stack, void* const Result);
+    void execRequestClanRegisterCrest(FFrame& Stack, void* const Result);
+    void execRequestClanRegisterCrestByFilePath(FFrame& Stack, void* const Result);
+    void execRequestClanRegisterEmblem(FFrame& Stack, void* const Result);
+    void execRequestClanRegisterEmblemByFilePath(FFrame& Stack, void* const Result);
+    void execRequestClanUnregisterCrest(FFrame& Stack, void* const Result);
+    void execRequestClanUnregisterEmblem(FFrame& Stack, void* const Result);
 
     // Conversions of engine records into script structures. The pet and summon forms do nothing
     // when either pointer is null; User2FUserInfo leaves the structure alone for a null user.

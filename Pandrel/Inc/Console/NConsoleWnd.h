@@ -624,7 +624,9 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     INT IsLimitContentForYoungUsers();
     FString GetAdditionalItemName(INT ClassID);
     INT HasAdditionalName(INT ClassID);
-    INT RequestPledgePower(INT First, INT Second, INT Third);
+    // A clan grade's privileges: action 1 asks for them (no flags), action 2 sets them from the
+    // network object's PledgePrivilegeCount one-byte flags.
+    INT RequestPledgePower(INT Grade, INT Action, const BYTE* Privileges);
     INT RequestMultiSellChoose(QvParamStack& Stack);
     // The stack holds the linked item's server id as a 64-bit value.
     INT RequestLinkedItemInfo(QvParamStack& Stack);
@@ -1687,6 +1689,9 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     UTexture* GetAllianceCrestTexFromAllianceCrestID(INT AllianceCrestID);
     // UI event 9220 {"PledgeID", "CrestID"}.
     void SendUIEventNotifyImportedCrestImage(INT ClanID, INT CrestID);
+    // Writes the engine's crest package back, so that its crests load next time; nothing when it
+    // has not changed.
+    void SaveCrestPackage();
 
     // Crest and emblem upload (Handlers/Clan/NConsoleWndCrestUpload.cpp). The stack holds the
     // chosen file's path and 0; a file that fails its checks shows its messages and nothing is
@@ -1772,6 +1777,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     INT RequestPledgeBonusReward(INT Choice);
     INT RequestPledgeBonusRewardList();
     INT RequestCreatePledge(INT Value);
+    // A new clan of that name.
+    INT RequestCreatePledge(const FString& ClanName);
 
     // Clan, alliance and war answers and requests (Handlers/Clan/NConsoleWndPledgeRequests.cpp).
     void ReceivePledgeExtendedInfo(QvParamStack& Stack);

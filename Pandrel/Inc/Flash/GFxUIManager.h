@@ -311,6 +311,7 @@ public:
     {
         EDHandler_Default = 0,
         EDHandler_DamageText = 4,
+        EDHandler_PledgeWnd = 35,
         EDHandler_MAX = 37,
     };
     // The handler of the id; null when the id has none. An id outside the valid range fails the

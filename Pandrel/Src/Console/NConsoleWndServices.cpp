@@ -275,9 +275,9 @@ INT NConsoleWnd::RequestSaveKeyMapping(const BYTE* Data, INT Size)
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestSaveKeyMapping(Data, Size) : 0;
 }
 
-INT NConsoleWnd::RequestPledgePower(INT First, INT Second, INT Third)
+INT NConsoleWnd::RequestPledgePower(INT Grade, INT Action, const BYTE* Privileges)
 {
-    return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestPledgePower(First, Second, Third) : 0;
+    return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestPledgePower(Grade, Action, Privileges) : 0;
 }
 
 INT NConsoleWnd::RequestMultiSellChoose(QvParamStack& Stack)

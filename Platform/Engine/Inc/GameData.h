@@ -12,6 +12,7 @@
 #include "Malloc.h"
 #include "MagicSkillData.h"
 #include "MovieData.h"
+#include "PledgeGameData.h"
 #include "Map.h"
 #include "SetItemData.h"
 #include "ShopGameData.h"
@@ -465,6 +466,16 @@ public:
     FQvShopTables& GetShopTables() { return ShopTables; }
     const FQvShopTables& GetShopTables() const { return ShopTables; }
 
+    // The clan masteries in the order added (one per mastery id), and the clan level
+    // descriptions by level (null for a level the game data lacks).
+    const TArray<FQvPledgeMasteryData>& GetPledgeMasteryTable() const { return PledgeMasteries; }
+    void AddPledgeMasteryData(const FQvPledgeMasteryData& Record);
+    const FQvPledgeLevelDesc* GetPledgeLevelDesc(INT Level) const { return PledgeLevelDescs.Find(Level); }
+    void SetPledgeLevelDesc(const FQvPledgeLevelDesc& Record) { PledgeLevelDescs.Set(Record.PledgeLevel, Record); }
+    // The name of an instance zone (the instance-zone name table); null for a zone the game data
+    // lacks.
+    const FString* GetInstantZoneData(INT ZoneID) const { return FindTableName(QVNAMES_InstantZone, ZoneID); }
+
     // Forgets every system text, table, named record, filtered word, refined name, set item,
     // movie, soul-crystal option and symbol texture name (the item rows live in GQvItemData).
     void Clear();
@@ -566,6 +577,8 @@ private:
     FQvCastleData Castles[MaxCastles];
     TMap<QWORD, FQvDynamicContentData> DynamicContents;
     TMap<QWORD, FQvEventContentData> EventContents;
+    TArray<FQvPledgeMasteryData> PledgeMasteries;
+    TMap<INT, FQvPledgeLevelDesc> PledgeLevelDescs;
 
     const FQvSetItemEffect* FindSetEffect(INT ClassID, INT Effect) const;
 };

@@ -64,9 +64,15 @@ public:
     // Recorded with the data's size.
     // The record's bytes are kept as the request's packet bytes.
     INT RequestSaveKeyMapping(const BYTE* Data, INT Size);
-    INT RequestPledgePower(INT A, INT B, INT C)
+    // A clan grade's privileges: action 1 asks for them, action 2 sets them from the flags
+    // (PledgePrivilegeCount bytes, recorded as one digit each); no flags are recorded as "-".
+    static constexpr INT PledgePrivilegeCount = 32;
+    INT RequestPledgePower(INT Grade, INT Action, const BYTE* Privileges)
     {
-        return Record(TEXT("RequestPledgePower"), {appItoa(A), appItoa(B), appItoa(C)});
+        FString Flags = Privileges ? FString() : FString(TEXT("-"));
+        for (INT Index = 0; Privileges && Index < PledgePrivilegeCount; ++Index)
+            Flags += appItoa(Privileges[Index]);
+        return Record(TEXT("RequestPledgePower"), {appItoa(Grade), appItoa(Action), Flags});
     }
     INT RequestTutorialMarkPressed(INT Kind, INT MarkID)
     {

@@ -26,6 +26,12 @@ CORE_API UTexture* LoadEngineTextureOrPlaceholder(const TCHAR* Name);
 // Adds a texture made in memory under its name (a texture of the same name is destroyed first)
 // and takes ownership of it; returns it.
 CORE_API UTexture* RegisterEngineTexture(UTexture* Texture);
+// Texture packages: a texture registered in memory under "Package.Name" changes its package.
+// Saving writes every texture of the package the registry holds as the file that loading reads
+// (<data>/Textures/Package/.../Name.png) and leaves the package unchanged; false, with a warning,
+// when a file cannot be written or a name cannot be a file's (an empty part, a path separator).
+CORE_API UBOOL appIsEngineTexturePackageChanged(const TCHAR* Package);
+CORE_API UBOOL appSaveEngineTexturePackage(const TCHAR* Package);
 // Destroys every texture and placeholder the registry holds.
 CORE_API void appResetEngineTextures();
 // Changes whenever a texture the registry holds is replaced or destroyed: a texture found by name

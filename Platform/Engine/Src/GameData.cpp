@@ -429,6 +429,8 @@ void FQvGameData::Clear()
     Factions.Empty();
     for (TMap<INT, FString>& Names : TableNames)
         Names.Empty();
+    PledgeMasteries.Empty();
+    PledgeLevelDescs.Empty();
     FilteredWords.Empty();
     FilterReplacement.Empty();
     RefineryPrefix.Empty();
@@ -484,4 +486,17 @@ INT FQvGameData::GetItemNameClass(INT ClassID) const
 {
     const FQvItemDataBase* Row = GQvItemData->GetItemData(ClassID);
     return Row ? Row->NameClass : 0;
+}
+
+void FQvGameData::AddPledgeMasteryData(const FQvPledgeMasteryData& Record)
+{
+    for (FQvPledgeMasteryData& Known : PledgeMasteries)
+    {
+        if (Known.MasteryID == Record.MasteryID)
+        {
+            Known = Record;
+            return;
+        }
+    }
+    PledgeMasteries.AddItem(Record);
 }

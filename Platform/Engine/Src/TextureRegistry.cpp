@@ -1,9 +1,12 @@
 #include "TextureRegistry.h"
 
 #include "DataDir.h"
+#include "FileManager.h"
 #include "FoldedNameMap.h"
 #include "Log.h"
 #include "Png.h"
+
+#include <cstring>
 
 namespace
 {
@@ -36,6 +39,8 @@ public:
     TFoldedNameMap<UBOOL> Missing;
     // Counts the replacements and clearings of textures.
     DWORD Generation = 0;
+    // Packages with textures registered in memory since they were last saved.
+    TFoldedNameMap<UBOOL> ChangedPackages;
 
     void Clear()
     {
@@ -47,6 +52,7 @@ public:
         Textures.clear();
         Placeholders.clear();
         Missing.clear();
+        ChangedPackages.clear();
     }
 };
 
@@ -147,7 +153,75 @@ UTexture* RegisterEngineTexture(UTexture* Texture)
         ++Registry().Generation;
     }
     Slot = Texture;
+    const FString& Name = Texture->GetName();
+    const INT Dot = Name.InStr(TEXT("."));
+    if (Dot > 0)
+        Registry().ChangedPackages[Name.Left(Dot)] = 1;
     return Texture;
+}
+
+namespace
+{
+// The file a texture of a package is loaded from; empty when a part of the name cannot be a
+// file's name.
+FString PackageTextureFile(const FString& Name)
+{
+    TArray<FString> Parts;
+    Name.ParseIntoArray(TEXT("."), &Parts);
+    FString Path = appDataDir() * TEXT("Textures");
+    for (const FString& Part : Parts)
+    {
+        if (Part.IsEmpty() || Part.InStr(TEXT("/")) != INDEX_NONE || Part.InStr(TEXT("\\")) != INDEX_NONE)
+            return FString();
+        Path = Path * Part;
+    }
+    return Parts.Num() < 2 ? FString() : Path + TEXT(".png");
+}
+
+// The texture's picture; a compressed one decoded.
+FImage TexturePicture(const UTexture& Texture)
+{
+    if (Texture.GetFormat() == TEXF_RGBA8)
+        return Texture.GetPixels();
+    FImage Picture(Texture.GetUSize(), Texture.GetVSize());
+    TArray<FColor> Decoded;
+    if (Texture.ConvertDXT(Decoded))
+        std::memcpy(Picture.GetData(), Decoded.GetData(), Decoded.Num() * sizeof(FColor));
+    return Picture;
+}
+
+UBOOL SavePackageTexture(const UTexture& Texture)
+{
+    const FString Path = PackageTextureFile(Texture.GetName());
+    if (Path.IsEmpty())
+    {
+        debugf(NAME_Warning, TEXT("Texture %s cannot be saved: its name is no file's name"), *Texture.GetName());
+        return 0;
+    }
+    const INT Slash = Path.InStr(TEXT("/"), 1);
+    if (Slash > 0)
+        GFileManager->MakeDirectory(*Path.Left(Slash), 1);
+    return appWritePng(Path, TexturePicture(Texture));
+}
+}
+
+UBOOL appIsEngineTexturePackageChanged(const TCHAR* Package)
+{
+    return Registry().ChangedPackages.contains(FString(Package));
+}
+
+UBOOL appSaveEngineTexturePackage(const TCHAR* Package)
+{
+    const FString Prefix = FString(Package) + TEXT(".");
+    UBOOL bSaved = 1;
+    for (const auto& Pair : Registry().Textures)
+    {
+        if (Pair.first.Left(Prefix.Len()) == Prefix)
+            bSaved &= SavePackageTexture(*Pair.second);
+    }
+    if (bSaved)
+        Registry().ChangedPackages.erase(FString(Package));
+    return bSaved;
 }
 
 void appResetEngineTextures()

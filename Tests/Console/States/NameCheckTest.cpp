@@ -1,19 +1,12 @@
 #include "StatesTest.h"
 
+#include "RepeatText.h"
 #include "Window/NCParam.h"
 #include "Window/NWndUtil.h"
 
 namespace
 {
 const TCHAR* const Ga = TEXT("\uAC00"); // one Hangul syllable: one character, two display units
-
-FString Repeat(const TCHAR* Part, INT Count)
-{
-    FString Out;
-    for (INT Index = 0; Index < Count; ++Index)
-        Out += Part;
-    return Out;
-}
 }
 
 class NameCheckTest : public StatesTest
@@ -22,29 +15,11 @@ protected:
     void SetUp() override
     {
         StatesTest::SetUp();
-        for (const INT Id : {80, 204})
-        {
-            FQvSystemMsgData Record;
-            Record.Format = FString::Printf(TEXT("message %d"), Id);
-            GQvGameData->SetSystemMsgData(Id, Record);
-        }
+        DefineMessages({80, 204});
         GQvGameData->AddFilteredWord(TEXT("BadWord"));
         GQvGameData->SetFilterReplacement(TEXT("***"));
         GQvGameData->SetNpcData(1, FQvNpcData{TEXT("Gatekeeper"), 0});
         Listen({ScriptMessage});
-    }
-
-    // The system messages shown, by id.
-    TArray<INT> ShownMessages() const
-    {
-        TArray<INT> Ids;
-        for (const FString& Param : EventParams(ScriptMessage))
-        {
-            INT Id = -1;
-            NCParam(Param).GetValue(TEXT("Index"), Id);
-            Ids.AddItem(Id);
-        }
-        return Ids;
     }
 };
 
@@ -58,9 +33,9 @@ TEST_F(NameCheckTest, NicknamesAreCheckedForWordsAndWidth)
     };
     const FCase Cases[] = {
         {FString(), 1, -1},
-        {Repeat(TEXT("a"), 16), 1, -1},
-        {Repeat(Ga, 8), 1, -1},
-        {Repeat(Ga, 9), 0, 80},
+        {RepeatText(TEXT("a"), 16), 1, -1},
+        {RepeatText(Ga, 8), 1, -1},
+        {RepeatText(Ga, 9), 0, 80},
         {TEXT("myBADWORDname"), 0, 204},
     };
     for (const FCase& Case : Cases)
@@ -83,12 +58,12 @@ TEST_F(NameCheckTest, CharacterNamesMustBeUsableAndNarrowEnough)
     };
     const FCase Cases[] = {
         {FString(), 0, 0},
-        {Repeat(TEXT("b"), 16), 0, 1},
-        {Repeat(TEXT("b"), 17), 0, 0},
-        {Repeat(Ga, 8), 0, 1},
-        {Repeat(Ga, 9), 0, 0},
-        {Repeat(Ga, 6), 5, 1},
-        {Repeat(Ga, 7), 5, 0},
+        {RepeatText(TEXT("b"), 16), 0, 1},
+        {RepeatText(TEXT("b"), 17), 0, 0},
+        {RepeatText(Ga, 8), 0, 1},
+        {RepeatText(Ga, 9), 0, 0},
+        {RepeatText(Ga, 6), 5, 1},
+        {RepeatText(Ga, 7), 5, 0},
         {TEXT("gateKEEPER"), 0, 0},
         {TEXT("xbadwordx"), 0, 0},
     };
@@ -108,9 +83,9 @@ TEST_F(NameCheckTest, ClanNamesAreCountedInDoubleByteCharacters)
     };
     const FCase Cases[] = {
         {FString(), 0},
-        {Repeat(Ga, 8), 1},
-        {Repeat(Ga, 9), 0},
-        {Repeat(TEXT("c"), 16), 1},
+        {RepeatText(Ga, 8), 1},
+        {RepeatText(Ga, 9), 0},
+        {RepeatText(TEXT("c"), 16), 1},
         {TEXT("Salt & Pepper"), 0},
     };
     for (const FCase& Case : Cases)

@@ -162,10 +162,10 @@ TEST_F(ServicesTest, RequestsGoToTheNetworkObject)
     Stack.Top();
     EXPECT_EQ(Console->RequestKeyMapping(), 1);
     EXPECT_EQ(Console->RequestSaveKeyMapping(nullptr, 12), 1);
-    EXPECT_EQ(Console->RequestPledgePower(1, 2, 3), 1);
+    EXPECT_EQ(Console->RequestPledgePower(1, 1, nullptr), 1);
     EXPECT_EQ(Console->RequestMultiSellChoose(Stack), 1);
     EXPECT_EQ(Requests(TEXT("RequestSaveKeyMapping")), TArray<FString>{TEXT("12")});
-    EXPECT_EQ(Requests(TEXT("RequestPledgePower")), TArray<FString>{TEXT("1|2|3")});
+    EXPECT_EQ(Requests(TEXT("RequestPledgePower")), TArray<FString>{TEXT("1|1|-")});
     EXPECT_EQ(Requests(TEXT("RequestMultiSellChoose")), TArray<FString>{TEXT("9|pick")});
     EXPECT_EQ(Stack.Remaining(), 1);
 }

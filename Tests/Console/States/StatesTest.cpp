@@ -7,6 +7,7 @@
 #include "SteamAPI.h"
 #include "SteamFriends.h"
 #include "Loader/XMLUIManager.h"
+#include "Window/NCParam.h"
 
 #include <cstring>
 #include <unistd.h>
@@ -180,6 +181,28 @@ TArray<FString> StatesTest::EventParams(INT EventID) const
             Params.AddItem(Event.Param);
     }
     return Params;
+}
+
+void StatesTest::DefineMessages(std::initializer_list<INT> Ids)
+{
+    for (const INT Id : Ids)
+    {
+        FQvSystemMsgData Record;
+        Record.Format = FString::Printf(TEXT("message %d"), Id);
+        GQvGameData->SetSystemMsgData(Id, Record);
+    }
+}
+
+TArray<INT> StatesTest::ShownMessages() const
+{
+    TArray<INT> Ids;
+    for (const FString& Param : EventParams(ScriptMessage))
+    {
+        INT Id = -1;
+        NCParam(Param).GetValue(TEXT("Index"), Id);
+        Ids.AddItem(Id);
+    }
+    return Ids;
 }
 
 NCStateJournalWnd* StatesTest::AddWnd(const TCHAR* Name, DWORD Style)

@@ -64,6 +64,10 @@ protected:
     // The parameter texts of the recorded events of one id, in order.
     TArray<FString> EventParams(INT EventID) const;
     INT EventCount(INT EventID) const { return EventParams(EventID).Num(); }
+    // Defines the system messages, each with the text "message <id>".
+    static void DefineMessages(std::initializer_list<INT> Ids);
+    // The ids of the system messages shown (UI event ScriptMessage, when listened to), in order.
+    TArray<INT> ShownMessages() const;
 
     // A journaling window under the root window, registered with Style.
     NCStateJournalWnd* AddWnd(const TCHAR* Name, DWORD Style);

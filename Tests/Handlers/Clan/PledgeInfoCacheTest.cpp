@@ -2,6 +2,11 @@
 // alliance, crest textures stored by crest id with their events, the lookups and the emblems let go.
 #include "ClanTest.h"
 
+#include "DataDir.h"
+#include "TempFolder.h"
+
+#include <filesystem>
+
 class PledgeInfoCacheTest : public ClanTest
 {
 };
@@ -202,4 +207,29 @@ TEST_F(PledgeInfoCacheTest, OnlyTheEmblemsOfClansOutOfUseAreLetGo)
         EXPECT_EQ(Emblem->ObjectFlags, Case.FlagsAfter) << Case.ClanID;
         EXPECT_EQ(Record(Case.ClanID)->CrestTexture, Crest) << "crests are not let go";
     }
+}
+
+TEST_F(PledgeInfoCacheTest, TheSavedCrestPackageLoadsItsCrestsBack)
+{
+    FTempFolder Data;
+    appSetDataDir(Data.Get());
+    const FString Name = UNetworkHandler::GetCrestTextureName(PledgeInfo::CREST_Pledge, 1, 3, 1);
+    FImage Picture(16, 12);
+    for (INT Pixel = 0; Pixel < 16 * 12; ++Pixel)
+        Picture.GetData()[Pixel] = FColor(BYTE(Pixel), BYTE(255 - Pixel), 7, 255);
+    RegisterEngineTexture(new UTexture(Name, Picture));
+    RegisterEngineTexture(new UTexture(TEXT("Transient.Other"), FImage(4, 4)));
+
+    Console->SaveCrestPackage();
+    appResetEngineTextures();
+    const UTexture* Loaded = LoadEngineTexture(*Name);
+    ASSERT_NE(Loaded, nullptr);
+    EXPECT_TRUE(Loaded->GetPixels() == Picture);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(Data.Get().ToUtf8()) / "Textures" / "Transient"));
+
+    // Loading does not change the package: saving again writes nothing.
+    std::filesystem::remove_all(std::filesystem::path(Data.Get().ToUtf8()) / "Textures");
+    Console->SaveCrestPackage();
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(Data.Get().ToUtf8()) / "Textures"));
+    appSetDataDir(FString());
 }

@@ -3,6 +3,7 @@
 #include "Globals.h"
 #include "Flash/GFxUIManager.h"
 #include "Flash/GlobalGFxDelegate.h"
+#include "Flash/PledgeWndGFxDelegate.h"
 #include "Flash/GFxValueUtil.h"
 
 namespace
@@ -48,6 +49,7 @@ void FxDelegate::RegisterHandler(FxDelegateHandler* Handler)
 void GFxUIManager::CreateDelegateHandlers()
 {
     m_DelegateHandlers.Set(EDHandler_Default, Scaleform::Ptr<FxDelegateHandler>::Adopt(new GlobalGFxDelegate()));
+    m_DelegateHandlers.Set(EDHandler_PledgeWnd, Scaleform::Ptr<FxDelegateHandler>::Adopt(new PledgeWnd_GFxDelegate()));
 }
 
 FxDelegateHandler* GFxUIManager::GetDelegateHandler(INT Type) const

@@ -161,6 +161,11 @@ INT NConsoleWnd::RequestPledgeBonusRewardList()
     return m_pEngine ? m_pEngine->GetNetworkHandler()->Request(TEXT("RequestPledgeBonusRewardList")) : 0;
 }
 
+INT NConsoleWnd::RequestCreatePledge(const FString& ClanName)
+{
+    return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithText(TEXT("RequestCreatePledge"), ClanName) : 0;
+}
+
 INT NConsoleWnd::RequestCreatePledge(INT Value)
 {
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithValue(TEXT("RequestCreatePledge"), Value) : 0;

@@ -7,6 +7,7 @@
 #include "Handlers/ConsoleInfoCache.h"
 #include "Handlers/NCReceiverRegistry.h"
 #include "Texture.h"
+#include "TextureRegistry.h"
 #include "Window/NCParam.h"
 #include "Window/UIEvent.h"
 
@@ -17,6 +18,8 @@ namespace
 constexpr DWORD CrestKeptFlag = 0x4000000;
 constexpr DWORD CrestReleasedFlag = 0x8000000;
 constexpr DWORD LockedTextureFlag = 0x800000;
+// The engine's package of the crests it has made or loaded.
+const TCHAR* const CrestPackage = TEXT("Crest");
 
 void StoreIfGiven(INT& Field, INT Value)
 {
@@ -237,6 +240,12 @@ void NConsoleWnd::SendUIEventNotifyImportedCrestImage(INT ClanID, INT CrestID)
     Param.AddParam(TEXT("PledgeID"), ClanID);
     Param.AddParam(TEXT("CrestID"), CrestID);
     ExecuteUIEvent(ImportedCrestImageEvent, Param.GetText());
+}
+
+void NConsoleWnd::SaveCrestPackage()
+{
+    if (appIsEngineTexturePackageChanged(CrestPackage) && !appSaveEngineTexturePackage(CrestPackage))
+        debugf(NAME_Warning, TEXT("The crest package could not be saved"));
 }
 
 namespace
