@@ -549,6 +549,24 @@ public:
     void execRequestSetSnowWeight(FFrame& Stack, void* const Result);
     void execRequestSetWeatherEffect(FFrame& Stack, void* const Result);
 
+    // Party substitutes, duels, the post box, the membership query and the advertisement block
+    // list (Natives/DuelPostRequestNatives.cpp).
+    // (int, int, int), (int), (int, int, int).
+    void execRequestAcceptWaitingSubstitute(FFrame& Stack, void* const Result);
+    void execRequestDeletePartySubstitute(FFrame& Stack, void* const Result);
+    void execRequestExchangeSubstitute(FFrame& Stack, void* const Result);
+    // (string TargetName, int), (int, int, int), ().
+    void execRequestDuelStart(FFrame& Stack, void* const Result);
+    void execRequestDuelAnswerStart(FFrame& Stack, void* const Result);
+    void execRequestDuelSurrender(FFrame& Stack, void* const Result);
+    // (int PostID); (out array<int> PostIDs) twice: the count, then every id.
+    void execRequestCancelSentPost(FFrame& Stack, void* const Result);
+    void execRequestDeleteReceivedPost(FFrame& Stack, void* const Result);
+    void execRequestDeleteSentPost(FFrame& Stack, void* const Result);
+    // (), (string, string).
+    void execRequestAskMemberShip(FFrame& Stack, void* const Result);
+    void execRequestBlockListForAD(FFrame& Stack, void* const Result);
+
     // Conversions of engine records into script structures. The pet and summon forms do nothing
     // when either pointer is null; User2FUserInfo leaves the structure alone for a null user.
     void Pet2FSummonInfo(const SummonInfo* Record, FSummonInfo* Info);
