@@ -567,6 +567,26 @@ public:
     void execRequestAskMemberShip(FFrame& Stack, void* const Result);
     void execRequestBlockListForAD(FFrame& Stack, void* const Result);
 
+    // Skills, class changes and actions (Natives/SkillActionRequestNatives.cpp).
+    // (int, int, int, int) each but the enchant information's (int, int, int); the sub-clan skill
+    // is sent only for the acquire type (its third value) 3.
+    void execRequestAcquireSkillInfo(FFrame& Stack, void* const Result);
+    void execRequestAcquireSkill(FFrame& Stack, void* const Result);
+    void execRequestAcquireSkillSubClan(FFrame& Stack, void* const Result);
+    void execRequestExEnchantSkillInfo(FFrame& Stack, void* const Result);
+    void execRequestExEnchantSkillInfoDetail(FFrame& Stack, void* const Result);
+    void execRequestExEnchantSkill(FFrame& Stack, void* const Result);
+    // (), (int), ().
+    void execRequestAlchemySkillList(FFrame& Stack, void* const Result);
+    void execRequestChangeToAwakenedClass(FFrame& Stack, void* const Result);
+    void execRequestCallToChangeClass(FFrame& Stack, void* const Result);
+    // (int ObjectID, vector Location) each.
+    void execRequestAction(FFrame& Stack, void* const Result);
+    void execRequestAttack(FFrame& Stack, void* const Result);
+    void execRequestAssist(FFrame& Stack, void* const Result);
+    // (int, FItemID Skill, int, int): the skill's class id in second place.
+    void execRequestDispel(FFrame& Stack, void* const Result);
+
     // Conversions of engine records into script structures. The pet and summon forms do nothing
     // when either pointer is null; User2FUserInfo leaves the structure alone for a null user.
     void Pet2FSummonInfo(const SummonInfo* Record, FSummonInfo* Info);
