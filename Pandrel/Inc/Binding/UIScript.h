@@ -587,6 +587,35 @@ public:
     // (int, FItemID Skill, int, int): the skill's class id in second place.
     void execRequestDispel(FFrame& Stack, void* const Result);
 
+    // The cash shop, attendance and rewards (Natives/CashShopRequestNatives.cpp).
+    // (int), (int ProductID, int Flag), (), (int), (int), (int ProductID, int Count),
+    // (int, int, string Receiver, string Message), (int, read and not sent), (int, int, int),
+    // (int Score), ().
+    void execRequestZB_ProductList(FFrame& Stack, void* const Result);
+    void execRequestZB_ProductInfo(FFrame& Stack, void* const Result);
+    void execRequestZB_RecentProductList(FFrame& Stack, void* const Result);
+    void execRequestZB_AddBasketProductInfo(FFrame& Stack, void* const Result);
+    void execRequestZB_DeleteBasketProductInfo(FFrame& Stack, void* const Result);
+    void execRequestZB_BuyProduct(FFrame& Stack, void* const Result);
+    void execRequestZB_PresentBuyProduct(FFrame& Stack, void* const Result);
+    void execRequestZB_GamePoint(FFrame& Stack, void* const Result);
+    void execRequestZB_EventRankerList(FFrame& Stack, void* const Result);
+    void execRequestZB_MinigameInsertScore(FFrame& Stack, void* const Result);
+    void execRequestZB_MinigameLoadScores(FFrame& Stack, void* const Result);
+    // (): nothing on the edition server (server type 2).
+    void execRequestZB_CashShopNewICon(FFrame& Stack, void* const Result);
+    // int (): the cash shop's one-time set-up of its category tabs; 1 when it set them up or the
+    // shop is off, 0 when done before or the tabs are off or missing.
+    void execRequestZb_CashShopCateoryIndex(FFrame& Stack, void* const Result);
+    // (), (byte Button), (), (), (int), (), (int).
+    void execRequestAccountAttendanceInfo(FFrame& Stack, void* const Result);
+    void execRequestAccountAttendanceReward(FFrame& Stack, void* const Result);
+    void execRequestAttendanceWndOpen(FFrame& Stack, void* const Result);
+    void execRequestAttendanceCheck(FFrame& Stack, void* const Result);
+    void execRequestCardReward(FFrame& Stack, void* const Result);
+    void execRequestEntireCardRewardList(FFrame& Stack, void* const Result);
+    void execRequestCastleWarSeasonReward(FFrame& Stack, void* const Result);
+
     // Conversions of engine records into script structures. The pet and summon forms do nothing
     // when either pointer is null; User2FUserInfo leaves the structure alone for a null user.
     void Pet2FSummonInfo(const SummonInfo* Record, FSummonInfo* Info);
