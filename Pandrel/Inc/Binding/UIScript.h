@@ -616,6 +616,28 @@ public:
     void execRequestEntireCardRewardList(FFrame& Stack, void* const Result);
     void execRequestCastleWarSeasonReward(FFrame& Stack, void* const Result);
 
+    // Items (Natives/ItemActionRequestNatives.cpp).
+    // (FItemID Item, INT64 Count) each: the item's server id and the count.
+    void execRequestAddTradeItem(FFrame& Stack, void* const Result);
+    void execRequestDestroyItem(FFrame& Stack, void* const Result);
+    // (FItemID Item, INT64 Count, vector Location): nothing without the player; system message 179
+    // while the player's pawn cannot drop.
+    void execRequestDropItem(FFrame& Stack, void* const Result);
+    // (string ListText) each: "merchant", "num", then "ClassID_%d" and the 64-bit "Count_%d".
+    void execRequestBuyItem(FFrame& Stack, void* const Result);
+    void execRequestBuySeed(FFrame& Stack, void* const Result);
+    // (), (int, int, int), ().
+    void execRequestBuySellUIClose(FFrame& Stack, void* const Result);
+    void execRequestChangeAttributeItem(FFrame& Stack, void* const Result);
+    void execRequestChangeAttributeCancel(FFrame& Stack, void* const Result);
+    // (FItemID Item, INT64 Count) each, and ().
+    void execRequestCrystallizeEstimate(FFrame& Stack, void* const Result);
+    void execRequestCrystallizeItem(FFrame& Stack, void* const Result);
+    void execRequestCrystallizeItemCancel(FFrame& Stack, void* const Result);
+    // (string Name): an unusable name raises UI event 1030 with system message 591, one of more
+    // than 16 double-byte code page bytes with 80.
+    void execRequestChangePetName(FFrame& Stack, void* const Result);
+
     // Conversions of engine records into script structures. The pet and summon forms do nothing
     // when either pointer is null; User2FUserInfo leaves the structure alone for a null user.
     void Pet2FSummonInfo(const SummonInfo* Record, FSummonInfo* Info);
