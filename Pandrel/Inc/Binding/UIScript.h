@@ -327,24 +327,23 @@ public:
     void execCallGFxFunction(FFrame& Stack, void* const Result);
     void execFishFinalAction(FFrame& Stack, void* const Result);
 
-    // The login natives (Natives/LoginNatives.cpp). The request natives return whether the
-    // request went out.
-    // bool (string Account, string Password, int OneTimePassword): the account login.
-    // The login natives (Natives/LoginNatives.cpp). The card key, automatic login and captcha
-    // answer natives return whether the request went out.
+    // The login natives (Natives/LoginNatives.cpp).
     // (string Account, string Password, int LoginOption): the account login; a refused request
     // shows system message 90; then the login wait state and its message (UI event 5660).
     void execRequestLogin(FFrame& Stack, void* const Result);
-    // bool (string Account, string Password): the account login without a one-time password.
+    // (): the stored account with its login token ("AutoLogin" of "qv.ini"), then the loading
+    // state; nothing without a token. A stored password is never read.
     void execRequestAutoLogin(FFrame& Stack, void* const Result);
-    // bool (int SecurityCard, int CardNumber): the card key login, under two of its names.
+    // (int AccountNumber, string Digits): the card key login with the digits' number.
     void execRequestAuthCardKeyLogin(FFrame& Stack, void* const Result);
+    // (string Digits): the card key login of the session's account, -1 unless exactly four
+    // digits; nothing but system message 1236 for an empty text; then as RequestLogin.
     void execRequestCardKeyLogin(FFrame& Stack, void* const Result);
     // (string CardNumber) and (string Code): the security card and one-time-password logins of the
     // session's account, the text read as a number.
     void execRequestSecurityCardLogin(FFrame& Stack, void* const Result);
     void execRequestGoogleOtpLogin(FFrame& Stack, void* const Result);
-    // bool (INT64 TransactionID, int Answer) and (INT64 TransactionID): the captcha.
+    // (INT64 Answer, int) and (INT64 TransactionID): the captcha.
     void execRequestCaptchaAnswer(FFrame& Stack, void* const Result);
     void execRequestRefreshCaptchaImage(FFrame& Stack, void* const Result);
     // (): asks for the single-sign-on token whose answer opens the shop page.
@@ -637,6 +636,22 @@ public:
     // (string Name): an unusable name raises UI event 1030 with system message 591, one of more
     // than 16 double-byte code page bytes with 80.
     void execRequestChangePetName(FFrame& Stack, void* const Result);
+
+    // The character lobby (Natives/CharacterRequestNatives.cpp).
+    // (): cancels the card key login and returns to the login state.
+    void execRequestCardKeyLoginCancel(FFrame& Stack, void* const Result);
+    // (string Name): the console sends names of 1 to 24 characters.
+    void execRequestCharacterNameCreatable(FFrame& Stack, void* const Result);
+    // (int Slot): the lobby window's selection.
+    void execRequestCharacterSelect(FFrame& Stack, void* const Result);
+    // (string Name, int Race, int Job, int Sex, int HairType, int HairColor, int FaceType): the
+    // creation window's request; nothing without that window.
+    void execRequestCreateCharacter(FFrame& Stack, void* const Result);
+    // (int Slot): nothing for a negative slot; through the secondary password's check when that
+    // is on.
+    void execRequestDeleteCharacter(FFrame& Stack, void* const Result);
+    // (): asks the host to quit, not forced.
+    void execRequestExit(FFrame& Stack, void* const Result);
 
     // Conversions of engine records into script structures. The pet and summon forms do nothing
     // when either pointer is null; User2FUserInfo leaves the structure alone for a null user.
