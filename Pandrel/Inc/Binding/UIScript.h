@@ -653,6 +653,22 @@ public:
     // (): asks the host to quit, not forced.
     void execRequestExit(FFrame& Stack, void* const Result);
 
+    // The nickname, the NPC zoom camera and the natives without work
+    // (Natives/NicknameCameraRequestNatives.cpp).
+    // (int ColorIndex, string Nickname, FItemID Item): nothing for a colour outside 0 to 15 or a
+    // nickname the name check refuses (it shows its own message); the item's class id is sent.
+    void execRequestChangeNicknameNColor(FFrame& Stack, void* const Result);
+    // (): ends the engine's NPC zoom camera when it is on; nothing reaches the server.
+    void execRequestFinishNPCZoomCamera(FFrame& Stack, void* const Result);
+    // () each; they do nothing.
+    void execRequestFishRanking(FFrame& Stack, void* const Result);
+    void execRequestChangeDiamondMesh(FFrame& Stack, void* const Result);
+    void execRequestChangeParticleEmitter(FFrame& Stack, void* const Result);
+    void execRequestCreateRainEffect(FFrame& Stack, void* const Result);
+    void execRequestCreateSnowEffect(FFrame& Stack, void* const Result);
+    void execRequestDeleteRainEffect(FFrame& Stack, void* const Result);
+    void execRequestDeleteSnowEffect(FFrame& Stack, void* const Result);
+
     // Conversions of engine records into script structures. The pet and summon forms do nothing
     // when either pointer is null; User2FUserInfo leaves the structure alone for a null user.
     void Pet2FSummonInfo(const SummonInfo* Record, FSummonInfo* Info);
