@@ -669,6 +669,28 @@ public:
     void execRequestDeleteRainEffect(FFrame& Stack, void* const Result);
     void execRequestDeleteSnowEffect(FFrame& Stack, void* const Result);
 
+    // System messages and display strings (Natives/SystemMessageNatives.cpp).
+    // string (int Id): the message's text; "" outside 0 to 9999.
+    void execGetSystemMessage(FFrame& Stack, void* const Result);
+    // (int Id, out SystemMsgData): the message's record; outside 0 to 9999 empty texts, zeros and
+    // opaque black.
+    void execGetSystemMsgInfo(FFrame& Stack, void* const Result);
+    // string (int Id): the system string; "" outside 0 to 9999.
+    void execGetSystemString(FFrame& Stack, void* const Result);
+    // string (int Id, int Number): the message with the number as its parameter.
+    void execGetSystemMessageWithParamNumber(FFrame& Stack, void* const Result);
+    // string (string Format, optional string Param1 ... Param5): the "$" parameters replaced.
+    void execMakeFullSystemMsg(FFrame& Stack, void* const Result);
+    // string (int ClassID): "name-additional name", or the name alone; "" for no name.
+    void execMakeFullItemName(FFrame& Stack, void* const Result);
+    // string (string Digits) and string (INT64 Value): grouped by thousands with ",".
+    void execMakeCostString(FFrame& Stack, void* const Result);
+    void execMakeCostStringINT64(FFrame& Stack, void* const Result);
+    // string (int Rank): the clan rank's name; "" without the clan manager.
+    void execGetUserRankString(FFrame& Stack, void* const Result);
+    // string (int WeaponType): the type's name for 1 to 18 where it has one, else "".
+    void execGetWeaponTypeString(FFrame& Stack, void* const Result);
+
     // Conversions of engine records into script structures. The pet and summon forms do nothing
     // when either pointer is null; User2FUserInfo leaves the structure alone for a null user.
     void Pet2FSummonInfo(const SummonInfo* Record, FSummonInfo* Info);
