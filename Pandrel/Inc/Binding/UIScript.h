@@ -691,6 +691,23 @@ public:
     // string (int WeaponType): the type's name for 1 to 18 where it has one, else "".
     void execGetWeaponTypeString(FFrame& Stack, void* const Result);
 
+    // Text measurement and time texts (Natives/TextMeasureNatives.cpp).
+    // (string Text, string FontName, out int Width, out int Height): 0 and 0 for a font that does
+    // not exist; (string Text, out int Width, out int Height) in the default font.
+    void execGetTextSize(FFrame& Stack, void* const Result);
+    void execGetTextSizeDefault(FFrame& Stack, void* const Result);
+    // string (int Width): the next piece of the text DivideStringWithWidth started; "" when none.
+    void execNextStringWithWidth(FFrame& Stack, void* const Result);
+    // string (): the local time as "hh:mm:ss".
+    void execGetTimeString(FFrame& Stack, void* const Result);
+    // (int Time, out QvUITime): the local calendar parts of the time; nothing for 0.
+    void execGetTimeStruct(FFrame& Stack, void* const Result);
+    // string (int Seconds): the largest unit that is not zero; days, hours and minutes; the
+    // topping buff's form.
+    void execMakeBuffTimeStr(FFrame& Stack, void* const Result);
+    void execMakeTimeStr(FFrame& Stack, void* const Result);
+    void execMakeToppingBuffTimeStr(FFrame& Stack, void* const Result);
+
     // Conversions of engine records into script structures. The pet and summon forms do nothing
     // when either pointer is null; User2FUserInfo leaves the structure alone for a null user.
     void Pet2FSummonInfo(const SummonInfo* Record, FSummonInfo* Info);
