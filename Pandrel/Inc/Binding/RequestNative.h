@@ -82,3 +82,16 @@ private:
     INT PairCount = 0;
     UBOOL bRefused = 0;
 };
+
+// Reads the list text parameter, fills a stack from it with Fill and hands the stack to Send on the
+// console; a list whose count cannot be right is not sent.
+template <typename TFill, typename TSend>
+void SendListText(FFrame& Stack, TFill&& Fill, TSend&& Send)
+{
+    const FString Text = ReadParam<FString>(Stack);
+    FinishParams(Stack);
+    FListTextReader List(Text);
+    Fill(List);
+    if (GConsoleWnd && List.IsValid())
+        Send(*GConsoleWnd, List.GetStack());
+}

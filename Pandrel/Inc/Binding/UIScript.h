@@ -329,24 +329,23 @@ public:
     void execCallGFxFunction(FFrame& Stack, void* const Result);
     void execFishFinalAction(FFrame& Stack, void* const Result);
 
-    // The login natives (Natives/LoginNatives.cpp). The request natives return whether the
-    // request went out.
-    // bool (string Account, string Password, int OneTimePassword): the account login.
-    // The login natives (Natives/LoginNatives.cpp). The card key, automatic login and captcha
-    // answer natives return whether the request went out.
+    // The login natives (Natives/LoginNatives.cpp).
     // (string Account, string Password, int LoginOption): the account login; a refused request
     // shows system message 90; then the login wait state and its message (UI event 5660).
     void execRequestLogin(FFrame& Stack, void* const Result);
-    // bool (string Account, string Password): the account login without a one-time password.
+    // (): the stored account with its login token ("AutoLogin" of "qv.ini"), then the loading
+    // state; nothing without a token. A stored password is never read.
     void execRequestAutoLogin(FFrame& Stack, void* const Result);
-    // bool (int SecurityCard, int CardNumber): the card key login, under two of its names.
+    // (int AccountNumber, string Digits): the card key login with the digits' number.
     void execRequestAuthCardKeyLogin(FFrame& Stack, void* const Result);
+    // (string Digits): the card key login of the session's account, -1 unless exactly four
+    // digits; nothing but system message 1236 for an empty text; then as RequestLogin.
     void execRequestCardKeyLogin(FFrame& Stack, void* const Result);
     // (string CardNumber) and (string Code): the security card and one-time-password logins of the
     // session's account, the text read as a number.
     void execRequestSecurityCardLogin(FFrame& Stack, void* const Result);
     void execRequestGoogleOtpLogin(FFrame& Stack, void* const Result);
-    // bool (INT64 TransactionID, int Answer) and (INT64 TransactionID): the captcha.
+    // (INT64 Answer, int) and (INT64 TransactionID): the captcha.
     void execRequestCaptchaAnswer(FFrame& Stack, void* const Result);
     void execRequestRefreshCaptchaImage(FFrame& Stack, void* const Result);
     // (): asks for the single-sign-on token whose answer opens the shop page.
@@ -710,6 +709,165 @@ public:
     void execRequestClanRegisterEmblemByFilePath(FFrame& Stack, void* const Result);
     void execRequestClanUnregisterCrest(FFrame& Stack, void* const Result);
     void execRequestClanUnregisterEmblem(FFrame& Stack, void* const Result);
+    // Party substitutes, duels, the post box, the membership query and the advertisement block
+    // list (Natives/DuelPostRequestNatives.cpp).
+    // (int, int, int), (int), (int, int, int).
+    void execRequestAcceptWaitingSubstitute(FFrame& Stack, void* const Result);
+    void execRequestDeletePartySubstitute(FFrame& Stack, void* const Result);
+    void execRequestExchangeSubstitute(FFrame& Stack, void* const Result);
+    // (string TargetName, int), (int, int, int), ().
+    void execRequestDuelStart(FFrame& Stack, void* const Result);
+    void execRequestDuelAnswerStart(FFrame& Stack, void* const Result);
+    void execRequestDuelSurrender(FFrame& Stack, void* const Result);
+    // (int PostID); (out array<int> PostIDs) twice: the count, then every id.
+    void execRequestCancelSentPost(FFrame& Stack, void* const Result);
+    void execRequestDeleteReceivedPost(FFrame& Stack, void* const Result);
+    void execRequestDeleteSentPost(FFrame& Stack, void* const Result);
+    // (), (string, string).
+    void execRequestAskMemberShip(FFrame& Stack, void* const Result);
+    void execRequestBlockListForAD(FFrame& Stack, void* const Result);
+
+    // Skills, class changes and actions (Natives/SkillActionRequestNatives.cpp).
+    // (int, int, int, int) each but the enchant information's (int, int, int); the sub-clan skill
+    // is sent only for the acquire type (its third value) 3.
+    void execRequestAcquireSkillInfo(FFrame& Stack, void* const Result);
+    void execRequestAcquireSkill(FFrame& Stack, void* const Result);
+    void execRequestAcquireSkillSubClan(FFrame& Stack, void* const Result);
+    void execRequestExEnchantSkillInfo(FFrame& Stack, void* const Result);
+    void execRequestExEnchantSkillInfoDetail(FFrame& Stack, void* const Result);
+    void execRequestExEnchantSkill(FFrame& Stack, void* const Result);
+    // (), (int), ().
+    void execRequestAlchemySkillList(FFrame& Stack, void* const Result);
+    void execRequestChangeToAwakenedClass(FFrame& Stack, void* const Result);
+    void execRequestCallToChangeClass(FFrame& Stack, void* const Result);
+    // (int ObjectID, vector Location) each.
+    void execRequestAction(FFrame& Stack, void* const Result);
+    void execRequestAttack(FFrame& Stack, void* const Result);
+    void execRequestAssist(FFrame& Stack, void* const Result);
+    // (int, FItemID Skill, int, int): the skill's class id in second place.
+    void execRequestDispel(FFrame& Stack, void* const Result);
+
+    // The cash shop, attendance and rewards (Natives/CashShopRequestNatives.cpp).
+    // (int), (int ProductID, int Flag), (), (int), (int), (int ProductID, int Count),
+    // (int, int, string Receiver, string Message), (int, read and not sent), (int, int, int),
+    // (int Score), ().
+    void execRequestZB_ProductList(FFrame& Stack, void* const Result);
+    void execRequestZB_ProductInfo(FFrame& Stack, void* const Result);
+    void execRequestZB_RecentProductList(FFrame& Stack, void* const Result);
+    void execRequestZB_AddBasketProductInfo(FFrame& Stack, void* const Result);
+    void execRequestZB_DeleteBasketProductInfo(FFrame& Stack, void* const Result);
+    void execRequestZB_BuyProduct(FFrame& Stack, void* const Result);
+    void execRequestZB_PresentBuyProduct(FFrame& Stack, void* const Result);
+    void execRequestZB_GamePoint(FFrame& Stack, void* const Result);
+    void execRequestZB_EventRankerList(FFrame& Stack, void* const Result);
+    void execRequestZB_MinigameInsertScore(FFrame& Stack, void* const Result);
+    void execRequestZB_MinigameLoadScores(FFrame& Stack, void* const Result);
+    // (): nothing on the edition server (server type 2).
+    void execRequestZB_CashShopNewICon(FFrame& Stack, void* const Result);
+    // int (): the cash shop's one-time set-up of its category tabs; 1 when it set them up or the
+    // shop is off, 0 when done before or the tabs are off or missing.
+    void execRequestZb_CashShopCateoryIndex(FFrame& Stack, void* const Result);
+    // (), (byte Button), (), (), (int), (), (int).
+    void execRequestAccountAttendanceInfo(FFrame& Stack, void* const Result);
+    void execRequestAccountAttendanceReward(FFrame& Stack, void* const Result);
+    void execRequestAttendanceWndOpen(FFrame& Stack, void* const Result);
+    void execRequestAttendanceCheck(FFrame& Stack, void* const Result);
+    void execRequestCardReward(FFrame& Stack, void* const Result);
+    void execRequestEntireCardRewardList(FFrame& Stack, void* const Result);
+    void execRequestCastleWarSeasonReward(FFrame& Stack, void* const Result);
+
+    // Items (Natives/ItemActionRequestNatives.cpp).
+    // (FItemID Item, INT64 Count) each: the item's server id and the count.
+    void execRequestAddTradeItem(FFrame& Stack, void* const Result);
+    void execRequestDestroyItem(FFrame& Stack, void* const Result);
+    // (FItemID Item, INT64 Count, vector Location): nothing without the player; system message 179
+    // while the player's pawn cannot drop.
+    void execRequestDropItem(FFrame& Stack, void* const Result);
+    // (string ListText) each: "merchant", "num", then "ClassID_%d" and the 64-bit "Count_%d".
+    void execRequestBuyItem(FFrame& Stack, void* const Result);
+    void execRequestBuySeed(FFrame& Stack, void* const Result);
+    // (), (int, int, int), ().
+    void execRequestBuySellUIClose(FFrame& Stack, void* const Result);
+    void execRequestChangeAttributeItem(FFrame& Stack, void* const Result);
+    void execRequestChangeAttributeCancel(FFrame& Stack, void* const Result);
+    // (FItemID Item, INT64 Count) each, and ().
+    void execRequestCrystallizeEstimate(FFrame& Stack, void* const Result);
+    void execRequestCrystallizeItem(FFrame& Stack, void* const Result);
+    void execRequestCrystallizeItemCancel(FFrame& Stack, void* const Result);
+    // (string Name): an unusable name raises UI event 1030 with system message 591, one of more
+    // than 16 double-byte code page bytes with 80.
+    void execRequestChangePetName(FFrame& Stack, void* const Result);
+
+    // The character lobby (Natives/CharacterRequestNatives.cpp).
+    // (): cancels the card key login and returns to the login state.
+    void execRequestCardKeyLoginCancel(FFrame& Stack, void* const Result);
+    // (string Name): the console sends names of 1 to 24 characters.
+    void execRequestCharacterNameCreatable(FFrame& Stack, void* const Result);
+    // (int Slot): the lobby window's selection.
+    void execRequestCharacterSelect(FFrame& Stack, void* const Result);
+    // (string Name, int Race, int Job, int Sex, int HairType, int HairColor, int FaceType): the
+    // creation window's request; nothing without that window.
+    void execRequestCreateCharacter(FFrame& Stack, void* const Result);
+    // (int Slot): nothing for a negative slot; through the secondary password's check when that
+    // is on.
+    void execRequestDeleteCharacter(FFrame& Stack, void* const Result);
+    // (): asks the host to quit, not forced.
+    void execRequestExit(FFrame& Stack, void* const Result);
+
+    // The nickname, the NPC zoom camera and the natives without work
+    // (Natives/NicknameCameraRequestNatives.cpp).
+    // (int ColorIndex, string Nickname, FItemID Item): nothing for a colour outside 0 to 15 or a
+    // nickname the name check refuses (it shows its own message); the item's class id is sent.
+    void execRequestChangeNicknameNColor(FFrame& Stack, void* const Result);
+    // (): ends the engine's NPC zoom camera when it is on; nothing reaches the server.
+    void execRequestFinishNPCZoomCamera(FFrame& Stack, void* const Result);
+    // () each; they do nothing.
+    void execRequestFishRanking(FFrame& Stack, void* const Result);
+    void execRequestChangeDiamondMesh(FFrame& Stack, void* const Result);
+    void execRequestChangeParticleEmitter(FFrame& Stack, void* const Result);
+    void execRequestCreateRainEffect(FFrame& Stack, void* const Result);
+    void execRequestCreateSnowEffect(FFrame& Stack, void* const Result);
+    void execRequestDeleteRainEffect(FFrame& Stack, void* const Result);
+    void execRequestDeleteSnowEffect(FFrame& Stack, void* const Result);
+
+    // System messages and display strings (Natives/SystemMessageNatives.cpp).
+    // string (int Id): the message's text; "" outside 0 to 9999.
+    void execGetSystemMessage(FFrame& Stack, void* const Result);
+    // (int Id, out SystemMsgData): the message's record; outside 0 to 9999 empty texts, zeros and
+    // opaque black.
+    void execGetSystemMsgInfo(FFrame& Stack, void* const Result);
+    // string (int Id): the system string; "" outside 0 to 9999.
+    void execGetSystemString(FFrame& Stack, void* const Result);
+    // string (int Id, int Number): the message with the number as its parameter.
+    void execGetSystemMessageWithParamNumber(FFrame& Stack, void* const Result);
+    // string (string Format, optional string Param1 ... Param5): the "$" parameters replaced.
+    void execMakeFullSystemMsg(FFrame& Stack, void* const Result);
+    // string (int ClassID): "name-additional name", or the name alone; "" for no name.
+    void execMakeFullItemName(FFrame& Stack, void* const Result);
+    // string (string Digits) and string (INT64 Value): grouped by thousands with ",".
+    void execMakeCostString(FFrame& Stack, void* const Result);
+    void execMakeCostStringINT64(FFrame& Stack, void* const Result);
+    // string (int Rank): the clan rank's name; "" without the clan manager.
+    void execGetUserRankString(FFrame& Stack, void* const Result);
+    // string (int WeaponType): the type's name for 1 to 18 where it has one, else "".
+    void execGetWeaponTypeString(FFrame& Stack, void* const Result);
+
+    // Text measurement and time texts (Natives/TextMeasureNatives.cpp).
+    // (string Text, string FontName, out int Width, out int Height): 0 and 0 for a font that does
+    // not exist; (string Text, out int Width, out int Height) in the default font.
+    void execGetTextSize(FFrame& Stack, void* const Result);
+    void execGetTextSizeDefault(FFrame& Stack, void* const Result);
+    // string (int Width): the next piece of the text DivideStringWithWidth started; "" when none.
+    void execNextStringWithWidth(FFrame& Stack, void* const Result);
+    // string (): the local time as "hh:mm:ss".
+    void execGetTimeString(FFrame& Stack, void* const Result);
+    // (int Time, out QvUITime): the local calendar parts of the time; nothing for 0.
+    void execGetTimeStruct(FFrame& Stack, void* const Result);
+    // string (int Seconds): the largest unit that is not zero; days, hours and minutes; the
+    // topping buff's form.
+    void execMakeBuffTimeStr(FFrame& Stack, void* const Result);
+    void execMakeTimeStr(FFrame& Stack, void* const Result);
+    void execMakeToppingBuffTimeStr(FFrame& Stack, void* const Result);
 
     // Conversions of engine records into script structures. The pet and summon forms do nothing
     // when either pointer is null; User2FUserInfo leaves the structure alone for a null user.

@@ -2274,6 +2274,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     INT RequestZB_RecentProductList();
     INT RequestZB_MinigameLoadScores();
     INT RequestZB_MinigameInsertScore(INT Score);
+    // The event ranking: the three values in order.
+    INT RequestZB_EventRankerList(INT First, INT Second, INT Third);
 
     // The goods inventory (Handlers/Premium/NConsoleWndGoodsInventory.cpp): the server fills the
     // list kept by NCGoodsInventoryManager; an entry's two server keys travel as its server id

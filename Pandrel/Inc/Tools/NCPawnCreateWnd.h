@@ -1,6 +1,7 @@
 // NCPawnCreateWnd: the native window of the character creation screen, which the root window
 // keeps and shows in "CharacterCreateState". The screen's controls come from the UI scripts; the
-// window's own sounds, name checks and creation request come with the character creation screen.
+// window sends the creation request; its own sounds and name checks come with the character
+// creation screen.
 #pragma once
 
 #include "Window/NCWnd.h"
@@ -14,6 +15,11 @@ public:
     // order it came.
     void AddRecommandedData(INT Value) { m_RecommandedData.AddItem(Value); }
     const TArray<INT>& GetRecommandedData() const { return m_RecommandedData; }
+
+    // Sends the creation request: the name (cut to 23 characters), race, job and sex, the
+    // recommendation data's values at places 3, 6, 9, 12, 15 and 18 (0 where the data ends
+    // before), then hair type, hair colour and face type. Always 1.
+    INT OnAccountClick(const FString& Name, INT Race, INT Job, INT Sex, INT HairType, INT HairColor, INT FaceType);
 
 private:
     TArray<INT> m_RecommandedData;

@@ -77,6 +77,9 @@ public:
     // 1 to 16 characters without "&", and 1 to 16 bytes in the double-byte code page (one byte
     // for an ASCII character, two for any other).
     static INT CheckClanName(const FString& Name);
+    // The length of a text in bytes of the double-byte code page: one for an ASCII character, two
+    // for any other.
+    static INT GetDoubleByteLength(const FString& Text);
 
     // Width of a text in display units up to its end or first zero character: one unit for
     // Latin, basic Cyrillic, half-width forms and currency signs, two for every other character

@@ -37,9 +37,17 @@ IMPLEMENT_SCRIPT_NATIVE(UUIScript, RequestUserBanInfo)
 
 namespace
 {
-// The system messages of the login: the request failed, and the text shown while it is answered.
+// The system messages of the login: the request failed, the text shown while it is answered, and
+// the card key login without input.
 constexpr INT LoginFailedMessage = 90;
 constexpr INT LoginWaitMessage = 2030;
+constexpr INT EmptyCardKeyMessage = 1236;
+// The card key is typed as exactly this many decimal digits; anything else is sent as -1.
+constexpr INT CardKeyDigits = 4;
+constexpr INT MalformedCardKey = -1;
+// The stored automatic login: the account and a login token from the server, never a password.
+const TCHAR* const AutoLoginSection = TEXT("AutoLogin");
+const TCHAR* const MainIni = TEXT("qv.ini");
 
 FString LoginNativesSystemMessage(INT Id)
 {
@@ -47,13 +55,29 @@ FString LoginNativesSystemMessage(INT Id)
     return Record ? Record->Format : FString();
 }
 
-// The natives that read two ints and send them as a request of the console: whether it went out.
-void LoginNativesRequestTwoInts(FFrame& Stack, void* const Result, INT (NConsoleWnd::*Request)(INT, INT))
+// After a login request: a refused request is shown in the UI message window; either way the UI
+// waits for the answer (UI event 5660 with the waiting text).
+void EnterLoginWait(NConsoleWnd& Console, UBOOL bSent)
 {
-    const INT First = ReadParam<INT>(Stack);
-    const INT Second = ReadParam<INT>(Stack);
-    FinishParams(Stack);
-    ReturnBool(Result, GConsoleWnd && (GConsoleWnd->*Request)(First, Second) != 0);
+    if (!bSent)
+        Console.SendMessageToUIMessageWnd(LoginNativesSystemMessage(LoginFailedMessage));
+    Console.GetStateManager().SetState(TEXT("LoginWaitState"), 0);
+    NCParam Param;
+    Param.AddParam(TEXT("WaitMsg"), LoginNativesSystemMessage(LoginWaitMessage));
+    ExecuteUIEvent(LoginWaitEvent, Param.GetText());
+}
+
+// The typed card key: its number when it is exactly four decimal digits, else -1.
+INT CardKeyValue(const FString& Typed)
+{
+    if (Typed.Len() != CardKeyDigits)
+        return MalformedCardKey;
+    for (INT Index = 0; Index < Typed.Len(); ++Index)
+    {
+        if (Typed[Index] < TEXT('0') || Typed[Index] > TEXT('9'))
+            return MalformedCardKey;
+    }
+    return appAtoi(*Typed);
 }
 
 // The natives without parameters that run a console operation when the console exists.
@@ -70,37 +94,55 @@ void UUIScript::execRequestLogin(FFrame& Stack, void* const)
     guard(UUIScript::execRequestLogin);
     RunConsoleRequest<FString, FString, INT>(
         Stack, [](NConsoleWnd& Console, const FString& Account, const FString& Password, INT LoginOption) {
-            if (!Console.RequestAuthLogin(Account, Password, LoginOption))
-                Console.SendMessageToUIMessageWnd(LoginNativesSystemMessage(LoginFailedMessage));
-            Console.GetStateManager().SetState(TEXT("LoginWaitState"), 0);
-            NCParam Param;
-            Param.AddParam(TEXT("WaitMsg"), LoginNativesSystemMessage(LoginWaitMessage));
-            ExecuteUIEvent(LoginWaitEvent, Param.GetText());
+            EnterLoginWait(Console, Console.RequestAuthLogin(Account, Password, LoginOption) != 0);
         });
     unguard;
 }
 
-void UUIScript::execRequestAutoLogin(FFrame& Stack, void* const Result)
+// The stored login is the account with a token from the server: a password kept there is never
+// read, and without an account and a token nothing is sent. The token is not logged; the file
+// that holds it is written readable by its owner only.
+void UUIScript::execRequestAutoLogin(FFrame& Stack, void* const)
 {
     guard(UUIScript::execRequestAutoLogin);
-    const FString Account = ReadParam<FString>(Stack);
-    const FString Password = ReadParam<FString>(Stack);
-    FinishParams(Stack);
-    ReturnBool(Result, GConsoleWnd && GConsoleWnd->RequestAuthLogin(Account, Password, 0) != 0);
+    RunConsoleRequest<>(Stack, [](NConsoleWnd& Console) {
+        FString Account;
+        FString Token;
+        FString Password;
+        if (GConfig->GetString(AutoLoginSection, TEXT("PassWD"), Password, MainIni))
+            debugf(NAME_Warning, TEXT("%s: section %s holds a password in clear text; it is not read"), MainIni,
+                   AutoLoginSection);
+        if (!GConfig->GetString(AutoLoginSection, TEXT("UserID"), Account, MainIni) ||
+            !GConfig->GetString(AutoLoginSection, TEXT("Token"), Token, MainIni) || Token.IsEmpty())
+            return;
+        GConfig->SetOwnerOnly(MainIni);
+        Console.RequestAuthLogin(Account, Token, 0);
+        Console.GetStateManager().SetState(TEXT("LoadingState"), 0);
+    });
     unguard;
 }
 
-void UUIScript::execRequestAuthCardKeyLogin(FFrame& Stack, void* const Result)
+void UUIScript::execRequestAuthCardKeyLogin(FFrame& Stack, void* const)
 {
     guard(UUIScript::execRequestAuthCardKeyLogin);
-    LoginNativesRequestTwoInts(Stack, Result, &NConsoleWnd::RequestAuthCardKeyLogin);
+    RunConsoleRequest<INT, FString>(Stack, [](NConsoleWnd& Console, INT AccountNumber, const FString& Digits) {
+        Console.RequestAuthCardKeyLogin(AccountNumber, appAtoi(*Digits));
+    });
     unguard;
 }
 
-void UUIScript::execRequestCardKeyLogin(FFrame& Stack, void* const Result)
+void UUIScript::execRequestCardKeyLogin(FFrame& Stack, void* const)
 {
     guard(UUIScript::execRequestCardKeyLogin);
-    LoginNativesRequestTwoInts(Stack, Result, &NConsoleWnd::RequestAuthCardKeyLogin);
+    RunConsoleRequest<FString>(Stack, [](NConsoleWnd& Console, const FString& Typed) {
+        if (Typed.IsEmpty())
+        {
+            Console.SendMessageToUIMessageWnd(LoginNativesSystemMessage(EmptyCardKeyMessage));
+            return;
+        }
+        const INT AccountNumber = ServerManager::GetObjPtr()->getuID();
+        EnterLoginWait(Console, Console.RequestAuthCardKeyLogin(AccountNumber, CardKeyValue(Typed)) != 0);
+    });
     unguard;
 }
 
@@ -122,13 +164,12 @@ void UUIScript::execRequestGoogleOtpLogin(FFrame& Stack, void* const)
     unguard;
 }
 
-void UUIScript::execRequestCaptchaAnswer(FFrame& Stack, void* const Result)
+void UUIScript::execRequestCaptchaAnswer(FFrame& Stack, void* const)
 {
     guard(UUIScript::execRequestCaptchaAnswer);
-    const FINT64 TransactionID = ReadParam<FINT64>(Stack);
-    const INT Answer = ReadParam<INT>(Stack);
-    FinishParams(Stack);
-    ReturnBool(Result, GConsoleWnd && GConsoleWnd->RequestCaptchaAnswer(TransactionID.Get(), Answer) != 0);
+    RunConsoleRequest<FINT64, INT>(Stack, [](NConsoleWnd& Console, const FINT64& Answer, INT Value) {
+        Console.RequestCaptchaAnswer(Answer.Get(), Value);
+    });
     unguard;
 }
 

@@ -39,19 +39,6 @@ const TCHAR* const MultiSellFixedInts[] = {
     TEXT("AttrDefenseValueUnholy"),
 };
 
-// Reads the list text parameter, fills a stack from it with Fill and hands the stack to Send on the
-// console; a list whose count cannot be right is not sent.
-template <typename TFill, typename TSend>
-void SendListText(FFrame& Stack, TFill&& Fill, TSend&& Send)
-{
-    const FString Text = ReadParam<FString>(Stack);
-    FinishParams(Stack);
-    FListTextReader List(Text);
-    Fill(List);
-    if (GConsoleWnd && List.IsValid())
-        Send(*GConsoleWnd, List.GetStack());
-}
-
 // A list of a count, then each element's 32-bit item id (read as 64 bits) and 64-bit count.
 void FillItemCounts(FListTextReader& List)
 {

@@ -279,6 +279,28 @@ public:
     }
     TArray<FString> ProjectedRegionCalls;
 
+    // The camera's state object, which names the camera state it is in ("NpcZoomCameraState"
+    // while the NPC zoom camera is on); null while bHasCameraState is off. Ending the zoom
+    // state, turning the camera mode off and the step after a camera mode's end are kept in
+    // CameraCalls: "EndNpcZoomState", "TurnOffCameraMode", "OnCameraModeEnded".
+    struct FCameraState
+    {
+        FString StateName;
+        TArray<FString>* Calls = nullptr;
+        const FString& GetStateName() const { return StateName; }
+        void EndNpcZoomState() { Calls->AddItem(TEXT("EndNpcZoomState")); }
+        void OnCameraModeEnded() { Calls->AddItem(TEXT("OnCameraModeEnded")); }
+    };
+    FCameraState* GetCameraState()
+    {
+        CameraState.Calls = &CameraCalls;
+        return bHasCameraState ? &CameraState : nullptr;
+    }
+    void TurnOffCameraMode() { CameraCalls.AddItem(TEXT("TurnOffCameraMode")); }
+    UBOOL bHasCameraState = 1;
+    FCameraState CameraState;
+    TArray<FString> CameraCalls;
+
 private:
     INT PostEffect(const FString& Call)
     {

@@ -265,6 +265,11 @@ public:
         return Record(TEXT("RequestCrystallizeItem"), {appItoa(ServerID), FString::Printf(TEXT("%I64d"), Amount)});
     }
     INT RequestCrystallizeItemCancel() { return Record(TEXT("RequestCrystallizeItemCancel")); }
+    // The crystals an item would give, asked before it is crystallized.
+    INT RequestCrystallizeEstimate(INT ServerID, SQWORD Amount)
+    {
+        return Record(TEXT("RequestCrystallizeEstimate"), {appItoa(ServerID), FString::Printf(TEXT("%I64d"), Amount)});
+    }
     INT RequestAddTradeItem(ItemSlotRecord Item) { return RecordItem(TEXT("RequestAddTradeItem"), Item); }
     INT RequestTradeDone(INT Value) { return Record(TEXT("RequestTradeDone"), {appItoa(Value)}); }
     INT RequestEnchantItemAttribute(INT ServerID, SQWORD Amount)

@@ -117,6 +117,8 @@ public:
     }
     // The posture byte of the pawn's state record (0 standing, 1 sitting).
     BYTE Posture = 0;
+    // Nonzero while the pawn's state keeps it from dropping items.
+    INT DropBlockState = 0;
     // The actor the pawn's state aims at (its own target); null for none. Not owned.
     APawn* StateTarget = nullptr;
     // Engine operations the UI asks of the pawn, each kept as a line ("AdjustHeroWeapon",

@@ -196,6 +196,7 @@ TEST_F(CashShopTest, PurchasesAndPresentsSendOnlyWhatThePlayerChose)
         {[](NConsoleWnd& C) { C.RequestZB_RecentProductList(); }, TEXT("RequestZB_RecentProductList")},
         {[](NConsoleWnd& C) { C.RequestZB_MinigameLoadScores(); }, TEXT("RequestZB_MinigameLoadScores")},
         {[](NConsoleWnd& C) { C.RequestZB_MinigameInsertScore(4100); }, TEXT("RequestZB_MinigameInsertScore 4100")},
+        {[](NConsoleWnd& C) { C.RequestZB_EventRankerList(1, 0, -2); }, TEXT("RequestZB_EventRankerList 1|0|-2")},
         {[](NConsoleWnd& C) { C.RequstZB_LectureMark(1001, 1); }, TEXT("RequstZB_LectureMark 1001|1")},
     });
 }

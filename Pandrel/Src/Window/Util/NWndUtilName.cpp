@@ -14,15 +14,14 @@ UBOOL IsInRange(INT Value, INT Min, INT Max)
 {
     return Value >= Min && Value <= Max;
 }
+}
 
-// The length of the text in a double-byte code page.
-INT DoubleByteLength(const FString& Text)
+INT NWndUtil::GetDoubleByteLength(const FString& Text)
 {
     INT Bytes = 0;
     for (INT Index = 0; Index < Text.Len(); ++Index)
         Bytes += Text[Index] < 0x80 ? 1 : 2;
     return Bytes;
-}
 }
 
 INT NWndUtil::IsValidNickname(const FString& Name)
@@ -59,5 +58,5 @@ INT NWndUtil::CheckCharacterName(const FString& Name)
 INT NWndUtil::CheckClanName(const FString& Name)
 {
     return IsInRange(Name.Len(), 1, MaxNameLength) && NConsoleWnd::CheckHTMLDelimiterChar(Name) &&
-           IsInRange(DoubleByteLength(Name), 1, MaxNameLength);
+           IsInRange(GetDoubleByteLength(Name), 1, MaxNameLength);
 }

@@ -1,0 +1,133 @@
+// The item request natives: the item records, list texts and values each request reaches the
+// network object with, the drop refused while the pawn cannot drop, and the pet name's checks.
+#include "RequestNativesTest.h"
+
+#include "UserRecord.h"
+#include "Binding/ScriptStructsItem.h"
+
+#define WRAP(Digits) "\x7F" Digits "\x7F"
+
+namespace
+{
+constexpr INT ItemActionChatLineEvent = 540;
+constexpr INT ItemActionTestPetNameErrorEvent = 1030;
+}
+
+class ItemActionRequestNativesTest : public RequestNativesTest
+{
+protected:
+    // An item of server id 77 and a count of 2^32 + 5, as the item natives take them.
+    static FArguments ItemAndCount()
+    {
+        return [](FScriptCall& Call) { Call.Struct(Item()).Struct(FINT64(4294967301LL)); };
+    }
+    static FItemID Item()
+    {
+        FItemID Item;
+        Item.ClassID = 57;
+        Item.ServerID = 77;
+        return Item;
+    }
+    static FArguments DropArguments()
+    {
+        return [](FScriptCall& Call) { Call.Struct(Item()).Struct(FINT64(3)).Struct(FVector{1.f, 2.f, 3.f}); };
+    }
+
+    // The player in the world, with a pawn.
+    void PlacePlayer()
+    {
+        Player.ID = 100;
+        Player.Pawn = &PlayerPawn;
+        Engine.GetWorldView()->Users.Set(Player.ID, &Player);
+        Engine.GetWorldView()->PlayerID = Player.ID;
+    }
+    void TearDown() override
+    {
+        Engine.GetWorldView()->Users.Empty();
+        Engine.GetWorldView()->PlayerID = 0;
+        RequestNativesTest::TearDown();
+    }
+
+    User Player;
+    APawn PlayerPawn;
+};
+
+TEST_F(ItemActionRequestNativesTest, EachNativeSendsItsValuesInOrder)
+{
+    ExpectSends({
+        {TEXT("RequestAddTradeItem"), ItemAndCount(), {TEXT("RequestAddTradeItem 77|4294967301")}},
+        {TEXT("RequestDestroyItem"), ItemAndCount(), {TEXT("RequestDestroyItem 77|4294967301")}},
+        {TEXT("RequestCrystallizeEstimate"), ItemAndCount(), {TEXT("RequestCrystallizeEstimate 77|4294967301")}},
+        {TEXT("RequestCrystallizeItem"), ItemAndCount(), {TEXT("RequestCrystallizeItem 77|4294967301")}},
+        {TEXT("RequestCrystallizeItemCancel"), {}, {TEXT("RequestCrystallizeItemCancel")}},
+        {TEXT("RequestBuySellUIClose"), {}, {TEXT("RequestBuySellUIClose")}},
+        {TEXT("RequestChangeAttributeItem"), Ints({1, -2, 3}), {TEXT("RequestChangeAttributeItem 1|-2|3")}},
+        {TEXT("RequestChangeAttributeCancel"), {}, {TEXT("RequestChangeAttributeCancel")}},
+    });
+}
+
+TEST_F(ItemActionRequestNativesTest, PurchasesSendTheMerchantTheCountThenEachLine)
+{
+    ExpectSends({
+        {TEXT("RequestBuyItem"),
+         Text(TEXT("merchant=7 num=2 ClassID_0=57 Count_0=" WRAP("10") " ClassID_1=1835 Count_1=" WRAP("3"))),
+         {TEXT("RequestBuyItem 7|2|57|10|1835|3")}},
+        {TEXT("RequestBuySeed"), Text(TEXT("merchant=7 num=1 ClassID_0=5016 Count_0=" WRAP("6000000000"))),
+         {TEXT("RequestBuySeed 7|1|5016|6000000000")}},
+        {TEXT("RequestBuyItem"), Text(TEXT("merchant=7 num=0 ClassID_0=57")), {TEXT("RequestBuyItem 7|0")}},
+        {TEXT("RequestBuyItem"), Text(TEXT("num=1 ClassID_0=57 Count_0=" WRAP("5"))), {TEXT("RequestBuyItem 0|1|57|5")}},
+        // The console refuses what cannot be bought: a negative count, a line without an amount.
+        {TEXT("RequestBuyItem"), Text(TEXT("merchant=7 num=-3")), {}},
+        {TEXT("RequestBuyItem"), Text(TEXT("merchant=7 num=1 ClassID_0=57")), {}},
+        // A count the text cannot hold is refused rather than looped over.
+        {TEXT("RequestBuyItem"), Text(TEXT("merchant=7 num=2000000000 ClassID_0=57")), {}},
+    });
+}
+
+TEST_F(ItemActionRequestNativesTest, ADropNeedsThePlayerAndAPawnThatMayDrop)
+{
+    SetMessage(179, TEXT("You cannot drop items now."));
+    Listen({ItemActionChatLineEvent});
+    ExpectSends({{TEXT("RequestDropItem"), DropArguments(), {}}});
+
+    PlacePlayer();
+    PlayerPawn.DropBlockState = 1;
+    ExpectSends({{TEXT("RequestDropItem"), DropArguments(), {}}});
+    EXPECT_EQ(EventCount(ItemActionChatLineEvent), 1);
+
+    PlayerPawn.DropBlockState = 0;
+    ExpectSends({{TEXT("RequestDropItem"), DropArguments(), {TEXT("RequestDropItem 77|3|1.0|2.0|3.0")}}});
+    EXPECT_EQ(EventCount(ItemActionChatLineEvent), 1);
+}
+
+TEST_F(ItemActionRequestNativesTest, APetNameIsSentOnlyWhenUsableAndAtMostSixteenBytes)
+{
+    Listen({ItemActionTestPetNameErrorEvent});
+    const struct
+    {
+        FString Name;
+        const TCHAR* Error;
+    } Cases[] = {
+        {TEXT("Sixteen_Letters_"), nullptr},
+        {TEXT("Seventeen_Letters"), TEXT("ErrMsgNo=80")},
+        {FString(TEXT("\uAC00\uAC00\uAC00\uAC00\uAC00\uAC00\uAC00\uAC00")), nullptr},
+        {FString(TEXT("\uAC00\uAC00\uAC00\uAC00\uAC00\uAC00\uAC00\uAC00\uAC00")), TEXT("ErrMsgNo=80")},
+        {TEXT(""), TEXT("ErrMsgNo=591")},
+    };
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(Utf8(*Case.Name));
+        Events.Empty();
+        Run(TEXT("RequestChangePetName"), [&](FScriptCall& Call) { Call.String(*Case.Name); });
+        if (Case.Error)
+        {
+            EXPECT_TEXT_EQ(Sent(), TArray<FString>());
+            EXPECT_TEXT_EQ(EventParams(ItemActionTestPetNameErrorEvent), TArray<FString>{FString(Case.Error)});
+        }
+        else
+        {
+            EXPECT_TEXT_EQ(Sent(), TArray<FString>{FString(TEXT("RequestChangePetName ")) + Case.Name});
+            EXPECT_EQ(EventCount(ItemActionTestPetNameErrorEvent), 0);
+        }
+    }
+}
