@@ -181,3 +181,37 @@ class PANDREL_API UUIDATA_PARTY : public UUIDataManager
     void execGetMemberTacticalSign(FFrame& Stack, void* const Result);
     void execMovePartyMember(FFrame& Stack, void* const Result);
 };
+
+// UUIDATA_QUEST: quest records (texts, levels, kinds, places, goals and rewards), the walk over the quest table and the journal name's shortened forms.
+class PANDREL_API UUIDATA_QUEST : public UUIDataManager
+{
+    DECLARE_SCRIPT_CLASS(UUIDATA_QUEST, UUIDataManager)
+
+    void execGetFirstID(FFrame& Stack, void* const Result);
+    void execGetNextID(FFrame& Stack, void* const Result);
+    void execIsValidData(FFrame& Stack, void* const Result);
+    void execGetQuestName(FFrame& Stack, void* const Result);
+    void execGetQuestJournalName(FFrame& Stack, void* const Result);
+    void execGetIntro(FFrame& Stack, void* const Result);
+    void execGetRequirement(FFrame& Stack, void* const Result);
+    void execGetTargetName(FFrame& Stack, void* const Result);
+    void execGetQuestZoneName(FFrame& Stack, void* const Result);
+    void execGetQuestDescription(FFrame& Stack, void* const Result);
+    void execGetMinLevel(FFrame& Stack, void* const Result);
+    void execGetMaxLevel(FFrame& Stack, void* const Result);
+    void execGetQuestType(FFrame& Stack, void* const Result);
+    void execGetMarkType(FFrame& Stack, void* const Result);
+    void execGetClearedQuest(FFrame& Stack, void* const Result);
+    void execGetQuestZone(FFrame& Stack, void* const Result);
+    void execGetQuestIscategory(FFrame& Stack, void* const Result);
+    void execIsMinimapOnly(FFrame& Stack, void* const Result);
+    void execGetTargetLoc(FFrame& Stack, void* const Result);
+    void execGetStartNPCID(FFrame& Stack, void* const Result);
+    void execGetStartNPCLoc(FFrame& Stack, void* const Result);
+    void execGetQuestItem(FFrame& Stack, void* const Result);
+    void execGetQuestReward(FFrame& Stack, void* const Result);
+    void execIsShowableItemNumQuest(FFrame& Stack, void* const Result);
+    void execIsShowableJournalQuest(FFrame& Stack, void* const Result);
+    void execGetQuestJournalNameLine(FFrame& Stack, void* const Result);
+    void execGetQuestJournalNameSplit(FFrame& Stack, void* const Result);
+};

@@ -84,3 +84,4 @@ using PetNatives = TDataNatives<UUIDATA_PET>;
 using ClanNatives = TDataNatives<UUIDATA_CLAN>;
 using PartyNatives = TDataNatives<UUIDATA_PARTY>;
 using BaseNatives = TDataNatives<UUIDataManager>;
+using QuestNatives = TDataNatives<UUIDATA_QUEST>;
