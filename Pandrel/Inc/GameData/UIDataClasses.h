@@ -215,3 +215,76 @@ class PANDREL_API UUIDATA_QUEST : public UUIDataManager
     void execGetQuestJournalNameLine(FFrame& Stack, void* const Result);
     void execGetQuestJournalNameSplit(FFrame& Stack, void* const Result);
 };
+
+// UUIDATA_RAID: raid monsters: which NPC, its level, zone and spot, the levels it suits and its description.
+class PANDREL_API UUIDATA_RAID : public UUIDataManager
+{
+    DECLARE_SCRIPT_CLASS(UUIDATA_RAID, UUIDataManager)
+
+    void execIsValidData(FFrame& Stack, void* const Result);
+    void execGetRaidMonsterID(FFrame& Stack, void* const Result);
+    void execGetRaidMonsterLevel(FFrame& Stack, void* const Result);
+    void execGetRaidMonsterZone(FFrame& Stack, void* const Result);
+    void execGetRaidLoc(FFrame& Stack, void* const Result);
+    void execGetRaidDescription(FFrame& Stack, void* const Result);
+    void execGetRaidRecommendLevel(FFrame& Stack, void* const Result);
+};
+
+// UUIDATA_RECIPE: recipes by index (the recipe item, the product, materials and costs) and whether an item may be offered for the current recipe.
+class PANDREL_API UUIDATA_RECIPE : public UUIDataManager
+{
+    DECLARE_SCRIPT_CLASS(UUIDATA_RECIPE, UUIDataManager)
+
+    void execGetRecipeItemID(FFrame& Stack, void* const Result);
+    void execGetRecipeProductID(FFrame& Stack, void* const Result);
+    void execGetRecipeProductNum(FFrame& Stack, void* const Result);
+    void execGetRecipeLevel(FFrame& Stack, void* const Result);
+    void execGetRecipeMpConsume(FFrame& Stack, void* const Result);
+    void execGetRecipeSuccessRate(FFrame& Stack, void* const Result);
+    void execGetRecipeCrystalType(FFrame& Stack, void* const Result);
+    void execGetRecipeIsMultipleProduct(FFrame& Stack, void* const Result);
+    void execGetRecipeDescription(FFrame& Stack, void* const Result);
+    void execGetRecipeIconName(FFrame& Stack, void* const Result);
+    void execGetRecipeMaterialItem(FFrame& Stack, void* const Result);
+    void execIsOfferingItem(FFrame& Stack, void* const Result);
+};
+
+// UUIDATA_REFINERYOPTION: the refinery options' quality and descriptions. The one game-data class
+// that stands directly under UObject.
+class PANDREL_API UUIDATA_REFINERYOPTION : public UObject
+{
+    DECLARE_SCRIPT_CLASS(UUIDATA_REFINERYOPTION, UObject)
+
+    void execGetQuality(FFrame& Stack, void* const Result);
+    void execGetOptionDescription(FFrame& Stack, void* const Result);
+};
+
+// UUIDATA_STATICOBJECT: the server objects the console knows (HP, type, names) and static-object names.
+class PANDREL_API UUIDATA_STATICOBJECT : public UUIDataManager
+{
+    DECLARE_SCRIPT_CLASS(UUIDATA_STATICOBJECT, UUIDataManager)
+
+    void execGetServerObjectHP(FFrame& Stack, void* const Result);
+    void execGetServerObjectMaxHP(FFrame& Stack, void* const Result);
+    void execGetServerObjectType(FFrame& Stack, void* const Result);
+    void execGetStaticObjectShowHP(FFrame& Stack, void* const Result);
+    void execGetServerObjectNameID(FFrame& Stack, void* const Result);
+    void execGetServerObjectName(FFrame& Stack, void* const Result);
+    void execGetStaticObjectName(FFrame& Stack, void* const Result);
+};
+
+// UUIDATA_TRANSFORM: the NPC a transformation turns into.
+class PANDREL_API UUIDATA_TRANSFORM : public UUIDataManager
+{
+    DECLARE_SCRIPT_CLASS(UUIDATA_TRANSFORM, UUIDataManager)
+
+    void execGetNpcID(FFrame& Stack, void* const Result);
+};
+
+// UUIDATA_TUTORIALLIST: whether a tutorial of the central cache's list is marked.
+class PANDREL_API UUIDATA_TUTORIALLIST : public UUIDataManager
+{
+    DECLARE_SCRIPT_CLASS(UUIDATA_TUTORIALLIST, UUIDataManager)
+
+    void execCheckTutorial(FFrame& Stack, void* const Result);
+};
