@@ -216,6 +216,50 @@ class PANDREL_API UUIDATA_QUEST : public UUIDataManager
     void execGetQuestJournalNameSplit(FFrame& Stack, void* const Result);
 };
 
+// UUIDATA_NPC: NPC records (names, icon, mesh, textures, properties, summon data) and the walk over the NPC table.
+class PANDREL_API UUIDATA_NPC : public UUIDataManager
+{
+    DECLARE_SCRIPT_CLASS(UUIDATA_NPC, UUIDataManager)
+
+    void execGetFirstID(FFrame& Stack, void* const Result);
+    void execGetNextID(FFrame& Stack, void* const Result);
+    void execIsValidData(FFrame& Stack, void* const Result);
+    void execGetNPCName(FFrame& Stack, void* const Result);
+    void execGetNPCIconName(FFrame& Stack, void* const Result);
+    void execGetNPCMesh(FFrame& Stack, void* const Result);
+    void execGetNPCTexture(FFrame& Stack, void* const Result);
+    void execGetNpcProperty(FFrame& Stack, void* const Result);
+    void execGetSummonGrade(FFrame& Stack, void* const Result);
+    void execGetSummonMaxCount(FFrame& Stack, void* const Result);
+    void execGetSummonSort(FFrame& Stack, void* const Result);
+    void execGetMentoringNPCId(FFrame& Stack, void* const Result);
+};
+
+// UUIDATA_HUNTINGZONE: hunting-zone records: levels, place, names, related NPC and quests.
+class PANDREL_API UUIDATA_HUNTINGZONE : public UUIDataManager
+{
+    DECLARE_SCRIPT_CLASS(UUIDATA_HUNTINGZONE, UUIDataManager)
+
+    void execIsValidData(FFrame& Stack, void* const Result);
+    void execGetHuntingZoneName(FFrame& Stack, void* const Result);
+    void execGetHuntingDescription(FFrame& Stack, void* const Result);
+    void execGetHuntingZoneType(FFrame& Stack, void* const Result);
+    void execGetMinLevel(FFrame& Stack, void* const Result);
+    void execGetMaxLevel(FFrame& Stack, void* const Result);
+    void execGetHuntingZoneLoc(FFrame& Stack, void* const Result);
+    void execGetHuntingZone(FFrame& Stack, void* const Result);
+    void execGetHuntingZoneData(FFrame& Stack, void* const Result);
+};
+
+// UUIDATA_GAMETIP: the game tips by index.
+class PANDREL_API UUIDATA_GAMETIP : public UUIDataManager
+{
+    DECLARE_SCRIPT_CLASS(UUIDATA_GAMETIP, UUIDataManager)
+
+    void execGetDataCount(FFrame& Stack, void* const Result);
+    void execGetDataByIndex(FFrame& Stack, void* const Result);
+};
+
 // UUIDATA_RAID: raid monsters: which NPC, its level, zone and spot, the levels it suits and its description.
 class PANDREL_API UUIDATA_RAID : public UUIDataManager
 {
