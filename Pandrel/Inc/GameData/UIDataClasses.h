@@ -260,6 +260,35 @@ class PANDREL_API UUIDATA_GAMETIP : public UUIDataManager
     void execGetDataByIndex(FFrame& Stack, void* const Result);
 };
 
+// UUIDATA_HENNA: the dye patterns' names, descriptions and icons.
+class PANDREL_API UUIDATA_HENNA : public UUIDataManager
+{
+    DECLARE_SCRIPT_CLASS(UUIDATA_HENNA, UUIDataManager)
+
+    void execGetItemCheck(FFrame& Stack, void* const Result);
+    void execGetItemName(FFrame& Stack, void* const Result);
+    void execGetItemNameS(FFrame& Stack, void* const Result);
+    void execGetDescription(FFrame& Stack, void* const Result);
+    void execGetDescriptionS(FFrame& Stack, void* const Result);
+    void execGetIconTex(FFrame& Stack, void* const Result);
+    void execGetIconTexS(FFrame& Stack, void* const Result);
+    void execGetAddtionNameS(FFrame& Stack, void* const Result);
+};
+
+// UUIDATA_MACRO: the player's macros as the central cache holds them, the skill a command line uses, and the game database's macro presets.
+class PANDREL_API UUIDATA_MACRO : public UUIDataManager
+{
+    DECLARE_SCRIPT_CLASS(UUIDATA_MACRO, UUIDataManager)
+
+    void execGetMacroCount(FFrame& Stack, void* const Result);
+    void execGetMacroInfo(FFrame& Stack, void* const Result);
+    void execGetMacroCommandList(FFrame& Stack, void* const Result);
+    void execGetMacroSkillIDList(FFrame& Stack, void* const Result);
+    void execGetUseSkillID(FFrame& Stack, void* const Result);
+    void execGetMacroPresetIDs(FFrame& Stack, void* const Result);
+    void execGetMacroPresetInfo(FFrame& Stack, void* const Result);
+};
+
 // UUIDATA_RAID: raid monsters: which NPC, its level, zone and spot, the levels it suits and its description.
 class PANDREL_API UUIDATA_RAID : public UUIDataManager
 {
