@@ -2748,6 +2748,17 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void RequestSetYCbCrVal(FLOAT First, INT Kind, const FVector& A, const FVector& B, FLOAT Value);
     void RequestSetRGBVal(INT Kind, const FVector& A, const FVector& B, FLOAT Value);
 
+    // The recipe offering (NConsoleWndRecipeOffering.cpp), kept for the recipe book (IsShop 0)
+    // and for recipe shops (any other value): the recipe last shown, the success rate still
+    // missing to 100 and the offering value that makes it up. SetRecipeOfferingData is what the
+    // make-info receivers keep (the missing rate only when the engine knows the recipe); Reset
+    // sets all three to -1. RefreshRecipeOfferingRate is the extra rate an offered value gives,
+    // from 0 up to the missing rate.
+    INT GetRecipeOfferingID(INT IsShop) const;
+    void SetRecipeOfferingData(INT IsShop, INT RecipeID, SQWORD MaxOffering);
+    void ResetRecipeOfferingData(INT IsShop);
+    INT RefreshRecipeOfferingRate(SQWORD Offered, INT IsShop) const;
+
 private:
     // Automatic shots: keeps a loaded shot that still fits (1), and chooses a type's shot for the
     // weapon.
@@ -2920,6 +2931,15 @@ private:
     // The stackable class ids the server named per category, for the inventory and the warehouse.
     TMap<INT, TArray<INT>> m_InventoryStackables;
     TMap<INT, TArray<INT>> m_WareHouseStackables;
+    struct FRecipeOffering
+    {
+        INT RecipeID = 0;
+        INT RemainingRate = 0;
+        SQWORD MaxOffering = 0;
+    };
+    FRecipeOffering m_RecipeOfferings[2];
+    FRecipeOffering& RecipeOffering(INT IsShop) { return m_RecipeOfferings[IsShop ? 1 : 0]; }
+    const FRecipeOffering& RecipeOffering(INT IsShop) const { return m_RecipeOfferings[IsShop ? 1 : 0]; }
 };
 
 // The console; set at the start of Initialize, cleared only when the console object is destroyed.

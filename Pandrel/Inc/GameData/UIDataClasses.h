@@ -181,3 +181,183 @@ class PANDREL_API UUIDATA_PARTY : public UUIDataManager
     void execGetMemberTacticalSign(FFrame& Stack, void* const Result);
     void execMovePartyMember(FFrame& Stack, void* const Result);
 };
+
+// UUIDATA_QUEST: quest records (texts, levels, kinds, places, goals and rewards), the walk over the quest table and the journal name's shortened forms.
+class PANDREL_API UUIDATA_QUEST : public UUIDataManager
+{
+    DECLARE_SCRIPT_CLASS(UUIDATA_QUEST, UUIDataManager)
+
+    void execGetFirstID(FFrame& Stack, void* const Result);
+    void execGetNextID(FFrame& Stack, void* const Result);
+    void execIsValidData(FFrame& Stack, void* const Result);
+    void execGetQuestName(FFrame& Stack, void* const Result);
+    void execGetQuestJournalName(FFrame& Stack, void* const Result);
+    void execGetIntro(FFrame& Stack, void* const Result);
+    void execGetRequirement(FFrame& Stack, void* const Result);
+    void execGetTargetName(FFrame& Stack, void* const Result);
+    void execGetQuestZoneName(FFrame& Stack, void* const Result);
+    void execGetQuestDescription(FFrame& Stack, void* const Result);
+    void execGetMinLevel(FFrame& Stack, void* const Result);
+    void execGetMaxLevel(FFrame& Stack, void* const Result);
+    void execGetQuestType(FFrame& Stack, void* const Result);
+    void execGetMarkType(FFrame& Stack, void* const Result);
+    void execGetClearedQuest(FFrame& Stack, void* const Result);
+    void execGetQuestZone(FFrame& Stack, void* const Result);
+    void execGetQuestIscategory(FFrame& Stack, void* const Result);
+    void execIsMinimapOnly(FFrame& Stack, void* const Result);
+    void execGetTargetLoc(FFrame& Stack, void* const Result);
+    void execGetStartNPCID(FFrame& Stack, void* const Result);
+    void execGetStartNPCLoc(FFrame& Stack, void* const Result);
+    void execGetQuestItem(FFrame& Stack, void* const Result);
+    void execGetQuestReward(FFrame& Stack, void* const Result);
+    void execIsShowableItemNumQuest(FFrame& Stack, void* const Result);
+    void execIsShowableJournalQuest(FFrame& Stack, void* const Result);
+    void execGetQuestJournalNameLine(FFrame& Stack, void* const Result);
+    void execGetQuestJournalNameSplit(FFrame& Stack, void* const Result);
+};
+
+// UUIDATA_NPC: NPC records (names, icon, mesh, textures, properties, summon data) and the walk over the NPC table.
+class PANDREL_API UUIDATA_NPC : public UUIDataManager
+{
+    DECLARE_SCRIPT_CLASS(UUIDATA_NPC, UUIDataManager)
+
+    void execGetFirstID(FFrame& Stack, void* const Result);
+    void execGetNextID(FFrame& Stack, void* const Result);
+    void execIsValidData(FFrame& Stack, void* const Result);
+    void execGetNPCName(FFrame& Stack, void* const Result);
+    void execGetNPCIconName(FFrame& Stack, void* const Result);
+    void execGetNPCMesh(FFrame& Stack, void* const Result);
+    void execGetNPCTexture(FFrame& Stack, void* const Result);
+    void execGetNpcProperty(FFrame& Stack, void* const Result);
+    void execGetSummonGrade(FFrame& Stack, void* const Result);
+    void execGetSummonMaxCount(FFrame& Stack, void* const Result);
+    void execGetSummonSort(FFrame& Stack, void* const Result);
+    void execGetMentoringNPCId(FFrame& Stack, void* const Result);
+};
+
+// UUIDATA_HUNTINGZONE: hunting-zone records: levels, place, names, related NPC and quests.
+class PANDREL_API UUIDATA_HUNTINGZONE : public UUIDataManager
+{
+    DECLARE_SCRIPT_CLASS(UUIDATA_HUNTINGZONE, UUIDataManager)
+
+    void execIsValidData(FFrame& Stack, void* const Result);
+    void execGetHuntingZoneName(FFrame& Stack, void* const Result);
+    void execGetHuntingDescription(FFrame& Stack, void* const Result);
+    void execGetHuntingZoneType(FFrame& Stack, void* const Result);
+    void execGetMinLevel(FFrame& Stack, void* const Result);
+    void execGetMaxLevel(FFrame& Stack, void* const Result);
+    void execGetHuntingZoneLoc(FFrame& Stack, void* const Result);
+    void execGetHuntingZone(FFrame& Stack, void* const Result);
+    void execGetHuntingZoneData(FFrame& Stack, void* const Result);
+};
+
+// UUIDATA_GAMETIP: the game tips by index.
+class PANDREL_API UUIDATA_GAMETIP : public UUIDataManager
+{
+    DECLARE_SCRIPT_CLASS(UUIDATA_GAMETIP, UUIDataManager)
+
+    void execGetDataCount(FFrame& Stack, void* const Result);
+    void execGetDataByIndex(FFrame& Stack, void* const Result);
+};
+
+// UUIDATA_HENNA: the dye patterns' names, descriptions and icons.
+class PANDREL_API UUIDATA_HENNA : public UUIDataManager
+{
+    DECLARE_SCRIPT_CLASS(UUIDATA_HENNA, UUIDataManager)
+
+    void execGetItemCheck(FFrame& Stack, void* const Result);
+    void execGetItemName(FFrame& Stack, void* const Result);
+    void execGetItemNameS(FFrame& Stack, void* const Result);
+    void execGetDescription(FFrame& Stack, void* const Result);
+    void execGetDescriptionS(FFrame& Stack, void* const Result);
+    void execGetIconTex(FFrame& Stack, void* const Result);
+    void execGetIconTexS(FFrame& Stack, void* const Result);
+    void execGetAddtionNameS(FFrame& Stack, void* const Result);
+};
+
+// UUIDATA_MACRO: the player's macros as the central cache holds them, the skill a command line uses, and the game database's macro presets.
+class PANDREL_API UUIDATA_MACRO : public UUIDataManager
+{
+    DECLARE_SCRIPT_CLASS(UUIDATA_MACRO, UUIDataManager)
+
+    void execGetMacroCount(FFrame& Stack, void* const Result);
+    void execGetMacroInfo(FFrame& Stack, void* const Result);
+    void execGetMacroCommandList(FFrame& Stack, void* const Result);
+    void execGetMacroSkillIDList(FFrame& Stack, void* const Result);
+    void execGetUseSkillID(FFrame& Stack, void* const Result);
+    void execGetMacroPresetIDs(FFrame& Stack, void* const Result);
+    void execGetMacroPresetInfo(FFrame& Stack, void* const Result);
+};
+
+// UUIDATA_RAID: raid monsters: which NPC, its level, zone and spot, the levels it suits and its description.
+class PANDREL_API UUIDATA_RAID : public UUIDataManager
+{
+    DECLARE_SCRIPT_CLASS(UUIDATA_RAID, UUIDataManager)
+
+    void execIsValidData(FFrame& Stack, void* const Result);
+    void execGetRaidMonsterID(FFrame& Stack, void* const Result);
+    void execGetRaidMonsterLevel(FFrame& Stack, void* const Result);
+    void execGetRaidMonsterZone(FFrame& Stack, void* const Result);
+    void execGetRaidLoc(FFrame& Stack, void* const Result);
+    void execGetRaidDescription(FFrame& Stack, void* const Result);
+    void execGetRaidRecommendLevel(FFrame& Stack, void* const Result);
+};
+
+// UUIDATA_RECIPE: recipes by index (the recipe item, the product, materials and costs) and whether an item may be offered for the current recipe.
+class PANDREL_API UUIDATA_RECIPE : public UUIDataManager
+{
+    DECLARE_SCRIPT_CLASS(UUIDATA_RECIPE, UUIDataManager)
+
+    void execGetRecipeItemID(FFrame& Stack, void* const Result);
+    void execGetRecipeProductID(FFrame& Stack, void* const Result);
+    void execGetRecipeProductNum(FFrame& Stack, void* const Result);
+    void execGetRecipeLevel(FFrame& Stack, void* const Result);
+    void execGetRecipeMpConsume(FFrame& Stack, void* const Result);
+    void execGetRecipeSuccessRate(FFrame& Stack, void* const Result);
+    void execGetRecipeCrystalType(FFrame& Stack, void* const Result);
+    void execGetRecipeIsMultipleProduct(FFrame& Stack, void* const Result);
+    void execGetRecipeDescription(FFrame& Stack, void* const Result);
+    void execGetRecipeIconName(FFrame& Stack, void* const Result);
+    void execGetRecipeMaterialItem(FFrame& Stack, void* const Result);
+    void execIsOfferingItem(FFrame& Stack, void* const Result);
+};
+
+// UUIDATA_REFINERYOPTION: the refinery options' quality and descriptions. The one game-data class
+// that stands directly under UObject.
+class PANDREL_API UUIDATA_REFINERYOPTION : public UObject
+{
+    DECLARE_SCRIPT_CLASS(UUIDATA_REFINERYOPTION, UObject)
+
+    void execGetQuality(FFrame& Stack, void* const Result);
+    void execGetOptionDescription(FFrame& Stack, void* const Result);
+};
+
+// UUIDATA_STATICOBJECT: the server objects the console knows (HP, type, names) and static-object names.
+class PANDREL_API UUIDATA_STATICOBJECT : public UUIDataManager
+{
+    DECLARE_SCRIPT_CLASS(UUIDATA_STATICOBJECT, UUIDataManager)
+
+    void execGetServerObjectHP(FFrame& Stack, void* const Result);
+    void execGetServerObjectMaxHP(FFrame& Stack, void* const Result);
+    void execGetServerObjectType(FFrame& Stack, void* const Result);
+    void execGetStaticObjectShowHP(FFrame& Stack, void* const Result);
+    void execGetServerObjectNameID(FFrame& Stack, void* const Result);
+    void execGetServerObjectName(FFrame& Stack, void* const Result);
+    void execGetStaticObjectName(FFrame& Stack, void* const Result);
+};
+
+// UUIDATA_TRANSFORM: the NPC a transformation turns into.
+class PANDREL_API UUIDATA_TRANSFORM : public UUIDataManager
+{
+    DECLARE_SCRIPT_CLASS(UUIDATA_TRANSFORM, UUIDataManager)
+
+    void execGetNpcID(FFrame& Stack, void* const Result);
+};
+
+// UUIDATA_TUTORIALLIST: whether a tutorial of the central cache's list is marked.
+class PANDREL_API UUIDATA_TUTORIALLIST : public UUIDataManager
+{
+    DECLARE_SCRIPT_CLASS(UUIDATA_TUTORIALLIST, UUIDataManager)
+
+    void execCheckTutorial(FFrame& Stack, void* const Result);
+};

@@ -101,6 +101,8 @@ public:
     const FString& GetAcronym() const { return m_Acronym; }
     const FString& GetIconTextureName() const { return m_IconTextureName; }
     INT GetIconNumber() const { return m_nIconNumber; }
+    // The icon skill id as the server sent it (GetIconSkillID falls back to the first skill).
+    INT GetStoredIconSkillID() const { return m_nIconSkillID; }
     INT GetCommandCount() const { return m_nCommandCount; }
     INT GetCurrentIndex() const { return m_nCurrentIndex; }
     const NCMacroItem& GetCommand(INT Index) const { return m_Commands[Index]; }

@@ -86,11 +86,17 @@
     X(UBOOL, GQvUseEMailAccount, 0) \
     X(UBOOL, GQvUseGoodsInventory, 0) \
     X(const TCHAR*, GQvHomeURL, TEXT("")) \
-    X(const TCHAR*, GQvVintrelHomeURL, TEXT(""))
+    X(const TCHAR*, GQvVintrelHomeURL, TEXT("")) \
+    X(INT, GQvUseQuestRewardPenaltyPer, 0) \
+    X(INT, GQvF2PQuestRewardPenaltyPer, 0)
 
 #define DECLARE_HOST_GLOBAL(Type, Name, Value) CORE_API extern Type Name;
 HOST_SETTINGS_GLOBALS(DECLARE_HOST_GLOBAL)
 #undef DECLARE_HOST_GLOBAL
+
+// The quests whose rewards of item 57 shrink to GQvF2PQuestRewardPenaltyPer per cent while
+// GQvUseQuestRewardPenaltyPer is on; emptied by appResetHostGlobals.
+CORE_API extern TArray<INT> GQvF2PQuestRewardPenaltyQuests;
 
 // Asks the host to end the process after this frame (recorded in GIsRequestingExit).
 CORE_API void appRequestExit(UBOOL Force);

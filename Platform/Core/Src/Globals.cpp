@@ -10,12 +10,14 @@ HOST_SETTINGS_GLOBALS(DEFINE_HOST_GLOBAL)
 #undef DEFINE_HOST_GLOBAL
 
 FStats GStats;
+TArray<INT> GQvF2PQuestRewardPenaltyQuests;
 
 void appResetHostGlobals()
 {
 #define RESET_HOST_GLOBAL(Type, Name, Value) Name = Value;
     HOST_SETTINGS_GLOBALS(RESET_HOST_GLOBAL)
 #undef RESET_HOST_GLOBAL
+    GQvF2PQuestRewardPenaltyQuests.Empty();
     appResetOptionGlobals();
     appSRand(1);
 }

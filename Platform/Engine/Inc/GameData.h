@@ -66,6 +66,14 @@ struct FQvNpcData
     DOUBLE RewardExp = 0.0;
     DOUBLE RewardSP = 0.0;
     TArray<WORD> Properties;
+    // The mesh and the textures the NPC is drawn with, and its icon.
+    FString MeshName;
+    TArray<FString> TextureNames;
+    FString IconName;
+    // What summoning the NPC takes: its grade, how many may be out at once, and its sort.
+    INT SummonGrade = 0;
+    INT SummonMaxCount = 0;
+    INT SummonSort = 0;
     // The pawn class a character viewport spawns for the NPC, and three values it copies.
     FString PawnClassName;
     INT PreviewValues[3] = {};
@@ -105,6 +113,8 @@ enum EQvNameTable : INT
     QVNAMES_Tutorial,
     // By entry: the names of the clan member ranks.
     QVNAMES_PledgeMemberRank,
+    // By zone id: the zone's name.
+    QVNAMES_Zone,
     QVNAMES_Count,
 };
 
@@ -505,6 +515,44 @@ public:
     INT ImportSkillConditionTable(const FString& Text, const TCHAR* SourceName);
     INT ImportMSAffectTable(const FString& Text, const TCHAR* SourceName);
     INT ImportEnchantStatBonusTable(const FString& Text, const TCHAR* SourceName);
+    INT ImportZoneTable(const FString& Text, const TCHAR* SourceName);
+    INT ImportStaticObjectTable(const FString& Text, const TCHAR* SourceName);
+    INT ImportRaidTable(const FString& Text, const TCHAR* SourceName);
+    INT ImportRecipeTable(const FString& Text, const TCHAR* SourceName);
+    INT ImportRefineryOptionTable(const FString& Text, const TCHAR* SourceName);
+    INT ImportHennaTable(const FString& Text, const TCHAR* SourceName);
+    INT ImportGameTipTable(const FString& Text, const TCHAR* SourceName);
+    INT ImportMacroPresetTable(const FString& Text, const TCHAR* SourceName);
+
+    // The icon of an NPC and its summon data; empty or 0 for an unknown NPC.
+    FString GetNpcIconName(INT Id) const;
+    INT GetNpcSummonGrade(INT Id) const;
+    INT GetNpcSummonMaxCount(INT Id) const;
+    INT GetNpcSummonSort(INT Id) const;
+    // The name of a zone, or null.
+    const FString* GetZoneNameFromID(INT ZoneID) const { return FindTableName(QVNAMES_Zone, ZoneID); }
+    // The name of a static object (a door, a siege structure), or null.
+    const FString* GetStaticObjectName(INT StaticObjectID) const { return FindTableName(QVNAMES_StaticObject, StaticObjectID); }
+
+    // Raid monsters by raid id.
+    const FQvRaidData* GetRaidData(INT RaidID) const { return Raids.Find(RaidID); }
+    void SetRaidData(const FQvRaidData& Record) { Raids.Set(Record.RaidID, Record); }
+
+    // The refinery options by option id.
+    const FQvRefineryOptionData* GetRefineryOptionData(INT OptionID) const { return RefineryOptions.Find(OptionID); }
+    void SetRefineryOptionData(INT OptionID, const FQvRefineryOptionData& Record) { RefineryOptions.Set(OptionID, Record); }
+
+    // The game tips, by index from 0 in the order they were added.
+    INT GetGameTipDataCount() const { return GameTips.Num(); }
+    const FQvGameTipData* GetGameTipData(INT Index) const { return GameTips.IsValidIndex(Index) ? &GameTips[Index] : nullptr; }
+    void AddGameTipData(const FQvGameTipData& Record) { GameTips.AddItem(Record); }
+
+    // The game database's table "MacroPreset": missing while it has no row; the rows in the order
+    // they were added, or those of one id.
+    UBOOL HasMacroPresetTable() const { return MacroPresets.Num() > 0; }
+    const TArray<FQvMacroPresetRow>& GetMacroPresetRows() const { return MacroPresets; }
+    void SelectMacroPresets(INT PresetID, TArray<FQvMacroPresetRow>& Out) const;
+    void AddMacroPresetRow(const FQvMacroPresetRow& Row) { MacroPresets.AddItem(Row); }
 
     // Counts every change of the system texts, so that caches built from them can tell that
     // they are stale.
@@ -579,6 +627,10 @@ private:
     TMap<QWORD, FQvEventContentData> EventContents;
     TArray<FQvPledgeMasteryData> PledgeMasteries;
     TMap<INT, FQvPledgeLevelDesc> PledgeLevelDescs;
+    TMap<INT, FQvRaidData> Raids;
+    TMap<INT, FQvRefineryOptionData> RefineryOptions;
+    TArray<FQvGameTipData> GameTips;
+    TArray<FQvMacroPresetRow> MacroPresets;
 
     const FQvSetItemEffect* FindSetEffect(INT ClassID, INT Effect) const;
 };

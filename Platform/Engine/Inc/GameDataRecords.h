@@ -50,6 +50,7 @@ struct FQvOneDayRewardData
 
 struct FQvQuestData
 {
+    // Not 0 for a record the client may use.
     INT QuestID = 0;
     INT Level = 0;
     FString Name;
@@ -58,6 +59,29 @@ struct FQvQuestData
     INT bShowableItemNum = 0;
     INT bShowableJournal = 0;
     TArray<FQvQuestDestination> Destinations;
+    FString JournalName;
+    FString Intro;
+    FString Requirement;
+    // The goals: what to collect or defeat (ids and kinds) and how many of each, in the same order.
+    TArray<INT> GoalIDs;
+    TArray<INT> GoalTypes;
+    TArray<INT> GoalCounts;
+    FVector TargetLocation;
+    FString TargetName;
+    INT bMinimapOnly = 0;
+    // The NPCs the quest starts at; with one, StartNpcLocation is where it stands.
+    TArray<INT> StartNpcIDs;
+    FVector StartNpcLocation;
+    INT MinLevel = 0;
+    INT MaxLevel = 0;
+    INT QuestType = 0;
+    INT MarkType = 0;
+    INT ClearedQuest = 0;
+    INT ZoneID = 0;
+    INT bCategory = 0;
+    // The rewards: item ids and counts, in the same order.
+    TArray<INT> RewardItemIDs;
+    TArray<SQWORD> RewardCounts;
 };
 
 // One row of the quest-name table: one per quest step, kept in the table's order.
@@ -82,6 +106,8 @@ struct FQvQuestNameData
 struct FQvQuestMarkConditionData
 {
     INT NpcID = 0;
+    // Where the NPC stands.
+    FVector Location;
     TArray<INT> Races;
     TArray<INT> Classes;
 
@@ -97,6 +123,7 @@ struct FQvHuntingZoneData
 {
     INT ZoneID = 0;
     FString Name;
+    FString Description;
     INT Type = 0;
     INT MinLevel = 0;
     INT MaxLevel = 0;
@@ -121,12 +148,32 @@ struct FQvActionData
     INT ToggleGroup = 0;
 };
 
-// A recipe: its index, the recipe item's class id and the class id of the item it makes.
+// One material of a recipe: the item, how many of it, and the recipe that makes it (0 none).
+struct FQvRecipeMaterial
+{
+    INT ItemID = 0;
+    INT NeededCount = 0;
+    INT RecipeID = 0;
+};
+
+// A recipe: its index, the recipe item (its class id, grade, description and icon) and the item
+// it makes, its materials and what making costs and gives.
 struct FQvRecipeData
 {
     INT Index = 0;
     INT RecipeItemID = 0;
     INT ProductItemID = 0;
+    BYTE RecipeItemCrystalType = 0;
+    FString RecipeItemDescription;
+    FString RecipeItemIconName;
+    TArray<FQvRecipeMaterial> Materials;
+    // The id the recipe's scripts pair with the recipe item's (the server id of its FItemID).
+    INT RecipePairID = 0;
+    INT Level = 0;
+    INT ProductCount = 0;
+    INT MpConsume = 0;
+    INT SuccessRate = 0;
+    INT bMultipleProduct = 0;
 };
 
 // The skills an agathion item grants: two lists of skill id and level pairs.
@@ -368,4 +415,49 @@ struct FQvEventContentData
 {
     FString Name;
     TArray<FQvDynamicQuestGoalGroup> GoalGroups;
+};
+
+// A raid monster: which NPC, its level, zone and spot, the character levels it suits and its
+// description. A record whose RaidID is 0 or less is not valid.
+struct FQvRaidData
+{
+    INT RaidID = 0;
+    INT MonsterID = 0;
+    INT MonsterLevel = 0;
+    INT MonsterZone = 0;
+    FVector Location;
+    BYTE RecommendMinLevel = 0;
+    BYTE RecommendMaxLevel = 0;
+    FString Description;
+};
+
+// A refinery option: its quality and the three lines that describe it.
+struct FQvRefineryOptionData
+{
+    INT Quality = 0;
+    FString Descriptions[3];
+};
+
+// A game tip shown while the world loads.
+struct FQvGameTipData
+{
+    INT TipID = 0;
+    INT Value1 = 0;
+    INT Value2 = 0;
+    UBOOL bFlag = 0;
+    FString Text;
+    FString Name;
+};
+
+// One row of the game database's table "MacroPreset": a ready-made macro.
+struct FQvMacroPresetRow
+{
+    static constexpr INT CommandCount = 12;
+
+    INT ID = 0;
+    INT Icon = 0;
+    FString Name;
+    FString Desc;
+    FString PresetHtml;
+    FString Commands[CommandCount];
 };

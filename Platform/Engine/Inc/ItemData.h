@@ -95,6 +95,10 @@ struct CORE_API FQvItemDataBase
     BYTE AbilityFlags[AbilityFlagCount] = {1, 1, 1, 1, 1, 1};
     // The item's kind for its description (1 to 15; 0 none): FQvGameData::GetItemKindText.
     BYTE KindCode = 0;
+    // The engine's two values that let an item be offered with a craft: the value above 0 and
+    // the rule negative.
+    SQWORD OfferingValue = 0;
+    SWORD OfferingRule = 0;
 
     UBOOL IsArrow() const { return bArrow != 0; }
     UBOOL IsRecipe() const { return bRecipe != 0; }

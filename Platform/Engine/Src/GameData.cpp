@@ -76,6 +76,40 @@ FString FQvGameData::GetNpcName(INT Id) const
     return Npc ? Npc->Name : FString();
 }
 
+FString FQvGameData::GetNpcIconName(INT Id) const
+{
+    const FQvNpcData* Npc = Npcs.Find(Id);
+    return Npc ? Npc->IconName : FString();
+}
+
+INT FQvGameData::GetNpcSummonGrade(INT Id) const
+{
+    const FQvNpcData* Npc = Npcs.Find(Id);
+    return Npc ? Npc->SummonGrade : 0;
+}
+
+INT FQvGameData::GetNpcSummonMaxCount(INT Id) const
+{
+    const FQvNpcData* Npc = Npcs.Find(Id);
+    return Npc ? Npc->SummonMaxCount : 0;
+}
+
+INT FQvGameData::GetNpcSummonSort(INT Id) const
+{
+    const FQvNpcData* Npc = Npcs.Find(Id);
+    return Npc ? Npc->SummonSort : 0;
+}
+
+void FQvGameData::SelectMacroPresets(INT PresetID, TArray<FQvMacroPresetRow>& Out) const
+{
+    Out.Empty();
+    for (const FQvMacroPresetRow& Row : MacroPresets)
+    {
+        if (Row.ID == PresetID)
+            Out.AddItem(Row);
+    }
+}
+
 static QWORD IdLevelKey(INT QuestID, INT Level)
 {
     return (static_cast<QWORD>(static_cast<DWORD>(QuestID)) << 32) | static_cast<DWORD>(Level);
@@ -450,6 +484,11 @@ void FQvGameData::Clear()
         Dominion = FQvDominionData();
     DynamicContents.Empty();
     EventContents.Empty();
+    Recipes.Empty();
+    Raids.Empty();
+    RefineryOptions.Empty();
+    GameTips.Empty();
+    MacroPresets.Empty();
     EulaTexts[0].Empty();
     EulaTexts[1].Empty();
     WarningText.Empty();

@@ -39,6 +39,14 @@ const FTableFile TableFiles[] = {
     {TEXT("SkillConditions.tsv"), &FQvGameData::ImportSkillConditionTable},
     {TEXT("MSAffectData.tsv"), &FQvGameData::ImportMSAffectTable},
     {TEXT("EnchantStatBonus.tsv"), &FQvGameData::ImportEnchantStatBonusTable},
+    {TEXT("Zones.tsv"), &FQvGameData::ImportZoneTable},
+    {TEXT("StaticObjects.tsv"), &FQvGameData::ImportStaticObjectTable},
+    {TEXT("Raids.tsv"), &FQvGameData::ImportRaidTable},
+    {TEXT("Recipes.tsv"), &FQvGameData::ImportRecipeTable},
+    {TEXT("RefineryOptions.tsv"), &FQvGameData::ImportRefineryOptionTable},
+    {TEXT("Hennas.tsv"), &FQvGameData::ImportHennaTable},
+    {TEXT("GameTips.tsv"), &FQvGameData::ImportGameTipTable},
+    {TEXT("MacroPresets.tsv"), &FQvGameData::ImportMacroPresetTable},
 };
 
 UBOOL ReadItemKind(const FQvTsvRow& Row, INT Index, BYTE& Kind)
@@ -87,6 +95,51 @@ FString DecodeTableText(const TArray<BYTE>& Bytes)
     const INT Skip = Count >= 3 && Bytes[0] == 0xEF && Bytes[1] == 0xBB && Bytes[2] == 0xBF ? 3 : 0;
     return FString::FromUtf8(std::string_view(reinterpret_cast<const char*>(Bytes.GetData()) + Skip,
                                               static_cast<SIZE_T>(Count - Skip)));
+}
+
+// The journal's fields of a quest row, from QuestJournalFirstField: journal name, intro,
+// requirement, minimum and maximum level, quest type, mark type, zone, category (0 or 1), shown on
+// the minimap only (0 or 1), cleared-quest value, target name, target location (X,Y,Z), start
+// NPCs (list), start location (X,Y,Z), goal ids, goal types, goal counts, reward items and reward
+// counts (lists).
+constexpr INT QuestJournalFirstField = 6;
+constexpr INT QuestJournalFieldCount = 20;
+
+UBOOL ReadLocation(const FQvTsvRow& Row, INT Index, FVector& Out)
+{
+    TArray<INT> Values;
+    if (!Row.IntList(Index, -MAXINT, MAXINT, Values) || Values.Num() != 3)
+        return 0;
+    Out = FVector(static_cast<FLOAT>(Values[0]), static_cast<FLOAT>(Values[1]), static_cast<FLOAT>(Values[2]));
+    return 1;
+}
+
+const TCHAR* ReadQuestJournal(const FQvTsvRow& Row, FQvQuestData& Quest)
+{
+    constexpr INT First = QuestJournalFirstField;
+    INT* const Numbers[] = {&Quest.MinLevel, &Quest.MaxLevel, &Quest.QuestType, &Quest.MarkType, &Quest.ZoneID};
+    for (INT Index = 0; Index < 5; ++Index)
+    {
+        if (!Row.Int(First + 3 + Index, -MAXINT, MAXINT, *Numbers[Index]))
+            return TEXT("a level, type, mark type or zone is not a number");
+    }
+    if (!Row.Int(First + 8, 0, 1, Quest.bCategory) || !Row.Int(First + 9, 0, 1, Quest.bMinimapOnly) ||
+        !Row.Int(First + 10, -MAXINT, MAXINT, Quest.ClearedQuest))
+        return TEXT("the category, minimap or cleared-quest value is out of range");
+    if (!ReadLocation(Row, First + 12, Quest.TargetLocation) || !ReadLocation(Row, First + 14, Quest.StartNpcLocation))
+        return TEXT("a location is not three numbers separated by commas");
+    TArray<INT> RewardCounts;
+    if (!Row.IntList(First + 13, 0, MAXINT, Quest.StartNpcIDs) || !Row.IntList(First + 15, 0, MAXINT, Quest.GoalIDs) ||
+        !Row.IntList(First + 16, -MAXINT, MAXINT, Quest.GoalTypes) || !Row.IntList(First + 17, 0, MAXINT, Quest.GoalCounts) ||
+        !Row.IntList(First + 18, 0, MAXINT, Quest.RewardItemIDs) || !Row.IntList(First + 19, 0, MAXINT, RewardCounts))
+        return TEXT("a list of NPCs, goals or rewards is not numbers separated by commas");
+    for (const INT Count : RewardCounts)
+        Quest.RewardCounts.AddItem(Count);
+    Quest.JournalName = Row.Text(First);
+    Quest.Intro = Row.Text(First + 1);
+    Quest.Requirement = Row.Text(First + 2);
+    Quest.TargetName = Row.Text(First + 11);
+    return nullptr;
 }
 
 // Reads the name table of two fields (id, name) into one of the game data's named tables.
@@ -230,7 +283,7 @@ INT FQvGameData::ImportSkillTable(const FString& Text, const TCHAR* SourceName)
 // NpcID, name, title, level, show HP[, reward experience, reward skill points, properties].
 INT FQvGameData::ImportNpcTable(const FString& Text, const TCHAR* SourceName)
 {
-    return ImportTsvRows(Text, SourceName, 5, 8, [&](const FQvTsvRow& Row) -> const TCHAR* {
+    return ImportTsvRows(Text, SourceName, 5, 14, [&](const FQvTsvRow& Row) -> const TCHAR* {
         INT ID = 0;
         FQvNpcData Npc;
         TArray<INT> Properties;
@@ -242,6 +295,18 @@ INT FQvGameData::ImportNpcTable(const FString& Text, const TCHAR* SourceName)
             return TEXT("a reward value is not a number");
         if (Row.Num() > 7 && !Row.IntList(7, 0, MaxWord, Properties))
             return TEXT("the properties are not numbers from 0 to 65535 separated by commas");
+        INT* const SummonValues[] = {&Npc.SummonGrade, &Npc.SummonMaxCount, &Npc.SummonSort};
+        for (INT Field = 11; Field < Row.Num(); ++Field)
+        {
+            if (!Row.Int(Field, 0, MAXINT, *SummonValues[Field - 11]))
+                return TEXT("a summon value is not a number from 0");
+        }
+        if (Row.Num() > 8)
+            Npc.IconName = Row.Text(8);
+        if (Row.Num() > 9)
+            Npc.MeshName = Row.Text(9);
+        if (Row.Num() > 10)
+            Row.Text(10).ParseIntoArray(TEXT(","), &Npc.TextureNames);
         for (const INT Property : Properties)
             Npc.Properties.AddItem(static_cast<WORD>(Property));
         Npc.Name = Row.Text(1);
@@ -251,16 +316,25 @@ INT FQvGameData::ImportNpcTable(const FString& Text, const TCHAR* SourceName)
     });
 }
 
-// QuestID, level, name, description[, shows item counts, shows journal].
+// QuestID, level, name, description[, shows item counts, shows journal, then the journal's
+// fields (QuestJournalFields)].
 INT FQvGameData::ImportQuestTable(const FString& Text, const TCHAR* SourceName)
 {
-    return ImportTsvRows(Text, SourceName, 4, 6, [&](const FQvTsvRow& Row) -> const TCHAR* {
+    return ImportTsvRows(Text, SourceName, 4, QuestJournalFirstField + QuestJournalFieldCount,
+                         [&](const FQvTsvRow& Row) -> const TCHAR* {
         FQvQuestData Quest;
         if (!Row.Int(0, 0, MAXINT, Quest.QuestID) || !Row.Int(1, 0, MAXINT, Quest.Level))
             return TEXT("the quest id or level is not a number from 0");
         if ((Row.Num() > 4 && !Row.Int(4, 0, 1, Quest.bShowableItemNum)) ||
             (Row.Num() > 5 && !Row.Int(5, 0, 1, Quest.bShowableJournal)))
             return TEXT("a show flag is not 0 or 1");
+        if (Row.Num() > QuestJournalFirstField && Row.Num() < QuestJournalFirstField + QuestJournalFieldCount)
+            return TEXT("the journal's fields are incomplete");
+        if (Row.Num() > QuestJournalFirstField)
+        {
+            if (const TCHAR* Reason = ReadQuestJournal(Row, Quest))
+                return Reason;
+        }
         Quest.Name = Row.Text(2);
         Quest.Description = Row.Text(3);
         SetQuestData(Quest);
@@ -308,10 +382,11 @@ INT FQvGameData::ImportWorldTable(const FString& Text, const TCHAR* SourceName)
     return ImportNameTable(*this, QVNAMES_World, Text, SourceName);
 }
 
-// ZoneID, name, type, minimum level, maximum level, X, Y, Z, search zone, region, NPC, quest ids, instant zone.
+// ZoneID, name, type, minimum level, maximum level, X, Y, Z, search zone, region, NPC, quest ids, instant zone
+// [, description].
 INT FQvGameData::ImportHuntingZoneTable(const FString& Text, const TCHAR* SourceName)
 {
-    return ImportTsvRows(Text, SourceName, 13, 13, [&](const FQvTsvRow& Row) -> const TCHAR* {
+    return ImportTsvRows(Text, SourceName, 13, 14, [&](const FQvTsvRow& Row) -> const TCHAR* {
         FQvHuntingZoneData Zone;
         if (!Row.Int(0, 0, MAXINT, Zone.ZoneID))
             return TEXT("the zone id is not a number from 0");
@@ -325,6 +400,8 @@ INT FQvGameData::ImportHuntingZoneTable(const FString& Text, const TCHAR* Source
             !Row.Int(12, -MAXINT, MAXINT, Zone.InstantZoneID))
             return TEXT("the search zone, region, NPC, quests or instant zone is out of range");
         Zone.Name = Row.Text(1);
+        if (Row.Num() > 13)
+            Zone.Description = Row.Text(13);
         SetHuntingZoneData(Zone);
         return nullptr;
     });
@@ -465,6 +542,128 @@ INT FQvGameData::ImportEnchantStatBonusTable(const FString& Text, const TCHAR* S
         if (!Row.Float(3, Constant.First) || !Row.Float(4, Constant.Second))
             return TEXT("a constant is not a number");
         SetEnchantStatBonusConstant(Values[0], Values[1], Values[2], Constant);
+        return nullptr;
+    });
+}
+
+// ZoneID, name.
+INT FQvGameData::ImportZoneTable(const FString& Text, const TCHAR* SourceName)
+{
+    return ImportNameTable(*this, QVNAMES_Zone, Text, SourceName);
+}
+
+// StaticObjectID, name.
+INT FQvGameData::ImportStaticObjectTable(const FString& Text, const TCHAR* SourceName)
+{
+    return ImportNameTable(*this, QVNAMES_StaticObject, Text, SourceName);
+}
+
+// RaidID, monster id, monster level, zone, X, Y, Z, lowest and highest recommended level, description.
+INT FQvGameData::ImportRaidTable(const FString& Text, const TCHAR* SourceName)
+{
+    return ImportTsvRows(Text, SourceName, 10, 10, [&](const FQvTsvRow& Row) -> const TCHAR* {
+        FQvRaidData Raid;
+        if (!Row.Int(0, 0, MAXINT, Raid.RaidID) || !Row.Int(1, 0, MAXINT, Raid.MonsterID) ||
+            !Row.Int(2, 0, MAXINT, Raid.MonsterLevel) || !Row.Int(3, -MAXINT, MAXINT, Raid.MonsterZone))
+            return TEXT("the raid, monster, level or zone is out of range");
+        if (!Row.Float(4, Raid.Location.X) || !Row.Float(5, Raid.Location.Y) || !Row.Float(6, Raid.Location.Z))
+            return TEXT("the location is not three numbers");
+        if (!ReadNarrow(Row, 7, 0, MaxByte, Raid.RecommendMinLevel) || !ReadNarrow(Row, 8, 0, MaxByte, Raid.RecommendMaxLevel))
+            return TEXT("a recommended level is not a number from 0 to 255");
+        Raid.Description = Row.Text(9);
+        SetRaidData(Raid);
+        return nullptr;
+    });
+}
+
+// Index, recipe item, paired id, product, product count, level, MP cost, success rate, multiple
+// products (0 or 1), recipe item grade (0-255), description, icon, materials (item, count, recipe
+// triples).
+INT FQvGameData::ImportRecipeTable(const FString& Text, const TCHAR* SourceName)
+{
+    return ImportTsvRows(Text, SourceName, 13, 13, [&](const FQvTsvRow& Row) -> const TCHAR* {
+        FQvRecipeData Recipe;
+        TArray<INT> Materials;
+        if (!Row.Int(0, 0, MAXINT, Recipe.Index) || !Row.Int(1, 0, MAXINT, Recipe.RecipeItemID) ||
+            !Row.Int(2, 0, MAXINT, Recipe.RecipePairID) || !Row.Int(3, 0, MAXINT, Recipe.ProductItemID))
+            return TEXT("the index or an item id is not a number from 0");
+        if (!Row.Int(4, 0, MAXINT, Recipe.ProductCount) || !Row.Int(5, 0, MAXINT, Recipe.Level) ||
+            !Row.Int(6, 0, MAXINT, Recipe.MpConsume) || !Row.Int(7, 0, 100, Recipe.SuccessRate) ||
+            !Row.Int(8, 0, 1, Recipe.bMultipleProduct) || !ReadNarrow(Row, 9, 0, MaxByte, Recipe.RecipeItemCrystalType))
+            return TEXT("a count, cost, rate, flag or grade is out of range");
+        if (!Row.IntList(12, 0, MAXINT, Materials) || Materials.Num() % 3 != 0)
+            return TEXT("the materials are not item, count and recipe triples");
+        for (INT Index = 0; Index < Materials.Num(); Index += 3)
+            Recipe.Materials.AddItem(FQvRecipeMaterial{Materials[Index], Materials[Index + 1], Materials[Index + 2]});
+        Recipe.RecipeItemDescription = Row.Text(10);
+        Recipe.RecipeItemIconName = Row.Text(11);
+        SetRecipeData(Recipe);
+        return nullptr;
+    });
+}
+
+// OptionID, quality, three description lines.
+INT FQvGameData::ImportRefineryOptionTable(const FString& Text, const TCHAR* SourceName)
+{
+    return ImportTsvRows(Text, SourceName, 5, 5, [&](const FQvTsvRow& Row) -> const TCHAR* {
+        INT ID = 0;
+        FQvRefineryOptionData Option;
+        if (!Row.Int(0, 0, MAXINT, ID) || !Row.Int(1, -MAXINT, MAXINT, Option.Quality))
+            return TEXT("the option id or quality is out of range");
+        for (INT Line = 0; Line < 3; ++Line)
+            Option.Descriptions[Line] = Row.Text(2 + Line);
+        SetRefineryOptionData(ID, Option);
+        return nullptr;
+    });
+}
+
+// HennaID, name, description, additional name, icon.
+INT FQvGameData::ImportHennaTable(const FString& Text, const TCHAR* SourceName)
+{
+    return ImportTsvRows(Text, SourceName, 5, 5, [&](const FQvTsvRow& Row) -> const TCHAR* {
+        INT ID = 0;
+        FQvHennaData Henna;
+        if (!Row.Int(0, 0, MAXINT, ID))
+            return TEXT("the dye id is not a number from 0");
+        Henna.Name = Row.Text(1);
+        Henna.Description = Row.Text(2);
+        Henna.AddName = Row.Text(3);
+        Henna.IconName = Row.Text(4);
+        SetHennaData(ID, Henna);
+        return nullptr;
+    });
+}
+
+// TipID, two values, flag (0 or 1), text, name; the tips keep the file's order.
+INT FQvGameData::ImportGameTipTable(const FString& Text, const TCHAR* SourceName)
+{
+    return ImportTsvRows(Text, SourceName, 6, 6, [&](const FQvTsvRow& Row) -> const TCHAR* {
+        FQvGameTipData Tip;
+        if (!Row.Int(0, 0, MAXINT, Tip.TipID) || !Row.Int(1, -MAXINT, MAXINT, Tip.Value1) ||
+            !Row.Int(2, -MAXINT, MAXINT, Tip.Value2) || !ReadNarrow(Row, 3, 0, 1, Tip.bFlag))
+            return TEXT("the id, a value or the flag is out of range");
+        Tip.Text = Row.Text(4);
+        Tip.Name = Row.Text(5);
+        AddGameTipData(Tip);
+        return nullptr;
+    });
+}
+
+// PresetID, icon, name, description, preset text, twelve command lines.
+INT FQvGameData::ImportMacroPresetTable(const FString& Text, const TCHAR* SourceName)
+{
+    constexpr INT CommandField = 5;
+    return ImportTsvRows(Text, SourceName, CommandField + FQvMacroPresetRow::CommandCount,
+                         CommandField + FQvMacroPresetRow::CommandCount, [&](const FQvTsvRow& Row) -> const TCHAR* {
+        FQvMacroPresetRow Preset;
+        if (!Row.Int(0, 0, MAXINT, Preset.ID) || !Row.Int(1, 0, MAXINT, Preset.Icon))
+            return TEXT("the preset id or icon is not a number from 0");
+        Preset.Name = Row.Text(2);
+        Preset.Desc = Row.Text(3);
+        Preset.PresetHtml = Row.Text(4);
+        for (INT Command = 0; Command < FQvMacroPresetRow::CommandCount; ++Command)
+            Preset.Commands[Command] = Row.Text(CommandField + Command);
+        AddMacroPresetRow(Preset);
         return nullptr;
     });
 }

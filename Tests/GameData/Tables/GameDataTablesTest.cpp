@@ -11,7 +11,7 @@ using FGameDataTablesTest = FGameDataTest;
 TEST_F(FGameDataTablesTest, TheSampleFolderLoadsEveryTableWithoutAWarning)
 {
     FLogCapture Log;
-    EXPECT_EQ(GQvGameData->LoadGameDataFolder(*(appDataDir() * TEXT("GameData"))), 17);
+    EXPECT_EQ(GQvGameData->LoadGameDataFolder(*(appDataDir() * TEXT("GameData"))), 25);
     EXPECT_EQ(Log.Count(NAME_Warning), 0);
 
     const FQvItemDataBase* Sword = GQvItemData->GetItemData(1);
@@ -27,6 +27,12 @@ TEST_F(FGameDataTablesTest, TheSampleFolderLoadsEveryTableWithoutAWarning)
     EXPECT_FLOAT_EQ(Heal->HitTime, 5.f);
     EXPECT_TEXT_EQ(GQvGameData->GetNpcName(30001), TEXT("Hollis"));
     EXPECT_TEXT_EQ(GQvGameData->GetQuestName(1, 2), TEXT("A Letter for the Miller"));
+    const FQvQuestData* Wolves = GQvGameData->GetQuestData(3, 1);
+    ASSERT_NE(Wolves, nullptr);
+    EXPECT_TEXT_EQ(Wolves->JournalName, TEXT("Wolves at the Gate"));
+    EXPECT_EQ(Wolves->StartNpcIDs, TArray<INT>{30006});
+    EXPECT_EQ(Wolves->RewardCounts, (TArray<SQWORD>{1500, 2}));
+    EXPECT_EQ(Wolves->TargetLocation, FVector(-84000.f, 244000.f, -3700.f));
     EXPECT_TEXT_EQ(*GQvGameData->FindTableName(QVNAMES_Castle, 3), TEXT("Corvale"));
     ASSERT_NE(GQvGameData->FindTableName(QVNAMES_CastleLocation, 3), nullptr);
     EXPECT_NE(GQvGameData->GetCastleRegionID(3), 0);
@@ -47,13 +53,38 @@ TEST_F(FGameDataTablesTest, TheSampleFolderLoadsEveryTableWithoutAWarning)
     EXPECT_FALSE(GQvGameData->GetSystemString(140).IsEmpty());
     ASSERT_NE(GQvGameData->GetMSConditionData(56, 1, 0), nullptr);
     EXPECT_EQ(GQvGameData->GetMSConditionData(56, 1, 0)->WeaponTypes, TArray<BYTE>{6});
+    const FQvNpcData* Wolf = GQvGameData->GetNpcData(20120);
+    ASSERT_NE(Wolf, nullptr);
+    EXPECT_EQ(Wolf->TextureNames, (TArray<FString>{TEXT("Monsters.wolf_t00"), TEXT("Monsters.wolf_t01")}));
+    EXPECT_EQ(Wolf->SummonSort, 3);
+    EXPECT_FALSE(GQvGameData->GetHuntingZoneData(1)->Description.IsEmpty());
+    EXPECT_TEXT_EQ(*GQvGameData->GetZoneNameFromID(3), TEXT("Beetle Burrows"));
+    EXPECT_TEXT_EQ(*GQvGameData->GetStaticObjectName(1003), TEXT("Old Well"));
+    ASSERT_NE(GQvGameData->GetRaidData(2), nullptr);
+    EXPECT_EQ(GQvGameData->GetRaidData(2)->RecommendMaxLevel, 36);
+    const FQvRecipeData* Blade = GQvGameData->GetRecipeDataByIndex(2);
+    ASSERT_NE(Blade, nullptr);
+    ASSERT_EQ(Blade->Materials.Num(), 2);
+    EXPECT_EQ(Blade->Materials[1].RecipeID, 1);
+    EXPECT_EQ(Blade->SuccessRate, 70);
+    ASSERT_NE(GQvGameData->GetRefineryOptionData(3), nullptr);
+    EXPECT_TEXT_EQ(GQvGameData->GetRefineryOptionData(3)->Descriptions[2], TEXT("Reuse 60 s"));
+    ASSERT_NE(GQvGameData->GetHennaData(3), nullptr);
+    EXPECT_TRUE(GQvGameData->GetHennaData(3)->IconName.IsEmpty());
+    ASSERT_NE(GQvGameData->GetGameTipData(2), nullptr);
+    EXPECT_TEXT_EQ(GQvGameData->GetGameTipData(2)->Name, TEXT("Macros"));
+    TArray<FQvMacroPresetRow> Presets;
+    GQvGameData->SelectMacroPresets(2, Presets);
+    ASSERT_EQ(Presets.Num(), 1);
+    EXPECT_TEXT_EQ(Presets[0].Commands[2], TEXT("/stand"));
+    EXPECT_TRUE(Presets[0].Commands[11].IsEmpty());
 }
 
 TEST_F(FGameDataTablesTest, AMissingFileIsReportedAndTheOthersAreStillRead)
 {
     FLogCapture Log;
     EXPECT_EQ(GQvGameData->LoadGameDataFolder(TEXT("/nonexistent")), 0);
-    EXPECT_EQ(Log.Count(NAME_Warning), 17);
+    EXPECT_EQ(Log.Count(NAME_Warning), 25);
     EXPECT_TRUE(Log.Contains(TEXT("cannot read the table /nonexistent/Items.tsv")));
 }
 
@@ -88,6 +119,10 @@ const FBadLineCase BadLineCases[] = {
     {"NPC with a trailing comma in its properties", &FQvGameData::ImportNpcTable, "1\tA\t\t1\t1\t2.5\t1\t1,2",
      "2\tB\t\t1\t1\t2.5\t1\t1,", "3\tC\tT\t1\t0"},
     {"quest with a negative id", &FQvGameData::ImportQuestTable, "1\t1\tA\td", "-2\t1\tB\td", "3\t1\tC\td\t1\t0"},
+    {"quest with a two-value target location", &FQvGameData::ImportQuestTable,
+     "1\t1\tA\td\t1\t1\tJ\ti\tr\t1\t9\t0\t0\t0\t0\t0\t0\tT\t1,2,3\t5\t1,2,3\t7\t1\t2\t57\t10",
+     "2\t1\tB\td\t1\t1\tJ\ti\tr\t1\t9\t0\t0\t0\t0\t0\t0\tT\t1,2\t5\t1,2,3\t7\t1\t2\t57\t10",
+     "3\t1\tC\td\t1\t1\tJ\ti\tr\t1\t9\t0\t0\t0\t0\t0\t0\tT\t-1,2,3\t\t1,2,3\t\t\t\t\t"},
     {"castle with a region past 16 bits", &FQvGameData::ImportCastleTable, "1\tA", "2\tB\tL\tD\t70000",
      "3\tC\tL\tD\t4"},
     {"ground area with a text range", &FQvGameData::ImportMSAffectTable, "1\t1\tDecal.A\t100", "2\t1\tDecal.B\twide",
@@ -110,6 +145,20 @@ const FBadLineCase BadLineCases[] = {
      "3\t1\t0\t0\t0\t0\t0\t\t0\t0\t0\t0\t0\t\t"},
     {"topping skill with a flag of 2", &FQvGameData::ImportToppingSkillTable, "1\t1\t0\t0\t1", "2\t1\t0\t0\t2",
      "3\t1\t0\t0\t0"},
+    {"NPC with a text summon grade", &FQvGameData::ImportNpcTable, "1\tA\t\t1\t1\t0\t0\t\ti\tm\tt0,t1\t1\t2\t3",
+     "2\tB\t\t1\t1\t0\t0\t\ti\tm\tt0\thigh", "3\tC\t\t1\t1\t0\t0\t\ti"},
+    {"raid with a recommended level past 255", &FQvGameData::ImportRaidTable, "1\t5\t20\t1\t0\t0\t0\t10\t20\td",
+     "2\t5\t20\t1\t0\t0\t0\t10\t256\td", "3\t5\t20\t1\t0\t0\t0\t10\t20\t"},
+    {"recipe with a material pair", &FQvGameData::ImportRecipeTable, "1\t10\t1\t20\t1\t1\t5\t100\t0\t0\td\ti\t7,1,0",
+     "2\t10\t1\t20\t1\t1\t5\t100\t0\t0\td\ti\t7,1", "3\t10\t1\t20\t1\t1\t5\t60\t1\t2\td\ti\t"},
+    {"refinery option with a text quality", &FQvGameData::ImportRefineryOptionTable, "1\t1\ta\t\t", "2\tgood\ta\t\t",
+     "3\t2\ta\tb\tc"},
+    {"dye without its icon field", &FQvGameData::ImportHennaTable, "1\tA\td\ta\ti", "2\tB\td\ta", "3\tC\td\t\t"},
+    {"game tip with a flag of 2", &FQvGameData::ImportGameTipTable, "1\t1\t2\t0\tt\tn", "2\t1\t2\t2\tt\tn",
+     "3\t1\t2\t1\tt\tn"},
+    {"macro preset with eleven commands", &FQvGameData::ImportMacroPresetTable,
+     "1\t0\tA\td\th\t/a\t\t\t\t\t\t\t\t\t\t\t", "2\t0\tB\td\th\t/a\t\t\t\t\t\t\t\t\t\t",
+     "3\t1\tC\td\th\t\t\t\t\t\t\t\t\t\t\t\t/z"},
 };
 
 TEST_F(FGameDataTablesTest, AMalformedLineIsLoggedWithItsNumberAndSkipped)
