@@ -2726,6 +2726,9 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void RequestGetBossRecord();
     void RequestStartShowDaredeCubeRank();
     void RequestStopShowDaredeCubeRank();
+    // The bulletin board (the stack handed on unchanged) and the start of a fly move.
+    INT RequestBBSBoard(QvParamStack& Stack);
+    INT RequestFlyMoveStart();
     void RequestObserverEndPacket(QvParamStack& Stack);
     // The post-effect switches answer the engine's result (0 without an engine); the value setters
     // go to the post-effect environment manager, with 0 as their second int.
