@@ -391,6 +391,7 @@ void FQvGameData::Clear()
 {
     SystemStrings.Empty();
     ZoneMaps.Clear();
+    StatisticTypeIDs.Empty();
     OneDayRewards.Empty();
     ShopTables.Clear();
     SystemMessages.Empty();
