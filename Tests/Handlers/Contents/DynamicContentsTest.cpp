@@ -162,7 +162,7 @@ TEST_F(DynamicContentsTest, ZoneQuestRankingMarksEachOfThePlayersRows)
     BecomePlayer(TEXT("Aldo"));
     PlayCases({
         {TEXT("OnReceiveZoneQuestResult"),
-         {200, 1, 3, TEXT("Aldo"), TEXT("aldo"), TEXT("Aldo"), 3, 5, 4, 3, 3, 1, 2, 1, 3, 8, 5, 5},
+         {200, 1, 3, TEXT("Aldo"), TEXT("aldo"), TEXT("Aldo"), 3, 5, 4, 3, 3, 3, 1, 2, 3, 8, 5, 5},
          {TEXT("5302 ID=200 STEP=1 ListCnt=3 MyName=|Aldo| MyStandardPoint=5 MyExtraPoint=3 MyTotalPoint=8 "
                "MyRanking=1 Name_0=|Aldo| StandardPoint_0=5 ExtraPoint_0=3 TotalPoint_0=8 Name_1=|aldo| "
                "StandardPoint_1=4 ExtraPoint_1=1 TotalPoint_1=5 MyName=|Aldo| MyStandardPoint=3 MyExtraPoint=2 "
