@@ -504,6 +504,31 @@ public:
     void execRequestTutorialMarkPressed(FFrame& Stack, void* const Result);
     void execRequestTutorialQuestionMarkPressed(FFrame& Stack, void* const Result);
 
+    // World, siege and event-content requests (Natives/WorldContentRequestNatives.cpp). () each.
+    void execRequestAllAgitInfo(FFrame& Stack, void* const Result);
+    void execRequestAllCastleInfo(FFrame& Stack, void* const Result);
+    void execRequestAllFortressInfo(FFrame& Stack, void* const Result);
+    // (int FortressID).
+    void execRequestFortressMapInfo(FFrame& Stack, void* const Result);
+    void execRequestFortressSiegeInfo(FFrame& Stack, void* const Result);
+    void execRequestDominionInfo(FFrame& Stack, void* const Result);
+    void execRequestCuriousHouseHtml(FFrame& Stack, void* const Result);
+    void execRequestCancelCuriousHouse(FFrame& Stack, void* const Result);
+    // (int QuestID, int): sent only for a dynamic quest the UI knows.
+    void execRequestDynamicContentHtml(FFrame& Stack, void* const Result);
+    void execRequestDynamicQuestProgressInfo(FFrame& Stack, void* const Result);
+    void execRequestDynamicQuestScoreInfo(FFrame& Stack, void* const Result);
+    // (int, int, int): sent only for a dynamic quest group of the three values the UI knows.
+    void execRequestEventCampaignHtml(FFrame& Stack, void* const Result);
+    void execRequestEventCampaignProgressInfo(FFrame& Stack, void* const Result);
+    void execRequestEventCampaignScoreInfo(FFrame& Stack, void* const Result);
+    // (int).
+    void execRequestAddExpandQuestAlarm(FFrame& Stack, void* const Result);
+    void execRequestBBSBoard(FFrame& Stack, void* const Result);
+    // (string Bypass): an empty text sends nothing.
+    void execRequestBypassToServer(FFrame& Stack, void* const Result);
+    void execRequestFlyMoveStart(FFrame& Stack, void* const Result);
+
     // Targets and the world (Natives/WorldRequestNatives.cpp).
     // (), (int ObjectID): nothing without the player's pawn.
     void execRequestSelfTarget(FFrame& Stack, void* const Result);

@@ -8,6 +8,8 @@
 #include "GameData/NCGoodsInventoryManager.h"
 #include "Handlers/OlympiadUserMap.h"
 #include "ContentRecords.h"
+#include "Handlers/CastleInfoMap.h"
+#include "Handlers/LuckyGameResult.h"
 #include "Handlers/NCAutoSoulShots.h"
 #include "Binding/ScriptClass.h"
 #include "SteamAPI.h"
@@ -19,6 +21,8 @@
 #include "SkillRecords.h"
 #include "GameDataRecords.h"
 #include "ItemRecords.h"
+
+#include <memory>
 
 class AController;
 class APawn;
@@ -36,6 +40,7 @@ class NCConstantManager;
 class NCDataManager;
 class NCEventMatchData;
 struct FCharacterCreateRecord;
+struct DynamicQuestAlarm;
 struct NCDialogBoxInfo;
 class NCChatChannelManager;
 class NCInventoryManager;
@@ -1021,6 +1026,145 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     INT RequestSSQStatus(INT Value);
     INT RequestInfoItemAuction(INT AuctionID);
     INT RequestBidItemAuction(INT AuctionID, SQWORD Bid);
+    // The team matches (block game and cleft): the receivers keep NCTeamMatchManager up to date,
+    // then raise one event each. A negative value is one the server did not send.
+    void OnExCleftListInfo(INT MinMemberCount, INT BalancedMatch);
+    void OnExCleftListStart(INT Flag);
+    void OnExCleftListAdd(INT TeamID, INT PlayerID, const FString& PlayerName);
+    void OnExCleftListRemove(INT TeamID, INT PlayerID);
+    void OnExCleftListChange(INT OldTeamID, INT NewTeamID, INT PlayerID);
+    void OnExCleftListClose();
+    void OnExCleftStateTeam(INT TeamID, INT TeamPoint, INT CatID, const FString& CatName, INT RemainSec);
+    void OnExCleftStatePlayer(INT TeamID, INT PlayerID, INT KillCount, INT DeathCount, INT TowerCount, INT RemainSec,
+                              INT TowerType);
+    void OnExCleftStateResult(INT WinTeamID);
+    void OnExBlockRemainTime(INT RemainTime);
+    void OnExBlockListStart(INT RoomNumber);
+    void OnExBlockListAdd(INT TeamID, INT PlayerID, const FString& PlayerName);
+    void OnExBlockListRemove(INT TeamID, INT PlayerID);
+    void OnExBlockListChange(INT OldTeamID, INT NewTeamID, INT PlayerID);
+    void OnExBlockListClose();
+    void OnExBlockListVote();
+    void OnExBlockListTimeUpset();
+    void OnExBlockStateTeam(INT TeamID, INT TeamScore, INT RemainSec);
+    void OnExBlockStatePlayer(INT TeamID, INT PlayerID, INT PlayerScore, INT RemainSec);
+    void OnExBlockStateResult(INT WinTeamID);
+    // Nothing is sent for the team the player is already in.
+    INT RequestExBlockGameEnter(INT First, INT TeamID);
+    INT RequestExBlockGameVote(INT First, INT Second);
+    INT RequestExCleftEnter(INT Value);
+    // The Darede cube record board, the AI timer event and the dominion war: relayed as events.
+    void OnDaredeCubeRecordBegin(INT Status, INT Count);
+    void OnDaredeCubeRecordItem(const FString& Name, INT KillPoint);
+    void OnDaredeCubeRecordEnd();
+    void OnDaredeCubeRecordMyItem(INT KillPoint);
+    void OnDaredeCubeRecordRetire();
+    void OnAITimerEvent(INT UserID, INT EventID, INT Ask, INT Reply, const FString& Param1, const FString& Param2,
+                        const FString& Param3, const FString& Param4, const FString& Param5, const FString& Param6);
+    void OnShowDominionWarJoinListStart(INT DominionID, const FString& ClanName, const FString& ClanMasterName,
+                                        const FString& AllianceName, INT JoinedClanCnt, INT JoinedUserCnt,
+                                        INT NextDominionWarDate, INT CurrentDate, INT MyClanJoinDominionID,
+                                        INT UserJoinDominionID, INT ImMaster, INT EnemyDominionCnt);
+    void OnShowDominionWarJoinListEnemyDominionInfo(INT EnemyDominionID, const TArray<INT>& OwnedDominionIDs);
+    void OnShowDominionWarJoinListEnd();
+    void OnDominionInfoCnt(INT Count);
+    void OnDominionInfo(INT DominionID, const FString& DominionName, const FString& ClanName,
+                        const TArray<INT>& OwnedDominionIDs, INT NextDate);
+    void OnDominionsOwnPos(INT DominionID, INT X, INT Y, INT Z);
+    void OnDominionWarChannelSet(INT Channel);
+    void OnDominionWarStart();
+    void OnDominionWarEnd();
+    INT RequestDominionInfo();
+    // The curious house: relayed as events; the observer mode also switches the UI state.
+    void OnCuriousHouseState(INT State);
+    void OnCuriousHouseEnter();
+    void OnCuriousHouseLeave();
+    void OnCuriousHouseMemberListStart();
+    void OnCuriousHouseMemberListEnd();
+    void OnCuriousHouseMemberList(INT ServerID, const FString& UserName, INT MaxHP, INT MaxCP, INT InitialHP,
+                                  INT InitialCP);
+    void OnCuriousHouseMemberUpdate(INT ServerID, INT MaxHP, INT MaxCP, INT CurrentHP, INT CurrentCP);
+    void OnCuriousHouseRemainTime(INT Seconds);
+    void OnCuriousHouseResultIsVictory(INT Victory);
+    void OnCuriousHouseResultStart();
+    void OnCuriousHouseResultEnd();
+    void OnCuriousHouseResult(const FString& UserName, INT ClassID, INT LifeTimeInSec, INT KillCnt);
+    void OnCuriousHouseObserveListStart();
+    void OnCuriousHouseObserveList(INT ID, const FString& HouseName, INT State, INT Count);
+    void OnCuriousHouseObserveListEnd();
+    void OnCuriousHouseObserveMode(INT Mode);
+    // Castle morality, kept in the castle information map (null before the console initialises;
+    // emptied when it finalises).
+    void OnUpdateCastleMorality(INT CastleID, INT Morality);
+    void DeleteCastleMoralityInfo();
+    FCastleInfoMap* GetCastleInfoMap() { return m_pCastleInfoMap.get(); }
+    // The token events: 1 when the state event was raised, 0 when it was suppressed (nothing to
+    // show and the player holds the event's buff).
+    INT UpdateEventRozevState(INT CurrentState, INT Progress, INT CurrentRewardItem, INT ItemCount, INT Enabled);
+    void NotifyEventRozevJackpotUser();
+    INT RequestEventRozevToken();
+    INT UpdateEventZazavarState(const FZazavarEventState& State);
+    void NotifyEventZazavarJackpotUser();
+    INT RequestEventZazavarToken();
+    // Statistics: the window, the rankings and the player's values as numbered keys.
+    void SendUIEventStatisticWndShow();
+    void SendUIEventStatisticWorldRecord(const FStatisticRankingRecord& Record);
+    void SendUIEventStatisticHotLinkWndShow(const FStatisticRankingRecord& Record);
+    void SendUIEventStatisticUserRecord(const FUserStatisticRecord& Record);
+    INT RequestUserStatistics();
+    INT RequestHotLinkStatistics(INT StatisticID);
+    INT RequestWorldStatistics(INT StatisticID);
+    // Dynamic contents (campaigns and zone quests) in NDynamicQuestManager, and their alarms.
+    void OnReceiveCampaignStart(INT ID, INT Step);
+    void OnReceiveZoneQuestStart(INT ID, INT Step);
+    void OnUpdateDynamicContentProgressInfo(INT ID, INT Unused, INT StateCode, INT GoalID, INT CurrentValue,
+                                            INT GoalValue);
+    void OnReceiveDynamicContentProgressInfo(INT ID, INT Step, INT Participants, INT RemainSeconds);
+    void OnReceiveDynamicContentRewardStart(INT ID, INT Step);
+    void OnReceiveDynamicContentFinish(INT ID, INT Step);
+    void OnReceiveCampaignResult(INT ID, INT Step, const TArray<FString>& Names);
+    // The four lists run in parallel; rows past the shortest are left out.
+    void OnReceiveZoneQuestResult(INT ID, INT Step, const TArray<FString>& Names, const TArray<INT>& StandardPoints,
+                                  const TArray<INT>& ExtraPoints, const TArray<INT>& TotalPoints);
+    // Shows the alarm's text as a screen message once; nothing for null or an alarm shown.
+    void PrintDynamicQuestAlarmScreenMsg(DynamicQuestAlarm* Alarm);
+    // Elemental spirits: relayed to the Flash windows as object events.
+    void OnReceiveExElementalSpiritInfo(QvParamStack& Stack);
+    void OnReceiveExElementalSpiritExtractInfo(QvParamStack& Stack);
+    void OnReceiveExElementalSpiritEvolutionInfo(QvParamStack& Stack);
+    void OnReceiveExElementalSpiritEvolution(QvParamStack& Stack);
+    void OnReceiveExElementalSpiritSetTalent(QvParamStack& Stack);
+    void OnReceiveExElementalSpiritAbsorbInfo(QvParamStack& Stack);
+    void OnReceiveExElementalSpiritAbsorb(QvParamStack& Stack);
+    // Small contents: PC cafe points, the compass zone, the boss record, the guide book, birthday,
+    // vitality, the seed map, the Halloween event, in-zone waiting times and the wish card.
+    void OnExPCCafePointInfo(QvParamStack& Stack);
+    void OnExSetCompassZoneCode(QvParamStack& Stack);
+    INT GetCompassZoneCode() const { return m_CompassZoneCode; }
+    void OnExGetBossRecord(QvParamStack& Stack);
+    void OnExShowAdventurerGuideBook();
+    void ShowBirthdayItemAlarm();
+    void OnVitalityPointInfo(INT Vitality);
+    void OnVitalityEffectInfo(INT VitalityPoint, INT VitalityBonus, INT VitalityExtraBonus, INT RestoreCount,
+                              INT MaxRestoreCount, INT Flag);
+    void OnLoginVitalityEffectInfo(INT VitalityBonus, INT VitalItemCount);
+    INT RequestSeedPhase();
+    void OnShowSeedMapInfo(QvParamStack& Stack);
+    void ZB_SetEventRankerList(INT EventID, INT ListKind, INT Count, INT BestScore, INT MyScore);
+    void ZB_SetHalloweenEvent(INT Show);
+    INT RequestZB_EventRankerList(INT First, INT Second, INT Third);
+    void OnInzoneWaitingInfo(const FInzoneWaitingInfo& Info);
+    void ReceiveEventShowXMasWishCard(INT Result);
+    // The lucky game's start and betting result; the window reads the result once.
+    void OnReceiveLuckyGameStart(INT BettingType, INT Ticket);
+    void OnReceiveBettingLuckyGameResult(INT Result, INT BettingType, INT TicketResult,
+                                         const TArray<FLuckyGameResultReward>& Rewards);
+    const FLuckyGameResult& GetLuckyGameResult();
+    // The training room mode: its start and end switch the UI state and the damage texts.
+    void OnReceiveTrainingRoomStart(INT CurrentTime, INT MaxTimeSec, FLOAT MinExp, FLOAT MinSp);
+    void OnReceiveTrainingRoomStatusUpdate() {}
+    INT RequestTrainingRoomEnd();
+    void OnReceiveTrainingRoomEnd();
 
     // The login flow (NConsoleWndLogin.cpp). Requests go to the engine's network object and
     // answer its result (0 without an engine).
@@ -2735,6 +2879,9 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void RequestGetBossRecord();
     void RequestStartShowDaredeCubeRank();
     void RequestStopShowDaredeCubeRank();
+    // The bulletin board (the stack handed on unchanged) and the start of a fly move.
+    INT RequestBBSBoard(QvParamStack& Stack);
+    INT RequestFlyMoveStart();
     void RequestObserverEndPacket(QvParamStack& Stack);
     // The post-effect switches answer the engine's result (0 without an engine); the value setters
     // go to the post-effect environment manager, with 0 as their second int.
@@ -2789,6 +2936,9 @@ private:
     void ReloadForServerType();
 
     UGameEngine* m_pEngine = nullptr;
+    std::unique_ptr<FCastleInfoMap> m_pCastleInfoMap;
+    FLuckyGameResult m_LuckyGameResult;
+    INT m_CompassZoneCode = 0;
     FQvClanInterface* m_pClanInterface = nullptr;
     NCVirtualWndMain* m_pVirtualWndMain = nullptr;
     NCConsole* m_pConsole = nullptr;

@@ -1,6 +1,8 @@
 // The UI events of the contents receivers: the arena and match groups, the olympiad and heroes,
 // the manor, the event match, castles, fortresses, agits and sieges, raids, factions and the
-// monster book, cursed weapons, the Seal Contest and the item auction.
+// monster book, cursed weapons, the Seal Contest and the item auction, and the small contents:
+// team matches, the dominion war, the curious house, token events, the training room, vitality,
+// statistics, dynamic contents and elemental spirits.
 #pragma once
 
 #include "Core.h"
@@ -162,3 +164,117 @@ inline void RaiseIntKeysEvent(INT EventID, std::initializer_list<std::pair<const
         Param.AddParam(Key, Value);
     ExecuteUIEvent(EventID, Param.GetText());
 }
+
+// The team matches: the cleft and the block game.
+inline constexpr INT CleftListInfoEvent = 3690;
+inline constexpr INT CleftListStartEvent = 3700;
+inline constexpr INT CleftListAddEvent = 3710;
+inline constexpr INT CleftListRemoveEvent = 3720;
+inline constexpr INT CleftListCloseEvent = 3730;
+inline constexpr INT CleftStateTeamEvent = 3740;
+inline constexpr INT CleftStatePlayerEvent = 3750;
+inline constexpr INT CleftStateResultEvent = 3760;
+inline constexpr INT BlockGameRemainTimeEvent = 3820;
+inline constexpr INT BlockGameListStartEvent = 3830;
+inline constexpr INT BlockGameListAddEvent = 3840;
+inline constexpr INT BlockGameListRemoveEvent = 3850;
+inline constexpr INT BlockGameListCloseEvent = 3860;
+inline constexpr INT BlockGameListVoteEvent = 3870;
+inline constexpr INT BlockGameListTimeUpsetEvent = 3880;
+inline constexpr INT BlockGameStateTeamEvent = 3890;
+inline constexpr INT BlockGameStatePlayerEvent = 3900;
+inline constexpr INT BlockGameStateResultEvent = 3910;
+
+// The Darede cube record board, the AI timer event and the dominion war.
+inline constexpr INT DaredeCubeRecordBeginEvent = 3470;
+inline constexpr INT DaredeCubeRecordItemEvent = 3480;
+inline constexpr INT DaredeCubeRecordEndEvent = 3490;
+inline constexpr INT DaredeCubeRecordMyItemEvent = 3500;
+inline constexpr INT DaredeCubeRecordRetireEvent = 3501;
+inline constexpr INT AITimerEvent = 3550;
+inline constexpr INT DominionWarJoinListStartEvent = 3570;
+inline constexpr INT DominionWarJoinListEnemyEvent = 3571;
+inline constexpr INT DominionWarJoinListEndEvent = 3572;
+inline constexpr INT DominionInfoCntEvent = 3590;
+inline constexpr INT DominionInfoEvent = 3600;
+inline constexpr INT DominionsOwnPosEvent = 3610;
+inline constexpr INT DominionWarChannelSetEvent = 3620;
+inline constexpr INT DominionWarStartEvent = 3630;
+inline constexpr INT DominionWarEndEvent = 3640;
+
+// The curious house and the token events (Flash object events).
+inline constexpr INT CuriousHouseStateEvent = 9310;
+inline constexpr INT CuriousHouseEnterEvent = 9320;
+inline constexpr INT CuriousHouseLeaveEvent = 9330;
+inline constexpr INT CuriousHouseMemberListStartEvent = 9340;
+inline constexpr INT CuriousHouseMemberListEvent = 9341;
+inline constexpr INT CuriousHouseMemberListEndEvent = 9342;
+inline constexpr INT CuriousHouseMemberUpdateEvent = 9350;
+inline constexpr INT CuriousHouseRemainTimeEvent = 9360;
+inline constexpr INT CuriousHouseResultIsVictoryEvent = 9370;
+inline constexpr INT CuriousHouseResultStartEvent = 9380;
+inline constexpr INT CuriousHouseResultEvent = 9381;
+inline constexpr INT CuriousHouseResultEndEvent = 9382;
+inline constexpr INT CuriousHouseObserveListStartEvent = 9390;
+inline constexpr INT CuriousHouseObserveListEvent = 9391;
+inline constexpr INT CuriousHouseObserveListEndEvent = 9392;
+inline constexpr INT CuriousHouseObserverModeEvent = 9400;
+inline constexpr INT CuriousHouseObserverEndEvent = 9401;
+inline constexpr INT EventRozevStateEvent = 9430;
+inline constexpr INT EventRozevJackpotEvent = 9431;
+inline constexpr INT EventZazavarStateEvent = 9433;
+inline constexpr INT EventZazavarJackpotEvent = 9434;
+// The buffs that mark a player done with a token event.
+inline constexpr INT EventRozevBuffID = 9705;
+inline constexpr INT EventZazavarBuffID = 39171;
+
+// Small contents: PC cafe points, the compass zone, the boss record, vitality, the seed map, the
+// Halloween event, in-zone waiting times, the wish card, the lucky game and the training room.
+inline constexpr INT CompassZoneCodeEvent = 110;
+inline constexpr INT BossRecordEvent = 120;
+inline constexpr INT AdventurerGuideBookEvent = 130;
+inline constexpr INT PCCafePointInfoEvent = 1910;
+inline constexpr INT BirthdayItemAlarmEvent = 3560;
+inline constexpr INT VitalityPointInfoEvent = 4100;
+inline constexpr INT VitalityEffectInfoEvent = 4110;
+inline constexpr INT VitalityEffectInfoFlaggedEvent = 4111;
+inline constexpr INT LoginVitalityEffectInfoEvent = 4120;
+inline constexpr INT SeedMapInfoEvent = 4200;
+inline constexpr INT InzoneWaitingInfoEvent = 5860;
+inline constexpr INT HalloweenEventEvent = 9101;
+inline constexpr INT HalloweenRankerListEvent = 9102;
+inline constexpr INT HalloweenMyRankerListEvent = 9103;
+inline constexpr INT XMasWishCardEvent = 9650;
+inline constexpr INT LuckyGameStartEvent = 10022;
+inline constexpr INT LuckyGameBettingResultEvent = 10023;
+inline constexpr INT TrainingRoomStartEvent = 10031;
+inline constexpr INT TrainingRoomMaxTimeEvent = 10034;
+// The Halloween event whose ranker lists the window shows.
+inline constexpr INT HalloweenEventID = 20091031;
+
+// Statistics.
+inline constexpr INT StatisticWndShowEvent = 5590;
+inline constexpr INT StatisticHotLinkEvent = 5591;
+inline constexpr INT StatisticWorldRecordEvent = 5594;
+inline constexpr INT StatisticUserRecordEvent = 5595;
+
+// Dynamic contents: campaigns and zone quests.
+inline constexpr INT CampaignStartEvent = 5210;
+inline constexpr INT ZoneQuestStartEvent = 5220;
+inline constexpr INT CampaignProgressEvent = 5230;
+inline constexpr INT ZoneQuestProgressEvent = 5240;
+inline constexpr INT CampaignFinishEvent = 5250;
+inline constexpr INT ZoneQuestFinishEvent = 5260;
+inline constexpr INT CampaignRewardStartEvent = 5270;
+inline constexpr INT ZoneQuestRewardStartEvent = 5280;
+inline constexpr INT CampaignResultEvent = 5301;
+inline constexpr INT ZoneQuestResultEvent = 5302;
+
+// Elemental spirits (Flash object events).
+inline constexpr INT ElementalSpiritInfoEvent = 10860;
+inline constexpr INT ElementalSpiritExtractInfoEvent = 10870;
+inline constexpr INT ElementalSpiritEvolutionInfoEvent = 10880;
+inline constexpr INT ElementalSpiritEvolutionEvent = 10890;
+inline constexpr INT ElementalSpiritSetTalentEvent = 10900;
+inline constexpr INT ElementalSpiritAbsorbInfoEvent = 10910;
+inline constexpr INT ElementalSpiritAbsorbEvent = 10920;

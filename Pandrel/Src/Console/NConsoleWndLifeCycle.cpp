@@ -50,6 +50,7 @@ INT NConsoleWnd::Initialize(HWND Window)
         m_pConsole->CreateNativeWindows();
     m_pTrackerManager = new NCTrackerManager;
     check(m_pTrackerManager);
+    m_pCastleInfoMap = std::make_unique<FCastleInfoMap>();
     if (GQvThaiHtmlMode)
     {
         SetUIState(TEXT("ThaiHtmlWordWrapState"), 0);
@@ -199,6 +200,7 @@ void NConsoleWnd::Finalize()
     if (!m_bInitialized)
         return;
     m_Timers.Empty();
+    DeleteCastleMoralityInfo();
     GConsoleHwnd = nullptr;
     NCTargetNameManager::Finalize();
     if (m_pUIDataManager)

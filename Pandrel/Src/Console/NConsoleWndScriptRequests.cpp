@@ -1,5 +1,5 @@
-// Requests that only the script natives send: contents and records, the observer mode's end and
-// the full-screen post effects. Each passes what it is
+// Requests that only the script natives send: contents and records, the bulletin board, the fly
+// move's start, the observer mode's end and the full-screen post effects. Each passes what it is
 // given on to the engine.
 #include "GameEngine.h"
 #include "NetworkHandler.h"
@@ -45,6 +45,16 @@ void NConsoleWnd::RequestObserverEndPacket(QvParamStack& Stack)
 {
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestObserverEndPacket"), Stack);
+}
+
+INT NConsoleWnd::RequestBBSBoard(QvParamStack& Stack)
+{
+    return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestBBSBoard"), Stack) : 0;
+}
+
+INT NConsoleWnd::RequestFlyMoveStart()
+{
+    return m_pEngine ? m_pEngine->GetNetworkHandler()->Request(TEXT("RequestFlyMoveStart")) : 0;
 }
 
 INT NConsoleWnd::RequestSetPostEffect(INT Effect, INT Value)

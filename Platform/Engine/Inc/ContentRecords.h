@@ -1,11 +1,12 @@
 // The engine's decoded records of the contents messages that the console receives whole: the
 // arena's match group, battle result and ranks, the raid server and raid boss spawns, the agit
-// sieges and the item auction's status. Byte-wide and 16-bit fields hold their sign-extended
+// sieges, the item auction's status, the Zazavar event's state, the statistics and the in-zone waiting times. Byte-wide and 16-bit fields hold their sign-extended
 // values.
 #pragma once
 
 #include "Array.h"
 #include "CoreTypes.h"
+#include "Map.h"
 #include "String.h"
 
 struct FArenaMatchGroupMember
@@ -102,4 +103,61 @@ struct FAgitSiegeInfo
 {
     INT Count = 0;
     TArray<FAgitSiegeEntry> Agits;
+};
+
+// The Zazavar token event's state, in the engine's field order.
+struct FZazavarEventState
+{
+    INT Unused = 0;
+    INT CurrentState = 0;
+    INT Progress = 0;
+    INT CurrentRewardItem = 0;
+    INT RewardTokenCount = 0;
+    INT Participated = 0;
+    BYTE bRunning = 0;
+};
+
+// The player's statistics: per statistic type id the month's and the total value.
+struct FStatisticValue
+{
+    INT Unused = 0;
+    SQWORD MonthValue = 0;
+    SQWORD TotalValue = 0;
+};
+
+struct FUserStatisticRecord
+{
+    TMap<INT, FStatisticValue> Values;
+};
+
+// One row of a statistic's ranking.
+struct FStatisticRankingRow
+{
+    FString Name;
+    SQWORD Value = 0;
+    INT Diff = 0;
+    INT PledgeID = 0;
+    INT PledgeCrestID = 0;
+};
+
+// A statistic's ranking (the world's or the hot link's): the month's rows and the total rows.
+struct FStatisticRankingRecord
+{
+    INT StatisticID = 0;
+    TArray<FStatisticRankingRow> MonthRecords;
+    TArray<FStatisticRankingRow> TotalRecords;
+};
+
+// An instance zone the player may not enter yet, and the seconds left until it may.
+struct FBlockedInzone
+{
+    INT InzoneID = 0;
+    INT LeftSeconds = 0;
+};
+
+struct FInzoneWaitingInfo
+{
+    BYTE bShowWindow = 0;
+    INT CurrentInzoneID = 0;
+    TArray<FBlockedInzone> BlockedInzones;
 };

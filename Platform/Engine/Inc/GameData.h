@@ -370,6 +370,9 @@ public:
     void SetDynamicContentData(INT ContentID, INT Step, const FQvDynamicContentData& Record);
     const FQvEventContentData* GetEventContentData(INT ContentID, INT Step) const;
     void SetEventContentData(INT ContentID, INT Step, const FQvEventContentData& Record);
+    // The statistic type ids in the order the statistics window lists them.
+    const TArray<INT>& GetStatisticTypeIDList() const { return StatisticTypeIDs; }
+    void SetStatisticTypeIDList(const TArray<INT>& TypeIDs) { StatisticTypeIDs = TypeIDs; }
 
     // The region of a castle (0 when the castle table has none).
     WORD GetCastleRegionID(INT CastleID) const
@@ -572,6 +575,7 @@ private:
     TMap<QWORD, FQvMSConditionData*> MSConditions;
     TArray<FQvMSAffectData> MSAffectRows;
     TMap<INT, WORD> CastleRegions;
+    TArray<INT> StatisticTypeIDs;
     // By the three values, 16 bits each.
     TMap<QWORD, FQvEnchantStatBonus> EnchantStatBonuses;
     // By item class id in the high and enchant level in the low 32 bits.

@@ -426,6 +426,7 @@ void FQvGameData::Clear()
     SystemStrings.Empty();
     TutorialPages.Empty();
     ZoneMaps.Clear();
+    StatisticTypeIDs.Empty();
     OneDayRewards.Empty();
     ShopTables.Clear();
     SystemMessages.Empty();

@@ -5,24 +5,7 @@
 
 #include "OptionGlobals.h"
 
-class ArenaTest : public ContentsTest
-{
-protected:
-    struct FFlashCase
-    {
-        const TCHAR* Receiver;
-        std::initializer_list<FStackValue> Values;
-        std::vector<std::string> Expected;
-    };
-    void PlayFlashCases(std::initializer_list<FFlashCase> Cases)
-    {
-        for (const FFlashCase& Case : Cases)
-        {
-            Play(Case.Receiver, Case.Values);
-            EXPECT_EQ(TakeFlashObjects(), Case.Expected) << Utf8(Case.Receiver);
-        }
-    }
-};
+using ArenaTest = ContentsTest;
 
 TEST_F(ArenaTest, ReceiversRaiseTheirFlashObjectsWithSignedBytesAndHalves)
 {

@@ -149,5 +149,21 @@ protected:
         return Taken;
     }
 
+    // One row of a Flash receiver table: the receiver, its values, the objects it raises in order.
+    struct FFlashCase
+    {
+        const TCHAR* Receiver;
+        std::initializer_list<FStackValue> Values;
+        std::vector<std::string> Expected;
+    };
+    void PlayFlashCases(std::initializer_list<FFlashCase> Cases)
+    {
+        for (const FFlashCase& Case : Cases)
+        {
+            Play(Case.Receiver, Case.Values);
+            EXPECT_EQ(TakeFlashObjects(), Case.Expected) << Utf8(Case.Receiver);
+        }
+    }
+
     INT FlashMark = 0;
 };

@@ -1,3 +1,4 @@
+#include "Binding/Package.h"
 #include "Handlers/ItemEvents.h"
 
 #include "Window/NCParam.h"

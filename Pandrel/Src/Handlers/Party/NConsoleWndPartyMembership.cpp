@@ -8,6 +8,7 @@
 #include "GameEngine.h"
 #include "Handlers/NCReceiverRegistry.h"
 #include "Handlers/PartyEventIDs.h"
+#include "OptionGlobals.h"
 #include "Window/NCParam.h"
 #include "Window/UIEvent.h"
 

@@ -1,0 +1,302 @@
+// The console's receivers of dynamic contents, campaigns and zone quests: one DynamicQuest per
+// running content in NDynamicQuestManager, from its start to its finish; its state and goal
+// values as the server reports them; the events of the campaign and zone-quest windows chosen by
+// the quest's kind (an event content raises none); the final rankings; and the content's alarm
+// texts shown once each as screen messages when the time left or the goal progress reaches them.
+#include "Console/NConsoleWnd.h"
+#include "GameData/NCDataManager.h"
+#include "GameData/NDynamicQuestManager.h"
+#include "Handlers/ContentEventIDs.h"
+#include "Handlers/NCReceiverRegistry.h"
+#include "UserRecord.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr INT MaxResultRows = 1000;
+// The screen message of an alarm: in the middle of the screen for two seconds.
+constexpr INT AlarmMessageType = 1;
+constexpr INT AlarmWindowType = 2;
+constexpr INT AlarmLifeTime = 2000;
+constexpr INT AlarmAnimationType = 1;
+
+NDynamicQuestManager& Quests()
+{
+    return *NDynamicQuestManager::GetObj();
+}
+
+// The campaign's event, the zone quest's, or 0 for another kind.
+INT EventOfKind(const DynamicQuest& Quest, INT CampaignEvent, INT ZoneQuestEvent)
+{
+    if (Quest.IsCampaignContent())
+        return CampaignEvent;
+    if (Quest.IsZoneQuestContent())
+        return ZoneQuestEvent;
+    return 0;
+}
+
+void RaiseIDStep(INT EventID, INT ID, INT Step)
+{
+    if (EventID)
+        RaiseIntKeysEvent(EventID, {{TEXT("ID"), ID}, {TEXT("STEP"), Step}});
+}
+
+// Starts the content unless one of the id runs; nothing when the game data has none.
+template <typename TContent>
+void StartContent(INT ID, INT Step, INT EventID)
+{
+    if (Quests().GetDynamicQuest(ID))
+        return;
+    auto* Quest = new TContent;
+    if (!Quest->Init(ID, Step))
+    {
+        delete Quest;
+        return;
+    }
+    Quests().AddDynamicQuest(Quest);
+    RaiseIDStep(EventID, ID, Step);
+}
+
+// The alarms held under the key whose threshold the value has reached.
+template <typename TReached>
+void PrintReachedAlarms(NConsoleWnd& Console, const TMultiMap<INT, DynamicQuestAlarm*>& Alarms, INT Key,
+                        TReached Reached)
+{
+    TArray<DynamicQuestAlarm*> Found;
+    Alarms.MultiFind(Key, Found);
+    for (DynamicQuestAlarm* Alarm : Found)
+    {
+        if (!Alarm)
+            break;
+        if (Reached(Alarm->Threshold))
+            Console.PrintDynamicQuestAlarmScreenMsg(Alarm);
+    }
+}
+
+// One row of a zone quest's ranking.
+struct FZoneQuestRow
+{
+    const FString& Name;
+    INT StandardPoint;
+    INT ExtraPoint;
+    INT TotalPoint;
+};
+
+void AddRankingRow(NCParam& Param, INT Row, const FZoneQuestRow& Values)
+{
+    Param.AddParam(FString::Printf(TEXT("Name_%d"), Row), Values.Name);
+    Param.AddParam(FString::Printf(TEXT("StandardPoint_%d"), Row), Values.StandardPoint);
+    Param.AddParam(FString::Printf(TEXT("ExtraPoint_%d"), Row), Values.ExtraPoint);
+    Param.AddParam(FString::Printf(TEXT("TotalPoint_%d"), Row), Values.TotalPoint);
+}
+
+void AddMyRanking(NCParam& Param, INT Row, const FZoneQuestRow& Values)
+{
+    Param.AddParam(TEXT("MyName"), Values.Name);
+    Param.AddParam(TEXT("MyStandardPoint"), Values.StandardPoint);
+    Param.AddParam(TEXT("MyExtraPoint"), Values.ExtraPoint);
+    Param.AddParam(TEXT("MyTotalPoint"), Values.TotalPoint);
+    Param.AddParam(TEXT("MyRanking"), Row + 1);
+}
+}
+
+void NConsoleWnd::OnReceiveCampaignStart(INT ID, INT Step)
+{
+    StartContent<CampaignContent>(ID, Step, CampaignStartEvent);
+}
+
+void NConsoleWnd::OnReceiveZoneQuestStart(INT ID, INT Step)
+{
+    StartContent<ZoneQuestContent>(ID, Step, ZoneQuestStartEvent);
+}
+
+void NConsoleWnd::OnUpdateDynamicContentProgressInfo(INT ID, INT, INT StateCode, INT GoalID, INT CurrentValue,
+                                                     INT GoalValue)
+{
+    DynamicQuest* Quest = Quests().GetDynamicQuest(ID);
+    if (!Quest)
+        return;
+    // The server's codes 0 to 3 are the states 1 to 4.
+    const INT Code = LowSignedByte(StateCode);
+    if (Code >= 0 && Code <= 3)
+        Quest->State = Code + 1;
+    for (DynamicQuestGoal* Goal : Quest->Goals)
+    {
+        if (Goal && Goal->GoalID == GoalID)
+        {
+            Goal->CurrentValue = CurrentValue;
+            Goal->GoalValue = GoalValue;
+            break;
+        }
+    }
+    // Without a positive goal there is no progress to measure.
+    if (GoalValue <= 0)
+        return;
+    const FLOAT Ratio = static_cast<FLOAT>(CurrentValue) * 100.0f / static_cast<FLOAT>(GoalValue);
+    const INT Percent = static_cast<INT>(std::clamp(Ratio, -2147483520.f, 2147483520.f));
+    PrintReachedAlarms(*this, Quest->ProgressAlarms, GoalID, [Percent](INT Threshold) { return Percent >= Threshold; });
+}
+
+void NConsoleWnd::OnReceiveDynamicContentProgressInfo(INT ID, INT Step, INT Participants, INT RemainSeconds)
+{
+    DynamicQuest* Quest = Quests().GetDynamicQuest(ID);
+    if (!Quest)
+        return;
+    if (const INT EventID = EventOfKind(*Quest, CampaignProgressEvent, ZoneQuestProgressEvent))
+    {
+        NCParam Param;
+        Param.AddParam(TEXT("ID"), ID);
+        Param.AddParam(TEXT("STEP"), Step);
+        Param.AddParam(TEXT("STATE"), Quest->State);
+        Param.AddParam(TEXT("ParticipantsCnt"), Participants);
+        Param.AddParam(TEXT("RemainTimeInSec"), RemainSeconds);
+        Param.AddParam(TEXT("GoalCnt"), Quest->Goals.Num());
+        for (INT Index = 0; Index < Quest->Goals.Num(); ++Index)
+        {
+            const DynamicQuestGoal* Goal = Quest->Goals[Index];
+            Param.AddParam(FString::Printf(TEXT("CurValue_%d"), Index), Goal ? Goal->CurrentValue : 0);
+            Param.AddParam(FString::Printf(TEXT("GoalValue_%d"), Index), Goal ? Goal->GoalValue : 0);
+        }
+        ExecuteUIEvent(EventID, Param.GetText());
+    }
+    const INT RemainMinutes = RemainSeconds / 60;
+    PrintReachedAlarms(*this, Quest->TimeAlarms, ID, [RemainMinutes](INT Threshold) { return RemainMinutes <= Threshold; });
+}
+
+void NConsoleWnd::OnReceiveDynamicContentRewardStart(INT ID, INT Step)
+{
+    DynamicQuest* Quest = Quests().GetDynamicQuest(ID);
+    if (!Quest)
+        return;
+    Quest->State = 2;
+    RaiseIDStep(EventOfKind(*Quest, CampaignRewardStartEvent, ZoneQuestRewardStartEvent), ID, Step);
+}
+
+void NConsoleWnd::OnReceiveDynamicContentFinish(INT ID, INT Step)
+{
+    DynamicQuest* Quest = Quests().GetDynamicQuest(ID);
+    if (!Quest)
+        return;
+    Quest->State = DynamicQuest::FinishedState;
+    RaiseIDStep(EventOfKind(*Quest, CampaignFinishEvent, ZoneQuestFinishEvent), ID, Step);
+    Quests().RemoveDynamicQuest(ID, Step);
+}
+
+void NConsoleWnd::OnReceiveCampaignResult(INT ID, INT Step, const TArray<FString>& Names)
+{
+    NCParam Param;
+    Param.AddParam(TEXT("ID"), ID);
+    Param.AddParam(TEXT("STEP"), Step);
+    Param.AddParam(TEXT("ListCnt"), Names.Num());
+    for (INT Index = 0; Index < Names.Num(); ++Index)
+        Param.AddParam(FString::Printf(TEXT("Name_%d"), Index), Names[Index]);
+    ExecuteUIEvent(CampaignResultEvent, Param.GetText());
+}
+
+void NConsoleWnd::OnReceiveZoneQuestResult(INT ID, INT Step, const TArray<FString>& Names,
+                                           const TArray<INT>& StandardPoints, const TArray<INT>& ExtraPoints,
+                                           const TArray<INT>& TotalPoints)
+{
+    const User* Player = GetPlayerInfo();
+    if (!Player)
+        return;
+    const FString& MyName = Player->GetServerName();
+    const INT Rows = std::min({Names.Num(), StandardPoints.Num(), ExtraPoints.Num(), TotalPoints.Num()});
+    NCParam Param;
+    Param.AddParam(TEXT("ID"), ID);
+    Param.AddParam(TEXT("STEP"), Step);
+    Param.AddParam(TEXT("ListCnt"), Names.Num());
+    auto RowAt = [&](INT Row) {
+        return FZoneQuestRow{Names[Row], StandardPoints[Row], ExtraPoints[Row], TotalPoints[Row]};
+    };
+    UBOOL bPlayerListed = 0;
+    for (INT Row = 0; Row < Rows; ++Row)
+    {
+        if (Names[Row].Equals(MyName))
+        {
+            bPlayerListed = 1;
+            AddMyRanking(Param, Row, RowAt(Row));
+        }
+        AddRankingRow(Param, Row, RowAt(Row));
+    }
+    // Without the player's own row the party leader's stands for it.
+    const User* Leader = m_pDataManager && !bPlayerListed ? m_pDataManager->GetMyPartyMaster() : nullptr;
+    for (INT Row = 0; Leader && Row < Rows; ++Row)
+    {
+        if (Names[Row].Equals(Leader->GetServerName()))
+        {
+            AddMyRanking(Param, Row, RowAt(Row));
+            break;
+        }
+    }
+    ExecuteUIEvent(ZoneQuestResultEvent, Param.GetText());
+}
+
+void NConsoleWnd::PrintDynamicQuestAlarmScreenMsg(DynamicQuestAlarm* Alarm)
+{
+    if (!Alarm || Alarm->bShown == 1)
+        return;
+    Alarm->bShown = 1;
+    QvParamStack Stack;
+    // Type, number, window, font size, font type, colour, shadow, background, life time, animation.
+    for (const INT Value : {AlarmMessageType, 0, AlarmWindowType, 0, 0, 0, 0, 0, AlarmLifeTime, AlarmAnimationType})
+        Stack.PushBack(static_cast<SQWORD>(Value));
+    Stack.PushBack(Alarm->Message);
+    OnExShowScreenMessage(Stack, 0);
+}
+
+namespace
+{
+// Counted names of the ranking.
+TArray<FString> ReadNames(NCReceiverValues& Values)
+{
+    TArray<FString> Names;
+    const INT Count = Values.ReadCount(MaxResultRows, 1);
+    for (INT Index = 0; Index < Count; ++Index)
+        Names.AddItem(Values.ReadText());
+    return Names;
+}
+
+void PlayCampaignResult(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* Name)
+{
+    NCReceiverValues Values(Stack, Name);
+    const INT ID = Values.ReadInt();
+    const INT Step = Values.ReadInt();
+    const TArray<FString> Names = ReadNames(Values);
+    if (Values.IsValid())
+        Console.OnReceiveCampaignResult(ID, Step, Names);
+}
+
+// The id and step, the counted names, then the three counted point lists.
+void PlayZoneQuestResult(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* Name)
+{
+    NCReceiverValues Values(Stack, Name);
+    const INT ID = Values.ReadInt();
+    const INT Step = Values.ReadInt();
+    const TArray<FString> Names = ReadNames(Values);
+    const TArray<INT> Standard = Values.ReadIntList(MaxResultRows);
+    const TArray<INT> Extra = Values.ReadIntList(MaxResultRows);
+    const TArray<INT> Total = Values.ReadIntList(MaxResultRows);
+    if (Values.IsValid())
+        Console.OnReceiveZoneQuestResult(ID, Step, Names, Standard, Extra, Total);
+}
+
+const UBOOL DynamicContentReceiversRegistered = [] {
+    for (const FReceiverEntry& Entry : {
+             ArgsReceiver<&NConsoleWnd::OnReceiveCampaignStart>(TEXT("OnReceiveCampaignStart")),
+             ArgsReceiver<&NConsoleWnd::OnReceiveZoneQuestStart>(TEXT("OnReceiveZoneQuestStart")),
+             ArgsReceiver<&NConsoleWnd::OnUpdateDynamicContentProgressInfo>(
+                 TEXT("OnUpdateDynamicContentProgressInfo")),
+             ArgsReceiver<&NConsoleWnd::OnReceiveDynamicContentProgressInfo>(
+                 TEXT("OnReceiveDynamicContentProgressInfo")),
+             ArgsReceiver<&NConsoleWnd::OnReceiveDynamicContentRewardStart>(
+                 TEXT("OnReceiveDynamicContentRewardStart")),
+             ArgsReceiver<&NConsoleWnd::OnReceiveDynamicContentFinish>(TEXT("OnReceiveDynamicContentFinish")),
+             FReceiverEntry{TEXT("OnReceiveCampaignResult"), TEXT("iii+"), PlayCampaignResult},
+             FReceiverEntry{TEXT("OnReceiveZoneQuestResult"), TEXT("iii+"), PlayZoneQuestResult},
+         })
+        NCReceiverRegistry::Register(Entry);
+    return 1;
+}();
+}
