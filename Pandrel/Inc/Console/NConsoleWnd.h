@@ -106,6 +106,7 @@ namespace qv
 class C_AlchemyConversion;
 class C_AlchemyTryMixCube;
 class C_EX_ENCHANT_RETRY_TO_PUT_ITEMS_INFO;
+class C_EX_DECO_NPC_SET;
 }
 
 // The account's characters as the engine delivers them after the server login: how many, the
@@ -2738,6 +2739,31 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void RequestSetHSVVal(FLOAT First, INT Kind, const FVector& A, const FVector& B, FLOAT Value);
     void RequestSetYCbCrVal(FLOAT First, INT Kind, const FVector& A, const FVector& B, FLOAT Value);
     void RequestSetRGBVal(INT Kind, const FVector& A, const FVector& B, FLOAT Value);
+
+    // Requests of the feature script APIs (Handlers/Items/NConsoleWndFeatureRequests.cpp), each
+    // handed to the engine network object's operation of its name; nothing without an engine.
+    void RequestCommissionInfo(INT Value);
+    void RequestCommissionRegister(INT ItemID, const FString& ItemName, SQWORD First, SQWORD Second, INT PeriodKind,
+                                   INT DiscountFlag, INT PremiumItemID);
+    void RequestCommissionList(INT First, INT Second, INT Third, INT Fourth, const FString& SearchText);
+    void RequestCommissionBuyInfo(SQWORD CommissionID, INT Kind);
+    void RequestCommissionBuyItem(SQWORD CommissionID, INT Kind);
+    void RequestCommissionDelete(SQWORD CommissionID, INT First, INT Second);
+    void RequestCommissionCancel();
+    void RequestCommissionRegisteredItem();
+    void RequestCommissionRegistrableItemList();
+    // The premium registration items the inventory holds: 5498 with an empty text, then 5499 for
+    // each of the four premium items held, in the order of their class ids (nothing is sent).
+    void SendCommissionSellingPremiumItemList();
+    void SendCommissionSellingPremiumItem(INT ClassID);
+    void RequestSeedPhase();
+    void RequestExTryToPut_Shape_Shifting_TargetItem(INT ServerID);
+    void RequestExTryToPut_Shape_Shifting_EnchantSupportItem(INT TargetServerID, INT SupportServerID);
+    void RequestShape_Shifting_Item(INT ServerID);
+    void RequestExCancelShape_Shifting_Item();
+    void RequestTryEnSoulExtraction(QvParamStack& Stack);
+    void RequestItemEnsoul(QvParamStack& Stack);
+    void OnRequestCheckAvailability(const qv::C_EX_DECO_NPC_SET& Packet);
 
 private:
     // Automatic shots: keeps a loaded shot that still fits (1), and chooses a type's shot for the

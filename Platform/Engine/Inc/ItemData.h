@@ -95,6 +95,8 @@ struct CORE_API FQvItemDataBase
     BYTE AbilityFlags[AbilityFlagCount] = {1, 1, 1, 1, 1, 1};
     // The item's kind for its description (1 to 15; 0 none): FQvGameData::GetItemKindText.
     BYTE KindCode = 0;
+    // The ensoul slots of the item class, for slot types 1 and 2.
+    BYTE EnsoulSlotCounts[2] = {};
 
     UBOOL IsArrow() const { return bArrow != 0; }
     UBOOL IsRecipe() const { return bRecipe != 0; }
