@@ -136,7 +136,8 @@ void NConsoleWnd::RequestSeedPhase()
 void NConsoleWnd::RequestExTryToPut_Shape_Shifting_TargetItem(INT ServerID)
 {
     if (m_pEngine)
-        m_pEngine->GetNetworkHandler()->RequestWithInts(TEXT("RequestExTryToPut_Shape_Shifting_TargetItem"), {ServerID});
+        m_pEngine->GetNetworkHandler()->RequestWithInts(TEXT("RequestExTryToPut_Shape_Shifting_TargetItem"),
+                                                        {ServerID});
 }
 
 void NConsoleWnd::RequestExTryToPut_Shape_Shifting_EnchantSupportItem(INT TargetServerID, INT SupportServerID)
