@@ -111,6 +111,7 @@ namespace qv
 class C_AlchemyConversion;
 class C_AlchemyTryMixCube;
 class C_EX_ENCHANT_RETRY_TO_PUT_ITEMS_INFO;
+class C_EX_DECO_NPC_SET;
 }
 
 // The account's characters as the engine delivers them after the server login: how many, the
@@ -2418,8 +2419,6 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     INT RequestZB_RecentProductList();
     INT RequestZB_MinigameLoadScores();
     INT RequestZB_MinigameInsertScore(INT Score);
-    // The event ranking: the three values in order.
-    INT RequestZB_EventRankerList(INT First, INT Second, INT Third);
 
     // The goods inventory (Handlers/Premium/NConsoleWndGoodsInventory.cpp): the server fills the
     // list kept by NCGoodsInventoryManager; an entry's two server keys travel as its server id
@@ -2905,6 +2904,29 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void SetRecipeOfferingData(INT IsShop, INT RecipeID, SQWORD MaxOffering);
     void ResetRecipeOfferingData(INT IsShop);
     INT RefreshRecipeOfferingRate(SQWORD Offered, INT IsShop) const;
+    // Requests of the feature script APIs (Handlers/Items/NConsoleWndFeatureRequests.cpp), each
+    // handed to the engine network object's operation of its name; nothing without an engine.
+    void RequestCommissionInfo(INT Value);
+    void RequestCommissionRegister(INT ItemID, const FString& ItemName, SQWORD First, SQWORD Second, INT PeriodKind,
+                                   INT DiscountFlag, INT PremiumItemID);
+    void RequestCommissionList(INT First, INT Second, INT Third, INT Fourth, const FString& SearchText);
+    void RequestCommissionBuyInfo(SQWORD CommissionID, INT Kind);
+    void RequestCommissionBuyItem(SQWORD CommissionID, INT Kind);
+    void RequestCommissionDelete(SQWORD CommissionID, INT First, INT Second);
+    void RequestCommissionCancel();
+    void RequestCommissionRegisteredItem();
+    void RequestCommissionRegistrableItemList();
+    // The premium registration items the inventory holds: 5498 with an empty text, then 5499 for
+    // each of the four premium items held, in the order of their class ids (nothing is sent).
+    void SendCommissionSellingPremiumItemList();
+    void SendCommissionSellingPremiumItem(INT ClassID);
+    void RequestExTryToPut_Shape_Shifting_TargetItem(INT ServerID);
+    void RequestExTryToPut_Shape_Shifting_EnchantSupportItem(INT TargetServerID, INT SupportServerID);
+    void RequestShape_Shifting_Item(INT ServerID);
+    void RequestExCancelShape_Shifting_Item();
+    void RequestTryEnSoulExtraction(QvParamStack& Stack);
+    void RequestItemEnsoul(QvParamStack& Stack);
+    void OnRequestCheckAvailability(const qv::C_EX_DECO_NPC_SET& Packet);
 
 private:
     // Automatic shots: keeps a loaded shot that still fits (1), and chooses a type's shot for the

@@ -360,4 +360,25 @@ class PANDREL_API UUIDATA_TUTORIALLIST : public UUIDataManager
     DECLARE_SCRIPT_CLASS(UUIDATA_TUTORIALLIST, UUIDataManager)
 
     void execCheckTutorial(FFrame& Stack, void* const Result);
+// UUIDATA_ENSOUL: the ensoul game data: fees, soul stones, options and the slot counts of items.
+class PANDREL_API UUIDATA_ENSOUL : public UUIDataManager
+{
+    DECLARE_SCRIPT_CLASS(UUIDATA_ENSOUL, UUIDataManager)
+
+    void execGetEnsoulFeeInfo(FFrame& Stack, void* const Result);
+    void execGetEnsoulExtractionFeeInfo(FFrame& Stack, void* const Result);
+    void execGetEnsoulStoneInfo(FFrame& Stack, void* const Result);
+    void execGetEnsoulOptionInfo(FFrame& Stack, void* const Result);
+    void execGetEnsoulSlotCount(FFrame& Stack, void* const Result);
+};
+
+// UUIDATA_AGIT: the clan hall decorations of the game data, and the decoration window's requests.
+class PANDREL_API UUIDATA_AGIT : public UUIDataManager
+{
+    DECLARE_SCRIPT_CLASS(UUIDATA_AGIT, UUIDataManager)
+
+    void execGetDecoNPCInfo(FFrame& Stack, void* const Result);
+    void execGetAllDecoNPCInfo(FFrame& Stack, void* const Result);
+    void execRequestCheckAvailability(FFrame& Stack, void* const Result);
+    void execRequestOpenDecoNPC(FFrame& Stack, void* const Result);
 };

@@ -6,6 +6,9 @@
 // A macro's command line goes to the chat input.
 inline constexpr INT MacroCommandLineEvent = 572;
 inline constexpr INT MacroListEndEvent = 1240;
+// The macro list the scripts asked for, and a macro the server deleted ("ClassID").
+inline constexpr INT MacroListEvent = 1250;
+inline constexpr INT MacroDeletedEvent = 1270;
 
 // What the bound-command executor raises.
 inline constexpr INT UnknownShortcutCommandEvent = 90;

@@ -47,7 +47,70 @@ struct FQvSystemMsgData
 // One soul-crystal (ensoul) option of the game data, as the UI reads it.
 struct FQvEnsoulOptionData
 {
+    FQvEnsoulOptionData() = default;
+    explicit FQvEnsoulOptionData(const FString& InName) : Name(InName) {}
+
     FString Name;
+    INT OptionType = 0;
+    INT OptionStep = 0;
+    FString Description;
+    FString IconTexture;
+    FString IconPanelTexture;
+    INT ExtractionItemID = 0;
+};
+
+// One fee entry of the ensoul tables: an item and how many of it.
+struct FQvEnsoulFeeEntry
+{
+    INT ItemID = 0;
+    INT ItemCount = 0;
+};
+
+// The fees of an ensoul fee key: four ensoul-fee lists, chosen by two selectors (each 1 or any
+// other value) in the order (other, 1), (other, other), (1, 1), (1, other), then the two
+// extraction-fee lists, for selector 1 and for any other value.
+struct FQvEnsoulFeeData
+{
+    static constexpr INT ListCount = 6;
+    TArray<FQvEnsoulFeeEntry> Lists[ListCount];
+};
+
+// A soul stone (by its item class id): the slot type it fits and the options it offers.
+struct FQvEnsoulStoneData
+{
+    INT SlotType = 0;
+    TArray<INT> OptionIDs;
+    // The number of options the record states; readers bound it by OptionIDs.
+    INT OptionCount = 0;
+};
+
+// One record of the two-material enchant combinations: the two materials, the result block and
+// whether the combination shows the no-fail result effect.
+struct FQvEnchantCombinationData
+{
+    INT FirstClassID = 0;
+    INT SecondClassID = 0;
+    INT Result[4] = {};
+    BYTE bNoFailResultEffect = 0;
+};
+
+struct FQvAgitDecoNpcPair
+{
+    INT First = 0;
+    INT Second = 0;
+};
+
+// A clan hall decoration: eight values, a 64-bit value, pairs, a value, the system string index
+// of its name and two lists the decoration window filters by.
+struct FQvAgitDecoNpcData
+{
+    INT Values[8] = {};
+    SQWORD Value64 = 0;
+    TArray<FQvAgitDecoNpcPair> Pairs;
+    INT Value = 0;
+    INT NameIndex = 0;
+    TArray<INT> FirstList;
+    TArray<INT> SecondList;
 };
 
 // One NPC of the game data, as the UI reads it.
@@ -178,6 +241,36 @@ public:
     // The soul-crystal option of Id, or null; the table is empty until the host loads one.
     const FQvEnsoulOptionData* GetEnsoulOptionData(INT Id) const { return EnsoulOptions.Find(Id); }
     void SetEnsoulOptionData(INT Id, const FQvEnsoulOptionData& Record) { EnsoulOptions.Set(Id, Record); }
+    // The ensoul fees of a fee key and the soul stone of an item class id, or null.
+    const FQvEnsoulFeeData* GetEnsoulFeeData(INT FeeKey) const { return EnsoulFees.Find(FeeKey); }
+    void SetEnsoulFeeData(INT FeeKey, const FQvEnsoulFeeData& Record) { EnsoulFees.Set(FeeKey, Record); }
+    const FQvEnsoulStoneData* GetEnsoulStoneData(INT ClassID) const { return EnsoulStones.Find(ClassID); }
+    void SetEnsoulStoneData(INT ClassID, const FQvEnsoulStoneData& Record) { EnsoulStones.Set(ClassID, Record); }
+
+    // The two-material enchant combinations in their stored order; null while the game data has
+    // no such table.
+    const TArray<FQvEnchantCombinationData>* GetEnchantCombinationTable() const
+    {
+        return bHasEnchantCombinations ? &EnchantCombinations : nullptr;
+    }
+    void AddEnchantCombination(const FQvEnchantCombinationData& Record)
+    {
+        bHasEnchantCombinations = 1;
+        EnchantCombinations.AddItem(Record);
+    }
+
+    // The clan hall decorations by id, in their stored order; null while the game data has no
+    // such table.
+    const TMap<INT, FQvAgitDecoNpcData>* GetAgitDecoNpcTable() const { return bHasAgitDecoNpcs ? &AgitDecoNpcs : nullptr; }
+    void SetAgitDecoNpcData(INT Id, const FQvAgitDecoNpcData& Record)
+    {
+        bHasAgitDecoNpcs = 1;
+        AgitDecoNpcs.Set(Id, Record);
+    }
+
+    // The new hair ids of the extended hair list of a mesh type; null for a mesh type without one.
+    const TArray<INT>* GetExtendedHairList(INT MeshType) const { return ExtendedHairs.Find(MeshType); }
+    void SetExtendedHairList(INT MeshType, const TArray<INT>& HairIDs) { ExtendedHairs.Set(MeshType, HairIDs); }
 
     // The symbol texture of an alias (an item grade's name, such as "grades"), loaded on first
     // use; null when no texture is named for the alias or it cannot be loaded.
@@ -621,6 +714,13 @@ private:
     TMap<INT, FQvSetItemData> SetItems;
     TMap<INT, FQvUsmMovieData> Movies;
     TMap<INT, FQvEnsoulOptionData> EnsoulOptions;
+    TMap<INT, FQvEnsoulFeeData> EnsoulFees;
+    TMap<INT, FQvEnsoulStoneData> EnsoulStones;
+    TArray<FQvEnchantCombinationData> EnchantCombinations;
+    UBOOL bHasEnchantCombinations = 0;
+    TMap<INT, FQvAgitDecoNpcData> AgitDecoNpcs;
+    UBOOL bHasAgitDecoNpcs = 0;
+    TMap<INT, TArray<INT>> ExtendedHairs;
     TMap<FString, FString> SymbolTextures;
     // By id in the high and level (or step) in the low 32 bits.
     TMap<QWORD, FQvTransformData> Transforms;

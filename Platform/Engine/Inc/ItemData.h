@@ -99,6 +99,8 @@ struct CORE_API FQvItemDataBase
     // the rule negative.
     SQWORD OfferingValue = 0;
     SWORD OfferingRule = 0;
+    // The ensoul slots of the item class, for slot types 1 and 2.
+    BYTE EnsoulSlotCounts[2] = {};
 
     UBOOL IsArrow() const { return bArrow != 0; }
     UBOOL IsRecipe() const { return bRecipe != 0; }

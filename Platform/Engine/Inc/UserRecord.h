@@ -119,6 +119,21 @@ public:
     BYTE Posture = 0;
     // Nonzero while the pawn's state keeps it from dropping items.
     INT DropBlockState = 0;
+    // The appendix visual effects shown on the pawn, in the order they were added, and the flag
+    // word the UI marks appendix states in (bit value 8: selected by the event match observer).
+    TArray<INT> AppendixEffects;
+    DWORD AppendixEffectFlags = 0;
+    void AddAppendixEffect(INT Effect) { AppendixEffects.AddUniqueItem(Effect); }
+    void DeleteAppendixEffect(INT Effect) { AppendixEffects.RemoveItem(Effect); }
+    // The hair colour the pawn is drawn with instead of its own, while bUseDynamicHairColor is set.
+    UBOOL bUseDynamicHairColor = 0;
+    FColor DynamicHairColor;
+    void SetUseDynamicHairColor(UBOOL bUse, FColor Color)
+    {
+        bUseDynamicHairColor = bUse;
+        DynamicHairColor = Color;
+    }
+    FColor GetDynamicHairColor() const { return DynamicHairColor; }
     // The actor the pawn's state aims at (its own target); null for none. Not owned.
     APawn* StateTarget = nullptr;
     // Engine operations the UI asks of the pawn, each kept as a line ("AdjustHeroWeapon",
@@ -463,6 +478,18 @@ public:
     INT BeautyShopFaceStyle = 0;
     INT GetBeautyShopHairStyle() const { return BeautyShopHairStyle; }
     INT GetBeautyShopHairColor() const { return BeautyShopHairColor; }
+    // The hair the character is shown with: from the extended hair list (a new hair id) or by
+    // its index, and the colour value the engine switches to for dynamic hair colours.
+    UBOOL bUseNewHair = 0;
+    INT NewHairID = 0;
+    void UseNewHair(UBOOL bUse, INT HairID)
+    {
+        bUseNewHair = bUse;
+        NewHairID = HairID;
+    }
+    void SetHairColor(INT Color) { HairColor = Color; }
+    // Whether the character chooses its hair styles from the extended hair list.
+    BYTE bUseHairExData = 0;
     INT GetBeautyShopFaceStyle() const { return BeautyShopFaceStyle; }
     SQWORD EquipmentValues[EquipmentCount] = {};
     INT ExtraSlotIDs[ExtraSlotCount] = {};

@@ -479,6 +479,13 @@ void FQvGameData::Clear()
     SetItems.Empty();
     Movies.Empty();
     EnsoulOptions.Empty();
+    EnsoulFees.Empty();
+    EnsoulStones.Empty();
+    EnchantCombinations.Empty();
+    bHasEnchantCombinations = 0;
+    AgitDecoNpcs.Empty();
+    bHasAgitDecoNpcs = 0;
+    ExtendedHairs.Empty();
     SymbolTextures.Empty();
     Transforms.Empty();
     for (FQvDominionData& Dominion : Dominions)

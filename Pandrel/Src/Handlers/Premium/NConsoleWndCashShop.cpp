@@ -392,11 +392,6 @@ INT NConsoleWnd::RequestZB_PresentBuyProduct(INT ProductID, INT Count, const FSt
     unguard;
 }
 
-INT NConsoleWnd::RequestZB_EventRankerList(INT First, INT Second, INT Third)
-{
-    return NETWORK_OR_ZERO(RequestWithInts(TEXT("RequestZB_EventRankerList"), {First, Second, Third}));
-}
-
 INT NConsoleWnd::RequestZB_RecentProductList()
 {
     return NETWORK_OR_ZERO(Request(TEXT("RequestZB_RecentProductList")));

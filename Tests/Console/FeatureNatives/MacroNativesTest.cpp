@@ -1,0 +1,117 @@
+// The macro natives: which edited macros are refused, the entries the command lines convert to
+// (their count first), the list event, and a deletion reported only by the server's answer.
+#include "FeatureNativesTest.h"
+
+#include "Binding/MacroAPI.h"
+#include "GameData/NCDataManager.h"
+#include "Handlers/NCMacro.h"
+
+class MacroNativesTest : public FeatureNativesTest
+{
+protected:
+    static constexpr INT MacroListEvent = 1250;
+    static constexpr INT MacroDeletedEvent = 1270;
+
+    void SetUp() override
+    {
+        FeatureNativesTest::SetUp();
+        GQvGameData->SetCommand(24, TEXT("useskill"));
+        GQvGameData->SetCommand(76, TEXT("delay"));
+        GQvGameData->SetCommand(167, TEXT("future"));
+        MacroRecord Existing(5);
+        Existing.Name = TEXT("Buffs");
+        Console->ReceiveMacroListInfo(0, 0, Existing, 1, 0);
+    }
+
+    // Twelve lines: the given ones first, then empty lines.
+    static TArray<FString> Lines(std::initializer_list<const TCHAR*> Given)
+    {
+        TArray<FString> Result;
+        for (const TCHAR* Line : Given)
+            Result.AddItem(Line);
+        while (Result.Num() < UMacroAPI::CommandLineCount)
+            Result.AddItem(FString());
+        return Result;
+    }
+
+    // Runs RequestMakeMacro; its result.
+    bool MakeMacro(INT MacroID, const TCHAR* Name, TArray<FString> CommandLines, INT LowHalf = 1, INT HighHalf = 0)
+    {
+        const UBOOL bSent = CallOn<UMacroAPI, UBOOL>(TEXT("RequestMakeMacro"), [&](FScriptCall& Call) {
+            Call.Struct(ItemID(MacroID, 0))
+                .String(Name)
+                .String(TEXT("First"))
+                .Int(LowHalf)
+                .Int(HighHalf)
+                .String(TEXT("Second"))
+                .Variable(CommandLines);
+        });
+        return bSent != 0;
+    }
+};
+
+TEST_F(MacroNativesTest, RefusedMacrosSendNothing)
+{
+    const struct
+    {
+        const char* Why;
+        INT MacroID;
+        const TCHAR* Name;
+        TArray<FString> CommandLines;
+        bool bSent;
+    } Cases[] = {
+        {"a gap before a filled line", 0, TEXT("New"), Lines({TEXT("hello"), TEXT(""), TEXT("again")}), false},
+        {"an empty first line", 0, TEXT("New"), Lines({TEXT(""), TEXT("hello")}), false},
+        {"one line instead of twelve", 0, TEXT("New"), TArray<FString>{TEXT("hello")}, false},
+        {"a negative delay", 0, TEXT("New"), Lines({TEXT("/delay -1")}), false},
+        {"a delay without seconds", 0, TEXT("New"), Lines({TEXT("/delay")}), false},
+        {"a command type the server does not store", 0, TEXT("New"), Lines({TEXT("/future")}), false},
+        {"a builder command of a non-builder", 0, TEXT("New"), Lines({TEXT("//summon")}), false},
+        {"an empty name", 0, TEXT(""), Lines({TEXT("hello")}), false},
+        {"another macro's name", 0, TEXT("Buffs"), Lines({TEXT("hello")}), false},
+        {"another macro's name on an edit", 6, TEXT("Buffs"), Lines({TEXT("hello")}), false},
+        {"the edited macro keeps its name", 5, TEXT("Buffs"), Lines({TEXT("hello")}), true},
+        {"a new name", 0, TEXT("Heals"), Lines({TEXT("hello")}), true},
+    };
+    for (const auto& Case : Cases)
+    {
+        EXPECT_EQ(MakeMacro(Case.MacroID, Case.Name, Case.CommandLines), Case.bSent) << Case.Why;
+        EXPECT_EQ(Sent().Num(), Case.bSent ? 1 : 0) << Case.Why;
+    }
+}
+
+TEST_F(MacroNativesTest, TheLinesBecomeNumberedEntriesAfterTheirCount)
+{
+    const TArray<FString> CommandLines =
+        Lines({TEXT("/delay 1.256"), TEXT("/delay 2.999"), TEXT("hello"), TEXT("/useskill Power Strike")});
+    ASSERT_TRUE(MakeMacro(0, TEXT("Combo"), CommandLines, 0x12345, 0x10007));
+    // Number, kind, two values and the text of a text line (0 for other kinds); the trailing
+    // empty lines are text lines too, and the count says how many entries follow.
+    FString Expected =
+        TEXT("RequestMakeMacro 0|Combo|Second|First|467781|12|1|6|1|26|0|2|6|2|99|0|3|3|0|0|hello|4|1|0|0|0");
+    for (INT Number = 5; Number <= 12; ++Number)
+        Expected += FString::Printf(TEXT("|%d|3|0|0|"), Number);
+    EXPECT_TEXT_EQ(Sent(), TArray<FString>{Expected});
+}
+
+TEST_F(MacroNativesTest, TheListAndTheDeletion)
+{
+    Listen({MacroListEvent, MacroDeletedEvent});
+    RunOn<UMacroAPI>(TEXT("RequestMacroList"));
+    const TArray<FString> Lists = EventParams(MacroListEvent);
+    ASSERT_EQ(Lists.Num(), 1);
+    EXPECT_TEXT_EQ(ParamValue(Lists[0], TEXT("Max")), FString(TEXT("1")));
+    EXPECT_TEXT_EQ(ParamValue(Lists[0], TEXT("ClassID_0")), FString(TEXT("5")));
+    EXPECT_TEXT_EQ(ParamValue(Lists[0], TEXT("MacroName_0")), FString(TEXT("Buffs")));
+
+    RunOn<UMacroAPI>(TEXT("RequestUseMacro"), IDs({ItemID(5, 0)}));
+    EXPECT_TRUE(Console->GetDataManager()->MacroGetByMacroID(5)->IsRunning());
+
+    RunOn<UMacroAPI>(TEXT("RequestDeleteMacro"), IDs({ItemID(5, 0)}));
+    EXPECT_TEXT_EQ(Sent(), TArray<FString>{TEXT("RequestDeleteMacro 5")});
+    EXPECT_EQ(EventParams(MacroDeletedEvent).Num(), 0);
+    Console->ReceiveMacroListInfo(0, 0, MacroRecord(), 0, 5);
+    const TArray<FString> Deleted = EventParams(MacroDeletedEvent);
+    ASSERT_EQ(Deleted.Num(), 1);
+    EXPECT_TEXT_EQ(ParamValue(Deleted[0], TEXT("ClassID")), FString(TEXT("5")));
+}
