@@ -29,10 +29,12 @@ struct FNetworkRequest
     UBOOL bPacketWritten = 0;
 };
 
-// The engine's record of a vehicle (an airship): the object id of the one who drives it.
+// The engine's record of a vehicle (an airship): the object id of the one who drives it and its own.
 struct FQvVehicleData
 {
     INT DriverID = 0;
+    // The vehicle's own object id in the world.
+    INT ObjectID = 0;
 };
 
 // The engine's record of a server object (a door, a wall, a siege flag).
