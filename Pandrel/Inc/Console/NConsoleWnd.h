@@ -42,6 +42,7 @@ class NCEventMatchData;
 struct FCharacterCreateRecord;
 struct DynamicQuestAlarm;
 struct NCDialogBoxInfo;
+struct FOfferingItemList;
 class NCChatChannelManager;
 class NCInventoryManager;
 class NCItem;
@@ -2698,6 +2699,18 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     INT RequestRefine(INT TargetServerID, INT RefinerServerID, INT GemStoneServerID, SQWORD GemStoneCount);
     INT RequestConfirmCancelItem(INT ServerID);
     INT RequestRefineCancel(INT ServerID);
+    // The recipe book and the manufacturing shop (Handlers/Items/NConsoleWndRecipeRequests.cpp):
+    // the offering entries go out as the leading value, then each entry's value and 64-bit count.
+    INT RequestRecipeBookOpen(QvParamStack& Stack);
+    INT RequestRecipeItemDelete(INT RecipeID);
+    INT RequestRecipeItemMakeSelf(INT RecipeID, INT Value, const TArray<FOfferingItemList>& Offering);
+    INT RequestRecipeShopListSet(QvParamStack& Stack);
+    INT RequestRecipeShopMakeDo(INT OwnerID, INT RecipeID, SQWORD Fee, INT Value,
+                                const TArray<FOfferingItemList>& Offering);
+    INT RequestRecipeShopMakeInfo(INT OwnerID, INT RecipeID);
+    INT RequestRecipeShopManageQuit();
+    INT RequestRecipeShopMessageSet(const TCHAR* Message);
+    INT RequestRecipeShopSellList(INT OwnerID);
     // The Flash windows only: the character entered or left the air state.
     void AirStateOn();
     void AirStateOff();

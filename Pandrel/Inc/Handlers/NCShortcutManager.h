@@ -92,7 +92,8 @@ public:
     INT IsCommandLocked() const { return m_CommandLock; }
 
     // The modifiable groups with the special keys as the record the server keeps, sent when it
-    // fits its 8,000 bytes. Always 1.
+    // fits its 8,000 bytes; a larger record is not sent and the player is told in the chat.
+    // Always 1.
     INT RequestSave() const;
     // The server's copy: its bindings replace the local ones of their ids, then UI event 692. A
     // record of another version, or one cut short, changes no binding.

@@ -6,6 +6,7 @@
 
 #include "Archive.h"
 #include "Binding/ScriptStructsClientData.h"
+#include "Chat/NCChatConsole.h"
 #include "Console/NConsoleWnd.h"
 #include "Window/NWndUtil.h"
 #include "Window/UIEvent.h"
@@ -17,6 +18,8 @@ namespace
 constexpr INT SavedBindingBytes = 5 * 4;
 // A group's name and state (one byte each when empty) and its binding count.
 constexpr INT SavedGroupBytes = 2 + 4;
+const TCHAR* const UnsavedBindingsNotice =
+    TEXT("Your key bindings could not be saved on the server: there are too many of them. Remove some and save again.");
 }
 
 struct NCShortcutManager::FReceivedGroup
@@ -61,8 +64,17 @@ INT NCShortcutManager::RequestSave() const
 {
     guard(NCShortcutManager::RequestSave);
     const TArray<BYTE> Record = MakeSavedRecord();
-    if (Record.Num() <= MaxSavedRecordBytes && GConsoleWnd)
+    if (!GConsoleWnd)
+        return 1;
+    if (Record.Num() <= MaxSavedRecordBytes)
+    {
         GConsoleWnd->RequestSaveKeyMapping(Record.GetData(), Record.Num());
+        return 1;
+    }
+    // The server keeps no more than this: the player is told, so the changes are not lost unseen.
+    debugf(NAME_Warning, TEXT("ShortcutManager : key bindings of %d bytes are not saved; the server keeps %d at most"),
+           Record.Num(), MaxSavedRecordBytes);
+    GConsoleWnd->AddSystemMessage(UnsavedBindingsNotice, ChatNoSystemMessage, ChatNoticeKind);
     return 1;
     unguard;
 }

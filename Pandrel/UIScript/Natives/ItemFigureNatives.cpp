@@ -8,6 +8,7 @@
 #include "Binding/UIScript.h"
 #include "Console/NConsoleWnd.h"
 #include "GameData/NCInventoryManager.h"
+#include "Texture.h"
 
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetPhysicalDamage)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetMagicalDamage)

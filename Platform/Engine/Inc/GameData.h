@@ -114,6 +114,16 @@ struct FQvAgitDecoNpcData
 };
 
 // One NPC of the game data, as the UI reads it.
+// One row of the shortcut-alias table: a command that key bindings may name, with the ids of
+// the system string that names it and of the system message that tells about it (0 when none).
+struct FQvShortcutData
+{
+    INT ID = 0;
+    FString Command;
+    INT SysString = 0;
+    INT SysMsg = 0;
+};
+
 struct FQvNpcData
 {
     FQvNpcData() = default;
@@ -406,8 +416,11 @@ public:
     // the first entry whose command matches (letter case ignored), or -1.
     const TCHAR* GetShortcutAliasCommand(INT ID) const;
     INT FindShortcutAliasID(const FString& Command) const;
-    // Adds the entry, or replaces the command of an id already listed in its place.
-    void SetShortcutAlias(INT ID, const FString& Command);
+    // Adds the entry, or replaces the command (and the text ids) of an id already listed in its
+    // place.
+    void SetShortcutAlias(INT ID, const FString& Command, INT SysString = 0, INT SysMsg = 0);
+    // The whole row of an id, or null.
+    const FQvShortcutData* GetShortcutData(INT ID) const;
 
     // The kind of shot an item is (1 to 4, from its item row); -1 for an item that is none.
     INT GetSoulShotType(INT ClassID) const;
@@ -695,12 +708,7 @@ private:
     TMap<FString, INT> CommandTypes;
     TMap<FString, INT> CommandActions;
     TMultiMap<INT, FQvToppingSkillData> ToppingSkills;
-    struct FShortcutAlias
-    {
-        INT ID = 0;
-        FString Command;
-    };
-    TArray<FShortcutAlias> ShortcutAliases;
+    TArray<FQvShortcutData> ShortcutAliases;
     TMap<INT, FQvMonsterBookData> MonsterBook;
     TArray<FQvEventAlarmData> EventAlarms;
     TMap<INT, FQvFactionData> Factions;

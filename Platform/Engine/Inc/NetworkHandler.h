@@ -29,10 +29,12 @@ struct FNetworkRequest
     UBOOL bPacketWritten = 0;
 };
 
-// The engine's record of a vehicle (an airship): the object id of the one who drives it.
+// The engine's record of a vehicle (an airship): the object id of the one who drives it and its own.
 struct FQvVehicleData
 {
     INT DriverID = 0;
+    // The vehicle's own object id in the world.
+    INT ObjectID = 0;
 };
 
 // The engine's record of a server object (a door, a wall, a siege flag).
@@ -85,6 +87,18 @@ public:
     // Any request whose parameters travel in a stack (the dialog answers), recorded like
     // RequestMultiSellChoose under its own name.
     INT RequestWithStack(const TCHAR* Operation, const QvParamStack& Stack);
+    // A request of separate values followed by a stack, recorded as the values, then the stack's.
+    INT RequestWithValuesAndStack(const TCHAR* Operation, std::initializer_list<SQWORD> Values, const QvParamStack& Stack);
+    // A recipe made from the player's book: the recipe id and the offering's stack.
+    INT RequestRecipeItemMakeSelf(INT RecipeID, const QvParamStack& Stack)
+    {
+        return RequestWithValuesAndStack(TEXT("RequestRecipeItemMakeSelf"), {RecipeID}, Stack);
+    }
+    // An item ordered from a manufacturing shop: the owner, the recipe, the fee and the offering's stack.
+    INT RequestRecipeShopMakeDo(INT OwnerID, INT RecipeID, SQWORD Fee, const QvParamStack& Stack)
+    {
+        return RequestWithValuesAndStack(TEXT("RequestRecipeShopMakeDo"), {OwnerID, RecipeID, Fee}, Stack);
+    }
     INT RequestLinkedItemInfo(const QvParamStack& Stack) { return RequestWithStack(TEXT("RequestLinkedItemInfo"), Stack); }
     // The player's own world id (a test sets it); not recorded.
     INT GetMyWorldID() const { return MyWorldID; }

@@ -256,19 +256,25 @@ const TCHAR* FQvGameData::GetCommandString(INT Type) const
     return Command ? **Command : nullptr;
 }
 
-const TCHAR* FQvGameData::GetShortcutAliasCommand(INT ID) const
+const FQvShortcutData* FQvGameData::GetShortcutData(INT ID) const
 {
-    for (const FShortcutAlias& Alias : ShortcutAliases)
+    for (const FQvShortcutData& Alias : ShortcutAliases)
     {
         if (Alias.ID == ID)
-            return *Alias.Command;
+            return &Alias;
     }
     return nullptr;
 }
 
+const TCHAR* FQvGameData::GetShortcutAliasCommand(INT ID) const
+{
+    const FQvShortcutData* Alias = GetShortcutData(ID);
+    return Alias ? *Alias->Command : nullptr;
+}
+
 INT FQvGameData::FindShortcutAliasID(const FString& Command) const
 {
-    for (const FShortcutAlias& Alias : ShortcutAliases)
+    for (const FQvShortcutData& Alias : ShortcutAliases)
     {
         if (Alias.Command == Command)
             return Alias.ID;
@@ -276,17 +282,18 @@ INT FQvGameData::FindShortcutAliasID(const FString& Command) const
     return -1;
 }
 
-void FQvGameData::SetShortcutAlias(INT ID, const FString& Command)
+void FQvGameData::SetShortcutAlias(INT ID, const FString& Command, INT SysString, INT SysMsg)
 {
-    for (FShortcutAlias& Alias : ShortcutAliases)
+    const FQvShortcutData Row{ID, Command, SysString, SysMsg};
+    for (FQvShortcutData& Alias : ShortcutAliases)
     {
         if (Alias.ID == ID)
         {
-            Alias.Command = Command;
+            Alias = Row;
             return;
         }
     }
-    ShortcutAliases.AddItem(FShortcutAlias{ID, Command});
+    ShortcutAliases.AddItem(Row);
 }
 
 INT FQvGameData::GetSoulShotType(INT ClassID) const

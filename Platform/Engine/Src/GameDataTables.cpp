@@ -440,16 +440,22 @@ INT FQvGameData::ImportCommandTable(const FString& Text, const TCHAR* SourceName
     });
 }
 
-// Command id, command.
+// Command id, command, and optionally the system string id and system message id (0 when left out).
 INT FQvGameData::ImportShortcutAliasTable(const FString& Text, const TCHAR* SourceName)
 {
-    return ImportTsvRows(Text, SourceName, 2, 2, [&](const FQvTsvRow& Row) -> const TCHAR* {
+    return ImportTsvRows(Text, SourceName, 2, 4, [&](const FQvTsvRow& Row) -> const TCHAR* {
         INT ID = 0;
         if (!Row.Int(0, 0, MAXINT, ID))
             return TEXT("the command id is not a number from 0");
         if (Row.Text(1).IsEmpty())
             return TEXT("the command is empty");
-        SetShortcutAlias(ID, Row.Text(1));
+        INT TextIDs[2] = {};
+        for (INT Index = 0; Index < 2 && Index + 2 < Row.Num(); ++Index)
+        {
+            if (!Row.Int(Index + 2, 0, MAXINT, TextIDs[Index]))
+                return TEXT("a system string or message id is not a number from 0");
+        }
+        SetShortcutAlias(ID, Row.Text(1), TextIDs[0], TextIDs[1]);
         return nullptr;
     });
 }

@@ -20,6 +20,24 @@ INT UNetworkHandler::RequestWithStack(const TCHAR* Operation, const QvParamStack
     return Record(Operation, std::move(Arguments));
 }
 
+INT UNetworkHandler::RequestWithValuesAndStack(const TCHAR* Operation, std::initializer_list<SQWORD> Values,
+                                               const QvParamStack& Stack)
+{
+    QvParamStack All;
+    for (SQWORD Value : Values)
+        All.PushBack(Value);
+    QvParamStack Rest = Stack;
+    Rest.Restart();
+    while (Rest.Remaining() > 0)
+    {
+        if (Rest.IsNextText())
+            All.PushBack(Rest.TopText());
+        else
+            All.PushBack(Rest.Top());
+    }
+    return RequestWithStack(Operation, All);
+}
+
 INT UNetworkHandler::Record(const TCHAR* Operation, TArray<FString> Arguments)
 {
     FNetworkRequest Request;

@@ -1,6 +1,7 @@
 #include "LoginTest.h"
 
 #include "Config.h"
+#include "Console/NCLoginWnd.h"
 #include "Console/NCServerSelectWnd.h"
 #include "TextControls/NCHeaderCtrl.h"
 #include "Window/WindowMessages.h"

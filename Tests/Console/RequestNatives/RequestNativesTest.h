@@ -40,7 +40,7 @@ protected:
         if (Arguments)
             Arguments(Call);
         Call.AfterCallToken();
-        EXPECT_TRUE(Call.Run(Script, Native, Result)) << Utf8(Native);
+        EXPECT_TRUE(Call.Run(Self ? Self : Script, Native, Result)) << Utf8(Native);
         EXPECT_EQ(Call.StoppedAt(), Call.EndOfCall()) << Utf8(Native);
     }
 
@@ -85,4 +85,6 @@ protected:
 
     FTestScripts Scripts;
     UUIScript* Script = nullptr;
+    // The object the natives run on when it is not the UI script (a feature API object).
+    UObject* Self = nullptr;
 };

@@ -3,39 +3,15 @@
 // object of their class, as compiled script code runs them.
 #pragma once
 
+#include "ClassNatives.h"
 #include "Script.h"
 #include "Binding/ScriptStructsItem.h"
 #include "GameData/UIDataClasses.h"
 #include "../GameDataTest.h"
 
-#include <functional>
-
-using FNativeArguments = std::function<void(FScriptCall&)>;
-
-// The natives of TClass, run on a new object of it; the argument list must be read whole.
+// The natives of TClass, run on a new object of it.
 template <typename TClass>
-struct TDataNatives
-{
-    static void Run(const TCHAR* Native, const FNativeArguments& Arguments, void* Result = nullptr)
-    {
-        TClass* Self = new TClass;
-        FScriptCall Call;
-        if (Arguments)
-            Arguments(Call);
-        EXPECT_TRUE(Call.Run(Self, Native, Result)) << FString(Native).ToUtf8();
-        EXPECT_EQ(Call.StoppedAt(), Call.EndOfCall()) << FString(Native).ToUtf8();
-        delete Self;
-    }
-
-    // The result of the native, whose storage held Unwritten before the call.
-    template <typename TResult>
-    static TResult Call(const TCHAR* Native, const FNativeArguments& Arguments = {}, const TResult& Unwritten = TResult())
-    {
-        TResult Result(Unwritten);
-        Run(Native, Arguments, &Result);
-        return Result;
-    }
-};
+using TDataNatives = TClassNatives<TClass>;
 
 class FDataNativesTest : public FGameDataConsoleTest
 {
