@@ -23,7 +23,6 @@ constexpr DWORD TownButtonStyle = 0x500002;
 constexpr FLOAT TownButtonSize = 32.f;
 constexpr FLOAT OffScreen = 9999.f;
 // The edition of server type 2 has no teleport tiles and no tiles in its first tile column.
-constexpr INT VintrelServerType = 2;
 constexpr BYTE GridAlpha = 64;
 constexpr INT GridLabelRoom[2] = {15, 20};
 constexpr INT GridLabelStart[2] = {14, 1};
@@ -63,7 +62,7 @@ void NCMinimapWnd::CreateTownMapTexture()
     for (INT Position = 0; Position < m_TownMaps.Num(); ++Position)
     {
         const FQvZoneMapData* Zone = FindZone(m_TownMaps[Position].MapIndex);
-        if (!Zone || (GQvServerType == VintrelServerType && Zone->Continent == 1))
+        if (!Zone || (GQvServerType == ServerType::ST_VINTREL && Zone->Continent == 1))
             continue;
         CreateTownButton(TownButtonBaseID + Position, Zone->MapIndex, *Zone);
         m_TownMaps[Position].Texture =
@@ -80,7 +79,7 @@ void NCMinimapWnd::CreateWorldMapTexture()
     {
         UTexture*& Plain = m_WorldTiles[Tile];
         UTexture*& Teleport = m_WorldTiles[Tile + WorldTileCount];
-        if (GQvServerType != VintrelServerType)
+        if (GQvServerType != ServerType::ST_VINTREL)
         {
             Plain = LoadTexture(FString::Printf(TEXT("%s%d"), *Base, Tile + 1), 0);
             Teleport = LoadTexture(FString::Printf(TEXT("%s%d_teleport"), *Base, Tile + 1), 0);
@@ -194,7 +193,7 @@ void NCMinimapWnd::DrawWorldMap(NCGDevice* Device)
     // Continent 0 shows tile columns 1 and 2, continent 1 tile column 0.
     const INT FirstColumn = m_nContinent == 0 ? 1 : 0;
     const INT Columns = m_nContinent == 0 ? 2 : 1;
-    const UBOOL bTeleport = m_bDrawTeleportPath && GQvServerType != VintrelServerType;
+    const UBOOL bTeleport = m_bDrawTeleportPath && GQvServerType != ServerType::ST_VINTREL;
     const INT Width = static_cast<INT>(m_fWidth);
     const INT Height = static_cast<INT>(m_fHeight);
     for (INT Column = 0; Column < Columns; ++Column)

@@ -22,7 +22,6 @@ constexpr INT FirstDayNameString = 5134;
 constexpr INT DaysInWeek = 7;
 // The rate when the shop or its setting is missing.
 constexpr FLOAT DefaultCoinToMoneyValue = 0.01f;
-constexpr INT VintrelServerType = 2;
 
 FLOAT CashShopNativesCoinToMoneyValue()
 {
@@ -32,7 +31,7 @@ FLOAT CashShopNativesCoinToMoneyValue()
         return DefaultCoinToMoneyValue;
     UBOOL bVintrelTabs = 0;
     GConfig->GetBool(TEXT("Localize"), TEXT("UseVintrelShopTabSetting"), bVintrelTabs, TEXT("qv.ini"));
-    const TCHAR* Format = bVintrelTabs && GQvServerType == VintrelServerType ? TEXT("%s_CashShop_Cateory_Vintrel")
+    const TCHAR* Format = bVintrelTabs && GQvServerType == ServerType::ST_VINTREL ? TEXT("%s_CashShop_Cateory_Vintrel")
                                                                              : TEXT("%s_CashShop_Cateory");
     FLOAT Value = DefaultCoinToMoneyValue;
     GConfig->GetFloat(*FString::Printf(Format, GCountryName), TEXT("COIN_MONEY_VALUE"), Value, TEXT("localization.ini"));

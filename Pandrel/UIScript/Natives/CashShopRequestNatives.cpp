@@ -29,7 +29,6 @@ IMPLEMENT_SCRIPT_NATIVE(UUIScript, RequestCastleWarSeasonReward)
 namespace
 {
 // The server type of the edition whose cash shop has no new-products mark.
-constexpr INT CashShopRequestVintrelServerType = 2;
 
 // Reads no parameters and runs the console's request.
 void CashShopRequestSendNoValues(FFrame& Stack, INT (NConsoleWnd::*Send)())
@@ -135,7 +134,7 @@ void UUIScript::execRequestZB_CashShopNewICon(FFrame& Stack, void* const)
 {
     guard(UUIScript::execRequestZB_CashShopNewICon);
     RunConsoleRequest<>(Stack, [](NConsoleWnd& Console) {
-        if (GQvServerType != CashShopRequestVintrelServerType)
+        if (GQvServerType != ServerType::ST_VINTREL)
             Console.RequestZB_NewIConCashBtnWnd();
     });
     unguard;

@@ -50,7 +50,6 @@ constexpr INT PrivilegeQuery = 1;
 constexpr INT PrivilegeSet = 2;
 constexpr INT AssignPupil = 1;
 constexpr INT RemovePupil = 0;
-constexpr INT VintrelServerType = 2;
 // The clan master's bit among the state flags of the player's user record.
 constexpr DWORD ClanMasterStateFlag = 0x40;
 constexpr INT ClanMasterCannotLeaveMsg = 239;
@@ -87,7 +86,7 @@ bool ClanNativesPenaltyEventWording()
 {
     UBOOL bOn = 0;
     GConfig->GetBool(TEXT("Localize"),
-                     GQvServerType == VintrelServerType ? TEXT("UsePledgePenaltyEventMsgVintrel")
+                     GQvServerType == ServerType::ST_VINTREL ? TEXT("UsePledgePenaltyEventMsgVintrel")
                                                         : TEXT("UsePledgePenaltyEventMsgLive"),
                      bOn);
     return bOn != 0;

@@ -90,6 +90,12 @@
     X(INT, GQvUseQuestRewardPenaltyPer, 0) \
     X(INT, GQvF2PQuestRewardPenaltyPer, 0)
 
+// The service edition GQvServerType holds when the client is connected to the Vintrel edition.
+namespace ServerType
+{
+constexpr INT ST_VINTREL = 2;
+}
+
 #define DECLARE_HOST_GLOBAL(Type, Name, Value) CORE_API extern Type Name;
 HOST_SETTINGS_GLOBALS(DECLARE_HOST_GLOBAL)
 #undef DECLARE_HOST_GLOBAL

@@ -192,7 +192,6 @@ namespace
 constexpr INT LoginRequestFailedMessage = 90;
 constexpr INT LoginWaitMessage = 2030;
 constexpr INT LoginWaitEvent = 5660;
-constexpr INT VintrelServerType = 2;
 constexpr INT VintrelMaxLevel = 84;
 constexpr INT MaxLevel = 110;
 constexpr INT FirstBuilderLevel = 1;
@@ -274,12 +273,12 @@ void GlobalGFxDelegate::GetServerType(const FxDelegateArgs& Params)
 
 void GlobalGFxDelegate::IsVintrelServer(const FxDelegateArgs& Params)
 {
-    Reply(Params, Value(GQvServerType == VintrelServerType), GLOBAL_DELEGATE_NAME(IsVintrelServer));
+    Reply(Params, Value(GQvServerType == ServerType::ST_VINTREL), GLOBAL_DELEGATE_NAME(IsVintrelServer));
 }
 
 void GlobalGFxDelegate::GetMaxLevel(const FxDelegateArgs& Params)
 {
-    Reply(Params, Value(GQvServerType == VintrelServerType ? VintrelMaxLevel : MaxLevel), GLOBAL_DELEGATE_NAME(GetMaxLevel));
+    Reply(Params, Value(GQvServerType == ServerType::ST_VINTREL ? VintrelMaxLevel : MaxLevel), GLOBAL_DELEGATE_NAME(GetMaxLevel));
 }
 
 void GlobalGFxDelegate::IsUseSteam(const FxDelegateArgs& Params)

@@ -7,7 +7,6 @@
 
 namespace
 {
-constexpr INT VintrelServerType = 2;
 const TCHAR* const PledgeVersionIni = TEXT("Qv.ini");
 }
 
@@ -17,7 +16,7 @@ UBOOL NConsoleWnd::IsUsingPledgeV2()
     UBOOL bVintrel = 0;
     GConfig->GetBool(TEXT("Localize"), TEXT("UsePledgeV2Live"), bLive, PledgeVersionIni);
     GConfig->GetBool(TEXT("Localize"), TEXT("UsePledgeV2Vintrel"), bVintrel, PledgeVersionIni);
-    return GQvServerType == VintrelServerType ? bVintrel : bLive;
+    return GQvServerType == ServerType::ST_VINTREL ? bVintrel : bLive;
 }
 
 void NConsoleWnd::SetPledgeManager()
