@@ -2,6 +2,7 @@
 // of shots, the bonuses enchanting adds at the R grades, grade names and icons, slot captions and
 // how many of an item the player carries. The figures come from the console's item operations,
 // which answer the base value alone for a crystal type outside their tables.
+#include "Texture.h"
 #include "Binding/ScriptNative.h"
 #include "Binding/ScriptStructsItem.h"
 #include "Binding/UIScript.h"
