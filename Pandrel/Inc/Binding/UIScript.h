@@ -549,6 +549,22 @@ public:
     void execRequestSetSnowWeight(FFrame& Stack, void* const Result);
     void execRequestSetWeatherEffect(FFrame& Stack, void* const Result);
 
+    // String and number utilities (Natives/StringUtilityNatives.cpp).
+    // (string Text, string Delimiter, out array<string> Parts): the array emptied, then the parts
+    // in order; the text as the one part when either is empty.
+    void execStringIntoArray(FFrame& Stack, void* const Result);
+    // bool (string Text, string Keywords, string Delimiter): every non-blank keyword occurs in the
+    // text, letter case ignored; false when any of the three is empty.
+    void execStringMatching(FFrame& Stack, void* const Result);
+    // string (string).
+    void execToLower(FFrame& Stack, void* const Result);
+    void execToUpper(FFrame& Stack, void* const Result);
+    // int (float): held to the int range, 0 for NaN; and float (float).
+    void execappCeil(FFrame& Stack, void* const Result);
+    void execappFloor(FFrame& Stack, void* const Result);
+    void execappRound(FFrame& Stack, void* const Result);
+    void execappFractional(FFrame& Stack, void* const Result);
+
     // Conversions of engine records into script structures. The pet and summon forms do nothing
     // when either pointer is null; User2FUserInfo leaves the structure alone for a null user.
     void Pet2FSummonInfo(const SummonInfo* Record, FSummonInfo* Info);
