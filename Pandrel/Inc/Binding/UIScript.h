@@ -549,6 +549,13 @@ public:
     void execRequestSetSnowWeight(FFrame& Stack, void* const Result);
     void execRequestSetWeatherEffect(FFrame& Stack, void* const Result);
 
+    // Private stores (Natives/PrivateStoreNatives.cpp).
+    // (string Mode, string ListText): "buy", "buyList", "sell" or "sellList"; an item missing a
+    // required value is left out, and the count sent is that of the items that follow.
+    void execSendPrivateShopList(FFrame& Stack, void* const Result);
+    // (string Mode, string Message): the title of the "sell", "buy" or "bulksell" store.
+    void execSetPrivateShopMessage(FFrame& Stack, void* const Result);
+
     // String and number utilities (Natives/StringUtilityNatives.cpp).
     // (string Text, string Delimiter, out array<string> Parts): the array emptied, then the parts
     // in order; the text as the one part when either is empty.
