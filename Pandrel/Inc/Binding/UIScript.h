@@ -556,6 +556,24 @@ public:
     // (string Mode, string Message): the title of the "sell", "buy" or "bulksell" store.
     void execSetPrivateShopMessage(FFrame& Stack, void* const Result);
 
+    // Option and ini setters (Natives/SettingsNatives.cpp).
+    // (string Section, string Key, value): through the option manager into "Option.ini", or the
+    // chat filter's into "ChatFilter.ini".
+    void execSetOptionBool(FFrame& Stack, void* const Result);
+    void execSetOptionInt(FFrame& Stack, void* const Result);
+    void execSetOptionFloat(FFrame& Stack, void* const Result);
+    void execSetOptionString(FFrame& Stack, void* const Result);
+    void execSetChatFilterBool(FFrame& Stack, void* const Result);
+    // (int Level): 0 (farthest) to 4 (nearest) as the clipping distances; other levels do nothing.
+    void execSetPawnClippingRange(FFrame& Stack, void* const Result);
+    void execSetTerrainClippingRange(FFrame& Stack, void* const Result);
+    // (string Section, string Key, value, string File): into the configuration cache, only for
+    // the client's own ini files.
+    void execSetINIBool(FFrame& Stack, void* const Result);
+    void execSetINIInt(FFrame& Stack, void* const Result);
+    void execSetINIFloat(FFrame& Stack, void* const Result);
+    void execSetINIString(FFrame& Stack, void* const Result);
+
     // String and number utilities (Natives/StringUtilityNatives.cpp).
     // (string Text, string Delimiter, out array<string> Parts): the array emptied, then the parts
     // in order; the text as the one part when either is empty.
