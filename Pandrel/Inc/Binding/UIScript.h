@@ -574,6 +574,41 @@ public:
     void execSetINIFloat(FFrame& Stack, void* const Result);
     void execSetINIString(FFrame& Stack, void* const Result);
 
+    // Display and game settings (Natives/DisplaySettingNatives.cpp): host settings written at
+    // once, some with the engine operation that shows the change. One int or bool each unless said.
+    void execSetAntialiasing(FFrame& Stack, void* const Result);
+    void execSetBackgroundEffect(FFrame& Stack, void* const Result);
+    void execSetEnableGammaCorrection(FFrame& Stack, void* const Result);
+    void execSetFixedDefaultCamera(FFrame& Stack, void* const Result);
+    void execSetIgnoreFriendInviting(FFrame& Stack, void* const Result);
+    void execSetIgnorePartyInviting(FFrame& Stack, void* const Result);
+    void execSetModelingDetail(FFrame& Stack, void* const Result);
+    void execSetMotionDetail(FFrame& Stack, void* const Result);
+    void execSetReflectionEffect(FFrame& Stack, void* const Result);
+    void execSetShaderWaterEffect(FFrame& Stack, void* const Result);
+    void execSetShadow(FFrame& Stack, void* const Result);
+    void execSetRenderCharacterCount(FFrame& Stack, void* const Result);
+    void execSetWeatherEffect(FFrame& Stack, void* const Result);
+    void execShowEnableTrackerBox(FFrame& Stack, void* const Result);
+    void execShowExampleAnimation(FFrame& Stack, void* const Result);
+    void execShowVirtualWindowBackground(FFrame& Stack, void* const Result);
+    void execSetDOF(FFrame& Stack, void* const Result);
+    void execSetDepthBufferShadow(FFrame& Stack, void* const Result);
+    void execSetEnableWindowDefaultGamma(FFrame& Stack, void* const Result);
+    void execSetTextureDetail(FFrame& Stack, void* const Result);
+    void execSetHDR(FFrame& Stack, void* const Result);
+    // (int Width, int Height): only a screen mode the render device offers.
+    void execSetResolution(FFrame& Stack, void* const Result);
+    void execSetEffectDetail(FFrame& Stack, void* const Result);
+    void execSetQvShader(FFrame& Stack, void* const Result);
+    void execSetUseHDRRenderEffect(FFrame& Stack, void* const Result);
+    // () (), (int Width, int Height): the movie recorder.
+    void execSetMovieCaptureHighQuality(FFrame& Stack, void* const Result);
+    void execSetMovieCaptureLowQuality(FFrame& Stack, void* const Result);
+    void execSetMovieCaptureResolution(FFrame& Stack, void* const Result);
+    void execToggleReplayRec(FFrame& Stack, void* const Result);
+    void execSwitchSingleMeshMode(FFrame& Stack, void* const Result);
+
     // String and number utilities (Natives/StringUtilityNatives.cpp).
     // (string Text, string Delimiter, out array<string> Parts): the array emptied, then the parts
     // in order; the text as the one part when either is empty.

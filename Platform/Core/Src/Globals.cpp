@@ -1,4 +1,5 @@
 #include "App.h"
+#include "DisplayGlobals.h"
 #include "Globals.h"
 #include "OptionGlobals.h"
 #include "Stats.h"
@@ -17,6 +18,7 @@ void appResetHostGlobals()
     HOST_SETTINGS_GLOBALS(RESET_HOST_GLOBAL)
 #undef RESET_HOST_GLOBAL
     appResetOptionGlobals();
+    appResetDisplayGlobals();
     appSRand(1);
 }
 

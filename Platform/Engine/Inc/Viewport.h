@@ -44,6 +44,23 @@ public:
     }
     INT ActionOperationResult = 1;
     void ApplyGamma() { Calls.AddItem(TEXT("ApplyGamma")); }
+    // Reloads the textures at the texture detail the host setting now holds: "UpdateTextureDetail".
+    void UpdateTextureDetail() { Calls.AddItem(TEXT("UpdateTextureDetail")); }
+    // The device's two shader versions (vertex, then pixel; 30 is version 3.0).
+    void GetShaderVersion(INT& First, INT& Second) const
+    {
+        First = ShaderVersions[0];
+        Second = ShaderVersions[1];
+    }
+    INT ShaderVersions[2] = {30, 30};
+    // The screen modes the device offers, in its order (a test sets them).
+    struct FDisplayMode
+    {
+        INT Width = 0;
+        INT Height = 0;
+        INT ColorBits = 0;
+    };
+    TArray<FDisplayMode> DisplayModes;
     // A new resolution for the viewport: "SetRes <w> <h> <full screen> <bytes per pixel> <flag>
     // <refresh>"; 0 while bSetResFails is set.
     UBOOL SetRes(INT Width, INT Height, UBOOL bFullscreen, INT BytesPerPixel, INT Flag, INT Refresh)

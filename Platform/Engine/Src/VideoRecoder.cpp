@@ -1,0 +1,3 @@
+#include "VideoRecoder.h"
+
+QvVideoRecoder* GQvVideoRecoder = new QvVideoRecoder;
