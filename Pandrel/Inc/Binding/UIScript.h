@@ -609,6 +609,50 @@ public:
     void execToggleReplayRec(FFrame& Stack, void* const Result);
     void execSwitchSingleMeshMode(FFrame& Stack, void* const Result);
 
+    // Environment, post effects and sound (Natives/EnvironmentSettingNatives.cpp): the values go
+    // to the engine unchanged. The switches take a bool, the test colours a Color.
+    void execSetEnableActorAmbient(FFrame& Stack, void* const Result);
+    void execSetEnableBspAmbient(FFrame& Stack, void* const Result);
+    void execSetEnableGodRay(FFrame& Stack, void* const Result);
+    void execSetEnableHsvActorLight(FFrame& Stack, void* const Result);
+    void execSetEnableHsvStaticMeshLight(FFrame& Stack, void* const Result);
+    void execSetEnableHsvTerrainLight(FFrame& Stack, void* const Result);
+    void execSetEnableLightMapIntensity(FFrame& Stack, void* const Result);
+    void execSetEnableSkyBoxColor(FFrame& Stack, void* const Result);
+    void execSetEnableSkyBspAmbient(FFrame& Stack, void* const Result);
+    void execSetEnableStaticMeshAmbient(FFrame& Stack, void* const Result);
+    void execSetEnableTerrainAmbient(FFrame& Stack, void* const Result);
+    void execSetTestActorAmbientColor(FFrame& Stack, void* const Result);
+    void execSetTestBspAmbientColor(FFrame& Stack, void* const Result);
+    void execSetTestHsvActorLightColor(FFrame& Stack, void* const Result);
+    void execSetTestHsvStaticMeshLightColor(FFrame& Stack, void* const Result);
+    void execSetTestHsvTerrainLightColor(FFrame& Stack, void* const Result);
+    void execSetTestSkyBoxColor(FFrame& Stack, void* const Result);
+    void execSetTestSkyBspAmbientColor(FFrame& Stack, void* const Result);
+    void execSetTestStaticMeshAmbientColor(FFrame& Stack, void* const Result);
+    void execSetTestTerrainAmbientColor(FFrame& Stack, void* const Result);
+    // (float, float) and (float, float, float).
+    void execSetTestBeastLightMapIntensity(FFrame& Stack, void* const Result);
+    void execSetTestGodRayOption(FFrame& Stack, void* const Result);
+    // (float Hours): the time of day, hours and minutes.
+    void execSetEnvTime(FFrame& Stack, void* const Result);
+    // (bool), (float, float, float): the client's test gamma.
+    void execSetEnableGammaSetting(FFrame& Stack, void* const Result);
+    void execSetTestGammaSetting(FFrame& Stack, void* const Result);
+    // (4 floats), (byte Alpha), (bool).
+    void execSetHDRRenderVal(FFrame& Stack, void* const Result);
+    void execSetMotionBlurAlpha(FFrame& Stack, void* const Result);
+    void execSetMotionBlurUse(FFrame& Stack, void* const Result);
+    // (float Volume): channels 0 to 5.
+    void execSetAmbientVolume(FFrame& Stack, void* const Result);
+    void execSetEffectVolume(FFrame& Stack, void* const Result);
+    void execSetMusicVolume(FFrame& Stack, void* const Result);
+    void execSetSystemVoiceVolume(FFrame& Stack, void* const Result);
+    void execSetNpcVoiceVolume(FFrame& Stack, void* const Result);
+    void execSetSoundVolume(FFrame& Stack, void* const Result);
+    void execTutorialVoiceOn(FFrame& Stack, void* const Result);
+    void execTutorialVoiceOff(FFrame& Stack, void* const Result);
+
     // String and number utilities (Natives/StringUtilityNatives.cpp).
     // (string Text, string Delimiter, out array<string> Parts): the array emptied, then the parts
     // in order; the text as the one part when either is empty.

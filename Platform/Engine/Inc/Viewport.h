@@ -238,6 +238,16 @@ public:
     // The first viewport, null when none is open.
     UViewport* GetFirstViewport() const { return Viewports.Num() ? Viewports[0] : nullptr; }
     URenderDevice* GetRenderDevice() { return &RenderDevice; }
+    // The test gamma the environment tools switch on, and its three values.
+    void SetTestGamma(UBOOL bOn) { bTestGamma = bOn; }
+    void SetTestGammaSetting(FLOAT First, FLOAT Second, FLOAT Third)
+    {
+        TestGammaSetting[0] = First;
+        TestGammaSetting[1] = Second;
+        TestGammaSetting[2] = Third;
+    }
+    UBOOL bTestGamma = 0;
+    FLOAT TestGammaSetting[3] = {};
 
 private:
     TArray<UViewport*> Viewports;
