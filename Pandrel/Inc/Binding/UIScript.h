@@ -653,6 +653,24 @@ public:
     void execTutorialVoiceOn(FFrame& Stack, void* const Result);
     void execTutorialVoiceOff(FFrame& Stack, void* const Result);
 
+    // Lobby, login and credits (Natives/LobbyCreditNatives.cpp).
+    void execResetCharacterPosition(FFrame& Stack, void* const Result);
+    // (int Index): a lobby slot of 0 to 7 that holds a character.
+    void execSetSelectedCharacter(FFrame& Stack, void* const Result);
+    // (int Index): the game start, through the secondary password when it is in use.
+    void execStartGame(FFrame& Stack, void* const Result);
+    // (int Index, int).
+    void execShowDefaultCharacter(FFrame& Stack, void* const Result);
+    void execSetDefaultCharacter(FFrame& Stack, void* const Result);
+    // (int ClassIndex, int HairStyle, int HairColor, int FaceStyle).
+    void execSetCharacterStyle(FFrame& Stack, void* const Result);
+    void execStopLogin(FFrame& Stack, void* const Result);
+    // (string Account).
+    void execSaveLastLoginID(FFrame& Stack, void* const Result);
+    // (string Message): UI event 581 unless empty.
+    void execShowMessageInLogin(FFrame& Stack, void* const Result);
+    void execStartCredit(FFrame& Stack, void* const Result);
+
     // String and number utilities (Natives/StringUtilityNatives.cpp).
     // (string Text, string Delimiter, out array<string> Parts): the array emptied, then the parts
     // in order; the text as the one part when either is empty.
