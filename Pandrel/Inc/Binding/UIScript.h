@@ -671,6 +671,29 @@ public:
     void execShowMessageInLogin(FFrame& Stack, void* const Result);
     void execStartCredit(FFrame& Stack, void* const Result);
 
+    // The script's window, chat input and small actions (Natives/WindowActionNatives.cpp).
+    // (bool): style bit 0x800000 on the script's window, which then moves last among its siblings.
+    void execSetAlwaysOnBack(FFrame& Stack, void* const Result);
+    // (): the owner window closes on Escape.
+    void execSetClosingOnESC(FFrame& Stack, void* const Result);
+    void execSetDefaultPosition(FFrame& Stack, void* const Result);
+    // (string Text, bool bAppend) and (ItemID Item, string Name): UI event 560 for the chat input.
+    void execSetChatMessage(FFrame& Stack, void* const Result);
+    void execSetItemTextLink(FFrame& Stack, void* const Result);
+    // (): the charge page of "qv.ini" [URL] "GamePointURL", only an https address.
+    void execShowCashChargeWebSite(FFrame& Stack, void* const Result);
+    void execResponsePetitionAlarm(FFrame& Stack, void* const Result);
+    // (int Group, int Item).
+    void execSelectChangeAttributeItem(FFrame& Stack, void* const Result);
+    // (int Slot, int ItemID): slots 1 to 4.
+    void execSoulShotSlotClicked(FFrame& Stack, void* const Result);
+    void execSoulShotSlotSelected(FFrame& Stack, void* const Result);
+    void execStopMacro(FFrame& Stack, void* const Result);
+    // (string Sound).
+    void execStopSound(FFrame& Stack, void* const Result);
+    // (ItemID Skill, int CoolTimeKind): used when its cool time is over.
+    void execUseSkill(FFrame& Stack, void* const Result);
+
     // String and number utilities (Natives/StringUtilityNatives.cpp).
     // (string Text, string Delimiter, out array<string> Parts): the array emptied, then the parts
     // in order; the text as the one part when either is empty.
