@@ -72,11 +72,21 @@ public:
     INT PushCount(const TCHAR* Key);
     INT PushCountAt(const TCHAR* Pattern, INT Index) { return PushCount(*FString::Printf(Pattern, Index)); }
 
+    // Reads a value without pushing it: false when the key is missing (warned about by NCParam),
+    // the value then 0.
+    UBOOL ReadInt(const TCHAR* Key, INT& Value) const;
+    UBOOL ReadInt64(const TCHAR* Key, SQWORD& Value) const;
+    // The count read from Key and checked as PushCount checks it, without pushing it: 0 for a
+    // count below 1 or a refused one.
+    INT ReadCount(const TCHAR* Key);
+
     // Whether every count was plausible; a refused list is not sent.
     UBOOL IsValid() const { return !bRefused; }
     QvParamStack& GetStack() { return Stack; }
 
 private:
+    INT CheckCount(const TCHAR* Key, INT Count);
+
     NCParam Param;
     QvParamStack Stack;
     INT PairCount = 0;

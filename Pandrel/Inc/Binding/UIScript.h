@@ -893,6 +893,166 @@ public:
     void execMakeBuffTimeStr(FFrame& Stack, void* const Result);
     void execMakeTimeStr(FFrame& Stack, void* const Result);
     void execMakeToppingBuffTimeStr(FFrame& Stack, void* const Result);
+    // Private stores (Natives/PrivateStoreNatives.cpp).
+    // (string Mode, string ListText): "buy", "buyList", "sell" or "sellList"; an item missing a
+    // required value is left out, and the count sent is that of the items that follow.
+    void execSendPrivateShopList(FFrame& Stack, void* const Result);
+    // (string Mode, string Message): the title of the "sell", "buy" or "bulksell" store.
+    void execSetPrivateShopMessage(FFrame& Stack, void* const Result);
+
+    // Option and ini setters (Natives/SettingsNatives.cpp).
+    // (string Section, string Key, value): through the option manager into "Option.ini", or the
+    // chat filter's into "ChatFilter.ini".
+    void execSetOptionBool(FFrame& Stack, void* const Result);
+    void execSetOptionInt(FFrame& Stack, void* const Result);
+    void execSetOptionFloat(FFrame& Stack, void* const Result);
+    void execSetOptionString(FFrame& Stack, void* const Result);
+    void execSetChatFilterBool(FFrame& Stack, void* const Result);
+    // (int Level): 0 (farthest) to 4 (nearest) as the clipping distances; other levels do nothing.
+    void execSetPawnClippingRange(FFrame& Stack, void* const Result);
+    void execSetTerrainClippingRange(FFrame& Stack, void* const Result);
+    // (string Section, string Key, value, string File): into the configuration cache, only for
+    // the client's own ini files.
+    void execSetINIBool(FFrame& Stack, void* const Result);
+    void execSetINIInt(FFrame& Stack, void* const Result);
+    void execSetINIFloat(FFrame& Stack, void* const Result);
+    void execSetINIString(FFrame& Stack, void* const Result);
+
+    // Display and game settings (Natives/DisplaySettingNatives.cpp): host settings written at
+    // once, some with the engine operation that shows the change. One int or bool each unless said.
+    void execSetAntialiasing(FFrame& Stack, void* const Result);
+    void execSetBackgroundEffect(FFrame& Stack, void* const Result);
+    void execSetEnableGammaCorrection(FFrame& Stack, void* const Result);
+    void execSetFixedDefaultCamera(FFrame& Stack, void* const Result);
+    void execSetIgnoreFriendInviting(FFrame& Stack, void* const Result);
+    void execSetIgnorePartyInviting(FFrame& Stack, void* const Result);
+    void execSetModelingDetail(FFrame& Stack, void* const Result);
+    void execSetMotionDetail(FFrame& Stack, void* const Result);
+    void execSetReflectionEffect(FFrame& Stack, void* const Result);
+    void execSetShaderWaterEffect(FFrame& Stack, void* const Result);
+    void execSetShadow(FFrame& Stack, void* const Result);
+    void execSetRenderCharacterCount(FFrame& Stack, void* const Result);
+    void execSetWeatherEffect(FFrame& Stack, void* const Result);
+    void execShowEnableTrackerBox(FFrame& Stack, void* const Result);
+    void execShowExampleAnimation(FFrame& Stack, void* const Result);
+    void execShowVirtualWindowBackground(FFrame& Stack, void* const Result);
+    void execSetDOF(FFrame& Stack, void* const Result);
+    void execSetDepthBufferShadow(FFrame& Stack, void* const Result);
+    void execSetEnableWindowDefaultGamma(FFrame& Stack, void* const Result);
+    void execSetTextureDetail(FFrame& Stack, void* const Result);
+    void execSetHDR(FFrame& Stack, void* const Result);
+    // (int Width, int Height): only a screen mode the render device offers.
+    void execSetResolution(FFrame& Stack, void* const Result);
+    void execSetEffectDetail(FFrame& Stack, void* const Result);
+    void execSetQvShader(FFrame& Stack, void* const Result);
+    void execSetUseHDRRenderEffect(FFrame& Stack, void* const Result);
+    // () (), (int Width, int Height): the movie recorder.
+    void execSetMovieCaptureHighQuality(FFrame& Stack, void* const Result);
+    void execSetMovieCaptureLowQuality(FFrame& Stack, void* const Result);
+    void execSetMovieCaptureResolution(FFrame& Stack, void* const Result);
+    void execToggleReplayRec(FFrame& Stack, void* const Result);
+    void execSwitchSingleMeshMode(FFrame& Stack, void* const Result);
+
+    // Environment, post effects and sound (Natives/EnvironmentSettingNatives.cpp): the values go
+    // to the engine unchanged. The switches take a bool, the test colours a Color.
+    void execSetEnableActorAmbient(FFrame& Stack, void* const Result);
+    void execSetEnableBspAmbient(FFrame& Stack, void* const Result);
+    void execSetEnableGodRay(FFrame& Stack, void* const Result);
+    void execSetEnableHsvActorLight(FFrame& Stack, void* const Result);
+    void execSetEnableHsvStaticMeshLight(FFrame& Stack, void* const Result);
+    void execSetEnableHsvTerrainLight(FFrame& Stack, void* const Result);
+    void execSetEnableLightMapIntensity(FFrame& Stack, void* const Result);
+    void execSetEnableSkyBoxColor(FFrame& Stack, void* const Result);
+    void execSetEnableSkyBspAmbient(FFrame& Stack, void* const Result);
+    void execSetEnableStaticMeshAmbient(FFrame& Stack, void* const Result);
+    void execSetEnableTerrainAmbient(FFrame& Stack, void* const Result);
+    void execSetTestActorAmbientColor(FFrame& Stack, void* const Result);
+    void execSetTestBspAmbientColor(FFrame& Stack, void* const Result);
+    void execSetTestHsvActorLightColor(FFrame& Stack, void* const Result);
+    void execSetTestHsvStaticMeshLightColor(FFrame& Stack, void* const Result);
+    void execSetTestHsvTerrainLightColor(FFrame& Stack, void* const Result);
+    void execSetTestSkyBoxColor(FFrame& Stack, void* const Result);
+    void execSetTestSkyBspAmbientColor(FFrame& Stack, void* const Result);
+    void execSetTestStaticMeshAmbientColor(FFrame& Stack, void* const Result);
+    void execSetTestTerrainAmbientColor(FFrame& Stack, void* const Result);
+    // (float, float) and (float, float, float).
+    void execSetTestBeastLightMapIntensity(FFrame& Stack, void* const Result);
+    void execSetTestGodRayOption(FFrame& Stack, void* const Result);
+    // (float Hours): the time of day, hours and minutes.
+    void execSetEnvTime(FFrame& Stack, void* const Result);
+    // (bool), (float, float, float): the client's test gamma.
+    void execSetEnableGammaSetting(FFrame& Stack, void* const Result);
+    void execSetTestGammaSetting(FFrame& Stack, void* const Result);
+    // (4 floats), (byte Alpha), (bool).
+    void execSetHDRRenderVal(FFrame& Stack, void* const Result);
+    void execSetMotionBlurAlpha(FFrame& Stack, void* const Result);
+    void execSetMotionBlurUse(FFrame& Stack, void* const Result);
+    // (float Volume): channels 0 to 5.
+    void execSetAmbientVolume(FFrame& Stack, void* const Result);
+    void execSetEffectVolume(FFrame& Stack, void* const Result);
+    void execSetMusicVolume(FFrame& Stack, void* const Result);
+    void execSetSystemVoiceVolume(FFrame& Stack, void* const Result);
+    void execSetNpcVoiceVolume(FFrame& Stack, void* const Result);
+    void execSetSoundVolume(FFrame& Stack, void* const Result);
+    void execTutorialVoiceOn(FFrame& Stack, void* const Result);
+    void execTutorialVoiceOff(FFrame& Stack, void* const Result);
+
+    // Lobby, login and credits (Natives/LobbyCreditNatives.cpp).
+    void execResetCharacterPosition(FFrame& Stack, void* const Result);
+    // (int Index): a lobby slot of 0 to 7 that holds a character.
+    void execSetSelectedCharacter(FFrame& Stack, void* const Result);
+    // (int Index): the game start, through the secondary password when it is in use.
+    void execStartGame(FFrame& Stack, void* const Result);
+    // (int Index, int).
+    void execShowDefaultCharacter(FFrame& Stack, void* const Result);
+    void execSetDefaultCharacter(FFrame& Stack, void* const Result);
+    // (int ClassIndex, int HairStyle, int HairColor, int FaceStyle).
+    void execSetCharacterStyle(FFrame& Stack, void* const Result);
+    void execStopLogin(FFrame& Stack, void* const Result);
+    // (string Account).
+    void execSaveLastLoginID(FFrame& Stack, void* const Result);
+    // (string Message): UI event 581 unless empty.
+    void execShowMessageInLogin(FFrame& Stack, void* const Result);
+    void execStartCredit(FFrame& Stack, void* const Result);
+
+    // The script's window, chat input and small actions (Natives/WindowActionNatives.cpp).
+    // (bool): style bit 0x800000 on the script's window, which then moves last among its siblings.
+    void execSetAlwaysOnBack(FFrame& Stack, void* const Result);
+    // (): the owner window closes on Escape.
+    void execSetClosingOnESC(FFrame& Stack, void* const Result);
+    void execSetDefaultPosition(FFrame& Stack, void* const Result);
+    // (string Text, bool bAppend) and (ItemID Item, string Name): UI event 560 for the chat input.
+    void execSetChatMessage(FFrame& Stack, void* const Result);
+    void execSetItemTextLink(FFrame& Stack, void* const Result);
+    // (): the charge page of "qv.ini" [URL] "GamePointURL", only an https address.
+    void execShowCashChargeWebSite(FFrame& Stack, void* const Result);
+    void execResponsePetitionAlarm(FFrame& Stack, void* const Result);
+    // (int Group, int Item).
+    void execSelectChangeAttributeItem(FFrame& Stack, void* const Result);
+    // (int Slot, int ItemID): slots 1 to 4.
+    void execSoulShotSlotClicked(FFrame& Stack, void* const Result);
+    void execSoulShotSlotSelected(FFrame& Stack, void* const Result);
+    void execStopMacro(FFrame& Stack, void* const Result);
+    // (string Sound).
+    void execStopSound(FFrame& Stack, void* const Result);
+    // (ItemID Skill, int CoolTimeKind): used when its cool time is over.
+    void execUseSkill(FFrame& Stack, void* const Result);
+
+    // String and number utilities (Natives/StringUtilityNatives.cpp).
+    // (string Text, string Delimiter, out array<string> Parts): the array emptied, then the parts
+    // in order; the text as the one part when either is empty.
+    void execStringIntoArray(FFrame& Stack, void* const Result);
+    // bool (string Text, string Keywords, string Delimiter): every non-blank keyword occurs in the
+    // text, letter case ignored; false when any of the three is empty.
+    void execStringMatching(FFrame& Stack, void* const Result);
+    // string (string).
+    void execToLower(FFrame& Stack, void* const Result);
+    void execToUpper(FFrame& Stack, void* const Result);
+    // int (float): held to the int range, 0 for NaN; and float (float).
+    void execappCeil(FFrame& Stack, void* const Result);
+    void execappFloor(FFrame& Stack, void* const Result);
+    void execappRound(FFrame& Stack, void* const Result);
+    void execappFractional(FFrame& Stack, void* const Result);
 
     // Conversions of engine records into script structures. The pet and summon forms do nothing
     // when either pointer is null; User2FUserInfo leaves the structure alone for a null user.

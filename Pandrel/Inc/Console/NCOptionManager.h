@@ -44,6 +44,14 @@ public:
     void SetOptionStringToGlobal(FString, FString, const FString&) {}
     void SetChatFilterBoolToGlobal(FString Section, FString Key, INT Value);
 
+    // The clipping distances of a level, 0 (farthest) to 4 (nearest): what the clipping setters
+    // write and the clipping-level options read back; null for any other level.
+    struct FClippingLevel
+    {
+        FLOAT Terrain, Actor, StaticMesh, StaticMeshLod, Pawn;
+    };
+    static const FClippingLevel* GetClippingLevel(INT Level);
+
     void Init() {}
     void Destroy() {}
 };

@@ -1379,6 +1379,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // Sets the single-mesh display mode, tells the player (system message 4045 on, 4046 off) and
     // has the engine's network object refresh the meshes; its result.
     INT OnSwitchSingleMeshMode(INT Mode);
+    // Passes the shader switch (1 on, 0 off) to the engine.
+    void SetQvShader(INT bOn);
     // False only in the beauty shop's console state.
     bool IsLevelPurgeable();
 

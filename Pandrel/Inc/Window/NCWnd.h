@@ -330,6 +330,8 @@ class PANDREL_API NCWnd : public NCWindowBase
     void SetWindowStyle(DWORD Style) override;
     void AddWindowStyle(DWORD Bits) override;
     void RemoveWindowStyle(DWORD Bits) override;
+    // Whether Escape closes the window (what IsClosingOnESC reports).
+    void SetClosingOnESC(UBOOL bOn) { m_bClosingOnESC = bOn; }
     UBOOL IsFocus(INT X, INT Y) override;
     void ShowWindow() override;
     // With bRename, the UI manager must accept the new name first (0 when it refuses).

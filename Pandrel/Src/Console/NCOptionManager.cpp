@@ -95,11 +95,7 @@ void OptionModifyGlobalClippingRange()
         Engine->ModifyGlobalClippingRange(0.0f);
 }
 
-// The clipping ranges of each level, 0 (farthest) to 4 (nearest), as the scripts set them.
-struct FOptionClippingLevel
-{
-    FLOAT Terrain, Actor, StaticMesh, StaticMeshLod, Pawn;
-};
+using FOptionClippingLevel = NCOptionManager::FClippingLevel;
 constexpr FOptionClippingLevel OptionClippingLevels[] = {
     {8.0f, 6.0f, 4.0f, 6.0f, 3.0f}, {7.0f, 5.5f, 3.5f, 5.5f, 2.5f}, {6.0f, 5.0f, 3.0f, 5.0f, 2.0f},
     {5.0f, 4.5f, 2.5f, 4.5f, 1.5f}, {4.0f, 4.0f, 2.0f, 4.0f, 1.0f}};
@@ -432,6 +428,12 @@ UBOOL NCOptionManager::GetOptionString(const FString& Section, const FString& Ke
     return GConfig->GetString(*Section, *Key, Value, MaxStringLength, OptionFile) ||
            GetOptionStringFromGlobal(Section, Key, Value);
     unguard;
+}
+
+const NCOptionManager::FClippingLevel* NCOptionManager::GetClippingLevel(INT Level)
+{
+    return Level >= 0 && Level < static_cast<INT>(std::size(OptionClippingLevels)) ? &OptionClippingLevels[Level]
+                                                                                   : nullptr;
 }
 
 void NCOptionManager::SetOptionBool(const FString& Section, const FString& Key, INT Value)

@@ -52,6 +52,12 @@ void NConsoleWnd::ExecuteGFxEventForSingleMeshZone(UBOOL bInside)
     unguard;
 }
 
+void NConsoleWnd::SetQvShader(INT bOn)
+{
+    if (m_pEngine)
+        m_pEngine->SetQvShader(bOn);
+}
+
 INT NConsoleWnd::OnSwitchSingleMeshMode(INT Mode)
 {
     guard(NConsoleWnd::OnSwitchSingleMeshMode);

@@ -1,6 +1,7 @@
 // The character creation window: the creation request built from the scripts' choices.
 #include "Tools/NCPawnCreateWnd.h"
 
+#include "UserRecord.h"
 #include "Console/NConsoleWnd.h"
 
 IMPLEMENT_SCRIPT_CLASS(NCPawnCreateWnd)
@@ -9,6 +10,13 @@ namespace
 {
 // The places of the recommendation data that the request carries, in order.
 constexpr INT PawnCreateRecommendedPlaces[] = {3, 6, 9, 12, 15, 18};
+
+// The console's default character when it stands in the scene with a model.
+User* PawnCreateDefaultCharacter()
+{
+    User* Character = GConsoleWnd ? GConsoleWnd->GetDefaultCharacter() : nullptr;
+    return Character && Character->Pawn ? Character : nullptr;
+}
 }
 
 INT NCPawnCreateWnd::OnAccountClick(const FString& Name, INT Race, INT Job, INT Sex, INT HairType, INT HairColor,
@@ -29,5 +37,31 @@ INT NCPawnCreateWnd::OnAccountClick(const FString& Name, INT Race, INT Job, INT 
     if (GConsoleWnd)
         GConsoleWnd->RequestCharacterCreate(Record);
     return 1;
+    unguard;
+}
+
+void NCPawnCreateWnd::SetDefaultPawn()
+{
+    guard(NCPawnCreateWnd::SetDefaultPawn);
+    User* Character = PawnCreateDefaultCharacter();
+    if (!Character)
+        return;
+    Character->HairStyle = 0;
+    Character->FaceStyle = 0;
+    Character->HairColor = 0;
+    Character->SetPawnResource(0);
+    unguard;
+}
+
+void NCPawnCreateWnd::SetCharacterStyle(INT ClassIndex, INT HairStyle, INT HairColor, INT FaceStyle)
+{
+    guard(NCPawnCreateWnd::SetCharacterStyle);
+    User* Character = PawnCreateDefaultCharacter();
+    if (ClassIndex < 0 || ClassIndex >= ClassIndexCount || !Character)
+        return;
+    Character->HairStyle = HairStyle;
+    Character->FaceStyle = FaceStyle;
+    Character->HairColor = HairColor;
+    Character->RebuildStyleMeshes();
     unguard;
 }

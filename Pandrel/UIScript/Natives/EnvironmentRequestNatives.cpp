@@ -2,11 +2,11 @@
 // to the server: the sky natives set the engine's sun and atmosphere and the time of day, the
 // post-effect natives pass their values to the console's post-effect requests, and the weather
 // natives read their parameters and change nothing.
+#include "Binding/EnvironmentTime.h"
 #include "Binding/RequestNative.h"
 #include "Binding/UIScript.h"
 #include "SceneManager.h"
 
-#include <cmath>
 
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, RequestNatureRenderBlendingRate)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, RequestNatureRenderDir)
@@ -43,15 +43,6 @@ void SetSkyValue(FFrame& Stack, TSet&& Set)
     const FLOAT Value = ReadParam<FLOAT>(Stack);
     FinishParams(Stack);
     Set(*CSceneManager::GetObj(), Value);
-}
-
-// A time field of the environment: the value truncated toward zero, held to 0..255 (also for
-// values that are not finite).
-BYTE TimeField(DOUBLE Value)
-{
-    if (!std::isfinite(Value) || Value <= 0.0)
-        return 0;
-    return Value >= 255.0 ? 255 : static_cast<BYTE>(Value);
 }
 
 // Reads a vector given as three float parameters.
@@ -148,10 +139,7 @@ void UUIScript::execRequestNatureRenderTime(FFrame& Stack, void* const)
         UGameEngine::FEnvManager* Environment = Engine ? Engine->GetEnvManager() : nullptr;
         if (!Environment)
             return;
-        BYTE Hour = TimeField(Hours);
-        BYTE Minute = TimeField(static_cast<DOUBLE>(Hours - static_cast<FLOAT>(Hour)) * 60.0);
-        FLOAT Second = 0.f;
-        Environment->SetNTime(Hour, Minute, Second);
+        SetEnvironmentTime(*Environment, Hours);
         Environment->TimeStates[0] = 0;
         Environment->TimeStates[1] = 0;
         Engine->IterateMasterLevel();

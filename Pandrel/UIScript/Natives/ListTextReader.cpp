@@ -37,6 +37,30 @@ void FListTextReader::PushLow32(const TCHAR* Key)
 INT FListTextReader::PushCount(const TCHAR* Key)
 {
     const INT Count = PushInt(Key);
+    return CheckCount(Key, Count);
+}
+
+UBOOL FListTextReader::ReadInt(const TCHAR* Key, INT& Value) const
+{
+    Value = 0;
+    return Param.GetValue(FString(Key), Value);
+}
+
+UBOOL FListTextReader::ReadInt64(const TCHAR* Key, SQWORD& Value) const
+{
+    Value = 0;
+    return Param.GetValue(FString(Key), Value);
+}
+
+INT FListTextReader::ReadCount(const TCHAR* Key)
+{
+    INT Count = 0;
+    ReadInt(Key, Count);
+    return CheckCount(Key, Count);
+}
+
+INT FListTextReader::CheckCount(const TCHAR* Key, INT Count)
+{
     if (Count > PairCount)
     {
         debugf(NAME_Warning, TEXT("List text: count %s=%d exceeds the %d pairs of the text; the request is not sent"),

@@ -1,9 +1,9 @@
-// The settings natives of UUIScript: keys of the client's ini files read through the host's
-// configuration cache, a refresh of one of those files, and the player's options read through the
-// option manager.
+// The settings natives of UUIScript: keys of the client's ini files read and written through the
+// host's configuration cache, a refresh of one of those files, and the player's options read and
+// written through the option manager (which applies a value to the engine before it stores it).
 //
-// Scripts name the ini file themselves, so only the client's own ini files are read or refreshed:
-// any other name (a path, another file) reaches nothing and is logged.
+// Scripts name the ini file themselves, so only the client's own ini files are read or written:
+// any other name (a path, another file) finds nothing, changes nothing and is logged.
 #include "Config.h"
 #include "Globals.h"
 #include "Binding/ScriptNative.h"
@@ -19,6 +19,17 @@ IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetOptionBool)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetOptionInt)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetOptionFloat)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetOptionString)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, SetINIBool)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, SetINIInt)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, SetINIFloat)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, SetINIString)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, SetOptionBool)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, SetOptionInt)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, SetOptionFloat)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, SetOptionString)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, SetChatFilterBool)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, SetPawnClippingRange)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, SetTerrainClippingRange)
 
 namespace
 {
@@ -27,16 +38,50 @@ const TCHAR* const ClientIniFiles[] = {
     TEXT("qv.ini"), TEXT("Option.ini"), TEXT("WindowsInfo.ini"), TEXT("ChatFilter.ini"), TEXT("localization.ini"),
 };
 
-bool SettingsNativesIsClientIniFile(const FString& FileName)
+bool SettingsNativesIsClientIniFile(const FString& FileName, const TCHAR* Native = TEXT("GetINI"))
 {
     for (const TCHAR* Allowed : ClientIniFiles)
     {
         if (FileName == Allowed)
             return true;
     }
-    debugf(TEXT("%s is not one of the client's ini files; it is neither read nor written."), *FileName);
+    debugf(TEXT("%s: %s is not one of the client's ini files; nothing is read or written."), Native, *FileName);
     return false;
 }
+
+// Writes a value into a key of one of the client's ini files; other files change nothing.
+template <typename TValue, typename TWrite>
+void SettingsNativesWriteIni(FFrame& Stack, const TCHAR* Native, TWrite Write)
+{
+    const FString Section = ReadParam<FString>(Stack);
+    const FString Key = ReadParam<FString>(Stack);
+    const TValue Value = ReadParam<TValue>(Stack);
+    const FString FileName = ReadParam<FString>(Stack);
+    FinishParams(Stack);
+    if (SettingsNativesIsClientIniFile(FileName, Native))
+        Write(*Section, *Key, Value, *FileName);
+}
+
+// Hands a section, a key and a value to one of the option manager's setters.
+template <typename TValue, typename TSet>
+void SettingsNativesSetOption(FFrame& Stack, TSet Set)
+{
+    const FString Section = ReadParam<FString>(Stack);
+    const FString Key = ReadParam<FString>(Stack);
+    const TValue Value = ReadParam<TValue>(Stack);
+    FinishParams(Stack);
+    (NCOptionManager::GetObj()->*Set)(Section, Key, Value);
+}
+
+// Reads a clipping level; the level's distances, null (nothing to write) for a level out of 0 to 4.
+const NCOptionManager::FClippingLevel* SettingsNativesReadClippingLevel(FFrame& Stack)
+{
+    const INT Level = ReadParam<INT>(Stack);
+    FinishParams(Stack);
+    return NCOptionManager::GetClippingLevel(Level);
+}
+
+const TCHAR* const SettingsNativesClippingSection = TEXT("ClippingRange");
 
 // Reads a key of one of the client's ini files into the value; false when the file is not the
 // client's or the key is missing, the value then keeping what it held.
@@ -151,5 +196,101 @@ void UUIScript::execGetOptionString(FFrame& Stack, void* const Result)
     TCHAR Value[NCOptionManager::MaxStringLength] = {};
     NCOptionManager::GetObj()->GetOptionString(Section, Key, Value);
     ReturnValue<FString>(Result, FString(Value));
+    unguard;
+}
+
+void UUIScript::execSetINIBool(FFrame& Stack, void* const)
+{
+    guard(UUIScript::execSetINIBool);
+    SettingsNativesWriteIni<UBOOL>(Stack, TEXT("SetINIBool"),
+                                   [](const TCHAR* Section, const TCHAR* Key, UBOOL Value, const TCHAR* File) {
+                                       GConfig->SetBool(Section, Key, Value, File);
+                                   });
+    unguard;
+}
+
+void UUIScript::execSetINIInt(FFrame& Stack, void* const)
+{
+    guard(UUIScript::execSetINIInt);
+    SettingsNativesWriteIni<INT>(Stack, TEXT("SetINIInt"),
+                                 [](const TCHAR* Section, const TCHAR* Key, INT Value, const TCHAR* File) {
+                                     GConfig->SetInt(Section, Key, Value, File);
+                                 });
+    unguard;
+}
+
+void UUIScript::execSetINIFloat(FFrame& Stack, void* const)
+{
+    guard(UUIScript::execSetINIFloat);
+    SettingsNativesWriteIni<FLOAT>(Stack, TEXT("SetINIFloat"),
+                                   [](const TCHAR* Section, const TCHAR* Key, FLOAT Value, const TCHAR* File) {
+                                       GConfig->SetFloat(Section, Key, Value, File);
+                                   });
+    unguard;
+}
+
+void UUIScript::execSetINIString(FFrame& Stack, void* const)
+{
+    guard(UUIScript::execSetINIString);
+    SettingsNativesWriteIni<FString>(Stack, TEXT("SetINIString"),
+                                     [](const TCHAR* Section, const TCHAR* Key, const FString& Value,
+                                        const TCHAR* File) { GConfig->SetString(Section, Key, *Value, File); });
+    unguard;
+}
+
+void UUIScript::execSetOptionBool(FFrame& Stack, void* const)
+{
+    guard(UUIScript::execSetOptionBool);
+    SettingsNativesSetOption<UBOOL>(Stack, &NCOptionManager::SetOptionBool);
+    unguard;
+}
+
+void UUIScript::execSetOptionInt(FFrame& Stack, void* const)
+{
+    guard(UUIScript::execSetOptionInt);
+    SettingsNativesSetOption<INT>(Stack, &NCOptionManager::SetOptionInt);
+    unguard;
+}
+
+void UUIScript::execSetOptionFloat(FFrame& Stack, void* const)
+{
+    guard(UUIScript::execSetOptionFloat);
+    SettingsNativesSetOption<FLOAT>(Stack, &NCOptionManager::SetOptionFloat);
+    unguard;
+}
+
+void UUIScript::execSetOptionString(FFrame& Stack, void* const)
+{
+    guard(UUIScript::execSetOptionString);
+    SettingsNativesSetOption<FString>(Stack, &NCOptionManager::SetOptionString);
+    unguard;
+}
+
+void UUIScript::execSetChatFilterBool(FFrame& Stack, void* const)
+{
+    guard(UUIScript::execSetChatFilterBool);
+    SettingsNativesSetOption<UBOOL>(Stack, &NCOptionManager::SetChatFilterBool);
+    unguard;
+}
+
+void UUIScript::execSetPawnClippingRange(FFrame& Stack, void* const)
+{
+    guard(UUIScript::execSetPawnClippingRange);
+    if (const NCOptionManager::FClippingLevel* Level = SettingsNativesReadClippingLevel(Stack))
+        NCOptionManager::GetObj()->SetOptionFloat(SettingsNativesClippingSection, TEXT("Pawn"), Level->Pawn);
+    unguard;
+}
+
+void UUIScript::execSetTerrainClippingRange(FFrame& Stack, void* const)
+{
+    guard(UUIScript::execSetTerrainClippingRange);
+    if (const NCOptionManager::FClippingLevel* Level = SettingsNativesReadClippingLevel(Stack))
+    {
+        NCOptionManager* Options = NCOptionManager::GetObj();
+        Options->SetOptionFloat(SettingsNativesClippingSection, TEXT("Terrain"), Level->Terrain);
+        Options->SetOptionFloat(SettingsNativesClippingSection, TEXT("Actor"), Level->Actor);
+        Options->SetOptionFloat(SettingsNativesClippingSection, TEXT("StaticMesh"), Level->StaticMesh);
+        Options->SetOptionFloat(SettingsNativesClippingSection, TEXT("StaticMeshLod"), Level->StaticMeshLod);
+    }
     unguard;
 }

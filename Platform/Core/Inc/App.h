@@ -36,10 +36,37 @@ CORE_API FString appItoa(INT Value);
 // again from a seed (appResetHostGlobals seeds it with 1).
 CORE_API INT appRand();
 CORE_API void appSRand(DWORD Seed);
-// The nearest whole number, halves rounded up.
+// A whole number as an INT, held to the INT range; NaN gives 0.
+inline INT appSaturateToInt(DOUBLE Value)
+{
+    if (std::isnan(Value))
+        return 0;
+    if (Value <= -2147483648.0)
+        return -MAXINT - 1;
+    if (Value >= 2147483647.0)
+        return MAXINT;
+    return static_cast<INT>(Value);
+}
+
+// The nearest whole number, halves rounded up; held to the INT range, NaN gives 0.
 inline INT appRound(FLOAT Value)
 {
-    return static_cast<INT>(std::floor(Value + 0.5f));
+    return appSaturateToInt(std::floor(Value + 0.5f));
+}
+// The smallest whole number not below, and the largest not above, the value; held as appRound.
+inline INT appCeil(FLOAT Value)
+{
+    return appSaturateToInt(std::ceil(static_cast<DOUBLE>(Value)));
+}
+inline INT appFloor(FLOAT Value)
+{
+    return appSaturateToInt(std::floor(static_cast<DOUBLE>(Value)));
+}
+// The part after the point, with the value's sign (-1.25 gives -0.25); 0 for an infinite value
+// and NaN for NaN.
+inline FLOAT appFractional(FLOAT Value)
+{
+    return std::isinf(Value) ? 0.f : Value - std::trunc(Value);
 }
 
 // Where a formatter takes its arguments from. The variadic forms read a va_list through it; other

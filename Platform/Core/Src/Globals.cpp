@@ -1,4 +1,5 @@
 #include "App.h"
+#include "DisplayGlobals.h"
 #include "Globals.h"
 #include "OptionGlobals.h"
 #include "Stats.h"
@@ -19,6 +20,7 @@ void appResetHostGlobals()
 #undef RESET_HOST_GLOBAL
     GQvF2PQuestRewardPenaltyQuests.Empty();
     appResetOptionGlobals();
+    appResetDisplayGlobals();
     appSRand(1);
 }
 

@@ -44,6 +44,8 @@ public:
             Volumes[Channel] = Volume;
     }
     UBOOL bTutorialVoice = 1;
+    void TutorialVoiceOn() { bTutorialVoice = 1; }
+    void TutorialVoiceOff() { bTutorialVoice = 0; }
 
     const TArray<FString>& GetCalls() const { return Calls; }
     void ClearCalls() { Calls.Empty(); }

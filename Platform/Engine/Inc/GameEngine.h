@@ -94,6 +94,45 @@ public:
         BYTE Minute = 0;
         FLOAT Second = 0.f;
         INT TimeStates[2] = {-1, -1};
+
+        // The lighting switches and test values of the environment tools, each call kept as a line
+        // in Calls: "SetEnableGodRay 1", "SetTestSkyBoxColor (r,g,b,a)", "SetTestGodRayOption 1 2 3".
+        void SetEnableActorAmbient(UBOOL bOn) { Switch(TEXT("SetEnableActorAmbient"), bOn); }
+        void SetEnableBspAmbient(UBOOL bOn) { Switch(TEXT("SetEnableBspAmbient"), bOn); }
+        void SetEnableGodRay(UBOOL bOn) { Switch(TEXT("SetEnableGodRay"), bOn); }
+        void SetEnableHsvActorLight(UBOOL bOn) { Switch(TEXT("SetEnableHsvActorLight"), bOn); }
+        void SetEnableHsvStaticMeshLight(UBOOL bOn) { Switch(TEXT("SetEnableHsvStaticMeshLight"), bOn); }
+        void SetEnableHsvTerrainLight(UBOOL bOn) { Switch(TEXT("SetEnableHsvTerrainLight"), bOn); }
+        void SetEnableLightMapIntensity(UBOOL bOn) { Switch(TEXT("SetEnableLightMapIntensity"), bOn); }
+        void SetEnableSkyBoxColor(UBOOL bOn) { Switch(TEXT("SetEnableSkyBoxColor"), bOn); }
+        void SetEnableSkyBspAmbient(UBOOL bOn) { Switch(TEXT("SetEnableSkyBspAmbient"), bOn); }
+        void SetEnableStaticMeshAmbient(UBOOL bOn) { Switch(TEXT("SetEnableStaticMeshAmbient"), bOn); }
+        void SetEnableTerrainAmbient(UBOOL bOn) { Switch(TEXT("SetEnableTerrainAmbient"), bOn); }
+        void SetTestActorAmbientColor(FColor Color) { Colour(TEXT("SetTestActorAmbientColor"), Color); }
+        void SetTestBspAmbientColor(FColor Color) { Colour(TEXT("SetTestBspAmbientColor"), Color); }
+        void SetTestHsvActorLightColor(FColor Color) { Colour(TEXT("SetTestHsvActorLightColor"), Color); }
+        void SetTestHsvStaticMeshLightColor(FColor Color) { Colour(TEXT("SetTestHsvStaticMeshLightColor"), Color); }
+        void SetTestHsvTerrainLightColor(FColor Color) { Colour(TEXT("SetTestHsvTerrainLightColor"), Color); }
+        void SetTestSkyBoxColor(FColor Color) { Colour(TEXT("SetTestSkyBoxColor"), Color); }
+        void SetTestSkyBspAmbientColor(FColor Color) { Colour(TEXT("SetTestSkyBspAmbientColor"), Color); }
+        void SetTestStaticMeshAmbientColor(FColor Color) { Colour(TEXT("SetTestStaticMeshAmbientColor"), Color); }
+        void SetTestTerrainAmbientColor(FColor Color) { Colour(TEXT("SetTestTerrainAmbientColor"), Color); }
+        void SetTestBeastLightMapIntensity(FLOAT First, FLOAT Second)
+        {
+            Calls.AddItem(FString::Printf(TEXT("SetTestBeastLightMapIntensity %g %g"), First, Second));
+        }
+        void SetTestGodRayOption(FLOAT First, FLOAT Second, FLOAT Third)
+        {
+            Calls.AddItem(FString::Printf(TEXT("SetTestGodRayOption %g %g %g"), First, Second, Third));
+        }
+        TArray<FString> Calls;
+
+    private:
+        void Switch(const TCHAR* Name, UBOOL bOn) { Calls.AddItem(FString::Printf(TEXT("%s %d"), Name, bOn ? 1 : 0)); }
+        void Colour(const TCHAR* Name, FColor Color)
+        {
+            Calls.AddItem(FString::Printf(TEXT("%s (%d,%d,%d,%d)"), Name, Color.R, Color.G, Color.B, Color.A));
+        }
     };
     FEnvManager* GetEnvManager() { return &EnvManager; }
     FEnvManager EnvManager;
@@ -106,6 +145,11 @@ public:
     void SetGodRay(UBOOL bOn) { bGodRay = bOn; }
     UBOOL bUseHDR = 0;
     UBOOL bGodRay = 0;
+    // The high-dynamic-range render effect's switch and the engine's shader switch.
+    void SetUseHDRRenderEffect(UBOOL bOn) { bUseHDRRenderEffect = bOn; }
+    void SetQvShader(INT bOn) { bQvShader = bOn; }
+    UBOOL bUseHDRRenderEffect = 0;
+    INT bQvShader = 0;
 
     // The full-screen post-effect switches; each call is kept in PostEffectCalls
     // ("SetPostEffect 3 1", "SetColorGradingEffect 1", ...) and answers 1.

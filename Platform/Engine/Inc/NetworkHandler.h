@@ -169,6 +169,12 @@ public:
     INT RequestSSOAuthnToken() { return Record(TEXT("RequestSSOAuthnToken")); }
     INT RequestServerLogin(const QvParamStack& Stack) { return RequestWithStack(TEXT("RequestServerLogin"), Stack); }
     INT RequestDisconnect() { return Record(TEXT("RequestDisconnect")); }
+    // The answer to a petition alarm, and an item chosen in the attribute-change window.
+    INT ResponsePetitionAlarm() { return Record(TEXT("ResponsePetitionAlarm")); }
+    INT RequestSelectChangeAttributeItem(INT Group, INT Item)
+    {
+        return Record(TEXT("RequestSelectChangeAttributeItem"), {appItoa(Group), appItoa(Item)});
+    }
     // The lobby family.
     INT RequestCharacterList() { return Record(TEXT("RequestCharacterList")); }
     INT RequestManorList() { return Record(TEXT("RequestManorList")); }

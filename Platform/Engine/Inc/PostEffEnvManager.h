@@ -31,6 +31,17 @@ public:
                                       Value));
     }
 
+    // The tone mapping's four values and the motion blur, kept as lines "SetHDRRenderVal 1 2 3 4"
+    // and "SetMotionBlurAlpha 50 0".
+    void SetHDRRenderVal(FLOAT A, FLOAT B, FLOAT C, FLOAT D)
+    {
+        Calls.AddItem(FString::Printf(TEXT("SetHDRRenderVal %g %g %g %g"), A, B, C, D));
+    }
+    void SetMotionBlurAlpha(BYTE Alpha, FLOAT Second)
+    {
+        Calls.AddItem(FString::Printf(TEXT("SetMotionBlurAlpha %d %g"), Alpha, Second));
+    }
+
     TArray<FString> Calls;
     // The high-dynamic-range tone mapping's values.
     FLOAT FinalCoef = 0.f;

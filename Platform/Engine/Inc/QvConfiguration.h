@@ -1,6 +1,6 @@
 // QvConfiguration: the engine's configuration singleton; the client options reach its actor
-// clipping range, and the scripts its screen-space ambient occlusion values, which the renderer
-// reads from here.
+// clipping range, the display settings its depth-of-field and depth-buffer shadow switches, and the
+// scripts its screen-space ambient occlusion values, which the renderer reads from here.
 #pragma once
 
 #include "Singleton.h"
@@ -10,6 +10,8 @@ class CORE_API QvConfiguration : public TSingleton<QvConfiguration>
 public:
     FLOAT GetActorCR() const { return ActorCR; }
     void SetActorCR(FLOAT Range) { ActorCR = Range; }
+    INT DOF = 0;
+    INT DepthBufferShadow = 0;
 
     // The ambient-occlusion block, in the order the engine declares it.
     struct FSSAO

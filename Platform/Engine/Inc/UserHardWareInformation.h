@@ -39,4 +39,11 @@ public:
     TArray<FString> WindowReports;
     TArray<FString> IMEReports;
     UBOOL bUseJoystick = 0;
+    // The high-dynamic-range level (0 to 5) and the screen size the UI asks for, each applied by
+    // the engine when its changed flag is set.
+    INT HDRLevel = 0;
+    UBOOL bHDRChanged = 0;
+    INT RequestedWidth = 0;
+    INT RequestedHeight = 0;
+    UBOOL bResolutionChanged = 0;
 };

@@ -504,6 +504,13 @@ public:
     void SetPawnResource(INT Kind) { EngineCalls.AddItem(FString::Printf(TEXT("SetPawnResource %d"), Kind)); }
     void UpdateAttackItemVariationOption() { EngineCalls.AddItem(TEXT("UpdateAttackItemVariationOption")); }
     void UpdateFullArmorEnchanedEffect() { EngineCalls.AddItem(TEXT("UpdateFullArmorEnchanedEffect")); }
+    // The face, beard and hair models made anew after a style change.
+    void RebuildStyleMeshes()
+    {
+        EngineCalls.AddItem(TEXT("RebuildFaceMesh"));
+        EngineCalls.AddItem(TEXT("RebuildBeardMesh"));
+        EngineCalls.AddItem(TEXT("RebuildHairMesh"));
+    }
     FString PawnClassName;
     INT Sex = 0;
     // The character's id on the server (the ban-information request names it).

@@ -44,6 +44,23 @@ public:
     }
     INT ActionOperationResult = 1;
     void ApplyGamma() { Calls.AddItem(TEXT("ApplyGamma")); }
+    // Reloads the textures at the texture detail the host setting now holds: "UpdateTextureDetail".
+    void UpdateTextureDetail() { Calls.AddItem(TEXT("UpdateTextureDetail")); }
+    // The device's two shader versions (vertex, then pixel; 30 is version 3.0).
+    void GetShaderVersion(INT& First, INT& Second) const
+    {
+        First = ShaderVersions[0];
+        Second = ShaderVersions[1];
+    }
+    INT ShaderVersions[2] = {30, 30};
+    // The screen modes the device offers, in its order (a test sets them).
+    struct FDisplayMode
+    {
+        INT Width = 0;
+        INT Height = 0;
+        INT ColorBits = 0;
+    };
+    TArray<FDisplayMode> DisplayModes;
     // A new resolution for the viewport: "SetRes <w> <h> <full screen> <bytes per pixel> <flag>
     // <refresh>"; 0 while bSetResFails is set.
     UBOOL SetRes(INT Width, INT Height, UBOOL bFullscreen, INT BytesPerPixel, INT Flag, INT Refresh)
@@ -221,6 +238,16 @@ public:
     // The first viewport, null when none is open.
     UViewport* GetFirstViewport() const { return Viewports.Num() ? Viewports[0] : nullptr; }
     URenderDevice* GetRenderDevice() { return &RenderDevice; }
+    // The test gamma the environment tools switch on, and its three values.
+    void SetTestGamma(UBOOL bOn) { bTestGamma = bOn; }
+    void SetTestGammaSetting(FLOAT First, FLOAT Second, FLOAT Third)
+    {
+        TestGammaSetting[0] = First;
+        TestGammaSetting[1] = Second;
+        TestGammaSetting[2] = Third;
+    }
+    UBOOL bTestGamma = 0;
+    FLOAT TestGammaSetting[3] = {};
 
 private:
     TArray<UViewport*> Viewports;
