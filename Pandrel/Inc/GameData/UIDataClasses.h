@@ -360,6 +360,8 @@ class PANDREL_API UUIDATA_TUTORIALLIST : public UUIDataManager
     DECLARE_SCRIPT_CLASS(UUIDATA_TUTORIALLIST, UUIDataManager)
 
     void execCheckTutorial(FFrame& Stack, void* const Result);
+};
+
 // UUIDATA_ENSOUL: the ensoul game data: fees, soul stones, options and the slot counts of items.
 class PANDREL_API UUIDATA_ENSOUL : public UUIDataManager
 {
