@@ -122,7 +122,7 @@ TEST_F(FGlobalLoginTest, QueriesAnswerFromTheClientsSettings)
              GConfig->SetInt(TEXT("ForceLanguageType"), TEXT("LanguageType"), 0, TEXT("qv.ini"));
          },
          "GetLanguageType", {}, TEXT("0.000000")},
-        {Nothing, "IsBuilderPC", {}, TEXT("TRUE")},
+        {Nothing, "IsBuilderPC", {}, TEXT("FALSE")},
         {[] { GIsDaDerIzive = 1; }, "IsBuilderPC", {}, TEXT("FALSE")},
         {Nothing, "GetCurrentResolution", {}, TEXT("{[0]=1024[1]=768}")},
         {Nothing, "GetKeyState", {}, TEXT("{alt=0,ctrl=0,shift=0}")},

@@ -213,7 +213,7 @@ TEST_F(FPledgeWndDelegateTest, RequestsSendTheirArgumentsAndBadArgumentsSendNoth
 
 TEST_F(FPledgeWndDelegateTest, QueriesAnswerFromTheClanCacheAndTheGameData)
 {
-    GQvGameData->SetTableName(QVNAMES_Castle, 3, TEXT("Aden"));
+    GQvGameData->SetTableName(QVNAMES_Castle, 3, TEXT("Marhold"));
     GQvGameData->SetTableName(QVNAMES_InstantZone, 12, TEXT("Crystal Caverns"));
     const struct
     {
@@ -241,7 +241,7 @@ TEST_F(FPledgeWndDelegateTest, QueriesAnswerFromTheClanCacheAndTheGameData)
         {"GetAllianceCrestTexture", {Value(0)}, TEXT("Null")},
         {"GetEmblemTexture", {Value(ClanID)}, TEXT("")},
         {"GetEmblemTexture", {}, TEXT("")},
-        {"GetCastleName", {Value(3)}, TEXT("Aden")},
+        {"GetCastleName", {Value(3)}, TEXT("Marhold")},
         {"GetCastleName", {Value(4)}, TEXT("Null")},
         {"GetCastleName", {Value(3), Value(1)}, TEXT("Null")},
         {"GetInZoneNameWithZoneID", {Value(12)}, TEXT("Crystal Caverns")},

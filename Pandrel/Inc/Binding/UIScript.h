@@ -688,6 +688,9 @@ public:
     void execPledgeBonusRewardList(FFrame& Stack, void* const Result);
     void execRefreshPrivateMarketInfo(FFrame& Stack, void* const Result);
     void execNotifyFriendRejectState(FFrame& Stack, void* const Result);
+    // (int64 Offered, bool bShop): the extra success rate the offered value gives the recipe last
+    // shown in the recipe book (false) or a recipe shop (true).
+    void execRefreshRecipeOfferingRate(FFrame& Stack, void* const Result);
     // (string FileName): writes the client's ini file back from the configuration cache; any
     // other name is refused (Natives/SettingsNatives.cpp).
     void execRefreshINI(FFrame& Stack, void* const Result);

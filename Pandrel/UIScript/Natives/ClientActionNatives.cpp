@@ -31,6 +31,7 @@ IMPLEMENT_SCRIPT_NATIVE(UUIScript, PledgeBonusReward)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, PledgeBonusRewardList)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, RefreshPrivateMarketInfo)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, NotifyFriendRejectState)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, RefreshRecipeOfferingRate)
 
 namespace
 {
@@ -38,7 +39,6 @@ namespace
 constexpr INT ClientActionPetitionChat = 6;
 constexpr INT ClientActionCommandChannelChat = 15;
 constexpr INT ClientActionInterPartyCommandChannelChat = 16;
-constexpr INT ClientActionServerTypeVintrel = 2;
 // What the friend refusal notice carries.
 constexpr INT ClientActionFriendRejectValue = -1;
 
@@ -144,7 +144,7 @@ void UUIScript::execOpenQvHome(FFrame& Stack, void* const)
 {
     guard(UUIScript::execOpenQvHome);
     FinishParams(Stack);
-    const bool bVintrel = GQvServerType == ClientActionServerTypeVintrel;
+    const bool bVintrel = GQvServerType == ServerType::ST_VINTREL;
     ClientActionNativesOpenWebAddress(TEXT("OpenQvHome"), bVintrel ? GQvVintrelHomeURL : GQvHomeURL);
     unguard;
 }
@@ -210,5 +210,15 @@ void UUIScript::execNotifyFriendRejectState(FFrame& Stack, void* const)
         PushInt(Values, ClientActionFriendRejectValue);
         Console.NotifyRejectState(Values);
     });
+    unguard;
+}
+
+void UUIScript::execRefreshRecipeOfferingRate(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execRefreshRecipeOfferingRate);
+    const FINT64 Offered = ReadParam<FINT64>(Stack);
+    const UBOOL bShop = ReadParam<UBOOL>(Stack);
+    FinishParams(Stack);
+    ReturnValue<INT>(Result, GConsoleWnd ? GConsoleWnd->RefreshRecipeOfferingRate(Offered.Get(), bShop) : 0);
     unguard;
 }

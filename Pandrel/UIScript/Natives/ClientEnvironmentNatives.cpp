@@ -23,7 +23,6 @@ IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetPcCafeItemIconPackageName)
 namespace
 {
 constexpr INT LastLanguageType = 13;
-constexpr INT ServerTypeVintrel = 2;
 constexpr INT VintrelMaxLevel = 84;
 constexpr INT MaxLevel = 110;
 constexpr INT MaxVitality = 140000;
@@ -106,7 +105,7 @@ void UUIScript::execGetMaxLevel(FFrame& Stack, void* const Result)
 {
     guard(UUIScript::execGetMaxLevel);
     FinishParams(Stack);
-    ReturnValue<INT>(Result, GQvServerType == ServerTypeVintrel ? VintrelMaxLevel : MaxLevel);
+    ReturnValue<INT>(Result, GQvServerType == ServerType::ST_VINTREL ? VintrelMaxLevel : MaxLevel);
     unguard;
 }
 

@@ -40,12 +40,8 @@ IMPLEMENT_SCRIPT_NATIVE(UUIScript, IsActivedZoneQuestExist)
 namespace
 {
 constexpr INT FeatureSwitchServerTypeLive = 1;
-constexpr INT FeatureSwitchServerTypeVintrel = 2;
 constexpr INT FeatureSwitchLanguageChina = 4;
 constexpr INT FeatureSwitchNewPetitionMethod = 1;
-// The builder levels the server grants.
-constexpr INT FeatureSwitchFirstBuilderLevel = 1;
-constexpr INT FeatureSwitchLastBuilderLevel = 6;
 
 UBOOL FeatureSwitchRead(const TCHAR* Section, const TCHAR* Key, const TCHAR* File)
 {
@@ -59,7 +55,7 @@ UBOOL FeatureSwitchCashShop(const TCHAR* Key)
 {
     if (!FeatureSwitchRead(TEXT("PrimeShop"), TEXT("UsePrimeShop"), TEXT("qv.ini")))
         return 0;
-    const UBOOL bVintrelSection = GQvServerType == FeatureSwitchServerTypeVintrel &&
+    const UBOOL bVintrelSection = GQvServerType == ServerType::ST_VINTREL &&
                                   FeatureSwitchRead(TEXT("Localize"), TEXT("UseVintrelShopTabSetting"), TEXT("qv.ini"));
     const FString Section = FString::Printf(
         bVintrelSection ? TEXT("%s_CashShop_Cateory_Vintrel") : TEXT("%s_CashShop_Cateory"), GCountryName);
@@ -86,7 +82,7 @@ void UUIScript::execIsAttendanceSystemEnable(FFrame& Stack, void* const Result)
 {
     guard(UUIScript::execIsAttendanceSystemEnable);
     FeatureSwitchAnswer(Stack, Result, [] {
-        const bool bVintrel = GQvServerType == FeatureSwitchServerTypeVintrel;
+        const bool bVintrel = GQvServerType == ServerType::ST_VINTREL;
         return FeatureSwitchRead(TEXT("Localize"), bVintrel ? TEXT("UseVIPAttendanceVintrel") : TEXT("UseVIPAttendanceLive"),
                                  TEXT("qv.ini"));
     });
@@ -97,9 +93,9 @@ void UUIScript::execIsUsePledgeBonus(FFrame& Stack, void* const Result)
 {
     guard(UUIScript::execIsUsePledgeBonus);
     FeatureSwitchAnswer(Stack, Result, [] {
-        if (GQvServerType != FeatureSwitchServerTypeVintrel && GQvServerType != FeatureSwitchServerTypeLive)
+        if (GQvServerType != ServerType::ST_VINTREL && GQvServerType != FeatureSwitchServerTypeLive)
             return UBOOL(0);
-        const bool bVintrel = GQvServerType == FeatureSwitchServerTypeVintrel;
+        const bool bVintrel = GQvServerType == ServerType::ST_VINTREL;
         return FeatureSwitchRead(TEXT("Localize"), bVintrel ? TEXT("UsePledgeBonusVintrel") : TEXT("UsePledgeBonusLive"),
                                  nullptr);
     });
@@ -225,8 +221,7 @@ void UUIScript::execIsBuilderPC(FFrame& Stack, void* const Result)
     guard(UUIScript::execIsBuilderPC);
     FeatureSwitchAnswer(Stack, Result, [] {
         const User* Player = GConsoleWnd ? GConsoleWnd->GetPlayerInfo() : nullptr;
-        return Player && Player->BuilderLevel >= FeatureSwitchFirstBuilderLevel &&
-               Player->BuilderLevel <= FeatureSwitchLastBuilderLevel;
+        return Player && Player->IsBuilder();
     });
     unguard;
 }

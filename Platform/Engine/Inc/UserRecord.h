@@ -325,6 +325,8 @@ public:
     INT InventoryLimit = 0;
     // The builder (GM) authority level; 0 for none.
     INT BuilderLevel = 0;
+    // Builder windows are granted only for the server-sent levels 1 to 6.
+    UBOOL IsBuilder() const { return BuilderLevel >= 1 && BuilderLevel <= 6; }
     // With TransformID, selects the game data's transformation row.
     INT UserValue1 = 0;
     INT Race = 0;

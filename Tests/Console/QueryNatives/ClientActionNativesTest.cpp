@@ -4,9 +4,11 @@
 #include "QueryNativesTest.h"
 
 #include "AudioSubsystem.h"
+#include "GameData.h"
 #include "Globals.h"
 #include "LaunchURL.h"
 #include "VideoRecoder.h"
+#include "Binding/ScriptStructsItem.h"
 
 class ClientActionNativesTest : public QueryNativesTest
 {
@@ -168,4 +170,21 @@ TEST_F(ClientActionNativesTest, OnlyTheClientsIniFilesAreRefreshed)
     UBOOL bUse = 1;
     EXPECT_TRUE(GConfig->GetBool(TEXT("URL"), TEXT("bUseSonvale"), bUse, TEXT("qv.ini")));
     EXPECT_FALSE(bUse);
+}
+
+TEST_F(ClientActionNativesTest, TheOfferedValueRaisesTheRecipesRateUpToWhatIsMissing)
+{
+    FQvRecipeData Recipe;
+    Recipe.Index = 12;
+    Recipe.SuccessRate = 70;
+    GQvGameData->SetRecipeData(Recipe);
+    Console->SetRecipeOfferingData(1, Recipe.Index, 1000);
+    const auto Rate = [&](SQWORD Offered, UBOOL bShop) {
+        return Call<INT>(TEXT("RefreshRecipeOfferingRate"),
+                         [&](FScriptCall& Call) { Call.Struct(FINT64(Offered)).Bool(bShop); }, -7);
+    };
+    for (const auto& [Offered, Expected] : {std::pair{SQWORD(2000), 30}, {SQWORD(500), 15}, {SQWORD(333), 9},
+                                            {SQWORD(0), 0}, {(SQWORD(1) << 40), 30}})
+        EXPECT_EQ(Rate(Offered, 1), Expected) << Offered;
+    EXPECT_EQ(Rate(500, 0), 0) << "the recipe book shows no recipe";
 }

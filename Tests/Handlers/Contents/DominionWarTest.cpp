@@ -33,11 +33,11 @@ TEST_F(DominionWarTest, ReceiversRaiseTheirKeys)
         {TEXT("OnShowDominionWarJoinListEnemyDominionInfo"), {84, 0}, {TEXT("3571 enemyDominionID=84")}},
         {TEXT("OnShowDominionWarJoinListEnd"), {}, {TEXT("3572")}},
         {TEXT("OnDominionInfoCnt"), {9}, {TEXT("3590 DominionInfoCnt=9")}},
-        {TEXT("OnDominionInfo"), {81, TEXT("Gludio"), TEXT("Oak"), 1, 82, 1700000000},
-         {TEXT("3600 DominionID=81 DominionName=|Gludio| ClanName=|Oak| DominionsOwnCnt=1 "
+        {TEXT("OnDominionInfo"), {81, TEXT("Thornvale"), TEXT("Oak"), 1, 82, 1700000000},
+         {TEXT("3600 DominionID=81 DominionName=|Thornvale| ClanName=|Oak| DominionsOwnCnt=1 "
                "HaveOwnthingDominionID1=82 NextDate=1700000000")}},
-        {TEXT("OnDominionInfo"), {81, TEXT("Gludio"), TEXT(""), 0, 0},
-         {TEXT("3600 DominionID=81 DominionName=|Gludio| ClanName=|| DominionsOwnCnt=0 NextDate=0")}},
+        {TEXT("OnDominionInfo"), {81, TEXT("Thornvale"), TEXT(""), 0, 0},
+         {TEXT("3600 DominionID=81 DominionName=|Thornvale| ClanName=|| DominionsOwnCnt=0 NextDate=0")}},
         {TEXT("OnDominionsOwnPos"), {81, -100, 200, -3}, {TEXT("3610 DominionID=81 PosX=-100 PosY=200 PosZ=-3")}},
         {TEXT("OnDominionWarChannelSet"), {2}, {TEXT("3620 DominionWarChannelSet=2")}},
         {TEXT("OnDominionWarStart"), {}, {TEXT("3630")}},
@@ -61,7 +61,7 @@ TEST_F(DominionWarTest, DaredeCubeRecordsAreRelayedOneForOneInArrivalOrder)
 TEST_F(DominionWarTest, AnOwnedDominionListLongerThanTheMessageChangesNothing)
 {
     PlayCases({
-        {TEXT("OnDominionInfo"), {81, TEXT("Gludio"), TEXT("Oak"), 3, 82, 0}, {}},
+        {TEXT("OnDominionInfo"), {81, TEXT("Thornvale"), TEXT("Oak"), 3, 82, 0}, {}},
         {TEXT("OnShowDominionWarJoinListEnemyDominionInfo"), {84, -1}, {}},
     });
 }

@@ -194,8 +194,6 @@ constexpr INT LoginWaitMessage = 2030;
 constexpr INT LoginWaitEvent = 5660;
 constexpr INT VintrelMaxLevel = 84;
 constexpr INT MaxLevel = 110;
-constexpr INT FirstBuilderLevel = 1;
-constexpr INT LastBuilderLevel = 6;
 
 FString SystemMessage(INT Id)
 {
@@ -249,9 +247,8 @@ void GlobalGFxDelegate::IsClient(const FxDelegateArgs& Params)
 void GlobalGFxDelegate::IsBuilderPC(const FxDelegateArgs& Params)
 {
     const User* Player = GConsoleWnd ? GConsoleWnd->GetPlayerInfo() : nullptr;
-    const bool bBuilder = !GIsDaDerIzive ||
-                          (Player && Player->BuilderLevel >= FirstBuilderLevel && Player->BuilderLevel <= LastBuilderLevel);
-    Reply(Params, Value(bBuilder), GLOBAL_DELEGATE_NAME(IsBuilderPC));
+    // Builder windows follow the server's builder level alone, whatever the local flags say.
+    Reply(Params, Value(Player && Player->IsBuilder()), GLOBAL_DELEGATE_NAME(IsBuilderPC));
 }
 
 void GlobalGFxDelegate::GetReleaseMode(const FxDelegateArgs& Params)

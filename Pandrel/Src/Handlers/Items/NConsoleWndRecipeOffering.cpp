@@ -35,6 +35,8 @@ INT NConsoleWnd::RefreshRecipeOfferingRate(SQWORD Offered, INT IsShop) const
     if (Offering.RemainingRate <= 0 || Offering.MaxOffering <= 0)
         return 0;
     const FLOAT Share = static_cast<FLOAT>(Offered) / static_cast<FLOAT>(Offering.MaxOffering);
-    const INT Bonus = static_cast<INT>(static_cast<FLOAT>(Offering.RemainingRate) * Share);
-    return std::clamp(Bonus, 0, Offering.RemainingRate);
+    // Held to the missing rate before it becomes an int, so a huge offer cannot overflow.
+    const FLOAT Bonus = std::clamp(static_cast<FLOAT>(Offering.RemainingRate) * Share, 0.f,
+                                   static_cast<FLOAT>(Offering.RemainingRate));
+    return static_cast<INT>(Bonus);
 }
