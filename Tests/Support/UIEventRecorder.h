@@ -88,6 +88,17 @@ public:
 
     TArray<FRecordedUIEvent> Events;
 
+    // A parameter text with its delimiters shown as "|".
+    static FString Readable(FString Param)
+    {
+        for (INT Index = 0; Index < Param.Len(); ++Index)
+        {
+            if (Param[Index] == 0x7F)
+                Param[Index] = TEXT('|');
+        }
+        return Param;
+    }
+
 private:
     struct FParms
     {
@@ -99,16 +110,6 @@ private:
     {
         static FUIEventRecorder* Recorder = nullptr;
         return Recorder;
-    }
-
-    static FString Readable(FString Param)
-    {
-        for (INT Index = 0; Index < Param.Len(); ++Index)
-        {
-            if (Param[Index] == 0x7F)
-                Param[Index] = TEXT('|');
-        }
-        return Param;
     }
 
     static UClass* ListenerClass()

@@ -152,6 +152,21 @@ struct FQvNpcData
     INT PreviewValues[3] = {};
 };
 
+// An entry of the statistic tree: the one root, a category or a statistic, with its children's ids
+// in the order the statistics window lists them.
+struct FQvStatisticData
+{
+    INT ID = 0;
+    FString Name;
+    FString Unit;
+    INT UnitType = 0;
+    INT ZeroInvisible = 0;
+    TArray<INT> ChildIDs;
+    UBOOL bRoot = 0;
+
+    UBOOL IsRoot() const { return bRoot; }
+};
+
 // The pair of an enchant stat-bonus constant.
 struct FQvEnchantStatBonus
 {
@@ -479,6 +494,15 @@ public:
     // The statistic type ids in the order the statistics window lists them.
     const TArray<INT>& GetStatisticTypeIDList() const { return StatisticTypeIDs; }
     void SetStatisticTypeIDList(const TArray<INT>& TypeIDs) { StatisticTypeIDs = TypeIDs; }
+    // The statistic tree: its root (null until a root entry is set) and an entry by id (null when
+    // unknown). An entry replaces the one with its id; a root entry replaces the root.
+    const FQvStatisticData* GetRootOfStatisticData() const { return GetStatisticData(RootStatisticID); }
+    const FQvStatisticData* GetStatisticData(INT ID) const { return Statistics.Find(ID); }
+    void SetStatisticData(const FQvStatisticData& Record);
+    // The title the window shows for an entry: its category's name, Separator and its own name;
+    // the name alone for a category (or an entry whose parent is the root or unknown); empty for an
+    // unknown id.
+    FString GetTitleNameOfStatisticData(INT ID, const FString& Separator) const;
 
     // The region of a castle (0 when the castle table has none).
     WORD GetCastleRegionID(INT CastleID) const
@@ -682,6 +706,8 @@ private:
     TArray<FQvMSAffectData> MSAffectRows;
     TMap<INT, WORD> CastleRegions;
     TArray<INT> StatisticTypeIDs;
+    TMap<INT, FQvStatisticData> Statistics;
+    INT RootStatisticID = INDEX_NONE;
     // By the three values, 16 bits each.
     TMap<QWORD, FQvEnchantStatBonus> EnchantStatBonuses;
     // By item class id in the high and enchant level in the low 32 bits.

@@ -428,12 +428,35 @@ void FQvGameData::SetEnchantStatBonusConstant(INT First, INT Second, INT Third, 
         EnchantStatBonuses.Set(EnchantStatBonusKey(First, Second, Third), Constant);
 }
 
+void FQvGameData::SetStatisticData(const FQvStatisticData& Record)
+{
+    Statistics.Set(Record.ID, Record);
+    if (Record.IsRoot())
+        RootStatisticID = Record.ID;
+}
+
+FString FQvGameData::GetTitleNameOfStatisticData(INT ID, const FString& Separator) const
+{
+    const FQvStatisticData* Entry = GetStatisticData(ID);
+    if (!Entry)
+        return FString();
+    for (const auto& Pair : Statistics)
+    {
+        const FQvStatisticData& Parent = Pair.Value;
+        if (!Parent.IsRoot() && Parent.ID != ID && Parent.ChildIDs.FindItemIndex(ID) != INDEX_NONE)
+            return Parent.Name + Separator + Entry->Name;
+    }
+    return Entry->Name;
+}
+
 void FQvGameData::Clear()
 {
     SystemStrings.Empty();
     TutorialPages.Empty();
     ZoneMaps.Clear();
     StatisticTypeIDs.Empty();
+    Statistics.Empty();
+    RootStatisticID = INDEX_NONE;
     OneDayRewards.Empty();
     ShopTables.Clear();
     SystemMessages.Empty();

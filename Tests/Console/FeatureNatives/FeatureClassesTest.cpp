@@ -7,6 +7,7 @@
 #include "Binding/MacroAPI.h"
 #include "Binding/MarketAPI.h"
 #include "Binding/ScriptTable.h"
+#include "Binding/StatisticAPI.h"
 #include "Binding/WorldMapAPI.h"
 #include "GameData/UIDataClasses.h"
 
@@ -35,6 +36,7 @@ TEST(FeatureClassesTest, EachClassExportsAllTheNativesOfItsRow)
         UConsignmentSaleAPI::StaticClass(), UHairshopAPI::StaticClass(),    UHennaAPI::StaticClass(),
         UItemLookChangeAPI::StaticClass(),  UEventMatchAPI::StaticClass(),  UOlympiadAPI::StaticClass(),
         UHeroTowerAPI::StaticClass(),   UCommandChannelAPI::StaticClass(),  UUIDATA_AGIT::StaticClass(),
+        UStatisticAPI::StaticClass(),
     };
     const TArray<FNativeRegistration> Registrations = GetNativeRegistrations();
     for (UClass* Class : Classes)

@@ -1,0 +1,154 @@
+// The natives of UStatisticAPI (the statistics window). The table of contents walks the game
+// data's statistic tree depth first; since the tree comes from data files, the walk never enters an
+// entry that is already on its path and stops at a depth cap, so a cyclic or runaway tree still
+// yields a finite text.
+#include "Binding/StatisticAPI.h"
+
+#include "Binding/RequestNative.h"
+#include "GameData.h"
+
+#include <unordered_set>
+
+IMPLEMENT_SCRIPT_CLASS(UStatisticAPI)
+
+IMPLEMENT_SCRIPT_NATIVE(UStatisticAPI, GetTableOfContent)
+IMPLEMENT_SCRIPT_NATIVE(UStatisticAPI, GetContentInfo)
+IMPLEMENT_SCRIPT_NATIVE(UStatisticAPI, GetTitleNameOfStatistic)
+IMPLEMENT_SCRIPT_NATIVE(UStatisticAPI, RequestUserStatistics)
+IMPLEMENT_SCRIPT_NATIVE(UStatisticAPI, RequestWorldStatistics)
+IMPLEMENT_SCRIPT_NATIVE(UStatisticAPI, RequestHotLinkStatistics)
+
+namespace
+{
+// Levels below the root; the window's tree has categories and their statistics.
+constexpr INT StatisticTableMaxDepth = 16;
+
+// Builds the table-of-contents text of one call. A child that is unknown, one of its own
+// ancestors or below the depth cap is left out with a warning; its number stays unused, so its
+// siblings keep their labels. An entry under two parents is listed under each.
+class StatisticTableMaker
+{
+public:
+    FString Make(const FQvStatisticData* Root)
+    {
+        if (!Root || !Root->IsRoot())
+            return FString();
+        Label = TEXT("Content");
+        Path.insert(Root->ID);
+        Param.AddParam(TEXT("Content_Size"), Root->ChildIDs.Num());
+        PreorderTraversalMake(*Root, 1);
+        return Param.GetText();
+    }
+
+private:
+    void PreorderTraversalMake(const FQvStatisticData& Entry, INT Depth)
+    {
+        for (INT Index = 0; Index < Entry.ChildIDs.Num(); ++Index)
+        {
+            const FQvStatisticData* Child = TakeChild(Entry.ChildIDs[Index], Depth);
+            if (!Child)
+                continue;
+            AddLabel(Index);
+            MakeContentParam(*Child);
+            PreorderTraversalMake(*Child, Depth + 1);
+            RemoveLabel();
+            Path.erase(Child->ID);
+        }
+    }
+
+    const FQvStatisticData* TakeChild(INT ID, INT Depth)
+    {
+        const FQvStatisticData* Child = GQvGameData->GetStatisticData(ID);
+        const TCHAR* Reason = !Child                            ? TEXT("is unknown")
+                              : Depth > StatisticTableMaxDepth  ? TEXT("is too deep in the tree")
+                              : !Path.insert(ID).second         ? TEXT("is its own ancestor")
+                                                                : nullptr;
+        if (!Reason)
+            return Child;
+        debugf(NAME_Warning, TEXT("Statistic entry %d %s; it is left out of the table of contents"), ID, Reason);
+        return nullptr;
+    }
+
+    void MakeContentParam(const FQvStatisticData& Entry)
+    {
+        Param.AddParam(Label + TEXT("_ID"), Entry.ID);
+        Param.AddParam(Label + TEXT("_Name"), Entry.Name);
+        Param.AddParam(Label + TEXT("_UnitType"), Entry.UnitType);
+        Param.AddParam(Label + TEXT("_Size"), Entry.ChildIDs.Num());
+    }
+
+    void AddLabel(INT Index) { Label = FString::Printf(TEXT("%s_%d"), *Label, Index); }
+
+    void RemoveLabel()
+    {
+        const INT Cut = Label.InStr(TEXT("_"), true);
+        if (Cut != INDEX_NONE)
+            Label = Label.Left(Cut);
+    }
+
+    NCParam Param;
+    FString Label;
+    // The ids from the root down to the entry being walked.
+    std::unordered_set<INT> Path;
+};
+}
+
+void UStatisticAPI::execGetTableOfContent(FFrame& Stack, void* const Result)
+{
+    guard(UStatisticAPI::execGetTableOfContent);
+    FinishParams(Stack);
+    StatisticTableMaker Maker;
+    ReturnValue<FString>(Result, Maker.Make(GQvGameData->GetRootOfStatisticData()));
+    unguard;
+}
+
+void UStatisticAPI::execGetContentInfo(FFrame& Stack, void* const Result)
+{
+    guard(UStatisticAPI::execGetContentInfo);
+    const INT StatisticID = ReadParam<INT>(Stack);
+    FinishParams(Stack);
+    NCParam Param;
+    const FQvStatisticData* Entry = GQvGameData->GetStatisticData(StatisticID);
+    if (Entry && !Entry->IsRoot())
+    {
+        Param.AddParam(TEXT("ID"), Entry->ID);
+        Param.AddParam(TEXT("Name"), Entry->Name);
+        Param.AddParam(TEXT("Unit"), Entry->Unit);
+        Param.AddParam(TEXT("UnitType"), Entry->UnitType);
+        Param.AddParam(TEXT("ZeroInvisible"), Entry->ZeroInvisible);
+    }
+    ReturnValue<FString>(Result, Param.GetText());
+    unguard;
+}
+
+void UStatisticAPI::execGetTitleNameOfStatistic(FFrame& Stack, void* const Result)
+{
+    guard(UStatisticAPI::execGetTitleNameOfStatistic);
+    const INT StatisticID = ReadParam<INT>(Stack);
+    FinishParams(Stack);
+    ReturnValue<FString>(Result, GQvGameData->GetTitleNameOfStatisticData(StatisticID, TEXT("-")));
+    unguard;
+}
+
+void UStatisticAPI::execRequestUserStatistics(FFrame& Stack, void* const)
+{
+    guard(UStatisticAPI::execRequestUserStatistics);
+    RunConsoleRequest<>(Stack, [](NConsoleWnd& Console) { Console.RequestUserStatistics(); });
+    unguard;
+}
+
+void UStatisticAPI::execRequestWorldStatistics(FFrame& Stack, void* const)
+{
+    guard(UStatisticAPI::execRequestWorldStatistics);
+    RunConsoleRequest<INT>(Stack, [](NConsoleWnd& Console, INT StatisticID) { Console.RequestWorldStatistics(StatisticID); });
+    unguard;
+}
+
+void UStatisticAPI::execRequestHotLinkStatistics(FFrame& Stack, void* const)
+{
+    guard(UStatisticAPI::execRequestHotLinkStatistics);
+    RunConsoleRequest<INT>(Stack, [](NConsoleWnd& Console, INT StatisticID) {
+        Console.RequestHotLinkStatistics(StatisticID);
+    });
+    unguard;
+}
