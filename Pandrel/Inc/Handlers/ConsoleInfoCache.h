@@ -38,6 +38,10 @@ struct PANDREL_API ConsoleInfoCache
     // count value (a pet with a positive one needs shots of its own).
     static constexpr INT ShotConsumptionPosition = 34;
     static constexpr INT PetCountPosition = 35;
+    // The servant's NPC class id (the first of the three passed-through values), and the marker
+    // the engine sets while the pet is out.
+    static constexpr INT NpcClassIDPosition = 3;
+    static constexpr INT PetPresencePosition = 36;
 
     ConsoleInfoCache() = default;
     ConsoleInfoCache(const ConsoleInfoCache&) = delete;

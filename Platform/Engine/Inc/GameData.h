@@ -405,6 +405,12 @@ public:
     const FQvActionData* GetActionData(INT ActionID) const { return Actions.Find(ActionID); }
     void SetActionData(const FQvActionData& Record) { Actions.Set(Record.ActionID, Record); }
     const TMap<INT, FQvActionData>& GetActionTable() const { return Actions; }
+    // The chat command word of the action (without its "/"); empty when it has none.
+    FString GetCmdStringByActionID(INT ActionID) const
+    {
+        const FQvActionData* Action = Actions.Find(ActionID);
+        return Action ? Action->Command : FString();
+    }
 
     // The recipes by their index: the recipe item and the item it makes.
     const FQvRecipeData* GetRecipeDataByIndex(INT Index) const { return Recipes.Find(Index); }

@@ -146,6 +146,13 @@ struct FQvActionData
     FString Command;
     // The group of a toggle action (one action of each group is selected); 0 or less for none.
     INT ToggleGroup = 0;
+    // The social animation a social action plays.
+    INT SocialIndex = 0;
+    // Whom the action is for: NPC class ids of pets and summons, or negative group codes.
+    TArray<INT> RequirementCodes;
+    FString IconNameEx1;
+    // 0: the record counts as absent.
+    INT ValidMarker = 1;
 };
 
 // One material of a recipe: the item, how many of it, and the recipe that makes it (0 none).

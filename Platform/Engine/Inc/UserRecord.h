@@ -115,6 +115,10 @@ public:
     {
         return Type >= 0 && Type < SocialAnimTypes ? SocialAnimDurations[Type] : 0.f;
     }
+    // The companion actor linked to the pawn (the mount it rides), and the engine's count of the
+    // pawn's linked companions.
+    APawn* LinkedCompanion = nullptr;
+    INT LinkedCompanionCount = 0;
     // The posture byte of the pawn's state record (0 standing, 1 sitting).
     BYTE Posture = 0;
     // Nonzero while the pawn's state keeps it from dropping items.

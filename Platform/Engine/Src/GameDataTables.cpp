@@ -407,10 +407,11 @@ INT FQvGameData::ImportHuntingZoneTable(const FString& Text, const TCHAR* Source
     });
 }
 
-// ActionID, type, name, icon, description[, command, toggle group].
+// ActionID, type, name, icon, description[, command, toggle group, social index, requirement codes,
+// second icon].
 INT FQvGameData::ImportActionTable(const FString& Text, const TCHAR* SourceName)
 {
-    return ImportTsvRows(Text, SourceName, 5, 7, [&](const FQvTsvRow& Row) -> const TCHAR* {
+    return ImportTsvRows(Text, SourceName, 5, 10, [&](const FQvTsvRow& Row) -> const TCHAR* {
         FQvActionData Action;
         if (!Row.Int(0, 0, MAXINT, Action.ActionID) || !Row.Int(1, -MAXINT, MAXINT, Action.Type))
             return TEXT("the action id or type is out of range");
@@ -421,6 +422,12 @@ INT FQvGameData::ImportActionTable(const FString& Text, const TCHAR* SourceName)
             Action.Command = Row.Text(5);
         if (Row.Num() > 6 && !Row.Int(6, -MAXINT, MAXINT, Action.ToggleGroup))
             return TEXT("the toggle group is not a number");
+        if (Row.Num() > 7 && !Row.Int(7, 0, MAXINT, Action.SocialIndex))
+            return TEXT("the social index is out of range");
+        if (Row.Num() > 8 && !Row.IntList(8, -MAXINT, MAXINT, Action.RequirementCodes))
+            return TEXT("the requirement codes are not a list of numbers");
+        if (Row.Num() > 9)
+            Action.IconNameEx1 = Row.Text(9);
         SetActionData(Action);
         return nullptr;
     });

@@ -1,6 +1,7 @@
 // Every feature class of these windows is registered with all the natives its row of the class
 // table lists, each bound to the class.
 #include "Script.h"
+#include "Binding/ActionAPI.h"
 #include "Binding/AppearanceAPI.h"
 #include "Binding/EnchantAPI.h"
 #include "Binding/EventContentAPI.h"
@@ -32,6 +33,7 @@ TEST(FeatureClassesTest, EachClassExportsAllTheNativesOfItsRow)
     UClass* const Classes[] = {
         UEnchantAPI::StaticClass(),     UNewEnchantAPI::StaticClass(),      UEnsoulAPI::StaticClass(),
         UUIDATA_ENSOUL::StaticClass(),  UInputAPI::StaticClass(),           UMacroAPI::StaticClass(),
+        UActionAPI::StaticClass(),
         UBookMarkAPI::StaticClass(),    UMiniMapAPI::StaticClass(),         UAuctionAPI::StaticClass(),
         UConsignmentSaleAPI::StaticClass(), UHairshopAPI::StaticClass(),    UHennaAPI::StaticClass(),
         UItemLookChangeAPI::StaticClass(),  UEventMatchAPI::StaticClass(),  UOlympiadAPI::StaticClass(),

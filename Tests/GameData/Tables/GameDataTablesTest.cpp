@@ -133,6 +133,8 @@ const FBadLineCase BadLineCases[] = {
     {"zone with a two-value location", &FQvGameData::ImportHuntingZoneTable, "1\tA\t1\t1\t5\t1\t2\t3\t0\t0\t0\t\t0",
      "2\tB\t1\t1\t5\t1\t2\t\t0\t0\t0\t\t0", "3\tC\t1\t1\t5\t-1.5\t2\t3\t0\t0\t0\t4,5\t0"},
     {"action with an empty id", &FQvGameData::ImportActionTable, "1\t0\tA\ti\td", "\t0\tB\ti\td", "3\t0\tC\ti\td\t/c"},
+    {"action with a text requirement code", &FQvGameData::ImportActionTable, "1\t4\tA\ti\td\tc\t0\t2\t-1,9001\tj",
+     "2\t4\tB\ti\td\tc\t0\t2\t-1,x\tj", "3\t5\tC\ti\td\tc\t0\t0\t-2"},
     {"command with an empty word", &FQvGameData::ImportCommandTable, "1\ta", "2\t", "3\tc"},
     {"skill with a mixed toggle attribute past 6", &FQvGameData::ImportSkillTable,
      "1\t1\t0\t0\tA\td\ti\t1\t0\t40\t1\t3\t0\t\t\t2\tpanel\t6", "2\t1\t0\t0\tB\td\ti\t1\t0\t40\t1\t3\t0\t\t\t0\t\t7",
