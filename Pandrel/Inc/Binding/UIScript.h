@@ -896,6 +896,11 @@ public:
     void execMakeBuffTimeStr(FFrame& Stack, void* const Result);
     void execMakeTimeStr(FFrame& Stack, void* const Result);
     void execMakeToppingBuffTimeStr(FFrame& Stack, void* const Result);
+    // (int Index): the console's time-measure timers; an index without a timer is ignored.
+    void execMeasureTimeOn(FFrame& Stack, void* const Result);
+    void execMeasureTimeOff(FFrame& Stack, void* const Result);
+    void execMeasureTimeStart(FFrame& Stack, void* const Result);
+    void execMeasureTimeEnd(FFrame& Stack, void* const Result);
     // Private stores (Natives/PrivateStoreNatives.cpp).
     // (string Mode, string ListText): "buy", "buyList", "sell" or "sellList"; an item missing a
     // required value is left out, and the count sent is that of the items that follow.

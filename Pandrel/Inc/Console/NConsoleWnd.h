@@ -1346,6 +1346,18 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // Tooltip services (NConsoleWndTooltip.cpp). The plain item tooltip and the XML tooltip (an
     // item's own content, drawn in the paint pass) stay shown until hidden.
     NCTooltipManager* GetTooltipManager() const { return m_pTooltipManager; }
+    NCTrackerManager* GetTrackerManager() const { return m_pTrackerManager; }
+    NCTimeMeasureManager* GetTimeMeasureManager() const { return m_pTimeMeasureManager; }
+    // The host's entry points of the time-measure manager (NConsoleWndServices2.cpp); nothing, or
+    // -1 for AddTimeData, without a manager. PDTCheckEnd prints the timed packets at once.
+    INT AddTimeData(const FString& Name);
+    void MeasureTimeOn(INT Index);
+    void MeasureTimeOff(INT Index);
+    void MeasureTimeStart(INT Index);
+    void MeasureTimeEnd(INT Index);
+    void PrintTime();
+    void PDTCheckStart(INT Category, INT Packet);
+    void PDTCheckEnd(INT Category, INT Packet);
     // Shows the plain tooltip of the server item at the pointer; the server is asked for the
     // item's data first when the server item manager does not hold it.
     void ShowTooltip(INT ServerItemID);

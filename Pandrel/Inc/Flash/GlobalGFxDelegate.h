@@ -1,6 +1,6 @@
 // GlobalGFxDelegate: the callback set every movie has (handler id 0). Its callbacks let a movie
 // drive the login screen, ask about the client and the server kind, read and write the settings
-// files movies may use, load XML and HTML texts, print debug output, use the clipboard, show, hide
+// files movies may use, load XML and HTML texts, print debug output, drive the time-measure timers, use the clipboard, show, hide
 // and query windows, move the focus, set the UI state and the cursor, show tooltips, read and show
 // system messages, format texts, play sounds, reach window scripts and other movies, and read
 // game data. Each callback tests the
@@ -42,6 +42,13 @@ public:
     static void UIDebug(const FxDelegateArgs& Params);
     static void Debug(const FxDelegateArgs& Params);
     static void SwitchSingleMeshMode(const FxDelegateArgs& Params);
+    // The console's time-measure timers: AddTimeData(name) answers the new timer's index; the
+    // others take the timer's index.
+    static void AddTimeData(const FxDelegateArgs& Params);
+    static void MeasureTimeOn(const FxDelegateArgs& Params);
+    static void MeasureTimeOff(const FxDelegateArgs& Params);
+    static void MeasureTimeStart(const FxDelegateArgs& Params);
+    static void MeasureTimeEnd(const FxDelegateArgs& Params);
     static void GetINIBool(const FxDelegateArgs& Params);
     static void GetINIInt(const FxDelegateArgs& Params);
     static void GetINIFloat(const FxDelegateArgs& Params);

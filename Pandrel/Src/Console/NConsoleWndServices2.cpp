@@ -1,5 +1,5 @@
 // More of the console's small services: styled chat lines, the option window, console commands,
-// the rendering device and the resolution, the joypad radar and target, the server's key
+// the time-measure manager's entry points, the rendering device and the resolution, the joypad radar and target, the server's key
 // bindings, the shortcut delete request, the quest target switch, the end of a game's data,
 // macros, a Flash movie opened by its file path, and the interface operations that do nothing.
 #include "Flash/GFxFlashWnd.h"
@@ -16,6 +16,7 @@
 #include "Console/NConsoleWnd.h"
 #include "Window/UIEvent.h"
 #include "Window/UIEventIDs.h"
+#include "Tools/NCTimeMeasureManager.h"
 
 namespace
 {
@@ -63,6 +64,57 @@ void NConsoleWnd::PrintStyledMessage()
 {
     if (m_pChatManager)
         m_pChatManager->PrintStyledMessage();
+}
+
+// The time-measure manager's entry points.
+
+INT NConsoleWnd::AddTimeData(const FString& Name)
+{
+    return m_pTimeMeasureManager ? m_pTimeMeasureManager->AddTimeData(Name) : -1;
+}
+
+void NConsoleWnd::MeasureTimeOn(INT Index)
+{
+    if (m_pTimeMeasureManager)
+        m_pTimeMeasureManager->MeasureTimeOn(Index);
+}
+
+void NConsoleWnd::MeasureTimeOff(INT Index)
+{
+    if (m_pTimeMeasureManager)
+        m_pTimeMeasureManager->MeasureTimeOff(Index);
+}
+
+void NConsoleWnd::MeasureTimeStart(INT Index)
+{
+    if (m_pTimeMeasureManager)
+        m_pTimeMeasureManager->MeasureTimeStart(Index);
+}
+
+void NConsoleWnd::MeasureTimeEnd(INT Index)
+{
+    if (m_pTimeMeasureManager)
+        m_pTimeMeasureManager->MeasureTimeEnd(Index);
+}
+
+void NConsoleWnd::PrintTime()
+{
+    if (m_pTimeMeasureManager)
+        m_pTimeMeasureManager->PrintTime();
+}
+
+void NConsoleWnd::PDTCheckStart(INT Category, INT Packet)
+{
+    if (m_pTimeMeasureManager)
+        m_pTimeMeasureManager->PDTCheckStart(Category, Packet);
+}
+
+void NConsoleWnd::PDTCheckEnd(INT Category, INT Packet)
+{
+    if (!m_pTimeMeasureManager)
+        return;
+    m_pTimeMeasureManager->PDTCheckEnd(Category, Packet);
+    m_pTimeMeasureManager->PrintTime();
 }
 
 // The option window and console commands.

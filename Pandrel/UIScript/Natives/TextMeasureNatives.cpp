@@ -1,6 +1,7 @@
 // The text measurement and time natives of UUIScript: a text's size in a named or the default
 // font, the next piece of the text being split by width, the local clock time, a point in time
-// broken into its calendar parts, and durations in the game data's unit words.
+// broken into its calendar parts, durations in the game data's unit words, and the console's
+// time-measure timers.
 #include "FontManager.h"
 #include "GameEngine.h"
 #include "Time.h"
@@ -10,6 +11,7 @@
 #include "Console/NConsoleWnd.h"
 #include "Window/NCGDevice.h"
 #include "Window/NWndUtil.h"
+#include "Tools/NCTimeMeasureManager.h"
 
 #include <ctime>
 
@@ -21,6 +23,10 @@ IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetTimeStruct)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, MakeBuffTimeStr)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, MakeTimeStr)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, MakeToppingBuffTimeStr)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, MeasureTimeOn)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, MeasureTimeOff)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, MeasureTimeStart)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, MeasureTimeEnd)
 
 namespace
 {
@@ -37,6 +43,15 @@ void TextMeasureReturnDuration(FFrame& Stack, void* const Result, FString (*Form
     const INT Seconds = ReadParam<INT>(Stack);
     FinishParams(Stack);
     ReturnValue<FString>(Result, Format(Seconds));
+}
+
+// Reads a timer index and hands it to the operation of the console's time-measure manager.
+void TextMeasureTimer(FFrame& Stack, void (NCTimeMeasureManager::*Operation)(INT))
+{
+    const INT Index = ReadParam<INT>(Stack);
+    FinishParams(Stack);
+    if (NCTimeMeasureManager* Manager = GConsoleWnd ? GConsoleWnd->GetTimeMeasureManager() : nullptr)
+        (Manager->*Operation)(Index);
 }
 }
 
@@ -139,4 +154,24 @@ void UUIScript::execMakeToppingBuffTimeStr(FFrame& Stack, void* const Result)
     guard(UUIScript::execMakeToppingBuffTimeStr);
     TextMeasureReturnDuration(Stack, Result, [](INT Seconds) { return NWndUtil::MakeToppingBuffTimeStr(Seconds); });
     unguard;
+}
+
+void UUIScript::execMeasureTimeOn(FFrame& Stack, void* const)
+{
+    TextMeasureTimer(Stack, &NCTimeMeasureManager::MeasureTimeOn);
+}
+
+void UUIScript::execMeasureTimeOff(FFrame& Stack, void* const)
+{
+    TextMeasureTimer(Stack, &NCTimeMeasureManager::MeasureTimeOff);
+}
+
+void UUIScript::execMeasureTimeStart(FFrame& Stack, void* const)
+{
+    TextMeasureTimer(Stack, &NCTimeMeasureManager::MeasureTimeStart);
+}
+
+void UUIScript::execMeasureTimeEnd(FFrame& Stack, void* const)
+{
+    TextMeasureTimer(Stack, &NCTimeMeasureManager::MeasureTimeEnd);
 }

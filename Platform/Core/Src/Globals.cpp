@@ -2,6 +2,7 @@
 #include "DisplayGlobals.h"
 #include "Globals.h"
 #include "OptionGlobals.h"
+#include "PacketTables.h"
 #include "Stats.h"
 
 #include <string>
@@ -12,6 +13,10 @@ HOST_SETTINGS_GLOBALS(DEFINE_HOST_GLOBAL)
 
 FStats GStats;
 TArray<INT> GQvF2PQuestRewardPenaltyQuests;
+const TCHAR* const* GQvUserPacketTableName = nullptr;
+INT GQvUserPacketTableSize = 0;
+const TCHAR* const* GQvUserExPacketTableName = nullptr;
+INT GQvUserExPacketTableSize = 0;
 
 void appResetHostGlobals()
 {

@@ -2,28 +2,16 @@
 
 #include "Flash/GFxUIManager.h"
 #include "GameData/NCDataManager.h"
-#include "TextControls/TextLinkInfo.h"
 #include "Window/NCParam.h"
 
 #include <iterator>
 
 namespace
 {
-constexpr INT ChatMessage = 540;
 constexpr INT KeyMappingReceived = 692;
 constexpr INT QuestOn = 1820;
 constexpr INT QuestOff = 1830;
 constexpr INT ResolutionChanged = 2900;
-
-FString ChatSystemLine(const FString& Text)
-{
-    NCParam Param;
-    Param.AddParam(TEXT("Type"), 5);
-    Param.AddParam(TEXT("Msg"), Text);
-    Param.AddParam(TEXT("SysMsgIndex"), -1);
-    Param.AddParam(TEXT("SysType"), 2);
-    return Param.GetText();
-}
 }
 
 class ConsoleServicesMoreTest : public StatesTest
@@ -43,8 +31,7 @@ TEST_F(ConsoleServicesMoreTest, StyledPiecesArePrintedAsOneSystemLine)
     Console->PrintStyledMessage();
     // The coloured piece travels as a styled link in its colour, underlined by its flag.
     FString Line = TEXT("3DArrow : ");
-    FString Colored;
-    TextLinkInfo(0, -1, static_cast<INT>(0xFFFFFF00), TEXT("Target "), TEXTLINK_Styled, 1).MakeTextLink(Colored, 1);
+    const FString Colored = StyledChatPiece(TEXT("Target "), 0xFFFFFF00, 1);
     EXPECT_EQ(EventParams(ChatMessage), TArray<FString>{ChatSystemLine(Line + Colored)});
 }
 

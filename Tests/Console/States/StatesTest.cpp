@@ -7,12 +7,30 @@
 #include "SteamAPI.h"
 #include "SteamFriends.h"
 #include "Loader/XMLUIManager.h"
+#include "TextControls/TextLinkInfo.h"
 #include "Window/NCParam.h"
 
 #include <cstring>
 #include <unistd.h>
 
 IMPLEMENT_CLASS(NCStateJournalWnd, 0, STATES_TEST_PACKAGE)
+
+FString ChatSystemLine(const FString& Text)
+{
+    NCParam Param;
+    Param.AddParam(TEXT("Type"), 5);
+    Param.AddParam(TEXT("Msg"), Text);
+    Param.AddParam(TEXT("SysMsgIndex"), -1);
+    Param.AddParam(TEXT("SysType"), 2);
+    return Param.GetText();
+}
+
+FString StyledChatPiece(const FString& Text, DWORD Color, INT Flag)
+{
+    FString Piece;
+    TextLinkInfo(0, -1, static_cast<INT>(Color), Text, TEXTLINK_Styled, Flag).MakeTextLink(Piece, 1);
+    return Piece;
+}
 
 namespace
 {

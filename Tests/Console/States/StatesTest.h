@@ -23,6 +23,12 @@ inline constexpr const TCHAR* STATES_TEST_PACKAGE = TEXT("StatesTests");
 // UI events that several of the states tests listen to.
 inline constexpr INT ScriptMessage = 580;
 inline constexpr INT InputMethod = 1500;
+inline constexpr INT ChatMessage = 540;
+
+// The parameter text of a chat system line (UI event ChatMessage) showing Text.
+FString ChatSystemLine(const FString& Text);
+// A coloured piece of a styled chat line as the chat window receives it.
+FString StyledChatPiece(const FString& Text, DWORD Color, INT Flag);
 
 // One raised UI event as a listener received it.
 struct FRaisedEvent

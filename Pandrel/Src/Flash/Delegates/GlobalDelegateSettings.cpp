@@ -7,6 +7,7 @@
 #include "Flash/GFxAdapters.h"
 #include "Flash/GFxXMLValue.h"
 #include "Loader/XMLUIManager.h"
+#include "Tools/NCTimeMeasureManager.h"
 #include "Window/NCParam.h"
 #include "Window/UIEvent.h"
 
@@ -229,6 +230,51 @@ void GlobalGFxDelegate::SwitchSingleMeshMode(const FxDelegateArgs& Params)
     INT Mode = 0;
     if (ReadArgs(Params, Mode) && GConsoleWnd)
         GConsoleWnd->OnSwitchSingleMeshMode(Mode);
+}
+
+namespace
+{
+NCTimeMeasureManager* DelegateTimeMeasureManager()
+{
+    return GConsoleWnd ? GConsoleWnd->GetTimeMeasureManager() : nullptr;
+}
+
+// Reads a timer index and hands it to the operation of the console's time-measure manager.
+void DelegateMeasureTime(const FxDelegateArgs& Params, void (NCTimeMeasureManager::*Operation)(INT))
+{
+    INT Index = 0;
+    NCTimeMeasureManager* Manager = DelegateTimeMeasureManager();
+    if (ReadArgs(Params, Index) && Manager)
+        (Manager->*Operation)(Index);
+}
+}
+
+void GlobalGFxDelegate::AddTimeData(const FxDelegateArgs& Params)
+{
+    FString Name;
+    NCTimeMeasureManager* Manager = DelegateTimeMeasureManager();
+    if (ReadArgs(Params, Name) && Manager)
+        Reply(Params, Value(Manager->AddTimeData(Name)), GLOBAL_DELEGATE_NAME(AddTimeData));
+}
+
+void GlobalGFxDelegate::MeasureTimeOn(const FxDelegateArgs& Params)
+{
+    DelegateMeasureTime(Params, &NCTimeMeasureManager::MeasureTimeOn);
+}
+
+void GlobalGFxDelegate::MeasureTimeOff(const FxDelegateArgs& Params)
+{
+    DelegateMeasureTime(Params, &NCTimeMeasureManager::MeasureTimeOff);
+}
+
+void GlobalGFxDelegate::MeasureTimeStart(const FxDelegateArgs& Params)
+{
+    DelegateMeasureTime(Params, &NCTimeMeasureManager::MeasureTimeStart);
+}
+
+void GlobalGFxDelegate::MeasureTimeEnd(const FxDelegateArgs& Params)
+{
+    DelegateMeasureTime(Params, &NCTimeMeasureManager::MeasureTimeEnd);
 }
 
 void GlobalGFxDelegate::ClipboardCopy(const FxDelegateArgs& Params)
