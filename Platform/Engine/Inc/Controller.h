@@ -39,8 +39,10 @@ public:
     // virtual name.
     static constexpr DWORD KeepsDisguiseFlag = 0x80000;
     DWORD ControllerFlags = 0;
-    // The actor the controller targets; null for none. Not owned.
+    // The actor the controller targets; null for none. Not owned. SetTarget is the engine's
+    // operation that aims the controller at a pawn.
     APawn* Target = nullptr;
+    void SetTarget(APawn* NewTarget) { Target = NewTarget; }
     // A preview's controller repeats attack animations.
     UBOOL bAutoAttack = 0;
     UBOOL IsPlayerController() const { return ClassName.Equals(TEXT("Engine.PlayerController")); }

@@ -303,6 +303,13 @@ public:
     // Set by the next- and previous-target requests of the UI; the engine clears it when the
     // server answered.
     INT bTargetRequestPending = 0;
+    // Set when the UI aimed the player's controller at a target it chose itself (the training
+    // room); the engine clears it once the target is taken.
+    INT bAutoTargetChosen = 0;
+    // Turns the player's character towards the selected user; each call kept in FacingCalls as
+    // "FaceUser <player id> <user id>".
+    void FaceUser(const User* Player, const User* Target);
+    TArray<FString> FacingCalls;
     // The mark on the ground where the player clicked to walk; deleting it is counted.
     UBOOL bHasLandMark = 0;
     INT LandMarkDeletes = 0;

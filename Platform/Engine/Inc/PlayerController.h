@@ -61,6 +61,10 @@ public:
     BYTE MovementMode = 0;
     // The controlled pawn's maximum air speed; kept here, as the pawn's.
     FLOAT PawnMaxAirSpeed = 0.f;
+    // The controller's own turning of its pawn: the mode (0x8000 turns the pawn back by itself)
+    // and the range within which it does.
+    INT AutoTurnMode = 0;
+    FLOAT AutoTurnRange = 0.f;
 
     // The lobby map's scene events, each kept as a line: "TriggerEvent <name> <with instigator>"
     // and "NextSceneEvent <first> <second> <value>".

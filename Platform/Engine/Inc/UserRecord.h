@@ -59,6 +59,12 @@ public:
     }
     // The cast bar over a hostile pawn is drawn in the hostile style.
     UBOOL bHostile = 0;
+    // Whether the player means to attack with this pawn (an attack ordered and not yet ended).
+    UBOOL bAttackIntend = 0;
+    UBOOL IsAttackIntend() const { return bAttackIntend; }
+    // Set while the engine keeps the pawn facing as it does (a turn or a strike under way): the
+    // training room's check leaves the pawn alone then.
+    BYTE bKeepsFacing = 0;
     // Engine flags of the actor that the UI's cursor choice reads: an item-like actor, and the
     // two tests it asks of a selected target, in the order it asks them.
     UBOOL bItemLike = 0;

@@ -21,3 +21,8 @@ void UGameEngine::Qv_Teleport(APawn* Pawn, const FVector& Location, INT A, INT B
     if (Pawn)
         Pawn->Location = Location;
 }
+
+void UGameEngine::FaceUser(const User* Player, const User* Target)
+{
+    FacingCalls.AddItem(FString::Printf(TEXT("FaceUser %d %d"), Player ? Player->ID : 0, Target ? Target->ID : 0));
+}
