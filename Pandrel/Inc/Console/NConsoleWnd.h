@@ -870,10 +870,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     User* GetUserDataInfo(INT ObjectID);
     User* GetPlayerInfo();
     User* GetSelectedUser();
-    // These come with the chat entry, the game data caches and the contents handlers; they have
-    // nothing to do yet.
+    // These come with the chat entry and the game data caches; they have nothing to do yet.
     void ApplyChatEntryMode() {}
-    void OnTrainingRoomStateCheck() {}
 
     // The contents receivers and requests (Handlers/Contents).
     // Arena and match groups: Flash object events; the arena state (0 closed, 5 in battle, 7
@@ -1167,6 +1165,9 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void OnReceiveTrainingRoomStatusUpdate() {}
     INT RequestTrainingRoomEnd();
     void OnReceiveTrainingRoomEnd();
+    // Every update of the training room's UI state: with no target, aims the player at a user
+    // nearby and turns the character back; with one, turns the character towards it.
+    void OnTrainingRoomStateCheck();
 
     // The login flow (NConsoleWndLogin.cpp). Requests go to the engine's network object and
     // answer its result (0 without an engine).
@@ -2988,6 +2989,8 @@ private:
     std::unique_ptr<FCastleInfoMap> m_pCastleInfoMap;
     FLuckyGameResult m_LuckyGameResult;
     INT m_CompassZoneCode = 0;
+    // Seconds gathered by the training room's check while the player has a target.
+    FLOAT m_fTrainingRoomCheckTimer = 0.f;
     FQvClanInterface* m_pClanInterface = nullptr;
     NCVirtualWndMain* m_pVirtualWndMain = nullptr;
     NCConsole* m_pConsole = nullptr;

@@ -1,10 +1,13 @@
 // The small content receivers: keys by table with the signed low bytes of the PC cafe values, the
 // vitality and Halloween event choices, the lucky game result read once, the training room's
-// start and end with the engine calls and states they make, and the requests.
+// start and end with the engine calls and states they make, its check on every update (a target
+// found and aimed at, the character turned back or towards the selected user), and the requests.
 #include "ContentsTest.h"
 
 #include "Controller.h"
 #include "Globals.h"
+#include "PlayerController.h"
+#include "TargetingScene.h"
 #include "UserRecord.h"
 #include "WorldView.h"
 
@@ -151,4 +154,82 @@ TEST_F(SmallContentsTest, RequestsGoToTheNetworkObjectUnlessTheTrainingRoomIsLoc
         {[](NConsoleWnd& Console) { Console.RequestZB_EventRankerList(20091031, 0, 1); },
          TEXT("RequestZB_EventRankerList 20091031|0|1")},
     });
+}
+
+TEST_F(SmallContentsTest, TrainingRoomCheckAimsAtAUserNearbyOrTurnsTowardsTheSelectedOne)
+{
+    constexpr DWORD AttackFlag = 0x200000;
+    struct FCase
+    {
+        const char* Name;
+        UBOOL bSelected;
+        UBOOL bAttackIntend;
+        // The user the network object's search finds: none, an invalid record or a valid one.
+        INT Found;
+        BYTE bKeepsFacing;
+        INT AutoTurnMode;
+        FLOAT AutoTurnRange;
+        UBOOL bAimed;
+        UBOOL bTurnedBack;
+        UBOOL bFaced;
+    };
+    enum { NoneFound, InvalidFound, ValidFound };
+    const FCase Cases[] = {
+        {"nothing found", 0, 0, NoneFound, 0, 0, 0.f, 0, 1, 0},
+        {"an invalid record found", 0, 0, InvalidFound, 0, 0, 0.f, 0, 1, 0},
+        {"a user found", 0, 0, ValidFound, 0, 0, 0.f, 1, 1, 0},
+        {"attacking without a target", 0, 1, ValidFound, 0, 0, 0.f, 0, 1, 0},
+        {"a target selected", 1, 0, ValidFound, 0, 0, 0.f, 0, 1, 1},
+        {"the controller turns back itself", 1, 0, ValidFound, 0, 0x8000, 200.f, 0, 0, 1},
+        {"another turning range", 1, 0, ValidFound, 0, 0x8000, 150.f, 0, 1, 1},
+        {"the pawn keeps facing", 1, 0, ValidFound, 1, 0, 0.f, 0, 0, 0},
+    };
+    UViewport* Viewport = Engine.GetFirstViewport();
+    for (const FCase& Case : Cases)
+    {
+        FTargetingScene Scene(Engine);
+        Console->SetState(QCS_TrainingRoom);
+        Scene.Other.bValid = Case.Found == ValidFound;
+        if (Case.Found != NoneFound)
+            Engine.GetNetworkHandler()->TargetOrder.AddItem(FTargetingScene::OtherID);
+        Scene.Select(Case.bSelected ? &Scene.Other : nullptr);
+        Scene.PlayerPawn.bAttackIntend = Case.bAttackIntend;
+        Scene.PlayerPawn.bKeepsFacing = Case.bKeepsFacing;
+        Scene.PlayerController.ControllerFlags = AttackFlag | 0x1;
+        AQuorvanePlayerController Turning;
+        Turning.AutoTurnMode = Case.AutoTurnMode;
+        Turning.AutoTurnRange = Case.AutoTurnRange;
+        Viewport->Actor = &Turning;
+        Viewport->Commands.Empty();
+        Engine.FacingCalls.Empty();
+        Engine.bAutoTargetChosen = 0;
+
+        Console->OnTrainingRoomStateCheck();
+
+        Viewport->Actor = nullptr;
+        EXPECT_EQ(Engine.bAutoTargetChosen, Case.bAimed) << Case.Name;
+        EXPECT_EQ(Scene.PlayerController.Target == &Scene.OtherPawn, Case.bAimed || Case.bSelected) << Case.Name;
+        EXPECT_EQ(Scene.PlayerController.ControllerFlags, Case.bAimed ? 0x1u : AttackFlag | 0x1) << Case.Name;
+        EXPECT_TEXT_EQ(Scene.Player.EngineCalls,
+                       Case.bAimed ? Lines({TEXT("SetPawnResource 0")}) : TArray<FString>()) << Case.Name;
+        EXPECT_TEXT_EQ(Viewport->Commands,
+                       Case.bTurnedBack ? Lines({TEXT("TURNCHARACTERBACK")}) : TArray<FString>()) << Case.Name;
+        EXPECT_TEXT_EQ(Engine.FacingCalls,
+                       Case.bFaced ? Lines({TEXT("FaceUser 100 200")}) : TArray<FString>()) << Case.Name;
+    }
+}
+
+TEST_F(SmallContentsTest, TrainingRoomCheckWaitsForTheModeAndThePlayersPawn)
+{
+    FTargetingScene Scene(Engine);
+    Engine.GetNetworkHandler()->TargetOrder.AddItem(FTargetingScene::OtherID);
+    UViewport* Viewport = Engine.GetFirstViewport();
+    Console->SetState(QCS_Game);
+    Console->OnTrainingRoomStateCheck();
+    Console->SetState(QCS_TrainingRoom);
+    Scene.Player.Pawn = nullptr;
+    Console->OnTrainingRoomStateCheck();
+    EXPECT_EQ(Viewport->Commands.Num(), 0);
+    EXPECT_EQ(Engine.bAutoTargetChosen, 0);
+    EXPECT_EQ(Scene.PlayerController.Target, nullptr);
 }

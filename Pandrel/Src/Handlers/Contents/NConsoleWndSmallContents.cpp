@@ -2,7 +2,8 @@
 // PC cafe points, the compass zone code (kept), the boss record, the adventurer guide book, the
 // birthday alarm, vitality, the seed map, the Halloween event's ranker lists, in-zone waiting
 // times, the wish card, the lucky game's start and betting result (kept for the lucky-game
-// window, which reads it once) and the training room mode's start and end.
+// window, which reads it once), the training room mode's start and end, and its check on every
+// update of the mode's UI state.
 #include "Console/NConsoleWnd.h"
 #include "Controller.h"
 #include "Flash/GFxParamObject.h"
@@ -11,6 +12,7 @@
 #include "Handlers/ContentEventIDs.h"
 #include "Handlers/ItemEvents.h"
 #include "Handlers/NCReceiverRegistry.h"
+#include "PlayerController.h"
 #include "UserRecord.h"
 #include "Window/NCConsole.h"
 
@@ -26,6 +28,14 @@ constexpr DWORD TrainingRoomEngineFlag = 4;
 // the mode ends.
 constexpr DWORD TrainingRoomEndLockedFlag = 0x80000;
 constexpr DWORD TrainingRoomActiveFlag = 0x100000;
+// Cleared on the controller when the check aims it at a target it found.
+constexpr DWORD TrainingRoomAttackFlag = 0x200000;
+// The check looks for a target within this range, after none (-1).
+constexpr FLOAT TrainingRoomSearchRange = 600.f;
+constexpr INT TrainingRoomSearchAfterNone = -1;
+// The player controller's own turning that already turns the character back.
+constexpr INT TrainingRoomAutoTurnMode = 0x8000;
+constexpr FLOAT TrainingRoomAutoTurnRange = 200.f;
 constexpr FLOAT TrainingRoomFadeSeconds = 3000.f;
 constexpr INT TrainingRoomFadeType = 2;
 // The server type of the arena servers.
@@ -251,6 +261,51 @@ void NConsoleWnd::OnReceiveTrainingRoomEnd()
     if (AController* Controller = PlayerController(*this))
         Controller->ControllerFlags &= ~TrainingRoomActiveFlag;
     GQvShowDamageText = 1;
+}
+
+void NConsoleWnd::OnTrainingRoomStateCheck()
+{
+    guard(NConsoleWnd::OnTrainingRoomStateCheck);
+    if (!m_pEngine || GetState() != QCS_TrainingRoom)
+        return;
+    User* Player = GetPlayerInfo();
+    APawn* Pawn = Player ? Player->Pawn : nullptr;
+    if (!Pawn)
+        return;
+    UViewport* Viewport = m_pEngine->GetFirstViewport();
+    auto TurnCharacterBack = [Viewport] {
+        if (Viewport)
+            Viewport->Exec(TEXT("TURNCHARACTERBACK"), *GLog);
+    };
+    const User* Selected = GetSelectedUser();
+    if (!Selected && !Pawn->IsAttackIntend())
+    {
+        const User* Found =
+            m_pEngine->GetNetworkHandler()->FindNextTarget(TrainingRoomSearchRange, TrainingRoomSearchAfterNone);
+        if (Found && Found->Pawn && Found->bValid)
+        {
+            m_pEngine->bAutoTargetChosen = 1;
+            if (AController* Controller = Pawn->Controller)
+            {
+                Controller->SetTarget(Found->Pawn);
+                Controller->ControllerFlags &= ~TrainingRoomAttackFlag;
+            }
+            Player->SetPawnResource(0);
+        }
+        TurnCharacterBack();
+        return;
+    }
+    m_fTrainingRoomCheckTimer += m_fDeltaTime;
+    if (Pawn->bKeepsFacing)
+        return;
+    m_fTrainingRoomCheckTimer = 0.f;
+    const AQuorvanePlayerController* Turning = GetPlayerController();
+    if (!Turning || Turning->AutoTurnMode != TrainingRoomAutoTurnMode ||
+        Turning->AutoTurnRange != TrainingRoomAutoTurnRange)
+        TurnCharacterBack();
+    if (Selected && Selected->Pawn)
+        m_pEngine->FaceUser(Player, Selected);
+    unguard;
 }
 
 namespace
