@@ -1128,6 +1128,14 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
                                   const TArray<INT>& ExtraPoints, const TArray<INT>& TotalPoints);
     // Shows the alarm's text as a screen message once; nothing for null or an alarm shown.
     void PrintDynamicQuestAlarmScreenMsg(DynamicQuestAlarm* Alarm);
+    // Event campaigns: one EventContent per (id, step, goal group), with events of their own.
+    void ReceiveAccountPremiumLevel(INT PremiumLevel);
+    void OnReceiveEventCampaignStart(INT ID, INT Step, INT GoalGroupID);
+    void OnReceiveEventCampaignFinish(INT ID, INT Step, INT GoalGroupID);
+    void OnUpdateEventCampaignProgressInfo(INT ID, INT Step, INT GoalGroupID, INT StateCode, INT GoalID,
+                                           INT CurrentValue, INT GoalValue);
+    void OnReceiveEventCampaignProgressInfo(INT ID, INT Step, INT GoalGroupID, INT Participants, INT RemainSeconds);
+    void OnReceiveEvnetCampaignResult(INT ID, INT Step, INT GoalGroupID, const TArray<FString>& Names);
     // Elemental spirits: relayed to the Flash windows as object events.
     void OnReceiveExElementalSpiritInfo(QvParamStack& Stack);
     void OnReceiveExElementalSpiritExtractInfo(QvParamStack& Stack);

@@ -269,6 +269,12 @@ inline constexpr INT CampaignRewardStartEvent = 5270;
 inline constexpr INT ZoneQuestRewardStartEvent = 5280;
 inline constexpr INT CampaignResultEvent = 5301;
 inline constexpr INT ZoneQuestResultEvent = 5302;
+// Event campaigns and the account premium level.
+inline constexpr INT AccountPremiumLevelEvent = 3028;
+inline constexpr INT EventCampaignStartEvent = 9500;
+inline constexpr INT EventCampaignProgressEvent = 9510;
+inline constexpr INT EventCampaignFinishEvent = 9520;
+inline constexpr INT EventCampaignResultEvent = 9530;
 
 // Elemental spirits (Flash object events).
 inline constexpr INT ElementalSpiritInfoEvent = 10860;

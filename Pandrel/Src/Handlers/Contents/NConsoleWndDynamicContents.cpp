@@ -1,8 +1,9 @@
-// The console's receivers of dynamic contents, campaigns and zone quests: one DynamicQuest per
-// running content in NDynamicQuestManager, from its start to its finish; its state and goal
-// values as the server reports them; the events of the campaign and zone-quest windows chosen by
-// the quest's kind (an event content raises none); the final rankings; and the content's alarm
-// texts shown once each as screen messages when the time left or the goal progress reaches them.
+// The console's receivers of dynamic contents, campaigns, zone quests and event campaigns: one
+// DynamicQuest per running content in NDynamicQuestManager (an event campaign's by its id, step
+// and goal group), from its start to its finish; its state and goal values as the server reports
+// them; the events of the campaign and zone-quest windows chosen by the quest's kind, and the
+// event campaign's own; the final rankings; the content's alarm texts shown once each as screen
+// messages when the time left or the goal progress reaches them; and the account premium level.
 #include "Console/NConsoleWnd.h"
 #include "GameData/NCDataManager.h"
 #include "GameData/NDynamicQuestManager.h"
@@ -99,6 +100,76 @@ void AddMyRanking(NCParam& Param, INT Row, const FZoneQuestRow& Values)
     Param.AddParam(TEXT("MyTotalPoint"), Values.TotalPoint);
     Param.AddParam(TEXT("MyRanking"), Row + 1);
 }
+
+// The server's report on one goal: the quest's state code and the goal's two counts.
+struct FQuestGoalProgress
+{
+    INT StateCode;
+    INT GoalID;
+    INT CurrentValue;
+    INT GoalValue;
+};
+
+// Stores the state and the goal's counts, then shows the goal's progress alarms reached.
+void UpdateQuestProgress(NConsoleWnd& Console, DynamicQuest& Quest, const FQuestGoalProgress& Progress)
+{
+    // The server's codes 0 to 3 are the states 1 to 4.
+    const INT Code = LowSignedByte(Progress.StateCode);
+    if (Code >= 0 && Code <= 3)
+        Quest.State = Code + 1;
+    for (DynamicQuestGoal* Goal : Quest.Goals)
+    {
+        if (Goal && Goal->GoalID == Progress.GoalID)
+        {
+            Goal->CurrentValue = Progress.CurrentValue;
+            Goal->GoalValue = Progress.GoalValue;
+            break;
+        }
+    }
+    // Without a positive goal there is no progress to measure.
+    if (Progress.GoalValue <= 0)
+        return;
+    const FLOAT Ratio = static_cast<FLOAT>(Progress.CurrentValue) * 100.0f / static_cast<FLOAT>(Progress.GoalValue);
+    const INT Percent = static_cast<INT>(std::clamp(Ratio, -2147483520.f, 2147483520.f));
+    PrintReachedAlarms(Console, Quest.ProgressAlarms, Progress.GoalID,
+                       [Percent](INT Threshold) { return Percent >= Threshold; });
+}
+
+// The progress keys after the quest's id keys: its state, the two counts and every goal's values.
+void AddQuestProgressKeys(NCParam& Param, const DynamicQuest& Quest, INT Participants, INT RemainSeconds)
+{
+    Param.AddParam(TEXT("STATE"), Quest.State);
+    Param.AddParam(TEXT("ParticipantsCnt"), Participants);
+    Param.AddParam(TEXT("RemainTimeInSec"), RemainSeconds);
+    Param.AddParam(TEXT("GoalCnt"), Quest.Goals.Num());
+    for (INT Index = 0; Index < Quest.Goals.Num(); ++Index)
+    {
+        const DynamicQuestGoal* Goal = Quest.Goals[Index];
+        Param.AddParam(FString::Printf(TEXT("CurValue_%d"), Index), Goal ? Goal->CurrentValue : 0);
+        Param.AddParam(FString::Printf(TEXT("GoalValue_%d"), Index), Goal ? Goal->GoalValue : 0);
+    }
+}
+
+// Shows the time alarms of the content reached by the whole minutes left.
+void PrintQuestTimeAlarms(NConsoleWnd& Console, const DynamicQuest& Quest, INT RemainSeconds)
+{
+    const INT RemainMinutes = RemainSeconds / 60;
+    PrintReachedAlarms(Console, Quest.TimeAlarms, Quest.ID,
+                       [RemainMinutes](INT Threshold) { return RemainMinutes <= Threshold; });
+}
+
+// The names of the final list, counted and numbered from 0.
+void AddQuestNameList(NCParam& Param, const TArray<FString>& Names)
+{
+    Param.AddParam(TEXT("ListCnt"), Names.Num());
+    for (INT Index = 0; Index < Names.Num(); ++Index)
+        Param.AddParam(FString::Printf(TEXT("Name_%d"), Index), Names[Index]);
+}
+
+void RaiseEventCampaignKeys(INT EventID, INT ID, INT Step, INT GoalGroupID)
+{
+    RaiseIntKeysEvent(EventID, {{TEXT("ID"), ID}, {TEXT("STEP"), Step}, {TEXT("GOALGROUPID"), GoalGroupID}});
+}
 }
 
 void NConsoleWnd::OnReceiveCampaignStart(INT ID, INT Step)
@@ -114,28 +185,8 @@ void NConsoleWnd::OnReceiveZoneQuestStart(INT ID, INT Step)
 void NConsoleWnd::OnUpdateDynamicContentProgressInfo(INT ID, INT, INT StateCode, INT GoalID, INT CurrentValue,
                                                      INT GoalValue)
 {
-    DynamicQuest* Quest = Quests().GetDynamicQuest(ID);
-    if (!Quest)
-        return;
-    // The server's codes 0 to 3 are the states 1 to 4.
-    const INT Code = LowSignedByte(StateCode);
-    if (Code >= 0 && Code <= 3)
-        Quest->State = Code + 1;
-    for (DynamicQuestGoal* Goal : Quest->Goals)
-    {
-        if (Goal && Goal->GoalID == GoalID)
-        {
-            Goal->CurrentValue = CurrentValue;
-            Goal->GoalValue = GoalValue;
-            break;
-        }
-    }
-    // Without a positive goal there is no progress to measure.
-    if (GoalValue <= 0)
-        return;
-    const FLOAT Ratio = static_cast<FLOAT>(CurrentValue) * 100.0f / static_cast<FLOAT>(GoalValue);
-    const INT Percent = static_cast<INT>(std::clamp(Ratio, -2147483520.f, 2147483520.f));
-    PrintReachedAlarms(*this, Quest->ProgressAlarms, GoalID, [Percent](INT Threshold) { return Percent >= Threshold; });
+    if (DynamicQuest* Quest = Quests().GetDynamicQuest(ID))
+        UpdateQuestProgress(*this, *Quest, {StateCode, GoalID, CurrentValue, GoalValue});
 }
 
 void NConsoleWnd::OnReceiveDynamicContentProgressInfo(INT ID, INT Step, INT Participants, INT RemainSeconds)
@@ -148,20 +199,10 @@ void NConsoleWnd::OnReceiveDynamicContentProgressInfo(INT ID, INT Step, INT Part
         NCParam Param;
         Param.AddParam(TEXT("ID"), ID);
         Param.AddParam(TEXT("STEP"), Step);
-        Param.AddParam(TEXT("STATE"), Quest->State);
-        Param.AddParam(TEXT("ParticipantsCnt"), Participants);
-        Param.AddParam(TEXT("RemainTimeInSec"), RemainSeconds);
-        Param.AddParam(TEXT("GoalCnt"), Quest->Goals.Num());
-        for (INT Index = 0; Index < Quest->Goals.Num(); ++Index)
-        {
-            const DynamicQuestGoal* Goal = Quest->Goals[Index];
-            Param.AddParam(FString::Printf(TEXT("CurValue_%d"), Index), Goal ? Goal->CurrentValue : 0);
-            Param.AddParam(FString::Printf(TEXT("GoalValue_%d"), Index), Goal ? Goal->GoalValue : 0);
-        }
+        AddQuestProgressKeys(Param, *Quest, Participants, RemainSeconds);
         ExecuteUIEvent(EventID, Param.GetText());
     }
-    const INT RemainMinutes = RemainSeconds / 60;
-    PrintReachedAlarms(*this, Quest->TimeAlarms, ID, [RemainMinutes](INT Threshold) { return RemainMinutes <= Threshold; });
+    PrintQuestTimeAlarms(*this, *Quest, RemainSeconds);
 }
 
 void NConsoleWnd::OnReceiveDynamicContentRewardStart(INT ID, INT Step)
@@ -188,9 +229,7 @@ void NConsoleWnd::OnReceiveCampaignResult(INT ID, INT Step, const TArray<FString
     NCParam Param;
     Param.AddParam(TEXT("ID"), ID);
     Param.AddParam(TEXT("STEP"), Step);
-    Param.AddParam(TEXT("ListCnt"), Names.Num());
-    for (INT Index = 0; Index < Names.Num(); ++Index)
-        Param.AddParam(FString::Printf(TEXT("Name_%d"), Index), Names[Index]);
+    AddQuestNameList(Param, Names);
     ExecuteUIEvent(CampaignResultEvent, Param.GetText());
 }
 
@@ -231,6 +270,69 @@ void NConsoleWnd::OnReceiveZoneQuestResult(INT ID, INT Step, const TArray<FStrin
         }
     }
     ExecuteUIEvent(ZoneQuestResultEvent, Param.GetText());
+}
+
+void NConsoleWnd::ReceiveAccountPremiumLevel(INT PremiumLevel)
+{
+    if (GetState() == QCS_Game)
+        return;
+    RaiseIntEvent(AccountPremiumLevelEvent, TEXT("premiumLevel"), PremiumLevel);
+}
+
+void NConsoleWnd::OnReceiveEventCampaignStart(INT ID, INT Step, INT GoalGroupID)
+{
+    if (Quests().GetDynamicQuestGroup(ID, Step, GoalGroupID))
+        return;
+    auto* Quest = new EventContent;
+    if (!Quest->InitEvent(ID, Step, GoalGroupID))
+    {
+        delete Quest;
+        return;
+    }
+    Quests().AddDynamicQuest(Quest);
+    RaiseEventCampaignKeys(EventCampaignStartEvent, ID, Step, GoalGroupID);
+}
+
+void NConsoleWnd::OnReceiveEventCampaignFinish(INT ID, INT Step, INT GoalGroupID)
+{
+    DynamicQuest* Quest = Quests().GetDynamicQuestGroup(ID, Step, GoalGroupID);
+    if (!Quest)
+        return;
+    Quest->State = DynamicQuest::FinishedState;
+    RaiseEventCampaignKeys(EventCampaignFinishEvent, ID, Step, GoalGroupID);
+    Quests().RemoveDynamicQuestGroup(ID, Step, GoalGroupID);
+}
+
+void NConsoleWnd::OnUpdateEventCampaignProgressInfo(INT ID, INT Step, INT GoalGroupID, INT StateCode, INT GoalID,
+                                                    INT CurrentValue, INT GoalValue)
+{
+    if (DynamicQuest* Quest = Quests().GetDynamicQuestGroup(ID, Step, GoalGroupID))
+        UpdateQuestProgress(*this, *Quest, {StateCode, GoalID, CurrentValue, GoalValue});
+}
+
+void NConsoleWnd::OnReceiveEventCampaignProgressInfo(INT ID, INT Step, INT GoalGroupID, INT Participants,
+                                                     INT RemainSeconds)
+{
+    DynamicQuest* Quest = Quests().GetDynamicQuestGroup(ID, Step, GoalGroupID);
+    if (!Quest)
+        return;
+    NCParam Param;
+    Param.AddParam(TEXT("ID"), ID);
+    Param.AddParam(TEXT("STEP"), Step);
+    Param.AddParam(TEXT("GOALGROUPID"), GoalGroupID);
+    AddQuestProgressKeys(Param, *Quest, Participants, RemainSeconds);
+    ExecuteUIEvent(EventCampaignProgressEvent, Param.GetText());
+    PrintQuestTimeAlarms(*this, *Quest, RemainSeconds);
+}
+
+void NConsoleWnd::OnReceiveEvnetCampaignResult(INT ID, INT Step, INT GoalGroupID, const TArray<FString>& Names)
+{
+    NCParam Param;
+    Param.AddParam(TEXT("ID"), ID);
+    Param.AddParam(TEXT("STEP"), Step);
+    Param.AddParam(TEXT("GOALGROUPID"), GoalGroupID);
+    AddQuestNameList(Param, Names);
+    ExecuteUIEvent(EventCampaignResultEvent, Param.GetText());
 }
 
 void NConsoleWnd::PrintDynamicQuestAlarmScreenMsg(DynamicQuestAlarm* Alarm)
@@ -282,6 +384,18 @@ void PlayZoneQuestResult(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR*
         Console.OnReceiveZoneQuestResult(ID, Step, Names, Standard, Extra, Total);
 }
 
+// The id, step and goal group, then the counted names.
+void PlayEventCampaignResult(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* Name)
+{
+    NCReceiverValues Values(Stack, Name);
+    const INT ID = Values.ReadInt();
+    const INT Step = Values.ReadInt();
+    const INT GoalGroupID = Values.ReadInt();
+    const TArray<FString> Names = ReadNames(Values);
+    if (Values.IsValid())
+        Console.OnReceiveEvnetCampaignResult(ID, Step, GoalGroupID, Names);
+}
+
 const UBOOL DynamicContentReceiversRegistered = [] {
     for (const FReceiverEntry& Entry : {
              ArgsReceiver<&NConsoleWnd::OnReceiveCampaignStart>(TEXT("OnReceiveCampaignStart")),
@@ -295,6 +409,14 @@ const UBOOL DynamicContentReceiversRegistered = [] {
              ArgsReceiver<&NConsoleWnd::OnReceiveDynamicContentFinish>(TEXT("OnReceiveDynamicContentFinish")),
              FReceiverEntry{TEXT("OnReceiveCampaignResult"), TEXT("iii+"), PlayCampaignResult},
              FReceiverEntry{TEXT("OnReceiveZoneQuestResult"), TEXT("iii+"), PlayZoneQuestResult},
+             ArgsReceiver<&NConsoleWnd::ReceiveAccountPremiumLevel>(TEXT("ReceiveAccountPremiumLevel")),
+             ArgsReceiver<&NConsoleWnd::OnReceiveEventCampaignStart>(TEXT("OnReceiveEventCampaignStart")),
+             ArgsReceiver<&NConsoleWnd::OnReceiveEventCampaignFinish>(TEXT("OnReceiveEventCampaignFinish")),
+             ArgsReceiver<&NConsoleWnd::OnUpdateEventCampaignProgressInfo>(
+                 TEXT("OnUpdateEventCampaignProgressInfo")),
+             ArgsReceiver<&NConsoleWnd::OnReceiveEventCampaignProgressInfo>(
+                 TEXT("OnReceiveEventCampaignProgressInfo")),
+             FReceiverEntry{TEXT("OnReceiveEvnetCampaignResult"), TEXT("iiii+"), PlayEventCampaignResult},
          })
         NCReceiverRegistry::Register(Entry);
     return 1;
