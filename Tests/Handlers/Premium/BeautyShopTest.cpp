@@ -1,10 +1,16 @@
 // The beauty shop: the sale list joined with the game data's styles and colours (prices zeroed
 // for the previewed and the bought look, colours last to first, the default colour flagged), the
-// current look, entering and leaving the shop's mode, and the requests.
+// current look, entering and leaving the shop's mode, the hair-shop window's toggle, and the
+// requests.
 #include "PremiumTest.h"
+#include "Loader/XMLDocument.h"
+#include "Loader/XMLManager.h"
+#include "Loader/XMLUIManager.h"
+#include "Window/NCWnd.h"
 #include "Window/NWndUtil.h"
 
 #include <deque>
+#include <fstream>
 #include <string>
 
 class BeautyShopTest : public PremiumTest
@@ -190,4 +196,33 @@ TEST_F(BeautyShopTest, OtherReceiversAndRequests)
         {[](NConsoleWnd& C) { C.OnRequestShowResetShopList(); }, TEXT("OnRequestShowResetShopList")},
         {[](NConsoleWnd& C) { C.OnRequestRegistBeautyItem(13, 31, 103); }, TEXT("OnRequestRegistBeautyItem 13|31|103")},
     });
+}
+
+TEST_F(BeautyShopTest, TheHairShopWindowIsCreatedOnceThenShownAndHiddenInTurn)
+{
+    // Without its definition there is no window to show.
+    Console->ShowHairShopWnd();
+    EXPECT_EQ(Console->FindXMLControl(TEXT("HairshopWnd")), nullptr);
+    EXPECT_EQ(Engine.GetAudioSubsystem()->GetCalls().Num(), 0);
+
+    const std::filesystem::path File = TempFolder / "HairShop.xml";
+    std::ofstream(File) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QvUI xmlns=\"urn:pandrel:ui\">"
+                           "<Window hidden=\"true\"><DefaultProperty name=\"HairshopWnd\"><Size><AbsoluteSize "
+                           "width=\"100\" height=\"50\"/></Size><Position/></DefaultProperty></Window></QvUI>\n";
+    XMLDocument* Document = nullptr;
+    ASSERT_TRUE(XMLManager::GetObj()->LoadDocument(FString::FromUtf8(File.string()), &Document));
+    XMLDataManager& Store = XMLUIManager::GetObj()->GetDataManager();
+    ASSERT_TRUE(Store.PreProcessDocument(Document) && Store.ProcessDocument(Document));
+
+    Console->ShowHairShopWnd();
+    NCWnd* Window = Console->FindXMLControl(TEXT("HairshopWnd"));
+    ASSERT_NE(Window, nullptr);
+    EXPECT_TRUE(Window->IsShowWindow(0));
+    EXPECT_EQ(NCWindowBase::GetFocusedHandle(), Window->GetHandle());
+    Console->ShowHairShopWnd();
+    EXPECT_FALSE(Window->IsShowWindow(0));
+    EXPECT_EQ(Console->FindXMLControl(TEXT("HairshopWnd")), Window);
+    const TArray<FString> Sounds = {TEXT("PlaySound itemsound.window_open 0"),
+                                    TEXT("PlaySound itemsound.window_close 0")};
+    EXPECT_EQ(Engine.GetAudioSubsystem()->GetCalls(), Sounds);
 }

@@ -1,7 +1,10 @@
 // The cash shop: the one-time read of its switches and tabs over a matrix of ini files, its
 // receivers with product and item texts from the game data, the product-info flag choosing the
-// answers' event ids, and the requests (purchases and presents send only what the player chose).
+// answers' event ids, energy copied onto carried and worn items, and the requests (purchases and
+// presents send only what the player chose).
 #include "PremiumTest.h"
+
+#include "GameData/NCInventoryManager.h"
 
 #include <string>
 #include <vector>
@@ -199,4 +202,39 @@ TEST_F(CashShopTest, PurchasesAndPresentsSendOnlyWhatThePlayerChose)
         {[](NConsoleWnd& C) { C.RequestZB_EventRankerList(1, 0, -2); }, TEXT("RequestZB_EventRankerList 1|0|-2")},
         {[](NConsoleWnd& C) { C.RequstZB_LectureMark(1001, 1); }, TEXT("RequstZB_LectureMark 1001|1")},
     });
+}
+
+TEST_F(CashShopTest, EnergyIsCopiedOntoTheCarriedAndTheWornItemOfItsServerID)
+{
+    struct FCase
+    {
+        const TCHAR* Record;
+        INT Energy;
+        INT MaxEnergy;
+    };
+    NCInventoryManager& Inventory = *Console->GetInventoryManager();
+    for (const FCase& Case : {FCase{TEXT("serverID=5001 ZB_CurrentEnergy=30 ZB_MaxEnergy=100"), 30, 100},
+                              FCase{TEXT("serverID=5001 ZB_CurrentEnergy=0 ZB_MaxEnergy=100"), 0, 100},
+                              FCase{TEXT("serverID=5001 ZB_CurrentEnergy=-1 ZB_MaxEnergy=100"), 7, 50},
+                              FCase{TEXT("serverID=5001 ZB_CurrentEnergy=30 ZB_MaxEnergy=0"), 7, 50},
+                              FCase{TEXT("serverID=5009 ZB_CurrentEnergy=30 ZB_MaxEnergy=100"), 7, 50}})
+    {
+        Inventory.Clear();
+        ItemSlotRecord Charged;
+        Charged.ServerID = 5001;
+        Charged.ClassID = 57;
+        Charged.CurrentEnergy = 7;
+        Charged.MaxEnergy = 50;
+        Inventory.AddInvenItem(Charged);
+        Inventory.AddEquipItem(Charged);
+        Play(TEXT("ZB_UpdateEnergyItem"), {Case.Record});
+        for (const INT Kind : {NCInventoryManager::LIST_Inventory, NCInventoryManager::LIST_Equip})
+        {
+            const ItemSlotRecord& Item = *(*Inventory.GetItemList(Kind))[0];
+            EXPECT_EQ(Item.CurrentEnergy, Case.Energy) << Utf8(Case.Record);
+            EXPECT_EQ(Item.MaxEnergy, Case.MaxEnergy) << Utf8(Case.Record);
+            EXPECT_EQ(Item.ClassID, 57);
+        }
+    }
+    EXPECT_EQ(Recorder.Lines().Num(), 0);
 }
