@@ -118,6 +118,14 @@ protected:
         HandlerTest::Play(Receiver, Values);
     }
 
+    // The screen message that shows a dynamic quest's alarm text.
+    static FString AlarmLine(const TCHAR* Text)
+    {
+        return FString::Printf(TEXT("140 MsgType=1 MsgNo=0 WindowType=2 FontSize=0 FontType=0 MsgColor=0 ShadowType=0 "
+                                    "BackgroundType=0 LifeTime=2000 AnimationType=1 Msg=|%s|"),
+                               Text);
+    }
+
     // The console keeps the state's name in capitals.
     void ExpectUIState(const TCHAR* Name) { EXPECT_TEXT_EQ(Console->GetUIState(), FString(Name).Caps()); }
 

@@ -32,13 +32,6 @@ protected:
     }
 
     static NDynamicQuestManager& Quests() { return *NDynamicQuestManager::GetObj(); }
-
-    static FString AlarmLine(const TCHAR* Text)
-    {
-        return FString::Printf(TEXT("140 MsgType=1 MsgNo=0 WindowType=2 FontSize=0 FontType=0 MsgColor=0 ShadowType=0 "
-                                    "BackgroundType=0 LifeTime=2000 AnimationType=1 Msg=|%s|"),
-                               Text);
-    }
 };
 
 TEST_F(EventCampaignTest, StartsAddOneQuestPerGoalGroupTheGameDataHas)
