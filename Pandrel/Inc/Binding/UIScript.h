@@ -317,6 +317,52 @@ public:
     // string (): the country's icon of the internet-cafe point item, with a default.
     void execGetPcCafeItemIconPackageName(FFrame& Stack, void* const Result);
 
+    // The window handle getters (Natives/WindowHandleGetterNatives.cpp). Each writes None where
+    // it has no handle. Get<Class>Handle (string FullName): the registry's handle of the name,
+    // made when there is none; None, and reported, when the name's handle is of another class.
+    void execGetAnimTextureHandle(FFrame& Stack, void* const Result);
+    void execGetBarHandle(FFrame& Stack, void* const Result);
+    void execGetButtonHandle(FFrame& Stack, void* const Result);
+    void execGetCharacterViewportWindowHandle(FFrame& Stack, void* const Result);
+    void execGetChatWindowHandle(FFrame& Stack, void* const Result);
+    void execGetCheckBoxHandle(FFrame& Stack, void* const Result);
+    void execGetComboBoxHandle(FFrame& Stack, void* const Result);
+    void execGetDrawPanelHandle(FFrame& Stack, void* const Result);
+    void execGetEditBoxHandle(FFrame& Stack, void* const Result);
+    void execGetHtmlHandle(FFrame& Stack, void* const Result);
+    void execGetItemWindowHandle(FFrame& Stack, void* const Result);
+    void execGetListBoxHandle(FFrame& Stack, void* const Result);
+    void execGetListCtrlHandle(FFrame& Stack, void* const Result);
+    void execGetMinimapCtrlHandle(FFrame& Stack, void* const Result);
+    void execGetMultiEditBoxHandle(FFrame& Stack, void* const Result);
+    void execGetNameCtrlHandle(FFrame& Stack, void* const Result);
+    void execGetProgressCtrlHandle(FFrame& Stack, void* const Result);
+    void execGetPropertyControllerHandle(FFrame& Stack, void* const Result);
+    void execGetRadarMapCtrlHandle(FFrame& Stack, void* const Result);
+    void execGetRadioButtonHandle(FFrame& Stack, void* const Result);
+    void execGetSceneCameraCtrlHandle(FFrame& Stack, void* const Result);
+    void execGetSceneMusicCtrlHandle(FFrame& Stack, void* const Result);
+    void execGetSceneNpcCtrlHandle(FFrame& Stack, void* const Result);
+    void execGetScenePcCtrlHandle(FFrame& Stack, void* const Result);
+    void execGetSceneScreenCtrlHandle(FFrame& Stack, void* const Result);
+    void execGetSliderCtrlHandle(FFrame& Stack, void* const Result);
+    void execGetStatusBarHandle(FFrame& Stack, void* const Result);
+    void execGetStatusIconHandle(FFrame& Stack, void* const Result);
+    void execGetTabHandle(FFrame& Stack, void* const Result);
+    void execGetTextBoxHandle(FFrame& Stack, void* const Result);
+    void execGetTextListBoxHandle(FFrame& Stack, void* const Result);
+    void execGetTextureHandle(FFrame& Stack, void* const Result);
+    void execGetTreeHandle(FFrame& Stack, void* const Result);
+    void execGetWebBrowserHandle(FFrame& Stack, void* const Result);
+    void execGetWindowHandle(FFrame& Stack, void* const Result);
+    // WindowHandle (string Name, WindowHandle Parent, int CloneID): the script handle of the
+    // window found below the parent's window, else below the script's own window.
+    void execFindHandle(FFrame& Stack, void* const Result);
+    // (string Name, int, int): retired; logs a warning and answers None.
+    void execGetHandle(FFrame& Stack, void* const Result);
+    // UIScript (string Name): the script object of the window, created on demand.
+    void execGetScript(FFrame& Stack, void* const Result);
+
     // The local client natives (Natives/LocalClientNatives.cpp).
     void execCanUseAudio(FFrame& Stack, void* const Result);
     void execCanUseJoystick(FFrame& Stack, void* const Result);
