@@ -363,6 +363,20 @@ public:
     // UIScript (string Name): the script object of the window, created on demand.
     void execGetScript(FFrame& Stack, void* const Result);
 
+    // The display and sound device natives (Natives/DisplayDeviceNatives.cpp); neutral answers
+    // without the device. (out array<ResolutionInfo>): the render device's modes, at most 100.
+    void execGetResolutionList(FFrame& Stack, void* const Result);
+    // int (): the index of the current screen size at GColorBits in that list; -1 for none.
+    void execGetResolutionIndex(FFrame& Stack, void* const Result);
+    // (out array<int> Rates, optional int Width = GSEKScreenX, optional int Height = GSEKScreenY):
+    // the rates of that size at GColorBits.
+    void execGetRefreshRateList(FFrame& Stack, void* const Result);
+    void execGetMultiSample(FFrame& Stack, void* const Result);
+    // (out int First, out int Second): the device's two shader versions, in its order.
+    void execGetShaderVersion(FFrame& Stack, void* const Result);
+    // float (): the volume of the music channel.
+    void execGetMusicVolume(FFrame& Stack, void* const Result);
+
     // The local client natives (Natives/LocalClientNatives.cpp).
     void execCanUseAudio(FFrame& Stack, void* const Result);
     void execCanUseJoystick(FFrame& Stack, void* const Result);
