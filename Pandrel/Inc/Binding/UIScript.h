@@ -254,6 +254,9 @@ public:
     void execGetItemGradeTextureName(FFrame& Stack, void* const Result);
     // INT64 (int ClassID): the count over the quest items and the inventory.
     void execGetInventoryItemCount(FFrame& Stack, void* const Result);
+    // int (ItemID Item): the player's lowest jewel place (0 to 5) holding the item's server id; -1
+    // for none.
+    void execGetJewelIndex(FFrame& Stack, void* const Result);
 
     // The party, pawn and player natives (Natives/PartyNatives.cpp). The natives with an out
     // structure or location answer false, and leave it alone, when the record is missing.
@@ -274,6 +277,13 @@ public:
     void execGetPawnNameFromServerID(FFrame& Stack, void* const Result);
     // int (int ServerID): 0 unknown, 1 NPC, 2 player, 3 pet or summon.
     void execGetPawnType(FFrame& Stack, void* const Result);
+    // vector (int ServerID): where the character shows on the game's canvas, in pixels, through
+    // the player's camera; zero without the record, its pawn or the camera.
+    void execGetPawnLocFromServerID(FFrame& Stack, void* const Result);
+    // string (string Kind): the player's "sell", "buy" or "bulksell" store message; "" otherwise.
+    void execGetPrivateShopMessage(FFrame& Stack, void* const Result);
+    // bool (out vector): the quest target's position; false, and left alone, at the origin.
+    void execGetQuestLocation(FFrame& Stack, void* const Result);
 
     // The game data natives (Natives/GameDataNatives.cpp).
     // string (int ZoneID): the instance zone's name; "Invalid inzone ID" for none.
@@ -297,6 +307,13 @@ public:
     void execGetLottoString(FFrame& Stack, void* const Result);
     // string (int Value): the low 4 bits, then "," and the 12 bits above them, each when not 0.
     void execGetRaceTicketString(FFrame& Stack, void* const Result);
+    // bool (int RegionID, out MinimapRegionIconData): the region's button; false, and left alone,
+    // for an unknown region. Its extra point is left as it was.
+    void execGetMinimapRegionIconData(FFrame& Stack, void* const Result);
+    // (out array<int> IDs): every monster book id in the book's order; empty before it is loaded.
+    void execGetMonsterBookIDs(FFrame& Stack, void* const Result);
+    // string (int Type): "<label> : <type>" for the item distribution types 0 to 4; "" otherwise.
+    void execGetRoutingString(FFrame& Stack, void* const Result);
 
     // The client environment natives (Natives/ClientEnvironmentNatives.cpp).
     // byte (): the language of "localization.ini", overridden by the forced one of "qv.ini";
@@ -304,6 +321,13 @@ public:
     void execGetLanguage(FFrame& Stack, void* const Result);
     void execGetLanguageCustom(FFrame& Stack, void* const Result);
     void execGetInterfaceDir(FFrame& Stack, void* const Result);
+    // string (): the game's folder, the current folder without its last segment "System".
+    void execGetQvPath(FFrame& Stack, void* const Result);
+    // string (): the user's documents folder; "" when there is none.
+    void execGetMydocumentPath(FFrame& Stack, void* const Result);
+    // string (): "/", the folder of every drive.
+    void execGetMyComputerPath(FFrame& Stack, void* const Result);
+    void execGetLastLoginID(FFrame& Stack, void* const Result);
     void execGetServerType(FFrame& Stack, void* const Result);
     // byte (): 2 on a test server, else 3.
     void execGetReleaseMode(FFrame& Stack, void* const Result);
