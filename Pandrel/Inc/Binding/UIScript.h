@@ -254,6 +254,9 @@ public:
     void execGetItemGradeTextureName(FFrame& Stack, void* const Result);
     // INT64 (int ClassID): the count over the quest items and the inventory.
     void execGetInventoryItemCount(FFrame& Stack, void* const Result);
+    // int (ItemID Item): the player's lowest jewel place (0 to 5) holding the item's server id; -1
+    // for none.
+    void execGetJewelIndex(FFrame& Stack, void* const Result);
 
     // The party, pawn and player natives (Natives/PartyNatives.cpp). The natives with an out
     // structure or location answer false, and leave it alone, when the record is missing.
@@ -274,6 +277,13 @@ public:
     void execGetPawnNameFromServerID(FFrame& Stack, void* const Result);
     // int (int ServerID): 0 unknown, 1 NPC, 2 player, 3 pet or summon.
     void execGetPawnType(FFrame& Stack, void* const Result);
+    // vector (int ServerID): where the character shows on the game's canvas, in pixels, through
+    // the player's camera; zero without the record, its pawn or the camera.
+    void execGetPawnLocFromServerID(FFrame& Stack, void* const Result);
+    // string (string Kind): the player's "sell", "buy" or "bulksell" store message; "" otherwise.
+    void execGetPrivateShopMessage(FFrame& Stack, void* const Result);
+    // bool (out vector): the quest target's position; false, and left alone, at the origin.
+    void execGetQuestLocation(FFrame& Stack, void* const Result);
 
     // The game data natives (Natives/GameDataNatives.cpp).
     // string (int ZoneID): the instance zone's name; "Invalid inzone ID" for none.
@@ -297,6 +307,13 @@ public:
     void execGetLottoString(FFrame& Stack, void* const Result);
     // string (int Value): the low 4 bits, then "," and the 12 bits above them, each when not 0.
     void execGetRaceTicketString(FFrame& Stack, void* const Result);
+    // bool (int RegionID, out MinimapRegionIconData): the region's button; false, and left alone,
+    // for an unknown region. Its extra point is left as it was.
+    void execGetMinimapRegionIconData(FFrame& Stack, void* const Result);
+    // (out array<int> IDs): every monster book id in the book's order; empty before it is loaded.
+    void execGetMonsterBookIDs(FFrame& Stack, void* const Result);
+    // string (int Type): "<label> : <type>" for the item distribution types 0 to 4; "" otherwise.
+    void execGetRoutingString(FFrame& Stack, void* const Result);
 
     // The client environment natives (Natives/ClientEnvironmentNatives.cpp).
     // byte (): the language of "localization.ini", overridden by the forced one of "qv.ini";
@@ -304,6 +321,13 @@ public:
     void execGetLanguage(FFrame& Stack, void* const Result);
     void execGetLanguageCustom(FFrame& Stack, void* const Result);
     void execGetInterfaceDir(FFrame& Stack, void* const Result);
+    // string (): the game's folder, the current folder without its last segment "System".
+    void execGetQvPath(FFrame& Stack, void* const Result);
+    // string (): the user's documents folder; "" when there is none.
+    void execGetMydocumentPath(FFrame& Stack, void* const Result);
+    // string (): "/", the folder of every drive.
+    void execGetMyComputerPath(FFrame& Stack, void* const Result);
+    void execGetLastLoginID(FFrame& Stack, void* const Result);
     void execGetServerType(FFrame& Stack, void* const Result);
     // byte (): 2 on a test server, else 3.
     void execGetReleaseMode(FFrame& Stack, void* const Result);
@@ -316,6 +340,66 @@ public:
     void execGetNicknameColorWithIndex(FFrame& Stack, void* const Result);
     // string (): the country's icon of the internet-cafe point item, with a default.
     void execGetPcCafeItemIconPackageName(FFrame& Stack, void* const Result);
+
+    // The window handle getters (Natives/WindowHandleGetterNatives.cpp). Each writes None where
+    // it has no handle. Get<Class>Handle (string FullName): the registry's handle of the name,
+    // made when there is none; None, and reported, when the name's handle is of another class.
+    void execGetAnimTextureHandle(FFrame& Stack, void* const Result);
+    void execGetBarHandle(FFrame& Stack, void* const Result);
+    void execGetButtonHandle(FFrame& Stack, void* const Result);
+    void execGetCharacterViewportWindowHandle(FFrame& Stack, void* const Result);
+    void execGetChatWindowHandle(FFrame& Stack, void* const Result);
+    void execGetCheckBoxHandle(FFrame& Stack, void* const Result);
+    void execGetComboBoxHandle(FFrame& Stack, void* const Result);
+    void execGetDrawPanelHandle(FFrame& Stack, void* const Result);
+    void execGetEditBoxHandle(FFrame& Stack, void* const Result);
+    void execGetHtmlHandle(FFrame& Stack, void* const Result);
+    void execGetItemWindowHandle(FFrame& Stack, void* const Result);
+    void execGetListBoxHandle(FFrame& Stack, void* const Result);
+    void execGetListCtrlHandle(FFrame& Stack, void* const Result);
+    void execGetMinimapCtrlHandle(FFrame& Stack, void* const Result);
+    void execGetMultiEditBoxHandle(FFrame& Stack, void* const Result);
+    void execGetNameCtrlHandle(FFrame& Stack, void* const Result);
+    void execGetProgressCtrlHandle(FFrame& Stack, void* const Result);
+    void execGetPropertyControllerHandle(FFrame& Stack, void* const Result);
+    void execGetRadarMapCtrlHandle(FFrame& Stack, void* const Result);
+    void execGetRadioButtonHandle(FFrame& Stack, void* const Result);
+    void execGetSceneCameraCtrlHandle(FFrame& Stack, void* const Result);
+    void execGetSceneMusicCtrlHandle(FFrame& Stack, void* const Result);
+    void execGetSceneNpcCtrlHandle(FFrame& Stack, void* const Result);
+    void execGetScenePcCtrlHandle(FFrame& Stack, void* const Result);
+    void execGetSceneScreenCtrlHandle(FFrame& Stack, void* const Result);
+    void execGetSliderCtrlHandle(FFrame& Stack, void* const Result);
+    void execGetStatusBarHandle(FFrame& Stack, void* const Result);
+    void execGetStatusIconHandle(FFrame& Stack, void* const Result);
+    void execGetTabHandle(FFrame& Stack, void* const Result);
+    void execGetTextBoxHandle(FFrame& Stack, void* const Result);
+    void execGetTextListBoxHandle(FFrame& Stack, void* const Result);
+    void execGetTextureHandle(FFrame& Stack, void* const Result);
+    void execGetTreeHandle(FFrame& Stack, void* const Result);
+    void execGetWebBrowserHandle(FFrame& Stack, void* const Result);
+    void execGetWindowHandle(FFrame& Stack, void* const Result);
+    // WindowHandle (string Name, WindowHandle Parent, int CloneID): the script handle of the
+    // window found below the parent's window, else below the script's own window.
+    void execFindHandle(FFrame& Stack, void* const Result);
+    // (string Name, int, int): retired; logs a warning and answers None.
+    void execGetHandle(FFrame& Stack, void* const Result);
+    // UIScript (string Name): the script object of the window, created on demand.
+    void execGetScript(FFrame& Stack, void* const Result);
+
+    // The display and sound device natives (Natives/DisplayDeviceNatives.cpp); neutral answers
+    // without the device. (out array<ResolutionInfo>): the render device's modes, at most 100.
+    void execGetResolutionList(FFrame& Stack, void* const Result);
+    // int (): the index of the current screen size at GColorBits in that list; -1 for none.
+    void execGetResolutionIndex(FFrame& Stack, void* const Result);
+    // (out array<int> Rates, optional int Width = GSEKScreenX, optional int Height = GSEKScreenY):
+    // the rates of that size at GColorBits.
+    void execGetRefreshRateList(FFrame& Stack, void* const Result);
+    void execGetMultiSample(FFrame& Stack, void* const Result);
+    // (out int First, out int Second): the device's two shader versions, in its order.
+    void execGetShaderVersion(FFrame& Stack, void* const Result);
+    // float (): the volume of the music channel.
+    void execGetMusicVolume(FFrame& Stack, void* const Result);
 
     // The local client natives (Natives/LocalClientNatives.cpp).
     void execCanUseAudio(FFrame& Stack, void* const Result);

@@ -1,16 +1,24 @@
-// The client environment natives of UUIScript: the installation's language, the UI folder, the
-// kind of server and build, fixed values of the game rules (highest level, vitality, nickname
-// colours) and the icon of the internet-cafe point item.
+// The client environment natives of UUIScript: the installation's language, the game's and the
+// user's folders, the last login account, the kind of server and build, fixed values of the game
+// rules (highest level, vitality, nickname colours) and the icon of the internet-cafe point item.
 #include "Config.h"
 #include "Globals.h"
+#include "ServerManager.h"
 #include "Binding/ScriptNative.h"
 #include "Binding/UIScript.h"
 #include "Console/NConsoleWnd.h"
 #include "Window/NWndUtil.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetLanguage)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetLanguageCustom)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetInterfaceDir)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetQvPath)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetMydocumentPath)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetMyComputerPath)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetLastLoginID)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetServerType)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetReleaseMode)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetPetitionMethod)
@@ -44,6 +52,34 @@ INT ClientEnvironmentNativesLanguage()
     return Language >= 0 && Language <= LastLanguageType ? Language : 0;
 }
 
+// The game's folder: the client runs in its "System" folder, which is cut off. Any other current
+// folder is answered whole.
+FString ClientEnvironmentNativesGamePath()
+{
+    const FString Current = NWndUtil::GetSystemDir();
+    const FString SystemFolder = TEXT("System");
+    const INT Cut = SystemFolder.Len() + 1;
+    if (Current.Len() < Cut)
+        return Current;
+    const TCHAR Separator = Current[Current.Len() - Cut];
+    const bool bSystem = (Separator == TEXT('/') || Separator == TEXT('\\')) && Current.Right(SystemFolder.Len()) == SystemFolder;
+    return bSystem ? Current.Left(Current.Len() - Cut) : Current;
+}
+
+// The user's documents folder as the desktop session configures it, else "Documents" in the home
+// folder; empty when that folder does not exist.
+FString ClientEnvironmentNativesDocumentsPath()
+{
+    namespace fs = std::filesystem;
+    fs::path Documents;
+    if (const char* Configured = std::getenv("XDG_DOCUMENTS_DIR"); Configured && *Configured)
+        Documents = Configured;
+    else if (const char* Home = std::getenv("HOME"); Home && *Home)
+        Documents = fs::path(Home) / "Documents";
+    std::error_code Error;
+    return !Documents.empty() && fs::is_directory(Documents, Error) ? FString::FromUtf8(Documents.string()) : FString();
+}
+
 FString ClientEnvironmentNativesPcCafeIcon()
 {
     FString Icon;
@@ -74,6 +110,39 @@ void UUIScript::execGetInterfaceDir(FFrame& Stack, void* const Result)
     guard(UUIScript::execGetInterfaceDir);
     FinishParams(Stack);
     ReturnValue<FString>(Result, NWndUtil::GetInterfaceDir());
+    unguard;
+}
+
+void UUIScript::execGetQvPath(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execGetQvPath);
+    FinishParams(Stack);
+    ReturnValue<FString>(Result, ClientEnvironmentNativesGamePath());
+    unguard;
+}
+
+void UUIScript::execGetMydocumentPath(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execGetMydocumentPath);
+    FinishParams(Stack);
+    ReturnValue<FString>(Result, ClientEnvironmentNativesDocumentsPath());
+    unguard;
+}
+
+// The folder that holds every drive is the root of the file system.
+void UUIScript::execGetMyComputerPath(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execGetMyComputerPath);
+    FinishParams(Stack);
+    ReturnValue<FString>(Result, FString(TEXT("/")));
+    unguard;
+}
+
+void UUIScript::execGetLastLoginID(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execGetLastLoginID);
+    FinishParams(Stack);
+    ReturnValue<FString>(Result, ServerManager::GetObj()->GetLastLoginID());
     unguard;
 }
 

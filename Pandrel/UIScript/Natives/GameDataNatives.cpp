@@ -1,6 +1,7 @@
-// The game data natives of UUIScript: names and texts by id, monster book entries, the manor
-// list, skill records and their availability, the key of a shortcut slot, clan crests, and the
-// texts of lottery and race ticket numbers. They look things up and change nothing.
+// The game data natives of UUIScript: names and texts by id, minimap region buttons, monster book
+// entries and ids, the manor list, skill records and their availability, the key of a shortcut
+// slot, clan crests, and the texts of the party's item distribution and of lottery and race
+// ticket numbers. They look things up and change nothing.
 #include "GameData.h"
 #include "Globals.h"
 #include "Binding/ScriptNative.h"
@@ -27,6 +28,9 @@ IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetShortcutString)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetPledgeCrestTexFromPledgeCrestID)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetLottoString)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetRaceTicketString)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetMinimapRegionIconData)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetMonsterBookIDs)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetRoutingString)
 
 namespace
 {
@@ -38,6 +42,30 @@ const FString* GameDataNativesName(EQvNameTable Table, INT ID)
 const NCDataManager* GameDataNativesDataManager()
 {
     return GConsoleWnd ? GConsoleWnd->GetDataManager() : nullptr;
+}
+
+// "<label> : <type's text>" for the distribution types 0 to 4; "" for any other.
+FString GameDataNativesRouting(INT Type)
+{
+    if (!GQvGameData || Type < 0 || Type >= FQvGameData::RoutingTypeCount)
+        return FString();
+    return FString::Printf(TEXT("%s : %s"), *GQvGameData->RoutingLabel, *GQvGameData->RoutingTypeTexts[Type]);
+}
+
+// The region's button from its record; the extra point is the caller's.
+void GameDataNativesCopyRegionIcon(const FQvMinimapRegionData& Record, FMinimapRegionIconData& Icon)
+{
+    Icon.BtnTexNormal = Record.TexNormal;
+    Icon.BtnTexOver = Record.TexOver;
+    Icon.BtnTexPushed = Record.TexPushed;
+    Icon.WorldX = Record.WorldX;
+    Icon.WorldY = Record.WorldY;
+    Icon.WorldZ = 0;
+    Icon.BtnWidth = Record.Width;
+    Icon.BtnHeight = Record.Height;
+    Icon.DescOffsetX = Record.DescOffsetX;
+    Icon.DescOffsetY = Record.DescOffsetY;
+    Icon.DescFontName = Record.DescFontName;
 }
 
 // The numbers 1 to 32 of the set bits, ascending, joined by ",".
@@ -203,5 +231,42 @@ void UUIScript::execGetRaceTicketString(FFrame& Stack, void* const Result)
     const INT Value = ReadParam<INT>(Stack);
     FinishParams(Stack);
     ReturnValue<FString>(Result, GameDataNativesRaceTicket(Value));
+    unguard;
+}
+
+void UUIScript::execGetMinimapRegionIconData(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execGetMinimapRegionIconData);
+    const INT RegionID = ReadParam<INT>(Stack);
+    TOutParam<FMinimapRegionIconData> Icon(Stack);
+    FinishParams(Stack);
+    const FQvMinimapRegionData* Record = GQvGameData ? GQvGameData->GetMinimapRegionData(RegionID) : nullptr;
+    if (Record)
+        GameDataNativesCopyRegionIcon(*Record, *Icon);
+    ReturnBool(Result, Record != nullptr);
+    unguard;
+}
+
+void UUIScript::execGetMonsterBookIDs(FFrame& Stack, void* const)
+{
+    guard(UUIScript::execGetMonsterBookIDs);
+    TOutParam<TArray<INT>> IDs(Stack);
+    FinishParams(Stack);
+    IDs->Empty();
+    if (!GQvGameData)
+        return;
+    const TMap<INT, FQvMonsterBookData>& Book = GQvGameData->GetMonsterBookTable();
+    IDs->Reserve(Book.Num());
+    for (const auto& Entry : Book)
+        IDs->AddItem(Entry.Key);
+    unguard;
+}
+
+void UUIScript::execGetRoutingString(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execGetRoutingString);
+    const INT Type = ReadParam<INT>(Stack);
+    FinishParams(Stack);
+    ReturnValue<FString>(Result, GameDataNativesRouting(Type));
     unguard;
 }

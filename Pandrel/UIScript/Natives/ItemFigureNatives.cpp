@@ -1,8 +1,9 @@
 // The item figure natives of UUIScript: attack and defence with their enchant bonus, the power
-// of shots, the bonuses enchanting adds at the R grades, grade names and icons, slot captions and
-// how many of an item the player carries. The figures come from the console's item operations,
-// which answer the base value alone for a crystal type outside their tables.
+// of shots, the bonuses enchanting adds at the R grades, grade names and icons, slot captions,
+// how many of an item the player carries and its jewel place. The figures come from the console's
+// item operations, which answer the base value alone for a crystal type outside their tables.
 #include "Texture.h"
+#include "UserRecord.h"
 #include "Binding/ScriptNative.h"
 #include "Binding/ScriptStructsItem.h"
 #include "Binding/UIScript.h"
@@ -22,6 +23,7 @@ IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetSlotTypeString)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetItemGradeString)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetItemGradeTextureName)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetInventoryItemCount)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetJewelIndex)
 
 namespace
 {
@@ -164,5 +166,23 @@ void UUIScript::execGetInventoryItemCount(FFrame& Stack, void* const Result)
     const INT ClassID = ReadParam<INT>(Stack);
     FinishParams(Stack);
     ReturnValue<FINT64>(Result, FINT64(NCInventoryManager::GetItemCount(ClassID)));
+    unguard;
+}
+
+// The lowest jewel place of the player that holds the item; -1 for none, without the player, and
+// for an item without a server id (which would otherwise match every empty place).
+void UUIScript::execGetJewelIndex(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execGetJewelIndex);
+    const FItemID Item = ReadParam<FItemID>(Stack);
+    FinishParams(Stack);
+    const User* Player = GConsoleWnd && Item.ServerID > 0 ? GConsoleWnd->GetPlayerInfo() : nullptr;
+    INT Place = -1;
+    for (INT Index = 0; Player && Place < 0 && Index < User::JewelCount; ++Index)
+    {
+        if (Player->JewelServerIDs[Index] == Item.ServerID)
+            Place = Index;
+    }
+    ReturnValue<INT>(Result, Place);
     unguard;
 }

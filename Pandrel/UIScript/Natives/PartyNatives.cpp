@@ -1,7 +1,10 @@
 // The party, pawn and player natives of UUIScript: the party members, their pets and summons and
-// where they are, the player's own pet, summons and record, the lobby's characters, and the name
-// and kind of a character by its server id. They read what the client keeps and change nothing.
+// where they are, the player's own pet, summons and record, the lobby's characters, the name, kind
+// and screen position of a character by its server id, the player's store messages and the quest
+// target. They read what the client keeps and change nothing.
+#include "GameEngine.h"
 #include "PetRecord.h"
+#include "SceneNode.h"
 #include "UserRecord.h"
 #include "Binding/ScriptNative.h"
 #include "Binding/ScriptStructsCharacter.h"
@@ -23,6 +26,9 @@ IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetSelectedCharacterInfo)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetPlayerPosition)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetPawnNameFromServerID)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetPawnType)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetPawnLocFromServerID)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetPrivateShopMessage)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetQuestLocation)
 
 namespace
 {
@@ -64,6 +70,39 @@ FVector PartyNativesLocation(const PartyInfo& Record)
 User* PartyNativesUser(INT ServerID)
 {
     return GConsoleWnd ? GConsoleWnd->GetUserDataInfo(ServerID) : nullptr;
+}
+
+// Where the character's pawn shows on the game viewport's canvas, through the player's camera;
+// zero without the record, its pawn, the viewport or its camera.
+FVector PartyNativesScreenLocation(INT ServerID)
+{
+    const User* Record = PartyNativesUser(ServerID);
+    UGameEngine* Engine = GConsoleWnd ? GConsoleWnd->GetEngine() : nullptr;
+    UViewport* Viewport = Engine ? Engine->GetFirstViewport() : nullptr;
+    const AQuorvanePlayerController* Camera = Viewport ? Viewport->Actor : nullptr;
+    if (!Record || !Record->Pawn || !Camera)
+        return FVector();
+    const FCameraSceneNode Scene(Viewport, Camera->Location, Camera->Rotation, Camera->FovAngle);
+    return Viewport->GetCanvas()->ClipToScreen(Scene.Project(Record->Pawn->Location));
+}
+
+// The player's store message of the kind: the selling, buying or bulk-selling one.
+FString PartyNativesStoreMessage(const FString& Kind)
+{
+    static constexpr struct
+    {
+        const TCHAR* Kind;
+        INT Message;
+    } Kinds[] = {{TEXT("sell"), 0}, {TEXT("buy"), 1}, {TEXT("bulksell"), 3}};
+    const User* Player = GConsoleWnd ? GConsoleWnd->GetPlayerInfo() : nullptr;
+    if (!Player || !Player->Pawn)
+        return FString();
+    for (const auto& Entry : Kinds)
+    {
+        if (Kind == Entry.Kind)
+            return Player->Pawn->StoreMessages[Entry.Message];
+    }
+    return FString();
 }
 }
 
@@ -267,5 +306,36 @@ void UUIScript::execGetPawnType(FFrame& Stack, void* const Result)
     if (Record)
         Type = Record->bServant ? PawnTypeServant : Record->bNPC ? PawnTypeNpc : PawnTypePlayer;
     ReturnValue<INT>(Result, Type);
+    unguard;
+}
+
+void UUIScript::execGetPawnLocFromServerID(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execGetPawnLocFromServerID);
+    const INT ServerID = ReadParam<INT>(Stack);
+    FinishParams(Stack);
+    ReturnValue<FVector>(Result, PartyNativesScreenLocation(ServerID));
+    unguard;
+}
+
+void UUIScript::execGetPrivateShopMessage(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execGetPrivateShopMessage);
+    const FString Kind = ReadParam<FString>(Stack);
+    FinishParams(Stack);
+    ReturnValue<FString>(Result, PartyNativesStoreMessage(Kind));
+    unguard;
+}
+
+void UUIScript::execGetQuestLocation(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execGetQuestLocation);
+    TOutParam<FVector> Location(Stack);
+    FinishParams(Stack);
+    const NCDataManager* Data = GConsoleWnd ? GConsoleWnd->GetDataManager() : nullptr;
+    const bool bKnown = Data && !(Data->TargetPos == FVector());
+    if (bKnown)
+        *Location = Data->TargetPos;
+    ReturnBool(Result, bKnown);
     unguard;
 }

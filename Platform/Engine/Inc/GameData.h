@@ -220,7 +220,7 @@ class CORE_API FQvGameData
 public:
     DECLARE_GMALLOC_NEW
 
-    FQvGameData() = default;
+    FQvGameData() { ResetRoutingTexts(); }
     ~FQvGameData();
     FQvGameData(const FQvGameData&) = delete;
     FQvGameData& operator=(const FQvGameData&) = delete;
@@ -456,6 +456,24 @@ public:
     // The contents records that the UI converts for its scripts.
     const FQvMonsterBookData* GetMonsterBookData(INT BookID) const { return MonsterBook.Find(BookID); }
     void SetMonsterBookData(const FQvMonsterBookData& Record) { MonsterBook.Set(Record.BookID, Record); }
+    // The monster book in the order its records were added; empty until it is loaded.
+    const TMap<INT, FQvMonsterBookData>& GetMonsterBookTable() const { return MonsterBook; }
+    const FQvMinimapRegionData* GetMinimapRegionData(INT RegionID) const { return MinimapRegions.Find(RegionID); }
+    void SetMinimapRegionData(INT RegionID, const FQvMinimapRegionData& Record) { MinimapRegions.Set(RegionID, Record); }
+    // The fixed texts of the party's item distribution: its label and the text of each type.
+    // A test may change them; Clear restores them.
+    static constexpr INT RoutingTypeCount = 5;
+    FString RoutingLabel;
+    FString RoutingTypeTexts[RoutingTypeCount];
+    void ResetRoutingTexts()
+    {
+        RoutingLabel = TEXT("Item Distribution");
+        const TCHAR* const Defaults[RoutingTypeCount] = {TEXT("Finders Keepers"), TEXT("Random"),
+                                                         TEXT("Random Including Spoil"), TEXT("By Turn"),
+                                                         TEXT("By Turn Including Spoil")};
+        for (INT Type = 0; Type < RoutingTypeCount; ++Type)
+            RoutingTypeTexts[Type] = Defaults[Type];
+    }
     const FQvEventAlarmData* GetEventAlarmDataByIndex(INT Index) const
     {
         return EventAlarms.IsValidIndex(Index) ? &EventAlarms[Index] : nullptr;
@@ -742,6 +760,7 @@ private:
     TMultiMap<INT, FQvToppingSkillData> ToppingSkills;
     TArray<FQvShortcutData> ShortcutAliases;
     TMap<INT, FQvMonsterBookData> MonsterBook;
+    TMap<INT, FQvMinimapRegionData> MinimapRegions;
     TArray<FQvEventAlarmData> EventAlarms;
     TMap<INT, FQvFactionData> Factions;
     TMap<QWORD, FQvTutorialName> TutorialPages;

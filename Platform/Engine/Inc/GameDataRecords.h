@@ -233,6 +233,22 @@ struct FQvToppingSkillData
     INT bDefault = 0;
 };
 
+// The button of a minimap region: its three textures, its world position and size, and the
+// offset and font of its description.
+struct FQvMinimapRegionData
+{
+    FString TexNormal;
+    FString TexOver;
+    FString TexPushed;
+    INT WorldX = 0;
+    INT WorldY = 0;
+    WORD Width = 0;
+    WORD Height = 0;
+    SWORD DescOffsetX = 0;
+    SWORD DescOffsetY = 0;
+    FString DescFontName;
+};
+
 // One monster book entry.
 struct FQvMonsterBookData
 {

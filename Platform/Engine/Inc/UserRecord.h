@@ -543,6 +543,9 @@ public:
     INT ItemClassIDs[ItemSlotCount] = {};
     // The server ids of the items worn, by slot; 0 for none.
     INT ItemServerIDs[ItemSlotCount] = {};
+    // The server ids of the items in the jewel places 0 to 5; 0 for none.
+    static constexpr INT JewelCount = 6;
+    INT JewelServerIDs[JewelCount] = {};
     // The item rows of the weapons worn, by slot (not owned).
     const FQvItemDataBase* WeaponItems[ItemSlotCount] = {};
     // The status effects on the character.

@@ -53,14 +53,50 @@ public:
         Second = ShaderVersions[1];
     }
     INT ShaderVersions[2] = {30, 30};
-    // The screen modes the device offers, in its order (a test sets them).
+    // The screen modes the device offers, in its order, each with its refresh rates (a test sets
+    // them).
     struct FDisplayMode
     {
         INT Width = 0;
         INT Height = 0;
         INT ColorBits = 0;
+        TArray<INT> RefreshRates;
     };
     TArray<FDisplayMode> DisplayModes;
+    // The display-mode list: the first Max modes into the three arrays; the number filled.
+    INT GetDisplayModeList(INT Max, INT* Widths, INT* Heights, INT* ColorBits) const
+    {
+        const INT Count = DisplayModes.Num() < Max ? DisplayModes.Num() : Max;
+        for (INT Index = 0; Index < Count; ++Index)
+        {
+            Widths[Index] = DisplayModes[Index].Width;
+            Heights[Index] = DisplayModes[Index].Height;
+            ColorBits[Index] = DisplayModes[Index].ColorBits;
+        }
+        return Count;
+    }
+    // The first Max refresh rates of the mode of that size and depth; the number filled (0 for a
+    // mode the device does not offer).
+    INT GetRefreshRateList(INT Max, INT Width, INT Height, INT Bits, INT* Rates) const
+    {
+        for (const FDisplayMode& Mode : DisplayModes)
+        {
+            if (Mode.Width != Width || Mode.Height != Height || Mode.ColorBits != Bits)
+                continue;
+            const INT Count = Mode.RefreshRates.Num() < Max ? Mode.RefreshRates.Num() : Max;
+            for (INT Index = 0; Index < Count; ++Index)
+                Rates[Index] = Mode.RefreshRates[Index];
+            return Count;
+        }
+        return 0;
+    }
+    // The size of the device's screen and its multisample setting (a test sets them).
+    INT GetCurrentWidth() const { return CurrentWidth; }
+    INT GetCurrentHeight() const { return CurrentHeight; }
+    INT GetMultiSample() const { return MultiSample; }
+    INT CurrentWidth = 1024;
+    INT CurrentHeight = 768;
+    INT MultiSample = 0;
     // A new resolution for the viewport: "SetRes <w> <h> <full screen> <bytes per pixel> <flag>
     // <refresh>"; 0 while bSetResFails is set.
     UBOOL SetRes(INT Width, INT Height, UBOOL bFullscreen, INT BytesPerPixel, INT Flag, INT Refresh)

@@ -489,6 +489,8 @@ void FQvGameData::Clear()
     CommandActions.Empty();
     ToppingSkills.Empty();
     MonsterBook.Empty();
+    MinimapRegions.Empty();
+    ResetRoutingTexts();
     NpcViewports.Empty();
     EventAlarms.Empty();
     Factions.Empty();

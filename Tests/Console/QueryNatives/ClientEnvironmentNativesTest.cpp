@@ -1,8 +1,14 @@
-// The client environment natives: the installation's language, rule values, nickname colours
-// and the internet-cafe icon.
+// The client environment natives: the installation's language, the game's and the user's
+// folders, the last login account, rule values, nickname colours and the internet-cafe icon.
 #include "QueryNativesTest.h"
 
 #include "Globals.h"
+#include "ServerManager.h"
+#include "TempFolder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 TEST_F(QueryNativesTest, TheLanguageIsTheForcedOneThenTheLocalizedOneWithinTheKnownTypes)
 {
@@ -63,4 +69,54 @@ TEST_F(QueryNativesTest, TheInternetCafeIconIsTheCountrysOrTheDefault)
     EXPECT_TEXT_EQ(CallText(TEXT("GetPcCafeItemIconPackageName")), TEXT("icon.etc_i.etc_pccafe_point_i00"));
     SetIniText(TEXT("localization.ini"), "[Aster]\nAster_PcCafeIconName=icon.cafe_aster\n");
     EXPECT_TEXT_EQ(CallText(TEXT("GetPcCafeItemIconPackageName")), TEXT("icon.cafe_aster"));
+}
+
+TEST_F(QueryNativesTest, TheGameFolderIsTheCurrentOneWithoutItsSystemFolder)
+{
+    const FTempFolder Game;
+    const std::filesystem::path Base(Game.Get().ToUtf8());
+    const std::filesystem::path Previous = std::filesystem::current_path();
+    const struct
+    {
+        std::filesystem::path Current;
+        std::filesystem::path Expected;
+    } Cases[] = {
+        {Base / "System", Base},
+        {Base / "SYSTEM", Base},
+        {Base / "Bin", Base / "Bin"},
+        {Base / "MySystem", Base / "MySystem"},
+        {"/", "/"},
+    };
+    for (const auto& Case : Cases)
+    {
+        std::filesystem::create_directories(Case.Current);
+        std::filesystem::current_path(Case.Current);
+        EXPECT_TEXT_EQ(CallText(TEXT("GetQvPath")), FString::FromUtf8(Case.Expected.string()));
+    }
+    std::filesystem::current_path(Previous);
+}
+
+TEST_F(QueryNativesTest, TheUsersFoldersAreTheDocumentsFolderWhenItExistsAndTheRoot)
+{
+    const FTempFolder Home;
+    const char* KeptDocuments = std::getenv("XDG_DOCUMENTS_DIR");
+    const std::string Kept = KeptDocuments ? KeptDocuments : "";
+    const std::string Documents = Home.File("Papers/x").ToUtf8();
+    setenv("XDG_DOCUMENTS_DIR", std::filesystem::path(Documents).parent_path().c_str(), 1);
+    EXPECT_TEXT_EQ(CallText(TEXT("GetMydocumentPath")), Home.Get() + TEXT("/Papers"));
+    setenv("XDG_DOCUMENTS_DIR", (Home.Get().ToUtf8() + "/Missing").c_str(), 1);
+    EXPECT_TEXT_EQ(CallText(TEXT("GetMydocumentPath")), TEXT(""));
+    if (KeptDocuments)
+        setenv("XDG_DOCUMENTS_DIR", Kept.c_str(), 1);
+    else
+        unsetenv("XDG_DOCUMENTS_DIR");
+    EXPECT_TEXT_EQ(CallText(TEXT("GetMyComputerPath")), TEXT("/"));
+}
+
+TEST_F(QueryNativesTest, TheLastLoginIdIsTheServerManagers)
+{
+    ServerManager::GetObj()->SetLastLoginID(TEXT("aldric01"));
+    EXPECT_TEXT_EQ(CallText(TEXT("GetLastLoginID")), TEXT("aldric01"));
+    ServerManager::GetObj()->SetLastLoginID(FString());
+    EXPECT_TEXT_EQ(CallText(TEXT("GetLastLoginID")), TEXT(""));
 }

@@ -108,8 +108,8 @@ TEST_F(DisplaySettingNativesTest, TextureDetailAndHDRActOnlyOnARealChangeInRange
 
 TEST_F(DisplaySettingNativesTest, AResolutionMustBeAScreenModeOfTheDevice)
 {
-    Device().DisplayModes.AddItem({1024, 768, 32});
-    Device().DisplayModes.AddItem({1920, 1080, 32});
+    Device().DisplayModes.AddItem({1024, 768, 32, {}});
+    Device().DisplayModes.AddItem({1920, 1080, 32, {}});
     QvUserHardWareInformation* Hardware = QvUserHardWareInformation::GetObj();
     for (const auto& [Width, Height] : {std::pair{1920, 1200}, std::pair{0, 0}, std::pair{-1024, 768}})
         CallInt(TEXT("SetResolution"), Two(Width, Height));

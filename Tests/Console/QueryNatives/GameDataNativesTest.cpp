@@ -1,5 +1,5 @@
-// The game data natives: texts by id, monster book entries, manors, skills, shortcut keys,
-// crests and the lottery and race ticket texts.
+// The game data natives: texts by id, minimap region buttons, monster book entries and ids,
+// manors, skills, shortcut keys, crests and the item distribution, lottery and race ticket texts.
 #include "QueryNativesTest.h"
 
 #include "GameData.h"
@@ -9,6 +9,8 @@
 #include "Binding/ScriptStructsSkill.h"
 #include "GameData/NCDataManager.h"
 #include "Handlers/NCShortcutManager.h"
+
+#include <vector>
 
 TEST_F(QueryNativesTest, LotteryAndRaceTicketNumbersAreSpelledFromTheirBits)
 {
@@ -135,4 +137,76 @@ TEST_F(QueryNativesTest, AClanCrestOfNoClanIsNone)
                   nullptr)
             << CrestID;
     }
+}
+
+TEST_F(QueryNativesTest, TheItemDistributionTextNamesTheFiveTypes)
+{
+    GQvGameData->RoutingLabel = TEXT("Loot");
+    GQvGameData->RoutingTypeTexts[0] = TEXT("Finder");
+    GQvGameData->RoutingTypeTexts[4] = TEXT("Turns and spoil");
+    const struct
+    {
+        INT Type;
+        const TCHAR* Text;
+    } Cases[] = {{0, TEXT("Loot : Finder")}, {4, TEXT("Loot : Turns and spoil")}, {5, TEXT("")}, {-1, TEXT("")}};
+    for (const auto& Case : Cases)
+        EXPECT_TEXT_EQ(CallText(TEXT("GetRoutingString"), [&](FScriptCall& Call) { Call.Int(Case.Type); }), Case.Text);
+    GQvGameData->ResetRoutingTexts();
+}
+
+TEST_F(QueryNativesTest, MonsterBookIdsAreTheBooksInItsOrderAndNoneBeforeItIsLoaded)
+{
+    GQvGameData->Clear();
+    const auto BookIDs = [&] {
+        TArray<INT> IDs;
+        IDs.AddItem(-5);
+        CallInt(TEXT("GetMonsterBookIDs"), [&](FScriptCall& Call) { Call.Variable(IDs); });
+        return std::vector<INT>(IDs.begin(), IDs.end());
+    };
+    EXPECT_EQ(BookIDs(), std::vector<INT>());
+    for (const WORD ID : {9, 3, 40})
+    {
+        FQvMonsterBookData Entry;
+        Entry.BookID = ID;
+        GQvGameData->SetMonsterBookData(Entry);
+    }
+    EXPECT_EQ(BookIDs(), (std::vector<INT>{9, 3, 40}));
+    GQvGameData->Clear();
+}
+
+TEST_F(QueryNativesTest, AMinimapRegionsButtonIsCopiedAndAnUnknownRegionLeavesItAlone)
+{
+    FQvMinimapRegionData Record;
+    Record.TexNormal = TEXT("map.btn_n");
+    Record.TexOver = TEXT("map.btn_o");
+    Record.TexPushed = TEXT("map.btn_p");
+    Record.WorldX = -81000;
+    Record.WorldY = 147000;
+    Record.Width = 60000;
+    Record.Height = 32;
+    Record.DescOffsetX = -12;
+    Record.DescOffsetY = 7;
+    Record.DescFontName = TEXT("hs10");
+    GQvGameData->SetMinimapRegionData(21, Record);
+
+    FMinimapRegionIconData Icon;
+    Icon.WorldZ = 5;
+    Icon.ExtraX = 3;
+    Icon.ExtraY = 4;
+    Icon.BtnTexNormal = TEXT("kept");
+    const auto Region = [&](INT ID) {
+        return CallInt(TEXT("GetMinimapRegionIconData"), [&](FScriptCall& Call) { Call.Int(ID).Variable(Icon); });
+    };
+    EXPECT_EQ(Region(22), 0);
+    EXPECT_TEXT_EQ(Icon.BtnTexNormal, TEXT("kept"));
+    EXPECT_EQ(Icon.WorldZ, 5);
+
+    EXPECT_EQ(Region(21), 1);
+    EXPECT_TEXT_EQ(Icon.BtnTexNormal, TEXT("map.btn_n"));
+    EXPECT_TEXT_EQ(Icon.BtnTexOver, TEXT("map.btn_o"));
+    EXPECT_TEXT_EQ(Icon.BtnTexPushed, TEXT("map.btn_p"));
+    EXPECT_TEXT_EQ(Icon.DescFontName, TEXT("hs10"));
+    EXPECT_EQ(std::vector<INT>({Icon.WorldX, Icon.WorldY, Icon.WorldZ, Icon.BtnWidth, Icon.BtnHeight, Icon.ExtraX,
+                                Icon.ExtraY, Icon.DescOffsetX, Icon.DescOffsetY}),
+              std::vector<INT>({-81000, 147000, 0, 60000, 32, 3, 4, -12, 7}));
 }

@@ -1,12 +1,16 @@
 // The item figure natives: enchanted attack and defence, shot power, enchant bonuses, grades,
-// slot captions and carried counts.
+// slot captions, carried counts and jewel places.
 #include "QueryNativesTest.h"
 
 #include "GameData.h"
 #include "Globals.h"
 #include "TextureRegistry.h"
+#include "UserRecord.h"
 #include "Binding/ScriptStructsItem.h"
 #include "GameData/NCInventoryManager.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -144,4 +148,30 @@ TEST_F(QueryNativesTest, TheCarriedCountSumsQuestItemsAndInventoryButNotWornItem
         Console->GetInventoryManager()->AddItem(Record);
     }
     EXPECT_EQ(Count(), 3000000004LL);
+}
+
+TEST_F(QueryNativesTest, AJewelsPlaceIsTheLowestHoldingItsServerId)
+{
+    const auto JewelIndex = [&](INT ServerID) {
+        FItemID Item;
+        Item.ClassID = 38931;
+        Item.ServerID = ServerID;
+        return CallInt(TEXT("GetJewelIndex"), [&](FScriptCall& Call) { Call.Struct(Item); });
+    };
+    EXPECT_EQ(JewelIndex(501), -1); // no player
+    User Player;
+    Player.ID = 11;
+    const INT Jewels[User::JewelCount] = {0, 501, 0, 777, 501, 0};
+    std::copy(std::begin(Jewels), std::end(Jewels), Player.JewelServerIDs);
+    Engine.GetWorldView()->Users.Set(Player.ID, &Player);
+    Engine.GetWorldView()->PlayerID = Player.ID;
+    const struct
+    {
+        INT ServerID;
+        INT Place;
+    } Cases[] = {{501, 1}, {777, 3}, {900, -1}, {0, -1}, {-1, -1}};
+    for (const auto& Case : Cases)
+        EXPECT_EQ(JewelIndex(Case.ServerID), Case.Place) << Case.ServerID;
+    Engine.GetWorldView()->Users.Remove(Player.ID);
+    Engine.GetWorldView()->PlayerID = 0;
 }

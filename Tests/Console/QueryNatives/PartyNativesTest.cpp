@@ -1,7 +1,9 @@
-// The party, pawn and player natives: members, their servants and places, and characters by
-// their server id.
+// The party, pawn and player natives: members, their servants and places, characters by their
+// server id and where they show on the screen, the player's store messages and the quest target.
 #include "QueryNativesTest.h"
 
+#include "GameEngine.h"
+#include "PlayerController.h"
 #include "UserRecord.h"
 #include "Binding/ScriptStructsCharacter.h"
 #include "GameData/NCDataManager.h"
@@ -171,4 +173,78 @@ TEST_F(PartyNativesTest, ThePlayerQueriesAnswerThePlayerInTheWorldOrNothing)
     EXPECT_EQ(PlayerInfo(), 1);
     EXPECT_EQ(Info.nID, 11);
     EXPECT_EQ(Info.nLevel, 40);
+}
+
+TEST_F(PartyNativesTest, ACharacterShowsWhereThePlayersCameraSeesIt)
+{
+    AddUser(11, TEXT("Ahead"), 0, 0);
+    AddUser(12, TEXT("Right"), 0, 0);
+    AddUser(13, TEXT("NoPawn"), 0, 0);
+    APawn AheadPawn, RightPawn;
+    AheadPawn.Location = FVector{500.f, 0.f, 0.f};
+    RightPawn.Location = FVector{500.f, 200.f, 0.f};
+    Users[0]->Pawn = &AheadPawn;
+    Users[1]->Pawn = &RightPawn;
+    UViewport* Viewport = Engine.GetFirstViewport();
+    AQuorvanePlayerController Camera;
+    const auto Screen = [&](INT ServerID) {
+        return Call<FVector>(TEXT("GetPawnLocFromServerID"), [&](FScriptCall& Run) { Run.Int(ServerID); }, Untouched);
+    };
+    EXPECT_TRUE(Screen(11) == FVector()) << "no camera";
+
+    Viewport->Actor = &Camera;
+    const FLOAT CenterX = Viewport->GetCanvas()->GetWidth() / 2.f;
+    const FLOAT CenterY = Viewport->GetCanvas()->GetHeight() / 2.f;
+    const FVector Ahead = Screen(11);
+    EXPECT_FLOAT_EQ(Ahead.X, CenterX);
+    EXPECT_FLOAT_EQ(Ahead.Y, CenterY);
+    const FVector Right = Screen(12);
+    EXPECT_GT(Right.X, CenterX);
+    EXPECT_FLOAT_EQ(Right.Y, CenterY);
+    EXPECT_TRUE(Screen(13) == FVector()) << "no pawn";
+    EXPECT_TRUE(Screen(99) == FVector()) << "no record";
+    Viewport->Actor = nullptr;
+}
+
+TEST_F(PartyNativesTest, ThePlayersStoreMessagesAreSelectedByKind)
+{
+    const auto Message = [&](const TCHAR* Kind) {
+        return CallText(TEXT("GetPrivateShopMessage"), [&](FScriptCall& Call) { Call.String(Kind); });
+    };
+    EXPECT_TEXT_EQ(Message(TEXT("sell")), TEXT("")); // no player
+    AddUser(11, TEXT("Aldric"), 0, 0);
+    Engine.GetWorldView()->PlayerID = 11;
+    EXPECT_TEXT_EQ(Message(TEXT("sell")), TEXT("")); // no pawn
+    APawn Pawn;
+    Pawn.StoreMessages[0] = TEXT("Selling swords");
+    Pawn.StoreMessages[1] = TEXT("Buying arrows");
+    Pawn.StoreMessages[2] = TEXT("Crafting");
+    Pawn.StoreMessages[3] = TEXT("All at once");
+    Users.back()->Pawn = &Pawn;
+    const struct
+    {
+        const TCHAR* Kind;
+        const TCHAR* Text;
+    } Cases[] = {{TEXT("sell"), TEXT("Selling swords")},
+                 {TEXT("buy"), TEXT("Buying arrows")},
+                 {TEXT("bulksell"), TEXT("All at once")},
+                 {TEXT("trade"), TEXT("")},
+                 {TEXT(""), TEXT("")}};
+    for (const auto& Case : Cases)
+        EXPECT_TEXT_EQ(Message(Case.Kind), Case.Text);
+    Engine.GetWorldView()->PlayerID = 0;
+}
+
+TEST_F(PartyNativesTest, TheQuestLocationIsKnownAwayFromTheOrigin)
+{
+    FVector Location = Untouched;
+    const auto QuestLocation = [&] {
+        return CallInt(TEXT("GetQuestLocation"), [&](FScriptCall& Call) { Call.Variable(Location); });
+    };
+    Console->GetDataManager()->TargetPos = FVector();
+    EXPECT_EQ(QuestLocation(), 0);
+    EXPECT_TRUE(Location == Untouched);
+    Console->GetDataManager()->TargetPos = FVector{0.f, 0.f, -4.5f};
+    EXPECT_EQ(QuestLocation(), 1);
+    EXPECT_TRUE(Location == (FVector{0.f, 0.f, -4.5f}));
 }
