@@ -4,6 +4,7 @@
 #include "OptionGlobals.h"
 #include "PacketTables.h"
 #include "Stats.h"
+#include "WorldDebugGlobals.h"
 
 #include <string>
 
@@ -26,6 +27,7 @@ void appResetHostGlobals()
     GQvF2PQuestRewardPenaltyQuests.Empty();
     appResetOptionGlobals();
     appResetDisplayGlobals();
+    appResetWorldDebugGlobals();
     appSRand(1);
 }
 

@@ -704,6 +704,49 @@ public:
     const FQvGameTipData* GetGameTipData(INT Index) const { return GameTips.IsValidIndex(Index) ? &GameTips[Index] : nullptr; }
     void AddGameTipData(const FQvGameTipData& Record) { GameTips.AddItem(Record); }
 
+    // The zone table by zone key. The stand-in's key of a location is the map square (32768 units
+    // a side) it lies in: the square's column times 1000 plus its row.
+    INT GetZoneKey(const FVector& Location) const;
+    const FQvZoneData* GetZoneData(INT ZoneKey) const { return Zones.Find(ZoneKey); }
+    void SetZoneData(INT ZoneKey, const FQvZoneData& Record) { Zones.Set(ZoneKey, Record); }
+
+    // The full-armour enchant effects by effect id, which a type and an enchant value make.
+    static INT MakeFullArmorEnchantEffectID(INT Type, INT Enchant) { return Type * 1000 + Enchant; }
+    const FQvFullArmorEnchantEffectData* GetFullArmorEnchantEffectData(INT EffectID) const
+    {
+        return FullArmorEnchantEffects.Find(EffectID);
+    }
+    void SetFullArmorEnchantEffectData(const FQvFullArmorEnchantEffectData& Record)
+    {
+        FullArmorEnchantEffects.Set(Record.EffectID, Record);
+    }
+
+    // The tables reloaded while the client runs. The stand-in keeps each call in ReloadCalls
+    // ("MSGrpDataLoadAdditional", "HairExDataLoad 1"); a load whose operation is listed in
+    // FailingLoads fails and leaves "<operation> failed" as the last load message.
+    UBOOL MSGrpDataLoadAdditional() { return RecordLoad(TEXT("MSGrpDataLoadAdditional")); }
+    UBOOL WeaponItemDataLoadAdditional() { return RecordLoad(TEXT("WeaponItemDataLoadAdditional")); }
+    UBOOL ArmorItemDataLoadAdditional() { return RecordLoad(TEXT("ArmorItemDataLoadAdditional")); }
+    UBOOL CharGrpDataLoadAdditional() { return RecordLoad(TEXT("CharGrpDataLoadAdditional")); }
+    UBOOL NpcGrpDataLoadAdditional() { return RecordLoad(TEXT("NpcGrpDataLoadAdditional")); }
+    UBOOL EtcItemDataLoadAdditional() { return RecordLoad(TEXT("EtcItemDataLoadAdditional")); }
+    UBOOL AdditionalEffectDataLoadAdditional() { return RecordLoad(TEXT("AdditionalEffectDataLoadAdditional")); }
+    void HairExDataClear() { ReloadCalls.AddItem(TEXT("HairExDataClear")); }
+    void HairExDataInit() { ReloadCalls.AddItem(TEXT("HairExDataInit")); }
+    void FaceExDataClear() { ReloadCalls.AddItem(TEXT("FaceExDataClear")); }
+    void FaceExDataInit() { ReloadCalls.AddItem(TEXT("FaceExDataInit")); }
+    UBOOL HairExDataLoad(INT bReload) { return RecordLoad(TEXT("HairExDataLoad"), bReload); }
+    UBOOL HairExDataNameLoad(INT bReload) { return RecordLoad(TEXT("HairExDataNameLoad"), bReload); }
+    UBOOL ColorExDataLoad(INT bReload) { return RecordLoad(TEXT("ColorExDataLoad"), bReload); }
+    UBOOL ColorExDataNameLoad(INT bReload) { return RecordLoad(TEXT("ColorExDataNameLoad"), bReload); }
+    UBOOL FaceExDataLoad(INT bReload) { return RecordLoad(TEXT("FaceExDataLoad"), bReload); }
+    UBOOL FaceExDataNameLoad(INT bReload) { return RecordLoad(TEXT("FaceExDataNameLoad"), bReload); }
+    UBOOL EventLookChangeDataLoad(INT bReload) { return RecordLoad(TEXT("EventLookChangeDataLoad"), bReload); }
+    // What the last failed load reported.
+    const FString& GetLastLoadMessage() const { return LastLoadMessage; }
+    TArray<FString> ReloadCalls;
+    TArray<FString> FailingLoads;
+
     // The game database's table "MacroPreset": missing while it has no row; the rows in the order
     // they were added, or those of one id.
     UBOOL HasMacroPresetTable() const { return MacroPresets.Num() > 0; }
@@ -793,9 +836,14 @@ private:
     TMap<INT, FQvRaidData> Raids;
     TMap<INT, FQvRefineryOptionData> RefineryOptions;
     TArray<FQvGameTipData> GameTips;
+    TMap<INT, FQvZoneData> Zones;
+    TMap<INT, FQvFullArmorEnchantEffectData> FullArmorEnchantEffects;
+    FString LastLoadMessage;
     TArray<FQvMacroPresetRow> MacroPresets;
 
     const FQvSetItemEffect* FindSetEffect(INT ClassID, INT Effect) const;
+    // Records a reload (with its argument, when it has one) and answers whether it succeeded.
+    UBOOL RecordLoad(const TCHAR* Operation, INT Argument = INDEX_NONE);
 };
 
 CORE_API extern FQvGameData* GQvGameData;

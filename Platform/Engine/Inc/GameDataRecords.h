@@ -472,6 +472,23 @@ struct FQvGameTipData
     FString Name;
 };
 
+// A zone of the zone table: its id, name and, in a building of several floors, its floor and
+// the number of floors (0 outside buildings).
+struct FQvZoneData
+{
+    SWORD ZoneID = 0;
+    FString Name;
+    WORD Floor = 0;
+    WORD FloorCount = 0;
+};
+
+// The look of a full set of enchanted armour: the effect shown around the character.
+struct FQvFullArmorEnchantEffectData
+{
+    INT EffectID = 0;
+    FString EffectName;
+};
+
 // One row of the game database's table "MacroPreset": a ready-made macro.
 struct FQvMacroPresetRow
 {

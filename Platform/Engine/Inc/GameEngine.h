@@ -196,6 +196,28 @@ public:
     TArray<FAroundObject> ObjectsAround;
     TArray<FString> AroundQueries;
 
+    // The world effects and scene operations of the developer tools, each kept in SceneCalls:
+    // "EarthQuake (x,y,z) <density> <time> <flag>", "CircularEnclosedSpaceTest (x,y,z) <radius>
+    // <remove>", "PlaySceneManager <scene> <voice>", "EventEffect <kind>", "DetachLevel".
+    void EarthQuake(const FVector& Location, INT Density, INT Time, INT Flag)
+    {
+        SceneCalls.AddItem(FString::Printf(TEXT("EarthQuake (%g,%g,%g) %d %d %d"), Location.X, Location.Y, Location.Z,
+                                           Density, Time, Flag));
+    }
+    void OnCircularEnclosedSpaceTest(const FVector& Location, FLOAT Radius, INT bRemove)
+    {
+        SceneCalls.AddItem(FString::Printf(TEXT("CircularEnclosedSpaceTest (%g,%g,%g) %g %d"), Location.X, Location.Y,
+                                           Location.Z, Radius, bRemove));
+    }
+    void PlaySceneManager(INT SceneID, INT VoiceOption)
+    {
+        SceneCalls.AddItem(FString::Printf(TEXT("PlaySceneManager %d %d"), SceneID, VoiceOption));
+    }
+    void SetEventEffect(INT Kind) { SceneCalls.AddItem(FString::Printf(TEXT("EventEffect %d"), Kind)); }
+    // Takes the level out of the world (the stand-in keeps it; the caller marks it detached).
+    void DetachLevel(ULevel*) { SceneCalls.AddItem(TEXT("DetachLevel")); }
+    TArray<FString> SceneCalls;
+
     UBOOL IsPlayingScene() const { return bPlayingScene; }
     UBOOL bPlayingScene = 0;
 

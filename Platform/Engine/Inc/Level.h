@@ -7,6 +7,7 @@
 #include "Array.h"
 #include "Controller.h"
 #include "Malloc.h"
+#include "SubLevel.h"
 #include "UserRecord.h"
 
 struct FLevelHitQuery
@@ -35,6 +36,35 @@ public:
     APawn* Owner = nullptr;
     // The effect plays its sounds as UI sounds.
     UBOOL bUISound = 0;
+};
+
+// The beauty shop's camera as the level's game information keeps it: the tilt angle (set only
+// while bTiltAngle), the camera's height and depth, and how far it moves at each zoom step.
+struct FQvBeautyShopCamera
+{
+    static constexpr INT StepCount = 4;
+    UBOOL bTiltAngle = 0;
+    INT TiltAngle = 0;
+    FLOAT PosY = 0.f;
+    FLOAT PosZ = 0.f;
+    INT CurrentStep = 0;
+    INT MoveMax[StepCount] = {};
+    INT MoveMin[StepCount] = {};
+};
+
+// The level's game information: the player's pawn in the level (null for none; owned by the
+// level) and the beauty shop's camera (none while bHasBeautyShopCamera is off); resets counted.
+struct FQvGameInfo
+{
+    APawn* PlayerPawn = nullptr;
+    UBOOL bHasBeautyShopCamera = 0;
+    FQvBeautyShopCamera BeautyShopCamera;
+    INT Resets = 0;
+    void Reset()
+    {
+        PlayerPawn = nullptr;
+        ++Resets;
+    }
 };
 
 class CORE_API ULevel
@@ -77,6 +107,16 @@ public:
 
     // Moves the actor by Delta and turns it to Rotation. Recorded.
     UBOOL MoveActor(APawn* Pawn, const FVector& Delta, const FRotator& Rotation, FCheckResult& Hit);
+
+    FQvGameInfo GameInfo;
+    // The level information's speed of time, the levels streamed into this one (not owned) and
+    // the level's flag word (DetachedFlag once the engine detached it).
+    FLOAT SpeedFactor = 1.f;
+    TArray<ULevel*> StreamedLevels;
+    static constexpr DWORD DetachedFlag = 0x400;
+    DWORD LevelFlags = 0;
+    // The streamed sub-level the master level finds for any location; null for none. Not owned.
+    USWLevel* CurrentSubLevel = nullptr;
 
     const TArray<APawn*>& GetPawns() const { return Pawns; }
     const TArray<AController*>& GetControllers() const { return Controllers; }

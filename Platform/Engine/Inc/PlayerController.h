@@ -37,6 +37,14 @@ public:
     // The yaw of the pawn the controller drives, when it drives one.
     UBOOL bHasPawn = 0;
     INT PawnYaw = 0;
+    // The pawn the controller drives and the actor it targets; null for none. Not owned.
+    APawn* Pawn = nullptr;
+    APawn* Target = nullptr;
+    // What the camera looks through: the controller itself (a free camera) or a pawn; each
+    // change kept in ViewTargets as "Controller" or the pawn's object id.
+    void SetViewTarget(const AQuorvanePlayerController*) { ViewTargets.AddItem(TEXT("Controller")); }
+    void SetViewTarget(const APawn* Target);
+    TArray<FString> ViewTargets;
     // The actor under the pointer as the controller last picked it; null for none. Not owned.
     APawn* PickedActor = nullptr;
     // The viewport the controller plays in; null for none. Not owned.

@@ -12,6 +12,8 @@
 #include "String.h"
 
 class AController;
+class ULevel;
+class User;
 class UTexture;
 struct FQvItemDataBase;
 
@@ -42,6 +44,9 @@ public:
     FLOAT FovAngle = 90.f;
     // The object id of the character.
     INT ObjectID = 0;
+    // The level the pawn is in (null for none; not owned) and the BSP leaves it touches.
+    ULevel* XLevel = nullptr;
+    TArray<INT> Leaves;
     // The action the pawn is set on (6 and 11 aim an area skill).
     INT PrimeAction = 0;
     UBOOL PrimeActionIs(INT Action) const { return PrimeAction == Action; }
@@ -73,6 +78,8 @@ public:
 
     // The body as the lobby places it (spawned by the level, which owns it).
     static constexpr DWORD LobbyPawnFlag = 0x2;
+    // The pawn moves without collision checks.
+    static constexpr DWORD NoCollisionCheckFlag = 0x4;
     static constexpr DWORD PlacedPawnFlag = 0x1;
     static constexpr DWORD WalkingActorFlag = 0x20000000;
     static constexpr DWORD SpawnedObjectFlag = 0x4000000;
@@ -90,7 +97,7 @@ public:
     // The collision size the pawn was placed with.
     FLOAT BaseRadius = 0.f;
     FLOAT BaseHeight = 0.f;
-    // Pawn flags (LobbyPawnFlag), the second pawn flag word (PlacedPawnFlag), the actor flags
+    // Pawn flags (LobbyPawnFlag, NoCollisionCheckFlag), the second pawn flag word (PlacedPawnFlag), the actor flags
     // (WalkingActorFlag) and the object flags (SpawnedObjectFlag).
     DWORD PawnFlags = 0;
     DWORD PawnFlags2 = 0;
@@ -250,6 +257,47 @@ public:
     // The chat state the balloons read: 2 while the pawn has a chat line to show, else 0.
     INT GetChatState() const { return ChatBalloonText.IsEmpty() ? 0 : 2; }
 
+    // What the developer tools read and set on the pawn: its object name, the animation it
+    // plays, its state word (SheathedStateFlag: the weapon is sheathed), its visibility bound
+    // (while bHasVisBound), its enchant look (the weapon's enchant value and two options, the
+    // full-armour effect), the enchant effects on its weapons, and its record (null for none;
+    // not owned). Engine operations are kept in Calls ("ClearRenderData",
+    // "ProcessPCSocialAction 19 1", "ApplyExtrudeMeshRenderType 3").
+    FString ObjectName;
+    FString CurAnimName;
+    FString GetCurAnimName() const { return CurAnimName; }
+    static constexpr DWORD SheathedStateFlag = 0x2;
+    DWORD StateFlags = 0;
+    UBOOL bHasVisBound = 0;
+    FLOAT VisBoundHeight = 0.f;
+    void ClearRenderData() { Calls.AddItem(TEXT("ClearRenderData")); }
+    void ProcessPCSocialAction(INT Action, INT bFlag)
+    {
+        Calls.AddItem(FString::Printf(TEXT("ProcessPCSocialAction %d %d"), Action, bFlag));
+    }
+    void ApplyExtrudeMeshRenderType(INT Type)
+    {
+        Calls.AddItem(FString::Printf(TEXT("ApplyExtrudeMeshRenderType %d"), Type));
+    }
+    INT WeaponEnchantValue = 0;
+    INT WeaponEnchantOptions[2] = {};
+    UBOOL bFullArmorEnchantEffect = 0;
+    // One enchant effect: its effect object (none while bHasEffect is clear), the hand it shows
+    // on (1 random, 2 left), offsets, scales, flow and two variation values.
+    struct FEnchantEffect
+    {
+        UBOOL bHasEffect = 0;
+        FString EffectName;
+        INT Hand = 0;
+        FLOAT Offset[3] = {};
+        FLOAT Scale[3] = {};
+        FLOAT Flow = 0.f;
+        INT Variations[2] = {};
+    };
+    TArray<FEnchantEffect> EnchantEffects;
+    User* SelfUser = nullptr;
+    User* GetSelfUser() const { return SelfUser; }
+
     // What the name plate over the pawn reads: the suppression of the whole plate, the store
     // messages (private sale, private buy, recipe shop, package sale), the quest mark (null for
     // none; not owned) and the arena team and party number.
@@ -281,6 +329,8 @@ public:
 
 
     const TCHAR* GetName() const { return *Name; }
+    // The full-armour enchant effect the character shows (0 for none).
+    INT FullArmorEnchantEffectID = 0;
     // The character's own name, whatever name it is shown under.
     const TCHAR* GetRealName() const { return *Name; }
     // The name the server knows the character by (its own name in the stand-in's world).

@@ -528,6 +528,11 @@ void FQvGameData::Clear()
     Raids.Empty();
     RefineryOptions.Empty();
     GameTips.Empty();
+    Zones.Empty();
+    FullArmorEnchantEffects.Empty();
+    ReloadCalls.Empty();
+    FailingLoads.Empty();
+    LastLoadMessage.Empty();
     MacroPresets.Empty();
     EulaTexts[0].Empty();
     EulaTexts[1].Empty();

@@ -1,0 +1,32 @@
+// The game data's zone keys and the reloads of its tables while the client runs.
+#include "GameData.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr FLOAT ZoneMapSquareSize = 32768.f;
+constexpr INT ZoneKeyColumnFactor = 1000;
+
+// The map square of a coordinate; far-off coordinates stay on the outermost squares.
+INT ZoneMapSquare(FLOAT Coordinate)
+{
+    constexpr FLOAT LastSquare = ZoneKeyColumnFactor / 2 - 1;
+    return static_cast<INT>(std::clamp(std::floor(Coordinate / ZoneMapSquareSize), -LastSquare, LastSquare));
+}
+}
+
+INT FQvGameData::GetZoneKey(const FVector& Location) const
+{
+    return ZoneMapSquare(Location.X) * ZoneKeyColumnFactor + ZoneMapSquare(Location.Y);
+}
+
+UBOOL FQvGameData::RecordLoad(const TCHAR* Operation, INT Argument)
+{
+    ReloadCalls.AddItem(Argument == INDEX_NONE ? FString(Operation) : FString::Printf(TEXT("%s %d"), Operation, Argument));
+    if (!FailingLoads.ContainsItem(Operation))
+        return 1;
+    LastLoadMessage = FString::Printf(TEXT("%s failed"), Operation);
+    return 0;
+}

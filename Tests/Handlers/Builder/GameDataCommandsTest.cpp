@@ -1,0 +1,176 @@
+// The builder commands that reload game-data tables and show its texts: the loads made in order,
+// the notices of success and failure, the texts looked up and filled, the zone at a position and
+// the quest debug displays.
+#include "WorldBuilderTest.h"
+
+#include "GameData/NCDataManager.h"
+
+class GameDataCommandsTest : public WorldBuilderTest
+{
+};
+
+TEST_F(GameDataCommandsTest, AReloadMakesEveryLoadAndReportsTheResult)
+{
+    const struct
+    {
+        const TCHAR* Line;
+        const TCHAR* Failing;
+        TArray<FString> Loads;
+        const TCHAR* Notice;
+    } Cases[] = {
+        {TEXT("SkillGrp_Reload"), nullptr, {TEXT("MSGrpDataLoadAdditional")}, TEXT("Skillgrp has reloaded successfully")},
+        {TEXT("WeaponGrp_Reload"), nullptr, {TEXT("WeaponItemDataLoadAdditional")},
+         TEXT("Weapongrp has reloaded successfully")},
+        {TEXT("AdditionalEffect_Reload"), TEXT("AdditionalEffectDataLoadAdditional"),
+         {TEXT("AdditionalEffectDataLoadAdditional")}, TEXT("AdditionalEffectDataLoadAdditional failed")},
+        // The face table is emptied with the hair tables and not loaded again.
+        {TEXT("HairExGrp_Reload"),
+         nullptr,
+         {TEXT("HairExDataClear"), TEXT("HairExDataInit"), TEXT("FaceExDataClear"), TEXT("FaceExDataInit"),
+          TEXT("HairExDataLoad 1"), TEXT("HairExDataNameLoad 1"), TEXT("ColorExDataLoad 1"), TEXT("ColorExDataNameLoad 1")},
+         TEXT("hairexgrp(name)/colorexgrp(name) has reloaded successfully")},
+        // A failed load does not keep the next one from being made.
+        {TEXT("FaceExGrp_Reload"), TEXT("FaceExDataLoad"), {TEXT("FaceExDataLoad 1"), TEXT("FaceExDataNameLoad 1")},
+         TEXT("FaceExDataLoad failed")},
+        {TEXT("ELC_Reload"), nullptr, {TEXT("EventLookChangeDataLoad 1")}, TEXT("EventLookChange has reloaded successfully")},
+    };
+    for (const auto& Case : Cases)
+    {
+        GQvGameData->ReloadCalls.Empty();
+        GQvGameData->FailingLoads.Empty();
+        if (Case.Failing)
+            GQvGameData->FailingLoads.AddItem(Case.Failing);
+        Type(Case.Line);
+        EXPECT_TEXT_EQ(GQvGameData->ReloadCalls, Case.Loads) << Utf8(Case.Line);
+        ASSERT_GE(Notices().Num(), 1) << Utf8(Case.Line);
+        EXPECT_TEXT_EQ(Notices()[0], FString(Case.Notice)) << Utf8(Case.Line);
+    }
+}
+
+TEST_F(GameDataCommandsTest, TheTextLookupsShowTheTextFilledWithTheTypedParameters)
+{
+    GQvGameData->SetSystemString(12, TEXT("Inventory"));
+    GQvGameData->SetTableName(QVNAMES_NpcString, 7, TEXT("Welcome, $s1 of $s2!"));
+    FQvSystemMsgData Message;
+    Message.Format = TEXT("$s1 has $s2 adena");
+    Message.Kind = 3;
+    GQvGameData->SetSystemMsgData(5, Message);
+    const struct
+    {
+        const TCHAR* Line;
+        TArray<FString> Notices;
+    } Cases[] = {
+        {TEXT("ss 12"), {TEXT("Inventory")}},
+        // An empty text shows no chat line.
+        {TEXT("ss 10000"), {}},
+        {TEXT("ss -1"), {}},
+        {TEXT("ss"), {TEXT("Usage: ///ss SysStringID")}},
+        {TEXT("ns 7 Ann Gludio"), {TEXT("Welcome, Ann of Gludio!")}},
+        {TEXT("ns 7 Ann"), {TEXT("Welcome, Ann of !")}},
+        {TEXT("ns original 7 Ann"), {TEXT("Welcome, $s1 of $s2!")}},
+        {TEXT("ns 8"), {}},
+        {TEXT("ns original"), {TEXT("Usage: ///ns [original] NPCStringID [param1 param2 param3 param4 param5]")}},
+        {TEXT("sm 5 Bob 300"), {TEXT("Bob has 300 adena")}},
+        {TEXT("sm original"), {TEXT("Usage: ///sm [original] SysMsgID [param1 param2 param3 param4 param5]")}},
+        {TEXT("sm"), {TEXT("Usage: ///sm [original] SysMsgID [param1 param2 param3 param4 param5]")}},
+    };
+    for (const auto& Case : Cases)
+    {
+        Type(Case.Line);
+        EXPECT_TEXT_EQ(Notices(), Case.Notices) << Utf8(Case.Line);
+    }
+    // A system message keeps its id and its kind.
+    Type(TEXT("sm 5 Bob 300"));
+    ASSERT_EQ(Recorder.Params(ChatLineEvent).Num(), 1);
+    EXPECT_TEXT_EQ(ChatParam(Recorder.Params(ChatLineEvent)[0], TEXT("SysMsgIndex")), FString(TEXT("5")));
+    EXPECT_TEXT_EQ(ChatParam(Recorder.Params(ChatLineEvent)[0], TEXT("SysType")), FString(TEXT("3")));
+}
+
+TEST_F(GameDataCommandsTest, TheOriginalSystemMessageIsShownAsTheGameShowsIt)
+{
+    ListenMessages({5});
+    Type(TEXT("sm original 5 Bob"));
+    EXPECT_EQ(ShownMessages(), TArray<INT>({5}));
+}
+
+TEST_F(GameDataCommandsTest, ATestChatLineIsNamedAfterItsChatType)
+{
+    GQvGameData->SetSystemString(128, TEXT("Clan"));
+    GQvGameData->SetSystemString(0, TEXT("None"));
+    GQvGameData->SetSystemString(144, TEXT("All"));
+    const struct
+    {
+        const TCHAR* Line;
+        INT Type;
+        const TCHAR* Speaker;
+    } Cases[] = {
+        {TEXT("say type=4"), 4, TEXT("Clan,TypeID=4")},
+        {TEXT("say type=26"), 26, TEXT("Clan,TypeID=26")},
+        {TEXT("say type=40"), 40, TEXT("None,TypeID=40")},
+        {TEXT("say"), 0, TEXT("All,TypeID=0")},
+    };
+    for (const auto& Case : Cases)
+    {
+        EXPECT_EQ(Type(Case.Line), 1) << Utf8(Case.Line);
+        const TArray<FString> Shown = Recorder.Params(ChatLineEvent);
+        ASSERT_EQ(Shown.Num(), 1) << Utf8(Case.Line);
+        EXPECT_TEXT_EQ(ChatParam(Shown[0], TEXT("Type")), FString::Printf(TEXT("%d"), Case.Type)) << Utf8(Case.Line);
+        EXPECT_TEXT_EQ(ChatParam(Shown[0], TEXT("FilteredMsg")),
+                       FString::Printf(TEXT("%s: The quick brown fox jumps over the lazy dog 0123456789"), Case.Speaker))
+            << Utf8(Case.Line);
+    }
+}
+
+TEST_F(GameDataCommandsTest, TheZoneOfAPositionIsShownWithItsFloor)
+{
+    FQvZoneData Garden;
+    Garden.ZoneID = -3;
+    Garden.Name = TEXT("Garden");
+    GQvGameData->SetZoneData(GQvGameData->GetZoneKey(FVector{100.f, 200.f, 0.f}), Garden);
+    FQvZoneData Tower;
+    Tower.ZoneID = 40;
+    Tower.Name = TEXT("Tower");
+    Tower.Floor = 2;
+    Tower.FloorCount = 5;
+    GQvGameData->SetZoneData(GQvGameData->GetZoneKey(FVector{-40000.f, 70000.f, 0.f}), Tower);
+    const struct
+    {
+        const TCHAR* Line;
+        const TCHAR* Notice;
+    } Cases[] = {
+        {TEXT("zone X=100 Y=200 Z=-5"), TEXT("ZoneID : -3 ZoneName : Garden at (100 200 -5)")},
+        {TEXT("zone me"), TEXT("ZoneID : -3 ZoneName : Garden at (10 20 30) - me")},
+        {TEXT("zone x=-40000 y=70000 z=8"), TEXT("ZoneID : 40 ZoneName : Tower (2/5)\uCE35 at (-40000 70000 8)")},
+        {TEXT("zone X=900000 Y=1e30 Z=0"), TEXT("No zone found at (900000 1000000015047466219876688855040 0)")},
+        {TEXT("zone X=5 Y=-5 Z=0"), TEXT("No zone found at (5 -5 0)")},
+        {TEXT("zone X=1 Y=2"), TEXT("Invalid Input. Usage : ///zone [me] [x= y= z=]")},
+        {TEXT("zone"), TEXT("Invalid Input. Usage : ///zone [me] [x= y= z=]")},
+    };
+    for (const auto& Case : Cases)
+    {
+        EXPECT_EQ(Type(Case.Line), 1) << Utf8(Case.Line);
+        EXPECT_TEXT_EQ(Notices(), Lines({Case.Notice})) << Utf8(Case.Line);
+    }
+}
+
+TEST_F(GameDataCommandsTest, TheQuestDebugDisplaysAreSwitchedByKind)
+{
+    const struct
+    {
+        const TCHAR* Line;
+        const TCHAR* Status;
+    } Cases[] = {
+        {TEXT("quest show all"), TEXT("QuestDebugInfo - ZoneIDArrowInfo")},
+        {TEXT("quest hide zoneid"), TEXT("QuestDebugInfo - ArrowInfo")},
+        {TEXT("quest show"), TEXT("QuestDebugInfo - ArrowInfo")},
+        {TEXT("quest hide all"), TEXT("QuestDebugInfo - NONE")},
+        {TEXT("quest show zoneid"), TEXT("QuestDebugInfo - ZoneID")},
+    };
+    for (const auto& Case : Cases)
+    {
+        EXPECT_EQ(Type(Case.Line), 1) << Utf8(Case.Line);
+        EXPECT_TEXT_EQ(Notices(), Lines({Case.Status})) << Utf8(Case.Line);
+    }
+    EXPECT_EQ(Type(TEXT("quest other")), 1);
+    EXPECT_TEXT_EQ(Notices(), Lines({}));
+}
