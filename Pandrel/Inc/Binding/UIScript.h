@@ -174,6 +174,15 @@ public:
     void execGetClassLevel(FFrame& Stack, void* const Result);
     void execGetClassStep(FFrame& Stack, void* const Result);
     void execGetClassType(FFrame& Stack, void* const Result);
+    // (int ClassID): from the class information table; "", an empty array or 0 without a record.
+    void execGetClassDescription(FFrame& Stack, void* const Result);
+    void execGetClassInitialStat(FFrame& Stack, void* const Result);
+    void execGetClassRoleName(FFrame& Stack, void* const Result);
+    void execGetClassTransferDegree(FFrame& Stack, void* const Result);
+    // array<int> (int First, int Second, int Third): the extended initial statistics.
+    void execGetClassInitialStatEx(FFrame& Stack, void* const Result);
+    // string (int Role): the role name of the role's class (only the role's low byte counts).
+    void execGetClassRoleNameByRole(FFrame& Stack, void* const Result);
 
     // The player, item and skill natives (Natives/PlayerNatives.cpp).
     void execAmILeader(FFrame& Stack, void* const Result);
@@ -194,6 +203,17 @@ public:
     // (bool bAccept): the answer to a trade request, 1 or 0.
     void execAnswerTradeRequest(FFrame& Stack, void* const Result);
     void execAnswerCoupleAction(FFrame& Stack, void* const Result);
+    // bool (out FItemID x4): the player's accessories' server ids; false, nothing written,
+    // before the player is in the world.
+    void execGetAccessoryItemID(FFrame& Stack, void* const Result);
+    // int (FItemID Item): the player's agathion (0 to 4) or decoration (0 to 5) slot holding the
+    // item; -1 for none.
+    void execGetAgathionIndex(FFrame& Stack, void* const Result);
+    void execGetDecoIndex(FFrame& Stack, void* const Result);
+    // int (int SkillID, int Level): the alchemy skill's grade type; -1 for none.
+    void execGetAlchemySkillGradeType(FFrame& Stack, void* const Result);
+    // (int ShotType, out array<FItemInfo>): the first inventory item of each shot of the type.
+    void execGetAutoEquipShotList(FFrame& Stack, void* const Result);
 
     // The world, clan, content and constant natives (Natives/WorldNatives.cpp).
     void execGetCastleName(FFrame& Stack, void* const Result);
@@ -203,6 +223,14 @@ public:
     void execGetClanNameValue(FFrame& Stack, void* const Result);
     void execGetAllianceCrestTexFromAllianceCrestID(FFrame& Stack, void* const Result);
     void execGetCurrentZoneID(FFrame& Stack, void* const Result);
+    void execGetCurrentZoneName(FFrame& Stack, void* const Result);
+    void execGetChinaPkString(FFrame& Stack, void* const Result);
+    // bool (int ContentID, int Key, out FDynamicContentInfo): false, the structure untouched,
+    // without a record.
+    void execGetDynamicContentInfo(FFrame& Stack, void* const Result);
+    // bool (int ContentID, int Key, int Entry, out FEventContentInfo): the name is written for
+    // any record; true only with an entry of that index.
+    void execGetEventContentInfo(FFrame& Stack, void* const Result);
     void execGetDominionFlagIconTex(FFrame& Stack, void* const Result);
     void execGetEventAlarmDataCount(FFrame& Stack, void* const Result);
     void execGetEventAlarmDataByIndex(FFrame& Stack, void* const Result);
@@ -222,6 +250,12 @@ public:
     void execZB_GetDayType(FFrame& Stack, void* const Result);
     void execConvertZBCashShopDayWeek(FFrame& Stack, void* const Result);
     void execGetZb_CashShopCoinToMoneyValue(FFrame& Stack, void* const Result);
+    void execZB_GetShowEventUI(FFrame& Stack, void* const Result);
+    // The card up-down game's requests: (int Number) a pick; () the reward, a retry, quitting.
+    void execCardUpdownGamePickNumber(FFrame& Stack, void* const Result);
+    void execCardUpdownGameRewardRequest(FFrame& Stack, void* const Result);
+    void execCardUpdownGameRetry(FFrame& Stack, void* const Result);
+    void execCardUpdownGameQuit(FFrame& Stack, void* const Result);
 
     // The settings natives (Natives/SettingsNatives.cpp).
     // bool (string Section, string Key, out Value, string FileName): a key of one of the client's
@@ -412,6 +446,22 @@ public:
     void execGetAppSeconds(FFrame& Stack, void* const Result);
     void execCallGFxFunction(FFrame& Stack, void* const Result);
     void execFishFinalAction(FFrame& Stack, void* const Result);
+    // The engine's benchmark and replay modes; nothing without the engine.
+    void execBeginBenchMark(FFrame& Stack, void* const Result);
+    void execBeginPlay(FFrame& Stack, void* const Result);
+    // (string File, int First, int Second).
+    void execBeginReplay(FFrame& Stack, void* const Result);
+    // The end of the credits and of full-screen movies, and a movie's start: the render flags
+    // and the sound channels a movie silences.
+    void execEndCredit(FFrame& Stack, void* const Result);
+    void execFullScreenMovieStart(FFrame& Stack, void* const Result);
+    void execFullScreenMovieEnd(FFrame& Stack, void* const Result);
+    void execCanUseHDR(FFrame& Stack, void* const Result);
+    void execApplyOptionToDamageText(FFrame& Stack, void* const Result);
+    // vector (): where the player last clicked in the world.
+    void execGetClickLocation(FFrame& Stack, void* const Result);
+    // int (string Name): a new time-measure record's index; -1 without the manager.
+    void execAddTimeData(FFrame& Stack, void* const Result);
 
     // The login natives (Natives/LoginNatives.cpp).
     // (string Account, string Password, int LoginOption): the account login; a refused request

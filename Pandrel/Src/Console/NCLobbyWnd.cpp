@@ -226,8 +226,8 @@ INT NCLobbyWnd::OnControlNotify(WPARAM, LPARAM)
 void NCLobbyWnd::FadeLobbyMusic()
 {
     UGameEngine* Engine = GConsoleWnd ? GConsoleWnd->GetEngine() : nullptr;
-    if (Engine)
-        Engine->GetAudioSubsystem()->StopMusic(LobbyWndMusicChannel, LobbyWndMusicFade);
+    if (UAudioSubsystem* Audio = Engine ? Engine->GetAudioSubsystem() : nullptr)
+        Audio->StopMusic(LobbyWndMusicChannel, LobbyWndMusicFade);
 }
 
 INT NCLobbyWnd::OnNewCharacterBtnClick()

@@ -212,26 +212,28 @@ void NConsoleWnd::PlayConsoleSound(INT Index)
 
 void NConsoleWnd::PlayConsoleSound(const TCHAR* Name, INT Flag)
 {
-    if (m_pEngine && IsSoundName(Name))
-        m_pEngine->GetAudioSubsystem()->PlaySound(Name, Flag);
+    UAudioSubsystem* Audio = m_pEngine ? m_pEngine->GetAudioSubsystem() : nullptr;
+    if (Audio && IsSoundName(Name))
+        Audio->PlaySound(Name, Flag);
 }
 
 void NConsoleWnd::PlayConsoleVoice(const TCHAR* Name)
 {
-    if (m_pEngine && IsSoundName(Name))
-        m_pEngine->GetAudioSubsystem()->PlayVoice(Name);
+    UAudioSubsystem* Audio = m_pEngine ? m_pEngine->GetAudioSubsystem() : nullptr;
+    if (Audio && IsSoundName(Name))
+        Audio->PlayVoice(Name);
 }
 
 void NConsoleWnd::PlayConsoleSoundWithFadeMusic(const TCHAR* Name, FLOAT FadeOutSeconds, FLOAT FadeInSeconds)
 {
-    if (m_pEngine)
-        m_pEngine->GetAudioSubsystem()->PlaySoundWithMusicFade(Name ? Name : TEXT(""), FadeOutSeconds, FadeInSeconds);
+    if (UAudioSubsystem* Audio = m_pEngine ? m_pEngine->GetAudioSubsystem() : nullptr)
+        Audio->PlaySoundWithMusicFade(Name ? Name : TEXT(""), FadeOutSeconds, FadeInSeconds);
 }
 
 void NConsoleWnd::StopConsoleMusic()
 {
-    if (m_pEngine)
-        m_pEngine->GetAudioSubsystem()->StopMusic(0, 0.f);
+    if (UAudioSubsystem* Audio = m_pEngine ? m_pEngine->GetAudioSubsystem() : nullptr)
+        Audio->StopMusic(0, 0.f);
 }
 
 // Dragging and the mark flag.

@@ -1,9 +1,12 @@
-// The cash shop natives of UUIScript: the dates and days of the week of shop offers and the
-// rate between the shop's coins and real money.
+// The cash shop and event natives of UUIScript: the dates and days of the week of shop offers,
+// the rate between the shop's coins and real money, whether the event UI shows and the card
+// up-down game's requests.
 #include "Config.h"
+#include "EventManager.h"
 #include "GameData.h"
 #include "Globals.h"
 #include "Time.h"
+#include "Binding/RequestNative.h"
 #include "Binding/ScriptNative.h"
 #include "Binding/UIScript.h"
 #include "Console/NConsoleWnd.h"
@@ -14,6 +17,11 @@ IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetGoodsIconName)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, ZB_GetDayType)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, ConvertZBCashShopDayWeek)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetZb_CashShopCoinToMoneyValue)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, ZB_GetShowEventUI)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, CardUpdownGamePickNumber)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, CardUpdownGameRewardRequest)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, CardUpdownGameRetry)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, CardUpdownGameQuit)
 
 namespace
 {
@@ -105,5 +113,41 @@ void UUIScript::execGetGoodsIconName(FFrame& Stack, void* const Result)
     FinishParams(Stack);
     const FName Icon = GConsoleWnd ? GConsoleWnd->GetGoodsIconName(GoodsID) : FName();
     ReturnValue<FString>(Result, FString(*Icon));
+    unguard;
+}
+
+void UUIScript::execZB_GetShowEventUI(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execZB_GetShowEventUI);
+    FinishParams(Stack);
+    ReturnValue<INT>(Result, ZB_EventManager::GetObj()->GetShowEventUI());
+    unguard;
+}
+
+void UUIScript::execCardUpdownGamePickNumber(FFrame& Stack, void* const)
+{
+    guard(UUIScript::execCardUpdownGamePickNumber);
+    RunConsoleRequest<INT>(Stack, [](NConsoleWnd& Console, INT Number) { Console.CardUpdownGamePickNumber(Number); });
+    unguard;
+}
+
+void UUIScript::execCardUpdownGameRewardRequest(FFrame& Stack, void* const)
+{
+    guard(UUIScript::execCardUpdownGameRewardRequest);
+    RunConsoleRequest<>(Stack, [](NConsoleWnd& Console) { Console.CardUpdownGameRewardRequest(); });
+    unguard;
+}
+
+void UUIScript::execCardUpdownGameRetry(FFrame& Stack, void* const)
+{
+    guard(UUIScript::execCardUpdownGameRetry);
+    RunConsoleRequest<>(Stack, [](NConsoleWnd& Console) { Console.CardUpdownGameRetry(); });
+    unguard;
+}
+
+void UUIScript::execCardUpdownGameQuit(FFrame& Stack, void* const)
+{
+    guard(UUIScript::execCardUpdownGameQuit);
+    RunConsoleRequest<>(Stack, [](NConsoleWnd& Console) { Console.CardUpdownGameQuit(); });
     unguard;
 }

@@ -1,6 +1,7 @@
 // The player, item and skill natives of UUIScript: the clan master question, the player's
-// money, an agathion's skills, debuff types, item count limits, enchant bonuses, the private
-// market cache, basic actions and the answer to a couple action.
+// money, the accessories, agathions and decorations the player wears, an agathion's skills,
+// alchemy grades, the shots the automatic shot use may take, debuff types, item count limits,
+// enchant bonuses, the private market cache, basic actions and the answer to a couple action.
 #include "GameData.h"
 #include "ParamStack.h"
 #include "Binding/ScriptNative.h"
@@ -10,6 +11,9 @@
 #include "Console/NConsoleWnd.h"
 #include "GameData/NCDataManager.h"
 #include "GameData/NCInventoryManager.h"
+#include "ItemWindows/NCItem.h"
+
+#include <memory>
 #include "Window/NWndUtil.h"
 
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, AmILeader)
@@ -29,6 +33,11 @@ IMPLEMENT_SCRIPT_NATIVE(UUIScript, ClearAllPrivateMarketInfo)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, DoAction)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, AnswerTradeRequest)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, AnswerCoupleAction)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetAccessoryItemID)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetAgathionIndex)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetDecoIndex)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetAlchemySkillGradeType)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetAutoEquipShotList)
 
 namespace
 {
@@ -81,6 +90,68 @@ void PlayerNativesAgathionSkills(FFrame& Stack, void* const Result, TArray<FQvAg
         }
     }
     ReturnValue<INT>(Result, Count);
+}
+
+// The index of the first of the player's slots that holds the item's server id; -1 for none or
+// before the player is in the world.
+template <INT Count>
+void PlayerNativesSlotIndex(FFrame& Stack, void* const Result, INT (User::*Slots)[Count])
+{
+    const FItemID Item = ReadParam<FItemID>(Stack);
+    FinishParams(Stack);
+    INT Index = -1;
+    if (User* Player = GConsoleWnd ? GConsoleWnd->GetPlayerInfo() : nullptr)
+    {
+        for (INT Slot = 0; Slot < Count && Index < 0; ++Slot)
+        {
+            if ((Player->*Slots)[Slot] == Item.ServerID)
+                Index = Slot;
+        }
+    }
+    ReturnValue<INT>(Result, Index);
+}
+
+// The grade type of the first record of the skill at the level; -1 for none.
+INT PlayerNativesAlchemyGradeType(INT SkillID, INT Level)
+{
+    if (!GQvGameData->GetAlchemySkillTable())
+        return -1;
+    TArray<FQvAlchemySkillData> Records;
+    GQvGameData->SelectAlchemySkillData(SkillID, Records);
+    for (const FQvAlchemySkillData& Record : Records)
+    {
+        if (Record.Level == Level)
+            return Record.GradeType;
+    }
+    return -1;
+}
+
+// Appends, for each shot class of the type, the first inventory item of that class (once per
+// class, however many stacks of it the list names).
+void PlayerNativesShotList(INT ShotType, TArray<FItemInfo>& Out)
+{
+    Out.Empty();
+    NCInventoryManager* Inventory = GConsoleWnd ? GConsoleWnd->GetInventoryManager() : nullptr;
+    if (!Inventory)
+        return;
+    TArray<INT> ShotClassIDs;
+    GConsoleWnd->GetSoulShotList(ShotType, ShotClassIDs);
+    TArray<INT> Listed;
+    for (const INT ClassID : ShotClassIDs)
+    {
+        if (Listed.FindItemIndex(ClassID) != INDEX_NONE)
+            continue;
+        Listed.AddItem(ClassID);
+        for (INT Index = 0; Index < Inventory->GetInvenItemCount(); ++Index)
+        {
+            ItemSlotRecord Record;
+            if (!Inventory->GetInvenItem(Index, Record) || Record.ClassID != ClassID)
+                continue;
+            const std::unique_ptr<NCItem> Item(new NCItem(Record));
+            Item->Copy(Out[Out.AddItem(FItemInfo())]);
+            break;
+        }
+    }
 }
 
 // The bonus natives of weapons: attack type, body-part mask, crystal type, enchant level and kind.
@@ -260,5 +331,60 @@ void UUIScript::execAnswerTradeRequest(FFrame& Stack, void* const)
     QvParamStack Answer;
     Answer.PushBack(static_cast<SQWORD>(bAccept ? 1 : 0));
     GConsoleWnd->AnswerTradeRequest(Answer);
+    unguard;
+}
+
+void UUIScript::execGetAccessoryItemID(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execGetAccessoryItemID);
+    TOutParam<FItemID> First(Stack);
+    TOutParam<FItemID> Second(Stack);
+    TOutParam<FItemID> Third(Stack);
+    TOutParam<FItemID> Fourth(Stack);
+    FinishParams(Stack);
+    const User* Player = GConsoleWnd ? GConsoleWnd->GetPlayerInfo() : nullptr;
+    if (Player)
+    {
+        // The scripts' order pairs the record's slots crosswise: second, first, fourth, third.
+        First->ServerID = Player->AccessoryIDs[1];
+        Second->ServerID = Player->AccessoryIDs[0];
+        Third->ServerID = Player->AccessoryIDs[3];
+        Fourth->ServerID = Player->AccessoryIDs[2];
+    }
+    ReturnBool(Result, Player != nullptr);
+    unguard;
+}
+
+void UUIScript::execGetAgathionIndex(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execGetAgathionIndex);
+    PlayerNativesSlotIndex(Stack, Result, &User::AgathionIDs);
+    unguard;
+}
+
+void UUIScript::execGetDecoIndex(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execGetDecoIndex);
+    PlayerNativesSlotIndex(Stack, Result, &User::DecorationIDs);
+    unguard;
+}
+
+void UUIScript::execGetAlchemySkillGradeType(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execGetAlchemySkillGradeType);
+    const INT SkillID = ReadParam<INT>(Stack);
+    const INT Level = ReadParam<INT>(Stack);
+    FinishParams(Stack);
+    ReturnValue<INT>(Result, PlayerNativesAlchemyGradeType(SkillID, Level));
+    unguard;
+}
+
+void UUIScript::execGetAutoEquipShotList(FFrame& Stack, void* const)
+{
+    guard(UUIScript::execGetAutoEquipShotList);
+    const INT ShotType = ReadParam<INT>(Stack);
+    TOutParam<TArray<FItemInfo>> Shots(Stack);
+    FinishParams(Stack);
+    PlayerNativesShotList(ShotType, *Shots);
     unguard;
 }

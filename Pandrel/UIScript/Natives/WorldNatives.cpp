@@ -1,5 +1,6 @@
-// The world, clan and constant natives of UUIScript: castles, clans and alliance crests, the
-// current zone, dominion flags, event alarms, factions and the UI constants.
+// The world, clan, content and constant natives of UUIScript: castles, clans and alliance
+// crests, the current zone, dominion flags, dynamic and event contents, event alarms, factions,
+// one fixed game-data text and the UI constants.
 #include "GameData.h"
 #include "Binding/ScriptNative.h"
 #include "Binding/ScriptStructsContent.h"
@@ -16,6 +17,10 @@ IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetClanName)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetClanNameValue)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetAllianceCrestTexFromAllianceCrestID)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetCurrentZoneID)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetCurrentZoneName)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetChinaPkString)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetDynamicContentInfo)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetEventContentInfo)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetDominionFlagIconTex)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetEventAlarmDataCount)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetEventAlarmDataByIndex)
@@ -37,6 +42,31 @@ const PledgeInfo* WorldNativesPledge(FFrame& Stack)
     const INT ClanID = ReadParam<INT>(Stack);
     FinishParams(Stack);
     return GConsoleWnd ? GConsoleWnd->GetPledgeInfo(ClanID) : nullptr;
+}
+
+// Copies what the UI shows of a content after its name: the two texts, the value, the values
+// and the texts, in that order.
+void WorldNativesCopyContentEntry(const FQvContentInfoEntry& Entry, FContentInfoFields& Out)
+{
+    Out.ContentText1 = Entry.Text1;
+    Out.ContentText2 = Entry.Text2;
+    Out.ContentValue = Entry.Value;
+    Out.ContentValues = Entry.Values;
+    Out.ContentTexts = Entry.Texts;
+}
+
+// The event campaign's entry: the name is written for any record; true only when the entry
+// exists.
+bool WorldNativesEventContent(INT ContentID, INT Key, INT EntryIndex, FEventContentInfo& Out)
+{
+    const FQvEventContentData* Content = GQvGameData->GetEventContentData(ContentID, Key);
+    if (!Content)
+        return false;
+    Out.ContentName = Content->Name;
+    if (!Content->Entries.IsValidIndex(EntryIndex))
+        return false;
+    WorldNativesCopyContentEntry(Content->Entries[EntryIndex], Out);
+    return true;
 }
 
 // The constant natives: whether the console's constant manager holds the id; its value, when it
@@ -184,5 +214,50 @@ void UUIScript::execGetConstantString(FFrame& Stack, void* const Result)
 {
     guard(UUIScript::execGetConstantString);
     WorldNativesConstant<FString>(Stack, Result, &NCConstantManager::GetConstantString);
+    unguard;
+}
+
+void UUIScript::execGetCurrentZoneName(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execGetCurrentZoneName);
+    FinishParams(Stack);
+    ReturnValue<FString>(Result, GQvGameData->GetCurrentZoneName());
+    unguard;
+}
+
+void UUIScript::execGetChinaPkString(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execGetChinaPkString);
+    FinishParams(Stack);
+    ReturnValue<FString>(Result, GQvGameData->ChinaPkString);
+    unguard;
+}
+
+void UUIScript::execGetDynamicContentInfo(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execGetDynamicContentInfo);
+    const INT ContentID = ReadParam<INT>(Stack);
+    const INT Key = ReadParam<INT>(Stack);
+    TOutParam<FDynamicContentInfo> Info(Stack);
+    FinishParams(Stack);
+    const FQvDynamicContentData* Content = GQvGameData->GetDynamicContentData(ContentID, Key);
+    if (Content)
+    {
+        Info->ContentName = Content->Name;
+        WorldNativesCopyContentEntry(Content->Info, *Info);
+    }
+    ReturnBool(Result, Content != nullptr);
+    unguard;
+}
+
+void UUIScript::execGetEventContentInfo(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execGetEventContentInfo);
+    const INT ContentID = ReadParam<INT>(Stack);
+    const INT Key = ReadParam<INT>(Stack);
+    const INT EntryIndex = ReadParam<INT>(Stack);
+    TOutParam<FEventContentInfo> Info(Stack);
+    FinishParams(Stack);
+    ReturnBool(Result, WorldNativesEventContent(ContentID, Key, EntryIndex, *Info));
     unguard;
 }

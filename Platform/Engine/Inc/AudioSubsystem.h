@@ -31,6 +31,13 @@ public:
         Calls.AddItem(FString::Printf(TEXT("StopMusicByName %s %g"), *Name, FadeSeconds));
     }
     void StopSound(const FString& Name) { Calls.AddItem(FString::Printf(TEXT("StopSound %s"), *Name)); }
+    // Stops all music, fading out over FadeSeconds: "StopAllMusic <fade time> <second value>".
+    void StopAllMusic(FLOAT FadeSeconds, INT Second)
+    {
+        Calls.AddItem(FString::Printf(TEXT("StopAllMusic %g %d"), FadeSeconds, Second));
+    }
+    // Brings back the sound that a movie or the credits silenced: "Restore <flags>".
+    void Restore(INT Flags) { Calls.AddItem(FString::Printf(TEXT("Restore %d"), Flags)); }
     UBOOL IsMusicPlaying() const { return bMusicPlaying; }
     UBOOL bMusicPlaying = 0;
     void SetMute(UBOOL bMute) { Calls.AddItem(FString::Printf(TEXT("SetMute %d"), bMute ? 1 : 0)); }

@@ -79,6 +79,7 @@ class CORE_API UQvConsoleWnd : public USubsystem
     virtual void MoveCameraByState(QvConsoleState From, QvConsoleState To);
     virtual void SetEnvTypeByState(QvConsoleState State);
     virtual void StopIntroMusic();
+    virtual void PlayIntroMusic();
 
     void SetState(QvConsoleState NewState);
     QvConsoleState GetState() const { return State; }

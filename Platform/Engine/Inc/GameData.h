@@ -369,6 +369,17 @@ public:
     void FindAlterSkill(INT ObjectType, INT TriggerID, TArray<INT>& Out) const;
     const TArray<FQvClassRole>& GetClassRoleList() const { return ClassRoles; }
     void AddClassRole(const FQvClassRole& Entry) { ClassRoles.AddItem(Entry); }
+    // The class information table by class id; null while the game data has no such table.
+    const TMap<INT, FQvClassInfoData>* GetClassInfoTable() const { return ClassInfos.Num() ? &ClassInfos : nullptr; }
+    void SetClassInfoData(INT ClassID, const FQvClassInfoData& Record) { ClassInfos.Set(ClassID, Record); }
+    // The extended initial statistics of three keys, or null.
+    const FQvCharacterInitialStatExData* GetCharacterInitialStatExData(INT First, INT Second, INT Third) const;
+    void AddCharacterInitialStatExData(const FQvCharacterInitialStatExData& Record) { InitialStatsEx.AddItem(Record); }
+    // The alchemy skill table: null while it has no record; the records of a skill id in the
+    // order they were added (Out emptied first).
+    const TArray<FQvAlchemySkillData>* GetAlchemySkillTable() const { return AlchemySkills.Num() ? &AlchemySkills : nullptr; }
+    void SelectAlchemySkillData(INT SkillID, TArray<FQvAlchemySkillData>& Out) const;
+    void AddAlchemySkillData(const FQvAlchemySkillData& Record) { AlchemySkills.AddItem(Record); }
 
     // The quest of an id at a level, or null.
     const FQvQuestData* GetQuestData(INT QuestID, INT Level) const;
@@ -509,6 +520,14 @@ public:
     // The zone the player is in; the host sets it.
     INT GetCurrentZoneID() const { return CurrentZoneID; }
     INT CurrentZoneID = 0;
+    // The name of that zone in the zone table; empty for a zone the table lacks.
+    FString GetCurrentZoneName() const
+    {
+        const FString* Name = GetZoneNameFromID(CurrentZoneID);
+        return Name ? *Name : FString();
+    }
+    // The fixed text the game data keeps for the player-killing notice of one service.
+    FString ChinaPkString;
 
     // The dynamic contents of an id at a step, or null.
     const FQvDynamicContentData* GetDynamicContentData(INT ContentID, INT Step) const;
@@ -793,6 +812,9 @@ private:
     TMap<INT, FQvHennaData> Hennas;
     TMap<INT, FQvAlterSkillData> AlterSkills;
     TArray<FQvClassRole> ClassRoles;
+    TMap<INT, FQvClassInfoData> ClassInfos;
+    TArray<FQvCharacterInitialStatExData> InitialStatsEx;
+    TArray<FQvAlchemySkillData> AlchemySkills;
     TMap<INT, FQvHuntingZoneData> HuntingZones;
     TMap<INT, FQvActionData> Actions;
     TMap<INT, FQvRecipeData> Recipes;

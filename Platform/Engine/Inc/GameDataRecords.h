@@ -222,6 +222,32 @@ struct FQvClassRole
     WORD ClassID = 0;
 };
 
+// A class of the class information table: its role's name, its transfer degree, its eight
+// initial statistics and its description.
+struct FQvClassInfoData
+{
+    static constexpr INT InitialStatCount = 8;
+    FString RoleName;
+    BYTE TransferDegree = 0;
+    INT InitialStats[InitialStatCount] = {};
+    FString Description;
+};
+
+// The extended initial statistics of three keys: eight 16-bit values.
+struct FQvCharacterInitialStatExData
+{
+    INT Keys[3] = {};
+    WORD Stats[FQvClassInfoData::InitialStatCount] = {};
+};
+
+// One record of the alchemy skill table: a skill at a level and its grade type.
+struct FQvAlchemySkillData
+{
+    INT SkillID = 0;
+    INT Level = 0;
+    INT GradeType = 0;
+};
+
 // A buff skill shown on the topping bar; the table holds several per skill id.
 struct FQvToppingSkillData
 {
@@ -427,17 +453,30 @@ struct FQvDynamicQuestGoalGroup
     TArray<FQvDynamicQuestAlarmData> ProgressAlarms;
 };
 
-// A campaign or zone quest at one step.
+// What the UI shows of a content (a campaign's, or one entry of an event campaign's): two
+// texts, a value, a list of values and a list of texts.
+struct FQvContentInfoEntry
+{
+    FString Text1;
+    FString Text2;
+    INT Value = 0;
+    TArray<INT> Values;
+    TArray<FString> Texts;
+};
+
+// A campaign or zone quest at one step, with what the UI shows of it.
 struct FQvDynamicContentData : FQvDynamicQuestGoalGroup
 {
     FString Name;
+    FQvContentInfoEntry Info;
 };
 
-// An event campaign at one step, with its goal groups.
+// An event campaign at one step, with its goal groups and the entries the UI shows.
 struct FQvEventContentData
 {
     FString Name;
     TArray<FQvDynamicQuestGoalGroup> GoalGroups;
+    TArray<FQvContentInfoEntry> Entries;
 };
 
 // A raid monster: which NPC, its level, zone and spot, the character levels it suits and its

@@ -36,7 +36,9 @@ public:
     UViewport* GetFirstViewport() const { return Client ? Client->GetFirstViewport() : nullptr; }
 
     UNetworkHandler* GetNetworkHandler() { return &Network; }
-    UAudioSubsystem* GetAudioSubsystem() { return &Audio; }
+    // Null while bHasAudioDevice is off (a client running without sound).
+    UAudioSubsystem* GetAudioSubsystem() { return bHasAudioDevice ? &Audio : nullptr; }
+    UBOOL bHasAudioDevice = 1;
 
     // Engine settings the client options change; each call is kept in SettingsCalls as
     // "SetEffectDetail <n>", "ModifyGlobalClippingRange <range>", "GetFogRangeInfo <terrain range>".
@@ -54,6 +56,10 @@ public:
     }
     FLOAT FogStart = 1.5f;
     FLOAT FogEnd = 5.5f;
+    // The damage texts take the current options again: "ApplyOptionToDamageText".
+    void ApplyOptionToDamageText() { SettingsCalls.AddItem(TEXT("ApplyOptionToDamageText")); }
+    // Where in the world the player last clicked (the host or a test sets it).
+    FVector ClickLocation;
     // The render device's movie capture switched on or off, kept as "ToggleMovieCapture".
     void ToggleMovieCapture() { SettingsCalls.AddItem(TEXT("ToggleMovieCapture")); }
     TArray<FString> SettingsCalls;
@@ -293,6 +299,14 @@ public:
     void MapChange(const TCHAR* MapName) { TravelCalls.AddItem(FString(TEXT("MapChange ")) + MapName); }
     void SaveStopOnReplay() { TravelCalls.AddItem(TEXT("SaveStopOnReplay")); }
     void SaveStartOnReplay() { TravelCalls.AddItem(TEXT("SaveStartOnReplay")); }
+    // The benchmark and replay modes, kept in TravelCalls: "BeginBenchMark",
+    // "BeginPlayOnBenchMarkState", "BeginReplay <file> <first> <second>".
+    void BeginBenchMark() { TravelCalls.AddItem(TEXT("BeginBenchMark")); }
+    void BeginPlayOnBenchMarkState() { TravelCalls.AddItem(TEXT("BeginPlayOnBenchMarkState")); }
+    void BeginReplay(const FString& File, INT First, INT Second)
+    {
+        TravelCalls.AddItem(FString::Printf(TEXT("BeginReplay %s %d %d"), *File, First, Second));
+    }
     // The server type the engine was last switched to (-1 before any switch).
     void OnChangeServerType(INT Type) { ChangedServerType = Type; }
     INT ChangedServerType = -1;

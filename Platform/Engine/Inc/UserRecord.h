@@ -598,6 +598,13 @@ public:
     INT JewelServerIDs[JewelCount] = {};
     // The item rows of the weapons worn, by slot (not owned).
     const FQvItemDataBase* WeaponItems[ItemSlotCount] = {};
+    // The server ids of the items in the accessory, agathion and decoration slots; 0 for none.
+    static constexpr INT AccessorySlotCount = 4;
+    static constexpr INT AgathionSlotCount = 5;
+    static constexpr INT DecorationSlotCount = 6;
+    INT AccessoryIDs[AccessorySlotCount] = {};
+    INT AgathionIDs[AgathionSlotCount] = {};
+    INT DecorationIDs[DecorationSlotCount] = {};
     // The status effects on the character.
     TArray<MagicSkillUniqueKey> Buffs;
     UBOOL bAppearanceFlag = 0;

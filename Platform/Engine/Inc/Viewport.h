@@ -10,6 +10,7 @@
 #include "D3D9Device.h"
 #include "Input.h"
 #include "Malloc.h"
+#include "Map.h"
 #include "Material.h"
 #include "PlayerController.h"
 #include "Win32Types.h"
@@ -53,6 +54,14 @@ public:
         Second = ShaderVersions[1];
     }
     INT ShaderVersions[2] = {30, 30};
+    // The device's answer to a capability query (16 asks for high dynamic range); 0 for a
+    // capability a test did not set.
+    INT QueryCapability(INT Capability) const
+    {
+        const INT* Answer = CapabilityAnswers.Find(Capability);
+        return Answer ? *Answer : 0;
+    }
+    TMap<INT, INT> CapabilityAnswers;
     // The screen modes the device offers, in its order, each with its refresh rates (a test sets
     // them).
     struct FDisplayMode

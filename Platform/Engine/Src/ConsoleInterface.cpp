@@ -24,6 +24,11 @@ void UQvConsoleWnd::StopIntroMusic()
     EngineCalls.AddItem(TEXT("StopIntroMusic"));
 }
 
+void UQvConsoleWnd::PlayIntroMusic()
+{
+    EngineCalls.AddItem(TEXT("PlayIntroMusic"));
+}
+
 void UQvConsoleWnd::SetState(QvConsoleState NewState)
 {
     State = NewState;

@@ -482,6 +482,11 @@ void FQvGameData::Clear()
     Hennas.Empty();
     AlterSkills.Empty();
     ClassRoles.Empty();
+    ClassInfos.Empty();
+    InitialStatsEx.Empty();
+    AlchemySkills.Empty();
+    ChinaPkString.Empty();
+    CurrentZoneID = 0;
     HuntingZones.Empty();
     Actions.Empty();
     CommandStrings.Empty();
@@ -538,6 +543,26 @@ void FQvGameData::Clear()
     EulaTexts[1].Empty();
     WarningText.Empty();
     ++TextRevision;
+}
+
+const FQvCharacterInitialStatExData* FQvGameData::GetCharacterInitialStatExData(INT First, INT Second, INT Third) const
+{
+    for (const FQvCharacterInitialStatExData& Record : InitialStatsEx)
+    {
+        if (Record.Keys[0] == First && Record.Keys[1] == Second && Record.Keys[2] == Third)
+            return &Record;
+    }
+    return nullptr;
+}
+
+void FQvGameData::SelectAlchemySkillData(INT SkillID, TArray<FQvAlchemySkillData>& Out) const
+{
+    Out.Empty();
+    for (const FQvAlchemySkillData& Record : AlchemySkills)
+    {
+        if (Record.SkillID == SkillID)
+            Out.AddItem(Record);
+    }
 }
 
 FString FQvGameData::GetZoneName(const FVector& Location) const

@@ -1,8 +1,9 @@
 // The natives that answer from the client's state: the lobby's name checks and the way out of
-// the game, class data, the player's items, clans, castles and constants, the shop's coin rate
-// and the local client.
+// the game, class data, the player's items, clans, castles and constants, the shop's coin rate,
+// the card game and the local client.
 #include "QueryNativesTest.h"
 
+#include "EventManager.h"
 #include "Globals.h"
 #include "ItemData.h"
 #include "Binding/ScriptStructsContent.h"
@@ -208,4 +209,19 @@ TEST_F(QueryNativesTest, AGoodsItemsIconNameComesFromTheGameDataOrIsTheNoneName)
     GQvGameData->GetShopTables().SetGoodsIconName(8, TEXT("Icon.gift_box"));
     EXPECT_TEXT_EQ(CallText(TEXT("GetGoodsIconName"), [](FScriptCall& Call) { Call.Int(8); }), TEXT("Icon.gift_box"));
     EXPECT_TEXT_EQ(CallText(TEXT("GetGoodsIconName"), [](FScriptCall& Call) { Call.Int(9); }), FString(*FName()));
+}
+
+TEST_F(QueryNativesTest, TheCardGameRequestsAndTheEventUISwitchReachTheirOwners)
+{
+    CallInt(TEXT("CardUpdownGamePickNumber"), [](FScriptCall& Call) { Call.Int(3); });
+    CallInt(TEXT("CardUpdownGameRewardRequest"));
+    CallInt(TEXT("CardUpdownGameRetry"));
+    CallInt(TEXT("CardUpdownGameQuit"));
+    EXPECT_TEXT_EQ(Operations(), Lines({TEXT("CardUpdownGamePickNumber"), TEXT("CardUpdownGameRewardRequest"),
+                                        TEXT("CardUpdownGameRetry"), TEXT("CardUpdownGameQuit")}));
+    EXPECT_TEXT_EQ(Requests(TEXT("CardUpdownGamePickNumber")), Lines({TEXT("3")}));
+
+    EXPECT_EQ(CallInt(TEXT("ZB_GetShowEventUI")), 0);
+    ZB_EventManager::GetObj()->ShowEventUI = 2;
+    EXPECT_EQ(CallInt(TEXT("ZB_GetShowEventUI")), 2);
 }

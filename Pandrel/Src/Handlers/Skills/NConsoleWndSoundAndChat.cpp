@@ -26,23 +26,23 @@ FString FirstWord(const FString& Line)
 
 void NConsoleWnd::PlayConsoleMusic(const FString& Name, INT bVoice, FLOAT FadeOutSeconds, FLOAT FadeInSeconds)
 {
-    if (!m_pEngine)
+    UAudioSubsystem* Audio = m_pEngine ? m_pEngine->GetAudioSubsystem() : nullptr;
+    if (!Audio)
         return;
-    UAudioSubsystem* Audio = m_pEngine->GetAudioSubsystem();
     Audio->StopMusic(0, FadeOutSeconds);
     m_nCurrentMusicHandle = Audio->PlayMusic(Name, FadeInSeconds, 0, bVoice, 1.f, 0, 0);
 }
 
 void NConsoleWnd::StopConsoleMusicByName(const FString& Name, FLOAT FadeOutSeconds)
 {
-    if (m_pEngine)
-        m_pEngine->GetAudioSubsystem()->StopMusicByName(Name, FadeOutSeconds);
+    if (UAudioSubsystem* Audio = m_pEngine ? m_pEngine->GetAudioSubsystem() : nullptr)
+        Audio->StopMusicByName(Name, FadeOutSeconds);
 }
 
 void NConsoleWnd::StopConsoleSound(const FString& Name)
 {
-    if (m_pEngine)
-        m_pEngine->GetAudioSubsystem()->StopSound(Name);
+    if (UAudioSubsystem* Audio = m_pEngine ? m_pEngine->GetAudioSubsystem() : nullptr)
+        Audio->StopSound(Name);
 }
 
 INT NConsoleWnd::SendChatMsgToServer(INT ChatType, const FString& Text, const FString& TargetName)
