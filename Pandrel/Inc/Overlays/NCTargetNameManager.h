@@ -82,6 +82,11 @@ public:
     INT GetGfxChatBoxVisibleRange() const { return m_Settings.ChatBoxVisibleRange; }
     void SetGfxChatBoxMessageType(INT Type) { m_Settings.ChatBoxMessageType = Type; }
     INT GetGfxChatBoxMessageType() const { return m_Settings.ChatBoxMessageType; }
+    // The distances between which the Flash chat box scales from near to far.
+    void SetGfxChatBoxFarRange(FLOAT Range) { m_Settings.ChatBoxFarRange = Range; }
+    FLOAT GetGfxChatBoxFarRange() const { return m_Settings.ChatBoxFarRange; }
+    void SetGfxChatBoxNearRange(FLOAT Range) { m_Settings.ChatBoxNearRange = Range; }
+    FLOAT GetGfxChatBoxNearRange() const { return m_Settings.ChatBoxNearRange; }
     void SetShowHpGaugeAll(INT bOn) { m_iShowHpGaugeAll = bOn; }
     INT IsShowHpGaugeAll() const { return m_iShowHpGaugeAll; }
     INT GetLectureMark() const { return m_iLectureMark; }
@@ -151,6 +156,8 @@ private:
         INT UseGFxChatBox = 1;
         INT ChatBoxVisibleRange = 1000;
         INT ChatBoxMessageType = 0;
+        FLOAT ChatBoxFarRange = 0.f;
+        FLOAT ChatBoxNearRange = 0.f;
     };
 
     void InitializeInstance();

@@ -10,6 +10,7 @@ class CORE_API FStats
 public:
     void PerfAnalysisStart() { ++PerfAnalysisStarts; }
     void Netlog(const TCHAR* Line) { NetlogLines.AddItem(Line); }
+    void NetlogClear() { NetlogLines.Empty(); }
     INT PerfAnalysisStarts = 0;
     TArray<FString> NetlogLines;
 };

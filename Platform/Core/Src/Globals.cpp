@@ -1,6 +1,7 @@
 #include "App.h"
 #include "DisplayGlobals.h"
 #include "Globals.h"
+#include "NetLog.h"
 #include "OptionGlobals.h"
 #include "PacketTables.h"
 #include "Stats.h"
@@ -25,6 +26,7 @@ void appResetHostGlobals()
     HOST_SETTINGS_GLOBALS(RESET_HOST_GLOBAL)
 #undef RESET_HOST_GLOBAL
     GQvF2PQuestRewardPenaltyQuests.Empty();
+    appResetNetLogGlobals();
     appResetOptionGlobals();
     appResetDisplayGlobals();
     appResetWorldDebugGlobals();

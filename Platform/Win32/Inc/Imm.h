@@ -74,6 +74,10 @@ CORE_API HIMC ImmCreateContext();
 CORE_API BOOL ImmDestroyContext(HIMC Context);
 // Answers the context the window had.
 CORE_API HIMC ImmAssociateContext(HWND Window, HIMC Context);
+// With IACE_DEFAULT the window gets its own context back; with no flags it gets Context (none
+// detaches the input method).
+inline constexpr DWORD IACE_DEFAULT = 0x0010;
+CORE_API BOOL ImmAssociateContextEx(HWND Window, HIMC Context, DWORD Flags);
 // The context the window has now (null after associating none).
 CORE_API HIMC ImmStub_GetAssociatedContext();
 // The system's default input-method window, hidden by ImmStub_HideDefaultIMEWindow's caller.
@@ -118,7 +122,7 @@ CORE_API void ImmStub_SetOpenStatus(BOOL bOpen);
 CORE_API void ImmStub_SetKeyboardLayout(DWORD Layout, const FString& IMEFileName);
 // The calls in order: "ImmGetContext", "ImmGetConversionStatus", "ImmSetConversionStatus 0x0",
 // "ImmReleaseContext" (the set call with the new conversion mode in hex), "ImmAssociateContext
-// own|module|none", "ImmCreateContext", "ImmDestroyContext", "ImmNotifyIME 0x15 0x1 0" (action,
+// own|module|none", "ImmAssociateContextEx own|module|none 0x10" (the context and the flags), "ImmCreateContext", "ImmDestroyContext", "ImmNotifyIME 0x15 0x1 0" (action,
 // index in hex, value), "ShowWindow IME 0".
 CORE_API const TArray<FString>& ImmStub_GetCalls();
 // Conversion mode 0, open, the US English layout, no calls.

@@ -121,6 +121,14 @@ HIMC ImmAssociateContext(HWND, HIMC Context)
     return Previous;
 }
 
+BOOL ImmAssociateContextEx(HWND, HIMC Context, DWORD Flags)
+{
+    ImmState().Calls.AddItem(FString::Printf(TEXT("ImmAssociateContextEx %s 0x%x"), ContextName(Context), Flags));
+    ImmState().Associated = (Flags & IACE_DEFAULT) ? TheContext() : Context;
+    ImmState().bAssociatedSet = 1;
+    return TRUE;
+}
+
 HIMC ImmStub_GetAssociatedContext()
 {
     return ImmState().bAssociatedSet ? ImmState().Associated : TheContext();

@@ -1,0 +1,200 @@
+// The builder commands of logs and measurement: the log switches and what they say, the network
+// log's devices, the packet delay check by table, memory use, the warning thread and the
+// commands that let the line go on.
+#include "ToolCommandTest.h"
+
+#include "NetLog.h"
+#include "PacketTables.h"
+#include "Stats.h"
+#include "Threads.h"
+#include "Chat/NetLogOutputDevices.h"
+#include "Console/NConsoleWnd.h"
+#include "Tools/NCTimeMeasureManager.h"
+
+#include <chrono>
+#include <regex>
+#include <thread>
+
+class LogCommandsTest : public ToolCommandTest
+{
+protected:
+    void TearDown() override
+    {
+        FLogOutChatMsg::Get().SetFilterLevel(1);
+        GQvUserPacketTableName = nullptr;
+        GQvUserPacketTableSize = 0;
+        GQvUserExPacketTableName = nullptr;
+        GQvUserExPacketTableSize = 0;
+        ToolCommandTest::TearDown();
+    }
+};
+
+TEST_F(LogCommandsTest, TheSavedLogAndTheTimePrecisionSwitchAndSayTheirState)
+{
+    EXPECT_EQ(Run(TEXT("savelog")), 1);
+    EXPECT_EQ(GQvSaveLog, 1);
+    EXPECT_EQ(Run(TEXT("ltp")), 1);
+    EXPECT_EQ(GQvLogTimePrecision, 1);
+    EXPECT_EQ(Run(TEXT("savelog")), 1);
+    EXPECT_EQ(GQvSaveLog, 0);
+    EXPECT_TEXT_EQ(TakeNotices(), Lines({TEXT("DBG : Save log [On|ff00ff00]"), TEXT("LogTimePrecision [On|ff00ff00]"),
+                                         TEXT("DBG : Save log [Off|ffff0000]")}));
+}
+
+TEST_F(LogCommandsTest, TheNetworkLogGoesToTheChosenDeviceAndTheFormerOneComesBack)
+{
+    FOutputDeviceNull Former;
+    GNetworkLog = &Former;
+    GStats.Netlog(TEXT("old line"));
+
+    // Not connected: nothing changes and the state is still shown.
+    EXPECT_EQ(Run(TEXT("netlog chat 5")), 1);
+    EXPECT_EQ(GIsQvNetLog, 0);
+    EXPECT_EQ(GNetworkLog, &Former);
+
+    GIsDaDerIzive = 1;
+    EXPECT_EQ(Run(TEXT("netlog chat 5")), 1);
+    EXPECT_EQ(GIsQvNetLog, 1);
+    EXPECT_EQ(GNetworkLog, &FLogOutChatMsg::Get());
+    EXPECT_EQ(FLogOutChatMsg::Get().GetFilterLevel(), 5);
+
+    EXPECT_EQ(Run(TEXT("netlog stat")), 1);
+    EXPECT_EQ(GIsQvNetLog, 0);
+    EXPECT_EQ(GNetworkLog, &Former);
+    EXPECT_EQ(GStats.NetlogLines.Num(), 0);
+
+    Run(TEXT("netlog stat"));
+    EXPECT_EQ(GNetworkLog, &FNetLogOutStat::Get());
+    Run(TEXT("netlog"));
+    Run(TEXT("netlog anything"));
+    EXPECT_EQ(GNetworkLog, static_cast<FOutputDevice*>(GLog));
+    EXPECT_TEXT_EQ(TakeNotices(),
+                   Lines({TEXT("DBG : Network log [Off|ffff0000]"), TEXT("DBG : Network log [Chat|ff00ffff]"),
+                          TEXT("DBG : Network log [Off|ffff0000]"), TEXT("DBG : Network log [Stat|ffffff00]"),
+                          TEXT("DBG : Network log [Off|ffff0000]"), TEXT("DBG : Network log [On|ff00ff00]")}));
+}
+
+TEST_F(LogCommandsTest, ThePacketDelayCheckTakesPacketsOfItsTablesOnly)
+{
+    static const TCHAR* const Packets[] = {TEXT("Logout"), TEXT("Attack")};
+    static const TCHAR* const ExPackets[] = {TEXT("ExShowList")};
+    GQvUserPacketTableName = Packets;
+    GQvUserPacketTableSize = 2;
+    GQvUserExPacketTableName = ExPackets;
+    GQvUserExPacketTableSize = 1;
+    NCTimeMeasureManager& Manager = *Console->GetTimeMeasureManager();
+
+    const struct
+    {
+        const TCHAR* Line;
+        TArray<FString> Notices;
+        UBOOL bPacketsChecked;
+        UBOOL bExPacketsChecked;
+    } Cases[] = {
+        {TEXT("tm s 1"), {}, 0, 0},
+        {TEXT("tm packet s 2"), {TEXT("Invalid Packet Number(S)")}, 0, 0},
+        {TEXT("tm packet s -1"), {TEXT("Invalid Packet Number(S)")}, 0, 0},
+        {TEXT("tm packet s 1"),
+         {TEXT("TM::PACKET_S - [Attack(1)|ffffff00] is now [On|ff00ff00]"), TEXT("TM::[PACKET_S|ffffff00] is now [On|ff00ff00]")},
+         1, 0},
+        {TEXT("tm packet ex 1"), {TEXT("Invalid Packet Number(S_EX)")}, 1, 0},
+        {TEXT("tm packet ex 0"),
+         {TEXT("TM::PACKET_EX - [ExShowList(0)|ffffff00] is now [On|ff00ff00]"),
+          TEXT("TM::[PACKET_EX|ffffff00] is now [On|ff00ff00]")},
+         1, 1},
+        {TEXT("tm packet s"), {TEXT("TM::[PACKET_S|ffffff00] is now [Off|ffff0000]")}, 0, 1},
+        {TEXT("tm packet NoSuchPacket"), {TEXT("TM : Unknown Packet Name !!!")}, 0, 1},
+    };
+    for (const auto& Case : Cases)
+    {
+        EXPECT_EQ(Run(Case.Line), 1) << Utf8(Case.Line);
+        EXPECT_TEXT_EQ(TakeNotices(), Case.Notices) << Utf8(Case.Line);
+        EXPECT_EQ(Manager.IsPDTEnabled(NCTimeMeasureManager::PDT_Packet), Case.bPacketsChecked) << Utf8(Case.Line);
+        EXPECT_EQ(Manager.IsPDTEnabled(NCTimeMeasureManager::PDT_ExPacket), Case.bExPacketsChecked) << Utf8(Case.Line);
+    }
+}
+
+TEST_F(LogCommandsTest, MemoryUseIsShownInWholeMillionsOfBytes)
+{
+    GQvShowUIScriptDebugInfo = 1;
+    FLogCapture Log;
+    EXPECT_EQ(Run(TEXT("Memory")), 1);
+    const std::regex Shape("XMLUI - \\S+ RAM \\S+ : (\\d+) MB, (\\d+) Bytes");
+    TArray<FString> Labels;
+    for (const FLogCapture::FLine& Line : Log.Lines())
+    {
+        const std::string Text = Line.Text.ToUtf8();
+        std::smatch Match;
+        if (!std::regex_match(Text, Match, Shape))
+            continue;
+        const long long Bytes = std::stoll(Match[2].str());
+        EXPECT_GT(Bytes, 0);
+        EXPECT_EQ(std::stoll(Match[1].str()), Bytes / 1000000);
+        Labels.AddItem(Line.Text.Mid(8, 2));
+    }
+    EXPECT_TEXT_EQ(Labels, Lines({TEXT("\uD604\uC7AC"), TEXT("\uCD5C\uB300")}));
+}
+
+TEST_F(LogCommandsTest, TheWarningThreadPostsTenWarningsThroughTheQueue)
+{
+    FSleepCapture Sleeps;
+    FLogCapture Log;
+    const INT GameThread = QvThreadUtil::Get().GetCurrentThreadIndex();
+    auto WarningTexts = [&] {
+        TArray<FString> Texts;
+        for (const FLogCapture::FLine& Line : Log.Lines())
+            if (Line.Kind == NAME_Warning && Line.Text.InStr(TEXT("(Type:")) == 0)
+                Texts.AddItem(Line.Text);
+        return Texts;
+    };
+    // The game thread shows the queued warnings once per frame; the worker's arrive while the
+    // test waits for them.
+    auto WaitForWarnings = [&](INT Count) {
+        for (INT Try = 0; Try < 2000 && WarningTexts().Num() < Count; ++Try)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            appProcessPendingWarningMessage();
+        }
+    };
+
+    EXPECT_EQ(Run(TEXT("test_showwarning")), 1);
+    WaitForWarnings(10);
+    const TArray<FString> First = WarningTexts();
+    ASSERT_EQ(First.Num(), 10);
+    const std::regex Shape("\\(Type:new, Code=(\\d), threadid:(\\d+)\\)");
+    INT Worker = -1;
+    for (INT Code = 0; Code < 10; ++Code)
+    {
+        const std::string Text = First[Code].ToUtf8();
+        std::smatch Match;
+        ASSERT_TRUE(std::regex_match(Text, Match, Shape)) << Text;
+        EXPECT_EQ(std::stoi(Match[1].str()), Code);
+        Worker = Worker < 0 ? std::stoi(Match[2].str()) : Worker;
+        EXPECT_EQ(std::stoi(Match[2].str()), Worker);
+    }
+    EXPECT_NE(Worker, GameThread);
+    const TArray<DOUBLE> Waits = Sleeps.Waits();
+    ASSERT_EQ(Waits.Num(), 10);
+    for (const DOUBLE Wait : Waits)
+    {
+        EXPECT_GE(Wait, 1.0);
+        EXPECT_LT(Wait, 5.0);
+    }
+
+    // "old" stays for every later run.
+    Log.Clear();
+    Run(TEXT("test_showwarning old"));
+    WaitForWarnings(10);
+    Run(TEXT("test_showwarning"));
+    WaitForWarnings(20);
+    const TArray<FString> Later = WarningTexts();
+    ASSERT_EQ(Later.Num(), 20);
+    for (const FString& Text : Later)
+        EXPECT_EQ(Text.InStr(TEXT("(Type:old, ")), 0) << Utf8(Text);
+}
+
+TEST_F(LogCommandsTest, TheProfileWordLetsTheLineGoOnAndTheLookupTimingTakesIt)
+{
+    EXPECT_EQ(Run(TEXT("saveprof")), 0);
+    EXPECT_EQ(Run(TEXT("testFindControl")), 1);
+}
