@@ -1,20 +1,6 @@
 #include "HandlesTest.h"
 #include "HostConsole.h"
 
-#include "ObjectEnum.h"
-
-void DeclareControlTypes()
-{
-    static const UEnum* const Types = [] {
-        TArray<FName> Names;
-        Names.AddItem(FName(TEXT("XCT_None")));
-        for (INT Type = 1; XMLUIManager::GetXMLControlString(Type).Len() > 0; ++Type)
-            Names.AddItem(FName(*(TEXT("XCT_") + XMLUIManager::GetXMLControlString(Type))));
-        static UEnum Enum(EC_NativeConstructor, UUIEventManager::StaticClass(), TEXT("EXMLControlType"), Names);
-        return &Enum;
-    }();
-    ASSERT_NE(Types, nullptr);
-}
 
 void HandlesTest::SetUp()
 {

@@ -3,6 +3,7 @@
 // and natives run by name through the call builder, as compiled script code runs them.
 #pragma once
 
+#include "ControlTypes.h"
 #include "GameEngine.h"
 #include "Printers.h"
 #include "Script.h"
@@ -18,9 +19,6 @@
 
 #include <functional>
 
-// The script enumeration "EXMLControlType" that the compiled UI scripts declare: "XCT_" and the
-// element name of each control type, from "XCT_None" at 0.
-void DeclareControlTypes();
 
 // The members of the script's rectangle as a record that compares exactly.
 inline NCRect AsNCRect(const FRect& Rect)

@@ -136,6 +136,8 @@ TEST_F(WindowTreeNativesTest, IsChildOfUsesTheOtherHandlesBoundWindow)
 
 TEST_F(WindowTreeNativesTest, ChangeParentWindowAnswersTrueWheneverTheWindowExists)
 {
+    // The history records the steps of windows of a known control type.
+    Second->SetControlType(1);
     GQvIsUIEditor = 1;
     UWindowHandle* SecondHandle = Second->GetScriptHandle();
     struct FCase
@@ -231,6 +233,8 @@ TEST_F(WindowTreeNativesTest, DeleteChildWndDestroysTheDescendantItNames)
 
 TEST_F(WindowTreeNativesTest, ChangeControlOrderMovesTheWindowAmongItsSiblings)
 {
+    // The history records the steps of windows of a known control type.
+    Second->SetControlType(1);
     GQvIsUIEditor = 1;
     UWindowHandle* SecondHandle = Second->GetScriptHandle();
     ASSERT_EQ(Main->GetChildTail()->Handle->Window, Second);
@@ -460,6 +464,8 @@ TEST_F(WindowTreeNativesTest, TooltipNativesBuildTheWindowsTooltipContent)
 // whose handle the native answers, and the editing history starts again; the clone saves back.
 TEST_F(WindowTreeNativesTest, LoadXMLWindowAnswersTheCloneAndSaveXMLWindowWritesItBack)
 {
+    // The history records the steps of windows of a known control type.
+    Second->SetControlType(1);
     FTestGameFolder Game("Loaded.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                        "<QvUI xmlns=\"urn:pandrel:ui\"><Window><DefaultProperty name=\"Loaded\">"
                                        "<Size><AbsoluteSize width=\"60\" height=\"40\"/></Size><Position/>"

@@ -799,6 +799,16 @@ public:
     void execInitCreditState(FFrame& Stack, void* const Result);
     void execInitFishViewportWnd(FFrame& Stack, void* const Result);
 
+    // The UI editor's selection natives (Natives/TrackerNatives.cpp): WindowHandle
+    // GetTrackerAttachedWindow(), the last selected window's handle or none;
+    // GetTrackerAttachedWindowList(out array<WindowHandle>), the selected windows' handles in
+    // selection order; ClearTracker(); DeleteAttachedWindow(); ExecuteAlign(int Kind).
+    void execGetTrackerAttachedWindow(FFrame& Stack, void* const Result);
+    void execGetTrackerAttachedWindowList(FFrame& Stack, void* const Result);
+    void execClearTracker(FFrame& Stack, void* const Result);
+    void execDeleteAttachedWindow(FFrame& Stack, void* const Result);
+    void execExecuteAlign(FFrame& Stack, void* const Result);
+
     // The small action natives (Natives/ClientActionNatives.cpp): ProcessChatMessage(string Line,
     // int ChatKind, bool bStopMacros); the fixed-type chat natives (string Text);
     // ProcessPartyMatchChatMessage(int ChatType, string Text); PlayConsoleSound(int Index);

@@ -59,6 +59,9 @@ inline constexpr INT ChatWndResizedEvent = 555;
 // Raised to the scripts (not to the Flash UI) when the loader's CreateWindows ends.
 inline constexpr INT EndOfCreateWindowsEvent = 691;
 inline constexpr INT QuestEffectEvent = 730;
+// The UI editor's selection: a window became the last selected one; the selection emptied.
+inline constexpr INT EditorTrackerAttachedEvent = 2920;
+inline constexpr INT EditorTrackerClearedEvent = 2930;
 // The UI editor's notice that a window's properties changed.
 inline constexpr INT EditorPropertyChangedEvent = 2950;
 // A tooltip's content is asked of the scripts; they answer through ReturnTooltipInfo.

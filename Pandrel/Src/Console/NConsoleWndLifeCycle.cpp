@@ -169,6 +169,8 @@ void NConsoleWnd::OnDestroyWnd(NCWindowBase* Window)
         if (Firing.Owner == Window)
             Firing.Owner = nullptr;
     }
+    if (m_pTrackerManager)
+        m_pTrackerManager->ForgetWindow(Window);
     if (m_pConsole)
     {
         m_pConsole->ForgetToolTipWnd(Window);

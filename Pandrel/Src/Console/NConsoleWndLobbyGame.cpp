@@ -27,9 +27,13 @@ INT NConsoleWnd::RequestGameStart(INT Index)
     INT X = 0, Y = 0, Z = 0;
     if (bLocation)
         GetGMChangeServerLocation(X, Y, Z);
+    // Counting starts from 0 at the first request and runs on across later ones.
     NUIStatsManager* Stats = NUIStatsManager::GetObjPtr();
-    if (Stats->IsCountingAllowed() && !Stats->IsCounting())
-        Stats->StartCounting();
+    if (Stats->bSendingWanted && !Stats->bCounting)
+    {
+        Stats->Reset();
+        Stats->bCounting = 1;
+    }
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestGameStart(Index, bLocation, X, Y, Z) : 0;
     unguard;
 }

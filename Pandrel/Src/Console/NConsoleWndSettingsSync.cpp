@@ -95,16 +95,16 @@ UBOOL NConsoleWnd::SendDataWhileLogout()
 void NConsoleWnd::SendExecutedUIEventsCount()
 {
     guard(NConsoleWnd::SendExecutedUIEventsCount);
+    // Counts go once; counting stays off until the next game start, which starts again from 0.
     NUIStatsManager* Stats = NUIStatsManager::GetObj();
-    if (!Stats->IsChanged())
+    if (!Stats->bCounting)
         return;
     qv::C_ExecutedUIEventsCount Packet;
     Stats->GetExecutedUIEventData(Packet);
-    if (Packet.Events.Num() == 0)
+    if (Packet.Events.Num() == 0 || !m_pEngine)
         return;
-    if (m_pEngine)
-        m_pEngine->GetNetworkHandler()->SendPacket(TEXT("C_ExecutedUIEventsCount"), Packet);
-    Stats->ClearChanged();
+    m_pEngine->GetNetworkHandler()->SendPacket(TEXT("C_ExecutedUIEventsCount"), Packet);
+    Stats->bCounting = 0;
     unguard;
 }
 

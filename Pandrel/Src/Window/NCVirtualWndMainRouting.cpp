@@ -9,6 +9,7 @@
 #include "Window/NCVirtualWndMain.h"
 #include "Window/NCWnd.h"
 #include "Console/NConsoleWnd.h"
+#include "Tools/NCTrackerManager.h"
 #include "WinInput.h"
 
 namespace
@@ -280,7 +281,15 @@ INT NCVirtualWndMain::SetFocusingWindow(NCWndHandle* Handle, INT X, INT Y, UINT 
         return 0;
     NCWindowBase* Window = Found->Window;
     if (Found != NCWindowBase::GetFocusedHandle())
+    {
+        // A window the UI editor selects on this press starts moving with it.
+        NCTrackerManager* Trackers = GConsoleWnd ? GConsoleWnd->GetTrackerManager() : nullptr;
+        if (Trackers)
+            Trackers->SetMouseLButton(1);
         Window->SetFocus();
+        if (Trackers)
+            Trackers->SetMouseLButton(0);
+    }
     const INT Result = Window->DispatchWndMsg(Msg, wParam, lParam);
     return Msg == WM_LBUTTONDOWN || Msg == WM_RBUTTONDOWN ? Result : 1;
     unguard;

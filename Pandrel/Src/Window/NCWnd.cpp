@@ -6,6 +6,7 @@
 #include "Console/NConsoleWnd.h"
 #include "Binding/UIScript.h"
 #include "Loader/XMLUIManager.h"
+#include "Tools/NCTrackerManager.h"
 
 IMPLEMENT_SCRIPT_CLASS(NCWnd)
 
@@ -253,9 +254,13 @@ void NCWnd::SetFocus()
     // A container passes the focus to a control that can edit.
     if (!IsEditable() && !IsHasEditAbility() && FocusChildEditableWnd())
         return;
-    // The UI editor only selects the window.
+    // The UI editor selects the window instead.
     if (IsEditable() || (m_dwStyle & NCWS_VirtualDrag))
+    {
+        if (NCTrackerManager* Trackers = GConsoleWnd ? GConsoleWnd->GetTrackerManager() : nullptr)
+            Trackers->AttachTracker(m_pHandle);
         return;
+    }
     DispatchWndMsg(WM_NC_GOTFOCUS, 0, 0);
     NCWindowBase* Parent = GetParentWnd();
     if (Parent && !((Parent->GetWindowStyle() | m_dwStyle) & NCWS_AlwaysOnBack))

@@ -10,7 +10,19 @@ const TCHAR* const StatsSection = TEXT("UIEventList");
 
 NUIStatsManager::NUIStatsManager()
 {
-    GConfig->GetBool(StatsSection, TEXT("bUseSendingExecutedUIEventData"), m_bCountingAllowed, StatsFile);
+    Init();
+}
+
+NUIStatsManager::~NUIStatsManager()
+{
+    Clear();
+}
+
+void NUIStatsManager::Init()
+{
+    Clear();
+    if (!GConfig->GetBool(StatsSection, TEXT("bUseSendingExecutedUIEventData"), bSendingWanted, StatsFile))
+        bSendingWanted = 0;
     INT NumOfEvents = 0;
     GConfig->GetInt(StatsSection, TEXT("NumOfEvents"), NumOfEvents, StatsFile);
     for (INT Number = 1; Number <= NumOfEvents; ++Number)
@@ -21,15 +33,18 @@ NUIStatsManager::NUIStatsManager()
     }
 }
 
+void NUIStatsManager::Reset()
+{
+    for (auto& Pair : m_Counts)
+        Pair.Value = 0;
+}
+
 void NUIStatsManager::CountExecutedUIEvent(INT EventID)
 {
-    if (!m_bCounting)
+    if (!bCounting)
         return;
     if (INT* Count = m_Counts.Find(EventID))
-    {
         ++*Count;
-        m_bChanged = 1;
-    }
 }
 
 void NUIStatsManager::GetExecutedUIEventData(qv::C_ExecutedUIEventsCount& Packet) const
@@ -39,12 +54,4 @@ void NUIStatsManager::GetExecutedUIEventData(qv::C_ExecutedUIEventsCount& Packet
         if (Pair.Value != 0)
             Packet.Events.AddItem(qv::FExecutedUIEvent{Pair.Key, Pair.Value});
     }
-}
-
-void NUIStatsManager::StartCounting()
-{
-    for (auto& Pair : m_Counts)
-        Pair.Value = 0;
-    if (m_bCountingAllowed)
-        m_bCounting = 1;
 }

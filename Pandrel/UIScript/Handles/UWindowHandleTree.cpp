@@ -12,6 +12,8 @@
 #include "Window/TooltipInfo.h"
 #include "Binding/ScriptStructsControl.h"
 #include "Loader/XMLUIManager.h"
+#include "Console/NConsoleWnd.h"
+#include "Tools/NCTrackerManager.h"
 #include "Tools/NUIEditorTaskManager.h"
 #include "WindowNatives.h"
 
@@ -67,13 +69,15 @@ NCWnd* BoundWindowOf(UObject* Object)
     return Handle ? Handle->GetTargetWnd() : nullptr;
 }
 
+// The value's text is the new parent's path name of a parent change, its number the order kind.
 void RecordEditorTask(INT Type, NCWnd* Window, const FString& Text, INT Number = 0)
 {
     if (!GQvIsUIEditor)
         return;
     NUIEditorPropertyValue Value;
     Value.Number = Number;
-    NUIEditorTaskManager::GetObj()->AddTask(Type, Window, Text, Value);
+    Value.Text = Text;
+    NUIEditorTaskManager::GetObj()->AddTask(Type, Window, FString(), Value);
 }
 
 // A frame window native with one string parameter.
@@ -217,6 +221,8 @@ void UWindowHandle::execDeleteChildWnd(FFrame& Stack, void* const)
     NCWnd* Child = XMLUIManager::GetObj()->FindControlXML(Name, Wnd, 0, 1);
     if (!Child || !Child->IsChildOf(Wnd))
         return;
+    if (NCTrackerManager* Trackers = GConsoleWnd ? GConsoleWnd->GetTrackerManager() : nullptr)
+        Trackers->DetachTracker(Child->GetHandle());
     Child->GetParentWnd()->UnRegisterChildWindow(Child->GetHandle());
     delete Child;
     unguard;

@@ -6,6 +6,7 @@
 #include "GameEngine.h"
 #include "Parse.h"
 #include "Console/NConsoleWnd.h"
+#include "Tools/NCTrackerManager.h"
 #include "Window/NCWnd.h"
 #include "Window/NWndUtil.h"
 #include "Window/UIEventIDs.h"
@@ -185,6 +186,8 @@ UBOOL XMLUIManager::DestroyWindows()
         debugf(TEXT("\t%s"), *Entry.Key);
     }
     debugf(TEXT("- Start destroying"));
+    if (NCTrackerManager* Trackers = GConsoleWnd ? GConsoleWnd->GetTrackerManager() : nullptr)
+        Trackers->ClearTracker();
     DestroyNamedWindows();
     PrintMsg(TEXT("Finished destroying windows."));
     m_NameMap.Empty();

@@ -52,6 +52,7 @@ enum : unsigned int
 enum : unsigned int
 {
     MK_LBUTTON = 0x0001,
+    MK_RBUTTON = 0x0002,
 };
 
 // The hit-test code of WM_SETCURSOR (low word of lParam) for the client area.

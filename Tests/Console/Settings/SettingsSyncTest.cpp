@@ -54,16 +54,31 @@ protected:
         return std::string(Packet.Content.GetData(), Packet.Content.Num());
     }
 
-    // Statistics listing the events 100 and 200, counting. The manager reads its list when it is
-    // made, and the console's start-up events have made one already: it is made again.
-    static NUIStatsManager* CountingStats()
+    // Statistics read from the file's text. The manager reads its list when it is made, and the
+    // console's start-up events have made one already: it is made again.
+    static NUIStatsManager* StatsOf(const char* Text)
     {
-        SetIniText(TEXT("UIStats.int"),
-                   "[UIEventList]\nbUseSendingExecutedUIEventData=True\nNumOfEvents=2\nUIEvent1=100\nUIEvent2=200\n");
+        SetIniText(TEXT("UIStats.int"), Text);
         NUIStatsManager::DestroyObj();
-        NUIStatsManager* Stats = NUIStatsManager::GetObj();
-        Stats->StartCounting();
-        return Stats;
+        return NUIStatsManager::GetObj();
+    }
+    // Listing the events 30, 10 and 20, with sending wanted.
+    static NUIStatsManager* ListingStats()
+    {
+        return StatsOf("[UIEventList]\nbUseSendingExecutedUIEventData=True\nNumOfEvents=3\nUIEvent1=30\n"
+                       "UIEvent2=10\nUIEvent3=20\n");
+    }
+    // The (id, count) pairs of the sent packets, in order.
+    TArray<TArray<BYTE>> SentCounts() { return Sent(TEXT("C_ExecutedUIEventsCount")); }
+    static TArray<BYTE> Pairs(std::initializer_list<std::pair<BYTE, BYTE>> Counts)
+    {
+        TArray<BYTE> Bytes{static_cast<BYTE>(Counts.size()), 0, 0, 0};
+        for (const auto& [ID, Count] : Counts)
+        {
+            for (const BYTE Byte : {ID, BYTE(0), BYTE(0), BYTE(0), Count, BYTE(0), BYTE(0), BYTE(0)})
+                Bytes.AddItem(Byte);
+        }
+        return Bytes;
     }
 };
 }
@@ -133,25 +148,80 @@ TEST_F(SettingsSyncTest, TheServersCopiesReplaceTheFilesAndAreAnnounced)
     EXPECT_FALSE(GConfig->GetBool(TEXT("Global"), TEXT("OldChatting"), bOld, TEXT("Option.ini")));
 }
 
-TEST_F(SettingsSyncTest, TheEventCountsAreReportedOncePerChange)
+TEST_F(SettingsSyncTest, TheFileListsEachReadableEventOnceInItsOrder)
 {
-    NUIStatsManager* Stats = CountingStats();
-    Console->SendExecutedUIEventsCount();
-    EXPECT_EQ(Sent(TEXT("C_ExecutedUIEventsCount")).Num(), 0);
+    struct FCase
+    {
+        const char* Text;
+        UBOOL bSendingWanted;
+        TArray<INT> Listed;
+    };
+    const FCase Cases[] = {
+        {"[UIEventList]\nNumOfEvents=1\nUIEvent1=5\n", 0, {5}},
+        {"[UIEventList]\nbUseSendingExecutedUIEventData=False\nNumOfEvents=1\nUIEvent1=5\n", 0, {5}},
+        // The second key is missing, the fourth repeats the first id.
+        {"[UIEventList]\nbUseSendingExecutedUIEventData=True\nNumOfEvents=4\nUIEvent1=7\nUIEvent3=9\nUIEvent4=7\n",
+         1, {7, 9}},
+        {"[UIEventList]\nbUseSendingExecutedUIEventData=True\nUIEvent1=5\n", 1, {}},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Text);
+        NUIStatsManager* Stats = StatsOf(Case.Text);
+        EXPECT_EQ(Stats->bSendingWanted, Case.bSendingWanted);
+        Stats->bCounting = 1;
+        for (const INT ID : {5, 7, 9})
+            Stats->CountExecutedUIEvent(ID);
+        qv::C_ExecutedUIEventsCount Packet;
+        Stats->GetExecutedUIEventData(Packet);
+        TArray<INT> Listed;
+        for (const qv::FExecutedUIEvent& Event : Packet.Events)
+            Listed.AddItem(Event.nEventID);
+        EXPECT_EQ(Listed, Case.Listed);
+    }
+}
 
-    Stats->CountExecutedUIEvent(200);
-    Stats->CountExecutedUIEvent(200);
-    Stats->CountExecutedUIEvent(300); // not listed
+TEST_F(SettingsSyncTest, CountsRunFromTheGameStartToTheFirstSendThatHasSome)
+{
+    NUIStatsManager* Stats = ListingStats();
+    Stats->CountExecutedUIEvent(10);
     Console->SendExecutedUIEventsCount();
-    Console->SendExecutedUIEventsCount();
-    const TArray<TArray<BYTE>> Packets = Sent(TEXT("C_ExecutedUIEventsCount"));
-    ASSERT_EQ(Packets.Num(), 1);
-    EXPECT_EQ(Packets[0], (TArray<BYTE>{1, 0, 0, 0, 200, 0, 0, 0, 2, 0, 0, 0}));
-    EXPECT_FALSE(Stats->IsChanged());
+    EXPECT_EQ(SentCounts().Num(), 0);
 
-    Stats->CountExecutedUIEvent(100);
+    Console->RequestGameStart(0);
+    Console->SendExecutedUIEventsCount();
+    EXPECT_EQ(SentCounts().Num(), 0);
+    EXPECT_TRUE(Stats->bCounting);
+
+    for (const INT ID : {20, 20, 40, 10})
+        ExecuteUIEvent(ID, FString());
+    // A second request keeps the counts running.
+    Console->RequestGameStart(0);
+    ExecuteUIEvent(10, FString());
+    Console->SendExecutedUIEventsCount();
+    ASSERT_EQ(SentCounts().Num(), 1);
+    EXPECT_EQ(SentCounts()[0], Pairs({{10, 2}, {20, 2}}));
+
+    ExecuteUIEvent(30, FString());
     Console->SendDataWhileLogout();
-    EXPECT_EQ(Sent(TEXT("C_ExecutedUIEventsCount")).Num(), 2);
+    EXPECT_EQ(SentCounts().Num(), 1);
+    EXPECT_EQ(Stats->GetCount(30), 0);
+
+    Console->RequestGameStart(0);
+    ExecuteUIEvent(30, FString());
+    Console->SendExecutedUIEventsCount();
+    ASSERT_EQ(SentCounts().Num(), 2);
+    EXPECT_EQ(SentCounts()[1], Pairs({{30, 1}}));
+}
+
+TEST_F(SettingsSyncTest, WithoutSendingWantedCountingNeverStarts)
+{
+    NUIStatsManager* Stats = StatsOf("[UIEventList]\nNumOfEvents=1\nUIEvent1=100\n");
+    Console->RequestGameStart(0);
+    ExecuteUIEvent(100, FString());
+    Console->SendExecutedUIEventsCount();
+    EXPECT_FALSE(Stats->bCounting);
+    EXPECT_EQ(SentCounts().Num(), 0);
 }
 
 TEST_F(SettingsSyncTest, SmallEntriesRaiseTheirEvents)

@@ -251,7 +251,7 @@ TEST_F(UIEventTest, ListedEventsAreCountedWhileCountingIsOn)
     NUIStatsManager* Stats_ = NUIStatsManager::GetObj();
     ExecuteUIEvent(50, FString());
     EXPECT_EQ(Stats_->GetCount(50), 0); // counting starts with the game
-    Stats_->StartCounting();
+    Stats_->bCounting = 1;
     ExecuteUIEvent(50, FString());
     ExecuteUIEvent(50, FString());
     ExecuteUIEvent(70, FString());

@@ -16,6 +16,7 @@
 #include "ParamStack.h"
 #include "Parse.h"
 #include "PlayerController.h"
+#include "Tools/NUIEditorTaskManager.h"
 #include "Window/NCParam.h"
 #include "Window/NCWnd.h"
 #include "Window/UIEvent.h"
@@ -329,6 +330,10 @@ UBOOL NConsoleWnd::RunSwitchShortcutCommand(const TCHAR*& Stream)
         ToggleSwitch(GQvUseAntiPortalClipping);
     else if (ParseCommand(&Stream, TEXT("UseYaw")))
         GQvUseServerYaw = 1;
+    else if (ParseCommand(&Stream, TEXT("Undo")))
+        NUIEditorTaskManager::GetObj()->Undo();
+    else if (ParseCommand(&Stream, TEXT("Redo")))
+        NUIEditorTaskManager::GetObj()->Redo();
     else if (ParseCommand(&Stream, TEXT("ApplyMinFrame")))
     {
         INT bKeep = 0;
