@@ -130,17 +130,24 @@ TEST_F(FBeautyshopDelegateTest, OpenPlacesThePreviewAndPlaysTheSoundOfTheBodysSi
         {16, TEXT("PlayMusic Short 1.5 1 0 1 0 0"), TEXT("SpawnPawn Pawn.Race1Sex0 200 0 0 16384")},
         {1, TEXT("PlayMusic Middle 1.5 1 0 1 0 0"), TEXT("SpawnPawn Pawn.Race1Sex0 100 0 0 16384")},
     };
+    INT Previous = 0;
     for (const auto& Case : Cases)
     {
         Player.BaseFormMeshType = Case.MeshType;
         Engine.GetAudioSubsystem()->ClearCalls();
         Level.Calls.Empty();
         Call("OpenBeautyshop");
+        // The sound of an earlier open is stopped before the new one plays.
         const TArray<FString>& Audio = Engine.GetAudioSubsystem()->GetCalls();
-        ASSERT_EQ(Audio.Num(), 3) << Case.MeshType;
-        EXPECT_EQ(Audio[0], TEXT("MusicSwitch 0"));
-        EXPECT_EQ(Audio[1], TEXT("SoundVolume 1 0"));
-        EXPECT_EQ(Audio[2], Case.Sound);
+        ASSERT_EQ(Audio.Num(), Previous ? 4 : 3) << Case.MeshType;
+        if (Previous)
+        {
+            EXPECT_EQ(Audio[0], FString::Printf(TEXT("StopSoundHandle %d 2"), Previous));
+        }
+        EXPECT_EQ(Audio.Last(2), TEXT("MusicSwitch 0"));
+        EXPECT_EQ(Audio.Last(1), TEXT("SoundVolume 1 0"));
+        EXPECT_EQ(Audio.Last(), Case.Sound);
+        ++Previous;
         EXPECT_TRUE(Level.Calls.ContainsItem(Case.Spawn)) << Case.MeshType;
     }
     // Each open replaced the preview before: one pawn stands in the level.

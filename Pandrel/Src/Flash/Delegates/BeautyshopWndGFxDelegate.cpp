@@ -80,7 +80,6 @@ struct FBeautyshopSession
     User* Preview = nullptr;
     INT ZoomLevel = 0;
     INT SoundHandle = 0;
-    FString SoundNames[BeautyshopSizeTypes];
     bool bRenderForced = false;
     FBeautyshopRenderSettings Saved;
 };
@@ -257,22 +256,22 @@ void BeautyshopCreatePreview()
     BeautyshopSession().Preview = Preview;
 }
 
+// The shop sound of the size type (a missing name plays the empty one). A sound still playing
+// from an earlier open is stopped first, so that it is not left without a handle.
 void BeautyshopPlaySound(INT SizeType)
 {
-    FBeautyshopSession& Session = BeautyshopSession();
-    for (INT Type = 0; Type < BeautyshopSizeTypes; ++Type)
-    {
-        Session.SoundNames[Type].Empty();
-        GConfig->GetString(TEXT("BeautyshopSound"), BeautyshopSoundKeys[Type], Session.SoundNames[Type],
-                           TEXT("ALAudio.int"));
-    }
+    FString Name;
+    GConfig->GetString(TEXT("BeautyshopSound"), BeautyshopSoundKeys[SizeType], Name, TEXT("ALAudio.int"));
     UGameEngine* Engine = BeautyshopEngine();
     UAudioSubsystem* Audio = Engine ? Engine->GetAudioSubsystem() : nullptr;
     if (!Audio)
         return;
+    FBeautyshopSession& Session = BeautyshopSession();
+    if (Session.SoundHandle > 0)
+        Audio->StopSoundHandle(Session.SoundHandle, UAudioSubsystem::STATE_CHANGE_MUSIC_FADEOUT);
     Audio->SwitchMusic(0);
     Audio->SetSoundVolume(1.f, 0);
-    Session.SoundHandle = Audio->PlayMusic(Session.SoundNames[SizeType], 1.5f, 1, 0, 1.f, 0, 0);
+    Session.SoundHandle = Audio->PlayMusic(Name, 1.5f, 1, 0, 1.f, 0, 0);
 }
 
 void BeautyshopResetSound()
