@@ -50,17 +50,7 @@ protected:
 
     UNetworkHandler& Network() { return *Engine.GetNetworkHandler(); }
     // What was sent: a line per request, a packet's body bytes after "#".
-    TArray<FString> Sent()
-    {
-        TArray<FString> Lines = NetworkRequestLines(Network());
-        for (INT Index = 0; Index < Lines.Num(); ++Index)
-        {
-            const TArray<BYTE>& Bytes = Network().GetRequests()[Index].PacketBytes;
-            for (INT Byte = 0; Byte < Bytes.Num(); ++Byte)
-                Lines[Index] += FString::Printf(Byte ? TEXT(",%d") : TEXT(" #%d"), Bytes[Byte]);
-        }
-        return Lines;
-    }
+    TArray<FString> Sent() { return NetworkRequestLinesWithPackets(Network()); }
     static Value Ints(std::initializer_list<INT> Elements)
     {
         Value Array = Value::CreateArray();

@@ -15,3 +15,16 @@ inline TArray<FString> NetworkRequestLines(const UNetworkHandler& Network)
     }
     return Lines;
 }
+
+// The same lines, each packet request followed by its body bytes: " #b0,b1,...".
+inline TArray<FString> NetworkRequestLinesWithPackets(const UNetworkHandler& Network)
+{
+    TArray<FString> Lines = NetworkRequestLines(Network);
+    for (INT Index = 0; Index < Lines.Num(); ++Index)
+    {
+        const TArray<BYTE>& Bytes = Network.GetRequests()[Index].PacketBytes;
+        for (INT Byte = 0; Byte < Bytes.Num(); ++Byte)
+            Lines[Index] += FString::Printf(Byte ? TEXT(",%d") : TEXT(" #%d"), Bytes[Byte]);
+    }
+    return Lines;
+}

@@ -97,13 +97,16 @@ public:
     void SetContainer(GFxFlashWnd* Container) { m_pContainer = Container; }
     UGFxUIScript* GetScript() const { return m_pScript; }
     void SetPassThrough(UBOOL bOn) { m_bPassThrough = bOn; }
+    UBOOL IsPassThrough() const { return m_bPassThrough; }
     void SetHasTextField(UBOOL bHas) { m_bHasTextField = bHas; }
     UBOOL HasTextField() const { return m_bHasTextField; }
     void SetIMEEnabled(UBOOL bOn) { m_bIMEEnabled = bOn; }
+    UBOOL IsIMEEnabled() const { return m_bIMEEnabled; }
     void SetStateChangeNotification(UBOOL bOn) { m_bStateChangeNotification = bOn; }
     void SetRenderOnTop(UBOOL bOn) { m_bRenderOnTop = bOn; }
     void SetRButtonEnable(UBOOL bOn) { m_bRButtonEnabled = bOn; }
     void SetLoadedFromContainer(UBOOL bOn) { m_bLoadedFromContainer = bOn; }
+    UBOOL IsLoadedFromContainer() const { return m_bLoadedFromContainer; }
     void SetHUD(UBOOL bOn) { m_bHUD = bOn; }
     void SetClosingOnESC(UBOOL bOn) { m_bClosingOnESC = bOn; }
     UBOOL HasFixedPosition() const { return m_bFixedPosition; }

@@ -310,7 +310,18 @@ public:
     enum EDelegateHandler : INT
     {
         EDHandler_Default = 0,
+        EDHandler_Container = 3,
         EDHandler_DamageText = 4,
+        EDHandler_ShortcutAPI = 10,
+        EDHandler_InputAPI = 11,
+        EDHandler_BeautyshopWnd = 12,
+        EDHandler_ChatWnd = 13,
+        EDHandler_Event10thAnniversary = 23,
+        EDHandler_Alchemy = 25,
+        EDHandler_VipSystem = 27,
+        EDHandler_Arena = 28,
+        EDHandler_Minimap = 30,
+        EDHandler_CardUpdownGame = 34,
         EDHandler_PledgeWnd = 35,
         EDHandler_MAX = 37,
     };

@@ -38,6 +38,20 @@ public:
     }
     // Brings back the sound that a movie or the credits silenced: "Restore <flags>".
     void Restore(INT Flags) { Calls.AddItem(FString::Printf(TEXT("Restore %d"), Flags)); }
+    // The fade a sound stopped by its handle leaves with.
+    static constexpr INT STATE_CHANGE_MUSIC_FADEOUT = 2;
+    // Music on or off, the sound volume of a channel, and the stop of a sound started with
+    // PlayMusic: "MusicSwitch <0|1>", "SoundVolume <volume> <channel>", "StopSoundHandle <handle>
+    // <state>".
+    void SwitchMusic(UBOOL bOn) { Calls.AddItem(FString::Printf(TEXT("MusicSwitch %d"), bOn ? 1 : 0)); }
+    void SetSoundVolume(FLOAT Volume, INT Channel)
+    {
+        Calls.AddItem(FString::Printf(TEXT("SoundVolume %g %d"), static_cast<DOUBLE>(Volume), Channel));
+    }
+    void StopSoundHandle(INT Handle, INT State)
+    {
+        Calls.AddItem(FString::Printf(TEXT("StopSoundHandle %d %d"), Handle, State));
+    }
     UBOOL IsMusicPlaying() const { return bMusicPlaying; }
     UBOOL bMusicPlaying = 0;
     void SetMute(UBOOL bMute) { Calls.AddItem(FString::Printf(TEXT("SetMute %d"), bMute ? 1 : 0)); }

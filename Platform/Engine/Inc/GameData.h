@@ -6,6 +6,7 @@
 // folder (LoadGameDataFolder; the formats in Data/GameData/README.md).
 #pragma once
 
+#include "AlchemyGameData.h"
 #include "CoreTypes.h"
 #include "GameDataRecords.h"
 #include "ItemData.h"
@@ -648,6 +649,9 @@ public:
     const FQvOneDayRewardData* GetOneDayRewardSystem(INT RewardID) const { return OneDayRewards.Find(RewardID); }
     void SetOneDayRewardData(INT RewardID, const FQvOneDayRewardData& Record) { OneDayRewards.Set(RewardID, Record); }
 
+    // The alchemy skills and the mix cube (AlchemyGameData.h).
+    FQvAlchemyTables& GetAlchemyTables() { return AlchemyTables; }
+    const FQvAlchemyTables& GetAlchemyTables() const { return AlchemyTables; }
     // The premium shops' and account rewards' tables (ShopGameData.h).
     FQvShopTables& GetShopTables() { return ShopTables; }
     const FQvShopTables& GetShopTables() const { return ShopTables; }
@@ -782,6 +786,7 @@ private:
     FQvZoneMapTable ZoneMaps;
     TMap<INT, FQvOneDayRewardData> OneDayRewards;
     FQvShopTables ShopTables;
+    FQvAlchemyTables AlchemyTables;
     FString EulaTexts[2];
     FString CreditXMLText;
     FString WarningText;

@@ -265,6 +265,18 @@ public:
         void Record(const TCHAR* Event, INT X, INT Y) { Calls.AddItem(FString::Printf(TEXT("%s %d %d"), Event, X, Y)); }
     };
     FBeautyShop* GetBeautyShop() { return bHasBeautyShop ? &BeautyShop : nullptr; }
+    // The beauty shop's own level, shown while the shop is open; null while there is none (the
+    // host or a test sets it; not owned). Detaching a level from the world is kept in LevelCalls
+    // as "DetachLevel"; the detached level is no longer the shop's.
+    ULevel* GetBeautyShopLevel() const { return BeautyShopLevel; }
+    ULevel* BeautyShopLevel = nullptr;
+    void DetachLevel(ULevel* Level)
+    {
+        LevelCalls.AddItem(TEXT("DetachLevel"));
+        if (Level == BeautyShopLevel)
+            BeautyShopLevel = nullptr;
+    }
+    TArray<FString> LevelCalls;
     UBOOL bHasBeautyShop = 0;
     FBeautyShop BeautyShop;
 

@@ -10,6 +10,8 @@
 #include "SubLevel.h"
 #include "UserRecord.h"
 
+class ABeautyShopCamera;
+
 struct FLevelHitQuery
 {
     INT Aim[4];
@@ -125,6 +127,11 @@ public:
     TArray<FString> UnknownClasses;
     // Pawn classes spawned as agathions.
     TArray<FString> AgathionClasses;
+    // The beauty shop's camera actor of the level; null when it has none (not owned).
+    ABeautyShopCamera* GetBeautyShopCamera() const { return BeautyShopCamera; }
+    ABeautyShopCamera* BeautyShopCamera = nullptr;
+    // The engine's object flags of the level (bit value 0x400: marked for removal).
+    DWORD ObjectFlags = 0;
     // Every spawn, destruction, check and move, one line each ("SpawnPawn Class x y z yaw").
     TArray<FString> Calls;
 

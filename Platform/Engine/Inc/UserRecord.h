@@ -161,6 +161,11 @@ public:
     {
         Calls.AddItem(FString::Printf(TEXT("PlayAnim %s %.1f"), *Name, TweenTime));
     }
+    // A player's social action played on the pawn, kept as "ProcessPCSocialAction <action> <arg>".
+    void ProcessPCSocialAction(INT Action, INT Arg)
+    {
+        Calls.AddItem(FString::Printf(TEXT("ProcessPCSocialAction %d %d"), Action, Arg));
+    }
     void SetPhysicsState(INT First, INT Second, const FVector& Up)
     {
         Calls.AddItem(FString::Printf(TEXT("SetPhysicsState %d %d (%g,%g,%g)"), First, Second, Up.X, Up.Y, Up.Z));
@@ -534,6 +539,7 @@ public:
     INT HairColor = 0;
     INT GetHairStyle() const { return HairStyle; }
     INT GetFaceStyle() const { return FaceStyle; }
+    INT GetHairColor() const { return HairColor; }
     // The look previewed or bought in the beauty shop.
     INT BeautyShopHairStyle = 0;
     INT BeautyShopHairColor = 0;
@@ -550,6 +556,10 @@ public:
         NewHairID = HairID;
     }
     void SetHairColor(INT Color) { HairColor = Color; }
+    void SetHairStyle(INT Style) { HairStyle = Style; }
+    void SetFaceStyle(INT Style) { FaceStyle = Style; }
+    // Set once the record carries a hair style of its own (the server sent one).
+    UBOOL bHasHairStyle = 0;
     // Whether the character chooses its hair styles from the extended hair list.
     BYTE bUseHairExData = 0;
     INT GetBeautyShopFaceStyle() const { return BeautyShopFaceStyle; }
@@ -566,6 +576,11 @@ public:
     void SetPawnResource(INT Kind) { EngineCalls.AddItem(FString::Printf(TEXT("SetPawnResource %d"), Kind)); }
     void UpdateAttackItemVariationOption() { EngineCalls.AddItem(TEXT("UpdateAttackItemVariationOption")); }
     void UpdateFullArmorEnchanedEffect() { EngineCalls.AddItem(TEXT("UpdateFullArmorEnchanedEffect")); }
+    // The pawn's models made anew from the record's look, kept as "UpdatePawnMeshContainer <kind>".
+    void UpdatePawnMeshContainer(APawn*, INT Kind)
+    {
+        EngineCalls.AddItem(FString::Printf(TEXT("UpdatePawnMeshContainer %d"), Kind));
+    }
     // The face, beard and hair models made anew after a style change.
     void RebuildStyleMeshes()
     {

@@ -459,6 +459,7 @@ void FQvGameData::Clear()
     RootStatisticID = INDEX_NONE;
     OneDayRewards.Empty();
     ShopTables.Clear();
+    AlchemyTables.Clear();
     SystemMessages.Empty();
     Npcs.Empty();
     for (auto& Pair : MagicSkills)

@@ -2,9 +2,22 @@
 
 #include "Globals.h"
 #include "Flash/GFxUIManager.h"
+#include "Flash/AlchemyGFxDelegate.h"
+#include "Flash/ArenaGFxDelegate.h"
+#include "Flash/BeautyshopWndGFxDelegate.h"
+#include "Flash/CardUpdownGameGFxDelegate.h"
+#include "Flash/ChatWndGFxDelegate.h"
+#include "Flash/ContainerGFxDelegate.h"
+#include "Flash/Event10thAnniversaryGFxDelegate.h"
 #include "Flash/GlobalGFxDelegate.h"
+#include "Flash/InputAPIGFxDelegate.h"
+#include "Flash/MinimapGFxDelegate.h"
 #include "Flash/PledgeWndGFxDelegate.h"
+#include "Flash/ShortcutAPIGFxDelegate.h"
+#include "Flash/VipSystemGFxDelegate.h"
 #include "Flash/GFxValueUtil.h"
+
+#include <utility>
 
 namespace
 {
@@ -48,8 +61,23 @@ void FxDelegate::RegisterHandler(FxDelegateHandler* Handler)
 
 void GFxUIManager::CreateDelegateHandlers()
 {
-    m_DelegateHandlers.Set(EDHandler_Default, Scaleform::Ptr<FxDelegateHandler>::Adopt(new GlobalGFxDelegate()));
-    m_DelegateHandlers.Set(EDHandler_PledgeWnd, Scaleform::Ptr<FxDelegateHandler>::Adopt(new PledgeWnd_GFxDelegate()));
+    const std::pair<INT, FxDelegateHandler*> Handlers[] = {
+        {EDHandler_Default, new GlobalGFxDelegate()},
+        {EDHandler_Container, new Container_GFxDelegate()},
+        {EDHandler_ShortcutAPI, new ShortcutAPI_GFxDelegate()},
+        {EDHandler_InputAPI, new InputAPI_GFxDelegate()},
+        {EDHandler_BeautyshopWnd, new BeautyshopWnd_GFxDelegate()},
+        {EDHandler_ChatWnd, new ChatWnd_GFxDelegate()},
+        {EDHandler_Event10thAnniversary, new Event10thAnniversary_GFxDelegate()},
+        {EDHandler_Alchemy, new Alchemy_GFxDelegate()},
+        {EDHandler_VipSystem, new VipSystem_GFxDelegate()},
+        {EDHandler_Arena, new Arena_GFxDelegate()},
+        {EDHandler_Minimap, new Minimap_GFxDelegate()},
+        {EDHandler_CardUpdownGame, new CardUpdownGame_GFxDelegate()},
+        {EDHandler_PledgeWnd, new PledgeWnd_GFxDelegate()},
+    };
+    for (const auto& [Type, Handler] : Handlers)
+        m_DelegateHandlers.Set(Type, Scaleform::Ptr<FxDelegateHandler>::Adopt(Handler));
 }
 
 FxDelegateHandler* GFxUIManager::GetDelegateHandler(INT Type) const

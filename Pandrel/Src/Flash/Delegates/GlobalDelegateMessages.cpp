@@ -35,13 +35,6 @@ FString ParamText(const Value& Param)
     return FString();
 }
 
-// The digit text of an argument of the 8-bit string kind that is short enough to be a number.
-bool ReadDigits(const Value& Argument, FString& Digits)
-{
-    return Argument.GetType() == Value::VT_String && GFxValueToFString(Argument, Digits) &&
-           Digits.Len() <= MaxNumberTextLength;
-}
-
 // The found value and its flag as a two-element array.
 Value FoundPair(const FxDelegateArgs& Params, const Value& Found, bool bFound)
 {

@@ -9,6 +9,7 @@
 
 class GFxFlashWnd;
 class NCWnd;
+class UNetworkHandler;
 
 // The qualified name a callback answers under.
 #define GLOBAL_DELEGATE_NAME(Callback) TEXT("GlobalGFxDelegate::" #Callback)
@@ -19,6 +20,18 @@ inline bool Read(const Scaleform::GFx::Value& From, INT& Out) { return GFxValueT
 inline bool Read(const Scaleform::GFx::Value& From, FString& Out) { return GFxValueToFString(From, Out); }
 inline bool Read(const Scaleform::GFx::Value& From, bool& Out) { return GFxValueToBool(From, Out); }
 inline bool Read(const Scaleform::GFx::Value& From, DOUBLE& Out) { return GFxValueToDouble(From, Out); }
+inline bool Read(const Scaleform::GFx::Value& From, SQWORD& Out) { return GFxValueToInt64(From, Out); }
+
+// A text of the 8-bit string kind only (a wide string is refused).
+inline bool ReadNarrowText(const Scaleform::GFx::Value& From, FString& Out)
+{
+    return From.GetType() == Scaleform::GFx::Value::VT_String && GFxValueToFString(From, Out);
+}
+// The digit text of an 8-bit string argument that is short enough to be a number.
+inline bool ReadDigits(const Scaleform::GFx::Value& From, FString& Digits)
+{
+    return ReadNarrowText(From, Digits) && Digits.Len() <= MaxNumberTextLength;
+}
 
 // The first arguments into Out, in order: false when the call has fewer, or one does not convert.
 template <typename... T>
@@ -45,6 +58,17 @@ Scaleform::GFx::Value NewArray(const FxDelegateArgs& Params);
 // An object of the calling movie with the members set in order.
 Scaleform::GFx::Value MakeObject(const FxDelegateArgs& Params,
                                  std::initializer_list<std::pair<const char*, Scaleform::GFx::Value>> Members);
+
+// The first line of the trace some callbacks write of their call.
+inline FString CallTrace(const TCHAR* Callback)
+{
+    return FString::Printf(TEXT("called function name : %s\r\n"), Callback);
+}
+
+// The network object of the console's engine; null without a console or engine.
+UNetworkHandler* EngineNetwork();
+// The request of that operation without values, when there is a network object.
+void SendRequest(const TCHAR* Operation);
 
 // The Flash window of the calling movie's script; null when none.
 GFxFlashWnd* CallingWindow(const FxDelegateArgs& Params);

@@ -178,6 +178,18 @@ Value MakeObject(const FxDelegateArgs& Params, std::initializer_list<std::pair<c
     return Object;
 }
 
+UNetworkHandler* EngineNetwork()
+{
+    UGameEngine* Engine = GConsoleWnd ? GConsoleWnd->GetEngine() : nullptr;
+    return Engine ? Engine->GetNetworkHandler() : nullptr;
+}
+
+void SendRequest(const TCHAR* Operation)
+{
+    if (UNetworkHandler* Network = EngineNetwork())
+        Network->Request(Operation);
+}
+
 GFxFlashWnd* CallingWindow(const FxDelegateArgs& Params)
 {
     UGFxUIScript* Script = Cast<UGFxUIScript>(GFxUIManager::GetObj()->GetGFxUIScript(Params.GetMovie()));

@@ -1,0 +1,46 @@
+// The card mini-game's callback set.
+#include "GlobalDelegateSupport.h"
+
+#include "Console/NConsoleWnd.h"
+#include "Flash/CardUpdownGameGFxDelegate.h"
+
+using namespace GlobalDelegate;
+
+namespace
+{
+void CardUpdownGameSend(INT (NConsoleWnd::*Request)())
+{
+    if (GConsoleWnd)
+        (GConsoleWnd->*Request)();
+}
+}
+
+void CardUpdownGame_GFxDelegate::Accept(CallbackProcessor& Processor)
+{
+    Processor.Process("CardUpdownGamePickNumber", &CardUpdownGamePickNumber);
+    Processor.Process("CardUpdownGameRewardRequest", &CardUpdownGameRewardRequest);
+    Processor.Process("CardUpdownGameRetry", &CardUpdownGameRetry);
+    Processor.Process("CardUpdownGameQuit", &CardUpdownGameQuit);
+}
+
+void CardUpdownGame_GFxDelegate::CardUpdownGamePickNumber(const FxDelegateArgs& Params)
+{
+    INT Number = 0;
+    if (ReadArgs(Params, Number) && GConsoleWnd)
+        GConsoleWnd->CardUpdownGamePickNumber(Number);
+}
+
+void CardUpdownGame_GFxDelegate::CardUpdownGameRewardRequest(const FxDelegateArgs&)
+{
+    CardUpdownGameSend(&NConsoleWnd::CardUpdownGameRewardRequest);
+}
+
+void CardUpdownGame_GFxDelegate::CardUpdownGameRetry(const FxDelegateArgs&)
+{
+    CardUpdownGameSend(&NConsoleWnd::CardUpdownGameRetry);
+}
+
+void CardUpdownGame_GFxDelegate::CardUpdownGameQuit(const FxDelegateArgs&)
+{
+    CardUpdownGameSend(&NConsoleWnd::CardUpdownGameQuit);
+}

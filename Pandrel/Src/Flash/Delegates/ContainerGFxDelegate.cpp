@@ -1,0 +1,114 @@
+// The container callback set: load reports of a container movie, the text-field and input-method
+// wishes of a movie, and its click pass-through.
+#include "GlobalDelegateSupport.h"
+
+#include "Log.h"
+#include "Binding/UIScript.h"
+#include "Flash/ContainerGFxDelegate.h"
+#include "Flash/GFxFlashWnd.h"
+#include "Flash/GFxUIManager.h"
+#include "TextControls/NCIME.h"
+#include "Window/NCWndHandle.h"
+#include "Window/NCWnd.h"
+
+using Scaleform::GFx::Value;
+using namespace GlobalDelegate;
+
+namespace
+{
+// The Flash window of the named script, made when the script has none yet; null (logged) when
+// there is no such script or its window cannot be made.
+GFxFlashWnd* ContainerWindowOf(const FString& Name)
+{
+    GFxUIManager* Manager = GFxUIManager::GetObj();
+    UGFxUIScript* Script = Manager->GetGFxUIScript(FName(*Name));
+    if (!Script)
+        debugf(NAME_Warning, TEXT("Can't find %s script!"), *Name);
+    GFxFlashWnd* Window = Script ? Script->FindFlashWnd() : nullptr;
+    if (Script && !Window)
+        Window = Manager->CreateWindowByUIScript(Script);
+    if (!Window)
+        debugf(NAME_Warning, TEXT("Can't find %s Wnd!"), *Name);
+    return Window;
+}
+
+void ContainerInvalidParameters()
+{
+    debugf(NAME_Warning, TEXT("Invalid parameters!"));
+}
+
+// Whether the window that has the focus is shown and takes typed text.
+bool ContainerEditHasFocus()
+{
+    const NCWndHandle* Focused = NCWnd::GetFocusedHandle();
+    return Focused && Focused->Window && Focused->Window->IsShowWindow(1) && Focused->Window->IsHasEditAbility();
+}
+}
+
+void Container_GFxDelegate::Accept(CallbackProcessor& Processor)
+{
+    Processor.Process("OnLoadComplete", &OnLoadComplete);
+    Processor.Process("SetHasTextField", &SetHasTextField);
+    Processor.Process("SetGFxPassThrough", &SetGFxPassThrough);
+    Processor.Process("SetRequestLoadResult", &SetRequestLoadResult);
+}
+
+void Container_GFxDelegate::OnLoadComplete(const FxDelegateArgs& Params)
+{
+    FString Name;
+    if (Params.GetArgCount() != 3 || !GFxValueToFString(Params[0], Name))
+    {
+        ContainerInvalidParameters();
+        return;
+    }
+    GFxFlashWnd* Window = ContainerWindowOf(Name);
+    if (!Window || GFxUIManager::GetObj()->IsLoaded(FName(*Name)))
+        return;
+    Window->InitFlash(Params[1], Params[2], FName(*Name));
+    Window->SetLoadedFromContainer(1);
+}
+
+void Container_GFxDelegate::SetHasTextField(const FxDelegateArgs& Params)
+{
+    GFxFlashWnd* Window = CallingWindow(Params);
+    if (!Window || Params.GetArgCount() == 0)
+        return;
+    const UBOOL bPreviousIME = Window->IsIMEEnabled();
+    bool bHasTextField = false;
+    if (GFxValueToBool(Params[0], bHasTextField))
+        Window->SetHasTextField(bHasTextField);
+    bool bIME = false;
+    if (!bHasTextField || Params.GetArgCount() < 2 || !GFxValueToBool(Params[1], bIME))
+        bIME = false;
+    Window->SetIMEEnabled(bIME);
+    if (bHasTextField)
+    {
+        if (!ContainerEditHasFocus())
+            NCIME::EnableGFxIME(bIME);
+    }
+    else if (!NCIME::IsEnterChattingIME())
+        NCIME::SetChatIME();
+    else if (bPreviousIME && !bIME)
+        NCIME::DisableIME(1);
+}
+
+void Container_GFxDelegate::SetGFxPassThrough(const FxDelegateArgs& Params)
+{
+    bool bPassThrough = false;
+    GFxFlashWnd* Window = CallingWindow(Params);
+    if (Window && ReadArgs(Params, bPassThrough))
+        Window->SetPassThrough(bPassThrough);
+}
+
+void Container_GFxDelegate::SetRequestLoadResult(const FxDelegateArgs& Params)
+{
+    FString Name;
+    INT Result = 0;
+    if (!ReadExactArgs(Params, Name, Result))
+    {
+        ContainerInvalidParameters();
+        return;
+    }
+    if (GFxFlashWnd* Window = ContainerWindowOf(Name))
+        Window->SetRequestLoadResult(Result);
+}
