@@ -456,6 +456,8 @@ public:
     // The contents records that the UI converts for its scripts.
     const FQvMonsterBookData* GetMonsterBookData(INT BookID) const { return MonsterBook.Find(BookID); }
     void SetMonsterBookData(const FQvMonsterBookData& Record) { MonsterBook.Set(Record.BookID, Record); }
+    // The monster book in the order its entries were added.
+    const TMap<INT, FQvMonsterBookData>& GetMonsterBookTable() const { return MonsterBook; }
     const FQvEventAlarmData* GetEventAlarmDataByIndex(INT Index) const
     {
         return EventAlarms.IsValidIndex(Index) ? &EventAlarms[Index] : nullptr;
@@ -596,6 +598,9 @@ public:
     // The credits as an XML text; empty until the host sets it.
     const FString& GetCreditXMLText() const { return CreditXMLText; }
     void SetCreditXMLText(const FString& Text) { CreditXMLText = Text; }
+    // The personal-information agreement shown at login; empty until the host sets it.
+    const FString& GetPIAgreementText() const { return PIAgreementText; }
+    void SetPIAgreementText(const FString& Text) { PIAgreementText = Text; }
     const FString& GetWarningText() const { return WarningText; }
     void SetWarningText(const FString& Text) { WarningText = Text; }
 
@@ -677,6 +682,26 @@ public:
     const FQvRaidData* GetRaidData(INT RaidID) const { return Raids.Find(RaidID); }
     void SetRaidData(const FQvRaidData& Record) { Raids.Set(Record.RaidID, Record); }
 
+    // The game database's table "Ability": missing while it has no row; the rows in the order
+    // they were added.
+    UBOOL HasAbilityTable() const { return AbilityRows.Num() > 0; }
+    const TArray<FQvAbilityRow>& GetAbilityRows() const { return AbilityRows; }
+    void AddAbilityRow(const FQvAbilityRow& Row) { AbilityRows.AddItem(Row); }
+
+    // The item upgrade of an item (class id and enchant value), or null.
+    const FQvUpgradeSystemData* GetUpgradeSystemData(INT ClassID, INT EnchantValue) const
+    {
+        return Upgrades.Find(UpgradeKey(ClassID, EnchantValue));
+    }
+    void SetUpgradeSystemData(const FQvUpgradeSystemData& Record)
+    {
+        Upgrades.Set(UpgradeKey(Record.UpgradeClassID, Record.UpgradeEnchantValue), Record);
+    }
+
+    // The world map's region markers by region id.
+    const FQvMinimapRegionData* GetMinimapRegionData(INT RegionID) const { return MinimapRegions.Find(RegionID); }
+    void SetMinimapRegionData(INT RegionID, const FQvMinimapRegionData& Record) { MinimapRegions.Set(RegionID, Record); }
+
     // The refinery options by option id.
     const FQvRefineryOptionData* GetRefineryOptionData(INT OptionID) const { return RefineryOptions.Find(OptionID); }
     void SetRefineryOptionData(INT OptionID, const FQvRefineryOptionData& Record) { RefineryOptions.Set(OptionID, Record); }
@@ -705,6 +730,7 @@ private:
     FString EulaTexts[2];
     FString CreditXMLText;
     FString WarningText;
+    FString PIAgreementText;
     TMap<INT, FQvSystemMsgData> SystemMessages;
     TMap<INT, FQvNpcData> Npcs;
     TMap<QWORD, FQvMagicSkillData*> MagicSkills;
@@ -772,6 +798,14 @@ private:
     TArray<FQvPledgeMasteryData> PledgeMasteries;
     TMap<INT, FQvPledgeLevelDesc> PledgeLevelDescs;
     TMap<INT, FQvRaidData> Raids;
+    TMap<INT, FQvMinimapRegionData> MinimapRegions;
+    TArray<FQvAbilityRow> AbilityRows;
+    // By class id in the high and enchant value in the low 32 bits.
+    TMap<QWORD, FQvUpgradeSystemData> Upgrades;
+    static QWORD UpgradeKey(INT ClassID, INT EnchantValue)
+    {
+        return (static_cast<QWORD>(static_cast<DWORD>(ClassID)) << 32) | static_cast<DWORD>(EnchantValue);
+    }
     TMap<INT, FQvRefineryOptionData> RefineryOptions;
     TArray<FQvGameTipData> GameTips;
     TArray<FQvMacroPresetRow> MacroPresets;

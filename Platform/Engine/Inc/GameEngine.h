@@ -185,6 +185,12 @@ public:
         INT ID = 0;
         FString Name;
         FVector Location;
+        // A character's title (empty for others), the NPC type value, the kind the network object
+        // files the creature under, and whether it is the player.
+        FString NickName;
+        INT NpcType = 0;
+        INT CreatureKind = 0;
+        UBOOL bIsMe = 0;
     };
     // The host's objects of a type around the player (the meaning of the two values is the
     // host's): the stand-in answers ObjectsAround and notes each query "Type A B".
@@ -195,6 +201,13 @@ public:
     }
     TArray<FAroundObject> ObjectsAround;
     TArray<FString> AroundQueries;
+
+    // The damage numbers take the current options (colours, sizes, what they show); counted.
+    void ApplyOptionToDamageText() { ++DamageTextOptionApplications; }
+    INT DamageTextOptionApplications = 0;
+    // A pawn whose damage numbers left the screen; the stand-in keeps the ids in order.
+    void RemoveDamageTextPawnID(INT PawnID) { RemovedDamageTextPawnIDs.AddItem(PawnID); }
+    TArray<INT> RemovedDamageTextPawnIDs;
 
     UBOOL IsPlayingScene() const { return bPlayingScene; }
     UBOOL bPlayingScene = 0;

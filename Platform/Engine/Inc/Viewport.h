@@ -61,6 +61,28 @@ public:
         INT ColorBits = 0;
     };
     TArray<FDisplayMode> DisplayModes;
+    // The display modes into three lists of room for MaxCount entries each, in the device's
+    // order; the number filled.
+    INT GetDisplayModeList(INT MaxCount, INT* Widths, INT* Heights, INT* ColorBits) const;
+    // The refresh rates the device offers for a mode, into a list of room for MaxCount; the
+    // number filled. A test sets the rates of each mode.
+    struct FModeRefreshRates
+    {
+        FDisplayMode Mode;
+        TArray<INT> Rates;
+    };
+    TArray<FModeRefreshRates> RefreshRates;
+    INT GetRefreshRateList(INT MaxCount, INT Width, INT Height, INT ColorBits, INT* Rates) const;
+    // The size of the device's screen, its multisample setting, and the answer of a capability
+    // query by code (non-zero: the device has it; a test sets the codes it has).
+    INT CurrentWidth = 0;
+    INT CurrentHeight = 0;
+    INT GetCurrentWidth() const { return CurrentWidth; }
+    INT GetCurrentHeight() const { return CurrentHeight; }
+    INT MultiSample = 0;
+    INT GetMultiSample() const { return MultiSample; }
+    TArray<INT> CapabilityCodes;
+    INT GetCapability(INT Code) const { return CapabilityCodes.FindItemIndex(Code) != INDEX_NONE; }
     // A new resolution for the viewport: "SetRes <w> <h> <full screen> <bytes per pixel> <flag>
     // <refresh>"; 0 while bSetResFails is set.
     UBOOL SetRes(INT Width, INT Height, UBOOL bFullscreen, INT BytesPerPixel, INT Flag, INT Refresh)

@@ -492,6 +492,9 @@ void FQvGameData::Clear()
     NpcViewports.Empty();
     EventAlarms.Empty();
     Factions.Empty();
+    MinimapRegions.Empty();
+    AbilityRows.Empty();
+    Upgrades.Empty();
     for (TMap<INT, FString>& Names : TableNames)
         Names.Empty();
     PledgeMasteries.Empty();
@@ -530,6 +533,7 @@ void FQvGameData::Clear()
     EulaTexts[0].Empty();
     EulaTexts[1].Empty();
     WarningText.Empty();
+    PIAgreementText.Empty();
     ++TextRevision;
 }
 

@@ -1,6 +1,8 @@
 #include "Viewport.h"
 #include "Texture.h"
 
+#include <algorithm>
+
 UViewport::UViewport(HWND InWindow, INT Width, INT Height, UFontManager* Fonts)
     : Window(InWindow), Canvas(Width, Height, Fonts)
 {
@@ -103,6 +105,32 @@ UBOOL UViewport::Exec(const TCHAR* Cmd, FOutputDevice&)
     if (FString(Cmd) == TEXT("ENDFULLSCREEN"))
         bFullscreen = 0;
     return 1;
+}
+
+INT URenderDevice::GetDisplayModeList(INT MaxCount, INT* Widths, INT* Heights, INT* ColorBits) const
+{
+    const INT Count = std::min(MaxCount, DisplayModes.Num());
+    for (INT Index = 0; Index < Count; ++Index)
+    {
+        Widths[Index] = DisplayModes[Index].Width;
+        Heights[Index] = DisplayModes[Index].Height;
+        ColorBits[Index] = DisplayModes[Index].ColorBits;
+    }
+    return Count;
+}
+
+INT URenderDevice::GetRefreshRateList(INT MaxCount, INT Width, INT Height, INT ColorBits, INT* Rates) const
+{
+    for (const FModeRefreshRates& Entry : RefreshRates)
+    {
+        if (Entry.Mode.Width != Width || Entry.Mode.Height != Height || Entry.Mode.ColorBits != ColorBits)
+            continue;
+        const INT Count = std::min(MaxCount, Entry.Rates.Num());
+        for (INT Index = 0; Index < Count; ++Index)
+            Rates[Index] = Entry.Rates[Index];
+        return Count;
+    }
+    return 0;
 }
 
 URenderDevice::~URenderDevice()
