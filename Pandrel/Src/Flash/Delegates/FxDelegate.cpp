@@ -2,6 +2,7 @@
 
 #include "Globals.h"
 #include "Flash/GFxUIManager.h"
+#include "Flash/GameDataGFxDelegate.h"
 #include "Flash/GlobalGFxDelegate.h"
 #include "Flash/PledgeWndGFxDelegate.h"
 #include "Flash/GFxValueUtil.h"
@@ -48,8 +49,12 @@ void FxDelegate::RegisterHandler(FxDelegateHandler* Handler)
 
 void GFxUIManager::CreateDelegateHandlers()
 {
-    m_DelegateHandlers.Set(EDHandler_Default, Scaleform::Ptr<FxDelegateHandler>::Adopt(new GlobalGFxDelegate()));
-    m_DelegateHandlers.Set(EDHandler_PledgeWnd, Scaleform::Ptr<FxDelegateHandler>::Adopt(new PledgeWnd_GFxDelegate()));
+    const auto Add = [this](EDelegateHandler ID, FxDelegateHandler* Handler) {
+        m_DelegateHandlers.Set(ID, Scaleform::Ptr<FxDelegateHandler>::Adopt(Handler));
+    };
+    Add(EDHandler_Default, new GlobalGFxDelegate());
+    Add(EDHandler_GameData, new GameData_GFxDelegate());
+    Add(EDHandler_PledgeWnd, new PledgeWnd_GFxDelegate());
 }
 
 FxDelegateHandler* GFxUIManager::GetDelegateHandler(INT Type) const

@@ -9,12 +9,29 @@
 
 class GFxFlashWnd;
 class NCWnd;
+class UGameEngine;
+class UNetworkHandler;
 
 // The qualified name a callback answers under.
 #define GLOBAL_DELEGATE_NAME(Callback) TEXT("GlobalGFxDelegate::" #Callback)
 
 namespace GlobalDelegate
 {
+// One entry of a callback set's registration table.
+struct FDelegateCallback
+{
+    const char* Name;
+    FxDelegateHandler::CallbackFn Function;
+};
+
+// Registers a set's table, in order.
+template <size_t N>
+void AcceptCallbacks(FxDelegateHandler::CallbackProcessor& Processor, const FDelegateCallback (&Table)[N])
+{
+    for (const FDelegateCallback& Callback : Table)
+        Processor.Process(Callback.Name, Callback.Function);
+}
+
 inline bool Read(const Scaleform::GFx::Value& From, INT& Out) { return GFxValueToInt(From, Out); }
 inline bool Read(const Scaleform::GFx::Value& From, FString& Out) { return GFxValueToFString(From, Out); }
 inline bool Read(const Scaleform::GFx::Value& From, bool& Out) { return GFxValueToBool(From, Out); }
@@ -45,6 +62,10 @@ Scaleform::GFx::Value NewArray(const FxDelegateArgs& Params);
 // An object of the calling movie with the members set in order.
 Scaleform::GFx::Value MakeObject(const FxDelegateArgs& Params,
                                  std::initializer_list<std::pair<const char*, Scaleform::GFx::Value>> Members);
+
+// The console's engine and its network object; null without them.
+UGameEngine* ConsoleEngine();
+UNetworkHandler* ConsoleNetwork();
 
 // The Flash window of the calling movie's script; null when none.
 GFxFlashWnd* CallingWindow(const FxDelegateArgs& Params);

@@ -178,6 +178,17 @@ Value MakeObject(const FxDelegateArgs& Params, std::initializer_list<std::pair<c
     return Object;
 }
 
+UGameEngine* ConsoleEngine()
+{
+    return GConsoleWnd ? GConsoleWnd->GetEngine() : nullptr;
+}
+
+UNetworkHandler* ConsoleNetwork()
+{
+    UGameEngine* Engine = ConsoleEngine();
+    return Engine ? Engine->GetNetworkHandler() : nullptr;
+}
+
 GFxFlashWnd* CallingWindow(const FxDelegateArgs& Params)
 {
     UGFxUIScript* Script = Cast<UGFxUIScript>(GFxUIManager::GetObj()->GetGFxUIScript(Params.GetMovie()));
