@@ -5,6 +5,7 @@
 #include "Flash/GameDataGFxDelegate.h"
 #include "Flash/GlobalGFxDelegate.h"
 #include "Flash/PledgeWndGFxDelegate.h"
+#include "Flash/RadarMapGFxDelegate.h"
 #include "Flash/GFxValueUtil.h"
 
 namespace
@@ -53,6 +54,7 @@ void GFxUIManager::CreateDelegateHandlers()
         m_DelegateHandlers.Set(ID, Scaleform::Ptr<FxDelegateHandler>::Adopt(Handler));
     };
     Add(EDHandler_Default, new GlobalGFxDelegate());
+    Add(EDHandler_RadarMap, new RadarMap_GFxDelegate());
     Add(EDHandler_GameData, new GameData_GFxDelegate());
     Add(EDHandler_PledgeWnd, new PledgeWnd_GFxDelegate());
 }
