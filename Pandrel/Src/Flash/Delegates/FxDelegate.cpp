@@ -6,6 +6,7 @@
 #include "Flash/GlobalGFxDelegate.h"
 #include "Flash/PledgeWndGFxDelegate.h"
 #include "Flash/RadarMapGFxDelegate.h"
+#include "Flash/SmallWindowGFxDelegates.h"
 #include "Flash/GFxValueUtil.h"
 
 namespace
@@ -54,7 +55,22 @@ void GFxUIManager::CreateDelegateHandlers()
         m_DelegateHandlers.Set(ID, Scaleform::Ptr<FxDelegateHandler>::Adopt(Handler));
     };
     Add(EDHandler_Default, new GlobalGFxDelegate());
+    Add(EDHandler_OlympiadArenaListWnd, new OlympiadArenaListWnd_GFxDelegate());
+    Add(EDHandler_UseSkill, new UseSkill_GFxDelegate());
+    Add(EDHandler_DamageText, new DamageText_GFxDelegate());
+    Add(EDHandler_StatisticWnd, new StatisticWnd_GFxDelegate());
+    Add(EDHandler_NotifyUSMEnd, new NotifyUSMEnd_GFxDelegate());
+    Add(EDHandler_ClanUnionAction, new ClanUnionAction_GFxDelegate());
+    Add(EDHandler_EventRozevWnd, new EventRozevWnd_GfxDelegate());
+    Add(EDHandler_EventChristmasWnd, new EventChristmasWnd_GFxDelegate());
+    Add(EDHandler_LoginPIAgreementWnd, new LoginPIAgreementWnd_GFxDelegate());
+    Add(EDHandler_EventCardWnd, new EventCardWnd_GFxDelegate());
+    Add(EDHandler_ZovuzDistributionWnd, new ZovuzDistributionWnd_GFxDelegate());
+    Add(EDHandler_GFxDebug, new GFxDebug_GFxDelegate());
+    Add(EDHandler_LuckyGameWnd, new LuckyGameWnd_GFxDelegate());
+    Add(EDHandler_TrainingRoomWnd, new TrainingRoomWnd_GFxDelegate());
     Add(EDHandler_RadarMap, new RadarMap_GFxDelegate());
+    Add(EDHandler_FishWnd, new FishWnd_GFxDelegate());
     Add(EDHandler_GameData, new GameData_GFxDelegate());
     Add(EDHandler_PledgeWnd, new PledgeWnd_GFxDelegate());
 }
