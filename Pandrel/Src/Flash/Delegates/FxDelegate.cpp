@@ -2,6 +2,7 @@
 
 #include "Globals.h"
 #include "Flash/GFxUIManager.h"
+#include "Flash/FactionWndGFxDelegate.h"
 #include "Flash/GameDataGFxDelegate.h"
 #include "Flash/GlobalGFxDelegate.h"
 #include "Flash/PledgeWndGFxDelegate.h"
@@ -71,6 +72,7 @@ void GFxUIManager::CreateDelegateHandlers()
     Add(EDHandler_TrainingRoomWnd, new TrainingRoomWnd_GFxDelegate());
     Add(EDHandler_RadarMap, new RadarMap_GFxDelegate());
     Add(EDHandler_FishWnd, new FishWnd_GFxDelegate());
+    Add(EDHandler_FactionWnd, new FactionWnd_GFxDelegate());
     Add(EDHandler_GameData, new GameData_GFxDelegate());
     Add(EDHandler_PledgeWnd, new PledgeWnd_GFxDelegate());
 }
