@@ -5,6 +5,7 @@
 #include "Flash/FactionWndGFxDelegate.h"
 #include "Flash/GameDataGFxDelegate.h"
 #include "Flash/GlobalGFxDelegate.h"
+#include "Flash/PledgeRecruitGFxDelegate.h"
 #include "Flash/PledgeWndGFxDelegate.h"
 #include "Flash/RadarMapGFxDelegate.h"
 #include "Flash/SmallWindowGFxDelegates.h"
@@ -63,6 +64,7 @@ void GFxUIManager::CreateDelegateHandlers()
     Add(EDHandler_NotifyUSMEnd, new NotifyUSMEnd_GFxDelegate());
     Add(EDHandler_ClanUnionAction, new ClanUnionAction_GFxDelegate());
     Add(EDHandler_EventRozevWnd, new EventRozevWnd_GfxDelegate());
+    Add(EDHandler_PledgeRecruit, new PledgeRecruit_GFxDelegate());
     Add(EDHandler_EventChristmasWnd, new EventChristmasWnd_GFxDelegate());
     Add(EDHandler_LoginPIAgreementWnd, new LoginPIAgreementWnd_GFxDelegate());
     Add(EDHandler_EventCardWnd, new EventCardWnd_GFxDelegate());
