@@ -2,6 +2,7 @@
 
 #include "Globals.h"
 #include "Flash/GFxUIManager.h"
+#include "Flash/AbilityUpgradeGFxDelegates.h"
 #include "Flash/FactionWndGFxDelegate.h"
 #include "Flash/GameDataGFxDelegate.h"
 #include "Flash/GlobalGFxDelegate.h"
@@ -69,12 +70,14 @@ void GFxUIManager::CreateDelegateHandlers()
     Add(EDHandler_LoginPIAgreementWnd, new LoginPIAgreementWnd_GFxDelegate());
     Add(EDHandler_EventCardWnd, new EventCardWnd_GFxDelegate());
     Add(EDHandler_ZovuzDistributionWnd, new ZovuzDistributionWnd_GFxDelegate());
+    Add(EDHandler_AbilityWnd, new AbilityWnd_GFxDelegate());
     Add(EDHandler_GFxDebug, new GFxDebug_GFxDelegate());
     Add(EDHandler_LuckyGameWnd, new LuckyGameWnd_GFxDelegate());
     Add(EDHandler_TrainingRoomWnd, new TrainingRoomWnd_GFxDelegate());
     Add(EDHandler_RadarMap, new RadarMap_GFxDelegate());
     Add(EDHandler_FishWnd, new FishWnd_GFxDelegate());
     Add(EDHandler_FactionWnd, new FactionWnd_GFxDelegate());
+    Add(EDHandler_UpgradeSystemWnd, new UpgradeSystemWnd_GFxDelegate());
     Add(EDHandler_GameData, new GameData_GFxDelegate());
     Add(EDHandler_PledgeWnd, new PledgeWnd_GFxDelegate());
 }
