@@ -6,6 +6,7 @@
 #include "Flash/FactionWndGFxDelegate.h"
 #include "Flash/GameDataGFxDelegate.h"
 #include "Flash/GlobalGFxDelegate.h"
+#include "Flash/OptionWndGFxDelegate.h"
 #include "Flash/PledgeRecruitGFxDelegate.h"
 #include "Flash/PledgeWndGFxDelegate.h"
 #include "Flash/RadarMapGFxDelegate.h"
@@ -65,6 +66,7 @@ void GFxUIManager::CreateDelegateHandlers()
     Add(EDHandler_NotifyUSMEnd, new NotifyUSMEnd_GFxDelegate());
     Add(EDHandler_ClanUnionAction, new ClanUnionAction_GFxDelegate());
     Add(EDHandler_EventRozevWnd, new EventRozevWnd_GfxDelegate());
+    Add(EDHandler_OptionWnd, new OptionWnd_GFxDelegate());
     Add(EDHandler_PledgeRecruit, new PledgeRecruit_GFxDelegate());
     Add(EDHandler_EventChristmasWnd, new EventChristmasWnd_GFxDelegate());
     Add(EDHandler_LoginPIAgreementWnd, new LoginPIAgreementWnd_GFxDelegate());
