@@ -252,7 +252,7 @@ TEST_F(FBeautyshopDelegateTest, ExitLeavesTheShopAndReturnsToTheGame)
     EXPECT_EQ(Sent(), (TArray<FString>{TEXT("RequestExBeautyShopExit")}));
     EXPECT_EQ(Engine.EngineFlags, 0x4u);
     EXPECT_EQ(Level.ObjectFlags & 0x400u, 0x400u);
-    EXPECT_EQ(Engine.LevelCalls, (TArray<FString>{TEXT("DetachLevel")}));
+    EXPECT_EQ(Engine.SceneCalls, (TArray<FString>{TEXT("DetachLevel")}));
     EXPECT_EQ(Engine.GetBeautyShopLevel(), nullptr);
     EXPECT_EQ(Level.GetPawns().Num(), 0);
     EXPECT_EQ(PreviewPawn(), nullptr);

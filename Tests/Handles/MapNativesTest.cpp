@@ -89,8 +89,14 @@ TEST_F(MapNativesTest, ObjectsAroundRaiseOneEventEachEvenWithoutTheWindow)
     ASSERT_EQ(Engine.AroundQueries.Num(), 1);
     EXPECT_TEXT_EQ(Engine.AroundQueries[0], FString(TEXT("2 100.0 300.0")));
 
-    Engine.ObjectsAround.AddItem(UGameEngine::FAroundObject{11, TEXT("Wolf"), FVector{1.f, 2.f, 3.f}});
-    Engine.ObjectsAround.AddItem(UGameEngine::FAroundObject{12, TEXT(""), FVector{}});
+    UGameEngine::FAroundObject Wolf;
+    Wolf.ID = 11;
+    Wolf.Name = TEXT("Wolf");
+    Wolf.Location = FVector{1.f, 2.f, 3.f};
+    UGameEngine::FAroundObject Nameless;
+    Nameless.ID = 12;
+    Engine.ObjectsAround.AddItem(Wolf);
+    Engine.ObjectsAround.AddItem(Nameless);
     Run(Missing, TEXT("RequestObjectAround"), [](FScriptCall& Call) { Call.Int(2).Int(0).Int(0); });
     const TArray<FString> Params = Events.Params(RadarObjectAroundEvent);
     ASSERT_EQ(Params.Num(), 2);

@@ -1521,6 +1521,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // The fishing viewport; a destroyed one is forgotten.
     void SetFishVIewportWnd(NCWnd* Window) { m_pFishViewportWnd = Window; }
     NCWnd* GetFishViewportWnd() const { return m_pFishViewportWnd; }
+    // Automatic fishing switched on or off: the network object's automatic-fishing operation.
+    INT RequestAutoFish(UBOOL bOn);
     // The skill's name at that level and sub-level, and the quest's name at that level; null or
     // empty when the game data has none.
     const TCHAR* GetMSName(INT SkillID, INT Level, INT SubLevel);

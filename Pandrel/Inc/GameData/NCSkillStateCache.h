@@ -6,6 +6,7 @@
 #pragma once
 
 #include "GameData.h"
+#include "Binding/Package.h"
 
 class NCStatusIconItem;
 class UTexture;

@@ -634,6 +634,9 @@ public:
     // The credits as an XML text; empty until the host sets it.
     const FString& GetCreditXMLText() const { return CreditXMLText; }
     void SetCreditXMLText(const FString& Text) { CreditXMLText = Text; }
+    // The personal-information agreement shown at login; empty until the host sets it.
+    const FString& GetPIAgreementText() const { return PIAgreementText; }
+    void SetPIAgreementText(const FString& Text) { PIAgreementText = Text; }
     const FString& GetWarningText() const { return WarningText; }
     void SetWarningText(const FString& Text) { WarningText = Text; }
 
@@ -718,6 +721,22 @@ public:
     const FQvRaidData* GetRaidData(INT RaidID) const { return Raids.Find(RaidID); }
     void SetRaidData(const FQvRaidData& Record) { Raids.Set(Record.RaidID, Record); }
 
+    // The game database's table "Ability": missing while it has no row; the rows in the order
+    // they were added.
+    UBOOL HasAbilityTable() const { return AbilityRows.Num() > 0; }
+    const TArray<FQvAbilityRow>& GetAbilityRows() const { return AbilityRows; }
+    void AddAbilityRow(const FQvAbilityRow& Row) { AbilityRows.AddItem(Row); }
+
+    // The item upgrade of an item (class id and enchant value), or null.
+    const FQvUpgradeSystemData* GetUpgradeSystemData(INT ClassID, INT EnchantValue) const
+    {
+        return Upgrades.Find(UpgradeKey(ClassID, EnchantValue));
+    }
+    void SetUpgradeSystemData(const FQvUpgradeSystemData& Record)
+    {
+        Upgrades.Set(UpgradeKey(Record.UpgradeClassID, Record.UpgradeEnchantValue), Record);
+    }
+
     // The refinery options by option id.
     const FQvRefineryOptionData* GetRefineryOptionData(INT OptionID) const { return RefineryOptions.Find(OptionID); }
     void SetRefineryOptionData(INT OptionID, const FQvRefineryOptionData& Record) { RefineryOptions.Set(OptionID, Record); }
@@ -790,6 +809,7 @@ private:
     FString EulaTexts[2];
     FString CreditXMLText;
     FString WarningText;
+    FString PIAgreementText;
     TMap<INT, FQvSystemMsgData> SystemMessages;
     TMap<INT, FQvNpcData> Npcs;
     TMap<QWORD, FQvMagicSkillData*> MagicSkills;
@@ -861,6 +881,13 @@ private:
     TArray<FQvPledgeMasteryData> PledgeMasteries;
     TMap<INT, FQvPledgeLevelDesc> PledgeLevelDescs;
     TMap<INT, FQvRaidData> Raids;
+    TArray<FQvAbilityRow> AbilityRows;
+    // By class id in the high and enchant value in the low 32 bits.
+    TMap<QWORD, FQvUpgradeSystemData> Upgrades;
+    static QWORD UpgradeKey(INT ClassID, INT EnchantValue)
+    {
+        return (static_cast<QWORD>(static_cast<DWORD>(ClassID)) << 32) | static_cast<DWORD>(EnchantValue);
+    }
     TMap<INT, FQvRefineryOptionData> RefineryOptions;
     TArray<FQvGameTipData> GameTips;
     TMap<INT, FQvZoneData> Zones;

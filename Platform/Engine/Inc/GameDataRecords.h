@@ -54,6 +54,9 @@ struct FQvQuestData
     INT QuestID = 0;
     INT Level = 0;
     FString Name;
+    // The line under the name, and the faction the quest counts for (0 none).
+    FString SubName;
+    INT FactionID = 0;
     FString Description;
     // Whether the quest window shows the count of the quest's items, and its journal.
     INT bShowableItemNum = 0;
@@ -498,6 +501,43 @@ struct FQvRefineryOptionData
 {
     INT Quality = 0;
     FString Descriptions[3];
+};
+
+// One row of the game database's table "Ability": an ability of the ability-point window at its
+// cell (type, depth, column), the skill it gives, what it needs, and how it is shown.
+struct FQvAbilityRow
+{
+    INT Type = 0;
+    INT Depth = 0;
+    INT Column = 0;
+    INT SkillID = 0;
+    INT SkillLev = 0;
+    INT RequireSkillID = 0;
+    INT RequireCount = 0;
+    FString Name;
+    FString Icon;
+    FString IconPanel;
+    // One text per level.
+    TArray<FString> LevelDesc;
+};
+
+// An item upgrade: the item (class id and enchant value) it takes, the materials and fee it costs
+// and the item it makes.
+struct FQvUpgradeMaterial
+{
+    INT ClassID = 0;
+    INT Count = 0;
+};
+
+struct FQvUpgradeSystemData
+{
+    INT UpgradeID = 0;
+    INT UpgradeClassID = 0;
+    INT UpgradeEnchantValue = 0;
+    TArray<FQvUpgradeMaterial> Materials;
+    SQWORD Commission = 0;
+    INT ResultClassID = 0;
+    INT ResultEnchantValue = 0;
 };
 
 // A game tip shown while the world loads.

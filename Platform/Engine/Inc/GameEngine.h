@@ -191,6 +191,12 @@ public:
         INT ID = 0;
         FString Name;
         FVector Location;
+        // A character's title (empty for others), the NPC type value, the kind the network object
+        // files the creature under, and whether it is the player.
+        FString NickName;
+        INT NpcType = 0;
+        INT CreatureKind = 0;
+        UBOOL bIsMe = 0;
     };
     // The host's objects of a type around the player (the meaning of the two values is the
     // host's): the stand-in answers ObjectsAround and notes each query "Type A B".
@@ -220,9 +226,10 @@ public:
         SceneCalls.AddItem(FString::Printf(TEXT("PlaySceneManager %d %d"), SceneID, VoiceOption));
     }
     void SetEventEffect(INT Kind) { SceneCalls.AddItem(FString::Printf(TEXT("EventEffect %d"), Kind)); }
-    // Takes the level out of the world (the stand-in keeps it; the caller marks it detached).
-    void DetachLevel(ULevel*) { SceneCalls.AddItem(TEXT("DetachLevel")); }
     TArray<FString> SceneCalls;
+    // A pawn whose damage numbers left the screen; the stand-in keeps the ids in order.
+    void RemoveDamageTextPawnID(INT PawnID) { RemovedDamageTextPawnIDs.AddItem(PawnID); }
+    TArray<INT> RemovedDamageTextPawnIDs;
 
     UBOOL IsPlayingScene() const { return bPlayingScene; }
     UBOOL bPlayingScene = 0;
@@ -266,17 +273,16 @@ public:
     };
     FBeautyShop* GetBeautyShop() { return bHasBeautyShop ? &BeautyShop : nullptr; }
     // The beauty shop's own level, shown while the shop is open; null while there is none (the
-    // host or a test sets it; not owned). Detaching a level from the world is kept in LevelCalls
+    // host or a test sets it; not owned). Detaching a level from the world is kept in SceneCalls
     // as "DetachLevel"; the detached level is no longer the shop's.
     ULevel* GetBeautyShopLevel() const { return BeautyShopLevel; }
     ULevel* BeautyShopLevel = nullptr;
     void DetachLevel(ULevel* Level)
     {
-        LevelCalls.AddItem(TEXT("DetachLevel"));
+        SceneCalls.AddItem(TEXT("DetachLevel"));
         if (Level == BeautyShopLevel)
             BeautyShopLevel = nullptr;
     }
-    TArray<FString> LevelCalls;
     UBOOL bHasBeautyShop = 0;
     FBeautyShop BeautyShop;
 

@@ -46,4 +46,6 @@ public:
     INT RequestedWidth = 0;
     INT RequestedHeight = 0;
     UBOOL bResolutionChanged = 0;
+    // The engine's shader switch was asked to change; the engine applies it.
+    UBOOL bShaderChanged = 0;
 };

@@ -500,6 +500,9 @@ void FQvGameData::Clear()
     NpcViewports.Empty();
     EventAlarms.Empty();
     Factions.Empty();
+    MinimapRegions.Empty();
+    AbilityRows.Empty();
+    Upgrades.Empty();
     for (TMap<INT, FString>& Names : TableNames)
         Names.Empty();
     PledgeMasteries.Empty();
@@ -543,6 +546,7 @@ void FQvGameData::Clear()
     EulaTexts[0].Empty();
     EulaTexts[1].Empty();
     WarningText.Empty();
+    PIAgreementText.Empty();
     ++TextRevision;
 }
 

@@ -1,6 +1,8 @@
 #include "Viewport.h"
 #include "Texture.h"
 
+#include <algorithm>
+
 UViewport::UViewport(HWND InWindow, INT Width, INT Height, UFontManager* Fonts)
     : Window(InWindow), Canvas(Width, Height, Fonts)
 {

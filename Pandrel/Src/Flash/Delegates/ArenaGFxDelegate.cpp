@@ -24,7 +24,7 @@ template <typename PacketT>
 void ArenaSendName(const FxDelegateArgs& Params, const TCHAR* Operation)
 {
     PacketT Packet;
-    UNetworkHandler* Network = EngineNetwork();
+    UNetworkHandler* Network = ConsoleNetwork();
     if (ReadArgs(Params, Packet.strName) && Network)
         Network->SendPacket(Operation, Packet);
 }
@@ -94,7 +94,7 @@ void Arena_GFxDelegate::RequestMatchGroupAsk(const FxDelegateArgs& Params)
 void Arena_GFxDelegate::RequestMatchGroupAnswer(const FxDelegateArgs& Params)
 {
     bool bAccepted = false;
-    UNetworkHandler* Network = EngineNetwork();
+    UNetworkHandler* Network = ConsoleNetwork();
     if (!ReadArgs(Params, bAccepted) || !Network)
         return;
     qv::C_EX_MATCHGROUP_ANSWER Packet;
@@ -135,7 +135,7 @@ void Arena_GFxDelegate::CancelMatchArena(const FxDelegateArgs&)
 void Arena_GFxDelegate::ChangeClassArena(const FxDelegateArgs& Params)
 {
     INT ClassID = 0;
-    UNetworkHandler* Network = EngineNetwork();
+    UNetworkHandler* Network = ConsoleNetwork();
     if (ReadArgs(Params, ClassID) && Network)
         Network->RequestWithInts(TEXT("RequestExChangeClassArena"), {ClassID});
 }
@@ -153,7 +153,7 @@ void Arena_GFxDelegate::ExitArena(const FxDelegateArgs&)
 void Arena_GFxDelegate::ArenaCustomNotification(const FxDelegateArgs& Params)
 {
     INT Values[ArenaNotificationValues] = {};
-    UNetworkHandler* Network = EngineNetwork();
+    UNetworkHandler* Network = ConsoleNetwork();
     if (ReadArgs(Params, Values[0], Values[1], Values[2], Values[3], Values[4]) && Network)
         Network->RequestWithInts(TEXT("RequestExArenaCustomNotification"),
                                  {Values[0], Values[1], Values[2], Values[3], Values[4]});

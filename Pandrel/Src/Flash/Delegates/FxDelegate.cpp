@@ -2,6 +2,7 @@
 
 #include "Globals.h"
 #include "Flash/GFxUIManager.h"
+#include "Flash/AbilityUpgradeGFxDelegates.h"
 #include "Flash/AlchemyGFxDelegate.h"
 #include "Flash/ArenaGFxDelegate.h"
 #include "Flash/BeautyshopWndGFxDelegate.h"
@@ -9,11 +10,17 @@
 #include "Flash/ChatWndGFxDelegate.h"
 #include "Flash/ContainerGFxDelegate.h"
 #include "Flash/Event10thAnniversaryGFxDelegate.h"
+#include "Flash/FactionWndGFxDelegate.h"
+#include "Flash/GameDataGFxDelegate.h"
 #include "Flash/GlobalGFxDelegate.h"
 #include "Flash/InputAPIGFxDelegate.h"
 #include "Flash/MinimapGFxDelegate.h"
+#include "Flash/OptionWndGFxDelegate.h"
+#include "Flash/PledgeRecruitGFxDelegate.h"
 #include "Flash/PledgeWndGFxDelegate.h"
+#include "Flash/RadarMapGFxDelegate.h"
 #include "Flash/ShortcutAPIGFxDelegate.h"
+#include "Flash/SmallWindowGFxDelegates.h"
 #include "Flash/VipSystemGFxDelegate.h"
 #include "Flash/GFxValueUtil.h"
 
@@ -63,16 +70,38 @@ void GFxUIManager::CreateDelegateHandlers()
 {
     const std::pair<INT, FxDelegateHandler*> Handlers[] = {
         {EDHandler_Default, new GlobalGFxDelegate()},
+        {EDHandler_OlympiadArenaListWnd, new OlympiadArenaListWnd_GFxDelegate()},
+        {EDHandler_UseSkill, new UseSkill_GFxDelegate()},
         {EDHandler_Container, new Container_GFxDelegate()},
+        {EDHandler_DamageText, new DamageText_GFxDelegate()},
+        {EDHandler_StatisticWnd, new StatisticWnd_GFxDelegate()},
+        {EDHandler_NotifyUSMEnd, new NotifyUSMEnd_GFxDelegate()},
+        {EDHandler_ClanUnionAction, new ClanUnionAction_GFxDelegate()},
+        {EDHandler_EventRozevWnd, new EventRozevWnd_GfxDelegate()},
+        {EDHandler_OptionWnd, new OptionWnd_GFxDelegate()},
         {EDHandler_ShortcutAPI, new ShortcutAPI_GFxDelegate()},
         {EDHandler_InputAPI, new InputAPI_GFxDelegate()},
         {EDHandler_BeautyshopWnd, new BeautyshopWnd_GFxDelegate()},
         {EDHandler_ChatWnd, new ChatWnd_GFxDelegate()},
+        {EDHandler_PledgeRecruit, new PledgeRecruit_GFxDelegate()},
+        {EDHandler_EventChristmasWnd, new EventChristmasWnd_GFxDelegate()},
+        {EDHandler_LoginPIAgreementWnd, new LoginPIAgreementWnd_GFxDelegate()},
+        {EDHandler_EventCardWnd, new EventCardWnd_GFxDelegate()},
+        {EDHandler_ZovuzDistributionWnd, new ZovuzDistributionWnd_GFxDelegate()},
+        {EDHandler_AbilityWnd, new AbilityWnd_GFxDelegate()},
+        {EDHandler_GFxDebug, new GFxDebug_GFxDelegate()},
+        {EDHandler_LuckyGameWnd, new LuckyGameWnd_GFxDelegate()},
+        {EDHandler_TrainingRoomWnd, new TrainingRoomWnd_GFxDelegate()},
         {EDHandler_Event10thAnniversary, new Event10thAnniversary_GFxDelegate()},
+        {EDHandler_RadarMap, new RadarMap_GFxDelegate()},
         {EDHandler_Alchemy, new Alchemy_GFxDelegate()},
+        {EDHandler_FishWnd, new FishWnd_GFxDelegate()},
         {EDHandler_VipSystem, new VipSystem_GFxDelegate()},
         {EDHandler_Arena, new Arena_GFxDelegate()},
+        {EDHandler_FactionWnd, new FactionWnd_GFxDelegate()},
         {EDHandler_Minimap, new Minimap_GFxDelegate()},
+        {EDHandler_UpgradeSystemWnd, new UpgradeSystemWnd_GFxDelegate()},
+        {EDHandler_GameData, new GameData_GFxDelegate()},
         {EDHandler_CardUpdownGame, new CardUpdownGame_GFxDelegate()},
         {EDHandler_PledgeWnd, new PledgeWnd_GFxDelegate()},
     };

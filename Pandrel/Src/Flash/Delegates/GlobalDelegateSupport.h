@@ -9,6 +9,7 @@
 
 class GFxFlashWnd;
 class NCWnd;
+class UGameEngine;
 class UNetworkHandler;
 
 // The qualified name a callback answers under.
@@ -16,6 +17,21 @@ class UNetworkHandler;
 
 namespace GlobalDelegate
 {
+// One entry of a callback set's registration table.
+struct FDelegateCallback
+{
+    const char* Name;
+    FxDelegateHandler::CallbackFn Function;
+};
+
+// Registers a set's table, in order.
+template <size_t N>
+void AcceptCallbacks(FxDelegateHandler::CallbackProcessor& Processor, const FDelegateCallback (&Table)[N])
+{
+    for (const FDelegateCallback& Callback : Table)
+        Processor.Process(Callback.Name, Callback.Function);
+}
+
 inline bool Read(const Scaleform::GFx::Value& From, INT& Out) { return GFxValueToInt(From, Out); }
 inline bool Read(const Scaleform::GFx::Value& From, FString& Out) { return GFxValueToFString(From, Out); }
 inline bool Read(const Scaleform::GFx::Value& From, bool& Out) { return GFxValueToBool(From, Out); }
@@ -65,8 +81,9 @@ inline FString CallTrace(const TCHAR* Callback)
     return FString::Printf(TEXT("called function name : %s\r\n"), Callback);
 }
 
-// The network object of the console's engine; null without a console or engine.
-UNetworkHandler* EngineNetwork();
+// The console's engine and its network object; null without them.
+UGameEngine* ConsoleEngine();
+UNetworkHandler* ConsoleNetwork();
 // The request of that operation without values, when there is a network object.
 void SendRequest(const TCHAR* Operation);
 

@@ -178,15 +178,20 @@ Value MakeObject(const FxDelegateArgs& Params, std::initializer_list<std::pair<c
     return Object;
 }
 
-UNetworkHandler* EngineNetwork()
+UGameEngine* ConsoleEngine()
 {
-    UGameEngine* Engine = GConsoleWnd ? GConsoleWnd->GetEngine() : nullptr;
+    return GConsoleWnd ? GConsoleWnd->GetEngine() : nullptr;
+}
+
+UNetworkHandler* ConsoleNetwork()
+{
+    UGameEngine* Engine = ConsoleEngine();
     return Engine ? Engine->GetNetworkHandler() : nullptr;
 }
 
 void SendRequest(const TCHAR* Operation)
 {
-    if (UNetworkHandler* Network = EngineNetwork())
+    if (UNetworkHandler* Network = ConsoleNetwork())
         Network->Request(Operation);
 }
 

@@ -50,14 +50,14 @@ void Minimap_GFxDelegate::RequestSeedPhase(const FxDelegateArgs&)
 void Minimap_GFxDelegate::RequestInzoneWaitingTime(const FxDelegateArgs& Params)
 {
     bool bValue = false;
-    UNetworkHandler* Network = EngineNetwork();
+    UNetworkHandler* Network = ConsoleNetwork();
     if (ReadExactArgs(Params, bValue) && Network)
         Network->RequestWithValue(TEXT("RequestInzoneWaitingTime"), bValue ? 1 : 0);
 }
 
 void Minimap_GFxDelegate::RequestRaidBossSpawnInfo(const FxDelegateArgs& Params)
 {
-    UNetworkHandler* Network = EngineNetwork();
+    UNetworkHandler* Network = ConsoleNetwork();
     if (Params.GetArgCount() != 1 || !Params[0].IsArray() || !Network)
         return;
     qv::C_EX_RAID_BOSS_SPAWN_INFO Packet;

@@ -1,0 +1,146 @@
+// The ability-point window's callback set.
+#include "GlobalDelegateSupport.h"
+
+#include "GameData.h"
+#include "GameEngine.h"
+#include "ParamStack.h"
+#include "Console/NConsoleWnd.h"
+#include "Flash/AbilityUpgradeGFxDelegates.h"
+
+using Scaleform::GFx::Value;
+using namespace GlobalDelegate;
+
+#define ABILITY_DELEGATE_NAME(Callback) TEXT("AbilityWnd_GFxDelegate::" #Callback)
+
+namespace
+{
+using AbilitySet = AbilityWnd_GFxDelegate;
+
+const FDelegateCallback AbilityCallbacks[] = {
+    {"GetAbilityItem", &AbilitySet::GetAbilityItem},
+    {"RequestAbilityList", &AbilitySet::RequestAbilityList},
+    {"RequestAbilityApply", &AbilitySet::RequestAbilityApply},
+    {"RequestChangeAbilityPoint", &AbilitySet::RequestChangeAbilityPoint},
+    {"RequestResetAbilityPoint", &AbilitySet::RequestResetAbilityPoint},
+    {"RequestAbilityWndOpen", &AbilitySet::RequestAbilityWndOpen},
+    {"RequestAbilityWndClose", &AbilitySet::RequestAbilityWndClose},
+};
+
+// The row of the last cell found; the next search starts there.
+INT AbilityRowCursor = 0;
+
+UNetworkHandler* AbilityNetwork(const FxDelegateArgs& Params)
+{
+    return Params.GetMovie() ? ConsoleNetwork() : nullptr;
+}
+
+void SendAbilityRequest(const FxDelegateArgs& Params, const TCHAR* Operation)
+{
+    if (UNetworkHandler* Network = AbilityNetwork(Params))
+        Network->Request(Operation);
+}
+
+Value AbilityObject(const FxDelegateArgs& Params, const FQvAbilityRow& Row)
+{
+    Value Descriptions;
+    TArrayToGFxArray(Row.LevelDesc, Params.GetMovie(), Descriptions);
+    return MakeObject(Params, {
+                                  {"AbilityID", Value(Row.SkillID)},
+                                  {"AbilityLev", Value(Row.SkillLev)},
+                                  {"RequireAbilityID", Value(Row.RequireSkillID)},
+                                  {"RequireCount", Value(Row.RequireCount)},
+                                  {"Name", Value(*Row.Name)},
+                                  {"Icon", Value(*Row.Icon)},
+                                  {"IconPanel", Value(*Row.IconPanel)},
+                                  {"LevelDesc", Descriptions},
+                              });
+}
+}
+
+void AbilityWnd_GFxDelegate::Accept(CallbackProcessor& Processor)
+{
+    AcceptCallbacks(Processor, AbilityCallbacks);
+}
+
+void AbilityWnd_GFxDelegate::GetAbilityItem(const FxDelegateArgs& Params)
+{
+    INT Type = 0;
+    INT Depth = 0;
+    INT Column = 0;
+    if (!Params.GetMovie() || !ReadArgs(Params, Type, Depth, Column))
+        return;
+    const TArray<FQvAbilityRow>& Rows = GQvGameData->GetAbilityRows();
+    if (Rows.Num() == 0)
+        return;
+    const INT Start = AbilityRowCursor % Rows.Num();
+    for (INT Step = 0; Step < Rows.Num(); ++Step)
+    {
+        const INT Index = (Start + Step) % Rows.Num();
+        const FQvAbilityRow& Row = Rows[Index];
+        if (Row.Type == Type && Row.Depth == Depth && Row.Column == Column)
+        {
+            AbilityRowCursor = Index;
+            Reply(Params, AbilityObject(Params, Row), ABILITY_DELEGATE_NAME(GetAbilityItem));
+            return;
+        }
+    }
+    Reply(Params, Value(), ABILITY_DELEGATE_NAME(GetAbilityItem));
+}
+
+void AbilityWnd_GFxDelegate::RequestAbilityList(const FxDelegateArgs& Params)
+{
+    SendAbilityRequest(Params, TEXT("RequestAbilityList"));
+}
+
+void AbilityWnd_GFxDelegate::RequestAbilityApply(const FxDelegateArgs& Params)
+{
+    UNetworkHandler* Network = AbilityNetwork(Params);
+    if (!Network)
+        return;
+    QvParamStack Stack;
+    INT Total = 0;
+    INT Converted = 0;
+    for (UINT Position = 0; Position < static_cast<UINT>(ApplyArrayCount) && Position < Params.GetArgCount(); ++Position)
+    {
+        const Value& Array = Params[Position];
+        if (!Array.IsArray())
+            continue;
+        const INT Length = Array.GetArraySize();
+        if (Length % 2 != 0)
+            return;
+        Total += Length;
+        Stack.PushBack(static_cast<SQWORD>(Length));
+        for (INT Index = 0; Index < Length; ++Index)
+        {
+            Value Element;
+            INT Number = 0;
+            if (Array.GetElement(Index, &Element) && GFxValueToInt(Element, Number))
+            {
+                Stack.PushBack(static_cast<SQWORD>(Number));
+                ++Converted;
+            }
+        }
+    }
+    if (Total != 0 && Total == Converted)
+        Network->RequestWithStack(TEXT("RequestAbilityApply"), Stack);
+}
+
+void AbilityWnd_GFxDelegate::RequestChangeAbilityPoint(const FxDelegateArgs& Params)
+{
+    SendAbilityRequest(Params, TEXT("RequestChangeAbilityPoint"));
+}
+
+void AbilityWnd_GFxDelegate::RequestResetAbilityPoint(const FxDelegateArgs& Params)
+{
+    SendAbilityRequest(Params, TEXT("RequestResetAbilityPoint"));
+}
+
+void AbilityWnd_GFxDelegate::RequestAbilityWndOpen(const FxDelegateArgs& Params)
+{
+    SendAbilityRequest(Params, TEXT("RequestAbilityWndOpen"));
+}
+
+void AbilityWnd_GFxDelegate::RequestAbilityWndClose(const FxDelegateArgs& Params)
+{
+    SendAbilityRequest(Params, TEXT("RequestAbilityWndClose"));
+}
