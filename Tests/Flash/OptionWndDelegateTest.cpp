@@ -29,7 +29,7 @@ protected:
         if (!Engine.GetClient())
             Engine.OpenViewport(nullptr, 800, 600);
         Device = Engine.GetClient()->GetRenderDevice();
-        Device->DisplayModes = {{1024, 768, 16}, {1024, 768, 32}, {1920, 1080, 32}};
+        Device->DisplayModes = {{1024, 768, 16, {}}, {1024, 768, 32, {}}, {1920, 1080, 32, {}}};
     }
     void TearDown() override
     {

@@ -114,13 +114,12 @@ void PlayerNativesSlotIndex(FFrame& Stack, void* const Result, INT (User::*Slots
 // The grade type of the first record of the skill at the level; -1 for none.
 INT PlayerNativesAlchemyGradeType(INT SkillID, INT Level)
 {
-    if (!GQvGameData->GetAlchemySkillTable())
+    const TArray<FQvAlchemySkillData>* Skills = GQvGameData->GetAlchemyTables().GetAlchemySkills();
+    if (!Skills)
         return -1;
-    TArray<FQvAlchemySkillData> Records;
-    GQvGameData->SelectAlchemySkillData(SkillID, Records);
-    for (const FQvAlchemySkillData& Record : Records)
+    for (const FQvAlchemySkillData& Record : *Skills)
     {
-        if (Record.Level == Level)
+        if (Record.SkillID == SkillID && Record.SkillLevel == Level)
             return Record.GradeType;
     }
     return -1;

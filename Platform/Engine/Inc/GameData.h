@@ -378,9 +378,6 @@ public:
     void AddCharacterInitialStatExData(const FQvCharacterInitialStatExData& Record) { InitialStatsEx.AddItem(Record); }
     // The alchemy skill table: null while it has no record; the records of a skill id in the
     // order they were added (Out emptied first).
-    const TArray<FQvAlchemySkillData>* GetAlchemySkillTable() const { return AlchemySkills.Num() ? &AlchemySkills : nullptr; }
-    void SelectAlchemySkillData(INT SkillID, TArray<FQvAlchemySkillData>& Out) const;
-    void AddAlchemySkillData(const FQvAlchemySkillData& Record) { AlchemySkills.AddItem(Record); }
 
     // The quest of an id at a level, or null.
     const FQvQuestData* GetQuestData(INT QuestID, INT Level) const;
@@ -839,7 +836,6 @@ private:
     TArray<FQvClassRole> ClassRoles;
     TMap<INT, FQvClassInfoData> ClassInfos;
     TArray<FQvCharacterInitialStatExData> InitialStatsEx;
-    TArray<FQvAlchemySkillData> AlchemySkills;
     TMap<INT, FQvHuntingZoneData> HuntingZones;
     TMap<INT, FQvActionData> Actions;
     TMap<INT, FQvRecipeData> Recipes;

@@ -243,14 +243,6 @@ struct FQvCharacterInitialStatExData
     WORD Stats[FQvClassInfoData::InitialStatCount] = {};
 };
 
-// One record of the alchemy skill table: a skill at a level and its grade type.
-struct FQvAlchemySkillData
-{
-    INT SkillID = 0;
-    INT Level = 0;
-    INT GradeType = 0;
-};
-
 // A buff skill shown on the topping bar; the table holds several per skill id.
 struct FQvToppingSkillData
 {

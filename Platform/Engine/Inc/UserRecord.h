@@ -276,10 +276,6 @@ public:
     UBOOL bHasVisBound = 0;
     FLOAT VisBoundHeight = 0.f;
     void ClearRenderData() { Calls.AddItem(TEXT("ClearRenderData")); }
-    void ProcessPCSocialAction(INT Action, INT bFlag)
-    {
-        Calls.AddItem(FString::Printf(TEXT("ProcessPCSocialAction %d %d"), Action, bFlag));
-    }
     void ApplyExtrudeMeshRenderType(INT Type)
     {
         Calls.AddItem(FString::Printf(TEXT("ApplyExtrudeMeshRenderType %d"), Type));

@@ -485,7 +485,6 @@ void FQvGameData::Clear()
     ClassRoles.Empty();
     ClassInfos.Empty();
     InitialStatsEx.Empty();
-    AlchemySkills.Empty();
     ChinaPkString.Empty();
     CurrentZoneID = 0;
     HuntingZones.Empty();
@@ -558,16 +557,6 @@ const FQvCharacterInitialStatExData* FQvGameData::GetCharacterInitialStatExData(
             return &Record;
     }
     return nullptr;
-}
-
-void FQvGameData::SelectAlchemySkillData(INT SkillID, TArray<FQvAlchemySkillData>& Out) const
-{
-    Out.Empty();
-    for (const FQvAlchemySkillData& Record : AlchemySkills)
-    {
-        if (Record.SkillID == SkillID)
-            Out.AddItem(Record);
-    }
 }
 
 FString FQvGameData::GetZoneName(const FVector& Location) const

@@ -110,10 +110,15 @@ TEST_F(PlayerItemNativesTest, AnAlchemySkillsGradeTypeIsThatOfItsFirstRecordAtTh
         return CallInt(TEXT("GetAlchemySkillGradeType"), [=](FScriptCall& Call) { Call.Int(SkillID).Int(Level); });
     };
     EXPECT_EQ(Grade(17, 1), -1) << "no alchemy table";
-    GQvGameData->AddAlchemySkillData(FQvAlchemySkillData{17, 1, 4});
-    GQvGameData->AddAlchemySkillData(FQvAlchemySkillData{18, 2, 6});
-    GQvGameData->AddAlchemySkillData(FQvAlchemySkillData{17, 2, 5});
-    GQvGameData->AddAlchemySkillData(FQvAlchemySkillData{17, 2, 9});
+    const INT Records[][3] = {{17, 1, 4}, {18, 2, 6}, {17, 2, 5}, {17, 2, 9}};
+    for (const auto& [SkillID, Level, GradeType] : Records)
+    {
+        FQvAlchemySkillData Record;
+        Record.SkillID = SkillID;
+        Record.SkillLevel = Level;
+        Record.GradeType = GradeType;
+        GQvGameData->GetAlchemyTables().AddAlchemySkill(Record);
+    }
     const struct
     {
         INT SkillID, Level, GradeType;
