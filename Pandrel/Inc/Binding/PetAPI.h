@@ -1,6 +1,7 @@
 // UPetAPI: the pet inventory window: items moved between the player's inventory and the pet's,
 // an item the pet uses, and the pet's inventory listed to the scripts. UVehicleAPI: the airship
-// controls: up and down as the keyboard's bound commands, and the engine's vehicle record.
+// controls: up and down as the keyboard's bound commands, the engine's vehicle record, and the
+// airship teleport.
 #pragma once
 
 #include "Binding/UIScript.h"
@@ -26,4 +27,6 @@ class PANDREL_API UVehicleAPI : public UUIEventManager
     void execAirShipMoveDown(FFrame& Stack, void* const Result);
     // (int VehicleID): int, the vehicle's object id; 0 for a vehicle the engine does not know.
     void execGetVehicle(FFrame& Stack, void* const Result);
+    // (int TeleportID): takes the airship the player steers to the teleport of the index.
+    void execRequestExAirShipTeleport(FFrame& Stack, void* const Result);
 };

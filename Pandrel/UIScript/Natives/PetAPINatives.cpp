@@ -1,10 +1,14 @@
-// The natives of UPetAPI (the pet inventory window) and of UVehicleAPI (the airship controls).
+// The natives of UPetAPI (the pet inventory window) and of UVehicleAPI (the airship controls and
+// the airship teleport).
 #include "Binding/PetAPI.h"
 
 #include "Binding/RequestNative.h"
 #include "Binding/ScriptStructsItem.h"
+#include "GameEngine.h"
 #include "GameData/NCDataManager.h"
 #include "Handlers/ItemEvents.h"
+#include "NetworkHandler.h"
+#include "UserRecord.h"
 #include "Window/NWndUtil.h"
 #include "Window/UIEvent.h"
 
@@ -18,6 +22,7 @@ IMPLEMENT_SCRIPT_NATIVE(UPetAPI, RequestPetUseItem)
 IMPLEMENT_SCRIPT_NATIVE(UVehicleAPI, AirShipMoveDown)
 IMPLEMENT_SCRIPT_NATIVE(UVehicleAPI, AirShipMoveUp)
 IMPLEMENT_SCRIPT_NATIVE(UVehicleAPI, GetVehicle)
+IMPLEMENT_SCRIPT_NATIVE(UVehicleAPI, RequestExAirShipTeleport)
 
 namespace
 {
@@ -31,6 +36,26 @@ UBOOL IsPetMove(const FItemID& Item, SQWORD Count)
 void RunAirShipCommand(FFrame& Stack, const TCHAR* Command)
 {
     RunConsoleRequest<>(Stack, [Command](NConsoleWnd& Console) { Console.ExecuteShortcutCommand(Command, 0, 0.0); });
+}
+
+// The vehicle move kind of an airship teleport.
+constexpr INT AirShipTeleportMoveKind = 4;
+
+// Asks the server to take the airship the player steers to the teleport of the index: the vehicle
+// moves from where it is, as the network object's vehicle move with the vehicle both as the
+// vehicle and as the pawn that moves. Nothing while the player's pawn is no vehicle.
+void RequestAirShipTeleport(NConsoleWnd& Console, INT TeleportID)
+{
+    const APawn* Vehicle = Console.GetPlayerController() ? Console.GetPlayerSelfPawn() : nullptr;
+    UGameEngine* Engine = Console.GetEngine();
+    if (!Engine || !Vehicle || !Vehicle->bVehicleClass)
+        return;
+    const FString VehicleText = appItoa(Vehicle->ObjectID);
+    const FString Location =
+        FString::Printf(TEXT("(%g,%g,%g)"), Vehicle->Location.X, Vehicle->Location.Y, Vehicle->Location.Z);
+    Engine->GetNetworkHandler()->RequestWithTexts(TEXT("RequestVehicleMove"),
+                                                  {VehicleText, Location, Location, VehicleText, appItoa(0),
+                                                   appItoa(AirShipTeleportMoveKind), appItoa(TeleportID)});
 }
 }
 
@@ -115,5 +140,12 @@ void UVehicleAPI::execGetVehicle(FFrame& Stack, void* const Result)
     FinishParams(Stack);
     const FQvVehicleData* Vehicle = GConsoleWnd ? GConsoleWnd->GetVehicleData(VehicleID) : nullptr;
     ReturnValue<INT>(Result, Vehicle ? Vehicle->ObjectID : 0);
+    unguard;
+}
+
+void UVehicleAPI::execRequestExAirShipTeleport(FFrame& Stack, void* const)
+{
+    guard(UVehicleAPI::execRequestExAirShipTeleport);
+    RunConsoleRequest<INT>(Stack, RequestAirShipTeleport);
     unguard;
 }

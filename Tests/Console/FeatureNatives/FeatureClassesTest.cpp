@@ -7,6 +7,7 @@
 #include "Binding/EventContentAPI.h"
 #include "Binding/MacroAPI.h"
 #include "Binding/MarketAPI.h"
+#include "Binding/PetAPI.h"
 #include "Binding/ScriptTable.h"
 #include "Binding/StatisticAPI.h"
 #include "Binding/WorldMapAPI.h"
@@ -38,7 +39,7 @@ TEST(FeatureClassesTest, EachClassExportsAllTheNativesOfItsRow)
         UConsignmentSaleAPI::StaticClass(), UHairshopAPI::StaticClass(),    UHennaAPI::StaticClass(),
         UItemLookChangeAPI::StaticClass(),  UEventMatchAPI::StaticClass(),  UOlympiadAPI::StaticClass(),
         UHeroTowerAPI::StaticClass(),   UCommandChannelAPI::StaticClass(),  UUIDATA_AGIT::StaticClass(),
-        UStatisticAPI::StaticClass(),
+        UStatisticAPI::StaticClass(),   UVehicleAPI::StaticClass(),
     };
     const TArray<FNativeRegistration> Registrations = GetNativeRegistrations();
     for (UClass* Class : Classes)

@@ -1,5 +1,5 @@
 // UPetAPI and UVehicleAPI: the moves between the inventories with their checks and 64-bit counts,
-// the pet's inventory listed as UI events, and the airship controls.
+// the pet's inventory listed as UI events, the airship controls and the airship teleport.
 #include "RequestNativesTest.h"
 
 #include "ClassNatives.h"
@@ -11,7 +11,10 @@
 #include "Input.h"
 #include "ItemRecords.h"
 #include "Window/NWndUtil.h"
+#include "PlayerController.h"
+#include "UserRecord.h"
 #include "Viewport.h"
+#include "WorldView.h"
 
 #include <memory>
 
@@ -122,11 +125,44 @@ TEST_F(PetAPITest, AVehicleIsAnsweredByItsObjectID)
     EXPECT_EQ(Vehicle(32), 0);
 }
 
+TEST_F(PetAPITest, TheAirshipTeleportIsSentOnlyWhileThePlayerSteersAVehicle)
+{
+    Self = Vehicles.get();
+    AQuorvanePlayerController Controller;
+    APawn Pawn;
+    Pawn.ObjectID = 268451;
+    Pawn.Location = FVector{-120.f, 40.5f, 3000.f};
+    const FArguments Teleport = Ints({3});
+    const TArray<FString> Sends = {TEXT("RequestVehicleMove 268451|(-120,40.5,3000)|(-120,40.5,3000)|268451|0|4|3")};
+    const struct
+    {
+        UBOOL bController;
+        UBOOL bPawn;
+        UBOOL bVehicle;
+        TArray<FString> Expected;
+    } Cases[] = {
+        {1, 1, 1, Sends},
+        {1, 1, 0, {}},
+        {0, 1, 1, {}},
+        {1, 0, 0, {}},
+    };
+    for (const auto& Case : Cases)
+    {
+        Engine.GetFirstViewport()->Actor = Case.bController ? &Controller : nullptr;
+        Engine.GetWorldView()->PlayerPawn = Case.bPawn ? &Pawn : nullptr;
+        Pawn.bVehicleClass = Case.bVehicle;
+        ExpectSends({{TEXT("RequestExAirShipTeleport"), Teleport, Case.Expected}});
+    }
+    Engine.GetFirstViewport()->Actor = nullptr;
+    Engine.GetWorldView()->PlayerPawn = nullptr;
+}
+
 TEST_F(PetAPITest, BothClassesBindTheirNatives)
 {
     for (const TCHAR* Native : {TEXT("RequestGetItemFromPet"), TEXT("RequestGiveItemToPet"),
                                 TEXT("RequestPetInventoryItemList"), TEXT("RequestPetUseItem")})
         EXPECT_TRUE(TClassNatives<UPetAPI>::Binds(Native)) << Utf8(Native);
-    for (const TCHAR* Native : {TEXT("AirShipMoveUp"), TEXT("AirShipMoveDown"), TEXT("GetVehicle")})
+    for (const TCHAR* Native :
+         {TEXT("AirShipMoveUp"), TEXT("AirShipMoveDown"), TEXT("GetVehicle"), TEXT("RequestExAirShipTeleport")})
         EXPECT_TRUE(TClassNatives<UVehicleAPI>::Binds(Native)) << Utf8(Native);
 }
