@@ -1468,13 +1468,6 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void PrintReCommandList();
     // A sink for developer status lines; nothing is shown.
     void DebugoutSystemMsg(const TCHAR*) {}
-    // The developers' text console (NConsoleManager): a line in the colour of its log kind, with a
-    // line break when bNewLine is set; opening and closing it. Clearing keeps the lines shown.
-    void PrintConsole(const TCHAR* Text, INT Kind, INT bNewLine);
-    void PrintConsole(const FString& Text, INT Kind, INT bNewLine);
-    void ShowConsole();
-    void HideConsole();
-    void ClearConsole();
     // Whether the amount of an item may be handled: at most 1,000,000 of consume type 2 and
     // 2,000,000,000 of consume type 3; a larger amount shows its message dialog and gives 0.
     INT CheckItemLimit(INT ClassID, SQWORD Amount);
