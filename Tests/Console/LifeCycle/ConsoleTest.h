@@ -10,8 +10,6 @@
 #include "Window/NCConsole.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Console/NConsoleWnd.h"
-#include "TextControls/NCEditBox.h"
-#include "Tools/NCDebugConsole.h"
 #include "Binding/UIScript.h"
 
 #include <gtest/gtest.h>
@@ -52,20 +50,6 @@ protected:
     // Gives the window a script object whose OnTimer notes in the journal.
     void GiveScript(NCJournalWnd* Window) { Scripts.Give(Window, TimerScriptClass()); }
     void TickFrames(INT Count, FLOAT Seconds);
-    // The text field of the root window's debug console, whose caret timer runs all the time.
-    NCWindowBase* DebugConsoleField() const
-    {
-        auto* DebugConsole = static_cast<NCDebugConsole*>(Console->GetConsole()->GetNativeWindows().DebugConsole);
-        return DebugConsole ? DebugConsole->GetConsoleEditBox() : nullptr;
-    }
-    // The UI timers, without the debug console's caret timer.
-    INT TestTimerCount() const
-    {
-        INT Count = 0;
-        for (const NCTimerInfo& Timer : Console->GetTimers())
-            Count += Timer.Owner != DebugConsoleField() ? 1 : 0;
-        return Count;
-    }
 
     static inline int GameWindow = 0;
     UGameEngine Engine;

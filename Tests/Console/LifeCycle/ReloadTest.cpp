@@ -103,7 +103,7 @@ TEST_F(ReloadTest, AReloadAskedDuringAFrameRunsAtTheNextTickAndLeavesNoPointerIn
     // The state is entered again: the new window shows; the old timers never fire again.
     Journal().Empty();
     TickFrames(2, 0.1f);
-    EXPECT_EQ(TestTimerCount(), 0);
+    EXPECT_EQ(Console->GetTimers().Num(), 0);
     NCWnd* New = ReloadWnd();
     ASSERT_NE(New, nullptr);
     EXPECT_TRUE(New->IsShowWindow(0));

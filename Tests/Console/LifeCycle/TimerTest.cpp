@@ -93,9 +93,9 @@ TEST_F(TimerTest, AKilledTimerNeverFiresAndIsRemovedAtTheNextPass)
 {
     NConsoleWnd::NSetTimer(5, 100, Owner);
     EXPECT_EQ(NConsoleWnd::NKillTimer(5, Owner), 1);
-    ASSERT_EQ(TestTimerCount(), 1);
+    ASSERT_EQ(Console->GetTimers().Num(), 1);
     EXPECT_EQ(FiringFrames(RunFrames({1.f, 1.f}), TEXT("timer Owner 5")).Num(), 0);
-    EXPECT_EQ(TestTimerCount(), 0);
+    EXPECT_EQ(Console->GetTimers().Num(), 0);
 }
 
 TEST_F(TimerTest, KillingMatchesIdAndOwnerAndTakesOneTimerAtATime)
@@ -118,7 +118,7 @@ TEST_F(TimerTest, ATimerWithoutOwnerCountsButNotifiesNobody)
 {
     NConsoleWnd::NSetTimer(1, 1000, nullptr);
     TickFrames(1, 1.5f);
-    ASSERT_EQ(TestTimerCount(), 1);
+    ASSERT_EQ(Console->GetTimers().Num(), 1);
     EXPECT_FLOAT_EQ(Console->GetTimers()[0].Elapsed, 0.5f);
     EXPECT_EQ(Journal().Num(), 0);
 }
@@ -129,7 +129,7 @@ TEST_F(TimerTest, ATimerKilledInItsOwnHandlerHasFiredAndIsGoneNextPass)
     NConsoleWnd::NSetTimer(4, 100, Owner);
     TickFrames(3, 0.2f);
     EXPECT_EQ(JournalCount(TEXT("timer Owner 4")), 1);
-    EXPECT_EQ(TestTimerCount(), 0);
+    EXPECT_EQ(Console->GetTimers().Num(), 0);
 }
 
 TEST_F(TimerTest, ATimerSetByAHandlerIsFirstCountedNextFrame)
@@ -153,14 +153,11 @@ TEST_F(TimerTest, ADestroyedWindowsTimersNeverFire)
     NConsoleWnd::NSetTimer(3, 100, Owner);
     RemoveWnd(Doomed);
     for (const NCTimerInfo& Timer : Console->GetTimers())
-    {
-        if (Timer.Owner != DebugConsoleField())
-            EXPECT_EQ(Timer.bKilled, UBOOL(Timer.ID != 3)) << Timer.ID;
-    }
+        EXPECT_EQ(Timer.bKilled, UBOOL(Timer.ID != 3)) << Timer.ID;
     TickFrames(1, 0.2f);
     const TArray<FString> Expected = {TEXT("destroy Doomed"), TEXT("timer Owner 3")};
     EXPECT_TEXT_EQ(Journal(), Expected);
-    EXPECT_EQ(TestTimerCount(), 1);
+    EXPECT_EQ(Console->GetTimers().Num(), 1);
 }
 
 TEST_F(TimerTest, AWindowDestroyedByAnEarlierTimerInTheSamePassIsNotNotified)
@@ -183,5 +180,5 @@ TEST_F(TimerTest, FinalizeEmptiesTheTimers)
 {
     NConsoleWnd::NSetTimer(1, 100, Owner);
     Console->Finalize();
-    EXPECT_EQ(TestTimerCount(), 0);
+    EXPECT_EQ(Console->GetTimers().Num(), 0);
 }
