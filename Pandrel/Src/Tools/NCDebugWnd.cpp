@@ -1,3 +1,0 @@
-#include "Tools/NCDebugWnd.h"
-
-IMPLEMENT_SCRIPT_CLASS(NCDebugWnd)
