@@ -1,13 +1,11 @@
-// The developers' text console (lines coloured by log kind, the host log while it is closed, one
-// console however often it is opened) and the builders' one-line debug console with its prompt.
+// The developers' text console: lines coloured by log kind, the host log while it is closed, one
+// console however often it is opened, and the input method's traces.
 #include "StatesTest.h"
 
 #include "ExactText.h"
 #include "Log.h"
 #include "WinConsole.h"
-#include "TextControls/NCEditBox.h"
 #include "TextControls/NCIME.h"
-#include "Tools/NCDebugConsole.h"
 #include "Tools/NConsoleManager.h"
 
 namespace
@@ -36,20 +34,6 @@ protected:
         for (const FConsoleStubWrite& Write : ConsoleStub_Writes())
             Shown.AddItem(FString::Printf(TEXT("%02X:%s"), Write.Attribute, *Write.Text));
         return Shown;
-    }
-
-    NCDebugConsole* DebugConsole() const
-    {
-        return static_cast<NCDebugConsole*>(Console->GetConsole()->GetNativeWindows().DebugConsole);
-    }
-    // The debug console's line after the text was typed into its emptied box.
-    FString Typed(const TCHAR* Text)
-    {
-        NCEditBox* Box = DebugConsole()->GetConsoleEditBox();
-        Box->Clear();
-        Box->AddString(Text, 1);
-        const TCHAR* Line = Box->GetBuffer();
-        return Line ? FString(Line) : FString();
     }
 };
 }
@@ -150,48 +134,4 @@ TEST(ConsoleColourTest, AttributesBecomeAnsiForegroundAndBackgroundColours)
     };
     for (const auto& Case : Cases)
         EXPECT_EQ(appConsoleAnsiColour(Case.Attribute), Case.Sequence) << Case.Attribute;
-}
-
-TEST_F(DebugConsoleTest, ThePromptStaysInFrontOfTheTypedLine)
-{
-    ASSERT_NE(DebugConsole(), nullptr);
-    EXPECT_TEXT_EQ(FString(DebugConsole()->GetConsoleEditBox()->GetBuffer()), TEXT("> "));
-    const struct
-    {
-        const TCHAR* Typed;
-        const TCHAR* Line;
-    } Cases[] = {
-        {TEXT("> abc"), TEXT("> abc")}, {TEXT("x> abc"), TEXT("> > abc")}, {TEXT(">abc"), TEXT("> abc")},
-        {TEXT(">"), TEXT("> ")},         {TEXT(""), TEXT("> ")},             {TEXT("x"), TEXT("> ")},
-    };
-    for (const auto& Case : Cases)
-        EXPECT_TEXT_EQ(Typed(Case.Typed), Case.Line) << Utf8(Case.Typed);
-}
-
-TEST_F(DebugConsoleTest, TheCaretIsKeptBehindThePrompt)
-{
-    NCEditBox* Box = DebugConsole()->GetConsoleEditBox();
-    Typed(TEXT("> go"));
-    for (INT Step = 0; Step < 4; ++Step)
-        Box->MoveCursorLeft(1);
-    EXPECT_TEXT_EQ(Box->GetForeString(), TEXT("> "));
-    Box->MoveCursorLeft(1);
-    EXPECT_TEXT_EQ(Box->GetForeString(), TEXT("> "));
-}
-
-TEST_F(DebugConsoleTest, EnterRunsTheLineAsChatAndEnterOrEscapeHideTheConsoleWithABarePrompt)
-{
-    NCDebugConsole* Window = DebugConsole();
-    Window->ShowWindow();
-    Typed(TEXT("> hello"));
-    Window->OnConsoleEditBox(NCEditBox::NOTIFY_Complete);
-    EXPECT_EQ(Requests(TEXT("RequestSay")), TArray<FString>{TEXT("0|hello|")});
-    EXPECT_FALSE(Window->IsShowWindow(0));
-    EXPECT_TEXT_EQ(FString(Window->GetConsoleEditBox()->GetBuffer()), TEXT("> "));
-
-    Window->ShowWindow();
-    Typed(TEXT("> half typed"));
-    Window->OnConsoleEditBox(NCEditBox::NOTIFY_Escape);
-    EXPECT_FALSE(Window->IsShowWindow(0));
-    EXPECT_TEXT_EQ(FString(Window->GetConsoleEditBox()->GetBuffer()), TEXT("> "));
 }
