@@ -5,6 +5,7 @@
 #include "ServerManager.h"
 #include "Console/LoginEventIDs.h"
 #include "Console/NConsoleWnd.h"
+#include "Tools/NConsoleManager.h"
 #include "Window/NCParam.h"
 #include "Window/NSystemMessageManager.h"
 #include "Window/UIEvent.h"
@@ -167,10 +168,12 @@ FString JoinRefusalText(const FRefusal* Refusal)
     return Text;
 }
 
-// The operating-system console's line of a refusal.
+// The developers' text console gets the refusal in the refusal colour.
+constexpr INT LoginRefusalConsoleKind = 802;
+
 void PrintRefusal(const FString& Text)
 {
-    debugf(802, TEXT("%s"), *Text);
+    NConsoleManager::GetObjPtr()->PrintConsole(Text, LoginRefusalConsoleKind);
 }
 
 void RaiseLoginError(const FString& Text)

@@ -8,6 +8,7 @@
 #include "TextControls/NCCandidateBox.h"
 #include "TextControls/NCIMEProtocol.h"
 #include "TextControls/NTSFIME.h"
+#include "Tools/NConsoleManager.h"
 #include "Window/UIEvent.h"
 #include "Window/UIEventIDs.h"
 
@@ -21,6 +22,9 @@ namespace
 constexpr INT VistaOS = 17;
 constexpr INT JapaneseClient = 2;
 constexpr INT ChinaClient = 4;
+// Log kinds of the input method's trace lines on the developers' text console.
+constexpr INT IMETraceTitleKind = 800;
+constexpr INT IMETraceDetailKind = 805;
 
 constexpr INT CandidateBoxWidth = 100;
 constexpr INT CandidateBoxHeight = 135;
@@ -103,6 +107,12 @@ INT NCIME::GetCurrentInputLanguage()
 void NCIME::Initialize()
 {
     guard(NCIME::Initialize);
+    NConsoleManager* Trace = GQvIMEShowConsole ? NConsoleManager::GetObjPtr() : nullptr;
+    if (Trace)
+    {
+        Trace->ShowConsole();
+        Trace->PrintConsole(TEXT("NCIME::Initialize"), IMETraceTitleKind, 1);
+    }
     if (GRunningOS >= VistaOS)
     {
         GUseTSF = 1;
@@ -112,6 +122,9 @@ void NCIME::Initialize()
         if ((GLanguageType == JapaneseClient && FileName.InStr(TEXT("ATOK")) != INDEX_NONE) ||
             (GLanguageType == ChinaClient && FileName.InStr(TEXT("UNISPIM6.IME")) != INDEX_NONE))
             GUseTSF = 0;
+        if (Trace)
+            Trace->PrintConsole(FString::Printf(TEXT("\tOS >= Vista GUseTSF = %s"), GUseTSF ? TEXT("TRUE") : TEXT("FALSE")),
+                                IMETraceDetailKind);
     }
     if (GUseTSF)
         NTSFIME::Initialize();
@@ -122,6 +135,8 @@ void NCIME::Initialize()
 
 void NCIME::Uninitialize()
 {
+    if (GQvIMEShowConsole)
+        NConsoleManager::GetObjPtr()->HideConsole();
     if (GUseTSF)
         NTSFIME::Uninitialize();
     else

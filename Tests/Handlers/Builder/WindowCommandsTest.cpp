@@ -240,7 +240,7 @@ TEST_F(WindowCommandsTest, TheTextConsolePrintsToTheLogUntilItIsShown)
     Run(TEXT("console clear"));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "shown\n");
     EXPECT_EQ(Run(TEXT("console hide")), 1);
-    EXPECT_FALSE(NConsoleManager::GetObj()->IsConsoleShown());
+    EXPECT_FALSE(NConsoleManager::GetObj()->IsOpen());
 }
 
 TEST_F(WindowCommandsTest, TheInputMethodsContextIsReadAndAssociated)
