@@ -370,6 +370,14 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // The same for the Flash debug window (kind 1 error, 2 warning, else plain); the root window
     // has no such window yet.
     void PrintMsgGFxDebugWnd(const TCHAR*, INT) {}
+    // The developers' text console (NConsoleManager): a line in the colour of its log kind, with a
+    // line break when bNewLine is set; showing and hiding the console. ClearConsole only makes sure
+    // the text console exists.
+    void PrintConsole(const TCHAR* Text, INT Kind, INT bNewLine);
+    void PrintConsole(const FString& Text, INT Kind, INT bNewLine) { PrintConsole(*Text, Kind, bNewLine); }
+    void ShowConsole();
+    void HideConsole();
+    void ClearConsole();
 
     // The Steam overlay was opened or closed.
     void OnGameOverlayActivated(GameOverlayActivated_t* Record);
@@ -2166,6 +2174,9 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     FVector GetBookMarkPos(INT Slot);
     void OnAirShipUpdate(INT VehicleID);
     void OnAirShipState(INT VehicleID, INT bDriver);
+    // Asks the server to take the airship the player steers to the teleport of the index; nothing
+    // while the player steers no vehicle.
+    void RequestExAirShipTeleport(INT TeleportID);
     void OnAirShipAltitude(const FVector& Position);
     void OnExAirShipTeleportList(INT bHeader, INT A, INT B, INT C, INT D, INT E);
     void SendToSheathingMgrUI(const FQvSheathingEntry& Left, const FQvSheathingEntry& Right);

@@ -4,11 +4,8 @@
 
 #include "Binding/RequestNative.h"
 #include "Binding/ScriptStructsItem.h"
-#include "GameEngine.h"
 #include "GameData/NCDataManager.h"
 #include "Handlers/ItemEvents.h"
-#include "NetworkHandler.h"
-#include "UserRecord.h"
 #include "Window/NWndUtil.h"
 #include "Window/UIEvent.h"
 
@@ -36,26 +33,6 @@ UBOOL IsPetMove(const FItemID& Item, SQWORD Count)
 void RunAirShipCommand(FFrame& Stack, const TCHAR* Command)
 {
     RunConsoleRequest<>(Stack, [Command](NConsoleWnd& Console) { Console.ExecuteShortcutCommand(Command, 0, 0.0); });
-}
-
-// The vehicle move kind of an airship teleport.
-constexpr INT AirShipTeleportMoveKind = 4;
-
-// Asks the server to take the airship the player steers to the teleport of the index: the vehicle
-// moves from where it is, as the network object's vehicle move with the vehicle both as the
-// vehicle and as the pawn that moves. Nothing while the player's pawn is no vehicle.
-void RequestAirShipTeleport(NConsoleWnd& Console, INT TeleportID)
-{
-    const APawn* Vehicle = Console.GetPlayerController() ? Console.GetPlayerSelfPawn() : nullptr;
-    UGameEngine* Engine = Console.GetEngine();
-    if (!Engine || !Vehicle || !Vehicle->bVehicleClass)
-        return;
-    const FString VehicleText = appItoa(Vehicle->ObjectID);
-    const FString Location =
-        FString::Printf(TEXT("(%g,%g,%g)"), Vehicle->Location.X, Vehicle->Location.Y, Vehicle->Location.Z);
-    Engine->GetNetworkHandler()->RequestWithTexts(TEXT("RequestVehicleMove"),
-                                                  {VehicleText, Location, Location, VehicleText, appItoa(0),
-                                                   appItoa(AirShipTeleportMoveKind), appItoa(TeleportID)});
 }
 }
 
@@ -146,6 +123,6 @@ void UVehicleAPI::execGetVehicle(FFrame& Stack, void* const Result)
 void UVehicleAPI::execRequestExAirShipTeleport(FFrame& Stack, void* const)
 {
     guard(UVehicleAPI::execRequestExAirShipTeleport);
-    RunConsoleRequest<INT>(Stack, RequestAirShipTeleport);
+    RunConsoleRequest<INT>(Stack, [](NConsoleWnd& Console, INT TeleportID) { Console.RequestExAirShipTeleport(TeleportID); });
     unguard;
 }

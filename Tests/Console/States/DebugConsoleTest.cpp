@@ -135,3 +135,14 @@ TEST(ConsoleColourTest, AttributesBecomeAnsiForegroundAndBackgroundColours)
     for (const auto& Case : Cases)
         EXPECT_EQ(appConsoleAnsiColour(Case.Attribute), Case.Sequence) << Case.Attribute;
 }
+
+TEST_F(DebugConsoleTest, TheConsolesEntryPointsReachTheTextConsole)
+{
+    GConsoleWnd->ShowConsole();
+    EXPECT_TRUE(Manager().IsOpen());
+    GConsoleWnd->PrintConsole(FString(TEXT("shown")), 805, 0);
+    EXPECT_TEXT_EQ(Writes(), TArray<FString>({TEXT("0B:shown")}));
+    GConsoleWnd->HideConsole();
+    GConsoleWnd->ClearConsole();
+    EXPECT_FALSE(Manager().IsOpen());
+}

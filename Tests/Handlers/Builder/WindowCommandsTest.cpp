@@ -10,6 +10,7 @@
 #include "Html/NCHtmlViewer.h"
 #include "TextControls/NCEditBox.h"
 #include "Tools/NConsoleManager.h"
+#include "WinConsole.h"
 
 #include <filesystem>
 #include <fstream>
@@ -234,13 +235,18 @@ TEST_F(WindowCommandsTest, TheTextConsolePrintsToTheLogUntilItIsShown)
     EXPECT_TRUE(Log.Contains(TEXT("PrintConsole: hello")));
     EXPECT_TRUE(Log.Contains(TEXT("PrintConsole: ")));
 
+    ConsoleStub_Reset();
+    ConsoleStub_Record();
     EXPECT_EQ(Run(TEXT("console show")), 1);
-    testing::internal::CaptureStdout();
     Run(TEXT("console print shown"));
     Run(TEXT("console clear"));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "shown\n");
+    TArray<FString> Written;
+    for (const FConsoleStubWrite& Write : ConsoleStub_Writes())
+        Written.AddItem(Write.Text);
+    EXPECT_EQ(Written, TArray<FString>({TEXT("shown"), TEXT("\n")}));
     EXPECT_EQ(Run(TEXT("console hide")), 1);
     EXPECT_FALSE(NConsoleManager::GetObj()->IsOpen());
+    ConsoleStub_Reset();
 }
 
 TEST_F(WindowCommandsTest, TheInputMethodsContextIsReadAndAssociated)

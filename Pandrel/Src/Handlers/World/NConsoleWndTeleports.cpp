@@ -1,13 +1,16 @@
 // The console's teleport and airship receivers: the loading state shown while the player is
 // teleported, the forwarders of the teleport bookmarks, the airship's state, altitude and
-// teleport list for the airship windows, and the player's weapon-sheathing settings.
+// teleport list for the airship windows, the airship teleport request, and the player's
+// weapon-sheathing settings.
 #include "Console/NConsoleWnd.h"
 #include "GameData/NCUserBookMarkManager.h"
+#include "GameEngine.h"
 #include "Handlers/NCReceiverRegistry.h"
 #include "Handlers/WorldEventIDs.h"
 #include "Loader/XMLUIManager.h"
 #include "NetworkHandler.h"
 #include "SheathingData.h"
+#include "UserRecord.h"
 #include "Window/NCParam.h"
 #include "Window/UIEvent.h"
 #include "Window/UIEventIDs.h"
@@ -16,6 +19,8 @@ namespace
 {
 // The age limit the loading screen shows while the player is teleported.
 constexpr INT TeleportServerAgeLimit = 2;
+// The vehicle move kind of an airship teleport.
+constexpr INT AirShipTeleportMoveKind = 4;
 }
 
 void NConsoleWnd::BeginTeleportLoading()
@@ -187,4 +192,22 @@ const UBOOL TeleportReceiversRegistered = [] {
         NCReceiverRegistry::Register(Entry);
     return 1;
 }();
+}
+
+void NConsoleWnd::RequestExAirShipTeleport(INT TeleportID)
+{
+    guard(NConsoleWnd::RequestExAirShipTeleport);
+    // The vehicle moves from where it is, as the network object's vehicle move with the vehicle
+    // both as the vehicle and as the pawn that moves.
+    const APawn* Vehicle = GetPlayerController() ? GetPlayerSelfPawn() : nullptr;
+    UGameEngine* Engine = GetEngine();
+    if (!Engine || !Vehicle || !Vehicle->bVehicleClass)
+        return;
+    const FString VehicleText = appItoa(Vehicle->ObjectID);
+    const FString Location =
+        FString::Printf(TEXT("(%g,%g,%g)"), Vehicle->Location.X, Vehicle->Location.Y, Vehicle->Location.Z);
+    Engine->GetNetworkHandler()->RequestWithTexts(TEXT("RequestVehicleMove"),
+                                                  {VehicleText, Location, Location, VehicleText, appItoa(0),
+                                                   appItoa(AirShipTeleportMoveKind), appItoa(TeleportID)});
+    unguard;
 }
