@@ -52,7 +52,7 @@ TEST_F(GameDataCommandsTest, TheTextLookupsShowTheTextFilledWithTheTypedParamete
     GQvGameData->SetSystemString(12, TEXT("Inventory"));
     GQvGameData->SetTableName(QVNAMES_NpcString, 7, TEXT("Welcome, $s1 of $s2!"));
     FQvSystemMsgData Message;
-    Message.Format = TEXT("$s1 has $s2 adena");
+    Message.Format = TEXT("$s1 has $s2 coins");
     Message.Kind = 3;
     GQvGameData->SetSystemMsgData(5, Message);
     const struct
@@ -65,12 +65,12 @@ TEST_F(GameDataCommandsTest, TheTextLookupsShowTheTextFilledWithTheTypedParamete
         {TEXT("ss 10000"), {}},
         {TEXT("ss -1"), {}},
         {TEXT("ss"), {TEXT("Usage: ///ss SysStringID")}},
-        {TEXT("ns 7 Ann Gludio"), {TEXT("Welcome, Ann of Gludio!")}},
+        {TEXT("ns 7 Ann Tarrow"), {TEXT("Welcome, Ann of Tarrow!")}},
         {TEXT("ns 7 Ann"), {TEXT("Welcome, Ann of !")}},
         {TEXT("ns original 7 Ann"), {TEXT("Welcome, $s1 of $s2!")}},
         {TEXT("ns 8"), {}},
         {TEXT("ns original"), {TEXT("Usage: ///ns [original] NPCStringID [param1 param2 param3 param4 param5]")}},
-        {TEXT("sm 5 Bob 300"), {TEXT("Bob has 300 adena")}},
+        {TEXT("sm 5 Bob 300"), {TEXT("Bob has 300 coins")}},
         {TEXT("sm original"), {TEXT("Usage: ///sm [original] SysMsgID [param1 param2 param3 param4 param5]")}},
         {TEXT("sm"), {TEXT("Usage: ///sm [original] SysMsgID [param1 param2 param3 param4 param5]")}},
     };
