@@ -4,6 +4,7 @@
 
 #include "DelegateNames.h"
 #include "Imm.h"
+#include "Log.h"
 #include "LaunchURL.h"
 #include "NetworkRequests.h"
 #include "WinInput.h"
@@ -154,6 +155,20 @@ TEST_F(FChatInputContainerDelegateTest, TextFieldsTakeTheInputMethodOnlyWhenAske
             EXPECT_TRUE(ImmStub_GetCalls().ContainsItem(Case.Associated)) << Utf8(Case.Associated);
         }
     }
+}
+
+TEST_F(FChatInputContainerDelegateTest, TextFieldChangesAreTracedWhenTheInputMethodConsoleIsOn)
+{
+    FLogCapture Log;
+    Call("SetHasTextField", {Value(true), Value(true)});
+    EXPECT_FALSE(Log.Contains(TEXT("SetHasTextField")));
+    GQvIMEShowConsole = 1;
+    Call("SetHasTextField", {Value(false)});
+    for (const TCHAR* Line : {TEXT("PrintConsole: Container_GFxDelegate::SetHasTextField"),
+                              TEXT("PrintConsole: \tbTextField : FALSE"), TEXT("PrintConsole: \tbEnabledIME : FALSE"),
+                              TEXT("PrintConsole: \tbPreviousEnabledIME : TRUE")})
+        EXPECT_TRUE(Log.Contains(Line)) << Utf8(Line);
+    GQvIMEShowConsole = 0;
 }
 
 TEST_F(FChatInputContainerDelegateTest, PassThroughTakesABool)

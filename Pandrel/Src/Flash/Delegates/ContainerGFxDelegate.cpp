@@ -5,6 +5,7 @@
 #include "Log.h"
 #include "Binding/UIScript.h"
 #include "Flash/ContainerGFxDelegate.h"
+#include "Tools/NConsoleManager.h"
 #include "Flash/GFxFlashWnd.h"
 #include "Flash/GFxUIManager.h"
 #include "TextControls/NCIME.h"
@@ -16,6 +17,17 @@ using namespace GlobalDelegate;
 
 namespace
 {
+// The input-method trace of a text field change on the developers' text console.
+void TraceTextField(UBOOL bTextField, UBOOL bIME, UBOOL bPreviousIME)
+{
+    NConsoleManager* TextConsole = NConsoleManager::GetObjPtr();
+    const auto Flag = [](UBOOL bValue) { return bValue ? TEXT("TRUE") : TEXT("FALSE"); };
+    TextConsole->PrintConsole(TEXT("Container_GFxDelegate::SetHasTextField"), 800, 1);
+    TextConsole->PrintConsole(*FString::Printf(TEXT("\tbTextField : %s"), Flag(bTextField)), 803, 1);
+    TextConsole->PrintConsole(*FString::Printf(TEXT("\tbEnabledIME : %s"), Flag(bIME)), 803, 1);
+    TextConsole->PrintConsole(*FString::Printf(TEXT("\tbPreviousEnabledIME : %s"), Flag(bPreviousIME)), 803, 1);
+}
+
 // The Flash window of the named script, made when the script has none yet; null (logged) when
 // there is no such script or its window cannot be made.
 GFxFlashWnd* ContainerWindowOf(const FString& Name)
@@ -90,6 +102,8 @@ void Container_GFxDelegate::SetHasTextField(const FxDelegateArgs& Params)
         NCIME::SetChatIME();
     else if (bPreviousIME && !bIME)
         NCIME::DisableIME(1);
+    if (GQvIMEShowConsole)
+        TraceTextField(bHasTextField, bIME, bPreviousIME);
 }
 
 void Container_GFxDelegate::SetGFxPassThrough(const FxDelegateArgs& Params)
