@@ -1,6 +1,7 @@
 // Every feature class of these windows is registered with all the natives its row of the class
 // table lists, each bound to the class.
 #include "Script.h"
+#include "Binding/ArenaAPI.h"
 #include "Binding/ActionAPI.h"
 #include "Binding/AppearanceAPI.h"
 #include "Binding/EnchantAPI.h"
@@ -39,7 +40,7 @@ TEST(FeatureClassesTest, EachClassExportsAllTheNativesOfItsRow)
         UConsignmentSaleAPI::StaticClass(), UHairshopAPI::StaticClass(),    UHennaAPI::StaticClass(),
         UItemLookChangeAPI::StaticClass(),  UEventMatchAPI::StaticClass(),  UOlympiadAPI::StaticClass(),
         UHeroTowerAPI::StaticClass(),   UCommandChannelAPI::StaticClass(),  UUIDATA_AGIT::StaticClass(),
-        UStatisticAPI::StaticClass(),   UVehicleAPI::StaticClass(),
+        UStatisticAPI::StaticClass(),   UVehicleAPI::StaticClass(),         UArenaAPI::StaticClass(),
     };
     const TArray<FNativeRegistration> Registrations = GetNativeRegistrations();
     for (UClass* Class : Classes)

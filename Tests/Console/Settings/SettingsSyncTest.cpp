@@ -11,6 +11,7 @@
 #include "OptionGlobals.h"
 #include "Window/NUIStatsManager.h"
 #include "Window/NWndUtil.h"
+#include "Window/UIEvent.h"
 
 #include <string>
 
