@@ -97,7 +97,7 @@ void AudioAct(UAudioSubsystem& Audio, INT Kind, const FString& Name, UBOOL bAll,
     case AudioStopMusic:
         AudioEchoFadeOut(Options);
         if (bAll)
-            appStopAllMusic(Audio, Options.FadeOutTime, 0);
+            Audio.StopAllMusic(Options.FadeOutTime, 0);
         else
             GConsoleWnd->StopConsoleMusicByName(Name, Options.FadeOutTime);
         break;

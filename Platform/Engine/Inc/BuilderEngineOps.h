@@ -18,7 +18,7 @@ class UNetworkHandler;
 class User;
 
 // The calls in order: "StaticExec OBJ GARBAGE", "CloseServerConnection 2", "UseNewFace <user
-// id> 1 5", "StopAllMusic 2 0" (fade time, flag), "StopAllSounds 0.5", "StopAllVoices 0",
+// id> 1 5", "StopAllSounds 0.5", "StopAllVoices 0",
 // "StopAll 0", "GetUsingCrestList".
 CORE_API TArray<FString>& BuilderEngineCalls();
 CORE_API void appResetBuilderEngineOps();
@@ -30,8 +30,8 @@ CORE_API void appCloseServerConnection(UGameEngine& Engine, INT Reason);
 // The character shows the face of that number (bUse) or its own again (User::UseNewFace).
 CORE_API void appUseNewFace(User& Record, UBOOL bUse, INT Face);
 
-// The audio subsystem's stops of everything of a kind, with the fade-out time.
-CORE_API void appStopAllMusic(UAudioSubsystem& Audio, FLOAT FadeSeconds, INT Flag);
+// The audio subsystem's stops of all sounds, all voices or everything, with the fade-out time
+// (all music stops through UAudioSubsystem::StopAllMusic).
 CORE_API void appStopAllSounds(UAudioSubsystem& Audio, FLOAT FadeSeconds);
 CORE_API void appStopAllVoices(UAudioSubsystem& Audio, FLOAT FadeSeconds);
 CORE_API void appStopAll(UAudioSubsystem& Audio, INT Flag);

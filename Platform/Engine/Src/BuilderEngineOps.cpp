@@ -47,11 +47,6 @@ void appUseNewFace(User& Record, UBOOL bUse, INT Face)
     BuilderEngineCalls().AddItem(FString::Printf(TEXT("UseNewFace %d %d %d"), Record.ID, bUse ? 1 : 0, Face));
 }
 
-void appStopAllMusic(UAudioSubsystem&, FLOAT FadeSeconds, INT Flag)
-{
-    BuilderEngineCalls().AddItem(FString::Printf(TEXT("StopAllMusic %g %d"), FadeSeconds, Flag));
-}
-
 void appStopAllSounds(UAudioSubsystem&, FLOAT FadeSeconds)
 {
     BuilderEngineCalls().AddItem(FString::Printf(TEXT("StopAllSounds %g"), FadeSeconds));
