@@ -344,6 +344,7 @@ public:
     // bool (int RegionID, out MinimapRegionIconData): the region's button; false, and left alone,
     // for an unknown region. Its extra point is left as it was.
     void execGetMinimapRegionIconData(FFrame& Stack, void* const Result);
+    void execGetPledgeMissionData(FFrame& Stack, void* const Result);
     // (out array<int> IDs): every monster book id in the book's order; empty before it is loaded.
     void execGetMonsterBookIDs(FFrame& Stack, void* const Result);
     // string (int Type): "<label> : <type>" for the item distribution types 0 to 4; "" otherwise.

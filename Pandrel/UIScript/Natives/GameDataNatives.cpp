@@ -1,5 +1,5 @@
 // The game data natives of UUIScript: names and texts by id, minimap region buttons, monster book
-// entries and ids, the manor list, skill records and their availability, the key of a shortcut
+// entries and ids, clan missions, the manor list, skill records and their availability, the key of a shortcut
 // slot, clan crests, and the texts of the party's item distribution and of lottery and race
 // ticket numbers. They look things up and change nothing.
 #include "GameData.h"
@@ -29,6 +29,7 @@ IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetPledgeCrestTexFromPledgeCrestID)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetLottoString)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetRaceTicketString)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetMinimapRegionIconData)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetPledgeMissionData)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetMonsterBookIDs)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetRoutingString)
 
@@ -42,6 +43,58 @@ const FString* GameDataNativesName(EQvNameTable Table, INT ID)
 const NCDataManager* GameDataNativesDataManager()
 {
     return GConsoleWnd ? GConsoleWnd->GetDataManager() : nullptr;
+}
+
+// The name of a clan mastery; empty for id 0 or an id without a name.
+FString GameDataNativesMasteryName(INT MasteryID)
+{
+    const FString* Name = MasteryID > 0 ? GameDataNativesName(QVNAMES_PledgeMastery, MasteryID) : nullptr;
+    return Name ? *Name : FString();
+}
+
+// The mission's condition: its values, flags (the other bits of their word are kept), the mastery's
+// name and the days it runs, ascending.
+void GameDataNativesCopyMissionCondition(const FQvPledgeMissionData& Record, FPledgeMissionCondition& Condition)
+{
+    Condition.ConditionValue1 = Record.ConditionValue1;
+    Condition.MasteryName = GameDataNativesMasteryName(Record.MasteryID);
+    Condition.ConditionValue2 = Record.ConditionValue2;
+    Condition.ConditionValue3 = Record.ConditionValue3;
+    Condition.bCondFlag1 = Record.ConditionFlags[0] != 0;
+    Condition.bCondFlag2 = Record.ConditionFlags[1] != 0;
+    Condition.bCondFlag3 = Record.ConditionFlags[2] != 0;
+    Condition.ConditionValues[0] = Record.ConditionShort;
+    Condition.ConditionValues[1] = Record.ConditionInts[0];
+    Condition.ConditionValues[2] = Record.ConditionInts[1];
+    for (INT Index = 0; Index < 4; ++Index)
+        Condition.ConditionValues[3 + Index] = Record.ConditionShorts[Index];
+    Condition.DayIndexList.Empty();
+    for (INT Day = 0; Day < 7; ++Day)
+    {
+        if (Record.DayFlags[Day] > 0)
+            Condition.DayIndexList.AddItem(Day);
+    }
+}
+
+void GameDataNativesCopyMission(const FQvPledgeMissionData& Record, FPledgeMissionUIData& Mission)
+{
+    Mission.MissionID = Record.MissionID;
+    Mission.MissionValue = Record.MissionValue;
+    Mission.bMissionFlag = Record.MissionFlag != 0;
+    Mission.MissionName = Record.Name;
+    GameDataNativesCopyMissionCondition(Record, Mission.Condition);
+    Mission.MissionText = Record.Text;
+    for (INT Index = 0; Index < 3; ++Index)
+        Mission.MissionValues[Index] = Record.MissionValues[Index];
+    Mission.RewardItems.Empty();
+    Mission.RewardItems.Reserve(Record.Rewards.Num());
+    for (const FQvPledgeMissionReward& Reward : Record.Rewards)
+    {
+        FPledgeMissionRewardItem Item;
+        Item.RewardValue1 = Reward.Value1;
+        Item.RewardValue2 = Reward.Value2;
+        Mission.RewardItems.AddItem(Item);
+    }
 }
 
 // "<label> : <type's text>" for the distribution types 0 to 4; "" for any other.
@@ -122,8 +175,7 @@ void UUIScript::execGetPledgeMasteryName(FFrame& Stack, void* const Result)
     guard(UUIScript::execGetPledgeMasteryName);
     const INT MasteryID = ReadParam<INT>(Stack);
     FinishParams(Stack);
-    const FString* Name = MasteryID > 0 ? GameDataNativesName(QVNAMES_PledgeMastery, MasteryID) : nullptr;
-    ReturnValue<FString>(Result, Name ? *Name : FString());
+    ReturnValue<FString>(Result, GameDataNativesMasteryName(MasteryID));
     unguard;
 }
 
@@ -243,6 +295,19 @@ void UUIScript::execGetMinimapRegionIconData(FFrame& Stack, void* const Result)
     const FQvMinimapRegionData* Record = GQvGameData ? GQvGameData->GetMinimapRegionData(RegionID) : nullptr;
     if (Record)
         GameDataNativesCopyRegionIcon(*Record, *Icon);
+    ReturnBool(Result, Record != nullptr);
+    unguard;
+}
+
+void UUIScript::execGetPledgeMissionData(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execGetPledgeMissionData);
+    const INT MissionID = ReadParam<INT>(Stack);
+    TOutParam<FPledgeMissionUIData> Mission(Stack);
+    FinishParams(Stack);
+    const FQvPledgeMissionData* Record = GQvGameData ? GQvGameData->GetPledgeMissionData(MissionID) : nullptr;
+    if (Record)
+        GameDataNativesCopyMission(*Record, *Mission);
     ReturnBool(Result, Record != nullptr);
     unguard;
 }

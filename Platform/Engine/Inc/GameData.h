@@ -662,6 +662,9 @@ public:
     void AddPledgeMasteryData(const FQvPledgeMasteryData& Record);
     const FQvPledgeLevelDesc* GetPledgeLevelDesc(INT Level) const { return PledgeLevelDescs.Find(Level); }
     void SetPledgeLevelDesc(const FQvPledgeLevelDesc& Record) { PledgeLevelDescs.Set(Record.PledgeLevel, Record); }
+    // The clan mission of an id, or null.
+    const FQvPledgeMissionData* GetPledgeMissionData(INT MissionID) const { return PledgeMissions.Find(MissionID); }
+    void SetPledgeMissionData(const FQvPledgeMissionData& Record) { PledgeMissions.Set(Record.MissionID, Record); }
     // The name of an instance zone (the instance-zone name table); null for a zone the game data
     // lacks.
     const FString* GetInstantZoneData(INT ZoneID) const { return FindTableName(QVNAMES_InstantZone, ZoneID); }
@@ -876,6 +879,7 @@ private:
     TMap<QWORD, FQvEventContentData> EventContents;
     TArray<FQvPledgeMasteryData> PledgeMasteries;
     TMap<INT, FQvPledgeLevelDesc> PledgeLevelDescs;
+    TMap<INT, FQvPledgeMissionData> PledgeMissions;
     TMap<INT, FQvRaidData> Raids;
     TArray<FQvAbilityRow> AbilityRows;
     // By class id in the high and enchant value in the low 32 bits.

@@ -506,6 +506,7 @@ void FQvGameData::Clear()
         Names.Empty();
     PledgeMasteries.Empty();
     PledgeLevelDescs.Empty();
+    PledgeMissions.Empty();
     FilteredWords.Empty();
     FilterReplacement.Empty();
     RefineryPrefix.Empty();

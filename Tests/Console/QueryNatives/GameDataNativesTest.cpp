@@ -210,3 +210,71 @@ TEST_F(QueryNativesTest, AMinimapRegionsButtonIsCopiedAndAnUnknownRegionLeavesIt
                                 Icon.ExtraY, Icon.DescOffsetX, Icon.DescOffsetY}),
               std::vector<INT>({-81000, 147000, 0, 60000, 32, 3, 4, -12, 7}));
 }
+
+TEST_F(QueryNativesTest, AClanMissionIsCopiedWithItsMasteryDaysAndRewards)
+{
+    GQvGameData->SetTableName(QVNAMES_PledgeMastery, 9, TEXT("Vigilance"));
+    FQvPledgeMissionData Record;
+    Record.MissionID = 60000;
+    Record.MissionValue = 200;
+    Record.MissionFlag = 2;
+    Record.Name = TEXT("Hunt together");
+    Record.ConditionValue1 = 7;
+    Record.MasteryID = 9;
+    Record.ConditionValue2 = 1;
+    Record.ConditionValue3 = 250;
+    Record.ConditionFlags[0] = 1;
+    Record.ConditionFlags[2] = 9;
+    Record.ConditionShort = 65535;
+    Record.ConditionInts[0] = -5;
+    Record.ConditionInts[1] = 100000;
+    Record.ConditionShorts[0] = 1;
+    Record.ConditionShorts[3] = 40000;
+    Record.DayFlags[0] = 1;
+    Record.DayFlags[3] = 2;
+    Record.DayFlags[6] = 1;
+    Record.Text = TEXT("Defeat monsters with the clan.");
+    Record.MissionValues[0] = 3;
+    Record.MissionValues[2] = -1;
+    Record.Rewards.AddItem({57, 1000});
+    Record.Rewards.AddItem({91, 2});
+    GQvGameData->SetPledgeMissionData(Record);
+
+    FPledgeMissionUIData Mission;
+    Mission.MissionName = TEXT("kept");
+    Mission.Condition.FlagWordRest = 5;
+    const auto Copy = [&](INT ID) {
+        return CallInt(TEXT("GetPledgeMissionData"), [&](FScriptCall& Call) { Call.Int(ID).Variable(Mission); });
+    };
+    EXPECT_EQ(Copy(60001), 0);
+    EXPECT_TEXT_EQ(Mission.MissionName, TEXT("kept"));
+
+    ASSERT_EQ(Copy(60000), 1);
+    EXPECT_EQ(std::vector<INT>({Mission.MissionID, Mission.MissionValue, INT(Mission.bMissionFlag)}),
+              std::vector<INT>({60000, 200, 1}));
+    EXPECT_TEXT_EQ(Mission.MissionName, TEXT("Hunt together"));
+    const FPledgeMissionCondition& Condition = Mission.Condition;
+    EXPECT_TEXT_EQ(Condition.MasteryName, TEXT("Vigilance"));
+    EXPECT_EQ(std::vector<INT>({Condition.ConditionValue1, Condition.ConditionValue2, Condition.ConditionValue3,
+                                INT(Condition.bCondFlag1), INT(Condition.bCondFlag2), INT(Condition.bCondFlag3),
+                                INT(Condition.FlagWordRest)}),
+              std::vector<INT>({7, 1, 250, 1, 0, 1, 5}));
+    EXPECT_EQ(std::vector<INT>(Condition.ConditionValues, Condition.ConditionValues + 7),
+              std::vector<INT>({65535, -5, 100000, 1, 0, 0, 40000}));
+    EXPECT_EQ(std::vector<INT>(Condition.DayIndexList.begin(), Condition.DayIndexList.end()),
+              std::vector<INT>({0, 3, 6}));
+    EXPECT_TEXT_EQ(Mission.MissionText, TEXT("Defeat monsters with the clan."));
+    EXPECT_EQ(std::vector<INT>(Mission.MissionValues, Mission.MissionValues + 3), std::vector<INT>({3, 0, -1}));
+    ASSERT_EQ(Mission.RewardItems.Num(), 2);
+    EXPECT_EQ(std::vector<INT>({Mission.RewardItems[0].RewardValue1, Mission.RewardItems[0].RewardValue2,
+                                Mission.RewardItems[1].RewardValue1, Mission.RewardItems[1].RewardValue2}),
+              std::vector<INT>({57, 1000, 91, 2}));
+
+    Record.MissionID = 60002;
+    Record.MasteryID = 10;
+    Record.Rewards.Empty();
+    GQvGameData->SetPledgeMissionData(Record);
+    ASSERT_EQ(Copy(60002), 1);
+    EXPECT_TEXT_EQ(Mission.Condition.MasteryName, TEXT(""));
+    EXPECT_EQ(Mission.RewardItems.Num(), 0);
+}
