@@ -274,3 +274,16 @@ TEST_F(RecipeCommissionTest, ThePremiumItemListNamesTheHeldPremiumItemsInClassOr
                           Line(5499, TEXT("ID=22351 Name=|Short Ticket| Discount=7 DiscountType=1 Expired=7 Period=3")),
                           Line(5499, TEXT("ID=22354 Name=|Long Ticket| Discount=10 DiscountType=0 Expired=30 Period=5"))}));
 }
+
+TEST_F(RecipeCommissionTest, TheOpeningNoticeAndTheRegistrationInfoReachOnlyTheScriptWindows)
+{
+    GQvSendMsgToGFX = 1;
+    Recorder.ListenFlash({5490, 5500, 5560});
+    Play(TEXT("ShowCommission"), {0});
+    Play(TEXT("ResponseCommissionInfo"), {1, SwordID, 100, 3, 7});
+    Play(TEXT("ResponseCommissionDelete"), {1});
+    EXPECT_TEXT_EQ(Recorder.Lines(),
+                   Lines({Line(5490, TEXT("Result=0")),
+                          Line(5500, TEXT("Result=1 ClassID=1 prePrice=|100| Amount=|3| Period=7")),
+                          Line(5560, TEXT("Result=1")), Line(5560, TEXT("Result=1"))}));
+}
