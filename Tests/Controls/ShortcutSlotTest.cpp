@@ -5,6 +5,7 @@
 
 #include "GameData.h"
 #include "IconTimerTextures.h"
+#include "MacroGameServicesRecorder.h"
 #include "ItemRecords.h"
 #include "MagicSkillData.h"
 #include "NetworkRequests.h"
@@ -353,4 +354,65 @@ TEST_F(ShortcutSlotTest, ThePostPaintDrawsTheTooltipWithTheItemsEnergyAndReuseDe
     }
     Device->UnRegisterDevice();
     appUseRealClock();
+}
+
+// A macro slot shows the icon of the skill its running macro's current command uses while the
+// command waits out its delay (a toggle skill waits a step), and only for a skill the player has.
+TEST_F(ShortcutSlotTest, ARunningMacroShowsTheIconOfItsCurrentSkill)
+{
+    constexpr INT ToggleID = 1069;
+    constexpr BYTE ToggleOperateType = 3;
+    FQvMagicSkillData Toggle;
+    Toggle.SkillID = ToggleID;
+    Toggle.SkillLevel = 1;
+    Toggle.OperateType = ToggleOperateType;
+    Toggle.TexName = TEXT("Icon.SkillToggle");
+    GQvGameData->SetMagicSkillData(Toggle);
+    RegisterTestTexture(TEXT("Icon.SkillToggle"));
+    RegisterTestTexture(TEXT("QvUI.MacroWnd.MACRO_ICON105"));
+    MacroRecord Record(5);
+    Record.EntryCount = 1;
+    Record.Entries[0].Number = 1;
+    Record.Entries[0].Kind = NCMacroItem::KindSkill;
+    Record.Entries[0].ValueA = ToggleID;
+    NCDataManager* Data = Console->GetDataManager();
+    Data->MacroAdd(Record);
+    Fill({4, 1, 5, 1});
+    ASSERT_TRUE(Second->SetItem(1));
+    // The skill's use reaches a recorder, not the game.
+    FMacroGameServicesRecorder MacroServices;
+    NCMacroGameServices* GameServices = Console->GetMacroGameServices();
+    Console->SetMacroGameServices(&MacroServices);
+    auto ShowsSkillIcon = [&] {
+        Paint();
+        for (const FCanvasCall& Call : Canvas()->GetCalls())
+        {
+            const UTexture* Texture = dynamic_cast<const UTexture*>(Call.Material);
+            if (Texture && Texture->GetName() == TEXT("Icon.SkillToggle"))
+                return true;
+        }
+        return false;
+    };
+    auto Learn = [&](std::initializer_list<INT> SkillIDs) {
+        TArray<NCSkillStateCache::FCurrentSkill*> Skills;
+        for (const INT ID : SkillIDs)
+        {
+            auto* Learned = new NCSkillStateCache::FCurrentSkill;
+            Learned->SkillID = ID;
+            Skills.AddItem(Learned);
+        }
+        Data->SetCurrentSkill(Skills);
+    };
+    Learn({ToggleID});
+    EXPECT_FALSE(ShowsSkillIcon()) << "the macro is not running";
+
+    Data->MacroSetUsed(5)->Tick(0.f);
+    EXPECT_TRUE(ShowsSkillIcon());
+    Learn({SkillID});
+    EXPECT_FALSE(ShowsSkillIcon()) << "the player lacks the skill";
+
+    Learn({ToggleID});
+    Data->MacroGetByMacroID(5)->StopMacroExecution();
+    EXPECT_FALSE(ShowsSkillIcon()) << "the run was stopped";
+    Console->SetMacroGameServices(GameServices);
 }

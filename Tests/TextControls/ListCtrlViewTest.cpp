@@ -5,9 +5,11 @@
 #include "ExactText.h"
 #include "GameData.h"
 #include "GameEngine.h"
+#include "ItemData.h"
 #include "Texture.h"
 #include "Controls/NCPushButton.h"
 #include "Controls/NCSliderBar.h"
+#include "GameData/NCDataManager.h"
 #include "Loader/XMLUIManager.h"
 #include "TextControls/NCPageBrowser.h"
 #include "TextControls/NCTextBox.h"
@@ -366,5 +368,49 @@ TEST_F(ListCtrlViewTest, ThePointedRowAsksForItsTooltipOnlyWhenSelected)
     List->OnMouseOut(0, 0);
     EXPECT_EQ(List->GetPointedRow(), -1);
     PostPaint();
+    EXPECT_EQ(Journal().Num(), 1);
+}
+
+// An "InventoryWithIcon" list asks for the tooltip of the private-market item its row's first
+// value names; a row naming no kept item asks for nothing.
+TEST_F(ListCtrlViewTest, AnItemListAsksForTheTooltipOfTheMarketItemItsRowNames)
+{
+    XMLUIManager::GetObj()->RegisterUIEvent(TooltipRequestEvent, Script);
+    FQvItemDataBase Row;
+    Row.ItemKind = QVITEM_Etc;
+    Row.Name = TEXT("Zovuz");
+    GQvItemData->SetItemData(57, Row);
+    ItemSlotRecord Kept;
+    Kept.ServerID = 1;
+    Kept.ClassID = 57;
+    Console->GetDataManager()->AddPrivateMarketItemInfo(Kept);
+    NCListCtrl* List = AddList(new NCListCtrl);
+    List->SetTooltipType(TEXT("InventoryWithIcon"));
+    AddColumns(List, {100});
+    AddRows(List, 3);
+    NCVirtualWndMain* Main = Console->GetVirtualWndMain();
+    auto PostPaintOn = [&](INT Row) {
+        List->SetSelectedNum(Row, 0);
+        List->OnMouseMove(0, MakePointLParam(ListX + 50, RowY(Row)));
+        Main->SetGDevice(Canvas());
+        List->DispatchWndMsg(WM_NC_POSTPAINT, reinterpret_cast<WPARAM>(Main->GetGDevice()), 0);
+        Main->ReleaseGDevice();
+    };
+    PostPaintOn(1);
+    ASSERT_EQ(Journal().Num(), 1);
+    const FString Prefix = FString::Printf(TEXT("Event %d "), TooltipRequestEvent);
+    ASSERT_EQ(Journal()[0].InStr(Prefix), 0);
+    const NCParam Request(Journal()[0].Mid(Prefix.Len()));
+    INT SourceType = 0;
+    INT ServerID = 0;
+    INT ClassID = 0;
+    EXPECT_TRUE(Request.GetValue(FString(TEXT("SourceType")), SourceType));
+    EXPECT_EQ(SourceType, 1);
+    EXPECT_TRUE(Request.GetValue(FString(TEXT("ServerID")), ServerID));
+    EXPECT_EQ(ServerID, 1);
+    EXPECT_TRUE(Request.GetValue(FString(TEXT("ClassID")), ClassID));
+    EXPECT_EQ(ClassID, 57);
+
+    PostPaintOn(2);
     EXPECT_EQ(Journal().Num(), 1);
 }

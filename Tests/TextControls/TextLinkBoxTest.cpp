@@ -6,8 +6,11 @@
 #include "NetworkHandler.h"
 #include "Texture.h"
 #include "TextureRegistry.h"
+#include "GameData/NServerItemManager.h"
 #include "ItemWindows/NCItem.h"
 #include "TextControls/NCTextLinkBox.h"
+#include "Window/NCParam.h"
+#include "Window/NCVirtualWndMain.h"
 #include "Window/NWndUtil.h"
 #include "Window/UIEventIDs.h"
 
@@ -209,4 +212,40 @@ TEST_F(TextLinkBoxTest, TheItemIconAsksForAHeldItemAndMakesAKindOfItemFromTheGam
     Send(WM_LBUTTONDOWN, MK_LBUTTON, MakePointLParam(LinkBoxX + 45, LinkBoxY + 5));
     ASSERT_NE(Unknown->GetOwnItem(), nullptr);
     EXPECT_TEXT_EQ(Unknown->GetOwnItem()->Name, TEXT(""));
+}
+
+// A clicked item icon shows the tooltip of the item the server described for the link's id, and
+// nothing before the server answered.
+TEST_F(TextLinkBoxTest, AHeldItemLinkShowsTheTooltipOfTheItemTheServerDescribed)
+{
+    Listen({TooltipRequestEvent});
+    NCTextLinkBox* Held = AddLink(TLT_HeldItem, 77, TEXT("Bow"));
+    Held->SetTooltipType(TEXT("InventoryWithIcon"));
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, MakePointLParam(LinkBoxX + 35, LinkBoxY + 5));
+    ASSERT_TRUE(Held->IsItemTooltipShown());
+    NCVirtualWndMain* Main = Console->GetVirtualWndMain();
+    auto PostPaint = [&] {
+        Journal().Empty();
+        Main->SetGDevice(Canvas());
+        Held->DispatchWndMsg(WM_NC_POSTPAINT, reinterpret_cast<WPARAM>(Main->GetGDevice()), 0);
+        Main->ReleaseGDevice();
+    };
+    PostPaint();
+    EXPECT_EQ(Journal().Num(), 0);
+
+    ItemSlotRecord Bow;
+    Bow.ServerID = 77;
+    Bow.ClassID = 57;
+    NServerItemManager::GetObjPtr()->AddServerItemData(Bow);
+    PostPaint();
+    ASSERT_EQ(Journal().Num(), 1);
+    const FString Prefix = FString::Printf(TEXT("event %d "), TooltipRequestEvent);
+    ASSERT_EQ(Journal()[0].InStr(Prefix), 0);
+    const NCParam Request(Journal()[0].Mid(Prefix.Len()));
+    INT ServerID = 0;
+    FString TooltipType;
+    EXPECT_TRUE(Request.GetValue(FString(TEXT("ServerID")), ServerID));
+    EXPECT_EQ(ServerID, 77);
+    EXPECT_TRUE(Request.GetValue(FString(TEXT("TooltipType")), TooltipType));
+    EXPECT_TEXT_EQ(TooltipType, TEXT("InventoryWithIcon"));
 }

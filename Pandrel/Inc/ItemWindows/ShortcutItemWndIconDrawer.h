@@ -1,6 +1,6 @@
 // ShortcutItemWndIconDrawer: the icon drawer of a shortcut bar slot: the icon, its panels, the
 // slot's button frame, then the overlays: the cover of a skill that cannot be used, or the stack
-// count, the bookmark's title, the toggle mark (also for an auto-used shortcut), the changed and recipe
+// count, the macro's short name, the bookmark's title, the toggle mark (also for an auto-used shortcut), the changed and recipe
 // effects, the cool time, the alter time, the ultimate effect and the lock.
 #pragma once
 
@@ -27,6 +27,11 @@ public:
     // The item's toggle mark, or an auto-used shortcut.
     INT IsToggle() const;
     void DrawBookmarkEffect();
+    // A macro's short name.
+    void DrawMacroEffect();
+    // The icon of the skill a running macro's current command uses while that command waits out
+    // its delay; 1 when it was drawn.
+    INT DrawIcon_ItemTransition(INT MacroID);
 
 private:
     NCGDevice* Device;

@@ -3,10 +3,12 @@
 #include "Console/NConsoleWnd.h"
 #include "GameData/NCDataManager.h"
 #include "GameData/NCUserBookMarkManager.h"
+#include "GameData/NMagicSkillDataManager.h"
 #include "Handlers/NCShortCutItem.h"
 #include "Handlers/NCShortcutItemManager.h"
 #include "ItemWindows/NCShortcutItemWnd.h"
 #include "Window/NCGDevice.h"
+#include "Window/NWndUtil.h"
 
 namespace
 {
@@ -17,6 +19,8 @@ constexpr INT CountCells = 4;
 constexpr INT CountY = 22;
 // The item type whose stacks show no count.
 constexpr INT UncountedItemType = 4;
+// The kind a macro command's item has when it is a skill.
+constexpr INT MacroSkillItemKind = 2;
 
 // The running cool and alter times, as the console's data manager keeps them.
 class FShortcutIconTimes : public ItemIconTimeSource
@@ -68,7 +72,37 @@ INT ShortcutItemWndIconDrawer::Draw()
 
 void ShortcutItemWndIconDrawer::DrawIcon()
 {
+    if (IsMacro(Item) && DrawIcon_ItemTransition(Item->ClassID))
+        return;
     ItemIconDrawer::DrawIcon(Device, Item);
+}
+
+// While a running macro's current command waits out its delay, the slot shows the icon of the
+// skill that command uses, when the player has it.
+INT ShortcutItemWndIconDrawer::DrawIcon_ItemTransition(INT MacroID)
+{
+    NCDataManager* Data = GConsoleWnd ? GConsoleWnd->GetDataManager() : nullptr;
+    NCMacro* Macro = Data ? Data->MacroGetByMacroID(MacroID) : nullptr;
+    if (!Macro || !Macro->IsRunning())
+        return 0;
+    const INT Index = Macro->GetProgressIndex();
+    if (Macro->GetCommandDelay(Index) <= 0.f)
+        return 0;
+    INT SkillID = 0;
+    INT Kind = 0;
+    Macro->GetMacroItem(Index, SkillID, Kind);
+    if (Kind != MacroSkillItemKind || !Data->IsContainsCurrentSkill(SkillID))
+        return 0;
+    const TCHAR* IconName = NMagicSkillDataManager::GetObjPtr()->GetMSIcon(SkillID, 1, 0);
+    DrawStretch(Device, NWndUtil::LoadTexture(FString(IconName ? IconName : TEXT("")), 1));
+    return 1;
+}
+
+void ShortcutItemWndIconDrawer::DrawMacroEffect()
+{
+    NCDataManager* Data = GConsoleWnd ? GConsoleWnd->GetDataManager() : nullptr;
+    if (const NCMacro* Macro = Data ? Data->MacroGetByMacroID(Item->ClassID) : nullptr)
+        DrawMacroText(Device, Macro->GetAcronym());
 }
 
 void ShortcutItemWndIconDrawer::DrawPanel()
@@ -103,6 +137,8 @@ void ShortcutItemWndIconDrawer::DrawEffectWithDefault()
 {
     if (IsNeedToShowCount())
         DrawCountOfStack();
+    if (IsMacro(Item))
+        DrawMacroEffect();
     if (IsBookmark(Item))
         DrawBookmarkEffect();
     if (IsToggle())

@@ -4,6 +4,8 @@
 
 #include "Console/NConsoleWnd.h"
 #include "Controls/NCStatusBarCtrl.h"
+#include "GameData/NCDataManager.h"
+#include "ItemWindows/NCItem.h"
 #include "TextControls/NCHeaderCtrl.h"
 #include "Window/NCGDevice.h"
 #include "Window/NCTooltip.h"
@@ -279,8 +281,9 @@ INT NCListCtrl::OnPostPaint(NCGDevice* Device)
     unguard;
 }
 
-// The private-market items that the "InventoryWithIcon" type looks up are not kept by this module,
-// so a row of that type shows no tooltip.
+// The pointed row's tooltip. A list of the "InventoryWithIcon" type shows the private-market item
+// its row's first value names (the header not counted in the tooltip's place); any other list
+// shows the row's own description.
 void NCListCtrl::PaintPointedRowTooltip(NCGDevice* Device)
 {
     const INT Pointed = m_nPointedNum;
@@ -289,22 +292,41 @@ void NCListCtrl::PaintPointedRowTooltip(NCGDevice* Device)
         return;
     const FString TooltipType = GetTooltipType();
     NCTooltipManager* Manager = GConsoleWnd ? GConsoleWnd->GetTooltipManager() : nullptr;
-    if (!Manager || TooltipType.Equals(ListPaintItemTooltipType))
+    if (!Manager)
         return;
     NCLVDataRecord* Row = m_Rows[Pointed];
-    const INT Y = (Pointed - m_nStartRow) % m_nShowRow * m_nRowHeight + m_nHeaderHeight;
+    INT Y = (Pointed - m_nStartRow) % m_nShowRow * m_nRowHeight;
     TArray<TooltipInfo*> Compared;
-    const UBOOL bCompared = m_bCompareTooltip && Manager->MakeCompareTooltipInfo(Row->Data, TooltipType, Compared);
-    if (!Manager->MakeTooltipInfo(Row, TooltipType, bCompared ? 1 : 0))
-        return;
+    UBOOL bCompared = 0;
+    TooltipInfo* Description = nullptr;
+    if (TooltipType.Equals(ListPaintItemTooltipType))
+    {
+        NCDataManager* Data = GConsoleWnd->GetDataManager();
+        NCItem* Item = Data ? Data->FindPriavteMarketItem(Row->Value1) : nullptr;
+        if (!Item)
+            return;
+        bCompared = m_bCompareTooltip && NCTooltipManager::IsComparableTooltip(Item, this) &&
+                    Manager->MakeCompareTooltipInfo(TooltipType, Item, Compared);
+        if (!Manager->MakeTooltipInfo(Item, TooltipType, nullptr, bCompared ? 1 : 0))
+            return;
+        Description = &Item->Tooltip;
+    }
+    else
+    {
+        Y += m_nHeaderHeight;
+        bCompared = m_bCompareTooltip && Manager->MakeCompareTooltipInfo(Row->Data, TooltipType, Compared);
+        if (!Manager->MakeTooltipInfo(Row, TooltipType, bCompared ? 1 : 0))
+            return;
+        Description = &Row->Tooltip;
+    }
     NCTooltip* Drawer = GetTooltip();
     if (!Drawer)
         return;
     const INT X = m_bTooltipAtPointer ? std::max(ListPaintTrunc(m_fLastPointerX - m_fX), 0) : 0;
     if (bCompared)
-        Drawer->DrawComparedTooltip(Device, &Row->Tooltip, Compared, static_cast<FLOAT>(X), static_cast<FLOAT>(Y),
-                                    m_fX, m_fY);
+        Drawer->DrawComparedTooltip(Device, Description, Compared, static_cast<FLOAT>(X), static_cast<FLOAT>(Y), m_fX,
+                                    m_fY);
     else
-        Drawer->DrawTooltip(Device, &Row->Tooltip, static_cast<FLOAT>(X), static_cast<FLOAT>(Y), m_fX, m_fY, m_fWidth,
+        Drawer->DrawTooltip(Device, Description, static_cast<FLOAT>(X), static_cast<FLOAT>(Y), m_fX, m_fY, m_fWidth,
                             m_fHeight);
 }

@@ -7,6 +7,8 @@
 #include "ItemWindows/NCItem.h"
 #include "TextControls/TextLinkInfo.h"
 #include "Window/NCParam.h"
+#include "Window/NCTooltip.h"
+#include "Window/NCTooltipManager.h"
 #include "Window/NWndUtil.h"
 #include "Window/UIEvent.h"
 #include "Window/UIEventIDs.h"
@@ -21,6 +23,8 @@ constexpr const TCHAR* IconFormat = TEXT("QvUI_CT1.ChatWindow.ChatLevelIcon_%s")
 constexpr const TCHAR* AssistIconName = TEXT("QvUI_CT1.ChatWindow.ChatAssistIcon");
 // The characters of a chat message that precede its text (a colon and a blank).
 constexpr INT ChatMsgPrefixLength = 2;
+// The tooltip text of an assisting character.
+constexpr INT AssistTooltipTextID = 3406;
 
 UTexture* LoadIcon(const FString& Suffix)
 {
@@ -143,11 +147,22 @@ UTexture* NCTextLinkBox::GetUserPlate(UBOOL bHovered) const
     return bHovered ? Icons->GreenPlateOver : Icons->GreenPlate;
 }
 
+// The box's tooltip gets the text of an assisting character, or the character's name, relation and
+// level; the box shows it while pointed.
 void NCTextLinkBox::MakeUserIconTooltipInfo()
 {
-    // The character's tooltip is drawn by the tooltip manager, which keeps no information yet:
-    // the box records which tooltip it asks for.
-    SetTooltipType(HasRelation() ? FString(TEXT("Text")) : FString(TEXT("UserFakeInfo")));
+    NCTooltipManager* Manager = GConsoleWnd ? GConsoleWnd->GetTooltipManager() : nullptr;
+    NCTooltip* Tooltip = GetTooltip();
+    if (!Manager || !Tooltip)
+        return;
+    if (HasRelation())
+    {
+        SetTooltipType(TEXT("Text"));
+        Manager->MakeTooltipInfo(AssistTooltipTextID, Tooltip->GetTooltipInfo());
+        return;
+    }
+    SetTooltipType(TEXT("UserFakeInfo"));
+    Manager->MakeTooltipInfo(GetText(0), m_iRelation & 0xFF, m_iLevel & 0xFF, Tooltip->GetTooltipInfo());
 }
 
 INT NCTextLinkBox::DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam)

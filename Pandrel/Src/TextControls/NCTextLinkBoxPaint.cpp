@@ -5,6 +5,10 @@
 #include "Texture.h"
 #include "Console/NConsoleWnd.h"
 #include "GameEngine.h"
+#include "GameData/NServerItemManager.h"
+#include "ItemWindows/NCItem.h"
+#include "Window/NCTooltip.h"
+#include "Window/NCTooltipManager.h"
 #include "Window/NCGDevice.h"
 #include "Window/NWndUtil.h"
 
@@ -31,6 +35,21 @@ NCRect Intersection(const NCRect& A, const NCRect& B)
 void DrawIcon(NCGDevice* Device, INT X, INT Y, INT Extent, UTexture* Texture)
 {
     Device->DrawTexture(X, Y, Extent, Extent, 0, 0, Extent, Extent, Texture, LinkBoxAlpha, 0);
+}
+
+// Where an item tooltip is shown (on the screen): the title's last line, or the box.
+NCRect LinkBoxTooltipRect(NCTextLinkBox& Box)
+{
+    const NCRect BoxRect = Box.GetWindowRect();
+    if (Box.GetLineRects().Num() == 0)
+        return BoxRect;
+    const NCRect& Last = Box.GetLineRects().Last();
+    return NCRect{BoxRect.X + Last.X, BoxRect.Y + Last.Y, Last.Width, Last.Height};
+}
+
+void DrawTooltipAt(NCGDevice* Device, NCTooltip* Tooltip, const TooltipInfo* Info, const NCRect& Rect)
+{
+    Tooltip->DrawTooltip(Device, Info, 0.f, 0.f, Rect.X, Rect.Y, Rect.Width, Rect.Height);
 }
 }
 
@@ -128,10 +147,27 @@ void NCTextLinkBox::DrawUserIcon(NCGDevice* Device, UBOOL bHovered)
     DrawIcon(Device, 0, 1, UserIconExtent, GetUserIcon());
 }
 
-INT NCTextLinkBox::OnPostPaint(NCGDevice*)
+// While its icon was clicked, an item link shows the tooltip of its item: a held item as the
+// server described it (nothing before the server answered), a kind of item its own; at the title's
+// last line, or at the box. A character link's box shows the tooltip prepared for it.
+INT NCTextLinkBox::OnPostPaint(NCGDevice* Device)
 {
-    // The item whose tooltip the box shows while its icon was clicked: a kind of item brings its
-    // own; a held item's data arrives from the server.
-    m_pTooltipItem = m_bItemTooltip && m_iType == TLT_ItemKind ? m_pOwnItem : nullptr;
+    guard(NCTextLinkBox::OnPostPaint);
+    m_pTooltipItem = nullptr;
+    NCTooltip* Tooltip = GetTooltip();
+    if (m_bItemTooltip && IsItemType())
+    {
+        m_pTooltipItem =
+            m_iType == TLT_HeldItem ? NServerItemManager::GetObjPtr()->GetServerItemData(m_iID) : m_pOwnItem;
+        NCTooltipManager* Manager = GConsoleWnd ? GConsoleWnd->GetTooltipManager() : nullptr;
+        if (!m_pTooltipItem || !Manager)
+            return 1;
+        Manager->MakeTooltipInfo(m_pTooltipItem, GetTooltipType(), nullptr, 0);
+        if (Tooltip)
+            DrawTooltipAt(Device, Tooltip, &m_pTooltipItem->Tooltip, LinkBoxTooltipRect(*this));
+    }
+    else if (IsUserIconShowable() && Tooltip)
+        DrawTooltipAt(Device, Tooltip, Tooltip->GetTooltipInfo(), GetWindowRect());
     return 1;
+    unguard;
 }

@@ -1,5 +1,7 @@
-// The enchanting receivers and the special-item receivers: their events with the keys in order,
-// and the attribute stone's check of every candidate item.
+// The enchanting receivers, the special-item receivers and the item transformation receivers
+// (crystallizing estimate, shape shifting, ensoul and extraction with their option lists, attribute
+// change, upgrade system): their events with the keys in order, and the attribute stone's check of
+// every candidate item.
 #include "ItemHandlerTest.h"
 
 #include "GameData/NCInventoryManager.h"
@@ -135,4 +137,80 @@ TEST_F(ItemHandlerTest, PremiumItemsGoToTheirManager)
     EXPECT_EQ(Amount, 7);
     Play(TEXT("ShowPremiumItemAlarm"), {});
     EXPECT_TEXT_EQ(Recorder.Lines(), Lines({Line(3460)}));
+}
+
+namespace
+{
+class ItemTransformTest : public ItemHandlerTest
+{
+protected:
+    void SetUp() override
+    {
+        ItemHandlerTest::SetUp();
+        Recorder.Listen({5140, 5141, 5142, 5730, 5731, 5732, 5733, 9260, 9280, 9290, 9300, 10060, 10061, 10062, 10063,
+                         10190, 10191});
+    }
+};
+}
+
+TEST_F(ItemTransformTest, ReceiversRaiseTheirEventsWithTheirKeysInOrder)
+{
+    PlayCases({
+        {TEXT("ExGetCrystalizingEstimation"), {1463, 12, TEXT("12.5")},
+         {TEXT("5140 ItemID=1463 CrystalCnt=12 Probability=12.500000")}},
+        {TEXT("ExGetCrystalizingEstimationEnd"), {}, {TEXT("5141")}},
+        {TEXT("ExGetCrystalizingFail"), {}, {TEXT("5142")}},
+        {TEXT("OnChoose_Shape_Shifting_Item"), {1, 2, 9400}, {TEXT("9260 ShapeType=1 ShapeShiftingType=2 ClassID=9400")}},
+        {TEXT("OnShape_Shifting_Result"), {1, 9400, 9401, 3600},
+         {TEXT("9280 Result=1 WeaponClassID=9400 LookWeaponClassID=9401 CurrentPeriod=3600")}},
+        {TEXT("OnPut_Shape_Shifting_Target_Item_Result"), {1, SQWORD(3000000000)},
+         {TEXT("9290 Result=1 Zovuz=|3000000000|")}},
+        {TEXT("OnPut_Shape_Shifting_Extraction_Item_Result"), {0}, {TEXT("9300 Result=0")}},
+        {TEXT("ReceiveEnsoulWndShow"), {}, {TEXT("10060")}},
+        {TEXT("ReceiveShowEnSoulExtraction"), {}, {TEXT("10062")}},
+        {TEXT("OnChangeAttributeItemListStart"), {3, 1}, {TEXT("5730 groupID=3")}},
+        {TEXT("OnChangeAttributeItemDetail"), {0, 20, 0, 0, 150, -5},
+         {TEXT("5732 attr_fire=0 attr_water=20 attr_wind=0 attr_earth=0 attr_holy=150 attr_unholy=-5")}},
+        {TEXT("OnChangeAttributeItemResult"), {1}, {TEXT("5733 result=1")}},
+        {TEXT("OnReceiveExShowUpgradeSystem"), {1}, {TEXT("10190 Flag=1")}},
+        {TEXT("OnReceiveExShowUpgradeSystem"), {0xFFFE}, {TEXT("10190 Flag=-2")}},
+        {TEXT("OnReceiveExUpgradeSystemResult"), {0xFFFF, 70123}, {TEXT("10191 Result=-1 ResultID=70123")}},
+        // Short messages raise nothing.
+        {TEXT("OnShape_Shifting_Result"), {1, 9400, 9401}, {}},
+        {TEXT("ExGetCrystalizingEstimation"), {1463, 12}, {}},
+    });
+}
+
+TEST_F(ItemTransformTest, EnsoulResultsCarryTheOptionListsOfBothSlotKindsOnlyWhenTheyQualify)
+{
+    PlayCases({
+        {TEXT("ReceiveEnsoulResult"), {1, 2, 11, 12, 0},
+         {TEXT("10061 Result=1 EnsoulOptionNum_1=2 EnsoulOptionID_1_1=11 EnsoulOptionID_1_2=12 EnsoulOptionNum_2=0")}},
+        {TEXT("ReceiveEnsoulResult"), {2, 0, 1, 31}, {TEXT("10061 Result=2 EnsoulOptionNum_1=0 EnsoulOptionNum_2=1 "
+                                                           "EnsoulOptionID_2_1=31")}},
+        {TEXT("ReceiveEnsoulResult"), {0, 2, 11, 12, 0}, {TEXT("10061 Result=0")}},
+        {TEXT("ReceiveEnsoulResult"), {-1}, {TEXT("10061 Result=-1")}},
+        {TEXT("ReceiveEnSoulExtractionResult"), {1, 1, 11, 0},
+         {TEXT("10063 ExtractionResult=1 EnsoulOptionNum_1=1 EnsoulOptionID_1_1=11 EnsoulOptionNum_2=0")}},
+        {TEXT("ReceiveEnSoulExtractionResult"), {0}, {TEXT("10063 ExtractionResult=0")}},
+        // Counts beyond the values that follow, or missing, make the message invalid.
+        {TEXT("ReceiveEnsoulResult"), {1, 3, 11, 12}, {}},
+        {TEXT("ReceiveEnsoulResult"), {1, 1, 11}, {}},
+        {TEXT("ReceiveEnSoulExtractionResult"), {1, -1, 0}, {}},
+    });
+}
+
+TEST_F(ItemTransformTest, AnAttributeListOfNoItemsTellsThePlayerAndCancelsTheChange)
+{
+    ListenMessages({3669});
+    Play(TEXT("OnChangeAttributeItemListStart"), {3, 0});
+    EXPECT_EQ(Recorder.Params(5730).Num(), 0);
+    EXPECT_EQ(ShownMessages(), TArray<INT>({3669}));
+    EXPECT_TEXT_EQ(Requests(), Lines({TEXT("RequestChangeAttributeCancel")}));
+
+    ItemSlotRecord Sword = Item(5100, SwordID);
+    Recorder.Clear();
+    Play(TEXT("OnChangeAttributeItemListAdd"), {AsValue(Sword)});
+    Play(TEXT("OnChangeAttributeItemListAdd"), {AsValue(Item(5101, UnknownID))});
+    EXPECT_TEXT_EQ(Recorder.Lines(), Lines({Line(5731, Keys(Sword))}));
 }

@@ -1,12 +1,23 @@
-// The console's requests of the feature script APIs: the consignment sale, the appearance change
-// (shape shifting), ensouling, the seed phase and the clan hall decoration check, and the list of
-// premium registration items the consignment window offers.
+// The console's requests of the feature script APIs (the consignment sale, the appearance change
+// or shape shifting, ensouling, the seed phase and the clan hall decoration check), the list of
+// premium registration items the consignment window offers, and the receivers of the same
+// features: the commission trade (registration windows, search list and lines, buying and
+// deleting; "Result" is 1 only for the server's result 1; the opening notice and the registration
+// info go to the script windows alone) and item transformation (crystallizing estimate, shape
+// shifting, ensoul and its extraction, the change of an item's attribute, the upgrade system; they
+// keep no state).
 #include "Console/NConsoleWnd.h"
 #include "Console/ClientPackets.h"
-#include "GameData/NCInventoryManager.h"
 #include "GameData.h"
+#include "GameData/NCInventoryManager.h"
 #include "GameEngine.h"
+#include "Handlers/ItemEvents.h"
+#include "Handlers/NCCommissionReceivers.h"
+#include "Handlers/NCConsoleReceiver.h"
+#include "Handlers/NCItemTransformReceivers.h"
+#include "Loader/XMLUIManager.h"
 #include "Window/NCParam.h"
+#include "Window/NWndUtil.h"
 #include "Window/UIEvent.h"
 
 namespace
@@ -169,4 +180,409 @@ void NConsoleWnd::OnRequestCheckAvailability(const qv::C_EX_DECO_NPC_SET& Packet
 {
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->SendPacket(TEXT("OnRequestCheckAvailability"), Packet);
+}
+
+namespace
+{
+enum ECommissionEvent : INT
+{
+    CommissionShowEvent = 5490,
+    CommissionRegistrableCountEvent = 5492,
+    CommissionRegistrableItemEvent = 5495,
+    CommissionInfoEvent = 5500,
+    CommissionListStartEvent = 5510,
+    CommissionListItemEvent = 5520,
+    CommissionSearchFailEvent = 5535,
+    CommissionBuyInfoEvent = 5540,
+    CommissionBuyItemEvent = 5550,
+    CommissionDeleteEvent = 5560,
+    CommissionRegisterEvent = 5570,
+    CommissionCloseEvent = 5571,
+    CommissionRegisterCloseEvent = 5572,
+};
+
+INT CommissionResult(INT Result)
+{
+    return Result == 1 ? 1 : 0;
+}
+
+void RaiseCommissionValue(INT EventID, const TCHAR* Key, INT Value)
+{
+    NCParam Param;
+    Param.AddParam(Key, Value);
+    ExecuteUIEvent(EventID, Param.GetText());
+}
+
+void AddCommissionKeys(NCParam& Param, SQWORD CommissionDBId, SQWORD CommissionPrice, INT CommissionItemType)
+{
+    Param.AddParam(TEXT("CommissionDBId"), CommissionDBId);
+    Param.AddParam(TEXT("CommissionPrice"), CommissionPrice);
+    Param.AddParam(TEXT("CommissionItemType"), CommissionItemType);
+}
+}
+
+void NCCommissionReceivers::ShowCommission(NConsoleWnd&, INT Result)
+{
+    if (Result == 1)
+        ExecuteUIEvent(ItemListPrepareEvent, FString());
+    NCParam Param;
+    Param.AddParam(TEXT("Result"), CommissionResult(Result));
+    XMLUIManager::GetObj()->ExecuteUIEvent(CommissionShowEvent, Param.GetText());
+}
+
+void NCCommissionReceivers::ResponseCommissionRegistrableItemCnt(NConsoleWnd&, INT Count)
+{
+    RaiseCommissionValue(CommissionRegistrableCountEvent, TEXT("cnt"), Count);
+}
+
+void NCCommissionReceivers::ResponseCommissionRegistrableItemList(NConsoleWnd&, const ItemSlotRecord& Item)
+{
+    NCParam Param;
+    if (NWndUtil::ItemInfoToNCParam(Item, Param))
+        ExecuteUIEvent(CommissionRegistrableItemEvent, Param.GetText());
+}
+
+void NCCommissionReceivers::ResponseCommissionInfo(NConsoleWnd&, INT Result, INT ClassID, SQWORD PrePrice,
+                                                   SQWORD Amount, INT Period)
+{
+    NCParam Param;
+    Param.AddParam(TEXT("Result"), CommissionResult(Result));
+    Param.AddParam(TEXT("ClassID"), ClassID);
+    Param.AddParam(TEXT("prePrice"), PrePrice);
+    Param.AddParam(TEXT("Amount"), Amount);
+    Param.AddParam(TEXT("Period"), Period);
+    XMLUIManager::GetObj()->ExecuteUIEvent(CommissionInfoEvent, Param.GetText());
+}
+
+void NCCommissionReceivers::ResponseCommissionListStart(NConsoleWnd&, INT MoreThanMax, INT ItemCount, INT ListType)
+{
+    NCParam Param;
+    Param.AddParam(TEXT("MoreThanMax"), MoreThanMax);
+    Param.AddParam(TEXT("ItemCnt"), ItemCount);
+    Param.AddParam(TEXT("ListType"), ListType);
+    ExecuteUIEvent(CommissionListStartEvent, Param.GetText());
+}
+
+// Raised whether or not the game data knows the item: the line then carries its commission keys.
+void NCCommissionReceivers::ResponseCommissionListEachItem(NConsoleWnd&, SQWORD CommissionDBId, SQWORD CommissionPrice,
+                                                           INT CommissionItemType, INT PeriodType, INT ExpireTime,
+                                                           const FString& SellerName, const ItemSlotRecord& Item)
+{
+    NCParam Param;
+    AddCommissionKeys(Param, CommissionDBId, CommissionPrice, CommissionItemType);
+    Param.AddParam(TEXT("PeriodType"), PeriodType);
+    Param.AddParam(TEXT("ExpireTime"), ExpireTime);
+    Param.AddParam(TEXT("SellerName"), SellerName);
+    NWndUtil::ItemInfoToNCParam(Item, Param);
+    ExecuteUIEvent(CommissionListItemEvent, Param.GetText());
+}
+
+void NCCommissionReceivers::ResponseCommissionListSearchFail(NConsoleWnd&, INT ErrorMsg)
+{
+    RaiseCommissionValue(CommissionSearchFailEvent, TEXT("ErrorMsg"), ErrorMsg);
+}
+
+void NCCommissionReceivers::ResponseCommissionBuyInfo(NConsoleWnd&, SQWORD CommissionDBId, SQWORD CommissionPrice,
+                                                      INT CommissionItemType, const ItemSlotRecord& Item)
+{
+    NCParam Param;
+    AddCommissionKeys(Param, CommissionDBId, CommissionPrice, CommissionItemType);
+    NWndUtil::ItemInfoToNCParam(Item, Param);
+    ExecuteUIEvent(CommissionBuyInfoEvent, Param.GetText());
+}
+
+void NCCommissionReceivers::ResponseCommissionBuyItem(NConsoleWnd&, INT Result, INT Enchant, INT ClassID, SQWORD Amount)
+{
+    NCParam Param;
+    Param.AddParam(TEXT("Result"), CommissionResult(Result));
+    Param.AddParam(TEXT("enchant"), Enchant);
+    Param.AddParam(TEXT("classId"), ClassID);
+    Param.AddParam(TEXT("Amount"), Amount);
+    ExecuteUIEvent(CommissionBuyItemEvent, Param.GetText());
+}
+
+void NCCommissionReceivers::ResponseCommissionDelete(NConsoleWnd&, INT Result)
+{
+    RaiseCommissionValue(CommissionDeleteEvent, TEXT("Result"), CommissionResult(Result));
+}
+
+void NCCommissionReceivers::ResponseCommissionRegister(NConsoleWnd&, INT Result, INT MsgId)
+{
+    NCParam Param;
+    Param.AddParam(TEXT("Result"), CommissionResult(Result));
+    Param.AddParam(TEXT("MsgId"), MsgId);
+    ExecuteUIEvent(CommissionRegisterEvent, Param.GetText());
+}
+
+void NCCommissionReceivers::CommissionCloseWindow(NConsoleWnd&)
+{
+    ExecuteUIEvent(CommissionCloseEvent, FString());
+}
+
+void NCCommissionReceivers::CommissionRegisterWindowClose(NConsoleWnd&)
+{
+    ExecuteUIEvent(CommissionRegisterCloseEvent, FString());
+}
+
+namespace
+{
+const UBOOL CommissionReceiversRegistered = [] {
+    for (const FReceiverEntry& Entry : {
+             ConsoleReceiver<&NCCommissionReceivers::ShowCommission>(TEXT("ShowCommission")),
+             ConsoleReceiver<&NCCommissionReceivers::ResponseCommissionRegistrableItemCnt>(
+                 TEXT("ResponseCommissionRegistrableItemCnt")),
+             ConsoleReceiver<&NCCommissionReceivers::ResponseCommissionRegistrableItemList>(
+                 TEXT("ResponseCommissionRegistrableItemList")),
+             ConsoleReceiver<&NCCommissionReceivers::ResponseCommissionInfo>(TEXT("ResponseCommissionInfo")),
+             ConsoleReceiver<&NCCommissionReceivers::ResponseCommissionListStart>(TEXT("ResponseCommissionListStart")),
+             ConsoleReceiver<&NCCommissionReceivers::ResponseCommissionListEachItem>(
+                 TEXT("ResponseCommissionListEachItem")),
+             ConsoleReceiver<&NCCommissionReceivers::ResponseCommissionListSearchFail>(
+                 TEXT("ResponseCommissionListSearchFail")),
+             ConsoleReceiver<&NCCommissionReceivers::ResponseCommissionBuyInfo>(TEXT("ResponseCommissionBuyInfo")),
+             ConsoleReceiver<&NCCommissionReceivers::ResponseCommissionBuyItem>(TEXT("ResponseCommissionBuyItem")),
+             ConsoleReceiver<&NCCommissionReceivers::ResponseCommissionDelete>(TEXT("ResponseCommissionDelete")),
+             ConsoleReceiver<&NCCommissionReceivers::ResponseCommissionRegister>(TEXT("ResponseCommissionRegister")),
+             ConsoleReceiver<&NCCommissionReceivers::CommissionCloseWindow>(TEXT("CommissionCloseWindow")),
+             ConsoleReceiver<&NCCommissionReceivers::CommissionRegisterWindowClose>(
+                 TEXT("CommissionRegisterWindowClose")),
+         })
+        NCReceiverRegistry::Register(Entry);
+    return 1;
+}();
+}
+
+namespace
+{
+enum EItemTransformEvent : INT
+{
+    CrystalizingEstimationEvent = 5140,
+    CrystalizingEstimationEndEvent = 5141,
+    CrystalizingFailEvent = 5142,
+    ChangeAttributeListStartEvent = 5730,
+    ChangeAttributeListAddEvent = 5731,
+    ChangeAttributeDetailEvent = 5732,
+    ChangeAttributeResultEvent = 5733,
+    ShapeShiftingChooseEvent = 9260,
+    ShapeShiftingResultEvent = 9280,
+    ShapeShiftingTargetResultEvent = 9290,
+    ShapeShiftingExtractionResultEvent = 9300,
+    EnsoulShowEvent = 10060,
+    EnsoulResultEvent = 10061,
+    EnsoulExtractionShowEvent = 10062,
+    EnsoulExtractionResultEvent = 10063,
+    UpgradeSystemShowEvent = 10190,
+    UpgradeSystemResultEvent = 10191,
+};
+
+// Told when the server ends an attribute change before it began.
+constexpr INT ChangeAttributeCancelledMessage = 3669;
+// The slot kinds whose option lists follow an ensoul result, and the most options one kind has.
+constexpr INT EnsoulSlotKinds = 2;
+constexpr INT MaxEnsoulOptionsPerKind = 16;
+
+void RaiseTransformResult(INT EventID, const TCHAR* Key, INT Value)
+{
+    NCParam Param;
+    Param.AddParam(Key, Value);
+    ExecuteUIEvent(EventID, Param.GetText());
+}
+
+// An ensoul or extraction result, with the option lists of both slot kinds when it qualifies.
+// The whole message is read before anything is raised.
+void RaiseEnsoulResult(QvParamStack& Stack, const TCHAR* Receiver, INT EventID, const TCHAR* ResultKey)
+{
+    NCReceiverValues Values(Stack, Receiver);
+    const INT Result = Values.ReadInt();
+    NCParam Param;
+    Param.AddParam(ResultKey, Result);
+    if (Result > 0)
+    {
+        for (INT Kind = 1; Kind <= EnsoulSlotKinds; ++Kind)
+        {
+            const INT Count = Values.ReadCount(MaxEnsoulOptionsPerKind, 1);
+            Param.AddParam(FString::Printf(TEXT("EnsoulOptionNum_%d"), Kind), Count);
+            for (INT Option = 1; Option <= Count; ++Option)
+                Param.AddParam(FString::Printf(TEXT("EnsoulOptionID_%d_%d"), Kind, Option), Values.ReadInt());
+        }
+    }
+    if (Values.IsValid())
+        ExecuteUIEvent(EventID, Param.GetText());
+}
+}
+
+void NCItemTransformReceivers::ExGetCrystalizingEstimation(NConsoleWnd&, INT ItemID, INT CrystalCnt, FLOAT Probability)
+{
+    NCParam Param;
+    Param.AddParam(TEXT("ItemID"), ItemID);
+    Param.AddParam(TEXT("CrystalCnt"), CrystalCnt);
+    Param.AddParam(TEXT("Probability"), Probability);
+    ExecuteUIEvent(CrystalizingEstimationEvent, Param.GetText());
+}
+
+void NCItemTransformReceivers::ExGetCrystalizingEstimationEnd(NConsoleWnd&)
+{
+    ExecuteUIEvent(CrystalizingEstimationEndEvent, FString());
+}
+
+void NCItemTransformReceivers::ExGetCrystalizingFail(NConsoleWnd&)
+{
+    ExecuteUIEvent(CrystalizingFailEvent, FString());
+}
+
+void NCItemTransformReceivers::OnChoose_Shape_Shifting_Item(NConsoleWnd&, INT ShapeType, INT ShapeShiftingType,
+                                                            INT ClassID)
+{
+    NCParam Param;
+    Param.AddParam(TEXT("ShapeType"), ShapeType);
+    Param.AddParam(TEXT("ShapeShiftingType"), ShapeShiftingType);
+    Param.AddParam(TEXT("ClassID"), ClassID);
+    ExecuteUIEvent(ShapeShiftingChooseEvent, Param.GetText());
+}
+
+void NCItemTransformReceivers::OnShape_Shifting_Result(NConsoleWnd&, INT Result, INT WeaponClassID,
+                                                       INT LookWeaponClassID, INT CurrentPeriod)
+{
+    NCParam Param;
+    Param.AddParam(TEXT("Result"), Result);
+    Param.AddParam(TEXT("WeaponClassID"), WeaponClassID);
+    Param.AddParam(TEXT("LookWeaponClassID"), LookWeaponClassID);
+    Param.AddParam(TEXT("CurrentPeriod"), CurrentPeriod);
+    ExecuteUIEvent(ShapeShiftingResultEvent, Param.GetText());
+}
+
+void NCItemTransformReceivers::OnPut_Shape_Shifting_Target_Item_Result(NConsoleWnd&, INT Result, SQWORD Zovuz)
+{
+    NCParam Param;
+    Param.AddParam(TEXT("Result"), Result);
+    Param.AddParam(TEXT("Zovuz"), Zovuz);
+    ExecuteUIEvent(ShapeShiftingTargetResultEvent, Param.GetText());
+}
+
+void NCItemTransformReceivers::OnPut_Shape_Shifting_Extraction_Item_Result(NConsoleWnd&, INT Result)
+{
+    RaiseTransformResult(ShapeShiftingExtractionResultEvent, TEXT("Result"), Result);
+}
+
+void NCItemTransformReceivers::ReceiveEnsoulWndShow(NConsoleWnd&)
+{
+    ExecuteUIEvent(EnsoulShowEvent, FString());
+}
+
+void NCItemTransformReceivers::ReceiveEnsoulResult(NConsoleWnd&, QvParamStack& Stack)
+{
+    RaiseEnsoulResult(Stack, TEXT("NConsoleWnd::ReceiveEnsoulResult"), EnsoulResultEvent, TEXT("Result"));
+}
+
+void NCItemTransformReceivers::ReceiveShowEnSoulExtraction(NConsoleWnd&)
+{
+    ExecuteUIEvent(EnsoulExtractionShowEvent, FString());
+}
+
+void NCItemTransformReceivers::ReceiveEnSoulExtractionResult(NConsoleWnd&, QvParamStack& Stack)
+{
+    RaiseEnsoulResult(Stack, TEXT("NConsoleWnd::ReceiveEnSoulExtractionResult"), EnsoulExtractionResultEvent,
+                      TEXT("ExtractionResult"));
+}
+
+// Flag 0: the server has no item to change; the player is told and the change is called off.
+void NCItemTransformReceivers::OnChangeAttributeItemListStart(NConsoleWnd& Console, INT GroupID, INT Flag)
+{
+    if (Flag)
+    {
+        RaiseTransformResult(ChangeAttributeListStartEvent, TEXT("groupID"), GroupID);
+        return;
+    }
+    Console.AddSystemMessage(ChangeAttributeCancelledMessage);
+    if (UGameEngine* Engine = Console.GetEngine())
+        Engine->GetNetworkHandler()->Request(TEXT("RequestChangeAttributeCancel"));
+}
+
+void NCItemTransformReceivers::OnChangeAttributeItemListAdd(NConsoleWnd&, const ItemSlotRecord& Item)
+{
+    NCParam Param;
+    if (NWndUtil::ItemInfoToNCParam(Item, Param))
+        ExecuteUIEvent(ChangeAttributeListAddEvent, Param.GetText());
+}
+
+void NCItemTransformReceivers::OnChangeAttributeItemDetail(NConsoleWnd&, INT Fire, INT Water, INT Wind, INT Earth,
+                                                           INT Holy, INT Unholy)
+{
+    NCParam Param;
+    Param.AddParam(TEXT("attr_fire"), Fire);
+    Param.AddParam(TEXT("attr_water"), Water);
+    Param.AddParam(TEXT("attr_wind"), Wind);
+    Param.AddParam(TEXT("attr_earth"), Earth);
+    Param.AddParam(TEXT("attr_holy"), Holy);
+    Param.AddParam(TEXT("attr_unholy"), Unholy);
+    ExecuteUIEvent(ChangeAttributeDetailEvent, Param.GetText());
+}
+
+void NCItemTransformReceivers::OnChangeAttributeItemResult(NConsoleWnd&, INT Result)
+{
+    RaiseTransformResult(ChangeAttributeResultEvent, TEXT("result"), Result);
+}
+
+void NCItemTransformReceivers::OnReceiveExShowUpgradeSystem(NConsoleWnd&, INT Flag)
+{
+    RaiseTransformResult(UpgradeSystemShowEvent, TEXT("Flag"), static_cast<SWORD>(Flag));
+}
+
+void NCItemTransformReceivers::OnReceiveExUpgradeSystemResult(NConsoleWnd&, INT Result, INT ResultID)
+{
+    NCParam Param;
+    Param.AddParam(TEXT("Result"), static_cast<INT>(static_cast<SWORD>(Result)));
+    Param.AddParam(TEXT("ResultID"), ResultID);
+    ExecuteUIEvent(UpgradeSystemResultEvent, Param.GetText());
+}
+
+namespace
+{
+// The probability comes as a decimal text ("12.5").
+void PlayCrystalizingEstimation(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* Name)
+{
+    NCReceiverValues Values(Stack, Name);
+    const INT ItemID = Values.ReadInt();
+    const INT CrystalCnt = Values.ReadInt();
+    const FLOAT Probability = appAtof(*Values.ReadText());
+    if (Values.IsValid())
+        NCItemTransformReceivers::ExGetCrystalizingEstimation(Console, ItemID, CrystalCnt, Probability);
+}
+
+const UBOOL ItemTransformReceiversRegistered = [] {
+    for (const FReceiverEntry& Entry : {
+             FReceiverEntry{TEXT("ExGetCrystalizingEstimation"), TEXT("iit"), &PlayCrystalizingEstimation},
+             ConsoleReceiver<&NCItemTransformReceivers::ExGetCrystalizingEstimationEnd>(
+                 TEXT("ExGetCrystalizingEstimationEnd")),
+             ConsoleReceiver<&NCItemTransformReceivers::ExGetCrystalizingFail>(TEXT("ExGetCrystalizingFail")),
+             ConsoleReceiver<&NCItemTransformReceivers::OnChoose_Shape_Shifting_Item>(
+                 TEXT("OnChoose_Shape_Shifting_Item")),
+             ConsoleReceiver<&NCItemTransformReceivers::OnShape_Shifting_Result>(TEXT("OnShape_Shifting_Result")),
+             ConsoleReceiver<&NCItemTransformReceivers::OnPut_Shape_Shifting_Target_Item_Result>(
+                 TEXT("OnPut_Shape_Shifting_Target_Item_Result")),
+             ConsoleReceiver<&NCItemTransformReceivers::OnPut_Shape_Shifting_Extraction_Item_Result>(
+                 TEXT("OnPut_Shape_Shifting_Extraction_Item_Result")),
+             ConsoleReceiver<&NCItemTransformReceivers::ReceiveEnsoulWndShow>(TEXT("ReceiveEnsoulWndShow")),
+             ConsoleStackReceiver<&NCItemTransformReceivers::ReceiveEnsoulResult>(TEXT("ReceiveEnsoulResult"),
+                                                                                  TEXT("i+")),
+             ConsoleReceiver<&NCItemTransformReceivers::ReceiveShowEnSoulExtraction>(
+                 TEXT("ReceiveShowEnSoulExtraction")),
+             ConsoleStackReceiver<&NCItemTransformReceivers::ReceiveEnSoulExtractionResult>(
+                 TEXT("ReceiveEnSoulExtractionResult"), TEXT("i+")),
+             ConsoleReceiver<&NCItemTransformReceivers::OnChangeAttributeItemListStart>(
+                 TEXT("OnChangeAttributeItemListStart")),
+             ConsoleReceiver<&NCItemTransformReceivers::OnChangeAttributeItemListAdd>(
+                 TEXT("OnChangeAttributeItemListAdd")),
+             ConsoleReceiver<&NCItemTransformReceivers::OnChangeAttributeItemDetail>(
+                 TEXT("OnChangeAttributeItemDetail")),
+             ConsoleReceiver<&NCItemTransformReceivers::OnChangeAttributeItemResult>(
+                 TEXT("OnChangeAttributeItemResult")),
+             ConsoleReceiver<&NCItemTransformReceivers::OnReceiveExShowUpgradeSystem>(
+                 TEXT("OnReceiveExShowUpgradeSystem")),
+             ConsoleReceiver<&NCItemTransformReceivers::OnReceiveExUpgradeSystemResult>(
+                 TEXT("OnReceiveExUpgradeSystemResult")),
+         })
+        NCReceiverRegistry::Register(Entry);
+    return 1;
+}();
 }

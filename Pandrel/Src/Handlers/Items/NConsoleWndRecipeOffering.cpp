@@ -1,8 +1,15 @@
 // The recipe offering: what the recipe book and the recipe shops keep of the recipe last shown,
-// and the extra success rate that items offered with a craft give.
+// and the extra success rate that items offered with a craft give; and the recipe receivers: the
+// recipe book, the recipe shops the player manages and visits, and a recipe's make information,
+// which keeps the book's or the shop's offering before its event. The book list and a shop
+// recipe's information also go to the Flash windows.
 #include "Console/NConsoleWnd.h"
-
+#include "Flash/GFxParamObject.h"
 #include "GameData.h"
+#include "Handlers/NCConsoleReceiver.h"
+#include "Handlers/NCRecipeReceivers.h"
+#include "Window/NCParam.h"
+#include "Window/UIEvent.h"
 
 #include <algorithm>
 
@@ -15,8 +22,9 @@ void NConsoleWnd::SetRecipeOfferingData(INT IsShop, INT RecipeID, SQWORD MaxOffe
 {
     FRecipeOffering& Offering = RecipeOffering(IsShop);
     Offering.RecipeID = RecipeID;
-    if (const FQvRecipeData* Recipe = GQvGameData->GetRecipeDataByIndex(RecipeID))
-        Offering.RemainingRate = 100 - Recipe->SuccessRate;
+    // A recipe the game data lacks gets no extra rate, rather than the last recipe's.
+    const FQvRecipeData* Recipe = GQvGameData->GetRecipeDataByIndex(RecipeID);
+    Offering.RemainingRate = Recipe ? 100 - Recipe->SuccessRate : 0;
     Offering.MaxOffering = MaxOffering;
 }
 
@@ -39,4 +47,162 @@ INT NConsoleWnd::RefreshRecipeOfferingRate(SQWORD Offered, INT IsShop) const
     const FLOAT Bonus = std::clamp(static_cast<FLOAT>(Offering.RemainingRate) * Share, 0.f,
                                    static_cast<FLOAT>(Offering.RemainingRate));
     return static_cast<INT>(Bonus);
+}
+
+namespace
+{
+enum ERecipeEvent : INT
+{
+    RecipeShopSellListEvent = 780,
+    RecipeShopSellItemEvent = 790,
+    RecipeShopItemInfoEvent = 800,
+    RecipeBookItemListEvent = 820,
+    RecipeBookItemEvent = 830,
+    RecipeItemMakeInfoEvent = 840,
+    RecipeShopManageListEvent = 850,
+    RecipeShopManageItemEvent = 860,
+    RecipeShopRegisteredItemEvent = 870,
+};
+
+constexpr INT RecipeBookOffering = 0;
+constexpr INT RecipeShopOffering = 1;
+
+void RaiseRecipeItem(INT EventID, INT RecipeID, INT CanbeMade, SQWORD MakingFee)
+{
+    NCParam Param;
+    Param.AddParam(TEXT("RecipeID"), RecipeID);
+    Param.AddParam(TEXT("CanbeMade"), CanbeMade);
+    Param.AddParam(TEXT("MakingFee"), MakingFee);
+    ExecuteUIEvent(EventID, Param.GetText());
+}
+
+void RaiseRecipeID(INT EventID, INT RecipeID)
+{
+    NCParam Param;
+    Param.AddParam(TEXT("RecipeID"), RecipeID);
+    ExecuteUIEvent(EventID, Param.GetText());
+}
+}
+
+void NCRecipeReceivers::ReceiveRecipeBookItemList(NConsoleWnd&, INT Type, INT CurrentMP)
+{
+    NCParam Param;
+    Param.AddParam(TEXT("Type"), Type);
+    Param.AddParam(TEXT("CurrentMP"), CurrentMP);
+    ExecuteUIEvent(RecipeBookItemListEvent, Param.GetText());
+    GFxParamObject FlashParams;
+    FlashParams.AddMember("Type", Type);
+    FlashParams.AddMember("CurrentMP", CurrentMP);
+    ExecuteGFxEvent(RecipeBookItemListEvent, &FlashParams);
+}
+
+void NCRecipeReceivers::AddRecipeBookItem(NConsoleWnd&, INT RecipeID)
+{
+    RaiseRecipeID(RecipeBookItemEvent, RecipeID);
+}
+
+void NCRecipeReceivers::AddRecipeBookItem2(NConsoleWnd&, INT) {}
+
+void NCRecipeReceivers::ReceiveRecipeItemMakeInfo(NConsoleWnd& Console, QvParamStack& Stack)
+{
+    NCReceiverValues Values(Stack, TEXT("NConsoleWnd::ReceiveRecipeItemMakeInfo"));
+    const INT RecipeID = Values.ReadInt();
+    const INT CurrentMP = Values.ReadInt();
+    const INT MaxMP = Values.ReadInt();
+    const INT MakingResult = Values.ReadInt();
+    const INT Type = Values.ReadInt();
+    const INT UseOffering = Values.ReadInt();
+    const SQWORD MaxOffering = Values.ReadInt64();
+    if (!Values.IsValid())
+        return;
+    Console.SetRecipeOfferingData(RecipeBookOffering, RecipeID, MaxOffering);
+    NCParam Param;
+    Param.AddParam(TEXT("RecipeID"), RecipeID);
+    Param.AddParam(TEXT("CurrentMP"), CurrentMP);
+    Param.AddParam(TEXT("MaxMP"), MaxMP);
+    Param.AddParam(TEXT("MakingResult"), MakingResult);
+    Param.AddParam(TEXT("Type"), Type);
+    Param.AddParam(TEXT("UseOffering"), UseOffering);
+    ExecuteUIEvent(RecipeItemMakeInfoEvent, Param.GetText());
+}
+
+void NCRecipeReceivers::ReceiveRecipeShopManageList(NConsoleWnd&, INT Type, INT, INT)
+{
+    NCParam Param;
+    Param.AddParam(TEXT("Type"), Type);
+    ExecuteUIEvent(RecipeShopManageListEvent, Param.GetText());
+}
+
+void NCRecipeReceivers::AddRecipeShopManageItem(NConsoleWnd&, INT RecipeID, INT)
+{
+    RaiseRecipeID(RecipeShopManageItemEvent, RecipeID);
+}
+
+void NCRecipeReceivers::AddRecipeShopRegisterdItem(NConsoleWnd&, INT RecipeID, INT CanbeMade, SQWORD MakingFee)
+{
+    RaiseRecipeItem(RecipeShopRegisteredItemEvent, RecipeID, CanbeMade, MakingFee);
+}
+
+void NCRecipeReceivers::ReceiveRecipeShopSellList(NConsoleWnd&, INT ServerID, INT CurrentMP, INT MaxMP, SQWORD Zovuz)
+{
+    NCParam Param;
+    Param.AddParam(TEXT("ServerID"), ServerID);
+    Param.AddParam(TEXT("CurrentMP"), CurrentMP);
+    Param.AddParam(TEXT("MaxMP"), MaxMP);
+    Param.AddParam(TEXT("Zovuz"), Zovuz);
+    ExecuteUIEvent(RecipeShopSellListEvent, Param.GetText());
+}
+
+void NCRecipeReceivers::ReceiveRecipeShopSellList2(NConsoleWnd&, INT) {}
+
+void NCRecipeReceivers::AddRecipeShopSellItem(NConsoleWnd&, INT RecipeID, INT CanbeMade, SQWORD MakingFee)
+{
+    RaiseRecipeItem(RecipeShopSellItemEvent, RecipeID, CanbeMade, MakingFee);
+}
+
+void NCRecipeReceivers::ReceiveRecipeShopItemInfo(NConsoleWnd& Console, INT MerchantID, INT RecipeID, INT CurrentMP,
+                                                  INT MaxMP, INT MakingResult, SQWORD Zovuz, INT UseOffering,
+                                                  SQWORD MaxOffering)
+{
+    Console.SetRecipeOfferingData(RecipeShopOffering, RecipeID, MaxOffering);
+    NCParam Param;
+    Param.AddParam(TEXT("MerchantID"), MerchantID);
+    Param.AddParam(TEXT("RecipeID"), RecipeID);
+    Param.AddParam(TEXT("CurrentMP"), CurrentMP);
+    Param.AddParam(TEXT("MaxMP"), MaxMP);
+    Param.AddParam(TEXT("MakingResult"), MakingResult);
+    Param.AddParam(TEXT("Zovuz"), Zovuz);
+    Param.AddParam(TEXT("UseOffering"), UseOffering);
+    ExecuteUIEvent(RecipeShopItemInfoEvent, Param.GetText());
+    // The Flash windows get the same values but the offering flag; the zovuz as a number.
+    GFxParamObject FlashParams;
+    FlashParams.AddMember("MerchantID", MerchantID);
+    FlashParams.AddMember("RecipeID", RecipeID);
+    FlashParams.AddMember("CurrentMP", CurrentMP);
+    FlashParams.AddMember("MaxMP", MaxMP);
+    FlashParams.AddMember("MakingResult", MakingResult);
+    FlashParams.AddMember("Zovuz", static_cast<DOUBLE>(Zovuz));
+    ExecuteGFxEvent(RecipeShopItemInfoEvent, &FlashParams);
+}
+
+namespace
+{
+const UBOOL RecipeReceiversRegistered = [] {
+    for (const FReceiverEntry& Entry : {
+             ConsoleReceiver<&NCRecipeReceivers::ReceiveRecipeBookItemList>(TEXT("ReceiveRecipeBookItemList")),
+             ConsoleReceiver<&NCRecipeReceivers::AddRecipeBookItem>(TEXT("AddRecipeBookItem")),
+             ConsoleReceiver<&NCRecipeReceivers::AddRecipeBookItem2>(TEXT("AddRecipeBookItem2")),
+             ConsoleStackReceiver<&NCRecipeReceivers::ReceiveRecipeItemMakeInfo>(TEXT("ReceiveRecipeItemMakeInfo"),
+                                                                                 TEXT("iiiiiil")),
+             ConsoleReceiver<&NCRecipeReceivers::ReceiveRecipeShopManageList>(TEXT("ReceiveRecipeShopManageList")),
+             ConsoleReceiver<&NCRecipeReceivers::AddRecipeShopManageItem>(TEXT("AddRecipeShopManageItem")),
+             ConsoleReceiver<&NCRecipeReceivers::AddRecipeShopRegisterdItem>(TEXT("AddRecipeShopRegisterdItem")),
+             ConsoleReceiver<&NCRecipeReceivers::ReceiveRecipeShopSellList>(TEXT("ReceiveRecipeShopSellList")),
+             ConsoleReceiver<&NCRecipeReceivers::ReceiveRecipeShopSellList2>(TEXT("ReceiveRecipeShopSellList2")),
+             ConsoleReceiver<&NCRecipeReceivers::AddRecipeShopSellItem>(TEXT("AddRecipeShopSellItem")),
+             ConsoleReceiver<&NCRecipeReceivers::ReceiveRecipeShopItemInfo>(TEXT("ReceiveRecipeShopItemInfo")),
+         })
+        NCReceiverRegistry::Register(Entry);
+    return 1;
+}();
 }
