@@ -2839,6 +2839,70 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void RequestAlchemyTryMixCube(const qv::C_AlchemyTryMixCube& Packet);
     void RequestAlchemyConversion(const qv::C_AlchemyConversion& Packet);
 
+    // Recipes (Handlers/Items/NConsoleWndRecipeOffering.cpp): the recipe book, the recipe shops being managed and
+    // visited, and a recipe's make information, which also fills the book's or the shop's recipe
+    // offering. The list-2 forms carry nothing the windows use.
+    void ReceiveRecipeBookItemList(INT Type, INT CurrentMP);
+    void AddRecipeBookItem(INT RecipeID);
+    void AddRecipeBookItem2(INT Value);
+    // Recipe id, current MP, max MP, making result, type, offering used (each an int), then the
+    // offering value that gives the whole missing rate (64-bit).
+    void ReceiveRecipeItemMakeInfo(QvParamStack& Stack);
+    void ReceiveRecipeShopManageList(INT Type, INT Second, INT Third);
+    void AddRecipeShopManageItem(INT RecipeID, INT Value);
+    void AddRecipeShopRegisterdItem(INT RecipeID, INT CanbeMade, SQWORD MakingFee);
+    void ReceiveRecipeShopSellList(INT ServerID, INT CurrentMP, INT MaxMP, SQWORD Zovuz);
+    void ReceiveRecipeShopSellList2(INT Value);
+    void AddRecipeShopSellItem(INT RecipeID, INT CanbeMade, SQWORD MakingFee);
+    void ReceiveRecipeShopItemInfo(INT MerchantID, INT RecipeID, INT CurrentMP, INT MaxMP,
+                                   INT MakingResult, SQWORD Zovuz, INT UseOffering, SQWORD MaxOffering);
+
+    // Commission trade (Handlers/Items/NConsoleWndFeatureRequests.cpp). A registered item's line comes
+    // as the fields of the server's record: its commission id and price, its item type, period type
+    // and expiry, the seller (list lines only) and the item.
+    void ShowCommission(INT Result);
+    void ResponseCommissionRegistrableItemCnt(INT Count);
+    void ResponseCommissionRegistrableItemList(const ItemSlotRecord& Item);
+    void ResponseCommissionInfo(INT Result, INT ClassID, SQWORD PrePrice, SQWORD Amount,
+                                INT Period);
+    void ResponseCommissionListStart(INT MoreThanMax, INT ItemCount, INT ListType);
+    void ResponseCommissionListEachItem(SQWORD CommissionDBId, SQWORD CommissionPrice,
+                                        INT CommissionItemType, INT PeriodType, INT ExpireTime,
+                                        const FString& SellerName, const ItemSlotRecord& Item);
+    void ResponseCommissionListSearchFail(INT ErrorMsg);
+    void ResponseCommissionBuyInfo(SQWORD CommissionDBId, SQWORD CommissionPrice,
+                                   INT CommissionItemType, const ItemSlotRecord& Item);
+    void ResponseCommissionBuyItem(INT Result, INT Enchant, INT ClassID, SQWORD Amount);
+    void ResponseCommissionDelete(INT Result);
+    void ResponseCommissionRegister(INT Result, INT MsgId);
+    void CommissionCloseWindow();
+    void CommissionRegisterWindowClose();
+
+    // Item transformation (Handlers/Items/NConsoleWndFeatureRequests.cpp): the crystallizing
+    // estimate, shape shifting, ensoul and its extraction (results with their option lists on the
+    // stack), the attribute change and the upgrade system. The upgrade system's flag and result are
+    // the 16-bit fields of the server's record, signed.
+    void ExGetCrystalizingEstimation(INT ItemID, INT CrystalCnt, FLOAT Probability);
+    void ExGetCrystalizingEstimationEnd();
+    void ExGetCrystalizingFail();
+    void OnChoose_Shape_Shifting_Item(INT ShapeType, INT ShapeShiftingType, INT ClassID);
+    void OnShape_Shifting_Result(INT Result, INT WeaponClassID, INT LookWeaponClassID,
+                                 INT CurrentPeriod);
+    void OnPut_Shape_Shifting_Target_Item_Result(INT Result, SQWORD Zovuz);
+    void OnPut_Shape_Shifting_Extraction_Item_Result(INT Result);
+    void ReceiveEnsoulWndShow();
+    void ReceiveEnsoulResult(QvParamStack& Stack);
+    void ReceiveShowEnSoulExtraction();
+    void ReceiveEnSoulExtractionResult(QvParamStack& Stack);
+    // Flag 0: the server has no item to change; the player is told and the change is called off.
+    void OnChangeAttributeItemListStart(INT GroupID, INT Flag);
+    void OnChangeAttributeItemListAdd(const ItemSlotRecord& Item);
+    void OnChangeAttributeItemDetail(INT Fire, INT Water, INT Wind, INT Earth, INT Holy,
+                                     INT Unholy);
+    void OnChangeAttributeItemResult(INT Result);
+    void OnReceiveExShowUpgradeSystem(INT Flag);
+    void OnReceiveExUpgradeSystemResult(INT Result, INT ResultID);
+
     // Item queries (Handlers/Items), stateless: names and grades, class steps, captions of slots,
     // weapon types and attack speeds, and the bonuses enchant levels add. Outside their tables
     // they answer nothing (null, 0, -1 or the output unchanged).

@@ -12,9 +12,7 @@
 #include "GameData/NCInventoryManager.h"
 #include "GameEngine.h"
 #include "Handlers/ItemEvents.h"
-#include "Handlers/NCCommissionReceivers.h"
-#include "Handlers/NCConsoleReceiver.h"
-#include "Handlers/NCItemTransformReceivers.h"
+#include "Handlers/NCReceiverRegistry.h"
 #include "Loader/XMLUIManager.h"
 #include "Window/NCParam.h"
 #include "Window/NWndUtil.h"
@@ -221,7 +219,7 @@ void AddCommissionKeys(NCParam& Param, SQWORD CommissionDBId, SQWORD CommissionP
 }
 }
 
-void NCCommissionReceivers::ShowCommission(NConsoleWnd&, INT Result)
+void NConsoleWnd::ShowCommission(INT Result)
 {
     if (Result == 1)
         ExecuteUIEvent(ItemListPrepareEvent, FString());
@@ -230,20 +228,19 @@ void NCCommissionReceivers::ShowCommission(NConsoleWnd&, INT Result)
     XMLUIManager::GetObj()->ExecuteUIEvent(CommissionShowEvent, Param.GetText());
 }
 
-void NCCommissionReceivers::ResponseCommissionRegistrableItemCnt(NConsoleWnd&, INT Count)
+void NConsoleWnd::ResponseCommissionRegistrableItemCnt(INT Count)
 {
     RaiseCommissionValue(CommissionRegistrableCountEvent, TEXT("cnt"), Count);
 }
 
-void NCCommissionReceivers::ResponseCommissionRegistrableItemList(NConsoleWnd&, const ItemSlotRecord& Item)
+void NConsoleWnd::ResponseCommissionRegistrableItemList(const ItemSlotRecord& Item)
 {
     NCParam Param;
     if (NWndUtil::ItemInfoToNCParam(Item, Param))
         ExecuteUIEvent(CommissionRegistrableItemEvent, Param.GetText());
 }
 
-void NCCommissionReceivers::ResponseCommissionInfo(NConsoleWnd&, INT Result, INT ClassID, SQWORD PrePrice,
-                                                   SQWORD Amount, INT Period)
+void NConsoleWnd::ResponseCommissionInfo(INT Result, INT ClassID, SQWORD PrePrice, SQWORD Amount, INT Period)
 {
     NCParam Param;
     Param.AddParam(TEXT("Result"), CommissionResult(Result));
@@ -254,7 +251,7 @@ void NCCommissionReceivers::ResponseCommissionInfo(NConsoleWnd&, INT Result, INT
     XMLUIManager::GetObj()->ExecuteUIEvent(CommissionInfoEvent, Param.GetText());
 }
 
-void NCCommissionReceivers::ResponseCommissionListStart(NConsoleWnd&, INT MoreThanMax, INT ItemCount, INT ListType)
+void NConsoleWnd::ResponseCommissionListStart(INT MoreThanMax, INT ItemCount, INT ListType)
 {
     NCParam Param;
     Param.AddParam(TEXT("MoreThanMax"), MoreThanMax);
@@ -264,9 +261,9 @@ void NCCommissionReceivers::ResponseCommissionListStart(NConsoleWnd&, INT MoreTh
 }
 
 // Raised whether or not the game data knows the item: the line then carries its commission keys.
-void NCCommissionReceivers::ResponseCommissionListEachItem(NConsoleWnd&, SQWORD CommissionDBId, SQWORD CommissionPrice,
-                                                           INT CommissionItemType, INT PeriodType, INT ExpireTime,
-                                                           const FString& SellerName, const ItemSlotRecord& Item)
+void NConsoleWnd::ResponseCommissionListEachItem(SQWORD CommissionDBId, SQWORD CommissionPrice, INT CommissionItemType,
+                                                 INT PeriodType, INT ExpireTime, const FString& SellerName,
+                                                 const ItemSlotRecord& Item)
 {
     NCParam Param;
     AddCommissionKeys(Param, CommissionDBId, CommissionPrice, CommissionItemType);
@@ -277,13 +274,13 @@ void NCCommissionReceivers::ResponseCommissionListEachItem(NConsoleWnd&, SQWORD 
     ExecuteUIEvent(CommissionListItemEvent, Param.GetText());
 }
 
-void NCCommissionReceivers::ResponseCommissionListSearchFail(NConsoleWnd&, INT ErrorMsg)
+void NConsoleWnd::ResponseCommissionListSearchFail(INT ErrorMsg)
 {
     RaiseCommissionValue(CommissionSearchFailEvent, TEXT("ErrorMsg"), ErrorMsg);
 }
 
-void NCCommissionReceivers::ResponseCommissionBuyInfo(NConsoleWnd&, SQWORD CommissionDBId, SQWORD CommissionPrice,
-                                                      INT CommissionItemType, const ItemSlotRecord& Item)
+void NConsoleWnd::ResponseCommissionBuyInfo(SQWORD CommissionDBId, SQWORD CommissionPrice, INT CommissionItemType,
+                                            const ItemSlotRecord& Item)
 {
     NCParam Param;
     AddCommissionKeys(Param, CommissionDBId, CommissionPrice, CommissionItemType);
@@ -291,7 +288,7 @@ void NCCommissionReceivers::ResponseCommissionBuyInfo(NConsoleWnd&, SQWORD Commi
     ExecuteUIEvent(CommissionBuyInfoEvent, Param.GetText());
 }
 
-void NCCommissionReceivers::ResponseCommissionBuyItem(NConsoleWnd&, INT Result, INT Enchant, INT ClassID, SQWORD Amount)
+void NConsoleWnd::ResponseCommissionBuyItem(INT Result, INT Enchant, INT ClassID, SQWORD Amount)
 {
     NCParam Param;
     Param.AddParam(TEXT("Result"), CommissionResult(Result));
@@ -301,12 +298,12 @@ void NCCommissionReceivers::ResponseCommissionBuyItem(NConsoleWnd&, INT Result, 
     ExecuteUIEvent(CommissionBuyItemEvent, Param.GetText());
 }
 
-void NCCommissionReceivers::ResponseCommissionDelete(NConsoleWnd&, INT Result)
+void NConsoleWnd::ResponseCommissionDelete(INT Result)
 {
     RaiseCommissionValue(CommissionDeleteEvent, TEXT("Result"), CommissionResult(Result));
 }
 
-void NCCommissionReceivers::ResponseCommissionRegister(NConsoleWnd&, INT Result, INT MsgId)
+void NConsoleWnd::ResponseCommissionRegister(INT Result, INT MsgId)
 {
     NCParam Param;
     Param.AddParam(TEXT("Result"), CommissionResult(Result));
@@ -314,12 +311,12 @@ void NCCommissionReceivers::ResponseCommissionRegister(NConsoleWnd&, INT Result,
     ExecuteUIEvent(CommissionRegisterEvent, Param.GetText());
 }
 
-void NCCommissionReceivers::CommissionCloseWindow(NConsoleWnd&)
+void NConsoleWnd::CommissionCloseWindow()
 {
     ExecuteUIEvent(CommissionCloseEvent, FString());
 }
 
-void NCCommissionReceivers::CommissionRegisterWindowClose(NConsoleWnd&)
+void NConsoleWnd::CommissionRegisterWindowClose()
 {
     ExecuteUIEvent(CommissionRegisterCloseEvent, FString());
 }
@@ -328,23 +325,23 @@ namespace
 {
 const UBOOL CommissionReceiversRegistered = [] {
     for (const FReceiverEntry& Entry : {
-             ConsoleReceiver<&NCCommissionReceivers::ShowCommission>(TEXT("ShowCommission")),
-             ConsoleReceiver<&NCCommissionReceivers::ResponseCommissionRegistrableItemCnt>(
+             ArgsReceiver<&NConsoleWnd::ShowCommission>(TEXT("ShowCommission")),
+             ArgsReceiver<&NConsoleWnd::ResponseCommissionRegistrableItemCnt>(
                  TEXT("ResponseCommissionRegistrableItemCnt")),
-             ConsoleReceiver<&NCCommissionReceivers::ResponseCommissionRegistrableItemList>(
+             ArgsReceiver<&NConsoleWnd::ResponseCommissionRegistrableItemList>(
                  TEXT("ResponseCommissionRegistrableItemList")),
-             ConsoleReceiver<&NCCommissionReceivers::ResponseCommissionInfo>(TEXT("ResponseCommissionInfo")),
-             ConsoleReceiver<&NCCommissionReceivers::ResponseCommissionListStart>(TEXT("ResponseCommissionListStart")),
-             ConsoleReceiver<&NCCommissionReceivers::ResponseCommissionListEachItem>(
+             ArgsReceiver<&NConsoleWnd::ResponseCommissionInfo>(TEXT("ResponseCommissionInfo")),
+             ArgsReceiver<&NConsoleWnd::ResponseCommissionListStart>(TEXT("ResponseCommissionListStart")),
+             ArgsReceiver<&NConsoleWnd::ResponseCommissionListEachItem>(
                  TEXT("ResponseCommissionListEachItem")),
-             ConsoleReceiver<&NCCommissionReceivers::ResponseCommissionListSearchFail>(
+             ArgsReceiver<&NConsoleWnd::ResponseCommissionListSearchFail>(
                  TEXT("ResponseCommissionListSearchFail")),
-             ConsoleReceiver<&NCCommissionReceivers::ResponseCommissionBuyInfo>(TEXT("ResponseCommissionBuyInfo")),
-             ConsoleReceiver<&NCCommissionReceivers::ResponseCommissionBuyItem>(TEXT("ResponseCommissionBuyItem")),
-             ConsoleReceiver<&NCCommissionReceivers::ResponseCommissionDelete>(TEXT("ResponseCommissionDelete")),
-             ConsoleReceiver<&NCCommissionReceivers::ResponseCommissionRegister>(TEXT("ResponseCommissionRegister")),
-             ConsoleReceiver<&NCCommissionReceivers::CommissionCloseWindow>(TEXT("CommissionCloseWindow")),
-             ConsoleReceiver<&NCCommissionReceivers::CommissionRegisterWindowClose>(
+             ArgsReceiver<&NConsoleWnd::ResponseCommissionBuyInfo>(TEXT("ResponseCommissionBuyInfo")),
+             ArgsReceiver<&NConsoleWnd::ResponseCommissionBuyItem>(TEXT("ResponseCommissionBuyItem")),
+             ArgsReceiver<&NConsoleWnd::ResponseCommissionDelete>(TEXT("ResponseCommissionDelete")),
+             ArgsReceiver<&NConsoleWnd::ResponseCommissionRegister>(TEXT("ResponseCommissionRegister")),
+             ArgsReceiver<&NConsoleWnd::CommissionCloseWindow>(TEXT("CommissionCloseWindow")),
+             ArgsReceiver<&NConsoleWnd::CommissionRegisterWindowClose>(
                  TEXT("CommissionRegisterWindowClose")),
          })
         NCReceiverRegistry::Register(Entry);
@@ -411,7 +408,7 @@ void RaiseEnsoulResult(QvParamStack& Stack, const TCHAR* Receiver, INT EventID, 
 }
 }
 
-void NCItemTransformReceivers::ExGetCrystalizingEstimation(NConsoleWnd&, INT ItemID, INT CrystalCnt, FLOAT Probability)
+void NConsoleWnd::ExGetCrystalizingEstimation(INT ItemID, INT CrystalCnt, FLOAT Probability)
 {
     NCParam Param;
     Param.AddParam(TEXT("ItemID"), ItemID);
@@ -420,18 +417,17 @@ void NCItemTransformReceivers::ExGetCrystalizingEstimation(NConsoleWnd&, INT Ite
     ExecuteUIEvent(CrystalizingEstimationEvent, Param.GetText());
 }
 
-void NCItemTransformReceivers::ExGetCrystalizingEstimationEnd(NConsoleWnd&)
+void NConsoleWnd::ExGetCrystalizingEstimationEnd()
 {
     ExecuteUIEvent(CrystalizingEstimationEndEvent, FString());
 }
 
-void NCItemTransformReceivers::ExGetCrystalizingFail(NConsoleWnd&)
+void NConsoleWnd::ExGetCrystalizingFail()
 {
     ExecuteUIEvent(CrystalizingFailEvent, FString());
 }
 
-void NCItemTransformReceivers::OnChoose_Shape_Shifting_Item(NConsoleWnd&, INT ShapeType, INT ShapeShiftingType,
-                                                            INT ClassID)
+void NConsoleWnd::OnChoose_Shape_Shifting_Item(INT ShapeType, INT ShapeShiftingType, INT ClassID)
 {
     NCParam Param;
     Param.AddParam(TEXT("ShapeType"), ShapeType);
@@ -440,8 +436,7 @@ void NCItemTransformReceivers::OnChoose_Shape_Shifting_Item(NConsoleWnd&, INT Sh
     ExecuteUIEvent(ShapeShiftingChooseEvent, Param.GetText());
 }
 
-void NCItemTransformReceivers::OnShape_Shifting_Result(NConsoleWnd&, INT Result, INT WeaponClassID,
-                                                       INT LookWeaponClassID, INT CurrentPeriod)
+void NConsoleWnd::OnShape_Shifting_Result(INT Result, INT WeaponClassID, INT LookWeaponClassID, INT CurrentPeriod)
 {
     NCParam Param;
     Param.AddParam(TEXT("Result"), Result);
@@ -451,7 +446,7 @@ void NCItemTransformReceivers::OnShape_Shifting_Result(NConsoleWnd&, INT Result,
     ExecuteUIEvent(ShapeShiftingResultEvent, Param.GetText());
 }
 
-void NCItemTransformReceivers::OnPut_Shape_Shifting_Target_Item_Result(NConsoleWnd&, INT Result, SQWORD Zovuz)
+void NConsoleWnd::OnPut_Shape_Shifting_Target_Item_Result(INT Result, SQWORD Zovuz)
 {
     NCParam Param;
     Param.AddParam(TEXT("Result"), Result);
@@ -459,54 +454,53 @@ void NCItemTransformReceivers::OnPut_Shape_Shifting_Target_Item_Result(NConsoleW
     ExecuteUIEvent(ShapeShiftingTargetResultEvent, Param.GetText());
 }
 
-void NCItemTransformReceivers::OnPut_Shape_Shifting_Extraction_Item_Result(NConsoleWnd&, INT Result)
+void NConsoleWnd::OnPut_Shape_Shifting_Extraction_Item_Result(INT Result)
 {
     RaiseTransformResult(ShapeShiftingExtractionResultEvent, TEXT("Result"), Result);
 }
 
-void NCItemTransformReceivers::ReceiveEnsoulWndShow(NConsoleWnd&)
+void NConsoleWnd::ReceiveEnsoulWndShow()
 {
     ExecuteUIEvent(EnsoulShowEvent, FString());
 }
 
-void NCItemTransformReceivers::ReceiveEnsoulResult(NConsoleWnd&, QvParamStack& Stack)
+void NConsoleWnd::ReceiveEnsoulResult(QvParamStack& Stack)
 {
     RaiseEnsoulResult(Stack, TEXT("NConsoleWnd::ReceiveEnsoulResult"), EnsoulResultEvent, TEXT("Result"));
 }
 
-void NCItemTransformReceivers::ReceiveShowEnSoulExtraction(NConsoleWnd&)
+void NConsoleWnd::ReceiveShowEnSoulExtraction()
 {
     ExecuteUIEvent(EnsoulExtractionShowEvent, FString());
 }
 
-void NCItemTransformReceivers::ReceiveEnSoulExtractionResult(NConsoleWnd&, QvParamStack& Stack)
+void NConsoleWnd::ReceiveEnSoulExtractionResult(QvParamStack& Stack)
 {
     RaiseEnsoulResult(Stack, TEXT("NConsoleWnd::ReceiveEnSoulExtractionResult"), EnsoulExtractionResultEvent,
                       TEXT("ExtractionResult"));
 }
 
 // Flag 0: the server has no item to change; the player is told and the change is called off.
-void NCItemTransformReceivers::OnChangeAttributeItemListStart(NConsoleWnd& Console, INT GroupID, INT Flag)
+void NConsoleWnd::OnChangeAttributeItemListStart(INT GroupID, INT Flag)
 {
     if (Flag)
     {
         RaiseTransformResult(ChangeAttributeListStartEvent, TEXT("groupID"), GroupID);
         return;
     }
-    Console.AddSystemMessage(ChangeAttributeCancelledMessage);
-    if (UGameEngine* Engine = Console.GetEngine())
+    AddSystemMessage(ChangeAttributeCancelledMessage);
+    if (UGameEngine* Engine = GetEngine())
         Engine->GetNetworkHandler()->Request(TEXT("RequestChangeAttributeCancel"));
 }
 
-void NCItemTransformReceivers::OnChangeAttributeItemListAdd(NConsoleWnd&, const ItemSlotRecord& Item)
+void NConsoleWnd::OnChangeAttributeItemListAdd(const ItemSlotRecord& Item)
 {
     NCParam Param;
     if (NWndUtil::ItemInfoToNCParam(Item, Param))
         ExecuteUIEvent(ChangeAttributeListAddEvent, Param.GetText());
 }
 
-void NCItemTransformReceivers::OnChangeAttributeItemDetail(NConsoleWnd&, INT Fire, INT Water, INT Wind, INT Earth,
-                                                           INT Holy, INT Unholy)
+void NConsoleWnd::OnChangeAttributeItemDetail(INT Fire, INT Water, INT Wind, INT Earth, INT Holy, INT Unholy)
 {
     NCParam Param;
     Param.AddParam(TEXT("attr_fire"), Fire);
@@ -518,17 +512,17 @@ void NCItemTransformReceivers::OnChangeAttributeItemDetail(NConsoleWnd&, INT Fir
     ExecuteUIEvent(ChangeAttributeDetailEvent, Param.GetText());
 }
 
-void NCItemTransformReceivers::OnChangeAttributeItemResult(NConsoleWnd&, INT Result)
+void NConsoleWnd::OnChangeAttributeItemResult(INT Result)
 {
     RaiseTransformResult(ChangeAttributeResultEvent, TEXT("result"), Result);
 }
 
-void NCItemTransformReceivers::OnReceiveExShowUpgradeSystem(NConsoleWnd&, INT Flag)
+void NConsoleWnd::OnReceiveExShowUpgradeSystem(INT Flag)
 {
     RaiseTransformResult(UpgradeSystemShowEvent, TEXT("Flag"), static_cast<SWORD>(Flag));
 }
 
-void NCItemTransformReceivers::OnReceiveExUpgradeSystemResult(NConsoleWnd&, INT Result, INT ResultID)
+void NConsoleWnd::OnReceiveExUpgradeSystemResult(INT Result, INT ResultID)
 {
     NCParam Param;
     Param.AddParam(TEXT("Result"), static_cast<INT>(static_cast<SWORD>(Result)));
@@ -546,40 +540,40 @@ void PlayCrystalizingEstimation(NConsoleWnd& Console, QvParamStack& Stack, const
     const INT CrystalCnt = Values.ReadInt();
     const FLOAT Probability = appAtof(*Values.ReadText());
     if (Values.IsValid())
-        NCItemTransformReceivers::ExGetCrystalizingEstimation(Console, ItemID, CrystalCnt, Probability);
+        Console.ExGetCrystalizingEstimation(ItemID, CrystalCnt, Probability);
 }
 
 const UBOOL ItemTransformReceiversRegistered = [] {
     for (const FReceiverEntry& Entry : {
              FReceiverEntry{TEXT("ExGetCrystalizingEstimation"), TEXT("iit"), &PlayCrystalizingEstimation},
-             ConsoleReceiver<&NCItemTransformReceivers::ExGetCrystalizingEstimationEnd>(
+             ArgsReceiver<&NConsoleWnd::ExGetCrystalizingEstimationEnd>(
                  TEXT("ExGetCrystalizingEstimationEnd")),
-             ConsoleReceiver<&NCItemTransformReceivers::ExGetCrystalizingFail>(TEXT("ExGetCrystalizingFail")),
-             ConsoleReceiver<&NCItemTransformReceivers::OnChoose_Shape_Shifting_Item>(
+             ArgsReceiver<&NConsoleWnd::ExGetCrystalizingFail>(TEXT("ExGetCrystalizingFail")),
+             ArgsReceiver<&NConsoleWnd::OnChoose_Shape_Shifting_Item>(
                  TEXT("OnChoose_Shape_Shifting_Item")),
-             ConsoleReceiver<&NCItemTransformReceivers::OnShape_Shifting_Result>(TEXT("OnShape_Shifting_Result")),
-             ConsoleReceiver<&NCItemTransformReceivers::OnPut_Shape_Shifting_Target_Item_Result>(
+             ArgsReceiver<&NConsoleWnd::OnShape_Shifting_Result>(TEXT("OnShape_Shifting_Result")),
+             ArgsReceiver<&NConsoleWnd::OnPut_Shape_Shifting_Target_Item_Result>(
                  TEXT("OnPut_Shape_Shifting_Target_Item_Result")),
-             ConsoleReceiver<&NCItemTransformReceivers::OnPut_Shape_Shifting_Extraction_Item_Result>(
+             ArgsReceiver<&NConsoleWnd::OnPut_Shape_Shifting_Extraction_Item_Result>(
                  TEXT("OnPut_Shape_Shifting_Extraction_Item_Result")),
-             ConsoleReceiver<&NCItemTransformReceivers::ReceiveEnsoulWndShow>(TEXT("ReceiveEnsoulWndShow")),
-             ConsoleStackReceiver<&NCItemTransformReceivers::ReceiveEnsoulResult>(TEXT("ReceiveEnsoulResult"),
+             ArgsReceiver<&NConsoleWnd::ReceiveEnsoulWndShow>(TEXT("ReceiveEnsoulWndShow")),
+             StackReceiver<&NConsoleWnd::ReceiveEnsoulResult>(TEXT("ReceiveEnsoulResult"),
                                                                                   TEXT("i+")),
-             ConsoleReceiver<&NCItemTransformReceivers::ReceiveShowEnSoulExtraction>(
+             ArgsReceiver<&NConsoleWnd::ReceiveShowEnSoulExtraction>(
                  TEXT("ReceiveShowEnSoulExtraction")),
-             ConsoleStackReceiver<&NCItemTransformReceivers::ReceiveEnSoulExtractionResult>(
+             StackReceiver<&NConsoleWnd::ReceiveEnSoulExtractionResult>(
                  TEXT("ReceiveEnSoulExtractionResult"), TEXT("i+")),
-             ConsoleReceiver<&NCItemTransformReceivers::OnChangeAttributeItemListStart>(
+             ArgsReceiver<&NConsoleWnd::OnChangeAttributeItemListStart>(
                  TEXT("OnChangeAttributeItemListStart")),
-             ConsoleReceiver<&NCItemTransformReceivers::OnChangeAttributeItemListAdd>(
+             ArgsReceiver<&NConsoleWnd::OnChangeAttributeItemListAdd>(
                  TEXT("OnChangeAttributeItemListAdd")),
-             ConsoleReceiver<&NCItemTransformReceivers::OnChangeAttributeItemDetail>(
+             ArgsReceiver<&NConsoleWnd::OnChangeAttributeItemDetail>(
                  TEXT("OnChangeAttributeItemDetail")),
-             ConsoleReceiver<&NCItemTransformReceivers::OnChangeAttributeItemResult>(
+             ArgsReceiver<&NConsoleWnd::OnChangeAttributeItemResult>(
                  TEXT("OnChangeAttributeItemResult")),
-             ConsoleReceiver<&NCItemTransformReceivers::OnReceiveExShowUpgradeSystem>(
+             ArgsReceiver<&NConsoleWnd::OnReceiveExShowUpgradeSystem>(
                  TEXT("OnReceiveExShowUpgradeSystem")),
-             ConsoleReceiver<&NCItemTransformReceivers::OnReceiveExUpgradeSystemResult>(
+             ArgsReceiver<&NConsoleWnd::OnReceiveExUpgradeSystemResult>(
                  TEXT("OnReceiveExUpgradeSystemResult")),
          })
         NCReceiverRegistry::Register(Entry);

@@ -6,8 +6,7 @@
 #include "Console/NConsoleWnd.h"
 #include "Flash/GFxParamObject.h"
 #include "GameData.h"
-#include "Handlers/NCConsoleReceiver.h"
-#include "Handlers/NCRecipeReceivers.h"
+#include "Handlers/NCReceiverRegistry.h"
 #include "Window/NCParam.h"
 #include "Window/UIEvent.h"
 
@@ -84,7 +83,7 @@ void RaiseRecipeID(INT EventID, INT RecipeID)
 }
 }
 
-void NCRecipeReceivers::ReceiveRecipeBookItemList(NConsoleWnd&, INT Type, INT CurrentMP)
+void NConsoleWnd::ReceiveRecipeBookItemList(INT Type, INT CurrentMP)
 {
     NCParam Param;
     Param.AddParam(TEXT("Type"), Type);
@@ -96,14 +95,14 @@ void NCRecipeReceivers::ReceiveRecipeBookItemList(NConsoleWnd&, INT Type, INT Cu
     ExecuteGFxEvent(RecipeBookItemListEvent, &FlashParams);
 }
 
-void NCRecipeReceivers::AddRecipeBookItem(NConsoleWnd&, INT RecipeID)
+void NConsoleWnd::AddRecipeBookItem(INT RecipeID)
 {
     RaiseRecipeID(RecipeBookItemEvent, RecipeID);
 }
 
-void NCRecipeReceivers::AddRecipeBookItem2(NConsoleWnd&, INT) {}
+void NConsoleWnd::AddRecipeBookItem2(INT) {}
 
-void NCRecipeReceivers::ReceiveRecipeItemMakeInfo(NConsoleWnd& Console, QvParamStack& Stack)
+void NConsoleWnd::ReceiveRecipeItemMakeInfo(QvParamStack& Stack)
 {
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::ReceiveRecipeItemMakeInfo"));
     const INT RecipeID = Values.ReadInt();
@@ -115,7 +114,7 @@ void NCRecipeReceivers::ReceiveRecipeItemMakeInfo(NConsoleWnd& Console, QvParamS
     const SQWORD MaxOffering = Values.ReadInt64();
     if (!Values.IsValid())
         return;
-    Console.SetRecipeOfferingData(RecipeBookOffering, RecipeID, MaxOffering);
+    SetRecipeOfferingData(RecipeBookOffering, RecipeID, MaxOffering);
     NCParam Param;
     Param.AddParam(TEXT("RecipeID"), RecipeID);
     Param.AddParam(TEXT("CurrentMP"), CurrentMP);
@@ -126,24 +125,24 @@ void NCRecipeReceivers::ReceiveRecipeItemMakeInfo(NConsoleWnd& Console, QvParamS
     ExecuteUIEvent(RecipeItemMakeInfoEvent, Param.GetText());
 }
 
-void NCRecipeReceivers::ReceiveRecipeShopManageList(NConsoleWnd&, INT Type, INT, INT)
+void NConsoleWnd::ReceiveRecipeShopManageList(INT Type, INT, INT)
 {
     NCParam Param;
     Param.AddParam(TEXT("Type"), Type);
     ExecuteUIEvent(RecipeShopManageListEvent, Param.GetText());
 }
 
-void NCRecipeReceivers::AddRecipeShopManageItem(NConsoleWnd&, INT RecipeID, INT)
+void NConsoleWnd::AddRecipeShopManageItem(INT RecipeID, INT)
 {
     RaiseRecipeID(RecipeShopManageItemEvent, RecipeID);
 }
 
-void NCRecipeReceivers::AddRecipeShopRegisterdItem(NConsoleWnd&, INT RecipeID, INT CanbeMade, SQWORD MakingFee)
+void NConsoleWnd::AddRecipeShopRegisterdItem(INT RecipeID, INT CanbeMade, SQWORD MakingFee)
 {
     RaiseRecipeItem(RecipeShopRegisteredItemEvent, RecipeID, CanbeMade, MakingFee);
 }
 
-void NCRecipeReceivers::ReceiveRecipeShopSellList(NConsoleWnd&, INT ServerID, INT CurrentMP, INT MaxMP, SQWORD Zovuz)
+void NConsoleWnd::ReceiveRecipeShopSellList(INT ServerID, INT CurrentMP, INT MaxMP, SQWORD Zovuz)
 {
     NCParam Param;
     Param.AddParam(TEXT("ServerID"), ServerID);
@@ -153,18 +152,17 @@ void NCRecipeReceivers::ReceiveRecipeShopSellList(NConsoleWnd&, INT ServerID, IN
     ExecuteUIEvent(RecipeShopSellListEvent, Param.GetText());
 }
 
-void NCRecipeReceivers::ReceiveRecipeShopSellList2(NConsoleWnd&, INT) {}
+void NConsoleWnd::ReceiveRecipeShopSellList2(INT) {}
 
-void NCRecipeReceivers::AddRecipeShopSellItem(NConsoleWnd&, INT RecipeID, INT CanbeMade, SQWORD MakingFee)
+void NConsoleWnd::AddRecipeShopSellItem(INT RecipeID, INT CanbeMade, SQWORD MakingFee)
 {
     RaiseRecipeItem(RecipeShopSellItemEvent, RecipeID, CanbeMade, MakingFee);
 }
 
-void NCRecipeReceivers::ReceiveRecipeShopItemInfo(NConsoleWnd& Console, INT MerchantID, INT RecipeID, INT CurrentMP,
-                                                  INT MaxMP, INT MakingResult, SQWORD Zovuz, INT UseOffering,
-                                                  SQWORD MaxOffering)
+void NConsoleWnd::ReceiveRecipeShopItemInfo(INT MerchantID, INT RecipeID, INT CurrentMP, INT MaxMP, INT MakingResult,
+                                            SQWORD Zovuz, INT UseOffering, SQWORD MaxOffering)
 {
-    Console.SetRecipeOfferingData(RecipeShopOffering, RecipeID, MaxOffering);
+    SetRecipeOfferingData(RecipeShopOffering, RecipeID, MaxOffering);
     NCParam Param;
     Param.AddParam(TEXT("MerchantID"), MerchantID);
     Param.AddParam(TEXT("RecipeID"), RecipeID);
@@ -189,18 +187,18 @@ namespace
 {
 const UBOOL RecipeReceiversRegistered = [] {
     for (const FReceiverEntry& Entry : {
-             ConsoleReceiver<&NCRecipeReceivers::ReceiveRecipeBookItemList>(TEXT("ReceiveRecipeBookItemList")),
-             ConsoleReceiver<&NCRecipeReceivers::AddRecipeBookItem>(TEXT("AddRecipeBookItem")),
-             ConsoleReceiver<&NCRecipeReceivers::AddRecipeBookItem2>(TEXT("AddRecipeBookItem2")),
-             ConsoleStackReceiver<&NCRecipeReceivers::ReceiveRecipeItemMakeInfo>(TEXT("ReceiveRecipeItemMakeInfo"),
+             ArgsReceiver<&NConsoleWnd::ReceiveRecipeBookItemList>(TEXT("ReceiveRecipeBookItemList")),
+             ArgsReceiver<&NConsoleWnd::AddRecipeBookItem>(TEXT("AddRecipeBookItem")),
+             ArgsReceiver<&NConsoleWnd::AddRecipeBookItem2>(TEXT("AddRecipeBookItem2")),
+             StackReceiver<&NConsoleWnd::ReceiveRecipeItemMakeInfo>(TEXT("ReceiveRecipeItemMakeInfo"),
                                                                                  TEXT("iiiiiil")),
-             ConsoleReceiver<&NCRecipeReceivers::ReceiveRecipeShopManageList>(TEXT("ReceiveRecipeShopManageList")),
-             ConsoleReceiver<&NCRecipeReceivers::AddRecipeShopManageItem>(TEXT("AddRecipeShopManageItem")),
-             ConsoleReceiver<&NCRecipeReceivers::AddRecipeShopRegisterdItem>(TEXT("AddRecipeShopRegisterdItem")),
-             ConsoleReceiver<&NCRecipeReceivers::ReceiveRecipeShopSellList>(TEXT("ReceiveRecipeShopSellList")),
-             ConsoleReceiver<&NCRecipeReceivers::ReceiveRecipeShopSellList2>(TEXT("ReceiveRecipeShopSellList2")),
-             ConsoleReceiver<&NCRecipeReceivers::AddRecipeShopSellItem>(TEXT("AddRecipeShopSellItem")),
-             ConsoleReceiver<&NCRecipeReceivers::ReceiveRecipeShopItemInfo>(TEXT("ReceiveRecipeShopItemInfo")),
+             ArgsReceiver<&NConsoleWnd::ReceiveRecipeShopManageList>(TEXT("ReceiveRecipeShopManageList")),
+             ArgsReceiver<&NConsoleWnd::AddRecipeShopManageItem>(TEXT("AddRecipeShopManageItem")),
+             ArgsReceiver<&NConsoleWnd::AddRecipeShopRegisterdItem>(TEXT("AddRecipeShopRegisterdItem")),
+             ArgsReceiver<&NConsoleWnd::ReceiveRecipeShopSellList>(TEXT("ReceiveRecipeShopSellList")),
+             ArgsReceiver<&NConsoleWnd::ReceiveRecipeShopSellList2>(TEXT("ReceiveRecipeShopSellList2")),
+             ArgsReceiver<&NConsoleWnd::AddRecipeShopSellItem>(TEXT("AddRecipeShopSellItem")),
+             ArgsReceiver<&NConsoleWnd::ReceiveRecipeShopItemInfo>(TEXT("ReceiveRecipeShopItemInfo")),
          })
         NCReceiverRegistry::Register(Entry);
     return 1;
