@@ -685,6 +685,32 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // The quest target's flags: shown in the radar, pointed at by the arrow.
     void SetShowTargetInRadar(INT bShow);
     void SetShowArrow(INT bShow);
+    INT IsShowTargetInRadar() const;
+    INT IsShowArrow() const;
+    // The quest target's name, position and quest (kept by the data manager; empty or zero
+    // without one). Setting the position re-aims the 3D arrow at once.
+    void SetTargetName(const FString& Name);
+    FVector GetTargetPos() const;
+    void SetTargetPos(const FVector& Position);
+    INT GetQuestID() const;
+    void SetQuestID(INT QuestID);
+    // The 3D arrow (Handlers/World/NConsoleWndRadar.cpp): while the quest target is on, points at
+    // the target, at the nearest gatekeeper who can teleport the player there, or at the target
+    // as a far teleport destination. Its type: 0 none, 1 the target, 2 the gatekeeper, 3 the
+    // target reached by teleport, 4 a position the server's radar message gave.
+    void Set3DArrowTargetPos(const FVector& Target, INT Unused);
+    FVector Get3DArrowTargetPos() const;
+    INT Get3DArrowTargetType() const;
+    // The server's radar and map messages: radar marks (kind 0 takes the arrow over), the
+    // minimap with the Seal Contest status, a map change (target HP gauges hidden outside zones
+    // 49 and 267), the town map, and the observer mode, which keeps the host's mark flag aside.
+    void ReceiveShowRadar(INT Kind, INT Where, INT X, INT Y, INT Z);
+    void ReceiveDeleteRadar(INT X, INT Y, INT Z);
+    void ShowMinimap(INT SSQStatus);
+    void ChangeMap();
+    void ReceiveShowTownMapPacket(QvParamStack& Stack);
+    void ReceiveObserverModeOnPacket();
+    void ReceiveObserverModeOffPacket();
     // Leaving the game: the quest target is switched off, the timed items and the goods list are
     // forgotten.
     void ClearGamingData();
