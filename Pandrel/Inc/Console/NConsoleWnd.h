@@ -1552,6 +1552,31 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
                                      const TArray<INT>& AbnormalEffects);
     User* GetCharacterViewportUser() const;
     void DeleteCharacterViewportUserPawn();
+    // Camera modes (Handlers/World/NConsoleWndCameraModes.cpp): each switches the UI state, back
+    // to the game's (the arena's on server type 3) when it ends; a special camera that ends while
+    // a scene plays keeps its state, and one that ends without a network login returns to the
+    // pawn viewer. The NPC zoom also sets the controller's zoom flag while it lasts.
+    void StartSpecialCameraMode();
+    void FinishSpecialCameraMode();
+    void StartGMCameraMode();
+    void FinishGMCameraMode();
+    void StartNpcZoomMode();
+    void FinishNpcZoomMode();
+    // Fishing started or ended (Flash events 2471 / 2481), automatic fishing available (2490).
+    void OnFishing(UBOOL bStarted);
+    void OnAutoFishAvailable(UBOOL bAvailable);
+    // The mesh and texture of the first equipped lure; empty names without one.
+    void GetFishLureFromInventory(FName& Mesh, FName& Texture);
+    // The replay's end (events 310 and 2460, then dialog 27), a dialog with a text, and a path
+    // map message for the scripts (event 10010).
+    void ShowReplayQuitDialogBox();
+    void ShowTextMessageDialogBox(const TCHAR* Text);
+    void RequestPathMapAsMethod(const TCHAR* Message);
+    // The pawn viewer's item list: one event 4300 per item of the game data, with its tab.
+    void RequestLoadItemForPawnViewer();
+    // Replace the root window's pawn viewer and NPC viewer with new ones.
+    void ReloadPawnViewer();
+    void ReloadNPCViewer();
     // The fishing viewport; a destroyed one is forgotten.
     void SetFishVIewportWnd(NCWnd* Window) { m_pFishViewportWnd = Window; }
     NCWnd* GetFishViewportWnd() const { return m_pFishViewportWnd; }
