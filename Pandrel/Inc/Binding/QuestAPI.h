@@ -1,5 +1,6 @@
-// UQuestAPI: the quest window gives up a quest and has the player's quest list replayed as UI
-// events. UTutorialAPI: a tutorial seen, told to the server and marked on the client.
+// UQuestAPI: the quest window gives up a quest, has the player's quest list replayed as UI
+// events and sets the quest target that the radar and the 3D arrow follow. UTutorialAPI: a
+// tutorial seen, told to the server and marked on the client.
 // UPetitionAPI: a petition to the game masters sent or cancelled, and the player's feedback.
 #pragma once
 
@@ -12,6 +13,9 @@ class PANDREL_API UQuestAPI : public UObject
     void execRequestDestroyQuest(FFrame& Stack, void* const Result);
     // UI event 700, the quest list's events 710, then 720; nothing is sent.
     void execRequestQuestList(FFrame& Stack, void* const Result);
+    // (bool On, bool ShowInRadar, bool ShowArrow, string Name, vector Position, int QuestID,
+    // int QuestLevel): sets the quest target and tells the engine the target's zone (-1 off).
+    void execSetQuestTargetInfo(FFrame& Stack, void* const Result);
 };
 
 class PANDREL_API UTutorialAPI : public UObject

@@ -685,6 +685,32 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // The quest target's flags: shown in the radar, pointed at by the arrow.
     void SetShowTargetInRadar(INT bShow);
     void SetShowArrow(INT bShow);
+    INT IsShowTargetInRadar() const;
+    INT IsShowArrow() const;
+    // The quest target's name, position and quest (kept by the data manager; empty or zero
+    // without one). Setting the position re-aims the 3D arrow at once.
+    void SetTargetName(const FString& Name);
+    FVector GetTargetPos() const;
+    void SetTargetPos(const FVector& Position);
+    INT GetQuestID() const;
+    void SetQuestID(INT QuestID);
+    // The 3D arrow (Handlers/World/NConsoleWndRadar.cpp): while the quest target is on, points at
+    // the target, at the nearest gatekeeper who can teleport the player there, or at the target
+    // as a far teleport destination. Its type: 0 none, 1 the target, 2 the gatekeeper, 3 the
+    // target reached by teleport, 4 a position the server's radar message gave.
+    void Set3DArrowTargetPos(const FVector& Target, INT Unused);
+    FVector Get3DArrowTargetPos() const;
+    INT Get3DArrowTargetType() const;
+    // The server's radar and map messages: radar marks (kind 0 takes the arrow over), the
+    // minimap with the Seal Contest status, a map change (target HP gauges hidden outside zones
+    // 49 and 267), the town map, and the observer mode, which keeps the host's mark flag aside.
+    void ReceiveShowRadar(INT Kind, INT Where, INT X, INT Y, INT Z);
+    void ReceiveDeleteRadar(INT X, INT Y, INT Z);
+    void ShowMinimap(INT SSQStatus);
+    void ChangeMap();
+    void ReceiveShowTownMapPacket(QvParamStack& Stack);
+    void ReceiveObserverModeOnPacket();
+    void ReceiveObserverModeOffPacket();
     // Leaving the game: the quest target is switched off, the timed items and the goods list are
     // forgotten.
     void ClearGamingData();
@@ -1526,6 +1552,31 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
                                      const TArray<INT>& AbnormalEffects);
     User* GetCharacterViewportUser() const;
     void DeleteCharacterViewportUserPawn();
+    // Camera modes (Handlers/World/NConsoleWndCameraModes.cpp): each switches the UI state, back
+    // to the game's (the arena's on server type 3) when it ends; a special camera that ends while
+    // a scene plays keeps its state, and one that ends without a network login returns to the
+    // pawn viewer. The NPC zoom also sets the controller's zoom flag while it lasts.
+    void StartSpecialCameraMode();
+    void FinishSpecialCameraMode();
+    void StartGMCameraMode();
+    void FinishGMCameraMode();
+    void StartNpcZoomMode();
+    void FinishNpcZoomMode();
+    // Fishing started or ended (Flash events 2471 / 2481), automatic fishing available (2490).
+    void OnFishing(UBOOL bStarted);
+    void OnAutoFishAvailable(UBOOL bAvailable);
+    // The mesh and texture of the first equipped lure; empty names without one.
+    void GetFishLureFromInventory(FName& Mesh, FName& Texture);
+    // The replay's end (events 310 and 2460, then dialog 27), a dialog with a text, and a path
+    // map message for the scripts (event 10010).
+    void ShowReplayQuitDialogBox();
+    void ShowTextMessageDialogBox(const TCHAR* Text);
+    void RequestPathMapAsMethod(const TCHAR* Message);
+    // The pawn viewer's item list: one event 4300 per item of the game data, with its tab.
+    void RequestLoadItemForPawnViewer();
+    // Replace the root window's pawn viewer and NPC viewer with new ones.
+    void ReloadPawnViewer();
+    void ReloadNPCViewer();
     // The fishing viewport; a destroyed one is forgotten.
     void SetFishVIewportWnd(NCWnd* Window) { m_pFishViewportWnd = Window; }
     NCWnd* GetFishViewportWnd() const { return m_pFishViewportWnd; }

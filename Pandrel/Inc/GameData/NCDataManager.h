@@ -238,6 +238,8 @@ class PANDREL_API NCDataManager : public UObject, public NCMacroList, public NCS
     // The quest target: followed while the flag is set; the 3D arrow's target type (0 none).
     BYTE bQuestOn = 0;
     INT Arrow3DTargetType = 0;
+    // Where the 3D arrow points.
+    FVector Arrow3DTargetPos;
     // Whether the radar shows the quest target and the arrow points at it.
     INT ShowTargetInRadar = 0;
     INT ShowArrow = 0;

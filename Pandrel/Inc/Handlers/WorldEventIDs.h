@@ -1,4 +1,5 @@
-// The UI events of the world object, pet, summon, quest, airship and sheathing receivers.
+// The UI events of the world object, pet, summon, quest, airship and sheathing receivers, of the
+// radar and map, of fishing and of the viewers.
 #pragma once
 
 #include "Core.h"
@@ -31,6 +32,26 @@ inline constexpr INT AirShipAltitudeEvent = 3541;
 inline constexpr INT AirShipTeleportHeaderEvent = 3542;
 inline constexpr INT AirShipTeleportEvent = 3543;
 inline constexpr INT SheathingSettingsEvent = 5170;
+// Radar marks of the radar (1730 to 1750) and of the minimap (1790 to 1810): a mark shown, a
+// mark deleted, the marks cleared.
+inline constexpr INT RadarMarkEvent = 1730;
+inline constexpr INT RadarDeleteMarkEvent = 1740;
+inline constexpr INT RadarClearMarksEvent = 1750;
+inline constexpr INT MinimapMarkEvent = 1790;
+inline constexpr INT MinimapDeleteMarkEvent = 1800;
+inline constexpr INT MinimapClearMarksEvent = 1810;
+inline constexpr INT ShowTownMapEvent = 1770;
+inline constexpr INT ShowMinimapEvent = 1780;
+inline constexpr INT ChangeMapEvent = 1840;
+inline constexpr INT ObserverModeOnEvent = 2450;
+inline constexpr INT ObserverModeOffEvent = 2460;
+inline constexpr INT ReplayQuitEvent = 310;
+inline constexpr INT PawnViewerItemEvent = 4300;
+inline constexpr INT PathMapMessageEvent = 10010;
+// Flash events of fishing.
+inline constexpr INT FishingStartedEvent = 2471;
+inline constexpr INT FishingEndedEvent = 2481;
+inline constexpr INT AutoFishAvailableEvent = 2490;
 
 // Servant kinds as the engine passes them.
 inline constexpr INT ServantSummon = 1;

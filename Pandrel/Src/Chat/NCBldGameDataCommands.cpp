@@ -1,6 +1,6 @@
 // The builder commands that reload game-data tables and show its texts: game tips, system
-// strings and messages, NPC strings, a chat line of each chat type, zones and the quest debug
-// displays.
+// strings and messages, NPC strings, a chat line of each chat type, zones, the quest debug
+// displays and the quest arrow.
 #include "Chat/NCBldWorldCommands.h"
 
 #include "GameData.h"
@@ -197,10 +197,38 @@ INT NCBldCmdZoneInfo::RunCmd(const TCHAR* Args)
     return 1;
 }
 
+namespace
+{
+// "arrow on" switches the quest arrow on and shows it, "arrow Off" hides it; while it is on, the
+// arrow is aimed again at its position with the components given as "X=", "Y=", "Z=" replaced.
+void GameDataQuestArrow(NConsoleWnd& Console, NCDataManager& Data, const TCHAR* Stream)
+{
+    if (ParseCommand(&Stream, TEXT("on")))
+    {
+        Data.bQuestOn = 1;
+        Data.ShowArrow = 1;
+    }
+    else if (ParseCommand(&Stream, TEXT("Off")))
+        Data.ShowArrow = 0;
+    if (!Data.bQuestOn)
+        return;
+    FVector Position = Data.Arrow3DTargetPos;
+    Parse(Stream, TEXT("X="), Position.X);
+    Parse(Stream, TEXT("Y="), Position.Y);
+    Parse(Stream, TEXT("Z="), Position.Z);
+    Console.SetTargetPos(Position);
+}
+}
+
 INT NCBldCmdQuest::RunCmd(const TCHAR* Args)
 {
     NCDataManager* Data = GConsoleWnd ? GConsoleWnd->GetDataManager() : nullptr;
     const TCHAR* Stream = Args;
+    if (Data && ParseCommand(&Stream, TEXT("arrow")))
+    {
+        GameDataQuestArrow(*GConsoleWnd, *Data, Stream);
+        return 1;
+    }
     const UBOOL bShow = ParseCommand(&Stream, TEXT("show"));
     if (!Data || (!bShow && !ParseCommand(&Stream, TEXT("hide"))))
         return 1;

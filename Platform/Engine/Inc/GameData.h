@@ -751,6 +751,12 @@ public:
     INT GetZoneKey(const FVector& Location) const;
     const FQvZoneData* GetZoneData(INT ZoneKey) const { return Zones.Find(ZoneKey); }
     void SetZoneData(INT ZoneKey, const FQvZoneData& Record) { Zones.Set(ZoneKey, Record); }
+    // The zone id of a world location: the id of its zone key's record; -1 without one.
+    INT GetZoneID(const FVector& Location) const;
+
+    // The gatekeepers who teleport players; the one nearest to a location, or null without any.
+    const FQvNPCTeleporterData* GetNearestTeleporter(const FVector& Location) const;
+    void AddNPCTeleporterData(const FQvNPCTeleporterData& Record) { NPCTeleporters.AddItem(Record); }
 
     // The full-armour enchant effects by effect id, which a type and an enchant value make.
     static INT MakeFullArmorEnchantEffectID(INT Type, INT Enchant) { return Type * 1000 + Enchant; }
@@ -891,6 +897,7 @@ private:
     TMap<INT, FQvRefineryOptionData> RefineryOptions;
     TArray<FQvGameTipData> GameTips;
     TMap<INT, FQvZoneData> Zones;
+    TArray<FQvNPCTeleporterData> NPCTeleporters;
     TMap<INT, FQvFullArmorEnchantEffectData> FullArmorEnchantEffects;
     FString LastLoadMessage;
     TArray<FQvMacroPresetRow> MacroPresets;

@@ -553,6 +553,15 @@ struct FQvZoneData
     WORD FloorCount = 0;
 };
 
+// A gatekeeper who teleports players: the zone it stands in, where it stands, and the zones it
+// sends players to.
+struct FQvNPCTeleporterData
+{
+    INT ZoneID = 0;
+    FVector Location;
+    TArray<INT> TeleportZoneIDs;
+};
+
 // The look of a full set of enchanted armour: the effect shown around the character.
 struct FQvFullArmorEnchantEffectData
 {

@@ -74,6 +74,9 @@ struct CORE_API FQvItemDataBase
     // Other items.
     int8_t ConsumeType = 0;
     INT EtcItemType = 0;
+    // Other items the world shows (a fishing lure): their meshes and textures, by index.
+    TArray<FString> MeshNames;
+    TArray<FString> TexNames;
     // The use-count row of an item used up in a number of uses.
     INT UseCountItemID = 0;
     BYTE bArrow = 0;
@@ -102,6 +105,9 @@ struct CORE_API FQvItemDataBase
     // The ensoul slots of the item class, for slot types 1 and 2.
     BYTE EnsoulSlotCounts[2] = {};
 
+    // The name at that index; empty outside the list.
+    FString GetMeshName(INT Index) const { return MeshNames.IsValidIndex(Index) ? MeshNames[Index] : FString(); }
+    FString GetTexName(INT Index) const { return TexNames.IsValidIndex(Index) ? TexNames[Index] : FString(); }
     UBOOL IsArrow() const { return bArrow != 0; }
     UBOOL IsRecipe() const { return bRecipe != 0; }
 };

@@ -538,6 +538,7 @@ void FQvGameData::Clear()
     RefineryOptions.Empty();
     GameTips.Empty();
     Zones.Empty();
+    NPCTeleporters.Empty();
     FullArmorEnchantEffects.Empty();
     ReloadCalls.Empty();
     FailingLoads.Empty();

@@ -1,4 +1,5 @@
-// The game data's zone keys and the reloads of its tables while the client runs.
+// The game data's zone keys, zone ids and gatekeepers, and the reloads of its tables while the
+// client runs.
 #include "GameData.h"
 
 #include <algorithm>
@@ -20,6 +21,31 @@ INT ZoneMapSquare(FLOAT Coordinate)
 INT FQvGameData::GetZoneKey(const FVector& Location) const
 {
     return ZoneMapSquare(Location.X) * ZoneKeyColumnFactor + ZoneMapSquare(Location.Y);
+}
+
+INT FQvGameData::GetZoneID(const FVector& Location) const
+{
+    const FQvZoneData* Zone = GetZoneData(GetZoneKey(Location));
+    return Zone ? Zone->ZoneID : INDEX_NONE;
+}
+
+const FQvNPCTeleporterData* FQvGameData::GetNearestTeleporter(const FVector& Location) const
+{
+    const FQvNPCTeleporterData* Nearest = nullptr;
+    FLOAT NearestDistance = 0.f;
+    for (const FQvNPCTeleporterData& Teleporter : NPCTeleporters)
+    {
+        const FLOAT DX = Teleporter.Location.X - Location.X;
+        const FLOAT DY = Teleporter.Location.Y - Location.Y;
+        const FLOAT DZ = Teleporter.Location.Z - Location.Z;
+        const FLOAT Distance = DX * DX + DY * DY + DZ * DZ;
+        if (!Nearest || Distance < NearestDistance)
+        {
+            Nearest = &Teleporter;
+            NearestDistance = Distance;
+        }
+    }
+    return Nearest;
 }
 
 UBOOL FQvGameData::RecordLoad(const TCHAR* Operation, INT Argument)

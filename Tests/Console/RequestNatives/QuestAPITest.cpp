@@ -1,5 +1,6 @@
 // UQuestAPI, UTutorialAPI and UPetitionAPI: the quest list replayed between its start and end
-// events, the tutorial marks with the request, and the petition requests.
+// events, the quest target with its zone told to the engine, the tutorial marks with the request,
+// and the petition requests.
 #include "RequestNativesTest.h"
 
 #include "ClassNatives.h"
@@ -54,6 +55,43 @@ TEST_F(QuestAPITest, TheQuestListIsReplayedBetweenItsStartAndEnd)
     ExpectSends({{TEXT("RequestDestroyQuest"), Ints({7}), {TEXT("RequestDestroyQuest 7")}}});
 }
 
+TEST_F(QuestAPITest, TheQuestTargetIsKeptAndItsZoneToldToTheEngine)
+{
+    const FVector Target{40000.f, 100.f, -50.f};
+    FQvZoneData Zone;
+    Zone.ZoneID = 20;
+    GQvGameData->SetZoneData(GQvGameData->GetZoneKey(Target), Zone);
+    const auto Arguments = [&Target](UBOOL bOn) -> FArguments {
+        return [bOn, Target](FScriptCall& Call) {
+            Call.Bool(bOn).Bool(1).Bool(0).String(TEXT("Lantern of Tarrow")).Struct(Target).Int(612).Int(3);
+        };
+    };
+    Listen({QuestOnEvent, QuestOffEvent, ChatMessage});
+    ExpectSends({{TEXT("SetQuestTargetInfo"), Arguments(1), {TEXT("SendQuestTargetZone 20")}}});
+    const NCDataManager& Data = *Console->GetDataManager();
+    EXPECT_EQ(Data.bQuestOn, 1);
+    EXPECT_EQ(Console->IsShowTargetInRadar(), 1);
+    EXPECT_EQ(Console->IsShowArrow(), 0);
+    EXPECT_TEXT_EQ(Console->GetTargetName(), FString(TEXT("Lantern of Tarrow")));
+    EXPECT_EQ(Console->GetTargetPos(), Target);
+    EXPECT_EQ(Console->GetQuestID(), 612);
+    EXPECT_EQ(Data.QuestLevel, 3);
+    EXPECT_EQ(EventCount(QuestOnEvent), 1);
+
+    // Off, the zone is -1 whatever the position.
+    ExpectSends({{TEXT("SetQuestTargetInfo"), Arguments(0), {TEXT("SendQuestTargetZone -1")}}});
+    EXPECT_EQ(Data.bQuestOn, 0);
+    EXPECT_EQ(EventCount(QuestOffEvent), 1);
+    EXPECT_EQ(EventCount(ChatMessage), 0);
+
+    Console->GetDataManager()->SetQuestDebugInfo(0, 1);
+    ExpectSends({{TEXT("SetQuestTargetInfo"), Arguments(1), {TEXT("SendQuestTargetZone 20")}}});
+    const FString Line = FString(TEXT("ZondID : ")) + StyledChatPiece(TEXT("20 "), 0xFF00FF00, 1) +
+                         TEXT("QuestID/Level : ") + StyledChatPiece(TEXT("612 / 3 "), 0xFFFFFF00, 1) +
+                         TEXT("TargetPos : ") + StyledChatPiece(TEXT("(40000.0, 100.0, -50.0)"), 0xFF00FFFF, 1);
+    EXPECT_TEXT_EQ(EventParams(ChatMessage), TArray<FString>{ChatSystemLine(Line)});
+}
+
 TEST_F(QuestAPITest, ATutorialSeenIsSentAndMarkedWithinItsMarks)
 {
     Self = Tutorials.get();
@@ -82,7 +120,7 @@ TEST_F(QuestAPITest, PetitionRequestsCarryTheTextAndValues)
 
 TEST_F(QuestAPITest, TheClassesBindTheirNatives)
 {
-    for (const TCHAR* Native : {TEXT("RequestDestroyQuest"), TEXT("RequestQuestList")})
+    for (const TCHAR* Native : {TEXT("RequestDestroyQuest"), TEXT("RequestQuestList"), TEXT("SetQuestTargetInfo")})
         EXPECT_TRUE(TClassNatives<UQuestAPI>::Binds(Native)) << Utf8(Native);
     EXPECT_TRUE(TClassNatives<UTutorialAPI>::Binds(TEXT("RequestExSetTutorial")));
     for (const TCHAR* Native : {TEXT("RequestPetition"), TEXT("RequestPetitionCancel"), TEXT("RequestPetitionFeedBack")})

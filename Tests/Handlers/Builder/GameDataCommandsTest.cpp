@@ -1,6 +1,6 @@
 // The builder commands that reload game-data tables and show its texts: the loads made in order,
 // the notices of success and failure, the texts looked up and filled, the zone at a position and
-// the quest debug displays.
+// the quest debug displays and the quest arrow.
 #include "WorldBuilderTest.h"
 
 #include "GameData/NCDataManager.h"
@@ -173,4 +173,35 @@ TEST_F(GameDataCommandsTest, TheQuestDebugDisplaysAreSwitchedByKind)
     }
     EXPECT_EQ(Type(TEXT("quest other")), 1);
     EXPECT_TEXT_EQ(Notices(), Lines({}));
+}
+
+TEST_F(GameDataCommandsTest, TheQuestArrowIsSwitchedAndAimedAgainWithTheGivenComponents)
+{
+    // The Vintrel edition aims the arrow at the target without gatekeepers.
+    GQvServerType = ServerType::ST_VINTREL;
+    NCDataManager& Data = *Console->GetDataManager();
+    const struct
+    {
+        const TCHAR* Line;
+        UBOOL bQuestOn;
+        INT ShowArrow;
+        FVector Target;
+    } Cases[] = {
+        {TEXT("quest arrow on X=10 Y=20 Z=30"), 1, 1, {10.f, 20.f, 30.f}},
+        {TEXT("quest arrow Off Z=5"), 1, 0, {10.f, 20.f, 5.f}},
+        {TEXT("quest arrow on"), 1, 1, {10.f, 20.f, 5.f}},
+    };
+    for (const auto& Case : Cases)
+    {
+        EXPECT_EQ(Type(Case.Line), 1) << Utf8(Case.Line);
+        EXPECT_EQ(Data.bQuestOn, Case.bQuestOn) << Utf8(Case.Line);
+        EXPECT_EQ(Data.ShowArrow, Case.ShowArrow) << Utf8(Case.Line);
+        EXPECT_EQ(Console->GetTargetPos(), Case.Target) << Utf8(Case.Line);
+        EXPECT_EQ(Console->Get3DArrowTargetPos(), Case.Target) << Utf8(Case.Line);
+        EXPECT_EQ(Console->Get3DArrowTargetType(), 1) << Utf8(Case.Line);
+    }
+    // Switched off, the arrow is not aimed again.
+    Console->SetQuestOn(0);
+    Type(TEXT("quest arrow Off X=99"));
+    EXPECT_EQ(Console->GetTargetPos(), (FVector{10.f, 20.f, 5.f}));
 }
