@@ -26,8 +26,6 @@ public:
     static constexpr const TCHAR* ArrangementFile = TEXT("NpcLoc.ini");
     static constexpr const TCHAR* ArrangementSection = TEXT("PawnViewerNPCArrangement");
 
-    NCLoadNPCFromINISetting();
-
     // Destroys the NPCs spawned so far and empties the arrangement (while there is a level), then
     // spawns every NPC of the file's section, in its order; a part missing from a value takes the
     // player's location or rotation. 1 when the section was there, 0 without it or without a
@@ -50,7 +48,6 @@ public:
     const TArray<APawn*>& GetSpawnedPawns() const { return m_SpawnedPawns; }
 
 private:
-    FString m_FileName;
     TMultiMap<INT, FNpcPlacement> m_Arrangement;
     TArray<APawn*> m_SpawnedPawns;
 };

@@ -19,7 +19,8 @@ public:
     static constexpr INT MaxNameUnits = 16;
     static constexpr INT MaxNameUnitsLanguage5 = 12;
 
-    // Reads the four creation sound names; a missing one is logged as a warning and stays empty.
+    // Reads the four creation sound names; a missing one is logged (a client may have no creation
+    // sounds, so it is no warning) and stays empty.
     INT OnCreate() override;
     // Raises UI event 3260 with "Enable" 0, fades out the music and starts the sounds again at
     // the first.

@@ -17,9 +17,9 @@ ULevel* NpcArrangementLevel()
     return Engine ? Engine->GetLevel() : nullptr;
 }
 
-UBOOL NpcArrangementHasSection(const TCHAR* Filename)
+UBOOL NpcArrangementHasSection()
 {
-    for (const FString& Section : GConfig->GetSectionNames(Filename))
+    for (const FString& Section : GConfig->GetSectionNames(NCLoadNPCFromINISetting::ArrangementFile))
     {
         if (Section.Equals(FString(NCLoadNPCFromINISetting::ArrangementSection)))
             return 1;
@@ -39,14 +39,9 @@ void NpcArrangementParse(const FString& Value, FNpcPlacement& Placement)
 }
 }
 
-NCLoadNPCFromINISetting::NCLoadNPCFromINISetting() : m_FileName(ArrangementFile)
-{
-}
-
 INT NCLoadNPCFromINISetting::LoadNPCFromINI()
 {
     guard(NCLoadNPCFromINISetting::LoadNPCFromINI);
-    m_FileName = ArrangementFile;
     const APawn* Player = GConsoleWnd ? GConsoleWnd->GetPlayerSelfPawn() : nullptr;
     if (!Player)
         return 0;
@@ -57,11 +52,11 @@ INT NCLoadNPCFromINISetting::LoadNPCFromINI()
         m_SpawnedPawns.Empty();
         m_Arrangement.Empty();
     }
-    if (!NpcArrangementHasSection(*m_FileName))
+    if (!NpcArrangementHasSection())
         return 0;
     TArray<FString> Keys;
     TArray<FString> Values;
-    GConfig->GetSectionPairs(ArrangementSection, Keys, Values, *m_FileName);
+    GConfig->GetSectionPairs(ArrangementSection, Keys, Values, ArrangementFile);
     for (INT Index = 0; Index < Keys.Num(); ++Index)
     {
         FNpcPlacement Placement{Player->Location, Player->Rotation};
@@ -77,14 +72,14 @@ INT NCLoadNPCFromINISetting::SaveNPCSettingToINI()
     guard(NCLoadNPCFromINISetting::SaveNPCSettingToINI);
     TArray<FString> Keys;
     TArray<FString> Values;
-    GConfig->GetSectionPairs(ArrangementSection, Keys, Values, *m_FileName);
+    GConfig->GetSectionPairs(ArrangementSection, Keys, Values, ArrangementFile);
     for (const FString& Key : Keys)
-        GConfig->RemoveKey(ArrangementSection, *Key, *m_FileName);
+        GConfig->RemoveKey(ArrangementSection, *Key, ArrangementFile);
     for (const auto& Entry : m_Arrangement)
     {
         FString Value;
         MakeINIStringFromNPCInfo(Value, Entry.Value);
-        GConfig->AddValue(ArrangementSection, *appItoa(Entry.Key), *Value, *m_FileName);
+        GConfig->AddValue(ArrangementSection, *appItoa(Entry.Key), *Value, ArrangementFile);
     }
     return 1;
     unguard;

@@ -51,7 +51,7 @@ INT NCPawnCreateWnd::OnCreate()
     {
         if (!GConfig->GetString(TEXT("LobbySound"), PawnCreateSoundKeys[Index], m_SoundNames[Index],
                                 TEXT("ALAudio.int")))
-            GWarn->Logf(TEXT("Invalid Character Create Sound Name: %s "), PawnCreateSoundKeys[Index]);
+            debugf(TEXT("Invalid Character Create Sound Name: %s "), PawnCreateSoundKeys[Index]);
     }
     return 1;
     unguard;
