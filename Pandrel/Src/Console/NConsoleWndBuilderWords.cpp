@@ -1,9 +1,11 @@
 // The console's own client builder words, tried after the builder commands and the aliases.
 #include "Console/ConsoleBuilderWords.h"
 
+#include "GameData.h"
 #include "GameEngine.h"
 #include "NetworkHandler.h"
 #include "PostEffEnvManager.h"
+#include "Parse.h"
 #include "UserRecord.h"
 #include "Chat/NCChatManager.h"
 #include "Console/NConsoleWnd.h"
@@ -11,7 +13,9 @@
 #include "GameData/NCDataManager.h"
 #include "Handlers/NCMacro.h"
 #include "Handlers/NCShortcutManager.h"
+#include "ItemWindows/NCCharacterViewportWnd.h"
 #include "Loader/XMLUIManager.h"
+#include "Window/NCConsole.h"
 #include "Window/NCParam.h"
 #include "Window/NCWnd.h"
 #include "Window/UIEvent.h"
@@ -586,6 +590,214 @@ EBuilderWordResult PositionWord(NConsoleWnd& Console, const TCHAR*&)
     return EBuilderWordResult::Continues;
 }
 
+// The NPC viewport test window "NPCViewTest": made on the first NPC id, then adjusted by the
+// sub-commands of the line.
+const TCHAR* const NpcViewWindowName = TEXT("NPCViewTest");
+const TCHAR* const NpcViewMaskTexture = TEXT("QvUI_CT1.Inventory_df_EquipMask");
+constexpr INT NpcViewDefaultWidth = 362;
+constexpr INT NpcViewDefaultHeight = 316;
+constexpr INT NpcViewOffsetX = -2;
+constexpr INT NpcViewOffsetY = -6;
+constexpr INT NpcViewCameraDistance = 250;
+constexpr INT NpcViewCameraDistanceMax = 300;
+constexpr INT NpcViewDragRotationRate = 300;
+// The camera's pitch and yaw, zoom rate and rotation rate of the test window.
+constexpr INT NpcViewCameraPitch = -800;
+constexpr INT NpcViewCameraYaw = 34000;
+constexpr INT NpcViewZoomRate = 3;
+constexpr INT NpcViewRotationRate = 700;
+constexpr FLOAT NpcViewScaleStep = 0.1f;
+constexpr INT NpcViewYawStep = 1000;
+constexpr INT NpcViewDistanceStep = 100;
+// The entry of the game data's NPC table that "next" showed last.
+INT NpcViewCursor = 0;
+
+// Whether one of the line's blank-separated words is Word (letter case ignored).
+UBOOL NpcViewHasWord(const TCHAR* Stream, const TCHAR* Word)
+{
+    FString Token;
+    while (ParseToken(Stream, Token, 0))
+    {
+        if (Token == Word)
+            return 1;
+    }
+    return 0;
+}
+
+// The id of the next NPC of the game data's table, from its second entry on, wrapping round; 0
+// for an empty table.
+INT NpcViewNextID()
+{
+    const auto& Table = GQvGameData->GetNpcTable();
+    if (Table.Num() == 0)
+        return 0;
+    NpcViewCursor = (NpcViewCursor + 1) % Table.Num();
+    return Table.begin()[NpcViewCursor].Key;
+}
+
+NCCharacterViewportWnd* NpcViewFindWindow(NConsoleWnd& Console)
+{
+    for (NCCharacterViewportWnd* Window : Console.GetNPCViewportList())
+    {
+        if (Window && Window->GetWindowName() == NpcViewWindowName)
+            return Window;
+    }
+    return nullptr;
+}
+
+// The test window of the NPC under the root window, "w=" by "h=" large; null when it cannot join
+// the window tree.
+NCCharacterViewportWnd* NpcViewCreateWindow(NConsoleWnd& Console, const TCHAR* Stream, INT NpcID)
+{
+    NCConsole* Root = Console.GetConsole();
+    if (!Root)
+        return nullptr;
+    INT Width = NpcViewDefaultWidth;
+    INT Height = NpcViewDefaultHeight;
+    Parse(Stream, TEXT("w="), Width);
+    Parse(Stream, TEXT("h="), Height);
+    auto* Window = new NCCharacterViewportWnd(1.f, NpcViewOffsetX, NpcViewOffsetY, NpcViewCameraDistance,
+                                              NpcViewCameraDistanceMax, NpcViewCameraPitch, NpcViewCameraYaw,
+                                              NpcViewZoomRate, NpcViewRotationRate, FString(),
+                                              NpcViewMaskTexture, NpcID);
+    Window->SetPosition(0.f, 0.f, static_cast<FLOAT>(Width), static_cast<FLOAT>(Height));
+    if (!Root->RegisterChildWindow(Window, 0))
+    {
+        delete Window;
+        debugf(NAME_Warning, TEXT("npcview: the test window could not be made"));
+        return nullptr;
+    }
+    Window->AddFrame(1, 0, 0);
+    Window->SetWindowName(NpcViewWindowName, 0);
+    Window->SetDragRotationRate(NpcViewDragRotationRate);
+    Console.AddNPCViewportList(Window);
+    return Window;
+}
+
+// A value sub-command ("x=", "y=", "s=", "r=", "d=", "drag=", "anim=", "atk="); 0 when the line
+// has none.
+UBOOL NpcViewSetValue(NCCharacterViewportWnd& Window, const TCHAR* Stream)
+{
+    INT Number = 0;
+    FLOAT Scale = 0.f;
+    if (Parse(Stream, TEXT("x="), Number))
+        Window.SetCharacterOffsetX(Number);
+    else if (Parse(Stream, TEXT("y="), Number))
+        Window.SetCharacterOffsetY(Number);
+    else if (Parse(Stream, TEXT("s="), Scale))
+        Window.SetCharacterScale(Scale);
+    else if (Parse(Stream, TEXT("r="), Number))
+        Window.SetCurrentCameraYaw(Number);
+    else if (Parse(Stream, TEXT("d="), Number))
+        Window.SetCameraDistance(Number);
+    else
+        return 0;
+    return 1;
+}
+
+// A step sub-command ("x+" ... "d-"); 0 when the line has none.
+UBOOL NpcViewStep(NCCharacterViewportWnd& Window, const TCHAR* Stream)
+{
+    const FVector& Offset = Window.GetCharacterOffset();
+    const INT X = static_cast<INT>(Offset.X);
+    const INT Y = static_cast<INT>(Offset.Y);
+    if (NpcViewHasWord(Stream, TEXT("x+")) || NpcViewHasWord(Stream, TEXT("x-")))
+        Window.SetCharacterOffsetX(X + (NpcViewHasWord(Stream, TEXT("x+")) ? 1 : -1));
+    else if (NpcViewHasWord(Stream, TEXT("y+")) || NpcViewHasWord(Stream, TEXT("y-")))
+        Window.SetCharacterOffsetY(Y + (NpcViewHasWord(Stream, TEXT("y+")) ? 1 : -1));
+    else if (NpcViewHasWord(Stream, TEXT("s+")) || NpcViewHasWord(Stream, TEXT("s-")))
+        Window.SetCharacterScale(Window.GetCharacterScale() +
+                                 (NpcViewHasWord(Stream, TEXT("s+")) ? NpcViewScaleStep : -NpcViewScaleStep));
+    else if (NpcViewHasWord(Stream, TEXT("r+")) || NpcViewHasWord(Stream, TEXT("r-")))
+        Window.SetCurrentCameraYaw(Window.GetCurrentCameraYaw() +
+                                   (NpcViewHasWord(Stream, TEXT("r+")) ? NpcViewYawStep : -NpcViewYawStep));
+    else if (NpcViewHasWord(Stream, TEXT("d+")) || NpcViewHasWord(Stream, TEXT("d-")))
+        Window.SetCameraDistance(Window.GetCurrentCameraDist() +
+                                 (NpcViewHasWord(Stream, TEXT("d+")) ? NpcViewDistanceStep : -NpcViewDistanceStep));
+    else
+        return 0;
+    return 1;
+}
+
+// An action sub-command ("drag=", "anim=", "atk=", "attack", "autoattack", "print"); 0 when the
+// line has none.
+UBOOL NpcViewAct(NConsoleWnd& Console, NCCharacterViewportWnd& Window, const TCHAR* Stream)
+{
+    INT Number = 0;
+    if (Parse(Stream, TEXT("drag="), Number))
+        Window.SetDragRotationRate(Number);
+    else if (Parse(Stream, TEXT("anim="), Number))
+        Window.PlayAnimation(Number);
+    else if (Parse(Stream, TEXT("atk="), Number))
+        Window.PlayAttackAnimation(Number);
+    else if (NpcViewHasWord(Stream, TEXT("attack")))
+        Window.PlayAttackAnimation(1);
+    else if (NpcViewHasWord(Stream, TEXT("autoattack")))
+        Window.SetAutoAttacking(!Window.GetAutoAttacking());
+    else if (NpcViewHasWord(Stream, TEXT("print")))
+        BuilderWordNotice(Console, FString::Printf(TEXT("NPCView : id(%d) x=%.0f y=%.0f s=%.2f r=%d d=%d"),
+                                                   Window.GetNpcID(), Window.GetCharacterOffset().X,
+                                                   Window.GetCharacterOffset().Y, Window.GetCharacterScale(),
+                                                   Window.GetCurrentCameraYaw(), Window.GetCurrentCameraDist()));
+    else
+        return 0;
+    return 1;
+}
+
+// The first sub-command of the line applied to the window; 0 when the line has none. A new scale
+// shows once the NPC is spawned again.
+UBOOL NpcViewAdjust(NConsoleWnd& Console, NCCharacterViewportWnd& Window, const TCHAR* Stream)
+{
+    const FLOAT OldScale = Window.GetCharacterScale();
+    if (NpcViewHasWord(Stream, TEXT("reset")))
+    {
+        Window.SetCharacterOffset(FVector{static_cast<FLOAT>(NpcViewOffsetX), static_cast<FLOAT>(NpcViewOffsetY), 0.f});
+        Window.SetCharacterScale(1.f);
+        Window.SetCameraDistance(NpcViewCameraDistance);
+        Window.SetCameraDistMax(NpcViewCameraDistanceMax);
+    }
+    else if (!NpcViewSetValue(Window, Stream) && !NpcViewStep(Window, Stream) && !NpcViewAct(Console, Window, Stream))
+        return 0;
+    if (Window.GetCharacterScale() != OldScale)
+    {
+        Window.SetNPCInfo(Window.GetNpcID());
+        Window.SpawnNPC();
+    }
+    return 1;
+}
+
+// "npcview": "id=" (or "next") shows that NPC in the test window, made when missing; without an
+// id a sub-command adjusts the window, and a line without one shows or hides it.
+EBuilderWordResult NpcViewWord(NConsoleWnd& Console, const TCHAR*& Stream)
+{
+    INT NpcID = 0;
+    Parse(Stream, TEXT("id="), NpcID);
+    if (NpcViewHasWord(Stream, TEXT("next")))
+        NpcID = NpcViewNextID();
+    NCCharacterViewportWnd* Window = NpcViewFindWindow(Console);
+    if (NpcID > 0)
+    {
+        if (Window)
+            Window->SetNPCInfo(NpcID);
+        else
+            Window = NpcViewCreateWindow(Console, Stream, NpcID);
+        if (!Window)
+            return EBuilderWordResult::Ends;
+        Window->SpawnNPC();
+        Window->PlayAttackAnimation(1);
+        if (!Window->IsShowWindow(0))
+            Window->ShowWindow();
+    }
+    else if (Window && !NpcViewAdjust(Console, *Window, Stream))
+    {
+        if (Window->IsShowWindow(0))
+            Window->HideWindow();
+        else
+            Window->ShowWindow();
+    }
+    return EBuilderWordResult::Ends;
+}
+
 const FBuilderWord BuilderWords[] = {
     {TEXT("HidePet"), &HidePetWord},
     {TEXT("ReloadUI"), &ReloadUIWord},
@@ -597,6 +809,7 @@ const FBuilderWord BuilderWords[] = {
     {TEXT("UI"), &EditorStateWord},
     {TEXT("UIDebug"), &DebugWindowWord},
     {TEXT("gfxdebug"), &DebugWindowWord},
+    {TEXT("npcview"), &NpcViewWord},
     {TEXT("SetState"), &SetStateWord},
     {TEXT("SetFont"), &SetFontWord},
     {TEXT("re"), &RecallWord},

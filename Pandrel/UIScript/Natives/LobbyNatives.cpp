@@ -8,8 +8,8 @@
 #include "Binding/UIScript.h"
 #include "Console/NCLobbyWnd.h"
 #include "Console/NConsoleWnd.h"
+#include "Tools/NCPawnCreateWnd.h"
 #include "Window/NCConsole.h"
-#include "Window/NWndUtil.h"
 
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, AutoLogin)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, CancelWaitingQueueTicket)
@@ -27,10 +27,6 @@ IMPLEMENT_SCRIPT_NATIVE(UUIScript, ExecRestart)
 
 namespace
 {
-// A character name's width in display units: 1 to 16, or 1 to 12 under language type 5.
-constexpr INT MaxCharacterNameUnits = 16;
-constexpr INT MaxCharacterNameUnitsLanguage5 = 12;
-
 // The root window's native windows; null without the console or its root window.
 FNativeWindows* LobbyNativesWindows()
 {
@@ -85,9 +81,7 @@ void UUIScript::execCheckNameLength(FFrame& Stack, void* const Result)
     guard(UUIScript::execCheckNameLength);
     const FString Name = ReadParam<FString>(Stack);
     FinishParams(Stack);
-    const INT MaxUnits = GLanguageType == 5 ? MaxCharacterNameUnitsLanguage5 : MaxCharacterNameUnits;
-    const INT Units = NWndUtil::GetNativeStrLen(*Name);
-    ReturnBool(Result, Units >= 1 && Units <= MaxUnits);
+    ReturnBool(Result, NCPawnCreateWnd::CheckNameLength(Name));
     unguard;
 }
 
@@ -116,12 +110,8 @@ void UUIScript::execClearDefaultCharacterInfo(FFrame& Stack, void* const)
     guard(UUIScript::execClearDefaultCharacterInfo);
     FinishParams(Stack);
     const FNativeWindows* Windows = LobbyNativesWindows();
-    if (!Windows || !Windows->PawnCreateWnd)
-        return;
-    User* Character = GConsoleWnd->GetDefaultCharacter();
-    Character->HairStyle = -1;
-    Character->FaceStyle = -1;
-    Character->HairColor = -1;
+    if (Windows && Windows->PawnCreateWnd)
+        NCPawnCreateWnd::ClearDefaultCharacterInfo();
     unguard;
 }
 

@@ -11,6 +11,7 @@
 #include "Flash/GFxUIManager.h"
 #include "GameData/NCDataManager.h"
 #include "Handlers/NCMacro.h"
+#include "ItemWindows/NCCharacterViewportWnd.h"
 #include "TextControls/TextLinkInfo.h"
 #include "Window/NCParam.h"
 
@@ -281,4 +282,85 @@ TEST_F(ClientBuilderCommandsTest, TheHDRWordReportsTheEnginesToneMappingAndTheGo
     EXPECT_EQ(Engine.bGodRay, 1);
     EXPECT_EQ(Console->ExecuteClientBuilderCommand(TEXT("GodRayOff")), 1);
     EXPECT_EQ(Engine.bGodRay, 0);
+}
+
+class NpcViewWordTest : public ClientBuilderCommandsTest
+{
+protected:
+    void SetUp() override
+    {
+        ClientBuilderCommandsTest::SetUp();
+        for (const INT NpcID : {7, 8, 9})
+            GQvGameData->SetNpcData(NpcID, FQvNpcData(FString::Printf(TEXT("Npc%d"), NpcID)));
+    }
+    NCCharacterViewportWnd* TestWindow() const
+    {
+        const TArray<NCCharacterViewportWnd*>& List = Console->GetNPCViewportList();
+        return List.Num() == 1 ? List[0] : nullptr;
+    }
+};
+
+TEST_F(NpcViewWordTest, AnIdShowsTheNpcInOneTestWindow)
+{
+    EXPECT_EQ(Console->ExecuteClientBuilderCommand(TEXT("npcview id=7 w=200")), 1);
+    NCCharacterViewportWnd* Window = TestWindow();
+    ASSERT_NE(Window, nullptr);
+    EXPECT_TEXT_EQ(Window->GetWindowName(), TEXT("NPCViewTest"));
+    EXPECT_EQ(Window->GetWindowRect().Width, 200.f);
+    EXPECT_EQ(Window->GetWindowRect().Height, 316.f);
+    EXPECT_EQ(Window->GetNpcID(), 7);
+    EXPECT_EQ(Window->GetDragRotationRate(), 300);
+    EXPECT_TRUE(Window->IsShowWindow(0));
+
+    Console->ExecuteClientBuilderCommand(TEXT("npcview id=8"));
+    EXPECT_EQ(TestWindow(), Window);
+    EXPECT_EQ(Window->GetNpcID(), 8);
+    // A line without an id or sub-command hides and shows the window.
+    Console->ExecuteClientBuilderCommand(TEXT("npcview"));
+    EXPECT_FALSE(Window->IsShowWindow(0));
+    Console->ExecuteClientBuilderCommand(TEXT("npcview"));
+    EXPECT_TRUE(Window->IsShowWindow(0));
+}
+
+TEST_F(NpcViewWordTest, SubCommandsAdjustTheWindowAndPrintItsValues)
+{
+    Console->ExecuteClientBuilderCommand(TEXT("npcview id=7"));
+    NCCharacterViewportWnd* Window = TestWindow();
+    ASSERT_NE(Window, nullptr);
+    const struct
+    {
+        const TCHAR* Line;
+        const TCHAR* Printed;
+    } Cases[] = {
+        {TEXT("x=5"), TEXT("x=5 y=-6 s=1.00 r=34000 d=250")},  {TEXT("x+"), TEXT("x=6 y=-6 s=1.00 r=34000 d=250")},
+        {TEXT("y-"), TEXT("x=6 y=-7 s=1.00 r=34000 d=250")},   {TEXT("s=1.5"), TEXT("x=6 y=-7 s=1.50 r=34000 d=250")},
+        {TEXT("s-"), TEXT("x=6 y=-7 s=1.40 r=34000 d=250")},   {TEXT("r=100"), TEXT("x=6 y=-7 s=1.40 r=100 d=250")},
+        {TEXT("r+"), TEXT("x=6 y=-7 s=1.40 r=1100 d=250")}, {TEXT("d=400"), TEXT("x=6 y=-7 s=1.40 r=1100 d=400")},
+        {TEXT("d-"), TEXT("x=6 y=-7 s=1.40 r=1100 d=300")}, {TEXT("reset"), TEXT("x=-2 y=-6 s=1.00 r=1100 d=250")},
+    };
+    for (const auto& Case : Cases)
+    {
+        Recorder.Clear();
+        Console->ExecuteClientBuilderCommand(*(FString(TEXT("npcview ")) + Case.Line));
+        Console->ExecuteClientBuilderCommand(TEXT("npcview print"));
+        EXPECT_TEXT_EQ(Notices(), Lines({*(FString(TEXT("NPCView : id(7) ")) + Case.Printed)})) << Utf8(Case.Line);
+        EXPECT_TRUE(Window->IsShowWindow(0)) << Utf8(Case.Line);
+    }
+    Console->ExecuteClientBuilderCommand(TEXT("npcview autoattack"));
+    EXPECT_TRUE(Window->GetAutoAttacking());
+}
+
+TEST_F(NpcViewWordTest, NextWalksTheNpcTableRoundAndRound)
+{
+    const INT Ids[] = {7, 8, 9};
+    Console->ExecuteClientBuilderCommand(TEXT("npcview next"));
+    ASSERT_NE(TestWindow(), nullptr);
+    INT Shown = TestWindow()->GetNpcID();
+    for (INT Step = 0; Step < 4; ++Step)
+    {
+        Console->ExecuteClientBuilderCommand(TEXT("npcview next"));
+        const INT Place = Shown == 7 ? 0 : Shown == 8 ? 1 : 2;
+        EXPECT_EQ(TestWindow()->GetNpcID(), Ids[(Place + 1) % 3]);
+        Shown = TestWindow()->GetNpcID();
+    }
 }

@@ -1,0 +1,87 @@
+// UMeshContainer: the meshes that dress a pawn, as the pawn viewer's sheath settings reach them:
+// how the sheathed weapon of a weapon type hangs on each side of the body (hidden or not, attach
+// offset, rotation and bone). The stand-in records every change as one line of Calls:
+// "SetWeaponHide <weapon type> <side> <hide>", "SetWeaponAttachOffset <weapon type> <side> (x,y,z)",
+// "SetWeaponAttachRotation <weapon type> <side> (pitch,yaw,roll)",
+// "SetWeaponAttachBoneName <weapon type> <side> <bone>".
+// A pawn's container, and the weapon type the pawn holds, are what the host (or a test) attached
+// with AttachToPawn; a pawn without one has none.
+#pragma once
+
+#include "Array.h"
+#include "CoreRecords.h"
+#include "CoreTypes.h"
+#include "Malloc.h"
+#include "String.h"
+
+class APawn;
+
+enum WeaponMeshAttachSide : INT
+{
+    WMAS_Right = 0,
+    WMAS_Left = 1,
+};
+
+class UMeshContainer
+{
+public:
+    DECLARE_GMALLOC_NEW
+
+    void SetWeaponHide(INT WeaponType, WeaponMeshAttachSide Side, UBOOL bHide)
+    {
+        Calls.AddItem(FString::Printf(TEXT("SetWeaponHide %d %d %d"), WeaponType, Side, bHide ? 1 : 0));
+    }
+    void SetWeaponAttachOffset(INT WeaponType, WeaponMeshAttachSide Side, const FVector& Offset)
+    {
+        Calls.AddItem(FString::Printf(TEXT("SetWeaponAttachOffset %d %d (%g,%g,%g)"), WeaponType, Side, Offset.X,
+                                      Offset.Y, Offset.Z));
+    }
+    void SetWeaponAttachRotation(INT WeaponType, WeaponMeshAttachSide Side, const FRotator& Rotation)
+    {
+        Calls.AddItem(FString::Printf(TEXT("SetWeaponAttachRotation %d %d (%d,%d,%d)"), WeaponType, Side,
+                                      Rotation.Pitch, Rotation.Yaw, Rotation.Roll));
+    }
+    void SetWeaponAttachBoneName(INT WeaponType, WeaponMeshAttachSide Side, const FString& Bone)
+    {
+        Calls.AddItem(FString::Printf(TEXT("SetWeaponAttachBoneName %d %d %s"), WeaponType, Side, *Bone));
+    }
+
+    // The weapon type the dressed pawn holds now.
+    INT HeldWeaponType = 0;
+    TArray<FString> Calls;
+
+    // The container of the pawn; null when none is attached.
+    static UMeshContainer* FindForPawn(const APawn* Pawn)
+    {
+        for (const FAttachment& Entry : Attachments())
+        {
+            if (Entry.Pawn == Pawn)
+                return Entry.Container;
+        }
+        return nullptr;
+    }
+    // Gives the pawn the container (not owned); null takes its container away.
+    static void AttachToPawn(const APawn* Pawn, UMeshContainer* Container)
+    {
+        TArray<FAttachment>& List = Attachments();
+        for (INT Index = List.Num() - 1; Index >= 0; --Index)
+        {
+            if (List(Index).Pawn == Pawn)
+                List.Remove(Index);
+        }
+        if (Container)
+            List.AddItem(FAttachment{Pawn, Container});
+    }
+
+private:
+    struct FAttachment
+    {
+        const APawn* Pawn;
+        UMeshContainer* Container;
+    };
+    static TArray<FAttachment>& Attachments()
+    {
+        static TArray<FAttachment> List;
+        return List;
+    }
+};

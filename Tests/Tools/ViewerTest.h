@@ -1,0 +1,90 @@
+// The fixture of the viewer tools' tests: a console made as the host makes it, and a small world
+// around it: a recording level in the engine's world view, and the player's pawn, driven by the
+// viewport's player controller, standing at PlayerSpot.
+#pragma once
+
+#include "DefaultCharacters.h"
+#include "ExactText.h"
+#include "GameData.h"
+#include "GameEngine.h"
+#include "HostConsole.h"
+#include "Journal.h"
+#include "Level.h"
+#include "PlayerController.h"
+#include "Printers.h"
+#include "UIEventRecorder.h"
+#include "UserRecord.h"
+#include "Window/NCConsole.h"
+#include "Window/NCWnd.h"
+
+#include <gtest/gtest.h>
+
+class ViewerTest : public ::testing::Test
+{
+protected:
+    static constexpr FVector PlayerSpot{100.f, 200.f, 300.f};
+
+    void SetUp() override
+    {
+        appResetHostGlobals();
+        GQvGameData->Clear();
+        GLog->bEchoToStderr = 0;
+        Engine.OpenViewport(reinterpret_cast<HWND>(&GameWindow), GSEKScreenX, GSEKScreenY);
+        Console = ConstructHostConsole(Engine);
+        ASSERT_NE(Console, nullptr);
+        ASSERT_EQ(Console->Init(&Engine), 1);
+        PlayerPawn.Location = PlayerSpot;
+        PlayerPawn.Rotation = FRotator{10, 20, 30};
+        PlayerController.Pawn = &PlayerPawn;
+        Engine.GetFirstViewport()->Actor = &PlayerController;
+        Engine.GetWorldView()->PlayerPawn = &PlayerPawn;
+        Engine.GetWorldView()->Level = &Level;
+    }
+
+    void TearDown() override
+    {
+        Engine.GetWorldView()->PlayerPawn = nullptr;
+        Engine.GetWorldView()->Level = nullptr;
+        Engine.GetFirstViewport()->Actor = nullptr;
+        if (Console)
+        {
+            Console->ConditionalDestroy();
+            delete Console;
+        }
+        appDestroyAllSingletons();
+        GQvGameData->Clear();
+        appResetDefaultCharacters();
+        appResetHostGlobals();
+        NCWindowBase::SetFocusedHandle(nullptr);
+    }
+
+    // The player stands nowhere: no pawn in the world view nor with the controller.
+    void RemovePlayer()
+    {
+        Engine.GetWorldView()->PlayerPawn = nullptr;
+        PlayerController.Pawn = nullptr;
+    }
+
+    // An NPC of the game data with its pawn class.
+    static void AddNpc(INT NpcID, const TCHAR* PawnClass)
+    {
+        FQvNpcData Npc(FString::Printf(TEXT("Npc%d"), NpcID));
+        Npc.PawnClassName = PawnClass;
+        GQvGameData->SetNpcData(NpcID, Npc);
+    }
+
+    // The level's calls since the last look, then forgotten.
+    TArray<FString> TakeLevelCalls()
+    {
+        TArray<FString> Calls = Level.Calls;
+        Level.Calls.Empty();
+        return Calls;
+    }
+
+    static inline int GameWindow = 0;
+    UGameEngine Engine;
+    NConsoleWnd* Console = nullptr;
+    ULevel Level;
+    APawn PlayerPawn;
+    AQuorvanePlayerController PlayerController;
+};
