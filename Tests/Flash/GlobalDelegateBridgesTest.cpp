@@ -1,6 +1,9 @@
 #include "GlobalDelegateTest.h"
 
+#include "Log.h"
+#include "ScriptProperties.h"
 #include "UIEventRecorder.h"
+#include "Controls/NCFrameWnd.h"
 
 #include <cmath>
 
@@ -86,4 +89,53 @@ TEST_F(FGlobalBridgesTest, SoundsPlayThroughTheConsole)
     ASSERT_GE(Audio().GetCalls().Num(), 2);
     EXPECT_TEXT_EQ(Audio().GetCalls()[0], FString(TEXT("PlaySound click 1")));
     EXPECT_TEXT_EQ(Audio().GetCalls()[1], FString(TEXT("StopSound click")));
+}
+
+TEST_F(FGlobalBridgesTest, ScriptVariablesAreReadByTheirType)
+{
+    auto* Script = Cast<UUIScript>(UObject::StaticConstructObject(UUIScript::StaticClass(), UObject::GetTransientPackage(),
+                                                                  FName(), 0, nullptr, GError, nullptr));
+    auto* Frame = new NCFrameWnd(Script, FString(), 0);
+    Frame->SetWindowName(TEXT("Stats"), 0);
+    ASSERT_NE(Root()->RegisterChildWindow(Frame, NCWS_Shown), nullptr);
+    SetBoolProperty(Script, TEXT("bOpen"), 1);
+    SetIntProperty(Script, TEXT("Count"), -3);
+    SetFloatProperty(Script, TEXT("Rate"), 0.25f);
+    SetStrProperty(Script, TEXT("Title"), TEXT("Hello"));
+    const auto Ask = [&](std::vector<Value> Args) { return Call("GetUCProperty", Args); };
+    const struct
+    {
+        std::vector<Value> Args;
+        const TCHAR* Answer;
+        const TCHAR* Warning;
+    } Cases[] = {
+        {{Value(TEXT("Stats")), Value(TEXT("bOpen")), Value(TEXT("Boolean"))}, TEXT("TRUE"), nullptr},
+        {{Value(TEXT("Stats")), Value(TEXT("count")), Value(TEXT("Int"))}, TEXT("-3"), nullptr},
+        {{Value(TEXT("Stats")), Value(TEXT("Rate")), Value(TEXT("Number"))}, TEXT("0.250000"), nullptr},
+        {{Value(TEXT("Stats")), Value(TEXT("Title")), Value("String")}, TEXT("Hello"), nullptr},
+        {{Value(TEXT("Stats")), Value(TEXT("Count")), Value(TEXT("String"))}, TEXT("none"), TEXT("Can't find the property!")},
+        {{Value(TEXT("Stats")), Value(TEXT("Missing")), Value(TEXT("Int"))}, TEXT("none"), TEXT("Can't find the property!")},
+        {{Value(TEXT("Stats")), Value(TEXT("Count")), Value(TEXT("Float"))}, TEXT("none"), TEXT("Unexpected Property Type!")},
+        {{Value(TEXT("Nowhere")), Value(TEXT("Count")), Value(TEXT("Int"))}, TEXT("none"), TEXT("Can't find Wnd!")},
+        {{Value(TEXT("Stats")), Value(TEXT("Count"))}, TEXT("none"), TEXT("Invalid Parameters!")},
+        {{Value(TEXT("Stats")), Value(3), Value(TEXT("Int"))}, TEXT("none"), TEXT("Invalid Parameters!")},
+        {{Value(TEXT("Stats")), Value(TEXT("Count")), Value(TEXT("Int")), Value(1)}, TEXT("none"), TEXT("Invalid Parameters!")},
+    };
+    for (const auto& Case : Cases)
+    {
+        FLogCapture Log;
+        EXPECT_TEXT_EQ(Ask(Case.Args), FString(Case.Answer)) << Case.Args.size();
+        EXPECT_EQ(Log.Count(NAME_Warning), Case.Warning ? 1 : 0) << Case.Args.size();
+        if (Case.Warning)
+        {
+            EXPECT_TRUE(Log.Contains(Case.Warning)) << Utf8(Case.Warning);
+        }
+    }
+
+    auto* Plain = new NCFrameWnd();
+    Plain->SetWindowName(TEXT("Plain"), 0);
+    ASSERT_NE(Root()->RegisterChildWindow(Plain, NCWS_Shown), nullptr);
+    FLogCapture Log;
+    EXPECT_TEXT_EQ(Ask({Value(TEXT("Plain")), Value(TEXT("Count")), Value(TEXT("Int"))}), FString(TEXT("none")));
+    EXPECT_TRUE(Log.Contains(TEXT("Can't find UIScript!")));
 }

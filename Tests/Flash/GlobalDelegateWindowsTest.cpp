@@ -1,10 +1,17 @@
 #include "GlobalDelegateTest.h"
 
+#include "ItemData.h"
+#include "ItemRecords.h"
 #include "Time.h"
+#include "UIEventRecorder.h"
 
+#include "GameData/NCInventoryManager.h"
 #include "Loader/XMLUIManager.h"
 #include "Window/NCObject.h"
 #include "Window/NCVirtualWndMain.h"
+#include "Window/UIEventIDs.h"
+
+#include <cmath>
 
 #include <limits>
 
@@ -155,4 +162,40 @@ TEST_F(FGlobalWindowsTest, StateAndFlagsOfTheCallingWindow)
     EXPECT_FALSE(Bag->IsClosingOnESC());
     Call("SetClosingOnESC", {Value(TEXT("Bag"))});
     EXPECT_TRUE(Bag->IsClosingOnESC());
+}
+
+TEST_F(FGlobalWindowsTest, ItemTooltipsShowThePlayersItemElseTheItemOfTheClass)
+{
+    FQvItemDataBase Cap;
+    Cap.ItemKind = QVITEM_Armor;
+    Cap.Name = TEXT("Cap");
+    GQvItemData->SetItemData(100, Cap);
+    GQvItemData->SetItemData(101, Cap);
+    ItemSlotRecord Letter;
+    Letter.ServerID = 8;
+    Letter.ClassID = 101;
+    Console->GetInventoryManager()->AddQuestItem(Letter);
+    FUIEventRecorder Events;
+    Events.Listen({TooltipRequestEvent});
+    const auto Show = [this](INT ClassID, const Value& ServerID, std::vector<Value> Tail = {Value(TEXT("Inventory"))}) {
+        std::vector<Value> Args = {Value(1), Value(2), Value(3), Value(4), Value(ClassID), ServerID};
+        Args.insert(Args.end(), Tail.begin(), Tail.end());
+        Call("ShowItemToolTip", Args);
+    };
+
+    Show(100, Value(8));
+    Show(100, Value(0));
+    Show(0, Value(0));
+    Show(100, Value(9));
+    Show(102, Value(0));
+    Show(100, Value(std::nan("")));
+    Show(100, Value(TEXT("8")));
+    Show(100, Value(8), {});
+    Call("ShowItemToolTip", {Value(1), Value(2), Value(3), Value(TEXT("4")), Value(100), Value(8), Value(TEXT("x"))});
+    const TArray<FString> Requests = Events.Params(TooltipRequestEvent);
+    ASSERT_EQ(Requests.Num(), 2) << "the quest item, then the class's item; nothing else";
+    EXPECT_NE(Requests[0].InStr(TEXT("ServerID=8")), INDEX_NONE) << Utf8(Requests[0]);
+    EXPECT_NE(Requests[0].InStr(TEXT("ClassID=101")), INDEX_NONE) << Utf8(Requests[0]);
+    EXPECT_NE(Requests[1].InStr(TEXT("ClassID=100")), INDEX_NONE) << Utf8(Requests[1]);
+    GQvItemData->Clear();
 }

@@ -89,6 +89,9 @@ public:
     static void SetDragDropState(const FxDelegateArgs& Params);
     static void ShowGFxTextToolTip(const FxDelegateArgs& Params);
     static void ShowGFxSkillToolTip(const FxDelegateArgs& Params);
+    // The player's item of a server id (inventory, equipped or quest items), else the item of a
+    // class id from the item table.
+    static void ShowItemToolTip(const FxDelegateArgs& Params);
     // One tooltip serves text, skill and item tooltips: each hide name hides it.
     static void HideGFxToolTip(const FxDelegateArgs& Params);
 
@@ -127,9 +130,14 @@ public:
     static void ExecuteEvent(const FxDelegateArgs& Params);
     static void CallUCFunction(const FxDelegateArgs& Params);
     static void CallGFxFunction(const FxDelegateArgs& Params);
+    // (window name, property name, type name "Boolean", "Int", "Number" or "String"): the
+    // variable of that name and type of the named window's script. A missing window, script or
+    // variable, another type name or wrong arguments are logged as warnings and answer nothing.
+    static void GetUCProperty(const FxDelegateArgs& Params);
 
     // Game data: items by class id (in the table of a category: 0 or "weapon", 1 or "armor", 2
-    // or "etc"), skills, classes, crests and the player's item counts.
+    // or "etc"), skills, classes, crests, the player's items and item counts, and the rows of the
+    // game database.
     static void GetItemIcon(const FxDelegateArgs& Params);
     static void GetItemName(const FxDelegateArgs& Params);
     static void GetItemInfo(const FxDelegateArgs& Params);
@@ -140,4 +148,17 @@ public:
     static void GetPledgeCrestTex(const FxDelegateArgs& Params);
     static void GetAllianceCrestTex(const FxDelegateArgs& Params);
     static void GetClassnameSysstringIndexByClassIndex(const FxDelegateArgs& Params);
+    static void GetClassTransferDegree(const FxDelegateArgs& Params);
+    static void GetInventoryItemInfo(const FxDelegateArgs& Params);
+    // (table name, then optionally a field name, a value and, for a number field, a second
+    // value): the rows of the game database's table, all of them or those whose field holds the
+    // value (a number field from the first value to the second): an object for one row, an
+    // array for more, undefined for none.
+    static void GetGameData(const FxDelegateArgs& Params);
+
+    // The player (or the character chosen in the lobby), a creature by kind (0 by server id, 1 the
+    // pet, 2 a summon, 3 the target), and what a context menu on a target offers.
+    static void GetPlayerInfo(const FxDelegateArgs& Params);
+    static void GetCreatureInfo(const FxDelegateArgs& Params);
+    static void GetContextMenuInfo(const FxDelegateArgs& Params);
 };

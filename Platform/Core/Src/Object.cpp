@@ -2,6 +2,7 @@
 
 #include "Guard.h"
 #include "ObjectRegistry.h"
+#include "ScriptProperties.h"
 
 #include <cstring>
 
@@ -127,6 +128,7 @@ void UObject::MakePendingName()
 UObject::~UObject()
 {
     DestroyOnce();
+    ForgetScriptProperties(this);
     FObjectCapture::Record(FObjectCapture::ECall::Destructed, this);
     FObjectRegistry::Get().Remove(this);
 }

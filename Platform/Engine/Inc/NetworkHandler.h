@@ -306,6 +306,14 @@ public:
     // Whether the player is on the world raid server (a test sets it); not recorded.
     UBOOL IsWorldRaidServer() const { return bWorldRaidServer; }
     UBOOL bWorldRaidServer = 0;
+    // The kind the network object files a creature under (the values are the engine's; a test
+    // sets them by object id, 0 for a creature it did not set); not recorded.
+    INT GetCreatureKind(INT ObjectID) const
+    {
+        const INT* Kind = CreatureKinds.Find(ObjectID);
+        return Kind ? *Kind : 0;
+    }
+    TMap<INT, INT> CreatureKinds;
     // The name of a crest texture of a kind (0 clan crest, 1 alliance crest, 2 emblem): form 0 the
     // name of the texture the engine made from the server's answer ("Transient.Crest_K_W_C"),
     // form 1 its name in the crest package ("Crest.Crest_K_W_C").

@@ -57,6 +57,8 @@ struct CORE_API PetInfo : FQvServantRecord
     SQWORD Exp = 0;
     SQWORD LevelStartExp = 0;
     SQWORD NextLevelExp = 0;
+    // Whether the player can ride the pet.
+    UBOOL bRidable = 0;
 };
 
 struct CORE_API SummonInfo : FQvServantRecord

@@ -132,6 +132,11 @@ public:
     // pawn's linked companions.
     APawn* LinkedCompanion = nullptr;
     INT LinkedCompanionCount = 0;
+    // The kind of mount the pawn rides (0 on foot), whether it flies, and the engine's kind of
+    // the pawn (what the context menu tells creatures from player characters by).
+    INT RideType = 0;
+    UBOOL bFlying = 0;
+    INT PawnKind = 0;
     // The posture byte of the pawn's state record (0 standing, 1 sitting).
     BYTE Posture = 0;
     // Nonzero while the pawn's state keeps it from dropping items.
@@ -427,8 +432,9 @@ public:
     SWORD UserValues8Short[2] = {};
     INT Nobless = 0;
     UBOOL bHero = 0;
-    // Set for a creature that is not a player.
+    // Set for a creature that is not a player; the NPC type value of such a creature.
     UBOOL bNPC = 0;
+    INT NpcType = 0;
     // Set on pets and summons.
     UBOOL bServant = 0;
     FString NickName;

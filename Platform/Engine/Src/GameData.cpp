@@ -1,6 +1,7 @@
 #include "GameData.h"
 
 #include "App.h"
+#include "GameDatabase.h"
 #include "ItemData.h"
 #include "Log.h"
 #include "TextureRegistry.h"
@@ -451,6 +452,7 @@ FString FQvGameData::GetTitleNameOfStatisticData(INT ID, const FString& Separato
 
 void FQvGameData::Clear()
 {
+    QvGDB::GetGameDataBase().Clear();
     SystemStrings.Empty();
     TutorialPages.Empty();
     ZoneMaps.Clear();

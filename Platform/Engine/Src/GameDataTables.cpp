@@ -2,6 +2,7 @@
 #include "GameData.h"
 
 #include "FileManager.h"
+#include "GameDatabase.h"
 #include "GameDataTsv.h"
 #include "ItemData.h"
 #include "Log.h"
@@ -167,12 +168,34 @@ UBOOL FQvGameData::LoadTableFile(const TCHAR* Filename, INT (FQvGameData::*Impor
     return 1;
 }
 
+namespace
+{
+// Each "<table>.tsv" of the folder as the database's table of that name.
+INT LoadGameDatabaseFolder(const FString& Folder)
+{
+    INT Read = 0;
+    for (const FString& Name : GFileManager->FindFiles(*(Folder * TEXT("*.tsv")), 1, 0))
+    {
+        const FString Path = Folder * Name;
+        TArray<BYTE> Bytes;
+        if (!appLoadFileToArray(Bytes, *Path))
+        {
+            debugf(NAME_Warning, TEXT("GameData: cannot read the table %s"), *Path);
+            continue;
+        }
+        QvGDB::GetGameDataBase().ImportTable(Name.LeftChop(4), DecodeTableText(Bytes), *Path);
+        ++Read;
+    }
+    return Read;
+}
+}
+
 INT FQvGameData::LoadGameDataFolder(const TCHAR* Folder)
 {
     INT Read = 0;
     for (const FTableFile& File : TableFiles)
         Read += LoadTableFile(*(FString(Folder) * File.Name), File.Import);
-    return Read;
+    return Read + LoadGameDatabaseFolder(FString(Folder) * TEXT("Database"));
 }
 
 UBOOL FQvGameData::LoadSystemTexts(const TCHAR* Filename)

@@ -1,4 +1,5 @@
 #include "ExactText.h"
+#include "ScriptProperties.h"
 #include "Window/NCConsole.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Window/NCWnd.h"
@@ -279,4 +280,27 @@ TEST(ScriptFunctionTest, LoadingAnUnknownPackageIsLoggedAndGivesNull)
     FLogCapture Log;
     EXPECT_EQ(UObject::LoadPackage(nullptr, TEXT("NoSuchPackage"), 0), nullptr);
     EXPECT_EQ(Log.Count(NAME_Warning), 1);
+}
+
+TEST(ScriptPropertiesTest, VariablesAreReadByTypeAndGoWithTheirObject)
+{
+    UObject* Object = Construct(UUIScript::StaticClass());
+    SetIntProperty(Object, TEXT("Count"), 3);
+    SetStrProperty(Object, TEXT("Count"), TEXT("three"));
+    SetFloatProperty(Object, TEXT("Rate"), 0.5f);
+    INT Number = -1;
+    FString Text;
+    FLOAT Rate = 0.f;
+    EXPECT_FALSE(FindIntProperty(Object, TEXT("Count"), Number)) << "a variable has the type it was set last";
+    EXPECT_EQ(Number, -1);
+    EXPECT_TRUE(FindStrProperty(Object, TEXT("COUNT"), Text));
+    EXPECT_TEXT_EQ(Text, TEXT("three"));
+    EXPECT_TRUE(FindFloatProperty(Object, TEXT("Rate"), Rate));
+    EXPECT_EQ(Rate, 0.5f);
+
+    const UObject* Gone = Object;
+    Object->ConditionalDestroy();
+    delete Object;
+    // A later object at the same address must not find the old one's variables.
+    EXPECT_FALSE(FindStrProperty(Gone, TEXT("Count"), Text));
 }

@@ -11,7 +11,7 @@ using FGameDataTablesTest = FGameDataTest;
 TEST_F(FGameDataTablesTest, TheSampleFolderLoadsEveryTableWithoutAWarning)
 {
     FLogCapture Log;
-    EXPECT_EQ(GQvGameData->LoadGameDataFolder(*(appDataDir() * TEXT("GameData"))), 25);
+    EXPECT_EQ(GQvGameData->LoadGameDataFolder(*(appDataDir() * TEXT("GameData"))), 26);
     EXPECT_EQ(Log.Count(NAME_Warning), 0);
 
     const FQvItemDataBase* Sword = GQvItemData->GetItemData(1);

@@ -1,10 +1,14 @@
 #include "GlobalDelegateSupport.h"
 
 #include "GameEngine.h"
+#include "Log.h"
+#include "ScriptProperties.h"
 #include "Binding/UIScript.h"
 #include "Console/NConsoleWnd.h"
 #include "Flash/GFxFlashWnd.h"
 #include "Flash/GFxUIManager.h"
+#include "Loader/XMLUIManager.h"
+#include "Window/NCConsole.h"
 #include "Window/NCWnd.h"
 #include "Window/UIEvent.h"
 
@@ -24,6 +28,42 @@ void SetTutorialVoice(bool bOn)
 {
     if (UAudioSubsystem* Subsystem = Audio())
         Subsystem->bTutorialVoice = bOn;
+}
+
+// A failed check of "GetUCProperty": movies and window scripts are written together, so a
+// movie's wrong call is reported and survived.
+void WarnUCProperty(const TCHAR* Check, const FString& WindowName, const FString& PropertyName)
+{
+    debugf(NAME_Warning, TEXT("GameDelegateHandler: %s (GetUCProperty %s.%s)"), Check, *WindowName, *PropertyName);
+}
+
+// The script variable of the type name as a Flash value; undefined when the type name is unknown
+// (Known false) or the script has no such variable.
+Value ReadUCProperty(const UUIScript& Script, const FString& Name, const FString& TypeName, bool& bKnownType)
+{
+    bKnownType = true;
+    if (TypeName == TEXT("Boolean"))
+    {
+        UBOOL Flag = 0;
+        return FindBoolProperty(&Script, *Name, Flag) ? Value(Flag != 0) : Value();
+    }
+    if (TypeName == TEXT("Int"))
+    {
+        INT Number = 0;
+        return FindIntProperty(&Script, *Name, Number) ? Value(Number) : Value();
+    }
+    if (TypeName == TEXT("Number"))
+    {
+        FLOAT Number = 0.f;
+        return FindFloatProperty(&Script, *Name, Number) ? Value(static_cast<DOUBLE>(Number)) : Value();
+    }
+    if (TypeName == TEXT("String"))
+    {
+        FString Text;
+        return FindStrProperty(&Script, *Name, Text) ? Value(*Text) : Value();
+    }
+    bKnownType = false;
+    return Value();
 }
 
 // The array's booleans, numbers and 8-bit strings at their indices in a new array of the movie;
@@ -177,4 +217,35 @@ void GlobalGFxDelegate::DirectSendArrayToAnotherSwf(const FxDelegateArgs& Params
         return;
     const Value Copy = CopySupportedElements(Params[2], Target);
     Target->Invoke(Function.ToUtf8().c_str(), nullptr, &Copy, 1);
+}
+
+void GlobalGFxDelegate::GetUCProperty(const FxDelegateArgs& Params)
+{
+    FString WindowName, PropertyName, TypeName;
+    if (!ReadExactArgs(Params, WindowName, PropertyName, TypeName))
+    {
+        WarnUCProperty(TEXT("Invalid Parameters!"), WindowName, PropertyName);
+        return;
+    }
+    NCWindowBase* Root = GConsoleWnd ? GConsoleWnd->GetConsole() : nullptr;
+    NCWnd* Window = Root ? XMLUIManager::GetObj()->FindControl(WindowName, Root, 0, 0, 0) : nullptr;
+    if (!Window)
+    {
+        WarnUCProperty(TEXT("Can't find Wnd!"), WindowName, PropertyName);
+        return;
+    }
+    const UUIScript* Script = Window->GetUIScript();
+    if (!Script)
+    {
+        WarnUCProperty(TEXT("Can't find UIScript!"), WindowName, PropertyName);
+        return;
+    }
+    bool bKnownType = false;
+    const Value Property = ReadUCProperty(*Script, PropertyName, TypeName, bKnownType);
+    if (!bKnownType)
+        WarnUCProperty(TEXT("Unexpected Property Type!"), WindowName, PropertyName);
+    else if (Property.IsUndefined())
+        WarnUCProperty(TEXT("Can't find the property!"), WindowName, PropertyName);
+    else
+        Reply(Params, Property, GLOBAL_DELEGATE_NAME(GetUCProperty));
 }

@@ -1,14 +1,19 @@
 #include "GlobalDelegateSupport.h"
 
 #include "GameData.h"
+#include "GameDatabase.h"
 #include "ItemData.h"
 #include "Binding/ScriptStructsItem.h"
 #include "Binding/ScriptStructsSkill.h"
 #include "Console/NConsoleWnd.h"
+#include "Flash/GFxGameDataValue.h"
 #include "GameData/NCDataManager.h"
 #include "GameData/NCInventoryManager.h"
 #include "ItemWindows/NCItem.h"
 #include "Window/NWndUtil.h"
+
+#include <cmath>
+#include <optional>
 
 using namespace GlobalDelegate;
 using Scaleform::GFx::Value;
@@ -51,6 +56,58 @@ const FQvItemDataBase* FindItemRow(const FxDelegateArgs& Params)
     if (!Row || (Category != AnyCategory && Category != Row->ItemKind))
         return nullptr;
     return Row;
+}
+
+// A number argument that is neither NaN nor infinite, as a 32-bit float.
+bool ReadSelectNumber(const Value& Argument, FLOAT& Out)
+{
+    DOUBLE Number = 0.0;
+    if (!GFxValueToDouble(Argument, Number) || !std::isfinite(Number))
+        return false;
+    Out = static_cast<FLOAT>(Number);
+    return true;
+}
+
+// The rows whose field holds the call's value (third argument; for a number field a fourth
+// number gives a range); none for an unknown field, a list field or a value that does not convert.
+std::optional<QvGDB::Rows> SelectByField(const QvGDB::TableBase& Table, const FString& FieldName,
+                                         const FxDelegateArgs& Params)
+{
+    const INT FieldIndex = Table.GetFieldIndex(*FieldName);
+    if (FieldIndex < 0 || Params.GetArgCount() < 3)
+        return std::nullopt;
+    const Value& Match = Params[2];
+    switch (Table.GetField(FieldIndex, 0)->Type)
+    {
+    case QvGDB::FT_Int:
+    {
+        INT Number = 0;
+        return GFxValueToInt(Match, Number) ? std::optional(Table.Select(FieldIndex, Number)) : std::nullopt;
+    }
+    case QvGDB::FT_Float:
+    {
+        FLOAT Low = 0.f, High = 0.f;
+        if (!ReadSelectNumber(Match, Low))
+            return std::nullopt;
+        if (Params.GetArgCount() >= 4 && ReadSelectNumber(Params[3], High))
+            return Table.Select(FieldIndex, Low, High);
+        return Table.Select(FieldIndex, Low);
+    }
+    case QvGDB::FT_Int64:
+    {
+        FString Digits;
+        if (!GFxValueToFString(Match, Digits) || Digits.Len() > MaxNumberTextLength)
+            return std::nullopt;
+        return Table.Select(FieldIndex, static_cast<SQWORD>(appAtoI64(*Digits)));
+    }
+    case QvGDB::FT_String:
+    {
+        FString Text;
+        return GFxValueToFString(Match, Text) ? std::optional(Table.Select(FieldIndex, Text)) : std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
 }
 
 // The name of the texture, or an empty text.
@@ -140,4 +197,60 @@ void GlobalGFxDelegate::GetAllianceCrestTex(const FxDelegateArgs& Params)
     INT AllianceID = 0;
     const UTexture* Texture = ReadExactArgs(Params, AllianceID) && GConsoleWnd ? GConsoleWnd->GetAllyCrestTex(AllianceID) : nullptr;
     Reply(Params, TextureName(Texture), GLOBAL_DELEGATE_NAME(GetAllianceCrestTex));
+}
+
+void GlobalGFxDelegate::GetClassTransferDegree(const FxDelegateArgs& Params)
+{
+    INT ClassID = 0;
+    const TMap<INT, FQvClassInfoData>* Classes = GQvGameData ? GQvGameData->GetClassInfoTable() : nullptr;
+    const FQvClassInfoData* Info = ReadArgs(Params, ClassID) && Classes ? Classes->Find(ClassID) : nullptr;
+    if (Info)
+        Reply(Params, Value(static_cast<INT>(Info->TransferDegree)), GLOBAL_DELEGATE_NAME(GetClassTransferDegree));
+}
+
+void GlobalGFxDelegate::GetInventoryItemInfo(const FxDelegateArgs& Params)
+{
+    INT ServerID = 0;
+    ItemSlotRecord Record;
+    Value Answer = NewObject(Params);
+    if (ReadExactArgs(Params, ServerID) && FindPlayerItem(ServerID, Record))
+        NCItem(Record).Copy(Answer);
+    Reply(Params, Answer, GLOBAL_DELEGATE_NAME(GetInventoryItemInfo));
+}
+
+void GlobalGFxDelegate::GetGameData(const FxDelegateArgs& Params)
+{
+    FString TableName;
+    if (Params.GetArgCount() < 2 || !ReadArgs(Params, TableName))
+        return;
+    const QvGDB::TableBase* Table = QvGDB::GetGameDataBase().GetTable(*TableName);
+    if (!Table)
+        return;
+    FString FieldName;
+    const std::optional<QvGDB::Rows> Rows = Params.GetArgCount() == 2 || !GFxValueToFString(Params[1], FieldName)
+                                                ? std::optional(Table->Select())
+                                                : SelectByField(*Table, FieldName, Params);
+    if (!Rows)
+        return;
+    Value Answer;
+    QvGDBRowsToGFxValue(Answer, Params.GetMovie(), *Rows);
+    Reply(Params, Answer, GLOBAL_DELEGATE_NAME(GetGameData));
+}
+
+namespace GlobalDelegate
+{
+bool FindPlayerItem(INT ServerID, ItemSlotRecord& Out)
+{
+    const NCInventoryManager* Inventory = GConsoleWnd ? GConsoleWnd->GetInventoryManager() : nullptr;
+    if (!Inventory)
+        return false;
+    const INT InInventory = Inventory->FindInvenItem(ServerID);
+    if (InInventory != INDEX_NONE)
+        return Inventory->GetInvenItem(InInventory, Out);
+    const INT Equipped = Inventory->FindEquipItem(ServerID);
+    if (Equipped != INDEX_NONE)
+        return Inventory->GetEquipItem(Equipped, Out);
+    const INT Quest = Inventory->FindQuestItem(ServerID);
+    return Quest != INDEX_NONE && Inventory->GetQuestItem(Quest, Out);
+}
 }

@@ -11,6 +11,7 @@ class GFxFlashWnd;
 class NCWnd;
 class UGameEngine;
 class UNetworkHandler;
+struct ItemSlotRecord;
 
 // The qualified name a callback answers under.
 #define GLOBAL_DELEGATE_NAME(Callback) TEXT("GlobalGFxDelegate::" #Callback)
@@ -91,4 +92,8 @@ void SendRequest(const TCHAR* Operation);
 GFxFlashWnd* CallingWindow(const FxDelegateArgs& Params);
 // The XML-UI window of that name; null when none.
 NCWnd* XMLWindow(const FString& Name);
+
+// The player's item of a server id: from the inventory, else the equipped items, else the quest
+// items; false when none holds it.
+bool FindPlayerItem(INT ServerID, ItemSlotRecord& Out);
 }

@@ -1,12 +1,17 @@
 #include "GlobalDelegateSupport.h"
 
+#include "ItemData.h"
+#include "ItemRecords.h"
 #include "Console/NConsoleWnd.h"
 #include "Flash/GFxFlashWnd.h"
 #include "Flash/GFxUIManager.h"
+#include "ItemWindows/NCItem.h"
 #include "Window/NCObject.h"
 #include "Window/NCTooltipManager.h"
 #include "Window/NCWnd.h"
 #include "Window/NWndUtil.h"
+
+#include <optional>
 
 using namespace GlobalDelegate;
 using Scaleform::GFx::Value;
@@ -247,6 +252,30 @@ void GlobalGFxDelegate::ShowGFxSkillToolTip(const FxDelegateArgs& Params)
     if (GConsoleWnd && ReadRect(Params, Rect) && ReadArg(Params, 4, TooltipType) && ReadArg(Params, 5, ClassID) &&
         ReadArg(Params, 6, Level) && ReadArg(Params, 7, SubLevel))
         GConsoleWnd->ShowGFxSkillTooltip(Rect[0], Rect[1], Rect[2], Rect[3], ClassID, Level, SubLevel, TooltipType);
+}
+
+void GlobalGFxDelegate::ShowItemToolTip(const FxDelegateArgs& Params)
+{
+    FLOAT Rect[4] = {};
+    INT ClassID = 0, ServerID = 0;
+    FString TooltipType;
+    if (!GConsoleWnd || !ReadRect(Params, Rect) || !ReadArg(Params, 4, ClassID) || !ReadArg(Params, 5, ServerID) ||
+        !ReadArg(Params, 6, TooltipType))
+        return;
+    std::optional<NCItem> Item;
+    ItemSlotRecord Record;
+    if (ServerID > 0)
+    {
+        if (FindPlayerItem(ServerID, Record))
+            Item.emplace(Record);
+    }
+    else if (ClassID > 0)
+    {
+        if (const FQvItemDataBase* Data = GQvItemData ? GQvItemData->GetItemData(ClassID) : nullptr)
+            Item.emplace(ClassID, *Data);
+    }
+    if (Item)
+        GConsoleWnd->ShowGFxItemTooltip(Rect[0], Rect[1], Rect[2], Rect[3], &*Item, TooltipType);
 }
 
 void GlobalGFxDelegate::HideGFxToolTip(const FxDelegateArgs&)
