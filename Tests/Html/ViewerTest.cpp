@@ -292,34 +292,6 @@ TEST_F(FViewerTest, ControlsMoveWithThePageAndAClickOnOneAboveTheViewScrollsBack
     EXPECT_FLOAT_EQ(Viewer->GetScrollOffsetY(), 0.f) << "a visible field does not scroll";
 }
 
-namespace
-{
-// Paints one control alone; the clip it set and "Name X Y Width Height" of the tiles it drew.
-struct FPaintedControl
-{
-    TArray<FCanvasClip> Clips;
-    TArray<FString> Tiles;
-};
-
-FPaintedControl PaintAlone(UCanvas& Canvas, NCGDevice* Device, NCWnd& Control)
-{
-    Canvas.ClearCalls();
-    Control.OnPaint(Device);
-    FPaintedControl Painted;
-    for (const FCanvasCall& Call : Canvas.GetCalls())
-    {
-        if (Call.Op == COP_SetClip)
-            Painted.Clips.AddItem(Call.Clip);
-        const UTexture* Texture = dynamic_cast<const UTexture*>(Call.Material);
-        if (Call.Op == COP_DrawTile && Texture)
-            Painted.Tiles.AddItem(FString::Printf(TEXT("%s %d %d %d %d"), *Texture->GetName(), static_cast<INT>(Call.X),
-                                                  static_cast<INT>(Call.Y), static_cast<INT>(Call.Width),
-                                                  static_cast<INT>(Call.Height)));
-    }
-    return Painted;
-}
-}
-
 TEST_F(FViewerTest, AMultiLineFieldsScrollBarDrawsClippedToTheViewerAndOnlyItsThumb)
 {
     NCHtmlViewer* Viewer = AddViewer(316.f, 60.f);
@@ -336,11 +308,11 @@ TEST_F(FViewerTest, AMultiLineFieldsScrollBarDrawsClippedToTheViewerAndOnlyItsTh
     const FCanvasClip ViewerClip{10, 20, 316, 60};
     for (NCWnd* Button : {static_cast<NCWnd*>(Up), static_cast<NCWnd*>(Down)})
     {
-        const FPaintedControl Painted = PaintAlone(*Canvas(), Device(), *Button);
+        const FPaintedControl Painted = PaintAlone(*Button);
         ASSERT_EQ(Painted.Clips.Num(), 1);
         EXPECT_EQ(Painted.Clips[0], ViewerClip) << "cut by the viewer, not by the button's own rectangle";
     }
-    const TArray<FString> UpTiles = PaintAlone(*Canvas(), Device(), *Up).Tiles;
+    const TArray<FString> UpTiles = PaintAlone(*Up).Tiles;
     ASSERT_EQ(UpTiles.Num(), 1);
     EXPECT_EQ(UpTiles[0].InStr(TEXT("QvUI_CH3.ScrollBar.ScrollBarUpBtn ")), 0) << UpTiles[0].ToUtf8();
 
@@ -350,7 +322,7 @@ TEST_F(FViewerTest, AMultiLineFieldsScrollBarDrawsClippedToTheViewerAndOnlyItsTh
     const INT Top = static_cast<INT>(Slider->GetWindowRect().Y) + Slider->GetThumbPos();
     const INT Length = Slider->GetThumbLength();
     ASSERT_GT(Length, 16);
-    const FPaintedControl Painted = PaintAlone(*Canvas(), Device(), *Slider);
+    const FPaintedControl Painted = PaintAlone(*Slider);
     ASSERT_EQ(Painted.Clips.Num(), 1);
     EXPECT_EQ(Painted.Clips[0], ViewerClip);
     TArray<FString> Thumb;
@@ -376,7 +348,7 @@ TEST_F(FViewerTest, AComboBoxHeaderDrawsWithTheInputBoxPiecesEnabledOrNot)
     {
         Combo->SetEnable(Case.bEnabled);
         TArray<FString> Pieces;
-        for (const FString& Tile : PaintAlone(*Canvas(), Device(), *Combo).Tiles)
+        for (const FString& Tile : PaintAlone(*Combo).Tiles)
             if (Tile.InStr(TEXT("QvUI_CH3.Etc.")) == 0)
                 Pieces.AddItem(Tile.Left(Tile.InStr(TEXT(" "))));
         TArray<FString> Expected;
