@@ -84,6 +84,60 @@ TEST_F(FViewerTest, PageLevelAttributesSetTheBackgroundAndTheScrollBarUntilTheTi
     EXPECT_NE(Viewer->GetRootFrame(), nullptr) << "the page is still laid out";
 }
 
+TEST_F(FViewerTest, TextAniOneAnimatesThePagesTextUntilTheViewerIsClicked)
+{
+    const struct
+    {
+        const TCHAR* Page;
+        UBOOL bAnimated;
+    } Cases[] = {{TEXT("<html textani=1>x</html>"), 1},
+                 {TEXT("<html textani=yes>x</html>"), 0},
+                 {TEXT("<html>x</html>"), 0},
+                 {TEXT("<title>T</title><html textani=1>x</html>"), 0}};
+    for (const auto& Case : Cases)
+    {
+        NCHtmlViewer* Viewer = AddViewer();
+        Canvas()->ClearSpecialCalls();
+        ASSERT_TRUE(Viewer->LoadHtmlFromString(Case.Page));
+        EXPECT_EQ(Viewer->IsTextAnimation(), Case.bAnimated) << FString(Case.Page).ToUtf8();
+        EXPECT_EQ(Canvas()->IsTextAnim(), Case.bAnimated) << FString(Case.Page).ToUtf8();
+        if (Case.bAnimated)
+        {
+            ASSERT_EQ(Canvas()->GetSpecialCalls().Num(), 1);
+            EXPECT_FLOAT_EQ(Canvas()->GetSpecialCalls()[0].X, 0.007f);
+        }
+
+        Canvas()->ClearCalls();
+        Canvas()->ClearSpecialCalls();
+        Viewer->OnPaint(Device());
+        INT FirstText = INDEX_NONE;
+        for (INT Index = 0; Index < Canvas()->GetCalls().Num() && FirstText == INDEX_NONE; ++Index)
+            if (Canvas()->GetCalls()[Index].Op == COP_DrawText)
+                FirstText = Index;
+        ASSERT_NE(FirstText, INDEX_NONE);
+        const TArray<FCanvasSpecialCall>& Specials = Canvas()->GetSpecialCalls();
+        if (Case.bAnimated)
+        {
+            ASSERT_EQ(Specials.Num(), 2) << FString(Case.Page).ToUtf8();
+            EXPECT_EQ(Specials[0].Op, CSOP_StartTextAnim);
+            EXPECT_LE(Specials[0].PlainCallsBefore, FirstText) << "begun before the page's text";
+            EXPECT_EQ(Specials[1].Op, CSOP_EndTextAnim);
+            EXPECT_GT(Specials[1].PlainCallsBefore, FirstText) << "ended after it";
+        }
+        else
+            EXPECT_EQ(Specials.Num(), 0) << FString(Case.Page).ToUtf8();
+
+        Canvas()->ClearSpecialCalls();
+        Viewer->OnLButtonDown(0, 0);
+        EXPECT_FALSE(Viewer->IsTextAnimation());
+        EXPECT_FALSE(Canvas()->IsTextAnim()) << "a click stops the canvas's animation";
+        ASSERT_EQ(Canvas()->GetSpecialCalls().Num(), 1);
+        EXPECT_FLOAT_EQ(Canvas()->GetSpecialCalls()[0].X, 0.02f);
+        Viewer->OnPaint(Device());
+        EXPECT_EQ(Canvas()->GetSpecialCalls().Num(), 1) << "nor does the next paint animate";
+    }
+}
+
 TEST_F(FViewerTest, PagesLoadFromFilesOfTheHtmlFolderOnly)
 {
     FTempFolder Game;
