@@ -93,5 +93,31 @@ protected:
 
     NCModalessDialogBox* DialogBox() const { return Console->GetConsole()->GetModalessDialogBox(1); }
 
+    // What one control painted alone: the clips it set and "Name X Y Width Height" of each
+    // texture it drew.
+    struct FPaintedControl
+    {
+        TArray<FCanvasClip> Clips;
+        TArray<FString> Tiles;
+    };
+
+    FPaintedControl PaintAlone(NCWnd& Control)
+    {
+        Canvas()->ClearCalls();
+        Control.OnPaint(Device());
+        FPaintedControl Painted;
+        for (const FCanvasCall& Call : Canvas()->GetCalls())
+        {
+            if (Call.Op == COP_SetClip)
+                Painted.Clips.AddItem(Call.Clip);
+            const UTexture* Texture = dynamic_cast<const UTexture*>(Call.Material);
+            if (Texture && Call.Op != COP_DrawText)
+                Painted.Tiles.AddItem(FString::Printf(TEXT("%s %d %d %d %d"), *Texture->GetName(),
+                                                      static_cast<INT>(Call.X), static_cast<INT>(Call.Y),
+                                                      static_cast<INT>(Call.Width), static_cast<INT>(Call.Height)));
+        }
+        return Painted;
+    }
+
     FUIEventRecorder Events;
 };

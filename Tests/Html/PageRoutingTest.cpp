@@ -50,10 +50,17 @@ TEST_F(FPageRoutingTest, PagesOpenTheirDialogByKindAndItemPagesCarryTheItemName)
 
 TEST_F(FPageRoutingTest, InTheZoomZoneAPageIsShownLineByLineAsScreenMessages)
 {
+    AQuorvanePlayerController Player;
+    Engine.GetFirstViewport()->Actor = &Player;
     Events.Listen({3270, 3290, 141});
+    Console->ReceiveHtmlMessage(1, TEXT("<html>out</html>"), 0);
+    EXPECT_EQ(Player.ControlFlags, 0u) << "outside the zoom zone the camera stays";
+    Events.Clear();
     Console->SetCompassZoneCode(12);
     Console->ReceiveHtmlMessage(1, TEXT("<html>one<br>two<br>three</html>"), 0);
     EXPECT_EQ(Events.Count(3290), 0);
+    EXPECT_EQ(Player.ControlFlags, 1u) << "the player's controller is marked for the zoom camera";
+    Engine.GetFirstViewport()->Actor = nullptr;
     ASSERT_NE(Console->GetNpcScreenLines(), nullptr);
     const INT Lines = Console->GetNpcScreenLines()->Num();
     ASSERT_GE(Lines, 1);

@@ -84,6 +84,60 @@ TEST_F(FViewerTest, PageLevelAttributesSetTheBackgroundAndTheScrollBarUntilTheTi
     EXPECT_NE(Viewer->GetRootFrame(), nullptr) << "the page is still laid out";
 }
 
+TEST_F(FViewerTest, TextAniOneAnimatesThePagesTextUntilTheViewerIsClicked)
+{
+    const struct
+    {
+        const TCHAR* Page;
+        UBOOL bAnimated;
+    } Cases[] = {{TEXT("<html textani=1>x</html>"), 1},
+                 {TEXT("<html textani=yes>x</html>"), 0},
+                 {TEXT("<html>x</html>"), 0},
+                 {TEXT("<title>T</title><html textani=1>x</html>"), 0}};
+    for (const auto& Case : Cases)
+    {
+        NCHtmlViewer* Viewer = AddViewer();
+        Canvas()->ClearSpecialCalls();
+        ASSERT_TRUE(Viewer->LoadHtmlFromString(Case.Page));
+        EXPECT_EQ(Viewer->IsTextAnimation(), Case.bAnimated) << FString(Case.Page).ToUtf8();
+        EXPECT_EQ(Canvas()->IsTextAnim(), Case.bAnimated) << FString(Case.Page).ToUtf8();
+        if (Case.bAnimated)
+        {
+            ASSERT_EQ(Canvas()->GetSpecialCalls().Num(), 1);
+            EXPECT_FLOAT_EQ(Canvas()->GetSpecialCalls()[0].X, 0.007f);
+        }
+
+        Canvas()->ClearCalls();
+        Canvas()->ClearSpecialCalls();
+        Viewer->OnPaint(Device());
+        INT FirstText = INDEX_NONE;
+        for (INT Index = 0; Index < Canvas()->GetCalls().Num() && FirstText == INDEX_NONE; ++Index)
+            if (Canvas()->GetCalls()[Index].Op == COP_DrawText)
+                FirstText = Index;
+        ASSERT_NE(FirstText, INDEX_NONE);
+        const TArray<FCanvasSpecialCall>& Specials = Canvas()->GetSpecialCalls();
+        if (Case.bAnimated)
+        {
+            ASSERT_EQ(Specials.Num(), 2) << FString(Case.Page).ToUtf8();
+            EXPECT_EQ(Specials[0].Op, CSOP_StartTextAnim);
+            EXPECT_LE(Specials[0].PlainCallsBefore, FirstText) << "begun before the page's text";
+            EXPECT_EQ(Specials[1].Op, CSOP_EndTextAnim);
+            EXPECT_GT(Specials[1].PlainCallsBefore, FirstText) << "ended after it";
+        }
+        else
+            EXPECT_EQ(Specials.Num(), 0) << FString(Case.Page).ToUtf8();
+
+        Canvas()->ClearSpecialCalls();
+        Viewer->OnLButtonDown(0, 0);
+        EXPECT_FALSE(Viewer->IsTextAnimation());
+        EXPECT_FALSE(Canvas()->IsTextAnim()) << "a click stops the canvas's animation";
+        ASSERT_EQ(Canvas()->GetSpecialCalls().Num(), 1);
+        EXPECT_FLOAT_EQ(Canvas()->GetSpecialCalls()[0].X, 0.02f);
+        Viewer->OnPaint(Device());
+        EXPECT_EQ(Canvas()->GetSpecialCalls().Num(), 1) << "nor does the next paint animate";
+    }
+}
+
 TEST_F(FViewerTest, PagesLoadFromFilesOfTheHtmlFolderOnly)
 {
     FTempFolder Game;
@@ -292,34 +346,6 @@ TEST_F(FViewerTest, ControlsMoveWithThePageAndAClickOnOneAboveTheViewScrollsBack
     EXPECT_FLOAT_EQ(Viewer->GetScrollOffsetY(), 0.f) << "a visible field does not scroll";
 }
 
-namespace
-{
-// Paints one control alone; the clip it set and "Name X Y Width Height" of the tiles it drew.
-struct FPaintedControl
-{
-    TArray<FCanvasClip> Clips;
-    TArray<FString> Tiles;
-};
-
-FPaintedControl PaintAlone(UCanvas& Canvas, NCGDevice* Device, NCWnd& Control)
-{
-    Canvas.ClearCalls();
-    Control.OnPaint(Device);
-    FPaintedControl Painted;
-    for (const FCanvasCall& Call : Canvas.GetCalls())
-    {
-        if (Call.Op == COP_SetClip)
-            Painted.Clips.AddItem(Call.Clip);
-        const UTexture* Texture = dynamic_cast<const UTexture*>(Call.Material);
-        if (Call.Op == COP_DrawTile && Texture)
-            Painted.Tiles.AddItem(FString::Printf(TEXT("%s %d %d %d %d"), *Texture->GetName(), static_cast<INT>(Call.X),
-                                                  static_cast<INT>(Call.Y), static_cast<INT>(Call.Width),
-                                                  static_cast<INT>(Call.Height)));
-    }
-    return Painted;
-}
-}
-
 TEST_F(FViewerTest, AMultiLineFieldsScrollBarDrawsClippedToTheViewerAndOnlyItsThumb)
 {
     NCHtmlViewer* Viewer = AddViewer(316.f, 60.f);
@@ -336,11 +362,11 @@ TEST_F(FViewerTest, AMultiLineFieldsScrollBarDrawsClippedToTheViewerAndOnlyItsTh
     const FCanvasClip ViewerClip{10, 20, 316, 60};
     for (NCWnd* Button : {static_cast<NCWnd*>(Up), static_cast<NCWnd*>(Down)})
     {
-        const FPaintedControl Painted = PaintAlone(*Canvas(), Device(), *Button);
+        const FPaintedControl Painted = PaintAlone(*Button);
         ASSERT_EQ(Painted.Clips.Num(), 1);
         EXPECT_EQ(Painted.Clips[0], ViewerClip) << "cut by the viewer, not by the button's own rectangle";
     }
-    const TArray<FString> UpTiles = PaintAlone(*Canvas(), Device(), *Up).Tiles;
+    const TArray<FString> UpTiles = PaintAlone(*Up).Tiles;
     ASSERT_EQ(UpTiles.Num(), 1);
     EXPECT_EQ(UpTiles[0].InStr(TEXT("QvUI_CH3.ScrollBar.ScrollBarUpBtn ")), 0) << UpTiles[0].ToUtf8();
 
@@ -350,7 +376,7 @@ TEST_F(FViewerTest, AMultiLineFieldsScrollBarDrawsClippedToTheViewerAndOnlyItsTh
     const INT Top = static_cast<INT>(Slider->GetWindowRect().Y) + Slider->GetThumbPos();
     const INT Length = Slider->GetThumbLength();
     ASSERT_GT(Length, 16);
-    const FPaintedControl Painted = PaintAlone(*Canvas(), Device(), *Slider);
+    const FPaintedControl Painted = PaintAlone(*Slider);
     ASSERT_EQ(Painted.Clips.Num(), 1);
     EXPECT_EQ(Painted.Clips[0], ViewerClip);
     TArray<FString> Thumb;
@@ -376,7 +402,7 @@ TEST_F(FViewerTest, AComboBoxHeaderDrawsWithTheInputBoxPiecesEnabledOrNot)
     {
         Combo->SetEnable(Case.bEnabled);
         TArray<FString> Pieces;
-        for (const FString& Tile : PaintAlone(*Canvas(), Device(), *Combo).Tiles)
+        for (const FString& Tile : PaintAlone(*Combo).Tiles)
             if (Tile.InStr(TEXT("QvUI_CH3.Etc.")) == 0)
                 Pieces.AddItem(Tile.Left(Tile.InStr(TEXT(" "))));
         TArray<FString> Expected;

@@ -2,8 +2,8 @@
 // (COMBOBOX). Each is the framework control of its kind that answers the form value GetData by
 // which the viewer fills action texts and, when clicked, asks the
 // viewer to scroll it into view (the notification value NCHtmlViewer::ScrollRequest with the
-// control's top in the high 16 bits). The viewer clips its children to its own rectangle, so the
-// fields are cut where the page scrolls them out.
+// control's top in the high 16 bits). The edit fields draw with their own looks, clipped to their
+// own columns and the page window's rows, so they are cut where the page scrolls them out.
 #pragma once
 
 #include "Controls/NCComboBox.h"
@@ -19,12 +19,15 @@ class PANDREL_API NCHtmlEdit : public NCEditBox
 
 public:
     static constexpr INT NumberType = 3;
+    static constexpr const TCHAR* BackgroundTexture = TEXT("QvUI.EtcWnd.Edit_Back");
 
     NCHtmlEdit() = default;
-    // 0 normal, 2 password, 3 number, 5 date, 6 time.
+    // 0 normal, 2 password, 3 number, 5 date, 6 time; the field's background is loaded.
     explicit NCHtmlEdit(INT EditType);
 
     INT DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam) override;
+    // The edit box's drawing, clipped to the page.
+    INT OnPaint(NCGDevice* Device) override;
     INT OnLButtonDown(WPARAM wParam, LPARAM Point) override;
     // The whole text; a number field's digit-group commas removed.
     FString GetData() override;
@@ -40,16 +43,33 @@ class PANDREL_API NCHtmlMultiEdit : public NCMultiEdit
     DECLARE_SCRIPT_CLASS(NCHtmlMultiEdit, NCMultiEdit)
 
 public:
+    static constexpr INT BoxPieces = 9;
+    static constexpr INT BoxCorner = 4;
+    // The rows' gap, and their inset from the box's top left.
+    static constexpr INT RowGap = 2;
+
     NCHtmlMultiEdit() = default;
 
     INT DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam) override;
+    // The box of nine pieces (the inactive ones without the keyboard focus) and the rows, clipped
+    // to the page.
+    INT OnPaint(NCGDevice* Device) override;
     INT OnLButtonDown(WPARAM wParam, LPARAM Point) override;
+    // The multi-line edit with the box pieces, and rows as high as "A" in the default font with
+    // a gap of 2.
+    INT OnCreate() override;
     // The whole text, lines joined as the multi-line edit joins them.
     FString GetData() override;
 
 protected:
     // Step buttons and a slider that draw clipped to the page.
     FScrollParts MakeScrollParts() override;
+
+private:
+    void DrawBox(NCGDevice* Device);
+
+    UTexture* m_pBox[BoxPieces] = {};
+    UTexture* m_pInactiveBox[BoxPieces] = {};
 };
 
 class PANDREL_API NCHtmlComboBox : public NCComboBox

@@ -121,6 +121,8 @@ public:
     void SetBGTexture(const FString& Name);
     UTexture* GetBGTexture() const { return m_pBackground; }
     UBOOL IsTextAnimation() const { return m_bTextAnimation; }
+    // The page's text animation on or off, with the canvas's at that speed.
+    void SetTextAnimation(UBOOL bOn, FLOAT Speed);
 
     // The page's controls in registration order, and their ids.
     const std::vector<std::pair<INT, NControl*>>& GetControls() const { return m_Controls; }

@@ -253,7 +253,12 @@ public:
 protected:
     // Drawing (NCEditBoxPaint.cpp).
     void Draw(NCGDevice* Device);
+    // The background stretched over the box when the box has one, else the three frame pieces;
+    // then the highlight.
     void PaintBackgroundTexture(NCGDevice* Device);
+    void PaintFramePieces(NCGDevice* Device);
+    UTexture* GetBackground() const { return m_pBackground; }
+    void SetBackground(UTexture* Texture) { m_pBackground = Texture; }
     void PaintForeAndBackString(NCGDevice* Device);
     INT PaintPasswordString(NCGDevice* Device, INT X, INT Count);
     void PaintSelectionTexture(NCGDevice* Device);
@@ -396,6 +401,8 @@ private:
     UTexture* m_pUnfocusedMiddle = nullptr;
     UTexture* m_pUnfocusedRight = nullptr;
     UTexture* m_pHighlightTexture = nullptr;
+    // A box's own background, drawn in place of the frame pieces; none for a plain box.
+    UTexture* m_pBackground = nullptr;
     UConstantColor* m_pCaretColor = nullptr;
     TArray<FThaiCharCell> m_ForeCells;
     TArray<FThaiCharCell> m_BackCells;

@@ -213,6 +213,9 @@ protected:
     void ClickAt(INT X, INT Y);
 
     // Painting (NCMultiEditPaint.cpp).
+    // The visible rows from the scroll position, with the composition and the caret; the first
+    // at (line gap, line gap), each next one lower by the font height and the line gap.
+    void DrawRows(NCGDevice* Device);
     INT DrawRowText(NCGDevice* Device, INT X, INT Y, const FString& Text);
     void DrawCursor(NCGDevice* Device, INT X, INT Y);
     INT DrawComposition(NCGDevice* Device, const FString& Part, INT First, INT X, INT Y, UBOOL& bCandidatePlaced);

@@ -34,6 +34,10 @@ constexpr FViewTypeName ViewTypeNames[] = {
 // Attribute ids of the page-level tags.
 constexpr INT HtmlImgSrc = 2;
 constexpr INT HtmlNoScrollBar = 3;
+constexpr INT HtmlTextAni = 5;
+// The canvas's text animation speed while a page animates its text, and as a click stops it.
+constexpr FLOAT ViewerTextAnimSpeed = 0.007f;
+constexpr FLOAT ViewerTextAnimStopSpeed = 0.02f;
 constexpr INT BodyScroll = 3;
 constexpr DWORD ViewerStyleBits = 0x02 | 0x20;
 
@@ -205,6 +209,8 @@ void NCHtmlViewer::AnalyzeHtml(const HtmlElementList& List)
         if (Element->Kind == HTML)
         {
             SetBGTexture(Element->GetAttribute(HtmlImgSrc, TEXT("Transparent")));
+            if (Element->GetAttribute(HtmlTextAni, TEXT("")).Equals(TEXT("1")))
+                SetTextAnimation(1, ViewerTextAnimSpeed);
             ShowScrollBar(!Element->HasAttribute(HtmlNoScrollBar));
         }
         else if (Element->Kind == BODY && Element->HasAttribute(BodyScroll))
@@ -319,7 +325,15 @@ void NCHtmlViewer::ScrollToControl(LPARAM Value)
 
 INT NCHtmlViewer::OnLButtonDown(WPARAM, LPARAM)
 {
+    SetTextAnimation(0, ViewerTextAnimStopSpeed);
     return 1;
+}
+
+void NCHtmlViewer::SetTextAnimation(UBOOL bOn, FLOAT Speed)
+{
+    m_bTextAnimation = bOn;
+    if (GConsoleCanvas)
+        GConsoleCanvas->SetTextAnim(bOn, Speed);
 }
 
 INT NCHtmlViewer::OnPaint(NCGDevice* Device)
@@ -336,7 +350,12 @@ INT NCHtmlViewer::OnPaint(NCGDevice* Device)
         const INT Width = static_cast<INT>(m_fWidth) - (IsShowScrollBar() ? ScrollBarWidth : 0);
         Device->DrawTexture(0, 0, Width, Height, 0, 0, Width, Height, m_pBackground, static_cast<BYTE>(255), 0);
     }
+    UCanvas* Canvas = m_bTextAnimation ? Device->GetCanvas() : nullptr;
+    if (Canvas)
+        Canvas->StartTextAnim();
     PaintPage(Device);
+    if (Canvas)
+        Canvas->EndTextAnim();
     Device->SetOrg(0.f, 0.f);
     Device->Flush();
     return 1;

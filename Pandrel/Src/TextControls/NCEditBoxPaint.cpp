@@ -125,6 +125,19 @@ void NCEditBox::Draw(NCGDevice* Device)
 
 void NCEditBox::PaintBackgroundTexture(NCGDevice* Device)
 {
+    const INT Width = static_cast<INT>(m_fWidth);
+    const INT Height = static_cast<INT>(m_fHeight);
+    if (m_pBackground)
+        Device->DrawStretchedTexture(0.f, 0.f, m_fWidth, m_fHeight, m_pBackground, 0, 255);
+    else
+        PaintFramePieces(Device);
+    if (m_bHighlight)
+        Device->DrawStretchedTexture(0, 0, Width, Height, 0, 0, HighlightTextureWidth, HighlightTextureHeight,
+                                     m_pHighlightTexture, 255);
+}
+
+void NCEditBox::PaintFramePieces(NCGDevice* Device)
+{
     const UBOOL bFocused = IsFocused();
     const INT Width = static_cast<INT>(m_fWidth);
     const INT Height = static_cast<INT>(m_fHeight);
@@ -139,9 +152,6 @@ void NCEditBox::PaintBackgroundTexture(NCGDevice* Device)
     for (const auto& Piece : Pieces)
         Device->DrawStretchedTexture(Piece.X, 0, Piece.Width, Height, 0, 0, FramePiece, FrameTextureHeight,
                                      Piece.Texture, 255);
-    if (m_bHighlight)
-        Device->DrawStretchedTexture(0, 0, Width, Height, 0, 0, HighlightTextureWidth, HighlightTextureHeight,
-                                     m_pHighlightTexture, 255);
 }
 
 void NCEditBox::PaintForeAndBackString(NCGDevice* Device)

@@ -82,6 +82,16 @@ INT NCMultiEdit::OnPaint(NCGDevice* Device)
     Device->SetOrg(m_fX, m_fY);
     Device->SetClip(GetWindowRect());
     UpdateFontScale();
+    DrawRows(Device);
+    Device->Flush();
+    Device->SetOrg(0.f, 0.f);
+    return 1;
+    unguard;
+}
+
+void NCMultiEdit::DrawRows(NCGDevice* Device)
+{
+    guard(NCMultiEdit::DrawRows);
     TArray<FRow> Rows;
     LayOutRows(Rows);
     const UBOOL bComposing = IsComposing();
@@ -123,9 +133,6 @@ INT NCMultiEdit::OnPaint(NCGDevice* Device)
         }
         Y += m_iFontHeight + m_iLineGap;
     }
-    Device->Flush();
-    Device->SetOrg(0.f, 0.f);
-    return 1;
     unguard;
 }
 

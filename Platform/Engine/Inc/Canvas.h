@@ -200,6 +200,13 @@ public:
     void StartCapture();
     UBOOL EndCapture(UTexture* Target, INT X, INT Y, INT Width, INT Height, INT Flag);
     UBOOL IsCapturing() const { return bCapturing; }
+    // The engine's text animation (text that writes itself out): switched on or off with its
+    // speed, and begun and ended around the text it applies to. Each call is recorded (a
+    // switch's on flag in Options[0], its speed in X); the stand-in keeps the last switch.
+    void SetTextAnim(UBOOL bOn, FLOAT Speed);
+    void StartTextAnim();
+    void EndTextAnim();
+    UBOOL IsTextAnim() const { return bTextAnim; }
     // The pixel position of a clip-space point (FSceneNode::Project).
     FVector ClipToScreen(const FPlane& Clip) const;
     // Once per frame the UI asks the canvas to take the nine-piece textures drawn since the last
@@ -265,4 +272,5 @@ private:
     UViewport* Viewport = nullptr;
     FImage SavedImage;
     UBOOL bCapturing = 0;
+    UBOOL bTextAnim = 0;
 };

@@ -1,5 +1,6 @@
 // The record of the canvas's game drawing (UCanvas, CanvasSpecial.cpp): digit strings, map units,
-// the radar and minimap marks, texts at world positions, character views, viewports and captures.
+// the radar and minimap marks, texts at world positions, character views, viewports, captures
+// and the text animation.
 // These calls are kept apart from the plain draw calls; each notes how many plain calls were
 // recorded before it, so that a test can tell the order of both.
 #pragma once
@@ -26,6 +27,9 @@ enum ECanvasSpecialOp : BYTE
     CSOP_DrawViewport,
     CSOP_StartCapture,
     CSOP_EndCapture,
+    CSOP_SetTextAnim,
+    CSOP_StartTextAnim,
+    CSOP_EndTextAnim,
 };
 
 // One recorded call. Fields an operation does not take stay at their defaults.

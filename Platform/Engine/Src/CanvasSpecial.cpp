@@ -289,3 +289,21 @@ FVector UCanvas::ClipToScreen(const FPlane& Clip) const
     Screen.Z = Clip.Z;
     return Screen;
 }
+
+void UCanvas::SetTextAnim(UBOOL bOn, FLOAT Speed)
+{
+    FCanvasSpecialCall& Record = RecordSpecial(CSOP_SetTextAnim);
+    Record.Options[0] = bOn ? 1 : 0;
+    Record.X = Speed;
+    bTextAnim = bOn ? 1 : 0;
+}
+
+void UCanvas::StartTextAnim()
+{
+    RecordSpecial(CSOP_StartTextAnim);
+}
+
+void UCanvas::EndTextAnim()
+{
+    RecordSpecial(CSOP_EndTextAnim);
+}

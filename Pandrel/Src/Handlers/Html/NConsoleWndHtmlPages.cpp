@@ -24,6 +24,8 @@ constexpr INT BypassTokenLength = 256;
 constexpr INT BypassBuffer = 1024;
 constexpr INT BoardValues = 9;
 const TCHAR* const NpcZoomState = TEXT("NpcZoomCameraState");
+// The player controller's control flag that asks the camera for the NPC zoom.
+constexpr DWORD NpcZoomCameraControlFlag = 0x1;
 const TCHAR* const ScreenMessageKeys[] = {TEXT("MsgType"), TEXT("MsgNo"), TEXT("WindowType"), TEXT("FontSize"),
                                           TEXT("FontType"), TEXT("MsgColor"), TEXT("ShadowType"),
                                           TEXT("BackgroundType"), TEXT("LifeTime"), TEXT("AnimationType")};
@@ -41,7 +43,7 @@ void NConsoleWnd::ReceiveHtmlMessage(INT Mode, const FString& Html, INT ItemID)
     guard(NConsoleWnd::ReceiveHtmlMessage);
     const UBOOL bZoomZone = IsCompassZone12();
     if (Mode != 0 && bZoomZone)
-        SetUIState(NpcZoomState, 0);
+        StartNpcZoomMode();
     const UBOOL bDialog = Mode == 0 || Mode == 2 || Mode == 3 || !bZoomZone;
     if (bDialog)
     {
@@ -73,7 +75,7 @@ void NConsoleWnd::ReceiveQuestHtmlMessage(INT Mode, const FString& Html, INT Que
     guard(NConsoleWnd::ReceiveQuestHtmlMessage);
     const UBOOL bZoomZone = IsCompassZone12();
     if (Mode != 0 && bZoomZone)
-        SetUIState(NpcZoomState, 0);
+        StartNpcZoomMode();
     if (Mode == 0 || Mode == 2 || Mode == 3 || !bZoomZone)
     {
         PlayConsoleSound(HtmlDialogOpenSound);
@@ -89,6 +91,15 @@ void NConsoleWnd::ReceiveQuestHtmlMessage(INT Mode, const FString& Html, INT Que
         LoadStringsFromHTML(Html);
         DisplayNextNpcHtmlScreenMsg();
     }
+    unguard;
+}
+
+void NConsoleWnd::StartNpcZoomMode()
+{
+    guard(NConsoleWnd::StartNpcZoomMode);
+    if (AQuorvanePlayerController* Controller = GetPlayerController())
+        Controller->ControlFlags |= NpcZoomCameraControlFlag;
+    SetUIState(NpcZoomState, 0);
     unguard;
 }
 
