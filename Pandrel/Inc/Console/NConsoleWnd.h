@@ -301,9 +301,6 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // lines for mode 1.
     void ReceiveHtmlMessage(INT Mode, const FString& Html, INT ItemID);
     void ReceiveQuestHtmlMessage(INT Mode, const FString& Html, INT QuestID);
-    // Marks the first viewport's player controller for the NPC zoom camera (bit 0 of its control
-    // flags) and switches the UI state to "NpcZoomCameraState".
-    void StartNpcZoomMode();
     // The screen lines of a page's body; nothing changes for a page without an HTML element.
     void LoadStringsFromHTML(const FString& Html);
     void ResetNpcHtmlParser();

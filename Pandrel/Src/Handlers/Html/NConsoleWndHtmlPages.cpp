@@ -23,9 +23,6 @@ constexpr INT BypassTokenLength = 256;
 // The joined bypass text's buffer, terminator included.
 constexpr INT BypassBuffer = 1024;
 constexpr INT BoardValues = 9;
-const TCHAR* const NpcZoomState = TEXT("NpcZoomCameraState");
-// The player controller's control flag that asks the camera for the NPC zoom.
-constexpr DWORD NpcZoomCameraControlFlag = 0x1;
 const TCHAR* const ScreenMessageKeys[] = {TEXT("MsgType"), TEXT("MsgNo"), TEXT("WindowType"), TEXT("FontSize"),
                                           TEXT("FontType"), TEXT("MsgColor"), TEXT("ShadowType"),
                                           TEXT("BackgroundType"), TEXT("LifeTime"), TEXT("AnimationType")};
@@ -91,15 +88,6 @@ void NConsoleWnd::ReceiveQuestHtmlMessage(INT Mode, const FString& Html, INT Que
         LoadStringsFromHTML(Html);
         DisplayNextNpcHtmlScreenMsg();
     }
-    unguard;
-}
-
-void NConsoleWnd::StartNpcZoomMode()
-{
-    guard(NConsoleWnd::StartNpcZoomMode);
-    if (AQuorvanePlayerController* Controller = GetPlayerController())
-        Controller->ControlFlags |= NpcZoomCameraControlFlag;
-    SetUIState(NpcZoomState, 0);
     unguard;
 }
 
