@@ -210,10 +210,10 @@ TEST_F(DefinitionsTest, AnElementWithoutADefinitionClassIsReportedOncePerNameWit
         return std::string("\n  <") + Tag + "><DefaultProperty name=\"" + Name +
                "\"><Size><AbsoluteSize width=\"1\" height=\"1\"/></Size><Position/></DefaultProperty></" + Tag + ">";
     };
-    const FString First = WriteDocument("First.xml", Window("A", Control("SceneCameraCtrl", "Page") +
-                                                                     Control("SceneMusicCtrl", "Bag") +
-                                                                     Control("SceneCameraCtrl", "Other")));
-    const FString Second = WriteDocument("Second.xml", Window("B", Control("SceneCameraCtrl", "Page")));
+    const FString First = WriteDocument("First.xml", Window("A", Control("PropertyController", "Page") +
+                                                                     Control("WebBrowserCtrl", "Bag") +
+                                                                     Control("PropertyController", "Other")));
+    const FString Second = WriteDocument("Second.xml", Window("B", Control("PropertyController", "Page")));
     const auto Reports = [](const FLogCapture& Log)
     {
         TArray<FString> Lines;
@@ -234,15 +234,15 @@ TEST_F(DefinitionsTest, AnElementWithoutADefinitionClassIsReportedOncePerNameWit
     FLogCapture Log;
     ASSERT_TRUE(ProcessFile(Store, First));
     ASSERT_TRUE(ProcessFile(Store, Second));
-    EXPECT_TEXT_EQ(Reports(Log), TArray<FString>({Report(First, 4, TEXT("SceneCameraCtrl")), Report(First, 5, TEXT("SceneMusicCtrl"))}));
+    EXPECT_TEXT_EQ(Reports(Log), TArray<FString>({Report(First, 4, TEXT("PropertyController")), Report(First, 5, TEXT("WebBrowserCtrl"))}));
     XMLUIData* Page = Store.GetData(TEXT("A.Page"), nullptr);
     ASSERT_NE(Page, nullptr);
-    EXPECT_TEXT_EQ(Page->GetType(), TEXT("SceneCameraCtrl"));
+    EXPECT_TEXT_EQ(Page->GetType(), TEXT("PropertyController"));
     EXPECT_NE(Store.GetData(TEXT("B.Page"), nullptr), nullptr);
 
     XMLManager::GetObj()->UnloadDocuments();
     Log.Clear();
     XMLDataManager Again;
     ASSERT_TRUE(ProcessFile(Again, Second));
-    EXPECT_TEXT_EQ(Reports(Log), TArray<FString>({Report(Second, 4, TEXT("SceneCameraCtrl"))}));
+    EXPECT_TEXT_EQ(Reports(Log), TArray<FString>({Report(Second, 4, TEXT("PropertyController"))}));
 }

@@ -39,6 +39,8 @@ class NCConsole;
 class NCConstantManager;
 class NCDataManager;
 class NCEventMatchData;
+class NCSceneEditorItem;
+struct FSceneSaveRequest;
 struct FCharacterCreateRecord;
 struct DynamicQuestAlarm;
 struct NCDialogBoxInfo;
@@ -435,6 +437,42 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     INT HookShortCutKey(UINT Msg, WPARAM wParam, LPARAM lParam);
     // Asks the server to end the cut-scene it plays.
     INT RequestExEscapeScene();
+
+    // The cut-scene editor (NConsoleWndSceneEditor.cpp). The scene edited is one scene editor
+    // item, made on first use and kept until Finalize; every change of its step list raises UI
+    // event 4500 with the whole list. Bad step indexes and a missing scene change nothing.
+    // Toggles the window "SceneEditorWnd" (registered once for the pawn viewer state).
+    void ShowSceneEditorWnd();
+    // Makes the scene when there is none, then clears it (settings back to their defaults).
+    void InitSceneEditorData();
+    NCSceneEditorItem* GetSceneEditorData() const { return m_pSceneEditorData; }
+    void SetSceneInfoAttribute(INT ForceToPlay, INT IsEscapable, INT IsShowMyPC, INT IsShowOtherPCs, FLOAT PlayRate,
+                               FLOAT NearClippingPlane, FLOAT FarClippingPlane);
+    // Stores the step's time, description and play rate and raises UI event 4530.
+    void SaveCurSceneTimeAndDesc(INT Index, INT Time, const FString& Desc, FLOAT PlayRate);
+    // The outputs stay untouched for a bad index.
+    void GetCurScenePlayRate(INT Index, FLOAT& PlayRate);
+    void GetCurSceneTimeAndDesc(INT Index, INT& Time, FString& Desc);
+    // The scene's source written (NCSceneEditorItem::SaveUCFile); 0 without a scene.
+    INT SaveSceneData(FSceneSaveRequest Request);
+    // The scene cleared and the compiled scene class of that name read into it.
+    void LoadSceneData(const FString& ClassName);
+    // The engine command "ReloadSceneInfo" on the first viewport.
+    INT ReloadSceneData();
+    // The host's script compiler run over the scene package; its result.
+    INT IsReloadSceneData();
+    // A copy of step From inserted at To (at the end for To beyond it).
+    void CopyScene(INT From, INT To);
+    // The last step is never deleted.
+    void DeleteScene(INT Index);
+    // Index -1 appends a step, another inserts one there.
+    void AddScene(INT Index);
+    void PlaySceneByPlayer(INT PassOn1, INT LastStep, INT PassOn2, INT bStats, INT PassOn3);
+    // The scene player's notices: UI events 4560 ("SceneID"), 4570 ("SceneIndex") and 4550 (a
+    // slide: type, time, direction, texture name, U and V size, move and window ratio).
+    void SendUIEventScenePlayStart(INT SceneID);
+    void SendUIEventScenePlay(INT SceneIndex);
+    void ShowSlide(QvParamStack& Stack);
     // Runs the shortcut command bound to the key (action 1 press, 3 release) with the modifiers
     // held, in the current UI state; 1 when it handled it.
     INT HandleKeyboardInput(INT Key, INT Action);
@@ -3123,6 +3161,7 @@ private:
 
     UGameEngine* m_pEngine = nullptr;
     std::unique_ptr<FCastleInfoMap> m_pCastleInfoMap;
+    NCSceneEditorItem* m_pSceneEditorData = nullptr;
     FLuckyGameResult m_LuckyGameResult;
     INT m_CompassZoneCode = 0;
     // Seconds gathered by the training room's check while the player has a target.

@@ -100,6 +100,14 @@ inline constexpr INT LoginWaitEvent = 5660;
 inline constexpr INT CharacterContextMenuEvent = 9860;
 inline constexpr INT InGameWebEvent = 10120;
 
+// The cut-scene editor: the scene's step list, one step changed, a slide shown, a scene started
+// and a step reached while it plays.
+inline constexpr INT SceneListEvent = 4500;
+inline constexpr INT SceneStepEvent = 4530;
+inline constexpr INT SceneSlideEvent = 4550;
+inline constexpr INT ScenePlayStartEvent = 4560;
+inline constexpr INT ScenePlayEvent = 4570;
+
 // The debugging events: raising one that no script takes logs no warning.
 inline constexpr INT FirstDebuggingEvent = 9990;
 inline constexpr INT LastDebuggingEvent = 9994;

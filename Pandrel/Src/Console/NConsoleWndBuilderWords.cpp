@@ -393,6 +393,12 @@ EBuilderWordResult FlashWord(NConsoleWnd& Console, const TCHAR*& Stream)
     return EBuilderWordResult::Ends;
 }
 
+EBuilderWordResult SceneEditorWord(NConsoleWnd& Console, const TCHAR*&)
+{
+    Console.ShowSceneEditorWnd();
+    return EBuilderWordResult::Ends;
+}
+
 EBuilderWordResult NewPetitionWord(NConsoleWnd& Console, const TCHAR*&)
 {
     Console.RequestShowNewUserPetition();
@@ -818,6 +824,8 @@ const FBuilderWord BuilderWords[] = {
     {TEXT("\uB9E4\uD06C\uB85C\uC800\uC7A5"), &MacroExportWord},
     {TEXT("macro_import"), &MacroImportWord},
     {TEXT("\uB9E4\uD06C\uB85C\uB85C\uB4DC"), &MacroImportWord},
+    {TEXT("SceneEditor"), &SceneEditorWord},
+    {TEXT("sce"), &SceneEditorWord},
     {TEXT("Delgfx"), &DeleteFlashWindowWord},
     {TEXT("Delgfxall"), &DeleteAllFlashWindowsWord},
     {TEXT("DisableGFxSystem"), &DisableFlashWord},

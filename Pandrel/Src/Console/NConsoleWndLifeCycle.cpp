@@ -16,6 +16,7 @@
 #include "Handlers/NCShortcutManager.h"
 #include "ItemWindows/NCCoolTimeIcon.h"
 #include "Overlays/NCTargetNameManager.h"
+#include "Tools/NCSceneEditorItem.h"
 #include "Tools/NCTimeMeasureManager.h"
 #include "Window/NCTooltipManager.h"
 #include "Tools/NCTrackerManager.h"
@@ -199,6 +200,8 @@ void NConsoleWnd::Finalize()
     ClearLobbySelectedCharacterInfo();
     delete m_pPledgeManager;
     m_pPledgeManager = nullptr;
+    delete m_pSceneEditorData;
+    m_pSceneEditorData = nullptr;
     if (!m_bInitialized)
         return;
     m_Timers.Empty();

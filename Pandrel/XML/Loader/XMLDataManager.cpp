@@ -40,6 +40,7 @@
 #include "Elements/XMLMinimapCtrlData.h"
 #include "Elements/XMLRadarMapCtrlData.h"
 #include "Elements/XMLItemWindowData.h"
+#include "Elements/XMLSceneCtrlData.h"
 
 namespace
 {
@@ -101,6 +102,11 @@ constexpr FElementMaker ElementMakers[] = {
     {TEXT("MinimapCtrl"), &MakeElementData<XMLMinimapCtrlData>},
     {TEXT("Radar"), &MakeElementData<XMLRadarData>},
     {TEXT("RadarMapCtrl"), &MakeElementData<XMLRadarMapCtrlData>},
+    {TEXT("SceneCameraCtrl"), &MakeElementData<XMLSceneCameraCtrlData>},
+    {TEXT("SceneNpcCtrl"), &MakeElementData<XMLSceneNpcCtrlData>},
+    {TEXT("ScenePcCtrl"), &MakeElementData<XMLScenePcCtrlData>},
+    {TEXT("SceneMusicCtrl"), &MakeElementData<XMLSceneMusicCtrlData>},
+    {TEXT("SceneScreenCtrl"), &MakeElementData<XMLSceneScreenCtrlData>},
 };
 
 void ReportElementWithoutClass(const FString& ElementName, const XMLNode& Node)

@@ -12,6 +12,8 @@ public:
     void Netlog(const TCHAR* Line) { NetlogLines.AddItem(Line); }
     void NetlogClear() { NetlogLines.Empty(); }
     INT PerfAnalysisStarts = 0;
+    // Whether the scene player gathers its statistics; the scene editor's preview sets it.
+    UBOOL bSceneStats = 0;
     TArray<FString> NetlogLines;
 };
 

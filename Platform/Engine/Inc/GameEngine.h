@@ -15,6 +15,7 @@
 #include "WorldView.h"
 
 class UQvConsoleWnd;
+class UQvSceneInfo;
 
 class CORE_API UGameEngine
 {
@@ -254,6 +255,18 @@ public:
     UBOOL bSceneRunning = 0;
     UBOOL bServerScene = 0;
     INT SceneStops = 0;
+    // The scene-playing state's force-to-play member, which the scene editor sets while the
+    // scene manager is set up.
+    UBOOL bSceneForceToPlay = 0;
+    // A scene the player starts (the scene editor's preview), kept in ScenePlays with the three
+    // values the caller passes on.
+    struct FScenePlay
+    {
+        UQvSceneInfo* Scene;
+        INT Values[3];
+    };
+    void PlaySceneManagerByPlayer(UQvSceneInfo* Scene, INT A, INT B, INT C) { ScenePlays.AddItem({Scene, {A, B, C}}); }
+    TArray<FScenePlay> ScenePlays;
 
     // The beauty shop's preview, which takes the mouse while the console is in its state; null
     // while bHasBeautyShop is off.

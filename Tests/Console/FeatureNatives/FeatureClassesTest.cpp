@@ -9,6 +9,7 @@
 #include "Binding/MacroAPI.h"
 #include "Binding/MarketAPI.h"
 #include "Binding/PetAPI.h"
+#include "Binding/SceneEditorAPI.h"
 #include "Binding/ScriptTable.h"
 #include "Binding/StatisticAPI.h"
 #include "Binding/WorldMapAPI.h"
@@ -41,6 +42,7 @@ TEST(FeatureClassesTest, EachClassExportsAllTheNativesOfItsRow)
         UItemLookChangeAPI::StaticClass(),  UEventMatchAPI::StaticClass(),  UOlympiadAPI::StaticClass(),
         UHeroTowerAPI::StaticClass(),   UCommandChannelAPI::StaticClass(),  UUIDATA_AGIT::StaticClass(),
         UStatisticAPI::StaticClass(),   UVehicleAPI::StaticClass(),         UArenaAPI::StaticClass(),
+        USceneEditorAPI::StaticClass(),
     };
     const TArray<FNativeRegistration> Registrations = GetNativeRegistrations();
     for (UClass* Class : Classes)

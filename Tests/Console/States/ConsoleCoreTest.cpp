@@ -2,6 +2,7 @@
 // keyboard movement commands and its small entries.
 #include "StatesTest.h"
 #include "HostConsole.h"
+#include "ScriptCompilerRecorder.h"
 #include "UIEventRecorder.h"
 
 #include "Chat/NCChatManager.h"
@@ -35,19 +36,7 @@ std::string CoreWritePasswordFile(const std::filesystem::path& Folder, const cha
 }
 }
 
-// The host's script compiler as the conversion loads it by name: answers the result a test sets
-// and keeps the parameters it was given.
-class UMakeCommandlet : public UCommandlet
-{
-    DECLARE_CLASS(UMakeCommandlet, UCommandlet)
-    INT Main(const TCHAR* Params) override
-    {
-        LastParams = Params;
-        return NextResult;
-    }
-    static inline INT NextResult = 1;
-    static inline FString LastParams;
-};
+// The script compiler of this test executable (ScriptCompilerRecorder.h).
 IMPLEMENT_CLASS(UMakeCommandlet, 0, TEXT("Editor"))
 
 class ConsoleCoreTest : public StatesTest
