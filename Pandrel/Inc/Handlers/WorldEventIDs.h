@@ -31,6 +31,8 @@ inline constexpr INT AirShipAltitudeEvent = 3541;
 inline constexpr INT AirShipTeleportHeaderEvent = 3542;
 inline constexpr INT AirShipTeleportEvent = 3543;
 inline constexpr INT SheathingSettingsEvent = 5170;
+inline constexpr INT FlyMoveMarkFocusEvent = 9230;
+inline constexpr INT FlyMoveStartEvent = 9231;
 
 // Servant kinds as the engine passes them.
 inline constexpr INT ServantSummon = 1;
