@@ -3,6 +3,7 @@
 // the aliases, the console's own commands and the engine, as an unknown one does.
 #pragma once
 
+#include "Chat/NCBldScreenCommands.h"
 #include "Chat/NCBldWorldCommands.h"
 #include "Chat/NCBldToolCommands.h"
 #include "Chat/NCBuilderCommand.h"
@@ -14,9 +15,6 @@
         using NCBuilderCommand::NCBuilderCommand;                                                        \
         INT RunCmd(const TCHAR*) override { return 0; }                                                  \
     };
-
-PANDREL_WAITING_BUILDER_COMMAND(NCBldShowQuestCircleFixedLoc)
-PANDREL_WAITING_BUILDER_COMMAND(NCBldCmdScreenEffect)
 
 #undef PANDREL_WAITING_BUILDER_COMMAND
 

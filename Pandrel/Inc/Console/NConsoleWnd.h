@@ -9,6 +9,7 @@
 #include "Handlers/OlympiadUserMap.h"
 #include "ContentRecords.h"
 #include "Handlers/CastleInfoMap.h"
+#include "Handlers/FlyMoveDestInfo.h"
 #include "Handlers/LuckyGameResult.h"
 #include "Handlers/NCAutoSoulShots.h"
 #include "Binding/ScriptClass.h"
@@ -2269,6 +2270,24 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void OnAirShipAltitude(const FVector& Position);
     void OnExAirShipTeleportList(INT bHeader, INT A, INT B, INT C, INT D, INT E);
     void SendToSheathingMgrUI(const FQvSheathingEntry& Left, const FQvSheathingEntry& Right);
+    // Fly move (Handlers/World): the player's flight between the fixed points the server sends,
+    // with a clickable mark placed towards each destination, and other characters' flights
+    // replayed on their pawns. A message of an unknown type, a one-way move with other than one
+    // destination or a list longer than MaxFlyMoveDestinations is logged and changes nothing.
+    static constexpr INT MaxFlyMoveDestinations = 64;
+    void ReceiveFlyMove(APawn* Pawn, QvParamStack& Stack);
+    void ReceiveFlyMoveBroadcast(APawn* Pawn, QvParamStack& Stack);
+    void ShowFlyMoveDestMark(INT bShow);
+    // "click", "getfocus" or "lostfocus" on a mark; nothing for an actor that is no mark.
+    void HandleFlyMoveMouseEvent(AActor* Mark, const FString& Event);
+    INT IsFlyMoveDestEmpty() const { return m_FlyMoveDests.Num() == 0; }
+    // 0 also empties the destination list.
+    void SetFlyMoving(INT bFlyMoving);
+    INT IsFlyMoving() const { return m_bFlyMoving; }
+    // While flying with exactly one destination: takes it (the list is emptied) and returns 1.
+    INT GetFlyMoveExpressDest(FVector& Position, INT& DestinationID);
+    void OnNotifyFlyMoveStart();
+    const TArray<FlyMoveDestInfo>& GetFlyMoveDests() const { return m_FlyMoveDests; }
     // The pet record; null while the cache does not exist.
     PetInfo* GetPetInfo();
     // The summon record of the id, made when there is none; null while the cache does not exist.
@@ -3315,6 +3334,13 @@ private:
         SQWORD MaxOffering = 0;
     };
     FRecipeOffering m_RecipeOfferings[2];
+    // Fly move.
+    INT m_bFlyMoving = 0;
+    TArray<FlyMoveDestInfo> m_FlyMoveDests;
+    void RemoveFlyMoveMark(FlyMoveDestInfo& Dest);
+    void PlaceFlyMoveMark(FlyMoveDestInfo& Dest, const FVector& Origin, UStaticMesh* const Meshes[2],
+                          const FActorClass* const Effects[2]);
+    void RequestFlyMoveDestination(INT DestinationID);
     FRecipeOffering& RecipeOffering(INT IsShop) { return m_RecipeOfferings[IsShop ? 1 : 0]; }
     const FRecipeOffering& RecipeOffering(INT IsShop) const { return m_RecipeOfferings[IsShop ? 1 : 0]; }
 };

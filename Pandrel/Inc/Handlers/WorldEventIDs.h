@@ -52,6 +52,8 @@ inline constexpr INT PathMapMessageEvent = 10010;
 inline constexpr INT FishingStartedEvent = 2471;
 inline constexpr INT FishingEndedEvent = 2481;
 inline constexpr INT AutoFishAvailableEvent = 2490;
+inline constexpr INT FlyMoveMarkFocusEvent = 9230;
+inline constexpr INT FlyMoveStartEvent = 9231;
 
 // Servant kinds as the engine passes them.
 inline constexpr INT ServantSummon = 1;

@@ -137,6 +137,14 @@ public:
     // Shows the targets of the daily reward of the id on the world map; off when there is none.
     void SetDailyQuest(UBOOL bShow, INT RewardID);
     UBOOL IsDailyQuestShown() const { return m_bDailyQuest; }
+    // The builder's quest circles: shown at the player (add flag 0) or at each location added,
+    // all of one size (0 to 2, the destination circles' sizes).
+    void ShowBuilderQuestCircle(INT SizeIndex, INT bAdd, const FVector& Location);
+    void HideBuilderQuestCircle();
+    UBOOL IsBuilderQuestCircleShown() const { return m_bBuilderCircle; }
+    UBOOL IsBuilderQuestCircleAtPlayer() const { return m_bBuilderCircleAtPlayer; }
+    INT GetBuilderQuestCircleSize() const { return m_nBuilderCircleSize; }
+    const TArray<FVector>& GetBuilderQuestCircles() const { return m_BuilderCircles; }
     NCButton* GetPartyButton(INT Index) const { return m_PartyButtons[Index]; }
     NCPoint GetMyLocationMark() const { return m_MyLocMark; }
     UBOOL IsPointerOverMyLocation() const { return m_bOverMyLocation; }
@@ -253,6 +261,7 @@ private:
     void DrawQuestIcon(NCGDevice* Device, minimap::QuestIcon& Icon);
     void DrawQuestDestinations(NCGDevice* Device, minimap::QuestIcon& Icon);
     void DrawQuestCircleArea(NCGDevice* Device, const FVector& Location, INT SizeIndex);
+    void DrawBuilderQuestCircleArea(NCGDevice* Device);
     UBOOL IsMouseOveredQuestIcon(minimap::QuestIcon& Icon, INT X, INT Y);
     void ProcessQuestTooltip(INT X, INT Y);
     void DrawQuestIconTooltip(NCGDevice* Device);
@@ -310,4 +319,8 @@ private:
     UBOOL m_bDailyQuest = 0;
     INT m_nDailyQuestID = 0;
     UTexture* m_pDailyQuestArea = nullptr;
+    UBOOL m_bBuilderCircle = 0;
+    INT m_nBuilderCircleSize = 0;
+    UBOOL m_bBuilderCircleAtPlayer = 0;
+    TArray<FVector> m_BuilderCircles;
 };

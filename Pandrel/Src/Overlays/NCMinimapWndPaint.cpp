@@ -297,6 +297,7 @@ void NCMinimapWnd::DrawAfterChild(NCGDevice* Device)
     DrawMinimapTarget(Device);
     DrawDailyQuestTarget(Device);
     DrawQuestTarget(Device);
+    DrawBuilderQuestCircleArea(Device);
     m_Direction.Draw(Device, *this);
     EndPaintPass(Device);
     unguard;

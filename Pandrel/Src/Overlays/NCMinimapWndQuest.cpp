@@ -1,5 +1,5 @@
-// NCMinimapWnd: icon types, quest icons in priority order, their destination circles, the hover
-// test and the quest tooltip.
+// NCMinimapWnd: icon types, quest icons in priority order, their destination circles, the
+// builder's quest circles, the hover test and the quest tooltip.
 #include "Overlays/NCMinimapWnd.h"
 
 #include "Console/NConsoleWnd.h"
@@ -213,6 +213,33 @@ void NCMinimapWnd::DrawQuestCircleArea(NCGDevice* Device, const FVector& Locatio
         return;
     Device->DrawTexture(Map.X - m_nScrollX - Size / 2, Map.Y - m_nScrollY - Size / 2, Size, Size, 0, 0,
                         Texture->GetUSize(), Texture->GetVSize(), Texture, 255, 0);
+}
+
+void NCMinimapWnd::ShowBuilderQuestCircle(INT SizeIndex, INT bAdd, const FVector& Location)
+{
+    m_bBuilderCircle = 1;
+    m_nBuilderCircleSize = SizeIndex;
+    if (bAdd)
+        m_BuilderCircles.AddItem(Location);
+    else
+        m_bBuilderCircleAtPlayer = 1;
+}
+
+void NCMinimapWnd::HideBuilderQuestCircle()
+{
+    m_bBuilderCircle = 0;
+    m_bBuilderCircleAtPlayer = 0;
+    m_BuilderCircles.Empty();
+}
+
+void NCMinimapWnd::DrawBuilderQuestCircleArea(NCGDevice* Device)
+{
+    if (!m_bBuilderCircle)
+        return;
+    if (m_bBuilderCircleAtPlayer && GConsoleWnd)
+        DrawQuestCircleArea(Device, GConsoleWnd->GetPlayerPawnPosition(), m_nBuilderCircleSize);
+    for (const FVector& Location : m_BuilderCircles)
+        DrawQuestCircleArea(Device, Location, m_nBuilderCircleSize);
 }
 
 UBOOL NCMinimapWnd::IsMouseOveredQuestIcon(minimap::QuestIcon& Icon, INT X, INT Y)

@@ -706,6 +706,7 @@ public:
     INT ImportHennaTable(const FString& Text, const TCHAR* SourceName);
     INT ImportGameTipTable(const FString& Text, const TCHAR* SourceName);
     INT ImportMacroPresetTable(const FString& Text, const TCHAR* SourceName);
+    INT ImportFlyMoveTable(const FString& Text, const TCHAR* SourceName);
 
     // The icon of an NPC and its summon data; empty or 0 for an unknown NPC.
     FString GetNpcIconName(INT Id) const;
@@ -742,6 +743,9 @@ public:
     void SetRefineryOptionData(INT OptionID, const FQvRefineryOptionData& Record) { RefineryOptions.Set(OptionID, Record); }
 
     // The game tips, by index from 0 in the order they were added.
+    // The name of a fly move's destination; null when the table has none.
+    const FString* FindFlyMoveName(INT MoveID, INT DestinationID) const;
+    void SetFlyMoveName(INT MoveID, INT DestinationID, const FString& Name);
     INT GetGameTipDataCount() const { return GameTips.Num(); }
     const FQvGameTipData* GetGameTipData(INT Index) const { return GameTips.IsValidIndex(Index) ? &GameTips[Index] : nullptr; }
     void AddGameTipData(const FQvGameTipData& Record) { GameTips.AddItem(Record); }
@@ -901,6 +905,8 @@ private:
     TMap<INT, FQvFullArmorEnchantEffectData> FullArmorEnchantEffects;
     FString LastLoadMessage;
     TArray<FQvMacroPresetRow> MacroPresets;
+    // Fly-move destination names by move id in the high and destination id in the low 32 bits.
+    TMap<QWORD, FString> FlyMoveNames;
 
     const FQvSetItemEffect* FindSetEffect(INT ClassID, INT Effect) const;
     // Records a reload (with its argument, when it has one) and answers whether it succeeded.

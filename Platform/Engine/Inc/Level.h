@@ -98,6 +98,15 @@ public:
     UBOOL DestroyActor(AController* Controller);
     // An effect actor of the class at the place, owned by the level; null for an unknown class.
     AEmitter* SpawnEmitter(const FString& ClassName, const FVector& Location, const FRotator& Rotation, APawn* Owner);
+    // A plain actor of a loaded class, or the UI's static mesh actor, owned by the level; null
+    // for a class listed in UnknownClasses. Recorded as
+    // "SpawnActor <class> (x,y,z) <pitch> <yaw> <roll> <no collision fail> <remote owned> <owner>".
+    AActor* SpawnActor(const FActorClass& Class, const FVector& Location, const FRotator& Rotation,
+                       UBOOL bNoCollisionFail, UBOOL bRemoteOwned, const AQuorvanePlayerController* Owner);
+    ASpawnableStaticMeshActor* SpawnStaticMeshActor(const FVector& Location, const FRotator& Rotation,
+                                                    UBOOL bNoCollisionFail, UBOOL bRemoteOwned);
+    UBOOL DestroyActor(AActor* Actor);
+    const TArray<AActor*>& GetActors() const { return Actors; }
     // Whether the level can spawn the class (an unknown one is logged).
     UBOOL IsKnownClass(const FString& ClassName) const;
     // The line from Start to End swept with a box of Extent: FloorHitTime of the way, at the
@@ -139,4 +148,5 @@ private:
     TArray<APawn*> Pawns;
     TArray<AController*> Controllers;
     TArray<AEmitter*> Emitters;
+    TArray<AActor*> Actors;
 };

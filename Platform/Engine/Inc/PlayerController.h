@@ -85,4 +85,13 @@ public:
         Events.AddItem(FString::Printf(TEXT("NextSceneEvent %s %s %u"), *First, *Second, Value));
     }
     TArray<FString> Events;
+
+    // Fly move: the controller's default group fixed for the flight and its own walk stopped,
+    // each kept in MoveCalls ("SetFixedDefaultGroupNo 4 1", "ClearMoving").
+    void SetFixedDefaultGroupNo(INT Group, INT bFixed)
+    {
+        MoveCalls.AddItem(FString::Printf(TEXT("SetFixedDefaultGroupNo %d %d"), Group, bFixed));
+    }
+    void ClearMoving() { MoveCalls.AddItem(TEXT("ClearMoving")); }
+    TArray<FString> MoveCalls;
 };

@@ -3,6 +3,7 @@
 // meaning of their own in the UI are kept in the order in which the scripts receive them.
 #pragma once
 
+#include "Actor.h"
 #include "CoreRecords.h"
 #include "CoreTypes.h"
 #include "Array.h"
@@ -313,6 +314,18 @@ public:
     FQuestMarkObject* QuestMark = nullptr;
     INT ColosseumTeam = 0;
     INT ColosseumPartyNum = 0;
+
+    // Fly move: the engine animates the flight in the state given (1 jump, 4 and 7 from a start
+    // to an end point, 6 after a click on a mark); each start is kept in Calls as
+    // "StartJump 1", "StartJump (x,y,z) 1", "StartMove (x,y,z) 7" or "StartMove (x,y,z) (x,y,z) 4".
+    void StartJump(INT State);
+    void StartJump(const FVector& End, INT State);
+    void StartMove(const FVector& End, INT State);
+    void StartMove(const FVector& Start, const FVector& End, INT State);
+    // The place of a bone of the skeleton; the root bone (0) is BoneOrigin, the others are at
+    // the pawn's location.
+    FVector BoneOrigin;
+    FCoords GetBoneCoordsWithBoneIndex(INT Bone) const;
 };
 
 // The player's progress in one monster book entry.

@@ -26,6 +26,8 @@ struct CORE_API FQvWorldView
     INT SelectedID = 0;
     APawn* PointedActor = nullptr;
     APawn* PointedItem = nullptr;
+    // The actor under the pointer when it is no character (a fly-move mark); null for none.
+    AActor* MouseOverActor = nullptr;
     // The level of the player's controller; null while there is none.
     ULevel* Level = nullptr;
 

@@ -546,6 +546,7 @@ void FQvGameData::Clear()
     FailingLoads.Empty();
     LastLoadMessage.Empty();
     MacroPresets.Empty();
+    FlyMoveNames.Empty();
     EulaTexts[0].Empty();
     EulaTexts[1].Empty();
     WarningText.Empty();
@@ -606,4 +607,22 @@ void FQvGameData::AddPledgeMasteryData(const FQvPledgeMasteryData& Record)
         }
     }
     PledgeMasteries.AddItem(Record);
+}
+
+namespace
+{
+QWORD FlyMoveKey(INT MoveID, INT DestinationID)
+{
+    return (static_cast<QWORD>(static_cast<DWORD>(MoveID)) << 32) | static_cast<DWORD>(DestinationID);
+}
+}
+
+const FString* FQvGameData::FindFlyMoveName(INT MoveID, INT DestinationID) const
+{
+    return FlyMoveNames.Find(FlyMoveKey(MoveID, DestinationID));
+}
+
+void FQvGameData::SetFlyMoveName(INT MoveID, INT DestinationID, const FString& Name)
+{
+    FlyMoveNames.Set(FlyMoveKey(MoveID, DestinationID), Name);
 }

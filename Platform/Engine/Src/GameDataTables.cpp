@@ -48,6 +48,7 @@ const FTableFile TableFiles[] = {
     {TEXT("Hennas.tsv"), &FQvGameData::ImportHennaTable},
     {TEXT("GameTips.tsv"), &FQvGameData::ImportGameTipTable},
     {TEXT("MacroPresets.tsv"), &FQvGameData::ImportMacroPresetTable},
+    {TEXT("FlyMoves.tsv"), &FQvGameData::ImportFlyMoveTable},
 };
 
 UBOOL ReadItemKind(const FQvTsvRow& Row, INT Index, BYTE& Kind)
@@ -671,6 +672,18 @@ INT FQvGameData::ImportHennaTable(const FString& Text, const TCHAR* SourceName)
 }
 
 // TipID, two values, flag (0 or 1), text, name; the tips keep the file's order.
+INT FQvGameData::ImportFlyMoveTable(const FString& Text, const TCHAR* SourceName)
+{
+    return ImportTsvRows(Text, SourceName, 3, 3, [&](const FQvTsvRow& Row) -> const TCHAR* {
+        INT MoveID = 0;
+        INT DestinationID = 0;
+        if (!Row.Int(0, 0, MAXINT, MoveID) || !Row.Int(1, -1, MAXINT, DestinationID))
+            return TEXT("the move id or the destination id is out of range");
+        SetFlyMoveName(MoveID, DestinationID, Row.Text(2));
+        return nullptr;
+    });
+}
+
 INT FQvGameData::ImportGameTipTable(const FString& Text, const TCHAR* SourceName)
 {
     return ImportTsvRows(Text, SourceName, 6, 6, [&](const FQvTsvRow& Row) -> const TCHAR* {

@@ -10,6 +10,8 @@ ULevel::~ULevel()
         delete Controller;
     for (AEmitter* Emitter : Emitters)
         delete Emitter;
+    for (AActor* Actor : Actors)
+        delete Actor;
 }
 
 UBOOL ULevel::IsKnownClass(const FString& ClassName) const
@@ -124,5 +126,54 @@ UBOOL ULevel::MoveActor(APawn* Pawn, const FVector& Delta, const FRotator& Rotat
         return 0;
     Pawn->Location = FVector{Pawn->Location.X + Delta.X, Pawn->Location.Y + Delta.Y, Pawn->Location.Z + Delta.Z};
     Pawn->Rotation = Rotation;
+    return 1;
+}
+
+namespace
+{
+template <typename TActor>
+TActor* LevelPlaceActor(TActor* Actor, const FString& ClassName, const FVector& Location, const FRotator& Rotation)
+{
+    Actor->ClassName = ClassName;
+    Actor->Location = Location;
+    Actor->Rotation = Rotation;
+    return Actor;
+}
+}
+
+AActor* ULevel::SpawnActor(const FActorClass& Class, const FVector& Location, const FRotator& Rotation,
+                           UBOOL bNoCollisionFail, UBOOL bRemoteOwned, const AQuorvanePlayerController* Owner)
+{
+    Calls.AddItem(FString::Printf(TEXT("SpawnActor %s (%g,%g,%g) %d %d %d %d %d %s"), *Class.Name, Location.X,
+                                  Location.Y, Location.Z, Rotation.Pitch, Rotation.Yaw, Rotation.Roll, bNoCollisionFail,
+                                  bRemoteOwned, Owner ? TEXT("Controller") : TEXT("None")));
+    if (!IsKnownClass(Class.Name))
+        return nullptr;
+    AActor* Actor = LevelPlaceActor(new AActor, Class.Name, Location, Rotation);
+    Actor->Owner = Owner;
+    Actors.AddItem(Actor);
+    return Actor;
+}
+
+ASpawnableStaticMeshActor* ULevel::SpawnStaticMeshActor(const FVector& Location, const FRotator& Rotation,
+                                                        UBOOL bNoCollisionFail, UBOOL bRemoteOwned)
+{
+    const FString ClassName = ASpawnableStaticMeshActor::StaticClassName;
+    Calls.AddItem(FString::Printf(TEXT("SpawnActor %s (%g,%g,%g) %d %d %d %d %d None"), *ClassName, Location.X,
+                                  Location.Y, Location.Z, Rotation.Pitch, Rotation.Yaw, Rotation.Roll, bNoCollisionFail,
+                                  bRemoteOwned));
+    if (!IsKnownClass(ClassName))
+        return nullptr;
+    auto* Actor = LevelPlaceActor(new ASpawnableStaticMeshActor, ClassName, Location, Rotation);
+    Actors.AddItem(Actor);
+    return Actor;
+}
+
+UBOOL ULevel::DestroyActor(AActor* Actor)
+{
+    if (!Actor || !Actors.RemoveItem(Actor))
+        return 0;
+    Calls.AddItem(FString::Printf(TEXT("DestroyActor %s"), *Actor->ClassName));
+    delete Actor;
     return 1;
 }

@@ -46,3 +46,38 @@ void User::SetPrologueGrowClasses(const TArray<INT>& ClassIDs)
 {
     PrologueGrowClasses() = ClassIDs;
 }
+
+namespace
+{
+FString PawnVectorText(const FVector& Vector)
+{
+    return FString::Printf(TEXT("(%g,%g,%g)"), Vector.X, Vector.Y, Vector.Z);
+}
+}
+
+void APawn::StartJump(INT State)
+{
+    Calls.AddItem(FString::Printf(TEXT("StartJump %d"), State));
+}
+
+void APawn::StartJump(const FVector& End, INT State)
+{
+    Calls.AddItem(FString::Printf(TEXT("StartJump %s %d"), *PawnVectorText(End), State));
+}
+
+void APawn::StartMove(const FVector& End, INT State)
+{
+    Calls.AddItem(FString::Printf(TEXT("StartMove %s %d"), *PawnVectorText(End), State));
+}
+
+void APawn::StartMove(const FVector& Start, const FVector& End, INT State)
+{
+    Calls.AddItem(FString::Printf(TEXT("StartMove %s %s %d"), *PawnVectorText(Start), *PawnVectorText(End), State));
+}
+
+FCoords APawn::GetBoneCoordsWithBoneIndex(INT Bone) const
+{
+    FCoords Coords;
+    Coords.Origin = Bone == 0 ? BoneOrigin : Location;
+    return Coords;
+}

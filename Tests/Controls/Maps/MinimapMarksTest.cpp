@@ -1,6 +1,6 @@
 // What the minimap draws over its map: the player's mark and its margins, grid icons, quest icons
-// in priority order, direction arrows on the rail, region markers, the world tiles cut to the
-// window and the order of the paint passes.
+// in priority order, the builder's quest circles, direction arrows on the rail, region markers,
+// the world tiles cut to the window and the order of the paint passes.
 #include "MinimapTest.h"
 #include "GameData/NCDataManager.h"
 
@@ -122,6 +122,32 @@ TEST_F(MinimapTest, QuestIconsStayInDescendingPriority)
     Minimap->EraseQuestIcon(-1);
     Minimap->EraseQuestIcon(101);
     EXPECT_EQ(Order(), (TArray<INT>{102, 103, -1, 104}));
+}
+
+TEST_F(MinimapTest, BuilderCirclesAreDrawnAtThePlayerAndAtEachPlaceAdded)
+{
+    Minimap->SetScroll(0, 0);
+    Player.Location = FVector{static_cast<FLOAT>(WorldX(160)), static_cast<FLOAT>(WorldY(120)), 0.f};
+    auto Circles = [this] {
+        TArray<FString> Drawn;
+        for (const FString& Region : PaintedRegions())
+        {
+            if (Region.InStr(TEXT("QvUI_CT1.Minimap_DF_Icon_Area_Destination_")) == 0)
+                Drawn.AddItem(Region);
+        }
+        return Drawn;
+    };
+    Minimap->ShowBuilderQuestCircle(1, 0, FVector{});
+    Minimap->ShowBuilderQuestCircle(1, 1, FVector{static_cast<FLOAT>(WorldX(200)), static_cast<FLOAT>(WorldY(100)), 0.f});
+    // The medium circle, 74 pixels, centred on the player and on the place.
+    EXPECT_TEXT_EQ(Circles(), Lines({TEXT("QvUI_CT1.Minimap_DF_Icon_Area_Destination_M 123 83 74 74 0 0"),
+                                     TEXT("QvUI_CT1.Minimap_DF_Icon_Area_Destination_M 163 63 74 74 0 0")}));
+    // A size beyond the large circle draws nothing.
+    Minimap->ShowBuilderQuestCircle(3, 1, FVector{});
+    EXPECT_TEXT_EQ(Circles(), Lines({}));
+    Minimap->HideBuilderQuestCircle();
+    Minimap->ShowBuilderQuestCircle(1, 1, FVector{static_cast<FLOAT>(WorldX(200)), static_cast<FLOAT>(WorldY(100)), 0.f});
+    EXPECT_TEXT_EQ(Circles(), Lines({TEXT("QvUI_CT1.Minimap_DF_Icon_Area_Destination_M 163 63 74 74 0 0")}));
 }
 
 TEST_F(MinimapTest, QuestIconsHoverUpToTwentyPixelsRightAndAbove)

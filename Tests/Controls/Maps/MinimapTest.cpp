@@ -44,7 +44,8 @@ void MinimapTest::SetUp()
     for (const TCHAR* Name :
          {TEXT("QvFont.TownMap.Town10"), TEXT("QvFont.TownMap.Tower"), TEXT("QvUI.MinimapWnd.MinimapPos"),
           TEXT("QvUI.MinimapWnd.TargetPos"), TEXT("QvUI_CH3.Minimap.MapIcon_Mark"), TEXT("Grid.Icon"),
-          TEXT("Grid.Overlap"), TEXT("QvUI_CT1.Minimap_DF_Arrow_Quest"), TEXT("QvUI_CT1.Minimap_DF_Arrow_Me")})
+          TEXT("Grid.Overlap"), TEXT("QvUI_CT1.Minimap_DF_Arrow_Quest"), TEXT("QvUI_CT1.Minimap_DF_Arrow_Me"),
+          TEXT("QvUI_CT1.Minimap_DF_Icon_Area_Destination_M")})
         RegisterEngineTexture(new UTexture(Name, FImage(4, 4)));
     Engine.GetWorldView()->PlayerPawn = &Player;
     Player.Location = FVector{static_cast<FLOAT>(WorldX(160)), static_cast<FLOAT>(WorldY(120)), 0.f};

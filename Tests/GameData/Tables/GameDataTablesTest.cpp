@@ -11,7 +11,7 @@ using FGameDataTablesTest = FGameDataTest;
 TEST_F(FGameDataTablesTest, TheSampleFolderLoadsEveryTableWithoutAWarning)
 {
     FLogCapture Log;
-    EXPECT_EQ(GQvGameData->LoadGameDataFolder(*(appDataDir() * TEXT("GameData"))), 26);
+    EXPECT_EQ(GQvGameData->LoadGameDataFolder(*(appDataDir() * TEXT("GameData"))), 27);
     EXPECT_EQ(Log.Count(NAME_Warning), 0);
 
     const FQvItemDataBase* Sword = GQvItemData->GetItemData(1);
@@ -78,13 +78,16 @@ TEST_F(FGameDataTablesTest, TheSampleFolderLoadsEveryTableWithoutAWarning)
     ASSERT_EQ(Presets.Num(), 1);
     EXPECT_TEXT_EQ(Presets[0].Commands[2], TEXT("/stand"));
     EXPECT_TRUE(Presets[0].Commands[11].IsEmpty());
+    const FString* Landing = GQvGameData->FindFlyMoveName(1, -1);
+    ASSERT_NE(Landing, nullptr);
+    EXPECT_TEXT_EQ(*Landing, TEXT("Landing Field"));
 }
 
 TEST_F(FGameDataTablesTest, AMissingFileIsReportedAndTheOthersAreStillRead)
 {
     FLogCapture Log;
     EXPECT_EQ(GQvGameData->LoadGameDataFolder(TEXT("/nonexistent")), 0);
-    EXPECT_EQ(Log.Count(NAME_Warning), 25);
+    EXPECT_EQ(Log.Count(NAME_Warning), 26);
     EXPECT_TRUE(Log.Contains(TEXT("cannot read the table /nonexistent/Items.tsv")));
 }
 
