@@ -1,6 +1,7 @@
 // The character creation window: the creation request built from the scripts' choices.
 #include "Tools/NCPawnCreateWnd.h"
 
+#include "CharacterCreateRecord.h"
 #include "UserRecord.h"
 #include "Console/NConsoleWnd.h"
 

@@ -9,6 +9,8 @@
 #include "Threads.h"
 #include "Chat/NetLogOutputDevices.h"
 #include "Console/NConsoleWnd.h"
+#include "TextControls/NCListBox.h"
+#include "Tools/NCXMLDebugWnd.h"
 #include "Tools/NCTimeMeasureManager.h"
 
 #include <chrono>
@@ -197,4 +199,16 @@ TEST_F(LogCommandsTest, TheProfileWordLetsTheLineGoOnAndTheLookupTimingTakesIt)
 {
     EXPECT_EQ(Run(TEXT("saveprof")), 0);
     EXPECT_EQ(Run(TEXT("testFindControl")), 1);
+
+    // Each lookup's running total goes to the UI debug window as a plain line.
+    const NCListBox* List = Console->GetConsole()->GetNativeWindows().XMLDebugWnd->GetDebugListBox();
+    FString Shown;
+    for (INT Row = 0; Row < List->GetRowCount(); ++Row)
+    {
+        EXPECT_EQ(List->GetRow(Row)->Color, 0xffdcdcdcu);
+        Shown += List->GetRow(Row)->Text;
+    }
+    const std::regex Expected(R"((\(\d\d:\d\d:\d\d\) GetWindowPtr : [^ ]+ \(-?\d+\.\d{6} ms\)){5})");
+    EXPECT_TRUE(std::regex_match(Utf8(Shown), Expected)) << Utf8(Shown);
+    EXPECT_GT(Shown.InStr(TEXT("1#.2#.3#.4#.5#")), Shown.InStr(TEXT("OlympiadBuff2Wnd")));
 }

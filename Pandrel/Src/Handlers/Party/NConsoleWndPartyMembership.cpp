@@ -4,6 +4,7 @@
 #include "Console/NConsoleWnd.h"
 #include "Controls/NCDialogBoxInfo.h"
 #include "Flash/GFxUIManager.h"
+#include "GameData/NCDataManager.h"
 #include "GameData.h"
 #include "GameEngine.h"
 #include "Handlers/NCReceiverRegistry.h"
