@@ -106,7 +106,7 @@ TEST_F(DebugMessageWindowsTest, ALineIsCutIntoRowsAsWideAsTheList)
 {
     NCListBox* List = XML()->GetDebugListBox();
     // 200 pixels hold 25 characters a row.
-    List->SetWindowSize(200.f, List->GetWindowRect().Height);
+    List->SetWindowSizeRel(0.f, 0.86f, 200, 0, nullptr);
     const FString Text = RepeatText(TEXT("a"), 89);
     Console->PrintMsgUIDebugWnd(*Text, 0, 0);
     const FString Whole = FString(Stamp) + Text;
@@ -115,7 +115,7 @@ TEST_F(DebugMessageWindowsTest, ALineIsCutIntoRowsAsWideAsTheList)
         EXPECT_TEXT_EQ(List->GetRow(Index)->Text, Whole.Mid(Index * 25, 25)) << Index;
 
     // Too narrow for one character: nothing is added.
-    List->SetWindowSize(7.f, List->GetWindowRect().Height);
+    List->SetWindowSizeRel(0.f, 0.86f, 7, 0, nullptr);
     Console->PrintMsgUIDebugWnd(TEXT("lost"), 0, 0);
     EXPECT_EQ(List->GetRowCount(), 4);
 }

@@ -197,16 +197,18 @@ TEST_F(LogCommandsTest, TheWarningThreadPostsTenWarningsThroughTheQueue)
 
 TEST_F(LogCommandsTest, TheProfileWordLetsTheLineGoOnAndTheLookupTimingTakesIt)
 {
+    NCListBox* List = Console->GetConsole()->GetNativeWindows().XMLDebugWnd->GetDebugListBox();
+    List->Clear();
     EXPECT_EQ(Run(TEXT("saveprof")), 0);
     EXPECT_EQ(Run(TEXT("testFindControl")), 1);
 
-    // Each lookup's running total goes to the UI debug window as a plain line.
-    const NCListBox* List = Console->GetConsole()->GetNativeWindows().XMLDebugWnd->GetDebugListBox();
+    // Each lookup's running total goes to the UI debug window as a plain (grey) line, among the
+    // lookups' own error lines.
     FString Shown;
     for (INT Row = 0; Row < List->GetRowCount(); ++Row)
     {
-        EXPECT_EQ(List->GetRow(Row)->Color, 0xffdcdcdcu);
-        Shown += List->GetRow(Row)->Text;
+        if (List->GetRow(Row)->Color == 0xffdcdcdcu)
+            Shown += List->GetRow(Row)->Text;
     }
     const std::regex Expected(R"((\(\d\d:\d\d:\d\d\) GetWindowPtr : [^ ]+ \(-?\d+\.\d{6} ms\)){5})");
     EXPECT_TRUE(std::regex_match(Utf8(Shown), Expected)) << Utf8(Shown);
