@@ -368,11 +368,10 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     const TArray<NCWnd*>& GetTickingWindows() const { return m_TickingWindows; }
 
     // Shows a line in the UI debug window of the root window (kind 1 error, 2 warning, else a
-    // script line when ScriptFlag is set, or a plain one); the root window has no such window yet.
-    void PrintMsgUIDebugWnd(const TCHAR*, INT, INT) {}
-    // The same for the Flash debug window (kind 1 error, 2 warning, else plain); the root window
-    // has no such window yet.
-    void PrintMsgGFxDebugWnd(const TCHAR*, INT) {}
+    // script line when ScriptFlag is set, or a plain one); dropped while there is no such window.
+    void PrintMsgUIDebugWnd(const TCHAR* Text, INT Kind, INT ScriptFlag);
+    // The same for the Flash debug window (kind 1 error, 2 warning, else plain).
+    void PrintMsgGFxDebugWnd(const TCHAR* Text, INT Kind);
     // The developers' text console (NConsoleManager): a line in the colour of its log kind, with a
     // line break when bNewLine is set; showing and hiding the console. ClearConsole only makes sure
     // the text console exists.

@@ -193,6 +193,10 @@ public:
     UBOOL IsEnableTextLink() const { return m_bTextLinkOn; }
     const NCTextLink& GetForeLink() const { return m_ForeLink; }
     const NCTextLink& GetBackLink() const { return m_BackLink; }
+    // Set before the box is made: its caret timer runs only while it has the focus, instead of
+    // from its creation.
+    void SetCaretTimerWhileFocused(UBOOL bOn) { m_bCaretTimerWhileFocused = bOn; }
+    UBOOL IsCaretTimerRunning() const { return m_nCaretTimer != 0; }
     void SetHighLight(UBOOL bOn) { m_bHighlight = bOn; }
     UBOOL GetHighLight() const { return m_bHighlight; }
     // True once after each time the input method's candidate box was shown.
@@ -417,6 +421,7 @@ private:
     UBOOL m_bShowCursor = 1;
     UBOOL m_bRoom = 1;
     UBOOL m_bCaretPhase = 1;
+    UBOOL m_bCaretTimerWhileFocused = 0;
     UBOOL m_bHighlight = 0;
     UBOOL m_bCandidateBoxAbove = 1;
     UBOOL m_bReadingShown = 0;

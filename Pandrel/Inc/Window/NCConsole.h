@@ -5,12 +5,14 @@
 #include "Window/NCWnd.h"
 
 class NCFrameCtrl;
+class NCGFxDebugWnd;
 class NCModalessDialogBox;
 class NCTextureCtrl;
 class QvParamStack;
 class NCWarningDialogBox;
 class NCWindowDebugInfoManagerWnd;
 class NCVirtualWndMain;
+class NCXMLDebugWnd;
 class UTexture;
 
 // What a page viewer offers to the actions of its links and buttons: its view type (1 and 2 are
@@ -43,6 +45,10 @@ struct FNativeWindows
     NCWnd* NpcViewerWnd = nullptr;
     NCWnd* PawnViewShortCutWnd = nullptr;
     NCWindowDebugInfoManagerWnd* WindowDebugInfoManagerWnd = nullptr;
+    // The developers' message windows of the script UI and of the Flash UI; each leaves its slot
+    // when it is destroyed.
+    NCXMLDebugWnd* XMLDebugWnd = nullptr;
+    NCGFxDebugWnd* GFxDebugWnd = nullptr;
 };
 
 class PANDREL_API NCConsole : public NCWnd
@@ -144,6 +150,8 @@ private:
     void CreateLogos();
     void CreateLoginText();
     void CreateWindowInfoOverlay();
+    // The developers' message windows, hidden.
+    void CreateDebugMessageWindows();
     // The character creation window, the credit music's window and the benchmark result page.
     void CreateScreenWindows();
     // Registers a window anchored at the root's top-left corner and as large as the root, less

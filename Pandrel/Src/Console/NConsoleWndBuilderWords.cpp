@@ -15,6 +15,8 @@
 #include "Handlers/NCShortcutManager.h"
 #include "ItemWindows/NCCharacterViewportWnd.h"
 #include "Loader/XMLUIManager.h"
+#include "Tools/NCGFxDebugWnd.h"
+#include "Tools/NCXMLDebugWnd.h"
 #include "Window/NCConsole.h"
 #include "Window/NCParam.h"
 #include "Window/NCWnd.h"
@@ -133,9 +135,61 @@ EBuilderWordResult EditorStateWord(NConsoleWnd& Console, const TCHAR*&)
     return EBuilderWordResult::Ends;
 }
 
-// The root window has no UI or Flash debug window yet: the words are taken and do nothing.
-EBuilderWordResult DebugWindowWord(NConsoleWnd&, const TCHAR*&)
+// "UIDebug": clears the UI debug window with "clear", else shows it; nothing without the window.
+EBuilderWordResult UIDebugWord(NConsoleWnd& Console, const TCHAR*& Stream)
 {
+    NCXMLDebugWnd* Window = Console.GetConsole() ? Console.GetConsole()->GetNativeWindows().XMLDebugWnd : nullptr;
+    if (!Window)
+        return EBuilderWordResult::Ends;
+    if (ParseCommand(&Stream, TEXT("clear")))
+        Window->Clear();
+    else
+        Window->ShowWindow();
+    return EBuilderWordResult::Ends;
+}
+
+// "gfxdebug": clears the Flash debug window, or reports on a movie ("dump=", "getvar=",
+// "vardump="), which turns the Flash debugging on; alone, it toggles the debugging. The window
+// shows while the debugging is on. Nothing without the window.
+EBuilderWordResult GFxDebugWord(NConsoleWnd& Console, const TCHAR*& Stream)
+{
+    NCGFxDebugWnd* Window = Console.GetConsole() ? Console.GetConsole()->GetNativeWindows().GFxDebugWnd : nullptr;
+    if (!Window)
+        return EBuilderWordResult::Ends;
+    GFxUIManager* Flash = GFxUIManager::GetObj();
+    FString Movie;
+    FString Path = TEXT("_root");
+    if (ParseCommand(&Stream, TEXT("clear")))
+    {
+        Window->Clear();
+    }
+    else if (Parse(Stream, TEXT("dump="), Movie))
+    {
+        INT Flags = 0;
+        Parse(Stream, TEXT("flag="), Flags);
+        Flash->PrintObjectsReport(Flags, FName(*Movie));
+        GGFxDebugEnable = 1;
+    }
+    else if (Parse(Stream, TEXT("getvar="), Movie))
+    {
+        Parse(Stream, TEXT("var="), Path);
+        Flash->GetVar(FName(*Movie), *Path);
+        GGFxDebugEnable = 1;
+    }
+    else if (Parse(Stream, TEXT("vardump="), Movie))
+    {
+        Parse(Stream, TEXT("var="), Path);
+        Flash->VarDump(FName(*Movie), *Path);
+        GGFxDebugEnable = 1;
+    }
+    else
+    {
+        GGFxDebugEnable = Window->IsShowWindow(0) ? 0 : 1;
+    }
+    if (GGFxDebugEnable)
+        Window->ShowWindow();
+    else
+        Window->HideWindow();
     return EBuilderWordResult::Ends;
 }
 
@@ -813,8 +867,8 @@ const FBuilderWord BuilderWords[] = {
     {TEXT("ReloadGFX"), &ReloadFlashWord},
     {TEXT("EventMsg"), &EventMessagesWord},
     {TEXT("UI"), &EditorStateWord},
-    {TEXT("UIDebug"), &DebugWindowWord},
-    {TEXT("gfxdebug"), &DebugWindowWord},
+    {TEXT("UIDebug"), &UIDebugWord},
+    {TEXT("gfxdebug"), &GFxDebugWord},
     {TEXT("npcview"), &NpcViewWord},
     {TEXT("SetState"), &SetStateWord},
     {TEXT("SetFont"), &SetFontWord},

@@ -75,7 +75,8 @@ INT NCEditBox::OnCreate()
         *Slots[Index] = LoadTexture(BoxTextures[Index], 0);
     if (m_bAutoComplete)
         CreateAutoCompleteWnd();
-    m_nCaretTimer = NSetTimer(CaretTimerID, CaretBlinkMs);
+    if (!m_bCaretTimerWhileFocused)
+        m_nCaretTimer = NSetTimer(CaretTimerID, CaretBlinkMs);
     m_strFore.Empty();
     m_strBack.Empty();
     m_strComposition.Empty();
@@ -552,6 +553,8 @@ void NCEditBox::SetFocus()
 {
     guard(NCEditBox::SetFocus);
     NControl::SetFocus();
+    if (m_bCaretTimerWhileFocused && !m_nCaretTimer && IsFocused())
+        m_nCaretTimer = NSetTimer(CaretTimerID, CaretBlinkMs);
     UpdateEditLanguageType();
     if (m_pIMEManager)
         m_pIMEManager->SetIME();
@@ -562,6 +565,11 @@ INT NCEditBox::OnLostFocus()
 {
     guard(NCEditBox::OnLostFocus);
     ClearSelection();
+    if (m_bCaretTimerWhileFocused && m_nCaretTimer)
+    {
+        NKillTimer(CaretTimerID);
+        m_nCaretTimer = 0;
+    }
     if (m_pIMEManager)
         m_pIMEManager->ReleaseIME();
     if (m_bAutoComplete)

@@ -2,6 +2,7 @@
 // request built from the scripts' choices, and leaving creation.
 #include "Tools/NCPawnCreateWnd.h"
 
+#include "CharacterCreateRecord.h"
 #include "GameEngine.h"
 #include "PlayerController.h"
 #include "UserRecord.h"

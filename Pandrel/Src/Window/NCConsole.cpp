@@ -13,9 +13,11 @@
 #include "Tools/NCBenchMarkResultWnd.h"
 #include "Tools/NCCreditSoundMgrWnd.h"
 #include "Tools/NCDebugConsole.h"
+#include "Tools/NCGFxDebugWnd.h"
 #include "Tools/NCPawnCreateWnd.h"
 #include "Tools/NCPawnViewerWnd.h"
 #include "Tools/NCWindowDebugInfoWnd.h"
+#include "Tools/NCXMLDebugWnd.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Window/NWndUtil.h"
 
@@ -47,6 +49,11 @@ constexpr INT PawnCreateHeightOffset = -52;
 constexpr DWORD CreditSoundStyle = NCWS_ShownByDefault;
 // The benchmark result page: over the whole screen, without the exit button.
 constexpr DWORD BenchMarkResultStyle = NCWS_ShownByDefault | NCWS_AlwaysFullAlpha | NCWS_NoExitButton;
+// The developers' message windows: hidden until asked for, draggable, each in its own place.
+constexpr DWORD DebugMessageWindowStyle = NCWS_Draggable;
+constexpr FLOAT XMLDebugWindowWidth = 640.f;
+constexpr FLOAT GFxDebugWindowWidth = 1000.f;
+constexpr FLOAT DebugMessageWindowHeight = 400.f;
 // The window information overlay: shown, passing clicks through, over the whole screen.
 constexpr DWORD WindowInfoOverlayStyle = NCWS_Shown | NCWS_Virtual;
 const TCHAR* const DefaultLogoTexture = TEXT("QvFont.start_logo-k");
@@ -117,6 +124,7 @@ void NCConsole::CreateNativeWindows()
     m_NativeWindows.LobbyWnd = NCLobbyWnd::Create(this);
     CreateScreenWindows();
     CreateWindowInfoOverlay();
+    CreateDebugMessageWindows();
     CreateViewerWindows();
     RegisterUIStateNativeWindows();
     m_pMoveAllItemTex = LoadTexture(MoveAllItemTexture, 1);
@@ -216,6 +224,22 @@ void NCConsole::CreateWindowInfoOverlay()
     }
     Overlay->SetWindowSizeRel(1.f, 1.f, 0, 0, nullptr);
     m_NativeWindows.WindowDebugInfoManagerWnd = Overlay;
+}
+
+void NCConsole::CreateDebugMessageWindows()
+{
+    auto* XMLDebug = new NCXMLDebugWnd;
+    XMLDebug->SetPosition(0.f, 0.f, XMLDebugWindowWidth, DebugMessageWindowHeight);
+    if (RegisterChildWindow(XMLDebug, DebugMessageWindowStyle))
+        m_NativeWindows.XMLDebugWnd = XMLDebug;
+    else
+        delete XMLDebug;
+    auto* GFxDebug = new NCGFxDebugWnd;
+    GFxDebug->SetPosition(0.f, DebugMessageWindowHeight, GFxDebugWindowWidth, DebugMessageWindowHeight);
+    if (RegisterChildWindow(GFxDebug, DebugMessageWindowStyle))
+        m_NativeWindows.GFxDebugWnd = GFxDebug;
+    else
+        delete GFxDebug;
 }
 
 void NCConsole::CreateViewerWindows()

@@ -1,4 +1,5 @@
 #include "Log.h"
+#include "LogHook.h"
 
 #include "Guard.h"
 
@@ -20,6 +21,7 @@ FOutputDeviceLog* GLog = &GLogDevice;
 FOutputDevice* GWarn = &GWarnDevice;
 FOutputDevice* GError = &GErrorDevice;
 FOutputDevice* GNull = &GNullDevice;
+FOutputDevice* GLogHook2 = nullptr;
 
 void FOutputDevice::Logf(const TCHAR* Format, ...)
 {
@@ -43,9 +45,18 @@ void FOutputDeviceLog::Serialize(const TCHAR* Text, INT Kind)
 {
     if (bEchoToStderr)
         std::fprintf(stderr, "[%d] %s\n", Kind, FString(Text).ToUtf8().c_str());
-    std::lock_guard<std::mutex> Lock(GCaptureMutex);
-    for (FLogCapture* Capture : GCaptures)
-        Capture->Record(Kind, Text);
+    {
+        std::lock_guard<std::mutex> Lock(GCaptureMutex);
+        for (FLogCapture* Capture : GCaptures)
+            Capture->Record(Kind, Text);
+    }
+    static thread_local UBOOL bInHook = 0;
+    if (GLogHook2 && !bInHook)
+    {
+        bInHook = 1;
+        GLogHook2->Serialize(Text, Kind);
+        bInHook = 0;
+    }
 }
 
 void FOutputDeviceWarn::Serialize(const TCHAR* Text, INT Kind)

@@ -12,7 +12,11 @@
 #include "GameData/NCDataManager.h"
 #include "Handlers/NCMacro.h"
 #include "ItemWindows/NCCharacterViewportWnd.h"
+#include "TextControls/NCListBox.h"
 #include "TextControls/TextLinkInfo.h"
+#include "Tools/NCGFxDebugWnd.h"
+#include "Tools/NCXMLDebugWnd.h"
+#include "Window/NCConsole.h"
 #include "Window/NCParam.h"
 
 #include <filesystem>
@@ -258,6 +262,45 @@ TEST_F(ClientBuilderCommandsTest, TheFlashHitTestSwitchesAndSaysItsState)
         EXPECT_TEXT_EQ(Pieces[0].Title, TEXT("GFx HitTest is now "));
         EXPECT_TEXT_EQ(Pieces[1].Title, Index == 0 ? TEXT("Off") : TEXT("On"));
     }
+}
+
+TEST_F(ClientBuilderCommandsTest, TheDebugWindowWordsShowClearAndToggleTheDevelopersWindows)
+{
+    FNativeWindows& Native = Console->GetConsole()->GetNativeWindows();
+    NCXMLDebugWnd* Script = Native.XMLDebugWnd;
+    NCGFxDebugWnd* Flash = Native.GFxDebugWnd;
+    ASSERT_NE(Script, nullptr);
+    ASSERT_NE(Flash, nullptr);
+    Console->PrintMsgUIDebugWnd(TEXT("line"), 0, 0);
+    EXPECT_EQ(Console->ExecuteClientBuilderCommand(TEXT("UIDebug")), 1);
+    EXPECT_TRUE(Script->IsShowWindow(0));
+    EXPECT_EQ(Console->ExecuteClientBuilderCommand(TEXT("UIDebug clear")), 1);
+    EXPECT_EQ(Script->GetDebugListBox()->GetRowCount(), 0);
+    EXPECT_TRUE(Script->IsShowWindow(0));
+
+    GGFxDebugEnable = 0;
+    EXPECT_EQ(Console->ExecuteClientBuilderCommand(TEXT("gfxdebug")), 1);
+    EXPECT_TRUE(Flash->IsShowWindow(0));
+    EXPECT_EQ(GGFxDebugEnable, 1);
+    EXPECT_EQ(Console->ExecuteClientBuilderCommand(TEXT("gfxdebug")), 1);
+    EXPECT_FALSE(Flash->IsShowWindow(0));
+    EXPECT_EQ(GGFxDebugEnable, 0);
+    Console->PrintMsgGFxDebugWnd(TEXT("line"), 1);
+    EXPECT_EQ(Console->ExecuteClientBuilderCommand(TEXT("gfxdebug clear")), 1);
+    EXPECT_EQ(Flash->GetDebugListBox()->GetRowCount(), 0);
+    EXPECT_FALSE(Flash->IsShowWindow(0));
+    // A report on a movie turns the debugging on.
+    EXPECT_EQ(Console->ExecuteClientBuilderCommand(TEXT("gfxdebug getvar=NoMovie")), 1);
+    EXPECT_EQ(GGFxDebugEnable, 1);
+    EXPECT_TRUE(Flash->IsShowWindow(0));
+    GGFxDebugEnable = 0;
+
+    // Without the windows the words are taken and do nothing.
+    Console->GetConsole()->UnRegisterChildWindow(Script->GetHandle());
+    Console->GetConsole()->UnRegisterChildWindow(Flash->GetHandle());
+    EXPECT_EQ(Console->ExecuteClientBuilderCommand(TEXT("UIDebug")), 1);
+    EXPECT_EQ(Console->ExecuteClientBuilderCommand(TEXT("gfxdebug")), 1);
+    EXPECT_EQ(GGFxDebugEnable, 0);
 }
 
 TEST_F(ClientBuilderCommandsTest, TheHDRWordReportsTheEnginesToneMappingAndTheGodRaysSwitch)

@@ -9,6 +9,8 @@
 #include "Threads.h"
 #include "Chat/NetLogOutputDevices.h"
 #include "Console/NConsoleWnd.h"
+#include "TextControls/NCListBox.h"
+#include "Tools/NCXMLDebugWnd.h"
 #include "Tools/NCTimeMeasureManager.h"
 
 #include <chrono>
@@ -195,6 +197,20 @@ TEST_F(LogCommandsTest, TheWarningThreadPostsTenWarningsThroughTheQueue)
 
 TEST_F(LogCommandsTest, TheProfileWordLetsTheLineGoOnAndTheLookupTimingTakesIt)
 {
+    NCListBox* List = Console->GetConsole()->GetNativeWindows().XMLDebugWnd->GetDebugListBox();
+    List->Clear();
     EXPECT_EQ(Run(TEXT("saveprof")), 0);
     EXPECT_EQ(Run(TEXT("testFindControl")), 1);
+
+    // Each lookup's running total goes to the UI debug window as a plain (grey) line, among the
+    // lookups' own error lines.
+    FString Shown;
+    for (INT Row = 0; Row < List->GetRowCount(); ++Row)
+    {
+        if (List->GetRow(Row)->Color == 0xffdcdcdcu)
+            Shown += List->GetRow(Row)->Text;
+    }
+    const std::regex Expected(R"((\(\d\d:\d\d:\d\d\) GetWindowPtr : [^ ]+ \(-?\d+\.\d{6} ms\)){5})");
+    EXPECT_TRUE(std::regex_match(Utf8(Shown), Expected)) << Utf8(Shown);
+    EXPECT_GT(Shown.InStr(TEXT("1#.2#.3#.4#.5#")), Shown.InStr(TEXT("OlympiadBuff2Wnd")));
 }

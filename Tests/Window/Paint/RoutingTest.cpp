@@ -281,7 +281,8 @@ TEST_F(RoutingTest, BuildersOpenTheDebugConsoleWithCtrlShiftTab)
     Player.BuilderLevel = 1;
     EXPECT_EQ(Send(WM_KEYDOWN, KeyTab, 0), 1);
     EXPECT_TRUE(DebugConsole->IsShowWindow(0));
-    EXPECT_EQ(Focused(), DebugConsole);
+    ASSERT_NE(Focused(), nullptr);
+    EXPECT_TRUE(Focused()->IsChildOf(DebugConsole)) << "the console's command line takes the focus";
     Win32Stub_SetKeyDown(VK_CONTROL, 0);
     Win32Stub_SetKeyDown(VK_SHIFT, 0);
     Engine.GetWorldView()->Users.Empty();

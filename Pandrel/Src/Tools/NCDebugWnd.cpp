@@ -1,0 +1,3 @@
+#include "Tools/NCDebugWnd.h"
+
+IMPLEMENT_SCRIPT_CLASS(NCDebugWnd)
