@@ -9,6 +9,7 @@
 #include "CoreRecords.h"
 #include "Map.h"
 #include "String.h"
+#include "Binding/Package.h"
 
 class AController;
 class APawn;

@@ -6,6 +6,7 @@
 
 #include "Array.h"
 #include "Singleton.h"
+#include "Binding/Package.h"
 #include "UserRecord.h"
 
 class PANDREL_API NPawnViewerDataManager : public TSingleton<NPawnViewerDataManager>

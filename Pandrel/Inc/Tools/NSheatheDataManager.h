@@ -7,6 +7,7 @@
 
 #include "CoreRecords.h"
 #include "Singleton.h"
+#include "Binding/Package.h"
 #include "String.h"
 
 class PANDREL_API NSheatheDataManager : public TSingleton<NSheatheDataManager>

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Level.h"
+#include "Binding/Package.h"
 
 // The controller class every viewer spawn starts with.
 inline constexpr const TCHAR* ViewerControllerClass = TEXT("Engine.PlayerController");

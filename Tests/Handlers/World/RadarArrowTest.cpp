@@ -180,8 +180,8 @@ TEST_F(RadarArrowTest, RadarMessagesRaiseTheRadarAndMinimapEvents)
         {TEXT("ReceiveShowRadar"), {0, 3, 1, 2, 3}, {}},
         {TEXT("ReceiveDeleteRadar"), {4, 5, 6}, {TEXT("1800 X=4 Y=5 Z=6")}},
         {TEXT("ShowMinimap"), {2}, {TEXT("1780 SSQStatus=2")}},
-        {TEXT("ReceiveShowTownMapPacket"), {TEXT("Aden"), 100, -200},
-         {TEXT("1770 TownMapName=|Aden| UserPosX=100 UserPosY=-200")}},
+        {TEXT("ReceiveShowTownMapPacket"), {TEXT("Harbor"), 100, -200},
+         {TEXT("1770 TownMapName=|Harbor| UserPosX=100 UserPosY=-200")}},
     });
 }
 
