@@ -16,6 +16,7 @@
 #include "Tools/NCWindowDebugInfoWnd.h"
 #include "Html/QvWordWrapperWnd.h"
 #include "Loader/XMLUIManager.h"
+#include "Window/NCParam.h"
 #include "GlobalTempObjects.h"
 #include "PlayerController.h"
 #include "TextureRegistry.h"

@@ -8,6 +8,7 @@
 #include "GameData/NCDataManager.h"
 #include "GameData/NDynamicQuestManager.h"
 #include "Handlers/ContentEventIDs.h"
+#include "Handlers/ItemEvents.h"
 #include "Handlers/NCReceiverRegistry.h"
 #include "UserRecord.h"
 
