@@ -220,9 +220,11 @@ INT DataBase::ImportTable(const FString& TableName, const FString& Text, const T
     return Read - 1;
 }
 
+// Never destroyed: the game data empties it from its own destructor at exit, which may run after
+// the statics of this file are gone.
 DataBase& GetGameDataBase()
 {
-    static DataBase GameDataBase;
-    return GameDataBase;
+    static DataBase* const GameDataBase = new DataBase;
+    return *GameDataBase;
 }
 }
