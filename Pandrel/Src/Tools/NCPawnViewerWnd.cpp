@@ -1,5 +1,13 @@
 #include "Tools/NCPawnViewerWnd.h"
 
 IMPLEMENT_SCRIPT_CLASS(NCPawnViewerWnd)
-IMPLEMENT_SCRIPT_CLASS(NCPawnView_ShortCutWnd)
-IMPLEMENT_SCRIPT_CLASS(NCNpcViewerWnd)
+
+User* NCPawnViewerWnd::GetRosterRecord(INT)
+{
+    return nullptr;
+}
+
+NCPawnView_CharacterSelectWnd* NCPawnViewerWnd::GetCharacterSelectWnd() const
+{
+    return nullptr;
+}

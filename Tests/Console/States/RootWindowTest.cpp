@@ -12,6 +12,7 @@
 #include "Handlers/NCShortcutItemManager.h"
 #include "Handlers/ConsoleInfoCache.h"
 #include "ItemWindows/NCShortcutItemWnd.h"
+#include "Tools/NCNpcViewerWnd.h"
 #include "Tools/NCPawnViewerWnd.h"
 #include "Tools/NCWindowDebugInfoWnd.h"
 #include "Html/QvWordWrapperWnd.h"

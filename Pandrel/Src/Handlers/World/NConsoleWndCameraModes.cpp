@@ -9,6 +9,7 @@
 #include "ItemData.h"
 #include "ItemRecords.h"
 #include "PlayerController.h"
+#include "Tools/NCNpcViewerWnd.h"
 #include "Tools/NCPawnViewerWnd.h"
 #include "Viewport.h"
 #include "Window/NCConsole.h"

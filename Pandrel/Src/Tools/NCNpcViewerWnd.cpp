@@ -1,0 +1,3 @@
+#include "Tools/NCNpcViewerWnd.h"
+
+IMPLEMENT_SCRIPT_CLASS(NCNpcViewerWnd)

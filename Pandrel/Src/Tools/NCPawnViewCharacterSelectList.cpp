@@ -1,0 +1,3 @@
+#include "Tools/NCPawnViewCharacterSelectList.h"
+
+IMPLEMENT_SCRIPT_CLASS(NCPawnView_CharacterSelect_List)

@@ -1,0 +1,3 @@
+#include "Tools/NCPawnViewShortCutWnd.h"
+
+IMPLEMENT_SCRIPT_CLASS(NCPawnView_ShortCutWnd)

@@ -1,0 +1,3 @@
+#include "Tools/NCPawnViewerSimulationMesh.h"
+
+IMPLEMENT_SCRIPT_CLASS(NCPawnViewer_SimulationMesh)

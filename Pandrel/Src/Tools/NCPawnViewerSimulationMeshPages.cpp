@@ -1,0 +1,4 @@
+#include "Tools/NCPawnViewerSimulationMeshPages.h"
+
+IMPLEMENT_SCRIPT_CLASS(NCPawnViewer_SimulationMeshForce)
+IMPLEMENT_SCRIPT_CLASS(NCPawnViewer_SimulationMeshOffset)

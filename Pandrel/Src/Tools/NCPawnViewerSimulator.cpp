@@ -1,0 +1,3 @@
+#include "Tools/NCPawnViewerSimulator.h"
+
+IMPLEMENT_SCRIPT_CLASS(NCPawnViewer_Simulator)
