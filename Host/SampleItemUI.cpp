@@ -30,6 +30,7 @@ public:
         return Found && Found->IsStarted();
     }
     NAlterTimeIcon* AlterTimeFindItemUsingOriginalClassID(INT) override { return nullptr; }
+    NCMacro* MacroGetByMacroID(INT) override { return nullptr; }
 
     static constexpr INT CoolingClassID = 1001;
     NCCoolTimeIcon CoolTime;

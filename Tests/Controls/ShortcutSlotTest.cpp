@@ -416,3 +416,98 @@ TEST_F(ShortcutSlotTest, ARunningMacroShowsTheIconOfItsCurrentSkill)
     EXPECT_FALSE(ShowsSkillIcon()) << "the run was stopped";
     Console->SetMacroGameServices(GameServices);
 }
+
+// When a running macro moves on to another command, its slot plays the transition over the icon
+// box (brightened, after the skill icon) for 0.3 seconds; the slot shows the cool time of the
+// macro's command.
+TEST_F(ShortcutSlotTest, AMacroSlotPlaysTheTransitionAndShowsItsCommandsCoolTime)
+{
+    appUseFakeClock(1000.0, 0);
+    RegisterIconTimerTextures();
+    constexpr INT ToggleID = 1069;
+    FQvMagicSkillData Toggle;
+    Toggle.SkillID = ToggleID;
+    Toggle.SkillLevel = 1;
+    Toggle.OperateType = 3;
+    Toggle.TexName = TEXT("Icon.SkillToggle");
+    GQvGameData->SetMagicSkillData(Toggle);
+    RegisterTestTexture(TEXT("Icon.SkillToggle"));
+    RegisterTestTexture(TEXT("QvUI.MacroWnd.MACRO_ICON105"));
+    MacroRecord Record(6);
+    for (INT Index = 0; Index < 2; ++Index)
+    {
+        MacroRecordEntry& Entry = Record.Entries[Record.EntryCount++];
+        Entry.Number = Index + 1;
+        Entry.Kind = NCMacroItem::KindSkill;
+        Entry.ValueA = ToggleID;
+    }
+    NCDataManager* Data = Console->GetDataManager();
+    Data->MacroAdd(Record);
+    auto* Learned = new NCSkillStateCache::FCurrentSkill;
+    Learned->SkillID = ToggleID;
+    TArray<NCSkillStateCache::FCurrentSkill*> Skills;
+    Skills.AddItem(Learned);
+    Data->SetCurrentSkill(Skills);
+    Fill({4, 1, 6, 1});
+    ASSERT_TRUE(Second->SetItem(1));
+    FMacroGameServicesRecorder MacroServices;
+    NCMacroGameServices* GameServices = Console->GetMacroGameServices();
+    Console->SetMacroGameServices(&MacroServices);
+    // The skill icon's draw and the transition frame's, when painted.
+    auto PaintSlot = [&](const FCanvasCall*& Icon, const FCanvasCall*& Frame) {
+        Paint();
+        Icon = Frame = nullptr;
+        for (const FCanvasCall& Call : Canvas()->GetCalls())
+        {
+            const UTexture* Texture = dynamic_cast<const UTexture*>(Call.Material);
+            const FString Name = Texture ? Texture->GetName() : FString();
+            if (Name == TEXT("Icon.SkillToggle"))
+                Icon = &Call;
+            else if (Name.InStr(TEXT("Qv_SkillTime.CooltimeEnd.")) == 0)
+            {
+                EXPECT_NE(Icon, nullptr) << "the frame is drawn over the icon";
+                Frame = &Call;
+            }
+        }
+    };
+    const FCanvasCall* Icon = nullptr;
+    const FCanvasCall* Frame = nullptr;
+    NCMacro* Macro = Data->MacroSetUsed(6);
+    Macro->Tick(0.f);
+    PaintSlot(Icon, Frame);
+    EXPECT_NE(Icon, nullptr);
+    EXPECT_EQ(Frame, nullptr) << "the first command is no change";
+
+    Macro->Tick(1.5f);
+    ASSERT_EQ(Macro->GetCurrentIndex(), 1);
+    PaintSlot(Icon, Frame);
+    ASSERT_NE(Icon, nullptr);
+    ASSERT_NE(Frame, nullptr);
+    EXPECT_EQ(Frame->Op, COP_DrawBrightenTile);
+    EXPECT_EQ(Frame->ExtraInt, static_cast<INT>(0xFF008080));
+    EXPECT_EQ(Frame->X, Icon->X);
+    EXPECT_EQ(Frame->Y, Icon->Y);
+    EXPECT_EQ(Frame->Width, Icon->Width);
+    EXPECT_EQ(Frame->Height, Icon->Height);
+    appAdvanceFakeClock(0.31);
+    PaintSlot(Icon, Frame);
+    EXPECT_NE(Icon, nullptr);
+    EXPECT_EQ(Frame, nullptr) << "the effect is over";
+
+    // Stopped, the slot shows the cool time of the macro's skill.
+    Macro->StopMacroExecution();
+    Data->CoolTimeAddItem(ToggleID, 2, -1);
+    Data->CoolTimeStart(ToggleID, 2, 20.f, -1, 40.f);
+    Paint();
+    INT Sweeps = 0;
+    for (const FCanvasCall& Call : Canvas()->GetCalls())
+    {
+        const UTexture* Texture = dynamic_cast<const UTexture*>(Call.Material);
+        Sweeps += Texture && Texture->GetName().InStr(TEXT("Qv_SkillTime.Rotation_Type.")) == 0;
+    }
+    EXPECT_EQ(Sweeps, 1);
+
+    Console->SetMacroGameServices(GameServices);
+    ResetIconTimerTextures();
+    appUseRealClock();
+}

@@ -37,6 +37,10 @@ public:
         auto Found = AlterTimes.find(ClassID);
         return Found == AlterTimes.end() ? nullptr : &Found->second;
     }
+    NCMacro* MacroGetByMacroID(INT MacroID) override
+    {
+        return GConsoleWnd->GetDataManager()->MacroGetByMacroID(MacroID);
+    }
 
     std::map<INT, NCCoolTimeIcon> CoolTimes;
     std::map<INT, NAlterTimeIcon> AlterTimes;
@@ -443,4 +447,80 @@ TEST_F(IconDrawerTest, AToggleSkillShowsItsMarkWhileItIsOn)
     Paint();
     EXPECT_NE(DrawnCall(TEXT("T.Toggle")), nullptr);
     Data->BuffClearList();
+}
+
+// A macro shows the cool time of one of its commands: the longest running one (the first on
+// ties), one just finishing only while none runs, and none while the running macro's current
+// command waits out its delay or while it repeats.
+TEST_F(IconDrawerTest, AMacroShowsTheCoolTimeOfOneOfItsCommands)
+{
+    constexpr INT MacroID = 7;
+    MacroRecord Record(MacroID);
+    Record.Name = TEXT("Hunt");
+    for (const INT SkillID : {21, 22, 23})
+    {
+        MacroRecordEntry& Entry = Record.Entries[Record.EntryCount++];
+        Entry.Number = Record.EntryCount;
+        Entry.Kind = NCMacroItem::KindSkill;
+        Entry.ValueA = SkillID;
+    }
+    NCDataManager* Data = GConsoleWnd->GetDataManager();
+    Data->MacroAdd(Record);
+    Item.ClassID = MacroID;
+    Item.ItemSubType = 4;
+
+    // Per command: 0 no cool time, -1 finishing, else the seconds left of a running one.
+    enum EMode
+    {
+        Idle,
+        Waiting,
+        Repeating
+    };
+    const struct
+    {
+        DOUBLE States[3];
+        EMode Mode;
+        INT Shown;
+    } Cases[] = {
+        {{10.0, 30.0, 20.0}, Idle, 22},  {{30.0, 30.0, 0.0}, Idle, 21},  {{-1.0, 5.0, 0.0}, Idle, 22},
+        {{5.0, -1.0, 0.0}, Idle, 21},    {{0.0, -1.0, 0.0}, Idle, 22},   {{0.0, 0.0, 0.0}, Idle, 0},
+        {{10.0, 30.0, 20.0}, Waiting, 0}, {{10.0, 30.0, 20.0}, Repeating, 0},
+    };
+    for (const auto& Case : Cases)
+    {
+        Times.CoolTimes.clear();
+        for (INT Index = 0; Index < 3; ++Index)
+        {
+            const DOUBLE State = Case.States[Index];
+            if (State == 0.0)
+                continue;
+            NCCoolTimeIcon& CoolTime = Times.CoolTimes[21 + Index];
+            // Equal times left over different totals tell the sweeps apart.
+            CoolTime.StartCoolTime(State > 0.0 ? State * (Index + 2) : 5.0, State > 0.0 ? State : 0.0);
+            if (State < 0.0)
+                CoolTime.EndCoolTimeStartEndEffect();
+        }
+        NCMacro* Macro = Data->MacroGetByMacroID(MacroID);
+        Macro->StopMacroExecution();
+        if (Case.Mode == Waiting)
+        {
+            Data->MacroSetUsed(MacroID);
+            Macro->SetUpHitTime(500);
+        }
+        else if (Case.Mode == Repeating)
+            Data->MacroSetAuto(MacroID);
+        Paint();
+        INT Shown = 0;
+        for (auto& [ClassID, CoolTime] : Times.CoolTimes)
+        {
+            if (CoolTime.GetCurrentFrameIndex() >= 0)
+            {
+                EXPECT_EQ(Shown, 0) << "more than one command's cool time";
+                Shown = ClassID;
+            }
+        }
+        EXPECT_EQ(Shown, Case.Shown) << Case.States[0] << " " << Case.States[1] << " " << Case.States[2] << " "
+                                     << Case.Mode;
+    }
+    Data->MacroGetByMacroID(MacroID)->StopMacroExecution();
 }

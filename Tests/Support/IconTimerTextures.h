@@ -1,9 +1,11 @@
 // The textures of the item icons' timer overlays, made in memory: the 360 cool-time sweep frames,
 // the 9 end-flash frames, the cool-time digits and the alter-time start and on frames (the start
 // frame animated at the given rate and frame count). ResetIconTimerTextures forgets them again,
-// with the overlays' class-wide frame lists.
+// with the overlays' class-wide frame lists (and the macro transition's, which shares the end
+// frames).
 #pragma once
 
+#include "Handlers/NCMacroItemTransition.h"
 #include "ItemWindows/NCCoolTimeIcon.h"
 #include "TextureRegistry.h"
 
@@ -29,5 +31,6 @@ inline UTexture* RegisterIconTimerTextures(FLOAT StartRate = 10.f, INT StartFram
 inline void ResetIconTimerTextures()
 {
     NCCoolTimeIcon::StaticExit();
+    NCMacroItemTransition::StaticExit();
     appResetEngineTextures();
 }

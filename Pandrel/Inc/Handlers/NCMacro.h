@@ -5,6 +5,7 @@
 
 #include "Core.h"
 #include "Chat/NConsoleCmdParser.h"
+#include "Handlers/NCMacroItemTransition.h"
 
 // One entry of a macro as the server sends it.
 struct MacroRecordEntry
@@ -111,6 +112,8 @@ public:
     UBOOL IsStarted() const { return m_bStarted; }
     UBOOL IsTextOnly() const { return m_bTextOnly; }
     INT GetCoolTimeCommandIndex() const { return m_nCoolTimeCommandIndex; }
+    // The effect drawn over the macro's icon when its running entry changes.
+    NCMacroItemTransition& GetTransition() { return m_Transition; }
 
     // Starts one run of the macro, or (SetAuto) runs it over and over.
     void SetUsed()
@@ -181,6 +184,7 @@ private:
     // The entry the game's reports act on; null once the last entry is done.
     NCMacroItem* ReportedItem();
 
+    NCMacroItemTransition m_Transition;
     INT m_nID = 0;
     INT m_nIconNumber = 0;
     INT m_nCommandCount = 0;

@@ -11,9 +11,11 @@ class NAlterTimeIcon;
 class NCCoolTimeIcon;
 class NCGDevice;
 class NCItem;
+class NCMacro;
 class UTexture;
 
-// Where drawers find the running cool times and alter times of items.
+// Where drawers find the running cool times and alter times of items, and the macros whose
+// commands' cool times a macro's icon shows.
 class PANDREL_API ItemIconTimeSource
 {
 public:
@@ -23,6 +25,8 @@ public:
     virtual INT IsCoolTimeProgressing(INT ClassID, INT SubType) = 0;
     // The alter-time entry of the skill it replaces; null when none.
     virtual NAlterTimeIcon* AlterTimeFindItemUsingOriginalClassID(INT ClassID) = 0;
+    // The player's macro of that id; null when none.
+    virtual NCMacro* MacroGetByMacroID(INT MacroID) = 0;
 };
 
 class PANDREL_API ItemIconDrawer
@@ -54,6 +58,10 @@ public:
     INT DrawCoolTime(NCGDevice* Device, const NCItem* Item);
     INT DrawCoolTimeOfAlterSkill(NCGDevice* Device, const NCItem* Item);
     INT DrawCoolTimeEffect(NCGDevice* Device, INT ClassID, INT SubType, INT bDigits);
+    // The cool time of the macro's command whose cool time runs longest (the first on ties; one
+    // just finishing only while none runs); nothing while the running macro's current command
+    // waits out its delay.
+    INT DrawCoolTimeOfMacro(NCGDevice* Device, const NCItem* Item);
     INT DrawAlterTime(NCGDevice* Device, const NCItem* Item);
     void DrawToggleEffect(NCGDevice* Device, UTexture* Texture, INT OffsetX, INT OffsetY, INT ToggleWidth,
                           INT ToggleHeight);

@@ -1,7 +1,8 @@
 // ShortcutItemWndIconDrawer: the icon drawer of a shortcut bar slot: the icon, its panels, the
 // slot's button frame, then the overlays: the cover of a skill that cannot be used, or the stack
-// count, the macro's short name, the bookmark's title, the toggle mark (also for an auto-used shortcut), the changed and recipe
-// effects, the cool time, the alter time, the ultimate effect and the lock.
+// count, the macro's short name, the bookmark's title, the toggle mark (also for an auto-used
+// shortcut), the changed and recipe effects, the cool time (a macro's: that of its commands), the
+// alter time, the ultimate effect and the lock.
 #pragma once
 
 #include "ItemWindows/ItemIconDrawer.h"
@@ -30,7 +31,8 @@ public:
     // A macro's short name.
     void DrawMacroEffect();
     // The icon of the skill a running macro's current command uses while that command waits out
-    // its delay; 1 when it was drawn.
+    // its delay, then the macro's transition effect over the icon box; 1 when the skill icon was
+    // drawn.
     INT DrawIcon_ItemTransition(INT MacroID);
 
 private:

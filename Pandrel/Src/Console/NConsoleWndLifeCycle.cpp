@@ -14,6 +14,7 @@
 #include "Handlers/NConsoleGameServices.h"
 #include "Handlers/NCShortcutItemManager.h"
 #include "Handlers/NCShortcutManager.h"
+#include "Handlers/NCMacroItemTransition.h"
 #include "ItemWindows/NCCoolTimeIcon.h"
 #include "Overlays/NCTargetNameManager.h"
 #include "Tools/NCSceneEditorItem.h"
@@ -219,6 +220,7 @@ void NConsoleWnd::Finalize()
     DestroyWordWrapperWnd();
     NCEditBox::StaticExit();
     NCCoolTimeIcon::StaticExit();
+    NCMacroItemTransition::StaticExit();
     GConfig->Flush(0, TEXT("WindowsInfo.ini"));
     DeleteManagers();
     m_bInitialized = 0;

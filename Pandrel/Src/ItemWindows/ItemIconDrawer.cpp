@@ -2,6 +2,7 @@
 
 #include "Console/NConsoleWnd.h"
 #include "GameData/NCDataManager.h"
+#include "Handlers/NCMacro.h"
 #include "ItemWindows/NAlterTimeIcon.h"
 #include "ItemWindows/NCCoolTimeIcon.h"
 #include "ItemWindows/NCItem.h"
@@ -133,6 +134,41 @@ INT ItemIconDrawer::DrawCoolTimeOfAlterSkill(NCGDevice* Device, const NCItem* It
     const INT Altered = Alter->GetAlteredClassID();
     const INT bDigits = Times->IsCoolTimeProgressing(Altered, 2) == 0;
     return DrawCoolTimeEffect(Device, Altered, Item->ItemSubType, bDigits);
+}
+
+// Among the commands the macro shows its cool time from, a running cool time beats a finishing
+// one, and a longer one a shorter one.
+INT ItemIconDrawer::DrawCoolTimeOfMacro(NCGDevice* Device, const NCItem* Item)
+{
+    NCMacro* Macro = Times ? Times->MacroGetByMacroID(Item->ClassID) : nullptr;
+    if (!Macro)
+        return 0;
+    if (Macro->IsRunning() && Macro->GetCommandDelay(Macro->GetProgressIndex()) > 0.f)
+        return 0;
+    FLOAT Best = -1.f;
+    INT ChosenID = 0;
+    INT ChosenSubType = 0;
+    for (INT Index = 0; Index < Macro->GetCommandCount(); ++Index)
+    {
+        if (!Macro->IsCurrentCommand(Index))
+            continue;
+        INT ID = 0;
+        INT SubType = 0;
+        Macro->GetMacroItem(Index, ID, SubType);
+        NCCoolTimeIcon* CoolTime = ID ? Times->CoolTimeFindItem(ID, SubType) : nullptr;
+        if (!CoolTime)
+            continue;
+        const FLOAT Remaining = CoolTime->GetRemainingTimef();
+        const UBOOL bRunning = CoolTime->IsStarted() && !CoolTime->IsEnded() && Remaining > Best;
+        if ((CoolTime->IsEndEffect() && Best < 0.f) || bRunning)
+        {
+            ChosenID = ID;
+            ChosenSubType = SubType;
+        }
+        if (bRunning)
+            Best = Remaining;
+    }
+    return ChosenID ? DrawCoolTimeEffect(Device, ChosenID, ChosenSubType, 1) : 0;
 }
 
 INT ItemIconDrawer::DrawCoolTimeEffect(NCGDevice* Device, INT ClassID, INT SubType, INT bDigits)

@@ -135,8 +135,6 @@ void ItemWndIconDrawer::DrawMacroEffect()
     DrawMacroText(Device, Item->AdditionalName);
 }
 
-// A macro's cool time follows its running commands, which come with the macro handlers; until
-// then a macro shows none.
 void ItemWndIconDrawer::DrawConditionalEffect()
 {
     if (IsNeedToShowCount())
@@ -145,7 +143,9 @@ void ItemWndIconDrawer::DrawConditionalEffect()
         DrawGridToggleEffect();
     if (IsNeedToShowChangedEffect(Item))
         DrawChangedEffect(Device);
-    if (!IsMacro(Item) && IsNeedToShowCoolTime(Item))
+    if (IsMacro(Item))
+        DrawCoolTimeOfMacro(Device, Item);
+    else if (IsNeedToShowCoolTime(Item))
         DrawCoolTime(Device, Item);
     if (IsNeedToShowAlterTime(Item))
         DrawAlterTime(Device, Item);

@@ -41,6 +41,7 @@ public:
     {
         return Data ? Data->AlterTimeFindItemUsingOriginalClassID(ClassID) : nullptr;
     }
+    NCMacro* MacroGetByMacroID(INT MacroID) override { return Data ? Data->MacroGetByMacroID(MacroID) : nullptr; }
 
 private:
     NCDataManager* Data;

@@ -4,6 +4,7 @@
 #include "GameData/NCDataManager.h"
 #include "GameData/NCUserBookMarkManager.h"
 #include "GameData/NMagicSkillDataManager.h"
+#include "Handlers/NCMacro.h"
 #include "Handlers/NCShortCutItem.h"
 #include "Handlers/NCShortcutItemManager.h"
 #include "ItemWindows/NCShortcutItemWnd.h"
@@ -21,6 +22,8 @@ constexpr INT CountY = 22;
 constexpr INT UncountedItemType = 4;
 // The kind a macro command's item has when it is a skill.
 constexpr INT MacroSkillItemKind = 2;
+// The brightness the macro's transition frames are drawn with.
+constexpr DWORD TransitionBrightness = 0xFF008080;
 
 // The running cool and alter times, as the console's data manager keeps them.
 class FShortcutIconTimes : public ItemIconTimeSource
@@ -42,6 +45,11 @@ public:
     {
         NCDataManager* Data = GConsoleWnd ? GConsoleWnd->GetDataManager() : nullptr;
         return Data ? Data->AlterTimeFindItemUsingOriginalClassID(ClassID) : nullptr;
+    }
+    NCMacro* MacroGetByMacroID(INT MacroID) override
+    {
+        NCDataManager* Data = GConsoleWnd ? GConsoleWnd->GetDataManager() : nullptr;
+        return Data ? Data->MacroGetByMacroID(MacroID) : nullptr;
     }
 };
 
@@ -78,24 +86,33 @@ void ShortcutItemWndIconDrawer::DrawIcon()
 }
 
 // While a running macro's current command waits out its delay, the slot shows the icon of the
-// skill that command uses, when the player has it.
+// skill that command uses, when the player has it, and the command's index feeds the macro's
+// transition effect, which plays over the icon box when the running command changes.
 INT ShortcutItemWndIconDrawer::DrawIcon_ItemTransition(INT MacroID)
 {
     NCDataManager* Data = GConsoleWnd ? GConsoleWnd->GetDataManager() : nullptr;
     NCMacro* Macro = Data ? Data->MacroGetByMacroID(MacroID) : nullptr;
-    if (!Macro || !Macro->IsRunning())
+    if (!Macro)
         return 0;
+    INT bDrawn = 0;
     const INT Index = Macro->GetProgressIndex();
-    if (Macro->GetCommandDelay(Index) <= 0.f)
-        return 0;
-    INT SkillID = 0;
-    INT Kind = 0;
-    Macro->GetMacroItem(Index, SkillID, Kind);
-    if (Kind != MacroSkillItemKind || !Data->IsContainsCurrentSkill(SkillID))
-        return 0;
-    const TCHAR* IconName = NMagicSkillDataManager::GetObjPtr()->GetMSIcon(SkillID, 1, 0);
-    DrawStretch(Device, NWndUtil::LoadTexture(FString(IconName ? IconName : TEXT("")), 1));
-    return 1;
+    if (Macro->IsRunning() && Macro->GetCommandDelay(Index) > 0.f)
+    {
+        INT SkillID = 0;
+        INT Kind = 0;
+        Macro->GetMacroItem(Index, SkillID, Kind);
+        if (Kind == MacroSkillItemKind && Data->IsContainsCurrentSkill(SkillID))
+        {
+            const TCHAR* IconName = NMagicSkillDataManager::GetObjPtr()->GetMSIcon(SkillID, 1, 0);
+            DrawStretch(Device, NWndUtil::LoadTexture(FString(IconName ? IconName : TEXT("")), 1));
+            bDrawn = 1;
+        }
+        Macro->GetTransition().Update(Index);
+    }
+    if (UTexture* Frame = Macro->GetTransition().GetTransitionMaterial())
+        Device->DrawBrightenTexture(X, Y, Width, Height, 0, 0, Width, Height, Frame,
+                                    static_cast<INT>(TransitionBrightness));
+    return bDrawn;
 }
 
 void ShortcutItemWndIconDrawer::DrawMacroEffect()
@@ -147,7 +164,9 @@ void ShortcutItemWndIconDrawer::DrawEffectWithDefault()
         DrawChangedEffect(Device);
     if (IsRecipe(Item))
         DrawRecipeEffect(Device, Slot->GetIconRecipeTexture());
-    if (IsNeedToShowCoolTime(Item))
+    if (IsMacro(Item))
+        DrawCoolTimeOfMacro(Device, Item);
+    else if (IsNeedToShowCoolTime(Item))
         DrawCoolTime(Device, Item);
     if (IsNeedToShowAlterTime(Item))
         DrawAlterTime(Device, Item);
