@@ -1,8 +1,8 @@
 // "Interface.SampleItemScript", the script of "SampleItemWnd": it has the window created at the end
 // of the loader's start-up and, when the window loads, puts an item board into it
 // (NCSampleItemBoard): five item icons painted by the item grid's icon drawer, the first with a
-// cool time running. The overlays' frames, digits and lock panel are drawn here in memory, as the
-// sample has no such pictures.
+// cool time running. The overlays' sweep frames, digits and lock panel are drawn here in memory, as
+// the sample has no such pictures (the end flash's frames are files of the sample data).
 #include "Binding/UIScript.h"
 #include "ItemWindows/ItemWndIconDrawer.h"
 #include "ItemWindows/NAlterTimeIcon.h"
@@ -128,9 +128,6 @@ void RegisterOverlayTextures()
         return;
     for (INT Index = 0; Index < 360; ++Index)
         Register(*FString::Printf(TEXT("Qv_SkillTime.Rotation_Type.cooltime%d"), Index), SweepFrame(Index));
-    for (INT Index = 1; Index <= 9; ++Index)
-        Register(*FString::Printf(TEXT("Qv_SkillTime.CooltimeEnd.CooltimeEnd00%d"), Index),
-                 FImage(IconSize, IconSize, FColor(255, 255, 255, static_cast<BYTE>(200 - Index * 20))));
     Register(TEXT("BranchSys2.UI.ShortCutNumber"), TallerDigits(TEXT("QvUI_CH3.Etc.XLargeNumber"), 16));
     Register(TEXT("BranchSys2.UI.ShortCutNumber_small"), TallerDigits(TEXT("QvUI.Pandrel.Number"), 10));
     Register(TEXT("Icon.Icon_Panel.ItemLock_Panel"), LockPanel());

@@ -1,6 +1,8 @@
 // The flip-book over a running macro's icon: its shared frames, when it starts, and the frame it
 // shows over a fake clock.
 #include "IconTimerTextures.h"
+#include "TempFolder.h"
+#include "DataDir.h"
 #include "Handlers/NCMacroItemTransition.h"
 #include "Time.h"
 
@@ -17,17 +19,20 @@ FString FrameName(INT Number)
     return FString::Printf(TEXT("Qv_SkillTime.CooltimeEnd.CooltimeEnd00%d"), Number);
 }
 
+// Only the frames a test registers exist: the data folder is an empty one.
 class MacroTransitionTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        NCMacroItemTransition::StaticExit();
+        appSetDataDir(Data.Get());
+        ResetIconTimerTextures();
         appUseFakeClock(1000.0, 0);
     }
     void TearDown() override
     {
         ResetIconTimerTextures();
+        appSetDataDir(FString());
         appUseRealClock();
     }
 
@@ -43,6 +48,8 @@ protected:
         const UTexture* Frame = Transition.GetTransitionMaterial();
         return Frame ? Frame->GetName().ToUtf8() : std::string();
     }
+
+    FTempFolder Data;
 };
 }
 
