@@ -1,0 +1,53 @@
+// Conversions between host strings and the web-view library's strings.
+#include "Web/WebBrowserString.h"
+
+#include <string_view>
+
+namespace inGameBrowser::awesomium
+{
+ScopedAweString::ScopedAweString(const FString& InText)
+    : Text(InText), Owned(awe_string_create_from_wide(*InText, static_cast<size_t>(InText.Len())))
+{
+}
+
+ScopedAweString::ScopedAweString(const TCHAR* Chars, INT Length)
+    : Owned(awe_string_create_from_wide(Chars, static_cast<size_t>(Length > 0 ? Length : 0)))
+{
+    Text.AssignChars(Chars, Length);
+}
+
+ScopedAweString::ScopedAweString(const awe_string* Library)
+{
+    const INT Length = awe_string_get_length(Library);
+    if (Length <= 0)
+        return;
+    TArray<TCHAR> Buffer;
+    Buffer.Add(Length);
+    const INT Written = awe_string_to_wide(Library, Buffer.GetData(), static_cast<size_t>(Length));
+    Text.AssignChars(Buffer.GetData(), Written);
+}
+
+ScopedAweString::~ScopedAweString()
+{
+    Text.Empty();
+    if (Owned)
+        awe_string_destroy(Owned);
+}
+
+FString TakeAweString(awe_string* Library)
+{
+    FString Result = ScopedAweString(Library).Text;
+    awe_string_destroy(Library);
+    return Result;
+}
+
+void ConvertToWideChar(FString& Out, const char* Text, INT Size)
+{
+    Out.Empty();
+    if (!Text || Size <= 0)
+        return;
+    const std::string_view Bytes(Text, static_cast<size_t>(Size));
+    const size_t End = Bytes.find('\0');
+    Out = FString::FromUtf8(Bytes.substr(0, End));
+}
+} // namespace inGameBrowser::awesomium
