@@ -114,3 +114,77 @@ TEST_F(WebTest, TheConsolesFinaliseShutsTheCoreDownAndALaterContentStartsItAgain
     MakeController(&Listener);
     EXPECT_NE(FakeCore(), nullptr);
 }
+
+// Every view callback the content installs reaches its listener through the trampolines.
+namespace
+{
+class FJournalingViewListener : public IWebViewListener
+{
+public:
+    void onBeginNavigation(awe_webview*, const awe_string*, const awe_string*) override { Note("begin navigation"); }
+    void onBeginLoading(awe_webview*, const awe_string*, const awe_string*, int, const awe_string*) override { Note("begin loading"); }
+    void onFinishLoading(awe_webview*) override { Note("finish loading"); }
+    void onCallback(awe_webview*, const awe_string*, const awe_string*, const awe_jsarray*) override { Note("callback"); }
+    void onReceiveTitle(awe_webview*, const awe_string*, const awe_string*) override { Note("title"); }
+    void onChangeTooltip(awe_webview*, const awe_string*) override { Note("tooltip"); }
+    void onChangeCursor(awe_webview*, int) override { Note("cursor"); }
+    void onChangeKeyboardFocus(awe_webview*, bool) override { Note("focus"); }
+    void onChangeTargetURL(awe_webview*, const awe_string*) override { Note("target"); }
+    void onOpenExternalLink(awe_webview*, const awe_string*, const awe_string*) override { Note("external link"); }
+    void onRequestDownload(awe_webview*, const awe_string*) override { Note("download"); }
+    void onWebViewCrashed(awe_webview*) override { Note("view crashed"); }
+    void onPluginCrashed(awe_webview*, const awe_string*) override { Note("plugin crashed"); }
+    void onRequestMove(awe_webview*, int, int) override { Note("move"); }
+    void onGetPageContents(awe_webview*, const awe_string*, const awe_string*) override { Note("contents"); }
+    void onDOMReady(awe_webview*) override { Note("dom ready"); }
+    void onRequestFileChooser(awe_webview*, bool, const awe_string*, const awe_string*) override { Note("file chooser"); }
+    void onGetScrollData(awe_webview*, int, int, int, int, int) override { Note("scroll"); }
+    void onJavascriptConsoleMessage(awe_webview*, const awe_string*, int, const awe_string*) override { Note("console"); }
+    void onGetFindResults(awe_webview*, int, int, awe_rect, int, bool) override { Note("find"); }
+    void onUpdateIME(awe_webview*, int, awe_rect) override { Note("ime"); }
+
+    void Note(const char* Name) { Journal.AddItem(FString::FromUtf8(Name)); }
+    TArray<FString> Journal;
+};
+} // namespace
+
+TEST_F(WebTest, EveryViewCallbackReachesTheListenerOfItsContent)
+{
+    WebBrowserContent Content;
+    Content.Create(BrowserControlConfig());
+    FJournalingViewListener ViewListener;
+    Content.RegisterListener(&ViewListener);
+    awe_webview* View = Content.GetView();
+    const FWebViewCallbacks& Set = View->Callbacks;
+    const awe_string* Empty = awe_string_empty();
+    const awe_jsarray None;
+    Set.BeginNavigation(View, Empty, Empty);
+    Set.BeginLoading(View, Empty, Empty, 200, Empty);
+    Set.FinishLoading(View);
+    Set.JSCallback(View, Empty, Empty, &None);
+    Set.ReceiveTitle(View, Empty, Empty);
+    Set.ChangeTooltip(View, Empty);
+    Set.ChangeCursor(View, 1);
+    Set.ChangeKeyboardFocus(View, true);
+    Set.ChangeTargetURL(View, Empty);
+    Set.OpenExternalLink(View, Empty, Empty);
+    Set.RequestDownload(View, Empty);
+    Set.WebViewCrashed(View);
+    Set.PluginCrashed(View, Empty);
+    Set.RequestMove(View, 1, 2);
+    Set.GetPageContents(View, Empty, Empty);
+    Set.DOMReady(View);
+    Set.RequestFileChooser(View, false, Empty, Empty);
+    Set.GetScrollData(View, 1, 2, 3, 4, 5);
+    Set.JSConsoleMessage(View, Empty, 1, Empty);
+    Set.GetFindResults(View, 1, 2, awe_rect{}, 3, true);
+    Set.UpdateIME(View, 0, awe_rect{});
+    EXPECT_TEXT_EQ(ViewListener.Journal,
+                   Lines({TEXT("begin navigation"), TEXT("begin loading"), TEXT("finish loading"), TEXT("callback"),
+                          TEXT("title"), TEXT("tooltip"), TEXT("cursor"), TEXT("focus"), TEXT("target"),
+                          TEXT("external link"), TEXT("download"), TEXT("view crashed"), TEXT("plugin crashed"),
+                          TEXT("move"), TEXT("contents"), TEXT("dom ready"), TEXT("file chooser"), TEXT("scroll"),
+                          TEXT("console"), TEXT("find"), TEXT("ime")}));
+    EXPECT_EQ(Set.ResourceRequest, nullptr) << "no interceptor, no hooks";
+    Content.Destroy();
+}

@@ -32,6 +32,10 @@ private:
 // Reads a library string the caller owns, then destroys it.
 PANDREL_API FString TakeAweString(awe_string* Library);
 
+// Text as application/x-www-form-urlencoded wants it: every byte of its UTF-8 but the unreserved
+// characters as %XX.
+PANDREL_API FString FormEncode(const FString& Text);
+
 // Decodes a zero-terminated UTF-8 text that ends within Size bytes into Out; invalid sequences
 // become U+FFFD.
 PANDREL_API void ConvertToWideChar(FString& Out, const char* Text, INT Size);

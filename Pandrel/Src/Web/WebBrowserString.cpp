@@ -41,6 +41,30 @@ FString TakeAweString(awe_string* Library)
     return Result;
 }
 
+// application/x-www-form-urlencoded: every byte of the UTF-8 text but the unreserved characters
+// as %XX, so that no name or value can add, end or override a parameter.
+FString FormEncode(const FString& Text)
+{
+    static const char Hex[] = "0123456789ABCDEF";
+    FString Result;
+    for (const char Ch : Text.ToUtf8())
+    {
+        const unsigned char Byte = static_cast<unsigned char>(Ch);
+        if ((Byte >= 'A' && Byte <= 'Z') || (Byte >= 'a' && Byte <= 'z') || (Byte >= '0' && Byte <= '9') || Byte == '-' ||
+            Byte == '.' || Byte == '_' || Byte == '~')
+        {
+            Result += static_cast<TCHAR>(Byte);
+        }
+        else
+        {
+            Result += u'%';
+            Result += static_cast<TCHAR>(Hex[Byte >> 4]);
+            Result += static_cast<TCHAR>(Hex[Byte & 0xF]);
+        }
+    }
+    return Result;
+}
+
 void ConvertToWideChar(FString& Out, const char* Text, INT Size)
 {
     Out.Empty();
