@@ -137,6 +137,7 @@ protected:
 
     void TearDown() override
     {
+        appSetWebImageProvider(nullptr);
         if (Controller)
         {
             Controller->UnregisterListener();
@@ -192,10 +193,21 @@ protected:
 
 TEST_F(WebKitTest, APageLoadsAnswersScriptsCallsTheGameAndPaintsItsColours)
 {
+    // Engine textures come through the image scheme; this one is a green square.
+    appSetWebImageProvider([](const FString& Name, std::vector<BYTE>& Bytes, FString& Mime) {
+        if (!Name.Equals(TEXT("Swatch")))
+            return false;
+        const std::string Svg = "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'>"
+                                "<rect width='8' height='8' fill='rgb(0,255,0)'/></svg>";
+        Bytes.assign(Svg.begin(), Svg.end());
+        Mime = TEXT("image/svg+xml");
+        return true;
+    });
     MakeController();
     const FString Page(TEXT("data:text/html,<html><head><title>Swatch</title></head><body style='margin:0'>"
                             "<div style='height:32px;background:rgb(255,0,0)'></div>"
-                            "<div style='height:32px;background:rgb(0,0,255)'></div></body></html>"));
+                            "<div style='height:32px;background:rgb(0,0,255)'></div>"
+                            "<img src='img://Swatch' style='position:absolute;left:40px;top:40px'></body></html>"));
     ASSERT_TRUE(LoadAndWait(Page)) << "the page did not finish loading within 15 s";
     EXPECT_TRUE(TickUntil([&] { return Listener.Journal.ContainsItem(FString(TEXT("title Swatch"))); }, 5));
 
@@ -225,6 +237,7 @@ TEST_F(WebKitTest, APageLoadsAnswersScriptsCallsTheGameAndPaintsItsColours)
     };
     EXPECT_TEXT_EQ(At(10, 10), TEXT("0 0 255 255")) << "red, as blue green red alpha";
     EXPECT_TEXT_EQ(At(50, 50), TEXT("255 0 0 255")) << "blue";
+    EXPECT_TEXT_EQ(At(44, 44), TEXT("0 255 0 255")) << "the engine texture's green";
 
     // The page's own navigation to a file is refused: the page stays.
     Controller->ExecuteJavaScript(TEXT("location.href = 'file:///etc/hostname';"));
