@@ -16,6 +16,23 @@ namespace
 {
 using namespace inGameBrowser::awesomium;
 
+bool LoadPage(WebBrowserController& Controller, const TCHAR* Url)
+{
+    Controller.LoadURL(Url);
+    Controller.Update();
+    const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!Controller.IsBrowserLoadedUrl())
+    {
+        if (std::chrono::steady_clock::now() >= Deadline)
+            return false;
+        Controller.Update();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+
+const TCHAR* const WarmUpPage = TEXT("data:text/html,<html><body>warm</body></html>");
+
 // One controller for the whole program, set up as the browser control sets up its own.
 WebBrowserController* SharedController(std::string& Error)
 {
@@ -46,22 +63,9 @@ WebBrowserController* SharedController(std::string& Error)
         return nullptr;
     }
     Controller->Resize(320, 240);
+    // The engine's processes start with the first page: not part of a page load.
+    LoadPage(*Controller, WarmUpPage);
     return Controller.get();
-}
-
-bool LoadPage(WebBrowserController& Controller, const TCHAR* Url)
-{
-    Controller.LoadURL(Url);
-    Controller.Update();
-    const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!Controller.IsBrowserLoadedUrl())
-    {
-        if (std::chrono::steady_clock::now() >= Deadline)
-            return false;
-        Controller.Update();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return true;
 }
 
 const TCHAR* const Pages[] = {
