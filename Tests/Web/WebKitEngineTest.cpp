@@ -221,6 +221,11 @@ TEST_F(WebKitTest, APageLoadsAnswersScriptsCallsTheGameAndPaintsItsColours)
     EXPECT_EQ(Controller->ExecuteJavaScriptWithResult(TEXT("5 / 2"), Half), 1u);
     EXPECT_EQ(Half, 2.5f);
 
+    // Only the page object's members reach the game: a message posted to the engine's handler
+    // directly, as another frame could, is dropped.
+    EXPECT_EQ(Controller->ExecuteJavaScript(
+                  TEXT("window.webkit.messageHandlers.pandrelBridge.postMessage({kind: 'call', object: 'QvApp', name: 'file', args: []});")),
+              1u);
     EXPECT_EQ(Controller->ExecuteJavaScript(TEXT("QvApp.searchBBS('board', 5, 'kim'); QvApp.launch && QvApp.launch();")), 1u);
     EXPECT_TRUE(TickUntil([] { return FRecordingComponent::Runs().Num() > 0; }, 5));
     EXPECT_TEXT_EQ(FRecordingComponent::Runs(), Lines({TEXT("searchBBS 3 board - kim")}));

@@ -223,6 +223,9 @@ private:
     int ClientStarts = 0;
     FString ObjectName;
     TArray<FString> Members;
+    // Known only to the bridge script of the view's top frame: a message without it was posted by
+    // something else (another frame posting to the handler directly) and is dropped.
+    std::string BridgeKey;
     bool bLoaded = false;
     bool bDirty = false;
     bool bCaptureDue = false;
@@ -487,6 +490,9 @@ FWebKitView::FWebKitView(FWebKitEngine* InEngine, WebKitWebContext* Context, con
     g_signal_connect(WebView, "web-process-terminated", G_CALLBACK(&FWebKitView::OnCrashed), this);
     g_signal_connect(WebView, "run-file-chooser", G_CALLBACK(&FWebKitView::OnFileChooser), this);
     g_signal_connect(WebView, "permission-request", G_CALLBACK(&FWebKitView::OnPermission), this);
+    char* Key = g_uuid_string_random();
+    BridgeKey = Key;
+    g_free(Key);
     Soup = soup_session_new();
     if (!Settings.UserAgent.IsEmpty())
         soup_session_set_user_agent(Soup, Settings.UserAgent.ToUtf8().c_str());
@@ -713,8 +719,9 @@ void FWebKitView::RebuildBridge()
     for (INT Index = 0; Index < Members.Num(); ++Index)
         Names += (Index ? "," : "") + JsonString(Members[Index]);
     Names += "]";
-    std::string Source = "(function(){var post=function(m){window.webkit.messageHandlers." + std::string(BridgeHandler) +
-                         ".postMessage(m);};";
+    std::string Source = "(function(){var handler=window.webkit.messageHandlers." + std::string(BridgeHandler) +
+                         ";var send=handler.postMessage.bind(handler);var post=function(m){m.key=" +
+                         JsonString(FString::FromUtf8(BridgeKey)) + ";send(m);};";
     if (!ObjectName.IsEmpty())
     {
         Source += "var name=" + JsonString(ObjectName) + ";var o=window[name];if(typeof o!=='object'||o===null){o={};"
@@ -744,6 +751,11 @@ void FWebKitView::OnBridgeMessage(WebKitUserContentManager*, WebKitJavascriptRes
     JSCValue* Message = webkit_javascript_result_get_js_value(Result);
     if (!Message || !jsc_value_is_object(Message))
         return;
+    if (StringProperty(Message, "key").ToUtf8() != Self->BridgeKey)
+    {
+        appWebWarning(TEXT("Web view: dropped a message not sent by the page object"));
+        return;
+    }
     const FString Kind = StringProperty(Message, "kind");
     if (Kind.Equals(u"focus"))
     {
