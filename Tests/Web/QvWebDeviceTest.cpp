@@ -234,3 +234,43 @@ TEST_F(QvWebDeviceTest, AChangedPagePaintsTheOwnersBufferAndShutdownReleasesEver
     EXPECT_FALSE(Device.ExecuteJavaScriptCode(FString(TEXT("go()"))));
     EXPECT_TEXT_EQ(Device.GetLoadedUrl(), TEXT(""));
 }
+
+TEST(QvWebBrowserTest, NetworkErrorsHaveTheirNames)
+{
+    const std::pair<INT, const TCHAR*> Cases[] = {{0, TEXT("NONE")},
+                                                  {-2, TEXT("ERR_FAILED")},
+                                                  {-3, TEXT("ERR_ABORTED")},
+                                                  {-105, TEXT("ERR_NAME_NOT_RESOLVED")},
+                                                  {-302, TEXT("ERR_UNKNOWN_URL_SCHEME")},
+                                                  {-501, TEXT("ERR_INSECURE_RESPONSE")},
+                                                  {-12, TEXT("UNKNOWN")},
+                                                  {7, TEXT("UNKNOWN")}};
+    for (const auto& [Code, Name] : Cases)
+        EXPECT_TEXT_EQ(QvWebDeviceCef::ErrorName(Code), Name) << Code;
+}
+
+// A failed load shows the error page, with the address and the text escaped; cancelled loads,
+// unknown schemes and the blank page are left alone.
+TEST_F(QvWebDeviceTest, AFailedLoadShowsTheEscapedErrorPage)
+{
+    QvWebBrowser::QvURLRequest Request;
+    Request.URL = TEXT("https://event.test/");
+    ShowPage(Request);
+    FFakeWebView* Fake = View();
+    Fake->Journal.Empty();
+    Fake->FireLoadError(FString(TEXT("https://event.test/a")), -3, FString());
+    Fake->FireLoadError(FString(TEXT("mailto:someone")), -302, FString());
+    Fake->FireLoadError(FString(TEXT("about:blank")), -2, FString());
+    EXPECT_EQ(Fake->Journal.Num(), 0);
+
+    const FString Failed(TEXT("https://event.test/?q=\"><script>x()</script>"));
+    Fake->FireLoadError(Failed, -105, FString(TEXT("no <host>")));
+    ASSERT_EQ(Fake->Journal.Num(), 1);
+    EXPECT_EQ(Fake->Journal[0].InStr(TEXT("load_url data:text/html;base64,")), 0);
+    EXPECT_TEXT_EQ(QvWebDeviceCef::MakeErrorPage(Failed, -105, FString(TEXT("no <host>"))),
+                   TEXT("<html><head><title>Page failed to load</title></head><body bgcolor=\"white\">"
+                        "<h2>Page failed to load.</h2>URL: <a href=\"https://event.test/?q=&quot;&gt;&lt;script&gt;x()&lt;/script&gt;\">"
+                        "https://event.test/?q=&quot;&gt;&lt;script&gt;x()&lt;/script&gt;</a><br/>"
+                        "Error: ERR_NAME_NOT_RESOLVED (-105)<br/>no &lt;host&gt;</body></html>"));
+    EXPECT_EQ(QvWebDeviceCef::MakeErrorPage(FString(TEXT("https://a.test/")), -2, FString()).InStr(TEXT("(-2)</body>")) > 0, true);
+}

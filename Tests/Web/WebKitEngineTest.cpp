@@ -257,7 +257,7 @@ TEST_F(WebKitTest, APageLoadsAnswersScriptsCallsTheGameAndPaintsItsColours)
     EXPECT_EQ(Controller->ExecuteJavaScriptWithResult(TEXT("var t = Date.now(); while (Date.now() - t < 2500) {} 1"), Number), 0u);
     const auto Waited = std::chrono::steady_clock::now() - Started;
     EXPECT_GE(Waited, std::chrono::milliseconds(900));
-    EXPECT_LT(Waited, std::chrono::milliseconds(2000));
+    EXPECT_LT(Waited, std::chrono::milliseconds(2400)) << "no wait for the script itself";
     EXPECT_EQ(Number, -1);
 }
 

@@ -63,6 +63,14 @@ public:
 
     awe_webview* GetView() const { return View; }
 
+    // A failed load: cancelled loads, addresses of a scheme no one handles and the blank page are
+    // left alone; any other failure shows the error page in the view.
+    void OnLoadError(INT ErrorCode, const FString& ErrorText, const FString& FailedUrl);
+    // The network error's name ("ERR_FAILED" for -2 …), "UNKNOWN" for a code without one.
+    static FString ErrorName(INT ErrorCode);
+    // The error page, with the address and the text escaped for HTML.
+    static FString MakeErrorPage(const FString& FailedUrl, INT ErrorCode, const FString& ErrorText);
+
 private:
     static QvWebDeviceCef* FindDevice(awe_webview* View);
     static void OnFinishLoading(awe_webview* View);
@@ -72,6 +80,7 @@ private:
     static void OnChangeKeyboardFocus(awe_webview* View, bool bFocused);
     static void OnUpdateIME(awe_webview* View, int State, awe_rect Caret);
     static awe_resource_response* OnResourceRequest(awe_webview* View, awe_resource_request* Request);
+    static void OnLoadErrorCallback(awe_webview* View, const awe_string* Url, int ErrorCode, const awe_string* ErrorText);
 
     void CreateView();
     void StartLoad(const QvWebBrowser::QvURLRequest& Request);

@@ -7,6 +7,7 @@
 #include "Web/WebBrowserContent.h"
 #include "Web/WebBrowserString.h"
 
+#include <string>
 #include <vector>
 
 namespace
@@ -51,6 +52,42 @@ FString WithHeader(const FString& Headers, const FString& Name, const FString& V
         Result += Line + TEXT("\r\n");
     }
     return Result + Name + TEXT(": ") + Value;
+}
+
+FString HtmlEscaped(const FString& Text)
+{
+    FString Result;
+    for (INT Index = 0; Index < Text.Len(); ++Index)
+    {
+        switch (Text[Index])
+        {
+        case u'&': Result += TEXT("&amp;"); break;
+        case u'<': Result += TEXT("&lt;"); break;
+        case u'>': Result += TEXT("&gt;"); break;
+        case u'"': Result += TEXT("&quot;"); break;
+        case u'\'': Result += TEXT("&#39;"); break;
+        default: Result += Text[Index];
+        }
+    }
+    return Result;
+}
+
+std::string Base64(const std::string& Bytes)
+{
+    static const char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string Result;
+    for (size_t Index = 0; Index < Bytes.size(); Index += 3)
+    {
+        const size_t Left = Bytes.size() - Index;
+        const DWORD Chunk = (static_cast<BYTE>(Bytes[Index]) << 16) |
+                            (Left > 1 ? static_cast<BYTE>(Bytes[Index + 1]) << 8 : 0) |
+                            (Left > 2 ? static_cast<BYTE>(Bytes[Index + 2]) : 0);
+        Result += Alphabet[(Chunk >> 18) & 63];
+        Result += Alphabet[(Chunk >> 12) & 63];
+        Result += Left > 1 ? Alphabet[(Chunk >> 6) & 63] : '=';
+        Result += Left > 2 ? Alphabet[Chunk & 63] : '=';
+    }
+    return Result;
 }
 
 FString FullUrl(const QvWebBrowser::QvURLRequest& Request)
@@ -129,6 +166,7 @@ void QvWebDeviceCef::CreateView()
     awe_webview_set_callback_change_keyboard_focus(View, &QvWebDeviceCef::OnChangeKeyboardFocus);
     awe_webview_set_callback_update_ime(View, &QvWebDeviceCef::OnUpdateIME);
     awe_webview_set_callback_resource_request(View, &QvWebDeviceCef::OnResourceRequest);
+    awe_webview_set_callback_load_error(View, &QvWebDeviceCef::OnLoadErrorCallback);
 }
 
 void QvWebDeviceCef::LoadURL(QvWebBrowser::QvURLRequest& Request)
@@ -184,6 +222,95 @@ awe_resource_response* QvWebDeviceCef::OnResourceRequest(awe_webview* InView, aw
         Headers = WithHeader(Headers, Name, Value);
     awe_resource_request_set_extra_headers(Request, ScopedAweString(Headers));
     return nullptr;
+}
+
+void QvWebDeviceCef::OnLoadErrorCallback(awe_webview* InView, const awe_string* Url, int ErrorCode,
+                                         const awe_string* ErrorText)
+{
+    if (QvWebDeviceCef* Device = FindDevice(InView))
+        Device->OnLoadError(ErrorCode, ReadText(ErrorText), ReadText(Url));
+}
+
+void QvWebDeviceCef::OnLoadError(INT ErrorCode, const FString& ErrorText, const FString& FailedUrl)
+{
+    if (!View || ErrorCode == -3 || ErrorCode == -302 || FailedUrl.Equals(TEXT("about:blank")))
+        return;
+    const std::string Page = MakeErrorPage(FailedUrl, ErrorCode, ErrorText).ToUtf8();
+    const FString Address = FString(TEXT("data:text/html;base64,")) + FormEncode(FString::FromUtf8(Base64(Page)));
+    awe_webview_load_url(View, ScopedAweString(Address), awe_string_empty(), awe_string_empty(), awe_string_empty());
+}
+
+FString QvWebDeviceCef::ErrorName(INT ErrorCode)
+{
+    static const std::pair<INT, const TCHAR*> Names[] = {
+        {0, TEXT("NONE")},
+        {-2, TEXT("ERR_FAILED")},
+        {-3, TEXT("ERR_ABORTED")},
+        {-4, TEXT("ERR_INVALID_ARGUMENT")},
+        {-5, TEXT("ERR_INVALID_HANDLE")},
+        {-6, TEXT("ERR_FILE_NOT_FOUND")},
+        {-7, TEXT("ERR_TIMED_OUT")},
+        {-8, TEXT("ERR_FILE_TOO_BIG")},
+        {-9, TEXT("ERR_UNEXPECTED")},
+        {-10, TEXT("ERR_ACCESS_DENIED")},
+        {-11, TEXT("ERR_NOT_IMPLEMENTED")},
+        {-100, TEXT("ERR_CONNECTION_CLOSED")},
+        {-101, TEXT("ERR_CONNECTION_RESET")},
+        {-102, TEXT("ERR_CONNECTION_REFUSED")},
+        {-103, TEXT("ERR_CONNECTION_ABORTED")},
+        {-104, TEXT("ERR_CONNECTION_FAILED")},
+        {-105, TEXT("ERR_NAME_NOT_RESOLVED")},
+        {-106, TEXT("ERR_INTERNET_DISCONNECTED")},
+        {-107, TEXT("ERR_SSL_PROTOCOL_ERROR")},
+        {-108, TEXT("ERR_ADDRESS_INVALID")},
+        {-109, TEXT("ERR_ADDRESS_UNREACHABLE")},
+        {-110, TEXT("ERR_SSL_CLIENT_AUTH_CERT_NEEDED")},
+        {-111, TEXT("ERR_TUNNEL_CONNECTION_FAILED")},
+        {-112, TEXT("ERR_NO_SSL_VERSIONS_ENABLED")},
+        {-113, TEXT("ERR_SSL_VERSION_OR_CIPHER_MISMATCH")},
+        {-114, TEXT("ERR_SSL_RENEGOTIATION_REQUESTED")},
+        {-200, TEXT("ERR_CERT_COMMON_NAME_INVALID")},
+        {-201, TEXT("ERR_CERT_DATE_INVALID")},
+        {-202, TEXT("ERR_CERT_AUTHORITY_INVALID")},
+        {-203, TEXT("ERR_CERT_CONTAINS_ERRORS")},
+        {-204, TEXT("ERR_CERT_NO_REVOCATION_MECHANISM")},
+        {-205, TEXT("ERR_CERT_UNABLE_TO_CHECK_REVOCATION")},
+        {-206, TEXT("ERR_CERT_REVOKED")},
+        {-207, TEXT("ERR_CERT_INVALID")},
+        {-208, TEXT("ERR_CERT_END")},
+        {-300, TEXT("ERR_INVALID_URL")},
+        {-301, TEXT("ERR_DISALLOWED_URL_SCHEME")},
+        {-302, TEXT("ERR_UNKNOWN_URL_SCHEME")},
+        {-310, TEXT("ERR_TOO_MANY_REDIRECTS")},
+        {-311, TEXT("ERR_UNSAFE_REDIRECT")},
+        {-312, TEXT("ERR_UNSAFE_PORT")},
+        {-320, TEXT("ERR_INVALID_RESPONSE")},
+        {-321, TEXT("ERR_INVALID_CHUNKED_ENCODING")},
+        {-322, TEXT("ERR_METHOD_NOT_SUPPORTED")},
+        {-323, TEXT("ERR_UNEXPECTED_PROXY_AUTH")},
+        {-324, TEXT("ERR_EMPTY_RESPONSE")},
+        {-325, TEXT("ERR_RESPONSE_HEADERS_TOO_BIG")},
+        {-400, TEXT("ERR_CACHE_MISS")},
+        {-501, TEXT("ERR_INSECURE_RESPONSE")},
+    };
+    for (const auto& [Code, Name] : Names)
+    {
+        if (Code == ErrorCode)
+            return FString(Name);
+    }
+    return FString(TEXT("UNKNOWN"));
+}
+
+FString QvWebDeviceCef::MakeErrorPage(const FString& FailedUrl, INT ErrorCode, const FString& ErrorText)
+{
+    const FString Url = HtmlEscaped(FailedUrl);
+    FString Page = FString(TEXT("<html><head><title>Page failed to load</title></head><body bgcolor=\"white\">"
+                                "<h2>Page failed to load.</h2>URL: <a href=\"")) +
+                   Url + TEXT("\">") + Url + TEXT("</a><br/>Error: ") + ErrorName(ErrorCode) +
+                   FString::Printf(TEXT(" (%d)"), ErrorCode);
+    if (!ErrorText.IsEmpty())
+        Page += TEXT("<br/>") + HtmlEscaped(ErrorText);
+    return Page + TEXT("</body></html>");
 }
 
 void QvWebDeviceCef::OnFinishLoading(awe_webview* InView)

@@ -105,6 +105,7 @@ struct FWebViewCallbacks
     awe_cb_js_console_message JSConsoleMessage = nullptr;
     awe_cb_get_find_results GetFindResults = nullptr;
     awe_cb_update_ime UpdateIME = nullptr;
+    awe_cb_load_error LoadError = nullptr;
     awe_cb_resource_request ResourceRequest = nullptr;
     awe_cb_resource_response ResourceResponse = nullptr;
 };
@@ -154,6 +155,7 @@ struct CORE_API awe_webview
     void FireWebViewCrashed();
     void FireDOMReady();
     void FireUpdateIME(int State, const awe_rect& Caret);
+    void FireLoadError(const FString& Url, int ErrorCode, const FString& ErrorText);
     // The request hook on Request; the hook's answer is always dropped (the engine sends it).
     void FireResourceRequest(awe_resource_request& Request);
     void FireResourceResponse(const FString& Url, int StatusCode, SQWORD ExpectedSize, const FString& MimeType);

@@ -174,6 +174,9 @@ using awe_cb_js_console_message = void (*)(awe_webview*, const awe_string* messa
 using awe_cb_get_find_results = void (*)(awe_webview*, int request_id, int num_matches, awe_rect selection,
                                          int cur_match, bool final_update);
 using awe_cb_update_ime = void (*)(awe_webview*, int state, awe_rect caret_rect);
+// A page that could not be loaded: its address, a network error code (negative; -3 a load that
+// was cancelled, -302 an address scheme no one handles) and the engine's text.
+using awe_cb_load_error = void (*)(awe_webview*, const awe_string* url, int error_code, const awe_string* error_text);
 // Answers null to let the request go out as the hook left it.
 using awe_cb_resource_request = awe_resource_response* (*)(awe_webview*, awe_resource_request*);
 using awe_cb_resource_response = void (*)(awe_webview*, const awe_string* url, int status_code, bool was_cached,
@@ -201,5 +204,6 @@ CORE_API void awe_webview_set_callback_get_scroll_data(awe_webview*, awe_cb_get_
 CORE_API void awe_webview_set_callback_js_console_message(awe_webview*, awe_cb_js_console_message);
 CORE_API void awe_webview_set_callback_get_find_results(awe_webview*, awe_cb_get_find_results);
 CORE_API void awe_webview_set_callback_update_ime(awe_webview*, awe_cb_update_ime);
+CORE_API void awe_webview_set_callback_load_error(awe_webview*, awe_cb_load_error);
 CORE_API void awe_webview_set_callback_resource_request(awe_webview*, awe_cb_resource_request);
 CORE_API void awe_webview_set_callback_resource_response(awe_webview*, awe_cb_resource_response);

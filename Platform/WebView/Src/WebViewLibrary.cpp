@@ -213,6 +213,15 @@ void awe_webview::FireUpdateIME(int State, const awe_rect& Caret)
         Callbacks.UpdateIME(this, State, Caret);
 }
 
+void awe_webview::FireLoadError(const FString& Url, int ErrorCode, const FString& ErrorText)
+{
+    if (Callbacks.LoadError)
+    {
+        const awe_string UrlText{Url}, Text{ErrorText};
+        Callbacks.LoadError(this, &UrlText, ErrorCode, &Text);
+    }
+}
+
 void awe_webview::FireResourceRequest(awe_resource_request& Request)
 {
     if (Callbacks.ResourceRequest)
@@ -628,6 +637,7 @@ AWE_CALLBACK_SETTER(get_scroll_data, awe_cb_get_scroll_data, GetScrollData)
 AWE_CALLBACK_SETTER(js_console_message, awe_cb_js_console_message, JSConsoleMessage)
 AWE_CALLBACK_SETTER(get_find_results, awe_cb_get_find_results, GetFindResults)
 AWE_CALLBACK_SETTER(update_ime, awe_cb_update_ime, UpdateIME)
+AWE_CALLBACK_SETTER(load_error, awe_cb_load_error, LoadError)
 AWE_CALLBACK_SETTER(resource_request, awe_cb_resource_request, ResourceRequest)
 AWE_CALLBACK_SETTER(resource_response, awe_cb_resource_response, ResourceResponse)
 

@@ -110,6 +110,32 @@ awe_jsvalue ToValue(JSCValue* Value)
     return Result;
 }
 
+// The network error code of a failed load, as the library's callers know them.
+int NetworkErrorCode(const GError* Error)
+{
+    if (!Error)
+        return -2;
+    if (Error->domain == WEBKIT_NETWORK_ERROR)
+    {
+        switch (Error->code)
+        {
+        case WEBKIT_NETWORK_ERROR_CANCELLED: return -3;
+        case WEBKIT_NETWORK_ERROR_FILE_DOES_NOT_EXIST: return -6;
+        case WEBKIT_NETWORK_ERROR_UNKNOWN_PROTOCOL: return -302;
+        default: return -2;
+        }
+    }
+    if (Error->domain == WEBKIT_POLICY_ERROR)
+        return -3;
+    if (Error->domain == G_RESOLVER_ERROR)
+        return -105;
+    if (g_error_matches(Error, G_IO_ERROR, G_IO_ERROR_CONNECTION_REFUSED))
+        return -102;
+    if (g_error_matches(Error, G_IO_ERROR, G_IO_ERROR_TIMED_OUT))
+        return -7;
+    return -2;
+}
+
 JSCValue* Property(JSCValue* Object, const char* Name) { return jsc_value_object_get_property(Object, Name); }
 
 FString StringProperty(JSCValue* Object, const char* Name)
@@ -627,9 +653,13 @@ void FWebKitView::SendWithSoup(const awe_resource_request& Request)
                 soup_cookies_free(SetCookies);
                 if (!Answer)
                 {
-                    appWebWarning(TEXT("Web view: request to %s failed: %s"), *FinalUrl,
-                           *FromUtf8(Error ? Error->message : "unknown error"));
-                    View->Queue([View] { View->FireFinishLoading(); });
+                    const FString Message = FromUtf8(Error ? Error->message : "unknown error");
+                    const int Code = NetworkErrorCode(Error);
+                    appWebWarning(TEXT("Web view: request to %s failed: %s"), *FinalUrl, *Message);
+                    View->Queue([View, FinalUrl, Code, Message] {
+                        View->FireLoadError(FinalUrl, Code, Message);
+                        View->FireFinishLoading();
+                    });
                 }
                 else if (!appIsWebAddressAllowed(FinalUrl, true))
                 {
@@ -885,11 +915,17 @@ void FWebKitView::OnLoadChanged(WebKitWebView* WebView, WebKitLoadEvent Event, g
     }
 }
 
-// A failed load shows no error page of the engine; the finish report follows as for any load.
-gboolean FWebKitView::OnLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* Uri, GError* Error, gpointer)
+// A failed load shows no error page of the engine: the client hears of it, and the finish report
+// follows as for any load.
+gboolean FWebKitView::OnLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* Uri, GError* Error, gpointer Data)
 {
-    if (!g_error_matches(Error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED))
-        appWebWarning(TEXT("Web view: loading %s failed: %s"), *FromUtf8(Uri), *FromUtf8(Error ? Error->message : ""));
+    auto* Self = static_cast<FWebKitView*>(Data);
+    const FString Url = FromUtf8(Uri);
+    const FString Text = FromUtf8(Error ? Error->message : "");
+    const int Code = NetworkErrorCode(Error);
+    if (Code != -3)
+        appWebWarning(TEXT("Web view: loading %s failed: %s"), *Url, *Text);
+    Self->Queue([Self, Url, Code, Text] { Self->FireLoadError(Url, Code, Text); });
     return TRUE;
 }
 
