@@ -2,7 +2,7 @@
 // routing by view, the cookie text and the shutdown.
 #include "WebTest.h"
 
-TEST_F(WebTest, TheCoreStartsOnceWithTheFirstContentsSettingsAndPluginsOff)
+TEST_F(WebTest, TheCoreStartsOnceWithTheFirstContentsSettings)
 {
     WebBrowserSystem& System = *TSingleton<WebBrowserSystem>::GetObjPtr();
     System.Finalize();
