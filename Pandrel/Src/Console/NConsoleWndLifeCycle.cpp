@@ -19,6 +19,7 @@
 #include "Overlays/NCTargetNameManager.h"
 #include "Tools/NCSceneEditorItem.h"
 #include "Tools/NCTimeMeasureManager.h"
+#include "Web/WebBrowserSystem.h"
 #include "Window/NCTooltipManager.h"
 #include "Tools/NCTrackerManager.h"
 #include "Tools/NCWindowDebugInfoWnd.h"
@@ -223,6 +224,7 @@ void NConsoleWnd::Finalize()
     NCMacroItemTransition::StaticExit();
     GConfig->Flush(0, TEXT("WindowsInfo.ini"));
     DeleteManagers();
+    TSingleton<inGameBrowser::awesomium::WebBrowserSystem>::GetObjPtr()->Finalize();
     m_bInitialized = 0;
     unguard;
 }
