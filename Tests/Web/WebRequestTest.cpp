@@ -2,6 +2,8 @@
 // the control's navigation into a form POST or a GET asking for JSON.
 #include "WebTest.h"
 
+#include "Console/NConsoleWnd.h"
+
 namespace
 {
 WebBrowserUrlRequest MakeRequest(const TCHAR* Url, INT Type, INT WithSession,
@@ -52,8 +54,9 @@ TEST_F(WebTest, ParameterTextsAndGetAddresses)
         EXPECT_TEXT_EQ(WebBrowserContent::MakeFullURLWithParam(Request), Case.FullUrl) << FString(Case.Url).ToUtf8();
     }
 
-    // A network interface that cannot be reached gives no pair.
-    WebBrowserContent::SetWebSessionSource([](FString&, FString&) { return false; });
+    // The host's network interface, the default source, cannot be reached without a console: no pair.
+    ASSERT_EQ(GConsoleWnd, nullptr);
+    WebBrowserContent::SetWebSessionSource(nullptr);
     EXPECT_TEXT_EQ(WebBrowserContent::MakeUrlRequestParameters(
                        MakeRequest(TEXT("https://shop.test/"), 0, 1, {{TEXT("a"), TEXT("1")}})),
                    TEXT("a=1"));

@@ -66,9 +66,9 @@ public:
     // percent-encoded; the web session's pair leads only for https addresses.
     static FString MakeUrlRequestParameters(const WebBrowserUrlRequest& Request);
     static FString MakeFullURLWithParam(const WebBrowserUrlRequest& Request);
-    // Where the web session's pair comes from: the host's network interface, asked first for the
-    // application id, then for the token; false when it cannot be reached (no pair then). None is
-    // set until the host supplies one.
+    // Where the web session's pair comes from: by default the host's network interface, asked first
+    // for the application id, then for the token; false when it cannot be reached (no pair then).
+    // A null source restores the default.
     using FWebSessionSource = std::function<bool(FString& AppID, FString& Token)>;
     static void SetWebSessionSource(FWebSessionSource Source);
 

@@ -8,12 +8,7 @@
 #include "Web/JavaScriptComponent.h"
 #include "Web/WebBrowserContent.h"
 #include "Web/WebBrowserListener.h"
-
-// The UI events of web pages: a page's "file" call, a page finished loading (its URL), a page's
-// title changed.
-inline constexpr INT WebFileCallBackEvent = 5740;
-inline constexpr INT WebPageLoadedEvent = 5750;
-inline constexpr INT WebTitleChangedEvent = 5751;
+#include "Window/UIEventIDs.h"
 
 namespace inGameBrowser::awesomium
 {

@@ -31,6 +31,11 @@ inline constexpr INT MovieStoppedEvent = 5624;
 inline constexpr INT LoginScreenEvent = 5630;
 inline constexpr INT LoginTypingKeyEvent = 5700;
 inline constexpr INT FullScreenChangedEvent = 5871;
+
+// Web pages: a page's "file" call, a page finished loading (its URL), a page's title changed.
+inline constexpr INT WebFileCallBackEvent = 5740;
+inline constexpr INT WebPageLoadedEvent = 5750;
+inline constexpr INT WebTitleChangedEvent = 5751;
 // The player entered or left a zone drawn in the single-mesh display mode.
 inline constexpr INT SingleMeshZoneEnterEvent = 9540;
 inline constexpr INT SingleMeshZoneLeaveEvent = 9541;

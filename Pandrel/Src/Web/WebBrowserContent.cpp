@@ -1,6 +1,9 @@
 // One off-screen web view and the routing of its callbacks.
 #include "Web/WebBrowserContent.h"
 
+#include "Console/NConsoleWnd.h"
+#include "GameEngine.h"
+#include "NetworkHandler.h"
 #include "Web/WebBrowserController.h"
 #include "Web/WebBrowserString.h"
 #include "Web/WebBrowserSystem.h"
@@ -19,9 +22,22 @@ constexpr UINT MouseMoveMessage = 512;
 constexpr UINT LeftButtonDownMessage = 513;
 constexpr UINT LeftButtonUpMessage = 514;
 
+// The host's network interface, reached through the console and its engine; any link may be
+// missing, and then there is no pair.
+bool ReadHostWebSession(FString& AppID, FString& Token)
+{
+    UGameEngine* Engine = GConsoleWnd ? GConsoleWnd->GetEngine() : nullptr;
+    UNetworkHandler* Network = Engine ? Engine->GetNetworkHandler() : nullptr;
+    if (!Network)
+        return false;
+    AppID = Network->GetWebAppID();
+    Token = Network->GetWebAuthnToken();
+    return true;
+}
+
 WebBrowserContent::FWebSessionSource& SessionSource()
 {
-    static WebBrowserContent::FWebSessionSource Source;
+    static WebBrowserContent::FWebSessionSource Source = &ReadHostWebSession;
     return Source;
 }
 
@@ -173,7 +189,10 @@ FString WebBrowserContent::MakeUrlRequestParameters(const WebBrowserUrlRequest& 
     return Result;
 }
 
-void WebBrowserContent::SetWebSessionSource(FWebSessionSource Source) { SessionSource() = std::move(Source); }
+void WebBrowserContent::SetWebSessionSource(FWebSessionSource Source)
+{
+    SessionSource() = Source ? std::move(Source) : FWebSessionSource(&ReadHostWebSession);
+}
 
 FString WebBrowserContent::MakeFullURLWithParam(const WebBrowserUrlRequest& Request)
 {

@@ -194,6 +194,11 @@ public:
     // The player's Steam id (a test sets it); recorded as a query.
     void GetSteamID(FString& OutID) { Record(TEXT("GetSteamID")); OutID = SteamID; }
     void SetSteamID(const FString& ID) { SteamID = ID; }
+    // The web application id and authentication token of a web session (a test sets them); recorded
+    // as queries.
+    FString GetWebAppID() { Record(TEXT("GetWebAppID")); return WebAppID; }
+    FString GetWebAuthnToken() { Record(TEXT("GetWebAuthnToken")); return WebAuthnToken; }
+    void SetWebSession(const FString& AppID, const FString& Token) { WebAppID = AppID; WebAuthnToken = Token; }
     // The platform login's progress (3 and 4: complete); not recorded, it is asked every frame.
     INT GetLoginStatus() const { return LoginStatus; }
     void SetLoginStatus(INT Status) { LoginStatus = Status; }
@@ -337,5 +342,7 @@ private:
     TArray<FNetworkRequest> Requests;
     TMap<FString, INT> Results;
     FString SteamID;
+    FString WebAppID;
+    FString WebAuthnToken;
     INT LoginStatus = 0;
 };
