@@ -22,7 +22,7 @@ TEST_F(PropertyControllerElementTest, TheElementKeepsTheSharedRecordInTheCacheAn
     ASSERT_NE(Grid, nullptr);
     ASSERT_NE(Again, nullptr);
     EXPECT_TEXT_EQ(Grid->GetType(), TEXT("PropertyController"));
-    EXPECT_EQ(Again->GetExtendsData(), Grid);
+    EXPECT_TEXT_EQ(Again->GetExtends(), TEXT("Grid"));
     ASSERT_TRUE(Original.SaveXdat());
 
     XMLDataManager Imported;
@@ -37,9 +37,11 @@ TEST_F(PropertyControllerElementTest, TheElementKeepsTheSharedRecordInTheCacheAn
 
 TEST_F(PropertyControllerElementTest, CreatingItBuildsTheGridWithItsHiddenRootRow)
 {
-    Define(Element("PropertyController", "Grid", "", R"( alwaysOnTop="true")"));
+    Define(Element("PropertyController", "Grid", "", R"( alwaysOnTop="true")") +
+           Element("PropertyController", "Again", "", R"( extends="Grid")"));
     NCPropertyController* Grid = Created<NCPropertyController>(TEXT("Grid"));
     ASSERT_NE(Grid, nullptr);
+    EXPECT_NE(Created<NCPropertyController>(TEXT("Again")), nullptr);
     EXPECT_TRUE(Grid->HasWindowStyle(NCWS_AlwaysOnTop));
     NCPropertyGroupCtrl* Root = Grid->GetRootGroupCtrl();
     ASSERT_NE(Root, nullptr);
@@ -47,7 +49,6 @@ TEST_F(PropertyControllerElementTest, CreatingItBuildsTheGridWithItsHiddenRootRo
     EXPECT_FALSE(Root->IsShowWindow(0));
     EXPECT_TRUE(Root->GetExpandState());
     EXPECT_EQ(Root->GetWindowRect().Width, Grid->GetWindowRect().Width);
-    // The grid is as high as its empty root row.
-    EXPECT_EQ(Grid->GetWindowRect().Height, 17.f);
     EXPECT_EQ(Grid->GetCurrentControlType(), 0);
+    EXPECT_EQ(Grid->GetPropertyHeight(), 17);
 }

@@ -62,9 +62,13 @@ TEST_F(PropertyControllerTest, AWindowsPropertiesAreShownByGroupWithItsCurrentVa
     EXPECT_EQ(Grid->GetGroupCtrlType(TEXT("DefaultProperty.Tooltip")), NCPropertyGroup::GROUP_Optional);
     EXPECT_TRUE(Tooltip->GetCheckBox()->IsShowWindow(0));
     EXPECT_FALSE(Tooltip->GetCloseButton()->IsShowWindow(0));
-    // The grid is as high as its rows.
+    // The grid is as high as its rows, and the window's script heard of it with the grid's handle.
     EXPECT_EQ(static_cast<INT>(Grid->GetWindowRect().Height), Grid->GetPropertyHeight());
     EXPECT_GT(Grid->GetPropertyHeight(), 17 * 10);
+    ASSERT_GT(Resizes().Num(), 0);
+    EXPECT_EQ(Resizes().Last().Height, Grid->GetPropertyHeight());
+    EXPECT_EQ(Resizes().Last().Handle, Grid->GetScriptHandle());
+    EXPECT_NE(Grid->GetScriptHandle(), nullptr);
 }
 
 TEST_F(PropertyControllerTest, AnEditOfTheUserIsWrittenIntoTheWindowUndoablyAndNamedToTheScripts)

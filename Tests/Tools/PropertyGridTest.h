@@ -4,6 +4,7 @@
 #pragma once
 
 #include "DefinitionsTest.h"
+#include "TestScripts.h"
 #include "UIEventRecorder.h"
 #include "Controls/NCButton.h"
 #include "Controls/NCCheckBox.h"
@@ -23,15 +24,40 @@ protected:
     static constexpr WPARAM EnterKey = 0x0D;
     static constexpr WPARAM DownKey = 0x28;
 
+    // The heights that the window's script heard of, with the grid's handle each time.
+    struct FResize
+    {
+        UWindowHandle* Handle;
+        INT Height;
+    };
+    static TArray<FResize>& Resizes()
+    {
+        static TArray<FResize> Heard;
+        return Heard;
+    }
+    static void DeclareScript()
+    {
+        static const int Declared = [] {
+            UClass* Script =
+                UClass::DeclareScriptClass(TEXT("Interface"), TEXT("PropertyGridTestScript"), UUIScript::StaticClass());
+            Script->DeclareScriptFunction(TEXT("OnPropertyControllerResize"), sizeof(FResize),
+                                          [](UObject*, void* Parms) { Resizes().AddItem(ParmsAs<FResize>(Parms)); });
+            return 1;
+        }();
+        (void)Declared;
+    }
+
     void SetUp() override
     {
+        DeclareScript();
+        Resizes().Empty();
         DefinitionsConsoleTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(StartConsole());
         std::filesystem::copy_file(InterfaceFile("Schema.xsd").ToUtf8(), Scratch / "Schema.xsd");
         ASSERT_TRUE(ProcessFile(
             Store(),
             WriteDocument("Edited.xml",
-                          "<Window><DefaultProperty name=\"Main\"><Size><AbsoluteSize width=\"600\" height=\"700\"/></Size>"
+                          "<Window script=\"PropertyGridTestScript\"><DefaultProperty name=\"Main\"><Size><AbsoluteSize width=\"600\" height=\"700\"/></Size>"
                           "<Position/></DefaultProperty>"
                           "<CheckBox TitleText=\"Opt\" checked=\"true\" maxWidth=\"70\"><DefaultProperty name=\"Box\">"
                           "<Size><AbsoluteSize width=\"60\" height=\"16\"/></Size><Position/></DefaultProperty></CheckBox>"
@@ -41,6 +67,9 @@ protected:
                           "height=\"200\"/></Size><Position anchorPoint=\"TopLeft\" relativePoint=\"TopLeft\" "
                           "offsetX=\"250\" offsetY=\"0\"/></DefaultProperty></PropertyController>"
                           "</Window>\n")));
+        // The script event names and the window's script, as the UI's start makes them.
+        Manager()->InitializeAllUIScript();
+        ASSERT_TRUE(Store().CreateFrameWndScript());
         ASSERT_TRUE(Manager()->CreateWindowByName(TEXT("Main")));
         Main = Manager()->GetCurrentNameMap()->FindRef(TEXT("Main"));
         ASSERT_NE(Main, nullptr);
