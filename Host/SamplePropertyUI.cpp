@@ -1,6 +1,7 @@
 // "Interface.SamplePropertyScript", the script of "SamplePropertyWnd": it subscribes to the UI event
 // that ends the loader's start-up, so its window is created then, and when the window loads it
-// shows the check box's properties in the property grid, with the common group folded.
+// shows the check box's properties in the property grid, with the common group folded, and comes
+// to the front (over the notes window).
 #include "Binding/UIScript.h"
 #include "Loader/XMLUIManager.h"
 #include "Tools/NCPropertyController.h"
@@ -33,6 +34,7 @@ void OnPropertyLoad(UObject*, void*)
         return;
     Grid->SetProperty(XMLUIManager::GetXMLControlIndex(TEXT("CheckBox")), Edited);
     Grid->SetGroupExpandState(TEXT("DefaultProperty"), 0);
+    Window->BringToFront();
 }
 
 const int PropertyScriptDeclared = [] {
