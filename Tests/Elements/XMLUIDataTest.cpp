@@ -210,10 +210,9 @@ TEST_F(DefinitionsTest, AnElementWithoutADefinitionClassIsReportedOncePerNameWit
         return std::string("\n  <") + Tag + "><DefaultProperty name=\"" + Name +
                "\"><Size><AbsoluteSize width=\"1\" height=\"1\"/></Size><Position/></DefaultProperty></" + Tag + ">";
     };
-    const FString First = WriteDocument("First.xml", Window("A", Control("PropertyController", "Page") +
-                                                                     Control("WebBrowserCtrl", "Bag") +
-                                                                     Control("PropertyController", "Other")));
-    const FString Second = WriteDocument("Second.xml", Window("B", Control("PropertyController", "Page")));
+    const FString First = WriteDocument("First.xml", Window("A", Control("WebBrowserCtrl", "Page") +
+                                                                     Control("WebBrowserCtrl", "Other")));
+    const FString Second = WriteDocument("Second.xml", Window("B", Control("WebBrowserCtrl", "Page")));
     const auto Reports = [](const FLogCapture& Log)
     {
         TArray<FString> Lines;
@@ -234,15 +233,15 @@ TEST_F(DefinitionsTest, AnElementWithoutADefinitionClassIsReportedOncePerNameWit
     FLogCapture Log;
     ASSERT_TRUE(ProcessFile(Store, First));
     ASSERT_TRUE(ProcessFile(Store, Second));
-    EXPECT_TEXT_EQ(Reports(Log), TArray<FString>({Report(First, 4, TEXT("PropertyController")), Report(First, 5, TEXT("WebBrowserCtrl"))}));
+    EXPECT_TEXT_EQ(Reports(Log), TArray<FString>({Report(First, 4, TEXT("WebBrowserCtrl"))}));
     XMLUIData* Page = Store.GetData(TEXT("A.Page"), nullptr);
     ASSERT_NE(Page, nullptr);
-    EXPECT_TEXT_EQ(Page->GetType(), TEXT("PropertyController"));
+    EXPECT_TEXT_EQ(Page->GetType(), TEXT("WebBrowserCtrl"));
     EXPECT_NE(Store.GetData(TEXT("B.Page"), nullptr), nullptr);
 
     XMLManager::GetObj()->UnloadDocuments();
     Log.Clear();
     XMLDataManager Again;
     ASSERT_TRUE(ProcessFile(Again, Second));
-    EXPECT_TEXT_EQ(Reports(Log), TArray<FString>({Report(Second, 4, TEXT("PropertyController"))}));
+    EXPECT_TEXT_EQ(Reports(Log), TArray<FString>({Report(Second, 4, TEXT("WebBrowserCtrl"))}));
 }

@@ -67,6 +67,8 @@ inline constexpr INT QuestEffectEvent = 730;
 // The UI editor's selection: a window became the last selected one; the selection emptied.
 inline constexpr INT EditorTrackerAttachedEvent = 2920;
 inline constexpr INT EditorTrackerClearedEvent = 2930;
+// The property grid's notice that the user changed a property ("PropertyName": its full name).
+inline constexpr INT EditorPropertyItemChangedEvent = 2940;
 // The UI editor's notice that a window's properties changed.
 inline constexpr INT EditorPropertyChangedEvent = 2950;
 // A tooltip's content is asked of the scripts; they answer through ReturnTooltipInfo.

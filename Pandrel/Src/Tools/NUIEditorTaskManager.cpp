@@ -166,8 +166,10 @@ void NUIEditorTaskManager::Undo()
     for (INT Step = 1; Step <= Count; ++Step)
     {
         const INT Index = m_nCurrentIndex - Step + 1;
+        // A copy: undoing moves the focus, and an editor that reports its value on losing the
+        // focus records a new step, which may move the list.
         if (m_Tasks.IsValidIndex(Index))
-            UndoTask(m_Tasks[Index]);
+            UndoTask(NUIEditorTask(m_Tasks[Index]));
     }
     m_nCurrentIndex -= Count;
     unguard;
@@ -184,7 +186,7 @@ void NUIEditorTaskManager::Redo()
     {
         const INT Index = m_nCurrentIndex + Step;
         if (m_Tasks.IsValidIndex(Index))
-            RedoTask(m_Tasks[Index]);
+            RedoTask(NUIEditorTask(m_Tasks[Index]));
     }
     m_nCurrentIndex += Count;
     unguard;

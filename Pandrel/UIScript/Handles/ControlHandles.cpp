@@ -1,7 +1,5 @@
 // The handle classes of the controls whose natives are still to come: each registers here until
 // its control brings its natives and its own source.
-#include "Handles/UPropertyControllerHandle.h"
 #include "Handles/UWebBrowserHandle.h"
 
-IMPLEMENT_SCRIPT_CLASS(UPropertyControllerHandle)
 IMPLEMENT_SCRIPT_CLASS(UWebBrowserHandle)

@@ -12,6 +12,7 @@
 #include "Elements/XMLFlashCtrlData.h"
 #include "Elements/XMLFontDefinition.h"
 #include "Elements/XMLGaugeData.h"
+#include "Elements/XMLPropertyControllerData.h"
 #include "Elements/XMLHeadDisplayDefinition.h"
 #include "Elements/XMLShortcutData.h"
 #include "Elements/XMLStyleData.h"
@@ -90,6 +91,7 @@ constexpr FElementMaker ElementMakers[] = {
     {TEXT("Texture"), &MakeElementData<XMLTextureCtrlData>},
     {TEXT("DrawPanel"), &MakeElementData<XMLDrawPanelData>},
     {TEXT("FlashCtrl"), &MakeElementData<XMLFlashCtrlData>},
+    {TEXT("PropertyController"), &MakeElementData<XMLPropertyControllerData>},
     {TEXT("ChatWindow"), &MakeElementData<XMLChatWindowData>},
     {TEXT("HtmlCtrl"), &MakeElementData<XMLHtmlCtrlData>},
     {TEXT("ShortcutItemWindow"), &MakeElementData<XMLShortcutItemWindowData>},

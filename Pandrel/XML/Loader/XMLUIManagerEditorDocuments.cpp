@@ -8,7 +8,7 @@
 #include "Loader/XMLDocument.h"
 #include "Loader/XMLDocumentInfo.h"
 #include "Loader/XMLSchemaCollection.h"
-#include "Tools/NCPropertyGroup.h"
+#include "Tools/NCPropertyDocumentGroup.h"
 #include "Window/NCEditorInfo.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Window/NCWnd.h"
@@ -36,7 +36,7 @@ UBOOL XMLUIManagerEditorDocumentsIsCommentText(const FString& Comment)
 
 FString XMLUIManagerEditorDocumentsQuoted(const TCHAR* Name, const FString& Value)
 {
-    return FString::Printf(TEXT(" %s=\"%s\""), Name, *NCPropertyGroup::EscapeAttribute(Value));
+    return FString::Printf(TEXT(" %s=\"%s\""), Name, *NCPropertyDocumentGroup::EscapeAttribute(Value));
 }
 
 // The root's namespace attributes. An empty prefix declaration, or a schema location without its
@@ -59,7 +59,7 @@ UBOOL XMLUIManagerEditorDocumentsRootFits(const XMLDocumentInfo& Info)
 {
     for (const FString& Value : {Info.GetNameSpace(), Info.GetXSI(), Info.GetSchemaLocation()})
     {
-        if (NCPropertyGroup::ReadBackBytes(Value) > XML_MAX_ATTRIBUTE_BYTES)
+        if (NCPropertyDocumentGroup::ReadBackBytes(Value) > XML_MAX_ATTRIBUTE_BYTES)
             return 0;
     }
     return 1;
@@ -194,7 +194,7 @@ UBOOL XMLUIManager::WriteXMLWindowWith(FArchive& Ar, NCWnd* Window, INT Depth, X
                       *ElementName);
         return 1;
     }
-    NCPropertyGroup Group;
+    NCPropertyDocumentGroup Group;
     Group.SetComplexType(Type.get(), FString());
     Group.GetControlValue(Definition.get(), Window);
     Group.ExportXML(Ar, Depth, 1);
