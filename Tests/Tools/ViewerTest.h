@@ -14,6 +14,7 @@
 #include "Printers.h"
 #include "UIEventRecorder.h"
 #include "UserRecord.h"
+#include "Controls/NCComboBox.h"
 #include "Window/NCConsole.h"
 #include "Window/NCWnd.h"
 
@@ -71,6 +72,41 @@ protected:
         FQvNpcData Npc(FString::Printf(TEXT("Npc%d"), NpcID));
         Npc.PawnClassName = PawnClass;
         GQvGameData->SetNpcData(NpcID, Npc);
+    }
+
+    // A tool page made as the viewer makes its pages (at 0, 53 with 290 x 236, registered shown),
+    // under a plain window of the root in place of the viewer; null when it was refused.
+    template <typename TPage>
+    TPage* AddToolPage(TPage* Page)
+    {
+        auto* Holder = new NCWnd;
+        Holder->SetPosition(0.f, 0.f, 290.f, 630.f);
+        if (!Console->GetConsole()->RegisterChildWindow(Holder, NCWS_Shown))
+        {
+            delete Holder;
+            delete Page;
+            return nullptr;
+        }
+        Page->SetPosition(0.f, 53.f, 290.f, 236.f);
+        if (!Holder->RegisterChildWindow(Page, NCWS_Shown))
+        {
+            delete Page;
+            return nullptr;
+        }
+        return Page;
+    }
+
+    // The texts of a combo box's entries, in order.
+    static TArray<FString> ComboTexts(const NCComboBox* List)
+    {
+        TArray<FString> Texts;
+        for (INT Index = 0; Index < List->GetNumOfItems(); ++Index)
+        {
+            FString Text;
+            List->GetString(Index, Text);
+            Texts.AddItem(Text);
+        }
+        return Texts;
     }
 
     // The level's calls since the last look, then forgotten.

@@ -298,6 +298,20 @@ public:
     const TArray<INT>* GetExtendedHairList(INT MeshType) const { return ExtendedHairs.Find(MeshType); }
     void SetExtendedHairList(INT MeshType, const TArray<INT>& HairIDs) { ExtendedHairs.Set(MeshType, HairIDs); }
 
+    // The pawn viewer's appearance lists: per race (0 to 19) the names of its base face textures
+    // ("package.name") and the ids of its extra faces and extra hair styles; per hair style the
+    // ids of its extra hair colours. Null for a race or style without lists.
+    struct FRaceAppearance
+    {
+        TArray<FString> FaceTextureNames;
+        TArray<INT> ExtraFaceIDs;
+        TArray<INT> ExtraHairStyleIDs;
+    };
+    const FRaceAppearance* GetRaceAppearance(INT Race) const { return RaceAppearances.Find(Race); }
+    void SetRaceAppearance(INT Race, const FRaceAppearance& Lists) { RaceAppearances.Set(Race, Lists); }
+    const TArray<INT>* GetExtraHairColorList(INT HairStyle) const { return ExtraHairColors.Find(HairStyle); }
+    void SetExtraHairColorList(INT HairStyle, const TArray<INT>& ColorIDs) { ExtraHairColors.Set(HairStyle, ColorIDs); }
+
     // The symbol texture of an alias (an item grade's name, such as "grades"), loaded on first
     // use; null when no texture is named for the alias or it cannot be loaded.
     UTexture* GetSymbolTextureFromAlias(const FString& Alias) const;
@@ -879,6 +893,8 @@ private:
     TMap<INT, FQvAgitDecoNpcData> AgitDecoNpcs;
     UBOOL bHasAgitDecoNpcs = 0;
     TMap<INT, TArray<INT>> ExtendedHairs;
+    TMap<INT, FRaceAppearance> RaceAppearances;
+    TMap<INT, TArray<INT>> ExtraHairColors;
     TMap<FString, FString> SymbolTextures;
     // By id in the high and level (or step) in the low 32 bits.
     TMap<QWORD, FQvTransformData> Transforms;

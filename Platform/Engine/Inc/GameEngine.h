@@ -36,6 +36,16 @@ public:
     UClient* GetClient() const { return Client; }
     UViewport* GetFirstViewport() const { return Client ? Client->GetFirstViewport() : nullptr; }
 
+    // The engine's command interpreter: every command is kept in ExecCommands; it handles (1)
+    // the commands listed in KnownExecCommands (letter case counts) and no others.
+    UBOOL Exec(const TCHAR* Cmd, FOutputDevice&)
+    {
+        ExecCommands.AddItem(Cmd);
+        return KnownExecCommands.FindItemIndex(FString(Cmd)) != INDEX_NONE;
+    }
+    TArray<FString> ExecCommands;
+    TArray<FString> KnownExecCommands;
+
     UNetworkHandler* GetNetworkHandler() { return &Network; }
     // Null while bHasAudioDevice is off (a client running without sound).
     UAudioSubsystem* GetAudioSubsystem() { return bHasAudioDevice ? &Audio : nullptr; }

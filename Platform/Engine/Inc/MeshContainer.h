@@ -1,6 +1,7 @@
 // UMeshContainer: the meshes that dress a pawn, as the pawn viewer's sheath settings reach them:
 // how the sheathed weapon of a weapon type hangs on each side of the body (hidden or not, attach
-// offset, rotation and bone). The stand-in records every change as one line of Calls:
+// offset, rotation and bone), and its mesh components by group. The stand-in records every
+// change as one line of Calls:
 // "SetWeaponHide <weapon type> <side> <hide>", "SetWeaponAttachOffset <weapon type> <side> (x,y,z)",
 // "SetWeaponAttachRotation <weapon type> <side> (pitch,yaw,roll)",
 // "SetWeaponAttachBoneName <weapon type> <side> <bone>".
@@ -12,6 +13,8 @@
 #include "CoreRecords.h"
 #include "CoreTypes.h"
 #include "Malloc.h"
+#include "Map.h"
+#include "MeshComponent.h"
 #include "String.h"
 
 class APawn;
@@ -49,6 +52,15 @@ public:
     // The weapon type the dressed pawn holds now.
     INT HeldWeaponType = 0;
     TArray<FString> Calls;
+
+    // The mesh components of a component group (the host's group numbers), in their order; none
+    // for a group without components. The components are the host's (not owned).
+    TArray<UMeshComponent*> GetMeshComponents(INT Group) const
+    {
+        const TArray<UMeshComponent*>* Components = ComponentGroups.Find(Group);
+        return Components ? *Components : TArray<UMeshComponent*>();
+    }
+    TMap<INT, TArray<UMeshComponent*>> ComponentGroups;
 
     // The container of the pawn; null when none is attached.
     static UMeshContainer* FindForPawn(const APawn* Pawn)

@@ -14,6 +14,8 @@
 
 class AController;
 class ULevel;
+class USimulationCollision;
+class USkeletalMeshInstance;
 class User;
 class UTexture;
 struct FQvItemDataBase;
@@ -326,6 +328,39 @@ public:
     // the pawn's location.
     FVector BoneOrigin;
     FCoords GetBoneCoordsWithBoneIndex(INT Bone) const;
+
+    // What the pawn viewer's pages read and change on the pawn.
+    // The race (0 to 19 index the game data's appearance lists) and the hair style worn; while
+    // PawnFlags holds AppearanceLockedFlag the look may not change.
+    static constexpr DWORD AppearanceLockedFlag = 0x200;
+    INT Race = 0;
+    INT HairStyle = 0;
+    // Riding (RideType not 0): the rider's body (not owned) sits on the mount at its placement
+    // offset and rotation.
+    UBOOL IsRide() const { return RideType != 0; }
+    APawn* GetCharPawn() const { return CharPawn; }
+    APawn* CharPawn = nullptr;
+    FVector RidePlacementOffset;
+    FRotator RidePlacementRotation;
+    // The animation list's marks: ChosenAnimStateFlag (AnimStateFlags) while an animation chosen
+    // by hand plays, WaitAnimFlag (WaitFlags) while the pawn returns to its wait animation.
+    static constexpr DWORD ChosenAnimStateFlag = 0x40;
+    static constexpr DWORD WaitAnimFlag = 0x1;
+    DWORD AnimStateFlags = 0;
+    DWORD WaitFlags = 0;
+    // The pawn linked to this one, which carries the meshes this one is seen with (null for
+    // none; not owned), and the skeletal mesh instance that animates the pawn (null for none).
+    APawn* LinkedPawn = nullptr;
+    USkeletalMeshInstance* MeshInstance = nullptr;
+    // The pawn's own simulation collisions (not owned): the get event copies them out, the set
+    // event takes a whole list back ("SetSimulationCollision <count>" in Calls).
+    TArray<USimulationCollision*> SimulationCollisions;
+    void eventGetSimulationCollision(TArray<USimulationCollision*>& List) { List = SimulationCollisions; }
+    void eventSetSimulationCollision(TArray<USimulationCollision*> List)
+    {
+        SimulationCollisions = List;
+        Calls.AddItem(FString::Printf(TEXT("SetSimulationCollision %d"), List.Num()));
+    }
 };
 
 // The player's progress in one monster book entry.
@@ -573,6 +608,9 @@ public:
     void SetHairColor(INT Color) { HairColor = Color; }
     void SetHairStyle(INT Style) { HairStyle = Style; }
     void SetFaceStyle(INT Style) { FaceStyle = Style; }
+    // 1 when the hair accessory is worn over the hair, 0 when the hair wins.
+    INT HairAccessoryPriority = 0;
+    void SetHairAccessoryPriority(INT Priority) { HairAccessoryPriority = Priority; }
     // Set once the record carries a hair style of its own (the server sent one).
     UBOOL bHasHairStyle = 0;
     // Whether the character chooses its hair styles from the extended hair list.

@@ -225,9 +225,10 @@ public:
     UBOOL IsFullscreen() const { return bFullscreen; }
     void SetFullscreen(UBOOL bOn) { bFullscreen = bOn; }
     // Viewport commands: "ENDFULLSCREEN" leaves full screen; every command is recorded in
-    // Commands and known (1).
+    // Commands and known (1), except those a test lists in UnknownCommands (0).
     UBOOL Exec(const TCHAR* Cmd, FOutputDevice& Ar);
     TArray<FString> Commands;
+    TArray<FString> UnknownCommands;
     // The pointer in the viewport, in pixels from its top-left corner, as the host last saw it.
     FLOAT MouseX = 0.f;
     FLOAT MouseY = 0.f;

@@ -529,6 +529,8 @@ void FQvGameData::Clear()
     AgitDecoNpcs.Empty();
     bHasAgitDecoNpcs = 0;
     ExtendedHairs.Empty();
+    RaceAppearances.Empty();
+    ExtraHairColors.Empty();
     SymbolTextures.Empty();
     Transforms.Empty();
     for (FQvDominionData& Dominion : Dominions)

@@ -104,7 +104,7 @@ UBOOL UViewport::Exec(const TCHAR* Cmd, FOutputDevice&)
     Commands.AddItem(Cmd);
     if (FString(Cmd) == TEXT("ENDFULLSCREEN"))
         bFullscreen = 0;
-    return 1;
+    return UnknownCommands.FindItemIndex(FString(Cmd)) == INDEX_NONE;
 }
 
 URenderDevice::~URenderDevice()

@@ -16,7 +16,9 @@
 #include "ParamStack.h"
 #include "Parse.h"
 #include "PlayerController.h"
+#include "Tools/NCPawnViewShortCutWnd.h"
 #include "Tools/NUIEditorTaskManager.h"
+#include "Window/NCConsole.h"
 #include "Window/NCParam.h"
 #include "Window/NCWnd.h"
 #include "Window/UIEvent.h"
@@ -111,6 +113,19 @@ void ToggleSwitch(UBOOL& Switch)
     Switch = !Switch;
 }
 
+// The pawn viewer's shortcut slot named by the next token; nothing without a token or without the
+// root window's shortcut bar.
+void RunPawnViewerShortcut(NConsoleWnd& Console, const TCHAR* Stream)
+{
+    NCConsole* Root = Console.GetConsole();
+    auto* Bar = Root ? Cast<NCPawnView_ShortCutWnd>(Root->GetNativeWindows().PawnViewShortCutWnd) : nullptr;
+    if (!Bar)
+        return;
+    const FString Token = ParseToken(Stream, 0);
+    if (!Token.IsEmpty())
+        Bar->Shortcut(static_cast<UINT>(appAtoi(*Token)));
+}
+
 NCWindowBase* FocusedWindow()
 {
     NCWndHandle* Focused = NCWindowBase::GetFocusedHandle();
@@ -127,6 +142,11 @@ INT NConsoleWnd::ExecuteShortcutCommand(const FString& Command, INT Key, DOUBLE 
     if (ParseCommand(&Stream, TEXT("BuilderCommand")))
     {
         NCConsoleChatServices::Get().ExecuteClientBuilderCommand(Stream);
+        return 1;
+    }
+    if (ParseCommand(&Stream, TEXT("PawnViewerShortcut")))
+    {
+        RunPawnViewerShortcut(*this, Stream);
         return 1;
     }
     if (ExecuteKeyboardShortcutCommand(Command, Key, Seconds))
