@@ -245,7 +245,8 @@ TEST_F(MSViewerDataTest, AGroundSkillWithTheCursorOnShowsItsAreaAndIsNotMeasured
     {
         BYTE CastStyle;
         const TCHAR* PrimeAction;
-    } Cases[] = {{12, TEXT("SetPrimeActionID 6")}, {23, TEXT("SetPrimeActionID 11")}, {25, TEXT("SetPrimeActionID 11")}};
+    } Cases[] = {
+        {12, TEXT("SetPrimeActionID 6")}, {23, TEXT("SetPrimeActionID 11")}, {25, TEXT("SetPrimeActionID 11")}};
     Data()->SetGroundSkillCursor(1);
     for (const auto& Case : Cases)
     {

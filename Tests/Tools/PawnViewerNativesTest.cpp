@@ -147,8 +147,10 @@ TEST_F(PawnViewerNativesTest, BlendedPlaySwitchesWithEachCall)
     EXPECT_FALSE(PlayerPawn.PawnFlags & APawn::BlendingAnimFlag);
     EXPECT_TRUE(PlayerPawn.AnimFlags & APawn::PlainAnimFlag);
     EXPECT_TEXT_EQ(PlayerPawn.Calls,
-                   Lines({TEXT("PlayAnimation 0 Run01 1.500 0.000 1 0 0"), TEXT("PlayAnimation 1 Atk01 1.500 0.000 1 0 0"),
-                          TEXT("PlayAnimation 0 Wait 1.000 0.000 1 0 0"), TEXT("PlayAnimation 1 Wait 1.000 0.000 1 0 0")}));
+                   Lines({TEXT("PlayAnimation 0 Run01 1.500 0.000 1 0 0"),
+                          TEXT("PlayAnimation 1 Atk01 1.500 0.000 1 0 0"),
+                          TEXT("PlayAnimation 0 Wait 1.000 0.000 1 0 0"),
+                          TEXT("PlayAnimation 1 Wait 1.000 0.000 1 0 0")}));
 }
 
 TEST_F(PawnViewerNativesTest, PawnAndControllerNativesAnswerNeutrallyWithoutThem)
@@ -197,7 +199,8 @@ TEST_F(PawnViewerNativesTest, HairMeshesFoundFillTheListsAndNoMeshEndsThem)
     EXPECT_TEXT_EQ(TakeEvents(), Lines({TEXT("4320 Type=|Front| Name=|FDarkElf_m002_m04_ah|"),
                                         TEXT("4320 Type=|Front| Name=|FDarkElf_m0011_m04_ah|"),
                                         TEXT("4320 Type=|Rear| Name=|FDarkElf_m0011_m04_bh|"),
-                                        TEXT("4320 Type=|Front| Name=|No Mesh|"), TEXT("4320 Type=|Rear| Name=|No Mesh|")}));
+                                        TEXT("4320 Type=|Front| Name=|No Mesh|"),
+                                        TEXT("4320 Type=|Rear| Name=|No Mesh|")}));
     EXPECT_TRUE(Log.Contains(TEXT("HAIRTEST 2 - FDarkElf_m0011_m04_ah")));
     const struct
     {
@@ -307,12 +310,11 @@ TEST_F(PawnViewerNativesTest, ATestPawnAttacksAnotherSlotAndNeedsOne)
     for (INT Try = 0; Try < 200 && !bAttacked; ++Try)
         bAttacked = CallBool(TEXT("UseSkill"), [](FScriptCall& Call) { Call.Int(0).Int(3).Float(100.f); });
     ASSERT_TRUE(bAttacked);
-    ASSERT_NE(Attacker->PrimeActionTarget, nullptr);
-    EXPECT_NE(Attacker->PrimeActionTarget, Attacker);
-    EXPECT_TRUE(Attacker->PrimeActionTarget == Data->GetTestPawn(1) || Attacker->PrimeActionTarget == Data->GetTestPawn(2));
+    const APawn* Aimed = Attacker->PrimeActionTarget;
+    ASSERT_NE(Aimed, nullptr);
+    EXPECT_TRUE(Aimed == Data->GetTestPawn(1) || Aimed == Data->GetTestPawn(2));
     EXPECT_EQ(Attacker->PrimeAction, 1);
-    EXPECT_EQ(Attacker->AttackPattern, Attacker->PrimeActionTarget == Data->GetTestPawn(1) ? APawn::AttackPatternOdd
-                                                                                           : 0u);
+    EXPECT_EQ(Attacker->AttackPattern, Aimed == Data->GetTestPawn(1) ? APawn::AttackPatternOdd : 0u);
 
     EXPECT_EQ(CallBool(TEXT("DestroyTestPawn"), Ints({9})), 1);
     EXPECT_EQ(CallBool(TEXT("ReCreateTestPawn"), [](FScriptCall& Call) { Call.Int(9).Float(0.f); }), 1);

@@ -296,7 +296,8 @@ void NMSViewerDataManager::ComputeEffectEmitter(TArray<UQvEffectEmitter*>& List,
     {
         if (!Description)
             continue;
-        const FEmitterClass* Class = GQvbSpawnSimpleEmitter ? Description->SimpleEmitterClass : Description->EmitterClass;
+        const FEmitterClass* Class =
+            GQvbSpawnSimpleEmitter ? Description->SimpleEmitterClass : Description->EmitterClass;
         if (!Class || !Class->DefaultObject)
             continue;
         if (Description->Flags & UQvEffectEmitter::PerTargetFlag)
@@ -364,8 +365,8 @@ void NMSViewerDataManager::UpdateSkillEffectCycle()
         const AEmitter* Live = AEmitter::FindByIndex(Entry.ObjectIndex);
         if (!Live)
             continue;
-        const FLOAT Cost =
-            static_cast<FLOAT>(CyclesToMilliseconds(Live->CycleCounters[0]) + CyclesToMilliseconds(Live->CycleCounters[1]));
+        const FLOAT Cost = static_cast<FLOAT>(CyclesToMilliseconds(Live->CycleCounters[0]) +
+                                              CyclesToMilliseconds(Live->CycleCounters[1]));
         // The first sample is taken as it is; each later one halves the sum.
         const FLOAT Sum = Entry.AvgCost + Cost;
         Entry.AvgCost = Sum > Cost ? Sum * 0.5f : Sum;
