@@ -1615,6 +1615,10 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // Replace the root window's pawn viewer and NPC viewer with new ones.
     void ReloadPawnViewer();
     void ReloadNPCViewer();
+    // The skill viewer: its list sent (event 4410 follows), and its data dropped (event 4420; the
+    // list is sent again on the next show).
+    void ShowMSViewer();
+    void ClearMSViewerData();
     // The fishing viewport; a destroyed one is forgotten.
     void SetFishVIewportWnd(NCWnd* Window) { m_pFishViewportWnd = Window; }
     NCWnd* GetFishViewportWnd() const { return m_pFishViewportWnd; }

@@ -235,6 +235,86 @@ class PANDREL_API UUIDATA_NPC : public UUIDataManager
     void execGetMentoringNPCId(FFrame& Stack, void* const Result);
 };
 
+// UUIDATA_PAWNVIEWER: the pawn viewer's natives: the viewed pawn's animations, the tool's test
+// users, hair and face lists and weapon attachments, test pawns, the skill viewer's skills and
+// emitter profiling, and a few engine switches.
+class PANDREL_API UUIDATA_PAWNVIEWER : public UUIDataManager
+{
+    DECLARE_SCRIPT_CLASS(UUIDATA_PAWNVIEWER, UUIDataManager)
+
+    void execAddAnimationList(FFrame& Stack, void* const Result);
+    void execPlayAnimation(FFrame& Stack, void* const Result);
+    void execPauseAnimation(FFrame& Stack, void* const Result);
+    void execResumeAnimation(FFrame& Stack, void* const Result);
+    void execStopAnimation(FFrame& Stack, void* const Result);
+    void execGetSelectedAnimationState(FFrame& Stack, void* const Result);
+    void execIsPlayingAnimation(FFrame& Stack, void* const Result);
+    void execGetPawnCurrentFrame(FFrame& Stack, void* const Result);
+    void execGetPawnFrameCount(FFrame& Stack, void* const Result);
+    void execPlayBlendingAnim(FFrame& Stack, void* const Result);
+    void execBeginMixedAnimation(FFrame& Stack, void* const Result);
+    void execRotateFace(FFrame& Stack, void* const Result);
+    void execAttackTarget(FFrame& Stack, void* const Result);
+    void execGetSelectedCharacterFaceStyle(FFrame& Stack, void* const Result);
+    void execGetSelectedCharacterHairStyle(FFrame& Stack, void* const Result);
+    void execGetSelectedCharacterHairColor(FFrame& Stack, void* const Result);
+    void execSetSelectedCharacterFaceStyle(FFrame& Stack, void* const Result);
+    void execSetPawnResourceSelectedCharacter(FFrame& Stack, void* const Result);
+    void execLoadSelectedCharacter(FFrame& Stack, void* const Result);
+    void execSummonNewCharacter(FFrame& Stack, void* const Result);
+    void execChangeCharacter(FFrame& Stack, void* const Result);
+    void execIsNPCPawn(FFrame& Stack, void* const Result);
+    void execAddHairMeshToComboBox(FFrame& Stack, void* const Result);
+    void execAddFaceTextureToComboBox(FFrame& Stack, void* const Result);
+    void execGetMaxHairMesh(FFrame& Stack, void* const Result);
+    void execGetFrontHairUserData(FFrame& Stack, void* const Result);
+    void execGetRearHairUserData(FFrame& Stack, void* const Result);
+    void execGetIndexFrontHairMeshUserData(FFrame& Stack, void* const Result);
+    void execGetIndexRearHairMeshUserData(FFrame& Stack, void* const Result);
+    void execGetFrontHairTextureString(FFrame& Stack, void* const Result);
+    void execGetRearHairTextureString(FFrame& Stack, void* const Result);
+    void execUpdateHairMeshAndTextureInfo(FFrame& Stack, void* const Result);
+    void execGetItemMeshName(FFrame& Stack, void* const Result);
+    void execGetItemTextureName(FFrame& Stack, void* const Result);
+    void execRequestLoadAllItem(FFrame& Stack, void* const Result);
+    void execEquipItem(FFrame& Stack, void* const Result);
+    void execApplyLeftAttachBoneName(FFrame& Stack, void* const Result);
+    void execApplyRightAttachBoneName(FFrame& Stack, void* const Result);
+    void execApplyLeftOffset(FFrame& Stack, void* const Result);
+    void execApplyRightOffset(FFrame& Stack, void* const Result);
+    void execApplyLeftRotation(FFrame& Stack, void* const Result);
+    void execApplyRightRotation(FFrame& Stack, void* const Result);
+    void execApplyLeftSheathingHide(FFrame& Stack, void* const Result);
+    void execApplyRightSheathingHide(FFrame& Stack, void* const Result);
+    void execReserveTestPawn(FFrame& Stack, void* const Result);
+    void execCreateTestPawn(FFrame& Stack, void* const Result);
+    void execReCreateTestPawn(FFrame& Stack, void* const Result);
+    void execDestroyTestPawn(FFrame& Stack, void* const Result);
+    void execUseSkill(FFrame& Stack, void* const Result);
+    void execStopSkill(FFrame& Stack, void* const Result);
+    void execDeletePC(FFrame& Stack, void* const Result);
+    void execSpawnDummyPawn(FFrame& Stack, void* const Result);
+    void execClearDummyPawn(FFrame& Stack, void* const Result);
+    void execAddSkillByID(FFrame& Stack, void* const Result);
+    void execAddSkillByName(FFrame& Stack, void* const Result);
+    void execAddSkillByType(FFrame& Stack, void* const Result);
+    void execAddSkillByVisualEffect(FFrame& Stack, void* const Result);
+    void execExecuteSkill(FFrame& Stack, void* const Result);
+    void execGetSkillLevelListByID(FFrame& Stack, void* const Result);
+    void execSetGroundSkillCursor(FFrame& Stack, void* const Result);
+    void execExecuteEmitterProfiling(FFrame& Stack, void* const Result);
+    void execStopEmitterProfiling(FFrame& Stack, void* const Result);
+    void execUpdateEmitterProfiling(FFrame& Stack, void* const Result);
+    void execIsProfilingEmitter(FFrame& Stack, void* const Result);
+    void execSetSimpleEmitter(FFrame& Stack, void* const Result);
+    void execQvTeleport(FFrame& Stack, void* const Result);
+    void execStopTime(FFrame& Stack, void* const Result);
+    void execUnlimitZoom(FFrame& Stack, void* const Result);
+    void execToggleAttackMode(FFrame& Stack, void* const Result);
+    void execExecuteCommand(FFrame& Stack, void* const Result);
+    void execIsQvSeamless(FFrame& Stack, void* const Result);
+};
+
 // UUIDATA_HUNTINGZONE: hunting-zone records: levels, place, names, related NPC and quests.
 class PANDREL_API UUIDATA_HUNTINGZONE : public UUIDataManager
 {

@@ -68,6 +68,7 @@
     X(UBOOL, GQvUseGlobalOTP, 0)   \
     X(UBOOL, GQvShowDamageText, 0) \
     X(UBOOL, GQvbSpawnSimpleEmitter, 0) \
+    X(UBOOL, GIsQvSeamless, 0)     \
     X(INT, GQvUpdateSlowlyState, 0) \
     X(UBOOL, GQvbRenderTerrain, 1) \
     X(UBOOL, GQvUseAntiPortalClipping, 1) \

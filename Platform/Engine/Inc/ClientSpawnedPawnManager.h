@@ -9,6 +9,8 @@
 #include "Singleton.h"
 #include "String.h"
 
+class APawn;
+
 class CORE_API UClientSpawnedPawnManager : public TSingleton<UClientSpawnedPawnManager>
 {
 public:
@@ -17,6 +19,11 @@ public:
     void ClearSkillArray() { Calls.AddItem(TEXT("ClearSkillArray")); }
     void AddAbnormal(INT Type, FLOAT Cycle) { Calls.AddItem(FString::Printf(TEXT("AddAbnormal %d %.2f"), Type, Cycle)); }
 
+    // The spawned pawn of the index (0 to GetSpawnedPawnNum() - 1); null outside Pawns.
+    APawn* GetSpecifiedPawn(INT Index) const { return Index >= 0 && Index < Pawns.Num() ? Pawns(Index) : nullptr; }
+
     INT SpawnedPawnNum = 0;
+    // The spawned pawns (not owned), as the host or a test sets them.
+    TArray<APawn*> Pawns;
     TArray<FString> Calls;
 };

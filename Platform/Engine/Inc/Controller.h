@@ -48,4 +48,11 @@ public:
     UBOOL IsPlayerController() const { return ClassName.Equals(TEXT("Engine.PlayerController")); }
     // Set: the pawn's store balloons are not shown.
     BYTE bBalloonSuppressed = 0;
+    // Orders of the developer tools, recorded in Calls: the step before a magic action
+    // ("PreMagicAction") and stopping the controller ("Stop"). The attack-order flags mark an
+    // attack ordered by a tool.
+    static constexpr DWORD AttackOrderFlags = 0x100000 | 0x200000;
+    void PreMagicAction() { Calls.AddItem(TEXT("PreMagicAction")); }
+    void Stop() { Calls.AddItem(TEXT("Stop")); }
+    TArray<FString> Calls;
 };

@@ -16,6 +16,7 @@
 
 class UQvConsoleWnd;
 class UQvSceneInfo;
+class UQvSkillEffect;
 
 class CORE_API UGameEngine
 {
@@ -110,6 +111,9 @@ public:
         BYTE Hour = 0;
         BYTE Minute = 0;
         FLOAT Second = 0.f;
+        // How fast the game clock runs (0 stops it).
+        void SetNTimeRatio(FLOAT Ratio) { TimeRatio = Ratio; }
+        FLOAT TimeRatio = 1.f;
         INT TimeStates[2] = {-1, -1};
 
         // The lighting switches and test values of the environment tools, each call kept as a line
@@ -406,6 +410,19 @@ public:
         ProjectedRegionCalls.AddItem(FString::Printf(TEXT("CastRange %d"), Range));
     }
     TArray<FString> ProjectedRegionCalls;
+
+    // The skill effect of a visual-effect name, from SkillEffects (not owned); null, and logged,
+    // when there is none.
+    UQvSkillEffect* GetSkillEffect(const FString& Name);
+    TArray<UQvSkillEffect*> SkillEffects;
+    // Dummy player characters for developers, spawned and removed; kept in DummyPawnCalls as
+    // "OnSpawnPc <count> <a> <b>" and "OnDespawnPCs".
+    void OnSpawnPc(INT Count, INT A, INT B)
+    {
+        DummyPawnCalls.AddItem(FString::Printf(TEXT("OnSpawnPc %d %d %d"), Count, A, B));
+    }
+    void OnDespawnPCs() { DummyPawnCalls.AddItem(TEXT("OnDespawnPCs")); }
+    TArray<FString> DummyPawnCalls;
 
     // The camera's state object, which names the camera state it is in ("NpcZoomCameraState"
     // while the NPC zoom camera is on); null while bHasCameraState is off. Ending the zoom

@@ -26,11 +26,28 @@ struct FCheckResult
     FVector Location;
 };
 
-// An effect actor spawned on a pawn (a character viewport's effects).
+// An effect actor spawned on a pawn (a character viewport's effects, a skill's emitters). Each
+// has its index in the engine's object table while it lives; FindByIndex finds the live one.
 class CORE_API AEmitter
 {
 public:
     DECLARE_GMALLOC_NEW
+
+    AEmitter();
+    ~AEmitter();
+    AEmitter(const AEmitter&) = delete;
+    AEmitter& operator=(const AEmitter&) = delete;
+
+    // The live emitter of an object index; null once it is gone.
+    static AEmitter* FindByIndex(INT Index);
+    INT GetIndex() const { return ObjectIndex; }
+    // The object flag of an emitter on its way out of the world.
+    static constexpr DWORD PendingKillFlag = 0x800000;
+    DWORD ObjectFlags = 0;
+    // The particles the emitter holds, and its two cycle counts of the last frame (update and
+    // render), which tell what it costs.
+    INT ParticleCount = 0;
+    DWORD CycleCounters[2] = {};
 
     FString ClassName;
     FVector Location;
@@ -38,6 +55,9 @@ public:
     APawn* Owner = nullptr;
     // The effect plays its sounds as UI sounds.
     UBOOL bUISound = 0;
+
+private:
+    INT ObjectIndex;
 };
 
 // The beauty shop's camera as the level's game information keeps it: the tilt angle (set only

@@ -90,6 +90,8 @@ struct CORE_API FQvMagicSkillData
     BYTE IsDouble = 0;
     // Empty when the skill has none.
     FString AnimName;
+    // The name of the skill's visual effect; empty when it has none.
+    FString VisualEffect;
     FString SkillPresetName;
     FString TexName;
     FString IconPanel;

@@ -39,13 +39,6 @@ public:
     virtual ~UMeshInstance() = default;
 };
 
-class USkeletalMeshInstance : public UMeshInstance
-{
-public:
-    // The animation sequence playing now; none while none plays.
-    FName CurrentSequence;
-};
-
 class UMeshComponent
 {
 public:

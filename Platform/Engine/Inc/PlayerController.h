@@ -73,6 +73,11 @@ public:
     // and the range within which it does.
     INT AutoTurnMode = 0;
     FLOAT AutoTurnRange = 0.f;
+    // The camera's farthest zoom and its two distances (the one asked and the one reached), and
+    // the control flag of the attack mode the pawn viewer toggles.
+    FLOAT MaxZoomDistance = 250.f;
+    FLOAT CameraDistances[2] = {250.f, 250.f};
+    static constexpr DWORD AttackModeFlag = 0x100000;
 
     // The lobby map's scene events, each kept as a line: "TriggerEvent <name> <with instigator>"
     // and "NextSceneEvent <first> <second> <value>".

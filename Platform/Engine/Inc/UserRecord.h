@@ -10,6 +10,9 @@
 #include "GameDataRecords.h"
 #include "Malloc.h"
 #include "MagicSkillData.h"
+#include "Name.h"
+#include "SkeletalMeshInstance.h"
+#include "SkillEffect.h"
 #include "String.h"
 
 class AController;
@@ -361,6 +364,46 @@ public:
         SimulationCollisions = List;
         Calls.AddItem(FString::Printf(TEXT("SetSimulationCollision %d"), List.Num()));
     }
+
+    // Casting: the magic info while the pawn has one (SetMagicInfo gives it one, active, taking
+    // MagicSkillEffect as its skill effect; it fails, changing nothing, while bRefusesMagicInfo),
+    // recorded as "SetMagicInfo <kind> <skill> <level> <sub-level> <hit time> <hit time> <target
+    // id> <speed>". An actor with NoSkillTargetFlag in its actor flags takes no skill.
+    static constexpr DWORD NoSkillTargetFlag = 0x40;
+    FNMagicInfo* GetMagicInfo() { return bHasMagicInfo ? &MagicInfo : nullptr; }
+    UBOOL SetMagicInfo(INT Kind, INT SkillID, INT Level, INT SubLevel, FLOAT HitTime, FLOAT SkillHitTime, APawn* Target,
+                       FLOAT Speed, const FQvMagicSkillData* Record, INT First, FName FirstName, INT Second,
+                       FName SecondName);
+    FNMagicInfo MagicInfo;
+    UBOOL bHasMagicInfo = 0;
+    UBOOL bRefusesMagicInfo = 0;
+    UQvSkillEffect* MagicSkillEffect = nullptr;
+
+    // Attacking: a ranged weapon in hand, the target of the prime action, the attack pattern
+    // (AttackPatternOdd, AttackPatternThird) and the attacks waiting to be made. Orders are
+    // recorded: "Action_Attack <target id> 1 0 0 1 0 0 0 1", "SetPrimeActionTarget <id>".
+    static constexpr DWORD AttackPatternOdd = 0x1;
+    static constexpr DWORD AttackPatternThird = 0x2;
+    UBOOL bRangeAttackItem = 0;
+    UBOOL IsEquipRangeAttackItem() const { return bRangeAttackItem; }
+    APawn* PrimeActionTarget = nullptr;
+    void SetPrimeActionTarget(APawn* Target);
+    DWORD AttackPattern = 0;
+    TArray<INT> PendingAttacks;
+    void Action_Attack(APawn* Target, INT A, INT B, INT C, INT D, INT E, INT F, INT G, INT H);
+
+    // The pawn viewer's model: the rate animations play at by default (the animated mesh is
+    // MeshInstance above), and the flags of the pawn flag word it sets: blended play (with the
+    // lowest bit of the animation flag word, PlainAnimFlag, always its opposite), the face turned
+    // to the camera, and an NPC's body. FaceRotation is recorded ("FaceRotation (0,0,0)"), and
+    // so is the engine's set-up after a spawn ("PostSpawnSetup").
+    FLOAT DefaultAnimRate = 1.f;
+    static constexpr DWORD BlendingAnimFlag = 0x40;
+    static constexpr DWORD FaceRotationFlag = 0x80;
+    static constexpr DWORD NpcPawnFlag = 0x200;
+    static constexpr DWORD PlainAnimFlag = 0x1;
+    void FaceRotation(const FRotator& NewRotation);
+    void PostSpawnSetup() { Calls.AddItem(TEXT("PostSpawnSetup")); }
 };
 
 // The player's progress in one monster book entry.

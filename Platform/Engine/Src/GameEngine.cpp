@@ -1,5 +1,8 @@
 #include "GameEngine.h"
 
+#include "Log.h"
+#include "SkillEffect.h"
+
 UViewport* UGameEngine::OpenViewport(HWND Window, INT Width, INT Height)
 {
     if (!Client)
@@ -25,4 +28,13 @@ void UGameEngine::Qv_Teleport(APawn* Pawn, const FVector& Location, INT A, INT B
 void UGameEngine::FaceUser(const User* Player, const User* Target)
 {
     FacingCalls.AddItem(FString::Printf(TEXT("FaceUser %d %d"), Player ? Player->ID : 0, Target ? Target->ID : 0));
+}
+
+UQvSkillEffect* UGameEngine::GetSkillEffect(const FString& Name)
+{
+    for (UQvSkillEffect* Effect : SkillEffects)
+        if (Effect && Effect->Name == Name)
+            return Effect;
+    debugf(NAME_Warning, TEXT("Engine: no skill effect \"%s\""), *Name);
+    return nullptr;
 }

@@ -2,6 +2,35 @@
 
 #include "Log.h"
 
+#include <unordered_map>
+
+namespace
+{
+// The engine's object table as far as emitters go: the live emitter of each index.
+std::unordered_map<INT, AEmitter*>& EmitterObjects()
+{
+    static std::unordered_map<INT, AEmitter*> Objects;
+    return Objects;
+}
+INT NextEmitterIndex = 1;
+}
+
+AEmitter::AEmitter() : ObjectIndex(NextEmitterIndex++)
+{
+    EmitterObjects()[ObjectIndex] = this;
+}
+
+AEmitter::~AEmitter()
+{
+    EmitterObjects().erase(ObjectIndex);
+}
+
+AEmitter* AEmitter::FindByIndex(INT Index)
+{
+    const auto Found = EmitterObjects().find(Index);
+    return Found == EmitterObjects().end() ? nullptr : Found->second;
+}
+
 ULevel::~ULevel()
 {
     for (APawn* Pawn : Pawns)

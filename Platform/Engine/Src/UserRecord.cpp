@@ -81,3 +81,40 @@ FCoords APawn::GetBoneCoordsWithBoneIndex(INT Bone) const
     Coords.Origin = Bone == 0 ? BoneOrigin : Location;
     return Coords;
 }
+
+UBOOL APawn::SetMagicInfo(INT Kind, INT SkillID, INT Level, INT SubLevel, FLOAT HitTime, FLOAT SkillHitTime,
+                          APawn* Target, FLOAT Speed, const FQvMagicSkillData*, INT, FName, INT, FName)
+{
+    Calls.AddItem(FString::Printf(TEXT("SetMagicInfo %d %d %d %d %.2f %.2f %d %.2f"), Kind, SkillID, Level, SubLevel,
+                                  HitTime, SkillHitTime, Target ? Target->ObjectID : 0, Speed));
+    if (bRefusesMagicInfo)
+        return 0;
+    bHasMagicInfo = 1;
+    MagicInfo = FNMagicInfo();
+    MagicInfo.SkillID = SkillID;
+    MagicInfo.Level = Level;
+    MagicInfo.SubLevel = SubLevel;
+    MagicInfo.Target = Target;
+    MagicInfo.Active = 1;
+    MagicInfo.SkillEffect = MagicSkillEffect;
+    return 1;
+}
+
+void APawn::SetPrimeActionTarget(APawn* Target)
+{
+    PrimeActionTarget = Target;
+    Calls.AddItem(FString::Printf(TEXT("SetPrimeActionTarget %d"), Target ? Target->ObjectID : 0));
+}
+
+void APawn::Action_Attack(APawn* Target, INT A, INT B, INT C, INT D, INT E, INT F, INT G, INT H)
+{
+    Calls.AddItem(FString::Printf(TEXT("Action_Attack %d %d %d %d %d %d %d %d %d"), Target ? Target->ObjectID : 0, A, B,
+                                  C, D, E, F, G, H));
+}
+
+void APawn::FaceRotation(const FRotator& NewRotation)
+{
+    Rotation = NewRotation;
+    Calls.AddItem(
+        FString::Printf(TEXT("FaceRotation (%d,%d,%d)"), NewRotation.Pitch, NewRotation.Yaw, NewRotation.Roll));
+}

@@ -1,6 +1,6 @@
 // The console's camera modes (the special camera of scenes, the GM camera, the NPC zoom), each a
 // UI state of its own; the replay's end and the text dialogs; the path map message; and the
-// console side of the pawn and NPC viewers: their item list and their windows made anew.
+// console side of the pawn, NPC and skill viewers: their lists and their windows made anew.
 #include "Console/NConsoleWnd.h"
 #include "Controls/NCDialogBoxInfo.h"
 #include "GameEngine.h"
@@ -11,6 +11,7 @@
 #include "PlayerController.h"
 #include "Tools/NCNpcViewerWnd.h"
 #include "Tools/NCPawnViewerWnd.h"
+#include "Tools/NMSViewerDataManager.h"
 #include "Viewport.h"
 #include "Window/NCConsole.h"
 #include "Window/NCParam.h"
@@ -219,6 +220,22 @@ void NConsoleWnd::ReloadNPCViewer()
     unguard;
 }
 
+void NConsoleWnd::ShowMSViewer()
+{
+    guard(NConsoleWnd::ShowMSViewer);
+    NMSViewerDataManager::GetObjPtr()->AddAllItem();
+    ExecuteUIEvent(NMSViewerDataManager::ListSentEvent, FString());
+    unguard;
+}
+
+void NConsoleWnd::ClearMSViewerData()
+{
+    guard(NConsoleWnd::ClearMSViewerData);
+    ExecuteUIEvent(NMSViewerDataManager::DataClearedEvent, FString());
+    NMSViewerDataManager::GetObjPtr()->SetIsLoaded(0);
+    unguard;
+}
+
 namespace
 {
 const UBOOL CameraModeReceiversRegistered = [] {
@@ -230,6 +247,8 @@ const UBOOL CameraModeReceiversRegistered = [] {
              ArgsReceiver<&NConsoleWnd::StartNpcZoomMode>(TEXT("StartNpcZoomMode")),
              ArgsReceiver<&NConsoleWnd::FinishNpcZoomMode>(TEXT("FinishNpcZoomMode")),
              ArgsReceiver<&NConsoleWnd::ShowReplayQuitDialogBox>(TEXT("ShowReplayQuitDialogBox")),
+             ArgsReceiver<&NConsoleWnd::ShowMSViewer>(TEXT("ShowMSViewer")),
+             ArgsReceiver<&NConsoleWnd::ClearMSViewerData>(TEXT("ClearMSViewerData")),
          })
         NCReceiverRegistry::Register(Entry);
     return 1;
