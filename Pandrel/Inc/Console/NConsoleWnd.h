@@ -31,6 +31,7 @@ class ULevel;
 class NCAnnounceWnd;
 class NCCharacterViewportWnd;
 class NCLobbyWnd;
+class NCNpcViewerWnd;
 class NCCardKeyLoginWnd;
 class NCWarningWnd;
 class AQuorvanePlayerController;
@@ -1615,6 +1616,11 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // Replace the root window's pawn viewer and NPC viewer with new ones.
     void ReloadPawnViewer();
     void ReloadNPCViewer();
+    // Shows the NPC viewer window with its character panel and fills its weapon pane; nothing
+    // without the window (the host's tool modes make none).
+    void ShowNPCViewer();
+    // The root window's NPC viewer window; null without a root window or viewer.
+    NCNpcViewerWnd* GetNpcViewerWnd() const;
     // The fishing viewport; a destroyed one is forgotten.
     void SetFishVIewportWnd(NCWnd* Window) { m_pFishViewportWnd = Window; }
     NCWnd* GetFishViewportWnd() const { return m_pFishViewportWnd; }

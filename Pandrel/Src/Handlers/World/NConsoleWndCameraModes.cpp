@@ -219,6 +219,23 @@ void NConsoleWnd::ReloadNPCViewer()
     unguard;
 }
 
+void NConsoleWnd::ShowNPCViewer()
+{
+    guard(NConsoleWnd::ShowNPCViewer);
+    NCNpcViewerWnd* Viewer = GetNpcViewerWnd();
+    if (!Viewer)
+        return;
+    // The window shows its character panel with itself.
+    Viewer->ShowWindow();
+    Viewer->AddAllItem();
+    unguard;
+}
+
+NCNpcViewerWnd* NConsoleWnd::GetNpcViewerWnd() const
+{
+    return m_pConsole ? Cast<NCNpcViewerWnd>(m_pConsole->GetNpcViewerWnd()) : nullptr;
+}
+
 namespace
 {
 const UBOOL CameraModeReceiversRegistered = [] {
@@ -230,6 +247,7 @@ const UBOOL CameraModeReceiversRegistered = [] {
              ArgsReceiver<&NConsoleWnd::StartNpcZoomMode>(TEXT("StartNpcZoomMode")),
              ArgsReceiver<&NConsoleWnd::FinishNpcZoomMode>(TEXT("FinishNpcZoomMode")),
              ArgsReceiver<&NConsoleWnd::ShowReplayQuitDialogBox>(TEXT("ShowReplayQuitDialogBox")),
+             ArgsReceiver<&NConsoleWnd::ShowNPCViewer>(TEXT("ShowNPCViewer")),
          })
         NCReceiverRegistry::Register(Entry);
     return 1;
