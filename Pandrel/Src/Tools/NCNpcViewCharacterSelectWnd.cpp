@@ -130,6 +130,8 @@ NCNpcView_CharacterSelectWnd::NCNpcView_CharacterSelectWnd() = default;
 NCEditBox* NCNpcView_CharacterSelectWnd::AddEditBox(INT ID, INT X, INT Y, INT Width, INT Height)
 {
     auto* Box = new NCEditBox;
+    // A panel of many boxes keeps no caret timers running for the boxes without the focus.
+    Box->SetCaretTimerWhileFocused(1);
     Box->SetControlID(ID);
     Box->SetPosition(static_cast<FLOAT>(X), static_cast<FLOAT>(Y), static_cast<FLOAT>(Width), static_cast<FLOAT>(Height));
     if (RegisterChildWindow(Box, NCWS_Shown))

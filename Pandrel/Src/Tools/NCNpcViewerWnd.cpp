@@ -91,6 +91,8 @@ INT NCNpcViewerWnd::OnCreate()
     }
 
     auto* SearchBox = new NCEditBox;
+    // The caret blinks only while the box has the focus: the hidden tool keeps no timer running.
+    SearchBox->SetCaretTimerWhileFocused(1);
     SearchBox->SetControlID(SearchBoxID);
     SearchBox->SetPosition(70.f, 240.f, 50.f, 16.f);
     if (RegisterChildWindow(SearchBox, NCWS_Shown))
