@@ -31,6 +31,7 @@ class ULevel;
 class NCAnnounceWnd;
 class NCCharacterViewportWnd;
 class NCLobbyWnd;
+class NCNpcViewerWnd;
 class NCCardKeyLoginWnd;
 class NCWarningWnd;
 class AQuorvanePlayerController;
@@ -1619,6 +1620,11 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // list is sent again on the next show).
     void ShowMSViewer();
     void ClearMSViewerData();
+    // Shows the NPC viewer window with its character panel and fills its weapon pane; nothing
+    // without the window (the host's tool modes make none).
+    void ShowNPCViewer();
+    // The root window's NPC viewer window; null without a root window or viewer.
+    NCNpcViewerWnd* GetNpcViewerWnd() const;
     // The fishing viewport; a destroyed one is forgotten.
     void SetFishVIewportWnd(NCWnd* Window) { m_pFishViewportWnd = Window; }
     NCWnd* GetFishViewportWnd() const { return m_pFishViewportWnd; }

@@ -151,6 +151,8 @@ struct FQvNpcData
     // The pawn class a character viewport spawns for the NPC, and three values it copies.
     FString PawnClassName;
     INT PreviewValues[3] = {};
+    // The NPC's own draw scale; 0 or less keeps the pawn's.
+    FLOAT Scale = 0.f;
 };
 
 // An entry of the statistic tree: the one root, a category or a statistic, with its children's ids

@@ -7,10 +7,12 @@
 #include "Array.h"
 #include "Controller.h"
 #include "Malloc.h"
+#include "Map.h"
 #include "SubLevel.h"
 #include "UserRecord.h"
 
 class ABeautyShopCamera;
+class USkeletalMesh;
 
 struct FLevelHitQuery
 {
@@ -154,6 +156,8 @@ public:
     // Where a line check down to the floor stops (1: at its end, no hit).
     FLOAT FloorHitTime = 1.f;
     TArray<FString> UnknownClasses;
+    // The animated mesh a pawn of a class is spawned with (not owned); none for a class not listed.
+    TMap<FString, USkeletalMesh*> PawnClassMeshes;
     // Pawn classes spawned as agathions.
     TArray<FString> AgathionClasses;
     // The beauty shop's camera actor of the level; null when it has none (not owned).

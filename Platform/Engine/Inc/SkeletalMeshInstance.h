@@ -24,6 +24,9 @@ public:
 
     // The animation sequence playing now; none while none plays.
     FName CurrentSequence;
+    // The rate the animations play at, and the base rate that it is set from.
+    FLOAT BaseRate = 1.f;
+    FLOAT PlayRate = 1.f;
 
     UBOOL bHasSkeletalMesh = 1;
     UBOOL bHasAnimSet = 1;

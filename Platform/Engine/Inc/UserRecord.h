@@ -16,8 +16,10 @@
 #include "String.h"
 
 class AController;
+class AQuorvanePlayerController;
 class ULevel;
 class USimulationCollision;
+class USkeletalMesh;
 class USkeletalMeshInstance;
 class User;
 class UTexture;
@@ -124,7 +126,7 @@ public:
         ColorScale = FColor(R, G, B);
     }
     void ClearColorScaleFactor() { bColorScaled = 0; }
-    // The rate of the pawn's social animations.
+    // The rate the pawn's animations play at (its social animations too).
     FLOAT AnimRate = 1.f;
     FString GetPcSocialAnimName(INT Kind) const { return FString::Printf(TEXT("Social%02d"), Kind); }
     // Seconds that the social animation of a type lasts; 0 for a type the pawn has none of.
@@ -404,6 +406,19 @@ public:
     static constexpr DWORD PlainAnimFlag = 0x1;
     void FaceRotation(const FRotator& NewRotation);
     void PostSpawnSetup() { Calls.AddItem(TEXT("PostSpawnSetup")); }
+    // What the NPC viewer tunes on the pawn it drives: the speed on the ground, the state value
+    // (changed through eventChangePawnState, kept in Calls as "ChangePawnState <state>"), the
+    // effect scale (a factor and a vector), the second animation flag word (the first is AnimFlags),
+    // the animated mesh (null for none; not owned; its playing instance is MeshInstance), and the local
+    // player's controller while it drives the pawn (null otherwise; not owned).
+    FLOAT GroundSpeed = 0.f;
+    INT PawnState = 0;
+    void eventChangePawnState(INT State) { Calls.AddItem(FString::Printf(TEXT("ChangePawnState %d"), State)); }
+    FLOAT EffectScaleFactor = 1.f;
+    FVector EffectScale{1.f, 1.f, 1.f};
+    DWORD AnimFlags2 = 0;
+    USkeletalMesh* SkeletalMesh = nullptr;
+    AQuorvanePlayerController* LocalController = nullptr;
 };
 
 // The player's progress in one monster book entry.

@@ -77,6 +77,8 @@ APawn* ULevel::SpawnPawn(const FString& ClassName, const FVector& Location, cons
     Pawn->Rotation = Rotation;
     Pawn->Controller = Owner;
     Pawn->bAgathion = AgathionClasses.ContainsItem(ClassName);
+    if (USkeletalMesh* const* Mesh = PawnClassMeshes.Find(ClassName))
+        Pawn->SkeletalMesh = *Mesh;
     Pawns.AddItem(Pawn);
     return Pawn;
 }

@@ -236,6 +236,23 @@ void NConsoleWnd::ClearMSViewerData()
     unguard;
 }
 
+void NConsoleWnd::ShowNPCViewer()
+{
+    guard(NConsoleWnd::ShowNPCViewer);
+    NCNpcViewerWnd* Viewer = GetNpcViewerWnd();
+    if (!Viewer)
+        return;
+    // The window shows its character panel with itself.
+    Viewer->ShowWindow();
+    Viewer->AddAllItem();
+    unguard;
+}
+
+NCNpcViewerWnd* NConsoleWnd::GetNpcViewerWnd() const
+{
+    return m_pConsole ? Cast<NCNpcViewerWnd>(m_pConsole->GetNpcViewerWnd()) : nullptr;
+}
+
 namespace
 {
 const UBOOL CameraModeReceiversRegistered = [] {
@@ -249,6 +266,7 @@ const UBOOL CameraModeReceiversRegistered = [] {
              ArgsReceiver<&NConsoleWnd::ShowReplayQuitDialogBox>(TEXT("ShowReplayQuitDialogBox")),
              ArgsReceiver<&NConsoleWnd::ShowMSViewer>(TEXT("ShowMSViewer")),
              ArgsReceiver<&NConsoleWnd::ClearMSViewerData>(TEXT("ClearMSViewerData")),
+             ArgsReceiver<&NConsoleWnd::ShowNPCViewer>(TEXT("ShowNPCViewer")),
          })
         NCReceiverRegistry::Register(Entry);
     return 1;
