@@ -54,12 +54,14 @@ TEST_F(WebTest, ParameterTextsAndGetAddresses)
         EXPECT_TEXT_EQ(WebBrowserContent::MakeFullURLWithParam(Request), Case.FullUrl) << FString(Case.Url).ToUtf8();
     }
 
-    // The host's network interface, the default source, cannot be reached without a console: no pair.
-    ASSERT_EQ(GConsoleWnd, nullptr);
+    // Without a console the host's network interface, the default source, cannot be reached: no pair.
+    NConsoleWnd* const KeptConsole = GConsoleWnd;
+    GConsoleWnd = nullptr;
     WebBrowserContent::SetWebSessionSource(nullptr);
     EXPECT_TEXT_EQ(WebBrowserContent::MakeUrlRequestParameters(
                        MakeRequest(TEXT("https://shop.test/"), 0, 1, {{TEXT("a"), TEXT("1")}})),
                    TEXT("a=1"));
+    GConsoleWnd = KeptConsole;
 }
 
 TEST_F(WebTest, APostCarriesTheParametersAsAFormBody)
