@@ -30,6 +30,7 @@
     X(UBOOL, GIsDaDerIzive, 0)     \
     X(UBOOL, GQvNewVoteSystem, 0)  \
     X(UBOOL, GIsQvConsole, 0)      \
+    X(UBOOL, GIsQvSeamless, 0)     \
     X(UBOOL, GQvThaiHtmlMode, 0)   \
     X(UBOOL, GQvCmdLineLogin, 0)   \
     X(UBOOL, GQvFFEffectUse, 0)    \

@@ -94,4 +94,12 @@ public:
     }
     void ClearMoving() { MoveCalls.AddItem(TEXT("ClearMoving")); }
     TArray<FString> MoveCalls;
+
+    // What the pawn viewer sets on the controller: the attack-mode bit of StateFlags, the camera's
+    // distance limit and its two distance values, and the pawn the controller takes over (each
+    // taking kept in MoveCalls as "Possess <object id>").
+    static constexpr DWORD AttackModeStateFlag = 0x100000;
+    FLOAT CameraDistanceLimit = 250.f;
+    FLOAT CameraDistances[2] = {250.f, 250.f};
+    void Possess(APawn* NewPawn);
 };

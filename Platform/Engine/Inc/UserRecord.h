@@ -249,6 +249,9 @@ public:
     void PlayAnimation(INT First, const FString& Name, FLOAT Rate, FLOAT Time, INT A, INT B, INT C)
     {
         Calls.AddItem(FString::Printf(TEXT("PlayAnimation %d %s %.3f %.3f %d %d %d"), First, *Name, Rate, Time, A, B, C));
+        // The animation played becomes the current one, at that rate on channel 0.
+        CurAnimName = Name;
+        AnimChannelRate = Rate;
     }
     // An agathion's body; a preview clears the lowest bit of its flag word.
     UBOOL bAgathion = 0;
@@ -326,6 +329,100 @@ public:
     // the pawn's location.
     FVector BoneOrigin;
     FCoords GetBoneCoordsWithBoneIndex(INT Bone) const;
+
+    // What the pawn viewer reads and sets on the pawn.
+    // The viewer's flag word: FaceRotationFlag (the face follows the camera) and
+    // WeaponAttributeFlag (the weapon put on has a non-negative attribute).
+    static constexpr DWORD FaceRotationFlag = 0x80;
+    static constexpr DWORD WeaponAttributeFlag = 0x4;
+    DWORD ViewerFlags = 0;
+    // The character index the pawn was made from (a roster index of the viewer).
+    INT CharacterIndex = 0;
+    // The player's controller while it drives the pawn; null otherwise. Not owned.
+    class AQuorvanePlayerController* PlayerController = nullptr;
+    // The animation sequences of the pawn's mesh (while bHasMeshInstance), in mesh order, with
+    // their frame counts; whether the mesh instance is a skeletal one; channel 0's rate and
+    // position (0 to 1, while bHasAnimChannel) and the pawn's default animation rate.
+    struct FAnimSequence
+    {
+        FString Name;
+        INT NumFrames = 0;
+    };
+    UBOOL bHasMeshInstance = 0;
+    UBOOL bSkeletalMeshInstance = 1;
+    TArray<FAnimSequence> AnimSequences;
+    UBOOL bHasAnimChannel = 1;
+    FLOAT AnimChannelRate = 0.f;
+    FLOAT AnimChannelPosition = 0.f;
+    FLOAT DefaultAnimRate = 1.f;
+    // The sequence of that name (letter case ignored); null for none.
+    const FAnimSequence* FindSeq(const FString& Name) const
+    {
+        for (const FAnimSequence& Seq : AnimSequences)
+            if (Seq.Name == Name)
+                return &Seq;
+        return nullptr;
+    }
+    // The frame counts and operations below are kept in Calls: "SetAnimFrame 0 12.0 0",
+    // "FaceRotation (0,0,0) 0.0", "Action_Attack <target id> 1 0 0 1 0 0 0 1", "ResetPawnState",
+    // "InitSkillAnimTime", "SetPrimeActionTarget <id>".
+    void SetAnimFrame(INT Channel, FLOAT Frame, INT Flag)
+    {
+        Calls.AddItem(FString::Printf(TEXT("SetAnimFrame %d %.1f %d"), Channel, Frame, Flag));
+    }
+    void FaceRotation(const FRotator& Rotation, FLOAT Rate)
+    {
+        Calls.AddItem(FString::Printf(TEXT("FaceRotation (%d,%d,%d) %.1f"), Rotation.Pitch, Rotation.Yaw,
+                                      Rotation.Roll, Rate));
+    }
+    void Action_Attack(APawn* Target, INT A, INT B, INT C, INT D, INT E, INT F, INT G, INT H)
+    {
+        Calls.AddItem(FString::Printf(TEXT("Action_Attack %d %d %d %d %d %d %d %d %d"), Target ? Target->ObjectID : 0,
+                                      A, B, C, D, E, F, G, H));
+    }
+    // The engine's refresh of a pawn made anew for the viewer.
+    void ResetPawnState() { Calls.AddItem(TEXT("ResetPawnState")); }
+    // The skill action record: what the pawn plays as one combined skill.
+    struct FNMagicInfo
+    {
+        static constexpr INT MaxSequences = 3;
+        INT Kind = 0;
+        FLOAT HitTime = 0.f;
+        APawn* Target = nullptr;
+        FLOAT Value = 0.f;
+        INT Reserved = 0;
+        FVector Direction;
+        DWORD Words[2] = {};
+        INT Reserved2 = 0;
+        INT LoopIndex = 0;
+        INT SequenceCount = 0;
+        FString SequenceNames[MaxSequences];
+        // Filled by InitSkillAnimTime: when each sequence ends, in seconds from the start.
+        FLOAT SequenceEndTimes[MaxSequences] = {};
+        void Clear(INT) { *this = FNMagicInfo{}; }
+        void SetTargetActor(APawn* Actor) { Target = Actor; }
+    };
+    FNMagicInfo MagicInfo;
+    // The actors of the pawn's skill, emptied before a new one.
+    TArray<INT> MagicTargetIDs;
+    // The direction the pawn's skill is aimed in.
+    FVector SkillDirection;
+    // InitSkillAnimTime answers bSkillAnimTimeOk and gives the record SkillAnimEndTimes.
+    UBOOL bSkillAnimTimeOk = 1;
+    FLOAT SkillAnimEndTimes[FNMagicInfo::MaxSequences] = {};
+    UBOOL InitSkillAnimTime(FNMagicInfo& Info)
+    {
+        Calls.AddItem(TEXT("InitSkillAnimTime"));
+        for (INT Index = 0; Index < FNMagicInfo::MaxSequences; ++Index)
+            Info.SequenceEndTimes[Index] = SkillAnimEndTimes[Index];
+        return bSkillAnimTimeOk;
+    }
+    APawn* PrimeActionTarget = nullptr;
+    void SetPrimeActionTarget(APawn* Target)
+    {
+        PrimeActionTarget = Target;
+        Calls.AddItem(FString::Printf(TEXT("SetPrimeActionTarget %d"), Target ? Target->ObjectID : 0));
+    }
 };
 
 // The player's progress in one monster book entry.
@@ -604,6 +701,8 @@ public:
         EngineCalls.AddItem(TEXT("RebuildHairMesh"));
     }
     FString PawnClassName;
+    // The pawn class the record names (the viewers spawn it).
+    const TCHAR* GetClassNamePointer() const { return *PawnClassName; }
     INT Sex = 0;
     // The character's id on the server (the ban-information request names it).
     INT CharacterID = 0;

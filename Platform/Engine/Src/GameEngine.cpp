@@ -26,3 +26,22 @@ void UGameEngine::FaceUser(const User* Player, const User* Target)
 {
     FacingCalls.AddItem(FString::Printf(TEXT("FaceUser %d %d"), Player ? Player->ID : 0, Target ? Target->ID : 0));
 }
+
+UBOOL UGameEngine::Exec(const TCHAR* Cmd, FOutputDevice&)
+{
+    Commands.AddItem(Cmd ? Cmd : TEXT(""));
+    return 1;
+}
+
+void UGameEngine::MountPawn(User* Rider, INT A, INT B, INT C, const FVector& Location, INT D, INT E)
+{
+    ViewerCalls.AddItem(FString::Printf(TEXT("Mount %d %d %d %d (%g,%g,%g) %d %d"), Rider ? Rider->ID : 0, A, B, C,
+                                        Location.X, Location.Y, Location.Z, D, E));
+}
+
+void UGameEngine::PlaceItem(User* Owner, const FPlacedItem& Item, const FVector& Location, const FVector& Rotation)
+{
+    ViewerCalls.AddItem(FString::Printf(TEXT("PlaceItem %d %d %d (%g,%g,%g) (%g,%g,%g)"), Owner ? Owner->ID : 0,
+                                        Item.ClassID, Item.Count, Location.X, Location.Y, Location.Z, Rotation.X,
+                                        Rotation.Y, Rotation.Z));
+}
