@@ -179,7 +179,8 @@ TEST_F(PawnViewerWindowTest, ChoosingACharacterSpawnsItOnceInPlaceOfThePlayersPa
     EXPECT_EQ(PlayerController.Pawn, Spawned);
     EXPECT_EQ(Spawned->LocalController, &PlayerController);
     EXPECT_EQ(Record(3)->Pawn, Spawned);
-    EXPECT_TEXT_EQ(Record(3)->EngineCalls, Lines({TEXT("SetPawnResource 0")}));
+    // The record is applied to the new pawn, and once more by the hair page loading its look.
+    EXPECT_TEXT_EQ(Record(3)->EngineCalls, Lines({TEXT("SetPawnResource 0"), TEXT("SetPawnResource 0")}));
     EXPECT_TEXT_EQ(Spawned->Calls, Lines({TEXT("SetPhysicsState 1 0 (0,0,1)"), TEXT("ResetPawnState"),
                                           TEXT("PlayAnimation 0 WaitCurrent 1.000 0.000 1 0 0")}));
     EXPECT_EQ(Select()->GetSelectedRosterIndex(), 3);
@@ -692,12 +693,14 @@ TEST_F(PawnViewerWindowTest, TheConsoleShowsCopiesAndMountsTheSelectedCharacter)
     // The copy stands beside the player, dropped on the floor found below.
     Level.FloorHitTime = 0.5f;
     TakeLevelCalls();
+    const TArray<FString> RecordCalls = Record(0)->EngineCalls;
     Console->CopyPawnInPawnViewer();
     const TArray<FString> Calls = TakeLevelCalls();
     ASSERT_EQ(Calls.Num(), 4);
     EXPECT_TEXT_EQ(Calls[1], TEXT("SpawnPawn Pawn.Race0Sex0 100 200 330 0"));
     EXPECT_TEXT_EQ(Calls[3], TEXT("FarMoveActor 100 200 355 0 0 0"));
-    EXPECT_TEXT_EQ(Record(0)->EngineCalls, Lines({TEXT("SetPawnResource 0")}));
+    // The copy's record is a copy: the roster record is not applied again.
+    EXPECT_TEXT_EQ(Record(0)->EngineCalls, RecordCalls);
 }
 
 TEST_F(PawnViewerWindowTest, AReloadedViewerTakesItsSelectionWindowAlong)

@@ -602,7 +602,7 @@ INT NCPawnViewer_MixAnimWnd::OnPlayBtnClick()
         const FLOAT Own = Slot == 0 ? End : End - Info.SequenceEndTimes[Slot - 1];
         const FMeshAnimSequence* Seq = Pawn->MeshInstance ? Pawn->MeshInstance->FindAnimSequence(Names[Slot]) : nullptr;
         m_ResultTexts[Slot] =
-            FString::Printf(TEXT("Frame:%d, Ea:%3.3f, Due:%3.3fsec"), Seq ? Seq->NumFrames : 0, Own, End);
+            FString::Printf(TEXT("Frame:%d, Ea:%3.3f, Due:%3.3fsec"), Seq ? static_cast<INT>(Seq->NumFrames) : 0, Own, End);
     }
     return 1;
     unguard;
