@@ -207,11 +207,13 @@ TEST_F(FlashScriptNativesTest, SubscriptionsStatesTimersAndCommands)
     Manager()->ExecuteUIEvent(701, FString());
     EXPECT_EQ(JournalCount(TEXT("OnEvent")), 1);
 
+    // The console's own windows run their timers first (the caret of each edit box).
+    const INT BaseTimers = Console->GetTimers().Num();
     Run(Script, TEXT("SetTimer"), [](FScriptCall& Call) { Call.Int(3).Int(250); });
-    ASSERT_EQ(Console->GetTimers().Num(), 1);
-    EXPECT_EQ(Console->GetTimers()[0].Owner, Window);
+    ASSERT_EQ(Console->GetTimers().Num(), BaseTimers + 1);
+    EXPECT_EQ(Console->GetTimers()[BaseTimers].Owner, Window);
     Run(Script, TEXT("KillTimer"), [](FScriptCall& Call) { Call.Int(3); });
-    EXPECT_TRUE(Console->GetTimers()[0].bKilled);
+    EXPECT_TRUE(Console->GetTimers()[BaseTimers].bKilled);
 
     Run(Script, TEXT("RegisterState"), [](FScriptCall& Call) { Call.String(TEXT("Panel")).String(TEXT("GamingState")); });
     GQvUserPremiumLevel = 4;

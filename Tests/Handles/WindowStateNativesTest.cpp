@@ -282,16 +282,18 @@ TEST_F(WindowStateNativesTest, FlagNativesStoreTheirValues)
 TEST_F(WindowStateNativesTest, TimersOfTheSameIDAreNeverMerged)
 {
     UUIAPI_WINDOW* Api = NewObject<UUIAPI_WINDOW>();
+    // The console's own windows run their timers first (the caret of each edit box).
+    const INT Base = Console->GetTimers().Num();
     Run(Handle, TEXT("SetTimer"), Ints(7, 100));
     Run(Api, TEXT("SetUITimer"), [](FScriptCall& Call) { Call.String(TEXT("Main")).Int(7).Int(200); });
     const TArray<NCTimerInfo>& Timers = Console->GetTimers();
-    ASSERT_EQ(Timers.Num(), 2);
-    EXPECT_EQ(Timers[0].Interval, 100u);
-    EXPECT_EQ(Timers[1].Interval, 200u);
-    for (const NCTimerInfo& Timer : Timers)
+    ASSERT_EQ(Timers.Num(), Base + 2);
+    EXPECT_EQ(Timers[Base].Interval, 100u);
+    EXPECT_EQ(Timers[Base + 1].Interval, 200u);
+    for (INT Index = Base; Index < Timers.Num(); ++Index)
     {
-        EXPECT_EQ(Timer.ID, 7);
-        EXPECT_EQ(Timer.Owner, Main);
+        EXPECT_EQ(Timers[Index].ID, 7);
+        EXPECT_EQ(Timers[Index].Owner, Main);
     }
 
     const TCHAR* Killers[] = {TEXT("KillTimer"), TEXT("KillUITimer")};
@@ -302,7 +304,7 @@ TEST_F(WindowStateNativesTest, TimersOfTheSameIDAreNeverMerged)
         else
             Run(Api, Killers[Index], [](FScriptCall& Call) { Call.String(TEXT("Main")).Int(7); });
         for (INT Timer = 0; Timer < 2; ++Timer)
-            EXPECT_EQ(Timers[Timer].bKilled, Timer <= Index ? 1u : 0u) << Index << " " << Timer;
+            EXPECT_EQ(Timers[Base + Timer].bKilled, Timer <= Index ? 1u : 0u) << Index << " " << Timer;
     }
     delete Api;
 }

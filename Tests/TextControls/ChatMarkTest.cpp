@@ -83,14 +83,16 @@ TEST_F(ChatMarkTest, DrainingWarnsAt30And10SecondsAndFreesChatAtTheReleaseLevel)
 
 TEST_F(ChatMarkTest, AnEditBoxWithTheChatMarkDrainsOnItsTimerAndClearsWhenDestroyed)
 {
+    // The console's own windows run their timers first (the caret of each edit box).
+    const INT Base = Console->GetTimers().Num();
     NCEditBox* Box = AddBox(new NCEditBox(1, 0, 1, 0, 1, 0));
     Box->GetChatMarkRecord().UpdateMarkInMatch(Sentence.Len(), Sentence);
     Console->Tick(1.05f);
     EXPECT_EQ(Box->GetChatMarkRecord().GetMark(), 500);
     const TArray<NCTimerInfo>& Timers = Console->GetTimers();
-    EXPECT_EQ(Timers.Num(), 2) << "the caret's and the chat mark's";
+    EXPECT_EQ(Timers.Num(), Base + 2) << "the caret's and the chat mark's";
     Frame->UnRegisterChildWindow(Box->GetHandle());
     delete Box;
     Console->Tick(0.01f);
-    EXPECT_EQ(Console->GetTimers().Num(), 0) << "every timer of the box dies with it";
+    EXPECT_EQ(Console->GetTimers().Num(), Base) << "every timer of the box dies with it";
 }

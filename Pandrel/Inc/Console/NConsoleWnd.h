@@ -1625,6 +1625,15 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void ShowNPCViewer();
     // The root window's NPC viewer window; null without a root window or viewer.
     NCNpcViewerWnd* GetNpcViewerWnd() const;
+    // The pawn viewer driven from outside (Handlers/World/NConsoleWndCameraModes.cpp): shown with
+    // its items and its first character; the selected character mounted (the engine's mount
+    // operation with the five values and the pawn's location); the selected character's record
+    // (null during a network login or with no character selected); a copy of the selected
+    // character spawned beside the player.
+    void ShowPawnViewer();
+    void OnRideInPawnviewer(INT A, INT B, INT C, INT D, INT E);
+    User* GetPawnViewerSelfUser();
+    void CopyPawnInPawnViewer();
     // The fishing viewport; a destroyed one is forgotten.
     void SetFishVIewportWnd(NCWnd* Window) { m_pFishViewportWnd = Window; }
     NCWnd* GetFishViewportWnd() const { return m_pFishViewportWnd; }

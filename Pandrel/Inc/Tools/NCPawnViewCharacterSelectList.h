@@ -37,6 +37,9 @@ public:
 
     // The row played last; -1 for none.
     INT GetPlayedRow() const { return m_nPlayedRow; }
+    void SetPlayedRow(INT Row) { m_nPlayedRow = Row; }
+    // The selected (last left-clicked) row; -1 for none.
+    void SetSelectedRow(INT Row) { m_iPointedNum = Row; }
 
 private:
     INT m_nPlayedRow = -1;

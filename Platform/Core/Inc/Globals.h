@@ -30,6 +30,7 @@
     X(UBOOL, GIsDaDerIzive, 0)     \
     X(UBOOL, GQvNewVoteSystem, 0)  \
     X(UBOOL, GIsQvConsole, 0)      \
+    X(UBOOL, GIsQvSeamless, 0)     \
     X(UBOOL, GQvThaiHtmlMode, 0)   \
     X(UBOOL, GQvCmdLineLogin, 0)   \
     X(UBOOL, GQvFFEffectUse, 0)    \
@@ -68,7 +69,6 @@
     X(UBOOL, GQvUseGlobalOTP, 0)   \
     X(UBOOL, GQvShowDamageText, 0) \
     X(UBOOL, GQvbSpawnSimpleEmitter, 0) \
-    X(UBOOL, GIsQvSeamless, 0)     \
     X(INT, GQvUpdateSlowlyState, 0) \
     X(UBOOL, GQvbRenderTerrain, 1) \
     X(UBOOL, GQvUseAntiPortalClipping, 1) \

@@ -822,6 +822,18 @@ public:
     void SelectMacroPresets(INT PresetID, TArray<FQvMacroPresetRow>& Out) const;
     void AddMacroPresetRow(const FQvMacroPresetRow& Row) { MacroPresets.AddItem(Row); }
 
+    // The localised names the pawn viewer builds its character list from: the race-name list
+    // (entries 0 to 4 are read), two further race names, the two gender names and the two class
+    // kind names.
+    struct FCharacterKindNames
+    {
+        TArray<FString> RaceNames;
+        FString FurtherRaceNames[2];
+        FString GenderNames[2];
+        FString ClassKindNames[2];
+    };
+    FCharacterKindNames CharacterKindNames;
+
     // Counts every change of the system texts, so that caches built from them can tell that
     // they are stale.
     DWORD GetTextRevision() const { return TextRevision; }

@@ -115,6 +115,8 @@ public:
         void SetNTimeRatio(FLOAT Ratio) { TimeRatio = Ratio; }
         FLOAT TimeRatio = 1.f;
         INT TimeStates[2] = {-1, -1};
+        // The time of day in hours (the host or a test sets it).
+        DOUBLE TimeOfDay = 0.0;
 
         // The lighting switches and test values of the environment tools, each call kept as a line
         // in Calls: "SetEnableGodRay 1", "SetTestSkyBoxColor (r,g,b,a)", "SetTestGodRayOption 1 2 3".
@@ -199,6 +201,24 @@ public:
     // Moves the pawn at once; the stand-in notes "X Y Z A B C" and places the pawn.
     void Qv_Teleport(APawn* Pawn, const FVector& Location, INT A, INT B, INT C);
     TArray<FString> TeleportCalls;
+
+    // What the pawn viewer asks of the engine (its commands, "open 05_07.unr", go through Exec
+    // above). The colour-variation colour and its switch word (bit 0: use the
+    // colour). Mounting a character ("Mount <user id> a b c (x,y,z) d e") and placing an item at
+    // the world pointer's location ("PlaceItem <user id> <class id> <count> (x,y,z) (x,y,z)") are
+    // kept in ViewerCalls.
+    void SetColorVariationColor(DWORD Color) { ColorVariationColor = Color; }
+    DWORD ColorVariationColor = 0;
+    DWORD ColorVariationFlags = 0;
+    void MountPawn(User* Rider, INT A, INT B, INT C, const FVector& Location, INT D, INT E);
+    struct FPlacedItem
+    {
+        INT ClassID = 0;
+        INT Count = 0;
+    };
+    FVector PointerLocation;
+    void PlaceItem(User* Owner, const FPlacedItem& Item, const FVector& Location, const FVector& Rotation);
+    TArray<FString> ViewerCalls;
 
     // One object of the host's query of the objects around the player.
     struct FAroundObject

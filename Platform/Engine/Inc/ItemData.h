@@ -60,6 +60,8 @@ struct CORE_API FQvItemDataBase
     BYTE CrystalType = 0;
     // Weapons and armour: the body part the item is worn on.
     BYTE BodyPart = 0;
+    // Weapons: the hand kind (0 to 14) the weapon is held in.
+    BYTE HandKind = 0;
     // Weapons.
     BYTE WeaponType = 0;
     BYTE RandomDamage = 0;
@@ -108,6 +110,24 @@ struct CORE_API FQvItemDataBase
     // The name at that index; empty outside the list.
     FString GetMeshName(INT Index) const { return MeshNames.IsValidIndex(Index) ? MeshNames[Index] : FString(); }
     FString GetTexName(INT Index) const { return TexNames.IsValidIndex(Index) ? TexNames[Index] : FString(); }
+    // Armour and other items worn: the mesh and the two texture names for a mesh type (the body
+    // kind of a character); empty for a type without them.
+    struct FMeshSet
+    {
+        FString MeshName;
+        FString TexNames[2];
+    };
+    TMap<INT, FMeshSet> MeshSets;
+    FString GetMeshNameByType(INT MeshType) const
+    {
+        const FMeshSet* Set = MeshSets.Find(MeshType);
+        return Set ? Set->MeshName : FString();
+    }
+    FString GetTexNameByType(INT MeshType, INT Index) const
+    {
+        const FMeshSet* Set = MeshSets.Find(MeshType);
+        return Set && Index >= 0 && Index < 2 ? Set->TexNames[Index] : FString();
+    }
     UBOOL IsArrow() const { return bArrow != 0; }
     UBOOL IsRecipe() const { return bRecipe != 0; }
 };

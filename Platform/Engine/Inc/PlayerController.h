@@ -99,4 +99,8 @@ public:
     }
     void ClearMoving() { MoveCalls.AddItem(TEXT("ClearMoving")); }
     TArray<FString> MoveCalls;
+
+    // The pawn the controller takes over for the pawn viewer (each taking kept in MoveCalls as
+    // "Possess <object id>").
+    void Possess(APawn* NewPawn);
 };

@@ -27,6 +27,23 @@ struct FNMagicInfo
     class UQvSkillEffect* SkillEffect = nullptr;
     TArray<APawn*> AssociatedActors;
     void AddAssociatedActor(APawn* Actor) { AssociatedActors.AddItem(Actor); }
+    // A combined skill action as the pawn viewer's mixing page hands it to the pawn: its kind, hit
+    // time, value, aim, two words, the sequence to loop and up to MaxSequences sequences, and
+    // (filled by the pawn's InitSkillAnimTime) when each sequence ends, in seconds from the start.
+    static constexpr INT MaxSequences = 3;
+    INT Kind = 0;
+    FLOAT HitTime = 0.f;
+    FLOAT Value = 0.f;
+    INT Reserved = 0;
+    FVector Direction;
+    DWORD Words[2] = {};
+    INT Reserved2 = 0;
+    INT LoopIndex = 0;
+    INT SequenceCount = 0;
+    FString SequenceNames[MaxSequences];
+    FLOAT SequenceEndTimes[MaxSequences] = {};
+    void Clear(INT) { *this = FNMagicInfo{}; }
+    void SetTargetActor(APawn* Actor) { Target = Actor; }
 };
 
 // An emitter class as an effect names it: its name and its default object, the template of the

@@ -256,6 +256,10 @@ public:
     void PlayAnimation(INT First, const FString& Name, FLOAT Rate, FLOAT Time, INT A, INT B, INT C)
     {
         Calls.AddItem(FString::Printf(TEXT("PlayAnimation %d %s %.3f %.3f %d %d %d"), First, *Name, Rate, Time, A, B, C));
+        // The animation played becomes the current one, at that rate on its channel.
+        CurAnimName = Name;
+        if (MeshInstance)
+            MeshInstance->SetAnimRate(First, Rate);
     }
     // An agathion's body; a preview clears the lowest bit of its flag word.
     UBOOL bAgathion = 0;
@@ -419,6 +423,35 @@ public:
     DWORD AnimFlags2 = 0;
     USkeletalMesh* SkeletalMesh = nullptr;
     AQuorvanePlayerController* LocalController = nullptr;
+
+    // What the pawn viewer's main window and character selection read and set on the pawn (the
+    // face-rotation flag, the animated mesh, the default rate, the magic info, the prime action
+    // target and the attack are the ones above): the flag of PawnFlags set while the weapon put on
+    // has a non-negative attribute, the roster index the pawn was made from, channel frames set
+    // ("SetAnimFrame 0 12.0 0", also moving MeshInstance's frame), the engine's refresh of a
+    // pawn made anew ("ResetPawnState"), and the skill parts: the actors of the pawn's skill
+    // (emptied before a new one), its aim, and InitSkillAnimTime ("InitSkillAnimTime"), which
+    // answers bSkillAnimTimeOk and gives the magic info SkillAnimEndTimes.
+    static constexpr DWORD WeaponAttributeFlag = 0x4;
+    INT CharacterIndex = 0;
+    void SetAnimFrame(INT Channel, FLOAT Frame, INT Flag)
+    {
+        Calls.AddItem(FString::Printf(TEXT("SetAnimFrame %d %.1f %d"), Channel, Frame, Flag));
+        if (MeshInstance && Channel >= 0 && Channel < USkeletalMeshInstance::ChannelCount)
+            MeshInstance->ChannelFrames[Channel] = Frame;
+    }
+    void ResetPawnState() { Calls.AddItem(TEXT("ResetPawnState")); }
+    TArray<INT> MagicTargetIDs;
+    FVector SkillDirection;
+    UBOOL bSkillAnimTimeOk = 1;
+    FLOAT SkillAnimEndTimes[FNMagicInfo::MaxSequences] = {};
+    UBOOL InitSkillAnimTime(FNMagicInfo& Info)
+    {
+        Calls.AddItem(TEXT("InitSkillAnimTime"));
+        for (INT Index = 0; Index < FNMagicInfo::MaxSequences; ++Index)
+            Info.SequenceEndTimes[Index] = SkillAnimEndTimes[Index];
+        return bSkillAnimTimeOk;
+    }
 };
 
 // The player's progress in one monster book entry.

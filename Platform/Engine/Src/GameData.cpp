@@ -454,6 +454,7 @@ void FQvGameData::Clear()
 {
     QvGDB::GetGameDataBase().Clear();
     SystemStrings.Empty();
+    CharacterKindNames = FCharacterKindNames();
     TutorialPages.Empty();
     ZoneMaps.Clear();
     StatisticTypeIDs.Empty();

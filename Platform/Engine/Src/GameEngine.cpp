@@ -38,3 +38,16 @@ UQvSkillEffect* UGameEngine::GetSkillEffect(const FString& Name)
     debugf(NAME_Warning, TEXT("Engine: no skill effect \"%s\""), *Name);
     return nullptr;
 }
+
+void UGameEngine::MountPawn(User* Rider, INT A, INT B, INT C, const FVector& Location, INT D, INT E)
+{
+    ViewerCalls.AddItem(FString::Printf(TEXT("Mount %d %d %d %d (%g,%g,%g) %d %d"), Rider ? Rider->ID : 0, A, B, C,
+                                        Location.X, Location.Y, Location.Z, D, E));
+}
+
+void UGameEngine::PlaceItem(User* Owner, const FPlacedItem& Item, const FVector& Location, const FVector& Rotation)
+{
+    ViewerCalls.AddItem(FString::Printf(TEXT("PlaceItem %d %d %d (%g,%g,%g) (%g,%g,%g)"), Owner ? Owner->ID : 0,
+                                        Item.ClassID, Item.Count, Location.X, Location.Y, Location.Z, Rotation.X,
+                                        Rotation.Y, Rotation.Z));
+}

@@ -71,7 +71,9 @@ TEST_F(ReloadTest, AReloadAskedDuringAFrameRunsAtTheNextTickAndLeavesNoPointerIn
     const INT LoginWindows = CountInState(Console, TEXT("LoginState"));
 
     // Live state on the old windows: timers, a tick, a drag from the button, the dragged window,
-    // the tooltip, a saved position, another state, and a native window anchored to it.
+    // the tooltip, a saved position, another state, and a native window anchored to it. The
+    // native windows' own timers stay through the reload.
+    const INT NativeTimers = Console->GetTimers().Num();
     NConsoleWnd::NSetTimer(1, 0, Old);
     NConsoleWnd::NSetTimer(2, 0, OldButton);
     NConsoleWnd::EnableTick(Old);
@@ -103,7 +105,7 @@ TEST_F(ReloadTest, AReloadAskedDuringAFrameRunsAtTheNextTickAndLeavesNoPointerIn
     // The state is entered again: the new window shows; the old timers never fire again.
     Journal().Empty();
     TickFrames(2, 0.1f);
-    EXPECT_EQ(Console->GetTimers().Num(), 0);
+    EXPECT_EQ(Console->GetTimers().Num(), NativeTimers);
     NCWnd* New = ReloadWnd();
     ASSERT_NE(New, nullptr);
     EXPECT_TRUE(New->IsShowWindow(0));

@@ -23,6 +23,8 @@ protected:
         ConsoleTest::SetUp();
         StartConsole();
         Owner = AddWnd(TEXT("Owner"));
+        // The timers the console's own windows run (the caret of each edit box) come first.
+        BaseTimers = Console->GetTimers().Num();
     }
 
     // Ticks one frame per delta and returns the journal of each frame.
@@ -39,6 +41,7 @@ protected:
     }
 
     NCJournalWnd* Owner = nullptr;
+    INT BaseTimers = 0;
 };
 
 TEST_F(TimerTest, FiresOnTheFrameWhoseTimeIsStrictlyPastTheInterval)
@@ -93,9 +96,9 @@ TEST_F(TimerTest, AKilledTimerNeverFiresAndIsRemovedAtTheNextPass)
 {
     NConsoleWnd::NSetTimer(5, 100, Owner);
     EXPECT_EQ(NConsoleWnd::NKillTimer(5, Owner), 1);
-    ASSERT_EQ(Console->GetTimers().Num(), 1);
+    ASSERT_EQ(Console->GetTimers().Num(), BaseTimers + 1);
     EXPECT_EQ(FiringFrames(RunFrames({1.f, 1.f}), TEXT("timer Owner 5")).Num(), 0);
-    EXPECT_EQ(Console->GetTimers().Num(), 0);
+    EXPECT_EQ(Console->GetTimers().Num(), BaseTimers);
 }
 
 TEST_F(TimerTest, KillingMatchesIdAndOwnerAndTakesOneTimerAtATime)
@@ -118,8 +121,8 @@ TEST_F(TimerTest, ATimerWithoutOwnerCountsButNotifiesNobody)
 {
     NConsoleWnd::NSetTimer(1, 1000, nullptr);
     TickFrames(1, 1.5f);
-    ASSERT_EQ(Console->GetTimers().Num(), 1);
-    EXPECT_FLOAT_EQ(Console->GetTimers()[0].Elapsed, 0.5f);
+    ASSERT_EQ(Console->GetTimers().Num(), BaseTimers + 1);
+    EXPECT_FLOAT_EQ(Console->GetTimers().Last().Elapsed, 0.5f);
     EXPECT_EQ(Journal().Num(), 0);
 }
 
@@ -129,7 +132,7 @@ TEST_F(TimerTest, ATimerKilledInItsOwnHandlerHasFiredAndIsGoneNextPass)
     NConsoleWnd::NSetTimer(4, 100, Owner);
     TickFrames(3, 0.2f);
     EXPECT_EQ(JournalCount(TEXT("timer Owner 4")), 1);
-    EXPECT_EQ(Console->GetTimers().Num(), 0);
+    EXPECT_EQ(Console->GetTimers().Num(), BaseTimers);
 }
 
 TEST_F(TimerTest, ATimerSetByAHandlerIsFirstCountedNextFrame)
@@ -152,12 +155,13 @@ TEST_F(TimerTest, ADestroyedWindowsTimersNeverFire)
     NConsoleWnd::NSetTimer(2, 100, Doomed);
     NConsoleWnd::NSetTimer(3, 100, Owner);
     RemoveWnd(Doomed);
-    for (const NCTimerInfo& Timer : Console->GetTimers())
-        EXPECT_EQ(Timer.bKilled, UBOOL(Timer.ID != 3)) << Timer.ID;
+    const TArray<NCTimerInfo>& Timers = Console->GetTimers();
+    for (INT Index = BaseTimers; Index < Timers.Num(); ++Index)
+        EXPECT_EQ(Timers[Index].bKilled, UBOOL(Timers[Index].ID != 3)) << Timers[Index].ID;
     TickFrames(1, 0.2f);
     const TArray<FString> Expected = {TEXT("destroy Doomed"), TEXT("timer Owner 3")};
     EXPECT_TEXT_EQ(Journal(), Expected);
-    EXPECT_EQ(Console->GetTimers().Num(), 1);
+    EXPECT_EQ(Console->GetTimers().Num(), BaseTimers + 1);
 }
 
 TEST_F(TimerTest, AWindowDestroyedByAnEarlierTimerInTheSamePassIsNotNotified)

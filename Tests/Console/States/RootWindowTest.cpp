@@ -398,7 +398,9 @@ TEST_F(RootWindowTest, ThePawnViewerWindowsWaitHiddenForTheirStateOutsideTheTool
     ASSERT_NE(Viewer, nullptr);
     ASSERT_NE(Native.PawnViewShortCutWnd, nullptr);
     EXPECT_FALSE(Viewer->IsShowWindow(0));
-    EXPECT_TRUE(Viewer->IsCharacterReady());
+    // The viewer stands upright: 290 wide, 630 high.
+    EXPECT_EQ(Viewer->GetWindowRect().Width, 290.f);
+    EXPECT_EQ(Viewer->GetWindowRect().Height, 630.f);
     EXPECT_TRUE(State(TEXT("PawnViewerState"))->IsWindowInState(Viewer));
     EXPECT_TRUE(State(TEXT("PawnViewerState"))->IsWindowInState(Native.PawnViewShortCutWnd));
     ASSERT_NE(Cast<NCNpcViewerWnd>(Native.NpcViewerWnd), nullptr);

@@ -1,6 +1,7 @@
 // The console's camera modes (the special camera of scenes, the GM camera, the NPC zoom), each a
 // UI state of its own; the replay's end and the text dialogs; the path map message; and the
-// console side of the pawn, NPC and skill viewers: their lists and their windows made anew.
+// console side of the pawn, NPC and skill viewers: their lists, their windows made anew, and the
+// pawn viewer shown, its selected character mounted, read and copied.
 #include "Console/NConsoleWnd.h"
 #include "Controls/NCDialogBoxInfo.h"
 #include "GameEngine.h"
@@ -10,8 +11,11 @@
 #include "ItemRecords.h"
 #include "PlayerController.h"
 #include "Tools/NCNpcViewerWnd.h"
+#include "Tools/NCPawnViewCharacterSelectWnd.h"
+#include "Tools/NCPawnViewerHairChangeWnd.h"
 #include "Tools/NCPawnViewerWnd.h"
 #include "Tools/NMSViewerDataManager.h"
+#include "UserRecord.h"
 #include "Viewport.h"
 #include "Window/NCConsole.h"
 #include "Window/NCParam.h"
@@ -203,10 +207,79 @@ void NConsoleWnd::RequestLoadItemForPawnViewer()
 void NConsoleWnd::ReloadPawnViewer()
 {
     guard(NConsoleWnd::ReloadPawnViewer);
-    if (m_pConsole)
-        ReplaceViewer<NCPawnViewerWnd>(*m_pConsole, m_pConsole->GetNativeWindows().PawnViewerWnd, 290.f, 630.f,
-                                       TEXT("PAWNVIEWER"));
+    if (!m_pConsole)
+        return;
+    // The old viewer's character selection window stands under the root window; it goes with
+    // the viewer.
+    if (auto* Old = Cast<NCPawnViewerWnd>(m_pConsole->GetNativeWindows().PawnViewerWnd))
+    {
+        if (NCPawnView_CharacterSelectWnd* Select = Old->GetCharacterSelectWnd())
+        {
+            m_pConsole->UnRegisterChildWindow(Select->GetHandle());
+            delete Select;
+        }
+    }
+    ReplaceViewer<NCPawnViewerWnd>(*m_pConsole, m_pConsole->GetNativeWindows().PawnViewerWnd, 290.f, 630.f,
+                                   TEXT("PAWNVIEWER"));
     unguard;
+}
+
+namespace
+{
+NCPawnViewerWnd* ConsolePawnViewer(NCConsole* Root)
+{
+    return Root ? Cast<NCPawnViewerWnd>(Root->GetPawnViewerWnd()) : nullptr;
+}
+}
+
+void NConsoleWnd::ShowPawnViewer()
+{
+    guard(NConsoleWnd::ShowPawnViewer);
+    NCPawnViewerWnd* Viewer = ConsolePawnViewer(m_pConsole);
+    if (!Viewer)
+        return;
+    NCPawnView_CharacterSelectWnd* Select = Viewer->GetCharacterSelectWnd();
+    Viewer->ShowWindow();
+    if (Select)
+        Select->ShowWindow();
+    Viewer->AddAllItem();
+    if (Select)
+        Select->OnNameComboBox(0);
+    if (auto* Hair = Cast<NCPawnViewer_HairChangeWnd>(Viewer->GetToolPage(1)))
+        Hair->LoadUserAppearance();
+    Viewer->OnFaceRotationCheck();
+    unguard;
+}
+
+User* NConsoleWnd::GetPawnViewerSelfUser()
+{
+    NCPawnViewerWnd* Viewer = GIsDaDerIzive ? nullptr : ConsolePawnViewer(m_pConsole);
+    return Viewer ? Viewer->GetSelectedRecord() : nullptr;
+}
+
+void NConsoleWnd::OnRideInPawnviewer(INT A, INT B, INT C, INT D, INT E)
+{
+    guard(NConsoleWnd::OnRideInPawnviewer);
+    User* Rider = GetPawnViewerSelfUser();
+    if (!m_pEngine || !Rider)
+        return;
+    // A record keeps the pawn it was last dressed on, which a later spawn may have destroyed:
+    // any pawn but the player's own counts as none.
+    if (!Rider->Pawn || Rider->Pawn != GetPlayerSelfPawn())
+    {
+        Rider->Pawn = GetPlayerSelfPawn();
+        if (!Rider->Pawn)
+            return;
+        Rider->SetPawnResource(0);
+    }
+    m_pEngine->MountPawn(Rider, A, B, C, Rider->Pawn->Location, D, E);
+    unguard;
+}
+
+void NConsoleWnd::CopyPawnInPawnViewer()
+{
+    if (NCPawnViewerWnd* Viewer = ConsolePawnViewer(m_pConsole))
+        Viewer->DuplicatePawn();
 }
 
 void NConsoleWnd::ReloadNPCViewer()
