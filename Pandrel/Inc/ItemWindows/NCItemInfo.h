@@ -9,6 +9,7 @@
 
 class UTexture;
 struct FItemInfo;
+struct FQvItemDataBase;
 struct FQvUseCountItemData;
 
 // The fields that an item window's NCItem and its NCItemInfo share, with the values they have
@@ -151,6 +152,9 @@ struct PANDREL_API NCItemFields
     void CopyToScript(FItemInfo& Info) const;
     // The 16-bit attribute values.
     void SetAttributes(const SWORD (&Values)[8]);
+    // The combat values of the item's game-data row: defences, attacks, attack speed, hit,
+    // critical and avoid rates, move speed and shield defence (not the price or enchant bonus).
+    void SetCombatValues(const FQvItemDataBase& Row);
 };
 
 class PANDREL_API NCItemInfo : public NCItemFields

@@ -41,26 +41,6 @@ void FillFromItemKind(const FQvItemDataBase& Row, NCItem& Out)
     }
 }
 
-void FillCombatValues(const FQvItemDataBase& Row, NCItem& Out)
-{
-    Out.pDefense = Row.PDefense;
-    Out.mDefense = Row.MDefense;
-    Out.pAttack = Row.PAttack;
-    Out.mAttack = Row.MAttack;
-    Out.pAttackSpeed = Row.PAttackSpeed;
-    Out.pHitRate = Row.PHitRate;
-    Out.mHitRate = Row.MHitRate;
-    Out.pCriRate = Row.PCriRate;
-    Out.mCriRate = Row.MCriRate;
-    Out.MoveSpeed = Row.MoveSpeed;
-    Out.ShieldDefense = Row.ShieldDefense;
-    Out.ShieldDefenseRate = Row.ShieldDefenseRate;
-    Out.pAvoid = Row.PAvoid;
-    Out.mAvoid = Row.MAvoid;
-    Out.enchant_bonus = Row.EnchantBonus;
-    Out.DefaultPrice = Row.ScriptDefaultPrice;
-}
-
 void FillFromRecord(const ItemSlotRecord& Record, NCItem& Out)
 {
     Out.ItemType = Record.ItemType;
@@ -101,7 +81,9 @@ void NCDataManager::PetInventoryInfo2ItemInfo(const ItemSlotRecord& Record, NCIt
     Out.IconPanel = Row->IconPanel;
     Out.Description = Row->Description;
     FillFromRecord(Record, Out);
-    FillCombatValues(*Row, Out);
+    Out.SetCombatValues(*Row);
+    Out.enchant_bonus = Row->EnchantBonus;
+    Out.DefaultPrice = Row->ScriptDefaultPrice;
     FillFromItemKind(*Row, Out);
     // The item windows read the flag as "cannot be used now".
     Out.bDisabled = Record.Usable == 0 ? 1 : 0;

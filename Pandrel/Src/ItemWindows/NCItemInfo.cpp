@@ -44,6 +44,24 @@ void NCItemFields::SetAttributes(const SWORD (&Values)[8])
     DefenseAttributeValueUnholy = Values[7];
 }
 
+void NCItemFields::SetCombatValues(const FQvItemDataBase& Row)
+{
+    pDefense = Row.PDefense;
+    mDefense = Row.MDefense;
+    pAttack = Row.PAttack;
+    mAttack = Row.MAttack;
+    pAttackSpeed = Row.PAttackSpeed;
+    pHitRate = Row.PHitRate;
+    mHitRate = Row.MHitRate;
+    pCriRate = Row.PCriRate;
+    mCriRate = Row.MCriRate;
+    pAvoid = Row.PAvoid;
+    mAvoid = Row.MAvoid;
+    MoveSpeed = Row.MoveSpeed;
+    ShieldDefense = Row.ShieldDefense;
+    ShieldDefenseRate = Row.ShieldDefenseRate;
+}
+
 void NCItemFields::SetFromScript(const FItemInfo& Info, UBOOL bLockFlags)
 {
     ClassID = Info.ClassID;

@@ -319,20 +319,7 @@ UBOOL NCNpcViewerWnd::MakeItemInfo(INT ClassID, const FQvItemDataBase& Row, NCIt
     }
     Out.ItemType = Row.ItemKind;
     Out.ClassID = ClassID;
-    Out.pDefense = Row.PDefense;
-    Out.mDefense = Row.MDefense;
-    Out.pAttack = Row.PAttack;
-    Out.mAttack = Row.MAttack;
-    Out.pAttackSpeed = Row.PAttackSpeed;
-    Out.pHitRate = Row.PHitRate;
-    Out.mHitRate = Row.MHitRate;
-    Out.pCriRate = Row.PCriRate;
-    Out.mCriRate = Row.MCriRate;
-    Out.pAvoid = Row.PAvoid;
-    Out.mAvoid = Row.MAvoid;
-    Out.ShieldDefense = Row.ShieldDefense;
-    Out.ShieldDefenseRate = Row.ShieldDefenseRate;
-    Out.MoveSpeed = Row.MoveSpeed;
+    Out.SetCombatValues(Row);
     Out.DefaultPrice = Row.ScriptDefaultPrice;
     if (Row.ItemKind == QVITEM_Weapon)
     {

@@ -582,20 +582,7 @@ UBOOL NCPawnViewerWnd::MakeItemInfo(INT ClassID, const FQvItemDataBase& Item, NC
         Out.IconName = ViewerNoIcon;
         Out.IconTex = LoadTexture(ViewerNoIcon, 1);
     }
-    Out.pDefense = Item.PDefense;
-    Out.mDefense = Item.MDefense;
-    Out.pAttack = Item.PAttack;
-    Out.mAttack = Item.MAttack;
-    Out.pAttackSpeed = Item.PAttackSpeed;
-    Out.pHitRate = Item.PHitRate;
-    Out.mHitRate = Item.MHitRate;
-    Out.pCriRate = Item.PCriRate;
-    Out.mCriRate = Item.MCriRate;
-    Out.pAvoid = Item.PAvoid;
-    Out.mAvoid = Item.MAvoid;
-    Out.MoveSpeed = Item.MoveSpeed;
-    Out.ShieldDefense = Item.ShieldDefense;
-    Out.ShieldDefenseRate = Item.ShieldDefenseRate;
+    Out.SetCombatValues(Item);
     Out.PopMsgNum = Item.PopMsgNum;
     Out.Attribution = Item.Attribution;
     Out.PropertyParams = Item.PropertyParams;
