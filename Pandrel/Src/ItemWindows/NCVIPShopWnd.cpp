@@ -249,20 +249,7 @@ void NCVIPShopItemInfoWnd::CompleteFromGameData(NCItem& Entry, const NCItem& Giv
     Entry.Enchanted = Given.Enchanted;
     Entry.RefineryOp1 = Given.RefineryOp1;
     Entry.RefineryOp2 = Given.RefineryOp2;
-    Entry.pDefense = Data.PDefense;
-    Entry.mDefense = Data.MDefense;
-    Entry.pAttack = Data.PAttack;
-    Entry.mAttack = Data.MAttack;
-    Entry.pAttackSpeed = Data.PAttackSpeed;
-    Entry.pHitRate = Data.PHitRate;
-    Entry.mHitRate = Data.MHitRate;
-    Entry.pCriRate = Data.PCriRate;
-    Entry.mCriRate = Data.MCriRate;
-    Entry.MoveSpeed = Data.MoveSpeed;
-    Entry.ShieldDefense = Data.ShieldDefense;
-    Entry.ShieldDefenseRate = Data.ShieldDefenseRate;
-    Entry.pAvoid = Data.PAvoid;
-    Entry.mAvoid = Data.MAvoid;
+    Entry.SetCombatValues(Data);
     Entry.enchant_bonus = Data.EnchantBonus;
     Entry.n64DefaultPriceFromScript = Data.ScriptDefaultPrice;
     if (Data.ItemKind > QVITEM_Etc)

@@ -457,20 +457,7 @@ void NWndUtil::FillItemFromItemData(NCItem& Item, INT ClassID, const FQvItemData
     Item.CrystalType = Row.CrystalType;
     Item.Durability = Row.Durability;
     Item.ConsumeType = Row.ConsumeType;
-    Item.pDefense = Row.PDefense;
-    Item.mDefense = Row.MDefense;
-    Item.pAttack = Row.PAttack;
-    Item.mAttack = Row.MAttack;
-    Item.pAttackSpeed = Row.PAttackSpeed;
-    Item.pHitRate = Row.PHitRate;
-    Item.mHitRate = Row.MHitRate;
-    Item.pCriRate = Row.PCriRate;
-    Item.mCriRate = Row.MCriRate;
-    Item.ShieldDefense = Row.ShieldDefense;
-    Item.ShieldDefenseRate = Row.ShieldDefenseRate;
-    Item.MoveSpeed = Row.MoveSpeed;
-    Item.pAvoid = Row.PAvoid;
-    Item.mAvoid = Row.MAvoid;
+    Item.SetCombatValues(Row);
     Item.enchant_bonus = Row.EnchantBonus;
     Item.ItemType = Row.ItemKind;
     if (Row.ItemKind == QVITEM_Weapon || Row.ItemKind == QVITEM_Armor)
