@@ -5,16 +5,19 @@
 // "SetWeaponAttachRotation <weapon type> <side> (pitch,yaw,roll)",
 // "SetWeaponAttachBoneName <weapon type> <side> <bone>".
 // A pawn's container, and the weapon type the pawn holds, are what the host (or a test) attached
-// with AttachToPawn; a pawn without one has none.
+// with AttachToPawn; a pawn without one has none. The container's mesh components are listed by
+// component group (33 the chest, 36 the simulated meshes) as the host or a test added them.
 #pragma once
 
 #include "Array.h"
 #include "CoreRecords.h"
 #include "CoreTypes.h"
 #include "Malloc.h"
+#include "Map.h"
 #include "String.h"
 
 class APawn;
+class UMeshComponent;
 
 enum WeaponMeshAttachSide : INT
 {
@@ -49,6 +52,17 @@ public:
     // The weapon type the dressed pawn holds now.
     INT HeldWeaponType = 0;
     TArray<FString> Calls;
+
+    static constexpr INT ChestComponentGroup = 33;
+    static constexpr INT SimulationComponentGroup = 36;
+    // The mesh components of a component group, in their order; none for a group without
+    // components. The components are the host's (not owned).
+    TArray<UMeshComponent*> GetMeshComponents(INT Group) const
+    {
+        const TArray<UMeshComponent*>* Components = ComponentGroups.Find(Group);
+        return Components ? *Components : TArray<UMeshComponent*>();
+    }
+    TMap<INT, TArray<UMeshComponent*>> ComponentGroups;
 
     // The container of the pawn; null when none is attached.
     static UMeshContainer* FindForPawn(const APawn* Pawn)

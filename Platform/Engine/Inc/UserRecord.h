@@ -34,6 +34,15 @@ struct FUserCharacterRecord
     INT ServerFlag = 0;
 };
 
+class APawn;
+
+// A pawn's skill in hand: the actors the skill also reaches besides its target (not owned).
+struct FNMagicInfo
+{
+    TArray<APawn*> AssociatedActors;
+    void AddAssociatedActor(APawn* Actor) { AssociatedActors.AddItem(Actor); }
+};
+
 class CORE_API APawn
 {
 public:
@@ -267,6 +276,36 @@ public:
     void ForceActiveEnchantedWeaponEffect() { Calls.AddItem(TEXT("ForceActiveEnchantedWeaponEffect")); }
     // The chat state the balloons read: 2 while the pawn has a chat line to show, else 0.
     INT GetChatState() const { return ChatBalloonText.IsEmpty() ? 0 : 2; }
+
+    // What the pawn viewer's crowd test orders test pawns to do. A plain attack: the target (not
+    // owned) and the attack motion (0 to 2), the pending attacks dropped and the attack requested
+    // ("RequestAttack <motion>"). A skill: SetMagicInfo returns SetMagicInfoResult and is recorded
+    // as "SetMagicInfo <skill> <level> <sub level> <cast time> <target object id>"; the skill in
+    // hand and its cancel ("MagicCancel"). Whether a ranged weapon is worn.
+    APawn* AttackTarget = nullptr;
+    INT AttackMotion = 0;
+    UBOOL bAttackRequest = 0;
+    INT PendingAttackCount = 0;
+    void RequestAttack(APawn* Target, INT Motion)
+    {
+        AttackTarget = Target;
+        AttackMotion = Motion;
+        PendingAttackCount = 0;
+        bAttackRequest = 1;
+        Calls.AddItem(FString::Printf(TEXT("RequestAttack %d"), Motion));
+    }
+    FNMagicInfo MagicInfo;
+    INT SetMagicInfoResult = 1;
+    INT SetMagicInfo(INT, INT SkillID, INT SkillLevel, INT SkillSubLevel, FLOAT CastTime, FLOAT, APawn* Target, FLOAT,
+                     const FQvMagicSkillData*, INT, void*, INT, void*)
+    {
+        Calls.AddItem(FString::Printf(TEXT("SetMagicInfo %d %d %d %.2f %d"), SkillID, SkillLevel, SkillSubLevel, CastTime,
+                                      Target ? Target->ObjectID : 0));
+        return SetMagicInfoResult;
+    }
+    void MagicCancel() { Calls.AddItem(TEXT("MagicCancel")); }
+    UBOOL bEquipRangeAttackItem = 0;
+    UBOOL IsEquipRangeAttackItem() const { return bEquipRangeAttackItem; }
 
     // What the developer tools read and set on the pawn: its object name, the animation it
     // plays, its state word (SheathedStateFlag: the weapon is sheathed), its visibility bound
