@@ -38,7 +38,14 @@ public:
     // The controller's flag word; KeepsDisguiseFlag: the character it drives keeps showing its
     // virtual name.
     static constexpr DWORD KeepsDisguiseFlag = 0x80000;
+    // ReleasePawnFlag: the controller lets its pawn go (set before a test pawn is destroyed);
+    // AttackModeFlag and AttackOrderFlag: the pawn is set on attacking and ordered to.
+    static constexpr DWORD ReleasePawnFlag = 0x4;
+    static constexpr DWORD AttackModeFlag = 0x100;
+    static constexpr DWORD AttackOrderFlag = 0x200;
     DWORD ControllerFlags = 0;
+    // Stops what the controller has its pawn do; recorded as "StopActions" in Calls (below).
+    void StopActions() { Calls.AddItem(TEXT("StopActions")); }
     // The actor the controller targets; null for none. Not owned. SetTarget is the engine's
     // operation that aims the controller at a pawn.
     APawn* Target = nullptr;

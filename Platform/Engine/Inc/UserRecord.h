@@ -273,6 +273,22 @@ public:
     // The chat state the balloons read: 2 while the pawn has a chat line to show, else 0.
     INT GetChatState() const { return ChatBalloonText.IsEmpty() ? 0 : 2; }
 
+    // What the pawn viewer's crowd test orders test pawns to do besides casting (SetMagicInfo
+    // below): a plain attack requested on a target with an attack motion (0 to 2), which aims the
+    // prime action at the target, drops the pending attacks and is recorded as
+    // "RequestAttack <motion>"; and the cancel of the skill in hand ("MagicCancel").
+    INT AttackMotion = 0;
+    UBOOL bAttackRequest = 0;
+    void RequestAttack(APawn* Target, INT Motion)
+    {
+        PrimeActionTarget = Target;
+        AttackMotion = Motion;
+        PendingAttacks.Empty();
+        bAttackRequest = 1;
+        Calls.AddItem(FString::Printf(TEXT("RequestAttack %d"), Motion));
+    }
+    void MagicCancel() { Calls.AddItem(TEXT("MagicCancel")); }
+
     // What the developer tools read and set on the pawn: its object name, the animation it
     // plays, its state word (SheathedStateFlag: the weapon is sheathed), its visibility bound
     // (while bHasVisBound), its enchant look (the weapon's enchant value and two options, the

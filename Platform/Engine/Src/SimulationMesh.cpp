@@ -1,0 +1,15 @@
+#include "SimulationMesh.h"
+
+#include "SkeletalMeshInstance.h"
+
+IMPLEMENT_CLASS(UMesh, 0, TEXT("Engine"))
+IMPLEMENT_CLASS(ULodMesh, 0, TEXT("Engine"))
+IMPLEMENT_CLASS(UMeshInstance, 0, TEXT("Engine"))
+IMPLEMENT_CLASS(USkeletalMeshInstance, 0, TEXT("Engine"))
+IMPLEMENT_CLASS(USimulationCollision, 0, TEXT("Engine"))
+IMPLEMENT_CLASS(USimulationSphereCollision, 0, TEXT("Engine"))
+IMPLEMENT_CLASS(USimulationCylinderCollision, 0, TEXT("Engine"))
+IMPLEMENT_CLASS(USimulationNotify, 0, TEXT("Engine"))
+IMPLEMENT_CLASS(USimulationData, 0, TEXT("Engine"))
+IMPLEMENT_CLASS(USimulationMesh, 0, TEXT("Engine"))
+IMPLEMENT_CLASS(USimulationMeshInstance, 0, TEXT("Engine"))
