@@ -24,6 +24,7 @@
 #include "Window/NCVirtualWndMain.h"
 #include "Window/WindowMessages.h"
 
+#include <memory>
 #include <stdexcept>
 
 namespace
@@ -44,7 +45,8 @@ protected:
     {
         ViewerTest::TearDown();
         GQvItemData->Clear();
-        appResetEngineMeshes();
+        for (USkeletalMesh* Mesh : Meshes)
+            delete Mesh;
     }
 
     NCNpcViewerWnd* Viewer() const { return Console->GetNpcViewerWnd(); }
@@ -67,6 +69,15 @@ protected:
         Row.IconName = Icon;
         GQvItemData->SetItemData(ClassID, Row);
     }
+    // A skeletal mesh the engine loads by "Package.Name"; deleted after the test.
+    USkeletalMesh* AddMesh(const TCHAR* PackageName, const TCHAR* Name)
+    {
+        USkeletalMesh* Mesh = new (UObject::CreatePackage(nullptr, PackageName), Name) USkeletalMesh;
+        Meshes.AddItem(Mesh);
+        return Mesh;
+    }
+    TArray<USkeletalMesh*> Meshes;
+
     static void AddMeshNpc(INT NpcID, const TCHAR* Name, const TCHAR* Mesh, const TCHAR* PawnClass = TEXT("Npcs.Any"))
     {
         FQvNpcData Npc{FString(Name)};
@@ -424,8 +435,7 @@ TEST_F(NpcViewerTest, ClickingARowShowsTheNpcsNamesAndTextures)
 
 TEST_F(NpcViewerTest, ADoubleClickTurnsThePlayerIntoTheNpc)
 {
-    auto* Mesh = static_cast<USkeletalMesh*>(RegisterEngineMesh(new USkeletalMesh));
-    Mesh->Name = TEXT("QuorvaneNpcs.Guard");
+    USkeletalMesh* Mesh = AddMesh(TEXT("QuorvaneNpcs"), TEXT("Guard"));
     Mesh->DefaultAnimSequences = {TEXT("Wait"), TEXT("Walk"), TEXT("Atk01")};
     Level.PawnClassMeshes.Set(TEXT("Npcs.Guard"), Mesh);
     FQvNpcData Npc{FString(TEXT("Guard"))};
@@ -491,9 +501,7 @@ TEST_F(NpcViewerTest, WithoutAPlayerControllerClassTheTurnIsAnInternalError)
 
 TEST_F(NpcViewerTest, AMeshSpawnMakesAPlainPawnWithDefaultCollision)
 {
-    USkeletalMesh* Mesh = new USkeletalMesh;
-    Mesh->Name = TEXT("Props.Statue");
-    RegisterEngineMesh(Mesh);
+    AddMesh(TEXT("Props"), TEXT("Statue"));
     PutPlayerInLevel();
 
     // A mesh that does not load changes nothing.
@@ -523,7 +531,8 @@ TEST_F(NpcViewerTest, AMeshSpawnMakesAPlainPawnWithDefaultCollision)
 
 TEST_F(NpcViewerTest, ApplyingValuesTunesThePlayersPawn)
 {
-    USkeletalMeshInstance Instance;
+    const std::unique_ptr<USkeletalMeshInstance> OwnedInstance(new USkeletalMeshInstance);
+    USkeletalMeshInstance& Instance = *OwnedInstance;
     Instance.BaseRate = 0.5f;
     PlayerPawn.MeshInstance = &Instance;
     SetBox(NpcPanel::BOX_AnimRate, TEXT("2"));

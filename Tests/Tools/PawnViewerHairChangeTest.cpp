@@ -224,11 +224,11 @@ TEST_F(PawnViewerHairChangeTest, ThePriorityBoxGoesToTheSelectedRosterRecord)
 
 TEST_F(PawnViewerHairChangeTest, InfoShowsTheAccessorysPlacementAndEnterMovesIt)
 {
-    ULodMesh Mesh;
-    Mesh.Origin = FVector{1.f, 2.5f, -3.f};
-    Mesh.RotOrigin = FRotator{4, 5, 6};
+    ULodMesh* Mesh = new ULodMesh;
+    Mesh->Origin = FVector{1.f, 2.5f, -3.f};
+    Mesh->RotOrigin = FRotator{4, 5, 6};
     UMeshComponent Accessory;
-    Accessory.Mesh = &Mesh;
+    Accessory.Mesh = Mesh;
     // A full turn is no turn in the 16-bit angle units.
     Accessory.Rotation = FRotator{65536, 0, 0};
     Container.ComponentGroups.Set(37, {&Accessory});
@@ -253,6 +253,7 @@ TEST_F(PawnViewerHairChangeTest, InfoShowsTheAccessorysPlacementAndEnterMovesIt)
     PressEnterInPlacement();
     EXPECT_EQ(Second.Offset, (FVector{1.f, 2.f, 3.f}));
     EXPECT_EQ(Second.Rotation, (FRotator{4, 5, 6}));
+    delete Mesh;
 }
 
 TEST_F(PawnViewerHairChangeTest, OutsideAccessoryModeEnterMovesTheRiderOfARidingPawn)

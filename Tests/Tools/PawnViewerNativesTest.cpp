@@ -17,17 +17,20 @@ protected:
     void SetUp() override
     {
         ViewerTest::SetUp();
+        Mesh = new USkeletalMeshInstance;
         Recorder.Listen({4320, 4330, 4350, 4360, 4400});
-        PlayerPawn.MeshInstance = &Mesh;
+        PlayerPawn.MeshInstance = Mesh;
         PlayerPawn.CurAnimName = TEXT("Run01");
         PlayerPawn.DefaultAnimRate = 1.5f;
-        Mesh.ChannelRates[0] = 1.5f;
+        Mesh->ChannelRates[0] = 1.5f;
     }
     void TearDown() override
     {
         for (UObject* Made : Objects)
             Made->ConditionalDestroy();
         Recorder.DeleteListeners();
+        PlayerPawn.MeshInstance = nullptr;
+        delete Mesh;
         ViewerTest::TearDown();
     }
 
@@ -75,14 +78,14 @@ protected:
     }
 
     FUIEventRecorder Recorder;
-    USkeletalMeshInstance Mesh;
+    USkeletalMeshInstance* Mesh = nullptr;
     TArray<UObject*> Objects;
 };
 
 TEST_F(PawnViewerNativesTest, AGroupedAnimationListFollowsTheKeywordsThenTheRest)
 {
     for (const TCHAR* Name : {TEXT("WaitIdle"), TEXT("Pose"), TEXT("FastRUN"), TEXT("SocialBow"), TEXT("Atk02")})
-        Mesh.Sequences.AddItem({Name, 10.f});
+        Mesh->Sequences.AddItem({Name, 10.f});
 
     EXPECT_EQ(CallBool(TEXT("AddAnimationList"), [](FScriptCall& Call) { Call.Bool(1); }), 1);
     EXPECT_TEXT_EQ(TakeEvents(), Lines({TEXT("4350"), TEXT("4360 AnimName=|FastRUN|"), TEXT("4360 AnimName=|Atk02|"),
@@ -93,15 +96,15 @@ TEST_F(PawnViewerNativesTest, AGroupedAnimationListFollowsTheKeywordsThenTheRest
                                         TEXT("4360 AnimName=|FastRUN|"), TEXT("4360 AnimName=|SocialBow|"),
                                         TEXT("4360 AnimName=|Atk02|")}));
 
-    Mesh.bHasAnimSet = 0;
+    Mesh->bHasAnimSet = 0;
     EXPECT_EQ(CallBool(TEXT("AddAnimationList"), [](FScriptCall& Call) { Call.Bool(1); }), 0);
     EXPECT_EQ(TakeEvents().Num(), 0);
 }
 
 TEST_F(PawnViewerNativesTest, AnAnimationIsPlayedPausedAndResumedAtTheDefaultRate)
 {
-    Mesh.Sequences.AddItem({TEXT("Run01"), 24.f});
-    Mesh.ChannelFrames[0] = 6.f;
+    Mesh->Sequences.AddItem({TEXT("Run01"), 24.f});
+    Mesh->ChannelFrames[0] = 6.f;
     const auto State = [] { return Answer<INT>(TEXT("GetSelectedAnimationState"), Text(TEXT("Run01"), {0}), 9); };
     const auto Rate = [](FLOAT Value) {
         return [Value](FScriptCall& Call) { Call.String(TEXT("Run01")).Float(Value); };
@@ -116,7 +119,7 @@ TEST_F(PawnViewerNativesTest, AnAnimationIsPlayedPausedAndResumedAtTheDefaultRat
     EXPECT_EQ(State(), 2);
     EXPECT_EQ(CallBool(TEXT("PauseAnimation"), Text(TEXT("Run01"), {0})), 0);
     EXPECT_EQ(CallBool(TEXT("ResumeAnimation"), Rate(0.f)), 1);
-    EXPECT_FLOAT_EQ(Mesh.GetAnimRate(0), 1.5f);
+    EXPECT_FLOAT_EQ(Mesh->GetAnimRate(0), 1.5f);
     EXPECT_EQ(State(), 1);
     EXPECT_EQ(Answer<INT>(TEXT("GetSelectedAnimationState"), Text(TEXT("Walk"), {0}), 9), 0);
     EXPECT_FLOAT_EQ(Answer<FLOAT>(TEXT("GetPawnCurrentFrame"), {}, -1.f), 6.f);
@@ -142,7 +145,7 @@ TEST_F(PawnViewerNativesTest, BlendedPlaySwitchesWithEachCall)
     PawnViewerNatives::Run(TEXT("PlayBlendingAnim"), Blend);
     EXPECT_TRUE(PlayerPawn.PawnFlags & APawn::BlendingAnimFlag);
     EXPECT_FALSE(PlayerPawn.AnimFlags & APawn::PlainAnimFlag);
-    EXPECT_TEXT_EQ(Mesh.Calls, Lines({TEXT("SetBlendParams 1 0.50 0.00 1.00 Spine 1")}));
+    EXPECT_TEXT_EQ(Mesh->Calls, Lines({TEXT("SetBlendParams 1 0.50 0.00 1.00 Spine 1")}));
     PawnViewerNatives::Run(TEXT("PlayBlendingAnim"), Blend);
     EXPECT_FALSE(PlayerPawn.PawnFlags & APawn::BlendingAnimFlag);
     EXPECT_TRUE(PlayerPawn.AnimFlags & APawn::PlainAnimFlag);

@@ -25,28 +25,33 @@ protected:
     void SetUp() override
     {
         ViewerTest::SetUp();
-        Mesh.Name = TEXT("ClothMesh");
-        Mesh.PackageName = TEXT("ClothPack");
-        Data = ConstructSimulationObject<USimulationData>(&Mesh);
+        Package = UObject::CreatePackage(nullptr, TEXT("ClothPack"));
+        Mesh = new (Package, TEXT("ClothMesh")) USimulationMesh;
+        Data = new (Mesh) USimulationData;
+        Instance = new USimulationMeshInstance;
+        PlainMesh = new ULodMesh;
+        Skeleton = new USkeletalMeshInstance;
         Data->Anchors = {5, 9};
-        Sphere = ConstructSimulationObject<USimulationSphereCollision>(Data);
+        Sphere = new (Data) USimulationSphereCollision;
         Sphere->BoneA = 3;
         Sphere->Radius = 2.5f;
-        Cylinder = ConstructSimulationObject<USimulationCylinderCollision>(Data);
+        Cylinder = new (Data) USimulationCylinderCollision;
         Cylinder->BoneA = 1;
         Cylinder->BoneB = 2;
         Cylinder->Radius = 4.f;
         Cylinder->Flags = 0x3;
         Data->Collisions = {Sphere, Cylinder};
-        Mesh.DataList = {Data};
-        PlainComponent.Mesh = &PlainMesh;
-        ClothComponent.Mesh = &Mesh;
-        ClothComponent.MeshInstance = &Instance;
+        Mesh->DataList = {Data};
+        PlainComponent.Mesh = PlainMesh;
+        ClothComponent.Mesh = Mesh;
+        ClothComponent.MeshInstance = Instance;
         Container.ComponentGroups.Set(36, {&PlainComponent, &ClothComponent});
         UMeshContainer::AttachToPawn(&PlayerPawn, &Container);
-        Skeleton.CurrentSequence = FName(TEXT("Walk"));
-        PlayerPawn.MeshInstance = &Skeleton;
+        Skeleton->CurrentSequence = FName(TEXT("Walk"));
+        PlayerPawn.MeshInstance = Skeleton;
         Page = AddToolPage(new NCPawnViewer_SimulationMesh);
+        // Only the page's package loads and saves count.
+        UObject::PackageFileCalls.Empty();
         ASSERT_NE(Page, nullptr);
     }
     void TearDown() override
@@ -55,16 +60,21 @@ protected:
         UMeshContainer::AttachToPawn(&Linked, nullptr);
         PlayerPawn.MeshInstance = nullptr;
         PlayerPawn.LinkedPawn = nullptr;
-        appDestroySimulationObjects();
-        SimulationPackageCalls().Empty();
-        SimulationPackageSavesFail() = 0;
+        // The shapes and notifies, the fixture's and those the page made, then the rest.
+        for (const UClass* Class : {USimulationCollision::StaticClass(), USimulationNotify::StaticClass()})
+            for (UObject* Object : UObject::GetObjectsOfClass(Class))
+                delete Object;
+        for (UObject* Object : {static_cast<UObject*>(Mesh), static_cast<UObject*>(Data),
+                                static_cast<UObject*>(Instance), static_cast<UObject*>(PlainMesh),
+                                static_cast<UObject*>(Skeleton)})
+            delete Object;
         ViewerTest::TearDown();
     }
     USimulationNotify* AddNotify(const TCHAR* Sequence, FLOAT Frame)
     {
-        auto* Notify = ConstructSimulationObject<USimulationNotify>(&Mesh);
+        auto* Notify = new (Mesh) USimulationNotify;
         Notify->Frame = Frame;
-        Mesh.NotifyMap.Add(FName(Sequence), Notify);
+        Mesh->NotifyMap.Add(FName(Sequence), Notify);
         return Notify;
     }
     void Press(INT ControlID, INT Value = 0) { Page->DispatchWndMsg(WM_NC_NOTIFY, ControlID, Value); }
@@ -90,16 +100,17 @@ protected:
         return Texts;
     }
 
-    USimulationMesh Mesh;
+    UPackage* Package = nullptr;
+    USimulationMesh* Mesh = nullptr;
     USimulationData* Data = nullptr;
     USimulationSphereCollision* Sphere = nullptr;
     USimulationCylinderCollision* Cylinder = nullptr;
-    USimulationMeshInstance Instance;
-    ULodMesh PlainMesh;
+    USimulationMeshInstance* Instance = nullptr;
+    ULodMesh* PlainMesh = nullptr;
     UMeshComponent PlainComponent;
     UMeshComponent ClothComponent;
     UMeshContainer Container;
-    USkeletalMeshInstance Skeleton;
+    USkeletalMeshInstance* Skeleton = nullptr;
     APawn Linked;
     NCPawnViewer_SimulationMesh* Page = nullptr;
 };
@@ -112,7 +123,7 @@ TEST_F(PawnViewerSimulationMeshTest, LoadingWithoutASimulationMeshLeavesThePageE
     EXPECT_EQ(Page->GetSimulationMesh(), nullptr);
     EXPECT_TEXT_EQ(EditText(Page->GetVertexBox()), TEXT(""));
     EXPECT_EQ(Page->GetAnchorList()->GetNumOfItems(), 0);
-    EXPECT_EQ(SimulationPackageCalls().Num(), 0);
+    EXPECT_EQ(UObject::PackageFileCalls.Num(), 0);
     EXPECT_TEXT_EQ(PaintedTexts(), Lines({TEXT("10 No SimulationMesh, Press LOAD button FFFF0000")}));
 
     // The handlers do nothing without a mesh.
@@ -120,7 +131,7 @@ TEST_F(PawnViewerSimulationMeshTest, LoadingWithoutASimulationMeshLeavesThePageE
     Press(NCPawnViewer_SimulationMesh::NotifyAddButtonID);
     Press(NCPawnViewer_SimulationMesh::CollisionAddButtonID);
     EXPECT_EQ(Data->Anchors.Num(), 2);
-    EXPECT_EQ(Mesh.NotifyMap.Num(), 0);
+    EXPECT_EQ(Mesh->NotifyMap.Num(), 0);
     EXPECT_EQ(Data->Collisions.Num(), 2);
 }
 
@@ -136,8 +147,8 @@ TEST_F(PawnViewerSimulationMeshTest, LoadingShowsTheMeshAnchorsCollisionsAndSort
     FirstEarly->Flags = USimulationNotify::UseForceFlag;
 
     Press(NCPawnViewer_SimulationMesh::LoadButtonID);
-    EXPECT_EQ(Page->GetSimulationMesh(), &Mesh);
-    EXPECT_EQ(Page->GetSimulationInstance(), &Instance);
+    EXPECT_EQ(Page->GetSimulationMesh(), Mesh);
+    EXPECT_EQ(Page->GetSimulationInstance(), Instance);
     EXPECT_TEXT_EQ(ComboTexts(Page->GetAnchorList()), Lines({TEXT("5"), TEXT("9")}));
     EXPECT_EQ(Page->GetAnchorList()->GetSelectedNum(), 0);
     EXPECT_TEXT_EQ(ComboTexts(Page->GetCollisionTypeList()), Lines({TEXT("Sphere"), TEXT("Cylinder")}));
@@ -154,7 +165,7 @@ TEST_F(PawnViewerSimulationMeshTest, LoadingShowsTheMeshAnchorsCollisionsAndSort
     EXPECT_TEXT_EQ(Shown, Lines({TEXT("1.0"), TEXT("0.50"), TEXT("0.25"), TEXT("1.0"), TEXT("-2.0"), TEXT("3.5")}));
     EXPECT_TRUE(Page->GetUseForceCheck()->IsChecked());
     EXPECT_FALSE(Page->GetTerrainCollisionCheck()->IsChecked());
-    EXPECT_TEXT_EQ(SimulationPackageCalls(), Lines({TEXT("LoadPackage ClothPack ../Animations/ClothPack.uix 1")}));
+    EXPECT_TEXT_EQ(UObject::PackageFileCalls, Lines({TEXT("LoadPackage ClothPack ../Animations/ClothPack.uix 1")}));
     EXPECT_TEXT_EQ(PaintedTexts(), Lines({TEXT("10 ClothMesh FFFFFF00")}));
 
     // A cylinder shows its second bone and its end spheres; an index past the list shows the last.
@@ -195,14 +206,14 @@ TEST_F(PawnViewerSimulationMeshTest, AnchorsAreAddedOnceAndRemovedByTheSelectedN
         Press(Step.ControlID);
         EXPECT_TEXT_EQ(ComboTexts(Page->GetAnchorList()), Step.Anchors);
         EXPECT_EQ(Page->GetAnchorList()->GetSelectedNum(), Step.ShownSelection);
-        EXPECT_EQ(Mesh.Calls.Num(), Step.Responses);
+        EXPECT_EQ(Mesh->Calls.Num(), Step.Responses);
     }
     EXPECT_EQ(Data->Anchors.Num(), 0);
 }
 
 TEST_F(PawnViewerSimulationMeshTest, ANotifyAddedWithEmptyBoxesTakesTheDefaults)
 {
-    Skeleton.CurrentSequence = FName(TEXT("Idle"));
+    Skeleton->CurrentSequence = FName(TEXT("Idle"));
     Press(NCPawnViewer_SimulationMesh::LoadButtonID);
     Press(NCPawnViewer_SimulationMesh::NotifyAddButtonID);
     ASSERT_EQ(Page->GetNotifies().Num(), 1);
@@ -213,11 +224,11 @@ TEST_F(PawnViewerSimulationMeshTest, ANotifyAddedWithEmptyBoxesTakesTheDefaults)
     EXPECT_EQ(Added->Force, (FVector{0.f, -10.f, -50.f}));
     EXPECT_EQ(Added->Flags, USimulationNotify::UseForceFlag);
     EXPECT_EQ(Added->Flags2, USimulationNotify::TerrainCollisionFlag);
-    EXPECT_EQ(Added->Outer, &Mesh);
+    EXPECT_EQ(Added->GetOuter(), Mesh);
     TArray<USimulationNotify*> Mapped;
-    Mesh.NotifyMap.MultiFind(FName(TEXT("Idle")), Mapped);
+    Mesh->NotifyMap.MultiFind(FName(TEXT("Idle")), Mapped);
     EXPECT_EQ(Mapped.Num(), 1);
-    EXPECT_TEXT_EQ(Instance.Calls, Lines({TEXT("InitSimulationMeshInstance")}));
+    EXPECT_TEXT_EQ(Instance->Calls, Lines({TEXT("InitSimulationMeshInstance")}));
 
     // With a frame, the use-force box decides; the added notify sorts before the first.
     Page->GetFrameBox()->SetString(TEXT("-3"));
@@ -252,11 +263,11 @@ TEST_F(PawnViewerSimulationMeshTest, NotifiesAreUpdatedAndRemovedForTheCurrentSe
     EXPECT_EQ(Page->GetNotifies(), (TArray<USimulationNotify*>{First}));
     EXPECT_TEXT_EQ(ComboTexts(Page->GetNotifyList()), Lines({TEXT("0")}));
     TArray<USimulationNotify*> Walk, Run;
-    Mesh.NotifyMap.MultiFind(FName(TEXT("Walk")), Walk);
-    Mesh.NotifyMap.MultiFind(FName(TEXT("Run")), Run);
+    Mesh->NotifyMap.MultiFind(FName(TEXT("Walk")), Walk);
+    Mesh->NotifyMap.MultiFind(FName(TEXT("Run")), Run);
     EXPECT_EQ(Walk, (TArray<USimulationNotify*>{First}));
     EXPECT_EQ(Run, (TArray<USimulationNotify*>{Other}));
-    EXPECT_EQ(Instance.Calls.Num(), 2);
+    EXPECT_EQ(Instance->Calls.Num(), 2);
 }
 
 TEST_F(PawnViewerSimulationMeshTest, UpdatingWithAnotherTypeReplacesTheCollision)
@@ -273,7 +284,7 @@ TEST_F(PawnViewerSimulationMeshTest, UpdatingWithAnotherTypeReplacesTheCollision
     EXPECT_EQ(Replaced->BoneB, 8);
     EXPECT_EQ(Replaced->Radius, 2.5f);
     EXPECT_EQ(Replaced->Flags, USimulationCylinderCollision::SphereBFlag);
-    EXPECT_EQ(Replaced->Outer, Data);
+    EXPECT_EQ(Replaced->GetOuter(), Data);
     EXPECT_EQ(Data->Collisions[1], Cylinder);
 
     // The same type is written in place.
@@ -288,7 +299,7 @@ TEST_F(PawnViewerSimulationMeshTest, WithALinkedPawnTheCollisionsAreTheOwnersAnd
 {
     UMeshContainer::AttachToPawn(&PlayerPawn, nullptr);
     UMeshContainer::AttachToPawn(&Linked, &Container);
-    Linked.MeshInstance = &Skeleton;
+    Linked.MeshInstance = Skeleton;
     PlayerPawn.MeshInstance = nullptr;
     PlayerPawn.LinkedPawn = &Linked;
     PlayerPawn.ClassName = TEXT("Pawns.Rider");
@@ -304,7 +315,8 @@ TEST_F(PawnViewerSimulationMeshTest, WithALinkedPawnTheCollisionsAreTheOwnersAnd
     Page->GetCollisionTypeList()->SetSelectedNum(0);
     Press(NCPawnViewer_SimulationMesh::CollisionAddButtonID);
     ASSERT_EQ(PlayerPawn.SimulationCollisions.Num(), 2);
-    EXPECT_EQ(PlayerPawn.SimulationCollisions[1]->Outer, &PlayerPawn);
+    // The pawn is no host object here: a shape of its own list goes to the transient package.
+    EXPECT_EQ(PlayerPawn.SimulationCollisions[1]->GetOuter(), UObject::GetTransientPackage());
     EXPECT_TEXT_EQ(ComboTexts(Page->GetCollisionList()), Lines({TEXT("0"), TEXT("1")}));
     EXPECT_EQ(Page->GetCollisionList()->GetSelectedNum(), 1);
 
@@ -321,19 +333,19 @@ TEST_F(PawnViewerSimulationMeshTest, ResetRestartsAndSaveWritesThePackageOrRepor
 {
     Press(NCPawnViewer_SimulationMesh::ResetButtonID);
     Press(NCPawnViewer_SimulationMesh::PackageSaveButtonID);
-    EXPECT_EQ(Instance.Calls.Num(), 0);
-    EXPECT_EQ(SimulationPackageCalls().Num(), 0);
+    EXPECT_EQ(Instance->Calls.Num(), 0);
+    EXPECT_EQ(UObject::PackageFileCalls.Num(), 0);
 
     Press(NCPawnViewer_SimulationMesh::LoadButtonID);
-    SimulationPackageCalls().Empty();
+    UObject::PackageFileCalls.Empty();
     Press(NCPawnViewer_SimulationMesh::ResetButtonID);
-    EXPECT_TEXT_EQ(Instance.Calls, Lines({TEXT("InitSimulationMeshInstance")}));
+    EXPECT_TEXT_EQ(Instance->Calls, Lines({TEXT("InitSimulationMeshInstance")}));
     Press(NCPawnViewer_SimulationMesh::PackageSaveButtonID);
-    EXPECT_TEXT_EQ(SimulationPackageCalls(),
-                   Lines({TEXT("SavePackage ClothPack ../Animations/ClothPack.uix 0x80000")}));
+    EXPECT_TEXT_EQ(UObject::PackageFileCalls,
+                   Lines({TEXT("SavePackage ClothPack ../Animations/ClothPack.uix 0x80000 1")}));
 
     FLogCapture Log;
-    SimulationPackageSavesFail() = 1;
+    UObject::FailingPackageSaves.AddItem(TEXT("../Animations/ClothPack.uix"));
     Press(NCPawnViewer_SimulationMesh::PackageSaveButtonID);
     EXPECT_TRUE(Log.Contains(TEXT("    Err : Failed to save Package [ ClothPack ].")));
 }

@@ -57,6 +57,8 @@ protected:
     }
     void TearDown() override
     {
+        PlayerPawn.MeshInstance = nullptr;
+        delete Mesh;
         ViewerTest::TearDown();
         GQvItemData->Clear();
         GConfig->Flush(1);
@@ -112,12 +114,15 @@ protected:
     // The player's pawn with a mesh of these sequences (30 frames each).
     void GiveSequences(APawn& Pawn, std::initializer_list<const TCHAR*> Names)
     {
-        Pawn.MeshInstance = &Mesh;
+        if (!Mesh)
+            Mesh = new USkeletalMeshInstance;
+        Pawn.MeshInstance = Mesh;
         for (const TCHAR* Name : Names)
-            Mesh.Sequences.AddItem(FMeshAnimSequence{Name, 30.f});
+            Mesh->Sequences.AddItem(FMeshAnimSequence{Name, 30.f});
     }
 
-    USkeletalMeshInstance Mesh;
+    // Made by GiveSequences, deleted after the test.
+    USkeletalMeshInstance* Mesh = nullptr;
     std::filesystem::path Folder;
     std::filesystem::path Previous;
 };
@@ -476,7 +481,7 @@ TEST_F(PawnViewerWindowTest, TheItemInfoShowsTheMeshFromItsFirstDot)
     Viewer()->SetItemInfo(40, 3);
     EXPECT_TEXT_EQ(FString(Viewer()->GetMeshNameText()), TEXT(".Robe_A"));
     EXPECT_TEXT_EQ(FString(Viewer()->GetTexNameText(1)), TEXT("Cloth.RobeSpec"));
-    PlayerPawn.PawnFlags = APawn::WeaponAttributeFlag;
+    PlayerPawn.PawnFlags = APawn::NoCollisionCheckFlag;
     Viewer()->SetItemInfo(41, 3);
     EXPECT_TEXT_EQ(FString(Viewer()->GetMeshNameText()), TEXT("StaffMesh"));
     EXPECT_TEXT_EQ(FString(Viewer()->GetTexNameText(0)), TEXT("Wood.Staff"));

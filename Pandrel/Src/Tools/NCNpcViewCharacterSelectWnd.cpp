@@ -577,7 +577,7 @@ INT NCNpcView_CharacterSelectWnd::OnMeshSpawnBtnClick()
 {
     guard(NCNpcView_CharacterSelectWnd::OnMeshSpawnBtnClick);
     const FString MeshName = GetBoxText(BOX_MeshName);
-    if (MeshName.IsEmpty() || !LoadEngineMesh(*MeshName))
+    if (MeshName.IsEmpty() || !UObject::StaticLoadObject(UMesh::StaticClass(), nullptr, *MeshName, nullptr, 0, nullptr))
         return 1;
     ULevel* Level = NpcPanelLevel();
     APawn* OldPawn = NpcPanelPlayerPawn();

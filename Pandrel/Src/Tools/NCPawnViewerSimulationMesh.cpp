@@ -29,9 +29,9 @@ APawn* SimulationPlayerPawn()
     return GConsoleWnd ? GConsoleWnd->GetPlayerSelfPawn() : nullptr;
 }
 
-FString SimulationPackagePathOf(const USimulationMesh* Mesh)
+FString SimulationPackagePathOf(const UPackage* Package)
 {
-    return FString::Printf(SimulationPackagePath, *Mesh->PackageName);
+    return FString::Printf(SimulationPackagePath, Package->GetName());
 }
 
 INT SimulationSelected(const NCComboBox* List)
@@ -225,11 +225,11 @@ INT NCPawnViewer_SimulationMesh::OnPaint(NCGDevice* Device)
     else if (m_pCollisionOwner)
     {
         Device->DrawTextW(10, 0, *m_pCollisionOwner->ClassName, &Yellow, 0);
-        Device->DrawTextW(100, 0, *m_pSimulationMesh->Name, &Yellow, 0);
+        Device->DrawTextW(100, 0, m_pSimulationMesh->GetName(), &Yellow, 0);
     }
     else
     {
-        Device->DrawTextW(10, 0, *m_pSimulationMesh->Name, &Yellow, 0);
+        Device->DrawTextW(10, 0, m_pSimulationMesh->GetName(), &Yellow, 0);
     }
     PawnPage::DrawLabel(Device, 10, 20, TEXT("AnchorVertexNo."));
     PawnPage::DrawLabel(Device, 55, 40, TEXT("VertexNo."));
@@ -286,13 +286,17 @@ void NCPawnViewer_SimulationMesh::WriteBoxesInto(USimulationCollision* Collision
 
 USimulationCollision* NCPawnViewer_SimulationMesh::MakeCollisionFromBoxes()
 {
-    const void* Outer =
-        m_pCollisionOwner ? static_cast<const void*>(m_pCollisionOwner) : static_cast<const void*>(GetSimulationData());
+    // A shape of the pawn's own list goes to the transient package (the pawn is no host object
+    // here); the others belong to the simulation data.
+    UObject* Outer = m_pCollisionOwner ? static_cast<UObject*>(UObject::GetTransientPackage())
+                                       : static_cast<UObject*>(GetSimulationData());
+    if (!Outer)
+        Outer = UObject::GetTransientPackage();
     USimulationCollision* Collision = nullptr;
     if (SimulationSelected(m_pCollisionTypeList) == SimulationSphereType)
-        Collision = ConstructSimulationObject<USimulationSphereCollision>(Outer);
+        Collision = new (Outer) USimulationSphereCollision;
     else
-        Collision = ConstructSimulationObject<USimulationCylinderCollision>(Outer);
+        Collision = new (Outer) USimulationCylinderCollision;
     WriteBoxesInto(Collision);
     return Collision;
 }
@@ -362,8 +366,8 @@ INT NCPawnViewer_SimulationMesh::OnLoadBtnClick()
     ReadNotifies();
     if (m_Notifies.Num() > 0)
         OnNotifyCombo(0);
-    appLoadSimulationPackage(m_pSimulationMesh->PackageName, *SimulationPackagePathOf(m_pSimulationMesh),
-                             SimulationPackageLoadFlags);
+    if (UPackage* Package = m_pSimulationMesh->GetOutermost())
+        UObject::LoadPackage(Package, *SimulationPackagePathOf(Package), SimulationPackageLoadFlags);
     return 1;
     unguard;
 }
@@ -380,9 +384,11 @@ INT NCPawnViewer_SimulationMesh::OnPackageSaveBtnClick()
     guard(NCPawnViewer_SimulationMesh::OnPackageSaveBtnClick);
     if (!m_pSimulationMesh)
         return 1;
-    if (!appSaveSimulationPackage(m_pSimulationMesh->PackageName, SimulationStandaloneFlag,
-                                  *SimulationPackagePathOf(m_pSimulationMesh)))
-        GWarn->Logf(TEXT("    Err : Failed to save Package [ %s ]."), *m_pSimulationMesh->PackageName);
+    UPackage* Package = m_pSimulationMesh->GetOutermost();
+    if (!Package || !UObject::SavePackage(Package, nullptr, SimulationStandaloneFlag,
+                                          *SimulationPackagePathOf(Package), nullptr, nullptr, 1))
+        GWarn->Logf(TEXT("    Err : Failed to save Package [ %s ]."),
+                    Package ? Package->GetName() : m_pSimulationMesh->GetName());
     return 1;
     unguard;
 }
@@ -541,7 +547,7 @@ INT NCPawnViewer_SimulationMesh::OnNotifyAddBtnClick()
     if (!m_pSimulationMesh)
         return 1;
     PawnPage::SetChecked(m_pTerrainCollisionCheck, 1);
-    auto* Notify = ConstructSimulationObject<USimulationNotify>(m_pSimulationMesh);
+    auto* Notify = new (m_pSimulationMesh) USimulationNotify;
     const UBOOL bNoFrame = PawnPage::BoxText(m_pFrameBox).IsEmpty();
     Notify->Frame = SimulationBoxOr(m_pFrameBox, DefaultFrame);
     Notify->Stiffness = SimulationBoxOr(m_pStiffnessBox, DefaultStiffness);

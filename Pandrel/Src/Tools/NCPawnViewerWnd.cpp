@@ -786,10 +786,12 @@ void NCPawnViewerWnd::SetItemInfo(INT ClassID, INT RosterIndex)
     {
         if (APawn* Pawn = GConsoleWnd ? GConsoleWnd->GetPlayerSelfPawn() : nullptr)
         {
+            // The weapon's attribute byte sets the pawn flag word's bit 0x4 (the same bit as the
+            // collision switch).
             if (Item->Attribution >= 0)
-                Pawn->PawnFlags |= APawn::WeaponAttributeFlag;
+                Pawn->PawnFlags |= APawn::NoCollisionCheckFlag;
             else
-                Pawn->PawnFlags &= ~APawn::WeaponAttributeFlag;
+                Pawn->PawnFlags &= ~APawn::NoCollisionCheckFlag;
         }
     }
     unguard;

@@ -21,6 +21,7 @@
 class FArchive;
 class UClass;
 class UFunction;
+class ULinkerLoad;
 class UObject;
 class UPackage;
 class UPackageMap;
@@ -158,6 +159,9 @@ public:
 
     UClass* GetClass() const { return Class; }
     UObject* GetOuter() const;
+    // The last object of the outer chain (the object itself when it has no outer), as a package;
+    // null when that is no package.
+    UPackage* GetOutermost() const;
     // Makes a pending "Class_N" name on first use.
     FName GetFName() const
     {
@@ -218,7 +222,19 @@ public:
                                    DWORD LoadFlags, UPackageMap* Sandbox);
     // The package named by the file name (folders and extension dropped); null, and logged, when
     // there is none. ExtraFlags is accepted for the host's signature.
+    // A package given as InOuter is found by its own name. Each load is recorded in PackageFileCalls.
     static UPackage* LoadPackage(UObject* InOuter, const TCHAR* Filename, DWORD LoadFlags, DWORD ExtraFlags = 0);
+    // Writes the package's objects with one of TopLevelFlags to the file. The stand-in writes no
+    // file: it records the save in PackageFileCalls and fails (0) for a file listed in
+    // FailingPackageSaves. Base, Error, Conform and bWarnOfLongFilename are accepted for the host's
+    // signature.
+    static UBOOL SavePackage(UObject* InOuter, UObject* Base, DWORD TopLevelFlags, const TCHAR* Filename,
+                             FOutputDevice* Error, ULinkerLoad* Conform, UBOOL bWarnOfLongFilename);
+    // "LoadPackage <package or None> <file> <load flags>" and
+    // "SavePackage <package> <file> <top-level flags as hex> <1 saved, 0 failed>", oldest first;
+    // both lists are emptied by appResetHostGlobals.
+    static TArray<FString> PackageFileCalls;
+    static TArray<FString> FailingPackageSaves;
     // Destroys every object allocated by the host that is neither in the root set nor carries
     // one of KeepFlags. The stand-in does not trace references.
     static void CollectGarbage(DWORD KeepFlags);

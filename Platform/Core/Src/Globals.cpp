@@ -2,6 +2,7 @@
 #include "DisplayGlobals.h"
 #include "Globals.h"
 #include "NetLog.h"
+#include "Object.h"
 #include "OptionGlobals.h"
 #include "PacketTables.h"
 #include "Stats.h"
@@ -30,6 +31,8 @@ void appResetHostGlobals()
     appResetOptionGlobals();
     appResetDisplayGlobals();
     appResetWorldDebugGlobals();
+    UObject::PackageFileCalls.Empty();
+    UObject::FailingPackageSaves.Empty();
     appSRand(1);
 }
 

@@ -428,15 +428,43 @@ UClass* UObject::StaticLoadClass(UClass* BaseClass, UObject* InOuter, const TCHA
     return Class;
 }
 
-UPackage* UObject::LoadPackage(UObject* InOuter, const TCHAR* Filename, DWORD, DWORD)
+TArray<FString> UObject::PackageFileCalls;
+TArray<FString> UObject::FailingPackageSaves;
+
+UPackage* UObject::GetOutermost() const
 {
-    const FName PackageName(*PackageNameOfFile(Filename ? Filename : TEXT("")), FNAME_Find);
-    UObject* Package =
-        PackageName.IsNone() ? nullptr
-                             : FObjectRegistry::Get().FindNamed(InOuter, PackageName, UPackage::StaticClass(), 1, 0);
+    const UObject* Top = this;
+    while (Top->GetOuter())
+        Top = Top->GetOuter();
+    return Cast<UPackage>(const_cast<UObject*>(Top));
+}
+
+UPackage* UObject::LoadPackage(UObject* InOuter, const TCHAR* Filename, DWORD LoadFlags, DWORD)
+{
+    const TCHAR* File = Filename ? Filename : TEXT("");
+    const FName PackageName(*PackageNameOfFile(File), FNAME_Find);
+    UObject* Package = nullptr;
+    if (!PackageName.IsNone())
+    {
+        Package = Cast<UPackage>(InOuter) && InOuter->GetFName() == PackageName
+                      ? InOuter
+                      : FObjectRegistry::Get().FindNamed(InOuter, PackageName, UPackage::StaticClass(), 1, 0);
+    }
+    PackageFileCalls.AddItem(FString::Printf(TEXT("LoadPackage %s %s %u"), Package ? Package->GetName() : TEXT("None"),
+                                             File, static_cast<unsigned>(LoadFlags)));
     if (!Package)
-        debugf(NAME_Warning, TEXT("Failed to load package '%s'"), Filename ? Filename : TEXT(""));
+        debugf(NAME_Warning, TEXT("Failed to load package '%s'"), File);
     return static_cast<UPackage*>(Package);
+}
+
+UBOOL UObject::SavePackage(UObject* InOuter, UObject*, DWORD TopLevelFlags, const TCHAR* Filename, FOutputDevice*,
+                           ULinkerLoad*, UBOOL)
+{
+    const TCHAR* File = Filename ? Filename : TEXT("");
+    const UBOOL bSaved = InOuter && *File && !FailingPackageSaves.ContainsItem(FString(File));
+    PackageFileCalls.AddItem(FString::Printf(TEXT("SavePackage %s %s 0x%X %d"), InOuter ? InOuter->GetName() : TEXT("None"),
+                                             File, static_cast<unsigned>(TopLevelFlags), bSaved ? 1 : 0));
+    return bSaved;
 }
 
 void UObject::CollectGarbage(DWORD KeepFlags)

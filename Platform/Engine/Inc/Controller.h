@@ -38,6 +38,8 @@ public:
     // The controller's flag word; KeepsDisguiseFlag: the character it drives keeps showing its
     // virtual name.
     static constexpr DWORD KeepsDisguiseFlag = 0x80000;
+    // ReleasePawnFlag: the controller lets its pawn go (set before a test pawn is destroyed).
+    static constexpr DWORD ReleasePawnFlag = 0x4;
     DWORD ControllerFlags = 0;
     // The actor the controller targets; null for none. Not owned. SetTarget is the engine's
     // operation that aims the controller at a pawn.
@@ -49,8 +51,8 @@ public:
     // Set: the pawn's store balloons are not shown.
     BYTE bBalloonSuppressed = 0;
     // Orders of the developer tools, recorded in Calls: the step before a magic action
-    // ("PreMagicAction") and stopping the controller ("Stop"). The attack-order flags mark an
-    // attack ordered by a tool.
+    // ("PreMagicAction") and stopping the controller ("Stop"). The attack-order flags (in
+    // ControllerFlags) mark a plain attack ordered by a tool.
     static constexpr DWORD AttackOrderFlags = 0x100000 | 0x200000;
     void PreMagicAction() { Calls.AddItem(TEXT("PreMagicAction")); }
     void Stop() { Calls.AddItem(TEXT("Stop")); }

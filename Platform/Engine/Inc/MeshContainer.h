@@ -6,7 +6,8 @@
 // "SetWeaponAttachRotation <weapon type> <side> (pitch,yaw,roll)",
 // "SetWeaponAttachBoneName <weapon type> <side> <bone>".
 // A pawn's container, and the weapon type the pawn holds, are what the host (or a test) attached
-// with AttachToPawn; a pawn without one has none.
+// with AttachToPawn; a pawn without one has none. The container's mesh components are listed by
+// component group (33 the chest, 36 the simulated meshes) as the host or a test added them.
 #pragma once
 
 #include "Array.h"
@@ -18,6 +19,7 @@
 #include "String.h"
 
 class APawn;
+class UMeshComponent;
 
 enum WeaponMeshAttachSide : INT
 {
@@ -53,6 +55,9 @@ public:
     INT HeldWeaponType = 0;
     TArray<FString> Calls;
 
+    // The component groups of the chest mesh and of the simulated meshes.
+    static constexpr INT ChestComponentGroup = 33;
+    static constexpr INT SimulationComponentGroup = 36;
     // The mesh components of a component group (the host's group numbers), in their order; none
     // for a group without components. The components are the host's (not owned).
     TArray<UMeshComponent*> GetMeshComponents(INT Group) const

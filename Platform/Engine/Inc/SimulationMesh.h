@@ -1,18 +1,11 @@
 // The host's cloth and hair simulation objects, as the pawn viewer's simulation pages edit them.
-// A simulation mesh is a mesh that carries simulation data (anchor vertices and collision
-// shapes bound to bones) and the simulation notifies of the animation sequences it plays with; a
-// simulation mesh instance runs the simulation. The solver is the host's: the stand-ins keep the
-// fields and record the operations (Calls).
-//
-// The host's object system keeps every object it constructs until it collects garbage; here the
-// objects made with ConstructSimulationObject live until appDestroySimulationObjects. An object's
-// outer is kept as the address of whatever holds it (a pawn or a simulation data object).
-//
-// Packages: a simulation mesh lives in the package PackageName (its outermost outer);
-// appLoadSimulationPackage and appSaveSimulationPackage stand for the host's package load and
-// save and are kept in SimulationPackageCalls ("LoadPackage <package> <path> <flags>",
-// "SavePackage <package> <path> <top-level flags>"); a save fails while
-// SimulationPackageSavesFail is set.
+// A simulation mesh is a level-of-detail mesh that carries simulation data (anchor vertices,
+// collision shapes bound to bones, a force per simulated vertex over a grid of columns), the
+// simulation notifies of the animation sequences it plays with and the offsets it is shifted by
+// per chest mesh; a simulation mesh instance runs the simulation. All are host objects: a mesh
+// lives in its package (its outermost outer), loaded and saved with UObject::LoadPackage and
+// UObject::SavePackage. The solver is the host's: the stand-ins keep the fields and record the
+// operations (Calls).
 #pragma once
 
 #include "Array.h"
@@ -21,55 +14,28 @@
 #include "Map.h"
 #include "MeshComponent.h"
 #include "Name.h"
+#include "Object.h"
 #include "String.h"
 
-class USimulationObject
-{
-public:
-    DECLARE_GMALLOC_NEW
-
-    virtual ~USimulationObject() = default;
-    const void* Outer = nullptr;
-};
-
-inline TArray<USimulationObject*>& SimulationObjects()
-{
-    static TArray<USimulationObject*> Objects;
-    return Objects;
-}
-
-template <typename T>
-T* ConstructSimulationObject(const void* Outer)
-{
-    T* Object = new T;
-    Object->Outer = Outer;
-    SimulationObjects().AddItem(Object);
-    return Object;
-}
-
-inline void appDestroySimulationObjects()
-{
-    for (USimulationObject* Object : SimulationObjects())
-        delete Object;
-    SimulationObjects().Empty();
-}
-
 // A collision shape bound to bone A.
-class USimulationCollision : public USimulationObject
+class CORE_API USimulationCollision : public UObject
 {
-public:
+    DECLARE_CLASS(USimulationCollision, UObject)
+
     INT BoneA = 0;
     FLOAT Radius = 0.f;
 };
 
-class USimulationSphereCollision : public USimulationCollision
+class CORE_API USimulationSphereCollision : public USimulationCollision
 {
+    DECLARE_CLASS(USimulationSphereCollision, USimulationCollision)
 };
 
 // A cylinder from bone A to bone B, closed by a sphere at either end when its flag is set.
-class USimulationCylinderCollision : public USimulationCollision
+class CORE_API USimulationCylinderCollision : public USimulationCollision
 {
-public:
+    DECLARE_CLASS(USimulationCylinderCollision, USimulationCollision)
+
     static constexpr DWORD SphereAFlag = 0x1;
     static constexpr DWORD SphereBFlag = 0x2;
     INT BoneB = 0;
@@ -77,9 +43,10 @@ public:
 };
 
 // How the simulation behaves from a frame of an animation sequence on.
-class USimulationNotify : public USimulationObject
+class CORE_API USimulationNotify : public UObject
 {
-public:
+    DECLARE_CLASS(USimulationNotify, UObject)
+
     static constexpr DWORD UseForceFlag = 0x1;
     static constexpr DWORD TerrainCollisionFlag = 0x1;
     FLOAT Frame = 0.f;
@@ -92,23 +59,39 @@ public:
     FLOAT Stiffness = 0.f;
 };
 
-class USimulationData : public USimulationObject
+class CORE_API USimulationData : public UObject
 {
-public:
+    DECLARE_CLASS(USimulationData, UObject)
+
     // The vertex numbers that hold the cloth in place.
     TArray<INT> Anchors;
+    // Not owned.
     TArray<USimulationCollision*> Collisions;
+    // One force vector per simulated vertex.
+    TArray<FVector> Forces;
+    // The first entry is the number of columns of the force grid.
+    TArray<INT> Columns;
 };
 
-// The mesh's level-of-detail model, which the simulation works on.
+// The level of detail the simulation runs on: how many of its vertices are simulated.
 struct FStaticLODModel
 {
     INT NumVertices = 0;
 };
 
-class USimulationMesh : public ULodMesh
+class CORE_API USimulationMesh : public ULodMesh
 {
-public:
+    DECLARE_CLASS(USimulationMesh, ULodMesh)
+
+    // The offset the simulated mesh is shifted by while the pawn wears a chest mesh.
+    struct FMeshOffset
+    {
+        FName ChestMesh;
+        FLOAT X = 0.f;
+        FLOAT Y = 0.f;
+        FLOAT Z = 0.f;
+    };
+
     // The simulation's response recomputed after the anchors changed:
     // "SetResponsiveness <anchor count>".
     void SetResponsiveness(FStaticLODModel&, USimulationData* Data)
@@ -116,44 +99,22 @@ public:
         Calls.AddItem(FString::Printf(TEXT("SetResponsiveness %d"), Data ? Data->Anchors.Num() : 0));
     }
 
-    FString PackageName;
     FStaticLODModel LODModel;
-    // The first entry is the simulation data in use.
+    // The first entry is the simulation data in use (not owned).
     TArray<USimulationData*> DataList;
-    // The notifies by animation sequence name.
+    // The notifies by animation sequence name (not owned).
     TMultiMap<FName, USimulationNotify*> NotifyMap;
+    TArray<FMeshOffset> Offsets;
     TArray<FString> Calls;
+
+    USimulationData* GetSimulationData() const { return DataList.Num() > 0 ? DataList(0) : nullptr; }
 };
 
-class USimulationMeshInstance : public UMeshInstance
+class CORE_API USimulationMeshInstance : public UMeshInstance
 {
-public:
-    // The simulation started again from the current data: "InitSimulationMeshInstance".
+    DECLARE_CLASS(USimulationMeshInstance, UMeshInstance)
+
+    // Restarts the simulation from the mesh's current data: "InitSimulationMeshInstance".
     void InitSimulationMeshInstance() { Calls.AddItem(TEXT("InitSimulationMeshInstance")); }
     TArray<FString> Calls;
 };
-
-inline TArray<FString>& SimulationPackageCalls()
-{
-    static TArray<FString> Calls;
-    return Calls;
-}
-
-inline UBOOL& SimulationPackageSavesFail()
-{
-    static UBOOL bFailSaves = 0;
-    return bFailSaves;
-}
-
-inline void appLoadSimulationPackage(const FString& Package, const TCHAR* Path, DWORD LoadFlags)
-{
-    SimulationPackageCalls().AddItem(FString::Printf(TEXT("LoadPackage %s %s %u"), *Package, Path, LoadFlags));
-}
-
-// 1 when saved.
-inline UBOOL appSaveSimulationPackage(const FString& Package, DWORD TopLevelFlags, const TCHAR* Path)
-{
-    SimulationPackageCalls().AddItem(
-        FString::Printf(TEXT("SavePackage %s %s 0x%X"), *Package, Path, TopLevelFlags));
-    return !SimulationPackageSavesFail();
-}

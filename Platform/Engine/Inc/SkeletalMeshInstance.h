@@ -1,7 +1,7 @@
 // USkeletalMeshInstance: the animated mesh of a pawn as the developer tools drive it: the sequence
 // playing, whether it has its skeletal mesh and animation set, the set's sequences in order, and two animation
 // channels with their rate and frame. Blend settings are recorded in Calls
-// ("SetBlendParams 1 0.50 0.00 1.00 Spine 1").
+// ("SetBlendParams 1 0.50 0.00 1.00 Spine 1"). A host object, like every mesh instance.
 #pragma once
 
 #include "Array.h"
@@ -19,7 +19,8 @@ struct FMeshAnimSequence
 
 class CORE_API USkeletalMeshInstance : public UMeshInstance
 {
-public:
+    DECLARE_CLASS(USkeletalMeshInstance, UMeshInstance)
+
     static constexpr INT ChannelCount = 2;
 
     // The animation sequence playing now; none while none plays.

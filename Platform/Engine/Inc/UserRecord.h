@@ -86,7 +86,8 @@ public:
 
     // The body as the lobby places it (spawned by the level, which owns it).
     static constexpr DWORD LobbyPawnFlag = 0x2;
-    // The pawn moves without collision checks.
+    // The pawn moves without collision checks (the pawn viewer also sets it while the weapon put
+    // on has a non-negative attribute).
     static constexpr DWORD NoCollisionCheckFlag = 0x4;
     static constexpr DWORD PlacedPawnFlag = 0x1;
     static constexpr DWORD WalkingActorFlag = 0x20000000;
@@ -279,6 +280,9 @@ public:
     // The chat state the balloons read: 2 while the pawn has a chat line to show, else 0.
     INT GetChatState() const { return ChatBalloonText.IsEmpty() ? 0 : 2; }
 
+    // The cancel of the skill in hand, as the pawn viewer's crowd test orders it ("MagicCancel").
+    void MagicCancel() { Calls.AddItem(TEXT("MagicCancel")); }
+
     // What the developer tools read and set on the pawn: its object name, the animation it
     // plays, its state word (SheathedStateFlag: the weapon is sheathed), its visibility bound
     // (while bHasVisBound), its enchant look (the weapon's enchant value and two options, the
@@ -386,8 +390,9 @@ public:
     UQvSkillEffect* MagicSkillEffect = nullptr;
 
     // Attacking: a ranged weapon in hand, the target of the prime action, the attack pattern
-    // (AttackPatternOdd, AttackPatternThird) and the attacks waiting to be made. Orders are
-    // recorded: "Action_Attack <target id> 1 0 0 1 0 0 0 1", "SetPrimeActionTarget <id>".
+    // (AttackPatternOdd, AttackPatternThird), the attacks waiting to be made and the request of
+    // a plain attack set up by a tool. Orders are recorded: "Action_Attack <target id> 1 0 0 1 0 0
+    // 0 1", "SetPrimeActionTarget <id>".
     static constexpr DWORD AttackPatternOdd = 0x1;
     static constexpr DWORD AttackPatternThird = 0x2;
     UBOOL bRangeAttackItem = 0;
@@ -396,6 +401,7 @@ public:
     void SetPrimeActionTarget(APawn* Target);
     DWORD AttackPattern = 0;
     TArray<INT> PendingAttacks;
+    UBOOL bAttackRequest = 0;
     void Action_Attack(APawn* Target, INT A, INT B, INT C, INT D, INT E, INT F, INT G, INT H);
 
     // The pawn viewer's model: the rate animations play at by default (the animated mesh is
@@ -426,13 +432,12 @@ public:
 
     // What the pawn viewer's main window and character selection read and set on the pawn (the
     // face-rotation flag, the animated mesh, the default rate, the magic info, the prime action
-    // target and the attack are the ones above): the flag of PawnFlags set while the weapon put on
-    // has a non-negative attribute, the roster index the pawn was made from, channel frames set
+    // target and the attack are the ones above; while the weapon put on has a non-negative
+    // attribute it sets NoCollisionCheckFlag): the roster index the pawn was made from, channel frames set
     // ("SetAnimFrame 0 12.0 0", also moving MeshInstance's frame), the engine's refresh of a
     // pawn made anew ("ResetPawnState"), and the skill parts: the actors of the pawn's skill
     // (emptied before a new one), its aim, and InitSkillAnimTime ("InitSkillAnimTime"), which
     // answers bSkillAnimTimeOk and gives the magic info SkillAnimEndTimes.
-    static constexpr DWORD WeaponAttributeFlag = 0x4;
     INT CharacterIndex = 0;
     void SetAnimFrame(INT Channel, FLOAT Frame, INT Flag)
     {
