@@ -109,6 +109,19 @@ TEST_F(PawnViewerDataTest, EntriesAreReservedDestroyedAndReplacedInPlace)
     EXPECT_EQ(Data()->GetTestPawn(2), nullptr);
 }
 
+TEST_F(PawnViewerDataTest, APawnThatCannotBeSpawnedLeavesNoControllerBehind)
+{
+    for (INT Index = 0; Index < DefaultCharacterCount; ++Index)
+    {
+        GPawnClassType[Index] = NPawnClassType{Index, 0, Index};
+        Level.UnknownClasses.AddItem(ClassOfType(Index));
+    }
+    const INT ControllersBefore = Level.GetControllers().Num();
+    Data()->CreateTestPawn(100.f);
+    EXPECT_EQ(Data()->GetTestPawn(0), nullptr);
+    EXPECT_EQ(Level.GetControllers().Num(), ControllersBefore);
+}
+
 TEST_F(PawnViewerDataTest, WithoutAPlayerPawnNoTestPawnIsAdded)
 {
     RemovePlayer();

@@ -171,7 +171,7 @@ User* NCPawnViewer_HairChangeWnd::GetSelectedRosterRecord()
 APawn* NCPawnViewer_HairChangeWnd::GetChangeablePawn()
 {
     APawn* Pawn = HairChangePlayerPawn();
-    return Pawn && !(Pawn->PawnFlags & APawn::AppearanceLockedFlag) ? Pawn : nullptr;
+    return Pawn && !(Pawn->PawnFlags & APawn::NpcPawnFlag) ? Pawn : nullptr;
 }
 
 User* NCPawnViewer_HairChangeWnd::TakeRecordFor(APawn* Pawn)
@@ -227,7 +227,7 @@ void NCPawnViewer_HairChangeWnd::BindFaceTexCombo()
 {
     guard(NCPawnViewer_HairChangeWnd::BindFaceTexCombo);
     const APawn* Pawn = HairChangePlayerPawn();
-    if (!m_pFaceCombo || (Pawn && (Pawn->PawnFlags & APawn::AppearanceLockedFlag)))
+    if (!m_pFaceCombo || (Pawn && (Pawn->PawnFlags & APawn::NpcPawnFlag)))
         return;
     m_pFaceCombo->Clear();
     m_FaceIDs.Empty();

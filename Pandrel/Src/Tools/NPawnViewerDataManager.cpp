@@ -160,7 +160,12 @@ NPawnViewerDataManager::FTestPawn NPawnViewerDataManager::CreatePawn(FLOAT Perce
     APawn* Pawn = Controller ? SpawnViewerPawn(*Level, *Controller, Record.GetClassNameW(), Location, FRotator())
                              : nullptr;
     if (!Pawn)
+    {
+        // A controller without its pawn would stay in the level for good.
+        if (Controller)
+            Level->DestroyActor(Controller);
         return Entry;
+    }
     Record.Pawn = Pawn;
     Record.bNPC = 0;
     Record.SetPawnResource(0);

@@ -343,9 +343,8 @@ public:
     FCoords GetBoneCoordsWithBoneIndex(INT Bone) const;
 
     // What the pawn viewer's pages read and change on the pawn.
-    // The race (0 to 19 index the game data's appearance lists) and the hair style worn; while
-    // PawnFlags holds AppearanceLockedFlag the look may not change.
-    static constexpr DWORD AppearanceLockedFlag = 0x200;
+    // The race (0 to 19 index the game data's appearance lists) and the hair style worn; an
+    // NPC's pawn (NpcPawnFlag in PawnFlags) keeps its look.
     INT Race = 0;
     INT HairStyle = 0;
     // Riding (RideType not 0): the rider's body (not owned) sits on the mount at its placement
