@@ -333,11 +333,16 @@ TEST_F(WebKitTest, TheBrowserControlPaintsARealPageIntoItsTexture)
                                             "<div style='height:32px;background:rgb(0,0,255)'></div></body>")));
         EXPECT_TRUE(TickBrowserUntil([&] { return Recorder.Params(WebPageLoadedEvent).Num() > Before; }, 15))
             << "the page did not finish loading within 15 s";
-        EXPECT_TRUE(TickBrowserUntil([&] { return Browser->GetController().IsDirty() != 0; }, 10))
-            << "nothing was painted within 10 s";
-        Browser->OnPaint(Device());
         UTexture* Texture = Browser->GetWebViewImage();
         ASSERT_NE(Texture, nullptr);
+        // Paint passes until the page's first paint has reached the texture.
+        EXPECT_TRUE(TickBrowserUntil(
+            [&] {
+                Browser->OnPaint(Device());
+                return Texture->GetPixels().At(10, 10).A != 0;
+            },
+            10))
+            << "nothing was painted within 10 s";
         EXPECT_EQ(Texture->GetUSize(), 64);
         EXPECT_EQ(Texture->GetVSize(), 128);
         EXPECT_EQ(Texture->GetPixels().At(10, 10), FColor(255, 0, 0, 255)) << "red";

@@ -204,18 +204,18 @@ void NCWebBrowserCtrl::DrawWebViewImage(NCGDevice* Device)
                         WebViewImage, OpaqueAlpha, 0);
 }
 
-// The view copies itself straight into mip 0, never more than the texture holds: a view that is
-// larger than the texture (its size set some other way) gives only the part that fits.
+// The view copies itself straight into mip 0, never more than the texture holds: the rows are the
+// texture's own (the power of two above the window's width), and a view larger than the texture
+// (its size set some other way) gives only the part that fits.
 void NCWebBrowserCtrl::RenderToWebViewImage()
 {
     guard(NCWebBrowserCtrl::RenderToWebViewImage);
     auto* Static = dynamic_cast<FStaticTexture*>(WebViewImage->GetRenderInterface());
     if (!Static)
         return;
-    const INT Pitch = GetPow(static_cast<INT>(m_fWidth)) * 4;
+    const INT Pitch = WebViewImage->GetUSize() * 4;
     WebViewImage->PostEditChange();
-    BYTE* Pixels = Static->GetRawTextureData(0);
-    if (Pixels && Pitch <= WebViewImage->GetUSize() * 4)
+    if (BYTE* Pixels = Static->GetRawTextureData(0))
         Controller.RenderToBuffer(Pixels, Pitch, WebViewImage->GetUSize(), WebViewImage->GetVSize());
     Static->UnloadRawTextureData(0);
     unguard;
