@@ -20,6 +20,7 @@
 #include "InputScript.h"
 #include "LocalWebServer.h"
 #include "VirtualDisplay.h"
+#include "WebEngineLeakSuppressions.h"
 #include "WebKitWebEngine.h"
 
 #include <dlfcn.h>
@@ -540,6 +541,12 @@ int Run(const FHostOptions& Options)
     PrintSummary(Options, Stats);
     return bWritten ? 0 : 1;
 }
+}
+
+// The real web engine's process-lifetime allocations are not reported at exit (sanitizer builds).
+extern "C" const char* __lsan_default_suppressions()
+{
+    return GWebEngineLeakSuppressions;
 }
 
 int main(int Argc, char** Argv)
