@@ -18,6 +18,10 @@
 #include "Engine.h"
 #include "ConsoleInterface.h"
 #include "InputScript.h"
+#include "LocalWebServer.h"
+#include "VirtualDisplay.h"
+#include "WebEngineLeakSuppressions.h"
+#include "WebKitWebEngine.h"
 
 #include <dlfcn.h>
 
@@ -26,8 +30,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace
@@ -35,6 +41,14 @@ namespace
 constexpr const char* ModuleFileName = "libPandrel.so";
 constexpr const char* SampleUIFileName = "libPandrelSampleUI.so";
 constexpr const char* CacheCheckEntry = "PandrelSampleUI_CheckDefinitionCache";
+// The sample's web page: its folder in the data folder and its file, the library's entries that
+// take its address and tell whether it has loaded, and how long a screenshot waits for it.
+constexpr const TCHAR* WebFolderName = TEXT("Web");
+constexpr const char* SampleWebPageName = "SampleWebPage.html";
+constexpr const char* WebPageSetEntry = "PandrelSampleUI_SetWebPage";
+constexpr const char* WebPageLoadedEntry = "PandrelSampleUI_IsWebPageLoaded";
+constexpr double WebPageWaitSeconds = 20.0;
+constexpr int WebPagePaintFrames = 10;
 constexpr const char* LoginStartEntry = "PandrelSampleUI_StartLogin";
 constexpr const char* LoginPlayEntry = "PandrelSampleUI_PlayLogin";
 constexpr const char* LoginPaintWorldEntry = "PandrelSampleUI_PaintLoginWorld";
@@ -91,6 +105,8 @@ void (*GPaintLoginWorld)(UCanvas* Canvas) = nullptr;
 // (drawn every frame; figures only in a frame that is written out).
 void (*GPlayGame)(int Frame) = nullptr;
 void (*GPaintGameWorld)(UCanvas* Canvas, int bRasterize) = nullptr;
+// Set while the sample's web page is on its way to the real web engine.
+int (*GIsWebPageLoaded)() = nullptr;
 
 struct FRunStats
 {
@@ -297,6 +313,31 @@ void PaintFrame(UQvConsoleWnd* Console, UCanvas* Canvas, bool bRasterize)
     Console->ConsolePostRender(Canvas);
 }
 
+// Before the screenshot, frames in real time until the sample's web page has loaded in the real
+// engine (at most WebPageWaitSeconds), then a few more so that the page is painted.
+void WaitForWebPage(UQvConsoleWnd* Console, UViewport* Viewport, const FHostOptions& Options)
+{
+    if (!GIsWebPageLoaded)
+        return;
+    const FClock::time_point Start = FClock::now();
+    int PaintFrames = 0;
+    while (PaintFrames < WebPagePaintFrames)
+    {
+        if (GIsWebPageLoaded())
+            ++PaintFrames;
+        else if (SecondsSince(Start) > WebPageWaitSeconds)
+        {
+            std::fprintf(stderr, "pandrel-host: the sample's web page did not load within %.0f s\n", WebPageWaitSeconds);
+            return;
+        }
+        Console->PostProcessMessage();
+        Console->Tick(FLOAT(Options.FrameSeconds));
+        PaintFrame(Console, Viewport->GetCanvas(), false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::printf("pandrel-host: the sample's web page loaded after %.1f s\n", SecondsSince(Start));
+}
+
 void RunFrames(UQvConsoleWnd* Console, UViewport* Viewport, const FHostOptions& Options, FInputScript& Input,
                FObjectCapture& Capture, FRunStats& Stats)
 {
@@ -316,8 +357,11 @@ void RunFrames(UQvConsoleWnd* Console, UViewport* Viewport, const FHostOptions& 
         Console->Tick(FLOAT(Delta));
         ++GTicks;
         Stats.TickSeconds += SecondsSince(Start);
+        const bool bScreenshot = !Options.ScreenshotPath.empty() && Frame == Options.Frames - 1;
+        if (bScreenshot)
+            WaitForWebPage(Console, Viewport, Options);
         const FClock::time_point PaintStart = FClock::now();
-        PaintFrame(Console, Viewport->GetCanvas(), !Options.ScreenshotPath.empty() && Frame == Options.Frames - 1);
+        PaintFrame(Console, Viewport->GetCanvas(), bScreenshot);
         Stats.PaintSeconds += SecondsSince(PaintStart);
         Stats.ScriptEvents += CountScriptEvents(Capture);
     }
@@ -398,6 +442,40 @@ void PrintGameRequests(const FHostOptions& Options)
         Print();
 }
 
+// With a screenshot, the sample's browser window shows its local page in the real web engine:
+// a display is found (a virtual one is started when there is none), the page's folder is served
+// on the loopback address, and the library is given the page's address. Without a display the
+// window is left out. The server lives as long as the returned object.
+std::unique_ptr<FLocalWebServer> StartWebPages(const FHostOptions& Options)
+{
+    if (Options.ScreenshotPath.empty())
+        return nullptr;
+    auto* SetPage = reinterpret_cast<void (*)(const char*)>(dlsym(GSampleUILibrary, WebPageSetEntry));
+    auto* IsLoaded = reinterpret_cast<int (*)()>(dlsym(GSampleUILibrary, WebPageLoadedEntry));
+    if (!SetPage || !IsLoaded)
+        return nullptr;
+    std::string Error;
+    const char* Display = std::getenv("DISPLAY");
+    const char* Wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!(Display && *Display) && !(Wayland && *Wayland) && !FVirtualDisplay::Start(Error))
+    {
+        std::fprintf(stderr,
+                     "pandrel-host: no display for the web engine (%s); the sample's browser window is left out\n",
+                     Error.c_str());
+        return nullptr;
+    }
+    auto Server = std::make_unique<FLocalWebServer>((appDataDir() * WebFolderName).ToUtf8());
+    if (!Server->Start(Error))
+    {
+        std::fprintf(stderr, "pandrel-host: the sample's web page cannot be served: %s\n", Error.c_str());
+        return nullptr;
+    }
+    appUseWebKitEngine();
+    SetPage(Server->Url(SampleWebPageName).c_str());
+    GIsWebPageLoaded = IsLoaded;
+    return Server;
+}
+
 int Run(const FHostOptions& Options)
 {
     FInputScript Input;
@@ -413,6 +491,7 @@ int Run(const FHostOptions& Options)
         return 1;
     if (!LoadGame(Options))
         return 2;
+    const std::unique_ptr<FLocalWebServer> WebPages = StartWebPages(Options);
     // The loader's messages say whether the definition came from the cache or the documents.
     GQvShowUIScriptDebugInfo = 1;
     GLanguageType = Options.Language;
@@ -462,6 +541,12 @@ int Run(const FHostOptions& Options)
     PrintSummary(Options, Stats);
     return bWritten ? 0 : 1;
 }
+}
+
+// The real web engine's process-lifetime allocations are not reported at exit (sanitizer builds).
+extern "C" const char* __lsan_default_suppressions()
+{
+    return GWebEngineLeakSuppressions;
 }
 
 int main(int Argc, char** Argv)

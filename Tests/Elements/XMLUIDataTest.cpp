@@ -1,5 +1,6 @@
 #include "DefinitionsTest.h"
 
+#include "Elements/XMLWebBrowserWndData.h"
 #include "Loader/XMLUIRecords.h"
 
 #include <algorithm>
@@ -200,10 +201,10 @@ TEST_F(DefinitionsTest, AnElementThatCannotBeReadFailsItsDocumentWithItsReport)
     }
 }
 
-// An element whose definition class is still to come reads as a plain control, and its name is
-// reported once among the documents loaded together, with the document and line where it first
-// stands; unloading the documents lets it be reported again.
-TEST_F(DefinitionsTest, AnElementWithoutADefinitionClassIsReportedOncePerNameWithItsPlace)
+// The web browser element, the last control element whose definition class came late, reads as
+// its own definition (an XMLWebBrowserWndData) in every document, and nothing reports it as a
+// plain control any more.
+TEST_F(DefinitionsTest, TheWebBrowserElementHasItsDefinitionClassInEveryDocument)
 {
     const auto Control = [](const char* Tag, const char* Name)
     {
@@ -223,25 +224,17 @@ TEST_F(DefinitionsTest, AnElementWithoutADefinitionClassIsReportedOncePerNameWit
         }
         return Lines;
     };
-    const auto Report = [](const FString& File, INT Line, const TCHAR* Element)
-    {
-        return FString::Printf(TEXT("%s:%d: the element \"%s\" has no definition class yet and makes a plain window"),
-                               *File, Line, Element);
-    };
 
     XMLDataManager Store;
     FLogCapture Log;
     ASSERT_TRUE(ProcessFile(Store, First));
     ASSERT_TRUE(ProcessFile(Store, Second));
-    EXPECT_TEXT_EQ(Reports(Log), TArray<FString>({Report(First, 4, TEXT("WebBrowserCtrl"))}));
-    XMLUIData* Page = Store.GetData(TEXT("A.Page"), nullptr);
-    ASSERT_NE(Page, nullptr);
-    EXPECT_TEXT_EQ(Page->GetType(), TEXT("WebBrowserCtrl"));
-    EXPECT_NE(Store.GetData(TEXT("B.Page"), nullptr), nullptr);
-
-    XMLManager::GetObj()->UnloadDocuments();
-    Log.Clear();
-    XMLDataManager Again;
-    ASSERT_TRUE(ProcessFile(Again, Second));
-    EXPECT_TEXT_EQ(Reports(Log), TArray<FString>({Report(Second, 4, TEXT("WebBrowserCtrl"))}));
+    EXPECT_EQ(Reports(Log).Num(), 0);
+    for (const TCHAR* Name : {TEXT("A.Page"), TEXT("A.Other"), TEXT("B.Page")})
+    {
+        XMLUIData* Page = Store.GetData(Name, nullptr);
+        ASSERT_NE(Page, nullptr) << FString(Name).ToUtf8();
+        EXPECT_TEXT_EQ(Page->GetType(), TEXT("WebBrowserCtrl"));
+        EXPECT_NE(dynamic_cast<XMLWebBrowserWndData*>(Page), nullptr) << FString(Name).ToUtf8();
+    }
 }

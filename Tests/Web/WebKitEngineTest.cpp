@@ -5,6 +5,10 @@
 #include "WebTest.h"
 #include "VirtualDisplay.h"
 #include "WebKitWebEngine.h"
+#include "TestWindows.h"
+#include "Texture.h"
+#include "Web/NCWebBrowserCtrl.h"
+#include "Window/NCConsole.h"
 
 #include <arpa/inet.h>
 #include <atomic>
@@ -300,4 +304,52 @@ TEST_F(WebKitTest, RequestsAreShapedAndCookiesGoBothWays)
     EXPECT_EQ(Controller->ExecuteJavaScriptWithResult(TEXT("document.cookie"), Seen), 1u);
     EXPECT_NE(Seen.InStr(TEXT("theme=dark")), INDEX_NONE) << Seen.ToUtf8();
     EXPECT_EQ(Seen.InStr(TEXT("sid=")), INDEX_NONE) << Seen.ToUtf8();
+}
+
+// The browser control on the real engine: the page it navigates to is painted into its texture
+// during the paint pass, at the window's own size, red and blue where the page has them.
+TEST_F(WebKitTest, TheBrowserControlPaintsARealPageIntoItsTexture)
+{
+    auto* Browser = new NCWebBrowserCtrl;
+    Browser->SetWindowName(TEXT("Page"), 0);
+    Browser->SetPosition(0.f, 0.f, 40.f, 70.f);
+    ASSERT_NE(Console->GetConsole()->RegisterChildWindow(Browser, NCWS_Shown), nullptr);
+    const auto TickBrowserUntil = [Browser](auto Done, int Seconds) {
+        const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(Seconds);
+        while (!Done())
+        {
+            if (std::chrono::steady_clock::now() >= Deadline)
+                return false;
+            Browser->Tick(0.016f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    };
+    if (Browser->GetController().GetContent().GetView())
+    {
+        const INT Before = Recorder.Params(WebPageLoadedEvent).Num();
+        Browser->NavigateAsGet(FString(TEXT("data:text/html,<body style='margin:0'>"
+                                            "<div style='height:32px;background:rgb(255,0,0)'></div>"
+                                            "<div style='height:32px;background:rgb(0,0,255)'></div></body>")));
+        EXPECT_TRUE(TickBrowserUntil([&] { return Recorder.Params(WebPageLoadedEvent).Num() > Before; }, 15))
+            << "the page did not finish loading within 15 s";
+        UTexture* Texture = Browser->GetWebViewImage();
+        ASSERT_NE(Texture, nullptr);
+        // Paint passes until the page's first paint has reached the texture.
+        EXPECT_TRUE(TickBrowserUntil(
+            [&] {
+                Browser->OnPaint(Device());
+                return Texture->GetPixels().At(10, 10).A != 0;
+            },
+            10))
+            << "nothing was painted within 10 s";
+        EXPECT_EQ(Texture->GetUSize(), 64);
+        EXPECT_EQ(Texture->GetVSize(), 128);
+        EXPECT_EQ(Texture->GetPixels().At(10, 10), FColor(255, 0, 0, 255)) << "red";
+        EXPECT_EQ(Texture->GetPixels().At(10, 50), FColor(0, 0, 255, 255)) << "blue";
+        EXPECT_EQ(Texture->GetPixels().At(50, 10).A, 0) << "nothing beyond the window's width";
+    }
+    else
+        ADD_FAILURE() << "WebKitGTK did not start (see the log)";
+    RemoveWnd(Browser);
 }

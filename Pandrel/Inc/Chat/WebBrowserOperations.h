@@ -1,7 +1,7 @@
 // IWebBrowserOperations: what the builder commands ask of an in-game web browser control: going
-// to an address, running a script for its result, and its cookies. The browser control of a
-// window implements it; until the browser comes, no control does and the commands that need one
-// leave the line alone.
+// to an address, running a script for its result, and its cookies. The browser control
+// (NCWebBrowserCtrl) implements it; a window whose "webbrowser" child is another control leaves
+// the commands that need one alone.
 #pragma once
 
 #include "Core.h"

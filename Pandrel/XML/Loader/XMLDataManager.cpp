@@ -42,6 +42,7 @@
 #include "Elements/XMLRadarMapCtrlData.h"
 #include "Elements/XMLItemWindowData.h"
 #include "Elements/XMLSceneCtrlData.h"
+#include "Elements/XMLWebBrowserWndData.h"
 
 namespace
 {
@@ -92,6 +93,7 @@ constexpr FElementMaker ElementMakers[] = {
     {TEXT("DrawPanel"), &MakeElementData<XMLDrawPanelData>},
     {TEXT("FlashCtrl"), &MakeElementData<XMLFlashCtrlData>},
     {TEXT("PropertyController"), &MakeElementData<XMLPropertyControllerData>},
+    {TEXT("WebBrowserCtrl"), &MakeElementData<XMLWebBrowserWndData>},
     {TEXT("ChatWindow"), &MakeElementData<XMLChatWindowData>},
     {TEXT("HtmlCtrl"), &MakeElementData<XMLHtmlCtrlData>},
     {TEXT("ShortcutItemWindow"), &MakeElementData<XMLShortcutItemWindowData>},

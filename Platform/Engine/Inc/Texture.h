@@ -14,6 +14,36 @@ enum ETextureFormat : BYTE
     TEXF_RGBA8 = 0,
     TEXF_DXT1 = 3,
     TEXF_DXT3 = 7,
+    // 32 bits a pixel, 8 bits a channel with alpha (blue, green, red, alpha in memory): the
+    // format of textures the module fills itself.
+    TEXF_BGRA8 = 5,
+};
+
+class UTexture;
+
+// What the renderer keeps of a texture. Only the static kind lends its pixels.
+class CORE_API FTextureRenderInterface
+{
+public:
+    virtual ~FTextureRenderInterface() = default;
+};
+
+// The render interface of a texture whose pixels the module writes: it lends the memory of a mip
+// level (only level 0 exists) and takes it back. It counts both so that a test can check that
+// every loan was returned.
+class CORE_API FStaticTexture : public FTextureRenderInterface
+{
+public:
+    explicit FStaticTexture(UTexture* InOwner) : Owner(InOwner) {}
+    // The pixels of the mip level, rows of USize * 4 bytes; null for another level.
+    BYTE* GetRawTextureData(INT MipIndex);
+    void UnloadRawTextureData(INT MipIndex);
+
+    INT Lent = 0;
+    INT Returned = 0;
+
+private:
+    UTexture* Owner;
 };
 
 class CORE_API UTexture : public UMaterial
@@ -38,6 +68,25 @@ public:
     // Decompresses a DXT1 or DXT3 texture into USize x VSize pixels (FColor: blue, green, red,
     // alpha bytes), rows top to bottom; 0 and an empty Out for any other format.
     UBOOL ConvertDXT(TArray<FColor>& Out) const;
+
+    // The engine's dynamic texture, as the module makes one: the format is set, then Init gives it
+    // USize x VSize transparent texels, then PostLoad makes its render interface (a static
+    // texture for a plain 32-bit format).
+    void SetFormat(BYTE InFormat) { Format = InFormat; }
+    void Init(INT InUSize, INT InVSize);
+    void PostLoad();
+    // The host is told the pixels changed; counted.
+    void PostEditChange() { ++EditChanges; }
+    // Null before PostLoad and after Destroy.
+    FTextureRenderInterface* GetRenderInterface() const { return RenderInterface; }
+    // A test may put another render interface in place.
+    void SetRenderInterface(FTextureRenderInterface* Interface) { RenderInterface = Interface; }
+    // Lets go of the render interface and the pixels.
+    void Destroy();
+    UBOOL IsDestroyed() const { return bDestroyed; }
+    // The engine's texture flag word.
+    DWORD TextureFlags = 0;
+    INT EditChanges = 0;
 
     // Replaces the texture's picture (a capture's or a render target's result): it becomes a plain
     // texture of that size.
@@ -75,4 +124,9 @@ private:
     UBOOL bPlaceholder = 0;
     FImage Pixels;
     TArray<BYTE> Blocks;
+    FStaticTexture StaticTexture{this};
+    FTextureRenderInterface* RenderInterface = nullptr;
+    UBOOL bDestroyed = 0;
+
+    friend class FStaticTexture;
 };

@@ -173,3 +173,36 @@ void UTexture::SetPixels(FImage InPixels)
     Format = TEXF_RGBA8;
     Blocks.Empty();
 }
+
+void UTexture::Init(INT InUSize, INT InVSize)
+{
+    Pixels = FImage(InUSize, InVSize);
+    Blocks.Empty();
+    bDestroyed = 0;
+}
+
+void UTexture::PostLoad()
+{
+    RenderInterface = (Format == TEXF_RGBA8 || Format == TEXF_BGRA8) ? &StaticTexture : nullptr;
+}
+
+void UTexture::Destroy()
+{
+    RenderInterface = nullptr;
+    Pixels = FImage();
+    bDestroyed = 1;
+}
+
+BYTE* FStaticTexture::GetRawTextureData(INT MipIndex)
+{
+    if (MipIndex != 0 || Owner->Pixels.IsEmpty())
+        return nullptr;
+    ++Lent;
+    return reinterpret_cast<BYTE*>(Owner->Pixels.GetData());
+}
+
+void FStaticTexture::UnloadRawTextureData(INT MipIndex)
+{
+    if (MipIndex == 0)
+        ++Returned;
+}

@@ -1,0 +1,26 @@
+#include "Elements/XMLWebBrowserWndData.h"
+
+#include "Web/NCWebBrowserCtrl.h"
+
+UBOOL XMLWebBrowserWndData::Process(XMLNode* Node, const FString& ParentName)
+{
+    if (!XMLUIData::Process(Node, ParentName))
+    {
+        ReportError(TEXT("XMLWebBrowserWndData(%s):default property processing failed!!"));
+        return 0;
+    }
+    return 1;
+}
+
+UBOOL XMLWebBrowserWndData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)
+{
+    guard(XMLWebBrowserWndData::Create);
+    m_pWnd = new NCWebBrowserCtrl;
+    if (!CreateDefaultProperty(NameTable, Parent))
+    {
+        ReportError(TEXT("XMLWebBrowserWndData(%s):failed to create default property!!"));
+        return 0;
+    }
+    return 1;
+    unguard;
+}
