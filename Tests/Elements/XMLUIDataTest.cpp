@@ -201,9 +201,7 @@ TEST_F(DefinitionsTest, AnElementThatCannotBeReadFailsItsDocumentWithItsReport)
     }
 }
 
-// The web browser element, the last control element whose definition class came late, reads as
-// its own definition (an XMLWebBrowserWndData) in every document, and nothing reports it as a
-// plain control any more.
+// The web browser element reads as its own definition (an XMLWebBrowserWndData) in every document.
 TEST_F(DefinitionsTest, TheWebBrowserElementHasItsDefinitionClassInEveryDocument)
 {
     const auto Control = [](const char* Tag, const char* Name)
@@ -214,22 +212,9 @@ TEST_F(DefinitionsTest, TheWebBrowserElementHasItsDefinitionClassInEveryDocument
     const FString First = WriteDocument("First.xml", Window("A", Control("WebBrowserCtrl", "Page") +
                                                                      Control("WebBrowserCtrl", "Other")));
     const FString Second = WriteDocument("Second.xml", Window("B", Control("WebBrowserCtrl", "Page")));
-    const auto Reports = [](const FLogCapture& Log)
-    {
-        TArray<FString> Lines;
-        for (const FLogCapture::FLine& Line : Log.Lines())
-        {
-            if (Line.Kind == NAME_Warning && Line.Text.InStr(TEXT("has no definition class yet")) >= 0)
-                Lines.AddItem(Line.Text);
-        }
-        return Lines;
-    };
-
     XMLDataManager Store;
-    FLogCapture Log;
     ASSERT_TRUE(ProcessFile(Store, First));
     ASSERT_TRUE(ProcessFile(Store, Second));
-    EXPECT_EQ(Reports(Log).Num(), 0);
     for (const TCHAR* Name : {TEXT("A.Page"), TEXT("A.Other"), TEXT("B.Page")})
     {
         XMLUIData* Page = Store.GetData(Name, nullptr);

@@ -58,11 +58,8 @@ public:
     // report) at the first window that fails, a duplicate top-level window name among them. A
     // shared definition that fails is reported and dropped.
     UBOOL ProcessDocument(XMLDocument* Document);
-    // A new empty definition for an element name of a control, or null for any other name. A
-    // control whose definition class is still to come gets a plain definition (its window is a
-    // plain one); read from a document (Node given), that is logged once per element name with
-    // the document and line.
-    static XMLUIData* CreateUIData(const FString& ElementName, const XMLNode* Node = nullptr);
+    // A new empty definition for an element name of a control, or null for any other name.
+    static XMLUIData* CreateUIData(const FString& ElementName);
     // The definition at the dotted path, below Parent when given, else among the top-level
     // windows; null (with a report) when there is none.
     XMLUIData* GetData(const FString& Path, XMLUIData* Parent);

@@ -42,9 +42,6 @@ public:
     const XMLSchemaCollection* GetSchemaCollection() const { return m_pSchemaCollection; }
     const TArray<XMLDocument*>& GetDocumentList() const { return m_DocumentList; }
     const TArray<XMLNode*>& GetNodeList() const { return m_NodeList; }
-    // Whether the element name comes up for the first time among the documents loaded: the loader
-    // reports each element name without a definition class of its own once.
-    UBOOL IsFirstReportOfElement(const FString& ElementName);
 
 private:
     UBOOL LoadDocumentWith(const FString& FileName, XMLSchemaCollection* Schemas, XMLDocument** OutDocument,
@@ -53,5 +50,4 @@ private:
     XMLSchemaCollection* m_pSchemaCollection = nullptr;
     TArray<XMLNode*> m_NodeList;
     TArray<XMLDocument*> m_DocumentList;
-    TArray<FString> m_ReportedElementNames;
 };

@@ -501,7 +501,7 @@ UBOOL XMLUIData::ProcessChildElements(XMLNode* Node, UBOOL (*IsSetting)(const FS
         const FString ChildName = ChildNode->GetName();
         if (IsSetting(ChildName))
             continue;
-        XMLUIData* Child = XMLDataManager::CreateUIData(ChildName, ChildNode);
+        XMLUIData* Child = XMLDataManager::CreateUIData(ChildName);
         if (!Child)
             continue;
         if (!AdoptChild(Child))

@@ -19,7 +19,6 @@
 #include "Elements/XMLTextBoxData.h"
 #include "Elements/XMLTextureCtrlData.h"
 #include "Loader/XMLManager.h"
-#include "Loader/XMLNode.h"
 #include "Loader/XMLUIManager.h"
 #include "Elements/XMLWindowData.h"
 // Tabs, sliders and scroll areas.
@@ -46,20 +45,6 @@
 
 namespace
 {
-// Element names of the controls other than "Window"; their definitions hold the shared record.
-const TCHAR* const PlainControlElementNames[] = {
-    TEXT("Button"),        TEXT("TextBox"),          TEXT("EditBox"),        TEXT("Texture"),
-    TEXT("ChatWindow"),    TEXT("Tab"),              TEXT("ItemWindow"),     TEXT("CheckBox"),
-    TEXT("ComboBox"),      TEXT("Progress"),         TEXT("MultiEdit"),      TEXT("ListCtrl"),
-    TEXT("ListBox"),       TEXT("StatusBar"),        TEXT("NameCtrl"),       TEXT("MinimapCtrl"),
-    TEXT("ShortcutItemWindow"), TEXT("TreeCtrl"),    TEXT("SliderCtrl"),     TEXT("EffectButton"),
-    TEXT("TextListBox"),   TEXT("Radar"),            TEXT("HtmlCtrl"),       TEXT("RadioButton"),
-    TEXT("InvenWeight"),   TEXT("StatusIconCtrl"),   TEXT("BarCtrl"),        TEXT("ScrollArea"),
-    TEXT("FishViewportWindow"), TEXT("MultiSellItemInfo"), TEXT("MultiSellNeededItem"), TEXT("DrawPanel"),
-    TEXT("RadarMapCtrl"),  TEXT("PropertyController"), TEXT("FlashCtrl"),    TEXT("CharacterViewportWindow"),
-    TEXT("SceneCameraCtrl"), TEXT("SceneNpcCtrl"),   TEXT("ScenePcCtrl"),    TEXT("SceneMusicCtrl"),
-    TEXT("SceneScreenCtrl"), TEXT("WebBrowserCtrl")};
-
 template <typename T>
 XMLUIData* MakeElementData()
 {
@@ -113,13 +98,6 @@ constexpr FElementMaker ElementMakers[] = {
     {TEXT("SceneScreenCtrl"), &MakeElementData<XMLSceneScreenCtrlData>},
 };
 
-void ReportElementWithoutClass(const FString& ElementName, const XMLNode& Node)
-{
-    if (XMLManager::GetObj()->IsFirstReportOfElement(ElementName))
-        debugf(NAME_Warning, TEXT("%s:%d: the element \"%s\" has no definition class yet and makes a plain window"),
-               *Node.GetDocumentName(), Node.GetLine(), *ElementName);
-}
-
 template <typename T>
 void DeleteAll(TArray<T*>& List)
 {
@@ -144,7 +122,7 @@ void XMLDataManager::Init()
     m_XMLFontDefinition = nullptr;
 }
 
-XMLUIData* XMLDataManager::CreateUIData(const FString& ElementName, const XMLNode* Node)
+XMLUIData* XMLDataManager::CreateUIData(const FString& ElementName)
 {
     const std::u16string_view Name = ElementName.View();
     XMLUIData* Data = nullptr;
@@ -158,15 +136,6 @@ XMLUIData* XMLDataManager::CreateUIData(const FString& ElementName, const XMLNod
     }
     if (!Data)
         Data = NewGaugeElementData(ElementName);
-    for (const TCHAR* Control : PlainControlElementNames)
-    {
-        if (!Data && ElementName.Equals(Control))
-        {
-            Data = new XMLUIData;
-            if (Node)
-                ReportElementWithoutClass(ElementName, *Node);
-        }
-    }
     if (Data)
         Data->SetType(ElementName);
     return Data;

@@ -116,17 +116,6 @@ UBOOL XMLManager::UnloadDocuments()
     for (XMLDocument* Document : m_DocumentList)
         delete Document;
     m_DocumentList.Empty();
-    m_ReportedElementNames.Empty();
-    return 1;
-    unguard;
-}
-
-UBOOL XMLManager::IsFirstReportOfElement(const FString& ElementName)
-{
-    guard(XMLManager::IsFirstReportOfElement);
-    if (m_ReportedElementNames.ContainsItem(ElementName))
-        return 0;
-    m_ReportedElementNames.AddItem(ElementName);
     return 1;
     unguard;
 }
