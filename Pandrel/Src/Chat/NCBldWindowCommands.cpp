@@ -44,14 +44,6 @@ void WindowCmdSaveSource(const FString& Path, const FString& Source)
     delete Writer;
 }
 
-UBOOL WindowCmdIsBlank(const FString& Text)
-{
-    for (INT Index = 0; Index < Text.Len(); ++Index)
-        if (!appIsSpace(Text[Index]))
-            return 0;
-    return 1;
-}
-
 // "Show": sizes (at least 150 by 150, the browser 20 by 60 smaller), goes to the address and
 // shows the window; nothing when it is shown already.
 void WindowCmdShowWebBrowser(NCWnd* Window, NCWnd* BrowserWindow, IWebBrowserOperations* Browser,
@@ -174,7 +166,7 @@ INT NCBldCmdWebBrowser::RunCmd(const TCHAR* Args)
     {
         FString URL;
         Parse(Stream, TEXT("url="), URL);
-        if (!WindowCmdIsBlank(URL))
+        if (!URL.IsWhiteSpace())
             Browser->NavigateAsGet(URL);
     }
     return 1;

@@ -123,10 +123,7 @@ UBOOL NCWebBrowserCtrl::SetCookie(const FString&, const FString&, const FString&
 UBOOL NCWebBrowserCtrl::GetCookie(const FString& URL, const FString& Name, FString& Out)
 {
     guard(NCWebBrowserCtrl::GetCookie);
-    UBOOL bBlank = 1;
-    for (INT Index = 0; Index < URL.Len() && bBlank; ++Index)
-        bBlank = appIsSpace(URL[Index]);
-    if (bBlank)
+    if (URL.IsWhiteSpace())
         return 0;
     Controller.GetCookies(URL, CookieCache);
     for (const auto& Pair : CookieCache)

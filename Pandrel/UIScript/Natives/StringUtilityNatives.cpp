@@ -16,17 +16,6 @@ IMPLEMENT_SCRIPT_NATIVE(UUIScript, appFractional)
 
 namespace
 {
-// Empty, or blanks only.
-bool StringUtilityIsBlank(const FString& Text)
-{
-    for (INT Index = 0; Index < Text.Len(); ++Index)
-    {
-        if (!appIsSpace((*Text)[Index]))
-            return false;
-    }
-    return true;
-}
-
 // Every keyword of the list (split at the delimiter, blank parts skipped) occurs in the text,
 // letters compared without regard to case.
 bool StringUtilityHasEveryKeyword(const FString& Text, const FString& KeywordList, const FString& Delimiter)
@@ -37,7 +26,7 @@ bool StringUtilityHasEveryKeyword(const FString& Text, const FString& KeywordLis
     KeywordList.ParseIntoArray(*Delimiter, &Keywords);
     for (const FString& Keyword : Keywords)
     {
-        if (!StringUtilityIsBlank(Keyword) && !appStristr(*Text, *Keyword))
+        if (!Keyword.IsWhiteSpace() && !appStristr(*Text, *Keyword))
             return false;
     }
     return true;

@@ -61,6 +61,8 @@ public:
     const TCHAR* operator*() const { return Ptr; }
     INT Len() const { return static_cast<INT>(Length); }
     UBOOL IsEmpty() const { return Length == 0; }
+    // Empty, or nothing but blanks (appIsSpace).
+    UBOOL IsWhiteSpace() const;
     void Empty()
     {
         Length = 0;

@@ -310,6 +310,16 @@ FString FString::Mid(INT Start, INT Count) const
     return FString(Ptr + First, ClampCount(Count, Available));
 }
 
+UBOOL FString::IsWhiteSpace() const
+{
+    for (SIZE_T Index = 0; Index < Length; ++Index)
+    {
+        if (!appIsSpace(Ptr[Index]))
+            return 0;
+    }
+    return 1;
+}
+
 INT FString::InStr(const TCHAR* Sub, UBOOL bFromEnd) const
 {
     const std::u16string_view Needle = Sub ? std::u16string_view(Sub) : std::u16string_view();
