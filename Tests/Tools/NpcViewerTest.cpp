@@ -9,7 +9,6 @@
 #include "SkeletalMesh.h"
 #include "Texture.h"
 #include "TextureRegistry.h"
-#include "ViewerEquipSlots.h"
 #include "Controls/NCButton.h"
 #include "Controls/NCCheckBox.h"
 #include "Controls/NCComboBox.h"
@@ -269,14 +268,14 @@ TEST_F(NpcViewerTest, WeaponsGoIntoTheHandsOfTheNpcThePlayerBecame)
     };
     for (const auto& Case : Cases)
     {
-        Record.ItemClassIDs[UserRightHandWeaponSlot] = 0;
-        Record.ItemClassIDs[UserLeftHandWeaponSlot] = 0;
+        Record.ItemClassIDs[User::RightHandWeaponSlot] = 0;
+        Record.ItemClassIDs[User::LeftHandWeaponSlot] = 0;
         Record.Pawn = &NpcPawn;
         Record.EngineCalls.Empty();
         for (const auto& [Slot, ClassID] : Case.Equips)
             Viewer()->EquipItem(Slot, ClassID);
-        EXPECT_EQ(Record.ItemClassIDs[UserRightHandWeaponSlot], Case.Right) << Case.Case;
-        EXPECT_EQ(Record.ItemClassIDs[UserLeftHandWeaponSlot], Case.Left) << Case.Case;
+        EXPECT_EQ(Record.ItemClassIDs[User::RightHandWeaponSlot], Case.Right) << Case.Case;
+        EXPECT_EQ(Record.ItemClassIDs[User::LeftHandWeaponSlot], Case.Left) << Case.Case;
         EXPECT_EQ(Record.EngineCalls.Num(), static_cast<INT>(Case.Equips.size())) << Case.Case;
     }
 
@@ -285,7 +284,7 @@ TEST_F(NpcViewerTest, WeaponsGoIntoTheHandsOfTheNpcThePlayerBecame)
     Viewer()->EquipItem(39, 101);
     Record.Pawn = nullptr;
     Viewer()->EquipItem(39, 101);
-    EXPECT_EQ(Record.ItemClassIDs[UserRightHandWeaponSlot], 0);
+    EXPECT_EQ(Record.ItemClassIDs[User::RightHandWeaponSlot], 0);
     Record.Pawn = &NpcPawn;
 }
 
@@ -303,11 +302,11 @@ TEST_F(NpcViewerTest, ARightClickOnAPaneItemEquipsAndSelectsIt)
     const INT Pitch = Pane->GetIconWidth() + NCNpcView_InvenItemWnd::GapX;
     const LPARAM Second = MakePointLParam(static_cast<INT>(Rect.X) + 1 + Pitch + 4, static_cast<INT>(Rect.Y) + 5);
     EXPECT_EQ(Pane->DispatchWndMsg(WM_RBUTTONDOWN, 0, Second), 1);
-    EXPECT_EQ(Record.ItemClassIDs[UserLeftHandWeaponSlot], 2);
+    EXPECT_EQ(Record.ItemClassIDs[User::LeftHandWeaponSlot], 2);
     EXPECT_TRUE(Pane->GetItem(1)->IsSelected());
     // A double click on the same item takes it off again; a click beside the items does nothing.
     Pane->DispatchWndMsg(0x203, 0, Second);
-    EXPECT_EQ(Record.ItemClassIDs[UserLeftHandWeaponSlot], 0);
+    EXPECT_EQ(Record.ItemClassIDs[User::LeftHandWeaponSlot], 0);
     Pane->DispatchWndMsg(WM_RBUTTONDOWN, 0, MakePointLParam(static_cast<INT>(Rect.X) + 1 + 3 * Pitch + 4,
                                                             static_cast<INT>(Rect.Y) + 5));
     EXPECT_EQ(Record.EngineCalls.Num(), 2);
@@ -482,7 +481,7 @@ TEST_F(NpcViewerTest, ADoubleClickTurnsThePlayerIntoTheNpc)
 
     // Now a weapon can be put in its hand.
     Viewer()->EquipItem(39, 55);
-    EXPECT_EQ(Record.ItemClassIDs[UserRightHandWeaponSlot], 55);
+    EXPECT_EQ(Record.ItemClassIDs[User::RightHandWeaponSlot], 55);
 }
 
 TEST_F(NpcViewerTest, WithoutAPlayerControllerClassTheTurnIsAnInternalError)

@@ -64,7 +64,7 @@ protected:
         GQvGameData->SetExtraHairColorList(10002, {120});
         PlayerPawn.Race = Race;
         PlayerPawn.HairStyle = 10003;
-        UMeshContainer::AttachToPawn(&PlayerPawn, &Container);
+        PlayerPawn.MeshContainer = &Container;
         Page = MakePage();
         ASSERT_NE(Page, nullptr);
     }
@@ -72,7 +72,7 @@ protected:
     {
         FTestHairChangeWnd::Record = nullptr;
         FTestHairChangeWnd::RosterRecord = nullptr;
-        UMeshContainer::AttachToPawn(&PlayerPawn, nullptr);
+        PlayerPawn.MeshContainer = nullptr;
         ViewerTest::TearDown();
     }
     FTestHairChangeWnd* MakePage()

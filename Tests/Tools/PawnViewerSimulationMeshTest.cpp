@@ -46,7 +46,7 @@ protected:
         ClothComponent.Mesh = Mesh;
         ClothComponent.MeshInstance = Instance;
         Container.ComponentGroups.Set(36, {&PlainComponent, &ClothComponent});
-        UMeshContainer::AttachToPawn(&PlayerPawn, &Container);
+        PlayerPawn.MeshContainer = &Container;
         Skeleton->CurrentSequence = FName(TEXT("Walk"));
         PlayerPawn.MeshInstance = Skeleton;
         Page = AddToolPage(new NCPawnViewer_SimulationMesh);
@@ -56,8 +56,8 @@ protected:
     }
     void TearDown() override
     {
-        UMeshContainer::AttachToPawn(&PlayerPawn, nullptr);
-        UMeshContainer::AttachToPawn(&Linked, nullptr);
+        PlayerPawn.MeshContainer = nullptr;
+        Linked.MeshContainer = nullptr;
         PlayerPawn.MeshInstance = nullptr;
         PlayerPawn.LinkedPawn = nullptr;
         // The shapes and notifies, the fixture's and those the page made, then the rest.
@@ -297,8 +297,8 @@ TEST_F(PawnViewerSimulationMeshTest, UpdatingWithAnotherTypeReplacesTheCollision
 
 TEST_F(PawnViewerSimulationMeshTest, WithALinkedPawnTheCollisionsAreTheOwnersAndHandedBackWhole)
 {
-    UMeshContainer::AttachToPawn(&PlayerPawn, nullptr);
-    UMeshContainer::AttachToPawn(&Linked, &Container);
+    PlayerPawn.MeshContainer = nullptr;
+    Linked.MeshContainer = &Container;
     Linked.MeshInstance = Skeleton;
     PlayerPawn.MeshInstance = nullptr;
     PlayerPawn.LinkedPawn = &Linked;

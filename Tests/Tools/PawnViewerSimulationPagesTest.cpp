@@ -41,7 +41,7 @@ protected:
         Container.ComponentGroups.FindOrAdd(UMeshContainer::SimulationComponentGroup).AddItem(&PlainComponent);
         Container.ComponentGroups.FindOrAdd(UMeshContainer::SimulationComponentGroup).AddItem(&SimComponent);
         Container.ComponentGroups.FindOrAdd(UMeshContainer::ChestComponentGroup).AddItem(&ChestComponent);
-        UMeshContainer::AttachToPawn(&PlayerPawn, &Container);
+        PlayerPawn.MeshContainer = &Container;
         Parent = new NCWnd;
         Parent->SetPosition(0.f, 0.f, 300.f, 300.f);
         ASSERT_NE(Console->GetConsole()->RegisterChildWindow(Parent, NCWS_Shown), nullptr);
@@ -51,7 +51,7 @@ protected:
 
     void TearDown() override
     {
-        UMeshContainer::AttachToPawn(&PlayerPawn, nullptr);
+        PlayerPawn.MeshContainer = nullptr;
         ViewerTest::TearDown();
         for (UObject* Object : {static_cast<UObject*>(Mesh), static_cast<UObject*>(Data),
                                 static_cast<UObject*>(Instance), static_cast<UObject*>(Chest),

@@ -10,7 +10,7 @@ class SheatheDataTest : public ViewerTest
 protected:
     void TearDown() override
     {
-        UMeshContainer::AttachToPawn(&PlayerPawn, nullptr);
+        PlayerPawn.MeshContainer = nullptr;
         ViewerTest::TearDown();
     }
     static void ApplyAll()
@@ -28,7 +28,7 @@ protected:
 TEST_F(SheatheDataTest, ChangesReachThePlayersContainerForTheWeaponItHolds)
 {
     Container.HeldWeaponType = 6;
-    UMeshContainer::AttachToPawn(&PlayerPawn, &Container);
+    PlayerPawn.MeshContainer = &Container;
     ApplyAll();
     EXPECT_TEXT_EQ(Container.Calls,
                    Lines({TEXT("SetWeaponHide 6 1 1"), TEXT("SetWeaponAttachOffset 6 0 (1.5,-2,3)"),
@@ -39,7 +39,7 @@ TEST_F(SheatheDataTest, ChangesReachThePlayersContainerForTheWeaponItHolds)
 TEST_F(SheatheDataTest, WithoutPlayerPawnOrContainerNothingHappens)
 {
     ApplyAll();
-    UMeshContainer::AttachToPawn(&PlayerPawn, &Container);
+    PlayerPawn.MeshContainer = &Container;
     RemovePlayer();
     ApplyAll();
     EXPECT_EQ(Container.Calls.Num(), 0);

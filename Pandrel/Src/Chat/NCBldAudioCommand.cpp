@@ -2,7 +2,6 @@
 // coloured chat line.
 #include "Chat/NCBldToolCommands.h"
 
-#include "BuilderEngineOps.h"
 #include "GameEngine.h"
 #include "NCBldCmdShared.h"
 
@@ -109,7 +108,7 @@ void AudioAct(UAudioSubsystem& Audio, INT Kind, const FString& Name, UBOOL bAll,
         if (bAll)
         {
             AudioEchoFadeOut(Options);
-            appStopAllSounds(Audio, Options.FadeOutTime);
+            Audio.StopAllSounds(Options.FadeOutTime);
         }
         else
             GConsoleWnd->StopConsoleSound(Name);
@@ -119,10 +118,10 @@ void AudioAct(UAudioSubsystem& Audio, INT Kind, const FString& Name, UBOOL bAll,
         break;
     case AudioStopVoice:
         AudioEchoFadeOut(Options);
-        appStopAllVoices(Audio, Options.FadeOutTime);
+        Audio.StopAllVoices(Options.FadeOutTime);
         break;
     default:
-        appStopAll(Audio, 0);
+        Audio.StopAll(0);
         break;
     }
 }

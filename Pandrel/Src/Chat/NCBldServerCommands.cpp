@@ -6,6 +6,7 @@
 #include "BuilderEngineOps.h"
 #include "ConsoleInterface.h"
 #include "GameEngine.h"
+#include "Level.h"
 #include "NCBldCmdShared.h"
 #include "NetworkHandler.h"
 #include "UserRecord.h"
@@ -107,13 +108,13 @@ void ServerCmdArenaTutorial(const TCHAR* Stream)
 }
 
 // A beauty shop camera value, only while the host console is in the beauty shop.
-FBeautyShopCameraSettings* ServerCmdBeautyShopCamera()
+FQvBeautyShopCamera* ServerCmdBeautyShopCamera()
 {
     UGameEngine* Engine = GConsoleWnd ? GConsoleWnd->GetEngine() : nullptr;
     ULevel* Level = Engine ? Engine->GetLevel() : nullptr;
     if (!Level || !GQvConsole || GQvConsole->GetState() != QCS_BeautyShop)
         return nullptr;
-    return &appBeautyShopCameraSettings(*Level);
+    return &Level->GameInfo.BeautyShopCamera;
 }
 }
 
@@ -269,7 +270,7 @@ INT NCBldCmdPledgeCrest::RunCmd(const TCHAR* Args)
         return 1;
     GConsoleWnd->SaveCrestPackage();
     TArray<INT> InUse;
-    appGetUsingCrestList(*Network, InUse);
+    Network->GetUsingCrestList(InUse);
     GConsoleWnd->RemoveUnusedPledgeCrest(InUse);
     appStaticExec(TEXT("OBJ GARBAGE"), *GLog);
     return 1;
@@ -287,7 +288,7 @@ INT NCBldSendBeautyPacketCmd::RunCmd(const TCHAR* Args)
         FString Face;
         const UBOOL bFace = ParseToken(Stream, Face, 0);
         if (Player)
-            appUseNewFace(*Player, bFace, bFace ? appAtoi(*Face) : 0);
+            Player->UseNewFace(bFace, bFace ? appAtoi(*Face) : 0);
     }
     else if (ParseCommand(&Stream, TEXT("showregisttest")))
     {
@@ -315,17 +316,17 @@ INT NCBldSendBeautyPacketCmd::RunCmd(const TCHAR* Args)
         GConsoleWnd->OnRequestResetBeauty(ServerCmdNumber(Stream));
     else if (ParseCommand(&Stream, TEXT("dampingfactor")))
     {
-        if (FBeautyShopCameraSettings* Camera = ServerCmdBeautyShopCamera())
+        if (FQvBeautyShopCamera* Camera = ServerCmdBeautyShopCamera())
             Camera->DampingFactor = static_cast<FLOAT>(ServerCmdNumber(Stream));
     }
     else if (ParseCommand(&Stream, TEXT("VDR")))
     {
-        if (FBeautyShopCameraSettings* Camera = ServerCmdBeautyShopCamera())
+        if (FQvBeautyShopCamera* Camera = ServerCmdBeautyShopCamera())
             Camera->VDR = static_cast<FLOAT>(ServerCmdNumber(Stream));
     }
     else if (ParseCommand(&Stream, TEXT("wheelratio")))
     {
-        if (FBeautyShopCameraSettings* Camera = ServerCmdBeautyShopCamera())
+        if (FQvBeautyShopCamera* Camera = ServerCmdBeautyShopCamera())
             Camera->WheelRatio = appAtof(*ParseToken(Stream, 0));
     }
     return 1;
@@ -334,7 +335,7 @@ INT NCBldSendBeautyPacketCmd::RunCmd(const TCHAR* Args)
 INT NCBldCmdServerClose::RunCmd(const TCHAR*)
 {
     if (UGameEngine* Engine = GConsoleWnd ? GConsoleWnd->GetEngine() : nullptr)
-        appCloseServerConnection(*Engine, 2);
+        Engine->CloseServerConnection(2);
     return 1;
 }
 

@@ -1,7 +1,7 @@
 // The automatic teleport tour: a step machine ticked by the builder command manager.
 #include "Chat/NCBldToolCommands.h"
 
-#include "BuilderEngineOps.h"
+#include "GameData.h"
 #include "NCBldCmdShared.h"
 #include "UserRecord.h"
 
@@ -142,12 +142,12 @@ void NCBldCmdAutomaticTeleport::CompleteTeleport()
 
 INT NCBldCmdAutomaticTeleport::LocationCount() const
 {
-    return m_nSource == TourCustom ? m_CustomLocations.Num() : TeleportLocationList().Num();
+    return m_nSource == TourCustom ? m_CustomLocations.Num() : (GQvGameData ? GQvGameData->TeleportLocations.Num() : 0);
 }
 
 FVector NCBldCmdAutomaticTeleport::GetTeleportLocation() const
 {
     if (m_nIndex < 0 || m_nIndex >= LocationCount())
         return FVector();
-    return m_nSource == TourCustom ? m_CustomLocations[m_nIndex] : TeleportLocationList()[m_nIndex].Location;
+    return m_nSource == TourCustom ? m_CustomLocations[m_nIndex] : GQvGameData->TeleportLocations[m_nIndex].Location;
 }

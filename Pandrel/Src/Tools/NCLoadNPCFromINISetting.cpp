@@ -4,7 +4,6 @@
 #include "GameData.h"
 #include "GameEngine.h"
 #include "Parse.h"
-#include "PawnToolEvents.h"
 #include "Tools/ViewerSpawn.h"
 
 namespace
@@ -110,7 +109,7 @@ INT NCLoadNPCFromINISetting::SpawnActorAtMyLocation(INT NpcID, const FVector& Lo
     Top.Z += NpcArrangementDropHeight;
     FVector Bottom = Location;
     CollisionCheck(Controller, Top, Bottom);
-    PawnSpawnEnterEvent(*Pawn);
+    Pawn->SpawnEnterEvent();
     return 1;
     unguard;
 }

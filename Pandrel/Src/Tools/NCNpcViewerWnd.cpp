@@ -4,7 +4,6 @@
 
 #include "GameEngine.h"
 #include "ItemData.h"
-#include "ViewerEquipSlots.h"
 #include "Console/NConsoleWnd.h"
 #include "Controls/NCButton.h"
 #include "Controls/NCTabControl.h"
@@ -351,8 +350,8 @@ void NCNpcViewerWnd::EquipItem(SQWORD Slot, INT ClassID)
     User& Viewer = GetViewerRecord();
     if (!Viewer.Pawn || Viewer.Pawn->NpcID == 0)
         return;
-    INT& Right = Viewer.ItemClassIDs[UserRightHandWeaponSlot];
-    INT& Left = Viewer.ItemClassIDs[UserLeftHandWeaponSlot];
+    INT& Right = Viewer.ItemClassIDs[User::RightHandWeaponSlot];
+    INT& Left = Viewer.ItemClassIDs[User::LeftHandWeaponSlot];
     // The same item again takes it out of the hand.
     auto Toggle = [ClassID](INT& Entry) { Entry = Entry == ClassID ? 0 : ClassID; };
     if (Slot == BothHandsSlot)

@@ -335,7 +335,7 @@ INT NCPawnViewer_HairChangeWnd::OnHairAcceInfoBtnClick()
 {
     guard(NCPawnViewer_HairChangeWnd::OnHairAcceInfoBtnClick);
     APawn* Pawn = HairChangePlayerPawn();
-    UMeshContainer* Container = Pawn ? UMeshContainer::FindForPawn(Pawn) : nullptr;
+    UMeshContainer* Container = Pawn ? Pawn->GetMeshContainer() : nullptr;
     if (!PawnPage::IsChecked(m_pAccessoryModeCheck) || !Container)
         return 1;
     for (NCEditBox* Box : m_pPlacementBoxes)
@@ -376,7 +376,7 @@ INT NCPawnViewer_HairChangeWnd::OnHairAcceBtnClick()
     APawn* Pawn = HairChangePlayerPawn();
     if (!Pawn)
         return 0;
-    UMeshContainer* Container = UMeshContainer::FindForPawn(Pawn);
+    UMeshContainer* Container = Pawn->GetMeshContainer();
     UMeshComponent* Component = HairChangeFirstComponent(Container, AccessoryGroup);
     if (!Component)
         Component = HairChangeFirstComponent(Container, SecondAccessoryGroup);
@@ -417,7 +417,7 @@ INT NCPawnViewer_HairChangeWnd::OnPaint(NCGDevice* Device)
     PawnPage::DrawLabel(Device, 15, 25, TEXT("STYLE:"));
     PawnPage::DrawLabel(Device, 140, 25, TEXT("COLOR:"));
     APawn* Pawn = HairChangePlayerPawn();
-    if (UMeshContainer* Container = Pawn ? UMeshContainer::FindForPawn(Pawn) : nullptr)
+    if (UMeshContainer* Container = Pawn ? Pawn->GetMeshContainer() : nullptr)
     {
         const INT Groups[2] = {SecondHairGroup, HairGroup};
         for (INT Group = 0; Group < 2; ++Group)

@@ -67,7 +67,7 @@ USimulationMesh* NCPawnViewer_SimulationMesh::FindSimulationMesh(APawn* Pawn, US
 {
     if (Instance)
         *Instance = nullptr;
-    UMeshContainer* Container = Pawn ? UMeshContainer::FindForPawn(Pawn) : nullptr;
+    UMeshContainer* Container = Pawn ? Pawn->GetMeshContainer() : nullptr;
     if (!Container)
         return nullptr;
     for (UMeshComponent* Component : Container->GetMeshComponents(SimulationMeshGroup))

@@ -43,7 +43,7 @@ APawn* SimulationPagesPlayerPawn()
 
 TArray<UMeshComponent*> SimulationComponents(const APawn* Pawn, INT Group)
 {
-    const UMeshContainer* Container = Pawn ? UMeshContainer::FindForPawn(Pawn) : nullptr;
+    const UMeshContainer* Container = Pawn ? Pawn->GetMeshContainer() : nullptr;
     return Container ? Container->GetMeshComponents(Group) : TArray<UMeshComponent*>();
 }
 

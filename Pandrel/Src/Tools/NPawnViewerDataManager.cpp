@@ -5,7 +5,6 @@
 #include "GameData.h"
 #include "GameEngine.h"
 #include "Tools/ViewerSpawn.h"
-#include "ViewerEquipSlots.h"
 
 #include <cmath>
 #include <numbers>
@@ -141,7 +140,7 @@ NPawnViewerDataManager::FTestPawn NPawnViewerDataManager::CreatePawn(FLOAT Perce
     else
     {
         PawnViewerSetClassType(Record, PawnViewerRandomIndex(DefaultCharacterCount));
-        Record.ItemClassIDs[UserRightHandWeaponSlot] = 1;
+        Record.ItemClassIDs[User::RightHandWeaponSlot] = 1;
     }
 
     const APawn* Player = PawnViewerPlayerPawn();

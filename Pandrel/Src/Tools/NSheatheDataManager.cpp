@@ -2,6 +2,7 @@
 
 #include "Console/NConsoleWnd.h"
 #include "MeshContainer.h"
+#include "UserRecord.h"
 
 namespace
 {
@@ -12,7 +13,7 @@ void SheatheChange(INT Side, FChange&& Change)
     if (Side != WMAS_Right && Side != WMAS_Left)
         return;
     APawn* Pawn = GConsoleWnd ? GConsoleWnd->GetPlayerSelfPawn() : nullptr;
-    UMeshContainer* Container = Pawn ? UMeshContainer::FindForPawn(Pawn) : nullptr;
+    UMeshContainer* Container = Pawn ? Pawn->GetMeshContainer() : nullptr;
     if (Container)
         Change(*Container, Container->HeldWeaponType, static_cast<WeaponMeshAttachSide>(Side));
 }

@@ -31,6 +31,11 @@ public:
         Calls.AddItem(FString::Printf(TEXT("StopMusicByName %s %g"), *Name, FadeSeconds));
     }
     void StopSound(const FString& Name) { Calls.AddItem(FString::Printf(TEXT("StopSound %s"), *Name)); }
+    // Stops all sounds or all voices, fading out over FadeSeconds, or everything:
+    // "StopAllSounds <fade time>", "StopAllVoices <fade time>", "StopAll <flag>".
+    void StopAllSounds(FLOAT FadeSeconds) { Calls.AddItem(FString::Printf(TEXT("StopAllSounds %g"), FadeSeconds)); }
+    void StopAllVoices(FLOAT FadeSeconds) { Calls.AddItem(FString::Printf(TEXT("StopAllVoices %g"), FadeSeconds)); }
+    void StopAll(INT Flag) { Calls.AddItem(FString::Printf(TEXT("StopAll %d"), Flag)); }
     // Stops all music, fading out over FadeSeconds: "StopAllMusic <fade time> <second value>".
     void StopAllMusic(FLOAT FadeSeconds, INT Second)
     {

@@ -777,6 +777,8 @@ public:
     // The gatekeepers who teleport players; the one nearest to a location, or null without any.
     const FQvNPCTeleporterData* GetNearestTeleporter(const FVector& Location) const;
     void AddNPCTeleporterData(const FQvNPCTeleporterData& Record) { NPCTeleporters.AddItem(Record); }
+    // The places of the world that testers' tours visit, in their order.
+    TArray<FQvTeleportLocationData> TeleportLocations;
 
     // The full-armour enchant effects by effect id, which a type and an enchant value make.
     static INT MakeFullArmorEnchantEffectID(INT Type, INT Enchant) { return Type * 1000 + Enchant; }

@@ -562,6 +562,12 @@ struct FQvNPCTeleporterData
     TArray<INT> TeleportZoneIDs;
 };
 
+// A place of the world that testers' tours visit (FQvGameData::TeleportLocations).
+struct FQvTeleportLocationData
+{
+    FVector Location;
+};
+
 // The look of a full set of enchanted armour: the effect shown around the character.
 struct FQvFullArmorEnchantEffectData
 {

@@ -47,6 +47,14 @@ public:
     TArray<FString> ExecCommands;
     TArray<FString> KnownExecCommands;
 
+    // Closes the connection to the game server for the reason, kept in ConnectionCalls as
+    // "CloseServerConnection <reason>".
+    void CloseServerConnection(INT Reason)
+    {
+        ConnectionCalls.AddItem(FString::Printf(TEXT("CloseServerConnection %d"), Reason));
+    }
+    TArray<FString> ConnectionCalls;
+
     UNetworkHandler* GetNetworkHandler() { return &Network; }
     // Null while bHasAudioDevice is off (a client running without sound).
     UAudioSubsystem* GetAudioSubsystem() { return bHasAudioDevice ? &Audio : nullptr; }

@@ -63,9 +63,13 @@ private:
 };
 
 // The beauty shop's camera as the level's game information keeps it: the tilt angle (set only
-// while bTiltAngle), the camera's height and depth, and how far it moves at each zoom step.
+// while bTiltAngle), the camera's height and depth, how far it moves at each zoom step, and
+// its damping factor, VDR value and wheel ratio.
 struct FQvBeautyShopCamera
 {
+    FLOAT DampingFactor = 0.f;
+    FLOAT VDR = 0.f;
+    FLOAT WheelRatio = 0.f;
     static constexpr INT StepCount = 4;
     UBOOL bTiltAngle = 0;
     INT TiltAngle = 0;

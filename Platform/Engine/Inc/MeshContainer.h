@@ -5,8 +5,8 @@
 // "SetWeaponHide <weapon type> <side> <hide>", "SetWeaponAttachOffset <weapon type> <side> (x,y,z)",
 // "SetWeaponAttachRotation <weapon type> <side> (pitch,yaw,roll)",
 // "SetWeaponAttachBoneName <weapon type> <side> <bone>".
-// A pawn's container, and the weapon type the pawn holds, are what the host (or a test) attached
-// with AttachToPawn; a pawn without one has none. The container's mesh components are listed by
+// A pawn's container is the one the host (or a test) gave it (APawn::MeshContainer); a pawn
+// without one has none. The container's mesh components are listed by
 // component group (33 the chest, 36 the simulated meshes) as the host or a test added them.
 #pragma once
 
@@ -18,7 +18,6 @@
 #include "MeshComponent.h"
 #include "String.h"
 
-class APawn;
 class UMeshComponent;
 
 enum WeaponMeshAttachSide : INT
@@ -66,39 +65,4 @@ public:
         return Components ? *Components : TArray<UMeshComponent*>();
     }
     TMap<INT, TArray<UMeshComponent*>> ComponentGroups;
-
-    // The container of the pawn; null when none is attached.
-    static UMeshContainer* FindForPawn(const APawn* Pawn)
-    {
-        for (const FAttachment& Entry : Attachments())
-        {
-            if (Entry.Pawn == Pawn)
-                return Entry.Container;
-        }
-        return nullptr;
-    }
-    // Gives the pawn the container (not owned); null takes its container away.
-    static void AttachToPawn(const APawn* Pawn, UMeshContainer* Container)
-    {
-        TArray<FAttachment>& List = Attachments();
-        for (INT Index = List.Num() - 1; Index >= 0; --Index)
-        {
-            if (List(Index).Pawn == Pawn)
-                List.Remove(Index);
-        }
-        if (Container)
-            List.AddItem(FAttachment{Pawn, Container});
-    }
-
-private:
-    struct FAttachment
-    {
-        const APawn* Pawn;
-        UMeshContainer* Container;
-    };
-    static TArray<FAttachment>& Attachments()
-    {
-        static TArray<FAttachment> List;
-        return List;
-    }
 };

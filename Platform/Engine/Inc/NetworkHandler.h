@@ -55,6 +55,12 @@ class CORE_API UNetworkHandler
 public:
     DECLARE_GMALLOC_NEW
 
+    // The clans whose crests are in use (UsingCrestList, as the host or a test sets it) into Out;
+    // the read is kept as "GetUsingCrestList" in BuilderEngineCalls, in one order with the
+    // engine's command interpreter that the crest refresh runs after it.
+    void GetUsingCrestList(TArray<INT>& Out);
+    TArray<INT> UsingCrestList;
+
     // Requests, one operation each.
     INT RequestGamePoint() { return Record(TEXT("RequestGamePoint")); }
     INT RequestAuthLogin(const FString& Account, const FString& Password, INT OneTimePassword)

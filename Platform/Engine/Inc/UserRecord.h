@@ -21,6 +21,7 @@ class ULevel;
 class USimulationCollision;
 class USkeletalMesh;
 class USkeletalMeshInstance;
+class UMeshContainer;
 class User;
 class UTexture;
 struct FQvItemDataBase;
@@ -265,6 +266,10 @@ public:
     // An agathion's body; a preview clears the lowest bit of its flag word.
     UBOOL bAgathion = 0;
     DWORD AgathionFlags = 0x1;
+    // The meshes that dress the pawn (its weapons' sheath settings, its mesh components by
+    // group), as the host or a test attached them; null for none (not owned).
+    UMeshContainer* GetMeshContainer() const { return MeshContainer; }
+    UMeshContainer* MeshContainer = nullptr;
     // The effects that follow the character's state, each recorded.
     UBOOL bHasMeshContainer = 0;
     void TickMeshContainer(FLOAT Delta) { Calls.AddItem(FString::Printf(TEXT("MeshContainer.Tick %g"), Delta)); }
@@ -282,6 +287,9 @@ public:
 
     // The cancel of the skill in hand, as the pawn viewer's crowd test orders it ("MagicCancel").
     void MagicCancel() { Calls.AddItem(TEXT("MagicCancel")); }
+    // The pawn's entry into the world, raised by the developer tools on pawns they spawn
+    // ("SpawnEnterEvent").
+    void SpawnEnterEvent() { Calls.AddItem(TEXT("SpawnEnterEvent")); }
 
     // What the developer tools read and set on the pawn: its object name, the animation it
     // plays, its state word (SheathedStateFlag: the weapon is sheathed), its visibility bound
@@ -654,6 +662,10 @@ public:
 
     // What the lobby reads and keeps of a character of the account.
     static constexpr INT ItemSlotCount = 64;
+    // Where ItemClassIDs keeps the weapons that the viewer tools put in a character's hands,
+    // apart from the slots the paperdoll numbers.
+    static constexpr INT RightHandWeaponSlot = 5;
+    static constexpr INT LeftHandWeaponSlot = 6;
     const TCHAR* GetClassNameW() const { return *PawnClassName; }
     // The class id of the item worn in the slot; 0 for none (and for a slot outside the record).
     INT GetItemClassID(INT Slot, INT) const
@@ -724,6 +736,12 @@ public:
     void SetPawnResource(INT Kind) { EngineCalls.AddItem(FString::Printf(TEXT("SetPawnResource %d"), Kind)); }
     void UpdateAttackItemVariationOption() { EngineCalls.AddItem(TEXT("UpdateAttackItemVariationOption")); }
     void UpdateFullArmorEnchanedEffect() { EngineCalls.AddItem(TEXT("UpdateFullArmorEnchanedEffect")); }
+    // The character shows the face of that number (bUse) or its own again, kept as
+    // "UseNewFace <use> <face>".
+    void UseNewFace(UBOOL bUse, INT Face)
+    {
+        EngineCalls.AddItem(FString::Printf(TEXT("UseNewFace %d %d"), bUse ? 1 : 0, Face));
+    }
     // The pawn's models made anew from the record's look, kept as "UpdatePawnMeshContainer <kind>".
     void UpdatePawnMeshContainer(APawn*, INT Kind)
     {

@@ -544,6 +544,7 @@ void FQvGameData::Clear()
     GameTips.Empty();
     Zones.Empty();
     NPCTeleporters.Empty();
+    TeleportLocations.Empty();
     FullArmorEnchantEffects.Empty();
     ReloadCalls.Empty();
     FailingLoads.Empty();

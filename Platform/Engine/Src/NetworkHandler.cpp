@@ -1,5 +1,7 @@
 #include "NetworkHandler.h"
 
+#include "BuilderEngineOps.h"
+
 #include "WorldView.h"
 
 #include <algorithm>
@@ -182,4 +184,10 @@ INT UNetworkHandler::RequestWithInts(const TCHAR* Operation, std::initializer_li
     for (const INT Value : Values)
         Arguments.AddItem(appItoa(Value));
     return Record(Operation, std::move(Arguments));
+}
+
+void UNetworkHandler::GetUsingCrestList(TArray<INT>& Out)
+{
+    BuilderEngineCalls().AddItem(TEXT("GetUsingCrestList"));
+    Out = UsingCrestList;
 }

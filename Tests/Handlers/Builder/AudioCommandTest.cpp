@@ -2,20 +2,15 @@
 // with its red part.
 #include "ToolCommandTest.h"
 
-#include "BuilderEngineOps.h"
-
 class AudioCommandTest : public ToolCommandTest
 {
 protected:
-    // The audio subsystem's and the builder stops' calls since the last look.
+    // The audio subsystem's calls since the last look.
     TArray<FString> TakeAudioCalls()
     {
         UAudioSubsystem* Audio = Engine.GetAudioSubsystem();
         TArray<FString> Calls = Audio->GetCalls();
-        for (const FString& Call : BuilderEngineCalls())
-            Calls.AddItem(Call);
         Audio->ClearCalls();
-        BuilderEngineCalls().Empty();
         return Calls;
     }
 };

@@ -80,7 +80,7 @@ TEST_F(AutomaticTeleportTest, ALocationWhereThePlayerStandsIsSkipped)
 
 TEST_F(AutomaticTeleportTest, TheGameDataTourAndItsEnds)
 {
-    TeleportLocationList() = {FQvTeleportLocationData{FVector{5.f, 6.f, 7.f}}};
+    GQvGameData->TeleportLocations = {FQvTeleportLocationData{FVector{5.f, 6.f, 7.f}}};
     Run(TEXT("autotel auto"));
     EXPECT_TEXT_EQ(TickFor(2.f), Lines({TEXT("1.0 RequestBuilderCommand teleport 5 6 7")}));
     // The player's pawn gone: the tour ends at its next step.
@@ -91,7 +91,7 @@ TEST_F(AutomaticTeleportTest, TheGameDataTourAndItsEnds)
     World->PlayerPawn = &Scene->PlayerPawn;
 
     // A tour without locations does not start.
-    TeleportLocationList().Empty();
+    GQvGameData->TeleportLocations.Empty();
     Run(TEXT("autotel auto"));
     Run(TEXT("autotel custom"));
     EXPECT_FALSE(Tour()->IsActive());

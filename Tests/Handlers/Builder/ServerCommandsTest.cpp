@@ -145,7 +145,7 @@ TEST_F(ServerCommandsTest, AttendanceTestsNeedThePlayersPawn)
 
 TEST_F(ServerCommandsTest, TheCrestCleanUpKeepsTheCrestsInUse)
 {
-    UsingCrestList() = {4, 9};
+    Network().UsingCrestList = {4, 9};
     EXPECT_EQ(Run(TEXT("crest")), 1);
     EXPECT_TEXT_EQ(BuilderEngineCalls(), Lines({}));
     EXPECT_EQ(Run(TEXT("crest re")), 1);
@@ -156,7 +156,7 @@ TEST_F(ServerCommandsTest, BeautyShopTestsAndItsCameraOnlyInTheBeautyShop)
 {
     ULevel Level;
     Engine.GetWorldView()->Level = &Level;
-    FBeautyShopCameraSettings& Camera = appBeautyShopCameraSettings(Level);
+    FQvBeautyShopCamera& Camera = Level.GameInfo.BeautyShopCamera;
     EXPECT_EQ(Run(TEXT("beauty dampingfactor 3")), 1);
     EXPECT_EQ(Camera.DampingFactor, 0.f);
     Console->SetState(QCS_BeautyShop);
@@ -170,7 +170,7 @@ TEST_F(ServerCommandsTest, BeautyShopTestsAndItsCameraOnlyInTheBeautyShop)
     Scene->PlayerPawn.ObjectID = FTargetingScene::PlayerID;
     EXPECT_EQ(Run(TEXT("beauty face 5")), 1);
     EXPECT_EQ(Run(TEXT("beauty face")), 1);
-    EXPECT_TEXT_EQ(BuilderEngineCalls(), Lines({TEXT("UseNewFace 100 1 5"), TEXT("UseNewFace 100 0 0")}));
+    EXPECT_TEXT_EQ(Scene->Player.EngineCalls, Lines({TEXT("UseNewFace 1 5"), TEXT("UseNewFace 0 0")}));
     RunCases({
         {TEXT("beauty showregist 1"), {TEXT("OnRequestShowBeautyList 1")}, {}},
         {TEXT("beauty regist 1 2 3"), {TEXT("OnRequestRegistBeautyItem 1|2|3")}, {}},
@@ -181,7 +181,7 @@ TEST_F(ServerCommandsTest, BeautyShopTestsAndItsCameraOnlyInTheBeautyShop)
 TEST_F(ServerCommandsTest, TheConnectionAndTheLoginPlatform)
 {
     EXPECT_EQ(Run(TEXT("closeserver")), 1);
-    EXPECT_TEXT_EQ(BuilderEngineCalls(), Lines({TEXT("CloseServerConnection 2")}));
+    EXPECT_TEXT_EQ(Engine.ConnectionCalls, Lines({TEXT("CloseServerConnection 2")}));
     RunCases({
         {TEXT("zq Show"), {TEXT("ZQShowStateWindow 1")}, {}},
         {TEXT("zq Hide"), {TEXT("ZQShowStateWindow 0")}, {}},
