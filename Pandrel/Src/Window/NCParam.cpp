@@ -92,9 +92,9 @@ public:
         Load(InBegin);
     }
 
-    // The first character at or after At (not before the window) that is a blank (bBlanks), the
-    // delimiter (bDelimiters) or not a blank (bNotBlanks), or End.
-    template <bool bBlanks, bool bDelimiters, bool bNotBlanks>
+    // The first character at or after At (not before the window) that is a blank (bBlanks) or the
+    // delimiter (bDelimiters), or End.
+    template <bool bBlanks, bool bDelimiters>
     [[gnu::always_inline]] const TCHAR* Next(const TCHAR* At)
     {
         for (;;)
@@ -107,14 +107,9 @@ public:
                     Marks |= BlankMarks;
                 if constexpr (bDelimiters)
                     Marks |= DelimiterMarks;
-                if constexpr (bNotBlanks)
-                    Marks |= ~BlankMarks;
                 Marks >>= Offset;
                 if (Marks != 0)
-                {
-                    const TCHAR* const Found = At + __builtin_ctz(Marks);
-                    return Found < End ? Found : End;
-                }
+                    return At + __builtin_ctz(Marks);
                 At = Base + 32;
             }
             if (At >= End)
@@ -184,6 +179,14 @@ bool KeyStartsAt(const TCHAR* Start, std::u16string_view Wanted)
     return true;
 }
 
+// The first "=" at or after From, which the caller knows to be there.
+const TCHAR* FirstEquals(const TCHAR* From)
+{
+    while (*From != u'=')
+        ++From;
+    return From;
+}
+
 // The value of Key in Text, cut to the longest value read; false when the key is absent. Reads the
 // pairs NextPair reads, without cutting each key out: a pair's key is the wanted one exactly when
 // the wanted characters start the pair and "=" follows them (a wanted key holding a blank or "="
@@ -191,15 +194,21 @@ bool KeyStartsAt(const TCHAR* Start, std::u16string_view Wanted)
 // where a delimiter opens a wrapped value only right after the pair's first "=".
 bool FindView(std::u16string_view Text, TCHAR Delimiter, std::u16string_view Wanted, std::u16string_view& OutValue)
 {
-    if (Wanted.empty() || Wanted.find_first_of(u" =") != Wanted.npos)
+    if (Wanted.empty())
         return false;
+    for (const TCHAR Ch : Wanted)
+    {
+        if (Ch == u' ' || Ch == u'=')
+            return false;
+    }
     const SIZE_T KeyLength = Wanted.size();
     const TCHAR* const End = Text.data() + Text.size();
     FPairScanner Scan(Text.data(), End, Delimiter);
     const TCHAR* Cursor = Text.data();
     for (;;)
     {
-        Cursor = Scan.Next<false, false, true>(Cursor);
+        while (Cursor < End && *Cursor == u' ')
+            ++Cursor;
         if (Cursor == End)
             return false;
         const TCHAR* const PairStart = Cursor;
@@ -211,19 +220,19 @@ bool FindView(std::u16string_view Text, TCHAR Delimiter, std::u16string_view Wan
             if (bWrapped)
                 ++ValueStart;
             const TCHAR* const ValueEnd =
-                bWrapped ? Scan.Next<false, true, false>(ValueStart) : Scan.Next<true, false, false>(ValueStart);
+                bWrapped ? Scan.Next<false, true>(ValueStart) : Scan.Next<true, false>(ValueStart);
             OutValue = std::u16string_view(ValueStart, static_cast<SIZE_T>(ValueEnd - ValueStart))
                            .substr(0, NCParamParse::MaxValueLength);
             return true;
         }
         for (;;)
         {
-            Cursor = Scan.Next<true, true, false>(Cursor);
+            Cursor = Scan.Next<true, true>(Cursor);
             if (Cursor == End || *Cursor == u' ')
                 break;
-            if (Cursor > PairStart && Cursor[-1] == u'=' && std::find(PairStart, Cursor - 1, u'=') == Cursor - 1)
+            if (Cursor > PairStart && Cursor[-1] == u'=' && FirstEquals(PairStart) == Cursor - 1)
             {
-                Cursor = Scan.Next<false, true, false>(Cursor + 1);
+                Cursor = Scan.Next<false, true>(Cursor + 1);
                 if (Cursor < End)
                     ++Cursor; // the closing delimiter
                 break;
