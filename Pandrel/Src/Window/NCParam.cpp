@@ -92,8 +92,8 @@ public:
         Load(InBegin);
     }
 
-    // The first character at or after At (not before the window) that is a blank (bBlanks) or the
-    // delimiter (bDelimiters), or End.
+    // The first character at or after At that is a blank (bBlanks) or the delimiter (bDelimiters),
+    // or End. A position past the window moves the window there.
     template <bool bBlanks, bool bDelimiters>
     [[gnu::always_inline]] const TCHAR* Next(const TCHAR* At)
     {
