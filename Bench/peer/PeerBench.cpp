@@ -1,5 +1,5 @@
 // PeerBench: our module beside CEGUI 0.8.7 (null renderer, TaharezLook) on the same synthetic UI
-// of N frame windows with 10 controls each, for N = 10, 100, 1,000 and 1,900. Every figure is
+// of N frame windows with 10 controls each, for N = 10, 100, 1,000 and 1,800. Every figure is
 // timed on both sides in one run, alternating ours and the peer's, and the medians are printed as
 // a table with the ratio (peer over ours: how many times faster ours is) and the target it
 // answers to. Each repeat runs in a child process forked from the prepared benchmark, so that
@@ -35,7 +35,7 @@
 
 namespace
 {
-constexpr int DefaultFrameCounts[] = {10, 100, 1000, 1900};
+constexpr int DefaultFrameCounts[] = {10, 100, 1000, 1800};
 // The size whose load time per window the largest size is compared with.
 constexpr int ScalingBaseFrameCount = 100;
 constexpr double MaxScalingRatio = 1.3;

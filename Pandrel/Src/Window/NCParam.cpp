@@ -76,41 +76,176 @@ const TCHAR* FindEither(const TCHAR* From, const TCHAR* End, TCHAR A, TCHAR B)
     return false;
 }
 
-bool KeysMatch(std::u16string_view A, std::u16string_view B)
+// Reads a parameter text through a window of 32 characters whose blanks and delimiters are marked
+// in bit masks: the next blank or delimiter in the window is a bit scan away, so most pairs are
+// stepped over without touching the text again.
+class FPairScanner
 {
-    if (A.size() != B.size())
-        return false;
-    for (SIZE_T i = 0; i < A.size(); ++i)
+public:
+    FPairScanner(const TCHAR* InBegin, const TCHAR* InEnd, TCHAR InDelimiter)
+        : End(InEnd), Delimiter(InDelimiter)
     {
-        if (A[i] != B[i] && appToUpper(A[i]) != appToUpper(B[i]))
+#if defined(__SSE2__)
+        WantBlank = _mm_set1_epi16(u' ');
+        WantDelimiter = _mm_set1_epi16(static_cast<short>(InDelimiter));
+#endif
+        Load(InBegin);
+    }
+
+    // The first character at or after At that is a blank (bBlanks) or the delimiter (bDelimiters),
+    // or End. A position past the window moves the window there.
+    template <bool bBlanks, bool bDelimiters>
+    [[gnu::always_inline]] const TCHAR* Next(const TCHAR* At)
+    {
+        for (;;)
+        {
+            const SIZE_T Offset = static_cast<SIZE_T>(At - Base);
+            if (Offset < 32)
+            {
+                uint32_t Marks = 0;
+                if constexpr (bBlanks)
+                    Marks |= BlankMarks;
+                if constexpr (bDelimiters)
+                    Marks |= DelimiterMarks;
+                Marks >>= Offset;
+                if (Marks != 0)
+                    return At + __builtin_ctz(Marks);
+                At = Base + 32;
+            }
+            if (At >= End)
+                return End;
+            Load(At);
+        }
+    }
+
+private:
+    void Load(const TCHAR* At)
+    {
+        Base = At;
+        const TCHAR* Chars = At;
+        TCHAR Padded[32];
+        if (End - At < 32)
+        {
+            // Past the end the window reads 0, which is neither a blank nor a delimiter.
+            const SIZE_T Left = End > At ? static_cast<SIZE_T>(End - At) : 0;
+            std::copy(At, At + Left, Padded);
+            std::fill(Padded + Left, Padded + 32, TCHAR(0));
+            Chars = Padded;
+        }
+#if defined(__SSE2__)
+        const __m128i A = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Chars));
+        const __m128i B = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Chars + 8));
+        const __m128i C = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Chars + 16));
+        const __m128i D = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Chars + 24));
+        const auto Marks = [&](__m128i Want) {
+            const unsigned Low = static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_packs_epi16(_mm_cmpeq_epi16(A, Want), _mm_cmpeq_epi16(B, Want))));
+            const unsigned High = static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_packs_epi16(_mm_cmpeq_epi16(C, Want), _mm_cmpeq_epi16(D, Want))));
+            return static_cast<uint32_t>(Low | (High << 16));
+        };
+        BlankMarks = Marks(WantBlank);
+        DelimiterMarks = Marks(WantDelimiter);
+#else
+        BlankMarks = DelimiterMarks = 0;
+        for (int i = 0; i < 32; ++i)
+        {
+            BlankMarks |= uint32_t(Chars[i] == u' ') << i;
+            DelimiterMarks |= uint32_t(Chars[i] == Delimiter) << i;
+        }
+#endif
+    }
+
+    const TCHAR* Base = nullptr;
+    const TCHAR* const End;
+    const TCHAR Delimiter;
+    uint32_t BlankMarks = 0;
+    uint32_t DelimiterMarks = 0;
+#if defined(__SSE2__)
+    __m128i WantBlank;
+    __m128i WantDelimiter;
+#endif
+};
+
+// Whether the characters at Start, of which at least Wanted.size() are left, are Wanted without
+// regard to letter case.
+bool KeyStartsAt(const TCHAR* Start, std::u16string_view Wanted)
+{
+    for (SIZE_T i = 0; i < Wanted.size(); ++i)
+    {
+        if (Start[i] != Wanted[i] && appToUpper(Start[i]) != appToUpper(Wanted[i]))
             return false;
     }
     return true;
 }
 
-// The value of Key in Text, cut to the longest value read; false when the key is absent.
-bool FindView(std::u16string_view Text, TCHAR Delimiter, const TCHAR* Key, std::u16string_view& OutValue)
+// The first "=" at or after From, which the caller knows to be there.
+const TCHAR* FirstEquals(const TCHAR* From)
 {
-    if (!Key || !*Key)
+    while (*From != u'=')
+        ++From;
+    return From;
+}
+
+// The value of Key in Text, cut to the longest value read; false when the key is absent. Reads the
+// pairs NextPair reads, without cutting each key out: a pair's key is the wanted one exactly when
+// the wanted characters start the pair and "=" follows them (a wanted key holding a blank or "="
+// never matches), and any other pair is stepped over by one scan for a blank or the delimiter,
+// where a delimiter opens a wrapped value only right after the pair's first "=".
+bool FindView(std::u16string_view Text, TCHAR Delimiter, std::u16string_view Wanted, std::u16string_view& OutValue)
+{
+    if (Wanted.empty())
         return false;
-    const std::u16string_view Wanted(Key);
-    SIZE_T Pos = 0;
-    FPairView Pair;
-    while (NextPair(Text, Delimiter, Pos, Pair))
+    for (const TCHAR Ch : Wanted)
     {
-        if (KeysMatch(Pair.Key, Wanted))
+        if (Ch == u' ' || Ch == u'=')
+            return false;
+    }
+    const SIZE_T KeyLength = Wanted.size();
+    const TCHAR* const End = Text.data() + Text.size();
+    FPairScanner Scan(Text.data(), End, Delimiter);
+    const TCHAR* Cursor = Text.data();
+    for (;;)
+    {
+        while (Cursor < End && *Cursor == u' ')
+            ++Cursor;
+        if (Cursor == End)
+            return false;
+        const TCHAR* const PairStart = Cursor;
+        if (static_cast<SIZE_T>(End - PairStart) > KeyLength && PairStart[KeyLength] == u'=' &&
+            KeyStartsAt(PairStart, Wanted))
         {
-            OutValue = Pair.Value.substr(0, NCParamParse::MaxValueLength);
+            const TCHAR* ValueStart = PairStart + KeyLength + 1;
+            const bool bWrapped = ValueStart < End && *ValueStart == Delimiter;
+            if (bWrapped)
+                ++ValueStart;
+            const TCHAR* const ValueEnd =
+                bWrapped ? Scan.Next<false, true>(ValueStart) : Scan.Next<true, false>(ValueStart);
+            OutValue = std::u16string_view(ValueStart, static_cast<SIZE_T>(ValueEnd - ValueStart))
+                           .substr(0, NCParamParse::MaxValueLength);
             return true;
         }
+        for (;;)
+        {
+            Cursor = Scan.Next<true, true>(Cursor);
+            if (Cursor == End || *Cursor == u' ')
+                break;
+            if (Cursor > PairStart && Cursor[-1] == u'=' && FirstEquals(PairStart) == Cursor - 1)
+            {
+                Cursor = Scan.Next<false, true>(Cursor + 1);
+                if (Cursor < End)
+                    ++Cursor; // the closing delimiter
+                break;
+            }
+            ++Cursor; // a delimiter inside a key or a bare value
+        }
     }
-    return false;
 }
 
 UBOOL FindIn(std::u16string_view Text, TCHAR Delimiter, const TCHAR* Key, FString& OutValue)
 {
     std::u16string_view Value;
-    if (!FindView(Text, Delimiter, Key, Value))
+    if (!Key || !FindView(Text, Delimiter, Key, Value))
         return 0;
     OutValue = FString(Value);
     return 1;
@@ -140,7 +275,7 @@ template <typename T>
 UBOOL ReadConverted(const NCParamParse& Param, const FString& Key, T& Out)
 {
     std::u16string_view Value;
-    if (!FindView(Param.GetText().View(), Param.GetDelimiter(), *Key, Value))
+    if (!FindView(Param.GetText().View(), Param.GetDelimiter(), Key.View(), Value))
         return 0;
     Convert(Value, Out);
     return 1;

@@ -61,9 +61,13 @@ const TCHAR* FindWhere(const TCHAR* Str, const TCHAR* Find, FMatch Matches)
 }
 
 // Blanks and one sign; returns whether the number is negative.
+// appIsDigit's and appIsSpace's rules, inlined: numbers are read on every UI event's key read.
+inline bool IsDigitUnit(TCHAR Ch) { return Ch >= u'0' && Ch <= u'9'; }
+inline bool IsSpaceUnit(TCHAR Ch) { return Ch == u' ' || (Ch >= u'\t' && Ch <= u'\r'); }
+
 bool SkipBlanksAndSign(const TCHAR*& P)
 {
-    while (appIsSpace(*P))
+    while (IsSpaceUnit(*P))
         ++P;
     const bool bNegative = *P == u'-';
     if (*P == u'-' || *P == u'+')
@@ -78,7 +82,7 @@ SQWORD ReadInteger(const TCHAR* Str)
     const bool bNegative = SkipBlanksAndSign(P);
     const QWORD Limit = bNegative ? QWORD(1) << 63 : (QWORD(1) << 63) - 1;
     QWORD Magnitude = 0;
-    for (; appIsDigit(*P); ++P)
+    for (; IsDigitUnit(*P); ++P)
     {
         const QWORD Digit = static_cast<QWORD>(*P - u'0');
         if (Magnitude > (Limit - Digit) / 10)

@@ -207,3 +207,37 @@ TEST(NCParamTest, EveryWrittenValueReadsBack)
         EXPECT_TEXT_EQ(ReadString(Param, *FString::Printf(TEXT("K%d"), i)), Expected) << i;
     }
 }
+
+TEST(NCParamTest, KeyReadsAgreeWithTheSplitIntoPairs)
+{
+    // The key reader steps over pairs without cutting each out; on texts of every shape it must
+    // find the value the split gives for the first pair of that key.
+    FString Long;
+    for (INT i = 0; i < 70; ++i)
+        Long += static_cast<TCHAR>(i % 3 == 0 ? u' ' : u'a' + i % 26);
+    const FString Texts[] = {
+        TEXT("A=1 B=") + Wrapped(TEXT("x y")) + TEXT(" C= D=4 E="),
+        FString(TEXT("a=b=\x7F" "c d=5\x7F e=1 d=2")),
+        FString(TEXT("K\x7F=\x7Fv v\x7F w=\x7F")),
+        FString(TEXT("ab\x7F=\x7Fv\x7Fjunk x=3 \x7F=1 y=\x7F")),
+        FString(TEXT("  lead=1   mid=2  tail=3  ")),
+        FString(TEXT("noequals \x7Fwrapped\x7F q=7")),
+        TEXT("first=") + Wrapped(*Long) + TEXT(" Long=") + Long.Substitute(TEXT(" "), TEXT("_")) + TEXT(" last=9"),
+        TEXT("pad") + Long.Substitute(TEXT(" "), TEXT("-")) + TEXT("=1 z=") + Wrapped(*(Long + Long)) + TEXT(" Zed=2"),
+    };
+    for (const FString& Text : Texts)
+    {
+        const NCParam Param(Text);
+        TArray<FString> Keys;
+        TArray<FString> Values;
+        Param.ParseMatchesAndValues(Keys, Values);
+        ASSERT_GT(Keys.Num(), 0) << Text.ToUtf8();
+        for (INT i = 0; i < Keys.Num(); ++i)
+        {
+            INT First = 0;
+            while (!(Keys[First] == Keys[i]))
+                ++First;
+            EXPECT_TEXT_EQ(ReadString(Param, *Keys[i]), Values[First]) << Text.ToUtf8() << " key " << Keys[i].ToUtf8();
+        }
+    }
+}
