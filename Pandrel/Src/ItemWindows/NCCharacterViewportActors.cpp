@@ -8,6 +8,7 @@
 #include "GameData.h"
 #include "GameEngine.h"
 #include "Level.h"
+#include "MeshContainer.h"
 #include "UserRecord.h"
 #include "Window/NCParam.h"
 #include "Window/UIEvent.h"
@@ -210,8 +211,8 @@ void NCCharacterViewportWnd::UpdateUser(const User* Player, INT HostValueA, INT 
         if (Id >= FirstShownAbnormalEffect && Id <= LastShownAbnormalEffect)
             Shown.AddItem(Id);
     }
-    if (Pawn->bHasMeshContainer)
-        Pawn->TickMeshContainer(EffectRefreshDelta);
+    if (UMeshContainer* Container = Pawn->GetMeshContainer())
+        Container->Tick(EffectRefreshDelta);
     Pawn->ChangeAbnormalVisualEffectType(Shown);
     Pawn->UpdateAllEffectState(EffectRefreshDelta);
     Pawn->ForceActiveEnchantedWeaponEffect();

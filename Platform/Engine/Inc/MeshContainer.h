@@ -4,7 +4,7 @@
 // change as one line of Calls:
 // "SetWeaponHide <weapon type> <side> <hide>", "SetWeaponAttachOffset <weapon type> <side> (x,y,z)",
 // "SetWeaponAttachRotation <weapon type> <side> (pitch,yaw,roll)",
-// "SetWeaponAttachBoneName <weapon type> <side> <bone>".
+// "SetWeaponAttachBoneName <weapon type> <side> <bone>", and its updates ("Tick <delta>").
 // A pawn's container is the one the host (or a test) gave it (APawn::MeshContainer); a pawn
 // without one has none. The container's mesh components are listed by
 // component group (33 the chest, 36 the simulated meshes) as the host or a test added them.
@@ -49,6 +49,9 @@ public:
     {
         Calls.AddItem(FString::Printf(TEXT("SetWeaponAttachBoneName %d %d %s"), WeaponType, Side, *Bone));
     }
+
+    // Brings the meshes up to date after Delta seconds ("Tick <delta>").
+    void Tick(FLOAT Delta) { Calls.AddItem(FString::Printf(TEXT("Tick %g"), Delta)); }
 
     // The weapon type the dressed pawn holds now.
     INT HeldWeaponType = 0;

@@ -271,8 +271,6 @@ public:
     UMeshContainer* GetMeshContainer() const { return MeshContainer; }
     UMeshContainer* MeshContainer = nullptr;
     // The effects that follow the character's state, each recorded.
-    UBOOL bHasMeshContainer = 0;
-    void TickMeshContainer(FLOAT Delta) { Calls.AddItem(FString::Printf(TEXT("MeshContainer.Tick %g"), Delta)); }
     void ChangeAbnormalVisualEffectType(const TArray<INT>& Ids)
     {
         FString Line = TEXT("ChangeAbnormalVisualEffectType");

@@ -4,6 +4,7 @@
 #include "../ControlsTest.h"
 
 #include "CanvasSpecial.h"
+#include "MeshContainer.h"
 
 #include <functional>
 #include "PlayerController.h"
@@ -275,6 +276,12 @@ TEST_F(CharacterViewportTest, APlayerPawnIsSpawnedOnceAndAgainOnlyForANewClass)
                                   TEXT("ChangeAbnormalVisualEffectType 71 76"), TEXT("UpdateAllEffectState 1e-06"),
                                   TEXT("ForceActiveEnchantedWeaponEffect"), TEXT("ChangeAbnormalVisualEffectType"),
                                   TEXT("UpdateAllEffectState 1e-06"), TEXT("ForceActiveEnchantedWeaponEffect")}));
+    // A dressed pawn's meshes are brought up to date with its effects.
+    UMeshContainer Container;
+    Pawn->MeshContainer = &Container;
+    View->UpdateUser(&Player, 0, 0, TArray<INT>());
+    Pawn->MeshContainer = nullptr;
+    EXPECT_TEXT_EQ(Container.Calls, Lines({TEXT("Tick 1e-06")}));
     EXPECT_EQ(Pawn->WeaponClassID, 3001);
     EXPECT_EQ(Pawn->ExtraItemClassID, 55);
     EXPECT_EQ(Pawn->DrawScale, 2.f);
