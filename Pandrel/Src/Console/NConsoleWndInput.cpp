@@ -208,8 +208,8 @@ UBOOL NConsoleWnd::SendToBeautyShop(UINT Msg, WPARAM wParam, LPARAM lParam)
 {
     UGameEngine::FBeautyShop* Shop = m_pEngine ? m_pEngine->GetBeautyShop() : nullptr;
     const LPARAM Point = Msg == WM_LBUTTONDOWN ? NCVirtualWndMain::CoordCompensate(lParam) : lParam;
-    const INT X = static_cast<SHORT>(Point & 0xFFFF);
-    const INT Y = static_cast<SHORT>((Point >> 16) & 0xFFFF);
+    const INT X = PointLParamX(Point);
+    const INT Y = PointLParamY(Point);
     switch (Msg)
     {
     case WM_LBUTTONDOWN:

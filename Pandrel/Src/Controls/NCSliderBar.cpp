@@ -85,8 +85,8 @@ INT NCSliderBar::PointAlongTrack(LPARAM Point) const
 {
     const UINT Packed = static_cast<UINT>(Point);
     if (m_bHorizontal)
-        return static_cast<INT>(static_cast<FLOAT>(static_cast<SWORD>(Packed & 0xFFFF)) - m_fX);
-    return static_cast<INT>(static_cast<FLOAT>(static_cast<SWORD>((Packed >> 16) & 0xFFFF)) - m_fY);
+        return static_cast<INT>(static_cast<FLOAT>(PointLParamX(Packed)) - m_fX);
+    return static_cast<INT>(static_cast<FLOAT>(PointLParamY(Packed)) - m_fY);
 }
 
 INT NCSliderBar::OnLButtonDown(WPARAM wParam, LPARAM Point)

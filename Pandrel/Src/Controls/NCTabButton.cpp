@@ -10,15 +10,6 @@ namespace
 {
 constexpr DWORD MovableStyle = NCWS_Draggable | NCWS_ChildrenOutside;
 
-INT PackedX(LPARAM Packed)
-{
-    return static_cast<SWORD>(static_cast<UINT>(Packed) & 0xFFFF);
-}
-
-INT PackedY(LPARAM Packed)
-{
-    return static_cast<SWORD>((static_cast<UINT>(Packed) >> 16) & 0xFFFF);
-}
 }
 
 NCTabButton::NCTabButton() = default;
@@ -136,7 +127,7 @@ INT NCTabButton::OnMove(WPARAM wParam, LPARAM PackedDelta)
     guard(NCTabButton::OnMove);
     NCButton::OnMove(wParam, PackedDelta);
     if (NCTabControl* TabControl = GetTabControl())
-        TabControl->OnTabMove(m_nArrayNum, PackedX(PackedDelta), PackedY(PackedDelta));
+        TabControl->OnTabMove(m_nArrayNum, PointLParamX(PackedDelta), PointLParamY(PackedDelta));
     m_nButtonState = BS_Normal;
     return 1;
     unguard;

@@ -20,16 +20,6 @@ constexpr INT MyLocationReach = 10;
 constexpr FLOAT TravelHeight = 2000.f;
 constexpr INT MinutesPerHour = 60;
 
-INT ScreenX(LPARAM Point)
-{
-    return static_cast<SHORT>(Point & 0xFFFF);
-}
-
-INT ScreenY(LPARAM Point)
-{
-    return static_cast<SHORT>((Point >> 16) & 0xFFFF);
-}
-
 // The new scroll after a drag by Delta, kept in [0, Span] (0 when the span is negative); a drag
 // towards the start only keeps it from going below 0.
 INT DraggedScroll(INT Scroll, INT Delta, INT Span)
@@ -58,8 +48,8 @@ INT NCMinimapWnd::OnLButtonDown(WPARAM wParam, LPARAM Point)
 {
     guard(NCMinimapWnd::OnLButtonDown);
     NCWnd::OnLButtonDown(wParam, Point);
-    const INT X = ScreenX(Point) - static_cast<INT>(m_fX);
-    const INT Y = ScreenY(Point) - static_cast<INT>(m_fY);
+    const INT X = PointLParamX(Point) - static_cast<INT>(m_fX);
+    const INT Y = PointLParamY(Point) - static_cast<INT>(m_fY);
     if (X > 0 && static_cast<FLOAT>(X) <= m_fWidth && Y > 0 && static_cast<FLOAT>(Y) <= m_fHeight)
     {
         m_nDragX = X;
@@ -94,8 +84,8 @@ void NCMinimapWnd::DragMap(INT X, INT Y)
 INT NCMinimapWnd::OnMouseMove(WPARAM Buttons, LPARAM Point)
 {
     guard(NCMinimapWnd::OnMouseMove);
-    const INT X = ScreenX(Point) - static_cast<INT>(m_fX);
-    const INT Y = ScreenY(Point) - static_cast<INT>(m_fY);
+    const INT X = PointLParamX(Point) - static_cast<INT>(m_fX);
+    const INT Y = PointLParamY(Point) - static_cast<INT>(m_fY);
     const UBOOL bInside = X > 0 && static_cast<FLOAT>(X) <= m_fWidth && Y > 0 && static_cast<FLOAT>(Y) <= m_fHeight;
     if ((Buttons & 1) && bInside)
         DragMap(X, Y);

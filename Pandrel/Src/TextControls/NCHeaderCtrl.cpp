@@ -21,16 +21,6 @@ constexpr INT HeaderMaxCaption = 10000;
 constexpr BYTE HeaderAlpha = 255;
 constexpr const TCHAR* HeaderBlackTexture = TEXT("Default.BlackTexture");
 
-INT HeaderPointX(LPARAM Point)
-{
-    return static_cast<SWORD>(static_cast<UINT>(Point) & 0xFFFF);
-}
-
-INT HeaderPointY(LPARAM Point)
-{
-    return static_cast<SWORD>((static_cast<UINT>(Point) >> 16) & 0xFFFF);
-}
-
 UTexture* HeaderLoadOrBlack(const FString& Name)
 {
     return NCObject::LoadTexture(Name.Len() > 0 ? Name : FString(HeaderBlackTexture), 1);
@@ -99,8 +89,8 @@ INT NCHeaderCtrl::OnLButtonDown(WPARAM, LPARAM Point)
         GConsoleWnd->PlayConsoleSound(IsEnabled() ? HeaderClickSound : HeaderDisabledSound);
     if (!IsEnabled())
         return 1;
-    const INT X = HeaderPointX(Point);
-    const INT Y = HeaderPointY(Point);
+    const INT X = PointLParamX(Point);
+    const INT Y = PointLParamY(Point);
     if (IsFocus(X, Y))
         VisualState = HVS_Pressed;
     NCListCtrl* List = ParentList();
@@ -124,8 +114,8 @@ INT NCHeaderCtrl::OnMouseMove(WPARAM wParam, LPARAM Point)
     NCListCtrl* List = ParentList();
     if (!List)
         return 1;
-    const INT X = HeaderPointX(Point);
-    const INT Y = HeaderPointY(Point);
+    const INT X = PointLParamX(Point);
+    const INT Y = PointLParamY(Point);
     if (IsMouseOver())
     {
         VisualState = (wParam & MK_LBUTTON) ? HVS_Pressed : HVS_Over;
@@ -167,8 +157,8 @@ INT NCHeaderCtrl::OnLButtonUp(WPARAM, LPARAM Point)
     guard(NCHeaderCtrl::OnLButtonUp);
     if (!IsEnabled())
         return 1;
-    const INT X = HeaderPointX(Point);
-    const INT Y = HeaderPointY(Point);
+    const INT X = PointLParamX(Point);
+    const INT Y = PointLParamY(Point);
     LastPointX = static_cast<WORD>(X);
     LastPointY = static_cast<WORD>(Y);
     NCListCtrl* List = ParentList();
@@ -192,8 +182,8 @@ INT NCHeaderCtrl::OnLButtonDblClick(WPARAM, LPARAM Point)
     if (!IsEnabled())
         return 1;
     VisualState = IsMouseOver() ? HVS_Over : HVS_Normal;
-    const INT X = HeaderPointX(Point);
-    const INT Y = HeaderPointY(Point);
+    const INT X = PointLParamX(Point);
+    const INT Y = PointLParamY(Point);
     const NCRect Rect = GetWindowRect();
     if (static_cast<FLOAT>(Y) < Rect.Y || static_cast<FLOAT>(Y) > Rect.Y + Rect.Height)
         return 1;

@@ -25,15 +25,6 @@ NCPoint Offset(INT X, INT Y)
 }
 
 // The signed coordinates packed in a mouse message's point.
-INT PointX(LPARAM Point)
-{
-    return static_cast<SWORD>(static_cast<UINT>(Point) & 0xFFFF);
-}
-
-INT PointY(LPARAM Point)
-{
-    return static_cast<SWORD>((static_cast<UINT>(Point) >> 16) & 0xFFFF);
-}
 }
 
 NCListBox::NCListBox(INT MaxRow, INT ShowRow) : m_iShowRow(ShowRow), m_iMaxRow(MaxRow)
@@ -368,7 +359,7 @@ INT NCListBox::GetPointedNum(INT X, INT Y)
 INT NCListBox::OnLButtonDown(WPARAM, LPARAM Point)
 {
     guard(NCListBox::OnLButtonDown);
-    m_iPointedNum = GetPointedNum(PointX(Point), PointY(Point));
+    m_iPointedNum = GetPointedNum(PointLParamX(Point), PointLParamY(Point));
     NCLBData* Row = m_iPointedNum >= 0 && m_iPointedNum < GetRowCount() ? RowAt(m_iPointedNum) : nullptr;
     if (!Row)
         return 1;

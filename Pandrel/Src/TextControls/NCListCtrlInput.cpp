@@ -11,15 +11,6 @@ namespace
 {
 constexpr INT ListInputWheelDelta = 120;
 
-INT ListInputPointX(LPARAM Point)
-{
-    return static_cast<SWORD>(static_cast<UINT>(Point) & 0xFFFF);
-}
-
-INT ListInputPointY(LPARAM Point)
-{
-    return static_cast<SWORD>((static_cast<UINT>(Point) >> 16) & 0xFFFF);
-}
 }
 
 INT NCListCtrl::GetPointedNum(INT X, INT Y)
@@ -41,8 +32,8 @@ INT NCListCtrl::GetPointedNum(INT X, INT Y)
 INT NCListCtrl::OnMouseMove(WPARAM, LPARAM Point)
 {
     guard(NCListCtrl::OnMouseMove);
-    const INT X = ListInputPointX(Point);
-    const INT Y = ListInputPointY(Point);
+    const INT X = PointLParamX(Point);
+    const INT Y = PointLParamY(Point);
     m_fLastPointerX = static_cast<FLOAT>(X);
     m_fLastPointerY = static_cast<FLOAT>(Y);
     m_nPointedNum = GetPointedNum(X, Y);
@@ -84,7 +75,7 @@ INT NCListCtrl::OnLButtonDown(WPARAM, LPARAM Point)
     if (!IsEnabled())
         return 1;
     const INT OldSelection = m_nSelectedNum;
-    m_nSelectedNum = m_nPointedNum = GetPointedNum(ListInputPointX(Point), ListInputPointY(Point));
+    m_nSelectedNum = m_nPointedNum = GetPointedNum(PointLParamX(Point), PointLParamY(Point));
     if (OldSelection != -1 && m_nSelectedNum == -1)
     {
         NCParam Param;
@@ -105,7 +96,7 @@ INT NCListCtrl::OnLButtonDblClick(WPARAM, LPARAM Point)
     guard(NCListCtrl::OnLButtonDblClick);
     if (!IsEnabled())
         return 1;
-    m_nSelectedNum = m_nPointedNum = GetPointedNum(ListInputPointX(Point), ListInputPointY(Point));
+    m_nSelectedNum = m_nPointedNum = GetPointedNum(PointLParamX(Point), PointLParamY(Point));
     if (!m_Rows.IsValidIndex(m_nSelectedNum))
         return 1;
     SendEventMessage(m_nSelectedNum);

@@ -90,16 +90,6 @@ UBOOL MultiEditInRange(TCHAR Ch, TCHAR First, TCHAR Last)
     return Ch >= First && Ch <= Last;
 }
 
-INT MultiEditPointX(LPARAM Point)
-{
-    return static_cast<SWORD>(static_cast<UINT>(Point) & 0xFFFF);
-}
-
-INT MultiEditPointY(LPARAM Point)
-{
-    return static_cast<SWORD>((static_cast<UINT>(Point) >> 16) & 0xFFFF);
-}
-
 INT MultiEditThaiCellLength(const FString& Text, UBOOL bLast)
 {
     TArray<FThaiCharCell> Cells;
@@ -602,7 +592,7 @@ INT NCMultiEdit::OnLButtonDown(WPARAM, LPARAM Point)
         m_pIMEManager->ReleaseIME();
         m_pIMEManager->SetIME();
     }
-    ClickAt(MultiEditPointX(Point) - static_cast<INT>(m_fX), MultiEditPointY(Point) - static_cast<INT>(m_fY));
+    ClickAt(PointLParamX(Point) - static_cast<INT>(m_fX), PointLParamY(Point) - static_cast<INT>(m_fY));
     return 1;
     unguard;
 }

@@ -176,8 +176,8 @@ void NCPageBrowser::EnableNextPage(UBOOL bEnable)
 INT NCPageBrowser::OnLButtonDown(WPARAM, LPARAM Point)
 {
     guard(NCPageBrowser::OnLButtonDown);
-    const INT X = static_cast<SWORD>(static_cast<UINT>(Point) & 0xFFFF);
-    const INT Y = static_cast<SWORD>((static_cast<UINT>(Point) >> 16) & 0xFFFF);
+    const INT X = PointLParamX(Point);
+    const INT Y = PointLParamY(Point);
     NCWindowBase* Parent = GetParentWnd();
     for (const FPageEntry& Entry : m_Entries)
     {

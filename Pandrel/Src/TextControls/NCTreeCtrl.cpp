@@ -18,8 +18,8 @@ constexpr INT TreeContentMargin = 21;
 
 NCPoint TreePointOf(const NCWnd* Wnd, LPARAM Point)
 {
-    const FLOAT X = static_cast<FLOAT>(static_cast<SWORD>(static_cast<UINT>(Point) & 0xFFFF));
-    const FLOAT Y = static_cast<FLOAT>(static_cast<SWORD>((static_cast<UINT>(Point) >> 16) & 0xFFFF));
+    const FLOAT X = static_cast<FLOAT>(PointLParamX(Point));
+    const FLOAT Y = static_cast<FLOAT>(PointLParamY(Point));
     const NCRect Rect = const_cast<NCWnd*>(Wnd)->GetWindowRect();
     return NCPoint{X - Rect.X, Y - Rect.Y};
 }
@@ -228,8 +228,8 @@ INT NCTree::OnMouseMove(WPARAM, LPARAM Point)
     guard(NCTree::OnMouseMove);
     NCWnd* Parent = Cast<NCWnd>(GetParentWnd());
     const NCRect Band = Parent ? Parent->GetWindowRect() : GetWindowRect();
-    const FLOAT ScreenX = static_cast<FLOAT>(static_cast<SWORD>(static_cast<UINT>(Point) & 0xFFFF));
-    const FLOAT ScreenY = static_cast<FLOAT>(static_cast<SWORD>((static_cast<UINT>(Point) >> 16) & 0xFFFF));
+    const FLOAT ScreenX = static_cast<FLOAT>(PointLParamX(Point));
+    const FLOAT ScreenY = static_cast<FLOAT>(PointLParamY(Point));
     const NCPoint At = TreePointOf(this, Point);
     m_pHover = TreeRectHolds(Band, ScreenX, ScreenY) ? HitTest(m_pRoot, At.X, At.Y) : nullptr;
     return 0;

@@ -441,8 +441,8 @@ void NCXMLTree::SetFocus()
 
 NCXMLTreeNode* NCXMLTree::NodeAt(LPARAM Point) const
 {
-    const INT X = static_cast<SWORD>(static_cast<UINT>(Point) & 0xFFFF) - static_cast<INT>(m_fX);
-    const INT Y = static_cast<SWORD>((static_cast<UINT>(Point) >> 16) & 0xFFFF) - static_cast<INT>(m_fY);
+    const INT X = PointLParamX(Point) - static_cast<INT>(m_fX);
+    const INT Y = PointLParamY(Point) - static_cast<INT>(m_fY);
     return HitTest(X, Y, m_pRoot);
 }
 
@@ -450,8 +450,8 @@ INT NCXMLTree::OnMouseMove(WPARAM, LPARAM Point)
 {
     if (!IsEnabled())
         return 0;
-    m_fPointerX = static_cast<FLOAT>(static_cast<SWORD>(static_cast<UINT>(Point) & 0xFFFF)) - m_fX;
-    m_fPointerY = static_cast<FLOAT>(static_cast<SWORD>((static_cast<UINT>(Point) >> 16) & 0xFFFF)) - m_fY;
+    m_fPointerX = static_cast<FLOAT>(PointLParamX(Point)) - m_fX;
+    m_fPointerY = static_cast<FLOAT>(PointLParamY(Point)) - m_fY;
     return 0;
 }
 

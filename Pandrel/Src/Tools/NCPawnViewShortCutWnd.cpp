@@ -19,15 +19,6 @@ constexpr INT ShortCutBackHeight = 44;
 // The option DrawTextW passes for a slot's name.
 constexpr INT ShortCutNameOption = 32;
 
-INT ShortCutPointX(LPARAM Point)
-{
-    return static_cast<SWORD>(static_cast<UINT>(Point) & 0xFFFF);
-}
-
-INT ShortCutPointY(LPARAM Point)
-{
-    return static_cast<SWORD>((static_cast<UINT>(Point) >> 16) & 0xFFFF);
-}
 }
 
 INT NCPawnView_ShortCutWnd::OnCreate()
@@ -101,7 +92,7 @@ INT NCPawnView_ShortCutWnd::GetPointedNum(INT X, INT Y)
 INT NCPawnView_ShortCutWnd::OnLButtonDown(WPARAM, LPARAM Point)
 {
     guard(NCPawnView_ShortCutWnd::OnLButtonDown);
-    const INT Position = GetPointedNum(ShortCutPointX(Point), ShortCutPointY(Point));
+    const INT Position = GetPointedNum(PointLParamX(Point), PointLParamY(Point));
     if (Position < 0 || Position >= SlotCount)
         return 1;
     const TCHAR* Command = m_Commands[SlotAtPosition(Position)];

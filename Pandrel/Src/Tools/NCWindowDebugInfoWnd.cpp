@@ -249,8 +249,8 @@ INT NCWindowDebugInfoWnd::OnRButtonDown(WPARAM, LPARAM Point)
     {
         SetAlpha(WindowInfoHoverAlpha, 0.f, 1);
         AddWindowStyle(NCWS_Draggable);
-        SetPosition(static_cast<FLOAT>(static_cast<SHORT>(Point & 0xFFFF)),
-                    static_cast<FLOAT>(static_cast<SHORT>((Point >> 16) & 0xFFFF)), 0.f, 0.f);
+        SetPosition(static_cast<FLOAT>(PointLParamX(Point)),
+                    static_cast<FLOAT>(PointLParamY(Point)), 0.f, 0.f);
     }
     else if (m_nMode == Mode_Label)
     {

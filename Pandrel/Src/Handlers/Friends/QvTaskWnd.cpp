@@ -20,15 +20,6 @@ constexpr INT TaskTextOffset = 4;
 constexpr INT RowTextShift = 3;
 constexpr UINT LeftButtonDownMsg = 513;
 
-INT PointX(LPARAM Point)
-{
-    return static_cast<SWORD>(static_cast<UINT>(Point) & 0xFFFF);
-}
-
-INT PointY(LPARAM Point)
-{
-    return static_cast<SWORD>((static_cast<UINT>(Point) >> 16) & 0xFFFF);
-}
 }
 
 // Tasks.
@@ -139,7 +130,7 @@ INT QvTaskBox::DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam)
 INT QvTaskBox::OnLButtonUp(WPARAM, LPARAM Point)
 {
     guard(QvTaskBox::OnLButtonUp);
-    const INT Row = GetPointedNum(PointX(Point), PointY(Point));
+    const INT Row = GetPointedNum(PointLParamX(Point), PointLParamY(Point));
     QvTask* Task = Row == m_iPointedNum ? GetTask(Row) : nullptr;
     if (Task && Task->GetChatWnd())
     {
