@@ -265,6 +265,8 @@ protected:
     friend class NCVirtualWndMain;
 
     NCChildNode* FindChildNode(NCWndHandle* Handle) const;
+    // The class-name search below GetChildWindowWithClassName, on the interned "C" name.
+    NCWindowBase* FindChildOfClass(FName RegisteredName, UBOOL bRecursive);
     void LinkChildBefore(NCChildNode* Node, NCChildNode* Before);
     void UnlinkChild(NCChildNode* Node);
     void SwapWithNext(NCChildNode* Node);

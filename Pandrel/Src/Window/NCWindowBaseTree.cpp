@@ -275,24 +275,30 @@ NCWindowBase* NCWindowBase::GetChildWindow(const FString& Name)
 NCWindowBase* NCWindowBase::GetChildWindowWithClassName(const FString& ClassName, UBOOL bRecursive)
 {
     guard(NCWindowBase::GetChildWindowWithClassName);
-    const FString RegisteredName = FString(TEXT("C")) + ClassName;
+    // Class names are interned: a name the table lacks is no window's class, and every other
+    // comparison is one of two handles. The walk runs on every lookup by name that misses.
+    const FName RegisteredName(*(FString(TEXT("C")) + ClassName), FNAME_Find);
+    NCWindowBase* Found = RegisteredName.IsNone() ? nullptr : FindChildOfClass(RegisteredName, bRecursive);
+    if (Found)
+        XMLUIManager::GetObj()->PrintErrorMsg(TEXT("Found child window by class name(%s)"), *Found->GetWindowName());
+    return Found;
+    unguard;
+}
+
+NCWindowBase* NCWindowBase::FindChildOfClass(FName RegisteredName, UBOOL bRecursive)
+{
     for (NCChildNode* Node = m_pChildHead; Node; Node = Node->Next)
     {
         NCWindowBase* Child = Node->Handle->Window;
-        if (RegisteredName == Child->GetClass()->GetName())
-        {
-            XMLUIManager::GetObj()->PrintErrorMsg(TEXT("Found child window by class name(%s)"),
-                                                  *Child->GetWindowName());
+        if (Child->GetClass()->GetFName() == RegisteredName)
             return Child;
-        }
         if (bRecursive)
         {
-            if (NCWindowBase* Found = Child->GetChildWindowWithClassName(ClassName, 1))
+            if (NCWindowBase* Found = Child->FindChildOfClass(RegisteredName, 1))
                 return Found;
         }
     }
     return nullptr;
-    unguard;
 }
 
 NCWindowBase* NCWindowBase::GetFirstChildWnd()
