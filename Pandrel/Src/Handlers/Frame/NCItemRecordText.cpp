@@ -115,7 +115,9 @@ FString NCItemRecordText::Write(const ItemSlotRecord& Record)
     {
         if (Each.Get(Record) == Each.Get(Fresh))
             continue;
-        Text += (Text.empty() ? "" : " ") + std::string(Each.Name) + "=" + std::to_string(Each.Get(Record));
+        if (!Text.empty())
+            Text += ' ';
+        Text.append(Each.Name).append("=").append(std::to_string(Each.Get(Record)));
     }
     return FString::FromUtf8(Text);
 }
