@@ -186,7 +186,10 @@ TEST_F(TreeOrderTest, GetChildWindowWithClassNameFindsByRegisteredClassAndReport
     EXPECT_EQ(Frame->GetChildWindowWithClassName(TEXT("FrameCtrl"), 0), nullptr);
     EXPECT_EQ(Frame->GetChildWindowWithClassName(TEXT("FrameCtrl"), 1), Decoration);
     EXPECT_EQ(Frame->GetChildWindowWithClassName(TEXT("Button"), 1), nullptr);
-    ASSERT_EQ(Log.Lines().Num(), 1);
+    // Class names compare ignoring letter case; a name no class has finds nothing.
+    EXPECT_EQ(Frame->GetChildWindowWithClassName(TEXT("frameCTRL"), 1), Decoration);
+    EXPECT_EQ(Frame->GetChildWindowWithClassName(TEXT("NoSuchClassAnywhere"), 1), nullptr);
+    ASSERT_EQ(Log.Lines().Num(), 2);
     EXPECT_TEXT_EQ(Log.Lines()[0].Text, FString(TEXT("XMLUI ERROR - Found child window by class name(Decoration)")));
 }
 
