@@ -342,30 +342,21 @@ INT NCPawnViewer_SimulationMeshOffset::DispatchWndMsg(UINT Msg, WPARAM wParam, L
         return 1;
     if (Msg != WM_NC_NOTIFY)
         return 0;
-    switch (static_cast<INT>(wParam))
+    // The step buttons come in plus-minus pairs, one pair per axis from X to Z.
+    static_assert(XMinusID == XPlusID + 1 && YPlusID == XPlusID + 2 && ZMinusID == XPlusID + 5);
+    const INT ControlID = static_cast<INT>(wParam);
+    if (ControlID >= XPlusID && ControlID <= ZMinusID)
+    {
+        const INT Pair = ControlID - XPlusID;
+        StepValue(m_pValueBoxes[Pair / 2], Pair % 2 == 0 ? Step : -Step);
+        return 1;
+    }
+    switch (ControlID)
     {
     case LoadButtonID:
         return OnLoad() ? 1 : 0;
     case SaveButtonID:
         return OnSave() ? 1 : 0;
-    case XPlusID:
-        StepValue(m_pValueBoxes[0], Step);
-        return 1;
-    case XMinusID:
-        StepValue(m_pValueBoxes[0], -Step);
-        return 1;
-    case YPlusID:
-        StepValue(m_pValueBoxes[1], Step);
-        return 1;
-    case YMinusID:
-        StepValue(m_pValueBoxes[1], -Step);
-        return 1;
-    case ZPlusID:
-        StepValue(m_pValueBoxes[2], Step);
-        return 1;
-    case ZMinusID:
-        StepValue(m_pValueBoxes[2], -Step);
-        return 1;
     case XBoxID:
     case YBoxID:
     case ZBoxID:
