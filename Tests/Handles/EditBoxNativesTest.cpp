@@ -137,7 +137,7 @@ TEST_F(EditBoxNativesTest, TheAutoCompleteNativesActOnlyOnABoxWithItsList)
 {
     NCAutoCompleteWnd* List = Listed->GetAutoCompleteWnd();
     ASSERT_NE(List, nullptr);
-    auto RunBool = [this](UEditBoxHandle* Self, const TCHAR* Native, const std::function<void(FScriptCall&)>& Args) {
+    auto RunBool = [](UEditBoxHandle* Self, const TCHAR* Native, const std::function<void(FScriptCall&)>& Args) {
         UBOOL Result = 7;
         Run(Self, Native, Args, &Result);
         return Result;

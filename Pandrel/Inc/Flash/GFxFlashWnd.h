@@ -174,7 +174,7 @@ private:
         FString Args;
     };
 
-    void Register();
+    void Register() override;
     // Binds the movie reference from the movie id when it is empty.
     void Bind();
     // Loads the movie: by request to the container for a contained window, else by name.

@@ -136,8 +136,8 @@ public:
     INT GetShowIconFrame() const { return m_bShowIconFrame; }
     void SetSimpleTooltip(INT bOn) { m_bSimpleTooltip = bOn; }
     INT GetSimpleTooltip() const { return m_bSimpleTooltip; }
-    virtual void SetCompareTooltip(INT bOn) { m_bCompareTooltip = bOn; }
-    virtual INT GetCompareTooltip() const { return m_bCompareTooltip; }
+    void SetCompareTooltip(INT bOn) override { m_bCompareTooltip = bOn; }
+    INT GetCompareTooltip() override { return m_bCompareTooltip; }
     // The slot-lock cover over the whole grid; Clear lifts it.
     void SetFaded(UBOOL bFaded) { m_bFaded = bFaded; }
     UBOOL IsFaded() const { return m_bFaded; }

@@ -158,7 +158,7 @@ private:
 
     const TCHAR* Base = nullptr;
     const TCHAR* const End;
-    const TCHAR Delimiter;
+    [[maybe_unused]] const TCHAR Delimiter;
     uint32_t BlankMarks = 0;
     uint32_t DelimiterMarks = 0;
 #if defined(__SSE2__)

@@ -7,6 +7,9 @@
 struct FVector
 {
     FLOAT X = 0, Y = 0, Z = 0;
+
+    constexpr FVector() = default;
+    constexpr FVector(FLOAT InX, FLOAT InY, FLOAT InZ) : X(InX), Y(InY), Z(InZ) {}
     bool operator==(const FVector&) const = default;
 };
 

@@ -34,7 +34,7 @@ public:
     // placeholder and most names and short values cost no allocation.
     static constexpr INT InlineLength = 9;
 
-    FString() = default;
+    FString() noexcept {}
     FString(const TCHAR* Str);
     FString(const TCHAR* Str, INT Count) { Assign(Str, static_cast<SIZE_T>(Count > 0 ? Count : 0)); }
     explicit FString(std::u16string_view Str) { Assign(Str.data(), Str.size()); }

@@ -43,12 +43,6 @@ namespace Scaleform::GFx::Video
 class CORE_API VideoSoundSystemFMOD : public RefCountBase
 {
 public:
-    explicit VideoSoundSystemFMOD(FMOD::System* InSystem)
-        : pSystem(InSystem)
-    {
-    }
-
-private:
-    FMOD::System* pSystem;
+    explicit VideoSoundSystemFMOD(FMOD::System*) {}
 };
 }

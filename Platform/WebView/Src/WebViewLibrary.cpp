@@ -250,7 +250,7 @@ void awe_string_destroy(awe_string* str) { delete str; }
 
 const awe_string* awe_string_empty()
 {
-    static const awe_string Empty;
+    static const awe_string Empty{};
     return &Empty;
 }
 

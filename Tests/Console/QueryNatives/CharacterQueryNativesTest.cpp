@@ -151,7 +151,11 @@ TEST_F(CharacterQueryNativesTest, LobbyCharacterQueriesAnswerFalsePastTheList)
 TEST_F(CharacterQueryNativesTest, StackableTypesAndChatPrefixes)
 {
     for (const auto& [Type, bStackable] : {std::pair{0, 0}, {1, 1}, {2, 1}, {3, 1}, {4, 0}, {-1, 0}})
-        EXPECT_EQ(CallInt(TEXT("IsStackableItem"), [&](FScriptCall& Call) { Call.Int(Type); }), bStackable) << Type;
+    {
+        const INT ItemType = Type;
+        EXPECT_EQ(CallInt(TEXT("IsStackableItem"), [&](FScriptCall& Call) { Call.Int(ItemType); }), bStackable)
+            << ItemType;
+    }
     const struct
     {
         INT ChatType;

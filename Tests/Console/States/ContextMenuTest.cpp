@@ -31,13 +31,13 @@ public:
         StatesTest::SetUp();
         ListenFlash({CharacterContextMenuEvent});
         Engine.GetNetworkHandler()->SetResult(TEXT("GetUserCharacterID"), CharacterID);
-        Setup(Picked, 2, TEXT("PickedOne"));
-        Setup(Target, 3, TEXT("TargetOne"));
+        PlaceCharacter(Picked, 2, TEXT("PickedOne"));
+        PlaceCharacter(Target, 3, TEXT("TargetOne"));
         Viewport().Actor = &Controller;
         PointAtCentre();
     }
 
-    void Setup(FCharacter& Character, INT ID, const TCHAR* Name)
+    void PlaceCharacter(FCharacter& Character, INT ID, const TCHAR* Name)
     {
         Character.Pawn.ObjectID = ID;
         Character.Record.ID = ID;
@@ -123,8 +123,8 @@ TEST_F(ContextMenuTest, ThePickedCharacterOrTheTargetIsOffered)
         Events.Empty();
         Picked = FCharacter{};
         Target = FCharacter{};
-        Setup(Picked, 2, TEXT("PickedOne"));
-        Setup(Target, 3, TEXT("TargetOne"));
+        PlaceCharacter(Picked, 2, TEXT("PickedOne"));
+        PlaceCharacter(Target, 3, TEXT("TargetOne"));
         Controller.PickedActor = nullptr;
         Engine.GetWorldView()->PointedActor = nullptr;
         PointAtCentre();
