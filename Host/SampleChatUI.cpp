@@ -68,7 +68,8 @@ void OnGameChatEvent(const FSampleEventParms& Event)
 }
 
 const int ChatScriptDeclared = [] {
-    DeclareListeningScript(TEXT("SampleGameChatWnd"), TArray<INT>({ChatMessageEvent, TypingKeyEvent}), &OnGameChatEvent);
+    DeclareListeningScript(TEXT("SampleGameChatWnd"), TArray<INT>({ChatMessageEvent, TypingKeyEvent}),
+                           &OnGameChatEvent);
     UClass* Script = UClass::DeclareScriptClass(TEXT("Interface"), TEXT("SampleChatScript"), UUIScript::StaticClass());
     Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnChatRegisterEvent);
     DeclareQuietSampleEvents(Script);

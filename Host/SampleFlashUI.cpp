@@ -179,6 +179,7 @@ void SetUpBalloonMovie(Movie& New)
 constexpr INT DamageShowEvent = 1;
 constexpr FLOAT DamageShownAdvances = 90.f;
 constexpr FLOAT DamageRise = 30.f;
+constexpr DWORD DamageColor = 0xFFFF6040;
 
 // "onEvent"(kind, {clipName, x, y, messageStr}): kind 1 shows a number at the point, kind 2 moves
 // the clip's number; the numbers are kept by clip name in "_root.clips" with the advance they came at.
@@ -210,7 +211,8 @@ void PaintDamage(Movie& Self, UCanvas& Surface)
     Value Clips;
     Self.GetVariable(&Clips, "_root.clips");
     UFontManager* Fonts = Surface.GetFontManager();
-    FontDrawInfo Font(Fonts ? Fonts->GetFont(TEXT("__SystemWorldFont")) : FONTID(), 0xFFFF6040, 0, FLT_NotGiven, 0.f, 0);
+    const FONTID WorldFont = Fonts ? Fonts->GetFont(TEXT("__SystemWorldFont")) : FONTID();
+    FontDrawInfo Font(WorldFont, DamageColor, 0, FLT_NotGiven, 0.f, 0);
     for (const std::string& Key : Clips.GetMemberNames())
     {
         Value Record, Text;

@@ -147,11 +147,12 @@ void OnPrivateStoreEvent(const FSampleEventParms& Event)
     if (Event.EventID == PrivateStoreListStartEvent)
     {
         List->Clear();
-        List->AddString(*FString::Printf(TEXT("%s's store  -  %s list"), *SampleCharacterName(SampleParamValue(Event.Param, TEXT("userID"))),
+        const FString Seller = SampleCharacterName(SampleParamValue(Event.Param, TEXT("userID")));
+        List->AddString(*FString::Printf(TEXT("%s's store  -  %s list"), *Seller,
                                          *SampleParamValue(Event.Param, TEXT("type"))),
                         NoteColor, 0);
-        List->AddString(*FString::Printf(TEXT("your zovuz: %s"), *SampleGrouped(SampleParamValue(Event.Param, TEXT("zovuz")))),
-                        NoteColor, 0);
+        const FString Zovuz = SampleGrouped(SampleParamValue(Event.Param, TEXT("zovuz")));
+        List->AddString(*FString::Printf(TEXT("your zovuz: %s"), *Zovuz), NoteColor, 0);
         Show(TEXT("SamplePrivateStoreWnd"));
         return;
     }

@@ -47,8 +47,8 @@ void ShowStoreWindow(const TCHAR* Name)
 
 FString ItemRow(const FString& Name, SQWORD Count, const TCHAR* Note = TEXT(""))
 {
-    return Count > 1 ? FString::Printf(TEXT("%s x %s%s"), *Name, *SampleGrouped(FString::Printf(TEXT("%I64d"), Count)), Note)
-                     : Name + Note;
+    const FString Grouped = SampleGrouped(FString::Printf(TEXT("%I64d"), Count));
+    return Count > 1 ? FString::Printf(TEXT("%s x %s%s"), *Name, *Grouped, Note) : Name + Note;
 }
 
 // The inventory: the cache's carried items, then the worn ones, and the zovuz.
@@ -59,8 +59,8 @@ void FillInventory()
     if (!List || !Inventory)
         return;
     List->Clear();
-    AddRow(List, FString::Printf(TEXT("Zovuz: %s"), *SampleGrouped(FString::Printf(TEXT("%I64d"), Inventory->GetZovuz()))),
-                    NoteRowColor, 0);
+    const FString Zovuz = SampleGrouped(FString::Printf(TEXT("%I64d"), Inventory->GetZovuz()));
+    AddRow(List, FString::Printf(TEXT("Zovuz: %s"), *Zovuz), NoteRowColor, 0);
     for (const INT Kind : {NCInventoryManager::LIST_Inventory, NCInventoryManager::LIST_Equip})
     {
         for (const ItemSlotRecord* Record : *Inventory->GetItemList(Kind))
@@ -125,7 +125,8 @@ void OnTradeEvent(const FSampleEventParms& Event)
         Mine->Clear();
         Other->Clear();
         AddRow(Mine, TEXT("You offer:"), NoteRowColor, 0);
-        AddRow(Other, FString::Printf(TEXT("%s (Lv. %s) offers:"), *SampleCharacterName(SampleParamValue(Event.Param, TEXT("targetID"))),
+        const FString Partner = SampleCharacterName(SampleParamValue(Event.Param, TEXT("targetID")));
+        AddRow(Other, FString::Printf(TEXT("%s (Lv. %s) offers:"), *Partner,
                                          *SampleParamValue(Event.Param, TEXT("TargetLevel"))),
                          NoteRowColor, 0);
         ShowStoreWindow(TEXT("SampleTradeWnd"));
