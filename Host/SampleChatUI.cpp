@@ -1,9 +1,13 @@
 // "Interface.SampleChatScript", the script of "SampleChatWnd": it subscribes to the UI event that
 // ends the loader's start-up, so its window is created then, and when the window loads it fills
 // its chat list, as the chat window's script does with the lines of the chat: system messages, a
-// whisper and a line with an item link, in their channels' colours.
+// whisper and a line with an item link, in their channels' colours. And "Interface.SampleGameChatWnd",
+// the script of the game's chat window "ChatWnd": it writes each line the chat manager raises
+// into the general list in its channel's colour and takes the typed keys into the chat line.
 #include "Binding/UIScript.h"
+#include "Chat/NCChatChannelManager.h"
 #include "Chat/NCChatListBox.h"
+#include "Console/NConsoleWnd.h"
 #include "Loader/XMLUIManager.h"
 #include "TextControls/NCTextLinkBox.h"
 #include "TextControls/TextLinkInfo.h"
@@ -43,7 +47,29 @@ void OnChatLoad(UObject*, void*)
     List->AddString(TEXT("Cyd: Party for the north camp?"), ShoutColor, -1, 0);
 }
 
+// A line of the chat goes to the general list; a typing key outside any edit line focuses the
+// chat line, as the game's chat window does.
+void OnGameChatEvent(const FSampleEventParms& Event)
+{
+    XMLUIManager* Manager = XMLUIManager::GetObj();
+    if (Event.EventID == TypingKeyEvent)
+    {
+        if (NCWnd* Line = Manager->GetWindowPtr(TEXT("ChatWnd.ChatEditBox")))
+            Line->SetFocus();
+        return;
+    }
+    auto* List = Cast<NCChatListBox>(Manager->GetWindowPtr(TEXT("ChatWnd.NormalChat")));
+    const NCChatChannelManager* Channels = GConsoleWnd ? GConsoleWnd->GetChatChannelManager() : nullptr;
+    if (!List)
+        return;
+    const INT Type = appAtoi(*SampleParamValue(Event.Param, TEXT("Type")));
+    const DWORD Color = Channels ? Channels->GetChannelColor(Type) : NormalColor;
+    List->AddString(*SampleParamValue(Event.Param, TEXT("Msg")), Color, -1, 0);
+}
+
 const int ChatScriptDeclared = [] {
+    DeclareListeningScript(TEXT("SampleGameChatWnd"), TArray<INT>({ChatMessageEvent, TypingKeyEvent}),
+                           &OnGameChatEvent);
     UClass* Script = UClass::DeclareScriptClass(TEXT("Interface"), TEXT("SampleChatScript"), UUIScript::StaticClass());
     Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnChatRegisterEvent);
     DeclareQuietSampleEvents(Script);

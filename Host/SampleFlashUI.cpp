@@ -2,9 +2,11 @@
 // our own for the stand-in Flash kit ("sampleflash"), whose file is Data/Interface/SampleFlashWnd.gfx.
 // The Flash UI makes the script and its window at start-up; when the window loads, the script
 // loads the movie from the data folder and shows the window, and the kit paints the movie in the
-// paint pass: a panel with a title bar and three bars at the frame's place (below "Tabs").
+// paint pass: a panel with a title bar and three bars at the frame's place (below the browser
+// window, kept as far from the screen's right edge as on the default screen).
 // Also the chat balloons' movie ("speechbubbles", the object "speechBubbles" of the package
-// Data/SysTextures/ui1.ugx), which draws each balloon it is told of as a box with its text.
+// Data/SysTextures/ui1.ugx), which draws each balloon it is told of as a box with its text, and the
+// floating damage numbers' movie ("damagetext", the object "DamageText" of the same package).
 #include "GFxMovie.h"
 #include "Canvas.h"
 #include "FontManager.h"
@@ -21,9 +23,9 @@ constexpr const TCHAR* FlashWindowName = TEXT("SampleFlashWnd");
 // The movie's folder from the host's current folder, the work folder's System: movies are read from
 // inside the game's folder only.
 constexpr const TCHAR* SampleMovieFolder = TEXT("..\\Interface\\");
-constexpr FLOAT PanelX = 590.f;
-constexpr FLOAT PanelY = 350.f;
-constexpr FLOAT PanelWidth = 380.f;
+constexpr FLOAT PanelRightOffset = 518.f;
+constexpr FLOAT PanelY = 242.f;
+constexpr FLOAT PanelWidth = 262.f;
 constexpr FLOAT PanelHeight = 56.f;
 constexpr FLOAT TitleHeight = 16.f;
 constexpr FLOAT BarHeight = 20.f;
@@ -71,7 +73,7 @@ void PaintPanel(Movie& Self, UCanvas& Surface)
 void SetUpSampleMovie(Movie& New)
 {
     Value Frame = New.CreateObject();
-    Frame.SetMember("x", Value(static_cast<DOUBLE>(PanelX)));
+    Frame.SetMember("x", Value(static_cast<DOUBLE>(static_cast<FLOAT>(GSEKScreenX) - PanelRightOffset)));
     Frame.SetMember("y", Value(static_cast<DOUBLE>(PanelY)));
     Frame.SetMember("width", Value(static_cast<DOUBLE>(PanelWidth)));
     Frame.SetMember("height", Value(static_cast<DOUBLE>(PanelHeight)));
@@ -174,6 +176,62 @@ void SetUpBalloonMovie(Movie& New)
     New.DefineFunction("onEvent", &OnBalloonEvent);
 }
 
+constexpr INT DamageShowEvent = 1;
+constexpr FLOAT DamageShownAdvances = 90.f;
+constexpr FLOAT DamageRise = 30.f;
+constexpr DWORD DamageColor = 0xFFFF6040;
+
+// "onEvent"(kind, {clipName, x, y, messageStr}): kind 1 shows a number at the point, kind 2 moves
+// the clip's number; the numbers are kept by clip name in "_root.clips" with the advance they came at.
+bool OnDamageEvent(Movie& Self, const Value* Args, UINT Count, Value*)
+{
+    Value Name, Clips, Record;
+    if (Count < 2 || !Args[1].IsObject() || !Args[1].GetMember("clipName", &Name) || !Name.GetStringW())
+        return false;
+    Self.GetVariable(&Clips, "_root.clips");
+    const std::string Key = FString(Name.GetStringW()).ToUtf8();
+    const bool bShow = Args[0].GetNumber() == DamageShowEvent;
+    if (!Clips.GetMember(Key.c_str(), &Record))
+    {
+        if (!bShow)
+            return true;
+        Record = Self.CreateObject();
+    }
+    static const char* const Members[] = {"x", "y", "messageStr"};
+    TakeBalloonMembers(Args[1], Record, Members, bShow ? 3 : 2);
+    if (bShow)
+        Record.SetMember("shownAt", Value(static_cast<DOUBLE>(Self.AdvanceCount)));
+    Clips.SetMember(Key.c_str(), Record);
+    return true;
+}
+
+// Each number rises from its point and is gone after a second and a half.
+void PaintDamage(Movie& Self, UCanvas& Surface)
+{
+    Value Clips;
+    Self.GetVariable(&Clips, "_root.clips");
+    UFontManager* Fonts = Surface.GetFontManager();
+    const FONTID WorldFont = Fonts ? Fonts->GetFont(TEXT("__SystemWorldFont")) : FONTID();
+    FontDrawInfo Font(WorldFont, DamageColor, 0, FLT_NotGiven, 0.f, 0);
+    for (const std::string& Key : Clips.GetMemberNames())
+    {
+        Value Record, Text;
+        Clips.GetMember(Key.c_str(), &Record);
+        const FLOAT Age = static_cast<FLOAT>(Self.AdvanceCount) - Member(Record, "shownAt");
+        if (!Record.GetMember("messageStr", &Text) || !Text.GetStringW() || Age > DamageShownAdvances)
+            continue;
+        const FLOAT Y = Member(Record, "y") - DamageRise * Age / DamageShownAdvances;
+        Surface.DrawTextTTFToCanvas(Member(Record, "x"), Y, Text.GetStringW(), &Font, 255, 0, 0, nullptr, nullptr);
+    }
+}
+
+void SetUpDamageMovie(Movie& New)
+{
+    New.SetVariable("_root.clips", New.CreateObject());
+    New.SetPainter(&PaintDamage);
+    New.DefineFunction("onEvent", &OnDamageEvent);
+}
+
 void OnFlashWindowLoad(UObject* Self, void*)
 {
     auto* Script = Cast<UGFxUIScript>(Self);
@@ -187,6 +245,7 @@ void OnFlashWindowLoad(UObject* Self, void*)
 const int FlashScriptDeclared = [] {
     Scaleform::GFx::RegisterMovieProgram("sampleflash", &SetUpSampleMovie);
     Scaleform::GFx::RegisterMovieProgram("speechbubbles", &SetUpBalloonMovie);
+    Scaleform::GFx::RegisterMovieProgram("damagetext", &SetUpDamageMovie);
     UClass* Script = UClass::DeclareScriptClass(TEXT("Interface"), FlashWindowName, UGFxUIScript::StaticClass());
     DeclareQuietSampleEvents(Script);
     Script->DeclareScriptFunction(TEXT("OnLoad"), 0, &OnFlashWindowLoad);

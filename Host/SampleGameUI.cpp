@@ -16,6 +16,7 @@
 #include "GameScriptLine.h"
 #include "SampleScripts.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -25,6 +26,9 @@
 namespace
 {
 constexpr INT GameUserInfoEvent = 180;
+// Where the player puts the messenger's conversation window: right of the NPC dialog.
+constexpr FLOAT FriendChatX = 352.f;
+constexpr FLOAT FriendChatY = 80.f;
 
 struct FGameStep
 {
@@ -34,6 +38,10 @@ struct FGameStep
 };
 
 std::vector<FGameStep> GGameSteps;
+// After a scripted login the game script starts at the frame after the login's last line; the game
+// server accepts the game start then, unless the script enters the game itself.
+int GGameFirstFrame = 0;
+bool GGameAcceptsAtStart = false;
 // The player's record, which the engine keeps and the UI reads, with its body and controller.
 User GGamePlayer;
 APawn GGamePlayerPawn;
@@ -79,9 +87,9 @@ bool CheckGameStep(const FGameStep& Step, std::string& Error)
         Error = "player takes ID \"NAME\" LEVEL HP MAXHP MP MAXMP";
         return KindsOf(Step.Values) == FString(TEXT("itiiiii"));
     }
-    if (Step.Command == "npc")
+    if (Step.Command == "npc" || Step.Command == "pc")
     {
-        Error = "npc takes ID \"NAME\" LEVEL HP MAXHP";
+        Error = Step.Command + " takes ID \"NAME\" LEVEL HP MAXHP";
         return KindsOf(Step.Values) == FString(TEXT("itiii"));
     }
     if (Step.Command == "target")
@@ -180,8 +188,9 @@ void SetGamePlayer(const std::vector<FGameValue>& Values)
     World->Users.Set(GGamePlayer.ID, &GGamePlayer);
 }
 
-// A creature near the player: an NPC of its own id with a body in the world.
-void SetGameCreature(const std::vector<FGameValue>& Values)
+// A creature near the player (an NPC, or another player's character) of its own id with a body in
+// the world.
+void SetGameCreature(const std::vector<FGameValue>& Values, UBOOL bNPC)
 {
     UGameEngine* Engine = GConsoleWnd->GetEngine();
     if (!Engine)
@@ -193,7 +202,7 @@ void SetGameCreature(const std::vector<FGameValue>& Values)
     Record.Level = INT(Values[2].Number);
     Record.HP = INT(Values[3].Number);
     Record.MaxHP = INT(Values[4].Number);
-    Record.bNPC = 1;
+    Record.bNPC = bNPC;
     Record.Pawn = &Creature->Pawn;
     // The creatures stand in a row ahead of the player.
     const FVector& Player = GGamePlayerPawn.Location;
@@ -218,7 +227,8 @@ void SetGameTarget(INT ObjectID)
     GGamePlayerController.Target = Target ? Target->Pawn : nullptr;
 }
 
-// The player opens the conversation with a friend and writes the text in its edit line.
+// The player opens the conversation with a friend, moves its window (which the messenger opens at
+// a place of chance) beside the NPC dialog and writes the text in its edit line.
 void WriteToFriend(const FString& Name, const FString& Text)
 {
     NPersonalConnectionDataManager* People = GConsoleWnd->GetPersonalConnectionData();
@@ -227,6 +237,8 @@ void WriteToFriend(const FString& Name, const FString& Text)
     QvChatWnd* Window = People->GetFriendChat().FindChatWindow(Name);
     if (!Window || !Window->GetEditBox())
         return;
+    Window->SetPosition(FriendChatX, FriendChatY, static_cast<FLOAT>(QvChatWnd::Width),
+                        static_cast<FLOAT>(QvChatWnd::Height), 0, 0, 3);
     Window->GetEditBox()->SetString(*Text);
     Window->DispatchWndMsg(WM_NC_NOTIFY, QvChatWnd::EditControlID, 1);
 }
@@ -264,8 +276,8 @@ void RunGameStep(const FGameStep& Step)
         GConsoleWnd->SetPledgeManager();
     else if (Step.Command == "player")
         SetGamePlayer(Step.Values);
-    else if (Step.Command == "npc")
-        SetGameCreature(Step.Values);
+    else if (Step.Command == "npc" || Step.Command == "pc")
+        SetGameCreature(Step.Values, Step.Command == "npc");
     else if (Step.Command == "target")
         SetGameTarget(INT(Step.Values[0].Number));
     else if (Step.Command == "friendchat")
@@ -357,19 +369,29 @@ extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_StartGame
 {
     if (!GConsoleWnd)
         return;
+    // The player chats after Enter: letters are the key bindings' shortcuts until then.
+    GIsEnterChatting = 1;
     if (!bAfterLogin)
     {
         HideSampleWindows();
         GConsoleWnd->AcceptGameStart();
+        return;
     }
+    GGameFirstFrame = SampleLoginLastFrame() + 1;
+    GGameAcceptsAtStart = std::none_of(GGameSteps.begin(), GGameSteps.end(),
+                                       [](const FGameStep& Step) { return Step.Command == "entergame"; });
 }
 
 // The messages due at the frame, in file order.
 extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_PlayGame(int Frame)
 {
+    if (!GConsoleWnd)
+        return;
+    if (GGameAcceptsAtStart && Frame == GGameFirstFrame)
+        GConsoleWnd->AcceptGameStart();
     for (const FGameStep& Step : GGameSteps)
     {
-        if (Step.Frame == Frame && GConsoleWnd)
+        if (Step.Frame + GGameFirstFrame == Frame)
             RunGameStep(Step);
     }
 }

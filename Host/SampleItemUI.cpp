@@ -1,8 +1,9 @@
 // "Interface.SampleItemScript", the script of "SampleItemWnd": it has the window created at the end
 // of the loader's start-up and, when the window loads, puts an item board into it
 // (NCSampleItemBoard): five item icons painted by the item grid's icon drawer, the first with a
-// cool time running. The overlays' sweep frames, digits and lock panel are drawn here in memory, as
-// the sample has no such pictures (the end flash's frames are files of the sample data).
+// cool time running. The overlays' sweep frames, cool-time digits and lock panel are drawn here in
+// memory, as the sample has no such pictures (the end flash's frames and the stack-count digits
+// are files of the sample data).
 #include "Binding/UIScript.h"
 #include "ItemWindows/ItemWndIconDrawer.h"
 #include "ItemWindows/NAlterTimeIcon.h"
@@ -59,8 +60,8 @@ namespace
 constexpr const TCHAR* ItemWindowName = TEXT("SampleItemWnd");
 constexpr const TCHAR* ItemBoardName = TEXT("SampleItemBoard");
 constexpr INT IconSize = 32;
-constexpr INT IconGap = 12;
-constexpr FLOAT BoardX = 14.f, BoardY = 12.f, BoardWidth = 230.f, BoardHeight = 36.f;
+constexpr INT IconGap = 8;
+constexpr FLOAT BoardX = 14.f, BoardY = 12.f, BoardWidth = 192.f, BoardHeight = 36.f;
 
 UTexture* Register(const TCHAR* Name, FImage Pixels)
 {
@@ -129,7 +130,6 @@ void RegisterOverlayTextures()
     for (INT Index = 0; Index < 360; ++Index)
         Register(*FString::Printf(TEXT("Qv_SkillTime.Rotation_Type.cooltime%d"), Index), SweepFrame(Index));
     Register(TEXT("BranchSys2.UI.ShortCutNumber"), TallerDigits(TEXT("QvUI_CH3.Etc.XLargeNumber"), 16));
-    Register(TEXT("BranchSys2.UI.ShortCutNumber_small"), TallerDigits(TEXT("QvUI.Pandrel.Number"), 10));
     Register(TEXT("Icon.Icon_Panel.ItemLock_Panel"), LockPanel());
     Register(TEXT("SampleUI.Icon.Disabled"), FImage(IconSize, IconSize, FColor(0, 0, 0, 140)));
 }

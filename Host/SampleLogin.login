@@ -12,8 +12,11 @@
 65 select Cinder
 # The server login's answer: the account's characters (name, alignment, seconds until deletion),
 # then the lobby.
-70 character Aldric 1200
-70 character Brenna -5000
+70 character Aldric 15500
+70 character Brenna -15500
 70 character Corvin 0 86400
 70 character Dalia
 72 characters
+# The player picks Aldric and presses Start: the game-start request goes to the server (with
+# --game, the game script plays from the next frame on).
+95 start Aldric

@@ -17,21 +17,30 @@
 //                                  a character of the account (the engine's list)
 //     characters                   the character list arrived and the platform login completed:
 //                                  the lobby with its characters on their spots
+//     start NAME                   selects the named character and presses the lobby's Start
+//
+// The lobby's buttons are the panel "SampleLobbyWnd", whose script is here too.
 #include "InputScript.h"
 #include "GameEngine.h"
 #include "Level.h"
 #include "SceneNode.h"
 #include "TextureRegistry.h"
 #include "ServerManager.h"
+#include "Binding/UIScript.h"
+#include "Console/NCLobbyWnd.h"
 #include "Console/NCLoginWnd.h"
 #include "Console/NCServerSelectWnd.h"
 #include "Console/NConsoleWnd.h"
+#include "Console/UIGameStateManager.h"
 #include "TextControls/NCEditBox.h"
 #include "Window/NCConsole.h"
 #include "Window/NCVirtualWndMain.h"
+#include "Controls/NCButton.h"
+#include "Loader/XMLUIManager.h"
 #include "Window/NWndUtil.h"
 #include "SampleScripts.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -86,7 +95,8 @@ bool IsKnownSampleLoginStep(const FSampleLoginStep& Step)
 {
     static const std::pair<const char*, size_t> Commands[] = {{"server", 5}, {"login", 1},      {"version", 2},
                                                               {"notice", 2}, {"serverlist", 0}, {"refuse", 1},
-                                                              {"select", 1}, {"character", 1}, {"characters", 0}};
+                                                              {"select", 1}, {"character", 1}, {"characters", 0},
+                                                              {"start", 1}};
     for (const auto& [Name, Count] : Commands)
     {
         if (Step.Command == Name)
@@ -160,6 +170,22 @@ void DeliverSampleCharacters()
     Engine->GetNetworkHandler()->SetLoginStatus(3);
 }
 
+// The player picks the named character and presses the lobby's Start button.
+void StartSampleGame(const FString& Name)
+{
+    for (INT Index = 0; Index < GConsoleWnd->GetLobbyCharacterCount(); ++Index)
+    {
+        const User* Character = GConsoleWnd->GetLobbyUser(Index);
+        if (!Character || !Character->Name.Equals(Name))
+            continue;
+        GConsoleWnd->SelectLobbyCharacter(Index);
+        if (auto* Start = Cast<NCButton>(XMLUIManager::GetObj()->GetWindowPtr(TEXT("SampleLobbyWnd.StartButton"))))
+            Start->OnClickButton();
+        return;
+    }
+    std::fprintf(stderr, "pandrel-host: login script: no character named %s in the lobby\n", Name.ToUtf8().c_str());
+}
+
 void RunSampleLoginStep(const FSampleLoginStep& Step)
 {
     const std::vector<std::string>& Args = Step.Arguments;
@@ -212,23 +238,81 @@ void RunSampleLoginStep(const FSampleLoginStep& Step)
         AddSampleCharacter(Args);
     else if (Step.Command == "characters")
         DeliverSampleCharacters();
-}
+    else if (Step.Command == "start")
+        StartSampleGame(SampleLoginText(Args[0]));
 }
 
-// The login and game screens stand alone: the sample windows of the definition step aside for good,
-// all but the game state's own "SampleWnd", which shows the player's status in a scripted game.
+struct FLobbyClickParms
+{
+    FString Name;
+};
+
+// The lobby's buttons: the game with the selected character, the character creation, or the
+// selected character's deletion.
+void OnLobbyClickButton(UObject*, void* Parms)
+{
+    const FString& Button = static_cast<FLobbyClickParms*>(Parms)->Name;
+    NCLobbyWnd* Lobby = GConsoleWnd ? GConsoleWnd->GetLobbyWnd() : nullptr;
+    if (!Lobby)
+        return;
+    const INT Selected = GConsoleWnd->GetLobbySelectedIndex();
+    if (Button == TEXT("StartButton"))
+        Lobby->GameStart(Selected);
+    else if (Button == TEXT("NewButton"))
+        Lobby->OnNewCharacterBtnClick();
+    else if (Button == TEXT("DeleteButton") && Selected >= 0)
+        GConsoleWnd->RequestCharacterDelete(Selected);
+}
+
+const int LobbyScriptDeclared = [] {
+    UClass* Script = UClass::DeclareScriptClass(TEXT("Interface"), TEXT("SampleLobbyWnd"), UUIScript::StaticClass());
+    DeclareQuietSampleEvents(Script);
+    Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0);
+    Script->DeclareScriptFunction(TEXT("OnClickButton"), sizeof(FLobbyClickParms), &OnLobbyClickButton);
+    return 1;
+}();
+
+// The engine's audio settings name the sounds the lobby's character creation plays in turn; an
+// installed client has them in "ALAudio.int", and the sample gives its own names where the file
+// has none.
+const int LobbySoundsGiven = [] {
+    for (const TCHAR* Key : {TEXT("CharacterCreate1"), TEXT("CharacterCreate2"), TEXT("CharacterCreate3"),
+                             TEXT("CharacterCreate4")})
+    {
+        FString Sound;
+        if (!GConfig->GetString(TEXT("LobbySound"), Key, Sound, TEXT("ALAudio.int")))
+            GConfig->SetString(TEXT("LobbySound"), Key, *(FString(TEXT("SampleSound.")) + Key), TEXT("ALAudio.int"));
+    }
+    return 1;
+}();
+}
+
+// The login and game screens stand alone: the windows of the sample screen (the definition's and
+// the Flash UI's windows of no UI state) step aside for good; the windows of a state keep theirs.
 void HideSampleWindows()
 {
     NCConsole* Root = GConsoleWnd ? GConsoleWnd->GetConsole() : nullptr;
-    for (NCChildNode* Node = Root ? Root->GetChildHead() : nullptr; Node; Node = Node->Next)
+    if (!Root)
+        return;
+    const TArray<UIGameState*>& States = GConsoleWnd->GetStateManager().GetStates();
+    for (NCChildNode* Node = Root->GetChildHead(); Node; Node = Node->Next)
     {
         NCWindowBase* Window = Node->Handle->Window;
-        const NCWnd* Named = Cast<NCWnd>(Window);
-        if (!Window->IsXMLWnd() || (Named && Named->GetWindowName() == TEXT("SampleWnd")))
+        const UBOOL bSampleKind = Window->IsXMLWnd() || Window->IsGFxFlashWnd();
+        if (!bSampleKind || std::any_of(States.begin(), States.end(),
+                                        [Window](const UIGameState* State) { return State->IsWindowInState(Window); }))
             continue;
         Window->RemoveWindowStyle(NCWS_ShownByDefault);
         Window->HideWindow();
     }
+}
+
+int SampleLoginLastFrame()
+{
+    int Last = -1;
+    for (const FSampleLoginStep& Step : GSampleLoginSteps)
+        Last = std::max(Last, Step.Frame);
+    return Last;
 }
 
 // Reads the script and puts the login windows up; 0, with the reason, when the file cannot be read.
@@ -287,12 +371,15 @@ extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_PlayLogin
 }
 
 // The lobby's characters as the engine would show them behind the UI: a figure on each pawn's
-// spot, seen by the lobby camera, greyed like the pawn; nothing before the list came.
+// spot, seen by the lobby camera, greyed like the pawn; nothing before the list came or once the
+// lobby is left.
 extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_PaintLoginWorld(UCanvas* Canvas)
 {
     UViewport* Viewport = Canvas ? Canvas->GetViewport() : nullptr;
     UMaterial* White = FindEngineTexture(TEXT("Default.WhiteTexture"));
-    if (!GSampleLobbyLevel || !Viewport || Viewport->Actor != &GSampleLobbyCamera || !White)
+    NCLobbyWnd* Lobby = GConsoleWnd ? GConsoleWnd->GetLobbyWnd() : nullptr;
+    if (!GSampleLobbyLevel || !Viewport || Viewport->Actor != &GSampleLobbyCamera || !White || !Lobby ||
+        !Lobby->IsShowWindow(0))
         return;
     const FCameraSceneNode Camera(Viewport, GSampleLobbyCamera.Location, GSampleLobbyCamera.Rotation,
                                   GSampleLobbyCamera.FovAngle);

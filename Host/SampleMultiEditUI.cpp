@@ -23,7 +23,7 @@ void OnMultiEditLoad(UObject*, void*)
     // a row and the digits show the break.
     Edit->InsertString(TEXT("The text is kept as lines.\r\n"
                             "Enter ends a line.\r\n"
-                            "Rows break at any character:\r\n"
+                            "Rows break anywhere:\r\n"
                             "0123456789012345678901234567890123456789\r\n"
                             "\r\n"
                             "The caret moves by keys."));

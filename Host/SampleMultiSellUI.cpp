@@ -147,17 +147,18 @@ void OnPrivateStoreEvent(const FSampleEventParms& Event)
     if (Event.EventID == PrivateStoreListStartEvent)
     {
         List->Clear();
-        List->AddString(*FString::Printf(TEXT("%s store of %s"), *SampleParamValue(Event.Param, TEXT("type")),
-                                         *SampleParamValue(Event.Param, TEXT("userID"))),
+        const FString Seller = SampleCharacterName(SampleParamValue(Event.Param, TEXT("userID")));
+        List->AddString(*FString::Printf(TEXT("%s's store  -  %s list"), *Seller,
+                                         *SampleParamValue(Event.Param, TEXT("type"))),
                         NoteColor, 0);
-        List->AddString(*FString::Printf(TEXT("your zovuz: %s"), *SampleParamValue(Event.Param, TEXT("zovuz"))),
-                        NoteColor, 0);
+        const FString Zovuz = SampleGrouped(SampleParamValue(Event.Param, TEXT("zovuz")));
+        List->AddString(*FString::Printf(TEXT("your zovuz: %s"), *Zovuz), NoteColor, 0);
         Show(TEXT("SamplePrivateStoreWnd"));
         return;
     }
     List->AddString(*FString::Printf(TEXT("%s x %s  -  %s zovuz"), *SampleParamValue(Event.Param, TEXT("name")),
-                                     *SampleParamValue(Event.Param, TEXT("itemNum")),
-                                     *SampleParamValue(Event.Param, TEXT("price"))),
+                                     *SampleGrouped(SampleParamValue(Event.Param, TEXT("itemNum"))),
+                                     *SampleGrouped(SampleParamValue(Event.Param, TEXT("price")))),
                     RowColor, IntValue(Event.Param, TEXT("classID")));
 }
 

@@ -1,7 +1,7 @@
 // "Interface.SamplePropertyScript", the script of "SamplePropertyWnd": it subscribes to the UI event
 // that ends the loader's start-up, so its window is created then, and when the window loads it
 // shows the check box's properties in the property grid, with the common group folded, and comes
-// to the front (over the notes window).
+// to the front.
 #include "Binding/UIScript.h"
 #include "Loader/XMLUIManager.h"
 #include "Tools/NCPropertyController.h"

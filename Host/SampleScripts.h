@@ -19,10 +19,20 @@ void DeclareListeningScript(const TCHAR* Name, const TArray<INT>& Events, void (
 // The value of Key in an event's parameter text; empty when it has none.
 FString SampleParamValue(const FString& Param, const TCHAR* Key);
 
+// A number written with a thousands separator every three digits ("3,250,000,000").
+FString SampleGrouped(const FString& Digits);
+
+// The name of the character whose object id the text holds, as the world's records know it; the
+// id itself for a character the world does not hold.
+FString SampleCharacterName(const FString& ID);
+
 // Declares the events a sample script's windows raise that the script has nothing to do with,
 // with the sizes of their parameters.
 void DeclareQuietSampleEvents(UClass* Script);
 
-// Hides, for good, the sample windows of the definition but "SampleWnd" of the game state (the
-// login and game screens stand alone).
+// Hides, for good, the windows of the sample screen: the definition's and the Flash UI's windows
+// that belong to no UI state (the login and game screens stand alone).
 void HideSampleWindows();
+
+// The frame of the scripted login's last line; -1 without a scripted login.
+int SampleLoginLastFrame();

@@ -1,11 +1,12 @@
 // The scripts of the item windows of the scripted game, which hear the console's item receivers:
-// "SampleInventoryWnd" lists the inventory cache (rebuilt when the list ends and at each change),
-// "SampleShopWnd" the NPC shop's list and "SampleTradeWnd" the items both sides put up. Until the
-// item grid window lands they show their items as list box rows.
+// "SampleInventoryWnd" lists the inventory cache (rebuilt when the list ends and at each change)
+// and opens or closes at the inventory key's command, "SampleShopWnd" the NPC shop's list and
+// "SampleTradeWnd" the items both sides put up, each item as a list box row.
 #include "Binding/UIScript.h"
 #include "Console/NConsoleWnd.h"
 #include "GameData/NCInventoryManager.h"
 #include "Handlers/ItemEvents.h"
+#include "Handlers/MacroEventIDs.h"
 #include "ItemData.h"
 #include "Loader/XMLUIManager.h"
 #include "TextControls/NCListBox.h"
@@ -18,19 +19,6 @@ namespace
 {
 constexpr DWORD ItemRowColor = 0xFFDCDCDC;
 constexpr DWORD NoteRowColor = 0xFFFFE080;
-
-// The count with a thousands separator every three digits.
-FString Grouped(const FString& Digits)
-{
-    FString Out;
-    for (INT Index = 0; Index < Digits.Len(); ++Index)
-    {
-        if (Index > 0 && (Digits.Len() - Index) % 3 == 0 && Digits[Index - 1] != TEXT('-'))
-            Out += TEXT(",");
-        Out += Digits.Mid(Index, 1);
-    }
-    return Out;
-}
 
 void AddRow(NCListBox* List, const FString& Text, DWORD Color, INT Data)
 {
@@ -59,8 +47,8 @@ void ShowStoreWindow(const TCHAR* Name)
 
 FString ItemRow(const FString& Name, SQWORD Count, const TCHAR* Note = TEXT(""))
 {
-    return Count > 1 ? FString::Printf(TEXT("%s x %s%s"), *Name, *Grouped(FString::Printf(TEXT("%I64d"), Count)), Note)
-                     : Name + Note;
+    const FString Grouped = SampleGrouped(FString::Printf(TEXT("%I64d"), Count));
+    return Count > 1 ? FString::Printf(TEXT("%s x %s%s"), *Name, *Grouped, Note) : Name + Note;
 }
 
 // The inventory: the cache's carried items, then the worn ones, and the zovuz.
@@ -71,8 +59,8 @@ void FillInventory()
     if (!List || !Inventory)
         return;
     List->Clear();
-    AddRow(List, FString::Printf(TEXT("Zovuz: %s"), *Grouped(FString::Printf(TEXT("%I64d"), Inventory->GetZovuz()))),
-                    NoteRowColor, 0);
+    const FString Zovuz = SampleGrouped(FString::Printf(TEXT("%I64d"), Inventory->GetZovuz()));
+    AddRow(List, FString::Printf(TEXT("Zovuz: %s"), *Zovuz), NoteRowColor, 0);
     for (const INT Kind : {NCInventoryManager::LIST_Inventory, NCInventoryManager::LIST_Equip})
     {
         for (const ItemSlotRecord* Record : *Inventory->GetItemList(Kind))
@@ -85,8 +73,23 @@ void FillInventory()
     }
 }
 
+// The inventory key's command opens the window, or closes it when it is open.
+void ToggleInventory()
+{
+    NCWnd* Window = StoreWindow(TEXT("SampleInventoryWnd"));
+    if (Window && Window->IsShowWindow(0))
+        Window->HideWindow();
+    else
+        ShowStoreWindow(TEXT("SampleInventoryWnd"));
+}
+
 void OnInventoryEvent(const FSampleEventParms& Event)
 {
+    if (Event.EventID == ShowInventoryWindowEvent)
+    {
+        ToggleInventory();
+        return;
+    }
     FillInventory();
     if (Event.EventID == InventoryListEndEvent)
         ShowStoreWindow(TEXT("SampleInventoryWnd"));
@@ -101,13 +104,13 @@ void OnShopEvent(const FSampleEventParms& Event)
     {
         List->Clear();
         AddRow(List, FString::Printf(TEXT("%s list  -  your zovuz: %s"), *SampleParamValue(Event.Param, TEXT("type")),
-                                        *Grouped(SampleParamValue(Event.Param, TEXT("zovuz")))),
+                                        *SampleGrouped(SampleParamValue(Event.Param, TEXT("zovuz")))),
                         NoteRowColor, 0);
         ShowStoreWindow(TEXT("SampleShopWnd"));
         return;
     }
     AddRow(List, FString::Printf(TEXT("%s  -  %s zovuz"), *SampleParamValue(Event.Param, TEXT("name")),
-                                    *Grouped(SampleParamValue(Event.Param, TEXT("price")))),
+                                    *SampleGrouped(SampleParamValue(Event.Param, TEXT("price")))),
                     ItemRowColor, appAtoi(*SampleParamValue(Event.Param, TEXT("classID"))));
 }
 
@@ -122,7 +125,8 @@ void OnTradeEvent(const FSampleEventParms& Event)
         Mine->Clear();
         Other->Clear();
         AddRow(Mine, TEXT("You offer:"), NoteRowColor, 0);
-        AddRow(Other, FString::Printf(TEXT("Partner %s (Lv. %s) offers:"), *SampleParamValue(Event.Param, TEXT("targetID")),
+        const FString Partner = SampleCharacterName(SampleParamValue(Event.Param, TEXT("targetID")));
+        AddRow(Other, FString::Printf(TEXT("%s (Lv. %s) offers:"), *Partner,
                                          *SampleParamValue(Event.Param, TEXT("TargetLevel"))),
                          NoteRowColor, 0);
         ShowStoreWindow(TEXT("SampleTradeWnd"));
@@ -146,7 +150,8 @@ void OnTradeEvent(const FSampleEventParms& Event)
 
 const int StoreScriptsDeclared = [] {
     DeclareListeningScript(TEXT("SampleInventoryWnd"),
-                           TArray<INT>({InventoryListStartEvent, InventoryItemUpdateEvent, InventoryListEndEvent}),
+                           TArray<INT>({InventoryListStartEvent, InventoryItemUpdateEvent, InventoryListEndEvent,
+                                        ShowInventoryWindowEvent}),
                            &OnInventoryEvent);
     DeclareListeningScript(TEXT("SampleShopWnd"), TArray<INT>({ShopListStartEvent, ShopItemEvent}), &OnShopEvent);
     DeclareListeningScript(TEXT("SampleTradeWnd"),

@@ -241,6 +241,24 @@ FString SampleParamValue(const FString& Param, const TCHAR* Key)
     return Found;
 }
 
+FString SampleGrouped(const FString& Digits)
+{
+    FString Out;
+    for (INT Index = 0; Index < Digits.Len(); ++Index)
+    {
+        if (Index > 0 && (Digits.Len() - Index) % 3 == 0 && Digits[Index - 1] != TEXT('-'))
+            Out += TEXT(",");
+        Out += Digits.Mid(Index, 1);
+    }
+    return Out;
+}
+
+FString SampleCharacterName(const FString& ID)
+{
+    const User* Found = GConsoleWnd ? GConsoleWnd->GetUserDataInfo(appAtoi(*ID)) : nullptr;
+    return Found ? Found->Name : ID;
+}
+
 void DeclareQuietSampleEvents(UClass* Script)
 {
     const struct

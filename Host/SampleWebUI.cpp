@@ -1,11 +1,13 @@
 // "Interface.SampleWebScript", the script of "SampleWebWnd". When the host has given the address
 // of the sample's local page (served on the loopback address), it subscribes to the UI event that
-// ends the loader's start-up, so its window is created then, and to the page-loaded event; when
-// the window loads it navigates the browser control to the page and comes to the front. Without
+// ends the loader's start-up, so its window is created then, to the page-loaded event and to the
+// title event, whose title it writes in the window's caption; when the window loads it navigates
+// the browser control to the page and comes to the front. Without
 // an address no window (and no web view) is made. The host asks whether the page has loaded
 // before it writes its screenshot.
 #include "Binding/UIScript.h"
 #include "Loader/XMLUIManager.h"
+#include "TextControls/NCTextBox.h"
 #include "Web/NCWebBrowserCtrl.h"
 #include "Window/UIEventIDs.h"
 #include "SampleScripts.h"
@@ -28,6 +30,7 @@ void OnWebRegisterEvent(UObject* Self, void*)
         return;
     XMLUIManager::GetObj()->RegisterUIEvent(EndOfCreateWindowsEvent, Self);
     XMLUIManager::GetObj()->RegisterUIEvent(WebPageLoadedEvent, Self);
+    XMLUIManager::GetObj()->RegisterUIEvent(WebTitleChangedEvent, Self);
 }
 
 void OnWebLoad(UObject*, void*)
@@ -47,6 +50,12 @@ void OnWebEvent(UObject*, void* Parms)
     const auto& Event = *static_cast<FSampleEventParms*>(Parms);
     if (Event.EventID == WebPageLoadedEvent && SampleParamValue(Event.Param, TEXT("URL")) == SampleWebPage())
         GSampleWebPageLoaded = true;
+    if (Event.EventID != WebTitleChangedEvent || SampleParamValue(Event.Param, TEXT("WindowName")) != WebWindowName)
+        return;
+    XMLUIManager* Manager = XMLUIManager::GetObj();
+    NCWnd* Window = Manager->GetWindowPtr(WebWindowName);
+    if (auto* Caption = Window ? Cast<NCTextBox>(Manager->FindChildControl(Window, TEXT("SampleWebTitle"))) : nullptr)
+        Caption->SetText(SampleParamValue(Event.Param, TEXT("Title")));
 }
 
 const int WebScriptDeclared = [] {

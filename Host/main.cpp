@@ -206,10 +206,12 @@ std::string BesideProgram(const char* FileName)
 }
 
 // Loads a library for the life of the process: the module's classes stay registered with the host.
+// Its symbols join the global scope, so that a library loaded later that links the module binds to
+// the module's own process-wide objects (the singletons' instances), not to copies of its own.
 void* LoadLibrary(const char* FileName)
 {
     const std::string Path = BesideProgram(FileName);
-    void* Library = dlopen(Path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* Library = dlopen(Path.c_str(), RTLD_NOW | RTLD_GLOBAL);
     if (!Library)
         std::fprintf(stderr, "pandrel-host: cannot load %s: %s\n", Path.c_str(), dlerror());
     return Library;

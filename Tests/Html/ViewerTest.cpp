@@ -160,6 +160,40 @@ TEST_F(FViewerTest, PagesLoadFromFilesOfTheHtmlFolderOnly)
     std::filesystem::current_path(Before);
 }
 
+// The client names its own text pages by their folder beside the system folder; only a plain page
+// name right after one of those folders is taken.
+TEST_F(FViewerTest, PagesOfTheTextFoldersLoadByTheirClientPaths)
+{
+    FTempFolder Game;
+    WritePage(Game.File("qvtext/help.htm").ToUtf8(), TEXT("<html><a link=a.htm>a</a></html>"));
+    WritePage(Game.File("qvtext_Vintrel/help.htm").ToUtf8(), TEXT("<html><a link=a.htm>a</a><a link=b.htm>b</a></html>"));
+    WritePage(Game.File("secret.htm").ToUtf8(), TEXT("<html><a link=a.htm>a</a><a link=b.htm>b</a><a link=c.htm>c</a></html>"));
+    const std::filesystem::path Before = std::filesystem::current_path();
+    std::filesystem::create_directories(Game.File("System").ToUtf8());
+    std::filesystem::current_path(Game.File("System").ToUtf8());
+
+    NCHtmlViewer* Viewer = AddViewer();
+    const struct
+    {
+        const TCHAR* Path;
+        size_t Links;
+    } Loaded[] = {{TEXT("..\\qvtext\\help.htm"), 1},
+                  {TEXT("..\\qvtext_Vintrel\\help.htm"), 2},
+                  {TEXT("../QVTEXT/HELP.htm"), 1}};
+    for (const auto& Case : Loaded)
+    {
+        EXPECT_TRUE(Viewer->LoadHtml(Case.Path)) << Utf8(Case.Path);
+        EXPECT_EQ(Viewer->GetControls().size(), Case.Links) << Utf8(Case.Path);
+    }
+    for (const TCHAR* Refused : {TEXT("..\\qvtext\\..\\secret.htm"), TEXT("..\\qvtext\\x\\help.htm"),
+                                 TEXT("..\\other\\help.htm"), TEXT("..\\qvtext\\"), TEXT("qvtext\\help.htm")})
+    {
+        EXPECT_FALSE(Viewer->LoadHtml(Refused)) << Utf8(Refused);
+        EXPECT_EQ(Viewer->GetControls().size(), 1u) << "the page stays: " << Utf8(Refused);
+    }
+    std::filesystem::current_path(Before);
+}
+
 TEST_F(FViewerTest, FormValuesFollowTheLengthAndCharacterRules)
 {
     DefineSystemMessages({204, 329});

@@ -15,6 +15,7 @@
 #include "Window/NCWnd.h"
 
 class NCButton;
+class NCHtmlViewer;
 class NCTextureCtrl;
 class UTexture;
 
@@ -163,13 +164,15 @@ class PANDREL_API NCServerInfoWnd : public NCWnd
     DECLARE_SCRIPT_CLASS(NCServerInfoWnd, NCWnd)
 
 public:
+    // The background and the page viewer inside the window's border.
     INT OnCreate() override;
     INT OnPaint(NCGDevice* Device) override;
-    // The help page shown; an empty path leaves the window blank.
+    INT OnDestroy() override;
+    // Loads the help page into the viewer; an empty path changes nothing.
     void LoadHtml(const FString& Path);
-    const FString& GetHtmlPath() const { return m_strHtmlPath; }
+    NCHtmlViewer* GetViewer() const { return m_pViewer; }
 
 private:
     UTexture* m_pBackTex = nullptr;
-    FString m_strHtmlPath;
+    NCHtmlViewer* m_pViewer = nullptr;
 };

@@ -101,8 +101,10 @@ public:
     NCHtmlFrame* GetRootFrame() const { return m_pRootFrame; }
 
     // The file of a page name: a plain file name ending in ".htm" or ".html" (no folder, no "..",
-    // no drive, no control character) in the "Html" folder beside the current folder; empty for
-    // any other name, so links of server pages open only the client's own pages.
+    // no drive, no control character) in the "Html" folder beside the current folder, or such a
+    // name after "..\qvtext\" or "..\qvtext_Vintrel\" (either slash, any letter case) in that
+    // text-page folder beside it; empty for any other name, so links of server pages open only the
+    // client's own pages.
     static FString ResolvePagePath(const FString& Name);
 
     // Whether the current link text begins with "url" or "InGameWeb" (any letter case).

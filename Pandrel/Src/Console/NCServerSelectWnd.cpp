@@ -8,6 +8,7 @@
 #include "Console/NCServerSelectWnd.h"
 #include "Console/NConsoleWnd.h"
 #include "Controls/NCButton.h"
+#include "Html/NCHtmlViewer.h"
 #include "Window/NCGDevice.h"
 #include "Window/WindowMessages.h"
 
@@ -30,6 +31,10 @@ constexpr INT ServerSelectAgeText18 = 461;
 constexpr INT ServerSelectAgeText15 = 462;
 constexpr DWORD ServerFeatureTitleColor = 0xFFAF9878;
 constexpr DWORD ServerFeatureDescriptionColor = 0xFFFFFFFF;
+// The help page's viewer inside the information window's border: 11 in from the sides, 12 from
+// the top and bottom.
+constexpr FLOAT ServerInfoPageX = 11.f;
+constexpr FLOAT ServerInfoPageY = 12.f;
 }
 
 INT NCServerSelectWnd::OnCreate()
@@ -428,13 +433,26 @@ INT NCServerInfoWnd::OnCreate()
 {
     NCWnd::OnCreate();
     m_pBackTex = LoadTexture(ServerSelectBackground, 1);
+    NCHtmlViewer* Viewer = new NCHtmlViewer;
+    Viewer->SetPosition(ServerInfoPageX, ServerInfoPageY, m_fWidth - 2.f * ServerInfoPageX,
+                        m_fHeight - 2.f * ServerInfoPageY);
+    if (RegisterChildWindow(Viewer, NCWS_Shown))
+        m_pViewer = Viewer;
+    else
+        delete Viewer;
     return 1;
+}
+
+INT NCServerInfoWnd::OnDestroy()
+{
+    m_pViewer = nullptr;
+    return NCWnd::OnDestroy();
 }
 
 void NCServerInfoWnd::LoadHtml(const FString& Path)
 {
-    if (!Path.IsEmpty())
-        m_strHtmlPath = Path;
+    if (!Path.IsEmpty() && m_pViewer)
+        m_pViewer->LoadHtml(Path);
 }
 
 INT NCServerInfoWnd::OnPaint(NCGDevice* Device)

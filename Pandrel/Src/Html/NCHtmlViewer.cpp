@@ -62,20 +62,39 @@ FString GetHtmlViewTypeName(INT ViewType)
 
 FString NCHtmlViewer::ResolvePagePath(const FString& Name)
 {
-    if (Name.IsEmpty() || Name.Len() > MaxPageName)
-        return FString();
-    for (INT Index = 0; Index < Name.Len(); ++Index)
+    // The client's text-page folders beside the system folder, as the client names their pages.
+    static constexpr const TCHAR* TextFolders[] = {TEXT("qvtext"), TEXT("qvtext_Vintrel")};
+    FString Folder = TEXT("Html");
+    FString File = Name;
+    FString Slashed = Name;
+    for (INT Index = 0; Index < Slashed.Len(); ++Index)
     {
-        const TCHAR Ch = Name[Index];
+        if (Slashed[Index] == TEXT('\\'))
+            Slashed[Index] = TEXT('/');
+    }
+    for (const TCHAR* TextFolder : TextFolders)
+    {
+        const FString Prefix = FString(TEXT("../")) + TextFolder + TEXT("/");
+        if (Slashed.Len() > Prefix.Len() && Slashed.Left(Prefix.Len()).Locs().Equals(Prefix.Locs()))
+        {
+            Folder = TextFolder;
+            File = Name.Mid(Prefix.Len());
+        }
+    }
+    if (File.IsEmpty() || File.Len() > MaxPageName)
+        return FString();
+    for (INT Index = 0; Index < File.Len(); ++Index)
+    {
+        const TCHAR Ch = File[Index];
         if (Ch < 0x20 || Ch == TEXT('/') || Ch == TEXT('\\') || Ch == TEXT(':'))
             return FString();
     }
-    const FString Lower = Name.Locs();
+    const FString Lower = File.Locs();
     const UBOOL bPage = Lower.Right(4).Equals(TEXT(".htm")) || Lower.Right(5).Equals(TEXT(".html"));
-    if (!bPage || Name.InStr(TEXT("..")) >= 0)
+    if (!bPage || File.InStr(TEXT("..")) >= 0)
         return FString();
-    const std::filesystem::path Folder = std::filesystem::current_path().parent_path() / "Html";
-    return FString::FromUtf8((Folder / Name.ToUtf8()).string());
+    const std::filesystem::path Base = std::filesystem::current_path().parent_path() / Folder.ToUtf8();
+    return FString::FromUtf8((Base / File.ToUtf8()).string());
 }
 
 NCHtmlViewer::NCHtmlViewer()

@@ -20,6 +20,8 @@ namespace
 {
 constexpr INT DeviceDigitKind = 1;
 constexpr INT DeviceDigitCell = 8;
+// The device's digits take a transparency: none, so the percentage is drawn at full alpha.
+constexpr BYTE OpaqueDigits = 0;
 constexpr SQWORD DemoMaximum = 1000;
 constexpr SQWORD DemoHoldWeight = 200;
 constexpr SQWORD DemoHoldChange = 300;
@@ -285,7 +287,7 @@ void NCInvenWeightWnd::DrawPercent(NCGDevice* Device, FLOAT Percent)
     if (bOwnFont)
         Device->DrawSpecialDigit(m_pFontTexture, m_nFontWidth, m_nFontHeight, X, Y, 0, *Text, 0);
     else
-        Device->DrawSpecialDigit(DeviceDigitKind, X, Y, FColor::FromDWORD(TextColor), *Text, 255);
+        Device->DrawSpecialDigit(DeviceDigitKind, X, Y, FColor::FromDWORD(TextColor), *Text, OpaqueDigits);
 }
 
 INT NCInvenWeightWnd::OnPostPaint(NCGDevice* Device)

@@ -173,7 +173,8 @@ public:
     UViewport* GetViewport() const { return Viewport; }
     void SetViewport(UViewport* InViewport) { Viewport = InViewport; }
     // The digits of Text from a texture of CellWidth x CellHeight cells, "0" to "9" and then "/",
-    // "%", "." and "-" left to right; any other character takes its cell and draws nothing.
+    // "%", ".", "-" and "H" left to right; any other character, or one whose cell lies beyond the
+    // texture, takes its place and draws nothing.
     void DrawDigitString(INT CellWidth, INT CellHeight, FLOAT X, FLOAT Y, FColor Color, const TCHAR* Text,
                          UTexture* Texture, BYTE Alpha);
     // A map unit's text in the default font; its size.

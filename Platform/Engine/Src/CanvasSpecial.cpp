@@ -12,8 +12,8 @@
 namespace
 {
 // The cells of a digit texture, left to right: the digits, then the signs that numbers are
-// written with.
-constexpr const TCHAR* DigitCells = TEXT("0123456789/%.-");
+// written with, then the "H" of counts shown as "99H" (only count textures are that wide).
+constexpr const TCHAR* DigitCells = TEXT("0123456789/%.-H");
 
 // The cell of a character in a digit texture; -1 for a character that has none.
 INT DigitCell(TCHAR Ch)
@@ -68,7 +68,7 @@ void UCanvas::DrawDigitString(INT CellWidth, INT CellHeight, FLOAT X, FLOAT Y, F
     for (INT Index = 0; Text[Index]; ++Index)
     {
         const INT Digit = DigitCell(Text[Index]);
-        if (Digit < 0)
+        if (Digit < 0 || (Digit + 1) * CellWidth > Texture->GetUSize())
             continue;
         Cell.X = X + static_cast<FLOAT>(Index * CellWidth);
         Cell.U = static_cast<FLOAT>(Digit * CellWidth);

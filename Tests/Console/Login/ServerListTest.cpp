@@ -4,7 +4,12 @@
 #include "Console/NCLoginWnd.h"
 #include "Console/NCServerSelectWnd.h"
 #include "TextControls/NCHeaderCtrl.h"
+#include "Html/NCHtmlViewer.h"
+#include "TempFolder.h"
 #include "Window/WindowMessages.h"
+
+#include <filesystem>
+#include <string>
 
 namespace
 {
@@ -373,4 +378,37 @@ TEST_F(ServerListTest, AClickedServerIsDescribedUnderTheListInItsColours)
     EXPECT_TEXT_EQ(Rows, (TArray<FString>{TEXT("Aster"), TEXT("Brook")}));
     EXPECT_EQ(TitleColor, 0xFFAF9878u);
     EXPECT_EQ(DescriptionColor, 0xFFFFFFFFu);
+}
+
+// Under the feature line the information window shows the client's server help page from the
+// text-page folder beside the system folder, in a viewer inside its border.
+TEST_F(ServerListTest, TheInformationWindowShowsTheServerHelpPage)
+{
+    FTempFolder Game;
+    // The client's pages are UTF-16LE text.
+    std::string HelpPage;
+    for (const char Ch : std::string("<html><a link=rules.htm>Server rules</a></html>"))
+        HelpPage += std::string{Ch, '\0'};
+    Game.WriteText("qvtext/server_help.htm", HelpPage);
+    const std::filesystem::path Before = std::filesystem::current_path();
+    std::filesystem::create_directories(Game.File("System").ToUtf8());
+    std::filesystem::current_path(Game.File("System").ToUtf8());
+    auto* Frame = new NCLoginServerWnd;
+    Frame->SetPosition(0.f, 0.f, static_cast<FLOAT>(GSEKScreenX), static_cast<FLOAT>(GSEKScreenY));
+    const UBOOL bRegistered = Console->GetConsole()->RegisterChildWindow(Frame, NCWS_Shown) != nullptr;
+    if (bRegistered)
+        Frame->OnEnterState(0);
+    std::filesystem::current_path(Before);
+    ASSERT_TRUE(bRegistered);
+
+    NCServerInfoWnd* Info = Frame->GetServerInfoWnd();
+    ASSERT_TRUE(Info && Info->GetViewer());
+    const NCRect Window = Info->GetWindowRect();
+    const NCRect Page = Info->GetViewer()->GetWindowRect();
+    EXPECT_FLOAT_EQ(Page.X - Window.X, 11.f);
+    EXPECT_FLOAT_EQ(Page.Y - Window.Y, 12.f);
+    EXPECT_FLOAT_EQ(Page.Width, Window.Width - 22.f);
+    EXPECT_FLOAT_EQ(Page.Height, Window.Height - 24.f);
+    EXPECT_TRUE(Info->GetViewer()->IsFromFile());
+    EXPECT_EQ(Info->GetViewer()->GetControls().size(), 1u);
 }

@@ -64,6 +64,13 @@ protected:
         return Digits.Num() > 0 ? Digits.Last().Text : FString();
     }
 
+    // The alpha the canvas was given for the digit string of the last paint; -1 without one.
+    INT LastTextAlpha() const
+    {
+        const TArray<FCanvasSpecialCall> Digits = DigitStrings();
+        return Digits.Num() > 0 ? Digits.Last().Alpha : -1;
+    }
+
     User Player;
 };
 
@@ -95,6 +102,8 @@ TEST_F(WeightGaugeTest, TheLevelFollowsTheShareCarriedAtEachThreshold)
             Expected.AddItem(Piece(Step, Case.Level, 0, Case.Filled));
         EXPECT_TEXT_EQ(Pieces(), Expected) << Case.Current;
         EXPECT_TEXT_EQ(LastText(), FString(Case.Text)) << Case.Current;
+        // The percentage is drawn in the device's own digits at full alpha.
+        EXPECT_EQ(LastTextAlpha(), 255) << Case.Current;
     }
     EXPECT_EQ(NCInvenWeightWnd::GetLevel(100.1f), 4);
 }

@@ -90,12 +90,12 @@ protected:
     }
 
     // The console starts as the host starts it: on its default screen, for which the sample
-    // windows are laid out, with the game's system texts, converting the documents first when it
-    // must.
-    void StartConsole()
+    // windows are laid out, or another, with the game's system texts, converting the documents
+    // first when it must.
+    void StartConsole(INT Width = 1280, INT Height = 960)
     {
-        GSEKScreenX = 1280;
-        GSEKScreenY = 960;
+        GSEKScreenX = Width;
+        GSEKScreenY = Height;
         ASSERT_TRUE(GQvGameData->LoadSystemTexts(*(appDataDir() * TEXT("GameData") * TEXT("SystemText.tsv"))));
         Manager()->ForceNewDataWhenXdatIsStale();
         DefinitionsConsoleTest::StartConsole();
@@ -251,6 +251,58 @@ TEST_F(SampleUITest, TheFrameWindowComesUpAtStartAndItsScriptShowsAndHidesTheRes
     EXPECT_TRUE(Console->GetConsole()->IsChildHead(Result->GetHandle()));
     Cast<NCButton>(Frame->GetChildWindow(TEXT("HideButton")))->OnClickButton();
     EXPECT_FALSE(Result->IsShowWindow(1));
+}
+
+// The shown definition windows of the root, each with what it draws beyond its edges (a title bar).
+TArray<NCRect> SampleWindowAreas(NCWindowBase* Root, TArray<FString>& Names)
+{
+    TArray<NCRect> Areas;
+    for (NCChildNode* Node = Root->GetChildHead(); Node; Node = Node->Next)
+    {
+        auto* Window = Cast<NCWnd>(Node->Handle->Window);
+        if (!Window || !Window->IsXMLWnd() || !Window->IsShowWindow(0))
+            continue;
+        Areas.AddItem(Window->GetClipRect());
+        Names.AddItem(Window->GetWindowName());
+    }
+    return Areas;
+}
+
+UBOOL SampleAreasOverlap(const NCRect& A, const NCRect& B)
+{
+    return A.X < B.X + B.Width && B.X < A.X + A.Width && A.Y < B.Y + B.Height && B.Y < A.Y + A.Height;
+}
+
+// On the default screen the sample windows lie side by side: none covers another's controls.
+TEST_F(SampleUITest, OnTheDefaultScreenNoSampleWindowCoversAnother)
+{
+    ASSERT_NE(SampleLibrary(), nullptr) << dlerror();
+    StartConsole();
+    TArray<FString> Names;
+    const TArray<NCRect> Areas = SampleWindowAreas(Console->GetConsole(), Names);
+    EXPECT_GE(Areas.Num(), 10);
+    for (INT First = 0; First < Areas.Num(); ++First)
+    {
+        for (INT Second = First + 1; Second < Areas.Num(); ++Second)
+            EXPECT_FALSE(SampleAreasOverlap(Areas[First], Areas[Second]))
+                << Names[First].ToUtf8() << " and " << Names[Second].ToUtf8();
+    }
+}
+
+// On a small screen the windows overlap, but each keeps to the screen.
+TEST_F(SampleUITest, OnASmallScreenEverySampleWindowStaysOnTheScreen)
+{
+    ASSERT_NE(SampleLibrary(), nullptr) << dlerror();
+    StartConsole(800, 600);
+    TArray<FString> Names;
+    const TArray<NCRect> Areas = SampleWindowAreas(Console->GetConsole(), Names);
+    EXPECT_GE(Areas.Num(), 10);
+    for (INT Index = 0; Index < Areas.Num(); ++Index)
+    {
+        const NCRect& Area = Areas[Index];
+        EXPECT_TRUE(Area.X >= 0.f && Area.Y >= 0.f && Area.X + Area.Width <= 800.f && Area.Y + Area.Height <= 600.f)
+            << Names[Index].ToUtf8();
+    }
 }
 
 // The start-up logs no warning, nor does the login screen that the host enters in the first frame:

@@ -43,6 +43,26 @@ TEST(CanvasSpecialTest, DigitStringsPaintTheSignsOfNumbers)
         EXPECT_EQ(Canvas.GetImage().At(Sign * 2, 0), FColor(static_cast<BYTE>((10 + Sign) * 15), 0, 0)) << Sign;
 }
 
+// A count texture has one more cell, the "H" of "99H"; a texture without it leaves the H's place
+// blank instead of painting a cell it does not have.
+TEST(CanvasSpecialTest, DigitStringsPaintTheHOnlyFromATextureThatHasItsCell)
+{
+    FImage CountPixels(30, 1);
+    CountPixels.At(28, 0) = FColor(0, 200, 0);
+    CountPixels.At(29, 0) = FColor(0, 200, 0);
+    UTexture Counts(TEXT("Counts"), CountPixels);
+    UTexture Digits = MakeDigits();
+    UCanvas Canvas(6, 2);
+    Canvas.ClearImage(FColor(0, 0, 255));
+    Canvas.DrawDigitString(2, 1, 0.f, 0.f, FColor(255, 255, 255), TEXT("99H"), &Counts, 255);
+    Canvas.DrawDigitString(2, 1, 0.f, 1.f, FColor(255, 255, 255), TEXT("99H"), &Digits, 255);
+    EXPECT_EQ(Canvas.GetImage().At(4, 0), FColor(0, 200, 0));
+    EXPECT_EQ(Canvas.GetImage().At(5, 0), FColor(0, 200, 0));
+    EXPECT_EQ(Canvas.GetImage().At(2, 1), FColor(135, 0, 0));
+    EXPECT_EQ(Canvas.GetImage().At(4, 1), FColor(0, 0, 255));
+    EXPECT_EQ(Canvas.GetImage().At(5, 1), FColor(0, 0, 255));
+}
+
 TEST(CanvasSpecialTest, CaptureTakesWhatWasPaintedSinceItStartedAndRestoresThePicture)
 {
     UCanvas Canvas(8, 8);
