@@ -437,8 +437,11 @@ void FConfigFile::AddValue(const TCHAR* Section, const TCHAR* Key, const FString
 UBOOL FConfigFile::RemoveKey(const TCHAR* Section, const TCHAR* Key)
 {
     const TArray<INT>* Lookup = FindKeyLines(Section, Key);
-    const TArray<INT> Found = Lookup ? *Lookup : TArray<INT>();
-    // Removals are rare: the index is built again on next use.
+    if (!Lookup)
+        return 0;
+    const TArray<INT> Found = *Lookup;
+    // Removals are rare: the index is built again on next use. Asking to remove a key that is not
+    // there (as every write of a key with an older spelling does) keeps it.
     bIndexed = 0;
     for (INT i = Found.Num() - 1; i >= 0; --i)
     {
