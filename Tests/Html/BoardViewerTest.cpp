@@ -76,7 +76,8 @@ TEST_F(FBoardViewerTest, AReadPageFillsAsManyFieldsAsItHasValuesAndShowsThemAsTe
 
 // A post's title merged into an attribute cannot end it and give the tag an action, whatever
 // quoting the template uses (the dialect quotes with '"' only), nor name an attribute where the
-// template puts a name.
+// template puts a name; nor can a writer's name made of the characters that no text uses mislead
+// the merge about where the title goes.
 TEST_F(FBoardViewerTest, AReadValueInsideATagCannotAddALinkWhateverTheQuoting)
 {
     const struct
@@ -89,13 +90,15 @@ TEST_F(FBoardViewerTest, AReadValueInsideATagCannotAddALinkWhateverTheQuoting)
         {TEXT("<html><a tooltip=\"<!--TITLE-->\">post</a></html>"), TEXT("x\" action=\"bypass_evil")},
         {TEXT("<html><a tooltip='re: <!--TITLE-->'>post</a></html>"), TEXT("action=bypass_evil")},
         {TEXT("<html><a tooltip=x\t<!--TITLE-->>post</a></html>"), TEXT("action=bypass_evil")},
+        {TEXT("<html><!--WRITER--><a tooltip=<!--TITLE-->>post</a></html>"), TEXT("x action=bypass_evil")},
     };
     for (const auto& Case : Cases)
     {
         NCBBSHtmlViewer* Board = AddViewer<NCBBSHtmlViewer>();
         Board->SetHtmlBuffData(Piece(TEXT("1"), Case.Template));
         Board->SetHtmlBuffData(Piece(TEXT("2"), Values({TEXT("0"), TEXT("1"), TEXT("2"), TEXT("3"), TEXT("4"), TEXT("5"),
-                                                        TEXT("6"), TEXT("7"), TEXT("8"), TEXT("9"), TEXT("10"), Case.Title})));
+                                                        TEXT("6"), TEXT("7"), TEXT("8"), TEXT("9"), TEXT("\xFFFF\xFFFE"),
+                                                        Case.Title})));
         Board->SetHtmlBuffData(Piece(TEXT("3"), TEXT("")));
         Board->SetHtmlBuffData(Piece(TEXT("4"), TEXT("")));
         ASSERT_TRUE(Board->IsLoaded()) << Utf8(Case.Template);

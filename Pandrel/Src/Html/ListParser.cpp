@@ -356,10 +356,15 @@ HtmlElementList* ListParser::CreateElementList(const TCHAR* Text)
 
 ListParser::EPlace ListParser::PlaceOf(const FString& Page, INT From, INT Count)
 {
-    // A character that is no text's stands in for the text; the element it lands in tells.
-    constexpr TCHAR Probe = 0xFFFF;
-    const auto Holds = [](const FString& Text) { return Text.View().find(Probe) != std::u16string_view::npos; };
+    // A character that is no text's and not in the page stands in for the text; the element it
+    // lands in tells. A page that holds every such character gets the strictest answer.
     const std::u16string_view Source = Page.View();
+    TCHAR Probe = 0xFFFF;
+    while (Source.find(Probe) != std::u16string_view::npos && Probe != 0xFDD0)
+        Probe = Probe == 0xFFFE ? 0xFDEF : static_cast<TCHAR>(Probe - 1);
+    if (Source.find(Probe) != std::u16string_view::npos)
+        return PLACE_Elsewhere;
+    const auto Holds = [Probe](const FString& Text) { return Text.View().find(Probe) != std::u16string_view::npos; };
     const SIZE_T Start = std::min(static_cast<SIZE_T>(std::max(From, 0)), Source.size());
     const SIZE_T End = std::min(Start + static_cast<SIZE_T>(std::max(Count, 0)), Source.size());
     std::u16string Text(Source.substr(0, Start));
