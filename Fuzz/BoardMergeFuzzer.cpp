@@ -5,10 +5,8 @@
 // values, and the board viewer must make the same controls from it.
 //
 // Input: the first byte picks the template; the rest is UTF-8, one value a line.
-#include "../Tests/Support/HostConsole.h"
+#include "FuzzConsole.h"
 
-#include "GameEngine.h"
-#include "Console/NConsoleWnd.h"
 #include "Html/ListParser.h"
 #include "Html/NCBBSHtmlViewer.h"
 #include "Window/NCConsole.h"
@@ -43,14 +41,7 @@ void Fail(const char* What)
 
 NCBBSHtmlViewer* StartBoard()
 {
-    static UGameEngine Engine;
-    static int GameWindow;
-    GLog->bEchoToStderr = 0;
-    Engine.GetFontManager()->CreateFixedFont(TEXT("Fixed"), 7, 12);
-    Engine.GetFontManager()->SetDefault(TEXT("Fixed"), 0xFFFFFFFF);
-    Engine.OpenViewport(reinterpret_cast<HWND>(&GameWindow), GSEKScreenX, GSEKScreenY);
-    Engine.GetFirstViewport()->GetCanvas()->SetRasterize(0);
-    ConstructHostConsole(Engine)->Init(&Engine);
+    StartFuzzConsole(TEXT("Fixed"));
     auto* Board = new NCBBSHtmlViewer;
     Board->SetPosition(10.f, 20.f, 316.f, 200.f);
     if (!GConsoleWnd->GetConsole()->RegisterChildWindow(Board, NCWS_Shown))

@@ -3,15 +3,11 @@
 // the caret must stay on a line of the text and inside it.
 //
 // Input: one byte a step; its high four bits pick the step, its low four bits its argument.
-#include "../Tests/Support/HostConsole.h"
+#include "FuzzConsole.h"
 #include "../Tests/Support/TestWindows.h"
 
-#include "GameEngine.h"
-#include "Console/NConsoleWnd.h"
 #include "TextControls/NCMultiEdit.h"
 #include "Window/NCConsole.h"
-#include "Window/NCGDevice.h"
-#include "Window/NCVirtualWndMain.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,24 +25,6 @@ void Fail(const char* What)
 {
     std::fprintf(stderr, "MultiEditFuzzer: %s\n", What);
     std::abort();
-}
-
-// A console with the fixed-advance font (7 pixels a character, lines 12 high); made once, it lives
-// as long as the process.
-NCGDevice* StartConsole()
-{
-    static UGameEngine Engine;
-    static int GameWindow;
-    GLog->bEchoToStderr = 0;
-    UFontManager* Fonts = Engine.GetFontManager();
-    Fonts->CreateFixedFont(TEXT("__SystemEditBoxFont"), 7, 12);
-    Fonts->SetDefault(TEXT("__SystemEditBoxFont"), 0xFFFFFFFF);
-    Engine.OpenViewport(reinterpret_cast<HWND>(&GameWindow), GSEKScreenX, GSEKScreenY);
-    Engine.GetFirstViewport()->GetCanvas()->SetRasterize(0);
-    ConstructHostConsole(Engine)->Init(&Engine);
-    NCGDevice* Device = GConsoleWnd->GetVirtualWndMain()->GetGDevice();
-    Device->RegisterDevice(Engine.GetFirstViewport()->GetCanvas());
-    return Device;
 }
 
 void Key(NCMultiEdit* Edit, INT Code)
@@ -96,7 +74,7 @@ void CheckCaret(NCMultiEdit* Edit)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 {
-    static NCGDevice* Device = StartConsole();
+    static NCGDevice* Device = StartFuzzConsole(TEXT("__SystemEditBoxFont"));
     auto* Edit = new NCMultiEdit(100, 4);
     Edit->SetPosition(static_cast<FLOAT>(EditX), static_cast<FLOAT>(EditY), 136.f, 58.f);
     if (!GConsoleWnd->GetConsole()->RegisterChildWindow(Edit, NCWS_Shown))
