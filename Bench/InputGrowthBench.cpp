@@ -207,6 +207,8 @@ void BM_ReceiveWindowsInfo(benchmark::State& State)
     const INT Count = static_cast<INT>(State.range(0));
     FGameFolder Game(Count);
     FRunningConsole Running;
+    // No cache exists yet: the definitions are converted from the documents.
+    XMLUIManager::GetObj()->SetForceCreateNewData(1);
     if (!Game.bOk || !XMLUIManager::GetObj()->LoadXML(1))
     {
         State.SkipWithError("the synthetic interface did not load");
