@@ -7,9 +7,18 @@
 //   windows, applied to a document of N windows (plus one ordinary XPath).
 // - BM_TearDownWindows: destroying N top-level frame windows of the synthetic UI (ten controls
 //   each) with the UI manager's DestroyWindows.
+// - BM_LinkChildExtendsChain: a window of N child windows, each extending the next, linked as its
+//   creation links them (PreCreate).
+// - BM_AnnouncementTags: an announcement (chat kind 7) of N "[=address title=]" tags received by
+//   the console.
+// - BM_NamePlateWalk: the depth-sorted walk of one frame's N name plates (one in eight shares its
+//   depth with another).
 #include "BenchGame.h"
 
+#include "ParamStack.h"
 #include "Elements/XMLWindowData.h"
+#include "Handlers/NCReceiverRegistry.h"
+#include "Overlays/HeadDisplayPool.h"
 #include "Loader/XMLDocument.h"
 #include "Loader/XMLManager.h"
 #include "Loader/XMLUIManager.h"
@@ -50,14 +59,16 @@ private:
     const fs::path Path;
 };
 
-// Window "W<Index>", extending window "W<Extended>" when Extended is not negative.
-std::string Window(int Index, int Extended)
+// Window "W<Index>", extending window "W<Extended>" when Extended is not negative, with the child
+// definitions Children inside it.
+std::string Window(int Index, int Extended, const std::string& Children = std::string())
 {
     std::ostringstream Out;
     Out << "<Window backTex=\"T" << Index << "\"><DefaultProperty name=\"W" << Index << "\"";
     if (Extended >= 0)
         Out << " extends=\"W" << Extended << "\"";
-    Out << "><Size><AbsoluteSize width=\"10\" height=\"10\"/></Size><Position/></DefaultProperty></Window>\n";
+    Out << "><Size><AbsoluteSize width=\"10\" height=\"10\"/></Size><Position/></DefaultProperty>" << Children
+        << "</Window>\n";
     return Out.str();
 }
 
@@ -119,6 +130,69 @@ void BM_CostlyOverlayXPaths(benchmark::State& State)
     appDestroyAllSingletons();
 }
 
+void BM_LinkChildExtendsChain(benchmark::State& State)
+{
+    const int Count = static_cast<int>(State.range(0));
+    std::string Children;
+    for (int Index = 1; Index <= Count; ++Index)
+        Children += Window(Index, Index < Count ? Index + 1 : -1);
+    const FScratchDocument Document("Children.xml", Window(0, -1, Children));
+    XMLDataManager& Store = XMLUIManager::GetObj()->GetDataManager();
+    if (!Store.ProcessDocument(Document.Load()) || Store.GetWindowDataList().Num() != 1)
+    {
+        State.SkipWithError("the window did not process");
+        return;
+    }
+    XMLWindowData* Top = Store.GetWindowDataList()[0];
+    for (auto _ : State)
+        Top->PreCreate();
+    State.SetComplexityN(Count);
+    Store.DestroyUIData();
+    appDestroyAllSingletons();
+}
+
+void BM_AnnouncementTags(benchmark::State& State)
+{
+    const int Count = static_cast<int>(State.range(0));
+    FString Message;
+    for (int Index = 0; Index < Count; ++Index)
+        Message += FString::Printf(TEXT("[=http://x/%d t%d=] "), Index, Index);
+    FRunningConsole Running;
+    for (auto _ : State)
+    {
+        QvParamStack Stack;
+        Stack.PushBack(SQWORD(1));
+        Stack.PushBack(SQWORD(7));
+        Stack.PushBack(FString(TEXT("Herald")));
+        Stack.PushBack(Message);
+        NCReceiverRegistry::Invoke(*Running.GetConsole(), TEXT("DisplayChatMsg2"), Stack);
+    }
+    State.SetComplexityN(Count);
+}
+
+void BM_NamePlateWalk(benchmark::State& State)
+{
+    const int Count = static_cast<int>(State.range(0));
+    HeadDisplay::ActorHeadDisplayPoolManager Pools;
+    Pools.Create();
+    unsigned Seed = 12345;
+    for (int Index = 0; Index < Count; ++Index)
+    {
+        Seed = Seed * 1103515245u + 12345u;
+        const FLOAT Depth = Index % 8 == 7 ? 100.f : static_cast<FLOAT>(Seed % 100000u) / 10.f;
+        Pools.AssignActor(Index % 2)->InitializeActor(HeadDisplay::ScreenLocation{0.f, 0.f, Depth}, 0);
+    }
+    HeadDisplay::ActorHeadDisplayPoolManager::SortedConstIterator Sorted(Pools);
+    for (auto _ : State)
+    {
+        INT Walked = 0;
+        for (Sorted.Begin(); Sorted; ++Sorted)
+            ++Walked;
+        benchmark::DoNotOptimize(Walked);
+    }
+    State.SetComplexityN(Count);
+}
+
 bool BuildWindows()
 {
     XMLUIManager* Manager = XMLUIManager::GetObj();
@@ -167,3 +241,11 @@ BENCHMARK(BM_ResolveExtendsChain)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CostlyOverlayXPaths)->Arg(100)->Arg(1000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TearDownWindows)->Arg(100)->Arg(1000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LinkChildExtendsChain)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnnouncementTags)->Arg(1000)->Arg(4000)->Arg(16000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NamePlateWalk)->Arg(1000)->Arg(4000)->Arg(16000)->Complexity(benchmark::oNLogN)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,11 @@
 //   SetString does (one line, and lines of 40 characters).
 // - BM_MultiEditBreakLongLine: a line feed after every tenth of N characters inserted at the start
 //   of a line of N characters.
+// - BM_MultiEditTyping: 200 characters typed one key at a time in the middle of a line of N
+//   characters.
+// - BM_ReceiveWindowsInfo: the server's copy of "WindowsInfo.ini" with N window sections (every
+//   other one without a saved size, taken from the window's definition) received and applied,
+//   with N window definitions loaded.
 // - BM_SortServerList: the engine's server list of N servers sorted for recommendation.
 // - BM_ListBoxAppend: N rows appended to a shown list box with room for them.
 // - BM_FullListBoxAppend: N rows appended to a shown list box with room for N / 2, which drops its
@@ -19,6 +24,7 @@
 #include "GameEngine.h"
 #include "ServerManager.h"
 #include "Console/NConsoleWnd.h"
+#include "Loader/XMLUIManager.h"
 #include "TextControls/NCListBox.h"
 #include "TextControls/NCMultiEdit.h"
 #include "TextControls/NCTextBox.h"
@@ -173,6 +179,61 @@ void BM_MultiEditBreakLongLine(benchmark::State& State)
     State.SetComplexityN(Count);
 }
 
+void BM_MultiEditTyping(benchmark::State& State)
+{
+    constexpr INT Keys = 200;
+    const INT Count = static_cast<INT>(State.range(0));
+    FRunningConsole Running;
+    NCMultiEdit* Edit = AddMultiEdit(Running);
+    FString Line;
+    for (INT Index = 0; Index < Count; ++Index)
+        Line += static_cast<TCHAR>('a' + Index % 26);
+    for (auto _ : State)
+    {
+        State.PauseTiming();
+        Edit->Clear();
+        Edit->InsertString(*Line);
+        Edit->SetCaret(0, Count / 2, 0, 0);
+        Edit->SetVisibleRect();
+        State.ResumeTiming();
+        for (INT Key = 0; Key < Keys; ++Key)
+            Edit->DispatchWndMsg(WM_CHAR, static_cast<WPARAM>('a' + Key % 26), 1);
+    }
+    State.SetComplexityN(Count);
+}
+
+void BM_ReceiveWindowsInfo(benchmark::State& State)
+{
+    const INT Count = static_cast<INT>(State.range(0));
+    FGameFolder Game(Count);
+    FRunningConsole Running;
+    // No cache exists yet: the definitions are converted from the documents.
+    XMLUIManager::GetObj()->SetForceCreateNewData(1);
+    if (!Game.bOk || !XMLUIManager::GetObj()->LoadXML(1))
+    {
+        State.SkipWithError("the synthetic interface did not load");
+        return;
+    }
+    std::string Text = "[ScreenSize]\r\nw=1024\r\nh=768\r\n";
+    for (INT Index = 0; Index < Count; ++Index)
+    {
+        const std::string Name(SyntheticInterface::WindowName(Index));
+        Text += "[" + Name + "]\r\nx=" + std::to_string(Index % 900) + "\r\ny=20\r\n";
+        if (Index % 2 == 0)
+            Text += "w=100\r\nh=80\r\n";
+    }
+    TArray<ANSICHAR> Content;
+    Content.Append(Text.data(), static_cast<INT>(Text.size()));
+    for (auto _ : State)
+    {
+        State.PauseTiming();
+        GConfig->LoadFileFromBuffer(TEXT("WindowsInfo.ini"), "", 0);
+        State.ResumeTiming();
+        Running.GetConsole()->OnReceiveClientINI(0, Content);
+    }
+    State.SetComplexityN(Count);
+}
+
 void BM_SortServerList(benchmark::State& State)
 {
     const INT Count = static_cast<INT>(State.range(0));
@@ -272,6 +333,8 @@ BENCHMARK(BM_MultiEditSetString)
     ->Args({10000, 40})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MultiEditBreakLongLine)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MultiEditTyping)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReceiveWindowsInfo)->Arg(2000)->Arg(8000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortServerList)->Arg(10000)->Arg(100000)->Complexity(benchmark::oNLogN)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListBoxAppend)->Arg(10000)->Arg(100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullListBoxAppend)->Arg(10000)->Arg(100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);

@@ -44,7 +44,10 @@ FInput ReadInput(const uint8_t* Data, size_t Size)
     Input.Native = Data[0];
     std::memcpy(&Input.First, Data + 1, sizeof(INT));
     std::memcpy(&Input.Second, Data + 5, sizeof(INT));
-    Input.Text = FString::FromUtf8(std::string_view(reinterpret_cast<const char*>(Data + 9), Size - 9));
+    // A script's string ends at its first NUL: the native is given, and is measured against, the
+    // text before it.
+    const FString Text = FString::FromUtf8(std::string_view(reinterpret_cast<const char*>(Data + 9), Size - 9));
+    Input.Text = FString(*Text);
     return Input;
 }
 

@@ -2,38 +2,24 @@
 // an odd last byte dropped), checks it, and lays out, positions, paints and releases both the
 // page and, when the reader or the checker refuses it, the error page shown instead. Pages come
 // from servers: nothing in one may crash, hang or grow without bound.
-#include "../Tests/Support/HostConsole.h"
+#include "FuzzConsole.h"
 #include "../Tests/Support/HtmlNullControlHost.h"
 
-#include "GameEngine.h"
-#include "Console/NConsoleWnd.h"
 #include "Html/HTMLChecker.h"
 #include "Html/ListParser.h"
 #include "Html/NCHtmlFrame.h"
-#include "Window/NCGDevice.h"
-#include "Window/NCVirtualWndMain.h"
 
 #include <string>
 
 namespace
 {
-// A console with the fixed-advance font, and game data whose NPC strings hold markup, FSTRING
-// again and themselves; made once, it lives as long as the process.
+// The console, and game data whose NPC strings hold markup, FSTRING again and themselves.
 NCGDevice* StartConsole()
 {
-    static UGameEngine Engine;
-    static int GameWindow;
-    GLog->bEchoToStderr = 0;
-    Engine.GetFontManager()->CreateFixedFont(TEXT("Fixed"), 7, 12);
-    Engine.GetFontManager()->SetDefault(TEXT("Fixed"), 0xFFFFFFFF);
-    Engine.OpenViewport(reinterpret_cast<HWND>(&GameWindow), GSEKScreenX, GSEKScreenY);
-    Engine.GetFirstViewport()->GetCanvas()->SetRasterize(0);
-    ConstructHostConsole(Engine)->Init(&Engine);
+    NCGDevice* Device = StartFuzzConsole(TEXT("Fixed"));
     GQvGameData->SetTableName(QVNAMES_NpcString, 1, TEXT("one<br>two $s1"));
     GQvGameData->SetTableName(QVNAMES_NpcString, 2, TEXT("<table><tr><td><fstring>2</fstring></td></tr></table>"));
     GQvGameData->SetSystemString(1, TEXT("&$1;"));
-    NCGDevice* Device = GConsoleWnd->GetVirtualWndMain()->GetGDevice();
-    Device->RegisterDevice(Engine.GetFirstViewport()->GetCanvas());
     return Device;
 }
 

@@ -230,6 +230,21 @@ TEST_F(ChatInputTest, ALongLineIsCutWithoutSplittingALink)
     EXPECT_EQ(Chat.CompleteSentenceWithoutPDV(Long).Len(), NCChatManager::MaxSentenceLength);
 }
 
+// A link that the typed line holds within the limit is never lost to what its variables become:
+// the completed text before it gives up its end instead.
+TEST_F(ChatInputTest, ALinkTheTypedLineHoldsSurvivesVariablesThatFillTheLine)
+{
+    const FString Link = ItemLink(TEXT("Sword"));
+    FString Line;
+    for (INT Index = 0; Index < 300; ++Index)
+        Line += TEXT("%t ");
+    const FString Completed = Chat.CompleteSentenceWithoutPDV(Line + Link + TEXT(" tail"));
+    EXPECT_EQ(Completed.Len(), NCChatManager::MaxSentenceLength);
+    EXPECT_NE(Completed.InStr(Link), INDEX_NONE) << "the link went out whole";
+    EXPECT_TEXT_EQ(Completed.Left(14), TEXT("Goblin Goblin "));
+    EXPECT_TEXT_EQ(Completed.Right(Link.Len()), Link) << "the text after the link has no room left";
+}
+
 TEST_F(ChatInputTest, FloodCheckedTypesAreHeldWhileChatIsLimitedAndTheTickFreesThem)
 {
     SetSystemMessage(966, TEXT("wait $s1 s"));

@@ -123,6 +123,37 @@ TEST_F(DefinitionsTest, PreCreateLinksExtendedDefinitionsAndRefusesACycle)
     Store.DestroyUIData();
 }
 
+// While a window links its tree, names are found through an index of the tree; it must find what
+// the walk over the tree finds: the first definition of the name, depth first in document order,
+// whatever its letter case.
+TEST_F(DefinitionsTest, ExtendsInsideAWindowFindTheFirstDefinitionOfTheNameDepthFirst)
+{
+    XMLDataManager& Store = XMLUIManager::GetObj()->GetDataManager();
+    ASSERT_TRUE(ProcessFile(Store, WriteDocument("Tree.xml", Window("Main", R"(
+  <Window><DefaultProperty name="Inner"><Size><AbsoluteSize width="1" height="1"/></Size><Position/></DefaultProperty>
+    <Button><DefaultProperty name="Twin" alwaysOnTop="true"><Size><AbsoluteSize width="8" height="9"/></Size><Position/></DefaultProperty></Button>
+    <Button><DefaultProperty name="InnerLabel" extends="Label"/></Button>
+  </Window>
+  <Button><DefaultProperty name="twin"><Size><AbsoluteSize width="3" height="3"/></Size><Position/></DefaultProperty></Button>
+  <Button><DefaultProperty name="Label" extends="TWIN"/></Button>
+  <Button><DefaultProperty name="Dotted" extends="Inner.Twin"/></Button>
+)"))));
+    XMLWindowData* Main = Store.FindWindowData(TEXT("Main"));
+    ASSERT_NE(Main, nullptr);
+    Main->PreCreate();
+    auto* Inner = static_cast<XMLWindowData*>(Main->GetChildData(TEXT("Inner")));
+    XMLUIData* InnerTwin = Inner->GetChildData(TEXT("Twin"));
+    ASSERT_NE(InnerTwin, nullptr);
+    EXPECT_EQ(Main->GetChildData(TEXT("TWIN")), InnerTwin);
+    EXPECT_EQ(Main->GetChildData(TEXT("Label"))->GetExtendsData(), InnerTwin);
+    EXPECT_EQ(Main->GetChildData(TEXT("Dotted"))->GetExtendsData(), InnerTwin);
+    EXPECT_EQ(Main->GetChildData(TEXT("Label"))->GetAlwaysOnTop(), 1);
+    EXPECT_EQ(Inner->GetChildData(TEXT("InnerLabel"))->GetExtendsData(), nullptr)
+        << "a name is looked up in its own window's tree";
+    EXPECT_EQ(Main->GetChildData(TEXT("Nobody")), nullptr);
+    Store.DestroyUIData();
+}
+
 // Every inheriting getter follows the chain: a chain of more links than the limit is cut where it
 // would grow past it, so that no getter walks further, whether each definition comes after the one
 // it extends or before it.

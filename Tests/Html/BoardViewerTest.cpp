@@ -74,6 +74,65 @@ TEST_F(FBoardViewerTest, AReadPageFillsAsManyFieldsAsItHasValuesAndShowsThemAsTe
     EXPECT_TRUE(Board->GetControls().empty()) << "a value cannot add a link";
 }
 
+// A post's title merged into an attribute cannot end it and give the tag an action, whatever
+// quoting the template uses (the dialect quotes with '"' only), nor name an attribute where the
+// template puts a name; nor can a writer's name made of the characters that no text uses mislead
+// the merge about where the title goes.
+TEST_F(FBoardViewerTest, AReadValueInsideATagCannotAddALinkWhateverTheQuoting)
+{
+    const struct
+    {
+        const TCHAR* Template;
+        const TCHAR* Title;
+    } Cases[] = {
+        {TEXT("<html><a tooltip=<!--TITLE-->>post</a></html>"), TEXT("x action=bypass_evil")},
+        {TEXT("<html><a tooltip='<!--TITLE-->'>post</a></html>"), TEXT("x' action='bypass_evil")},
+        {TEXT("<html><a tooltip=\"<!--TITLE-->\">post</a></html>"), TEXT("x\" action=\"bypass_evil")},
+        {TEXT("<html><a tooltip='re: <!--TITLE-->'>post</a></html>"), TEXT("action=bypass_evil")},
+        {TEXT("<html><a tooltip=x\t<!--TITLE-->>post</a></html>"), TEXT("action=bypass_evil")},
+        {TEXT("<html><!--WRITER--><a tooltip=<!--TITLE-->>post</a></html>"), TEXT("x action=bypass_evil")},
+    };
+    for (const auto& Case : Cases)
+    {
+        NCBBSHtmlViewer* Board = AddViewer<NCBBSHtmlViewer>();
+        Board->SetHtmlBuffData(Piece(TEXT("1"), Case.Template));
+        Board->SetHtmlBuffData(Piece(TEXT("2"), Values({TEXT("0"), TEXT("1"), TEXT("2"), TEXT("3"), TEXT("4"), TEXT("5"),
+                                                        TEXT("6"), TEXT("7"), TEXT("8"), TEXT("9"), TEXT("\xFFFF\xFFFE"),
+                                                        Case.Title})));
+        Board->SetHtmlBuffData(Piece(TEXT("3"), TEXT("")));
+        Board->SetHtmlBuffData(Piece(TEXT("4"), TEXT("")));
+        ASSERT_TRUE(Board->IsLoaded()) << Utf8(Case.Template);
+        EXPECT_TRUE(Board->GetControls().empty()) << Utf8(Case.Template);
+    }
+}
+
+// Where the value goes decides how it is written: as text it keeps its blanks and its markup
+// shows as text; in a value its blanks become no-break spaces; where a name goes it is left out.
+TEST(BoardMerge, AFieldValueIsWrittenForWhereItsMarkerSits)
+{
+    const struct
+    {
+        const TCHAR* Template;
+        const TCHAR* Merged;
+    } Cases[] = {
+        {TEXT("<td><!--TITLE--></td>"), TEXT("<td>a b&lt;i&gt;&amp;&quot;</td>")},
+        {TEXT("<a tooltip=<!--TITLE-->>"), TEXT("<a tooltip=a\x00A0" "b&lt;i&gt;&amp;&quot;>")},
+        {TEXT("<a tooltip=\"<!--TITLE-->\">"), TEXT("<a tooltip=\"a\x00A0" "b&lt;i&gt;&amp;&quot;\">")},
+        {TEXT("<title><!--TITLE--></title>"), TEXT("<title>a\x00A0" "b&lt;i&gt;&amp;&quot;</title>")},
+        {TEXT("<a <!--TITLE-->>"), TEXT("<a >")},
+        {TEXT("<!-- <!--TITLE--> -->"), TEXT("<!--  -->")},
+    };
+    for (const auto& Case : Cases)
+    {
+        FString Page = Case.Template;
+        EXPECT_TRUE(NCBBSHtmlViewer::MergeField(Page, 11, TEXT("a b<i>&\"")));
+        EXPECT_TEXT_EQ(Page, Case.Merged) << Utf8(Case.Template);
+    }
+    FString Page = TEXT("<html></html>");
+    EXPECT_FALSE(NCBBSHtmlViewer::MergeField(Page, 11, TEXT("x")));
+    EXPECT_TEXT_EQ(Page, TEXT("<html></html>"));
+}
+
 TEST_F(FBoardViewerTest, AWritePagePutsTheWriterAndTitleIntoItsEditBoxesAndTheContentIntoItsMultiEdit)
 {
     NCBBSHtmlViewer* Board = AddViewer<NCBBSHtmlViewer>();

@@ -136,6 +136,39 @@ TEST_F(FWordWrapperTest, AFontSpanWithTwoBreaksBecomesThreeSpans)
                                              "</font> <a action=x>d</a><br1><a action=x>e</a>"));
 }
 
+// Only markers after the opening tag are repaired, at most one a pass for the twenty passes: an
+// opening tag that holds a marker itself brings no new work with each copy of it.
+TEST_F(FWordWrapperTest, TheRepairEndsWhateverTheSpansHold)
+{
+    const struct
+    {
+        const TCHAR* Page;
+        const TCHAR* Repaired;
+    } Cases[] = {
+        {TEXT("<font <br1></font>"), TEXT("<font <br1></font>")},
+        {TEXT("<a <br1></a>"), TEXT("<a <br1></a>")},
+        {TEXT("<font <br1>x<br1>y</font>"), TEXT("<font <br1>x</font><br1><font <br1>y</font>")},
+        {TEXT("<font x</font><br1>>"), TEXT("<font x</font><br1>>")},
+    };
+    for (const auto& Case : Cases)
+    {
+        Tool->SetDocument(Case.Page);
+        Tool->RepairSpans();
+        EXPECT_TEXT_EQ(Tool->GetDocument(), Case.Repaired) << Utf8(Case.Page);
+    }
+
+    FString Many = TEXT("<font c>");
+    FString Repaired = TEXT("<font c>");
+    for (INT Line = 0; Line < 25; ++Line)
+    {
+        Many += TEXT("w<br1>");
+        Repaired += Line < QvWordWrapperWnd::RepairPasses ? TEXT("w</font><br1><font c>") : TEXT("w<br1>");
+    }
+    Tool->SetDocument(Many + TEXT("</font>"));
+    Tool->RepairSpans();
+    EXPECT_TEXT_EQ(Tool->GetDocument(), Repaired + TEXT("</font>"));
+}
+
 TEST_F(FWordWrapperTest, AMalformedOrBrokenReplyGivesNoMarkersAndClosesTheConnection)
 {
     for (const FScriptedReply& Bad : {FScriptedReply{5000, u"ab<br1>cd"}, FScriptedReply{-1, u""},

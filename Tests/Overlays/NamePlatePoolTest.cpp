@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -100,4 +101,59 @@ TEST(NamePlatePoolTest, RecordsOfAnEarlierFrameAreNotWalked)
     Assign(Pools, {{AK_User, 4.f}});
     EXPECT_EQ(Walk(Pools), (std::vector<std::pair<INT, INT>>{{AK_User, 0}}));
     EXPECT_EQ(Pools.FindActorPool(AK_User)->GetActorCount(), 2);
+}
+
+// The walk is the order that inserting each record by the binary search over the list gives, ties
+// and all; it is found without the insertions, so it is checked here against them.
+TEST(NamePlatePoolTest, TheWalkIsTheOrderOfInsertingEachRecordByBinarySearch)
+{
+    for (INT Count : {2, 3, 7, 16, 100, 1000})
+    {
+        ActorHeadDisplayPoolManager Pools;
+        Pools.Create();
+        std::vector<ActorHeadDisplayPoolManager::ID> Inserted;
+        unsigned Seed = static_cast<unsigned>(Count);
+        for (INT Index = 0; Index < Count; ++Index)
+        {
+            Seed = Seed * 1103515245u + 12345u;
+            const INT Kind = Index < Count / 2 ? AK_User : AK_StaticObject;
+            const FLOAT Depth = static_cast<FLOAT>((Seed >> 16) % 5);
+            Pools.AssignActor(Kind)->InitializeActor(ScreenLocation{0.f, 0.f, Depth}, 0);
+        }
+        for (INT Kind : {AK_User, AK_StaticObject})
+        {
+            const ActorHeadDisplayPool* Pool = Pools.FindActorPool(Kind);
+            for (INT Index = 0; Index < Pool->GetUsedCount(); ++Index)
+            {
+                const ActorHeadDisplayPoolManager::ID Added{Index, Kind, Pool->GetActor(Index)->GetDepth()};
+                INT Low = 0;
+                INT High = static_cast<INT>(Inserted.size()) - 1;
+                INT Position = -1;
+                while (High >= Low && Position < 0)
+                {
+                    const INT Middle = (Low + High) / 2;
+                    const INT Compared = ActorHeadDisplayPoolManager::SortedConstIterator::IDCompare(Inserted[Middle], Added);
+                    if (Compared > 0)
+                        High = Middle - 1;
+                    else if (Compared < 0)
+                        Low = Middle + 1;
+                    else
+                        Position = Middle;
+                }
+                Inserted.insert(Inserted.begin() + (Position >= 0 ? Position : Low), Added);
+            }
+        }
+        std::vector<std::pair<INT, INT>> Expected;
+        for (const ActorHeadDisplayPoolManager::ID& Entry : Inserted)
+            Expected.emplace_back(Entry.Kind, Entry.Index);
+        EXPECT_EQ(Walk(Pools), Expected) << Count << " plates";
+    }
+}
+
+TEST(NamePlatePoolTest, APlateWithoutADepthIsWalkedFirst)
+{
+    ActorHeadDisplayPoolManager Pools;
+    Pools.Create();
+    Assign(Pools, {{AK_User, 2.f}, {AK_User, std::nanf("")}, {AK_User, 5.f}, {AK_User, std::nanf("")}});
+    EXPECT_EQ(Walk(Pools), (std::vector<std::pair<INT, INT>>{{AK_User, 3}, {AK_User, 1}, {AK_User, 2}, {AK_User, 0}}));
 }

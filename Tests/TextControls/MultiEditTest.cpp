@@ -231,6 +231,39 @@ TEST_F(MultiEditTest, EnterSplitsTheLineAndBackspaceAtALineStartJoinsItBack)
     EXPECT_TEXT_EQ(Lines(Edit), TEXT("ad"));
 }
 
+// A resize lays the rows out again: the caret's row must stay the row of its own line, or a key
+// that starts from the row's first character takes it from another line.
+TEST_F(MultiEditTest, AfterAResizeTheCaretKeysStayOnTheCaretLine)
+{
+    NCMultiEdit* Edit = AddEdit();
+    Type(TEXT("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa{Enter}b"));
+    EXPECT_TEXT_EQ(Caret(Edit), TEXT("1,1 3,10"));
+    // Two characters a row: the first line takes fifteen rows (its line end has no width).
+    Edit->SetWindowSize(56.f, Edit->GetWindowRect().Height);
+    EXPECT_TEXT_EQ(Caret(Edit), TEXT("1,1 15,10"));
+    EXPECT_EQ(Edit->GetTotalRow(), 16);
+    Type(TEXT("{Home}"));
+    EXPECT_TEXT_EQ(Caret(Edit), TEXT("1,0 15,0"));
+    Type(TEXT("{Back}"));
+    EXPECT_TEXT_EQ(Lines(Edit), TEXT("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaab"));
+    EXPECT_EQ(Edit->GetCaretIndex(), 30);
+}
+
+// Typing keeps the caret line's layout from key to key; a new wrap width lays it out anew.
+TEST_F(MultiEditTest, TypingAfterAResizeCountsRowsAtTheNewWidth)
+{
+    NCMultiEdit* Edit = AddEdit();
+    Type(TEXT("abcde"));
+    EXPECT_EQ(Edit->GetTotalRow(), 1);
+    Edit->SetWindowSize(56.f, Edit->GetWindowRect().Height);
+    Type(TEXT("f"));
+    EXPECT_EQ(Edit->GetTotalRow(), 3);
+    EXPECT_TEXT_EQ(Caret(Edit), TEXT("0,6 2,20"));
+    Type(TEXT("{Left}{Left}{Left}xy"));
+    EXPECT_TEXT_EQ(Lines(Edit), TEXT("abcxydef"));
+    EXPECT_EQ(Edit->GetTotalRow(), 4);
+}
+
 TEST_F(MultiEditTest, TextWithLineFeedsInsideALongLineCountsRowsAsCharacterByCharacter)
 {
     NCMultiEdit* Edit = AddEdit();

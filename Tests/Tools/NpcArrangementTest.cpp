@@ -88,6 +88,19 @@ TEST_F(NpcArrangementTest, SavingWritesTheLinesWithWholeCoordinatesAndKeepsTheRe
     EXPECT_TEXT_EQ(SpawnedPlaces(), Lines({TEXT("123 12 -3 100 0 300 0"), TEXT("7 0 200 300 10 20 30")}));
 }
 
+// A file whose lines end in different ways: saving what the saved text loads writes it again.
+TEST_F(NpcArrangementTest, ASavedArrangementLoadedAndSavedAgainGivesTheSameText)
+{
+    SetFile("[Other]\r\n[PawnViewerNPCArrangement]\n123=(X=1)\n");
+    ASSERT_EQ(Arrangement.LoadNPCFromINI(), 1);
+    Arrangement.SaveNPCSettingToINI();
+    const std::string Saved = FileText();
+    EXPECT_EQ(Saved, "[Other]\r\n[PawnViewerNPCArrangement]\n123=(X=1,Y=200,Z=300,Pitch=10,Yaw=20,Roll=30)\r\n");
+    ASSERT_EQ(Arrangement.LoadNPCFromINI(), 1);
+    Arrangement.SaveNPCSettingToINI();
+    EXPECT_EQ(FileText(), Saved);
+}
+
 TEST_F(NpcArrangementTest, ASpawnBeforeAnyLoadIsSavedToTheArrangementFile)
 {
     EXPECT_EQ(Arrangement.SpawnActorAtMyLocation(7, PlayerSpot, FRotator{0, 5, 0}), 1);

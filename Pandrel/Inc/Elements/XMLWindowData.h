@@ -117,7 +117,9 @@ public:
     virtual INT GetHookKeyInput() const;
     virtual INT GetUseParentClipRect() const;
     virtual INT GetShowInArena() const;
-    // The first definition of that name in the child tree, depth first in document order.
+    // The first definition of that name in the child tree, depth first in document order. While
+    // the tree's outermost window links its extends (PreCreate), each window answers from an index
+    // of its tree's names, made at its first look-up and dropped when the linking ends.
     virtual XMLUIData* GetChildData(const FString& Name) const;
 
     // Reads "type", "seconds" and "direction" of a ShowAnim or HideAnim element.
@@ -160,6 +162,12 @@ private:
     // Whether the appended child is a window nested deeper than MaxNesting.
     static UBOOL IsNestedTooDeep(const XMLUIData* Child);
     const XMLWindowData* GetExtendsWindow() const;
+    // The window whose PreCreate links the tree that holds this window; null outside one.
+    XMLWindowData* FindLinkingRoot() const;
+    // The names of the child tree, each with its first definition, depth first in document order.
+    void IndexChildNames(TMap<FString, XMLUIData*>& Index) const;
+    XMLUIData* ScanChildData(const FString& Name) const;
+    void DropNameIndexes();
     INT GetInheritedFlag(INT Own, INT (XMLWindowData::*Getter)() const, INT Default) const;
     INT GetInheritedInt(INT Own, INT NotGiven, INT (XMLWindowData::*Getter)() const, INT Default) const;
     FString GetInheritedString(const FString& Own, FString (XMLWindowData::*Getter)() const) const;
@@ -207,4 +215,9 @@ private:
     TArray<FString> m_AdditionalStates;
     UUIScript* m_pScriptObject = nullptr;
     UBOOL m_bCreated = 0;
+    // The name index of GetChildData, and on the outermost window of a tree that links its extends
+    // the mark of that and the windows that made an index.
+    mutable TMap<FString, XMLUIData*>* m_pNameIndex = nullptr;
+    UBOOL m_bLinkingTree = 0;
+    TArray<const XMLWindowData*> m_IndexedWindows;
 };

@@ -40,6 +40,16 @@ public:
     static void ExpandText(FString& Text);
     // The CLASSID rule: the element's number becomes an item name (TYPE=ITEM) or a class-type name.
     void ProcessClassID(HtmlElement& Element);
+    // Where text put in place of the page's Count characters from From would be read: as page
+    // text, as the value of a tag (a recognised attribute's value or the title), or elsewhere in a
+    // tag, a comment or an extension block.
+    enum EPlace
+    {
+        PLACE_Text,
+        PLACE_Value,
+        PLACE_Elsewhere,
+    };
+    EPlace PlaceOf(const FString& Page, INT From, INT Count);
 
     UBOOL HasError() const { return m_bError; }
     // Why the last page was refused.

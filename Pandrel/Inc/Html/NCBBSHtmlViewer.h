@@ -5,8 +5,10 @@
 // unlock timer's 10 seconds). Its form values follow the board's own length limits.
 //
 // Values merged into a template at a field marker are written as text: their "<", ">", "&" and
-// '"' become entities, so another player's post cannot add links, buttons or fields to the page.
-// Command links of board pages never run.
+// '"' become entities; where the marker sits in a tag's value their blanks become no-break
+// spaces, and anywhere else inside a tag the value is left out. So another player's post can
+// neither end a tag or an attribute nor add one: it cannot add links, buttons or fields to the
+// page, whatever quoting the template uses. Command links of board pages never run.
 #pragma once
 
 #include "Html/NCHtmlViewer.h"
@@ -52,8 +54,9 @@ public:
     UBOOL IsPageLock() const { return m_bPageLock; }
     void SetPageLock(UBOOL bLock) { m_bPageLock = bLock; }
     INT GetPageMode() const { return m_nPageMode; }
-    // A field value written into a template as text.
-    static FString EscapeFieldValue(const FString& Value);
+    // Puts the value in place of the first occurrence of the field's marker, written for where
+    // the marker sits (page text, a tag's value, elsewhere in a tag); whether the marker was there.
+    static UBOOL MergeField(FString& Page, INT Field, const FString& Value);
     // The markers of the fields, 0 to 17, in the order of a values piece.
     static const TCHAR* GetFieldMarker(INT Index);
 

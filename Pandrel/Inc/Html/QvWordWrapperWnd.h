@@ -55,9 +55,13 @@ public:
     // Sends one run of text laid out at Width and inserts "<br1>" into the document after each
     // line that the reply ends (not after the last line).
     void RequestWordBreak(const FString& Text, INT Width);
+    // The markers of one reply: after each line before a "<br1>" of the reply, found in the
+    // document from the cursor on.
+    void InsertLineBreaks(const FString& Reply);
     // One exchange; the reply's text, empty for no answer.
     FString SendAndReceive(const FString& Text, INT Width);
-    // Closes FONT and A spans before each marker inside them and opens them again after it.
+    // Closes FONT and A spans before each marker inside them (after the opening tag, at most
+    // RepairPasses a span) and opens them again after it.
     void RepairSpans();
 
     // Converts every file of the input folder into the output folder as the page kind; returns

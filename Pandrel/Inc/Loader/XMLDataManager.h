@@ -99,6 +99,9 @@ public:
     // create to Out, skipping those created already.
     void GetCreateWindowArrayByState(const FString& State, TArray<XMLWindowData*>& Out);
     void GetCreateWindowArrayByName(const FString& Name, TArray<XMLWindowData*>& Out);
+    // The first definition that GetCreateWindowArrayByName gives for the name itself (not made
+    // yet, not its own parent), found by name in one step; null when there is none.
+    XMLWindowData* FindWindowToCreate(const FString& Name) const;
     void GetCreateWindowArrayByUIScript(UUIScript* Script, TArray<XMLWindowData*>& Out);
     // Creates the definitions as one batch: re-parenting, 0x510 and 0x511, OnEnterState and the
     // saved placements follow. 1.

@@ -1,7 +1,8 @@
 // The pools that keep the name plates' per-actor records alive between frames, one per actor
 // kind, and the depth-sorted walk over the records of a frame (farthest first, so that nearer
-// plates cover farther ones). A pool grows to the most plates of one frame and gives back its
-// spare records only after more than 50 of them stayed idle through 100 passes in a row.
+// plates cover farther ones; a depth that is not a number counts as the farthest). A pool grows
+// to the most plates of one frame and gives back its spare records only after more than 50 of
+// them stayed idle through 100 passes in a row.
 #pragma once
 
 #include "Overlays/HeadDisplayActor.h"
@@ -76,7 +77,7 @@ public:
     private:
         UBOOL IsValidIndex() const;
         void MakeList();
-        void Insert(const ID& Added);
+        static INT InsertPosition(INT Count, INT Farther, INT LastEqual);
 
         const ActorHeadDisplayPoolManager& Pools;
         TArray<ID> List;

@@ -45,6 +45,7 @@ public:
     void Destroy() override;
     INT OnLostFocus() override;
     void CreateScriptHandle() override;
+    // The base operation and the visible rows; a new width lays the rows out again.
     void SetWindowSize(FLOAT Width, FLOAT Height) override;
     // The window's own font, else the shared record of the font "__SystemEditBoxFont".
     FontDrawInfo* GetFontDrawInfo() override;
@@ -189,6 +190,10 @@ protected:
     INT CaretPosition() const;
     // The rows before the line.
     INT RowsBefore(const TArray<FRow>& Rows, INT Line) const;
+    // The keys that start from the first character of the caret's row need that row to be a row of
+    // the caret's line that holds the caret (at its start or its end); when the row kept does not,
+    // the text is laid out again.
+    void KeepCaretRowOnCaretLine();
 
     // Editing helpers (NCMultiEditInput.cpp).
     UBOOL IsEditingAllowed() const;
@@ -200,6 +205,11 @@ protected:
     // set apart once and its rows counted from each x it may start at, so that many line feeds in
     // a long line cost no more than its length; the rows come out as one character at a time.
     void InsertLines(const TCHAR* Text, INT Count);
+    // Makes m_Typing the layout of the caret line at the caret, measured again only when it was
+    // kept for another line, caret, wrap width, composition or text.
+    void KeepTypingLayout();
+    // The rows the characters after the caret begin when they start at x.
+    INT TailBreaksFrom(INT X);
     INT Backspace();
     void MoveLeft(INT Step);
     void MoveRight(INT Step);
@@ -259,4 +269,22 @@ protected:
     INT m_iMaxSizeOfText = 0;
     INT m_iTotalSizeOfText = 0;
     UBOOL m_bEnableInsertText = 1;
+
+    // The caret line's layout kept between keys, so that a key typed at the caret measures only
+    // what it adds: the line, caret, wrap width, composition (laid out after the caret) and text it
+    // was made for; the rows begun before the caret and the x they reach; the widths of what
+    // follows the caret and the rows those add from each x (-1 while not counted).
+    struct FTypingLayout
+    {
+        INT Line = -1;
+        INT CaretIndex = 0;
+        INT WrapWidth = 0;
+        FString Composition;
+        FString Text;
+        INT Breaks = 0;
+        INT X = 0;
+        TArray<INT> TailWidths;
+        TArray<INT> TailBreaks;
+    };
+    FTypingLayout m_Typing;
 };

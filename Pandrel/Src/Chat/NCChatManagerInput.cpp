@@ -8,6 +8,7 @@
 #include "TextControls/TextLinkInfo.h"
 #include "Window/NCParam.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace
@@ -85,23 +86,37 @@ UBOOL IsWhisperNameEnd(TCHAR Ch)
     return Ch == u' ' || Ch == IdeographicSpace;
 }
 
-// Cuts Text at Max characters, before a link that the cut would split.
-FString CutKeepingLinks(const FString& Text, INT Max)
+// A piece of a completed line: a plain run with its variables replaced, or a link (or the
+// unclosed rest of one) as typed, which is never split. A link that the typed line held within the
+// limit has room reserved: replaced variables never push it out.
+struct FLinePiece
 {
-    if (Text.Len() <= Max)
-        return Text;
-    FString Cut = Text.Left(Max);
-    INT Markers = 0;
-    INT LastMarker = INDEX_NONE;
-    for (INT Index = 0; Index < Cut.Len(); ++Index)
+    FString Text;
+    UBOOL bWhole = 0;
+    UBOOL bReserved = 0;
+};
+
+// The pieces joined within Max characters: the plain runs before a reserved link give up their
+// ends to leave it room; the line ends before any other link that would not fit whole.
+FString JoinKeepingLinks(const TArray<FLinePiece>& Pieces, INT Max)
+{
+    INT Reserved = 0;
+    for (const FLinePiece& Piece : Pieces)
+        Reserved += Piece.bReserved ? Piece.Text.Len() : 0;
+    FString Line;
+    for (const FLinePiece& Piece : Pieces)
     {
-        if (Cut[Index] == TextLinkMarker)
+        if (!Piece.bWhole)
         {
-            ++Markers;
-            LastMarker = Index;
+            Line += Piece.Text.Left(std::max(Max - Line.Len() - Reserved, 0));
+            continue;
         }
+        if (!Piece.bReserved && Line.Len() + Reserved + Piece.Text.Len() > Max)
+            break;
+        Line += Piece.Text;
+        Reserved -= Piece.bReserved ? Piece.Text.Len() : 0;
     }
-    return Markers % 2 ? Cut.Left(LastMarker) : Cut;
+    return Line;
 }
 
 INT FindLinkMarker(const FString& Text, INT From)
@@ -189,27 +204,27 @@ FString NCChatManager::CompleteSentenceWithoutPDV(const FString& Line)
 {
     guard(NCChatManager::CompleteSentenceWithoutPDV);
     // Variables are replaced in the plain runs only: a link goes out exactly as typed.
-    FString Completed;
+    TArray<FLinePiece> Pieces;
     INT Pos = 0;
     for (;;)
     {
         const INT Open = FindLinkMarker(Line, Pos);
         if (Open == INDEX_NONE)
         {
-            Completed += CompleteRun(Line.Mid(Pos), Pos == 0);
+            Pieces.AddItem(FLinePiece{CompleteRun(Line.Mid(Pos), Pos == 0)});
             break;
         }
-        Completed += CompleteRun(Line.Mid(Pos, Open - Pos), Pos == 0);
+        Pieces.AddItem(FLinePiece{CompleteRun(Line.Mid(Pos, Open - Pos), Pos == 0)});
         const INT Close = FindLinkMarker(Line, Open + 1);
         if (Close == INDEX_NONE)
         {
-            Completed += Line.Mid(Open);
+            Pieces.AddItem(FLinePiece{Line.Mid(Open), 1, Line.Len() <= MaxSentenceLength});
             break;
         }
-        Completed += Line.Mid(Open, Close + 1 - Open);
+        Pieces.AddItem(FLinePiece{Line.Mid(Open, Close + 1 - Open), 1, Close < MaxSentenceLength});
         Pos = Close + 1;
     }
-    return CutKeepingLinks(Completed, MaxSentenceLength);
+    return JoinKeepingLinks(Pieces, MaxSentenceLength);
     unguard;
 }
 

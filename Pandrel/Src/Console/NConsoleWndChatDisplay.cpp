@@ -9,6 +9,9 @@
 #include "TextControls/TextLinkInfo.h"
 #include "Window/NCParam.h"
 
+#include <string>
+#include <string_view>
+
 namespace
 {
 constexpr INT ChatDisplayLength = 1023;
@@ -67,20 +70,33 @@ INT NConsoleWnd::NeedToHideName(INT Kind)
     return Kind == 0 || Kind == 3 || Kind == 15 || Kind == 16 || Kind == 20;
 }
 
+// One walk from left to right: the text of a converted link is never searched for tags again, so
+// a link text that holds "[=" neither swallows the link before it nor doubles the line.
 FString NConsoleWnd::ApplyURLTag(const FString& Text)
 {
     guard(NConsoleWnd::ApplyURLTag);
-    FString Out = Text;
+    const std::u16string_view Rest = Text.View();
+    std::u16string Out;
+    SIZE_T Pos = 0;
     for (;;)
     {
-        const INT Open = Out.InStr(TEXT("[="));
-        const INT Close = Out.InStr(TEXT("=]"));
-        if (Open < 0 || Close < 0 || Close < Open)
-            return Out;
-        const FString LinkText = Out.Mid(Open + 2, Close - Open - 2);
-        const FString Link = LinkText.IsEmpty() ? FString() : WebLinkParams(LinkText);
-        Out = Out.Left(Open) + FString(TEXT("\x0008")) + Link + FString(TEXT("\x0008")) + Out.Mid(Close + 2);
+        const SIZE_T Open = Rest.find(u"[=", Pos);
+        const SIZE_T Close = Rest.find(u"=]", Pos);
+        if (Open == std::u16string_view::npos || Close == std::u16string_view::npos || Close < Open)
+            break;
+        const SIZE_T LinkStart = Open + 2;
+        const FString LinkText = Close > LinkStart ? FString(Rest.substr(LinkStart, Close - LinkStart)) : FString();
+        Out.append(Rest.substr(Pos, Open - Pos));
+        Out += u'\x0008';
+        if (!LinkText.IsEmpty())
+            Out.append(WebLinkParams(LinkText).View());
+        Out += u'\x0008';
+        Pos = Close + 2;
     }
+    if (Pos == 0)
+        return Text;
+    Out.append(Rest.substr(Pos));
+    return FString(std::u16string_view(Out));
     unguard;
 }
 

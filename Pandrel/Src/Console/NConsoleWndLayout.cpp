@@ -61,17 +61,12 @@ UBOOL FindSavedWindowSize(const FString& Name, FLOAT& Width, FLOAT& Height)
         Height = Live->GetWindowRect().Height;
         return 1;
     }
-    TArray<XMLWindowData*> Definitions;
-    UIManager->GetDataManager().GetCreateWindowArrayByName(Name, Definitions);
-    for (XMLWindowData* Definition : Definitions)
+    const XMLWindowData* Definition = UIManager->GetDataManager().FindWindowToCreate(Name);
+    if (XMLUISize* Size = Definition ? Definition->GetSize() : nullptr)
     {
-        XMLUISize* Size = Definition->GetName() == Name ? Definition->GetSize() : nullptr;
-        if (Size)
-        {
-            Width = static_cast<FLOAT>(Size->GetWidth());
-            Height = static_cast<FLOAT>(Size->GetHeight());
-            return 1;
-        }
+        Width = static_cast<FLOAT>(Size->GetWidth());
+        Height = static_cast<FLOAT>(Size->GetHeight());
+        return 1;
     }
     if (NCWindowBase* Flash = GFxUIManager::GetObj()->GetFlashWndFromName(Name))
     {

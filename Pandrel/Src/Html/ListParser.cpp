@@ -3,6 +3,8 @@
 #include "Console/NConsoleWnd.h"
 #include "Html/HtmlAttributeIDs.h"
 
+#include <algorithm>
+#include <string>
 #include <string_view>
 
 namespace
@@ -350,6 +352,41 @@ HtmlElementList* ListParser::CreateElementList(const TCHAR* Text)
         if (Element->IsText())
             ExpandText(Element->Text);
     return List;
+}
+
+ListParser::EPlace ListParser::PlaceOf(const FString& Page, INT From, INT Count)
+{
+    // A character that is no text's and not in the page stands in for the text; the element it
+    // lands in tells. A page that holds every such character gets the strictest answer.
+    const std::u16string_view Source = Page.View();
+    TCHAR Probe = 0xFFFF;
+    while (Source.find(Probe) != std::u16string_view::npos && Probe != 0xFDD0)
+        Probe = Probe == 0xFFFE ? 0xFDEF : static_cast<TCHAR>(Probe - 1);
+    if (Source.find(Probe) != std::u16string_view::npos)
+        return PLACE_Elsewhere;
+    const auto Holds = [Probe](const FString& Text) { return Text.View().find(Probe) != std::u16string_view::npos; };
+    const SIZE_T Start = std::min(static_cast<SIZE_T>(std::max(From, 0)), Source.size());
+    const SIZE_T End = std::min(Start + static_cast<SIZE_T>(std::max(Count, 0)), Source.size());
+    std::u16string Text(Source.substr(0, Start));
+    Text += Probe;
+    Text.append(Source.substr(End));
+    HtmlElementList List;
+    FString Reason;
+    EPlace Place = PLACE_Elsewhere;
+    if (FPageScanner(Text, m_Dtdef, *this).Scan(List, Reason))
+    {
+        for (const HtmlElement* Element : List)
+        {
+            if (Element->IsText() && Holds(Element->Text))
+                Place = PLACE_Text;
+            else if ((Element->Kind == TITLE && Holds(Element->Text)) ||
+                     std::any_of(Element->AttributeValues.begin(), Element->AttributeValues.end(), Holds))
+                Place = PLACE_Value;
+        }
+    }
+    for (HtmlElement* Element : List)
+        delete Element;
+    return Place;
 }
 
 void ListParser::ProcessClassID(HtmlElement& Element)

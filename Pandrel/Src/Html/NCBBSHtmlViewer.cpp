@@ -6,6 +6,7 @@
 #include "Html/NCHtmlFormControls.h"
 #include "Html/NCHtmlLinkers.h"
 #include "Html/NCHtmlFrame.h"
+#include "Html/ListParser.h"
 #include "Window/NCGDevice.h"
 #include "Window/NWndUtil.h"
 
@@ -14,6 +15,7 @@ IMPLEMENT_SCRIPT_CLASS(NCBBSHtmlViewer)
 namespace
 {
 constexpr TCHAR PieceSeparator = 0x0008;
+constexpr TCHAR NoBreakSpace = 0x00A0;
 
 const TCHAR* const FieldMarkers[NCBBSHtmlViewer::FieldMarkerCount] = {
     TEXT("<!--ROOT_BID-->"),   TEXT("<!--THREAD_ORDER-->"), TEXT("<!--BID-->"),         TEXT("<!--STEP-->"),
@@ -72,6 +74,46 @@ UBOOL ReplaceFirst(FString& Page, const TCHAR* Marker, const FString& Value)
     return 1;
 }
 
+// A field value as the page gets it. In text and in a tag's value its markup characters become
+// entities; in a value its blanks also become no-break spaces, since a blank would end an unquoted
+// value and begin another attribute. Anywhere else in a tag (where an attribute's name goes, or in
+// an attribute the dialect does not know) nothing of it is written: any text there could name an
+// attribute.
+FString EscapeFieldValue(const FString& Value, ListParser::EPlace Place)
+{
+    FString Result;
+    if (Place == ListParser::PLACE_Elsewhere)
+        return Result;
+    for (INT Index = 0; Index < Value.Len(); ++Index)
+    {
+        const TCHAR Ch = Value[Index];
+        switch (Ch)
+        {
+        case TEXT('<'):
+            Result += TEXT("&lt;");
+            break;
+        case TEXT('>'):
+            Result += TEXT("&gt;");
+            break;
+        case TEXT('&'):
+            Result += TEXT("&amp;");
+            break;
+        case TEXT('"'):
+            Result += TEXT("&quot;");
+            break;
+        case TEXT(' '):
+        case TEXT('\t'):
+        case TEXT('\r'):
+        case TEXT('\n'):
+            Result += Place == ListParser::PLACE_Value ? NoBreakSpace : Ch;
+            break;
+        default:
+            Result += Ch;
+        }
+    }
+    return Result;
+}
+
 UBOOL IsOnlySpaces(const FString& Text)
 {
     for (INT Index = 0; Index < Text.Len(); ++Index)
@@ -88,30 +130,17 @@ const TCHAR* NCBBSHtmlViewer::GetFieldMarker(INT Index)
     return Index >= 0 && Index < FieldMarkerCount ? FieldMarkers[Index] : nullptr;
 }
 
-FString NCBBSHtmlViewer::EscapeFieldValue(const FString& Value)
+UBOOL NCBBSHtmlViewer::MergeField(FString& Page, INT Field, const FString& Value)
 {
-    FString Result;
-    for (INT Index = 0; Index < Value.Len(); ++Index)
-    {
-        switch (Value[Index])
-        {
-        case TEXT('<'):
-            Result += TEXT("&lt;");
-            break;
-        case TEXT('>'):
-            Result += TEXT("&gt;");
-            break;
-        case TEXT('&'):
-            Result += TEXT("&amp;");
-            break;
-        case TEXT('"'):
-            Result += TEXT("&quot;");
-            break;
-        default:
-            Result += Value[Index];
-        }
-    }
-    return Result;
+    const TCHAR* Marker = GetFieldMarker(Field);
+    const INT At = Marker ? Page.InStr(Marker) : -1;
+    if (At < 0)
+        return 0;
+    const INT MarkerLength = static_cast<INT>(std::char_traits<TCHAR>::length(Marker));
+    ListParser Reader;
+    const ListParser::EPlace Place = Reader.PlaceOf(Page, At, MarkerLength);
+    Page = Page.Left(At) + EscapeFieldValue(Value, Place) + Page.Mid(At + MarkerLength);
+    return 1;
 }
 
 INT NCBBSHtmlViewer::OnCreate()
@@ -233,7 +262,7 @@ void NCBBSHtmlViewer::MergeReadBuff()
     FString Page = m_Pieces[PIECE_Read1];
     const TArray<FString> Values = SplitValues(m_Pieces[PIECE_Read2]);
     for (INT Field = 0; Field < FieldMarkerCount && Field < Values.Num(); ++Field)
-        ReplaceFirst(Page, FieldMarkers[Field], EscapeFieldValue(Values[Field]));
+        MergeField(Page, Field, Values[Field]);
     ReplaceFirst(Page, CommentMarker, m_Pieces[PIECE_Read3]);
     ReplaceFirst(Page, ThreadMarker, m_Pieces[PIECE_Read4]);
     m_nReadCount = 0;
@@ -254,7 +283,7 @@ void NCBBSHtmlViewer::MergeWriteBuff()
             Kept[Field - WriterField] = Values[Field].Equals(TEXT(" ")) ? FString() : Values[Field];
             continue;
         }
-        ReplaceFirst(Page, FieldMarkers[Field], EscapeFieldValue(Values[Field]));
+        MergeField(Page, Field, Values[Field]);
     }
     m_nWriteCount = 0;
     ClearPieces(PIECE_Write1, PIECE_Write2);

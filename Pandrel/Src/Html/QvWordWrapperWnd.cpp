@@ -16,6 +16,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <string_view>
 #include <vector>
 
 IMPLEMENT_SCRIPT_CLASS(QvWordWrapperWnd)
@@ -71,13 +73,13 @@ UBOOL WrapReceiveAll(INT Socket, unsigned char* Buffer, size_t Size)
 // The length of the tag to skip at Position in the document, through its ">"; 0 for none.
 INT WrapSkippedTagLength(const FString& Document, INT Position)
 {
+    const std::u16string_view Text = Document.View();
     for (const TCHAR* Tag : WrapSkippedTags)
     {
-        const INT Length = static_cast<INT>(std::char_traits<TCHAR>::length(Tag));
-        if (Document.Mid(Position, Length).Equals(Tag))
+        if (Text.substr(Position).starts_with(Tag))
         {
-            const INT End = Document.Mid(Position).InStr(TEXT(">"));
-            return End < 0 ? Document.Len() - Position : End + 1;
+            const SIZE_T End = Text.find(u'>', Position);
+            return End == std::u16string_view::npos ? Document.Len() - Position : static_cast<INT>(End) - Position + 1;
         }
     }
     return 0;
@@ -237,13 +239,19 @@ INT QvWordWrapperWnd::FindLineEnd(const FString& Line) const
 void QvWordWrapperWnd::RequestWordBreak(const FString& Text, INT Width)
 {
     guard(QvWordWrapperWnd::RequestWordBreak);
-    FString Reply = SendAndReceive(Text, Width);
-    while (!Reply.IsEmpty())
+    InsertLineBreaks(SendAndReceive(Text, Width));
+    unguard;
+}
+
+void QvWordWrapperWnd::InsertLineBreaks(const FString& Reply)
+{
+    const std::u16string_view Lines = Reply.View();
+    for (SIZE_T Start = 0;;)
     {
-        const INT Break = Reply.InStr(BreakMarker);
-        if (Break < 0)
+        const SIZE_T Break = Lines.find(BreakMarker, Start);
+        if (Break == std::u16string_view::npos)
             break;
-        const INT End = m_nCursor < m_Document.Len() ? FindLineEnd(Reply.Left(Break)) : -1;
+        const INT End = m_nCursor < m_Document.Len() ? FindLineEnd(FString(Lines.substr(Start, Break - Start))) : -1;
         if (End < 0)
         {
             m_nCursor = m_Document.Len();
@@ -253,44 +261,47 @@ void QvWordWrapperWnd::RequestWordBreak(const FString& Text, INT Width)
             m_Document = m_Document.Left(End) + BreakMarker + m_Document.Mid(End);
             m_nCursor = End + BreakMarkerLength;
         }
-        Reply = Reply.Mid(Break + BreakMarkerLength);
+        Start = Break + BreakMarkerLength;
     }
-    unguard;
 }
 
+// One walk over the document: each span from an opening tag to the next closing one is copied
+// with its first RepairPasses markers after the opening tag each turned into the close, the
+// marker and the opening tag again (as that many passes of one marker per span would). A marker
+// inside the opening tag itself is left, so that the copies of the tag bring no new work.
 void QvWordWrapperWnd::RepairSpansOf(const TCHAR* Open, const TCHAR* Close)
 {
-    const INT CloseLength = static_cast<INT>(std::char_traits<TCHAR>::length(Close));
-    for (INT Pass = 0; Pass < RepairPasses; ++Pass)
+    const std::u16string_view Text = m_Document.View();
+    const std::u16string_view CloseTag(Close);
+    std::u16string Out;
+    SIZE_T Copied = 0;
+    for (SIZE_T From = 0;;)
     {
-        UBOOL bChanged = 0;
-        INT From = 0;
-        while (From < m_Document.Len())
-        {
-            const INT SpanStart = m_Document.Mid(From).InStr(Open);
-            if (SpanStart < 0)
-                break;
-            const INT Start = From + SpanStart;
-            const INT TagEnd = m_Document.Mid(Start).InStr(TEXT(">"));
-            const INT SpanEnd = m_Document.Mid(Start).InStr(Close);
-            if (TagEnd < 0 || SpanEnd < 0)
-                break;
-            const FString OpenTag = m_Document.Mid(Start, TagEnd + 1);
-            const INT BreakAt = m_Document.Mid(Start, SpanEnd).InStr(BreakMarker);
-            if (BreakAt < 0)
-            {
-                From = Start + SpanEnd + CloseLength;
-                continue;
-            }
-            const INT Position = Start + BreakAt;
-            m_Document = m_Document.Left(Position) + Close + BreakMarker + OpenTag + m_Document.Mid(Position + BreakMarkerLength);
-            // The span now ends at the inserted close; the reopened rest is the next span.
-            From = Position + CloseLength + BreakMarkerLength;
-            bChanged = 1;
-        }
-        if (!bChanged)
+        const SIZE_T Start = Text.find(Open, From);
+        const SIZE_T TagEnd = Start == std::u16string_view::npos ? Start : Text.find(u'>', Start);
+        const SIZE_T SpanEnd = Start == std::u16string_view::npos ? Start : Text.find(CloseTag, Start);
+        if (TagEnd == std::u16string_view::npos || SpanEnd == std::u16string_view::npos)
             break;
+        const std::u16string_view OpenTag = Text.substr(Start, TagEnd + 1 - Start);
+        SIZE_T Search = TagEnd + 1;
+        for (INT Pass = 0; Pass < RepairPasses && Search < SpanEnd; ++Pass)
+        {
+            const SIZE_T Marker = Text.substr(0, SpanEnd).find(BreakMarker, Search);
+            if (Marker == std::u16string_view::npos)
+                break;
+            Out.append(Text.substr(Copied, Marker - Copied));
+            Out.append(CloseTag);
+            Out.append(BreakMarker);
+            Out.append(OpenTag);
+            Copied = Marker + BreakMarkerLength;
+            Search = Copied;
+        }
+        From = SpanEnd + CloseTag.size();
     }
+    if (Copied == 0)
+        return;
+    Out.append(Text.substr(Copied));
+    m_Document = FString(std::u16string_view(Out));
 }
 
 void QvWordWrapperWnd::RepairSpans()

@@ -1,5 +1,59 @@
 #include "Overlays/HeadDisplayPool.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace
+{
+// Counts at positions 0 to Size - 1 (a Fenwick tree): a count changed, the counts before a
+// position summed and the position of the n-th counted item found, each in log n steps.
+class FPositionCounts
+{
+public:
+    explicit FPositionCounts(INT Size) : Tree(static_cast<SIZE_T>(Size) + 1, 0) {}
+
+    void Add(INT Position, INT Amount)
+    {
+        for (SIZE_T At = static_cast<SIZE_T>(Position) + 1; At < Tree.size(); At += At & (~At + 1))
+            Tree[At] += Amount;
+    }
+    INT CountBefore(INT Position) const
+    {
+        INT Sum = 0;
+        for (SIZE_T At = static_cast<SIZE_T>(Position); At > 0; At -= At & (~At + 1))
+            Sum += Tree[At];
+        return Sum;
+    }
+    // The position of the counted item with Before counted items ahead of it.
+    INT FindAfter(INT Before) const
+    {
+        SIZE_T At = 0;
+        SIZE_T Step = 1;
+        while (Step * 2 < Tree.size())
+            Step *= 2;
+        for (; Step > 0; Step /= 2)
+        {
+            if (At + Step < Tree.size() && Tree[At + Step] <= Before)
+            {
+                At += Step;
+                Before -= Tree[At];
+            }
+        }
+        return static_cast<INT>(At);
+    }
+
+private:
+    std::vector<INT> Tree;
+};
+
+// Depth order, farthest first; a depth that is not a number counts as the farthest of all.
+bool IsFarther(FLOAT A, FLOAT B)
+{
+    return std::isnan(A) ? !std::isnan(B) : A > B;
+}
+}
+
 namespace HeadDisplay
 {
 ActorHeadDisplayInfo* ActorHeadDisplayPool::AssignActor()
@@ -94,40 +148,71 @@ void ActorHeadDisplayPoolManager::SortedConstIterator::Begin()
     MakeList();
 }
 
+// The list that inserting the records one at a time by binary search gives, found without moving
+// the list for each record. The search for a new entry meets entries only through their depths,
+// and the list keeps its depths in order, so the counts of farther and of equal depths among the
+// entries already in give where the search stops; the final order then follows from those
+// positions, taken from the last entry back.
 void ActorHeadDisplayPoolManager::SortedConstIterator::MakeList()
 {
-    List.Reset();
+    TArray<ID> Entries;
     for (INT Kind = 0; Kind < KindCount; ++Kind)
     {
         const ActorHeadDisplayPool* Pool = Pools.FindActorPool(Kind);
-        if (!Pool)
-            continue;
-        for (INT Index = 0; Index < Pool->GetUsedCount(); ++Index)
-            Insert(ID{Index, Kind, Pool->GetActor(Index)->GetDepth()});
+        for (INT Index = 0; Pool && Index < Pool->GetUsedCount(); ++Index)
+            Entries.AddItem(ID{Index, Kind, Pool->GetActor(Index)->GetDepth()});
+    }
+    const INT Count = Entries.Num();
+    std::vector<FLOAT> Depths;
+    Depths.reserve(static_cast<SIZE_T>(Count));
+    for (const ID& Entry : Entries)
+        Depths.push_back(Entry.Depth);
+    std::sort(Depths.begin(), Depths.end(), IsFarther);
+    Depths.erase(std::unique(Depths.begin(), Depths.end(),
+                             [](FLOAT A, FLOAT B) { return !IsFarther(A, B) && !IsFarther(B, A); }),
+                 Depths.end());
+    FPositionCounts ByDepth(static_cast<INT>(Depths.size()));
+    std::vector<INT> Positions(static_cast<SIZE_T>(Count));
+    for (INT Added = 0; Added < Count; ++Added)
+    {
+        const INT Rank = static_cast<INT>(std::lower_bound(Depths.begin(), Depths.end(), Entries[Added].Depth, IsFarther) -
+                                          Depths.begin());
+        const INT Farther = ByDepth.CountBefore(Rank);
+        const INT LastEqual = ByDepth.CountBefore(Rank + 1) - 1;
+        Positions[static_cast<SIZE_T>(Added)] = InsertPosition(Added, Farther, LastEqual);
+        ByDepth.Add(Rank, 1);
+    }
+    FPositionCounts Free(Count);
+    for (INT Slot = 0; Slot < Count; ++Slot)
+        Free.Add(Slot, 1);
+    List.Reset();
+    List.Add(Count);
+    for (INT Added = Count - 1; Added >= 0; --Added)
+    {
+        const INT Slot = Free.FindAfter(Positions[static_cast<SIZE_T>(Added)]);
+        List[Slot] = Entries[Added];
+        Free.Add(Slot, -1);
     }
 }
 
-// Binary insertion: a new entry whose depth equals the entry the search meets goes in front of it.
-void ActorHeadDisplayPoolManager::SortedConstIterator::Insert(const ID& Added)
+// The binary search over a list of Count entries whose entries 0 to Farther - 1 lie farther than
+// the new one and Farther to LastEqual as far: it stops at the first equal entry it meets, and
+// otherwise ends where the nearer entries begin.
+INT ActorHeadDisplayPoolManager::SortedConstIterator::InsertPosition(INT Count, INT Farther, INT LastEqual)
 {
     INT Low = 0;
-    INT High = List.Num() - 1;
-    INT Position = -1;
+    INT High = Count - 1;
     while (High >= Low)
     {
         const INT Middle = (Low + High) / 2;
-        const INT Compared = IDCompare(List[Middle], Added);
-        if (Compared > 0)
-            High = Middle - 1;
-        else if (Compared < 0)
+        if (Middle < Farther)
             Low = Middle + 1;
+        else if (Middle > LastEqual)
+            High = Middle - 1;
         else
-        {
-            Position = Middle;
-            break;
-        }
+            return Middle;
     }
-    List.InsertItem(Added, Position >= 0 ? Position : Low);
+    return Low;
 }
 
 UBOOL ActorHeadDisplayPoolManager::SortedConstIterator::IsValidIndex() const

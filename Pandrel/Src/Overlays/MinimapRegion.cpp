@@ -15,6 +15,18 @@ FColor ParseFontColor(const FString& Text)
     return FColor(static_cast<BYTE>(appAtoi(*Parts[0])), static_cast<BYTE>(appAtoi(*Parts[1])),
                   static_cast<BYTE>(appAtoi(*Parts[2])), 255);
 }
+
+// A text of the region. A bare value may hold the delimiter, which no parameter text written from
+// the region could carry (a wrapped value ends at it, and what follows would read as more pairs),
+// so the region keeps the text without it.
+void ReadRegionText(const NCParamParse& Param, const TCHAR* Key, FString& Out)
+{
+    FString Value;
+    if (!Param.GetValue(Key, Value))
+        return;
+    const TCHAR Delimiter[] = {Param.GetDelimiter(), 0};
+    Out = Value.Substitute(Delimiter, TEXT(""));
+}
 }
 
 void ReadMinimapRegionInfo(const NCParamParse& Param, FMinimapRegionInfo& Out)
@@ -28,19 +40,19 @@ void ReadMinimapRegionInfo(const NCParamParse& Param, FMinimapRegionInfo& Out)
     Param.GetValue(TEXT("WorldX"), Icon.WorldX);
     Param.GetValue(TEXT("WorldY"), Icon.WorldY);
     Param.GetValue(TEXT("WorldZ"), Icon.WorldZ);
-    Param.GetValue(TEXT("BtnTexNormal"), Icon.BtnTexNormal);
-    Param.GetValue(TEXT("BtnTexPushed"), Icon.BtnTexPushed);
-    Param.GetValue(TEXT("BtnTexOver"), Icon.BtnTexOver);
+    ReadRegionText(Param, TEXT("BtnTexNormal"), Icon.BtnTexNormal);
+    ReadRegionText(Param, TEXT("BtnTexPushed"), Icon.BtnTexPushed);
+    ReadRegionText(Param, TEXT("BtnTexOver"), Icon.BtnTexOver);
     Param.GetValue(TEXT("BtnWidth"), Icon.BtnWidth);
     Param.GetValue(TEXT("BtnHeight"), Icon.BtnHeight);
-    Param.GetValue(TEXT("Description"), Out.Description);
+    ReadRegionText(Param, TEXT("Description"), Out.Description);
     Param.GetValue(TEXT("DescOffsetX"), Icon.DescOffsetX);
     Param.GetValue(TEXT("DescOffsetY"), Icon.DescOffsetY);
-    Param.GetValue(TEXT("DescFontName"), Icon.DescFontName);
+    ReadRegionText(Param, TEXT("DescFontName"), Icon.DescFontName);
     FString FontColor;
     if (Param.GetValue(TEXT("DescFontColor"), FontColor))
         Out.DescFontColor = ParseFontColor(FontColor);
-    Param.GetValue(TEXT("Tooltip"), Out.Tooltip);
+    ReadRegionText(Param, TEXT("Tooltip"), Out.Tooltip);
     unguard;
 }
 

@@ -116,6 +116,7 @@ void NCMultiEdit::Clear()
     guard(NCMultiEdit::Clear);
     m_Lines.DeleteAll();
     m_Lines.Add(-1);
+    m_Typing = FTypingLayout();
     m_iCaretLine = m_iCaretIndex = m_iCaretRow = m_iCaretX = 0;
     m_iStartRow = 0;
     m_bCompInRow = 0;
@@ -148,9 +149,17 @@ void NCMultiEdit::ShowWindow()
 void NCMultiEdit::SetWindowSize(FLOAT Width, FLOAT Height)
 {
     guard(NCMultiEdit::SetWindowSize);
+    const INT OldWrapWidth = GetWrapWidth();
     NControl::SetWindowSize(Width, Height);
     const INT Pitch = m_iLineGap + m_iFontHeight;
     m_iVisibleRow = Pitch > 0 ? (static_cast<INT>(m_fHeight) - m_iLineGap) / Pitch : 0;
+    // The rows follow a new width at once: the caret's row must stay a row of the caret's line,
+    // since the caret keys take their indexes from it.
+    if (GetWrapWidth() != OldWrapWidth)
+    {
+        SetVisibleRect();
+        ResizeScrollBar();
+    }
     unguard;
 }
 

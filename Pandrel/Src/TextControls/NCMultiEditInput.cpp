@@ -36,35 +36,6 @@ void LayOutChar(INT Width, INT WrapWidth, INT& X, INT& Breaks)
     }
 }
 
-// The characters laid out after the caret (the inline composition and the rest of the line)
-// while text goes in before them: measured once, with the rows they add kept for each x they
-// start from (at most the wrap width or one character's width).
-class FLineTail
-{
-public:
-    FLineTail(TArray<INT> InWidths, INT InWrapWidth) : Widths(std::move(InWidths)), WrapWidth(InWrapWidth) {}
-
-    INT BreaksFrom(INT X)
-    {
-        while (Known.Num() <= X)
-            Known.AddItem(-1);
-        if (Known[X] < 0)
-        {
-            INT Breaks = 0;
-            INT At = X;
-            for (INT Width : Widths)
-                LayOutChar(Width, WrapWidth, At, Breaks);
-            Known[X] = Breaks;
-        }
-        return Known[X];
-    }
-
-private:
-    TArray<INT> Widths;
-    INT WrapWidth = 0;
-    TArray<INT> Known;
-};
-
 enum EMultiEditKey : INT
 {
     MEKEY_Back = 0x08,
@@ -234,25 +205,54 @@ INT NCMultiEdit::InsertString(const TCHAR* Text)
     unguard;
 }
 
-void NCMultiEdit::InsertLines(const TCHAR* Text, INT Count)
+INT NCMultiEdit::TailBreaksFrom(INT X)
+{
+    TArray<INT>& Known = m_Typing.TailBreaks;
+    while (Known.Num() <= X)
+        Known.AddItem(-1);
+    if (Known[X] < 0)
+    {
+        INT Breaks = 0;
+        INT At = X;
+        for (INT Width : m_Typing.TailWidths)
+            LayOutChar(Width, m_Typing.WrapWidth, At, Breaks);
+        Known[X] = Breaks;
+    }
+    return Known[X];
+}
+
+void NCMultiEdit::KeepTypingLayout()
 {
     const INT WrapWidth = GetWrapWidth();
+    const FString& Text = m_Lines(m_iCaretLine)->m_Str;
+    const FString Composition = CompLengthIn(m_iCaretLine, 1) > 0 ? m_CompStr : FString();
+    FTypingLayout& Kept = m_Typing;
+    if (Kept.Line == m_iCaretLine && Kept.CaretIndex == m_iCaretIndex && Kept.WrapWidth == WrapWidth &&
+        Kept.Composition.Equals(Composition) && Kept.Text.Equals(Text))
+        return;
+    Kept = FTypingLayout();
+    Kept.Line = m_iCaretLine;
+    Kept.CaretIndex = m_iCaretIndex;
+    Kept.WrapWidth = WrapWidth;
+    Kept.Composition = Composition;
+    Kept.Text = Text;
+    for (INT Index = 0; Index < std::min(m_iCaretIndex, Text.Len()); ++Index)
+        LayOutChar(MeasureChar(Text[Index]), WrapWidth, Kept.X, Kept.Breaks);
+    for (INT Index = 0; Index < Composition.Len(); ++Index)
+        Kept.TailWidths.AddItem(MeasureChar(Composition[Index]));
+    for (INT Index = m_iCaretIndex; Index < Text.Len(); ++Index)
+        Kept.TailWidths.AddItem(MeasureChar(Text[Index]));
+}
+
+void NCMultiEdit::InsertLines(const TCHAR* Text, INT Count)
+{
+    KeepTypingLayout();
+    FTypingLayout& Kept = m_Typing;
     MString* Line = m_Lines(m_iCaretLine);
     const FString Rest = Line->m_Str.Mid(m_iCaretIndex);
-    TArray<INT> AfterWidths;
-    for (INT Index = 0; Index < CompLengthIn(m_iCaretLine, 1); ++Index)
-        AfterWidths.AddItem(MeasureChar(m_CompStr[Index]));
-    for (INT Index = 0; Index < Rest.Len(); ++Index)
-        AfterWidths.AddItem(MeasureChar(Rest[Index]));
-    FLineTail After(std::move(AfterWidths), WrapWidth);
     Line->m_Str = Line->m_Str.Left(m_iCaretIndex);
-    // The rows begun over the caret line's characters before the caret, and the x they reach.
-    INT Breaks = 0;
-    INT X = 0;
-    for (INT Index = 0; Index < Line->m_Str.Len(); ++Index)
-        LayOutChar(MeasureChar(Line->m_Str[Index]), WrapWidth, X, Breaks);
     // What CalculateLineNum gives for the caret line were the rest still in it.
-    auto CaretLineRows = [&] { return m_iCaretLine < m_iDataLineNum ? 1 + Breaks + After.BreaksFrom(X) : 0; };
+    auto CaretLineRows = [&] { return m_iCaretLine < m_iDataLineNum ? 1 + Kept.Breaks + TailBreaksFrom(Kept.X) : 0; };
     for (INT Start = 0; Start < Count;)
     {
         if (Text[Start] == MultiEditNewLine)
@@ -263,7 +263,7 @@ void NCMultiEdit::InsertLines(const TCHAR* Text, INT Count)
             SetCaret(m_iCaretLine + 1, 0, m_iCaretRow + 1, 0);
             m_iDataLineNum = m_Lines.GetStrNum();
             ++m_iTotalRow;
-            Breaks = X = 0;
+            Kept.Breaks = Kept.X = 0;
             ++Start;
             continue;
         }
@@ -276,12 +276,16 @@ void NCMultiEdit::InsertLines(const TCHAR* Text, INT Count)
         for (INT Index = Start; Index < End; ++Index)
         {
             AdvanceCaretOver(FString(Text + Index, 1));
-            LayOutChar(MeasureChar(Text[Index]), WrapWidth, X, Breaks);
+            LayOutChar(MeasureChar(Text[Index]), Kept.WrapWidth, Kept.X, Kept.Breaks);
         }
         m_iTotalRow += std::max(CaretLineRows() - OldRows, 0);
         Start = End;
     }
     Line->m_Str += Rest;
+    // The next key at the new caret goes on from here.
+    Kept.Line = m_iCaretLine;
+    Kept.CaretIndex = m_iCaretIndex;
+    Kept.Text = Line->m_Str;
 }
 
 // The input method's text.
@@ -477,6 +481,7 @@ void NCMultiEdit::MoveRight(INT Step)
 
 void NCMultiEdit::MoveHome()
 {
+    KeepCaretRowOnCaretLine();
     if (IsMovingAllowed())
     {
         const INT Start = FindFirstIndexInRow(m_iCaretRow);
@@ -488,6 +493,7 @@ void NCMultiEdit::MoveHome()
 
 void NCMultiEdit::MoveEnd()
 {
+    KeepCaretRowOnCaretLine();
     if (IsMovingAllowed())
     {
         const FString Text = m_Lines(m_iCaretLine)->m_Str;
@@ -511,6 +517,7 @@ void NCMultiEdit::MoveUp()
     if (!IsEditingAllowed() || m_iCaretRow <= 0)
         return;
     CommitComposition();
+    KeepCaretRowOnCaretLine();
     const INT RowStart = FindFirstIndexInRow(m_iCaretRow);
     const INT AboveStart = FindFirstIndexInRow(m_iCaretRow - 1);
     if (RowStart < 0 || AboveStart < 0)
@@ -537,6 +544,7 @@ void NCMultiEdit::MoveCaretToNextLine()
     if (!IsEditingAllowed() || m_iCaretLine >= m_Lines.GetStrNum() || m_iCaretRow >= m_iTotalRow - 1)
         return;
     CommitComposition();
+    KeepCaretRowOnCaretLine();
     const INT RowStart = FindFirstIndexInRow(m_iCaretRow);
     if (RowStart < 0)
         return;

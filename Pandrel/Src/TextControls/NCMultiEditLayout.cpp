@@ -174,6 +174,17 @@ INT NCMultiEdit::SetVisibleRect()
     return 1;
 }
 
+void NCMultiEdit::KeepCaretRowOnCaretLine()
+{
+    TArray<FRow> Rows;
+    LayOutRows(Rows);
+    const INT Position = CaretPosition();
+    const UBOOL bHolds = m_iCaretRow >= 0 && m_iCaretRow < Rows.Num() && Rows[m_iCaretRow].Line == m_iCaretLine &&
+                         Rows[m_iCaretRow].Begin <= Position && Position <= Rows[m_iCaretRow].End;
+    if (!bHolds)
+        SetVisibleRect();
+}
+
 INT NCMultiEdit::FindFirstIndexInRow(INT Row)
 {
     TArray<FRow> Rows;

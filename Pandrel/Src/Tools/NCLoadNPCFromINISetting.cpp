@@ -69,11 +69,7 @@ INT NCLoadNPCFromINISetting::LoadNPCFromINI()
 INT NCLoadNPCFromINISetting::SaveNPCSettingToINI()
 {
     guard(NCLoadNPCFromINISetting::SaveNPCSettingToINI);
-    TArray<FString> Keys;
-    TArray<FString> Values;
-    GConfig->GetSectionPairs(ArrangementSection, Keys, Values, ArrangementFile);
-    for (const FString& Key : Keys)
-        GConfig->RemoveKey(ArrangementSection, *Key, ArrangementFile);
+    GConfig->EmptySection(ArrangementSection, ArrangementFile);
     for (const auto& Entry : m_Arrangement)
     {
         FString Value;

@@ -237,6 +237,20 @@ XMLUIData* XMLWindowData::GetChildData(const FString& Name) const
 {
     if (Name.IsEmpty() || !m_ChildList)
         return nullptr;
+    XMLWindowData* Root = FindLinkingRoot();
+    if (!Root)
+        return ScanChildData(Name);
+    if (!m_pNameIndex)
+    {
+        m_pNameIndex = new TMap<FString, XMLUIData*>;
+        IndexChildNames(*m_pNameIndex);
+        Root->m_IndexedWindows.AddItem(this);
+    }
+    return m_pNameIndex->FindRef(Name);
+}
+
+XMLUIData* XMLWindowData::ScanChildData(const FString& Name) const
+{
     for (XMLUIData* Child : *m_ChildList)
     {
         if (Child->GetName() == Name)
@@ -250,8 +264,57 @@ XMLUIData* XMLWindowData::GetChildData(const FString& Name) const
     return nullptr;
 }
 
+void XMLWindowData::IndexChildNames(TMap<FString, XMLUIData*>& Index) const
+{
+    if (!m_ChildList)
+        return;
+    for (XMLUIData* Child : *m_ChildList)
+    {
+        const FString Name = Child->GetName();
+        if (!Index.Find(Name))
+            Index.Set(Name, Child);
+        if (Child->GetType().Equals(TEXT("Window")))
+            static_cast<const XMLWindowData*>(Child)->IndexChildNames(Index);
+    }
+}
+
+XMLWindowData* XMLWindowData::FindLinkingRoot() const
+{
+    for (const XMLUIData* Data = this; Data; Data = Data->GetParentData())
+    {
+        const auto* Window = dynamic_cast<const XMLWindowData*>(Data);
+        if (Window && Window->m_bLinkingTree)
+            return const_cast<XMLWindowData*>(Window);
+    }
+    return nullptr;
+}
+
+void XMLWindowData::DropNameIndexes()
+{
+    for (const XMLWindowData* Window : m_IndexedWindows)
+    {
+        delete Window->m_pNameIndex;
+        Window->m_pNameIndex = nullptr;
+    }
+    m_IndexedWindows.Empty();
+    m_bLinkingTree = 0;
+}
+
+// Each child's extends is looked up by name in this tree, so the tree's windows answer from name
+// indexes while the outermost one links it: a tree of N definitions links in N look-ups of
+// constant cost, not N scans of the tree.
 UBOOL XMLWindowData::PreCreate()
 {
+    struct FLinkingScope
+    {
+        XMLWindowData* Root;
+        ~FLinkingScope()
+        {
+            if (Root)
+                Root->DropNameIndexes();
+        }
+    } Scope{FindLinkingRoot() ? nullptr : this};
+    m_bLinkingTree |= Scope.Root != nullptr;
     XMLUIData::PreCreate();
     if (m_ChildList)
     {

@@ -165,6 +165,13 @@ void XMLDataManager::GetCreateWindowArrayByName(const FString& Name, TArray<XMLW
     unguard;
 }
 
+XMLWindowData* XMLDataManager::FindWindowToCreate(const FString& Name) const
+{
+    // Window names are unique among the loaded definitions.
+    XMLWindowData* Data = Name.IsEmpty() ? nullptr : m_WindowDataMap.FindRef(Name);
+    return Data && !Data->IsCreated() && !(Data->GetParent() == Name) ? Data : nullptr;
+}
+
 void XMLDataManager::GetCreateWindowArrayByUIScript(UUIScript* Script, TArray<XMLWindowData*>& Out)
 {
     guard(XMLDataManager::GetCreateWindowArrayByUIScript);

@@ -56,6 +56,9 @@ public:
     void AddValue(const TCHAR* Section, const TCHAR* Key, const FString& Value);
     // Removes every value of the key; false when there was none.
     UBOOL RemoveKey(const TCHAR* Section, const TCHAR* Key);
+    // Removes every key line of the section (over all its parts), whatever its key holds; the
+    // section's name and its other lines stay. False when it had none.
+    UBOOL EmptySection(const TCHAR* Section);
     // Each section once, in the order of first appearance.
     TArray<FString> GetSectionNames() const;
     // Every key line of the section (over all its parts) as a key and its value, in file order.
@@ -124,6 +127,8 @@ private:
     // Inserts a line of the section.
     void InsertLine(INT Index, const FString& Text, const TCHAR* Section);
     void InsertKey(const TCHAR* Section, const TCHAR* Key, const FString& Value, INT AfterLine);
+    // Removes the lines at the indexes (in file order) in one pass; false when there are none.
+    UBOOL RemoveLines(const TArray<INT>& Found);
     void LogUnreadLines() const;
     void LogRepeatedKeys() const;
 
@@ -160,6 +165,8 @@ public:
 
     // Removes every value of the key; false when there was none.
     UBOOL RemoveKey(const TCHAR* Section, const TCHAR* Key, const TCHAR* Filename = nullptr);
+    // Removes every key of the section; false when it had none.
+    UBOOL EmptySection(const TCHAR* Section, const TCHAR* Filename = nullptr);
 
     // Writes the changed files (every file, or only the named one). With bRead the flushed files
     // are also dropped from the cache, so that the next use reads them from disk again; a file

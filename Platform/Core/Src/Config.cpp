@@ -436,20 +436,50 @@ void FConfigFile::AddValue(const TCHAR* Section, const TCHAR* Key, const FString
 
 UBOOL FConfigFile::RemoveKey(const TCHAR* Section, const TCHAR* Key)
 {
-    const TArray<INT>* Lookup = FindKeyLines(Section, Key);
-    const TArray<INT> Found = Lookup ? *Lookup : TArray<INT>();
+    const TArray<INT>* Found = FindKeyLines(Section, Key);
+    // Asking to remove a key that is not there (as every write of a key with an older spelling
+    // does) keeps the index.
+    return Found && RemoveLines(TArray<INT>(*Found));
+}
+
+UBOOL FConfigFile::EmptySection(const TCHAR* Section)
+{
+    TArray<INT> Found;
+    UBOOL bInSection = 0;
+    for (INT Index = 0; Index < Lines.Num(); ++Index)
+    {
+        if (Lines[Index].Kind == ELineKind::Section)
+            bInSection = Lines[Index].LineName == Section;
+        else if (Lines[Index].Kind == ELineKind::Key && bInSection)
+            Found.AddItem(Index);
+    }
+    return RemoveLines(Found);
+}
+
+UBOOL FConfigFile::RemoveLines(const TArray<INT>& Found)
+{
+    if (Found.Num() == 0)
+        return 0;
     // Removals are rare: the index is built again on next use.
     bIndexed = 0;
-    for (INT i = Found.Num() - 1; i >= 0; --i)
+    bDirty = 1;
+    // The line before a removed last line becomes the last: it ends without a line end when the
+    // removed one did, and keeps its own otherwise.
+    const UBOOL bEndsWithoutLineEnd = Found.Last() == Lines.Num() - 1 && Lines.Last().Ending == ELineEnding::None;
+    TArray<FLine> Kept;
+    Kept.Reserve(Lines.Num() - Found.Num());
+    INT Next = 0;
+    for (INT Index = 0; Index < Lines.Num(); ++Index)
     {
-        // The line before a removed last line becomes the last, and ends as that one did.
-        if (Found[i] == Lines.Num() - 1 && Found[i] > 0)
-            Lines[Found[i] - 1].Ending = Lines[Found[i]].Ending;
-        Lines.Remove(Found[i]);
+        if (Next < Found.Num() && Found[Next] == Index)
+            ++Next;
+        else
+            Kept.AddItem(std::move(Lines[Index]));
     }
-    if (Found.Num() > 0)
-        bDirty = 1;
-    return Found.Num() > 0;
+    Lines = std::move(Kept);
+    if (bEndsWithoutLineEnd && Lines.Num() > 0)
+        Lines.Last().Ending = ELineEnding::None;
+    return 1;
 }
 
 TArray<FString> FConfigFile::GetSectionNames() const
@@ -676,6 +706,11 @@ void FConfigCacheIni::AddValue(const TCHAR* Section, const TCHAR* Key, const TCH
 UBOOL FConfigCacheIni::RemoveKey(const TCHAR* Section, const TCHAR* Key, const TCHAR* Filename)
 {
     return Find(Filename).RemoveKey(Section, Key);
+}
+
+UBOOL FConfigCacheIni::EmptySection(const TCHAR* Section, const TCHAR* Filename)
+{
+    return Find(Filename).EmptySection(Section);
 }
 
 void FConfigCacheIni::Flush(UBOOL bRead, const TCHAR* Filename)

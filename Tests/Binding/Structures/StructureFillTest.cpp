@@ -188,6 +188,25 @@ TEST_F(FStructuresTest, AMinimapRegionColourNeedsThreeParts)
     EXPECT_EQ(Untouched.DescFontColor.DWColor(), 0xFF000000u);
 }
 
+// A bare value may hold the delimiter; a region's text never does, so that every parameter text
+// written from the region reads back the same region.
+TEST_F(FStructuresTest, AMinimapRegionsTextsLeaveTheDelimiterOut)
+{
+    FMinimapRegionInfo Region;
+    ReadMinimapRegionInfo(NCParam(TEXT("Description=Bay\x007F Tooltip=\x007F\x007F" "Deep BtnTexOver=a\x007F" "b")), Region);
+    EXPECT_EQ(Utf8(Region.Description), "Bay");
+    EXPECT_EQ(Utf8(Region.Tooltip), "");
+    EXPECT_EQ(Utf8(Region.IconData.BtnTexOver), "ab");
+
+    NCParam Written;
+    Written.AddParam(TEXT("Description"), Region.Description);
+    Written.AddParam(TEXT("BtnTexOver"), Region.IconData.BtnTexOver);
+    FMinimapRegionInfo Again;
+    ReadMinimapRegionInfo(Written, Again);
+    EXPECT_EQ(Utf8(Again.Description), "Bay");
+    EXPECT_EQ(Utf8(Again.IconData.BtnTexOver), "ab");
+}
+
 TEST_F(FStructuresTest, AMinimapTakesRegionsOfKnownKindsUpToItsLimit)
 {
     const char* TooMany = "XMLUI ERROR - So many region information added. You should erase region informations "

@@ -143,6 +143,28 @@ TEST_F(ChatDisplayTest, TheURLTagBecomesOneLinkPerTag)
     EXPECT_EQ(NConsoleWnd::NeedToHideName(20), 1);
 }
 
+// The text of a converted link is not searched for tags again: a link text holding "[=" keeps
+// the link before it whole, and tags nested in each other do not double the line per level.
+TEST_F(ChatDisplayTest, ALinkTextHoldingATagOpeningStaysTheTextOfItsLink)
+{
+    TArray<TextLinkInfo> Pieces;
+    TextLinkInfo::ParseTextLinks(NConsoleWnd::ApplyURLTag(TEXT("[=a [=b=] c=]")), Pieces);
+    TArray<FString> Links;
+    for (const TextLinkInfo& Piece : Pieces)
+    {
+        if (Piece.Kind == TEXTLINK_WebLink)
+            Links.AddItem(Piece.URL + TEXT("|") + Piece.Title);
+    }
+    EXPECT_TEXT_EQ(Links, TArray<FString>({TEXT("a|[=b")}));
+    ASSERT_GT(Pieces.Num(), 0);
+    EXPECT_TEXT_EQ(Pieces.Last().Title, TEXT(" c=]"));
+
+    FString Nested;
+    for (INT Level = 0; Level < 40; ++Level)
+        Nested = TEXT("[=") + Nested + TEXT("=]");
+    EXPECT_LT(NConsoleWnd::ApplyURLTag(Nested).Len(), 1000);
+}
+
 // A player's long line is cut for the balloon, an NPC's is not; a blocked speaker shows none, and
 // each balloon ends five seconds after its line.
 TEST_F(ChatDisplayTest, ChatBalloonsShowTheLineForFiveSeconds)

@@ -2,6 +2,7 @@
 // call whose message is short or of the wrong kinds, which changes nothing.
 #include "../HandlerTest.h"
 
+#include "Handlers/NCItemRecordText.h"
 #include "Handlers/NCReceiverRegistry.h"
 #include "Handlers/WorldEventIDs.h"
 
@@ -86,4 +87,36 @@ TEST_F(ReceiverRegistryCallTest, AShortOrWrongMessageIsLoggedOnceWithTheReceiver
     }
     EXPECT_TEXT_EQ(Recorder.Lines(), TArray<FString>());
     EXPECT_EQ(Console->IsSummon(77), 1);
+}
+
+// A message of exactly the kinds a receiver declares is the one the host's game script and the
+// fuzz seeds write for it: the receiver must take it whole (counted lists aside).
+TEST_F(ReceiverRegistryCallTest, EveryReceiverTakesAMessageOfTheKindsItDeclares)
+{
+    const FString Record = NCItemRecordText::Write(ItemSlotRecord());
+    for (const FReceiverEntry& Entry : NCReceiverRegistry::GetEntries())
+    {
+        const FString Kinds = Entry.Kinds;
+        if (Kinds.InStr(TEXT("+")) != INDEX_NONE)
+            continue;
+        QvParamStack Stack;
+        for (INT Index = 0; Index < Kinds.Len(); ++Index)
+        {
+            if (Kinds[Index] == TEXT('t'))
+                Stack.PushBack(FString(TEXT("x")));
+            else if (Kinds[Index] == TEXT('r'))
+                Stack.PushBack(Record);
+            else
+                Stack.PushBack(SQWORD(1));
+        }
+        FLogCapture Log;
+        NCReceiverRegistry::Invoke(*Console, Entry.Name, Stack);
+        const FString Refusal = FString(TEXT("NConsoleWnd::")) + Entry.Name + TEXT(": ");
+        for (const FLogCapture::FLine& Line : Log.Lines())
+        {
+            EXPECT_FALSE(Line.Text.View().starts_with(Refusal.View()) &&
+                         Line.Text.View().ends_with(u"the message is ignored"))
+                << Utf8(Entry.Name) << " declares " << Utf8(*Kinds) << ": " << Utf8(*Line.Text);
+        }
+    }
 }

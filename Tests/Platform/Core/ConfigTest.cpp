@@ -117,6 +117,53 @@ TEST_F(ConfigTest, AKeyAddedAndRemovedLeavesTheTextAsItWas)
     }
 }
 
+// Removing the last line changes no other line: the one before it keeps the line end it had (a
+// file that did not end with a line end still does not), so a key removed and added again, as a
+// list saved twice is, gives the same text each time.
+TEST_F(ConfigTest, RemovingTheLastKeyLeavesTheLineBeforeItsOwnEnding)
+{
+    const struct
+    {
+        const char* Original;
+        const char* Removed;
+    } Cases[] = {
+        {"[A]\r\n[S]\nk=1\r\n", "[A]\r\n[S]\n"},
+        {"[A]\n[S]\r\nk=1\n", "[A]\n[S]\r\n"},
+        {"[A]\n[S]\r\nk=1", "[A]\n[S]"},
+    };
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Original);
+        WriteBytes("Last.ini", Case.Original);
+        FConfigCacheIni Edit;
+        EXPECT_TRUE(Edit.RemoveKey(TEXT("S"), TEXT("k"), TEXT("Last.ini")));
+        Edit.Flush(0);
+        EXPECT_EQ(ReadBytes("Last.ini"), Case.Removed);
+        Edit.AddValue(TEXT("S"), TEXT("k"), TEXT("1"), TEXT("Last.ini"));
+        Edit.Flush(0);
+        const std::string Once = ReadBytes("Last.ini");
+        EXPECT_TRUE(Edit.RemoveKey(TEXT("S"), TEXT("k"), TEXT("Last.ini")));
+        Edit.AddValue(TEXT("S"), TEXT("k"), TEXT("1"), TEXT("Last.ini"));
+        Edit.Flush(0);
+        EXPECT_EQ(ReadBytes("Last.ini"), Once);
+    }
+}
+
+// Emptying a section takes every key of each of its parts, also one whose name no key argument
+// can spell (it holds a NUL), and leaves the section names and its other lines.
+TEST_F(ConfigTest, EmptyingASectionRemovesEveryKeyOfItsParts)
+{
+    const std::string Original("[S]\nk=1\n[T]\nx=2\n[s]\nj=3\n;note\na\0b=4\n", 36);
+    Cache.LoadFileFromBuffer(TEXT("Empty.ini"), Original.data(), static_cast<INT>(Original.size()));
+    EXPECT_TRUE(Cache.EmptySection(TEXT("S"), TEXT("Empty.ini")));
+    EXPECT_FALSE(Cache.EmptySection(TEXT("S"), TEXT("Empty.ini")));
+    EXPECT_FALSE(Cache.EmptySection(TEXT("None"), TEXT("Empty.ini")));
+    TArray<FString> Keys, Values;
+    Cache.GetSectionPairs(TEXT("S"), Keys, Values, TEXT("Empty.ini"));
+    EXPECT_EQ(Keys.Num(), 0);
+    EXPECT_EQ(Text(TEXT("Empty.ini")), "[S]\n[T]\nx=2\n[s]\n;note\n");
+}
+
 TEST_F(ConfigTest, NewFileIsWrittenAsUtf16WithMarkAndCrLf)
 {
     FLogCapture Capture;

@@ -1,5 +1,6 @@
 #include "WindowUtilTest.h"
 
+#include <climits>
 #include <cstdint>
 
 using FNumberTest = FWindowUtilTest;
@@ -56,6 +57,9 @@ TEST_F(FNumberTest, CeilingNumZeroesTheLastCharacters)
         {TEXT("123"), 7, "000"},
         {TEXT("123"), -2, "123"},
         {TEXT(""), 3, ""},
+        {TEXT("123"), -1073741829, "123"},
+        {TEXT("123"), INT_MIN, "123"},
+        {TEXT("123"), INT_MAX, "000"},
     };
     for (const FCase& Case : Cases)
         EXPECT_EQ(Utf8(NWndUtil::CeilingNum(Case.Text, Case.Count)), Case.Expected) << Case.Count;

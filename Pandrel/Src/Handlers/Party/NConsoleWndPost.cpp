@@ -343,7 +343,7 @@ const UBOOL PostReceiversRegistered = [] {
              ArgsReceiver<&NConsoleWnd::OnReceivedMailCommisionValue>(TEXT("OnReceivedMailCommisionValue")),
              ArgsReceiver<&NConsoleWnd::OnReplyReceivedPostStart>(TEXT("OnReplyReceivedPostStart")),
              ArgsReceiver<&NConsoleWnd::OnReplyReceivedPostAddItem>(TEXT("OnReplyReceivedPostAddItem")),
-             FReceiverEntry{TEXT("OnReplyReceivedPostEnd"), TEXT("ititititliiiiiiiiii"), PlayReceivedPostEnd},
+             FReceiverEntry{TEXT("OnReplyReceivedPostEnd"), TEXT("itititiliiiiiiiiii"), PlayReceivedPostEnd},
              ArgsReceiver<&NConsoleWnd::OnStartSentPostList>(TEXT("OnStartSentPostList")),
              FReceiverEntry{TEXT("OnAddSentPostList"), TEXT("ittiiiiii"),
                             PlayPostListEntry<&NConsoleWnd::OnAddSentPostList, 0>},

@@ -1,5 +1,6 @@
 #include "Window/NWndUtil.h"
 
+#include <algorithm>
 #include <string_view>
 
 NumberToStringConvert::ConvertCache NWndUtil::NumberTextCache;
@@ -52,7 +53,8 @@ void NWndUtil::MakeCostString(FString& Out, const TCHAR* Digits)
 FString NWndUtil::CeilingNum(const FString& Text, INT Count)
 {
     FString Result = Text;
-    for (INT Index = Result.Len() - 1; Index >= 0 && Index >= Result.Len() - Count; --Index)
+    const INT Zeros = std::clamp(Count, 0, Result.Len());
+    for (INT Index = Result.Len() - Zeros; Index < Result.Len(); ++Index)
         Result[Index] = TEXT('0');
     return Result;
 }
