@@ -14,6 +14,7 @@
 #include "Handlers/NCReceiverRegistry.h"
 #include "Handlers/PartyEventIDs.h"
 #include "Window/NCParam.h"
+#include "Window/NCVirtualWndMain.h"
 #include "Window/UIEvent.h"
 
 namespace
@@ -59,6 +60,11 @@ void NConsoleWnd::OnExNeedToChangeName(QvParamStack& Stack)
     }
     ShowDialogBox(&Info);
     unguard;
+}
+
+INT NConsoleWnd::IsInterfaceFocused(INT First, INT Second)
+{
+    return m_pVirtualWndMain ? m_pVirtualWndMain->IsInterfaceFocused(First, Second) : 0;
 }
 
 void NConsoleWnd::SetTutorialList(const BYTE* Block)
@@ -186,6 +192,7 @@ namespace
 {
 const UBOOL SocialMiscReceiversRegistered = [] {
     for (const FReceiverEntry& Entry : {
+             ArgsReceiver<&NConsoleWnd::IsInterfaceFocused>(TEXT("IsInterfaceFocused")),
              StackReceiver<&NConsoleWnd::OnExNeedToChangeName>(TEXT("OnExNeedToChangeName"), TEXT("iit")),
              ArgsReceiver<&NConsoleWnd::AddItemLinkData>(TEXT("AddItemLinkData")),
              ArgsReceiver<&NConsoleWnd::OnShowPCCafeCouponShowUI>(TEXT("OnShowPCCafeCouponShowUI")),
