@@ -224,8 +224,9 @@ UBOOL NCModalessDialogBox::AskFollowUp()
     unguard;
 }
 
-// Dialog 71: a valid new name is sent and the box closes; an empty or invalid one keeps the
-// question open for another try.
+// Dialog 71: a valid new name is sent and the box closes; an empty one keeps the question open.
+// An invalid one asks again (the name question of its kind 1, with the name first offered), which
+// replaces this question in its box; where nothing asks again the box keeps it, emptied.
 UBOOL NCModalessDialogBox::AnswerNameChange()
 {
     guard(NCModalessDialogBox::AnswerNameChange);
@@ -235,7 +236,21 @@ UBOOL NCModalessDialogBox::AnswerNameChange()
                                          : NWndUtil::CheckCharacterName(m_strEditText);
     if (!bValid)
     {
-        m_strEditText.Empty();
+        const INT Asked = m_nDialogID;
+        m_nDialogID = -1;
+        if (GConsoleWnd)
+        {
+            QvParamStack Again;
+            Again.PushBack(m_Reserved[0]);
+            Again.PushBack(1);
+            Again.PushBack(m_strReserved);
+            GConsoleWnd->OnExNeedToChangeName(Again);
+        }
+        if (m_nDialogID == -1)
+        {
+            m_nDialogID = Asked;
+            m_strEditText.Empty();
+        }
         return 0;
     }
     QvParamStack Stack;

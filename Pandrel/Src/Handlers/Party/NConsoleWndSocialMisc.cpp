@@ -49,6 +49,8 @@ void NConsoleWnd::OnExNeedToChangeName(QvParamStack& Stack)
     Info.Reserved[1] = 0;
     Info.Reserved[2] = Kind;
     Info.EditText = Name;
+    // The name offered is kept with the question: an invalid answer offers it again.
+    Info.SetReserved(*Name);
     if (Kind != 0)
         Info.SetMessage(ChangeNameKindMsg);
     else
