@@ -1,6 +1,7 @@
 // UWindowHandle natives: the window tree, tooltips, script objects, frame and scroll windows.
 #include "Handles/UWindowHandle.h"
 
+#include "Binding/UIScript.h"
 #include "Controls/NCFrameWnd.h"
 #include "Controls/NCScrollWnd.h"
 #include "Controls/NCSliderBar.h"
