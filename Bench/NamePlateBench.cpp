@@ -48,7 +48,7 @@ void AddCrowd(UGameEngine& Engine, FCrowd& Crowd, int Count, APawn& Viewer)
 {
     FQvWorldView* World = Engine.GetWorldView();
     World->PlayerPawn = &Viewer;
-    World->PlayerID = 1;
+    World->PlayerID = Viewer.ObjectID = 1;
     for (int Index = 0; Index < Count; ++Index)
     {
         auto Character = std::make_unique<User>();

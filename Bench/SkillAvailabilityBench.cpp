@@ -41,6 +41,8 @@ public:
         World->Users.Set(1, &Player);
         World->Users.Set(2, &Target);
         World->PlayerID = 1;
+        PlayerPawn.ObjectID = 1;
+        World->PlayerPawn = &PlayerPawn;
         World->SelectedID = 2;
         NConsoleWnd* Console = Running.GetConsole();
         for (INT ID = 1; ID <= 5; ++ID)
@@ -67,6 +69,7 @@ public:
         FQvWorldView* World = Running.GetEngine().GetWorldView();
         World->Users.Empty();
         World->PlayerID = World->SelectedID = 0;
+        World->PlayerPawn = nullptr;
         std::filesystem::remove_all(Folder);
     }
 
@@ -75,6 +78,7 @@ private:
     FGameFolder Game{1};
     FRunningConsole Running;
     User Player;
+    APawn PlayerPawn;
     User Target;
 };
 

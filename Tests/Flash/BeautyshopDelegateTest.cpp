@@ -12,6 +12,7 @@
 #include "NetworkRequests.h"
 #include "OptionGlobals.h"
 #include "UserRecord.h"
+#include "WorldPlayer.h"
 #include "Viewport.h"
 #include "WorldView.h"
 #include "Flash/BeautyshopWndGFxDelegate.h"
@@ -46,7 +47,7 @@ protected:
         Player.ItemClassIDs[7] = 700;
         Player.ItemClassIDs[38] = 3800;
         Engine.GetWorldView()->Users.Set(Player.ID, &Player);
-        Engine.GetWorldView()->PlayerID = Player.ID;
+        PlayerBody.Place(*Engine.GetWorldView(), Player.ID);
         for (INT Type = 0; Type < ABeautyShopCamera::SizeTypeCount; ++Type)
             Camera.SpawnLocations[Type] = FVector{static_cast<FLOAT>(Type * 100), 0.f, 0.f};
         Camera.NormalLocations[1] = FVector{1.f, 1.f, 1.f};
@@ -67,6 +68,7 @@ protected:
         Engine.BeautyShopLevel = nullptr;
         Engine.GetWorldView()->Users.Remove(Player.ID);
         Engine.GetWorldView()->PlayerID = 0;
+        Engine.GetWorldView()->PlayerPawn = nullptr;
         GQvGameData->Clear();
         SetPlayerRenderSettings();
         GQvShowDamageText = 0;
@@ -104,6 +106,7 @@ protected:
     }
 
     User Player;
+    FWorldPlayerPawn PlayerBody;
     ULevel Level;
     ABeautyShopCamera Camera;
 };

@@ -4,6 +4,8 @@
 #include "Window/NCParam.h"
 #include "Window/WindowMessages.h"
 
+#include <array>
+
 using Scaleform::GFx::Value;
 
 using FlashWindowLifeCycleTest = FFlashWindowTest;
@@ -225,4 +227,62 @@ TEST_F(FlashWindowLifeCycleTest, VariablesAreReadForTheDebugWindow)
                    TEXT("Var - _root={frameMC={_x=40.000000,_y=30.000000,_width=200.000000,_height=100.000000}}"));
     EXPECT_TEXT_EQ(Manager()->VarDump(Movie, TEXT("_root.frameMC._y")), TEXT("Var - _root.frameMC._y=30.000000"));
     EXPECT_TEXT_EQ(Manager()->VarDump(Movie, TEXT("_root.none")), TEXT("Var - _root.none is not avaliable"));
+}
+
+// The bound commands: "ShowGFxWindow" toggles the loaded window of its name, "ToggleAllGFx" every
+// loaded window.
+TEST_F(FlashWindowLifeCycleTest, BoundCommandsShowAndHideLoadedWindows)
+{
+    WriteMovie(TEXT("Mail"));
+    WriteMovie(TEXT("Map"));
+    GFxFlashWnd* Mail = NewWindow(TEXT("Mail"));
+    GFxFlashWnd* Map = NewWindow(TEXT("Map"));
+    Mail->ShowWindow();
+    Map->ShowWindow();
+    const auto Shown = [&] { return std::array{Mail->IsShowWindow(0) != 0, Map->IsShowWindow(0) != 0}; };
+    const struct
+    {
+        const TCHAR* Command;
+        std::array<bool, 2> After;
+    } Cases[] = {
+        {TEXT("ShowGFxWindow Name=Mail"), {false, true}},
+        {TEXT("ShowGFxWindow Name="), {false, true}},
+        {TEXT("ShowGFxWindow Name=Unknown"), {false, true}},
+        {TEXT("ToggleAllGFx"), {true, false}},
+        {TEXT("ShowGFxWindow Name=Map"), {true, true}},
+        {TEXT("ToggleAllGFx"), {false, false}},
+    };
+    for (const auto& Case : Cases)
+    {
+        EXPECT_EQ(Console->ExecuteShortcutCommand(Case.Command, 0, 0.0), 1);
+        EXPECT_EQ(Shown(), Case.After) << Utf8(Case.Command);
+    }
+}
+
+// The engine's interface-focus question looks at the root window's front-most shown child: a
+// Flash window holding the input focus or a window that lets left clicks through answers 0.
+TEST_F(FlashWindowLifeCycleTest, TheInterfaceFocusFollowsTheFrontWindow)
+{
+    WriteMovie(TEXT("Bag"));
+    GFxFlashWnd* Bag = NewWindow(TEXT("Bag"));
+    auto* Plain = new NCWnd;
+    Plain->SetPosition(0.f, 0.f, 50.f, 50.f);
+    ASSERT_NE(Root()->RegisterChildWindow(Plain, NCWS_Shown), nullptr);
+    Plain->BringToFront();
+    EXPECT_EQ(Console->IsInterfaceFocused(0, 0), 1);
+    Plain->AddWindowStyle(NCWS_Virtual);
+    EXPECT_EQ(Console->IsInterfaceFocused(0, 0), 0) << "a window that lets clicks through";
+    Plain->RemoveWindowStyle(NCWS_Virtual);
+    Bag->ShowWindow();
+    Bag->BringToFront();
+    ASSERT_TRUE(Bag->IsFocused());
+    EXPECT_EQ(Console->IsInterfaceFocused(0, 0), 0) << "a focused Flash window";
+    Plain->SetFocus();
+    Bag->BringToFront();
+    EXPECT_EQ(Console->IsInterfaceFocused(0, 0), 1) << "a Flash window without the focus";
+    Plain->AddWindowStyle(NCWS_Virtual);
+    Plain->BringToFront();
+    Bag->BringToFront();
+    Bag->HideWindow();
+    EXPECT_EQ(Console->IsInterfaceFocused(0, 0), 0) << "a hidden window is passed over";
 }

@@ -1,4 +1,5 @@
 #include "GlobalDelegateTest.h"
+#include "WorldPlayer.h"
 
 #include "NetworkHandler.h"
 #include "PetRecord.h"
@@ -58,7 +59,7 @@ protected:
         FQvWorldView& World = *Engine.GetWorldView();
         for (User* Record : {&Player, &Other, &Creature, &Pet, &Summon})
             World.Users.Set(Record->ID, Record);
-        World.PlayerID = Player.ID;
+        PlayerBody.Place(World, Player.ID);
         World.SelectedID = Creature.ID;
         Engine.GetNetworkHandler()->CreatureKinds.Set(Creature.ID, 9);
         ConsoleInfoCache::SetServant(Console->GetInfoCache()->Pet, 2, Pet.ID, 0, 0, 0);
@@ -74,6 +75,7 @@ protected:
 
     User Player, Other, Creature, Pet, Summon;
     APawn PlayerPawn, OtherPawn;
+    FWorldPlayerPawn PlayerBody;
 };
 }
 
@@ -85,7 +87,7 @@ TEST_F(FGlobalCharactersTest, ThePlayerIsDescribedFromItsRecordAndPawn)
                                 "locZ=3.000000,bHero=1,nClanID=7,RideType=2,nRemainAbilityPoint=3}")));
     Player.Pawn = nullptr;
     EXPECT_EQ(Call("GetPlayerInfo").InStr(TEXT("RideType")), INDEX_NONE) << "only a player with a pawn rides";
-    Engine.GetWorldView()->PlayerID = 0;
+    Engine.GetWorldView()->PlayerPawn = nullptr;
     EXPECT_TEXT_EQ(Call("GetPlayerInfo"), FString(TEXT("{}"))) << "no player and no lobby choice";
 }
 
@@ -159,5 +161,6 @@ TEST_F(FGlobalCharactersTest, AContextMenuOffersWhatTheTargetIsToThePlayer)
     Other.Pawn = nullptr;
     EXPECT_TEXT_EQ(Call("GetContextMenuInfo", {Value(2)}), FString(TEXT("{Type=NPC,IsHostile=FALSE,PartyMember=FALSE}")));
     Engine.GetWorldView()->PlayerID = 0;
+    Engine.GetWorldView()->PlayerPawn = nullptr;
     EXPECT_TEXT_EQ(Call("GetContextMenuInfo", {Value(2)}), FString(TEXT("{Type=None}")));
 }

@@ -8,6 +8,7 @@
 #include "Texture.h"
 #include "TextureRegistry.h"
 #include "UserRecord.h"
+#include "WorldPlayer.h"
 #include "WorldView.h"
 #include "Flash/PledgeWndGFxDelegate.h"
 #include "Handlers/PledgeInfo.h"
@@ -35,13 +36,14 @@ protected:
         Player.ID = 9;
         Player.ClanID = ClanID;
         Engine.GetWorldView()->Users.Set(Player.ID, &Player);
-        Engine.GetWorldView()->PlayerID = Player.ID;
+        PlayerBody.Place(*Engine.GetWorldView(), Player.ID);
         Network().ClearRequests();
     }
     void TearDown() override
     {
         Engine.GetWorldView()->Users.Remove(Player.ID);
         Engine.GetWorldView()->PlayerID = 0;
+        Engine.GetWorldView()->PlayerPawn = nullptr;
         GQvGameData->Clear();
         GQvServerType = 0;
         appResetEngineTextures();
@@ -60,6 +62,7 @@ protected:
     }
 
     User Player;
+    FWorldPlayerPawn PlayerBody;
 };
 
 // An array of forty ones: more elements than a grade has privileges.

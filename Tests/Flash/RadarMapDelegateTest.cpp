@@ -49,11 +49,14 @@ protected:
         PlayerPawn.Location = FVector(1010.f, 2010.f, 0.f);
         Engine.GetWorldView()->Users.Set(Player.ID, &Player);
         Engine.GetWorldView()->PlayerID = Player.ID;
+        PlayerPawn.ObjectID = Player.ID;
+        Engine.GetWorldView()->PlayerPawn = &PlayerPawn;
     }
     void TearDown() override
     {
         Engine.GetWorldView()->Users.Remove(Player.ID);
         Engine.GetWorldView()->PlayerID = 0;
+        Engine.GetWorldView()->PlayerPawn = nullptr;
         Engine.ObjectsAround.Empty();
         Engine.EnvManager = UGameEngine::FEnvManager();
         NQuestDataManager::GetObj()->Clear();

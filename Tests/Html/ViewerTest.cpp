@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace
 {
@@ -68,6 +69,21 @@ TEST_F(FViewerTest, APageThatFailsTheCheckerIsReplacedByItsMessages)
     EXPECT_TRUE(Viewer->IsLoaded()) << "the error page is shown";
     ASSERT_NE(Viewer->GetRootFrame(), nullptr);
     EXPECT_FALSE(Viewer->IsFromFile());
+}
+
+// A page past the reader's bounds replaces the page shown with an error page, as a failed check
+// does.
+TEST_F(FViewerTest, ARefusedPageIsReplacedByAnErrorPage)
+{
+    NCHtmlViewer* Viewer = AddViewer();
+    ASSERT_TRUE(Viewer->LoadHtmlFromString(FieldsPage));
+    const FString Long = FString(TEXT("<html>")) + FString(std::u16string(ListParser::MaxPageLength, u'x').c_str()) +
+                         TEXT("</html>");
+    EXPECT_FALSE(Viewer->LoadHtmlFromString(Long));
+    EXPECT_TRUE(Viewer->IsLoaded()) << "the error page is shown";
+    ASSERT_NE(Viewer->GetRootFrame(), nullptr);
+    EXPECT_TRUE(Viewer->GetControls().empty()) << "the page before is released";
+    EXPECT_GT(Viewer->GetFrameHeight(), 0);
 }
 
 TEST_F(FViewerTest, PageLevelAttributesSetTheBackgroundAndTheScrollBarUntilTheTitle)

@@ -524,3 +524,91 @@ TEST_F(IconDrawerTest, AMacroShowsTheCoolTimeOfOneOfItsCommands)
     }
     Data->MacroGetByMacroID(MacroID)->StopMacroExecution();
 }
+
+// An ultimate skill shows the active effect, grown by 4 pixels each side, while the player's
+// points reach its level, and the disabled cover above them.
+TEST_F(IconDrawerTest, AnUltimateSkillShowsTheActiveEffectWhileThePointsReachItsLevel)
+{
+    RegisterTestTexture(TEXT("QvUI_CT1.ItemWindow.Itemwindow_IconDisable"));
+    User Player;
+    Player.ID = 7;
+    APawn Pawn;
+    Pawn.ObjectID = Player.ID;
+    FQvWorldView* World = Engine.GetWorldView();
+    World->Users.Set(Player.ID, &Player);
+    World->PlayerID = Player.ID;
+    World->PlayerPawn = &Pawn;
+    Item.UltimateSkillLevel = 2;
+    const struct
+    {
+        INT Points;
+        const char* Effect;
+    } Cases[] = {{1000, "Qv_SKILLTIME.AlterSkillOn_00"}, {1600, "Qv_SKILLTIME.AlterSkillOn_00"},
+                 {999, "QvUI_CT1.ItemWindow.Itemwindow_IconDisable"}};
+    for (const auto& Case : Cases)
+    {
+        Player.UltimateSkillPoint = Case.Points;
+        Paint();
+        EXPECT_EQ(Drawn(), (std::vector<std::string>{"T.Icon", Case.Effect})) << Case.Points;
+    }
+    Player.UltimateSkillPoint = 1000;
+    Paint();
+    const FCanvasCall* Active = DrawnCall(TEXT("Qv_SKILLTIME.AlterSkillOn_00"));
+    ASSERT_NE(Active, nullptr);
+    EXPECT_EQ(Active->X, IconX - 4.f);
+    EXPECT_EQ(Active->Y, IconY - 4.f);
+    World->Users.Empty();
+    World->PlayerID = 0;
+    World->PlayerPawn = nullptr;
+}
+
+// A macro's cell and drag cursor show the icon of the macro's icon skill while the player has the
+// skill; without the skill, without an icon skill or without the macro, the macro's own icon.
+TEST_F(IconDrawerTest, AMacroShowsItsIconSkillsIcon)
+{
+    constexpr INT MacroID = 8;
+    constexpr INT IconSkill = 31;
+    UTexture* SkillIcon = RegisterTestTexture(TEXT("Icon.skill_blaze"));
+    FQvMagicSkillData Skill;
+    Skill.SkillID = IconSkill;
+    Skill.SkillLevel = 1;
+    Skill.TexName = TEXT("Icon.skill_blaze");
+    GQvGameData->SetMagicSkillData(Skill);
+    MacroRecord Record(MacroID);
+    Record.Name = TEXT("Blaze");
+    Record.IconWord = static_cast<DWORD>(IconSkill) << 16;
+    NCDataManager* Data = GConsoleWnd->GetDataManager();
+    Data->MacroAdd(Record);
+    Item.ClassID = MacroID;
+    Item.ItemSubType = 4;
+    const auto Learn = [Data](INT SkillID) {
+        TArray<NCSkillStateCache::FCurrentSkill*> Skills;
+        if (SkillID)
+        {
+            auto* Known = new NCSkillStateCache::FCurrentSkill;
+            Known->SkillID = SkillID;
+            Skills.AddItem(Known);
+        }
+        Data->SetCurrentSkill(Skills);
+    };
+    const struct
+    {
+        const char* Name;
+        INT MacroID, Learned;
+        UTexture* Expected;
+    } Cases[] = {
+        {"the skill is learned", MacroID, IconSkill, SkillIcon},
+        {"the skill is not learned", MacroID, 0, Find(TEXT("T.Icon"))},
+        {"no such macro", MacroID + 1, IconSkill, Find(TEXT("T.Icon"))},
+    };
+    for (const auto& Case : Cases)
+    {
+        Learn(Case.Learned);
+        Item.ClassID = Case.MacroID;
+        Paint();
+        ASSERT_FALSE(Drawn().empty()) << Case.Name;
+        EXPECT_EQ(Drawn().front(), Case.Expected->GetName().ToUtf8()) << Case.Name;
+        EXPECT_EQ(Item.GetCursorTex(), Case.Expected) << Case.Name;
+    }
+    Learn(0);
+}

@@ -5,6 +5,7 @@
 #include "MagicSkillData.h"
 #include "GFxValue.h"
 #include "ItemData.h"
+#include "IconTimerTextures.h"
 #include "ItemRecords.h"
 #include "ItemWindows/NCItem.h"
 #include "Printers.h"
@@ -315,9 +316,13 @@ TEST_F(ItemRecordTest, InventoryRecordTakesGameDataWhenTheClassHasIt)
     Record.Usable = 0;
     Record.SecurityLock = 1;
     Record.LookChangeItemID = 20;
+    Record.Level = 4;
+    Record.SubLevel = 1001;
     const NCItem Item(Record);
     EXPECT_TEXT_EQ(Item.Name, TEXT("Sword"));
     EXPECT_EQ(Item.ItemType, -3);
+    EXPECT_EQ(Item.Level, 4);
+    EXPECT_EQ(Item.SubLevel, 1001);
     EXPECT_EQ(Item.RandomDamage, 10);
     EXPECT_EQ(Item.bDisabled, 1);
     EXPECT_EQ(Item.SecurityLockable, 1);
@@ -354,6 +359,45 @@ TEST_F(ItemRecordTest, IconIndexChoosesAnExtraIcon)
         EXPECT_EQ(Item.GetCurrentIconTex(), Textures[Case.Expected]) << Case.IconIndex;
     }
     Item.IconIndex = 0;
+}
+
+// A refined weapon (either refinery option above 0) shows the weapon's variation icon of its icon
+// index; without one that loads, and for anything else, the plain icon.
+TEST_F(ItemRecordTest, ARefinedWeaponLoadsItsVariationIcon)
+{
+    UTexture* Plain = RegisterTestTexture(TEXT("Icon.weapon_plain"));
+    UTexture* Variation = RegisterTestTexture(TEXT("Icon.weapon_variation1"));
+    FQvItemDataBase Weapon;
+    Weapon.ItemKind = QVITEM_Weapon;
+    Weapon.VariationIconNames = {TEXT("Icon.weapon_variation0"), TEXT("Icon.weapon_variation1")};
+    GQvItemData->SetItemData(31, Weapon);
+    FQvItemDataBase Armor = Weapon;
+    Armor.ItemKind = QVITEM_Armor;
+    GQvItemData->SetItemData(32, Armor);
+    const struct
+    {
+        const char* Name;
+        INT ClassID, RefineryOp1, RefineryOp2, IconIndex;
+        UTexture* Expected;
+    } Cases[] = {
+        {"refined by the first option", 31, 5, 0, 1, Variation},
+        {"refined by the second option", 31, 0, 7, 1, Variation},
+        {"not refined", 31, 0, 0, 1, Plain},
+        {"variation icon that does not load", 31, 5, 0, 0, Plain},
+        {"variation index outside the list", 31, 5, 0, 4, Plain},
+        {"refined armour", 32, 5, 0, 1, Plain},
+    };
+    for (const auto& Case : Cases)
+    {
+        NCItemInfo Info;
+        Info.ClassID = Case.ClassID;
+        Info.RefineryOp1 = Case.RefineryOp1;
+        Info.RefineryOp2 = Case.RefineryOp2;
+        Info.IconIndex = Case.IconIndex;
+        Info.IconName = TEXT("Icon.weapon_plain");
+        Info.LoadIconTex(1);
+        EXPECT_EQ(Info.IconTex, Case.Expected) << Case.Name;
+    }
 }
 
 TEST_F(ItemRecordTest, CopyItemNamesItsSourceAndCopiesTheTooltipOnItsOwn)

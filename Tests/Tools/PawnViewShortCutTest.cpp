@@ -111,6 +111,7 @@ TEST_F(PawnViewShortCutTest, ACommandGoesOnlyAsFarAsTheFirstThatHandlesIt)
     Player.BuilderLevel = 1;
     Engine.GetWorldView()->Users.Set(77, &Player);
     Engine.GetWorldView()->PlayerID = 77;
+    PlayerPawn.ObjectID = 77;
     UInput* Input = Engine.GetFirstViewport()->GetInput();
 
     Engine.KnownExecCommands.AddItem(TEXT("slot zero"));

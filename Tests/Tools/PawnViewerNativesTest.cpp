@@ -398,6 +398,7 @@ TEST_F(PawnViewerNativesTest, EngineSwitchesTeleportTimeAndZoom)
 TEST_F(PawnViewerNativesTest, ConsoleCommandsRunOnlyForBuilders)
 {
     User Player;
+    PlayerPawn.ObjectID = 9;
     Engine.GetWorldView()->Users.Set(9, &Player);
     Engine.GetWorldView()->PlayerID = 9;
     const FNativeArguments Command = [](FScriptCall& Call) { Call.String(TEXT("stat fps")); };
@@ -414,7 +415,7 @@ TEST_F(PawnViewerNativesTest, ItemNamesComeFromTheItemRecord)
 {
     FQvItemDataBase Sword;
     Sword.MeshNames = {TEXT("Weapons.sword_m"), TEXT("Weapons.sword_m2")};
-    Sword.TexNames = {TEXT("Weapons.sword_t")};
+    Sword.TexNames = {TArray<FString>{TEXT("Weapons.sword_t")}, TArray<FString>{TEXT("Weapons.sword2_t"), TEXT("Weapons.sword2_glow")}};
     GQvItemData->SetItemData(5, Sword);
     const auto Item = [](INT ClassID, std::initializer_list<INT> Rest) {
         return [ClassID, Copy = TArray<INT>(Rest)](FScriptCall& Call) {
@@ -428,6 +429,14 @@ TEST_F(PawnViewerNativesTest, ItemNamesComeFromTheItemRecord)
     };
     EXPECT_TEXT_EQ(Answer<FString>(TEXT("GetItemMeshName"), Item(5, {1})), TEXT("Weapons.sword_m2"));
     EXPECT_TEXT_EQ(Answer<FString>(TEXT("GetItemMeshName"), Item(6, {0}), FString(TEXT("x"))), TEXT(""));
-    EXPECT_TEXT_EQ(Answer<FString>(TEXT("GetItemTextureName"), Item(5, {0, 0})), TEXT("Weapons.sword_t"));
+    const struct
+    {
+        INT Index, SubIndex;
+        const TCHAR* Texture;
+    } Textures[] = {{0, 0, TEXT("Weapons.sword_t")}, {1, 1, TEXT("Weapons.sword2_glow")}, {0, 1, TEXT("")}, {2, 0, TEXT("")}};
+    for (const auto& Case : Textures)
+        EXPECT_TEXT_EQ(Answer<FString>(TEXT("GetItemTextureName"), Item(5, {Case.Index, Case.SubIndex}), FString(TEXT("x"))),
+                       Case.Texture)
+            << Case.Index << "," << Case.SubIndex;
     EXPECT_TEXT_EQ(Answer<FString>(TEXT("GetItemTextureName"), Item(6, {0, 0}), FString(TEXT("x"))), TEXT(""));
 }

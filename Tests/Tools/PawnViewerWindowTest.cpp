@@ -474,7 +474,7 @@ TEST_F(PawnViewerWindowTest, TheItemInfoShowsTheMeshFromItsFirstDot)
     Staff.Name = TEXT("Staff");
     Staff.ItemKind = QVITEM_Weapon;
     Staff.MeshNames.AddItem(TEXT("StaffMesh"));
-    Staff.TexNames.AddItem(TEXT("Wood.Staff"));
+    Staff.TexNames.AddItem(TArray<FString>{TEXT("Wood.Staff"), TEXT("Wood.StaffGlow")});
     Staff.Attribution = -1;
     GQvItemData->SetItemData(41, Staff);
     // Row 3 has mesh type 9.
@@ -485,6 +485,7 @@ TEST_F(PawnViewerWindowTest, TheItemInfoShowsTheMeshFromItsFirstDot)
     Viewer()->SetItemInfo(41, 3);
     EXPECT_TEXT_EQ(FString(Viewer()->GetMeshNameText()), TEXT("StaffMesh"));
     EXPECT_TEXT_EQ(FString(Viewer()->GetTexNameText(0)), TEXT("Wood.Staff"));
+    EXPECT_TEXT_EQ(FString(Viewer()->GetTexNameText(1)), TEXT("Wood.StaffGlow"));
     EXPECT_EQ(PlayerPawn.PawnFlags, 0u);
     // An item the game data does not have changes nothing.
     Viewer()->SetItemInfo(42, 3);

@@ -490,7 +490,10 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     UBOOL RunWindowShortcutCommand(const TCHAR*& Stream);
     UBOOL RunSwitchShortcutCommand(const TCHAR*& Stream);
     UBOOL RunCameraShortcutCommand(const TCHAR*& Stream, DOUBLE Seconds);
+    UBOOL RunGameShortcutCommand(const TCHAR*& Stream);
     void CancelActionByShortcut();
+    void HideAllWindowByShortcut();
+    void SelectArenaTargetByShortcut();
     void FocusChatByShortcut(DOUBLE Seconds);
     // UI event 90 with the text as "Command" and its "nParam1=" and "nParam2=" (-1 when absent).
     void RaiseUnknownShortcutCommand(const TCHAR* Rest);
@@ -1842,6 +1845,9 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // Small social operations: the forced rename (dialog 71 in game), the tutorial list, linked
     // items, couple actions, the ban information and the chat-selection prompt.
     void OnExNeedToChangeName(QvParamStack& Stack);
+    // The engine asks whether the interface holds the player's input: 0 without a root window
+    // manager, else NCVirtualWndMain::IsInterfaceFocused.
+    INT IsInterfaceFocused(INT First, INT Second);
     // Block: the tutorial marks (NCDataManager::TutorialListBytes); null is ignored.
     void SetTutorialList(const BYTE* Block);
     INT AddItemLinkData(const ItemSlotRecord& Item);

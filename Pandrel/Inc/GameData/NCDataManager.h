@@ -248,6 +248,9 @@ class PANDREL_API NCDataManager : public UObject, public NCMacroList, public NCS
     INT QuestLevel = 0;
     FVector TargetPos;
     FString TargetName;
+    // Whether the party's buffs were last shown; the "ShowPartyBuff" key shows them by this flag
+    // and inverts it.
+    INT bShowPartyBuff = 0;
 
 private:
     // The position of a walk in its table's storage order.

@@ -20,6 +20,7 @@ public:
     void RemoveDynamicQuestGroup(INT ID, INT Step, INT GoalGroupID);
     void clearContents();
     INT GetCount() const { return m_Quests.Num(); }
+    const TArray<DynamicQuest*>& GetQuests() const { return m_Quests; }
 
     // Whether an unfinished quest of the kind runs.
     UBOOL IsActivedCampaignExist() const { return HasActive(&DynamicQuest::IsCampaignContent); }

@@ -38,10 +38,11 @@ public:
     UBOOL IsExist(const RequestedID& Request) const;
     // Removes every queued request of that crest id and world id.
     void PopQueue(INT WorldID, INT CrestID);
-    // The request sent to the server: the queue is busy until it finishes.
-    void StartMaking(const RequestedID& Sent);
-    // Removes the finished picture's requests. The queue becomes idle unless another request
-    // than the finished one is outstanding (an answer to a request made before a Clear).
+    // A request went to the server: the queue is busy until a picture of its kind finishes.
+    void StartMaking() { bIdle = 0; }
+    // A picture of the kind finished: the queue is idle, whichever picture it was (so that an
+    // answer the queue did not expect never keeps the kind waiting), and the picture's requests
+    // are removed.
     void FinishMaking(INT WorldID, INT CrestID);
     // Idle and a request waiting.
     UBOOL IsAbleToRequest() const { return bIdle && Queue.Num() > 0; }
@@ -61,8 +62,6 @@ public:
 private:
     TArray<RequestedID> Queue;
     UBOOL bIdle = 1;
-    // The request that was sent while busy.
-    RequestedID Outstanding;
 };
 
 using RequestedID = PledgeCrestRequestQueue::RequestedID;

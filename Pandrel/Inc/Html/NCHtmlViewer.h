@@ -149,6 +149,9 @@ public:
 protected:
     // Reads, checks and lays out a page text; FromFile is the flag the page then has.
     INT LoadPage(const FString& Text, UBOOL bFromFile);
+    // The page "<HTML><BODY>" Error "</BODY></HTML>", cut to MaxErrorPage characters, in place
+    // of the one that failed.
+    void ShowErrorPage(const FString& Error);
     INT CheckHtml(HtmlElementList* List);
     void AnalyzeHtml(const HtmlElementList& List);
     void InitTabOrder();

@@ -69,7 +69,7 @@ public:
     void DrawMacroText(NCGDevice* Device, const FString& Text);
     void DrawLockedEffect(NCGDevice* Device, const NCItem* Item);
     INT DrawDisableSkillEffect(NCGDevice* Device, UTexture* Texture);
-    void DrawUltimateEffect(NCGDevice* Device);
+    void DrawUltimateEffect(NCGDevice* Device, const NCItem* Item);
     // The central cache's icon of the magic attribute state, with the all-attribute effect over it
     // when all six are on; 0 when the state has no icon.
     INT DrawChangedEffect(NCGDevice* Device);

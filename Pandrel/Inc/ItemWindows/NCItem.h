@@ -60,9 +60,9 @@ class PANDREL_API NCItem : public UObject, public NCItemFields
     UTexture* GetCurrentIconTex() const;
     // The texture under the pointer while the item is dragged.
     UTexture* GetCursorTex() const;
-    // A macro's icon (the macro's commands that name an icon skill come with the macro handlers):
+    // A macro's icon: the icon of the macro's icon skill while the player has that skill, else
     // IconTex.
-    UTexture* GetMacroSkillIconTex() const { return IconTex; }
+    UTexture* GetMacroSkillIconTex() const;
     // The texts; null when empty.
     const TCHAR* GetItemName() const { return TextOrNull(Name); }
     const TCHAR* GetAdditionalName() const { return TextOrNull(AdditionalName); }

@@ -1,7 +1,7 @@
 // NCMinimapWnd: the minimap and world map. It shows either the world map of one continent,
 // tiled from nine textures, or the town map of one zone (one layer of a layered zone), scrolls by
-// dragging, and draws over the map the player, the party, target marks, grid icons, quest icons
-// with their destination circles, region markers and direction arrows. The zone table of the
+// dragging, and draws over the map the player, the party, target marks, grid icons, campaign pins
+// and areas, quest icons with their destination circles, region markers and direction arrows. The zone table of the
 // game data gives the geometry; map index 0 is the world map.
 #pragma once
 
@@ -149,6 +149,9 @@ public:
     NCPoint GetMyLocationMark() const { return m_MyLocMark; }
     UBOOL IsPointerOverMyLocation() const { return m_bOverMyLocation; }
     UBOOL IsGridTooltipShown() const { return m_bGridTooltipShown; }
+    // The campaign whose pin the pointer was over at the last post-paint; -1 and -1 for none.
+    INT GetHoveredCampaignID() const { return m_nHoveredCampaignID; }
+    INT GetHoveredCampaignStep() const { return m_nHoveredCampaignStep; }
 
     // Icon types and quest icons.
     void AddIconType(const minimap::IconTypeDesc& Desc);
@@ -253,6 +256,23 @@ private:
     void DrawTooltipBox(NCGDevice* Device, INT AnchorX, INT AnchorY, const FString& Line1, const FString& Line2,
                         UBOOL bMyLocation);
 
+    // Campaign marks (NCMinimapWndCampaign.cpp): the places of the running campaigns' content
+    // records in window pixels, each with its mark kind and its campaign.
+    struct FCampaignMark
+    {
+        INT X = 0;
+        INT Y = 0;
+        INT Kind = 0;
+        INT ContentID = 0;
+        INT Step = 0;
+        INT TooltipKind = 0;
+        const FString* Name = nullptr;
+    };
+    void GetCampaignMarks(TArray<FCampaignMark>& Out) const;
+    void DrawCampaignIcon(NCGDevice* Device);
+    void DrawCampaignIconTooltip(NCGDevice* Device);
+    UBOOL IsPinUnderPointer(INT X, INT Y) const;
+
     // Quest icons (NCMinimapWndQuest.cpp).
     void InitializeIconType();
     void InitializeQuestIcon();
@@ -319,6 +339,8 @@ private:
     UBOOL m_bDailyQuest = 0;
     INT m_nDailyQuestID = 0;
     UTexture* m_pDailyQuestArea = nullptr;
+    INT m_nHoveredCampaignID = -1;
+    INT m_nHoveredCampaignStep = -1;
     UBOOL m_bBuilderCircle = 0;
     INT m_nBuilderCircleSize = 0;
     UBOOL m_bBuilderCircleAtPlayer = 0;

@@ -106,6 +106,10 @@ class PANDREL_API NCConsole : public NCWnd
             m_pSavedToolTipFocusedWnd = nullptr;
     }
 
+    // While set, the paint pass draws no window: the player hid the whole interface.
+    INT IsHideAllWindow() const { return m_bHideAllWindow; }
+    void ToggleHideAllWindow() { m_bHideAllWindow = !m_bHideAllWindow; }
+
     // The dialog boxes the root window keeps for the whole run: the warning box and the two
     // modeless boxes (bFirst: the first, for the module's own questions; else the second, for
     // those of other players and the server).
@@ -163,6 +167,7 @@ private:
     INT ExecuteWriteAction(const TCHAR* Stream, FHtmlActionViewer* Viewer);
 
     FNativeWindows m_NativeWindows;
+    INT m_bHideAllWindow = 0;
     NCWarningDialogBox* m_pWarningDialogBox = nullptr;
     NCModalessDialogBox* m_pDialogBoxes[2] = {};
     FJoypadRadarRect m_JoypadRadar;

@@ -75,6 +75,10 @@ class PANDREL_API NCVirtualWndMain : public NCAbstractMain
     // The number of modal windows: shortcut keys are held back while there are any.
     INT IsHoldShortCut() override;
     INT GetCapturedWndCnt() override;
+    // The engine's question whether the interface holds the player's input (both values are
+    // unused): 0 when the root window's front-most shown child is a Flash window with the input
+    // focus or a window that lets left clicks through (NCWS_Virtual), else 1.
+    INT IsInterfaceFocused(INT, INT) const;
     // Releases the focused window's focus, if a window has it.
     void ReleaseFocus() override;
     // Paints the window and its subtree alone into Target, through a capture of the engine's

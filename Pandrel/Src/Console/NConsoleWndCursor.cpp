@@ -149,9 +149,19 @@ APawn* NConsoleWnd::GetPlayerSelfPawn()
     return m_pEngine ? m_pEngine->GetWorldView()->PlayerPawn : nullptr;
 }
 
-APawn* NConsoleWnd::GetTargetedActor(INT)
+// The actor under the pointer: a vehicle for a part of one; with bOnlyPlayers, a pawn only when
+// its record is a player's.
+APawn* NConsoleWnd::GetTargetedActor(INT bOnlyPlayers)
 {
-    return m_pEngine ? m_pEngine->GetWorldView()->PointedActor : nullptr;
+    APawn* Actor = m_pEngine ? m_pEngine->GetWorldView()->PointedActor : nullptr;
+    if (!Actor)
+        return nullptr;
+    if (Actor->bVehiclePartClass)
+        return Actor->PartOwner && Actor->PartOwner->bVehicleClass ? Actor->PartOwner : Actor;
+    if (!bOnlyPlayers)
+        return Actor;
+    const User* Record = GetUserDataInfo(Actor->ObjectID);
+    return Record && !Record->bNPC ? Actor : nullptr;
 }
 
 APawn* NConsoleWnd::GetTargetItem()
@@ -164,9 +174,15 @@ User* NConsoleWnd::GetUserDataInfo(INT ObjectID)
     return m_pEngine ? m_pEngine->GetWorldView()->FindUser(ObjectID) : nullptr;
 }
 
+// The record of the player's pawn, or of its driver while the player's pawn is a vehicle.
 User* NConsoleWnd::GetPlayerInfo()
 {
-    return m_pEngine ? m_pEngine->GetWorldView()->FindUser(m_pEngine->GetWorldView()->PlayerID) : nullptr;
+    const APawn* Pawn = GetPlayerSelfPawn();
+    if (!Pawn)
+        return nullptr;
+    if (Pawn->bVehicleClass && Pawn->Driver)
+        Pawn = Pawn->Driver;
+    return GetUserDataInfo(Pawn->ObjectID);
 }
 
 INT NConsoleWnd::GetBuilderAuthority()

@@ -238,7 +238,9 @@ UBOOL NCModalessDialogBox::AskFollowUp()
 }
 
 // Dialog 71: a valid new name is sent and the box closes. Without a name the lobby may start a
-// game again and the question stays; an invalid one is asked again in its place.
+// game again and the question stays. An invalid one asks again (the name question of its kind 1,
+// with the name first offered), which replaces this question in its box; where nothing asks
+// again the box keeps it, emptied.
 UBOOL NCModalessDialogBox::AnswerNameChange()
 {
     guard(NCModalessDialogBox::AnswerNameChange);
@@ -258,8 +260,15 @@ UBOOL NCModalessDialogBox::AnswerNameChange()
         Stack.PushBack(SQWORD{1});
         Stack.PushBack(m_strReserved);
         // The repeated question replaces this one rather than cancelling it.
+        const INT Asked = m_nDialogID;
         m_nDialogID = -1;
         GConsoleWnd->OnExNeedToChangeName(Stack);
+        if (m_nDialogID == -1)
+        {
+            m_nDialogID = Asked;
+            if (m_pEditBox)
+                m_pEditBox->SetString(TEXT(""));
+        }
         return 0;
     }
     Stack.PushBack(m_Reserved[0]);

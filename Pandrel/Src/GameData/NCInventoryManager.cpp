@@ -357,7 +357,7 @@ UBOOL NCInventoryManager::FindSoulSortWithCrystal(INT ShotKind, INT CrystalType,
             continue;
         if (bCounted && Record->ItemNum < static_cast<SQWORD>(MinCount))
             continue;
-        if (GQvGameData->GetSoulShotType(Record->ClassID) == ShotKind && Item->SortOrder < BestKey)
+        if (NConsoleWnd::GetSoulShotType(Record->ClassID) == ShotKind && Item->SortOrder < BestKey)
         {
             Best = Record;
             BestKey = Item->SortOrder;

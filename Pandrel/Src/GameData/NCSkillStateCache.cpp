@@ -1,6 +1,7 @@
 #include "GameData/NCSkillStateCache.h"
 
 #include "ItemRecords.h"
+#include "Texture.h"
 #include "UserRecord.h"
 #include "Console/NConsoleWnd.h"
 #include "Controls/NCStatusIconCtrl.h"
@@ -115,8 +116,12 @@ void NCSkillStateCache::UpdateMagicAttributeState(const TArray<INT>& SkillIDs)
             Sum += Skill->MixMagicAttribute;
         }
     }
-    if (Sum == AllAttributeSum)
-        m_nMagicAttributeState = AllAttributes;
+    if (Sum != AllAttributeSum)
+        return;
+    // All six on: the effect drawn over the changed skills starts over, when it was loaded.
+    m_nMagicAttributeState = AllAttributes;
+    if (m_pAttachToggleStartTexture)
+        m_pAttachToggleStartTexture->ResetAnimation();
 }
 
 UTexture* NCSkillStateCache::GetMixMagicToggleIcon()

@@ -1,6 +1,8 @@
 #include "GameData/NMagicSkillDataManager.h"
 
+#include "Console/NConsoleWnd.h"
 #include "Globals.h"
+#include "Handlers/NCShortcutItemManager.h"
 #include "Window/UIEvent.h"
 
 namespace
@@ -163,6 +165,8 @@ void NMagicSkillDataManager::ApplyCondition()
     if (!Conditions.IsDirty())
         return;
     Conditions.Update();
+    if (NCShortcutItemManager* Shortcuts = GConsoleWnd ? GConsoleWnd->GetShortcutItemManager() : nullptr)
+        Shortcuts->ApplySkillAvailability();
     ExecuteUIEvent(SkillAvailabilityChangedEvent, FString());
 }
 

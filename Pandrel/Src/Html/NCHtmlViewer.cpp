@@ -184,7 +184,12 @@ INT NCHtmlViewer::LoadPage(const FString& Text, UBOOL bFromFile)
     ListParser Reader;
     HtmlElementList* List = Reader.CreateElementList(*Text);
     if (!List && Reader.HasError())
+    {
+        // A page past the reader's bounds is shown as an error page in its place.
         debugf(NAME_Warning, TEXT("NCHtmlViewer: the page was refused: %s"), *Reader.GetError());
+        ShowErrorPage(Reader.GetError());
+        return 0;
+    }
     if (!CheckHtml(List))
     {
         DeleteHtmlElementList(List);
@@ -207,9 +212,14 @@ INT NCHtmlViewer::CheckHtml(HtmlElementList* List)
     HTMLChecker Checker;
     if (Checker.CheckElementList(List))
         return 1;
-    LoadHtmlFromString(HTMLChecker::MakeErrorPage(Checker.GetError()).Left(MaxErrorPage));
+    ShowErrorPage(Checker.GetError());
     return 0;
     unguard;
+}
+
+void NCHtmlViewer::ShowErrorPage(const FString& Error)
+{
+    LoadHtmlFromString(HTMLChecker::MakeErrorPage(Error).Left(MaxErrorPage));
 }
 
 void NCHtmlViewer::AnalyzeHtml(const HtmlElementList& List)

@@ -24,6 +24,7 @@ constexpr DWORD MacroTextColor = 0xFFDCDCDC;
 constexpr INT SubTypeMacro = 4;
 constexpr INT SubTypeRecipe = 5;
 constexpr INT SubTypeBookmark = 6;
+constexpr INT ActiveUltimateGrow = 4;
 
 // Found by the first drawer of the process and kept while the engine's textures stay the same.
 FKeptTexture LockPanel(TEXT("Icon.Icon_Panel.ItemLock_Panel"));
@@ -263,10 +264,17 @@ INT ItemIconDrawer::DrawChangedEffect(NCGDevice* Device)
     return 1;
 }
 
-// The console's active ultimate level comes with the skill handlers; until then every ultimate
-// icon shows as inactive.
-void ItemIconDrawer::DrawUltimateEffect(NCGDevice* Device)
+// An ultimate skill whose level the player's points reach shows the active effect; one above
+// them is covered as disabled.
+void ItemIconDrawer::DrawUltimateEffect(NCGDevice* Device, const NCItem* Item)
 {
+    if (GConsoleWnd && GConsoleWnd->IsActivityUltimateSkillLevel(Item->GetUltimateSkillLevel()))
+    {
+        NCDataManager* Data = GConsoleWnd->GetDataManager();
+        if (UTexture* Active = Data ? Data->GetActiveUltimateSkillIconEffectTexture() : nullptr)
+            DrawCover(Device, Active, ActiveUltimateGrow);
+        return;
+    }
     DrawCover(Device, UltimateInactive.Load(1));
 }
 

@@ -150,7 +150,7 @@ void ItemWndIconDrawer::DrawConditionalEffect()
     if (IsNeedToShowAlterTime(Item))
         DrawAlterTime(Device, Item);
     if (IsNeedToShowUltimateEffect(Item))
-        DrawUltimateEffect(Device);
+        DrawUltimateEffect(Device, Item);
     if (IsDisableSkillIcon(Item))
         DrawDisableSkillEffect(Device, Style.DisabledTexture);
 }

@@ -2,8 +2,11 @@
 
 #include "Binding/ScriptStructsControl.h"
 #include "Binding/ScriptStructsItem.h"
+#include "Console/NConsoleWnd.h"
+#include "GameData/NCDataManager.h"
 #include "GameData/NCPeriodItemManager.h"
 #include "GameData/NMagicSkillDataManager.h"
+#include "Handlers/NCMacro.h"
 #include "MagicSkillData.h"
 #include "ItemData.h"
 #include "ItemRecords.h"
@@ -194,6 +197,8 @@ void NCItem::SetFromItemRecord(const ItemSlotRecord& Record)
     ItemType = Record.ItemType;
     ItemNum = Record.ItemNum;
     Price = Record.Price;
+    Level = Record.Level;
+    SubLevel = Record.SubLevel;
     SlotBitType = Record.SlotBitType;
     Blessed = Record.Blessed;
     bEquipped = Record.Equipped;
@@ -293,6 +298,17 @@ UTexture* NCItem::GetCurrentIconTex() const
     default:
         return IconTex;
     }
+}
+
+UTexture* NCItem::GetMacroSkillIconTex() const
+{
+    NCDataManager* Data = GConsoleWnd ? GConsoleWnd->GetDataManager() : nullptr;
+    const NCMacro* Macro = Data ? Data->MacroGetByMacroID(ClassID) : nullptr;
+    const INT SkillID = Macro ? Macro->GetIconSkillID() : 0;
+    if (SkillID == 0 || !Data->IsContainsCurrentSkill(SkillID))
+        return IconTex;
+    const TCHAR* Icon = NMagicSkillDataManager::GetObj()->GetMSIcon(SkillID, 1, 0);
+    return Icon && *Icon ? NWndUtil::LoadTexture(FString(Icon), 1) : IconTex;
 }
 
 UTexture* NCItem::GetCursorTex() const

@@ -311,6 +311,11 @@ void NCItemInfo::LoadIconTex(INT bFallback)
 {
     IconTex = nullptr;
     ForeTex = nullptr;
+    // A refined weapon shows its variation icon when the weapon has one; else its plain icon.
+    const FQvItemDataBase* Data =
+        GQvItemData && (RefineryOp1 > 0 || RefineryOp2 > 0) ? GQvItemData->GetItemData(ClassID) : nullptr;
+    if (Data && Data->ItemKind == QVITEM_Weapon)
+        IconTex = LoadNamed(Data->GetVariationIconTexName(IconIndex), 0);
     LoadIfUnset(IconTex, IconName, bFallback);
     LoadIfUnset(IconTexEx1, IconNameEx1, bFallback);
     LoadIfUnset(IconTexEx2, IconNameEx2, bFallback);

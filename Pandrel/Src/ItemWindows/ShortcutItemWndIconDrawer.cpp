@@ -171,7 +171,7 @@ void ShortcutItemWndIconDrawer::DrawEffectWithDefault()
     if (IsNeedToShowAlterTime(Item))
         DrawAlterTime(Device, Item);
     if (IsNeedToShowUltimateEffect(Item))
-        DrawUltimateEffect(Device);
+        DrawUltimateEffect(Device, Item);
     DrawLockedEffect(Device, Item);
 }
 

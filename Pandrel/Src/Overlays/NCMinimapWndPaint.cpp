@@ -295,6 +295,7 @@ void NCMinimapWnd::DrawAfterChild(NCGDevice* Device)
     if (IsWorldmapState() && m_bShowGrid)
         DrawGrid(Device);
     DrawMinimapTarget(Device);
+    DrawCampaignIcon(Device);
     DrawDailyQuestTarget(Device);
     DrawQuestTarget(Device);
     DrawBuilderQuestCircleArea(Device);
@@ -311,6 +312,7 @@ INT NCMinimapWnd::OnPostPaint(NCGDevice* Device)
     BeginPaintPass(Device);
     if (m_bOverMyLocation)
         DrawMyLocationTooltip(Device);
+    DrawCampaignIconTooltip(Device);
     if (m_bGridTooltipShown && m_pGridTooltip)
         m_pGridTooltip->DrawTooltip(Device, m_pGridTooltip->GetTooltipInfo(), m_GridTooltipRect.X,
                                     m_GridTooltipRect.Y, m_fX, m_fY, m_GridTooltipRect.Width,

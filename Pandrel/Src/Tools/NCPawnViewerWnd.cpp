@@ -782,7 +782,7 @@ void NCPawnViewerWnd::SetItemInfo(INT ClassID, INT RosterIndex)
     const INT Dot = Mesh.InStr(TEXT("."));
     CopyName(m_MeshName, Dot >= 0 ? Mesh.Mid(Dot) : Mesh);
     for (INT Index = 0; Index < 2; ++Index)
-        CopyName(m_TexNames[Index], bWeapon ? Item->GetTexName(Index) : Item->GetTexNameByType(MeshType, Index));
+        CopyName(m_TexNames[Index], bWeapon ? Item->GetTexName(0, Index) : Item->GetTexNameByType(MeshType, Index));
     if (bWeapon)
     {
         if (APawn* Pawn = GConsoleWnd ? GConsoleWnd->GetPlayerSelfPawn() : nullptr)

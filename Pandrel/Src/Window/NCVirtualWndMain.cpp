@@ -209,6 +209,21 @@ INT NCVirtualWndMain::IsHoldShortCut()
     return m_ModalList.Num();
 }
 
+INT NCVirtualWndMain::IsInterfaceFocused(INT, INT) const
+{
+    NCWindowBase* Root = m_TopLevelList.Num() > 0 && m_TopLevelList[0] ? m_TopLevelList[0]->Window : nullptr;
+    for (const NCChildNode* Node = Root ? Root->GetChildHead() : nullptr; Node; Node = Node->Next)
+    {
+        NCWindowBase* Front = Node->Handle ? Node->Handle->Window : nullptr;
+        if (!Front || !(Front->GetWindowStyle() & NCWS_Shown))
+            continue;
+        if (Front->IsGFxFlashWnd() && Front->IsFocused())
+            return 0;
+        return (Front->GetWindowStyle() & NCWS_Virtual) ? 0 : 1;
+    }
+    return 1;
+}
+
 INT NCVirtualWndMain::GetCapturedWndCnt()
 {
     return m_CapturedList.Num();

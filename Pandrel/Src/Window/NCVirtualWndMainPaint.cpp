@@ -86,10 +86,13 @@ void NCVirtualWndMain::ReleaseGDevice()
 }
 
 // Message 15. A top-level window's own paint handler runs twice: once alone, once with its subtree.
+// Nothing is painted while the root window hides the whole interface.
 void NCVirtualWndMain::PaintWindows()
 {
     guard(NCVirtualWndMain::PaintWindows);
-    if (!m_pGDevice->GetCanvas())
+    const NCConsole* Root =
+        m_TopLevelList.Num() > 0 && m_TopLevelList[0] ? Cast<NCConsole>(m_TopLevelList[0]->Window) : nullptr;
+    if (!m_pGDevice->GetCanvas() || (Root && Root->IsHideAllWindow()))
         return;
     for (INT Index = 0; Index < m_TopLevelList.Num(); ++Index)
     {

@@ -791,8 +791,7 @@ void UUIDATA_PAWNVIEWER::execGetItemTextureName(FFrame& Stack, void* const Resul
     const INT SubIndex = ReadParam<INT>(Stack);
     FinishParams(Stack);
     const FQvItemDataBase* Item = GQvItemData ? GQvItemData->GetItemData(ID.ClassID) : nullptr;
-    // The engine's item record keeps one texture per mesh: sub-index 0 is the only one it has.
-    ReturnString(Result, Item && SubIndex == 0 ? Item->GetTexName(Index) : FString());
+    ReturnString(Result, Item ? Item->GetTexName(Index, SubIndex) : FString());
     unguard;
 }
 

@@ -469,7 +469,9 @@ public:
     const FQvShortcutData* GetShortcutData(INT ID) const;
 
     // The kind of shot an item is (1 to 4, from its item row); -1 for an item that is none.
-    INT GetSoulShotType(INT ClassID) const;
+    // The kind of shot (1 to 4) the item is for a weapon of that type (-1 without one); -1 for an
+    // item that is no shot, and for a weapon's shot that does not serve the type.
+    INT GetSoulShotType(INT ClassID, INT WeaponType) const;
     // Whether the item is a shot item: an etc item of type ShotEtcItemType.
     static constexpr INT ShotEtcItemType = 38;
     UBOOL IsSoulShotItem(INT ClassID) const;
@@ -702,6 +704,10 @@ public:
     // line is logged (with SourceName and its line number) and skipped.
     UBOOL LoadTableFile(const TCHAR* Filename, INT (FQvGameData::*Import)(const FString&, const TCHAR*));
     INT ImportItemTable(const FString& Text, const TCHAR* SourceName);
+    // The item table's rows of one kind only.
+    INT ImportWeaponRows(const FString& Text, const TCHAR* SourceName);
+    INT ImportArmorRows(const FString& Text, const TCHAR* SourceName);
+    INT ImportEtcItemRows(const FString& Text, const TCHAR* SourceName);
     INT ImportSkillTable(const FString& Text, const TCHAR* SourceName);
     INT ImportNpcTable(const FString& Text, const TCHAR* SourceName);
     INT ImportQuestTable(const FString& Text, const TCHAR* SourceName);
@@ -794,15 +800,34 @@ public:
         FullArmorEnchantEffects.Set(Record.EffectID, Record);
     }
 
-    // The tables reloaded while the client runs. The stand-in keeps each call in ReloadCalls
-    // ("MSGrpDataLoadAdditional", "HairExDataLoad 1"); a load whose operation is listed in
-    // FailingLoads fails and leaves "<operation> failed" as the last load message.
-    UBOOL MSGrpDataLoadAdditional() { return RecordLoad(TEXT("MSGrpDataLoadAdditional")); }
-    UBOOL WeaponItemDataLoadAdditional() { return RecordLoad(TEXT("WeaponItemDataLoadAdditional")); }
-    UBOOL ArmorItemDataLoadAdditional() { return RecordLoad(TEXT("ArmorItemDataLoadAdditional")); }
+    // The tables reloaded while the client runs, each call kept in ReloadCalls
+    // ("MSGrpDataLoadAdditional", "HairExDataLoad 1"). The skill, weapon, armour, etc-item and
+    // NPC reloads read their rows again from the files of the folder LoadGameDataFolder read
+    // last, a row replacing the one of the same id; the stand-in keeps no character, effect,
+    // style, colour or look-change table, so those reloads have nothing to read. A reload fails
+    // when its file cannot be read, when no folder was read, or when its operation is listed in
+    // FailingLoads; the reason is left as the last load message.
+    UBOOL MSGrpDataLoadAdditional()
+    {
+        return ReloadTableFile(TEXT("MSGrpDataLoadAdditional"), TEXT("Skills.tsv"), &FQvGameData::ImportSkillTable);
+    }
+    UBOOL WeaponItemDataLoadAdditional()
+    {
+        return ReloadTableFile(TEXT("WeaponItemDataLoadAdditional"), TEXT("Items.tsv"), &FQvGameData::ImportWeaponRows);
+    }
+    UBOOL ArmorItemDataLoadAdditional()
+    {
+        return ReloadTableFile(TEXT("ArmorItemDataLoadAdditional"), TEXT("Items.tsv"), &FQvGameData::ImportArmorRows);
+    }
     UBOOL CharGrpDataLoadAdditional() { return RecordLoad(TEXT("CharGrpDataLoadAdditional")); }
-    UBOOL NpcGrpDataLoadAdditional() { return RecordLoad(TEXT("NpcGrpDataLoadAdditional")); }
-    UBOOL EtcItemDataLoadAdditional() { return RecordLoad(TEXT("EtcItemDataLoadAdditional")); }
+    UBOOL NpcGrpDataLoadAdditional()
+    {
+        return ReloadTableFile(TEXT("NpcGrpDataLoadAdditional"), TEXT("Npcs.tsv"), &FQvGameData::ImportNpcTable);
+    }
+    UBOOL EtcItemDataLoadAdditional()
+    {
+        return ReloadTableFile(TEXT("EtcItemDataLoadAdditional"), TEXT("Items.tsv"), &FQvGameData::ImportEtcItemRows);
+    }
     UBOOL AdditionalEffectDataLoadAdditional() { return RecordLoad(TEXT("AdditionalEffectDataLoadAdditional")); }
     void HairExDataClear() { ReloadCalls.AddItem(TEXT("HairExDataClear")); }
     void HairExDataInit() { ReloadCalls.AddItem(TEXT("HairExDataInit")); }
@@ -939,7 +964,7 @@ private:
     TArray<FQvNPCTeleporterData> NPCTeleporters;
     TMap<INT, FQvFullArmorEnchantEffectData> FullArmorEnchantEffects;
     FString LastLoadMessage;
-    // The folders LoadGameDataFolder read, for LoadAllScript.
+    // The folders LoadGameDataFolder read, for LoadAllScript; the one read last is last.
     TArray<FString> LoadedFolders;
     TArray<FQvMacroPresetRow> MacroPresets;
     // Fly-move destination names by move id in the high and destination id in the low 32 bits.
@@ -948,6 +973,11 @@ private:
     const FQvSetItemEffect* FindSetEffect(INT ClassID, INT Effect) const;
     // Records a reload (with its argument, when it has one) and answers whether it succeeded.
     UBOOL RecordLoad(const TCHAR* Operation, INT Argument = INDEX_NONE);
+    // Records the reload and reads the table file of the folder read last again.
+    UBOOL ReloadTableFile(const TCHAR* Operation, const TCHAR* Filename,
+                          INT (FQvGameData::*Import)(const FString&, const TCHAR*));
+    // Rows of one item kind, or of every kind (INDEX_NONE).
+    INT ImportItemRows(const FString& Text, const TCHAR* SourceName, INT Kind);
 };
 
 CORE_API extern FQvGameData* GQvGameData;

@@ -459,11 +459,23 @@ struct FQvContentInfoEntry
     TArray<FString> Texts;
 };
 
-// A campaign or zone quest at one step, with what the UI shows of it.
+// A place of a content that the minimap marks: world x and y, and the mark's kind (0 a pin, 1 to
+// 3 a small, middle or large area).
+struct FQvDynamicContentPosition
+{
+    INT X = 0;
+    INT Y = 0;
+    INT AreaKind = 0;
+};
+
+// A campaign or zone quest at one step, with what the UI shows of it: its texts, its places on
+// the minimap and how the minimap's pin shows its name (kinds 0 and 1 show no tooltip).
 struct FQvDynamicContentData : FQvDynamicQuestGoalGroup
 {
     FString Name;
     FQvContentInfoEntry Info;
+    INT TooltipKind = 0;
+    TArray<FQvDynamicContentPosition> Positions;
 };
 
 // An event campaign at one step, with its goal groups and the entries the UI shows.

@@ -64,6 +64,8 @@ struct CORE_API FQvItemDataBase
     BYTE HandKind = 0;
     // Weapons.
     BYTE WeaponType = 0;
+    // Weapons: the icons of a refined weapon, by icon index.
+    TArray<FString> VariationIconNames;
     BYTE RandomDamage = 0;
     BYTE MpConsume = 0;
     BYTE SoulshotCount = 0;
@@ -76,17 +78,20 @@ struct CORE_API FQvItemDataBase
     // Other items.
     int8_t ConsumeType = 0;
     INT EtcItemType = 0;
-    // Other items the world shows (a fishing lure): their meshes and textures, by index.
+    // The meshes the world shows the item with (a weapon, a fishing lure), by index, and each
+    // mesh's textures, by sub-index.
     TArray<FString> MeshNames;
-    TArray<FString> TexNames;
+    TArray<TArray<FString>> TexNames;
     // The use-count row of an item used up in a number of uses.
     INT UseCountItemID = 0;
     BYTE bArrow = 0;
     BYTE bRecipe = 0;
     // Ranks the shot items of one grade: the lower value is loaded first.
     INT SortOrder = 0;
-    // The kind of shot the item is (1 to 4), -1 for an item that is none.
+    // The kind of shot the item is (1 to 4), -1 for an item that is none, and the weapon types a
+    // weapon's shot (kinds 1 and 2) serves; an empty list serves every weapon.
     INT SoulShotType = -1;
+    TArray<BYTE> ShotWeaponTypes;
     // Whether the item can be crystallized, the inventory it goes to, and the name class the game
     // data files it under.
     BYTE bCrystallizable = 0;
@@ -107,9 +112,13 @@ struct CORE_API FQvItemDataBase
     // The ensoul slots of the item class, for slot types 1 and 2.
     BYTE EnsoulSlotCounts[2] = {};
 
-    // The name at that index; empty outside the list.
+    // The mesh of that index and its texture of that sub-index; empty outside the lists.
     FString GetMeshName(INT Index) const { return MeshNames.IsValidIndex(Index) ? MeshNames[Index] : FString(); }
-    FString GetTexName(INT Index) const { return TexNames.IsValidIndex(Index) ? TexNames[Index] : FString(); }
+    FString GetTexName(INT Index, INT SubIndex = 0) const
+    {
+        return TexNames.IsValidIndex(Index) && TexNames[Index].IsValidIndex(SubIndex) ? TexNames[Index][SubIndex]
+                                                                                       : FString();
+    }
     // Armour and other items worn: the mesh and the two texture names for a mesh type (the body
     // kind of a character); empty for a type without them.
     struct FMeshSet
@@ -127,6 +136,11 @@ struct CORE_API FQvItemDataBase
     {
         const FMeshSet* Set = MeshSets.Find(MeshType);
         return Set && Index >= 0 && Index < 2 ? Set->TexNames[Index] : FString();
+    }
+    // Weapons: the refined weapon's icon of that index; empty outside the list.
+    FString GetVariationIconTexName(INT IconIndex) const
+    {
+        return VariationIconNames.IsValidIndex(IconIndex) ? VariationIconNames[IconIndex] : FString();
     }
     UBOOL IsArrow() const { return bArrow != 0; }
     UBOOL IsRecipe() const { return bRecipe != 0; }

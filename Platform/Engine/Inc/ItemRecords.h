@@ -16,6 +16,9 @@ struct ItemSlotRecord
 
     INT ServerID = 0;
     INT ClassID = 0;
+    // The level and sub-level of a record that stands for a skill; -1 and 0 for a plain item.
+    INT Level = -1;
+    INT SubLevel = 0;
     // Display order.
     INT Order = 0;
     SQWORD ItemNum = 0;

@@ -113,6 +113,15 @@ public:
     INT FrameCount = 0;
     FLOAT AnimPosition = 0.f;
     FLOAT Accumulator = 0.f;
+    // Starts the animation over from its first frame; each restart is counted.
+    void ResetAnimation()
+    {
+        AnimCur = this;
+        AnimPosition = 0.f;
+        Accumulator = 0.f;
+        ++AnimationResets;
+    }
+    INT AnimationResets = 0;
 
     // The host object flag word; the module marks crest textures in it (kept, let go) and leaves
     // textures with a locked bit alone.

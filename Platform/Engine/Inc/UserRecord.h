@@ -104,6 +104,12 @@ public:
     BYTE MoveType = 0;
     FString RecipeShopMsg;
     UBOOL bVehicleClass = 0;
+    // A vehicle: the pawn that drives it (null for none; not owned).
+    APawn* Driver = nullptr;
+    // Set for an actor that is a part of a vehicle rather than a pawn; the actor that owns the
+    // part (null for none; not owned).
+    UBOOL bVehiclePartClass = 0;
+    APawn* PartOwner = nullptr;
     // The collision size the pawn was placed with.
     FLOAT BaseRadius = 0.f;
     FLOAT BaseHeight = 0.f;

@@ -297,10 +297,16 @@ void FQvGameData::SetShortcutAlias(INT ID, const FString& Command, INT SysString
     ShortcutAliases.AddItem(Row);
 }
 
-INT FQvGameData::GetSoulShotType(INT ClassID) const
+INT FQvGameData::GetSoulShotType(INT ClassID, INT WeaponType) const
 {
     const FQvItemDataBase* Item = GQvItemData->GetItemData(ClassID);
-    return Item ? Item->SoulShotType : -1;
+    if (!Item)
+        return -1;
+    const UBOOL bWeaponShot = Item->SoulShotType == 1 || Item->SoulShotType == 2;
+    if (bWeaponShot && Item->ShotWeaponTypes.Num() > 0 &&
+        !(WeaponType >= 0 && Item->ShotWeaponTypes.ContainsItem(static_cast<BYTE>(WeaponType))))
+        return -1;
+    return Item->SoulShotType;
 }
 
 UBOOL FQvGameData::IsSoulShotItem(INT ClassID) const

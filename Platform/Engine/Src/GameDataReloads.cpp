@@ -56,3 +56,20 @@ UBOOL FQvGameData::RecordLoad(const TCHAR* Operation, INT Argument)
     LastLoadMessage = FString::Printf(TEXT("%s failed"), Operation);
     return 0;
 }
+
+UBOOL FQvGameData::ReloadTableFile(const TCHAR* Operation, const TCHAR* Filename,
+                                   INT (FQvGameData::*Import)(const FString&, const TCHAR*))
+{
+    if (!RecordLoad(Operation))
+        return 0;
+    if (LoadedFolders.Num() == 0)
+    {
+        LastLoadMessage = FString::Printf(TEXT("%s: no game-data folder was read"), Operation);
+        return 0;
+    }
+    const FString Path = LoadedFolders.Last() * Filename;
+    if (LoadTableFile(*Path, Import))
+        return 1;
+    LastLoadMessage = FString::Printf(TEXT("%s: cannot read %s"), Operation, *Path);
+    return 0;
+}

@@ -193,7 +193,8 @@ INT LoadGameDatabaseFolder(const FString& Folder)
 
 INT FQvGameData::LoadGameDataFolder(const TCHAR* Folder)
 {
-    LoadedFolders.AddUniqueItem(Folder);
+    LoadedFolders.RemoveItem(FString(Folder));
+    LoadedFolders.AddItem(Folder);
     INT Read = 0;
     for (const FTableFile& File : TableFiles)
         Read += LoadTableFile(*(FString(Folder) * File.Name), File.Import);
@@ -250,6 +251,26 @@ INT FQvGameData::ImportSystemTexts(const FString& Text, const TCHAR* SourceName)
 // body part, sub-type, consume type, default price, sort order, shot type, P.Atk, M.Atk, P.Def, M.Def.
 INT FQvGameData::ImportItemTable(const FString& Text, const TCHAR* SourceName)
 {
+    return ImportItemRows(Text, SourceName, INDEX_NONE);
+}
+
+INT FQvGameData::ImportWeaponRows(const FString& Text, const TCHAR* SourceName)
+{
+    return ImportItemRows(Text, SourceName, QVITEM_Weapon);
+}
+
+INT FQvGameData::ImportArmorRows(const FString& Text, const TCHAR* SourceName)
+{
+    return ImportItemRows(Text, SourceName, QVITEM_Armor);
+}
+
+INT FQvGameData::ImportEtcItemRows(const FString& Text, const TCHAR* SourceName)
+{
+    return ImportItemRows(Text, SourceName, QVITEM_Etc);
+}
+
+INT FQvGameData::ImportItemRows(const FString& Text, const TCHAR* SourceName, INT Kind)
+{
     return ImportTsvRows(Text, SourceName, 19, 19, [&](const FQvTsvRow& Row) -> const TCHAR* {
         INT ClassID = 0;
         INT SubType = 0;
@@ -270,6 +291,8 @@ INT FQvGameData::ImportItemTable(const FString& Text, const TCHAR* SourceName)
         if (!ReadNarrow(Row, 15, 0, MaxWord, Item.PAttack) || !ReadNarrow(Row, 16, 0, MaxWord, Item.MAttack) ||
             !ReadNarrow(Row, 17, 0, MaxWord, Item.PDefense) || !ReadNarrow(Row, 18, 0, MaxWord, Item.MDefense))
             return TEXT("an attack or defence value is not a number from 0 to 65535");
+        if (Kind != INDEX_NONE && Item.ItemKind != Kind)
+            return nullptr;
         SetItemSubType(Item, SubType);
         Item.Name = Row.Text(2);
         Item.AdditionalName = Row.Text(3);

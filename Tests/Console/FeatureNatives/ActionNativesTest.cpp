@@ -34,6 +34,8 @@ protected:
         Player.Pawn = &Pawn;
         Engine.GetWorldView()->Users.Set(Player.ID, &Player);
         Engine.GetWorldView()->PlayerID = Player.ID;
+        Pawn.ObjectID = Player.ID;
+        Engine.GetWorldView()->PlayerPawn = &Pawn;
         FQvNpcData Low;
         Low.SummonGrade = 3;
         GQvGameData->SetNpcData(ActionTestLowSummonClass, Low);
@@ -47,6 +49,7 @@ protected:
         Events.DeleteListeners();
         Engine.GetWorldView()->Users.Remove(Player.ID);
         Engine.GetWorldView()->PlayerID = 0;
+        Engine.GetWorldView()->PlayerPawn = nullptr;
         FeatureNativesTest::TearDown();
     }
 

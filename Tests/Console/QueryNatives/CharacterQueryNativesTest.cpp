@@ -2,6 +2,7 @@
 // virtual name hides its clan), faction standings, the player's clan pictures, the lobby's
 // characters, stackable item types, chat prefixes and the player's posture.
 #include "QueryNativesTest.h"
+#include "WorldPlayer.h"
 
 #include "GameData.h"
 #include "PlayerController.h"
@@ -109,7 +110,7 @@ TEST_F(CharacterQueryNativesTest, FactionStandingsFollowTheFactionTableAndAreEmp
 TEST_F(CharacterQueryNativesTest, ClanPicturesNeedAClanWhoseRecordIsCachedWithThePicture)
 {
     User& Player = AddUser(50, 0);
-    Engine.GetWorldView()->PlayerID = Player.ID;
+    const FWorldPlayerPawn PlayerBody(*Engine.GetWorldView(), Player.ID);
     Console->AddPledgeInfo(60, 11, 0, 0, 0, 0, 1);
     Console->AddPledgeInfo(61, 0, 0, 0, 0, 0, 1);
     const struct

@@ -6,6 +6,7 @@
 #include "LobbyGlobals.h"
 #include "OptionGlobals.h"
 #include "UserRecord.h"
+#include "WorldPlayer.h"
 #include "GameData/NDynamicQuestManager.h"
 
 #include <functional>
@@ -25,6 +26,7 @@ protected:
     INT Ask(const TCHAR* Native) { return CallInt(Native); }
 
     User Player;
+    FWorldPlayerPawn PlayerBody;
 };
 
 TEST_F(FeatureSwitchNativesTest, EditionSwitchesReadTheKeyOfTheServerType)
@@ -138,8 +140,9 @@ TEST_F(FeatureSwitchNativesTest, BuilderRightsComeOnlyFromTheServersBuilderLevel
     {
         GIsDaDerIzive = bDaDerIzive;
         Engine.GetWorldView()->PlayerID = 0;
+        Engine.GetWorldView()->PlayerPawn = nullptr;
         EXPECT_FALSE(Ask(TEXT("IsBuilderPC"))) << "no player";
-        Engine.GetWorldView()->PlayerID = Player.ID;
+        PlayerBody.Place(*Engine.GetWorldView(), Player.ID);
         for (const auto& [Level, bBuilder] : {std::pair{0, 0}, {1, 1}, {6, 1}, {7, 0}, {-1, 0}})
         {
             Player.BuilderLevel = Level;

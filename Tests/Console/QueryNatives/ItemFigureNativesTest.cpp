@@ -6,6 +6,7 @@
 #include "Globals.h"
 #include "TextureRegistry.h"
 #include "UserRecord.h"
+#include "WorldPlayer.h"
 #include "Binding/ScriptStructsItem.h"
 #include "GameData/NCInventoryManager.h"
 
@@ -160,11 +161,12 @@ TEST_F(QueryNativesTest, AJewelsPlaceIsTheLowestHoldingItsServerId)
     };
     EXPECT_EQ(JewelIndex(501), -1); // no player
     User Player;
+    FWorldPlayerPawn PlayerBody;
     Player.ID = 11;
     const INT Jewels[User::JewelCount] = {0, 501, 0, 777, 501, 0};
     std::copy(std::begin(Jewels), std::end(Jewels), Player.JewelServerIDs);
     Engine.GetWorldView()->Users.Set(Player.ID, &Player);
-    Engine.GetWorldView()->PlayerID = Player.ID;
+    PlayerBody.Place(*Engine.GetWorldView(), Player.ID);
     const struct
     {
         INT ServerID;
@@ -174,4 +176,5 @@ TEST_F(QueryNativesTest, AJewelsPlaceIsTheLowestHoldingItsServerId)
         EXPECT_EQ(JewelIndex(Case.ServerID), Case.Place) << Case.ServerID;
     Engine.GetWorldView()->Users.Remove(Player.ID);
     Engine.GetWorldView()->PlayerID = 0;
+    Engine.GetWorldView()->PlayerPawn = nullptr;
 }

@@ -1,6 +1,7 @@
 // The party, pawn and player natives: members, their servants and places, characters by their
 // server id and where they show on the screen, the player's store messages and the quest target.
 #include "QueryNativesTest.h"
+#include "WorldPlayer.h"
 
 #include "GameEngine.h"
 #include "PlayerController.h"
@@ -169,7 +170,7 @@ TEST_F(PartyNativesTest, ThePlayerQueriesAnswerThePlayerInTheWorldOrNothing)
 
     AddUser(11, TEXT("Aldric"), 0, 0);
     Users.back()->Level = 40;
-    Engine.GetWorldView()->PlayerID = 11;
+    const FWorldPlayerPawn PlayerBody(*Engine.GetWorldView(), 11);
     EXPECT_EQ(PlayerInfo(), 1);
     EXPECT_EQ(Info.nID, 11);
     EXPECT_EQ(Info.nLevel, 40);
@@ -215,7 +216,8 @@ TEST_F(PartyNativesTest, ThePlayersStoreMessagesAreSelectedByKind)
     AddUser(11, TEXT("Aldric"), 0, 0);
     Engine.GetWorldView()->PlayerID = 11;
     EXPECT_TEXT_EQ(Message(TEXT("sell")), TEXT("")); // no pawn
-    APawn Pawn;
+    FWorldPlayerPawn PlayerBody(*Engine.GetWorldView(), 11);
+    APawn& Pawn = PlayerBody.Pawn;
     Pawn.StoreMessages[0] = TEXT("Selling swords");
     Pawn.StoreMessages[1] = TEXT("Buying arrows");
     Pawn.StoreMessages[2] = TEXT("Crafting");
@@ -233,6 +235,7 @@ TEST_F(PartyNativesTest, ThePlayersStoreMessagesAreSelectedByKind)
     for (const auto& Case : Cases)
         EXPECT_TEXT_EQ(Message(Case.Kind), Case.Text);
     Engine.GetWorldView()->PlayerID = 0;
+    Users.back()->Pawn = nullptr;
 }
 
 TEST_F(PartyNativesTest, TheQuestLocationIsKnownAwayFromTheOrigin)

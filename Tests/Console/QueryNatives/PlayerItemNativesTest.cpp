@@ -1,6 +1,7 @@
 // The player's item natives: the accessories, agathions and decorations the player wears,
 // alchemy grades and the shots the automatic shot use may take.
 #include "QueryNativesTest.h"
+#include "WorldPlayer.h"
 
 #include "ItemData.h"
 #include "Binding/ScriptStructsItem.h"
@@ -17,7 +18,7 @@ protected:
     {
         Player.ID = PlayerID;
         Engine.GetWorldView()->Users.Set(PlayerID, &Player);
-        Engine.GetWorldView()->PlayerID = PlayerID;
+        PlayerBody.Place(*Engine.GetWorldView(), PlayerID);
     }
 
     static FArguments Item(INT ServerID)
@@ -53,6 +54,7 @@ protected:
     }
 
     User Player;
+    FWorldPlayerPawn PlayerBody;
 };
 }
 

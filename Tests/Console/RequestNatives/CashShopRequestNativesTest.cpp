@@ -3,6 +3,7 @@
 #include "RequestNativesTest.h"
 
 #include "UserRecord.h"
+#include "WorldPlayer.h"
 
 class CashShopRequestNativesTest : public RequestNativesTest
 {
@@ -36,10 +37,11 @@ TEST_F(CashShopRequestNativesTest, EachNativeSendsItsValuesInOrder)
 TEST_F(CashShopRequestNativesTest, APresentCarriesBothTextsAndTheConsolesSenderLine)
 {
     User Player;
+    FWorldPlayerPawn PlayerBody;
     Player.ID = 100;
     Player.Name = TEXT("Odrin");
     Engine.GetWorldView()->Users.Set(100, &Player);
-    Engine.GetWorldView()->PlayerID = 100;
+    PlayerBody.Place(*Engine.GetWorldView(), 100);
     FQvSystemMsgData Sender;
     Sender.Format = TEXT("A present from $s1");
     GQvGameData->SetSystemMsgData(6065, Sender);
@@ -48,6 +50,7 @@ TEST_F(CashShopRequestNativesTest, APresentCarriesBothTextsAndTheConsolesSenderL
                   {TEXT("RequestZB_PresentBuyProduct 31|1|Talsa|A present from Odrin|Enjoy")}}});
     Engine.GetWorldView()->Users.Empty();
     Engine.GetWorldView()->PlayerID = 0;
+    Engine.GetWorldView()->PlayerPawn = nullptr;
 }
 
 TEST_F(CashShopRequestNativesTest, TheNewProductsMarkIsNotAskedForOnTheEditionServer)

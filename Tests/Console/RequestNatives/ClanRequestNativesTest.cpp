@@ -7,6 +7,7 @@
 #include "Globals.h"
 #include "RepeatText.h"
 #include "UserRecord.h"
+#include "WorldPlayer.h"
 #include "WorldView.h"
 #include "Controls/NCModalessDialogBox.h"
 #include "Window/NCParam.h"
@@ -38,12 +39,13 @@ protected:
         Listen({ScriptMessage, AskStartWarEvent});
         Player.ID = 9;
         Engine.GetWorldView()->Users.Set(Player.ID, &Player);
-        Engine.GetWorldView()->PlayerID = Player.ID;
+        PlayerBody.Place(*Engine.GetWorldView(), Player.ID);
     }
     void TearDown() override
     {
         Engine.GetWorldView()->Users.Remove(Player.ID);
         Engine.GetWorldView()->PlayerID = 0;
+        Engine.GetWorldView()->PlayerPawn = nullptr;
         GQvServerType = 0;
         RequestNativesTest::TearDown();
     }
@@ -56,6 +58,7 @@ protected:
     NCModalessDialogBox* Box() { return Console->GetConsole()->GetModalessDialogBox(1); }
 
     User Player;
+    FWorldPlayerPawn PlayerBody;
 };
 
 TEST_F(ClanRequestNativesTest, RequestsPassTheirValuesOn)

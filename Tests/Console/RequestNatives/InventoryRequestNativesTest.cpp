@@ -4,6 +4,7 @@
 #include "RequestNativesTest.h"
 
 #include "UserRecord.h"
+#include "WorldPlayer.h"
 #include "Binding/ScriptStructsItem.h"
 
 class InventoryRequestNativesTest : public RequestNativesTest
@@ -52,10 +53,11 @@ TEST_F(InventoryRequestNativesTest, UnequipNamesTheSlotThatWearsTheItem)
     EXPECT_TEXT_EQ(Unequip(500), TArray<FString>{TEXT("RequestUnequipItem 64")});
 
     User Player;
+    FWorldPlayerPawn PlayerBody;
     Player.ItemServerIDs[1] = 300;
     Player.ItemServerIDs[4] = 500;
     Player.ItemServerIDs[6] = 600;
-    Engine.GetWorldView()->PlayerID = 42;
+    PlayerBody.Place(*Engine.GetWorldView(), 42);
     Engine.GetWorldView()->Users.Set(42, &Player);
     EXPECT_TEXT_EQ(Unequip(500), TArray<FString>{TEXT("RequestUnequipItem 16")});
     EXPECT_TEXT_EQ(Unequip(300), TArray<FString>{TEXT("RequestUnequipItem 2")});

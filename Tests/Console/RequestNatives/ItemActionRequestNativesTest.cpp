@@ -40,11 +40,14 @@ protected:
         Player.Pawn = &PlayerPawn;
         Engine.GetWorldView()->Users.Set(Player.ID, &Player);
         Engine.GetWorldView()->PlayerID = Player.ID;
+        PlayerPawn.ObjectID = Player.ID;
+        Engine.GetWorldView()->PlayerPawn = &PlayerPawn;
     }
     void TearDown() override
     {
         Engine.GetWorldView()->Users.Empty();
         Engine.GetWorldView()->PlayerID = 0;
+        Engine.GetWorldView()->PlayerPawn = nullptr;
         RequestNativesTest::TearDown();
     }
 

@@ -1,4 +1,5 @@
 #include "../Login/LoginTest.h"
+#include "WorldPlayer.h"
 
 #include "Log.h"
 #include "Console/RestartEventIDs.h"
@@ -291,11 +292,12 @@ TEST_F(RestartTest, MoviePacketsTurnThePlayerOnlyForTheSceneMovies)
     };
     // From the origin: the scene point of 148 lies at about 113.7 degrees, that of 147 at 107.7.
     const FCase Cases[] = {{148, 20700}, {147, 19617}, {146, 5}};
-    APawn Pawn;
+    FWorldPlayerPawn PlayerBody;
+    APawn& Pawn = PlayerBody.Pawn;
     User Player;
     Player.Pawn = &Pawn;
     Engine.GetWorldView()->Users.Set(9, &Player);
-    Engine.GetWorldView()->PlayerID = 9;
+    PlayerBody.Place(*Engine.GetWorldView(), 9);
     AQuorvanePlayerController Controller;
     Engine.GetFirstViewport()->Actor = &Controller;
     Listen({MoviePacketEvent});

@@ -1,6 +1,7 @@
 // USceneEditorAPI through the call builder: the step list and its events, a step's time,
 // description and rate, the natives without a scene, the compiler and reload requests.
 #include "SceneEditorTest.h"
+#include "WorldPlayer.h"
 
 #include "ScriptCompilerRecorder.h"
 #include "UserRecord.h"
@@ -125,7 +126,7 @@ TEST_F(SceneEditorTest, TheBuilderCommandsToggleTheEditorWindow)
     User Builder;
     Builder.BuilderLevel = 1;
     Engine.GetWorldView()->Users.Set(9, &Builder);
-    Engine.GetWorldView()->PlayerID = 9;
+    const FWorldPlayerPawn BuilderBody(*Engine.GetWorldView(), 9);
     NCStateJournalWnd* Window = AddWnd(TEXT("SceneEditorWnd"), 0);
     XMLUIManager::GetObj()->AddWindow(Window, TEXT("SceneEditorWnd"));
     Window->HideWindow();

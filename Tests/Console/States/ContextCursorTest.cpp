@@ -28,6 +28,7 @@ protected:
         StatesTest::SetUp();
         World().PlayerPawn = &Player.Pawn;
         World().PlayerID = 1;
+        Player.Pawn.ObjectID = 1;
         Player.Record.ID = 1;
         Target.Record.ID = 2;
         Target.Pawn.ObjectID = 2;

@@ -6,6 +6,7 @@
 #include "ItemWindows/NCInvenWeightWnd.h"
 #include "PetRecord.h"
 #include "UserRecord.h"
+#include "WorldPlayer.h"
 
 #include <limits>
 
@@ -29,7 +30,7 @@ protected:
             RegisterTextures({*FString::Printf(TEXT("%s%d"), Step, Level), *FString::Printf(TEXT("%s%d"), Back, Level)});
         RegisterTextures({Warn, Added});
         Engine.GetWorldView()->Users.Set(9, &Player);
-        Engine.GetWorldView()->PlayerID = 9;
+        PlayerBody.Place(*Engine.GetWorldView(), 9);
         Player.MaxWeight = 1000;
     }
 
@@ -72,6 +73,7 @@ protected:
     }
 
     User Player;
+    FWorldPlayerPawn PlayerBody;
 };
 
 FString Piece(const TCHAR* Texture, INT Level, INT X, INT Width)

@@ -6,6 +6,8 @@
 
 #include "Binding/ScriptStructsContent.h"
 #include "Controls/NCButton.h"
+#include "GameData/NDynamicQuestManager.h"
+#include "GameDataRecords.h"
 #include "Overlays/NCRegionInfoCtrl.h"
 #include "TextControls/NCTextBox.h"
 #include "Texture.h"
@@ -222,6 +224,7 @@ TEST_F(MinimapTest, AShiftControlClickTravelsByTeleportOutsideTheGame)
     User Self;
     Engine.GetWorldView()->Users.Set(5, &Self);
     Engine.GetWorldView()->PlayerID = 5;
+    Player.ObjectID = 5;
     const struct
     {
         UBOOL bShift, bControl, bLoggedIn;
@@ -352,4 +355,83 @@ TEST_F(MinimapTest, MarksArePaintedInTheirOrderAndTooltipsOnlyInTheGame)
     GIsDaDerIzive = 1;
     Paint();
     EXPECT_GT(Canvas()->GetCalls().Num(), Outside);
+}
+
+// A running campaign marks its content's places: a pin on every map, areas on the world map only.
+// The pin under the pointer marks its campaign hovered, whose marks then use their over pictures,
+// and shows the content's name when the tooltip kind asks for it.
+TEST_F(MinimapTest, CampaignPinsAndAreasDrawAndThePinShowsItsTooltip)
+{
+    for (const TCHAR* Name : {TEXT("QvUI_CT1.Minimap_DF_Icon_Pin_Campaign"), TEXT("QvUI_CT1.Minimap_DF_Icon_Pin_Campaign_Over"),
+                              TEXT("QvUI_CT1.Minimap_DF_Icon_Area_Campaign_L"),
+                              TEXT("QvUI_CT1.Minimap_DF_Icon_Area_Campaign_L_Over")})
+        RegisterEngineTexture(new UTexture(Name, FImage(4, 4)));
+    FQvDynamicContentData Record;
+    Record.Name = TEXT("Siege of Aster");
+    Record.TooltipKind = 2;
+    Record.Positions.AddItem(FQvDynamicContentPosition{WorldX(100), WorldY(80), 0});
+    Record.Positions.AddItem(FQvDynamicContentPosition{WorldX(150), WorldY(100), 3});
+    Record.Positions.AddItem(FQvDynamicContentPosition{WorldX(200), WorldY(100), 4});
+    GQvGameData->SetDynamicContentData(5, 2, Record);
+    GQvGameData->SetDynamicContentData(6, 1, Record);
+    auto* Running = new CampaignContent;
+    Running->ID = 5;
+    Running->Step = 2;
+    Running->State = 1;
+    auto* Finished = new CampaignContent;
+    Finished->ID = 6;
+    Finished->Step = 1;
+    Finished->State = DynamicQuest::FinishedState;
+    NDynamicQuestManager::GetObj()->AddDynamicQuest(Running);
+    NDynamicQuestManager::GetObj()->AddDynamicQuest(Finished);
+    Minimap->SetScroll(0, 0);
+    const auto CampaignRegions = [this] {
+        TArray<FString> Marks;
+        for (const FString& Region : PaintedRegions())
+        {
+            if (Region.InStr(TEXT("Campaign")) != INDEX_NONE)
+                Marks.AddItem(Region);
+        }
+        return Marks;
+    };
+    const auto NameShown = [this] {
+        for (const FCanvasCall& Call : Canvas()->GetCalls())
+        {
+            if (Call.Op == COP_DrawText && Call.Text == TEXT("Siege of Aster"))
+                return true;
+        }
+        return false;
+    };
+
+    EXPECT_TEXT_EQ(CampaignRegions(), Lines({TEXT("QvUI_CT1.Minimap_DF_Icon_Pin_Campaign 96 63 22 23 0 0"),
+                                             TEXT("QvUI_CT1.Minimap_DF_Icon_Area_Campaign_L 97 47 106 106 0 0")}));
+    GIsDaDerIzive = 1;
+    MoveTo(103, 77);
+    Paint();
+    EXPECT_EQ(Minimap->GetHoveredCampaignID(), 5);
+    EXPECT_EQ(Minimap->GetHoveredCampaignStep(), 2);
+    EXPECT_TRUE(NameShown());
+    EXPECT_TEXT_EQ(CampaignRegions(),
+                   Lines({TEXT("QvUI_CT1.Minimap_DF_Icon_Pin_Campaign_Over 96 63 22 23 0 0"),
+                          TEXT("QvUI_CT1.Minimap_DF_Icon_Area_Campaign_L_Over 97 47 106 106 0 0")}));
+
+    // Ten pixels from the pin's head is too far.
+    MoveTo(103, 87);
+    Paint();
+    EXPECT_EQ(Minimap->GetHoveredCampaignID(), -1);
+    EXPECT_FALSE(NameShown());
+
+    // Tooltip kinds 0 and 1 show no name, though the pin is hovered.
+    Record.TooltipKind = 1;
+    GQvGameData->SetDynamicContentData(5, 2, Record);
+    MoveTo(103, 77);
+    Paint();
+    EXPECT_EQ(Minimap->GetHoveredCampaignID(), 5);
+    EXPECT_FALSE(NameShown());
+
+    // A zone map shows no area.
+    Minimap->OnBtnClick(NCMinimapWnd::TownButtonBaseID);
+    for (const FString& Region : CampaignRegions())
+        EXPECT_EQ(Region.InStr(TEXT("Area_Campaign")), INDEX_NONE) << Utf8(Region);
+    NDynamicQuestManager::GetObj()->clearContents();
 }

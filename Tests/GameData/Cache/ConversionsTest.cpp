@@ -1,6 +1,7 @@
 // The conversions of the engine's contents records (monster book, event alarms, factions) into
 // the scripts' structures.
 #include "../GameDataTest.h"
+#include "WorldPlayer.h"
 
 #include "UserRecord.h"
 #include "WorldView.h"
@@ -188,7 +189,7 @@ TEST_F(FConversionsConsoleTest, AMonsterBookEntryShowsThePlayersProgress)
     Player.MonsterBookInfos.AddItem(FQvUserMonsterBookInfo{4, 2, 30, 50});
     FQvWorldView* World = Engine.GetWorldView();
     World->Users.Set(5, &Player);
-    World->PlayerID = 5;
+    const FWorldPlayerPawn PlayerBody(*World, 5);
     const FQvMonsterBookData Record = Book();
     FQvMonsterBookUIData Out;
     NCDataManager::ConvertMonsterBookDataToUIData(&Record, &Out);

@@ -1,6 +1,7 @@
 // The team match's teams: made on first mention, their players and counters, the match's
 // settings and which team the player is in.
 #include "../GameDataTest.h"
+#include "WorldPlayer.h"
 
 #include "UserRecord.h"
 #include "GameData/NCTeamMatchManager.h"
@@ -95,7 +96,7 @@ TEST_F(FTeamMatchConsoleTest, MyTeamNeedsThePlayersRecord)
     User Me;
     Me.ID = 50;
     Engine.GetWorldView()->Users.Set(50, &Me);
-    Engine.GetWorldView()->PlayerID = 50;
+    const FWorldPlayerPawn PlayerBody(*Engine.GetWorldView(), 50);
     EXPECT_EQ(Teams->GetMyTeamID(), 3);
     Engine.GetWorldView()->Users.Empty();
 }

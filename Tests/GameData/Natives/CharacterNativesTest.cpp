@@ -157,6 +157,7 @@ TEST_F(CharacterNativesTest, PlayerValuesAndTheirNeutralAnswers)
     EXPECT_EQ(IntOf<UUIDATA_PLAYER>(TEXT("GetPlayerEnvironment")), 0);
     EXPECT_TEXT_EQ(PlayerNatives::Call<FString>(TEXT("GetRecipeShopMsg"), {}, FString(TEXT("x"))), TEXT(""));
     Engine.GetWorldView()->PlayerID = 0;
+    Engine.GetWorldView()->PlayerPawn = nullptr;
     for (const TCHAR* Native : {TEXT("GetPlayerID"), TEXT("IsHero"), TEXT("GetInventoryLimit"), TEXT("HasCrystallizeAbility")})
         EXPECT_EQ(IntOf<UUIDATA_PLAYER>(Native), 0) << FString(Native).ToUtf8();
     EXPECT_EQ(PlayerNatives::Call<FLOAT>(TEXT("GetPlayerEXPRate"), {}, 3.f), 0.f);

@@ -73,6 +73,7 @@ TEST_F(FAgathionSkillsTest, SubAgathionSkillsThatNothingElseGrantsAreUnusable)
     Data->MakeUnusableAgathionSkillList();
     EXPECT_EQ(Unusable(), (TArray<INT>{1, 2, 3, 4}));
     World->World.PlayerID = 0;
+    World->World.PlayerPawn = nullptr;
     Data->MakeUnusableAgathionSkillList();
     EXPECT_EQ(Unusable(), TArray<INT>());
 }

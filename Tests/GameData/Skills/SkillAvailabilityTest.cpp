@@ -8,6 +8,10 @@
 #include "GameData/NCDataManager.h"
 #include "GameData/NCInventoryManager.h"
 #include "GameData/NMagicSkillDataManager.h"
+#include "Handlers/NCReceiverRegistry.h"
+#include "Handlers/NCShortCutItem.h"
+#include "Handlers/NCShortcutItemManager.h"
+#include "ParamStack.h"
 
 namespace
 {
@@ -279,4 +283,30 @@ TEST_F(FSkillAvailabilityTest, ItemCountsAreReadOnceBetweenCostChanges)
     Skills->OnChangedCondition(MSC::CONDITION_Cost);
     Skills->ApplyCondition();
     EXPECT_EQ(Skills->GetSkillAvailability(WatchedSkill), MSC::CONDITION_Cost);
+}
+
+// A skill on the shortcut bar takes its availability at each frame pass with a change: it greys
+// when the player's HP falls to its HP cost and comes back when the HP rises again.
+TEST_F(FSkillAvailabilityTest, AShortcutBarSkillGreysWhileItsCostIsNotMet)
+{
+    AddConditionedSkill(WatchedSkill, CostCondition(50, 0, 0));
+    Skills->RegisterToCheckCondition(WatchedSkill);
+    QvParamStack Slot;
+    for (const INT Value : {2, 3, static_cast<INT>(WatchedSkill.SkillID), 1, 0, 0, 1, 0, -1, 0})
+        Slot.PushBack(static_cast<SQWORD>(Value));
+    ASSERT_TRUE(NCReceiverRegistry::Invoke(*Console, TEXT("AddShortCutItem"), Slot));
+    const NCShortCutItem* OnBar = Console->GetShortcutItemManager()->GetShortcutItem(3);
+    ASSERT_NE(OnBar, nullptr);
+    const struct
+    {
+        INT HP;
+        INT Disabled;
+    } Frames[] = {{100, 0}, {50, MSC::CONDITION_Cost}, {51, 0}};
+    for (const auto& Frame : Frames)
+    {
+        World->Player.HP = Frame.HP;
+        Console->OnUpdateSkillIconByCost();
+        Skills->ApplyCondition();
+        EXPECT_EQ(OnBar->iSkillDisabled, Frame.Disabled) << Frame.HP;
+    }
 }

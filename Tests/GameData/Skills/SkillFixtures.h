@@ -24,8 +24,8 @@ inline void AddConditionedSkill(const MagicSkillUniqueKey& Key, const FQvMSCondi
     GQvGameData->SetMSConditionData(Key, Condition);
 }
 
-// The player (object 1) and, when asked, a selected target (object 2) in the world view, with full
-// HP, MP and CP of 100 each.
+// The player (object 1, with its pawn) and, when asked, a selected target (object 2) in the world
+// view, with full HP, MP and CP of 100 each.
 struct FSkillWorld
 {
     explicit FSkillWorld(FQvWorldView& InWorld) : World(InWorld)
@@ -41,16 +41,20 @@ struct FSkillWorld
         World.Users.Set(1, &Player);
         World.Users.Set(2, &Target);
         World.PlayerID = 1;
+        PlayerPawn.ObjectID = 1;
+        World.PlayerPawn = &PlayerPawn;
     }
     ~FSkillWorld()
     {
         World.Users.Empty();
         World.PlayerID = 0;
+        World.PlayerPawn = nullptr;
         World.SelectedID = 0;
     }
     void SelectTarget() { World.SelectedID = 2; }
 
     FQvWorldView& World;
+    APawn PlayerPawn;
     User Player;
     User Target;
 };

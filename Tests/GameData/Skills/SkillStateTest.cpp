@@ -101,6 +101,28 @@ TEST_F(FSkillStateTest, TheSixMixedTogglesTogetherSwitchOnEveryAttribute)
     EXPECT_TEXT_EQ(Data->GetMixMagicToggleIcon()->GetName(), TEXT("Icon.icon_panel.toggle_fire_panel"));
 }
 
+// All six attributes switched on start the all-attribute effect over, once it was loaded; other
+// states leave it running.
+TEST_F(FSkillStateTest, AllSixAttributesRestartTheLoadedAllAttributeEffect)
+{
+    TArray<INT> IDs;
+    for (BYTE Attribute = 1; Attribute <= 6; ++Attribute)
+        IDs.AddItem(MixToggle(Attribute));
+    UTexture* Effect = new UTexture(TEXT("Qv_SKILLTIME.AttachToggleStart.AttachToggleStart_00"), FImage(2, 2));
+    RegisterEngineTexture(Effect);
+    Data->UpdateMagicAttributeState(IDs);
+    EXPECT_EQ(Effect->AnimationResets, 0) << "not loaded yet";
+    ASSERT_EQ(Data->GetAttachToggleStartTexture(), Effect);
+    Effect->AnimPosition = 3.f;
+    Data->BuffClearList();
+    Data->UpdateMagicAttributeState(TArray<INT>{IDs[0], IDs[1]});
+    EXPECT_EQ(Effect->AnimationResets, 0);
+    Data->BuffClearList();
+    Data->UpdateMagicAttributeState(IDs);
+    EXPECT_EQ(Effect->AnimationResets, 1);
+    EXPECT_EQ(Effect->AnimPosition, 0.f);
+}
+
 TEST_F(FSkillStateTest, OneToggleActionOfEachGroupIsSelected)
 {
     AddAction(10, 7);

@@ -19,8 +19,8 @@ TEST_F(FGameDataTablesTest, TheSampleFolderLoadsEveryTableWithoutAWarning)
     EXPECT_TEXT_EQ(Sword->Name, TEXT("Iron Shortblade"));
     EXPECT_EQ(Sword->ItemKind, QVITEM_Weapon);
     EXPECT_EQ(Sword->PAttack, 8);
-    EXPECT_EQ(GQvGameData->GetSoulShotType(1835), 1);
-    EXPECT_EQ(GQvGameData->GetSoulShotType(1), -1);
+    EXPECT_EQ(GQvGameData->GetSoulShotType(1835, -1), 1);
+    EXPECT_EQ(GQvGameData->GetSoulShotType(1, -1), -1);
     const FQvMagicSkillData* Heal = GQvGameData->GetMSData(1011, 2, 0);
     ASSERT_NE(Heal, nullptr);
     EXPECT_TEXT_EQ(FString(Heal->GetName()), TEXT("Mend"));

@@ -4,6 +4,13 @@
 #include "WorldBuilderTest.h"
 
 #include "GameData/NCDataManager.h"
+#include "DataDir.h"
+#include "ItemData.h"
+#include "MagicSkillData.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 class GameDataCommandsTest : public WorldBuilderTest
 {
@@ -34,6 +41,7 @@ TEST_F(GameDataCommandsTest, AReloadMakesEveryLoadAndReportsTheResult)
          TEXT("FaceExDataLoad failed")},
         {TEXT("ELC_Reload"), nullptr, {TEXT("EventLookChangeDataLoad 1")}, TEXT("EventLookChange has reloaded successfully")},
     };
+    ASSERT_GT(GQvGameData->LoadGameDataFolder(*(appDataDir() * TEXT("GameData"))), 0);
     for (const auto& Case : Cases)
     {
         GQvGameData->ReloadCalls.Empty();
@@ -45,6 +53,43 @@ TEST_F(GameDataCommandsTest, AReloadMakesEveryLoadAndReportsTheResult)
         ASSERT_GE(Notices().Num(), 1) << Utf8(Case.Line);
         EXPECT_TEXT_EQ(Notices()[0], FString(Case.Notice)) << Utf8(Case.Line);
     }
+}
+
+// A reload reads its table file again from the folder the game data came from: a changed row
+// shows, the item reloads take only the rows of their kind, and a table that cannot be read
+// fails with the path it tried.
+TEST_F(GameDataCommandsTest, AReloadReadsTheChangedTableAgain)
+{
+    const auto Write = [](const char* Name, const std::string& Text) { std::ofstream(Name) << Text; };
+    const auto ItemRow = [](const char* Kind, const char* Name, int ClassID) {
+        return std::to_string(ClassID) + "\t" + Kind + "\t" + Name + "\t\ticon.x\t\t\t0\t10\t7\t1\t0\t5\t0\t-1\t1\t1\t0\t0\n";
+    };
+    const auto SkillRow = [](const char* Name) {
+        return std::string("300\t1\t0\t2\t") + Name + "\t\ticon.s\t10\t0\t400\t1.0\t5.0\t0\n";
+    };
+    Write("Skills.tsv", SkillRow("Ember"));
+    Write("Items.tsv", ItemRow("weapon", "Old Blade", 1) + ItemRow("armor", "Old Mail", 2));
+    Write("Npcs.tsv", "900\tWarden\t\t10\t1\n");
+    GQvGameData->LoadGameDataFolder(*FString(std::filesystem::current_path().u16string().c_str()));
+
+    Write("Skills.tsv", SkillRow("Inferno"));
+    Write("Items.tsv", ItemRow("weapon", "New Blade", 1) + ItemRow("armor", "New Mail", 2));
+    Write("Npcs.tsv", "900\tHigh Warden\t\t10\t1\n");
+    EXPECT_TEXT_EQ(GQvGameData->GetMagicSkillData(300, 1, 0)->Name, TEXT("Ember")) << "nothing changes before a reload";
+    Type(TEXT("SkillGrp_Reload"));
+    EXPECT_TEXT_EQ(GQvGameData->GetMagicSkillData(300, 1, 0)->Name, TEXT("Inferno"));
+    Type(TEXT("WeaponGrp_Reload"));
+    EXPECT_TEXT_EQ(GQvItemData->GetItemName(1), TEXT("New Blade"));
+    EXPECT_TEXT_EQ(GQvItemData->GetItemName(2), TEXT("Old Mail")) << "the weapon reload leaves the armour";
+    Type(TEXT("ArmorGrp_Reload"));
+    EXPECT_TEXT_EQ(GQvItemData->GetItemName(2), TEXT("New Mail"));
+    Type(TEXT("NpcGrp_Reload"));
+    EXPECT_TEXT_EQ(GQvGameData->GetNpcName(900), TEXT("High Warden"));
+
+    std::filesystem::remove("Npcs.tsv");
+    Type(TEXT("NpcGrp_Reload"));
+    ASSERT_GE(Notices().Num(), 1);
+    EXPECT_EQ(Notices()[0].InStr(TEXT("NpcGrpDataLoadAdditional: cannot read")), 0) << Utf8(Notices()[0]);
 }
 
 TEST_F(GameDataCommandsTest, TheTextLookupsShowTheTextFilledWithTheTypedParameters)

@@ -12,6 +12,7 @@
 #include "Handlers/NCPledgeManager.h"
 #include "UserRecord.h"
 #include "WorldView.h"
+#include "WorldPlayer.h"
 
 class ClanEventTest : public ClanTest
 {
@@ -41,12 +42,13 @@ protected:
     void EnterWorld()
     {
         Engine.GetWorldView()->Users.Set(PlayerID, &Player);
-        Engine.GetWorldView()->PlayerID = PlayerID;
+        PlayerBody.Place(*Engine.GetWorldView(), PlayerID);
     }
     void LeaveWorld()
     {
         Engine.GetWorldView()->Users.Remove(PlayerID);
         Engine.GetWorldView()->PlayerID = 0;
+        Engine.GetWorldView()->PlayerPawn = nullptr;
     }
 
     // A manager of version 2 or 1, chosen through the ini switch of the live service.
@@ -105,4 +107,5 @@ protected:
     }
 
     User Player;
+    FWorldPlayerPawn PlayerBody;
 };

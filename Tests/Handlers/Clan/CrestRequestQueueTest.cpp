@@ -45,16 +45,22 @@ TEST_F(CrestRequestQueueTest, ClansOfOneAllianceAskForItsCrestOnce)
     EXPECT_EQ(CrestRequests().Num(), 1);
 }
 
-TEST_F(CrestRequestQueueTest, AKindWaitsForItsOutstandingRequestOnly)
+// A kind waits until a crest of its kind finishes; any crest does, even one it did not queue, so
+// that an answer it did not expect never keeps the kind waiting: the front request then goes
+// again.
+TEST_F(CrestRequestQueueTest, AnyFinishedCrestOfAKindEndsItsWait)
 {
     Console->AddPledgeInfo(7, 41, 0, 0, 0, 0, 1);
     Console->AddPledgeInfo(8, 42, 0, 0, 61, 0, 1);
     EXPECT_TEXT_EQ(CrestRequests(), Lines({TEXT("RequestPledgeCrest 7|41"), TEXT("RequestPledgeEmblem 8|61")}));
+    Console->FinishMakingCrest(1, 1, 90);
+    EXPECT_EQ(CrestRequests().Num(), 2) << "another kind's answer ends nothing";
     Console->FinishMakingCrest(0, 1, 99);
-    EXPECT_EQ(CrestRequests().Num(), 2) << "another crest's answer does not end the outstanding request";
+    EXPECT_TEXT_EQ(CrestRequests(), Lines({TEXT("RequestPledgeCrest 7|41"), TEXT("RequestPledgeEmblem 8|61"),
+                                           TEXT("RequestPledgeCrest 7|41")}));
     Answer(0, 1, 41);
     EXPECT_TEXT_EQ(CrestRequests(), Lines({TEXT("RequestPledgeCrest 7|41"), TEXT("RequestPledgeEmblem 8|61"),
-                                           TEXT("RequestPledgeCrest 8|42")}));
+                                           TEXT("RequestPledgeCrest 7|41"), TEXT("RequestPledgeCrest 8|42")}));
 }
 
 TEST_F(CrestRequestQueueTest, AQueuedRequestFollowsItsClansCrestOrIsDropped)
@@ -161,8 +167,9 @@ TEST_F(CrestRequestQueueTest, ClearingTheRecordsDropsTheEnginesAddressDownloads)
     EXPECT_EQ(Crests().GetQueue(0)->GetQueue().Num(), 0);
 }
 
-// Random adds, answers, stray answers and clears: a kind never has two requests outstanding, and
-// no two equal requests are ever queued.
+// Random adds, answers, stray answers and clears: a kind sends a request only after the last one
+// of its kind finished (whichever crest the answer named) or a clear, and no two equal requests
+// are ever queued.
 TEST_F(CrestRequestQueueTest, RandomSequencesKeepOneRequestPerKindAndNoEqualRequests)
 {
     std::mt19937 Random(20261215);
@@ -187,11 +194,9 @@ TEST_F(CrestRequestQueueTest, RandomSequencesKeepOneRequestPerKindAndNoEqualRequ
         }
         else if (Action < 9)
         {
-            // Any crest's answer; the outstanding one's when it happens to be that.
-            const INT WorldID = Pick(1, 2), CrestID = Pick(1, 5);
-            Console->FinishMakingCrest(0, WorldID, CrestID);
-            if (WorldID == Outstanding.WorldID && CrestID == Outstanding.CrestID)
-                Outstanding.bBusy = 0;
+            // Any crest's answer ends the wait of the kind.
+            Console->FinishMakingCrest(0, Pick(1, 2), Pick(1, 5));
+            Outstanding.bBusy = 0;
         }
         else
         {

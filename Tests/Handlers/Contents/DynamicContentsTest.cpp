@@ -8,6 +8,7 @@
 #include "GameData/NDynamicQuestManager.h"
 #include "Handlers/HtmlEventIDs.h"
 #include "UserRecord.h"
+#include "WorldPlayer.h"
 #include "WorldView.h"
 
 class DynamicContentsTest : public ContentsTest
@@ -41,12 +42,13 @@ protected:
         Player.ID = 21;
         Player.Name = Name;
         Engine.GetWorldView()->Users.Set(Player.ID, &Player);
-        Engine.GetWorldView()->PlayerID = Player.ID;
+        PlayerBody.Place(*Engine.GetWorldView(), Player.ID);
     }
 
     static NDynamicQuestManager& Quests() { return *NDynamicQuestManager::GetObj(); }
 
     User Player;
+    FWorldPlayerPawn PlayerBody;
 };
 
 TEST_F(DynamicContentsTest, StartsAddAQuestOncePerIdAndOnlyWithGameData)

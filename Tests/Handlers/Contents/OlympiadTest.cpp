@@ -5,6 +5,7 @@
 
 #include "Globals.h"
 #include "UserRecord.h"
+#include "WorldPlayer.h"
 #include "WorldView.h"
 
 class OlympiadTest : public ContentsTest
@@ -15,10 +16,11 @@ protected:
         ContentsTest::SetUp();
         Player.ID = 21;
         Engine.GetWorldView()->Users.Set(Player.ID, &Player);
-        Engine.GetWorldView()->PlayerID = Player.ID;
+        PlayerBody.Place(*Engine.GetWorldView(), Player.ID);
     }
 
     User Player;
+    FWorldPlayerPawn PlayerBody;
 };
 
 TEST_F(OlympiadTest, UserInfoKeepsOneEntryPerIdInArrivalOrderWithThePlayersSideAfterIt)

@@ -4,6 +4,7 @@
 #include "ContentsTest.h"
 
 #include "UserRecord.h"
+#include "WorldPlayer.h"
 #include "WorldView.h"
 
 TEST_F(ContentsTest, SmallContentReceiversRaiseTheirKeys)
@@ -34,6 +35,7 @@ TEST_F(ContentsTest, MonsterBookUpdatesReportEachIdWithThePlayersProgressOrTheDe
 {
     Play(TEXT("OnReceiveMonsterBookUpdate"), {7});
     User Player;
+    FWorldPlayerPawn PlayerBody;
     Player.ID = 21;
     FQvUserMonsterBookInfo Info;
     Info.BookID = 7;
@@ -42,7 +44,7 @@ TEST_F(ContentsTest, MonsterBookUpdatesReportEachIdWithThePlayersProgressOrTheDe
     Info.MaxCount = 50;
     Player.MonsterBookInfos.AddItem(Info);
     Engine.GetWorldView()->Users.Set(Player.ID, &Player);
-    Engine.GetWorldView()->PlayerID = Player.ID;
+    PlayerBody.Place(*Engine.GetWorldView(), Player.ID);
     Play(TEXT("OnReceiveMonsterBookUpdate"), {});
     Play(TEXT("OnReceiveMonsterBookUpdate"), {7, 0x10008});
     EXPECT_TEXT_EQ(TakeLines(),

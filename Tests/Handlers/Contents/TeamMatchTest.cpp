@@ -5,6 +5,7 @@
 
 #include "GameData/NCTeamMatchManager.h"
 #include "UserRecord.h"
+#include "WorldPlayer.h"
 #include "WorldView.h"
 
 class TeamMatchTest : public ContentsTest
@@ -31,12 +32,13 @@ protected:
     {
         Player.ID = ID;
         Engine.GetWorldView()->Users.Set(Player.ID, &Player);
-        Engine.GetWorldView()->PlayerID = Player.ID;
+        PlayerBody.Place(*Engine.GetWorldView(), Player.ID);
     }
 
     static NCTeamMatchManager& Model() { return *NCTeamMatchManager::GetObj(); }
 
     User Player;
+    FWorldPlayerPawn PlayerBody;
 };
 
 TEST_F(TeamMatchTest, BlockGameListAndStateReceiversFillTheModelAndRaiseTheirKeys)

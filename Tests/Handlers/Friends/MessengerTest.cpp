@@ -11,6 +11,7 @@
 #include "Handlers/QvTaskWnd.h"
 #include "TextControls/NCEditBox.h"
 #include "UserRecord.h"
+#include "WorldPlayer.h"
 #include "Window/NCGDevice.h"
 #include "Window/NCVirtualWndMain.h"
 
@@ -158,10 +159,11 @@ TEST_F(MessengerTest, ClosedWindowsAreReusedOldestFirstAtTheirPlace)
 TEST_F(MessengerTest, SendingGoesOutOnlyWhenTheFriendMayBeWrittenTo)
 {
     User Player;
+    FWorldPlayerPawn PlayerBody;
     Player.ID = 7;
     Player.Name = TEXT("Me");
     Engine.GetWorldView()->Users.Set(Player.ID, &Player);
-    Engine.GetWorldView()->PlayerID = Player.ID;
+    PlayerBody.Place(*Engine.GetWorldView(), Player.ID);
     Play(TEXT("BeginFriendList"), {});
     Play(TEXT("AddFriendList"), {0, TEXT("Arn"), 1, 1, 20, 5, TEXT("")});
     People().RequestFriendChat(TEXT("Arn"));

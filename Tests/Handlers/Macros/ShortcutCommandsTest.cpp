@@ -5,12 +5,17 @@
 #include "Printers.h"
 #include "MacroGameServicesRecorder.h"
 
+#include "AudioSubsystem.h"
+#include "Console/NCNoticeWnd.h"
 #include "Console/NCOptionManager.h"
+#include "GameData/NCDataManager.h"
 #include "Handlers/MacroEventIDs.h"
 #include "Handlers/NCShortcutManager.h"
 #include "Input.h"
 #include "Overlays/NCTargetNameManager.h"
+#include "NetworkHandler.h"
 #include "PlayerController.h"
+#include "Window/NCConsole.h"
 #include "Window/UIEventIDs.h"
 
 #include <vector>
@@ -290,4 +295,116 @@ TEST_F(ShortcutCommandsTest, ActionCancelDropsTheAimedAreaFirst)
     Console->ExecuteShortcutCommand(TEXT("ActionCancel"), 0, 0.0);
     EXPECT_EQ(Game.Take().Num(), 0) << "the camera mode keeps the macros";
     Engine.GetWorldView()->PlayerPawn = nullptr;
+}
+
+// The words that ask the game: the minimap's opening, the block-game vote with its stage and
+// start, and the arena's target selection, which only the arena server sends and only for a
+// finished record with a body.
+TEST_F(ShortcutCommandsTest, GameWordsSendTheirRequests)
+{
+    User Rival;
+    Rival.ID = 44;
+    APawn RivalPawn;
+    RivalPawn.ObjectID = Rival.ID;
+    Rival.Pawn = &RivalPawn;
+    FQvWorldView* World = Engine.GetWorldView();
+    World->Users.Set(Rival.ID, &Rival);
+    World->PointedActor = &RivalPawn;
+    struct FCase
+    {
+        const TCHAR* Command;
+        INT ServerType;
+        UBOOL bValid;
+        std::vector<const TCHAR*> Sent;
+    };
+    const FCase Cases[] = {
+        {TEXT("RequestOpenMinimap"), 0, 1, {TEXT("RequestOpenMinimap")}},
+        {TEXT("BlockGameVote stage=2 start=1"), 0, 1, {TEXT("RequestExBlockGameVote 2|1")}},
+        {TEXT("ArenaSelectTarget"), 3, 1, {TEXT("RequestArenaTargetSelect 44")}},
+        {TEXT("ArenaSelectTarget"), 0, 1, {}},
+        {TEXT("ArenaSelectTarget"), 3, 0, {}},
+    };
+    for (const FCase& Case : Cases)
+    {
+        Engine.GetNetworkHandler()->ClearRequests();
+        GQvServerType = Case.ServerType;
+        Rival.bValid = Case.bValid;
+        Recorder.Clear();
+        EXPECT_EQ(Console->ExecuteShortcutCommand(Case.Command, 0, 0.0), 1);
+        TArray<FString> Expected;
+        for (const TCHAR* Request : Case.Sent)
+            Expected.AddItem(Request);
+        EXPECT_TEXT_EQ(Requests(), Expected) << Utf8(Case.Command);
+        EXPECT_EQ(Recorder.Lines().Num(), 0) << Utf8(Case.Command) << " is no unknown word";
+    }
+    GQvServerType = 0;
+    World->PointedActor = nullptr;
+    World->Users.Empty();
+}
+
+// "HideAllWindow" hides the whole interface and takes the focus from the window that held it; the
+// next press shows it again. The builder command does the same.
+TEST_F(ShortcutCommandsTest, HideAllWindowTogglesTheRootsHideAllFlag)
+{
+    NCConsole* Root = Console->GetConsole();
+    NCWnd* Field = new NCWnd;
+    Field->SetPosition(10.f, 10.f, 50.f, 20.f);
+    ASSERT_NE(Root->RegisterChildWindow(Field, NCWS_Shown), nullptr);
+    Field->SetFocus();
+    ASSERT_NE(NCWindowBase::GetFocusedHandle(), nullptr);
+    Console->ExecuteShortcutCommand(TEXT("HideAllWindow"), 0, 0.0);
+    EXPECT_TRUE(Root->IsHideAllWindow());
+    EXPECT_EQ(NCWindowBase::GetFocusedHandle(), nullptr) << "the focused window lets the focus go";
+    Console->ExecuteShortcutCommand(TEXT("HideAllWindow"), 0, 0.0);
+    EXPECT_FALSE(Root->IsHideAllWindow());
+    User Builder;
+    Builder.ID = 3;
+    Builder.BuilderLevel = 1;
+    APawn BuilderPawn;
+    BuilderPawn.ObjectID = Builder.ID;
+    Engine.GetWorldView()->Users.Set(Builder.ID, &Builder);
+    Engine.GetWorldView()->PlayerPawn = &BuilderPawn;
+    EXPECT_EQ(Console->ExecuteClientBuilderCommand(TEXT("HideAllWindow")), 1);
+    EXPECT_TRUE(Root->IsHideAllWindow());
+    Engine.GetWorldView()->PlayerPawn = nullptr;
+    Engine.GetWorldView()->Users.Empty();
+}
+
+// The scripts show or hide the party's buffs by the cache's flag, and the key inverts it.
+TEST_F(ShortcutCommandsTest, ShowPartyBuffAlternatesItsShowValue)
+{
+    Recorder.Listen({ShowPartyBuffEvent});
+    for (INT Press = 0; Press < 3; ++Press)
+        Console->ExecuteShortcutCommand(TEXT("ShowPartyBuff"), 0, 0.0);
+    EXPECT_TEXT_EQ(Recorder.Lines(), Lines({TEXT("1000 Show=|0|"), TEXT("1000 Show=|1|"), TEXT("1000 Show=|0|")}));
+    EXPECT_EQ(Console->GetDataManager()->bShowPartyBuff, 1);
+}
+
+// Leaving the NPC zoom: the NPC page's text is dropped, the zoom flag cleared and the camera mode
+// turned off.
+TEST_F(ShortcutCommandsTest, NpcZoomModeOffLeavesTheZoomAndTheCameraMode)
+{
+    Controller.ControlFlags = ~0u;
+    Engine.CameraCalls.Empty();
+    Console->ExecuteShortcutCommand(TEXT("NpcZoomModeOff"), 0, 0.0);
+    EXPECT_NE(Controller.ControlFlags, ~0u);
+    EXPECT_TEXT_EQ(Engine.CameraCalls, Lines({TEXT("TurnOffCameraMode")}));
+    EXPECT_EQ(Recorder.Lines().Num(), 0);
+}
+
+// Enter on the shown warning window plays the click and asks for the server list, as its OK
+// button does; a hidden one is left alone.
+TEST_F(ShortcutCommandsTest, ChinaWarnMsgOKButtonConfirmsTheShownWarning)
+{
+    Console->CreateLoginWindows();
+    NCWarningWnd* Warning = Console->GetWarningWnd();
+    ASSERT_NE(Warning, nullptr);
+    Warning->HideWindow();
+    Console->ExecuteShortcutCommand(TEXT("ChinaWarnMsgOKButton"), 0, 0.0);
+    EXPECT_EQ(Requests().Num(), 0);
+    Warning->ShowWindow();
+    Console->ExecuteShortcutCommand(TEXT("ChinaWarnMsgOKButton"), 0, 0.0);
+    EXPECT_TEXT_EQ(Requests(), Lines({TEXT("RequestServerList")}));
+    ASSERT_GT(Engine.GetAudioSubsystem()->GetCalls().Num(), 0);
+    EXPECT_TEXT_EQ(Engine.GetAudioSubsystem()->GetCalls().Last(), TEXT("PlaySound InterfaceSound.click_01 0"));
 }

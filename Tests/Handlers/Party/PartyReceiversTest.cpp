@@ -2,6 +2,7 @@
 // automatic refusal, the members' records with their servants, buffs and virtual names, the
 // update merge, the party information cache, and the party requests.
 #include "PartyTest.h"
+#include "WorldPlayer.h"
 
 #include "Handlers/ConsoleInfoCache.h"
 #include "WorldView.h"
@@ -245,9 +246,10 @@ TEST_F(PartyReceiversTest, IgnoredInvitationsAreRefusedBeforeTheChatLineAndReadN
 TEST_F(PartyReceiversTest, SetPartyMasterMarksOnlyThePlayer)
 {
     User Player;
+    FWorldPlayerPawn PlayerBody;
     Player.ID = 268451;
     Engine.GetWorldView()->Users.Set(Player.ID, &Player);
-    Engine.GetWorldView()->PlayerID = Player.ID;
+    PlayerBody.Place(*Engine.GetWorldView(), Player.ID);
     Play(TEXT("SetPartyMaster"), {268451});
     EXPECT_NE(Player.Relations[1] & User::PartyLeaderRelation, 0u);
     Play(TEXT("SetPartyMaster"), {501});

@@ -69,6 +69,27 @@ TEST_F(SocialMiscTest, TheForcedRenameAsksInGameWithTheNameAsPreset)
     EXPECT_EQ(DialogBox()->GetReserved()[2], 2);
 }
 
+// A name the check refuses is not sent: the question comes again in its box, as the refusal of
+// kind 1 (message 2125), offering the name first offered.
+TEST_F(SocialMiscTest, AnInvalidNewNameAsksAgainWithTheNameFirstOffered)
+{
+    Play(TEXT("OnExNeedToChangeName"), {1, 0, TEXT("Brann")});
+    for (const TCHAR* Ch = TEXT("&x"); *Ch; ++Ch)
+        DialogBox()->DispatchWndMsg(WM_CHAR, static_cast<WPARAM>(*Ch), 0);
+    ASSERT_TEXT_EQ(DialogBox()->GetEditText(), TEXT("Brann&x"));
+    DialogBox()->OnOKBtnClick();
+    EXPECT_EQ(Requests().Num(), 0);
+    EXPECT_TRUE(DialogBox()->IsShowWindow(0));
+    EXPECT_EQ(DialogBox()->GetDialogID(), ChangeNameDialogID);
+    EXPECT_TEXT_EQ(DialogBox()->GetMessage(), TEXT("message 2125  "));
+    EXPECT_TEXT_EQ(DialogBox()->GetEditText(), TEXT("Brann"));
+    EXPECT_EQ(DialogBox()->GetReserved()[2], 1);
+    DialogBox()->DispatchWndMsg(WM_CHAR, static_cast<WPARAM>(TEXT('a')), 0);
+    DialogBox()->OnOKBtnClick();
+    EXPECT_TEXT_EQ(Requests(), Lines({TEXT("RequestChangeCharacterName 1|Branna|0")}));
+    EXPECT_FALSE(DialogBox()->IsShowWindow(0));
+}
+
 TEST_F(SocialMiscTest, TheChatSelectionPromptIsShownOnceWhenTheLocalizationAsks)
 {
     Console->ShowChatSelectionPrompt();

@@ -129,6 +129,7 @@ TEST_F(BeautyShopTest, AListWithoutItemsOrPlayerCarriesOnlyItsHeader)
     Play(TEXT("OnReceiveBeautyItemList"), {1, 1, 31, 0, 0, 0x100, 0});
     EXPECT_EQ(LastFlash(), "9441 {itemType=1 isfulllist=false currentType=30 currentColor=-1}");
     Engine.GetWorldView()->PlayerID = 0;
+    Engine.GetWorldView()->PlayerPawn = nullptr;
     const INT Raised = FlashCount();
     Play(TEXT("OnReceiveBeautyItemList"), {1, 1, 31, 0, 0, 1, 0});
     Play(TEXT("SendCurrentUserStyleToUI"), {});

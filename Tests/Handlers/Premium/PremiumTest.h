@@ -12,6 +12,7 @@
 #include "Handlers/PremiumRecords.h"
 #include "ItemData.h"
 #include "UserRecord.h"
+#include "WorldPlayer.h"
 #include "WorldView.h"
 
 #include <string>
@@ -55,7 +56,7 @@ protected:
         Player.ID = 4101;
         Player.Name = Name;
         Engine.GetWorldView()->Users.Set(Player.ID, &Player);
-        Engine.GetWorldView()->PlayerID = Player.ID;
+        PlayerBody.Place(*Engine.GetWorldView(), Player.ID);
         return Player;
     }
 
@@ -79,4 +80,5 @@ protected:
     static INT FlashCount() { return GFxUIManager::GetObj()->GetValueEventCount(); }
 
     User Player;
+    FWorldPlayerPawn PlayerBody;
 };

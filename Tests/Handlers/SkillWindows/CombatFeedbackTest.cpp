@@ -1,6 +1,7 @@
 // Combat feedback: damage numbers in the Flash window "DamageText", attack, skill-use and
 // regeneration events, and the class and skill queries.
 #include "SkillWindowTest.h"
+#include "WorldPlayer.h"
 
 #include "GFxMovie.h"
 
@@ -170,7 +171,7 @@ TEST_F(CombatFeedbackTest, RolesItemCreatorsAndAlchemySkillsComeFromTheGameData)
     EXPECT_EQ(NConsoleWnd::GetClassRoleType(89), 0);
 
     User* Player = AddUser(268451, TEXT("Aldric"));
-    Engine.GetWorldView()->PlayerID = 268451;
+    const FWorldPlayerPawn PlayerBody(*Engine.GetWorldView(), 268451);
     EXPECT_FALSE(Console->AmIItemCreator());
     Player->CurrentClassID = 53;
     EXPECT_TRUE(Console->AmIItemCreator());

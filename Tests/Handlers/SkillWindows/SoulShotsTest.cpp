@@ -253,6 +253,33 @@ TEST_F(SoulShotsTest, WeaponShotsAreListedInTheWeaponsGradeWithEnoughForAShot)
     EXPECT_EQ(Listed.Num(), 0) << "both types need the soulshot count";
 }
 
+// A weapon's shot that lists the weapon types it serves is a shot only for a weapon of a listed
+// type; a servant's shot does not look at the weapon.
+TEST_F(SoulShotsTest, AWeaponShotServesOnlyTheWeaponTypesItLists)
+{
+    FQvItemDataBase Row = *GQvItemData->GetItemData(Soulshot);
+    Row.ShotWeaponTypes = {3, 4};
+    GQvItemData->SetItemData(Soulshot, Row);
+    Row = *GQvItemData->GetItemData(BeastSoulshot);
+    Row.ShotWeaponTypes = {3};
+    GQvItemData->SetItemData(BeastSoulshot, Row);
+    EXPECT_EQ(NConsoleWnd::GetSoulShotType(Soulshot), -1) << "no weapon";
+    EXPECT_EQ(NConsoleWnd::GetSoulShotType(BeastSoulshot), 3);
+    EXPECT_EQ(NConsoleWnd::GetSoulShotType(HighSoulshot), 1) << "a shot without a list";
+    Equip(Weapon, 4);
+    Hold(Soulshot, 10);
+    EXPECT_EQ(NConsoleWnd::GetSoulShotType(Soulshot), 1);
+    TArray<INT> Listed;
+    Console->GetSoulShotList(1, Listed);
+    EXPECT_EQ(Listed, TArray<INT>{Soulshot});
+    Reset();
+    Equip(Weapon, 5);
+    Hold(Soulshot, 10);
+    EXPECT_EQ(NConsoleWnd::GetSoulShotType(Soulshot), -1);
+    Console->GetSoulShotList(1, Listed);
+    EXPECT_EQ(Listed.Num(), 0);
+}
+
 TEST_F(SoulShotsTest, TheServersMessageShowsTheNamedShotAndEndsTheWait)
 {
     Equip(Weapon, 1);

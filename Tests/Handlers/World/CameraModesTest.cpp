@@ -62,7 +62,7 @@ protected:
         Row.BodyPart = static_cast<BYTE>(BodyPart);
         Row.WeaponType = static_cast<BYTE>(WeaponType);
         Row.MeshNames.AddItem(FString::Printf(TEXT("Lure%d.Mesh"), ClassID));
-        Row.TexNames.AddItem(FString::Printf(TEXT("Lure%d.Tex"), ClassID));
+        Row.TexNames.AddItem(TArray<FString>{FString::Printf(TEXT("Lure%d.Tex"), ClassID)});
         GQvItemData->SetItemData(ClassID, Row);
     }
 };

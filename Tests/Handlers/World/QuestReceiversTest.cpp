@@ -1,6 +1,7 @@
 // The quest receivers: the player's quest list and its replay to the quest windows, one-time
 // quests, the startable quest list from the game data, quest marks, alarms and requests.
 #include "../HandlerTest.h"
+#include "WorldPlayer.h"
 
 #include "GameData.h"
 #include "GameData/NCDataManager.h"
@@ -40,10 +41,11 @@ protected:
         Player.Race = Race;
         Player.CurrentClassID = ClassID;
         Engine.GetWorldView()->Users.Set(Player.ID, &Player);
-        Engine.GetWorldView()->PlayerID = Player.ID;
+        PlayerBody.Place(*Engine.GetWorldView(), Player.ID);
     }
 
     User Player;
+    FWorldPlayerPawn PlayerBody;
 };
 
 TEST_F(QuestReceiversTest, ReplaysEachStepOfAStepValue)

@@ -4,6 +4,7 @@
 #include "PaintTest.h"
 
 #include "UserRecord.h"
+#include "WorldPlayer.h"
 #include "TextControls/NCEditBox.h"
 #include "Tools/NCDebugConsole.h"
 #include "Tools/NCXMLDebugWnd.h"
@@ -24,7 +25,7 @@ protected:
     {
         PaintTest::SetUp();
         Engine.GetWorldView()->Users.Set(9, &Player);
-        Engine.GetWorldView()->PlayerID = 9;
+        PlayerBody.Place(*Engine.GetWorldView(), 9);
         Player.BuilderLevel = 1;
     }
     void TearDown() override
@@ -63,6 +64,7 @@ protected:
     }
 
     User Player;
+    FWorldPlayerPawn PlayerBody;
 };
 
 TEST_F(DebugConsoleWindowTest, EnterRunsTheLineBehindThePromptAsAChatLineAndHidesTheConsole)

@@ -83,6 +83,21 @@ TEST_F(PaintPassTest, PaintsBottomMostChildFirstAndSkipsHiddenSubtrees)
                    Lines({TEXT("paint B"), TEXT("paint A"), TEXT("paint A2"), TEXT("paint A1"), TEXT("paint A1x")}));
 }
 
+// While the root window hides the whole interface nothing is painted; the windows keep their own
+// shown state and paint again once it shows.
+TEST_F(PaintPassTest, NothingIsPaintedWhileTheRootHidesAllWindows)
+{
+    NCPaintTestWnd* A = AddWnd(TEXT("A"), 10, 10, 100, 100);
+    AddTopLevel(TEXT("T"), NCWS_Shown);
+    Root()->ToggleHideAllWindow();
+    Paint();
+    EXPECT_EQ(JournalOf(TEXT("paint ")).Num(), 0);
+    EXPECT_TRUE(A->IsShowWindow(0));
+    Root()->ToggleHideAllWindow();
+    Paint();
+    EXPECT_TEXT_EQ(JournalOf(TEXT("paint ")), Lines({TEXT("paint A"), TEXT("paint T"), TEXT("paint T")}));
+}
+
 TEST_F(PaintPassTest, TopLevelWindowPaintsAloneAndWithItsTreeHiddenOnesNot)
 {
     NCPaintTestWnd* Shown = AddTopLevel(TEXT("T"), NCWS_Shown);

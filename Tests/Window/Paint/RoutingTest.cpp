@@ -6,6 +6,7 @@
 #include "Handlers/NCShortcutManager.h"
 #include "PlayerController.h"
 #include "UserRecord.h"
+#include "WorldPlayer.h"
 
 namespace
 {
@@ -273,7 +274,7 @@ TEST_F(RoutingTest, BuildersOpenTheDebugConsoleWithCtrlShiftTab)
     ASSERT_NE(DebugConsole, nullptr);
     User Player;
     Engine.GetWorldView()->Users.Set(9, &Player);
-    Engine.GetWorldView()->PlayerID = 9;
+    const FWorldPlayerPawn PlayerBody(*Engine.GetWorldView(), 9);
     Win32Stub_SetKeyDown(VK_CONTROL, 1);
     Win32Stub_SetKeyDown(VK_SHIFT, 1);
     EXPECT_EQ(Send(WM_KEYDOWN, KeyTab, 0), 0);

@@ -38,16 +38,9 @@ void PledgeCrestRequestQueue::PopQueue(INT WorldID, INT CrestID)
     }
 }
 
-void PledgeCrestRequestQueue::StartMaking(const RequestedID& Sent)
-{
-    bIdle = 0;
-    Outstanding = Sent;
-}
-
 void PledgeCrestRequestQueue::FinishMaking(INT WorldID, INT CrestID)
 {
-    if (bIdle || (Outstanding.WorldID == WorldID && Outstanding.CrestID == CrestID))
-        bIdle = 1;
+    bIdle = 1;
     PopQueue(WorldID, CrestID);
 }
 
@@ -155,7 +148,7 @@ void PledgeCrestRequestManager::StartMakingCrest(NConsoleWnd& Console, INT Kind)
     PledgeInfo* Record = Queue ? Queue->ValidateRequestPledgeInfo(Console, Kind) : nullptr;
     if (!Record)
         return;
-    Queue->StartMaking(Queue->GetCurrentRequestedID());
+    Queue->StartMaking();
     if (!Console.GetEngine())
         return;
     UNetworkHandler* Network = Console.GetEngine()->GetNetworkHandler();

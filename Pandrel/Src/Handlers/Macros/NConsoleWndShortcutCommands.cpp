@@ -2,6 +2,7 @@
 // player, turns the camera, uses shortcut slots, opens windows and turns display switches; a word
 // it does not know goes to the scripts as UI event 90.
 #include "Chat/NCChatConsole.h"
+#include "Console/NCNoticeWnd.h"
 #include "Console/NCOptionManager.h"
 #include "Console/NConsoleWnd.h"
 #include "Flash/GFxUIManager.h"
@@ -12,6 +13,7 @@
 #include "Handlers/NCShortcutManager.h"
 #include "GameData.h"
 #include "Input.h"
+#include "NetworkHandler.h"
 #include "Overlays/NCTargetNameManager.h"
 #include "ParamStack.h"
 #include "Parse.h"
@@ -36,6 +38,7 @@ constexpr INT SystemMsgMinFrameOff = 1283;
 constexpr INT ReplayRecordAction = 55;
 constexpr INT ArenaZone = 49;
 constexpr INT SecondArenaZone = 267;
+constexpr INT ArenaServerType = 3;
 
 // A word that becomes a fixed command of the engine's input object.
 struct FInputRow
@@ -152,7 +155,7 @@ INT NConsoleWnd::ExecuteShortcutCommand(const FString& Command, INT Key, DOUBLE 
     if (ExecuteKeyboardShortcutCommand(Command, Key, Seconds))
         return 1;
     if (RunShortcutSlotCommand(Stream) || RunInputShortcutCommand(Stream, Seconds) || RunWindowShortcutCommand(Stream) ||
-        RunSwitchShortcutCommand(Stream))
+        RunSwitchShortcutCommand(Stream) || RunGameShortcutCommand(Stream))
         return 1;
     if (ParseCommand(&Stream, TEXT("ActionCancel")))
     {
@@ -305,6 +308,11 @@ UBOOL NConsoleWnd::RunWindowShortcutCommand(const TCHAR*& Stream)
         RaiseWithInt(ShowBoardWindowEvent, TEXT("Init"), 1);
         return 1;
     }
+    if (ParseCommand(&Stream, TEXT("HideAllWindow")))
+    {
+        HideAllWindowByShortcut();
+        return 1;
+    }
     if (ParseCommand(&Stream, TEXT("SetGamingState")))
     {
         SetUIState(TEXT("GamingState"), 0);
@@ -315,6 +323,24 @@ UBOOL NConsoleWnd::RunWindowShortcutCommand(const TCHAR*& Stream)
         const INT Authority = GetBuilderAuthority();
         if ((Authority >= 1 && Authority <= 6) || GIsOnlyQvConsole)
             ExecuteUIEvent(ShowGMWindowEvent, FString());
+        return 1;
+    }
+    if (ParseCommand(&Stream, TEXT("RequestOpenMinimap")))
+    {
+        QvParamStack Empty;
+        RequestOpenMinimap(Empty);
+        return 1;
+    }
+    if (ParseCommand(&Stream, TEXT("ShowPartyBuff")))
+    {
+        // The scripts show or hide the party's buffs by the flag, which the key then inverts.
+        if (m_pDataManager)
+        {
+            NCParam Param;
+            Param.AddParam(TEXT("Show"), FString(m_pDataManager->bShowPartyBuff ? TEXT("1") : TEXT("0")));
+            ExecuteUIEvent(ShowPartyBuffEvent, Param.GetText());
+            m_pDataManager->bShowPartyBuff = !m_pDataManager->bShowPartyBuff;
+        }
         return 1;
     }
     if (ParseCommand(&Stream, TEXT("ShowOptionWindow")))
@@ -333,9 +359,72 @@ UBOOL NConsoleWnd::RunWindowShortcutCommand(const TCHAR*& Stream)
         }
         return 1;
     }
+    if (ParseCommand(&Stream, TEXT("ShowGFxWindow")))
+    {
+        FString Name;
+        if (Parse(Stream, TEXT("Name="), Name) && !Name.IsEmpty())
+            GFxUIManager::GetObjPtr()->ShowHideWindow(FName(*Name));
+        return 1;
+    }
     if (ParseCommand(&Stream, TEXT("EulaWndOKButton")) || ParseCommand(&Stream, TEXT("ServerSelectOKButton")))
         return 1;
+    if (ParseCommand(&Stream, TEXT("ChinaWarnMsgOKButton")))
+    {
+        // Enter on the shown warning window confirms it as its OK button does.
+        NCWarningWnd* Warning = GetWarningWnd();
+        if (Warning && Warning->IsShowWindow(0))
+        {
+            PlayConsoleSound(0);
+            Warning->OnOkBtnClick();
+        }
+        return 1;
+    }
     return 0;
+}
+
+// The toggle of the whole interface: a window that held the focus lets it go when all hide.
+void NConsoleWnd::HideAllWindowByShortcut()
+{
+    if (!m_pConsole)
+        return;
+    m_pConsole->ToggleHideAllWindow();
+    NCWindowBase* Focused = FocusedWindow();
+    if (m_pConsole->IsHideAllWindow() && Focused)
+        Focused->ReleaseFocus();
+}
+
+// Game requests and modes: the block-game vote, leaving the NPC zoom, the Flash windows and the
+// arena's target selection.
+UBOOL NConsoleWnd::RunGameShortcutCommand(const TCHAR*& Stream)
+{
+    if (ParseCommand(&Stream, TEXT("BlockGameVote")))
+        RequestExBlockGameVote(ParseIntOr(Stream, TEXT("stage="), 0), ParseIntOr(Stream, TEXT("start="), 0));
+    else if (ParseCommand(&Stream, TEXT("NpcZoomModeOff")))
+    {
+        ResetNpcHtmlParser();
+        FinishNpcZoomMode();
+        if (m_pEngine)
+            m_pEngine->TurnOffCameraMode();
+    }
+    else if (ParseCommand(&Stream, TEXT("ToggleAllGFx")))
+        GFxUIManager::GetObjPtr()->ToggleAllGFxWnd();
+    else if (ParseCommand(&Stream, TEXT("ArenaSelectTarget")))
+        SelectArenaTargetByShortcut();
+    else
+        return 0;
+    return 1;
+}
+
+// In the arena server the pawn under the pointer becomes the target of the arena's selection
+// when the engine holds a finished record with a body for it.
+void NConsoleWnd::SelectArenaTargetByShortcut()
+{
+    if (GQvServerType != ArenaServerType || !m_pEngine)
+        return;
+    const APawn* Pointed = m_pEngine->GetWorldView()->PointedActor;
+    const User* Record = Pointed && !Pointed->bVehiclePartClass ? GetUserDataInfo(Pointed->ObjectID) : nullptr;
+    if (Record && Record->Pawn && Record->bValid)
+        m_pEngine->GetNetworkHandler()->RequestWithValue(TEXT("RequestArenaTargetSelect"), Record->Pawn->ObjectID);
 }
 
 UBOOL NConsoleWnd::RunSwitchShortcutCommand(const TCHAR*& Stream)

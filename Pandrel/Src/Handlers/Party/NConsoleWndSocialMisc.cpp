@@ -14,6 +14,7 @@
 #include "Handlers/NCReceiverRegistry.h"
 #include "Handlers/PartyEventIDs.h"
 #include "Window/NCParam.h"
+#include "Window/NCVirtualWndMain.h"
 #include "Window/UIEvent.h"
 
 namespace
@@ -48,6 +49,8 @@ void NConsoleWnd::OnExNeedToChangeName(QvParamStack& Stack)
     Info.Reserved[1] = 0;
     Info.Reserved[2] = Kind;
     Info.EditText = Name;
+    // The name offered is kept with the question: an invalid answer offers it again.
+    Info.SetReserved(*Name);
     if (Kind != 0)
         Info.SetMessage(ChangeNameKindMsg);
     else
@@ -59,6 +62,11 @@ void NConsoleWnd::OnExNeedToChangeName(QvParamStack& Stack)
     }
     ShowDialogBox(&Info);
     unguard;
+}
+
+INT NConsoleWnd::IsInterfaceFocused(INT First, INT Second)
+{
+    return m_pVirtualWndMain ? m_pVirtualWndMain->IsInterfaceFocused(First, Second) : 0;
 }
 
 void NConsoleWnd::SetTutorialList(const BYTE* Block)
@@ -186,6 +194,7 @@ namespace
 {
 const UBOOL SocialMiscReceiversRegistered = [] {
     for (const FReceiverEntry& Entry : {
+             ArgsReceiver<&NConsoleWnd::IsInterfaceFocused>(TEXT("IsInterfaceFocused")),
              StackReceiver<&NConsoleWnd::OnExNeedToChangeName>(TEXT("OnExNeedToChangeName"), TEXT("iit")),
              ArgsReceiver<&NConsoleWnd::AddItemLinkData>(TEXT("AddItemLinkData")),
              ArgsReceiver<&NConsoleWnd::OnShowPCCafeCouponShowUI>(TEXT("OnShowPCCafeCouponShowUI")),

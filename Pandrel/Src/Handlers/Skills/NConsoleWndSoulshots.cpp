@@ -68,9 +68,15 @@ UBOOL NConsoleWnd::IsSoulShotItem(INT ClassID)
     return GQvGameData->IsSoulShotItem(ClassID);
 }
 
+// The engine's shot kind of the item for the weapon the player holds (-1 as the weapon type
+// without one).
 INT NConsoleWnd::GetSoulShotType(INT ClassID)
 {
-    return GQvGameData->GetSoulShotType(ClassID);
+    NCInventoryManager* Inventory = GConsoleWnd ? GConsoleWnd->GetInventoryManager() : nullptr;
+    ItemSlotRecord Equipped;
+    const FQvItemDataBase* Weapon =
+        Inventory && Inventory->GetEquipedWeapon(Equipped) ? GQvItemData->GetItemData(Equipped.ClassID) : nullptr;
+    return GQvGameData->GetSoulShotType(ClassID, Weapon ? Weapon->WeaponType : -1);
 }
 
 INT NConsoleWnd::GetSummonShotConsumption()
