@@ -417,9 +417,9 @@ TEST_F(DialogBoxTest, ANewNameIsSentOnlyWhenValid)
     EXPECT_TRUE(Box()->IsShowWindow(0));
     EXPECT_EQ(Box()->GetDialogID(), 71);
     EXPECT_TEXT_EQ(Box()->GetMessage(), TEXT("Choose another name."));
-    EXPECT_TEXT_EQ(Box()->GetEditText(), TEXT(""));
+    EXPECT_TEXT_EQ(Box()->GetEditText(), TEXT("Aiden"));
 
-    Type(TEXT("Aidenx"));
+    Type(TEXT("x"));
     Send(WM_KEYDOWN, BackspaceKey, 0);
     Answer(Box(), DA_OK);
     EXPECT_TEXT_EQ(Requests(), Texts({TEXT("RequestChangeCharacterName 1 Aiden 0")}));

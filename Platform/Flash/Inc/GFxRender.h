@@ -80,9 +80,11 @@ struct TextureManagerOptions
 class CORE_API TextureManager : public RefCountBase, public ImageUpdateSync
 {
 public:
-    TextureManager(FD3D9Device* InDevice, const TextureManagerOptions& InOptions, INT InRenderThreadId,
-                   void* InCommandQueue)
-        : Device(InDevice), Options(InOptions), RenderThreadId(InRenderThreadId), CommandQueue(InCommandQueue)
+    // The render thread and its command queue are the kit's to use; this stand-in renders on the
+    // calling thread and takes them only to keep the kit's constructor.
+    TextureManager(FD3D9Device* InDevice, const TextureManagerOptions& InOptions, INT /*RenderThreadId*/,
+                   void* /*CommandQueue*/)
+        : Device(InDevice), Options(InOptions)
     {
     }
     // A kit texture over the device texture (one reference for the caller); null for none.
@@ -95,8 +97,6 @@ public:
 private:
     FD3D9Device* Device;
     TextureManagerOptions Options;
-    INT RenderThreadId;
-    void* CommandQueue;
 };
 
 struct HALInitParams

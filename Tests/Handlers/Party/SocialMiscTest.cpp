@@ -5,6 +5,7 @@
 
 #include "Config.h"
 #include "GameData/NServerItemManager.h"
+#include "TextControls/NCEditBox.h"
 
 class SocialMiscTest : public PartyTest
 {
@@ -75,7 +76,7 @@ TEST_F(SocialMiscTest, AnInvalidNewNameAsksAgainWithTheNameFirstOffered)
 {
     Play(TEXT("OnExNeedToChangeName"), {1, 0, TEXT("Brann")});
     for (const TCHAR* Ch = TEXT("&x"); *Ch; ++Ch)
-        DialogBox()->DispatchWndMsg(WM_CHAR, static_cast<WPARAM>(*Ch), 0);
+        DialogBox()->GetEditBox()->DispatchWndMsg(WM_CHAR, static_cast<WPARAM>(*Ch), 0);
     ASSERT_TEXT_EQ(DialogBox()->GetEditText(), TEXT("Brann&x"));
     DialogBox()->OnOKBtnClick();
     EXPECT_EQ(Requests().Num(), 0);
@@ -84,7 +85,7 @@ TEST_F(SocialMiscTest, AnInvalidNewNameAsksAgainWithTheNameFirstOffered)
     EXPECT_TEXT_EQ(DialogBox()->GetMessage(), TEXT("message 2125  "));
     EXPECT_TEXT_EQ(DialogBox()->GetEditText(), TEXT("Brann"));
     EXPECT_EQ(DialogBox()->GetReserved()[2], 1);
-    DialogBox()->DispatchWndMsg(WM_CHAR, static_cast<WPARAM>(TEXT('a')), 0);
+    DialogBox()->GetEditBox()->DispatchWndMsg(WM_CHAR, static_cast<WPARAM>(TEXT('a')), 0);
     DialogBox()->OnOKBtnClick();
     EXPECT_TEXT_EQ(Requests(), Lines({TEXT("RequestChangeCharacterName 1|Branna|0")}));
     EXPECT_FALSE(DialogBox()->IsShowWindow(0));
