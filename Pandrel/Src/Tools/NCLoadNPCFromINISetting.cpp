@@ -41,6 +41,7 @@ void NpcArrangementParse(const FString& Value, FNpcPlacement& Placement)
 INT NCLoadNPCFromINISetting::LoadNPCFromINI()
 {
     guard(NCLoadNPCFromINISetting::LoadNPCFromINI);
+    m_FileName = ArrangementFile;
     const APawn* Player = GConsoleWnd ? GConsoleWnd->GetPlayerSelfPawn() : nullptr;
     if (!Player)
         return 0;
@@ -71,16 +72,16 @@ INT NCLoadNPCFromINISetting::SaveNPCSettingToINI()
     guard(NCLoadNPCFromINISetting::SaveNPCSettingToINI);
     TArray<FString> Keys;
     TArray<FString> Values;
-    GConfig->GetSectionPairs(ArrangementSection, Keys, Values, ArrangementFile);
+    GConfig->GetSectionPairs(ArrangementSection, Keys, Values, *m_FileName);
     for (const FString& Key : Keys)
-        GConfig->RemoveKey(ArrangementSection, *Key, ArrangementFile);
+        GConfig->RemoveKey(ArrangementSection, *Key, *m_FileName);
     for (const auto& Entry : m_Arrangement)
     {
         FString Value;
         MakeINIStringFromNPCInfo(Value, Entry.Value);
-        GConfig->AddValue(ArrangementSection, *appItoa(Entry.Key), *Value, ArrangementFile);
+        GConfig->AddValue(ArrangementSection, *appItoa(Entry.Key), *Value, *m_FileName);
     }
-    return 1;
+    return 0;
     unguard;
 }
 
