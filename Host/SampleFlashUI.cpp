@@ -18,8 +18,8 @@ using Scaleform::GFx::Movie;
 using Scaleform::GFx::Value;
 
 constexpr const TCHAR* FlashWindowName = TEXT("SampleFlashWnd");
-// The movie's folder from the host's current folder, Data/System: movies are read from inside the
-// game's folder only.
+// The movie's folder from the host's current folder, the work folder's System: movies are read from
+// inside the game's folder only.
 constexpr const TCHAR* SampleMovieFolder = TEXT("..\\Interface\\");
 constexpr FLOAT PanelX = 590.f;
 constexpr FLOAT PanelY = 350.f;

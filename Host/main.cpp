@@ -1,14 +1,15 @@
 // pandrel-host: the headless host program. It plays the engine: loads the module (whose classes
-// and natives register at load) and the sample UI's script classes, runs in the game's system
-// folder Data/System (the UI definition documents lie beside it in Data/Interface, the definition
-// cache "Interface.xdat" is written in it), reads the system texts of Data/GameData, creates the
-// UI console through its registered class, initialises it on a game window with one viewport (the
+// and natives register at load) and the sample UI's script classes, runs in the system folder of
+// its work folder (the UI definition documents lie beside it in Interface, a link to the data
+// folder's; the definition cache "Interface.xdat" and the settings files are written in it), reads
+// the system texts of Data/GameData, creates the UI console through its registered class, initialises it on a game window with one viewport (the
 // console loads the UI definition and creates its windows), runs frames (scripted input, the
 // mouse-move step, Tick, then the paint pass over the canvas) and destroys it; the last frame can
 // be written as a PNG file.
 //
 //     pandrel-host [--frames N] [--frame-time SECONDS | --real-time] [--size WxH]
 //                  [--input FILE] [--screenshot FILE.png] [--language N] [--login FILE] [--game FILE]
+//                  [--work FOLDER]
 //
 // With --login the sample UI library puts up the native login windows and plays the login
 // server's replies from the file (Host/SampleLoginUI.cpp); with --game it plays the game server's
@@ -95,6 +96,9 @@ struct FHostOptions
     std::string LoginPath;
     // The scripted game's server messages; empty for none.
     std::string GamePath;
+    // Where the run keeps what it writes (the definition cache, settings files); empty for the
+    // environment's PANDREL_WORK_DIR, else the folder "work" of the build tree.
+    std::string WorkPath;
 };
 
 // The sample UI library, and its player of the scripted login while one runs.
@@ -128,7 +132,7 @@ void PrintUsage()
 {
     std::fprintf(stderr, "usage: pandrel-host [--frames N] [--frame-time SECONDS | --real-time] [--size WxH]\n"
                          "                    [--input FILE] [--screenshot FILE.png] [--language N] [--login FILE]\n"
-                         "                    [--game FILE]\n");
+                         "                    [--game FILE] [--work FOLDER]\n");
 }
 
 // Parses a whole decimal number or fraction within [Min, Max]; false for anything else.
@@ -178,6 +182,8 @@ bool ParseOptions(int Argc, char** Argv, FHostOptions& Options)
             Options.LoginPath = std::filesystem::absolute(Argv[++Index]).string();
         else if (Arg == "--game" && bHasValue)
             Options.GamePath = std::filesystem::absolute(Argv[++Index]).string();
+        else if (Arg == "--work" && bHasValue)
+            Options.WorkPath = std::filesystem::absolute(Argv[++Index]).string();
         else if (Arg == "--screenshot" && bHasValue)
             Options.ScreenshotPath = std::filesystem::absolute(Argv[++Index]).string();
         else
@@ -207,18 +213,41 @@ void* LoadLibrary(const char* FileName)
     return Library;
 }
 
-// The game's system folder becomes the current folder: the module finds the UI definition
-// documents beside it and keeps the definition cache in it.
-bool EnterSystemFolder()
+// The run's work folder: the option, else the environment's PANDREL_WORK_DIR, else "work" in the
+// build tree above the program's folder.
+std::filesystem::path WorkFolder(const FHostOptions& Options)
 {
-    const std::string Folder = (appDataDir() * SystemFolderName).ToUtf8();
+    if (!Options.WorkPath.empty())
+        return Options.WorkPath;
+    const char* FromEnvironment = std::getenv("PANDREL_WORK_DIR");
+    if (FromEnvironment && *FromEnvironment)
+        return std::filesystem::absolute(FromEnvironment);
+    return std::filesystem::path(BesideProgram("")).parent_path().parent_path() / "work";
+}
+
+// The work folder plays the game folder: its own system folder, and beside it a link to every other
+// folder of the data folder (the UI definition documents, textures, movies, game data), which the
+// module finds relative to the system folder. The system folder becomes the current folder, so the
+// definition cache and the settings files are written there, never into the data folder.
+bool EnterSystemFolder(const FHostOptions& Options)
+{
+    const std::filesystem::path Work = WorkFolder(Options);
+    const std::filesystem::path Data = appDataDir().ToUtf8();
+    const std::filesystem::path System = Work / SystemFolderName;
     std::error_code Error;
-    std::filesystem::create_directories(Folder, Error);
+    std::filesystem::create_directories(System, Error);
+    for (std::filesystem::directory_iterator It(Data, Error), End; !Error && It != End; It.increment(Error))
+    {
+        const std::filesystem::path Link = Work / It->path().filename();
+        if (It->is_directory() && It->path().filename() != System.filename() &&
+            !std::filesystem::exists(std::filesystem::symlink_status(Link)))
+            std::filesystem::create_directory_symlink(It->path(), Link, Error);
+    }
     if (!Error)
-        std::filesystem::current_path(Folder, Error);
+        std::filesystem::current_path(System, Error);
     if (!Error)
         return true;
-    std::fprintf(stderr, "pandrel-host: cannot work in %s: %s\n", Folder.c_str(), Error.message().c_str());
+    std::fprintf(stderr, "pandrel-host: cannot work in %s: %s\n", Work.c_str(), Error.message().c_str());
     return false;
 }
 
@@ -489,7 +518,7 @@ int Run(const FHostOptions& Options)
     }
     if (Input.LastFrame() >= Options.Frames)
         std::fprintf(stderr, "pandrel-host: input after frame %d is not applied\n", Options.Frames - 1);
-    if (!LoadLibrary(ModuleFileName) || !EnterSystemFolder() || !LoadSampleUI())
+    if (!LoadLibrary(ModuleFileName) || !EnterSystemFolder(Options) || !LoadSampleUI())
         return 1;
     if (!LoadGame(Options))
         return 2;

@@ -220,16 +220,21 @@ TEST_F(PawnViewerCrowdTestPageTest, ReplacedCharactersGetANewPawnInTheirSlotExce
     Page->StepFrame();
     EXPECT_EQ(Pawns(), Before);
 
+    // Each pawn of the crowd carries a mark: a replaced slot's new pawn has none.
+    const FString Mark = TEXT("standing before the frame");
+    for (APawn* Pawn : Before)
+        Pawn->Calls.AddItem(Mark);
     TakeLevelCalls();
     Frame();
     const TArray<APawn*> After = Pawns();
     ASSERT_EQ(After.Num(), 6);
     EXPECT_EQ(After(0), Before(0));
+    EXPECT_TRUE(After(0)->Calls.ContainsItem(Mark));
     EXPECT_EQ(Controllers(0)->ControllerFlags & AController::ReleasePawnFlag, 0u);
     for (INT Index = 1; Index < 6; ++Index)
     {
-        EXPECT_NE(After(Index), nullptr);
-        EXPECT_FALSE(Before.ContainsItem(After(Index))) << Index;
+        ASSERT_NE(After(Index), nullptr);
+        EXPECT_FALSE(After(Index)->Calls.ContainsItem(Mark)) << Index;
         EXPECT_NE(Controllers(Index)->ControllerFlags & AController::ReleasePawnFlag, 0u) << Index;
     }
     EXPECT_EQ(Level.GetPawns().Num(), 6);

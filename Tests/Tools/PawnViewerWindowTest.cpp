@@ -710,14 +710,21 @@ TEST_F(PawnViewerWindowTest, TheConsoleShowsCopiesAndMountsTheSelectedCharacter)
 
 TEST_F(PawnViewerWindowTest, AReloadedViewerTakesItsSelectionWindowAlong)
 {
-    NCWnd* Old = Viewer();
+    // The old viewer is shrunk: the reloaded one has the viewer's own size again.
+    Viewer()->SetWindowSize(10.f, 10.f);
     Console->ReloadPawnViewer();
     ASSERT_NE(Viewer(), nullptr);
-    EXPECT_NE(Viewer(), Old);
+    EXPECT_FLOAT_EQ(Viewer()->GetWindowRect().Width, 290.f);
     NCWindowBase* Root = Console->GetConsole();
+    INT Viewers = 0;
     INT Selections = 0;
     for (NCChildNode* Node = Root->GetChildHead(); Node; Node = Node->Next)
-        Selections += Cast<NCPawnView_CharacterSelectWnd>(Node->Handle ? Node->Handle->Window : nullptr) ? 1 : 0;
+    {
+        NCWindowBase* Window = Node->Handle ? Node->Handle->Window : nullptr;
+        Viewers += Cast<NCPawnViewerWnd>(Window) ? 1 : 0;
+        Selections += Cast<NCPawnView_CharacterSelectWnd>(Window) ? 1 : 0;
+    }
+    EXPECT_EQ(Viewers, 1);
     EXPECT_EQ(Selections, 1);
     EXPECT_NE(Select(), nullptr);
 }

@@ -229,11 +229,16 @@ TEST_F(CameraModesTest, AReloadedViewerReplacesTheOldOneInTheRootWindow)
     {
         for (INT Reload = 0; Reload < 2; ++Reload)
         {
-            const NCWnd* Old = Root.GetNativeWindows().*Case.Slot;
+            // The old viewer is shrunk: the new one has the viewer's own size, and is the only one.
+            if (NCWnd* Old = Root.GetNativeWindows().*Case.Slot)
+                Old->SetWindowSize(10.f, 10.f);
             std::invoke(Case.Reload, Console);
             NCWnd* Viewer = Root.GetNativeWindows().*Case.Slot;
             ASSERT_NE(Viewer, nullptr) << Case.Case;
-            EXPECT_NE(Viewer, Old) << Case.Case;
+            INT Viewers = 0;
+            for (NCChildNode* Node = Root.GetChildHead(); Node; Node = Node->Next)
+                Viewers += Node->Handle && Node->Handle->Window && Node->Handle->Window->GetClass() == Viewer->GetClass();
+            EXPECT_EQ(Viewers, 1) << Case.Case;
             // Registered with the root window, at its size, free to move.
             EXPECT_NE(Viewer->GetHandle(), nullptr) << Case.Case;
             EXPECT_FLOAT_EQ(Viewer->GetWindowRect().Width, Case.Width) << Case.Case;
