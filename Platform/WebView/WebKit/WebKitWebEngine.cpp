@@ -196,9 +196,9 @@ public:
     bool IsDirty() const override { return bDirty; }
     const awe_renderbuffer* Render() override;
     void InjectMouseMove(int X, int Y) override;
-    void InjectMouseDown(awe_mousebutton Button) override { InjectPointerCall(AWE_MOUSE_DOWN, Button, 0, 0); }
-    void InjectMouseUp(awe_mousebutton Button) override { InjectPointerCall(AWE_MOUSE_UP, Button, 0, 0); }
-    void InjectMouseWheel(int Vertical, int Horizontal) override { InjectPointerCall(AWE_MOUSE_WHEEL, AWE_MB_LEFT, Horizontal, Vertical); }
+    void InjectMouseDown(awe_mousebutton Button) override;
+    void InjectMouseUp(awe_mousebutton Button) override;
+    void InjectMouseWheel(int Vertical, int Horizontal) override;
     void InjectKeyboardEventWin(UINT Message, PTRINT WParam, PTRINT LParam) override
     {
         InjectKeyEvent(awe_key_event_from_win(Message, WParam, LParam));
@@ -230,8 +230,8 @@ private:
     void SendWithSoup(const awe_resource_request& Request);
     void RebuildBridge();
     void RequestCapture();
-    // A pointer call of the library at the pointer's place, with the keys held now.
-    void InjectPointerCall(awe_mouse_event_type Type, awe_mousebutton Button, int WheelX, int WheelY);
+    // An event of the library's pointer calls: at the pointer's place, with the keys and buttons held now.
+    awe_mouse_event PointerCallEvent(awe_mouse_event_type Type) const;
 
     static gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* Decision, WebKitPolicyDecisionType Type,
                                    gpointer Self);
@@ -1110,26 +1110,43 @@ const awe_renderbuffer* FWebKitView::Render()
     return bHasBuffer ? &Buffer : nullptr;
 }
 
-void FWebKitView::InjectMouseMove(int X, int Y)
-{
-    awe_mouse_event Event;
-    Event.type = AWE_MOUSE_MOVE;
-    Event.x = X;
-    Event.y = Y;
-    Event.modifiers = awe_key_modifiers_from_win(0, 0) | Input->GetButtonsHeld();
-    InjectMouseEvent(Event);
-}
-
-void FWebKitView::InjectPointerCall(awe_mouse_event_type Type, awe_mousebutton Button, int WheelX, int WheelY)
+awe_mouse_event FWebKitView::PointerCallEvent(awe_mouse_event_type Type) const
 {
     awe_mouse_event Event;
     Event.type = Type;
     Event.x = Input->GetPointerX();
     Event.y = Input->GetPointerY();
-    Event.button = Button;
     Event.modifiers = awe_key_modifiers_from_win(0, 0) | Input->GetButtonsHeld();
-    Event.wheel_x = WheelX;
-    Event.wheel_y = WheelY;
+    return Event;
+}
+
+void FWebKitView::InjectMouseMove(int X, int Y)
+{
+    awe_mouse_event Event = PointerCallEvent(AWE_MOUSE_MOVE);
+    Event.x = X;
+    Event.y = Y;
+    InjectMouseEvent(Event);
+}
+
+void FWebKitView::InjectMouseDown(awe_mousebutton Button)
+{
+    awe_mouse_event Event = PointerCallEvent(AWE_MOUSE_DOWN);
+    Event.button = Button;
+    InjectMouseEvent(Event);
+}
+
+void FWebKitView::InjectMouseUp(awe_mousebutton Button)
+{
+    awe_mouse_event Event = PointerCallEvent(AWE_MOUSE_UP);
+    Event.button = Button;
+    InjectMouseEvent(Event);
+}
+
+void FWebKitView::InjectMouseWheel(int Vertical, int Horizontal)
+{
+    awe_mouse_event Event = PointerCallEvent(AWE_MOUSE_WHEEL);
+    Event.wheel_x = Horizontal;
+    Event.wheel_y = Vertical;
     InjectMouseEvent(Event);
 }
 
