@@ -418,6 +418,15 @@ TEST_F(QvWebDeviceTest, CookiesAreReadByNameAndSetForADayWithoutLoggingValues)
     EXPECT_FALSE(Log.Contains(TEXT("9f2")));
     EXPECT_TRUE(Device.SetUrlCookie(FString(TEXT("https://event.test/")), FString(TEXT("seen")), FString(TEXT("1"))));
     EXPECT_TEXT_EQ(FakeCore()->Journal.Last(), TEXT("set_cookie https://event.test/ seen=1; Max-Age=86400 0 0"));
+
+    // A cookie store that does not answer within the wait gives nothing, and says so once.
+    FakeCore()->bCookiesTimeOut = true;
+    FLogCapture Late;
+    EXPECT_TEXT_EQ(Device.GetUrlCookie(FString(TEXT("https://event.test/")), FString(TEXT("ticket"))), TEXT(""));
+    EXPECT_FALSE(Device.SetUrlCookie(FString(TEXT("https://event.test/")), FString(TEXT("seen")), FString(TEXT("2"))));
+    EXPECT_EQ(Late.Count(789), 2);
+    EXPECT_TRUE(Late.Contains(TEXT("[WebBrowser] QvCefEventWaiter::WaitForEvent() - Timeout occurred waiting for event!")));
+    EXPECT_FALSE(Late.Contains(TEXT("CookieSize")));
 }
 
 TEST_F(QvWebDeviceTest, AChangedPagePaintsTheOwnersBufferAndShutdownReleasesEveryDevice)

@@ -109,6 +109,7 @@ private:
     void PaintFrom(bool bPopup, const awe_renderbuffer* Buffer);
     void SendBackspace();
     void ClearClickState();
+    static void LogCookieTimeOut();
 
     QvWebBrowser* Owner;
     awe_webview* View = nullptr;

@@ -118,6 +118,11 @@ INT QvWebDeviceCef::NumDevices() { return Devices().Num(); }
 
 INT QvWebDeviceCef::NumLiveBrowsers() { return LiveBrowsers(); }
 
+void QvWebDeviceCef::LogCookieTimeOut()
+{
+    debugf(DeviceWarningLog, TEXT("[WebBrowser] QvCefEventWaiter::WaitForEvent() - Timeout occurred waiting for event!"));
+}
+
 QvWebDeviceCef* QvWebDeviceCef::FindDevice(awe_webview* InView)
 {
     for (QvWebDeviceCef* Device : Devices())
@@ -447,10 +452,17 @@ bool QvWebDeviceCef::ExecuteJavaScriptCode(const FString& Code)
     return true;
 }
 
-// The cookies of Url that scripts may see; logged by name and count only.
+// The cookies of Url that scripts may see; logged by name and count only. The engine waits for its
+// cookie store at most a second; a wait that ended without an answer gives nothing.
 FString QvWebDeviceCef::GetUrlCookie(const FString& Url, const FString& Name)
 {
-    const FString Text = TakeAweString(awe_webcore_get_cookies(ScopedAweString(Url), true));
+    awe_string* Answer = awe_webcore_get_cookies(ScopedAweString(Url), true);
+    if (!Answer)
+    {
+        LogCookieTimeOut();
+        return FString();
+    }
+    const FString Text = TakeAweString(Answer);
     std::string Bytes;
     for (INT Index = 0; Index < Text.Len(); ++Index)
         Bytes += static_cast<char>(Text[Index] & 0xFF);
@@ -483,8 +495,10 @@ bool QvWebDeviceCef::SetUrlCookie(const FString& Url, const FString& Name, const
     if (!StartedCore() && !View)
         return false;
     const FString Cookie = Name + TEXT("=") + Value + TEXT("; Max-Age=86400");
-    awe_webcore_set_cookie(ScopedAweString(Url), ScopedAweString(Cookie), false, false);
-    return true;
+    if (awe_webcore_set_cookie(ScopedAweString(Url), ScopedAweString(Cookie), false, false))
+        return true;
+    LogCookieTimeOut();
+    return false;
 }
 
 FString QvWebDeviceCef::GetLoadedUrl() { return View ? TakeAweString(awe_webview_get_url(View)) : FString(); }

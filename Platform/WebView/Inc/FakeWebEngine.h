@@ -29,8 +29,8 @@ public:
     void Shutdown() override;
     void ClearCache() override;
     void ClearCookies() override;
-    FString GetCookies(const FString& Url, bool bExcludeHttpOnly) override;
-    void SetCookie(const FString& Url, const FString& Cookie, bool bHttpOnly, bool bSessionOnly) override;
+    bool GetCookies(const FString& Url, bool bExcludeHttpOnly, FString& OutCookies) override;
+    bool SetCookie(const FString& Url, const FString& Cookie, bool bHttpOnly, bool bSessionOnly) override;
     awe_webview* CreateView(int Width, int Height) override;
 
     void Forget(FFakeWebView* View);
@@ -39,6 +39,8 @@ public:
     static inline bool bFailNextStart = false;
     // When set, closed views stay until the engine goes, as a browser that does not close.
     bool bHoldCloses = false;
+    // When set, cookie reads and writes do not answer in time.
+    bool bCookiesTimeOut = false;
 
     FWebCoreSettings Settings;
     TArray<FString> Journal;

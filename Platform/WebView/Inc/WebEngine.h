@@ -189,8 +189,10 @@ public:
     virtual void Shutdown() = 0;
     virtual void ClearCache() = 0;
     virtual void ClearCookies() = 0;
-    virtual FString GetCookies(const FString& Url, bool bExcludeHttpOnly) = 0;
-    virtual void SetCookie(const FString& Url, const FString& Cookie, bool bHttpOnly, bool bSessionOnly) = 0;
+    // False when the cookies did not come in time (OutCookies is empty then).
+    virtual bool GetCookies(const FString& Url, bool bExcludeHttpOnly, FString& OutCookies) = 0;
+    // False when the cookie is not valid or was not set in time.
+    virtual bool SetCookie(const FString& Url, const FString& Cookie, bool bHttpOnly, bool bSessionOnly) = 0;
     virtual awe_webview* CreateView(int Width, int Height) = 0;
 };
 

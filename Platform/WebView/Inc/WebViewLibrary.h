@@ -136,10 +136,12 @@ CORE_API void awe_webcore_clear_cache();
 CORE_API void awe_webcore_clear_cookies();
 // The cookies of url as "name=value; name=value", given as the text's UTF-8 bytes one to a
 // character (as the library always answered); with exclude_http_only, cookies hidden from scripts
-// are left out. The caller destroys the answer.
+// are left out. Null when the engine's answer did not come in time (1 s). The caller destroys the
+// answer.
 CORE_API awe_string* awe_webcore_get_cookies(const awe_string* url, bool exclude_http_only);
-// Sets one cookie ("name=value" with optional attributes) for url.
-CORE_API void awe_webcore_set_cookie(const awe_string* url, const awe_string* cookie_string, bool is_http_only,
+// Sets one cookie ("name=value" with optional attributes) for url; false when the core is down,
+// the cookie is not valid or it was not set in time (1 s).
+CORE_API bool awe_webcore_set_cookie(const awe_string* url, const awe_string* cookie_string, bool is_http_only,
                                      bool force_session_cookie);
 // A view of width x height; null when the core is down or its engine could not start.
 CORE_API awe_webview* awe_webcore_create_webview(int width, int height, bool view_source);

@@ -96,16 +96,18 @@ void FFakeWebEngine::ClearCookies()
     CookieTexts.clear();
 }
 
-FString FFakeWebEngine::GetCookies(const FString& Url, bool bExcludeHttpOnly)
+bool FFakeWebEngine::GetCookies(const FString& Url, bool bExcludeHttpOnly, FString& OutCookies)
 {
     Journal.AddItem(FString(u"get_cookies ") + Url + u" " + FakeFlag(bExcludeHttpOnly));
     const auto Found = CookieTexts.find(std::u16string(Url.View()));
-    return Found == CookieTexts.end() ? FString() : Found->second;
+    OutCookies = Found == CookieTexts.end() || bCookiesTimeOut ? FString() : Found->second;
+    return !bCookiesTimeOut;
 }
 
-void FFakeWebEngine::SetCookie(const FString& Url, const FString& Cookie, bool bHttpOnly, bool bSessionOnly)
+bool FFakeWebEngine::SetCookie(const FString& Url, const FString& Cookie, bool bHttpOnly, bool bSessionOnly)
 {
     Journal.AddItem(FString(u"set_cookie ") + Url + u" " + Cookie + u" " + FakeFlag(bHttpOnly) + u" " + FakeFlag(bSessionOnly));
+    return !bCookiesTimeOut;
 }
 
 awe_webview* FFakeWebEngine::CreateView(int Width, int Height)

@@ -354,18 +354,20 @@ void awe_webcore_clear_cookies()
 
 awe_string* awe_webcore_get_cookies(const awe_string* url, bool exclude_http_only)
 {
-    const std::string Bytes = GWebEngine ? GWebEngine->GetCookies(WebText(url), exclude_http_only).ToUtf8() : std::string();
+    FString Cookies;
+    if (GWebEngine && !GWebEngine->GetCookies(WebText(url), exclude_http_only, Cookies))
+        return nullptr;
+    const std::string Bytes = Cookies.ToUtf8();
     auto* Result = new awe_string;
     for (const char Byte : Bytes)
         Result->Text += static_cast<TCHAR>(static_cast<unsigned char>(Byte));
     return Result;
 }
 
-void awe_webcore_set_cookie(const awe_string* url, const awe_string* cookie_string, bool is_http_only,
+bool awe_webcore_set_cookie(const awe_string* url, const awe_string* cookie_string, bool is_http_only,
                             bool force_session_cookie)
 {
-    if (GWebEngine)
-        GWebEngine->SetCookie(WebText(url), WebText(cookie_string), is_http_only, force_session_cookie);
+    return GWebEngine && GWebEngine->SetCookie(WebText(url), WebText(cookie_string), is_http_only, force_session_cookie);
 }
 
 awe_webview* awe_webcore_create_webview(int width, int height, bool /*view_source*/)

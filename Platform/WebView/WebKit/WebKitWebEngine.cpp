@@ -361,10 +361,11 @@ public:
             appWebWarning(TEXT("Web core: clearing the cookies took more than %d ms"), CookieWaitMs);
     }
 
-    FString GetCookies(const FString& Url, bool bExcludeHttpOnly) override
+    bool GetCookies(const FString& Url, bool bExcludeHttpOnly, FString& OutCookies) override
     {
+        OutCookies.Empty();
         if (!Context)
-            return FString();
+            return true;
         struct FAnswer
         {
             bool bDone = false;
@@ -387,29 +388,28 @@ public:
         if (!PumpUntil([&] { return Waiting->bDone; }, CookieWaitMs))
         {
             appWebWarning(TEXT("Web core: the cookies of %s did not come within %d ms"), *Url, CookieWaitMs);
-            return FString();
+            return false;
         }
-        FString Result;
         for (GList* Item = Waiting->Cookies; Item; Item = Item->next)
         {
             auto* Cookie = static_cast<SoupCookie*>(Item->data);
             if (bExcludeHttpOnly && soup_cookie_get_http_only(Cookie))
                 continue;
-            if (!Result.IsEmpty())
-                Result += u"; ";
-            Result += FromUtf8(soup_cookie_get_name(Cookie));
-            Result += u'=';
-            Result += FromUtf8(soup_cookie_get_value(Cookie));
+            if (!OutCookies.IsEmpty())
+                OutCookies += u"; ";
+            OutCookies += FromUtf8(soup_cookie_get_name(Cookie));
+            OutCookies += u'=';
+            OutCookies += FromUtf8(soup_cookie_get_value(Cookie));
         }
         g_list_free_full(Waiting->Cookies, reinterpret_cast<GDestroyNotify>(soup_cookie_free));
         Waiting->Cookies = nullptr;
-        return Result;
+        return true;
     }
 
-    void SetCookie(const FString& Url, const FString& CookieText, bool bHttpOnly, bool bSessionOnly) override
+    bool SetCookie(const FString& Url, const FString& CookieText, bool bHttpOnly, bool bSessionOnly) override
     {
         if (!Context)
-            return;
+            return false;
         GUri* Address = g_uri_parse(Url.ToUtf8().c_str(), G_URI_FLAGS_NONE, nullptr);
         SoupCookie* Cookie = Address ? soup_cookie_parse(CookieText.ToUtf8().c_str(), Address) : nullptr;
         if (Address)
@@ -417,7 +417,7 @@ public:
         if (!Cookie)
         {
             appWebWarning(TEXT("Web core: the cookie \"%s\" for %s is not valid"), *CookieText, *Url);
-            return;
+            return false;
         }
         soup_cookie_set_http_only(Cookie, bHttpOnly);
         if (bSessionOnly)
@@ -431,8 +431,10 @@ public:
             },
             FDone::Make(bDone));
         soup_cookie_free(Cookie);
-        if (!PumpUntil([&] { return *bDone; }, CookieWaitMs))
-            appWebWarning(TEXT("Web core: setting a cookie for %s took more than %d ms"), *Url, CookieWaitMs);
+        if (PumpUntil([&] { return *bDone; }, CookieWaitMs))
+            return true;
+        appWebWarning(TEXT("Web core: setting a cookie for %s took more than %d ms"), *Url, CookieWaitMs);
+        return false;
     }
 
     awe_webview* CreateView(int Width, int Height) override
@@ -663,7 +665,9 @@ void FWebKitView::SendWithSoup(const awe_resource_request& Request)
         g_bytes_unref(Bytes);
     }
     // The page's cookies go with the request, and those it answers with are kept.
-    const FString Cookies = Engine ? Engine->GetCookies(Request.Url, false) : FString();
+    FString Cookies;
+    if (Engine)
+        Engine->GetCookies(Request.Url, false, Cookies);
     if (!Cookies.IsEmpty())
         soup_message_headers_replace(Headers, "Cookie", Cookies.ToUtf8().c_str());
     struct FSend
