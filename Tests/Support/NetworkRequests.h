@@ -1,13 +1,15 @@
-// The network object's recorded requests as lines "Operation arg|arg|...", in order.
+// The network object's recorded requests as lines "Operation arg|arg|...", in order; from the
+// request First on.
 #pragma once
 
 #include "NetworkHandler.h"
 
-inline TArray<FString> NetworkRequestLines(const UNetworkHandler& Network)
+inline TArray<FString> NetworkRequestLines(const UNetworkHandler& Network, INT First = 0)
 {
     TArray<FString> Lines;
-    for (const FNetworkRequest& Request : Network.GetRequests())
+    for (INT Number = First; Number < Network.GetRequests().Num(); ++Number)
     {
+        const FNetworkRequest& Request = Network.GetRequests()[Number];
         FString Line = Request.Operation;
         for (INT Index = 0; Index < Request.Arguments.Num(); ++Index)
             Line += (Index ? FString(TEXT("|")) : FString(TEXT(" "))) + Request.Arguments[Index];

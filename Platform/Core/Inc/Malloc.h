@@ -64,6 +64,9 @@ public:
     // Returns a block of at least Size bytes aligned to 16; throws std::bad_alloc when out of memory.
     void* Malloc(SIZE_T Size, const ANSICHAR* Tag);
     void* Malloc(SIZE_T Size, EMallocTag Tag);
+    // A block as Malloc's, every byte zero. A large one comes zeroed from the C heap (calloc), so
+    // that its pages cost nothing until they are first written.
+    void* MallocZeroed(SIZE_T Size, EMallocTag Tag);
     void* Realloc(void* Block, SIZE_T Size, const ANSICHAR* Tag);
     void Free(void* Block);
 

@@ -325,6 +325,22 @@ void* FMalloc::Malloc(SIZE_T Size, EMallocTag Tag)
     return MallocThreaded(Size, static_cast<INT>(Tag));
 }
 
+void* FMalloc::MallocZeroed(SIZE_T Size, EMallocTag Tag)
+{
+    if (Size <= MaxPooledBytes)
+        return std::memset(Malloc(Size, Tag), 0, Size);
+    if (Size > std::numeric_limits<SIZE_T>::max() - sizeof(FBlockHeader))
+        throw std::bad_alloc();
+    auto* Header = static_cast<FBlockHeader*>(std::calloc(1, sizeof(FBlockHeader) + Size));
+    if (!Header)
+        throw std::bad_alloc();
+    FLockWhenThreaded Lock(Mutex);
+    Header->Size = Size;
+    Header->TagIndex = static_cast<INT>(Tag);
+    CountIn(Header->TagIndex, Size);
+    return Header + 1;
+}
+
 // Kept out of line, so that the path of a process alone saves no registers for the lock.
 [[gnu::noinline]] void* FMalloc::MallocThreaded(SIZE_T Size, INT Index)
 {

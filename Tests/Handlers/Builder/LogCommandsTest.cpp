@@ -14,8 +14,52 @@
 #include "Tools/NCTimeMeasureManager.h"
 
 #include <chrono>
-#include <regex>
+#include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
+
+namespace
+{
+// Whether Text is Pattern with each '#' standing for a run of digits, each '0' for one digit, each
+// '~' for an optional minus sign and each '*' for a run of characters other than blanks; the
+// values of the '#' runs are added to Numbers in order.
+bool MatchShape(std::string_view Text, std::string_view Pattern, std::vector<long long>& Numbers)
+{
+    const auto IsDigit = [&](size_t At) { return At < Text.size() && Text[At] >= '0' && Text[At] <= '9'; };
+    size_t At = 0;
+    for (const char Want : Pattern)
+    {
+        const size_t Start = At;
+        if (Want == '0' || Want == '~')
+        {
+            if (Want == '0' && !IsDigit(At))
+                return false;
+            At += Want == '0' || (At < Text.size() && Text[At] == '-') ? 1 : 0;
+        }
+        else if (Want == '#')
+        {
+            while (IsDigit(At))
+                ++At;
+            if (At == Start)
+                return false;
+            Numbers.push_back(std::stoll(std::string(Text.substr(Start, At - Start))));
+        }
+        else if (Want == '*')
+        {
+            while (At < Text.size() && Text[At] != ' ')
+                ++At;
+            if (At == Start)
+                return false;
+        }
+        else if (At < Text.size() && Text[At] == Want)
+            ++At;
+        else
+            return false;
+    }
+    return At == Text.size();
+}
+}
 
 class LogCommandsTest : public ToolCommandTest
 {
@@ -121,17 +165,15 @@ TEST_F(LogCommandsTest, MemoryUseIsShownInWholeMillionsOfBytes)
     GQvShowUIScriptDebugInfo = 1;
     FLogCapture Log;
     EXPECT_EQ(Run(TEXT("Memory")), 1);
-    const std::regex Shape("XMLUI - \\S+ RAM \\S+ : (\\d+) MB, (\\d+) Bytes");
     TArray<FString> Labels;
     for (const FLogCapture::FLine& Line : Log.Lines())
     {
-        const std::string Text = Line.Text.ToUtf8();
-        std::smatch Match;
-        if (!std::regex_match(Text, Match, Shape))
+        std::vector<long long> Numbers;
+        if (!MatchShape(Line.Text.ToUtf8(), "XMLUI - * RAM * : # MB, # Bytes", Numbers))
             continue;
-        const long long Bytes = std::stoll(Match[2].str());
+        const long long Bytes = Numbers[1];
         EXPECT_GT(Bytes, 0);
-        EXPECT_EQ(std::stoll(Match[1].str()), Bytes / 1000000);
+        EXPECT_EQ(Numbers[0], Bytes / 1000000);
         Labels.AddItem(Line.Text.Mid(8, 2));
     }
     EXPECT_TEXT_EQ(Labels, Lines({TEXT("\uD604\uC7AC"), TEXT("\uCD5C\uB300")}));
@@ -163,16 +205,15 @@ TEST_F(LogCommandsTest, TheWarningThreadPostsTenWarningsThroughTheQueue)
     WaitForWarnings(10);
     const TArray<FString> First = WarningTexts();
     ASSERT_EQ(First.Num(), 10);
-    const std::regex Shape("\\(Type:new, Code=(\\d), threadid:(\\d+)\\)");
     INT Worker = -1;
     for (INT Code = 0; Code < 10; ++Code)
     {
         const std::string Text = First[Code].ToUtf8();
-        std::smatch Match;
-        ASSERT_TRUE(std::regex_match(Text, Match, Shape)) << Text;
-        EXPECT_EQ(std::stoi(Match[1].str()), Code);
-        Worker = Worker < 0 ? std::stoi(Match[2].str()) : Worker;
-        EXPECT_EQ(std::stoi(Match[2].str()), Worker);
+        std::vector<long long> Numbers;
+        ASSERT_TRUE(MatchShape(Text, "(Type:new, Code=#, threadid:#)", Numbers)) << Text;
+        EXPECT_EQ(Numbers[0], Code);
+        Worker = Worker < 0 ? static_cast<INT>(Numbers[1]) : Worker;
+        EXPECT_EQ(Numbers[1], Worker);
     }
     EXPECT_NE(Worker, GameThread);
     const TArray<DOUBLE> Waits = Sleeps.Waits();
@@ -210,7 +251,10 @@ TEST_F(LogCommandsTest, TheProfileWordLetsTheLineGoOnAndTheLookupTimingTakesIt)
         if (List->GetRow(Row)->Color == 0xffdcdcdcu)
             Shown += List->GetRow(Row)->Text;
     }
-    const std::regex Expected(R"((\(\d\d:\d\d:\d\d\) GetWindowPtr : [^ ]+ \(-?\d+\.\d{6} ms\)){5})");
-    EXPECT_TRUE(std::regex_match(Utf8(Shown), Expected)) << Utf8(Shown);
+    std::string Expected;
+    for (INT Lookup = 0; Lookup < 5; ++Lookup)
+        Expected += "(00:00:00) GetWindowPtr : * (~#.000000 ms)";
+    std::vector<long long> Numbers;
+    EXPECT_TRUE(MatchShape(Utf8(Shown), Expected, Numbers)) << Utf8(Shown);
     EXPECT_GT(Shown.InStr(TEXT("1#.2#.3#.4#.5#")), Shown.InStr(TEXT("OlympiadBuff2Wnd")));
 }

@@ -11,10 +11,11 @@ class CrestRequestQueueTest : public ClanTest
 {
 protected:
     // The server requests for crests and the emblem notices, in order.
-    TArray<FString> CrestRequests()
+    // The crest requests among the recorded requests from the request First on.
+    TArray<FString> CrestRequests(INT First = 0)
     {
         TArray<FString> Out;
-        for (const FString& Line : Requests())
+        for (const FString& Line : NetworkRequestLines(*Engine.GetNetworkHandler(), First))
         {
             const FString Operation = Line.Left(Line.InStr(TEXT(" ")));
             if (Operation == TEXT("RequestPledgeCrest") || Operation == TEXT("RequestAllyCrest") ||
@@ -171,6 +172,7 @@ TEST_F(CrestRequestQueueTest, RandomSequencesKeepOneRequestPerKindAndNoEqualRequ
         UBOOL bBusy = 0;
         INT WorldID = 0, CrestID = 0;
     } Outstanding;
+    // The recorded requests looked at so far.
     INT Seen = 0;
     INT Sent = 0;
     for (INT Step = 0; Step < 3000; ++Step)
@@ -196,11 +198,12 @@ TEST_F(CrestRequestQueueTest, RandomSequencesKeepOneRequestPerKindAndNoEqualRequ
             Console->ClearPledgeInfoMap();
             Outstanding.bBusy = 0;
         }
-        const TArray<FString> Lines = CrestRequests();
-        for (; Seen < Lines.Num(); ++Seen)
+        const TArray<FString> Lines = CrestRequests(Seen);
+        Seen = Engine.GetNetworkHandler()->GetRequests().Num();
+        for (const FString& Line : Lines)
         {
             ASSERT_FALSE(Outstanding.bBusy) << "step " << Step;
-            const PledgeInfo* Sender = Record(appAtoi(*Lines[Seen].Mid(19)));
+            const PledgeInfo* Sender = Record(appAtoi(*Line.Mid(19)));
             ASSERT_NE(Sender, nullptr);
             Outstanding = {1, Sender->WorldID, Sender->CrestID};
             ++Sent;
