@@ -3,7 +3,7 @@
 // (UItemLookChangeAPI). They keep no state. Source: UIScript/Natives/AppearanceNatives.cpp.
 #pragma once
 
-#include "Binding/UIScript.h"
+#include "Binding/UIEventManager.h"
 
 class PANDREL_API UHairshopAPI : public UUIEventManager
 {

@@ -4,7 +4,7 @@
 // UPCCafeAPI (the PC cafe window). Only the GM and PC cafe natives reach the server.
 #pragma once
 
-#include "Binding/UIScript.h"
+#include "Binding/UIEventManager.h"
 
 class PANDREL_API UAudioAPI : public UObject
 {

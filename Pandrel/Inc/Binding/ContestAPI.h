@@ -5,7 +5,7 @@
 #pragma once
 
 #include "Binding/ScriptClass.h"
-#include "Binding/UIScript.h"
+#include "Binding/UIEventManager.h"
 
 class PANDREL_API USiegeAPI : public UObject
 {

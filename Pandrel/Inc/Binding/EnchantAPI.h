@@ -5,7 +5,7 @@
 // are UIScript/Natives/EnchantNatives.cpp and EnsoulNatives.cpp.
 #pragma once
 
-#include "Binding/UIScript.h"
+#include "Binding/UIEventManager.h"
 
 class PANDREL_API UEnchantAPI : public UUIEventManager
 {

@@ -3,7 +3,7 @@
 // channel (UCommandChannelAPI). They keep no state. Source: UIScript/Natives/EventContentNatives.cpp.
 #pragma once
 
-#include "Binding/UIScript.h"
+#include "Binding/UIEventManager.h"
 
 class PANDREL_API UEventMatchAPI : public UUIEventManager
 {

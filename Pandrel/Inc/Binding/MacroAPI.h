@@ -2,7 +2,7 @@
 // They keep no state. Sources: UIScript/Natives/InputNatives.cpp and MacroNatives.cpp.
 #pragma once
 
-#include "Binding/UIScript.h"
+#include "Binding/UIEventManager.h"
 
 class QvParamStack;
 

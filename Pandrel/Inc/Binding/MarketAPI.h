@@ -2,7 +2,7 @@
 // (UConsignmentSaleAPI). They keep no state. Source: UIScript/Natives/MarketNatives.cpp.
 #pragma once
 
-#include "Binding/UIScript.h"
+#include "Binding/UIEventManager.h"
 
 class PANDREL_API UAuctionAPI : public UObject
 {

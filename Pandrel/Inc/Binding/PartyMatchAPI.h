@@ -5,7 +5,7 @@
 // parameters and do nothing.
 #pragma once
 
-#include "Binding/UIScript.h"
+#include "Binding/UIEventManager.h"
 
 class PANDREL_API UPartyMatchAPI : public UObject
 {

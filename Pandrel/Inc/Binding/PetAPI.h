@@ -4,7 +4,7 @@
 // airship teleport.
 #pragma once
 
-#include "Binding/UIScript.h"
+#include "Binding/UIEventManager.h"
 
 class PANDREL_API UPetAPI : public UUIEventManager
 {

@@ -5,7 +5,7 @@
 // one request; the answers come back as UI events of the console.
 #pragma once
 
-#include "Binding/UIScript.h"
+#include "Binding/UIEventManager.h"
 
 class PANDREL_API URecipeAPI : public UUIEventManager
 {

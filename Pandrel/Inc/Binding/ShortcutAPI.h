@@ -4,7 +4,7 @@
 // the natives do nothing and answer false.
 #pragma once
 
-#include "Binding/UIScript.h"
+#include "Binding/UIEventManager.h"
 
 class PANDREL_API UShortcutAPI : public UUIEventManager
 {

@@ -2,7 +2,7 @@
 // map's requests (UMiniMapAPI). They keep no state. Source: UIScript/Natives/BookMarkNatives.cpp.
 #pragma once
 
-#include "Binding/UIScript.h"
+#include "Binding/UIEventManager.h"
 
 class PANDREL_API UBookMarkAPI : public UUIEventManager
 {

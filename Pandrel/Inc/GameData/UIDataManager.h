@@ -5,7 +5,7 @@
 // other game data. No native keeps state in its object, so scripts call them on any object.
 #pragma once
 
-#include "Binding/UIScript.h"
+#include "Binding/UIEventManager.h"
 
 class QvParamStack;
 class UParamStack;

@@ -5,7 +5,7 @@
 // classes answer these natives too and add their own with their controls.
 #pragma once
 
-#include "Binding/UIScript.h"
+#include "Binding/UIEventManager.h"
 
 class PANDREL_API UUIAPI_WINDOW : public UUIEventManager
 {

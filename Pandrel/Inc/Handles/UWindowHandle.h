@@ -10,7 +10,7 @@
 // its window again by name (after a UI reload too).
 #pragma once
 
-#include "Binding/UIScript.h"
+#include "Binding/UIEventManager.h"
 
 class NCWnd;
 

@@ -2,6 +2,7 @@
 // attributes, the tab ring, releasing, scrolling and painting.
 #include "Html/NCHtmlViewer.h"
 
+#include "Binding/UIScript.h"
 #include "Console/NConsoleWnd.h"
 #include "Controls/NCModalessDialogBox.h"
 #include "Handles/UHtmlHandle.h"

@@ -2,6 +2,7 @@
 // player's dyes from the console's dye cache and the item appearance change requests.
 #include "Binding/AppearanceAPI.h"
 #include "Binding/RequestNative.h"
+#include "Binding/ScriptStructsItem.h"
 #include "GameData.h"
 #include "GameData/NCDataManager.h"
 #include "GameData/NCHennaData.h"

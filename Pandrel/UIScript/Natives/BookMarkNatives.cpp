@@ -3,6 +3,7 @@
 // answers come from the console's bookmark cache.
 #include "Binding/WorldMapAPI.h"
 #include "Binding/RequestNative.h"
+#include "Binding/ScriptStructsItem.h"
 #include "Console/ClientPackets.h"
 #include "Handlers/NCShortcutItemManager.h"
 

@@ -3,6 +3,7 @@
 // which answers from the engine's combination table which items fit its material places.
 #include "Binding/EnchantAPI.h"
 #include "Binding/RequestNative.h"
+#include "Binding/ScriptStructsItem.h"
 #include "Console/ClientPackets.h"
 #include "GameData.h"
 #include "GameData/NCInventoryManager.h"

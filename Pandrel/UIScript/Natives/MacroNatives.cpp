@@ -3,6 +3,7 @@
 // use requests.
 #include "Binding/MacroAPI.h"
 #include "Binding/RequestNative.h"
+#include "Binding/ScriptStructsItem.h"
 #include "Chat/NConsoleCmdParser.h"
 #include "GameData/NCDataManager.h"
 #include "Handlers/MacroEventIDs.h"
