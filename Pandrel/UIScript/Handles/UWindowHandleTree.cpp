@@ -11,6 +11,7 @@
 #include "Window/NWndUtil.h"
 #include "Window/TooltipInfo.h"
 #include "Binding/ScriptStructsControl.h"
+#include "Binding/UIScript.h"
 #include "Loader/XMLUIManager.h"
 #include "Console/NConsoleWnd.h"
 #include "Tools/NCTrackerManager.h"
