@@ -113,15 +113,18 @@ void (*GPaintGameWorld)(UCanvas* Canvas, int bRasterize) = nullptr;
 // Set while the sample's web page is on its way to the real web engine.
 int (*GIsWebPageLoaded)() = nullptr;
 
+using FClock = std::chrono::steady_clock;
+
 struct FRunStats
 {
+    // When main began: the first frame's time is counted from it, the libraries' loading included.
+    FClock::time_point MainStarted;
     int Windows = 0;
     int ScriptEvents = 0;
     double TickSeconds = 0.0;
     double PaintSeconds = 0.0;
+    double FirstFrameSeconds = 0.0;
 };
-
-using FClock = std::chrono::steady_clock;
 
 double SecondsSince(FClock::time_point Start)
 {
@@ -394,6 +397,8 @@ void RunFrames(UQvConsoleWnd* Console, UViewport* Viewport, const FHostOptions& 
         const FClock::time_point PaintStart = FClock::now();
         PaintFrame(Console, Viewport->GetCanvas(), bScreenshot);
         Stats.PaintSeconds += SecondsSince(PaintStart);
+        if (Frame == 0)
+            Stats.FirstFrameSeconds = SecondsSince(Stats.MainStarted);
         Stats.ScriptEvents += CountScriptEvents(Capture);
     }
 }
@@ -420,9 +425,10 @@ void PrintSummary(const FHostOptions& Options, const FRunStats& Stats)
 {
     const double Frames = Options.Frames ? Options.Frames : 1;
     std::printf("pandrel-host: %d frames (%s frame time) of %dx%d; windows registered: %d; script events raised: %d; "
-                "%.2f us per frame in Tick, %.2f us in the paint pass\n",
+                "%.2f us per frame in Tick, %.2f us in the paint pass; the first frame painted %.1f ms after main\n",
                 Options.Frames, Options.bRealTime ? "real" : "fixed", GSEKScreenX, GSEKScreenY, Stats.Windows,
-                Stats.ScriptEvents, Stats.TickSeconds * 1e6 / Frames, Stats.PaintSeconds * 1e6 / Frames);
+                Stats.ScriptEvents, Stats.TickSeconds * 1e6 / Frames, Stats.PaintSeconds * 1e6 / Frames,
+                Stats.FirstFrameSeconds * 1e3);
 }
 
 // Puts up the login windows and loads the script of the login server's replies; false when it
@@ -507,7 +513,7 @@ std::unique_ptr<FLocalWebServer> StartWebPages(const FHostOptions& Options)
     return Server;
 }
 
-int Run(const FHostOptions& Options)
+int Run(const FHostOptions& Options, FClock::time_point MainStarted)
 {
     FInputScript Input;
     std::string Error;
@@ -546,6 +552,7 @@ int Run(const FHostOptions& Options)
     Engine.Console = Console;
 
     FRunStats Stats;
+    Stats.MainStarted = MainStarted;
     FObjectCapture Capture;
     const int Started = Console->Init(&Engine) && StartLogin(Options) && StartGame(Options);
     // The client starts on the login screen: its UI state takes effect in the first frame. The
@@ -582,6 +589,7 @@ extern "C" const char* __lsan_default_suppressions()
 
 int main(int Argc, char** Argv)
 {
+    const FClock::time_point Started = FClock::now();
     FHostOptions Options;
     if (!ParseOptions(Argc, Argv, Options))
     {
@@ -590,7 +598,7 @@ int main(int Argc, char** Argv)
     }
     try
     {
-        return Run(Options);
+        return Run(Options, Started);
     }
     catch (...)
     {

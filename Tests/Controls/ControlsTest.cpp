@@ -1,6 +1,7 @@
 #include "ControlsTest.h"
 #include "HostConsole.h"
 
+#include "Binding/ScriptStructsItem.h"
 #include "Handles/UWindowHandle.h"
 #include "Loader/XMLUIManager.h"
 #include "Texture.h"
@@ -21,6 +22,33 @@ struct FTickParms
     FString WindowName;
     INT Tick;
 };
+
+// The item events' parameter blocks.
+struct FItemParms
+{
+    FString WindowName;
+    FItemInfo Item;
+};
+struct FItemDropParms
+{
+    FString WindowName;
+    FItemInfo Item;
+    INT X;
+    INT Y;
+};
+struct FItemDropHandleParms
+{
+    UWindowHandle* Handle;
+    FItemInfo Item;
+    INT X;
+    INT Y;
+};
+
+FString HandleWindowName(UWindowHandle* Handle)
+{
+    NCWnd* Target = Handle ? Handle->GetTargetWnd() : nullptr;
+    return Target ? Target->GetWindowName() : FString(TEXT("null"));
+}
 
 void ResetState()
 {
@@ -68,9 +96,27 @@ UClass* ControlsScriptClass()
             Note(FString::Printf(TEXT("OnModifyCurrentTickSliderCtrl %s %d"), *Tick.WindowName, Tick.Tick));
         });
         Declared->DeclareScriptFunction(TEXT("OnClickButtonWithHandle"), sizeof(UWindowHandle*), [](UObject*, void* Parms) {
-            UWindowHandle* Handle = ParmsAs<UWindowHandle*>(Parms);
-            NCWnd* Target = Handle ? Handle->GetTargetWnd() : nullptr;
-            Note(TEXT("OnClickButtonWithHandle ") + (Target ? Target->GetWindowName() : FString(TEXT("null"))));
+            Note(TEXT("OnClickButtonWithHandle ") + HandleWindowName(ParmsAs<UWindowHandle*>(Parms)));
+        });
+        Declared->DeclareScriptFunction(TEXT("OnDragItemEnd"), sizeof(FString), [](UObject*, void* Parms) {
+            Note(TEXT("OnDragItemEnd ") + ParmsAs<FString>(Parms));
+        });
+        for (const TCHAR* Name : {TEXT("OnDragItemStart"), TEXT("OnDropItemSource")})
+        {
+            const FString Function = Name;
+            Declared->DeclareScriptFunction(Name, sizeof(FItemParms), [Function](UObject*, void* Parms) {
+                const FItemParms& P = ParmsAs<FItemParms>(Parms);
+                Note(FString::Printf(TEXT("%s %s %s"), *Function, *P.WindowName, *P.Item.Name));
+            });
+        }
+        Declared->DeclareScriptFunction(TEXT("OnDropItem"), sizeof(FItemDropParms), [](UObject*, void* Parms) {
+            const FItemDropParms& P = ParmsAs<FItemDropParms>(Parms);
+            Note(FString::Printf(TEXT("OnDropItem %s %s %d %d"), *P.WindowName, *P.Item.Name, P.X, P.Y));
+        });
+        Declared->DeclareScriptFunction(TEXT("OnDropItemWithHandle"), sizeof(FItemDropHandleParms), [](UObject*, void* Parms) {
+            const FItemDropHandleParms& P = ParmsAs<FItemDropHandleParms>(Parms);
+            Note(FString::Printf(TEXT("OnDropItemWithHandle %s %s %d %d"), *HandleWindowName(P.Handle), *P.Item.Name,
+                                 P.X, P.Y));
         });
         Declared->DeclareScriptFunction(TEXT("OnButtonTimer"), sizeof(DWORD), [](UObject*, void* Parms) {
             Note(FString::Printf(TEXT("OnButtonTimer %d"), ParmsAs<DWORD>(Parms)));

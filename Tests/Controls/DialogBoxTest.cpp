@@ -8,10 +8,14 @@
 #include "Controls/NCDialogBox.h"
 #include "Controls/NCDialogBoxInfo.h"
 #include "Controls/NCModalessDialogBox.h"
+#include "Controls/NCProgressCtrl.h"
+#include "TextControls/NCEditBox.h"
 #include "Window/WindowMessages.h"
 
 namespace
 {
+constexpr WPARAM BackspaceKey = 8;
+
 // The ways a question is answered.
 enum EDialogAnswer
 {
@@ -32,13 +36,14 @@ protected:
     UNetworkHandler* Network() { return Engine.GetNetworkHandler(); }
 
     // A question with reserved id 7, reserved 3 9, reserved string "Rival" and, with an edit
-    // field, "Typed" typed into it.
+    // field for text, "Typed" typed into it.
     NCDialogBoxInfo Question(INT DialogID, UBOOL bFirst, UBOOL bEdit = 0, UBOOL bTimeOut = 0) const
     {
         NCDialogBoxInfo Info;
         Info.DialogID = DialogID;
         Info.bFirstDialog = bFirst;
         Info.bUseEditBox = bEdit;
+        Info.EditType = 0;
         Info.EditText = TEXT("Typed");
         Info.bShowProgress = bTimeOut;
         Info.SetMessage(TEXT("A question?"));
@@ -69,14 +74,16 @@ protected:
             Target->DispatchWndMsg(WM_KEYUP, NCModalessDialogBox::EnterKey, 0);
             break;
         case DA_TimeOut:
+            // The bar counts the frame's time when it is drawn.
             Tick(1, 10.5f);
+            Paint();
             break;
         case DA_EditOK:
         case DA_EditCancel:
             Target->DispatchWndMsg(WM_NC_NOTIFY, NCModalessDialogBox::EditFieldID, How == DA_EditOK ? 1 : 0);
             break;
         case DA_CloseRequest:
-            Target->DispatchWndMsg(NCModalessDialogBox::CloseRequestMsg, 0, 0);
+            Target->DispatchWndMsg(WM_NC_NOTIFY, NCModalessDialogBox::CloseRequestID, 0);
             break;
         }
     }
@@ -94,6 +101,13 @@ protected:
                                               INT(Call.Height)));
         }
         return Draws;
+    }
+
+    // Types the text into the focused window.
+    void Type(const TCHAR* Text)
+    {
+        for (const TCHAR* Ch = Text; *Ch; ++Ch)
+            Send(WM_CHAR, static_cast<WPARAM>(*Ch), 0);
     }
 
     // The requests sent so far, "Name argument ...".
@@ -276,6 +290,7 @@ TEST_F(DialogBoxTest, EveryWayOfAnsweringSendsTheDialogsRequest)
         // Nothing answers a question twice: hiding the box afterwards sends nothing more.
         Target->HideWindow();
         Tick(1, 1000.f);
+        Paint();
         EXPECT_EQ(Network()->GetRequests().Num(), INT(Case.Expected.size()));
         Network()->ClearRequests();
     }
@@ -374,28 +389,60 @@ TEST_F(DialogBoxTest, AnAllyCommandNameBecomesAFollowUpQuestion)
     EXPECT_TEXT_EQ(Requests(), Texts({TEXT("RequestAllyCommandWithName Typed")}));
 }
 
+// The game's name question takes the typed text through the focused edit field: a name the client
+// refuses is asked for again without a request, an empty answer keeps the question, a valid one
+// is sent.
 TEST_F(DialogBoxTest, ANewNameIsSentOnlyWhenValid)
 {
-    NCDialogBoxInfo Info = Question(71, 1, 1);
-    Info.EditText.Empty();
-    Info.SetReserved(0, -1, 0);
-    Ask(Info);
+    FQvSystemMsgData Prompt;
+    Prompt.Format = TEXT("$s1 must be renamed.");
+    GQvGameData->SetSystemMsgData(3158, Prompt);
+    FQvSystemMsgData Refused;
+    Refused.Format = TEXT("Choose another name.");
+    GQvGameData->SetSystemMsgData(2125, Refused);
+    QvParamStack Asked;
+    Asked.PushBack(SQWORD{1});
+    Asked.PushBack(SQWORD{0});
+    Asked.PushBack(TEXT("Aiden"));
+    Console->OnExNeedToChangeName(Asked);
+    ASSERT_EQ(Box()->GetDialogID(), 71);
+    Box()->GetEditBox()->Clear();
     Answer(Box(), DA_OK);
     EXPECT_TRUE(Box()->IsShowWindow(0));
+    EXPECT_EQ(Box()->GetDialogID(), 71);
 
-    const TCHAR* TooLong = TEXT("ANameFarTooLongToUse");
-    for (const TCHAR* Ch = TooLong; *Ch; ++Ch)
-        Box()->DispatchWndMsg(WM_CHAR, static_cast<WPARAM>(*Ch), 0);
+    Type(TEXT("A Name Far Too Long To Use"));
     Answer(Box(), DA_OK);
     EXPECT_TEXT_EQ(Requests(), TArray<FString>());
     EXPECT_TRUE(Box()->IsShowWindow(0));
+    EXPECT_EQ(Box()->GetDialogID(), 71);
+    EXPECT_TEXT_EQ(Box()->GetMessage(), TEXT("Choose another name."));
+    EXPECT_TEXT_EQ(Box()->GetEditText(), TEXT(""));
 
-    for (const TCHAR* Ch = TEXT("Aidenx"); *Ch; ++Ch)
-        Box()->DispatchWndMsg(WM_CHAR, static_cast<WPARAM>(*Ch), 0);
-    Box()->DispatchWndMsg(WM_CHAR, NCModalessDialogBox::BackspaceKey, 0);
+    Type(TEXT("Aidenx"));
+    Send(WM_KEYDOWN, BackspaceKey, 0);
     Answer(Box(), DA_OK);
-    EXPECT_TEXT_EQ(Requests(), Texts({TEXT("RequestChangeCharacterName 0 Aiden -1")}));
+    EXPECT_TEXT_EQ(Requests(), Texts({TEXT("RequestChangeCharacterName 1 Aiden 0")}));
     EXPECT_FALSE(Box()->IsShowWindow(0));
+}
+
+// The edit field takes the type the question asks for: a number box refuses letters.
+TEST_F(DialogBoxTest, TheEditFieldTakesTheQuestionsTypeAndTheFocus)
+{
+    NCDialogBoxInfo Info = Question(20, 1, 1);
+    Info.EditType = NCEditBox::EDIT_Number;
+    Info.EditText.Empty();
+    Ask(Info);
+    EXPECT_EQ(Box()->GetEditType(), NCEditBox::EDIT_Number);
+    EXPECT_TRUE(Box()->GetEditBox()->IsShowWindow(0));
+    Type(TEXT("a1b2"));
+    EXPECT_TEXT_EQ(Box()->GetEditText(), TEXT("12"));
+    // Enter in the field answers through its notification.
+    Send(WM_KEYDOWN, NCModalessDialogBox::EnterKey, 0);
+    EXPECT_TEXT_EQ(Requests(), Texts({TEXT("RequestStopPledgeWar 12")}));
+
+    Ask(Question(30, 1));
+    EXPECT_FALSE(Box()->GetEditBox()->IsShowWindow(0)) << "a question without a typed answer hides the field";
 }
 
 TEST_F(DialogBoxTest, TextsFromTheServerAreComposedOnlyOnce)

@@ -72,6 +72,29 @@ TEST_F(FlashWindowInputTest, AWindowWithoutAMovieTakesNoMouseMessage)
     EXPECT_FALSE(Window->IsFocus(0, 0));
 }
 
+// The focused window's movie sees keys and input-method messages before the window does, and
+// keeps the input-method messages it says it took.
+TEST_F(FlashWindowInputTest, TheFocusedMovieSeesInputFirstAndMayKeepInputMethodMessages)
+{
+    GFxFlashWnd* Window = ShownWindow(TEXT("Typing"));
+    Window->SetFocus();
+    KitCalls(Window);
+    Console->DispatchWndMsg(GConsoleHwnd, WM_KEYDOWN, 0x41, 0);
+    const TArray<FString> KeyCalls = KitCalls(Window);
+    ASSERT_EQ(KeyCalls.Num(), 2);
+    EXPECT_TEXT_EQ(KeyCalls[0], TEXT("IME 256 1")) << "pre-processed, then the window's own key";
+
+    const auto Route = [&](UINT Msg) { return Console->DispatchWndMsg(GConsoleHwnd, Msg, 0, 0); };
+    EXPECT_EQ(Route(WM_IME_COMPOSITION), 0);
+    EXPECT_EQ(Route(WM_IME_KEYDOWN), 0);
+    EXPECT_TEXT_EQ(KitCalls(Window), Lines({TEXT("IME 271 1"), TEXT("IME 271 0"), TEXT("IME 656 0")}));
+    Window->GetMovie()->SetEventResult(Scaleform::GFx::Event::IME,
+                                       Scaleform::GFx::Event::Handled | Scaleform::GFx::Event::NoDefaultAction);
+    EXPECT_EQ(Route(WM_IME_COMPOSITION), 1);
+    EXPECT_EQ(Route(WM_IME_KEYDOWN), 1);
+    EXPECT_TEXT_EQ(KitCalls(Window), Lines({TEXT("IME 271 1"), TEXT("IME 271 0"), TEXT("IME 656 0")}));
+}
+
 // Keys become kit key codes; a text field keeps typing keys unless Ctrl or Alt is held.
 TEST_F(FlashWindowInputTest, KeysReachTheMovieByTheirKitCodes)
 {

@@ -1,4 +1,9 @@
 #include "FlashTest.h"
+#include "ScopedTimeZone.h"
+
+#include <filesystem>
+
+#include <utime.h>
 
 using Scaleform::GFx::Value;
 
@@ -179,4 +184,39 @@ TEST_F(FlashMovieRegistryTest, TheSystemStringFunctionIsMadeOnce)
     EXPECT_EQ(Manager()->GetExternalFunctionPtr(0), nullptr);
     First->Release();
     Again->Release();
+}
+
+// A movie of a known package that cannot be made says when its package file was written and what
+// it holds, so that a damaged or outdated package can be told apart.
+TEST_F(FlashMovieRegistryTest, AMissingMovieOfAKnownPackageReportsThePackageFilesTimeAndDigest)
+{
+    FScopedTimeZone Utc("UTC");
+    std::filesystem::create_directories("System");
+    std::filesystem::current_path("System");
+    WriteBytes("FlashConfig.dat", FlashConfigBytes(1, {{TEXT("Lost"), TEXT("ui5")}}));
+    WriteBytes("../SysTextures/ui5.ugx", "ugx 1\n");
+    // 2024-03-05 06:07:08 UTC.
+    const utimbuf Written{1709618828, 1709618828};
+    ASSERT_EQ(utime("../SysTextures/ui5.ugx", &Written), 0);
+    FLogCapture Log;
+    EXPECT_EQ(Manager()->Load(FName(TEXT("Lost")), nullptr, nullptr, 0, FString(), TEXT("gfx")), 0u);
+    EXPECT_TRUE(Log.Contains(TEXT("Create Movie Lost Failed! Package:ui5 Time: 2024.3.5 06:07:08 "
+                                  "SHA1:9cc2b8d27a8ed30761c9a2e8cebbb63406e06bad")));
+}
+
+// Every movie runs with errors suppressed, on a transparent background, unscaled and aligned to
+// the top left of the screen; one that never loaded has nothing to call and reports no failure.
+TEST_F(FlashMovieRegistryTest, AMovieIsSetUpForTheScreenAndOneNeverLoadedCallsNothing)
+{
+    LoadInventory(0);
+    const Scaleform::GFx::Movie* Movie = Manager()->GetFlashMovieFromName(TEXT("Inventory"));
+    ASSERT_NE(Movie, nullptr);
+    EXPECT_EQ(Movie->GetActionControl(), 10u);
+    EXPECT_EQ(Movie->GetBackgroundAlpha(), 0.f);
+    EXPECT_EQ(Movie->GetViewScaleMode(), 0);
+    EXPECT_EQ(Movie->GetViewAlignment(), 5);
+
+    GFxFlashObj Missing(FName(TEXT("Missing")), FString(), nullptr, TEXT("gfx"));
+    ASSERT_FALSE(Missing.HasMovie());
+    EXPECT_TRUE(Missing.Invoke("onEvent", nullptr, nullptr, 0));
 }

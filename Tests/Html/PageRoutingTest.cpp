@@ -81,6 +81,22 @@ TEST_F(FPageRoutingTest, InTheZoomZoneAPageIsShownLineByLineAsScreenMessages)
     EXPECT_EQ(Events.Count(3290), 1) << "mode 0 is always a dialog";
 }
 
+TEST_F(FPageRoutingTest, TheServersScreenMessagesRaiseEvent140WithTheirValuesInOrder)
+{
+    Events.Listen({140, 141});
+    for (const TCHAR* Receiver : {TEXT("OnExShowScreenMessage"), TEXT("OnExShowScreenMessageNPCString")})
+    {
+        QvParamStack Stack;
+        for (SQWORD Value = 1; Value <= 10; ++Value)
+            Stack.PushBack(Value);
+        Stack.PushBack(TEXT("Beware"));
+        ASSERT_TRUE(NCReceiverRegistry::Invoke(*Console, Receiver, Stack)) << Utf8(Receiver);
+    }
+    const FString Line = TEXT("140 MsgType=1 MsgNo=2 WindowType=3 FontSize=4 FontType=5 MsgColor=6 ShadowType=7 "
+                              "BackgroundType=8 LifeTime=9 AnimationType=10 Msg=|Beware|");
+    EXPECT_TEXT_EQ(Events.Lines(), HtmlLines({*Line, *Line}));
+}
+
 TEST_F(FPageRoutingTest, BypassTextsGoToTheServerWithTheFormValues)
 {
     FFormValues Page;

@@ -543,6 +543,25 @@ TEST_F(MultiEditTest, TheCandidateBoxAnswerStaysInsideTheEdit)
     EXPECT_TEXT_EQ(Rectangles(), TArray<FString>({TEXT("262,2 1x12")}));
 }
 
+// Japanese input not yet converted is dotted from its first character, a dot every 3 pixels
+// three pixels below the row's top, as in the one-line box.
+TEST_F(MultiEditTest, UnconvertedJapaneseInputIsDottedFromItsFirstCharacter)
+{
+    GLanguageType = NCIMEManager::JapaneseLanguage;
+    NCMultiEdit* Edit = AddEdit();
+    NCTestIME* IME = AttachMultiEditIME(Edit);
+    Type(TEXT("ab"));
+    IME->StartComposition();
+    IME->Compose(TEXT("xyz"), {COMPATTR_TargetConverted, COMPATTR_Input, COMPATTR_Input});
+    Paint();
+    TArray<FString> Dots;
+    for (const FString& Drawn : Texts())
+        if (Drawn.View().starts_with(u".@"))
+            Dots.AddItem(Drawn);
+    EXPECT_TEXT_EQ(Dots, TArray<FString>({TEXT(".@32,5"), TEXT(".@35,5"), TEXT(".@38,5"), TEXT(".@41,5"),
+                                          TEXT(".@44,5"), TEXT(".@47,5"), TEXT(".@50,5")}));
+}
+
 TEST_F(MultiEditTest, AKoreanSyllableBlinksWithTheCaret)
 {
     NCMultiEdit* Edit = AddEdit();

@@ -6,6 +6,7 @@
 #include "TextControlsTest.h"
 
 #include "Imm.h"
+#include "Console/NConsoleWnd.h"
 #include "Loader/XMLUIManager.h"
 #include "TextControls/NCCandidateBox.h"
 #include "TextControls/NCIMEManager.h"
@@ -72,9 +73,9 @@ public:
         Sink.Edits.push_back([this, Text] {
             LONG Start = 0;
             LONG End = 0;
-            Store->SetSelection(1, 0, Store->GetText().Len(), 0);
+            Store->SetSelection(1, 0, Store->GetText().Len(), TS_AE_END, 0);
             Store->InsertTextAtSelection(0, Text, static_cast<DWORD>(FString(Text).Len()), &Start, &End, nullptr);
-            Store->SetSelection(1, End, End, 0);
+            Store->SetSelection(1, End, End, TS_AE_END, 0);
         });
         HRESULT Result = S_OK;
         Store->RequestLock(TS_LF_READWRITE, &Result);
@@ -147,9 +148,11 @@ TEST_F(TSFInputMethodTest, TheStoreReadsAndReplacesOnlyInsideItsTextAndUnderALoc
         EXPECT_EQ(Change.acpNewEnd, 3);
         LONG SelStart = -1;
         LONG SelEnd = -1;
+        INT ActiveEnd = -1;
         UBOOL bInterim = 1;
-        EXPECT_EQ(Store->GetSelection(0, &SelStart, &SelEnd, &bInterim), S_OK);
+        EXPECT_EQ(Store->GetSelection(0, &SelStart, &SelEnd, &ActiveEnd, &bInterim), S_OK);
         EXPECT_EQ(SelEnd, 0) << "the selection does not move";
+        EXPECT_EQ(ActiveEnd, TS_AE_START);
 
         TCHAR Buffer[8] = {};
         DWORD Copied = 0;
@@ -160,9 +163,15 @@ TEST_F(TSFInputMethodTest, TheStoreReadsAndReplacesOnlyInsideItsTextAndUnderALoc
         EXPECT_EQ(Store->GetText(0, 99, Buffer, 8, &Copied, &Next), S_OK);
         EXPECT_EQ(Copied, 3u) << "an end past the text is cut";
         EXPECT_EQ(Store->GetText(3, -1, Buffer, 8, &Copied, &Next), TS_E_INVALIDPOS) << "start at the end";
-        EXPECT_EQ(Store->SetSelection(1, 1, 9, 0), TS_E_INVALIDPOS) << "past the text";
-        EXPECT_EQ(Store->SetSelection(2, 0, 0, 0), E_INVALIDARG);
-        EXPECT_EQ(Store->SetSelection(1, 1, 2, 0), S_OK);
+        EXPECT_EQ(Store->SetSelection(1, 1, 9, TS_AE_END, 0), TS_E_INVALIDPOS) << "past the text";
+        EXPECT_EQ(Store->SetSelection(2, 0, 0, TS_AE_END, 0), E_INVALIDARG);
+        EXPECT_EQ(Store->SetSelection(1, 2, 2, TS_AE_END, 1), S_OK);
+        EXPECT_EQ(Store->GetSelection(TS_DEFAULT_SELECTION, &SelStart, &SelEnd, &ActiveEnd, &bInterim), S_OK);
+        EXPECT_EQ(ActiveEnd, TS_AE_NONE) << "an interim selection has no active end";
+        EXPECT_TRUE(bInterim);
+        EXPECT_EQ(Store->SetSelection(1, 1, 2, TS_AE_END, 0), S_OK);
+        EXPECT_EQ(Store->GetSelection(0, &SelStart, &SelEnd, &ActiveEnd, &bInterim), S_OK);
+        EXPECT_EQ(ActiveEnd, TS_AE_END);
         EXPECT_EQ(Store->InsertTextAtSelection(TS_IAS_QUERYONLY, TEXT("zz"), 2, &Start, &End, nullptr), S_OK);
         EXPECT_EQ(End, 2) << "a query changes nothing";
         EXPECT_EQ(Store->InsertTextAtSelection(0, TEXT("XY"), 2, &Start, &End, &Change), S_OK);
@@ -176,6 +185,65 @@ TEST_F(TSFInputMethodTest, TheStoreReadsAndReplacesOnlyInsideItsTextAndUnderALoc
     LONG QueryStart = 0;
     LONG QueryEnd = 0;
     EXPECT_EQ(Store->QueryInsert(2, 5, &QueryStart, &QueryEnd), E_INVALIDARG);
+}
+
+// What the store tells of itself: its status, its one view in the game window without screen
+// extents, no formatted or embedded content, and the one attribute it supports, handed over once
+// with its default value.
+TEST_F(TSFInputMethodTest, TheStoreReportsItsViewStatusAndItsOneAttribute)
+{
+    TS_STATUS Status{1, 1};
+    EXPECT_EQ(Store->GetStatus(&Status), S_OK);
+    EXPECT_EQ(Status.dwDynamicFlags, 0u);
+    EXPECT_EQ(Status.dwStaticFlags, TS_SS_REGIONS);
+    DWORD View = 7;
+    EXPECT_EQ(Store->GetActiveView(&View), S_OK);
+    EXPECT_EQ(View, 0u);
+    HWND Window = nullptr;
+    EXPECT_EQ(Store->GetWnd(0, &Window), S_OK);
+    EXPECT_EQ(Window, GConsoleHwnd);
+    EXPECT_EQ(Store->GetWnd(1, &Window), E_INVALIDARG);
+    RECT Extent{1, 2, 3, 4};
+    EXPECT_EQ(Store->GetScreenExt(0, &Extent), S_OK);
+    EXPECT_EQ((TArray<LONG>{Extent.left, Extent.top, Extent.right, Extent.bottom}), (TArray<LONG>{0, 0, 0, 0}));
+    EXPECT_EQ(Store->GetScreenExt(1, &Extent), E_INVALIDARG);
+    IDataObject* Formatted = nullptr;
+    EXPECT_EQ(Store->GetFormattedText(0, 0, &Formatted), TS_E_NOLOCK);
+    BOOL bInsertable = 1;
+    EXPECT_EQ(Store->QueryInsertEmbedded(&bInsertable), S_OK);
+    EXPECT_FALSE(bInsertable);
+    for (const HRESULT Answer : {Store->GetEmbedded(), Store->InsertEmbedded(), Store->InsertEmbeddedAtSelection(),
+                                 Store->GetACPFromPoint(), Store->FindNextAttrTransition(),
+                                 Store->RequestAttrsTransitioningAtPosition()})
+        EXPECT_EQ(Answer, E_NOTIMPL);
+
+    const FString Supported = TEXT("{372E0716-974F-40AC-A088-08CDC92EBFBC}");
+    const TArray<FString> Other = {TEXT("{0F0E0D0C-0B0A-0908-0706-050403020100}")};
+    TS_ATTRVAL Values[2];
+    DWORD Fetched = 9;
+    EXPECT_EQ(Store->RequestSupportedAttrs(0, {Other[0], Supported}), S_OK);
+    EXPECT_EQ(Store->RetrieveRequestedAttrs(2, Values, &Fetched), S_OK);
+    ASSERT_EQ(Fetched, 1u);
+    EXPECT_TEXT_EQ(Values[0].idAttr, Supported);
+    EXPECT_EQ(Values[0].dwOverlapId, 0u);
+    EXPECT_EQ(Values[0].varValue, static_cast<INT>(TsfRegisterGUID(TEXT("{00000000-0000-0000-0000-000000000000}"))));
+    EXPECT_EQ(Store->RetrieveRequestedAttrs(2, Values, &Fetched), S_OK);
+    EXPECT_EQ(Fetched, 0u) << "handed over once";
+    EXPECT_EQ(Store->RequestAttrsAtPosition(1, {Supported}, 0), TS_E_INVALIDPOS) << "past the empty text";
+    EXPECT_EQ(Store->RequestSupportedAttrs(0, Other), S_OK);
+    EXPECT_EQ(Store->RetrieveRequestedAttrs(2, Values, &Fetched), S_OK);
+    EXPECT_EQ(Fetched, 0u);
+}
+
+// The framework shows its own candidate window only until the game draws the lists itself.
+TEST_F(TSFInputMethodTest, TheFrameworksOwnListsShowOnlyWithoutTheGamesOwn)
+{
+    BOOL bShow = 0;
+    Store->BeginUIElement(1, &bShow);
+    EXPECT_TRUE(bShow);
+    AddBox(new NCTSFRecordingBox);
+    Store->BeginUIElement(1, &bShow);
+    EXPECT_FALSE(bShow) << "an edit control's input method draws them";
 }
 
 TEST_F(TSFInputMethodTest, ACompositionReachesTheEditControlAndItsEndBecomesTheText)

@@ -136,6 +136,12 @@ public:
     void execExecQuit(FFrame& Stack, void* const Result);
     // (): back to the character selection, the open questions closed first.
     void execExecRestart(FFrame& Stack, void* const Result);
+    // (): from character creation back to the lobby; nothing outside it.
+    void execRequestPrevState(FFrame& Stack, void* const Result);
+    // Actor (int): the creation screen's sample character; none while none stands.
+    void execGetCharacterSelectionActor(FFrame& Stack, void* const Result);
+    // Texture (): the captcha picture the console holds; none before one arrived.
+    void execGetCaptchaImageTex(FFrame& Stack, void* const Result);
 
     // The class data natives (Natives/ClassDataNatives.cpp).
     void execCharacterCreateGetClassType(FFrame& Stack, void* const Result);
@@ -469,8 +475,6 @@ public:
     void execRequestLoginServer(FFrame& Stack, void* const Result);
     // int (): the chosen server's age limit (0 for 15, 1 for 18, 2 otherwise).
     void execGetServerAgeLimit(FFrame& Stack, void* const Result);
-    // bool (): whether the chosen server is for players aged 15 and over.
-    void execIsLimitContentForYoungUsers(FFrame& Stack, void* const Result);
     // The lobby's secondary password, only while the lobby asks for one: (string Password),
     // (string Current, string New), (string Password).
     void execRequestSecondaryAuthCreate(FFrame& Stack, void* const Result);

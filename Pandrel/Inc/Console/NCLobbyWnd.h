@@ -72,6 +72,8 @@ public:
     INT GetSecondaryAuthAction() const { return m_nSecondaryAuthAction; }
     UBOOL IsNewCharacterRequested() const { return m_bNewCharacterRequested; }
     UBOOL IsGameStartRequested() const { return m_bGameStartRequested; }
+    // The name question was given up: a game start may be tried again.
+    void ClearGameStartRequest() { m_bGameStartRequested = 0; }
     FLOAT GetTickTime() const { return m_fTickTime; }
     // The colour of a character's name by its alignment: green above 0, red for a chaotic
     // character, else white.

@@ -314,6 +314,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     const TArray<FHtmlPageString>* GetNpcScreenLines() const;
     // The screen message (UI event 140, or 141 with the flag) from its values on the stack.
     void OnExShowScreenMessage(QvParamStack& Stack, INT bNpcString);
+    // The server's screen message of an NPC string: the same values, always UI event 140.
+    void OnExShowScreenMessageNPCString(QvParamStack& Stack);
     // Tutorial pages: kind 1 a page text (UI event 2430), kind 2 a page file (2431).
     void ReceiveTutorialShowHtml(INT Kind, const FString& Text);
     void SendEventTutorialShowHtmlString(INT ViewerType, const FString& Html);
@@ -1259,6 +1261,9 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void CancelWaitingQueueTicket();
     INT RequestCaptchaAnswer(SQWORD TransactionID, INT Answer);
     INT RequestRefreshCaptchaImage(SQWORD TransactionID);
+    // The captcha picture. No message of the login server carries one (the captcha information
+    // holds only its ids), so there is none to show.
+    UTexture* GetCaptchaImageTex() const { return nullptr; }
     INT RequestPIAgreement();
     INT RequestPIAgreementCheck();
     INT RequestSSOAuthnToken();

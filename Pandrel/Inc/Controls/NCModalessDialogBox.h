@@ -10,6 +10,8 @@
 #include "Window/NCWnd.h"
 
 class NCButton;
+class NCEditBox;
+class NCProgressCtrl;
 class UTexture;
 struct NCDialogBoxInfo;
 
@@ -22,14 +24,13 @@ public:
     static constexpr INT CancelButtonID = 4101;
     static constexpr INT EditFieldID = 5380;
     static constexpr INT ProgressBarID = 983262;
-    // A window's request to close its UI (wParam and lParam unused).
-    static constexpr UINT CloseRequestMsg = 0xF000001D;
+    // A child's request to close the box (the sender's id of 0x501).
+    static constexpr INT CloseRequestID = static_cast<INT>(0xF000001D);
     // What dialog 44 sends its target window on OK.
     static constexpr UINT TargetConfirmMsg = 0xF0000010;
     static constexpr INT DefaultWidth = 319;
     static constexpr INT DefaultHeight = 143;
     static constexpr INT EnterKey = 13;
-    static constexpr INT BackspaceKey = 8;
 
     NCModalessDialogBox();
 
@@ -58,7 +59,7 @@ public:
     // Settles the question still pending (cancelled, or hidden with a refusal for dialog 53 with
     // reserved id 1510), then takes the new one from Info.
     void SetDialogBox(const NCDialogBoxInfo& Info);
-    // Appends Text to the edit field when it is in use.
+    // Inserts Text at the edit field's caret when the field is in use.
     void SetEditBoxMsg(const FString& Text);
     // The buttons, edit field and time-out laid out for the dialog id.
     void ArrangeWnd();
@@ -68,8 +69,11 @@ public:
 
     INT GetDialogID() const { return m_nDialogID; }
     const FString& GetMessage() const { return m_strMessage; }
-    const FString& GetEditText() const { return m_strEditText; }
-    INT GetEditType() const { return m_nEditType; }
+    // The edit field's text (empty without the field).
+    FString GetEditText();
+    INT GetEditType() const;
+    NCEditBox* GetEditBox() const { return m_pEditBox; }
+    NCProgressCtrl* GetProgressBar() const { return m_pProgressBar; }
     UBOOL IsUsingEditBox() const { return m_bUseEditBox; }
     UBOOL IsShowingProgress() const { return m_bShowProgress; }
     // The time-out in use: 900,000 ms for dialogs 19 and 38, else the question's own.
@@ -90,9 +94,6 @@ public:
     INT DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam) override;
     INT OnKeyDown(WPARAM Key, LPARAM lParam) override;
     INT OnKeyUp(WPARAM Key, LPARAM lParam) override;
-    // Typing into the edit field: printable characters append, backspace removes the last one.
-    INT OnChar(WPARAM Char, LPARAM lParam) override;
-    INT OnTimer(INT TimerID) override;
     INT OnCreate() override;
     INT OnDestroy() override;
     INT OnPaint(NCGDevice* Device) override;
@@ -107,12 +108,17 @@ private:
     // The request of a dialog whose answer is a single request; always closes.
     UBOOL SendRequestAnswer(UBOOL bOK);
     UBOOL AnswerNameChange();
+    // Dialog 71 answered without a new name: the lobby may start a game again.
+    static void AllowLobbyGameStart();
     UBOOL AskFollowUp();
     // Enter does nothing for the questions Enter must not answer.
     UBOOL IsEnterIgnored() const;
     void AnswerEnter();
+    // Shows the time-out bar and runs it from the start; hides it when the question has none.
     void StartProgress();
     void StopProgress();
+    void MakeEditField();
+    void MakeProgressBar();
     UBOOL IsFirstBox() const;
 
     UTexture* m_pBackTexture = nullptr;
@@ -120,15 +126,13 @@ private:
     UTexture* m_pGroupBoxTexture = nullptr;
     NCButton* m_pOKButton = nullptr;
     NCButton* m_pCancelButton = nullptr;
+    NCProgressCtrl* m_pProgressBar = nullptr;
+    NCEditBox* m_pEditBox = nullptr;
     INT m_nDialogID = -1;
     NCWindowBase* m_pTargetWnd = nullptr;
     UBOOL m_bUseEditBox = 0;
-    INT m_nEditType = 3;
-    FString m_strEditText;
     UBOOL m_bShowProgress = 0;
     INT m_nProgressTime = 10000;
-    // The UI timer of the running time-out; 0 when none runs.
-    INT m_nProgressTimer = 0;
     UBOOL m_bEnterPressed = 0;
     UBOOL m_bAnswering = 0;
     INT m_nWidth = DefaultWidth;

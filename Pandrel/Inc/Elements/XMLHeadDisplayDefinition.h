@@ -1,11 +1,13 @@
 // XMLHeadDisplayDefinition: the "HeadDisplayDefinition" element of the UI documents: the name-plate
 // elements with the states each can show (a system text or a piece of a texture), and the layout
 // that arranges the elements in rows of cells. Create hands the layout, then the states, to the
-// name-plate manager, which owns the name plates from then on.
+// name-plate manager, which owns the name plates from then on. As an element of a window
+// (made by the loader's element factory) it takes only the steps every definition shares.
 #pragma once
 
 #include "Core.h"
 #include "Binding/Package.h"
+#include "Elements/XMLUIData.h"
 
 class XMLNode;
 
@@ -141,17 +143,18 @@ private:
     INT m_iOffsetY = 0;
 };
 
-class PANDREL_API XMLHeadDisplayDefinition
+class PANDREL_API XMLHeadDisplayDefinition : public XMLUIData
 {
 public:
-    DECLARE_GMALLOC_NEW
+    using XMLUIData::Create;
+    using XMLUIData::Process;
 
     // 0 (with a report) when an element, the unique "HeadDisplayLayout" or a part of it fails.
-    UBOOL Process(XMLNode* Node);
+    virtual UBOOL Process(XMLNode* Node);
     // The layout first (adding a text state sizes the layout's cells), then the element states.
-    UBOOL Create() const;
-    // The element list record, then the layout record.
-    void Serialize(FArchive& Ar);
+    virtual UBOOL Create() const;
+    // The element list record, then the layout record; the shared record is not written.
+    void Serialize(FArchive& Ar) override;
 
     const XMLHeadDisplayElement& GetElement() const { return m_Element; }
     const XMLHeadDisplayLayout& GetLayout() const { return m_Layout; }

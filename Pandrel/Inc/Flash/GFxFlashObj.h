@@ -52,8 +52,8 @@ public:
     void SetDelegateByName(FName Name);
 
     // Calls an ActionScript function ("_root." in front for ActionScript 2 movies; the clip's own
-    // method in the clip form); a failed call raises the debug event "Invoke Error". False
-    // without a movie.
+    // method in the clip form); a failed call raises the debug event "Invoke Error" and answers
+    // false. Without a movie nothing is called and the answer is true.
     UBOOL Invoke(const char* Name, Scaleform::GFx::Value* Result, const Scaleform::GFx::Value* Args, UINT Count);
     // A variable by path; in the clip form the clip's member.
     UBOOL GetVariable(const char* Path, Scaleform::GFx::Value* Out) const;
@@ -69,8 +69,9 @@ public:
     // Whether the point hits the movie; false while the manager's hit testing is off.
     UBOOL HitTest(FLOAT X, FLOAT Y) const;
     INT HandleEventInGFx(const Scaleform::GFx::Event& Event);
-    // Input-method messages handed to the movie before (PreProcessKeyEvent: key down and up and
-    // input-method messages only) and instead of the window's own handling.
+    // The focused window's movie sees input first: PreProcessKeyEvent takes key down and up and
+    // the input-method windows' messages; ProcessIMEMessageByGFx answers whether the movie kept an
+    // input-method message from the window's own handling.
     UINT PreProcessKeyEvent(UINT Msg, WPARAM wParam, LPARAM lParam);
     UBOOL ProcessIMEMessageByGFx(UINT Msg, WPARAM wParam, LPARAM lParam);
     void Capture();

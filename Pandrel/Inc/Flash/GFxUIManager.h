@@ -145,6 +145,8 @@ public:
                                                            INT RenderThreadId);
     // The package of a movie key ("FlashConfig.dat"); null when the key has none.
     FString* GetPackageName(const FString& Key) { return m_FlashConfig.Find(Key); }
+    // The file of a movie package: "..\SysTextures\<package>.ugx".
+    static FString GetPackageFileName(const FString& Package);
 
     // The font-map value parser.
     static UBOOL NextToken(FFontToken& Token, const FString& Line, INT& Pos);

@@ -89,9 +89,10 @@ constexpr auto KindsOf(TResult (NConsoleWnd::*)(TArgs...))
 }
 
 // The entry of a receiver with direct arguments (INT, SQWORD, const FString& or const
-// ItemSlotRecord&).
+// ItemSlotRecord&). Both kinds of entry are private to the source that registers them: their code
+// and value kinds are exported by no symbol, so the dynamic linker has nothing to bind for them.
 template <auto Receiver>
-FReceiverEntry ArgsReceiver(const TCHAR* Name)
+static FReceiverEntry ArgsReceiver(const TCHAR* Name)
 {
     static constexpr auto Kinds = ReceiverArgs::KindsOf(Receiver);
     return FReceiverEntry{Name, Kinds.data(),
@@ -102,7 +103,7 @@ FReceiverEntry ArgsReceiver(const TCHAR* Name)
 
 // The entry of a receiver that reads its own values from the stack; Kinds as FReceiverEntry's.
 template <void (NConsoleWnd::*Receiver)(QvParamStack&)>
-FReceiverEntry StackReceiver(const TCHAR* Name, const TCHAR* Kinds)
+static FReceiverEntry StackReceiver(const TCHAR* Name, const TCHAR* Kinds)
 {
     return FReceiverEntry{Name, Kinds, [](NConsoleWnd& Console, QvParamStack& Stack, const TCHAR*) {
                               (Console.*Receiver)(Stack);

@@ -31,21 +31,46 @@ public:
     HRESULT AdviseSink(ITextStoreACPSink* Sink, DWORD Mask);
     HRESULT UnadviseSink(ITextStoreACPSink* Sink);
     HRESULT RequestLock(DWORD LockFlags, HRESULT* Result);
+    // No dynamic flags; the text lies in regions.
+    HRESULT GetStatus(TS_STATUS* Status) const;
     HRESULT QueryInsert(LONG Start, LONG End, LONG* ResultStart, LONG* ResultEnd) const;
-    HRESULT GetSelection(DWORD Index, LONG* Start, LONG* End, UBOOL* bInterim) const;
-    HRESULT SetSelection(DWORD Count, LONG Start, LONG End, UBOOL bInterim);
+    // The one selection: its ends, the end the caret is at (TS_AE_*, none while interim) and the
+    // interim flag.
+    HRESULT GetSelection(DWORD Index, LONG* Start, LONG* End, INT* ActiveEnd, UBOOL* bInterim) const;
+    HRESULT SetSelection(DWORD Count, LONG Start, LONG End, INT ActiveEnd, UBOOL bInterim);
     HRESULT GetText(LONG Start, LONG End, TCHAR* Buffer, DWORD BufferLength, DWORD* Copied, LONG* Next) const;
     HRESULT SetText(DWORD Flags, LONG Start, LONG End, const TCHAR* Text, DWORD Length, TS_TEXTCHANGE* Change);
     HRESULT InsertTextAtSelection(DWORD Flags, const TCHAR* Text, DWORD Length, LONG* Start, LONG* End,
                                   TS_TEXTCHANGE* Change);
     HRESULT GetEndACP(LONG* End) const;
+    // The store has one view (0), shown in the game window; it reports no screen extents.
+    HRESULT GetActiveView(DWORD* View) const;
+    HRESULT GetWnd(DWORD View, HWND* Window) const;
+    HRESULT GetScreenExt(DWORD View, RECT* Rect) const;
     HRESULT GetTextExt(DWORD View, LONG Start, LONG End) const;
+    // Formatted text is not offered: no data object.
+    HRESULT GetFormattedText(LONG Start, LONG End, IDataObject** DataObject) const;
+    // The one attribute the store supports ({372E0716-...}), with its default value: asking marks
+    // it when it is among Ids, retrieving hands it over once.
+    HRESULT RequestSupportedAttrs(DWORD Flags, const TArray<FString>& Ids);
+    HRESULT RequestAttrsAtPosition(LONG Position, const TArray<FString>& Ids, DWORD Flags);
+    HRESULT RetrieveRequestedAttrs(DWORD Count, TS_ATTRVAL* Values, DWORD* Fetched);
+    // Nothing can be embedded in the composition.
+    HRESULT QueryInsertEmbedded(BOOL* bInsertable) const;
+    HRESULT GetEmbedded() const { return E_NOTIMPL; }
+    HRESULT InsertEmbedded() { return E_NOTIMPL; }
+    HRESULT InsertEmbeddedAtSelection() { return E_NOTIMPL; }
+    HRESULT GetACPFromPoint() const { return E_NOTIMPL; }
+    HRESULT FindNextAttrTransition() const { return E_NOTIMPL; }
+    HRESULT RequestAttrsTransitioningAtPosition() { return E_NOTIMPL; }
 
     // The composition sink.
     void OnStartComposition();
     void OnUpdateComposition();
     void OnEndComposition();
-    // The UI element sink: a candidate list or a reading shown or changed, an element ended.
+    // The UI element sink: whether the framework shows an element itself (only when the game
+    // does not draw the lists), a candidate list or a reading shown or changed, an element ended.
+    void BeginUIElement(DWORD ElementID, BOOL* bShow) const;
     void UpdateCandidateList(DWORD ElementID, const FTSFCandidateList& List);
     void UpdateReading(const FString& Reading, INT ErrorIndex);
     void EndUIElement(DWORD ElementID);
@@ -71,6 +96,9 @@ public:
 
 private:
     void Unlock();
+    void SetUpSupportedAttribute();
+    // Clears the request; marks the supported attribute when Ids hold it.
+    void RequestSupportedAttribute(const TArray<FString>& Ids);
     void NotifyStartComposition();
     void NotifyComposition();
     void NotifyResult();
@@ -87,7 +115,10 @@ private:
     LONG m_nSelStart = 0;
     LONG m_nSelEnd = 0;
     UBOOL m_bInterimChar = 0;
-    INT m_nActiveSelEnd = 1;
+    INT m_nActiveSelEnd = TS_AE_START;
+    // The supported attribute: asked for or not, and its default value.
+    UBOOL m_bAttributeRequested = 0;
+    INT m_nAttributeDefault = 0;
     UBOOL m_bLayoutChanged = 0;
     UBOOL m_bReportTextChange = 1;
     LONG m_nLastReportedEnd = 0;

@@ -207,6 +207,9 @@ class PANDREL_API NCWindowBase : public NCObject
     NCWndHandle* FindPandrel(INT X, INT Y);
     // The root window: the window main's first top-level window.
     NCWindowBase* GetRootWindow() const;
+    // What a drag source is told of the drop target: "Console" for the root window (nobody took
+    // the drop), the target's name, or "" for none.
+    FString GetDropTargetName(NCWindowBase* Target) const;
 
     // Messages that every window takes before its own table: destroy, lost focus, load, enter
     // and leave state. Non-zero when one of them handled the message.

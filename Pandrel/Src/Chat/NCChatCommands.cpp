@@ -459,6 +459,8 @@ void NCChatCommands::ShowModalDialog(INT DialogID, INT SystemMsgID, UBOOL bUseEd
     NCDialogBoxInfo Info;
     Info.DialogID = DialogID;
     Info.bUseEditBox = bUseEditBox;
+    // The typed answer is a name.
+    Info.EditType = 0;
     Info.SetMessage(SystemMsgID);
     m_Console.ShowDialogBox(&Info);
 }

@@ -324,6 +324,7 @@ void NCLobbyWnd::NeedToChangeName(INT Kind, const FString& Name)
     Info.DialogID = LobbyWndRenameDialogID;
     Info.bFirstDialog = 0;
     Info.bUseEditBox = 1;
+    Info.EditType = 0;
     Info.Reserved[0] = 0;
     Info.Reserved[1] = m_nSecondaryAuthCharacter;
     Info.Reserved[2] = Kind;

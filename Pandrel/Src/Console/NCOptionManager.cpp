@@ -1,10 +1,13 @@
 #include "Console/NCOptionManager.h"
 
+#include "GameData.h"
 #include "GameEngine.h"
+#include "PlayerController.h"
 #include "OptionGlobals.h"
 #include "QvConfiguration.h"
 #include "UserHardWareInformation.h"
 #include "Console/NConsoleWnd.h"
+#include "GameData/NQuestDataManager.h"
 #include "Overlays/NCTargetNameManager.h"
 #include "TextControls/NCIME.h"
 #include "Window/NCObject.h"
@@ -247,8 +250,17 @@ const FOptionLink<INT> OptionBoolLinks[] = {
          if (GIsNative == static_cast<UBOOL>(Value))
              return;
          GIsNative = Value;
-         if (GConsoleWnd)
-             GConsoleWnd->ResetConsoleLanguage();
+         // The game data and everything shown from it change language: read the tables again
+         // and rebuild the UI at the next frame.
+         GQvGameData->Clear();
+         GQvGameData->LoadAllScript(0);
+         NQuestDataManager::GetObj()->Clear();
+         if (!GConsoleWnd)
+             return;
+         if (AQuorvanePlayerController* Controller = GConsoleWnd->GetPlayerController())
+             Controller->InvalidateZoneName();
+         GConsoleWnd->ResetConsoleLanguage();
+         GConsoleWnd->RequestReloadUIFull();
      }},
     {TEXT("CONTROL"), TEXT("USEJOYSTICK"), OPTION_GET(INT, GQvUsingJoystick),
      [](INT Value)

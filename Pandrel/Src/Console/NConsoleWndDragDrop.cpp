@@ -25,6 +25,8 @@ void NConsoleWnd::SetDragDropState(INT State, UObject* Dragged, UTexture* Cursor
         m_pDragSource = nullptr;
         m_pDropTargetWnd = nullptr;
         NCObject::ClearDragCursorLock();
+        // A drop that nobody took leaves the window last passed over: its drag-over ends too.
+        SetCurrentDraggingWnd(nullptr);
     }
     else if (State == 1 || State == 2)
     {

@@ -6,6 +6,8 @@
 #include "Controls/NCButton.h"
 #include "Controls/NCDialogBox.h"
 #include "Controls/NCDialogBoxInfo.h"
+#include "Controls/NCProgressCtrl.h"
+#include "TextControls/NCEditBox.h"
 #include "Console/NConsoleWnd.h"
 #include "Window/NCConsole.h"
 #include "Window/NCGDevice.h"
@@ -25,6 +27,18 @@ constexpr INT ButtonsY = 106;
 constexpr INT EditY = 78;
 constexpr INT EditWidth = 163;
 constexpr INT EditHeight = 17;
+constexpr INT BarY = 86;
+constexpr INT BarWidth = 284;
+constexpr INT BarHeight = 7;
+constexpr INT BarGap = 1;
+constexpr INT BarTextureWidth = 4;
+constexpr INT BarTextureHeight = 7;
+constexpr const TCHAR* BarBackTextures[3] = {TEXT("QvUI_ct1.Gauges.Gauge_df_Attribute_Earth_bg_Left"),
+                                             TEXT("QvUI_ct1.Gauges.Gauge_df_Attribute_Earth_bg_center"),
+                                             TEXT("QvUI_ct1.Gauges.Gauge_df_Attribute_Earth_bg_Right")};
+constexpr const TCHAR* BarTextures[3] = {TEXT("QvUI_ct1.Gauges.Gauge_df_Attribute_Earth_Left"),
+                                         TEXT("QvUI_ct1.Gauges.Gauge_df_Attribute_Earth_center"),
+                                         TEXT("QvUI_ct1.Gauges.Gauge_df_Attribute_Earth_right")};
 constexpr INT LongProgressTime = 900000;
 constexpr INT ConfirmDialogID = 53;
 constexpr INT ServerCloseDialogID = 28;
@@ -87,16 +101,51 @@ INT NCModalessDialogBox::OnCreate()
     // Both buttons look alike: the texture names are made once.
     const FString Normal(DialogBoxLooks::ButtonTexture);
     const FString Pushed(DialogBoxLooks::ButtonPushedTexture);
+    MakeEditField();
+    MakeProgressBar();
     m_pOKButton = MakeButton(this, Normal, Pushed, OKButtonID, (m_nWidth - 156) / 2);
     m_pCancelButton = MakeButton(this, Normal, Pushed, CancelButtonID, (m_nWidth - 156) / 2 + 81);
     return 1;
     unguard;
 }
 
+// The typed answer: a number box until a question asks for another type.
+void NCModalessDialogBox::MakeEditField()
+{
+    auto* Edit = new NCEditBox;
+    Edit->SetType(NCEditBox::EDIT_Number);
+    Edit->SetControlID(EditFieldID);
+    Edit->SetPosition(F((m_nWidth - 156) / 2 - 3), F(EditY), F(EditWidth), F(EditHeight));
+    if (RegisterChildWindow(Edit, NCWS_Shown))
+        m_pEditBox = Edit;
+    else
+        delete Edit;
+}
+
+// The time-out: a bar that empties over the question's time and tells the box when it ran out.
+void NCModalessDialogBox::MakeProgressBar()
+{
+    auto* Bar = new NCProgressCtrl;
+    Bar->SetBackTexture(BarBackTextures[0], BarBackTextures[1], BarBackTextures[2]);
+    Bar->SetBarTexture(BarTextures[0], BarTextures[1], BarTextures[2]);
+    Bar->SetGap(BarGap);
+    Bar->SetTextureSize(BarTextureWidth, BarTextureHeight);
+    Bar->SetControlID(ProgressBarID);
+    Bar->SetPosition(F((m_nWidth - 222) / 2 - 30), F(BarY), F(BarWidth), F(BarHeight));
+    Bar->SetProgressTime(NCDialogBoxInfo::DefaultProgressTime);
+    Bar->Reset();
+    if (RegisterChildWindow(Bar, NCWS_Shown))
+        m_pProgressBar = Bar;
+    else
+        delete Bar;
+}
+
 INT NCModalessDialogBox::OnDestroy()
 {
     guard(NCModalessDialogBox::OnDestroy);
     m_pOKButton = m_pCancelButton = nullptr;
+    m_pProgressBar = nullptr;
+    m_pEditBox = nullptr;
     NCWnd::OnDestroy();
     return 1;
     unguard;
@@ -125,15 +174,14 @@ void NCModalessDialogBox::SetDialogBox(const NCDialogBoxInfo& Info)
         OnCancelBtnClick();
     Clear();
     m_nDialogID = Info.DialogID;
-    m_nEditType = Info.EditType;
+    if (m_pEditBox)
+        m_pEditBox->SetType(Info.EditType);
     m_bUseEditBox = Info.bUseEditBox;
     m_pTargetWnd = Info.TargetWnd;
     m_bShowProgress = Info.bShowProgress;
     if (m_bShowProgress)
-    {
         m_nProgressTime = Info.ProgressTime;
-        StartProgress();
-    }
+    StartProgress();
     m_strMessage = !Info.FormattedMessage.IsEmpty() ? Info.FormattedMessage : Info.Message;
     if (!Info.ReservedString.IsEmpty())
         m_strReserved = Info.ReservedString;
@@ -151,8 +199,19 @@ void NCModalessDialogBox::SetDialogBox(const NCDialogBoxInfo& Info)
 
 void NCModalessDialogBox::SetEditBoxMsg(const FString& Text)
 {
-    if (m_bUseEditBox)
-        m_strEditText += Text;
+    if (m_bUseEditBox && m_pEditBox)
+        m_pEditBox->AddString(*Text, 1);
+}
+
+FString NCModalessDialogBox::GetEditText()
+{
+    const TCHAR* Text = m_pEditBox ? m_pEditBox->GetBuffer() : nullptr;
+    return Text ? FString(Text) : FString();
+}
+
+INT NCModalessDialogBox::GetEditType() const
+{
+    return m_pEditBox ? m_pEditBox->GetType() : NCDialogBoxInfo::DefaultEditType;
 }
 
 void NCModalessDialogBox::ShowWindow()
@@ -188,6 +247,13 @@ void NCModalessDialogBox::ArrangeWnd()
         else
             m_pCancelButton->ShowWindow();
     }
+    if (m_pEditBox)
+        m_bUseEditBox ? m_pEditBox->ShowWindow() : m_pEditBox->HideWindow();
+    if (m_pProgressBar)
+    {
+        m_pProgressBar->SetProgressTime(static_cast<DWORD>(GetEffectiveProgressTime()));
+        m_bShowProgress ? m_pProgressBar->ShowWindow() : m_pProgressBar->HideWindow();
+    }
     unguard;
 }
 
@@ -199,6 +265,8 @@ INT NCModalessDialogBox::GetEffectiveProgressTime() const
 void NCModalessDialogBox::SetFocus()
 {
     NCWnd::SetFocus();
+    if (m_bUseEditBox && m_pEditBox)
+        m_pEditBox->SetFocus();
 }
 
 INT NCModalessDialogBox::DoModal()
@@ -250,7 +318,8 @@ void NCModalessDialogBox::Clear()
     m_bEnterPressed = 0;
     m_strReserved.Empty();
     m_Reserved[0] = m_Reserved[1] = m_Reserved[2] = 0;
-    m_strEditText.Empty();
+    if (m_pEditBox)
+        m_pEditBox->Clear();
     unguard;
 }
 
@@ -259,12 +328,12 @@ INT NCModalessDialogBox::DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam)
     guard(NCModalessDialogBox::DispatchWndMsg);
     if (NCWnd::DispatchWndMsg(Msg, wParam, lParam))
         return 1;
-    if (Msg == CloseRequestMsg)
-        return OnReceivedCloseUI() != 0;
     if (Msg != WM_NC_NOTIFY)
         return 0;
     switch (static_cast<INT>(wParam))
     {
+    case CloseRequestID:
+        return OnReceivedCloseUI() != 0;
     case OKButtonID:
         return OnOKBtnClick() != 0;
     case CancelButtonID:
@@ -345,37 +414,25 @@ void NCModalessDialogBox::AnswerEnter()
         OnCancelBtnClick();
 }
 
-INT NCModalessDialogBox::OnChar(WPARAM Char, LPARAM lParam)
-{
-    if (!m_bUseEditBox)
-        return NCWnd::OnChar(Char, lParam);
-    if (Char == BackspaceKey && m_strEditText.Len() > 0)
-        m_strEditText = m_strEditText.Left(m_strEditText.Len() - 1);
-    else if (Char >= 32)
-        m_strEditText += static_cast<TCHAR>(Char);
-    return 1;
-}
-
 void NCModalessDialogBox::StartProgress()
 {
-    StopProgress();
-    m_nProgressTimer =
-        NConsoleWnd::NSetTimer(ProgressBarID, static_cast<UINT>(GetEffectiveProgressTime()), this);
+    if (!m_pProgressBar)
+        return;
+    if (!m_bShowProgress)
+    {
+        m_pProgressBar->HideWindow();
+        return;
+    }
+    m_pProgressBar->SetProgressTime(static_cast<DWORD>(GetEffectiveProgressTime()));
+    m_pProgressBar->ShowWindow();
+    m_pProgressBar->Reset();
+    m_pProgressBar->Start();
 }
 
 void NCModalessDialogBox::StopProgress()
 {
-    if (m_nProgressTimer)
-        NConsoleWnd::NKillTimer(ProgressBarID, this);
-    m_nProgressTimer = 0;
-}
-
-INT NCModalessDialogBox::OnTimer(INT TimerID)
-{
-    if (TimerID != ProgressBarID || !m_nProgressTimer)
-        return NCWnd::OnTimer(TimerID);
-    StopProgress();
-    return OnProgressPopup();
+    if (m_pProgressBar)
+        m_pProgressBar->Stop();
 }
 
 UBOOL NCModalessDialogBox::IsFirstBox() const
@@ -399,12 +456,6 @@ INT NCModalessDialogBox::OnPaint(NCGDevice* Device)
     Font.Color = MessageColor;
     const FString Message = NWndUtil::GetNewLineString(m_strMessage);
     Device->DrawTextTTF(55, 16, *Message, &Font, m_nWidth - 71, 0, nullptr, BoxAlpha, nullptr);
-    if (m_bUseEditBox)
-    {
-        const INT EditX = (m_nWidth - 156) / 2 - 3;
-        Device->DrawBox(EditX, EditY, EditWidth, EditHeight, FColor::FromDWORD(MessageColor));
-        Device->DrawTextTTF(EditX + 3, EditY + 2, *m_strEditText, &Font, EditWidth - 6, 0, nullptr, BoxAlpha, nullptr);
-    }
     Device->SetOrg(0.f, 0.f);
     Device->Flush();
     return 1;

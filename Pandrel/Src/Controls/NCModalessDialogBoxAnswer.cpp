@@ -4,6 +4,7 @@
 #include "Controls/NCModalessDialogBox.h"
 
 #include "Controls/NCDialogBoxInfo.h"
+#include "Console/NCLobbyWnd.h"
 #include "Console/NConsoleWnd.h"
 #include "Window/NWndUtil.h"
 
@@ -75,6 +76,9 @@ const FDialogAnswer* FindRequestAnswer(INT DialogID)
     return nullptr;
 }
 
+// The name question of the lobby and of the game.
+constexpr INT NameChangeDialogID = 71;
+
 UBOOL IsOnlyConsoleOrReplay()
 {
     return GIsOnlyQvConsole || GQvReplayMode;
@@ -124,10 +128,10 @@ UBOOL NCModalessDialogBox::SendRequestAnswer(UBOOL bOK)
         Stack.PushBack(Reply);
         break;
     case AA_EditText:
-        Stack.PushBack(m_strEditText);
+        Stack.PushBack(GetEditText());
         break;
     case AA_EditTextZero:
-        Stack.PushBack(m_strEditText);
+        Stack.PushBack(GetEditText());
         Stack.PushBack(SQWORD{0});
         break;
     case AA_ReservedTextAnswer:
@@ -181,7 +185,7 @@ UBOOL NCModalessDialogBox::AnswerOK()
     case 63:
         appRequestExit(0);
         return 1;
-    case 71:
+    case NameChangeDialogID:
         return AnswerNameChange();
     case 73:
     case 74:
@@ -201,21 +205,30 @@ UBOOL NCModalessDialogBox::AnswerOK()
 
 UBOOL NCModalessDialogBox::AnswerCancel()
 {
+    if (m_nDialogID == NameChangeDialogID)
+        AllowLobbyGameStart();
     return SendRequestAnswer(0);
+}
+
+void NCModalessDialogBox::AllowLobbyGameStart()
+{
+    if (NCLobbyWnd* Lobby = GConsoleWnd ? GConsoleWnd->GetLobbyWnd() : nullptr)
+        Lobby->ClearGameStartRequest();
 }
 
 // Dialog 36: the typed name becomes a follow-up question (60) in this same box, which stays.
 UBOOL NCModalessDialogBox::AskFollowUp()
 {
     guard(NCModalessDialogBox::AskFollowUp);
-    if (m_strEditText.IsEmpty() || !GConsoleWnd)
+    const FString Typed = GetEditText();
+    if (Typed.IsEmpty() || !GConsoleWnd)
         return 1;
     NCDialogBoxInfo Info;
     Info.DialogID = 60;
     Info.bFirstDialog = 1;
     Info.bUseEditBox = 0;
     Info.TargetWnd = this;
-    Info.SetReserved(*m_strEditText);
+    Info.SetReserved(*Typed);
     Info.SetMessage(1251);
     // The box now holds the follow-up; closing it would end that question instead.
     m_nDialogID = -1;
@@ -224,26 +237,35 @@ UBOOL NCModalessDialogBox::AskFollowUp()
     unguard;
 }
 
-// Dialog 71: a valid new name is sent and the box closes; an empty or invalid one keeps the
-// question open for another try.
+// Dialog 71: a valid new name is sent and the box closes. Without a name the lobby may start a
+// game again and the question stays; an invalid one is asked again in its place.
 UBOOL NCModalessDialogBox::AnswerNameChange()
 {
     guard(NCModalessDialogBox::AnswerNameChange);
-    if (m_strEditText.IsEmpty())
-        return 0;
-    const INT bValid = m_Reserved[0] != 0 ? NWndUtil::CheckClanName(m_strEditText)
-                                         : NWndUtil::CheckCharacterName(m_strEditText);
-    if (!bValid)
+    const FString Typed = GetEditText();
+    if (Typed.IsEmpty())
     {
-        m_strEditText.Empty();
+        AllowLobbyGameStart();
         return 0;
     }
+    const INT bValid = m_Reserved[0] != 0 ? NWndUtil::CheckClanName(Typed) : NWndUtil::CheckCharacterName(Typed);
+    if (!GConsoleWnd)
+        return bValid;
     QvParamStack Stack;
+    if (!bValid)
+    {
+        Stack.PushBack(m_Reserved[0]);
+        Stack.PushBack(SQWORD{1});
+        Stack.PushBack(m_strReserved);
+        // The repeated question replaces this one rather than cancelling it.
+        m_nDialogID = -1;
+        GConsoleWnd->OnExNeedToChangeName(Stack);
+        return 0;
+    }
     Stack.PushBack(m_Reserved[0]);
-    Stack.PushBack(m_strEditText);
+    Stack.PushBack(Typed);
     Stack.PushBack(m_Reserved[1]);
-    if (GConsoleWnd)
-        GConsoleWnd->SendDialogRequest(TEXT("RequestChangeCharacterName"), Stack);
+    GConsoleWnd->SendDialogRequest(TEXT("RequestChangeCharacterName"), Stack);
     return 1;
     unguard;
 }

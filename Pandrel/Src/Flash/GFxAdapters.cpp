@@ -68,9 +68,7 @@ Scaleform::File* OpenFromDisk(Scaleform::GFx::FileOpener& Opener, const char* Ur
 FString MoviePackageFile(const FString& Key)
 {
     const FString* Package = GFxUIManager::GetObj()->GetPackageName(Key);
-    if (Package)
-        return FString::Printf(TEXT("%s\\%s.%s"), MoviePackageFolder, **Package, MoviePackageExtension);
-    return FString::Printf(TEXT("%s\\%s1.%s"), MoviePackageFolder, TEXT("ui"), MoviePackageExtension);
+    return GFxUIManager::GetPackageFileName(Package ? *Package : FString(TEXT("ui1")));
 }
 
 // The texture a crest letter and id name; null for another letter or no crest.
@@ -238,4 +236,9 @@ void QvGFxDebugLog::LogMessageVarg(LogMessageId, const char* Format, va_list Arg
         GConsoleWnd->PrintMsgGFxDebugWnd(*Text, 0);
     if (bToHostLog && GQvShowUIScriptDebugInfo)
         debugf(NAME_Log, TEXT("GFxLog - %s"), *Text);
+}
+
+FString GFxUIManager::GetPackageFileName(const FString& Package)
+{
+    return FString::Printf(TEXT("%s\\%s.%s"), MoviePackageFolder, *Package, MoviePackageExtension);
 }

@@ -1,5 +1,8 @@
 #include "Flash/GFxFlashObj.h"
 
+#include "FileManager.h"
+#include "GameEngine.h"
+#include "Imm.h"
 #include "Stats.h"
 #include "Time.h"
 #include "Flash/GFxFlashWnd.h"
@@ -15,6 +18,25 @@ constexpr INT InvokeErrorEvent = 9994;
 constexpr INT HitTestShapes = 3;
 constexpr UINT KeyDownMessage = 256;
 constexpr UINT KeyUpMessage = 257;
+// The kit's action-control flags: its default with the suppression of ActionScript errors.
+constexpr DWORD ActionControlFlags = 8 | 2;
+// The kit's view scale mode "no scaling" and view alignment "top left".
+constexpr INT NoScaleMode = 0;
+constexpr INT TopLeftAlignment = 5;
+
+// The failure line of a movie whose package is known: when the package file was written and its
+// digest, so that a damaged or outdated file can be told apart.
+FString DescribeFailedMovie(FName Name, const FString& Package)
+{
+    const FString File = GFxUIManager::GetPackageFileName(Package);
+    const SQWORD Stamp = GFileManager->GetFileTime(*File);
+    INT Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0;
+    appConvertIntToTime(Stamp, Year, Month, Day, Hour, Minute);
+    const INT Second = static_cast<INT>((Stamp % 60 + 60) % 60);
+    const FString Digest = UGameEngine::GetFileSHA1(*File);
+    return FString::Printf(TEXT("Create Movie %s Failed! Package:%s Time: %d.%d.%d %02d:%02d:%02d SHA1:%s"), *Name,
+                           *Package, Year, Month, Day, Hour, Minute, Second, *Digest);
+}
 }
 
 GFxFlashObj::GFxFlashObj(FName Name, const FString& Folder, NCWindowBase* Window, const FString& Extension)
@@ -31,7 +53,7 @@ GFxFlashObj::GFxFlashObj(FName Name, const FString& Folder, NCWindowBase* Window
         // fault of the file, below.
         const FString* Package = Manager->GetPackageName(FString(*Name));
         if (Package)
-            debugf(NAME_Log, TEXT("Create Movie %s Failed! Package:%s"), *Name, **Package);
+            debugf(NAME_Log, TEXT("%s"), *DescribeFailedMovie(Name, *Package));
         else
             debugf(NAME_Log, TEXT("Create Movie %s Failed! No Package!!"), *Name);
         return;
@@ -66,12 +88,16 @@ GFxFlashObj::~GFxFlashObj()
 
 void GFxFlashObj::Init()
 {
+    m_pMovie->SetActionControl(ActionControlFlags);
     m_pDelegate->RegisterHandler(GFxUIManager::GetObj()->GetDelegateHandler(GFxUIManager::EDHandler_Default));
     m_pMovie->SetExternalInterface(m_pDelegate.Get());
     m_pMovie->HandleEvent(Event{Event::SetFocus});
     m_pMovie->Advance(0.f);
     m_LoadTime = static_cast<DWORD>(appSeconds() * 1000.0);
     m_bAS3 = m_pMovie->IsAS3();
+    m_pMovie->SetBackgroundAlpha(0.f);
+    m_pMovie->SetViewScaleMode(NoScaleMode);
+    m_pMovie->SetViewAlignment(TopLeftAlignment);
     SetViewport(GSEKScreenX, GSEKScreenY);
     DefineFlashObj("_root", m_Root);
     DefineFlashObj("_root.frameMC", m_FrameClip);
@@ -116,8 +142,9 @@ void GFxFlashObj::SetViewport(INT Width, INT Height)
 UBOOL GFxFlashObj::Invoke(const char* Name, Value* Result, const Value* Args, UINT Count)
 {
     guard(GFxFlashObj::Invoke);
+    // A movie never loaded has nothing to call: there is no failure to report.
     if (!m_pMovie)
-        return 0;
+        return 1;
     UBOOL bDone = 0;
     if (IsClip())
         bDone = m_Clip.Invoke(Name, Result, Args, Count);
@@ -226,8 +253,9 @@ INT GFxFlashObj::HandleEventInGFx(const Event& InEvent)
 
 UINT GFxFlashObj::PreProcessKeyEvent(UINT Msg, WPARAM wParam, LPARAM lParam)
 {
-    // The stand-in platform reports no input-method window messages: key down and up only.
-    if (!m_pMovie || IsClip() || (Msg != KeyDownMessage && Msg != KeyUpMessage))
+    if (!m_pMovie || IsClip())
+        return 0;
+    if (Msg != KeyDownMessage && Msg != KeyUpMessage && !ImmIsUIMessageW(nullptr, Msg, wParam, lParam))
         return 0;
     Event IMEEvent{Event::IME};
     IMEEvent.Message = Msg;

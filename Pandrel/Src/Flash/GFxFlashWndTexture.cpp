@@ -217,12 +217,7 @@ INT GFxFlashWnd::OnDropItemSource(WPARAM Dragged, LPARAM Target)
     Value Item;
     if (!m_Movie || !PayloadValue(Dragged, Item))
         return 1;
-    auto* TargetWindow = reinterpret_cast<NCWindowBase*>(Target);
-    FString TargetName;
-    if (TargetWindow && TargetWindow == GetRootWindow())
-        TargetName = TEXT("Console");
-    else if (TargetWindow)
-        TargetName = TargetWindow->GetWindowName();
+    const FString TargetName = GetDropTargetName(reinterpret_cast<NCWindowBase*>(Target));
     const Value Args[2] = {Item, Value(*TargetName)};
     m_Movie->Invoke("onDropItemSource", nullptr, Args, 2);
     return 1;

@@ -168,7 +168,8 @@ INT NCMultiEdit::DrawKoreanAttribute(const FString& Text, INT X, INT Y, NCGDevic
 }
 
 // Characters one by one; the candidate box goes under the first target character; underlines
-// by attribute, each clause's ending a pixel early.
+// by attribute, each clause's ending a pixel early; the input not yet converted is dotted from
+// its first character.
 INT NCMultiEdit::DrawJapaneseAttribute(const FString& Text, INT First, INT X, INT Y, NCGDevice* Device,
                                        UBOOL& bCandidatePlaced)
 {
@@ -176,6 +177,8 @@ INT NCMultiEdit::DrawJapaneseAttribute(const FString& Text, INT First, INT X, IN
     const TArray<BYTE> Attributes = IME ? IME->GetCompositionAttributes() : TArray<BYTE>();
     const TArray<INT> Clauses = IME ? IME->GetCompositionClauses() : TArray<INT>();
     const UBOOL bFocused = IsFocused();
+    INT DottedX = INDEX_NONE;
+    INT DottedWidth = 0;
     INT Pen = X;
     for (INT Offset = 0; Offset < Text.Len(); ++Offset)
     {
@@ -195,9 +198,16 @@ INT NCMultiEdit::DrawJapaneseAttribute(const FString& Text, INT First, INT X, IN
             Device->DrawLine(Pen, Y + MultiEditUnderlineY, LineEnd, Y + MultiEditUnderlineY, Color, 0);
             if (MultiEditHasBit(Attributes, Index, 1))
                 Device->DrawLine(Pen, Y + MultiEditUnderlineY + 1, LineEnd, Y + MultiEditUnderlineY + 1, Color, 0);
+            if (Index < Attributes.Num() && Attributes[Index] == COMPATTR_Input)
+            {
+                DottedX = DottedX == INDEX_NONE ? Pen : DottedX;
+                DottedWidth += Width;
+            }
         }
         Pen += Width;
     }
+    if (DottedWidth > 0)
+        DrawDottedLine(Device, DottedX, DottedWidth, Y);
     return Pen - X;
 }
 

@@ -23,6 +23,9 @@ UBOOL GWasNative = 0;
 constexpr INT KoreanClient = 0;
 constexpr INT TSFBoxHeight = 135;
 constexpr INT TSFTallBoxHeight = 150;
+// The one text attribute the store reports, and the GUID whose atom is its default value.
+const TCHAR* const SupportedAttributeID = TEXT("{372E0716-974F-40AC-A088-08CDC92EBFBC}");
+const TCHAR* const NullGUID = TEXT("{00000000-0000-0000-0000-000000000000}");
 
 // Runs Change on the game window's conversion mode; answers the mode before it.
 template <typename FChange>
@@ -62,8 +65,15 @@ INT ChineseProfileLanguage(const FString& Profile)
 
 UBOOL TSFImpl::Initialize()
 {
+    SetUpSupportedAttribute();
     TsfNote(TEXT("AssociateFocus none"));
     return 1;
+}
+
+void TSFImpl::SetUpSupportedAttribute()
+{
+    m_bAttributeRequested = 0;
+    m_nAttributeDefault = static_cast<INT>(TsfRegisterGUID(NullGUID));
 }
 
 HRESULT TSFImpl::AdviseSink(ITextStoreACPSink* Sink, DWORD Mask)
@@ -136,6 +146,14 @@ void TSFImpl::Unlock()
     }
 }
 
+HRESULT TSFImpl::GetStatus(TS_STATUS* Status) const
+{
+    if (!Status)
+        return E_INVALIDARG;
+    *Status = TS_STATUS{0, TS_SS_REGIONS};
+    return S_OK;
+}
+
 UBOOL TSFImpl::IsValidRange(LONG Start, LONG End) const
 {
     return Start >= 0 && Start <= End && End <= m_strText.Len();
@@ -150,19 +168,20 @@ HRESULT TSFImpl::QueryInsert(LONG Start, LONG End, LONG* ResultStart, LONG* Resu
     return S_OK;
 }
 
-HRESULT TSFImpl::GetSelection(DWORD Index, LONG* Start, LONG* End, UBOOL* bInterim) const
+HRESULT TSFImpl::GetSelection(DWORD Index, LONG* Start, LONG* End, INT* ActiveEnd, UBOOL* bInterim) const
 {
-    if (!Start || !End || !bInterim || (Index != TS_DEFAULT_SELECTION && Index >= 2))
+    if (!Start || !End || !ActiveEnd || !bInterim || (Index != TS_DEFAULT_SELECTION && Index >= 2))
         return E_INVALIDARG;
     if (!IsLocked())
         return TS_E_NOLOCK;
     *Start = m_nSelStart;
     *End = m_nSelEnd;
+    *ActiveEnd = m_nActiveSelEnd;
     *bInterim = m_bInterimChar;
     return S_OK;
 }
 
-HRESULT TSFImpl::SetSelection(DWORD Count, LONG Start, LONG End, UBOOL bInterim)
+HRESULT TSFImpl::SetSelection(DWORD Count, LONG Start, LONG End, INT ActiveEnd, UBOOL bInterim)
 {
     if (Count > 1)
         return E_INVALIDARG;
@@ -173,7 +192,7 @@ HRESULT TSFImpl::SetSelection(DWORD Count, LONG Start, LONG End, UBOOL bInterim)
     m_nSelStart = Start;
     m_nSelEnd = End;
     m_bInterimChar = bInterim;
-    m_nActiveSelEnd = bInterim ? 0 : 1;
+    m_nActiveSelEnd = bInterim ? TS_AE_NONE : ActiveEnd;
     return S_OK;
 }
 
@@ -199,7 +218,7 @@ HRESULT TSFImpl::SetText(DWORD Flags, LONG Start, LONG End, const TCHAR* Text, D
 {
     if (Flags & TS_ST_CORRECTION)
         debugf(TEXT("\tTS_ST_CORRECTION\n"));
-    const HRESULT Selected = SetSelection(1, Start, End, 0);
+    const HRESULT Selected = SetSelection(1, Start, End, m_nActiveSelEnd, 0);
     if (Selected != S_OK)
         return Selected;
     return InsertTextAtSelection(TS_IAS_NOQUERY, Text, Length, nullptr, nullptr, Change);
@@ -244,6 +263,86 @@ HRESULT TSFImpl::GetEndACP(LONG* End) const
     if (!IsLocked())
         return TS_E_NOLOCK;
     *End = m_nSelEnd;
+    return S_OK;
+}
+
+HRESULT TSFImpl::GetActiveView(DWORD* View) const
+{
+    if (!View)
+        return E_INVALIDARG;
+    *View = 0;
+    return S_OK;
+}
+
+HRESULT TSFImpl::GetWnd(DWORD View, HWND* Window) const
+{
+    if (!Window || View != 0)
+        return E_INVALIDARG;
+    *Window = GConsoleHwnd;
+    return S_OK;
+}
+
+HRESULT TSFImpl::GetScreenExt(DWORD View, RECT* Rect) const
+{
+    if (!Rect || View != 0)
+        return E_INVALIDARG;
+    *Rect = RECT{0, 0, 0, 0};
+    return S_OK;
+}
+
+HRESULT TSFImpl::GetFormattedText(LONG, LONG, IDataObject** DataObject) const
+{
+    if (!DataObject)
+        return E_INVALIDARG;
+    if (!IsLocked())
+        return TS_E_NOLOCK;
+    *DataObject = nullptr;
+    return S_OK;
+}
+
+void TSFImpl::RequestSupportedAttribute(const TArray<FString>& Ids)
+{
+    m_bAttributeRequested = 0;
+    for (const FString& Id : Ids)
+        m_bAttributeRequested |= Id == SupportedAttributeID;
+}
+
+HRESULT TSFImpl::RequestSupportedAttrs(DWORD, const TArray<FString>& Ids)
+{
+    RequestSupportedAttribute(Ids);
+    return S_OK;
+}
+
+HRESULT TSFImpl::RequestAttrsAtPosition(LONG Position, const TArray<FString>& Ids, DWORD)
+{
+    if (Position < 0 || Position > m_strText.Len())
+    {
+        m_bAttributeRequested = 0;
+        return TS_E_INVALIDPOS;
+    }
+    RequestSupportedAttribute(Ids);
+    return S_OK;
+}
+
+HRESULT TSFImpl::RetrieveRequestedAttrs(DWORD Count, TS_ATTRVAL* Values, DWORD* Fetched)
+{
+    if (!Fetched || (Count > 0 && !Values))
+        return E_INVALIDARG;
+    *Fetched = 0;
+    if (Count > 0 && m_bAttributeRequested)
+    {
+        Values[0] = TS_ATTRVAL{SupportedAttributeID, 0, m_nAttributeDefault};
+        *Fetched = 1;
+    }
+    m_bAttributeRequested = 0;
+    return S_OK;
+}
+
+HRESULT TSFImpl::QueryInsertEmbedded(BOOL* bInsertable) const
+{
+    if (!bInsertable)
+        return E_INVALIDARG;
+    *bInsertable = 0;
     return S_OK;
 }
 
@@ -326,6 +425,12 @@ void TSFImpl::ReportTextChange()
         return;
     m_pSink->OnTextChange(0, TS_TEXTCHANGE{0, m_nLastReportedEnd, m_strText.Len()});
     m_nLastReportedEnd = m_strText.Len();
+}
+
+void TSFImpl::BeginUIElement(DWORD, BOOL* bShow) const
+{
+    if (bShow)
+        *bShow = !m_bCustomUI;
 }
 
 void TSFImpl::UpdateCandidateList(DWORD ElementID, const FTSFCandidateList& List)

@@ -110,6 +110,7 @@ FString CharacterKindName(const FQvGameData::FCharacterKindNames& Names, INT Rac
 
 NCPawnViewerWnd::NCPawnViewerWnd()
 {
+    m_Roster.Reserve(RosterSize);
     for (INT Index = 0; Index < RosterSize; ++Index)
         m_Roster.AddItem(User());
     for (INT& Weapon : m_FirstWeapons)

@@ -317,8 +317,8 @@ NCWndHandle* NCConsole::FindChildWnd(const FString& Name, UBOOL bRecursive)
     unguard;
 }
 
-// Dropping a shortcut on the game view deletes it from its bar; the shortcut bars come with the
-// item windows, so only the window's own drop handling runs.
+// Dropping a shortcut on the game view deletes it from its bar, unless the bars are locked; a
+// drop it does not take is not accepted.
 INT NCConsole::OnDropItem(WPARAM Dragged, LPARAM Point)
 {
     guard(NCConsole::OnDropItem);

@@ -5,6 +5,8 @@
 #include "Imm.h"
 #include "Input.h"
 #include "Controls/NCFrameCtrl.h"
+#include "Flash/GFxFlashWnd.h"
+#include "Flash/GFxUIManager.h"
 #include "GameData/NCDataManager.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Window/NCWnd.h"
@@ -90,6 +92,16 @@ void LeaveFullShapeMode()
     if (Conversion & IME_CMODE_FULLSHAPE)
         ImmSetConversionStatus(Context, Conversion & ~IME_CMODE_FULLSHAPE, Sentence);
     ImmReleaseContext(GConsoleHwnd, Context);
+}
+
+// The movie of a focused Flash window, through the Flash UI manager's registry; none for other
+// windows or while no Flash UI runs.
+TRefPtr<GFxFlashObj> FocusedFlashMovie(NCWindowBase* Window)
+{
+    GFxFlashWnd* FlashWnd = Window && Window->IsGFxFlashWnd() ? Cast<GFxFlashWnd>(Window) : nullptr;
+    if (!FlashWnd || !GFxUIManager::Exists())
+        return nullptr;
+    return GFxUIManager::GetObj()->GetFlashObjectFromUniqueID(FlashWnd->GetMovieID());
 }
 
 // A frame decoration does not take the pointer while the UI editor edits its window.
@@ -355,6 +367,10 @@ INT NCVirtualWndMain::PassToFocusedWindow(UINT Msg, WPARAM wParam, LPARAM lParam
     guard(NCVirtualWndMain::PassToFocusedWindow);
     NCWndHandle* Focused = NCWindowBase::GetFocusedHandle();
     NCWindowBase* Window = Focused ? Focused->Window : nullptr;
+    // A focused Flash window's movie sees every message first, whatever happens to it next.
+    const TRefPtr<GFxFlashObj> Movie = FocusedFlashMovie(Window);
+    if (Movie)
+        Movie->PreProcessKeyEvent(Msg, wParam, lParam);
     switch (Msg)
     {
     case WM_IME_SETCONTEXT:
@@ -365,11 +381,18 @@ INT NCVirtualWndMain::PassToFocusedWindow(UINT Msg, WPARAM wParam, LPARAM lParam
     case WM_IME_ENDCOMPOSITION:
     case WM_IME_COMPOSITION:
     case WM_IME_NOTIFY:
+        if (!Window)
+            return 0;
+        if (Movie && Movie->ProcessIMEMessageByGFx(Msg, wParam, lParam))
+            return 1;
+        return PassToInputMethodWindows(Window, Msg, wParam, lParam);
     case WM_INPUTLANGCHANGE:
     case WM_IME_CONTROL:
     case WM_IME_COMPOSITIONFULL:
         return Window ? PassToInputMethodWindows(Window, Msg, wParam, lParam) : 0;
     case WM_IME_KEYDOWN:
+        if (Movie && Movie->ProcessIMEMessageByGFx(Msg, wParam, lParam))
+            return 1;
         if (GLanguageType == 0)
             LeaveFullShapeMode();
         return 0;

@@ -2,6 +2,9 @@
 // drag, Tab navigation, focus and mouse-over events, the resize grips and the per-frame Tick.
 #include "GameEngine.h"
 #include "Controls/NCFrameCtrl.h"
+#include "Controls/NCFrameWnd.h"
+#include "Flash/UGFxValue.h"
+#include "ItemWindows/NCItem.h"
 #include "Window/NCParam.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Window/NCWnd.h"
@@ -532,16 +535,58 @@ INT NCWnd::OnFreeResizeWnd(LPARAM PackedDelta)
     unguard;
 }
 
-// Drag and drop onto windows. The dragged object travels in wParam. Items and Flash values
-// are not dragged until the item windows exist; a dragged window is dropped with OnDropWnd.
+// Drag and drop onto windows. The dragged object travels in wParam: an item, a Flash value that
+// holds an item, or (dropped) a window. Items and Flash values reach the scripts as item records.
+
+namespace
+{
+// The item record of a dragged item or Flash value; false for any other object.
+UBOOL DraggedItemRecord(WPARAM Dragged, FItemInfo& Out)
+{
+    UObject* Object = reinterpret_cast<UObject*>(Dragged);
+    if (const NCItem* Item = Cast<NCItem>(Object))
+    {
+        Item->Copy(Out);
+        return 1;
+    }
+    const UGFxValue* FlashValue = Cast<UGFxValue>(Object);
+    if (!FlashValue || FlashValue->IsIgnoredValue())
+        return 0;
+    NCItem::Copy(*FlashValue->GetValue(), Out);
+    return 1;
+}
+
+// The drag-over mark of the frame window that contains Window (its drag-over texture shows).
+void MarkContainerDragOver(NCWindowBase* Window, UBOOL bDragOver)
+{
+    if (NCFrameWnd* Frame = Cast<NCFrameWnd>(NWndUtil::GetContainerWnd(Window)))
+        Frame->SetDragOver(bDragOver);
+}
+}
+
+FString NCWindowBase::GetDropTargetName(NCWindowBase* Target) const
+{
+    if (!Target)
+        return FString();
+    return Target == GetRootWindow() ? FString(TEXT("Console")) : Target->GetWindowName();
+}
 
 // The pointer passes over the window during a drag: it becomes the console's dragging window,
-// which ends the drag-over of the previous one.
-INT NCWnd::OnDragItem(WPARAM, LPARAM)
+// which ends the drag-over of the previous one; coming from another window starts its own.
+INT NCWnd::OnDragItem(WPARAM Dragged, LPARAM)
 {
     guard(NCWnd::OnDragItem);
-    if (GConsoleWnd)
-        GConsoleWnd->SetCurrentDraggingWnd(this);
+    if (!GConsoleWnd)
+        return 0;
+    NCWindowBase* Previous = GConsoleWnd->GetCurrentDraggingWnd();
+    GConsoleWnd->SetCurrentDraggingWnd(this);
+    if (!Previous || Previous == this)
+        return 0;
+    FItemInfo Item;
+    UUIScript* Script = GetUIScript();
+    if (Script && DraggedItemRecord(Dragged, Item))
+        Script->eventOnDragItemStart(m_strName, Item);
+    MarkContainerDragOver(this, 1);
     return 0;
     unguard;
 }
@@ -551,6 +596,7 @@ INT NCWnd::OnDragItemEnd(WPARAM, LPARAM)
     guard(NCWnd::OnDragItemEnd);
     if (UUIScript* Script = GetUIScript())
         Script->eventOnDragItemEnd(m_strName);
+    MarkContainerDragOver(this, 0);
     return 1;
     unguard;
 }
@@ -560,20 +606,39 @@ INT NCWnd::OnDropItem(WPARAM Dragged, LPARAM Point)
     guard(NCWnd::OnDropItem);
     if (GConsoleWnd)
         GConsoleWnd->SetDropTargetWnd(this);
-    NCWnd* DroppedWnd = Cast<NCWnd>(reinterpret_cast<UObject*>(Dragged));
+    const INT X = PointLParamX(Point);
+    const INT Y = PointLParamY(Point);
     UUIScript* Script = GetUIScript();
-    if (DroppedWnd && DroppedWnd->IsShowWindow(1) && Script)
-        Script->eventOnDropWnd(GetScriptHandle(), DroppedWnd->GetScriptHandle(), PointLParamX(Point),
-                               PointLParamY(Point));
+    FItemInfo Item;
+    if (DraggedItemRecord(Dragged, Item))
+    {
+        if (Script)
+        {
+            Script->eventOnDropItem(m_strName, Item, X, Y);
+            Script->eventOnDropItemWithHandle(GetScriptHandle(), Item, X, Y);
+        }
+    }
+    else if (NCWnd* DroppedWnd = Cast<NCWnd>(reinterpret_cast<UObject*>(Dragged)))
+    {
+        if (Script && DroppedWnd->IsShowWindow(1))
+            Script->eventOnDropWnd(GetScriptHandle(), DroppedWnd->GetScriptHandle(), X, Y);
+    }
     if (GConsoleWnd)
         GConsoleWnd->SetCurrentDraggingWnd(nullptr);
     return 1;
     unguard;
 }
 
-INT NCWnd::OnDropItemSource(WPARAM, LPARAM)
+// The drag that started here ended on Target (the root window when nobody took it).
+INT NCWnd::OnDropItemSource(WPARAM Dragged, LPARAM Target)
 {
+    guard(NCWnd::OnDropItemSource);
+    FItemInfo Item;
+    UUIScript* Script = GetUIScript();
+    if (Script && DraggedItemRecord(Dragged, Item))
+        Script->eventOnDropItemSource(GetDropTargetName(reinterpret_cast<NCWindowBase*>(Target)), Item);
     return 1;
+    unguard;
 }
 
 // Tick: the alpha and position transitions advance by the console's frame time. The window stays

@@ -2,17 +2,18 @@
 
 #include "Window/NWndUtil.h"
 
-#include <dlfcn.h>
-
 HINSTANCE GModuleInstance = nullptr;
+
+// The linker's name for this library's own ELF header, the first bytes of its first loaded page.
+extern "C" [[gnu::visibility("hidden")]] const char __ehdr_start[];
 
 namespace
 {
-// The load address of this library, which is what its instance handle stands for.
+// The load address of this library, which is what its instance handle stands for: where its ELF
+// header was loaded (found without a search of the library's symbols, as dladdr makes).
 HINSTANCE ThisModule()
 {
-    Dl_info Info;
-    return dladdr(reinterpret_cast<void*>(&DllMain), &Info) ? static_cast<HINSTANCE>(Info.dli_fbase) : nullptr;
+    return reinterpret_cast<HINSTANCE>(const_cast<char*>(__ehdr_start));
 }
 
 // What the platform's loader does on attach and detach.

@@ -1,6 +1,7 @@
 // UWindowHandle natives: the window tree, tooltips, script objects, frame and scroll windows.
 #include "Handles/UWindowHandle.h"
 
+#include "Binding/UIScript.h"
 #include "Controls/NCFrameWnd.h"
 #include "Controls/NCScrollWnd.h"
 #include "Controls/NCSliderBar.h"
@@ -11,7 +12,6 @@
 #include "Window/NWndUtil.h"
 #include "Window/TooltipInfo.h"
 #include "Binding/ScriptStructsControl.h"
-#include "Binding/UIScript.h"
 #include "Loader/XMLUIManager.h"
 #include "Console/NConsoleWnd.h"
 #include "Tools/NCTrackerManager.h"

@@ -24,6 +24,9 @@ IMPLEMENT_SCRIPT_NATIVE(UUIScript, DefaultCharacterMouseTurn)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, DefaultCharacterStop)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, ExecQuit)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, ExecRestart)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, RequestPrevState)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetCharacterSelectionActor)
+IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetCaptchaImageTex)
 
 namespace
 {
@@ -173,5 +176,32 @@ void UUIScript::execExecRestart(FFrame& Stack, void* const)
         GConsoleWnd->HideModalessDlgExceptServerClose();
     QvParamStack Request;
     GConsoleWnd->RequestRestart(&Request);
+    unguard;
+}
+
+void UUIScript::execRequestPrevState(FFrame& Stack, void* const)
+{
+    guard(UUIScript::execRequestPrevState);
+    FinishParams(Stack);
+    const FNativeWindows* Windows = LobbyNativesWindows();
+    if (auto* Creation = Windows ? Cast<NCPawnCreateWnd>(Windows->PawnCreateWnd) : nullptr)
+        Creation->OnGameCancelClick();
+    unguard;
+}
+
+void UUIScript::execGetCharacterSelectionActor(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execGetCharacterSelectionActor);
+    ReadParam<INT>(Stack);
+    FinishParams(Stack);
+    ReturnValue<APawn*>(Result, GConsoleWnd ? GConsoleWnd->GetDefaultCharacter()->Pawn : nullptr);
+    unguard;
+}
+
+void UUIScript::execGetCaptchaImageTex(FFrame& Stack, void* const Result)
+{
+    guard(UUIScript::execGetCaptchaImageTex);
+    FinishParams(Stack);
+    ReturnValue<UTexture*>(Result, GConsoleWnd ? GConsoleWnd->GetCaptchaImageTex() : nullptr);
     unguard;
 }

@@ -28,7 +28,6 @@ IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetServerNo)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, RequestSortedServerInfo)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, RequestLoginServer)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetServerAgeLimit)
-IMPLEMENT_SCRIPT_NATIVE(UUIScript, IsLimitContentForYoungUsers)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, RequestSecondaryAuthCreate)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, RequestSecondaryAuthModify)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, RequestSecondaryAuthVerify)
@@ -259,14 +258,6 @@ void UUIScript::execGetServerAgeLimit(FFrame& Stack, void* const Result)
     guard(UUIScript::execGetServerAgeLimit);
     FinishParams(Stack);
     ReturnValue<INT>(Result, GConsoleWnd ? GConsoleWnd->GetServerAgeLimit() : 0);
-    unguard;
-}
-
-void UUIScript::execIsLimitContentForYoungUsers(FFrame& Stack, void* const Result)
-{
-    guard(UUIScript::execIsLimitContentForYoungUsers);
-    FinishParams(Stack);
-    ReturnBool(Result, GConsoleWnd && GConsoleWnd->IsLimitContentForYoungUsers() != 0);
     unguard;
 }
 

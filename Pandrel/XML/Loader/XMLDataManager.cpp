@@ -1,5 +1,6 @@
 #include "Loader/XMLDataManager.h"
 
+#include "Binding/UIScript.h"
 #include "Elements/XMLButtonData.h"
 #include "Elements/XMLCharacterViewportWindowData.h"
 #include "Elements/XMLChatChannelDefinition.h"
@@ -96,6 +97,7 @@ constexpr FElementMaker ElementMakers[] = {
     {TEXT("ScenePcCtrl"), &MakeElementData<XMLScenePcCtrlData>},
     {TEXT("SceneMusicCtrl"), &MakeElementData<XMLSceneMusicCtrlData>},
     {TEXT("SceneScreenCtrl"), &MakeElementData<XMLSceneScreenCtrlData>},
+    {TEXT("HeadDisplayDefinition"), &MakeElementData<XMLHeadDisplayDefinition>},
 };
 
 template <typename T>
@@ -174,10 +176,28 @@ XMLUIData* XMLDataManager::FindChildOrWindow(const FString& Name, XMLUIData* Par
     return Parent->GetType().Equals(TEXT("Window")) ? static_cast<XMLWindowData*>(Parent)->GetChildData(Name) : nullptr;
 }
 
+// The script of a window never made belongs to its definition: it stops hearing UI events and
+// goes with it. A made window's frame owns its script and lets it go when the window goes.
 void XMLDataManager::DestroyWindowDataList()
 {
-    DeleteAll(m_WindowDataList);
+    guard(XMLDataManager::DestroyWindowDataList);
+    for (XMLWindowData* Data : m_WindowDataList)
+    {
+        UUIScript* Script = Data->GetScriptObject();
+        if (Script && !Data->IsCreated())
+        {
+            // While the UI manager itself goes, its registry has gone before its store.
+            if (XMLUIManager::Exists())
+                XMLUIManager::GetObj()->UnregisterUIEvent(Script);
+            Script->RemoveFromRoot();
+            delete Script;
+        }
+        delete Data;
+    }
+    m_WindowDataList.Empty();
     m_WindowDataMap.Empty();
+    m_pCreatingData = nullptr;
+    unguard;
 }
 
 void XMLDataManager::DestroyDefaultPositionDataList()

@@ -64,6 +64,19 @@ SIZE_T RoundUp(SIZE_T Value, SIZE_T Step)
 {
     return (Value + Step - 1) / Step * Step;
 }
+
+// A block of the C heap this large is backed in one call when it is taken, as the pool's range
+// is: the pages of a new block would otherwise cost a fault each on their first touch, several
+// times more than the call takes per page; for pages already backed the call only looks.
+constexpr SIZE_T BackedBlockBytes = 4096;
+constexpr SIZE_T PageBytes = 4096;
+
+void BackPages(const void* Start, SIZE_T Bytes)
+{
+    const uintptr_t First = reinterpret_cast<uintptr_t>(Start) / PageBytes * PageBytes;
+    const uintptr_t End = RoundUp(reinterpret_cast<uintptr_t>(Start) + Bytes, PageBytes);
+    ::madvise(reinterpret_cast<void*>(First), End - First, MADV_POPULATE_WRITE);
+}
 }
 
 // A chunk: its header, the packed size and tag of each slot, then the blocks.
@@ -376,6 +389,8 @@ inline void* FMalloc::MallocLocked(SIZE_T Size, INT Index)
         auto* Header = static_cast<FBlockHeader*>(std::malloc(sizeof(FBlockHeader) + Size));
         if (!Header)
             throw std::bad_alloc();
+        if (Size >= BackedBlockBytes)
+            BackPages(Header, sizeof(FBlockHeader) + Size);
         Header->Size = Size;
         Header->TagIndex = Index;
         Block = Header + 1;

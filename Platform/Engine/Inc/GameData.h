@@ -693,6 +693,9 @@ public:
     // lists them); a missing file is logged and left out. Returns how many files were read. A
     // record replaces the one of the same id.
     INT LoadGameDataFolder(const TCHAR* Folder);
+    // Reads every table again, as the engine does after a change of the native-language switch:
+    // here the folders read before (Clear keeps them). Kept in ReloadCalls ("LoadAllScript 0").
+    INT LoadAllScript(INT bReload);
     // One table file each (UTF-8 or UTF-16 text): 0, with a warning, when it cannot be read.
     // The Import forms take the text; each returns the number of records taken. Lines are
     // tab-separated fields; empty lines and lines starting with "#" are ignored; a malformed
@@ -936,6 +939,8 @@ private:
     TArray<FQvNPCTeleporterData> NPCTeleporters;
     TMap<INT, FQvFullArmorEnchantEffectData> FullArmorEnchantEffects;
     FString LastLoadMessage;
+    // The folders LoadGameDataFolder read, for LoadAllScript.
+    TArray<FString> LoadedFolders;
     TArray<FQvMacroPresetRow> MacroPresets;
     // Fly-move destination names by move id in the high and destination id in the low 32 bits.
     TMap<QWORD, FString> FlyMoveNames;

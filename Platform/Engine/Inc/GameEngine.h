@@ -55,6 +55,10 @@ public:
     }
     TArray<FString> ConnectionCalls;
 
+    // The SHA-1 digest of a file's bytes as 40 lower-case hexadecimal digits; empty when the file
+    // cannot be read.
+    static FString GetFileSHA1(const TCHAR* Filename);
+
     UNetworkHandler* GetNetworkHandler() { return &Network; }
     // Null while bHasAudioDevice is off (a client running without sound).
     UAudioSubsystem* GetAudioSubsystem() { return bHasAudioDevice ? &Audio : nullptr; }

@@ -27,6 +27,10 @@ public:
     DWORD ControlFlags = 0;
 
     BYTE UIFlags = 0;
+    // The zone name shown is looked up again (after the game data's language changed); the calls
+    // are counted.
+    void InvalidateZoneName() { ++ZoneNameInvalidations; }
+    INT ZoneNameInvalidations = 0;
     // How the player's pawn holds itself: 1 standing, other values sitting or lying.
     static constexpr BYTE StandingPosture = 1;
     BYTE Posture = StandingPosture;

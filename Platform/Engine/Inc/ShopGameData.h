@@ -104,9 +104,6 @@ public:
     INT FindIdToOnedayRewardId(INT First, INT Second) const;
     void SetOnedayRewardId(INT First, INT Second, INT RewardID) { OnedayRewardIds.Set(PairKey(First, Second), RewardID); }
 
-    // The template of a present's sender line ("$s1" the giver's name).
-    FString PresentSenderFormat;
-
     void Clear();
 
 private:

@@ -193,10 +193,21 @@ INT LoadGameDatabaseFolder(const FString& Folder)
 
 INT FQvGameData::LoadGameDataFolder(const TCHAR* Folder)
 {
+    LoadedFolders.AddUniqueItem(Folder);
     INT Read = 0;
     for (const FTableFile& File : TableFiles)
         Read += LoadTableFile(*(FString(Folder) * File.Name), File.Import);
     return Read + LoadGameDatabaseFolder(FString(Folder) * TEXT("Database"));
+}
+
+INT FQvGameData::LoadAllScript(INT bReload)
+{
+    RecordLoad(TEXT("LoadAllScript"), bReload);
+    INT Read = 0;
+    const TArray<FString> Folders = LoadedFolders;
+    for (const FString& Folder : Folders)
+        Read += LoadGameDataFolder(*Folder);
+    return Read;
 }
 
 UBOOL FQvGameData::LoadSystemTexts(const TCHAR* Filename)

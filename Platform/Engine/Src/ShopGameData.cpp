@@ -42,5 +42,4 @@ void FQvShopTables::Clear()
     Decorations.Empty();
     DecoDescs.Empty();
     OnedayRewardIds.Empty();
-    PresentSenderFormat = FString();
 }

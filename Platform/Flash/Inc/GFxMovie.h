@@ -103,6 +103,17 @@ public:
     void Capture(bool bOnChangeOnly);
     void SetViewport(const Viewport& InViewport);
     const Viewport& GetViewport() const { return CurrentViewport; }
+    // How the movie runs ActionScript (the kit's action-control flags), the alpha of its
+    // background, and the kit's values of how it scales and aligns its stage in the viewport
+    // (-1 until set: the kit's own choice).
+    void SetActionControl(DWORD Flags) { ActionControlFlags = Flags; }
+    DWORD GetActionControl() const { return ActionControlFlags; }
+    void SetBackgroundAlpha(FLOAT Alpha) { BackgroundAlpha = Alpha; }
+    FLOAT GetBackgroundAlpha() const { return BackgroundAlpha; }
+    void SetViewScaleMode(INT Mode) { ScaleMode = Mode; }
+    INT GetViewScaleMode() const { return ScaleMode; }
+    void SetViewAlignment(INT Align) { Alignment = Align; }
+    INT GetViewAlignment() const { return Alignment; }
     // Notes the event; the answer the program set for events of its type (Handled by default).
     UINT HandleEvent(const Event& InEvent);
     void SetEventResult(INT Type, UINT Result) { EventResults[Type] = Result; }
@@ -167,6 +178,10 @@ private:
     std::map<INT, UINT> EventResults;
     Painter MoviePainter;
     Viewport CurrentViewport;
+    DWORD ActionControlFlags = 0;
+    FLOAT BackgroundAlpha = 1.f;
+    INT ScaleMode = -1;
+    INT Alignment = -1;
     Value RootValue;
     ObjectInterface Objects;
     std::map<std::string, Function> Functions;

@@ -23,6 +23,9 @@ CORE_API BOOL ImmReleaseContext(HWND Window, HIMC Context);
 CORE_API BOOL ImmGetConversionStatus(HIMC Context, DWORD* Conversion, DWORD* Sentence);
 CORE_API BOOL ImmSetConversionStatus(HIMC Context, DWORD Conversion, DWORD Sentence);
 CORE_API BOOL ImmGetOpenStatus(HIMC Context);
+// Whether the message belongs to the input method's own windows (composition, context, notices);
+// with a null window nothing is sent anywhere.
+CORE_API BOOL ImmIsUIMessageW(HWND IMEWindow, UINT Msg, WPARAM wParam, LPARAM lParam);
 // The active layout of the thread (any thread: there is one).
 CORE_API HKL GetKeyboardLayout(DWORD ThreadID);
 // Copies the layout's input-method file name into Buffer (at most Length units with the

@@ -35,6 +35,38 @@ inline constexpr DWORD TS_IAS_QUERYONLY = 0x2;
 inline constexpr DWORD TS_ST_CORRECTION = 0x1;
 inline constexpr DWORD TS_DEFAULT_SELECTION = 0xFFFFFFFF;
 inline constexpr INT TS_LC_CHANGE = 1;
+// The end of a selection the caret is at.
+inline constexpr INT TS_AE_NONE = 0;
+inline constexpr INT TS_AE_START = 1;
+inline constexpr INT TS_AE_END = 2;
+// The store's static status flag: it lays its text out in regions.
+inline constexpr DWORD TS_SS_REGIONS = 0x2;
+
+struct TS_STATUS
+{
+    DWORD dwDynamicFlags;
+    DWORD dwStaticFlags;
+};
+
+// A text attribute the framework asked for: its GUID ("{...}"), the overlap id and its value
+// (the framework's 32-bit value kind).
+struct TS_ATTRVAL
+{
+    FString idAttr;
+    DWORD dwOverlapId;
+    INT varValue;
+};
+
+struct RECT
+{
+    LONG left;
+    LONG top;
+    LONG right;
+    LONG bottom;
+};
+
+// The framework's data object of formatted text; the store gives none.
+class IDataObject;
 
 struct TS_TEXTCHANGE
 {
@@ -66,5 +98,8 @@ CORE_API const FString& TsfStub_GetDefaultProfile();
 // The display attribute byte of each composed character (the framework's attribute property).
 CORE_API void TsfStub_SetDisplayAttributes(const TArray<BYTE>& Attributes);
 CORE_API const TArray<BYTE>& TsfStub_GetDisplayAttributes();
-// No calls, no language, no attributes.
+// The category manager's atom of a GUID ("{...}"): the same atom for the same GUID, numbered
+// from 1 in the order GUIDs were first registered.
+CORE_API DWORD TsfRegisterGUID(const FString& Guid);
+// No calls, no language, no attributes, no atoms.
 CORE_API void TsfStub_Reset();

@@ -305,6 +305,22 @@ BOOL ImmSetConversionStatus(HIMC Context, DWORD Conversion, DWORD Sentence)
     return TRUE;
 }
 
+BOOL ImmIsUIMessageW(HWND, UINT Msg, WPARAM, LPARAM)
+{
+    switch (Msg)
+    {
+    case WM_IME_STARTCOMPOSITION:
+    case WM_IME_ENDCOMPOSITION:
+    case WM_IME_COMPOSITION:
+    case WM_IME_SETCONTEXT:
+    case WM_IME_NOTIFY:
+    case WM_IME_COMPOSITIONFULL:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
 BOOL ImmGetOpenStatus(HIMC Context)
 {
     return Context == TheContext() && ImmState().bOpen;

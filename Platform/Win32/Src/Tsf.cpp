@@ -8,6 +8,7 @@ struct FTsfState
     DWORD LangID = 0;
     FString DefaultProfile;
     TArray<BYTE> Attributes;
+    TArray<FString> RegisteredGuids;
 };
 
 FTsfState& TsfState()
@@ -51,6 +52,11 @@ void TsfStub_SetDisplayAttributes(const TArray<BYTE>& Attributes)
 const TArray<BYTE>& TsfStub_GetDisplayAttributes()
 {
     return TsfState().Attributes;
+}
+
+DWORD TsfRegisterGUID(const FString& Guid)
+{
+    return static_cast<DWORD>(TsfState().RegisteredGuids.AddUniqueItem(Guid) + 1);
 }
 
 void TsfStub_Reset()

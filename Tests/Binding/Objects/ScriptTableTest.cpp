@@ -202,11 +202,10 @@ TEST(ScriptTableTest, EveryModuleNativeIsBoundAndMatchesItsRow)
         ++PerClass[FString::FromUtf8(CppClass).View().data()];
     }
     for (const auto& [ClassName, Count] : PerClass)
-    {
-        const FScriptNativeRow* Row = FindNativeRow(ClassName);
-        ASSERT_NE(Row, nullptr) << FString(ClassName).ToUtf8();
-        EXPECT_LE(Count, Row->NativeCount) << FString(ClassName).ToUtf8();
-    }
+        EXPECT_NE(FindNativeRow(ClassName), nullptr) << FString(ClassName).ToUtf8();
+    // Every class exports exactly the natives its row counts: none missing, none extra.
+    for (const FScriptNativeRow& Row : GScriptNativeTable)
+        EXPECT_EQ(PerClass[Row.ClassName], Row.NativeCount) << FString(Row.ClassName).ToUtf8();
 }
 
 TEST(ScriptTableTest, ANativeWithoutAnExportNameStaysUnbound)

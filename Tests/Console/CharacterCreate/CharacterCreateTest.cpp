@@ -1,8 +1,12 @@
 #include "../Lobby/LobbyTest.h"
 
+#include "ClassNatives.h"
 #include "DefaultCharacters.h"
+#include "Time.h"
+#include "Binding/UIScript.h"
 #include "Console/CharacterCreateEventIDs.h"
 #include "Console/NCLobbyWnd.h"
+#include "Window/NCConsole.h"
 #include "Controls/NCDialogBox.h"
 #include "Window/UIEventIDs.h"
 
@@ -386,4 +390,26 @@ TEST_F(CharacterCreateTest, SecondaryPasswordAnswersReachTheLobbyWindow)
         EXPECT_TRUE(Warning->IsExitOnOK());
         EXPECT_TEXT_EQ(Warning->GetWarningMessage(), TEXT("The client closes"));
     }
+}
+
+// The scripts see the sample character through their native while it stands, and step back from
+// creation through theirs.
+TEST_F(CharacterCreateTest, TheScriptsSeeTheSampleCharacterAndStepBackFromCreation)
+{
+    APawn* const Unwritten = reinterpret_cast<APawn*>(0x1);
+    const auto SelectionActor = [&] {
+        return TClassNatives<UUIScript>::Call<APawn*>(TEXT("GetCharacterSelectionActor"),
+                                                       [](FScriptCall& Call) { Call.Int(0); }, Unwritten);
+    };
+    EXPECT_EQ(SelectionActor(), nullptr);
+    GPawnClassType[5] = NPawnClassType{3, 1, 44};
+    Console->ShowDefaultCharacter(5);
+    ASSERT_NE(SamplePawn(), nullptr);
+    EXPECT_EQ(SelectionActor(), SamplePawn());
+
+    ASSERT_NE(Console->GetConsole()->GetNativeWindows().PawnCreateWnd, nullptr);
+    ++GTicks;
+    TClassNatives<UUIScript>::Run(TEXT("RequestPrevState"), {});
+    EXPECT_EQ(SamplePawn(), nullptr) << "leaving creation takes the sample away";
+    EXPECT_EQ(Console->GetUIState(), FString(TEXT("LoadingState")));
 }

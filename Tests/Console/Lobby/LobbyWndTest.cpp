@@ -4,6 +4,7 @@
 #include "CanvasSpecial.h"
 #include "Console/NCLobbyWnd.h"
 #include "Controls/NCModalessDialogBox.h"
+#include "TextControls/NCEditBox.h"
 
 class LobbyWndTest : public LobbyTest
 {
@@ -223,4 +224,52 @@ TEST_F(LobbyWndTest, CancelGoesBackToTheLoginAndTheSelectedPacketToTheLoading)
     EXPECT_EQ(EventCount(3023), 2);
     EXPECT_TRUE(Console->GetEngineCalls().ContainsItem(TEXT("StopIntroMusic")));
     EXPECT_EQ(Console->GetState(), QCS_MapChange);
+}
+
+// Giving the name question up, by Cancel or by OK without a name, lets the next game start
+// through; OK without a name keeps the question open.
+TEST_F(LobbyWndTest, GivingUpTheNameQuestionLetsTheNextGameStartThrough)
+{
+    FillLobby({{TEXT("Ann"), 0}});
+    Network().ClearRequests();
+    NCModalessDialogBox* Box = Lobby->GetDialogBox();
+    for (const INT Button : {NCModalessDialogBox::CancelButtonID, NCModalessDialogBox::OKButtonID})
+    {
+        Lobby->GameStart(0);
+        Lobby->NeedToChangeName(0, TEXT("Ann"));
+        ASSERT_TRUE(Lobby->IsGameStartRequested());
+        Box->DispatchWndMsg(WM_NC_NOTIFY, static_cast<WPARAM>(Button), 0);
+        EXPECT_FALSE(Lobby->IsGameStartRequested()) << Button;
+        EXPECT_EQ(Box->IsShowWindow(0), Button == NCModalessDialogBox::OKButtonID) << Button;
+    }
+    Lobby->GameStart(0);
+    EXPECT_EQ(Requests(TEXT("RequestGameStart")).Num(), 3);
+    EXPECT_EQ(Requests(TEXT("RequestChangeCharacterName")).Num(), 0);
+}
+
+// A name the client refuses is asked for again in the same box (the refusal's wording); a valid
+// one is sent with the lobby character.
+TEST_F(LobbyWndTest, ANameTheClientRefusesIsAskedForAgainAndAValidOneIsSent)
+{
+    SetMessage(2110, TEXT("Choose another name."));
+    FillLobby({{TEXT("Ann"), 0}});
+    Network().ClearRequests();
+    Lobby->NeedToChangeName(0, TEXT("Ann"));
+    NCModalessDialogBox* Box = Lobby->GetDialogBox();
+    const auto Answer = [&](const TCHAR* Name) {
+        for (const TCHAR* Ch = Name; *Ch; ++Ch)
+            Box->GetEditBox()->DispatchWndMsg(WM_CHAR, static_cast<WPARAM>(*Ch), 0);
+        Box->DispatchWndMsg(WM_NC_NOTIFY, NCModalessDialogBox::OKButtonID, 0);
+    };
+    Answer(TEXT("ANameFarTooLongToUse"));
+    EXPECT_EQ(Requests(TEXT("RequestChangeCharacterName")).Num(), 0);
+    ASSERT_TRUE(Box->IsShowWindow(0));
+    EXPECT_EQ(Box->GetDialogID(), 71);
+    EXPECT_TEXT_EQ(Box->GetMessage(), FString(TEXT("Choose another name.")));
+    EXPECT_TEXT_EQ(Box->GetReservedString(), FString(TEXT("Ann")));
+    EXPECT_TEXT_EQ(Box->GetEditText(), FString());
+
+    Answer(TEXT("Aiden"));
+    EXPECT_TEXT_EQ(Requests(TEXT("RequestChangeCharacterName")), (TArray<FString>{TEXT("0|Aiden|0")}));
+    EXPECT_FALSE(Box->IsShowWindow(0));
 }

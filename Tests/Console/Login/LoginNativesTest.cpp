@@ -61,9 +61,9 @@ TEST_F(LoginNativesTest, TheServerNativesListLogInAndTellTheAgeLimit)
 
     Console->SendCurrentServerAgeLimitToUI();
     EXPECT_EQ(Run(TEXT("GetServerAgeLimit")), 0);
-    EXPECT_EQ(Run(TEXT("IsLimitContentForYoungUsers")), 1);
+    EXPECT_EQ(Console->IsLimitContentForYoungUsers(), 1);
     Console->SetServerAgeLimit(2);
-    EXPECT_EQ(Run(TEXT("IsLimitContentForYoungUsers")), 0);
+    EXPECT_EQ(Console->IsLimitContentForYoungUsers(), 0);
 }
 
 TEST_F(LoginNativesTest, GotoLoginReturnsToTheLoginScreenOrOffersToExit)

@@ -40,15 +40,14 @@ TEST_F(CashShopRequestNativesTest, APresentCarriesBothTextsAndTheConsolesSenderL
     Player.Name = TEXT("Odrin");
     Engine.GetWorldView()->Users.Set(100, &Player);
     Engine.GetWorldView()->PlayerID = 100;
-    FString& SenderFormat = GQvGameData->GetShopTables().PresentSenderFormat;
-    const FString KeptFormat = SenderFormat;
-    SenderFormat = TEXT("A present from $s1");
+    FQvSystemMsgData Sender;
+    Sender.Format = TEXT("A present from $s1");
+    GQvGameData->SetSystemMsgData(6065, Sender);
     ExpectSends({{TEXT("RequestZB_PresentBuyProduct"),
                   [](FScriptCall& Call) { Call.Int(31).Int(1).String(TEXT("Talsa")).String(TEXT("Enjoy")); },
                   {TEXT("RequestZB_PresentBuyProduct 31|1|Talsa|A present from Odrin|Enjoy")}}});
     Engine.GetWorldView()->Users.Empty();
     Engine.GetWorldView()->PlayerID = 0;
-    SenderFormat = KeptFormat;
 }
 
 TEST_F(CashShopRequestNativesTest, TheNewProductsMarkIsNotAskedForOnTheEditionServer)

@@ -3,12 +3,17 @@
 #include "Printers.h"
 
 #include "Config.h"
+#include "GameData.h"
+#include "PlayerController.h"
 #include "OptionGlobals.h"
 #include "QvConfiguration.h"
 #include "UserHardWareInformation.h"
 #include "Console/NCOptionManager.h"
+#include "GameData/NQuestDataManager.h"
 #include "Overlays/NCTargetNameManager.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -217,4 +222,36 @@ TEST_F(OptionManagerTest, StringOptionsLiveInTheFileAndFitTheBuffer)
     Options()->SetOptionString(TEXT("Game"), TEXT("Long"), FString(std::u16string(3000, u'q')));
     EXPECT_TRUE(Options()->GetOptionString(TEXT("Game"), TEXT("Long"), Buffer));
     EXPECT_EQ(FString(Buffer).Len(), NCOptionManager::MaxStringLength - 1);
+}
+
+// A change of the native-language switch reads the game data again and rebuilds the UI; the same
+// value again changes nothing.
+TEST_F(OptionManagerTest, TheNativeLanguageSwitchReloadsTheGameDataAndTheUIOnlyOnAChange)
+{
+    std::filesystem::create_directories(TempFolder / "Tables");
+    std::ofstream(TempFolder / "Tables" / "Quests.tsv") << "1\t1\tFirst\tThe first.\n2\t1\tSecond\tThe second.\n";
+    ASSERT_GT(GQvGameData->LoadGameDataFolder(*FString::FromUtf8((TempFolder / "Tables").string())), 0);
+    NQuestDataManager* Quests = NQuestDataManager::GetObj();
+    ASSERT_EQ(Quests->GetFirstID(), 1);
+    AQuorvanePlayerController Player;
+    Engine.GetFirstViewport()->Actor = &Player;
+    Listen({1900});
+    GIsNative = 0;
+    GQvGameData->ReloadCalls.Empty();
+
+    Options()->SetOptionBool(TEXT("CONTROL"), TEXT("ISNATIVE"), 1);
+    EXPECT_EQ(GIsNative, 1u);
+    EXPECT_TEXT_EQ(GQvGameData->ReloadCalls, (TArray<FString>{TEXT("LoadAllScript 0")}));
+    EXPECT_EQ(Quests->GetNextID(), -1) << "the quest walk starts again on the new records";
+    EXPECT_EQ(Quests->GetFirstID(), 1) << "the tables were read again";
+    EXPECT_EQ(Player.ZoneNameInvalidations, 1);
+    EXPECT_EQ(EventCount(1900), 1);
+    EXPECT_TRUE(Console->IsReloadUIPending());
+
+    GQvGameData->ReloadCalls.Empty();
+    Options()->SetOptionBool(TEXT("CONTROL"), TEXT("ISNATIVE"), 1);
+    EXPECT_EQ(GQvGameData->ReloadCalls.Num(), 0);
+    EXPECT_EQ(Player.ZoneNameInvalidations, 1);
+    EXPECT_EQ(EventCount(1900), 1);
+    Engine.GetFirstViewport()->Actor = nullptr;
 }

@@ -181,7 +181,9 @@ TEST_F(CashShopTest, TheLatestProductRequestsFlagChoosesTheAnswersEvents)
 
 TEST_F(CashShopTest, PurchasesAndPresentsSendOnlyWhatThePlayerChose)
 {
-    Shop().PresentSenderFormat = TEXT("A present from $s1");
+    FQvSystemMsgData Sender;
+    Sender.Format = TEXT("A present from $s1");
+    GQvGameData->SetSystemMsgData(6065, Sender);
     Console->RequestZB_PresentBuyProduct(31, 1, TEXT("Talsa"), TEXT("Enjoy"));
     Console->RequestZB_BuyProduct(31, 0);
     Console->RequestZB_PresentBuyProduct(31, -1, TEXT("Talsa"), TEXT("Enjoy"));

@@ -135,6 +135,43 @@ TEST_F(CreationTest, AUIEventReachingAScriptWithoutWindowCreatesItFirst)
                    TArray<FString>({TEXT("OnLoad"), TEXT("OnShow"), FString::Printf(TEXT("OnEvent %d"), TestEventID)}));
 }
 
+// The script of a window never made dies with its definition and hears no more events; a made
+// window keeps its own.
+TEST_F(CreationTest, DestroyingTheDefinitionsSilencesAndFreesTheScriptsOfWindowsNeverMade)
+{
+    Define(Window("Waiting", std::string(), " script=\"CreationTestScript\"") +
+           Window("Made", std::string(), " script=\"CreationTestScript\""));
+    ASSERT_TRUE(Manager()->CreateWindowByName(TEXT("Made")));
+    UUIScript* Waiting = Store().FindWindowData(TEXT("Waiting"))->GetScriptObject();
+    UUIScript* Made = Named(TEXT("Made"))->GetUIScript();
+    ASSERT_NE(Waiting, nullptr);
+    Journal().Empty();
+    FObjectCapture Capture;
+    Store().DestroyWindowDataList();
+    EXPECT_EQ(Capture.Count(FObjectCapture::ECall::Destructed, Waiting), 1);
+    EXPECT_EQ(Store().GetCreatingData(), nullptr);
+
+    EXPECT_TRUE(Manager()->ExecuteUIEvent(TestEventID, FString()));
+    EXPECT_TEXT_EQ(Journal(), Lines({*FString::Printf(TEXT("OnEvent %d"), TestEventID)}));
+    EXPECT_EQ(Named(TEXT("Made"))->GetUIScript(), Made);
+    Manager()->DestroyWindows();
+    EXPECT_FALSE(Manager()->ExecuteUIEvent(TestEventID, FString()));
+}
+
+// Reloading the definitions leaves one script per window: an event reaches it once.
+TEST_F(CreationTest, AfterTheDefinitionsAreReadAgainAnEventIsDeliveredOnce)
+{
+    const std::string Document = Window("Main", std::string(), " script=\"CreationTestScript\"");
+    Define(Document);
+    ASSERT_TRUE(Manager()->DestroyWindows());
+    Store().DestroyWindowDataList();
+    Define(Document);
+    Journal().Empty();
+    EXPECT_TRUE(Manager()->ExecuteUIEvent(TestEventID, FString()));
+    EXPECT_TEXT_EQ(Journal(),
+                   TArray<FString>({TEXT("OnLoad"), TEXT("OnShow"), FString::Printf(TEXT("OnEvent %d"), TestEventID)}));
+}
+
 TEST_F(CreationTest, AScriptWhoseWindowNamesAParentCreatesTheParentWithItsChildren)
 {
     Define(Window("Host") + Window("Child", std::string(), " parent=\"Host\" script=\"CreationTestScript\"") +

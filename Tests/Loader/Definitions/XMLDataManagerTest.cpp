@@ -1,5 +1,9 @@
 #include "DefinitionsTest.h"
 
+#include "Elements/XMLHeadDisplayDefinition.h"
+
+#include <memory>
+
 #include "Elements/XMLFontDefinition.h"
 
 TEST_F(DefinitionsTest, ADuplicateTopLevelWindowNameInAnyCaseIsRefused)
@@ -13,6 +17,17 @@ TEST_F(DefinitionsTest, ADuplicateTopLevelWindowNameInAnyCaseIsRefused)
     ASSERT_EQ(Store.GetWindowDataList().Num(), 2);
     EXPECT_TEXT_EQ(Store.GetWindowDataList()[0]->GetName(), TEXT("Main"));
     EXPECT_TEXT_EQ(Store.GetWindowDataList()[1]->GetName(), TEXT("Other"));
+}
+
+// The element factory makes the head display definition too (it takes only the steps every
+// definition shares inside a window), and nothing for a name it does not know.
+TEST_F(DefinitionsTest, TheElementFactoryKnowsTheHeadDisplayDefinition)
+{
+    const std::unique_ptr<XMLUIData> HeadDisplay(XMLDataManager::CreateUIData(TEXT("HeadDisplayDefinition")));
+    ASSERT_NE(HeadDisplay, nullptr);
+    EXPECT_NE(dynamic_cast<XMLHeadDisplayDefinition*>(HeadDisplay.get()), nullptr);
+    EXPECT_TEXT_EQ(HeadDisplay->GetType(), TEXT("HeadDisplayDefinition"));
+    EXPECT_EQ(XMLDataManager::CreateUIData(TEXT("HeadDisplay")), nullptr);
 }
 
 TEST_F(DefinitionsTest, ADocumentWithAnotherRootContributesNothing)

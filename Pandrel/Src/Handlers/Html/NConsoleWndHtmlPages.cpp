@@ -168,6 +168,11 @@ void NConsoleWnd::OnExShowScreenMessage(QvParamStack& Stack, INT bNpcString)
     unguard;
 }
 
+void NConsoleWnd::OnExShowScreenMessageNPCString(QvParamStack& Stack)
+{
+    OnExShowScreenMessage(Stack, 0);
+}
+
 void NConsoleWnd::ReceiveTutorialShowHtml(INT Kind, const FString& Text)
 {
     if (Kind == 1)
@@ -328,6 +333,8 @@ const UBOOL HtmlReceiversRegistered = [] {
           ArgsReceiver<&NConsoleWnd::ReceiveTutorialCloseHtml>(TEXT("ReceiveTutorialCloseHtml")),
           ArgsReceiver<&NConsoleWnd::SetTutorialEventMask>(TEXT("SetTutorialEventMask")),
           FReceiverEntry{TEXT("OnExShowScreenMessage"), TEXT("iiiiiiiiiit"), &InvokeShowScreenMessage},
+          StackReceiver<&NConsoleWnd::OnExShowScreenMessageNPCString>(TEXT("OnExShowScreenMessageNPCString"),
+                                                                      TEXT("iiiiiiiiiit")),
           FReceiverEntry{TEXT("ShowBoardPacket"), TEXT("i+"), &InvokeShowBoard}})
         NCReceiverRegistry::Register(Entry);
     return 1;

@@ -17,6 +17,8 @@ namespace
 constexpr INT ListMarkerOption = 99;
 constexpr INT TabCount = 9;
 constexpr INT TabFieldCount = 5;
+// The sender line of a present ("$s1" the giver's name).
+constexpr INT PresentSenderMessage = 6065;
 
 // A tab of the shop window as a "TAB%d" line of "localization.ini" gives it.
 struct FCashShopTab
@@ -385,7 +387,7 @@ INT NConsoleWnd::RequestZB_PresentBuyProduct(INT ProductID, INT Count, const FSt
         return 0;
     }
     FString SenderText;
-    MakeFullSystemMsg(SenderText, GQvGameData->GetShopTables().PresentSenderFormat, Player->GetRealName(), FString(),
+    MakeFullSystemMsg(SenderText, GQvGameData->GetSystemMsgFormat(PresentSenderMessage), Player->GetRealName(), FString(),
                       FString(), FString(), FString());
     return NETWORK_OR_ZERO(RequestWithArguments(
         TEXT("RequestZB_PresentBuyProduct"), {appItoa(ProductID), appItoa(Count), ReceiverName, SenderText, Message}));
