@@ -20,6 +20,7 @@
 #include "ConsoleInterface.h"
 #include "InputScript.h"
 #include "LocalWebServer.h"
+#include "Stats.h"
 #include "VirtualDisplay.h"
 #include "WebEngineLeakSuppressions.h"
 #include "WebKitWebEngine.h"
@@ -382,6 +383,7 @@ void RunFrames(UQvConsoleWnd* Console, UViewport* Viewport, const FHostOptions& 
         const double Delta =
             Options.bRealTime ? std::chrono::duration<double>(Start - LastFrame).count() : Options.FrameSeconds;
         LastFrame = Start;
+        GStats.NextFrame();
         if (GPlayLogin)
             GPlayLogin(Frame);
         if (GPlayGame)

@@ -51,14 +51,19 @@ TEST_F(FlashAdapterTest, SystemStringKeysAreTranslated)
         EXPECT_EQ(Info.bTranslated, Case.bTextTranslated) << FString(Case.Key).ToUtf8();
         EXPECT_EQ(Info.Result, Case.TextResult);
 
-        QvSysStringTranslator Function;
-        const Scaleform::GFx::Value Arg(reinterpret_cast<const TCHAR*>(Case.Key));
-        Scaleform::GFx::Value Result;
-        Function.Call({nullptr, &Arg, 1, &Result});
-        EXPECT_EQ(Result.GetType() == Scaleform::GFx::Value::VT_StringW, Case.bCallAnswered);
-        if (Case.bCallAnswered)
+        // Movies pass the key as a wide or an 8-bit kit string.
+        const std::string Utf8Key = FString(reinterpret_cast<const TCHAR*>(Case.Key)).ToUtf8();
+        for (const Scaleform::GFx::Value& Arg :
+             {Scaleform::GFx::Value(reinterpret_cast<const TCHAR*>(Case.Key)), Scaleform::GFx::Value(Utf8Key.c_str())})
         {
-            EXPECT_TEXT_EQ(FString(Result.GetStringW()), FString(reinterpret_cast<const TCHAR*>(Case.CallResult)));
+            QvSysStringTranslator Function;
+            Scaleform::GFx::Value Result;
+            Function.Call({nullptr, &Arg, 1, &Result});
+            EXPECT_EQ(Result.GetType() == Scaleform::GFx::Value::VT_StringW, Case.bCallAnswered);
+            if (Case.bCallAnswered)
+            {
+                EXPECT_TEXT_EQ(FString(Result.GetStringW()), FString(reinterpret_cast<const TCHAR*>(Case.CallResult)));
+            }
         }
     }
 }
@@ -103,6 +108,15 @@ TEST_F(FlashAdapterTest, EachInputMethodFileOwnsItsBytes)
     Config->Release();
     Movie->Release();
     EXPECT_EQ(Opener.OpenFile("missing.xml", 0, 0), nullptr);
+
+    // The kit asks for the configuration by its full path in the default folder.
+    const FString ConfigPath = GFxUIManager::IMEConfigPath();
+    EXPECT_TEXT_EQ(ConfigPath, GFileManager->GetDefaultDirectory() + TEXT("\\ime.xml"));
+    EXPECT_EQ(ConfigPath.Left(1), FString(TEXT("/")));
+    Scaleform::File* ByPath = Opener.OpenFile(ConfigPath.ToUtf8().c_str(), 0, 0);
+    ASSERT_NE(ByPath, nullptr);
+    EXPECT_EQ(std::string(ByPath->GetBytes().begin(), ByPath->GetBytes().end()), "<ime/>");
+    ByPath->Release();
 }
 
 class FlashDebugTest : public FFlashTest

@@ -1,5 +1,6 @@
 #include "FlashWindowTest.h"
 
+#include "Stats.h"
 #include "Viewport.h"
 #include "WinInput.h"
 #include "Flash/UGFxValue.h"
@@ -47,6 +48,20 @@ TEST_F(FlashWindowInputTest, ButtonsReachTheMovieAndAReleaseOffScreenUsesTheLast
                                             TEXT("MouseDown 0 2 2")}));
     EXPECT_TRUE(Window->IsFocus(100, 100));
     EXPECT_FALSE(Window->IsFocus(10, 10)) << "outside the frame";
+}
+
+// Every hit test of a movie adds its processor cycles to the frame's counter, which the host's next
+// frame starts again.
+TEST_F(FlashWindowInputTest, HitTestsAreTimedIntoTheFrameCounter)
+{
+    GFxFlashWnd* Window = ShownWindow(TEXT("Timed"));
+    GStats.NextFrame();
+    // A test takes less than a cycle of the host's clock now and then: enough of them take one.
+    for (INT Tries = 0; Tries < 100000 && GStats.GFxHitTestCycles == 0; ++Tries)
+        Window->IsFocus(100, 100);
+    EXPECT_GT(GStats.GFxHitTestCycles, 0u);
+    GStats.NextFrame();
+    EXPECT_EQ(GStats.GFxHitTestCycles, 0u);
 }
 
 TEST_F(FlashWindowInputTest, AWindowWithoutAMovieTakesNoMouseMessage)

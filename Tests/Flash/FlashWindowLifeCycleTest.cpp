@@ -1,5 +1,6 @@
 #include "FlashWindowTest.h"
 
+#include "Stats.h"
 #include "Flash/UGFxValue.h"
 #include "Window/NCParam.h"
 #include "Window/WindowMessages.h"
@@ -78,6 +79,7 @@ TEST_F(FlashWindowLifeCycleTest, EventsReachSubscribedWindowsByTheirFlag)
     Manager()->RegisterGFxEvent(900, Loaded, 0);
     Manager()->RegisterGFxEvent(900, Loaded, 1);
     Journal().Empty();
+    GStats.UIEvents.Empty();
     NCParam Text;
     Text.AddParam(TEXT("Count"), 3);
     Text.Add(TEXT("Name"), TEXT("abc"), 1);
@@ -93,6 +95,9 @@ TEST_F(FlashWindowLifeCycleTest, EventsReachSubscribedWindowsByTheirFlag)
     EXPECT_EQ(Manager()->ExecuteUIEvent(900, &Params), 1);
     EXPECT_EQ(MovieCalls().Num(), 2);
     EXPECT_EQ(Manager()->ExecuteUIEvent(901, &Params), 1) << "answered even without subscribers";
+    // Both forms report each event to the host's statistics.
+    EXPECT_EQ(GStats.UIEvents.FindRef(900).Count, 2);
+    EXPECT_EQ(GStats.UIEvents.FindRef(901).Count, 1);
 }
 
 // A contained window asks its container once per UI state and keeps events and calls until the

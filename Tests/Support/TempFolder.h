@@ -1,4 +1,6 @@
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
+// Its name holds the process id: runs of the same test in other processes (other checkouts on
+// the machine, whose objects may sit at the same addresses) never share it.
 #pragma once
 
 #include "String.h"
@@ -9,6 +11,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 class FTempFolder
 {
 public:
@@ -17,7 +21,7 @@ public:
         const auto* Test = ::testing::UnitTest::GetInstance()->current_test_info();
         Path = std::filesystem::temp_directory_path() /
                ("pandrel-" + std::string(Test->test_suite_name()) + "-" + Test->name() + "-" +
-                std::to_string(reinterpret_cast<uintptr_t>(this)));
+                std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
         std::filesystem::remove_all(Path);
         std::filesystem::create_directories(Path);
     }

@@ -101,17 +101,36 @@ TEST_F(NpcArrangementTest, ASavedArrangementLoadedAndSavedAgainGivesTheSameText)
     EXPECT_EQ(FileText(), Saved);
 }
 
-TEST_F(NpcArrangementTest, ASpawnBeforeAnyLoadIsSavedToTheArrangementFile)
+// The file is named by the first load: a save before it goes to the cache's entry without a name
+// and leaves the arrangement file alone; after it, spawned NPCs are saved to the file, both
+// placements of one NPC side by side.
+TEST_F(NpcArrangementTest, SavesGoToTheFileTheLastLoadNamed)
 {
     EXPECT_EQ(Arrangement.SpawnActorAtMyLocation(7, PlayerSpot, FRotator{0, 5, 0}), 1);
+    EXPECT_EQ(Arrangement.SaveNPCSettingToINI(), 0);
+    TArray<FString> Keys;
+    TArray<FString> Values;
+    GConfig->GetSectionPairs(NCLoadNPCFromINISetting::ArrangementSection, Keys, Values, TEXT(""));
+    EXPECT_TEXT_EQ(Values, Lines({TEXT("(X=100,Y=200,Z=300,Pitch=0,Yaw=5,Roll=0)")}));
+    EXPECT_EQ(FileText().find("7="), std::string::npos);
+    for (const FString& Key : Keys)
+        GConfig->RemoveKey(NCLoadNPCFromINISetting::ArrangementSection, *Key, TEXT(""));
+
+    SetFile("[PawnViewerNPCArrangement]\n123=(X=1.9)\n");
+    ASSERT_EQ(Arrangement.LoadNPCFromINI(), 1);
+    EXPECT_EQ(Arrangement.SpawnActorAtMyLocation(7, PlayerSpot, FRotator{0, 5, 0}), 1);
     EXPECT_EQ(Arrangement.SpawnActorAtMyLocation(7, FVector{1.f, 2.f, 3.f}, FRotator()), 1);
-    Arrangement.SaveNPCSettingToINI();
+    EXPECT_EQ(Arrangement.SaveNPCSettingToINI(), 0);
     const std::string Saved = FileText();
-    EXPECT_NE(Saved.find("7=(X=100,Y=200,Z=300,Pitch=0,Yaw=5,Roll=0)"), std::string::npos);
-    EXPECT_NE(Saved.find("7=(X=1,Y=2,Z=3,Pitch=0,Yaw=0,Roll=0)"), std::string::npos);
+    EXPECT_NE(Saved.find("123=(X=1,Y=200,Z=300,Pitch=10,Yaw=20,Roll=30)"), std::string::npos) << Saved;
+    const size_t First = Saved.find("7=(X=100,Y=200,Z=300,Pitch=0,Yaw=5,Roll=0)");
+    const size_t Second = Saved.find("7=(X=1,Y=2,Z=3,Pitch=0,Yaw=0,Roll=0)");
+    ASSERT_NE(First, std::string::npos) << Saved;
+    ASSERT_NE(Second, std::string::npos) << Saved;
+    EXPECT_LT(First, Second);
     // Both placements of the NPC come back.
     ASSERT_EQ(Arrangement.LoadNPCFromINI(), 1);
-    EXPECT_EQ(Arrangement.GetSpawnedPawns().Num(), 2);
+    EXPECT_EQ(Arrangement.GetSpawnedPawns().Num(), 3);
 }
 
 TEST_F(NpcArrangementTest, NpcsThatCannotBeSpawnedAreNotArranged)

@@ -1,6 +1,9 @@
 // The second web device on the scripted engine: its buffer copies, its request record, the parked
-// first load, request shaping, page functions, titles, input, cookies and painting.
+// first load, request shaping, page functions, titles, input with its modifiers and click counts,
+// compositions, popups, cookies, painting and the shutdown's wait.
 #include "WebTest.h"
+#include "Threads.h"
+#include "WinInput.h"
 #include "Web/QvWebDevice.h"
 
 #include <vector>
@@ -11,7 +14,7 @@ namespace
 class FJournalingBrowser : public QvWebBrowser
 {
 public:
-    FJournalingBrowser() : QvWebBrowser(4, 3) {}
+    explicit FJournalingBrowser(INT InWidth = 4, INT InHeight = 3) : QvWebBrowser(InWidth, InHeight) {}
     void OnFocusedNodeChanged(bool bEditable) override { Journal.AddItem(FString::Printf(TEXT("focus %d"), bEditable)); }
     void OnTitleChange(const FString& Title) override { Journal.AddItem(TEXT("title ") + Title); }
     void OnCallBackJavaScriptFunc(const FString& Name, QvParamStack& Stack) override
@@ -29,20 +32,42 @@ public:
     TArray<FString> Journal;
 };
 
+// Count lines of Journal from From on.
+TArray<FString> JournalPart(const TArray<FString>& Journal, INT From, INT Count)
+{
+    TArray<FString> Part;
+    for (INT Index = From; Index < From + Count && Index < Journal.Num(); ++Index)
+        Part.AddItem(Journal[Index]);
+    return Part;
+}
+
+PTRINT PackedPoint(INT X, INT Y) { return static_cast<PTRINT>((static_cast<DWORD>(Y) << 16) | (static_cast<DWORD>(X) & 0xFFFF)); }
+
 class QvWebDeviceTest : public WebTest
 {
 protected:
+    void SetUp() override
+    {
+        WebTest::SetUp();
+        Win32Stub_ResetInput();
+    }
+
     void TearDown() override
     {
         Browser.reset();
-        QvWebDeviceCef::Shutdown();
+        {
+            // The shutdown's wait for the released view is not slept here.
+            FSleepCapture Sleeps;
+            QvWebDeviceCef::Shutdown();
+        }
+        Win32Stub_ResetInput();
         WebTest::TearDown();
     }
 
-    // A device whose first load has been played, showing Url.
-    QvWebDeviceCef& ShowPage(QvWebBrowser::QvURLRequest& Request)
+    // A device whose first load has been played, showing Url, its owner Width x Height.
+    QvWebDeviceCef& ShowPage(QvWebBrowser::QvURLRequest& Request, INT Width = 4, INT Height = 3)
     {
-        Browser = std::make_unique<FJournalingBrowser>();
+        Browser = std::make_unique<FJournalingBrowser>(Width, Height);
         auto* Device = new QvWebDeviceCef(Browser.get());
         Browser->SetDevice(Device);
         Device->LoadURL(Request);
@@ -51,6 +76,19 @@ protected:
         return *Device;
     }
     FFakeWebView* View() const { return static_cast<FFakeWebView*>(static_cast<QvWebDeviceCef*>(Browser->GetDevice())->GetView()); }
+    QvWebDeviceCef& ShowBlankPage(INT Width = 4, INT Height = 3)
+    {
+        QvWebBrowser::QvURLRequest Request;
+        Request.URL = TEXT("https://event.test/");
+        return ShowPage(Request, Width, Height);
+    }
+    // The owner's buffer pixel at (X, Y) is the fake's pattern pixel (PatternX, PatternY).
+    bool OwnerPixelIsPattern(INT X, INT Y, INT PatternX, INT PatternY) const
+    {
+        BYTE Expected[4];
+        FFakeWebView::PatternPixel(PatternX, PatternY, Expected);
+        return std::memcmp(Browser->GetBuffer() + (Y * Browser->Width + X) * 4, Expected, 4) == 0;
+    }
 
     std::unique_ptr<FJournalingBrowser> Browser;
 };
@@ -168,34 +206,202 @@ TEST_F(QvWebDeviceTest, PageEventsReachTheOwner)
                                             TEXT("caret 3 4 1 12")}));
 }
 
-TEST_F(QvWebDeviceTest, InputIsPlacedAndCompositionsAreTyped)
+// Mouse messages are placed relative to the owner and carry their modifiers; presses count the
+// clicks of a run while they stay within half the double-click rectangle and time of the run, a
+// double-click message counting as a press; another button, a move away or a pause starts again.
+TEST_F(QvWebDeviceTest, MouseEventsCarryModifiersAndClickCounts)
 {
-    QvWebBrowser::QvURLRequest Request;
-    Request.URL = TEXT("https://event.test/");
-    QvWebDeviceCef& Device = ShowPage(Request);
+    QvWebDeviceCef& Device = ShowBlankPage();
     Browser->X = 100;
     Browser->Y = 50;
     FFakeWebView* Fake = View();
     Fake->Journal.Empty();
-    const auto Packed = [](INT X, INT Y) { return static_cast<PTRINT>((static_cast<DWORD>(Y) << 16) | (static_cast<DWORD>(X) & 0xFFFF)); };
-    Device.SendMouseEvent(512, 0, Packed(90, 60));
-    Device.SendMouseEvent(516, 0, Packed(110, 70));
-    Device.SendMouseEvent(517, 0, Packed(110, 70));
-    Device.SendMouseEvent(522, static_cast<PTRINT>(static_cast<DWORD>(-120) << 16), 0);
-    Device.SendMouseEvent(518, 0, 0);
-    EXPECT_TEXT_EQ(Fake->Journal, Lines({TEXT("mouse_move -10 10"), TEXT("mouse_move 10 20"), TEXT("mouse_down 2"),
-                                         TEXT("mouse_move 10 20"), TEXT("mouse_up 2"), TEXT("mouse_wheel -120 0")}));
+    Win32Stub_SetKeyDown(VK_MENU, 1);
+    Win32Stub_SetKeyToggled(VK_NUMLOCK, 1);
+    Win32Stub_SetKeyToggled(VK_CAPITAL, 1);
+    struct FStep
+    {
+        LONG Time;
+        UINT Message;
+        PTRINT Flags;
+        INT X, Y;
+    };
+    const FStep Steps[] = {
+        {1000, 512, 0x00, 90, 60},   // move: no run yet
+        {1000, 513, 0x09, 110, 70},  // Control and the left button: a run starts
+        {1010, 514, 0x00, 110, 70},
+        {1100, 515, 0x01, 112, 72},  // the double click, 2 px away: the run's second click
+        {1110, 514, 0x00, 112, 72},
+        {1200, 513, 0x05, 113, 70},  // 3 px from the run's first click, Shift held: a new run
+        {1800, 513, 0x01, 113, 70},  // more than the double-click time later: a new run
+        {1850, 516, 0x02, 113, 70},  // the right button: a new run
+        {1900, 517, 0x00, 113, 70},
+        {1950, 512, 0x10, 140, 90},  // a move away ends the run, the middle button held
+        {1960, 519, 0x10, 140, 90},  // the middle button: a new run
+        {1970, 520, 0x00, 140, 90},
+        {1980, 518, 0x00, 140, 90},  // right and middle double clicks do nothing
+        {1980, 521, 0x00, 140, 90},
+    };
+    for (const FStep& Step : Steps)
+    {
+        Win32Stub_SetMessageTime(Step.Time);
+        Device.SendMouseEvent(Step.Message, Step.Flags, PackedPoint(Step.X, Step.Y));
+    }
+    Device.SendMouseEvent(522, static_cast<PTRINT>(static_cast<DWORD>(-120) << 16), PackedPoint(105, 55));
+    Win32Stub_SetKeyDown(VK_SHIFT, 1);
+    Device.SendMouseEvent(522, static_cast<PTRINT>(120 << 16), PackedPoint(105, 55));
+    EXPECT_TEXT_EQ(Fake->Journal,
+                   Lines({TEXT("mouse move -10 10 1 0x109 0 0 0"), TEXT("mouse down 10 20 0 0x11d 1 0 0"),
+                          TEXT("mouse up 10 20 0 0x109 1 0 0"), TEXT("mouse down 12 22 0 0x119 2 0 0"),
+                          TEXT("mouse up 12 22 0 0x109 2 0 0"), TEXT("mouse down 13 20 0 0x11b 1 0 0"),
+                          TEXT("mouse down 13 20 0 0x119 1 0 0"), TEXT("mouse down 13 20 2 0x149 1 0 0"),
+                          TEXT("mouse up 13 20 2 0x109 1 0 0"), TEXT("mouse move 40 40 1 0x129 0 0 0"),
+                          TEXT("mouse down 40 40 1 0x129 1 0 0"), TEXT("mouse up 40 40 1 0x109 1 0 0"),
+                          TEXT("mouse wheel 5 5 1 0x109 0 0 -120"), TEXT("mouse wheel 5 5 1 0x109 0 120 0")}));
+}
+
+// Key messages become key events with the modifiers of the key states and of the key's place: the
+// numeric pad (its Enter has the extended bit, its navigation keys have not) and the side of a
+// Shift, Control, Alt or Windows key.
+TEST_F(QvWebDeviceTest, KeyEventsCarryTheirModifiersAndPlace)
+{
+    QvWebDeviceCef& Device = ShowBlankPage();
+    constexpr PTRINT Extended = PTRINT(1) << 24;
+    struct FCase
+    {
+        UINT Message;
+        PTRINT WParam, LParam;
+        std::initializer_list<INT> Held;
+        const TCHAR* Expected;
+    };
+    const FCase Cases[] = {
+        {256, 37, 0, {}, TEXT("key down 37 0x200 0 0")},
+        {256, 37, Extended, {}, TEXT("key down 37 0x0 16777216 0")},
+        {257, 46, 0, {}, TEXT("key up 46 0x200 0 0")},
+        {256, 13, Extended, {}, TEXT("key down 13 0x200 16777216 0")},
+        {256, 13, 0, {}, TEXT("key down 13 0x0 0 0")},
+        {256, 96, 0, {}, TEXT("key down 96 0x200 0 0")},
+        {256, 12, 0, {}, TEXT("key down 12 0x200 0 0")},
+        {256, 108, 0, {}, TEXT("key down 108 0x0 0 0")},
+        {256, 16, 0, {VK_SHIFT, VK_RSHIFT}, TEXT("key down 16 0x802 0 0")},
+        {256, 17, 0, {VK_CONTROL, VK_LCONTROL}, TEXT("key down 17 0x404 0 0")},
+        {260, 18, 0, {VK_MENU, VK_RMENU}, TEXT("key down 18 0x808 0 1")},
+        {256, 'A', 0, {VK_CONTROL, VK_LCONTROL}, TEXT("key down 65 0x4 0 0")},
+        {256, 91, 0, {}, TEXT("key down 91 0x400 0 0")},
+        {257, 92, 0, {}, TEXT("key up 92 0x800 0 0")},
+        {262, 'x', 0, {VK_MENU}, TEXT("key char 120 0x8 0 1")},
+    };
+    for (const FCase& Case : Cases)
+    {
+        Win32Stub_ResetInput();
+        for (const INT Key : Case.Held)
+            Win32Stub_SetKeyDown(Key, 1);
+        View()->Journal.Empty();
+        Device.SendKeyEvent(Case.Message, Case.WParam, Case.LParam);
+        EXPECT_TEXT_EQ(View()->Journal, Lines({Case.Expected}));
+    }
+    Win32Stub_ResetInput();
+    Win32Stub_SetKeyToggled(VK_CAPITAL, 1);
+    Win32Stub_SetKeyToggled(VK_NUMLOCK, 1);
+    View()->Journal.Empty();
+    Device.SendKeyEvent(258, 'a', 0);
+    EXPECT_TEXT_EQ(View()->Journal, Lines({TEXT("key char 97 0x101 0 0")}));
+}
+
+// A composition is typed, then selected: the caret goes back over it with Left, Shift is held in
+// the keyboard state while Right selects it forward, and the keyboard state is as it was after.
+// The next composition erases the selected one with a Backspace; the result replaces it.
+TEST_F(QvWebDeviceTest, CompositionsAreTypedAndSelected)
+{
+    QvWebDeviceCef& Device = ShowBlankPage();
+    FFakeWebView* Fake = View();
+    for (const bool bShiftHeld : {false, true})
+    {
+        Win32Stub_ResetInput();
+        Win32Stub_SetKeyDown(VK_SHIFT, bShiftHeld);
+        Device.ResetIMEComposition();
+        Fake->Journal.Empty();
+        Device.SendIMEComposition(FString(TEXT("ka")));
+        Device.SendIMEComposition(FString(TEXT("ka")));
+        EXPECT_TEXT_EQ(Fake->Journal,
+                       bShiftHeld ? Lines({TEXT("key char 107 0x2 0 0"), TEXT("key char 97 0x2 0 0"),
+                                           TEXT("key down 37 0x200 0 0"), TEXT("key down 37 0x200 0 0"),
+                                           TEXT("key up 37 0x200 0 0"), TEXT("key down 39 0x202 0 0"),
+                                           TEXT("key down 39 0x202 0 0"), TEXT("key up 39 0x202 0 0")})
+                                  : Lines({TEXT("key char 107 0x0 0 0"), TEXT("key char 97 0x0 0 0"),
+                                           TEXT("key down 37 0x200 0 0"), TEXT("key down 37 0x200 0 0"),
+                                           TEXT("key up 37 0x200 0 0"), TEXT("key down 39 0x202 0 0"),
+                                           TEXT("key down 39 0x202 0 0"), TEXT("key up 39 0x202 0 0")}))
+            << "Shift held before: " << bShiftHeld;
+        EXPECT_EQ(GetKeyState(VK_SHIFT) < 0, bShiftHeld);
+    }
+    Win32Stub_ResetInput();
+    Fake->Journal.Empty();
+    Device.SendIMEComposition(FString(TEXT("kan")));
+    Device.SendIMECompositionResult(FString(TEXT("K")));
+    EXPECT_TEXT_EQ(JournalPart(Fake->Journal, 0, 4), Lines({TEXT("key down 8 0x0 0 0"), TEXT("key char 8 0x0 0 0"),
+                                                    TEXT("key up 8 0x0 0 0"), TEXT("key char 107 0x0 0 0")}));
+    EXPECT_TEXT_EQ(JournalPart(Fake->Journal, Fake->Journal.Num() - 4, 4),
+                   Lines({TEXT("key down 8 0x0 0 0"), TEXT("key char 8 0x0 0 0"), TEXT("key up 8 0x0 0 0"),
+                          TEXT("key char 75 0x0 0 0")}));
+}
+
+// A popup that would cross the view's right or bottom edge is moved inside it; input over the moved
+// popup goes to where the page has it, and a release over it after a press outside it is dropped.
+// The popup is painted over the page at its moved place, again whenever the page is painted.
+TEST_F(QvWebDeviceTest, APopupIsKeptInsideTheViewAndPaintedOverThePage)
+{
+    QvWebDeviceCef& Device = ShowBlankPage(20, 10);
+    FFakeWebView* Fake = View();
+    struct FPlacement
+    {
+        awe_rect Reported, Placed;
+    };
+    const FPlacement Placements[] = {
+        {{2, 1, 8, 5}, {2, 1, 8, 5}},
+        {{15, 6, 8, 5}, {12, 5, 8, 5}},
+        {{5, 2, 30, 12}, {0, 0, 30, 12}},
+    };
+    for (const FPlacement& Case : Placements)
+    {
+        Fake->ShowPopup(Case.Reported);
+        const awe_rect& Placed = Device.GetPopupRect();
+        EXPECT_EQ(FString::Printf(TEXT("%d %d %d %d"), Placed.x, Placed.y, Placed.width, Placed.height),
+                  FString::Printf(TEXT("%d %d %d %d"), Case.Placed.x, Case.Placed.y, Case.Placed.width, Case.Placed.height));
+    }
+    Fake->ShowPopup(awe_rect{15, 6, 8, 5});
+    EXPECT_TRUE(Device.IsOverPopupWidget(12, 5));
+    EXPECT_TRUE(Device.IsOverPopupWidget(19, 9));
+    EXPECT_FALSE(Device.IsOverPopupWidget(20, 5));
+    EXPECT_FALSE(Device.IsOverPopupWidget(11, 5));
+    INT X = 13, Y = 6;
+    Device.ApplyPopupOffset(X, Y);
+    EXPECT_EQ(X * 100 + Y, 1607);
 
     Fake->Journal.Empty();
-    Device.SendIMEComposition(FString(TEXT("ka")));
-    Device.SendIMEComposition(FString(TEXT("ka")));
-    Device.SendIMECompositionResult(FString(TEXT("K")));
-    EXPECT_TEXT_EQ(Fake->Journal,
-                   Lines({TEXT("keyboard 258 107 0"), TEXT("keyboard 258 97 0"), TEXT("keyboard 256 37 0"),
-                          TEXT("keyboard 256 37 0"), TEXT("keyboard 257 37 0"), TEXT("keyboard 256 16 0"),
-                          TEXT("keyboard 256 39 0"), TEXT("keyboard 256 39 0"), TEXT("keyboard 257 39 0"),
-                          TEXT("keyboard 257 16 0"), TEXT("keyboard 256 8 0"), TEXT("keyboard 258 8 0"),
-                          TEXT("keyboard 257 8 0"), TEXT("keyboard 258 75 0")}));
+    Device.SendMouseEvent(513, 0, PackedPoint(1, 1));
+    Device.SendMouseEvent(514, 0, PackedPoint(13, 6));
+    Device.SendMouseEvent(512, 0, PackedPoint(13, 6));
+    Device.SendMouseEvent(513, 0, PackedPoint(13, 6));
+    Device.SendMouseEvent(514, 0, PackedPoint(14, 6));
+    EXPECT_TEXT_EQ(Fake->Journal, Lines({TEXT("mouse down 1 1 0 0x0 1 0 0"), TEXT("mouse move 16 7 1 0x0 0 0 0"),
+                                         TEXT("mouse down 16 7 0 0x0 1 0 0"), TEXT("mouse up 17 7 0 0x0 1 0 0")}));
+
+    Fake->Journal.Empty();
+    QvWebDeviceCef::DoMessageLoopWork();
+    EXPECT_TRUE(OwnerPixelIsPattern(13, 6, 1, 1)) << "the popup at its place";
+    Fake->bDirty = true;
+    QvWebDeviceCef::DoMessageLoopWork();
+    EXPECT_TEXT_EQ(Fake->Journal, Lines({TEXT("render_popup"), TEXT("render"), TEXT("invalidate 1"), TEXT("render_popup")}));
+    EXPECT_TRUE(OwnerPixelIsPattern(13, 6, 1, 1)) << "the popup stays on top";
+    EXPECT_TRUE(OwnerPixelIsPattern(11, 6, 11, 6)) << "the page beside it";
+
+    Fake->Journal.Empty();
+    Fake->HidePopup();
+    EXPECT_EQ(Device.GetPopupRect().width, 0);
+    EXPECT_TEXT_EQ(Fake->Journal, Lines({TEXT("invalidate 0")}));
+    Device.SendMouseEvent(514, 0, PackedPoint(13, 6));
+    EXPECT_TEXT_EQ(Fake->Journal.Last(), TEXT("mouse up 13 6 0 0x0 1 0 0"));
 }
 
 TEST_F(QvWebDeviceTest, CookiesAreReadByNameAndSetForADayWithoutLoggingValues)
@@ -212,6 +418,15 @@ TEST_F(QvWebDeviceTest, CookiesAreReadByNameAndSetForADayWithoutLoggingValues)
     EXPECT_FALSE(Log.Contains(TEXT("9f2")));
     EXPECT_TRUE(Device.SetUrlCookie(FString(TEXT("https://event.test/")), FString(TEXT("seen")), FString(TEXT("1"))));
     EXPECT_TEXT_EQ(FakeCore()->Journal.Last(), TEXT("set_cookie https://event.test/ seen=1; Max-Age=86400 0 0"));
+
+    // A cookie store that does not answer within the wait gives nothing, and says so once.
+    FakeCore()->bCookiesTimeOut = true;
+    FLogCapture Late;
+    EXPECT_TEXT_EQ(Device.GetUrlCookie(FString(TEXT("https://event.test/")), FString(TEXT("ticket"))), TEXT(""));
+    EXPECT_FALSE(Device.SetUrlCookie(FString(TEXT("https://event.test/")), FString(TEXT("seen")), FString(TEXT("2"))));
+    EXPECT_EQ(Late.Count(789), 2);
+    EXPECT_TRUE(Late.Contains(TEXT("[WebBrowser] QvCefEventWaiter::WaitForEvent() - Timeout occurred waiting for event!")));
+    EXPECT_FALSE(Late.Contains(TEXT("CookieSize")));
 }
 
 TEST_F(QvWebDeviceTest, AChangedPagePaintsTheOwnersBufferAndShutdownReleasesEveryDevice)
@@ -228,11 +443,38 @@ TEST_F(QvWebDeviceTest, AChangedPagePaintsTheOwnersBufferAndShutdownReleasesEver
     EXPECT_TRUE(Device.ExecuteJavaScriptCode(FString(TEXT("go()"))));
 
     EXPECT_EQ(QvWebDeviceCef::NumDevices(), 1);
+    FSleepCapture Sleeps;
     QvWebDeviceCef::Shutdown();
     EXPECT_EQ(QvWebDeviceCef::NumDevices(), 0);
+    EXPECT_EQ(QvWebDeviceCef::NumLiveBrowsers(), 0);
     EXPECT_EQ(Device.GetView(), nullptr);
     EXPECT_FALSE(Device.ExecuteJavaScriptCode(FString(TEXT("go()"))));
     EXPECT_TEXT_EQ(Device.GetLoadedUrl(), TEXT(""));
+}
+
+// Shutdown steps the engine in rounds of 0.1 s until the released views have closed, and stops
+// waiting after 31 rounds.
+TEST_F(QvWebDeviceTest, ShutdownWaitsForTheReleasedViewsToClose)
+{
+    for (const bool bViewsHang : {false, true})
+    {
+        ShowBlankPage();
+        const INT Live = QvWebDeviceCef::NumLiveBrowsers();
+        EXPECT_GE(Live, 1);
+        FakeCore()->bHoldCloses = bViewsHang;
+        Browser.reset();
+        EXPECT_EQ(QvWebDeviceCef::NumLiveBrowsers(), Live) << "closed at the engine's next step";
+        FSleepCapture Sleeps;
+        FLogCapture Log;
+        QvWebDeviceCef::Shutdown();
+        EXPECT_EQ(Sleeps.Waits().Num(), bViewsHang ? 31 : 1);
+        EXPECT_DOUBLE_EQ(Sleeps.Waits()[0], 0.1);
+        EXPECT_TRUE(Log.Contains(TEXT("[WebBrowser] QvWebDeviceCef::Shutdown() - Wait for closing cef browser...(loop count:0)")));
+        EXPECT_EQ(Log.Contains(TEXT("(loop count:30)")), bViewsHang);
+        EXPECT_EQ(Log.Contains(TEXT("[WebBrowser] QvWebDeviceCef::Shutdown() - Wait for closing cef browser, too long. Forced stopped!")),
+                  bViewsHang);
+        EXPECT_EQ(QvWebDeviceCef::NumLiveBrowsers(), 0) << "the engine's shutdown closes what is left";
+    }
 }
 
 TEST(QvWebBrowserTest, NetworkErrorsHaveTheirNames)
@@ -250,7 +492,8 @@ TEST(QvWebBrowserTest, NetworkErrorsHaveTheirNames)
 }
 
 // A failed load shows the error page, with the address and the text escaped; cancelled loads,
-// unknown schemes and the blank page are left alone.
+// "spotify:" addresses that no one handles here and the blank page are left alone; any other
+// address of a scheme no one handles shows the page.
 TEST_F(QvWebDeviceTest, AFailedLoadShowsTheEscapedErrorPage)
 {
     QvWebBrowser::QvURLRequest Request;
@@ -259,9 +502,13 @@ TEST_F(QvWebDeviceTest, AFailedLoadShowsTheEscapedErrorPage)
     FFakeWebView* Fake = View();
     Fake->Journal.Empty();
     Fake->FireLoadError(FString(TEXT("https://event.test/a")), -3, FString());
-    Fake->FireLoadError(FString(TEXT("mailto:someone")), -302, FString());
+    Fake->FireLoadError(FString(TEXT("spotify:track:1")), -302, FString());
     Fake->FireLoadError(FString(TEXT("about:blank")), -2, FString());
     EXPECT_EQ(Fake->Journal.Num(), 0);
+    Fake->FireLoadError(FString(TEXT("mailto:someone")), -302, FString());
+    ASSERT_EQ(Fake->Journal.Num(), 1);
+    EXPECT_EQ(Fake->Journal[0].InStr(TEXT("load_url data:text/html;base64,")), 0);
+    Fake->Journal.Empty();
 
     const FString Failed(TEXT("https://event.test/?q=\"><script>x()</script>"));
     Fake->FireLoadError(Failed, -105, FString(TEXT("no <host>")));

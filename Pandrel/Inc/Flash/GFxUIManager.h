@@ -138,6 +138,8 @@ public:
     void InitStateBlock();
     UBOOL InitGFxVideo();
     UBOOL InitGFxIME();
+    // The input method's configuration: "ime.xml" in the file manager's default folder.
+    static FString IMEConfigPath();
     UBOOL InitFontSetting();
     D3D9TextureManager* CreateCustomTextureManager_Direct3D(FD3D9Device* Device, Scaleform::Render::D3D9::HAL* HAL,
                                                            INT RenderThreadId);

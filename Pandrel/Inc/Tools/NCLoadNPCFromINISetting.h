@@ -27,14 +27,15 @@ public:
     static constexpr const TCHAR* ArrangementFile = TEXT("NpcLoc.ini");
     static constexpr const TCHAR* ArrangementSection = TEXT("PawnViewerNPCArrangement");
 
-    // Destroys the NPCs spawned so far and empties the arrangement (while there is a level), then
-    // spawns every NPC of the file's section, in its order; a part missing from a value takes the
-    // player's location or rotation. 1 when the section was there, 0 without it or without a
-    // player pawn.
+    // Names the file "NpcLoc.ini", destroys the NPCs spawned so far and empties the arrangement
+    // (while there is a level), then spawns every NPC of the file's section, in its order; a part
+    // missing from a value takes the player's location or rotation. 1 when the section was there,
+    // 0 without it or without a player pawn.
     INT LoadNPCFromINI();
-    // Replaces the file's section with the arrangement, one line per placement in the order they
-    // were made (lines of the same NPC kept side by side); written when the configuration cache
-    // flushes. Always 1.
+    // Replaces the section of the file named by the last load with the arrangement, one line per
+    // placement in the order they were made (lines of the same NPC kept side by side); written
+    // when the configuration cache flushes. Before any load the file has no name: the lines go to
+    // the cache's entry without a name, which no file receives. Always 0.
     INT SaveNPCSettingToINI();
     // Spawns the NPC at the place, dressed and dropped onto the ground, and adds the placement to
     // the arrangement. 1 when it was spawned; 0 without a level, controller or NPC record or
@@ -49,6 +50,7 @@ public:
     const TArray<APawn*>& GetSpawnedPawns() const { return m_SpawnedPawns; }
 
 private:
+    FString m_FileName;
     TMultiMap<INT, FNpcPlacement> m_Arrangement;
     TArray<APawn*> m_SpawnedPawns;
 };

@@ -1,8 +1,9 @@
-// The second web device: a page rendered off screen into its owner's buffer, fed Windows-style
-// input, loading GET or POST requests with parameters and headers, with page functions that call
-// the game and cookies read and written. Its one implementation, QvWebDeviceCef, runs on the
-// same web engine as the in-game browser (the web-view library); nothing else in the system
-// creates one: a host that wants it starts it, makes the devices and steps them.
+// The second web device: a page rendered off screen into its owner's buffer (its popups, such as
+// a drop-down's options, painted over it), fed Windows-style input, loading GET or POST requests
+// with parameters and headers, with page functions that call the game and cookies read and
+// written. Its one implementation, QvWebDeviceCef, runs on the same web engine as the in-game
+// browser (the web-view library); nothing else in the system creates one: a host that wants it
+// starts it, makes the devices and steps them.
 #pragma once
 
 #include "Core.h"
@@ -54,14 +55,30 @@ public:
 
     // Starts the web engine for the devices (plugins off), when it is not up yet.
     static void Startup();
-    // One step of the engine: callbacks are delivered, and every device whose page changed paints
-    // into its owner's buffer.
+    // One step of the engine: callbacks are delivered, and every device whose page or popup
+    // changed paints into its owner's buffer.
     static void DoMessageLoopWork();
-    // Releases every device, empties the list, and shuts the engine down.
+    // When the engine was started: releases every device, empties the list, steps the engine
+    // until the released views have closed (31 rounds of 0.1 s at most), and shuts it down.
     static void Shutdown();
     static INT NumDevices();
+    // Views made and not yet closed.
+    static INT NumLiveBrowsers();
 
     awe_webview* GetView() const { return View; }
+
+    // The popup's place as the page reports it: kept, and moved inside the owner's view for
+    // painting and input (an empty one repaints the view). Input over the moved popup is moved back
+    // to where the page has it.
+    void SetPopupRect(const awe_rect& Rect);
+    bool IsOverPopupWidget(INT X, INT Y) const;
+    void ApplyPopupOffset(INT& X, INT& Y) const;
+    const awe_rect& GetPopupRect() const { return Popup; }
+    void OnPopupShow(bool bShow);
+    void OnPopupSize(const awe_rect& Rect);
+    // A painted image into the owner's buffer: the popup at its place, the view at (0, 0); painting
+    // the view while a popup is open asks for the popup again so that it stays on top.
+    void OnPaint(bool bPopup, const BYTE* Pixels, INT Width, INT Height);
 
     // A failed load: cancelled loads, addresses of a scheme no one handles and the blank page are
     // left alone; any other failure shows the error page in the view.
@@ -81,12 +98,18 @@ private:
     static void OnUpdateIME(awe_webview* View, int State, awe_rect Caret);
     static awe_resource_response* OnResourceRequest(awe_webview* View, awe_resource_request* Request);
     static void OnLoadErrorCallback(awe_webview* View, const awe_string* Url, int ErrorCode, const awe_string* ErrorText);
+    static void OnPopupShowCallback(awe_webview* View, bool bShow);
+    static void OnPopupSizeCallback(awe_webview* View, awe_rect Rect);
+    static void OnBeforeClose(awe_webview* View);
 
     void CreateView();
     void StartLoad(const QvWebBrowser::QvURLRequest& Request);
     void OnLoadEnd(const FString& Url);
     void PaintIfDirty();
-    void SendKey(UINT Message, PTRINT Code);
+    void PaintFrom(bool bPopup, const awe_renderbuffer* Buffer);
+    void SendBackspace();
+    void ClearClickState();
+    static void LogCookieTimeOut();
 
     QvWebBrowser* Owner;
     awe_webview* View = nullptr;
@@ -95,5 +118,16 @@ private:
     QvWebBrowser::QvURLRequest Shaping;
     bool bShapeNext = false;
     FString ShapingUrl;
+    // The run of clicks: where and when it began, its count, its button, and whether the last
+    // press began outside the popup.
+    INT LastClickX = 0;
+    INT LastClickY = 0;
+    INT ClickCount = 0;
+    SQWORD LastClickTime = 0;
+    awe_mousebutton LastClickButton = AWE_MB_LEFT;
+    bool bPressOutsidePopup = false;
+    // The popup as the page reports it, and as moved into the view.
+    awe_rect ReportedPopup;
+    awe_rect Popup;
     FString Composition;
 };

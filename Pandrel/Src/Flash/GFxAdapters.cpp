@@ -164,10 +164,17 @@ void QvGFxTranslator::Translate(TranslateInfo& Info)
 void QvSysStringTranslator::Call(const Scaleform::GFx::FunctionCallParams& Params)
 {
     constexpr INT MaxKeyLength = 255;
-    if (Params.ArgCount == 0 || !Params.pArgs || Params.pArgs[0].GetType() != Scaleform::GFx::Value::VT_StringW ||
-        !Params.pRetVal)
+    if (Params.ArgCount == 0 || !Params.pArgs || !Params.pRetVal)
         return;
-    const FString Key = FString(Params.pArgs[0].GetStringW()).Left(MaxKeyLength);
+    const Scaleform::GFx::Value& Argument = Params.pArgs[0];
+    FString Key;
+    if (Argument.GetType() == Scaleform::GFx::Value::VT_StringW)
+        Key = FString(Argument.GetStringW());
+    else if (Argument.GetType() == Scaleform::GFx::Value::VT_String)
+        Key = FString::FromUtf8(Argument.GetString());
+    else
+        return;
+    Key = Key.Left(MaxKeyLength);
     INT Number = 0;
     if (!ParseSystemStringKey(Key, Number))
         return;

@@ -3,6 +3,7 @@
 #include "FileManager.h"
 #include "GameEngine.h"
 #include "Imm.h"
+#include "Stats.h"
 #include "Time.h"
 #include "Flash/GFxFlashWnd.h"
 #include "Flash/GFxParamObject.h"
@@ -236,9 +237,11 @@ UBOOL GFxFlashObj::GetFlashRect(FLOAT Out[4]) const
 
 UBOOL GFxFlashObj::HitTest(FLOAT X, FLOAT Y) const
 {
-    if (!m_pMovie || IsClip() || !GFxUIManager::GetObj()->IsHitTestEnabled())
-        return 0;
-    return m_pMovie->HitTest(X, Y, HitTestShapes, 0);
+    const DWORD Start = appCycles();
+    const UBOOL bHit = m_pMovie && !IsClip() && GFxUIManager::GetObj()->IsHitTestEnabled() &&
+                       m_pMovie->HitTest(X, Y, HitTestShapes, 0);
+    GStats.GFxHitTestCycles += appCycles() - Start;
+    return bHit;
 }
 
 INT GFxFlashObj::HandleEventInGFx(const Event& InEvent)

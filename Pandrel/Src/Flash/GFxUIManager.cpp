@@ -246,6 +246,8 @@ UBOOL GFxUIManager::InitGFxVideo()
     unguard;
 }
 
+FString GFxUIManager::IMEConfigPath() { return GFileManager->GetDefaultDirectory() + TEXT("\\ime.xml"); }
+
 UBOOL GFxUIManager::InitGFxIME()
 {
     using namespace Scaleform;
@@ -256,8 +258,7 @@ UBOOL GFxUIManager::InitGFxIME()
     if (!IME)
         return 0;
     Ptr<FGFxIMEFileopener> Opener = Ptr<FGFxIMEFileopener>::Adopt(new FGFxIMEFileopener());
-    const FString ConfigPath = FString(TEXT(".\\ime.xml"));
-    IME->Init(Opener.Get(), ToAnsi(ConfigPath).c_str(), nullptr, 0);
+    IME->Init(Opener.Get(), ToAnsi(IMEConfigPath()).c_str(), nullptr, 0);
     IME->SetIMEMoviePath("IME.gfx");
     m_Loader.SetIMEManager(IME);
     IME->SetLoader(&m_Loader);

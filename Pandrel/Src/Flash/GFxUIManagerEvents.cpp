@@ -1,5 +1,7 @@
 #include "Flash/GFxUIManager.h"
 
+#include "Stats.h"
+#include "Time.h"
 #include "Binding/UIScript.h"
 #include "Console/NConsoleWnd.h"
 #include "Flash/GFxFlashWnd.h"
@@ -50,6 +52,7 @@ void GFxUIManager::RegisterGFxEvent(INT EventID, UGFxUIScript* Script, INT bLoad
 UBOOL GFxUIManager::ExecuteUIEvent(INT EventID, const FString& Param)
 {
     guard(GFxUIManager::ExecuteUIEvent);
+    const DWORD Start = appCycles();
     TArray<UUIScript*> Scripts;
     m_EventScripts.GetListeners(EventID, Scripts);
     for (UUIScript* Script : Scripts)
@@ -72,6 +75,7 @@ UBOOL GFxUIManager::ExecuteUIEvent(INT EventID, const FString& Param)
         if (GGFxDebugEnable)
             GFxDebugEvent(GDE_Event, FString::Printf(TEXT("%d"), EventID), Param);
     }
+    GStats.UIEvent(EventID, appCycles() - Start);
     return bResult;
     unguard;
 }
@@ -79,6 +83,7 @@ UBOOL GFxUIManager::ExecuteUIEvent(INT EventID, const FString& Param)
 UBOOL GFxUIManager::ExecuteUIEvent(INT EventID, GFxParamObject* Params)
 {
     guard(GFxUIManager::ExecuteUIEvent);
+    const DWORD Start = appCycles();
     const GFxParamObject None;
     const GFxParamObject& Sent = Params ? *Params : None;
     const UBOOL bResult = SendGFxEvent(EventID, Sent);
@@ -90,6 +95,7 @@ UBOOL GFxUIManager::ExecuteUIEvent(INT EventID, GFxParamObject* Params)
     m_RecentValueEvents.AddItem(m_LastValueEvent);
     if (GGFxDebugEnable)
         GFxDebugEvent(GDE_Event, FString::Printf(TEXT("%d"), EventID), Sent.ToString());
+    GStats.UIEvent(EventID, appCycles() - Start);
     return bResult;
     unguard;
 }

@@ -41,6 +41,7 @@ void NpcArrangementParse(const FString& Value, FNpcPlacement& Placement)
 INT NCLoadNPCFromINISetting::LoadNPCFromINI()
 {
     guard(NCLoadNPCFromINISetting::LoadNPCFromINI);
+    m_FileName = ArrangementFile;
     const APawn* Player = GConsoleWnd ? GConsoleWnd->GetPlayerSelfPawn() : nullptr;
     if (!Player)
         return 0;
@@ -69,14 +70,14 @@ INT NCLoadNPCFromINISetting::LoadNPCFromINI()
 INT NCLoadNPCFromINISetting::SaveNPCSettingToINI()
 {
     guard(NCLoadNPCFromINISetting::SaveNPCSettingToINI);
-    GConfig->EmptySection(ArrangementSection, ArrangementFile);
+    GConfig->EmptySection(ArrangementSection, *m_FileName);
     for (const auto& Entry : m_Arrangement)
     {
         FString Value;
         MakeINIStringFromNPCInfo(Value, Entry.Value);
-        GConfig->AddValue(ArrangementSection, *appItoa(Entry.Key), *Value, ArrangementFile);
+        GConfig->AddValue(ArrangementSection, *appItoa(Entry.Key), *Value, *m_FileName);
     }
-    return 1;
+    return 0;
     unguard;
 }
 

@@ -1,11 +1,13 @@
-// The second web device over the web-view library. Its page functions are members of the page's
-// global object; the request it loads is shaped in the request hook of its own navigation only, so
-// that its headers never reach other hosts; its log lines name cookies and parameters but never
-// their values.
+// The second web device over the web-view library: its life, loads, page events, errors and
+// cookies (its input, popups and painting are in QvWebDeviceInput.cpp). Its page functions are
+// members of the page's global object; the request it loads is shaped in the request hook of its
+// own navigation only, so that its headers never reach other hosts; its log lines name cookies and
+// parameters but never their values.
 #include "Web/QvWebDevice.h"
 
 #include "Web/WebBrowserContent.h"
 #include "Web/WebBrowserString.h"
+#include "Threads.h"
 
 #include <string>
 #include <vector>
@@ -15,9 +17,10 @@ namespace
 using namespace inGameBrowser::awesomium;
 
 constexpr INT DeviceLog = 760;
-constexpr UINT KeyDown = 256;
-constexpr UINT KeyUp = 257;
-constexpr UINT CharMessage = 258;
+constexpr INT DeviceWarningLog = 789;
+// Shutdown waits this many rounds of ShutdownRoundSeconds at most for the released views to close.
+constexpr INT ShutdownRounds = 31;
+constexpr DOUBLE ShutdownRoundSeconds = 0.1;
 // The page functions are members of the page's global object.
 const TCHAR GlobalObject[] = TEXT("window");
 
@@ -33,10 +36,14 @@ bool& StartedCore()
     return bStarted;
 }
 
-FString ReadText(const awe_string* Library) { return ScopedAweString(Library).Text; }
+// Views made and not yet closed.
+INT& LiveBrowsers()
+{
+    static INT Count = 0;
+    return Count;
+}
 
-INT SignedLow(PTRINT Value) { return static_cast<SWORD>(static_cast<DWORD>(Value) & 0xFFFF); }
-INT SignedHigh(PTRINT Value) { return static_cast<SWORD>((static_cast<DWORD>(Value) >> 16) & 0xFFFF); }
+FString ReadText(const awe_string* Library) { return ScopedAweString(Library).Text; }
 
 // Header lines "Name: value" joined by CR LF, with Name's line replaced.
 FString WithHeader(const FString& Headers, const FString& Name, const FString& Value)
@@ -109,6 +116,13 @@ QvWebDeviceCef::~QvWebDeviceCef()
 
 INT QvWebDeviceCef::NumDevices() { return Devices().Num(); }
 
+INT QvWebDeviceCef::NumLiveBrowsers() { return LiveBrowsers(); }
+
+void QvWebDeviceCef::LogCookieTimeOut()
+{
+    debugf(DeviceWarningLog, TEXT("[WebBrowser] QvCefEventWaiter::WaitForEvent() - Timeout occurred waiting for event!"));
+}
+
 QvWebDeviceCef* QvWebDeviceCef::FindDevice(awe_webview* InView)
 {
     for (QvWebDeviceCef* Device : Devices())
@@ -142,12 +156,20 @@ void QvWebDeviceCef::DoMessageLoopWork()
 
 void QvWebDeviceCef::Shutdown()
 {
+    if (!StartedCore())
+        return;
     const TArray<QvWebDeviceCef*> Releasing = Devices();
     for (QvWebDeviceCef* Device : Releasing)
         Device->Release();
     Devices().Empty();
-    if (!StartedCore())
-        return;
+    for (INT Round = 0; Round < ShutdownRounds && LiveBrowsers() > 0; ++Round)
+    {
+        awe_webcore_update();
+        appSleep(ShutdownRoundSeconds);
+        debugf(DeviceLog, TEXT("[WebBrowser] QvWebDeviceCef::Shutdown() - Wait for closing cef browser...(loop count:%d)"), Round);
+    }
+    if (LiveBrowsers() > 0)
+        debugf(DeviceWarningLog, TEXT("[WebBrowser] QvWebDeviceCef::Shutdown() - Wait for closing cef browser, too long. Forced stopped!"));
     StartedCore() = false;
     awe_webcore_shutdown();
 }
@@ -158,6 +180,7 @@ void QvWebDeviceCef::CreateView()
     View = awe_webcore_create_webview(Owner ? Owner->Width : 0, Owner ? Owner->Height : 0, false);
     if (!View)
         return;
+    ++LiveBrowsers();
     awe_webview_set_transparent(View, true);
     awe_webview_create_object(View, ScopedAweString(FString(GlobalObject)));
     awe_webview_set_callback_finish_loading(View, &QvWebDeviceCef::OnFinishLoading);
@@ -167,6 +190,16 @@ void QvWebDeviceCef::CreateView()
     awe_webview_set_callback_update_ime(View, &QvWebDeviceCef::OnUpdateIME);
     awe_webview_set_callback_resource_request(View, &QvWebDeviceCef::OnResourceRequest);
     awe_webview_set_callback_load_error(View, &QvWebDeviceCef::OnLoadErrorCallback);
+    awe_webview_set_callback_popup_show(View, &QvWebDeviceCef::OnPopupShowCallback);
+    awe_webview_set_callback_popup_size(View, &QvWebDeviceCef::OnPopupSizeCallback);
+    awe_webview_set_callback_before_close(View, &QvWebDeviceCef::OnBeforeClose);
+}
+
+// A released view closes at the engine's next step; it is no longer any device's by then.
+void QvWebDeviceCef::OnBeforeClose(awe_webview*)
+{
+    if (LiveBrowsers() > 0)
+        --LiveBrowsers();
 }
 
 void QvWebDeviceCef::LoadURL(QvWebBrowser::QvURLRequest& Request)
@@ -233,7 +266,8 @@ void QvWebDeviceCef::OnLoadErrorCallback(awe_webview* InView, const awe_string* 
 
 void QvWebDeviceCef::OnLoadError(INT ErrorCode, const FString& ErrorText, const FString& FailedUrl)
 {
-    if (!View || ErrorCode == -3 || ErrorCode == -302 || FailedUrl.Equals(TEXT("about:blank")))
+    const bool bHandledScheme = ErrorCode == -302 && FailedUrl.Left(8).Equals(TEXT("spotify:"));
+    if (!View || ErrorCode == -3 || bHandledScheme || FailedUrl.Equals(TEXT("about:blank")))
         return;
     const std::string Page = MakeErrorPage(FailedUrl, ErrorCode, ErrorText).ToUtf8();
     const FString Address = FString(TEXT("data:text/html;base64,")) + FormEncode(FString::FromUtf8(Base64(Page)));
@@ -390,25 +424,14 @@ void QvWebDeviceCef::OnUpdateIME(awe_webview* InView, int, awe_rect Caret)
         Device->Owner->OnCaretPositionChanged(Caret.x, Caret.y, Caret.width, Caret.height);
 }
 
-void QvWebDeviceCef::PaintIfDirty()
-{
-    if (!View || !Owner || !awe_webview_is_dirty(View))
-        return;
-    const awe_renderbuffer* Buffer = awe_webview_render(View);
-    const INT Width = awe_renderbuffer_get_width(Buffer);
-    const INT Height = awe_renderbuffer_get_height(Buffer);
-    if (!Buffer || Width <= 0 || Height <= 0)
-        return;
-    std::vector<BYTE> Pixels(static_cast<size_t>(Width) * Height * 4);
-    awe_renderbuffer_copy_to(Buffer, Pixels.data(), Width * 4, 4, false, false);
-    Owner->OnPaintOffscreen(Pixels.data(), Width, Height, 0, 0);
-}
-
 void QvWebDeviceCef::Release()
 {
     if (View)
-        awe_webview_destroy(View);
+        awe_webview_close(View);
     View = nullptr;
+    ClearClickState();
+    ReportedPopup = awe_rect();
+    Popup = awe_rect();
     Pending.Clear();
     Shaping.Clear();
     bShapeNext = false;
@@ -421,92 +444,6 @@ void QvWebDeviceCef::Resize()
         awe_webview_resize(View, Owner->Width, Owner->Height, false, 0);
 }
 
-// Windows mouse messages at a packed screen position, relative to the owner's place.
-void QvWebDeviceCef::SendMouseEvent(UINT Message, PTRINT Flags, PTRINT Position)
-{
-    if (!View)
-        return;
-    const INT X = SignedLow(Position) - (Owner ? Owner->X : 0);
-    const INT Y = SignedHigh(Position) - (Owner ? Owner->Y : 0);
-    switch (Message)
-    {
-    case 512: awe_webview_inject_mouse_move(View, X, Y); break;
-    case 513:
-    case 515:
-    case 516:
-    case 519:
-        awe_webview_inject_mouse_move(View, X, Y);
-        awe_webview_inject_mouse_down(View, Message <= 515 ? AWE_MB_LEFT : Message == 516 ? AWE_MB_RIGHT : AWE_MB_MIDDLE);
-        break;
-    case 514:
-    case 517:
-    case 520:
-        awe_webview_inject_mouse_move(View, X, Y);
-        awe_webview_inject_mouse_up(View, Message == 514 ? AWE_MB_LEFT : Message == 517 ? AWE_MB_RIGHT : AWE_MB_MIDDLE);
-        break;
-    case 522: awe_webview_inject_mouse_wheel(View, SignedHigh(Flags), 0); break;
-    default: break;
-    }
-}
-
-void QvWebDeviceCef::SendKeyEvent(UINT Message, PTRINT WParam, PTRINT LParam)
-{
-    if (View)
-        awe_webview_inject_keyboard_event_win(View, Message, WParam, LParam);
-}
-
-void QvWebDeviceCef::SendFocusEvent(bool bFocus)
-{
-    if (!View)
-        return;
-    if (bFocus)
-        awe_webview_focus(View);
-    else
-        awe_webview_unfocus(View);
-}
-
-void QvWebDeviceCef::SendKey(UINT Message, PTRINT Code) { awe_webview_inject_keyboard_event_win(View, Message, Code, 0); }
-
-// The composition stands in the page as typed text, selected: the former one is erased with one
-// Backspace, the new one typed, then selected from its end backwards with Shift and the arrows.
-void QvWebDeviceCef::SendIMEComposition(const FString& Text)
-{
-    if (!View || Text.Equals(Composition))
-        return;
-    if (!Composition.IsEmpty())
-    {
-        SendKey(KeyDown, 8);
-        SendKey(CharMessage, 8);
-        SendKey(KeyUp, 8);
-    }
-    for (INT Index = 0; Index < Text.Len(); ++Index)
-        SendKey(CharMessage, Text[Index]);
-    for (INT Index = 0; Index < Text.Len(); ++Index)
-        SendKey(KeyDown, 37);
-    SendKey(KeyUp, 37);
-    SendKey(KeyDown, 16);
-    for (INT Index = 0; Index < Text.Len(); ++Index)
-        SendKey(KeyDown, 39);
-    SendKey(KeyUp, 39);
-    SendKey(KeyUp, 16);
-    Composition = Text;
-}
-
-void QvWebDeviceCef::SendIMECompositionResult(const FString& Text)
-{
-    if (!View)
-        return;
-    if (!Composition.IsEmpty())
-    {
-        SendKey(KeyDown, 8);
-        SendKey(CharMessage, 8);
-        SendKey(KeyUp, 8);
-        Composition.Empty();
-    }
-    for (INT Index = 0; Index < Text.Len(); ++Index)
-        SendKey(CharMessage, Text[Index]);
-}
-
 bool QvWebDeviceCef::ExecuteJavaScriptCode(const FString& Code)
 {
     if (!View)
@@ -515,10 +452,17 @@ bool QvWebDeviceCef::ExecuteJavaScriptCode(const FString& Code)
     return true;
 }
 
-// The cookies of Url that scripts may see; logged by name and count only.
+// The cookies of Url that scripts may see; logged by name and count only. The engine waits for its
+// cookie store at most a second; a wait that ended without an answer gives nothing.
 FString QvWebDeviceCef::GetUrlCookie(const FString& Url, const FString& Name)
 {
-    const FString Text = TakeAweString(awe_webcore_get_cookies(ScopedAweString(Url), true));
+    awe_string* Answer = awe_webcore_get_cookies(ScopedAweString(Url), true);
+    if (!Answer)
+    {
+        LogCookieTimeOut();
+        return FString();
+    }
+    const FString Text = TakeAweString(Answer);
     std::string Bytes;
     for (INT Index = 0; Index < Text.Len(); ++Index)
         Bytes += static_cast<char>(Text[Index] & 0xFF);
@@ -551,8 +495,10 @@ bool QvWebDeviceCef::SetUrlCookie(const FString& Url, const FString& Name, const
     if (!StartedCore() && !View)
         return false;
     const FString Cookie = Name + TEXT("=") + Value + TEXT("; Max-Age=86400");
-    awe_webcore_set_cookie(ScopedAweString(Url), ScopedAweString(Cookie), false, false);
-    return true;
+    if (awe_webcore_set_cookie(ScopedAweString(Url), ScopedAweString(Cookie), false, false))
+        return true;
+    LogCookieTimeOut();
+    return false;
 }
 
 FString QvWebDeviceCef::GetLoadedUrl() { return View ? TakeAweString(awe_webview_get_url(View)) : FString(); }

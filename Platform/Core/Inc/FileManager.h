@@ -50,6 +50,9 @@ public:
     TArray<FString> FindFiles(const TCHAR* Pattern, UBOOL bFiles, UBOOL bDirectories);
     // The same entries with their kinds: one listing tells folders from files.
     TArray<FFoundFile> FindEntries(const TCHAR* Pattern, UBOOL bFiles, UBOOL bDirectories);
+    // The folder relative paths start from (the process's current folder), without a separator at
+    // its end.
+    FString GetDefaultDirectory();
 };
 
 CORE_API extern FFileManager* GFileManager;

@@ -350,6 +350,13 @@ TArray<FFoundFile> FFileManager::FindEntries(const TCHAR* Pattern, UBOOL bFiles,
     return Result;
 }
 
+FString FFileManager::GetDefaultDirectory()
+{
+    std::error_code Ec;
+    const fs::path Current = fs::current_path(Ec);
+    return Ec ? FString(TEXT(".")) : FString::FromUtf8(Current.string());
+}
+
 FDecodedText appDecodeText(const BYTE* Bytes, INT Count)
 {
     FDecodedText Result;

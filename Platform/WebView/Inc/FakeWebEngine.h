@@ -1,8 +1,9 @@
 // The scripted web engine of the tests. It records every call made on the core and on its views,
 // answers JavaScript from canned values (no canned value: the wait times out), keeps cookie texts
-// by address and paints a known pattern. A load stays pending until the next update, which plays
-// it as a page would: begin navigation, the request hook, the response, begin and finish loading.
-// Tests may also fire any callback of a view themselves.
+// by address and paints a known pattern (its popup too). A load stays pending until the next
+// update, which plays it as a page would: begin navigation, the request hook, the response, begin
+// and finish loading; closed views go at the update too (unless closes are held). Tests may also
+// fire any callback of a view themselves, and show or hide its popup.
 #pragma once
 
 #include "WebEngine.h"
@@ -28,14 +29,18 @@ public:
     void Shutdown() override;
     void ClearCache() override;
     void ClearCookies() override;
-    FString GetCookies(const FString& Url, bool bExcludeHttpOnly) override;
-    void SetCookie(const FString& Url, const FString& Cookie, bool bHttpOnly, bool bSessionOnly) override;
+    bool GetCookies(const FString& Url, bool bExcludeHttpOnly, FString& OutCookies) override;
+    bool SetCookie(const FString& Url, const FString& Cookie, bool bHttpOnly, bool bSessionOnly) override;
     awe_webview* CreateView(int Width, int Height) override;
 
     void Forget(FFakeWebView* View);
 
     // When set, the next engine refuses to start.
     static inline bool bFailNextStart = false;
+    // When set, closed views stay until the engine goes, as a browser that does not close.
+    bool bHoldCloses = false;
+    // When set, cookie reads and writes do not answer in time.
+    bool bCookiesTimeOut = false;
 
     FWebCoreSettings Settings;
     TArray<FString> Journal;
@@ -71,6 +76,16 @@ public:
     void SetIMEComposition(const FString& Text, int CursorPos, int TargetStart, int TargetEnd) override;
     void ConfirmIMEComposition(const FString& Text) override;
     void CancelIMEComposition() override;
+    void InjectKeyEvent(const awe_key_event& Event) override;
+    void InjectMouseEvent(const awe_mouse_event& Event) override;
+    bool IsPopupDirty() const override { return bPopupDirty; }
+    const awe_renderbuffer* RenderPopup() override;
+    void Invalidate(bool bPopup) override;
+    void Close() override;
+
+    // Shows the popup at Rect (the show and size callbacks) or hides it.
+    void ShowPopup(const awe_rect& Rect);
+    void HidePopup();
 
     // Plays the pending loads (called by the engine's update).
     void PlayPendingLoads();
@@ -102,6 +117,11 @@ public:
     bool bDirty = false;
     bool bNoRender = false;
     awe_renderbuffer Buffer;
+    // The popup shown, if any (its size; rendered in the same pattern).
+    bool bPopupShown = false;
+    awe_rect PopupRect;
+    bool bPopupDirty = false;
+    awe_renderbuffer PopupBuffer;
 };
 
 // Installs the fake for the life of a scope and restores the former engine choice; the core is

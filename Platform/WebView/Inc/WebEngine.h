@@ -108,6 +108,9 @@ struct FWebViewCallbacks
     awe_cb_load_error LoadError = nullptr;
     awe_cb_resource_request ResourceRequest = nullptr;
     awe_cb_resource_response ResourceResponse = nullptr;
+    awe_cb_popup_show PopupShow = nullptr;
+    awe_cb_popup_size PopupSize = nullptr;
+    awe_cb_before_close BeforeClose = nullptr;
 };
 
 // One off-screen view of an engine. The engine calls the callbacks (through the Fire helpers)
@@ -138,6 +141,16 @@ struct CORE_API awe_webview
     virtual void SetIMEComposition(const FString& Text, int CursorPos, int TargetStart, int TargetEnd) = 0;
     virtual void ConfirmIMEComposition(const FString& Text) = 0;
     virtual void CancelIMEComposition() = 0;
+    virtual void InjectKeyEvent(const awe_key_event& Event) = 0;
+    virtual void InjectMouseEvent(const awe_mouse_event& Event) = 0;
+    virtual bool IsPopupDirty() const = 0;
+    virtual const awe_renderbuffer* RenderPopup() = 0;
+    virtual void Invalidate(bool bPopup) = 0;
+    // The view is to close: the engine destroys it at its next update (ReapIfClosed).
+    virtual void Close() { bClosing = true; }
+    bool IsClosing() const { return bClosing; }
+    // When closing: fires the before-close callback and destroys the view (true); else false.
+    static bool ReapIfClosed(awe_webview* View);
 
     FWebViewCallbacks Callbacks;
 
@@ -159,6 +172,11 @@ struct CORE_API awe_webview
     // The request hook on Request; the hook's answer is always dropped (the engine sends it).
     void FireResourceRequest(awe_resource_request& Request);
     void FireResourceResponse(const FString& Url, int StatusCode, SQWORD ExpectedSize, const FString& MimeType);
+    void FirePopupShow(bool bShow);
+    void FirePopupSize(const awe_rect& Rect);
+
+private:
+    bool bClosing = false;
 };
 
 class CORE_API FWebEngine
@@ -171,8 +189,10 @@ public:
     virtual void Shutdown() = 0;
     virtual void ClearCache() = 0;
     virtual void ClearCookies() = 0;
-    virtual FString GetCookies(const FString& Url, bool bExcludeHttpOnly) = 0;
-    virtual void SetCookie(const FString& Url, const FString& Cookie, bool bHttpOnly, bool bSessionOnly) = 0;
+    // False when the cookies did not come in time (OutCookies is empty then).
+    virtual bool GetCookies(const FString& Url, bool bExcludeHttpOnly, FString& OutCookies) = 0;
+    // False when the cookie is not valid or was not set in time.
+    virtual bool SetCookie(const FString& Url, const FString& Cookie, bool bHttpOnly, bool bSessionOnly) = 0;
     virtual awe_webview* CreateView(int Width, int Height) = 0;
 };
 

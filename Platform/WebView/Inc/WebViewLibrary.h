@@ -50,6 +50,65 @@ struct awe_rect
     int height = 0;
 };
 
+// The modifier bits of injected input: keys and buttons held, locks on, and where the key of a key
+// event sits (the numeric pad, the left or right one of a pair).
+enum awe_input_modifier
+{
+    AWE_MOD_CAPS_LOCK = 0x1,
+    AWE_MOD_SHIFT = 0x2,
+    AWE_MOD_CONTROL = 0x4,
+    AWE_MOD_ALT = 0x8,
+    AWE_MOD_LEFT_BUTTON = 0x10,
+    AWE_MOD_MIDDLE_BUTTON = 0x20,
+    AWE_MOD_RIGHT_BUTTON = 0x40,
+    AWE_MOD_NUM_LOCK = 0x100,
+    AWE_MOD_KEYPAD = 0x200,
+    AWE_MOD_LEFT_SIDE = 0x400,
+    AWE_MOD_RIGHT_SIDE = 0x800,
+};
+
+enum awe_key_event_type
+{
+    AWE_KEY_RAW_DOWN = 0,
+    AWE_KEY_UP = 1,
+    AWE_KEY_CHAR = 2,
+};
+
+// A key pressed or released (windows_key_code is its virtual-key code) or a character typed
+// (windows_key_code is its UTF-16 unit); native_key_code is the Windows message's lParam.
+struct awe_key_event
+{
+    awe_key_event_type type = AWE_KEY_RAW_DOWN;
+    int modifiers = 0;
+    int windows_key_code = 0;
+    PTRINT native_key_code = 0;
+    bool is_system_key = false;
+};
+
+enum awe_mouse_event_type
+{
+    AWE_MOUSE_MOVE = 0,
+    AWE_MOUSE_DOWN = 1,
+    AWE_MOUSE_UP = 2,
+    AWE_MOUSE_WHEEL = 3,
+};
+
+// A pointer event at (x, y) in the view.
+struct awe_mouse_event
+{
+    awe_mouse_event_type type = AWE_MOUSE_MOVE;
+    int x = 0;
+    int y = 0;
+    awe_mousebutton button = AWE_MB_LEFT;
+    int modifiers = 0;
+    // A press's place in a run of clicks (2 for the second click of a double click); 0 lets the
+    // view count the clicks itself.
+    int click_count = 0;
+    // Wheel amounts, 120 a notch; positive is up or left.
+    int wheel_x = 0;
+    int wheel_y = 0;
+};
+
 // Strings.
 CORE_API awe_string* awe_string_create_from_wide(const TCHAR* str, size_t len);
 CORE_API void awe_string_destroy(awe_string* str);
@@ -77,10 +136,12 @@ CORE_API void awe_webcore_clear_cache();
 CORE_API void awe_webcore_clear_cookies();
 // The cookies of url as "name=value; name=value", given as the text's UTF-8 bytes one to a
 // character (as the library always answered); with exclude_http_only, cookies hidden from scripts
-// are left out. The caller destroys the answer.
+// are left out. Null when the engine's answer did not come in time (1 s). The caller destroys the
+// answer.
 CORE_API awe_string* awe_webcore_get_cookies(const awe_string* url, bool exclude_http_only);
-// Sets one cookie ("name=value" with optional attributes) for url.
-CORE_API void awe_webcore_set_cookie(const awe_string* url, const awe_string* cookie_string, bool is_http_only,
+// Sets one cookie ("name=value" with optional attributes) for url; false when the core is down,
+// the cookie is not valid or it was not set in time (1 s).
+CORE_API bool awe_webcore_set_cookie(const awe_string* url, const awe_string* cookie_string, bool is_http_only,
                                      bool force_session_cookie);
 // A view of width x height; null when the core is down or its engine could not start.
 CORE_API awe_webview* awe_webcore_create_webview(int width, int height, bool view_source);
@@ -120,6 +181,30 @@ CORE_API void awe_webview_set_ime_composition(awe_webview* webview, const awe_st
                                               int target_start, int target_end);
 CORE_API void awe_webview_confirm_ime_composition(awe_webview* webview, const awe_string* input_string);
 CORE_API void awe_webview_cancel_ime_composition(awe_webview* webview);
+// Key and pointer events with their modifiers. A view translates the keyboard messages above into
+// key events, and its own pointer calls into pointer events with the modifiers held.
+CORE_API void awe_webview_inject_key_event(awe_webview* webview, const awe_key_event* event);
+CORE_API void awe_webview_inject_mouse_event(awe_webview* webview, const awe_mouse_event* event);
+// A keyboard message (key down and up 256, 257, 260, 261; characters 258, 262, 646) as a key
+// event; its modifiers are those of the current key states and, for a key, of its place.
+CORE_API awe_key_event awe_key_event_from_win(UINT msg, PTRINT wparam, PTRINT lparam);
+// The modifier bits of a keyboard message's key (wparam, lparam) under the current key states:
+// Shift, Control, Alt, Num Lock and Caps Lock, the numeric pad, and the side of a Shift,
+// Control, Alt or Windows key.
+CORE_API int awe_key_modifiers_from_win(PTRINT wparam, PTRINT lparam);
+
+// Popup widgets (the option list of a drop-down) are drawn apart from the page: the view reports
+// their showing and place (callbacks below), renders them into a buffer of their own, and passes
+// the pointer events that fall on that place to them.
+CORE_API bool awe_webview_is_popup_dirty(awe_webview* webview);
+// The popup's pixels (as awe_webview_render); null when no popup is shown.
+CORE_API const awe_renderbuffer* awe_webview_render_popup(awe_webview* webview);
+// Asks for the view, or its popup, to be painted again: it is dirty at the next update.
+CORE_API void awe_webview_invalidate(awe_webview* webview, bool popup);
+// Closes the view: at the core's next update its before-close callback runs and it is destroyed.
+// The handle stays valid until then (its callbacks still run); a view closed while the core
+// shuts down is destroyed with the core.
+CORE_API void awe_webview_close(awe_webview* webview);
 
 // Render buffers: copies the pixels into dest rows of dest_rowspan bytes.
 CORE_API int awe_renderbuffer_get_width(const awe_renderbuffer* buffer);
@@ -182,6 +267,10 @@ using awe_cb_resource_request = awe_resource_response* (*)(awe_webview*, awe_res
 using awe_cb_resource_response = void (*)(awe_webview*, const awe_string* url, int status_code, bool was_cached,
                                           SQWORD request_time_ms, SQWORD response_time_ms,
                                           SQWORD expected_content_size, const awe_string* mime_type);
+using awe_cb_popup_show = void (*)(awe_webview*, bool show);
+// The popup's rectangle in the view, where the view takes its input.
+using awe_cb_popup_size = void (*)(awe_webview*, awe_rect rect);
+using awe_cb_before_close = void (*)(awe_webview*);
 
 CORE_API void awe_webview_set_callback_begin_navigation(awe_webview*, awe_cb_begin_navigation);
 CORE_API void awe_webview_set_callback_begin_loading(awe_webview*, awe_cb_begin_loading);
@@ -207,3 +296,6 @@ CORE_API void awe_webview_set_callback_update_ime(awe_webview*, awe_cb_update_im
 CORE_API void awe_webview_set_callback_load_error(awe_webview*, awe_cb_load_error);
 CORE_API void awe_webview_set_callback_resource_request(awe_webview*, awe_cb_resource_request);
 CORE_API void awe_webview_set_callback_resource_response(awe_webview*, awe_cb_resource_response);
+CORE_API void awe_webview_set_callback_popup_show(awe_webview*, awe_cb_popup_show);
+CORE_API void awe_webview_set_callback_popup_size(awe_webview*, awe_cb_popup_size);
+CORE_API void awe_webview_set_callback_before_close(awe_webview*, awe_cb_before_close);

@@ -6,12 +6,51 @@ namespace
 FFakeWebEngine* GRunningFakeWebEngine = nullptr;
 
 FString FakeFlag(bool Value) { return FString(Value ? u"1" : u"0"); }
+
+const TCHAR* KeyEventName(awe_key_event_type Type)
+{
+    switch (Type)
+    {
+    case AWE_KEY_RAW_DOWN: return TEXT("down");
+    case AWE_KEY_UP: return TEXT("up");
+    default: return TEXT("char");
+    }
+}
+
+const TCHAR* MouseEventName(awe_mouse_event_type Type)
+{
+    switch (Type)
+    {
+    case AWE_MOUSE_MOVE: return TEXT("move");
+    case AWE_MOUSE_DOWN: return TEXT("down");
+    case AWE_MOUSE_UP: return TEXT("up");
+    default: return TEXT("wheel");
+    }
+}
+
+// The pattern of PatternPixel over Width x Height.
+void PaintPattern(awe_renderbuffer& Buffer, int Width, int Height)
+{
+    Buffer.Width = Width;
+    Buffer.Height = Height;
+    Buffer.RowSpan = Width * 4;
+    Buffer.Pixels.assign(static_cast<size_t>(Buffer.RowSpan) * Height, 0);
+    for (int Y = 0; Y < Height; ++Y)
+    {
+        for (int X = 0; X < Width; ++X)
+            FFakeWebView::PatternPixel(X, Y, &Buffer.Pixels[static_cast<size_t>(Y) * Buffer.RowSpan + X * 4]);
+    }
+}
 } // namespace
 
 FFakeWebEngine::FFakeWebEngine() = default;
 
 FFakeWebEngine::~FFakeWebEngine()
 {
+    // Views closed and still waiting go with the engine.
+    const TArray<FFakeWebView*> Remaining = Views;
+    for (FFakeWebView* View : Remaining)
+        awe_webview::ReapIfClosed(View);
     for (FFakeWebView* View : Views)
         View->Engine = nullptr;
     if (GRunningFakeWebEngine == this)
@@ -42,8 +81,9 @@ void FFakeWebEngine::Update()
     const TArray<FFakeWebView*> Playing = Views;
     for (FFakeWebView* View : Playing)
     {
-        if (Views.FindItemIndex(View) != INDEX_NONE)
-            View->PlayPendingLoads();
+        if (Views.FindItemIndex(View) == INDEX_NONE || (!bHoldCloses && awe_webview::ReapIfClosed(View)))
+            continue;
+        View->PlayPendingLoads();
     }
 }
 
@@ -56,16 +96,18 @@ void FFakeWebEngine::ClearCookies()
     CookieTexts.clear();
 }
 
-FString FFakeWebEngine::GetCookies(const FString& Url, bool bExcludeHttpOnly)
+bool FFakeWebEngine::GetCookies(const FString& Url, bool bExcludeHttpOnly, FString& OutCookies)
 {
     Journal.AddItem(FString(u"get_cookies ") + Url + u" " + FakeFlag(bExcludeHttpOnly));
     const auto Found = CookieTexts.find(std::u16string(Url.View()));
-    return Found == CookieTexts.end() ? FString() : Found->second;
+    OutCookies = Found == CookieTexts.end() || bCookiesTimeOut ? FString() : Found->second;
+    return !bCookiesTimeOut;
 }
 
-void FFakeWebEngine::SetCookie(const FString& Url, const FString& Cookie, bool bHttpOnly, bool bSessionOnly)
+bool FFakeWebEngine::SetCookie(const FString& Url, const FString& Cookie, bool bHttpOnly, bool bSessionOnly)
 {
     Journal.AddItem(FString(u"set_cookie ") + Url + u" " + Cookie + u" " + FakeFlag(bHttpOnly) + u" " + FakeFlag(bSessionOnly));
+    return !bCookiesTimeOut;
 }
 
 awe_webview* FFakeWebEngine::CreateView(int Width, int Height)
@@ -196,16 +238,49 @@ const awe_renderbuffer* FFakeWebView::Render()
     bDirty = false;
     if (bNoRender || Width <= 0 || Height <= 0)
         return nullptr;
-    Buffer.Width = Width;
-    Buffer.Height = Height;
-    Buffer.RowSpan = Width * 4;
-    Buffer.Pixels.assign(static_cast<size_t>(Buffer.RowSpan) * Height, 0);
-    for (int Y = 0; Y < Height; ++Y)
-    {
-        for (int X = 0; X < Width; ++X)
-            PatternPixel(X, Y, &Buffer.Pixels[static_cast<size_t>(Y) * Buffer.RowSpan + X * 4]);
-    }
+    PaintPattern(Buffer, Width, Height);
     return &Buffer;
+}
+
+const awe_renderbuffer* FFakeWebView::RenderPopup()
+{
+    Journal.AddItem(FString(u"render_popup"));
+    bPopupDirty = false;
+    if (!bPopupShown || PopupRect.width <= 0 || PopupRect.height <= 0)
+        return nullptr;
+    PaintPattern(PopupBuffer, PopupRect.width, PopupRect.height);
+    return &PopupBuffer;
+}
+
+void FFakeWebView::Invalidate(bool bPopup)
+{
+    Journal.AddItem(FString(u"invalidate ") + FakeFlag(bPopup));
+    if (bPopup)
+        bPopupDirty = bPopupShown;
+    else
+        bDirty = true;
+}
+
+void FFakeWebView::Close()
+{
+    Journal.AddItem(FString(u"close"));
+    awe_webview::Close();
+}
+
+void FFakeWebView::ShowPopup(const awe_rect& Rect)
+{
+    bPopupShown = true;
+    PopupRect = Rect;
+    bPopupDirty = true;
+    FirePopupShow(true);
+    FirePopupSize(Rect);
+}
+
+void FFakeWebView::HidePopup()
+{
+    bPopupShown = false;
+    bPopupDirty = false;
+    FirePopupShow(false);
 }
 
 void FFakeWebView::InjectMouseMove(int X, int Y) { Journal.AddItem(FString::Printf(TEXT("mouse_move %d %d"), X, Y)); }
@@ -230,6 +305,19 @@ void FFakeWebView::SetIMEComposition(const FString& Text, int CursorPos, int Tar
 
 void FFakeWebView::ConfirmIMEComposition(const FString& Text) { Journal.AddItem(FString(u"ime_confirm ") + Text); }
 void FFakeWebView::CancelIMEComposition() { Journal.AddItem(FString(u"ime_cancel")); }
+
+void FFakeWebView::InjectKeyEvent(const awe_key_event& Event)
+{
+    Journal.AddItem(FString::Printf(TEXT("key %s %d 0x%x %I64d %d"), KeyEventName(Event.type), Event.windows_key_code,
+                                    Event.modifiers, static_cast<SQWORD>(Event.native_key_code), Event.is_system_key ? 1 : 0));
+}
+
+void FFakeWebView::InjectMouseEvent(const awe_mouse_event& Event)
+{
+    Journal.AddItem(FString::Printf(TEXT("mouse %s %d %d %d 0x%x %d %d %d"), MouseEventName(Event.type), Event.x, Event.y,
+                                    static_cast<int>(Event.button), Event.modifiers, Event.click_count, Event.wheel_x,
+                                    Event.wheel_y));
+}
 
 FScopedFakeWebEngine::FScopedFakeWebEngine() : Former(appSetWebEngineFactory(&FFakeWebEngine::Make))
 {

@@ -3,6 +3,7 @@
 #include "WebEngine.h"
 
 #include "Log.h"
+#include "WinInput.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -108,6 +109,16 @@ bool appIsWebAddressAllowed(const FString& Url, bool bFromPage)
     if (bFromPage)
         return false;
     return Url.Equals(u"about:blank") || WebStartsWithNoCase(Url, "data:");
+}
+
+bool awe_webview::ReapIfClosed(awe_webview* View)
+{
+    if (!View || !View->bClosing)
+        return false;
+    if (View->Callbacks.BeforeClose)
+        View->Callbacks.BeforeClose(View);
+    delete View;
+    return true;
 }
 
 // Callback delivery.
@@ -237,6 +248,18 @@ void awe_webview::FireResourceResponse(const FString& Url, int StatusCode, SQWOR
     }
 }
 
+void awe_webview::FirePopupShow(bool bShow)
+{
+    if (Callbacks.PopupShow)
+        Callbacks.PopupShow(this, bShow);
+}
+
+void awe_webview::FirePopupSize(const awe_rect& Rect)
+{
+    if (Callbacks.PopupSize)
+        Callbacks.PopupSize(this, Rect);
+}
+
 // Strings.
 awe_string* awe_string_create_from_wide(const TCHAR* str, size_t len)
 {
@@ -331,18 +354,20 @@ void awe_webcore_clear_cookies()
 
 awe_string* awe_webcore_get_cookies(const awe_string* url, bool exclude_http_only)
 {
-    const std::string Bytes = GWebEngine ? GWebEngine->GetCookies(WebText(url), exclude_http_only).ToUtf8() : std::string();
+    FString Cookies;
+    if (GWebEngine && !GWebEngine->GetCookies(WebText(url), exclude_http_only, Cookies))
+        return nullptr;
+    const std::string Bytes = Cookies.ToUtf8();
     auto* Result = new awe_string;
     for (const char Byte : Bytes)
         Result->Text += static_cast<TCHAR>(static_cast<unsigned char>(Byte));
     return Result;
 }
 
-void awe_webcore_set_cookie(const awe_string* url, const awe_string* cookie_string, bool is_http_only,
+bool awe_webcore_set_cookie(const awe_string* url, const awe_string* cookie_string, bool is_http_only,
                             bool force_session_cookie)
 {
-    if (GWebEngine)
-        GWebEngine->SetCookie(WebText(url), WebText(cookie_string), is_http_only, force_session_cookie);
+    return GWebEngine && GWebEngine->SetCookie(WebText(url), WebText(cookie_string), is_http_only, force_session_cookie);
 }
 
 awe_webview* awe_webcore_create_webview(int width, int height, bool /*view_source*/)
@@ -481,6 +506,122 @@ void awe_webview_cancel_ime_composition(awe_webview* webview)
 {
     if (webview)
         webview->CancelIMEComposition();
+}
+
+void awe_webview_inject_key_event(awe_webview* webview, const awe_key_event* event)
+{
+    if (webview && event)
+        webview->InjectKeyEvent(*event);
+}
+
+void awe_webview_inject_mouse_event(awe_webview* webview, const awe_mouse_event* event)
+{
+    if (webview && event)
+        webview->InjectMouseEvent(*event);
+}
+
+namespace
+{
+enum : int
+{
+    VK_Clear = 12,
+    VK_Return = 13,
+    VK_PageUp = 33,
+    VK_Down = 40,
+    VK_Insert = 45,
+    VK_Delete = 46,
+    VK_Numpad0 = 96,
+    VK_Add = 107,
+    VK_Subtract = 109,
+    VK_Divide = 111,
+};
+// The extended-key bit of a key message's lParam: the key of the pair off the numeric pad.
+constexpr PTRINT ExtendedKeyBit = PTRINT(1) << 24;
+
+bool IsHeld(INT VirtualKey) { return GetKeyState(VirtualKey) < 0; }
+bool IsToggled(INT VirtualKey) { return (GetKeyState(VirtualKey) & 1) != 0; }
+
+int SideOf(INT LeftKey, INT RightKey)
+{
+    if (IsHeld(LeftKey))
+        return AWE_MOD_LEFT_SIDE;
+    return IsHeld(RightKey) ? AWE_MOD_RIGHT_SIDE : 0;
+}
+
+int PlaceOfKey(PTRINT Key, PTRINT LParam)
+{
+    const bool bExtended = (LParam & ExtendedKeyBit) != 0;
+    if (Key == VK_Clear || (Key >= VK_Numpad0 && Key <= VK_Add) || (Key >= VK_Subtract && Key <= VK_Divide) ||
+        Key == VK_NUMLOCK)
+        return AWE_MOD_KEYPAD;
+    if (Key == VK_Return)
+        return bExtended ? AWE_MOD_KEYPAD : 0;
+    if ((Key >= VK_PageUp && Key <= VK_Down) || Key == VK_Insert || Key == VK_Delete)
+        return bExtended ? 0 : AWE_MOD_KEYPAD;
+    switch (Key)
+    {
+    case VK_SHIFT: return SideOf(VK_LSHIFT, VK_RSHIFT);
+    case VK_CONTROL: return SideOf(VK_LCONTROL, VK_RCONTROL);
+    case VK_MENU: return SideOf(VK_LMENU, VK_RMENU);
+    case VK_LWIN: return AWE_MOD_LEFT_SIDE;
+    case VK_RWIN: return AWE_MOD_RIGHT_SIDE;
+    default: return 0;
+    }
+}
+} // namespace
+
+int awe_key_modifiers_from_win(PTRINT wparam, PTRINT lparam)
+{
+    int Modifiers = 0;
+    if (IsHeld(VK_SHIFT))
+        Modifiers |= AWE_MOD_SHIFT;
+    if (IsHeld(VK_CONTROL))
+        Modifiers |= AWE_MOD_CONTROL;
+    if (IsHeld(VK_MENU))
+        Modifiers |= AWE_MOD_ALT;
+    if (IsToggled(VK_NUMLOCK))
+        Modifiers |= AWE_MOD_NUM_LOCK;
+    if (IsToggled(VK_CAPITAL))
+        Modifiers |= AWE_MOD_CAPS_LOCK;
+    return Modifiers | PlaceOfKey(wparam, lparam);
+}
+
+awe_key_event awe_key_event_from_win(UINT msg, PTRINT wparam, PTRINT lparam)
+{
+    awe_key_event Event;
+    switch (msg)
+    {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: Event.type = AWE_KEY_RAW_DOWN; break;
+    case WM_KEYUP:
+    case WM_SYSKEYUP: Event.type = AWE_KEY_UP; break;
+    default: Event.type = AWE_KEY_CHAR; break;
+    }
+    Event.windows_key_code = static_cast<int>(wparam);
+    Event.native_key_code = lparam;
+    Event.is_system_key = msg >= WM_SYSKEYDOWN && msg <= WM_SYSCHAR;
+    // A character message carries a character, not a key: it has no place.
+    Event.modifiers = awe_key_modifiers_from_win(Event.type == AWE_KEY_CHAR ? 0 : wparam, lparam);
+    return Event;
+}
+
+bool awe_webview_is_popup_dirty(awe_webview* webview) { return webview && webview->IsPopupDirty(); }
+
+const awe_renderbuffer* awe_webview_render_popup(awe_webview* webview)
+{
+    return webview ? webview->RenderPopup() : nullptr;
+}
+
+void awe_webview_invalidate(awe_webview* webview, bool popup)
+{
+    if (webview)
+        webview->Invalidate(popup);
+}
+
+void awe_webview_close(awe_webview* webview)
+{
+    if (webview)
+        webview->Close();
 }
 
 // Render buffers.
@@ -640,5 +781,8 @@ AWE_CALLBACK_SETTER(update_ime, awe_cb_update_ime, UpdateIME)
 AWE_CALLBACK_SETTER(load_error, awe_cb_load_error, LoadError)
 AWE_CALLBACK_SETTER(resource_request, awe_cb_resource_request, ResourceRequest)
 AWE_CALLBACK_SETTER(resource_response, awe_cb_resource_response, ResourceResponse)
+AWE_CALLBACK_SETTER(popup_show, awe_cb_popup_show, PopupShow)
+AWE_CALLBACK_SETTER(popup_size, awe_cb_popup_size, PopupSize)
+AWE_CALLBACK_SETTER(before_close, awe_cb_before_close, BeforeClose)
 
 #undef AWE_CALLBACK_SETTER

@@ -2,8 +2,14 @@
 // arrive while its GLib main context is stepped (by the core's update, or by a bounded wait), are
 // queued, and reach the view callbacks only from inside the update. Pages are untrusted: no
 // plugins, no file access, no windows of their own, no downloads or permissions, and their own
-// navigations go only to http, https and the image scheme.
+// navigations go only to http, https and the image scheme. Input reaches a page as GTK's own key
+// and pointer events (WebKitInput.h), compositions through the view's input method
+// (WebKitImeContext.h), and a drop-down's options open as a popup of the view (WebKitOptionPopup.h).
 #include "WebKitWebEngine.h"
+
+#include "WebKitImeContext.h"
+#include "WebKitInput.h"
+#include "WebKitOptionPopup.h"
 
 #include <gtk/gtk.h>
 #include <libsoup/soup.h>
@@ -190,13 +196,21 @@ public:
     bool IsDirty() const override { return bDirty; }
     const awe_renderbuffer* Render() override;
     void InjectMouseMove(int X, int Y) override;
-    void InjectMouseDown(awe_mousebutton Button) override { SendButton(Button, GDK_BUTTON_PRESS); }
-    void InjectMouseUp(awe_mousebutton Button) override { SendButton(Button, GDK_BUTTON_RELEASE); }
+    void InjectMouseDown(awe_mousebutton Button) override;
+    void InjectMouseUp(awe_mousebutton Button) override;
     void InjectMouseWheel(int Vertical, int Horizontal) override;
-    void InjectKeyboardEventWin(UINT Message, PTRINT WParam, PTRINT LParam) override;
-    void SetIMEComposition(const FString&, int, int, int) override {}
+    void InjectKeyboardEventWin(UINT Message, PTRINT WParam, PTRINT LParam) override
+    {
+        InjectKeyEvent(awe_key_event_from_win(Message, WParam, LParam));
+    }
+    void SetIMEComposition(const FString& Text, int CursorPos, int, int) override;
     void ConfirmIMEComposition(const FString& Text) override;
-    void CancelIMEComposition() override {}
+    void CancelIMEComposition() override;
+    void InjectKeyEvent(const awe_key_event& Event) override;
+    void InjectMouseEvent(const awe_mouse_event& Event) override;
+    bool IsPopupDirty() const override { return Popup->IsDirty(); }
+    const awe_renderbuffer* RenderPopup() override { return Popup->Render(); }
+    void Invalidate(bool bPopup) override;
 
     // The engine goes before the view (the core shut down): the view stays inert.
     void DetachEngine() { Engine = nullptr; }
@@ -216,8 +230,8 @@ private:
     void SendWithSoup(const awe_resource_request& Request);
     void RebuildBridge();
     void RequestCapture();
-    void SendButton(awe_mousebutton Button, GdkEventType Type);
-    GdkEvent* NewPointerEvent(GdkEventType Type);
+    // An event of the library's pointer calls: at the pointer's place, with the keys and buttons held now.
+    awe_mouse_event PointerCallEvent(awe_mouse_event_type Type) const;
 
     static gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* Decision, WebKitPolicyDecisionType Type,
                                    gpointer Self);
@@ -230,6 +244,7 @@ private:
     static void OnCrashed(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer Self);
     static gboolean OnFileChooser(WebKitWebView*, WebKitFileChooserRequest* Request, gpointer Self);
     static gboolean OnPermission(WebKitWebView*, WebKitPermissionRequest* Request, gpointer);
+    static gboolean OnShowOptionMenu(WebKitWebView*, WebKitOptionMenu* Menu, GdkEvent*, GdkRectangle* Anchor, gpointer Self);
     static void OnBridgeMessage(WebKitUserContentManager*, WebKitJavascriptResult* Result, gpointer Self);
 
     FWebKitEngine* Engine;
@@ -239,10 +254,11 @@ private:
     WebKitUserContentManager* Content = nullptr;
     SoupSession* Soup = nullptr;
     GCancellable* Cancel = nullptr;
+    WebKitInputMethodContext* Ime = nullptr;
+    std::unique_ptr<FWebKitInput> Input;
+    std::unique_ptr<FWebKitOptionPopup> Popup;
     int Width;
     int Height;
-    int PointerX = 0;
-    int PointerY = 0;
     std::vector<FString> PendingLoads;
     std::vector<std::function<void()>> Events;
     // Loads the client started whose own start WebKit reports again (begin navigation went out already).
@@ -266,6 +282,10 @@ class FWebKitEngine : public FWebEngine
 public:
     ~FWebKitEngine() override
     {
+        // Views closed and still waiting go with the engine.
+        const std::vector<FWebKitView*> Remaining = Views;
+        for (FWebKitView* View : Remaining)
+            awe_webview::ReapIfClosed(View);
         for (FWebKitView* View : Views)
             View->DetachEngine();
         Shutdown();
@@ -302,7 +322,7 @@ public:
         const std::vector<FWebKitView*> Updating = Views;
         for (FWebKitView* View : Updating)
         {
-            if (std::find(Views.begin(), Views.end(), View) != Views.end())
+            if (std::find(Views.begin(), Views.end(), View) != Views.end() && !awe_webview::ReapIfClosed(View))
                 View->Update();
         }
     }
@@ -341,10 +361,11 @@ public:
             appWebWarning(TEXT("Web core: clearing the cookies took more than %d ms"), CookieWaitMs);
     }
 
-    FString GetCookies(const FString& Url, bool bExcludeHttpOnly) override
+    bool GetCookies(const FString& Url, bool bExcludeHttpOnly, FString& OutCookies) override
     {
+        OutCookies.Empty();
         if (!Context)
-            return FString();
+            return true;
         struct FAnswer
         {
             bool bDone = false;
@@ -367,29 +388,28 @@ public:
         if (!PumpUntil([&] { return Waiting->bDone; }, CookieWaitMs))
         {
             appWebWarning(TEXT("Web core: the cookies of %s did not come within %d ms"), *Url, CookieWaitMs);
-            return FString();
+            return false;
         }
-        FString Result;
         for (GList* Item = Waiting->Cookies; Item; Item = Item->next)
         {
             auto* Cookie = static_cast<SoupCookie*>(Item->data);
             if (bExcludeHttpOnly && soup_cookie_get_http_only(Cookie))
                 continue;
-            if (!Result.IsEmpty())
-                Result += u"; ";
-            Result += FromUtf8(soup_cookie_get_name(Cookie));
-            Result += u'=';
-            Result += FromUtf8(soup_cookie_get_value(Cookie));
+            if (!OutCookies.IsEmpty())
+                OutCookies += u"; ";
+            OutCookies += FromUtf8(soup_cookie_get_name(Cookie));
+            OutCookies += u'=';
+            OutCookies += FromUtf8(soup_cookie_get_value(Cookie));
         }
         g_list_free_full(Waiting->Cookies, reinterpret_cast<GDestroyNotify>(soup_cookie_free));
         Waiting->Cookies = nullptr;
-        return Result;
+        return true;
     }
 
-    void SetCookie(const FString& Url, const FString& CookieText, bool bHttpOnly, bool bSessionOnly) override
+    bool SetCookie(const FString& Url, const FString& CookieText, bool bHttpOnly, bool bSessionOnly) override
     {
         if (!Context)
-            return;
+            return false;
         GUri* Address = g_uri_parse(Url.ToUtf8().c_str(), G_URI_FLAGS_NONE, nullptr);
         SoupCookie* Cookie = Address ? soup_cookie_parse(CookieText.ToUtf8().c_str(), Address) : nullptr;
         if (Address)
@@ -397,7 +417,7 @@ public:
         if (!Cookie)
         {
             appWebWarning(TEXT("Web core: the cookie \"%s\" for %s is not valid"), *CookieText, *Url);
-            return;
+            return false;
         }
         soup_cookie_set_http_only(Cookie, bHttpOnly);
         if (bSessionOnly)
@@ -411,8 +431,10 @@ public:
             },
             FDone::Make(bDone));
         soup_cookie_free(Cookie);
-        if (!PumpUntil([&] { return *bDone; }, CookieWaitMs))
-            appWebWarning(TEXT("Web core: setting a cookie for %s took more than %d ms"), *Url, CookieWaitMs);
+        if (PumpUntil([&] { return *bDone; }, CookieWaitMs))
+            return true;
+        appWebWarning(TEXT("Web core: setting a cookie for %s took more than %d ms"), *Url, CookieWaitMs);
+        return false;
     }
 
     awe_webview* CreateView(int Width, int Height) override
@@ -516,6 +538,29 @@ FWebKitView::FWebKitView(FWebKitEngine* InEngine, WebKitWebContext* Context, con
     g_signal_connect(WebView, "web-process-terminated", G_CALLBACK(&FWebKitView::OnCrashed), this);
     g_signal_connect(WebView, "run-file-chooser", G_CALLBACK(&FWebKitView::OnFileChooser), this);
     g_signal_connect(WebView, "permission-request", G_CALLBACK(&FWebKitView::OnPermission), this);
+    g_signal_connect(WebView, "show-option-menu", G_CALLBACK(&FWebKitView::OnShowOptionMenu), this);
+    Input = std::make_unique<FWebKitInput>(GTK_WIDGET(WebView));
+    const std::weak_ptr<FAlive> Watch = Alive;
+    Popup = std::make_unique<FWebKitOptionPopup>(
+        [this](const awe_rect& Rect) {
+            Queue([this, Rect] {
+                FirePopupShow(true);
+                FirePopupSize(Rect);
+            });
+        },
+        [this] {
+            bCaptureDue = true;
+            Queue([this] { FirePopupShow(false); });
+        });
+    // The caret's place goes to the client as the input method's report.
+    Ime = appNewWebKitImeContext([Watch](int X, int Y, int CaretWidth, int CaretHeight) {
+        const std::shared_ptr<FAlive> Still = Watch.lock();
+        if (FWebKitView* Self = Still ? Still->View : nullptr)
+            Self->Queue([Self, X, Y, CaretWidth, CaretHeight] {
+                Self->FireUpdateIME(AWE_IME_UPDATE, awe_rect{X, Y, CaretWidth, CaretHeight});
+            });
+    });
+    webkit_web_view_set_input_method_context(WebView, Ime);
     char* Key = g_uuid_string_random();
     BridgeKey = Key;
     g_free(Key);
@@ -530,6 +575,7 @@ FWebKitView::~FWebKitView()
     Alive->View = nullptr;
     if (Engine)
         Engine->Forget(this);
+    Popup.reset();
     g_cancellable_cancel(Cancel);
     g_signal_handlers_disconnect_by_data(WebView, this);
     g_signal_handlers_disconnect_by_data(Content, this);
@@ -538,6 +584,7 @@ FWebKitView::~FWebKitView()
     g_object_unref(Content);
     g_object_unref(Soup);
     g_object_unref(Cancel);
+    g_object_unref(Ime);
 }
 
 void FWebKitView::Update()
@@ -618,7 +665,9 @@ void FWebKitView::SendWithSoup(const awe_resource_request& Request)
         g_bytes_unref(Bytes);
     }
     // The page's cookies go with the request, and those it answers with are kept.
-    const FString Cookies = Engine ? Engine->GetCookies(Request.Url, false) : FString();
+    FString Cookies;
+    if (Engine)
+        Engine->GetCookies(Request.Url, false, Cookies);
     if (!Cookies.IsEmpty())
         soup_message_headers_replace(Headers, "Cookie", Cookies.ToUtf8().c_str());
     struct FSend
@@ -1065,135 +1114,94 @@ const awe_renderbuffer* FWebKitView::Render()
     return bHasBuffer ? &Buffer : nullptr;
 }
 
-GdkEvent* FWebKitView::NewPointerEvent(GdkEventType Type)
+awe_mouse_event FWebKitView::PointerCallEvent(awe_mouse_event_type Type) const
 {
-    GdkWindow* Target = gtk_widget_get_window(GTK_WIDGET(WebView));
-    if (!Target)
-        return nullptr;
-    GdkEvent* Event = gdk_event_new(Type);
-    Event->any.window = GDK_WINDOW(g_object_ref(Target));
-    Event->any.send_event = TRUE;
-    GdkSeat* Seat = gdk_display_get_default_seat(gdk_window_get_display(Target));
-    gdk_event_set_device(Event, gdk_seat_get_pointer(Seat));
+    awe_mouse_event Event;
+    Event.type = Type;
+    Event.x = Input->GetPointerX();
+    Event.y = Input->GetPointerY();
+    Event.modifiers = awe_key_modifiers_from_win(0, 0) | Input->GetButtonsHeld();
     return Event;
 }
 
 void FWebKitView::InjectMouseMove(int X, int Y)
 {
-    PointerX = X;
-    PointerY = Y;
-    GdkEvent* Event = NewPointerEvent(GDK_MOTION_NOTIFY);
-    if (!Event)
-        return;
-    Event->motion.x = X;
-    Event->motion.y = Y;
-    Event->motion.time = GDK_CURRENT_TIME;
-    gtk_widget_event(GTK_WIDGET(WebView), Event);
-    gdk_event_free(Event);
-    bCaptureDue = true;
+    awe_mouse_event Event = PointerCallEvent(AWE_MOUSE_MOVE);
+    Event.x = X;
+    Event.y = Y;
+    InjectMouseEvent(Event);
 }
 
-void FWebKitView::SendButton(awe_mousebutton Button, GdkEventType Type)
+void FWebKitView::InjectMouseDown(awe_mousebutton Button)
 {
-    GdkEvent* Event = NewPointerEvent(Type);
-    if (!Event)
-        return;
-    Event->button.x = PointerX;
-    Event->button.y = PointerY;
-    Event->button.button = Button == AWE_MB_LEFT ? 1 : Button == AWE_MB_MIDDLE ? 2 : 3;
-    Event->button.time = GDK_CURRENT_TIME;
-    gtk_widget_event(GTK_WIDGET(WebView), Event);
-    gdk_event_free(Event);
-    bCaptureDue = true;
+    awe_mouse_event Event = PointerCallEvent(AWE_MOUSE_DOWN);
+    Event.button = Button;
+    InjectMouseEvent(Event);
+}
+
+void FWebKitView::InjectMouseUp(awe_mousebutton Button)
+{
+    awe_mouse_event Event = PointerCallEvent(AWE_MOUSE_UP);
+    Event.button = Button;
+    InjectMouseEvent(Event);
 }
 
 void FWebKitView::InjectMouseWheel(int Vertical, int Horizontal)
 {
-    GdkEvent* Event = NewPointerEvent(GDK_SCROLL);
-    if (!Event)
-        return;
-    Event->scroll.x = PointerX;
-    Event->scroll.y = PointerY;
-    Event->scroll.direction = GDK_SCROLL_SMOOTH;
-    // Wheel amounts come in the host's steps of 120 a notch; a page scrolls down for a negative one.
-    Event->scroll.delta_x = -Horizontal / 120.0;
-    Event->scroll.delta_y = -Vertical / 120.0;
-    Event->scroll.time = GDK_CURRENT_TIME;
-    gtk_widget_event(GTK_WIDGET(WebView), Event);
-    gdk_event_free(Event);
-    bCaptureDue = true;
+    awe_mouse_event Event = PointerCallEvent(AWE_MOUSE_WHEEL);
+    Event.wheel_x = Horizontal;
+    Event.wheel_y = Vertical;
+    InjectMouseEvent(Event);
 }
 
-// Key messages: key down and up (256, 257; 260, 261 with Alt) carry a virtual-key code, a
-// character message (258, 646) a character.
-void FWebKitView::InjectKeyboardEventWin(UINT Message, PTRINT WParam, PTRINT)
+void FWebKitView::InjectMouseEvent(const awe_mouse_event& Event)
 {
-    GdkWindow* Target = gtk_widget_get_window(GTK_WIDGET(WebView));
-    if (!Target)
-        return;
-    guint KeyVal = 0;
-    bool bPressOnly = false;
-    GdkEventType Type = GDK_KEY_PRESS;
-    switch (Message)
-    {
-    case 258:
-    case 646:
-        if (WParam < 0x20)
-            return;
-        KeyVal = gdk_unicode_to_keyval(static_cast<guint32>(WParam));
-        bPressOnly = true;
-        break;
-    case 256:
-    case 260:
-    case 257:
-    case 261:
-    {
-        Type = Message == 257 || Message == 261 ? GDK_KEY_RELEASE : GDK_KEY_PRESS;
-        switch (WParam)
-        {
-        case 8: KeyVal = GDK_KEY_BackSpace; break;
-        case 9: KeyVal = GDK_KEY_Tab; break;
-        case 13: KeyVal = GDK_KEY_Return; break;
-        case 27: KeyVal = GDK_KEY_Escape; break;
-        case 33: KeyVal = GDK_KEY_Page_Up; break;
-        case 34: KeyVal = GDK_KEY_Page_Down; break;
-        case 35: KeyVal = GDK_KEY_End; break;
-        case 36: KeyVal = GDK_KEY_Home; break;
-        case 37: KeyVal = GDK_KEY_Left; break;
-        case 38: KeyVal = GDK_KEY_Up; break;
-        case 39: KeyVal = GDK_KEY_Right; break;
-        case 40: KeyVal = GDK_KEY_Down; break;
-        case 46: KeyVal = GDK_KEY_Delete; break;
-        default: return; // printable keys arrive as character messages
-        }
-        break;
-    }
-    default: return;
-    }
-    GdkEvent* Event = gdk_event_new(Type);
-    Event->any.window = GDK_WINDOW(g_object_ref(Target));
-    Event->any.send_event = TRUE;
-    GdkSeat* Seat = gdk_display_get_default_seat(gdk_window_get_display(Target));
-    gdk_event_set_device(Event, gdk_seat_get_keyboard(Seat));
-    Event->key.keyval = KeyVal;
-    Event->key.time = GDK_CURRENT_TIME;
-    gtk_widget_event(GTK_WIDGET(WebView), Event);
-    if (bPressOnly)
-    {
-        Event->key.type = GDK_KEY_RELEASE;
-        gtk_widget_event(GTK_WIDGET(WebView), Event);
-    }
-    gdk_event_free(Event);
+    if (!Popup->TakeMouse(Event))
+        Input->SendMouse(Event);
     bCaptureDue = true;
 }
 
-// The confirmed text goes into the focused field of the page.
+void FWebKitView::InjectKeyEvent(const awe_key_event& Event)
+{
+    if (!Popup->TakeKey(Event))
+        Input->SendKey(Event);
+    bCaptureDue = true;
+}
+
+gboolean FWebKitView::OnShowOptionMenu(WebKitWebView*, WebKitOptionMenu* Menu, GdkEvent*, GdkRectangle* Anchor, gpointer Data)
+{
+    auto* Self = static_cast<FWebKitView*>(Data);
+    Self->Popup->Show(Menu, *Anchor);
+    return TRUE;
+}
+
+void FWebKitView::Invalidate(bool bPopup)
+{
+    if (bPopup)
+    {
+        Popup->Invalidate();
+        return;
+    }
+    bDirty = bHasBuffer;
+    bCaptureDue = true;
+}
+
+void FWebKitView::SetIMEComposition(const FString& Text, int CursorPos, int, int)
+{
+    appSetWebKitComposition(Ime, Text.ToUtf8().c_str(), CursorPos);
+    bCaptureDue = true;
+}
+
+// The confirmed text takes the composition's place in the focused field of the page.
 void FWebKitView::ConfirmIMEComposition(const FString& Text)
 {
-    if (Text.IsEmpty())
-        return;
-    const std::string Script = "document.execCommand('insertText',false," + JsonString(Text) + ");";
-    webkit_web_view_evaluate_javascript(WebView, Script.c_str(), -1, nullptr, nullptr, Cancel, nullptr, nullptr);
+    appCommitWebKitComposition(Ime, Text.ToUtf8().c_str());
+    bCaptureDue = true;
+}
+
+void FWebKitView::CancelIMEComposition()
+{
+    appCancelWebKitComposition(Ime);
     bCaptureDue = true;
 }
 } // namespace

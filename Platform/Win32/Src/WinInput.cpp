@@ -1,10 +1,17 @@
 #include "WinInput.h"
 
+#include <chrono>
+#include <optional>
+
 namespace
 {
+constexpr BYTE HeldBit = 0x80;
+constexpr BYTE ToggledBit = 0x01;
+
 struct FInputState
 {
-    bool KeysDown[256] = {};
+    BYTE Keys[256] = {};
+    std::optional<LONG> MessageTime;
     POINT Cursor = {0, 0};
     POINT ClientOrigin = {0, 0};
 };
@@ -14,13 +21,22 @@ FInputState& InputState()
     static FInputState Instance;
     return Instance;
 }
+
+void SetKeyBit(INT VirtualKey, BYTE Bit, UBOOL bOn)
+{
+    if (VirtualKey < 0 || VirtualKey > 255)
+        return;
+    BYTE& Key = InputState().Keys[VirtualKey];
+    Key = bOn ? (Key | Bit) : (Key & ~Bit);
 }
+} // namespace
 
 SHORT GetKeyState(INT VirtualKey)
 {
     if (VirtualKey < 0 || VirtualKey > 255)
         return 0;
-    return InputState().KeysDown[VirtualKey] ? static_cast<SHORT>(0x8000 | 1) : 0;
+    const BYTE Key = InputState().Keys[VirtualKey];
+    return static_cast<SHORT>(((Key & HeldBit) ? 0x8000 : 0) | ((Key & ToggledBit) ? 1 : 0));
 }
 
 BOOL GetKeyboardState(BYTE* KeyState)
@@ -28,9 +44,29 @@ BOOL GetKeyboardState(BYTE* KeyState)
     if (!KeyState)
         return FALSE;
     for (INT Key = 0; Key < 256; ++Key)
-        KeyState[Key] = InputState().KeysDown[Key] ? 0x80 : 0;
+        KeyState[Key] = InputState().Keys[Key] & (HeldBit | ToggledBit);
     return TRUE;
 }
+
+BOOL SetKeyboardState(const BYTE* KeyState)
+{
+    if (!KeyState)
+        return FALSE;
+    for (INT Key = 0; Key < 256; ++Key)
+        InputState().Keys[Key] = KeyState[Key] & (HeldBit | ToggledBit);
+    return TRUE;
+}
+
+LONG GetMessageTime()
+{
+    if (InputState().MessageTime)
+        return *InputState().MessageTime;
+    static const auto Start = std::chrono::steady_clock::now();
+    return static_cast<LONG>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - Start).count());
+}
+
+UINT GetDoubleClickTime() { return 500; }
 
 INT ToAscii(UINT VirtualKey, UINT, const BYTE* KeyState, WORD* Out, UINT)
 {
@@ -72,11 +108,11 @@ BOOL ClientToScreen(HWND, POINT* Point)
     return TRUE;
 }
 
-void Win32Stub_SetKeyDown(INT VirtualKey, UBOOL bDown)
-{
-    if (VirtualKey >= 0 && VirtualKey <= 255)
-        InputState().KeysDown[VirtualKey] = bDown != 0;
-}
+void Win32Stub_SetKeyDown(INT VirtualKey, UBOOL bDown) { SetKeyBit(VirtualKey, HeldBit, bDown); }
+
+void Win32Stub_SetKeyToggled(INT VirtualKey, UBOOL bToggled) { SetKeyBit(VirtualKey, ToggledBit, bToggled); }
+
+void Win32Stub_SetMessageTime(LONG Milliseconds) { InputState().MessageTime = Milliseconds; }
 
 void Win32Stub_SetCursorPos(INT X, INT Y)
 {

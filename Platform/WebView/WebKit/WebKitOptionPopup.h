@@ -1,0 +1,53 @@
+// The option list of a page's drop-down, shown as a popup apart from the page: placed under the
+// drop-down, painted into a buffer of its own, and worked by the pointer and the keys that reach
+// the view while it is open (a click or Enter picks an option, Escape or a click elsewhere closes
+// it unchanged).
+#pragma once
+
+#include "WebEngine.h"
+
+#include <functional>
+#include <webkit2/webkit2.h>
+
+class FWebKitOptionPopup
+{
+public:
+    // Told when the popup shows (with its place in the view) and when it hides.
+    using FShown = std::function<void(const awe_rect& Rect)>;
+    using FHidden = std::function<void()>;
+
+    FWebKitOptionPopup(FShown InOnShown, FHidden InOnHidden) : OnShown(std::move(InOnShown)), OnHidden(std::move(InOnHidden)) {}
+    ~FWebKitOptionPopup();
+    FWebKitOptionPopup(const FWebKitOptionPopup&) = delete;
+    FWebKitOptionPopup& operator=(const FWebKitOptionPopup&) = delete;
+
+    // The page asks for the list of Menu under the drop-down at Anchor (view coordinates).
+    void Show(WebKitOptionMenu* Menu, const GdkRectangle& Anchor);
+    bool IsShown() const { return Menu != nullptr; }
+    // True when the event was the popup's: on its place, or a key while it is open. A press
+    // elsewhere closes it and is not taken.
+    bool TakeMouse(const awe_mouse_event& Event);
+    bool TakeKey(const awe_key_event& Event);
+
+    bool IsDirty() const { return bDirty; }
+    void Invalidate() { bDirty = IsShown(); }
+    // Paints the popup; null when it is not shown.
+    const awe_renderbuffer* Render();
+
+private:
+    static void OnMenuClosed(WebKitOptionMenu* Menu, gpointer Self);
+    void Forget();
+    int ItemAt(int X, int Y) const;
+    bool IsSelectable(int Index) const;
+    void Highlight(int Index);
+    void MoveHighlight(int Step);
+    void Pick(int Index);
+
+    FShown OnShown;
+    FHidden OnHidden;
+    WebKitOptionMenu* Menu = nullptr;
+    awe_rect Rect;
+    int Highlighted = -1;
+    bool bDirty = false;
+    awe_renderbuffer Buffer;
+};
