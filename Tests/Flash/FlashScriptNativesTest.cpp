@@ -163,6 +163,23 @@ TEST_F(FlashScriptNativesTest, AnchorPointsAndFixedPositions)
     EXPECT_TEXT_EQ(KitCalls(Window), Lines({TEXT("MouseMove 3 4 0")}));
 }
 
+// After the screen size changes, the console centres a window placed at rates of the screen on its
+// rates of the new screen, before the root's own resize.
+TEST_F(FlashScriptNativesTest, ANewScreenSizeCentresAWindowAtItsRates)
+{
+    Window->ShowWindow();
+    Run(Script, TEXT("SetFixedPositionRate"), [](FScriptCall& Call) { Call.Float(0.5f).Float(0.25f); });
+    const INT KeptX = GSEKScreenX;
+    const INT KeptY = GSEKScreenY;
+    GSEKScreenX = 800;
+    GSEKScreenY = 600;
+    Journal().Empty();
+    Console->RearrangePosition();
+    GSEKScreenX = KeptX;
+    GSEKScreenY = KeptY;
+    EXPECT_TRUE(MovieCalls().ContainsItem(TEXT("onMove(300.000000,100.000000)")));
+}
+
 // A script adds callback sets by handler type to its window's movie; a type outside the table is
 // logged and changes nothing, as does a type without a set.
 TEST_F(FlashScriptNativesTest, DelegateHandlersAreAddedByTypeToTheWindowsMovie)

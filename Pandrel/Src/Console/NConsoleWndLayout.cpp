@@ -232,7 +232,8 @@ void NConsoleWnd::DefaultPosition()
     unguard;
 }
 
-// Flash windows placed relative to the screen come with the Flash UI host.
+// Before the root takes the new screen size, minimized windows are restored and Flash windows
+// placed at rates of the screen are centred again at their rates.
 void NConsoleWnd::RearrangePosition()
 {
     guard(NConsoleWnd::RearrangePosition);
@@ -244,6 +245,8 @@ void NConsoleWnd::RearrangePosition()
             NCWnd* Drawable = Cast<NCWnd>(Window);
             if (Drawable && Drawable->IsMinimizedWindow())
                 Drawable->MaximizeWindow();
+            if (GFxFlashWnd* Flash = Cast<GFxFlashWnd>(Window))
+                Flash->ApplyFixedPositionRate();
         });
     }
     m_pConsole->SetWindowSize(static_cast<FLOAT>(GSEKScreenX), static_cast<FLOAT>(GSEKScreenY));
