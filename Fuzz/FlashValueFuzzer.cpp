@@ -62,7 +62,8 @@ void CheckTree(const std::string& Bytes)
     for (const unsigned char Byte : Bytes)
     {
         Value& Into = Open.back();
-        const std::string Name = "m" + std::to_string(Byte >> 3);
+        std::string Name = "m";
+        Name += std::to_string(Byte >> 3);
         Value Added;
         switch (Byte & 7)
         {

@@ -409,7 +409,8 @@ extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_PrintGame
         for (INT Index = 0; Index < Request.Arguments.Num(); ++Index)
         {
             const bool bSecret = IsSecretArgument(Request.Operation, Index);
-            Line += " " + (bSecret ? std::string("***") : Request.Arguments[Index].ToUtf8());
+            Line += ' ';
+            Line += bSecret ? std::string("***") : Request.Arguments[Index].ToUtf8();
         }
         std::printf("%s\n", Line.c_str());
     }

@@ -796,7 +796,11 @@ void FWebKitView::RebuildBridge()
 {
     std::string Names = "[";
     for (INT Index = 0; Index < Members.Num(); ++Index)
-        Names += (Index ? "," : "") + JsonString(Members[Index]);
+    {
+        if (Index)
+            Names += ',';
+        Names += JsonString(Members[Index]);
+    }
     Names += "]";
     std::string Source = "(function(){var handler=window.webkit.messageHandlers." + std::string(BridgeHandler) +
                          ";var send=handler.postMessage.bind(handler);var post=function(m){m.key=" +
