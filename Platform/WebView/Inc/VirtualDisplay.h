@@ -63,8 +63,8 @@ public:
             Error = "Xvfb did not report a display within 15 s (is the xvfb package installed? scripts/bootstrap installs it)";
             return false;
         }
-        Display = ":";
-        Display += Number.substr(0, Number.find('\n'));
+        Display.assign(1, ':');
+        Display.append(Number, 0, Number.find('\n'));
         setenv("DISPLAY", Display.c_str(), 1);
         setenv("GDK_BACKEND", "x11", 1);
         unsetenv("WAYLAND_DISPLAY");
