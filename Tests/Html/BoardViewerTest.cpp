@@ -128,6 +128,10 @@ TEST(BoardMerge, AFieldValueIsWrittenForWhereItsMarkerSits)
         EXPECT_TRUE(NCBBSHtmlViewer::MergeField(Page, 11, TEXT("a b<i>&\"")));
         EXPECT_TEXT_EQ(Page, Case.Merged) << Utf8(Case.Template);
     }
+    // A NUL in the value would end the page for its reader: it is left out.
+    FString WithNul = TEXT("<td><!--TITLE--></td><br>");
+    EXPECT_TRUE(NCBBSHtmlViewer::MergeField(WithNul, 11, FString(TEXT("a\0b"), 3)));
+    EXPECT_TEXT_EQ(WithNul, TEXT("<td>ab</td><br>"));
     FString Page = TEXT("<html></html>");
     EXPECT_FALSE(NCBBSHtmlViewer::MergeField(Page, 11, TEXT("x")));
     EXPECT_TEXT_EQ(Page, TEXT("<html></html>"));

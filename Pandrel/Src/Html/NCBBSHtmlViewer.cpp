@@ -78,7 +78,7 @@ UBOOL ReplaceFirst(FString& Page, const TCHAR* Marker, const FString& Value)
 // entities; in a value its blanks also become no-break spaces, since a blank would end an unquoted
 // value and begin another attribute. Anywhere else in a tag (where an attribute's name goes, or in
 // an attribute the dialect does not know) nothing of it is written: any text there could name an
-// attribute.
+// attribute. A NUL is left out everywhere: the page reader would end the page there.
 FString EscapeFieldValue(const FString& Value, ListParser::EPlace Place)
 {
     FString Result;
@@ -100,6 +100,8 @@ FString EscapeFieldValue(const FString& Value, ListParser::EPlace Place)
             break;
         case TEXT('"'):
             Result += TEXT("&quot;");
+            break;
+        case TEXT('\0'):
             break;
         case TEXT(' '):
         case TEXT('\t'):
