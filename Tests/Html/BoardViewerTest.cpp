@@ -128,6 +128,10 @@ TEST(BoardMerge, AFieldValueIsWrittenForWhereItsMarkerSits)
         EXPECT_TRUE(NCBBSHtmlViewer::MergeField(Page, 11, TEXT("a b<i>&\"")));
         EXPECT_TEXT_EQ(Page, Case.Merged) << Utf8(Case.Template);
     }
+    // A marker behind another field's marker, not merged yet, is still read as in its value.
+    FString Behind = TEXT("<img src=<!--CONTENT--> width=<!--TITLE--> height=2>");
+    EXPECT_TRUE(NCBBSHtmlViewer::MergeField(Behind, 11, TEXT("3 on=x")));
+    EXPECT_TEXT_EQ(Behind, TEXT("<img src=<!--CONTENT--> width=3\x00A0on=x height=2>"));
     // A NUL in the value would end the page for its reader: it is left out.
     FString WithNul = TEXT("<td><!--TITLE--></td><br>");
     EXPECT_TRUE(NCBBSHtmlViewer::MergeField(WithNul, 11, FString(TEXT("a\0b"), 3)));

@@ -139,8 +139,16 @@ UBOOL NCBBSHtmlViewer::MergeField(FString& Page, INT Field, const FString& Value
     if (At < 0)
         return 0;
     const INT MarkerLength = static_cast<INT>(std::char_traits<TCHAR>::length(Marker));
+    // The markers of fields not merged yet read as comments and would cut the tags they sit in:
+    // the place is read on the page with a plain word in their stead.
+    FString Shape = Page;
+    for (INT Other = 0; Other < FieldMarkerCount; ++Other)
+    {
+        if (Other != Field)
+            Shape = Shape.Substitute(FieldMarkers[Other], TEXT("v"));
+    }
     ListParser Reader;
-    const ListParser::EPlace Place = Reader.PlaceOf(Page, At, MarkerLength);
+    const ListParser::EPlace Place = Reader.PlaceOf(Shape, Shape.InStr(Marker), MarkerLength);
     Page = Page.Left(At) + EscapeFieldValue(Value, Place) + Page.Mid(At + MarkerLength);
     return 1;
 }
