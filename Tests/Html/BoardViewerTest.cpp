@@ -132,6 +132,10 @@ TEST(BoardMerge, AFieldValueIsWrittenForWhereItsMarkerSits)
     FString Behind = TEXT("<img src=<!--CONTENT--> width=<!--TITLE--> height=2>");
     EXPECT_TRUE(NCBBSHtmlViewer::MergeField(Behind, 11, TEXT("3 on=x")));
     EXPECT_TEXT_EQ(Behind, TEXT("<img src=<!--CONTENT--> width=3\x00A0on=x height=2>"));
+    // An empty value cannot let an unquoted value take the next attribute.
+    FString Empty = TEXT("<img width=<!--TITLE--> height=2>");
+    EXPECT_TRUE(NCBBSHtmlViewer::MergeField(Empty, 11, TEXT("")));
+    EXPECT_TEXT_EQ(Empty, TEXT("<img width=\x00A0 height=2>"));
     // A NUL in the value would end the page for its reader: it is left out.
     FString WithNul = TEXT("<td><!--TITLE--></td><br>");
     EXPECT_TRUE(NCBBSHtmlViewer::MergeField(WithNul, 11, FString(TEXT("a\0b"), 3)));

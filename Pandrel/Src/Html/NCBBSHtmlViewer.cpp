@@ -113,6 +113,9 @@ FString EscapeFieldValue(const FString& Value, ListParser::EPlace Place)
             Result += Ch;
         }
     }
+    // Nothing after an unquoted "=" would make the next attribute the value.
+    if (Result.IsEmpty() && Place == ListParser::PLACE_Value)
+        Result += NoBreakSpace;
     return Result;
 }
 
