@@ -4,6 +4,8 @@
 
 #include "Console/NConsoleWnd.h"
 
+#include <vector>
+
 namespace
 {
 using FBoardViewerTest = FHtmlViewerTest;
@@ -143,6 +145,31 @@ TEST(BoardMerge, AFieldValueIsWrittenForWhereItsMarkerSits)
     FString Page = TEXT("<html></html>");
     EXPECT_FALSE(NCBBSHtmlViewer::MergeField(Page, 11, TEXT("x")));
     EXPECT_TEXT_EQ(Page, TEXT("<html></html>"));
+}
+
+// Every separator after the first character ends a value: an empty value keeps its field, so the
+// values after it, and a marker for an empty last value, are not left for the wrong field.
+TEST(BoardMerge, AValuesPieceKeepsItsEmptyValues)
+{
+    const struct
+    {
+        const TCHAR* Piece;
+        std::vector<const TCHAR*> Values;
+    } Cases[] = {
+        {TEXT(""), {}},
+        {TEXT("\x0008"), {}},
+        {TEXT("\x0008" "a  "), {TEXT("a")}},
+        {TEXT("a\x0008\x0008" "b"), {TEXT("a"), TEXT(""), TEXT("b")}},
+        {TEXT("a\x0008" " "), {TEXT("a"), TEXT("")}},
+        {TEXT("a\x0008"), {TEXT("a"), TEXT("")}},
+    };
+    for (const auto& Case : Cases)
+    {
+        const TArray<FString> Values = NCBBSHtmlViewer::SplitValues(Case.Piece);
+        ASSERT_EQ(Values.Num(), static_cast<INT>(Case.Values.size())) << Utf8(Case.Piece);
+        for (INT Index = 0; Index < Values.Num(); ++Index)
+            EXPECT_TEXT_EQ(Values[Index], Case.Values[Index]) << Utf8(Case.Piece);
+    }
 }
 
 TEST_F(FBoardViewerTest, AWritePagePutsTheWriterAndTitleIntoItsEditBoxesAndTheContentIntoItsMultiEdit)

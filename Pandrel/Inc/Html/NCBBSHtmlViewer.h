@@ -59,6 +59,10 @@ public:
     static UBOOL MergeField(FString& Page, INT Field, const FString& Value);
     // The markers of the fields, 0 to 17, in the order of a values piece.
     static const TCHAR* GetFieldMarker(INT Index);
+    // The values of a values piece, split at U+0008 with the blanks at their ends dropped. One
+    // leading separator is skipped; every other one ends a value, so that an empty value, also
+    // the last, keeps its field.
+    static TArray<FString> SplitValues(const FString& Piece);
 
 protected:
     UBOOL AllowsCommandLinks() const override { return 0; }
@@ -74,8 +78,6 @@ private:
     INT SendClick(const FString& Text, NControl* Control);
     void ResetPieceCounts();
     void ClearPieces(INT First, INT Last);
-    // The values of a values piece, split at U+0008 with the blanks at their ends dropped.
-    static TArray<FString> SplitValues(const FString& Piece);
 
     UBOOL m_bPageLock = 0;
     INT m_nPageMode = BOARDPAGE_Whole;

@@ -242,7 +242,9 @@ TArray<FString> NCBBSHtmlViewer::SplitValues(const FString& Piece)
     if (Piece.IsEmpty())
         return Values;
     FString Rest = Piece[0] == PieceSeparator ? Piece.Mid(1) : Piece;
-    while (!Rest.IsEmpty())
+    if (Rest.IsEmpty())
+        return Values;
+    for (;;)
     {
         const INT Split = Rest.InStr(FString(&PieceSeparator, 1));
         FString Value = Split >= 0 ? Rest.Left(Split) : Rest;
@@ -250,10 +252,9 @@ TArray<FString> NCBBSHtmlViewer::SplitValues(const FString& Piece)
             Value = Value.LeftChop(1);
         Values.AddItem(Value);
         if (Split < 0)
-            break;
+            return Values;
         Rest = Rest.Mid(Split + 1);
     }
-    return Values;
 }
 
 void NCBBSHtmlViewer::ClearPieces(INT First, INT Last)
