@@ -23,8 +23,9 @@ struct alignas(16) FBlockHeader
 constexpr SIZE_T ReservedBytes = SIZE_T(4) << 30;
 // The range is backed this many bytes at a time, in one call, as the pool reaches them: backing a
 // page on its first touch costs several times more per page, and a process that builds a UI
-// touches its pool's pages anyway.
-constexpr SIZE_T BackedStepBytes = SIZE_T(1) << 20;
+// touches its pool's pages anyway. A step is one huge page: where the system gives huge pages to
+// ranges that ask for them, a step is one page to back and to map, not 512.
+constexpr SIZE_T BackedStepBytes = SIZE_T(2) << 20;
 constexpr SIZE_T Granule = 16;
 constexpr SIZE_T CacheLine = 64;
 
@@ -143,11 +144,13 @@ private:
 // The pool's own record takes the range's first chunk.
 FMalloc::FPool* FMalloc::FPool::Create()
 {
-    void* Range = ::mmap(nullptr, ReservedBytes + ChunkBytes, PROT_READ | PROT_WRITE,
+    static_assert(BackedStepBytes % ChunkBytes == 0);
+    void* Range = ::mmap(nullptr, ReservedBytes + BackedStepBytes, PROT_READ | PROT_WRITE,
                          MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (Range == MAP_FAILED)
         return nullptr;
-    BYTE* Base = reinterpret_cast<BYTE*>(RoundUp(reinterpret_cast<uintptr_t>(Range), ChunkBytes));
+    BYTE* Base = reinterpret_cast<BYTE*>(RoundUp(reinterpret_cast<uintptr_t>(Range), BackedStepBytes));
+    ::madvise(Base, ReservedBytes, MADV_HUGEPAGE);
     static_assert(sizeof(FPool) <= ChunkBytes);
     FPool* Pool = new (Base) FPool;
     Pool->Range = Range;
