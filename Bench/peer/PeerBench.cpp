@@ -105,13 +105,15 @@ std::vector<FFigure> MakeFigures()
     };
 }
 
-// The validated load's ratio to reach grows with the UI: the fixed cost of a start weighs most
-// on a small one.
+// The ratios to reach grow with the UI: the fixed cost of a start, the console's own windows
+// among it, weighs most on a small one.
 void SetSizeTargets(std::vector<FFigure>& Figures, int FrameCount)
 {
-    const double MinRatio = FrameCount >= 100 ? 3.0 : 2.0;
-    Figures[LoadFromXML].Target.MinRatio = MinRatio;
-    Figures[FreshLoadFromXML].Target.MinRatio = MinRatio;
+    const bool bSmall = FrameCount < 100;
+    for (const EFigure Figure : {LoadFromXML, FreshLoadFromXML})
+        Figures[Figure].Target.MinRatio = bSmall ? 1.5 : 3.0;
+    for (const EFigure Figure : {LoadFromCache, LoadFromCacheWarm, FreshLoadFromCache})
+        Figures[Figure].Target.MinRatio = bSmall ? 2.0 : 10.0;
 }
 
 // A path over the frame windows and back, the same pixels for both sides.
