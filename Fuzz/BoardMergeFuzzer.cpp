@@ -2,7 +2,8 @@
 // read page templates, with field markers in page text, in double-quoted, single-quoted and
 // unquoted attribute values, in the title and where an attribute's name goes. Whatever the
 // values, the merged page must read as the same tags with the same attributes as with plain
-// values, and the board viewer must make the same controls from it.
+// values, and the board viewer must make the same controls from it (an empty value, as an empty
+// plain one).
 //
 // Input: the first byte picks the template; the rest is UTF-8, one value a line.
 #include "FuzzConsole.h"
@@ -77,15 +78,33 @@ FString Merged(const TCHAR* Template, const TArray<FString>& Values)
     return Page;
 }
 
+// Whether the value writes any text into the page other than blanks (the merge leaves a NUL out).
+bool WritesText(const FString& Value)
+{
+    for (INT Index = 0; Index < Value.Len(); ++Index)
+    {
+        const TCHAR Ch = Value[Index];
+        if (Ch != 0 && Ch != TEXT(' ') && Ch != TEXT('\t') && Ch != TEXT('\r') && Ch != TEXT('\n'))
+            return true;
+    }
+    return false;
+}
+
+// The values piece's data: the values, each after a separator.
+FString JoinValues(const TArray<FString>& Values)
+{
+    FString Joined;
+    for (const FString& Value : Values)
+        Joined += FString(TEXT("\x0008")) + Value;
+    return Joined;
+}
+
 // The kinds of control the board makes of the read page with these values (a long text may
 // wrap a link over more rows, each a control of its own).
 std::set<std::u16string> Controls(NCBBSHtmlViewer* Board, const TCHAR* Template, const TArray<FString>& Values)
 {
-    FString Joined = TEXT("2");
-    for (const FString& Value : Values)
-        Joined += FString(TEXT("\x0008")) + Value;
     Board->SetHtmlBuffData(FString(TEXT("1\x0008")) + Template);
-    Board->SetHtmlBuffData(Joined);
+    Board->SetHtmlBuffData(FString(TEXT("2\x0008")) + JoinValues(Values));
     Board->SetHtmlBuffData(TEXT("3\x0008"));
     Board->SetHtmlBuffData(TEXT("4\x0008"));
     std::set<std::u16string> Kinds;
@@ -101,19 +120,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     if (Size == 0)
         return 0;
     const TCHAR* Template = Templates[Data[0] % std::size(Templates)];
-    TArray<FString> Values;
+    TArray<FString> Lines;
     FString::FromUtf8(std::string_view(reinterpret_cast<const char*>(Data + 1), Size - 1))
-        .ParseIntoArray(TEXT("\n"), &Values);
+        .ParseIntoArray(TEXT("\n"), &Lines);
+    // A values piece cannot carry its separator. The values compared are the ones the board reads
+    // from the piece: how many fields a piece fills is the sender's matter, not the merge's.
+    for (FString& Line : Lines)
+        Line = Line.Substitute(TEXT("\x0008"), TEXT(""));
+    const TArray<FString> Values = NCBBSHtmlViewer::SplitValues(JoinValues(Lines));
+    // The tags are compared with a plain word in every field. The controls are compared with a
+    // plain word in every field whose value writes some text: a link whose title is empty or
+    // blank has nothing to click and makes no control.
     TArray<FString> Plain;
-    for (FString& Value : Values)
+    TArray<FString> PlainWhereText;
+    for (const FString& Value : Values)
     {
-        // A values piece cannot carry its separator, and the board drops the blanks at a value's end.
-        Value = Value.Substitute(TEXT("\x0008"), TEXT(""));
         Plain.AddItem(TEXT("v"));
+        PlainWhereText.AddItem(WritesText(Value) ? TEXT("v") : TEXT(""));
     }
     if (!Tags(Merged(Template, Values)).Equals(Tags(Merged(Template, Plain))))
         Fail("a merged value changed the page's tags");
-    if (Controls(Board, Template, Values) != Controls(Board, Template, Plain))
+    if (Controls(Board, Template, Values) != Controls(Board, Template, PlainWhereText))
         Fail("a merged value changed the page's controls");
     return 0;
 }
