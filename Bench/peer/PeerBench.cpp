@@ -441,13 +441,21 @@ void MeasureMemory(const FRun& Run, FChildResult& Result)
     Result.Figures[PeakMemory].Peer.push_back(PeerBytes / Windows / 1024.0);
 }
 
+// A bound as written in the table: 0.3, 1.5, 10.
+std::string BoundText(double Bound)
+{
+    char Text[32];
+    std::snprintf(Text, sizeof(Text), "%g", Bound);
+    return Text;
+}
+
 std::string TargetText(const FTarget& Target)
 {
     std::string Text;
     if (Target.MaxOurs > 0.0)
-        Text += "ours <= " + std::to_string(Target.MaxOurs).substr(0, 3) + (Target.MinRatio > 0.0 ? ", " : "");
+        Text += "ours <= " + BoundText(Target.MaxOurs) + (Target.MinRatio > 0.0 ? ", " : "");
     if (Target.MinRatio > 0.0)
-        Text += "ratio >= " + std::to_string(int(Target.MinRatio));
+        Text += "ratio >= " + BoundText(Target.MinRatio);
     return Text;
 }
 
