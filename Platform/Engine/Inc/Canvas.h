@@ -221,12 +221,14 @@ public:
 private:
     FCanvasSpecialCall& RecordSpecial(ECanvasSpecialOp Op);
 
-    // What a call records as it is made. A frame only writes records and tests read them, so the
-    // record is compact (a line's second point and a rotation's axis take the source region's
-    // fields, a text lives in Texts) and GetCalls spells it out as FCanvasCalls when asked.
+    // What a call records as it is made. A frame only writes records and tests read them, so a
+    // record is one cache line and GetCalls spells it out as an FCanvasCall when asked: a line's
+    // second point and a rotation's axis take the source region's fields; a text lives in Texts,
+    // its characters in TextChars; a clip lives in Clips, named by the record that sets it (a set
+    // clip or a reset), and the clip in effect at any other record is the one set last.
     struct FCallRecord
     {
-        ECanvasOp Op = COP_Flush;
+        BYTE Op = COP_Flush;
         BYTE Alpha = 255;
         BYTE Style = 1;
         BYTE bRotated = 0;
@@ -235,19 +237,21 @@ private:
         FLOAT U = 0.f, V = 0.f, UL = 0.f, VL = 0.f;
         UMaterial* Material = nullptr;
         INT Flag = 0;
-        // A text's index in Texts, a rotating masked tile's mask's in Masks.
+        // A text's index in Texts, a rotating masked tile's mask's in Masks, a clip's in Clips.
         INT ExtraInt = 0;
         FLOAT ExtraFloat = 0.f;
-        FCanvasClip Clip;
     };
+    static_assert(sizeof(FCallRecord) == 64, "a call record is one cache line");
     struct FTextRecord
     {
-        FString Text;
+        INT First = 0, Length = 0;
         FontDrawInfo Font;
         INT WrapWidth = 0, FirstLineX = 0;
     };
 
     FCallRecord& Record(ECanvasOp Op);
+    // Records a set clip or a reset with the clip now in effect.
+    void RecordClip(ECanvasOp Op);
     FCallRecord& RecordTile(ECanvasOp Op, FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height, FLOAT U, FLOAT V, FLOAT UL,
                             FLOAT VL, UMaterial* Material, FColor Color, INT Flag);
     FCanvasCall SpellOut(const FCallRecord& Call) const;
@@ -262,9 +266,12 @@ private:
     UFontManager* Fonts;
     TArray<FCallRecord> Records;
     TArray<FTextRecord> Texts;
+    TArray<TCHAR> TextChars;
     TArray<UMaterial*> Masks;
-    // The records spelled out so far.
+    TArray<FCanvasClip> Clips;
+    // The records spelled out so far, and the clip in effect after the last of them.
     mutable TArray<FCanvasCall> Calls;
+    mutable FCanvasClip SpelledClip;
     FCanvasClip Clip;
     BYTE Style = 1;
     UBOOL bRotated = 0;

@@ -42,24 +42,30 @@ const TCHAR* GetCanvasOpName(ECanvasOp Op)
 }
 
 UCanvas::UCanvas(INT Width, INT Height, UFontManager* InFonts)
-    : Image(Width, Height), Rasterizer(Image), Fonts(InFonts), Clip{0, 0, Image.GetWidth(), Image.GetHeight()}
+    : Image(Width, Height), Rasterizer(Image), Fonts(InFonts), SpelledClip{0, 0, Image.GetWidth(), Image.GetHeight()},
+      Clip(SpelledClip)
 {
 }
 
 UCanvas::FCallRecord& UCanvas::Record(ECanvasOp Op)
 {
     FCallRecord& Call = Records[Records.Add()];
-    Call.Op = Op;
-    Call.Clip = Clip;
+    Call.Op = static_cast<BYTE>(Op);
     Call.Style = Style;
     Call.bRotated = static_cast<BYTE>(bRotated);
     return Call;
 }
 
+void UCanvas::RecordClip(ECanvasOp Op)
+{
+    const INT Index = Clips.AddItem(Clip);
+    Record(Op).ExtraInt = Index;
+}
+
 FCanvasCall UCanvas::SpellOut(const FCallRecord& Record) const
 {
     FCanvasCall Call;
-    Call.Op = Record.Op;
+    Call.Op = static_cast<ECanvasOp>(Record.Op);
     Call.X = Record.X;
     Call.Y = Record.Y;
     Call.Width = Record.Width;
@@ -69,7 +75,9 @@ FCanvasCall UCanvas::SpellOut(const FCallRecord& Record) const
     Call.Alpha = Record.Alpha;
     Call.Flag = Record.Flag;
     Call.Material = Record.Material;
-    Call.Clip = Record.Clip;
+    if (Record.Op == COP_SetClip || Record.Op == COP_Reset)
+        SpelledClip = Clips[Record.ExtraInt];
+    Call.Clip = SpelledClip;
     Call.Style = Record.Style;
     Call.bRotated = Record.bRotated;
     switch (Record.Op)
@@ -84,7 +92,7 @@ FCanvasCall UCanvas::SpellOut(const FCallRecord& Record) const
     case COP_DrawText:
     {
         const FTextRecord& Text = Texts[Record.ExtraInt];
-        Call.Text = Text.Text;
+        Call.Text = Text.Length > 0 ? FString(TextChars.GetData() + Text.First, Text.Length) : FString();
         Call.Font = Text.Font;
         Call.WrapWidth = Text.WrapWidth;
         Call.FirstLineX = Text.FirstLineX;
@@ -119,15 +127,18 @@ void UCanvas::ClearCalls()
 {
     Records.Empty(Records.Num());
     Texts.Empty(Texts.Num());
+    TextChars.Empty(TextChars.Num());
     Masks.Empty(Masks.Num());
+    Clips.Empty(Clips.Num());
     Calls.Empty(Calls.Num());
+    SpelledClip = Clip;
 }
 
 void UCanvas::SetClip(INT X, INT Y, INT Width, INT Height)
 {
     Clip = FCanvasClip{X, Y, Width, Height};
     Rasterizer.SetClip(Clip);
-    Record(COP_SetClip);
+    RecordClip(COP_SetClip);
 }
 
 void UCanvas::Reset()
@@ -137,7 +148,7 @@ void UCanvas::Reset()
     Style = 1;
     bRotated = 0;
     Rasterizer.ClearRotation();
-    Record(COP_Reset);
+    RecordClip(COP_Reset);
 }
 
 void UCanvas::Flush()
@@ -295,7 +306,9 @@ INT UCanvas::DrawTextTTFToCanvas(FLOAT X, FLOAT Y, const TCHAR* Text, const Font
     FCallRecord& Call = Record(COP_DrawText);
     Call.X = X;
     Call.Y = Y;
-    Call.ExtraInt = Texts.AddItem(FTextRecord{Text, Info ? *Info : FontDrawInfo(), WrapWidth, FirstLineX});
+    const INT Length = appStrlen(Text);
+    Call.ExtraInt =
+        Texts.AddItem(FTextRecord{TextChars.Append(Text, Length), Length, Info ? *Info : FontDrawInfo(), WrapWidth, FirstLineX});
     Call.Alpha = Alpha;
     const FontDrawInfo& Font = Texts.Last().Font;
     const DWORD DefaultColor = Fonts ? Fonts->GetDefaultColor() : 0xFFFFFFFF;
