@@ -64,6 +64,34 @@ TEST(CanvasTest, RecordsDrawCallsWithTheClipAndColourInEffect)
     EXPECT_EQ(Canvas.GetCalls().Num(), 0);
 }
 
+// A call keeps the clip in effect when it was made: one set before the record was cleared, one
+// set after the record was read part way, and the whole canvas after a reset.
+TEST(CanvasTest, RecordsTheClipInEffectAcrossClearingAndReadingPartWay)
+{
+    UCanvas Canvas(64, 32);
+    Canvas.SetRasterize(0);
+    Canvas.SetClip(4, 5, 20, 10);
+    Canvas.ClearCalls();
+    Canvas.DrawRect(1.f, 1.f, 2.f, 2.f, Red, 0);
+    ASSERT_EQ(Canvas.GetCalls().Num(), 1);
+    Canvas.DrawTextTTFToCanvas(0.f, 0.f, TEXT(""), nullptr, 255, 0, 0, nullptr, nullptr);
+    Canvas.SetClip(1, 2, 3, 4);
+    Canvas.DrawTextTTFToCanvas(0.f, 0.f, TEXT("ab"), nullptr, 255, 0, 0, nullptr, nullptr);
+    Canvas.Reset();
+    Canvas.DrawRect(1.f, 1.f, 2.f, 2.f, Blue, 0);
+
+    const TArray<FCanvasCall>& Calls = Canvas.GetCalls();
+    ASSERT_EQ(Calls.Num(), 6);
+    const FCanvasClip Before{4, 5, 20, 10};
+    const FCanvasClip After{1, 2, 3, 4};
+    const FCanvasClip Whole{0, 0, 64, 32};
+    const FCanvasClip Expected[] = {Before, Before, After, After, Whole, Whole};
+    for (INT Index = 0; Index < Calls.Num(); ++Index)
+        EXPECT_EQ(Calls[Index].Clip, Expected[Index]) << "call " << Index;
+    EXPECT_TEXT_EQ(Calls[1].Text, FString());
+    EXPECT_TEXT_EQ(Calls[3].Text, FString(TEXT("ab")));
+}
+
 TEST(CanvasTest, PaintsTexturesStretchedAndRectanglesSolid)
 {
     UTexture Texture = MakeQuadTexture();
