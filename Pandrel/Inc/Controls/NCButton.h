@@ -150,30 +150,32 @@ protected:
     INT StateUnderPointer();
     void StartDisableTimer(UUIScript* Script);
 
-    DWORD m_dwTextColor = EnabledTextColor;
-    UTexture* m_pBlinkTexture = nullptr;
+    // What painting reads every frame comes first, in as few cache lines as it fits.
+    INT m_nButtonState = BS_Normal;
+    DWORD m_dwOption = 0;
     UBOOL m_bBlink = 0;
+    DWORD m_dwTextColor = EnabledTextColor;
+    INT m_nNameOffsetX = 0;
+    INT m_nNameOffsetY = 0;
+    INT m_nContentAlign = 0;
     UTexture* m_pNormalTexture = nullptr;
     UTexture* m_pPushedTexture = nullptr;
     UTexture* m_pHighlightTexture = nullptr;
     UTexture* m_pDropTexture = nullptr;
     UTexture* m_pDisabledTexture = nullptr;
-    DWORD m_dwOption = 0;
+    UTexture* m_pBlinkTexture = nullptr;
+    UTexture* m_pIconTexture = nullptr;
     FString m_strCaption;
     // Every change of m_strCaption invalidates it.
     NCCaptionSize m_CaptionSize;
+
     INT m_nNameIndex = -1;
     FString m_strToolTip;
-    INT m_nNameOffsetX = 0;
-    INT m_nNameOffsetY = 0;
     UBOOL m_bDefaultSound = 1;
     UBOOL m_bDescriptionToolTip = 0;
     INT m_nTimerID = 0;
     UBOOL m_bDisableTimer = 0;
     UBOOL m_bCounting = 0;
     INT m_nDisableDuration = 0;
-    UTexture* m_pIconTexture = nullptr;
-    INT m_nContentAlign = 0;
-    INT m_nButtonState = BS_Normal;
     INT m_nButtonValue = 0;
 };

@@ -151,16 +151,21 @@ protected:
     // The window the drag moves: the decorated window, or the end of its chain of anchor targets.
     NCWnd* GetDragTarget();
 
+    // What painting reads every frame comes first, in as few cache lines as it fits.
     INT m_nPieceWidth[PIECE_Count] = {32, 0, 128, 0, 32};
     INT m_nPieceHeight[PIECE_Count] = {};
     INT m_nThickness = 0;
     INT m_nMarginX = 0;
     INT m_nMarginY = 0;
+    INT m_nDirectionType = DIRECTION_Top;
+    INT m_nSizeType = SIZE_Big;
+    UBOOL m_bDrawing = 1;
+    UTexture* m_pPieces[PIECE_Count] = {};
+
     UTexture* m_pLeftSilhouette = nullptr;
     UTexture* m_pRightSilhouette = nullptr;
     FString m_strTitle;
     INT m_nTitleID = -1;
-    UTexture* m_pPieces[PIECE_Count] = {};
     NCButton* m_pCloseButton = nullptr;
     NCButton* m_pMinimizeButton = nullptr;
     NCPoint m_PressPoint;
@@ -168,9 +173,6 @@ protected:
     NCPoint m_TitleOffset;
     UBOOL m_bTitleDirty = 0;
     UBOOL m_bMovable = 1;
-    INT m_nDirectionType = DIRECTION_Top;
-    INT m_nSizeType = SIZE_Big;
-    UBOOL m_bDrawing = 1;
 };
 
 // The large title bar with the title text and, from 377 pixels wide, two silhouettes.

@@ -116,25 +116,27 @@ protected:
     FTextSize MeasureText(const FString& Text, INT WrapWidth);
     FString ResolveText() const;
 
+    // What painting reads every frame comes first, in as few cache lines as it fits.
     FString m_Text;
-    // The literal as given, escapes kept: every re-layout splits it again.
-    FString m_SourceText;
-    INT m_iTextEllipsisWidth = -1;
-    INT m_iAlign = TBA_None;
-    INT m_iVAlign = TBV_Top;
-    INT m_iSysStringID = -1;
-    INT m_iSystemMsgID = -1;
-    UTexture* m_pBackTex = nullptr;
-    FString m_BackTexName;
     INT m_iTextX = 0;
     INT m_iTextY = 0;
-    INT m_iTextWidth = 0;
-    INT m_iTextHeight = 0;
     DWORD m_TextColor = DefaultTextColor;
-    UBOOL m_bAutoSize = 0;
-    UBOOL m_bNeedAutoSize = 0;
+    INT m_iAlign = TBA_None;
+    INT m_iVAlign = TBV_Top;
+    INT m_iTextEllipsisWidth = -1;
     INT m_iSpecialFontType = -1;
     INT m_iLineNum = 1;
+    UTexture* m_pBackTex = nullptr;
+
+    // The literal as given, escapes kept: every re-layout splits it again.
+    FString m_SourceText;
+    INT m_iSysStringID = -1;
+    INT m_iSystemMsgID = -1;
+    FString m_BackTexName;
+    INT m_iTextWidth = 0;
+    INT m_iTextHeight = 0;
+    UBOOL m_bAutoSize = 0;
+    UBOOL m_bNeedAutoSize = 0;
     INT m_iLineHeight = 0;
     TArray<FString> m_LineTexts;
     TArray<INT> m_LineWidths;

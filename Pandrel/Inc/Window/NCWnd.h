@@ -297,7 +297,7 @@ protected:
     FLOAT m_fHeight = 0.f;
     INT m_nClipOffsetX = 0;
     INT m_nClipOffsetY = 0;
-    UBOOL m_bDynamicAlpha = 0;
+    UBOOL m_bEnable = 1;
     FLOAT m_fRotationAngle = 0.f;
     FVector m_vAxis;
 
@@ -307,7 +307,7 @@ protected:
     // Made with the first named child: most windows have none.
     std::unique_ptr<TFoldedNameMap<NCWndHandle*>> m_pChildNameMap;
     FString m_strName;
-    UBOOL m_bEnable = 1;
+    UBOOL m_bDynamicAlpha = 0;
     UBOOL m_bModal = 0;
     UBOOL m_bClosingOnESC = 0;
     UBOOL m_bHUD = 0;
