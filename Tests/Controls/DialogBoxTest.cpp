@@ -88,6 +88,17 @@ protected:
         }
     }
 
+    // The player clicks the box's OK button.
+    void ClickOK(NCModalessDialogBox* Target)
+    {
+        const NCRect Button = Target->GetOKButton()->GetWindowRect();
+        const INT X = static_cast<INT>(Button.X) + 5;
+        const INT Y = static_cast<INT>(Button.Y) + 5;
+        MoveTo(X, Y);
+        Press(X, Y);
+        Release(X, Y);
+    }
+
     // Paints, then answers every draw of the texture, "X Y Width Height".
     TArray<FString> DrawsOf(const TCHAR* TextureName)
     {
@@ -249,11 +260,11 @@ TEST_F(DialogBoxTest, EveryWayOfAnsweringSendsTheDialogsRequest)
         {21, 0, 0, 1, DA_TimeOut, {TEXT("RequestReplyStopPledgeWar 0")}, 0},
         {24, 1, 0, 0, DA_OK, {TEXT("RequestOustPledgeMember Rival")}, 0},
         {26, 1, 0, 0, DA_OK, {TEXT("RequestWithDrawalPledge")}, 0},
-        {27, 1, 0, 0, DA_OK, {TEXT("RequestLogOut")}, 0},
-        {28, 1, 0, 0, DA_Enter, {TEXT("ContinueServerClose")}, 0},
+        {27, 1, 0, 0, DA_OK, {TEXT("RequestLogout")}, 0},
+        {28, 1, 0, 0, DA_Enter, {TEXT("ContinueServerClose 30"), TEXT("RequestDisconnect")}, 0},
         {30, 1, 0, 0, DA_Enter, {}, 0},
         {30, 1, 0, 0, DA_CloseRequest, {}, 1},
-        {32, 1, 0, 0, DA_OK, {TEXT("RequestUseItem 7")}, 0},
+        {32, 1, 0, 0, DA_OK, {TEXT("RequestUseItem 7 0")}, 0},
         {34, 1, 0, 0, DA_OK, {TEXT("RequestAllyCommandA")}, 0},
         {35, 1, 0, 0, DA_OK, {TEXT("RequestAllyCommandB")}, 0},
         {37, 0, 0, 1, DA_Cancel, {TEXT("AnswerJoinAlly 0")}, 0},
@@ -261,7 +272,7 @@ TEST_F(DialogBoxTest, EveryWayOfAnsweringSendsTheDialogsRequest)
         {38, 0, 0, 1, DA_TimeOut, {}, 1},
         {39, 0, 0, 0, DA_Cancel, {TEXT("ReplyStopAllianceWar Rival 0")}, 0},
         {43, 0, 0, 1, DA_OK, {TEXT("NotifyRejectState 1 1")}, 0},
-        {52, 1, 0, 0, DA_OK, {TEXT("RequestUseItem 7")}, 0},
+        {52, 1, 0, 0, DA_OK, {TEXT("RequestUseItem 7 0")}, 0},
         {53, 1, 0, 0, DA_OK, {TEXT("SendConfirmDlg 7 1 9")}, 0},
         {53, 1, 0, 1, DA_TimeOut, {TEXT("SendConfirmDlg 7 0 9")}, 0},
         {53, 1, 0, 0, DA_Enter, {TEXT("SendConfirmDlg 7 0 9")}, 0},
@@ -274,7 +285,7 @@ TEST_F(DialogBoxTest, EveryWayOfAnsweringSendsTheDialogsRequest)
         {68, 1, 1, 0, DA_CloseRequest, {}, 0},
         {69, 0, 0, 1, DA_OK, {TEXT("AnswerJoinPartyRoom 1")}, 0},
         {72, 0, 0, 1, DA_TimeOut, {TEXT("NotifyRejectState 4 0")}, 0},
-        {73, 1, 0, 0, DA_OK, {TEXT("RequestLogOut")}, 0},
+        {73, 1, 0, 0, DA_OK, {TEXT("RequestLogout")}, 0},
         {76, 1, 0, 0, DA_Cancel, {}, 0},
     };
     for (const FAnswerCase& Case : Cases)
@@ -307,9 +318,9 @@ TEST_F(DialogBoxTest, OKsThatEndTheApplication)
     } Cases[] = {
         {27, 1, {}},
         {63, 0, {}},
-        {73, 0, {TEXT("RequestLogOut")}},
+        {73, 0, {TEXT("RequestLogout")}},
         {74, 1, {}},
-        {75, 0, {TEXT("RequestLogOut")}},
+        {75, 0, {TEXT("RequestLogout")}},
     };
     for (const auto& Case : Cases)
     {
@@ -367,11 +378,87 @@ TEST_F(DialogBoxTest, AServerCloseQuestionStaysModalAndSurvivesHidingTheOthers)
     EXPECT_FALSE(Box(0)->IsShowWindow(0));
     EXPECT_TEXT_EQ(Requests(), TArray<FString>());
 
-    Answer(Box(), DA_OK);
-    EXPECT_TEXT_EQ(Requests(), Texts({TEXT("ContinueServerClose")}));
+    ClickOK(Box());
+    EXPECT_TEXT_EQ(Requests(), Texts({TEXT("ContinueServerClose 30"), TEXT("RequestDisconnect")}));
     EXPECT_FALSE(Box()->IsShowWindow(0));
     EXPECT_FALSE(Box()->GetWindowStyle() & NCWS_InModalList);
     EXPECT_FALSE(Box()->IsModal());
+}
+
+// The server-close question continues the close the engine holds pending: its OK, or the box
+// hidden while the close is pending. In the lobby the screen goes back to the login; in the game
+// the close goes on through the engine and the client disconnects.
+TEST_F(DialogBoxTest, TheServerCloseQuestionContinuesThePendingClose)
+{
+    const struct
+    {
+        const char* Label;
+        const TCHAR* State;
+        UBOOL bByHiding;
+        UBOOL bPending;
+        std::vector<const TCHAR*> Expected;
+        const TCHAR* StateAfter;
+    } Cases[] = {
+        {"OK in the lobby", TEXT("CharacterSelectState"), 0, 1,
+         {TEXT("CS_ClientINI"), TEXT("RequestLogout"), TEXT("RequestLoginCancel")}, TEXT("LoginState")},
+        {"OK in the game", TEXT("GamingState"), 0, 1, {TEXT("ContinueServerClose 30"), TEXT("RequestDisconnect")},
+         TEXT("GamingState")},
+        {"hidden while pending", TEXT("GamingState"), 1, 1,
+         {TEXT("ContinueServerClose 30"), TEXT("RequestDisconnect")}, TEXT("GamingState")},
+        {"hidden with nothing pending", TEXT("GamingState"), 1, 0, {}, TEXT("GamingState")},
+    };
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Label);
+        ++GTicks;
+        Console->SetUIState(Case.State, 1);
+        Network()->ServerCloseFlags = Case.bPending ? 0x3u : 0x2u;
+        Box()->SetDialogBox(Question(28, 1));
+        Box()->DoModal();
+        Network()->ClearRequests();
+        if (Case.bByHiding)
+            Box()->HideWindow();
+        else
+            ClickOK(Box());
+        EXPECT_TEXT_EQ(Requests(), Texts(Case.Expected));
+        EXPECT_EQ(Network()->ServerCloseFlags, 0x2u) << "the pending bit is cleared, the others kept";
+        ++GTicks;
+        Tick(1, SixtiethSecond);
+        EXPECT_EQ(Console->GetUIState(), FString(Case.StateAfter)) << "state names compare without case";
+        EXPECT_FALSE(Box()->IsShowWindow(0));
+        Box()->EndModal();
+    }
+}
+
+// Logging out through the question box: the engine's log-out request and the replay's stop save.
+// Using the item a shortcut asked about sends the player's PK mode with it.
+TEST_F(DialogBoxTest, TheLogOutAndItemQuestionsRunTheConsolesOperations)
+{
+    for (const INT DialogID : {27, 73})
+    {
+        SCOPED_TRACE(DialogID);
+        GIsRequestingExit = 0;
+        Engine.TravelCalls.Empty();
+        Ask(Question(DialogID, 1));
+        ClickOK(Box());
+        EXPECT_TEXT_EQ(Requests(), Texts({TEXT("RequestLogout")}));
+        EXPECT_TEXT_EQ(Engine.TravelCalls, Texts({TEXT("SaveStopOnReplay")}));
+        Network()->ClearRequests();
+    }
+    // The English client: its PK mode is the player's alone.
+    GLanguageType = 1;
+    for (const UBOOL bPKMode : {0, 1})
+    {
+        bPKMode ? Console->EnablePKMode() : Console->DisablePKMode();
+        for (const INT DialogID : {32, 52})
+        {
+            SCOPED_TRACE(DialogID);
+            Ask(Question(DialogID, 1));
+            ClickOK(Box());
+            EXPECT_TEXT_EQ(Requests(), Texts({bPKMode ? TEXT("RequestUseItem 7 1") : TEXT("RequestUseItem 7 0")}));
+            Network()->ClearRequests();
+        }
+    }
 }
 
 TEST_F(DialogBoxTest, AnAllyCommandNameBecomesAFollowUpQuestion)

@@ -2003,9 +2003,6 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // Whether a crest bitmap's header has the width, a height of 12, 8 bits per pixel and no
     // compression; else its message and FailureMsg are shown.
     UBOOL CheckBitmapInfoHeaderDimension(const BitmapInfoHeader* Header, INT Width, INT Unused, INT FailureMsg);
-    // A dialog's answer that is one of the operations above, carried out with the answer's
-    // values; false for any other request.
-    UBOOL SendCrestDialogRequest(const TCHAR* Request, const QvParamStack& Stack);
 
     // The clan manager (Handlers/Clan/NConsoleWndPledgeManager.cpp). The engine asks for one:
     // version 2 when the ini's switch for the server type is on, else version 1; a new one

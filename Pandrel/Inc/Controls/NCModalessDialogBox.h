@@ -105,8 +105,8 @@ private:
     UBOOL AnswerCancel();
     // Sets the answering flag and stops the time-out, runs the answer, closes unless it stays.
     INT Answer(UBOOL bOK);
-    // The request of a dialog whose answer is a single request; always closes.
-    UBOOL SendRequestAnswer(UBOOL bOK);
+    // The console operation of a dialog whose answer is a single operation; always closes.
+    UBOOL RunAnswerOperation(UBOOL bOK);
     UBOOL AnswerNameChange();
     // Dialog 71 answered without a new name: the lobby may start a game again.
     static void AllowLobbyGameStart();
@@ -120,6 +120,7 @@ private:
     void MakeEditField();
     void MakeProgressBar();
     UBOOL IsFirstBox() const;
+    static UBOOL IsServerClosePending();
 
     UTexture* m_pBackTexture = nullptr;
     UTexture* m_pIconTexture = nullptr;

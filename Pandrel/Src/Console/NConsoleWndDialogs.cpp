@@ -6,8 +6,6 @@
 #include "Controls/NCDialogBoxInfo.h"
 #include "Controls/NCModalessDialogBox.h"
 #include "Console/NConsoleWnd.h"
-#include "Handlers/NCReceiverValues.h"
-#include "PledgeManagerBase.h"
 #include "Window/NCConsole.h"
 
 INT NConsoleWnd::ShowDialogBox(NCDialogBoxInfo* Info)
@@ -51,25 +49,6 @@ void NConsoleWnd::ShowWarningMessage(const TCHAR* Text, INT bExit, INT SizeIndex
 
 INT NConsoleWnd::SendDialogRequest(const TCHAR* Request, const QvParamStack& Stack)
 {
-    // The crest and emblem dialogs answer with the console's upload and deletion operations.
-    if (SendCrestDialogRequest(Request, Stack))
-        return 1;
-    // The declared war's clan name goes to the clan manager, which asks the UI to confirm it.
-    if (FString(Request) == TEXT("AskStartPledgeWar"))
-    {
-        QvParamStack Values = Stack;
-        Values.Restart();
-        if (m_pPledgeManager)
-            m_pPledgeManager->AskStartPledgeWar(Values);
-        return 1;
-    }
-    if (FString(Request) == TEXT("ApplyMatchedStore"))
-    {
-        QvParamStack Values = Stack;
-        Values.Restart();
-        ApplyMatchedStore(NCReceiverValues(Values, Request).ReadText());
-        return 1;
-    }
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithStack(Request, Stack) : 0;
 }
 

@@ -3,6 +3,8 @@
 #include "Controls/NCModalessDialogBox.h"
 
 #include "GameData.h"
+#include "GameEngine.h"
+#include "NetworkHandler.h"
 #include "Controls/NCButton.h"
 #include "Controls/NCDialogBox.h"
 #include "Controls/NCDialogBoxInfo.h"
@@ -292,6 +294,8 @@ void NCModalessDialogBox::EndModal()
 void NCModalessDialogBox::HideWindow()
 {
     guard(NCModalessDialogBox::HideWindow);
+    if (m_nDialogID == ServerCloseDialogID && IsServerClosePending())
+        GConsoleWnd->ContinueServerClose();
     if (m_nDialogID == ConfirmDialogID && IsShowWindow(0) && !m_bAnswering && GConsoleWnd)
         GConsoleWnd->SendConfirmDlg(m_Reserved[0], 0, m_Reserved[2]);
     Clear();
@@ -433,6 +437,13 @@ void NCModalessDialogBox::StopProgress()
 {
     if (m_pProgressBar)
         m_pProgressBar->Stop();
+}
+
+// The engine marks a server close as pending until the close is continued.
+UBOOL NCModalessDialogBox::IsServerClosePending()
+{
+    UGameEngine* Engine = GConsoleWnd ? GConsoleWnd->GetEngine() : nullptr;
+    return Engine && (Engine->GetNetworkHandler()->ServerCloseFlags & 1u);
 }
 
 UBOOL NCModalessDialogBox::IsFirstBox() const

@@ -1,8 +1,9 @@
-// NCModalessDialogBox: what OK and Cancel do for each dialog id. Requests go to the server
-// through the console with their parameters in a parameter stack, in the order listed; typed and
-// reserved texts travel as text entries.
+// NCModalessDialogBox: what OK and Cancel do for each dialog id. Each answer calls the console
+// operation its dialog names; requests that take values get them in a parameter stack, in the
+// order listed, typed and reserved texts as text entries.
 #include "Controls/NCModalessDialogBox.h"
 
+#include "PledgeManagerBase.h"
 #include "Controls/NCDialogBoxInfo.h"
 #include "Console/NCLobbyWnd.h"
 #include "Console/NConsoleWnd.h"
@@ -10,65 +11,102 @@
 
 namespace
 {
-// The parameters of an answer's request.
+// The values an answer's operation takes.
 enum EAnswerArgs
 {
-    AA_Close,               // no request: the box only closes
-    AA_None,                // the request without parameters
+    AA_Close,               // no operation: the box only closes
+    AA_None,                // the operation without values
     AA_Answer,              // [1 for OK, 0 for Cancel]
     AA_EditText,            // [typed text]
     AA_EditTextZero,        // [typed text, 0]
     AA_ReservedTextAnswer,  // [reserved string as text, answer]
     AA_ReservedString,      // [reserved string]
-    AA_ReservedID,          // [reserved id]
     AA_KindOneAnswer,       // [1, answer]
     AA_KindFourAnswer,      // [4, answer]
     AA_AnswerReservedID,    // [answer, reserved id]
     AA_Confirm,             // [reserved id, answer, reserved 3]
 };
 
+// A console operation an answer runs, with the stack of its values and the box answered.
+using FAnswerOperation = void (*)(NConsoleWnd&, QvParamStack&, const NCModalessDialogBox&);
+
 struct FDialogAnswer
 {
     INT DialogID;
-    const TCHAR* Request;
+    FAnswerOperation Operation;
     EAnswerArgs OK;
     EAnswerArgs Cancel;
 };
 
-// The dialogs whose answers are one request each.
-constexpr FDialogAnswer RequestAnswers[] = {
-    {10, TEXT("AnswerJoinParty"), AA_Answer, AA_Answer},
-    {14, TEXT("RequestAnswerJoinPledge"), AA_Answer, AA_Answer},
-    {17, TEXT("RequestSetPledgeCrest"), AA_EditTextZero, AA_Close},
-    {18, TEXT("AskStartPledgeWar"), AA_EditText, AA_Close},
-    {19, TEXT("RequestReplyStartPledgeWar"), AA_ReservedTextAnswer, AA_ReservedTextAnswer},
-    {20, TEXT("RequestStopPledgeWar"), AA_EditText, AA_Close},
-    {21, TEXT("RequestReplyStopPledgeWar"), AA_ReservedTextAnswer, AA_Answer},
-    {24, TEXT("RequestOustPledgeMember"), AA_ReservedString, AA_Close},
-    {26, TEXT("RequestWithDrawalPledge"), AA_None, AA_Close},
-    {28, TEXT("ContinueServerClose"), AA_None, AA_Close},
-    {32, TEXT("RequestUseItem"), AA_ReservedID, AA_Close},
-    {34, TEXT("RequestAllyCommandA"), AA_None, AA_Close},
-    {35, TEXT("RequestAllyCommandB"), AA_None, AA_Close},
-    {37, TEXT("AnswerJoinAlly"), AA_Answer, AA_Answer},
-    {38, TEXT("ReplyStartAllianceWar"), AA_ReservedTextAnswer, AA_ReservedTextAnswer},
-    {39, TEXT("ReplyStopAllianceWar"), AA_ReservedTextAnswer, AA_ReservedTextAnswer},
-    {43, TEXT("NotifyRejectState"), AA_KindOneAnswer, AA_KindOneAnswer},
-    {52, TEXT("RequestUseItem"), AA_ReservedID, AA_Close},
-    {53, TEXT("SendConfirmDlg"), AA_Confirm, AA_Confirm},
-    {56, TEXT("RequestDelPledgeCrest"), AA_None, AA_Close},
-    {60, TEXT("RequestAllyCommandWithName"), AA_ReservedString, AA_Close},
-    {64, TEXT("AnswerJoinMPCC"), AA_AnswerReservedID, AA_AnswerReservedID},
-    {66, TEXT("RequestSetPledgeEmblem"), AA_EditTextZero, AA_Close},
-    {67, TEXT("RequestDelPledgeEmblem"), AA_None, AA_Close},
-    {68, TEXT("ApplyMatchedStore"), AA_EditText, AA_Close},
-    {69, TEXT("AnswerJoinPartyRoom"), AA_Answer, AA_Answer},
-    {72, TEXT("NotifyRejectState"), AA_KindFourAnswer, AA_KindFourAnswer},
+#define STACK_OPERATION(Name) [](NConsoleWnd& Console, QvParamStack& Stack, const NCModalessDialogBox&) { Console.Name(Stack); }
+#define PLAIN_OPERATION(Name) [](NConsoleWnd& Console, QvParamStack&, const NCModalessDialogBox&) { Console.Name(); }
+
+void AskStartPledgeWar(NConsoleWnd& Console, QvParamStack& Stack, const NCModalessDialogBox&)
+{
+    if (QvPledgeManagerBase* Pledges = Console.GetPledgeManager())
+        Pledges->AskStartPledgeWar(Stack);
+}
+
+// The item the shortcut asked about, used in the player's PK mode.
+void UseReservedItem(NConsoleWnd& Console, QvParamStack&, const NCModalessDialogBox& Box)
+{
+    Console.RequestUseItem(Box.GetReserved()[0]);
+}
+
+void ApplyMatchedStore(NConsoleWnd& Console, QvParamStack& Stack, const NCModalessDialogBox&)
+{
+    Console.ApplyMatchedStore(Stack.TopText());
+}
+
+void SendConfirm(NConsoleWnd& Console, QvParamStack& Stack, const NCModalessDialogBox&)
+{
+    const INT SystemMsgID = static_cast<INT>(Stack.Top());
+    const INT Answer = static_cast<INT>(Stack.Top());
+    Console.SendConfirmDlg(SystemMsgID, Answer, static_cast<INT>(Stack.Top()));
+}
+
+void ContinueServerClose(NConsoleWnd& Console, QvParamStack&, const NCModalessDialogBox&)
+{
+    Console.ContinueServerClose();
+}
+
+// The dialogs whose answers are one console operation each.
+const FDialogAnswer OperationAnswers[] = {
+    {10, STACK_OPERATION(AnswerJoinParty), AA_Answer, AA_Answer},
+    {14, STACK_OPERATION(RequestAnswerJoinPledge), AA_Answer, AA_Answer},
+    {17, STACK_OPERATION(RequestSetPledgeCrest), AA_EditTextZero, AA_Close},
+    {18, AskStartPledgeWar, AA_EditText, AA_Close},
+    {19, STACK_OPERATION(RequestReplyStartPledgeWar), AA_ReservedTextAnswer, AA_ReservedTextAnswer},
+    {20, STACK_OPERATION(RequestStopPledgeWar), AA_EditText, AA_Close},
+    {21, STACK_OPERATION(RequestReplyStopPledgeWar), AA_ReservedTextAnswer, AA_Answer},
+    {24, STACK_OPERATION(RequestOustPledgeMember), AA_ReservedString, AA_Close},
+    {26, PLAIN_OPERATION(RequestWithDrawalPledge), AA_None, AA_Close},
+    {28, ContinueServerClose, AA_None, AA_Close},
+    {32, UseReservedItem, AA_None, AA_Close},
+    {34, PLAIN_OPERATION(RequestAllyCommandA), AA_None, AA_Close},
+    {35, PLAIN_OPERATION(RequestAllyCommandB), AA_None, AA_Close},
+    {37, STACK_OPERATION(AnswerJoinAlly), AA_Answer, AA_Answer},
+    {38, STACK_OPERATION(ReplyStartAllianceWar), AA_ReservedTextAnswer, AA_ReservedTextAnswer},
+    {39, STACK_OPERATION(ReplyStopAllianceWar), AA_ReservedTextAnswer, AA_ReservedTextAnswer},
+    {43, STACK_OPERATION(NotifyRejectState), AA_KindOneAnswer, AA_KindOneAnswer},
+    {52, UseReservedItem, AA_None, AA_Close},
+    {53, SendConfirm, AA_Confirm, AA_Confirm},
+    {56, PLAIN_OPERATION(RequestDelPledgeCrest), AA_None, AA_Close},
+    {60, STACK_OPERATION(RequestAllyCommandWithName), AA_ReservedString, AA_Close},
+    {64, STACK_OPERATION(AnswerJoinMPCC), AA_AnswerReservedID, AA_AnswerReservedID},
+    {66, STACK_OPERATION(RequestSetPledgeEmblem), AA_EditTextZero, AA_Close},
+    {67, PLAIN_OPERATION(RequestDelPledgeEmblem), AA_None, AA_Close},
+    {68, ApplyMatchedStore, AA_EditText, AA_Close},
+    {69, STACK_OPERATION(AnswerJoinPartyRoom), AA_Answer, AA_Answer},
+    {72, STACK_OPERATION(NotifyRejectState), AA_KindFourAnswer, AA_KindFourAnswer},
 };
 
-const FDialogAnswer* FindRequestAnswer(INT DialogID)
+#undef STACK_OPERATION
+#undef PLAIN_OPERATION
+
+const FDialogAnswer* FindOperationAnswer(INT DialogID)
 {
-    for (const FDialogAnswer& Entry : RequestAnswers)
+    for (const FDialogAnswer& Entry : OperationAnswers)
     {
         if (Entry.DialogID == DialogID)
             return &Entry;
@@ -114,9 +152,9 @@ INT NCModalessDialogBox::Answer(UBOOL bOK)
     unguard;
 }
 
-UBOOL NCModalessDialogBox::SendRequestAnswer(UBOOL bOK)
+UBOOL NCModalessDialogBox::RunAnswerOperation(UBOOL bOK)
 {
-    const FDialogAnswer* Entry = FindRequestAnswer(m_nDialogID);
+    const FDialogAnswer* Entry = FindOperationAnswer(m_nDialogID);
     const EAnswerArgs Args = !Entry ? AA_Close : bOK ? Entry->OK : Entry->Cancel;
     if (Args == AA_Close || !GConsoleWnd)
         return 1;
@@ -141,9 +179,6 @@ UBOOL NCModalessDialogBox::SendRequestAnswer(UBOOL bOK)
     case AA_ReservedString:
         Stack.PushBack(m_strReserved);
         break;
-    case AA_ReservedID:
-        Stack.PushBack(m_Reserved[0]);
-        break;
     case AA_KindOneAnswer:
     case AA_KindFourAnswer:
         Stack.PushBack(SQWORD{Args == AA_KindOneAnswer ? 1 : 4});
@@ -161,7 +196,7 @@ UBOOL NCModalessDialogBox::SendRequestAnswer(UBOOL bOK)
     default:
         break;
     }
-    GConsoleWnd->SendDialogRequest(Entry->Request, Stack);
+    Entry->Operation(*GConsoleWnd, Stack, *this);
     return 1;
 }
 
@@ -174,7 +209,7 @@ UBOOL NCModalessDialogBox::AnswerOK()
         if (IsOnlyConsoleOrReplay())
             appRequestExit(0);
         else if (GConsoleWnd)
-            GConsoleWnd->SendDialogRequest(TEXT("RequestLogOut"), QvParamStack());
+            GConsoleWnd->RequestLogOut();
         return 1;
     case 36:
         return AskFollowUp();
@@ -193,12 +228,12 @@ UBOOL NCModalessDialogBox::AnswerOK()
         if (!IsOnlyConsoleOrReplay() && GConsoleWnd)
         {
             GConsoleWnd->HideModalessDlgExceptServerClose();
-            GConsoleWnd->SendDialogRequest(TEXT("RequestLogOut"), QvParamStack());
+            GConsoleWnd->RequestLogOut();
         }
         appRequestExit(0);
         return 1;
     default:
-        return SendRequestAnswer(1);
+        return RunAnswerOperation(1);
     }
     unguard;
 }
@@ -207,7 +242,7 @@ UBOOL NCModalessDialogBox::AnswerCancel()
 {
     if (m_nDialogID == NameChangeDialogID)
         AllowLobbyGameStart();
-    return SendRequestAnswer(0);
+    return RunAnswerOperation(0);
 }
 
 void NCModalessDialogBox::AllowLobbyGameStart()
@@ -274,7 +309,7 @@ UBOOL NCModalessDialogBox::AnswerNameChange()
     Stack.PushBack(m_Reserved[0]);
     Stack.PushBack(Typed);
     Stack.PushBack(m_Reserved[1]);
-    GConsoleWnd->SendDialogRequest(TEXT("RequestChangeCharacterName"), Stack);
+    GConsoleWnd->RequestChangeCharacterName(Stack);
     return 1;
     unguard;
 }

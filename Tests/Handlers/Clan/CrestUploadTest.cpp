@@ -263,7 +263,7 @@ TEST_F(CrestUploadTest, DeletingAndTheDialogsAnswers)
     Console->RequestDelPledgeCrest();
     Console->RequestDelPledgeEmblem();
     Choose(MakeBitmap({16, 12}));
-    Console->SendDialogRequest(TEXT("RequestSetPledgeCrest"), MakeStack({TEXT("../chosen.bmp"), 0}));
+    Upload(ClanCrest);
     const TArray<FString> Lines = Requests();
     ASSERT_EQ(Lines.Num(), 3);
     EXPECT_TEXT_EQ(Lines[0], TEXT("RequestSetPledgeCrest 0"));

@@ -152,24 +152,6 @@ void NConsoleWnd::RequestDelPledgeEmblem()
         m_pEngine->GetNetworkHandler()->Request(TEXT("RequestDelPledgeEmblem"));
 }
 
-UBOOL NConsoleWnd::SendCrestDialogRequest(const TCHAR* Request, const QvParamStack& Stack)
-{
-    const FString Name(Request);
-    QvParamStack Values = Stack;
-    Values.Restart();
-    if (Name == TEXT("RequestSetPledgeCrest"))
-        RequestSetPledgeCrest(Values);
-    else if (Name == TEXT("RequestSetPledgeEmblem"))
-        RequestSetPledgeEmblem(Values);
-    else if (Name == TEXT("RequestDelPledgeCrest"))
-        RequestDelPledgeCrest();
-    else if (Name == TEXT("RequestDelPledgeEmblem"))
-        RequestDelPledgeEmblem();
-    else
-        return 0;
-    return 1;
-}
-
 UBOOL NConsoleWnd::CheckBitmapInfoHeaderDimension(const BitmapInfoHeader* Header, INT Width, INT, INT FailureMsg)
 {
     if (!Header)
