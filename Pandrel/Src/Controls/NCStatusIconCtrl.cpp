@@ -218,6 +218,7 @@ void NCStatusIconCtrl::CopyStatusIconInfo(NCStatusIconItem* Item, const FStatusI
     Item->SubLevel = Info.SubLevel;
     Item->ClassID = Info.ClassID;
     Item->m_nRemainTime = Info.RemainValue;
+    Item->CurrentPeriod = Info.RemainValue;
     Item->m_nIconSize = Info.IconValue;
     Item->m_nCellSize = Info.IconValue + (Item->m_pBackTexture ? 2 : 0);
     Item->m_bShown = Info.bIconFlag2;
@@ -443,6 +444,8 @@ void NCStatusIconCtrl::CountDown()
             if (Item->m_nRemainTime <= 0)
                 continue;
             --Item->m_nRemainTime;
+            // The item's own remaining time is what its tooltip request carries.
+            Item->CurrentPeriod = Item->m_nRemainTime;
             for (const TCHAR* Type : {TEXT("RemainTime"), TEXT("ToppingRemainTime")})
                 ShowRemainTime(Item->Tooltip, Type, Item->m_nRemainTime);
         }

@@ -382,6 +382,32 @@ TEST_F(StatusIconTest, ThePointedIconsTooltipIsAskedWithTheGridsTypeAndDrawnAtIt
     EXPECT_EQ(Grid->GetPointedItem(), nullptr);
 }
 
+// The tooltip request of an icon carries the seconds it has left: those it was filled with, then
+// one less after every second of the countdown.
+TEST_F(StatusIconTest, ATooltipRequestCarriesTheIconsRemainingTime)
+{
+    HearTooltipRequests();
+    NCStatusIconCtrl* Grid = AddGrid();
+    Grid->AddRow(-1);
+    Grid->AddCol(0, IconInfo(IconA, 45));
+    MoveTo(GridLeft + 5, GridTop + 5);
+    Paint();
+    ASSERT_EQ(Grid->GetPointedItem(), Grid->GetStatusIconItem(0, 0));
+    const auto AskedRemain = [&] {
+        Grid->GetPointedItem()->Tooltip.Clear();
+        Journal().Empty();
+        PostPaintBox(Grid);
+        const TArray<FString> Requests = TooltipRequests();
+        return Requests.Num() == 1 ? ParamValue(Requests[0], TEXT("CurrentPeriod")) : FString(TEXT("no request"));
+    };
+    EXPECT_TEXT_EQ(AskedRemain(), TEXT("45"));
+    Tick(1, 1.1f);
+    Tick(1, 1.1f);
+    EXPECT_TEXT_EQ(AskedRemain(), TEXT("43"));
+    Grid->SetItem(0, 0, IconInfo(IconA, 7));
+    EXPECT_TEXT_EQ(AskedRemain(), TEXT("7"));
+}
+
 TEST_F(StatusIconTest, TheCountdownRewritesTheTimePiecesOfAnIconsTooltip)
 {
     NCStatusIconCtrl* Grid = AddGrid();
