@@ -197,6 +197,18 @@ TEST_F(XMLTreeCtrlTest, TheTreeIsWalkedAndPrunedByPath)
     EXPECT_TEXT_EQ(Tree->InsertNode(FString(), Node(TEXT("New"))), FString(TEXT("New")));
 }
 
+// On an empty tree a node inserted under a parent path that names no node becomes the root, and
+// the tree grows under it.
+TEST_F(XMLTreeCtrlTest, AnEmptyTreeTakesANodeUnderAMissingParentAsItsRoot)
+{
+    EXPECT_TEXT_EQ(Tree->InsertNode(TEXT("Quests.Main"), Node(TEXT("Chapter"))), FString(TEXT("Chapter")));
+    ASSERT_NE(Tree->GetTree()->GetRootNode(), nullptr);
+    EXPECT_TEXT_EQ(Tree->GetTree()->GetRootNode()->GetPath(), FString(TEXT("Chapter")));
+    EXPECT_TRUE(Tree->IsExpandedNode(TEXT("Chapter")));
+    EXPECT_TEXT_EQ(Tree->InsertNode(TEXT("Chapter"), Node(TEXT("One"))), FString(TEXT("Chapter.One")));
+    EXPECT_TEXT_EQ(Tree->GetChildNode(TEXT("Chapter")), FString(TEXT("Chapter.One")));
+}
+
 // Without multi-expand, expanding a node directly under the root collapses its siblings; deeper
 // levels keep theirs.
 TEST_F(XMLTreeCtrlTest, SingleExpansionCollapsesOnlyFirstLevelSiblings)

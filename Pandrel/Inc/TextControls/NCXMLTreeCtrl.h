@@ -230,8 +230,9 @@ public:
     NCXMLTreeCtrl();
     NCXMLTreeCtrl(UBOOL bSaveExpanded, UBOOL bMultiExpand);
 
-    // The new node's path, or "" when nothing was inserted. An empty parent path makes the root;
-    // a parent path that names no node is reported and inserts nothing.
+    // The new node's path, or "" when nothing was inserted. An empty parent path, or on an empty
+    // tree one that names no node, makes the root; with a root, a parent path that names no node
+    // is reported and inserts nothing.
     FString InsertNode(const FString& ParentPath, const FXMLTreeNodeInfo& Info);
     void InsertNodeItem(const FString& Path, const FXMLTreeNodeItemInfo& Info);
     void SetNodeItemText(const FString& Path, INT Key, const FString& Text);

@@ -67,7 +67,9 @@ FString NCXMLTreeCtrl::InsertNode(const FString& ParentPath, const FXMLTreeNodeI
     if (!m_pTree)
         return FString();
     NCXMLTreeNode* Parent = m_pTree->FindNode(ParentPath);
-    if (!ParentPath.IsEmpty() && !Parent)
+    // An empty tree takes a node under a parent it does not have as its root; a tree with a root
+    // refuses it.
+    if (!ParentPath.IsEmpty() && !Parent && m_pTree->GetRootNode())
     {
         debugf(TEXT("Insert node(%s) to %s treectrl: no parent node(%s). "), *Info.strName, *m_strName, *ParentPath);
         return FString();
