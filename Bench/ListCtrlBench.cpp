@@ -1,7 +1,9 @@
 // The report list with 10,000 records: inserting them, sorting them by a text and by a number
 // column (one header click each), and the paint pass of the root window holding the list scrolled
 // to its middle page, on the recording canvas without rasterising. Sorting with differing sort
-// priorities (every seventh row outranks the others) is measured on 10,000 and 100,000 records.
+// priorities (every seventh row outranks the others) is measured on 10,000 and 100,000 records, and
+// sorting a number column with a sort key on a later row on 100 to 100,000 records, with the fitted
+// complexity.
 #include "BenchGame.h"
 #include "GameEngine.h"
 #include "Console/NConsoleWnd.h"
@@ -87,6 +89,26 @@ void BM_ListSort(benchmark::State& State)
     State.counters["records"] = List->GetRecordCount();
 }
 
+// A header click on the number column when a later row carries a sort key, over a growing list:
+// the sort's cost against the row count.
+void BM_ListSortKeyed(benchmark::State& State)
+{
+    const INT Rows = static_cast<INT>(State.range(0));
+    FRunningConsole Running;
+    NConsoleWnd* Console = Running.GetConsole();
+    NCListCtrl* List = ListBenchAddList(Console, Rows);
+    for (INT Index = 0; Index < Rows; ++Index)
+    {
+        FLVDataRecord Record = ListBenchRecord(Index, 0);
+        if (Index == Rows / 2)
+            Record.LVDataList[1].szSubData = TEXT("50000");
+        List->InsertData(Record);
+    }
+    for (auto _ : State)
+        List->OnHeaderClick(1);
+    State.SetComplexityN(Rows);
+}
+
 void BM_ListPaint(benchmark::State& State)
 {
     FRunningConsole Running;
@@ -113,5 +135,11 @@ BENCHMARK(BM_ListSort)
     ->Args({1, ListBenchRows, 0})
     ->Args({0, 10000, 1})
     ->Args({0, 100000, 1})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListSortKeyed)
+    ->ArgName("records")
+    ->RangeMultiplier(10)
+    ->Range(100, 100000)
+    ->Complexity(benchmark::oNLogN)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListPaint)->Unit(benchmark::kMicrosecond);

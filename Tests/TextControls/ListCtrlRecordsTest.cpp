@@ -285,9 +285,9 @@ TEST_F(ListCtrlRecordsTest, SortPrioritiesAndMissingCellsAreRespected)
 }
 
 // Sorting gives the rows that exchanging out-of-order neighbours pass by pass gives (a first row
-// of higher priority is never exchanged; a numeric column compares as text once a first row with
-// a sort key has been compared): random columns of texts, numbers, priorities and sort keys
-// against that exchange, in both directions.
+// of higher priority is never exchanged; a numeric column with a sort key in any row compares as
+// text): random columns of texts, numbers, priorities and sort keys against that exchange, in both
+// directions.
 TEST_F(ListCtrlRecordsTest, SortingGivesTheRowsOfNeighbourExchanges)
 {
     struct FCase
@@ -329,14 +329,17 @@ TEST_F(ListCtrlRecordsTest, SortingGivesTheRowsOfNeighbourExchanges)
                     Cells.AddItem(Rows[Index].LVDataList[1]);
                 }
                 INT bNumber = Case.bNumber;
+                for (const FLVData& Cell : Cells)
+                {
+                    if (Cell.szSubData.Len() > 0)
+                        bNumber = 0;
+                }
                 for (INT Pass = 0; Pass < Count; ++Pass)
                 {
                     for (INT Index = 0; Index < Count - Pass && Index < Count - 1; ++Index)
                     {
                         const FLVData& First = Cells[Expected[Index]];
                         const FLVData& Second = Cells[Expected[Index + 1]];
-                        if (First.szSubData.Len() > 0)
-                            bNumber = 0;
                         const FString& FirstText = First.szSubData.Len() > 0 ? First.szSubData : First.szData;
                         const FString& SecondText = Second.szSubData.Len() > 0 ? Second.szSubData : Second.szData;
                         if (NCListCtrl::NeedToExchange(bNumber, bAscend, FirstText, SecondText) &&
@@ -362,6 +365,29 @@ TEST_F(ListCtrlRecordsTest, SortingGivesTheRowsOfNeighbourExchanges)
                 RemoveWnd(List);
             }
         }
+    }
+}
+
+// A numeric column with a sort key on a later row sorts the same rows into one order whatever
+// their starting order: all as text, as when the key is on the first row.
+TEST_F(ListCtrlRecordsTest, ASortKeyOnAnyRowSortsTheNumberColumnAsTextFromEveryStart)
+{
+    const std::initializer_list<const TCHAR*> Starts[] = {
+        {TEXT("10"), TEXT("9"), TEXT("8")}, {TEXT("8"), TEXT("10"), TEXT("9")}, {TEXT("9"), TEXT("8"), TEXT("10")}};
+    for (const auto& Start : Starts)
+    {
+        NCListCtrl* List = AddList(new NCListCtrl);
+        AddColumns(List, {100}, 1);
+        for (const TCHAR* Text : Start)
+        {
+            FLVDataRecord Row = Record({Text});
+            if (FString(Text) == TEXT("8"))
+                Row.LVDataList[0].szSubData = TEXT("8");
+            List->InsertData(Row);
+        }
+        List->OnHeaderClick(0);
+        EXPECT_TEXT_EQ(ColumnTexts(List, 0), TArray<FString>({TEXT("10"), TEXT("8"), TEXT("9")})) << Utf8(*Start.begin());
+        RemoveWnd(List);
     }
 }
 

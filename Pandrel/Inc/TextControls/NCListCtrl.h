@@ -97,7 +97,7 @@ public:
     INT GetRecordCount() const { return m_Rows.Num(); }
     const NCLVDataRecord* GetRow(INT Index) const { return m_Rows.IsValidIndex(Index) ? m_Rows[Index] : nullptr; }
     // Sorts the rows by the column, stably; a cell missing from a row counts as empty text of sort
-    // priority 0.
+    // priority 0, and a numeric column with a sort key in any row sorts as text.
     void Sort(INT Column);
     static INT NeedToExchange(INT bNumber, INT bAscend, const FString& First, const FString& Second);
     static INT NeedToExchangeForString(INT bAscend, const FString& First, const FString& Second);
@@ -227,10 +227,9 @@ private:
     void DrawOverlay(NCGDevice* Device, const NCLVData::FOverlay& Overlay, INT X, INT Y);
     void HideOffPageGauges();
     void PaintPointedRowTooltip(NCGDevice* Device);
-    UBOOL SwitchesToTextMidway(INT Column) const;
-    // Neighbouring rows exchanged pass by pass, as the column's switch to text needs.
-    void ExchangeSort(INT Column, INT bNumber, INT bAscend);
-    // The same rows as the exchanges give, in n log n.
+    // Whether a row's cell in the column has a sort key.
+    UBOOL HasSortKey(INT Column) const;
+    // The rows that exchanging out-of-order neighbours pass by pass gives, in n log n.
     void SettleSort(INT Column, INT bNumber, INT bAscend);
     void MoveFriendToTop();
     INT RowTop(INT PagePosition) const { return m_nHeaderHeight + PagePosition * m_nRowHeight; }

@@ -229,37 +229,17 @@ INT NCListCtrl::NeedToExchange(INT bNumber, INT bAscend, const FString& First, c
                    : NeedToExchangeForString(bAscend, First, Second);
 }
 
-// Once a first row with a sort key has been compared, a numeric column compares as text for the
-// rest of the sort. With the key on the first row that is the whole sort; with a key further
-// down the switch falls between exchanges, so only running them in their order gives the rows.
-UBOOL NCListCtrl::SwitchesToTextMidway(INT Column) const
+// A sort key is compared as text: a column with a key in any row sorts as text throughout, so
+// that its rows come out in one order whatever order they started in.
+UBOOL NCListCtrl::HasSortKey(INT Column) const
 {
-    for (INT Index = 1; Index < m_Rows.Num(); ++Index)
+    for (const NCLVDataRecord* Row : m_Rows)
     {
-        const NCLVData* Cell = m_Rows[Index]->GetCell(Column);
+        const NCLVData* Cell = Row->GetCell(Column);
         if (Cell && Cell->SortKey.Len() > 0)
             return 1;
     }
     return 0;
-}
-
-void NCListCtrl::ExchangeSort(INT Column, INT bNumber, INT bAscend)
-{
-    const INT Count = m_Rows.Num();
-    for (INT Pass = 0; Pass < Count; ++Pass)
-    {
-        for (INT Index = 0; Index < Count - Pass && Index < Count - 1; ++Index)
-        {
-            const NCLVData* First = m_Rows[Index]->GetCell(Column);
-            const NCLVData* Second = m_Rows[Index + 1]->GetCell(Column);
-            if (First && First->SortKey.Len() > 0)
-                bNumber = 0;
-            if (!NeedToExchange(bNumber, bAscend, ListSortText(First), ListSortText(Second)))
-                continue;
-            if ((First ? First->SortPriority : 0) <= (Second ? Second->SortPriority : 0))
-                std::swap(m_Rows[Index], m_Rows[Index + 1]);
-        }
-    }
 }
 
 void NCListCtrl::SettleSort(INT Column, INT bNumber, INT bAscend)
@@ -280,14 +260,7 @@ void NCListCtrl::Sort(INT Column)
     const NCHeaderCtrl* Header = GetColumnCtrl(Column);
     if (!Header || m_Rows.Num() == 0)
         return;
-    INT bNumber = Header->bNumber;
-    const NCLVData* FirstCell = m_Rows[0]->GetCell(Column);
-    if (m_Rows.Num() > 1 && FirstCell && FirstCell->SortKey.Len() > 0)
-        bNumber = 0;
-    if (bNumber && SwitchesToTextMidway(Column))
-        ExchangeSort(Column, bNumber, Header->bAscend);
-    else
-        SettleSort(Column, bNumber, Header->bAscend);
+    SettleSort(Column, Header->bNumber && !HasSortKey(Column), Header->bAscend);
     if (GetWindowName().Equals(TEXT("FriendList")))
         MoveFriendToTop();
     unguard;
