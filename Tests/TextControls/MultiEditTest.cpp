@@ -11,6 +11,7 @@
 #include "Controls/NCSliderBar.h"
 #include "TextControls/NCCandidateBox.h"
 #include "TextControls/NCIMEManager.h"
+#include "TextControls/NCIMEMessageInterface.h"
 #include "TextControls/NCMultiEdit.h"
 #include "WinInput.h"
 
@@ -613,17 +614,28 @@ TEST_F(MultiEditTest, AKoreanSyllableBlinksWithTheCaret)
     EXPECT_TEXT_EQ(Texts(), TArray<FString>({TEXT("ab@2,2"), TEXT("\uAC00@22,2")}));
 }
 
+// The simplified Chinese input method of the client, driven through the system's messages: its
+// composition box shows the composition, its cursor following the composition as it grows and
+// shrinks.
 TEST_F(MultiEditTest, AChineseBoxInputShowsTheCompositionUnderTheRow)
 {
     GLanguageType = NCIMEManager::ChinaLanguage;
-    ImmStub_SetKeyboardLayout(0xE0010804, FString());
+    ImmStub_SetKeyboardLayout(0xE0040804, FString());
     NCMultiEdit* Edit = AddEdit();
-    NCTestIME* IME = AttachMultiEditIME(Edit);
-    NCCompositeBox* Composite = IME->AddCompositeBox();
-    NCCandidateBox* Candidate = IME->AddCandidateBox(100.f);
+    NCIME* IME = Edit->GetIMEManager()->GetIME();
+    ASSERT_NE(dynamic_cast<NCIMEMessageInterface*>(IME), nullptr);
+    NCCompositeBox* Composite = IME->GetCompositeBox();
+    NCCandidateBox* Candidate = IME->GetCandidateBox();
+    ASSERT_NE(Composite, nullptr);
+    ASSERT_NE(Candidate, nullptr);
     Type(TEXT("ab"));
-    IME->StartComposition();
-    IME->Compose(TEXT("xyz"));
+    IME->DispatchWndMsg(WM_IME_STARTCOMPOSITION, 0, 0);
+    for (const TCHAR* Typed : {TEXT("x"), TEXT("xyz0"), TEXT("xyz")})
+    {
+        ImmStub_SetComposition(FImmComposition{FString(), Typed, {}, {}, 0});
+        IME->DispatchWndMsg(WM_IME_COMPOSITION, 0, GCS_COMPSTR);
+    }
+    EXPECT_EQ(Composite->GetCursor(), 1) << "one step right, one right, one left";
     EXPECT_EQ(Edit->GetTotalRow(), 1) << "the composition takes no room in the rows";
     Paint();
     EXPECT_TRUE(Composite->IsShowWindow(0));

@@ -103,7 +103,8 @@ public:
     INT OnCreate() override;
     INT OnPaint(NCGDevice* Device) override;
 
-    // Ignored for null; the cursor stays where it was, within the text; the view follows it.
+    // Ignored for null; the cursor stays where it was (a composition that shrank steps it back
+    // afterwards); the view follows it.
     void SetString(const TCHAR* Text);
     const FString& GetString() const { return m_strText; }
     void SetShowCursor(UBOOL bShow) { m_bShowCursor = bShow; }

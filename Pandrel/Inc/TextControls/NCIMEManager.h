@@ -30,7 +30,7 @@ public:
     static NCIME* MakeIME(INT EditLanguageType);
     // Registers the input method as this manager's shown child in place of the one it had, and
     // owns it, with the manager's edit language type. A manager without one answers the neutral
-    // values below.
+    // values below, and the first operation asked of it logs the missing input method.
     void AttachIME(NCIME* IME);
     NCIME* GetIME() const { return m_pIME; }
 
@@ -47,6 +47,10 @@ public:
     void FinalizeString();
     NCCompositeBox* GetCompositeBox() const;
     NCCandidateBox* GetCandidateBox() const;
+    // With the simplified Chinese input method: the composite box takes the composition, and its
+    // cursor steps left when the composition is shorter than the one the input method had before
+    // its latest update, right when longer. Answers the box, null without one.
+    NCCompositeBox* ShowCompositionInCompositeBox(const TCHAR* Composition) const;
     // Stored here and given to the input method.
     void SetEditLanguageType(INT Type);
 
@@ -67,6 +71,9 @@ public:
     static INT WhatKindOfThaiChar(TCHAR Ch);
 
 private:
+    UBOOL HasIME() const;
+
     NCIME* m_pIME = nullptr;
     INT m_nEditLanguageType = 0;
+    mutable UBOOL m_bMissingIMEReported = 0;
 };

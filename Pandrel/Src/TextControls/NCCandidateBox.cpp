@@ -289,7 +289,6 @@ void NCCompositeBox::SetString(const TCHAR* Text)
         return;
     m_nViewStart = 0;
     m_strText = Text;
-    m_nCursor = std::min(m_nCursor, m_strText.Len());
     FollowCursor();
 }
 

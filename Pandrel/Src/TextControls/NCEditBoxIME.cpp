@@ -65,6 +65,9 @@ INT NCEditBox::OnNIMECompStr(WPARAM wParam, LPARAM)
                                      : FillAutoCompleteListWithTyping(m_strFore, m_strComposition, m_strBack);
             SetExpandMode(bFound);
         }
+        const INT Code = NCIME::GetCurrentInputLanguage();
+        if (Code == 9 || Code == 10)
+            m_pIMEManager->ShowCompositionInCompositeBox(Composition);
     }
     AdjustShowStartNum();
     UpdateRoom();

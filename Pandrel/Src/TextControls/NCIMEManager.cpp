@@ -1,5 +1,6 @@
 #include "TextControls/NCIMEManager.h"
 
+#include "TextControls/NCCandidateBox.h"
 #include "TextControls/NCIME.h"
 #include "TextControls/NCIMEMessageInterface.h"
 #include "TextControls/NTSFIME.h"
@@ -107,63 +108,96 @@ void NCIMEManager::AttachIME(NCIME* IME)
     unguard;
 }
 
+// A control of a client language without an input method has none: the log says so once for the
+// control, and the operations answer their neutral values.
+UBOOL NCIMEManager::HasIME() const
+{
+    if (m_pIME)
+        return 1;
+    if (!m_bMissingIMEReported)
+    {
+        m_bMissingIMEReported = 1;
+        debugf(NAME_Warning, TEXT("Check failed: m_pIME [File:Src\\NIMEManager]: no input method for client language %d"),
+               GLanguageType);
+    }
+    return 0;
+}
+
 const TCHAR* NCIMEManager::GetCompStr() const
 {
-    return m_pIME ? *m_pIME->GetCompositionStr() : nullptr;
+    return HasIME() ? *m_pIME->GetCompositionStr() : nullptr;
 }
 
 const TCHAR* NCIMEManager::GetResultStr() const
 {
-    return m_pIME ? *m_pIME->GetResultStr() : nullptr;
+    return HasIME() ? *m_pIME->GetResultStr() : nullptr;
 }
 
 const TCHAR* NCIMEManager::GetBopomofoStr() const
 {
-    return m_pIME ? *m_pIME->GetReadingStr() : nullptr;
+    return HasIME() ? *m_pIME->GetReadingStr() : nullptr;
 }
 
 INT NCIMEManager::GetCursorPos() const
 {
-    return m_pIME ? m_pIME->GetCompositionCursor() : -1;
+    return HasIME() ? m_pIME->GetCompositionCursor() : -1;
 }
 
 INT NCIMEManager::GetIMEStatus() const
 {
-    return m_pIME ? m_pIME->GetStatus() : -1;
+    return HasIME() ? m_pIME->GetStatus() : -1;
 }
 
 void NCIMEManager::SetIME()
 {
-    if (m_pIME)
+    if (HasIME())
         m_pIME->SetIME();
 }
 
 void NCIMEManager::ReleaseIME()
 {
-    if (m_pIME)
+    if (HasIME())
         m_pIME->ReleaseIME();
 }
 
 void NCIMEManager::FinalizeString()
 {
-    if (m_pIME)
+    if (HasIME())
         m_pIME->FinalizeString();
 }
 
 NCCompositeBox* NCIMEManager::GetCompositeBox() const
 {
-    return m_pIME ? m_pIME->GetCompositeBox() : nullptr;
+    return HasIME() ? m_pIME->GetCompositeBox() : nullptr;
+}
+
+NCCompositeBox* NCIMEManager::ShowCompositionInCompositeBox(const TCHAR* Composition) const
+{
+    guard(NCIMEManager::ShowCompositionInCompositeBox);
+    const auto* Chinese = dynamic_cast<const NCChineseIME*>(m_pIME);
+    NCCompositeBox* Box = Chinese ? m_pIME->GetCompositeBox() : nullptr;
+    if (!Box || !Composition)
+        return nullptr;
+    Box->SetString(Composition);
+    const INT Length = FString(Composition).Len();
+    const INT PreviousLength = Chinese->GetPreviousComposition().Len();
+    if (Length < PreviousLength)
+        Box->MoveCursorLeft();
+    else if (Length > PreviousLength)
+        Box->MoveCursorRight();
+    return Box;
+    unguard;
 }
 
 NCCandidateBox* NCIMEManager::GetCandidateBox() const
 {
-    return m_pIME ? m_pIME->GetCandidateBox() : nullptr;
+    return HasIME() ? m_pIME->GetCandidateBox() : nullptr;
 }
 
 void NCIMEManager::SetEditLanguageType(INT Type)
 {
     m_nEditLanguageType = Type;
-    if (m_pIME)
+    if (HasIME())
         m_pIME->SetEditLanguageType(Type);
 }
 

@@ -659,7 +659,6 @@ INT NCMultiEdit::OnNIMECompStr(WPARAM, LPARAM)
         m_CompStr.Empty();
         return 1;
     }
-    const INT OldLength = m_CompStr.Len();
     if (!InsertCompositionCharacter(Composition))
     {
         m_CompStr.Empty();
@@ -667,15 +666,8 @@ INT NCMultiEdit::OnNIMECompStr(WPARAM, LPARAM)
     }
     if (Mode == 9 || Mode == 10)
     {
-        if (NCCompositeBox* Box = m_pIMEManager->GetCompositeBox())
-        {
+        if (NCCompositeBox* Box = m_pIMEManager->ShowCompositionInCompositeBox(Composition))
             Box->SetString(Composition);
-            if (m_CompStr.Len() < OldLength)
-                Box->MoveCursorLeft();
-            else if (m_CompStr.Len() > OldLength)
-                Box->MoveCursorRight();
-            Box->SetString(Composition);
-        }
     }
     return 1;
     unguard;
