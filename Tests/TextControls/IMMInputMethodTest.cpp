@@ -9,6 +9,8 @@
 #include "Imm.h"
 #include "UserHardWareInformation.h"
 #include "WinInput.h"
+#include "WinLocale.h"
+#include "Log.h"
 #include "TextControls/NCCandidateBox.h"
 #include "TextControls/NCIMEManager.h"
 #include "TextControls/NCIMEMessageInterface.h"
@@ -268,19 +270,115 @@ TEST_F(IMMInputMethodTest, TheChineseDirectPickTakesTheSecondCandidateOrTheOneOf
     EXPECT_EQ(Received(), Lines({TEXT("0x13 0 0"), TEXT("0x18 1 1")}));
 }
 
+// With the Chinese input codes 9 and 10 the composition shows in the composition box under the
+// edit box, not in the box itself; the composition box's cursor follows the composition as it
+// grows and shrinks, and code 10 draws it.
+TEST_F(IMMInputMethodTest, AChineseCompositionShowsInTheCompositionBoxWithItsCursor)
+{
+    NCIMERecordingBox* Box = AddClientBox(4, 0xE0040804);
+    ASSERT_EQ(NCIME::GetCurrentInputLanguage(), 10);
+    NCIMEMessageInterface* IME = IMEOf(Box);
+    NCCompositeBox* Composite = IME->GetCompositeBox();
+    ASSERT_NE(Composite, nullptr);
+    Box->SetString(TEXT("ab"));
+    IME->DispatchWndMsg(WM_IME_STARTCOMPOSITION, 0, 0);
+    for (const TCHAR* Typed : {TEXT("n"), TEXT("ni"), TEXT("nih"), TEXT("ni")})
+        Compose(Box, {TEXT(""), Typed, {}, {}, 0}, GCS_COMPSTR);
+    EXPECT_TEXT_EQ(Composite->GetString(), TEXT("ni"));
+    EXPECT_EQ(Composite->GetCursor(), 2);
+
+    Paint();
+    ASSERT_TRUE(Composite->IsShowWindow(0));
+    // Above the box (the candidate box shows above), after the typed text: 4 + 20 pixels in.
+    const NCRect Rect = Composite->GetWindowRect();
+    EXPECT_EQ(Rect, (NCRect{FrameX + 20.f + 24.f, FrameY + 20.f - 15.f, 100.f, 15.f}));
+    TArray<FString> Drawn;
+    for (const FCanvasCall& Call : CallsOf(COP_DrawText))
+        Drawn.AddItem(FString::Printf(TEXT("%s@%d,%d"), *Call.Text, static_cast<INT>(Call.X - Rect.X),
+                                      static_cast<INT>(Call.Y - Rect.Y)));
+    // The edit box draws its own text alone; the composition box the composition and its cursor.
+    EXPECT_TEXT_EQ(Drawn, Lines({TEXT("ab@-20,17"), TEXT("n@3,3"), TEXT("i@13,3"), TEXT("|@21,3")}));
+}
+
+// The traditional input method looks its reading-string export up when it is made and again when
+// the input language changes.
 TEST_F(IMMInputMethodTest, TheTraditionalInputMethodsReadingStringComesFromItsExport)
 {
     NCIMERecordingBox* Box = AddClientBox(3, 0xE0080404);
     ImmStub_SetKeyboardLayout(0xE0080404, TEXT("PHON.IME"));
     ImmStub_SetReadingString(1, TEXT("\u3105\u3106"), 1);
     IMEOf(Box)->DispatchWndMsg(WM_IME_NOTIFY, IMN_PRIVATE, 0);
+    EXPECT_TRUE(Journal().Num() == 0) << "the export was not there when the input method was made";
+
+    IMEOf(Box)->DispatchWndMsg(WM_INPUTLANGCHANGE, 0, 0);
+    IMEOf(Box)->DispatchWndMsg(WM_IME_NOTIFY, IMN_PRIVATE, 0);
     EXPECT_EQ(Received(), Lines({TEXT("0x1A 2 1")}));
     EXPECT_TEXT_EQ(Box->GetReadingString(), TEXT("\u3105\u3106"));
 
     Journal().Empty();
     ImmStub_SetReadingString(0, TEXT("\u3105"), -1);
+    IMEOf(Box)->DispatchWndMsg(WM_INPUTLANGCHANGE, 0, 0);
     IMEOf(Box)->DispatchWndMsg(WM_IME_NOTIFY, IMN_PRIVATE, 0);
     EXPECT_TRUE(Journal().Num() == 0) << "no export, no reading";
+}
+
+// On a system whose input-method calls take byte strings, compositions come in the code page of
+// the input method's language and reach the edit box converted, their attributes and clauses
+// fitted to the characters: the simplified and the traditional Chinese input methods take the
+// code page of the layout (the traditional one again when the input language changes), the
+// others the system's own.
+TEST_F(IMMInputMethodTest, AByteStringSystemsCompositionIsConvertedFromItsCodePage)
+{
+    Win32Stub_SetVersion(VER_PLATFORM_WIN32_WINDOWS, 4, 0);
+    Win32Stub_SetAnsiCodePage(932);
+    const FImmComposition Chinese{TEXT("\u4E2D"), TEXT("\u4F60\u597D"), {1, 2}, {0, 1, 2}, 2};
+    const struct
+    {
+        const char* Label;
+        INT ClientLanguage;
+        DWORD CreatedOn;
+        DWORD ComposedOn;
+        FImmComposition Parts;
+        const TCHAR* Text;
+    } Cases[] = {
+        {"simplified Chinese, code page 936", 4, 0xE0010804, 0xE0010804, Chinese, TEXT("\u4E2D|")},
+        {"traditional Chinese after a language change, code page 950", 3, 0x04090409, 0xE0020404, Chinese,
+         TEXT("\u4E2D|")},
+        {"Japanese, the system's code page 932", 2, 0x04110411, 0x04110411,
+         {TEXT("\u4EEE"), TEXT("\u304B\u306A"), {1, 2}, {0, 1, 2}, 2}, TEXT("\u4EEE|")},
+    };
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Label);
+        NCIMERecordingBox* Box = AddClientBox(Case.ClientLanguage, Case.CreatedOn);
+        ImmStub_SetKeyboardLayout(Case.ComposedOn, FString());
+        NCIMEMessageInterface* IME = IMEOf(Box);
+        IME->DispatchWndMsg(WM_INPUTLANGCHANGE, 0, 0);
+        IME->DispatchWndMsg(WM_IME_STARTCOMPOSITION, 0, 0);
+        Compose(Box, Case.Parts, AllParts);
+        EXPECT_TEXT_EQ(Text(Box), Case.Text);
+        EXPECT_TEXT_EQ(Box->GetCompositionString(), Case.Parts.Composition);
+        EXPECT_EQ(IME->GetCompositionAttributes(), TArray<BYTE>({1, 2}));
+        EXPECT_EQ(IME->GetCompositionClauses(), TArray<INT>({0, 1, 2}));
+        RemoveWnd(Box);
+    }
+}
+
+// A client language without an input method leaves the edit box without one: the log says so
+// once, and the box takes typed text as usual.
+TEST_F(IMMInputMethodTest, AnEditBoxWithoutAnInputMethodIsReportedOnceAndStillTakesText)
+{
+    FLogCapture Log;
+    NCIMERecordingBox* Box = AddClientBox(1, 0x04090409);
+    ASSERT_EQ(Box->GetIMEManager()->GetIME(), nullptr);
+    Type(TEXT("ab"));
+    Paint();
+    Paint();
+    INT Reports = 0;
+    for (const FLogCapture::FLine& Line : Log.Lines())
+        Reports += Line.Text.InStr(TEXT("Check failed: m_pIME")) != INDEX_NONE ? 1 : 0;
+    EXPECT_EQ(Reports, 1);
+    EXPECT_TEXT_EQ(Text(Box), TEXT("ab|"));
 }
 
 TEST_F(IMMInputMethodTest, FocusHandsTheInputMethodOverAndTheChatEntryGetsItBack)

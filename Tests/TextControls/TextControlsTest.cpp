@@ -3,6 +3,7 @@
 
 #include "Clipboard.h"
 #include "Imm.h"
+#include "WinLocale.h"
 #include "Tsf.h"
 #include "Loader/XMLUIManager.h"
 #include "TextControls/NCCandidateBox.h"
@@ -74,6 +75,7 @@ void ResetState()
     appResetHostGlobals();
     Win32Stub_ResetInput();
     ImmStub_Reset();
+    Win32Stub_ResetLocale();
     TsfStub_Reset();
     ClipboardStub_Reset();
     NCEditBox::StaticExit();

@@ -60,6 +60,9 @@ public:
     static void ReleaseChatIME();
     // 0 in a playing state whose chat box takes typed text directly, else 1.
     static UBOOL IsEnterChattingIME();
+    // Whether the system's input-method calls take wide strings: on Windows NT, and from Windows
+    // 4.x with a minor version other than 0. Asked of the system once.
+    static UBOOL IsUnicodeIMM();
     // The kind of input method the active keyboard layout has: 0 Korean in Hangul mode, 1 none
     // (English, or an input method that is closed), 2 Japanese, 4 to 13 the Chinese ones, 14
     // Thai, 15 Russian, 16 German, 17 French, 18 Polish, 19 Turkish, -1 unknown.
@@ -93,6 +96,9 @@ public:
     // At most one byte per composition unit the input method may hold is kept.
     void SetCompositionAttributes(const TArray<BYTE>& Attributes);
     void SetCompositionClauses(const TArray<INT>& Clauses) { m_CompClauses = Clauses; }
+    // The ANSI code page of the active keyboard layout's language, kept for the byte-string reads.
+    void GetCodePageSpecifics();
+    UINT GetCodePage() const { return m_nCodePage; }
 
     const FString& GetCompositionStr() const { return m_strComposition; }
     const FString& GetResultStr() const { return m_strResult; }
@@ -121,6 +127,7 @@ protected:
     INT m_nCursorPos = 0;
     TArray<BYTE> m_CompAttributes;
     TArray<INT> m_CompClauses;
+    UINT m_nCodePage = 0;
     NCCandidateBox* m_pCandidateBox = nullptr;
     INT m_nEditLanguageType = 0;
     UBOOL m_bActive = 0;

@@ -67,11 +67,17 @@ protected:
     // Whether the active layout is the language this class serves.
     virtual UBOOL IsValidLayout() const { return 1; }
     virtual UBOOL HasCandidateBox() const { return 0; }
-    // The steps of a composition update, each for its part of the update.
+    // The steps of a composition update, each for its part of the update. On systems without the
+    // wide calls the strings are read as bytes of the object's code page and converted, and so are
+    // the attributes and clauses (fitted to the converted characters), except that with
+    // bBytesInEveryClient clear only the clients of language types 2 to 4 read those as bytes.
     void ReadResult(LPARAM Flags, UBOOL bCommitNotice);
     void ReadComposition(LPARAM Flags);
-    void ReadAttributes(LPARAM Flags);
-    void ReadClauses(LPARAM Flags);
+    void ReadAttributes(LPARAM Flags, UBOOL bBytesInEveryClient = 1);
+    void ReadClauses(LPARAM Flags, UBOOL bBytesInEveryClient = 1);
+    FString ReadString(DWORD Part) const;
+    UBOOL ReadsPartsAsBytes(UBOOL bInEveryClient) const;
+    TArray<INT> CompositionByteStarts() const;
     // The caret: asked of the system while anything is unconverted (or always), else the end.
     void ReadCursor(LPARAM Flags, UBOOL bAlwaysAsk);
     UBOOL HasUnconvertedAttribute() const;
@@ -84,7 +90,7 @@ protected:
     DWORD RequestPageStart(DWORD PageSize, UBOOL bAlwaysRequest);
     // The reading string from the input method's export (simplified and traditional Chinese
     // input methods that have one), announced with its error index.
-    void ReadReadingString();
+    void ReadReadingString(GetReadingStringFunc Export);
     // Complete and cancel the composition, and close the candidates when bCloseCandidates.
     static void NotifyFinalize(UBOOL bCloseCandidates);
 
@@ -168,6 +174,8 @@ class PANDREL_API NCTaiwanIME : public NCIMEMessageInterface
 public:
     NCTaiwanIME() = default;
     explicit NCTaiwanIME(INT EditLanguageType) : NCIMEMessageInterface(EditLanguageType) {}
+    INT OnCreate() override;
+    INT OnInputLangChange() override;
     INT OnImeComposition(WPARAM wParam, LPARAM Flags) override;
     INT OnImeNotify(WPARAM Command, LPARAM Data) override;
     INT OnImeShowCandBox(INT X, INT Y) override;

@@ -38,6 +38,16 @@ UBOOL IsKeyPressed(INT Key)
     return GetKeyState(Key) < 0;
 }
 
+// The reading-string exports of the active simplified and traditional Chinese input methods, looked
+// up when such an input method object is made (and by the traditional one on a layout change).
+GetReadingStringFunc GSimplifiedReadingExport = nullptr;
+GetReadingStringFunc GTraditionalReadingExport = nullptr;
+
+GetReadingStringFunc LookUpReadingExport()
+{
+    return ImmStub_GetReadingStringExport(GetKeyboardLayout(0));
+}
+
 }
 
 // Simplified Chinese.
@@ -51,6 +61,8 @@ INT NCChineseIME::OnCreate()
 {
     guard(NCChineseIME::OnCreate);
     NCIMEMessageInterface::OnCreate();
+    GSimplifiedReadingExport = LookUpReadingExport();
+    GetCodePageSpecifics();
     auto* Box = new NCCompositeBox(1);
     if (!RegisterChildWindow(Box, ChineseCompositeBoxStyle))
     {
@@ -93,9 +105,9 @@ INT NCChineseIME::OnImeComposition(WPARAM, LPARAM Flags)
     if (Code == CodeWithPreviousComposition)
         m_strPreviousComposition = (Flags & GCS_COMPSTR) ? m_strComposition : FString();
     ReadComposition(Flags);
-    ReadAttributes(Flags);
+    ReadAttributes(Flags, 0);
     if (Code != CodeWithPreviousComposition)
-        ReadClauses(Flags);
+        ReadClauses(Flags, 0);
     ReadCursor(Flags, 0);
     return 1;
     unguard;
@@ -146,7 +158,7 @@ INT NCChineseIME::OnImeNotify(WPARAM Command, LPARAM Data)
             if (Code == CodeDirectPick && GetCandList())
                 PickCandidateByDigit();
             if ((m_pCandidateBox && !m_pCandidateBox->IsShowWindow(0)) || Code == CodeReadingAlways)
-                ReadReadingString();
+                ReadReadingString(GSimplifiedReadingExport);
         }
         return NCIMEMessageInterface::OnImeNotify(Command, Data);
     default:
@@ -247,6 +259,23 @@ UBOOL NCTaiwanIME::IsValidLayout() const
     return IsChineseLayout();
 }
 
+INT NCTaiwanIME::OnCreate()
+{
+    guard(NCTaiwanIME::OnCreate);
+    NCIMEMessageInterface::OnCreate();
+    OnInputLangChange();
+    return 1;
+    unguard;
+}
+
+// The reading-string export and the code page follow the newly active input method.
+INT NCTaiwanIME::OnInputLangChange()
+{
+    GTraditionalReadingExport = LookUpReadingExport();
+    GetCodePageSpecifics();
+    return 1;
+}
+
 INT NCTaiwanIME::OnImeComposition(WPARAM, LPARAM Flags)
 {
     guard(NCTaiwanIME::OnImeComposition);
@@ -254,8 +283,8 @@ INT NCTaiwanIME::OnImeComposition(WPARAM, LPARAM Flags)
         return 1;
     ReadResult(Flags, 1);
     ReadComposition(Flags);
-    ReadAttributes(Flags);
-    ReadClauses(Flags);
+    ReadAttributes(Flags, 0);
+    ReadClauses(Flags, 0);
     ReadCursor(Flags, 1);
     if (m_CompAttributes.Num() > 0 && m_CompAttributes[0] == COMPATTR_Input)
         return 1;
@@ -287,7 +316,7 @@ INT NCTaiwanIME::OnImeNotify(WPARAM Command, LPARAM Data)
         break;
     case IMN_PRIVATE:
         if (m_pCandidateBox && !m_pCandidateBox->IsShowWindow(0))
-            ReadReadingString();
+            ReadReadingString(GTraditionalReadingExport);
         break;
     default:
         break;

@@ -11,8 +11,10 @@
 #include "Tools/NConsoleManager.h"
 #include "Window/UIEvent.h"
 #include "Window/UIEventIDs.h"
+#include "WinLocale.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 IMPLEMENT_SCRIPT_CLASS(NCIME)
 
@@ -25,6 +27,9 @@ constexpr INT ChinaClient = 4;
 // Log kinds of the input method's trace lines on the developers' text console.
 constexpr INT IMETraceTitleKind = 800;
 constexpr INT IMETraceDetailKind = 805;
+
+// Whether the system takes wide strings, once asked: 0 unknown, 1 yes, 2 no.
+INT GUnicodeIMM = 0;
 
 constexpr INT CandidateBoxWidth = 100;
 constexpr INT CandidateBoxHeight = 135;
@@ -107,6 +112,7 @@ INT NCIME::GetCurrentInputLanguage()
 void NCIME::Initialize()
 {
     guard(NCIME::Initialize);
+    GUnicodeIMM = 0;
     NConsoleManager* Trace = GQvIMEShowConsole ? NConsoleManager::GetObjPtr() : nullptr;
     if (Trace)
     {
@@ -133,8 +139,32 @@ void NCIME::Initialize()
     unguard;
 }
 
+UBOOL NCIME::IsUnicodeIMM()
+{
+    if (GUnicodeIMM == 0)
+    {
+        OSVERSIONINFOW Version = {};
+        Version.dwOSVersionInfoSize = sizeof(Version);
+        GetVersionExW(&Version);
+        const UBOOL bUnicode = Version.dwPlatformId == VER_PLATFORM_WIN32_NT ||
+                               (Version.dwMajorVersion == 4 && Version.dwMinorVersion != 0) ||
+                               Version.dwMajorVersion > 4;
+        GUnicodeIMM = bUnicode ? 1 : 2;
+    }
+    return GUnicodeIMM == 1;
+}
+
+void NCIME::GetCodePageSpecifics()
+{
+    const WORD Language = static_cast<WORD>(reinterpret_cast<uintptr_t>(GetKeyboardLayout(0)) & 0xFFFF);
+    ANSICHAR Digits[10] = {};
+    GetLocaleInfoA(MAKELCID(Language, SORT_DEFAULT), LOCALE_IDEFAULTANSICODEPAGE, Digits, 10);
+    m_nCodePage = static_cast<UINT>(std::strtoul(Digits, nullptr, 10));
+}
+
 void NCIME::Uninitialize()
 {
+    GUnicodeIMM = 0;
     if (GQvIMEShowConsole)
         NConsoleManager::GetObjPtr()->HideConsole();
     if (GUseTSF)

@@ -11,6 +11,7 @@
 #include "Window/NCGDevice.h"
 #include "Window/UIEvent.h"
 #include "Window/UIEventIDs.h"
+#include "WinLocale.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -104,12 +105,15 @@ UBOOL IsHangulMode()
     return bRead && (Conversion & IME_CMODE_NATIVE);
 }
 
-FString ReadString(DWORD Part)
+// A part of the byte-string call: the bytes the system gives, at most MaxBytes of them.
+TArray<BYTE> ReadBytes(DWORD Part, DWORD MaxBytes)
 {
-    TCHAR Buffer[1024] = {};
-    const LONG Bytes = ImmGetCompositionStringW(NCIMEMessageInterface::Context(), Part, Buffer, StringReadBytes);
-    const INT Units = std::clamp<INT>(static_cast<INT>(Bytes) / 2, 0, 1023);
-    return FString(Buffer, Units);
+    TArray<BYTE> Bytes;
+    Bytes.AddZeroed(static_cast<INT>(MaxBytes));
+    const LONG Read = ImmGetCompositionStringA(NCIMEMessageInterface::Context(), Part, Bytes.GetData(), MaxBytes);
+    const INT Kept = std::clamp<INT>(static_cast<INT>(Read), 0, static_cast<INT>(MaxBytes));
+    Bytes.Remove(Kept, Bytes.Num() - Kept);
+    return Bytes;
 }
 
 void RaiseInputMethodEvent()
@@ -339,6 +343,45 @@ INT NCIMEMessageInterface::OnImeShowCandBox(INT, INT)
 
 // Composition reads.
 
+// Strings come as wide strings, or on systems without them as bytes of the object's code page.
+FString NCIMEMessageInterface::ReadString(DWORD Part) const
+{
+    if (!IsUnicodeIMM())
+    {
+        const TArray<BYTE> Bytes = ReadBytes(Part, StringReadBytes);
+        TCHAR Buffer[1024] = {};
+        const INT Units = Bytes.Num() > 0 ? MultiByteToWideChar(m_nCodePage, 0, reinterpret_cast<const ANSICHAR*>(Bytes.GetData()),
+                                                                 Bytes.Num(), Buffer, 1023)
+                                          : 0;
+        return FString(Buffer, std::clamp(Units, 0, 1023));
+    }
+    TCHAR Buffer[1024] = {};
+    const LONG Bytes = ImmGetCompositionStringW(Context(), Part, Buffer, StringReadBytes);
+    const INT Units = std::clamp<INT>(static_cast<INT>(Bytes) / 2, 0, 1023);
+    return FString(Buffer, Units);
+}
+
+UBOOL NCIMEMessageInterface::ReadsPartsAsBytes(UBOOL bInEveryClient) const
+{
+    return !IsUnicodeIMM() && (bInEveryClient || (GLanguageType >= 2 && GLanguageType <= 4));
+}
+
+// Where each composed character's bytes start in the byte string of the code page, and where the
+// string ends: byte attributes and byte clause offsets are read at these to fit the characters.
+TArray<INT> NCIMEMessageInterface::CompositionByteStarts() const
+{
+    TArray<INT> Starts;
+    INT Offset = 0;
+    for (INT Index = 0; Index < m_strComposition.Len(); ++Index)
+    {
+        Starts.AddItem(Offset);
+        ANSICHAR Unit[8] = {};
+        Offset += std::max(1, WideCharToMultiByte(m_nCodePage, 0, *m_strComposition + Index, 1, Unit, 8, nullptr, nullptr));
+    }
+    Starts.AddItem(Offset);
+    return Starts;
+}
+
 void NCIMEMessageInterface::ReadResult(LPARAM Flags, UBOOL bCommitNotice)
 {
     if (!(Flags & GCS_RESULTSTR))
@@ -358,10 +401,17 @@ void NCIMEMessageInterface::ReadComposition(LPARAM Flags)
     SetCompositionStr(*Composition, Composition.Len());
 }
 
-void NCIMEMessageInterface::ReadAttributes(LPARAM Flags)
+void NCIMEMessageInterface::ReadAttributes(LPARAM Flags, UBOOL bBytesInEveryClient)
 {
     TArray<BYTE> Attributes;
-    if (Flags & GCS_COMPATTR)
+    if ((Flags & GCS_COMPATTR) && ReadsPartsAsBytes(bBytesInEveryClient))
+    {
+        const TArray<BYTE> ByteAttributes = ReadBytes(GCS_COMPATTR, AttributeReadBytes);
+        const TArray<INT> Starts = CompositionByteStarts();
+        for (INT Index = 0; Index + 1 < Starts.Num() && Starts[Index] < ByteAttributes.Num(); ++Index)
+            Attributes.AddItem(ByteAttributes[Starts[Index]]);
+    }
+    else if (Flags & GCS_COMPATTR)
     {
         BYTE Buffer[AttributeReadBytes] = {};
         const LONG Bytes = ImmGetCompositionStringW(Context(), GCS_COMPATTR, Buffer, AttributeReadBytes);
@@ -373,10 +423,25 @@ void NCIMEMessageInterface::ReadAttributes(LPARAM Flags)
         SendMessageToParent(WM_NIME_CANDSTR, 0, 0);
 }
 
-void NCIMEMessageInterface::ReadClauses(LPARAM Flags)
+void NCIMEMessageInterface::ReadClauses(LPARAM Flags, UBOOL bBytesInEveryClient)
 {
     TArray<INT> Clauses;
-    if (Flags & GCS_COMPCLAUSE)
+    if ((Flags & GCS_COMPCLAUSE) && ReadsPartsAsBytes(bBytesInEveryClient))
+    {
+        const TArray<BYTE> Bytes = ReadBytes(GCS_COMPCLAUSE, AttributeReadBytes);
+        const TArray<INT> Starts = CompositionByteStarts();
+        for (INT Offset = 0; Offset + 4 <= Bytes.Num(); Offset += 4)
+        {
+            DWORD ByteOffset = 0;
+            std::memcpy(&ByteOffset, &Bytes[Offset], sizeof(ByteOffset));
+            // The character whose bytes start at or after the clause's byte offset.
+            INT Character = 0;
+            while (Character + 1 < Starts.Num() && Starts[Character] < static_cast<INT>(ByteOffset))
+                ++Character;
+            Clauses.AddItem(Character);
+        }
+    }
+    else if (Flags & GCS_COMPCLAUSE)
     {
         DWORD Buffer[AttributeReadBytes / sizeof(DWORD)] = {};
         const LONG Bytes = ImmGetCompositionStringW(Context(), GCS_COMPCLAUSE, Buffer, AttributeReadBytes);
@@ -518,14 +583,14 @@ void NCIMEMessageInterface::NotifyFinalize(UBOOL bCloseCandidates)
         ImmNotifyIME(Context(), NI_CLOSECANDIDATE, 0, 0);
 }
 
-void NCIMEMessageInterface::ReadReadingString()
+void NCIMEMessageInterface::ReadReadingString(GetReadingStringFunc Export)
 {
     guard(NCIMEMessageInterface::ReadReadingString);
     HKL Layout = GetKeyboardLayout(0);
     const DWORD Value = ActiveLayout();
     const UBOOL bReadingLayout = Value == 0xE00E0804 || Value == 0xE0080404 || Value == 0xE0090404;
-    GetReadingStringFunc Export = bReadingLayout ? ImmStub_GetReadingStringExport(Layout) : nullptr;
-    const DWORD Version = Export && !IMEFileName(Layout).IsEmpty() ? ImmStub_GetIMEFileVersion(Layout) & 0x00FF00FF : 0;
+    const DWORD Version =
+        bReadingLayout && Export && !IMEFileName(Layout).IsEmpty() ? ImmStub_GetIMEFileVersion(Layout) & 0x00FF00FF : 0;
     if (!Version)
         return;
     INT ErrorIndex = -1;

@@ -89,6 +89,10 @@ CORE_API BOOL ShowWindow(HWND Window, INT Command);
 inline constexpr INT SW_HIDE = 0;
 // Bytes of the part (or, for GCS_CURSORPOS, the caret), copying at most Bytes into Buffer.
 CORE_API LONG ImmGetCompositionStringW(HIMC Context, DWORD Part, void* Buffer, DWORD Bytes);
+// The byte-string call: the texts in the ANSI code page of the active layout's language, one
+// attribute byte per byte of the composition, clause offsets counted in bytes; the caret as the
+// wide call gives it.
+CORE_API LONG ImmGetCompositionStringA(HIMC Context, DWORD Part, void* Buffer, DWORD Bytes);
 // Bytes of the list; copies it when Bytes holds it.
 CORE_API DWORD ImmGetCandidateListW(HIMC Context, DWORD Index, CANDIDATELIST* List, DWORD Bytes);
 CORE_API BOOL ImmNotifyIME(HIMC Context, DWORD Action, DWORD Index, DWORD Value);

@@ -1,8 +1,12 @@
 #include "Imm.h"
 
+#include "WinLocale.h"
+
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace
 {
@@ -167,6 +171,74 @@ LONG ImmGetCompositionStringW(HIMC Context, DWORD Part, void* Buffer, DWORD Byte
         return Comp.Cursor;
     default:
         return 0;
+    }
+}
+
+namespace
+{
+UINT ActiveAnsiCodePage()
+{
+    ANSICHAR Digits[10] = {};
+    GetLocaleInfoA(MAKELCID(static_cast<WORD>(ImmState().Layout & 0xFFFF), SORT_DEFAULT), LOCALE_IDEFAULTANSICODEPAGE,
+                   Digits, 10);
+    return static_cast<UINT>(std::strtoul(Digits, nullptr, 10));
+}
+
+// The text in the code page; each unit's byte count in Widths when asked.
+std::string AnsiBytes(const FString& Text, UINT CodePage, TArray<INT>* Widths = nullptr)
+{
+    std::string Bytes;
+    for (INT Index = 0; Index < Text.Len(); ++Index)
+    {
+        ANSICHAR Unit[8] = {};
+        const INT Count = WideCharToMultiByte(CodePage, 0, *Text + Index, 1, Unit, 8, nullptr, nullptr);
+        Bytes.append(Unit, static_cast<size_t>(Count));
+        if (Widths)
+            Widths->AddItem(Count);
+    }
+    return Bytes;
+}
+}
+
+LONG ImmGetCompositionStringA(HIMC Context, DWORD Part, void* Buffer, DWORD Bytes)
+{
+    if (Context != TheContext())
+        return 0;
+    const FImmComposition& Comp = ImmState().Composition;
+    const UINT CodePage = ActiveAnsiCodePage();
+    TArray<INT> Widths;
+    const std::string Composition = AnsiBytes(Comp.Composition, CodePage, &Widths);
+    switch (Part)
+    {
+    case GCS_RESULTSTR:
+    {
+        const std::string Result = AnsiBytes(Comp.Result, CodePage);
+        return CopyBytes(Result.data(), static_cast<DWORD>(Result.size()), Buffer, Bytes);
+    }
+    case GCS_COMPSTR:
+        return CopyBytes(Composition.data(), static_cast<DWORD>(Composition.size()), Buffer, Bytes);
+    case GCS_COMPATTR:
+    {
+        TArray<BYTE> Attributes;
+        for (INT Index = 0; Index < Comp.Attributes.Num() && Index < Widths.Num(); ++Index)
+            for (INT Byte = 0; Byte < Widths[Index]; ++Byte)
+                Attributes.AddItem(Comp.Attributes[Index]);
+        return CopyBytes(Attributes.GetData(), static_cast<DWORD>(Attributes.Num()), Buffer, Bytes);
+    }
+    case GCS_COMPCLAUSE:
+    {
+        TArray<DWORD> Clauses;
+        for (const DWORD Clause : Comp.Clauses)
+        {
+            DWORD Offset = 0;
+            for (INT Index = 0; Index < static_cast<INT>(Clause) && Index < Widths.Num(); ++Index)
+                Offset += static_cast<DWORD>(Widths[Index]);
+            Clauses.AddItem(Offset);
+        }
+        return CopyBytes(Clauses.GetData(), static_cast<DWORD>(Clauses.Num()) * sizeof(DWORD), Buffer, Bytes);
+    }
+    default:
+        return ImmGetCompositionStringW(Context, Part, Buffer, Bytes);
     }
 }
 
