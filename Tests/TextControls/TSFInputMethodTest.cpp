@@ -6,6 +6,7 @@
 #include "TextControlsTest.h"
 
 #include "Imm.h"
+#include "Log.h"
 #include "Console/NConsoleWnd.h"
 #include "Loader/XMLUIManager.h"
 #include "TextControls/NCCandidateBox.h"
@@ -349,4 +350,28 @@ TEST_F(TSFInputMethodTest, KeyboardModesAndTheInputLanguage)
     NCIME* Made = NCIMEManager::MakeIME(0);
     EXPECT_EQ(Made->GetClass(), NTSFIME::StaticClass());
     delete Made;
+}
+
+// With the input method's tracing on, the switches and the keyboard modes leave their trace lines
+// on the developers' console (the host log while the console is closed).
+TEST_F(TSFInputMethodTest, TheSwitchesTraceWhileTracingIsOn)
+{
+    ImmStub_SetConversionMode(IME_CMODE_NATIVE);
+    GQvIMEShowConsole = 1;
+    FLogCapture Log;
+    NCIME::DisableIME(1);
+    NCIME::EnableIME();
+    NCIME::EnableGFxIME(1);
+    Store->OnOpenCloseChange(1);
+    GQvIMEShowConsole = 0;
+    TArray<FString> Traces;
+    for (const FLogCapture::FLine& Line : Log.Lines())
+    {
+        if (Line.Text.Left(14) == TEXT("PrintConsole: "))
+            Traces.AddItem(Line.Text.Left(22).Equals(TEXT("PrintConsole: \thIMC : ")) ? FString(TEXT("hIMC")) : Line.Text.Mid(14));
+    }
+    EXPECT_TEXT_EQ(Traces, Lines({TEXT("IME DISABLE"), TEXT("ResetNative"), TEXT("hIMC"), TEXT("IME ENABLE"),
+                                  TEXT("RestoreNative"), TEXT("\ts_bWasNative : TRUE"), TEXT("\tEnglishToNative"),
+                                  TEXT("GFxIME ENABLE"), TEXT("RestoreNative"), TEXT("\ts_bWasNative : TRUE"),
+                                  TEXT("TSFImpl::OnChange - OpenClose = 1")}));
 }

@@ -7,6 +7,7 @@
 #include "Imm.h"
 #include "TextControls/NCCandidateBox.h"
 #include "TextControls/NCIMEProtocol.h"
+#include "Tools/NConsoleManager.h"
 #include "Window/UIEvent.h"
 #include "Window/UIEventIDs.h"
 
@@ -27,11 +28,24 @@ constexpr INT TSFTallBoxHeight = 150;
 const TCHAR* const SupportedAttributeID = TEXT("{372E0716-974F-40AC-A088-08CDC92EBFBC}");
 const TCHAR* const NullGUID = TEXT("{00000000-0000-0000-0000-000000000000}");
 
-// Runs Change on the game window's conversion mode; answers the mode before it.
+// Log kind of the input method's trace lines on the developers' text console.
+constexpr INT TSFTraceKind = 805;
+
+// A trace line on the developers' text console, while the input method's tracing is on.
+void TraceTSF(const FString& Text)
+{
+    if (GQvIMEShowConsole)
+        NConsoleManager::GetObjPtr()->PrintConsole(*Text, TSFTraceKind, 1);
+}
+
+// Runs Change on the game window's conversion mode; answers the mode before it. With
+// bTraceContext the context is traced first.
 template <typename FChange>
-DWORD ChangeConversionMode(FChange Change)
+DWORD ChangeConversionMode(FChange Change, UBOOL bTraceContext = 0)
 {
     HIMC Context = ImmGetContext(GConsoleHwnd);
+    if (bTraceContext)
+        TraceTSF(FString::Printf(TEXT("\thIMC : 0x%x"), static_cast<UINT>(reinterpret_cast<uintptr_t>(Context))));
     DWORD Conversion = 0;
     DWORD Sentence = 0;
     ImmGetConversionStatus(Context, &Conversion, &Sentence);
@@ -465,12 +479,14 @@ void TSFImpl::EndUIElement(DWORD ElementID)
 void TSFImpl::OnOpenCloseChange(INT Value)
 {
     m_nOpen = Value;
+    TraceTSF(FString::Printf(TEXT("TSFImpl::OnChange - OpenClose = %d"), Value));
     ExecuteUIEvent(InputMethodEvent, FString());
 }
 
 void TSFImpl::OnConversionChange(INT Value)
 {
     m_nConversion = Value;
+    TraceTSF(FString::Printf(TEXT("TSFImpl::OnChange - Conversion = %d"), Value));
     ExecuteUIEvent(InputMethodEvent, FString());
 }
 
@@ -502,12 +518,14 @@ void TSFImpl::TerminateAllCompositions()
 
 void TSFImpl::Enable()
 {
+    TraceTSF(TEXT("IME ENABLE"));
     TsfNote(TEXT("AssociateFocus store"));
     RestoreNative();
 }
 
 void TSFImpl::Disable(UBOOL bRememberNative)
 {
+    TraceTSF(TEXT("IME DISABLE"));
     if (bRememberNative)
         ResetNative();
     TsfNote(TEXT("AssociateFocus none"));
@@ -515,21 +533,31 @@ void TSFImpl::Disable(UBOOL bRememberNative)
 
 void TSFImpl::EnableGFxIME()
 {
+    TraceTSF(TEXT("GFxIME ENABLE"));
     TsfNote(TEXT("AssociateFocus kept"));
     RestoreNative();
 }
 
 void TSFImpl::ResetNative()
 {
-    const DWORD Before = ChangeConversionMode([](DWORD Mode) { return Mode & ~IME_CMODE_NATIVE; });
+    TraceTSF(TEXT("ResetNative"));
+    const DWORD Before = ChangeConversionMode([](DWORD Mode) { return Mode & ~IME_CMODE_NATIVE; }, 1);
     GWasNative = (Before & IME_CMODE_NATIVE) ? 1 : 0;
 }
 
 void TSFImpl::RestoreNative()
 {
-    if (!NCIME::IsEnterChattingIME() || !GWasNative)
+    if (!NCIME::IsEnterChattingIME())
         return;
-    ChangeConversionMode([](DWORD Mode) { return Mode | IME_CMODE_NATIVE; });
+    TraceTSF(TEXT("RestoreNative"));
+    TraceTSF(FString::Printf(TEXT("\ts_bWasNative : %s"), GWasNative ? TEXT("TRUE") : TEXT("FALSE")));
+    if (!GWasNative)
+        return;
+    ChangeConversionMode([](DWORD Mode) {
+        if (!(Mode & IME_CMODE_NATIVE))
+            TraceTSF(TEXT("\tEnglishToNative"));
+        return Mode | IME_CMODE_NATIVE;
+    });
 }
 
 void TSFImpl::DisableFullShape()
@@ -576,6 +604,7 @@ TSFImpl* NTSFIME::GetStore()
 
 UBOOL NTSFIME::Initialize()
 {
+    debugf(TEXT("NTSFIME::Initialize()"));
     if (GStore)
         return 0;
     GStore = std::make_unique<TSFImpl>();
@@ -584,6 +613,7 @@ UBOOL NTSFIME::Initialize()
 
 void NTSFIME::Uninitialize()
 {
+    TraceTSF(TEXT("NTSFIME::Uninitialize"));
     GStore.reset();
     GWasNative = 0;
 }
