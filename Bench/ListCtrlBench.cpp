@@ -140,6 +140,6 @@ BENCHMARK(BM_ListSortKeyed)
     ->ArgName("records")
     ->RangeMultiplier(10)
     ->Range(100, 100000)
-    ->Complexity(benchmark::oNLogN)
+    ->Complexity()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListPaint)->Unit(benchmark::kMicrosecond);
