@@ -31,7 +31,7 @@ NCTextBox::NCTextBox()
 }
 
 NCTextBox::NCTextBox(const FCreateInfo& Info)
-    : m_Text(Info.Text), m_SourceText(Info.Text), m_iAlign(Info.Align), m_iVAlign(Info.VAlign),
+    : m_Text(Info.Text), m_iAlign(Info.Align), m_iVAlign(Info.VAlign), m_SourceText(Info.Text),
       m_iSysStringID(Info.SysStringID),
       m_iSystemMsgID(Info.SystemMsgID),
       m_bAutoSize(Info.bAutoSize)
