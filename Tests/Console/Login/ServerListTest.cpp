@@ -349,6 +349,16 @@ TEST_F(ServerListTest, AClickedServerIsDescribedUnderTheListInItsColours)
     Select->LoadServerList();
     NCServerSelectListCtrl& List = *Select->GetList();
     ASSERT_EQ(List.GetRecordCount(), 2);
+    // Under the line a page viewer fills the border, without a scroll bar.
+    ASSERT_NE(Feature->GetViewer(), nullptr);
+    const NCRect Box = Feature->GetWindowRect();
+    const NCRect Page = Feature->GetViewer()->GetWindowRect();
+    EXPECT_FLOAT_EQ(Page.X - Box.X, 11.f);
+    EXPECT_FLOAT_EQ(Page.Y - Box.Y, 12.f);
+    EXPECT_FLOAT_EQ(Page.Width, Box.Width - 22.f);
+    EXPECT_FLOAT_EQ(Page.Height, Box.Height - 24.f);
+    EXPECT_FALSE(Feature->GetViewer()->IsShowScrollBar());
+    EXPECT_TRUE(Frame->GetServerInfoWnd()->GetViewer()->IsShowScrollBar());
 
     const NCRect Rect = List.GetWindowRect();
     const INT X = static_cast<INT>(Rect.X) + 20;
