@@ -683,13 +683,22 @@ TEST_F(PawnViewerWindowTest, ChangingCharacterTakesOverTheTarget)
 
 TEST_F(PawnViewerWindowTest, TheConsoleShowsCopiesAndMountsTheSelectedCharacter)
 {
-    EXPECT_EQ(Console->GetPawnViewerSelfUser(), nullptr);
+    // A selection outside the roster (none spawned yet, or past its end) picks the first record.
+    const std::pair<INT, INT> Selections[] = {{-1, 0}, {5, 5}, {81, 81}, {82, 0}, {500, 0}};
+    for (const auto& [Index, Picked] : Selections)
+    {
+        Select()->SetSelectedRosterIndex(Index);
+        EXPECT_EQ(Console->GetSelectedUserInPawnViewMode(), Record(Picked)) << Index;
+        EXPECT_EQ(Console->GetPawnViewerSelfUser(), Record(Picked)) << Index;
+    }
     Console->ShowPawnViewer();
     EXPECT_TRUE(Viewer()->IsShowWindow(0));
     EXPECT_EQ(Select()->GetSelectedRosterIndex(), 0);
     EXPECT_EQ(Console->GetPawnViewerSelfUser(), Record(0));
+    // During a network login the viewer's character is nobody's.
     GIsDaDerIzive = 1;
     EXPECT_EQ(Console->GetPawnViewerSelfUser(), nullptr);
+    EXPECT_EQ(Console->GetSelectedUserInPawnViewMode(), Record(0));
     GIsDaDerIzive = 0;
 
     Record(0)->ID = 5;

@@ -1,5 +1,6 @@
 // The script classes of windows: UUIScript, the script class of frame windows, with the script
-// events; and UGFxUIScript, that of Flash windows. Both derive from UUIEventManager.
+// events; and UGFxUIScript, that of Flash windows. Both derive from UUIEventManager. Beside them
+// UGFxMovieView, the script class of a Flash movie's view.
 //
 // A script event (eventOnShow ...) calls the script function named by its PANDREL_ name on the
 // script object, with a parameter block that holds the event's parameters in declared order.
@@ -1354,4 +1355,11 @@ public:
 
 private:
     GFxFlashWnd* m_pFlashWnd;
+};
+
+// The script class of a Flash movie's view: a host object of the script side with neither
+// members nor natives of its own.
+class PANDREL_API UGFxMovieView : public UInteractions
+{
+    DECLARE_SCRIPT_CLASS(UGFxMovieView, UInteractions)
 };

@@ -146,17 +146,21 @@ class PANDREL_API NCServerFeatureWnd : public NCWnd
     DECLARE_SCRIPT_CLASS(NCServerFeatureWnd, NCWnd)
 
 public:
+    // The background and a page viewer without scroll bar inside the window's border.
     INT OnCreate() override;
     INT OnPaint(NCGDevice* Device) override;
+    INT OnDestroy() override;
     // The title and description of the selected row of the server list; nothing without one.
     void ServerFeatureSearch(const NCServerSelectListCtrl& List);
     const FString& GetTitle() const { return m_strTitle; }
     const FString& GetDescription() const { return m_strDescription; }
+    NCHtmlViewer* GetViewer() const { return m_pViewer; }
 
 private:
     UTexture* m_pBackTex = nullptr;
     FString m_strTitle;
     FString m_strDescription;
+    NCHtmlViewer* m_pViewer = nullptr;
 };
 
 class PANDREL_API NCServerInfoWnd : public NCWnd

@@ -948,8 +948,9 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     User* GetUserDataInfo(INT ObjectID);
     User* GetPlayerInfo();
     User* GetSelectedUser();
-    // These come with the chat entry and the game data caches; they have nothing to do yet.
-    void ApplyChatEntryMode() {}
+    // Entering a gaming state: the chat entry select mode is offered once, when the localization
+    // asks for it (ShowChatSelectionPrompt).
+    void ApplyChatEntryMode() { ShowChatSelectionPrompt(); }
 
     // The contents receivers and requests (Handlers/Contents).
     // Arena and match groups: Flash object events; the arena state (0 closed, 5 in battle, 7
@@ -1636,11 +1637,14 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // The pawn viewer driven from outside (Handlers/World/NConsoleWndCameraModes.cpp): shown with
     // its items and its first character; the selected character mounted (the engine's mount
     // operation with the five values and the pawn's location); the selected character's record
-    // (null during a network login or with no character selected); a copy of the selected
+    // (GetSelectedUserInPawnViewMode; null during a network login); a copy of the selected
     // character spawned beside the player.
     void ShowPawnViewer();
     void OnRideInPawnviewer(INT A, INT B, INT C, INT D, INT E);
     User* GetPawnViewerSelfUser();
+    // The roster record of the viewer's selected index, the first record for an index outside
+    // the roster; null without the pawn viewer or its character selection window.
+    User* GetSelectedUserInPawnViewMode();
     void CopyPawnInPawnViewer();
     // The fishing viewport; a destroyed one is forgotten.
     void SetFishVIewportWnd(NCWnd* Window) { m_pFishViewportWnd = Window; }

@@ -12,6 +12,14 @@ class PANDREL_API NCAnimTexture : public UTexture
 public:
     DECLARE_GMALLOC_NEW
 
+    // The class glue of a texture class: its host class object under the host's textures, and
+    // the internal constructor its registration names, which builds a texture without frames.
+    using Super = UTexture;
+    static constexpr const TCHAR* StaticCppName = TEXT("NCAnimTexture");
+    static UClass PrivateStaticClass;
+    static UClass* StaticClass() { return &PrivateStaticClass; }
+    static void InternalConstructor(void* Memory);
+
     enum EAnimState
     {
         ANIM_Stopped = 0,

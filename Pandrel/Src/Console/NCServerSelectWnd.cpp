@@ -31,10 +31,22 @@ constexpr INT ServerSelectAgeText18 = 461;
 constexpr INT ServerSelectAgeText15 = 462;
 constexpr DWORD ServerFeatureTitleColor = 0xFFAF9878;
 constexpr DWORD ServerFeatureDescriptionColor = 0xFFFFFFFF;
-// The help page's viewer inside the information window's border: 11 in from the sides, 12 from
-// the top and bottom.
-constexpr FLOAT ServerInfoPageX = 11.f;
-constexpr FLOAT ServerInfoPageY = 12.f;
+// The page viewer inside the feature and information windows' border: 11 in from the sides, 12
+// from the top and bottom.
+constexpr FLOAT ServerPageX = 11.f;
+constexpr FLOAT ServerPageY = 12.f;
+
+// A page viewer filling Window inside its border, shown; null when the window refuses it.
+NCHtmlViewer* AddServerPageViewer(NCWnd& Window)
+{
+    NCHtmlViewer* Viewer = new NCHtmlViewer;
+    const NCRect Rect = Window.GetWindowRect();
+    Viewer->SetPosition(ServerPageX, ServerPageY, Rect.Width - 2.f * ServerPageX, Rect.Height - 2.f * ServerPageY);
+    if (Window.RegisterChildWindow(Viewer, NCWS_Shown))
+        return Viewer;
+    delete Viewer;
+    return nullptr;
+}
 }
 
 INT NCServerSelectWnd::OnCreate()
@@ -377,7 +389,16 @@ INT NCServerFeatureWnd::OnCreate()
     m_pBackTex = LoadTexture(ServerSelectBackground, 1);
     m_strTitle.Empty();
     m_strDescription.Empty();
+    m_pViewer = AddServerPageViewer(*this);
+    if (m_pViewer)
+        m_pViewer->ShowScrollBar(0);
     return 1;
+}
+
+INT NCServerFeatureWnd::OnDestroy()
+{
+    m_pViewer = nullptr;
+    return NCWnd::OnDestroy();
 }
 
 void NCServerFeatureWnd::ServerFeatureSearch(const NCServerSelectListCtrl& List)
@@ -433,13 +454,7 @@ INT NCServerInfoWnd::OnCreate()
 {
     NCWnd::OnCreate();
     m_pBackTex = LoadTexture(ServerSelectBackground, 1);
-    NCHtmlViewer* Viewer = new NCHtmlViewer;
-    Viewer->SetPosition(ServerInfoPageX, ServerInfoPageY, m_fWidth - 2.f * ServerInfoPageX,
-                        m_fHeight - 2.f * ServerInfoPageY);
-    if (RegisterChildWindow(Viewer, NCWS_Shown))
-        m_pViewer = Viewer;
-    else
-        delete Viewer;
+    m_pViewer = AddServerPageViewer(*this);
     return 1;
 }
 

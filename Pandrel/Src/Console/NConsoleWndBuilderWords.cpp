@@ -23,6 +23,7 @@
 #include "Window/UIEvent.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace
 {
@@ -669,7 +670,8 @@ constexpr INT NpcViewRotationRate = 700;
 constexpr FLOAT NpcViewScaleStep = 0.1f;
 constexpr INT NpcViewYawStep = 1000;
 constexpr INT NpcViewDistanceStep = 100;
-// The entry of the game data's NPC table that "next" showed last.
+// The NPCs that "next" walks through, in order, and the entry it showed last.
+constexpr INT NpcViewTestIDs[] = {23812, 23815, 23384, 23385, 23510, 23511, 23512};
 INT NpcViewCursor = 0;
 
 // Whether one of the line's blank-separated words is Word (letter case ignored).
@@ -684,15 +686,11 @@ UBOOL NpcViewHasWord(const TCHAR* Stream, const TCHAR* Word)
     return 0;
 }
 
-// The id of the next NPC of the game data's table, from its second entry on, wrapping round; 0
-// for an empty table.
+// The id of the next NPC of the test list, from its second entry on, wrapping round.
 INT NpcViewNextID()
 {
-    const auto& Table = GQvGameData->GetNpcTable();
-    if (Table.Num() == 0)
-        return 0;
-    NpcViewCursor = (NpcViewCursor + 1) % Table.Num();
-    return Table.begin()[NpcViewCursor].Key;
+    NpcViewCursor = (NpcViewCursor + 1) % static_cast<INT>(std::size(NpcViewTestIDs));
+    return NpcViewTestIDs[NpcViewCursor];
 }
 
 NCCharacterViewportWnd* NpcViewFindWindow(NConsoleWnd& Console)

@@ -10,6 +10,7 @@
 #include "Console/CharacterCreateEventIDs.h"
 #include "Console/NCLobbyWnd.h"
 #include "Loader/XMLUIManager.h"
+#include "Window/NCConsole.h"
 #include "Window/NCParam.h"
 #include "Window/UIEvent.h"
 
@@ -127,6 +128,8 @@ INT NConsoleWnd::AcceptCharacterCreate(INT bSuccess)
         PlayConsoleVoice(*CharacterCreateVoice(TEXT("char_lobby")));
     else
         SendMessageToUIMessageWnd(GQvGameData->GetSystemMsgFormat(CharacterCreateFailedMessage));
+    if (NCWnd* CreationWnd = m_pConsole ? m_pConsole->GetNativeWindows().PawnCreateWnd : nullptr)
+        CreationWnd->Clear();
     MapChange();
     ClearAllDefaultCharacters();
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestCharacterList() : 0;

@@ -5,10 +5,14 @@
 #include "NetworkHandler.h"
 #include "SceneNode.h"
 #include "Flash/GFxUIManager.h"
+#include "ItemData.h"
+#include "Window/NCGDevice.h"
 #include "Window/NCParam.h"
 #include "Window/UIEventIDs.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Console/NConsoleWnd.h"
+
+#include <cmath>
 
 namespace
 {
@@ -28,6 +32,8 @@ constexpr INT FirstDisguise = 1;
 constexpr INT LastDisguise = 19;
 // The collision cylinder is picked by its outline cut into this many sides.
 constexpr INT CylinderSides = 12;
+constexpr FLOAT AimedRegionRangeShare = 0.8f;
+constexpr FLOAT AimedRegionFadedAlpha = 0.2f;
 
 UBOOL IsDisguised(const User* Record)
 {
@@ -42,6 +48,30 @@ UBOOL IsAimingAreaSkill(const APawn* Pawn)
             return 1;
     }
     return 0;
+}
+
+// The ground region of the skill being aimed fades while it lies beyond eight tenths of its cast
+// range from the pawn, and follows the aim point.
+void FollowAimedRegion(UGameEngine& Engine, const APawn& Pawn)
+{
+    UGameEngine::FProjectedRegion* Region = Engine.GetProjectedRegionEffect();
+    if (!Region)
+        return;
+    const INT Range = static_cast<INT>(static_cast<FLOAT>(Region->CastRange) * AimedRegionRangeShare);
+    const FLOAT DX = Pawn.Location.X - Region->Location.X;
+    const FLOAT DY = Pawn.Location.Y - Region->Location.Y;
+    const UBOOL bBeyond = Range >= 1 && std::sqrt(DX * DX + DY * DY) > static_cast<FLOAT>(Range);
+    Region->Alpha = bBeyond ? AimedRegionFadedAlpha : 1.f;
+    Region->Location = Engine.AimLocation;
+}
+
+// The name of a dropped item the engine knows and shows, over the middle of the item.
+void ShowDroppedItemName(const APawn& Item)
+{
+    if (!Item.DroppedItem || !Item.bHasMesh)
+        return;
+    const FVector& At = Item.Location;
+    NCGDevice::Draw3DCoordItemName(FVector{At.X, At.Y, At.Z + Item.CollisionHeight * 0.5f}, *Item.DroppedItem);
 }
 
 FScreenQuad ProjectCollision(const FSceneNode& Camera, const UCanvas& Canvas, const APawn& Actor)
@@ -68,7 +98,10 @@ void NConsoleWnd::UpdateContextCursor()
     if (m_pVirtualWndMain && m_pVirtualWndMain->IsCursorOnWindow(nullptr))
         Cursor = CURSOR_Normal;
     else if (Self && IsAimingAreaSkill(Self))
+    {
         Cursor = CURSOR_AreaAim;
+        FollowAimedRegion(*m_pEngine, *Self);
+    }
     else if (Actor && !Actor->bItemLike)
     {
         User* Target = GetUserDataInfo(Actor->ObjectID);
@@ -76,8 +109,11 @@ void NConsoleWnd::UpdateContextCursor()
             return;
         Cursor = Target ? ChooseUserCursor(Actor, Target) : CURSOR_Normal;
     }
-    else if (GetTargetItem())
+    else if (const APawn* Item = GetTargetItem())
+    {
+        ShowDroppedItemName(*Item);
         Cursor = CURSOR_PickUp;
+    }
     else
         Cursor = IsPKMode() ? CURSOR_Attack : CURSOR_Normal;
     if (GQvUseColorCursor)

@@ -1,5 +1,7 @@
 // The console's item drag-and-drop state: what is dragged, from which window, and which window
 // accepted the drop. Item windows start a drag; the root window manager ends it at the drop.
+#include "ItemWindows/NCItem.h"
+#include "Window/NCConsole.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Window/NCWnd.h"
 #include "Console/NConsoleWnd.h"
@@ -16,6 +18,12 @@ INT NConsoleWnd::GetDragDropState(UObject** OutDragged, NCWindowBase** OutSource
 void NConsoleWnd::SetDragDropState(INT State, UObject* Dragged, UTexture* CursorTexture, NCWindowBase* Source)
 {
     guard(NConsoleWnd::SetDragDropState);
+    // A stack dragged whole showed its own tooltip content; it is built anew after the drag.
+    if (m_DragDropState == 2)
+    {
+        if (NCItem* Item = Cast<NCItem>(m_pDraggedItem))
+            Item->Tooltip.Clear();
+    }
     m_DragDropState = State;
     m_pDraggedItem = Dragged;
     m_pDragSource = Source;
@@ -30,7 +38,9 @@ void NConsoleWnd::SetDragDropState(INT State, UObject* Dragged, UTexture* Cursor
     }
     else if (State == 1 || State == 2)
     {
-        SetQvCursor(NCVirtualWndMain::DragItemCursor, CursorTexture, nullptr);
+        // A whole stack (state 2) carries the root window's drag texture beside the cursor.
+        UTexture* DragTexture = State == 2 && m_pConsole ? m_pConsole->GetMoveAllItemTexture() : nullptr;
+        SetQvCursor(NCVirtualWndMain::DragItemCursor, CursorTexture, DragTexture);
         NCObject::SetDragCursorLock();
     }
     unguard;

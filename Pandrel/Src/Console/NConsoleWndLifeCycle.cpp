@@ -24,6 +24,7 @@
 #include "Tools/NCTrackerManager.h"
 #include "Tools/NCWindowDebugInfoWnd.h"
 #include "Window/NCVirtualWndMain.h"
+#include "Window/NWndUtil.h"
 #include "Console/NConsoleWnd.h"
 #include "Html/NCHtmlFrame.h"
 #include "TextControls/NCEditBox.h"
@@ -125,6 +126,8 @@ INT NConsoleWnd::InitializeXMLUI()
         UIManager->PrintErrorMsg(TEXT("NConsoleWnd:Failed to create windows"));
         return 0;
     }
+    // The windows exist: the shared definitions have been handed to their managers.
+    UIManager->GetDataManager().DestroyData();
     UClass* DataClass = UObject::StaticLoadClass(UUIDataManager::StaticClass(), nullptr, TEXT("Pandrel.UIDataManager"),
                                                  nullptr, 0, nullptr);
     m_pUIDataManager = Cast<UUIDataManager>(UObject::StaticConstructObject(
@@ -158,8 +161,9 @@ void NConsoleWnd::OnDestroyWnd(NCWindowBase* Window)
     m_StateManager.UnregisterUIState(Window);
     if (m_pDraggingWnd == Window)
         m_pDraggingWnd = nullptr;
+    UObject* Dragged = nullptr;
     NCWindowBase* DragSource = nullptr;
-    if (GetDragDropState(nullptr, &DragSource) != DDS_None && DragSource == Window)
+    if (GetDragDropState(&Dragged, &DragSource) != DDS_None && (Dragged == Window || DragSource == Window))
         SetDragDropState(DDS_None, nullptr, nullptr, nullptr);
     for (NCTimerInfo& Timer : m_Timers)
     {
@@ -222,6 +226,7 @@ void NConsoleWnd::Finalize()
     NCEditBox::StaticExit();
     NCCoolTimeIcon::StaticExit();
     NCMacroItemTransition::StaticExit();
+    NWndUtil::StaticExit();
     GConfig->Flush(0, TEXT("WindowsInfo.ini"));
     DeleteManagers();
     TSingleton<inGameBrowser::awesomium::WebBrowserSystem>::GetObjPtr()->Finalize();

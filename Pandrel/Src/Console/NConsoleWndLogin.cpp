@@ -321,6 +321,7 @@ INT NConsoleWnd::CheckZQLoginStatus()
 void NConsoleWnd::GotoLogin()
 {
     guard(NConsoleWnd::GotoLogin);
+    DeleteCharacterViewportUserPawn();
     ClearAllLobbyCharacter();
     SendDataWhileLogout();
     if (m_pEngine)

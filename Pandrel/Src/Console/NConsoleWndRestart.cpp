@@ -81,15 +81,16 @@ void NConsoleWnd::RestartBegin()
 void NConsoleWnd::ClearDataForRestart()
 {
     guard(NConsoleWnd::ClearDataForRestart);
+    DeleteCharacterViewportUserPawn();
     if (m_pShortcutItemManager)
         m_pShortcutItemManager->Clear();
     if (m_pDataManager)
         m_pDataManager->Clear();
-    NDynamicQuestManager::GetObjPtr()->clearContents();
-    NServerItemManager::GetObjPtr()->Clear();
-    NCTargetNameManager::GetObjPtr()->Clear();
     if (m_pPledgeManager)
         m_pPledgeManager->Clear();
+    NServerItemManager::GetObjPtr()->Clear();
+    NDynamicQuestManager::GetObjPtr()->clearContents();
+    NCTargetNameManager::GetObjPtr()->Clear();
     m_nCompassZoneCode = 0;
     unguard;
 }
@@ -205,7 +206,10 @@ void NConsoleWnd::RequestLogOut()
 
 void NConsoleWnd::AcceptLogOut()
 {
+    guard(NConsoleWnd::AcceptLogOut);
+    DeleteCharacterViewportUserPawn();
     appRequestExit(0);
+    unguard;
 }
 
 void NConsoleWnd::MapChange()

@@ -1,9 +1,28 @@
 #include "ItemWindows/NCAnimTexture.h"
 
+#include "Binding/ScriptClass.h"
 #include "Window/NCObject.h"
 
 #include <algorithm>
+#include <new>
 #include <unordered_set>
+
+IMPLEMENT_SCRIPT_CLASS(NCAnimTexture)
+
+void NCAnimTexture::InternalConstructor(void* Memory)
+{
+    if (!Memory)
+        return;
+    try
+    {
+        ::new (Memory) NCAnimTexture(nullptr);
+    }
+    catch (...)
+    {
+        GMalloc->Free(Memory);
+        throw;
+    }
+}
 
 NCAnimTexture::NCAnimTexture(UTexture* Frame)
     : UTexture(Frame ? Frame->GetName() : FString(),

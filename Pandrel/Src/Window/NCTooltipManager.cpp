@@ -43,16 +43,7 @@ NCItem* NewItemOfRecord(const ItemSlotRecord& Record)
     UObject* Object = UObject::StaticConstructObject(NCItem::StaticClass(), UObject::GetTransientPackage(), FName(), 0,
                                                      nullptr, GError, nullptr);
     NCItem* Item = Cast<NCItem>(Object);
-    Item->ServerID = Record.ServerID;
-    Item->ClassID = Record.ClassID;
-    Item->ItemType = Record.ItemType;
-    Item->ItemNum = Record.ItemNum;
-    Item->bEquipped = Record.Equipped;
-    Item->SlotBitType = Record.SlotBitType;
-    Item->Enchanted = Record.Enchanted;
-    Item->Blessed = Record.Blessed;
-    Item->Damaged = Record.Damaged;
-    Item->Durability = Record.CurrentDurability;
+    Item->SetFromItemRecord(Record);
     return Item;
 }
 

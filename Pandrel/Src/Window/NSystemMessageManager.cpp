@@ -4,6 +4,7 @@
 #include "Controls/NCDialogBoxInfo.h"
 #include "Controls/NCModalessDialogBox.h"
 #include "GameData/NCDataManager.h"
+#include "GameData/NItemDataManager.h"
 #include "Window/NCParam.h"
 #include "Console/NConsoleWnd.h"
 #include "Window/NCConsole.h"
@@ -118,13 +119,17 @@ FString ItemName(INT ClassID)
     return Name ? FString(Name) : FString();
 }
 
-// The item's name, then a blank and its additional name when it has one.
-FString ItemFullName(INT ClassID)
+// The name, then a blank and the item's additional name when it has one.
+FString WithAdditionalName(FString Name, INT ClassID)
 {
-    FString Name = ItemName(ClassID);
     if (GConsoleWnd && GConsoleWnd->HasAdditionalName(ClassID))
         Name = Name + TEXT(" ") + GConsoleWnd->GetAdditionalItemName(ClassID);
     return Name;
+}
+
+FString ItemFullName(INT ClassID)
+{
+    return WithAdditionalName(ItemName(ClassID), ClassID);
 }
 
 // A world id given as text: the world's name, or the text itself when the id names none.
@@ -188,11 +193,14 @@ enum class ESysMsgValue
     RefineryItem,
 };
 
-// A parameter's value as read, before it becomes text.
+// A parameter's value as read, before it becomes text: a skill's level and sub-level, or an
+// item's refinery option, follow the id in Second and Third.
 struct FSysMsgValue
 {
     FString Text;
     SQWORD Number = 0;
+    INT Second = 0;
+    INT Third = 0;
 };
 
 using FSysMsgFormat = void (*)(FQvServerSysMsgParam& Param, const FSysMsgValue& Value);
@@ -202,7 +210,6 @@ void AsWorldName(FQvServerSysMsgParam& Param, const FSysMsgValue& Value) { Param
 void AsNumber(FQvServerSysMsgParam& Param, const FSysMsgValue& Value) { Param.SetNumber(Value.Number); }
 void AsInt(FQvServerSysMsgParam& Param, const FSysMsgValue& Value) { Param.SetInt(static_cast<INT>(Value.Number)); }
 void AsInt64(FQvServerSysMsgParam& Param, const FSysMsgValue& Value) { Param.SetInt64(Value.Number); }
-void AsNothing(FQvServerSysMsgParam&, const FSysMsgValue&) {}
 
 // The value carries the NPC id plus 1,000,000; a value too small to carry an id names nobody.
 void AsNpcName(FQvServerSysMsgParam& Param, const FSysMsgValue& Value)
@@ -220,6 +227,23 @@ void AsItemName(FQvServerSysMsgParam& Param, const FSysMsgValue& Value)
 void AsItemFullName(FQvServerSysMsgParam& Param, const FSysMsgValue& Value)
 {
     Param.Text = ItemFullName(static_cast<INT>(Value.Number));
+}
+
+// The skill's name at the level and sub-level, both taken as 16-bit values.
+void AsSkillName(FQvServerSysMsgParam& Param, const FSysMsgValue& Value)
+{
+    const TCHAR* Name = GConsoleWnd ? GConsoleWnd->GetMSName(static_cast<INT>(Value.Number),
+                                                              static_cast<WORD>(Value.Second),
+                                                              static_cast<WORD>(Value.Third))
+                                    : nullptr;
+    Param.Text = Name ? FString(Name) : FString();
+}
+
+// The item's name with its refinery prefix, then its additional name.
+void AsRefineryItemName(FQvServerSysMsgParam& Param, const FSysMsgValue& Value)
+{
+    const INT ClassID = static_cast<INT>(Value.Number);
+    Param.Text = WithAdditionalName(NItemDataManager::GetObjPtr()->GetRefineryItemName(ClassID, Value.Second), ClassID);
 }
 
 void AsSystemString(FQvServerSysMsgParam& Param, const FSysMsgValue& Value)
@@ -274,14 +298,12 @@ constexpr FSysMsgParamRule ParamRules[] = {
     {SMPT_Number, ESysMsgValue::Int, {AsNumber, AsNumber, AsNumber}},
     {SMPT_NpcName, ESysMsgValue::Int, {AsNpcName, AsNpcName, AsNpcName}},
     {SMPT_ItemName, ESysMsgValue::Int, {AsItemFullName, AsItemName, AsItemName}},
-    // The game data has no skill names yet.
-    {SMPT_SkillName, ESysMsgValue::Skill, {AsNothing, AsNothing, nullptr}},
+    {SMPT_SkillName, ESysMsgValue::Skill, {AsSkillName, AsSkillName, AsSkillName}},
     {SMPT_CastleName, ESysMsgValue::Int,
      {AsTableName<QVNAMES_Castle>, AsTableName<QVNAMES_Castle>, AsTableName<QVNAMES_Castle>}},
     {SMPT_Number64, ESysMsgValue::Int64, {AsNumber, nullptr, AsNumber}},
     {SMPT_Text7, ESysMsgValue::Text, {AsText, nullptr, AsText}},
-    // The item data has no refinery prefixes yet: the option is read and left out.
-    {SMPT_RefineryItemName, ESysMsgValue::RefineryItem, {AsItemFullName, nullptr, nullptr}},
+    {SMPT_RefineryItemName, ESysMsgValue::RefineryItem, {AsRefineryItemName, nullptr, nullptr}},
     {SMPT_SystemStringOffset, ESysMsgValue::Int, {AsSystemStringWithOffset, nullptr, nullptr}},
     {SMPT_InstantZoneName, ESysMsgValue::Int, {AsTableName<QVNAMES_InstantZone>, nullptr, nullptr}},
     {SMPT_StaticObjectName, ESysMsgValue::Int,
@@ -334,23 +356,32 @@ FSysMsgValue ReadStackValue(QvParamStack& Stack, ESysMsgValue Kind)
         Value.Number = Stack.Top();
         break;
     case ESysMsgValue::Skill:
-        Stack.Top();
-        Stack.Top();
-        Stack.Top();
+        Value.Number = TopInt(Stack);
+        Value.Second = TopInt(Stack);
+        Value.Third = TopInt(Stack);
         break;
     case ESysMsgValue::RefineryItem:
         Value.Number = TopInt(Stack);
-        Stack.Top();
+        Value.Second = TopInt(Stack);
         break;
     }
     return Value;
 }
 
-// The value in "param1"; a missing key leaves it empty, which is not worth a warning.
+// The value in "param1" (a skill's level and sub-level in "param2" and "param3"); a missing key
+// leaves it empty, which is not worth a warning.
 FSysMsgValue ReadEventTextValue(const NCParam& Param, ESysMsgValue Kind)
 {
     FSysMsgValue Value;
-    if (Kind == ESysMsgValue::Text)
+    if (Kind == ESysMsgValue::Skill)
+    {
+        INT SkillID = 0;
+        Param.NCParamParse::GetValue(TEXT("param1"), SkillID);
+        Param.NCParamParse::GetValue(TEXT("param2"), Value.Second);
+        Param.NCParamParse::GetValue(TEXT("param3"), Value.Third);
+        Value.Number = SkillID;
+    }
+    else if (Kind == ESysMsgValue::Text)
         Param.NCParamParse::GetValue(TEXT("param1"), Value.Text);
     else if (Kind == ESysMsgValue::Int64)
     {

@@ -7,6 +7,7 @@
 IMPLEMENT_SCRIPT_CLASS(UUIEventManager)
 IMPLEMENT_SCRIPT_CLASS(UUIScript)
 IMPLEMENT_SCRIPT_CLASS(UGFxUIScript)
+IMPLEMENT_SCRIPT_CLASS(UGFxMovieView)
 
 // The allocation is zero-filled, so a copy's other flag bits start clear.
 UUIScript::UUIScript(const UUIScript& Other)

@@ -430,18 +430,34 @@ public:
     // The spot last chosen for a skill aimed at the ground; (0,0,0) for none.
     FVector GroundTargetSpot;
     // The projected region of a skill being aimed at the ground, each call kept as a line:
-    // "Create <decal> (x,y,z)", "Size <size>", "CastRange <range>".
+    // "Create <decal> (x,y,z)", "Size <size>", "CastRange <range>". The region itself exists
+    // from its creation: where it lies, its cast range and its opacity.
+    struct FProjectedRegion
+    {
+        FVector Location;
+        INT CastRange = 0;
+        FLOAT Alpha = 1.f;
+    };
     void CreateProjectedRegionEffect(const FString& Decal, const FVector& Location)
     {
         ProjectedRegionCalls.AddItem(
             FString::Printf(TEXT("Create %s (%g,%g,%g)"), *Decal, Location.X, Location.Y, Location.Z));
+        bHasProjectedRegion = 1;
+        ProjectedRegion = FProjectedRegion{Location};
     }
     void SetProjRegionEffectSize(FLOAT Size) { ProjectedRegionCalls.AddItem(FString::Printf(TEXT("Size %g"), Size)); }
     void SetProjRegionCastRange(INT Range)
     {
         ProjectedRegionCalls.AddItem(FString::Printf(TEXT("CastRange %d"), Range));
+        ProjectedRegion.CastRange = Range;
     }
+    // Null while no region has been created.
+    FProjectedRegion* GetProjectedRegionEffect() { return bHasProjectedRegion ? &ProjectedRegion : nullptr; }
     TArray<FString> ProjectedRegionCalls;
+    UBOOL bHasProjectedRegion = 0;
+    FProjectedRegion ProjectedRegion;
+    // The point of the ground the pointer aims at.
+    FVector AimLocation;
 
     // The skill effect of a visual-effect name, from SkillEffects (not owned); null, and logged,
     // when there is none.

@@ -19,6 +19,7 @@ enum ETextureFormat : BYTE
     TEXF_BGRA8 = 5,
 };
 
+class UClass;
 class UTexture;
 
 // What the renderer keeps of a texture. Only the static kind lends its pixels.
@@ -49,6 +50,13 @@ private:
 class CORE_API UTexture : public UMaterial
 {
 public:
+    // The host's class object of textures ("Engine.Texture"): the base under which a texture
+    // class of the module registers. The stand-in's textures are plain objects, not host
+    // objects: the class has no constructor, and the host makes no texture through it.
+    static constexpr const TCHAR* StaticCppName = TEXT("UTexture");
+    static UClass PrivateStaticClass;
+    static UClass* StaticClass() { return &PrivateStaticClass; }
+
     // A plain texture; an empty picture gives a texture of size 0 (one that drawing skips).
     UTexture(const FString& InName, FImage InPixels);
     // A DXT1 or DXT3 texture from its blocks (4 x 4 pixels each, rows of blocks top to bottom);

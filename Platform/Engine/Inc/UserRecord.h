@@ -25,6 +25,7 @@ class UMeshContainer;
 class User;
 class UTexture;
 struct FQvItemDataBase;
+struct FQvDroppedItem;
 
 // The object over a pawn that marks its quest (the name plate hands it its screen point).
 struct FQuestMarkObject
@@ -84,6 +85,10 @@ public:
     UBOOL bItemLike = 0;
     UBOOL bFirstCursorTest = 0;
     UBOOL bSecondCursorTest = 0;
+    // A dropped item: the engine's record of it (null while the engine does not know the item;
+    // not owned) and whether it has a mesh to show.
+    const FQvDroppedItem* DroppedItem = nullptr;
+    UBOOL bHasMesh = 0;
 
     // The body as the lobby places it (spawned by the level, which owns it).
     static constexpr DWORD LobbyPawnFlag = 0x2;

@@ -1,6 +1,7 @@
 #include "Texture.h"
 
 #include "Log.h"
+#include "Object.h"
 #include "Png.h"
 
 #include <cmath>
@@ -103,6 +104,10 @@ INT WrapTexel(FLOAT Coordinate, INT Size)
     return Texel < Size ? Texel : Size - 1;
 }
 }
+
+UClass UTexture::PrivateStaticClass(EC_NativeConstructor, sizeof(UTexture), 0, UObject::StaticClass(),
+                                    UObject::StaticClass(), FGuid(), TEXT("Texture"), TEXT("Engine"),
+                                    UObject::StaticConfigName(), 0, nullptr, &UObject::StaticConstructor);
 
 UTexture::UTexture(const FString& InName, FImage InPixels) : Name(InName), Pixels(std::move(InPixels))
 {

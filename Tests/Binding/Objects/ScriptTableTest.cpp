@@ -160,24 +160,22 @@ TEST(ScriptTableTest, EveryRegisteredClassMatchesItsRow)
     }
 }
 
-TEST(ScriptTableTest, ExactlyTheRegisteredClassesHaveAnAutoclassExport)
+// Every row of the table is a registered class of the module, exported as autoclass and its
+// name, and the module registers nothing else.
+TEST(ScriptTableTest, EveryRowIsRegisteredAndExportedAsAutoclass)
 {
     const TArray<UClass*> Classes = ModuleClasses();
-    INT Exports = 0;
     for (const FScriptClassRow& Row : GScriptClassTable)
     {
         const std::string Export = "autoclass" + Utf8(Row.Name);
         auto* const* Address = static_cast<UClass* const*>(dlsym(RTLD_DEFAULT, Export.c_str()));
         UClass* Registered = Cast<UClass>(UObject::StaticFindObject(UClass::StaticClass(), ModulePackage(), Row.Name + 1));
-        if (!Address)
-        {
-            EXPECT_EQ(Registered, nullptr) << Export;
-            continue;
-        }
-        ++Exports;
+        ASSERT_NE(Address, nullptr) << Export;
+        ASSERT_NE(Registered, nullptr) << Export;
         EXPECT_EQ(*Address, Registered) << Export;
+        EXPECT_TRUE(Classes.ContainsItem(Registered)) << Export;
     }
-    EXPECT_EQ(Exports, Classes.Num());
+    EXPECT_EQ(Classes.Num(), static_cast<INT>(std::size(GScriptClassTable)));
 }
 
 TEST(ScriptTableTest, EveryModuleNativeIsBoundAndMatchesItsRow)

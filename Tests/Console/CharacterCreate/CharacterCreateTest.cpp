@@ -238,9 +238,11 @@ TEST_F(CharacterCreateTest, CreatingSendsTheRecordAndTheAnswerReloadsTheLobby)
     EXPECT_EQ(Console->GetState(), QCS_CharacterCreate);
 
     SetMessage(128, TEXT("Creation failed"));
-    Listen({UIMessageEvent});
+    constexpr INT CreationWindowCleared = 3240;
+    Listen({UIMessageEvent, CreationWindowCleared});
     Console->ShowDefaultCharacter(3);
     Console->AcceptCharacterCreate(0);
+    EXPECT_EQ(EventCount(CreationWindowCleared), 1);
     TickFrames(1);
     EXPECT_EQ(SamplePawn(), nullptr);
     EXPECT_EQ(Console->GetShownDefaultCharacterIndex(), -1);

@@ -1,7 +1,9 @@
 #include "ConsoleTest.h"
 
 #include "Flash/GFxUIManager.h"
+#include "GameData.h"
 #include "GameData/NCDataManager.h"
+#include "Window/NWndUtil.h"
 #include "SteamAPI.h"
 
 namespace
@@ -143,6 +145,21 @@ TEST_F(ConsoleTest, FinalizeClearsTheHostPointersAndRunsOnce)
     GQvConsole = Console;
     Console->Finalize();
     EXPECT_EQ(GQvConsole, Console);
+}
+
+// Number texts made while the console ran are not kept past its end: a later console names
+// numbers with the words the game data has then.
+TEST_F(ConsoleTest, FinalizeForgetsTheNumberTextsMadeSoFar)
+{
+    StartConsole();
+    GQvGameData->SetSystemString(1280, TEXT("G0,G1"));
+    FString Out;
+    NWndUtil::ConvertNumToText(Out, TEXT("7654321"), 1);
+    EXPECT_TEXT_EQ(Out, TEXT("765G0 4321"));
+    Console->Finalize();
+    GQvGameData->SetSystemString(1280, TEXT("W0,W1"));
+    NWndUtil::ConvertNumToText(Out, TEXT("7654321"), 1);
+    EXPECT_TEXT_EQ(Out, TEXT("765W0 4321"));
 }
 
 TEST_F(ConsoleTest, FinalizeWithoutInitializeDoesNothing)

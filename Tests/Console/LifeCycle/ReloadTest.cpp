@@ -26,6 +26,7 @@ constexpr const char* ReloadDocument = R"(<?xml version="1.0" encoding="UTF-8"?>
       </DefaultProperty>
     </Button>
   </Window>
+  <Style Name="Quiet" FontName="NoSuchFont"/>
 </QvUI>
 )";
 
@@ -114,6 +115,20 @@ TEST_F(ReloadTest, AReloadAskedDuringAFrameRunsAtTheNextTickAndLeavesNoPointerIn
     Paint();
     TickFrames(1, 0.1f);
     EXPECT_TEXT_EQ(Console->GetUIState(), TEXT("GAMINGSTATE"));
+}
+
+// Once the windows exist, the shared definitions handed to their managers are released, at the
+// start and after a reload.
+TEST_F(ReloadTest, TheSharedDefinitionsAreReleasedOnceTheWindowsExist)
+{
+    const XMLDataManager& Store = XMLUIManager::GetObjPtr()->GetDataManager();
+    ASSERT_NE(ReloadWnd(), nullptr);
+    EXPECT_EQ(Store.GetStyles().Num(), 0);
+
+    Console->RequestReloadUI();
+    TickFrames(1, 0.1f);
+    ASSERT_NE(ReloadWnd(), nullptr);
+    EXPECT_EQ(Store.GetStyles().Num(), 0);
 }
 
 TEST_F(ReloadTest, AFullReloadRebuildsTheFlashUIOnlyWhenItsConverterRuns)

@@ -13,6 +13,18 @@
 
 namespace
 {
+// The page viewer of a server window fills it inside its border: 11 in from the sides, 12 from
+// the top and bottom.
+void ExpectServerPageInBorder(NCWnd& Window, NCHtmlViewer& Viewer)
+{
+    const NCRect Box = Window.GetWindowRect();
+    const NCRect Page = Viewer.GetWindowRect();
+    EXPECT_FLOAT_EQ(Page.X - Box.X, 11.f);
+    EXPECT_FLOAT_EQ(Page.Y - Box.Y, 12.f);
+    EXPECT_FLOAT_EQ(Page.Width, Box.Width - 22.f);
+    EXPECT_FLOAT_EQ(Page.Height, Box.Height - 24.f);
+}
+
 ServerInfoData MakeServer(INT ID, const TCHAR* Name, INT AgeLimit, INT Characters, DWORD Properties)
 {
     ServerInfoData Server;
@@ -349,6 +361,11 @@ TEST_F(ServerListTest, AClickedServerIsDescribedUnderTheListInItsColours)
     Select->LoadServerList();
     NCServerSelectListCtrl& List = *Select->GetList();
     ASSERT_EQ(List.GetRecordCount(), 2);
+    // Under the line a page viewer fills the border, without a scroll bar.
+    ASSERT_NE(Feature->GetViewer(), nullptr);
+    ExpectServerPageInBorder(*Feature, *Feature->GetViewer());
+    EXPECT_FALSE(Feature->GetViewer()->IsShowScrollBar());
+    EXPECT_TRUE(Frame->GetServerInfoWnd()->GetViewer()->IsShowScrollBar());
 
     const NCRect Rect = List.GetWindowRect();
     const INT X = static_cast<INT>(Rect.X) + 20;
@@ -403,12 +420,7 @@ TEST_F(ServerListTest, TheInformationWindowShowsTheServerHelpPage)
 
     NCServerInfoWnd* Info = Frame->GetServerInfoWnd();
     ASSERT_TRUE(Info && Info->GetViewer());
-    const NCRect Window = Info->GetWindowRect();
-    const NCRect Page = Info->GetViewer()->GetWindowRect();
-    EXPECT_FLOAT_EQ(Page.X - Window.X, 11.f);
-    EXPECT_FLOAT_EQ(Page.Y - Window.Y, 12.f);
-    EXPECT_FLOAT_EQ(Page.Width, Window.Width - 22.f);
-    EXPECT_FLOAT_EQ(Page.Height, Window.Height - 24.f);
+    ExpectServerPageInBorder(*Info, *Info->GetViewer());
     EXPECT_TRUE(Info->GetViewer()->IsFromFile());
     EXPECT_EQ(Info->GetViewer()->GetControls().size(), 1u);
 }

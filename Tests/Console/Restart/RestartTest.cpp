@@ -1,9 +1,11 @@
 #include "../Login/LoginTest.h"
+#include "PreviewScene.h"
 #include "WorldPlayer.h"
 
 #include "Log.h"
 #include "Console/RestartEventIDs.h"
 #include "GameData/NCDataManager.h"
+#include "ItemWindows/NCCharacterViewportWnd.h"
 #include "PlayerController.h"
 #include "Viewport.h"
 
@@ -144,6 +146,37 @@ TEST_F(RestartTest, GotoLoginUnderAPlatformLoginSendsNoCancelAndKeepsTheScreen)
         EXPECT_EQ(Sent, Case.Operations);
         EXPECT_TEXT_EQ(Console->GetUIState(), Case.UIState);
         EXPECT_EQ(Console->GetState(), Case.bSteam || Case.bToken ? QCS_CharacterSelect : QCS_Login);
+    }
+}
+
+// A restart, the logout and the return to the login screen take the player's preview pawn out
+// of the level first.
+TEST_F(RestartTest, LeavingTheGameRemovesTheCharacterViewportPawn)
+{
+    FPreviewScene Scene{Engine};
+    auto* View = new NCCharacterViewportWnd(1.f, 0, 0, 100, 300, -1000, 0, 10, 512, FString(), FString(), 0);
+    View->SetPosition(0.f, 0.f, 200.f, 150.f);
+    ASSERT_NE(Console->GetConsole()->RegisterChildWindow(View, NCWS_Shown), nullptr);
+    Console->SetCharacterViewportWnd(View);
+    const struct
+    {
+        const char* Name;
+        void (*Leave)(NConsoleWnd&);
+    } Cases[] = {
+        {"restart", [](NConsoleWnd& C) { C.ClearDataForRestart(); }},
+        {"logout", [](NConsoleWnd& C) { C.AcceptLogOut(); }},
+        {"return to the login", [](NConsoleWnd& C) { C.GotoLogin(); }},
+    };
+    for (const auto& Case : Cases)
+    {
+        User Player = FPreviewScene::Player(TEXT("Pawn.Race0Sex1"));
+        Console->UpdateCharacterViewportUser(&Player, 0, 0, TArray<INT>());
+        ASSERT_NE(View->GetUserPawn()->Pawn, nullptr) << Case.Name;
+        ASSERT_EQ(Scene.Level.GetPawns().Num(), 1) << Case.Name;
+        Case.Leave(*Console);
+        EXPECT_EQ(View->GetUserPawn()->Pawn, nullptr) << Case.Name;
+        EXPECT_EQ(Scene.Level.GetPawns().Num(), 0) << Case.Name;
+        EXPECT_EQ(Scene.Level.GetControllers().Num(), 0) << Case.Name;
     }
 }
 

@@ -1,5 +1,10 @@
 #include "StatesTest.h"
 
+#include "Canvas.h"
+#include "ItemData.h"
+#include "PlayerController.h"
+#include "Viewport.h"
+
 namespace
 {
 constexpr INT Unset = 9;
@@ -149,4 +154,77 @@ TEST_F(ContextCursorTest, NothingIsSetWithoutColourCursorsOverACharacter)
     const INT Before = Console->GetVirtualWndMain()->GetCurrentCursor();
     Console->UpdateContextCursor();
     EXPECT_EQ(Console->GetVirtualWndMain()->GetCurrentCursor(), Before);
+}
+
+// While an area skill is aimed, its ground region follows the aim point and fades while it lies
+// beyond eight tenths of the cast range from the player, measured on the ground only.
+TEST_F(ContextCursorTest, TheAimedRegionFollowsTheAimPointAndFadesOutOfRange)
+{
+    Player.Pawn.PrimeAction = 6;
+    Player.Pawn.Location = FVector{100.f, 100.f, 0.f};
+    struct FCase
+    {
+        const char* Name;
+        INT CastRange;
+        FVector Region;
+        FLOAT Alpha;
+    };
+    const FCase Cases[] = {
+        {"within range", 1000, {800.f, 100.f, 0.f}, 1.f},
+        {"beyond range", 1000, {901.f, 100.f, 0.f}, 0.2f},
+        {"beyond range across", 1000, {700.f, 700.f, 0.f}, 0.2f},
+        {"high above", 1000, {100.f, 100.f, 5000.f}, 1.f},
+        {"a range below one", 1, {5000.f, 100.f, 0.f}, 1.f},
+    };
+    EXPECT_EQ(Choose(), 7) << "no region yet";
+    for (const FCase& Case : Cases)
+    {
+        Engine.CreateProjectedRegionEffect(TEXT("Decal.Ring"), Case.Region);
+        Engine.SetProjRegionCastRange(Case.CastRange);
+        Engine.AimLocation = FVector{1.f, 2.f, 3.f};
+        EXPECT_EQ(Choose(), 7) << Case.Name;
+        const UGameEngine::FProjectedRegion* Region = Engine.GetProjectedRegionEffect();
+        EXPECT_FLOAT_EQ(Region->Alpha, Case.Alpha) << Case.Name;
+        EXPECT_EQ(Region->Location, Engine.AimLocation) << Case.Name;
+    }
+}
+
+// An item under the pointer shows the pick-up cursor, and its name over it when the engine knows
+// the item and shows its mesh.
+TEST_F(ContextCursorTest, AnItemUnderThePointerIsNamed)
+{
+    AQuorvanePlayerController Camera;
+    Viewport().Actor = &Camera;
+    FQvItemDataBase Axe;
+    Axe.Name = TEXT("Axe");
+    GQvItemData->SetItemData(58, Axe);
+    FQvDroppedItem Dropped;
+    Dropped.ClassID = 58;
+    APawn Item;
+    Item.Location = FVector{100.f, 0.f, -22.f};
+    World().PointedItem = &Item;
+    UCanvas* Canvas = Viewport().GetCanvas();
+    const auto Named = [Canvas] {
+        INT Count = 0;
+        for (const FCanvasCall& Call : Canvas->GetCalls())
+            Count += Call.Op == COP_DrawText && Call.Text.Equals(TEXT("Axe"));
+        return Count;
+    };
+    const struct
+    {
+        const char* Name;
+        const FQvDroppedItem* Record;
+        UBOOL bHasMesh;
+        INT Expected;
+    } Cases[] = {{"unknown to the engine", nullptr, 1, 0}, {"without a mesh", &Dropped, 0, 0}, {"shown", &Dropped, 1, 1}};
+    for (const auto& Case : Cases)
+    {
+        Canvas->ClearCalls();
+        Item.DroppedItem = Case.Record;
+        Item.bHasMesh = Case.bHasMesh;
+        EXPECT_EQ(Choose(), 3) << Case.Name;
+        EXPECT_EQ(Named(), Case.Expected) << Case.Name;
+    }
+    Viewport().Actor = nullptr;
+    GQvItemData->Clear();
 }

@@ -81,6 +81,29 @@ TEST_F(GameStatesTest, EnteringTheGameSwitchesTheInputMethodAndEndsTheAutomaticL
     EXPECT_EQ(EventCount(InputMethod), 1); // leaving GamingState switches it off
 }
 
+// Where the localization asks for it, the first entry into a gaming state offers the chat entry
+// select mode once and saves that it was offered.
+TEST_F(GameStatesTest, EnteringTheGameOffersTheChatEntryModeOnce)
+{
+    constexpr INT ChatSelectionPrompt = 10041;
+    Listen({ChatSelectionPrompt});
+    Enter(TEXT("GamingState"));
+    EXPECT_EQ(EventCount(ChatSelectionPrompt), 0);
+
+    GQvLocalizationEnterChattingSelectMode = 1;
+    Enter(TEXT("CharacterSelectState"));
+    Enter(TEXT("GamingState"));
+    EXPECT_EQ(EventCount(ChatSelectionPrompt), 1);
+    EXPECT_EQ(GIsEnterChattingSelectMode, 1);
+    UBOOL bSaved = 0;
+    EXPECT_TRUE(GConfig->GetBool(TEXT("Communication"), TEXT("EnterChattingSelectMode"), bSaved, TEXT("Option.ini")));
+    EXPECT_EQ(bSaved, 1);
+
+    Enter(TEXT("CharacterSelectState"));
+    Enter(TEXT("ArenaGamingState"));
+    EXPECT_EQ(EventCount(ChatSelectionPrompt), 1);
+}
+
 TEST_F(GameStatesTest, LeavingTheGameForAnOverlayOnlyHidesTheWindows)
 {
     NCStateJournalWnd* Window = AddWnd(TEXT("Hud"), NCWS_ShownByDefault);

@@ -308,6 +308,62 @@ TEST_F(SystemMessageTest, AnNPCNameOfTheSmallestIdsNamesItsNPCOrNobody)
     EXPECT_TEXT_EQ(Texts, (TArray<FString>{TEXT("Deepest"), TEXT(""), TEXT("")}));
 }
 
+// A skill parameter carries its id, level and sub-level; a refined item its id and refinery
+// option. Every form that reads them names the skill; only the server's names the refined item.
+TEST_F(SystemMessageTest, SkillsAndRefinedItemsAreNamedInTheMessage)
+{
+    FQvMagicSkillData WindWalk;
+    WindWalk.SkillID = 1204;
+    WindWalk.SkillLevel = 2;
+    WindWalk.Name = TEXT("Wind Walk");
+    GQvGameData->SetMagicSkillData(WindWalk);
+    FQvItemDataBase Sword;
+    Sword.Name = TEXT("Sword");
+    Sword.AdditionalName = TEXT("+Haste");
+    GQvItemData->SetItemData(57, Sword);
+    GQvGameData->SetRefinedItemNames(TEXT("Refined"), TEXT("$s2 $s1"));
+    Listen({ChatLine});
+
+    DefineMessage(301, TEXT("$s1 is ready"));
+    QvParamStack Skill;
+    for (const SQWORD Value : {4, 1204, 2, 0})
+        Skill.PushBack(Value);
+    Console->AddSystemMessageParam(Skill);
+    QvParamStack Id;
+    Id.PushBack(static_cast<SQWORD>(301));
+    Console->EndSystemMessageParam(Id, 0, nullptr, 0);
+    ASSERT_EQ(EventCount(ChatLine), 1);
+    FString Shown;
+    NCParam(EventParams(ChatLine)[0]).GetValue(FString(TEXT("Msg")), Shown);
+    EXPECT_TEXT_EQ(Shown, TEXT("Wind Walk is ready"));
+
+    DefineMessage(302, TEXT("$s1 shines. $s2 rests."));
+    QvParamStack Items;
+    for (const SQWORD Value : {8, 57, 1, 8, 57, 0})
+        Items.PushBack(Value);
+    Messages().AddSystemMessageParam(Items);
+    Messages().AddSystemMessageParam(Items);
+    FString Out;
+    QvParamStack ItemsId;
+    ItemsId.PushBack(static_cast<SQWORD>(302));
+    Messages().EndSystemMessageParam(ItemsId, 1, &Out, 0);
+    EXPECT_TEXT_EQ(Out, TEXT("Refined Sword +Haste shines. Sword +Haste rests."));
+
+    // The event text's form and the short form name the skill; the short form leaves a refined
+    // item empty and reads nothing after its type.
+    Messages().AddSystemMessageParam(FString(TEXT("Type=4 param1=1204 param2=2 param3=0")));
+    QvParamStack Short;
+    for (const SQWORD Value : {303, 3, 4, 1204, 2, 0, 8})
+        Short.PushBack(Value);
+    PushText(Short, TEXT("end"));
+    DefineMessage(303, TEXT("[$s1|$s2|$s3|$s4]"));
+    EXPECT_TEXT_EQ(Messages().GetParams()[0].Text, TEXT("Wind Walk"));
+    Messages().ClearSystemMessageParam();
+    Messages().SetSystemMessageParam(Short, Out);
+    EXPECT_TEXT_EQ(Out, TEXT("[Wind Walk||end|]"));
+    GQvItemData->Clear();
+}
+
 TEST_F(SystemMessageTest, ParametersFromEventTextsUseTheirOwnForms)
 {
     GQvGameData->SetTableName(QVNAMES_World, 3, TEXT("Eastreach"));

@@ -19,7 +19,9 @@
 #include "Window/NCConsole.h"
 #include "Window/NCParam.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 namespace
 {
@@ -393,17 +395,20 @@ TEST_F(NpcViewWordTest, SubCommandsAdjustTheWindowAndPrintItsValues)
     EXPECT_TRUE(Window->GetAutoAttacking());
 }
 
-TEST_F(NpcViewWordTest, NextWalksTheNpcTableRoundAndRound)
+// "next" walks the test list of NPCs round and round, whatever the game data holds.
+TEST_F(NpcViewWordTest, NextWalksTheTestListRoundAndRound)
 {
-    const INT Ids[] = {7, 8, 9};
+    const INT Ids[] = {23812, 23815, 23384, 23385, 23510, 23511, 23512};
+    constexpr INT Count = static_cast<INT>(std::size(Ids));
     Console->ExecuteClientBuilderCommand(TEXT("npcview next"));
     ASSERT_NE(TestWindow(), nullptr);
-    INT Shown = TestWindow()->GetNpcID();
-    for (INT Step = 0; Step < 4; ++Step)
+    const INT* Found = std::find(std::begin(Ids), std::end(Ids), TestWindow()->GetNpcID());
+    ASSERT_NE(Found, std::end(Ids));
+    INT Place = static_cast<INT>(Found - Ids);
+    for (INT Step = 0; Step <= Count; ++Step)
     {
         Console->ExecuteClientBuilderCommand(TEXT("npcview next"));
-        const INT Place = Shown == 7 ? 0 : Shown == 8 ? 1 : 2;
-        EXPECT_EQ(TestWindow()->GetNpcID(), Ids[(Place + 1) % 3]);
-        Shown = TestWindow()->GetNpcID();
+        Place = (Place + 1) % Count;
+        EXPECT_EQ(TestWindow()->GetNpcID(), Ids[Place]) << Step;
     }
 }

@@ -175,6 +175,44 @@ TEST_F(TooltipTest, CompareTooltipsGatherOnlyEquippedItemsOfTheSlotGroup)
     EXPECT_FALSE(Manager()->MakeCompareTooltipInfo(FString(TEXT("Inventory")), Boots.Item, Compared));
 }
 
+// The copy of an equipped item describes the whole record the server sent: its names, level,
+// refinery and enchant options, attributes, durability and period.
+TEST_F(TooltipTest, AComparedEquippedItemIsDescribedByItsWholeRecord)
+{
+    Answer = SizedAnswer(10, 10);
+    FQvItemDataBase Data;
+    Data.Name = TEXT("Longsword");
+    Data.AdditionalName = TEXT("Keen");
+    GQvItemData->SetItemData(7001, Data);
+    ItemSlotRecord Worn = EquippedRecord(1, 0x10);
+    Worn.Level = 4;
+    Worn.RefineryOp1 = 31;
+    Worn.RefineryOp2 = 32;
+    Worn.EnchantOptions[0] = 41;
+    Worn.EnchantOptions[2] = 43;
+    Worn.AttackAttributeType = 2;
+    Worn.AttackAttributeValue = 150;
+    Worn.CurrentDurability = 77;
+    Worn.CurrentPeriod = 3600;
+    Manager()->AddCompareTooltipItem(Worn);
+    FTestItem Hovered(0x10);
+    TArray<TooltipInfo*> Compared;
+    ASSERT_TRUE(Manager()->MakeCompareTooltipInfo(FString(TEXT("Inventory")), Hovered.Item, Compared));
+
+    const std::pair<const TCHAR*, const TCHAR*> Keys[] = {
+        {TEXT("ServerID"), TEXT("1")},          {TEXT("Name"), TEXT("Longsword")},
+        {TEXT("AdditionalName"), TEXT("Keen")}, {TEXT("Level"), TEXT("4")},
+        {TEXT("RefineryOp1"), TEXT("31")},      {TEXT("RefineryOp2"), TEXT("32")},
+        {TEXT("enchantOption1"), TEXT("41")},   {TEXT("enchantOption3"), TEXT("43")},
+        {TEXT("AttackAttributeType"), TEXT("2")}, {TEXT("AttackAttributeValue"), TEXT("150")},
+        {TEXT("CurrentDurability"), TEXT("77")}, {TEXT("Durability"), TEXT("0")},
+        {TEXT("CurrentPeriod"), TEXT("3600")},
+    };
+    for (const auto& [Key, Value] : Keys)
+        EXPECT_TEXT_EQ(LastRequestValue(Key), Value) << FString(Key).ToUtf8();
+    GQvItemData->Clear();
+}
+
 TEST_F(TooltipTest, ARowComparesOnlyWhenItIsNotEquipped)
 {
     Answer = SizedAnswer(10, 10);

@@ -251,10 +251,19 @@ void NConsoleWnd::ShowPawnViewer()
     unguard;
 }
 
+User* NConsoleWnd::GetSelectedUserInPawnViewMode()
+{
+    NCPawnViewerWnd* Viewer = ConsolePawnViewer(m_pConsole);
+    const NCPawnView_CharacterSelectWnd* Select = Viewer ? Viewer->GetCharacterSelectWnd() : nullptr;
+    if (!Select)
+        return nullptr;
+    User* Selected = Viewer->GetRosterRecord(Select->GetSelectedRosterIndex());
+    return Selected ? Selected : Viewer->GetRosterRecord(0);
+}
+
 User* NConsoleWnd::GetPawnViewerSelfUser()
 {
-    NCPawnViewerWnd* Viewer = GIsDaDerIzive ? nullptr : ConsolePawnViewer(m_pConsole);
-    return Viewer ? Viewer->GetSelectedRecord() : nullptr;
+    return GIsDaDerIzive ? nullptr : GetSelectedUserInPawnViewMode();
 }
 
 void NConsoleWnd::OnRideInPawnviewer(INT A, INT B, INT C, INT D, INT E)
