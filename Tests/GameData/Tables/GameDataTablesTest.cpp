@@ -11,7 +11,7 @@ using FGameDataTablesTest = FGameDataTest;
 TEST_F(FGameDataTablesTest, TheSampleFolderLoadsEveryTableWithoutAWarning)
 {
     FLogCapture Log;
-    EXPECT_EQ(GQvGameData->LoadGameDataFolder(*(appDataDir() * TEXT("GameData"))), 27);
+    EXPECT_EQ(GQvGameData->LoadGameDataFolder(*(appDataDir() * TEXT("GameData"))), 26);
     EXPECT_EQ(Log.Count(NAME_Warning), 0);
 
     const FQvItemDataBase* Sword = GQvItemData->GetItemData(1);
@@ -87,7 +87,7 @@ TEST_F(FGameDataTablesTest, AMissingFileIsReportedAndTheOthersAreStillRead)
 {
     FLogCapture Log;
     EXPECT_EQ(GQvGameData->LoadGameDataFolder(TEXT("/nonexistent")), 0);
-    EXPECT_EQ(Log.Count(NAME_Warning), 26);
+    EXPECT_EQ(Log.Count(NAME_Warning), 25);
     EXPECT_TRUE(Log.Contains(TEXT("cannot read the table /nonexistent/Items.tsv")));
 }
 
