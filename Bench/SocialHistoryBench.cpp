@@ -40,52 +40,57 @@ std::vector<QvParamStack> MakeHistoryRecords(INT Count)
     return Records;
 }
 
-void AddHistoryRecords(NConsoleWnd& Console, std::vector<QvParamStack>& Records)
+// A running console and the records of one history answer.
+struct FHistoryGame
 {
-    Console.BeginInzonePartyHistory();
-    for (QvParamStack& Record : Records)
+    explicit FHistoryGame(INT Count) : Records(MakeHistoryRecords(Count)) {}
+
+    // The answer's start and its records, as the server sends them.
+    void AddRecords()
     {
-        Record.Restart();
-        Console.AddInzonePartyHistory(Record);
+        NConsoleWnd* Console = Running.GetConsole();
+        Console->BeginInzonePartyHistory();
+        for (QvParamStack& Record : Records)
+        {
+            Record.Restart();
+            Console->AddInzonePartyHistory(Record);
+        }
     }
-}
+
+    FGameFolder Game{1};
+    FRunningConsole Running;
+    std::vector<QvParamStack> Records;
+};
 
 void BM_InzonePartyHistory(benchmark::State& State)
 {
-    const INT Count = static_cast<INT>(State.range(0));
-    FGameFolder Game{1};
-    FRunningConsole Running;
-    NConsoleWnd* Console = Running.GetConsole();
-    std::vector<QvParamStack> Records = MakeHistoryRecords(Count);
+    FHistoryGame History(static_cast<INT>(State.range(0)));
     for (auto _ : State)
     {
-        AddHistoryRecords(*Console, Records);
-        Console->EndInzonePartyHistory();
+        History.AddRecords();
+        History.Running.GetConsole()->EndInzonePartyHistory();
     }
-    State.SetComplexityN(Count);
+    State.SetComplexityN(State.range(0));
 }
 
 void BM_InzonePartyHistoryOrder(benchmark::State& State)
 {
-    const INT Count = static_cast<INT>(State.range(0));
-    FGameFolder Game{1};
-    FRunningConsole Running;
-    NConsoleWnd* Console = Running.GetConsole();
-    std::vector<QvParamStack> Records = MakeHistoryRecords(Count);
+    FHistoryGame Game(static_cast<INT>(State.range(0)));
     QvParamStack Probe = MakeHistoryRecords(1)[0];
     NCReceiverValues Values(Probe, TEXT("probe"));
     PersonalConnection::InzonePartyMemberDetailData Member;
     Member.ConvertToInzonePartyMemberDetailData(Values);
     const PersonalConnection::InzonePartyData NewParty(Member);
+    NConsoleWnd* Console = Game.Running.GetConsole();
     const PersonalConnection::NInzonePartyHistoryManager& History =
         Console->GetPersonalConnectionData()->GetInzoneHistory();
     for (auto _ : State)
     {
-        AddHistoryRecords(*Console, Records);
+        Game.AddRecords();
         benchmark::DoNotOptimize(History.FindSortedIndexOfInzoneParty(NewParty));
     }
     Console->BeginInzonePartyHistory();
-    State.SetComplexityN(Count);
+    State.SetComplexityN(State.range(0));
 }
 }
 
