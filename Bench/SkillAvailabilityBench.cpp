@@ -4,6 +4,7 @@
 #include "BenchGame.h"
 #include "SyntheticGameData.h"
 
+#include "Controller.h"
 #include "GameData.h"
 #include "ItemRecords.h"
 #include "UserRecord.h"
@@ -43,7 +44,10 @@ public:
         World->PlayerID = 1;
         PlayerPawn.ObjectID = 1;
         World->PlayerPawn = &PlayerPawn;
-        World->SelectedID = 2;
+        TargetPawn.ObjectID = 2;
+        PlayerPawn.Controller = &PlayerController;
+        PlayerController.Pawn = &PlayerPawn;
+        PlayerController.Target = &TargetPawn;
         NConsoleWnd* Console = Running.GetConsole();
         for (INT ID = 1; ID <= 5; ++ID)
         {
@@ -68,7 +72,7 @@ public:
     {
         FQvWorldView* World = Running.GetEngine().GetWorldView();
         World->Users.Empty();
-        World->PlayerID = World->SelectedID = 0;
+        World->PlayerID = 0;
         World->PlayerPawn = nullptr;
         std::filesystem::remove_all(Folder);
     }
@@ -79,7 +83,9 @@ private:
     FRunningConsole Running;
     User Player;
     APawn PlayerPawn;
+    AController PlayerController;
     User Target;
+    APawn TargetPawn;
 };
 
 void RunFrames(benchmark::State& State, INT Changed)

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     INT (FQvGameData::*const Imports[])(const FString&, const TCHAR*) = {
         &FQvGameData::ImportSystemTexts,    &FQvGameData::ImportItemTable,        &FQvGameData::ImportSkillTable,
         &FQvGameData::ImportNpcTable,       &FQvGameData::ImportQuestTable,       &FQvGameData::ImportCastleTable,
-        &FQvGameData::ImportHuntingZoneTable, &FQvGameData::ImportClassTable,     &FQvGameData::ImportActionTable,
+        &FQvGameData::ImportHuntingZoneTable, &FQvGameData::ImportActionTable,
         &FQvGameData::ImportCommandTable,   &FQvGameData::ImportToppingSkillTable,
     };
     for (const auto Import : Imports)

@@ -223,7 +223,6 @@ void SetGameTarget(INT ObjectID)
         return;
     FQvWorldView* World = Engine->GetWorldView();
     const User* Target = World->FindUser(ObjectID);
-    World->SelectedID = Target ? ObjectID : 0;
     GGamePlayerController.Target = Target ? Target->Pawn : nullptr;
 }
 

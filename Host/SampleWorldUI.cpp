@@ -62,7 +62,7 @@ extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_PaintGame
             PaintFigure(Canvas, Camera, Feet);
         DWORD NameColor = Character->bNPC ? 0xFFFFE080 : 0xFFFFFFFF;
         DWORD NickColor = 0xFFA0C8FF;
-        const INT Targeted = World->SelectedID == Character->ID ? 1 : 0;
+        const INT Targeted = Character->ID == GConsoleWnd->GetSelectedCreatureID() ? 1 : 0;
         GConsoleWnd->DrawTargetName(&Camera, Viewport->GetRenderInterface(),
                                     FVector{Feet.X, Feet.Y, Feet.Z + FigureHeight + 10.f}, NameColor, Character,
                                     Targeted, 0, NickColor);

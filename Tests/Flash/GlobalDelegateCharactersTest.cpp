@@ -60,7 +60,8 @@ protected:
         for (User* Record : {&Player, &Other, &Creature, &Pet, &Summon})
             World.Users.Set(Record->ID, Record);
         PlayerBody.Place(World, Player.ID);
-        World.SelectedID = Creature.ID;
+        CreaturePawn.ObjectID = Creature.ID;
+        PlayerBody.Select(&CreaturePawn);
         Engine.GetNetworkHandler()->CreatureKinds.Set(Creature.ID, 9);
         ConsoleInfoCache::SetServant(Console->GetInfoCache()->Pet, 2, Pet.ID, 0, 0, 0);
         Console->GetInfoCache()->AddSummon(Summon.ID);
@@ -69,12 +70,11 @@ protected:
     {
         Engine.GetWorldView()->Users.Empty();
         Engine.GetWorldView()->PlayerID = 0;
-        Engine.GetWorldView()->SelectedID = 0;
         FGlobalDelegateTest::TearDown();
     }
 
     User Player, Other, Creature, Pet, Summon;
-    APawn PlayerPawn, OtherPawn;
+    APawn PlayerPawn, OtherPawn, CreaturePawn;
     FWorldPlayerPawn PlayerBody;
 };
 }

@@ -112,7 +112,8 @@ TEST_F(FHtmlReaderTest, ReplacesTextTokensFromTheGameData)
 
 TEST_F(FHtmlReaderTest, ClassIdBecomesAnItemOrClassTypeName)
 {
-    GQvGameData->SetTableName(QVNAMES_ClassType, 88, TEXT("Warrior"));
+    // Class 88's name is the system string its class-table entry points at.
+    GQvGameData->SetSystemString(1159, TEXT("Warrior"));
     FQvItemDataBase Item;
     Item.Name = TEXT("Sword");
     GQvItemData->SetItemData(57, Item);

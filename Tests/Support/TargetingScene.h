@@ -26,20 +26,14 @@ struct FTargetingScene
         World->Users.Empty();
         World->PlayerID = 0;
         World->PlayerPawn = nullptr;
-        World->SelectedID = 0;
         Engine.GetNetworkHandler()->Objects.Empty();
         Engine.GetNetworkHandler()->TargetOrder.Empty();
     }
     FTargetingScene(const FTargetingScene&) = delete;
     FTargetingScene& operator=(const FTargetingScene&) = delete;
 
-    // The player selects the character (null: nothing): the world's selection and the player's
-    // controller's target follow it.
-    void Select(User* Selected)
-    {
-        Engine.GetWorldView()->SelectedID = Selected ? Selected->ID : 0;
-        PlayerController.Target = Selected ? Selected->Pawn : nullptr;
-    }
+    // The player selects the character (null: nothing): the player's controller targets it.
+    void Select(User* Selected) { PlayerController.Target = Selected ? Selected->Pawn : nullptr; }
 
     UGameEngine& Engine;
     User Player;

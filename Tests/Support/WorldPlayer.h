@@ -3,6 +3,7 @@
 // view forgets the pawn when it goes.
 #pragma once
 
+#include "Controller.h"
 #include "UserRecord.h"
 #include "WorldView.h"
 
@@ -27,6 +28,15 @@ struct FWorldPlayerPawn
         World->PlayerPawn = &Pawn;
     }
 
+    // The player's controller selects the actor (null: nothing).
+    void Select(APawn* Target)
+    {
+        Pawn.Controller = &Controller;
+        Controller.Pawn = &Pawn;
+        Controller.Target = Target;
+    }
+
     FQvWorldView* World = nullptr;
     APawn Pawn;
+    AController Controller;
 };

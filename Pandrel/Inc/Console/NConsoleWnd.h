@@ -262,7 +262,11 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     NPersonalConnectionDataManager* GetPersonalConnectionData() const { return m_pPersonalConnectionData; }
     void ReceiveFriendAddRequestResult(QvParamStack& Stack);
     void ReceiveFriendAddRequest(const FString& Name, INT Kind);
+    // The server's friend added and friend list notices change nothing: the answers and the
+    // detail records carry the lists.
+    void ReceiveFriendAdd(QvParamStack& Stack);
     void ReceiveFriendRemove(QvParamStack& Stack);
+    void ReceiveFriendList(QvParamStack& Stack);
     void ReceiveFriendStatusLogin(const FString& Name);
     void ReceiveFriendStatusLogout(const FString& Name, INT Ignored);
     void ReceiveFriendStatusLevel(const FString& Name, INT Level);
@@ -1674,6 +1678,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void ReceiveWithdrawalParty(QvParamStack& Stack);
     void ReceiveOustPartyMember(QvParamStack& Stack);
     void ReceiveOustPartyMessage();
+    // The party's dismissal changes nothing here; its message comes with ReceiveDismissPartyMessage.
+    void ReceiveDismissParty();
     void ReceiveDismissPartyMessage();
     // Marks or clears the player as the party's master.
     void SetPartyMaster(INT MasterID);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Handlers/PersonData.h"
+#include "Map.h"
 
 class NCParam;
 
@@ -82,10 +83,18 @@ public:
     INT AddMember(const InzonePartyMemberDetailData* Member);
     INT AddMember(const INT& InzoneID, const InzonePartyMemberData* Member);
     INT EmptyInzonePartyDataList();
-    INT GetNumberOfParties() const { return Parties.Num(); }
+    INT GetNumberOfParties() const { return Parties.Num() + Added.Num(); }
     INT SendUIEventInzonePartyHistory() const;
 
 private:
-    TArray<InzonePartyData*> Parties;
+    // Brings the parties added since the last ordering into the order: a whole answer costs one
+    // sort instead of a search and a shift for each of its records.
+    void OrderParties() const;
+
+    // The parties in their order, newest first; those added since, in the order of adding; and
+    // every party by its in-zone id. The arrays own the parties.
+    mutable TArray<InzonePartyData*> Parties;
+    mutable TArray<InzonePartyData*> Added;
+    TMap<INT, InzonePartyData*> ByInzoneID;
 };
 }

@@ -49,6 +49,12 @@ inline INT Read<INT>(NCReceiverValues& Values)
 {
     return Values.ReadInt();
 }
+// A flag travels as an int.
+template <>
+inline UBOOL Read<UBOOL>(NCReceiverValues& Values)
+{
+    return static_cast<UBOOL>(Values.ReadInt());
+}
 template <>
 inline SQWORD Read<SQWORD>(NCReceiverValues& Values)
 {
@@ -66,7 +72,7 @@ inline ItemSlotRecord Read<ItemSlotRecord>(NCReceiverValues& Values)
 }
 
 template <typename T>
-constexpr TCHAR Kind = std::is_same_v<T, INT>              ? TEXT('i')
+constexpr TCHAR Kind = std::is_same_v<T, INT> || std::is_same_v<T, UBOOL> ? TEXT('i')
                        : std::is_same_v<T, SQWORD>         ? TEXT('l')
                        : std::is_same_v<T, ItemSlotRecord> ? TEXT('r')
                                                            : TEXT('t');
@@ -88,7 +94,7 @@ constexpr auto KindsOf(TResult (NConsoleWnd::*)(TArgs...))
 }
 }
 
-// The entry of a receiver with direct arguments (INT, SQWORD, const FString& or const
+// The entry of a receiver with direct arguments (INT, UBOOL, SQWORD, const FString& or const
 // ItemSlotRecord&). Both kinds of entry are private to the source that registers them: their code
 // and value kinds are exported by no symbol, so the dynamic linker has nothing to bind for them.
 template <auto Receiver>

@@ -41,7 +41,7 @@ public:
     // Seconds left, truncated toward zero (negative after the end).
     INT GetRemainingTime() const;
     FLOAT GetRemainingTimef() const;
-    INT GetTotalTime() const { return static_cast<INT>(m_RunLength); }
+    INT GetTotalTime() const { return appSaturateToInt(m_RunLength); }
     // The remaining seconds lie between 0 and 60.
     INT IsEnableDrawCoolTimeText() const;
     // The sweep frame for now; null when not started.

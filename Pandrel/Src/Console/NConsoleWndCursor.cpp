@@ -227,8 +227,11 @@ INT NConsoleWnd::GetBuilderAuthority()
     return Player ? Player->BuilderLevel : 0;
 }
 
+// The record of the actor the player's controller has selected, as the other selection accessors
+// read it.
 User* NConsoleWnd::GetSelectedUser()
 {
-    const FQvWorldView* World = m_pEngine ? m_pEngine->GetWorldView() : nullptr;
-    return World && World->SelectedID ? World->FindUser(World->SelectedID) : nullptr;
+    const APawn* Pawn = GetPlayerSelfPawn();
+    const AController* Controller = Pawn ? Pawn->Controller : nullptr;
+    return Controller && Controller->Target ? GetUserDataInfo(Controller->Target->ObjectID) : nullptr;
 }

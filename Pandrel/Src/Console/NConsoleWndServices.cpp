@@ -10,6 +10,7 @@
 #include "Window/NCVirtualWndMain.h"
 #include "Window/NCWnd.h"
 #include "Console/NConsoleWnd.h"
+#include "GameData/NCDataManager.h"
 #include "GameData/NMagicSkillDataManager.h"
 #include "Window/NWndUtil.h"
 #include "Window/UIEvent.h"
@@ -356,10 +357,15 @@ INT NConsoleWnd::HasAdditionalName(INT ClassID)
     return ClassID != 0 && !GetAdditionalItemName(ClassID).IsEmpty() ? 1 : 0;
 }
 
+// The class's name is the system string the data manager's class table points at: none for a
+// class without one, empty for an index past the system strings.
 const TCHAR* NConsoleWnd::GetClassType(INT ClassID)
 {
-    const FString* Name = GQvGameData->FindTableName(QVNAMES_ClassType, ClassID);
-    return Name ? **Name : nullptr;
+    const INT Index = m_pDataManager ? m_pDataManager->GetClassNameSysStringIndexByClassIndex(ClassID) : 0;
+    if (Index == 0)
+        return nullptr;
+    const FString* Name = Index < FQvGameData::MaxSystemStrings ? GQvGameData->FindSystemString(Index) : nullptr;
+    return Name ? **Name : TEXT("");
 }
 
 INT NConsoleWnd::IsHPShowableNPC(INT NpcID)

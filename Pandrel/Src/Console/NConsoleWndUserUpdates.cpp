@@ -1,6 +1,5 @@
 // The player's information and equipment changes as the UI hears of them, the character viewport
 // windows the console keeps, and the skill and quest names of the game data.
-#include "GameData.h"
 #include "Console/NConsoleWnd.h"
 #include "ItemWindows/NCCharacterViewportWnd.h"
 #include "Window/UIEvent.h"
@@ -80,7 +79,3 @@ void NConsoleWnd::DeleteCharacterViewportUserPawn()
     unguard;
 }
 
-FString NConsoleWnd::GetQuestName(INT QuestID, INT Level)
-{
-    return GQvGameData ? GQvGameData->GetQuestName(QuestID, Level) : FString();
-}

@@ -126,7 +126,8 @@ UBOOL MagicSkillConditionChecker::CheckCostCondition(const FQvMSConditionData& C
         return 0;
     const DOUBLE* Change = ChangedMPCosts.Find(Skill.MagicType);
     const FLOAT Factor = static_cast<FLOAT>((Change ? *Change : 0.0) / 100.0 + 1.0);
-    const INT NeededMP = static_cast<INT>(static_cast<FLOAT>(Condition.ScaledMpCost) * Factor +
+    // The server's change may ask more than any MP: the need is held to the INT range.
+    const INT NeededMP = appSaturateToInt(static_cast<FLOAT>(Condition.ScaledMpCost) * Factor +
                                           static_cast<FLOAT>(Condition.FixedMpCost));
     if (Caster->MP < NeededMP)
         return 0;

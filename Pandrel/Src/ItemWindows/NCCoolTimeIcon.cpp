@@ -141,7 +141,8 @@ INT NCCoolTimeIcon::CheckRunning()
 
 INT NCCoolTimeIcon::GetRemainingTime() const
 {
-    return static_cast<INT>(m_StartTime + m_RunLength - appSecondsQPC());
+    // A server's cool time may run past the INT range of seconds.
+    return appSaturateToInt(m_StartTime + m_RunLength - appSecondsQPC());
 }
 
 FLOAT NCCoolTimeIcon::GetRemainingTimef() const

@@ -5,6 +5,7 @@
 #include "Flash/GFxFlashWnd.h"
 #include "Flash/GFxUIManager.h"
 #include "Overlays/NCTargetNameManager.h"
+#include "Stats.h"
 #include "Viewport.h"
 
 void NConsoleWnd::ReadyForReservedTargetName()
@@ -12,18 +13,39 @@ void NConsoleWnd::ReadyForReservedTargetName()
     NCTargetNameManager::GetObj()->ReadyForReservedNames();
 }
 
+namespace
+{
+// Name plates count their drawing apart from the world's: while one is drawn the world's counter
+// pauses (when it runs) and the name plates' counter runs.
+template <typename TDraw>
+INT DrawCountedApart(TDraw&& Draw)
+{
+    const UBOOL bWorldRunning = GStats.Unclock(GEngineStats.WorldDrawCycles);
+    GStats.Clock(GEngineStats.NamePlateCycles);
+    const INT Result = Draw();
+    GStats.Unclock(GEngineStats.NamePlateCycles);
+    if (bWorldRunning)
+        GStats.Clock(GEngineStats.WorldDrawCycles);
+    return Result;
+}
+}
+
 INT NConsoleWnd::DrawTargetName(FSceneNode* Scene, FRenderInterface* RenderInterface, const FVector& Location,
                                 DWORD& NameColor, User* Target, INT TargetingKind, INT Ignored, DWORD& NickNameColor)
 {
-    return NCTargetNameManager::GetObj()->DrawTargetName(Scene, RenderInterface, Location, NameColor, Target,
-                                                         TargetingKind, Ignored, NickNameColor);
+    return DrawCountedApart([&] {
+        return NCTargetNameManager::GetObj()->DrawTargetName(Scene, RenderInterface, Location, NameColor, Target,
+                                                             TargetingKind, Ignored, NickNameColor);
+    });
 }
 
 INT NConsoleWnd::DrawTargetName(FSceneNode* Scene, INT Ignored, const FVector& Location, DWORD& NameColor,
                                 FQvNameable* Object, INT TargetingKind, INT IgnoredToo, DWORD& NickNameColor)
 {
-    return NCTargetNameManager::GetObj()->DrawTargetName(Scene, Ignored, Location, NameColor, Object, TargetingKind,
-                                                         IgnoredToo, NickNameColor);
+    return DrawCountedApart([&] {
+        return NCTargetNameManager::GetObj()->DrawTargetName(Scene, Ignored, Location, NameColor, Object,
+                                                             TargetingKind, IgnoredToo, NickNameColor);
+    });
 }
 
 void NConsoleWnd::DrawReservedTargetName(FSceneNode* Scene, FRenderInterface* RenderInterface)

@@ -15,6 +15,7 @@ HOST_SETTINGS_GLOBALS(DEFINE_HOST_GLOBAL)
 #undef DEFINE_HOST_GLOBAL
 
 FStats GStats;
+FEngineStats GEngineStats;
 TArray<INT> GQvF2PQuestRewardPenaltyQuests;
 const TCHAR* const* GQvUserPacketTableName = nullptr;
 INT GQvUserPacketTableSize = 0;

@@ -181,8 +181,6 @@ struct FQvEnchantStatBonus
 enum EQvNameTable : INT
 {
     QVNAMES_Castle,
-    // By class id: the name of the class's type.
-    QVNAMES_ClassType,
     // By world id: the world's name.
     QVNAMES_World,
     QVNAMES_InstantZone,
@@ -233,6 +231,9 @@ public:
 
     // System string Index; empty when the table has none (also outside 0 to 9,999).
     FString GetSystemString(INT Index) const;
+    // The stored text of system string Index, which lives until the string is set again; null
+    // when the table has none.
+    const FString* FindSystemString(INT Index) const { return SystemStrings.Find(Index); }
     // Sets system string Index; an index outside 0 to 9,999 is logged and ignored.
     void SetSystemString(INT Index, const FString& Text);
 
@@ -713,7 +714,6 @@ public:
     INT ImportQuestTable(const FString& Text, const TCHAR* SourceName);
     INT ImportCastleTable(const FString& Text, const TCHAR* SourceName);
     INT ImportHuntingZoneTable(const FString& Text, const TCHAR* SourceName);
-    INT ImportClassTable(const FString& Text, const TCHAR* SourceName);
     INT ImportTutorialTable(const FString& Text, const TCHAR* SourceName);
     INT ImportWorldTable(const FString& Text, const TCHAR* SourceName);
     INT ImportActionTable(const FString& Text, const TCHAR* SourceName);

@@ -1,6 +1,6 @@
 // FQvWorldView: the game world as the UI's cursor choice reads it: the player's pawn, the actor
 // and the item under the pointer, the user records of the characters around, the player's own
-// record, pet and summons, and the current target. The host (or a test) fills it; it owns none
+// record, pet and summons. The current target is the player's controller's. The host (or a test) fills it; it owns none
 // of the objects it points to.
 #pragma once
 
@@ -22,8 +22,6 @@ struct CORE_API FQvWorldView
     INT PlayerID = 0;
     INT PetID = 0;
     TArray<INT> SummonIDs;
-    // The current target's object id; 0 for none.
-    INT SelectedID = 0;
     APawn* PointedActor = nullptr;
     APawn* PointedItem = nullptr;
     // The actor under the pointer when it is no character (a fly-move mark); null for none.

@@ -30,7 +30,6 @@ const FTableFile TableFiles[] = {
     {TEXT("Quests.tsv"), &FQvGameData::ImportQuestTable},
     {TEXT("Castles.tsv"), &FQvGameData::ImportCastleTable},
     {TEXT("HuntingZones.tsv"), &FQvGameData::ImportHuntingZoneTable},
-    {TEXT("Classes.tsv"), &FQvGameData::ImportClassTable},
     {TEXT("Tutorials.tsv"), &FQvGameData::ImportTutorialTable},
     {TEXT("Worlds.tsv"), &FQvGameData::ImportWorldTable},
     {TEXT("Actions.tsv"), &FQvGameData::ImportActionTable},
@@ -420,12 +419,6 @@ INT FQvGameData::ImportCastleTable(const FString& Text, const TCHAR* SourceName)
             SetCastleRegionID(ID, static_cast<WORD>(Region));
         return nullptr;
     });
-}
-
-// ClassID, name.
-INT FQvGameData::ImportClassTable(const FString& Text, const TCHAR* SourceName)
-{
-    return ImportNameTable(*this, QVNAMES_ClassType, Text, SourceName);
 }
 
 // TutorialID, name.

@@ -63,9 +63,12 @@ TEST_F(CharacterQueryNativesTest, ATargetUnderAVirtualNameHidesItsClanButTheUser
         UBOOL bFound;
         INT ClanID;
     } Cases[] = {{0, 0, 77}, {99, 0, 77}, {31, 1, -1}, {32, 1, 6}};
+    FWorldPlayerPawn Player(*Engine.GetWorldView(), 1);
     for (const auto& Case : Cases)
     {
-        Engine.GetWorldView()->SelectedID = Case.SelectedID;
+        APawn Selected;
+        Selected.ObjectID = Case.SelectedID;
+        Player.Select(Case.SelectedID ? &Selected : nullptr);
         FUserInfo Info;
         Info.nClanID = 77;
         EXPECT_EQ(CallWithOut(TEXT("GetTargetInfo"), {}, Info), Case.bFound) << Case.SelectedID;

@@ -367,8 +367,16 @@ TEST_F(ConsoleCoreTest, ASayTextNamesItsSkillAtLevelOneAndItsQuestAtTheGivenLeve
     Skill.SkillLevel = 2;
     Skill.Name = TEXT("Blaze II");
     GQvGameData->SetMagicSkillData(Skill);
-    GQvGameData->SetQuestName(400, 1, TEXT("The First Road"));
-    GQvGameData->SetQuestName(400, 2, TEXT("The Second Road"));
+    // Quest names come from the usable records of the quest-name table.
+    for (const auto& [Step, Name] : {std::pair{1, TEXT("The First Road")}, {2, TEXT("The Second Road")}})
+    {
+        FQvQuestNameData Row;
+        Row.bUsed = 1;
+        Row.QuestID = 400;
+        Row.Level = Step;
+        Row.Name = Name;
+        GQvGameData->AddQuestNameData(Row);
+    }
     struct FCase
     {
         INT Kind, ID, ID2;

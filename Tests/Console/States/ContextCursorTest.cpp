@@ -24,8 +24,12 @@ public:
     UViewport& Viewport() { return *Engine.GetFirstViewport(); }
     NConsoleWnd& TheConsole() { return *Console; }
 
+    // The player's controller selects the target character.
+    void Select() { PlayerController.Target = &Target.Pawn; }
+
     FCharacter Player;
     FCharacter Target;
+    AController PlayerController;
 
 protected:
     void SetUp() override
@@ -34,6 +38,8 @@ protected:
         World().PlayerPawn = &Player.Pawn;
         World().PlayerID = 1;
         Player.Pawn.ObjectID = 1;
+        Player.Pawn.Controller = &PlayerController;
+        PlayerController.Pawn = &Player.Pawn;
         Player.Record.ID = 1;
         Target.Record.ID = 2;
         Target.Pawn.ObjectID = 2;
@@ -90,28 +96,28 @@ TEST_F(ContextCursorTest, TheCursorFollowsWhatLiesUnderThePointer)
              T.World().PointedActor = &T.Target.Pawn;
          }, 0},
         {"a selected hostile target", [](ContextCursorTest& T) {
-             T.World().SelectedID = 2;
+             T.Select();
              T.Target.Record.StateFlags = 0xC000;
              T.World().PointedActor = &T.Target.Pawn;
          }, 1},
         {"a selected target, half hostile", [](ContextCursorTest& T) {
-             T.World().SelectedID = 2;
+             T.Select();
              T.Target.Record.StateFlags = 0x4000;
              T.World().PointedActor = &T.Target.Pawn;
          }, 0},
         {"a selected target of the first test", [](ContextCursorTest& T) {
-             T.World().SelectedID = 2;
+             T.Select();
              T.Target.Pawn.bFirstCursorTest = 1;
              T.Target.Pawn.bSecondCursorTest = 1;
              T.World().PointedActor = &T.Target.Pawn;
          }, 1},
         {"a selected target of the second test", [](ContextCursorTest& T) {
-             T.World().SelectedID = 2;
+             T.Select();
              T.Target.Pawn.bSecondCursorTest = 1;
              T.World().PointedActor = &T.Target.Pawn;
          }, 2},
         {"a selected private shop", [](ContextCursorTest& T) {
-             T.World().SelectedID = 2;
+             T.Select();
              T.Target.Record.bPrivateShopOpen = 1;
              T.World().PointedActor = &T.Target.Pawn;
          }, 2},
@@ -128,7 +134,7 @@ TEST_F(ContextCursorTest, TheCursorFollowsWhatLiesUnderThePointer)
         World().PointedActor = nullptr;
         World().PointedItem = nullptr;
         World().PetID = 0;
-        World().SelectedID = 0;
+        PlayerController.Target = nullptr;
         Viewport().MouseX = 100.f;
         Console->DisablePKMode();
         Console->SetServerAgeLimit(0);

@@ -120,7 +120,7 @@ protected:
         World->Player.HP = State.HP;
         World->Player.MP = State.MP;
         World->Target.HP = State.TargetHP;
-        World->World.SelectedID = State.bTarget ? 2 : 0;
+        World->SelectTarget(State.bTarget);
         World->Player.WeaponItems[MSC::MagicSkillConditionChecker::SecondHandSlot] = State.bSecondHandItem ? &SecondHand : nullptr;
         Weapon.WeaponType = static_cast<BYTE>(State.WeaponType);
         World->Player.WeaponItems[MSC::MagicSkillConditionChecker::WeaponSlot] = State.WeaponType >= 0 ? &Weapon : nullptr;
@@ -205,6 +205,10 @@ TEST_F(FSkillAvailabilityTest, AChangedMPCostScalesTheScaledPartOfItsMagicType)
     // Another magic type pays the plain cost.
     AddConditionedSkill(WatchedSkill, CostCondition(0, 3, 10), 1);
     EXPECT_EQ(Skills->ComputeSkillAvailability(WatchedSkill), 0);
+    // A change past any MP asks for more than the player has, whatever that is.
+    Skills->OnChangedMPCost(1, 1e15);
+    World->Player.MP = MAXINT - 1;
+    EXPECT_EQ(Skills->ComputeSkillAvailability(WatchedSkill), MSC::CONDITION_Cost);
 }
 
 TEST_F(FSkillAvailabilityTest, SkillsWithoutConditionsAreNeverWatched)

@@ -1,6 +1,7 @@
 // Skill rows, skill conditions and a player with a target for the skill tests.
 #pragma once
 
+#include "Controller.h"
 #include "GameData.h"
 #include "ItemData.h"
 #include "UserRecord.h"
@@ -42,6 +43,10 @@ struct FSkillWorld
         World.Users.Set(2, &Target);
         World.PlayerID = 1;
         PlayerPawn.ObjectID = 1;
+        PlayerPawn.Controller = &PlayerController;
+        PlayerController.Pawn = &PlayerPawn;
+        TargetPawn.ObjectID = 2;
+        Target.Pawn = &TargetPawn;
         World.PlayerPawn = &PlayerPawn;
     }
     ~FSkillWorld()
@@ -49,12 +54,14 @@ struct FSkillWorld
         World.Users.Empty();
         World.PlayerID = 0;
         World.PlayerPawn = nullptr;
-        World.SelectedID = 0;
     }
-    void SelectTarget() { World.SelectedID = 2; }
+    // The player's controller selects the target (or nothing).
+    void SelectTarget(UBOOL bSelected = 1) { PlayerController.Target = bSelected ? &TargetPawn : nullptr; }
 
     FQvWorldView& World;
     APawn PlayerPawn;
+    APawn TargetPawn;
+    AController PlayerController;
     User Player;
     User Target;
 };

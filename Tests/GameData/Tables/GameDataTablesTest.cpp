@@ -11,7 +11,7 @@ using FGameDataTablesTest = FGameDataTest;
 TEST_F(FGameDataTablesTest, TheSampleFolderLoadsEveryTableWithoutAWarning)
 {
     FLogCapture Log;
-    EXPECT_EQ(GQvGameData->LoadGameDataFolder(*(appDataDir() * TEXT("GameData"))), 27);
+    EXPECT_EQ(GQvGameData->LoadGameDataFolder(*(appDataDir() * TEXT("GameData"))), 26);
     EXPECT_EQ(Log.Count(NAME_Warning), 0);
 
     const FQvItemDataBase* Sword = GQvItemData->GetItemData(1);
@@ -40,7 +40,7 @@ TEST_F(FGameDataTablesTest, TheSampleFolderLoadsEveryTableWithoutAWarning)
     GQvGameData->SelectMSAffectData(1184, Areas);
     EXPECT_EQ(Areas.Num(), 1);
     EXPECT_GT(GQvGameData->GetEnchantStatBonusConstant(1, 1, 0).First, 0.f);
-    EXPECT_TEXT_EQ(*GQvGameData->FindTableName(QVNAMES_ClassType, 11), TEXT("Arcanist"));
+    EXPECT_TEXT_EQ(GQvGameData->GetSystemString(258), TEXT("Arcanist"));
     ASSERT_NE(GQvGameData->GetHuntingZoneData(1), nullptr);
     EXPECT_EQ(GQvGameData->GetHuntingZoneData(1)->QuestIDs, (TArray<INT>{1, 3}));
     ASSERT_NE(GQvGameData->GetActionData(6), nullptr);
@@ -87,7 +87,7 @@ TEST_F(FGameDataTablesTest, AMissingFileIsReportedAndTheOthersAreStillRead)
 {
     FLogCapture Log;
     EXPECT_EQ(GQvGameData->LoadGameDataFolder(TEXT("/nonexistent")), 0);
-    EXPECT_EQ(Log.Count(NAME_Warning), 26);
+    EXPECT_EQ(Log.Count(NAME_Warning), 25);
     EXPECT_TRUE(Log.Contains(TEXT("cannot read the table /nonexistent/Items.tsv")));
 }
 
@@ -132,7 +132,6 @@ const FBadLineCase BadLineCases[] = {
      "3\t2\tDecal.C\t300"},
     {"enchant stat bonus with a text constant", &FQvGameData::ImportEnchantStatBonusTable, "1\t1\t0\t1.5\t2",
      "1\t2\t0\thalf\t2", "1\t3\t0\t.5\t2.25"},
-    {"class with a text id", &FQvGameData::ImportClassTable, "1\tA", "x\tB", "3\tC"},
     {"zone with a two-value location", &FQvGameData::ImportHuntingZoneTable, "1\tA\t1\t1\t5\t1\t2\t3\t0\t0\t0\t\t0",
      "2\tB\t1\t1\t5\t1\t2\t\t0\t0\t0\t\t0", "3\tC\t1\t1\t5\t-1.5\t2\t3\t0\t0\t0\t4,5\t0"},
     {"action with an empty id", &FQvGameData::ImportActionTable, "1\t0\tA\ti\td", "\t0\tB\ti\td", "3\t0\tC\ti\td\t/c"},

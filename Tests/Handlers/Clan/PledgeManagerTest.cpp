@@ -146,6 +146,12 @@ TEST_F(PledgeManagerTest, BothVersionsTellTheSameMessagesInTheirOwnEvents)
          {TEXT("obj 10450 ClanID=77,ClanType=0,ClanName=Ravens,ClanMasterName=Aldric,CrestID=1,SkillLevel=2,"
                "CastleID=3,AgitType=4,AgitID=5,FortressID=6,ClanRank=7,ClanNameValue=8,Status=9,Guilty=10,"
                "AllianceID=11,AllianceName=Crows,AllianceCrestID=12,InWar=13,JoinDominionWarID=14")}},
+        {TEXT("ReceivePledgeInfoUpdate"),
+         {77, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, TEXT("Crows"), 12, 13, 14, 15},
+         {TEXT("obj 10460 ClanID=77,CrestID=1,SkillLevel=2,CastleID=3,AgitType=4,AgitID=5,FortressID=6,ClanRank=7,"
+               "ClanNameValue=8,Status=9,Guilty=10,AllianceID=11,AllianceName=Crows,AllianceCrestID=12,InWar=13,"
+               "LargeCrestID=14,JoinDominionWarID=15")}},
+        {TEXT("ReceivePledgeInfoUpdate"), {77, 1, 2}, {}},
         {TEXT("AddPledgeMember"), {TEXT("Cora"), 80, 88, 1, 2, 5002, 0, 1},
          {TEXT("obj 10480 Name=Cora,Level=80,Class=88,Gender=1,Race=2,ID=5002,ClanType=0,MemberActive=1")}},
         {TEXT("AddPledgeMemberMultiple"), {100, TEXT("Dain"), 70, 89, 0, 3, 0, 0, 1},
@@ -183,6 +189,11 @@ TEST_F(PledgeManagerTest, BothVersionsTellTheSameMessagesInTheirOwnEvents)
          {TEXT("320 ClanID=77 ClanType=0 ClanName=|Ravens| ClanMasterName=|Aldric| CrestID=1 SkillLevel=2 "
                "CastleID=3 AgitType=4 AgitID=5 FortressID=6 ClanRank=7 ClanNameValue=8 Status=9 Guilty=10 "
                "AllianceID=11 AllianceName=|Crows| AllianceCrestID=12 InWar=13 JoinDominionWarID=14")}},
+        {TEXT("ReceivePledgeInfoUpdate"),
+         {77, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, TEXT("Crows"), 12, 13, 14, 15},
+         {TEXT("330 ClanID=77 CrestID=1 SkillLevel=2 CastleID=3 AgitType=4 AgitID=5 FortressID=6 ClanRank=7 "
+               "ClanNameValue=8 Status=9 Guilty=10 AllianceID=11 AllianceName=|Crows| AllianceCrestID=12 InWar=13 "
+               "LargeCrestID=14 JoinDominionWarID=15")}},
         {TEXT("AddPledgeMember"), {TEXT("Cora"), 80, 88, 1, 2, 5002, 0, 1},
          {TEXT("400 Name=|Cora| Level=80 Class=88 Gender=1 Race=2 ID=5002 ClanType=0 MemberActive=1")}},
         {TEXT("AddPledgeMemberMultiple"), {100, TEXT("Dain"), 70, 89, 0, 3, 0, 0, 1},

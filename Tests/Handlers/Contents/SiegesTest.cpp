@@ -36,6 +36,37 @@ TEST_F(ContentsTest, CastleSiegeWindowRaisesItsListsInTheServersOrder)
     });
 }
 
+TEST_F(ContentsTest, MessagesThatRestartAreReadFromTheirStartWhateverReadThemBefore)
+{
+    const struct
+    {
+        void (NConsoleWnd::*Receiver)(QvParamStack&);
+        std::initializer_list<FStackValue> Values;
+    } Cases[] = {
+        {&NConsoleWnd::OnCastleSiegeInfo, {3, 1, 70, TEXT("Oakmen"), TEXT("Aldo"), 80, TEXT("Greenway"), 1000, 2000}},
+        {&NConsoleWnd::OnCastleSiegeAttackerListItem,
+         {71, TEXT("Reeds"), TEXT("Bree"), 9, 1500, 81, TEXT("Marsh"), TEXT("Cato")}},
+        {&NConsoleWnd::OnCastleSiegeDefenderListItem,
+         {72, TEXT("Stones"), TEXT("Dara"), 10, 1600, 2, 82, TEXT("Cliffs"), TEXT("Eryn")}},
+        {&NConsoleWnd::OnOlympiadUserInfo, {1, 73, TEXT("Aldo"), 88, 100, 200, 50, 60}},
+        {&NConsoleWnd::OnOlympiadSpelledInfo, {74, 0}},
+    };
+    for (const auto& Case : Cases)
+    {
+        QvParamStack Stack = MakeStack(Case.Values);
+        Stack.Top();
+        Stack.Top();
+        (Console->*Case.Receiver)(Stack);
+    }
+    const TArray<FString> Raised = Recorder.Lines();
+    ASSERT_EQ(Raised.Num(), 5);
+    EXPECT_NE(Raised[0].InStr(TEXT("CastleID=3 ")), -1) << Utf8(*Raised[0]);
+    EXPECT_NE(Raised[1].InStr(TEXT("ClanID=71 ")), -1) << Utf8(*Raised[1]);
+    EXPECT_NE(Raised[2].InStr(TEXT("ClanID=72 ")), -1) << Utf8(*Raised[2]);
+    EXPECT_NE(Raised[3].InStr(TEXT("ID_0=73 ")), -1) << Utf8(*Raised[3]);
+    EXPECT_NE(Raised[4].InStr(TEXT("PlayerID=74 ")), -1) << Utf8(*Raised[4]);
+}
+
 TEST_F(ContentsTest, SiegeNamesAreCutTo255Characters)
 {
     const FString Long(std::u16string(300, u'w'));

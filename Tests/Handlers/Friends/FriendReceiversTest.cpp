@@ -6,6 +6,8 @@
 #include "Controls/NCModalessDialogBox.h"
 #include "GameData.h"
 #include "Handlers/FriendEventIDs.h"
+#include "Handlers/InzonePartyHistory.h"
+#include "Handlers/NCReceiverValues.h"
 #include "Handlers/NPersonalConnectionDataManager.h"
 #include "ScopedTimeZone.h"
 #include "Window/NCConsole.h"
@@ -14,6 +16,13 @@
 class FriendReceiversTest : public HandlerTest
 {
 protected:
+    // Use times of the in-zone history: 5 March 2018 10:00, 4 March 23:00, 5 March 01:00 and
+    // 22:00 (UTC).
+    static constexpr INT March5 = 1520244000;
+    static constexpr INT March4 = 1520204400;
+    static constexpr INT March5Early = 1520211600;
+    static constexpr INT March5Late = 1520287200;
+
     void SetUp() override
     {
         HandlerTest::SetUp();
@@ -128,6 +137,10 @@ TEST_F(FriendReceiversTest, AnswersWithAResultOfZeroChangeNothing)
     Play(TEXT("ReceiveFriendRemove"), {0, TEXT("Arn")});
     Play(TEXT("ReceiveBlockRemoveResult"), {0, TEXT("Bel")});
     Play(TEXT("ReceiveBlockAddResult"), {0, TEXT("Cor")});
+    // The added and list notices carry nothing the lists take.
+    Play(TEXT("ReceiveFriendAdd"), {1, TEXT("Dan")});
+    Play(TEXT("ReceiveFriendList"), {2, TEXT("Dan"), TEXT("Eda")});
+    EXPECT_FALSE(People().IsExistFriend(TEXT("Dan")));
     EXPECT_EQ(Recorder.Count(FriendAddedEvent) + Recorder.Count(FriendRemovedEvent) + Recorder.Count(BlockRemovedEvent) +
                   Recorder.Count(BlockAddedEvent),
               0);
@@ -151,10 +164,13 @@ TEST_F(FriendReceiversTest, AnInvitationAsksByItsKindAndTheAnswerCarriesTheKind)
 {
     SetSystemMessage(FriendInviteMsg, TEXT("$s1 asks to be your friend."));
     SetSystemMessage(FriendInviteKindFourMsg, TEXT("$s1 asks again; accept $s2?"));
-    NCModalessDialogBox* Box = Console->GetConsole()->GetModalessDialogBox(1);
+    // The invitation asks in the modeless box and leaves the modal one alone.
+    NCModalessDialogBox* Box = Console->GetConsole()->GetModalessDialogBox(0);
     ASSERT_NE(Box, nullptr);
+    const INT ModalDialog = Console->GetConsole()->GetModalessDialogBox(1)->GetDialogID();
 
     Play(TEXT("ReceiveFriendAddRequest"), {TEXT("Arn"), 4});
+    EXPECT_EQ(Console->GetConsole()->GetModalessDialogBox(1)->GetDialogID(), ModalDialog);
     EXPECT_EQ(Box->GetDialogID(), 72);
     EXPECT_TEXT_EQ(Box->GetMessage(), TEXT("Arn asks again; accept Arn?"));
     Box->OnOKBtnClick();
@@ -187,11 +203,6 @@ TEST_F(FriendReceiversTest, BlockedPlayersArriveWholeAndTheirMemoIsAskedOnlyForB
 TEST_F(FriendReceiversTest, TheHistoryGroupsMembersIntoPartiesNewestDayFirst)
 {
     FScopedTimeZone Zone("UTC");
-    // 5 March 2018 10:00, 4 March 23:00, 5 March 01:00 and 22:00.
-    constexpr INT March5 = 1520244000;
-    constexpr INT March4 = 1520204400;
-    constexpr INT March5Early = 1520211600;
-    constexpr INT March5Late = 1520287200;
     Play(TEXT("BeginInzonePartyHistory"), {});
     Play(TEXT("AddInzonePartyHistory"), {11, 201, March5, TEXT("Arn"), 10, 1});
     Play(TEXT("AddInzonePartyHistory"), {12, 202, March4, TEXT("Bel"), 20, 0});
@@ -215,6 +226,40 @@ TEST_F(FriendReceiversTest, TheHistoryGroupsMembersIntoPartiesNewestDayFirst)
                     "InzoneTypeID3=202 InzoneUseTimeYear3=118 InzoneUseTimeMonth3=3 InzoneUseTimeDay3=4 "
                     "NumberOfPartyMember3=1 Inzone3_Name0=|Bel| Inzone3_ClassID0=20 Inzone3_Status0=0"),
                TEXT("5410 NumberOfInzoneParty=0")}));
+}
+
+// Parties added after the history was put in order join it as if added one by one: before the
+// stored parties of their date.
+TEST_F(FriendReceiversTest, PartiesAddedAfterTheOrderWasAskedKeepTheirPlace)
+{
+    FScopedTimeZone Zone("UTC");
+    Play(TEXT("BeginInzonePartyHistory"), {});
+    Play(TEXT("AddInzonePartyHistory"), {11, 201, March5, TEXT("Arn"), 10, 1});
+    Play(TEXT("AddInzonePartyHistory"), {12, 202, March4, TEXT("Bel"), 20, 0});
+    QvParamStack Stack = MakeStack({15, 205, March5Early, TEXT("Fay"), 60, 1});
+    NCReceiverValues Values(Stack, TEXT("probe"));
+    PersonalConnection::InzonePartyMemberDetailData Record;
+    Record.ConvertToInzonePartyMemberDetailData(Values);
+    const PersonalConnection::NInzonePartyHistoryManager& History = People().GetInzoneHistory();
+    EXPECT_EQ(History.FindSortedIndexOfInzoneParty(PersonalConnection::InzonePartyData(Record)), 0);
+    Play(TEXT("AddInzonePartyHistory"), {13, 203, March5Early, TEXT("Dag"), 40, 1});
+    Play(TEXT("AddInzonePartyHistory"), {14, 204, March4, TEXT("Eve"), 50, 1});
+    Play(TEXT("AddInzonePartyHistory"), {12, 202, March4, TEXT("Cor"), 30, 1});
+    EXPECT_EQ(History.FindSortedIndexOfInzoneParty(PersonalConnection::InzonePartyData(Record)), 0);
+    EXPECT_EQ(History.GetNumberOfParties(), 4);
+    Play(TEXT("EndInzonePartyHistory"), {});
+    EXPECT_TEXT_EQ(
+        Recorder.Lines(),
+        Lines({TEXT("5410 NumberOfInzoneParty=4 "
+                    "InzoneTypeID0=203 InzoneUseTimeYear0=118 InzoneUseTimeMonth0=3 InzoneUseTimeDay0=5 "
+                    "NumberOfPartyMember0=1 Inzone0_Name0=|Dag| Inzone0_ClassID0=40 Inzone0_Status0=1 "
+                    "InzoneTypeID1=201 InzoneUseTimeYear1=118 InzoneUseTimeMonth1=3 InzoneUseTimeDay1=5 "
+                    "NumberOfPartyMember1=1 Inzone1_Name0=|Arn| Inzone1_ClassID0=10 Inzone1_Status0=1 "
+                    "InzoneTypeID2=204 InzoneUseTimeYear2=118 InzoneUseTimeMonth2=3 InzoneUseTimeDay2=4 "
+                    "NumberOfPartyMember2=1 Inzone2_Name0=|Eve| Inzone2_ClassID0=50 Inzone2_Status0=1 "
+                    "InzoneTypeID3=202 InzoneUseTimeYear3=118 InzoneUseTimeMonth3=3 InzoneUseTimeDay3=4 "
+                    "NumberOfPartyMember3=2 Inzone3_Name0=|Bel| Inzone3_ClassID0=20 Inzone3_Status0=0 "
+                    "Inzone3_Name1=|Cor| Inzone3_ClassID1=30 Inzone3_Status1=1")}));
 }
 
 TEST_F(FriendReceiversTest, ANegativeUseTimeGivesTheRefusedDate)

@@ -281,3 +281,27 @@ TEST_F(MessengerTest, ATaskRowPaintsItsAlarmOnlyWhileItBlinks)
     EXPECT_NE(Backs[0], nullptr);
     EXPECT_TEXT_EQ(Texts, Lines({TEXT("Arn at 7,4"), TEXT("Bel at 7,25")}));
 }
+
+TEST_F(MessengerTest, ChatLinesAreDrawnWithinTheWrapWidthWithLineBreaking)
+{
+    Receive(TEXT("Arn"), TEXT("hi"));
+    const QvChatWnd* Window = Chat().FindChatWindow(TEXT("Arn"));
+    ASSERT_NE(Window, nullptr);
+    QvChatBox* Box = Window->GetChatBox();
+    UCanvas* Canvas = Engine.GetFirstViewport()->GetCanvas();
+    Canvas->ClearCalls();
+    Box->OnPaint(Console->GetVirtualWndMain()->GetGDevice());
+    INT Drawn = 0;
+    for (const FCanvasCall& Call : Canvas->GetCalls())
+    {
+        if (Call.Op != COP_DrawText)
+            continue;
+        ++Drawn;
+        EXPECT_EQ(Call.WrapWidth, static_cast<INT>(Box->GetWindowRect().Width) - 22) << Utf8(*Call.Text);
+        EXPECT_EQ(Call.Font.Flags, 1);
+        EXPECT_EQ(Call.Font.bUseLineBreak, 1);
+    }
+    EXPECT_EQ(Drawn, Box->GetRowCount());
+    EXPECT_GT(Drawn, 0);
+}
+

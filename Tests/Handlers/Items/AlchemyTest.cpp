@@ -34,6 +34,12 @@ TEST_F(ItemHandlerTest, AlchemyResultsReachTheScriptsAndTheFlashWindow)
     Recorder.Clear();
     Play(TEXT("ReceiveAlchemySkillList"), {3, 17943, 1, 30, 0});
     EXPECT_EQ(Recorder.Events.Num(), 0);
+    // Cool times past the INT range of seconds show as its ends.
+    Play(TEXT("ReceiveAlchemySkillList"), {2, 17943, 1, SQWORD(8200000000000000000LL), 0, 17944, 1, -SQWORD(8200000000000000000LL), 0});
+    EXPECT_TEXT_EQ(Recorder.Lines(),
+                   Lines({Line(9873, TEXT("SkillListCount=2 Type_1=0 SkillID_1=17943 SkillLevel_1=1 "
+                                          "RemainCooltime_1=2147483647 Type_2=0 SkillID_2=17944 SkillLevel_2=1 "
+                                          "RemainCooltime_2=-2147483648"))}));
 }
 
 TEST_F(ItemHandlerTest, AlchemyRequestsSendTheirPacketsWhenTheAmountsHold)

@@ -69,6 +69,16 @@ TEST_F(ItemHandlerTest, CaptionsComeFromTheSystemStringsOfTheirRules)
     EXPECT_TEXT_EQ(NConsoleWnd::GetManorName(10), FString());
 }
 
+TEST_F(ItemHandlerTest, AClassNameIsTheSystemStringItsClassTablePointsAt)
+{
+    GQvGameData->SetSystemString(258, TEXT("Arcanist"));
+    ASSERT_EQ(Console->GetDataManager()->GetClassNameSysStringIndexByClassIndex(11), 258);
+    EXPECT_TEXT_EQ(FString(Console->GetClassType(11)), FString(TEXT("Arcanist")));
+    EXPECT_TEXT_EQ(FString(Console->GetClassType(88)), FString()) << "a class whose system string is missing";
+    EXPECT_EQ(Console->GetClassType(60), nullptr) << "a class the table has no string for";
+    EXPECT_EQ(Console->GetClassType(-1), nullptr);
+}
+
 TEST_F(ItemHandlerTest, EnchantValuesFollowTheirTablesAndTiers)
 {
     const struct

@@ -4,6 +4,7 @@
 #include "Journal.h"
 #include "Printers.h"
 #include "MacroGameServicesRecorder.h"
+#include "TargetingScene.h"
 
 #include "GameData.h"
 #include "GameData/NCDataManager.h"
@@ -280,20 +281,32 @@ TEST_F(MacroRunTest, InputStopsTheRunningMacros)
 
 TEST_F(MacroRunTest, ATargetLineWaitsForItsTarget)
 {
-    APawn BobPawn;
-    User Bob;
-    Bob.ID = 40;
-    Bob.Name = TEXT("Bob");
-    Bob.Pawn = &BobPawn;
-    FQvWorldView* World = Engine.GetWorldView();
-    World->Users.Set(40, &Bob);
-    NCMacro* Macro = AddMacro(7, {MacroEntry(1, NCMacroItem::KindCommand, 0, 0, TEXT("/target Bob")),
+    FTargetingScene Scene(Engine);
+    NCMacro* Macro = AddMacro(7, {MacroEntry(1, NCMacroItem::KindCommand, 0, 0, TEXT("/target Brenna")),
                                   MacroEntry(2, NCMacroItem::KindItem, 5)});
     Console->UseMacro(7);
     RunFrames(Macro, {{0.1f, 0, {}}, {3.f, 0, {}}});
-    World->SelectedID = 40;
+    Scene.Select(&Scene.Other);
     RunFrames(Macro, {{0.1f, 1, {TEXT("UseItem 5")}}});
-    World->Users.Remove(40);
+}
+
+// The target of the selected player: a character the world knows, or else an object only the
+// network knows; the line waits until the player's own selection is that one.
+TEST_F(MacroRunTest, ATargetOfTheSelectedPlayerLineWaitsUntilThePlayersSelectionIsIt)
+{
+    GQvGameData->SetCommand(15, TEXT("assist"));
+    FTargetingScene Scene(Engine);
+    APawn Monster;
+    Monster.ObjectID = 300;
+    Engine.GetNetworkHandler()->Objects.Set(300, &Monster);
+    NCMacro* Macro = AddMacro(7, {MacroEntry(1, NCMacroItem::KindCommand, 0, 0, TEXT("/assist")),
+                                  MacroEntry(2, NCMacroItem::KindItem, 5)});
+    Scene.Select(&Scene.Other);
+    Scene.OtherPawn.StateTarget = &Monster;
+    Console->UseMacro(7);
+    RunFrames(Macro, {{0.1f, 0, {}}, {3.f, 0, {}}});
+    Scene.OtherPawn.StateTarget = &Scene.OtherPawn;
+    RunFrames(Macro, {{0.1f, 1, {TEXT("UseItem 5")}}});
 }
 
 TEST_F(MacroRunTest, TheServerListAddsReplacesAndDeletesMacrosAndTheirSlotsFollow)

@@ -95,6 +95,23 @@ TEST_F(ShortcutCommandsTest, WordsRaiseTheirEventsAndUnknownWordsGoToTheScripts)
     EXPECT_TEXT_EQ(Game.Take(), Lines({TEXT("StopAutoMacro"), TEXT("StopAutoMacro"), TEXT("UseAction 55")}));
 }
 
+// After its message a screen message's text runs on through the camera and game words, never
+// through the words before them.
+TEST_F(ShortcutCommandsTest, AScreenMessageHandsItsRestToTheLaterWordsOnly)
+{
+    Controller.Roll = 9;
+    Controller.CameraSpeed = 1.f;
+    Console->ExecuteShortcutCommand(TEXT("ScrMsg BlockGameVote stage=3 start=4 msg=Hi"), 0, 0.0);
+    Console->ExecuteShortcutCommand(TEXT("ScrMsg CameraSpeed SPEED=2 msg=Hi"), 0, 0.0);
+    Console->ExecuteShortcutCommand(TEXT("ScrMsg DeleteRoll"), 0, 0.0);
+    Console->ExecuteShortcutCommand(TEXT("ScrMsg UseShortcutItem Num=2"), 0, 0.0);
+    EXPECT_TEXT_EQ(Requests(), Lines({TEXT("RequestExBlockGameVote 3|4")}));
+    EXPECT_EQ(Controller.CameraSpeed, 3.f);
+    EXPECT_EQ(Controller.Roll, 9);
+    EXPECT_TEXT_EQ(Recorder.Lines(), Lines({TEXT("90 Command=|DeleteRoll| Param1=-1 Param2=-1"),
+                                            TEXT("90 Command=|UseShortcutItem Num=2| Param1=-1 Param2=-1")}));
+}
+
 TEST_F(ShortcutCommandsTest, OnlyAReservedSlotOfTheBarIsUsed)
 {
     for (const INT Reserved : {-1, 264})

@@ -65,15 +65,15 @@ TEST_F(CommandChannelTest, ReceiversThatRestartReadTheirMessageFromItsFirstValue
 TEST_F(CommandChannelTest, TheInvitationKeepsTheServersValueForBothAnswers)
 {
     Play(TEXT("OnExAskJoinMPCC"), {TEXT("Brann"), 4242});
-    ASSERT_EQ(DialogBox()->GetDialogID(), JoinCommandChannelDialogID);
-    EXPECT_TEXT_EQ(DialogBox()->GetMessage(), TEXT("message 1529 Brann "));
-    EXPECT_TRUE(DialogBox()->IsShowingProgress());
-    DialogBox()->OnOKBtnClick();
+    ASSERT_EQ(InvitationBox()->GetDialogID(), JoinCommandChannelDialogID);
+    EXPECT_TEXT_EQ(InvitationBox()->GetMessage(), TEXT("message 1529 Brann "));
+    EXPECT_TRUE(InvitationBox()->IsShowingProgress());
+    InvitationBox()->OnOKBtnClick();
     Play(TEXT("OnExAskJoinMPCC"), {TEXT("Brann"), 4243});
-    DialogBox()->OnCancelBtnClick();
+    InvitationBox()->OnCancelBtnClick();
     QvParamStack Zero = MakeStack({0, 4244});
     NCReceiverRegistry::Invoke(*Console, TEXT("OnExAskJoinMPCC"), Zero);
-    EXPECT_NE(DialogBox()->GetDialogID(), JoinCommandChannelDialogID);
+    EXPECT_NE(InvitationBox()->GetDialogID(), JoinCommandChannelDialogID);
     EXPECT_TEXT_EQ(Requests(), Lines({TEXT("AnswerJoinMPCC 1|4242"), TEXT("AnswerJoinMPCC 0|4243")}));
 }
 

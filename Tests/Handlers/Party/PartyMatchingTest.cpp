@@ -76,16 +76,16 @@ TEST_F(PartyMatchingTest, TheRoomInvitationCutsALongSecondTextAndAnswersByDialog
     for (const auto& Case : Cases)
     {
         Play(TEXT("OnExAskJoinPartyRoom"), {TEXT("Brann"), Case.Second});
-        ASSERT_EQ(DialogBox()->GetDialogID(), JoinPartyRoomDialogID);
-        EXPECT_TEXT_EQ(DialogBox()->GetMessage(), Case.Shown);
-        EXPECT_TRUE(DialogBox()->IsShowingProgress());
-        DialogBox()->OnOKBtnClick();
+        ASSERT_EQ(InvitationBox()->GetDialogID(), JoinPartyRoomDialogID);
+        EXPECT_TEXT_EQ(InvitationBox()->GetMessage(), Case.Shown);
+        EXPECT_TRUE(InvitationBox()->IsShowingProgress());
+        InvitationBox()->OnOKBtnClick();
     }
     Play(TEXT("OnExAskJoinPartyRoom"), {TEXT("Brann"), TEXT("Orcs")});
-    DialogBox()->OnCancelBtnClick();
+    InvitationBox()->OnCancelBtnClick();
     QvParamStack Zero = MakeStack({0, TEXT("Orcs")});
     NCReceiverRegistry::Invoke(*Console, TEXT("OnExAskJoinPartyRoom"), Zero);
-    EXPECT_NE(DialogBox()->GetDialogID(), JoinPartyRoomDialogID);
+    EXPECT_NE(InvitationBox()->GetDialogID(), JoinPartyRoomDialogID);
     EXPECT_TEXT_EQ(Requests(),
                    Lines({TEXT("AnswerJoinPartyRoom 1"), TEXT("AnswerJoinPartyRoom 1"), TEXT("AnswerJoinPartyRoom 0")}));
 }

@@ -39,6 +39,7 @@ TEST_F(PartyReceiversTest, MembershipMessagesShowTheirMessagesAndFlashEventsInOr
         {TEXT("ReceiveOustPartyMember"), {0}, {TEXT("580 Index=317")}},
         {TEXT("ReceiveOustPartyMember"), {5}, {}},
         {TEXT("ReceiveOustPartyMessage"), {}, {TEXT("580 Index=202"), TEXT("4916")}},
+        {TEXT("ReceiveDismissParty"), {}, {}},
         {TEXT("ReceiveDismissPartyMessage"), {}, {TEXT("580 Index=203"), TEXT("4913")}},
         {TEXT("OnReceivePartyLootingModify"), {TEXT("Brann"), 2}, {TEXT("4910 LeaderName=|Brann| LootingScheme=2")}},
         {TEXT("OnReceivePartyLootingHasModified"), {1, 4}, {TEXT("4911 IsSuccess=1 LootingScheme=4")}},
@@ -220,13 +221,14 @@ TEST_F(PartyReceiversTest, ARenamedMemberShowsItsVirtualNames)
 TEST_F(PartyReceiversTest, TheInvitationAsksWithTheLootingTextAndItsAnswerGoesOut)
 {
     Play(TEXT("ReceiveAskJoinParty"), {TEXT("Brann"), 0});
-    ASSERT_EQ(DialogBox()->GetDialogID(), JoinPartyDialogID);
-    EXPECT_TEXT_EQ(DialogBox()->GetMessage(), TEXT("Finders keepers, Brann asks"));
-    EXPECT_TRUE(DialogBox()->IsShowingProgress());
-    DialogBox()->OnCancelBtnClick();
+    ASSERT_EQ(InvitationBox()->GetDialogID(), JoinPartyDialogID);
+    EXPECT_NE(DialogBox()->GetDialogID(), JoinPartyDialogID) << "the modal box is left alone";
+    EXPECT_TEXT_EQ(InvitationBox()->GetMessage(), TEXT("Finders keepers, Brann asks"));
+    EXPECT_TRUE(InvitationBox()->IsShowingProgress());
+    InvitationBox()->OnCancelBtnClick();
     Play(TEXT("ReceiveAskJoinParty"), {TEXT("Brann"), 4});
-    EXPECT_TEXT_EQ(DialogBox()->GetMessage(), TEXT("By turn with spoils"));
-    DialogBox()->OnOKBtnClick();
+    EXPECT_TEXT_EQ(InvitationBox()->GetMessage(), TEXT("By turn with spoils"));
+    InvitationBox()->OnOKBtnClick();
     Play(TEXT("ReceiveAskJoinParty"), {TEXT(""), 1});
     EXPECT_TEXT_EQ(Requests(), Lines({TEXT("AnswerJoinParty 0"), TEXT("AnswerJoinParty 1"), TEXT("AnswerJoinParty 0")}));
 }
@@ -240,7 +242,7 @@ TEST_F(PartyReceiversTest, IgnoredInvitationsAreRefusedBeforeTheChatLineAndReadN
     EXPECT_TEXT_EQ(Requests(), Lines({TEXT("AnswerJoinParty -1")}));
     ASSERT_EQ(Recorder.Count(ChatMessageEvent), 1);
     EXPECT_NE(Recorder.Params(ChatMessageEvent)[0].InStr(TEXT("You declined the invitation of Brann.")), -1);
-    EXPECT_NE(DialogBox()->GetDialogID(), JoinPartyDialogID);
+    EXPECT_NE(InvitationBox()->GetDialogID(), JoinPartyDialogID);
 }
 
 TEST_F(PartyReceiversTest, SetPartyMasterMarksOnlyThePlayer)

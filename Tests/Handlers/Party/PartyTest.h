@@ -67,4 +67,6 @@ protected:
 
     NCDataManager* Data() { return Console->GetDataManager(); }
     NCModalessDialogBox* DialogBox() const { return Console->GetConsole()->GetModalessDialogBox(1); }
+    // The modeless box, where invitations ask.
+    NCModalessDialogBox* InvitationBox() const { return Console->GetConsole()->GetModalessDialogBox(0); }
 };

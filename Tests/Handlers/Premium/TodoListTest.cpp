@@ -31,6 +31,7 @@ protected:
 TEST_F(TodoListTest, EntriesPagesAndRewardsRaiseTheirKeysInOrder)
 {
     PlayCases({
+        {TEXT("OnReceiveTodoListStartOption"), {}, {TEXT("20160")}},
         {TEXT("OnReceiveTodoListRecommand"),
          {1, TEXT("q7"), TEXT("Ruins"), TEXT("20:00"), TEXT("40-50"), TEXT("2/5"), 3},
          {TEXT("20161 listType=1 typeID=|q7| name=|Ruins| time=|20:00| level=|40-50| progress=|2/5| priority=3")}},

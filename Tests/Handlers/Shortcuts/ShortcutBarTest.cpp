@@ -244,6 +244,35 @@ TEST_F(ShortcutBarTest, EachKindTakesItsNamesIconAndCommandFromTheGameData)
     }
 }
 
+TEST_F(ShortcutBarTest, MacroSlotsCarryTheMacrosDescriptionAndActionSlotsBothTextures)
+{
+    MacroRecord Macro(5);
+    Macro.Name = TEXT("Buffs");
+    Macro.Description = TEXT("before the raid");
+    Console->GetDataManager()->MacroAdd(Macro);
+    FQvActionData Action;
+    Action.ActionID = 77;
+    Action.Name = TEXT("Wave");
+    Action.Description = TEXT("waves a hand");
+    Action.IconName = TEXT("Icon.action_wave");
+    Action.IconNameEx1 = TEXT("Icon.action_wave_on");
+    GQvGameData->SetActionData(Action);
+
+    AddOther(4, 1, 5);
+    AddOther(3, 2, 77);
+    EXPECT_TEXT_EQ(Slot(1)->Description, TEXT("before the raid"));
+    EXPECT_TEXT_EQ(Slot(2)->Description, TEXT("waves a hand"));
+    EXPECT_TEXT_EQ(Slot(2)->IconName, TEXT("Icon.action_wave"));
+    EXPECT_TEXT_EQ(Slot(2)->IconNameEx1, TEXT("Icon.action_wave_on"));
+
+    Macro.Name = TEXT("Heals");
+    Macro.Description = TEXT("after the raid");
+    Console->GetDataManager()->MacroModify(Macro);
+    Play(TEXT("UpdateShortCutMacro"), {5, 2});
+    EXPECT_TEXT_EQ(Slot(1)->Name, TEXT("Heals"));
+    EXPECT_TEXT_EQ(Slot(1)->Description, TEXT("after the raid"));
+}
+
 TEST_F(ShortcutBarTest, AnItemNobodyHoldsAndAShortMessageChangeNothing)
 {
     const struct
@@ -454,6 +483,12 @@ TEST_F(ShortcutBarTest, AnItemMessageStartsItsCoolTimeOnlyWithTimeLeft)
     ASSERT_EQ(Data->CoolTimeFindItem(Potion, 1, &Record), 1);
     EXPECT_EQ(Record->GetRemainingTime(), 12);
     EXPECT_TRUE(Data->IsCoolTimeProgressing(SoulShot, 1)) << "its reuse group starts with it";
+
+    // The longest cool time the server can send is told in the INT range.
+    AddItem(0, PotionServerID, 1, 7, MAXINT, MAXINT);
+    EXPECT_EQ(Record->GetRemainingTime(), MAXINT);
+    EXPECT_EQ(Record->GetTotalTime(), MAXINT);
+    EXPECT_EQ(Console->CheckCooltime(1, Potion), 0);
 }
 
 TEST_F(ShortcutBarTest, ActivityFollowsTheItemUsabilitySkillsAndBasicActions)

@@ -34,7 +34,7 @@ TEST_F(ActionsTest, EachActionSendsItsRequestOrShowsItsMessage)
         Player,
         Npc,
         Disguised,
-        // Nothing selected, but the player's controller targets the other character.
+        // The player's controller targets an actor the world knows no user record of.
         TargetOnly,
     };
     const struct
@@ -89,7 +89,7 @@ TEST_F(ActionsTest, EachActionSendsItsRequestOrShowsItsMessage)
             Scene.Other.SetVirtualName(TEXT("Masked"));
         Scene.Select(Case.Selection == Nothing ? nullptr : &Scene.Other);
         if (Case.Selection == TargetOnly)
-            Engine.GetWorldView()->SelectedID = 0;
+            Engine.GetWorldView()->Users.Remove(FTargetingScene::OtherID);
         Engine.GetNetworkHandler()->ClearRequests();
         Recorder.Clear();
         Console->UseAction(Case.Action, Case.bForce, 0);

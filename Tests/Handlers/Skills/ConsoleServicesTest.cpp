@@ -27,6 +27,14 @@ TEST_F(ConsoleServicesTest, MusicAndSoundsGoToTheEnginesAudio)
     EXPECT_GT(Console->GetCurrentMusicHandle(), 0);
 }
 
+TEST_F(ConsoleServicesTest, TheMusicCompanionsSwitchTellsTheScripts)
+{
+    constexpr INT CompanionSwitchedEvent = 5465;
+    Recorder.Listen({CompanionSwitchedEvent});
+    Play(TEXT("OnSonvaleOnOff"), {});
+    EXPECT_TEXT_EQ(Recorder.Lines(), Lines({TEXT("5465")}));
+}
+
 TEST_F(ConsoleServicesTest, TheFilterFoldsCyrillicOnlyInTheRussianClient)
 {
     GQvGameData->AddFilteredWord(TEXT("\u0434\u0443\u0440\u0430\u043A"));

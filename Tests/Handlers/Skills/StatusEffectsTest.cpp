@@ -75,6 +75,23 @@ TEST_F(StatusEffectsTest, ThePlayersListReplacesTheBuffsAndMarksCasterConditions
     EXPECT_TRUE(Skills->GetConditionManager().IsDirty());
 }
 
+TEST_F(StatusEffectsTest, APlayersListIsReadFromItsStartWhateverReadItBefore)
+{
+    for (void (NConsoleWnd::*Receiver)(QvParamStack&) :
+         {&NConsoleWnd::AddAbnormalStatus, &NConsoleWnd::AddShortStatus, &NConsoleWnd::AddEtcStatus})
+    {
+        QvParamStack Stack = MakeStack({1, 1068, 3, 0, 500, 120});
+        while (Stack.Remaining() > 0)
+            Stack.Top();
+        (Console->*Receiver)(Stack);
+    }
+    EXPECT_EQ(Console->GetDataManager()->BuffGetCount(), 1);
+    const TArray<FString> Raised = Recorder.Lines();
+    ASSERT_EQ(Raised.Num(), 3);
+    for (const FString& Line : Raised)
+        EXPECT_NE(Line.InStr(TEXT("ClassID_0=1068")), -1) << Utf8(*Line);
+}
+
 TEST_F(StatusEffectsTest, TheObserverOfAnOlympiadMatchKeepsItsList)
 {
     Play(TEXT("AddAbnormalStatus"), {1, 1068, 3, 0, 500, 120});

@@ -4,6 +4,7 @@
 
 #include "GameData.h"
 #include "SceneNode.h"
+#include "Stats.h"
 #include "TargetingScene.h"
 #include "Viewport.h"
 #include "Handlers/NCReceiverRegistry.h"
@@ -102,6 +103,35 @@ TEST_F(TargetingTest, TargetRequestsActFromThePlayersPlace)
     Console->RequestTargetUser(300);
     EXPECT_TEXT_EQ(Requests(), Lines({TEXT("RequestAction 100|(10,20,30)|0"), TEXT("RequestAction 300|(1,2,3)|0"),
                                       TEXT("RequestAction 300|(10,20,30)|0")}));
+}
+
+TEST_F(TargetingTest, NamePlatesCountTheirDrawingApartFromTheWorlds)
+{
+    FTargetingScene Scene(Engine);
+    FCameraSceneNode Camera(Engine.GetFirstViewport(), FVector(), FRotator(), 90.f);
+    DWORD NameColor = 0xFFFFFFFF, NickColor = 0xFFFFFFFF;
+    const auto Runs = [](INT Counter) {
+        const FStats::FCycleCounter* Found = GStats.FindCounter(Counter);
+        return Found ? Found->Runs : 0;
+    };
+    const auto Running = [](INT Counter) {
+        const FStats::FCycleCounter* Found = GStats.FindCounter(Counter);
+        return Found && Found->bRunning;
+    };
+    const INT WorldRuns = Runs(GEngineStats.WorldDrawCycles);
+    const INT PlateRuns = Runs(GEngineStats.NamePlateCycles);
+
+    GStats.Clock(GEngineStats.WorldDrawCycles);
+    Console->DrawTargetName(&Camera, nullptr, FVector{500.f, 0.f, 0.f}, NameColor, &Scene.Other, 0, 0, NickColor);
+    EXPECT_EQ(Runs(GEngineStats.NamePlateCycles), PlateRuns + 1);
+    EXPECT_FALSE(Running(GEngineStats.NamePlateCycles));
+    EXPECT_TRUE(Running(GEngineStats.WorldDrawCycles)) << "the world's counter runs on after the plate";
+    EXPECT_EQ(Runs(GEngineStats.WorldDrawCycles), WorldRuns + 2);
+
+    GStats.Unclock(GEngineStats.WorldDrawCycles);
+    Console->DrawTargetName(&Camera, nullptr, FVector{500.f, 0.f, 0.f}, NameColor, &Scene.Other, 0, 0, NickColor);
+    EXPECT_EQ(Runs(GEngineStats.NamePlateCycles), PlateRuns + 2);
+    EXPECT_FALSE(Running(GEngineStats.WorldDrawCycles)) << "a paused world stays paused";
 }
 
 class SkillBreathBarTest : public TargetingTest

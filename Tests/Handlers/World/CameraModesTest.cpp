@@ -130,11 +130,11 @@ TEST_F(CameraModesTest, TheNpcZoomHoldsTheControllersZoomFlag)
 
 TEST_F(CameraModesTest, FishingRaisesItsFlashEventsByTheLowByte)
 {
-    EXPECT_EQ(FlashObjectsOf([&] { Console->OnFishing(1); }), std::vector<std::string>{"2471 {}"});
-    EXPECT_EQ(FlashObjectsOf([&] { Console->OnFishing(0x100); }), std::vector<std::string>{"2481 {}"});
-    EXPECT_EQ(FlashObjectsOf([&] { Console->OnAutoFishAvailable(1); }),
+    EXPECT_EQ(FlashObjectsOf([&] { Play(TEXT("OnFishing"), {1}); }), std::vector<std::string>{"2471 {}"});
+    EXPECT_EQ(FlashObjectsOf([&] { Play(TEXT("OnFishing"), {0x100}); }), std::vector<std::string>{"2481 {}"});
+    EXPECT_EQ(FlashObjectsOf([&] { Play(TEXT("OnAutoFishAvailable"), {1}); }),
               std::vector<std::string>{"2490 {Available=true}"});
-    EXPECT_EQ(FlashObjectsOf([&] { Console->OnAutoFishAvailable(0x200); }),
+    EXPECT_EQ(FlashObjectsOf([&] { Play(TEXT("OnAutoFishAvailable"), {0x200}); }),
               std::vector<std::string>{"2490 {Available=false}"});
 }
 

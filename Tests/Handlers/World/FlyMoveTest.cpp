@@ -1,6 +1,7 @@
 // Fly move: the player's flight by message type, other characters' flights, the destination
 // marks placed towards each destination, the use of a mark, and the end of the flight.
 #include "../HandlerTest.h"
+#include "Handlers/NCReceiverRegistry.h"
 
 #include "Actor.h"
 #include "GameData.h"
@@ -331,6 +332,7 @@ TEST_F(FlyMoveTest, TheFlightsEndEmptiesTheListAndTakesItsMarks)
     EXPECT_EQ(Console->IsFlyMoveDestEmpty(), 1);
     EXPECT_EQ(Console->GetFlyMoveExpressDest(Position, DestinationID), 0);
 
-    Console->OnNotifyFlyMoveStart();
+    QvParamStack None;
+    ASSERT_TRUE(NCReceiverRegistry::Invoke(*Console, TEXT("OnNotifyFlyMoveStart"), None));
     EXPECT_TEXT_EQ(Recorder.Lines(), Lines({TEXT("9231")}));
 }

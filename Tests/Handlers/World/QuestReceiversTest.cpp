@@ -244,6 +244,25 @@ TEST_F(QuestReceiversTest, RaisesMarksAndAlarmsWithTheirKeys)
     }
 }
 
+TEST_F(QuestReceiversTest, AQuestsNameIsThatOfTheFirstUsableRecordOfItsStep)
+{
+    FQvQuestNameData Unused = Row(12, 2, 0);
+    Unused.Name = TEXT("Draft");
+    FQvQuestNameData Other = Row(12, 1);
+    Other.Name = TEXT("The Well");
+    FQvQuestNameData Step = Row(12, 2);
+    Step.Name = TEXT("Down the Well");
+    FQvQuestNameData Later = Row(12, 2);
+    Later.Name = TEXT("Again");
+    for (const FQvQuestNameData& Record : {Unused, Other, Step, Later})
+        GQvGameData->AddQuestNameData(Record);
+    GQvGameData->SetQuestName(12, 2, TEXT("Another table's name"));
+    EXPECT_TEXT_EQ(Console->GetQuestName(12, 2), TEXT("Down the Well"));
+    EXPECT_TEXT_EQ(Console->GetQuestName(12, 1), TEXT("The Well"));
+    EXPECT_TEXT_EQ(Console->GetQuestName(12, 3), TEXT(""));
+    EXPECT_TEXT_EQ(Console->GetQuestName(13, 2), TEXT(""));
+}
+
 TEST_F(QuestReceiversTest, AnswersQuestDataAndSendsQuestRequests)
 {
     FQvQuestData Data;

@@ -4,6 +4,7 @@
 
 #include "Handlers/ConsoleInfoCache.h"
 #include "Handlers/NCReceiverRegistry.h"
+#include "Handlers/NCShortcutItemManager.h"
 #include "Handlers/WorldEventIDs.h"
 #include "ItemData.h"
 #include "PlayerController.h"
@@ -54,6 +55,15 @@ TEST_F(ServantReceiversTest, RaisesEachEventWithItsKeysInOrder)
     Recorder.Clear();
     Play(TEXT("OnUserInfoUpdate"), {});
     EXPECT_TEXT_EQ(Recorder.Lines(), Lines({TEXT("182"), TEXT("180")}));
+}
+
+TEST_F(ServantReceiversTest, AChangeOfBodyForgetsTheReservedShortcutFirst)
+{
+    NCShortcutItemManager* Bar = Console->GetShortcutItemManager();
+    Bar->SetReservedShortcutItemNo(7);
+    Play(TEXT("OnFlightTransform"), {0});
+    EXPECT_EQ(Bar->GetReservedShortcutItemNo(), -1);
+    EXPECT_TEXT_EQ(Recorder.Lines(), Lines({TEXT("3800 IsFly=0")}));
 }
 
 TEST_F(ServantReceiversTest, DeletingTheLastSummonClosesTheSummonWindowsAfterItsOwnEvent)

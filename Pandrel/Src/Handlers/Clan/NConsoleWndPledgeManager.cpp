@@ -4,6 +4,7 @@
 #include "Console/NConsoleWnd.h"
 #include "Handlers/NCPledgeManager.h"
 #include "Handlers/NCReceiverRegistry.h"
+#include "Handlers/PledgeInfo.h"
 
 namespace
 {
@@ -179,11 +180,31 @@ void ReadPledgeAnnounceSetRecord(NCReceiverValues& Values, FPledgeAnnounceSetRec
     Record.bSuccess = Values.ReadBool();
 }
 
+// A clan's record as an update of its information carries it, in the order the update shows it.
+void ReadPledgeInfoUpdateRecord(NCReceiverValues& Values, PledgeInfo& Record)
+{
+    for (INT* Field : {&Record.ClanID, &Record.CrestID, &Record.SkillLevel, &Record.CastleID, &Record.AgitType,
+                       &Record.AgitID, &Record.FortressID, &Record.ClanRank, &Record.ClanNameValue, &Record.Status,
+                       &Record.Guilty, &Record.AllianceID})
+        *Field = Values.ReadInt();
+    Record.AllianceName = PledgeInfo::FitName(Values.ReadText());
+    for (INT* Field : {&Record.AllianceCrestID, &Record.InWar, &Record.EmblemID, &Record.JoinDominionWarID})
+        *Field = Values.ReadInt();
+}
+
 const UBOOL PledgeManagerReceiversRegistered = [] {
     using M = QvPledgeManagerBase;
     for (const FReceiverEntry& Entry : {
              PledgeStackReceiver<&M::UpdateSubPledge>(TEXT("UpdateSubPledge"), TEXT("iitt")),
              PledgeStackReceiver<&M::ReceivePledgeInfo>(TEXT("ReceivePledgeInfo"), TEXT("iittiiiiiiiiiiitiii")),
+             FReceiverEntry{TEXT("ReceivePledgeInfoUpdate"), TEXT("iiiiiiiiiiiitiiii"),
+                            [](NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* QualifiedName) {
+                                NCReceiverValues Values(Stack, QualifiedName);
+                                PledgeInfo Record;
+                                ReadPledgeInfoUpdateRecord(Values, Record);
+                                if (Values.IsValid() && Console.GetPledgeManager())
+                                    Console.GetPledgeManager()->ReceivePledgeInfoUpdate(&Record);
+                            }},
              PledgeNoticeReceiver<&M::ReceivePledgeMemberList>(TEXT("ReceivePledgeMemberList")),
              PledgeNoticeReceiver<&M::DeleteAllPledgeMember>(TEXT("DeleteAllPledgeMember")),
              PledgeStackReceiver<&M::AddPledgeMember>(TEXT("AddPledgeMember"), TEXT("tiiiiiii")),

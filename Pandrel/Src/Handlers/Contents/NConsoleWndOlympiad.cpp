@@ -71,6 +71,8 @@ void NConsoleWnd::OnHeroList(QvParamStack& Stack)
 void NConsoleWnd::OnOlympiadUserInfo(QvParamStack& Stack)
 {
     guard(NConsoleWnd::OnOlympiadUserInfo);
+    // The message is read from its start, however far the stack was read before.
+    Stack.Restart();
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::OnOlympiadUserInfo"));
     OlympiadUserRecord Read;
     Read.PlayerNum = Values.ReadSignedByte();
@@ -115,6 +117,7 @@ void NConsoleWnd::OnOlympiadSpelledInfo(QvParamStack& Stack)
     guard(NConsoleWnd::OnOlympiadSpelledInfo);
     if (!m_pConsole)
         return;
+    Stack.Restart();
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::OnOlympiadSpelledInfo"));
     NCParam Param;
     Param.AddParam(TEXT("PlayerID"), Values.ReadInt());

@@ -36,6 +36,7 @@ void AddSiegeTimeKeys(NCParam& Param, SQWORD Time, const FString& Suffix)
 // A clan of the attacker (without a status) or defender list.
 void RaiseCastleSiegeListItem(QvParamStack& Stack, const TCHAR* Receiver, INT ListType)
 {
+    Stack.Restart();
     NCReceiverValues Values(Stack, Receiver);
     const INT ClanID = Values.ReadInt();
     const FString ClanName = SiegeName(Values);
@@ -99,6 +100,8 @@ INT NConsoleWnd::RequestCastleWarSeasonReward(INT Value)
 void NConsoleWnd::OnCastleSiegeInfo(QvParamStack& Stack)
 {
     guard(NConsoleWnd::OnCastleSiegeInfo);
+    // The message is read from its start, however far the stack was read before.
+    Stack.Restart();
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::OnCastleSiegeInfo"));
     const INT CastleID = Values.ReadInt();
     const INT bOwner = Values.ReadInt();

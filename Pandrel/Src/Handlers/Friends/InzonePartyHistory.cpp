@@ -6,6 +6,10 @@
 #include "Window/NWndUtil.h"
 #include "Window/UIEvent.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace PersonalConnection
 {
 // Dates.
@@ -87,12 +91,8 @@ INT InzonePartyData::MakeInzonePartyEventParam(INT PartyIndex, NCParam& Param) c
 
 InzonePartyData* NInzonePartyHistoryManager::FindParty(const INT& InzoneID) const
 {
-    for (InzonePartyData* Party : Parties)
-    {
-        if (Party->GetInzoneID() == InzoneID)
-            return Party;
-    }
-    return nullptr;
+    InzonePartyData* const* Found = ByInzoneID.Find(InzoneID);
+    return Found ? *Found : nullptr;
 }
 
 UBOOL NInzonePartyHistoryManager::IsExistMember(const INT& InzoneID, const FString& Name) const
@@ -101,21 +101,49 @@ UBOOL NInzonePartyHistoryManager::IsExistMember(const INT& InzoneID, const FStri
     return Party && Party->IsExistMember(Name);
 }
 
+namespace
+{
+bool IsLater(const InzonePartyData* Party, const InzonePartyData* Other)
+{
+    return Party->GetInzoneUseTime().Compare(Other->GetInzoneUseTime());
+}
+}
+
+void NInzonePartyHistoryManager::OrderParties() const
+{
+    if (Added.Num() == 0)
+        return;
+    // Among parties of one date the one added last comes first: the new ones, last added first,
+    // are sorted keeping that order, and go before the stored ones of their date.
+    std::vector<InzonePartyData*> New(Added.GetData(), Added.GetData() + Added.Num());
+    std::reverse(New.begin(), New.end());
+    std::stable_sort(New.begin(), New.end(), IsLater);
+    std::vector<InzonePartyData*> Merged;
+    Merged.reserve(New.size() + static_cast<size_t>(Parties.Num()));
+    std::merge(New.begin(), New.end(), Parties.GetData(), Parties.GetData() + Parties.Num(), std::back_inserter(Merged),
+               IsLater);
+    Parties.Empty(static_cast<INT>(Merged.size()));
+    for (InzonePartyData* Party : Merged)
+        Parties.AddItem(Party);
+    Added.Empty();
+}
+
 INT NInzonePartyHistoryManager::FindSortedIndexOfInzoneParty(const InzonePartyData& Party) const
 {
-    for (INT Index = 0; Index < Parties.Num(); ++Index)
-    {
-        if (Parties[Index]->GetInzoneUseTime() < Party.GetInzoneUseTime())
-            return Index;
-    }
-    return Parties.Num();
+    OrderParties();
+    const InzonePartyData* const* First = Parties.GetData();
+    const InzonePartyData* const* Found = std::partition_point(
+        First, First + Parties.Num(), [&Party](const InzonePartyData* Stored) { return IsLater(Stored, &Party); });
+    return static_cast<INT>(Found - First);
 }
 
 INT NInzonePartyHistoryManager::AddParty(const InzonePartyData& Party)
 {
     if (IsExistParty(Party.GetInzoneID()))
         return 0;
-    Parties.InsertItem(new InzonePartyData(Party), FindSortedIndexOfInzoneParty(Party));
+    InzonePartyData* Copied = new InzonePartyData(Party);
+    Added.AddItem(Copied);
+    ByInzoneID.Set(Copied->GetInzoneID(), Copied);
     return 1;
 }
 
@@ -140,17 +168,22 @@ INT NInzonePartyHistoryManager::AddMember(const INT& InzoneID, const InzoneParty
 
 INT NInzonePartyHistoryManager::EmptyInzonePartyDataList()
 {
-    for (InzonePartyData* Party : Parties)
+    for (TArray<InzonePartyData*>* Owned : {&Parties, &Added})
     {
-        Party->EmptyMember();
-        delete Party;
+        for (InzonePartyData* Party : *Owned)
+        {
+            Party->EmptyMember();
+            delete Party;
+        }
+        Owned->Empty();
     }
-    Parties.Empty();
+    ByInzoneID.Empty();
     return 1;
 }
 
 INT NInzonePartyHistoryManager::SendUIEventInzonePartyHistory() const
 {
+    OrderParties();
     NCParam Param;
     Param.AddParam(TEXT("NumberOfInzoneParty"), Parties.Num());
     for (INT Index = 0; Index < Parties.Num(); ++Index)

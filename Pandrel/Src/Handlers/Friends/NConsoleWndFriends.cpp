@@ -32,6 +32,8 @@ void NConsoleWnd::ReceiveFriendAddRequest(const FString& Name, INT Kind)
 {
     guard(NConsoleWnd::ReceiveFriendAddRequest);
     NCDialogBoxInfo Info;
+    // Invitations ask in the modeless box, beside whatever the modal one shows.
+    Info.bFirstDialog = 0;
     Info.bShowProgress = 1;
     if (Kind == FriendInviteKindFour)
     {
@@ -47,6 +49,14 @@ void NConsoleWnd::ReceiveFriendAddRequest(const FString& Name, INT Kind)
     }
     ShowDialogBox(&Info);
     unguard;
+}
+
+void NConsoleWnd::ReceiveFriendAdd(QvParamStack&)
+{
+}
+
+void NConsoleWnd::ReceiveFriendList(QvParamStack&)
+{
 }
 
 void NConsoleWnd::ReceiveFriendRemove(QvParamStack& Stack)
@@ -290,7 +300,9 @@ const UBOOL FriendReceiversRegistered = [] {
     for (const FReceiverEntry& Entry : {
              StackReceiver<&NConsoleWnd::ReceiveFriendAddRequestResult>(TEXT("ReceiveFriendAddRequestResult"), TEXT("i+")),
              ArgsReceiver<&NConsoleWnd::ReceiveFriendAddRequest>(TEXT("ReceiveFriendAddRequest")),
+             StackReceiver<&NConsoleWnd::ReceiveFriendAdd>(TEXT("ReceiveFriendAdd"), TEXT("+")),
              StackReceiver<&NConsoleWnd::ReceiveFriendRemove>(TEXT("ReceiveFriendRemove"), TEXT("i+")),
+             StackReceiver<&NConsoleWnd::ReceiveFriendList>(TEXT("ReceiveFriendList"), TEXT("+")),
              ArgsReceiver<&NConsoleWnd::ReceiveFriendStatusLogin>(TEXT("ReceiveFriendStatusLogin")),
              ArgsReceiver<&NConsoleWnd::ReceiveFriendStatusLogout>(TEXT("ReceiveFriendStatusLogout")),
              ArgsReceiver<&NConsoleWnd::ReceiveFriendStatusLevel>(TEXT("ReceiveFriendStatusLevel")),

@@ -97,11 +97,16 @@ INT QvChatBox::OnPaint(NCGDevice* Device)
     guard(QvChatBox::OnPaint);
     Device->SetOrg(m_fX, m_fY);
     Device->SetClip(GetWindowRect());
+    // Each line is drawn within the wrap width, with the option flag and line breaking on.
+    const INT WidthLimit = GetWrapWidth(0);
     for (INT Row = m_iStartRow; Row < ShownRowsEnd(); ++Row)
     {
         FontDrawInfo Font = *GetFontDrawInfo();
         Font.Color = RowAt(Row)->Color;
-        Device->DrawTextW(m_iOffsetX, LinePitch * (Row - m_iStartRow) + m_iOffsetY, *RowAt(Row)->Text, &Font, 0);
+        Font.Flags = 1;
+        Font.bUseLineBreak = 1;
+        Device->DrawTextW(m_iOffsetX, LinePitch * (Row - m_iStartRow) + m_iOffsetY, *RowAt(Row)->Text, &Font,
+                          WidthLimit);
     }
     Device->Flush();
     Device->SetOrg(0.f, 0.f);

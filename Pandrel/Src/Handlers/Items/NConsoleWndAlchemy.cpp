@@ -41,7 +41,8 @@ void NConsoleWnd::ReceiveAlchemySkillList(const TArray<FAlchemySkillEntry>& Skil
     for (INT Index = 0; Index < Skills.Num(); ++Index)
     {
         const FAlchemySkillEntry& Skill = Skills[Index];
-        const INT CoolTime = static_cast<INT>(Skill.RemainCoolTime);
+        // The server's seconds, held to what the windows show.
+        const INT CoolTime = appSaturateToInt(Skill.RemainCoolTime);
         GFxParamObject Element;
         Element.AddMember("Type", Skill.Type);
         Element.AddMember("SkillID", Skill.SkillID);

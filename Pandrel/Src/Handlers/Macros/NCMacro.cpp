@@ -6,6 +6,7 @@
 #include "GameData/NCDataManager.h"
 #include "GameData/NMagicSkillDataManager.h"
 #include "GameEngine.h"
+#include "NetworkHandler.h"
 #include "Handlers/MacroEventIDs.h"
 #include "Handlers/NCMacroGameServices.h"
 #include "Window/NCParam.h"
@@ -567,11 +568,12 @@ INT NCMacro::IsSuspendTarget(const NCMacroItem& Item)
     {
         const User* Selected = GConsoleWnd->GetSelectedUser();
         const APawn* Aimed = Selected && Selected->Pawn ? Selected->Pawn->StateTarget : nullptr;
-        const User* Found = Aimed ? GConsoleWnd->GetUserDataInfo(Aimed->ObjectID) : nullptr;
-        if (Found)
+        if (const User* Found = Aimed ? GConsoleWnd->GetUserDataInfo(Aimed->ObjectID) : nullptr)
             Wanted = Found->ID;
+        else if (const APawn* Object = Aimed ? GConsoleWnd->GetEngine()->GetNetworkHandler()->FindObject(Aimed->ObjectID) : nullptr)
+            Wanted = Object->ObjectID;
     }
-    if (GConsoleWnd->GetEngine()->GetWorldView()->SelectedID != Wanted)
+    if (GConsoleWnd->GetSelectedCreatureID() != Wanted)
         return 1;
     if (NCDataManager* Data = DataManager())
         Data->MacroSetUpTarget();

@@ -155,7 +155,7 @@ INT NConsoleWnd::ExecuteShortcutCommand(const FString& Command, INT Key, DOUBLE 
     if (ExecuteKeyboardShortcutCommand(Command, Key, Seconds))
         return 1;
     if (RunShortcutSlotCommand(Stream) || RunInputShortcutCommand(Stream, Seconds) || RunWindowShortcutCommand(Stream) ||
-        RunSwitchShortcutCommand(Stream) || RunGameShortcutCommand(Stream))
+        RunSwitchShortcutCommand(Stream))
         return 1;
     if (ParseCommand(&Stream, TEXT("ActionCancel")))
     {
@@ -164,7 +164,8 @@ INT NConsoleWnd::ExecuteShortcutCommand(const FString& Command, INT Key, DOUBLE 
     }
     if (ParseCommand(&Stream, TEXT("ScrMsg")))
     {
-        // The message shows on the screen; the rest of the text runs on as camera commands.
+        // The message shows on the screen; the rest of the text runs on through the camera and
+        // game commands below.
         FString Message;
         Parse(Stream, TEXT("msg="), Message);
         QvParamStack Stack;
@@ -173,14 +174,7 @@ INT NConsoleWnd::ExecuteShortcutCommand(const FString& Command, INT Key, DOUBLE 
         Stack.PushBack(Message);
         OnExShowScreenMessage(Stack, 0);
     }
-    else if (ParseCommand(&Stream, TEXT("ReplayRecToggle")))
-    {
-        if (m_pMacroGameServices)
-            m_pMacroGameServices->UseAction(ReplayRecordAction, 0, 0);
-        RaiseUnknownShortcutCommand(Stream);
-        return 1;
-    }
-    if (RunCameraShortcutCommand(Stream, Seconds))
+    if (RunCameraShortcutCommand(Stream, Seconds) || RunGameShortcutCommand(Stream))
         return 1;
     RaiseUnknownShortcutCommand(Stream);
     return 1;
@@ -251,6 +245,12 @@ UBOOL NConsoleWnd::RunInputShortcutCommand(const TCHAR*& Stream, DOUBLE Seconds)
         if (Row.bStopsMacros)
             StopAllMacro();
         RunInputCommand(Row.Input, Row.Action, Seconds);
+        return 1;
+    }
+    if (ParseCommand(&Stream, TEXT("DeleteRoll")))
+    {
+        if (AQuorvanePlayerController* Controller = GetPlayerController())
+            Controller->Roll = 0;
         return 1;
     }
     if (ParseCommand(&Stream, TEXT("FixedDefaultCamera")))
@@ -393,8 +393,9 @@ void NConsoleWnd::HideAllWindowByShortcut()
         Focused->ReleaseFocus();
 }
 
-// Game requests and modes: the block-game vote, leaving the NPC zoom, the Flash windows and the
-// arena's target selection.
+// Game requests and modes: the block-game vote, leaving the NPC zoom, the editor's undo, the Flash
+// windows, the arena's HP gauges and target selection, and the replay recording, which hands the
+// rest of the text on to the scripts.
 UBOOL NConsoleWnd::RunGameShortcutCommand(const TCHAR*& Stream)
 {
     if (ParseCommand(&Stream, TEXT("BlockGameVote")))
@@ -406,10 +407,28 @@ UBOOL NConsoleWnd::RunGameShortcutCommand(const TCHAR*& Stream)
         if (m_pEngine)
             m_pEngine->TurnOffCameraMode();
     }
+    else if (ParseCommand(&Stream, TEXT("Undo")))
+        NUIEditorTaskManager::GetObj()->Undo();
+    else if (ParseCommand(&Stream, TEXT("Redo")))
+        NUIEditorTaskManager::GetObj()->Redo();
     else if (ParseCommand(&Stream, TEXT("ToggleAllGFx")))
         GFxUIManager::GetObjPtr()->ToggleAllGFxWnd();
+    else if (ParseCommand(&Stream, TEXT("ToggleHpGauge")))
+    {
+        // Only in the two arena zones that show every HP gauge.
+        const INT Zone = GQvGameData ? GQvGameData->GetCurrentZoneID() : 0;
+        NCTargetNameManager* Plates = NCTargetNameManager::GetObj();
+        if (Zone == ArenaZone || Zone == SecondArenaZone)
+            Plates->SetShowHpGaugeAll(!Plates->IsShowHpGaugeAll());
+    }
     else if (ParseCommand(&Stream, TEXT("ArenaSelectTarget")))
         SelectArenaTargetByShortcut();
+    else if (ParseCommand(&Stream, TEXT("ReplayRecToggle")))
+    {
+        if (m_pMacroGameServices)
+            m_pMacroGameServices->UseAction(ReplayRecordAction, 0, 0);
+        RaiseUnknownShortcutCommand(Stream);
+    }
     else
         return 0;
     return 1;
@@ -439,10 +458,6 @@ UBOOL NConsoleWnd::RunSwitchShortcutCommand(const TCHAR*& Stream)
         ToggleSwitch(GQvUseAntiPortalClipping);
     else if (ParseCommand(&Stream, TEXT("UseYaw")))
         GQvUseServerYaw = 1;
-    else if (ParseCommand(&Stream, TEXT("Undo")))
-        NUIEditorTaskManager::GetObj()->Undo();
-    else if (ParseCommand(&Stream, TEXT("Redo")))
-        NUIEditorTaskManager::GetObj()->Redo();
     else if (ParseCommand(&Stream, TEXT("ApplyMinFrame")))
     {
         INT bKeep = 0;
@@ -452,14 +467,6 @@ UBOOL NConsoleWnd::RunSwitchShortcutCommand(const TCHAR*& Stream)
     }
     else if (ParseCommand(&Stream, TEXT("EventMatchToggleTargetName")))
         NCTargetNameManager::GetObj()->ToggleBroadcastObserverTargetName();
-    else if (ParseCommand(&Stream, TEXT("ToggleHpGauge")))
-    {
-        // Only in the two arena zones that show every HP gauge.
-        const INT Zone = GQvGameData ? GQvGameData->GetCurrentZoneID() : 0;
-        NCTargetNameManager* Plates = NCTargetNameManager::GetObj();
-        if (Zone == ArenaZone || Zone == SecondArenaZone)
-            Plates->SetShowHpGaugeAll(!Plates->IsShowHpGaugeAll());
-    }
     else if (ParseCommand(&Stream, TEXT("ShowShopMsg")))
     {
         // Shop messages cycle through their three settings.
@@ -497,12 +504,6 @@ void NConsoleWnd::CancelActionByShortcut()
 UBOOL NConsoleWnd::RunCameraShortcutCommand(const TCHAR*& Stream, DOUBLE Seconds)
 {
     AQuorvanePlayerController* Controller = GetPlayerController();
-    if (ParseCommand(&Stream, TEXT("DeleteRoll")))
-    {
-        if (Controller)
-            Controller->Roll = 0;
-        return 1;
-    }
     if (ParseCommand(&Stream, TEXT("Perspective")))
     {
         // A perspective value never rests at 0.

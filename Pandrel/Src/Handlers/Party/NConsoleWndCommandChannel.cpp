@@ -42,7 +42,8 @@ void NConsoleWnd::OnExAskJoinMPCC(QvParamStack& Stack)
         return;
     NCDialogBoxInfo Info;
     Info.DialogID = JoinCommandChannelDialogID;
-    Info.bFirstDialog = 1;
+    // Invitations ask in the modeless box, beside whatever the modal one shows.
+    Info.bFirstDialog = 0;
     Info.bShowProgress = 1;
     Info.SetMessage(JoinCommandChannelMsg);
     Info.SetTarget(*Inviter, nullptr, nullptr);

@@ -167,7 +167,8 @@ void NConsoleWnd::OnExAskJoinPartyRoom(QvParamStack& Stack)
         Second = Second.Left(CutInviteTextLength) + TEXT("..");
     NCDialogBoxInfo Info;
     Info.DialogID = JoinPartyRoomDialogID;
-    Info.bFirstDialog = 1;
+    // Invitations ask in the modeless box, beside whatever the modal one shows.
+    Info.bFirstDialog = 0;
     Info.bShowProgress = 1;
     Info.SetMessage(JoinPartyRoomMsg);
     Info.SetTarget(*First, *Second, nullptr);

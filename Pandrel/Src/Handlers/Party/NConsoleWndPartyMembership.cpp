@@ -73,7 +73,8 @@ void NConsoleWnd::ReceiveAskJoinParty(QvParamStack& Stack)
     }
     NCDialogBoxInfo Info;
     Info.DialogID = JoinPartyDialogID;
-    Info.bFirstDialog = 1;
+    // Invitations ask in the modeless box, beside whatever the modal one shows.
+    Info.bFirstDialog = 0;
     Info.bShowProgress = 1;
     const FString Message = LootingTypeText(LootingType);
     Info.SetMessage(*Message);
@@ -137,6 +138,10 @@ void NConsoleWnd::ReceiveOustPartyMessage()
     AddSystemMessage(PartyOustedMsg);
     RaiseFlash(PartyOustedFlashEvent, NCParam());
     unguard;
+}
+
+void NConsoleWnd::ReceiveDismissParty()
+{
 }
 
 void NConsoleWnd::ReceiveDismissPartyMessage()
@@ -238,6 +243,7 @@ const UBOOL PartyMembershipReceiversRegistered = [] {
              StackReceiver<&NConsoleWnd::ReceiveWithdrawalParty>(TEXT("ReceiveWithdrawalParty"), TEXT("i")),
              StackReceiver<&NConsoleWnd::ReceiveOustPartyMember>(TEXT("ReceiveOustPartyMember"), TEXT("i")),
              ArgsReceiver<&NConsoleWnd::ReceiveOustPartyMessage>(TEXT("ReceiveOustPartyMessage")),
+             ArgsReceiver<&NConsoleWnd::ReceiveDismissParty>(TEXT("ReceiveDismissParty")),
              ArgsReceiver<&NConsoleWnd::ReceiveDismissPartyMessage>(TEXT("ReceiveDismissPartyMessage")),
              ArgsReceiver<&NConsoleWnd::SetPartyMaster>(TEXT("SetPartyMaster")),
              StackReceiver<&NConsoleWnd::OnReceivePartyLootingModify>(TEXT("OnReceivePartyLootingModify"), TEXT("ti")),

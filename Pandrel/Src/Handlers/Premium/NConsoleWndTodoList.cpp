@@ -222,6 +222,7 @@ namespace
 {
 const UBOOL TodoListReceiversRegistered = [] {
     for (const FReceiverEntry& Entry : {
+             ArgsReceiver<&NConsoleWnd::OnReceiveTodoListStartOption>(TEXT("OnReceiveTodoListStartOption")),
              StackReceiver<&NConsoleWnd::OnReceiveTodoListRecommand>(TEXT("OnReceiveTodoListRecommand"),
                                                                      TEXT("ittttti")),
              StackReceiver<&NConsoleWnd::OnReceiveTodoListInzone>(TEXT("OnReceiveTodoListInzone"), TEXT("ittttti")),

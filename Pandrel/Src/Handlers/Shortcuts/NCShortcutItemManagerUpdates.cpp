@@ -157,6 +157,7 @@ INT NCShortcutItemManager::UpdateMacro(INT MacroID, INT Change)
             Target.IconName = Data->MacroGetIconName(Target.ClassID);
             Target.IconTex = NCObject::LoadTexture(Target.IconName, 0);
             Target.Name = Macro->GetName();
+            Target.Description = Macro->GetDescription();
         }
         RaiseSlotChanged(ShortcutID);
     }

@@ -160,6 +160,7 @@ UBOOL DescribeShortcut(NConsoleWnd& Console, NCItemInfo& Info, const FShortcutMe
             Info.Name = Action->Name;
             Info.Description = Action->Description;
             Info.IconName = Action->IconName;
+            Info.IconNameEx1 = Action->IconNameEx1;
         }
         break;
     case NCShortcutItemManager::SCT_Macro:
@@ -168,7 +169,10 @@ UBOOL DescribeShortcut(NConsoleWnd& Console, NCItemInfo& Info, const FShortcutMe
         {
             Info.IconName = Data->MacroGetIconName(Message.ID);
             if (const NCMacro* Macro = Data->MacroGetByMacroID(Message.ID))
+            {
                 Info.Name = Macro->GetName();
+                Info.Description = Macro->GetDescription();
+            }
         }
         break;
     case NCShortcutItemManager::SCT_Recipe:

@@ -120,7 +120,7 @@ void NConsoleWnd::StartCoolTime(INT SkillID, INT Kind, FLOAT Total, FLOAT Remain
     if (Total < 0.f || Remaining > Total || !m_pDataManager)
         return;
     m_pDataManager->CoolTimeStart(SkillID, Kind, Remaining, Value, Total);
-    UpdateAlterSkillCoolTime(SkillID, static_cast<INT>(Total), static_cast<INT>(Remaining));
+    UpdateAlterSkillCoolTime(SkillID, appSaturateToInt(Total), appSaturateToInt(Remaining));
     unguard;
 }
 

@@ -5,6 +5,7 @@
 #include "GameData.h"
 #include "GameEngine.h"
 #include "Handlers/ConsoleInfoCache.h"
+#include "Handlers/NCReceiverRegistry.h"
 #include "Overlays/NCTargetNameManager.h"
 #include "Window/UIEvent.h"
 
@@ -109,4 +110,10 @@ SummonInfo* NConsoleWnd::GetSummonInfoByIndex(INT Index) const
 PetInfo* NConsoleWnd::GetPetInfoPtr() const
 {
     return m_pInfoCache ? &m_pInfoCache->Pet : nullptr;
+}
+
+namespace
+{
+const UBOOL SoundReceiversRegistered =
+    NCReceiverRegistry::Register(ArgsReceiver<&NConsoleWnd::OnSonvaleOnOff>(TEXT("OnSonvaleOnOff")));
 }

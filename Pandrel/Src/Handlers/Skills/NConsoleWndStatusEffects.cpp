@@ -121,6 +121,8 @@ void NConsoleWnd::AddAbnormalStatus(QvParamStack& Stack)
     guard(NConsoleWnd::AddAbnormalStatus);
     if (GetUIState() == OlympiadObserverState)
         return;
+    // The list is read from its start, however far the stack was read before.
+    Stack.Restart();
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::AddAbnormalStatus"));
     const TArray<FStatusEntry> Entries = ReadEntries(
         Values, {&FStatusEntry::SkillID, &FStatusEntry::Level, &FStatusEntry::SubLevel, &FStatusEntry::SpellerID,
@@ -168,6 +170,7 @@ void NConsoleWnd::AddAbnormalStatus(QvParamStack& Stack)
 void NConsoleWnd::AddShortStatus(QvParamStack& Stack)
 {
     guard(NConsoleWnd::AddShortStatus);
+    Stack.Restart();
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::AddShortStatus"));
     const TArray<FStatusEntry> Listed = ReadEntries(
         Values, {&FStatusEntry::SkillID, &FStatusEntry::Level, &FStatusEntry::SubLevel, &FStatusEntry::RemainTime});
@@ -199,6 +202,7 @@ void NConsoleWnd::AddShortStatus(QvParamStack& Stack)
 void NConsoleWnd::AddEtcStatus(QvParamStack& Stack)
 {
     guard(NConsoleWnd::AddEtcStatus);
+    Stack.Restart();
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::AddEtcStatus"));
     const TArray<FStatusEntry> Entries = ReadEntries(Values, {&FStatusEntry::SkillID, &FStatusEntry::Level});
     if (!Values.IsValid())

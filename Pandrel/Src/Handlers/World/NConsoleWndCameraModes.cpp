@@ -349,6 +349,9 @@ const UBOOL CameraModeReceiversRegistered = [] {
              ArgsReceiver<&NConsoleWnd::ShowMSViewer>(TEXT("ShowMSViewer")),
              ArgsReceiver<&NConsoleWnd::ClearMSViewerData>(TEXT("ClearMSViewerData")),
              ArgsReceiver<&NConsoleWnd::ShowNPCViewer>(TEXT("ShowNPCViewer")),
+             ArgsReceiver<&NConsoleWnd::OnRideInPawnviewer>(TEXT("OnRideInPawnviewer")),
+             ArgsReceiver<&NConsoleWnd::OnFishing>(TEXT("OnFishing")),
+             ArgsReceiver<&NConsoleWnd::OnAutoFishAvailable>(TEXT("OnAutoFishAvailable")),
          })
         NCReceiverRegistry::Register(Entry);
     return 1;

@@ -4,6 +4,7 @@
 #include "Console/NConsoleWnd.h"
 #include "GameData.h"
 #include "GameEngine.h"
+#include "Handlers/NCReceiverRegistry.h"
 #include "Handlers/NCReceiverValues.h"
 #include "Handlers/WorldEventIDs.h"
 #include "Level.h"
@@ -307,4 +308,10 @@ void NConsoleWnd::RequestFlyMoveDestination(INT DestinationID)
 {
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithValue(TEXT("RequestFlyMoveDestination"), DestinationID);
+}
+
+namespace
+{
+const UBOOL FlyMoveReceiversRegistered =
+    NCReceiverRegistry::Register(ArgsReceiver<&NConsoleWnd::OnNotifyFlyMoveStart>(TEXT("OnNotifyFlyMoveStart")));
 }

@@ -72,16 +72,31 @@ void NConsoleWnd::SendQuestList()
         AddQuestID(QuestID, StepValue);
 }
 
-const FQvQuestNameData* NConsoleWnd::GetUsedQuestData(INT QuestID)
+namespace
+{
+// The first usable record of the quest-name table for the quest (and, from 0 up, for that step).
+const FQvQuestNameData* FindUsableQuestRecord(INT QuestID, INT Step)
 {
     if (!GQvGameData)
         return nullptr;
     for (const FQvQuestNameData& Row : GQvGameData->GetQuestNameTable())
     {
-        if (Row.QuestID == QuestID && Row.bUsed)
+        if (Row.QuestID == QuestID && Row.bUsed && (Step < 0 || Row.Level == Step))
             return &Row;
     }
     return nullptr;
+}
+}
+
+const FQvQuestNameData* NConsoleWnd::GetUsedQuestData(INT QuestID)
+{
+    return FindUsableQuestRecord(QuestID, -1);
+}
+
+FString NConsoleWnd::GetQuestName(INT QuestID, INT Level)
+{
+    const FQvQuestNameData* Row = Level >= 0 ? FindUsableQuestRecord(QuestID, Level) : nullptr;
+    return Row ? Row->Name : FString();
 }
 
 namespace

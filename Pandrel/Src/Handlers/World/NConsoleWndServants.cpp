@@ -7,6 +7,7 @@
 #include "GameData/NCDataManager.h"
 #include "Handlers/ConsoleInfoCache.h"
 #include "Handlers/NCReceiverRegistry.h"
+#include "Handlers/NCShortcutItemManager.h"
 #include "Handlers/WorldEventIDs.h"
 #include "PlayerController.h"
 #include "Window/NCParam.h"
@@ -119,6 +120,9 @@ INT NConsoleWnd::IsSummon(INT ServerID)
 void NConsoleWnd::OnFlightTransform(INT bFly)
 {
     guard(NConsoleWnd::OnFlightTransform);
+    // A slot kept for use after the change of body is no longer good.
+    if (m_pShortcutItemManager)
+        m_pShortcutItemManager->SetReservedShortcutItemNo(-1);
     RaiseWithInt(FlightTransformEvent, TEXT("IsFly"), bFly);
     unguard;
 }
