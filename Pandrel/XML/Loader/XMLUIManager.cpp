@@ -46,12 +46,7 @@ UBOOL XMLUIManager::LoadXML(INT CheckDependency)
     guard(XMLUIManager::LoadXML);
     if (m_bForceCreateNewData || (CheckDependency && !CheckDependencyXdat()))
         return ConvertDocuments();
-    if (ImportXdat())
-        return 1;
-    if (!m_DataManager.IsXdatOtherLayout())
-        return 0;
-    PrintMsg(TEXT("Converting the documents again for the new layout of interface.xdat..."));
-    return ConvertDocuments();
+    return ImportXdat();
     unguard;
 }
 
