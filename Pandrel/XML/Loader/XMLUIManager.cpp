@@ -115,7 +115,8 @@ UBOOL XMLUIManager::LoadDefinitionDocument(const FString& FileName)
         Failure = TEXT("XMLUIManager:failed to load document!!(%s)");
     else
     {
-        debugf(TEXT("Loading %s..."), *FileName);
+        if (!ParseParam(appCmdLine(), TEXT("SILENTBUILD")))
+            debugf(TEXT("Loading %s..."), *FileName);
         if (!m_DataManager.PreProcessDocument(Document))
             Failure = TEXT("XMLUIManager:failed to pre process document!!(%s)");
         else if (!m_DataManager.ProcessDocument(Document))

@@ -7,6 +7,8 @@ namespace
 const TCHAR* const ScriptCompilerClass = TEXT("Editor.MakeCommandlet");
 const TCHAR* const ScriptCompileParams = TEXT("-dynamic group=UIScriptCompile name=Interface");
 constexpr INT ScriptCompileBufferLength = 46;
+// Objects with this flag outlive the collection that follows a compile.
+constexpr DWORD CompileGarbageKeepFlags = 0x4000000;
 
 // The compiler's answer: 0 nothing to compile, -1 failed, anything else compiled. The parameter
 // buffer is the compiler's to write its error into. A host without the compiler fails.
@@ -57,6 +59,8 @@ INT XMLUIManager::CompileUIScripts()
     {
         PrintSuccessMsg(TEXT("Succeeded compiling with no error"));
     }
+    if (!GIsUCC)
+        UObject::CollectGarbage(CompileGarbageKeepFlags);
     GIsDynamicRecompile = 0;
     return Result;
     unguard;
