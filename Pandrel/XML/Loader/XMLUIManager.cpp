@@ -174,6 +174,8 @@ UBOOL XMLUIManager::UnloadXML()
 UBOOL XMLUIManager::DestroyWindows()
 {
     guard(XMLUIManager::DestroyWindows);
+    if (NCTrackerManager* Trackers = GConsoleWnd ? GConsoleWnd->GetTrackerManager() : nullptr)
+        Trackers->ClearTracker();
     PrintMsg(TEXT("Destroying windows..."));
     debugf(TEXT("- Destroying Window List"));
     for (const auto& Entry : m_NameMap)
@@ -182,8 +184,6 @@ UBOOL XMLUIManager::DestroyWindows()
         debugf(TEXT("\t%s"), *Entry.Key);
     }
     debugf(TEXT("- Start destroying"));
-    if (NCTrackerManager* Trackers = GConsoleWnd ? GConsoleWnd->GetTrackerManager() : nullptr)
-        Trackers->ClearTracker();
     DestroyNamedWindows();
     PrintMsg(TEXT("Finished destroying windows."));
     m_NameMap.Empty();

@@ -66,8 +66,9 @@ INT XMLUIManager::CompileUIScripts()
     unguard;
 }
 
-// The host keeps its packages in memory and holds no package file open, so there is no linker to
-// release before the compiler writes the package again.
+// A loaded package is let go before the compiler writes it again: the host keeps its packages in
+// memory and holds no package file open, so there is no linker to detach, and the garbage
+// collection that follows the release runs.
 UBOOL XMLUIManager::RecompileUIScripts()
 {
     guard(XMLUIManager::RecompileUIScripts);
@@ -76,6 +77,9 @@ UBOOL XMLUIManager::RecompileUIScripts()
         PrintMsg(TEXT("Skipped compiling. No script change detected"));
         return 1;
     }
+    const FString PackageFile = FString(TEXT("Interface")) + TEXT(".u");
+    if (UObject::LoadPackage(nullptr, *PackageFile, 2, 0))
+        UObject::CollectGarbage(CompileGarbageKeepFlags);
     if (!CompileUIScripts())
     {
         PrintErrorMsg(TEXT("Compile error in ui script"));

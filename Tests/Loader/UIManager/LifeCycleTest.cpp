@@ -371,8 +371,13 @@ TEST_F(LifeCycleTest, RecompilingRunsTheCompilerOnlyForChangedScripts)
     FLogCapture Log;
     UMakeCommandlet::Runs = 0;
     UMakeCommandlet::NextResult = -1;
+    ListenerClass();
+    UObject::PackageFileCalls.Empty();
     EXPECT_EQ(Manager()->RecompileUIScripts(), 0);
     EXPECT_EQ(UMakeCommandlet::Runs, 1);
+    // The loaded package is let go first.
+    ASSERT_GE(UObject::PackageFileCalls.Num(), 1);
+    EXPECT_TEXT_EQ(UObject::PackageFileCalls[0], TEXT("LoadPackage Interface Interface.u 2"));
     EXPECT_TRUE(Log.Contains(TEXT("XMLUI ERROR - Failed to compile!!")));
     EXPECT_TRUE(Log.Contains(TEXT("XMLUI ERROR - Compile error in ui script")));
 
