@@ -283,12 +283,16 @@ void ReadGameData()
     GQvGameData->LoadGameDataFolder(*(appDataDir() * GameDataFolder));
 }
 
+// The engine holds its console, so that the garbage collection keeps it (rooted).
 UQvConsoleWnd* CreateConsole()
 {
     UClass* Class =
         UObject::StaticLoadClass(UQvConsoleWnd::StaticClass(), nullptr, ConsoleClassPath, nullptr, 0, nullptr);
-    return Cast<UQvConsoleWnd>(UObject::StaticConstructObject(Class, UObject::GetTransientPackage(), FName(), 0,
-                                                               nullptr, GError, nullptr));
+    auto* Console = Cast<UQvConsoleWnd>(UObject::StaticConstructObject(Class, UObject::GetTransientPackage(), FName(),
+                                                                        0, nullptr, GError, nullptr));
+    if (Console)
+        Console->AddToRoot();
+    return Console;
 }
 
 void DestroyObject(UObject* Object)

@@ -114,6 +114,18 @@ TEST_F(ItemWindowElementTest, AttributesAndChildTexturesReachTheGrid)
     EXPECT_EQ(Width, -1);
 }
 
+// A type word the script enumeration lacks keeps the grid's own type and is logged as written,
+// format characters and all.
+TEST_F(ItemWindowElementTest, AnUnknownTypeWordKeepsTheGridsTypeAndIsLoggedAsWritten)
+{
+    Define(Grid("Odd", R"( ItemWndType="Probe%d|%d%s")"));
+    FLogCapture Log;
+    NCItemWnd* Created = ElementsTest::Created<NCItemWnd>(TEXT("Odd"));
+    ASSERT_NE(Created, nullptr);
+    EXPECT_EQ(Created->GetWndType(), NCItemWnd::ITEMWNDTYPE_ScrollType);
+    EXPECT_TRUE(Log.Contains(TEXT("XMLItemWindowData(Odd):unknown ItemWndType \"Probe%d|%d%s\", the default type is kept")));
+}
+
 // The first missing required attribute fails the element with its message; later children stay
 // unread. A blank without a dependency counts up to the last item.
 TEST_F(ItemWindowElementTest, AMissingRequiredChildAttributeFailsTheElement)

@@ -26,6 +26,7 @@
 #include "Elements/XMLStatusIconCtrlData.h"
 #include "Elements/XMLTabCtrlData.h"
 #include "Elements/XMLTextureCtrlData.h"
+#include "ItemWindows/NCAnimTextureCtrl.h"
 
 namespace
 {
@@ -61,7 +62,8 @@ protected:
                Element("RadioButton", "R", " sysstring=\"4\" isChecked=\"false\"") +
                Element("Tab", "T", "", "", RowsTabButton("Page0") + RowsTabButton("Page1")) +
                Element("Window", "Page0", "") + Element("Window", "Page1", "") +
-               Element("Texture", "X", " file=\"Test.T0\"") + Element("DrawPanel", "P", "") +
+               Element("Texture", "X", " file=\"Test.T0\"") +
+               Element("Texture", "XA", " file=\"Test.T0\" isAnimTex=\"true\"") + Element("DrawPanel", "P", "") +
                Element("StatusBar", "S", "", "",
                        R"(<ScaleMark MarkTexture="Test.T0" NumberOfMarks="3" MarkWidth="2" MarkHeight="5"/>)"
                        R"(<ScaleMark MarkTexture="Test.T1" NumberOfMarks="4" MarkWidth="2" MarkHeight="5"/>)") +
@@ -292,6 +294,13 @@ TEST_F(ElementPropertyRowsTest, ATextureNeverChangesItsKindAndSaysSo)
         EXPECT_EQ(Rows.Write(TEXT("isAnimTex"), Case.Asked), Case.bAnswer) << Case.ControlType << " " << Case.Asked;
         EXPECT_EQ(Rows.Read(TEXT("isAnimTex")).Number, 0);
     }
+    // An animated texture says so, and only a write of its own kind answers 1.
+    NCTextureCtrl* Animated = Use<XMLTextureCtrlData, NCAnimTextureCtrl>(TEXT("XA"));
+    ASSERT_NE(Animated, nullptr);
+    EXPECT_EQ(Rows.Read(TEXT("isAnimTex")).Number, 1);
+    EXPECT_EQ(Rows.Write(TEXT("isAnimTex"), 1), 1);
+    EXPECT_EQ(Rows.Write(TEXT("isAnimTex"), 0), 0);
+    EXPECT_EQ(Rows.Read(TEXT("isAnimTex")).Number, 1);
 
     ASSERT_NE((Use<XMLDrawPanelData, NCDrawPanel>(TEXT("P"))), nullptr);
     const FRowCase PanelCases[] = {{TEXT("AutoSize"), 1}};

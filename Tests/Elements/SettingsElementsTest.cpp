@@ -7,6 +7,7 @@
 #include "Elements/XMLConstantData.h"
 #include "Elements/XMLDefaultPositionData.h"
 #include "Elements/XMLOptionData.h"
+#include "Flash/GFxFlashWnd.h"
 #include "Window/NCConsole.h"
 
 namespace
@@ -192,6 +193,30 @@ TEST_F(SettingsElementsTest, ANewWindowTakesItsDefaultPositionFromTheDefinitions
     // The first entry of the first definition only.
     EXPECT_EQ(Main->GetWindowRect(), (NCRect{30.f, 40.f, 120.f, 50.f}));
     EXPECT_EQ(Other->GetWindowRect().X, 500.f);
+}
+
+// Applying the definition finds each window by its name: a defined window, else the Flash window
+// of that name; a name that names neither is skipped.
+TEST_F(SettingsElementsTest, ApplyingDefaultPositionsReachesDefinedAndFlashWindows)
+{
+    ASSERT_TRUE(ReadShared(Window("Main") + R"(
+<DefaultPosition>
+  <DefaultPositionItem windowName="Main"><Position relativePoint="TopLeft" anchored="false"/></DefaultPositionItem>
+  <DefaultPositionItem windowName="FlashPad"><Position relativePoint="BottomRight" offsetX="-4" anchored="true"/></DefaultPositionItem>
+  <DefaultPositionItem windowName="Nowhere"><Position relativePoint="TopLeft" anchored="false"/></DefaultPositionItem>
+</DefaultPosition>
+)"));
+    ASSERT_TRUE(Manager()->CreateWindowByName(TEXT("Main")));
+    NCWnd* Main = Manager()->GetCurrentNameMap()->FindRef(TEXT("Main"));
+    ASSERT_NE(Main, nullptr);
+    auto* Flash = new (UObject::GetTransientPackage(), TEXT("FlashPad"), GFxFlashWnd::ObjectFlags) GFxFlashWnd;
+    ASSERT_EQ(GFxFlashWnd::FindByName(TEXT("FlashPad")), Flash);
+    EXPECT_FALSE(Flash->IsValidDefaultPositionInfo());
+
+    EXPECT_TRUE(Store().GetDefaultPositions()[0]->Create());
+    EXPECT_TRUE(Main->IsValidDefaultPositionInfo());
+    EXPECT_TRUE(Flash->IsValidDefaultPositionInfo());
+    delete Flash;
 }
 
 TEST_F(SettingsElementsTest, OptionsKeepTheItemsReadBeforeTheFirstMissingValue)

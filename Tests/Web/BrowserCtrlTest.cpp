@@ -333,11 +333,14 @@ TEST_F(BrowserCtrlTest, DestroyingTheControlLetsGoOfItsTextureAndView)
     EXPECT_TRUE(FakeCore()->Journal.ContainsItem(FString(TEXT("destroy_webview"))));
 }
 
-TEST_F(BrowserCtrlTest, TheElementMakesABrowserControlAndHandlesOnlyTheRowsItHas)
+// The element's editor rows are the shared ones; every request counts as handled.
+TEST_F(BrowserCtrlTest, TheElementMakesABrowserControlAndReportsEveryEditorRequestHandled)
 {
     XMLUIData* Data = XMLDataManager::CreateUIData(TEXT("WebBrowserCtrl"));
     ASSERT_NE(dynamic_cast<XMLWebBrowserWndData*>(Data), nullptr);
     NUIEditorPropertyValue Value;
-    EXPECT_EQ(Data->AccessProperty(Browser, FString(TEXT("NoSuchRow")), Value, XMLPropertyMode{0, 0, 0}), 0);
+    EXPECT_EQ(Data->AccessProperty(Browser, FString(TEXT("NoSuchRow")), Value, XMLPropertyMode{0, 0, 0}), 1);
+    EXPECT_EQ(Data->AccessProperty(Browser, FString(TEXT("DefaultProperty.name")), Value, XMLPropertyMode{0, 0, 0}), 1);
+    EXPECT_TEXT_EQ(Value.Text, Browser->GetWindowName());
     delete Data;
 }

@@ -91,6 +91,9 @@ public:
     // package already holds it); none for an empty name or a class that cannot be found.
     void SetScript(const FString& Name);
     UUIScript* GetScript() const { return m_pScript; }
+    // Lets go of the script object without destroying it (the window's script no longer knows
+    // a window); the window's destruction then leaves the script as it is.
+    UUIScript* ReleaseScript();
     // The own script object, else the parent's.
     UUIScript* GetUIScript() override;
 

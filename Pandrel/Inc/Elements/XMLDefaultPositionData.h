@@ -37,8 +37,8 @@ public:
     INT GetAnchored() const { return m_nAnchored; }
 
 private:
-    // The live window of the name: a defined window, else a window below the root window whose
-    // class is registered under "C" and the name.
+    // The live window of the name: a defined window, else the Flash window of that name, else a
+    // window below the root window whose class is registered under "C" and the name.
     NCWindowBase* FindWindow() const;
 
     FString m_strWindowName = XML_UNDEFINED_STRING;

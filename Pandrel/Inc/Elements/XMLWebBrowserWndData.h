@@ -10,4 +10,7 @@ public:
     UBOOL Process(XMLNode* Node, const FString& ParentName) override;
     // Builds the NCWebBrowserCtrl under Parent.
     UBOOL Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent) override;
+    // The base rows alone; every request counts as handled, whatever they answered.
+    INT AccessProperty(NCWnd* Wnd, const FString& Path, NUIEditorPropertyValue& Value,
+                       const XMLPropertyMode& Mode) override;
 };

@@ -74,8 +74,6 @@ public:
     // Writes the store to "Interface.xdat"; 0 when the file cannot be written. Written, when
     // given, receives the bytes of the file.
     UBOOL SaveXdat(TArray<BYTE>* Written = nullptr);
-    // Whether the last LoadXdat refused a cache of another layout.
-    UBOOL IsXdatOtherLayout() const { return m_bXdatOtherLayout; }
     // Appends the shortcut sets at the head of "Interface.xdat" to the store.
     void LoadShortcutUIDataInXDat();
 
@@ -180,7 +178,6 @@ private:
     template <typename T>
     void ProcessUnique(XMLNode* Root, const TCHAR* ElementName, T*& Stored, const TCHAR* ProcessFailure);
     UBOOL ApplyOverlay(XMLDocument* Document, XMLNode* Localization);
-    UBOOL SerializeXdatHead(FArchive& Ar);
     // Imports the store from a reader that holds the whole file (see LoadXdat).
     UBOOL LoadXdat(FArchive& Reader);
     void SerializeWindows(FArchive& Ar);
@@ -215,5 +212,4 @@ private:
     TArray<FXMLParentInfo> m_ParentInfo;
     TArray<NCWnd*> m_SavePosWnds;
     TArray<NCWnd*> m_SaveSizeWnds;
-    UBOOL m_bXdatOtherLayout = 0;
 };

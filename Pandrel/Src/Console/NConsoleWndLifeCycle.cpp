@@ -91,6 +91,8 @@ void NConsoleWnd::CreateManagers()
     check(m_pShortcutManager);
     m_pShortcutItemManager = new NCShortcutItemManager;
     check(m_pShortcutItemManager);
+    // Kept from the host's garbage collection (a UI script compile ends with one) while the console holds it.
+    m_pShortcutItemManager->AddToRoot();
     m_pGameServices = new NConsoleGameServices(*this);
     m_pMacroGameServices = m_pGameServices;
     m_pShortcutUseServices = m_pGameServices;
@@ -285,6 +287,8 @@ void NConsoleWnd::DeleteManagers()
     DeleteAndClear(m_pTrackerManager);
     DeleteAndClear(m_pVirtualWndMain);
     DeleteAndClear(m_pShortcutManager);
+    if (m_pShortcutItemManager)
+        m_pShortcutItemManager->RemoveFromRoot();
     DeleteAndClear(m_pShortcutItemManager);
     m_pMacroGameServices = nullptr;
     m_pShortcutUseServices = nullptr;

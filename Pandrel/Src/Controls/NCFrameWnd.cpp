@@ -53,6 +53,15 @@ void NCFrameWnd::SetScript(const FString& Name)
     unguard;
 }
 
+UUIScript* NCFrameWnd::ReleaseScript()
+{
+    UUIScript* Script = m_pScript;
+    m_pScript = nullptr;
+    if (Script)
+        Script->SetWindowExists(0);
+    return Script;
+}
+
 UUIScript* NCFrameWnd::GetUIScript()
 {
     return m_pScript ? m_pScript : NCWnd::GetUIScript();

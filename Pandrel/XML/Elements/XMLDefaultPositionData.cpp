@@ -2,6 +2,7 @@
 
 #include "Console/NConsoleWnd.h"
 #include "Elements/XMLRecordList.h"
+#include "Flash/GFxFlashWnd.h"
 #include "Loader/XMLUIManager.h"
 #include "Window/NCConsole.h"
 
@@ -46,6 +47,8 @@ NCWindowBase* XMLDefaultPositionItemData::FindWindow() const
 {
     if (NCWnd* Window = XMLUIManager::GetObj()->FindControlXML(m_strWindowName, nullptr, 0, 0))
         return Window;
+    if (GFxFlashWnd* Flash = GFxFlashWnd::FindByName(*m_strWindowName))
+        return Flash;
     NCConsole* Root = GConsoleWnd ? GConsoleWnd->GetConsole() : nullptr;
     return Root ? Root->GetChildWindowWithClassName(m_strWindowName, 1) : nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "ItemWindows/NCItemWnd.h"
 #include "Loader/XMLNode.h"
+#include "Loader/XMLUIManager.h"
 #include "Window/NWndUtil.h"
 
 namespace
@@ -280,8 +281,8 @@ void XMLItemWindowData::ApplySettings(NCItemWnd* Grid) const
         if (Number >= 0)
             Grid->SetWndType(Number);
         else
-            ReportError(*FString::Printf(TEXT("XMLItemWindowData(%%s):unknown ItemWndType \"%s\", the default type is kept"),
-                                         *Type));
+            XMLUIManager::GetObj()->PrintErrorMsg(
+                TEXT("XMLItemWindowData(%s):unknown ItemWndType \"%s\", the default type is kept"), *GetNameText(), *Type);
     }
     for (const ExpandItem* Item : m_ExpandItems)
     {

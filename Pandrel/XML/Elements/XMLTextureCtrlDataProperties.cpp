@@ -4,6 +4,7 @@
 
 #include "Controls/NCDrawPanel.h"
 #include "Controls/NCTextureCtrl.h"
+#include "ItemWindows/NCAnimTextureCtrl.h"
 
 namespace
 {
@@ -97,17 +98,17 @@ INT TexturePropertyCoords(NCTextureCtrl& Texture, const TArray<FString>& Steps, 
     return XMLAccessPropertyRow(Texture, TexturePropertyCoordRows, Steps[1], Value, Mode.bSet);
 }
 
-// This module makes every texture control plain (an animated one is never made), and a live
-// control does not change its kind: a write answers 1 only when the control already is of the
-// asked kind, and changes nothing.
+// 1 for an animated texture control, 0 for a plain one. A live control does not change its kind:
+// a write answers 1 only when the control already is of the asked kind, and changes nothing.
 INT TexturePropertyAnimated(NCTextureCtrl& Texture, NUIEditorPropertyValue& Value, UBOOL bSet)
 {
+    const INT bAnimated = Cast<NCAnimTextureCtrl>(&Texture) != nullptr;
     if (!bSet)
     {
-        Value.Number = 0;
+        Value.Number = bAnimated;
         return 1;
     }
-    return Texture.GetControlType() >= 1 && Value.Number == 0;
+    return Texture.GetControlType() >= 1 && (Value.Number != 0) == bAnimated;
 }
 }
 

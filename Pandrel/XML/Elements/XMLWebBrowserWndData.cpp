@@ -24,3 +24,14 @@ UBOOL XMLWebBrowserWndData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Pare
     return 1;
     unguard;
 }
+
+INT XMLWebBrowserWndData::AccessProperty(NCWnd* Wnd, const FString& Path, NUIEditorPropertyValue& Value,
+                                         const XMLPropertyMode& Mode)
+{
+    guard(XMLWebBrowserWndData::AccessProperty);
+    XMLPropertyMode BaseMode = Mode;
+    BaseMode.bDelete = 0;
+    XMLUIData::AccessProperty(Wnd, Path, Value, BaseMode);
+    return 1;
+    unguard;
+}

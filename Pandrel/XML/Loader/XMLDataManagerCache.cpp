@@ -18,11 +18,6 @@
 
 namespace
 {
-// The head of the file: a mark and the layout version of the records. A cache of another layout
-// (also one written before the head existed) is refused and converted again from the documents.
-// Raise the version whenever a record's layout changes.
-constexpr INT XdatMark = 0x54414458; // "XDAT"
-constexpr INT XdatLayoutVersion = 2;
 // The memory reserved for writing a cache: a small UI's cache fits (about 0.4 kB per window); a
 // larger one grows it a few times.
 constexpr INT XdatReserve = 64 * 1024;
@@ -132,24 +127,9 @@ void XMLDataManager::SerializeList(FArchive& Ar, TArray<T*>& List)
     }
 }
 
-// Writes the head, or reads and checks it; a head of another layout sets the archive's error flag.
-UBOOL XMLDataManager::SerializeXdatHead(FArchive& Ar)
-{
-    INT Mark = XdatMark, Version = XdatLayoutVersion;
-    Ar << Mark << Version;
-    if (Ar.IsSaving() || Ar.IsError() || (Mark == XdatMark && Version == XdatLayoutVersion))
-        return !Ar.IsError();
-    m_bXdatOtherLayout = 1;
-    XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLDataManager:%s was written in another layout, not version %d!!"),
-                                          *GetXdatFileName(), XdatLayoutVersion);
-    Ar.SetError();
-    return 0;
-}
-
+// The file has no head: its first value is the count of shortcut sets.
 void XMLDataManager::Serialize(FArchive& Ar)
 {
-    if (!SerializeXdatHead(Ar))
-        return;
     SerializeList(Ar, m_ShortcutList);
     SerializeWindows(Ar);
     SerializeList(Ar, m_DefaultPositionList);
@@ -242,10 +222,9 @@ UBOOL XMLDataManager::LoadXdat(TArray<BYTE> Bytes)
 
 UBOOL XMLDataManager::LoadXdat(FArchive& Reader)
 {
-    m_bXdatOtherLayout = 0;
     Serialize(Reader);
     const UBOOL bRead = !Reader.IsError() && IsAtEnd(Reader);
-    if (!bRead && !m_bXdatOtherLayout)
+    if (!bRead)
         XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLDataManager:%s is truncated or corrupt (byte %d of %d)!!"),
                                               *GetXdatFileName(), Reader.Tell(), Reader.TotalSize());
     if (!bRead)
@@ -276,8 +255,7 @@ void XMLDataManager::LoadShortcutUIDataInXDat()
     if (Reader && Reader->TotalSize() >= 1 && Reader->IsLoading())
     {
         const INT Before = m_ShortcutList.Num();
-        if (SerializeXdatHead(*Reader))
-            SerializeShortcuts(*Reader);
+        SerializeShortcuts(*Reader);
         if (Reader->IsError())
         {
             XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLDataManager:%s is truncated or corrupt (byte %d of %d)!!"),

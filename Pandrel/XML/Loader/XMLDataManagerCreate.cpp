@@ -73,8 +73,10 @@ UUIScript* XMLDataManager::CreateScript(const FString& Name)
     UClass* Class = FindScriptClass(Name);
     if (!Class)
         return nullptr;
-    auto* Script = Cast<UUIScript>(
-        UObject::StaticConstructObject(Class, UObject::GetTransientPackage(), FName(), 0, nullptr, GError, nullptr));
+    // The object is named like its class.
+    auto* Script = Cast<UUIScript>(UObject::StaticConstructObject(Class, UObject::GetTransientPackage(),
+                                                                  FName(Class->GetName(), FNAME_Add), 0, nullptr,
+                                                                  GError, nullptr));
     if (!Script)
         return nullptr;
     Script->SetFlags(ScriptObjectFlag);
@@ -244,7 +246,8 @@ UBOOL XMLDataManager::CreateWindowWithWindowData(XMLWindowData* Data, TMap<FStri
 }
 
 // A half-built window would stay registered and keep its name, so that every later request
-// fails as a duplicate; it is removed whole instead. Its frame window owned the script object.
+// fails as a duplicate; it is removed whole instead. The script object stays the definition's,
+// registered for its events: the frame lets go of it first, and the next event tries again.
 void XMLDataManager::TakeDownFailedWindow(XMLWindowData* Data, TMap<FString, NCWnd*>* NameMap)
 {
     guard(XMLDataManager::TakeDownFailedWindow);
@@ -260,12 +263,13 @@ void XMLDataManager::TakeDownFailedWindow(XMLWindowData* Data, TMap<FString, NCW
     }
     m_SavePosWnds.RemoveItem(Window);
     m_SaveSizeWnds.RemoveItem(Window);
+    if (NCFrameWnd* Frame = Cast<NCFrameWnd>(Window))
+        Frame->ReleaseScript();
     if (NCWindowBase* Parent = Window->GetParentWnd())
         Parent->UnRegisterChildWindow(Window->GetHandle());
     else
         Window->Destroy();
     delete Window;
-    Data->SetScriptObject(nullptr);
     unguard;
 }
 

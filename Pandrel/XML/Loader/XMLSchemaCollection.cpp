@@ -128,6 +128,32 @@ FString FacetValue(xmlNode* Restriction, const char* Facet)
     return Node ? FString::FromUtf8(Property(Node, "value")) : FString();
 }
 
+// The attribute declarations of a complex type in schema order: for a type built by
+// complexContent/extension, those of its base type (and of the base's own bases) first, then its
+// own. A chain of bases deeper than Limit (a loop among them) stops there.
+void CollectAttributeDeclarations(xmlNode* ComplexType, TArray<xmlNode*>& Out, INT Limit)
+{
+    for (xmlNode* Child = ComplexType->children; Child; Child = Child->next)
+    {
+        if (IsXsd(Child, "attribute"))
+            Out.AddItem(Child);
+        if (!IsXsd(Child, "complexContent"))
+            continue;
+        xmlNode* Extension = FirstXsdChild(Child, "extension");
+        if (!Extension)
+            continue;
+        const FQName Base = ResolveQName(Extension, Property(Extension, "base"));
+        xmlNode* BaseType = Base.Namespace == XSD_NAMESPACE ? nullptr : FindGlobal(Extension, "complexType", Base.LocalName);
+        if (BaseType && Limit > 0)
+            CollectAttributeDeclarations(BaseType, Out, Limit - 1);
+        for (xmlNode* Declaration = Extension->children; Declaration; Declaration = Declaration->next)
+        {
+            if (IsXsd(Declaration, "attribute"))
+                Out.AddItem(Declaration);
+        }
+    }
+}
+
 // Kind and restriction of an attribute type; type 0 when the kind is none the records know.
 struct FAttributeKind
 {
@@ -498,10 +524,10 @@ void XMLSchemaCollection::GetAttributes(_xmlNode* ComplexType, TArray<XMLSchemaA
     for (XMLSchemaAttribute* Attribute : *List)
         delete Attribute;
     List->Empty();
-    for (xmlNode* Declaration = ComplexType->children; Declaration; Declaration = Declaration->next)
+    TArray<xmlNode*> Declarations;
+    CollectAttributeDeclarations(ComplexType, Declarations, MaxTypeDepth);
+    for (xmlNode* Declaration : Declarations)
     {
-        if (!IsXsd(Declaration, "attribute"))
-            continue;
         const FAttributeKind Kind = AttributeKind(DeclaredType(Declaration, "anySimpleType"));
         if (Kind.Type == 0)
             continue;

@@ -46,12 +46,7 @@ UBOOL XMLUIManager::LoadXML(INT CheckDependency)
     guard(XMLUIManager::LoadXML);
     if (m_bForceCreateNewData || (CheckDependency && !CheckDependencyXdat()))
         return ConvertDocuments();
-    if (ImportXdat())
-        return 1;
-    if (!m_DataManager.IsXdatOtherLayout())
-        return 0;
-    PrintMsg(TEXT("Converting the documents again for the new layout of interface.xdat..."));
-    return ConvertDocuments();
+    return ImportXdat();
     unguard;
 }
 
@@ -120,7 +115,8 @@ UBOOL XMLUIManager::LoadDefinitionDocument(const FString& FileName)
         Failure = TEXT("XMLUIManager:failed to load document!!(%s)");
     else
     {
-        debugf(TEXT("Loading %s..."), *FileName);
+        if (!ParseParam(appCmdLine(), TEXT("SILENTBUILD")))
+            debugf(TEXT("Loading %s..."), *FileName);
         if (!m_DataManager.PreProcessDocument(Document))
             Failure = TEXT("XMLUIManager:failed to pre process document!!(%s)");
         else if (!m_DataManager.ProcessDocument(Document))
@@ -178,6 +174,8 @@ UBOOL XMLUIManager::UnloadXML()
 UBOOL XMLUIManager::DestroyWindows()
 {
     guard(XMLUIManager::DestroyWindows);
+    if (NCTrackerManager* Trackers = GConsoleWnd ? GConsoleWnd->GetTrackerManager() : nullptr)
+        Trackers->ClearTracker();
     PrintMsg(TEXT("Destroying windows..."));
     debugf(TEXT("- Destroying Window List"));
     for (const auto& Entry : m_NameMap)
@@ -186,8 +184,6 @@ UBOOL XMLUIManager::DestroyWindows()
         debugf(TEXT("\t%s"), *Entry.Key);
     }
     debugf(TEXT("- Start destroying"));
-    if (NCTrackerManager* Trackers = GConsoleWnd ? GConsoleWnd->GetTrackerManager() : nullptr)
-        Trackers->ClearTracker();
     DestroyNamedWindows();
     PrintMsg(TEXT("Finished destroying windows."));
     m_NameMap.Empty();

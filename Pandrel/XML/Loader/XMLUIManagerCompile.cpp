@@ -7,6 +7,8 @@ namespace
 const TCHAR* const ScriptCompilerClass = TEXT("Editor.MakeCommandlet");
 const TCHAR* const ScriptCompileParams = TEXT("-dynamic group=UIScriptCompile name=Interface");
 constexpr INT ScriptCompileBufferLength = 46;
+// Objects with this flag outlive the collection that follows a compile.
+constexpr DWORD CompileGarbageKeepFlags = 0x4000000;
 
 // The compiler's answer: 0 nothing to compile, -1 failed, anything else compiled. The parameter
 // buffer is the compiler's to write its error into. A host without the compiler fails.
@@ -57,13 +59,16 @@ INT XMLUIManager::CompileUIScripts()
     {
         PrintSuccessMsg(TEXT("Succeeded compiling with no error"));
     }
+    if (!GIsUCC)
+        UObject::CollectGarbage(CompileGarbageKeepFlags);
     GIsDynamicRecompile = 0;
     return Result;
     unguard;
 }
 
-// The host keeps its packages in memory and holds no package file open, so there is no linker to
-// release before the compiler writes the package again.
+// A loaded package is let go before the compiler writes it again: the host keeps its packages in
+// memory and holds no package file open, so there is no linker to detach, and the garbage
+// collection that follows the release runs.
 UBOOL XMLUIManager::RecompileUIScripts()
 {
     guard(XMLUIManager::RecompileUIScripts);
@@ -72,6 +77,9 @@ UBOOL XMLUIManager::RecompileUIScripts()
         PrintMsg(TEXT("Skipped compiling. No script change detected"));
         return 1;
     }
+    const FString PackageFile = FString(TEXT("Interface")) + TEXT(".u");
+    if (UObject::LoadPackage(nullptr, *PackageFile, 2, 0))
+        UObject::CollectGarbage(CompileGarbageKeepFlags);
     if (!CompileUIScripts())
     {
         PrintErrorMsg(TEXT("Compile error in ui script"));

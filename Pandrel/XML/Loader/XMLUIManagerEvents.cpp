@@ -3,6 +3,7 @@
 
 #include "Binding/UIScript.h"
 #include "Binding/UIScriptEvents.h"
+#include "Console/NConsoleWnd.h"
 
 void XMLUIManager::RegisterUIEvent(INT EventID, UObject* Script)
 {
@@ -28,7 +29,7 @@ UBOOL XMLUIManager::ExecuteUIEvent(INT EventID, const FString& Param)
         // A handler may unregister or destroy a later listener; such a one is skipped.
         if (!m_EventRegistry.IsRegistered(EventID, Script))
             continue;
-        if (!Script->IsWindowExists())
+        if (!Script->IsWindowExists() && GConsoleWnd && GConsoleWnd->GetConsole())
             CreateWindowByUIScript(Script);
         if (m_EventRegistry.IsRegistered(EventID, Script))
             Script->eventOnEvent(EventID, Param);

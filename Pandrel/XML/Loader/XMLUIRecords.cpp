@@ -1,6 +1,8 @@
 #include "Loader/XMLUIRecords.h"
 
 #include "Loader/XMLNode.h"
+#include "Loader/XMLUIManager.h"
+#include "Window/NCWnd.h"
 
 XMLUIAbsoluteSize::XMLUIAbsoluteSize(INT Width, INT Height) : m_iWidth(Width), m_iHeight(Height)
 {
@@ -40,14 +42,19 @@ INT XMLUIRelativeSize::Resolve(FLOAT Rate, FLOAT ReferenceLength, INT Offset)
     return static_cast<INT>(Length);
 }
 
-// The reference window is the parent window or the live window of that name, measured by its
-// window rectangle. Neither the window classes nor the UI manager's lookup by name are part of
-// the module yet, so no reference window is found and a relative size resolves to 0 x 0.
+// The reference window is the parent window, or the live window of that name, measured by its
+// window rectangle.
 UBOOL XMLUIRelativeSize::GetReferenceSize(FLOAT& OutWidth, FLOAT& OutHeight) const
 {
     OutWidth = 0.0f;
     OutHeight = 0.0f;
-    return 0;
+    NCWnd* Reference = m_strRelativeTo.IsEmpty() ? m_pParentWnd : XMLUIManager::GetObj()->GetWindow(m_strRelativeTo, 0);
+    if (!Reference)
+        return 0;
+    const NCRect Rect = Reference->GetWindowRect();
+    OutWidth = Rect.Width;
+    OutHeight = Rect.Height;
+    return 1;
 }
 
 XMLUIPosition::XMLUIPosition()

@@ -59,6 +59,7 @@
     X(INT, GRunningOS, 0)          \
     X(UBOOL, GQvIMEShowConsole, 0) \
     X(UBOOL, GIsDynamicRecompile, 0) \
+    X(UBOOL, GIsUCC, 0)            \
     X(UBOOL, GQvDisableGCLobby, 0) \
     X(const TCHAR*, GCountryName, TEXT("")) \
     X(const TCHAR*, GMachineOS, TEXT("")) \

@@ -263,6 +263,60 @@ TEST_F(CreationTest, AWindowWhoseNameIsTakenIsRefusedAndTheHolderStays)
     EXPECT_FALSE(Store().FindWindowData(TEXT("Main"))->IsCreated());
 }
 
+// A listener whose window cannot be made (no root window, its name taken, a child that fails)
+// still hears every event with the same script, and its window is tried again at the next one.
+TEST_F(CreationTest, AListenerWhoseWindowCannotBeMadeStillHearsEveryEvent)
+{
+    const std::string Broken = "<Button><DefaultProperty name=\"Broken\" extends=\"Nowhere\"/></Button>";
+    Define(Window("Taken", std::string(), " script=\"CreationTestScript\"") +
+           Window("Failing", Broken, " script=\"CreationTestScript\"") +
+           Window("Later", std::string(), " script=\"CreationTestScript\""));
+    NCWnd* Holder = new NCWnd;
+    Holder->SetWindowName(TEXT("Taken"), 0);
+    ASSERT_NE(Root()->RegisterChildWindow(Holder, NCWS_Shown), nullptr);
+    Manager()->AddWindow(Holder, TEXT("Taken"));
+    const TCHAR* Names[] = {TEXT("Taken"), TEXT("Failing"), TEXT("Later")};
+    TArray<UUIScript*> Scripts;
+    for (const TCHAR* Name : Names)
+        Scripts.AddItem(Store().FindWindowData(Name)->GetScriptObject());
+    const FString Heard = FString::Printf(TEXT("OnEvent %d"), TestEventID);
+    auto HeardCount = [&Heard] {
+        INT Count = 0;
+        for (const FString& Line : Journal())
+            Count += Line == Heard;
+        return Count;
+    };
+    FObjectCapture Capture;
+
+    // Without a root window no window is tried.
+    NConsoleWnd* Saved = GConsoleWnd;
+    GConsoleWnd = nullptr;
+    EXPECT_TRUE(Manager()->ExecuteUIEvent(TestEventID, FString()));
+    GConsoleWnd = Saved;
+    EXPECT_EQ(HeardCount(), 3);
+    EXPECT_EQ(Named(TEXT("Later")), nullptr);
+
+    for (INT Event = 0; Event < 2; ++Event)
+    {
+        Journal().Empty();
+        EXPECT_TRUE(Manager()->ExecuteUIEvent(TestEventID, FString()));
+        EXPECT_EQ(HeardCount(), 3) << Event;
+        EXPECT_EQ(Named(TEXT("Taken")), Holder);
+        EXPECT_EQ(Named(TEXT("Failing")), nullptr);
+        EXPECT_NE(Named(TEXT("Later")), nullptr);
+        for (const TCHAR* Name : {TEXT("Taken"), TEXT("Failing")})
+        {
+            EXPECT_FALSE(Store().FindWindowData(Name)->IsCreated()) << Event;
+            EXPECT_FALSE(Store().FindWindowData(Name)->GetScriptObject()->IsWindowExists()) << Event;
+        }
+    }
+    for (INT Index = 0; Index < Scripts.Num(); ++Index)
+    {
+        EXPECT_EQ(Store().FindWindowData(Names[Index])->GetScriptObject(), Scripts[Index]);
+        EXPECT_EQ(Capture.Count(FObjectCapture::ECall::Destructed, Scripts[Index]), 0);
+    }
+}
+
 TEST_F(CreationTest, AnExtendingWindowWithoutChildrenGetsTheControlsOfTheExtendedOne)
 {
     Define(Window("Base", Button("OK")) +
@@ -292,6 +346,8 @@ TEST_F(CreationTest, TheScriptClassOfTheLanguageIsUsedOnlyWhenLoaded)
         UUIScript* Script = XMLDataManager::CreateScript(TEXT("CreationTestScript"));
         ASSERT_NE(Script, nullptr);
         EXPECT_TEXT_EQ(FString(Script->GetClass()->GetName()), Case.ClassName) << Case.Language;
+        // The object is named like its class.
+        EXPECT_TEXT_EQ(FString(Script->GetName()), Case.ClassName) << Case.Language;
         Script->RemoveFromRoot();
         delete Script;
     }

@@ -10,21 +10,11 @@
 namespace
 {
 constexpr const TCHAR* TruncatedReport = TEXT("Interface.xdat is truncated or corrupt");
-constexpr const TCHAR* OtherLayoutReport = TEXT("Interface.xdat was written in another layout");
 
 void AppendInt(TArray<BYTE>& Bytes, INT Value)
 {
     FBufferWriter Writer(Bytes);
     Writer << Value;
-}
-
-// The mark and layout version at the start of a cache.
-TArray<BYTE> Head(const TArray<BYTE>& Cache)
-{
-    TArray<BYTE> First;
-    for (INT Index = 0; Index < 8; ++Index)
-        First.AddItem(Cache[Index]);
-    return First;
 }
 }
 
@@ -252,10 +242,9 @@ TEST_F(XdatTest, CorruptOrForeignFilesFailCleanly)
     TArray<BYTE> Trailing = Valid;
     Trailing.AddItem(0);
 
-    // The head of every cache: its mark and layout version.
-    TArray<BYTE> HugeCount = Head(Valid);
+    TArray<BYTE> HugeCount;
     AppendInt(HugeCount, 0x7FFFFFFF);
-    TArray<BYTE> NegativeCount = Head(Valid);
+    TArray<BYTE> NegativeCount;
     AppendInt(NegativeCount, 0);
     AppendInt(NegativeCount, -1);
 
@@ -276,7 +265,7 @@ TEST_F(XdatTest, CorruptOrForeignFilesFailCleanly)
                  {"huge count", HugeCount, TruncatedReport},
                  {"negative count", NegativeCount, TruncatedReport},
                  {"unknown type", UnknownType, TruncatedReport},
-                 {"foreign file", Foreign, OtherLayoutReport}};
+                 {"foreign file", Foreign, TruncatedReport}};
     for (const auto& Case : Cases)
     {
         FLogCapture Log;
@@ -285,26 +274,29 @@ TEST_F(XdatTest, CorruptOrForeignFilesFailCleanly)
     }
 }
 
-// A cache of the layout before the head (an empty store: six zero counts) or of another version is
-// refused as such, never read as records.
-TEST_F(XdatTest, ACacheOfAnotherLayoutIsRefused)
+// The file starts with its first count, that of the shortcut sets: six zero counts are an empty
+// store, and a store of one shortcut set starts with 1.
+TEST_F(XdatTest, TheFileStartsWithTheShortcutCountAndSixZeroCountsAreAnEmptyStore)
 {
-    TArray<BYTE> Unversioned;
+    TArray<BYTE> EmptyStore;
     for (INT Count = 0; Count < 6; ++Count)
-        AppendInt(Unversioned, 0);
-    TArray<BYTE> OtherVersion = ValidCache();
-    OtherVersion[4] ^= 0x40;
-    for (const TArray<BYTE>* Bytes : {&Unversioned, &OtherVersion})
-    {
-        FLogCapture Log;
-        WriteCache(*Bytes);
-        XMLDataManager Store;
-        EXPECT_FALSE(Store.LoadXdat());
-        EXPECT_TRUE(Store.IsXdatOtherLayout());
-        EXPECT_TRUE(IsEmpty(Store));
-        EXPECT_TRUE(Log.Contains(OtherLayoutReport));
-        EXPECT_FALSE(Log.Contains(TruncatedReport));
-    }
+        AppendInt(EmptyStore, 0);
+    WriteCache(EmptyStore);
+    XMLDataManager Store;
+    ASSERT_TRUE(Store.LoadXdat());
+    EXPECT_EQ(Store.GetWindowDataList().Num(), 0);
+    EXPECT_EQ(Store.GetShortcuts().Num(), 0);
+    EXPECT_EQ(Store.GetFontDefinition(), nullptr);
+    ASSERT_NE(Store.GetChatChannelDefinition(), nullptr);
+    EXPECT_EQ(Store.GetChatChannelDefinition()->GetChannels().Num(), 0);
+    ASSERT_NE(Store.GetHeadDisplayDefinition(), nullptr);
+    EXPECT_EQ(Store.GetHeadDisplayDefinition()->GetElement().GetElements().Num(), 0);
+
+    const TArray<BYTE> Valid = ValidCache();
+    ASSERT_GE(Valid.Num(), 4);
+    TArray<BYTE> One;
+    AppendInt(One, 1);
+    EXPECT_EQ(std::vector<BYTE>(Valid.GetData(), Valid.GetData() + 4), std::vector<BYTE>(One.GetData(), One.GetData() + 4));
 }
 
 // One depth limit holds on both roads: a document the converter accepts makes a cache the

@@ -9,6 +9,7 @@
 #include "Binding/UIScriptEvents.h"
 #include "Handles/UWindowHandle.h"
 #include "Loader/WindowHandleManager.h"
+#include "Loader/XMLDataManager.h"
 #include "Loader/XMLManager.h"
 
 #include <cstdio>
@@ -153,23 +154,43 @@ TEST_F(LifeCycleTest, AConversionProcessesEveryDocumentAndRunsFromTheCache)
     EXPECT_GT(Manager()->GetDataManager().GetWindowDataList().Num(), 0);
 }
 
-// A cache written in an older layout is never read as records: it is refused, reported, and the
-// documents are converted again at once.
-TEST_F(LifeCycleTest, ACacheOfAnOlderLayoutIsConvertedAgainFromTheDocuments)
+// A cache is imported as it is: six zero counts are an empty store, and no document is read.
+TEST_F(LifeCycleTest, ACacheOfAnEmptyStoreIsImportedWithoutConvertingTheDocuments)
 {
     FGameFolder Game;
     GQvShowUIScriptDebugInfo = 1;
-    const char OldEmptyStore[24] = {};
+    const char EmptyStore[24] = {};
     std::FILE* File = std::fopen("Interface.xdat", "wb");
-    std::fwrite(OldEmptyStore, 1, sizeof(OldEmptyStore), File);
+    std::fwrite(EmptyStore, 1, sizeof(EmptyStore), File);
     std::fclose(File);
 
     FLogCapture Log;
     EXPECT_EQ(Manager()->LoadXML(0), 1);
-    EXPECT_TRUE(Log.Contains(TEXT("XMLUI ERROR - XMLDataManager:Interface.xdat was written in another layout, not version")));
-    EXPECT_TRUE(Log.Contains(TEXT("XMLUI - Converting the documents again for the new layout of interface.xdat...")));
-    EXPECT_GT(Manager()->GetDataManager().GetWindowDataList().Num(), 0);
-    EXPECT_GT(GFileManager->FileSize(TEXT("Interface.xdat")), 24);
+    EXPECT_TRUE(Log.Contains(TEXT("XMLUI - Finished importing MetaData from interface.xdat with no error")));
+    EXPECT_FALSE(Log.Contains(TEXT("Loading XML documents...")));
+    EXPECT_EQ(Manager()->GetDataManager().GetWindowDataList().Num(), 0);
+    EXPECT_NE(Manager()->GetDataManager().GetChatChannelDefinition(), nullptr);
+    EXPECT_EQ(GFileManager->FileSize(TEXT("Interface.xdat")), 24);
+}
+
+// "SILENTBUILD" on the command line silences the line of each document, nothing else.
+TEST_F(LifeCycleTest, SilentBuildLeavesOutOnlyTheLineOfEachDocument)
+{
+    FGameFolder Game;
+    GQvShowUIScriptDebugInfo = 1;
+    for (const UBOOL bSilent : {0, 1})
+    {
+        appSetCmdLine(bSilent ? TEXT("-windowed SILENTBUILD") : TEXT("-windowed"));
+        XMLUIManager::DestroyObj();
+        Manager()->SetForceCreateNewData(1);
+        FLogCapture Log;
+        EXPECT_EQ(Manager()->LoadXML(1), 1) << bSilent;
+        EXPECT_EQ(CountLines(Log, TEXT("SampleWnd.xml...")), bSilent ? 0 : 1);
+        EXPECT_EQ(CountLines(Log, TEXT("SampleOptionWnd.xml...")), bSilent ? 0 : 1);
+        EXPECT_EQ(CountLines(Log, TEXT("Loading XML documents...")), 1);
+        EXPECT_EQ(CountLines(Log, TEXT("XMLUI - Finished loading XML documents with no error.")), 1);
+    }
+    appSetCmdLine(FString());
 }
 
 TEST_F(LifeCycleTest, AFailingDocumentStopsTheConversionAndUnloadsEverything)
@@ -350,8 +371,13 @@ TEST_F(LifeCycleTest, RecompilingRunsTheCompilerOnlyForChangedScripts)
     FLogCapture Log;
     UMakeCommandlet::Runs = 0;
     UMakeCommandlet::NextResult = -1;
+    ListenerClass();
+    UObject::PackageFileCalls.Empty();
     EXPECT_EQ(Manager()->RecompileUIScripts(), 0);
     EXPECT_EQ(UMakeCommandlet::Runs, 1);
+    // The loaded package is let go first.
+    ASSERT_GE(UObject::PackageFileCalls.Num(), 1);
+    EXPECT_TEXT_EQ(UObject::PackageFileCalls[0], TEXT("LoadPackage Interface Interface.u 2"));
     EXPECT_TRUE(Log.Contains(TEXT("XMLUI ERROR - Failed to compile!!")));
     EXPECT_TRUE(Log.Contains(TEXT("XMLUI ERROR - Compile error in ui script")));
 
@@ -367,6 +393,40 @@ TEST_F(LifeCycleTest, RecompilingRunsTheCompilerOnlyForChangedScripts)
     EXPECT_EQ(Manager()->RecompileUIScripts(), 1);
     EXPECT_EQ(UMakeCommandlet::Runs, 2);
     EXPECT_TRUE(Log.Contains(TEXT("Skipped compiling. No script change detected")));
+}
+
+// Every compile the compiler ran ends with a garbage collection that keeps objects of the flag
+// 0x4000000 (the script objects), whatever the compiler answered; not when the host is the compiler.
+TEST_F(LifeCycleTest, ACompileEndsWithAGarbageCollectionWhateverTheCompilerAnswered)
+{
+    FGameFolder Game;
+    ListenerClass();
+    UUIScript* Kept = XMLDataManager::CreateScript(TEXT("UIManagerListenerWnd"));
+    ASSERT_NE(Kept, nullptr);
+    Kept->RemoveFromRoot();
+    const struct
+    {
+        INT Answer;
+        UBOOL bUCC;
+        INT Result;
+    } Cases[] = {{0, 0, 1}, {-1, 0, 0}, {1, 0, 1}, {1, 1, 1}};
+    for (const auto& Case : Cases)
+    {
+        UObject* Loose = UObject::StaticConstructObject(ListenerClass(), UObject::GetTransientPackage(), FName(), 0,
+                                                        nullptr, GError, nullptr);
+        GIsUCC = Case.bUCC;
+        UMakeCommandlet::NextResult = Case.Answer;
+        FObjectCapture Capture;
+        EXPECT_EQ(Manager()->CompileUIScripts(), Case.Result) << Case.Answer;
+        EXPECT_EQ(Capture.Count(FObjectCapture::ECall::Destructed, Loose), Case.bUCC ? 0 : 1) << Case.Answer;
+        EXPECT_EQ(Capture.Count(FObjectCapture::ECall::Destructed, Kept), 0) << Case.Answer;
+        EXPECT_FALSE(GIsDynamicRecompile);
+        if (Case.bUCC)
+            delete Loose;
+    }
+    GIsUCC = 0;
+    UMakeCommandlet::NextResult = 1;
+    delete Kept;
 }
 
 // A reload compiles the scripts first unless told to skip it; a failed compile does not stop it.

@@ -91,10 +91,10 @@ TEST_F(NameRegistryTest, DestroyingWindowsDeletesEveryNamedWindowAndEmptiesTheMa
     FLogCapture Log;
     EXPECT_EQ(Manager()->DestroyWindows(), 1);
     const TCHAR* Expected[] = {
-        TEXT("XMLUI - Destroying windows..."), TEXT("- Destroying Window List"),     TEXT("\tChat"),
-        TEXT("\tParty"),                        TEXT("- Start destroying"),
         // The UI editor's selection is cleared first, which tells the scripts (none listens here).
-        TEXT("Warning : UIScript not found, event id : 2930"), TEXT("XMLUI - \tDestroying Chat"),
+        TEXT("Warning : UIScript not found, event id : 2930"),
+        TEXT("XMLUI - Destroying windows..."), TEXT("- Destroying Window List"),     TEXT("\tChat"),
+        TEXT("\tParty"),                        TEXT("- Start destroying"),          TEXT("XMLUI - \tDestroying Chat"),
         TEXT("XMLUI - \tDestroying Party"),     TEXT("XMLUI - Finished destroying windows."),
         // Then the shared definitions: the key-binding manager's groups, the constants and the styles.
         TEXT("XMLUI - Starting to destroy Shortcuts..."), TEXT("XMLUI - Finished destroying Shortcuts with no error."),

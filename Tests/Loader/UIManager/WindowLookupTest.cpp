@@ -2,6 +2,7 @@
 #include "UIManagerTest.h"
 
 #include "Log.h"
+#include "Loader/XMLUIRecords.h"
 
 namespace
 {
@@ -141,4 +142,25 @@ TEST_F(WindowLookupTest, ChildControlsResolveInsideTheWindowFirst)
     EXPECT_EQ(Manager()->FindControlInOrder(Slot, TEXT("Slot")), Slot);
     EXPECT_EQ(Manager()->FindControlInOrder(Slot, TEXT("Other.Slot")), OtherSlot);
     EXPECT_EQ(Manager()->FindControlInOrder(Slot, FString()), nullptr);
+}
+
+// A relative size measures the parent window it was given, or the live window it names, and is
+// 0 x 0 without either.
+TEST_F(WindowLookupTest, ARelativeSizeMeasuresItsParentOrTheNamedLiveWindow)
+{
+    Inventory->SetWindowSize(301.f, 40.f);
+    XMLUIRelativeSize Named(0.5f, 0.25f, 10, -2, TEXT("INVENTORY"));
+    EXPECT_EQ(Named.GetWidth(), 160);
+    EXPECT_EQ(Named.GetHeight(), 8);
+
+    XMLUIRelativeSize OfParent(1.0f, 1.0f, -20, 0, FString());
+    EXPECT_EQ(OfParent.GetWidth(), 0);
+    OfParent.SetParentWnd(Inventory);
+    EXPECT_EQ(OfParent.GetWidth(), 281);
+    EXPECT_EQ(OfParent.GetHeight(), 40);
+
+    // A child is no top-level name.
+    XMLUIRelativeSize NotTopLevel(1.0f, 1.0f, 0, 0, TEXT("ItemWnd"));
+    EXPECT_EQ(NotTopLevel.GetWidth(), 0);
+    EXPECT_EQ(NotTopLevel.GetHeight(), 0);
 }

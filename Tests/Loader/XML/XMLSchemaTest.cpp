@@ -168,6 +168,37 @@ TEST_F(XMLSchemaTest, TheSampleSchemaDescribesTheCommonPartOfEveryControl)
     delete Button;
 }
 
+// A type built by extension has the attributes of its base first, then its own.
+TEST_F(XMLSchemaTest, AnExtendedTypeHasItsBasesAttributesAndItsOwn)
+{
+    ASSERT_TRUE(Manager().LoadSchema(InterfaceFile("Schema.xsd")));
+    XMLSchemaComplexType* ItemWindow = Manager().GetSchemaComplexType(TEXT("ItemWindow"));
+    ASSERT_NE(ItemWindow, nullptr);
+    const struct
+    {
+        const TCHAR* Element;
+        const TCHAR* Attributes;
+    } Cases[] = {
+        {TEXT("NewToggleItem"), TEXT("width height texture offsetx offsety ")},
+        {TEXT("BlankItem"), TEXT("width height texture dependency ")},
+        {TEXT("SelectedItem"), TEXT("width height texture ")},
+    };
+    for (const auto& Case : Cases)
+    {
+        XMLSchemaComplexType* Type = ItemWindow->FindComplexTypeMap(Case.Element);
+        ASSERT_NE(Type, nullptr) << FString(Case.Element).ToUtf8();
+        FString Names;
+        for (XMLSchemaAttribute* Attribute : Type->GetAttributeList())
+            Names += Attribute->GetAttributeName() + TEXT(" ");
+        EXPECT_TEXT_EQ(Names, Case.Attributes);
+    }
+    XMLSchemaAttribute* OffsetX = FindAttribute(ItemWindow->FindComplexTypeMap(TEXT("NewToggleItem")), TEXT("offsetx"));
+    ASSERT_NE(OffsetX, nullptr);
+    EXPECT_EQ(OffsetX->GetAttributeType(), XMLSchemaAttribute::TYPE_Integer);
+    EXPECT_EQ(OffsetX->GetRequired(), 1);
+    delete ItemWindow;
+}
+
 TEST_F(XMLSchemaTest, SchemaFilesThatCannotServeAreReportedWithTheirReason)
 {
     struct FCase
