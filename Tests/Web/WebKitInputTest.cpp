@@ -279,6 +279,41 @@ TEST_F(WebKitInputTest, ADropDownOpensAsAPopupAndAClickPicksAnOption)
     EXPECT_TRUE(StepUntil([] { return Device->GetPopupRect().width == 0; })) << "the popup closes";
 }
 
+// A drop-down of thousands of options, one of them far wider than any screen, opens as a window
+// of rows the painter can make; the wheel scrolls it, and a click picks the option under it.
+TEST_F(WebKitInputTest, ALongDropDownOpensAsAScrolledWindowOfRows)
+{
+    Run(TEXT("var l = document.createElement('select'); l.id = 'l';"
+             "l.style.cssText = 'position:absolute;left:0;top:120px;width:100px;height:24px';"
+             "for (var i = 0; i < 3000; ++i) { var o = document.createElement('option');"
+             "o.text = i == 5 ? 'W'.repeat(6000) : 'o' + i; o.value = 'o' + i; l.add(o); }"
+             "document.body.appendChild(l);"));
+    ASSERT_TRUE(StepUntil([] { return Evaluate(TEXT("document.getElementById('l').length")) == TEXT("3000"); }));
+    Click(513, 50, 132, 20000);
+    ASSERT_TRUE(StepUntil([] { return Device->GetPopupRect().width > 0; })) << "no popup within 5 s";
+    const awe_rect Popup = Device->GetPopupRect();
+    EXPECT_LE(Popup.width, 1024);
+    EXPECT_GT(Popup.height, 3 * 12);
+    EXPECT_LE(Popup.height, 400) << "a window of rows, not the whole list";
+    const BYTE* Corner = Browser->GetBuffer() + (Popup.y * PageWidth + Popup.x) * 4;
+    EXPECT_TRUE(StepUntil([&] { return Corner[3] == 255 && Corner[0] == Corner[1] && Corner[1] == Corner[2] && Corner[0] > 100; }))
+        << "no popup painted at " << Popup.x << "," << Popup.y;
+
+    // One notch down scrolls three rows: the first row shown is then the fourth option.
+    const INT RowHeight = 18;
+    const INT FirstRowY = Popup.y + 1 + RowHeight / 2;
+    const PTRINT Over = static_cast<PTRINT>((static_cast<DWORD>(FirstRowY) << 16) | static_cast<DWORD>(Popup.x + 20));
+    Device->SendMouseEvent(522, static_cast<PTRINT>(static_cast<DWORD>(static_cast<WORD>(-120)) << 16), Over);
+    Click(513, Popup.x + 20, FirstRowY, 25000);
+    FString Picked;
+    EXPECT_TRUE(StepUntil([&] {
+        Picked = Evaluate(TEXT("document.getElementById('l').value"));
+        return Picked == TEXT("o3");
+    })) << Picked.ToUtf8();
+    EXPECT_TRUE(StepUntil([] { return Device->GetPopupRect().width == 0; })) << "the popup closes";
+    Run(TEXT("document.body.removeChild(document.getElementById('l'));"));
+}
+
 TEST_F(WebKitInputTest, ACompositionIsReplacedByTheNextAndItsResult)
 {
     Type("x");
