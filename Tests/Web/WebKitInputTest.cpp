@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <utility>
 
 namespace
 {
@@ -312,6 +313,24 @@ TEST_F(WebKitInputTest, ALongDropDownOpensAsAScrolledWindowOfRows)
     })) << Picked.ToUtf8();
     EXPECT_TRUE(StepUntil([] { return Device->GetPopupRect().width == 0; })) << "the popup closes";
     Run(TEXT("document.body.removeChild(document.getElementById('l'));"));
+}
+
+// A cookie is set in the engine's store from its name and value and read back; a name or value
+// that would carry attributes or a second cookie is refused and leaves the store as it was.
+TEST_F(WebKitInputTest, ACookieIsSetFromItsPartsAndOneOutsideTheGrammarIsRefused)
+{
+    const FString Site(TEXT("http://127.0.0.1/shop/"));
+    ASSERT_TRUE(Device->SetUrlCookie(Site, FString(TEXT("seen")), FString(TEXT("1"))));
+    EXPECT_TEXT_EQ(Device->GetUrlCookie(Site, FString(TEXT("seen"))), TEXT("1"));
+    for (const auto& [Name, Value] : {std::pair{TEXT("seen"), TEXT("2; Path=/elsewhere")}, std::pair{TEXT("seen"), TEXT("3; Secure")},
+                                      std::pair{TEXT("seen=4; other"), TEXT("5")}})
+    {
+        EXPECT_FALSE(Device->SetUrlCookie(Site, FString(Name), FString(Value))) << FString(Value).ToUtf8();
+        EXPECT_TEXT_EQ(Device->GetUrlCookie(Site, FString(TEXT("seen"))), TEXT("1"));
+        EXPECT_TEXT_EQ(Device->GetUrlCookie(Site, FString(TEXT("other"))), TEXT(""));
+    }
+    EXPECT_TRUE(Device->SetUrlCookie(Site, FString(TEXT("seen")), FString(TEXT("6"))));
+    EXPECT_TEXT_EQ(Device->GetUrlCookie(Site, FString(TEXT("seen"))), TEXT("6"));
 }
 
 TEST_F(WebKitInputTest, ACompositionIsReplacedByTheNextAndItsResult)

@@ -422,19 +422,67 @@ public:
         soup_cookie_set_http_only(Cookie, bHttpOnly);
         if (bSessionOnly)
             soup_cookie_set_max_age(Cookie, -1);
-        const auto bDone = std::make_shared<bool>(false);
+        return AddCookie(Url, Cookie);
+    }
+
+    bool SetCookieFields(const FString& Url, const FString& Name, const FString& Value, int MaxAgeSeconds) override
+    {
+        if (!Context)
+            return false;
+        GUri* Address = g_uri_parse(Url.ToUtf8().c_str(), G_URI_FLAGS_NONE, nullptr);
+        const char* Host = Address ? g_uri_get_host(Address) : nullptr;
+        if (!Host || !*Host)
+        {
+            if (Address)
+                g_uri_unref(Address);
+            appWebWarning(TEXT("Web core: no cookie can be set for %s, which names no host"), *Url);
+            return false;
+        }
+        const std::string Path = DefaultCookiePath(g_uri_get_path(Address));
+        SoupCookie* Cookie =
+            soup_cookie_new(Name.ToUtf8().c_str(), Value.ToUtf8().c_str(), Host, Path.c_str(), MaxAgeSeconds);
+        g_uri_unref(Address);
+        return AddCookie(Url, Cookie);
+    }
+
+    // The directory of a request path, where a cookie without a Path attribute belongs.
+    static std::string DefaultCookiePath(const char* RequestPath)
+    {
+        const std::string Path = RequestPath ? RequestPath : "";
+        const size_t Last = Path.rfind('/');
+        if (Path.empty() || Path[0] != '/' || Last == 0 || Last == std::string::npos)
+            return "/";
+        return Path.substr(0, Last);
+    }
+
+    // Hands the cookie to the store (and frees it); true once the store took it within the wait.
+    bool AddCookie(const FString& Url, SoupCookie* Cookie)
+    {
+        struct FAdded
+        {
+            bool bDone = false;
+            bool bAdded = false;
+        };
+        // The answer may come after the wait gave up: it owns itself then.
+        auto* Answer = new std::shared_ptr<FAdded>(std::make_shared<FAdded>());
+        const std::shared_ptr<FAdded> Waiting = *Answer;
         webkit_cookie_manager_add_cookie(
             CookieManager(), Cookie, nullptr,
-            [](GObject* Manager, GAsyncResult* Result, gpointer Done) {
-                webkit_cookie_manager_add_cookie_finish(WEBKIT_COOKIE_MANAGER(Manager), Result, nullptr);
-                FDone::Set(Done);
+            [](GObject* Manager, GAsyncResult* Result, gpointer Data) {
+                std::unique_ptr<std::shared_ptr<FAdded>> Held(static_cast<std::shared_ptr<FAdded>*>(Data));
+                (*Held)->bAdded = webkit_cookie_manager_add_cookie_finish(WEBKIT_COOKIE_MANAGER(Manager), Result, nullptr);
+                (*Held)->bDone = true;
             },
-            FDone::Make(bDone));
+            Answer);
         soup_cookie_free(Cookie);
-        if (PumpUntil([&] { return *bDone; }, CookieWaitMs))
-            return true;
-        appWebWarning(TEXT("Web core: setting a cookie for %s took more than %d ms"), *Url, CookieWaitMs);
-        return false;
+        if (!PumpUntil([&] { return Waiting->bDone; }, CookieWaitMs))
+        {
+            appWebWarning(TEXT("Web core: setting a cookie for %s took more than %d ms"), *Url, CookieWaitMs);
+            return false;
+        }
+        if (!Waiting->bAdded)
+            appWebWarning(TEXT("Web core: the cookie store refused a cookie for %s"), *Url);
+        return Waiting->bAdded;
     }
 
     awe_webview* CreateView(int Width, int Height) override
