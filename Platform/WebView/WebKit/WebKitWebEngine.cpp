@@ -29,6 +29,9 @@ namespace
 {
 // The name under which pages post their calls and events to the client.
 constexpr const char* BridgeHandler = "pandrelBridge";
+// The most a page call may carry: arguments, and characters of text over all of them.
+constexpr int MaxBridgeArguments = 16;
+constexpr int MaxBridgeArgumentChars = 65536;
 // How often a loaded page is captured again for its animations, in milliseconds.
 constexpr int RecaptureMs = 100;
 // Iterations of the main context one update runs at most, so that a busy page cannot stall a frame.
@@ -157,6 +160,32 @@ FString StringProperty(JSCValue* Object, const char* Name)
     if (Value)
         g_object_unref(Value);
     return Result;
+}
+
+// The arguments of a page call, read only while they stay within the caps: false, with nothing
+// read past the cap, for a call with too many arguments or too much text.
+bool ReadBridgeArguments(JSCValue* Args, awe_jsarray& Arguments)
+{
+    if (!Args || !jsc_value_is_array(Args))
+        return true;
+    JSCValue* Length = Property(Args, "length");
+    const double Count = Length ? jsc_value_to_double(Length) : 0.0;
+    if (Length)
+        g_object_unref(Length);
+    if (!(Count >= 0.0 && Count <= MaxBridgeArguments))
+        return false;
+    INT Chars = 0;
+    for (int Index = 0; Index < static_cast<int>(Count); ++Index)
+    {
+        JSCValue* Element = jsc_value_object_get_property_at_index(Args, static_cast<guint>(Index));
+        Arguments.Values.AddItem(ToValue(Element));
+        if (Element)
+            g_object_unref(Element);
+        Chars += Arguments.Values.Last().String.Len();
+        if (Chars > MaxBridgeArgumentChars)
+            return false;
+    }
+    return true;
 }
 
 // A completion flag that an answer arriving after its wait gave up can still set.
@@ -837,9 +866,13 @@ void FWebKitView::SetObjectCallback(const FString& InObjectName, const FString& 
     RebuildBridge();
 }
 
-// The script every page of the top frame starts with: the page object with exactly the members
-// bound, each posting its name and arguments to the client, and the keyboard-focus and DOM-ready
-// reports. Run in the shown page as well, so that members bound after its load exist at once.
+// The script every page of the top frame starts with, before any script of the page: the page
+// object with exactly the members bound, each posting its name and arguments to the client, and
+// the keyboard-focus and DOM-ready reports. The key that marks the bridge's own messages lives only
+// in this script's closure and is defined on each message with the property definer taken before
+// the page ran, so no setter or replaced function of the page sees it; a call over the caps of
+// the client carries one argument too many, so that it is refused whole. Members bound after
+// the page loaded are added through a frozen binder that holds no key.
 void FWebKitView::RebuildBridge()
 {
     std::string Names = "[";
@@ -850,16 +883,26 @@ void FWebKitView::RebuildBridge()
         Names += JsonString(Members[Index]);
     }
     Names += "]";
-    std::string Source = "(function(){var handler=window.webkit.messageHandlers." + std::string(BridgeHandler) +
-                         ";var send=handler.postMessage.bind(handler);var post=function(m){m.key=" +
-                         JsonString(FString::FromUtf8(BridgeKey)) + ";send(m);};";
-    if (!ObjectName.IsEmpty())
-    {
-        Source += "var name=" + JsonString(ObjectName) + ";var o=window[name];if(typeof o!=='object'||o===null){o={};"
-                  "Object.defineProperty(window,name,{value:o,writable:false,configurable:false});}" +
-                  Names + ".forEach(function(n){o[n]=function(){post({kind:'call',object:name,name:n,"
-                          "args:Array.prototype.slice.call(arguments)});};});";
-    }
+    // A call over the caps reaches the client as one argument too many, refused before it is read.
+    const std::string Over = std::to_string(MaxBridgeArguments + 1);
+    const std::string Bind = ObjectName.IsEmpty() ? std::string() : "(" + JsonString(ObjectName) + "," + Names + ");";
+    std::string Source =
+        "(function(){var handler=window.webkit.messageHandlers." + std::string(BridgeHandler) +
+        ";var send=handler.postMessage.bind(handler);var define=Object.defineProperty;var str=String;"
+        "var post=function(m){define(m,'key',{value:" +
+        JsonString(FString::FromUtf8(BridgeKey)) +
+        ",enumerable:true});send(m);};"
+        "var bind=function(name,names){name=str(name);var o=window[name];if(typeof o!=='object'||o===null){o={};"
+        "define(window,name,{value:o,writable:false,configurable:false});}"
+        "for(var i=0;i<names.length;++i)(function(n){o[n]=function(){var c=arguments.length,t=0,a=[];if(c>" +
+        Over + ")c=" + Over +
+        ";for(var j=0;j<c;++j){var v=arguments[j];if(typeof v==='string')t+=v.length;a[j]=v;}if(t>" +
+        std::to_string(MaxBridgeArgumentChars) + ")a.length=" + Over +
+        ";post({kind:'call',object:name,name:n,args:a});};})(str(names[i]));};"
+        "if(!window.__pandrelBridgeBind)define(window,'__pandrelBridgeBind',{value:Object.freeze(function(name,names){"
+        "bind(name,names);}),writable:false,configurable:false});";
+    if (!Bind.empty())
+        Source += "bind" + Bind;
     Source += "if(!window.__pandrelBridgeEvents){window.__pandrelBridgeEvents=true;"
               "var editable=function(e){var t=e.target;return !!(t&&(t.isContentEditable||/^(INPUT|TEXTAREA|SELECT)$/"
               ".test(t.tagName||'')));};"
@@ -872,8 +915,12 @@ void FWebKitView::RebuildBridge()
                                                       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
     webkit_user_content_manager_add_script(Content, Script);
     webkit_user_script_unref(Script);
-    if (bLoaded)
-        webkit_web_view_evaluate_javascript(WebView, Source.c_str(), -1, nullptr, nullptr, Cancel, nullptr, nullptr);
+    // The shown page has run its own scripts: it gets the new members through the binder, never the key.
+    if (bLoaded && !Bind.empty())
+    {
+        const std::string Added = "window.__pandrelBridgeBind&&window.__pandrelBridgeBind" + Bind;
+        webkit_web_view_evaluate_javascript(WebView, Added.c_str(), -1, nullptr, nullptr, Cancel, nullptr, nullptr);
+    }
 }
 
 void FWebKitView::OnBridgeMessage(WebKitUserContentManager*, WebKitJavascriptResult* Result, gpointer Data)
@@ -921,22 +968,15 @@ void FWebKitView::OnBridgeMessage(WebKitUserContentManager*, WebKitJavascriptRes
     }
     awe_jsarray Arguments;
     JSCValue* Args = Property(Message, "args");
-    if (Args && jsc_value_is_array(Args))
-    {
-        JSCValue* Length = Property(Args, "length");
-        const int Count = Length ? jsc_value_to_int32(Length) : 0;
-        if (Length)
-            g_object_unref(Length);
-        for (int Index = 0; Index < Count; ++Index)
-        {
-            JSCValue* Element = jsc_value_object_get_property_at_index(Args, static_cast<guint>(Index));
-            Arguments.Values.AddItem(ToValue(Element));
-            if (Element)
-                g_object_unref(Element);
-        }
-    }
+    const bool bRead = ReadBridgeArguments(Args, Arguments);
     if (Args)
         g_object_unref(Args);
+    if (!bRead)
+    {
+        appWebWarning(TEXT("Web view: refused a call of %s.%s with more than %d arguments or %d characters"), *Object,
+                      *Name, MaxBridgeArguments, MaxBridgeArgumentChars);
+        return;
+    }
     Self->Queue([Self, Object, Name, Arguments] { Self->FireJSCallback(Object, Name, Arguments); });
 }
 
