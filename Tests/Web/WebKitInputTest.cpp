@@ -132,6 +132,25 @@ protected:
         return Result;
     }
 
+    // The popup's grey border painted at its place over the page, within 5 s.
+    static bool IsPopupPainted(const awe_rect& Popup)
+    {
+        const BYTE* Corner = Browser->GetBuffer() + (Popup.y * PageWidth + Popup.x) * 4;
+        return StepUntil([&] { return Corner[3] == 255 && Corner[0] == Corner[1] && Corner[1] == Corner[2] && Corner[0] > 100; });
+    }
+
+    // The drop-down of that id reads Expected within 5 s, and its popup closes.
+    static void ExpectPickedAndClosed(const TCHAR* Select, const TCHAR* Expected)
+    {
+        const FString Script = FString::Printf(TEXT("document.getElementById('%s').value"), Select);
+        FString Picked;
+        EXPECT_TRUE(StepUntil([&] {
+            Picked = Evaluate(*Script);
+            return Picked == Expected;
+        })) << Picked.ToUtf8();
+        EXPECT_TRUE(StepUntil([] { return Device->GetPopupRect().width == 0; })) << "the popup closes";
+    }
+
     // The field as "value|selection start,selection end", once it reads Expected or after 5 s.
     static FString FieldWhenItReads(const TCHAR* Expected)
     {
@@ -265,19 +284,12 @@ TEST_F(WebKitInputTest, ADropDownOpensAsAPopupAndAClickPicksAnOption)
     EXPECT_EQ(Popup.y + Popup.height, PageHeight) << "moved up to end at the view's lower edge";
     EXPECT_GE(Popup.height, 3 * 12);
     // Its grey border is painted at the moved place, over the page.
-    const BYTE* Corner = Browser->GetBuffer() + (Popup.y * PageWidth + Popup.x) * 4;
-    EXPECT_TRUE(StepUntil([&] { return Corner[3] == 255 && Corner[0] == Corner[1] && Corner[1] == Corner[2] && Corner[0] > 100; }))
-        << "no popup painted at " << Popup.x << "," << Popup.y;
+    EXPECT_TRUE(IsPopupPainted(Popup)) << "no popup painted at " << Popup.x << "," << Popup.y;
 
     // The third option's row, where the popup is painted.
     const INT RowHeight = (Popup.height - 2) / 3;
     Click(513, Popup.x + 20, Popup.y + 1 + 2 * RowHeight + RowHeight / 2, 5000);
-    FString Picked;
-    EXPECT_TRUE(StepUntil([&] {
-        Picked = Evaluate(TEXT("document.getElementById('b').value"));
-        return Picked == TEXT("blue");
-    })) << Picked.ToUtf8();
-    EXPECT_TRUE(StepUntil([] { return Device->GetPopupRect().width == 0; })) << "the popup closes";
+    ExpectPickedAndClosed(TEXT("b"), TEXT("blue"));
 }
 
 // A drop-down of thousands of options, one of them far wider than any screen, opens as a window
@@ -296,9 +308,7 @@ TEST_F(WebKitInputTest, ALongDropDownOpensAsAScrolledWindowOfRows)
     EXPECT_LE(Popup.width, 1024);
     EXPECT_GT(Popup.height, 3 * 12);
     EXPECT_LE(Popup.height, 400) << "a window of rows, not the whole list";
-    const BYTE* Corner = Browser->GetBuffer() + (Popup.y * PageWidth + Popup.x) * 4;
-    EXPECT_TRUE(StepUntil([&] { return Corner[3] == 255 && Corner[0] == Corner[1] && Corner[1] == Corner[2] && Corner[0] > 100; }))
-        << "no popup painted at " << Popup.x << "," << Popup.y;
+    EXPECT_TRUE(IsPopupPainted(Popup)) << "no popup painted at " << Popup.x << "," << Popup.y;
 
     // One notch down scrolls three rows: the first row shown is then the fourth option.
     const INT RowHeight = 18;
@@ -306,12 +316,7 @@ TEST_F(WebKitInputTest, ALongDropDownOpensAsAScrolledWindowOfRows)
     const PTRINT Over = static_cast<PTRINT>((static_cast<DWORD>(FirstRowY) << 16) | static_cast<DWORD>(Popup.x + 20));
     Device->SendMouseEvent(522, static_cast<PTRINT>(static_cast<DWORD>(static_cast<WORD>(-120)) << 16), Over);
     Click(513, Popup.x + 20, FirstRowY, 25000);
-    FString Picked;
-    EXPECT_TRUE(StepUntil([&] {
-        Picked = Evaluate(TEXT("document.getElementById('l').value"));
-        return Picked == TEXT("o3");
-    })) << Picked.ToUtf8();
-    EXPECT_TRUE(StepUntil([] { return Device->GetPopupRect().width == 0; })) << "the popup closes";
+    ExpectPickedAndClosed(TEXT("l"), TEXT("o3"));
     Run(TEXT("document.body.removeChild(document.getElementById('l'));"));
 }
 
