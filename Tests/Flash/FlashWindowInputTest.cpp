@@ -71,12 +71,14 @@ TEST_F(FlashWindowInputTest, DrawingIsTimedIntoTheFrameCounter)
     GFxFlashWnd* Window = ShownWindow(TEXT("Drawn"));
     for (const UBOOL bOnTop : {0, 1})
     {
+        const UINT Drawing = bOnTop ? static_cast<UINT>(WM_NC_POSTPAINT) : static_cast<UINT>(WM_PAINT);
+        const UINT Other = bOnTop ? static_cast<UINT>(WM_PAINT) : static_cast<UINT>(WM_NC_POSTPAINT);
         Window->SetRenderOnTop(bOnTop);
         GStats.NextFrame();
-        Window->DispatchWndMsg(bOnTop ? WM_PAINT : WM_NC_POSTPAINT, 0, 0);
+        Window->DispatchWndMsg(Other, 0, 0);
         EXPECT_EQ(GStats.GFxRenderCycles, 0u) << "the other pass draws nothing";
         for (INT Tries = 0; Tries < 100000 && GStats.GFxRenderCycles == 0; ++Tries)
-            Window->DispatchWndMsg(bOnTop ? WM_NC_POSTPAINT : WM_PAINT, 0, 0);
+            Window->DispatchWndMsg(Drawing, 0, 0);
         EXPECT_GT(GStats.GFxRenderCycles, 0u) << bOnTop;
     }
     GStats.NextFrame();
