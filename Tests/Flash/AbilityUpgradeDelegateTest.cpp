@@ -4,6 +4,7 @@
 #include "WindowDelegateTest.h"
 
 #include "GameData.h"
+#include "GameDatabase.h"
 #include "ItemData.h"
 #include "UIEventRecorder.h"
 #include "Flash/AbilityUpgradeGFxDelegates.h"
@@ -32,18 +33,6 @@ protected:
         FWindowDelegateTest::TearDown();
     }
 
-    static FQvAbilityRow Ability(INT Column, INT SkillID)
-    {
-        FQvAbilityRow Row;
-        Row.Type = 1;
-        Row.Depth = 2;
-        Row.Column = Column;
-        Row.SkillID = SkillID;
-        Row.SkillLev = 1;
-        Row.Name = TEXT("Might");
-        Row.LevelDesc.AddItem(TEXT("+1"));
-        return Row;
-    }
     static ItemSlotRecord Item(INT ServerID, INT ClassID, SWORD SecurityLock = 0)
     {
         ItemSlotRecord Record;
@@ -114,20 +103,27 @@ TEST_F(FAbilityUpgradeDelegateTest, RequestsSendTheirValuesAndBadArgumentsSendNo
 TEST_F(FAbilityUpgradeDelegateTest, AbilityCellsAreFoundRoundTheTableFromTheLastFind)
 {
     EXPECT_TEXT_EQ(Call("GetAbilityItem", {Value(1), Value(2), Value(3)}), FString(TEXT("none")));
-    GQvGameData->AddAbilityRow(Ability(3, 101));
-    GQvGameData->AddAbilityRow(Ability(4, 102));
-    GQvGameData->AddAbilityRow(Ability(3, 103));
+    // The table as the loader reads it from the game data folder.
+    ASSERT_EQ(QvGDB::GetGameDataBase().ImportTable(
+                  TEXT("Ability"),
+                  TEXT("Type:d\tDepth:d\tColumn:d\tSkillID:d\tSkillLev:d\tRequireSkillID:d\tRequireCount:d\tName:s\t")
+                  TEXT("Icon:s\tIconPanel:s\tLevelDesc:m\n")
+                  TEXT("1\t2\t3\t101\t1\t0\t0\tMight\tIcon.Might\tIcon.Panel\t+1,+2\n")
+                  TEXT("1\t2\t4\t102\t1\t101\t3\tMight\tIcon.Might\tIcon.Panel\t+1,+2\n")
+                  TEXT("1\t2\t3\t103\t2\t0\t0\tMight\tIcon.Might\tIcon.Panel\t+1,+2\n"),
+                  TEXT("Ability.tsv")),
+              3);
     const auto Found = [this](INT Column) { return Call("GetAbilityItem", {Value(1), Value(2), Value(Column)}); };
-    const auto Row = [](INT SkillID) {
-        return FString::Printf(TEXT("{AbilityID=%d,AbilityLev=1,RequireAbilityID=0,RequireCount=0,Name=Might,Icon=,")
-                               TEXT("IconPanel=,LevelDesc={[0]=+1}}"),
-                               SkillID);
+    const auto Row = [](INT SkillID, INT Level, INT Required, INT Count) {
+        return FString::Printf(TEXT("{AbilityID=%d,AbilityLev=%d,RequireAbilityID=%d,RequireCount=%d,Name=Might,")
+                               TEXT("Icon=Icon.Might,IconPanel=Icon.Panel,LevelDesc={[0]=+1[1]=+2}}"),
+                               SkillID, Level, Required, Count);
     };
-    EXPECT_TEXT_EQ(Found(4), Row(102));
-    EXPECT_TEXT_EQ(Found(3), Row(103));
-    EXPECT_TEXT_EQ(Found(3), Row(103));
+    EXPECT_TEXT_EQ(Found(4), Row(102, 1, 101, 3));
+    EXPECT_TEXT_EQ(Found(3), Row(103, 2, 0, 0));
+    EXPECT_TEXT_EQ(Found(3), Row(103, 2, 0, 0));
     EXPECT_TEXT_EQ(Found(9), FString(TEXT("Undefined")));
-    EXPECT_TEXT_EQ(Found(4), Row(102));
+    EXPECT_TEXT_EQ(Found(4), Row(102, 1, 101, 3));
     EXPECT_TEXT_EQ(Call("GetAbilityItem", {Value(1), Value(2)}), FString(TEXT("none")));
 }
 

@@ -1,5 +1,7 @@
 #include "FlashTest.h"
+#include "FlashWindowTest.h"
 #include "GameData.h"
+#include "TextureRegistry.h"
 #include "Flash/GFxAdapters.h"
 
 class FlashAdapterTest : public FFlashTest
@@ -151,4 +153,23 @@ TEST_F(FlashDebugTest, MovieFilePathsSplitIntoFolderNameAndExtension)
 TEST_F(FlashDebugTest, TheMemoryReportNeedsAMovieOfAScript)
 {
     EXPECT_TEXT_EQ(Manager()->GetMemReport(2), TEXT("None"));
+}
+
+// An engine texture named by an "img://" URL is wrapped whole, and the host keeps it while the
+// kit holds its resource.
+class FlashImageCreatorTest : public FFlashWindowTest
+{
+};
+
+TEST_F(FlashImageCreatorTest, AnEngineTextureImageKeepsTheTextureLoaded)
+{
+    UTexture* Texture = RegisterEngineTexture(new UTexture(TEXT("Icons.Panel.Sword"), FImage(16, 8)));
+    ASSERT_NE(Manager()->GetImageCreator(), nullptr);
+    EXPECT_EQ(Texture->ObjectFlags & 0x4000000u, 0u);
+    Scaleform::Render::TextureImage* Image = Manager()->GetImageCreator()->LoadProtocolImage({}, "img://Icons.Panel.Sword");
+    ASSERT_NE(Image, nullptr);
+    EXPECT_EQ(Image->GetWidth(), 16);
+    EXPECT_EQ(Image->GetHeight(), 8);
+    EXPECT_NE(Texture->ObjectFlags & 0x4000000u, 0u);
+    Image->Release();
 }

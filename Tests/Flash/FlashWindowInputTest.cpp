@@ -64,6 +64,27 @@ TEST_F(FlashWindowInputTest, HitTestsAreTimedIntoTheFrameCounter)
     EXPECT_EQ(GStats.GFxHitTestCycles, 0u);
 }
 
+// Drawing a movie, in the paint pass or on top in the post-paint pass, adds its processor cycles
+// to the frame's counter.
+TEST_F(FlashWindowInputTest, DrawingIsTimedIntoTheFrameCounter)
+{
+    GFxFlashWnd* Window = ShownWindow(TEXT("Drawn"));
+    for (const UBOOL bOnTop : {0, 1})
+    {
+        const UINT Drawing = bOnTop ? static_cast<UINT>(WM_NC_POSTPAINT) : static_cast<UINT>(WM_PAINT);
+        const UINT Other = bOnTop ? static_cast<UINT>(WM_PAINT) : static_cast<UINT>(WM_NC_POSTPAINT);
+        Window->SetRenderOnTop(bOnTop);
+        GStats.NextFrame();
+        Window->DispatchWndMsg(Other, 0, 0);
+        EXPECT_EQ(GStats.GFxRenderCycles, 0u) << "the other pass draws nothing";
+        for (INT Tries = 0; Tries < 100000 && GStats.GFxRenderCycles == 0; ++Tries)
+            Window->DispatchWndMsg(Drawing, 0, 0);
+        EXPECT_GT(GStats.GFxRenderCycles, 0u) << bOnTop;
+    }
+    GStats.NextFrame();
+    EXPECT_EQ(GStats.GFxRenderCycles, 0u);
+}
+
 TEST_F(FlashWindowInputTest, AWindowWithoutAMovieTakesNoMouseMessage)
 {
     GFxFlashWnd* Window = NewWindow(TEXT("NoMovie"));

@@ -2,6 +2,7 @@
 
 #include "Stats.h"
 #include "Flash/UGFxValue.h"
+#include "TextControls/NCIME.h"
 #include "Window/NCParam.h"
 #include "Window/WindowMessages.h"
 
@@ -290,4 +291,33 @@ TEST_F(FlashWindowLifeCycleTest, TheInterfaceFocusFollowsTheFrontWindow)
     Bag->BringToFront();
     Bag->HideWindow();
     EXPECT_EQ(Console->IsInterfaceFocused(0, 0), 0) << "a hidden window is passed over";
+}
+
+// A window with a text field that loses the focus in a playing state gives the chat entry its
+// input method back, unless the player is typing in chat.
+TEST_F(FlashWindowLifeCycleTest, LosingTheFocusGivesTheChatEntryItsInputMethodUnlessThePlayerIsChatting)
+{
+    ++GTicks;
+    Console->SetUIState(TEXT("GamingState"), 1);
+    ASSERT_TEXT_EQ(Console->GetUIState(), FString(TEXT("GAMINGSTATE")));
+    auto* Chat = new NCIME;
+    ASSERT_NE(Root()->RegisterChildWindow(Chat, 0), nullptr);
+    NCIME::SetChatEditBoxIME(Chat);
+    WriteMovie(TEXT("Entry"));
+    WriteMovie(TEXT("Other"));
+    GFxFlashWnd* Entry = NewWindow(TEXT("Entry"));
+    GFxFlashWnd* Other = NewWindow(TEXT("Other"));
+    Entry->SetHasTextField(1);
+    for (const UBOOL bChatting : {1, 0})
+    {
+        GIsEnterChatting = bChatting;
+        Entry->ShowWindow();
+        ASSERT_FALSE(Chat->IsActive()) << "the focused text field took it";
+        Other->ShowWindow();
+        EXPECT_EQ(Chat->IsActive(), !bChatting);
+        Entry->HideWindow();
+        Other->HideWindow();
+    }
+    GIsEnterChatting = 0;
+    NCIME::SetChatEditBoxIME(nullptr);
 }

@@ -68,6 +68,24 @@ TEST_F(FlashMovieRegistryTest, DuplicatesShareTheHandleUntilTheLastIsUnloaded)
     EXPECT_EQ(Manager()->GetPureFlashes().Num(), 0);
 }
 
+TEST_F(FlashMovieRegistryTest, ADuplicateOfAMovieLoadedOnceLeavesItsHandleToTheFirstCopy)
+{
+    const DWORD Single = LoadInventory(0);
+    const DWORD Duplicate = LoadInventory(1);
+    EXPECT_EQ(Duplicate, GFxUIManager::MakeUniqueID(GFxUIManager::HandleOf(Single), 1));
+
+    Manager()->Unload(Duplicate);
+    EXPECT_EQ(Manager()->GetFlashMovieFromName(TEXT("Inventory")), Manager()->GetFlashObjectFromUniqueID(Single)->GetMovie());
+    const DWORD Next = Manager()->Load(FName(TEXT("DamageText")), nullptr, nullptr, 0, FString(), FString());
+    EXPECT_NE(Next, Single) << "the first copy keeps its id";
+    ASSERT_NE(Manager()->GetFlashObjectFromUniqueID(Single), nullptr);
+    EXPECT_EQ(Manager()->GetFlashObjectFromUniqueID(Single)->GetMovieName(), FName(TEXT("Inventory")));
+    EXPECT_EQ(Manager()->GetFlashObjectFromUniqueID(Next)->GetMovieName(), FName(TEXT("DamageText")));
+
+    Manager()->Unload(Single);
+    EXPECT_EQ(Manager()->GetHandleManager().AllocHandle(), GFxUIManager::HandleOf(Single)) << "freed with the last copy";
+}
+
 TEST_F(FlashMovieRegistryTest, UnloadingTwiceOrNothingFreesNoHandle)
 {
     const DWORD First = LoadInventory(0);

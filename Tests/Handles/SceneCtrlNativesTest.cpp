@@ -122,14 +122,14 @@ TEST_F(SceneCtrlNativesTest, SavingAListLeavesTheStepWithExactlyTheControlsCopie
         EXPECT_EQ(NpcIDs(*Step(0)), Case.Copies) << Case.StepItems;
     }
 
-    // Updating twice gives one copy of each action; a bad index keeps the copies.
+    // Updating twice gives one copy of each action; a step that is not there leaves no copy.
     RunWithStep(Handle, TEXT("UpdateNpcData"), 0);
     RunWithStep(Handle, TEXT("UpdateNpcData"), 0);
     ASSERT_EQ(Npc->GetCount(), 1);
     EXPECT_EQ(Npc->GetItem(0)->NpcID, 7);
     EXPECT_NE(Npc->GetItem(0), Step(0)->GetNpcItem(0));
     RunWithStep(Handle, TEXT("UpdateNpcData"), 2);
-    EXPECT_EQ(Npc->GetCount(), 1);
+    EXPECT_EQ(Npc->GetCount(), 0);
 }
 
 TEST_F(SceneCtrlNativesTest, PlayerCharactersAreSavedAndUpdatedAsTheNpcsAre)

@@ -68,10 +68,15 @@ TEST_F(PawnCreateWindowTest, SoundsPlayInTurnWhileShownAndStartAgainAtEveryShow)
         EXPECT_TEXT_EQ(ChatParam(Show, TEXT("Enable")), TEXT("0"));
 }
 
-TEST_F(PawnCreateWindowTest, AMissingSoundNameIsReportedAtCreation)
+TEST_F(PawnCreateWindowTest, AMissingSoundNameIsAWarningAtCreation)
 {
-    EXPECT_TRUE(Log.Contains(TEXT("Invalid Character Create Sound Name: CharacterCreate3 ")));
-    EXPECT_FALSE(Log.Contains(TEXT("Sound Name: CharacterCreate1")));
+    TArray<FString> Warnings;
+    for (const FLogCapture::FLine& Line : Log.Lines())
+    {
+        if (Line.Kind == NAME_Warning && Line.Text.InStr(TEXT("Sound Name")) != INDEX_NONE)
+            Warnings.AddItem(Line.Text);
+    }
+    EXPECT_TEXT_EQ(Warnings, Lines({TEXT("Invalid Character Create Sound Name: CharacterCreate3 ")}));
 }
 
 TEST_F(PawnCreateWindowTest, NameLengthCountsWideCharactersTwiceAgainstTheLanguagesLimit)

@@ -11,6 +11,8 @@
 #include "ItemWindows/NCItem.h"
 #include "TextControls/NCEditBox.h"
 #include "TextControls/NCListBox.h"
+#include "Tools/NCNpcViewCharacterSelectWnd.h"
+#include "Tools/NCNpcViewerWnd.h"
 #include "Tools/NCPawnViewCharacterSelectWnd.h"
 #include "Tools/NCPawnViewInvenWnd.h"
 #include "Tools/NCPawnViewerHairChangeWnd.h"
@@ -295,6 +297,25 @@ TEST_F(PawnViewerWindowTest, MixPlayHandsTwoOrThreeSequencesToTheSkillAction)
     // A cleared slot is empty again.
     Mix->DispatchWndMsg(WM_NC_NOTIFY, NCPawnViewer_MixAnimWnd::ID_ClearSlot0 + 1, 0);
     EXPECT_EQ(Mix->GetNameEdit(1)->GetBuffer(), nullptr);
+}
+
+// A pawn with the NPC state flag takes its slot names from the NPC viewer's animation box.
+TEST_F(PawnViewerWindowTest, AnNpcsMixSlotTakesTheAnimationChosenInTheNpcViewer)
+{
+    auto* Mix = Cast<NCPawnViewer_MixAnimWnd>(Viewer()->GetToolPage(0));
+    ASSERT_NE(Mix, nullptr);
+    ASSERT_NE(Console->GetNpcViewerWnd(), nullptr);
+    NCComboBox* Combo = Console->GetNpcViewerWnd()->GetCharacterPanel()->GetAniCombo();
+    ASSERT_NE(Combo, nullptr);
+    Combo->AddString(TEXT("Wait"));
+    Combo->AddString(TEXT("Cast"));
+    Combo->SetSelectedNum(1);
+    PlayerPawn.StateFlags |= 0x200;
+    EXPECT_EQ(Mix->DispatchWndMsg(WM_NC_NOTIFY, NCPawnViewer_MixAnimWnd::ID_SetSlot0, 0), 1);
+    EXPECT_TEXT_EQ(FString(Mix->GetNameEdit(0)->GetBuffer()), TEXT("Cast"));
+    Combo->SetSelectedNum(-1);
+    EXPECT_EQ(Mix->DispatchWndMsg(WM_NC_NOTIFY, NCPawnViewer_MixAnimWnd::ID_SetSlot0 + 1, 0), 1);
+    EXPECT_EQ(Mix->GetNameEdit(1)->GetBuffer(), nullptr) << "nothing chosen: the slot stays empty";
 }
 
 TEST_F(PawnViewerWindowTest, ItemsFallIntoTheirTabsAndTheSearchFindsNamesAndClassIds)

@@ -2,9 +2,16 @@
 // window, edits written back through the history, repeated groups, heights and painting.
 #include "PropertyGridTest.h"
 
+#include "ControlTypes.h"
 #include "Engine.h"
+#include "Console/NConsoleWnd.h"
+#include "Tools/NCTracker.h"
+#include "Tools/NCTrackerManager.h"
+#include "Window/NCWndHandle.h"
 #include "Window/NCGDevice.h"
 #include "Window/UIEventIDs.h"
+
+#include <array>
 
 namespace
 {
@@ -303,4 +310,47 @@ TEST_F(PropertyControllerTest, RowsPaintTheirHeaderNamesAndRequiredItemsMarked)
     }
     for (const TCHAR* Label : {TEXT("CheckBox"), TEXT("DefaultProperty"), TEXT("TitleText"), TEXT("*name"), TEXT("Size")})
         EXPECT_TRUE(Texts.ContainsItem(Label)) << FString(Label).ToUtf8();
+}
+
+// A pasted control takes the copied window's values through the schema's type of its element: a
+// check box pasted into its editable window has the copied caption, check, size and width limit,
+// lies one height below the copy, is editable, is named as its object, and is the one selected.
+TEST_F(PropertyControllerTest, APastedControlTakesTheCopiedValuesAndIsSelected)
+{
+    DeclareControlTypes();
+    NCTrackerManager* Trackers = GConsoleWnd->GetTrackerManager();
+    ASSERT_NE(Trackers, nullptr);
+    ASSERT_TRUE(Main->IsControlContainer());
+    Main->SetEditable(1);
+    Box->SetEditable(1);
+    Box->SetFocus();
+    Trackers->ClipboardCopy();
+    ASSERT_EQ(Trackers->GetClipboardWnd(), Box);
+    const auto Children = [this] {
+        TArray<NCWindowBase*> Windows;
+        for (NCChildNode* Node = Main->GetChildHead(); Node; Node = Node->Next)
+            Windows.AddItem(Node->Handle->Window);
+        return Windows;
+    };
+    const TArray<NCWindowBase*> Before = Children();
+
+    Trackers->ClipboardPaste();
+    NCCheckBox* Pasted = nullptr;
+    for (NCWindowBase* Child : Children())
+    {
+        if (!Before.ContainsItem(Child))
+            Pasted = Cast<NCCheckBox>(Child);
+    }
+    ASSERT_NE(Pasted, nullptr);
+    EXPECT_TEXT_EQ(Pasted->GetTitleText(), TEXT("Opt"));
+    EXPECT_TRUE(Pasted->IsChecked());
+    const NCRect Copied = Box->GetWindowRect();
+    const NCRect Rect = Pasted->GetWindowRect();
+    EXPECT_EQ((std::array{Rect.X, Rect.Y, Rect.Width, Rect.Height}),
+              (std::array{Copied.X, Copied.Y + Copied.Height, Copied.Width, Copied.Height}));
+    EXPECT_TRUE(Pasted->IsEditable());
+    EXPECT_TEXT_EQ(Pasted->GetWindowName(), FString(Pasted->GetName()));
+    ASSERT_NE(Trackers->GetLastTracker(), nullptr);
+    EXPECT_EQ(Trackers->GetLastTracker()->GetTargetWnd(), Pasted);
+    EXPECT_EQ(Trackers->GetTrackerCount(), 1);
 }

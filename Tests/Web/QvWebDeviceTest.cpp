@@ -417,7 +417,36 @@ TEST_F(QvWebDeviceTest, CookiesAreReadByNameAndSetForADayWithoutLoggingValues)
     EXPECT_TRUE(Log.Contains(TEXT("Found Cookie!!\r\nKey:ticket")));
     EXPECT_FALSE(Log.Contains(TEXT("9f2")));
     EXPECT_TRUE(Device.SetUrlCookie(FString(TEXT("https://event.test/")), FString(TEXT("seen")), FString(TEXT("1"))));
-    EXPECT_TEXT_EQ(FakeCore()->Journal.Last(), TEXT("set_cookie https://event.test/ seen=1; Max-Age=86400 0 0"));
+    EXPECT_TEXT_EQ(FakeCore()->Journal.Last(), TEXT("set_cookie_fields https://event.test/ [seen] [1] 86400"));
+
+    // The name and value go to the store as parts: one the cookie grammar does not allow is refused
+    // and nothing reaches the store.
+    const struct
+    {
+        const TCHAR* Name;
+        const TCHAR* Value;
+        bool bSet;
+    } Cases[] = {
+        {TEXT("seen"), TEXT("\"quoted\""), true},
+        {TEXT("seen"), TEXT(""), true},
+        {TEXT("seen"), TEXT("1; Path=/elsewhere"), false},
+        {TEXT("seen"), TEXT("x; Secure"), false},
+        {TEXT("seen"), TEXT("a b"), false},
+        {TEXT("seen"), TEXT("a\"b"), false},
+        {TEXT("a=b"), TEXT("1"), false},
+        {TEXT(""), TEXT("1"), false},
+        {TEXT("s\u00e9en"), TEXT("1"), false},
+        {TEXT("seen"), TEXT("caf\u00e9"), false},
+    };
+    for (const auto& Case : Cases)
+    {
+        FakeCore()->Journal.Empty();
+        FLogCapture Refusal;
+        EXPECT_EQ(Device.SetUrlCookie(FString(TEXT("https://event.test/")), FString(Case.Name), FString(Case.Value)), Case.bSet)
+            << FString(Case.Name).ToUtf8() << " = " << FString(Case.Value).ToUtf8();
+        EXPECT_EQ(FakeCore()->Journal.Num(), Case.bSet ? 1 : 0);
+        EXPECT_EQ(Refusal.Contains(TEXT("refused a cookie")), !Case.bSet);
+    }
 
     // A cookie store that does not answer within the wait gives nothing, and says so once.
     FakeCore()->bCookiesTimeOut = true;

@@ -265,6 +265,42 @@ TEST_F(WebKitTest, APageLoadsAnswersScriptsCallsTheGameAndPaintsItsColours)
     EXPECT_EQ(Number, -1);
 }
 
+// A page cannot read the key that marks the bridge's own messages, not even with a setter on every
+// object, so it cannot post calls of its own; a member called with more arguments or text than a
+// call may carry is refused whole, with a line in the log, and the game reads none of it.
+TEST_F(WebKitTest, APageNeitherLearnsTheBridgesKeyNorHandsTheGameAnOversizedCall)
+{
+    MakeController();
+    ASSERT_TRUE(LoadAndWait(FString(TEXT("data:text/html,<html><body><input id='t'></body></html>"))))
+        << "the page did not finish loading within 15 s";
+    FLogCapture Log;
+    EXPECT_EQ(Controller->ExecuteJavaScript(
+                  TEXT("window.stolen = []; Object.defineProperty(Object.prototype, 'key', {set: function(v) "
+                       "{ window.stolen.push(v); }, configurable: true}); document.getElementById('t').focus();"
+                       "QvApp.searchBBS('before');")),
+              1u);
+    EXPECT_TRUE(TickUntil([] { return FRecordingComponent::Runs().ContainsItem(FString(TEXT("searchBBS 1 before"))); }, 5));
+    EXPECT_EQ(Controller->ExecuteJavaScript(
+                  TEXT("var forged = []; forged.length = 1000000;"
+                       "window.stolen.forEach(function(k) { window.webkit.messageHandlers.pandrelBridge.postMessage("
+                       "{key: k, kind: 'call', object: 'QvApp', name: 'file', args: forged}); });"
+                       "QvApp.file.apply(null, new Array(1000));"
+                       "QvApp.file('x'.repeat(70000));"
+                       "QvApp.searchBBS('after', 'x'.repeat(1000));")),
+              1u);
+    EXPECT_TRUE(TickUntil([] { return FRecordingComponent::Runs().Num() >= 2; }, 5));
+    TickUntil([] { return false; }, 1);
+    ASSERT_EQ(FRecordingComponent::Runs().Num(), 2) << "only the calls within the caps reach the game";
+    EXPECT_EQ(FRecordingComponent::Runs()[1].Left(12), FString(TEXT("searchBBS 2 ")));
+    INT Stolen = -1;
+    EXPECT_EQ(Controller->ExecuteJavaScriptWithResult(TEXT("window.stolen.length"), Stolen), 1u);
+    EXPECT_EQ(Stolen, 0);
+    INT Refusals = 0;
+    for (const FLogCapture::FLine& Line : Log.Lines())
+        Refusals += Line.Text.InStr(TEXT("refused a call of QvApp.file")) != INDEX_NONE;
+    EXPECT_EQ(Refusals, 2);
+}
+
 // A POST through the request hook reaches the server with its body and form header; the cookies
 // the answer sets are read back (those hidden from scripts are not), and a cookie the client sets
 // reaches the page.

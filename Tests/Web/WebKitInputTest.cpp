@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <utility>
 
 namespace
 {
@@ -129,6 +130,25 @@ protected:
         const FString Result = Value ? TakeAweString(awe_jsvalue_to_string(Value)) : FString(TEXT("(no answer)"));
         awe_jsvalue_destroy(Value);
         return Result;
+    }
+
+    // The popup's grey border painted at its place over the page, within 5 s.
+    static bool IsPopupPainted(const awe_rect& Popup)
+    {
+        const BYTE* Corner = Browser->GetBuffer() + (Popup.y * PageWidth + Popup.x) * 4;
+        return StepUntil([&] { return Corner[3] == 255 && Corner[0] == Corner[1] && Corner[1] == Corner[2] && Corner[0] > 100; });
+    }
+
+    // The drop-down of that id reads Expected within 5 s, and its popup closes.
+    static void ExpectPickedAndClosed(const TCHAR* Select, const TCHAR* Expected)
+    {
+        const FString Script = FString::Printf(TEXT("document.getElementById('%s').value"), Select);
+        FString Picked;
+        EXPECT_TRUE(StepUntil([&] {
+            Picked = Evaluate(*Script);
+            return Picked == Expected;
+        })) << Picked.ToUtf8();
+        EXPECT_TRUE(StepUntil([] { return Device->GetPopupRect().width == 0; })) << "the popup closes";
     }
 
     // The field as "value|selection start,selection end", once it reads Expected or after 5 s.
@@ -264,19 +284,58 @@ TEST_F(WebKitInputTest, ADropDownOpensAsAPopupAndAClickPicksAnOption)
     EXPECT_EQ(Popup.y + Popup.height, PageHeight) << "moved up to end at the view's lower edge";
     EXPECT_GE(Popup.height, 3 * 12);
     // Its grey border is painted at the moved place, over the page.
-    const BYTE* Corner = Browser->GetBuffer() + (Popup.y * PageWidth + Popup.x) * 4;
-    EXPECT_TRUE(StepUntil([&] { return Corner[3] == 255 && Corner[0] == Corner[1] && Corner[1] == Corner[2] && Corner[0] > 100; }))
-        << "no popup painted at " << Popup.x << "," << Popup.y;
+    EXPECT_TRUE(IsPopupPainted(Popup)) << "no popup painted at " << Popup.x << "," << Popup.y;
 
     // The third option's row, where the popup is painted.
     const INT RowHeight = (Popup.height - 2) / 3;
     Click(513, Popup.x + 20, Popup.y + 1 + 2 * RowHeight + RowHeight / 2, 5000);
-    FString Picked;
-    EXPECT_TRUE(StepUntil([&] {
-        Picked = Evaluate(TEXT("document.getElementById('b').value"));
-        return Picked == TEXT("blue");
-    })) << Picked.ToUtf8();
-    EXPECT_TRUE(StepUntil([] { return Device->GetPopupRect().width == 0; })) << "the popup closes";
+    ExpectPickedAndClosed(TEXT("b"), TEXT("blue"));
+}
+
+// A drop-down of thousands of options, one of them far wider than any screen, opens as a window
+// of rows the painter can make; the wheel scrolls it, and a click picks the option under it.
+TEST_F(WebKitInputTest, ALongDropDownOpensAsAScrolledWindowOfRows)
+{
+    Run(TEXT("var l = document.createElement('select'); l.id = 'l';"
+             "l.style.cssText = 'position:absolute;left:0;top:120px;width:100px;height:24px';"
+             "for (var i = 0; i < 3000; ++i) { var o = document.createElement('option');"
+             "o.text = i == 5 ? 'W'.repeat(6000) : 'o' + i; o.value = 'o' + i; l.add(o); }"
+             "document.body.appendChild(l);"));
+    ASSERT_TRUE(StepUntil([] { return Evaluate(TEXT("document.getElementById('l').length")) == TEXT("3000"); }));
+    Click(513, 50, 132, 20000);
+    ASSERT_TRUE(StepUntil([] { return Device->GetPopupRect().width > 0; })) << "no popup within 5 s";
+    const awe_rect Popup = Device->GetPopupRect();
+    EXPECT_LE(Popup.width, 1024);
+    EXPECT_GT(Popup.height, 3 * 12);
+    EXPECT_LE(Popup.height, 400) << "a window of rows, not the whole list";
+    EXPECT_TRUE(IsPopupPainted(Popup)) << "no popup painted at " << Popup.x << "," << Popup.y;
+
+    // One notch down scrolls three rows: the first row shown is then the fourth option.
+    const INT RowHeight = 18;
+    const INT FirstRowY = Popup.y + 1 + RowHeight / 2;
+    const PTRINT Over = static_cast<PTRINT>((static_cast<DWORD>(FirstRowY) << 16) | static_cast<DWORD>(Popup.x + 20));
+    Device->SendMouseEvent(522, static_cast<PTRINT>(static_cast<DWORD>(static_cast<WORD>(-120)) << 16), Over);
+    Click(513, Popup.x + 20, FirstRowY, 25000);
+    ExpectPickedAndClosed(TEXT("l"), TEXT("o3"));
+    Run(TEXT("document.body.removeChild(document.getElementById('l'));"));
+}
+
+// A cookie is set in the engine's store from its name and value and read back; a name or value
+// that would carry attributes or a second cookie is refused and leaves the store as it was.
+TEST_F(WebKitInputTest, ACookieIsSetFromItsPartsAndOneOutsideTheGrammarIsRefused)
+{
+    const FString Site(TEXT("http://127.0.0.1/shop/"));
+    ASSERT_TRUE(Device->SetUrlCookie(Site, FString(TEXT("seen")), FString(TEXT("1"))));
+    EXPECT_TEXT_EQ(Device->GetUrlCookie(Site, FString(TEXT("seen"))), TEXT("1"));
+    for (const auto& [Name, Value] : {std::pair{TEXT("seen"), TEXT("2; Path=/elsewhere")}, std::pair{TEXT("seen"), TEXT("3; Secure")},
+                                      std::pair{TEXT("seen=4; other"), TEXT("5")}})
+    {
+        EXPECT_FALSE(Device->SetUrlCookie(Site, FString(Name), FString(Value))) << FString(Value).ToUtf8();
+        EXPECT_TEXT_EQ(Device->GetUrlCookie(Site, FString(TEXT("seen"))), TEXT("1"));
+        EXPECT_TEXT_EQ(Device->GetUrlCookie(Site, FString(TEXT("other"))), TEXT(""));
+    }
+    EXPECT_TRUE(Device->SetUrlCookie(Site, FString(TEXT("seen")), FString(TEXT("6"))));
+    EXPECT_TEXT_EQ(Device->GetUrlCookie(Site, FString(TEXT("seen"))), TEXT("6"));
 }
 
 TEST_F(WebKitInputTest, ACompositionIsReplacedByTheNextAndItsResult)

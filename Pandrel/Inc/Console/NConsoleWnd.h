@@ -2747,9 +2747,9 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void OnExStorageMaxCountPacket(QvParamStack& Stack);
     // Only in the gaming and arena states; a null name leaves its key out.
     void ShowZoneTitle(const TCHAR* ZoneName, const TCHAR* SubZoneName1, const TCHAR* SubZoneName2);
-    // The character creation's recommendation data, one value at a time, to its window; the end
-    // of the data changes nothing.
-    void AddRecommandedData(INT Value);
+    // The character creation's recommended values, a block of 20 ints that replaces the one
+    // before, to its window; the end of the data changes nothing.
+    void AddRecommandedData(QvParamStack& Stack);
     void EndRecommandedData() {}
     void RequestItemList();
     // The server id and the player's PK mode, as 64-bit values.

@@ -184,8 +184,8 @@ public:
     DWORD Load(FName Name, const Scaleform::GFx::Value& Clip, const Scaleform::GFx::Value& Frame, GFxFlashWnd* Window);
     FFlashRef LoadPureFlash(FName Name);
     SWORD GetDuplicationIDOfFlash(SWORD Handle);
-    // Unregisters the movie of the id and frees its handle (and duplication id); an id with no
-    // movie changes nothing.
+    // Unregisters the movie of the id and frees its duplication id, and its handle once no other
+    // movie holds it; an id with no movie changes nothing.
     void Unload(DWORD UniqueID);
     // Drops the movie of a window that is not contained in another.
     void UnloadFlashObject(GFxFlashWnd* Window);
@@ -382,6 +382,8 @@ public:
 
 private:
     void ReadFlashConfig();
+    // Whether a registered movie still holds the handle.
+    UBOOL IsHandleInUse(SWORD Handle) const;
     // One instance of every callback set, filed under its handler id.
     void CreateDelegateHandlers();
     // After a window's movie loaded: the package movies loaded for it are kept for a restartable

@@ -8,6 +8,8 @@
 
 #include "Window/NCWnd.h"
 
+#include <array>
+
 class PANDREL_API NCPawnCreateWnd : public NCWnd
 {
     DECLARE_SCRIPT_CLASS(NCPawnCreateWnd, NCWnd)
@@ -19,8 +21,7 @@ public:
     static constexpr INT MaxNameUnits = 16;
     static constexpr INT MaxNameUnitsLanguage5 = 12;
 
-    // Reads the four creation sound names; a missing one is logged (a client may have no creation
-    // sounds, so it is no warning) and stays empty.
+    // Reads the four creation sound names; a missing one is a warning and stays empty.
     INT OnCreate() override;
     // Raises UI event 3260 with "Enable" 0, fades out the music and starts the sounds again at
     // the first.
@@ -36,18 +37,20 @@ public:
     // map-change state, the preview characters and the viewport's pawn removed. Always 1.
     virtual INT OnGameCancelClick();
 
-    // The server's recommendation data for character creation, one value at a time, kept in the
-    // order it came.
-    void AddRecommandedData(INT Value) { m_RecommandedData.AddItem(Value); }
-    const TArray<INT>& GetRecommandedData() const { return m_RecommandedData; }
+    // The host's recommended values for the new character: a block of RecommendedValueCount ints
+    // that replaces the one before. Always 1.
+    static constexpr INT RecommendedValueCount = 20;
+    using FRecommendedValues = std::array<INT, RecommendedValueCount>;
+    INT AddRecommandedData(const FRecommendedValues& Values);
+    const FRecommendedValues& GetRecommandedData() const { return m_RecommandedData; }
 
     // 1 when the name counts at least 1 and at most the limit (NWndUtil::GetNativeStrLen).
     static INT CheckNameLength(const FString& Name);
     // The preview character's hair style, face style and hair colour set to -1 (none chosen).
     static void ClearDefaultCharacterInfo();
     // Sends the creation request: the name (cut to 23 characters), race, job and sex, the
-    // recommendation data's values at places 3, 6, 9, 12, 15 and 18 (0 where the data ends
-    // before), then hair type, hair colour and face type. Always 1.
+    // recommended values at places 3, 6, 9, 12, 15 and 18 (0 before any came), then hair type,
+    // hair colour and face type. Always 1.
     INT OnAccountClick(const FString& Name, INT Race, INT Job, INT Sex, INT HairType, INT HairColor, INT FaceType);
     // The console's default character of the creation scene, when it has a model: hair style,
     // face style, hair colour and model resource back to 0.
@@ -59,7 +62,7 @@ public:
     const FString& GetSoundName(INT Index) const { return m_SoundNames[Index]; }
 
 private:
-    TArray<INT> m_RecommandedData;
+    FRecommendedValues m_RecommandedData{};
     FString m_SoundNames[SoundCount];
     INT m_nNextSound = 0;
 };

@@ -87,10 +87,11 @@ public:
     NCPropertyGroup* GetRootGroup() const { return m_pRootGroup; }
     NCPropertyGroupCtrl* GetRootGroupCtrl() const { return m_pRootGroupCtrl; }
 
-private:
     // The schema's complex type of the control type's element, read from the interface folder's
     // "Schema.xsd"; a new tree for the caller, or null.
     static XMLSchemaComplexType* LoadComplexType(INT ControlType);
+
+private:
 
     INT m_nCurrentControlType = 0;
     NCPropertyGroup* m_pRootGroup = nullptr;

@@ -13,6 +13,7 @@
 namespace
 {
 constexpr DWORD UnofferedTextureUse = 0x100;
+constexpr DWORD EngineTextureKeepFlag = 0x4000000;
 constexpr INT CrestTop = 4;
 constexpr INT CrestBottom = 16;
 constexpr INT ClanCrestWidth = 16;
@@ -124,6 +125,8 @@ Scaleform::Render::TextureImage* QvImageCreator::LoadProtocolImage(const Scalefo
             debugf(NAME_Warning, TEXT("Can not find Texture : %s"), *Name);
             return nullptr;
         }
+        // The kit holds the texture's resource from now on: the host must keep the texture.
+        Texture->ObjectFlags |= EngineTextureKeepFlag;
     }
     FD3D9Texture* Resource = GetMemTexPtr(Texture);
     if (!Resource || !GetTextureManager())

@@ -122,7 +122,10 @@ void GFxUIManager::ResizeGFx()
     Screen.BufferWidth = Screen.Width = GSEKScreenX;
     Screen.BufferHeight = Screen.Height = GSEKScreenY;
     for (const auto& Entry : m_FlashByID)
-        Entry.Value->GetMovie()->SetViewport(Screen);
+    {
+        if (Scaleform::GFx::Movie* Movie = Entry.Value->GetMovie())
+            Movie->SetViewport(Screen);
+    }
     m_LastScreenWidth = GSEKScreenX;
     m_LastScreenHeight = GSEKScreenY;
 }

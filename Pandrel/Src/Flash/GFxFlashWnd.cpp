@@ -382,7 +382,7 @@ INT GFxFlashWnd::OnLostFocus()
     if (m_pScript)
         m_pScript->eventOnFocus(0, bDimmed);
     const FString& State = CurrentStateName();
-    if (m_bHasTextField && (State == TEXT("ArenaGamingState") || State == TEXT("GamingState")))
+    if (m_bHasTextField && !GIsEnterChatting && (State == TEXT("ArenaGamingState") || State == TEXT("GamingState")))
         NCIME::SetChatIME();
     return 1;
     unguard;

@@ -1,6 +1,8 @@
 #include "Flash/GFxFlashWnd.h"
 
 #include "GameEngine.h"
+#include "Stats.h"
+#include "Time.h"
 #include "Viewport.h"
 #include "Console/NConsoleWnd.h"
 #include "Flash/GFxUIManager.h"
@@ -16,6 +18,13 @@ namespace
 constexpr INT RenderTargetFormat = 5;
 constexpr DWORD NativeObjectFlag = 0x4000000;
 constexpr INT MaxDragState = 2;
+
+// Adds the cycles a window spends drawing its movie to the frame's statistics.
+struct FRenderCycles
+{
+    const DWORD Start = appCycles();
+    ~FRenderCycles() { GStats.GFxRenderCycles += appCycles() - Start; }
+};
 
 FRenderInterface* EngineRenderInterface()
 {
@@ -35,6 +44,7 @@ INT GFxFlashWnd::OnPaint(NCGDevice* Device)
         Device->Flush();
     if (m_bRenderOnTop)
         return 1;
+    const FRenderCycles Timed;
     Bind();
     if (m_bRenderToTexture)
     {
@@ -58,6 +68,7 @@ INT GFxFlashWnd::OnPostPaintWrapper(NCGDevice* Device)
         Device->Flush();
     if (!m_bRenderOnTop)
         return 1;
+    const FRenderCycles Timed;
     Bind();
     GFxUIManager::GetObjPtr()->RenderFlash(m_Movie);
     return 1;

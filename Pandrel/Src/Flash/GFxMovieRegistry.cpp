@@ -81,27 +81,46 @@ void GFxUIManager::Unload(DWORD UniqueID)
     if (!UniqueID || !Found)
         return;
     const FFlashRef Movie = *Found;
-    // The name stays with another loaded instance of the same name.
+    m_FlashByID.Remove(UniqueID);
+    // The name stays with (or passes to) another loaded instance of the same name.
     const FFlashRef* Named = m_FlashByName.Find(Movie->GetMovieName());
     if (Named && *Named == Movie)
+    {
         m_FlashByName.Remove(Movie->GetMovieName());
-    m_FlashByID.Remove(UniqueID);
+        for (const auto& Entry : m_FlashByID)
+        {
+            if (Entry.Value->GetMovieName() == Movie->GetMovieName())
+            {
+                m_FlashByName.Set(Movie->GetMovieName(), Entry.Value);
+                break;
+            }
+        }
+    }
     m_ScriptByMovie.Remove(Movie->GetMovie());
     m_PureFlashes.RemoveItem(Movie);
     const SWORD Handle = HandleOf(UniqueID);
-    TRefPtr<IDuplicatedGFxIDManager>* IDs = m_DuplicationIDs.Find(Handle);
-    if (!IDs)
+    const SWORD DuplicationID = DuplicationIDOf(UniqueID);
+    if (TRefPtr<IDuplicatedGFxIDManager>* IDs = m_DuplicationIDs.Find(Handle))
     {
-        m_HandleManager.ReleaseHandle(Handle);
-        return;
+        if (DuplicationID)
+            (*IDs)->ReleaseID(DuplicationID);
+        if ((*IDs)->IsAllFree())
+            m_DuplicationIDs.Remove(Handle);
     }
-    (*IDs)->ReleaseID(DuplicationIDOf(UniqueID));
-    if ((*IDs)->IsAllFree())
-    {
-        m_DuplicationIDs.Remove(Handle);
+    // A movie loaded once and again as a duplicate share the handle: it is freed with the last.
+    if (!IsHandleInUse(Handle))
         m_HandleManager.ReleaseHandle(Handle);
-    }
     unguard;
+}
+
+UBOOL GFxUIManager::IsHandleInUse(SWORD Handle) const
+{
+    for (const auto& Entry : m_FlashByID)
+    {
+        if (HandleOf(Entry.Key) == Handle)
+            return 1;
+    }
+    return 0;
 }
 
 GFxUIManager::FFlashRef GFxUIManager::GetFlashObjectFromUniqueID(DWORD UniqueID) const

@@ -52,7 +52,7 @@ INT NCPawnCreateWnd::OnCreate()
     {
         if (!GConfig->GetString(TEXT("LobbySound"), PawnCreateSoundKeys[Index], m_SoundNames[Index],
                                 TEXT("ALAudio.int")))
-            debugf(TEXT("Invalid Character Create Sound Name: %s "), PawnCreateSoundKeys[Index]);
+            GWarn->Logf(TEXT("Invalid Character Create Sound Name: %s "), PawnCreateSoundKeys[Index]);
     }
     return 1;
     unguard;
@@ -144,13 +144,19 @@ INT NCPawnCreateWnd::OnAccountClick(const FString& Name, INT Race, INT Job, INT 
     for (const INT Value : {Race, Job, Sex})
         Record.Values[Next++] = Value;
     for (const INT Place : PawnCreateRecommendedPlaces)
-        Record.Values[Next++] = Place < m_RecommandedData.Num() ? m_RecommandedData(Place) : 0;
+        Record.Values[Next++] = m_RecommandedData[Place];
     for (const INT Value : {HairType, HairColor, FaceType})
         Record.Values[Next++] = Value;
     if (GConsoleWnd)
         GConsoleWnd->RequestCharacterCreate(Record);
     return 1;
     unguard;
+}
+
+INT NCPawnCreateWnd::AddRecommandedData(const FRecommendedValues& Values)
+{
+    m_RecommandedData = Values;
+    return 1;
 }
 
 void NCPawnCreateWnd::SetDefaultPawn()

@@ -11,6 +11,8 @@
 #include "Level.h"
 #include "PlayerController.h"
 #include "TextControls/NCEditBox.h"
+#include "Tools/NCNpcViewCharacterSelectWnd.h"
+#include "Tools/NCNpcViewerWnd.h"
 #include "Tools/NCPawnViewCharacterSelectList.h"
 #include "Tools/NCPawnViewerHairChangeWnd.h"
 #include "Tools/NCPawnViewerWnd.h"
@@ -530,15 +532,21 @@ INT NCPawnViewer_MixAnimWnd::OnSetSlot(INT Slot)
     FString Name;
     if (Pawn->StateFlags & MixNpcStateFlag)
     {
-        // The NPC viewer's own selection window keeps the name; it belongs to the NPC viewer and
-        // is not reachable from here until that viewer is built.
-        return 1;
+        // An NPC's sequences are chosen in the NPC viewer's animation combo box.
+        NCNpcViewerWnd* NpcViewer = GConsoleWnd->GetNpcViewerWnd();
+        NCNpcView_CharacterSelectWnd* Panel = NpcViewer ? NpcViewer->GetCharacterPanel() : nullptr;
+        NCComboBox* Combo = Panel ? Panel->GetAniCombo() : nullptr;
+        if (!Combo || !Combo->GetString(Combo->GetSelectedNum(), Name))
+            return 1;
     }
-    NCPawnViewerWnd* Viewer = SelectViewer();
-    NCPawnView_CharacterSelectWnd* Select = Viewer ? Viewer->GetCharacterSelectWnd() : nullptr;
-    NCListBox* List = Select ? Select->GetAnimationList() : nullptr;
-    if (!List || List->GetText(List->GetSelectedRow(), Name) < 0)
-        return 1;
+    else
+    {
+        NCPawnViewerWnd* Viewer = SelectViewer();
+        NCPawnView_CharacterSelectWnd* Select = Viewer ? Viewer->GetCharacterSelectWnd() : nullptr;
+        NCListBox* List = Select ? Select->GetAnimationList() : nullptr;
+        if (!List || List->GetText(List->GetSelectedRow(), Name) < 0)
+            return 1;
+    }
     Edit->Clear();
     Edit->SetString(*Name);
     return 1;

@@ -37,14 +37,15 @@ void CopySceneGroup(INT Index, T* (NCSceneItem::*Group)(), T& Buffer, UBOOL bInt
         Buffer = StepGroup;
 }
 
-// The step's actions (read with GetAction, counted with Count) as the control's copies.
+// The step's actions (read with GetAction, counted with Count) as the control's copies; the
+// copies go first, so a step that is not there leaves none.
 template <typename TCtrl, typename T>
 void UpdateSceneList(TCtrl& Ctrl, INT Index, T* (NCSceneItem::*GetAction)(INT), INT (NCSceneItem::*Count)() const)
 {
+    Ctrl.Clear();
     NCSceneItem* Step = SceneCtrlStep(Index);
     if (!Step)
         return;
-    Ctrl.Clear();
     for (INT Action = 0; Action < (Step->*Count)(); ++Action)
         Ctrl.AddItem(*(Step->*GetAction)(Action));
 }

@@ -2,6 +2,12 @@
 
 #include "Input.h"
 #include "Console/NConsoleWnd.h"
+#include "Elements/XMLUIData.h"
+#include "Loader/XMLDataManager.h"
+#include "Loader/XMLSchemaCollection.h"
+#include "Loader/XMLUIManager.h"
+#include "Tools/NCPropertyController.h"
+#include "Tools/NCPropertyGroup.h"
 #include "Tools/NCTracker.h"
 #include "Tools/NUIEditorTaskManager.h"
 #include "Window/NCEditorInfo.h"
@@ -10,6 +16,8 @@
 #include "Window/NWndUtil.h"
 #include "Window/UIEvent.h"
 #include "Window/UIEventIDs.h"
+
+#include <memory>
 
 namespace
 {
@@ -397,8 +405,29 @@ void NCTrackerManager::ClipboardPaste()
     NCWnd* Container = TrackerPasteContainer(Selected);
     if (!Container)
         return;
-    // Copying the values needs the schema's complex type of the control type, which the schema
-    // lookup does not offer: the new control keeps the values it is made with.
-    NWndUtil::AddControl(Container, m_pClipboardWnd->GetControlType());
+    const INT ControlType = m_pClipboardWnd->GetControlType();
+    NCWnd* Pasted = NWndUtil::AddControl(Container, ControlType);
+    if (!Pasted)
+        return;
+    // The copied window's values go over through the schema's type of its element; without one
+    // the new control keeps the values it was made with.
+    std::unique_ptr<XMLUIData> Definition(XMLDataManager::CreateUIData(XMLUIManager::GetXMLControlString(ControlType)));
+    std::unique_ptr<XMLSchemaComplexType> Type(Definition ? NCPropertyController::LoadComplexType(ControlType) : nullptr);
+    if (!Type)
+        return;
+    {
+        NCPropertyGroup Values;
+        Values.SetComplexType(Type.get(), FString());
+        Values.GetControlValue(Definition.get(), m_pClipboardWnd, 0);
+        Values.SetControlValue(Definition.get(), Pasted, 0);
+    }
+    if (Container == Selected)
+        Pasted->MoveWindowClient(0.f, 0.f);
+    else
+        Pasted->MoveWindow(0.f, Pasted->GetWindowRect().Height, 0.f);
+    Pasted->SetEditable(1);
+    Pasted->SetWindowName(Pasted->GetName(), 0);
+    ClearTracker();
+    Pasted->SetFocus();
     unguard;
 }

@@ -10,6 +10,7 @@
 #include "Threads.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -18,6 +19,8 @@ using namespace inGameBrowser::awesomium;
 
 constexpr INT DeviceLog = 760;
 constexpr INT DeviceWarningLog = 789;
+// A cookie the device sets lives a day.
+constexpr INT CookieLifeSeconds = 86400;
 // Shutdown waits this many rounds of ShutdownRoundSeconds at most for the released views to close.
 constexpr INT ShutdownRounds = 31;
 constexpr DOUBLE ShutdownRoundSeconds = 0.1;
@@ -490,15 +493,57 @@ FString QvWebDeviceCef::GetUrlCookie(const FString& Url, const FString& Name)
     return FString();
 }
 
+// A cookie of that name and value for the address, for a day. Its parts go to the store as they
+// are, never read as attributes, so a name or value outside the cookie grammar is refused.
 bool QvWebDeviceCef::SetUrlCookie(const FString& Url, const FString& Name, const FString& Value)
 {
     if (!StartedCore() && !View)
         return false;
-    const FString Cookie = Name + TEXT("=") + Value + TEXT("; Max-Age=86400");
-    if (awe_webcore_set_cookie(ScopedAweString(Url), ScopedAweString(Cookie), false, false))
+    if (!IsCookieName(Name) || !IsCookieValue(Value))
+    {
+        debugf(DeviceWarningLog, TEXT("[WebBrowser] QvWebDeviceCef::SetUrlCookie() - refused a cookie the cookie grammar "
+                                      "does not allow\r\nURL:%s\r\nKey:%s"),
+               *Url, *Name);
+        return false;
+    }
+    if (awe_webcore_set_cookie_fields(ScopedAweString(Url), ScopedAweString(Name), ScopedAweString(Value),
+                                      CookieLifeSeconds))
         return true;
     LogCookieTimeOut();
     return false;
+}
+
+// A token: visible ASCII but the separators.
+bool QvWebDeviceCef::IsCookieName(const FString& Name)
+{
+    if (Name.IsEmpty())
+        return false;
+    for (INT Index = 0; Index < Name.Len(); ++Index)
+    {
+        const TCHAR Ch = Name[Index];
+        if (Ch <= 0x20 || Ch >= 0x7F || std::u16string_view(u"()<>@,;:\\\"/[]?={}").find(Ch) != std::u16string_view::npos)
+            return false;
+    }
+    return true;
+}
+
+// Visible ASCII but blank, double quote, comma, semicolon and backslash, or that within double quotes.
+bool QvWebDeviceCef::IsCookieValue(const FString& Value)
+{
+    INT First = 0;
+    INT End = Value.Len();
+    if (End >= 2 && Value[0] == '"' && Value[End - 1] == '"')
+    {
+        ++First;
+        --End;
+    }
+    for (INT Index = First; Index < End; ++Index)
+    {
+        const TCHAR Ch = Value[Index];
+        if (Ch <= 0x20 || Ch >= 0x7F || Ch == '"' || Ch == ',' || Ch == ';' || Ch == '\\')
+            return false;
+    }
+    return true;
 }
 
 FString QvWebDeviceCef::GetLoadedUrl() { return View ? TakeAweString(awe_webview_get_url(View)) : FString(); }

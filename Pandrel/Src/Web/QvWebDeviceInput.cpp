@@ -135,6 +135,8 @@ void QvWebDeviceCef::SendMouseEvent(UINT Message, PTRINT Flags, PTRINT Position)
     else if (Message == WM_MOUSEWHEEL)
     {
         const INT Amount = SignedHigh(Flags);
+        // Over a moved popup the wheel scrolls the popup where the engine has it.
+        ApplyPopupOffset(Event.x, Event.y);
         Event.type = AWE_MOUSE_WHEEL;
         (GetKeyState(VK_SHIFT) < 0 ? Event.wheel_x : Event.wheel_y) = Amount;
     }

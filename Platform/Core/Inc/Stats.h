@@ -1,8 +1,9 @@
 // FStats: the host's statistics, as far as the module drives them: the start of a performance
 // analysis, counted; the network log lines fed to them, kept; the UI events routed to the Flash UI,
 // counted with the processor cycles their routing took; the cycles of the Flash movies' hit tests
-// in the current frame; the engine's cycle counters (GEngineStats names them), of which a part of
-// the frame that accounts its own time pauses the running one. Tests read them.
+// and of the Flash windows' drawing in the current frame; the engine's cycle counters (GEngineStats
+// names them), of which a part of the frame that accounts its own time pauses the running one.
+// Tests read them.
 #pragma once
 
 #include "CoreTypes.h"
@@ -59,11 +60,16 @@ public:
     const FCycleCounter* FindCounter(INT Counter) const { return CycleCounters.Find(Counter); }
 
     // The host starts a frame: the per-frame counters begin again.
-    void NextFrame() { GFxHitTestCycles = 0; }
+    void NextFrame()
+    {
+        GFxHitTestCycles = 0;
+        GFxRenderCycles = 0;
+    }
 
     INT PerfAnalysisStarts = 0;
     TMap<INT, FUIEventTotal> UIEvents;
     DWORD GFxHitTestCycles = 0;
+    DWORD GFxRenderCycles = 0;
     // Whether the scene player gathers its statistics; the scene editor's preview sets it.
     UBOOL bSceneStats = 0;
     TArray<FString> NetlogLines;

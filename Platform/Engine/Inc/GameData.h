@@ -747,12 +747,6 @@ public:
     const FQvRaidData* GetRaidData(INT RaidID) const { return Raids.Find(RaidID); }
     void SetRaidData(const FQvRaidData& Record) { Raids.Set(Record.RaidID, Record); }
 
-    // The game database's table "Ability": missing while it has no row; the rows in the order
-    // they were added.
-    UBOOL HasAbilityTable() const { return AbilityRows.Num() > 0; }
-    const TArray<FQvAbilityRow>& GetAbilityRows() const { return AbilityRows; }
-    void AddAbilityRow(const FQvAbilityRow& Row) { AbilityRows.AddItem(Row); }
-
     // The item upgrade of an item (class id and enchant value), or null.
     const FQvUpgradeSystemData* GetUpgradeSystemData(INT ClassID, INT EnchantValue) const
     {
@@ -951,7 +945,6 @@ private:
     TMap<INT, FQvPledgeLevelDesc> PledgeLevelDescs;
     TMap<INT, FQvPledgeMissionData> PledgeMissions;
     TMap<INT, FQvRaidData> Raids;
-    TArray<FQvAbilityRow> AbilityRows;
     // By class id in the high and enchant value in the low 32 bits.
     TMap<QWORD, FQvUpgradeSystemData> Upgrades;
     static QWORD UpgradeKey(INT ClassID, INT EnchantValue)

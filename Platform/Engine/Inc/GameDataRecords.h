@@ -507,24 +507,6 @@ struct FQvRefineryOptionData
     FString Descriptions[3];
 };
 
-// One row of the game database's table "Ability": an ability of the ability-point window at its
-// cell (type, depth, column), the skill it gives, what it needs, and how it is shown.
-struct FQvAbilityRow
-{
-    INT Type = 0;
-    INT Depth = 0;
-    INT Column = 0;
-    INT SkillID = 0;
-    INT SkillLev = 0;
-    INT RequireSkillID = 0;
-    INT RequireCount = 0;
-    FString Name;
-    FString Icon;
-    FString IconPanel;
-    // One text per level.
-    TArray<FString> LevelDesc;
-};
-
 // An item upgrade: the item (class id and enchant value) it takes, the materials and fee it costs
 // and the item it makes.
 struct FQvUpgradeMaterial

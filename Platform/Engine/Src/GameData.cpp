@@ -509,7 +509,6 @@ void FQvGameData::Clear()
     EventAlarms.Empty();
     Factions.Empty();
     MinimapRegions.Empty();
-    AbilityRows.Empty();
     Upgrades.Empty();
     for (TMap<INT, FString>& Names : TableNames)
         Names.Empty();

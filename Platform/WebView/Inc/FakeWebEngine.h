@@ -31,6 +31,7 @@ public:
     void ClearCookies() override;
     bool GetCookies(const FString& Url, bool bExcludeHttpOnly, FString& OutCookies) override;
     bool SetCookie(const FString& Url, const FString& Cookie, bool bHttpOnly, bool bSessionOnly) override;
+    bool SetCookieFields(const FString& Url, const FString& Name, const FString& Value, int MaxAgeSeconds) override;
     awe_webview* CreateView(int Width, int Height) override;
 
     void Forget(FFakeWebView* View);

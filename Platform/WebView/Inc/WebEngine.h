@@ -193,6 +193,9 @@ public:
     virtual bool GetCookies(const FString& Url, bool bExcludeHttpOnly, FString& OutCookies) = 0;
     // False when the cookie is not valid or was not set in time.
     virtual bool SetCookie(const FString& Url, const FString& Cookie, bool bHttpOnly, bool bSessionOnly) = 0;
+    // A cookie made from its parts for Url's host and default path; false when Url has no host or
+    // it was not set in time.
+    virtual bool SetCookieFields(const FString& Url, const FString& Name, const FString& Value, int MaxAgeSeconds) = 0;
     virtual awe_webview* CreateView(int Width, int Height) = 0;
 };
 

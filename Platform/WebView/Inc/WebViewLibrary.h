@@ -143,6 +143,11 @@ CORE_API awe_string* awe_webcore_get_cookies(const awe_string* url, bool exclude
 // the cookie is not valid or it was not set in time (1 s).
 CORE_API bool awe_webcore_set_cookie(const awe_string* url, const awe_string* cookie_string, bool is_http_only,
                                      bool force_session_cookie);
+// Sets the cookie name=value for url's host (no Domain attribute) on url's default path,
+// expiring max_age_seconds from now; the parts are never read as attributes. False when the core
+// is down, url has no host or the cookie was not set in time (1 s).
+CORE_API bool awe_webcore_set_cookie_fields(const awe_string* url, const awe_string* name, const awe_string* value,
+                                            int max_age_seconds);
 // A view of width x height; null when the core is down or its engine could not start.
 CORE_API awe_webview* awe_webcore_create_webview(int width, int height, bool view_source);
 

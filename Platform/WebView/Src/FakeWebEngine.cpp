@@ -110,6 +110,13 @@ bool FFakeWebEngine::SetCookie(const FString& Url, const FString& Cookie, bool b
     return !bCookiesTimeOut;
 }
 
+bool FFakeWebEngine::SetCookieFields(const FString& Url, const FString& Name, const FString& Value, int MaxAgeSeconds)
+{
+    Journal.AddItem(FString(u"set_cookie_fields ") + Url + u" [" + Name + u"] [" + Value + u"] " +
+                    FString::Printf(TEXT("%d"), MaxAgeSeconds));
+    return !bCookiesTimeOut;
+}
+
 awe_webview* FFakeWebEngine::CreateView(int Width, int Height)
 {
     Journal.AddItem(FString::Printf(TEXT("create_webview %d %d"), Width, Height));

@@ -370,6 +370,12 @@ bool awe_webcore_set_cookie(const awe_string* url, const awe_string* cookie_stri
     return GWebEngine && GWebEngine->SetCookie(WebText(url), WebText(cookie_string), is_http_only, force_session_cookie);
 }
 
+bool awe_webcore_set_cookie_fields(const awe_string* url, const awe_string* name, const awe_string* value,
+                                   int max_age_seconds)
+{
+    return GWebEngine && GWebEngine->SetCookieFields(WebText(url), WebText(name), WebText(value), max_age_seconds);
+}
+
 awe_webview* awe_webcore_create_webview(int width, int height, bool /*view_source*/)
 {
     return GWebEngine ? GWebEngine->CreateView(width, height) : nullptr;

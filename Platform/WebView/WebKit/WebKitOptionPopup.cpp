@@ -1,5 +1,7 @@
 // The drop-down's option list: one row an option, group labels in bold with their options
-// indented, disabled options greyed, the highlighted one on blue.
+// indented, disabled options greyed, the highlighted one on blue. A long list shows a window of
+// rows that the wheel and the keys scroll, and a very wide option is cut at the popup's widest:
+// the popup's buffer stays a size the painter can make.
 #include "WebKitOptionPopup.h"
 
 #include <algorithm>
@@ -13,6 +15,11 @@ constexpr int OptionBorder = 1;
 constexpr int OptionPadding = 4;
 constexpr int GroupIndent = 10;
 constexpr const char* OptionFont = "Sans 10";
+constexpr int MaxVisibleRows = 20;
+constexpr int MaxPopupWidth = 1024;
+// Rows scrolled by one notch of the wheel (120 units).
+constexpr int WheelRows = 3;
+constexpr int WheelNotch = 120;
 // Virtual-key codes of the keys that work the list.
 constexpr int ReturnKey = 13;
 constexpr int EscapeKey = 27;
@@ -73,7 +80,11 @@ void FWebKitOptionPopup::Show(WebKitOptionMenu* InMenu, const GdkRectangle& Anch
     }
     cairo_destroy(Context);
     cairo_surface_destroy(Measure);
-    Rect = awe_rect{Anchor.x, Anchor.y + Anchor.height, Width, static_cast<int>(Count) * OptionRowHeight + 2 * OptionBorder};
+    Width = std::min(Width, MaxPopupWidth);
+    const int Rows = std::min(static_cast<int>(Count), MaxVisibleRows);
+    Rect = awe_rect{Anchor.x, Anchor.y + Anchor.height, Width, Rows * OptionRowHeight + 2 * OptionBorder};
+    FirstRow = 0;
+    ScrollTo(Highlighted);
     bDirty = true;
     OnShown(Rect);
 }
@@ -95,8 +106,34 @@ int FWebKitOptionPopup::ItemAt(int X, int Y) const
 {
     if (X < Rect.x || X >= Rect.x + Rect.width || Y < Rect.y + OptionBorder)
         return -1;
-    const int Index = (Y - Rect.y - OptionBorder) / OptionRowHeight;
+    const int Row = (Y - Rect.y - OptionBorder) / OptionRowHeight;
+    if (Row >= VisibleRows())
+        return -1;
+    const int Index = FirstRow + Row;
     return Index < static_cast<int>(webkit_option_menu_get_n_items(Menu)) ? Index : -1;
+}
+
+int FWebKitOptionPopup::VisibleRows() const { return std::max(0, (Rect.height - 2 * OptionBorder) / OptionRowHeight); }
+
+void FWebKitOptionPopup::ScrollBy(int Rows)
+{
+    const int Last = std::max(0, static_cast<int>(webkit_option_menu_get_n_items(Menu)) - VisibleRows());
+    const int First = std::clamp(FirstRow + Rows, 0, Last);
+    if (First != FirstRow)
+    {
+        FirstRow = First;
+        bDirty = true;
+    }
+}
+
+void FWebKitOptionPopup::ScrollTo(int Index)
+{
+    if (Index < 0)
+        return;
+    if (Index < FirstRow)
+        ScrollBy(Index - FirstRow);
+    else if (Index >= FirstRow + VisibleRows())
+        ScrollBy(Index - (FirstRow + VisibleRows() - 1));
 }
 
 bool FWebKitOptionPopup::IsSelectable(int Index) const
@@ -124,6 +161,7 @@ void FWebKitOptionPopup::MoveHighlight(int Step)
         if (IsSelectable(Index))
         {
             Highlight(Index);
+            ScrollTo(Index);
             return;
         }
     }
@@ -149,6 +187,11 @@ bool FWebKitOptionPopup::TakeMouse(const awe_mouse_event& Event)
         if (Event.type == AWE_MOUSE_DOWN)
             webkit_option_menu_close(Menu);
         return false;
+    }
+    if (Event.type == AWE_MOUSE_WHEEL)
+    {
+        ScrollBy(-Event.wheel_y * WheelRows / WheelNotch);
+        return true;
     }
     const int Index = ItemAt(Event.x, Event.y);
     if (Event.type == AWE_MOUSE_MOVE && IsSelectable(Index))
@@ -181,18 +224,25 @@ const awe_renderbuffer* FWebKitOptionPopup::Render()
     if (!Menu || Rect.width <= 0 || Rect.height <= 0)
         return nullptr;
     cairo_surface_t* Surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Rect.width, Rect.height);
+    // A surface the painter could not make has no pixels to read.
+    if (cairo_surface_status(Surface) != CAIRO_STATUS_SUCCESS || !cairo_image_surface_get_data(Surface))
+    {
+        cairo_surface_destroy(Surface);
+        return nullptr;
+    }
     cairo_t* Context = cairo_create(Surface);
     cairo_set_source_rgb(Context, 0.6, 0.6, 0.6);
     cairo_paint(Context);
     cairo_set_source_rgb(Context, 1, 1, 1);
     cairo_rectangle(Context, OptionBorder, OptionBorder, Rect.width - 2 * OptionBorder, Rect.height - 2 * OptionBorder);
     cairo_fill(Context);
-    const guint Count = webkit_option_menu_get_n_items(Menu);
-    for (guint Index = 0; Index < Count; ++Index)
+    const int Count = static_cast<int>(webkit_option_menu_get_n_items(Menu));
+    const int End = std::min(Count, FirstRow + VisibleRows());
+    for (int Index = FirstRow; Index < End; ++Index)
     {
-        WebKitOptionMenuItem* Item = webkit_option_menu_get_item(Menu, Index);
-        const int Top = OptionBorder + static_cast<int>(Index) * OptionRowHeight;
-        const bool bHighlighted = static_cast<int>(Index) == Highlighted;
+        WebKitOptionMenuItem* Item = webkit_option_menu_get_item(Menu, static_cast<guint>(Index));
+        const int Top = OptionBorder + (Index - FirstRow) * OptionRowHeight;
+        const bool bHighlighted = Index == Highlighted;
         if (bHighlighted)
         {
             cairo_set_source_rgb(Context, 0.2, 0.45, 0.85);

@@ -1,7 +1,7 @@
 // The option list of a page's drop-down, shown as a popup apart from the page: placed under the
 // drop-down, painted into a buffer of its own, and worked by the pointer and the keys that reach
 // the view while it is open (a click or Enter picks an option, Escape or a click elsewhere closes
-// it unchanged).
+// it unchanged, the wheel scrolls a list longer than the popup's rows).
 #pragma once
 
 #include "WebEngine.h"
@@ -38,6 +38,11 @@ private:
     static void OnMenuClosed(WebKitOptionMenu* Menu, gpointer Self);
     void Forget();
     int ItemAt(int X, int Y) const;
+    // The rows the popup shows, from FirstRow on.
+    int VisibleRows() const;
+    void ScrollBy(int Rows);
+    // Scrolls the least that shows the option.
+    void ScrollTo(int Index);
     bool IsSelectable(int Index) const;
     void Highlight(int Index);
     void MoveHighlight(int Step);
@@ -48,6 +53,7 @@ private:
     WebKitOptionMenu* Menu = nullptr;
     awe_rect Rect;
     int Highlighted = -1;
+    int FirstRow = 0;
     bool bDirty = false;
     awe_renderbuffer Buffer;
 };

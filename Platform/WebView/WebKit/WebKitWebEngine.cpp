@@ -29,6 +29,9 @@ namespace
 {
 // The name under which pages post their calls and events to the client.
 constexpr const char* BridgeHandler = "pandrelBridge";
+// The most a page call may carry: arguments, and characters of text over all of them.
+constexpr int MaxBridgeArguments = 16;
+constexpr int MaxBridgeArgumentChars = 65536;
 // How often a loaded page is captured again for its animations, in milliseconds.
 constexpr int RecaptureMs = 100;
 // Iterations of the main context one update runs at most, so that a busy page cannot stall a frame.
@@ -157,6 +160,44 @@ FString StringProperty(JSCValue* Object, const char* Name)
     if (Value)
         g_object_unref(Value);
     return Result;
+}
+
+// The arguments of a page call, read only while they stay within the caps: false, with nothing
+// read past the cap, for a call with too many arguments or too much text.
+bool ReadBridgeArguments(JSCValue* Args, awe_jsarray& Arguments)
+{
+    if (!Args || !jsc_value_is_array(Args))
+        return true;
+    JSCValue* Length = Property(Args, "length");
+    const double Count = Length ? jsc_value_to_double(Length) : 0.0;
+    if (Length)
+        g_object_unref(Length);
+    if (!(Count >= 0.0 && Count <= MaxBridgeArguments))
+        return false;
+    INT Chars = 0;
+    for (int Index = 0; Index < static_cast<int>(Count); ++Index)
+    {
+        JSCValue* Element = jsc_value_object_get_property_at_index(Args, static_cast<guint>(Index));
+        Arguments.Values.AddItem(ToValue(Element));
+        if (Element)
+            g_object_unref(Element);
+        Chars += Arguments.Values.Last().String.Len();
+        if (Chars > MaxBridgeArgumentChars)
+            return false;
+    }
+    return true;
+}
+
+// WebKit answers scripts and page messages in a script context it shares and drops when idle;
+// dropping it destroys its virtual machine, whose objects (built without type information) pass
+// through the program's own copies of the standard library's inline code, which an instrumented
+// build cannot check. The context is kept for the process instead, as WebKit would soon make it
+// again anyway.
+void KeepScriptContext(JSCValue* Value)
+{
+    static JSCContext* Kept = nullptr;
+    if (!Kept && Value)
+        Kept = JSC_CONTEXT(g_object_ref(jsc_value_get_context(Value)));
 }
 
 // A completion flag that an answer arriving after its wait gave up can still set.
@@ -422,19 +463,67 @@ public:
         soup_cookie_set_http_only(Cookie, bHttpOnly);
         if (bSessionOnly)
             soup_cookie_set_max_age(Cookie, -1);
-        const auto bDone = std::make_shared<bool>(false);
+        return AddCookie(Url, Cookie);
+    }
+
+    bool SetCookieFields(const FString& Url, const FString& Name, const FString& Value, int MaxAgeSeconds) override
+    {
+        if (!Context)
+            return false;
+        GUri* Address = g_uri_parse(Url.ToUtf8().c_str(), G_URI_FLAGS_NONE, nullptr);
+        const char* Host = Address ? g_uri_get_host(Address) : nullptr;
+        if (!Host || !*Host)
+        {
+            if (Address)
+                g_uri_unref(Address);
+            appWebWarning(TEXT("Web core: no cookie can be set for %s, which names no host"), *Url);
+            return false;
+        }
+        const std::string Path = DefaultCookiePath(g_uri_get_path(Address));
+        SoupCookie* Cookie =
+            soup_cookie_new(Name.ToUtf8().c_str(), Value.ToUtf8().c_str(), Host, Path.c_str(), MaxAgeSeconds);
+        g_uri_unref(Address);
+        return AddCookie(Url, Cookie);
+    }
+
+    // The directory of a request path, where a cookie without a Path attribute belongs.
+    static std::string DefaultCookiePath(const char* RequestPath)
+    {
+        const std::string Path = RequestPath ? RequestPath : "";
+        const size_t Last = Path.rfind('/');
+        if (Path.empty() || Path[0] != '/' || Last == 0 || Last == std::string::npos)
+            return "/";
+        return Path.substr(0, Last);
+    }
+
+    // Hands the cookie to the store (and frees it); true once the store took it within the wait.
+    bool AddCookie(const FString& Url, SoupCookie* Cookie)
+    {
+        struct FAdded
+        {
+            bool bDone = false;
+            bool bAdded = false;
+        };
+        // The answer may come after the wait gave up: it owns itself then.
+        auto* Answer = new std::shared_ptr<FAdded>(std::make_shared<FAdded>());
+        const std::shared_ptr<FAdded> Waiting = *Answer;
         webkit_cookie_manager_add_cookie(
             CookieManager(), Cookie, nullptr,
-            [](GObject* Manager, GAsyncResult* Result, gpointer Done) {
-                webkit_cookie_manager_add_cookie_finish(WEBKIT_COOKIE_MANAGER(Manager), Result, nullptr);
-                FDone::Set(Done);
+            [](GObject* Manager, GAsyncResult* Result, gpointer Data) {
+                std::unique_ptr<std::shared_ptr<FAdded>> Held(static_cast<std::shared_ptr<FAdded>*>(Data));
+                (*Held)->bAdded = webkit_cookie_manager_add_cookie_finish(WEBKIT_COOKIE_MANAGER(Manager), Result, nullptr);
+                (*Held)->bDone = true;
             },
-            FDone::Make(bDone));
+            Answer);
         soup_cookie_free(Cookie);
-        if (PumpUntil([&] { return *bDone; }, CookieWaitMs))
-            return true;
-        appWebWarning(TEXT("Web core: setting a cookie for %s took more than %d ms"), *Url, CookieWaitMs);
-        return false;
+        if (!PumpUntil([&] { return Waiting->bDone; }, CookieWaitMs))
+        {
+            appWebWarning(TEXT("Web core: setting a cookie for %s took more than %d ms"), *Url, CookieWaitMs);
+            return false;
+        }
+        if (!Waiting->bAdded)
+            appWebWarning(TEXT("Web core: the cookie store refused a cookie for %s"), *Url);
+        return Waiting->bAdded;
     }
 
     awe_webview* CreateView(int Width, int Height) override
@@ -755,6 +844,7 @@ awe_jsvalue FWebKitView::ExecuteJavaScriptWithResult(const FString& Script, int 
             std::unique_ptr<std::shared_ptr<FAnswer>> Held(static_cast<std::shared_ptr<FAnswer>*>(Data));
             GError* Error = nullptr;
             JSCValue* Value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(View), Result, &Error);
+            KeepScriptContext(Value);
             // A script that throws answers null, as one whose value has no type of its own.
             (*Held)->Value = ToValue(Value);
             (*Held)->bDone = true;
@@ -789,9 +879,13 @@ void FWebKitView::SetObjectCallback(const FString& InObjectName, const FString& 
     RebuildBridge();
 }
 
-// The script every page of the top frame starts with: the page object with exactly the members
-// bound, each posting its name and arguments to the client, and the keyboard-focus and DOM-ready
-// reports. Run in the shown page as well, so that members bound after its load exist at once.
+// The script every page of the top frame starts with, before any script of the page: the page
+// object with exactly the members bound, each posting its name and arguments to the client, and
+// the keyboard-focus and DOM-ready reports. The key that marks the bridge's own messages lives only
+// in this script's closure and is defined on each message with the property definer taken before
+// the page ran, so no setter or replaced function of the page sees it; a call over the caps of
+// the client carries one argument too many, so that it is refused whole. Members bound after
+// the page loaded are added through a frozen binder that holds no key.
 void FWebKitView::RebuildBridge()
 {
     std::string Names = "[";
@@ -802,16 +896,26 @@ void FWebKitView::RebuildBridge()
         Names += JsonString(Members[Index]);
     }
     Names += "]";
-    std::string Source = "(function(){var handler=window.webkit.messageHandlers." + std::string(BridgeHandler) +
-                         ";var send=handler.postMessage.bind(handler);var post=function(m){m.key=" +
-                         JsonString(FString::FromUtf8(BridgeKey)) + ";send(m);};";
-    if (!ObjectName.IsEmpty())
-    {
-        Source += "var name=" + JsonString(ObjectName) + ";var o=window[name];if(typeof o!=='object'||o===null){o={};"
-                  "Object.defineProperty(window,name,{value:o,writable:false,configurable:false});}" +
-                  Names + ".forEach(function(n){o[n]=function(){post({kind:'call',object:name,name:n,"
-                          "args:Array.prototype.slice.call(arguments)});};});";
-    }
+    // A call over the caps reaches the client as one argument too many, refused before it is read.
+    const std::string Over = std::to_string(MaxBridgeArguments + 1);
+    const std::string Bind = ObjectName.IsEmpty() ? std::string() : "(" + JsonString(ObjectName) + "," + Names + ");";
+    std::string Source =
+        "(function(){var handler=window.webkit.messageHandlers." + std::string(BridgeHandler) +
+        ";var send=handler.postMessage.bind(handler);var define=Object.defineProperty;var str=String;"
+        "var post=function(m){define(m,'key',{value:" +
+        JsonString(FString::FromUtf8(BridgeKey)) +
+        ",enumerable:true});send(m);};"
+        "var bind=function(name,names){name=str(name);var o=window[name];if(typeof o!=='object'||o===null){o={};"
+        "define(window,name,{value:o,writable:false,configurable:false});}"
+        "for(var i=0;i<names.length;++i)(function(n){o[n]=function(){var c=arguments.length,t=0,a=[];if(c>" +
+        Over + ")c=" + Over +
+        ";for(var j=0;j<c;++j){var v=arguments[j];if(typeof v==='string')t+=v.length;a[j]=v;}if(t>" +
+        std::to_string(MaxBridgeArgumentChars) + ")a.length=" + Over +
+        ";post({kind:'call',object:name,name:n,args:a});};})(str(names[i]));};"
+        "if(!window.__pandrelBridgeBind)define(window,'__pandrelBridgeBind',{value:Object.freeze(function(name,names){"
+        "bind(name,names);}),writable:false,configurable:false});";
+    if (!Bind.empty())
+        Source += "bind" + Bind;
     Source += "if(!window.__pandrelBridgeEvents){window.__pandrelBridgeEvents=true;"
               "var editable=function(e){var t=e.target;return !!(t&&(t.isContentEditable||/^(INPUT|TEXTAREA|SELECT)$/"
               ".test(t.tagName||'')));};"
@@ -824,14 +928,19 @@ void FWebKitView::RebuildBridge()
                                                       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
     webkit_user_content_manager_add_script(Content, Script);
     webkit_user_script_unref(Script);
-    if (bLoaded)
-        webkit_web_view_evaluate_javascript(WebView, Source.c_str(), -1, nullptr, nullptr, Cancel, nullptr, nullptr);
+    // The shown page has run its own scripts: it gets the new members through the binder, never the key.
+    if (bLoaded && !Bind.empty())
+    {
+        const std::string Added = "window.__pandrelBridgeBind&&window.__pandrelBridgeBind" + Bind;
+        webkit_web_view_evaluate_javascript(WebView, Added.c_str(), -1, nullptr, nullptr, Cancel, nullptr, nullptr);
+    }
 }
 
 void FWebKitView::OnBridgeMessage(WebKitUserContentManager*, WebKitJavascriptResult* Result, gpointer Data)
 {
     auto* Self = static_cast<FWebKitView*>(Data);
     JSCValue* Message = webkit_javascript_result_get_js_value(Result);
+    KeepScriptContext(Message);
     if (!Message || !jsc_value_is_object(Message))
         return;
     if (StringProperty(Message, "key").ToUtf8() != Self->BridgeKey)
@@ -873,22 +982,15 @@ void FWebKitView::OnBridgeMessage(WebKitUserContentManager*, WebKitJavascriptRes
     }
     awe_jsarray Arguments;
     JSCValue* Args = Property(Message, "args");
-    if (Args && jsc_value_is_array(Args))
-    {
-        JSCValue* Length = Property(Args, "length");
-        const int Count = Length ? jsc_value_to_int32(Length) : 0;
-        if (Length)
-            g_object_unref(Length);
-        for (int Index = 0; Index < Count; ++Index)
-        {
-            JSCValue* Element = jsc_value_object_get_property_at_index(Args, static_cast<guint>(Index));
-            Arguments.Values.AddItem(ToValue(Element));
-            if (Element)
-                g_object_unref(Element);
-        }
-    }
+    const bool bRead = ReadBridgeArguments(Args, Arguments);
     if (Args)
         g_object_unref(Args);
+    if (!bRead)
+    {
+        appWebWarning(TEXT("Web view: refused a call of %s.%s with more than %d arguments or %d characters"), *Object,
+                      *Name, MaxBridgeArguments, MaxBridgeArgumentChars);
+        return;
+    }
     Self->Queue([Self, Object, Name, Arguments] { Self->FireJSCallback(Object, Name, Arguments); });
 }
 

@@ -148,8 +148,10 @@ TEST_F(CharacterRequestNativesTest, SelectionAndCreationGoThroughTheLobbyAndCrea
 
     auto* Creation = static_cast<NCPawnCreateWnd*>(Console->GetConsole()->GetNativeWindows().PawnCreateWnd);
     ASSERT_NE(Creation, nullptr);
-    for (INT Value = 0; Value < 19; ++Value)
-        Creation->AddRecommandedData(100 + Value);
+    NCPawnCreateWnd::FRecommendedValues Recommended;
+    for (INT Value = 0; Value < NCPawnCreateWnd::RecommendedValueCount; ++Value)
+        Recommended[Value] = 100 + Value;
+    Creation->AddRecommandedData(Recommended);
     const auto Create = [](const TCHAR* Name) {
         return [Name](FScriptCall& Call) { Call.String(Name).Int(1).Int(2).Int(3).Int(4).Int(5).Int(6); };
     };

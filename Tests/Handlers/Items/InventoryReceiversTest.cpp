@@ -126,14 +126,29 @@ TEST_F(InventoryReceiversTest, TheZoneTitleShowsOnlyInTheGameWithTheNamesGiven)
                                             Line(2420, TEXT("ZoneName=|Ashford| SubZoneName1=|Harbour| SubZoneName2=|Pier|"))}));
 }
 
-TEST_F(InventoryReceiversTest, RecommendationDataReachesTheCharacterCreationWindowInOrder)
+// Each block of recommended values replaces the one before; a short block is refused.
+TEST_F(InventoryReceiversTest, EachRecommendationBlockReplacesTheCharacterCreationWindowsValues)
 {
     auto* Window = static_cast<NCPawnCreateWnd*>(Console->GetConsole()->GetNativeWindows().PawnCreateWnd);
     ASSERT_NE(Window, nullptr);
-    Play(TEXT("AddRecommandedData"), {7});
-    Play(TEXT("AddRecommandedData"), {-3});
+    const auto Block = [](INT First) {
+        NCPawnCreateWnd::FRecommendedValues Values;
+        for (INT Index = 0; Index < NCPawnCreateWnd::RecommendedValueCount; ++Index)
+            Values[Index] = First + Index;
+        return Values;
+    };
+    const auto PlayBlock = [this](const NCPawnCreateWnd::FRecommendedValues& Values) {
+        QvParamStack Stack;
+        for (const INT Value : Values)
+            Stack.PushBack(static_cast<SQWORD>(Value));
+        ASSERT_TRUE(NCReceiverRegistry::Invoke(*Console, TEXT("AddRecommandedData"), Stack));
+    };
+    PlayBlock(Block(100));
+    PlayBlock(Block(-20));
     Play(TEXT("EndRecommandedData"), {});
-    EXPECT_EQ(Window->GetRecommandedData(), (TArray<INT>{7, -3}));
+    EXPECT_EQ(Window->GetRecommandedData(), Block(-20));
+    Play(TEXT("AddRecommandedData"), {7, 8});
+    EXPECT_EQ(Window->GetRecommandedData(), Block(-20));
     EXPECT_EQ(Recorder.Events.Num(), 0);
 }
 

@@ -2,6 +2,7 @@
 #include "GlobalDelegateSupport.h"
 
 #include "GameData.h"
+#include "GameDatabase.h"
 #include "GameEngine.h"
 #include "ParamStack.h"
 #include "Console/NConsoleWnd.h"
@@ -40,18 +41,43 @@ void SendAbilityRequest(const FxDelegateArgs& Params, const TCHAR* Operation)
         Network->Request(Operation);
 }
 
-Value AbilityObject(const FxDelegateArgs& Params, const FQvAbilityRow& Row)
+// One row of the game database's "Ability" table, read by its field names.
+class FAbilityRows
+{
+public:
+    explicit FAbilityRows(const QvGDB::TableBase& InTable) : Table(InTable), Rows(InTable.Select()) {}
+
+    INT Num() const { return Rows.Num(); }
+    INT Int(INT Row, const TCHAR* Field) const { return Cell(Row, Field).Int; }
+    FString Text(INT Row, const TCHAR* Field) const { return Cell(Row, Field).Text; }
+    TArray<FString> Texts(INT Row, const TCHAR* Field) const { return Cell(Row, Field).Texts; }
+
+private:
+    QvGDB::Value Cell(INT Row, const TCHAR* Field) const
+    {
+        QvGDB::Value Out;
+        const INT Index = Table.GetFieldIndex(Field);
+        if (Index == INDEX_NONE || !Rows.Get(Index, Out, Row))
+            return QvGDB::Value();
+        return Out;
+    }
+
+    const QvGDB::TableBase& Table;
+    QvGDB::Rows Rows;
+};
+
+Value AbilityObject(const FxDelegateArgs& Params, const FAbilityRows& Rows, INT Row)
 {
     Value Descriptions;
-    TArrayToGFxArray(Row.LevelDesc, Params.GetMovie(), Descriptions);
+    TArrayToGFxArray(Rows.Texts(Row, TEXT("LevelDesc")), Params.GetMovie(), Descriptions);
     return MakeObject(Params, {
-                                  {"AbilityID", Value(Row.SkillID)},
-                                  {"AbilityLev", Value(Row.SkillLev)},
-                                  {"RequireAbilityID", Value(Row.RequireSkillID)},
-                                  {"RequireCount", Value(Row.RequireCount)},
-                                  {"Name", Value(*Row.Name)},
-                                  {"Icon", Value(*Row.Icon)},
-                                  {"IconPanel", Value(*Row.IconPanel)},
+                                  {"AbilityID", Value(Rows.Int(Row, TEXT("SkillID")))},
+                                  {"AbilityLev", Value(Rows.Int(Row, TEXT("SkillLev")))},
+                                  {"RequireAbilityID", Value(Rows.Int(Row, TEXT("RequireSkillID")))},
+                                  {"RequireCount", Value(Rows.Int(Row, TEXT("RequireCount")))},
+                                  {"Name", Value(*Rows.Text(Row, TEXT("Name")))},
+                                  {"Icon", Value(*Rows.Text(Row, TEXT("Icon")))},
+                                  {"IconPanel", Value(*Rows.Text(Row, TEXT("IconPanel")))},
                                   {"LevelDesc", Descriptions},
                               });
 }
@@ -69,18 +95,21 @@ void AbilityWnd_GFxDelegate::GetAbilityItem(const FxDelegateArgs& Params)
     INT Column = 0;
     if (!Params.GetMovie() || !ReadArgs(Params, Type, Depth, Column))
         return;
-    const TArray<FQvAbilityRow>& Rows = GQvGameData->GetAbilityRows();
+    const QvGDB::TableBase* Table = QvGDB::GetGameDataBase().GetTable(TEXT("Ability"));
+    if (!Table)
+        return;
+    const FAbilityRows Rows(*Table);
     if (Rows.Num() == 0)
         return;
     const INT Start = AbilityRowCursor % Rows.Num();
     for (INT Step = 0; Step < Rows.Num(); ++Step)
     {
         const INT Index = (Start + Step) % Rows.Num();
-        const FQvAbilityRow& Row = Rows[Index];
-        if (Row.Type == Type && Row.Depth == Depth && Row.Column == Column)
+        if (Rows.Int(Index, TEXT("Type")) == Type && Rows.Int(Index, TEXT("Depth")) == Depth &&
+            Rows.Int(Index, TEXT("Column")) == Column)
         {
             AbilityRowCursor = Index;
-            Reply(Params, AbilityObject(Params, Row), ABILITY_DELEGATE_NAME(GetAbilityItem));
+            Reply(Params, AbilityObject(Params, Rows, Index), ABILITY_DELEGATE_NAME(GetAbilityItem));
             return;
         }
     }

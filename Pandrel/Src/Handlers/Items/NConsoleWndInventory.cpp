@@ -145,11 +145,15 @@ void NConsoleWnd::ShowZoneTitle(const TCHAR* ZoneName, const TCHAR* SubZoneName1
     unguard;
 }
 
-void NConsoleWnd::AddRecommandedData(INT Value)
+void NConsoleWnd::AddRecommandedData(QvParamStack& Stack)
 {
+    NCReceiverValues Values(Stack, TEXT("NConsoleWnd::AddRecommandedData"));
+    NCPawnCreateWnd::FRecommendedValues Block;
+    for (INT& Value : Block)
+        Value = Values.ReadInt();
     NCWnd* Window = m_pConsole ? m_pConsole->GetNativeWindows().PawnCreateWnd : nullptr;
-    if (Window)
-        static_cast<NCPawnCreateWnd*>(Window)->AddRecommandedData(Value);
+    if (Window && Values.IsValid())
+        static_cast<NCPawnCreateWnd*>(Window)->AddRecommandedData(Block);
 }
 
 void NConsoleWnd::RequestItemList()
@@ -257,7 +261,7 @@ const UBOOL InventoryReceiversRegistered = [] {
                                     Console.ShowZoneTitle(ZoneNameOrNull(Names[0]), ZoneNameOrNull(Names[1]),
                                                           ZoneNameOrNull(Names[2]));
                             }},
-             ArgsReceiver<&NConsoleWnd::AddRecommandedData>(TEXT("AddRecommandedData")),
+             StackReceiver<&NConsoleWnd::AddRecommandedData>(TEXT("AddRecommandedData"), TEXT("iiiiiiiiiiiiiiiiiiii")),
              ArgsReceiver<&NConsoleWnd::EndRecommandedData>(TEXT("EndRecommandedData")),
              ArgsReceiver<&NConsoleWnd::ReceivePetItemList>(TEXT("ReceivePetItemList")),
              ArgsReceiver<&NConsoleWnd::AddPetInventoryItem>(TEXT("AddPetInventoryItem")),
