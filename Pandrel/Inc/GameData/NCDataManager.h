@@ -116,7 +116,7 @@ class PANDREL_API NCDataManager : public UObject, public NCMacroList, public NCS
     INT GetPartyMemberCount() const { return m_PartyMembers.Num(); }
     // -1 when the creature is not a member.
     INT GetPartyMemberIndexWithCreatureID(INT CreatureID) const;
-    UBOOL IsPartyMember(INT CreatureID) const { return GetPartyMemberIndexWithCreatureID(CreatureID) != -1; }
+    UBOOL IsPartyMember(INT CreatureID) const { return m_PartyMembersByID.Find(CreatureID) != nullptr; }
     NCPartyMemberInfo* GetPartyMemberInfoWithCreatureID(INT CreatureID) const;
     // -1 outside the list.
     INT GetPartyMemberCreatureID(INT Index) const;
@@ -295,6 +295,8 @@ private:
     FDataIterator* m_pToppingSkillDataIterator = nullptr;
     TMap<FString, FString> m_VirtualNames;
     TArray<NCPartyMemberInfo*> m_PartyMembers;
+    // The same members by creature id, so that adding one need not walk the list for its id.
+    TMap<INT, NCPartyMemberInfo*> m_PartyMembersByID;
     INT m_MyUserID = 0;
     TArray<NCItem*> m_PetInventory;
     TMap<INT, FMarketMerchant> m_MarketMerchants;

@@ -174,9 +174,10 @@ void NConsoleWnd::AddScene(INT Index)
     guard(NConsoleWnd::AddScene);
     if (!m_pSceneEditorData)
         return;
+    // -1 appends; an index of a step inserts before it; any other index adds nothing.
     if (Index == -1)
         m_pSceneEditorData->AddItem();
-    else
+    else if (m_pSceneEditorData->GetItem(Index))
         m_pSceneEditorData->AddItem(Index);
     if (m_pSceneEditorData->GetCount() > 0)
         RaiseSceneListEvent(*m_pSceneEditorData, m_pSceneEditorData->GetCount() == 1);

@@ -9,6 +9,7 @@ INT NCDataManager::AddPartyMember(NCPartyMemberInfo* Member)
     if (!Member || IsPartyMember(Member->GetCreatureID()))
         return 0;
     m_PartyMembers.AddItem(Member);
+    m_PartyMembersByID.Set(Member->GetCreatureID(), Member);
     return 1;
 }
 
@@ -27,6 +28,7 @@ INT NCDataManager::DeletePartyMember(INT CreatureID)
     {
         delete m_PartyMembers[Index];
         m_PartyMembers.Remove(Index);
+        m_PartyMembersByID.Remove(CreatureID);
     }
     return 1;
 }
@@ -39,6 +41,7 @@ INT NCDataManager::DeleteAllPartyMember()
         delete Member;
     }
     m_PartyMembers.Empty();
+    m_PartyMembersByID.Empty();
     return 1;
 }
 
@@ -118,8 +121,8 @@ INT NCDataManager::GetPartyMemberIndexWithCreatureID(INT CreatureID) const
 
 NCPartyMemberInfo* NCDataManager::GetPartyMemberInfoWithCreatureID(INT CreatureID) const
 {
-    const INT Index = GetPartyMemberIndexWithCreatureID(CreatureID);
-    return Index == -1 ? nullptr : m_PartyMembers[Index];
+    NCPartyMemberInfo* const* Member = m_PartyMembersByID.Find(CreatureID);
+    return Member ? *Member : nullptr;
 }
 
 INT NCDataManager::GetPartyMemberCreatureID(INT Index) const

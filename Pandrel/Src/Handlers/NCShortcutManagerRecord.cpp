@@ -114,9 +114,9 @@ UBOOL NCShortcutManager::ReadSavedRecord(const BYTE* Data, INT Size, TArray<FRec
             Item.subkey1 = NWndUtil::GetKeyStringFromInputKey(Values[2]);
             Item.subkey2 = NWndUtil::GetKeyStringFromInputKey(Values[3]);
             Item.sAction = NWndUtil::GetKeyStringFromInputAction(Values[4]);
-            if (!Item.sCommand.IsEmpty())
-                Item.sState = Group.State;
-            else
+            // Every binding carries its group's state: the first one read may make the group.
+            Item.sState = Group.State;
+            if (Item.sCommand.IsEmpty())
                 debugf(TEXT("Error! Received ID from server is wrong! Matching command is not exist in Shortcutalias.txt"));
         }
     }

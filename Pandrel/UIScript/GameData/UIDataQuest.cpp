@@ -46,6 +46,8 @@ namespace
 {
 // The item whose reward counts shrink for the quests of the reward penalty.
 constexpr INT PenaltyRewardItemID = 57;
+// The longest journal name that is given a line break; a longer one is cut to it first.
+constexpr INT JournalNameLongest = 511;
 
 // The languages whose characters take two cells, so their journal names are cut at half the width.
 bool IsWideLanguage()
@@ -382,11 +384,12 @@ void UUIDATA_QUEST::execGetQuestJournalNameLine(FFrame& Stack, void* const Resul
         ReturnString(Result, Name);
         return;
     }
-    const INT Space = LastSpaceBefore(Name, LineLength);
+    const FString Kept = Name.Left(JournalNameLongest);
+    const INT Space = LastSpaceBefore(Kept, LineLength);
     if (Space != INDEX_NONE)
-        ReturnString(Result, Name.Left(Space) + TEXT("\n") + Name.Mid(Space + 1));
+        ReturnString(Result, Kept.Left(Space) + TEXT("\n") + Kept.Mid(Space + 1));
     else
-        ReturnString(Result, Name.Left(LineLength - 1) + TEXT("\n") + Name.Mid(LineLength - 1));
+        ReturnString(Result, Kept.Left(LineLength - 1) + TEXT("\n") + Kept.Mid(LineLength - 1));
     unguard;
 }
 

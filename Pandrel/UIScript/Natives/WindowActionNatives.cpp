@@ -5,8 +5,10 @@
 #include "App.h"
 #include "Config.h"
 #include "GameData.h"
+#include "GameEngine.h"
 #include "LaunchURL.h"
 #include "Log.h"
+#include "Viewport.h"
 #include "Binding/RequestNative.h"
 #include "Binding/ScriptStructsItem.h"
 #include "Binding/UIScript.h"
@@ -157,6 +159,9 @@ void UUIScript::execShowCashChargeWebSite(FFrame& Stack, void* const)
 {
     guard(UUIScript::execShowCashChargeWebSite);
     FinishParams(Stack);
+    UGameEngine* Engine = GConsoleWnd ? GConsoleWnd->GetEngine() : nullptr;
+    if (UClient* Client = Engine ? Engine->GetClient() : nullptr)
+        Client->BeforeExternalBrowser();
     FString Address;
     if (!GConfig->GetString(TEXT("URL"), TEXT("GamePointURL"), Address, TEXT("qv.ini")))
         return;

@@ -294,6 +294,10 @@ public:
     }
     UBOOL bTestGamma = 0;
     FLOAT TestGammaSetting[3] = {};
+    // The operation the client runs before an outside browser opens (the charge page calls it);
+    // what it does is the engine's. Each call is kept in Calls as "BeforeExternalBrowser".
+    void BeforeExternalBrowser() { Calls.AddItem(TEXT("BeforeExternalBrowser")); }
+    TArray<FString> Calls;
 
 private:
     TArray<UViewport*> Viewports;

@@ -2,6 +2,7 @@
 // special keys, the lock, the copy of the bindings the server keeps, and the shortcut bar.
 #include "../Login/LoginTest.h"
 
+#include "Archive.h"
 #include "ClassNatives.h"
 #include "GameData.h"
 #include "Binding/ScriptStructsClientData.h"
@@ -292,6 +293,34 @@ TEST_F(ShortcutAPITest, TheServersCopyIsAskedForAndSavedWhileItFits)
     EXPECT_TEXT_EQ(Operations(), TArray<FString>());
     ASSERT_EQ(EventCount(ChatMessageEvent), 1);
     EXPECT_NE(ParamValue(EventParams(ChatMessageEvent)[0], TEXT("Msg")).InStr(TEXT("could not be saved")), INDEX_NONE);
+}
+
+// A group the server's copy brings is made with its state even when its first binding names a
+// command the game data does not know, so entering that state switches it on.
+TEST_F(ShortcutAPITest, TheServersGroupIsSwitchedOnWithItsStateWhateverItsFirstCommand)
+{
+    FArrayWriter Writer(256);
+    INT Header[] = {8, 1};
+    FString Group = TEXT("SERVERKEYS");
+    FString State = TEXT("GAMINGSTATE");
+    INT Bindings[][5] = {{77, 67, 0, 0, 1}, {1, 66, 0, 0, 1}};
+    INT BindingCount = 2;
+    INT SpecialKeys[] = {17, 16};
+    Writer << Header[0] << Header[1] << Group << State << BindingCount;
+    for (auto& Binding : Bindings)
+        for (INT& Value : Binding)
+            Writer << Value;
+    Writer << SpecialKeys[0] << SpecialKeys[1];
+    const TArray<BYTE> Record = Writer.TakeWritten();
+
+    ShortcutNatives::Run(TEXT("RequestList"), {});
+    Console->ReceiveKeyMapping(Record.GetData(), Record.Num());
+    EXPECT_TEXT_EQ(CommandList(TEXT("ServerKeys")), TArray<FString>({TEXT("MoveForward B+++PRESS 1")}));
+    Console->SetUIState(TEXT("GamingState"), 1);
+    TArray<FString> Active;
+    ShortcutNatives::Run(TEXT("GetActiveGroupList"), [&](FScriptCall& Call) { Call.Variable(Active); });
+    EXPECT_NE(Active.FindItemIndex(TEXT("SERVERKEYS")), INDEX_NONE);
+    EXPECT_TEXT_EQ(InForce(66), FString(TEXT("MoveForward")));
 }
 
 TEST_F(ShortcutAPITest, AShortcutRecordIsCopiedOnlyWhenTheGameDataHasIt)

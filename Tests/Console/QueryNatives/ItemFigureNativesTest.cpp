@@ -81,6 +81,56 @@ TEST_F(QueryNativesTest, DamageAddsTheWeaponRowsBonusForTheWhole64BitMask)
     }
 }
 
+// Past the level where its tier stops growing every level adds the same bonus, so any level is
+// answered at once and exactly; the figures are held to the INT range.
+TEST_F(QueryNativesTest, EnchantBonusesOfAnyLevelAreExactAndHeldToTheIntRange)
+{
+    GQvServerType = 0;
+    const auto Defense = [&](INT CrystalType, INT Level, INT Base) {
+        return CallInt(TEXT("GetPhysicalDefense"),
+                       [&](FScriptCall& Call) { Call.Int(CrystalType).Int(Level).Int(Base).Int(0); });
+    };
+    const auto Damage = [&](INT CrystalType, INT Level, INT Base, INT Kind) {
+        return CallInt(TEXT("GetPhysicalDamage"), [&](FScriptCall& Call) {
+            Call.Int(3).Struct(FINT64(0)).Int(CrystalType).Int(Level).Int(Base).Int(Kind);
+        });
+    };
+    const struct
+    {
+        const char* Name;
+        INT Answer, Expected;
+    } Cases[] = {
+        // 2 + 2 + 2 + 4 + 4 + 4 + 6 + 6 + 6, then 6 a level.
+        {"R armour, level 10", Defense(8, 10, 0), 42},
+        {"R armour, level 100,000,000", Defense(8, 100000000, 0), 599999982},
+        {"R armour, the largest level", Defense(8, MAXINT, 100), MAXINT},
+        {"R armour, a negative level", Defense(8, -MAXINT - 1, 100), 100},
+        {"S armour, the largest level", Defense(5, MAXINT, 100), MAXINT},
+        {"S armour, the smallest level", Defense(5, -MAXINT - 1, -100), -MAXINT - 1},
+        // Tiers 6, 12, 18, 24, 30 three levels each, then 30 a level; 45 a level for kind 1.
+        {"R weapon, level 1,000,000", Damage(8, 1000000, 0, 0), 29999820},
+        {"R weapon of kind 1, level 1,000,000", Damage(8, 1000000, 0, 1), 44999730},
+        {"R weapon, the largest level", Damage(8, MAXINT, MAXINT, 0), MAXINT},
+        {"B weapon, the largest level", Damage(3, MAXINT, 10, 0), MAXINT},
+    };
+    for (const auto& Case : Cases)
+        EXPECT_EQ(Case.Answer, Case.Expected) << Case.Name;
+
+    // The armour slot's bonuses are added to what the structure held: 0 + 0 + 0 + 2 + 2 + 2 + 4 + 4 + 4,
+    // then 4 a level, for the first; 1.4 and 2.8 for the second.
+    FArmorEnchantBonusValue Armor;
+    Armor.BonusValues[0] = 1.f;
+    EXPECT_EQ(CallInt(TEXT("GetArmorBonusEnchantValue"),
+                      [&](FScriptCall& Call) { Call.Struct(FINT64(0x400)).Int(8).Int(1000000).Int(0).Variable(Armor); }),
+              1);
+    EXPECT_FLOAT_EQ(Armor.BonusValues[0], 3999983.f);
+    EXPECT_NEAR(Armor.BonusValues[1], 2799987.4f, 0.5f);
+    EXPECT_EQ(CallInt(TEXT("GetArmorBonusEnchantValue"),
+                      [&](FScriptCall& Call) { Call.Struct(FINT64(0x400)).Int(8).Int(MAXINT).Int(0).Variable(Armor); }),
+              1);
+    EXPECT_FLOAT_EQ(Armor.BonusValues[0], static_cast<FLOAT>(3999983.0 + 4.0 * (MAXINT - 9.0) + 18.0));
+}
+
 TEST_F(QueryNativesTest, ShotPowerCountsEnchantLevelsUpToThirty)
 {
     GQvGameData->SetEnchantStatBonusConstant(1, 2, 3, FQvEnchantStatBonus{1.5f, 2.5f});

@@ -4,7 +4,9 @@
 #include "QueryNativesTest.h"
 
 #include "Config.h"
+#include "GameEngine.h"
 #include "LaunchURL.h"
+#include "Viewport.h"
 #include "Binding/ScriptStructsItem.h"
 #include "GameData/NCDataManager.h"
 #include "ItemWindows/NCCoolTimeIcon.h"
@@ -88,8 +90,11 @@ TEST_F(WindowActionNativesTest, AnItemLinkNamesTheInstanceOrElseTheKind)
     EXPECT_EQ(EventCount(ChatInput), 0);
 }
 
+// The engine's client runs its step before an outside browser first, whatever the address.
 TEST_F(WindowActionNativesTest, TheChargePageOpensOnlyAnHttpsAddress)
 {
+    UClient* Client = Console->GetEngine()->GetClient();
+    ASSERT_NE(Client, nullptr);
     const struct
     {
         const char* Ini;
@@ -105,8 +110,10 @@ TEST_F(WindowActionNativesTest, TheChargePageOpensOnlyAnHttpsAddress)
     {
         SetIniText(TEXT("qv.ini"), Case.Ini);
         FLaunchURLCapture Capture;
+        Client->Calls.Empty();
         CallInt(TEXT("ShowCashChargeWebSite"));
         EXPECT_TEXT_EQ(Capture.URLs(), Case.Opened) << Case.Ini;
+        EXPECT_TEXT_EQ(Client->Calls, TArray<FString>({TEXT("BeforeExternalBrowser")})) << Case.Ini;
     }
 }
 

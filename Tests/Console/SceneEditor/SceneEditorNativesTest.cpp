@@ -48,16 +48,22 @@ TEST_F(SceneEditorTest, EveryChangeOfTheStepListRaisesTheWholeList)
     Call(TEXT("DeleteScene"), Ints({-1}));
     Call(TEXT("DeleteScene"), Ints({4}));
     EXPECT_EQ(Events.Count(SceneListEvent), 0);
-    Call(TEXT("AddScene"), Ints({9}));
+    for (const INT Index : {9, 4, -2})
+        Call(TEXT("AddScene"), Ints({Index}));
     EXPECT_EQ(Scene()->GetCount(), 4);
-    EXPECT_EQ(Events.Count(SceneListEvent), 1);
+    EXPECT_EQ(Events.Count(SceneListEvent), 3);
+    // An index of a step inserts a new one before it.
+    Call(TEXT("AddScene"), Ints({3}));
+    ASSERT_EQ(Scene()->GetCount(), 5);
+    EXPECT_TEXT_EQ(Scene()->GetItem(3)->Desc, TEXT(""));
+    EXPECT_TEXT_EQ(Scene()->GetItem(4)->Desc, TEXT("first"));
 
     // The last step stays.
-    for (INT Step = 0; Step < 4; ++Step)
+    for (INT Step = 0; Step < 5; ++Step)
         Call(TEXT("DeleteScene"), Ints({0}));
     EXPECT_EQ(Scene()->GetCount(), 1);
     EXPECT_TEXT_EQ(Scene()->GetItem(0)->Desc, TEXT("first"));
-    EXPECT_EQ(Events.Count(SceneListEvent), 4);
+    EXPECT_EQ(Events.Count(SceneListEvent), 8);
 }
 
 TEST_F(SceneEditorTest, GettersWriteOnlyForAStepThatExists)

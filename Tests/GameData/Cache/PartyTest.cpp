@@ -83,8 +83,21 @@ TEST_F(FPartyTest, MembersAreListedOnceByCreatureIdAndLookedUpByIt)
     EXPECT_EQ(Data->DeletePartyMember(1), 1);
     EXPECT_EQ(Data->DeletePartyMember(1), 1);
     EXPECT_TEXT_EQ(Order(), TEXT("B"));
+    EXPECT_EQ(Data->GetPartyMemberInfoWithCreatureID(1), nullptr);
+    // A member that left may join again, also after the whole party is gone; a duplicate is
+    // still refused.
+    AddMembers({{1, TEXT("C")}});
+    Data->MovePartyMember(1, 0);
+    EXPECT_TEXT_EQ(Order(), TEXT("CB"));
+    EXPECT_TEXT_EQ(Data->GetPartyMemberInfoWithCreatureID(1)->Name.GetRealName(), TEXT("C"));
     EXPECT_EQ(Data->DeleteAllPartyMember(), 1);
     EXPECT_EQ(Data->GetPartyMemberCount(), 0);
+    EXPECT_FALSE(Data->IsPartyMember(2));
+    AddMembers({{2, TEXT("D")}});
+    NCPartyMemberInfo* Again = NewMember(2, TEXT("E"));
+    EXPECT_EQ(Data->AddPartyMember(Again), 0);
+    delete Again;
+    EXPECT_TEXT_EQ(Order(), TEXT("D"));
 }
 
 TEST_F(FPartyTest, MovingAMemberKeepsTheOthersInOrder)

@@ -266,6 +266,11 @@ TEST_F(QuestNativesTest, JournalNamesShortenedByLanguageAndMode)
         }), Case.Split) << FString(Case.Name).ToUtf8();
     }
 
+    // A name longer than 511 characters is cut to 511 before it is broken.
+    FString LongName = TEXT("The hunt ");
+    while (LongName.Len() < 600)
+        LongName += TEXT("x");
+    const FString LongNameLine = FString(TEXT("The hunt\n")) + LongName.Mid(9, 511 - 9);
     struct FLineCase
     {
         INT LanguageType;
@@ -276,7 +281,8 @@ TEST_F(QuestNativesTest, JournalNamesShortenedByLanguageAndMode)
          {FLineCase{0, TEXT("Short name"), TEXT("Short name")},
           FLineCase{0, TEXT("The hunt of the grey wolves"), TEXT("The hunt of the grey\nwolves")},
           FLineCase{0, TEXT("Abcdefghijklmnopqrstuvwxyz"), TEXT("Abcdefghijklmnopqrstuv\nwxyz")},
-          FLineCase{1, TEXT("The hunt of the grey wolves"), TEXT("The hunt of the grey wolves")}})
+          FLineCase{1, TEXT("The hunt of the grey wolves"), TEXT("The hunt of the grey wolves")},
+          FLineCase{0, *LongName, *LongNameLine}})
     {
         GLanguageType = Case.LanguageType;
         EXPECT_TEXT_EQ(QuestNatives::Call<FString>(TEXT("GetQuestJournalNameLine"), [&](FScriptCall& Call) {

@@ -100,6 +100,32 @@ TEST_F(GoodsInventoryTest, APremiumEntryIsNamedAfterItsItemAndHoldsOnlyThatItem)
     EXPECT_EQ(Box.ContainItems[1].Quantity, -1);
 }
 
+// The gift flag arrives as a signed byte and keeps its sign, on both kinds of entry.
+TEST_F(GoodsInventoryTest, TheGiftFlagIsASignedByte)
+{
+    AddItem(57, TEXT("Glow Stone"), TEXT("It glows."), TEXT("Icon.glow"));
+    const struct
+    {
+        INT Sent;
+        INT Shown;
+    } Cases[] = {{0, 0}, {1, 1}, {-1, -1}, {255, -1}, {0x101, 1}, {0x80, -128}};
+    for (const auto& Case : Cases)
+    {
+        Play(TEXT("GoodsInventroyClearItemList"), {});
+        Play(TEXT("GoodsInventroyAddItem"), {1, 2, 12, TEXT("Box"), TEXT(""), 0, 0, 1, Case.Sent, TEXT(""), TEXT("")});
+        Play(TEXT("GoodsInventroyAddPremiumItem"), {3, 4, Case.Sent, TEXT("Talsa"), 57, 1, 0});
+        for (INT Index = 0; Index < 2; ++Index)
+        {
+            TakeLines();
+            Goods().OnGoodsInventoryItemDesc(Index);
+            const TArray<FString> Raised = TakeLines();
+            ASSERT_EQ(Raised.Num(), 1);
+            EXPECT_NE(Raised[0].InStr(FString::Printf(TEXT(" goodsGift=%d "), Case.Shown)), INDEX_NONE)
+                << Case.Sent << " " << Utf8(Raised[0]);
+        }
+    }
+}
+
 TEST_F(GoodsInventoryTest, ARemainingTimeBeyondTheCountDownIsNotCutToItsLowHalf)
 {
     Play(TEXT("GoodsInventroyAddItem"), {1, 2, 12, TEXT("Box"), TEXT(""), 60, 1, 2, 0, TEXT(""), TEXT("")});

@@ -1,6 +1,7 @@
 // The bonuses enchant levels add to an item's attack and defence. Below the R grades (crystal
 // types under 8) a level count is multiplied by an entry of the enchant table; from the R grades
-// on, per-level tiers are summed in single precision and truncated.
+// on, per-level tiers are summed and truncated. Every figure is held to the INT range, since the
+// level comes from scripts and the server unchecked.
 #include "Console/NConsoleWnd.h"
 #include "Binding/ScriptStructsItem.h"
 #include "ItemData.h"
@@ -43,26 +44,43 @@ UBOOL IsSecondEdition()
     return GQvServerType == 2;
 }
 
+// The levels after which the armour and the weapon tiers stop growing.
+constexpr INT ArmorTierCap = 9;
+constexpr INT WeaponTierCap = 15;
+
 // The armour tier of level i: levels 1 to 3 give 0, 4 to 6 give k, 7 and above 2k.
 FLOAT ArmorTier(INT Level, FLOAT K)
 {
-    return static_cast<FLOAT>((std::min(Level, 9) - 1) / 3) * K;
+    return static_cast<FLOAT>((std::min(Level, ArmorTierCap) - 1) / 3) * K;
 }
 
 // The weapon tier of level i: one k more every three levels, up to level 15.
 FLOAT WeaponTier(INT Level, FLOAT K)
 {
-    return static_cast<FLOAT>((std::min(Level, 15) - 1) / 3 + 1) * K;
+    return static_cast<FLOAT>((std::min(Level, WeaponTierCap) - 1) / 3 + 1) * K;
 }
 
-// The sum of the tiers of levels 1 to Level, in single precision.
+// Start plus the tiers of levels 1 to Level. The levels up to the cap are added one at a time in
+// single precision; past the cap every level adds the cap's tier, so the rest is one product and
+// the cost does not grow with the level.
 template <typename FTier>
-FLOAT SumTiers(INT Level, FTier Tier)
+DOUBLE SumTiers(FLOAT Start, INT Level, INT Cap, FTier Tier)
 {
-    FLOAT Sum = 0.f;
-    for (INT Each = 1; Each <= Level; ++Each)
+    FLOAT Sum = Start;
+    for (INT Each = 1; Each <= std::min(Level, Cap); ++Each)
         Sum += Tier(Each);
-    return Sum;
+    return Level > Cap ? Sum + static_cast<DOUBLE>(Level - Cap) * Tier(Cap) : Sum;
+}
+
+INT AddSaturated(INT Base, INT Bonus)
+{
+    return appSaturateToInt(static_cast<DOUBLE>(Base) + Bonus);
+}
+
+// A level count times an enchant table entry, truncated.
+INT ScaleByTable(INT Count, FLOAT Factor)
+{
+    return appSaturateToInt(static_cast<FLOAT>(Count) * Factor);
 }
 
 INT DefenseBonus(INT StatKind, INT CrystalType, INT Level, INT Kind)
@@ -70,7 +88,7 @@ INT DefenseBonus(INT StatKind, INT CrystalType, INT Level, INT Kind)
     const INT Value = NConsoleWnd::GetArmorEnchantedValue(Level, CrystalType, Kind);
     if (CrystalType >= FirstRGrade)
         return Value;
-    return static_cast<INT>(static_cast<FLOAT>(Value) * NConsoleWnd::GetEnchantTableValue(StatKind, 0, CrystalType));
+    return ScaleByTable(Value, NConsoleWnd::GetEnchantTableValue(StatKind, 0, CrystalType));
 }
 
 INT DamageBonus(INT StatKind, INT WeaponType, SQWORD SlotBits, INT CrystalType, INT Level, INT Kind)
@@ -79,13 +97,13 @@ INT DamageBonus(INT StatKind, INT WeaponType, SQWORD SlotBits, INT CrystalType, 
         return 0;
     const INT WeaponClass = NConsoleWnd::GetItemTypeForEnchantAddFromAttackType(WeaponType, SlotBits);
     if (CrystalType < FirstRGrade)
-        return static_cast<INT>(static_cast<FLOAT>(NConsoleWnd::GetWeaponEnchantedNum(Level)) *
-                                NConsoleWnd::GetEnchantTableValue(StatKind, WeaponClass, CrystalType));
+        return ScaleByTable(NConsoleWnd::GetWeaponEnchantedNum(Level),
+                            NConsoleWnd::GetEnchantTableValue(StatKind, WeaponClass, CrystalType));
     const INT Row = KindRow(Kind);
     if (Row < 0)
         return 0;
     const FLOAT K = StatKind == StatPhysicalDamage ? PhysicalTier[Row][WeaponClass] : MagicalTier[Row];
-    return static_cast<INT>(SumTiers(Level, [K](INT Each) { return WeaponTier(Each, K); }));
+    return appSaturateToInt(SumTiers(0.f, Level, WeaponTierCap, [K](INT Each) { return WeaponTier(Each, K); }));
 }
 
 // A member of the bonus values and its tier coefficients (ordinary, second kind).
@@ -113,18 +131,18 @@ constexpr FBonusMember ArmorBonusMembers[] = {
 
 INT NConsoleWnd::GetWeaponEnchantedNum(INT Level)
 {
-    return Level <= 3 ? Level : 2 * Level - 3;
+    return Level <= 3 ? Level : appSaturateToInt(2.0 * Level - 3);
 }
 
 INT NConsoleWnd::GetArmorEnchantedValue(INT Level, INT CrystalType, INT Kind)
 {
     if (CrystalType < FirstRGrade)
-        return Level <= 3 ? Level : 3 * Level - 6;
+        return Level <= 3 ? Level : appSaturateToInt(3.0 * Level - 6);
     const INT Row = KindRow(Kind);
     if (Row < 0)
         return 0;
     const FLOAT K = Row ? 3.f : 2.f;
-    return static_cast<INT>(SumTiers(Level, [K](INT Each) { return ArmorTier(Each, K) + K; }));
+    return appSaturateToInt(SumTiers(0.f, Level, ArmorTierCap, [K](INT Each) { return ArmorTier(Each, K) + K; }));
 }
 
 FLOAT NConsoleWnd::GetEnchantTableValue(INT StatKind, INT WeaponClass, INT CrystalType)
@@ -165,17 +183,17 @@ INT NConsoleWnd::GetEnchantedShieldDefenseBonus(INT CrystalType, INT Level, INT 
 
 INT NConsoleWnd::GetPhysicalDefense(INT CrystalType, INT Level, INT BaseValue, INT Kind)
 {
-    return BaseValue + GetEnchantedPhysicalDefenseBonus(CrystalType, Level, Kind);
+    return AddSaturated(BaseValue, GetEnchantedPhysicalDefenseBonus(CrystalType, Level, Kind));
 }
 
 INT NConsoleWnd::GetMagicalDefense(INT CrystalType, INT Level, INT BaseValue, INT Kind)
 {
-    return BaseValue + GetEnchantedMagicalDefenseBonus(CrystalType, Level, Kind);
+    return AddSaturated(BaseValue, GetEnchantedMagicalDefenseBonus(CrystalType, Level, Kind));
 }
 
 INT NConsoleWnd::GetShieldDefense(INT CrystalType, INT Level, INT BaseValue, INT Kind)
 {
-    return BaseValue + GetEnchantedShieldDefenseBonus(CrystalType, Level, Kind);
+    return AddSaturated(BaseValue, GetEnchantedShieldDefenseBonus(CrystalType, Level, Kind));
 }
 
 INT NConsoleWnd::GetItemTypeForEnchantAddFromAttackType(INT WeaponType, SQWORD SlotBits)
@@ -218,12 +236,12 @@ INT NConsoleWnd::GetEnchantedMagicalDamageBonus(INT WeaponType, SQWORD SlotBits,
 
 INT NConsoleWnd::GetPhysicalDamage(INT WeaponType, SQWORD SlotBits, INT CrystalType, INT Level, INT BaseValue, INT Kind)
 {
-    return BaseValue + GetEnchantedPhysicalDamageBonus(WeaponType, SlotBits, CrystalType, Level, Kind);
+    return AddSaturated(BaseValue, GetEnchantedPhysicalDamageBonus(WeaponType, SlotBits, CrystalType, Level, Kind));
 }
 
 INT NConsoleWnd::GetMagicalDamage(INT WeaponType, SQWORD SlotBits, INT CrystalType, INT Level, INT BaseValue, INT Kind)
 {
-    return BaseValue + GetEnchantedMagicalDamageBonus(WeaponType, SlotBits, CrystalType, Level, Kind);
+    return AddSaturated(BaseValue, GetEnchantedMagicalDamageBonus(WeaponType, SlotBits, CrystalType, Level, Kind));
 }
 
 void NConsoleWnd::GetItemBonusEnchantValue(INT ClassID, INT CrystalType, INT Level, INT Kind, FItemEnchantBonusValue& Out)
@@ -235,7 +253,8 @@ void NConsoleWnd::GetItemBonusEnchantValue(INT ClassID, INT CrystalType, INT Lev
     for (const FBonusMember& Each : ItemBonusMembers)
     {
         if (Data->EnchantStatBits & Each.Bit)
-            Out.BonusValues[Each.Member - 1] = SumTiers(Level, [&](INT Step) { return ArmorTier(Step, Each.K[Row]); });
+            Out.BonusValues[Each.Member - 1] = static_cast<FLOAT>(
+                SumTiers(0.f, Level, ArmorTierCap, [&](INT Step) { return ArmorTier(Step, Each.K[Row]); }));
     }
 }
 
@@ -249,7 +268,8 @@ void NConsoleWnd::GetArmorBonusEnchantValue(SQWORD SlotBits, INT CrystalType, IN
     {
         if (SlotBits != Each.Bit)
             continue;
-        for (INT Step = 1; Step <= Level; ++Step)
-            Out.BonusValues[Each.Member - 1] += ArmorTier(Step, Each.K[Row]);
+        FLOAT& Value = Out.BonusValues[Each.Member - 1];
+        const auto Tier = [&](INT Step) { return ArmorTier(Step, Each.K[Row]); };
+        Value = static_cast<FLOAT>(SumTiers(Value, Level, ArmorTierCap, Tier));
     }
 }

@@ -10,6 +10,7 @@
 #include "ItemData.h"
 #include "Loader/XMLUIManager.h"
 
+#include <cstdint>
 #include <limits>
 
 namespace
@@ -23,6 +24,12 @@ constexpr INT PremiumCondition = 1;
 SQWORD GoodsServerID(INT Key1, INT Key2)
 {
     return static_cast<SQWORD>((static_cast<QWORD>(static_cast<DWORD>(Key1)) << 32) | static_cast<DWORD>(Key2));
+}
+
+// The gift flag arrives as a signed byte and is widened with its sign.
+INT GiftFlag(INT Gift)
+{
+    return static_cast<int8_t>(Gift);
 }
 
 // The server's remaining seconds within what the count-down can show; a value outside is logged.
@@ -59,7 +66,7 @@ void NConsoleWnd::GoodsInventroyAddPremiumItem(INT Key1, INT Key2, INT Gift, con
     const FString Name = FString::Printf(TEXT("%s X%d"), *GQvItemData->GetItemName(ItemClassID), Count);
     const INT Index = m_GoodsInventory.AddItem(PremiumGoodsType, GoodsServerID(Key1, Key2), ItemClassID, Name,
                                                GQvItemData->GetItemDescription(ItemClassID), 0, PremiumCondition,
-                                               static_cast<BYTE>(Gift), Sender, FString());
+                                               GiftFlag(Gift), Sender, FString());
     if (Index != -1)
         m_GoodsInventory.AddContainItem(Index, ItemClassID, Count);
     unguard;
@@ -73,7 +80,7 @@ INT NConsoleWnd::GoodsInventroyAddItem(INT Key1, INT Key2, INT IconID, const FSt
     const SQWORD Remain = static_cast<SQWORD>((static_cast<QWORD>(static_cast<DWORD>(RemainHigh)) << 32) |
                                               static_cast<DWORD>(RemainLow));
     return m_GoodsInventory.AddItem(OrdinaryGoodsType, GoodsServerID(Key1, Key2), IconID, Name, Description,
-                                    ShownRemainSeconds(Remain), ConditionType, static_cast<BYTE>(Gift), Sender,
+                                    ShownRemainSeconds(Remain), ConditionType, GiftFlag(Gift), Sender,
                                     SenderMessage);
     unguard;
 }
