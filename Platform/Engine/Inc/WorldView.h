@@ -1,6 +1,6 @@
 // FQvWorldView: the game world as the UI's cursor choice reads it: the player's pawn, the actor
 // and the item under the pointer, the user records of the characters around, the player's own
-// record, pet and summons, and the current target. The host (or a test) fills it; it owns none
+// record and the current target. The host (or a test) fills it; it owns none
 // of the objects it points to.
 #pragma once
 
@@ -18,10 +18,8 @@ struct CORE_API FQvWorldView
     // The user records by object id.
     TMap<INT, User*> Users;
     APawn* PlayerPawn = nullptr;
-    // Object ids: the player's own record, its pet and its summoned creatures (0 for none).
+    // The object id of the player's own record (0 for none).
     INT PlayerID = 0;
-    INT PetID = 0;
-    TArray<INT> SummonIDs;
     // The current target's object id; 0 for none.
     INT SelectedID = 0;
     APawn* PointedActor = nullptr;
