@@ -79,7 +79,9 @@ void NCAnimTexture::SetTimes(FLOAT Speed)
 void NCAnimTexture::Tick(FLOAT)
 {
     constexpr INT StepsTakenOneByOne = 4096;
-    const FLOAT Period = 1.f / std::clamp(FrameRate, MinFrameRate, MaxFrameRate);
+    // A frame rate that is no number (from a damaged package) plays as the slowest one.
+    const FLOAT Rate = std::isnan(FrameRate) ? MinFrameRate : std::clamp(FrameRate, MinFrameRate, MaxFrameRate);
+    const FLOAT Period = 1.f / Rate;
     const FLOAT Elapsed = NCObject::GetDeltaTime();
     const FLOAT Sum = Accumulator + Elapsed * m_Speed;
     if (std::isfinite(Sum) && Sum < Period * StepsTakenOneByOne)
