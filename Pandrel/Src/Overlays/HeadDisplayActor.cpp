@@ -147,8 +147,8 @@ FString StaticObjectHeadDisplayInfo::DescribeObject() const
 {
     const void* Current = GConsoleWnd ? GConsoleWnd->GetServerObjectInfo(ObjectID) : nullptr;
     auto Address = [](const void* Pointer) { return static_cast<QWORD>(reinterpret_cast<uintptr_t>(Pointer)); };
-    return FString::Printf(TEXT("orgPtr:[%08llX](%d) srcPtr:[%08llX] NameablePtr:[%08llX]"), Address(Nameable), ObjectID,
-                           Address(Current), Address(Nameable));
+    return FString::Printf(TEXT("orgPtr:[%08llX](%d) srcPtr:[%08llX] NameablePtr:[%08llX]"), Address(Nameable),
+                           ObjectID, Address(Current), Address(Nameable));
 }
 
 const TCHAR* StaticObjectHeadDisplayInfo::GetName() const

@@ -153,8 +153,9 @@ TEST_F(WindowCommandsTest, ThePageSourceIsNotWrittenThroughALinkOutOfTheClientsF
     std::filesystem::create_directory_symlink(Outside, TempFolder / "Interface");
     std::filesystem::create_symlink(Outside / "page.html", TempFolder / "linked.html");
     std::filesystem::create_directories(TempFolder / "Pages");
-    for (const TCHAR* Refused : {TEXT("webbrowser source path=Interface/x.html"), TEXT("webbrowser source path=INTERFACE\\x.html"),
-                                 TEXT("webbrowser source path=linked.html"), TEXT("webbrowser source path=Interface")})
+    for (const TCHAR* Refused :
+         {TEXT("webbrowser source path=Interface/x.html"), TEXT("webbrowser source path=INTERFACE\\x.html"),
+          TEXT("webbrowser source path=linked.html"), TEXT("webbrowser source path=Interface")})
         EXPECT_EQ(Run(Refused), 1) << Utf8(Refused);
     EXPECT_EQ(TakeNotices().Num(), 4);
     EXPECT_TRUE(std::filesystem::is_empty(Outside));
