@@ -80,23 +80,27 @@ NCItemWnd* FillGrid(NConsoleWnd* Console, INT Count)
     return Grid;
 }
 
+// Count / 5 finds of each kind; kept out of line so that an instruction count can take it alone.
+[[gnu::noinline]] INT FindAcrossTheGrid(const NCItemList& Items, INT Count)
+{
+    INT Sum = 0;
+    for (INT Find = 0; Find < Count / 5; ++Find)
+    {
+        const INT ServerID = 1 + static_cast<INT>((static_cast<SQWORD>(Find) * 7919) % Count);
+        Sum += Items.FindItem(0, ServerID);
+        Sum += Items.FindItem(1 + ServerID % 1000, 0);
+        Sum += Items.FindItem(1 + (ServerID - 1) % 1000, ServerID);
+    }
+    return Sum;
+}
+
 void BM_ItemGridFinds(benchmark::State& State)
 {
     const INT Count = static_cast<INT>(State.range(0));
     FRunningConsole Running;
     NCItemWnd* Grid = FillGrid(Running.GetConsole(), Count);
     for (auto _ : State)
-    {
-        INT Sum = 0;
-        for (INT Find = 0; Find < Count / 5; ++Find)
-        {
-            const INT ServerID = 1 + (Find * 7919) % Count;
-            Sum += Grid->GetItems().FindItem(0, ServerID);
-            Sum += Grid->GetItems().FindItem(1 + ServerID % 1000, 0);
-            Sum += Grid->GetItems().FindItem(1 + (ServerID - 1) % 1000, ServerID);
-        }
-        benchmark::DoNotOptimize(Sum);
-    }
+        benchmark::DoNotOptimize(FindAcrossTheGrid(Grid->GetItems(), Count));
     State.SetComplexityN(Count);
 }
 
@@ -122,5 +126,5 @@ void BM_ItemGridDeleteFront(benchmark::State& State)
 }
 
 BENCHMARK(BM_PaintFullItemGrid)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ItemGridFinds)->Arg(10000)->Arg(100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ItemGridFinds)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ItemGridDeleteFront)->Arg(10000)->Arg(100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
