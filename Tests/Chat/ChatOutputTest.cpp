@@ -116,9 +116,9 @@ TEST_F(ChatOutputTest, ASpeakersNameBecomesALinkToTheSpeaker)
         EXPECT_EQ(Pieces[0].Relation, Case.Relation) << Case.Label;
         EXPECT_EQ(Pieces[0].Level, Case.Level) << Case.Label;
         EXPECT_TEXT_EQ(Pieces[1].Title, TEXT(": psst")) << Case.Label;
-        // The event itself carries the bytes the whisper came with.
-        EXPECT_TEXT_EQ(Events[0].Value(TEXT("Relation")), TEXT("3")) << Case.Label;
-        EXPECT_TEXT_EQ(Events[0].Value(TEXT("Level")), TEXT("40")) << Case.Label;
+        // The event carries the relation and level the link shows.
+        EXPECT_TEXT_EQ(Events[0].Value(TEXT("Relation")), FString::Printf(TEXT("%d"), Case.Relation)) << Case.Label;
+        EXPECT_TEXT_EQ(Events[0].Value(TEXT("Level")), FString::Printf(TEXT("%d"), Case.Level)) << Case.Label;
     }
 }
 

@@ -13,6 +13,8 @@
 #include "Texture.h"
 #include "TextureRegistry.h"
 
+#include <limits>
+
 namespace
 {
 struct FAnimEndParms
@@ -211,4 +213,55 @@ TEST_F(AnimTextureTest, HandleNativesDriveTheAnimationAndSkipPlainTextures)
     Run(PlainHandle, TEXT("SetUV"), [](FScriptCall& Call) { Call.Int(2).Int(3); });
     EXPECT_EQ(Plain->GetU(), 2) << "the texture natives still work";
     EXPECT_EQ(Plain->GetTexture(), Frames[0]);
+}
+
+// A frame of any length is stepped at once: many steps land where as many short frames would, a
+// huge speed returns at once, and a speed that is no number is refused.
+TEST_F(AnimTextureTest, AnySpeedStepsAtOnceAndASpeedThatIsNoNumberIsRefused)
+{
+    const struct
+    {
+        const char* Name;
+        INT LoopCount;
+        FLOAT Speed;
+        INT Shown, LoopsLeft, State;
+        TArray<FString> Events;
+    } Cases[] = {
+        {"70 steps of an endless animation", -1, 70.f, 1, -1, NCAnimTexture::ANIM_Playing, {}},
+        {"7 steps through two counted passes", 3, 7.f, 1, 1, NCAnimTexture::ANIM_Playing, {}},
+        {"a speed of 1e8 ends the count", 5, 1e8f, 0, 1, NCAnimTexture::ANIM_Stopped, {TEXT("End anim")}},
+        {"a speed of 1e30 keeps an endless animation going", -1, 1e30f, -1, -1, NCAnimTexture::ANIM_Playing, {}},
+    };
+    for (const auto& Case : Cases)
+    {
+        Journal().Empty();
+        Anim->SetTexture(TEXT("Anim.Walk.A"));
+        // Eight frames a second: an eighth of a second is one step, exactly.
+        Anim->GetAnimTexture()->FrameRate = 8.f;
+        Anim->SetLoopCount(Case.LoopCount);
+        Anim->SetTimes(Case.Speed);
+        Anim->Play();
+        Frame(0.125f);
+        if (Case.Shown >= 0)
+            EXPECT_EQ(ShownFrame(), Case.Shown) << Case.Name;
+        else
+            EXPECT_NE(ShownFrame(), -1) << Case.Name;
+        EXPECT_EQ(Anim->GetAnimTexture()->GetLoopCount(), Case.LoopsLeft) << Case.Name;
+        EXPECT_EQ(Anim->GetAnimTexture()->GetAnimTextureState(), Case.State) << Case.Name;
+        EXPECT_EQ(Journal(), Case.Events) << Case.Name;
+    }
+
+    Anim->SetTexture(TEXT("Anim.Walk.A"));
+    Anim->GetAnimTexture()->FrameRate = 8.f;
+    Anim->SetLoopCount(-1);
+    Anim->SetTimes(2.f);
+    FLogCapture Log;
+    for (const FLOAT Speed : {std::numeric_limits<FLOAT>::infinity(), -std::numeric_limits<FLOAT>::infinity(),
+                              std::numeric_limits<FLOAT>::quiet_NaN()})
+        Anim->SetTimes(Speed);
+    EXPECT_EQ(Anim->GetAnimTexture()->GetTimes(), 2.f);
+    EXPECT_EQ(Log.Count(NAME_Warning), 3);
+    Anim->Play();
+    Frame(0.125f);
+    EXPECT_EQ(ShownFrame(), 2);
 }

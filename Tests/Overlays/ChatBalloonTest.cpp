@@ -7,6 +7,7 @@
 #include "Flash/GFxUIManager.h"
 #include "GFxMovie.h"
 #include "Overlays/HeadDisplayChatBox.h"
+#include "Chat/NCChatManager.h"
 
 #include <filesystem>
 #include <unistd.h>
@@ -197,4 +198,18 @@ TEST_F(ChatBalloonTest, AChangedTextRegistersTheBalloonAnew)
     EXPECT_FALSE(Balloons().IsExist(7));
     Frame({{10.f, 7}});
     EXPECT_TEXT_EQ(MovieLog(), Lines({TEXT("1 7 7"), TEXT("1 7 7")}));
+}
+
+// A line that arrives while the balloons are Flash's tells them the speaker's text changed.
+TEST_F(ChatBalloonTest, AnArrivingLineRegistersItsSpeakersFlashBalloonAnew)
+{
+    WriteBalloonMovie();
+    NCXMLChatManager* Chat = Console->GetChatManager();
+    Frame({{10.f, FTargetingScene::OtherID}});
+    Plates()->UseGFxChatBox(0);
+    Chat->AddChatMessage(FTargetingScene::OtherID, TEXT("Brenna"), TEXT("hi"), 0, 0, -1, 0);
+    EXPECT_TRUE(Balloons().IsExist(FTargetingScene::OtherID));
+    Plates()->UseGFxChatBox(1);
+    Chat->AddChatMessage(FTargetingScene::OtherID, TEXT("Brenna"), TEXT("hi again"), 0, 0, -1, 0);
+    EXPECT_FALSE(Balloons().IsExist(FTargetingScene::OtherID));
 }

@@ -112,3 +112,14 @@ TEST_F(HeadDisplayLayoutCommandTest, TheChatBoxSettingsReachTheNamePlatesAndTheM
     EXPECT_EQ(Plates()->GetGfxChatBoxMessageType(), 3);
     EXPECT_TEXT_EQ(MovieLog(), Lines({TEXT("100 Hi all 3 12 14 0 90 240"), TEXT("100 Hi all 3 12 14 4 40 240")}));
 }
+
+TEST_F(HeadDisplayLayoutCommandTest, KeysMissingFromTheSettingsFileKeepTheDefaults)
+{
+    std::ofstream("ChatBoxConfig.ini") << "[detail]\ntype=2\n";
+    EXPECT_EQ(Run(TEXT("chatload")), 1);
+    EXPECT_EQ(Plates()->GetGfxChatBoxFarRange(), 600.f);
+    EXPECT_EQ(Plates()->GetGfxChatBoxNearRange(), 320.f);
+    EXPECT_EQ(Plates()->GetGfxChatBoxVisibleRange(), 1000);
+    EXPECT_EQ(Plates()->IsUseGFxChatBox(), 1);
+    EXPECT_EQ(Plates()->GetGfxChatBoxMessageType(), 2);
+}

@@ -4,6 +4,12 @@
 
 #include "GameData.h"
 #include "OptionGlobals.h"
+#include "ParamStack.h"
+#include "Handlers/NCReceiverRegistry.h"
+#include "Nameable.h"
+#include "Overlays/HeadDisplayActor.h"
+
+#include <stdexcept>
 
 #include <functional>
 
@@ -216,4 +222,86 @@ TEST_F(NamePlateConditionTest, AStaticObjectAnswersNoUserData)
     EXPECT_EQ(Object.GetPledgeCrestTexture(), nullptr);
     EXPECT_EQ(Object.GetColosseumTeam(), 0);
     EXPECT_EQ(Object.GetTacticalSign(), -1);
+}
+
+// The hunger bar shows over the player's pet: the servant whose id the console's pet record holds,
+// as the pet receivers fill it.
+TEST_F(NamePlateConditionTest, TheHungerBarShowsOverThePetOfThePetRecord)
+{
+    auto PlayPet = [this](INT ServerID) {
+        QvParamStack Stack;
+        for (const INT Value : {2, ServerID, 0, 0, 0})
+            Stack.PushBack(static_cast<SQWORD>(Value));
+        ASSERT_TRUE(NCReceiverRegistry::Invoke(*Console, TEXT("SetPetInfo"), Stack));
+    };
+    Scene->Other.bNPC = 1;
+    Scene->Other.bServant = 1;
+    Scene->Other.bMyServant = 1;
+    Plates()->m_bShowMySummonPet = 1;
+    EXPECT_EQ(BuildOther().StatusBar.HungerBar, 0) << "no pet";
+    PlayPet(FTargetingScene::OtherID + 1);
+    EXPECT_EQ(BuildOther().StatusBar.HungerBar, 0) << "another pet";
+    PlayPet(FTargetingScene::OtherID);
+    EXPECT_EQ(BuildOther().StatusBar.HungerBar, 1) << "the pet";
+    Scene->Other.bServant = 0;
+    EXPECT_EQ(BuildOther().StatusBar.HungerBar, 0) << "a creature of the pet's id that is no servant";
+    Scene->Other.bServant = 1;
+    PlayPet(-1);
+    EXPECT_EQ(BuildOther().StatusBar.HungerBar, 0) << "the pet dismissed";
+}
+
+namespace
+{
+// A static object whose name the test sets; a name of "!" makes the engine fail with its own
+// exception, "?" with another one.
+class FPlateObject : public FQvNameable
+{
+public:
+    INT IsNameable() const override { return 1; }
+    const TCHAR* GetName() const override
+    {
+        if (Name && Name[0] == u'!' && !Name[1])
+            throw QvException(TEXT("lost object"));
+        if (Name && Name[0] == u'?' && !Name[1])
+            throw std::runtime_error("lost object");
+        return Name;
+    }
+    const TCHAR* GetNickName() const override { return nullptr; }
+    INT GetObjectID() const override { return 42; }
+    const TCHAR* Name = nullptr;
+};
+}
+
+TEST_F(NamePlateConditionTest, AStaticObjectIsValidWithANameAndLogsWhatItPointsToWhenTheEngineFails)
+{
+    FPlateObject Object;
+    HeadDisplay::StaticObjectHeadDisplayInfo Info;
+    HeadDisplay::StaticObjectHeadDisplayInfo::Build(&Object, &Info, 0, 0, HeadDisplay::ScreenLocation{}, 0);
+    EXPECT_FALSE(Info.Valid());
+    Object.Name = TEXT("Well");
+    EXPECT_TRUE(Info.Valid());
+
+    const FString Pointers = FString::Printf(TEXT("orgPtr:[%08llX](42) srcPtr:[00000000] NameablePtr:[%08llX]"),
+                                             static_cast<QWORD>(reinterpret_cast<uintptr_t>(&Object)),
+                                             static_cast<QWORD>(reinterpret_cast<uintptr_t>(&Object)));
+    for (const TCHAR* Failing : {TEXT("!"), TEXT("?")})
+    {
+        FLogCapture Log;
+        GErrorHist.Empty();
+        Object.Name = Failing;
+        if (Failing[0] == u'!')
+            EXPECT_THROW(Info.Valid(), QvException);
+        else
+            EXPECT_THROW(Info.Valid(), std::runtime_error);
+        TArray<FString> Unwound;
+        for (const FLogCapture::FLine& Line : Log.Lines())
+        {
+            if (Line.Kind == NAME_Unwind)
+                Unwound.AddItem(Line.Text);
+        }
+        EXPECT_TEXT_EQ(Unwound, Lines({TEXT("HeadDisplay::StaticObjectHeadDisplayInfo::Valid"), *Pointers}));
+        // Only the host's own exception puts the line into the history of names.
+        EXPECT_EQ(GErrorHist.InStr(TEXT("orgPtr")) >= 0, Failing[0] == u'!') << Utf8(Failing);
+    }
+    GErrorHist.Empty();
 }

@@ -184,7 +184,7 @@ public:
     // A label and its switch's state as one notice.
     void AddSimpleOnOffMessage(const FString& Label, UBOOL bOn);
 
-    // The speaker's chat balloon text; kept for BalloonSeconds.
+    // The speaker's chat balloon text; it goes when more than BalloonSeconds have passed.
     void SetChatStringToPawn(INT SpeakerID, const FString& Text);
     const TArray<NCChatMsgInfo>& GetChatMsgInfos() const { return m_ChatMsgInfos; }
     // Counts seconds as the chat manager does and ends the balloons that are due.
@@ -203,8 +203,10 @@ private:
     // A line for the chat window's say list (UI events 1920, then 1930).
     void SendSayLine(INT SayType, const FString& Message);
     void SendTypedLine(INT EventID, INT Type, const FString& Message);
+    // A whisper's relation and level as its line shows them.
+    void AdjustWhisperSpeaker(INT SpeakerID, const FString& Name, INT& Relation, INT& Level) const;
     // The speaker's name as a user link in Color.
-    FString MakeSpeakerLink(INT SpeakerID, const FString& Name, DWORD Color, INT Type, INT Relation, INT Level,
+    FString MakeSpeakerLink(INT SpeakerID, const FString& Name, DWORD Color, INT Relation, INT Level,
                             INT ClassID) const;
     void ApplyDebugLevels();
 

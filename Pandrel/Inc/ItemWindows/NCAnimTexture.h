@@ -45,24 +45,32 @@ public:
     // -1 plays for ever; values below -1 become 0.
     void SetLoopCount(INT Count) { m_LoopCount = Count < -1 ? 0 : Count; }
     INT GetLoopCount() const { return m_LoopCount; }
-    void SetTimes(FLOAT Speed) { m_Speed = Speed; }
+    // The factor on the time passed; a speed that is not finite is refused (logged) and the old one
+    // kept.
+    void SetTimes(FLOAT Speed);
+    FLOAT GetTimes() const { return m_Speed; }
     void SetAnimTextureState(INT State) { m_State = State; }
     INT GetAnimTextureState() const { return m_State; }
     // One pass through the chain ended: a count of -1 stays, below 2 stops, else one less.
     void IncreaseLoopCount();
 
     // Advances by the console's elapsed time of the frame times the speed, one frame per period
-    // of the clamped frame rate.
+    // of the clamped frame rate; the rest of a period is carried to the next tick.
     void Tick(FLOAT DeltaTime);
     void ConstantTimeTick();
 
     FColor Sample(FLOAT U, FLOAT V) const override;
 
 private:
+    // Steps of ConstantTimeTick, as many as a huge count.
+    void Advance(DOUBLE Steps);
+
     UTexture* m_pStart = nullptr;
     UTexture* m_pCurrent = nullptr;
     UTexture* m_pLast = nullptr;
     INT m_State = ANIM_Stopped;
     INT m_LoopCount = 0;
     FLOAT m_Speed = 1.f;
+    // The steps of one pass from the start frame through the last.
+    INT m_PassLength = 1;
 };

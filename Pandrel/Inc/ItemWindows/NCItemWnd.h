@@ -9,6 +9,7 @@
 
 #include "Controls/NCScrollWnd.h"
 #include "ItemWindows/ItemWndIconDrawer.h"
+#include "ItemWindows/NCItemList.h"
 
 struct FItemInfo;
 struct NCDialogBoxInfo;
@@ -166,6 +167,8 @@ public:
     ItemWndIconStyle MakeIconStyle() const;
 
     INT GetItemNum() const { return m_Items.Num(); }
+    // The items in cell order, with their finds by class and server id.
+    const NCItemList& GetItems() const { return m_Items; }
     // The selected index when it is in the list, else -1.
     INT GetSelectedNum() const;
     // Selects the cell and raises OnSelectItemWithHandle; an index outside the list is logged.
@@ -261,7 +264,7 @@ protected:
     void SetTopRow(INT TopRow);
     void DestroyItems();
 
-    TArray<NCItem*> m_Items;
+    NCItemList m_Items;
     INT m_nCol = 5;
     INT m_nRow = 5;
     INT m_nMaxItem = 0;

@@ -149,6 +149,9 @@ public:
     INT GetObjectID() const { return ObjectID; }
 
 private:
+    // The nameable, the object id and the engine's object of that id, for the unwind log.
+    FString DescribeObject() const;
+
     INT ObjectID = 0;
     FQvNameable* Nameable = nullptr;
     DWORD NameColor = 0;

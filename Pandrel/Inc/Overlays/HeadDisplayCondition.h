@@ -14,8 +14,8 @@ class User;
 
 namespace HeadDisplay
 {
-// What the rules read besides the character: the viewer (the local player's pawn, its id and its
-// pet's id), the engine and the name-plate manager's options.
+// What the rules read besides the character: the viewer (the local player's pawn, its id and the
+// id of the console's pet record), the engine and the name-plate manager's options.
 struct SceneContext
 {
     const APawn* Viewer = nullptr;

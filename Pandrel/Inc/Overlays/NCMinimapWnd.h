@@ -251,10 +251,14 @@ private:
     void DrawDailyQuestTarget(NCGDevice* Device);
     void ProcessCursedWeaponTooltip(INT X, INT Y);
     void DrawMyLocationTooltip(NCGDevice* Device);
-    // The tooltip box of one or two lines anchored at a window position (MyLocation: under the
-    // mark).
-    void DrawTooltipBox(NCGDevice* Device, INT AnchorX, INT AnchorY, const FString& Line1, const FString& Line2,
-                        UBOOL bMyLocation);
+    // The tooltip box's frame around a text block of Width x Height anchored at a window position
+    // (MyLocation: under the mark); where the text block starts.
+    void DrawTooltipFrame(NCGDevice* Device, INT AnchorX, INT AnchorY, INT Width, INT Height, UBOOL bMyLocation,
+                          INT& TextX, INT& TextY);
+    FTextSize MeasureTooltipLine(const FString& Line);
+    void DrawTooltipLine(NCGDevice* Device, INT X, INT Y, const FString& Line);
+    // The tooltip box of one line.
+    void DrawTooltipBox(NCGDevice* Device, INT AnchorX, INT AnchorY, const FString& Line, UBOOL bMyLocation);
 
     // Campaign marks (NCMinimapWndCampaign.cpp): the places of the running campaigns' content
     // records in window pixels, each with its mark kind and its campaign.

@@ -156,8 +156,8 @@ private:
         INT UseGFxChatBox = 1;
         INT ChatBoxVisibleRange = 1000;
         INT ChatBoxMessageType = 0;
-        FLOAT ChatBoxFarRange = 0.f;
-        FLOAT ChatBoxNearRange = 0.f;
+        FLOAT ChatBoxFarRange = 600.f;
+        FLOAT ChatBoxNearRange = 320.f;
     };
 
     void InitializeInstance();

@@ -9,6 +9,7 @@
 #include "Window/UIEvent.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace
 {
@@ -23,6 +24,37 @@ void WindowCmdShowWhenHidden(NCWnd* Window)
 {
     if (!Window->IsShowWindow(0))
         WindowCmdShowAndFocus(Window);
+}
+
+// Whether the file a typed name writes, found as the file manager finds it and with every link
+// followed, lies inside the current folder: a name that reads well may still lead out through a
+// link in that folder.
+UBOOL WindowCmdWritesInsideCurrentFolder(const FString& Name)
+{
+    namespace fs = std::filesystem;
+    if (!BldCmd::StaysInClientFolder(Name))
+        return 0;
+    std::error_code Error;
+    const fs::path Folder = fs::weakly_canonical(fs::current_path(Error), Error);
+    if (Error)
+        return 0;
+    // A link that leads to no file yet would be followed by the writer all the same.
+    constexpr INT MaxLinks = 40;
+    fs::path Written = Folder / GFileManager->GetDiskPath(*Name).ToUtf8();
+    // A file that is not there yet is no error to ask about.
+    std::error_code Missing;
+    for (INT Link = 0; Link < MaxLinks && fs::is_symlink(fs::symlink_status(Written, Missing)); ++Link)
+    {
+        const fs::path Next = fs::read_symlink(Written, Error);
+        if (Error)
+            return 0;
+        Written = Next.is_absolute() ? Next : Written.parent_path() / Next;
+    }
+    const fs::path Target = fs::weakly_canonical(Written, Error);
+    if (Error || fs::is_symlink(fs::symlink_status(Target, Missing)))
+        return 0;
+    const auto [FolderEnd, TargetNext] = std::mismatch(Folder.begin(), Folder.end(), Target.begin(), Target.end());
+    return FolderEnd == Folder.end() && TargetNext != Target.end();
 }
 
 // The page source as UTF-16 little-endian with its byte-order mark.
@@ -142,7 +174,7 @@ INT NCBldCmdWebBrowser::RunCmd(const TCHAR* Args)
     {
         FString Path = TEXT("webbrowser.html");
         Parse(Stream, TEXT("path="), Path);
-        if (!Path.IsEmpty() && !BldCmd::StaysInClientFolder(Path))
+        if (!Path.IsEmpty() && !WindowCmdWritesInsideCurrentFolder(Path))
         {
             BldCmd::Notice(FString::Printf(TEXT("Not a file of the client's folder: %s"), *Path));
             return 1;

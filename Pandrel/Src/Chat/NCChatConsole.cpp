@@ -1,10 +1,14 @@
 #include "Chat/NCChatConsole.h"
 
 #include "GameEngine.h"
+#include "PetRecord.h"
 #include "UserRecord.h"
+#include "Binding/ScriptStructsCharacter.h"
 #include "Chat/NCChatCommands.h"
 #include "Chat/NCChatManager.h"
 #include "Console/NConsoleWnd.h"
+#include "GameData/NCDataManager.h"
+#include "Handlers/ConsoleInfoCache.h"
 #include "Window/UIEvent.h"
 
 namespace
@@ -16,6 +20,17 @@ UBOOL DescribeUser(const User* Record, FChatCreature& Out)
     Out.ServerID = Record->ID;
     Out.RealName = Record->Name;
     Out.ServerName = Record->Name;
+    return 1;
+}
+
+// A pet or summon record: its server id as the console keeps it, and the name the engine wrote.
+UBOOL DescribeServant(const FQvServantRecord* Record, FChatCreature& Out)
+{
+    if (!Record)
+        return 0;
+    Out.ServerID = ConsoleInfoCache::GetServerID(*Record);
+    Out.RealName = InlineName(Record->Name, FQvServantRecord::NameLength);
+    Out.ServerName = Out.RealName;
     return 1;
 }
 
@@ -42,20 +57,29 @@ UBOOL NCConsoleChatServices::GetPlayer(FChatCreature& Out)
     return GConsoleWnd && DescribeUser(GConsoleWnd->GetPlayerInfo(), Out);
 }
 
-// The client keeps no pet, party or summon records yet.
-UBOOL NCConsoleChatServices::GetPet(FChatCreature&)
+UBOOL NCConsoleChatServices::GetPet(FChatCreature& Out)
 {
-    return 0;
+    return GConsoleWnd && DescribeServant(GConsoleWnd->GetPetInfoPtr(), Out);
 }
 
-UBOOL NCConsoleChatServices::GetPartyMember(INT, FChatCreature&)
+// A member is there when the party lists that many; its id is the party's answer, whatever it is.
+UBOOL NCConsoleChatServices::GetPartyMember(INT Index, FChatCreature& Out)
 {
-    return 0;
+    const NCDataManager* Data = GConsoleWnd ? GConsoleWnd->GetDataManager() : nullptr;
+    if (!Data || Index < 0 || Index >= Data->GetPartyMemberCount())
+        return 0;
+    Out.ServerID = Data->GetPartyMemberCreatureID(Index);
+    Out.RealName = Data->GetPartyMemberName(Index, 0, 0);
+    Out.ServerName = Data->GetPartyMemberName(Index, 1, 0);
+    // A virtual name that spells the real name names the member the same way.
+    const FString Named = Data->GetPartyMemberName(Index, 0, 1);
+    Out.VirtualName = appStrcmp(*Named, *Out.RealName) == 0 ? FString() : Named;
+    return 1;
 }
 
-UBOOL NCConsoleChatServices::GetSummon(INT, FChatCreature&)
+UBOOL NCConsoleChatServices::GetSummon(INT Index, FChatCreature& Out)
 {
-    return 0;
+    return GConsoleWnd && DescribeServant(GConsoleWnd->GetSummonInfoByIndex(Index), Out);
 }
 
 void NCConsoleChatServices::AddSystemMessage(INT Id)

@@ -106,17 +106,20 @@ void NCXMLChatManager::InitChatWndInfo()
     unguard;
 }
 
-FString NCXMLChatManager::MakeSpeakerLink(INT SpeakerID, const FString& Name, DWORD Color, INT Type, INT Relation,
-                                          INT Level, INT ClassID) const
+// The echo of a whisper carries the player's mark in its relation, and the line the player sent
+// ("->" before the name) no level.
+void NCXMLChatManager::AdjustWhisperSpeaker(INT SpeakerID, const FString& Name, INT& Relation, INT& Level) const
 {
-    if (Type == WhisperType)
-    {
-        FChatCreature Player;
-        if (Console().GetPlayer(Player) && Player.ServerID == SpeakerID)
-            Relation |= OwnWhisperRelation;
-        if (Name.Left(2) == TEXT("->"))
-            Level = -1;
-    }
+    FChatCreature Player;
+    if (Console().GetPlayer(Player) && Player.ServerID == SpeakerID)
+        Relation |= OwnWhisperRelation;
+    if (Name.Left(2) == TEXT("->"))
+        Level = -1;
+}
+
+FString NCXMLChatManager::MakeSpeakerLink(INT SpeakerID, const FString& Name, DWORD Color, INT Relation, INT Level,
+                                          INT ClassID) const
+{
     TextLinkInfo Link(UserLinkType, SpeakerID, static_cast<INT>(Color), Name, TEXTLINK_Link, 0);
     Link.ClassID = ClassID > 0 ? ClassID : 0;
     Link.Relation = Relation;
@@ -135,8 +138,10 @@ void NCXMLChatManager::AddChatMessage(INT SpeakerID, const FString& Name, const 
     FString Filtered = Display;
     if (NeedToMakeTextLink(Type))
     {
+        if (Type == WhisperType && SpeakerID >= 1)
+            AdjustWhisperSpeaker(SpeakerID, Name, Relation, Level);
         const FString Speaker =
-            SpeakerID >= 1 ? MakeSpeakerLink(SpeakerID, Name, ChannelColor(Type), Type, Relation, Level, ClassID) : Name;
+            SpeakerID >= 1 ? MakeSpeakerLink(SpeakerID, Name, ChannelColor(Type), Relation, Level, ClassID) : Name;
         Shown = FString::Printf(TEXT("%s: %s"), *Speaker, *Text);
         Filtered = FString::Printf(TEXT("%s: %s"), *Name, *Display);
     }
@@ -268,6 +273,8 @@ void NCXMLChatManager::SetChatStringToPawn(INT SpeakerID, const FString& Text)
         Info = &m_ChatMsgInfos[m_ChatMsgInfos.AddItem(NCChatMsgInfo())];
     Info->SetCreatureID(SpeakerID);
     Info->SetTimeStamp(GetElapsedSeconds());
+    if (GConsoleWnd && GConsoleWnd->IsUseGFxChatBox())
+        GConsoleWnd->NotifyChangedChatText(SpeakerID);
     if (Speaker && Speaker->Pawn)
     {
         if (Speaker->Pawn->ChatBalloonText.IsEmpty())
@@ -281,10 +288,13 @@ void NCXMLChatManager::Tick(FLOAT DeltaSeconds)
 {
     guard(NCXMLChatManager::Tick);
     NCChatManager::Tick(DeltaSeconds);
-    for (INT Index = m_ChatMsgInfos.Num() - 1; Index >= 0; --Index)
+    for (INT Index = 0; Index < m_ChatMsgInfos.Num();)
     {
-        if (GetElapsedSeconds() - m_ChatMsgInfos[Index].GetTimeStamp() < BalloonSeconds)
+        if (m_ChatMsgInfos[Index].GetTimeStamp() + BalloonSeconds >= GetElapsedSeconds())
+        {
+            ++Index;
             continue;
+        }
         if (GConsoleWnd)
             GConsoleWnd->DeletePawnChatMsg(m_ChatMsgInfos[Index].GetCreatureID());
         m_ChatMsgInfos.Remove(Index);

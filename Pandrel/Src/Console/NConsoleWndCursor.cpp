@@ -11,6 +11,7 @@
 #include "Window/UIEventIDs.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Console/NConsoleWnd.h"
+#include "Handlers/ConsoleInfoCache.h"
 
 #include <cmath>
 
@@ -173,11 +174,12 @@ INT NConsoleWnd::ChooseUserCursor(APawn* Actor, User* Target)
     return CURSOR_Normal;
 }
 
-// The player's pet or one of its summoned creatures.
+// The player's pet or one of its summoned creatures, as the console's records know them.
 UBOOL NConsoleWnd::IsPlayersServant(const User* Target) const
 {
-    const FQvWorldView* World = m_pEngine ? m_pEngine->GetWorldView() : nullptr;
-    return World && Target->ID != 0 && (Target->ID == World->PetID || World->SummonIDs.ContainsItem(Target->ID));
+    if (!m_pInfoCache || Target->ID <= 0)
+        return 0;
+    return Target->ID == ConsoleInfoCache::GetServerID(m_pInfoCache->Pet) || m_pInfoCache->FindSummon(Target->ID);
 }
 
 APawn* NConsoleWnd::GetPlayerSelfPawn()

@@ -51,12 +51,6 @@ FString HtmlNameOr(const TCHAR* Name)
     return Name ? FString(Name) : FString(TEXT("-"));
 }
 
-FString HtmlTableName(EQvNameTable Table, INT Number)
-{
-    const FString* Name = GQvGameData ? GQvGameData->FindTableName(Table, Number) : nullptr;
-    return Name ? *Name : FString(TEXT("-"));
-}
-
 FString HtmlTokenText(TCHAR Marker, INT Number)
 {
     switch (Marker)
@@ -66,11 +60,11 @@ FString HtmlTokenText(TCHAR Marker, INT Number)
                    ? GQvGameData->GetSystemString(Number)
                    : FString();
     case u'%':
-        return HtmlTableName(QVNAMES_Castle, Number);
+        return HtmlNameOr(NConsoleWnd::GetCastleName(Number));
     case u'^':
-        return HtmlTableName(QVNAMES_CastleLocation, Number);
+        return HtmlNameOr(NConsoleWnd::GetCastleLocationName(Number));
     case u'*':
-        return HtmlTableName(QVNAMES_CastleDesc, Number);
+        return HtmlNameOr(NConsoleWnd::GetCastleDesc(Number));
     case u'@':
     {
         const FQvNpcData* Npc = GQvGameData ? GQvGameData->GetNpcData(Number) : nullptr;

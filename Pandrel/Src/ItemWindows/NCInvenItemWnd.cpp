@@ -106,15 +106,12 @@ INT NCInvenItemWnd::AddItem(const NCItemInfo& Info)
 INT NCInvenItemWnd::DeleteItem(INT ServerID)
 {
     guard(NCInvenItemWnd::DeleteItem);
-    for (INT Index = 0; Index < m_Items.Num(); ++Index)
-    {
-        if (m_Items[Index]->ServerID != ServerID)
-            continue;
-        delete m_Items[Index];
-        m_Items.Remove(Index);
-        ResizeScrollBar();
-        return 1;
-    }
-    return 0;
+    const INT Index = m_Items.FindServerID(ServerID);
+    if (Index < 0)
+        return 0;
+    delete m_Items[Index];
+    m_Items.Remove(Index);
+    ResizeScrollBar();
+    return 1;
     unguard;
 }

@@ -165,7 +165,8 @@ void NCInvenWeightWnd::AddWeight(SQWORD Amount)
 
 void NCInvenWeightWnd::ReduceWeight(SQWORD Amount)
 {
-    guard(NCInvenWeightWnd::ReduceWeight);
+    // The unwind log has known this method under this spelling.
+    guard(NCInvenWeidhtWnd::ReduceWeight);
     const SQWORD Negated = Amount == std::numeric_limits<SQWORD>::min() ? std::numeric_limits<SQWORD>::max() : -Amount;
     m_nAddedWeight = SaturatingAdd(m_nAddedWeight, Negated);
     unguard;

@@ -398,7 +398,7 @@ INT NCItemWnd::SetItem(INT Index, const FItemInfo& Info)
     Item->Order = Index;
     Item->ResetIsToggleSkill();
     Item->ResetIsMagicSkillToChange();
-    m_Items[Index] = Item;
+    m_Items.Set(Index, Item);
     return 1;
     unguard;
 }
@@ -432,7 +432,7 @@ INT NCItemWnd::SwapItems(INT Index1, INT Index2)
     guard(NCItemWnd::SwapItems);
     if (!CheckIndex(Index1, TEXT("SwapItems")) || !CheckIndex(Index2, TEXT("SwapItems")) || Index1 == Index2)
         return 0;
-    std::swap(m_Items[Index1], m_Items[Index2]);
+    m_Items.Swap(Index1, Index2);
     m_Items[Index1]->Order = Index1;
     m_Items[Index2]->Order = Index2;
     return 1;

@@ -115,9 +115,40 @@ void StaticObjectHeadDisplayInfo::Build(FQvNameable* Object, StaticObjectHeadDis
     Info->NickNameColor = NickNameColor;
 }
 
+// An exception from the engine's nameable leaves the method's name and what the record points to
+// in the unwind log.
 UBOOL StaticObjectHeadDisplayInfo::Valid() const
 {
-    return Nameable && Nameable->GetName() != nullptr;
+    static const TCHAR* const GuardName = TEXT("HeadDisplay::StaticObjectHeadDisplayInfo::Valid");
+    try
+    {
+        return Nameable && Nameable->GetName() != nullptr;
+    }
+    catch (const TCHAR*)
+    {
+        throw;
+    }
+    catch (const QvException& Exception)
+    {
+        appHandleExceptionInfo(Exception);
+        appUnwindf(TEXT("%s"), GuardName);
+        appUnwindf(TEXT("%s"), *DescribeObject());
+        throw;
+    }
+    catch (...)
+    {
+        appUnwindf(TEXT("%s"), GuardName);
+        appUnwindMsgf(TEXT("%s"), *DescribeObject());
+        throw;
+    }
+}
+
+FString StaticObjectHeadDisplayInfo::DescribeObject() const
+{
+    const void* Current = GConsoleWnd ? GConsoleWnd->GetServerObjectInfo(ObjectID) : nullptr;
+    auto Address = [](const void* Pointer) { return static_cast<QWORD>(reinterpret_cast<uintptr_t>(Pointer)); };
+    return FString::Printf(TEXT("orgPtr:[%08llX](%d) srcPtr:[%08llX] NameablePtr:[%08llX]"), Address(Nameable),
+                           ObjectID, Address(Current), Address(Nameable));
 }
 
 const TCHAR* StaticObjectHeadDisplayInfo::GetName() const

@@ -132,7 +132,7 @@ void StatusBarCondition::Initialize(const SceneContext& Scene, const User& Targe
         BowBar = 0;
     if (Target.BreathDuration == 0.f)
         BreathBar = 0;
-    HungerBar = Target.bServant && Scene.PetID != 0 && Target.ID == Scene.PetID;
+    HungerBar = Target.bServant && Scene.PetID > 0 && Target.ID == Scene.PetID;
     if (GQvServerType == ServerTypeWithoutBars && !Plates.IsShowHpGaugeAll())
         HPBar = 0;
 }

@@ -61,13 +61,13 @@ UBOOL CanAddMinimapRegion(const FMinimapRegionInfo& Region, INT PresentCount)
     guard(CanAddMinimapRegion);
     if (PresentCount > MaxMinimapRegions)
     {
-        XMLUIManager::GetObj()->PrintErrorMsg(
+        XMLUIManager::GetObj()->PrintScriptDebugMsg(
             TEXT("So many region information added. You should erase region informations when information added."));
         return 0;
     }
     if (Region.RegionType >= FMinimapRegionInfo::RegionTypeCount)
     {
-        XMLUIManager::GetObj()->PrintErrorMsg(
+        XMLUIManager::GetObj()->PrintScriptDebugMsg(
             TEXT("Invalid region infomation type. Check available type num. 'MRT_MAX'"));
         return 0;
     }

@@ -105,7 +105,7 @@ void NCMinimapWnd::DrawCampaignIconTooltip(NCGDevice* Device)
         m_nHoveredCampaignID = Mark.ContentID;
         m_nHoveredCampaignStep = Mark.Step;
         if (Mark.TooltipKind != 0 && Mark.TooltipKind != 1)
-            DrawTooltipBox(Device, Mark.X, Mark.Y, *Mark.Name, FString(), 0);
+            DrawTooltipBox(Device, Mark.X, Mark.Y, *Mark.Name, 0);
         return;
     }
 }

@@ -217,17 +217,9 @@ void NCMinimapWnd::ProcessCursedWeaponTooltip(INT X, INT Y)
     unguard;
 }
 
-void NCMinimapWnd::DrawTooltipBox(NCGDevice* Device, INT AnchorX, INT AnchorY, const FString& Line1,
-                                  const FString& Line2, UBOOL bMyLocation)
+void NCMinimapWnd::DrawTooltipFrame(NCGDevice* Device, INT AnchorX, INT AnchorY, INT Width, INT Height,
+                                    UBOOL bMyLocation, INT& TextX, INT& TextY)
 {
-    guard(NCMinimapWnd::DrawTooltipBox);
-    const FontDrawInfo* Font = GetFontDrawInfo();
-    FTextSize First, Second;
-    NCGDevice::GetTextSizeTTF(*Line1, First, Font, 0, 0, nullptr, 0);
-    if (Line2.Len())
-        NCGDevice::GetTextSizeTTF(*Line2, Second, Font, 0, 0, nullptr, 0);
-    const INT Width = static_cast<INT>(std::max(First.Width, Second.Width));
-    const INT Height = static_cast<INT>(First.Height + Second.Height) + (Line2.Len() ? 2 : 0);
     INT X0 = bMyLocation ? AnchorX : std::max(TooltipEdge, AnchorX - TooltipEdge);
     INT Y0 = bMyLocation ? AnchorY + 10 : (AnchorY >= 10 ? AnchorY + TooltipEdge : TooltipEdge);
     const INT WindowWidth = static_cast<INT>(m_fWidth);
@@ -240,11 +232,34 @@ void NCMinimapWnd::DrawTooltipBox(NCGDevice* Device, INT AnchorX, INT AnchorY, c
         m_pGridTooltip->DrawTooltipBackground(Device, m_pGridTooltip->PlainBackground(), static_cast<FLOAT>(X0),
                                               static_cast<FLOAT>(Y0), static_cast<FLOAT>(Width),
                                               static_cast<FLOAT>(Height));
+    TextX = X0 + TooltipFrame;
+    TextY = Y0 + TooltipFrame;
+}
+
+FTextSize NCMinimapWnd::MeasureTooltipLine(const FString& Line)
+{
+    FTextSize Size;
+    NCGDevice::GetTextSizeTTF(*Line, Size, GetFontDrawInfo(), 0, 0, nullptr, 0);
+    return Size;
+}
+
+void NCMinimapWnd::DrawTooltipLine(NCGDevice* Device, INT X, INT Y, const FString& Line)
+{
+    const FontDrawInfo* Font = GetFontDrawInfo();
     FontDrawInfo Text = Font ? *Font : FontDrawInfo();
     Text.Color = TooltipTextColor;
-    Device->DrawTextW(X0 + TooltipFrame, Y0 + TooltipFrame, *Line1, &Text, 0);
-    if (Line2.Len())
-        Device->DrawTextW(X0 + TooltipFrame, Y0 + static_cast<INT>(First.Height) + TooltipFrame + 2, *Line2, &Text, 0);
+    Device->DrawTextW(X, Y, *Line, &Text, 0);
+}
+
+void NCMinimapWnd::DrawTooltipBox(NCGDevice* Device, INT AnchorX, INT AnchorY, const FString& Line,
+                                  UBOOL bMyLocation)
+{
+    guard(NCMinimapWnd::DrawTooltipBox);
+    const FTextSize Size = MeasureTooltipLine(Line);
+    INT X = 0, Y = 0;
+    DrawTooltipFrame(Device, AnchorX, AnchorY, static_cast<INT>(Size.Width), static_cast<INT>(Size.Height),
+                     bMyLocation, X, Y);
+    DrawTooltipLine(Device, X, Y, Line);
     unguard;
 }
 
@@ -254,6 +269,5 @@ void NCMinimapWnd::DrawMyLocationTooltip(NCGDevice* Device)
         return;
     const User* Player = GConsoleWnd ? GConsoleWnd->GetPlayerInfo() : nullptr;
     if (Player)
-        DrawTooltipBox(Device, static_cast<INT>(m_MyLocMark.X), static_cast<INT>(m_MyLocMark.Y), Player->GetName(),
-                       FString(), 1);
+        DrawTooltipBox(Device, static_cast<INT>(m_MyLocMark.X), static_cast<INT>(m_MyLocMark.Y), Player->GetName(), 1);
 }

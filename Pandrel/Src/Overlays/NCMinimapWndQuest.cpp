@@ -25,6 +25,7 @@ constexpr const TCHAR* DailyQuestAreaTexture = TEXT("QvUI_CT1.Minimap.Minimap_DF
 constexpr INT DailyQuestAreaSize = 106;
 constexpr INT HoverEdge = 5;
 constexpr INT HoverReach = 20;
+constexpr INT QuestTooltipLineGap = 2;
 
 }
 
@@ -278,13 +279,19 @@ void NCMinimapWnd::DrawQuestIconTooltip(NCGDevice* Device)
     const FVector& At = Icon.GetLocation();
     if (Icon.IsInvalid() || !GetWindowPosition(ToWhole(At.X), ToWhole(At.Y), ToWhole(At.Z), X, Y))
         return;
-    const FString TargetName = Icon.HasTargetName() ? Icon.GetTargetName() : FString();
-    const FString QuestName = Icon.GetQuestID() > 0 && GConsoleWnd
-                                  ? GConsoleWnd->GetQuestName(Icon.GetQuestID(), Icon.GetQuestLevel())
-                                  : FString();
-    // An icon without a target name shows the quest's name alone.
-    if (TargetName.Len())
-        DrawTooltipBox(Device, X, Y, TargetName, QuestName, 0);
-    else
-        DrawTooltipBox(Device, X, Y, QuestName, FString(), 0);
+    // The target name above the quest's name; a line that is not there takes no height, the
+    // two-pixel gap stays.
+    const UBOOL bTargetName = Icon.HasTargetName();
+    const UBOOL bQuestName = Icon.GetQuestID() > 0 && GConsoleWnd;
+    const FString TargetName = bTargetName ? Icon.GetTargetName() : FString();
+    const FString QuestName =
+        bQuestName ? GConsoleWnd->GetQuestName(Icon.GetQuestID(), Icon.GetQuestLevel()) : FString();
+    const FTextSize First = bTargetName ? MeasureTooltipLine(TargetName) : FTextSize();
+    const FTextSize Second = bQuestName ? MeasureTooltipLine(QuestName) : FTextSize();
+    INT TextX = 0, TextY = 0;
+    DrawTooltipFrame(Device, X, Y, static_cast<INT>(std::max(First.Width, Second.Width)),
+                     static_cast<INT>(First.Height + Second.Height) + QuestTooltipLineGap, 0, TextX, TextY);
+    if (bTargetName)
+        DrawTooltipLine(Device, TextX, TextY, TargetName);
+    DrawTooltipLine(Device, TextX, TextY + static_cast<INT>(First.Height) + QuestTooltipLineGap, QuestName);
 }

@@ -6,6 +6,7 @@
 #include "Flash/GFxParamObject.h"
 #include "GameData.h"
 #include "GameEngine.h"
+#include "Handlers/ConsoleInfoCache.h"
 #include "Material.h"
 #include "Nameable.h"
 #include "Overlays/HeadDisplayElements.h"
@@ -232,8 +233,9 @@ SceneContext NCTargetNameManager::MakeSceneContext() const
         Scene.Engine = Host;
         Scene.Viewer = World->PlayerPawn;
         Scene.PlayerID = World->PlayerID;
-        Scene.PetID = World->PetID;
     }
+    if (const PetInfo* Pet = GConsoleWnd ? GConsoleWnd->GetPetInfo() : nullptr)
+        Scene.PetID = ConsoleInfoCache::GetServerID(*Pet);
     return Scene;
 }
 

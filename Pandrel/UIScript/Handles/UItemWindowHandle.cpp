@@ -23,23 +23,15 @@ enum class EMissing
     False,
 };
 
-// Whether the item has the identity: class and server id where each is above 0; nothing has the
-// identity of two ids of 0 or less.
-bool HasIdentity(const NCItem& Item, INT ClassID, INT ServerID)
-{
-    if (ClassID <= 0 && ServerID <= 0)
-        return false;
-    return (ClassID <= 0 || Item.ClassID == ClassID) && (ServerID <= 0 || Item.ServerID == ServerID);
-}
-
 bool SameLow16(INT Script, SWORD Item)
 {
     return static_cast<WORD>(Script) == static_cast<WORD>(Item);
 }
 
+// The properties besides the ids that FindItemWithAllProperty compares.
 bool HasAllProperties(const NCItem& Item, const FItemInfo& Info)
 {
-    return HasIdentity(Item, Info.ClassID, Info.ServerID) && Item.Enchanted == Info.Enchanted &&
+    return Item.Enchanted == Info.Enchanted &&
            SameLow16(Info.AttackAttributeType, Item.AttackAttributeType) &&
            SameLow16(Info.AttackAttributeValue, Item.AttackAttributeValue) &&
            SameLow16(Info.DefenseAttributeValueFire, Item.DefenseAttributeValueFire) &&
@@ -101,7 +93,7 @@ void ItemFindItem(FFrame& Stack, const TFind& Find, void* const Result)
 {
     const FItemID ID = ReadParam<FItemID>(Stack);
     QueryControl<NCItemWnd, INT>(Stack, Find, Result, [&](NCItemWnd* Grid) {
-        return FindFirst(Grid, [&](const NCItem& Item) { return HasIdentity(Item, ID.ClassID, ID.ServerID); });
+        return Grid->GetItems().FindItem(ID.ClassID, ID.ServerID);
     });
 }
 
@@ -110,7 +102,7 @@ void ItemFindItemByClassID(FFrame& Stack, const TFind& Find, void* const Result)
 {
     const INT ClassID = ReadParam<INT>(Stack);
     QueryControl<NCItemWnd, INT>(Stack, Find, Result, [&](NCItemWnd* Grid) {
-        return ClassID <= 0 ? -1 : FindFirst(Grid, [&](const NCItem& Item) { return Item.ClassID == ClassID; });
+        return ClassID <= 0 ? -1 : Grid->GetItems().FindItem(ClassID, 0);
     });
 }
 
@@ -119,7 +111,8 @@ void ItemFindItemWithAllProperty(FFrame& Stack, const TFind& Find, void* const R
 {
     TOutParam<FItemInfo> Info(Stack);
     QueryControl<NCItemWnd, INT>(Stack, Find, Result, [&](NCItemWnd* Grid) {
-        return FindFirst(Grid, [&](const NCItem& Item) { return HasAllProperties(Item, *Info); });
+        return Grid->GetItems().FindItem((*Info).ClassID, (*Info).ServerID,
+                                         [&](const NCItem& Item) { return HasAllProperties(Item, *Info); });
     });
 }
 

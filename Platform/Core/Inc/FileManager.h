@@ -53,6 +53,9 @@ public:
     // The folder relative paths start from (the process's current folder), without a separator at
     // its end.
     FString GetDefaultDirectory();
+    // The path a name opens on disk: "\\" read as "/", and each name that is not there as written
+    // found ignoring letter case, as the readers and writers find it.
+    FString GetDiskPath(const TCHAR* Filename);
 };
 
 CORE_API extern FFileManager* GFileManager;

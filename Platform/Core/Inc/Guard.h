@@ -18,6 +18,9 @@ public:
 CORE_API extern FString GErrorHist;
 
 CORE_API void appUnwindf(const TCHAR* Format, ...);
+// A line about an exception that is not the host's own: logged as an unwind line, kept out of the
+// history of names.
+CORE_API void appUnwindMsgf(const TCHAR* Format, ...);
 CORE_API void appHandleExceptionInfo(const QvException& Exception);
 
 // Reports a failed internal check. Logs it, then calls the hook; the default hook aborts.

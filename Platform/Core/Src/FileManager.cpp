@@ -292,6 +292,11 @@ SQWORD FFileManager::GetFileTime(const TCHAR* Filename)
     return static_cast<SQWORD>(Info.st_mtime);
 }
 
+FString FFileManager::GetDiskPath(const TCHAR* Filename)
+{
+    return FString::FromUtf8(ResolvePath(Filename).string());
+}
+
 UBOOL FFileManager::Delete(const TCHAR* Filename, UBOOL bRequireExists, UBOOL bEvenReadOnly)
 {
     const fs::path Path = ResolvePath(Filename);

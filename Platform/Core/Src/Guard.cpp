@@ -34,6 +34,15 @@ void appUnwindf(const TCHAR* Format, ...)
     GLog->Serialize(*Name, NAME_Unwind);
 }
 
+void appUnwindMsgf(const TCHAR* Format, ...)
+{
+    va_list Args;
+    va_start(Args, Format);
+    const FString Message = FString::PrintfV(Format, Args);
+    va_end(Args);
+    GLog->Serialize(*Message, NAME_Unwind);
+}
+
 void appHandleExceptionInfo(const QvException& Exception)
 {
     GLog->Logf(NAME_Critical, TEXT("Exception: %s"), *Exception.Message);

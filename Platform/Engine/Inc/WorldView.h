@@ -1,6 +1,6 @@
 // FQvWorldView: the game world as the UI's cursor choice reads it: the player's pawn, the actor
 // and the item under the pointer, the user records of the characters around, the player's own
-// record, pet and summons. The current target is the player's controller's. The host (or a test) fills it; it owns none
+// record. The current target is the player's controller's. The host (or a test) fills it; it owns none
 // of the objects it points to.
 #pragma once
 
@@ -18,10 +18,8 @@ struct CORE_API FQvWorldView
     // The user records by object id.
     TMap<INT, User*> Users;
     APawn* PlayerPawn = nullptr;
-    // Object ids: the player's own record, its pet and its summoned creatures (0 for none).
+    // The object id of the player's own record (0 for none).
     INT PlayerID = 0;
-    INT PetID = 0;
-    TArray<INT> SummonIDs;
     APawn* PointedActor = nullptr;
     APawn* PointedItem = nullptr;
     // The actor under the pointer when it is no character (a fly-move mark); null for none.

@@ -209,9 +209,12 @@ TEST_F(FStructuresTest, AMinimapRegionsTextsLeaveTheDelimiterOut)
 
 TEST_F(FStructuresTest, AMinimapTakesRegionsOfKnownKindsUpToItsLimit)
 {
-    const char* TooMany = "XMLUI ERROR - So many region information added. You should erase region informations "
+    // The refusals are script debug lines.
+    const char* TooMany = "XMLUI - So many region information added. You should erase region informations "
                           "when information added.";
-    const char* BadKind = "XMLUI ERROR - Invalid region infomation type. Check available type num. 'MRT_MAX'";
+    const char* BadKind = "XMLUI - Invalid region infomation type. Check available type num. 'MRT_MAX'";
+    const UBOOL bWasShowing = GQvShowUIScriptDebugInfo;
+    GQvShowUIScriptDebugInfo = 1;
     struct FCase
     {
         BYTE RegionType;
@@ -235,5 +238,7 @@ TEST_F(FStructuresTest, AMinimapTakesRegionsOfKnownKindsUpToItsLimit)
             EXPECT_TRUE(Log.Contains(*FString::FromUtf8(Case.Line))) << Case.Line;
         else
             EXPECT_EQ(Log.Lines().Num(), 0);
+        EXPECT_EQ(Log.Count(NAME_Warning), 0) << "no error line";
     }
+    GQvShowUIScriptDebugInfo = bWasShowing;
 }

@@ -166,7 +166,7 @@ TEST_F(ChatDisplayTest, ALinkTextHoldingATagOpeningStaysTheTextOfItsLink)
 }
 
 // A player's long line is cut for the balloon, an NPC's is not; a blocked speaker shows none, and
-// each balloon ends five seconds after its line.
+// each balloon ends once more than five seconds have passed since its line.
 TEST_F(ChatDisplayTest, ChatBalloonsShowTheLineForFiveSeconds)
 {
     APawn PlayerPawn, NpcPawn, BlockedPawn;
@@ -192,8 +192,11 @@ TEST_F(ChatDisplayTest, ChatBalloonsShowTheLineForFiveSeconds)
     Chat->AddChatMessage(9, TEXT("Bob"), Forty.Left(31), 0, 0, -1, 0);
     EXPECT_TEXT_EQ(PlayerPawn.ChatBalloonText, Forty.Left(31));
     EXPECT_EQ(PlayerPawn.ChatBalloonChangeCount, 1);
-    Chat->Tick(4.f);
+    // Set at second 10: still there at 15, gone at 16.
+    Chat->Tick(5.f);
+    EXPECT_EQ(Chat->GetElapsedSeconds(), 15);
     EXPECT_EQ(Chat->GetChatMsgInfos().Num(), 2);
+    EXPECT_TEXT_EQ(PlayerPawn.ChatBalloonText, Forty.Left(31));
     Chat->Tick(1.f);
     EXPECT_EQ(Chat->GetChatMsgInfos().Num(), 0);
     EXPECT_TEXT_EQ(PlayerPawn.ChatBalloonText, TEXT(""));

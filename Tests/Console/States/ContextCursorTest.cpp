@@ -92,9 +92,20 @@ TEST_F(ContextCursorTest, TheCursorFollowsWhatLiesUnderThePointer)
          }, 1},
         {"the disguised player's pet", [](ContextCursorTest& T) {
              T.Player.Record.DisguiseType = 1;
-             T.World().PetID = 2;
+             T.TheConsole().SetPetInfo(2, 2, 0, 0, 0);
              T.World().PointedActor = &T.Target.Pawn;
          }, 0},
+        {"the disguised player's summon", [](ContextCursorTest& T) {
+             T.Player.Record.DisguiseType = 1;
+             T.TheConsole().SetSummonInfo(2, 1, 2, 0, 0, 0);
+             T.World().PointedActor = &T.Target.Pawn;
+         }, 0},
+        {"the disguised player's dismissed pet", [](ContextCursorTest& T) {
+             T.Player.Record.DisguiseType = 1;
+             T.TheConsole().SetPetInfo(2, 2, 0, 0, 0);
+             T.TheConsole().SetPetInfo(2, -1, 0, 0, 0);
+             T.World().PointedActor = &T.Target.Pawn;
+         }, 1},
         {"a selected hostile target", [](ContextCursorTest& T) {
              T.Select();
              T.Target.Record.StateFlags = 0xC000;
@@ -133,8 +144,9 @@ TEST_F(ContextCursorTest, TheCursorFollowsWhatLiesUnderThePointer)
         Target = CleanTarget;
         World().PointedActor = nullptr;
         World().PointedItem = nullptr;
-        World().PetID = 0;
         PlayerController.Target = nullptr;
+        Console->SetPetInfo(2, -1, 0, 0, 0);
+        Console->DeleteAllSummonInfo();
         Viewport().MouseX = 100.f;
         Console->DisablePKMode();
         Console->SetServerAgeLimit(0);

@@ -8,6 +8,7 @@
 #include "Controls/NCSliderBar.h"
 
 #include <functional>
+#include <random>
 
 // Five items of classes 1 to 5, item 3 selected; each operation's answer, the classes left, the
 // selected index, whether the selected cell's item carries the selected mark, and whether an index
@@ -228,4 +229,71 @@ TEST_F(ItemGridTest, HidingTheGridClosesItsItemDialog)
     FLogCapture Log;
     Grid->SetExpandItemNum(0, 3);
     EXPECT_EQ(Log.Count(NAME_Warning), 1);
+}
+
+// The grid's finds by class and server id give the first matching cell after any run of
+// additions, deletions at either end and in the middle, replacements, swaps and clears.
+TEST_F(ItemGridTest, FindsGiveTheFirstMatchingCellAfterEveryChange)
+{
+    NCItemWnd* Grid = AddGrid(4, 3, 400);
+    std::mt19937 Random(7);
+    const auto Pick = [&Random](INT Count) { return static_cast<INT>(Random() % static_cast<unsigned>(Count)); };
+    const auto Made = [&](INT ClassID) {
+        NCItemInfo Info = ItemOf(ClassID);
+        Info.ServerID = 1 + Pick(4);
+        return Info;
+    };
+    const auto FirstByScan = [Grid](INT ClassID, INT ServerID) {
+        for (INT Index = 0; Index < Grid->GetItemNum(); ++Index)
+        {
+            const NCItem* Item = Grid->GetItem(Index);
+            if ((ClassID <= 0 || Item->ClassID == ClassID) && (ServerID <= 0 || Item->ServerID == ServerID))
+                return Index;
+        }
+        return -1;
+    };
+    for (INT Step = 0; Step < 600; ++Step)
+    {
+        const INT Count = Grid->GetItemNum();
+        switch (Pick(Count > 0 ? 8 : 1))
+        {
+        case 0:
+        case 1:
+        case 2:
+            Grid->AddItem(Made(1 + Pick(4)));
+            break;
+        case 3:
+            Grid->DeleteItem(0);
+            break;
+        case 4:
+            Grid->DeleteItem(Count - 1);
+            break;
+        case 5:
+            Grid->DeleteItem(Pick(Count));
+            break;
+        case 6:
+        {
+            FItemInfo Replacement;
+            Replacement.ClassID = 1 + Pick(4);
+            Replacement.ServerID = 1 + Pick(4);
+            Grid->SetItem(Pick(Count), Replacement);
+            break;
+        }
+        default:
+            if (Pick(20) == 0)
+                Grid->Clear();
+            else
+                Grid->SwapItems(Pick(Count), Pick(Count));
+            break;
+        }
+        for (INT ClassID = -1; ClassID <= 5; ++ClassID)
+        {
+            for (INT ServerID = -1; ServerID <= 5; ++ServerID)
+            {
+                const INT Expected = ClassID <= 0 && ServerID <= 0 ? -1 : FirstByScan(ClassID, ServerID);
+                ASSERT_EQ(Grid->GetItems().FindItem(ClassID, ServerID), Expected)
+                    << "step " << Step << ", class " << ClassID << ", server " << ServerID;
+            }
+        }
+    }
 }

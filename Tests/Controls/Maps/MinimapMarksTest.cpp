@@ -12,6 +12,7 @@
 #include "TextControls/NCTextBox.h"
 #include "Texture.h"
 #include "WinInput.h"
+#include "Window/NCGDevice.h"
 #include "Window/UIEventIDs.h"
 
 TEST_F(MinimapTest, TheWorldTilesAreCutToTheWindow)
@@ -434,4 +435,45 @@ TEST_F(MinimapTest, CampaignPinsAndAreasDrawAndThePinShowsItsTooltip)
     for (const FString& Region : CampaignRegions())
         EXPECT_EQ(Region.InStr(TEXT("Area_Campaign")), INDEX_NONE) << Utf8(Region);
     NDynamicQuestManager::GetObj()->clearContents();
+}
+
+// A quest icon's tooltip: the quest target's name above the quest's name; a registered icon has no
+// target name, and its quest's name keeps its place below the missing line.
+TEST_F(MinimapTest, AQuestIconsTooltipPutsTheQuestNameBelowTheTargetNameLine)
+{
+    GIsDaDerIzive = 1;
+    GQvGameData->SetQuestName(7, 0, TEXT("Find the well"));
+    GQvGameData->SetQuestName(8, 2, TEXT("Bring water"));
+    const auto TextAt = [this](const TCHAR* Text) {
+        for (const FCanvasCall& Call : Canvas()->GetCalls())
+        {
+            if (Call.Op == COP_DrawText && Call.Text == Text)
+                return FString::Printf(TEXT("%g %g"), Call.X, Call.Y);
+        }
+        return FString();
+    };
+    Minimap->SetScroll(0, 0);
+    Minimap->SetQuestOn(1);
+    Minimap->RegisterQuestIcon(7, FVector{static_cast<FLOAT>(WorldX(100)), static_cast<FLOAT>(WorldY(100)), 0.f},
+                               TEXT("default"));
+    MoveTo(100, 100);
+    Paint();
+    // The box sits at (95, 105); its text starts 8 pixels in, the missing line's gap 2 below that.
+    EXPECT_TEXT_EQ(TextAt(TEXT("Find the well")), TEXT("103 115"));
+
+    Minimap->EraseQuestIcon(7);
+    NCDataManager* Target = GConsoleWnd->GetDataManager();
+    Target->TargetPos = FVector{static_cast<FLOAT>(WorldX(100)), static_cast<FLOAT>(WorldY(100)), 0.f};
+    Target->QuestID = 8;
+    Target->QuestLevel = 2;
+    Target->TargetName = TEXT("Well");
+    // The quest target icon takes its place from the console when it is painted.
+    Paint();
+    MoveTo(101, 100);
+    Paint();
+    FTextSize Line;
+    NCGDevice::GetTextSizeTTF(TEXT("Well"), Line, Minimap->GetFontDrawInfo(), 0, 0, nullptr, 0);
+    EXPECT_TEXT_EQ(TextAt(TEXT("Well")), TEXT("103 113"));
+    EXPECT_TEXT_EQ(TextAt(TEXT("Bring water")), FString::Printf(TEXT("103 %g"), 115 + Line.Height));
+    Target->TargetPos = FVector{};
 }

@@ -142,6 +142,29 @@ TEST_F(WindowCommandsTest, ThePageSourceIsWrittenAsLittleEndianUTF16InTheClients
     EXPECT_FALSE(std::filesystem::exists(TempFolder.parent_path() / "out.html"));
 }
 
+// A name that reads as a file of the current folder but leads out of it through a link there (in
+// any letter case, with either separator) writes nothing.
+TEST_F(WindowCommandsTest, ThePageSourceIsNotWrittenThroughALinkOutOfTheClientsFolder)
+{
+    NCRecordingBrowserWnd* Browser = AddBrowser();
+    Browser->Result = TEXT("<b>x</b>");
+    const std::filesystem::path Outside = TempFolder.string() + "-outside";
+    std::filesystem::create_directories(Outside);
+    std::filesystem::create_directory_symlink(Outside, TempFolder / "Interface");
+    std::filesystem::create_symlink(Outside / "page.html", TempFolder / "linked.html");
+    std::filesystem::create_directories(TempFolder / "Pages");
+    for (const TCHAR* Refused :
+         {TEXT("webbrowser source path=Interface/x.html"), TEXT("webbrowser source path=INTERFACE\\x.html"),
+          TEXT("webbrowser source path=linked.html"), TEXT("webbrowser source path=Interface")})
+        EXPECT_EQ(Run(Refused), 1) << Utf8(Refused);
+    EXPECT_EQ(TakeNotices().Num(), 4);
+    EXPECT_TRUE(std::filesystem::is_empty(Outside));
+    EXPECT_EQ(Run(TEXT("webbrowser source path=pages\\inside.html")), 1);
+    EXPECT_EQ(TakeNotices().Num(), 0);
+    EXPECT_TRUE(std::filesystem::exists(TempFolder / "Pages" / "inside.html"));
+    std::filesystem::remove_all(Outside);
+}
+
 TEST_F(WindowCommandsTest, CommandsWithoutTheirWindowLetTheLineGoOn)
 {
     EXPECT_EQ(Run(TEXT("webbrowser Show")), 0);
