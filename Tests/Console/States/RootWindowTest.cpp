@@ -12,6 +12,7 @@
 #include "Handlers/NCShortcutItemManager.h"
 #include "Handlers/ConsoleInfoCache.h"
 #include "ItemWindows/NCShortcutItemWnd.h"
+#include "Console/NCNoticeWnd.h"
 #include "Tools/NCNpcViewerWnd.h"
 #include "Tools/NCPawnViewerWnd.h"
 #include "Tools/NCWindowDebugInfoWnd.h"
@@ -147,6 +148,52 @@ TEST_F(RootWindowTest, TheScreenWindowsAndTheOverlayArePlacedAndJoinTheirStates)
         }
     }
     EXPECT_TEXT_EQ(Native.WindowDebugInfoManagerWnd->GetWindowName(), TEXT("WindowDebugInfoManagerWnd"));
+}
+
+// The card key window and the notices wait hidden in the middle of the screen, and keep to it when
+// the screen grows; the server information window hangs below the window its anchor names (the
+// root window's bottom edge until that window exists).
+TEST_F(RootWindowTest, TheLoginScreenWindowsArePlacedAndJoinTheirStates)
+{
+    const FNativeWindows& Native = Root()->GetNativeWindows();
+    const FLOAT Width = static_cast<FLOAT>(GSEKScreenX);
+    const FLOAT Height = static_cast<FLOAT>(GSEKScreenY);
+    struct FCase
+    {
+        NCWnd* Window;
+        const TCHAR* ClassName;
+        DWORD Style;
+        NCRect Rect;
+        const TCHAR* State;
+    };
+    const NCRect Notice{Width * 0.5f - 273.f, Height * 0.5f - 212.5f, 546.f, 425.f};
+    const FCase Cases[] = {
+        {Native.CardKeyLoginWnd, TEXT("CCardKeyLoginWnd"), 0x3004000,
+         {Width * 0.5f - 131.f, Height * 0.5f - 55.5f + 34.f, 262.f, 111.f}, TEXT("CardKeyLoginState")},
+        {Native.WarningWnd, TEXT("CWarningWnd"), 0x3404000, Notice, TEXT("WarnMsgState")},
+        {Native.AnnounceWnd, TEXT("CAnnounceWnd"), 0x3004000, Notice, TEXT("ChinaWarnMsgState")},
+        {Native.ServerInfoWnd, TEXT("CServerInfoWnd"), 0, {0.f, Height + 2.f, 322.f, 181.f}, nullptr},
+    };
+    for (const FCase& Case : Cases)
+    {
+        ASSERT_NE(Case.Window, nullptr) << Utf8(Case.ClassName);
+        EXPECT_TEXT_EQ(FString(Case.Window->GetClass()->GetName()), Case.ClassName);
+        EXPECT_EQ(Case.Window->GetWindowStyle(), Case.Style) << Utf8(Case.ClassName);
+        EXPECT_EQ(Case.Window->GetWindowRect(), Case.Rect) << Utf8(Case.ClassName);
+        if (Case.State)
+        {
+            EXPECT_TRUE(State(Case.State)->IsWindowInState(Case.Window)) << Utf8(Case.ClassName);
+        }
+    }
+    // The console's login answers reach the same windows.
+    Console->CreateLoginWindows();
+    EXPECT_EQ(static_cast<NCWnd*>(Console->GetCardKeyLoginWnd()), Native.CardKeyLoginWnd);
+    EXPECT_EQ(static_cast<NCWnd*>(Console->GetWarningWnd()), Native.WarningWnd);
+    EXPECT_EQ(static_cast<NCWnd*>(Console->GetAnnounceWnd()), Native.AnnounceWnd);
+
+    Root()->SetWindowSize(Width + 200.f, Height + 100.f);
+    EXPECT_EQ(Native.WarningWnd->GetWindowRect().X, Width * 0.5f + 100.f - 273.f);
+    EXPECT_EQ(Native.WarningWnd->GetWindowRect().Y, Height * 0.5f + 50.f - 212.5f);
 }
 
 TEST_F(RootWindowTest, WithOnlyTheXMLUITheRootWindowHasNoNativeWindows)
@@ -398,9 +445,10 @@ TEST_F(RootWindowTest, ThePawnViewerWindowsWaitHiddenForTheirStateOutsideTheTool
     ASSERT_NE(Viewer, nullptr);
     ASSERT_NE(Native.PawnViewShortCutWnd, nullptr);
     EXPECT_FALSE(Viewer->IsShowWindow(0));
-    // The viewer stands upright: 290 wide, 630 high.
-    EXPECT_EQ(Viewer->GetWindowRect().Width, 290.f);
-    EXPECT_EQ(Viewer->GetWindowRect().Height, 630.f);
+    EXPECT_EQ(Viewer->GetWindowRect().Width, 630.f);
+    EXPECT_EQ(Viewer->GetWindowRect().Height, 290.f);
+    EXPECT_EQ(Native.NpcViewerWnd->GetWindowRect().Width, 275.f);
+    EXPECT_EQ(Native.NpcViewerWnd->GetWindowRect().Height, 240.f);
     EXPECT_TRUE(State(TEXT("PawnViewerState"))->IsWindowInState(Viewer));
     EXPECT_TRUE(State(TEXT("PawnViewerState"))->IsWindowInState(Native.PawnViewShortCutWnd));
     ASSERT_NE(Cast<NCNpcViewerWnd>(Native.NpcViewerWnd), nullptr);
