@@ -4,7 +4,10 @@
 #include "HtmlTest.h"
 #include "TempFolder.h"
 
+#include "Console/NCServerSelectWnd.h"
+#include "Html/NCHtmlViewer.h"
 #include "Html/QvWordWrapperWnd.h"
+#include "Window/NCConsole.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -224,4 +227,37 @@ TEST_F(FThaiLayoutTest, TheLayoutSendsEachRunOfTextWithTheFrameWidth)
     EXPECT_EQ(Server.Requests[0].first, 300);
     EXPECT_EQ(Server.Requests[0].second, u"Hello the world");
     EXPECT_TEXT_EQ(Tool->GetDocument(), TEXT("<html>Hello the<br1> world<br>x</html>"));
+}
+
+// A server information page is shown in the root window's server information window, whose viewer
+// lays it out: its lines come back marked in the converted file.
+TEST_F(FThaiLayoutTest, AServerInformationPageIsLaidOutInTheServerInformationWindow)
+{
+    QvWordWrapperWnd* Tool = Console->GetWordWrapperWnd();
+    ASSERT_NE(Tool, nullptr);
+    auto* Info = Cast<NCServerInfoWnd>(Console->GetConsole()->GetNativeWindows().ServerInfoWnd);
+    ASSERT_NE(Info, nullptr);
+    ASSERT_NE(Info->GetViewer(), nullptr);
+    EXPECT_FALSE(Info->GetViewer()->IsLoaded());
+    FTempFolder Folder;
+    {
+        std::ofstream File(Folder.File("In/info.htm").ToUtf8(), std::ios::binary);
+        for (char Ch : std::string("<html>Hello the world</html>"))
+            File.put(Ch).put('\0');
+    }
+    Folder.File("Out/x");
+    FWordBreakServer Server({Reply(u"Hello the<br1>world")});
+    ASSERT_TRUE(Tool->Connect(Server.Port));
+    EXPECT_EQ(Tool->Convert(Folder.Get() + TEXT("/In"), Folder.Get() + TEXT("/Out"), QvWordWrapperWnd::PAGE_ServerInfo),
+              1);
+    Tool->Disconnect();
+    EXPECT_TRUE(Info->GetViewer()->IsLoaded());
+    ASSERT_EQ(Server.Requests.size(), 1u);
+    EXPECT_EQ(Server.Requests[0].second, u"Hello the world");
+    std::ifstream Written(Folder.File("Out/info.htm").ToUtf8(), std::ios::binary);
+    const std::string Bytes((std::istreambuf_iterator<char>(Written)), std::istreambuf_iterator<char>());
+    std::string Expected;
+    for (char Ch : std::string("<html>Hello the<br1> world</html>"))
+        Expected += std::string(1, Ch) + '\0';
+    EXPECT_EQ(Bytes, Expected);
 }
