@@ -9,7 +9,7 @@
 //
 //     pandrel-host [--frames N] [--frame-time SECONDS | --real-time] [--size WxH]
 //                  [--input FILE] [--screenshot FILE.png] [--language N] [--login FILE] [--game FILE]
-//                  [--work FOLDER]
+//                  [--work FOLDER] [--memory-every N]
 //
 // With --login the sample UI library puts up the native login windows and plays the login
 // server's replies from the file (Host/SampleLoginUI.cpp); with --game it plays the game server's
@@ -18,6 +18,8 @@
 #include "Core.h"
 #include "Engine.h"
 #include "ConsoleInterface.h"
+#include "Imm.h"
+#include "Tsf.h"
 #include "InputScript.h"
 #include "LocalWebServer.h"
 #include "Stats.h"
@@ -99,6 +101,8 @@ struct FHostOptions
     // Where the run keeps what it writes (the definition cache, settings files); empty for the
     // environment's PANDREL_WORK_DIR, else the folder "work" of the build tree.
     std::string WorkPath;
+    // Every this many frames the run prints its resident memory; 0 for never.
+    int MemoryReportFrames = 0;
 };
 
 // The sample UI library, and its player of the scripted login while one runs.
@@ -135,7 +139,7 @@ void PrintUsage()
 {
     std::fprintf(stderr, "usage: pandrel-host [--frames N] [--frame-time SECONDS | --real-time] [--size WxH]\n"
                          "                    [--input FILE] [--screenshot FILE.png] [--language N] [--login FILE]\n"
-                         "                    [--game FILE] [--work FOLDER]\n");
+                         "                    [--game FILE] [--work FOLDER] [--memory-every N]\n");
 }
 
 // Parses a whole decimal number or fraction within [Min, Max]; false for anything else.
@@ -187,6 +191,9 @@ bool ParseOptions(int Argc, char** Argv, FHostOptions& Options)
             Options.GamePath = std::filesystem::absolute(Argv[++Index]).string();
         else if (Arg == "--work" && bHasValue)
             Options.WorkPath = std::filesystem::absolute(Argv[++Index]).string();
+        else if (Arg == "--memory-every" && bHasValue && ParseNumber(Argv[++Index], 1, MaxHostFrames, Value) &&
+                 Value == int(Value))
+            Options.MemoryReportFrames = int(Value);
         else if (Arg == "--screenshot" && bHasValue)
             Options.ScreenshotPath = std::filesystem::absolute(Argv[++Index]).string();
         else
@@ -377,9 +384,34 @@ void WaitForWebPage(UQvConsoleWnd* Console, UViewport* Viewport, const FHostOpti
     std::printf("pandrel-host: the sample's web page loaded after %.1f s\n", SecondsSince(Start));
 }
 
-void RunFrames(UQvConsoleWnd* Console, UViewport* Viewport, const FHostOptions& Options, FInputScript& Input,
+// The process's resident memory in kB, from the kernel's page counts; 0 when it cannot be read.
+long ResidentKilobytes()
+{
+    long Pages = 0;
+    long Resident = 0;
+    FILE* Statm = std::fopen("/proc/self/statm", "r");
+    if (!Statm)
+        return 0;
+    const int Read = std::fscanf(Statm, "%ld %ld", &Pages, &Resident);
+    std::fclose(Statm);
+    return Read == 2 ? Resident * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+// The stand-ins record every call for tests; a run forgets each frame's records of sound and input
+// methods, so that a long run stays the same size. The requests sent to the server are kept for
+// the run's summary.
+void ClearFrameRecords(UGameEngine& Engine)
+{
+    if (UAudioSubsystem* Audio = Engine.GetAudioSubsystem())
+        Audio->ClearCalls();
+    ImmStub_ClearCalls();
+    TsfStub_ClearCalls();
+}
+
+void RunFrames(UQvConsoleWnd* Console, UGameEngine& Engine, const FHostOptions& Options, FInputScript& Input,
                FObjectCapture& Capture, FRunStats& Stats)
 {
+    UViewport* Viewport = Engine.GetFirstViewport();
     FClock::time_point LastFrame = FClock::now();
     for (int Frame = 0; Frame < Options.Frames; ++Frame)
     {
@@ -406,6 +438,9 @@ void RunFrames(UQvConsoleWnd* Console, UViewport* Viewport, const FHostOptions& 
         if (Frame == 0)
             Stats.FirstFrameSeconds = SecondsSince(Stats.MainStarted);
         Stats.ScriptEvents += CountScriptEvents(Capture);
+        ClearFrameRecords(Engine);
+        if (Options.MemoryReportFrames && (Frame + 1) % Options.MemoryReportFrames == 0)
+            std::printf("pandrel-host: frame %d: resident %ld kB\n", Frame + 1, ResidentKilobytes());
     }
 }
 
@@ -569,7 +604,7 @@ int Run(const FHostOptions& Options, FClock::time_point MainStarted)
     Stats.ScriptEvents = CountScriptEvents(Capture);
     Stats.Windows = CountLiveWindows();
     if (Started)
-        RunFrames(Console, Viewport, Options, Input, Capture, Stats);
+        RunFrames(Console, Engine, Options, Input, Capture, Stats);
     const bool bWritten = !Started || WriteScreenshot(Options, Viewport->GetCanvas());
     if (Started)
         PrintGameRequests(Options);

@@ -42,7 +42,7 @@ protected:
     template <typename T>
     T* Add(NCWindowBase* Parent, T* Control, const TCHAR* Name, INT Id, FLOAT Y)
     {
-        Control->SetWindowName(Name, 0);
+        NameAsLoaded(Control, Name, Parent);
         Control->SetControlID(Id);
         Control->SetPosition(20.f, Y, 100.f, 16.f);
         EXPECT_NE(Parent->RegisterChildWindow(Control, NCWS_Shown), nullptr);

@@ -169,17 +169,25 @@ NCControlsTestFrame* ControlsTest::AddFrame(const TCHAR* Name, UUIScript* Script
                                             FLOAT Height, NCWindowBase* Parent, const FString& BackTexture)
 {
     NCControlsTestFrame* Frame = new NCControlsTestFrame(Script, BackTexture);
-    Frame->SetWindowName(Name, 0);
+    NameAsLoaded(Frame, Name, Parent);
     Frame->SetPosition(X, Y, Width, Height);
     EXPECT_NE((Parent ? Parent : Root())->RegisterChildWindow(Frame, NCWS_Shown), nullptr);
     return Frame;
+}
+
+void ControlsTest::NameAsLoaded(NCWnd* Window, const TCHAR* Name, NCWindowBase* Parent)
+{
+    Window->SetWindowName(Name, 0);
+    const NCWnd* Named = Cast<NCWnd>(Parent);
+    Window->SetFullPathName(Named && !Named->GetFullPathNameW().IsEmpty() ? Named->GetFullPathNameW() + TEXT(".") + Name
+                                                                          : FString(Name));
 }
 
 NCButton* ControlsTest::AddButton(NCWindowBase* Parent, const TCHAR* Name, INT Id, FLOAT X, FLOAT Y, DWORD Option)
 {
     NCButton* Button = new NCButton(TEXT("SampleUI.Button.Normal"), TEXT("SampleUI.Button.Pushed"), FString(),
                                     FString(), TEXT("SampleUI.Button.Disabled"), Option);
-    Button->SetWindowName(Name, 0);
+    NameAsLoaded(Button, Name, Parent);
     Button->SetControlID(Id);
     Button->SetPosition(X, Y, 90.f, 26.f);
     EXPECT_NE(Parent->RegisterChildWindow(Button, NCWS_Shown), nullptr);

@@ -66,6 +66,10 @@ protected:
     // A shown frame window under the root window (or Parent) with the script, at (X, Y).
     NCControlsTestFrame* AddFrame(const TCHAR* Name, UUIScript* Script, FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height,
                                   NCWindowBase* Parent = nullptr, const FString& BackTexture = FString());
+    // Names the window as the loader does: the name, and the full path name (the parent's path
+    // followed by "." and the name, or the name under a window without one) that keys its script
+    // handle.
+    static void NameAsLoaded(NCWnd* Window, const TCHAR* Name, NCWindowBase* Parent);
     // A shown button with the sample textures, at (X, Y) relative to Parent, with control id Id.
     NCButton* AddButton(NCWindowBase* Parent, const TCHAR* Name, INT Id, FLOAT X, FLOAT Y, DWORD Option = 0);
 

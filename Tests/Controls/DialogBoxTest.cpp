@@ -107,7 +107,8 @@ protected:
         for (const FCanvasCall& Call : Canvas()->GetCalls())
         {
             const UTexture* Texture = dynamic_cast<const UTexture*>(Call.Material);
-            if (Texture && Texture->GetName().Equals(TextureName))
+            // Texture names keep the spelling the name table met first: compared without case.
+            if (Texture && Texture->GetName() == FString(TextureName))
                 Draws.AddItem(FString::Printf(TEXT("%d %d %d %d"), INT(Call.X), INT(Call.Y), INT(Call.Width),
                                               INT(Call.Height)));
         }
@@ -570,12 +571,13 @@ TEST_F(DialogBoxTest, TheBoxesPaintTheirPictures)
     EXPECT_EQ(W.X, 384.f);
     Warning()->DispatchWndMsg(WM_NC_NOTIFY, NCWarningDialogBox::OKButtonID, 0);
 
-    // The question box at (352, 312), 319 x 143: its group box stretched inside the border, the
-    // icon, and both buttons along the bottom.
+    // The second box, 319 x 143, stands on the bottom of the screen 347 pixels from its left edge, at
+    // (347, 625): its group box stretched inside the border, the icon, and both buttons along the
+    // bottom.
     Ask(Question(10, 0, 0, 1));
-    EXPECT_TEXT_EQ(DrawsOf(TEXT("QvUI_CT1.GroupBox.GroupBox_DF")), Texts({TEXT("362 322 299 91")}));
-    EXPECT_TEXT_EQ(DrawsOf(TEXT("QvUI_CT1.Icon.Icon_DF_Exclamation")), Texts({TEXT("369 329 32 32")}));
-    EXPECT_TEXT_EQ(DrawsOf(TEXT("QvUI_CT1.button.Button_DF")), Texts({TEXT("513 418 82 27"), TEXT("427 418 82 27")}));
+    EXPECT_TEXT_EQ(DrawsOf(TEXT("QvUI_CT1.GroupBox.GroupBox_DF")), Texts({TEXT("357 635 299 91")}));
+    EXPECT_TEXT_EQ(DrawsOf(TEXT("QvUI_CT1.Icon.Icon_DF_Exclamation")), Texts({TEXT("364 642 32 32")}));
+    EXPECT_TEXT_EQ(DrawsOf(TEXT("QvUI_CT1.button.Button_DF")), Texts({TEXT("508 731 82 27"), TEXT("422 731 82 27")}));
 }
 
 // The first box stays on top: a frame window brought forward over it paints its title bar below

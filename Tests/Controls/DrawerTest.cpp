@@ -249,3 +249,23 @@ TEST_F(DrawerTest, NeitherTheDrawerNorAWindowInsideItCanOwnIt)
     EXPECT_TRUE(Deep->IsValidForParent(Sibling));
     EXPECT_FALSE(Deep->IsValidForParent(Group));
 }
+
+// A drawer is painted before its owner, so that it lies behind it.
+TEST_F(DrawerTest, TheDrawerIsPaintedBeforeItsOwner)
+{
+    NCControlsTestFrame* Owner =
+        AddFrame(TEXT("Owner"), NewScript(), 300.f, 100.f, OwnerWidth, OwnerHeight, nullptr, TEXT("SampleUI.Frame.Background"));
+    NCControlsTestFrame* Drawer = AddDrawer();
+    Drawer->SetBackTexture(TEXT("SampleUI.Frame.Chat"));
+    Drawer->SetDrawerWnd(Owner, NCDrawerWindowInfo::DIR_Right, 0, 0, 0);
+    Drawer->ShowWindow();
+    TickUntilStill(Drawer);
+
+    TArray<FString> Backgrounds;
+    for (const FString& Tile : PaintedTiles())
+    {
+        if (Tile.InStr(TEXT("SampleUI.Frame.Background")) == 0 || Tile.InStr(TEXT("SampleUI.Frame.Chat")) == 0)
+            Backgrounds.AddItem(Tile.Left(Tile.InStr(TEXT(" "))));
+    }
+    EXPECT_TEXT_EQ(Backgrounds, Lines({TEXT("SampleUI.Frame.Chat"), TEXT("SampleUI.Frame.Background")}));
+}

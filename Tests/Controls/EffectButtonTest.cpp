@@ -51,7 +51,7 @@ protected:
     {
         auto* Made = new NCEffectButton(Type, TEXT("SampleUI.Button.Normal"), TEXT("SampleUI.Button.Pushed"), Highlight,
                                         Glow1, Glow2);
-        Made->SetWindowName(TEXT("Effect"), 0);
+        NameAsLoaded(Made, TEXT("Effect"), Frame);
         Made->SetControlID(EffectButtonId);
         Made->SetPosition(20.f, 20.f, 32.f, 32.f);
         EXPECT_NE(Frame->RegisterChildWindow(Made, NCWS_Shown), nullptr);

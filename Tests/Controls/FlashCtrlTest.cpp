@@ -38,7 +38,7 @@ protected:
     NCFlashCtrl* AddFlash(const TCHAR* File, NCWindowBase* Parent = nullptr)
     {
         auto* Flash = new NCFlashCtrl(File);
-        Flash->SetWindowName(TEXT("Movie"), 0);
+        NameAsLoaded(Flash, TEXT("Movie"), Parent);
         Flash->SetPosition(100.f, 50.f, 400.f, 300.f);
         EXPECT_NE((Parent ? Parent : Root())->RegisterChildWindow(Flash, NCWS_Shown), nullptr);
         return Flash;

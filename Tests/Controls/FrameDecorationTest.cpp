@@ -703,25 +703,37 @@ TEST_F(FrameDecorationTest, TheIconKeepsItsPictureLabelAndGrabPoint)
     EXPECT_EQ(Icon->GetGrabPoint(), (NCPoint{10.f, 15.f}));
 }
 
-// Dragging the icon moves its minimised window with it and ends without restoring it; a click
-// restores the window and ends the blink.
-TEST_F(FrameDecorationTest, TheIconDragsItsWindowAndAClickRestoresIt)
+// A minimised window shows nothing but its icon, which the pointer reaches through the routing:
+// dragging the icon moves the window with it and ends without restoring it; a click restores the
+// window and ends the blink.
+TEST_F(FrameDecorationTest, TheIconOfAMinimisedWindowIsPaintedDraggedAndClickedThroughTheRouting)
 {
     NCFrameWnd* Frame = AddPlainFrame(TEXT("Iconable"), 300.f, 200.f, 200.f, 100.f, NCWS_Iconable);
     NCIcon* Icon = Frame->GetIcon();
     Icon->SetIconEnable(TEXT("Test.Frame.Mid"), -1);
+    const auto IconTiles = [this] {
+        TArray<FString> Tiles;
+        for (const FString& Tile : PaintedTiles())
+        {
+            if (Tile.InStr(TEXT("Test.Frame.Mid")) == 0)
+                Tiles.AddItem(Tile);
+        }
+        return Tiles;
+    };
+    EXPECT_TEXT_EQ(IconTiles(), TArray<FString>());
     Frame->MinimizeWindow();
     ASSERT_TRUE(Icon->IsShowWindow(1));
-    const auto Send = [&](UINT Msg, WPARAM Keys, INT X, INT Y) {
-        return Icon->DispatchWndMsg(Msg, Keys, MakePointLParam(X, Y));
-    };
-    Send(WM_LBUTTONDOWN, MK_LBUTTON, 310, 210);
-    Send(WM_MOUSEMOVE, MK_LBUTTON, 330, 225);
+    EXPECT_TEXT_EQ(IconTiles(), Lines({TEXT("Test.Frame.Mid 300 200 32 32 255")}));
+
+    MoveTo(310, 210);
+    Press(310, 210);
+    EXPECT_TRUE(Icon->IsFocused());
+    MoveTo(330, 225, 1);
     EXPECT_TRUE(Icon->IsDragging());
     EXPECT_EQ(Frame->GetWindowRect().X, 320.f);
     EXPECT_EQ(Frame->GetWindowRect().Y, 215.f);
     EXPECT_EQ(Icon->GetWindowRect().X, 320.f);
-    Send(WM_LBUTTONUP, 0, 330, 225);
+    Release(330, 225);
     EXPECT_FALSE(Icon->IsDragging());
     EXPECT_EQ(GDragCursorLock, 0);
     EXPECT_TRUE(Frame->IsMinimizedWindow());
@@ -730,12 +742,7 @@ TEST_F(FrameDecorationTest, TheIconDragsItsWindowAndAClickRestoresIt)
     Frame->NotifyAlarm();
     Tick(1, 0.6f);
     EXPECT_TRUE(Icon->IsBlinkOn());
-    // The window core paints an iconified window's icon as a window of its own.
-    NCGDevice* Device = Console->GetVirtualWndMain()->GetGDevice();
-    Canvas()->ClearCalls();
-    Device->RegisterDevice(Canvas());
-    Icon->OnPaint(Device);
-    Device->UnRegisterDevice();
+    Paint();
     INT Brightened = 0;
     for (const FCanvasCall& Call : Canvas()->GetCalls())
         Brightened += Call.Op == COP_DrawBrightenTile;
@@ -743,12 +750,41 @@ TEST_F(FrameDecorationTest, TheIconDragsItsWindowAndAClickRestoresIt)
     Tick(1, 0.6f);
     EXPECT_FALSE(Icon->IsBlinkOn());
 
-    EXPECT_EQ(Send(WM_LBUTTONDBLCLK, MK_LBUTTON, 330, 225), 1);
-    Send(WM_LBUTTONDOWN, MK_LBUTTON, 330, 225);
-    Send(WM_LBUTTONUP, 0, 330, 225);
+    Press(330, 225);
+    Release(330, 225);
     EXPECT_FALSE(Frame->IsMinimizedWindow());
+    EXPECT_TRUE(Frame->IsShowWindow(0));
     EXPECT_FALSE(Icon->IsAlarming());
     EXPECT_FALSE(Icon->IsBlinkOn());
+    EXPECT_TEXT_EQ(IconTiles(), TArray<FString>());
+}
+
+// Hiding a minimised window takes its icon with it; showing it again removes the icon, unless a
+// cut-scene refuses the show.
+TEST_F(FrameDecorationTest, APlainWindowsIconFollowsTheWindowsHideAndShow)
+{
+    NCWnd* Window = new NCWnd;
+    Window->SetPosition(50.f, 60.f, 200.f, 100.f);
+    ASSERT_NE(Root()->RegisterChildWindow(Window, NCWS_Shown | NCWS_Iconable), nullptr);
+    NCIcon* Icon = Window->GetIcon();
+    ASSERT_NE(Icon, nullptr);
+    Window->MinimizeWindow();
+    ASSERT_TRUE(Icon->IsShowWindow(1));
+    Window->HideWindow();
+    EXPECT_FALSE(Icon->IsShowWindow(0));
+    EXPECT_FALSE(Window->IsMinimizedWindow());
+
+    Window->MinimizeWindow();
+    Engine.bPlayingScene = 1;
+    Window->ShowWindow();
+    EXPECT_FALSE(Window->IsShowWindow(0));
+    EXPECT_TRUE(Window->IsMinimizedWindow());
+    Engine.bPlayingScene = 0;
+    Window->ShowWindow();
+    EXPECT_FALSE(Icon->IsShowWindow(0));
+    EXPECT_TRUE(Window->IsShowWindow(0));
+    Root()->UnRegisterChildWindow(Window->GetHandle());
+    delete Window;
 }
 
 // Decorations from a window definition.

@@ -34,7 +34,7 @@ protected:
     static NCWnd* AddPane(NCWindowBase* Frame, const TCHAR* Name)
     {
         auto* Pane = new NCWnd;
-        Pane->SetWindowName(Name, 0);
+        NameAsLoaded(Pane, Name, Frame);
         Pane->SetPosition(10.f, 10.f, 50.f, 50.f);
         EXPECT_NE(Frame->RegisterChildWindow(Pane, NCWS_Shown), nullptr);
         return Pane;

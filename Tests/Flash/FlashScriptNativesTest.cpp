@@ -164,7 +164,7 @@ TEST_F(FlashScriptNativesTest, AnchorPointsAndFixedPositions)
 }
 
 // After the screen size changes, the console centres a window placed at rates of the screen on its
-// rates of the new screen, before the root's own resize.
+// rates of the new screen, before the root's own resize, which leaves such a window where it is.
 TEST_F(FlashScriptNativesTest, ANewScreenSizeCentresAWindowAtItsRates)
 {
     Window->ShowWindow();
@@ -177,7 +177,13 @@ TEST_F(FlashScriptNativesTest, ANewScreenSizeCentresAWindowAtItsRates)
     Console->RearrangePosition();
     GSEKScreenX = KeptX;
     GSEKScreenY = KeptY;
-    EXPECT_TRUE(MovieCalls().ContainsItem(TEXT("onMove(300.000000,100.000000)")));
+    TArray<FString> Moves;
+    for (const FString& Call : MovieCalls())
+    {
+        if (Call.InStr(TEXT("onMove(")) == 0)
+            Moves.AddItem(Call);
+    }
+    EXPECT_TEXT_EQ(Moves, Lines({TEXT("onMove(300.000000,100.000000)")}));
 }
 
 // A script adds callback sets by handler type to its window's movie; a type outside the table is

@@ -30,7 +30,9 @@ void HandlesTest::Place(NCWnd* Window, const TCHAR* Name, NCWnd* Parent, FLOAT X
                         FLOAT Height)
 {
     Window->SetWindowName(Name, 0);
-    Window->SetFullPathName(Parent ? Parent->GetFullPathNameW() + TEXT(".") + Name : FString(Name));
+    // As the loader names them: an unnamed window has no path.
+    if (*Name)
+        Window->SetFullPathName(Parent ? Parent->GetFullPathNameW() + TEXT(".") + Name : FString(Name));
     Window->SetPosition(X, Y, Width, Height);
     EXPECT_NE((Parent ? static_cast<NCWindowBase*>(Parent) : Root())->RegisterChildWindow(Window, NCWS_Shown), nullptr);
     if (!Parent)

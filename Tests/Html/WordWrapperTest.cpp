@@ -4,7 +4,10 @@
 #include "HtmlTest.h"
 #include "TempFolder.h"
 
+#include "Console/NCServerSelectWnd.h"
+#include "Html/NCHtmlViewer.h"
 #include "Html/QvWordWrapperWnd.h"
+#include "Window/NCConsole.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -97,6 +100,26 @@ FScriptedReply Reply(const std::u16string& Text)
     return FScriptedReply{INT(Text.size()), Text};
 }
 
+// The bytes of an ASCII text as UTF-16 without a byte-order mark, as the tool reads and writes pages.
+std::string WideBytes(const std::string& Text)
+{
+    std::string Bytes;
+    for (char Ch : Text)
+        Bytes += std::string(1, Ch) + '\0';
+    return Bytes;
+}
+
+void WriteWidePage(const FString& Path, const std::string& Text)
+{
+    std::ofstream(Path.ToUtf8(), std::ios::binary) << WideBytes(Text);
+}
+
+std::string ReadPage(const FString& Path)
+{
+    std::ifstream Written(Path.ToUtf8(), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(Written)), std::istreambuf_iterator<char>());
+}
+
 class FWordWrapperTest : public FHtmlTest
 {
 protected:
@@ -186,21 +209,12 @@ TEST_F(FWordWrapperTest, AMalformedOrBrokenReplyGivesNoMarkersAndClosesTheConnec
 TEST_F(FWordWrapperTest, WithoutAServerTheConvertedFilesAreTheInputWithDoubleSpacesReduced)
 {
     FTempFolder Folder;
-    {
-        std::ofstream File(Folder.File("In/page.htm").ToUtf8(), std::ios::binary);
-        for (char Ch : std::string("<html>a    b  c</html>"))
-            File.put(Ch).put('\0');
-    }
+    WriteWidePage(Folder.File("In/page.htm"), "<html>a    b  c</html>");
     Folder.File("Out/x");
     EXPECT_FALSE(Tool->IsConnected());
     EXPECT_EQ(Tool->Convert(Folder.Get() + TEXT("/In"), Folder.Get() + TEXT("/Out"), QvWordWrapperWnd::PAGE_Help), 1);
     EXPECT_EQ(Tool->GetConvertedCount(), 1);
-    std::ifstream Written(Folder.File("Out/page.htm").ToUtf8(), std::ios::binary);
-    const std::string Bytes((std::istreambuf_iterator<char>(Written)), std::istreambuf_iterator<char>());
-    std::string Expected;
-    for (char Ch : std::string("<html>a b c</html>"))
-        Expected += std::string(1, Ch) + '\0';
-    EXPECT_EQ(Bytes, Expected);
+    EXPECT_EQ(ReadPage(Folder.File("Out/page.htm")), WideBytes("<html>a b c</html>"));
 }
 
 // A console started in the Thai word-wrap mode, which makes its tool window.
@@ -224,4 +238,28 @@ TEST_F(FThaiLayoutTest, TheLayoutSendsEachRunOfTextWithTheFrameWidth)
     EXPECT_EQ(Server.Requests[0].first, 300);
     EXPECT_EQ(Server.Requests[0].second, u"Hello the world");
     EXPECT_TEXT_EQ(Tool->GetDocument(), TEXT("<html>Hello the<br1> world<br>x</html>"));
+}
+
+// A server information page is shown in the root window's server information window, whose viewer
+// lays it out: its lines come back marked in the converted file.
+TEST_F(FThaiLayoutTest, AServerInformationPageIsLaidOutInTheServerInformationWindow)
+{
+    QvWordWrapperWnd* Tool = Console->GetWordWrapperWnd();
+    ASSERT_NE(Tool, nullptr);
+    auto* Info = Cast<NCServerInfoWnd>(Console->GetConsole()->GetNativeWindows().ServerInfoWnd);
+    ASSERT_NE(Info, nullptr);
+    ASSERT_NE(Info->GetViewer(), nullptr);
+    EXPECT_FALSE(Info->GetViewer()->IsLoaded());
+    FTempFolder Folder;
+    WriteWidePage(Folder.File("In/info.htm"), "<html>Hello the world</html>");
+    Folder.File("Out/x");
+    FWordBreakServer Server({Reply(u"Hello the<br1>world")});
+    ASSERT_TRUE(Tool->Connect(Server.Port));
+    EXPECT_EQ(Tool->Convert(Folder.Get() + TEXT("/In"), Folder.Get() + TEXT("/Out"), QvWordWrapperWnd::PAGE_ServerInfo),
+              1);
+    Tool->Disconnect();
+    EXPECT_TRUE(Info->GetViewer()->IsLoaded());
+    ASSERT_EQ(Server.Requests.size(), 1u);
+    EXPECT_EQ(Server.Requests[0].second, u"Hello the world");
+    EXPECT_EQ(ReadPage(Folder.File("Out/info.htm")), WideBytes("<html>Hello the<br1> world</html>"));
 }

@@ -174,6 +174,9 @@ public:
     INT OnDestroy() override;
     // Loads the help page into the viewer; an empty path changes nothing.
     void LoadHtml(const FString& Path);
+    // The help page of the server list, of the edition the client connects to; nothing while the
+    // Thai word-wrap tool converts pages (it shows them in the viewer itself).
+    void LoadServerHelp();
     NCHtmlViewer* GetViewer() const { return m_pViewer; }
 
 private:

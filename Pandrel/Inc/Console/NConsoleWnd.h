@@ -1412,8 +1412,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void ShowLoginErrorFlash(const TCHAR* Text);
 
     // The native login windows of the root window (NConsoleWndLoginWindows.cpp): the card key
-    // window, the warning and announcement windows, made once, by the first login answer that
-    // needs them; each forgets itself when destroyed.
+    // window, the warning and announcement windows, taken from the root window by the first login
+    // answer that needs them; each forgets itself when destroyed.
     void CreateLoginWindows();
     void ForgetLoginWindow(NCWindowBase* Window);
     NCCardKeyLoginWnd* GetCardKeyLoginWnd() const { return m_pCardKeyLoginWnd; }

@@ -17,6 +17,7 @@
 
 class NCButton;
 class NCComboBox;
+class NCHtmlViewer;
 
 class PANDREL_API QvWordWrapperWnd : public NCWnd
 {
@@ -88,6 +89,7 @@ private:
     void RepairSpansOf(const TCHAR* Open, const TCHAR* Close);
     // Shows the document in the UI as the page kind, which lays it out.
     void ShowDocument(INT PageKind);
+    static NCHtmlViewer* ServerInfoViewer();
 
     NCComboBox* m_pTypeChooser = nullptr;
     NCButton* m_pGenerateButton = nullptr;

@@ -115,8 +115,6 @@ class PANDREL_API NCConsole : public NCWnd
     // those of other players and the server).
     NCWarningDialogBox* GetWarningDialogBox() const { return m_pWarningDialogBox; }
     NCModalessDialogBox* GetModalessDialogBox(UBOOL bFirst) const { return m_pDialogBoxes[bFirst ? 0 : 1]; }
-    // Makes them, hidden (CreateNativeWindows).
-    void CreateDialogBoxes();
     // Hides each modeless box that is shown.
     void CloseAllWindow();
 
@@ -153,6 +151,15 @@ private:
     void CreateDebugConsole();
     void CreateLogos();
     void CreateLoginText();
+    // The card key window, the notices with the warning dialog box and the server information
+    // window, in this order.
+    void CreateLoginScreenWindows();
+    // A notice window of the standard size in the middle of the screen, kept as its saved default.
+    static void PlaceNotice(NCWnd* Notice, const NCRect& Client);
+    void CreateServerInfoWnd();
+    void CreateModalessDialogBoxes();
+    // Registers a native window as a child; null, and the window deleted, when it cannot be.
+    NCWnd* RegisterNativeWindow(NCWnd* Window, DWORD Style);
     void CreateWindowInfoOverlay();
     // The developers' message windows, hidden.
     void CreateDebugMessageWindows();

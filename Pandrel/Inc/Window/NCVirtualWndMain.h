@@ -196,6 +196,8 @@ private:
     NCWndHandle* FindPointingChild(NCWindowBase* Window, INT X, INT Y, UBOOL bAccept);
     // IsCursoredWindow for a window the caller knows to be in the current state.
     UBOOL IsCursoredCurrentWindow(NCWindowBase* Window, INT X, INT Y);
+    // Iconable and minimised: the pointer and the paint pass reach only its icon.
+    static UBOOL IsIconified(NCWindowBase* Window);
 
     INT m_nRegisteredCount = 0;
     mutable TArray<NCWndHandle*> m_Registry;
@@ -211,6 +213,8 @@ private:
     // Paint pass and routing helpers.
     void PaintWindows();
     void PaintWindowAndChildren(NCWindowBase* Window, UBOOL bRotatable);
+    // An iconified window's icon, as a window of its own without its children.
+    void PaintIcon(NCWindowBase* Window);
     HCURSOR BuildColorCursor(UTexture* Texture, UTexture* Overlay) const;
     void PostPaintTooltip();
     UBOOL PostPaintTooltipWindow();

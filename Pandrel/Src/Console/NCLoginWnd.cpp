@@ -577,9 +577,8 @@ INT NCLoginServerWnd::OnCreate()
 INT NCLoginServerWnd::OnEnterState(WPARAM State)
 {
     NCWnd::OnEnterState(State);
-    if (!GQvThaiHtmlMode && m_pServerInfoWnd)
-        m_pServerInfoWnd->LoadHtml(GQvServerType == 2 ? FString(TEXT("..\\qvtext_Vintrel\\server_help.htm"))
-                                                       : FString(TEXT("..\\qvtext\\server_help.htm")));
+    if (m_pServerInfoWnd)
+        m_pServerInfoWnd->LoadServerHelp();
     return 1;
 }
 

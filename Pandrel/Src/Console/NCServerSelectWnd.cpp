@@ -9,6 +9,7 @@
 #include "Console/NConsoleWnd.h"
 #include "Controls/NCButton.h"
 #include "Html/NCHtmlViewer.h"
+#include "Window/NCConsole.h"
 #include "Window/NCGDevice.h"
 #include "Window/WindowMessages.h"
 
@@ -461,6 +462,9 @@ INT NCServerInfoWnd::OnCreate()
 INT NCServerInfoWnd::OnDestroy()
 {
     m_pViewer = nullptr;
+    NCConsole* Root = GConsoleWnd ? GConsoleWnd->GetConsole() : nullptr;
+    if (Root && Root->GetNativeWindows().ServerInfoWnd == this)
+        Root->GetNativeWindows().ServerInfoWnd = nullptr;
     return NCWnd::OnDestroy();
 }
 
@@ -468,6 +472,14 @@ void NCServerInfoWnd::LoadHtml(const FString& Path)
 {
     if (!Path.IsEmpty() && m_pViewer)
         m_pViewer->LoadHtml(Path);
+}
+
+void NCServerInfoWnd::LoadServerHelp()
+{
+    if (GQvThaiHtmlMode)
+        return;
+    LoadHtml(GQvServerType == ServerType::ST_VINTREL ? FString(TEXT("..\\qvtext_Vintrel\\server_help.htm"))
+                                                     : FString(TEXT("..\\qvtext\\server_help.htm")));
 }
 
 INT NCServerInfoWnd::OnPaint(NCGDevice* Device)

@@ -1,44 +1,23 @@
-// The native login windows of the root window: the card key window, the warning notice and the
-// announcement, each hidden until the UI state it is registered for.
+// The native login windows of the root window that the console reaches directly: the card key
+// window, the warning notice and the announcement, each hidden until the UI state it is
+// registered for. The root window makes them with its other native windows.
 #include "Console/NCLoginWnd.h"
 #include "Console/NCNoticeWnd.h"
 #include "Console/NConsoleWnd.h"
 #include "Window/NCConsole.h"
-
-namespace
-{
-template <typename TWindow>
-TWindow* AddLoginStateWindow(NCConsole* Root, const TCHAR* Name, FLOAT Width, FLOAT Height, const TCHAR* State)
-{
-    auto* Window = new TWindow;
-    Window->SetWindowName(Name, 0);
-    Window->SetPosition(static_cast<FLOAT>(GSEKScreenX - Width) * 0.5f, static_cast<FLOAT>(GSEKScreenY - Height) * 0.5f,
-                        Width, Height);
-    if (!Root->RegisterChildWindow(Window, 0))
-    {
-        delete Window;
-        return nullptr;
-    }
-    // Shown whenever its state is entered.
-    Window->AddWindowStyle(NCWS_ShownByDefault);
-    NConsoleWnd::RegisterUIState(Window, State);
-    return Window;
-}
-}
 
 void NConsoleWnd::CreateLoginWindows()
 {
     guard(NConsoleWnd::CreateLoginWindows);
     if (!m_pConsole)
         return;
+    const FNativeWindows& Native = m_pConsole->GetNativeWindows();
     if (!m_pCardKeyLoginWnd)
-        m_pCardKeyLoginWnd =
-            AddLoginStateWindow<NCCardKeyLoginWnd>(m_pConsole, TEXT("CardKeyLoginWnd"), 262.f, 120.f, TEXT("CardKeyLoginState"));
+        m_pCardKeyLoginWnd = Cast<NCCardKeyLoginWnd>(Native.CardKeyLoginWnd);
     if (!m_pWarningWnd)
-        m_pWarningWnd = AddLoginStateWindow<NCWarningWnd>(m_pConsole, TEXT("WarningWnd"), 546.f, 425.f, TEXT("WarnMsgState"));
+        m_pWarningWnd = Cast<NCWarningWnd>(Native.WarningWnd);
     if (!m_pAnnounceWnd)
-        m_pAnnounceWnd =
-            AddLoginStateWindow<NCAnnounceWnd>(m_pConsole, TEXT("AnnounceWnd"), 546.f, 425.f, TEXT("ChinaWarnMsgState"));
+        m_pAnnounceWnd = Cast<NCAnnounceWnd>(Native.AnnounceWnd);
     unguard;
 }
 
@@ -50,4 +29,12 @@ void NConsoleWnd::ForgetLoginWindow(NCWindowBase* Window)
         m_pWarningWnd = nullptr;
     if (Window == m_pAnnounceWnd)
         m_pAnnounceWnd = nullptr;
+    if (!m_pConsole)
+        return;
+    FNativeWindows& Native = m_pConsole->GetNativeWindows();
+    for (NCWnd** Slot : {&Native.CardKeyLoginWnd, &Native.WarningWnd, &Native.AnnounceWnd})
+    {
+        if (*Slot == Window)
+            *Slot = nullptr;
+    }
 }

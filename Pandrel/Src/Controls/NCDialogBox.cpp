@@ -67,7 +67,7 @@ NCWarningDialogBox* NCWarningDialogBox::Create(NCWindowBase* Parent)
     auto* Box = new NCWarningDialogBox;
     Box->SetWindowName(TEXT("WarningDialogBox"), 0);
     Box->SetPosition(static_cast<FLOAT>((GSEKScreenX - Widths[0]) / 2), static_cast<FLOAT>((GSEKScreenY - Heights[0]) / 2),
-                     static_cast<FLOAT>(Widths[0]), static_cast<FLOAT>(Heights[0]), 1);
+                     static_cast<FLOAT>(Widths[0]), static_cast<FLOAT>(Heights[0]), 1, 2, 2);
     if (!Parent || !Parent->RegisterChildWindow(Box, 0))
     {
         delete Box;

@@ -2,9 +2,13 @@
 // span repair and the conversion of a folder of pages.
 #include "Html/QvWordWrapperWnd.h"
 
+#include "Console/NCServerSelectWnd.h"
+#include "Console/NConsoleWnd.h"
 #include "Controls/NCButton.h"
 #include "Controls/NCComboBox.h"
 #include "Html/ListParser.h"
+#include "Html/NCHtmlViewer.h"
+#include "Window/NCConsole.h"
 #include "Window/NCParam.h"
 #include "Window/UIEvent.h"
 
@@ -337,6 +341,14 @@ UBOOL QvWordWrapperWnd::WriteHtmlFile(const FString& Path) const
     return File.good() ? 1 : 0;
 }
 
+// The page viewer of the root window's server information window; null without one.
+NCHtmlViewer* QvWordWrapperWnd::ServerInfoViewer()
+{
+    NCConsole* Root = GConsoleWnd ? GConsoleWnd->GetConsole() : nullptr;
+    auto* Info = Root ? Cast<NCServerInfoWnd>(Root->GetNativeWindows().ServerInfoWnd) : nullptr;
+    return Info ? Info->GetViewer() : nullptr;
+}
+
 void QvWordWrapperWnd::ShowDocument(INT PageKind)
 {
     NCParam Param;
@@ -355,8 +367,11 @@ void QvWordWrapperWnd::ShowDocument(INT PageKind)
         Param.AddParam(TEXT("HtmlString"), m_Document);
         ExecuteUIEvent(WrapHelpPageEvent, Param.GetText());
         break;
+    case PAGE_ServerInfo:
+        if (NCHtmlViewer* Viewer = ServerInfoViewer())
+            Viewer->LoadHtmlFromString(m_Document);
+        break;
     default:
-        debugf(NAME_Warning, TEXT("QvWordWrapperWnd: server information pages are not shown by this tool"));
         break;
     }
 }

@@ -95,11 +95,11 @@ void AnchorWindow::ClearAnchorInfo()
 INT AnchorWindow::ReleaseAnchor()
 {
     guard(AnchorWindow::ReleaseAnchor);
-    NCWindowBase* Target = m_pTarget;
-    if (!Target && m_strTargetName.Len() > 0)
-        Target = FindControlInOrder();
-    if (Target)
-        Target->RemoveAnchorChildWnd(m_pOwner);
+    // A lazy anchor joins its target's list only when it is resolved (and its name forgotten): an
+    // unresolved one is in no list, and looking its name up would only report a missing window or
+    // make it.
+    if (m_pTarget)
+        m_pTarget->RemoveAnchorChildWnd(m_pOwner);
     ClearAnchorInfo();
     return 1;
     unguard;

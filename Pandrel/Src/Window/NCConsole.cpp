@@ -1,5 +1,7 @@
 #include "Console/NCLobbyWnd.h"
 #include "Console/NCLoginWnd.h"
+#include "Console/NCNoticeWnd.h"
+#include "Console/NCServerSelectWnd.h"
 #include "Controls/NCDialogBox.h"
 #include "Controls/NCFrameCtrl.h"
 #include "Controls/NCModalessDialogBox.h"
@@ -60,10 +62,22 @@ constexpr FLOAT DebugMessageWindowHeight = 400.f;
 constexpr DWORD WindowInfoOverlayStyle = NCWS_Shown | NCWS_Virtual;
 const TCHAR* const DefaultLogoTexture = TEXT("QvFont.start_logo-k");
 const TCHAR* const MoveAllItemTexture = TEXT("QvUI_CH3.InventoryWnd.totalamount_ondragicon");
-constexpr INT PawnViewerWidth = 290;
-constexpr INT PawnViewerHeight = 630;
-constexpr INT NpcViewerWidth = 240;
-constexpr INT NpcViewerHeight = 275;
+constexpr INT PawnViewerWidth = 630;
+constexpr INT PawnViewerHeight = 290;
+constexpr INT NpcViewerWidth = 275;
+constexpr INT NpcViewerHeight = 240;
+// The login screens' windows: shown by default, at full alpha, without the exit button.
+constexpr DWORD LoginScreenStyle = NCWS_ShownByDefault | NCWS_AlwaysFullAlpha | NCWS_NoExitButton;
+constexpr FLOAT CardKeyWidth = 262.f;
+constexpr FLOAT CardKeyHeight = 111.f;
+constexpr FLOAT CardKeyOffsetY = 34.f;
+constexpr FLOAT NoticeWidth = 546.f;
+constexpr FLOAT NoticeHeight = 425.f;
+constexpr INT WarningTitleStringID = 538;
+constexpr FLOAT ServerInfoWidth = 322.f;
+constexpr FLOAT ServerInfoHeight = 181.f;
+constexpr INT ServerInfoTitleStringID = 857;
+constexpr FLOAT SecondDialogBoxOffsetX = 347.f;
 constexpr INT PawnViewShortCutWidth = 437;
 constexpr INT PawnViewShortCutHeight = 44;
 constexpr DWORD PawnViewShortCutStyle = NCWS_ShownByDefault | NCWS_NoExitButton;
@@ -122,9 +136,10 @@ void NCConsole::CreateNativeWindows()
     m_pToolTipFocusedWnd = nullptr;
     CreateDebugConsole();
     CreateLogos();
-    CreateDialogBoxes();
+    CreateLoginScreenWindows();
     m_NativeWindows.LobbyWnd = NCLobbyWnd::Create(this);
     CreateScreenWindows();
+    CreateModalessDialogBoxes();
     CreateWindowInfoOverlay();
     CreateDebugMessageWindows();
     CreateViewerWindows();
@@ -188,6 +203,78 @@ void NCConsole::CreateLoginText()
         m_NativeWindows.LoginTextWnd = LoginText;
     else
         delete LoginText;
+}
+
+// The card key window, the warning notice with the warning dialog box, the announcement and the
+// server information window, each in the middle of the screen (the information window below the
+// server list of the login screen). The notices keep to the middle when the screen grows.
+void NCConsole::CreateLoginScreenWindows()
+{
+    const NCRect Client = GetClientRect();
+    auto* CardKey = new NCCardKeyLoginWnd;
+    CardKey->SetWindowName(TEXT("CardKeyLoginWnd"), 0);
+    CardKey->SetPosition(0.f, 0.f, CardKeyWidth, CardKeyHeight);
+    if ((m_NativeWindows.CardKeyLoginWnd = RegisterNativeWindow(CardKey, LoginScreenStyle)))
+        CardKey->SetAnchor(ANCHOR_CenterCenter, NCPoint{0.f, CardKeyOffsetY});
+    auto* Warning = new NCWarningWnd;
+    Warning->SetWindowName(TEXT("WarningWnd"), 0);
+    PlaceNotice(Warning, Client);
+    if ((m_NativeWindows.WarningWnd = RegisterNativeWindow(Warning, LoginScreenStyle | NCWS_AlwaysOnTop)))
+    {
+        Warning->SetWindowTitle(WarningTitleStringID);
+        Warning->SetAnchor(ANCHOR_CenterCenter, NCPoint{0.f, 0.f});
+    }
+    m_pWarningDialogBox = NCWarningDialogBox::Create(this);
+    auto* Announce = new NCAnnounceWnd;
+    Announce->SetWindowName(TEXT("AnnounceWnd"), 0);
+    PlaceNotice(Announce, Client);
+    if ((m_NativeWindows.AnnounceWnd = RegisterNativeWindow(Announce, LoginScreenStyle)))
+        Announce->SetAnchor(ANCHOR_CenterCenter, NCPoint{0.f, 0.f});
+    CreateServerInfoWnd();
+}
+
+void NCConsole::PlaceNotice(NCWnd* Notice, const NCRect& Client)
+{
+    Notice->SetPosition(Client.Width * 0.5f - NoticeWidth * 0.5f, Client.Height * 0.5f - NoticeHeight * 0.5f,
+                        NoticeWidth, NoticeHeight, 1, 2, 2);
+}
+
+void NCConsole::CreateServerInfoWnd()
+{
+    auto* Info = new NCServerInfoWnd;
+    Info->SetPosition(0.f, 0.f, ServerInfoWidth, ServerInfoHeight);
+    if (!(m_NativeWindows.ServerInfoWnd = RegisterNativeWindow(Info, 0)))
+        return;
+    Info->SetWindowTitle(ServerInfoTitleStringID);
+    Info->LoadServerHelp();
+    Info->SetAnchor(ANCHOR_TopLeft, ANCHOR_BottomLeft, FString(TEXT("logInServerSelect")), NCPoint{0.f, 2.f});
+}
+
+NCWnd* NCConsole::RegisterNativeWindow(NCWnd* Window, DWORD Style)
+{
+    if (RegisterChildWindow(Window, Style))
+        return Window;
+    delete Window;
+    return nullptr;
+}
+
+// The two modeless dialog boxes remember where the player left them: the first in the middle of
+// the screen above every window that is not always on top itself, the second at the bottom left.
+void NCConsole::CreateModalessDialogBoxes()
+{
+    m_pDialogBoxes[0] = NCModalessDialogBox::Create(this, TEXT("DialogBox"), 140, 141,
+                                                    NCWS_AlwaysOnTop | NCWS_CustomTooltip);
+    if (m_pDialogBoxes[0])
+    {
+        m_pDialogBoxes[0]->SetSaveWnd(1, 0);
+        m_pDialogBoxes[0]->SetAnchor(ANCHOR_CenterCenter, NCPoint{0.f, 0.f});
+    }
+    m_pDialogBoxes[1] = NCModalessDialogBox::Create(this, TEXT("DialogBox2"), 184, 185, NCWS_CustomTooltip);
+    if (m_pDialogBoxes[1])
+    {
+        m_pDialogBoxes[1]->SetSaveWnd(1, 0);
+        m_pDialogBoxes[1]->SetAnchor(ANCHOR_BottomLeft, NCPoint{SecondDialogBoxOffsetX, 0.f});
+    }
 }
 
 NCWnd* NCConsole::RegisterCoveringWindow(NCWnd* Window, DWORD Style, INT HeightOffset)
@@ -360,15 +447,6 @@ NCConsole* NCConsole::CreateRootWindow(NCVirtualWndMain* Main)
     Root->SetHandle(Handle);
     return Root;
     unguard;
-}
-
-void NCConsole::CreateDialogBoxes()
-{
-    m_pWarningDialogBox = NCWarningDialogBox::Create(this);
-    // The first box stays above every window that is not always on top itself.
-    m_pDialogBoxes[0] = NCModalessDialogBox::Create(this, TEXT("DialogBox"), 140, 141,
-                                                    NCWS_AlwaysOnTop | NCWS_CustomTooltip);
-    m_pDialogBoxes[1] = NCModalessDialogBox::Create(this, TEXT("DialogBox2"), 184, 185, NCWS_CustomTooltip);
 }
 
 void NCConsole::SetFrameClickPoint(NCFrameCtrl* Frame, FLOAT X, FLOAT Y)

@@ -3,11 +3,13 @@
 // window and put back after it; then the post-paint step and the developer overlays.
 #include "Canvas.h"
 #include "Console/NConsoleWnd.h"
+#include "Controls/NCFrameWnd.h"
 #include "PlayerController.h"
 #include "Texture.h"
 #include "Tools/NCWindowDebugInfoWnd.h"
 #include "Window/NCConsole.h"
 #include "Window/NCGDevice.h"
+#include "Window/NCIcon.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Window/NCWnd.h"
 
@@ -52,6 +54,27 @@ void PrefetchSiblings(const NCChildNode* Next)
 UBOOL HasRotationAxis(const FVector& Axis)
 {
     return Axis.X != 0.f || Axis.Y != 0.f || Axis.Z != 0.f;
+}
+
+// A frame window whose frame style marks it a drawer.
+UBOOL IsDrawer(NCWindowBase* Window)
+{
+    NCFrameWnd* Frame = Cast<NCFrameWnd>(Window);
+    return Frame && (Frame->GetFrameWndStyle() & NCFrameWnd::FRAMESTYLE_Drawer);
+}
+
+// Making a window a drawer lets its owner's children lie outside the owner, so only such a
+// window's children are looked at for drawers.
+UBOOL HasDrawerChild(NCWindowBase* Window)
+{
+    if (!(Window->GetWindowStyle() & NCWS_ChildrenOutside))
+        return 0;
+    for (NCChildNode* Node = Window->GetChildHead(); Node; Node = Node->Next)
+    {
+        if (IsDrawer(Node->Handle->Window))
+            return 1;
+    }
+    return 0;
 }
 }
 
@@ -115,13 +138,16 @@ void NCVirtualWndMain::DrawChildWindow(NCWndHandle* Handle)
     if (!Window || !Window->IsCurrentState())
         return;
     const DWORD Style = Window->GetWindowStyle();
-    // An iconified window shows only its icon, which paints itself as a window of its own.
-    const UBOOL bIconified = (Style & NCWS_Iconable) && Window->IsMinimizedWindow();
-    if (!(Style & NCWS_Shown) || bIconified)
+    // An iconified window shows only its icon, painted with the window's alpha.
+    const UBOOL bIconified = IsIconified(Window);
+    if (!(Style & NCWS_Shown) && !bIconified)
         return;
     if (Window->IsGFxFlashWnd())
     {
-        PaintWindowAndChildren(Window, 0);
+        if (bIconified)
+            PaintIcon(Window);
+        else
+            PaintWindowAndChildren(Window, 0);
         return;
     }
     NCGDevice* Device = m_pGDevice;
@@ -134,7 +160,10 @@ void NCVirtualWndMain::DrawChildWindow(NCWndHandle* Handle)
     NCRect SavedBaseClip;
     const UBOOL bHadBaseClip = Device->IsUseBaseClip(SavedBaseClip);
 
-    PaintWindowAndChildren(Window, 1);
+    if (bIconified)
+        PaintIcon(Window);
+    else
+        PaintWindowAndChildren(Window, 1);
 
     if (bHadBaseClip)
         Device->SetBaseClip(1, SavedBaseClip);
@@ -146,11 +175,27 @@ void NCVirtualWndMain::DrawChildWindow(NCWndHandle* Handle)
     unguard;
 }
 
+void NCVirtualWndMain::PaintIcon(NCWindowBase* Window)
+{
+    if (NCIcon* Icon = Window->GetIcon())
+        Icon->DispatchWndMsg(WM_PAINT, reinterpret_cast<WPARAM>(m_pGDevice), 0);
+}
+
 // The window, rotated about its centre when it has an angle and an axis (its children too when
 // the axis lies in the screen plane), then its children bottom-most first, then DrawAfterChild.
+// A drawer slides out from behind its owner: it is painted before the owner itself.
 void NCVirtualWndMain::PaintWindowAndChildren(NCWindowBase* Window, UBOOL bRotatable)
 {
     NCGDevice* Device = m_pGDevice;
+    const UBOOL bHasDrawers = HasDrawerChild(Window);
+    if (bHasDrawers)
+    {
+        for (NCChildNode* Node = Window->GetChildTail(); Node; Node = Node->Prev)
+        {
+            if (IsDrawer(Node->Handle->Window))
+                DrawChildWindow(Node->Handle);
+        }
+    }
     UBOOL bRotated = 0;
     FVector Axis;
     if (bRotatable)
@@ -175,7 +220,8 @@ void NCVirtualWndMain::PaintWindowAndChildren(NCWindowBase* Window, UBOOL bRotat
     {
         NCChildNode* Above = Node->Prev;
         PrefetchSiblings(Above);
-        DrawChildWindow(Node->Handle);
+        if (!bHasDrawers || !IsDrawer(Node->Handle->Window))
+            DrawChildWindow(Node->Handle);
         Node = Above;
     }
     Window->DrawAfterChild(Device);

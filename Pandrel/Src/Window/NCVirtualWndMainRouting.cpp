@@ -5,6 +5,7 @@
 #include "Imm.h"
 #include "Input.h"
 #include "Controls/NCFrameCtrl.h"
+#include "Controls/NCTabButton.h"
 #include "Flash/GFxFlashWnd.h"
 #include "Flash/GFxUIManager.h"
 #include "GameData/NCDataManager.h"
@@ -12,6 +13,7 @@
 #include "Window/NCWnd.h"
 #include "Console/NConsoleWnd.h"
 #include "Tools/NCTrackerManager.h"
+#include "Window/NCIcon.h"
 #include "WinInput.h"
 
 namespace
@@ -104,11 +106,13 @@ TRefPtr<GFxFlashObj> FocusedFlashMovie(NCWindowBase* Window)
     return GFxUIManager::GetObj()->GetFlashObjectFromUniqueID(FlashWnd->GetMovieID());
 }
 
-// A frame decoration does not take the pointer while the UI editor edits its window.
+// A frame decoration or a tab button does not take the pointer while the UI editor edits its
+// window.
 UBOOL IsDecorationOfEditedWindow(NCWindowBase* Window)
 {
     NCWindowBase* Parent = Window->GetParentWnd();
-    return Parent && Parent->IsEditable() && Window->IsA(NCFrameCtrl::StaticClass());
+    return Parent && Parent->IsEditable() &&
+           (Window->IsA(NCFrameCtrl::StaticClass()) || Window->IsA(NCTabButton::StaticClass()));
 }
 
 // While the player's controller makes the UI inactive, mouse moves are not routed.
@@ -320,13 +324,19 @@ NCWndHandle* NCVirtualWndMain::FindPointingWindow(NCWndHandle* Handle, INT X, IN
     if (!Window || (Window->GetWindowStyle() & NCWS_IgnoredByPointer) || !Window->IsCurrentState())
         return nullptr;
     const UBOOL bCursored = IsCursoredCurrentWindow(Window, X, Y);
-    if ((bCursored || Window->IsForceDispatchMessageToChild()) && Window->IsShowWindow(0))
+    // A minimised window is reached only through its icon, wherever the pointer is.
+    NCWndHandle* Found = nullptr;
+    if (IsIconified(Window))
     {
-        if (NCWndHandle* Found = FindPointingChild(Window, X, Y, bAccept))
-        {
-            m_pLastPointingWnd = Found;
-            return Found;
-        }
+        NCIcon* Icon = Window->GetIcon();
+        Found = Icon ? FindPointingWindow(Icon->GetHandle(), X, Y, 1) : nullptr;
+    }
+    else if ((bCursored || Window->IsForceDispatchMessageToChild()) && Window->IsShowWindow(0))
+        Found = FindPointingChild(Window, X, Y, bAccept);
+    if (Found)
+    {
+        m_pLastPointingWnd = Found;
+        return Found;
     }
     if (!bCursored || !bAccept || IsDecorationOfEditedWindow(Window))
         return nullptr;
@@ -343,6 +353,11 @@ NCWndHandle* NCVirtualWndMain::FindPointingChild(NCWindowBase* Window, INT X, IN
             return Found;
     }
     return nullptr;
+}
+
+UBOOL NCVirtualWndMain::IsIconified(NCWindowBase* Window)
+{
+    return (Window->GetWindowStyle() & NCWS_Iconable) && Window->IsMinimizedWindow();
 }
 
 UBOOL NCVirtualWndMain::IsCursoredWindow(NCWndHandle* Handle, INT X, INT Y)

@@ -1,5 +1,6 @@
 // NCWnd: the style word, the life cycle, visibility and focus of the drawable window.
 #include "Window/NCConsole.h"
+#include "Window/NCIcon.h"
 #include "Window/NCPositionInfo.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Window/NCWnd.h"
@@ -9,6 +10,12 @@
 #include "Tools/NCTrackerManager.h"
 
 IMPLEMENT_SCRIPT_CLASS(NCWnd)
+
+namespace
+{
+// The alpha target of a window without a fade.
+constexpr FLOAT NoAlphaTarget = -1.f;
+}
 
 // Style word: a registered window keeps the manager's stuckable list in step with its style.
 
@@ -195,22 +202,28 @@ UBOOL NCWnd::IsShowWindow(UBOOL bWithParents)
     unguard;
 }
 
+// A window shown again is no longer minimised: its icon goes. A show refused during a cut-scene
+// leaves a minimised window its icon.
 void NCWnd::ShowWindow()
 {
     guard(NCWnd::ShowWindow);
     NCWindowBase::ShowWindow();
+    if ((m_dwStyle & NCWS_Iconable) && (m_dwStyle & NCWS_Shown) && m_pIcon)
+        m_pIcon->HideWindow();
     AddStuckableWindow();
     unguard;
 }
 
-// An editable window is never hidden. A window that held the focus, or held it through a
-// descendant, loses it and passes it on.
+// An editable window is never hidden; a minimised one takes its icon with it. A window that held
+// the focus, or held it through a descendant, loses it and passes it on.
 void NCWnd::HideWindow()
 {
     guard(NCWnd::HideWindow);
     if (IsEditable())
         return;
     NCWindowBase::HideWindow();
+    if (m_pIcon && IsMinimizedWindow())
+        m_pIcon->HideWindow();
     DeleteStuckableWindow();
     if (!IsFocused())
     {
@@ -429,21 +442,30 @@ FString NCWnd::GetParentWndName()
 void NCWnd::SetAlpha(FLOAT Alpha, FLOAT Time, UBOOL bReset)
 {
     guard(NCWnd::SetAlpha);
-    if (Time > 0.f)
+    // A fade to the target already being faded to keeps its timing. Tick runs only a fade with
+    // time left: a negative time stores the fade without running it.
+    if (Time != 0.f)
     {
+        if (Alpha == m_fAlphaTarget)
+            return;
         m_fAlphaTarget = Alpha;
         m_fAlphaRate = (Alpha - m_fAlpha) / Time;
         m_fAlphaTime = Time;
         EnableTick();
         return;
     }
-    if (bReset)
-        m_fAlphaTime = 0.f;
     m_fAlpha = Alpha;
+    if (bReset)
+    {
+        m_fAlphaRate = 0.f;
+        m_fAlphaTime = 0.f;
+        m_fAlphaTarget = NoAlphaTarget;
+    }
+    // The children take the alpha and stop their own fades: the parent's alpha wins at every step.
     for (NCChildNode* Node = m_pChildHead; Node; Node = Node->Next)
     {
         if (NCWnd* Child = Cast<NCWnd>(Node->Handle->Window))
-            Child->SetAlpha(Alpha, 0.f, bReset);
+            Child->SetAlpha(Alpha, 0.f, 1);
     }
     unguard;
 }

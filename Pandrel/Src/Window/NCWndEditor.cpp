@@ -118,14 +118,13 @@ UWindowHandle* NCWnd::GetScriptHandleOfClass(UClass* HandleClass)
     return WindowHandleManager::GetObj()->GetHandle(m_strFullPathName, HandleClass);
 }
 
-// An unnamed window gets no handle. The handle is found by the full path name, or by the name while
-// the window has no path yet; a second window of the same name shares it and leaves its target alone.
+// A window without a full path name gets no handle. The handle is found by the full path name; a
+// second window of the same path shares it and leaves its target alone.
 void NCWnd::CreateScriptHandleOfClass(UClass* HandleClass)
 {
-    if (m_strName.Len() == 0)
+    if (m_strFullPathName.Len() == 0)
         return;
-    const FString& HandleName = m_strFullPathName.Len() > 0 ? m_strFullPathName : m_strName;
-    m_pScriptHandle = WindowHandleManager::GetObj()->GetHandle(HandleName, HandleClass);
+    m_pScriptHandle = GetScriptHandleOfClass(HandleClass);
     if (m_pScriptHandle && !m_pScriptHandle->GetTargetWnd())
         m_pScriptHandle->SetTargetWnd(this);
 }

@@ -2,6 +2,7 @@
 // default position, the saved default position and the position and size saved per window.
 #include "Controls/NCFrameCtrl.h"
 #include "Console/NConsoleWnd.h"
+#include "Flash/GFxFlashWnd.h"
 #include "Window/NCPositionInfo.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Window/NCWnd.h"
@@ -27,6 +28,16 @@ UBOOL IsFrameWindow(const NCWindowBase* Window)
 {
     static const FName FrameWndClass(TEXT("CFrameWnd"));
     return Window->IsOfClassNamed(FrameWndClass);
+}
+
+// A Flash window that follows its container's resize: neither anchored nor kept at fixed rates
+// of the screen.
+UBOOL IsFreeFlashWindow(NCWindowBase* Window)
+{
+    if (!Window->IsGFxFlashWnd() || Window->IsAnchored())
+        return 0;
+    const GFxFlashWnd* Flash = Cast<GFxFlashWnd>(Window);
+    return !Flash || !Flash->HasFixedPosition();
 }
 
 FLOAT ClampToZero(FLOAT Value)
@@ -342,7 +353,7 @@ void NCWnd::SetWindowSize(FLOAT Width, FLOAT Height)
     for (NCChildNode* Node = m_pChildHead; Node; Node = Node->Next)
     {
         NCWindowBase* Child = Node->Handle->Window;
-        if (IsFrameWindow(Child) || (Child->IsGFxFlashWnd() && !Child->IsAnchored()))
+        if (IsFrameWindow(Child) || IsFreeFlashWindow(Child))
             Child->RearrangePosition(OldWidth, OldHeight, Width, Height);
     }
     unguard;
@@ -643,15 +654,9 @@ void NCWnd::ArrangePosition()
     if (!bHasX || !bHasY)
         return;
     SetPosition(static_cast<FLOAT>(X), static_cast<FLOAT>(Y), 0.f, 0.f, 0, 0, 3);
-    NCWindowBase* Root = GetRootWindow();
-    if (!Root || !IsOutOfRange())
-        return;
-    const NCRect Screen = Root->GetWindowRect();
-    NCRect Inside{m_fX - Screen.X, m_fY - Screen.Y, m_fWidth, m_fHeight};
-    const INT ScreenWidth = static_cast<INT>(Screen.Width);
-    const INT ScreenHeight = static_cast<INT>(Screen.Height);
-    NConsoleWnd::CalculateWindowPosition(ScreenWidth, ScreenHeight, ScreenWidth, ScreenHeight, Inside);
-    MoveChildWindow(Screen.X + Inside.X - m_fX, Screen.Y + Inside.Y - m_fY);
+    // A window saved where the screen no longer reaches goes back to its default place.
+    if (IsOutOfRange())
+        SetDefaultPosition();
     unguard;
 }
 

@@ -74,6 +74,7 @@ public:
     void TutorialVoiceOff() { bTutorialVoice = 0; }
 
     const TArray<FString>& GetCalls() const { return Calls; }
+    // A host clears the record every frame.
     void ClearCalls() { Calls.Empty(); }
 
 private:

@@ -103,7 +103,8 @@ public:
     UBOOL MakeBMPToDXT1(const TCHAR* Source, const TCHAR* Target, INT& OutSize, INT Option);
     UBOOL MakeTextureToDXT3(const TCHAR* Source, const TCHAR* Target, INT& OutSize, INT First, INT Second, INT Third);
 
-    // The record, oldest call first; ClearCalls empties it (keeping its storage).
+    // The record, oldest call first; ClearCalls empties it and the special record (keeping their
+    // storage).
     const TArray<FCanvasCall>& GetCalls() const;
     void ClearCalls();
     // The painted picture.

@@ -131,6 +131,7 @@ void UCanvas::ClearCalls()
     Masks.Empty(Masks.Num());
     Clips.Empty(Clips.Num());
     Calls.Empty(Calls.Num());
+    SpecialCalls.Empty(SpecialCalls.Num());
     SpelledClip = Clip;
 }
 

@@ -132,5 +132,7 @@ CORE_API void ImmStub_SetKeyboardLayout(DWORD Layout, const FString& IMEFileName
 // own|module|none", "ImmAssociateContextEx own|module|none 0x10" (the context and the flags), "ImmCreateContext", "ImmDestroyContext", "ImmNotifyIME 0x15 0x1 0" (action,
 // index in hex, value), "ShowWindow IME 0".
 CORE_API const TArray<FString>& ImmStub_GetCalls();
+// Forgets the calls made so far; the state stays (a host clears the record every frame).
+CORE_API void ImmStub_ClearCalls();
 // Conversion mode 0, open, the US English layout, no calls.
 CORE_API void ImmStub_Reset();

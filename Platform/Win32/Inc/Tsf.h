@@ -90,6 +90,8 @@ public:
 // "SetFocus", "TerminateComposition".
 CORE_API void TsfNote(const FString& Call);
 CORE_API const TArray<FString>& TsfStub_GetCalls();
+// Forgets the calls made so far; the state stays (a host clears the record every frame).
+CORE_API void TsfStub_ClearCalls();
 // The current input language (a LANGID; 0 when the framework cannot tell) and the GUID of the
 // language's default keyboard profile, as "{...}".
 CORE_API void TsfStub_SetLanguage(DWORD LangID, const FString& DefaultProfile);

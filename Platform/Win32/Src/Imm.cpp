@@ -440,6 +440,11 @@ const TArray<FString>& ImmStub_GetCalls()
     return ImmState().Calls;
 }
 
+void ImmStub_ClearCalls()
+{
+    ImmState().Calls.Empty();
+}
+
 void ImmStub_Reset()
 {
     ImmState() = FImmState();

@@ -28,6 +28,11 @@ const TArray<FString>& TsfStub_GetCalls()
     return TsfState().Calls;
 }
 
+void TsfStub_ClearCalls()
+{
+    TsfState().Calls.Empty();
+}
+
 void TsfStub_SetLanguage(DWORD LangID, const FString& DefaultProfile)
 {
     TsfState().LangID = LangID;

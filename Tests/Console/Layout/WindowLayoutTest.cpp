@@ -9,6 +9,7 @@
 #include "UserHardWareInformation.h"
 #include "Window/NCConsole.h"
 #include "Controls/NCFrameWnd.h"
+#include "Controls/NCModalessDialogBox.h"
 #include "Window/NWndUtil.h"
 
 namespace
@@ -84,7 +85,10 @@ TEST_F(WindowLayoutTest, SavingWritesEachListedWindowsPositionOrSizeReportsThemA
     NCFrameWnd* Unregistered = new NCFrameWnd();
     Unregistered->SetSaveWnd(1, 1);
     delete Unregistered;
-    EXPECT_EQ(Console->GetSavePositionWnds(), (TArray<NCWnd*>{Position, Unnamed}));
+    // The root window's two modeless dialog boxes keep their positions from the start.
+    NCConsole* Root = Console->GetConsole();
+    EXPECT_EQ(Console->GetSavePositionWnds(), (TArray<NCWnd*>{Root->GetModalessDialogBox(1),
+                                                              Root->GetModalessDialogBox(0), Position, Unnamed}));
     EXPECT_EQ(Console->GetSaveSizeWnds(), (TArray<NCWnd*>{Size, Unnamed}));
     GQvCanUseJoystick = 1;
 
@@ -97,8 +101,9 @@ TEST_F(WindowLayoutTest, SavingWritesEachListedWindowsPositionOrSizeReportsThemA
     EXPECT_TEXT_EQ(Saved(Id), TEXT("5 6 7 8"));
     EXPECT_TEXT_EQ(Saved(TEXT("Dropped")), TEXT("- - - -"));
     const QvUserHardWareInformation* HardWare = QvUserHardWareInformation::GetObj();
-    EXPECT_EQ(HardWare->WindowReports, (TArray<FString>{TEXT("Pos Position 10 20"), TEXT("Pos ") + Id + TEXT(" 5 6"),
-                                                         TEXT("Size Size 123 45"), TEXT("Size ") + Id + TEXT(" 7 8")}));
+    EXPECT_EQ(HardWare->WindowReports,
+              (TArray<FString>{TEXT("Pos DialogBox 352 312"), TEXT("Pos DialogBox2 347 625"), TEXT("Pos Position 10 20"),
+                               TEXT("Pos ") + Id + TEXT(" 5 6"), TEXT("Size Size 123 45"), TEXT("Size ") + Id + TEXT(" 7 8")}));
     EXPECT_TRUE(HardWare->bUseJoystick);
 }
 

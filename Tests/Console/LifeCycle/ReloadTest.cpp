@@ -4,6 +4,8 @@
 #include "ConsoleTest.h"
 
 #include "Canvas.h"
+#include "Controls/NCModalessDialogBox.h"
+#include "Window/NCConsole.h"
 #include "GameFolder.h"
 #include "Flash/GFxUIManager.h"
 #include "Loader/XMLUIManager.h"
@@ -98,7 +100,9 @@ TEST_F(ReloadTest, AReloadAskedDuringAFrameRunsAtTheNextTickAndLeavesNoPointerIn
     EXPECT_EQ(Console->GetDragDropState(nullptr, nullptr), NConsoleWnd::DDS_None);
     EXPECT_EQ(Console->GetCurrentDraggingWnd(), nullptr);
     EXPECT_EQ(Console->GetConsole()->GetToolTipFocusedWnd(), nullptr);
-    EXPECT_EQ(Console->GetSavePositionWnds().Num(), 0);
+    // Only the root window's modeless dialog boxes, which outlive reloads, keep their positions.
+    EXPECT_EQ(Console->GetSavePositionWnds(), (TArray<NCWnd*>{Console->GetConsole()->GetModalessDialogBox(1),
+                                                              Console->GetConsole()->GetModalessDialogBox(0)}));
     EXPECT_EQ(Console->GetTickingWindows().Num(), 0);
     EXPECT_EQ(Console->GetCharacterViewportWnds().Num(), 0);
     EXPECT_EQ(CountInState(Console, TEXT("LoginState")), LoginWindows);

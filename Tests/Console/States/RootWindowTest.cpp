@@ -12,6 +12,7 @@
 #include "Handlers/NCShortcutItemManager.h"
 #include "Handlers/ConsoleInfoCache.h"
 #include "ItemWindows/NCShortcutItemWnd.h"
+#include "Console/NCNoticeWnd.h"
 #include "Tools/NCNpcViewerWnd.h"
 #include "Tools/NCPawnViewerWnd.h"
 #include "Tools/NCWindowDebugInfoWnd.h"
@@ -112,7 +113,10 @@ TEST_F(RootWindowTest, TheLoginTextShowsOnlyForACountryThatNamesItsPicture)
     EXPECT_TRUE(State(TEXT("CardKeyLoginState"))->IsWindowInState(LoginText));
 }
 
-TEST_F(RootWindowTest, TheScreenWindowsAndTheOverlayArePlacedAndJoinTheirStates)
+// The login screens' windows wait hidden in the middle of the screen (the server information
+// window below the window its anchor names: the root window's bottom edge until that window
+// exists); the screen windows and the overlay cover the screen.
+TEST_F(RootWindowTest, TheNativeWindowsArePlacedAndJoinTheirStates)
 {
     const FNativeWindows& Native = Root()->GetNativeWindows();
     const FLOAT Width = static_cast<FLOAT>(GSEKScreenX);
@@ -125,7 +129,13 @@ TEST_F(RootWindowTest, TheScreenWindowsAndTheOverlayArePlacedAndJoinTheirStates)
         NCRect Rect;
         const TCHAR* State;
     };
+    const NCRect Notice{Width * 0.5f - 273.f, Height * 0.5f - 212.5f, 546.f, 425.f};
     const FCase Cases[] = {
+        {Native.CardKeyLoginWnd, TEXT("CCardKeyLoginWnd"), 0x3004000,
+         {Width * 0.5f - 131.f, Height * 0.5f - 55.5f + 34.f, 262.f, 111.f}, TEXT("CardKeyLoginState")},
+        {Native.WarningWnd, TEXT("CWarningWnd"), 0x3404000, Notice, TEXT("WarnMsgState")},
+        {Native.AnnounceWnd, TEXT("CAnnounceWnd"), 0x3004000, Notice, TEXT("ChinaWarnMsgState")},
+        {Native.ServerInfoWnd, TEXT("CServerInfoWnd"), 0, {0.f, Height + 2.f, 322.f, 181.f}, nullptr},
         {Native.PawnCreateWnd, TEXT("CPawnCreateWnd"), 0x3000008, {0.f, 0.f, Width, Height - 52.f},
          TEXT("CharacterCreateState")},
         {Native.CreditSoundMgrWnd, TEXT("CCreditSoundMgrWnd"), 0x2000000, {0.f, 0.f, Width, Height},
@@ -147,6 +157,23 @@ TEST_F(RootWindowTest, TheScreenWindowsAndTheOverlayArePlacedAndJoinTheirStates)
         }
     }
     EXPECT_TEXT_EQ(Native.WindowDebugInfoManagerWnd->GetWindowName(), TEXT("WindowDebugInfoManagerWnd"));
+}
+
+// The console's login answers reach the root window's notices, which keep to the middle of the
+// screen when it grows.
+TEST_F(RootWindowTest, TheConsoleReachesTheRootsNoticesWhichFollowTheScreen)
+{
+    const FNativeWindows& Native = Root()->GetNativeWindows();
+    Console->CreateLoginWindows();
+    EXPECT_EQ(static_cast<NCWnd*>(Console->GetCardKeyLoginWnd()), Native.CardKeyLoginWnd);
+    EXPECT_EQ(static_cast<NCWnd*>(Console->GetWarningWnd()), Native.WarningWnd);
+    EXPECT_EQ(static_cast<NCWnd*>(Console->GetAnnounceWnd()), Native.AnnounceWnd);
+
+    const FLOAT Width = static_cast<FLOAT>(GSEKScreenX) + 200.f;
+    const FLOAT Height = static_cast<FLOAT>(GSEKScreenY) + 100.f;
+    Root()->SetWindowSize(Width, Height);
+    for (NCWnd* Notice : {Native.WarningWnd, Native.AnnounceWnd})
+        EXPECT_EQ(Notice->GetWindowRect(), (NCRect{Width * 0.5f - 273.f, Height * 0.5f - 212.5f, 546.f, 425.f}));
 }
 
 TEST_F(RootWindowTest, WithOnlyTheXMLUITheRootWindowHasNoNativeWindows)
@@ -398,9 +425,10 @@ TEST_F(RootWindowTest, ThePawnViewerWindowsWaitHiddenForTheirStateOutsideTheTool
     ASSERT_NE(Viewer, nullptr);
     ASSERT_NE(Native.PawnViewShortCutWnd, nullptr);
     EXPECT_FALSE(Viewer->IsShowWindow(0));
-    // The viewer stands upright: 290 wide, 630 high.
-    EXPECT_EQ(Viewer->GetWindowRect().Width, 290.f);
-    EXPECT_EQ(Viewer->GetWindowRect().Height, 630.f);
+    EXPECT_EQ(Viewer->GetWindowRect().Width, 630.f);
+    EXPECT_EQ(Viewer->GetWindowRect().Height, 290.f);
+    EXPECT_EQ(Native.NpcViewerWnd->GetWindowRect().Width, 275.f);
+    EXPECT_EQ(Native.NpcViewerWnd->GetWindowRect().Height, 240.f);
     EXPECT_TRUE(State(TEXT("PawnViewerState"))->IsWindowInState(Viewer));
     EXPECT_TRUE(State(TEXT("PawnViewerState"))->IsWindowInState(Native.PawnViewShortCutWnd));
     ASSERT_NE(Cast<NCNpcViewerWnd>(Native.NpcViewerWnd), nullptr);

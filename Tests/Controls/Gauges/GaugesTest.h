@@ -58,11 +58,11 @@ protected:
             RegisterEngineTexture(new UTexture(Name, FImage(16, 16)));
     }
 
-    // The control, named, with control id Id, at (X, Y) inside the frame, shown.
+    // The control, named as loaded, with control id Id, at (X, Y) inside the frame, shown.
     template <typename T>
     T* Place(T* Control, const TCHAR* Name, INT Id, FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height)
     {
-        Control->SetWindowName(Name, 0);
+        NameAsLoaded(Control, Name, Frame);
         Control->SetControlID(Id);
         Control->SetPosition(X, Y, Width, Height);
         EXPECT_NE(Frame->RegisterChildWindow(Control, NCWS_Shown), nullptr);

@@ -59,7 +59,7 @@ NCItemWnd* ItemGridTest::AddGrid(INT Col, INT Row, INT MaxItem, INT WndType)
 {
     auto* Grid = new NCItemWnd(Col, Row, MaxItem, 32, 32, 1, 1, 0, 0, 0, 0, 1, 0);
     Grid->SetWndType(WndType);
-    Grid->SetWindowName(TEXT("Grid"), 0);
+    NameAsLoaded(Grid, TEXT("Grid"), Frame);
     Grid->SetPosition(20.f, 20.f, static_cast<FLOAT>(Col * Pitch + 20), static_cast<FLOAT>(Row * Pitch));
     EXPECT_NE(Frame->RegisterChildWindow(Grid, NCWS_Shown), nullptr);
     return Grid;

@@ -62,6 +62,8 @@ protected:
             if (Entry.path().extension() == ".xml" || Entry.path().extension() == ".xsd")
                 fs::copy_file(Entry.path(), Scratch / "Interface" / Entry.path().filename());
         }
+        // The game's text pages lie beside the system folder, as the host links them.
+        fs::create_directory_symlink(SampleDocuments.parent_path() / "qvtext", Scratch / "qvtext");
         fs::create_directories(Scratch / "System");
         fs::current_path(Scratch / "System");
     }

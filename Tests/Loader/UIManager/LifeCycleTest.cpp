@@ -351,6 +351,7 @@ TEST_F(LifeCycleTest, AControlThatOutlivesAReloadLosesItsHandle)
 
     NCButton* Survivor = new NCButton;
     Survivor->SetWindowName(TEXT("Survivor"), 0);
+    Survivor->SetFullPathName(TEXT("Survivor"));
     ASSERT_NE(Root->RegisterChildWindow(Survivor, NCWS_Shown), nullptr);
     UWindowHandle* Handle = Survivor->GetScriptHandle();
     ASSERT_NE(Handle, nullptr);

@@ -33,6 +33,23 @@ TEST(CanvasSpecialTest, DigitStringsPaintEachDigitsCellAndSkipOtherCharacters)
     EXPECT_EQ(Canvas.GetSpecialCalls()[0].PlainCallsBefore, 1);
 }
 
+// A host clears the record every frame: the special calls go with the plain ones, so that a long
+// run keeps no record of earlier frames.
+TEST(CanvasSpecialTest, ClearingTheRecordEmptiesTheSpecialCallsToo)
+{
+    UTexture Digits = MakeDigits();
+    UCanvas Canvas(16, 4);
+    for (INT Frame = 0; Frame < 3; ++Frame)
+    {
+        Canvas.ClearCalls();
+        Canvas.DrawRect(0.f, 0.f, 16.f, 4.f, FColor(0, 0, 255), 0);
+        Canvas.DrawDigitString(2, 1, 1.f, 2.f, FColor(255, 255, 255), TEXT("12"), &Digits, 255);
+        Canvas.DrawRadarEtc();
+        ASSERT_EQ(Canvas.GetSpecialCalls().Num(), 2) << Frame;
+        EXPECT_EQ(Canvas.GetSpecialCalls()[0].PlainCallsBefore, 1) << Frame;
+    }
+}
+
 // The signs that values are written with have cells of their own after the digits.
 TEST(CanvasSpecialTest, DigitStringsPaintTheSignsOfNumbers)
 {

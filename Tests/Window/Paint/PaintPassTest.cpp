@@ -1,5 +1,7 @@
 #include "PaintTest.h"
 
+#include "Window/NCIcon.h"
+
 namespace
 {
 FCanvasClip Clip(INT X, INT Y, INT Width, INT Height)
@@ -96,6 +98,29 @@ TEST_F(PaintPassTest, NothingIsPaintedWhileTheRootHidesAllWindows)
     Root()->ToggleHideAllWindow();
     Paint();
     EXPECT_TEXT_EQ(JournalOf(TEXT("paint ")), Lines({TEXT("paint A"), TEXT("paint T"), TEXT("paint T")}));
+}
+
+// A minimised window paints only its icon, at the window's alpha; its own paint and its children's
+// come back when it is restored.
+TEST_F(PaintPassTest, AnIconifiedWindowPaintsOnlyItsIconWithItsAlpha)
+{
+    NCPaintTestWnd* Window = AddWnd(TEXT("W"), 100, 50, 200, 100, nullptr, NCWS_Shown | NCWS_Iconable);
+    AddWnd(TEXT("W1"), 10, 10, 20, 20, Window);
+    NCIcon* Icon = Window->GetIcon();
+    ASSERT_NE(Icon, nullptr);
+    Icon->SetIconEnable(TEXT("SampleUI.Frame.Background"), -1);
+    Window->SetTestAlpha(128.f);
+    Window->MinimizeWindow();
+    Journal().Empty();
+
+    Paint();
+    EXPECT_EQ(JournalOf(TEXT("paint W")).Num(), 0);
+    EXPECT_EQ(TileAlphaAt(*Canvas(), 100.f, 50.f), 128);
+
+    Window->MaximizeWindow();
+    Journal().Empty();
+    Paint();
+    EXPECT_TEXT_EQ(JournalOf(TEXT("paint W")), Lines({TEXT("paint W"), TEXT("paint W1")}));
 }
 
 TEST_F(PaintPassTest, TopLevelWindowPaintsAloneAndWithItsTreeHiddenOnesNot)

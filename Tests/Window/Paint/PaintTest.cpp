@@ -133,6 +133,10 @@ NCPaintTestWnd* PaintTest::AddWnd(const TCHAR* Name, FLOAT X, FLOAT Y, FLOAT Wid
 {
     NCPaintTestWnd* Window = new NCPaintTestWnd;
     Window->SetWindowName(Name, 0);
+    // The dotted path the loader gives a window, which keys its script handle.
+    const NCWnd* Named = Cast<NCWnd>(Parent);
+    Window->SetFullPathName(Named && !Named->GetFullPathNameW().IsEmpty() ? Named->GetFullPathNameW() + TEXT(".") + Name
+                                                                          : FString(Name));
     Window->SetPosition(X, Y, Width, Height);
     NCWindowBase* Owner = Parent ? Parent : Root();
     EXPECT_NE(Owner->RegisterChildWindow(Window, Style), nullptr) << FString(Name).ToUtf8();

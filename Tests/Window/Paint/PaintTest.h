@@ -53,8 +53,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A journaling window at (X, Y) relative to Parent (the root window when null), registered
-    // with Style.
+    // A journaling window named Name (its full path name the parent's followed by "." and Name)
+    // at (X, Y) relative to Parent (the root window when null), registered with Style.
     NCPaintTestWnd* AddWnd(const TCHAR* Name, FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height,
                            NCWindowBase* Parent = nullptr, DWORD Style = NCWS_Shown);
     // One paint pass over the viewport's canvas, as the host runs it after the world.

@@ -2,6 +2,8 @@
 #include "ExactText.h"
 
 #include "Imm.h"
+#include "Controls/NCFrameCtrl.h"
+#include "Controls/NCTabButton.h"
 #include "GameData/NCDataManager.h"
 #include "Handlers/NCShortcutManager.h"
 #include "PlayerController.h"
@@ -375,4 +377,25 @@ TEST_F(RoutingTest, MessagesBeforeInitializeAndAfterFinalizeAreNotHandled)
     EXPECT_EQ(Send(WM_DESTROY), 0);
     EXPECT_FALSE(Console->IsInitialized());
     EXPECT_EQ(Send(WM_KEYDOWN, KeyF1, 0), 0);
+}
+
+// While the UI editor edits a window, its frame decoration and its tab buttons do not take the
+// pointer: the window under them does.
+TEST_F(RoutingTest, TheEditedWindowsFrameDecorationAndTabButtonsAreNotPointable)
+{
+    NCPaintTestWnd* Edited = AddWnd(TEXT("Edited"), 100, 100, 200, 100);
+    NCWnd* Controls[] = {new NCSmallTopFrameCtrl(0), new NCTabButton};
+    for (NCWnd* Control : Controls)
+    {
+        Control->SetPosition(10.f, 10.f, 50.f, 20.f);
+        ASSERT_NE(Edited->RegisterChildWindow(Control, NCWS_Shown), nullptr);
+        const NCWndHandle* Found = Main()->FindPandrel(120, 120);
+        EXPECT_EQ(Found ? Found->Window : nullptr, Control);
+        Edited->SetEditable(1);
+        Found = Main()->FindPandrel(120, 120);
+        EXPECT_EQ(Found ? Found->Window : nullptr, Edited);
+        Edited->SetEditable(0);
+        Edited->UnRegisterChildWindow(Control->GetHandle());
+        delete Control;
+    }
 }

@@ -71,8 +71,8 @@ protected:
 
 // Every character of the fixed font is 10 wide and 12 high. The texts are on one line each (the
 // list width grows with the widest line, and later texts would wrap at it). Lines count from the
-// first line break; the first N lines measure what drawing with stop line N shows, and asking
-// for more lines than the list has gives the whole list.
+// first line break; below the last line, the first N lines measure what drawing with stop line N
+// shows, and asking for the last line or more lines than the list has gives the whole list.
 TEST_F(DrawItemTest, ListWithBreakGapTextAndTextureMeasuresAndDrawsAtTheSpecifiedPositions)
 {
     AddText(TEXT("abc")).OffsetX = 5;
@@ -91,7 +91,7 @@ TEST_F(DrawItemTest, ListWithBreakGapTextAndTextureMeasuresAndDrawsAtTheSpecifie
     {
         INT LineCount;
         FLOAT PartialWidth, PartialHeight;
-    } Cases[] = {{1, 35.f, 12.f}, {2, 43.f, 30.f}, {3, 50.f, 49.f}};
+    } Cases[] = {{1, 35.f, 12.f}, {2, 50.f, 49.f}, {3, 50.f, 49.f}};
     for (const auto& Case : Cases)
     {
         NCRect Total, Partial;

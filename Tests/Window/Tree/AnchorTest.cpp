@@ -145,6 +145,19 @@ TEST_F(AnchorTest, ALazyTargetThatCannotBeFoundIsReportedOnceAndTheParentStays)
     EXPECT_EQ(Lazy->GetWindowRect().X, 55.f);
 }
 
+// A lazy anchor that never resolved is released without looking its name up: nothing is reported
+// and nothing is made when the window goes.
+TEST_F(AnchorTest, AnUnresolvedLazyAnchorIsReleasedWithoutALookUp)
+{
+    NCTreeWnd* Lazy = AddWnd(Root, TEXT("Lazy"));
+    Lazy->SetAnchor(1, 7, TEXT("Nowhere"), NoOffset);
+    FLogCapture Log;
+    Lazy->SetAnchor(1, 7, TEXT("Elsewhere"), NoOffset);
+    Root->UnRegisterChildWindow(Lazy->GetHandle());
+    delete Lazy;
+    EXPECT_EQ(Log.Lines().Num(), 0);
+}
+
 TEST_F(AnchorTest, AnAnchorOnceWhenLoadedPlacesTheWindowAndIsDropped)
 {
     NCTreeWnd* Lazy = AddWnd(Root, TEXT("Lazy"));

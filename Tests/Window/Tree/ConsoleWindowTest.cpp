@@ -18,6 +18,48 @@ TEST_F(WindowTickTest, AnAlphaTransitionStepsWithTheFrameTimeAndEndsOnItsTarget)
     EXPECT_EQ(Window->Alphas.Num(), 4);
 }
 
+// The window's own fades, on plain windows: asking again for the fade under way keeps its timing;
+// a parent's alpha stops its children's fades; a reset forgets the fade's target too; a negative
+// time stores a fade that never runs.
+TEST_F(WindowTickTest, FadesKeepTheirTimingAndGiveWayToTheParentsAlpha)
+{
+    NCWnd* Parent = new NCWnd;
+    NCWnd* Child = new NCWnd;
+    ASSERT_NE(Root->RegisterChildWindow(Parent, NCWS_Shown), nullptr);
+    ASSERT_NE(Parent->RegisterChildWindow(Child, NCWS_Shown), nullptr);
+
+    Child->SetAlpha(0.f, 2.f, 0);
+    TickFrames(1, 0.5f);
+    EXPECT_EQ(Child->GetAlpha(), 191);
+    Child->SetAlpha(0.f, 2.f, 0);
+    TickFrames(1, 0.5f);
+    EXPECT_EQ(Child->GetAlpha(), 127);
+
+    Parent->SetAlpha(128.f, 0.f, 0);
+    EXPECT_EQ(Child->GetAlpha(), 128);
+    TickFrames(2, 0.5f);
+    EXPECT_EQ(Child->GetAlpha(), 128);
+
+    Parent->SetAlpha(50.f, 1.f, 0);
+    TickFrames(1, 0.5f);
+    Parent->SetAlpha(200.f, 0.f, 1);
+    TickFrames(1, 0.5f);
+    EXPECT_EQ(Parent->GetAlpha(), 200);
+    Parent->SetAlpha(50.f, 1.f, 0);
+    TickFrames(1, 0.5f);
+    EXPECT_EQ(Parent->GetAlpha(), 125);
+    EXPECT_EQ(Child->GetAlpha(), 125);
+
+    TickFrames(1, 0.5f);
+    EXPECT_EQ(Parent->GetAlpha(), 50);
+    Parent->SetAlpha(0.f, -1.f, 0);
+    TickFrames(2, 0.5f);
+    EXPECT_EQ(Parent->GetAlpha(), 50);
+    EXPECT_EQ(Child->GetAlpha(), 50);
+    Root->UnRegisterChildWindow(Parent->GetHandle());
+    delete Parent;
+}
+
 TEST_F(WindowTickTest, APositionTransitionSlidesInWholePixelsAndEndsOnItsTarget)
 {
     NCTreeWnd* Window = AddWnd(Root, TEXT("Window"), NCWS_Shown, 100.f, 100.f);

@@ -255,13 +255,14 @@ TEST_F(SavedWindowTest, ASavedPositionAndSizeComeBackFromWindowsInfo)
     Saved->ArrangeSize();
     EXPECT_EQ(Saved->GetWindowRect(), (NCRect{40.f, 50.f, 400.f, 300.f}));
 
-    // A saved position off the screen is kept, brought back to the nearest edge of the screen.
+    // A window saved where the screen does not reach goes to its default position.
     NCTreeWnd* Off = AddWnd(Root, TEXT("Off"));
     Off->SetSaveWnd(1, 0);
     Off->SetDefaultPositionInfo(1, 0, 7, 8, -1, -1);
     Off->ArrangePosition();
-    EXPECT_EQ(Off->GetWindowRect().X, 1014.f);
-    EXPECT_FLOAT_EQ(Off->GetWindowRect().Y, 50.f);
+    EXPECT_EQ(Off->GetWindowRect().X, 7.f);
+    EXPECT_EQ(Off->GetWindowRect().Y, 8.f);
+    EXPECT_FALSE(Off->IsAnchored());
 }
 
 // Extreme values of a damaged or forged file are brought into range before the window or its

@@ -330,8 +330,8 @@ void NWndUtil::CalculateDrawItemListRect(const TArray<NCDrawItem*>& Items, NCRec
     }
     Total.Width = static_cast<FLOAT>(std::max(Pen.ListWidth, 0));
     Total.Height = static_cast<FLOAT>(Pen.Height());
-    // Without a line break numbered LineCount, drawing with that stop line shows the whole list.
-    if (LineCount > Pen.Lines)
+    // Asked for the last line or beyond it, the partial size is the whole list's.
+    if (LineCount >= Pen.Lines)
     {
         Partial.Width = Total.Width;
         Partial.Height = Total.Height;
