@@ -62,10 +62,11 @@ constexpr FLOAT DebugMessageWindowHeight = 400.f;
 constexpr DWORD WindowInfoOverlayStyle = NCWS_Shown | NCWS_Virtual;
 const TCHAR* const DefaultLogoTexture = TEXT("QvFont.start_logo-k");
 const TCHAR* const MoveAllItemTexture = TEXT("QvUI_CH3.InventoryWnd.totalamount_ondragicon");
-constexpr INT PawnViewerWidth = 630;
-constexpr INT PawnViewerHeight = 290;
-constexpr INT NpcViewerWidth = 275;
-constexpr INT NpcViewerHeight = 240;
+// The viewers are made at the sizes their own layouts fill and that their reloads use.
+constexpr INT PawnViewerWidth = 290;
+constexpr INT PawnViewerHeight = 630;
+constexpr INT NpcViewerWidth = 240;
+constexpr INT NpcViewerHeight = 275;
 // The login screens' windows: shown by default, at full alpha, without the exit button.
 constexpr DWORD LoginScreenStyle = NCWS_ShownByDefault | NCWS_AlwaysFullAlpha | NCWS_NoExitButton;
 constexpr FLOAT CardKeyWidth = 262.f;
