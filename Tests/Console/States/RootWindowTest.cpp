@@ -425,10 +425,10 @@ TEST_F(RootWindowTest, ThePawnViewerWindowsWaitHiddenForTheirStateOutsideTheTool
     ASSERT_NE(Viewer, nullptr);
     ASSERT_NE(Native.PawnViewShortCutWnd, nullptr);
     EXPECT_FALSE(Viewer->IsShowWindow(0));
-    EXPECT_EQ(Viewer->GetWindowRect().Width, 630.f);
-    EXPECT_EQ(Viewer->GetWindowRect().Height, 290.f);
-    EXPECT_EQ(Native.NpcViewerWnd->GetWindowRect().Width, 275.f);
-    EXPECT_EQ(Native.NpcViewerWnd->GetWindowRect().Height, 240.f);
+    EXPECT_EQ(Viewer->GetWindowRect().Width, 290.f);
+    EXPECT_EQ(Viewer->GetWindowRect().Height, 630.f);
+    EXPECT_EQ(Native.NpcViewerWnd->GetWindowRect().Width, 240.f);
+    EXPECT_EQ(Native.NpcViewerWnd->GetWindowRect().Height, 275.f);
     EXPECT_TRUE(State(TEXT("PawnViewerState"))->IsWindowInState(Viewer));
     EXPECT_TRUE(State(TEXT("PawnViewerState"))->IsWindowInState(Native.PawnViewShortCutWnd));
     ASSERT_NE(Cast<NCNpcViewerWnd>(Native.NpcViewerWnd), nullptr);
