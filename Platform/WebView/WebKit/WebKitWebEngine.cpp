@@ -188,18 +188,6 @@ bool ReadBridgeArguments(JSCValue* Args, awe_jsarray& Arguments)
     return true;
 }
 
-// WebKit answers scripts and page messages in a script context it shares and drops when idle;
-// dropping it destroys its virtual machine, whose objects (built without type information) pass
-// through the program's own copies of the standard library's inline code, which an instrumented
-// build cannot check. The context is kept for the process instead, as WebKit would soon make it
-// again anyway.
-void KeepScriptContext(JSCValue* Value)
-{
-    static JSCContext* Kept = nullptr;
-    if (!Kept && Value)
-        Kept = JSC_CONTEXT(g_object_ref(jsc_value_get_context(Value)));
-}
-
 // A completion flag that an answer arriving after its wait gave up can still set.
 struct FDone
 {
@@ -844,7 +832,6 @@ awe_jsvalue FWebKitView::ExecuteJavaScriptWithResult(const FString& Script, int 
             std::unique_ptr<std::shared_ptr<FAnswer>> Held(static_cast<std::shared_ptr<FAnswer>*>(Data));
             GError* Error = nullptr;
             JSCValue* Value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(View), Result, &Error);
-            KeepScriptContext(Value);
             // A script that throws answers null, as one whose value has no type of its own.
             (*Held)->Value = ToValue(Value);
             (*Held)->bDone = true;
@@ -940,7 +927,6 @@ void FWebKitView::OnBridgeMessage(WebKitUserContentManager*, WebKitJavascriptRes
 {
     auto* Self = static_cast<FWebKitView*>(Data);
     JSCValue* Message = webkit_javascript_result_get_js_value(Result);
-    KeepScriptContext(Message);
     if (!Message || !jsc_value_is_object(Message))
         return;
     if (StringProperty(Message, "key").ToUtf8() != Self->BridgeKey)
