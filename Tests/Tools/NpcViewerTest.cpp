@@ -129,9 +129,9 @@ protected:
 
 TEST_F(NpcViewerTest, ShowingTheViewerShowsItsPanelAndListsEveryWeaponOnce)
 {
-    // The root window makes the viewer 275 wide and 240 high.
-    EXPECT_FLOAT_EQ(Viewer()->GetWindowRect().Width, 275.f);
-    EXPECT_FLOAT_EQ(Viewer()->GetWindowRect().Height, 240.f);
+    // The root window makes the viewer 240 wide, as wide as its background, and 275 high.
+    EXPECT_FLOAT_EQ(Viewer()->GetWindowRect().Width, 240.f);
+    EXPECT_FLOAT_EQ(Viewer()->GetWindowRect().Height, 275.f);
     for (INT Weapon = 0; Weapon < 85; ++Weapon)
         AddItem(1000 + Weapon, QVITEM_Weapon, *FString::Printf(TEXT("Blade %d"), Weapon));
     AddItem(2000, QVITEM_Armor, TEXT("Mail"));

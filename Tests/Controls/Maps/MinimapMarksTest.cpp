@@ -442,8 +442,17 @@ TEST_F(MinimapTest, CampaignPinsAndAreasDrawAndThePinShowsItsTooltip)
 TEST_F(MinimapTest, AQuestIconsTooltipPutsTheQuestNameBelowTheTargetNameLine)
 {
     GIsDaDerIzive = 1;
-    GQvGameData->SetQuestName(7, 0, TEXT("Find the well"));
-    GQvGameData->SetQuestName(8, 2, TEXT("Bring water"));
+    // A quest's name is that of its step's usable row in the quest-name table.
+    const auto AddQuestName = [](INT QuestID, INT Step, const TCHAR* Name) {
+        FQvQuestNameData Row;
+        Row.bUsed = 1;
+        Row.QuestID = QuestID;
+        Row.Level = Step;
+        Row.Name = Name;
+        GQvGameData->AddQuestNameData(Row);
+    };
+    AddQuestName(7, 0, TEXT("Find the well"));
+    AddQuestName(8, 2, TEXT("Bring water"));
     const auto TextAt = [this](const TCHAR* Text) {
         for (const FCanvasCall& Call : Canvas()->GetCalls())
         {
