@@ -208,12 +208,27 @@ TEST_F(ComboBoxTest, KeysAndTheWheelStepOneEntryAtATime)
     EXPECT_EQ(Combo->GetSelectedNum(), 1);
 }
 
-TEST_F(ComboBoxTest, ClearAndRemovalLeaveTheSelectedIndexAsTheyMust)
+// The selection and the pointed row stay with their entries when an entry before them goes;
+// removing the selected entry leaves the header empty rather than showing its neighbour. An
+// index out of range shows nothing.
+TEST_F(ComboBoxTest, RemovalKeepsTheSelectionOnItsEntryAndClearForgetsIt)
 {
-    AddFruits();
-    Combo->SetSelectedNum(1);
+    for (const TCHAR* Text : {TEXT("Apple"), TEXT("Banana"), TEXT("Cherry"), TEXT("Date")})
+        Combo->AddString(Text);
+    Combo->SetSelectedNum(2);
+    Combo->SetExpandMode(1);
+    MoveTo(ComboLeft + 40, ComboTop + HeaderHeight + 2 * 17 + 5);
+    EXPECT_EQ(Combo->GetHoverNum(), 2);
+    Combo->RemoveItem(0);
+    EXPECT_EQ(Combo->GetSelectedNum(), 1);
+    EXPECT_EQ(Combo->GetHoverNum(), 1);
+    Combo->SetExpandMode(0);
+    EXPECT_TEXT_EQ(PaintedTexts(), TArray<FString>({TEXT("Cherry 5")}));
+    Combo->RemoveItem(2);
+    EXPECT_EQ(Combo->GetSelectedNum(), 1);
     Combo->RemoveItem(1);
-    EXPECT_TEXT_EQ(Shown(Combo->GetSelectedNum()), FString(TEXT("Cherry")));
+    EXPECT_EQ(Combo->GetSelectedNum(), -1);
+    EXPECT_TRUE(PaintedTexts().Num() == 0);
     Combo->SetSelectedNum(7);
     EXPECT_EQ(Combo->GetSelectedNum(), 7);
     EXPECT_TRUE(PaintedTexts().Num() == 0);

@@ -73,20 +73,23 @@ TEST_F(SliderBarTest, TheThumbIsThePageShareOfTheTrackAndTheBarHidesWhenAllFits)
     }
 }
 
-TEST_F(SliderBarTest, APositionPlacesTheThumbAndAStoredPositionOutOfRangeIsRepairedByTheNextCall)
+// A position is taken as given, also right after the range shrank below the one stored before:
+// an owner whose content got shorter moves the thumb with its first call.
+TEST_F(SliderBarTest, APositionPlacesTheThumbAlsoAfterTheRangeShrankBelowTheStoredOne)
 {
     Bar->SetMaxRange(100, 20);
     const struct
     {
+        INT Range;
         INT Position;
-        INT StoredAfter;
         INT ThumbAfter;
-    } Steps[] = {{40, 40, 80}, {150, 150, 300}, {10, 0, 300}, {10, 10, 20}};
+    } Steps[] = {{100, 40, 80}, {100, 150, 300}, {100, 10, 20}, {100, 90, 180}, {40, 10, 50}};
     for (const auto& Step : Steps)
     {
+        Bar->SetMaxRange(Step.Range, 20);
         Bar->SetCurrentPos(Step.Position);
-        EXPECT_EQ(Bar->GetCurrentPos(), Step.StoredAfter) << Step.Position;
-        EXPECT_EQ(Bar->GetThumbPos(), Step.ThumbAfter) << Step.Position;
+        EXPECT_EQ(Bar->GetCurrentPos(), Step.Position) << Step.Range << " " << Step.Position;
+        EXPECT_EQ(Bar->GetThumbPos(), Step.ThumbAfter) << Step.Range << " " << Step.Position;
     }
 }
 

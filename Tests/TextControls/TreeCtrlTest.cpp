@@ -87,7 +87,8 @@ TEST_F(TreeCtrlTest, ClicksSelectAndToggleAndHiddenChildrenAreNotHit)
     EXPECT_EQ(Tree->GetSelectedItem(), Root);
 }
 
-// The content is 21 pixels taller than drawn; the down button moves only as far as the bottom.
+// The content is 21 pixels taller than drawn; the down button moves a scroll unit of 15 pixels,
+// and only as far as the bottom.
 TEST_F(TreeCtrlTest, TheDownButtonStopsAtTheBottomAndClearGoesBackToTheTop)
 {
     NCTVItem* Root = Insert(TEXT("Root"), nullptr);
@@ -98,7 +99,9 @@ TEST_F(TreeCtrlTest, TheDownButtonStopsAtTheBottomAndClearGoesBackToTheTop)
     Paint();
     EXPECT_EQ(Tree->GetContentHeight(), 3 * ItemRow);
     const FLOAT Top = Tree->GetWindowRect().Y;
-    for (INT Press = 0; Press < 3; ++Press)
+    Control->OnDownBtnClick();
+    EXPECT_EQ(Tree->GetScrollOffset(), 15);
+    for (INT Press = 0; Press < 2; ++Press)
         Control->OnDownBtnClick();
     EXPECT_EQ(Tree->GetScrollOffset(), 3 * ItemRow + 21 - 60);
     EXPECT_EQ(Tree->GetWindowRect().Y, Top - static_cast<FLOAT>(3 * ItemRow + 21 - 60));

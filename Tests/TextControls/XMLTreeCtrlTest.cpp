@@ -328,8 +328,8 @@ TEST_F(XMLTreeCtrlTest, ItemTextsAndTexturesAreChangedByKey)
     EXPECT_EQ(Texture->TextureRegionWidth, 5);
 }
 
-// A tall tree scrolls three units of 16 pixels per notch, never past its end; the tree window
-// moves with it.
+// A tall tree scrolls three scroll units of 15 pixels per notch, never past its end; the tree
+// window moves with it.
 TEST_F(XMLTreeCtrlTest, TheWheelAndTheButtonsScrollTheTreeWindow)
 {
     const FString Root = Tree->InsertNode(FString(), Node(TEXT("R")));
@@ -343,13 +343,13 @@ TEST_F(XMLTreeCtrlTest, TheWheelAndTheButtonsScrollTheTreeWindow)
     const FLOAT Top = Tree->GetTree()->GetWindowRect().Y;
     const WPARAM NotchDown = static_cast<WPARAM>(static_cast<UINT>(-120) << 16);
     Tree->OnMouseWheel(NotchDown, 0);
-    EXPECT_EQ(Tree->GetTree()->GetWindowRect().Y, Top - 48.f);
-    EXPECT_EQ(Tree->GetTree()->GetScrollOffset(), 48);
+    EXPECT_EQ(Tree->GetTree()->GetWindowRect().Y, Top - 45.f);
+    EXPECT_EQ(Tree->GetTree()->GetScrollOffset(), 45);
     for (INT Notch = 0; Notch < 5; ++Notch)
         Tree->OnMouseWheel(NotchDown, 0);
     EXPECT_EQ(Tree->GetTree()->GetScrollOffset(), Bottom);
     Tree->OnUpBtnClick();
-    EXPECT_EQ(Tree->GetTree()->GetWindowRect().Y, Top - static_cast<FLOAT>(Bottom - 16));
+    EXPECT_EQ(Tree->GetTree()->GetWindowRect().Y, Top - static_cast<FLOAT>(Bottom - 15));
     Tree->OnScrollMove(0);
     EXPECT_EQ(Tree->GetTree()->GetWindowRect().Y, Top);
     Tree->SetEnable(0);

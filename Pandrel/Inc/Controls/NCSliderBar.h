@@ -39,8 +39,8 @@ public:
     // moves it.
     void SetMaxColumn(INT Range, INT PageSize);
     void SetMaxRange(INT Range, INT PageSize) { SetMaxColumn(Range, PageSize); }
-    // Moves the thumb to a content position, without notifying. A stored position outside the
-    // range is first put back to 0 by a call that then does nothing more.
+    // Moves the thumb to a content position, without notifying. The position is taken as given,
+    // also when the one stored before lay outside a range that has since shrunk.
     void SetCurrentColumn(INT Position);
     void SetCurrentPos(INT Position) { SetCurrentColumn(Position); }
     INT GetCurrentPos() const { return m_nCurrentPos; }

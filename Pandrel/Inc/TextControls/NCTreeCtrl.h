@@ -98,9 +98,7 @@ class PANDREL_API NCTreeCtrl : public NCScrollWnd
     DECLARE_SCRIPT_CLASS(NCTreeCtrl, NCScrollWnd)
 
 public:
-    static constexpr INT TreeScrollUnit = 16;
-
-    NCTreeCtrl();
+    NCTreeCtrl() = default;
 
     NCTree* GetTree() const { return m_pTree; }
 

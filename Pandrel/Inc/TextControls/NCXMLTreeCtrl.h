@@ -223,11 +223,10 @@ class PANDREL_API NCXMLTreeCtrl : public NCScrollWnd
     DECLARE_SCRIPT_CLASS(NCXMLTreeCtrl, NCScrollWnd)
 
 public:
-    static constexpr INT TreeScrollUnit = 16;
     // Joins the paths of a node list.
     static constexpr const TCHAR* PathSeparator = TEXT("|");
 
-    NCXMLTreeCtrl();
+    NCXMLTreeCtrl() = default;
     NCXMLTreeCtrl(UBOOL bSaveExpanded, UBOOL bMultiExpand);
 
     // The new node's path, or "" when nothing was inserted. An empty parent path, or on an empty

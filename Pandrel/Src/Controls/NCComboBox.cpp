@@ -27,6 +27,14 @@ FString ComboTableText(INT ID, INT Limit, FString (FQvGameData::*Read)(INT) cons
         return FString();
     return (GQvGameData->*Read)(ID);
 }
+
+// An index into the entries after the entry at Removed went: none for the removed entry itself.
+INT ComboIndexAfterRemoval(INT Index, INT Removed)
+{
+    if (Index == Removed)
+        return -1;
+    return Index > Removed ? Index - 1 : Index;
+}
 }
 
 // ComboElem.
@@ -180,8 +188,11 @@ INT NCComboBox::GetReserved(INT Index) const
 
 void NCComboBox::RemoveItem(INT Index)
 {
-    if (GetItem(Index))
-        m_Items.Remove(Index);
+    if (!GetItem(Index))
+        return;
+    m_Items.Remove(Index);
+    m_nSelected = ComboIndexAfterRemoval(m_nSelected, Index);
+    m_nHover = ComboIndexAfterRemoval(m_nHover, Index);
 }
 
 void NCComboBox::Clear()

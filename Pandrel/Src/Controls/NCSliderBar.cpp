@@ -60,11 +60,6 @@ void NCSliderBar::SetMaxColumn(INT Range, INT PageSize)
 void NCSliderBar::SetCurrentColumn(INT Position)
 {
     guard(NCSliderBar::SetCurrentColumn);
-    if (m_nCurrentPos > m_nRange || m_nCurrentPos < 0)
-    {
-        m_nCurrentPos = 0;
-        return;
-    }
     m_nCurrentPos = Position;
     const INT Scrollable = m_nRange - m_nPageSize;
     m_nThumbPos = Scrollable > 0 ? static_cast<INT>(static_cast<SQWORD>(m_nFreeTrack) * Position / Scrollable) : 0;

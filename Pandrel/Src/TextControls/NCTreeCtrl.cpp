@@ -278,11 +278,6 @@ INT NCTree::DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam)
 
 // NCTreeCtrl.
 
-NCTreeCtrl::NCTreeCtrl()
-{
-    SetScrollUnit(TreeScrollUnit);
-}
-
 INT NCTreeCtrl::OnCreate()
 {
     guard(NCTreeCtrl::OnCreate);

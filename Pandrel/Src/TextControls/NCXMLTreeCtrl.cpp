@@ -8,15 +8,9 @@
 
 IMPLEMENT_SCRIPT_CLASS(NCXMLTreeCtrl)
 
-NCXMLTreeCtrl::NCXMLTreeCtrl()
-{
-    SetScrollUnit(TreeScrollUnit);
-}
-
 NCXMLTreeCtrl::NCXMLTreeCtrl(UBOOL bSaveExpanded, UBOOL bMultiExpand)
     : m_bSaveExpanded(bSaveExpanded), m_bMultiExpand(bMultiExpand)
 {
-    SetScrollUnit(TreeScrollUnit);
 }
 
 INT NCXMLTreeCtrl::OnCreate()
