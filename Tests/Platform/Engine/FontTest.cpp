@@ -212,6 +212,52 @@ TEST(FreeTypeFontTest, TrueTypeTextRendersGlyphs)
     EXPECT_GT(CountLitPixels(Canvas.GetImage()), 100);
 }
 
+// The client languages' scripts are drawn from the installed faces that cover them: each of two
+// characters of a script draws its own lit glyph, unlike the missing-glyph box that a character no
+// installed face has (U+0378, unassigned) gets.
+TEST(FreeTypeFontTest, CharactersTheFontLacksAreDrawnFromAnInstalledFace)
+{
+    UFontManager Fonts;
+    const FONTID Sans = Fonts.CreateFontFace(TEXT("Sans"), TEXT("DejaVuSans.ttf"), 13, 0, nullptr);
+    ASSERT_TRUE(Sans.IsValid());
+    const FontDrawInfo Info(Sans, 0xFFFFFFFF, 0, FLT_NotGiven, 0.f, 0);
+    const auto Draw = [&](const TCHAR* Text) {
+        UCanvas Canvas(24, 20, &Fonts);
+        Canvas.DrawTextTTFToCanvas(2.f, 2.f, Text, &Info, 255, 0, 0, nullptr, nullptr);
+        return Canvas.GetImage();
+    };
+    const FImage Missing = Draw(u"\x0378");
+    const struct
+    {
+        const char* Script;
+        const TCHAR* First;
+        const TCHAR* Second;
+    } Cases[] = {
+        {"Hangul", u"\xAC00", u"\xB098"},
+        {"Hiragana", u"\x3042", u"\x306B"},
+        {"Katakana", u"\x30A2", u"\x30CB"},
+        {"Han", u"\x6F22", u"\x5B57"},
+        {"Thai", u"\x0E01", u"\x0E2B"},
+    };
+    for (const auto& Case : Cases)
+    {
+        const FImage First = Draw(Case.First);
+        const FImage Second = Draw(Case.Second);
+        EXPECT_GT(CountLitPixels(First), 10) << Case.Script;
+        EXPECT_FALSE(First == Second) << Case.Script;
+        EXPECT_FALSE(First == Missing) << Case.Script;
+        EXPECT_FALSE(Second == Missing) << Case.Script;
+    }
+}
+
+// A font definition may name any installed font file by its file name.
+TEST(FreeTypeFontTest, InstalledFontFilesAreFoundByName)
+{
+    UFontManager Fonts;
+    EXPECT_TRUE(Fonts.CreateFontFace(TEXT("Thai"), TEXT("loma.TTF"), 13, 0, nullptr).IsValid());
+    EXPECT_TRUE(Fonts.CreateFontFace(TEXT("Han"), TEXT("D:\\Fonts\\wqy-microhei.ttc"), 13, 0, nullptr).IsValid());
+}
+
 TEST(FreeTypeFontTest, FontFilesThatCannotBeUsedAreLogged)
 {
     FTempFolder Folder;
