@@ -55,6 +55,8 @@ TEST_F(FixedFontTest, MeasuresTextExactly)
         {TEXT("abc"), 0, 5, 26.f, 12.f, 26, 0},
         {TEXT("abc"), 20, 10, 17.f, 24.f, 14, 1},
         {TEXT("a"), 3, 0, 7.f, 12.f, 7, 0},
+        // A blank that overflows ends its line and does not start the next.
+        {TEXT("abc def"), 21, 0, 21.f, 24.f, 21, 1},
     };
     UCanvas Canvas(10, 10, &Fonts());
     for (const auto& Case : Cases)
@@ -86,8 +88,8 @@ TEST_F(FixedFontTest, AnEnglishClientWrapsBetweenWords)
         {TEXT("ab cd efgh ij"), 49.f, 49, 1},
         // No blank after the line's start: the break stays inside the word.
         {TEXT(" abcdefghij"), 56.f, 21, 1},
-        // A blank that overflows ends its line itself.
-        {TEXT("abcdefgh ij"), 56.f, 21, 1},
+        // A blank that overflows ends its line itself; the next line starts with the word after it.
+        {TEXT("abcdefgh ij"), 56.f, 14, 1},
     };
     UCanvas Canvas(10, 10, &Fonts());
     for (const auto& Case : Cases)
