@@ -41,6 +41,7 @@
 #include "SampleScripts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -149,6 +150,19 @@ void AddSampleCharacter(const std::vector<std::string>& Args)
     GSampleCharacters.Set(Character.Name, Character);
 }
 
+// The lobby camera's horizontal field of view: 70 degrees on a screen 1280 pixels wide or wider;
+// on a narrower screen it narrows so that the characters stand as many pixels apart as there,
+// which keeps the names and the deletion time over them clear of each other.
+FLOAT LobbyFovAngle(const UCanvas* Canvas)
+{
+    constexpr double WideFov = 70.0;
+    constexpr double WideScreen = 1280.0;
+    constexpr double Pi = 3.14159265358979323846;
+    const double Narrowing = Canvas ? std::min(1.0, Canvas->GetWidth() / WideScreen) : 1.0;
+    const double HalfAngle = std::atan(std::tan(WideFov * Pi / 360.0) * Narrowing);
+    return static_cast<FLOAT>(HalfAngle * 360.0 / Pi);
+}
+
 // The lobby level and a camera before the spots, looking down on them a little; then the list,
 // which the console takes over once the platform login has completed (the next tick).
 void DeliverSampleCharacters()
@@ -161,7 +175,7 @@ void DeliverSampleCharacters()
     Engine->GetWorldView()->Level = GSampleLobbyLevel;
     GSampleLobbyCamera.Location = FVector{650.f, -200.f, 140.f};
     GSampleLobbyCamera.Rotation = FRotator{-1200, 32768, 0};
-    GSampleLobbyCamera.FovAngle = 70.f;
+    GSampleLobbyCamera.FovAngle = LobbyFovAngle(Engine->GetFirstViewport()->GetCanvas());
     Engine->GetFirstViewport()->Actor = &GSampleLobbyCamera;
     FCharacterSelectionInfo Info;
     Info.Count = GSampleCharacters.Num();

@@ -96,6 +96,20 @@ TEST_F(TextBoxTest, TheEscapeSplitsLinesAndARealLineFeedDoesNot)
     EXPECT_TEXT_EQ(DrawnTexts(), (TArray<FString>{TEXT("160,120 AB"), TEXT("150,132 ABCD")}));
 }
 
+TEST_F(TextBoxTest, LinesAreCentredInTheFontTheWindowHasWhenLoaded)
+{
+    // A definition sets the text, then the font (20 pixels a character, lines 16 high), then loads
+    // the window.
+    Fonts()->CreateFixedFont(TEXT("Wide"), 20, 16);
+    NCTextBox* Box = new NCTextBox(Literal(TEXT("AB\\nABCD"), TBA_Center));
+    Box->SetFontIDByName(TEXT("Wide"), 0);
+    Add(Box, TEXT("Box"), 20.f, 20.f, 100.f, 30.f);
+    Box->DispatchWndMsg(WM_NC_LOAD, 0, 0);
+    EXPECT_EQ(Box->GetLineWidths(), (TArray<INT>{40, 80}));
+    Paint();
+    EXPECT_TEXT_EQ(DrawnTexts(), (TArray<FString>{TEXT("150,120 AB"), TEXT("130,136 ABCD")}));
+}
+
 TEST_F(TextBoxTest, AnEllipsisWidthCutsTheLineUntilTextAndDotsFit)
 {
     struct FCase

@@ -110,6 +110,8 @@ protected:
     void InitMultiLine();
     // Destination = Source with every escape "\n" turned into a line break; records the lines.
     void ParseNewLineCharacter(const FString& Source, FString& Destination);
+    // Measures the recorded lines again in the window's present font.
+    void MeasureLines();
     void PaintSingleLine(NCGDevice* Device);
     void PaintMultiLine(NCGDevice* Device);
     // Measures Text in the window's font, wrapped at WrapWidth (0: no wrapping).

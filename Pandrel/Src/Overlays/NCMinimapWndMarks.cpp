@@ -228,10 +228,11 @@ void NCMinimapWnd::DrawTooltipFrame(NCGDevice* Device, INT AnchorX, INT AnchorY,
         X0 = WindowWidth - Width - (2 * TooltipFrame + TooltipEdge);
     if (Y0 + Height + 2 * TooltipFrame > WindowHeight - TooltipEdge)
         Y0 = WindowHeight - Height - (2 * TooltipFrame + TooltipEdge);
+    // The frame's pieces lie around the text block: the box is the text plus a frame on each side.
     if (m_pGridTooltip)
         m_pGridTooltip->DrawTooltipBackground(Device, m_pGridTooltip->PlainBackground(), static_cast<FLOAT>(X0),
-                                              static_cast<FLOAT>(Y0), static_cast<FLOAT>(Width),
-                                              static_cast<FLOAT>(Height));
+                                              static_cast<FLOAT>(Y0), static_cast<FLOAT>(Width + 2 * TooltipFrame),
+                                              static_cast<FLOAT>(Height + 2 * TooltipFrame));
     TextX = X0 + TooltipFrame;
     TextY = Y0 + TooltipFrame;
 }

@@ -194,6 +194,16 @@ void NCTextBox::ParseNewLineCharacter(const FString& Source, FString& Destinatio
     unguard;
 }
 
+void NCTextBox::MeasureLines()
+{
+    for (INT Line = 0; Line < m_LineTexts.Num() && Line < m_LineWidths.Num(); ++Line)
+    {
+        const FTextSize Size = MeasureText(m_LineTexts[Line], 0);
+        m_LineWidths[Line] = static_cast<INT>(Size.Width);
+        m_iLineHeight = static_cast<INT>(Size.Height);
+    }
+}
+
 void NCTextBox::RefreshTextCoords()
 {
     guard(NCTextBox::RefreshTextCoords);
@@ -247,6 +257,9 @@ INT NCTextBox::OnLoad()
 {
     guard(NCTextBox::OnLoad);
     NControl::OnLoad();
+    // The lines were measured when the text was set, before the definition gave the window its
+    // font: measured again, a centred or right-aligned line sits where the font draws it.
+    MeasureLines();
     RefreshTextCoords();
     return 1;
     unguard;

@@ -3,7 +3,8 @@
 // drawing description names no valid font.
 //
 // Font files are looked up by their file name alone (any folder part of the given path is
-// dropped), first in <data>/Fonts, then in the system's DejaVu folder.
+// dropped), first in <data>/Fonts, then among the system's installed fonts (fontconfig). A
+// character that a TrueType font lacks is drawn from the installed face that covers it.
 #pragma once
 
 #include "Array.h"

@@ -2,6 +2,7 @@
 
 #include "Log.h"
 #include "QvFont.h"
+#include "SystemFonts.h"
 #include "Texture.h"
 
 #include <ft2build.h>
@@ -18,13 +19,18 @@ constexpr INT MaxPixelSize = 256;
 class FFreeTypeFace : public FFontFace
 {
 public:
-    FFreeTypeFace(FT_Library InLibrary, FT_Face InFace, INT PixelSize)
-        : FFontFace(PixelSize, LineHeight(InFace), CeilPixels(InFace->size->metrics.ascender)), Library(InLibrary),
-          Face(InFace)
+    FFreeTypeFace(FT_Library InLibrary, FT_Face InFace, INT InPixelSize)
+        : FFontFace(InPixelSize, LineHeight(InFace), CeilPixels(InFace->size->metrics.ascender)), Library(InLibrary),
+          Face(InFace), PixelSize(InPixelSize)
     {
     }
     ~FFreeTypeFace() override
     {
+        for (const FFallbackFace& Fallback : Fallbacks)
+        {
+            if (Fallback.Face)
+                FT_Done_Face(Fallback.Face);
+        }
         FT_Done_Face(Face);
         FT_Done_FreeType(Library);
     }
@@ -32,11 +38,19 @@ public:
     FFreeTypeFace& operator=(const FFreeTypeFace&) = delete;
 
 protected:
+    // A character the font lacks comes from the installed face that covers it; only when none
+    // does is the font's missing-glyph picture drawn.
     void RenderGlyph(TCHAR Ch, FGlyph& Out) override
     {
-        if (FT_Load_Char(Face, Ch, FT_LOAD_RENDER) != 0)
+        FT_Face Drawn = Face;
+        if (Ch >= 32 && FT_Get_Char_Index(Face, Ch) == 0)
+        {
+            if (FT_Face Fallback = FallbackFor(Ch))
+                Drawn = Fallback;
+        }
+        if (FT_Load_Char(Drawn, Ch, FT_LOAD_RENDER) != 0)
             return;
-        const FT_GlyphSlot Slot = Face->glyph;
+        const FT_GlyphSlot Slot = Drawn->glyph;
         Out.Advance = static_cast<FLOAT>(Slot->advance.x) / 64.f;
         Out.Left = Slot->bitmap_left;
         Out.Top = Slot->bitmap_top;
@@ -54,6 +68,38 @@ protected:
     }
 
 private:
+    // An installed face opened at this font's size; a face FreeType cannot open is kept as null
+    // so that it is tried once.
+    struct FFallbackFace
+    {
+        FString Path;
+        INT FaceIndex = 0;
+        FT_Face Face = nullptr;
+    };
+
+    FT_Face FallbackFor(TCHAR Ch)
+    {
+        FSystemFontFace Wanted;
+        if (!appFindSystemFontForChar(Ch, Wanted))
+            return nullptr;
+        for (const FFallbackFace& Fallback : Fallbacks)
+        {
+            if (Fallback.FaceIndex == Wanted.FaceIndex && Fallback.Path == Wanted.Path)
+                return Fallback.Face;
+        }
+        FFallbackFace& Fallback = Fallbacks[Fallbacks.AddItem(FFallbackFace{Wanted.Path, Wanted.FaceIndex, nullptr})];
+        if (FT_New_Face(Library, Wanted.Path.ToUtf8().c_str(), Wanted.FaceIndex, &Fallback.Face) != 0 ||
+            FT_Set_Pixel_Sizes(Fallback.Face, 0, PixelSize) != 0)
+        {
+            debugf(NAME_Warning, TEXT("Font %s: not a font file FreeType can read (face %d, size %d)"), *Wanted.Path,
+                   Wanted.FaceIndex, PixelSize);
+            if (Fallback.Face)
+                FT_Done_Face(Fallback.Face);
+            Fallback.Face = nullptr;
+        }
+        return Fallback.Face;
+    }
+
     static INT CeilPixels(FT_Pos Value) { return static_cast<INT>(std::ceil(static_cast<double>(Value) / 64.0)); }
     static INT LineHeight(FT_Face Face)
     {
@@ -62,6 +108,8 @@ private:
 
     FT_Library Library;
     FT_Face Face;
+    INT PixelSize;
+    TArray<FFallbackFace> Fallbacks;
 };
 }
 

@@ -2,11 +2,10 @@
 
 #include "DataDir.h"
 #include "Log.h"
+#include "SystemFonts.h"
 
 namespace
 {
-const TCHAR* const SystemFontFolder = TEXT("/usr/share/fonts/truetype/dejavu");
-
 constexpr INT MaxBitmapFontHeight = 256;
 
 // The last layout generation handed out, to any manager.
@@ -26,10 +25,10 @@ FString BaseFileName(const FString& Path)
 
 FString FindFontFile(const FString& FileName)
 {
-    const TArray<FString> Parts{BaseFileName(FileName)};
-    FString Path = appFindDataFile(appDataDir() * TEXT("Fonts"), Parts);
-    if (Path.IsEmpty())
-        Path = appFindDataFile(FString(SystemFontFolder), Parts);
+    const FString Name = BaseFileName(FileName);
+    FString Path = appFindDataFile(appDataDir() * TEXT("Fonts"), TArray<FString>{Name});
+    if (Path.IsEmpty() && !Name.IsEmpty())
+        Path = appFindSystemFontFile(Name);
     return Path;
 }
 }

@@ -31,14 +31,19 @@ FTextLayout::FTextLayout(const UFontManager& Fonts, const TCHAR* Text, const Fon
         const FontDrawInfo CharInfo = Sections ? InfoAt(Index, Main, Sections) : Main;
         FFontFace* Face = Sections ? Fonts.GetFace(CharInfo.Font) : MainFace;
         const FGlyph& Glyph = Face->GetGlyph(Ch);
+        // A blank that overflows ends its line and takes no room at the start of the next.
+        UBOOL bEndsLine = 0;
         if (WrapWidth > 0 && PenX > 0.f && PenX + Glyph.Advance > static_cast<FLOAT>(WrapWidth))
         {
             if (bWordWrap && Ch != ' ' && BlankX > 0.f)
                 BreakAtBlank();
             else
+            {
                 StartLine();
+                bEndsLine = Ch == ' ';
+            }
         }
-        if (Ch == ' ')
+        if (Ch == ' ' && !bEndsLine)
         {
             BlankX = PenX;
             AfterBlankX = PenX + Glyph.Advance;
@@ -46,7 +51,8 @@ FTextLayout::FTextLayout(const UFontManager& Fonts, const TCHAR* Text, const Fon
         }
         if (bKeepGlyphs)
             AddGlyph(Glyph, Face, CharInfo, Fonts.GetDefaultColor());
-        PenX += Glyph.Advance;
+        if (!bEndsLine)
+            PenX += Glyph.Advance;
     }
     Widest = std::max(Widest, PenX);
 }

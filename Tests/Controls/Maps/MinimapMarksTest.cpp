@@ -412,6 +412,30 @@ TEST_F(MinimapTest, CampaignPinsAndAreasDrawAndThePinShowsItsTooltip)
     EXPECT_EQ(Minimap->GetHoveredCampaignID(), 5);
     EXPECT_EQ(Minimap->GetHoveredCampaignStep(), 2);
     EXPECT_TRUE(NameShown());
+    {
+        // The name sits in its box: 8 pixels in from the top-left corner piece, and the bottom-right
+        // corner piece begins where the text ends.
+        const FCanvasCall* Text = nullptr;
+        const FCanvasCall* TopLeft = nullptr;
+        const FCanvasCall* BottomRight = nullptr;
+        for (const FCanvasCall& Call : Canvas()->GetCalls())
+        {
+            const UTexture* Piece = dynamic_cast<const UTexture*>(Call.Material);
+            if (Call.Op == COP_DrawText && Call.Text == TEXT("Siege of Aster"))
+                Text = &Call;
+            else if (Piece && FString(Piece->GetName()) == TEXT("QvUI_CH3.Tooltip.Tooltip1"))
+                TopLeft = &Call;
+            else if (Piece && FString(Piece->GetName()) == TEXT("QvUI_CH3.Tooltip.Tooltip9"))
+                BottomRight = &Call;
+        }
+        ASSERT_TRUE(Text && TopLeft && BottomRight);
+        FTextSize Size;
+        Canvas()->GetTextSizeTTF(Size, *Text->Text, &Text->Font, 0, 0, nullptr, 0);
+        EXPECT_EQ(Text->X, TopLeft->X + 8.f);
+        EXPECT_EQ(Text->Y, TopLeft->Y + 8.f);
+        EXPECT_EQ(BottomRight->X, Text->X + static_cast<FLOAT>(static_cast<INT>(Size.Width)));
+        EXPECT_EQ(BottomRight->Y, Text->Y + static_cast<FLOAT>(static_cast<INT>(Size.Height)));
+    }
     EXPECT_TEXT_EQ(CampaignRegions(),
                    Lines({TEXT("QvUI_CT1.Minimap_DF_Icon_Pin_Campaign_Over 96 63 22 23 0 0"),
                           TEXT("QvUI_CT1.Minimap_DF_Icon_Area_Campaign_L_Over 97 47 106 106 0 0")}));

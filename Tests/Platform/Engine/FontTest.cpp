@@ -55,6 +55,8 @@ TEST_F(FixedFontTest, MeasuresTextExactly)
         {TEXT("abc"), 0, 5, 26.f, 12.f, 26, 0},
         {TEXT("abc"), 20, 10, 17.f, 24.f, 14, 1},
         {TEXT("a"), 3, 0, 7.f, 12.f, 7, 0},
+        // A blank that overflows ends its line and does not start the next.
+        {TEXT("abc def"), 21, 0, 21.f, 24.f, 21, 1},
     };
     UCanvas Canvas(10, 10, &Fonts());
     for (const auto& Case : Cases)
@@ -86,8 +88,8 @@ TEST_F(FixedFontTest, AnEnglishClientWrapsBetweenWords)
         {TEXT("ab cd efgh ij"), 49.f, 49, 1},
         // No blank after the line's start: the break stays inside the word.
         {TEXT(" abcdefghij"), 56.f, 21, 1},
-        // A blank that overflows ends its line itself.
-        {TEXT("abcdefgh ij"), 56.f, 21, 1},
+        // A blank that overflows ends its line itself; the next line starts with the word after it.
+        {TEXT("abcdefgh ij"), 56.f, 14, 1},
     };
     UCanvas Canvas(10, 10, &Fonts());
     for (const auto& Case : Cases)
@@ -210,6 +212,52 @@ TEST(FreeTypeFontTest, TrueTypeTextRendersGlyphs)
     EXPECT_GT(Measured, 50);
     EXPECT_EQ(Canvas.DrawTextTTFToCanvas(2.f, 2.f, TEXT("Hello, world"), &Info, 255, 0, 0, nullptr, nullptr), Measured);
     EXPECT_GT(CountLitPixels(Canvas.GetImage()), 100);
+}
+
+// The client languages' scripts are drawn from the installed faces that cover them: each of two
+// characters of a script draws its own lit glyph, unlike the missing-glyph box that a character no
+// installed face has (U+0378, unassigned) gets.
+TEST(FreeTypeFontTest, CharactersTheFontLacksAreDrawnFromAnInstalledFace)
+{
+    UFontManager Fonts;
+    const FONTID Sans = Fonts.CreateFontFace(TEXT("Sans"), TEXT("DejaVuSans.ttf"), 13, 0, nullptr);
+    ASSERT_TRUE(Sans.IsValid());
+    const FontDrawInfo Info(Sans, 0xFFFFFFFF, 0, FLT_NotGiven, 0.f, 0);
+    const auto Draw = [&](const TCHAR* Text) {
+        UCanvas Canvas(24, 20, &Fonts);
+        Canvas.DrawTextTTFToCanvas(2.f, 2.f, Text, &Info, 255, 0, 0, nullptr, nullptr);
+        return Canvas.GetImage();
+    };
+    const FImage Missing = Draw(u"\x0378");
+    const struct
+    {
+        const char* Script;
+        const TCHAR* First;
+        const TCHAR* Second;
+    } Cases[] = {
+        {"Hangul", u"\xAC00", u"\xB098"},
+        {"Hiragana", u"\x3042", u"\x306B"},
+        {"Katakana", u"\x30A2", u"\x30CB"},
+        {"Han", u"\x6F22", u"\x5B57"},
+        {"Thai", u"\x0E01", u"\x0E2B"},
+    };
+    for (const auto& Case : Cases)
+    {
+        const FImage First = Draw(Case.First);
+        const FImage Second = Draw(Case.Second);
+        EXPECT_GT(CountLitPixels(First), 10) << Case.Script;
+        EXPECT_FALSE(First == Second) << Case.Script;
+        EXPECT_FALSE(First == Missing) << Case.Script;
+        EXPECT_FALSE(Second == Missing) << Case.Script;
+    }
+}
+
+// A font definition may name any installed font file by its file name.
+TEST(FreeTypeFontTest, InstalledFontFilesAreFoundByName)
+{
+    UFontManager Fonts;
+    EXPECT_TRUE(Fonts.CreateFontFace(TEXT("Thai"), TEXT("loma.TTF"), 13, 0, nullptr).IsValid());
+    EXPECT_TRUE(Fonts.CreateFontFace(TEXT("Han"), TEXT("D:\\Fonts\\wqy-microhei.ttc"), 13, 0, nullptr).IsValid());
 }
 
 TEST(FreeTypeFontTest, FontFilesThatCannotBeUsedAreLogged)
