@@ -23,6 +23,13 @@ T* NewCompanion()
     return Companion;
 }
 
+// A companion or walk that could not be made is fatal; the crash report names the member.
+void CheckCreated(const void* Companion, const ANSICHAR* Member, INT Line)
+{
+    if (!Companion)
+        appFailAssert(Member, "Src\\NDataManager", Line);
+}
+
 template <typename T>
 void DeleteCompanion(T*& Companion)
 {
@@ -34,15 +41,15 @@ void DeleteCompanion(T*& Companion)
 NCDataManager::NCDataManager()
 {
     m_pEventMatchData = NewCompanion<NCEventMatchData>();
-    check(m_pEventMatchData);
+    CheckCreated(m_pEventMatchData, "m_pEventMatchData", __LINE__);
     m_pHennaData = NewCompanion<NCHennaData>();
-    check(m_pHennaData);
+    CheckCreated(m_pHennaData, "m_pHennaData", __LINE__);
     m_pGMData = NewCompanion<NCGMData>();
-    check(m_pGMData);
+    CheckCreated(m_pGMData, "m_pGMData", __LINE__);
     m_pCooltimeManager = NewCompanion<NCCooltimeManager>();
-    check(m_pCooltimeManager);
+    CheckCreated(m_pCooltimeManager, "m_pCooltimeManager", __LINE__);
     m_pAlterTimeManager = NewCompanion<NAlterTimeManager>();
-    check(m_pAlterTimeManager);
+    CheckCreated(m_pAlterTimeManager, "m_pAlterTimeManager", __LINE__);
     InitClassGroup();
     InitClassNameSysString();
     TutorialListClear();
@@ -118,8 +125,7 @@ NCDataManager::FDataIterator& NCDataManager::Rewind(FDataIterator*& Iterator, co
     if (!Iterator)
     {
         Iterator = new FDataIterator;
-        if (!Iterator)
-            appFailAssert(Name, __FILE__, __LINE__);
+        CheckCreated(Iterator, Name, __LINE__);
     }
     Iterator->Index = 0;
     return *Iterator;

@@ -134,11 +134,15 @@ INT NCDataManager::PetInventoryUpdateItem(INT Kind, const ItemSlotRecord& Record
     NCItem* Held = PetInventoryFindItem(Record.ServerID);
     if (!Held || (Kind != PetItemUpdate && Kind != PetItemRemove))
         return 0;
-    const INT Index = m_PetInventory.FindItemIndex(Held);
     if (Kind == PetItemUpdate)
-        m_PetInventory[Index] = NewItem(Record);
-    else
-        m_PetInventory.Remove(Index);
+    {
+        // The held item takes the fresh item's fields, so that it stays the same object.
+        NCItem* Fresh = NewItem(Record);
+        Held->CopyItem(*Fresh);
+        delete Fresh;
+        return 1;
+    }
+    m_PetInventory.Remove(m_PetInventory.FindItemIndex(Held));
     delete Held;
     return 1;
     unguard;

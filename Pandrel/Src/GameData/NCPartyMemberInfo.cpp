@@ -2,6 +2,12 @@
 
 #include "GameData/NCDataManager.h"
 
+namespace
+{
+// Where the host's crash report places the check of a member's summon records.
+constexpr INT PartyMemberSummonCheckLine = 108;
+}
+
 void PartyMemberInfo::Init()
 {
     static_cast<PartyMemberBase&>(*this) = PartyMemberBase();
@@ -65,7 +71,8 @@ void NCPartyMemberInfo::Init()
     m_Pet.Init();
     for (auto& Pair : m_Summons)
     {
-        check(Pair.Value);
+        if (!Pair.Value)
+            appFailAssert("pInfo", "Src\\NPartyMemberData", PartyMemberSummonCheckLine);
         Pair.Value->Init();
     }
 }

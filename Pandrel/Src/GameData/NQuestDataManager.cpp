@@ -1,5 +1,11 @@
 #include "GameData/NQuestDataManager.h"
 
+namespace
+{
+// Where the host's crash report places the check of the walk's allocation.
+constexpr INT QuestIteratorCheckLine = 51;
+}
+
 const FQvQuestData* NQuestDataManager::GetQuestData(INT QuestID, INT Level)
 {
     if (m_pLastRecord && m_pLastRecord->QuestID == QuestID && m_pLastRecord->Level == Level &&
@@ -26,7 +32,7 @@ INT NQuestDataManager::GetFirstID()
     {
         m_pIterator = new FQuestIterator;
         if (!m_pIterator)
-            appFailAssert("m_pIterator", __FILE__, __LINE__);
+            appFailAssert("m_pIterator", "Src\\NQuestDataManager", QuestIteratorCheckLine);
     }
     m_pIterator->Position = 0;
     return QuestIDAt(0);

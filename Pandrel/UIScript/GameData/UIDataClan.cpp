@@ -192,12 +192,16 @@ void UUIDATA_CLAN::execRequestSubClanSkillList(FFrame& Stack, void* const)
 // The union window and its information are not asked of the server from here.
 void UUIDATA_CLAN::execRequestOpenUnionWnd(FFrame& Stack, void* const)
 {
+    guard(UUIDATA_CLAN::execRequestOpenUnionWnd);
     FinishParams(Stack);
+    unguard;
 }
 
 void UUIDATA_CLAN::execRequestUnionInfo(FFrame& Stack, void* const)
 {
+    guard(UUIDATA_CLAN::execRequestUnionInfo);
     FinishParams(Stack);
+    unguard;
 }
 
 // UUIDATA_PARTY.

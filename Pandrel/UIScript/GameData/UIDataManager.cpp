@@ -61,20 +61,26 @@ void UUIDataManager::UIDataManagerDestroy()
 
 void UUIDataManager::execGetClassTypeMaxCount(FFrame& Stack, void* const Result)
 {
+    guard(UUIDataManager::execGetClassTypeMaxCount);
     FinishParams(Stack);
     ReturnValue<INT>(Result, NCDataManager::ClassNameCount);
+    unguard;
 }
 
 void UUIDataManager::execGetSysStringMaxCount(FFrame& Stack, void* const Result)
 {
+    guard(UUIDataManager::execGetSysStringMaxCount);
     FinishParams(Stack);
     ReturnValue<INT>(Result, FQvGameData::MaxSystemStrings);
+    unguard;
 }
 
 void UUIDataManager::execGetSystemMsgMaxCount(FFrame& Stack, void* const Result)
 {
+    guard(UUIDataManager::execGetSystemMsgMaxCount);
     FinishParams(Stack);
     ReturnValue<INT>(Result, FQvGameData::MaxSystemMessages);
+    unguard;
 }
 
 void UUIDataManager::execGetClassnameSysstringIndexByClassIndex(FFrame& Stack, void* const Result)

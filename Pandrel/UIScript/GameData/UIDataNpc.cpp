@@ -201,8 +201,10 @@ void UUIDATA_NPC::execGetSummonSort(FFrame& Stack, void* const Result)
 
 void UUIDATA_NPC::execGetMentoringNPCId(FFrame& Stack, void* const Result)
 {
+    guard(UUIDATA_NPC::execGetMentoringNPCId);
     FinishParams(Stack);
     ReturnValue<INT>(Result, MentoringNpcID);
+    unguard;
 }
 
 // UUIDATA_HUNTINGZONE.

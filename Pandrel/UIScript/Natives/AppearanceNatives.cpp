@@ -131,9 +131,9 @@ void UHairshopAPI::execUpdateCharHairInfo(FFrame& Stack, void* const)
     NCParam Param;
     Param.AddParam(TEXT("bUseHairExData"), static_cast<INT>(Record->bUseHairExData));
     Param.AddParam(TEXT("maxHairNum"), Hairs ? Hairs->Num() : 0);
-    Param.AddParam(TEXT("colorR"), FString::Printf(TEXT("%f"), Color.R / 255.0));
-    Param.AddParam(TEXT("colorG"), FString::Printf(TEXT("%f"), Color.G / 255.0));
-    Param.AddParam(TEXT("colorB"), FString::Printf(TEXT("%f"), Color.B / 255.0));
+    Param.AddParam(TEXT("colorR"), static_cast<FLOAT>(Color.R / 255.0));
+    Param.AddParam(TEXT("colorG"), static_cast<FLOAT>(Color.G / 255.0));
+    Param.AddParam(TEXT("colorB"), static_cast<FLOAT>(Color.B / 255.0));
     ExecuteUIEvent(HairInfoEvent, Param.GetText());
     unguard;
 }

@@ -103,7 +103,9 @@ void UUIScript::execGetZb_CashShopCoinToMoneyValue(FFrame& Stack, void* const Re
 // The event shop's restart point request is the world's.
 void UUIScript::execZB_RequestRestartPoint(FFrame& Stack, void* const Result)
 {
+    guard(UUIScript::execZB_RequestRestartPoint);
     execRequestRestartPoint(Stack, Result);
+    unguard;
 }
 
 void UUIScript::execGetGoodsIconName(FFrame& Stack, void* const Result)

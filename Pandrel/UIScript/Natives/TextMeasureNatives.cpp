@@ -158,20 +158,28 @@ void UUIScript::execMakeToppingBuffTimeStr(FFrame& Stack, void* const Result)
 
 void UUIScript::execMeasureTimeOn(FFrame& Stack, void* const)
 {
+    guard(UUIScript::execMeasureTimeOn);
     TextMeasureTimer(Stack, &NCTimeMeasureManager::MeasureTimeOn);
+    unguard;
 }
 
 void UUIScript::execMeasureTimeOff(FFrame& Stack, void* const)
 {
+    guard(UUIScript::execMeasureTimeOff);
     TextMeasureTimer(Stack, &NCTimeMeasureManager::MeasureTimeOff);
+    unguard;
 }
 
 void UUIScript::execMeasureTimeStart(FFrame& Stack, void* const)
 {
+    guard(UUIScript::execMeasureTimeStart);
     TextMeasureTimer(Stack, &NCTimeMeasureManager::MeasureTimeStart);
+    unguard;
 }
 
 void UUIScript::execMeasureTimeEnd(FFrame& Stack, void* const)
 {
+    guard(UUIScript::execMeasureTimeEnd);
     TextMeasureTimer(Stack, &NCTimeMeasureManager::MeasureTimeEnd);
+    unguard;
 }

@@ -72,91 +72,124 @@ void RunEventCampaignRequest(FFrame& Stack, const TCHAR* Operation)
 
 void UUIScript::execRequestAllAgitInfo(FFrame& Stack, void* const)
 {
+    guard(UUIScript::execRequestAllAgitInfo);
     RunWorldOperation(Stack, TEXT("RequestAllAgitInfo"));
+    unguard;
 }
 
 void UUIScript::execRequestAllCastleInfo(FFrame& Stack, void* const)
 {
+    guard(UUIScript::execRequestAllCastleInfo);
     RunWorldOperation(Stack, TEXT("RequestAllCastleInfo"));
+    unguard;
 }
 
 void UUIScript::execRequestAllFortressInfo(FFrame& Stack, void* const)
 {
+    guard(UUIScript::execRequestAllFortressInfo);
     RunWorldOperation(Stack, TEXT("RequestAllFortressInfo"));
+    unguard;
 }
 
 void UUIScript::execRequestFortressMapInfo(FFrame& Stack, void* const)
 {
+    guard(UUIScript::execRequestFortressMapInfo);
     RunNetworkRequest<INT>(Stack, [](UNetworkHandler& Network, INT FortressID) {
         Network.RequestWithValue(TEXT("RequestFortressMapInfo"), FortressID);
     });
+    unguard;
 }
 
 void UUIScript::execRequestFortressSiegeInfo(FFrame& Stack, void* const)
 {
+    guard(UUIScript::execRequestFortressSiegeInfo);
     RunWorldOperation(Stack, TEXT("RequestFortressSiegeInfo"));
+    unguard;
 }
 
 void UUIScript::execRequestDominionInfo(FFrame& Stack, void* const)
 {
+    guard(UUIScript::execRequestDominionInfo);
     RunConsoleRequest<>(Stack, [](NConsoleWnd& Console) { Console.RequestDominionInfo(); });
+    unguard;
 }
 
 void UUIScript::execRequestCuriousHouseHtml(FFrame& Stack, void* const)
 {
+    guard(UUIScript::execRequestCuriousHouseHtml);
     RunWorldOperation(Stack, TEXT("RequestCuriousHouseHtml"));
+    unguard;
 }
 
 void UUIScript::execRequestCancelCuriousHouse(FFrame& Stack, void* const)
 {
+    guard(UUIScript::execRequestCancelCuriousHouse);
     RunWorldOperation(Stack, TEXT("RequestCancelCuriousHouse"));
+    unguard;
 }
 
 void UUIScript::execRequestDynamicContentHtml(FFrame& Stack, void* const)
 {
+    guard(UUIScript::execRequestDynamicContentHtml);
     RunDynamicQuestRequest(Stack, TEXT("RequestDynamicContentHtml"));
+    unguard;
 }
 
 void UUIScript::execRequestDynamicQuestProgressInfo(FFrame& Stack, void* const)
 {
+    guard(UUIScript::execRequestDynamicQuestProgressInfo);
     RunDynamicQuestRequest(Stack, TEXT("RequestDynamicQuestProgressInfo"));
+    unguard;
 }
 
 void UUIScript::execRequestDynamicQuestScoreInfo(FFrame& Stack, void* const)
 {
+    guard(UUIScript::execRequestDynamicQuestScoreInfo);
     RunDynamicQuestRequest(Stack, TEXT("RequestDynamicQuestScoreInfo"));
+    unguard;
 }
 
 void UUIScript::execRequestEventCampaignHtml(FFrame& Stack, void* const)
 {
+    guard(UUIScript::execRequestEventCampaignHtml);
     RunEventCampaignRequest(Stack, TEXT("RequestEventCampaignHtml"));
+    unguard;
 }
 
 void UUIScript::execRequestEventCampaignProgressInfo(FFrame& Stack, void* const)
 {
+    guard(UUIScript::execRequestEventCampaignProgressInfo);
     RunEventCampaignRequest(Stack, TEXT("RequestEventCampaignProgressInfo"));
+    unguard;
 }
 
 void UUIScript::execRequestEventCampaignScoreInfo(FFrame& Stack, void* const)
 {
+    guard(UUIScript::execRequestEventCampaignScoreInfo);
     RunEventCampaignRequest(Stack, TEXT("RequestEventCampaignScoreInfo"));
+    unguard;
 }
 
 void UUIScript::execRequestAddExpandQuestAlarm(FFrame& Stack, void* const)
 {
+    guard(UUIScript::execRequestAddExpandQuestAlarm);
     RunConsoleRequest<INT>(Stack, [](NConsoleWnd& Console, INT Value) { Console.RequestAddExpandQuestAlarm(Value); });
+    unguard;
 }
 
 void UUIScript::execRequestBBSBoard(FFrame& Stack, void* const)
 {
+    guard(UUIScript::execRequestBBSBoard);
     RunConsoleRequest<>(Stack, [](NConsoleWnd& Console) {
         QvParamStack Empty;
         Console.RequestBBSBoard(Empty);
     });
+    unguard;
 }
 
 void UUIScript::execRequestBypassToServer(FFrame& Stack, void* const)
 {
+    guard(UUIScript::execRequestBypassToServer);
     RunConsoleRequest<FString>(Stack, [](NConsoleWnd& Console, const FString& Bypass) {
         if (Bypass.IsEmpty())
             return;
@@ -164,11 +197,14 @@ void UUIScript::execRequestBypassToServer(FFrame& Stack, void* const)
         Values.PushBack(Bypass);
         Console.RequestBypassToServer(Values);
     });
+    unguard;
 }
 
 void UUIScript::execRequestFlyMoveStart(FFrame& Stack, void* const)
 {
+    guard(UUIScript::execRequestFlyMoveStart);
     RunConsoleRequest<>(Stack, [](NConsoleWnd& Console) { Console.RequestFlyMoveStart(); });
+    unguard;
 }
 
 namespace
@@ -222,36 +258,49 @@ void ReplayTeams(TPlayerEvents PlayerEvents, TTeamEvent TeamEvent)
 
 void USiegeAPI::execRequestCastleSiegeAttackerList(FFrame& Stack, void* const)
 {
+    guard(USiegeAPI::execRequestCastleSiegeAttackerList);
     RunCastleSiegeRequest<>(Stack, &NConsoleWnd::RequestCastleSiegeAttackerList);
+    unguard;
 }
 
 void USiegeAPI::execRequestCastleSiegeDefenderList(FFrame& Stack, void* const)
 {
+    guard(USiegeAPI::execRequestCastleSiegeDefenderList);
     RunCastleSiegeRequest<>(Stack, &NConsoleWnd::RequestCastleSiegeDefenderList);
+    unguard;
 }
 
 void USiegeAPI::execRequestConfirmCastleSiegeWaitingList(FFrame& Stack, void* const)
 {
+    guard(USiegeAPI::execRequestConfirmCastleSiegeWaitingList);
     RunCastleSiegeRequest<INT, INT>(Stack, &NConsoleWnd::RequestConfirmCastleSiegeWaitingList);
+    unguard;
 }
 
 void USiegeAPI::execRequestJoinCastleSiege(FFrame& Stack, void* const)
 {
+    guard(USiegeAPI::execRequestJoinCastleSiege);
     RunCastleSiegeRequest<INT, INT>(Stack, &NConsoleWnd::RequestJoinCastleSiege);
+    unguard;
 }
 
 void USiegeAPI::execRequestSetCastleSiegeTime(FFrame& Stack, void* const)
 {
+    guard(USiegeAPI::execRequestSetCastleSiegeTime);
     RunCastleSiegeRequest<INT>(Stack, &NConsoleWnd::RequestSetCastleSiegeTime);
+    unguard;
 }
 
 void USSQAPI::execRequestSSQStatus(FFrame& Stack, void* const)
 {
+    guard(USSQAPI::execRequestSSQStatus);
     RunConsoleRequest<INT>(Stack, [](NConsoleWnd& Console, INT Value) { Console.RequestSSQStatus(Value); });
+    unguard;
 }
 
 void UTeamMatchAPI::execRequestBlockGameAllData(FFrame& Stack, void* const)
 {
+    guard(UTeamMatchAPI::execRequestBlockGameAllData);
     FinishParams(Stack);
     const NCTeamMatchManager& Model = *NCTeamMatchManager::GetObj();
     const FLOAT RemainSec = Model.GetRemainSec();
@@ -275,10 +324,12 @@ void UTeamMatchAPI::execRequestBlockGameAllData(FFrame& Stack, void* const)
             Param.AddParam(TEXT("RemainSec"), RemainSec);
             RaiseTeamMatchEvent(BlockGameStateTeamEvent, Param);
         });
+    unguard;
 }
 
 void UTeamMatchAPI::execRequestCleftAllData(FFrame& Stack, void* const)
 {
+    guard(UTeamMatchAPI::execRequestCleftAllData);
     FinishParams(Stack);
     const NCTeamMatchManager& Model = *NCTeamMatchManager::GetObj();
     RaiseTeamMatchEvent(CleftListStartEvent, NCParam());
@@ -308,21 +359,28 @@ void UTeamMatchAPI::execRequestCleftAllData(FFrame& Stack, void* const)
             Param.AddParam(TEXT("RemainSec"), RemainSec);
             RaiseTeamMatchEvent(CleftStateTeamEvent, Param);
         });
+    unguard;
 }
 
 void UTeamMatchAPI::execRequestExBlockGameEnter(FFrame& Stack, void* const)
 {
+    guard(UTeamMatchAPI::execRequestExBlockGameEnter);
     RunConsoleRequest<INT, INT>(
         Stack, [](NConsoleWnd& Console, INT First, INT TeamID) { Console.RequestExBlockGameEnter(First, TeamID); });
+    unguard;
 }
 
 void UTeamMatchAPI::execRequestExBlockGameVote(FFrame& Stack, void* const)
 {
+    guard(UTeamMatchAPI::execRequestExBlockGameVote);
     RunConsoleRequest<INT, INT>(
         Stack, [](NConsoleWnd& Console, INT First, INT Second) { Console.RequestExBlockGameVote(First, Second); });
+    unguard;
 }
 
 void UTeamMatchAPI::execRequestExCleftEnter(FFrame& Stack, void* const)
 {
+    guard(UTeamMatchAPI::execRequestExCleftEnter);
     RunConsoleRequest<INT>(Stack, [](NConsoleWnd& Console, INT Value) { Console.RequestExCleftEnter(Value); });
+    unguard;
 }

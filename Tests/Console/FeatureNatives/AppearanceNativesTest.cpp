@@ -79,11 +79,9 @@ TEST_F(AppearanceNativesTest, TheHairEventCarriesTheColourAsFractions)
     RunOn<UHairshopAPI>(TEXT("UpdateCharHairInfo"));
     const TArray<FString> Params = EventParams(HairInfoEvent);
     ASSERT_EQ(Params.Num(), 1);
-    EXPECT_TEXT_EQ(ParamValue(Params[0], TEXT("bUseHairExData")), FString(TEXT("1")));
-    EXPECT_TEXT_EQ(ParamValue(Params[0], TEXT("maxHairNum")), FString(TEXT("3")));
-    EXPECT_TEXT_EQ(ParamValue(Params[0], TEXT("colorR")), FString(TEXT("1.000000")));
-    EXPECT_TEXT_EQ(ParamValue(Params[0], TEXT("colorG")), FString(TEXT("0.501961")));
-    EXPECT_TEXT_EQ(ParamValue(Params[0], TEXT("colorB")), FString(TEXT("0.000000")));
+    // The colour components are plain numbers, not wrapped as texts are.
+    EXPECT_TEXT_EQ(Params[0], FString(TEXT("bUseHairExData=1 maxHairNum=3 colorR=1.000000 colorG=0.501961 "
+                                           "colorB=0.000000")));
 
     Engine.GetWorldView()->Users.Empty();
     RunOn<UHairshopAPI>(TEXT("UpdateCharHairInfo"));

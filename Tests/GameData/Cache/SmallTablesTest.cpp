@@ -63,9 +63,13 @@ TEST_F(FSmallTablesTest, APetItemIsUpdatedInPlaceOrRemovedByItsServerId)
 {
     Data->PetInventoryAddItem(Record(1, PetFood, 5));
     Data->PetInventoryAddItem(Record(2, PetFood, 6));
+    // The item a window looked up before the update is the one that shows the new values.
+    NCItem* Held = Data->PetInventoryFindItem(1);
+    ASSERT_NE(Held, nullptr);
     EXPECT_EQ(Data->PetInventoryUpdateItem(2, Record(1, PetFood, 50)), 1);
-    EXPECT_EQ(Data->PetInventoryGetNth(0)->ItemNum, 50);
-    EXPECT_TEXT_EQ(Data->PetInventoryGetNth(0)->Name, TEXT("Wolf Food"));
+    EXPECT_EQ(Held->ItemNum, 50);
+    EXPECT_TEXT_EQ(Held->Name, TEXT("Wolf Food"));
+    EXPECT_EQ(Data->PetInventoryGetNth(0), Held);
 
     EXPECT_EQ(Data->PetInventoryUpdateItem(3, Record(9, PetFood)), 0);
     EXPECT_EQ(Data->PetInventoryUpdateItem(2, Record(9, PetFood)), 0);
