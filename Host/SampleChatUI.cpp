@@ -3,12 +3,15 @@
 // its chat list, as the chat window's script does with the lines of the chat: system messages, a
 // whisper and a line with an item link, in their channels' colours. And "Interface.SampleGameChatWnd",
 // the script of the game's chat window "ChatWnd": it writes each line the chat manager raises
-// into the general list in its channel's colour and takes the typed keys into the chat line.
+// into the general list in its channel's colour, takes the typed keys into the chat line and
+// hands a line ended with Enter to the chat manager.
 #include "Binding/UIScript.h"
 #include "Chat/NCChatChannelManager.h"
 #include "Chat/NCChatListBox.h"
+#include "Chat/NCChatManager.h"
 #include "Console/NConsoleWnd.h"
 #include "Loader/XMLUIManager.h"
+#include "TextControls/NCEditBox.h"
 #include "TextControls/NCTextLinkBox.h"
 #include "TextControls/TextLinkInfo.h"
 #include "Window/UIEventIDs.h"
@@ -20,6 +23,8 @@ constexpr DWORD SystemColor = 0xFFFFD060;
 constexpr DWORD WhisperColor = 0xFFFF80FF;
 constexpr DWORD NormalColor = 0xFFDCDCDC;
 constexpr DWORD ShoutColor = 0xFFFF7800;
+// The chat tab kind of the general list ("NormalChat").
+constexpr INT GeneralChatTab = 0;
 
 FString Linked(INT Type, INT ID, DWORD Color, const TCHAR* Title)
 {
@@ -67,9 +72,25 @@ void OnGameChatEvent(const FSampleEventParms& Event)
     List->AddString(*SampleParamValue(Event.Param, TEXT("Msg")), Color, -1, 0);
 }
 
+// Enter in the chat line: the typed line goes to the chat manager as a line of the general tab
+// (a chat command runs, plain chat goes to the server, whose echo comes back as a line of the
+// chat) and the line is emptied for the next.
+void OnGameChatComplete(UObject*, void* Parms)
+{
+    const FString& Name = *static_cast<const FString*>(Parms);
+    auto* Line = Cast<NCEditBox>(XMLUIManager::GetObj()->GetWindowPtr(TEXT("ChatWnd.ChatEditBox")));
+    NCChatManager* Chat = GConsoleWnd ? GConsoleWnd->GetChatManager() : nullptr;
+    if (!Line || Name != Line->GetWindowName() || !Chat)
+        return;
+    const FString Typed = Line->GetBuffer();
+    Line->SetString(TEXT(""));
+    Chat->ProcessChatLine(Typed, GeneralChatTab);
+}
+
 const int ChatScriptDeclared = [] {
-    DeclareListeningScript(TEXT("SampleGameChatWnd"), TArray<INT>({ChatMessageEvent, TypingKeyEvent}),
-                           &OnGameChatEvent);
+    UClass* GameChat = DeclareListeningScript(TEXT("SampleGameChatWnd"),
+                                              TArray<INT>({ChatMessageEvent, TypingKeyEvent}), &OnGameChatEvent);
+    GameChat->DeclareScriptFunction(TEXT("OnCompleteEditBox"), sizeof(FString), &OnGameChatComplete);
     UClass* Script = UClass::DeclareScriptClass(TEXT("Interface"), TEXT("SampleChatScript"), UUIScript::StaticClass());
     Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnChatRegisterEvent);
     DeclareQuietSampleEvents(Script);

@@ -382,11 +382,13 @@ extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_StartGame
                                        [](const FGameStep& Step) { return Step.Command == "entergame"; });
 }
 
-// The messages due at the frame, in file order.
+// The server's answers to the requests of the frame before, then the messages due at the frame,
+// in file order.
 extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_PlayGame(int Frame)
 {
     if (!GConsoleWnd)
         return;
+    AnswerGameRequests();
     if (GGameAcceptsAtStart && Frame == GGameFirstFrame)
         GConsoleWnd->AcceptGameStart();
     for (const FGameStep& Step : GGameSteps)

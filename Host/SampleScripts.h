@@ -13,8 +13,9 @@ struct FSampleEventParms
 };
 
 // Declares the script class Name, whose objects listen to Events and hand each to OnEvent; the
-// list box clicks and the other events of its windows are quiet.
-void DeclareListeningScript(const TCHAR* Name, const TArray<INT>& Events, void (*OnEvent)(const FSampleEventParms&));
+// list box clicks and the other events of its windows are quiet. Returns the class, to which a
+// script adds the window events it takes.
+UClass* DeclareListeningScript(const TCHAR* Name, const TArray<INT>& Events, void (*OnEvent)(const FSampleEventParms&));
 
 // The value of Key in an event's parameter text; empty when it has none.
 FString SampleParamValue(const FString& Param, const TCHAR* Key);
@@ -36,3 +37,7 @@ void HideSampleWindows();
 
 // The frame of the scripted login's last line; -1 without a scripted login.
 int SampleLoginLastFrame();
+
+// The scripted game server answers the requests the UI sent since the frame before
+// (SampleGameServer.cpp).
+void AnswerGameRequests();

@@ -218,7 +218,7 @@ struct FListItemParms
 };
 }
 
-void DeclareListeningScript(const TCHAR* Name, const TArray<INT>& Events, void (*OnEvent)(const FSampleEventParms&))
+UClass* DeclareListeningScript(const TCHAR* Name, const TArray<INT>& Events, void (*OnEvent)(const FSampleEventParms&))
 {
     UClass* Script = UClass::DeclareScriptClass(TEXT("Interface"), Name, UUIScript::StaticClass());
     Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, [Events](UObject* Self, void*) {
@@ -232,6 +232,7 @@ void DeclareListeningScript(const TCHAR* Name, const TArray<INT>& Events, void (
     Script->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FSampleEventParms), [OnEvent](UObject*, void* Parms) {
         OnEvent(*static_cast<FSampleEventParms*>(Parms));
     });
+    return Script;
 }
 
 FString SampleParamValue(const FString& Param, const TCHAR* Key)
