@@ -4,11 +4,16 @@
 #include "GameEngine.h"
 #include "NetworkHandler.h"
 #include "Console/NConsoleWnd.h"
+#include "Handlers/NCReceiverRegistry.h"
 #include "SampleScripts.h"
 
 namespace
 {
 constexpr INT WhisperChatType = 2;
+// The shortcut types of the bar whose messages carry more than an id and an owner.
+constexpr SQWORD ItemShortcut = 1;
+constexpr SQWORD SkillShortcut = 2;
+constexpr SQWORD SkillShortcut2 = 7;
 
 // The requests answered so far.
 INT GAnsweredRequests = 0;
@@ -28,6 +33,34 @@ void EchoSay(const FNetworkRequest& Request)
     Stack.PushBack(Request.Arguments[1]);
     GConsoleWnd->DisplayChatMsg2(Stack);
 }
+
+// A shortcut registered on a slot of the bar comes back as the server's shortcut message of that
+// slot, with the values of its type: an item's or a recipe's server id and owner, a skill's id,
+// level and sub-level, an action's, macro's or bookmark's id and owner.
+void AnswerShortcutRegistration(const FNetworkRequest& Request)
+{
+    if (Request.Arguments.Num() < 5)
+        return;
+    auto Value = [&Request](INT Index) { return appAtoI64(*Request.Arguments[Index]); };
+    const SQWORD Type = Value(0);
+    const SQWORD Owner = Request.Arguments.Num() > 5 ? Value(5) : 1;
+    QvParamStack Stack;
+    for (const SQWORD Each : {Type, Value(1), Value(2)})
+        Stack.PushBack(Each);
+    if (Type == ItemShortcut)
+    {
+        for (const SQWORD Each : {Owner, SQWORD(-1), SQWORD(0), SQWORD(0), SQWORD(0), SQWORD(0), SQWORD(0)})
+            Stack.PushBack(Each);
+    }
+    else if (Type == SkillShortcut || Type == SkillShortcut2)
+    {
+        for (const SQWORD Each : {Value(3), Value(4), SQWORD(0), Owner, SQWORD(0), SQWORD(-1), SQWORD(0)})
+            Stack.PushBack(Each);
+    }
+    else
+        Stack.PushBack(Owner);
+    NCReceiverRegistry::Invoke(*GConsoleWnd, TEXT("AddShortCutItem"), Stack);
+}
 }
 
 void AnswerGameRequests()
@@ -43,5 +76,7 @@ void AnswerGameRequests()
         const FNetworkRequest Request = Requests[GAnsweredRequests];
         if (Request.Operation == FString(TEXT("RequestSay")))
             EchoSay(Request);
+        else if (Request.Operation == FString(TEXT("RequestShortCutReg")))
+            AnswerShortcutRegistration(Request);
     }
 }

@@ -68,7 +68,8 @@ TEST(InputScriptTest, ABadScriptIsRefusedWithItsLineAndAPrintableReason)
 
 TEST(InputScriptTest, TheSampleScriptsOfTheReadmeLoad)
 {
-    for (const char* Name : {"SampleClick.input", "SampleType.input", "SampleComplete.input", "SampleGameChat.input"})
+    for (const char* Name : {"SampleClick.input", "SampleType.input", "SampleComplete.input", "SampleGameChat.input",
+                             "SampleGameShortcut.input"})
     {
         FInputScript Script;
         std::string Error;
