@@ -4,6 +4,9 @@
 #include "Core.h"
 
 class UClass;
+class UObject;
+struct FCustomTooltip;
+struct FDrawItemInfo;
 
 // The parameters of a script's OnEvent: a UI event's id and parameter text.
 struct FSampleEventParms
@@ -41,3 +44,18 @@ int SampleLoginLastFrame();
 // The scripted game server answers the requests the UI sent since the frame before
 // (SampleGameServer.cpp).
 void AnswerGameRequests();
+
+// The colour of a tooltip's first line, the name of what is pointed at, and of its other lines.
+inline constexpr DWORD SampleTooltipNameColor = 0xFFF0E6C8;
+inline constexpr DWORD SampleTooltipDetailColor = 0xFFA0C8F0;
+
+// A text piece of a tooltip in Color; bLineBreak starts it on a new line.
+FDrawItemInfo SampleTooltipText(const FString& Text, DWORD Color, UBOOL bLineBreak);
+
+// Answers the tooltip request being raised as a compiled script answers it: through the native
+// ReturnTooltipInfo of the answering script object.
+void ReturnSampleTooltip(UObject* Script, const FCustomTooltip& Tooltip);
+
+// Whether the UI event is the tooltip request of an item, a skill or a status icon (source type 1)
+// of the tooltip type, the type a window's definition gives its tooltip.
+UBOOL IsSampleItemTooltipRequest(const FSampleEventParms& Event, const TCHAR* TooltipType);

@@ -59,7 +59,9 @@ constexpr FLOAT BoardX = 20.f, BoardY = 44.f, BoardWidth = 360.f, BoardHeight = 
 // Digit kinds of the drawing device: 8 x 8 and 11 x 14 cells.
 constexpr INT SmallDigits = 1;
 constexpr INT LargeDigits = 2;
-constexpr DWORD TooltipTextColor = 0xFFF0E6C8;
+// The tooltip requests of a text or a system string, and of an item, a skill or a status icon.
+constexpr INT TextTooltipSource = 0;
+constexpr INT ItemTooltipSource = 1;
 
 struct FClickButtonParms
 {
@@ -94,23 +96,29 @@ void OnFrameRegisterEvent(UObject* Self, void* Parms)
         XMLUIManager::GetObj()->RegisterUIEvent(EventID, Self);
 }
 
-// The tooltip of a system string ("ID"), answered through the native ReturnTooltipInfo as a
-// compiled script answers: one line of the string in the default font.
+// The tooltip of a system string ("ID") or of a window's own text ("Text", the plain text
+// tooltips, such as a page link's), answered through the native ReturnTooltipInfo as a compiled
+// script answers: one line of the string or the text in the default font.
 void OnSampleEvent(UObject* Self, void* Parms)
 {
     const auto* Event = static_cast<FEventParms*>(Parms);
+    const NCParamParse Param(Event->Param);
     INT StringID = 0;
-    if (Event->EventID != TooltipRequestEvent || !NCParamParse(Event->Param).GetValue(FString(TEXT("ID")), StringID))
+    INT Source = -1;
+    FString Text;
+    if (Event->EventID != TooltipRequestEvent || !Param.GetValue(FString(TEXT("SourceType")), Source) ||
+        Source != TextTooltipSource)
+        return;
+    FDrawItemInfo Line = SampleTooltipText(FString(), SampleTooltipNameColor, 0);
+    if (Param.GetValue(FString(TEXT("ID")), StringID))
+        Line.ID = StringID;
+    else if (Param.GetValue(FString(TEXT("Text")), Text))
+        Line.Text = Text;
+    else
         return;
     FCustomTooltip Tooltip;
-    FDrawItemInfo Line;
-    Line.Type = DRAWITEM_Text;
-    Line.ID = StringID;
-    Line.Color = static_cast<INT>(TooltipTextColor);
     Tooltip.DrawItems.AddItem(Line);
-    FScriptCall Call;
-    Call.Struct(Tooltip);
-    Call.Run(Self, TEXT("ReturnTooltipInfo"));
+    ReturnSampleTooltip(Self, Tooltip);
 }
 
 FDrawItemInfo TextPiece(const TCHAR* Text, const TCHAR* FontName, DWORD Color, UBOOL bLineBreak)
@@ -233,6 +241,33 @@ UClass* DeclareListeningScript(const TCHAR* Name, const TArray<INT>& Events, voi
         OnEvent(*static_cast<FSampleEventParms*>(Parms));
     });
     return Script;
+}
+
+FDrawItemInfo SampleTooltipText(const FString& Text, DWORD Color, UBOOL bLineBreak)
+{
+    FDrawItemInfo Piece;
+    Piece.Type = DRAWITEM_Text;
+    Piece.Text = Text;
+    Piece.Color = static_cast<INT>(Color);
+    Piece.bLineBreak = bLineBreak;
+    return Piece;
+}
+
+void ReturnSampleTooltip(UObject* Script, const FCustomTooltip& Tooltip)
+{
+    FScriptCall Call;
+    Call.Struct(Tooltip);
+    Call.Run(Script, TEXT("ReturnTooltipInfo"));
+}
+
+UBOOL IsSampleItemTooltipRequest(const FSampleEventParms& Event, const TCHAR* TooltipType)
+{
+    const NCParamParse Param(Event.Param);
+    INT Source = 0;
+    FString Type;
+    return Event.EventID == TooltipRequestEvent && Param.GetValue(FString(TEXT("SourceType")), Source) &&
+           Source == ItemTooltipSource && Param.GetValue(FString(TEXT("TooltipType")), Type) &&
+           Type == FString(TooltipType);
 }
 
 FString SampleParamValue(const FString& Param, const TCHAR* Key)

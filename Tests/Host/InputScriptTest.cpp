@@ -69,7 +69,7 @@ TEST(InputScriptTest, ABadScriptIsRefusedWithItsLineAndAPrintableReason)
 TEST(InputScriptTest, TheSampleScriptsOfTheReadmeLoad)
 {
     for (const char* Name : {"SampleClick.input", "SampleType.input", "SampleComplete.input", "SampleGameChat.input",
-                             "SampleGameShortcut.input"})
+                             "SampleGameShortcut.input", "SampleGameTooltip.input"})
     {
         FInputScript Script;
         std::string Error;
