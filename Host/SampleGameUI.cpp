@@ -3,6 +3,7 @@
 // "SampleWnd", the sample window of "GamingState", which shows the player's status. The format is
 // in Host/README.md; the whole file is checked before the console starts.
 #include "Controller.h"
+#include "PlayerController.h"
 #include "GameEngine.h"
 #include "Binding/UIScript.h"
 #include "Console/NConsoleWnd.h"
@@ -46,6 +47,9 @@ bool GGameAcceptsAtStart = false;
 User GGamePlayer;
 APawn GGamePlayerPawn;
 AController GGamePlayerController;
+// The local player's controller, which the viewport shows the world through: its pawn is the
+// player's.
+AQuorvanePlayerController GGameViewController;
 // The creatures around the player, by object id. A creature's record, body and controller stay
 // where they are while more come.
 struct FGameCreature
@@ -182,6 +186,13 @@ void SetGamePlayer(const std::vector<FGameValue>& Values)
     GGamePlayerPawn.ObjectID = GGamePlayer.ID;
     GGamePlayerPawn.Controller = &GGamePlayerController;
     GGamePlayerController.Pawn = &GGamePlayerPawn;
+    GGameViewController.Pawn = &GGamePlayerPawn;
+    GGameViewController.bHasPawn = 1;
+    if (UViewport* Viewport = Engine->GetFirstViewport())
+    {
+        GGameViewController.Player = Viewport;
+        Viewport->Actor = &GGameViewController;
+    }
     FQvWorldView* World = Engine->GetWorldView();
     World->PlayerID = GGamePlayer.ID;
     World->PlayerPawn = &GGamePlayerPawn;
@@ -225,6 +236,7 @@ void SetGameTarget(INT ObjectID)
     const User* Target = World->FindUser(ObjectID);
     World->SelectedID = Target ? ObjectID : 0;
     GGamePlayerController.Target = Target ? Target->Pawn : nullptr;
+    GGameViewController.Target = GGamePlayerController.Target;
 }
 
 // The player opens the conversation with a friend, moves its window (which the messenger opens at

@@ -30,6 +30,11 @@ FString SampleGrouped(const FString& Digits);
 // id itself for a character the world does not hold.
 FString SampleCharacterName(const FString& ID);
 
+// Lets Escape close the script's window, as a compiled script does: when the window loads the
+// script calls the native SetClosingOnESC, and it hides the window when the console asks it to
+// close (OnReceivedCloseUI).
+void DeclareClosingOnEscape(UClass* Script, const TCHAR* WindowName);
+
 // Declares the events a sample script's windows raise that the script has nothing to do with,
 // with the sizes of their parameters.
 void DeclareQuietSampleEvents(UClass* Script);

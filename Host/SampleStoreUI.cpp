@@ -149,14 +149,19 @@ void OnTradeEvent(const FSampleEventParms& Event)
 }
 
 const int StoreScriptsDeclared = [] {
-    DeclareListeningScript(TEXT("SampleInventoryWnd"),
-                           TArray<INT>({InventoryListStartEvent, InventoryItemUpdateEvent, InventoryListEndEvent,
-                                        ShowInventoryWindowEvent}),
-                           &OnInventoryEvent);
-    DeclareListeningScript(TEXT("SampleShopWnd"), TArray<INT>({ShopListStartEvent, ShopItemEvent}), &OnShopEvent);
-    DeclareListeningScript(TEXT("SampleTradeWnd"),
-                           TArray<INT>({TradeStartEvent, TradeItemEvent, TradeOtherOkEvent, TradeDoneEvent}),
-                           &OnTradeEvent);
+    DeclareClosingOnEscape(DeclareListeningScript(TEXT("SampleInventoryWnd"),
+                                                  TArray<INT>({InventoryListStartEvent, InventoryItemUpdateEvent,
+                                                               InventoryListEndEvent, ShowInventoryWindowEvent}),
+                                                  &OnInventoryEvent),
+                           TEXT("SampleInventoryWnd"));
+    DeclareClosingOnEscape(
+        DeclareListeningScript(TEXT("SampleShopWnd"), TArray<INT>({ShopListStartEvent, ShopItemEvent}), &OnShopEvent),
+        TEXT("SampleShopWnd"));
+    DeclareClosingOnEscape(
+        DeclareListeningScript(TEXT("SampleTradeWnd"),
+                               TArray<INT>({TradeStartEvent, TradeItemEvent, TradeOtherOkEvent, TradeDoneEvent}),
+                               &OnTradeEvent),
+        TEXT("SampleTradeWnd"));
     return 1;
 }();
 }

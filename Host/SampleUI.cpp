@@ -243,6 +243,19 @@ UClass* DeclareListeningScript(const TCHAR* Name, const TArray<INT>& Events, voi
     return Script;
 }
 
+void DeclareClosingOnEscape(UClass* Script, const TCHAR* WindowName)
+{
+    Script->DeclareScriptFunction(TEXT("OnLoad"), 0, [](UObject* Self, void*) {
+        FScriptCall Call;
+        Call.Run(Self, TEXT("SetClosingOnESC"));
+    });
+    const FString Name(WindowName);
+    Script->DeclareScriptFunction(TEXT("OnReceivedCloseUI"), 0, [Name](UObject*, void*) {
+        if (NCWnd* Window = XMLUIManager::GetObj()->GetWindowPtr(*Name))
+            Window->HideWindow();
+    });
+}
+
 FDrawItemInfo SampleTooltipText(const FString& Text, DWORD Color, UBOOL bLineBreak)
 {
     FDrawItemInfo Piece;

@@ -69,7 +69,8 @@ TEST(InputScriptTest, ABadScriptIsRefusedWithItsLineAndAPrintableReason)
 TEST(InputScriptTest, TheSampleScriptsOfTheReadmeLoad)
 {
     for (const char* Name : {"SampleClick.input", "SampleType.input", "SampleComplete.input", "SampleGameChat.input",
-                             "SampleGameShortcut.input", "SampleGameTooltip.input"})
+                             "SampleGameShortcut.input", "SampleGameTooltip.input",
+                             "SampleGameEscape.input"})
     {
         FInputScript Script;
         std::string Error;
