@@ -3,7 +3,9 @@
 // answers at once, as the engine's calls of the console's receivers.
 #include "GameEngine.h"
 #include "NetworkHandler.h"
+#include "ItemRecords.h"
 #include "Console/NConsoleWnd.h"
+#include "GameData/NCInventoryManager.h"
 #include "Handlers/NCReceiverRegistry.h"
 #include "SampleScripts.h"
 
@@ -14,6 +16,8 @@ constexpr INT WhisperChatType = 2;
 constexpr SQWORD ItemShortcut = 1;
 constexpr SQWORD SkillShortcut = 2;
 constexpr SQWORD SkillShortcut2 = 7;
+// The inventory change of an item whose values changed.
+constexpr SQWORD UpdatedItem = 2;
 
 // The requests answered so far.
 INT GAnsweredRequests = 0;
@@ -61,6 +65,26 @@ void AnswerShortcutRegistration(const FNetworkRequest& Request)
         Stack.PushBack(Owner);
     NCReceiverRegistry::Invoke(*GConsoleWnd, TEXT("AddShortCutItem"), Stack);
 }
+
+// A stack the player uses loses one item (the last one goes); using anything else changes
+// nothing the sample shows.
+void AnswerItemUse(const FNetworkRequest& Request)
+{
+    const NCInventoryManager* Inventory = GConsoleWnd->GetInventoryManager();
+    const INT ServerID = Request.Arguments.Num() > 0 ? appAtoi(*Request.Arguments[0]) : 0;
+    for (const ItemSlotRecord* Record : Inventory ? *Inventory->GetItemList(NCInventoryManager::LIST_Inventory)
+                                                  : TArray<ItemSlotRecord*>())
+    {
+        if (Record->ServerID != ServerID || Record->ItemNum <= 1)
+            continue;
+        QvParamStack Stack;
+        Stack.PushBack(static_cast<SQWORD>(UpdatedItem));
+        Stack.PushBack(FString::Printf(TEXT("serverID=%d classID=%d itemNum=%I64d Order=%d"), Record->ServerID,
+                                       Record->ClassID, Record->ItemNum - 1, Record->Order));
+        NCReceiverRegistry::Invoke(*GConsoleWnd, TEXT("UpdateInventoryItem"), Stack);
+        return;
+    }
+}
 }
 
 void AnswerGameRequests()
@@ -78,5 +102,7 @@ void AnswerGameRequests()
             EchoSay(Request);
         else if (Request.Operation == FString(TEXT("RequestShortCutReg")))
             AnswerShortcutRegistration(Request);
+        else if (Request.Operation == FString(TEXT("RequestUseItem")))
+            AnswerItemUse(Request);
     }
 }

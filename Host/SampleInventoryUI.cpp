@@ -24,18 +24,6 @@ constexpr INT ItemCount = 36;
 // The tooltip type the grid's definition gives it.
 constexpr const TCHAR* InventoryTooltipType = TEXT("Inventory");
 
-struct FInventoryItemParms
-{
-    FString WindowName;
-    INT Index;
-};
-
-struct FInventoryHandleParms
-{
-    UWindowHandle* Handle;
-    INT Index;
-};
-
 const struct
 {
     const TCHAR* Name;
@@ -119,11 +107,7 @@ const int InventoryScriptDeclared = [] {
     DeclareQuietSampleEvents(Script);
     Script->DeclareScriptFunction(TEXT("OnLoad"), 0, &OnInventoryLoad);
     Script->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FSampleEventParms), &OnInventoryEvent);
-    for (const TCHAR* Name : {TEXT("OnClickItem"), TEXT("OnRClickItem"), TEXT("OnDBClickItem"), TEXT("OnRDBClickItem")})
-        Script->DeclareScriptFunction(Name, sizeof(FInventoryItemParms));
-    for (const TCHAR* Name :
-         {TEXT("OnSelectItemWithHandle"), TEXT("OnRClickItemWithHandle"), TEXT("OnDBClickItemWithHandle")})
-        Script->DeclareScriptFunction(Name, sizeof(FInventoryHandleParms));
+    DeclareQuietItemGridEvents(Script);
     return 1;
 }();
 }

@@ -3,6 +3,9 @@
 
 #include "Core.h"
 
+#include <functional>
+#include <vector>
+
 class UClass;
 class UObject;
 struct FCustomTooltip;
@@ -29,6 +32,10 @@ FString SampleGrouped(const FString& Digits);
 // The name of the character whose object id the text holds, as the world's records know it; the
 // id itself for a character the world does not hold.
 FString SampleCharacterName(const FString& ID);
+
+// Declares the events an item grid raises on its window's script (clicks, selection, drag and
+// drop), with the sizes of their parameters; a script then declares again those it takes.
+void DeclareQuietItemGridEvents(UClass* Script);
 
 // Lets Escape close the script's window, as a compiled script does: when the window loads the
 // script calls the native SetClosingOnESC, and it hides the window when the console asks it to
@@ -64,3 +71,14 @@ void ReturnSampleTooltip(UObject* Script, const FCustomTooltip& Tooltip);
 // Whether the UI event is the tooltip request of an item, a skill or a status icon (source type 1)
 // of the tooltip type, the type a window's definition gives its tooltip.
 UBOOL IsSampleItemTooltipRequest(const FSampleEventParms& Event, const TCHAR* TooltipType);
+
+// One choice of the game's right-click menu: its text and what it does.
+struct FSampleMenuChoice
+{
+    FString Text;
+    std::function<void()> Run;
+};
+
+// Opens the game's right-click menu "SampleMenuWnd" at the pointer with the choices; a click on one
+// hides the menu and runs it (SampleMenuUI.cpp).
+void ShowSampleMenu(std::vector<FSampleMenuChoice> Choices);

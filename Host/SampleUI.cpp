@@ -21,6 +21,7 @@
 #include "Window/NCWnd.h"
 #include "Window/NWndUtil.h"
 #include "Binding/ScriptStructsControl.h"
+#include "Binding/ScriptStructsItem.h"
 #include "Binding/UIScript.h"
 #include "Loader/XMLUIManager.h"
 #include "Window/UIEventIDs.h"
@@ -241,6 +242,49 @@ UClass* DeclareListeningScript(const TCHAR* Name, const TArray<INT>& Events, voi
         OnEvent(*static_cast<FSampleEventParms*>(Parms));
     });
     return Script;
+}
+
+void DeclareQuietItemGridEvents(UClass* Script)
+{
+    struct FItemIndexParms
+    {
+        FString WindowName;
+        INT Index;
+    };
+    struct FHandleIndexParms
+    {
+        UObject* Handle;
+        INT Index;
+    };
+    struct FDropParms
+    {
+        FString WindowName;
+        FItemInfo Item;
+        INT X;
+        INT Y;
+    };
+    struct FHandleDropParms
+    {
+        UObject* Handle;
+        FItemInfo Item;
+        INT X;
+        INT Y;
+    };
+    struct FItemParms
+    {
+        FString WindowName;
+        FItemInfo Item;
+    };
+    for (const TCHAR* Name : {TEXT("OnClickItem"), TEXT("OnRClickItem"), TEXT("OnDBClickItem"), TEXT("OnRDBClickItem")})
+        Script->DeclareScriptFunction(Name, sizeof(FItemIndexParms));
+    for (const TCHAR* Name :
+         {TEXT("OnSelectItemWithHandle"), TEXT("OnRClickItemWithHandle"), TEXT("OnDBClickItemWithHandle")})
+        Script->DeclareScriptFunction(Name, sizeof(FHandleIndexParms));
+    Script->DeclareScriptFunction(TEXT("OnDropItem"), sizeof(FDropParms));
+    Script->DeclareScriptFunction(TEXT("OnDropItemWithHandle"), sizeof(FHandleDropParms));
+    for (const TCHAR* Name : {TEXT("OnDropItemSource"), TEXT("OnDragItemStart")})
+        Script->DeclareScriptFunction(Name, sizeof(FItemParms));
+    Script->DeclareScriptFunction(TEXT("OnDragItemEnd"), sizeof(FString));
 }
 
 void DeclareClosingOnEscape(UClass* Script, const TCHAR* WindowName)

@@ -70,7 +70,7 @@ TEST(InputScriptTest, TheSampleScriptsOfTheReadmeLoad)
 {
     for (const char* Name : {"SampleClick.input", "SampleType.input", "SampleComplete.input", "SampleGameChat.input",
                              "SampleGameShortcut.input", "SampleGameTooltip.input",
-                             "SampleGameEscape.input"})
+                             "SampleGameEscape.input", "SampleGameInventory.input", "SampleGameMenu.input"})
     {
         FInputScript Script;
         std::string Error;
