@@ -19,10 +19,14 @@
 //                                  the lobby with its characters on their spots
 //     start NAME                   selects the named character and presses the lobby's Start
 //
-// The lobby's buttons are the panel "SampleLobbyWnd", whose script is here too.
+// The lobby's buttons are the panel "SampleLobbyWnd", and the character creation's the panel
+// "SampleCharacterCreateWnd", whose scripts are here too. The login server also answers the
+// lobby's requests for a new character, and the host walks and picks the lobby's characters as
+// the engine does.
 #include "InputScript.h"
 #include "GameEngine.h"
 #include "Level.h"
+#include "LobbySpots.h"
 #include "SceneNode.h"
 #include "TextureRegistry.h"
 #include "ServerManager.h"
@@ -31,6 +35,8 @@
 #include "Console/NCLoginWnd.h"
 #include "Console/NCServerSelectWnd.h"
 #include "Console/NConsoleWnd.h"
+#include "NetworkHandler.h"
+#include "Tools/NCPawnCreateWnd.h"
 #include "Console/UIGameStateManager.h"
 #include "TextControls/NCEditBox.h"
 #include "Window/NCConsole.h"
@@ -41,6 +47,7 @@
 #include "SampleScripts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -55,6 +62,13 @@ struct FSampleLoginStep
     std::string Command;
     std::vector<std::string> Arguments;
 };
+
+// The lobby's choice of a character, the login server's acceptance of a new character and how
+// far the engine walks a lobby character each frame.
+constexpr INT LobbySelectEvent = 3022;
+constexpr INT NewCharacterAccepted = -1;
+constexpr FLOAT LobbyWalkStep = 30.f;
+constexpr FLobbySpot SampleFrontSpot{250.f, -200.f, 0.f, 32768.f};
 
 std::vector<FSampleLoginStep> GSampleLoginSteps;
 // The account's characters, the lobby level their pawns stand in and the lobby camera.
@@ -159,6 +173,8 @@ void DeliverSampleCharacters()
     if (!GSampleLobbyLevel)
         GSampleLobbyLevel = new ULevel;
     Engine->GetWorldView()->Level = GSampleLobbyLevel;
+    // The selected character steps before the others, in the middle of the view.
+    GQvLobbySpots[LobbyFrontSpot] = SampleFrontSpot;
     GSampleLobbyCamera.Location = FVector{650.f, -200.f, 140.f};
     GSampleLobbyCamera.Rotation = FRotator{-1200, 32768, 0};
     GSampleLobbyCamera.FovAngle = 70.f;
@@ -242,10 +258,107 @@ void RunSampleLoginStep(const FSampleLoginStep& Step)
         StartSampleGame(SampleLoginText(Args[0]));
 }
 
+// The login server's answers to the lobby's requests: the creation screen for a new character,
+// and the new character itself, after which the lobby comes back with it. The engine reloads the
+// lobby once the creation screen is left (a character made, or the creation cancelled), and the
+// server then sends the account's characters again.
+INT GAnsweredLoginRequests = 0;
+UBOOL GSampleCreating = 0;
+
+void AnswerLoginRequests()
+{
+    UGameEngine* Engine = GConsoleWnd->GetEngine();
+    if (!Engine)
+        return;
+    const TArray<FNetworkRequest>& Requests = Engine->GetNetworkHandler()->GetRequests();
+    const INT Count = Requests.Num();
+    for (; GAnsweredLoginRequests < Count; ++GAnsweredLoginRequests)
+    {
+        const FNetworkRequest Request = Requests[GAnsweredLoginRequests];
+        if (Request.Operation == FString(TEXT("RequestNewCharacter")))
+        {
+            GSampleCreating = 1;
+            GConsoleWnd->AcceptNewCharacter(NewCharacterAccepted);
+        }
+        else if (Request.Operation == FString(TEXT("RequestCharacterCreate")) && Request.Arguments.Num() > 0)
+        {
+            AddSampleCharacter({Request.Arguments[0].ToUtf8()});
+            GConsoleWnd->AcceptCharacterCreate(1);
+        }
+    }
+    if (GSampleCreating && GConsoleWnd->GetState() == QCS_MapChange)
+    {
+        GSampleCreating = 0;
+        DeliverSampleCharacters();
+    }
+}
+
+// The engine walks each lobby character to where its controller sends it, a step each frame: the
+// selected one to the front, the one before back to its place.
+void WalkSampleLobbyPawns()
+{
+    for (APawn* Pawn : GSampleLobbyLevel ? GSampleLobbyLevel->GetPawns() : TArray<APawn*>())
+    {
+        AController* Controller = Pawn->Controller;
+        if (!Controller || Controller->Moves.Num() == 0)
+            continue;
+        const FVector Target = Controller->Moves.Last().Target;
+        const FVector Delta{Target.X - Pawn->Location.X, Target.Y - Pawn->Location.Y, Target.Z - Pawn->Location.Z};
+        const FLOAT Length = std::sqrt(Delta.X * Delta.X + Delta.Y * Delta.Y + Delta.Z * Delta.Z);
+        if (Length <= LobbyWalkStep)
+        {
+            Pawn->Location = Target;
+            Controller->Moves.Empty();
+            Pawn->ActorFlags &= ~APawn::WalkingActorFlag;
+            continue;
+        }
+        const FLOAT Share = LobbyWalkStep / Length;
+        Pawn->Location = FVector{Pawn->Location.X + Delta.X * Share, Pawn->Location.Y + Delta.Y * Share,
+                                 Pawn->Location.Z + Delta.Z * Share};
+    }
+}
+
 struct FLobbyClickParms
 {
     FString Name;
 };
+
+struct FLobbyEventParms
+{
+    INT EventID;
+    FString Param;
+};
+
+// The lobby's choice of a character (a click on one, UI event 3022) selects it, as the lobby's
+// script asks with the native RequestCharacterSelect.
+void OnLobbyRegisterEvent(UObject* Self, void*)
+{
+    XMLUIManager::GetObj()->RegisterUIEvent(LobbySelectEvent, Self);
+}
+
+void OnLobbyEvent(UObject*, void* Parms)
+{
+    const auto* Event = static_cast<const FLobbyEventParms*>(Parms);
+    NCLobbyWnd* Lobby = GConsoleWnd ? GConsoleWnd->GetLobbyWnd() : nullptr;
+    if (Event->EventID == LobbySelectEvent && Lobby)
+        Lobby->OnSelect(appAtoi(*SampleParamValue(Event->Param, TEXT("index"))));
+}
+
+// The creation screen's panel: "Create" sends the typed name (a sample race, class and look),
+// "Cancel" goes back to the lobby.
+void OnCreateClickButton(UObject*, void* Parms)
+{
+    const FString& Button = static_cast<FLobbyClickParms*>(Parms)->Name;
+    NCConsole* Root = GConsoleWnd ? GConsoleWnd->GetConsole() : nullptr;
+    auto* Create = Root ? Cast<NCPawnCreateWnd>(Root->GetNativeWindows().PawnCreateWnd) : nullptr;
+    auto* Name = Cast<NCEditBox>(XMLUIManager::GetObj()->GetWindowPtr(TEXT("SampleCharacterCreateWnd.NameEdit")));
+    if (!Create || !Name)
+        return;
+    if (Button == TEXT("CancelButton"))
+        Create->OnGameCancelClick();
+    else if (Button == TEXT("CreateButton") && NCPawnCreateWnd::CheckNameLength(Name->GetBuffer()))
+        Create->OnAccountClick(Name->GetBuffer(), 0, 0, 0, 0, 0, 0);
+}
 
 // The lobby's buttons: the game with the selected character, the character creation, or the
 // selected character's deletion.
@@ -267,8 +380,14 @@ void OnLobbyClickButton(UObject*, void* Parms)
 const int LobbyScriptDeclared = [] {
     UClass* Script = UClass::DeclareScriptClass(TEXT("Interface"), TEXT("SampleLobbyWnd"), UUIScript::StaticClass());
     DeclareQuietSampleEvents(Script);
-    Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0);
+    Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnLobbyRegisterEvent);
+    Script->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FLobbyEventParms), &OnLobbyEvent);
     Script->DeclareScriptFunction(TEXT("OnClickButton"), sizeof(FLobbyClickParms), &OnLobbyClickButton);
+    UClass* Create =
+        UClass::DeclareScriptClass(TEXT("Interface"), TEXT("SampleCharacterCreateWnd"), UUIScript::StaticClass());
+    DeclareQuietSampleEvents(Create);
+    Create->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0);
+    Create->DeclareScriptFunction(TEXT("OnClickButton"), sizeof(FLobbyClickParms), &OnCreateClickButton);
     return 1;
 }();
 
@@ -360,9 +479,15 @@ extern "C" __attribute__((visibility("default"))) int PandrelSampleUI_StartLogin
     return 1;
 }
 
-// The replies due at the frame.
+// The server's answers to the requests of the frame before and the lobby characters' walks, then
+// the replies due at the frame.
 extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_PlayLogin(int Frame)
 {
+    if (GConsoleWnd)
+    {
+        AnswerLoginRequests();
+        WalkSampleLobbyPawns();
+    }
     for (const FSampleLoginStep& Step : GSampleLoginSteps)
     {
         if (Step.Frame == Frame && GConsoleWnd)
@@ -383,7 +508,9 @@ extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_PaintLogi
         return;
     const FCameraSceneNode Camera(Viewport, GSampleLobbyCamera.Location, GSampleLobbyCamera.Rotation,
                                   GSampleLobbyCamera.FovAngle);
-    for (const APawn* Pawn : GSampleLobbyLevel->GetPawns())
+    // The engine picks the character under the pointer as it draws them.
+    APawn* Pointed = nullptr;
+    for (APawn* Pawn : GSampleLobbyLevel->GetPawns())
     {
         const FVector Feet{Pawn->Location.X, Pawn->Location.Y, Pawn->Location.Z - Pawn->CollisionHeight * 0.5f};
         const FVector Head{Pawn->Location.X, Pawn->Location.Y, Pawn->Location.Z + Pawn->CollisionHeight * 0.5f};
@@ -398,5 +525,9 @@ extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_PaintLogi
         const FColor Color = Pawn->bColorScaled ? FColor(120, 120, 120) : FColor(196, 160, 112);
         Canvas->DrawTile(static_cast<INT>(Top.X - Width * 0.5f), static_cast<INT>(Top.Y), static_cast<INT>(Width),
                          static_cast<INT>(Height), 0.f, 0.f, 1.f, 1.f, White, Color, 0);
+        if (std::abs(Viewport->MouseX - Top.X) <= Width * 0.5f && Viewport->MouseY >= Top.Y && Viewport->MouseY <= Bottom.Y)
+            Pointed = Pawn;
     }
+    if (UGameEngine* Engine = GConsoleWnd->GetEngine())
+        Engine->GetWorldView()->PointedActor = Pointed;
 }

@@ -70,7 +70,8 @@ TEST(InputScriptTest, TheSampleScriptsOfTheReadmeLoad)
 {
     for (const char* Name : {"SampleClick.input", "SampleType.input", "SampleComplete.input", "SampleGameChat.input",
                              "SampleGameShortcut.input", "SampleGameTooltip.input",
-                             "SampleGameEscape.input", "SampleGameInventory.input", "SampleGameMenu.input"})
+                             "SampleGameEscape.input", "SampleGameInventory.input", "SampleGameMenu.input",
+                             "SampleLobby.input"})
     {
         FInputScript Script;
         std::string Error;
