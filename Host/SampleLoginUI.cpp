@@ -78,6 +78,8 @@ ULevel* GSampleLobbyLevel = nullptr;
 AQuorvanePlayerController GSampleLobbyCamera;
 NCAuthWnd* GSampleAuthWnd = nullptr;
 NCLoginServerWnd* GSampleServerWnd = nullptr;
+// The lobby character the host last picked under the pointer.
+APawn* GSampleLobbyPointed = nullptr;
 
 FString SampleLoginText(const std::string& Utf8)
 {
@@ -503,9 +505,16 @@ extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_PaintLogi
     UViewport* Viewport = Canvas ? Canvas->GetViewport() : nullptr;
     UMaterial* White = FindEngineTexture(TEXT("Default.WhiteTexture"));
     NCLobbyWnd* Lobby = GConsoleWnd ? GConsoleWnd->GetLobbyWnd() : nullptr;
+    UGameEngine* Engine = GConsoleWnd ? GConsoleWnd->GetEngine() : nullptr;
     if (!GSampleLobbyLevel || !Viewport || Viewport->Actor != &GSampleLobbyCamera || !White || !Lobby ||
-        !Lobby->IsShowWindow(0))
+        !Lobby->IsShowWindow(0) || !Engine)
+    {
+        // Out of the lobby its characters are no longer picked.
+        if (Engine && GSampleLobbyPointed && Engine->GetWorldView()->PointedActor == GSampleLobbyPointed)
+            Engine->GetWorldView()->PointedActor = nullptr;
+        GSampleLobbyPointed = nullptr;
         return;
+    }
     const FCameraSceneNode Camera(Viewport, GSampleLobbyCamera.Location, GSampleLobbyCamera.Rotation,
                                   GSampleLobbyCamera.FovAngle);
     // The engine picks the character under the pointer as it draws them.
@@ -528,6 +537,5 @@ extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_PaintLogi
         if (std::abs(Viewport->MouseX - Top.X) <= Width * 0.5f && Viewport->MouseY >= Top.Y && Viewport->MouseY <= Bottom.Y)
             Pointed = Pawn;
     }
-    if (UGameEngine* Engine = GConsoleWnd->GetEngine())
-        Engine->GetWorldView()->PointedActor = Pointed;
+    Engine->GetWorldView()->PointedActor = GSampleLobbyPointed = Pointed;
 }
