@@ -89,20 +89,12 @@ void AnswerItemUse(const FNetworkRequest& Request)
 
 void AnswerGameRequests()
 {
-    UGameEngine* Engine = GConsoleWnd ? GConsoleWnd->GetEngine() : nullptr;
-    if (!Engine)
-        return;
-    const TArray<FNetworkRequest>& Requests = Engine->GetNetworkHandler()->GetRequests();
-    // Answers may send requests of their own; those wait for the next frame.
-    const INT Count = Requests.Num();
-    for (; GAnsweredRequests < Count; ++GAnsweredRequests)
-    {
-        const FNetworkRequest Request = Requests[GAnsweredRequests];
+    AnswerNewRequests(GAnsweredRequests, [](const FNetworkRequest& Request) {
         if (Request.Operation == FString(TEXT("RequestSay")))
             EchoSay(Request);
         else if (Request.Operation == FString(TEXT("RequestShortCutReg")))
             AnswerShortcutRegistration(Request);
         else if (Request.Operation == FString(TEXT("RequestUseItem")))
             AnswerItemUse(Request);
-    }
+    });
 }

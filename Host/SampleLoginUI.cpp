@@ -269,14 +269,7 @@ UBOOL GSampleCreating = 0;
 
 void AnswerLoginRequests()
 {
-    UGameEngine* Engine = GConsoleWnd->GetEngine();
-    if (!Engine)
-        return;
-    const TArray<FNetworkRequest>& Requests = Engine->GetNetworkHandler()->GetRequests();
-    const INT Count = Requests.Num();
-    for (; GAnsweredLoginRequests < Count; ++GAnsweredLoginRequests)
-    {
-        const FNetworkRequest Request = Requests[GAnsweredLoginRequests];
+    AnswerNewRequests(GAnsweredLoginRequests, [](const FNetworkRequest& Request) {
         if (Request.Operation == FString(TEXT("RequestNewCharacter")))
         {
             GSampleCreating = 1;
@@ -287,7 +280,7 @@ void AnswerLoginRequests()
             AddSampleCharacter({Request.Arguments[0].ToUtf8()});
             GConsoleWnd->AcceptCharacterCreate(1);
         }
-    }
+    });
     if (GSampleCreating && GConsoleWnd->GetState() == QCS_MapChange)
     {
         GSampleCreating = 0;

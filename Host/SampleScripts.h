@@ -10,6 +10,7 @@ class UClass;
 class UObject;
 struct FCustomTooltip;
 struct FDrawItemInfo;
+struct FNetworkRequest;
 
 // The parameters of a script's OnEvent: a UI event's id and parameter text.
 struct FSampleEventParms
@@ -82,3 +83,8 @@ struct FSampleMenuChoice
 // Opens the game's right-click menu "SampleMenuWnd" at the pointer with the choices; a click on one
 // hides the menu and runs it (SampleMenuUI.cpp).
 void ShowSampleMenu(std::vector<FSampleMenuChoice> Choices);
+
+// Hands each request that the UI sent through the engine's network object since the last call
+// (Answered counts the requests handed on) to Answer, as a server answers them; requests that an
+// answer sends wait for the next call.
+void AnswerNewRequests(INT& Answered, const std::function<void(const FNetworkRequest&)>& Answer);

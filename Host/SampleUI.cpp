@@ -14,6 +14,8 @@
 // the start-up in the same way and leaves the tabs, the scroll area and the slider to themselves.
 // "Interface.SampleWnd" and "Interface.SampleOptionWnd", the scripts of the "GamingState" sample
 // documents, do nothing.
+#include "GameEngine.h"
+#include "NetworkHandler.h"
 #include "Console/NConsoleWnd.h"
 #include "Window/NCDrawItem.h"
 #include "Window/NCGDevice.h"
@@ -242,6 +244,17 @@ UClass* DeclareListeningScript(const TCHAR* Name, const TArray<INT>& Events, voi
         OnEvent(*static_cast<FSampleEventParms*>(Parms));
     });
     return Script;
+}
+
+void AnswerNewRequests(INT& Answered, const std::function<void(const FNetworkRequest&)>& Answer)
+{
+    UGameEngine* Engine = GConsoleWnd ? GConsoleWnd->GetEngine() : nullptr;
+    if (!Engine)
+        return;
+    const TArray<FNetworkRequest>& Requests = Engine->GetNetworkHandler()->GetRequests();
+    // An answer may add requests, which moves the list: each is copied before it is answered.
+    for (const INT Count = Requests.Num(); Answered < Count; ++Answered)
+        Answer(FNetworkRequest(Requests[Answered]));
 }
 
 void DeclareQuietItemGridEvents(UClass* Script)
