@@ -19,7 +19,6 @@
 #include "Loader/XMLUIManager.h"
 #include "TextControls/NCTextBox.h"
 #include "Window/NCParam.h"
-#include "Window/NWndUtil.h"
 #include "Window/UIEventIDs.h"
 #include "SampleScripts.h"
 
@@ -175,12 +174,9 @@ void AnswerInventoryTooltip(UObject* Self, const FSampleEventParms& Event)
     Param.GetValue(FString(TEXT("ItemNum")), Count);
     Param.GetValue(FString(TEXT("Equipped")), bWorn);
     FCustomTooltip Tooltip;
-    Tooltip.DrawItems.AddItem(SampleTooltipText(Name, SampleTooltipNameColor, 0));
-    if (Count > 1)
-        Tooltip.DrawItems.AddItem(
-            SampleTooltipText(TEXT("Count ") + NWndUtil::MakeStackableNumStr(Count), SampleTooltipDetailColor, 1));
+    AddSampleItemTooltipLines(Tooltip, Name, Count);
     if (bWorn)
-        Tooltip.DrawItems.AddItem(SampleTooltipText(TEXT("(worn)"), SampleTooltipDetailColor, 1));
+        Tooltip.DrawItems.AddItem(SampleTextPiece(TEXT("(worn)"), SampleTooltipDetailColor, 1));
     ReturnSampleTooltip(Self, Tooltip);
 }
 

@@ -12,7 +12,6 @@
 #include "Script.h"
 #include "Window/NCDrawItem.h"
 #include "Window/NCParam.h"
-#include "Window/NWndUtil.h"
 #include "Window/UIEventIDs.h"
 #include "SampleScripts.h"
 
@@ -84,10 +83,7 @@ void OnInventoryEvent(UObject* Self, void* Parms)
         return;
     Param.GetValue(FString(TEXT("ItemNum")), Count);
     FCustomTooltip Tooltip;
-    Tooltip.DrawItems.AddItem(SampleTooltipText(Name, SampleTooltipNameColor, 0));
-    if (Count > 1)
-        Tooltip.DrawItems.AddItem(
-            SampleTooltipText(TEXT("Count ") + NWndUtil::MakeStackableNumStr(Count), SampleTooltipDetailColor, 1));
+    AddSampleItemTooltipLines(Tooltip, Name, Count);
     ReturnSampleTooltip(Self, Tooltip);
 }
 

@@ -62,8 +62,12 @@ void AnswerGameRequests();
 inline constexpr DWORD SampleTooltipNameColor = 0xFFF0E6C8;
 inline constexpr DWORD SampleTooltipDetailColor = 0xFFA0C8F0;
 
-// A text piece of a tooltip in Color; bLineBreak starts it on a new line.
-FDrawItemInfo SampleTooltipText(const FString& Text, DWORD Color, UBOOL bLineBreak);
+// A text piece of a draw-item list (a tooltip, a draw panel) in Color; bLineBreak starts it on a
+// new line.
+FDrawItemInfo SampleTextPiece(const FString& Text, DWORD Color, UBOOL bLineBreak);
+
+// An item's tooltip lines: its name, and below it the count of a stack.
+void AddSampleItemTooltipLines(FCustomTooltip& Tooltip, const FString& Name, SQWORD Count);
 
 // Answers the tooltip request being raised as a compiled script answers it: through the native
 // ReturnTooltipInfo of the answering script object.

@@ -40,12 +40,12 @@ void AnswerShortcutTooltip(UObject* Self, const FSampleEventParms& Event)
     Param.GetValue(FString(TEXT("Level")), Level);
     Param.GetValue(FString(TEXT("ItemNum")), Count);
     FCustomTooltip Tooltip;
-    Tooltip.DrawItems.AddItem(SampleTooltipText(Name, SampleTooltipNameColor, 0));
+    Tooltip.DrawItems.AddItem(SampleTextPiece(Name, SampleTooltipNameColor, 0));
     if (Kind == ItemShortcut && Count > 1)
         Tooltip.DrawItems.AddItem(
-            SampleTooltipText(TEXT("Count ") + NWndUtil::MakeStackableNumStr(Count), SampleTooltipDetailColor, 1));
+            SampleTextPiece(TEXT("Count ") + NWndUtil::MakeStackableNumStr(Count), SampleTooltipDetailColor, 1));
     else if ((Kind == SkillShortcut || Kind == SkillShortcut2) && Level > 0)
-        Tooltip.DrawItems.AddItem(SampleTooltipText(FString::Printf(TEXT("Lv. %d"), Level), SampleTooltipDetailColor, 1));
+        Tooltip.DrawItems.AddItem(SampleTextPiece(FString::Printf(TEXT("Lv. %d"), Level), SampleTooltipDetailColor, 1));
     ReturnSampleTooltip(Self, Tooltip);
 }
 

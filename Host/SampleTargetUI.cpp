@@ -101,13 +101,13 @@ void AnswerBuffTooltip(UObject* Self, const FSampleEventParms& Event)
     Param.GetValue(FString(TEXT("CurrentPeriod")), Remaining);
     FCustomTooltip Tooltip;
     Tooltip.MinimumWidth = BuffTooltipWidth;
-    Tooltip.DrawItems.AddItem(SampleTooltipText(Name, SampleTooltipNameColor, 0));
+    Tooltip.DrawItems.AddItem(SampleTextPiece(Name, SampleTooltipNameColor, 0));
     if (!Description.IsEmpty())
-        Tooltip.DrawItems.AddItem(SampleTooltipText(Description, SampleTooltipDetailColor, 1));
+        Tooltip.DrawItems.AddItem(SampleTextPiece(Description, SampleTooltipDetailColor, 1));
     if (Remaining > 0)
     {
         FDrawItemInfo Time =
-            SampleTooltipText(NWndUtil::MakeTimeStr(Remaining, TIMETEXT_LargestUnit), SampleTooltipDetailColor, 1);
+            SampleTextPiece(NWndUtil::MakeTimeStr(Remaining, TIMETEXT_LargestUnit), SampleTooltipDetailColor, 1);
         NCParam Condition;
         Condition.AddParam(TEXT("Type"), FString(TEXT("RemainTime")));
         Condition.AddParam(TEXT("Value"), Remaining);

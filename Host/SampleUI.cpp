@@ -112,7 +112,7 @@ void OnSampleEvent(UObject* Self, void* Parms)
     if (Event->EventID != TooltipRequestEvent || !Param.GetValue(FString(TEXT("SourceType")), Source) ||
         Source != TextTooltipSource)
         return;
-    FDrawItemInfo Line = SampleTooltipText(FString(), SampleTooltipNameColor, 0);
+    FDrawItemInfo Line = SampleTextPiece(FString(), SampleTooltipNameColor, 0);
     if (Param.GetValue(FString(TEXT("ID")), StringID))
         Line.ID = StringID;
     else if (Param.GetValue(FString(TEXT("Text")), Text))
@@ -313,7 +313,7 @@ void DeclareClosingOnEscape(UClass* Script, const TCHAR* WindowName)
     });
 }
 
-FDrawItemInfo SampleTooltipText(const FString& Text, DWORD Color, UBOOL bLineBreak)
+FDrawItemInfo SampleTextPiece(const FString& Text, DWORD Color, UBOOL bLineBreak)
 {
     FDrawItemInfo Piece;
     Piece.Type = DRAWITEM_Text;
@@ -321,6 +321,14 @@ FDrawItemInfo SampleTooltipText(const FString& Text, DWORD Color, UBOOL bLineBre
     Piece.Color = static_cast<INT>(Color);
     Piece.bLineBreak = bLineBreak;
     return Piece;
+}
+
+void AddSampleItemTooltipLines(FCustomTooltip& Tooltip, const FString& Name, SQWORD Count)
+{
+    Tooltip.DrawItems.AddItem(SampleTextPiece(Name, SampleTooltipNameColor, 0));
+    if (Count > 1)
+        Tooltip.DrawItems.AddItem(
+            SampleTextPiece(TEXT("Count ") + NWndUtil::MakeStackableNumStr(Count), SampleTooltipDetailColor, 1));
 }
 
 void ReturnSampleTooltip(UObject* Script, const FCustomTooltip& Tooltip)
