@@ -22,6 +22,7 @@ constexpr INT ActionPress = 1;
 constexpr INT ActionRelease = 3;
 constexpr int WheelNotch = 120;
 constexpr int MaxWait = 1000000;
+constexpr int SpaceKey = 32;
 
 struct FKeyName
 {
@@ -96,6 +97,18 @@ LPARAM Packed(int X, int Y)
     return MakePointLParam(X, Y);
 }
 
+// The text of a "char" line: everything after the command word and the blanks that follow it, up
+// to a comment, without the blanks that end it; blanks inside are typed.
+std::string TextAfterCommand(const std::string& Line)
+{
+    const std::string Body = Line.substr(0, Line.find('#'));
+    const size_t Command = Body.find_first_not_of(" \t");
+    const size_t Gap = Body.find_first_of(" \t", Command);
+    const size_t Start = Body.find_first_not_of(" \t", Gap);
+    const size_t End = Body.find_last_not_of(" \t\r");
+    return Start == std::string::npos ? std::string() : Body.substr(Start, End + 1 - Start);
+}
+
 // The line as an error message can show it: bytes that are not printable ASCII as \xNN.
 std::string Printable(const std::string& Line)
 {
@@ -167,9 +180,9 @@ bool FInputScript::ParseLine(const std::string& Line, int& Frame, std::string& E
         if (Command != "keydown")
             Add(EKind::KeyUp, A, 0);
     }
-    else if (Command == "char" && Count == 1)
+    else if (Command == "char" && Count >= 1)
     {
-        for (unsigned char Ch : Args[1])
+        for (unsigned char Ch : TextAfterCommand(Line))
         {
             if (Ch >= 0x80)
             {
@@ -253,6 +266,9 @@ void FInputScript::Deliver(const FStep& Step, UQvConsoleWnd* Console, UViewport*
         Win32Stub_SetKeyDown(Step.A, bDown);
         Viewport->GetInput()->SetKeyDown(Step.A, bDown);
         Console->DispatchWndMsg(Window, bDown ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(Step.A), 1);
+        // The system's key translation follows the space bar's press with the blank's character.
+        if (bDown && Step.A == SpaceKey)
+            Console->DispatchWndMsg(Window, WM_CHAR, static_cast<WPARAM>(' '), 1);
         break;
     }
     case EKind::Char:

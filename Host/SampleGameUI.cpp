@@ -3,6 +3,7 @@
 // "SampleWnd", the sample window of "GamingState", which shows the player's status. The format is
 // in Host/README.md; the whole file is checked before the console starts.
 #include "Controller.h"
+#include "PlayerController.h"
 #include "GameEngine.h"
 #include "Binding/UIScript.h"
 #include "Console/NConsoleWnd.h"
@@ -46,6 +47,9 @@ bool GGameAcceptsAtStart = false;
 User GGamePlayer;
 APawn GGamePlayerPawn;
 AController GGamePlayerController;
+// The local player's controller, which the viewport shows the world through: its pawn is the
+// player's.
+AQuorvanePlayerController GGameViewController;
 // The creatures around the player, by object id. A creature's record, body and controller stay
 // where they are while more come.
 struct FGameCreature
@@ -182,6 +186,13 @@ void SetGamePlayer(const std::vector<FGameValue>& Values)
     GGamePlayerPawn.ObjectID = GGamePlayer.ID;
     GGamePlayerPawn.Controller = &GGamePlayerController;
     GGamePlayerController.Pawn = &GGamePlayerPawn;
+    GGameViewController.Pawn = &GGamePlayerPawn;
+    GGameViewController.bHasPawn = 1;
+    if (UViewport* Viewport = Engine->GetFirstViewport())
+    {
+        GGameViewController.Player = Viewport;
+        Viewport->Actor = &GGameViewController;
+    }
     FQvWorldView* World = Engine->GetWorldView();
     World->PlayerID = GGamePlayer.ID;
     World->PlayerPawn = &GGamePlayerPawn;
@@ -224,6 +235,7 @@ void SetGameTarget(INT ObjectID)
     FQvWorldView* World = Engine->GetWorldView();
     const User* Target = World->FindUser(ObjectID);
     GGamePlayerController.Target = Target ? Target->Pawn : nullptr;
+    GGameViewController.Target = GGamePlayerController.Target;
 }
 
 // The player opens the conversation with a friend, moves its window (which the messenger opens at
@@ -381,11 +393,13 @@ extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_StartGame
                                        [](const FGameStep& Step) { return Step.Command == "entergame"; });
 }
 
-// The messages due at the frame, in file order.
+// The server's answers to the requests of the frame before, then the messages due at the frame,
+// in file order.
 extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_PlayGame(int Frame)
 {
     if (!GConsoleWnd)
         return;
+    AnswerGameRequests();
     if (GGameAcceptsAtStart && Frame == GGameFirstFrame)
         GConsoleWnd->AcceptGameStart();
     for (const FGameStep& Step : GGameSteps)

@@ -12,7 +12,6 @@
 #include "Script.h"
 #include "Window/NCDrawItem.h"
 #include "Window/NCParam.h"
-#include "Window/NWndUtil.h"
 #include "Window/UIEventIDs.h"
 #include "SampleScripts.h"
 
@@ -21,27 +20,8 @@ namespace
 constexpr const TCHAR* InventoryWindowName = TEXT("SampleItemGridWnd");
 constexpr const TCHAR* InventoryGridName = TEXT("SampleInventory");
 constexpr INT ItemCount = 36;
-constexpr INT ItemSourceType = 1;
-constexpr DWORD NameColor = 0xFFF0E6C8;
-constexpr DWORD CountColor = 0xFFA0C8F0;
-
-struct FInventoryEventParms
-{
-    INT EventID;
-    FString Param;
-};
-
-struct FInventoryItemParms
-{
-    FString WindowName;
-    INT Index;
-};
-
-struct FInventoryHandleParms
-{
-    UWindowHandle* Handle;
-    INT Index;
-};
+// The tooltip type the grid's definition gives it.
+constexpr const TCHAR* InventoryTooltipType = TEXT("Inventory");
 
 const struct
 {
@@ -92,35 +72,19 @@ void OnInventoryLoad(UObject*, void*)
     }
 }
 
-FDrawItemInfo TooltipLine(const FString& Text, DWORD Color, UBOOL bLineBreak)
-{
-    FDrawItemInfo Line;
-    Line.Type = DRAWITEM_Text;
-    Line.Text = Text;
-    Line.Color = static_cast<INT>(Color);
-    Line.bLineBreak = bLineBreak;
-    return Line;
-}
-
 // An item's tooltip: its name, and the count below it for a stack.
 void OnInventoryEvent(UObject* Self, void* Parms)
 {
-    const auto* Event = static_cast<FInventoryEventParms*>(Parms);
+    const auto* Event = static_cast<FSampleEventParms*>(Parms);
     const NCParamParse Param(Event->Param);
-    INT Source = 0;
     FString Name;
     SQWORD Count = 0;
-    if (Event->EventID != TooltipRequestEvent || !Param.GetValue(FString(TEXT("SourceType")), Source) ||
-        Source != ItemSourceType || !Param.GetValue(FString(TEXT("Name")), Name))
+    if (!IsSampleItemTooltipRequest(*Event, InventoryTooltipType) || !Param.GetValue(FString(TEXT("Name")), Name))
         return;
     Param.GetValue(FString(TEXT("ItemNum")), Count);
     FCustomTooltip Tooltip;
-    Tooltip.DrawItems.AddItem(TooltipLine(Name, NameColor, 0));
-    if (Count > 1)
-        Tooltip.DrawItems.AddItem(TooltipLine(TEXT("Count ") + NWndUtil::MakeStackableNumStr(Count), CountColor, 1));
-    FScriptCall Call;
-    Call.Struct(Tooltip);
-    Call.Run(Self, TEXT("ReturnTooltipInfo"));
+    AddSampleItemTooltipLines(Tooltip, Name, Count);
+    ReturnSampleTooltip(Self, Tooltip);
 }
 
 // The script enumeration of the item grids' paging kinds that the compiled scripts declare.
@@ -138,12 +102,8 @@ const int InventoryScriptDeclared = [] {
     Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnInventoryRegisterEvent);
     DeclareQuietSampleEvents(Script);
     Script->DeclareScriptFunction(TEXT("OnLoad"), 0, &OnInventoryLoad);
-    Script->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FInventoryEventParms), &OnInventoryEvent);
-    for (const TCHAR* Name : {TEXT("OnClickItem"), TEXT("OnRClickItem"), TEXT("OnDBClickItem"), TEXT("OnRDBClickItem")})
-        Script->DeclareScriptFunction(Name, sizeof(FInventoryItemParms));
-    for (const TCHAR* Name :
-         {TEXT("OnSelectItemWithHandle"), TEXT("OnRClickItemWithHandle"), TEXT("OnDBClickItemWithHandle")})
-        Script->DeclareScriptFunction(Name, sizeof(FInventoryHandleParms));
+    Script->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FSampleEventParms), &OnInventoryEvent);
+    DeclareQuietItemGridEvents(Script);
     return 1;
 }();
 }

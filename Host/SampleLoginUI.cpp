@@ -19,10 +19,14 @@
 //                                  the lobby with its characters on their spots
 //     start NAME                   selects the named character and presses the lobby's Start
 //
-// The lobby's buttons are the panel "SampleLobbyWnd", whose script is here too.
+// The lobby's buttons are the panel "SampleLobbyWnd", and the character creation's the panel
+// "SampleCharacterCreateWnd", whose scripts are here too. The login server also answers the
+// lobby's requests for a new character, and the host walks and picks the lobby's characters as
+// the engine does.
 #include "InputScript.h"
 #include "GameEngine.h"
 #include "Level.h"
+#include "LobbySpots.h"
 #include "SceneNode.h"
 #include "TextureRegistry.h"
 #include "ServerManager.h"
@@ -31,6 +35,8 @@
 #include "Console/NCLoginWnd.h"
 #include "Console/NCServerSelectWnd.h"
 #include "Console/NConsoleWnd.h"
+#include "NetworkHandler.h"
+#include "Tools/NCPawnCreateWnd.h"
 #include "Console/UIGameStateManager.h"
 #include "TextControls/NCEditBox.h"
 #include "Window/NCConsole.h"
@@ -57,6 +63,13 @@ struct FSampleLoginStep
     std::vector<std::string> Arguments;
 };
 
+// The lobby's choice of a character, the login server's acceptance of a new character and how
+// far the engine walks a lobby character each frame.
+constexpr INT LobbySelectEvent = 3022;
+constexpr INT NewCharacterAccepted = -1;
+constexpr FLOAT LobbyWalkStep = 30.f;
+constexpr FLobbySpot SampleFrontSpot{250.f, -200.f, 0.f, 32768.f};
+
 std::vector<FSampleLoginStep> GSampleLoginSteps;
 // The account's characters, the lobby level their pawns stand in and the lobby camera.
 TMap<FString, User> GSampleCharacters;
@@ -65,6 +78,8 @@ ULevel* GSampleLobbyLevel = nullptr;
 AQuorvanePlayerController GSampleLobbyCamera;
 NCAuthWnd* GSampleAuthWnd = nullptr;
 NCLoginServerWnd* GSampleServerWnd = nullptr;
+// The lobby character the host last picked under the pointer.
+APawn* GSampleLobbyPointed = nullptr;
 
 FString SampleLoginText(const std::string& Utf8)
 {
@@ -173,6 +188,8 @@ void DeliverSampleCharacters()
     if (!GSampleLobbyLevel)
         GSampleLobbyLevel = new ULevel;
     Engine->GetWorldView()->Level = GSampleLobbyLevel;
+    // The selected character steps before the others, in the middle of the view.
+    GQvLobbySpots[LobbyFrontSpot] = SampleFrontSpot;
     GSampleLobbyCamera.Location = FVector{650.f, -200.f, 140.f};
     GSampleLobbyCamera.Rotation = FRotator{-1200, 32768, 0};
     GSampleLobbyCamera.FovAngle = LobbyFovAngle(Engine->GetFirstViewport()->GetCanvas());
@@ -256,10 +273,100 @@ void RunSampleLoginStep(const FSampleLoginStep& Step)
         StartSampleGame(SampleLoginText(Args[0]));
 }
 
+// The login server's answers to the lobby's requests: the creation screen for a new character,
+// and the new character itself, after which the lobby comes back with it. The engine reloads the
+// lobby once the creation screen is left (a character made, or the creation cancelled), and the
+// server then sends the account's characters again.
+INT GAnsweredLoginRequests = 0;
+UBOOL GSampleCreating = 0;
+
+void AnswerLoginRequests()
+{
+    AnswerNewRequests(GAnsweredLoginRequests, [](const FNetworkRequest& Request) {
+        if (Request.Operation == FString(TEXT("RequestNewCharacter")))
+        {
+            GSampleCreating = 1;
+            GConsoleWnd->AcceptNewCharacter(NewCharacterAccepted);
+        }
+        else if (Request.Operation == FString(TEXT("RequestCharacterCreate")) && Request.Arguments.Num() > 0)
+        {
+            AddSampleCharacter({Request.Arguments[0].ToUtf8()});
+            GConsoleWnd->AcceptCharacterCreate(1);
+        }
+    });
+    if (GSampleCreating && GConsoleWnd->GetState() == QCS_MapChange)
+    {
+        GSampleCreating = 0;
+        DeliverSampleCharacters();
+    }
+}
+
+// The engine walks each lobby character to where its controller sends it, a step each frame: the
+// selected one to the front, the one before back to its place.
+void WalkSampleLobbyPawns()
+{
+    for (APawn* Pawn : GSampleLobbyLevel ? GSampleLobbyLevel->GetPawns() : TArray<APawn*>())
+    {
+        AController* Controller = Pawn->Controller;
+        if (!Controller || Controller->Moves.Num() == 0)
+            continue;
+        const FVector Target = Controller->Moves.Last().Target;
+        const FVector Delta{Target.X - Pawn->Location.X, Target.Y - Pawn->Location.Y, Target.Z - Pawn->Location.Z};
+        const FLOAT Length = std::sqrt(Delta.X * Delta.X + Delta.Y * Delta.Y + Delta.Z * Delta.Z);
+        if (Length <= LobbyWalkStep)
+        {
+            Pawn->Location = Target;
+            Controller->Moves.Empty();
+            Pawn->ActorFlags &= ~APawn::WalkingActorFlag;
+            continue;
+        }
+        const FLOAT Share = LobbyWalkStep / Length;
+        Pawn->Location = FVector{Pawn->Location.X + Delta.X * Share, Pawn->Location.Y + Delta.Y * Share,
+                                 Pawn->Location.Z + Delta.Z * Share};
+    }
+}
+
 struct FLobbyClickParms
 {
     FString Name;
 };
+
+struct FLobbyEventParms
+{
+    INT EventID;
+    FString Param;
+};
+
+// The lobby's choice of a character (a click on one, UI event 3022) selects it, as the lobby's
+// script asks with the native RequestCharacterSelect.
+void OnLobbyRegisterEvent(UObject* Self, void*)
+{
+    XMLUIManager::GetObj()->RegisterUIEvent(LobbySelectEvent, Self);
+}
+
+void OnLobbyEvent(UObject*, void* Parms)
+{
+    const auto* Event = static_cast<const FLobbyEventParms*>(Parms);
+    NCLobbyWnd* Lobby = GConsoleWnd ? GConsoleWnd->GetLobbyWnd() : nullptr;
+    if (Event->EventID == LobbySelectEvent && Lobby)
+        Lobby->OnSelect(appAtoi(*SampleParamValue(Event->Param, TEXT("index"))));
+}
+
+// The creation screen's panel: "Create" sends the typed name (a sample race, class and look),
+// "Cancel" goes back to the lobby.
+void OnCreateClickButton(UObject*, void* Parms)
+{
+    const FString& Button = static_cast<FLobbyClickParms*>(Parms)->Name;
+    NCConsole* Root = GConsoleWnd ? GConsoleWnd->GetConsole() : nullptr;
+    auto* Create = Root ? Cast<NCPawnCreateWnd>(Root->GetNativeWindows().PawnCreateWnd) : nullptr;
+    auto* Name = Cast<NCEditBox>(XMLUIManager::GetObj()->GetWindowPtr(TEXT("SampleCharacterCreateWnd.NameEdit")));
+    if (!Create || !Name)
+        return;
+    if (Button == TEXT("CancelButton"))
+        Create->OnGameCancelClick();
+    else if (Button == TEXT("CreateButton") && NCPawnCreateWnd::CheckNameLength(Name->GetBuffer()))
+        Create->OnAccountClick(Name->GetBuffer(), 0, 0, 0, 0, 0, 0);
+}
 
 // The lobby's buttons: the game with the selected character, the character creation, or the
 // selected character's deletion.
@@ -281,8 +388,14 @@ void OnLobbyClickButton(UObject*, void* Parms)
 const int LobbyScriptDeclared = [] {
     UClass* Script = UClass::DeclareScriptClass(TEXT("Interface"), TEXT("SampleLobbyWnd"), UUIScript::StaticClass());
     DeclareQuietSampleEvents(Script);
-    Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0);
+    Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnLobbyRegisterEvent);
+    Script->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FLobbyEventParms), &OnLobbyEvent);
     Script->DeclareScriptFunction(TEXT("OnClickButton"), sizeof(FLobbyClickParms), &OnLobbyClickButton);
+    UClass* Create =
+        UClass::DeclareScriptClass(TEXT("Interface"), TEXT("SampleCharacterCreateWnd"), UUIScript::StaticClass());
+    DeclareQuietSampleEvents(Create);
+    Create->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0);
+    Create->DeclareScriptFunction(TEXT("OnClickButton"), sizeof(FLobbyClickParms), &OnCreateClickButton);
     return 1;
 }();
 
@@ -374,9 +487,15 @@ extern "C" __attribute__((visibility("default"))) int PandrelSampleUI_StartLogin
     return 1;
 }
 
-// The replies due at the frame.
+// The server's answers to the requests of the frame before and the lobby characters' walks, then
+// the replies due at the frame.
 extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_PlayLogin(int Frame)
 {
+    if (GConsoleWnd)
+    {
+        AnswerLoginRequests();
+        WalkSampleLobbyPawns();
+    }
     for (const FSampleLoginStep& Step : GSampleLoginSteps)
     {
         if (Step.Frame == Frame && GConsoleWnd)
@@ -392,12 +511,21 @@ extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_PaintLogi
     UViewport* Viewport = Canvas ? Canvas->GetViewport() : nullptr;
     UMaterial* White = FindEngineTexture(TEXT("Default.WhiteTexture"));
     NCLobbyWnd* Lobby = GConsoleWnd ? GConsoleWnd->GetLobbyWnd() : nullptr;
+    UGameEngine* Engine = GConsoleWnd ? GConsoleWnd->GetEngine() : nullptr;
     if (!GSampleLobbyLevel || !Viewport || Viewport->Actor != &GSampleLobbyCamera || !White || !Lobby ||
-        !Lobby->IsShowWindow(0))
+        !Lobby->IsShowWindow(0) || !Engine)
+    {
+        // Out of the lobby its characters are no longer picked.
+        if (Engine && GSampleLobbyPointed && Engine->GetWorldView()->PointedActor == GSampleLobbyPointed)
+            Engine->GetWorldView()->PointedActor = nullptr;
+        GSampleLobbyPointed = nullptr;
         return;
+    }
     const FCameraSceneNode Camera(Viewport, GSampleLobbyCamera.Location, GSampleLobbyCamera.Rotation,
                                   GSampleLobbyCamera.FovAngle);
-    for (const APawn* Pawn : GSampleLobbyLevel->GetPawns())
+    // The engine picks the character under the pointer as it draws them.
+    APawn* Pointed = nullptr;
+    for (APawn* Pawn : GSampleLobbyLevel->GetPawns())
     {
         const FVector Feet{Pawn->Location.X, Pawn->Location.Y, Pawn->Location.Z - Pawn->CollisionHeight * 0.5f};
         const FVector Head{Pawn->Location.X, Pawn->Location.Y, Pawn->Location.Z + Pawn->CollisionHeight * 0.5f};
@@ -412,5 +540,8 @@ extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_PaintLogi
         const FColor Color = Pawn->bColorScaled ? FColor(120, 120, 120) : FColor(196, 160, 112);
         Canvas->DrawTile(static_cast<INT>(Top.X - Width * 0.5f), static_cast<INT>(Top.Y), static_cast<INT>(Width),
                          static_cast<INT>(Height), 0.f, 0.f, 1.f, 1.f, White, Color, 0);
+        if (std::abs(Viewport->MouseX - Top.X) <= Width * 0.5f && Viewport->MouseY >= Top.Y && Viewport->MouseY <= Bottom.Y)
+            Pointed = Pawn;
     }
+    Engine->GetWorldView()->PointedActor = GSampleLobbyPointed = Pointed;
 }

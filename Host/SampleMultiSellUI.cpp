@@ -169,9 +169,12 @@ const int TradeScriptsDeclared = [] {
         Events.AddItem(Base);
         Events.AddItem(Base + 1);
     }
-    DeclareListeningScript(TEXT("SampleMultiSellWnd"), Events, &OnMultiSellEvent);
-    DeclareListeningScript(TEXT("SamplePrivateStoreWnd"),
-                           TArray<INT>({PrivateStoreListStartEvent, PrivateStoreItemEvent}), &OnPrivateStoreEvent);
+    DeclareClosingOnEscape(DeclareListeningScript(TEXT("SampleMultiSellWnd"), Events, &OnMultiSellEvent),
+                           TEXT("SampleMultiSellWnd"));
+    DeclareClosingOnEscape(DeclareListeningScript(TEXT("SamplePrivateStoreWnd"),
+                                                  TArray<INT>({PrivateStoreListStartEvent, PrivateStoreItemEvent}),
+                                                  &OnPrivateStoreEvent),
+                           TEXT("SamplePrivateStoreWnd"));
     return 1;
 }();
 }

@@ -56,6 +56,7 @@ const int NpcWndScriptDeclared = [] {
     DeclareQuietSampleEvents(Script);
     Script->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FNpcEventParms), &OnNpcWndEvent);
     Script->DeclareScriptFunction(TEXT("OnHtmlMsgHideWindow"), sizeof(void*), &OnNpcWndHtmlHide);
+    DeclareClosingOnEscape(Script, TEXT("SampleNpcWnd"));
     return 1;
 }();
 }

@@ -14,16 +14,6 @@ namespace
 {
 constexpr const TCHAR* PicturePanelName = TEXT("SamplePictureWnd.PicturePanel");
 
-FDrawItemInfo PictureText(const TCHAR* Text, DWORD Color, UBOOL bLineBreak)
-{
-    FDrawItemInfo Info;
-    Info.Type = DRAWITEM_Text;
-    Info.Text = Text;
-    Info.Color = static_cast<INT>(Color);
-    Info.bLineBreak = bLineBreak;
-    return Info;
-}
-
 // A whole texture of Size x Size texels drawn 16 x 16.
 FDrawItemInfo PictureTexture(const TCHAR* Name, INT Size, UBOOL bLineBreak)
 {
@@ -49,11 +39,11 @@ void OnPictureLoad(UObject*, void*)
     auto* Panel = Cast<NCDrawPanel>(XMLUIManager::GetObj()->GetWindowPtr(PicturePanelName));
     if (!Panel || Panel->GetDrawItems().Num() > 0)
         return;
-    Panel->InsertDrawItem(PictureText(TEXT("A draw panel of texts and textures:"), 0xFFFFE080, 0));
+    Panel->InsertDrawItem(SampleTextPiece(TEXT("A draw panel of texts and textures:"), 0xFFFFE080, 0));
     Panel->InsertDrawItem(PictureTexture(TEXT("SampleUI.Picture.Checker"), 16, 1));
-    Panel->InsertDrawItem(PictureText(TEXT(" checks and "), 0xFFDCDCDC, 0));
+    Panel->InsertDrawItem(SampleTextPiece(TEXT(" checks and "), 0xFFDCDCDC, 0));
     Panel->InsertDrawItem(PictureTexture(TEXT("SampleUI.Picture.Gradient"), 64, 0));
-    Panel->InsertDrawItem(PictureText(TEXT(" a gradient"), 0xFFDCDCDC, 0));
+    Panel->InsertDrawItem(SampleTextPiece(TEXT(" a gradient"), 0xFFDCDCDC, 0));
     Panel->SetMiddleAlign(1, 0);
 }
 

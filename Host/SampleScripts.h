@@ -3,7 +3,14 @@
 
 #include "Core.h"
 
+#include <functional>
+#include <vector>
+
 class UClass;
+class UObject;
+struct FCustomTooltip;
+struct FDrawItemInfo;
+struct FNetworkRequest;
 
 // The parameters of a script's OnEvent: a UI event's id and parameter text.
 struct FSampleEventParms
@@ -13,8 +20,9 @@ struct FSampleEventParms
 };
 
 // Declares the script class Name, whose objects listen to Events and hand each to OnEvent; the
-// list box clicks and the other events of its windows are quiet.
-void DeclareListeningScript(const TCHAR* Name, const TArray<INT>& Events, void (*OnEvent)(const FSampleEventParms&));
+// list box clicks and the other events of its windows are quiet. Returns the class, to which a
+// script adds the window events it takes.
+UClass* DeclareListeningScript(const TCHAR* Name, const TArray<INT>& Events, void (*OnEvent)(const FSampleEventParms&));
 
 // The value of Key in an event's parameter text; empty when it has none.
 FString SampleParamValue(const FString& Param, const TCHAR* Key);
@@ -26,6 +34,15 @@ FString SampleGrouped(const FString& Digits);
 // id itself for a character the world does not hold.
 FString SampleCharacterName(const FString& ID);
 
+// Declares the events an item grid raises on its window's script (clicks, selection, drag and
+// drop), with the sizes of their parameters; a script then declares again those it takes.
+void DeclareQuietItemGridEvents(UClass* Script);
+
+// Lets Escape close the script's window, as a compiled script does: when the window loads the
+// script calls the native SetClosingOnESC, and it hides the window when the console asks it to
+// close (OnReceivedCloseUI).
+void DeclareClosingOnEscape(UClass* Script, const TCHAR* WindowName);
+
 // Declares the events a sample script's windows raise that the script has nothing to do with,
 // with the sizes of their parameters.
 void DeclareQuietSampleEvents(UClass* Script);
@@ -36,3 +53,42 @@ void HideSampleWindows();
 
 // The frame of the scripted login's last line; -1 without a scripted login.
 int SampleLoginLastFrame();
+
+// The scripted game server answers the requests the UI sent since the frame before
+// (SampleGameServer.cpp).
+void AnswerGameRequests();
+
+// The colour of a tooltip's first line, the name of what is pointed at, and of its other lines.
+inline constexpr DWORD SampleTooltipNameColor = 0xFFF0E6C8;
+inline constexpr DWORD SampleTooltipDetailColor = 0xFFA0C8F0;
+
+// A text piece of a draw-item list (a tooltip, a draw panel) in Color; bLineBreak starts it on a
+// new line.
+FDrawItemInfo SampleTextPiece(const FString& Text, DWORD Color, UBOOL bLineBreak);
+
+// An item's tooltip lines: its name, and below it the count of a stack.
+void AddSampleItemTooltipLines(FCustomTooltip& Tooltip, const FString& Name, SQWORD Count);
+
+// Answers the tooltip request being raised as a compiled script answers it: through the native
+// ReturnTooltipInfo of the answering script object.
+void ReturnSampleTooltip(UObject* Script, const FCustomTooltip& Tooltip);
+
+// Whether the UI event is the tooltip request of an item, a skill or a status icon (source type 1)
+// of the tooltip type, the type a window's definition gives its tooltip.
+UBOOL IsSampleItemTooltipRequest(const FSampleEventParms& Event, const TCHAR* TooltipType);
+
+// One choice of the game's right-click menu: its text and what it does.
+struct FSampleMenuChoice
+{
+    FString Text;
+    std::function<void()> Run;
+};
+
+// Opens the game's right-click menu "SampleMenuWnd" at the pointer with the choices; a click on one
+// hides the menu and runs it (SampleMenuUI.cpp).
+void ShowSampleMenu(std::vector<FSampleMenuChoice> Choices);
+
+// Hands each request that the UI sent through the engine's network object since the last call
+// (Answered counts the requests handed on) to Answer, as a server answers them; requests that an
+// answer sends wait for the next call.
+void AnswerNewRequests(INT& Answered, const std::function<void(const FNetworkRequest&)>& Answer);

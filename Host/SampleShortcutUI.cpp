@@ -1,28 +1,64 @@
 // The script of "ShortcutWndHorizontal", the scripted game's shortcut bar: when a slot of the bar
-// changes (UI event 630) each slot window is bound again to the shortcut of its bar position.
+// changes (UI event 630) each slot window is bound again to the shortcut of its bar position; it
+// answers the slots' tooltip requests.
 #include "Binding/UIScript.h"
 #include "ItemWindows/NCShortcutItemWnd.h"
+#include "Binding/ScriptStructsControl.h"
 #include "Loader/XMLUIManager.h"
+#include "Window/NCParam.h"
+#include "Window/NWndUtil.h"
+#include "Window/UIEventIDs.h"
 #include "SampleScripts.h"
 
 namespace
 {
 constexpr INT ShortcutChangedEvent = 630;
 constexpr INT ShortcutSlotsShown = 6;
-
-struct FShortcutWndEventParms
-{
-    INT EventID;
-    FString Param;
-};
+// The tooltip type the slots' definition gives them, and the shortcut types whose tooltips say more
+// than the name.
+constexpr const TCHAR* ShortcutTooltipType = TEXT("Shortcut");
+constexpr INT ItemShortcut = 1;
+constexpr INT SkillShortcut = 2;
+constexpr INT SkillShortcut2 = 7;
 
 void OnShortcutWndRegisterEvent(UObject* Self, void*)
 {
     XMLUIManager::GetObj()->RegisterUIEvent(ShortcutChangedEvent, Self);
+    XMLUIManager::GetObj()->RegisterUIEvent(TooltipRequestEvent, Self);
 }
 
-void OnShortcutWndEvent(UObject*, void*)
+// A slot's tooltip: the shortcut's name, then an item's count or a skill's level.
+void AnswerShortcutTooltip(UObject* Self, const FSampleEventParms& Event)
 {
+    const NCParamParse Param(Event.Param);
+    FString Name;
+    INT Kind = 0;
+    INT Level = 0;
+    SQWORD Count = 0;
+    Param.GetValue(FString(TEXT("Name")), Name);
+    Param.GetValue(FString(TEXT("ItemSubType")), Kind);
+    Param.GetValue(FString(TEXT("Level")), Level);
+    Param.GetValue(FString(TEXT("ItemNum")), Count);
+    FCustomTooltip Tooltip;
+    Tooltip.DrawItems.AddItem(SampleTextPiece(Name, SampleTooltipNameColor, 0));
+    if (Kind == ItemShortcut && Count > 1)
+        Tooltip.DrawItems.AddItem(
+            SampleTextPiece(TEXT("Count ") + NWndUtil::MakeStackableNumStr(Count), SampleTooltipDetailColor, 1));
+    else if ((Kind == SkillShortcut || Kind == SkillShortcut2) && Level > 0)
+        Tooltip.DrawItems.AddItem(SampleTextPiece(FString::Printf(TEXT("Lv. %d"), Level), SampleTooltipDetailColor, 1));
+    ReturnSampleTooltip(Self, Tooltip);
+}
+
+void OnShortcutWndEvent(UObject* Self, void* Parms)
+{
+    const auto* Event = static_cast<const FSampleEventParms*>(Parms);
+    if (IsSampleItemTooltipRequest(*Event, ShortcutTooltipType))
+    {
+        AnswerShortcutTooltip(Self, *Event);
+        return;
+    }
+    if (Event->EventID != ShortcutChangedEvent)
+        return;
     NCWnd* Bar = XMLUIManager::GetObj()->GetWindowPtr(TEXT("ShortcutWndHorizontal"));
     if (!Bar)
         return;
@@ -40,7 +76,7 @@ const int ShortcutWndScriptDeclared = [] {
         UClass::DeclareScriptClass(TEXT("Interface"), TEXT("SampleShortcutWnd"), UUIScript::StaticClass());
     Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnShortcutWndRegisterEvent);
     DeclareQuietSampleEvents(Script);
-    Script->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FShortcutWndEventParms), &OnShortcutWndEvent);
+    Script->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FSampleEventParms), &OnShortcutWndEvent);
     return 1;
 }();
 }

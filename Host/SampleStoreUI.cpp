@@ -1,13 +1,9 @@
-// The scripts of the item windows of the scripted game, which hear the console's item receivers:
-// "SampleInventoryWnd" lists the inventory cache (rebuilt when the list ends and at each change)
-// and opens or closes at the inventory key's command, "SampleShopWnd" the NPC shop's list and
-// "SampleTradeWnd" the items both sides put up, each item as a list box row.
+// The scripts of the shop and trade windows of the scripted game, which hear the console's item
+// receivers: "SampleShopWnd" lists the NPC shop's list and "SampleTradeWnd" the items both sides
+// put up, each item as a list box row. (The inventory's script is SampleGameInventoryUI.cpp.)
 #include "Binding/UIScript.h"
 #include "Console/NConsoleWnd.h"
-#include "GameData/NCInventoryManager.h"
 #include "Handlers/ItemEvents.h"
-#include "Handlers/MacroEventIDs.h"
-#include "ItemData.h"
 #include "Loader/XMLUIManager.h"
 #include "TextControls/NCListBox.h"
 #include "Window/NCParam.h"
@@ -45,54 +41,10 @@ void ShowStoreWindow(const TCHAR* Name)
     }
 }
 
-FString ItemRow(const FString& Name, SQWORD Count, const TCHAR* Note = TEXT(""))
+FString ItemRow(const FString& Name, SQWORD Count)
 {
     const FString Grouped = SampleGrouped(FString::Printf(TEXT("%I64d"), Count));
-    return Count > 1 ? FString::Printf(TEXT("%s x %s%s"), *Name, *Grouped, Note) : Name + Note;
-}
-
-// The inventory: the cache's carried items, then the worn ones, and the zovuz.
-void FillInventory()
-{
-    NCListBox* List = StoreList(TEXT("SampleInventoryWnd"), TEXT("InventoryList"));
-    const NCInventoryManager* Inventory = GConsoleWnd ? GConsoleWnd->GetInventoryManager() : nullptr;
-    if (!List || !Inventory)
-        return;
-    List->Clear();
-    const FString Zovuz = SampleGrouped(FString::Printf(TEXT("%I64d"), Inventory->GetZovuz()));
-    AddRow(List, FString::Printf(TEXT("Zovuz: %s"), *Zovuz), NoteRowColor, 0);
-    for (const INT Kind : {NCInventoryManager::LIST_Inventory, NCInventoryManager::LIST_Equip})
-    {
-        for (const ItemSlotRecord* Record : *Inventory->GetItemList(Kind))
-        {
-            const FQvItemDataBase* Data = GQvItemData->GetItemData(Record->ClassID);
-            if (Data && Record->ClassID != NCInventoryManager::ZovuzClassID)
-                AddRow(List, ItemRow(Data->Name, Record->ItemNum, Kind == NCInventoryManager::LIST_Equip ? TEXT(" (worn)") : TEXT("")),
-                                ItemRowColor, Record->ServerID);
-        }
-    }
-}
-
-// The inventory key's command opens the window, or closes it when it is open.
-void ToggleInventory()
-{
-    NCWnd* Window = StoreWindow(TEXT("SampleInventoryWnd"));
-    if (Window && Window->IsShowWindow(0))
-        Window->HideWindow();
-    else
-        ShowStoreWindow(TEXT("SampleInventoryWnd"));
-}
-
-void OnInventoryEvent(const FSampleEventParms& Event)
-{
-    if (Event.EventID == ShowInventoryWindowEvent)
-    {
-        ToggleInventory();
-        return;
-    }
-    FillInventory();
-    if (Event.EventID == InventoryListEndEvent)
-        ShowStoreWindow(TEXT("SampleInventoryWnd"));
+    return Count > 1 ? FString::Printf(TEXT("%s x %s"), *Name, *Grouped) : Name;
 }
 
 void OnShopEvent(const FSampleEventParms& Event)
@@ -149,14 +101,14 @@ void OnTradeEvent(const FSampleEventParms& Event)
 }
 
 const int StoreScriptsDeclared = [] {
-    DeclareListeningScript(TEXT("SampleInventoryWnd"),
-                           TArray<INT>({InventoryListStartEvent, InventoryItemUpdateEvent, InventoryListEndEvent,
-                                        ShowInventoryWindowEvent}),
-                           &OnInventoryEvent);
-    DeclareListeningScript(TEXT("SampleShopWnd"), TArray<INT>({ShopListStartEvent, ShopItemEvent}), &OnShopEvent);
-    DeclareListeningScript(TEXT("SampleTradeWnd"),
-                           TArray<INT>({TradeStartEvent, TradeItemEvent, TradeOtherOkEvent, TradeDoneEvent}),
-                           &OnTradeEvent);
+    DeclareClosingOnEscape(
+        DeclareListeningScript(TEXT("SampleShopWnd"), TArray<INT>({ShopListStartEvent, ShopItemEvent}), &OnShopEvent),
+        TEXT("SampleShopWnd"));
+    DeclareClosingOnEscape(
+        DeclareListeningScript(TEXT("SampleTradeWnd"),
+                               TArray<INT>({TradeStartEvent, TradeItemEvent, TradeOtherOkEvent, TradeDoneEvent}),
+                               &OnTradeEvent),
+        TEXT("SampleTradeWnd"));
     return 1;
 }();
 }

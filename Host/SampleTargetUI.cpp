@@ -1,8 +1,9 @@
 // The scripts of the scripted game's target and buff windows. "SampleTargetWnd" shows the
 // player's target (name, level with the level difference the server last sent (UI event 300),
 // and a hit-point gauge) when it hears that the target changed (980) and follows the target's
-// hit-point gauge events (190 and 191); without a target it hides. "SampleBuffWnd" shows the player's buffs and debuffs as status icons
-// from each abnormal-status list (950).
+// hit-point gauge events (190 and 191); without a target it hides. "SampleBuffWnd" shows the
+// player's buffs and debuffs as status icons from each abnormal-status list (950) and answers the
+// icons' tooltip requests with the buff's name, description and time left.
 #include "Binding/ScriptStructsControl.h"
 #include "Binding/UIScript.h"
 #include "Console/NConsoleWnd.h"
@@ -11,6 +12,8 @@
 #include "Loader/XMLUIManager.h"
 #include "TextControls/NCTextBox.h"
 #include "Window/NCParam.h"
+#include "Window/NWndUtil.h"
+#include "Window/UIEventIDs.h"
 #include "SampleScripts.h"
 
 namespace
@@ -22,6 +25,10 @@ constexpr INT TargetLevelDiffEvent = 300;
 constexpr INT BuffListEvent = 950;
 // The skills' availability follows the buffs; the sample shows no skills, so it only listens.
 constexpr INT SkillAvailabilityEvent = 5360;
+// The tooltip type the buff icons' definition gives them.
+constexpr const TCHAR* BuffTooltipType = TEXT("Buff");
+// The width the buff's description wraps at.
+constexpr INT BuffTooltipWidth = 220;
 // The level difference of the target last heard.
 INT GTargetLevelDiff = 0;
 
@@ -78,13 +85,46 @@ void OnTargetWndEvent(UObject*, void* Parms)
 
 void OnBuffWndRegisterEvent(UObject* Self, void*)
 {
-    XMLUIManager::GetObj()->RegisterUIEvent(BuffListEvent, Self);
-    XMLUIManager::GetObj()->RegisterUIEvent(SkillAvailabilityEvent, Self);
+    for (const INT EventID : {BuffListEvent, SkillAvailabilityEvent, TooltipRequestEvent})
+        XMLUIManager::GetObj()->RegisterUIEvent(EventID, Self);
 }
 
-void OnBuffWndEvent(UObject*, void* Parms)
+// A buff's tooltip: its name, what it does and, while it lasts, the time left, which the icons
+// count down in the tooltip itself.
+void AnswerBuffTooltip(UObject* Self, const FSampleEventParms& Event)
 {
-    const auto* Block = static_cast<const FTargetEventParms*>(Parms);
+    const NCParamParse Param(Event.Param);
+    FString Name, Description;
+    INT Remaining = 0;
+    Param.GetValue(FString(TEXT("Name")), Name);
+    Param.GetValue(FString(TEXT("Description")), Description);
+    Param.GetValue(FString(TEXT("CurrentPeriod")), Remaining);
+    FCustomTooltip Tooltip;
+    Tooltip.MinimumWidth = BuffTooltipWidth;
+    Tooltip.DrawItems.AddItem(SampleTextPiece(Name, SampleTooltipNameColor, 0));
+    if (!Description.IsEmpty())
+        Tooltip.DrawItems.AddItem(SampleTextPiece(Description, SampleTooltipDetailColor, 1));
+    if (Remaining > 0)
+    {
+        FDrawItemInfo Time =
+            SampleTextPiece(NWndUtil::MakeTimeStr(Remaining, TIMETEXT_LargestUnit), SampleTooltipDetailColor, 1);
+        NCParam Condition;
+        Condition.AddParam(TEXT("Type"), FString(TEXT("RemainTime")));
+        Condition.AddParam(TEXT("Value"), Remaining);
+        Time.Tag = Condition.GetText();
+        Tooltip.DrawItems.AddItem(Time);
+    }
+    ReturnSampleTooltip(Self, Tooltip);
+}
+
+void OnBuffWndEvent(UObject* Self, void* Parms)
+{
+    const auto* Block = static_cast<const FSampleEventParms*>(Parms);
+    if (IsSampleItemTooltipRequest(*Block, BuffTooltipType))
+    {
+        AnswerBuffTooltip(Self, *Block);
+        return;
+    }
     NCWnd* Window = XMLUIManager::GetObj()->GetWindowPtr(TEXT("SampleBuffWnd"));
     auto* Icons = Window ? TargetWindowControl<NCStatusIconCtrl>(Window, TEXT("BuffIcons")) : nullptr;
     if (!Icons || Block->EventID != BuffListEvent)
@@ -100,6 +140,9 @@ void OnBuffWndEvent(UObject*, void* Parms)
         Param.GetValue(FString::Printf(TEXT("IconName_%d"), Index), Info.IconName);
         Param.GetValue(FString::Printf(TEXT("RemainTime_%d"), Index), Info.RemainValue);
         Param.GetValue(FString::Printf(TEXT("ClassID_%d"), Index), Info.ClassID);
+        Param.GetValue(FString::Printf(TEXT("SkillLevel_%d"), Index), Info.Level);
+        Param.GetValue(FString::Printf(TEXT("Name_%d"), Index), Info.Name);
+        Param.GetValue(FString::Printf(TEXT("Description_%d"), Index), Info.Description);
         Info.IconValue = 24;
         Info.bIconFlag2 = 1;
         Info.BackTexName = TEXT("SampleUI.Icon.Back");
@@ -117,7 +160,7 @@ const int TargetWndScriptsDeclared = [] {
     UClass* Buffs = UClass::DeclareScriptClass(TEXT("Interface"), TEXT("SampleBuffWnd"), UUIScript::StaticClass());
     Buffs->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnBuffWndRegisterEvent);
     DeclareQuietSampleEvents(Buffs);
-    Buffs->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FTargetEventParms), &OnBuffWndEvent);
+    Buffs->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FSampleEventParms), &OnBuffWndEvent);
     return 1;
 }();
 }

@@ -14,6 +14,8 @@
 // the start-up in the same way and leaves the tabs, the scroll area and the slider to themselves.
 // "Interface.SampleWnd" and "Interface.SampleOptionWnd", the scripts of the "GamingState" sample
 // documents, do nothing.
+#include "GameEngine.h"
+#include "NetworkHandler.h"
 #include "Console/NConsoleWnd.h"
 #include "Window/NCDrawItem.h"
 #include "Window/NCGDevice.h"
@@ -21,6 +23,7 @@
 #include "Window/NCWnd.h"
 #include "Window/NWndUtil.h"
 #include "Binding/ScriptStructsControl.h"
+#include "Binding/ScriptStructsItem.h"
 #include "Binding/UIScript.h"
 #include "Loader/XMLUIManager.h"
 #include "Window/UIEventIDs.h"
@@ -59,7 +62,9 @@ constexpr FLOAT BoardX = 20.f, BoardY = 44.f, BoardWidth = 360.f, BoardHeight = 
 // Digit kinds of the drawing device: 8 x 8 and 11 x 14 cells.
 constexpr INT SmallDigits = 1;
 constexpr INT LargeDigits = 2;
-constexpr DWORD TooltipTextColor = 0xFFF0E6C8;
+// The tooltip requests of a text or a system string, and of an item, a skill or a status icon.
+constexpr INT TextTooltipSource = 0;
+constexpr INT ItemTooltipSource = 1;
 
 struct FClickButtonParms
 {
@@ -94,23 +99,29 @@ void OnFrameRegisterEvent(UObject* Self, void* Parms)
         XMLUIManager::GetObj()->RegisterUIEvent(EventID, Self);
 }
 
-// The tooltip of a system string ("ID"), answered through the native ReturnTooltipInfo as a
-// compiled script answers: one line of the string in the default font.
+// The tooltip of a system string ("ID") or of a window's own text ("Text", the plain text
+// tooltips, such as a page link's), answered through the native ReturnTooltipInfo as a compiled
+// script answers: one line of the string or the text in the default font.
 void OnSampleEvent(UObject* Self, void* Parms)
 {
     const auto* Event = static_cast<FEventParms*>(Parms);
+    const NCParamParse Param(Event->Param);
     INT StringID = 0;
-    if (Event->EventID != TooltipRequestEvent || !NCParamParse(Event->Param).GetValue(FString(TEXT("ID")), StringID))
+    INT Source = -1;
+    FString Text;
+    if (Event->EventID != TooltipRequestEvent || !Param.GetValue(FString(TEXT("SourceType")), Source) ||
+        Source != TextTooltipSource)
+        return;
+    FDrawItemInfo Line = SampleTextPiece(FString(), SampleTooltipNameColor, 0);
+    if (Param.GetValue(FString(TEXT("ID")), StringID))
+        Line.ID = StringID;
+    else if (Param.GetValue(FString(TEXT("Text")), Text))
+        Line.Text = Text;
+    else
         return;
     FCustomTooltip Tooltip;
-    FDrawItemInfo Line;
-    Line.Type = DRAWITEM_Text;
-    Line.ID = StringID;
-    Line.Color = static_cast<INT>(TooltipTextColor);
     Tooltip.DrawItems.AddItem(Line);
-    FScriptCall Call;
-    Call.Struct(Tooltip);
-    Call.Run(Self, TEXT("ReturnTooltipInfo"));
+    ReturnSampleTooltip(Self, Tooltip);
 }
 
 FDrawItemInfo TextPiece(const TCHAR* Text, const TCHAR* FontName, DWORD Color, UBOOL bLineBreak)
@@ -218,7 +229,7 @@ struct FListItemParms
 };
 }
 
-void DeclareListeningScript(const TCHAR* Name, const TArray<INT>& Events, void (*OnEvent)(const FSampleEventParms&))
+UClass* DeclareListeningScript(const TCHAR* Name, const TArray<INT>& Events, void (*OnEvent)(const FSampleEventParms&))
 {
     UClass* Script = UClass::DeclareScriptClass(TEXT("Interface"), Name, UUIScript::StaticClass());
     Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, [Events](UObject* Self, void*) {
@@ -232,6 +243,109 @@ void DeclareListeningScript(const TCHAR* Name, const TArray<INT>& Events, void (
     Script->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FSampleEventParms), [OnEvent](UObject*, void* Parms) {
         OnEvent(*static_cast<FSampleEventParms*>(Parms));
     });
+    return Script;
+}
+
+void AnswerNewRequests(INT& Answered, const std::function<void(const FNetworkRequest&)>& Answer)
+{
+    UGameEngine* Engine = GConsoleWnd ? GConsoleWnd->GetEngine() : nullptr;
+    if (!Engine)
+        return;
+    const TArray<FNetworkRequest>& Requests = Engine->GetNetworkHandler()->GetRequests();
+    // An answer may add requests, which moves the list: each is copied before it is answered.
+    for (const INT Count = Requests.Num(); Answered < Count; ++Answered)
+        Answer(FNetworkRequest(Requests[Answered]));
+}
+
+void DeclareQuietItemGridEvents(UClass* Script)
+{
+    struct FItemIndexParms
+    {
+        FString WindowName;
+        INT Index;
+    };
+    struct FHandleIndexParms
+    {
+        UObject* Handle;
+        INT Index;
+    };
+    struct FDropParms
+    {
+        FString WindowName;
+        FItemInfo Item;
+        INT X;
+        INT Y;
+    };
+    struct FHandleDropParms
+    {
+        UObject* Handle;
+        FItemInfo Item;
+        INT X;
+        INT Y;
+    };
+    struct FItemParms
+    {
+        FString WindowName;
+        FItemInfo Item;
+    };
+    for (const TCHAR* Name : {TEXT("OnClickItem"), TEXT("OnRClickItem"), TEXT("OnDBClickItem"), TEXT("OnRDBClickItem")})
+        Script->DeclareScriptFunction(Name, sizeof(FItemIndexParms));
+    for (const TCHAR* Name :
+         {TEXT("OnSelectItemWithHandle"), TEXT("OnRClickItemWithHandle"), TEXT("OnDBClickItemWithHandle")})
+        Script->DeclareScriptFunction(Name, sizeof(FHandleIndexParms));
+    Script->DeclareScriptFunction(TEXT("OnDropItem"), sizeof(FDropParms));
+    Script->DeclareScriptFunction(TEXT("OnDropItemWithHandle"), sizeof(FHandleDropParms));
+    for (const TCHAR* Name : {TEXT("OnDropItemSource"), TEXT("OnDragItemStart")})
+        Script->DeclareScriptFunction(Name, sizeof(FItemParms));
+    Script->DeclareScriptFunction(TEXT("OnDragItemEnd"), sizeof(FString));
+}
+
+void DeclareClosingOnEscape(UClass* Script, const TCHAR* WindowName)
+{
+    Script->DeclareScriptFunction(TEXT("OnLoad"), 0, [](UObject* Self, void*) {
+        FScriptCall Call;
+        Call.Run(Self, TEXT("SetClosingOnESC"));
+    });
+    const FString Name(WindowName);
+    Script->DeclareScriptFunction(TEXT("OnReceivedCloseUI"), 0, [Name](UObject*, void*) {
+        if (NCWnd* Window = XMLUIManager::GetObj()->GetWindowPtr(*Name))
+            Window->HideWindow();
+    });
+}
+
+FDrawItemInfo SampleTextPiece(const FString& Text, DWORD Color, UBOOL bLineBreak)
+{
+    FDrawItemInfo Piece;
+    Piece.Type = DRAWITEM_Text;
+    Piece.Text = Text;
+    Piece.Color = static_cast<INT>(Color);
+    Piece.bLineBreak = bLineBreak;
+    return Piece;
+}
+
+void AddSampleItemTooltipLines(FCustomTooltip& Tooltip, const FString& Name, SQWORD Count)
+{
+    Tooltip.DrawItems.AddItem(SampleTextPiece(Name, SampleTooltipNameColor, 0));
+    if (Count > 1)
+        Tooltip.DrawItems.AddItem(
+            SampleTextPiece(TEXT("Count ") + NWndUtil::MakeStackableNumStr(Count), SampleTooltipDetailColor, 1));
+}
+
+void ReturnSampleTooltip(UObject* Script, const FCustomTooltip& Tooltip)
+{
+    FScriptCall Call;
+    Call.Struct(Tooltip);
+    Call.Run(Script, TEXT("ReturnTooltipInfo"));
+}
+
+UBOOL IsSampleItemTooltipRequest(const FSampleEventParms& Event, const TCHAR* TooltipType)
+{
+    const NCParamParse Param(Event.Param);
+    INT Source = 0;
+    FString Type;
+    return Event.EventID == TooltipRequestEvent && Param.GetValue(FString(TEXT("SourceType")), Source) &&
+           Source == ItemTooltipSource && Param.GetValue(FString(TEXT("TooltipType")), Type) &&
+           Type == FString(TooltipType);
 }
 
 FString SampleParamValue(const FString& Param, const TCHAR* Key)

@@ -351,7 +351,8 @@ void PaintFrame(UQvConsoleWnd* Console, UCanvas* Canvas, bool bRasterize)
     if (bRasterize)
         Canvas->ClearImage(WorldColor);
     Canvas->Reset();
-    if (bRasterize && GPaintLoginWorld)
+    // The lobby is drawn every frame, as the engine picks the character under the pointer then.
+    if (GPaintLoginWorld)
         GPaintLoginWorld(Canvas);
     if (GPaintGameWorld)
         GPaintGameWorld(Canvas, bRasterize ? 1 : 0);

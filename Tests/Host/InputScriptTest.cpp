@@ -2,10 +2,12 @@
 // the host prints.
 #include "InputScript.h"
 #include "TempFolder.h"
+#include "Win32Types.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -66,10 +68,47 @@ TEST(InputScriptTest, ABadScriptIsRefusedWithItsLineAndAPrintableReason)
 
 TEST(InputScriptTest, TheSampleScriptsOfTheReadmeLoad)
 {
-    for (const char* Name : {"SampleClick.input", "SampleType.input", "SampleComplete.input"})
+    for (const char* Name : {"SampleClick.input", "SampleType.input", "SampleComplete.input", "SampleGameChat.input",
+                             "SampleGameShortcut.input", "SampleGameTooltip.input",
+                             "SampleGameEscape.input", "SampleGameInventory.input", "SampleGameMenu.input",
+                             "SampleLobby.input"})
     {
         FInputScript Script;
         std::string Error;
         EXPECT_TRUE(Script.Load(std::string(PANDREL_FIXTURES) + "/../../Host/" + Name, Error)) << Name << ": " << Error;
     }
+}
+
+namespace
+{
+// A console that keeps the keyboard's window messages the host delivers, as "message code" lines.
+class UKeyMessageRecorder : public UQvConsoleWnd
+{
+public:
+    INT DispatchWndMsg(HWND, UINT Msg, WPARAM wParam, LPARAM) override
+    {
+        if (Msg == WM_KEYDOWN || Msg == WM_KEYUP || Msg == WM_CHAR)
+            Lines.push_back((Msg == WM_CHAR ? "char " : Msg == WM_KEYDOWN ? "down " : "up ") + std::to_string(wParam));
+        return 0;
+    }
+    std::vector<std::string> Lines;
+};
+}
+
+// A typed text keeps its blanks, and the space bar types the blank as the system's key translation
+// does; other keys type nothing of their own.
+TEST(InputScriptTest, TypedTextKeepsItsBlanksAndTheSpaceBarTypesOne)
+{
+    FTempFolder Folder;
+    Folder.WriteText("Type.input", "char Hi you  # a greeting\nkey Space\nkey A\nchar  x \n");
+    FInputScript Script;
+    std::string Error;
+    ASSERT_TRUE(Script.Load(Folder.File("Type.input").ToUtf8(), Error)) << Error;
+    UKeyMessageRecorder Console;
+    UViewport Viewport(nullptr, 16, 16, nullptr);
+    Script.Apply(0, &Console, &Viewport);
+    const std::vector<std::string> Expected = {"char 72", "char 105", "char 32", "char 121", "char 111",
+                                               "char 117", "down 32",  "char 32", "up 32",    "down 65",
+                                               "up 65",    "char 120"};
+    EXPECT_EQ(Console.Lines, Expected);
 }

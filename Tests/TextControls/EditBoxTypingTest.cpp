@@ -2,6 +2,7 @@
 // the limit and room, number formatting, the character rules of the edit types and languages,
 // and the notifications and script events of Enter, Escape and changes.
 #include "ExactText.h"
+#include "NetworkRequests.h"
 #include "TextControlsTest.h"
 
 #include "Imm.h"
@@ -112,6 +113,20 @@ TEST_F(EditBoxTypingTest, EnterCompletesATextOrReportsAnEmptyBoxAndNeverComplete
     Journal().Empty();
     Type(TEXT("{Enter}"));
     EXPECT_EQ(Journal(), TArray<FString>());
+}
+
+// The chat window's road for a typed line: the keys reach the focused box through the console,
+// blanks included; Enter leaves the line to the script, whose chat native sends it as plain chat.
+TEST_F(EditBoxTypingTest, ALineTypedAndEnteredReachesTheServerThroughTheChatNative)
+{
+    Fresh(0, 0);
+    Type(TEXT("Hello everyone{Enter}"));
+    EXPECT_TEXT_EQ(Journal().Last(), TEXT("OnCompleteEditBox Edit"));
+    ASSERT_NE(Box->GetBuffer(), nullptr);
+    FScriptCall Call;
+    Call.String(Box->GetBuffer()).Int(0).Bool(0);
+    EXPECT_TRUE(Call.Run(Script, TEXT("ProcessChatMessage")));
+    EXPECT_TEXT_EQ(NetworkRequestLines(*Engine.GetNetworkHandler()), Lines({TEXT("RequestSay 0|Hello everyone|")}));
 }
 
 TEST_F(EditBoxTypingTest, TextsPastTheLimitAreRefusedWholeWithTheBackStringCounted)

@@ -76,6 +76,28 @@ UBOOL HasDrawerChild(NCWindowBase* Window)
     }
     return 0;
 }
+
+// Puts the device's base clip back as it was when made: a window that narrows it while it paints
+// or post-paints bounds only its own drawing, not the windows painted after it.
+class FKeptBaseClip
+{
+public:
+    explicit FKeptBaseClip(NCGDevice* InDevice) : Device(InDevice), bHad(InDevice->IsUseBaseClip(Saved)) {}
+    FKeptBaseClip(const FKeptBaseClip&) = delete;
+    FKeptBaseClip& operator=(const FKeptBaseClip&) = delete;
+    ~FKeptBaseClip()
+    {
+        if (bHad)
+            Device->SetBaseClip(1, Saved);
+        else
+            Device->ReleaseBaseClip();
+    }
+
+private:
+    NCGDevice* Device;
+    NCRect Saved;
+    UBOOL bHad;
+};
 }
 
 NCVirtualWndMain::NCVirtualWndMain()
@@ -157,18 +179,13 @@ void NCVirtualWndMain::DrawChildWindow(NCWndHandle* Handle)
     if (bDimmed)
         Device->SetTransparency(1);
     Device->SetAlpha(static_cast<BYTE>(Window->GetAlpha()));
-    NCRect SavedBaseClip;
-    const UBOOL bHadBaseClip = Device->IsUseBaseClip(SavedBaseClip);
-
-    if (bIconified)
-        PaintIcon(Window);
-    else
-        PaintWindowAndChildren(Window, 1);
-
-    if (bHadBaseClip)
-        Device->SetBaseClip(1, SavedBaseClip);
-    else
-        Device->ReleaseBaseClip();
+    {
+        const FKeptBaseClip KeptBaseClip(Device);
+        if (bIconified)
+            PaintIcon(Window);
+        else
+            PaintWindowAndChildren(Window, 1);
+    }
     Device->SetAlpha(255);
     if (bDimmed)
         Device->SetTransparency(0);
@@ -240,7 +257,10 @@ void NCVirtualWndMain::PostDrawChildWindow(NCWndHandle* Handle)
     {
         NCWindowBase* Child = Node->Handle->Window;
         if (Child && Child->IsGFxFlashWnd())
+        {
+            const FKeptBaseClip KeptBaseClip(m_pGDevice);
             Child->DispatchWndMsg(WM_NC_POSTPAINT, Device, 0);
+        }
     }
     PostPaintTooltip();
     unguard;
@@ -275,6 +295,7 @@ UBOOL NCVirtualWndMain::PostPaintTooltipWindow()
     {
         if (!Window->HasWindowStyle(NCWS_Shown, 1, 1) && (Window->GetWindowStyle() & NCWS_CustomTooltip))
         {
+            const FKeptBaseClip KeptBaseClip(m_pGDevice);
             Window->DispatchWndMsg(WM_NC_POSTPAINT, reinterpret_cast<WPARAM>(m_pGDevice), 0);
             break;
         }

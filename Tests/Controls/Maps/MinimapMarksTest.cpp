@@ -510,3 +510,25 @@ TEST_F(MinimapTest, AQuestIconsTooltipPutsTheQuestNameBelowTheTargetNameLine)
     EXPECT_TEXT_EQ(TextAt(TEXT("Bring water")), FString::Printf(TEXT("103 %g"), 115 + Line.Height));
     Target->TargetPos = FVector{};
 }
+
+// The map's tooltip pass narrows the device's clip to the map; the windows painted in the frames
+// after the pointer rested on the map (its empty part, the player's mark) are still painted whole.
+TEST_F(MinimapTest, RestingOnTheMapLeavesTheOtherWindowsPainted)
+{
+    const FColor Red(200, 0, 0, 255);
+    RegisterEngineTexture(new UTexture(TEXT("Test.OpaqueBack"), FImage(4, 4, Red)));
+    AddFrame(TEXT("Beside"), NewScript(), 400.f, 300.f, 100.f, 80.f, nullptr, TEXT("Test.OpaqueBack"));
+    GIsDaDerIzive = 1;
+    Minimap->SetScroll(0, 0);
+    Canvas()->SetRasterize(1);
+    for (const NCPoint& Pointer : {NCPoint{40.f, 150.f}, NCPoint{160.f, 120.f}})
+    {
+        MoveTo(static_cast<INT>(Pointer.X), static_cast<INT>(Pointer.Y));
+        Paint();
+        Canvas()->ClearImage(FColor(0, 0, 0, 0));
+        Paint();
+        EXPECT_EQ(Canvas()->GetImage().At(450, 340), Red) << Pointer.X;
+        EXPECT_EQ(Canvas()->GetImage().At(490, 370), Red) << Pointer.X;
+    }
+    EXPECT_TRUE(Minimap->IsPointerOverMyLocation());
+}
