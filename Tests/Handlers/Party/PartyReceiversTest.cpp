@@ -134,6 +134,8 @@ TEST_F(PartyReceiversTest, AMemberMessageCutShortOrOverCountedChangesNothing)
     QvParamStack OverCounted = MakeStack({1, 2, 3, TEXT("Many"), 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0, 0, 0, 2,
                                           4001, 1, 1, TEXT("One"), 1, 2, 3, 4, 5});
     NCReceiverRegistry::Invoke(*Console, TEXT("PartyAddMemberPacket"), OverCounted);
+    // A number where the summon's nickname belongs.
+    AddMember(501, TEXT("Brann"), {4001, 12077, 1, 7, 300, 310, 40, 50, 20});
     EXPECT_EQ(Recorder.Lines().Num(), 0);
     EXPECT_EQ(Data()->GetPartyMemberCount(), 0);
 }
