@@ -93,6 +93,25 @@ TEST_F(PledgeInfoCacheTest, AWholeRecordUpdatesAKnownClanButKeepsItsNameAndTextu
     EXPECT_TEXT_EQ(Record(8)->Name, TEXT("A clan name far longer "));
 }
 
+TEST_F(PledgeInfoCacheTest, TheEnginesNamesAndMadeCrestsArriveByName)
+{
+    Play(TEXT("AddPledgeInfo"), {7, 41, 3, 0, 0, 0, 1});
+    Play(TEXT("SetPledgeName"), {7, TEXT("Lantern Guard"), TEXT("Ravens")});
+    Play(TEXT("SetPledgeName"), {7, 0, TEXT("Crows of a name far longer than its field")});
+    EXPECT_TEXT_EQ(Record(7)->Name, TEXT("Lantern Guard"));
+    EXPECT_TEXT_EQ(Record(7)->AllianceName, TEXT("Crows of a name far lon"));
+
+    UTexture* Crest = MakeCrest(0, 1, 41);
+    FLogCapture Log;
+    Play(TEXT("SetImportedCrestID"), {0, 41, TEXT("Crest.NoSuchCrest")});
+    EXPECT_EQ(Record(7)->CrestTexture, nullptr);
+    EXPECT_TRUE(Log.Contains(TEXT("the engine has no texture \"Crest.NoSuchCrest\"")));
+    Play(TEXT("SetImportedCrestID"), {0, 41, *Crest->GetName()});
+    EXPECT_EQ(Record(7)->CrestTexture, Crest);
+    EXPECT_EQ(Console->GetPledgeCrestTex(7), Crest);
+    EXPECT_TEXT_EQ(Recorder.Lines(), Lines({TEXT("9220 PledgeID=7 CrestID=41")}));
+}
+
 TEST_F(PledgeInfoCacheTest, ReplayModeAndClanIdsBelowOneAddNothing)
 {
     Console->AddPledgeInfo(0, 1, 0, 0, 0, 0, -1);
