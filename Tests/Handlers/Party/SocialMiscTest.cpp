@@ -32,6 +32,18 @@ TEST_F(SocialMiscTest, OneEventReceiversRaiseTheirKeys)
     });
 }
 
+TEST_F(SocialMiscTest, TheTutorialMarksArriveAsTheBytesOfTheirBitSet)
+{
+    // The first mark is the highest bit of the first byte.
+    Play(TEXT("SetTutorialList"), {0x80, 0x01});
+    EXPECT_NE(Data()->TutorialListCheck(0), 0);
+    EXPECT_EQ(Data()->TutorialListCheck(1), 0);
+    EXPECT_NE(Data()->TutorialListCheck(15), 0);
+    EXPECT_EQ(Data()->TutorialListCheck(16), 0);
+    Play(TEXT("SetTutorialList"), {-1});
+    EXPECT_NE(Data()->TutorialListCheck(0), 0) << "a value that is no byte changes nothing";
+}
+
 TEST_F(SocialMiscTest, TheBanHoursAreWholeHoursAndAtLeastOne)
 {
     GQvGameData->SetSystemString(DefaultBanCommentString, TEXT("Ask support"));

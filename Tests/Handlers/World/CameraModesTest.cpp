@@ -202,12 +202,14 @@ TEST_F(CameraModesTest, TheReplayEndAndTheTextDialogsAskThePlayer)
     EXPECT_EQ(Box->GetDialogID(), 27);
     EXPECT_TEXT_EQ(Box->GetMessage(), FString(TEXT("message 1337")));
 
-    Console->ShowTextMessageDialogBox(TEXT("The gate closes at dusk."));
+    Play(TEXT("ShowTextMessageDialogBox"), {TEXT("The gate closes at dusk.")});
     EXPECT_EQ(Box->GetDialogID(), 63);
     EXPECT_TEXT_EQ(Box->GetMessage(), FString(TEXT("The gate closes at dusk.")));
+    Play(TEXT("ShowTextMessageDialogBox"), {});
+    EXPECT_TEXT_EQ(Box->GetMessage(), FString(TEXT("The gate closes at dusk."))) << "a message without its text";
 
-    Console->RequestPathMapAsMethod(TEXT("walk"));
-    Console->RequestPathMapAsMethod(nullptr);
+    Play(TEXT("RequestPathMapAsMethod"), {TEXT("walk")});
+    Play(TEXT("RequestPathMapAsMethod"), {});
     EXPECT_TEXT_EQ(TakeLines(), Lines({TEXT("10010 Message=|walk|"), TEXT("10010")}));
 }
 

@@ -52,29 +52,45 @@ protected:
         FActorResources::Get().Reset();
     }
 
+    // The message names the flying character by its world object id; null: an id nobody has.
+    INT FlierID(const APawn* Pawn) const
+    {
+        if (!Pawn)
+            return 999;
+        return Pawn == &Scene->OtherPawn ? FTargetingScene::OtherID : FTargetingScene::PlayerID;
+    }
+    // Plays the fly move message as the host does: the flier's id, then the values.
+    void Fly(const TCHAR* Receiver, const APawn* Pawn, const TArray<FStackValue>& Values)
+    {
+        QvParamStack Stack = MakeStack({FlierID(Pawn)});
+        for (const FStackValue& Value : Values)
+        {
+            if (Value.bText)
+                Stack.PushBack(Value.Text);
+            else
+                Stack.PushBack(Value.Number);
+        }
+        ASSERT_TRUE(NCReceiverRegistry::Invoke(*Console, Receiver, Stack));
+    }
     // The player's fly move of the type to the destinations (further id 0 each).
     void Receive(INT Type, const TArray<FFlyDest>& Dests, APawn* Pawn = nullptr)
     {
-        QvParamStack Stack = MakeStack({Type, 120, FlyMoveID, Dests.Num()});
+        TArray<FStackValue> Values = {Type, 120, FlyMoveID, Dests.Num()};
         for (const FFlyDest& Dest : Dests)
         {
-            Stack.PushBack(static_cast<SQWORD>(Dest.ID));
-            Stack.PushBack(static_cast<SQWORD>(0));
-            Stack.PushBack(static_cast<SQWORD>(Dest.At.X));
-            Stack.PushBack(static_cast<SQWORD>(Dest.At.Y));
-            Stack.PushBack(static_cast<SQWORD>(Dest.At.Z));
+            for (const INT Value : {Dest.ID, 0, static_cast<INT>(Dest.At.X), static_cast<INT>(Dest.At.Y),
+                                    static_cast<INT>(Dest.At.Z)})
+                Values.AddItem(Value);
         }
-        Console->ReceiveFlyMove(Pawn ? Pawn : &Scene->PlayerPawn, Stack);
+        Fly(TEXT("ReceiveFlyMove"), Pawn ? Pawn : &Scene->PlayerPawn, Values);
     }
     void ReceiveRaw(APawn* Pawn, std::initializer_list<FStackValue> Values)
     {
-        QvParamStack Stack = MakeStack(Values);
-        Console->ReceiveFlyMove(Pawn, Stack);
+        Fly(TEXT("ReceiveFlyMove"), Pawn, Values);
     }
     void Broadcast(APawn* Pawn, std::initializer_list<FStackValue> Values)
     {
-        QvParamStack Stack = MakeStack(Values);
-        Console->ReceiveFlyMoveBroadcast(Pawn, Stack);
+        Fly(TEXT("ReceiveFlyMoveBroadcast"), Pawn, Values);
     }
 
     TArray<INT> DestIDs() const
