@@ -197,13 +197,7 @@ const UBOOL SocialMiscReceiversRegistered = [] {
              ArgsReceiver<&NConsoleWnd::IsInterfaceFocused>(TEXT("IsInterfaceFocused")),
              StackReceiver<&NConsoleWnd::OnExNeedToChangeName>(TEXT("OnExNeedToChangeName"), TEXT("iit")),
              // The tutorial marks: the bytes of their bit set.
-             FReceiverEntry{TEXT("SetTutorialList"), TEXT("+"),
-                            [](NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* QualifiedName) {
-                                NCReceiverValues Values(Stack, QualifiedName);
-                                const TArray<BYTE> Marks = Values.ReadBytes(NCDataManager::TutorialListBytes);
-                                if (Values.IsValid())
-                                    Console.SetTutorialList(Marks.GetData());
-                            }},
+             BytesReceiver<&NConsoleWnd::SetTutorialList, NCDataManager::TutorialListBytes>(TEXT("SetTutorialList")),
              ArgsReceiver<&NConsoleWnd::AddItemLinkData>(TEXT("AddItemLinkData")),
              ArgsReceiver<&NConsoleWnd::OnShowPCCafeCouponShowUI>(TEXT("OnShowPCCafeCouponShowUI")),
              ArgsReceiver<&NConsoleWnd::HasItemOfClass>(TEXT("HasItemOfClass")),

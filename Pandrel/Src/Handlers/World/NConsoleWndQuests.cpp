@@ -279,13 +279,8 @@ const UBOOL QuestReceiversRegistered = [] {
              ArgsReceiver<&NConsoleWnd::OnExpandQuestAlarmSub2>(TEXT("OnExpandQuestAlarmSub2")),
              StackReceiver<&NConsoleWnd::OnReceiveExpandQuestAlarm>(TEXT("OnReceiveExpandQuestAlarm"), TEXT("iiii")),
              // The cleared one-time quests: the bytes of their bit set.
-             FReceiverEntry{TEXT("SetOneTimeQuestInfo"), TEXT("+"),
-                            [](NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* QualifiedName) {
-                                NCReceiverValues Values(Stack, QualifiedName);
-                                const TArray<BYTE> Bits = Values.ReadBytes(MyQuestInfo::OnetimeQuestBytes);
-                                if (Values.IsValid())
-                                    Console.SetOneTimeQuestInfo(Bits.GetData());
-                            }},
+             BytesReceiver<&NConsoleWnd::SetOneTimeQuestInfo, MyQuestInfo::OnetimeQuestBytes>(
+                 TEXT("SetOneTimeQuestInfo")),
          })
         NCReceiverRegistry::Register(Entry);
     return 1;
