@@ -240,7 +240,7 @@ TEST_F(PledgeManagerTest, PowersOfTheMainClansMasterAreAllGranted)
         for (const FStackValue& Power : Powers)
             Stack.PushBack(Power.Number);
         Recorder.Clear();
-        Manager().ReceivePledgePower(Stack);
+        ASSERT_TRUE(NCReceiverRegistry::Invoke(*Console, TEXT("ReceivePledgePower"), Stack));
         if (Version == 2)
         {
             EXPECT_EQ(LastFlashObject(), "10540 {Grade=4 Name='Brenna' {PowerValue=0} {PowerValue=1} {PowerValue=0} "
@@ -280,7 +280,7 @@ TEST_F(PledgeManagerTest, GradesAndPowerSetsListTheirEntriesInEachVersionsForm)
     QvParamStack Power = MakeStack({5, 2});
     for (INT Index = 0; Index < 32; ++Index)
         Power.PushBack(SQWORD{Index % 3});
-    Manager().SetPledgePower(Power);
+    ASSERT_TRUE(NCReceiverRegistry::Invoke(*Console, TEXT("SetPledgePower"), Power));
     const TArray<FString> Events = TakeEvents();
     ASSERT_EQ(Events.Num(), 2);
     EXPECT_TEXT_EQ(Events[0], TEXT("350 Count=2 GradeID0=6 GradeMemberCount0=10 GradeID1=7 GradeMemberCount1=3"));

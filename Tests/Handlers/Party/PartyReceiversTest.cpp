@@ -263,27 +263,21 @@ TEST_F(PartyReceiversTest, SetPartyMasterMarksOnlyThePlayer)
 
 TEST_F(PartyReceiversTest, ThePartyInformationCacheOwnsOneRecordPerMember)
 {
-    const auto Record = [](INT MemberID, INT X) {
-        auto* Made = new PartyInfo;
-        Made->MemberID = MemberID;
-        Made->X = X;
-        Made->Y = 5;
-        return Made;
-    };
-    Console->AddPartyInfo(Record(501, 10));
-    Console->AddPartyInfo(Record(502, 20));
-    Console->AddPartyInfo(Record(501, 30));
+    // member id, x, y, z
+    Play(TEXT("AddPartyInfo"), {501, 10, 5, 0});
+    Play(TEXT("AddPartyInfo"), {502, 20, 5, 0});
+    Play(TEXT("AddPartyInfo"), {501, 30, 5, 0});
     EXPECT_EQ(Console->GetPartyInfoCount(), 2);
     ASSERT_NE(Console->GetPartyInfo(501), nullptr);
     EXPECT_EQ(Console->GetPartyInfo(501)->X, 30);
-    Console->DeletePartyInfo(777);
-    Console->DeletePartyInfo(502);
+    Play(TEXT("DeletePartyInfo"), {777});
+    Play(TEXT("DeletePartyInfo"), {502});
     EXPECT_EQ(Console->GetPartyInfo(502), nullptr);
     EXPECT_EQ(Console->GetPartyInfoMap()->Num(), 1);
     Play(TEXT("AddPartyInfo"), {503, -1, -1, 0});
     EXPECT_FALSE(Console->GetPartyInfo(503)->HasLocation());
     EXPECT_TRUE(Console->GetPartyInfo(501)->HasLocation());
-    Console->ClearPartyInfoMap();
+    Play(TEXT("ClearPartyInfoMap"), {});
     EXPECT_EQ(Console->GetPartyInfoCount(), 0);
     EXPECT_EQ(Console->GetPartyInfoMap()->NumBuckets(), 8);
 }

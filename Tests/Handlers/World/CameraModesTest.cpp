@@ -195,7 +195,7 @@ TEST_F(CameraModesTest, TheReplayEndAndTheTextDialogsAskThePlayer)
 {
     ListenMessages({1337});
     Recorder.Listen({ReplayQuitEvent, ObserverModeOffEvent, PathMapMessageEvent});
-    Console->ShowReplayQuitDialogBox();
+    Play(TEXT("ShowReplayQuitDialogBox"), {});
     EXPECT_TEXT_EQ(TakeLines(), Lines({TEXT("310"), TEXT("2460")}));
     NCModalessDialogBox* Box = Console->GetConsole()->GetModalessDialogBox(1);
     ASSERT_NE(Box, nullptr);
