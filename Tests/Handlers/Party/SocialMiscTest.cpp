@@ -105,11 +105,11 @@ TEST_F(SocialMiscTest, AnInvalidNewNameAsksAgainWithTheNameFirstOffered)
 
 TEST_F(SocialMiscTest, TheChatSelectionPromptIsShownOnceWhenTheLocalizationAsks)
 {
-    Console->ShowChatSelectionPrompt();
+    Play(TEXT("ShowChatSelectionPrompt"), {});
     EXPECT_EQ(Recorder.Lines().Num(), 0);
     GQvLocalizationEnterChattingSelectMode = 1;
-    Console->ShowChatSelectionPrompt();
-    Console->ShowChatSelectionPrompt();
+    Play(TEXT("ShowChatSelectionPrompt"), {});
+    Play(TEXT("ShowChatSelectionPrompt"), {});
     EXPECT_TEXT_EQ(TakeLines(), Lines({TEXT("10041")}));
     EXPECT_EQ(GIsEnterChattingSelectMode, 1);
     UBOOL bSaved = 0;

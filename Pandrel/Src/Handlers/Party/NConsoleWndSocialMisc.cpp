@@ -202,6 +202,7 @@ const UBOOL SocialMiscReceiversRegistered = [] {
              ArgsReceiver<&NConsoleWnd::OnShowPCCafeCouponShowUI>(TEXT("OnShowPCCafeCouponShowUI")),
              ArgsReceiver<&NConsoleWnd::HasItemOfClass>(TEXT("HasItemOfClass")),
              ArgsReceiver<&NConsoleWnd::OnTypeAndValue>(TEXT("OnTypeAndValue")),
+             ArgsReceiver<&NConsoleWnd::ShowChatSelectionPrompt>(TEXT("ShowChatSelectionPrompt")),
              ArgsReceiver<&NConsoleWnd::ShowAskCoupleAction>(TEXT("ShowAskCoupleAction")),
              StackReceiver<&NConsoleWnd::OnReceiveUserBanInfo>(TEXT("OnReceiveUserBanInfo"), TEXT("iiiit")),
          })
