@@ -153,7 +153,7 @@ TEST_F(CrestRequestQueueTest, DownloadsByAddressChangeNothing)
 {
     Play(TEXT("AddPledgeInfo"), {7, 0, 0, 0, 0, 0, 1});
     Network().ClearRequests();
-    Console->RequestToDownloadPledgeEmblemUsingURL(1, 7, 61, TEXT("http://example.invalid/e.png"));
+    Play(TEXT("RequestToDownloadPledgeEmblemUsingURL"), {1, 7, 61, TEXT("http://example.invalid/e.png")});
     EXPECT_EQ(Requests().Num(), 0);
     EXPECT_EQ(Crests().GetQueue(2)->GetQueue().Num(), 0);
 }

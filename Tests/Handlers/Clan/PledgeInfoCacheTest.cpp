@@ -219,7 +219,8 @@ TEST_F(PledgeInfoCacheTest, OnlyTheEmblemsOfClansOutOfUseAreLetGo)
              {2, Case.EmblemID, *UNetworkHandler::GetCrestTextureName(2, 1, Case.EmblemID, 0)});
     }
     Play(TEXT("SetImportedCrestID"), {0, 40, *Crest->GetName()});
-    Console->RemoveUnusedPledgeCrest({7});
+    // the count of clans in use, then their ids
+    Play(TEXT("RemoveUnusedPledgeCrest"), {1, 7});
     for (const auto& Case : Cases)
     {
         UTexture* Emblem = FindEngineTexture(*UNetworkHandler::GetCrestTextureName(2, 1, Case.EmblemID, 0));
@@ -240,7 +241,7 @@ TEST_F(PledgeInfoCacheTest, TheSavedCrestPackageLoadsItsCrestsBack)
     RegisterEngineTexture(new UTexture(Name, Picture));
     RegisterEngineTexture(new UTexture(TEXT("Transient.Other"), FImage(4, 4)));
 
-    Console->SaveCrestPackage();
+    Play(TEXT("SaveCrestPackage"), {});
     appResetEngineTextures();
     const UTexture* Loaded = LoadEngineTexture(*Name);
     ASSERT_NE(Loaded, nullptr);
@@ -249,7 +250,7 @@ TEST_F(PledgeInfoCacheTest, TheSavedCrestPackageLoadsItsCrestsBack)
 
     // Loading does not change the package: saving again writes nothing.
     std::filesystem::remove_all(std::filesystem::path(Data.Get().ToUtf8()) / "Textures");
-    Console->SaveCrestPackage();
+    Play(TEXT("SaveCrestPackage"), {});
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(Data.Get().ToUtf8()) / "Textures"));
     appSetDataDir(FString());
 }

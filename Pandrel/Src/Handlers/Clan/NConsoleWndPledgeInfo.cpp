@@ -280,6 +280,16 @@ void PlaySetImportedCrestID(NConsoleWnd& Console, QvParamStack& Stack, const TCH
         debugf(NAME_Warning, TEXT("%s: the engine has no texture \"%s\"; no crest is stored"), Name, *TextureName);
 }
 
+// The engine names the clans whose emblems are still shown: the count, then the clan ids.
+void PlayRemoveUnusedPledgeCrest(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* Name)
+{
+    constexpr INT MaxClansInUse = 65536;
+    NCReceiverValues Values(Stack, Name);
+    const TArray<INT> ClanIDs = Values.ReadIntList(MaxClansInUse);
+    if (Values.IsValid())
+        Console.RemoveUnusedPledgeCrest(ClanIDs);
+}
+
 const UBOOL PledgeInfoReceiversRegistered = [] {
     for (const FReceiverEntry& Entry : {
              FReceiverEntry{TEXT("SetPledgeName"), TEXT("i+"), PlaySetPledgeName},
@@ -287,8 +297,12 @@ const UBOOL PledgeInfoReceiversRegistered = [] {
              ArgsReceiver<static_cast<void (NConsoleWnd::*)(INT, INT, INT, INT, INT, INT, INT)>(
                  &NConsoleWnd::AddPledgeInfo)>(TEXT("AddPledgeInfo")),
              ArgsReceiver<&NConsoleWnd::SetPledgeWorldID>(TEXT("SetPledgeWorldID")),
+             ArgsReceiver<&NConsoleWnd::RequestToDownloadPledgeEmblemUsingURL>(
+                 TEXT("RequestToDownloadPledgeEmblemUsingURL")),
              ArgsReceiver<&NConsoleWnd::ForceToRequestPledgeEmblem>(TEXT("ForceToRequestPledgeEmblem")),
              ArgsReceiver<&NConsoleWnd::FinishMakingCrest>(TEXT("FinishMakingCrest")),
+             FReceiverEntry{TEXT("RemoveUnusedPledgeCrest"), TEXT("i+"), PlayRemoveUnusedPledgeCrest},
+             ArgsReceiver<&NConsoleWnd::SaveCrestPackage>(TEXT("SaveCrestPackage")),
              ArgsReceiver<&NConsoleWnd::ClearPledgeInfoMap>(TEXT("ClearPledgeInfoMap")),
          })
         NCReceiverRegistry::Register(Entry);
