@@ -113,9 +113,9 @@ protected:
     // A new flight to the harbour and the landing point with their marks shown.
     void FlyWithMarks()
     {
-        Console->SetFlyMoving(0);
+        Play(TEXT("SetFlyMoving"), {0});
         Receive(0, {Harbour, Landing});
-        Console->ShowFlyMoveDestMark(1);
+        Play(TEXT("ShowFlyMoveDestMark"), {1});
         ForgetCalls();
     }
 
@@ -147,9 +147,9 @@ TEST_F(FlyMoveTest, ThePlayersFlightStartsByItsTypeUnlessAlreadyFlying)
     };
     for (const auto& Case : Cases)
     {
-        Console->SetFlyMoving(0);
+        Play(TEXT("SetFlyMoving"), {0});
         Receive(0, {Landing, Landing, Landing});
-        Console->SetFlyMoving(Case.bWasFlying);
+        Play(TEXT("SetFlyMoving"), {INT(Case.bWasFlying)});
         ForgetCalls();
         Receive(Case.Type, Case.Dests);
         EXPECT_TEXT_EQ(Scene->PlayerPawn.Calls, Case.PawnCalls) << Case.Type << " " << Case.bWasFlying;
@@ -228,7 +228,7 @@ TEST_F(FlyMoveTest, MarksStandEightyUnitsFromTheRootBoneTowardsTheirDestinations
 {
     Receive(0, {Harbour, Landing});
     ForgetCalls();
-    Console->ShowFlyMoveDestMark(1);
+    Play(TEXT("ShowFlyMoveDestMark"), {1});
     EXPECT_TEXT_EQ(Level.Calls,
                    Lines({TEXT("SpawnActor Engine.SpawnableStaticMeshActor (58,84,30) 0 9672 0 1 0 None"),
                           TEXT("SpawnActor QuorvaneEffect.gs_flymove_eff_a (58,84,30) 0 9672 0 0 0 None"),
@@ -243,7 +243,7 @@ TEST_F(FlyMoveTest, MarksStandEightyUnitsFromTheRootBoneTowardsTheirDestinations
 
     // Removing the mark under the pointer first tells the scripts the pointer left it.
     Engine.GetWorldView()->MouseOverActor = Mark(1);
-    Console->ShowFlyMoveDestMark(0);
+    Play(TEXT("ShowFlyMoveDestMark"), {0});
     EXPECT_TEXT_EQ(Recorder.Lines(), Lines({TEXT("9230")}));
     EXPECT_EQ(Engine.GetWorldView()->MouseOverActor, nullptr);
     EXPECT_EQ(Mark(0), nullptr);
@@ -272,12 +272,12 @@ TEST_F(FlyMoveTest, AMarkOrEffectWithoutItsResourceIsLeftOut)
     };
     for (const auto& Case : Cases)
     {
-        Console->ShowFlyMoveDestMark(0);
+        Play(TEXT("ShowFlyMoveDestMark"), {0});
         FActorResources::Get().Reset();
         Level.UnknownClasses.Empty();
         Case.Remove();
         ForgetCalls();
-        Console->ShowFlyMoveDestMark(1);
+        Play(TEXT("ShowFlyMoveDestMark"), {1});
         INT Effects = 0;
         for (const FString& Call : Level.Calls)
             Effects += Call.InStr(TEXT("SpawnActor QuorvaneEffect.")) == 0;
@@ -334,7 +334,7 @@ TEST_F(FlyMoveTest, TheFlightsEndEmptiesTheListAndTakesItsMarks)
     EXPECT_EQ(Console->GetFlyMoveExpressDest(Position, DestinationID), 0);
     EXPECT_EQ(DestinationID, 99);
 
-    Console->SetFlyMoving(0);
+    Play(TEXT("SetFlyMoving"), {0});
     EXPECT_EQ(Console->IsFlyMoveDestEmpty(), 1);
     EXPECT_EQ(Console->IsFlyMoving(), 0);
     for (const AActor* Actor : Level.GetActors())

@@ -333,6 +333,8 @@ const UBOOL FlyMoveReceiversRegistered = [] {
              FlierReceiver<&NConsoleWnd::ReceiveFlyMove>(TEXT("ReceiveFlyMove"), TEXT("iiiii+")),
              FlierReceiver<&NConsoleWnd::ReceiveFlyMoveBroadcast>(TEXT("ReceiveFlyMoveBroadcast"), TEXT("iiiiiiiiii")),
              ArgsReceiver<&NConsoleWnd::OnNotifyFlyMoveStart>(TEXT("OnNotifyFlyMoveStart")),
+             ArgsReceiver<&NConsoleWnd::ShowFlyMoveDestMark>(TEXT("ShowFlyMoveDestMark")),
+             ArgsReceiver<&NConsoleWnd::SetFlyMoving>(TEXT("SetFlyMoving")),
          })
         NCReceiverRegistry::Register(Entry);
     return 1;
