@@ -219,13 +219,13 @@ TEST_F(CameraModesTest, AReloadedViewerReplacesTheOldOneInTheRootWindow)
     const struct
     {
         const char* Case;
-        void (NConsoleWnd::*Reload)();
+        const TCHAR* Reload;
         NCWnd* FNativeWindows::*Slot;
         FLOAT Width;
         FLOAT Height;
     } Cases[] = {
-        {"pawn viewer", &NConsoleWnd::ReloadPawnViewer, &FNativeWindows::PawnViewerWnd, 290.f, 630.f},
-        {"NPC viewer", &NConsoleWnd::ReloadNPCViewer, &FNativeWindows::NpcViewerWnd, 240.f, 275.f},
+        {"pawn viewer", TEXT("ReloadPawnViewer"), &FNativeWindows::PawnViewerWnd, 290.f, 630.f},
+        {"NPC viewer", TEXT("ReloadNPCViewer"), &FNativeWindows::NpcViewerWnd, 240.f, 275.f},
     };
     for (const auto& Case : Cases)
     {
@@ -234,7 +234,7 @@ TEST_F(CameraModesTest, AReloadedViewerReplacesTheOldOneInTheRootWindow)
             // The old viewer is shrunk: the new one has the viewer's own size, and is the only one.
             if (NCWnd* Old = Root.GetNativeWindows().*Case.Slot)
                 Old->SetWindowSize(10.f, 10.f);
-            std::invoke(Case.Reload, Console);
+            Play(Case.Reload, {});
             NCWnd* Viewer = Root.GetNativeWindows().*Case.Slot;
             ASSERT_NE(Viewer, nullptr) << Case.Case;
             INT Viewers = 0;
