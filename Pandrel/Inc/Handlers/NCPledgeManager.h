@@ -160,8 +160,16 @@ protected:
     void RenewPledgeInfo(UBOOL bWithAgitType, UBOOL bEndEachGroup);
     // The player's clan authority as the keys of the version's authority event.
     virtual void AddAuthorityKeys(NCPledgeEvent& Event, const User& Player) const;
-    // Whether a member of the full list is raised with its has-master value.
-    virtual UBOOL RaisesHaveMasterOfListedMember() const { return 0; }
+    // The keys that end a member's event after "ClanType".
+    enum EMemberKeys
+    {
+        MK_Active,
+        MK_MasterThenActive,
+        MK_ActiveThenMaster,
+    };
+    // The keys a member of the full list is raised with: its activity, and in the older clan
+    // system its has-master value after it.
+    virtual EMemberKeys KeysOfListedMember() const { return MK_Active; }
     // The skills of one clan index to the UI; nothing when there are none.
     void RaiseSkills(INT ClanIndex);
     // A stack of one optional clan name: its text when it holds one, else empty.
@@ -177,7 +185,7 @@ protected:
 
 private:
     FClanMemberInfo* FindMember(const FString& Name, INT* GroupIndex = nullptr, INT* MemberIndex = nullptr);
-    void RaiseMember(EPledgeEvent Event, const FClanMemberInfo& Member, UBOOL bHaveMaster, UBOOL bMemberActive);
+    void RaiseMember(EPledgeEvent Event, const FClanMemberInfo& Member, EMemberKeys Keys);
 };
 
 class PANDREL_API NCPledgeManagerV1 : public NCPledgeManagerV2
@@ -227,7 +235,7 @@ public:
 protected:
     FEventForm FormOf(EPledgeEvent Event) const override;
     void AddAuthorityKeys(NCPledgeEvent& Event, const User& Player) const override;
-    UBOOL RaisesHaveMasterOfListedMember() const override { return 1; }
+    EMemberKeys KeysOfListedMember() const override { return MK_ActiveThenMaster; }
 
 private:
     // The dialog that asks for the clan name to declare or end a war on, preset with the stack's.

@@ -115,3 +115,16 @@ static FReceiverEntry StackReceiver(const TCHAR* Name, const TCHAR* Kinds)
                               (Console.*Receiver)(Stack);
                           }};
 }
+
+// The entry of a receiver that the engine hands a whole block of Size bytes: the message's values
+// are the bytes (NCReceiverValues::ReadBytes).
+template <void (NConsoleWnd::*Receiver)(const BYTE*), INT Size>
+static FReceiverEntry BytesReceiver(const TCHAR* Name)
+{
+    return FReceiverEntry{Name, TEXT("+"), [](NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* QualifiedName) {
+                              NCReceiverValues Values(Stack, QualifiedName);
+                              const TArray<BYTE> Block = Values.ReadBytes(Size);
+                              if (Values.IsValid())
+                                  (Console.*Receiver)(Block.GetData());
+                          }};
+}

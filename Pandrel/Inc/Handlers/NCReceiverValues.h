@@ -19,6 +19,9 @@ public:
     INT ReadInt();
     SQWORD ReadInt64();
     FString ReadText();
+    // A text the server may leave out, a number standing in its place: 1 with the text, 0 for a
+    // number (read and passed over) or a missing value (which makes the message invalid).
+    UBOOL ReadOptionalText(FString& Out);
     // A new record when the text is not a record's (the message becomes invalid).
     ItemSlotRecord ReadItem();
     UBOOL ReadBool() { return ReadInt() != 0; }
@@ -34,6 +37,10 @@ public:
     INT CheckCount(SQWORD Count, INT Max, INT ValuesPerEntry);
     // A counted list of ints: the count (as ReadCount with one value per entry), then the ints.
     TArray<INT> ReadIntList(INT Max);
+    // A block of Size bytes that the engine hands over whole: the message's remaining values, one
+    // byte each (0 to 255), the bytes it leaves out 0. A value outside a byte, or more values
+    // than Size, make the message invalid.
+    TArray<BYTE> ReadBytes(INT Size);
     // Back to the first value, for receivers that read their message again.
     void Restart() { Stack.Restart(); }
 

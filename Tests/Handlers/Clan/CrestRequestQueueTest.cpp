@@ -27,15 +27,15 @@ protected:
     // The engine's answer to a request: the texture is made and the request finished.
     void Answer(INT Kind, INT WorldID, INT CrestID)
     {
-        Console->SetImportedCrestID(Kind, CrestID, MakeCrest(Kind, WorldID, CrestID));
-        Console->FinishMakingCrest(Kind, WorldID, CrestID);
+        Play(TEXT("SetImportedCrestID"), {Kind, CrestID, *MakeCrest(Kind, WorldID, CrestID)->GetName()});
+        Play(TEXT("FinishMakingCrest"), {Kind, WorldID, CrestID});
     }
 };
 
 TEST_F(CrestRequestQueueTest, ClansOfOneAllianceAskForItsCrestOnce)
 {
-    Console->AddPledgeInfo(7, 0, 3, 90, 0, 0, 1);
-    Console->AddPledgeInfo(8, 0, 3, 90, 0, 0, 1);
+    Play(TEXT("AddPledgeInfo"), {7, 0, 3, 90, 0, 0, 1});
+    Play(TEXT("AddPledgeInfo"), {8, 0, 3, 90, 0, 0, 1});
     EXPECT_TEXT_EQ(CrestRequests(), Lines({TEXT("RequestAllyCrest 1|3|90")}));
     EXPECT_EQ(Crests().GetQueue(1)->GetQueue().Num(), 1);
     Answer(1, 1, 90);
@@ -50,12 +50,12 @@ TEST_F(CrestRequestQueueTest, ClansOfOneAllianceAskForItsCrestOnce)
 // again.
 TEST_F(CrestRequestQueueTest, AnyFinishedCrestOfAKindEndsItsWait)
 {
-    Console->AddPledgeInfo(7, 41, 0, 0, 0, 0, 1);
-    Console->AddPledgeInfo(8, 42, 0, 0, 61, 0, 1);
+    Play(TEXT("AddPledgeInfo"), {7, 41, 0, 0, 0, 0, 1});
+    Play(TEXT("AddPledgeInfo"), {8, 42, 0, 0, 61, 0, 1});
     EXPECT_TEXT_EQ(CrestRequests(), Lines({TEXT("RequestPledgeCrest 7|41"), TEXT("RequestPledgeEmblem 8|61")}));
-    Console->FinishMakingCrest(1, 1, 90);
+    Play(TEXT("FinishMakingCrest"), {1, 1, 90});
     EXPECT_EQ(CrestRequests().Num(), 2) << "another kind's answer ends nothing";
-    Console->FinishMakingCrest(0, 1, 99);
+    Play(TEXT("FinishMakingCrest"), {0, 1, 99});
     EXPECT_TEXT_EQ(CrestRequests(), Lines({TEXT("RequestPledgeCrest 7|41"), TEXT("RequestPledgeEmblem 8|61"),
                                            TEXT("RequestPledgeCrest 7|41")}));
     Answer(0, 1, 41);
@@ -65,9 +65,9 @@ TEST_F(CrestRequestQueueTest, AnyFinishedCrestOfAKindEndsItsWait)
 
 TEST_F(CrestRequestQueueTest, AQueuedRequestFollowsItsClansCrestOrIsDropped)
 {
-    Console->AddPledgeInfo(7, 41, 0, 0, 0, 0, 1);
-    Console->AddPledgeInfo(8, 42, 0, 0, 0, 0, 1);
-    Console->AddPledgeInfo(9, 43, 0, 0, 0, 0, 1);
+    Play(TEXT("AddPledgeInfo"), {7, 41, 0, 0, 0, 0, 1});
+    Play(TEXT("AddPledgeInfo"), {8, 42, 0, 0, 0, 0, 1});
+    Play(TEXT("AddPledgeInfo"), {9, 43, 0, 0, 0, 0, 1});
     Record(8)->CrestID = 52;
     Record(9)->CrestID = 0;
     Answer(0, 1, 41);
@@ -79,8 +79,8 @@ TEST_F(CrestRequestQueueTest, AQueuedRequestFollowsItsClansCrestOrIsDropped)
 
 TEST_F(CrestRequestQueueTest, ARequestWhoseClanMovedWorldTakesTheNewWorld)
 {
-    Console->AddPledgeInfo(7, 41, 0, 0, 0, 0, 1);
-    Console->AddPledgeInfo(8, 42, 0, 0, 0, 0, 1);
+    Play(TEXT("AddPledgeInfo"), {7, 41, 0, 0, 0, 0, 1});
+    Play(TEXT("AddPledgeInfo"), {8, 42, 0, 0, 0, 0, 1});
     Record(8)->WorldID = 2;
     Answer(0, 1, 41);
     EXPECT_TEXT_EQ(CrestRequests(), Lines({TEXT("RequestPledgeCrest 7|41"), TEXT("RequestPledgeCrest 8|42")}));
@@ -110,14 +110,14 @@ TEST_F(CrestRequestQueueTest, WhatIsAskedForByCase)
     };
     for (const auto& Case : Cases)
     {
-        Console->ClearPledgeInfoMap();
+        Play(TEXT("ClearPledgeInfoMap"), {});
         appResetEngineTextures();
         Network().ClearRequests();
         Network().bWorldRaidServer = Case.bWorldRaid;
         if (Case.PresentKind >= 0)
             MakeCrest(Case.PresentKind, 1, Case.PresentCrest);
         const INT* V = Case.Values;
-        Console->AddPledgeInfo(V[0], V[1], V[2], V[3], V[4], V[5], V[6]);
+        Play(TEXT("AddPledgeInfo"), {V[0], V[1], V[2], V[3], V[4], V[5], V[6]});
         TArray<FString> Expected;
         for (const TCHAR* Line : Case.Expected)
             Expected.AddItem(Line);
@@ -127,9 +127,9 @@ TEST_F(CrestRequestQueueTest, WhatIsAskedForByCase)
 
 TEST_F(CrestRequestQueueTest, ALoadedCrestReachesEveryClanWithItAtOnce)
 {
-    Console->AddPledgeInfo(7, 41, 0, 0, 0, 0, -1);
+    Play(TEXT("AddPledgeInfo"), {7, 41, 0, 0, 0, 0, -1});
     UTexture* Crest = MakeCrest(0, 1, 41);
-    Console->AddPledgeInfo(8, 41, 0, 0, 0, 0, 1);
+    Play(TEXT("AddPledgeInfo"), {8, 41, 0, 0, 0, 0, 1});
     EXPECT_EQ(CrestRequests().Num(), 0);
     EXPECT_TEXT_EQ(Recorder.Lines(), Lines({TEXT("9220 PledgeID=7 CrestID=41"), TEXT("9220 PledgeID=8 CrestID=41")}));
     EXPECT_EQ(Console->GetPledgeCrestTex(7), Crest);
@@ -139,30 +139,30 @@ TEST_F(CrestRequestQueueTest, ALoadedCrestReachesEveryClanWithItAtOnce)
 TEST_F(CrestRequestQueueTest, ACrestOfZeroClearsTheTextureButAnUnknownWorldDoesNot)
 {
     MakeCrest(0, 1, 41);
-    Console->AddPledgeInfo(7, 41, 0, 0, 0, 0, 1);
+    Play(TEXT("AddPledgeInfo"), {7, 41, 0, 0, 0, 0, 1});
     ASSERT_NE(Console->GetPledgeCrestTex(7), nullptr);
-    Console->AddPledgeInfo(7, 41, 0, 0, 0, 0, -1);
+    Play(TEXT("AddPledgeInfo"), {7, 41, 0, 0, 0, 0, -1});
     Record(7)->WorldID = -1;
-    Console->SetPledgeWorldID(7, -1);
+    Play(TEXT("SetPledgeWorldID"), {7, -1});
     EXPECT_NE(Console->GetPledgeCrestTex(7), nullptr);
-    Console->AddPledgeInfo(7, 0, 0, 0, 0, 0, 1);
+    Play(TEXT("AddPledgeInfo"), {7, 0, 0, 0, 0, 0, 1});
     EXPECT_EQ(Console->GetPledgeCrestTex(7), nullptr);
 }
 
 TEST_F(CrestRequestQueueTest, DownloadsByAddressChangeNothing)
 {
-    Console->AddPledgeInfo(7, 0, 0, 0, 0, 0, 1);
+    Play(TEXT("AddPledgeInfo"), {7, 0, 0, 0, 0, 0, 1});
     Network().ClearRequests();
-    Console->RequestToDownloadPledgeEmblemUsingURL(1, 7, 61, TEXT("http://example.invalid/e.png"));
+    Play(TEXT("RequestToDownloadPledgeEmblemUsingURL"), {1, 7, 61, TEXT("http://example.invalid/e.png")});
     EXPECT_EQ(Requests().Num(), 0);
     EXPECT_EQ(Crests().GetQueue(2)->GetQueue().Num(), 0);
 }
 
 TEST_F(CrestRequestQueueTest, ClearingTheRecordsDropsTheEnginesAddressDownloads)
 {
-    Console->AddPledgeInfo(7, 5, 0, 0, 0, 0, 1);
+    Play(TEXT("AddPledgeInfo"), {7, 5, 0, 0, 0, 0, 1});
     URLDownload::URLDownloader::GetObj()->Pending.AddItem(TEXT("http://example.invalid/e.png"));
-    Console->ClearPledgeInfoMap();
+    Play(TEXT("ClearPledgeInfoMap"), {});
     EXPECT_EQ(URLDownload::URLDownloader::GetObj()->Pending.Num(), 0);
     EXPECT_EQ(Crests().GetQueue(0)->GetQueue().Num(), 0);
 }
@@ -186,21 +186,21 @@ TEST_F(CrestRequestQueueTest, RandomSequencesKeepOneRequestPerKindAndNoEqualRequ
     {
         const INT Action = Pick(0, 9);
         if (Action < 5)
-            Console->AddPledgeInfo(Pick(1, 8), Pick(0, 5), -1, -1, -1, 0, Pick(1, 2));
+            Play(TEXT("AddPledgeInfo"), {Pick(1, 8), Pick(0, 5), -1, -1, -1, 0, Pick(1, 2)});
         else if (Action < 7 && Outstanding.bBusy)
         {
-            Console->FinishMakingCrest(0, Outstanding.WorldID, Outstanding.CrestID);
+            Play(TEXT("FinishMakingCrest"), {0, Outstanding.WorldID, Outstanding.CrestID});
             Outstanding.bBusy = 0;
         }
         else if (Action < 9)
         {
             // Any crest's answer ends the wait of the kind.
-            Console->FinishMakingCrest(0, Pick(1, 2), Pick(1, 5));
+            Play(TEXT("FinishMakingCrest"), {0, Pick(1, 2), Pick(1, 5)});
             Outstanding.bBusy = 0;
         }
         else
         {
-            Console->ClearPledgeInfoMap();
+            Play(TEXT("ClearPledgeInfoMap"), {});
             Outstanding.bBusy = 0;
         }
         const TArray<FString> Lines = CrestRequests(Seen);

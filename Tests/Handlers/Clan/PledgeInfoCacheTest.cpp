@@ -14,10 +14,10 @@ class PledgeInfoCacheTest : public ClanTest
 TEST_F(PledgeInfoCacheTest, AnUpdateKeepsWhatItDoesNotGive)
 {
     // clan, crest, alliance, alliance crest, emblem, name value, world
-    Console->AddPledgeInfo(7, 0, 0, 0, 0, 5, -1);
+    Play(TEXT("AddPledgeInfo"), {7, 0, 0, 0, 0, 5, -1});
     ASSERT_NE(Record(7), nullptr);
     EXPECT_EQ(Record(7)->CrestTexture, nullptr);
-    Console->AddPledgeInfo(7, 41, 3, 42, 43, 6, 2);
+    Play(TEXT("AddPledgeInfo"), {7, 41, 3, 42, 43, 6, 2});
     const struct
     {
         INT Values[7];
@@ -30,7 +30,7 @@ TEST_F(PledgeInfoCacheTest, AnUpdateKeepsWhatItDoesNotGive)
     for (const auto& Case : Cases)
     {
         const INT* V = Case.Values;
-        Console->AddPledgeInfo(V[0], V[1], V[2], V[3], V[4], V[5], V[6]);
+        Play(TEXT("AddPledgeInfo"), {V[0], V[1], V[2], V[3], V[4], V[5], V[6]});
         const PledgeInfo& R = *Record(7);
         EXPECT_EQ(R.CrestID, Case.Crest);
         EXPECT_EQ(R.AllianceID, Case.Alliance);
@@ -50,13 +50,13 @@ TEST_F(PledgeInfoCacheTest, TheEngineHearsOfANewClanAndOfAChangedAllianceOnce)
         Network().ClearRequests();
         return Count;
     };
-    Console->AddPledgeInfo(7, 0, 3, 0, 0, 0, -1);
+    Play(TEXT("AddPledgeInfo"), {7, 0, 3, 0, 0, 0, -1});
     EXPECT_EQ(Notices(), 1);
-    Console->AddPledgeInfo(7, 0, 3, 0, 0, 0, -1);
+    Play(TEXT("AddPledgeInfo"), {7, 0, 3, 0, 0, 0, -1});
     EXPECT_EQ(Notices(), 0);
-    Console->AddPledgeInfo(7, 0, -1, 0, 0, 0, -1);
+    Play(TEXT("AddPledgeInfo"), {7, 0, -1, 0, 0, 0, -1});
     EXPECT_EQ(Notices(), 0);
-    Console->AddPledgeInfo(7, 0, 4, 0, 0, 0, -1);
+    Play(TEXT("AddPledgeInfo"), {7, 0, 4, 0, 0, 0, -1});
     EXPECT_EQ(Notices(), 1);
     PledgeInfo Whole = *Record(7);
     Whole.AllianceID = -1;
@@ -67,10 +67,10 @@ TEST_F(PledgeInfoCacheTest, TheEngineHearsOfANewClanAndOfAChangedAllianceOnce)
 
 TEST_F(PledgeInfoCacheTest, AWholeRecordUpdatesAKnownClanButKeepsItsNameAndTextures)
 {
-    Console->AddPledgeInfo(7, 41, 0, 0, 0, 0, -1);
-    Console->SetPledgeName(7, TEXT("Ravens"), nullptr);
+    Play(TEXT("AddPledgeInfo"), {7, 41, 0, 0, 0, 0, -1});
+    Play(TEXT("SetPledgeName"), {7, TEXT("Ravens"), 0});
     UTexture* Crest = MakeCrest(0, 1, 41);
-    Console->SetImportedCrestID(0, 41, Crest);
+    Play(TEXT("SetImportedCrestID"), {0, 41, *Crest->GetName()});
     PledgeInfo Whole;
     Whole.ClanID = 7;
     Whole.Name = TEXT("Other");
@@ -93,12 +93,31 @@ TEST_F(PledgeInfoCacheTest, AWholeRecordUpdatesAKnownClanButKeepsItsNameAndTextu
     EXPECT_TEXT_EQ(Record(8)->Name, TEXT("A clan name far longer "));
 }
 
+TEST_F(PledgeInfoCacheTest, TheEnginesNamesAndMadeCrestsArriveByName)
+{
+    Play(TEXT("AddPledgeInfo"), {7, 41, 3, 0, 0, 0, 1});
+    Play(TEXT("SetPledgeName"), {7, TEXT("Lantern Guard"), TEXT("Ravens")});
+    Play(TEXT("SetPledgeName"), {7, 0, TEXT("Crows of a name far longer than its field")});
+    EXPECT_TEXT_EQ(Record(7)->Name, TEXT("Lantern Guard"));
+    EXPECT_TEXT_EQ(Record(7)->AllianceName, TEXT("Crows of a name far lon"));
+
+    UTexture* Crest = MakeCrest(0, 1, 41);
+    FLogCapture Log;
+    Play(TEXT("SetImportedCrestID"), {0, 41, TEXT("Crest.NoSuchCrest")});
+    EXPECT_EQ(Record(7)->CrestTexture, nullptr);
+    EXPECT_TRUE(Log.Contains(TEXT("the engine has no texture \"Crest.NoSuchCrest\"")));
+    Play(TEXT("SetImportedCrestID"), {0, 41, *Crest->GetName()});
+    EXPECT_EQ(Record(7)->CrestTexture, Crest);
+    EXPECT_EQ(Console->GetPledgeCrestTex(7), Crest);
+    EXPECT_TEXT_EQ(Recorder.Lines(), Lines({TEXT("9220 PledgeID=7 CrestID=41")}));
+}
+
 TEST_F(PledgeInfoCacheTest, ReplayModeAndClanIdsBelowOneAddNothing)
 {
-    Console->AddPledgeInfo(0, 1, 0, 0, 0, 0, -1);
-    Console->AddPledgeInfo(-3, 1, 0, 0, 0, 0, -1);
+    Play(TEXT("AddPledgeInfo"), {0, 1, 0, 0, 0, 0, -1});
+    Play(TEXT("AddPledgeInfo"), {-3, 1, 0, 0, 0, 0, -1});
     GQvReplayMode = 1;
-    Console->AddPledgeInfo(9, 1, 0, 0, 0, 0, -1);
+    Play(TEXT("AddPledgeInfo"), {9, 1, 0, 0, 0, 0, -1});
     GQvReplayMode = 0;
     for (const INT ClanID : {0, -3, 9})
         EXPECT_FALSE(Console->IsExistPledgeInfo(ClanID)) << ClanID;
@@ -107,11 +126,11 @@ TEST_F(PledgeInfoCacheTest, ReplayModeAndClanIdsBelowOneAddNothing)
 
 TEST_F(PledgeInfoCacheTest, AnAllianceCrestReachesEveryClanOfTheAlliance)
 {
-    Console->AddPledgeInfo(7, 0, 3, 90, 0, 0, -1);
-    Console->AddPledgeInfo(8, 0, 3, 90, 0, 0, -1);
-    Console->AddPledgeInfo(9, 0, 4, 91, 0, 0, -1);
+    Play(TEXT("AddPledgeInfo"), {7, 0, 3, 90, 0, 0, -1});
+    Play(TEXT("AddPledgeInfo"), {8, 0, 3, 90, 0, 0, -1});
+    Play(TEXT("AddPledgeInfo"), {9, 0, 4, 91, 0, 0, -1});
     UTexture* Crest = MakeCrest(1, 1, 90);
-    Console->SetImportedCrestID(1, 90, Crest);
+    Play(TEXT("SetImportedCrestID"), {1, 90, *Crest->GetName()});
     EXPECT_TEXT_EQ(Recorder.Lines(), Lines({TEXT("9220 PledgeID=7 CrestID=90"), TEXT("9220 PledgeID=8 CrestID=90")}));
     EXPECT_EQ(Console->GetAllyCrestTex(7), Crest);
     EXPECT_EQ(Console->GetAllyCrestTex(8), Crest);
@@ -121,7 +140,7 @@ TEST_F(PledgeInfoCacheTest, AnAllianceCrestReachesEveryClanOfTheAlliance)
 
 TEST_F(PledgeInfoCacheTest, StoringTexturesByKind)
 {
-    Console->AddPledgeInfo(7, 41, 3, 42, 43, 0, -1);
+    Play(TEXT("AddPledgeInfo"), {7, 41, 3, 42, 43, 0, -1});
     UTexture* Picture = MakeCrest(0, 1, 41);
     const struct
     {
@@ -136,7 +155,7 @@ TEST_F(PledgeInfoCacheTest, StoringTexturesByKind)
     for (const auto& Case : Cases)
     {
         Recorder.Clear();
-        Console->SetImportedCrestID(Case.Kind, Case.CrestID, Picture);
+        Play(TEXT("SetImportedCrestID"), {Case.Kind, Case.CrestID, *Picture->GetName()});
         EXPECT_EQ(Record(7)->*Case.Slot, Picture) << Case.Kind;
         EXPECT_TEXT_EQ(Recorder.Lines(), Case.Event ? Lines({Case.Event}) : TArray<FString>()) << Case.Kind;
     }
@@ -151,20 +170,20 @@ TEST_F(PledgeInfoCacheTest, StoringTexturesByKind)
 
 TEST_F(PledgeInfoCacheTest, TheSearchByCrestIdStopsAtTheFirstClanWithIt)
 {
-    Console->AddPledgeInfo(7, 41, 0, 0, 0, 0, -1);
-    Console->AddPledgeInfo(8, 41, 0, 0, 0, 0, -1);
+    Play(TEXT("AddPledgeInfo"), {7, 41, 0, 0, 0, 0, -1});
+    Play(TEXT("AddPledgeInfo"), {8, 41, 0, 0, 0, 0, -1});
     UTexture* Crest = MakeCrest(0, 1, 41);
     Record(8)->CrestTexture = Crest;
     EXPECT_EQ(Console->GetPledgeCrestTexFromPledgeCrestID(41), nullptr);
-    Console->SetImportedCrestID(0, 41, Crest);
+    Play(TEXT("SetImportedCrestID"), {0, 41, *Crest->GetName()});
     EXPECT_EQ(Console->GetPledgeCrestTexFromPledgeCrestID(41), Crest);
     EXPECT_EQ(Console->GetPledgeCrestTexFromPledgeCrestID(0), nullptr);
 }
 
 TEST_F(PledgeInfoCacheTest, ClearingForgetsEveryClan)
 {
-    Console->AddPledgeInfo(7, 41, 0, 0, 0, 0, -1);
-    Console->ClearPledgeInfoMap();
+    Play(TEXT("AddPledgeInfo"), {7, 41, 0, 0, 0, 0, -1});
+    Play(TEXT("ClearPledgeInfoMap"), {});
     EXPECT_FALSE(Console->IsExistPledgeInfo(7));
     EXPECT_EQ(Console->GetPledgeCrestTex(7), nullptr);
 }
@@ -173,9 +192,9 @@ TEST_F(PledgeInfoCacheTest, TheWorldOfAnUnknownClanIsTheEngines)
 {
     Network().MyWorldID = 12;
     EXPECT_EQ(Console->GetPledgeWorldID(7), 12);
-    Console->AddPledgeInfo(7, 0, 0, 0, 0, 0, -1);
+    Play(TEXT("AddPledgeInfo"), {7, 0, 0, 0, 0, 0, -1});
     EXPECT_EQ(Console->GetPledgeWorldID(7), -1);
-    Console->SetPledgeWorldID(7, 3);
+    Play(TEXT("SetPledgeWorldID"), {7, 3});
     EXPECT_EQ(Console->GetPledgeWorldID(7), 3);
 }
 
@@ -194,12 +213,14 @@ TEST_F(PledgeInfoCacheTest, OnlyTheEmblemsOfClansOutOfUseAreLetGo)
     };
     for (const auto& Case : Cases)
     {
-        Console->AddPledgeInfo(Case.ClanID, 40, 0, 0, Case.EmblemID, 0, -1);
+        Play(TEXT("AddPledgeInfo"), {Case.ClanID, 40, 0, 0, Case.EmblemID, 0, -1});
         MakeCrest(2, 1, Case.EmblemID)->ObjectFlags = Case.Flags;
-        Console->SetImportedCrestID(2, Case.EmblemID, FindEngineTexture(*UNetworkHandler::GetCrestTextureName(2, 1, Case.EmblemID, 0)));
+        Play(TEXT("SetImportedCrestID"),
+             {2, Case.EmblemID, *UNetworkHandler::GetCrestTextureName(2, 1, Case.EmblemID, 0)});
     }
-    Console->SetImportedCrestID(0, 40, Crest);
-    Console->RemoveUnusedPledgeCrest({7});
+    Play(TEXT("SetImportedCrestID"), {0, 40, *Crest->GetName()});
+    // the count of clans in use, then their ids
+    Play(TEXT("RemoveUnusedPledgeCrest"), {1, 7});
     for (const auto& Case : Cases)
     {
         UTexture* Emblem = FindEngineTexture(*UNetworkHandler::GetCrestTextureName(2, 1, Case.EmblemID, 0));
@@ -220,7 +241,7 @@ TEST_F(PledgeInfoCacheTest, TheSavedCrestPackageLoadsItsCrestsBack)
     RegisterEngineTexture(new UTexture(Name, Picture));
     RegisterEngineTexture(new UTexture(TEXT("Transient.Other"), FImage(4, 4)));
 
-    Console->SaveCrestPackage();
+    Play(TEXT("SaveCrestPackage"), {});
     appResetEngineTextures();
     const UTexture* Loaded = LoadEngineTexture(*Name);
     ASSERT_NE(Loaded, nullptr);
@@ -229,7 +250,7 @@ TEST_F(PledgeInfoCacheTest, TheSavedCrestPackageLoadsItsCrestsBack)
 
     // Loading does not change the package: saving again writes nothing.
     std::filesystem::remove_all(std::filesystem::path(Data.Get().ToUtf8()) / "Textures");
-    Console->SaveCrestPackage();
+    Play(TEXT("SaveCrestPackage"), {});
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(Data.Get().ToUtf8()) / "Textures"));
     appSetDataDir(FString());
 }

@@ -197,7 +197,7 @@ TEST_F(PledgeManagerTest, BothVersionsTellTheSameMessagesInTheirOwnEvents)
         {TEXT("AddPledgeMember"), {TEXT("Cora"), 80, 88, 1, 2, 5002, 0, 1},
          {TEXT("400 Name=|Cora| Level=80 Class=88 Gender=1 Race=2 ID=5002 ClanType=0 MemberActive=1")}},
         {TEXT("AddPledgeMemberMultiple"), {100, TEXT("Dain"), 70, 89, 0, 3, 0, 0, 1},
-         {TEXT("410 Name=|Dain| Level=70 Class=89 Gender=0 Race=3 ID=0 ClanType=100 HaveMaster=1")}},
+         {TEXT("410 Name=|Dain| Level=70 Class=89 Gender=0 Race=3 ID=0 ClanType=100 MemberActive=0 HaveMaster=1")}},
         {TEXT("UpdatePledgeMember"), {TEXT("Dain"), 71, 89, 0, 3, 0, 100, 1, 1},
          {TEXT("440 Name=|Dain| Level=71 Class=89 Gender=0 Race=3 ID=0 ClanType=100 HaveMaster=1 MemberActive=1")}},
         {TEXT("DeletePledgeMember"), {TEXT("Cora")}, {TEXT("450 Name=|Cora|")}},
@@ -240,7 +240,7 @@ TEST_F(PledgeManagerTest, PowersOfTheMainClansMasterAreAllGranted)
         for (const FStackValue& Power : Powers)
             Stack.PushBack(Power.Number);
         Recorder.Clear();
-        Manager().ReceivePledgePower(Stack);
+        ASSERT_TRUE(NCReceiverRegistry::Invoke(*Console, TEXT("ReceivePledgePower"), Stack));
         if (Version == 2)
         {
             EXPECT_EQ(LastFlashObject(), "10540 {Grade=4 Name='Brenna' {PowerValue=0} {PowerValue=1} {PowerValue=0} "
@@ -280,7 +280,7 @@ TEST_F(PledgeManagerTest, GradesAndPowerSetsListTheirEntriesInEachVersionsForm)
     QvParamStack Power = MakeStack({5, 2});
     for (INT Index = 0; Index < 32; ++Index)
         Power.PushBack(SQWORD{Index % 3});
-    Manager().SetPledgePower(Power);
+    ASSERT_TRUE(NCReceiverRegistry::Invoke(*Console, TEXT("SetPledgePower"), Power));
     const TArray<FString> Events = TakeEvents();
     ASSERT_EQ(Events.Num(), 2);
     EXPECT_TEXT_EQ(Events[0], TEXT("350 Count=2 GradeID0=6 GradeMemberCount0=10 GradeID1=7 GradeMemberCount1=3"));

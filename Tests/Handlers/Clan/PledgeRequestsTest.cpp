@@ -76,9 +76,14 @@ TEST_F(PledgeRequestsTest, AnAllianceInvitationFromAStrangerIsDeclinedAtOnce)
 
 TEST_F(PledgeRequestsTest, AllianceWarQuestionsWithATextMissingAreAnsweredAtOnce)
 {
-    Console->ReceiveStopAllinceWar(TEXT("Ravens"), nullptr);
-    Console->ReceiveStartAllinceWar(nullptr, TEXT("Crows"));
+    // The server leaves a text out with a number in its place.
+    Play(TEXT("ReceiveStopAllinceWar"), {TEXT("Ravens"), 0});
+    Play(TEXT("ReceiveStartAllinceWar"), {0, TEXT("Crows")});
     EXPECT_TEXT_EQ(Requests(), Lines({TEXT("ReplyStopAllianceWar 0|-1"), TEXT("ReplyStartAllianceWar Crows|-1")}));
+    EXPECT_FALSE(SecondBox() && SecondBox()->IsShowWindow(0));
+    // A message cut short asks nothing and answers nothing.
+    Play(TEXT("ReceiveStartAllinceWar"), {TEXT("Ravens")});
+    EXPECT_EQ(Requests().Num(), 2);
 }
 
 TEST_F(PledgeRequestsTest, AllianceWarQuestionsAskAndAnswerWithTheReservedName)

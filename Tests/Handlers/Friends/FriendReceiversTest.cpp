@@ -280,7 +280,7 @@ TEST_F(FriendReceiversTest, PostFriendsAreListedWithTheirCount)
                                             TEXT("4980 Name=|Cor| Result=1")}));
 }
 
-TEST_F(FriendReceiversTest, MessagesGoOnlyToFriendsLoggedInOrToStrangersAndNeverToBlockedNames)
+TEST_F(FriendReceiversTest, MessagesGoToStrangersAndFriendsNotPlainlyOfflineAndNeverToBlockedNames)
 {
     SetFriends({{TEXT("Off"), 0}, {TEXT("On"), 1}, {TEXT("OffFlag"), 2}, {TEXT("OnFlag"), 3}, {TEXT("Foe"), 1}});
     Block(TEXT("Foe"));
@@ -289,7 +289,7 @@ TEST_F(FriendReceiversTest, MessagesGoOnlyToFriendsLoggedInOrToStrangersAndNever
     {
         const TCHAR* Name;
         INT Expected;
-    } Cases[] = {{TEXT("On"), 1},     {TEXT("OnFlag"), 1}, {TEXT("Off"), 0}, {TEXT("OffFlag"), 0},
+    } Cases[] = {{TEXT("On"), 1},     {TEXT("OnFlag"), 1}, {TEXT("Off"), 0}, {TEXT("OffFlag"), 1},
                  {TEXT("Stranger"), 1}, {TEXT("Foe"), 0},    {TEXT("Pest"), 0}};
     for (const auto& Case : Cases)
         EXPECT_EQ(People().IsSendableMessageOnFriendChat(Case.Name), Case.Expected) << Utf8(Case.Name);

@@ -134,6 +134,8 @@ TEST_F(PartyReceiversTest, AMemberMessageCutShortOrOverCountedChangesNothing)
     QvParamStack OverCounted = MakeStack({1, 2, 3, TEXT("Many"), 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0, 0, 0, 2,
                                           4001, 1, 1, TEXT("One"), 1, 2, 3, 4, 5});
     NCReceiverRegistry::Invoke(*Console, TEXT("PartyAddMemberPacket"), OverCounted);
+    // A number where the summon's nickname belongs.
+    AddMember(501, TEXT("Brann"), {4001, 12077, 1, 7, 300, 310, 40, 50, 20});
     EXPECT_EQ(Recorder.Lines().Num(), 0);
     EXPECT_EQ(Data()->GetPartyMemberCount(), 0);
 }
@@ -261,27 +263,21 @@ TEST_F(PartyReceiversTest, SetPartyMasterMarksOnlyThePlayer)
 
 TEST_F(PartyReceiversTest, ThePartyInformationCacheOwnsOneRecordPerMember)
 {
-    const auto Record = [](INT MemberID, INT X) {
-        auto* Made = new PartyInfo;
-        Made->MemberID = MemberID;
-        Made->X = X;
-        Made->Y = 5;
-        return Made;
-    };
-    Console->AddPartyInfo(Record(501, 10));
-    Console->AddPartyInfo(Record(502, 20));
-    Console->AddPartyInfo(Record(501, 30));
+    // member id, x, y, z
+    Play(TEXT("AddPartyInfo"), {501, 10, 5, 0});
+    Play(TEXT("AddPartyInfo"), {502, 20, 5, 0});
+    Play(TEXT("AddPartyInfo"), {501, 30, 5, 0});
     EXPECT_EQ(Console->GetPartyInfoCount(), 2);
     ASSERT_NE(Console->GetPartyInfo(501), nullptr);
     EXPECT_EQ(Console->GetPartyInfo(501)->X, 30);
-    Console->DeletePartyInfo(777);
-    Console->DeletePartyInfo(502);
+    Play(TEXT("DeletePartyInfo"), {777});
+    Play(TEXT("DeletePartyInfo"), {502});
     EXPECT_EQ(Console->GetPartyInfo(502), nullptr);
     EXPECT_EQ(Console->GetPartyInfoMap()->Num(), 1);
     Play(TEXT("AddPartyInfo"), {503, -1, -1, 0});
     EXPECT_FALSE(Console->GetPartyInfo(503)->HasLocation());
     EXPECT_TRUE(Console->GetPartyInfo(501)->HasLocation());
-    Console->ClearPartyInfoMap();
+    Play(TEXT("ClearPartyInfoMap"), {});
     EXPECT_EQ(Console->GetPartyInfoCount(), 0);
     EXPECT_EQ(Console->GetPartyInfoMap()->NumBuckets(), 8);
 }

@@ -32,6 +32,18 @@ TEST_F(SocialMiscTest, OneEventReceiversRaiseTheirKeys)
     });
 }
 
+TEST_F(SocialMiscTest, TheTutorialMarksArriveAsTheBytesOfTheirBitSet)
+{
+    // The first mark is the highest bit of the first byte.
+    Play(TEXT("SetTutorialList"), {0x80, 0x01});
+    EXPECT_NE(Data()->TutorialListCheck(0), 0);
+    EXPECT_EQ(Data()->TutorialListCheck(1), 0);
+    EXPECT_NE(Data()->TutorialListCheck(15), 0);
+    EXPECT_EQ(Data()->TutorialListCheck(16), 0);
+    Play(TEXT("SetTutorialList"), {-1});
+    EXPECT_NE(Data()->TutorialListCheck(0), 0) << "a value that is no byte changes nothing";
+}
+
 TEST_F(SocialMiscTest, TheBanHoursAreWholeHoursAndAtLeastOne)
 {
     GQvGameData->SetSystemString(DefaultBanCommentString, TEXT("Ask support"));
@@ -93,11 +105,11 @@ TEST_F(SocialMiscTest, AnInvalidNewNameAsksAgainWithTheNameFirstOffered)
 
 TEST_F(SocialMiscTest, TheChatSelectionPromptIsShownOnceWhenTheLocalizationAsks)
 {
-    Console->ShowChatSelectionPrompt();
+    Play(TEXT("ShowChatSelectionPrompt"), {});
     EXPECT_EQ(Recorder.Lines().Num(), 0);
     GQvLocalizationEnterChattingSelectMode = 1;
-    Console->ShowChatSelectionPrompt();
-    Console->ShowChatSelectionPrompt();
+    Play(TEXT("ShowChatSelectionPrompt"), {});
+    Play(TEXT("ShowChatSelectionPrompt"), {});
     EXPECT_TEXT_EQ(TakeLines(), Lines({TEXT("10041")}));
     EXPECT_EQ(GIsEnterChattingSelectMode, 1);
     UBOOL bSaved = 0;

@@ -195,19 +195,21 @@ TEST_F(CameraModesTest, TheReplayEndAndTheTextDialogsAskThePlayer)
 {
     ListenMessages({1337});
     Recorder.Listen({ReplayQuitEvent, ObserverModeOffEvent, PathMapMessageEvent});
-    Console->ShowReplayQuitDialogBox();
+    Play(TEXT("ShowReplayQuitDialogBox"), {});
     EXPECT_TEXT_EQ(TakeLines(), Lines({TEXT("310"), TEXT("2460")}));
     NCModalessDialogBox* Box = Console->GetConsole()->GetModalessDialogBox(1);
     ASSERT_NE(Box, nullptr);
     EXPECT_EQ(Box->GetDialogID(), 27);
     EXPECT_TEXT_EQ(Box->GetMessage(), FString(TEXT("message 1337")));
 
-    Console->ShowTextMessageDialogBox(TEXT("The gate closes at dusk."));
+    Play(TEXT("ShowTextMessageDialogBox"), {TEXT("The gate closes at dusk.")});
     EXPECT_EQ(Box->GetDialogID(), 63);
     EXPECT_TEXT_EQ(Box->GetMessage(), FString(TEXT("The gate closes at dusk.")));
+    Play(TEXT("ShowTextMessageDialogBox"), {});
+    EXPECT_TEXT_EQ(Box->GetMessage(), FString(TEXT("The gate closes at dusk."))) << "a message without its text";
 
-    Console->RequestPathMapAsMethod(TEXT("walk"));
-    Console->RequestPathMapAsMethod(nullptr);
+    Play(TEXT("RequestPathMapAsMethod"), {TEXT("walk")});
+    Play(TEXT("RequestPathMapAsMethod"), {});
     EXPECT_TEXT_EQ(TakeLines(), Lines({TEXT("10010 Message=|walk|"), TEXT("10010")}));
 }
 
@@ -217,13 +219,13 @@ TEST_F(CameraModesTest, AReloadedViewerReplacesTheOldOneInTheRootWindow)
     const struct
     {
         const char* Case;
-        void (NConsoleWnd::*Reload)();
+        const TCHAR* Reload;
         NCWnd* FNativeWindows::*Slot;
         FLOAT Width;
         FLOAT Height;
     } Cases[] = {
-        {"pawn viewer", &NConsoleWnd::ReloadPawnViewer, &FNativeWindows::PawnViewerWnd, 290.f, 630.f},
-        {"NPC viewer", &NConsoleWnd::ReloadNPCViewer, &FNativeWindows::NpcViewerWnd, 240.f, 275.f},
+        {"pawn viewer", TEXT("ReloadPawnViewer"), &FNativeWindows::PawnViewerWnd, 290.f, 630.f},
+        {"NPC viewer", TEXT("ReloadNPCViewer"), &FNativeWindows::NpcViewerWnd, 240.f, 275.f},
     };
     for (const auto& Case : Cases)
     {
@@ -232,7 +234,7 @@ TEST_F(CameraModesTest, AReloadedViewerReplacesTheOldOneInTheRootWindow)
             // The old viewer is shrunk: the new one has the viewer's own size, and is the only one.
             if (NCWnd* Old = Root.GetNativeWindows().*Case.Slot)
                 Old->SetWindowSize(10.f, 10.f);
-            std::invoke(Case.Reload, Console);
+            Play(Case.Reload, {});
             NCWnd* Viewer = Root.GetNativeWindows().*Case.Slot;
             ASSERT_NE(Viewer, nullptr) << Case.Case;
             INT Viewers = 0;

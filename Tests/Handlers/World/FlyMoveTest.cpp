@@ -52,29 +52,45 @@ protected:
         FActorResources::Get().Reset();
     }
 
+    // The message names the flying character by its world object id; null: an id nobody has.
+    INT FlierID(const APawn* Pawn) const
+    {
+        if (!Pawn)
+            return 999;
+        return Pawn == &Scene->OtherPawn ? FTargetingScene::OtherID : FTargetingScene::PlayerID;
+    }
+    // Plays the fly move message as the host does: the flier's id, then the values.
+    void Fly(const TCHAR* Receiver, const APawn* Pawn, const TArray<FStackValue>& Values)
+    {
+        QvParamStack Stack = MakeStack({FlierID(Pawn)});
+        for (const FStackValue& Value : Values)
+        {
+            if (Value.bText)
+                Stack.PushBack(Value.Text);
+            else
+                Stack.PushBack(Value.Number);
+        }
+        ASSERT_TRUE(NCReceiverRegistry::Invoke(*Console, Receiver, Stack));
+    }
     // The player's fly move of the type to the destinations (further id 0 each).
     void Receive(INT Type, const TArray<FFlyDest>& Dests, APawn* Pawn = nullptr)
     {
-        QvParamStack Stack = MakeStack({Type, 120, FlyMoveID, Dests.Num()});
+        TArray<FStackValue> Values = {Type, 120, FlyMoveID, Dests.Num()};
         for (const FFlyDest& Dest : Dests)
         {
-            Stack.PushBack(static_cast<SQWORD>(Dest.ID));
-            Stack.PushBack(static_cast<SQWORD>(0));
-            Stack.PushBack(static_cast<SQWORD>(Dest.At.X));
-            Stack.PushBack(static_cast<SQWORD>(Dest.At.Y));
-            Stack.PushBack(static_cast<SQWORD>(Dest.At.Z));
+            for (const INT Value : {Dest.ID, 0, static_cast<INT>(Dest.At.X), static_cast<INT>(Dest.At.Y),
+                                    static_cast<INT>(Dest.At.Z)})
+                Values.AddItem(Value);
         }
-        Console->ReceiveFlyMove(Pawn ? Pawn : &Scene->PlayerPawn, Stack);
+        Fly(TEXT("ReceiveFlyMove"), Pawn ? Pawn : &Scene->PlayerPawn, Values);
     }
     void ReceiveRaw(APawn* Pawn, std::initializer_list<FStackValue> Values)
     {
-        QvParamStack Stack = MakeStack(Values);
-        Console->ReceiveFlyMove(Pawn, Stack);
+        Fly(TEXT("ReceiveFlyMove"), Pawn, Values);
     }
     void Broadcast(APawn* Pawn, std::initializer_list<FStackValue> Values)
     {
-        QvParamStack Stack = MakeStack(Values);
-        Console->ReceiveFlyMoveBroadcast(Pawn, Stack);
+        Fly(TEXT("ReceiveFlyMoveBroadcast"), Pawn, Values);
     }
 
     TArray<INT> DestIDs() const
@@ -97,9 +113,9 @@ protected:
     // A new flight to the harbour and the landing point with their marks shown.
     void FlyWithMarks()
     {
-        Console->SetFlyMoving(0);
+        Play(TEXT("SetFlyMoving"), {0});
         Receive(0, {Harbour, Landing});
-        Console->ShowFlyMoveDestMark(1);
+        Play(TEXT("ShowFlyMoveDestMark"), {1});
         ForgetCalls();
     }
 
@@ -131,9 +147,9 @@ TEST_F(FlyMoveTest, ThePlayersFlightStartsByItsTypeUnlessAlreadyFlying)
     };
     for (const auto& Case : Cases)
     {
-        Console->SetFlyMoving(0);
+        Play(TEXT("SetFlyMoving"), {0});
         Receive(0, {Landing, Landing, Landing});
-        Console->SetFlyMoving(Case.bWasFlying);
+        Play(TEXT("SetFlyMoving"), {INT(Case.bWasFlying)});
         ForgetCalls();
         Receive(Case.Type, Case.Dests);
         EXPECT_TEXT_EQ(Scene->PlayerPawn.Calls, Case.PawnCalls) << Case.Type << " " << Case.bWasFlying;
@@ -212,7 +228,7 @@ TEST_F(FlyMoveTest, MarksStandEightyUnitsFromTheRootBoneTowardsTheirDestinations
 {
     Receive(0, {Harbour, Landing});
     ForgetCalls();
-    Console->ShowFlyMoveDestMark(1);
+    Play(TEXT("ShowFlyMoveDestMark"), {1});
     EXPECT_TEXT_EQ(Level.Calls,
                    Lines({TEXT("SpawnActor Engine.SpawnableStaticMeshActor (58,84,30) 0 9672 0 1 0 None"),
                           TEXT("SpawnActor QuorvaneEffect.gs_flymove_eff_a (58,84,30) 0 9672 0 0 0 None"),
@@ -227,7 +243,7 @@ TEST_F(FlyMoveTest, MarksStandEightyUnitsFromTheRootBoneTowardsTheirDestinations
 
     // Removing the mark under the pointer first tells the scripts the pointer left it.
     Engine.GetWorldView()->MouseOverActor = Mark(1);
-    Console->ShowFlyMoveDestMark(0);
+    Play(TEXT("ShowFlyMoveDestMark"), {0});
     EXPECT_TEXT_EQ(Recorder.Lines(), Lines({TEXT("9230")}));
     EXPECT_EQ(Engine.GetWorldView()->MouseOverActor, nullptr);
     EXPECT_EQ(Mark(0), nullptr);
@@ -256,12 +272,12 @@ TEST_F(FlyMoveTest, AMarkOrEffectWithoutItsResourceIsLeftOut)
     };
     for (const auto& Case : Cases)
     {
-        Console->ShowFlyMoveDestMark(0);
+        Play(TEXT("ShowFlyMoveDestMark"), {0});
         FActorResources::Get().Reset();
         Level.UnknownClasses.Empty();
         Case.Remove();
         ForgetCalls();
-        Console->ShowFlyMoveDestMark(1);
+        Play(TEXT("ShowFlyMoveDestMark"), {1});
         INT Effects = 0;
         for (const FString& Call : Level.Calls)
             Effects += Call.InStr(TEXT("SpawnActor QuorvaneEffect.")) == 0;
@@ -318,7 +334,7 @@ TEST_F(FlyMoveTest, TheFlightsEndEmptiesTheListAndTakesItsMarks)
     EXPECT_EQ(Console->GetFlyMoveExpressDest(Position, DestinationID), 0);
     EXPECT_EQ(DestinationID, 99);
 
-    Console->SetFlyMoving(0);
+    Play(TEXT("SetFlyMoving"), {0});
     EXPECT_EQ(Console->IsFlyMoveDestEmpty(), 1);
     EXPECT_EQ(Console->IsFlyMoving(), 0);
     for (const AActor* Actor : Level.GetActors())

@@ -104,8 +104,7 @@ TEST_F(GMViewTest, ClanWarehouseAndSnoopedChatCarryTheirKeys)
 
     // A snooped line without its message raises nothing.
     Recorder.Clear();
-    QvParamStack Short = MakeStack({3, TEXT("Watch"), 200, 2, TEXT("Brenna")});
-    Console->GMSnoop(Short);
+    Play(TEXT("GMSnoop"), {3, TEXT("Watch"), 200, 2, TEXT("Brenna")});
     EXPECT_EQ(Recorder.Count(2410), 0);
 }
 

@@ -121,11 +121,11 @@ TEST_F(QuestReceiversTest, TellsTheStepAQuestIsAt)
 
 TEST_F(QuestReceiversTest, ReadsClearedOnetimeQuestsFromTheirBits)
 {
-    BYTE Bits[MyQuestInfo::OnetimeQuestBytes] = {};
-    Bits[0] = 0x01;  // index 0
-    Bits[31] = 0xFF; // indices 248 to 255
-    Bits[255] = 0x80; // index 2047
-    Console->SetOneTimeQuestInfo(Bits);
+    // The message holds the bit set's bytes; the ones it leaves out are 0.
+    QvParamStack Bits;
+    for (INT Index = 0; Index < MyQuestInfo::OnetimeQuestBytes; ++Index)
+        Bits.PushBack(static_cast<SQWORD>(Index == 0 ? 0x01 : Index == 31 ? 0xFF : Index == 255 ? 0x80 : 0));
+    ASSERT_TRUE(NCReceiverRegistry::Invoke(*Console, TEXT("SetOneTimeQuestInfo"), Bits));
     const struct
     {
         INT QuestID;
@@ -137,6 +137,16 @@ TEST_F(QuestReceiversTest, ReadsClearedOnetimeQuestsFromTheirBits)
         EXPECT_EQ(Console->IsClearedOnetimeQuest(Case.QuestID), Case.Expected) << Case.QuestID;
     Play(TEXT("QuestInfoClear"), {});
     EXPECT_EQ(Console->IsClearedOnetimeQuest(0), 0);
+
+    Play(TEXT("SetOneTimeQuestInfo"), {0, 0x02});
+    EXPECT_EQ(Console->IsClearedOnetimeQuest(9), 1);
+    EXPECT_EQ(Console->IsClearedOnetimeQuest(254), 0);
+    // A value that is no byte, or more bytes than the set holds, change nothing.
+    Play(TEXT("SetOneTimeQuestInfo"), {0x01, 256});
+    Bits.PushBack(SQWORD{1});
+    ASSERT_TRUE(NCReceiverRegistry::Invoke(*Console, TEXT("SetOneTimeQuestInfo"), Bits));
+    EXPECT_EQ(Console->IsClearedOnetimeQuest(0), 0);
+    EXPECT_EQ(Console->IsClearedOnetimeQuest(9), 1);
 }
 
 TEST_F(QuestReceiversTest, PublishesTheListAndDropsAStaleQuestTarget)

@@ -148,7 +148,7 @@ TEST_F(ServantReceiversTest, WithoutItsCacheTheConsoleAnswersEmptyAndLeavesOutpu
     EXPECT_EQ(Console->AddSummonInfo(4), nullptr);
     EXPECT_EQ(Console->GetPetInfo(), nullptr);
     EXPECT_FALSE(Console->IsHavePet());
-    Console->HidePetWnd(2);
+    Play(TEXT("HidePetWnd"), {2});
     EXPECT_TEXT_EQ(Recorder.Lines(), TArray<FString>());
 }
 

@@ -180,8 +180,7 @@ void NCPledgeManagerV2::DeleteAllPledgeMember()
     MakeEvent(PE_MemberList).Raise();
 }
 
-void NCPledgeManagerV2::RaiseMember(EPledgeEvent Event, const FClanMemberInfo& Member, UBOOL bHaveMaster,
-                                    UBOOL bMemberActive)
+void NCPledgeManagerV2::RaiseMember(EPledgeEvent Event, const FClanMemberInfo& Member, EMemberKeys Keys)
 {
     NCPledgeEvent Raised = MakeEvent(Event);
     Raised.Add(TEXT("Name"), Member.Name)
@@ -191,10 +190,11 @@ void NCPledgeManagerV2::RaiseMember(EPledgeEvent Event, const FClanMemberInfo& M
         .Add(TEXT("Race"), Member.Race)
         .Add(TEXT("ID"), Member.ID)
         .Add(TEXT("ClanType"), Member.ClanType);
-    if (bHaveMaster)
+    if (Keys == MK_MasterThenActive)
         Raised.Add(TEXT("HaveMaster"), Member.HaveMaster);
-    if (bMemberActive)
-        Raised.Add(TEXT("MemberActive"), Member.MemberActive);
+    Raised.Add(TEXT("MemberActive"), Member.MemberActive);
+    if (Keys == MK_ActiveThenMaster)
+        Raised.Add(TEXT("HaveMaster"), Member.HaveMaster);
     Raised.Raise();
 }
 
@@ -222,7 +222,7 @@ void NCPledgeManagerV2::AddPledgeMember(QvParamStack& Stack)
     if (!Values.IsValid())
         return;
     AddMember(Member);
-    RaiseMember(PE_AddMember, Member, 0, 1);
+    RaiseMember(PE_AddMember, Member, MK_Active);
 }
 
 void NCPledgeManagerV2::AddPledgeMemberMultiple(QvParamStack& Stack)
@@ -237,8 +237,7 @@ void NCPledgeManagerV2::AddPledgeMemberMultiple(QvParamStack& Stack)
     if (!Values.IsValid())
         return;
     AddMember(Member);
-    const UBOOL bHaveMaster = RaisesHaveMasterOfListedMember();
-    RaiseMember(PE_AddMemberMultiple, Member, bHaveMaster, !bHaveMaster);
+    RaiseMember(PE_AddMemberMultiple, Member, KeysOfListedMember());
 }
 
 void NCPledgeManagerV2::UpdatePledgeMember(QvParamStack& Stack)
@@ -253,7 +252,7 @@ void NCPledgeManagerV2::UpdatePledgeMember(QvParamStack& Stack)
     if (!Values.IsValid())
         return;
     UpdateMember(Member);
-    RaiseMember(PE_UpdateMember, Member, 1, 1);
+    RaiseMember(PE_UpdateMember, Member, MK_MasterThenActive);
 }
 
 void NCPledgeManagerV2::DeletePledgeMember(const TCHAR* Name)

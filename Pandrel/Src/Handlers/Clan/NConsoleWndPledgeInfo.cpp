@@ -250,13 +250,59 @@ void NConsoleWnd::SaveCrestPackage()
 
 namespace
 {
+// The engine gives a clan's names as they arrive: the clan id, the clan name and the alliance
+// name; a name the message leaves out (a number in its place) is kept as it is.
+void PlaySetPledgeName(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* Name)
+{
+    NCReceiverValues Values(Stack, Name);
+    const INT ClanID = Values.ReadInt();
+    FString ClanName;
+    FString AllianceName;
+    const UBOOL bClanName = Values.ReadOptionalText(ClanName);
+    const UBOOL bAllianceName = Values.ReadOptionalText(AllianceName);
+    if (Values.IsValid())
+        Console.SetPledgeName(ClanID, bClanName ? *ClanName : nullptr, bAllianceName ? *AllianceName : nullptr);
+}
+
+// The engine made a crest texture from the server's answer: the crest kind, the crest id and the
+// texture's name among the engine's textures. A texture the engine does not have stores nothing.
+void PlaySetImportedCrestID(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* Name)
+{
+    NCReceiverValues Values(Stack, Name);
+    const INT Kind = Values.ReadInt();
+    const INT CrestID = Values.ReadInt();
+    const FString TextureName = Values.ReadText();
+    if (!Values.IsValid())
+        return;
+    if (UTexture* Texture = LoadEngineTexture(*TextureName))
+        Console.SetImportedCrestID(Kind, CrestID, Texture);
+    else
+        debugf(NAME_Warning, TEXT("%s: the engine has no texture \"%s\"; no crest is stored"), Name, *TextureName);
+}
+
+// The engine names the clans whose emblems are still shown: the count, then the clan ids.
+void PlayRemoveUnusedPledgeCrest(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* Name)
+{
+    constexpr INT MaxClansInUse = 65536;
+    NCReceiverValues Values(Stack, Name);
+    const TArray<INT> ClanIDs = Values.ReadIntList(MaxClansInUse);
+    if (Values.IsValid())
+        Console.RemoveUnusedPledgeCrest(ClanIDs);
+}
+
 const UBOOL PledgeInfoReceiversRegistered = [] {
     for (const FReceiverEntry& Entry : {
+             FReceiverEntry{TEXT("SetPledgeName"), TEXT("i+"), PlaySetPledgeName},
+             FReceiverEntry{TEXT("SetImportedCrestID"), TEXT("iit"), PlaySetImportedCrestID},
              ArgsReceiver<static_cast<void (NConsoleWnd::*)(INT, INT, INT, INT, INT, INT, INT)>(
                  &NConsoleWnd::AddPledgeInfo)>(TEXT("AddPledgeInfo")),
              ArgsReceiver<&NConsoleWnd::SetPledgeWorldID>(TEXT("SetPledgeWorldID")),
+             ArgsReceiver<&NConsoleWnd::RequestToDownloadPledgeEmblemUsingURL>(
+                 TEXT("RequestToDownloadPledgeEmblemUsingURL")),
              ArgsReceiver<&NConsoleWnd::ForceToRequestPledgeEmblem>(TEXT("ForceToRequestPledgeEmblem")),
              ArgsReceiver<&NConsoleWnd::FinishMakingCrest>(TEXT("FinishMakingCrest")),
+             FReceiverEntry{TEXT("RemoveUnusedPledgeCrest"), TEXT("i+"), PlayRemoveUnusedPledgeCrest},
+             ArgsReceiver<&NConsoleWnd::SaveCrestPackage>(TEXT("SaveCrestPackage")),
              ArgsReceiver<&NConsoleWnd::ClearPledgeInfoMap>(TEXT("ClearPledgeInfoMap")),
          })
         NCReceiverRegistry::Register(Entry);

@@ -315,15 +315,18 @@ VALUE_PACKET_REQUEST(RequestExPledgeContributionRank, C_EX_PLEDGE_CONTRIBUTION_R
 
 namespace
 {
-// The alliance war questions as the engine's message gives them: two texts.
+// The alliance war questions as the engine's message gives them: two texts, either of which the
+// server may leave out (a number in its place), so that the question is answered at once.
 void PlayAllianceWar(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* Name,
                      void (NConsoleWnd::*Receiver)(const TCHAR*, const TCHAR*))
 {
     NCReceiverValues Values(Stack, Name);
-    const FString First = Values.ReadText();
-    const FString Second = Values.ReadText();
+    FString First;
+    FString Second;
+    const UBOOL bFirst = Values.ReadOptionalText(First);
+    const UBOOL bSecond = Values.ReadOptionalText(Second);
     if (Values.IsValid())
-        (Console.*Receiver)(*First, *Second);
+        (Console.*Receiver)(bFirst ? *First : nullptr, bSecond ? *Second : nullptr);
 }
 
 const UBOOL PledgeReceiversRegistered = [] {
@@ -336,11 +339,11 @@ const UBOOL PledgeReceiversRegistered = [] {
              ArgsReceiver<&NConsoleWnd::ReceiveJoinAlly>(TEXT("ReceiveJoinAlly")),
              ArgsReceiver<&NConsoleWnd::ReceiveOustAlly>(TEXT("ReceiveOustAlly")),
              ArgsReceiver<&NConsoleWnd::ReceiveWithdrawAlly>(TEXT("ReceiveWithdrawAlly")),
-             FReceiverEntry{TEXT("ReceiveStartAllinceWar"), TEXT("tt"),
+             FReceiverEntry{TEXT("ReceiveStartAllinceWar"), TEXT("+"),
                             [](NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* Name) {
                                 PlayAllianceWar(Console, Stack, Name, &NConsoleWnd::ReceiveStartAllinceWar);
                             }},
-             FReceiverEntry{TEXT("ReceiveStopAllinceWar"), TEXT("tt"),
+             FReceiverEntry{TEXT("ReceiveStopAllinceWar"), TEXT("+"),
                             [](NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* Name) {
                                 PlayAllianceWar(Console, Stack, Name, &NConsoleWnd::ReceiveStopAllinceWar);
                             }},

@@ -17,6 +17,17 @@ FString NCReceiverValues::ReadText()
     return Expect(1) ? Stack.TopText() : FString();
 }
 
+UBOOL NCReceiverValues::ReadOptionalText(FString& Out)
+{
+    if (!bInvalid && Stack.Remaining() > 0 && !Stack.IsNextText())
+    {
+        Stack.Top();
+        return 0;
+    }
+    Out = ReadText();
+    return IsValid();
+}
+
 ItemSlotRecord NCReceiverValues::ReadItem()
 {
     ItemSlotRecord Record;
@@ -71,6 +82,23 @@ TArray<INT> NCReceiverValues::ReadIntList(INT Max)
     for (INT Index = 0; Index < Count; ++Index)
         List.AddItem(ReadInt());
     return List;
+}
+
+TArray<BYTE> NCReceiverValues::ReadBytes(INT Size)
+{
+    TArray<BYTE> Block;
+    Block.AddZeroed(Size);
+    if (Stack.Remaining() > Size)
+        Invalidate(FString::Printf(TEXT("%d values are more than the %d bytes of the block"), Stack.Remaining(), Size));
+    for (INT Index = 0; Index < Size && Stack.Remaining() > 0 && !bInvalid; ++Index)
+    {
+        const SQWORD Value = ReadInt64();
+        if (Value < 0 || Value > 255)
+            Invalidate(FString::Printf(TEXT("value %I64d of byte %d is no byte"), Value, Index));
+        else
+            Block[Index] = static_cast<BYTE>(Value);
+    }
+    return Block;
 }
 
 UBOOL NCReceiverValues::Expect(UBOOL bText)

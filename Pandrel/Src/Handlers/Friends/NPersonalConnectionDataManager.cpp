@@ -22,8 +22,8 @@ INT NPersonalConnectionDataManager::IsSendableMessageOnFriendChat(const FString&
     const FriendData& Friend = Friends.GetFriendData(Name);
     if (Friend.IsInvalid())
         return 1;
-    // Offline is 0, or 2 with the flag: only a friend logged in can be written to.
-    return (Friend.GetStatus() & FriendData::StatusOnline) != 0;
+    // Only a friend whose status is plainly offline (0) is refused; a status with the flag is not.
+    return Friend.GetStatus() != FriendData::StatusOffline;
 }
 
 INT NPersonalConnectionDataManager::RequestFriendChat(const FString& Name)

@@ -198,6 +198,9 @@ void NConsoleWnd::PartyAddMemberPacket(QvParamStack& Stack)
         Param.AddParam(FString::Printf(TEXT("SummonMaxMP%d"), Index), SummonMaxMP);
         Param.AddParam(FString::Printf(TEXT("SummonLevel%d"), Index), SummonLevel);
     }
+    // A summon entry of the wrong kinds (a number for its nickname) leaves the party as it was.
+    if (!Values.IsValid())
+        return;
     Member->SetUseVirtualName(bUseVirtualName);
     Member->SetDominionIDForVName(DominionID);
     AddVirtualNameKeys(Param, *Member);

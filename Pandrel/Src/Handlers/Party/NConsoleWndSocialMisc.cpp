@@ -196,10 +196,13 @@ const UBOOL SocialMiscReceiversRegistered = [] {
     for (const FReceiverEntry& Entry : {
              ArgsReceiver<&NConsoleWnd::IsInterfaceFocused>(TEXT("IsInterfaceFocused")),
              StackReceiver<&NConsoleWnd::OnExNeedToChangeName>(TEXT("OnExNeedToChangeName"), TEXT("iit")),
+             // The tutorial marks: the bytes of their bit set.
+             BytesReceiver<&NConsoleWnd::SetTutorialList, NCDataManager::TutorialListBytes>(TEXT("SetTutorialList")),
              ArgsReceiver<&NConsoleWnd::AddItemLinkData>(TEXT("AddItemLinkData")),
              ArgsReceiver<&NConsoleWnd::OnShowPCCafeCouponShowUI>(TEXT("OnShowPCCafeCouponShowUI")),
              ArgsReceiver<&NConsoleWnd::HasItemOfClass>(TEXT("HasItemOfClass")),
              ArgsReceiver<&NConsoleWnd::OnTypeAndValue>(TEXT("OnTypeAndValue")),
+             ArgsReceiver<&NConsoleWnd::ShowChatSelectionPrompt>(TEXT("ShowChatSelectionPrompt")),
              ArgsReceiver<&NConsoleWnd::ShowAskCoupleAction>(TEXT("ShowAskCoupleAction")),
              StackReceiver<&NConsoleWnd::OnReceiveUserBanInfo>(TEXT("OnReceiveUserBanInfo"), TEXT("iiiit")),
          })

@@ -337,8 +337,27 @@ NCNpcViewerWnd* NConsoleWnd::GetNpcViewerWnd() const
 
 namespace
 {
+// The engine passes a text (a message of one text), or for the path map possibly none (a message
+// without values).
+template <void (NConsoleWnd::*Receiver)(const TCHAR*), UBOOL bOptional>
+void PlayText(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* Name)
+{
+    NCReceiverValues Values(Stack, Name);
+    if (bOptional && Values.Remaining() == 0)
+    {
+        (Console.*Receiver)(nullptr);
+        return;
+    }
+    const FString Text = Values.ReadText();
+    if (Values.IsValid())
+        (Console.*Receiver)(*Text);
+}
+
 const UBOOL CameraModeReceiversRegistered = [] {
     for (const FReceiverEntry& Entry : {
+             FReceiverEntry{TEXT("ShowTextMessageDialogBox"), TEXT("t"),
+                            PlayText<&NConsoleWnd::ShowTextMessageDialogBox, 0>},
+             FReceiverEntry{TEXT("RequestPathMapAsMethod"), TEXT("+"), PlayText<&NConsoleWnd::RequestPathMapAsMethod, 1>},
              ArgsReceiver<&NConsoleWnd::StartSpecialCameraMode>(TEXT("StartSpecialCameraMode")),
              ArgsReceiver<&NConsoleWnd::FinishSpecialCameraMode>(TEXT("FinishSpecialCameraMode")),
              ArgsReceiver<&NConsoleWnd::StartGMCameraMode>(TEXT("StartGMCameraMode")),
@@ -349,6 +368,10 @@ const UBOOL CameraModeReceiversRegistered = [] {
              ArgsReceiver<&NConsoleWnd::ShowMSViewer>(TEXT("ShowMSViewer")),
              ArgsReceiver<&NConsoleWnd::ClearMSViewerData>(TEXT("ClearMSViewerData")),
              ArgsReceiver<&NConsoleWnd::ShowNPCViewer>(TEXT("ShowNPCViewer")),
+             ArgsReceiver<&NConsoleWnd::ShowPawnViewer>(TEXT("ShowPawnViewer")),
+             ArgsReceiver<&NConsoleWnd::ReloadPawnViewer>(TEXT("ReloadPawnViewer")),
+             ArgsReceiver<&NConsoleWnd::ReloadNPCViewer>(TEXT("ReloadNPCViewer")),
+             ArgsReceiver<&NConsoleWnd::DeleteCharacterViewportUserPawn>(TEXT("DeleteCharacterViewportUserPawn")),
              ArgsReceiver<&NConsoleWnd::OnRideInPawnviewer>(TEXT("OnRideInPawnviewer")),
              ArgsReceiver<&NConsoleWnd::OnFishing>(TEXT("OnFishing")),
              ArgsReceiver<&NConsoleWnd::OnAutoFishAvailable>(TEXT("OnAutoFishAvailable")),

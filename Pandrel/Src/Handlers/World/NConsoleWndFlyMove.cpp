@@ -312,6 +312,31 @@ void NConsoleWnd::RequestFlyMoveDestination(INT DestinationID)
 
 namespace
 {
-const UBOOL FlyMoveReceiversRegistered =
-    NCReceiverRegistry::Register(ArgsReceiver<&NConsoleWnd::OnNotifyFlyMoveStart>(TEXT("OnNotifyFlyMoveStart")));
+// The engine passes the flying character's pawn; a message names the character by its world object
+// id before the flight's values. An id the world does not hold, or a character without a pawn,
+// gives the receiver no pawn (it then does nothing).
+template <void (NConsoleWnd::*Receiver)(APawn*, QvParamStack&)>
+FReceiverEntry FlierReceiver(const TCHAR* Name, const TCHAR* Kinds)
+{
+    return FReceiverEntry{Name, Kinds, [](NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* QualifiedName) {
+                              NCReceiverValues Values(Stack, QualifiedName);
+                              const INT ObjectID = Values.ReadInt();
+                              if (!Values.IsValid())
+                                  return;
+                              User* Flier = Console.GetUserDataInfo(ObjectID);
+                              (Console.*Receiver)(Flier ? Flier->Pawn : nullptr, Stack);
+                          }};
+}
+
+const UBOOL FlyMoveReceiversRegistered = [] {
+    for (const FReceiverEntry& Entry : {
+             FlierReceiver<&NConsoleWnd::ReceiveFlyMove>(TEXT("ReceiveFlyMove"), TEXT("iiiii+")),
+             FlierReceiver<&NConsoleWnd::ReceiveFlyMoveBroadcast>(TEXT("ReceiveFlyMoveBroadcast"), TEXT("iiiiiiiiii")),
+             ArgsReceiver<&NConsoleWnd::OnNotifyFlyMoveStart>(TEXT("OnNotifyFlyMoveStart")),
+             ArgsReceiver<&NConsoleWnd::ShowFlyMoveDestMark>(TEXT("ShowFlyMoveDestMark")),
+             ArgsReceiver<&NConsoleWnd::SetFlyMoving>(TEXT("SetFlyMoving")),
+         })
+        NCReceiverRegistry::Register(Entry);
+    return 1;
+}();
 }

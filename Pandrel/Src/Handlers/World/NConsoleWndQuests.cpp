@@ -278,6 +278,9 @@ const UBOOL QuestReceiversRegistered = [] {
              ArgsReceiver<&NConsoleWnd::OnExpandQuestAlarmSub1>(TEXT("OnExpandQuestAlarmSub1")),
              ArgsReceiver<&NConsoleWnd::OnExpandQuestAlarmSub2>(TEXT("OnExpandQuestAlarmSub2")),
              StackReceiver<&NConsoleWnd::OnReceiveExpandQuestAlarm>(TEXT("OnReceiveExpandQuestAlarm"), TEXT("iiii")),
+             // The cleared one-time quests: the bytes of their bit set.
+             BytesReceiver<&NConsoleWnd::SetOneTimeQuestInfo, MyQuestInfo::OnetimeQuestBytes>(
+                 TEXT("SetOneTimeQuestInfo")),
          })
         NCReceiverRegistry::Register(Entry);
     return 1;
