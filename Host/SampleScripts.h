@@ -26,8 +26,9 @@ FString SampleGrouped(const FString& Digits);
 // id itself for a character the world does not hold.
 FString SampleCharacterName(const FString& ID);
 
-// Declares the events a sample script's windows raise that the script has nothing to do with,
-// with the sizes of their parameters.
+// Declares the events a sample script's windows raise that the script has nothing to do with
+// (such as the close button's click), with the sizes of their parameters; an event the script
+// declared before keeps its handler.
 void DeclareQuietSampleEvents(UClass* Script);
 
 // Hides, for good, the windows of the sample screen: the definition's and the Flash UI's windows
