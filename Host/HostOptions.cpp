@@ -108,13 +108,17 @@ const FValueOption* FindValueOption(std::string_view Name)
 
 EHostCommand ParseHostOptions(int Argc, const char* const* Argv, FHostOptions& Options, std::string& Message)
 {
+    // Asking for help anywhere gets it, whatever else the line holds.
+    for (int Index = 1; Index < Argc; ++Index)
+    {
+        if (std::string_view(Argv[Index]) == "--help" || std::string_view(Argv[Index]) == "-h")
+            return EHostCommand::Help;
+    }
     for (int Index = 1; Index < Argc; ++Index)
     {
         const std::string Arg = Argv[Index];
         if (Arg == "--")
             continue;
-        if (Arg == "--help" || Arg == "-h")
-            return EHostCommand::Help;
         if (Arg == "--real-time")
         {
             Options.bRealTime = true;
@@ -149,7 +153,8 @@ std::string HostHelpText()
     size_t LineStart = 0;
     for (int Index = 0; Index < LanguageCount; ++Index)
     {
-        const std::string Entry = std::to_string(Index) + " " + LanguageNames[Index] + (Index + 1 < LanguageCount ? "," : "");
+        const std::string Entry =
+            std::to_string(Index) + " " + LanguageNames[Index] + (Index + 1 < LanguageCount ? "," : "");
         if (Languages.size() - LineStart + Entry.size() > 96)
         {
             Languages += "\n" + Indent;

@@ -177,7 +177,8 @@ bool LoadSampleLoginSteps(const char* Path, std::string& Error)
         }
         if (!Reason.empty())
         {
-            Error = std::string(Path) + ":" + std::to_string(LineNumber) + ": " + Reason + ": " + PrintableGameLine(Line);
+            Error = std::string(Path) + ":" + std::to_string(LineNumber) + ": " + Reason + ": " +
+                    PrintableGameLine(Line);
             return false;
         }
         GSampleLoginSteps.push_back(Step);

@@ -338,9 +338,10 @@ void PrintSummary(const FHostOptions& Options, const FRunStats& Stats)
 {
     const double Frames = Options.Frames ? Options.Frames : 1;
     // The frames are painted in memory; a newcomer learns here how to see one.
-    const char* Picture = Options.ScreenshotPath.empty()
-                              ? "; no picture written: --screenshot FILE.png writes the last frame (--help lists every option)"
-                              : "";
+    const char* Picture =
+        Options.ScreenshotPath.empty()
+            ? "; no picture written: --screenshot FILE.png writes the last frame (--help lists every option)"
+            : "";
     std::printf("pandrel-host: %d frames (%s frame time) of %dx%d; windows registered: %d; script events raised: %d; "
                 "%.2f us per frame in Tick, %.2f us in the paint pass; the first frame painted %.1f ms after main%s\n",
                 Options.Frames, Options.bRealTime ? "real" : "fixed", GSEKScreenX, GSEKScreenY, Stats.Windows,

@@ -68,7 +68,8 @@ public:
         if (Number.find('\n') == std::string::npos)
         {
             kill(Child, SIGKILL);
-            Error = "Xvfb did not report a display within 15 s (is the xvfb package installed? scripts/bootstrap installs it)" +
+            Error = "Xvfb did not report a display within 15 s (is the xvfb package installed? scripts/bootstrap "
+                    "installs it)" +
                     CloseMessages(Messages);
             return false;
         }
