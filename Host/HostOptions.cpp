@@ -106,6 +106,11 @@ const FValueOption* FindValueOption(std::string_view Name)
 }
 }
 
+const char* HostLanguageName(int Language)
+{
+    return Language >= 0 && Language < LanguageCount ? LanguageNames[Language] : "unknown";
+}
+
 EHostCommand ParseHostOptions(int Argc, const char* const* Argv, FHostOptions& Options, std::string& Message)
 {
     // Asking for help anywhere gets it, whatever else the line holds.

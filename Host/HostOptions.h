@@ -41,3 +41,6 @@ EHostCommand ParseHostOptions(int Argc, const char* const* Argv, FHostOptions& O
 
 // Every option with its values and defaults, and a few example runs.
 std::string HostHelpText();
+
+// The name of a client language type the options take, such as "English" for 1.
+const char* HostLanguageName(int Language);

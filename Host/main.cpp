@@ -342,9 +342,10 @@ void PrintSummary(const FHostOptions& Options, const FRunStats& Stats)
         Options.ScreenshotPath.empty()
             ? "; no picture written: --screenshot FILE.png writes the last frame (--help lists every option)"
             : "";
-    std::printf("pandrel-host: %d frames (%s frame time) of %dx%d; windows registered: %d; script events raised: %d; "
+    std::printf("pandrel-host: %d frames (%s frame time) of %dx%d in %s (language %d); windows registered: %d; script events raised: %d; "
                 "%.2f us per frame in Tick, %.2f us in the paint pass; the first frame painted %.1f ms after main%s\n",
-                Options.Frames, Options.bRealTime ? "real" : "fixed", GSEKScreenX, GSEKScreenY, Stats.Windows,
+                Options.Frames, Options.bRealTime ? "real" : "fixed", GSEKScreenX, GSEKScreenY,
+                HostLanguageName(Options.Language), Options.Language, Stats.Windows,
                 Stats.ScriptEvents, Stats.TickSeconds * 1e6 / Frames, Stats.PaintSeconds * 1e6 / Frames,
                 Stats.FirstFrameSeconds * 1e3, Picture);
 }
