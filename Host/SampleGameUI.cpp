@@ -409,6 +409,14 @@ extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_PlayGame(
     }
 }
 
+// The run ends as a player's session does: the player logs out, and the console saves the window
+// layout and sends the settings files to the server on the way back to the login screen.
+extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_EndGame()
+{
+    if (GConsoleWnd)
+        GConsoleWnd->GotoLogin();
+}
+
 // The requests the UI sent through the engine's network object, one line each; passwords are
 // shown as "***".
 extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_PrintGameRequests()

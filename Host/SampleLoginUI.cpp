@@ -3,7 +3,8 @@
 //
 //     FRAME COMMAND ARGUMENTS...          (blank lines and lines starting with "#" are skipped)
 //
-// FRAME is a number from 0 to the host's last frame; a line with another is skipped with a message.
+// FRAME is a number from 0 to the host's last frame. The whole file is checked before the console
+// starts: a line that cannot be played stops the host with its file and line number.
 //
 //     server ID NAME AGE CHARACTERS STATE [relax|test|event|free|new|restrict ...]
 //                                  a server of the engine's list (names and states without blanks)
@@ -23,6 +24,7 @@
 // "SampleCharacterCreateWnd", whose scripts are here too. The login server also answers the
 // lobby's requests for a new character, and the host walks and picks the lobby's characters as
 // the engine does.
+#include "GameScriptLine.h"
 #include "InputScript.h"
 #include "GameEngine.h"
 #include "Level.h"
@@ -91,34 +93,113 @@ int SampleLoginNumber(const std::string& Text)
     return appAtoi(*SampleLoginText(Text));
 }
 
+constexpr std::pair<const char*, DWORD> SampleServerProperties[] = {
+    {"relax", SERVER_Relax}, {"test", SERVER_Test}, {"event", SERVER_Event},
+    {"free", SERVER_Free},   {"new", SERVER_New},   {"restrict", SERVER_CreateRestrict},
+};
+
+// The property's bit; 0 for a word that names none.
 DWORD SampleServerProperty(const std::string& Word)
 {
-    static const std::pair<const char*, DWORD> Names[] = {
-        {"relax", SERVER_Relax}, {"test", SERVER_Test}, {"event", SERVER_Event},
-        {"free", SERVER_Free},   {"new", SERVER_New},   {"restrict", SERVER_CreateRestrict},
-    };
-    for (const auto& [Name, Bit] : Names)
+    for (const auto& [Name, Bit] : SampleServerProperties)
     {
         if (Word == Name)
             return Bit;
     }
-    std::fprintf(stderr, "pandrel-host: login script: unknown server property %s\n", Word.c_str());
     return 0;
 }
 
-// How many arguments each command takes at least.
-bool IsKnownSampleLoginStep(const FSampleLoginStep& Step)
+// Each command: its values as the script writes them, how many it takes, and which of them are
+// whole numbers (bit N for value N).
+struct FSampleLoginCommand
 {
-    static const std::pair<const char*, size_t> Commands[] = {{"server", 5}, {"login", 1},      {"version", 2},
-                                                              {"notice", 2}, {"serverlist", 0}, {"refuse", 1},
-                                                              {"select", 1}, {"character", 1}, {"characters", 0},
-                                                              {"start", 1}};
-    for (const auto& [Name, Count] : Commands)
+    const char* Name;
+    const char* Values;
+    size_t MinCount;
+    size_t MaxCount;
+    unsigned NumberValues;
+};
+
+constexpr size_t AnyCount = size_t(-1);
+constexpr FSampleLoginCommand SampleLoginCommands[] = {
+    {"server", "ID NAME AGE CHARACTERS STATE [relax|test|event|free|new|restrict ...], ID, AGE and CHARACTERS numbers",
+     5, AnyCount, 0b1101},
+    {"login", "ACCOUNT", 1, 1, 0},
+    {"version", "the numbers RESULT SERVERNO", 2, 2, 0b11},
+    {"notice", "the numbers WARNTYPE FLAGS", 2, 2, 0b11},
+    {"serverlist", "no values", 0, 0, 0},
+    {"select", "NAME", 1, 1, 0},
+    {"refuse", "the number CODE", 1, 1, 0b1},
+    {"character", "NAME [ALIGNMENT [DELETE-SECONDS]], the last two numbers", 1, 3, 0b110},
+    {"characters", "no values", 0, 0, 0},
+    {"start", "NAME", 1, 1, 0},
+};
+
+// A whole number of at most nine digits, with or without a minus.
+bool IsSampleLoginNumber(const std::string& Word)
+{
+    const size_t Sign = Word.size() > 1 && Word[0] == '-' ? 1 : 0;
+    return !Word.empty() && Word.size() - Sign <= 9 && Word.find_first_not_of("0123456789", Sign) == std::string::npos;
+}
+
+// Why the step cannot be played; empty when it can.
+std::string CheckSampleLoginStep(const FSampleLoginStep& Step)
+{
+    if (Step.Frame < 0 || Step.Frame > MaxHostFrames)
+        return "frame " + std::to_string(Step.Frame) + " is outside 0 to " + std::to_string(MaxHostFrames);
+    for (const FSampleLoginCommand& Command : SampleLoginCommands)
     {
-        if (Step.Command == Name)
-            return Step.Arguments.size() >= Count;
+        if (Step.Command != Command.Name)
+            continue;
+        const std::vector<std::string>& Args = Step.Arguments;
+        bool bFits = Args.size() >= Command.MinCount && Args.size() <= Command.MaxCount;
+        for (size_t Index = 0; bFits && Index < Args.size() && Index < 32; ++Index)
+            bFits = !(Command.NumberValues >> Index & 1) || IsSampleLoginNumber(Args[Index]);
+        if (!bFits)
+            return Step.Command + " takes " + Command.Values;
+        for (size_t Index = 5; Step.Command == "server" && Index < Args.size(); ++Index)
+        {
+            if (!SampleServerProperty(Args[Index]))
+                return "unknown server property " + Args[Index] + " (relax, test, event, free, new or restrict)";
+        }
+        return std::string();
     }
-    return false;
+    return "unknown command " + Step.Command;
+}
+
+// Reads and checks the whole file; false, with "file:line: reason: line" in Error, at the first
+// line that cannot be played.
+bool LoadSampleLoginSteps(const char* Path, std::string& Error)
+{
+    std::ifstream File(Path);
+    if (!File)
+    {
+        Error = std::string("cannot read the login script ") + Path;
+        return false;
+    }
+    std::string Line;
+    for (int LineNumber = 1; std::getline(File, Line); ++LineNumber)
+    {
+        if (IsGameScriptComment(Line))
+            continue;
+        std::istringstream Words(Line);
+        FSampleLoginStep Step;
+        std::string Reason = "a line is FRAME COMMAND VALUES...";
+        if (Words >> Step.Frame >> Step.Command)
+        {
+            for (std::string Word; Words >> Word;)
+                Step.Arguments.push_back(Word);
+            Reason = CheckSampleLoginStep(Step);
+        }
+        if (!Reason.empty())
+        {
+            Error = std::string(Path) + ":" + std::to_string(LineNumber) + ": " + Reason + ": " +
+                    PrintableGameLine(Line);
+            return false;
+        }
+        GSampleLoginSteps.push_back(Step);
+    }
+    return true;
 }
 
 // A native login window of the class under the root window, centred, shown in its state.
@@ -442,41 +523,23 @@ int SampleLoginLastFrame()
     return Last;
 }
 
-// Reads the script and puts the login windows up; 0, with the reason, when the file cannot be read.
-extern "C" __attribute__((visibility("default"))) int PandrelSampleUI_StartLogin(const char* Path)
+// Reads and checks the login script before the console starts; 0, with the reason in Error (at
+// most ErrorSize bytes), at the first bad line.
+extern "C" __attribute__((visibility("default"))) int PandrelSampleUI_LoadLogin(const char* Path, char* Error,
+                                                                                int ErrorSize)
 {
-    std::ifstream File(Path);
-    if (!File || !GConsoleWnd)
-    {
-        std::fprintf(stderr, "pandrel-host: cannot read the login script %s\n", Path);
+    std::string Reason;
+    if (LoadSampleLoginSteps(Path, Reason))
+        return 1;
+    std::snprintf(Error, size_t(ErrorSize), "%s", Reason.c_str());
+    return 0;
+}
+
+// Puts the login windows up once the console has started.
+extern "C" __attribute__((visibility("default"))) int PandrelSampleUI_StartLogin()
+{
+    if (!GConsoleWnd)
         return 0;
-    }
-    std::string Line;
-    for (int LineNumber = 1; std::getline(File, Line); ++LineNumber)
-    {
-        std::istringstream Words(Line);
-        FSampleLoginStep Step;
-        if (Line.empty() || Line[0] == '#' || !(Words >> Step.Frame))
-        {
-            if (!Line.empty() && Line[0] != '#' && Line.find_first_not_of(" \t\r") != std::string::npos)
-                std::fprintf(stderr, "pandrel-host: %s line %d: no frame number; line skipped\n", Path, LineNumber);
-            continue;
-        }
-        if (Step.Frame < 0 || Step.Frame > MaxHostFrames)
-        {
-            std::fprintf(stderr, "pandrel-host: %s line %d: frame %d is outside 0 to %d; line skipped\n", Path, LineNumber,
-                         Step.Frame, MaxHostFrames);
-            continue;
-        }
-        Words >> Step.Command;
-        for (std::string Word; Words >> Word;)
-            Step.Arguments.push_back(Word);
-        if (IsKnownSampleLoginStep(Step))
-            GSampleLoginSteps.push_back(Step);
-        else
-            std::fprintf(stderr, "pandrel-host: %s line %d: unknown command or missing values; line skipped\n", Path,
-                         LineNumber);
-    }
     HideSampleWindows();
     GSampleAuthWnd = AddSampleLoginWnd<NCAuthWnd>(TEXT("CAuthWnd"), 262.f, 136.f, TEXT("LoginState"));
     AddSampleLoginWnd<NCAuthWaitWnd>(TEXT("CAuthWaitWnd"), 262.f, 110.f, TEXT("LoginWaitState"));

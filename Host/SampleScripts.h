@@ -43,8 +43,9 @@ void DeclareQuietItemGridEvents(UClass* Script);
 // close (OnReceivedCloseUI).
 void DeclareClosingOnEscape(UClass* Script, const TCHAR* WindowName);
 
-// Declares the events a sample script's windows raise that the script has nothing to do with,
-// with the sizes of their parameters.
+// Declares the events a sample script's windows raise that the script has nothing to do with
+// (such as the close button's click), with the sizes of their parameters; an event the script
+// declared before keeps its handler.
 void DeclareQuietSampleEvents(UClass* Script);
 
 // Hides, for good, the windows of the sample screen: the definition's and the Flash UI's windows

@@ -398,9 +398,14 @@ void DeclareQuietSampleEvents(UClass* Script)
                  {TEXT("OnKeyUp"), 16},
                  {TEXT("OnLButtonDblClick"), 16},
                  {TEXT("OnChangeEditBox"), sizeof(FString)},
-                 {TEXT("OnCompleteEditBox"), sizeof(FString)}};
+                 {TEXT("OnCompleteEditBox"), sizeof(FString)},
+                 {TEXT("OnClickButton"), sizeof(FString)}};
+    // An event the script already handles keeps its handler.
     for (const auto& Event : Quiet)
-        Script->DeclareScriptFunction(Event.Name, Event.ParmsSize);
+    {
+        if (!Script->FindFunction(FName(Event.Name, FNAME_Add)))
+            Script->DeclareScriptFunction(Event.Name, Event.ParmsSize);
+    }
 }
 
 // Before the console starts: when the definition cache is missing or older than the documents of

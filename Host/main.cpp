@@ -7,9 +7,7 @@
 // mouse-move step, Tick, then the paint pass over the canvas) and destroys it; the last frame can
 // be written as a PNG file.
 //
-//     pandrel-host [--frames N] [--frame-time SECONDS | --real-time] [--size WxH]
-//                  [--input FILE] [--screenshot FILE.png] [--language N] [--login FILE] [--game FILE]
-//                  [--work FOLDER] [--memory-every N]
+//     pandrel-host [OPTION]...     (pandrel-host --help, HostOptions.cpp, lists them)
 //
 // With --login the sample UI library puts up the native login windows and plays the login
 // server's replies from the file (Host/SampleLoginUI.cpp); with --game it plays the game server's
@@ -20,6 +18,7 @@
 #include "ConsoleInterface.h"
 #include "Imm.h"
 #include "Tsf.h"
+#include "HostOptions.h"
 #include "InputScript.h"
 #include "LocalWebServer.h"
 #include "Stats.h"
@@ -53,12 +52,14 @@ constexpr const char* WebPageSetEntry = "PandrelSampleUI_SetWebPage";
 constexpr const char* WebPageLoadedEntry = "PandrelSampleUI_IsWebPageLoaded";
 constexpr double WebPageWaitSeconds = 20.0;
 constexpr int WebPagePaintFrames = 10;
+constexpr const char* LoginLoadEntry = "PandrelSampleUI_LoadLogin";
 constexpr const char* LoginStartEntry = "PandrelSampleUI_StartLogin";
 constexpr const char* LoginPlayEntry = "PandrelSampleUI_PlayLogin";
 constexpr const char* LoginPaintWorldEntry = "PandrelSampleUI_PaintLoginWorld";
 constexpr const char* GameLoadEntry = "PandrelSampleUI_LoadGame";
 constexpr const char* GameStartEntry = "PandrelSampleUI_StartGame";
 constexpr const char* GamePlayEntry = "PandrelSampleUI_PlayGame";
+constexpr const char* GameEndEntry = "PandrelSampleUI_EndGame";
 constexpr const char* GameRequestsEntry = "PandrelSampleUI_PrintGameRequests";
 constexpr const char* GamePaintWorldEntry = "PandrelSampleUI_PaintGameWorld";
 constexpr const TCHAR* SystemFolderName = TEXT("System");
@@ -74,36 +75,8 @@ constexpr const TCHAR* SampleBitmapTexture = TEXT("QvFont.Sample.Pixel");
 constexpr const TCHAR* SampleBitmapGlyphs = TEXT("Fonts/SamplePixel.fnt");
 constexpr const TCHAR* SampleBitmapFontName = TEXT("SamplePixel");
 constexpr int SampleBitmapLineHeight = 9;
-constexpr int DefaultFrames = 120;
-constexpr int EnglishLanguage = 1;
-constexpr double DefaultFrameSeconds = 1.0 / 60.0;
-constexpr int MinSide = 16;
 // The colour of the world behind the UI in the frames written out.
 const FColor WorldColor(28, 34, 40);
-
-struct FHostOptions
-{
-    int Frames = DefaultFrames;
-    double FrameSeconds = DefaultFrameSeconds;
-    bool bRealTime = false;
-    // Room for every sample window side by side.
-    int Width = 1280;
-    int Height = 960;
-    std::string InputPath;
-    std::string ScreenshotPath;
-    // The client language type (GLanguageType), which chooses the edit boxes' input methods.
-    // English by default, the language of the sample data.
-    int Language = EnglishLanguage;
-    // The scripted login's replies; empty for none.
-    std::string LoginPath;
-    // The scripted game's server messages; empty for none.
-    std::string GamePath;
-    // Where the run keeps what it writes (the definition cache, settings files); empty for the
-    // environment's PANDREL_WORK_DIR, else the folder "work" of the build tree.
-    std::string WorkPath;
-    // Every this many frames the run prints its resident memory; 0 for never.
-    int MemoryReportFrames = 0;
-};
 
 // The sample UI library, and its player of the scripted login while one runs.
 void* GSampleUILibrary = nullptr;
@@ -133,73 +106,6 @@ struct FRunStats
 double SecondsSince(FClock::time_point Start)
 {
     return std::chrono::duration<double>(FClock::now() - Start).count();
-}
-
-void PrintUsage()
-{
-    std::fprintf(stderr, "usage: pandrel-host [--frames N] [--frame-time SECONDS | --real-time] [--size WxH]\n"
-                         "                    [--input FILE] [--screenshot FILE.png] [--language N] [--login FILE]\n"
-                         "                    [--game FILE] [--work FOLDER] [--memory-every N]\n");
-}
-
-// Parses a whole decimal number or fraction within [Min, Max]; false for anything else.
-bool ParseNumber(const char* Text, double Min, double Max, double& Value)
-{
-    char* End = nullptr;
-    Value = std::strtod(Text, &End);
-    return End != Text && *End == '\0' && Value >= Min && Value <= Max;
-}
-
-// "WxH", each side a whole number from MinSide to the largest picture a PNG file may hold.
-bool ParseSize(const std::string& Text, int& Width, int& Height)
-{
-    const size_t Cross = Text.find('x');
-    double W = 0.0;
-    double H = 0.0;
-    if (Cross == std::string::npos || !ParseNumber(Text.substr(0, Cross).c_str(), MinSide, PNG_MAX_SIDE, W) ||
-        !ParseNumber(Text.substr(Cross + 1).c_str(), MinSide, PNG_MAX_SIDE, H) || W != int(W) || H != int(H))
-        return false;
-    Width = int(W);
-    Height = int(H);
-    return true;
-}
-
-bool ParseOptions(int Argc, char** Argv, FHostOptions& Options)
-{
-    for (int Index = 1; Index < Argc; ++Index)
-    {
-        const std::string Arg = Argv[Index];
-        const bool bHasValue = Index + 1 < Argc;
-        double Value = 0.0;
-        if (Arg == "--")
-            continue;
-        if (Arg == "--frames" && bHasValue && ParseNumber(Argv[++Index], 0, MaxHostFrames, Value) && Value == int(Value))
-            Options.Frames = int(Value);
-        else if (Arg == "--frame-time" && bHasValue && ParseNumber(Argv[++Index], 0.0, 10.0, Value))
-            Options.FrameSeconds = Value;
-        else if (Arg == "--real-time")
-            Options.bRealTime = true;
-        else if (Arg == "--size" && bHasValue && ParseSize(Argv[++Index], Options.Width, Options.Height))
-            continue;
-        else if (Arg == "--input" && bHasValue)
-            Options.InputPath = Argv[++Index];
-        else if (Arg == "--language" && bHasValue && ParseNumber(Argv[++Index], 0, 13, Value) && Value == int(Value))
-            Options.Language = int(Value);
-        else if (Arg == "--login" && bHasValue)
-            Options.LoginPath = std::filesystem::absolute(Argv[++Index]).string();
-        else if (Arg == "--game" && bHasValue)
-            Options.GamePath = std::filesystem::absolute(Argv[++Index]).string();
-        else if (Arg == "--work" && bHasValue)
-            Options.WorkPath = std::filesystem::absolute(Argv[++Index]).string();
-        else if (Arg == "--memory-every" && bHasValue && ParseNumber(Argv[++Index], 1, MaxHostFrames, Value) &&
-                 Value == int(Value))
-            Options.MemoryReportFrames = int(Value);
-        else if (Arg == "--screenshot" && bHasValue)
-            Options.ScreenshotPath = std::filesystem::absolute(Argv[++Index]).string();
-        else
-            return false;
-    }
-    return true;
 }
 
 // Libraries are looked for beside the host program only.
@@ -466,41 +372,63 @@ bool WriteScreenshot(const FHostOptions& Options, UCanvas* Canvas)
 void PrintSummary(const FHostOptions& Options, const FRunStats& Stats)
 {
     const double Frames = Options.Frames ? Options.Frames : 1;
-    std::printf("pandrel-host: %d frames (%s frame time) of %dx%d; windows registered: %d; script events raised: %d; "
-                "%.2f us per frame in Tick, %.2f us in the paint pass; the first frame painted %.1f ms after main\n",
-                Options.Frames, Options.bRealTime ? "real" : "fixed", GSEKScreenX, GSEKScreenY, Stats.Windows,
+    // The frames are painted in memory; a newcomer learns here how to see one.
+    const char* Picture =
+        Options.ScreenshotPath.empty()
+            ? "; no picture written: --screenshot FILE.png writes the last frame (--help lists every option)"
+            : "";
+    std::printf("pandrel-host: %d frames (%s frame time) of %dx%d in %s (language %d); windows registered: %d; script events raised: %d; "
+                "%.2f us per frame in Tick, %.2f us in the paint pass; the first frame painted %.1f ms after main%s\n",
+                Options.Frames, Options.bRealTime ? "real" : "fixed", GSEKScreenX, GSEKScreenY,
+                HostLanguageName(Options.Language), Options.Language, Stats.Windows,
                 Stats.ScriptEvents, Stats.TickSeconds * 1e6 / Frames, Stats.PaintSeconds * 1e6 / Frames,
-                Stats.FirstFrameSeconds * 1e3);
+                Stats.FirstFrameSeconds * 1e3, Picture);
 }
 
-// Puts up the login windows and loads the script of the login server's replies; false when it
-// cannot be read.
+// Has the sample UI library read and check a script before the console starts; false, with the
+// file and line of the first bad line said, when it is not right.
+bool LoadSampleScript(const std::string& Path, const char* Entry, const char* Kind)
+{
+    auto* Load = reinterpret_cast<int (*)(const char*, char*, int)>(dlsym(GSampleUILibrary, Entry));
+    char Error[1024];
+    std::snprintf(Error, sizeof(Error), "the sample UI library cannot play a %s", Kind);
+    if (Load && Load(Path.c_str(), Error, sizeof(Error)))
+        return true;
+    std::fprintf(stderr, "pandrel-host: %s\n", Error);
+    return false;
+}
+
+// Reads the script of the login server's replies.
+bool LoadLogin(const FHostOptions& Options)
+{
+    if (Options.LoginPath.empty())
+        return true;
+    if (!LoadSampleScript(Options.LoginPath, LoginLoadEntry, "login"))
+        return false;
+    GPlayLogin = reinterpret_cast<void (*)(int)>(dlsym(GSampleUILibrary, LoginPlayEntry));
+    GPaintLoginWorld = reinterpret_cast<void (*)(UCanvas*)>(dlsym(GSampleUILibrary, LoginPaintWorldEntry));
+    return GPlayLogin != nullptr;
+}
+
+// Puts up the login windows once the console has started.
 bool StartLogin(const FHostOptions& Options)
 {
     if (Options.LoginPath.empty())
         return true;
-    auto* Start = reinterpret_cast<int (*)(const char*)>(dlsym(GSampleUILibrary, LoginStartEntry));
-    GPlayLogin = reinterpret_cast<void (*)(int)>(dlsym(GSampleUILibrary, LoginPlayEntry));
-    GPaintLoginWorld = reinterpret_cast<void (*)(UCanvas*)>(dlsym(GSampleUILibrary, LoginPaintWorldEntry));
-    return Start && GPlayLogin && Start(Options.LoginPath.c_str());
+    auto* Start = reinterpret_cast<int (*)()>(dlsym(GSampleUILibrary, LoginStartEntry));
+    return Start && Start();
 }
 
-// Reads and checks the game script before the console starts; false, with the file and line of
-// the first bad line said, when it is not right.
+// Reads the game server's messages.
 bool LoadGame(const FHostOptions& Options)
 {
     if (Options.GamePath.empty())
         return true;
-    auto* Load = reinterpret_cast<int (*)(const char*, char*, int)>(dlsym(GSampleUILibrary, GameLoadEntry));
-    char Error[1024] = "the sample UI library cannot play a game";
-    if (Load && Load(Options.GamePath.c_str(), Error, sizeof(Error)))
-    {
-        GPlayGame = reinterpret_cast<void (*)(int)>(dlsym(GSampleUILibrary, GamePlayEntry));
-        GPaintGameWorld = reinterpret_cast<void (*)(UCanvas*, int)>(dlsym(GSampleUILibrary, GamePaintWorldEntry));
-        return GPlayGame != nullptr;
-    }
-    std::fprintf(stderr, "pandrel-host: %s\n", Error);
-    return false;
+    if (!LoadSampleScript(Options.GamePath, GameLoadEntry, "game"))
+        return false;
+    GPlayGame = reinterpret_cast<void (*)(int)>(dlsym(GSampleUILibrary, GamePlayEntry));
+    GPaintGameWorld = reinterpret_cast<void (*)(UCanvas*, int)>(dlsym(GSampleUILibrary, GamePaintWorldEntry));
+    return GPlayGame != nullptr;
 }
 
 // Enters the game (unless a scripted login leads there); false when the library cannot.
@@ -512,6 +440,14 @@ bool StartGame(const FHostOptions& Options)
     if (Start)
         Start(!Options.LoginPath.empty());
     return Start != nullptr;
+}
+
+// After the last frame of a game the player logs out, which saves the window layout.
+void EndGame(const FHostOptions& Options)
+{
+    auto* End = reinterpret_cast<void (*)()>(dlsym(GSampleUILibrary, GameEndEntry));
+    if (!Options.GamePath.empty() && End)
+        End();
 }
 
 void PrintGameRequests(const FHostOptions& Options)
@@ -568,7 +504,7 @@ int Run(const FHostOptions& Options, FClock::time_point MainStarted)
         std::fprintf(stderr, "pandrel-host: input after frame %d is not applied\n", Options.Frames - 1);
     if (!LoadLibrary(ModuleFileName) || !EnterSystemFolder(Options) || !LoadSampleUI())
         return 1;
-    if (!LoadGame(Options))
+    if (!LoadLogin(Options) || !LoadGame(Options))
         return 2;
     const std::unique_ptr<FLocalWebServer> WebPages = StartWebPages(Options);
     // The loader's messages say whether the definition came from the cache or the documents.
@@ -608,8 +544,13 @@ int Run(const FHostOptions& Options, FClock::time_point MainStarted)
         RunFrames(Console, Engine, Options, Input, Capture, Stats);
     const bool bWritten = !Started || WriteScreenshot(Options, Viewport->GetCanvas());
     if (Started)
+    {
+        EndGame(Options);
         PrintGameRequests(Options);
+    }
     DestroyObject(Console);
+    // The engine writes the settings files that changed (such as "Option.ini") as it exits.
+    GConfig->Flush(0);
     Engine.GetFontManager()->Clean();
     DestroyObject(BitmapFont);
     appDestroyAllSingletons();
@@ -633,10 +574,17 @@ int main(int Argc, char** Argv)
 {
     const FClock::time_point Started = FClock::now();
     FHostOptions Options;
-    if (!ParseOptions(Argc, Argv, Options))
+    std::string Message;
+    switch (ParseHostOptions(Argc, Argv, Options, Message))
     {
-        PrintUsage();
+    case EHostCommand::Help:
+        std::fputs(HostHelpText().c_str(), stdout);
+        return 0;
+    case EHostCommand::Refuse:
+        std::fprintf(stderr, "pandrel-host: %s\npandrel-host: --help lists every option\n", Message.c_str());
         return 2;
+    case EHostCommand::Run:
+        break;
     }
     try
     {

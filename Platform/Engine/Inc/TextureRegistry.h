@@ -1,6 +1,7 @@
 // The engine's textures by name. A name is "Package.Group.Name" (or "Package.Name"), letter case
 // ignored. The built-in "Default.BlackTexture", "Default.WhiteTexture" and "Default.GrayTexture"
-// always exist; every other texture is the PNG file <data>/Textures/Package/Group/Name.png.
+// always exist; every other texture is the file <data>/Textures/Package/Group/Name.dds, of DXT1 or
+// DXT3 blocks (compressed, as the engine keeps its item icons), else Name.png.
 // The registry owns every texture it holds.
 #pragma once
 

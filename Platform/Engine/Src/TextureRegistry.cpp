@@ -72,7 +72,40 @@ UTexture* MakeBuiltInTexture(const FString& Name)
     return nullptr;
 }
 
-// Reads <data>/Textures/Package/.../Name.png; null, with a warning, when absent or unreadable.
+DWORD ReadDword(const TArray<BYTE>& File, INT At)
+{
+    return DWORD(File[At]) | DWORD(File[At + 1]) << 8 | DWORD(File[At + 2]) << 16 | DWORD(File[At + 3]) << 24;
+}
+
+// A DDS file of DXT1 or DXT3 blocks: "DDS ", a 124-byte header (height at 12, width at 16, the
+// pixel format's four-character code at 84), then the blocks; null, with a warning, for any other.
+UTexture* ReadDDS(const FString& Name, const FString& Path)
+{
+    constexpr INT HeaderBytes = 128;
+    TArray<BYTE> File;
+    if (!appLoadFileToArray(File, *Path) || File.Num() < HeaderBytes || ReadDword(File, 0) != 0x20534444 ||
+        ReadDword(File, 4) != 124)
+    {
+        debugf(NAME_Warning, TEXT("Texture %s: %s is no DDS file"), *Name, *Path);
+        return nullptr;
+    }
+    const DWORD Code = ReadDword(File, 84);
+    const ETextureFormat Format = Code == 0x31545844 ? TEXF_DXT1 : Code == 0x33545844 ? TEXF_DXT3 : TEXF_RGBA8;
+    const DWORD Height = ReadDword(File, 12), Width = ReadDword(File, 16);
+    if (Format == TEXF_RGBA8 || Width > DWORD(PNG_MAX_SIDE) || Height > DWORD(PNG_MAX_SIDE))
+    {
+        debugf(NAME_Warning, TEXT("Texture %s: %s holds no DXT1 or DXT3 picture of at most %d pixels a side"), *Name,
+               *Path, PNG_MAX_SIDE);
+        return nullptr;
+    }
+    TArray<BYTE> Blocks;
+    Blocks.Add(File.Num() - HeaderBytes);
+    std::memcpy(Blocks.GetData(), File.GetData() + HeaderBytes, static_cast<SIZE_T>(Blocks.Num()));
+    return UTexture::CreateDXT(Name, Format, INT(Width), INT(Height), Blocks);
+}
+
+// Reads <data>/Textures/Package/.../Name.dds, the compressed form the engine keeps, else
+// Name.png; null, with a warning, when neither is there or the file is unreadable.
 UTexture* ReadTextureFile(const FString& Name)
 {
     TArray<FString> Parts;
@@ -82,8 +115,13 @@ UTexture* ReadTextureFile(const FString& Name)
         debugf(NAME_Warning, TEXT("Texture name %s is not Package.Group.Name"), *Name);
         return nullptr;
     }
-    Parts.Last() += TEXT(".png");
+    const FString FileName = Parts.Last();
     const FString Folder = appDataDir() * TEXT("Textures");
+    Parts.Last() = FileName + TEXT(".dds");
+    const FString Compressed = appFindDataFile(Folder, Parts);
+    if (!Compressed.IsEmpty())
+        return ReadDDS(Name, Compressed);
+    Parts.Last() = FileName + TEXT(".png");
     const FString Path = appFindDataFile(Folder, Parts);
     if (Path.IsEmpty())
     {

@@ -119,6 +119,54 @@ TEST_F(TextureRegistryTest, AnUnreadableFileIsLoggedAndGivesNull)
     EXPECT_TRUE(Log.Contains(TEXT("QvUI.Broken")));
 }
 
+namespace
+{
+// A DDS file's bytes: the magic, the 124-byte header with the sizes and the four-character code,
+// then the blocks.
+std::string DdsFile(const char* Code, DWORD Width, DWORD Height, const std::string& Blocks)
+{
+    std::string File(128, '\0');
+    auto Put = [&File](size_t At, DWORD Value) {
+        for (size_t Byte = 0; Byte < 4; ++Byte)
+            File[At + Byte] = char(Value >> (8 * Byte));
+    };
+    File.replace(0, 4, "DDS ");
+    Put(4, 124);
+    Put(12, Height);
+    Put(16, Width);
+    Put(76, 32);
+    Put(80, 4);
+    File.replace(84, 4, Code);
+    return File + Blocks;
+}
+}
+
+TEST_F(TextureRegistryTest, CompressedDdsFilesLoadInTheirFormatAndBadOnesAreRefused)
+{
+    // Alpha 15 for every pixel; blue then red, every pixel taking index 0 (blue).
+    const std::string Block = std::string(8, '\xFF') + std::string("\x1F\x00\x00\xF8\x00\x00\x00\x00", 8);
+    Folder.WriteText("Textures/Icon/Potion.dds", DdsFile("DXT3", 4, 4, Block));
+    Folder.WriteText("Textures/Icon/Five.dds", DdsFile("DXT5", 4, 4, Block));
+    Folder.WriteText("Textures/Icon/Short.dds", DdsFile("DXT3", 8, 8, Block));
+    Folder.WriteText("Textures/Icon/Cut.dds", DdsFile("DXT3", 4, 4, Block).substr(0, 100));
+
+    UTexture* Texture = LoadEngineTexture(TEXT("icon.potion"));
+    ASSERT_NE(Texture, nullptr);
+    EXPECT_EQ(Texture->GetFormat(), TEXF_DXT3);
+    EXPECT_EQ(Texture->GetUSize(), 4);
+    TArray<FColor> Pixels;
+    ASSERT_TRUE(Texture->ConvertDXT(Pixels));
+    EXPECT_EQ(Pixels[15], FColor(0, 0, 255, 255));
+    EXPECT_EQ(Texture->GetPixels().At(3, 3), FColor(0, 0, 255, 255));
+
+    FLogCapture Log;
+    for (const TCHAR* Bad : {TEXT("Icon.Five"), TEXT("Icon.Short"), TEXT("Icon.Cut")})
+    {
+        EXPECT_EQ(LoadEngineTexture(Bad), nullptr) << FString(Bad).ToUtf8();
+        EXPECT_TRUE(Log.Contains(Bad)) << FString(Bad).ToUtf8();
+    }
+}
+
 TEST_F(TextureRegistryTest, NamesCannotReachFilesOutsideTheTexturesFolder)
 {
     ASSERT_TRUE(appWritePng(Folder.File("Secret.png"), FImage(1, 1)));
