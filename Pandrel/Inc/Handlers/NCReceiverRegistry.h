@@ -18,8 +18,8 @@ struct FReceiverEntry
     // The receiver's name ("DeleteServant"); the log names it "NConsoleWnd::" and this.
     const TCHAR* Name;
     // The kinds of its values in order: 'i' int, 'l' 64-bit, 't' text, 'r' an item record (a
-    // text of its fields, NCItemRecordText); a trailing '+' when counted lists follow, whose
-    // length the message's own counts give.
+    // text of its fields, NCItemRecordText), 'd' a number with a fraction (a decimal text); a
+    // trailing '+' when counted lists follow, whose length the message's own counts give.
     const TCHAR* Kinds;
     void (*Invoke)(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* QualifiedName);
 };
@@ -35,8 +35,8 @@ public:
     static UBOOL Invoke(NConsoleWnd& Console, const FString& Name, QvParamStack& Stack);
 
     // Whether a message of these value kinds ('i' or 't' each, as a script gives them) fits the
-    // receiver's kinds: a 64-bit value takes a number, an item record a text, and a '+' takes any
-    // values after it.
+    // receiver's kinds: a 64-bit value takes a number, an item record or a decimal a text, and a
+    // '+' takes any values after it.
     static UBOOL Fits(const FReceiverEntry& Entry, const FString& ValueKinds);
 };
 

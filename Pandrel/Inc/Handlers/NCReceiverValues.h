@@ -19,6 +19,9 @@ public:
     INT ReadInt();
     SQWORD ReadInt64();
     FString ReadText();
+    // A number with a fraction, written as a decimal text ("12.5", as the host's game script gives
+    // it); 0 for a text that is no finite number within the float range (the message invalid).
+    FLOAT ReadDecimal();
     // A new record when the text is not a record's (the message becomes invalid).
     ItemSlotRecord ReadItem();
     UBOOL ReadBool() { return ReadInt() != 0; }

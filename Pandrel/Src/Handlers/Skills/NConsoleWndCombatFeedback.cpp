@@ -216,6 +216,12 @@ void NConsoleWnd::RegenStatus(INT Type, INT Duration, INT Ticks, DOUBLE Amount)
     unguard;
 }
 
+void NConsoleWnd::GetTargetInfo(FString& OutName, FVector& OutPosition) const
+{
+    OutName = GetTargetName();
+    OutPosition = GetTargetPos();
+}
+
 INT NConsoleWnd::GetClassIndex(INT ClassID)
 {
     for (INT Group = 0; Group < static_cast<INT>(std::size(ClassGroupMembers)); ++Group)
@@ -272,6 +278,43 @@ const UBOOL CombatReceiversRegistered = [] {
                                 if (Values.IsValid())
                                     Console.OnAttack(Console.GetUserDataInfo(Attacker), Console.GetUserDataInfo(Defender),
                                                      bMiss, bShield, bCritical);
+                            }},
+             // The clip id, then its place as decimal texts.
+             FReceiverEntry{TEXT("OnDamageTextMove"), TEXT("idd"),
+                            [](NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* QualifiedName) {
+                                NCReceiverValues Values(Stack, QualifiedName);
+                                const INT ClipID = Values.ReadInt();
+                                const FLOAT X = Values.ReadDecimal();
+                                const FLOAT Y = Values.ReadDecimal();
+                                if (Values.IsValid())
+                                    Console.OnDamageTextMove(ClipID, X, Y);
+                            }},
+             // The fighters by their object ids, the skill, and the hit time in seconds as a
+             // decimal text.
+             FReceiverEntry{TEXT("ReceiveMagicSkillUse"), TEXT("iiiiid"),
+                            [](NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* QualifiedName) {
+                                NCReceiverValues Values(Stack, QualifiedName);
+                                const INT Attacker = Values.ReadInt();
+                                const INT Defender = Values.ReadInt();
+                                const INT SkillID = Values.ReadInt();
+                                const INT Level = Values.ReadInt();
+                                const INT SubLevel = Values.ReadInt();
+                                const FLOAT HitTime = Values.ReadDecimal();
+                                if (Values.IsValid())
+                                    Console.ReceiveMagicSkillUse(Console.GetUserDataInfo(Attacker),
+                                                                 Console.GetUserDataInfo(Defender), SkillID, Level,
+                                                                 SubLevel, HitTime);
+                            }},
+             // The amount as a decimal text.
+             FReceiverEntry{TEXT("RegenStatus"), TEXT("iiid"),
+                            [](NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* QualifiedName) {
+                                NCReceiverValues Values(Stack, QualifiedName);
+                                const INT Type = Values.ReadInt();
+                                const INT Duration = Values.ReadInt();
+                                const INT Ticks = Values.ReadInt();
+                                const FLOAT Amount = Values.ReadDecimal();
+                                if (Values.IsValid())
+                                    Console.RegenStatus(Type, Duration, Ticks, Amount);
                             }},
              FReceiverEntry{TEXT("ShowDamageText"), TEXT("iiiiiil"),
                             [](NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* QualifiedName) {
