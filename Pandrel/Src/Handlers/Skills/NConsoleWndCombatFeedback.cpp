@@ -279,16 +279,7 @@ const UBOOL CombatReceiversRegistered = [] {
                                     Console.OnAttack(Console.GetUserDataInfo(Attacker), Console.GetUserDataInfo(Defender),
                                                      bMiss, bShield, bCritical);
                             }},
-             // The clip id, then its place as decimal texts.
-             FReceiverEntry{TEXT("OnDamageTextMove"), TEXT("idd"),
-                            [](NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* QualifiedName) {
-                                NCReceiverValues Values(Stack, QualifiedName);
-                                const INT ClipID = Values.ReadInt();
-                                const FLOAT X = Values.ReadDecimal();
-                                const FLOAT Y = Values.ReadDecimal();
-                                if (Values.IsValid())
-                                    Console.OnDamageTextMove(ClipID, X, Y);
-                            }},
+             ArgsReceiver<&NConsoleWnd::OnDamageTextMove>(TEXT("OnDamageTextMove")),
              // The fighters by their object ids, the skill, and the hit time in seconds as a
              // decimal text.
              FReceiverEntry{TEXT("ReceiveMagicSkillUse"), TEXT("iiiiid"),

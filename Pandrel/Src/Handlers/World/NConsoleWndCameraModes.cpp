@@ -350,6 +350,7 @@ const UBOOL CameraModeReceiversRegistered = [] {
              ArgsReceiver<&NConsoleWnd::ClearMSViewerData>(TEXT("ClearMSViewerData")),
              ArgsReceiver<&NConsoleWnd::ShowNPCViewer>(TEXT("ShowNPCViewer")),
              ArgsReceiver<&NConsoleWnd::OnRideInPawnviewer>(TEXT("OnRideInPawnviewer")),
+             ArgsReceiver<&NConsoleWnd::CopyPawnInPawnViewer>(TEXT("CopyPawnInPawnViewer")),
              ArgsReceiver<&NConsoleWnd::OnFishing>(TEXT("OnFishing")),
              ArgsReceiver<&NConsoleWnd::OnAutoFishAvailable>(TEXT("OnAutoFishAvailable")),
          })
