@@ -67,6 +67,11 @@ inline FLOAT Read<FLOAT>(NCReceiverValues& Values)
     return Values.ReadDecimal();
 }
 template <>
+inline DOUBLE Read<DOUBLE>(NCReceiverValues& Values)
+{
+    return Values.ReadDecimal();
+}
+template <>
 inline FString Read<FString>(NCReceiverValues& Values)
 {
     return Values.ReadText();
@@ -81,7 +86,7 @@ template <typename T>
 constexpr TCHAR Kind = std::is_same_v<T, INT> || std::is_same_v<T, UBOOL> ? TEXT('i')
                        : std::is_same_v<T, SQWORD>         ? TEXT('l')
                        : std::is_same_v<T, ItemSlotRecord> ? TEXT('r')
-                       : std::is_same_v<T, FLOAT>          ? TEXT('d')
+                       : std::is_same_v<T, FLOAT> || std::is_same_v<T, DOUBLE> ? TEXT('d')
                                                            : TEXT('t');
 
 template <typename TResult, typename... TArgs>
@@ -101,8 +106,8 @@ constexpr auto KindsOf(TResult (NConsoleWnd::*)(TArgs...))
 }
 }
 
-// The entry of a receiver with direct arguments (INT, UBOOL, SQWORD, FLOAT, const FString& or
-// const ItemSlotRecord&). Both kinds of entry are private to the source that registers them: their code
+// The entry of a receiver with direct arguments (INT, UBOOL, SQWORD, FLOAT, DOUBLE, const FString&
+// or const ItemSlotRecord&). Both kinds of entry are private to the source that registers them: their code
 // and value kinds are exported by no symbol, so the dynamic linker has nothing to bind for them.
 template <auto Receiver>
 static FReceiverEntry ArgsReceiver(const TCHAR* Name)

@@ -296,17 +296,7 @@ const UBOOL CombatReceiversRegistered = [] {
                                                                  Console.GetUserDataInfo(Defender), SkillID, Level,
                                                                  SubLevel, HitTime);
                             }},
-             // The amount as a decimal text.
-             FReceiverEntry{TEXT("RegenStatus"), TEXT("iiid"),
-                            [](NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* QualifiedName) {
-                                NCReceiverValues Values(Stack, QualifiedName);
-                                const INT Type = Values.ReadInt();
-                                const INT Duration = Values.ReadInt();
-                                const INT Ticks = Values.ReadInt();
-                                const FLOAT Amount = Values.ReadDecimal();
-                                if (Values.IsValid())
-                                    Console.RegenStatus(Type, Duration, Ticks, Amount);
-                            }},
+             ArgsReceiver<&NConsoleWnd::RegenStatus>(TEXT("RegenStatus")),
              FReceiverEntry{TEXT("ShowDamageText"), TEXT("iiiiiil"),
                             [](NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* QualifiedName) {
                                 NCReceiverValues Values(Stack, QualifiedName);
