@@ -85,6 +85,30 @@ TEST_F(FlashWindowInputTest, DrawingIsTimedIntoTheFrameCounter)
     EXPECT_EQ(GStats.GFxRenderCycles, 0u);
 }
 
+// The engine asks the console to draw a window into its texture: only a window that draws into
+// one is drawn, between the target's opening and closing, and its drawing is timed into the
+// frame's counter.
+TEST_F(FlashWindowInputTest, TheConsoleDrawsAWindowIntoItsTextureOnTheEnginesAsking)
+{
+    ShownWindow(TEXT("OnScreen"));
+    GFxFlashWnd* Textured = ShownWindow(TEXT("Textured"));
+    Textured->ApplyRenderToTexture(0);
+    FRenderInterface Target;
+    EXPECT_EQ(Console->UpdateGFxWindowTexture(TEXT("OnScreen"), &Target), 0);
+    EXPECT_EQ(Console->UpdateGFxWindowTexture(TEXT("NoSuchWindow"), &Target), 0);
+    EXPECT_EQ(Target.Calls.Num(), 0) << "the target is left untouched";
+
+    EXPECT_EQ(Console->UpdateGFxWindowTexture(TEXT("Textured"), &Target), 1);
+    EXPECT_TEXT_EQ(Target.Calls, Lines({TEXT("Begin"), TEXT("SetRenderTarget 200 100 0"),
+                                        TEXT("Clear 1 00000000 1 1.0 0 0"), TEXT("End")}));
+    GStats.NextFrame();
+    for (INT Tries = 0; Tries < 100000 && GStats.GFxRenderCycles == 0; ++Tries)
+        Console->UpdateGFxWindowTexture(TEXT("Textured"), &Target);
+    EXPECT_GT(GStats.GFxRenderCycles, 0u);
+    EXPECT_EQ(Console->GetGFxWindowTexture(TEXT("Textured")), Textured->GetRenderTarget());
+    EXPECT_EQ(Console->GetGFxWindowTexture(TEXT("NoSuchWindow")), nullptr);
+}
+
 TEST_F(FlashWindowInputTest, AWindowWithoutAMovieTakesNoMouseMessage)
 {
     GFxFlashWnd* Window = NewWindow(TEXT("NoMovie"));

@@ -7,6 +7,7 @@
 #include "Controls/NCButton.h"
 #include "Controls/NCCheckBox.h"
 #include "Controls/NCComboBox.h"
+#include "Handlers/NCReceiverRegistry.h"
 #include "ItemData.h"
 #include "ItemWindows/NCItem.h"
 #include "TextControls/NCEditBox.h"
@@ -723,14 +724,19 @@ TEST_F(PawnViewerWindowTest, TheConsoleShowsCopiesAndMountsTheSelectedCharacter)
     GIsDaDerIzive = 0;
 
     Record(0)->ID = 5;
-    Console->OnRideInPawnviewer(1, 2, 3, 4, 5);
+    // The engine plays both by name.
+    QvParamStack Ride;
+    for (const SQWORD Value : {1, 2, 3, 4, 5})
+        Ride.PushBack(Value);
+    ASSERT_TRUE(NCReceiverRegistry::Invoke(*Console, TEXT("OnRideInPawnviewer"), Ride));
     EXPECT_TEXT_EQ(Engine.ViewerCalls, Lines({TEXT("Mount 5 1 2 3 (100,200,330) 4 5")}));
 
     // The copy stands beside the player, dropped on the floor found below.
     Level.FloorHitTime = 0.5f;
     TakeLevelCalls();
     const TArray<FString> RecordCalls = Record(0)->EngineCalls;
-    Console->CopyPawnInPawnViewer();
+    QvParamStack NoValues;
+    ASSERT_TRUE(NCReceiverRegistry::Invoke(*Console, TEXT("CopyPawnInPawnViewer"), NoValues));
     const TArray<FString> Calls = TakeLevelCalls();
     ASSERT_EQ(Calls.Num(), 4);
     EXPECT_TEXT_EQ(Calls[1], TEXT("SpawnPawn Pawn.Race0Sex0 100 200 330 0"));

@@ -2492,6 +2492,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void OnAttack(User* Attacker, User* Defender, INT bMiss, INT bShieldDefense, INT bCritical);
     void ReceiveMagicSkillUse(User* Attacker, User* Defender, INT SkillID, INT Level, INT SubLevel, FLOAT HitTime);
     void RegenStatus(INT Type, INT Duration, INT Ticks, DOUBLE Amount);
+    // The quest target the engine asks for: its name and position (GetTargetName, GetTargetPos).
+    void GetTargetInfo(FString& OutName, FVector& OutPosition) const;
     // The class group (0 for a class not grouped), the class level of the group, and the role of
     // the game data's class-role list (0 for none).
     static INT GetClassIndex(INT ClassID);

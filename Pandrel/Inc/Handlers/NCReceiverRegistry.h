@@ -18,8 +18,8 @@ struct FReceiverEntry
     // The receiver's name ("DeleteServant"); the log names it "NConsoleWnd::" and this.
     const TCHAR* Name;
     // The kinds of its values in order: 'i' int, 'l' 64-bit, 't' text, 'r' an item record (a
-    // text of its fields, NCItemRecordText); a trailing '+' when counted lists follow, whose
-    // length the message's own counts give.
+    // text of its fields, NCItemRecordText), 'd' a number with a fraction (a decimal text); a
+    // trailing '+' when counted lists follow, whose length the message's own counts give.
     const TCHAR* Kinds;
     void (*Invoke)(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* QualifiedName);
 };
@@ -35,8 +35,8 @@ public:
     static UBOOL Invoke(NConsoleWnd& Console, const FString& Name, QvParamStack& Stack);
 
     // Whether a message of these value kinds ('i' or 't' each, as a script gives them) fits the
-    // receiver's kinds: a 64-bit value takes a number, an item record a text, and a '+' takes any
-    // values after it.
+    // receiver's kinds: a 64-bit value takes a number, an item record or a decimal a text, and a
+    // '+' takes any values after it.
     static UBOOL Fits(const FReceiverEntry& Entry, const FString& ValueKinds);
 };
 
@@ -60,6 +60,17 @@ inline SQWORD Read<SQWORD>(NCReceiverValues& Values)
 {
     return Values.ReadInt64();
 }
+// A number with a fraction travels as a decimal text.
+template <>
+inline FLOAT Read<FLOAT>(NCReceiverValues& Values)
+{
+    return Values.ReadDecimal();
+}
+template <>
+inline DOUBLE Read<DOUBLE>(NCReceiverValues& Values)
+{
+    return Values.ReadDecimal();
+}
 template <>
 inline FString Read<FString>(NCReceiverValues& Values)
 {
@@ -75,6 +86,7 @@ template <typename T>
 constexpr TCHAR Kind = std::is_same_v<T, INT> || std::is_same_v<T, UBOOL> ? TEXT('i')
                        : std::is_same_v<T, SQWORD>         ? TEXT('l')
                        : std::is_same_v<T, ItemSlotRecord> ? TEXT('r')
+                       : std::is_same_v<T, FLOAT> || std::is_same_v<T, DOUBLE> ? TEXT('d')
                                                            : TEXT('t');
 
 template <typename TResult, typename... TArgs>
@@ -94,8 +106,8 @@ constexpr auto KindsOf(TResult (NConsoleWnd::*)(TArgs...))
 }
 }
 
-// The entry of a receiver with direct arguments (INT, UBOOL, SQWORD, const FString& or const
-// ItemSlotRecord&). Both kinds of entry are private to the source that registers them: their code
+// The entry of a receiver with direct arguments (INT, UBOOL, SQWORD, FLOAT, DOUBLE, const FString&
+// or const ItemSlotRecord&). Both kinds of entry are private to the source that registers them: their code
 // and value kinds are exported by no symbol, so the dynamic linker has nothing to bind for them.
 template <auto Receiver>
 static FReceiverEntry ArgsReceiver(const TCHAR* Name)

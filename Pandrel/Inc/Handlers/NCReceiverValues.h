@@ -22,6 +22,9 @@ public:
     // A text the server may leave out, a number standing in its place: 1 with the text, 0 for a
     // number (read and passed over) or a missing value (which makes the message invalid).
     UBOOL ReadOptionalText(FString& Out);
+    // A number with a fraction, written as a decimal text ("12.5", as the host's game script gives
+    // it); 0 for a text that is no finite number within the float range (the message invalid).
+    FLOAT ReadDecimal();
     // A new record when the text is not a record's (the message becomes invalid).
     ItemSlotRecord ReadItem();
     UBOOL ReadBool() { return ReadInt() != 0; }

@@ -6,6 +6,7 @@
 #include "Flash/GFxUIManager.h"
 #include "Overlays/NCTargetNameManager.h"
 #include "Stats.h"
+#include "Time.h"
 #include "Viewport.h"
 
 void NConsoleWnd::ReadyForReservedTargetName()
@@ -75,7 +76,10 @@ INT NConsoleWnd::UpdateGFxWindowTexture(const FString& MovieName, FRenderInterfa
     if (!Window || !Window->IsRenderableToTexture() || !RenderInterface)
         return 0;
     RenderInterface->Begin();
+    // The drawing counts among the frame's Flash drawing.
+    const DWORD Start = appCycles();
     Window->RenderToTexutre(RenderInterface);
+    GStats.GFxRenderCycles += appCycles() - Start;
     RenderInterface->End();
     return 1;
     unguard;

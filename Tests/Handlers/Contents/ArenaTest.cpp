@@ -53,7 +53,10 @@ TEST_F(ArenaTest, TheArenaFlowSwitchesStatesAndKeepsTheArenaState)
         INT ArenaState;
     };
     Console->SetUIState(TEXT("GamingState"), 0);
-    Console->SetArenaState(3);
+    // The host sets the flag and the state by name.
+    Play(TEXT("SetArenaLazyLoadEnable"), {0});
+    EXPECT_EQ(Console->GetArenaLazyLoadEnable(), 0);
+    Play(TEXT("SetArenaState"), {3});
     for (const FCase& Case : std::initializer_list<FCase>{
              // A refused request leaves everything as it was.
              {TEXT("OnReceiveExRequestMatchArena"), {0, 60}, TEXT("GamingState"), 3},

@@ -108,9 +108,10 @@ TEST_F(SmallContentsTest, TrainingRoomStartCountsStartedMinutesAndEntersTheMode)
 {
     GQvShowDamageText = 1;
     PlayFlashCases({
-        {TEXT("OnReceiveTrainingRoomStart"), {120, 600, SQWORD(1500), SQWORD(30)},
-         {"10031 {Result=1 CurrentTime=120 MaxTime=10 MinExp=1500 MinSp=30}"}},
-        {TEXT("OnReceiveTrainingRoomStart"), {0, 601, SQWORD(0), SQWORD(0)},
+        // The minimums come as decimal texts; the record prints numbers rounded.
+        {TEXT("OnReceiveTrainingRoomStart"), {120, 600, TEXT("1500.75"), TEXT("30")},
+         {"10031 {Result=1 CurrentTime=120 MaxTime=10 MinExp=1501 MinSp=30}"}},
+        {TEXT("OnReceiveTrainingRoomStart"), {0, 601, TEXT("0"), TEXT("0")},
          {"10031 {Result=1 CurrentTime=0 MaxTime=11 MinExp=0 MinSp=0}"}},
     });
     EXPECT_TEXT_EQ(TakeLines(), Lines({TEXT("10034 MaxTime=600"), TEXT("10034 MaxTime=601")}));
@@ -133,7 +134,7 @@ TEST_F(SmallContentsTest, TrainingRoomEndLeavesTheModeForTheServersGamingState)
         GivePawn(0x100000 | 0x1);
         Engine.EngineFlags = 4 | 2;
         GQvServerType = Case.ServerType;
-        Play(TEXT("OnReceiveTrainingRoomStart"), {0, 60, SQWORD(0), SQWORD(0)});
+        Play(TEXT("OnReceiveTrainingRoomStart"), {0, 60, TEXT("0"), TEXT("0")});
         Play(TEXT("OnReceiveTrainingRoomEnd"), {});
         EXPECT_EQ(Engine.EngineFlags, 2u);
         EXPECT_EQ(Controller.ControllerFlags, 0x1u);

@@ -41,6 +41,7 @@ TEST(ReceiverRegistry, FitsScriptValuesToTheReceiversKinds)
         {TEXT("it"), TEXT("ii"), 0},    {TEXT("il"), TEXT("ii"), 1},   {TEXT(""), TEXT(""), 1},
         {TEXT("i+"), TEXT("i"), 1},     {TEXT("i+"), TEXT("itti"), 1}, {TEXT("i+"), TEXT(""), 0},
         {TEXT("t"), TEXT("t"), 1},      {TEXT("ir"), TEXT("it"), 1},   {TEXT("r"), TEXT("i"), 0},
+        {TEXT("id"), TEXT("it"), 1},    {TEXT("d"), TEXT("i"), 0},
     };
     for (const auto& Case : Cases)
     {
@@ -104,6 +105,8 @@ TEST_F(ReceiverRegistryCallTest, EveryReceiverTakesAMessageOfTheKindsItDeclares)
         {
             if (Kinds[Index] == TEXT('t'))
                 Stack.PushBack(FString(TEXT("x")));
+            else if (Kinds[Index] == TEXT('d'))
+                Stack.PushBack(FString(TEXT("1.5")));
             else if (Kinds[Index] == TEXT('r'))
                 Stack.PushBack(Record);
             else

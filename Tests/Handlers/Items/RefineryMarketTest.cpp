@@ -92,7 +92,7 @@ TEST_F(RefineryMarketTest, MarketLinesNameTheMerchantAndItemFromTheDirectory)
 {
     ItemSlotRecord Sword = Item(5100, SwordID);
     Sword.Enchanted = 3;
-    Play(TEXT("AddPrivateMarketMerchantInfo"), {300, TEXT("Mira"), 100, -200, 0});
+    Play(TEXT("AddPrivateMarketMerchantInfo"), {300, TEXT("Mira"), TEXT("100"), TEXT("-200"), TEXT("0")});
     Play(TEXT("AddPrivateMarketItemInfo"), {AsValue(Sword)});
     Play(TEXT("OnShowPrivateMarketList"), {});
     Play(TEXT("OnAddPrivateMarketList"), {300, 5100, SQWORD(3000000000)});
@@ -104,7 +104,7 @@ TEST_F(RefineryMarketTest, MarketLinesNameTheMerchantAndItemFromTheDirectory)
 
 TEST_F(RefineryMarketTest, MovingToAMerchantSendsItsPlaceTruncated)
 {
-    Console->GetDataManager()->AddPrivateMarketMerchantInfo(300, TEXT("Mira"), 100.9f, -200.9f, 0.5f);
+    Play(TEXT("AddPrivateMarketMerchantInfo"), {300, TEXT("Mira"), TEXT("100.9"), TEXT("-200.9"), TEXT("0.5")});
     EXPECT_TEXT_EQ(Sent([](NConsoleWnd& C) { C.RequestMoveToMerchant(300); }),
                    Lines({TEXT("RequestMoveToMerchant 300|100|-200|0")}));
     EXPECT_EQ(Sent([](NConsoleWnd& C) { C.RequestMoveToMerchant(301); }).Num(), 0);

@@ -215,12 +215,12 @@ TEST_F(BeautyShopTest, TheHairShopWindowIsCreatedOnceThenShownAndHiddenInTurn)
     XMLDataManager& Store = XMLUIManager::GetObj()->GetDataManager();
     ASSERT_TRUE(Store.PreProcessDocument(Document) && Store.ProcessDocument(Document));
 
-    Console->ShowHairShopWnd();
+    Play(TEXT("ShowHairShopWnd"), {});
     NCWnd* Window = Console->FindXMLControl(TEXT("HairshopWnd"));
     ASSERT_NE(Window, nullptr);
     EXPECT_TRUE(Window->IsShowWindow(0));
     EXPECT_EQ(NCWindowBase::GetFocusedHandle(), Window->GetHandle());
-    Console->ShowHairShopWnd();
+    Play(TEXT("ShowHairShopWnd"), {});
     EXPECT_FALSE(Window->IsShowWindow(0));
     EXPECT_EQ(Console->FindXMLControl(TEXT("HairshopWnd")), Window);
     const TArray<FString> Sounds = {TEXT("PlaySound itemsound.window_open 0"),

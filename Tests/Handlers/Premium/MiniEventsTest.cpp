@@ -93,8 +93,9 @@ TEST_F(MiniEventsTest, EachCompanionReplyBecomesACompletePlayersState)
         EXPECT_TRUE(Console->ProcessSonvalePacket(Case.Reply)) << Utf8(Case.Reply);
         EXPECT_TEXT_EQ(TakeLines(), Lines({*Case.Expected}));
     }
-    Console->ConnctToSonvaleApp();
+    Play(TEXT("ConnctToSonvaleApp"), {});
     EXPECT_EQ(Requests().Num(), 0);
+    EXPECT_TEXT_EQ(TakeLines(), TArray<FString>());
 }
 
 TEST_F(MiniEventsTest, BadCompanionRepliesRaiseNothing)

@@ -146,10 +146,11 @@ TEST_F(ShortcutBarTest, PagesWrapAroundAndRefuseNumbersOutsideTheBar)
     EXPECT_EQ(Bar()->SetShortcutPage(-1), 0);
     EXPECT_EQ(Bar()->ShortcutPageUp(), 1);
     EXPECT_EQ(Bar()->GetShortcutPage(), 21);
-    Console->JoypadShortcutUpDown(0);
+    // The joypad turns pages by name.
+    Play(TEXT("JoypadShortcutUpDown"), {0});
     EXPECT_EQ(Bar()->GetShortcutPage(), 0);
-    Console->JoypadShortcutUpDown(2);
-    Console->JoypadShortcutUpDown(1);
+    Play(TEXT("JoypadShortcutUpDown"), {2});
+    Play(TEXT("JoypadShortcutUpDown"), {1});
     Bar()->ShortcutPageDown();
     EXPECT_TEXT_EQ(Recorder.Lines(), Lines({TEXT("640 ShortcutPage=21"), TEXT("640 ShortcutPage=0"),
                                            TEXT("640 ShortcutPage=21"), TEXT("640 ShortcutPage=0")}));
@@ -591,7 +592,7 @@ TEST_F(ShortcutBarTest, AutoMacroRepeatsOneMacroAndTheJoypadStopsIt)
     Bar()->SetAutoMacro(6, 1);
     EXPECT_FALSE(Slot(0)->IsAutoEquip());
     EXPECT_TRUE(Slot(1)->IsAutoEquip());
-    Console->UseJoyPadShortcut(0);
+    Play(TEXT("UseJoyPadShortcut"), {0});
     EXPECT_FALSE(Slot(1)->IsAutoEquip());
     EXPECT_FALSE(Console->GetDataManager()->MacroGetByMacroID(6)->IsRunning());
     EXPECT_TRUE(Console->GetDataManager()->MacroGetByMacroID(5)->IsRunning()) << "the joypad used slot 0";

@@ -114,13 +114,16 @@ TEST_F(AlterSkillsTest, CoolTimesStartOnlyWithinTheirTotalAndReachTheAlterSkill)
     Console->TriggerAutoAlterSkill(10, 20, 30);
     Recorder.Clear();
 
-    Console->StartCoolTime(20, NCCooltimeManager::COOLTIME_Skill, 10.f, 12.f, 0);
-    Console->StartCoolTime(20, NCCooltimeManager::COOLTIME_Skill, -1.f, -2.f, 0);
+    // The engine plays them by name, the seconds as decimal texts.
+    const INT Skill = NCCooltimeManager::COOLTIME_Skill;
+    EXPECT_TRUE(Play(TEXT("StartCoolTime"), MakeStack({20, Skill, TEXT("10"), TEXT("12"), 0})));
+    EXPECT_TRUE(Play(TEXT("StartCoolTime"), MakeStack({20, Skill, TEXT("-1"), TEXT("-2"), 0})));
+    EXPECT_TRUE(Play(TEXT("StartCoolTime"), MakeStack({20, Skill, TEXT("soon"), TEXT("1"), 0})));
     EXPECT_FALSE(Data()->IsCoolTimeProgressing(20, NCCooltimeManager::COOLTIME_Skill));
-    Console->StartCoolTime(21, NCCooltimeManager::COOLTIME_Skill, 10.f, 4.f, 0);
+    EXPECT_TRUE(Play(TEXT("StartCoolTime"), MakeStack({21, Skill, TEXT("10"), TEXT("4"), 0})));
     EXPECT_EQ(Recorder.Events.Num(), 0) << "no alter skill's cool time runs yet";
 
-    Console->StartCoolTime(20, NCCooltimeManager::COOLTIME_Skill, 30.5f, 25.9f, 0);
+    EXPECT_TRUE(Play(TEXT("StartCoolTime"), MakeStack({20, Skill, TEXT("30.5"), TEXT("25.9"), 0})));
     EXPECT_TRUE(Data()->IsCoolTimeProgressing(20, NCCooltimeManager::COOLTIME_Skill));
     EXPECT_TEXT_EQ(TakeLines(), Lines({TEXT("5132 skillID=20 totalCoolTime=30 remainCoolTime=25")}));
 

@@ -39,7 +39,7 @@ TEST_F(ClassChangeTest, ClassOffersCarryTheirValuesAndTheCountrysLanguage)
                                       TEXT("5480 Class=140 LanguageType=|-kr|")}));
     Console->RequestChangeToAwakenedClass(139);
     Console->RequestCallToChangeClass(0);
-    Console->ActionTest(1);
+    EXPECT_TRUE(Play(TEXT("ActionTest"), MakeStack({1})));
     EXPECT_TEXT_EQ(Requests(), Lines({TEXT("RequestChangeToAwakenedClass 139"), TEXT("RequestCallToChangeClass 0"),
                                       TEXT("RequestActionUse 1|0|0")}));
 }

@@ -134,6 +134,50 @@ TEST_F(CombatFeedbackTest, AttacksAndSkillUsesNameBothSides)
     EXPECT_TEXT_EQ(TakeLines(), Lines({TEXT("70 Type=1 Duration=15 Ticks=5 Amount=12.250000")}));
 }
 
+// The engine's skill uses, damage-text moves and regeneration ticks, played by name: the fighters
+// by their object ids, a fraction as a decimal text.
+TEST_F(CombatFeedbackTest, SkillUsesMovesAndRegenerationArePlayedByName)
+{
+    AddUser(11, TEXT("Aldric"));
+    AddUser(12, TEXT("Wolf"));
+    Play(TEXT("ReceiveMagicSkillUse"), MakeStack({11, 12, 1177, 3, 1001, TEXT("1.5")}));
+    Play(TEXT("ReceiveMagicSkillUse"), MakeStack({12, 99, 1, 1, 0, TEXT("-0.25")}));
+    GIsUseXMLUI = 1;
+    Play(TEXT("RegenStatus"), MakeStack({1, 15, 5, TEXT("12.25")}));
+    GIsUseXMLUI = 0;
+    EXPECT_TEXT_EQ(TakeLines(),
+                   Lines({TEXT("290 AttackerID=11 DefenderID=12 SkillID=1177 SkillLevel=3 SkillSubLevel=1001 "
+                               "SkillHitTime=1.500000"),
+                          TEXT("290 AttackerID=12 DefenderID=0 SkillID=1 SkillLevel=1 SkillSubLevel=0 "
+                               "SkillHitTime=-0.250000"),
+                          TEXT("70 Type=1 Duration=15 Ticks=5 Amount=12.250000")}));
+
+    Console->ShowDamageText(FDamageTextRecord());
+    Scaleform::GFx::Movie* Movie = LoadDamageText();
+    ASSERT_NE(Movie, nullptr);
+    Play(TEXT("OnDamageTextMove"), MakeStack({9, TEXT("12.5"), TEXT("-40")}));
+    EXPECT_TEXT_EQ(LastCall(Movie), TEXT("2 clipName='9' x=12.5 y=-40"));
+}
+
+// A decimal text that is no finite number within the float range makes the message one the
+// receiver ignores, logged with its name.
+TEST_F(CombatFeedbackTest, ARegenerationWhoseAmountIsNoNumberChangesNothing)
+{
+    GIsUseXMLUI = 1;
+    for (const TCHAR* Amount : {TEXT("fast"), TEXT("1.5x"), TEXT(""), TEXT(" 2"), TEXT("inf"), TEXT("nan"),
+                                TEXT("1e40"), TEXT("-1e39")})
+    {
+        FLogCapture Log;
+        Play(TEXT("RegenStatus"), MakeStack({1, 15, 5, Amount}));
+        EXPECT_TRUE(Log.Contains(TEXT("NConsoleWnd::RegenStatus: "))) << Utf8(Amount);
+    }
+    Play(TEXT("RegenStatus"), MakeStack({1, 15, 5, 12}));
+    EXPECT_TEXT_EQ(TakeLines(), TArray<FString>());
+    Play(TEXT("RegenStatus"), MakeStack({2, 1, 1, TEXT("3e38")}));
+    EXPECT_EQ(TakeLines().Num(), 1);
+    GIsUseXMLUI = 0;
+}
+
 TEST_F(CombatFeedbackTest, NoAttackIsRaisedBeforeTheRootWindowExists)
 {
     auto* Bare = Cast<NConsoleWnd>(UObject::StaticConstructObject(NConsoleWnd::StaticClass(), UObject::GetTransientPackage(),
@@ -145,6 +189,20 @@ TEST_F(CombatFeedbackTest, NoAttackIsRaisedBeforeTheRootWindowExists)
     EXPECT_EQ(Recorder.Events.Num(), 0);
     Bare->ConditionalDestroy();
     delete Bare;
+}
+
+TEST_F(CombatFeedbackTest, TheTargetInfoIsTheFollowedQuestTargetsNameAndPlace)
+{
+    FString Name = TEXT("stale");
+    FVector Position(1.f, 2.f, 3.f);
+    Console->GetTargetInfo(Name, Position);
+    EXPECT_TEXT_EQ(Name, TEXT(""));
+    EXPECT_EQ(Position, FVector());
+    Console->SetTargetName(TEXT("Gatekeeper Ruen"));
+    Console->SetTargetPos(FVector(1200.f, -340.5f, 16.f));
+    Console->GetTargetInfo(Name, Position);
+    EXPECT_TEXT_EQ(Name, TEXT("Gatekeeper Ruen"));
+    EXPECT_EQ(Position, FVector(1200.f, -340.5f, 16.f));
 }
 
 TEST_F(CombatFeedbackTest, ClassGroupsAndLevelsFollowTheTable)

@@ -2,8 +2,10 @@
 // the macros' re-use near the last spot, and the usability and ultimate-level queries.
 #include "../HandlerTest.h"
 
+#include "FlashParams.h"
 #include "GameData.h"
 #include "TargetingScene.h"
+#include "Flash/GFxUIManager.h"
 #include "GameData/NCDataManager.h"
 #include "GameData/NMagicSkillDataManager.h"
 #include "Handlers/NCReceiverRegistry.h"
@@ -107,6 +109,19 @@ TEST_F(SkillUseTest, GroundSkillsStartAimingAndOtherSkillsAreSentAtOnce)
     Scene.PlayerPawn.Calls.Empty();
     Console->ProcessUseSkill(RainID, 0, 0);
     EXPECT_TEXT_EQ(Scene.PlayerPawn.Calls, TArray<FString>());
+    EXPECT_TEXT_EQ(Requests(), TArray<FString>());
+}
+
+// The engine tells the Flash windows of a skill use by name: an event without members.
+TEST_F(SkillUseTest, TheEngineRaisesTheFlashSkillUseEventByName)
+{
+    const GFxUIManager& Flash = *GFxUIManager::GetObj();
+    const INT Before = Flash.GetValueEventCount();
+    Play(TEXT("SendUseSkillGFxEvent"), {});
+    ASSERT_EQ(Flash.GetValueEventCount(), Before + 1);
+    const GFxUIManager::FValueEvent& Raised = Flash.GetRecentValueEvents().Last();
+    EXPECT_EQ(Raised.EventID, UseSkillGFxEvent);
+    EXPECT_EQ(DescribeFlashParams(Raised.Params), "{}");
     EXPECT_TEXT_EQ(Requests(), TArray<FString>());
 }
 

@@ -167,8 +167,10 @@ protected:
 TEST_F(SkillBreathBarTest, TheLastReservationOfAFrameIsDrawnLiftedByItsDistance)
 {
     Scene->Select(&Scene->Other);
-    Console->ReserveSkillBreathBarDrawing(FTargetingScene::OtherID, FVector{500.f, 0.f, 0.f});
-    Console->ReserveSkillBreathBarDrawing(FTargetingScene::OtherID, FVector{2000.f, 0.f, 0.f});
+    // The engine reserves by name, the place as decimal texts.
+    Play(TEXT("ReserveSkillBreathBarDrawing"), {FTargetingScene::OtherID, TEXT("500"), TEXT("0"), TEXT("0")});
+    Play(TEXT("ReserveSkillBreathBarDrawing"), {FTargetingScene::OtherID, TEXT("2000.0"), TEXT("0"), TEXT("0")});
+    Play(TEXT("ReserveSkillBreathBarDrawing"), {FTargetingScene::OtherID, TEXT("far"), TEXT("0"), TEXT("0")});
     // 2,000 units away: lifted 12 units up; 3 of 4 seconds cast: 72 of 96 pixels.
     EXPECT_TEXT_EQ(Draw(), Lines({TEXT("SkillBreathBar (2000,0,12) 72 2 3 96 0")}));
     EXPECT_EQ(Console->GetReservedSkillBreathBars().Num(), 0);

@@ -431,6 +431,8 @@ const UBOOL ArenaReceiversRegistered = [] {
              FReceiverEntry{TEXT("OnReceiveExArenaMyRank"), TEXT("ii"), PlayExArenaMyRank},
              ArgsReceiver<&NConsoleWnd::OnReceiveExArenaObserve>(TEXT("OnReceiveExArenaObserve")),
              ArgsReceiver<&NConsoleWnd::OnHtmlWithNPCViewport>(TEXT("OnHtmlWithNPCViewport")),
+             ArgsReceiver<&NConsoleWnd::SetArenaLazyLoadEnable>(TEXT("SetArenaLazyLoadEnable")),
+             ArgsReceiver<&NConsoleWnd::SetArenaState>(TEXT("SetArenaState")),
          })
         NCReceiverRegistry::Register(Entry);
     return 1;

@@ -351,18 +351,6 @@ void PlayBettingLuckyGameResult(NConsoleWnd& Console, QvParamStack& Stack, const
         Console.OnReceiveBettingLuckyGameResult(Result, BettingType, TicketResult, Rewards);
 }
 
-// The two ints, then the minimum experience and skill points, whole.
-void PlayTrainingRoomStart(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* Name)
-{
-    NCReceiverValues Values(Stack, Name);
-    const INT CurrentTime = Values.ReadInt();
-    const INT MaxTimeSec = Values.ReadInt();
-    const FLOAT MinExp = static_cast<FLOAT>(Values.ReadInt64());
-    const FLOAT MinSp = static_cast<FLOAT>(Values.ReadInt64());
-    if (Values.IsValid())
-        Console.OnReceiveTrainingRoomStart(CurrentTime, MaxTimeSec, MinExp, MinSp);
-}
-
 const UBOOL SmallContentReceiversRegistered = [] {
     for (const FReceiverEntry& Entry : {
              StackReceiver<&NConsoleWnd::OnExPCCafePointInfo>(TEXT("OnExPCCafePointInfo"), TEXT("iiiiii")),
@@ -380,7 +368,7 @@ const UBOOL SmallContentReceiversRegistered = [] {
              ArgsReceiver<&NConsoleWnd::ReceiveEventShowXMasWishCard>(TEXT("ReceiveEventShowXMasWishCard")),
              ArgsReceiver<&NConsoleWnd::OnReceiveLuckyGameStart>(TEXT("OnReceiveLuckyGameStart")),
              FReceiverEntry{TEXT("OnReceiveBettingLuckyGameResult"), TEXT("iiii+"), PlayBettingLuckyGameResult},
-             FReceiverEntry{TEXT("OnReceiveTrainingRoomStart"), TEXT("iill"), PlayTrainingRoomStart},
+             ArgsReceiver<&NConsoleWnd::OnReceiveTrainingRoomStart>(TEXT("OnReceiveTrainingRoomStart")),
              ArgsReceiver<&NConsoleWnd::OnReceiveTrainingRoomStatusUpdate>(TEXT("OnReceiveTrainingRoomStatusUpdate")),
              ArgsReceiver<&NConsoleWnd::OnReceiveTrainingRoomEnd>(TEXT("OnReceiveTrainingRoomEnd")),
          })

@@ -89,7 +89,8 @@ UBOOL NCReceiverRegistry::Fits(const FReceiverEntry& Entry, const FString& Value
     {
         if (Index >= ValueKinds.Len())
             return 0;
-        const TCHAR Wanted = Kinds[Index] == TEXT('t') || Kinds[Index] == TEXT('r') ? TEXT('t') : TEXT('i');
+        const TCHAR Kind = Kinds[Index];
+        const TCHAR Wanted = Kind == TEXT('t') || Kind == TEXT('r') || Kind == TEXT('d') ? TEXT('t') : TEXT('i');
         if (ValueKinds[Index] != Wanted)
             return 0;
     }

@@ -2,6 +2,11 @@
 
 #include "Handlers/NCItemRecordText.h"
 
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
 INT NCReceiverValues::ReadInt()
 {
     return static_cast<INT>(ReadInt64());
@@ -26,6 +31,23 @@ UBOOL NCReceiverValues::ReadOptionalText(FString& Out)
     }
     Out = ReadText();
     return IsValid();
+}
+
+FLOAT NCReceiverValues::ReadDecimal()
+{
+    if (!Expect(1))
+        return 0.f;
+    const FString Text = Stack.TopText();
+    const std::string Digits = Text.ToUtf8();
+    DOUBLE Value = 0.0;
+    const auto [End, Error] = std::from_chars(Digits.data(), Digits.data() + Digits.size(), Value);
+    if (Error != std::errc() || End != Digits.data() + Digits.size() || !std::isfinite(Value) ||
+        std::fabs(Value) > std::numeric_limits<FLOAT>::max())
+    {
+        Invalidate(FString::Printf(TEXT("\"%s\" is not a decimal number"), *Text));
+        return 0.f;
+    }
+    return static_cast<FLOAT>(Value);
 }
 
 ItemSlotRecord NCReceiverValues::ReadItem()

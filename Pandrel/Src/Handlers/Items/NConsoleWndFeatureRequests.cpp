@@ -538,14 +538,14 @@ void PlayCrystalizingEstimation(NConsoleWnd& Console, QvParamStack& Stack, const
     NCReceiverValues Values(Stack, Name);
     const INT ItemID = Values.ReadInt();
     const INT CrystalCnt = Values.ReadInt();
-    const FLOAT Probability = appAtof(*Values.ReadText());
+    const FLOAT Probability = Values.ReadDecimal();
     if (Values.IsValid())
         Console.ExGetCrystalizingEstimation(ItemID, CrystalCnt, Probability);
 }
 
 const UBOOL ItemTransformReceiversRegistered = [] {
     for (const FReceiverEntry& Entry : {
-             FReceiverEntry{TEXT("ExGetCrystalizingEstimation"), TEXT("iit"), &PlayCrystalizingEstimation},
+             FReceiverEntry{TEXT("ExGetCrystalizingEstimation"), TEXT("iid"), &PlayCrystalizingEstimation},
              ArgsReceiver<&NConsoleWnd::ExGetCrystalizingEstimationEnd>(
                  TEXT("ExGetCrystalizingEstimationEnd")),
              ArgsReceiver<&NConsoleWnd::ExGetCrystalizingFail>(TEXT("ExGetCrystalizingFail")),

@@ -77,22 +77,9 @@ INT NConsoleWnd::RequestMoveToMerchant(INT MerchantID)
 
 namespace
 {
-// The merchant's place comes as three whole numbers from a script.
-void PlayMerchantInfo(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* Name)
-{
-    NCReceiverValues Values(Stack, Name);
-    const INT MerchantID = Values.ReadInt();
-    const FString MerchantName = Values.ReadText();
-    FLOAT Place[3];
-    for (FLOAT& Coordinate : Place)
-        Coordinate = static_cast<FLOAT>(Values.ReadInt());
-    if (Values.IsValid())
-        Console.AddPrivateMarketMerchantInfo(MerchantID, MerchantName, Place[0], Place[1], Place[2]);
-}
-
 const UBOOL PrivateMarketReceiversRegistered = [] {
     for (const FReceiverEntry& Entry : {
-             FReceiverEntry{TEXT("AddPrivateMarketMerchantInfo"), TEXT("itiii"), &PlayMerchantInfo},
+             ArgsReceiver<&NConsoleWnd::AddPrivateMarketMerchantInfo>(TEXT("AddPrivateMarketMerchantInfo")),
              ArgsReceiver<&NConsoleWnd::AddPrivateMarketItemInfo>(TEXT("AddPrivateMarketItemInfo")),
              ArgsReceiver<&NConsoleWnd::OnShowPrivateMarketList>(TEXT("OnShowPrivateMarketList")),
              StackReceiver<&NConsoleWnd::OnAddPrivateMarketList>(TEXT("OnAddPrivateMarketList"), TEXT("iil")),

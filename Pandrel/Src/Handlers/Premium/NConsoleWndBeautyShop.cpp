@@ -404,6 +404,7 @@ const UBOOL BeautyShopReceiversRegistered = [] {
              ArgsReceiver<&NConsoleWnd::isSuccessRegistBeauty>(TEXT("isSuccessRegistBeauty")),
              ArgsReceiver<&NConsoleWnd::SendCurrentUserStyleToUI>(TEXT("SendCurrentUserStyleToUI")),
              ArgsReceiver<&NConsoleWnd::OnExitBeautyshop>(TEXT("OnExitBeautyshop")),
+             ArgsReceiver<&NConsoleWnd::ShowHairShopWnd>(TEXT("ShowHairShopWnd")),
          })
         NCReceiverRegistry::Register(Entry);
     return 1;

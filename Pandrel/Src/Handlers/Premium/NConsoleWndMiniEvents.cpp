@@ -146,6 +146,7 @@ const UBOOL MiniEventReceiversRegistered = [] {
              ArgsReceiver<&NConsoleWnd::OnDazovAdventPointInfo>(TEXT("OnDazovAdventPointInfo")),
              ArgsReceiver<&NConsoleWnd::OnDazovAdventEffect>(TEXT("OnDazovAdventEffect")),
              ArgsReceiver<&NConsoleWnd::OnDazovAdventTimeChange>(TEXT("OnDazovAdventTimeChange")),
+             ArgsReceiver<&NConsoleWnd::ConnctToSonvaleApp>(TEXT("ConnctToSonvaleApp")),
              ArgsReceiver<&NConsoleWnd::ProcessSonvalePacket>(TEXT("ProcessSonvalePacket")),
              ArgsReceiver<&NConsoleWnd::QvSonvaleDisconnected>(TEXT("QvSonvaleDisconnected")),
              ArgsReceiver<&NConsoleWnd::QvSonvaleAlreadyConnected>(TEXT("QvSonvaleAlreadyConnected")),

@@ -355,6 +355,8 @@ const UBOOL ShortcutReceiversRegistered = [] {
              ArgsReceiver<&NConsoleWnd::UpdatePetShortCutItem>(TEXT("UpdatePetShortCutItem")),
              ArgsReceiver<&NConsoleWnd::UpdateShortCutMacro>(TEXT("UpdateShortCutMacro")),
              ArgsReceiver<&NConsoleWnd::UpdateShortcutActivity>(TEXT("UpdateShortcutActivity")),
+             ArgsReceiver<&NConsoleWnd::UseJoyPadShortcut>(TEXT("UseJoyPadShortcut")),
+             ArgsReceiver<&NConsoleWnd::JoypadShortcutUpDown>(TEXT("JoypadShortcutUpDown")),
          })
         NCReceiverRegistry::Register(Entry);
     return 1;

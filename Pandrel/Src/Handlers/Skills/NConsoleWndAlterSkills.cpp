@@ -203,6 +203,7 @@ const UBOOL AlterSkillReceiversRegistered = [] {
     for (const FReceiverEntry& Entry : {
              ArgsReceiver<&NConsoleWnd::TriggerAutoAlterSkill>(TEXT("TriggerAutoAlterSkill")),
              ArgsReceiver<&NConsoleWnd::ClearAlterSkill>(TEXT("ClearAlterSkill")),
+             ArgsReceiver<&NConsoleWnd::StartCoolTime>(TEXT("StartCoolTime")),
              ArgsReceiver<&NConsoleWnd::ReceiveUseShardGroupItem>(TEXT("ReceiveUseShardGroupItem")),
              ArgsReceiver<&NConsoleWnd::ResetSkillCoolTime>(TEXT("ResetSkillCoolTime")),
          })

@@ -151,6 +151,7 @@ const UBOOL ClassChangeReceiversRegistered = [] {
              StackReceiver<&NConsoleWnd::OnNotifySubjob>(TEXT("OnNotifySubjob"), TEXT("iii+")),
              StackReceiver<&NConsoleWnd::OnCreatedSubjob>(TEXT("OnCreatedSubjob"), TEXT("iii+")),
              StackReceiver<&NConsoleWnd::OnChangedSubjob>(TEXT("OnChangedSubjob"), TEXT("iii+")),
+             ArgsReceiver<&NConsoleWnd::ActionTest>(TEXT("ActionTest")),
              // The action ids after their count.
              FReceiverEntry{TEXT("ReceiveBasicActionList"), TEXT("i+"),
                             [](NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* QualifiedName) {

@@ -216,6 +216,12 @@ void NConsoleWnd::RegenStatus(INT Type, INT Duration, INT Ticks, DOUBLE Amount)
     unguard;
 }
 
+void NConsoleWnd::GetTargetInfo(FString& OutName, FVector& OutPosition) const
+{
+    OutName = GetTargetName();
+    OutPosition = GetTargetPos();
+}
+
 INT NConsoleWnd::GetClassIndex(INT ClassID)
 {
     for (INT Group = 0; Group < static_cast<INT>(std::size(ClassGroupMembers)); ++Group)
@@ -273,6 +279,24 @@ const UBOOL CombatReceiversRegistered = [] {
                                     Console.OnAttack(Console.GetUserDataInfo(Attacker), Console.GetUserDataInfo(Defender),
                                                      bMiss, bShield, bCritical);
                             }},
+             ArgsReceiver<&NConsoleWnd::OnDamageTextMove>(TEXT("OnDamageTextMove")),
+             // The fighters by their object ids, the skill, and the hit time in seconds as a
+             // decimal text.
+             FReceiverEntry{TEXT("ReceiveMagicSkillUse"), TEXT("iiiiid"),
+                            [](NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* QualifiedName) {
+                                NCReceiverValues Values(Stack, QualifiedName);
+                                const INT Attacker = Values.ReadInt();
+                                const INT Defender = Values.ReadInt();
+                                const INT SkillID = Values.ReadInt();
+                                const INT Level = Values.ReadInt();
+                                const INT SubLevel = Values.ReadInt();
+                                const FLOAT HitTime = Values.ReadDecimal();
+                                if (Values.IsValid())
+                                    Console.ReceiveMagicSkillUse(Console.GetUserDataInfo(Attacker),
+                                                                 Console.GetUserDataInfo(Defender), SkillID, Level,
+                                                                 SubLevel, HitTime);
+                            }},
+             ArgsReceiver<&NConsoleWnd::RegenStatus>(TEXT("RegenStatus")),
              FReceiverEntry{TEXT("ShowDamageText"), TEXT("iiiiiil"),
                             [](NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* QualifiedName) {
                                 NCReceiverValues Values(Stack, QualifiedName);

@@ -363,6 +363,7 @@ const UBOOL SkillUseReceiversRegistered = [] {
                                 Console.OnChangedMPCost(Stack);
                             }},
              ArgsReceiver<&NConsoleWnd::ResetMSDataCache>(TEXT("ResetMSDataCache")),
+             ArgsReceiver<&NConsoleWnd::SendUseSkillGFxEvent>(TEXT("SendUseSkillGFxEvent")),
              ArgsReceiver<&NConsoleWnd::OnUpdateSkillIcon>(TEXT("OnUpdateSkillIcon")),
              ArgsReceiver<&NConsoleWnd::OnUpdateSkillIconByStat>(TEXT("OnUpdateSkillIconByStat")),
              ArgsReceiver<&NConsoleWnd::OnUpdateSkillIconByItem>(TEXT("OnUpdateSkillIconByItem")),

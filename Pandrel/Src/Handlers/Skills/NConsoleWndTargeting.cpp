@@ -226,6 +226,18 @@ const UBOOL TargetingReceiversRegistered = [] {
              ArgsReceiver<&NConsoleWnd::OnUpdateMaxMPbarEachWindow>(TEXT("OnUpdateMaxMPbarEachWindow")),
              ArgsReceiver<&NConsoleWnd::OnUpdateCPbarEachWindow>(TEXT("OnUpdateCPbarEachWindow")),
              ArgsReceiver<&NConsoleWnd::OnUpdateMaxCPbarEachWindow>(TEXT("OnUpdateMaxCPbarEachWindow")),
+             // The caster's server id, then its place as decimal texts.
+             FReceiverEntry{TEXT("ReserveSkillBreathBarDrawing"), TEXT("iddd"),
+                            [](NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* QualifiedName) {
+                                NCReceiverValues Values(Stack, QualifiedName);
+                                const INT ServerID = Values.ReadInt();
+                                FVector Location;
+                                Location.X = Values.ReadDecimal();
+                                Location.Y = Values.ReadDecimal();
+                                Location.Z = Values.ReadDecimal();
+                                if (Values.IsValid())
+                                    Console.ReserveSkillBreathBarDrawing(ServerID, Location);
+                            }},
          })
         NCReceiverRegistry::Register(Entry);
     return 1;

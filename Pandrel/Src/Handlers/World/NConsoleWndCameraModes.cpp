@@ -373,6 +373,7 @@ const UBOOL CameraModeReceiversRegistered = [] {
              ArgsReceiver<&NConsoleWnd::ReloadNPCViewer>(TEXT("ReloadNPCViewer")),
              ArgsReceiver<&NConsoleWnd::DeleteCharacterViewportUserPawn>(TEXT("DeleteCharacterViewportUserPawn")),
              ArgsReceiver<&NConsoleWnd::OnRideInPawnviewer>(TEXT("OnRideInPawnviewer")),
+             ArgsReceiver<&NConsoleWnd::CopyPawnInPawnViewer>(TEXT("CopyPawnInPawnViewer")),
              ArgsReceiver<&NConsoleWnd::OnFishing>(TEXT("OnFishing")),
              ArgsReceiver<&NConsoleWnd::OnAutoFishAvailable>(TEXT("OnAutoFishAvailable")),
          })
