@@ -1,11 +1,11 @@
 #include "Chat/NCChatConsole.h"
 
 #include "GameEngine.h"
+#include "ParamStack.h"
 #include "PetRecord.h"
 #include "UserRecord.h"
 #include "Binding/ScriptStructsCharacter.h"
 #include "Chat/NCChatCommands.h"
-#include "Chat/NCChatManager.h"
 #include "Console/NConsoleWnd.h"
 #include "GameData/NCDataManager.h"
 #include "Handlers/ConsoleInfoCache.h"
@@ -99,12 +99,20 @@ void NCConsoleChatServices::ExecuteUIEvent(INT EventID, const FString& Param)
     ::ExecuteUIEvent(EventID, Param);
 }
 
+// The line goes through the console's chat receiver, as a received line would: it is filtered,
+// cut to the chat's length and its link pieces are read there.
 void NCConsoleChatServices::DisplayChatMsg2(const FString& Name, const FString& Text)
 {
-    constexpr INT NormalChat = 0;
-    constexpr INT NoNpc = 0;
-    if (NCXMLChatManager* Chat = GConsoleWnd ? GConsoleWnd->GetChatManager() : nullptr)
-        Chat->AddChatMessage(0, Name, Text, NormalChat, 0, -1, NoNpc);
+    constexpr SQWORD NoSpeaker = 0;
+    constexpr SQWORD NormalChat = 0;
+    if (!GConsoleWnd)
+        return;
+    QvParamStack Stack;
+    Stack.PushBack(NoSpeaker);
+    Stack.PushBack(NormalChat);
+    Stack.PushBack(Name);
+    Stack.PushBack(Text);
+    GConsoleWnd->DisplayChatMsg2(Stack);
 }
 
 void NCConsoleChatServices::SendChatMsgToServer(INT Type, const FString& Text, const FString& Target)

@@ -5,6 +5,7 @@
 
 #include "NetLog.h"
 #include "PacketTables.h"
+#include "RepeatText.h"
 #include "Stats.h"
 #include "Threads.h"
 #include "Chat/NetLogOutputDevices.h"
@@ -118,6 +119,22 @@ TEST_F(LogCommandsTest, TheNetworkLogGoesToTheChosenDeviceAndTheFormerOneComesBa
                    Lines({TEXT("DBG : Network log [Off|ffff0000]"), TEXT("DBG : Network log [Chat|ff00ffff]"),
                           TEXT("DBG : Network log [Off|ffff0000]"), TEXT("DBG : Network log [Stat|ffffff00]"),
                           TEXT("DBG : Network log [Off|ffff0000]"), TEXT("DBG : Network log [On|ff00ff00]")}));
+}
+
+TEST_F(LogCommandsTest, NetworkLogLinesReachTheChatWindowAsReceivedChatLines)
+{
+    GIsDaDerIzive = 1;
+    ASSERT_EQ(Run(TEXT("netlog chat 0")), 1);
+    TakeNotices();
+    GNetworkLog->Log(TEXT("(Send) Attack 5"));
+    GNetworkLog->Log(TEXT("(Send) Say2 hello"));
+    GNetworkLog->Log(*(FString(TEXT("(Receive) ")) + RepeatText(TEXT("x"), 1100)));
+    const TArray<FString> Shown = Recorder.Params(ChatLineEvent);
+    ASSERT_EQ(Shown.Num(), 2);
+    EXPECT_TEXT_EQ(ChatParam(Shown[0], TEXT("Type")), TEXT("0"));
+    EXPECT_TEXT_EQ(ChatParam(Shown[0], TEXT("Msg")), TEXT("(Send): Attack 5"));
+    // The chat's receiver cuts a line to the chat's length, a network log line as any other.
+    EXPECT_TEXT_EQ(ChatParam(Shown[1], TEXT("Msg")), FString(TEXT("(Receive): ")) + RepeatText(TEXT("x"), 1023));
 }
 
 TEST_F(LogCommandsTest, ThePacketDelayCheckTakesPacketsOfItsTablesOnly)
