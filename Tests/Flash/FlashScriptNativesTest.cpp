@@ -99,20 +99,22 @@ TEST_F(FlashScriptNativesTest, FlagNativesSetTheWindowsFlags)
     EXPECT_EQ(Window->GetFlashObjRef()->GetAdvanceCount(), Drawn + 1);
 }
 
-// The first named window becomes the script's window for good.
-TEST_F(FlashScriptNativesTest, ShowHideAndFocusActOnTheFirstWindowFound)
+// A named window is acted on when named; the script's own window stays its own, also after the
+// named window is gone.
+TEST_F(FlashScriptNativesTest, ShowHideAndFocusActOnTheNamedWindowOrTheScriptsOwn)
 {
     WriteMovie(TEXT("Other"));
     UGFxUIScript* Fresh = NewScript(TEXT("Fresh"));
     GFxFlashWnd* Other = NewWindow(TEXT("Other"));
     Run(Fresh, TEXT("ShowWindow"), [](FScriptCall& Call) { Call.String(TEXT("Other")); });
     EXPECT_TRUE(Other->IsShowWindow(0));
-    UBOOL bShown = 0;
+    UBOOL bShown = 1;
     Run(Fresh, TEXT("IsShowWindow"), [](FScriptCall& Call) { Call.String(TEXT("")); }, &bShown);
-    EXPECT_TRUE(bShown);
-    Run(Fresh, TEXT("HideWindow"), [](FScriptCall& Call) { Call.String(TEXT("")); });
+    EXPECT_FALSE(bShown) << "the script has no window of its own";
+    Run(Fresh, TEXT("HideWindow"), [](FScriptCall& Call) { Call.String(TEXT("Other")); });
     EXPECT_FALSE(Other->IsShowWindow(0));
 
+    Run(Script, TEXT("RegisterState"), [](FScriptCall& Call) { Call.String(TEXT("Other")).String(TEXT("GamingState")); });
     Run(Script, TEXT("ShowWindow"), [](FScriptCall& Call) { Call.String(TEXT("")); });
     Run(Script, TEXT("SetFocus"), [](FScriptCall& Call) { Call.String(TEXT("")); });
     EXPECT_TRUE(Window->IsFocused());
@@ -120,6 +122,13 @@ TEST_F(FlashScriptNativesTest, ShowHideAndFocusActOnTheFirstWindowFound)
     Run(Script, TEXT("BringToFront"), [](FScriptCall& Call) { Call.String(TEXT("")); });
     Run(Script, TEXT("SetNextFocus"));
     EXPECT_TRUE(Other->IsFocused());
+
+    EXPECT_TRUE(Manager()->DestroyWindow(Other));
+    bShown = 1;
+    Run(Fresh, TEXT("IsShowWindow"), [](FScriptCall& Call) { Call.String(TEXT("Other")); }, &bShown);
+    EXPECT_FALSE(bShown);
+    Run(Script, TEXT("HideWindow"), [](FScriptCall& Call) { Call.String(TEXT("")); });
+    EXPECT_FALSE(Window->IsShowWindow(0)) << "the script's own window";
 
     UGFxUIScript* Lost = NewScript(TEXT("Nowhere"));
     bShown = 1;

@@ -1267,7 +1267,7 @@ class PANDREL_API UGFxUIScript : public UUIScript
 
 public:
     // The Flash window named as this object (found in the transient package and kept); null
-    // when there is none. With a name, the window of that name the first time.
+    // when there is none. With another name, the window of that name, looked up and not kept.
     GFxFlashWnd* FindFlashWnd(const FString& Name = FString());
     // Forgets the window (its destruction does).
     void ClearFlashWnd() { m_pFlashWnd = nullptr; }
