@@ -139,7 +139,9 @@ TEST_F(WindowLayoutTest, SavedPositionsAreRescaledFromTheScreenTheyWereSavedOn)
                                     "[OldKeys]\nposX=462\nposY=334\nwidth=100\nheight=100\n"
                                     "[SizeOnly]\nw=300\nh=200\n"
                                     "[Live]\nx=412\ny=0\n"
-                                    "[Unknown]\nx=262\ny=134\n");
+                                    "[Unknown]\nx=262\ny=134\n"
+                                    "[Defined]\nx=462\ny=359\n");
+    ASSERT_TRUE(ProcessFile(Store(), WriteDocument("Defined.xml", Window("Defined"))));
     NCFrameWnd* Live = AddWindow(TEXT("Live"), {0.f, 0.f, 200.f, 100.f});
     Manager()->AddWindow(Live, TEXT("Live"));
     GSEKScreenX = 2048;
@@ -152,8 +154,10 @@ TEST_F(WindowLayoutTest, SavedPositionsAreRescaledFromTheScreenTheyWereSavedOn)
     INT Old = 0;
     EXPECT_FALSE(GConfig->GetInt(TEXT("OldKeys"), TEXT("posX"), Old, WindowsInfoIni));
     EXPECT_TEXT_EQ(Saved(TEXT("SizeOnly")), TEXT("- - 300 200"));
-    // The size of the live window, or 500 x 500 when nothing knows the window.
+    // The size of the live window, else of the window's definition (100 x 50), or 500 x 500 when
+    // nothing knows the window.
     EXPECT_TEXT_EQ(Saved(TEXT("Live")), TEXT("924 0 - -"));
+    EXPECT_TEXT_EQ(Saved(TEXT("Defined")), TEXT("974 743 - -"));
     EXPECT_TEXT_EQ(Saved(TEXT("Unknown")), TEXT("774 518 - -"));
     EXPECT_TEXT_EQ(Saved(TEXT("ScreenSize")), TEXT("- - 1024 768"));
 }
