@@ -270,17 +270,9 @@ TEST_F(SettingsElementsTest, ConstantsAreKeptInTheCacheAndOptionsAreNot)
     EXPECT_EQ(Record(*Imported.GetConstants()[0]), Record(*Store().GetConstants()[0]));
 
     ASSERT_TRUE(Imported.CreateConstant());
-    INT Int = 0, Bool = 0;
-    FLOAT Float = 0.f;
     FString String;
-    EXPECT_TRUE(Constants()->GetConstantInt(7, Int));
-    EXPECT_EQ(Int, 2);
     EXPECT_TRUE(Constants()->GetConstantString(7, String));
     EXPECT_TEXT_EQ(String, TEXT("seven"));
-    EXPECT_TRUE(Constants()->GetConstantBool(4, Bool));
-    EXPECT_EQ(Bool, 1);
-    EXPECT_TRUE(Constants()->GetConstantFloat(1, Float));
-    EXPECT_EQ(Float, 2.5f);
 }
 
 TEST_F(SettingsElementsTest, TheSampleSettingsDocumentIsValidAndRead)

@@ -53,28 +53,6 @@ IMPLEMENT_SCRIPT_NATIVE(UGFxUIScript, FlashMoviePlayEnd)
 IMPLEMENT_SCRIPT_NATIVE(UGFxUIScript, SetGFxFromSavedInfo)
 IMPLEMENT_SCRIPT_NATIVE(UGFxUIScript, IsSavedInfo)
 
-// The guard's closing step that logs the handler type after the method's name.
-#define unguardWithHandlerType(Type)                                    \
-    }                                                                   \
-    catch (const TCHAR*)                                                \
-    {                                                                   \
-        throw;                                                          \
-    }                                                                   \
-    catch (const QvException& GuardException_)                          \
-    {                                                                   \
-        appHandleExceptionInfo(GuardException_);                        \
-        appUnwindf(TEXT("%s"), GuardName_);                             \
-        appUnwindf(TEXT("handler type : %d"), Type);                    \
-        throw;                                                          \
-    }                                                                   \
-    catch (...)                                                         \
-    {                                                                   \
-        appUnwindf(TEXT("%s"), GuardName_);                             \
-        appUnwindf(TEXT("handler type : %d"), Type);                    \
-        throw;                                                          \
-    }                                                                   \
-    }
-
 namespace
 {
 constexpr INT RotateCursor = 6;
@@ -90,6 +68,28 @@ void SetStyleBits(GFxFlashWnd* Window, DWORD Bits, UBOOL bOn)
         Window->AddWindowStyle(Bits);
     else
         Window->RemoveWindowStyle(Bits);
+}
+
+// Adds the Flash UI manager's handler of that type to the script's window's movie.
+void RegisterDelegateHandlerOfType(UGFxUIScript* Script, INT Type)
+{
+    if (!GFxUIManager::IsValidDelegateHandlerType(Type))
+    {
+        debugf(NAME_Warning, TEXT("%s: no delegate handler type %d"), Script->GetName(), Type);
+        return;
+    }
+    FxDelegateHandler* Handler = GFxUIManager::GetObj()->GetDelegateHandler(Type);
+    GFxFlashWnd* Window = Script->FindFlashWnd();
+    if (!Handler || !Window)
+        return;
+    if (FxDelegate* Delegate = Window->GetDelegate())
+    {
+        Delegate->RegisterHandler(Handler);
+        return;
+    }
+    Scaleform::Ptr<FxDelegate> Created = Scaleform::Ptr<FxDelegate>::Adopt(new FxDelegate());
+    Created->RegisterHandler(Handler);
+    Window->SetDelegate(Created.Get());
 }
 }
 
@@ -398,29 +398,26 @@ void UGFxUIScript::execForceToMoveMousePos(FFrame& Stack, void* const)
     unguard;
 }
 
+// An exception that passes adds the handler type to the unwind history after the method's name.
 void UGFxUIScript::execRegisterDelegateHandler(FFrame& Stack, void* const)
 {
     const INT Type = ReadParam<INT>(Stack);
     FinishParams(Stack);
-    guard(UGFxUIScript::execRegisterDelegateHandler);
-    if (!GFxUIManager::IsValidDelegateHandlerType(Type))
+    try
     {
-        debugf(NAME_Warning, TEXT("%s: no delegate handler type %d"), GetName(), Type);
-        return;
+        guard(UGFxUIScript::execRegisterDelegateHandler);
+        RegisterDelegateHandlerOfType(this, Type);
+        unguard;
     }
-    FxDelegateHandler* Handler = GFxUIManager::GetObj()->GetDelegateHandler(Type);
-    GFxFlashWnd* Window = FindFlashWnd();
-    if (!Handler || !Window)
-        return;
-    if (FxDelegate* Delegate = Window->GetDelegate())
+    catch (const TCHAR*)
     {
-        Delegate->RegisterHandler(Handler);
-        return;
+        throw;
     }
-    Scaleform::Ptr<FxDelegate> Created = Scaleform::Ptr<FxDelegate>::Adopt(new FxDelegate());
-    Created->RegisterHandler(Handler);
-    Window->SetDelegate(Created.Get());
-    unguardWithHandlerType(Type);
+    catch (...)
+    {
+        appUnwindf(TEXT("handler type : %d"), Type);
+        throw;
+    }
 }
 
 void UGFxUIScript::execSetContainer(FFrame& Stack, void* const)
