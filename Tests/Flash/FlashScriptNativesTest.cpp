@@ -99,22 +99,21 @@ TEST_F(FlashScriptNativesTest, FlagNativesSetTheWindowsFlags)
     EXPECT_EQ(Window->GetFlashObjRef()->GetAdvanceCount(), Drawn + 1);
 }
 
-// A named window is acted on when named; the script's own window stays its own, also after the
-// named window is gone.
-TEST_F(FlashScriptNativesTest, ShowHideAndFocusActOnTheNamedWindowOrTheScriptsOwn)
+// The first window found, by whichever name, becomes the script's window; once that window is
+// destroyed no script reaches it any more and the next native searches again.
+TEST_F(FlashScriptNativesTest, ShowHideAndFocusActOnTheFirstWindowFound)
 {
     WriteMovie(TEXT("Other"));
     UGFxUIScript* Fresh = NewScript(TEXT("Fresh"));
     GFxFlashWnd* Other = NewWindow(TEXT("Other"));
     Run(Fresh, TEXT("ShowWindow"), [](FScriptCall& Call) { Call.String(TEXT("Other")); });
     EXPECT_TRUE(Other->IsShowWindow(0));
-    UBOOL bShown = 1;
+    UBOOL bShown = 0;
     Run(Fresh, TEXT("IsShowWindow"), [](FScriptCall& Call) { Call.String(TEXT("")); }, &bShown);
-    EXPECT_FALSE(bShown) << "the script has no window of its own";
-    Run(Fresh, TEXT("HideWindow"), [](FScriptCall& Call) { Call.String(TEXT("Other")); });
+    EXPECT_TRUE(bShown);
+    Run(Fresh, TEXT("HideWindow"), [](FScriptCall& Call) { Call.String(TEXT("")); });
     EXPECT_FALSE(Other->IsShowWindow(0));
 
-    Run(Script, TEXT("RegisterState"), [](FScriptCall& Call) { Call.String(TEXT("Other")).String(TEXT("GamingState")); });
     Run(Script, TEXT("ShowWindow"), [](FScriptCall& Call) { Call.String(TEXT("")); });
     Run(Script, TEXT("SetFocus"), [](FScriptCall& Call) { Call.String(TEXT("")); });
     EXPECT_TRUE(Window->IsFocused());
@@ -122,13 +121,18 @@ TEST_F(FlashScriptNativesTest, ShowHideAndFocusActOnTheNamedWindowOrTheScriptsOw
     Run(Script, TEXT("BringToFront"), [](FScriptCall& Call) { Call.String(TEXT("")); });
     Run(Script, TEXT("SetNextFocus"));
     EXPECT_TRUE(Other->IsFocused());
+    // Once the script keeps its window, another name reaches that window.
+    Run(Script, TEXT("HideWindow"), [](FScriptCall& Call) { Call.String(TEXT("Other")); });
+    EXPECT_FALSE(Window->IsShowWindow(0));
+    EXPECT_TRUE(Other->IsShowWindow(0));
 
     EXPECT_TRUE(Manager()->DestroyWindow(Other));
     bShown = 1;
-    Run(Fresh, TEXT("IsShowWindow"), [](FScriptCall& Call) { Call.String(TEXT("Other")); }, &bShown);
-    EXPECT_FALSE(bShown);
-    Run(Script, TEXT("HideWindow"), [](FScriptCall& Call) { Call.String(TEXT("")); });
-    EXPECT_FALSE(Window->IsShowWindow(0)) << "the script's own window";
+    Run(Fresh, TEXT("IsShowWindow"), [](FScriptCall& Call) { Call.String(TEXT("")); }, &bShown);
+    EXPECT_FALSE(bShown) << "the destroyed window is not reached";
+    GFxFlashWnd* Again = NewWindow(TEXT("Fresh"));
+    Run(Fresh, TEXT("ShowWindow"), [](FScriptCall& Call) { Call.String(TEXT("")); });
+    EXPECT_TRUE(Again->IsShowWindow(0)) << "the script's own window, found by the next search";
 
     UGFxUIScript* Lost = NewScript(TEXT("Nowhere"));
     bShown = 1;

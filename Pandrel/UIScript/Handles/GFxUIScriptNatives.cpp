@@ -93,16 +93,23 @@ void RegisterDelegateHandlerOfType(UGFxUIScript* Script, INT Type)
 }
 }
 
-// Only the script's own window is kept: a window that another name addresses is looked up at
-// every call, so that the script's later natives act on its own window and never on another
-// window destroyed since (whose destruction forgets it in its own script only).
+// The first window found is kept, whichever name found it; its destruction forgets it in every
+// script that keeps it (ForgetFlashWnd).
 GFxFlashWnd* UGFxUIScript::FindFlashWnd(const FString& Name)
 {
-    if (Name.Len() && !(Name == GetName()))
-        return GFxFlashWnd::FindByName(*Name);
     if (!m_pFlashWnd)
-        m_pFlashWnd = GFxFlashWnd::FindByName(GetName());
+        m_pFlashWnd = GFxFlashWnd::FindByName(Name.Len() ? *Name : GetName());
     return m_pFlashWnd;
+}
+
+void UGFxUIScript::ForgetFlashWnd(const GFxFlashWnd* Window)
+{
+    for (UObject* Object : GetObjectsOfClass(StaticClass()))
+    {
+        auto* Script = static_cast<UGFxUIScript*>(Object);
+        if (Script->m_pFlashWnd == Window)
+            Script->m_pFlashWnd = nullptr;
+    }
 }
 
 void UGFxUIScript::execSetTimer(FFrame& Stack, void* const)
@@ -477,8 +484,11 @@ void UGFxUIScript::execRegisterState(FFrame& Stack, void* const)
     const FString WindowName = ReadParam<FString>(Stack);
     const FString State = ReadParam<FString>(Stack);
     FinishParams(Stack);
-    if (GFxFlashWnd* Window = WindowName.Len() ? FindFlashWnd(WindowName) : m_pFlashWnd)
-        NConsoleWnd::RegisterUIState(Window, State);
+    // The window is searched by the name given alone, not by the script's own name.
+    if (!m_pFlashWnd)
+        m_pFlashWnd = GFxFlashWnd::FindByName(*WindowName);
+    if (m_pFlashWnd)
+        NConsoleWnd::RegisterUIState(m_pFlashWnd, State);
     unguard;
 }
 
