@@ -257,14 +257,22 @@ TEST_F(SettingsElementsTest, OptionsKeepTheItemsReadBeforeTheFirstMissingValue)
     EXPECT_EQ(Third.GetOptions().Num(), 0);
 }
 
-TEST_F(SettingsElementsTest, OptionsAndConstantsAreNotKeptInTheCache)
+// The constants come back from the cache and reach the console's manager from there; the options
+// are read from the documents only.
+TEST_F(SettingsElementsTest, ConstantsAreKeptInTheCacheAndOptionsAreNot)
 {
     ASSERT_TRUE(ReadShared(std::string(ConstantDocument) + R"(<Option section="Game"><OptionItem name="A" default="1"/></Option>)"));
     const TArray<BYTE> Bytes = ToBytes(Store());
     XMLDataManager Imported;
     ASSERT_TRUE(Imported.LoadXdat(Bytes));
-    EXPECT_EQ(Imported.GetConstants().Num(), 0);
     EXPECT_EQ(Imported.GetOptions().Num(), 0);
+    ASSERT_EQ(Imported.GetConstants().Num(), 1);
+    EXPECT_EQ(Record(*Imported.GetConstants()[0]), Record(*Store().GetConstants()[0]));
+
+    ASSERT_TRUE(Imported.CreateConstant());
+    FString String;
+    EXPECT_TRUE(Constants()->GetConstantString(7, String));
+    EXPECT_TEXT_EQ(String, TEXT("seven"));
 }
 
 TEST_F(SettingsElementsTest, TheSampleSettingsDocumentIsValidAndRead)

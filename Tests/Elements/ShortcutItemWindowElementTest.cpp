@@ -57,6 +57,9 @@ TEST_F(ShortcutItemWindowElementTest, ASlotTakesItsBarPositionFromItsAndItsBarsN
         {TEXT("ShortcutWndVertical_2"), TEXT("Shortcut7"), 30}, {TEXT("FlightShortCutWnd"), TEXT("Shortcut7"), 18},
         {TEXT("ShortcutWndHorizontal"), TEXT("Shortcut7"), 6},  {TEXT("ShortcutWndVertical_2"), TEXT("Slot7"), -1},
         {TEXT("MacroWnd"), TEXT("Shortcut7"), -1},
+        // Digits past the integer range give no slot rather than an overflowed number.
+        {TEXT("ShortcutWndVertical_99999999999"), TEXT("Shortcut7"), -1},
+        {TEXT("ShortcutWndVertical_1"), TEXT("Shortcut2147483647999"), -1},
     };
     for (const auto& Case : Cases)
         EXPECT_EQ(XMLShortcutItemWindowData::SlotIDFromNames(Case.Parent, Case.Name), Case.SlotID) << Utf8(Case.Name);

@@ -99,7 +99,8 @@ TEST_F(FlashScriptNativesTest, FlagNativesSetTheWindowsFlags)
     EXPECT_EQ(Window->GetFlashObjRef()->GetAdvanceCount(), Drawn + 1);
 }
 
-// The first named window becomes the script's window for good.
+// The first window found, by whichever name, becomes the script's window; once that window is
+// destroyed no script reaches it any more and the next native searches again.
 TEST_F(FlashScriptNativesTest, ShowHideAndFocusActOnTheFirstWindowFound)
 {
     WriteMovie(TEXT("Other"));
@@ -120,6 +121,18 @@ TEST_F(FlashScriptNativesTest, ShowHideAndFocusActOnTheFirstWindowFound)
     Run(Script, TEXT("BringToFront"), [](FScriptCall& Call) { Call.String(TEXT("")); });
     Run(Script, TEXT("SetNextFocus"));
     EXPECT_TRUE(Other->IsFocused());
+    // Once the script keeps its window, another name reaches that window.
+    Run(Script, TEXT("HideWindow"), [](FScriptCall& Call) { Call.String(TEXT("Other")); });
+    EXPECT_FALSE(Window->IsShowWindow(0));
+    EXPECT_TRUE(Other->IsShowWindow(0));
+
+    EXPECT_TRUE(Manager()->DestroyWindow(Other));
+    bShown = 1;
+    Run(Fresh, TEXT("IsShowWindow"), [](FScriptCall& Call) { Call.String(TEXT("")); }, &bShown);
+    EXPECT_FALSE(bShown) << "the destroyed window is not reached";
+    GFxFlashWnd* Again = NewWindow(TEXT("Fresh"));
+    Run(Fresh, TEXT("ShowWindow"), [](FScriptCall& Call) { Call.String(TEXT("")); });
+    EXPECT_TRUE(Again->IsShowWindow(0)) << "the script's own window, found by the next search";
 
     UGFxUIScript* Lost = NewScript(TEXT("Nowhere"));
     bShown = 1;

@@ -41,6 +41,7 @@ protected:
   <HeadDisplayElementState reserved="1" drawType="Image" texName="T" u1="1" v2="4"/></HeadDisplayElement>
   <HeadDisplayLayout offsetX="3"><HeadDisplayRow maxHeight="9"><HeadDisplayCell typeName="Name" width="8"/><HeadDisplayCell typeName="Nothing"/></HeadDisplayRow>
   <HeadDisplayRow startingPoint="false"/></HeadDisplayLayout></HeadDisplayDefinition>
+<Constant><ConstantInt id="3" value="30"/><ConstantString id="3" value="three"/></Constant>
 )";
 
     void SetUp() override
@@ -114,7 +115,7 @@ protected:
     {
         return Store.GetWindowDataList().Num() == 0 && Store.GetShortcuts().Num() == 0 && Store.GetStyles().Num() == 0 &&
                Store.GetDefaultPositions().Num() == 0 && !Store.GetFontDefinition() && !Store.GetChatChannelDefinition() &&
-               !Store.GetHeadDisplayDefinition();
+               !Store.GetHeadDisplayDefinition() && Store.GetConstants().Num() == 0;
     }
 
     std::filesystem::path Scratch;

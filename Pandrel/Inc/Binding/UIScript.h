@@ -1266,11 +1266,12 @@ class PANDREL_API UGFxUIScript : public UUIScript
     DECLARE_SCRIPT_CLASS(UGFxUIScript, UUIScript)
 
 public:
-    // The Flash window named as this object (found in the transient package and kept); null
-    // when there is none. With a name, the window of that name the first time.
+    // The kept Flash window; else the one named as this object, or by Name when it is given
+    // (found in the transient package and kept, also when it is another window); null when there
+    // is none.
     GFxFlashWnd* FindFlashWnd(const FString& Name = FString());
-    // Forgets the window (its destruction does).
-    void ClearFlashWnd() { m_pFlashWnd = nullptr; }
+    // Forgets the window in every Flash window script that keeps it (its destruction does).
+    static void ForgetFlashWnd(const GFxFlashWnd* Window);
 
     // The natives of Flash window scripts (Handles/GFxUIScriptNatives.cpp). Without its window a
     // window native does nothing (IsShowWindow then answers false).

@@ -51,8 +51,24 @@ FLOAT KeepShareOfFreeRoom(FLOAT Start, FLOAT Length, INT OldLimit, INT NewLimit)
     return static_cast<FLOAT>(Before) * (static_cast<FLOAT>(NewLimit) - Length) / Margins;
 }
 
+// A definition's size. A relative size whose window is not made has no parent to measure
+// against: a top-level window is made in the root window, so it is measured against that.
+void MeasureDefinitionSize(XMLUISize& Size, NCWnd* Root, FLOAT& Width, FLOAT& Height)
+{
+    const auto* Relative = Size.GetKind() == XMLUISize::KIND_Relative ? static_cast<XMLUIRelativeSize*>(&Size) : nullptr;
+    if (Relative && Root && Relative->m_strRelativeTo.IsEmpty() && !Relative->GetParentWnd())
+    {
+        const NCRect Rect = Root->GetWindowRect();
+        Width = static_cast<FLOAT>(XMLUIRelativeSize::Resolve(Relative->m_fWidthRate, Rect.Width, Relative->m_iOffsetWidth));
+        Height = static_cast<FLOAT>(XMLUIRelativeSize::Resolve(Relative->m_fHeightRate, Rect.Height, Relative->m_iOffsetHeight));
+        return;
+    }
+    Width = static_cast<FLOAT>(Size.GetWidth());
+    Height = static_cast<FLOAT>(Size.GetHeight());
+}
+
 // The live window of that name, else its first definition, else its Flash window.
-UBOOL FindSavedWindowSize(const FString& Name, FLOAT& Width, FLOAT& Height)
+UBOOL FindSavedWindowSize(const FString& Name, NCWnd* Root, FLOAT& Width, FLOAT& Height)
 {
     XMLUIManager* UIManager = XMLUIManager::GetObj();
     if (NCWnd* Live = UIManager->GetWindow(Name, 0))
@@ -64,8 +80,7 @@ UBOOL FindSavedWindowSize(const FString& Name, FLOAT& Width, FLOAT& Height)
     const XMLWindowData* Definition = UIManager->GetDataManager().FindWindowToCreate(Name);
     if (XMLUISize* Size = Definition ? Definition->GetSize() : nullptr)
     {
-        Width = static_cast<FLOAT>(Size->GetWidth());
-        Height = static_cast<FLOAT>(Size->GetHeight());
+        MeasureDefinitionSize(*Size, Root, Width, Height);
         return 1;
     }
     if (NCWindowBase* Flash = GFxUIManager::GetObj()->GetFlashWndFromName(Name))
@@ -206,7 +221,7 @@ void NConsoleWnd::AdjustWindowsInfoCallback(const FString& Section, INT X, INT Y
 {
     guard(NConsoleWnd::AdjustWindowsInfoCallback);
     NCRect Rect{static_cast<FLOAT>(X), static_cast<FLOAT>(Y), static_cast<FLOAT>(Width), static_cast<FLOAT>(Height)};
-    if ((Width < 0 || Height < 0) && !FindSavedWindowSize(Section, Rect.Width, Rect.Height))
+    if ((Width < 0 || Height < 0) && !FindSavedWindowSize(Section, GConsoleWnd ? GConsoleWnd->GetConsole() : nullptr, Rect.Width, Rect.Height))
         Rect.Width = Rect.Height = UnknownWindowSize;
     CalculateWindowPosition(SavedScreenWidth, SavedScreenHeight, GSEKScreenX, GSEKScreenY, Rect);
     NWndUtil::SetWindowsInfoInt(Section, TEXT("x"), TruncatedToInt(Rect.X));

@@ -517,11 +517,9 @@ INT GFxFlashWnd::OnDestroy()
     FlashUI->Unload(m_MovieID);
     NCWindowBase::OnDestroy();
     FlashUI->UnregisterGFxWnd(this);
+    UGFxUIScript::ForgetFlashWnd(this);
     if (m_pScript)
-    {
-        m_pScript->ClearFlashWnd();
         m_pScript->SetWindowExists(0);
-    }
     DestroyOwnedObjects();
     m_Movie.reset();
     return 1;

@@ -41,57 +41,70 @@ Scaleform::GFx::Movie* WindowMovie(UGFxUIScript* Script)
 
 void UGFxUIScript::execAllocGFxValue(FFrame& Stack, void* const)
 {
+    guard(UGFxUIScript::execAllocGFxValue);
     TOutParam<UGFxValue*> Variable(Stack);
     FinishParams(Stack);
     *Variable = NewValueObject();
+    unguard;
 }
 
 void UGFxUIScript::execAllocGFxValues(FFrame& Stack, void* const)
 {
+    guard(UGFxUIScript::execAllocGFxValues);
     TOutParam<TArray<UGFxValue*>> Variables(Stack);
     const INT Count = ReadParam<INT>(Stack);
     FinishParams(Stack);
     for (INT Index = 0; Index < Count; ++Index)
         Variables->AddItem(NewValueObject());
+    unguard;
 }
 
 void UGFxUIScript::execDeallocGFxValue(FFrame& Stack, void* const)
 {
+    guard(UGFxUIScript::execDeallocGFxValue);
     TOutParam<UGFxValue*> Variable(Stack);
     FinishParams(Stack);
     delete *Variable;
     *Variable = nullptr;
+    unguard;
 }
 
 void UGFxUIScript::execDeallocGFxValues(FFrame& Stack, void* const)
 {
+    guard(UGFxUIScript::execDeallocGFxValues);
     TOutParam<TArray<UGFxValue*>> Variables(Stack);
     FinishParams(Stack);
     for (UGFxValue* Object : *Variables)
         delete Object;
     Variables->Empty();
+    unguard;
 }
 
 void UGFxUIScript::execCreateObject(FFrame& Stack, void* const)
 {
+    guard(UGFxUIScript::execCreateObject);
     TOutParam<UGFxValue*> Variable(Stack);
     FinishParams(Stack);
     Scaleform::GFx::Movie* Movie = WindowMovie(this);
     if (Movie && *Variable && !(*Variable)->IsIgnoredValue())
         *(*Variable)->GetValue() = Movie->CreateObject();
+    unguard;
 }
 
 void UGFxUIScript::execCreateArray(FFrame& Stack, void* const)
 {
+    guard(UGFxUIScript::execCreateArray);
     TOutParam<UGFxValue*> Variable(Stack);
     FinishParams(Stack);
     Scaleform::GFx::Movie* Movie = WindowMovie(this);
     if (Movie && *Variable && !(*Variable)->IsIgnoredValue())
         *(*Variable)->GetValue() = Movie->CreateArray();
+    unguard;
 }
 
 void UGFxUIScript::execGetFunction(FFrame& Stack, void* const)
 {
+    guard(UGFxUIScript::execGetFunction);
     TOutParam<UGFxValue*> Variable(Stack);
     const INT FunctionID = ReadParam<INT>(Stack);
     FinishParams(Stack);
@@ -104,10 +117,12 @@ void UGFxUIScript::execGetFunction(FFrame& Stack, void* const)
         return;
     *(*Variable)->GetValue() = Movie->CreateFunction(Handler);
     Handler->Release();
+    unguard;
 }
 
 void UGFxUIScript::execGetVariable(FFrame& Stack, void* const Result)
 {
+    guard(UGFxUIScript::execGetVariable);
     TOutParam<UGFxValue*> Variable(Stack);
     const FString Path = ReadParam<FString>(Stack);
     FinishParams(Stack);
@@ -115,11 +130,13 @@ void UGFxUIScript::execGetVariable(FFrame& Stack, void* const Result)
     const TRefPtr<GFxFlashObj> Movie = Window && *Variable ? Window->GetFlashObjRef() : TRefPtr<GFxFlashObj>();
     ReturnBool(Result, Movie && !(*Variable)->IsIgnoredValue() &&
                            Movie->GetVariable(Path.ToUtf8().c_str(), (*Variable)->GetValue()));
+    unguard;
 }
 
 // An argument array element that holds no value object is passed as undefined.
 void UGFxUIScript::execInvoke(FFrame& Stack, void* const Result)
 {
+    guard(UGFxUIScript::execInvoke);
     const FString Function = ReadParam<FString>(Stack);
     TOutParam<TArray<UGFxValue*>> Arguments(Stack);
     TOutParam<UGFxValue*> ResultValue(Stack);
@@ -135,10 +152,12 @@ void UGFxUIScript::execInvoke(FFrame& Stack, void* const Result)
         Values.push_back(Argument && !Argument->IsIgnoredValue() ? *Argument->GetValue() : Value());
     Value* Out = *ResultValue ? (*ResultValue)->GetValue() : nullptr;
     ReturnBool(Result, Window->Invoke(Function.ToUtf8().c_str(), Out, Values.data(), static_cast<UINT>(Values.size())));
+    unguard;
 }
 
 void UGFxUIScript::execSetEulaText(FFrame& Stack, void* const)
 {
+    guard(UGFxUIScript::execSetEulaText);
     TOutParam<UGFxValue*> Variable(Stack);
     const FString Member = ReadParam<FString>(Stack);
     FinishParams(Stack);
@@ -147,4 +166,5 @@ void UGFxUIScript::execSetEulaText(FFrame& Stack, void* const)
         return;
     const FString& Text = GQvGameData->GetEulaText(GQvTestServer ? TestServerEula : 0);
     Object->GetValue()->SetMember(Member.ToUtf8().c_str(), Value(*Text));
+    unguard;
 }

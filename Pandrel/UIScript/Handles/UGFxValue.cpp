@@ -52,27 +52,34 @@ UBOOL UGFxValue::SetMember(const FString& Name, const Value& Member)
 
 void UGFxValue::execGetInt(FFrame& Stack, void* const Result)
 {
+    guard(UGFxValue::execGetInt);
     FinishParams(Stack);
     if (m_pValue && m_pValue->GetType() == Value::VT_Int)
         ReturnValue<INT>(Result, m_pValue->GetInt());
+    unguard;
 }
 
 void UGFxValue::execGetFloat(FFrame& Stack, void* const Result)
 {
+    guard(UGFxValue::execGetFloat);
     FinishParams(Stack);
     if (m_pValue && m_pValue->GetType() == Value::VT_Number)
         ReturnValue<FLOAT>(Result, static_cast<FLOAT>(m_pValue->GetNumber()));
+    unguard;
 }
 
 void UGFxValue::execGetBool(FFrame& Stack, void* const Result)
 {
+    guard(UGFxValue::execGetBool);
     FinishParams(Stack);
     if (m_pValue && m_pValue->GetType() == Value::VT_Boolean)
         ReturnBool(Result, m_pValue->GetBool());
+    unguard;
 }
 
 void UGFxValue::execGetString(FFrame& Stack, void* const Result)
 {
+    guard(UGFxValue::execGetString);
     FinishParams(Stack);
     if (!m_pValue)
         return;
@@ -80,76 +87,95 @@ void UGFxValue::execGetString(FFrame& Stack, void* const Result)
         ReturnValue<FString>(Result, FString::FromUtf8(m_pValue->GetString()));
     else if (m_pValue->GetType() == Value::VT_StringW)
         ReturnValue<FString>(Result, FString(m_pValue->GetStringW()));
+    unguard;
 }
 
 void UGFxValue::execSetInt(FFrame& Stack, void* const)
 {
+    guard(UGFxValue::execSetInt);
     const INT NewValue = ReadParam<INT>(Stack);
     FinishParams(Stack);
     Store(Value(static_cast<DOUBLE>(NewValue)));
+    unguard;
 }
 
 void UGFxValue::execSetFloat(FFrame& Stack, void* const)
 {
+    guard(UGFxValue::execSetFloat);
     const FLOAT NewValue = ReadParam<FLOAT>(Stack);
     FinishParams(Stack);
     Store(Value(static_cast<DOUBLE>(NewValue)));
+    unguard;
 }
 
 void UGFxValue::execSetBool(FFrame& Stack, void* const)
 {
+    guard(UGFxValue::execSetBool);
     const UBOOL NewValue = ReadParam<UBOOL>(Stack);
     FinishParams(Stack);
     Store(Value(NewValue != 0));
+    unguard;
 }
 
 void UGFxValue::execSetMemberInt(FFrame& Stack, void* const Result)
 {
+    guard(UGFxValue::execSetMemberInt);
     const FString Name = ReadParam<FString>(Stack);
     const INT Member = ReadParam<INT>(Stack);
     FinishParams(Stack);
     ReturnBool(Result, SetMember(Name, Value(static_cast<DOUBLE>(Member))));
+    unguard;
 }
 
 void UGFxValue::execSetMemberFloat(FFrame& Stack, void* const Result)
 {
+    guard(UGFxValue::execSetMemberFloat);
     const FString Name = ReadParam<FString>(Stack);
     const FLOAT Member = ReadParam<FLOAT>(Stack);
     FinishParams(Stack);
     ReturnBool(Result, SetMember(Name, Value(static_cast<DOUBLE>(Member))));
+    unguard;
 }
 
 void UGFxValue::execSetMemberBool(FFrame& Stack, void* const Result)
 {
+    guard(UGFxValue::execSetMemberBool);
     const FString Name = ReadParam<FString>(Stack);
     const UBOOL Member = ReadParam<UBOOL>(Stack);
     FinishParams(Stack);
     ReturnBool(Result, SetMember(Name, Value(Member != 0)));
+    unguard;
 }
 
 void UGFxValue::execSetMemberString(FFrame& Stack, void* const Result)
 {
+    guard(UGFxValue::execSetMemberString);
     const FString Name = ReadParam<FString>(Stack);
     const FString Text = ReadParam<FString>(Stack);
     FinishParams(Stack);
     ReturnBool(Result, SetMember(Name, Value(*Text)));
+    unguard;
 }
 
 void UGFxValue::execSetMemberValue(FFrame& Stack, void* const Result)
 {
+    guard(UGFxValue::execSetMemberValue);
     const FString Name = ReadParam<FString>(Stack);
     TOutParam<UGFxValue*> Other(Stack);
     FinishParams(Stack);
     UGFxValue* Source = *Other;
     ReturnBool(Result, Source && !Source->IsIgnoredValue() && SetMember(Name, *Source->GetValue()));
+    unguard;
 }
 
 void UGFxValue::execSetElement(FFrame& Stack, void* const Result)
 {
+    guard(UGFxValue::execSetElement);
     const INT Index = ReadParam<INT>(Stack);
     TOutParam<UGFxValue*> Other(Stack);
     FinishParams(Stack);
     UGFxValue* Source = *Other;
     ReturnBool(Result, Source && !Source->IsIgnoredValue() && !IsIgnoredObject() &&
                            m_pValue->SetElement(Index, *Source->GetValue()));
+    unguard;
 }

@@ -5,16 +5,21 @@
 #include "Loader/XMLNode.h"
 #include "Loader/XMLUIManager.h"
 
+#include <algorithm>
+
 namespace
 {
-// The number formed by every decimal digit of the text, in order; 0 without digits.
-INT DigitsNumber(const FString& Text)
+// The number formed by every decimal digit of the text, in order; 0 without digits. A number
+// past the integer range, which no slot has, stops growing there instead of overflowing.
+constexpr SQWORD MaxDigitsNumber = MAXINT;
+
+SQWORD DigitsNumber(const FString& Text)
 {
-    INT Number = 0;
+    SQWORD Number = 0;
     for (INT Index = 0; Index < Text.Len(); ++Index)
     {
         if (Text[Index] >= TEXT('0') && Text[Index] <= TEXT('9'))
-            Number = Number * 10 + (Text[Index] - TEXT('0'));
+            Number = std::min<SQWORD>(Number * 10 + (Text[Index] - TEXT('0')), MaxDigitsNumber);
     }
     return Number;
 }
@@ -53,8 +58,9 @@ INT XMLShortcutItemWindowData::SlotIDFromNames(const FString& ParentName, const 
         return -1;
     if (!Contains(Name, TEXT("Shortcut")))
         return -1;
-    const INT Page = bFlight ? 1 : DigitsNumber(ParentName);
-    return DigitsNumber(Name) + Page * 12 - 1;
+    const SQWORD Page = bFlight ? 1 : DigitsNumber(ParentName);
+    const SQWORD SlotID = DigitsNumber(Name) + Page * 12 - 1;
+    return SlotID <= MAXINT ? static_cast<INT>(SlotID) : -1;
 }
 
 UBOOL XMLShortcutItemWindowData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)

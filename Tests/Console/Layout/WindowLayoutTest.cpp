@@ -144,7 +144,13 @@ TEST_F(WindowLayoutTest, SavedPositionsAreRescaledFromTheScreenTheyWereSavedOn)
                                     "[OldKeys]\nposX=462\nposY=334\nwidth=100\nheight=100\n"
                                     "[SizeOnly]\nw=300\nh=200\n"
                                     "[Live]\nx=412\ny=0\n"
-                                    "[Unknown]\nx=262\ny=134\n");
+                                    "[Unknown]\nx=262\ny=134\n"
+                                    "[Defined]\nx=462\ny=359\n"
+                                    "[RelativeDefined]\nx=262\ny=288\n");
+    ASSERT_TRUE(ProcessFile(Store(), WriteDocument("Defined.xml", Window("Defined"))));
+    ASSERT_TRUE(ProcessFile(Store(), WriteDocument("Relative.xml", R"(<Window><DefaultProperty name="RelativeDefined"><Size>
+<RelativeSize widthRate="50" heightRate="25" offsetWidth="-12"/></Size><Position/></DefaultProperty></Window>)")));
+    ASSERT_EQ(Console->GetConsole()->GetWindowRect(), (NCRect{0.f, 0.f, 1024.f, 768.f}));
     NCFrameWnd* Live = AddWindow(TEXT("Live"), {0.f, 0.f, 200.f, 100.f});
     Manager()->AddWindow(Live, TEXT("Live"));
     GSEKScreenX = 2048;
@@ -157,8 +163,13 @@ TEST_F(WindowLayoutTest, SavedPositionsAreRescaledFromTheScreenTheyWereSavedOn)
     INT Old = 0;
     EXPECT_FALSE(GConfig->GetInt(TEXT("OldKeys"), TEXT("posX"), Old, WindowsInfoIni));
     EXPECT_TEXT_EQ(Saved(TEXT("SizeOnly")), TEXT("- - 300 200"));
-    // The size of the live window, or 500 x 500 when nothing knows the window.
+    // The size of the live window, else of the window's definition (100 x 50), or 500 x 500 when
+    // nothing knows the window.
     EXPECT_TEXT_EQ(Saved(TEXT("Live")), TEXT("924 0 - -"));
+    EXPECT_TEXT_EQ(Saved(TEXT("Defined")), TEXT("974 743 - -"));
+    // A relative size of a window not made is measured against the root window it would be made
+    // in: 500 x 192, centred on both screens.
+    EXPECT_TEXT_EQ(Saved(TEXT("RelativeDefined")), TEXT("774 672 - -"));
     EXPECT_TEXT_EQ(Saved(TEXT("Unknown")), TEXT("774 518 - -"));
     EXPECT_TEXT_EQ(Saved(TEXT("ScreenSize")), TEXT("- - 1024 768"));
 }

@@ -2,6 +2,7 @@
 
 #include "FileManager.h"
 #include "Elements/XMLChatChannelDefinition.h"
+#include "Elements/XMLConstantData.h"
 #include "Elements/XMLHeadDisplayDefinition.h"
 #include "Elements/XMLShortcutData.h"
 
@@ -121,6 +122,9 @@ TEST_F(XdatTest, DocumentsToCacheToStoreGivesTheSameStore)
     EXPECT_TEXT_EQ(Deep->GetParentData()->GetName(), TEXT("Inner"));
     EXPECT_EQ(Imported.GetChatChannelDefinition()->GetChannels().Num(), 2);
     EXPECT_EQ(Imported.GetHeadDisplayDefinition()->GetLayout().GetRows().Num(), 2);
+    ASSERT_EQ(Imported.GetConstants().Num(), 1);
+    ASSERT_EQ(Imported.GetConstants()[0]->GetStrings().Num(), 1);
+    EXPECT_TEXT_EQ(Imported.GetConstants()[0]->GetStrings()[0]->GetValue(), TEXT("three"));
 }
 
 TEST_F(XdatTest, AStoreWithoutSharedDefinitionsReadsBackWithEmptyChatAndHeadDisplay)
@@ -128,8 +132,7 @@ TEST_F(XdatTest, AStoreWithoutSharedDefinitionsReadsBackWithEmptyChatAndHeadDisp
     XMLDataManager Original;
     ASSERT_TRUE(ProcessFile(Original, WriteDocument("Plain.xml", Window("Main"))));
     const TArray<BYTE> Bytes = ToBytes(Original);
-    // Ends with the style count and the single 0 of the missing chat channel definition; no
-    // head display record follows.
+    // Ends with the empty head display record and the zero count of constants.
     ASSERT_GE(Bytes.Num(), 8);
     EXPECT_EQ(std::vector<BYTE>(Bytes.GetData() + Bytes.Num() - 8, Bytes.GetData() + Bytes.Num()), std::vector<BYTE>(8, 0));
     WriteCache(Bytes);
@@ -157,19 +160,26 @@ TEST_F(XdatTest, ACacheCutAtAnyOffsetFailsCleanly)
     FillStore(Store);
     const TArray<BYTE> Bytes = ToBytes(Store);
     TArray<BYTE> HeadDisplayRecord;
-    FBufferWriter Writer(HeadDisplayRecord);
-    Store.GetHeadDisplayDefinition()->Serialize(Writer);
-    // Cut right before the head display record, the file is a store without one.
-    const INT StoreWithoutHeadDisplay = Bytes.Num() - HeadDisplayRecord.Num();
+    FBufferWriter HeadDisplayWriter(HeadDisplayRecord);
+    Store.GetHeadDisplayDefinition()->Serialize(HeadDisplayWriter);
+    TArray<BYTE> ConstantRecords;
+    FBufferWriter ConstantWriter(ConstantRecords);
+    AppendInt(ConstantRecords, Store.GetConstants().Num());
+    for (XMLConstantData* Constant : Store.GetConstants())
+        Constant->Serialize(ConstantWriter);
+    // Cut right before the constants, the file is a store without any; cut right before the head
+    // display record, a store without one either.
+    const INT StoreWithoutConstants = Bytes.Num() - ConstantRecords.Num();
+    const INT StoreWithoutHeadDisplay = StoreWithoutConstants - HeadDisplayRecord.Num();
     for (INT Cut = 0; Cut < Bytes.Num(); ++Cut)
     {
         FLogCapture Log;
         TArray<BYTE> Truncated;
         for (INT Index = 0; Index < Cut; ++Index)
             Truncated.AddItem(Bytes[Index]);
-        EXPECT_EQ(Import(Truncated), Cut == StoreWithoutHeadDisplay) << "cut at " << Cut;
-        EXPECT_EQ(Log.Contains(TEXT("Interface.xdat is truncated or corrupt")), Cut > 0 && Cut != StoreWithoutHeadDisplay)
-            << "cut at " << Cut;
+        const bool bWhole = Cut == StoreWithoutHeadDisplay || Cut == StoreWithoutConstants;
+        EXPECT_EQ(Import(Truncated), bWhole) << "cut at " << Cut;
+        EXPECT_EQ(Log.Contains(TEXT("Interface.xdat is truncated or corrupt")), Cut > 0 && !bWhole) << "cut at " << Cut;
     }
 }
 

@@ -6,6 +6,8 @@
 #include "Controls/NCButton.h"
 #include "Window/NCVirtualWndMain.h"
 #include "Log.h"
+#include "Script.h"
+#include "TestScripts.h"
 #include "Binding/UIScriptEvents.h"
 #include "Handles/UWindowHandle.h"
 #include "Loader/WindowHandleManager.h"
@@ -319,6 +321,48 @@ TEST_F(LifeCycleTest, CreatingWindowsEndsWithEvent691ToTheScripts)
     EXPECT_EQ(ReceivedEvents()[0], 691);
     Manager()->UnregisterUIEvent(Script);
     delete Script;
+}
+
+// The documents' constants reach the scripts when the UI runs from a conversion and when it runs
+// from the cache alone.
+TEST_F(LifeCycleTest, DocumentConstantsReachTheScriptsAfterAConversionAndAfterAnImport)
+{
+    FGameFolder Game;
+    Game.AddDocument("Constants.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<QvUI xmlns="urn:pandrel:ui" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xsi:schemaLocation="urn:pandrel:ui Schema.xsd">
+  <Constant><ConstantInt id="4" value="250"/><ConstantString id="4" value="gold"/></Constant>
+</QvUI>)");
+    FTestScripts Scripts;
+    UUIScript* Script = Scripts.Add(UUIScript::StaticClass());
+    // What the script reads: the found flag and value of integer 4, then of string 4.
+    const auto ReadConstants = [&] {
+        INT Value = -3;
+        FString Text = TEXT("kept");
+        INT bInt = -7;
+        INT bString = -7;
+        FScriptCall IntCall;
+        IntCall.Int(4).Variable(Value);
+        EXPECT_TRUE(IntCall.Run(Script, TEXT("GetConstantInt"), &bInt));
+        FScriptCall StringCall;
+        StringCall.Int(4).Variable(Text);
+        EXPECT_TRUE(StringCall.Run(Script, TEXT("GetConstantString"), &bString));
+        return std::make_tuple(bInt, Value, bString, Text.ToUtf8());
+    };
+    const auto Found = std::make_tuple(1, 250, 1, std::string("gold"));
+
+    Manager()->SetForceCreateNewData(1);
+    ASSERT_EQ(Manager()->LoadXML(1), 1);
+    ASSERT_EQ(Manager()->CreateWindows(), 1);
+    Manager()->GetDataManager().DestroyData(); // as the console does after creating the windows
+    EXPECT_EQ(ReadConstants(), Found);
+    EXPECT_EQ(Manager()->DestroyWindows(), 1);
+    EXPECT_EQ(ReadConstants(), std::make_tuple(0, -3, 0, std::string("kept")));
+
+    XMLUIManager::DestroyObj(); // a manager that runs from the cache alone
+    ASSERT_EQ(Manager()->LoadXML(0), 1);
+    ASSERT_EQ(Manager()->CreateWindows(), 1);
+    EXPECT_EQ(ReadConstants(), Found);
+    Scripts.DeleteAll();
 }
 
 TEST_F(LifeCycleTest, AReloadDestroysWindowsAndHandlesAndLoadsTheCacheAgain)
