@@ -101,20 +101,18 @@ TEST_F(NpcArrangementTest, ASavedArrangementLoadedAndSavedAgainGivesTheSameText)
     EXPECT_EQ(FileText(), Saved);
 }
 
-// The file is named by the first load: a save before it goes to the cache's entry without a name
-// and leaves the arrangement file alone; after it, spawned NPCs are saved to the file, both
-// placements of one NPC side by side.
-TEST_F(NpcArrangementTest, SavesGoToTheFileTheLastLoadNamed)
+// NPCs placed before any load are saved to the arrangement file too (nothing goes to a cache
+// entry without a name, which no file receives); after a load, spawned NPCs are saved with the
+// loaded ones, both placements of one NPC side by side.
+TEST_F(NpcArrangementTest, SavesGoToTheArrangementFileBeforeAndAfterALoad)
 {
     EXPECT_EQ(Arrangement.SpawnActorAtMyLocation(7, PlayerSpot, FRotator{0, 5, 0}), 1);
     EXPECT_EQ(Arrangement.SaveNPCSettingToINI(), 0);
+    EXPECT_NE(FileText().find("7=(X=100,Y=200,Z=300,Pitch=0,Yaw=5,Roll=0)"), std::string::npos) << FileText();
     TArray<FString> Keys;
     TArray<FString> Values;
     GConfig->GetSectionPairs(NCLoadNPCFromINISetting::ArrangementSection, Keys, Values, TEXT(""));
-    EXPECT_TEXT_EQ(Values, Lines({TEXT("(X=100,Y=200,Z=300,Pitch=0,Yaw=5,Roll=0)")}));
-    EXPECT_EQ(FileText().find("7="), std::string::npos);
-    for (const FString& Key : Keys)
-        GConfig->RemoveKey(NCLoadNPCFromINISetting::ArrangementSection, *Key, TEXT(""));
+    EXPECT_EQ(Keys.Num(), 0);
 
     SetFile("[PawnViewerNPCArrangement]\n123=(X=1.9)\n");
     ASSERT_EQ(Arrangement.LoadNPCFromINI(), 1);

@@ -34,8 +34,7 @@ public:
     INT LoadNPCFromINI();
     // Replaces the section of the file named by the last load with the arrangement, one line per
     // placement in the order they were made (lines of the same NPC kept side by side); written
-    // when the configuration cache flushes. Before any load the file has no name: the lines go to
-    // the cache's entry without a name, which no file receives. Always 0.
+    // when the configuration cache flushes. Before any load it is "NpcLoc.ini". Always 0.
     INT SaveNPCSettingToINI();
     // Spawns the NPC at the place, dressed and dropped onto the ground, and adds the placement to
     // the arrangement. 1 when it was spawned; 0 without a level, controller or NPC record or

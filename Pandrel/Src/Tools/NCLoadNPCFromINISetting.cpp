@@ -70,12 +70,15 @@ INT NCLoadNPCFromINISetting::LoadNPCFromINI()
 INT NCLoadNPCFromINISetting::SaveNPCSettingToINI()
 {
     guard(NCLoadNPCFromINISetting::SaveNPCSettingToINI);
-    GConfig->EmptySection(ArrangementSection, *m_FileName);
+    // Before the first load names the file, NPCs placed with the spawn button still go to the
+    // arrangement file: a cache entry without a name is never written, so they would be lost.
+    const TCHAR* File = m_FileName.IsEmpty() ? ArrangementFile : *m_FileName;
+    GConfig->EmptySection(ArrangementSection, File);
     for (const auto& Entry : m_Arrangement)
     {
         FString Value;
         MakeINIStringFromNPCInfo(Value, Entry.Value);
-        GConfig->AddValue(ArrangementSection, *appItoa(Entry.Key), *Value, *m_FileName);
+        GConfig->AddValue(ArrangementSection, *appItoa(Entry.Key), *Value, File);
     }
     return 0;
     unguard;
