@@ -14,6 +14,7 @@ class PANDREL_API NCNoticeInfoWnd : public NCScrollWnd
     DECLARE_SCRIPT_CLASS(NCNoticeInfoWnd, NCScrollWnd)
 
 public:
+    // The gap between the lines of the text while the view paints, whatever its font's own is.
     static constexpr INT LineGap = 6;
 
     NCNoticeInfoWnd();
@@ -25,8 +26,6 @@ public:
     void Clear() override { m_strText.Empty(); }
     INT OnCreate() override;
     INT OnPaint(NCGDevice* Device) override;
-    // The height of one line: the font's height and the gap.
-    INT GetLineHeight() const;
 
 private:
     UTexture* m_pLineTex = nullptr;

@@ -1,5 +1,7 @@
 // The notice windows: the notice view and the agreement, warning and announcement windows.
+#include "FontManager.h"
 #include "GameData.h"
+#include "GameEngine.h"
 #include "Console/NCLoginWnd.h"
 #include "Console/NCNoticeWnd.h"
 #include "Console/NConsoleWnd.h"
@@ -87,11 +89,42 @@ INT NCNoticeInfoWnd::OnCreate()
     return 1;
 }
 
-INT NCNoticeInfoWnd::GetLineHeight() const
+namespace
 {
-    FTextSize Size;
-    NCGDevice::GetTextSize(TEXT("A"), Size, 0);
-    return static_cast<INT>(Size.Height) + LineGap;
+// The view's font (the default font when the window has none) with its line gap set to the
+// view's for as long as the object lives, so that the measured text, the drawn text and the
+// stripes share one line height.
+class FNoticeFont
+{
+public:
+    FNoticeFont(NCWnd& Window, INT LineGap)
+    {
+        UGameEngine* Engine = GConsoleWnd ? GConsoleWnd->GetEngine() : nullptr;
+        Fonts = Engine ? Engine->GetFontManager() : nullptr;
+        if (!Fonts)
+            return;
+        Font = Window.GetFontDrawInfo()->Font;
+        if (!Font.IsValid())
+            Font = Fonts->GetDefaultFontID();
+        SavedGap = Fonts->GetLineGap(Font);
+        Fonts->SetLineGap(Font, LineGap);
+    }
+    ~FNoticeFont()
+    {
+        if (Fonts)
+            Fonts->SetLineGap(Font, SavedGap);
+    }
+    FNoticeFont(const FNoticeFont&) = delete;
+    FNoticeFont& operator=(const FNoticeFont&) = delete;
+
+    // One line: the font's line height and the gap.
+    INT GetLineHeight() const { return Fonts ? Fonts->GetMaxHeight(Font) + Fonts->GetLineGap(Font) : 0; }
+
+private:
+    UFontManager* Fonts = nullptr;
+    FONTID Font;
+    INT SavedGap = 0;
+};
 }
 
 INT NCNoticeInfoWnd::OnPaint(NCGDevice* Device)
@@ -100,8 +133,9 @@ INT NCNoticeInfoWnd::OnPaint(NCGDevice* Device)
     const NCRect Rect = GetWindowRect();
     Device->SetClip(Rect);
     Device->SetOrg(Rect.X, Rect.Y);
+    const FNoticeFont NoticeFont(*this, LineGap);
     const INT Width = static_cast<INT>(Rect.Width);
-    const INT LineHeight = GetLineHeight();
+    const INT LineHeight = NoticeFont.GetLineHeight();
     INT ContentHeight = static_cast<INT>(Rect.Height);
     if (!m_strText.IsEmpty())
     {

@@ -1,10 +1,15 @@
 #include "LoginTest.h"
 
+#include "Canvas.h"
+#include "FontManager.h"
+#include "Viewport.h"
+
 #include "Console/NCLoginWnd.h"
 #include "Console/NCNoticeWnd.h"
 #include "Printers.h"
 #include "Controls/NCButton.h"
 #include "TextControls/NCEditBox.h"
+#include "Window/NCGDevice.h"
 #include "Window/WindowMessages.h"
 
 class LoginWindowsTest : public LoginTest
@@ -184,4 +189,45 @@ TEST_F(LoginWindowsTest, TheNoticeViewKeepsALongTextWholeAndIgnoresAnEmptyOne)
     EXPECT_EQ(Window->GetNoticeView()->GetNoticeText().Len(), 70000);
     Window->OnKeyDown(13, 0);
     EXPECT_EQ(Requests(TEXT("RequestServerList")).Num(), 1);
+}
+
+TEST_F(LoginWindowsTest, TheNoticeViewsStripesAndTextLinesShareTheViewsLineHeight)
+{
+    // A font of lines 12 high without a gap of its own: the view paints with a gap of 6, so a line
+    // is 18 high for the text and for the stripes behind every second line.
+    UFontManager* Fonts = Engine.GetFontManager();
+    const FONTID Font = Fonts->CreateFixedFont(TEXT("NoticeFixed"), 10, 12);
+    ASSERT_TRUE(Fonts->SetDefault(TEXT("NoticeFixed"), 0xFFFFFFFF));
+    NCWarningWnd* Window = AddLoginWnd<NCWarningWnd>(546.f, 425.f);
+    ASSERT_NE(Window, nullptr);
+    NCNoticeInfoWnd* View = Window->GetNoticeView();
+    View->SetNoticeText(TEXT("aaa\nbbb\nccc\nddd\neee\nfff"));
+    UCanvas* Canvas = Engine.GetFirstViewport()->GetCanvas();
+    NCGDevice* Device = Console->GetVirtualWndMain()->GetGDevice();
+    Device->RegisterDevice(Canvas);
+    Canvas->ClearCalls();
+    View->OnPaint(Device);
+    Device->UnRegisterDevice();
+
+    // Six lines measure 6 x 18 - 6 = 102: stripes on the lines 0, 2 and 4.
+    const NCRect Rect = View->GetWindowRect();
+    TArray<FLOAT> StripeTops;
+    for (const FCanvasCall& Call : Canvas->GetCalls())
+    {
+        if (Call.Op != COP_DrawText && Call.Op != COP_SetClip && Call.Op != COP_Flush && Call.Op != COP_Reset)
+            StripeTops.AddItem(Call.Y - Rect.Y);
+    }
+    EXPECT_EQ(StripeTops, (TArray<FLOAT>{-2.f, 34.f, 70.f}));
+
+    // The text's second line begins 18 below the first: the rows between them stay unlit.
+    const FImage& Image = Canvas->GetImage();
+    const INT X = static_cast<INT>(Rect.X) + 6;
+    const INT Top = static_cast<INT>(Rect.Y);
+    const FColor White(255, 255, 255);
+    EXPECT_EQ(Image.At(X, Top + 5), White);
+    EXPECT_NE(Image.At(X, Top + 14), White);
+    EXPECT_EQ(Image.At(X, Top + 18 + 5), White);
+    EXPECT_EQ(Image.At(X, Top + 5 * 18 + 5), White);
+    // The font keeps its own gap.
+    EXPECT_EQ(Fonts->GetLineGap(Font), 0);
 }
