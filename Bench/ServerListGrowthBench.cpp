@@ -32,6 +32,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <utility>
 #include <vector>
 
 namespace
@@ -52,6 +53,27 @@ void PlayEmpty(NConsoleWnd& Console, const TCHAR* Receiver)
 {
     QvParamStack Empty;
     NCReceiverRegistry::Invoke(Console, Receiver, Empty);
+}
+
+// Times Begin (if any), the messages through Add and End (if any) on each run, then checks
+// (untimed) that the list holds what was sent: Holds answers and readies the next run.
+template <typename THolds>
+void TimeList(benchmark::State& State, NConsoleWnd& Console, const TCHAR* Begin, const TCHAR* Add, const TCHAR* End,
+              FMessages& Messages, THolds&& Holds, const char* Error)
+{
+    for (auto _ : State)
+    {
+        if (Begin)
+            PlayEmpty(Console, Begin);
+        PlayAll(Console, Add, Messages);
+        if (End)
+            PlayEmpty(Console, End);
+        State.PauseTiming();
+        if (!Holds())
+            State.SkipWithError(Error);
+        State.ResumeTiming();
+    }
+    State.SetComplexityN(State.range(0));
 }
 
 QvParamStack Numbers(std::initializer_list<SQWORD> Values)
@@ -187,17 +209,9 @@ void BM_FriendList(benchmark::State& State)
     FRunningConsole Running;
     NConsoleWnd& Console = *Running.GetConsole();
     FMessages Records = PersonRecords(Count, true);
-    for (auto _ : State)
-    {
-        PlayEmpty(Console, TEXT("BeginFriendList"));
-        PlayAll(Console, TEXT("AddFriendList"), Records);
-        PlayEmpty(Console, TEXT("EndFriendList"));
-        State.PauseTiming();
-        if (Console.GetPersonalConnectionData()->GetFriends().GetNumberOfFriends() != Count)
-            State.SkipWithError("the friend list does not hold every friend");
-        State.ResumeTiming();
-    }
-    State.SetComplexityN(Count);
+    TimeList(State, Console, TEXT("BeginFriendList"), TEXT("AddFriendList"), TEXT("EndFriendList"), Records,
+             [&] { return Console.GetPersonalConnectionData()->GetFriends().GetNumberOfFriends() == Count; },
+             "the friend list does not hold every friend");
 }
 
 void BM_BlockList(benchmark::State& State)
@@ -207,24 +221,17 @@ void BM_BlockList(benchmark::State& State)
     FRunningConsole Running;
     NConsoleWnd& Console = *Running.GetConsole();
     FMessages Records = PersonRecords(Count, false);
-    for (auto _ : State)
-    {
-        PlayEmpty(Console, TEXT("BeginBlockList"));
-        PlayAll(Console, TEXT("AddBlockList"), Records);
-        PlayEmpty(Console, TEXT("EndBlockList"));
-        State.PauseTiming();
-        const PersonalConnection::NBlockDataManager& Blocks = Console.GetPersonalConnectionData()->GetBlocks();
-        for (INT Index = 0; Index < Count; ++Index)
-        {
-            if (!Blocks.IsExistBlock(PersonName(Index)))
-            {
-                State.SkipWithError("the block list does not hold every name");
-                break;
-            }
-        }
-        State.ResumeTiming();
-    }
-    State.SetComplexityN(Count);
+    const PersonalConnection::NBlockDataManager& Blocks = Console.GetPersonalConnectionData()->GetBlocks();
+    TimeList(State, Console, TEXT("BeginBlockList"), TEXT("AddBlockList"), TEXT("EndBlockList"), Records,
+             [&] {
+                 for (INT Index = 0; Index < Count; ++Index)
+                 {
+                     if (!Blocks.IsExistBlock(PersonName(Index)))
+                         return false;
+                 }
+                 return true;
+             },
+             "the block list does not hold every name");
 }
 
 void BM_ClanMembers(benchmark::State& State)
@@ -281,16 +288,10 @@ void BM_AbnormalStatusLists(benchmark::State& State)
         }
     }
     const INT LastSize = Count - (static_cast<INT>(Lists.size()) - 1) * ListSize;
-    for (auto _ : State)
-    {
-        PlayAll(Console, TEXT("AddAbnormalStatus"), Lists);
-        State.PauseTiming();
-        NCDataManager* Data = Console.GetDataManager();
-        if (Data->BuffGetCount() != LastSize || Data->BuffGetClassID(LastSize - 1) != 1000 + Count - 1)
-            State.SkipWithError("the last list is not the player's buffs");
-        State.ResumeTiming();
-    }
-    State.SetComplexityN(Count);
+    NCDataManager* Data = Console.GetDataManager();
+    TimeList(State, Console, nullptr, TEXT("AddAbnormalStatus"), nullptr, Lists,
+             [&] { return Data->BuffGetCount() == LastSize && Data->BuffGetClassID(LastSize - 1) == 1000 + Count - 1; },
+             "the last list is not the player's buffs");
 }
 
 // The deletion of a macro (0: of every macro).
@@ -327,20 +328,16 @@ void BM_MacroMessages(benchmark::State& State)
             Added.PushBack(Value);
         Added.PushBack(FString(TEXT("Hello there!")));
     }
-    for (auto _ : State)
-    {
-        PlayAll(Console, TEXT("ReceiveMacroListInfo"), Messages);
-        PlayEmpty(Console, TEXT("ReceiveMacroListInfoEnd"));
-        State.PauseTiming();
-        NCDataManager* Data = Console.GetDataManager();
-        const INT Expected = Count < Kept ? Count : Kept;
-        if (Data->MacroGetCount() != Expected || Data->MacroGetNth(Expected - 1)->GetID() != Count)
-            State.SkipWithError("the macro list does not end with the last macros");
-        QvParamStack DeleteAll = MacroDeletion(0);
-        NCReceiverRegistry::Invoke(Console, TEXT("ReceiveMacroListInfo"), DeleteAll);
-        State.ResumeTiming();
-    }
-    State.SetComplexityN(Count);
+    NCDataManager* Data = Console.GetDataManager();
+    const INT Expected = Count < Kept ? Count : Kept;
+    TimeList(State, Console, nullptr, TEXT("ReceiveMacroListInfo"), TEXT("ReceiveMacroListInfoEnd"), Messages,
+             [&] {
+                 const bool bHolds = Data->MacroGetCount() == Expected && Data->MacroGetNth(Expected - 1)->GetID() == Count;
+                 QvParamStack DeleteAll = MacroDeletion(0);
+                 NCReceiverRegistry::Invoke(Console, TEXT("ReceiveMacroListInfo"), DeleteAll);
+                 return bHolds;
+             },
+             "the macro list does not end with the last macros");
 }
 
 void BM_ShortcutList(benchmark::State& State)
@@ -352,17 +349,8 @@ void BM_ShortcutList(benchmark::State& State)
     FMessages Shortcuts(static_cast<size_t>(Count));
     for (INT Index = 0; Index < Count; ++Index)
         Shortcuts[static_cast<size_t>(Index)] = Numbers({3, Index, 1 + Index % 60, 1});
-    for (auto _ : State)
-    {
-        PlayEmpty(Console, TEXT("ReceiveShortCutList"));
-        PlayAll(Console, TEXT("AddShortCutItem"), Shortcuts);
-        PlayEmpty(Console, TEXT("UpdateShortCutList"));
-        State.PauseTiming();
-        if (Console.GetShortcutRecords().Num() != Count)
-            State.SkipWithError("the shortcut list does not hold every shortcut");
-        State.ResumeTiming();
-    }
-    State.SetComplexityN(Count);
+    TimeList(State, Console, TEXT("ReceiveShortCutList"), TEXT("AddShortCutItem"), TEXT("UpdateShortCutList"), Shortcuts,
+             [&] { return Console.GetShortcutRecords().Num() == Count; }, "the shortcut list does not hold every shortcut");
 }
 
 void BM_QuestList(benchmark::State& State)
@@ -384,19 +372,9 @@ void BM_QuestList(benchmark::State& State)
     for (INT Index = 0; Index < Count; ++Index)
         Quests[static_cast<size_t>(Index)] = Numbers({Index + 1, 1});
     FEventCounter Steps(QuestListStepEvent);
-    for (auto _ : State)
-    {
-        PlayEmpty(Console, TEXT("QuestInfoClear"));
-        PlayAll(Console, TEXT("AddQuestIDToMyQuestInfo"), Quests);
-        PlayEmpty(Console, TEXT("EndQuestList"));
-        State.PauseTiming();
-        if (Steps.Count != Count)
-            State.SkipWithError("the quest windows did not hear every quest");
-        Steps.Count = 0;
-        State.ResumeTiming();
-    }
+    TimeList(State, Console, TEXT("QuestInfoClear"), TEXT("AddQuestIDToMyQuestInfo"), TEXT("EndQuestList"), Quests,
+             [&] { return std::exchange(Steps.Count, 0) == Count; }, "the quest windows did not hear every quest");
     GQvGameData->Clear();
-    State.SetComplexityN(Count);
 }
 
 void BM_QuestMarks(benchmark::State& State)
@@ -409,16 +387,8 @@ void BM_QuestMarks(benchmark::State& State)
     for (INT Index = 0; Index < Count; ++Index)
         Marks[static_cast<size_t>(Index)] = Numbers({Index + 1, 1 + Index % 5});
     FEventCounter Shown(QuestMarkEvent);
-    for (auto _ : State)
-    {
-        PlayAll(Console, TEXT("ShowQuestMark"), Marks);
-        State.PauseTiming();
-        if (Shown.Count != Count)
-            State.SkipWithError("not every quest mark was shown");
-        Shown.Count = 0;
-        State.ResumeTiming();
-    }
-    State.SetComplexityN(Count);
+    TimeList(State, Console, nullptr, TEXT("ShowQuestMark"), nullptr, Marks,
+             [&] { return std::exchange(Shown.Count, 0) == Count; }, "not every quest mark was shown");
 }
 
 void ListSizes(benchmark::internal::Benchmark* Bench)
