@@ -203,7 +203,8 @@ void OnInventoryEvent(UObject* Self, void* Parms)
 void OnInventoryRegisterEvent(UObject* Self, void*)
 {
     for (const INT EventID :
-         {InventoryItemUpdateEvent, InventoryListEndEvent, ShowInventoryWindowEvent, TooltipRequestEvent})
+         {InventoryListStartEvent, InventoryItemUpdateEvent, InventoryListEndEvent, ShowInventoryWindowEvent,
+          TooltipRequestEvent})
         XMLUIManager::GetObj()->RegisterUIEvent(EventID, Self);
 }
 

@@ -76,6 +76,8 @@ const int ShortcutWndScriptDeclared = [] {
         UClass::DeclareScriptClass(TEXT("Interface"), TEXT("SampleShortcutWnd"), UUIScript::StaticClass());
     Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnShortcutWndRegisterEvent);
     DeclareQuietSampleEvents(Script);
+    // The bar's slots raise the item windows' drag and drop events; the bar itself answers drops.
+    DeclareQuietItemGridEvents(Script);
     Script->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FSampleEventParms), &OnShortcutWndEvent);
     return 1;
 }();
