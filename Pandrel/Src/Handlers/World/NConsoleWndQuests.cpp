@@ -11,6 +11,7 @@
 #include "Window/NCParam.h"
 #include "Window/UIEvent.h"
 
+#include <unordered_set>
 #include <utility>
 
 void NConsoleWnd::EndQuestList()
@@ -41,6 +42,20 @@ void RaiseQuestSteps(INT EventID, INT QuestID, INT StepValue)
         ExecuteUIEvent(EventID, Param.GetText());
     }
 }
+
+// The quests that have a usable record in the quest-name table, found in one pass over the table.
+std::unordered_set<INT> UsableQuestIDs()
+{
+    std::unordered_set<INT> IDs;
+    if (!GQvGameData)
+        return IDs;
+    for (const FQvQuestNameData& Row : GQvGameData->GetQuestNameTable())
+    {
+        if (Row.bUsed)
+            IDs.insert(Row.QuestID);
+    }
+    return IDs;
+}
 }
 
 void NConsoleWnd::AddQuestID(INT QuestID, INT StepValue)
@@ -68,8 +83,13 @@ void NConsoleWnd::SendQuestList()
     TArray<std::pair<INT, INT>> Quests;
     for (const auto& Pair : m_pInfoCache->Quests.GetQuests())
         Quests.AddItem({Pair.Key, Pair.Value});
+    // Each quest is looked up in a set made once, not by a walk of the table per quest.
+    const std::unordered_set<INT> Usable = UsableQuestIDs();
     for (const auto& [QuestID, StepValue] : Quests)
-        AddQuestID(QuestID, StepValue);
+    {
+        if (Usable.contains(QuestID))
+            RaiseQuestSteps(QuestListStepEvent, QuestID, StepValue);
+    }
 }
 
 namespace
