@@ -90,17 +90,23 @@ TEST_F(AlterSkillsTest, TheActivationAnnouncesTheSlotsKeyAndTheAlterSkillsCoolTi
     NCShortcutManager* Keys = Console->GetShortcutManager();
     const INT F1 = NCShortcutManager::GetInputKey(TEXT("F1"));
     const INT Ctrl = NCShortcutManager::GetInputKey(TEXT("Ctrl"));
-    ASSERT_TRUE(Keys->SetCommand(1, TEXT("UseShortcutItem Num=0"), F1, Ctrl, 0, TEXT("GamingStateShortcut"),
+    ASSERT_TRUE(Keys->SetCommand(1, TEXT("UseShortcutItem Num=1"), F1, Ctrl, 0, TEXT("GamingStateShortcut"),
                                  TEXT("GamingState"), 1));
+    // Slot 0 has a key too, but a skill there is announced without one.
+    ASSERT_TRUE(Keys->SetCommand(2, TEXT("UseShortcutItem Num=0"), NCShortcutManager::GetInputKey(TEXT("F2")), 0, 0,
+                                 TEXT("GamingStateShortcut"), TEXT("GamingState"), 1));
     Data()->CoolTimeAddItem(20, NCCooltimeManager::COOLTIME_Skill, -1);
     Data()->CoolTimeStart(20, NCCooltimeManager::COOLTIME_Skill, 12.f, -1, 12.f);
 
+    Console->SendGFXEventActivateAlterSkill(Pair(10, 20), 1, 30);
     Console->SendGFXEventActivateAlterSkill(Pair(10, 20), 0, 30);
     Console->SendGFXEventActivateAlterSkill(Pair(10, 20), -1, 30);
     Console->SendGFXEventActivateAlterSkill(Pair(11, 21), 5, 30);
     EXPECT_TEXT_EQ(TakeLines(),
                    Lines({TEXT("5130 originalSkillID=10 skillID=20 level=1 time=30 mainKey=|F1| altFlag=0 shiftFlag=0 "
                                "ctrlFlag=1 totalCoolTime=12 remainCoolTime=12"),
+                          TEXT("5130 originalSkillID=10 skillID=20 level=1 time=30 mainKey=|| altFlag=0 shiftFlag=0 "
+                               "ctrlFlag=0 totalCoolTime=12 remainCoolTime=12"),
                           TEXT("5130 originalSkillID=10 skillID=20 level=1 time=30 mainKey=|| altFlag=0 shiftFlag=0 "
                                "ctrlFlag=0 totalCoolTime=12 remainCoolTime=12"),
                           TEXT("5130 originalSkillID=11 skillID=21 level=1 time=30 mainKey=|| altFlag=0 shiftFlag=0 "

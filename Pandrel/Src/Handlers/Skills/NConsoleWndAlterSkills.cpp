@@ -157,7 +157,8 @@ void NConsoleWnd::SendGFXEventActivateAlterSkill(const FQvAlterSkillData& Pair, 
     FString MainKey;
     INT bAlt = 0, bShift = 0, bCtrl = 0;
     FShortcutCommandItem Binding;
-    if (Slot >= 0 && m_pShortcutManager && m_pShortcutManager->GetKeyFromReserved(Slot, Binding))
+    // Slot 0 and no slot are announced without a key.
+    if (Slot > 0 && m_pShortcutManager && m_pShortcutManager->GetKeyFromReserved(Slot, Binding))
     {
         bShift = NCShortcutManager::IsUsedKey(Binding, BindingShiftKey);
         bCtrl = NCShortcutManager::IsUsedKey(Binding, BindingCtrlKey);
