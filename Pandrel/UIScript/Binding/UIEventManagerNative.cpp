@@ -23,28 +23,19 @@ IMPLEMENT_SCRIPT_NATIVE(UUIEventManager, SMessageBox)
 
 namespace
 {
-// The value a parsed value gives the script: itself, and for the script's INT64 record (read in
-// that form so that a miss names "INT64") the plain 64-bit integer the script variable holds.
-template <typename T>
-const T& ScriptValue(const T& Read)
-{
-    return Read;
-}
-SQWORD ScriptValue(const FINT64& Read) { return Read.Get(); }
-
 // The Parse natives: (string Param, string Key, out T Value) returning whether the key was found.
-// The value is read in the form TRead and written to the script variable only when found.
-template <typename T, typename TRead = T>
+// The value is written to the script variable only when found.
+template <typename T>
 void ParseParam(FFrame& Stack, void* const Result)
 {
     const FString Param = ReadParam<FString>(Stack);
     const FString Key = ReadParam<FString>(Stack);
     TOutParam<T> Value(Stack);
     FinishParams(Stack);
-    TRead Read{};
+    T Read{};
     const UBOOL bFound = NCParam(Param).GetValue(Key, Read);
     if (bFound)
-        *Value = ScriptValue(Read);
+        *Value = Read;
     ReturnBool(Result, bFound);
 }
 }
@@ -134,7 +125,7 @@ void UUIEventManager::execParamAddINT64(FFrame& Stack, void* const)
     guard(UUIEventManager::execParamAddINT64);
     TOutParam<FString> Param(Stack);
     const FString Key = ReadParam<FString>(Stack);
-    const SQWORD Value = ReadParam<SQWORD>(Stack);
+    const FINT64 Value = ReadParam<FINT64>(Stack);
     FinishParams(Stack);
     NCParam Text(*Param);
     Text.AddParam(*Key, Value);
@@ -152,7 +143,7 @@ void UUIEventManager::execParseInt(FFrame& Stack, void* const Result)
 void UUIEventManager::execParseINT64(FFrame& Stack, void* const Result)
 {
     guard(UUIEventManager::execParseINT64);
-    ParseParam<SQWORD, FINT64>(Stack, Result);
+    ParseParam<FINT64>(Stack, Result);
     unguard;
 }
 

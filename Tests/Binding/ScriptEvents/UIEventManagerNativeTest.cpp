@@ -132,25 +132,34 @@ TEST_F(UIEventManagerNativeTest, ADelimiterInsideAValueCannotEndIt)
     EXPECT_EQ(ID, -5);
 }
 
-TEST_F(UIEventManagerNativeTest, ParamAddINT64WritesTheDecimalValueWrapped)
+TEST_F(UIEventManagerNativeTest, INT64NativesExchangeTheHighFirstRecord)
 {
     struct FCase
     {
-        SQWORD Value;
+        FINT64 Value;
         const TCHAR* Text;
     };
-    for (const FCase& Case : {FCase{-1, TEXT("-1")}, FCase{4294967296LL, TEXT("4294967296")},
-                              FCase{INT64_MIN, TEXT("-9223372036854775808")}})
+    FINT64 HighOnly;
+    HighOnly.HighValue = 1;
+    FINT64 LowOnly;
+    LowOnly.LowValue = 5;
+    FINT64 LowHalfAllOnes;
+    LowHalfAllOnes.LowValue = -1;
+    for (const FCase& Case : {FCase{LowOnly, TEXT("5")}, FCase{HighOnly, TEXT("4294967296")},
+                              FCase{LowHalfAllOnes, TEXT("4294967295")}, FCase{FINT64(-1), TEXT("-1")},
+                              FCase{FINT64(INT64_MIN), TEXT("-9223372036854775808")}})
     {
         FString Param;
         FScriptCall Call;
-        Call.Variable(Param).String(TEXT("Count")).Int64(Case.Value);
+        Call.Variable(Param).String(TEXT("Count")).Struct(Case.Value);
         ASSERT_TRUE(Call.Run(Script, TEXT("ParamAddINT64")));
+        EXPECT_EQ(Call.StoppedAt(), Call.EndOfCall());
         EXPECT_TEXT_EQ(Param, Wrapped(TEXT("Count"), Case.Text)) << Utf8(Case.Text);
 
-        SQWORD Read = 0;
+        FINT64 Read;
         EXPECT_EQ(Parse(TEXT("ParseINT64"), Param, TEXT("Count"), Read), 1u);
-        EXPECT_EQ(Read, Case.Value);
+        EXPECT_EQ(Read.HighValue, Case.Value.HighValue) << Utf8(Case.Text);
+        EXPECT_EQ(Read.LowValue, Case.Value.LowValue) << Utf8(Case.Text);
     }
 }
 
@@ -186,7 +195,7 @@ TEST_F(UIEventManagerNativeTest, AMissingKeyIsReportedWithTheTypeWord)
 {
     GQvShowUIScriptDebugInfo = 1;
     ExpectMissReported(TEXT("ParseInt"), INT(3), TEXT("int"));
-    ExpectMissReported(TEXT("ParseINT64"), SQWORD(3), TEXT("INT64"));
+    ExpectMissReported(TEXT("ParseINT64"), FINT64(3), TEXT("INT64"));
     ExpectMissReported(TEXT("ParseFloat"), FLOAT(3), TEXT("float"));
     ExpectMissReported(TEXT("ParseString"), FString(TEXT("kept")), TEXT("string"));
 
