@@ -318,7 +318,7 @@ TEST_F(ConversionTest, AMissingRecordOrStructureChangesNothing)
     EXPECT_EQ(SummonInfo.nID, 9);
 }
 
-TEST_F(ConversionTest, ASkillFillsItsRecordAndLeavesNothingOfThePreviousSkill)
+TEST_F(ConversionTest, ASkillFillsItsRecordAndKeepsTheNamesItsDataLacks)
 {
     FQvMagicSkillData First;
     First.SkillID = 60000;
@@ -357,9 +357,15 @@ TEST_F(ConversionTest, ASkillFillsItsRecordAndLeavesNothingOfThePreviousSkill)
     EXPECT_EQ(Info.Enchanted, 0);
     EXPECT_TEXT_EQ(Info.SkillDesc, FString(TEXT("Faster.")));
     EXPECT_TRUE(Info.EnchantName.IsEmpty());
-    for (const FString* Name :
-         {&Info.AnimName, &Info.SkillPresetName, &Info.TexName, &Info.IconPanel, &Info.EnchantIcon})
-        EXPECT_TRUE(Name->IsEmpty()) << Utf8(*Name);
+    EXPECT_TRUE(Info.EnchantIcon.IsEmpty());
+    EXPECT_TEXT_EQ(Info.AnimName, FString(TEXT("Anim.Might")));
+    EXPECT_TEXT_EQ(Info.SkillPresetName, FString(TEXT("Preset.Might")));
+    EXPECT_TEXT_EQ(Info.TexName, FString(TEXT("Icon.Might")));
+    EXPECT_TEXT_EQ(Info.IconPanel, FString(TEXT("Panel.Might")));
+
+    Second.TexName = TEXT("Icon.Haste");
+    ASSERT_TRUE(NWndUtil::MagicSkillData2FSkillInfo(&Second, &Info));
+    EXPECT_TEXT_EQ(Info.TexName, FString(TEXT("Icon.Haste")));
 
     EXPECT_FALSE(NWndUtil::MagicSkillData2FSkillInfo(nullptr, &Info));
     EXPECT_FALSE(NWndUtil::MagicSkillData2FSkillInfo(&First, nullptr));

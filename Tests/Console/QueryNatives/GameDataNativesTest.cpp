@@ -107,6 +107,34 @@ TEST_F(QueryNativesTest, RecordsAreCopiedOnlyWhenFound)
     EXPECT_EQ(Book.nSortOrder, 2);
 }
 
+TEST_F(QueryNativesTest, AnAgathionSkillListGivesEachSkillOnlyItsOwnNames)
+{
+    FQvMagicSkillData WithIcon;
+    WithIcon.SkillID = 31;
+    WithIcon.SkillLevel = 1;
+    WithIcon.TexName = TEXT("Icon.Guard");
+    WithIcon.IconPanel = TEXT("Panel.Guard");
+    WithIcon.AnimName = TEXT("Anim.Guard");
+    GQvGameData->SetMagicSkillData(WithIcon);
+    FQvMagicSkillData Plain;
+    Plain.SkillID = 32;
+    Plain.SkillLevel = 1;
+    GQvGameData->SetMagicSkillData(Plain);
+    FQvAgathionData Agathion;
+    Agathion.FirstSkills.AddItem({31, 1});
+    Agathion.FirstSkills.AddItem({32, 1});
+    GQvGameData->SetAgathionData(700, 0, Agathion);
+
+    TArray<FSkillInfo> Skills;
+    EXPECT_EQ(CallInt(TEXT("GetAgathionMainSkillList"), [&](FScriptCall& Call) { Call.Int(700).Int(0).Variable(Skills); }),
+              2);
+    ASSERT_EQ(Skills.Num(), 2);
+    EXPECT_TEXT_EQ(Skills[0].TexName, TEXT("Icon.Guard"));
+    EXPECT_EQ(Skills[1].SkillID, 32);
+    for (const FString* Name : {&Skills[1].TexName, &Skills[1].IconPanel, &Skills[1].AnimName})
+        EXPECT_TRUE(Name->IsEmpty()) << Utf8(*Name);
+}
+
 TEST_F(QueryNativesTest, AShortcutSlotAnswersTheKeyOfTheGroupOfTheChatState)
 {
     NCShortcutManager* Keys = Console->GetShortcutManager();

@@ -239,11 +239,16 @@ bool NWndUtil::MagicSkillData2FSkillInfo(const FQvMagicSkillData* Data, FSkillIn
     Info->ReuseDelay = Data->ReuseDelay;
     Info->IsMagic = Data->IsMagic;
     Info->IsDouble = Data->IsDouble;
-    // A name the row lacks is left empty, never kept from the skill the structure held before.
-    Info->AnimName = Data->AnimName;
-    Info->SkillPresetName = Data->SkillPresetName;
-    Info->TexName = Data->TexName;
-    Info->IconPanel = Data->IconPanel;
+    // A name the row lacks keeps the structure's value: callers that list several skills give
+    // each its own fresh record.
+    const auto CopyWhenHeld = [](const FString& From, FString& To) {
+        if (!From.IsEmpty())
+            To = From;
+    };
+    CopyWhenHeld(Data->AnimName, Info->AnimName);
+    CopyWhenHeld(Data->SkillPresetName, Info->SkillPresetName);
+    CopyWhenHeld(Data->TexName, Info->TexName);
+    CopyWhenHeld(Data->IconPanel, Info->IconPanel);
     Info->IconType = Data->IconType;
     Info->Debuff = Data->Debuff;
     Info->EnchantName.Empty();
