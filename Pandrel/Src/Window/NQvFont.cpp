@@ -1,5 +1,8 @@
 #include "Window/NQvFont.h"
 
+#include "Texture.h"
+#include "Window/NCObject.h"
+
 #include <cstring>
 
 IMPLEMENT_SCRIPT_CLASS(NQvFont)
@@ -115,6 +118,9 @@ INT NQvFont::LoadFont(const TCHAR* TextureName, const TCHAR* FileName)
     m_pTexture = FindEngineTexture(Name);
     if (!m_pTexture)
         m_pTexture = LoadEngineTexture(Name);
+    // The native mark keeps the texture through the garbage collection of a UI compile.
+    if (m_pTexture)
+        m_pTexture->ObjectFlags |= RF_NativeObject;
     return 0;
     unguard;
 }
@@ -243,6 +249,8 @@ void NQvFont::ClearFont()
     m_nHeaderA = 0;
     m_nHeaderB = 0;
     m_nSetCount = 0;
+    if (m_pTexture)
+        m_pTexture->ObjectFlags &= ~RF_NativeObject;
     m_pTexture = nullptr;
 }
 

@@ -2,6 +2,7 @@
 #include "ExactText.h"
 #include "TempFolder.h"
 #include "Window/NQvFont.h"
+#include "Window/NCObject.h"
 
 #include <gtest/gtest.h>
 
@@ -172,12 +173,16 @@ TEST_F(BitmapFontTest, LoadsTheFileAndFindsTheTexture)
 
     ASSERT_EQ(Font->LoadFont(TEXT("SampleUI.Button.Normal"), *Path), 0);
     ASSERT_TRUE(Font->HasFontTexture());
-    EXPECT_TEXT_EQ(Font->GetFontTexture()->GetName(), TEXT("SampleUI.Button.Normal"));
+    UTexture* const Texture = Font->GetFontTexture();
+    EXPECT_TEXT_EQ(Texture->GetName(), TEXT("SampleUI.Button.Normal"));
     EXPECT_EQ(Font->GetGlyph('B')->U, 20);
+    // The font's texture carries the native mark, which the UI compile's collection keeps.
+    EXPECT_EQ(Texture->ObjectFlags & RF_NativeObject, RF_NativeObject);
 
     FLogCapture Log;
     EXPECT_EQ(Font->LoadFont(TEXT("SampleUI.Button.Normal"), *Folder.File("missing.fnt")), -1);
     ExpectEmpty();
+    EXPECT_EQ(Texture->ObjectFlags & RF_NativeObject, 0u) << "a cleared font releases its texture's mark";
 
     // A texture that cannot be found leaves the glyphs without a texture.
     ASSERT_EQ(Font->LoadFont(TEXT("SampleUI.NoSuch.Texture"), *Path), 0);
