@@ -34,12 +34,15 @@ struct NCRect
         return X <= Point.X && Point.X <= X + Width && Y <= Point.Y && Point.Y <= Y + Height;
     }
 
-    // The rectangles overlap on both axes, edges included: crossing rectangles and a rectangle
-    // that covers the other intersect, as do rectangles that only touch.
+    // A corner of Other lies in this rectangle, edges included. Not symmetric: a rectangle that
+    // covers this one has no corner inside it, and two rectangles crossing like a plus sign do
+    // not intersect.
     UBOOL Intersects(const NCRect& Other) const
     {
-        return X <= Other.X + Other.Width && Other.X <= X + Width && Y <= Other.Y + Other.Height &&
-               Other.Y <= Y + Height;
+        const FLOAT Right = Other.X + Other.Width;
+        const FLOAT Bottom = Other.Y + Other.Height;
+        return Contains({Other.X, Other.Y}) || Contains({Right, Other.Y}) || Contains({Other.X, Bottom}) ||
+               Contains({Right, Bottom});
     }
 };
 

@@ -285,7 +285,8 @@ void NCWnd::AdjustWndRectToParent(NCRect& Visible)
 UBOOL NCWnd::IsOutOfRange()
 {
     NCWindowBase* Root = GetRootWindow();
-    return Root && !GetWindowRect().Intersects(Root->GetWindowRect());
+    // In range while a corner of the window lies on the root window.
+    return Root && !Root->GetWindowRect().Intersects(GetWindowRect());
 }
 
 // Sizing.

@@ -8,27 +8,29 @@
 
 using GeometryTest = WindowTreeTest;
 
-TEST(RectIntersectTest, OverlappingOnBothAxesIntersects)
+TEST(RectIntersectTest, ACornerOfTheOtherRectangleInsideIntersects)
 {
     const NCRect Base{0.f, 0.f, 100.f, 100.f};
     const struct
     {
         NCRect Other;
-        UBOOL bExpected;
+        UBOOL bBaseMeetsOther;
+        UBOOL bOtherMeetsBase;
         const char* What;
     } Cases[] = {
-        {{50.f, 50.f, 100.f, 100.f}, 1, "a corner inside"},
-        {{-10.f, 40.f, 120.f, 20.f}, 1, "crossing like a plus sign"},
-        {{-50.f, -50.f, 200.f, 200.f}, 1, "covering it"},
-        {{10.f, 10.f, 10.f, 10.f}, 1, "inside it"},
-        {{100.f, 0.f, 10.f, 10.f}, 1, "touching its edge"},
-        {{101.f, 0.f, 10.f, 10.f}, 0, "beside it"},
-        {{0.f, -20.f, 10.f, 10.f}, 0, "above it"},
+        {{50.f, 50.f, 100.f, 100.f}, 1, 1, "a corner of each inside the other"},
+        {{-10.f, 40.f, 120.f, 20.f}, 0, 0, "crossing like a plus sign"},
+        {{-50.f, -50.f, 200.f, 200.f}, 0, 1, "covering it"},
+        {{10.f, 10.f, 10.f, 10.f}, 1, 0, "inside it"},
+        {{-10.f, 40.f, 60.f, 20.f}, 1, 0, "reaching in from the left edge"},
+        {{100.f, 0.f, 10.f, 10.f}, 1, 1, "touching its edge"},
+        {{101.f, 0.f, 10.f, 10.f}, 0, 0, "beside it"},
+        {{0.f, -20.f, 10.f, 10.f}, 0, 0, "above it"},
     };
     for (const auto& Case : Cases)
     {
-        EXPECT_EQ(Base.Intersects(Case.Other), Case.bExpected) << Case.What;
-        EXPECT_EQ(Case.Other.Intersects(Base), Case.bExpected) << Case.What;
+        EXPECT_EQ(Base.Intersects(Case.Other), Case.bBaseMeetsOther) << Case.What;
+        EXPECT_EQ(Case.Other.Intersects(Base), Case.bOtherMeetsBase) << Case.What;
     }
 }
 
@@ -224,8 +226,9 @@ TEST_F(GeometryTest, IsOutOfRangeOnlyForAWindowOffTheRootWindow)
         UBOOL bOut;
     } Cases[] = {
         {{10.f, 10.f, 10.f, 10.f}, 0},
-        {{-100.f, -100.f, 3000.f, 3000.f}, 0}, // larger than the screen
-        {{-100.f, 300.f, 3000.f, 50.f}, 0},    // wider than the screen
+        {{-5.f, -5.f, 10.f, 10.f}, 0},         // one corner on the screen
+        {{-100.f, -100.f, 3000.f, 3000.f}, 1}, // larger than the screen, no corner on it
+        {{-100.f, 300.f, 3000.f, 50.f}, 1},    // wider than the screen, no corner on it
         {{2000.f, 10.f, 10.f, 10.f}, 1},
     };
     for (const auto& Case : Cases)

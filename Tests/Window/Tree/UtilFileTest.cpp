@@ -244,7 +244,7 @@ using SavedWindowTest = WindowTreeTest;
 TEST_F(SavedWindowTest, ASavedPositionAndSizeComeBackFromWindowsInfo)
 {
     FTempFolder Folder;
-    Folder.WriteText("WindowsInfo.ini", "[Saved]\nx=40\ny=50\nw=400\nh=300\n[Off]\nx=5000\ny=50\n");
+    Folder.WriteText("WindowsInfo.ini", "[Saved]\nx=40\ny=50\nw=400\nh=300\n[Off]\nx=5000\ny=50\n[Edge]\nx=-30\ny=50\n");
     FCurrentFolder Current(Folder, "");
     NCTreeWnd* Saved = AddWnd(Root, TEXT("Saved"), NCWS_Shown, 0.f, 0.f, 200.f, 100.f);
     Saved->ArrangePosition();
@@ -263,6 +263,13 @@ TEST_F(SavedWindowTest, ASavedPositionAndSizeComeBackFromWindowsInfo)
     EXPECT_EQ(Off->GetWindowRect().X, 7.f);
     EXPECT_EQ(Off->GetWindowRect().Y, 8.f);
     EXPECT_FALSE(Off->IsAnchored());
+
+    // One with a corner still on the screen stays where it was saved.
+    NCTreeWnd* Edge = AddWnd(Root, TEXT("Edge"), NCWS_Shown, 0.f, 0.f, 100.f, 40.f);
+    Edge->SetSaveWnd(1, 0);
+    Edge->SetDefaultPositionInfo(1, 0, 7, 8, -1, -1);
+    Edge->ArrangePosition();
+    EXPECT_EQ(Edge->GetWindowRect(), (NCRect{-30.f, 50.f, 100.f, 40.f}));
 }
 
 // Extreme values of a damaged or forged file are brought into range before the window or its
