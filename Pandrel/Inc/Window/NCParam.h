@@ -71,7 +71,8 @@ public:
     UBOOL GetValue(const FString& Key, FINT64& Out) const;
 
     void ParseError(const TCHAR* TypeName, const TCHAR* Key) const;
-    // Appends every key and its value in text order; a trailing key with nothing after "=" is left out.
+    // Appends every key and its value in text order, cutting each pair at its first "=": a token
+    // without "=" joins the next key, and an empty key or nothing after "=" ends the split.
     void ParseMatchesAndValues(TArray<FString>& OutMatches, TArray<FString>& OutValues) const;
 
 private:

@@ -12,70 +12,6 @@
 
 namespace
 {
-// One key=value pair of a parameter text, as views into the text.
-struct FPairView
-{
-    std::u16string_view Key;
-    std::u16string_view Value;
-    UBOOL bNothingAfterEquals = 0;
-};
-
-// The first character in [From, End) that is A or B, or End. Parameter texts are scanned on every
-// UI event, so eight characters are compared at a time where the processor allows.
-const TCHAR* FindEither(const TCHAR* From, const TCHAR* End, TCHAR A, TCHAR B)
-{
-#if defined(__SSE2__)
-    const __m128i WantA = _mm_set1_epi16(static_cast<short>(A));
-    const __m128i WantB = _mm_set1_epi16(static_cast<short>(B));
-    for (; End - From >= 8; From += 8)
-    {
-        const __m128i Chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(From));
-        const __m128i Hits = _mm_or_si128(_mm_cmpeq_epi16(Chunk, WantA), _mm_cmpeq_epi16(Chunk, WantB));
-        const int Mask = _mm_movemask_epi8(Hits);
-        if (Mask != 0)
-            return From + __builtin_ctz(static_cast<unsigned>(Mask)) / 2;
-    }
-#endif
-    while (From < End && *From != A && *From != B)
-        ++From;
-    return From;
-}
-
-// Reads the pair that starts at or after Pos and moves Pos past it. A token without "=" is
-// stepped over. Returns false at the end of the text.
-[[gnu::always_inline]] inline bool NextPair(std::u16string_view Text, TCHAR Delimiter, SIZE_T& Pos, FPairView& Out)
-{
-    const TCHAR* const Begin = Text.data();
-    const TCHAR* const End = Begin + Text.size();
-    const TCHAR* Cursor = Begin + Pos;
-    while (Cursor < End)
-    {
-        while (Cursor < End && *Cursor == u' ')
-            ++Cursor;
-        const TCHAR* const KeyStart = Cursor;
-        Cursor = FindEither(Cursor, End, u'=', u' ');
-        if (Cursor == End || *Cursor == u' ')
-            continue; // no "=" in this token
-        Out.Key = std::u16string_view(KeyStart, static_cast<SIZE_T>(Cursor - KeyStart));
-        ++Cursor; // "="
-        Out.bNothingAfterEquals = Cursor == End;
-        const bool bWrapped = Cursor < End && *Cursor == Delimiter;
-        const TCHAR* const ValueStart = bWrapped ? ++Cursor : Cursor;
-        const TCHAR Stop = bWrapped ? Delimiter : u' ';
-        Cursor = FindEither(Cursor, End, Stop, Stop);
-        Out.Value = std::u16string_view(ValueStart, static_cast<SIZE_T>(Cursor - ValueStart));
-        if (bWrapped && Cursor < End)
-            ++Cursor; // the closing delimiter
-        if (!Out.Key.empty())
-        {
-            Pos = static_cast<SIZE_T>(Cursor - Begin);
-            return true;
-        }
-    }
-    Pos = Text.size();
-    return false;
-}
-
 // Reads a parameter text through a window of 32 characters whose blanks and delimiters are marked
 // in bit masks: the next blank or delimiter in the window is a bit scan away, so most pairs are
 // stepped over without touching the text again.
@@ -188,10 +124,10 @@ const TCHAR* FirstEquals(const TCHAR* From)
 }
 
 // The value of Key in Text, cut to the longest value read; false when the key is absent. Reads the
-// pairs NextPair reads, without cutting each key out: a pair's key is the wanted one exactly when
-// the wanted characters start the pair and "=" follows them (a wanted key holding a blank or "="
-// never matches), and any other pair is stepped over by one scan for a blank or the delimiter,
-// where a delimiter opens a wrapped value only right after the pair's first "=".
+// text pair by pair from the left, without cutting each key out: a pair's key is the wanted one
+// exactly when the wanted characters start the pair and "=" follows them (a wanted key holding a
+// blank or "=" never matches), and any other pair is stepped over by one scan for a blank or the
+// delimiter, where a delimiter opens a wrapped value only right after the pair's first "=".
 bool FindView(std::u16string_view Text, TCHAR Delimiter, std::u16string_view Wanted, std::u16string_view& OutValue)
 {
     if (Wanted.empty())
@@ -356,18 +292,37 @@ void NCParam::ParseError(const TCHAR* TypeName, const TCHAR* Key) const
 
 void NCParam::ParseMatchesAndValues(TArray<FString>& OutMatches, TArray<FString>& OutValues) const
 {
-    const std::u16string_view View = Text.View();
-    SIZE_T Pos = 0;
-    FPairView Pair;
-    while (NextPair(View, Delimiter, Pos, Pair) && !Pair.bNothingAfterEquals)
+    // Each pair is cut at the first "=" of the rest, so a token without "=" joins the next key
+    // (its blanks and tabs removed); an empty key or nothing after "=" ends the split.
+    std::u16string_view Rest = Text.View();
+    for (;;)
     {
-        FString Key;
-        for (const TCHAR Ch : Pair.Key)
+        const SIZE_T Equals = Rest.find(u'=');
+        if (Equals == Rest.npos || Equals == 0 || Equals + 1 == Rest.size())
+            return;
+        const std::u16string_view Key = Rest.substr(0, Equals);
+        Rest.remove_prefix(Equals + 1);
+        std::u16string_view Value;
+        if (Rest.front() == Delimiter)
         {
-            if (Ch != u'\t')
-                Key += Ch;
+            Rest.remove_prefix(1);
+            const SIZE_T Close = std::min(Rest.find(Delimiter), Rest.size());
+            Value = Rest.substr(0, Close);
+            Rest.remove_prefix(std::min(Close + 1, Rest.size()));
         }
-        OutMatches.AddItem(Key);
-        OutValues.AddItem(FString(Pair.Value));
+        else
+        {
+            const SIZE_T Blank = std::min(Rest.find(u' '), Rest.size());
+            Value = Rest.substr(0, Blank);
+            Rest.remove_prefix(std::min(Blank + 1, Rest.size()));
+        }
+        FString Match;
+        for (const TCHAR Ch : Key)
+        {
+            if (Ch != u' ' && Ch != u'\t')
+                Match += Ch;
+        }
+        OutMatches.AddItem(Match);
+        OutValues.AddItem(FString(Value));
     }
 }
