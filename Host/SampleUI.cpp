@@ -399,7 +399,11 @@ void DeclareQuietSampleEvents(UClass* Script)
                  {TEXT("OnLButtonDblClick"), 16},
                  {TEXT("OnChangeEditBox"), sizeof(FString)},
                  {TEXT("OnCompleteEditBox"), sizeof(FString)},
-                 {TEXT("OnClickButton"), sizeof(FString)}};
+                 {TEXT("OnClickButton"), sizeof(FString)},
+                 {TEXT("OnDefaultPosition"), 0},
+                 {TEXT("OnEnterState"), sizeof(FName)},
+                 {TEXT("OnExitState"), sizeof(FName)},
+                 {TEXT("OnPropertyControllerResize"), 16}};
     // An event the script already handles keeps its handler.
     for (const auto& Event : Quiet)
     {

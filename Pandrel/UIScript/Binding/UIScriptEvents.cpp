@@ -47,13 +47,11 @@ struct TEventParms<A, B, C, D>
 };
 
 // Builds the block, looks the function up by the event's name and runs it on the script; the
-// block's members are destroyed on return, also when the script call throws. An event whose name
-// no loaded script declares is None: no script can handle it, so it is skipped without a lookup.
+// block's members are destroyed on return, also when the script call throws. A script that lacks
+// the function gets the host's lookup warning and no call.
 template <typename... T>
 void ProcessScriptEvent(UObject* Script, FName EventName, T&&... Args)
 {
-    if (EventName.IsNone())
-        return;
     TEventParms<std::decay_t<T>...> Parms{std::forward<T>(Args)...};
     Script->ProcessEvent(Script->FindFunctionChecked(EventName, 0), &Parms);
 }

@@ -429,7 +429,7 @@ TEST_F(ScriptEventTest, AScriptWithoutTheFunctionIsLeftToTheHost)
     EXPECT_EQ(Capture.Count(FObjectCapture::ECall::Event), 0);
 }
 
-TEST_F(ScriptEventTest, AnEventThatNoScriptDeclaresIsSkippedSilently)
+TEST_F(ScriptEventTest, AnEventThatNoScriptDeclaresIsStillLookedUpAndLogged)
 {
     const FName Declared = PANDREL_OnRButtonDblClick;
     PANDREL_OnRButtonDblClick = FName();
@@ -437,7 +437,7 @@ TEST_F(ScriptEventTest, AnEventThatNoScriptDeclaresIsSkippedSilently)
     FObjectCapture Capture;
     Script->eventOnRButtonDblClick(Args.Handles[0], 1, 2);
     PANDREL_OnRButtonDblClick = Declared;
-    EXPECT_FALSE(Log.Contains(TEXT("Failed to find function")));
+    EXPECT_TRUE(Log.Contains(TEXT("Failed to find function None")));
     EXPECT_EQ(Capture.Count(FObjectCapture::ECall::Event), 0);
     EXPECT_TRUE(GSeen.empty());
 }
