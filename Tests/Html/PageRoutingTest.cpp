@@ -17,6 +17,40 @@ QvParamStack StackOf(std::initializer_list<const TCHAR*> Texts)
     return Stack;
 }
 
+// What the console answers on whether the screen lines are over, asked while each line's event
+// is raised.
+TArray<INT> GZoomEndedWhileShowing;
+
+UClass* ZoomLineListenerClass()
+{
+    static UClass* Class = [] {
+        struct FParms
+        {
+            INT EventID;
+            FString Param;
+        };
+        UClass* Declared =
+            UClass::DeclareScriptClass(TEXT("Interface"), TEXT("ZoomLineListener"), UUIScript::StaticClass());
+        Declared->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FParms), [](UObject*, void*) {
+            GZoomEndedWhileShowing.AddItem(GConsoleWnd->IsNpcZoomModeEnded());
+        });
+        return Declared;
+    }();
+    return Class;
+}
+
+class FZoomLineTest : public FPageRoutingTest
+{
+protected:
+    void TearDown() override
+    {
+        Scripts.DeleteAll();
+        GZoomEndedWhileShowing.Empty();
+        FPageRoutingTest::TearDown();
+    }
+    FTestScripts Scripts;
+};
+
 // A page viewer's form values from a table.
 class FFormValues : public FHtmlActionViewer
 {
@@ -79,6 +113,27 @@ TEST_F(FPageRoutingTest, InTheZoomZoneAPageIsShownLineByLineAsScreenMessages)
     }
     Console->ReceiveHtmlMessage(0, TEXT("<html>d</html>"), 0);
     EXPECT_EQ(Events.Count(3290), 1) << "mode 0 is always a dialog";
+}
+
+// The cursor moves on after the line is shown: a handler of the line's event still has it current.
+TEST_F(FZoomLineTest, EachScreenLineIsShownBeforeTheCursorMovesPastIt)
+{
+    UUIScript* Listener = Scripts.Add(ZoomLineListenerClass());
+    ASSERT_NE(Listener, nullptr);
+    Listener->SetWindowExists(1);
+    XMLUIManager::GetObj()->RegisterUIEvent(141, Listener);
+    Console->LoadStringsFromHTML(TEXT("<html>one<br>two<br>three</html>"));
+    ASSERT_NE(Console->GetNpcScreenLines(), nullptr);
+    const INT Lines = Console->GetNpcScreenLines()->Num();
+    ASSERT_GE(Lines, 1);
+
+    while (Console->DisplayNextNpcHtmlScreenMsg())
+    {
+    }
+    ASSERT_EQ(GZoomEndedWhileShowing.Num(), Lines);
+    for (INT Index = 0; Index < Lines; ++Index)
+        EXPECT_EQ(GZoomEndedWhileShowing[Index], 0) << "line " << Index;
+    EXPECT_TRUE(Console->IsNpcZoomModeEnded());
 }
 
 TEST_F(FPageRoutingTest, TheServersScreenMessagesRaiseEvent140WithTheirValuesInOrder)
@@ -158,6 +213,30 @@ TEST_F(FPageRoutingTest, TutorialPagesAndTheBoardWindowRaiseTheirEvents)
                                    "Command6=|c6| Command7=|c7| Command8=|c8| Address=|addr|")}));
 }
 
+// A short board raises its event with the texts that came, up to the first missing one or the
+// first value that is no text; the message arriving from the server as well.
+TEST_F(FPageRoutingTest, AShortBoardRaisesItsEventWithTheTextsThatCame)
+{
+    Events.Listen({1200});
+    QvParamStack Five = StackOf({TEXT("c1"), TEXT("c2"), TEXT("c3"), TEXT("c4"), TEXT("c5")});
+    Console->ShowBoardPacket(1, Five);
+    QvParamStack Mixed = StackOf({TEXT("c1")});
+    Mixed.PushBack(static_cast<SQWORD>(7));
+    Mixed.PushBack(TEXT("c3"));
+    Console->ShowBoardPacket(1, Mixed);
+    QvParamStack None;
+    Console->ShowBoardPacket(1, None);
+    QvParamStack Message;
+    Message.PushBack(static_cast<SQWORD>(1));
+    Message.PushBack(TEXT("list"));
+    Message.PushBack(TEXT("read"));
+    ASSERT_TRUE(NCReceiverRegistry::Invoke(*Console, TEXT("ShowBoardPacket"), Message));
+    EXPECT_TEXT_EQ(Events.Lines(),
+                   HtmlLines({TEXT("1200 OK=1 Command1=|c1| Command2=|c2| Command3=|c3| Command4=|c4| Command5=|c5|"),
+                              TEXT("1200 OK=1 Command1=|c1|"), TEXT("1200 OK=1"),
+                              TEXT("1200 OK=1 Command1=|list| Command2=|read|")}));
+}
+
 TEST_F(FPageRoutingTest, ArrivingAtATutorialRaisesItsIdTypeAndNameFromTheTutorialTable)
 {
     EXPECT_EQ(GQvGameData->ImportTutorialTable(TEXT("# TutorialID\tname\n3\tYour First Weapon\nx\tbad id\n"),
@@ -169,4 +248,14 @@ TEST_F(FPageRoutingTest, ArrivingAtATutorialRaisesItsIdTypeAndNameFromTheTutoria
     EXPECT_TEXT_EQ(Events.Lines(), HtmlLines({TEXT("1511 ID=3 Type=2 Name=|Your First Weapon|"),
                                               TEXT("1511 ID=99 Type=1 Name=||")}))
         << "an unknown tutorial has an empty name";
+}
+
+TEST_F(FPageRoutingTest, ArrivingAtATutorialWithoutGameDataRaisesNothing)
+{
+    Events.Listen({1511});
+    FQvGameData* const GameData = GQvGameData;
+    GQvGameData = nullptr;
+    Console->SendUIEvent_ArriveTutorial(2, 3);
+    GQvGameData = GameData;
+    EXPECT_TRUE(Events.Lines().Num() == 0);
 }

@@ -249,6 +249,13 @@ const FOptionLink<INT> OptionBoolLinks[] = {
      {
          if (GIsNative == static_cast<UBOOL>(Value))
              return;
+         // The language switch reads the game data again; without game data it cannot take effect.
+         if (!GQvGameData)
+         {
+             debugf(NAME_Warning, TEXT("Option CONTROL/ISNATIVE: no game data to read again; the switch stays %d"),
+                    static_cast<INT>(GIsNative));
+             return;
+         }
          GIsNative = Value;
          // The game data and everything shown from it change language: read the tables again
          // and rebuild the UI at the next frame.

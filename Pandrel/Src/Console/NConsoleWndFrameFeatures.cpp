@@ -97,12 +97,12 @@ void NConsoleWnd::TickGMChangeServer()
         break;
     }
     case 6:
+        // Only the lobby window's start-game event needs the window; the sequence goes on without
+        // it, else it would wait at this state for good.
         if (m_pConsole && m_pConsole->GetNativeWindows().LobbyWnd)
-        {
             ExecuteUIEvent(GMChangeLobbyStartEvent, FString());
-            SetGMChangeServerState(7);
-            m_nGMChangeServerCountdown = GMChangeGameStartFrames;
-        }
+        SetGMChangeServerState(7);
+        m_nGMChangeServerCountdown = GMChangeGameStartFrames;
         break;
     case 7:
     {

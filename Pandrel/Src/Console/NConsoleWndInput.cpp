@@ -249,9 +249,13 @@ INT NConsoleWnd::DispatchUnclaimedMsg(UINT Msg, WPARAM wParam, LPARAM lParam)
     case QCS_Login:
         return Msg == WM_RBUTTONDOWN;
     case QCS_CharacterSelect:
-        // The lobby takes the keys and the clicks on its characters.
+        // The lobby window takes the keys, the lobby the clicks on its characters; both are
+        // answered either way.
         if (Msg == WM_KEYDOWN)
-            LobbyKeyDown(static_cast<INT>(wParam));
+        {
+            if (GetLobbyWnd())
+                LobbyKeyDown(static_cast<INT>(wParam));
+        }
         else if (Msg == WM_LBUTTONDOWN && m_pEngine)
             LobbyCharacterClicked(m_pEngine->GetWorldView()->PointedActor);
         return Msg == WM_LBUTTONDOWN || Msg == WM_KEYDOWN || Msg == WM_RBUTTONDOWN;

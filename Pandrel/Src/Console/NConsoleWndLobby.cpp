@@ -350,6 +350,8 @@ void NConsoleWnd::SelectLobbyCharacter(INT Index)
         m_nLobbySelectedIndex = -1;
         return;
     }
+    // A character without a pawn that walks (no level at its placement) is not selected; the
+    // server is still asked for its ban information.
     APawn* Pawn = Character->Pawn;
     if (Pawn && Pawn->Controller)
     {
@@ -363,8 +365,8 @@ void NConsoleWnd::SelectLobbyCharacter(INT Index)
         const FLOAT Step = Length > 0.f ? 0.75f * Pawn->CollisionRadius / Length : 0.f;
         Pawn->Controller->MoveTo(
             FVector{Front.X + Direction.X * Step, Front.Y + Direction.Y * Step, Front.Z + Direction.Z * Step}, 1.f);
+        m_nLobbySelectedIndex = Index;
     }
-    m_nLobbySelectedIndex = Index;
     if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestUserBanInfo(Character->CharacterID);
     unguard;

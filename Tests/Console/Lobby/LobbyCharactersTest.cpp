@@ -127,6 +127,47 @@ TEST_F(LobbyCharactersTest, SelectionWalksToTheFrontAndBackAndAsksForTheBanInfor
     EXPECT_EQ(Requests(TEXT("RequestUserBanInfo")).Num(), 1);
 }
 
+// A character without a pawn (its model class unknown) is not selected, yet the server is still
+// asked for its ban information.
+TEST_F(LobbyCharactersTest, ACharacterWithoutAPawnIsNotSelectedButItsBanInformationIsAskedFor)
+{
+    Console->SetState(QCS_CharacterSelect);
+    Level.UnknownClasses.AddItem(TEXT("Lobby.Bob"));
+    TMap<FString, User> List = MakeList({TEXT("Ann"), TEXT("Bob")});
+    List.Find(TEXT("Bob"))->CharacterID = 77;
+    Console->AddAllLobbyCharacter(List);
+    ASSERT_EQ(Console->GetLobbyUser(1)->Pawn, nullptr);
+    ASSERT_EQ(Console->GetLobbySelectedIndex(), 0);
+    Network().ClearRequests();
+
+    Console->SelectLobbyCharacter(1);
+    EXPECT_EQ(Console->GetLobbySelectedIndex(), 0);
+    EXPECT_TEXT_EQ(Requests(TEXT("RequestUserBanInfo")), (TArray<FString>{TEXT("77")}));
+}
+
+// In character selection a key no window took reaches the lobby only through its window; the key
+// is answered either way.
+TEST_F(LobbyCharactersTest, AKeyNoWindowTookMovesTheSelectionOnlyWithTheLobbyWindow)
+{
+    constexpr WPARAM RightArrow = 0x27;
+    for (const UBOOL bLobbyWindow : {1, 0})
+    {
+        if (!bLobbyWindow)
+        {
+            Console->ClearAllLobbyCharacter();
+            RestartWithoutNativeWindows();
+            ASSERT_EQ(Console->GetLobbyWnd(), nullptr);
+        }
+        Console->SetState(QCS_CharacterSelect);
+        Console->AddAllLobbyCharacter(MakeList({TEXT("Ann"), TEXT("Bob")}));
+        Listen({3022});
+        Events.Empty();
+        EXPECT_EQ(Console->DispatchWndMsg(GConsoleHwnd, WM_KEYDOWN, RightArrow, 0), 1) << bLobbyWindow;
+        EXPECT_TEXT_EQ(EventParams(3022), bLobbyWindow ? TArray<FString>{TEXT("index=1")} : TArray<FString>())
+            << bLobbyWindow;
+    }
+}
+
 TEST_F(LobbyCharactersTest, ClicksSelectLobbyPawnsAndTheSelectedOnePlaysItsSocialAnimation)
 {
     Console->SetState(QCS_CharacterSelect);

@@ -3,6 +3,7 @@
 // lobby's selection, creation, deletion and exit.
 #include "RequestNativesTest.h"
 
+#include "Level.h"
 #include "UserRecord.h"
 #include "Console/NCLobbyWnd.h"
 #include "Tools/NCPawnCreateWnd.h"
@@ -135,16 +136,23 @@ TEST_F(CharacterRequestNativesTest, WithTheSecondaryPasswordADeletionWaitsForIts
 
 TEST_F(CharacterRequestNativesTest, SelectionAndCreationGoThroughTheLobbyAndCreationWindows)
 {
+    // A character is selected by its pawn, which walks in the lobby's level.
+    ULevel Level;
+    Engine.GetWorldView()->Level = &Level;
     User First;
     First.CharacterID = 9001;
+    First.PawnClassName = TEXT("Lobby.First");
     User Second;
     Second.CharacterID = 9002;
+    Second.PawnClassName = TEXT("Lobby.Second");
     TMap<FString, User> Characters;
     Characters.Set(TEXT("First"), First);
     Characters.Set(TEXT("Second"), Second);
     Console->AddAllLobbyCharacter(Characters);
     Run(TEXT("RequestCharacterSelect"), Ints({1}));
     EXPECT_EQ(Console->GetLobbySelectedIndex(), 1);
+    Console->ClearAllLobbyCharacter();
+    Engine.GetWorldView()->Level = nullptr;
 
     auto* Creation = static_cast<NCPawnCreateWnd*>(Console->GetConsole()->GetNativeWindows().PawnCreateWnd);
     ASSERT_NE(Creation, nullptr);

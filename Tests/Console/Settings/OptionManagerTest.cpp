@@ -255,3 +255,17 @@ TEST_F(OptionManagerTest, TheNativeLanguageSwitchReloadsTheGameDataAndTheUIOnlyO
     EXPECT_EQ(EventCount(1900), 1);
     Engine.GetFirstViewport()->Actor = nullptr;
 }
+
+// Without game data to read again the language cannot change: the switch and the UI stay.
+TEST_F(OptionManagerTest, TheNativeLanguageSwitchWithoutGameDataChangesNothing)
+{
+    GIsNative = 0;
+    Listen({1900});
+    FQvGameData* const GameData = GQvGameData;
+    GQvGameData = nullptr;
+    Options()->SetOptionBool(TEXT("CONTROL"), TEXT("ISNATIVE"), 1);
+    GQvGameData = GameData;
+    EXPECT_EQ(GIsNative, 0u);
+    EXPECT_EQ(EventCount(1900), 0);
+    EXPECT_FALSE(Console->IsReloadUIPending());
+}

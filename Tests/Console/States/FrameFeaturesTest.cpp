@@ -117,6 +117,32 @@ TEST_F(FrameFeaturesTest, TheGMChangeServerSequenceActsOnEachStateOnceOnTheFrame
     EXPECT_EQ(Console->GetGMChangeServerState(), 0);
 }
 
+// Without the lobby window only the start-game event is left out: the sequence still waits its 30
+// frames, sends "gmon" and ends.
+TEST_F(FrameFeaturesTest, WithoutTheLobbyWindowTheGMChangeServerSequenceStillRunsToItsEnd)
+{
+    RestartWithoutNativeWindows();
+    ASSERT_EQ(Console->GetConsole()->GetNativeWindows().LobbyWnd, nullptr);
+    Listen({FeatureLobbyStart});
+    Console->BeginGMChangeServer(5, 0.f, 0.f, 0.f);
+    TickFrames(1);
+    for (INT State = 3; State <= 6; ++State)
+    {
+        Console->SetGMChangeServerState(State);
+        TickFrames(1);
+    }
+    EXPECT_EQ(Console->GetGMChangeServerState(), 7);
+    EXPECT_EQ(EventCount(FeatureLobbyStart), 0);
+    TickFrames(29);
+    EXPECT_EQ(Requests(TEXT("RequestBuilderCommand")).Num(), 0);
+    TickFrames(1);
+    EXPECT_TEXT_EQ(Requests(TEXT("RequestBuilderCommand")), Lines({TEXT("gmon")}));
+    EXPECT_EQ(Console->GetGMChangeServerState(), 8);
+    TickFrames(1);
+    EXPECT_EQ(Console->IsGMChangeServerPending(), 0);
+    EXPECT_EQ(Console->GetGMChangeServerState(), 0);
+}
+
 TEST_F(FrameFeaturesTest, AnUnknownTargetServerEndsTheLoginStateWithoutARequest)
 {
     Console->BeginGMChangeServer(9, 0.f, 0.f, 0.f);

@@ -237,6 +237,17 @@ void StatesTest::GiveScript(NCStateJournalWnd* Window)
     Scripts.Give(Window, StateScriptClass());
 }
 
+void StatesTest::RestartWithoutNativeWindows()
+{
+    Console->ConditionalDestroy();
+    delete Console;
+    GIsOnlyXMLUI = 1;
+    Console = ConstructHostConsole(Engine);
+    ASSERT_NE(Console, nullptr);
+    ASSERT_EQ(Console->Init(&Engine), 1);
+    ++GTicks;
+}
+
 void StatesTest::TickFrames(INT Count)
 {
     for (INT Frame = 0; Frame < Count; ++Frame)

@@ -81,6 +81,9 @@ protected:
     void GiveScript(NCStateJournalWnd* Window);
     // Runs the console's tick, then moves the host's frame counter on.
     void TickFrames(INT Count);
+    // Starts a new console as the host does with only the script UI: its root window has none of
+    // the native windows (no lobby window among them). Listen again afterwards.
+    void RestartWithoutNativeWindows();
     // Replaces the content of an ini file of the configuration cache.
     static void SetIniText(const TCHAR* Filename, const char* Utf8);
     // The arguments of every recorded network request of the operation, joined by "|".

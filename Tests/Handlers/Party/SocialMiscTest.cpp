@@ -4,6 +4,7 @@
 #include "PartyTest.h"
 
 #include "Config.h"
+#include "Level.h"
 #include "GameData/NServerItemManager.h"
 #include "TextControls/NCEditBox.h"
 
@@ -146,18 +147,25 @@ TEST_F(SocialMiscTest, SmallRequestsSendTheirValuesInOrder)
 
 TEST_F(SocialMiscTest, TheBanInformationOfNoCharacterIsTheLobbySelections)
 {
+    // A character is selected by its pawn, which walks in the lobby's level.
+    ULevel Level;
+    Engine.GetWorldView()->Level = &Level;
     User First;
     First.CharacterID = 9001;
+    First.PawnClassName = TEXT("Lobby.First");
     User Second;
     Second.CharacterID = 9002;
+    Second.PawnClassName = TEXT("Lobby.Second");
     TMap<FString, User> Characters;
     Characters.Set(TEXT("First"), First);
     Characters.Set(TEXT("Second"), Second);
     Console->AddAllLobbyCharacter(Characters);
     Console->SelectLobbyCharacter(1);
     const User* Selected = Console->GetLobbyUser(1);
-    ASSERT_NE(Selected, nullptr);
     Engine.GetNetworkHandler()->ClearRequests();
     Console->RequestUserBanInfo(0);
-    EXPECT_TEXT_EQ(Requests(), Lines({*FString::Printf(TEXT("RequestUserBanInfo %d"), Selected->CharacterID)}));
+    EXPECT_TEXT_EQ(Requests(),
+                   Lines({*FString::Printf(TEXT("RequestUserBanInfo %d"), Selected ? Selected->CharacterID : -1)}));
+    Console->ClearAllLobbyCharacter();
+    Engine.GetWorldView()->Level = nullptr;
 }

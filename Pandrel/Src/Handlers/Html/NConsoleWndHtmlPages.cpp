@@ -144,8 +144,10 @@ INT NConsoleWnd::DisplayNextNpcHtmlScreenMsg()
     for (INT Value : Values)
         Stack.PushBack(static_cast<SQWORD>(Value));
     Stack.PushBack(Line.Text);
-    ++m_nNpcScreenMsgCursor;
+    // The line is shown before the cursor moves on: a handler of the event that asks sees this
+    // line as the current one.
     OnExShowScreenMessage(Stack, 1);
+    ++m_nNpcScreenMsgCursor;
     return 1;
     unguard;
 }
@@ -204,6 +206,11 @@ void NConsoleWnd::ReceiveTutorialCloseHtml()
 
 void NConsoleWnd::SendUIEvent_ArriveTutorial(INT Type, INT TutorialID)
 {
+    if (!GQvGameData)
+    {
+        debugf(NAME_Warning, TEXT("NConsoleWnd::SendUIEvent_ArriveTutorial: no game data for tutorial %d"), TutorialID);
+        return;
+    }
     NCParam Param;
     Param.AddParam(TEXT("ID"), TutorialID);
     Param.AddParam(TEXT("Type"), Type);
@@ -231,16 +238,18 @@ void NConsoleWnd::ShowBoardPacket(INT bOK, QvParamStack& Stack)
     Param.AddParam(TEXT("OK"), bOK ? 1 : 0);
     if (bOK)
     {
-        NCReceiverValues Values(Stack, TEXT("NConsoleWnd::ShowBoardPacket"));
-        Values.Restart();
-        FString Texts[BoardValues];
-        for (FString& Text : Texts)
-            Text = Values.ReadText();
-        if (!Values.IsValid())
-            return;
-        for (INT Index = 0; Index < BoardValues - 1; ++Index)
-            Param.AddParam(*FString::Printf(TEXT("Command%d"), Index + 1), Texts[Index]);
-        Param.AddParam(TEXT("Address"), Texts[BoardValues - 1]);
+        // The texts that came, up to the first missing one or value of another kind.
+        Stack.Restart();
+        INT Count = 0;
+        for (; Count < BoardValues && Stack.Remaining() > 0 && Stack.IsNextText(); ++Count)
+        {
+            const FString Key =
+                Count < BoardValues - 1 ? FString::Printf(TEXT("Command%d"), Count + 1) : FString(TEXT("Address"));
+            Param.AddParam(Key, Stack.TopText());
+        }
+        if (Count < BoardValues)
+            debugf(NAME_Warning, TEXT("NConsoleWnd::ShowBoardPacket: the board carries %d of its %d texts"), Count,
+                   BoardValues);
     }
     ExecuteUIEvent(ShowBoardEvent, Param.GetText());
     unguard;
