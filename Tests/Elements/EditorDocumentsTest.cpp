@@ -148,6 +148,56 @@ TEST_F(EditorDocumentsTest, SavingAWindowWritesItsHeaderElementAndControls)
     }
 }
 
+// The root always carries the three namespace attributes, empty ones included.
+TEST_F(EditorDocumentsTest, TheRootIsWrittenWithAllThreeNamespaceAttributes)
+{
+    WriteEditorDocument("Edited.xml", EditedWindow + "</Window>\r\n", "");
+    NCWnd* Edited = Manager()->LoadXMLWindow(TEXT("Edited.xml"), nullptr);
+    ASSERT_NE(Edited, nullptr);
+    XMLDocumentInfo Info = *Edited->GetXMLDocumentInfo();
+    Info.SetXSI(TEXT(""));
+    Info.SetSchemaLocation(TEXT(""));
+    Edited->SetXMLDocumentInfo(Info);
+    ASSERT_TRUE(Manager()->SaveXMLWindow(TEXT("Saved.xml"), Edited));
+    const std::string Saved = ReadInterfaceFile("Saved.xml");
+    EXPECT_EQ(Saved.substr(0, Saved.find(">\r\n", Saved.find("<QvUI")) + 3),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+              "<QvUI xmlns=\"urn:pandrel:ui\" xmlns:xsi=\"\" xsi:schemaLocation=\"\">\r\n");
+}
+
+// An element whose type the schema lacks gets no opening line, but its controls and its closing
+// line are written.
+TEST_F(EditorDocumentsTest, AnElementWithoutSchemaTypeStillWritesItsControlsAndClosingLine)
+{
+    const std::string Tree = "\t<TreeCtrl SaveExpandedNode=\"false\" MultiExpand=\"true\">\r\n"
+                             "\t\t<DefaultProperty name=\"Ok\" alwaysOnTop=\"false\" "
+                             "alwaysOnBack=\"false\" virtual=\"false\">\r\n"
+                             "\t\t\t<Size>\r\n\t\t\t\t<AbsoluteSize width=\"32\" height=\"16\"/>\r\n\t\t\t</Size>\r\n"
+                             "\t\t\t<Position offsetX=\"4\" offsetY=\"4\" anchored=\"false\"/>\r\n"
+                             "\t\t</DefaultProperty>\r\n\t</TreeCtrl>\r\n";
+    WriteEditorDocument("Edited.xml", EditedWindow + Tree + "</Window>\r\n", "");
+    NCWnd* Edited = Manager()->LoadXMLWindow(TEXT("Edited.xml"), nullptr);
+    ASSERT_NE(Edited, nullptr);
+    // The same schema with the window's type under another name.
+    std::string Schema;
+    {
+        std::ifstream In(Scratch / "Schema.xsd", std::ios::binary);
+        std::stringstream Text;
+        Text << In.rdbuf();
+        Schema = Text.str();
+    }
+    for (size_t At = Schema.find("\"WindowType\""); At != std::string::npos; At = Schema.find("\"WindowType\""))
+        Schema.replace(At, 12, "\"FrameType\"");
+    WriteScratch("Schema.xsd", Schema);
+
+    FLogCapture Log;
+    ASSERT_TRUE(Manager()->SaveXMLWindow(TEXT("Saved.xml"), Edited));
+    EXPECT_TRUE(Log.Contains(TEXT("XMLUIManager:Edited(Window) has no schema type: its attributes are not written")));
+    const std::string Saved = ReadInterfaceFile("Saved.xml");
+    const size_t Body = Saved.find(">\r\n", Saved.find("<QvUI")) + 3;
+    EXPECT_EQ(Saved.substr(Body), Tree + "</Window>\r\n</QvUI>");
+}
+
 TEST_F(EditorDocumentsTest, AWindowSavedAndLoadedAgainHasTheSameDefinition)
 {
     const std::string Document =
