@@ -106,7 +106,8 @@ TEST_F(CreationTest, AWindowByNameIsBuiltWithItsChildrenUnderTheRootAndLoaded)
     EXPECT_NE(Manager()->FindChildControl(Main, TEXT("Inner")), nullptr);
     // Children are not top-level names.
     EXPECT_EQ(Named(TEXT("OK")), nullptr);
-    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("OnLoad"), TEXT("OnShow")}));
+    // No state is set yet, and the window has none: it enters the empty one.
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("OnLoad"), TEXT("OnShow"), TEXT("OnEnterState None")}));
     EXPECT_TRUE(Store().FindWindowData(TEXT("Main"))->IsCreated());
 
     // A second request selects nothing and makes no second window.
@@ -131,8 +132,8 @@ TEST_F(CreationTest, AUIEventReachingAScriptWithoutWindowCreatesItFirst)
     Journal().Empty();
     EXPECT_TRUE(Manager()->ExecuteUIEvent(TestEventID, FString()));
     ASSERT_NE(Named(TEXT("Main")), nullptr);
-    EXPECT_TEXT_EQ(Journal(),
-                   TArray<FString>({TEXT("OnLoad"), TEXT("OnShow"), FString::Printf(TEXT("OnEvent %d"), TestEventID)}));
+    EXPECT_TEXT_EQ(Journal(), TArray<FString>({TEXT("OnLoad"), TEXT("OnShow"), TEXT("OnEnterState None"),
+                                               FString::Printf(TEXT("OnEvent %d"), TestEventID)}));
 }
 
 // Freeing the definitions silences every script: the one of a window never made dies with its
@@ -185,8 +186,8 @@ TEST_F(CreationTest, AfterTheDefinitionsAreReadAgainAnEventIsDeliveredOnce)
     Define(Document);
     Journal().Empty();
     EXPECT_TRUE(Manager()->ExecuteUIEvent(TestEventID, FString()));
-    EXPECT_TEXT_EQ(Journal(),
-                   TArray<FString>({TEXT("OnLoad"), TEXT("OnShow"), FString::Printf(TEXT("OnEvent %d"), TestEventID)}));
+    EXPECT_TEXT_EQ(Journal(), TArray<FString>({TEXT("OnLoad"), TEXT("OnShow"), TEXT("OnEnterState None"),
+                                               FString::Printf(TEXT("OnEvent %d"), TestEventID)}));
 }
 
 TEST_F(CreationTest, AScriptWhoseWindowNamesAParentCreatesTheParentWithItsChildren)
@@ -244,7 +245,7 @@ TEST_F(CreationTest, AWindowWithoutStateEntersTheEmptyStateWhileNoneIsSet)
     EXPECT_EQ(Journal(), Lines({TEXT("OnLoad"), TEXT("OnShow"), TEXT("OnEnterState None")}));
     Journal().Empty();
     Manager()->CreateWindowByName(TEXT("Gaming"));
-    EXPECT_EQ(Journal(), Lines({TEXT("OnLoad"), TEXT("OnShow")}));
+    EXPECT_EQ(Journal(), Lines({TEXT("OnLoad")}));
 }
 
 TEST_F(CreationTest, AHiddenWindowWithAStateLacksTheShownByDefaultBit)
