@@ -148,8 +148,9 @@ TEST_F(EditorDocumentsTest, SavingAWindowWritesItsHeaderElementAndControls)
     }
 }
 
-// The root always carries the three namespace attributes, empty ones included.
-TEST_F(EditorDocumentsTest, TheRootIsWrittenWithAllThreeNamespaceAttributes)
+// An empty prefix declaration is a namespace error the loader refuses: a document without the
+// schema instance prefix is saved without it and its empty location, and loads back.
+TEST_F(EditorDocumentsTest, EmptyNamespaceAttributesAreLeftOutSoTheDocumentLoadsBack)
 {
     WriteEditorDocument("Edited.xml", EditedWindow + "</Window>\r\n", "");
     NCWnd* Edited = Manager()->LoadXMLWindow(TEXT("Edited.xml"), nullptr);
@@ -162,12 +163,15 @@ TEST_F(EditorDocumentsTest, TheRootIsWrittenWithAllThreeNamespaceAttributes)
     const std::string Saved = ReadInterfaceFile("Saved.xml");
     EXPECT_EQ(Saved.substr(0, Saved.find(">\r\n", Saved.find("<QvUI")) + 3),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-              "<QvUI xmlns=\"urn:pandrel:ui\" xmlns:xsi=\"\" xsi:schemaLocation=\"\">\r\n");
+              "<QvUI xmlns=\"urn:pandrel:ui\">\r\n");
+    NCWnd* Loaded = Manager()->LoadXMLWindow(TEXT("Saved.xml"), nullptr);
+    ASSERT_NE(Loaded, nullptr);
+    EXPECT_TEXT_EQ(Loaded->GetXMLDocumentInfo()->GetXSI(), TEXT(""));
 }
 
-// An element whose type the schema lacks gets no opening line, but its controls and its closing
-// line are written.
-TEST_F(EditorDocumentsTest, AnElementWithoutSchemaTypeStillWritesItsControlsAndClosingLine)
+// A control whose type the schema lacks cannot be written as an element the loader reads: it is
+// left out with a report, and the rest of the window is saved and loads back.
+TEST_F(EditorDocumentsTest, AControlWithoutSchemaTypeIsLeftOutAndTheRestLoadsBack)
 {
     const std::string Tree = "\t<TreeCtrl SaveExpandedNode=\"false\" MultiExpand=\"true\">\r\n"
                              "\t\t<DefaultProperty name=\"Ok\" alwaysOnTop=\"false\" "
@@ -178,7 +182,7 @@ TEST_F(EditorDocumentsTest, AnElementWithoutSchemaTypeStillWritesItsControlsAndC
     WriteEditorDocument("Edited.xml", EditedWindow + Tree + "</Window>\r\n", "");
     NCWnd* Edited = Manager()->LoadXMLWindow(TEXT("Edited.xml"), nullptr);
     ASSERT_NE(Edited, nullptr);
-    // The same schema with the window's type under another name.
+    // The same schema with the tree control's type under another name.
     std::string Schema;
     {
         std::ifstream In(Scratch / "Schema.xsd", std::ios::binary);
@@ -186,16 +190,17 @@ TEST_F(EditorDocumentsTest, AnElementWithoutSchemaTypeStillWritesItsControlsAndC
         Text << In.rdbuf();
         Schema = Text.str();
     }
-    for (size_t At = Schema.find("\"WindowType\""); At != std::string::npos; At = Schema.find("\"WindowType\""))
-        Schema.replace(At, 12, "\"FrameType\"");
+    for (size_t At = Schema.find("\"TreeCtrlType\""); At != std::string::npos; At = Schema.find("\"TreeCtrlType\""))
+        Schema.replace(At, 14, "\"TreeListType\"");
     WriteScratch("Schema.xsd", Schema);
 
     FLogCapture Log;
     ASSERT_TRUE(Manager()->SaveXMLWindow(TEXT("Saved.xml"), Edited));
-    EXPECT_TRUE(Log.Contains(TEXT("XMLUIManager:Edited(Window) has no schema type: its attributes are not written")));
+    EXPECT_TRUE(Log.Contains(TEXT("XMLUIManager:Ok(TreeCtrl) is not written: the schema has no type for it")));
     const std::string Saved = ReadInterfaceFile("Saved.xml");
-    const size_t Body = Saved.find(">\r\n", Saved.find("<QvUI")) + 3;
-    EXPECT_EQ(Saved.substr(Body), Tree + "</Window>\r\n</QvUI>");
+    EXPECT_EQ(Saved.find("TreeCtrl"), std::string::npos);
+    EXPECT_NE(Saved.find("</Window>\r\n</QvUI>"), std::string::npos);
+    EXPECT_NE(Manager()->LoadXMLWindow(TEXT("Saved.xml"), nullptr), nullptr);
 }
 
 TEST_F(EditorDocumentsTest, AWindowSavedAndLoadedAgainHasTheSameDefinition)

@@ -39,12 +39,20 @@ FString XMLUIManagerEditorDocumentsQuoted(const TCHAR* Name, const FString& Valu
     return FString::Printf(TEXT(" %s=\"%s\""), Name, *NCPropertyDocumentGroup::EscapeAttribute(Value));
 }
 
-// The root with its three namespace attributes, each written even when empty.
+// The root's namespace attributes. An empty prefix declaration, or a schema location without its
+// prefix declared, would make the document unreadable: such attributes are left out.
 FString XMLUIManagerEditorDocumentsRoot(const XMLDocumentInfo& Info)
 {
-    return TEXT("<QvUI") + XMLUIManagerEditorDocumentsQuoted(TEXT("xmlns"), Info.GetNameSpace()) +
-           XMLUIManagerEditorDocumentsQuoted(TEXT("xmlns:xsi"), Info.GetXSI()) +
-           XMLUIManagerEditorDocumentsQuoted(TEXT("xsi:schemaLocation"), Info.GetSchemaLocation()) + TEXT(">\r\n");
+    FString Root = TEXT("<QvUI");
+    if (Info.GetNameSpace().Len() > 0)
+        Root += XMLUIManagerEditorDocumentsQuoted(TEXT("xmlns"), Info.GetNameSpace());
+    if (Info.GetXSI().Len() > 0)
+    {
+        Root += XMLUIManagerEditorDocumentsQuoted(TEXT("xmlns:xsi"), Info.GetXSI());
+        if (Info.GetSchemaLocation().Len() > 0)
+            Root += XMLUIManagerEditorDocumentsQuoted(TEXT("xsi:schemaLocation"), Info.GetSchemaLocation());
+    }
+    return Root + TEXT(">\r\n");
 }
 
 UBOOL XMLUIManagerEditorDocumentsRootFits(const XMLDocumentInfo& Info)
@@ -169,8 +177,8 @@ UBOOL XMLUIManager::LoadEditorSchema(XMLSchemaCollection& Schema)
     return 0;
 }
 
-// An element the schema does not describe has no opening line (reported); its children and its
-// closing line are still written.
+// An element the schema does not describe would make the whole document unreadable: it is left
+// out with a report.
 UBOOL XMLUIManager::WriteXMLWindowWith(FArchive& Ar, NCWnd* Window, INT Depth, XMLSchemaCollection& Schema)
 {
     if (!Window || Window->GetControlType() <= 0)
@@ -180,18 +188,17 @@ UBOOL XMLUIManager::WriteXMLWindowWith(FArchive& Ar, NCWnd* Window, INT Depth, X
     if (!Definition)
         return 1;
     std::unique_ptr<XMLSchemaComplexType> Type(Schema.GetComplexType(ElementName));
-    UBOOL bReadable = 1;
-    if (Type)
+    if (!Type)
     {
-        NCPropertyDocumentGroup Group;
-        Group.SetComplexType(Type.get(), FString());
-        Group.GetControlValue(Definition.get(), Window);
-        Group.ExportXML(Ar, Depth, 1);
-        bReadable = !Group.HasOverlongAttribute();
+        PrintErrorMsg(TEXT("XMLUIManager:%s(%s) is not written: the schema has no type for it"), *Window->GetWindowName(),
+                      *ElementName);
+        return 1;
     }
-    else
-        PrintErrorMsg(TEXT("XMLUIManager:%s(%s) has no schema type: its attributes are not written"),
-                      *Window->GetWindowName(), *ElementName);
+    NCPropertyDocumentGroup Group;
+    Group.SetComplexType(Type.get(), FString());
+    Group.GetControlValue(Definition.get(), Window);
+    Group.ExportXML(Ar, Depth, 1);
+    UBOOL bReadable = !Group.HasOverlongAttribute();
     if (Window->IsControlContainer() && Window->GetEditorInfo()->Extends.Len() == 0)
     {
         for (NCChildNode* Node = Window->GetChildHead(); Node; Node = Node->Next)
@@ -205,6 +212,6 @@ UBOOL XMLUIManager::WriteXMLWindowWith(FArchive& Ar, NCWnd* Window, INT Depth, X
     FString Indent;
     for (INT Level = 0; Level < Depth; ++Level)
         Indent += TEXT("\t");
-    NWndUtil::WriteString(Ar, Indent + TEXT("</") + ElementName + TEXT(">\r\n"));
+    NWndUtil::WriteString(Ar, Indent + TEXT("</") + Group.GetGroupName() + TEXT(">\r\n"));
     return bReadable;
 }
