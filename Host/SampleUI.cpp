@@ -383,6 +383,7 @@ void DeclareQuietSampleEvents(UClass* Script)
                  {TEXT("OnLoad"), 0},
                  {TEXT("OnShow"), 0},
                  {TEXT("OnHide"), 0},
+                 {TEXT("OnEnterState"), sizeof(FName)},
                  {TEXT("OnSendPacketWhenHiding"), 0},
                  {TEXT("OnTick"), 0},
                  {TEXT("OnClickButtonWithHandle"), sizeof(void*)},

@@ -148,6 +148,61 @@ TEST_F(EditorDocumentsTest, SavingAWindowWritesItsHeaderElementAndControls)
     }
 }
 
+// An empty prefix declaration is a namespace error the loader refuses: a document without the
+// schema instance prefix is saved without it and its empty location, and loads back.
+TEST_F(EditorDocumentsTest, EmptyNamespaceAttributesAreLeftOutSoTheDocumentLoadsBack)
+{
+    WriteEditorDocument("Edited.xml", EditedWindow + "</Window>\r\n", "");
+    NCWnd* Edited = Manager()->LoadXMLWindow(TEXT("Edited.xml"), nullptr);
+    ASSERT_NE(Edited, nullptr);
+    XMLDocumentInfo Info = *Edited->GetXMLDocumentInfo();
+    Info.SetXSI(TEXT(""));
+    Info.SetSchemaLocation(TEXT(""));
+    Edited->SetXMLDocumentInfo(Info);
+    ASSERT_TRUE(Manager()->SaveXMLWindow(TEXT("Saved.xml"), Edited));
+    const std::string Saved = ReadInterfaceFile("Saved.xml");
+    EXPECT_EQ(Saved.substr(0, Saved.find(">\r\n", Saved.find("<QvUI")) + 3),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+              "<QvUI xmlns=\"urn:pandrel:ui\">\r\n");
+    NCWnd* Loaded = Manager()->LoadXMLWindow(TEXT("Saved.xml"), nullptr);
+    ASSERT_NE(Loaded, nullptr);
+    EXPECT_TEXT_EQ(Loaded->GetXMLDocumentInfo()->GetXSI(), TEXT(""));
+}
+
+// A control whose type the schema lacks cannot be written as an element the loader reads: it is
+// left out with a report, and the rest of the window is saved and loads back.
+TEST_F(EditorDocumentsTest, AControlWithoutSchemaTypeIsLeftOutAndTheRestLoadsBack)
+{
+    const std::string Tree = "\t<TreeCtrl SaveExpandedNode=\"false\" MultiExpand=\"true\">\r\n"
+                             "\t\t<DefaultProperty name=\"Ok\" alwaysOnTop=\"false\" "
+                             "alwaysOnBack=\"false\" virtual=\"false\">\r\n"
+                             "\t\t\t<Size>\r\n\t\t\t\t<AbsoluteSize width=\"32\" height=\"16\"/>\r\n\t\t\t</Size>\r\n"
+                             "\t\t\t<Position offsetX=\"4\" offsetY=\"4\" anchored=\"false\"/>\r\n"
+                             "\t\t</DefaultProperty>\r\n\t</TreeCtrl>\r\n";
+    WriteEditorDocument("Edited.xml", EditedWindow + Tree + "</Window>\r\n", "");
+    NCWnd* Edited = Manager()->LoadXMLWindow(TEXT("Edited.xml"), nullptr);
+    ASSERT_NE(Edited, nullptr);
+    // The same schema with the tree control's type under another name.
+    std::string Schema;
+    {
+        std::ifstream In(Scratch / "Schema.xsd", std::ios::binary);
+        std::stringstream Text;
+        Text << In.rdbuf();
+        Schema = Text.str();
+    }
+    for (size_t At = Schema.find("\"TreeCtrlType\""); At != std::string::npos; At = Schema.find("\"TreeCtrlType\""))
+        Schema.replace(At, 14, "\"TreeListType\"");
+    WriteScratch("Schema.xsd", Schema);
+
+    FLogCapture Log;
+    ASSERT_TRUE(Manager()->SaveXMLWindow(TEXT("Saved.xml"), Edited));
+    EXPECT_TRUE(Log.Contains(TEXT("XMLUIManager:Ok(TreeCtrl) is not written: the schema has no type for it")));
+    const std::string Saved = ReadInterfaceFile("Saved.xml");
+    EXPECT_EQ(Saved.find("TreeCtrl"), std::string::npos);
+    EXPECT_NE(Saved.find("</Window>\r\n</QvUI>"), std::string::npos);
+    EXPECT_NE(Manager()->LoadXMLWindow(TEXT("Saved.xml"), nullptr), nullptr);
+}
+
 TEST_F(EditorDocumentsTest, AWindowSavedAndLoadedAgainHasTheSameDefinition)
 {
     const std::string Document =

@@ -211,6 +211,24 @@ TEST_F(WindowPropertyRowsTest, FrameLookRowsReadBackAndMarkTheKindsDefaultWidths
     EXPECT_TEXT_EQ(Rows.Read(TEXT("frame.LeftTextureName")).Text, TEXT("Test.FrameL"));
 }
 
+// The middle name is the centre piece alone; the ends keep theirs and both tiles take the
+// centre's name from before.
+TEST_F(WindowPropertyRowsTest, EachFrameTextureNameSetsItsOwnPieceOfTheFive)
+{
+    ASSERT_TRUE(Rows.Write(TEXT("frame"), 1));
+    ASSERT_TRUE(Rows.Write(TEXT("frame.LeftTextureName"), 0, TEXT("Test.FrameL")));
+    ASSERT_TRUE(Rows.Write(TEXT("frame.RightTextureName"), 0, TEXT("Test.FrameR")));
+    UTexture* const OldCentre = Frame()->GetPieceTexture(NCFrameCtrl::PIECE_Centre);
+    ASSERT_NE(OldCentre, nullptr);
+
+    ASSERT_TRUE(Rows.Write(TEXT("frame.MidTextureName"), 0, TEXT("Test.FrameM")));
+    UTexture* const Expected[] = {FindEngineTexture(TEXT("Test.FrameL")), OldCentre,
+                                  FindEngineTexture(TEXT("Test.FrameM")), OldCentre,
+                                  FindEngineTexture(TEXT("Test.FrameR"))};
+    for (INT Piece = 0; Piece < NCFrameCtrl::PIECE_Count; ++Piece)
+        EXPECT_EQ(Frame()->GetPieceTexture(Piece), Expected[Piece]) << "piece " << Piece;
+}
+
 TEST_F(WindowPropertyRowsTest, AResizeGripIsAddedAtTheRightEdgeAndItsRowsReadBack)
 {
     Inner->SetWindowSize(200.f, 100.f);
@@ -288,11 +306,14 @@ TEST_F(WindowPropertyRowsTest, AnIconRebuildsTheFrameWithItsMinimiseButtonKeepin
     EXPECT_FALSE(Answer);
 }
 
-TEST_F(WindowPropertyRowsTest, DrawerRowsResetTheDrawerAndAnEmptyOwnerEndsIt)
+TEST_F(WindowPropertyRowsTest, DrawerRowsSetTheDrawerAnew)
 {
     EXPECT_FALSE(Rows.Check(TEXT("Drawer")));
-    EXPECT_FALSE(Rows.Write(TEXT("Drawer.offsetX"), 4));
-    EXPECT_FALSE(Inner->IsDrawerWindow());
+    // A setting on a window that is no drawer makes it one, still without an owner.
+    EXPECT_TRUE(Rows.Write(TEXT("Drawer.offsetX"), 4));
+    EXPECT_TRUE(Inner->IsDrawerWindow());
+    EXPECT_EQ(Rows.Read(TEXT("Drawer.offsetX")).Number, 4);
+    EXPECT_FALSE(Rows.Check(TEXT("Drawer")));
 
     EXPECT_TRUE(Rows.Write(TEXT("Drawer.ownerWindow"), 0, TEXT("Main")));
     EXPECT_TRUE(Inner->IsDrawerWindow());
@@ -308,9 +329,17 @@ TEST_F(WindowPropertyRowsTest, DrawerRowsResetTheDrawerAndAnEmptyOwnerEndsIt)
     EXPECT_TEXT_EQ(Rows.Read(TEXT("Drawer.direction")).Text, TEXT("Right"));
     EXPECT_EQ(Rows.Read(TEXT("Drawer.offsetY")).Number, 5);
 
+    // An empty owner keeps a drawer that has none to slide from: it shows and hides in place.
     EXPECT_TRUE(Rows.Write(TEXT("Drawer.ownerWindow"), 0, TEXT("")));
-    EXPECT_FALSE(Inner->IsDrawerWindow());
+    EXPECT_TRUE(Inner->IsDrawerWindow());
     EXPECT_FALSE(Rows.Check(TEXT("Drawer")));
+    EXPECT_EQ(Rows.Read(TEXT("Drawer.offsetY")).Number, 5);
+    Inner->ShowWindow();
+    Inner->Tick(0.5f);
+    EXPECT_TRUE(Inner->IsShowWindow(0));
+    Inner->HideWindow();
+    Inner->Tick(0.5f);
+    EXPECT_FALSE(Inner->IsShowWindow(0));
 }
 
 TEST_F(WindowPropertyRowsTest, AnimationRowsSetTheTypeAloneOrResetTheInformation)

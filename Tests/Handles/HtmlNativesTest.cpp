@@ -89,11 +89,13 @@ TEST_F(HtmlNativesTest, OnlyBoardViewersHaveAPageLockAndBoardData)
     EXPECT_FALSE(Viewer->IsLoaded()) << "a plain viewer takes no board data";
 }
 
-TEST_F(HtmlNativesTest, NpcStringTagsExpandLeftToRightWithTheirParameters)
+TEST_F(HtmlNativesTest, NpcStringTagsExpandLeftToRightWithTheirParametersAndNestedTags)
 {
     GQvGameData->SetTableName(QVNAMES_NpcString, 1200, TEXT("Take $s1 to $s2."));
     GQvGameData->SetTableName(QVNAMES_NpcString, 1004, TEXT("the letter"));
     GQvGameData->SetTableName(QVNAMES_NpcString, 9, TEXT("<fstring>1004</fstring>"));
+    // A string that names itself is expanded down to the nesting bound, then left as it is.
+    GQvGameData->SetTableName(QVNAMES_NpcString, 7, TEXT("x<fstring>7</fstring>"));
     const struct
     {
         const TCHAR* Page;
@@ -108,10 +110,18 @@ TEST_F(HtmlNativesTest, NpcStringTagsExpandLeftToRightWithTheirParameters)
         {TEXT("<fstring>0</fstring>"), TEXT("Invalid npcstringidx. Must be greater than 0")},
         {TEXT("<fstring>x1</fstring>"), TEXT("Invalid npcstringidx. Must be greater than 0")},
         {TEXT("<fstring>1004</fstring>,<fstring>1004</fstring>"), TEXT("the letter,the letter")},
-        {TEXT("<fstring>9</fstring>"), TEXT("<fstring>1004</fstring>")},
+        {TEXT("<fstring>9</fstring>"), TEXT("the letter")},
+        {TEXT("<fstring p1=\"#9\">1200</fstring>"), TEXT("Take the letter to .")},
+        {TEXT("<fstring>7</fstring>!"), TEXT("xxxxxxxx<fstring>7</fstring>!")},
         {TEXT("open <fstring>1004"), TEXT("open <fstring>1004")},
         {TEXT("</fstring><fstring>1004</fstring>"), TEXT("</fstring>the letter")},
     };
     for (const auto& Case : Cases)
         EXPECT_TEXT_EQ(UHtmlHandle::SubstituteFstringTag(Case.Page), Case.Expanded) << Utf8(Case.Page);
+
+    // A string that brings in itself four times stops at the page's bound on expansions.
+    GQvGameData->SetTableName(QVNAMES_NpcString, 8,
+                              TEXT("<fstring>8</fstring><fstring>8</fstring><fstring>8</fstring><fstring>8</fstring>"));
+    const FString Bounded = UHtmlHandle::SubstituteFstringTag(TEXT("<fstring>8</fstring>"));
+    EXPECT_LE(Bounded.Len(), 4 * 20 * UHtmlHandle::MaxExpansions);
 }

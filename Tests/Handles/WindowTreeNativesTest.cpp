@@ -467,7 +467,8 @@ TEST_F(WindowTreeNativesTest, LoadXMLWindowAnswersTheCloneAndSaveXMLWindowWrites
     // The history records the steps of windows of a known control type.
     Second->SetControlType(1);
     FTestGameFolder Game("Loaded.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                       "<QvUI xmlns=\"urn:pandrel:ui\"><Window><DefaultProperty name=\"Loaded\">"
+                                       "<QvUI xmlns=\"urn:pandrel:ui\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                                       "xsi:schemaLocation=\"urn:pandrel:ui Schema.xsd\"><Window><DefaultProperty name=\"Loaded\">"
                                        "<Size><AbsoluteSize width=\"60\" height=\"40\"/></Size><Position/>"
                                        "</DefaultProperty></Window></QvUI>\n");
     GQvIsUIEditor = 1;

@@ -15,12 +15,14 @@ class PANDREL_API UHtmlHandle : public UWindowHandle
 
     static constexpr INT MaxNpcStringParams = 5;
     // The longest text a tag expands to; the expansion of a page stops adding tags past
-    // MaxExpansions.
+    // MaxExpansions, and a tag that a replacement brings in is expanded down to MaxTagNesting
+    // levels (the page's own tags are the first), so that a string naming itself ends.
     static constexpr INT MaxNpcStringText = 4096;
     static constexpr INT MaxExpansions = 1024;
+    static constexpr INT MaxTagNesting = 8;
 
-    // The page text with every NPC-string tag replaced, left to right; a tag that brings in a tag
-    // of its own is not expanded again, and a tag without its closing marker stays as it is.
+    // The page text with every NPC-string tag replaced, left to right, the tags that the
+    // replacements bring in too; a tag without its closing marker stays as it is.
     static FString SubstituteFstringTag(const FString& Text);
     // The replacement of one tag's inner text (parameters, ">", the id).
     static FString ParseFstring(const FString& Inner);
@@ -46,5 +48,6 @@ class PANDREL_API UHtmlHandle : public UWindowHandle
     void execSetPageLock(FFrame& Stack, void* const Result);
 
 private:
+    static FString ExpandFstringTags(const FString& Text, INT Depth, INT& Expansions);
     NCHtmlViewer* GetViewer();
 };

@@ -178,7 +178,7 @@ class PANDREL_API UWindowHandle : public UUIEventManager
     void execIsControlContainer(FFrame& Stack, void* const Result);
 
     // Tooltips. The natives on the tooltip content do nothing for a window without a tooltip
-    // record; the shortcut items log until their controls exist.
+    // record.
     void execSetTooltipText(FFrame& Stack, void* const Result);
     // string (): empty when missing.
     void execGetTooltipText(FFrame& Stack, void* const Result);

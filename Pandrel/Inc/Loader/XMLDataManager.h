@@ -135,7 +135,12 @@ public:
     // positions; then the shared definitions.
     void DestroyUIData();
     void DestroyData();
+    // Unregisters every definition's script from the UI events, deletes the scripts of windows
+    // never made, then the definitions.
     void DestroyWindowDataList();
+    // A frame window deleting the script it took from a definition: the definition lets go of
+    // it, so that no pointer to it stays behind.
+    void ForgetScriptObject(const UUIScript* Script);
     void DestroyDefaultPositionDataList();
     void DestroyShortcutUIData();
 

@@ -164,6 +164,7 @@ void NCFrameWnd::DestroyScript()
     if (!m_pScript)
         return;
     XMLUIManager::GetObj()->UnregisterUIEvent(m_pScript);
+    XMLUIManager::GetObj()->GetDataManager().ForgetScriptObject(m_pScript);
     m_pScript->RemoveFromRoot();
     delete m_pScript;
     m_pScript = nullptr;

@@ -80,11 +80,18 @@ FString UHtmlHandle::ParseFstring(const FString& Inner)
 
 FString UHtmlHandle::SubstituteFstringTag(const FString& Text)
 {
-    // The text already expanded is never searched again, so a replacement that brings in a tag
-    // stays as it is, and every pass moves forward.
+    INT Expansions = 0;
+    return ExpandFstringTags(Text, 0, Expansions);
+}
+
+// Left to right; the text already expanded is never searched again, so every pass moves forward.
+// A replacement's own tags are expanded one level deeper; past MaxTagNesting levels, or once the
+// page has used MaxExpansions tags, the rest stays as it is.
+FString UHtmlHandle::ExpandFstringTags(const FString& Text, INT Depth, INT& Expansions)
+{
     FString Done;
     FString Rest = Text;
-    for (INT Count = 0; Count < MaxExpansions; ++Count)
+    while (Expansions < MaxExpansions)
     {
         const INT Open = Rest.InStr(OpenMarker);
         if (Open < 0)
@@ -92,9 +99,11 @@ FString UHtmlHandle::SubstituteFstringTag(const FString& Text)
         const INT Close = Rest.Mid(Open + OpenLength).InStr(CloseMarker);
         if (Close < 0)
             break;
+        ++Expansions;
         const INT InnerStart = Open + OpenLength;
+        const FString Replacement = ParseFstring(Rest.Mid(InnerStart, Close));
         Done += Rest.Left(Open);
-        Done += ParseFstring(Rest.Mid(InnerStart, Close));
+        Done += Depth + 1 < MaxTagNesting ? ExpandFstringTags(Replacement, Depth + 1, Expansions) : Replacement;
         Rest = Rest.Mid(InnerStart + Close + CloseLength);
     }
     return Done + Rest;

@@ -135,8 +135,11 @@ INT XMLWindowFrameTextureRow(NCFrameCtrl& Frame, const FString& Name, NUIEditorP
             Value.bDefault |= Names[Piece] == XMLWindowDefaultFrameNames(Frame)[Piece];
             return 1;
         }
-        Names[Piece] = Value.Text;
-        Frame.SetBackTextureName(Names[0], Names[1], Names[1], Names[1], Names[2]);
+        // Five pieces: first end, tile, centre, tile, last end. The middle name is the centre's;
+        // both tiles take the centre's present name.
+        FString Five[5] = {Names[0], Names[1], Names[1], Names[1], Names[2]};
+        Five[Piece * 2] = Value.Text;
+        Frame.SetBackTextureName(Five[0], Five[1], Five[2], Five[3], Five[4]);
         return 1;
     }
     return 0;
@@ -371,12 +374,11 @@ struct XMLWindowDrawerSettings
         Frame.GetDrawerWndInfo(Owner, Values[0], Values[1], Values[2], Values[3]);
     }
 
-    // An empty owner name ends the drawer role: a drawer needs an owner to open from.
+    // Any window becomes a drawer this way; one without an owner name opens and closes in place.
     void ApplyTo(NCFrameWnd& Frame) const
     {
         Frame.UnsetDrawerWnd();
-        if (!Owner.IsEmpty())
-            Frame.SetDrawerWnd(Owner, Values[0], Values[1], Values[2], Values[3]);
+        Frame.SetDrawerWnd(Owner, Values[0], Values[1], Values[2], Values[3]);
     }
 };
 
@@ -398,9 +400,6 @@ INT XMLWindowDrawerRows(NCFrameWnd* Frame, const TArray<FString>& Steps, NUIEdit
                 Drawer.Owner = Text;
                 Drawer.ApplyTo(*Frame);
             });
-    // The other settings change a drawer only.
-    if (Mode.bSet && !Frame->IsDrawerWindow())
-        return 0;
     if (Name == TEXT("direction"))
         return XMLAccessTextRow(
             Value, Mode.bSet, [&] { return XMLWindowDecorationSideText(Drawer.Values[0], TEXT("Right")); },

@@ -121,6 +121,7 @@ XMLDataManager::~XMLDataManager()
 
 void XMLDataManager::Init()
 {
+    m_pCreatingData = nullptr;
     m_XMLFontDefinition = nullptr;
 }
 
@@ -176,19 +177,20 @@ XMLUIData* XMLDataManager::FindChildOrWindow(const FString& Name, XMLUIData* Par
     return Parent->GetType().Equals(TEXT("Window")) ? static_cast<XMLWindowData*>(Parent)->GetChildData(Name) : nullptr;
 }
 
-// The script of a window never made belongs to its definition: it stops hearing UI events and
-// goes with it. A made window's frame owns its script and lets it go when the window goes.
+// Every definition's script stops hearing UI events. The script of a window never made belongs
+// to its definition and goes with it; a made window's frame owns its script and deletes it when
+// the window goes (it then tells the store, see ForgetScriptObject).
 void XMLDataManager::DestroyWindowDataList()
 {
     guard(XMLDataManager::DestroyWindowDataList);
     for (XMLWindowData* Data : m_WindowDataList)
     {
         UUIScript* Script = Data->GetScriptObject();
+        // While the UI manager itself goes, its registry has gone before its store.
+        if (Script && XMLUIManager::Exists())
+            XMLUIManager::GetObj()->UnregisterUIEvent(Script);
         if (Script && !Data->IsCreated())
         {
-            // While the UI manager itself goes, its registry has gone before its store.
-            if (XMLUIManager::Exists())
-                XMLUIManager::GetObj()->UnregisterUIEvent(Script);
             Script->RemoveFromRoot();
             delete Script;
         }
@@ -198,6 +200,17 @@ void XMLDataManager::DestroyWindowDataList()
     m_WindowDataMap.Empty();
     m_pCreatingData = nullptr;
     unguard;
+}
+
+void XMLDataManager::ForgetScriptObject(const UUIScript* Script)
+{
+    if (!Script)
+        return;
+    for (XMLWindowData* Data : m_WindowDataList)
+    {
+        if (Data->GetScriptObject() == Script)
+            Data->SetScriptObject(nullptr);
+    }
 }
 
 void XMLDataManager::DestroyDefaultPositionDataList()

@@ -346,8 +346,8 @@ UBOOL XMLDataManager::DispatchEventOnEnterState(const TArray<XMLWindowData*>& Li
         if (!HasRootParent(Window))
             continue;
         UUIScript* Script = Window->GetUIScript();
-        // A window without a state enters none, also before the first state.
-        if (Script && !Current.IsEmpty() && Data->GetState() == Current)
+        // A window without a state enters the empty state while no state is set.
+        if (Script && Data->GetState() == Current)
             Script->eventOnEnterState(FName(*Current, FNAME_Add));
     }
     return 1;

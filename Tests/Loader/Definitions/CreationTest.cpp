@@ -106,7 +106,8 @@ TEST_F(CreationTest, AWindowByNameIsBuiltWithItsChildrenUnderTheRootAndLoaded)
     EXPECT_NE(Manager()->FindChildControl(Main, TEXT("Inner")), nullptr);
     // Children are not top-level names.
     EXPECT_EQ(Named(TEXT("OK")), nullptr);
-    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("OnLoad"), TEXT("OnShow")}));
+    // No state is set yet, and the window has none: it enters the empty one.
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("OnLoad"), TEXT("OnShow"), TEXT("OnEnterState None")}));
     EXPECT_TRUE(Store().FindWindowData(TEXT("Main"))->IsCreated());
 
     // A second request selects nothing and makes no second window.
@@ -131,13 +132,13 @@ TEST_F(CreationTest, AUIEventReachingAScriptWithoutWindowCreatesItFirst)
     Journal().Empty();
     EXPECT_TRUE(Manager()->ExecuteUIEvent(TestEventID, FString()));
     ASSERT_NE(Named(TEXT("Main")), nullptr);
-    EXPECT_TEXT_EQ(Journal(),
-                   TArray<FString>({TEXT("OnLoad"), TEXT("OnShow"), FString::Printf(TEXT("OnEvent %d"), TestEventID)}));
+    EXPECT_TEXT_EQ(Journal(), TArray<FString>({TEXT("OnLoad"), TEXT("OnShow"), TEXT("OnEnterState None"),
+                                               FString::Printf(TEXT("OnEvent %d"), TestEventID)}));
 }
 
-// The script of a window never made dies with its definition and hears no more events; a made
-// window keeps its own.
-TEST_F(CreationTest, DestroyingTheDefinitionsSilencesAndFreesTheScriptsOfWindowsNeverMade)
+// Freeing the definitions silences every script: the one of a window never made dies with its
+// definition, a made window keeps its own but no longer hears the events.
+TEST_F(CreationTest, DestroyingTheDefinitionsSilencesEveryScriptAndFreesThoseOfWindowsNeverMade)
 {
     Define(Window("Waiting", std::string(), " script=\"CreationTestScript\"") +
            Window("Made", std::string(), " script=\"CreationTestScript\""));
@@ -147,14 +148,31 @@ TEST_F(CreationTest, DestroyingTheDefinitionsSilencesAndFreesTheScriptsOfWindows
     ASSERT_NE(Waiting, nullptr);
     Journal().Empty();
     FObjectCapture Capture;
-    Store().DestroyWindowDataList();
+    Store().DestroyUIData();
     EXPECT_EQ(Capture.Count(FObjectCapture::ECall::Destructed, Waiting), 1);
+    EXPECT_EQ(Capture.Count(FObjectCapture::ECall::Destructed, Made), 0);
     EXPECT_EQ(Store().GetCreatingData(), nullptr);
 
-    EXPECT_TRUE(Manager()->ExecuteUIEvent(TestEventID, FString()));
-    EXPECT_TEXT_EQ(Journal(), Lines({*FString::Printf(TEXT("OnEvent %d"), TestEventID)}));
+    EXPECT_FALSE(Manager()->ExecuteUIEvent(TestEventID, FString()));
+    EXPECT_EQ(Journal().Num(), 0);
     EXPECT_EQ(Named(TEXT("Made"))->GetUIScript(), Made);
     Manager()->DestroyWindows();
+    EXPECT_EQ(Capture.Count(FObjectCapture::ECall::Destructed, Made), 1);
+}
+
+// The reload order: the windows go first, taking their scripts with them; the definitions that
+// made them then hold no script to unregister or free.
+TEST_F(CreationTest, DefinitionsFreedAfterTheirWindowsTouchNoScriptOfTheWindows)
+{
+    Define(Window("Made", std::string(), " script=\"CreationTestScript\""));
+    ASSERT_TRUE(Manager()->CreateWindowByName(TEXT("Made")));
+    UUIScript* Made = Named(TEXT("Made"))->GetUIScript();
+    ASSERT_EQ(Store().FindWindowData(TEXT("Made"))->GetScriptObject(), Made);
+    FObjectCapture Capture;
+    ASSERT_TRUE(Manager()->DestroyWindows());
+    EXPECT_EQ(Capture.Count(FObjectCapture::ECall::Destructed, Made), 1);
+    EXPECT_EQ(Store().FindWindowData(TEXT("Made"))->GetScriptObject(), nullptr);
+    Store().DestroyUIData();
     EXPECT_FALSE(Manager()->ExecuteUIEvent(TestEventID, FString()));
 }
 
@@ -168,8 +186,8 @@ TEST_F(CreationTest, AfterTheDefinitionsAreReadAgainAnEventIsDeliveredOnce)
     Define(Document);
     Journal().Empty();
     EXPECT_TRUE(Manager()->ExecuteUIEvent(TestEventID, FString()));
-    EXPECT_TEXT_EQ(Journal(),
-                   TArray<FString>({TEXT("OnLoad"), TEXT("OnShow"), FString::Printf(TEXT("OnEvent %d"), TestEventID)}));
+    EXPECT_TEXT_EQ(Journal(), TArray<FString>({TEXT("OnLoad"), TEXT("OnShow"), TEXT("OnEnterState None"),
+                                               FString::Printf(TEXT("OnEvent %d"), TestEventID)}));
 }
 
 TEST_F(CreationTest, AScriptWhoseWindowNamesAParentCreatesTheParentWithItsChildren)
@@ -213,6 +231,21 @@ TEST_F(CreationTest, EnteringAStateCreatesItsShownWindowsAndTheirChildrenOfOther
     Manager()->CreateWindowByName(TEXT("Secret"));
     // The script gets the state's name, spelt as the name table first met it: compared without case.
     EXPECT_EQ(Journal(), Lines({TEXT("OnLoad"), TEXT("OnEnterState GamingState")}));
+}
+
+// Before any state is set the current state is the empty one: a window without a state enters
+// it, a window of a named state does not.
+TEST_F(CreationTest, AWindowWithoutStateEntersTheEmptyStateWhileNoneIsSet)
+{
+    Define(Window("Plain", std::string(), " script=\"CreationTestScript\"") +
+           Window("Gaming", std::string(), " state=\"GamingState\" script=\"CreationTestScript\""));
+    ASSERT_TRUE(Console->GetUIState().IsEmpty());
+    Journal().Empty();
+    Manager()->CreateWindowByName(TEXT("Plain"));
+    EXPECT_EQ(Journal(), Lines({TEXT("OnLoad"), TEXT("OnShow"), TEXT("OnEnterState None")}));
+    Journal().Empty();
+    Manager()->CreateWindowByName(TEXT("Gaming"));
+    EXPECT_EQ(Journal(), Lines({TEXT("OnLoad")}));
 }
 
 TEST_F(CreationTest, AHiddenWindowWithAStateLacksTheShownByDefaultBit)
