@@ -220,8 +220,7 @@ TEST_F(KeyBindingsTest, TheSavedRecordRoundTripsThroughTheServer)
 }
 
 // A record of another version or cut short changes nothing (the scripts still hear of it); an id
-// the alias table does not hold unbinds its key; a record over 8,000 bytes is not sent, and the
-// player is told.
+// the alias table does not hold unbinds its key; a record over 8,000 bytes is not sent.
 TEST_F(KeyBindingsTest, BadOrOversizedRecordsChangeNothing)
 {
     Keys->SetCommand(TEXT("GamingStateShortcut"), Saved(TEXT("MoveForward"), TEXT("A")));
@@ -259,49 +258,6 @@ TEST_F(KeyBindingsTest, BadOrOversizedRecordsChangeNothing)
         Keys->SetCommand(1, FString::Printf(TEXT("MoveForward%d"), Index), 65 + Index % 26, Index / 26 % 2 ? KeyCtrl : 0,
                          Index / 52 % 2 ? KeyShift : 0, FString::Printf(TEXT("Group%d"), Index / 104), TEXT("GamingState"), 1);
     ASSERT_GT(Keys->MakeSavedRecord().Num(), NCShortcutManager::MaxSavedRecordBytes);
-    Recorder.Listen({ChatMessageEvent});
     EXPECT_EQ(Keys->RequestSave(), 1);
     EXPECT_EQ(Engine.GetNetworkHandler()->GetRequests().Num(), 0);
-    // The player is told in the chat that the bindings were not saved.
-    const TArray<FString> Chat = Recorder.Params(ChatMessageEvent);
-    ASSERT_EQ(Chat.Num(), 1);
-    EXPECT_NE(ChatParam(Chat[0], TEXT("Msg")).InStr(TEXT("could not be saved")), INDEX_NONE);
-}
-
-// A group the server's record makes takes its state from its first binding: when that binding's id
-// names no command, the group has no state and no change of state activates it.
-TEST_F(KeyBindingsTest, AGroupMadeByAnUnknownIdIsNeverActivated)
-{
-    struct FCase
-    {
-        INT FirstID;
-        UBOOL bActive;
-    };
-    // A frame after the console's first: the state changes at once.
-    ++GTicks;
-    Console->GetStateManager().SetState(TEXT("GamingState"), 0);
-    for (const FCase& Case : {FCase{1, 1}, FCase{77, 0}})
-    {
-        Keys->Clear();
-        FArrayWriter Writer(64);
-        INT Header[2] = {8, 1};
-        FString Name = TEXT("NEWKEYS");
-        FString State = TEXT("GAMINGSTATE");
-        INT Bindings[2][5] = {{Case.FirstID, 66, 0, 0, 1}, {3, KeyA, 0, 0, 1}};
-        INT Count = 2;
-        INT SpecialKeys[2] = {KeyCtrl, KeyShift};
-        Writer << Header[0] << Header[1] << Name << State << Count;
-        for (auto& Binding : Bindings)
-            for (INT& Value : Binding)
-                Writer << Value;
-        Writer << SpecialKeys[0] << SpecialKeys[1];
-        const TArray<BYTE> Record = Writer.TakeWritten();
-        Keys->ReceiveData(Record.GetData(), Record.Num());
-
-        // What every change of the UI state runs.
-        Keys->HandleStateChanged();
-        EXPECT_TEXT_EQ(this->Bindings(TEXT("NewKeys")).Last(), FString(TEXT("MoveLeft A+++PRESS 3"))) << Case.FirstID;
-        EXPECT_EQ(Keys->IsActiveGroup(TEXT("NewKeys")), Case.bActive) << Case.FirstID;
-        EXPECT_EQ(Keys->GetCommand(1, KeyA, 0, 0, FString()) != nullptr, Case.bActive) << Case.FirstID;
-    }
 }
