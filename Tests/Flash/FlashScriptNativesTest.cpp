@@ -411,7 +411,8 @@ TEST_F(FlashScriptNativesTest, TheEulaTextFollowsTheServerKind)
 }
 
 // A movie file opens as a focused window under the root; asked again without a new instance, the
-// loaded window is shown and no other is made. A path that names no movie makes nothing.
+// loaded window is shown and no other is made. A path that names no movie makes nothing (logged);
+// the answer is 1 whatever happens.
 TEST_F(FlashScriptNativesTest, AMovieFileOpensAsAFocusedWindowOnce)
 {
     WriteMovie(TEXT("Movies/Extra.gfx"));
@@ -430,7 +431,7 @@ TEST_F(FlashScriptNativesTest, AMovieFileOpensAsAFocusedWindowOnce)
     EXPECT_EQ(UObject::GetObjectsOfClass(GFxFlashWnd::StaticClass()).Num(), Windows);
 
     FLogCapture Log;
-    EXPECT_FALSE(Console->ShowFlashFromFilePath(TEXT("Movies\\Extra.txt"), 0));
+    EXPECT_TRUE(Console->ShowFlashFromFilePath(TEXT("Movies\\Extra.txt"), 0));
     EXPECT_TRUE(Log.Contains(TEXT("Not a Flash movie file: 'Movies\\Extra.txt'")));
     EXPECT_EQ(UObject::GetObjectsOfClass(GFxFlashWnd::StaticClass()).Num(), Windows);
 }

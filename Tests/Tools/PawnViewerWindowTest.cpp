@@ -705,8 +705,8 @@ TEST_F(PawnViewerWindowTest, ChangingCharacterTakesOverTheTarget)
 
 TEST_F(PawnViewerWindowTest, TheConsoleShowsCopiesAndMountsTheSelectedCharacter)
 {
-    // A selection outside the roster (none spawned yet, or past its end) picks the first record.
-    const std::pair<INT, INT> Selections[] = {{-1, 0}, {5, 5}, {81, 81}, {82, 0}, {500, 0}};
+    // No selection (below 0) is nobody; a selection past the roster's end picks the first record.
+    const std::pair<INT, INT> Selections[] = {{-1, -1}, {5, 5}, {81, 81}, {82, 0}, {500, 0}};
     for (const auto& [Index, Picked] : Selections)
     {
         Select()->SetSelectedRosterIndex(Index);
@@ -743,6 +743,29 @@ TEST_F(PawnViewerWindowTest, TheConsoleShowsCopiesAndMountsTheSelectedCharacter)
     EXPECT_TEXT_EQ(Calls[3], TEXT("FarMoveActor 100 200 355 0 0 0"));
     // The copy's record is a copy: the roster record is not applied again.
     EXPECT_TEXT_EQ(Record(0)->EngineCalls, RecordCalls);
+}
+
+// Nobody mounts without a selected character. A record whose pawn a later spawn destroyed rides
+// the player's pawn, never the destroyed one.
+TEST_F(PawnViewerWindowTest, RidingNeedsASelectedCharacterOnALivePawn)
+{
+    QvParamStack Ride;
+    for (const SQWORD Value : {1, 2, 3, 4, 5})
+        Ride.PushBack(Value);
+    Select()->SetSelectedRosterIndex(-1);
+    ASSERT_TRUE(NCReceiverRegistry::Invoke(*Console, TEXT("OnRideInPawnviewer"), Ride));
+    EXPECT_EQ(Engine.ViewerCalls.Num(), 0);
+
+    ASSERT_EQ(Select()->OnNameComboBox(3), 1);
+    ASSERT_EQ(Select()->OnNameComboBox(5), 1);
+    APawn* Player = Engine.GetWorldView()->PlayerPawn;
+    ASSERT_EQ(Record(5)->Pawn, Player);
+    Player->Location = FVector{7.f, 8.f, 9.f};
+    Record(3)->ID = 33;
+    Select()->SetSelectedRosterIndex(3);
+    ASSERT_TRUE(NCReceiverRegistry::Invoke(*Console, TEXT("OnRideInPawnviewer"), Ride));
+    EXPECT_TEXT_EQ(Engine.ViewerCalls, Lines({TEXT("Mount 33 1 2 3 (7,8,9) 4 5")}));
+    EXPECT_EQ(Record(3)->Pawn, Player);
 }
 
 TEST_F(PawnViewerWindowTest, AReloadedViewerTakesItsSelectionWindowAlong)

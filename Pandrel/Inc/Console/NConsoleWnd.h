@@ -823,7 +823,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void FlashMoviePlayStart(INT MovieID);
     // Opens a movie file ("<folder>\\<name>.gfx" or ".swf") as a Flash window named as the movie,
     // registered under the root window and focused. Without a new instance, a movie of that name
-    // already loaded has its window shown instead. 0, logged, for a path that names no movie.
+    // already loaded has its window shown instead. A path that names no movie makes nothing
+    // (logged). Answers 1.
     UBOOL ShowFlashFromFilePath(const FString& FilePath, UBOOL bNewInstance);
     // The server shows a movie: UI event 5622; for movies 147 and 148 the player turns to the
     // scene.
@@ -1646,15 +1647,16 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void ShowPawnViewer();
     void OnRideInPawnviewer(INT A, INT B, INT C, INT D, INT E);
     User* GetPawnViewerSelfUser();
-    // The roster record of the viewer's selected index, the first record for an index outside
-    // the roster; null without the pawn viewer or its character selection window.
+    // The roster record of the viewer's selected index, the first record for an index past the
+    // roster's end; null without the pawn viewer, its character selection window or a selection.
     User* GetSelectedUserInPawnViewMode();
     void CopyPawnInPawnViewer();
     // The fishing viewport; a destroyed one is forgotten.
     void SetFishVIewportWnd(NCWnd* Window) { m_pFishViewportWnd = Window; }
     NCWnd* GetFishViewportWnd() const { return m_pFishViewportWnd; }
-    // Automatic fishing switched on or off: the network object's automatic-fishing operation.
-    INT RequestAutoFish(UBOOL bOn);
+    // Automatic fishing switched on or off: the network object's automatic-fishing operation, with
+    // the value as given.
+    INT RequestAutoFish(INT Value);
     // The skill's name at that level and sub-level, and the quest's name at that level; null or
     // empty when the game data has none.
     const TCHAR* GetMSName(INT SkillID, INT Level, INT SubLevel);

@@ -271,7 +271,7 @@ UBOOL NConsoleWnd::ShowFlashFromFilePath(const FString& FilePath, UBOOL bNewInst
     if (Name.Len() == 0)
     {
         debugf(NAME_Warning, TEXT("Not a Flash movie file: '%s'"), *FilePath);
-        return 0;
+        return 1;
     }
     if (!bNewInstance && GFxUIManager::GetObj()->IsLoaded(FName(*Name)))
     {

@@ -114,10 +114,11 @@ UBOOL NCShortcutManager::ReadSavedRecord(const BYTE* Data, INT Size, TArray<FRec
             Item.subkey1 = NWndUtil::GetKeyStringFromInputKey(Values[2]);
             Item.subkey2 = NWndUtil::GetKeyStringFromInputKey(Values[3]);
             Item.sAction = NWndUtil::GetKeyStringFromInputAction(Values[4]);
-            // Every binding carries its group's state: the first one read may make the group.
-            Item.sState = Group.State;
+            // A binding whose id names no command keeps no state: a group it makes is never active.
             if (Item.sCommand.IsEmpty())
                 debugf(TEXT("Error! Received ID from server is wrong! Matching command is not exist in Shortcutalias.txt"));
+            else
+                Item.sState = Group.State;
         }
     }
     Reader << SpecialKeys[0] << SpecialKeys[1];

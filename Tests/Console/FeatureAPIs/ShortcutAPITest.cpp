@@ -295,21 +295,26 @@ TEST_F(ShortcutAPITest, TheServersCopyIsAskedForAndSavedWhileItFits)
     EXPECT_NE(ParamValue(EventParams(ChatMessageEvent)[0], TEXT("Msg")).InStr(TEXT("could not be saved")), INDEX_NONE);
 }
 
-// A group the server's copy brings is made with its state even when its first binding names a
-// command the game data does not know, so entering that state switches it on.
-TEST_F(ShortcutAPITest, TheServersGroupIsSwitchedOnWithItsStateWhateverItsFirstCommand)
+// A group the server's copy brings is made by its first binding: when that binding names a command
+// the game data does not know, it carries no state, so the group is made without one and entering
+// the group's saved state does not switch it on. A group whose first command is known is.
+TEST_F(ShortcutAPITest, TheServersGroupMadeByAnUnknownCommandHasNoStateToBeSwitchedOnBy)
 {
     FArrayWriter Writer(256);
-    INT Header[] = {8, 1};
-    FString Group = TEXT("SERVERKEYS");
+    INT Header[] = {8, 2};
+    FString Groups[] = {TEXT("SERVERKEYS"), TEXT("OTHERKEYS")};
     FString State = TEXT("GAMINGSTATE");
-    INT Bindings[][5] = {{77, 67, 0, 0, 1}, {1, 66, 0, 0, 1}};
+    INT Bindings[][2][5] = {{{77, 67, 0, 0, 1}, {1, 66, 0, 0, 1}}, {{1, 68, 0, 0, 1}, {1, 69, 0, 0, 1}}};
     INT BindingCount = 2;
     INT SpecialKeys[] = {17, 16};
-    Writer << Header[0] << Header[1] << Group << State << BindingCount;
-    for (auto& Binding : Bindings)
-        for (INT& Value : Binding)
-            Writer << Value;
+    Writer << Header[0] << Header[1];
+    for (INT Index = 0; Index < 2; ++Index)
+    {
+        Writer << Groups[Index] << State << BindingCount;
+        for (auto& Binding : Bindings[Index])
+            for (INT& Value : Binding)
+                Writer << Value;
+    }
     Writer << SpecialKeys[0] << SpecialKeys[1];
     const TArray<BYTE> Record = Writer.TakeWritten();
 
@@ -319,8 +324,10 @@ TEST_F(ShortcutAPITest, TheServersGroupIsSwitchedOnWithItsStateWhateverItsFirstC
     Console->SetUIState(TEXT("GamingState"), 1);
     TArray<FString> Active;
     ShortcutNatives::Run(TEXT("GetActiveGroupList"), [&](FScriptCall& Call) { Call.Variable(Active); });
-    EXPECT_NE(Active.FindItemIndex(TEXT("SERVERKEYS")), INDEX_NONE);
-    EXPECT_TEXT_EQ(InForce(66), FString(TEXT("MoveForward")));
+    EXPECT_EQ(Active.FindItemIndex(TEXT("SERVERKEYS")), INDEX_NONE);
+    EXPECT_TEXT_EQ(InForce(66), FString(TEXT("(none)")));
+    EXPECT_NE(Active.FindItemIndex(TEXT("OTHERKEYS")), INDEX_NONE);
+    EXPECT_TEXT_EQ(InForce(69), FString(TEXT("MoveForward")));
 }
 
 TEST_F(ShortcutAPITest, AShortcutRecordIsCopiedOnlyWhenTheGameDataHasIt)

@@ -6,6 +6,7 @@
 #include "NetworkHandler.h"
 #include "GameData/NCInventoryManager.h"
 
+#include <limits>
 #include <tuple>
 
 namespace
@@ -196,8 +197,11 @@ TEST_F(RecordNativesTest, TheOfferedValueRaisesTheRateUpToWhatIsMissing)
 {
     Console->SetRecipeOfferingData(0, RecipePotion, 1000);
     EXPECT_EQ(Console->GetRecipeOfferingID(0), RecipePotion);
-    for (const auto& [Offered, Rate] : {std::pair{SQWORD(500), 15}, std::pair{SQWORD(2000), 30}, std::pair{SQWORD(0), 0},
-                                        std::pair{SQWORD(-500), 0}})
+    // A negative offering lowers the rate; truncation is toward zero, and a huge one cannot overflow.
+    for (const auto& [Offered, Rate] :
+         {std::pair{SQWORD(500), 15}, std::pair{SQWORD(2000), 30}, std::pair{SQWORD(0), 0}, std::pair{SQWORD(-500), -15},
+          std::pair{SQWORD(-40), -1}, std::pair{SQWORD(-20), 0}, std::pair{std::numeric_limits<SQWORD>::max(), 30},
+          std::pair{std::numeric_limits<SQWORD>::min(), std::numeric_limits<INT>::min()}})
         EXPECT_EQ(Console->RefreshRecipeOfferingRate(Offered, 0), Rate) << Offered;
     EXPECT_EQ(Console->RefreshRecipeOfferingRate(500, 1), 0);
     Console->ResetRecipeOfferingData(0);

@@ -141,6 +141,21 @@ TEST_F(DynamicContentsTest, AlarmsAreShownOnceWhenTheirThresholdIsReached)
     EXPECT_EQ(Recorder.Lines().Num(), 0);
 }
 
+// Only a goal of 0 measures nothing: a negative goal gives the percent of its own sign rule, and a
+// count far past its goal cannot overflow the percent.
+TEST_F(DynamicContentsTest, ANegativeGoalMeasuresProgressToo)
+{
+    Play(TEXT("OnReceiveCampaignStart"), {100, 1});
+    Play(TEXT("OnReceiveZoneQuestStart"), {200, 1});
+    TakeLines();
+    PlayCases({
+        {TEXT("OnUpdateDynamicContentProgressInfo"), {100, 0, 1, 31, -10, -100}, {}},
+        {TEXT("OnUpdateDynamicContentProgressInfo"), {100, 0, 1, 31, -50, -100}, {*AlarmLine(TEXT("Half"))}},
+        {TEXT("OnUpdateDynamicContentProgressInfo"), {200, 0, 1, 31, 90, -100}, {}},
+        {TEXT("OnUpdateDynamicContentProgressInfo"), {200, 0, 1, 31, 2147483647, 1}, {*AlarmLine(TEXT("Half"))}},
+    });
+}
+
 TEST_F(DynamicContentsTest, CampaignResultListsTheNames)
 {
     PlayCases({

@@ -1,5 +1,5 @@
-// Clan hall decorations: the hall's decorations with their game-data details and domains, both
-// lists emptied by the receiver on every path, the availability answer and the requests.
+// Clan hall decorations: the hall's decorations with their game-data details and domains, the
+// entries the received counts name taken out of the lists, the availability answer and the requests.
 #include "PremiumTest.h"
 
 class AgitDecorationTest : public PremiumTest
@@ -53,15 +53,43 @@ TEST_F(AgitDecorationTest, DecorationsCarryTheirDetailsAndTheListsAreEmptiedAfte
     EXPECT_EQ(Info.Domains.Count, 0);
 }
 
-TEST_F(AgitDecorationTest, AHallWithoutDecorationsStillFreesItsDomains)
+TEST_F(AgitDecorationTest, AHallWithoutDecorationsLeavesItsListsAsTheyAre)
+{
+    for (const INT Count : {0, -1})
+    {
+        FAgitFunctionInfo Info;
+        Info.AgitID = 21;
+        Info.Decorations.Add(Decoration(2, 9001, 5));
+        Info.Decorations.Count = Count;
+        Info.Domains.Add(Domain(1));
+        Console->OnSendAgitFucntionInfo(0, Info);
+        EXPECT_TEXT_EQ(TakeLines(), Lines({*FString::Printf(TEXT("10100 AgitID=21 TotalCnt=%d"), Count)}));
+        ASSERT_NE(Info.Decorations.Head, nullptr);
+        EXPECT_EQ(Info.Decorations.Head->DecoNPCId, 9001);
+        ASSERT_NE(Info.Domains.Head, nullptr);
+        EXPECT_EQ(Info.Domains.Count, 1);
+    }
+}
+
+// The counts as received decide how many entries are read: entries past them stay in the list; a
+// list shorter than its count is read to its end and logged.
+TEST_F(AgitDecorationTest, TheReceivedCountsDecideHowManyEntriesAreRead)
 {
     FAgitFunctionInfo Info;
     Info.AgitID = 21;
-    Info.Domains.Add(Domain(1));
+    Info.Decorations.Add(Decoration(1, 0, 5));
+    Info.Decorations.Add(Decoration(2, 0, 6));
+    Info.Decorations.Count = 1;
+    Info.Domains.Add(Domain(7));
+    Info.Domains.Count = 3;
+    FLogCapture Log;
     Console->OnSendAgitFucntionInfo(0, Info);
-    EXPECT_TEXT_EQ(TakeLines(), Lines({TEXT("10100 AgitID=21 TotalCnt=0")}));
+    EXPECT_TEXT_EQ(TakeLines(), Lines({TEXT("10100 AgitID=21 TotalCnt=1 DecoNPCId_0=0 SlotNum_0=1 Grade=0 DomainCnt=3 "
+                                            "Domain_0=7")}));
+    ASSERT_NE(Info.Decorations.Head, nullptr);
+    EXPECT_EQ(Info.Decorations.Head->SlotNum, 2);
     EXPECT_EQ(Info.Domains.Head, nullptr);
-    EXPECT_EQ(Info.Domains.Count, 0);
+    EXPECT_TRUE(Log.Contains(TEXT("OnSendAgitFucntionInfo : the domain list ends after 1 of its 3 entries")));
 }
 
 TEST_F(AgitDecorationTest, TheAvailabilityAnswerAndTheRequests)

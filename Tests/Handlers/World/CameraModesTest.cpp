@@ -136,6 +136,11 @@ TEST_F(CameraModesTest, FishingRaisesItsFlashEventsByTheLowByte)
               std::vector<std::string>{"2490 {Available=true}"});
     EXPECT_EQ(FlashObjectsOf([&] { Play(TEXT("OnAutoFishAvailable"), {0x200}); }),
               std::vector<std::string>{"2490 {Available=false}"});
+    // The auto-fish request passes its value as given.
+    SendCases({
+        {[](NConsoleWnd& C) { C.RequestAutoFish(1); }, TEXT("RequestAutoFish 1")},
+        {[](NConsoleWnd& C) { C.RequestAutoFish(2); }, TEXT("RequestAutoFish 2")},
+    });
 }
 
 TEST_F(CameraModesTest, TheLureIsTheFirstEquippedEtcItemOfTheLureType)

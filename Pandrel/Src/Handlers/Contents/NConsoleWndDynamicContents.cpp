@@ -127,8 +127,8 @@ void UpdateQuestProgress(NConsoleWnd& Console, DynamicQuest& Quest, const FQuest
             break;
         }
     }
-    // Without a positive goal there is no progress to measure.
-    if (Progress.GoalValue <= 0)
+    // A goal of 0 has no progress to measure; a negative one measures as any other.
+    if (Progress.GoalValue == 0)
         return;
     const FLOAT Ratio = static_cast<FLOAT>(Progress.CurrentValue) * 100.0f / static_cast<FLOAT>(Progress.GoalValue);
     const INT Percent = static_cast<INT>(std::clamp(Ratio, -2147483520.f, 2147483520.f));

@@ -11,6 +11,7 @@
 #include "Window/UIEvent.h"
 
 #include <algorithm>
+#include <limits>
 
 INT NConsoleWnd::GetRecipeOfferingID(INT IsShop) const
 {
@@ -35,15 +36,17 @@ void NConsoleWnd::ResetRecipeOfferingData(INT IsShop)
     Offering.MaxOffering = -1;
 }
 
-// A negative offering gives no rate rather than a negative one.
+// The extra rate is the offered share of the missing rate, never more than the missing rate; a
+// negative offering gives a negative rate.
 INT NConsoleWnd::RefreshRecipeOfferingRate(SQWORD Offered, INT IsShop) const
 {
     const FRecipeOffering& Offering = RecipeOffering(IsShop);
     if (Offering.RemainingRate <= 0 || Offering.MaxOffering <= 0)
         return 0;
     const FLOAT Share = static_cast<FLOAT>(Offered) / static_cast<FLOAT>(Offering.MaxOffering);
-    // Held to the missing rate before it becomes an int, so a huge offer cannot overflow.
-    const FLOAT Bonus = std::clamp(static_cast<FLOAT>(Offering.RemainingRate) * Share, 0.f,
+    // Held within an int before it becomes one, so a huge offer either way cannot overflow.
+    const FLOAT Bonus = std::clamp(static_cast<FLOAT>(Offering.RemainingRate) * Share,
+                                   static_cast<FLOAT>(std::numeric_limits<INT>::min()),
                                    static_cast<FLOAT>(Offering.RemainingRate));
     return static_cast<INT>(Bonus);
 }

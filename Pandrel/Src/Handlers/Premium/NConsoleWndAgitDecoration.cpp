@@ -35,38 +35,48 @@ void AddDecorationKeys(NCParam& Param, const FAgitDecoEntry& Entry, INT Index)
     Param.AddParam(NumberedKey(TEXT("Desc_%d"), Index), GQvGameData->GetShopTables().GetAgitDecoDesc(Data->DescIndex));
     Param.AddParam(NumberedKey(TEXT("RemainingPeriod_%d"), Index), Entry.RemainingPeriod);
 }
+
+// Takes the first Count entries out of the list, each read by Read and freed; a list that ends
+// before its count is read to its end and logged.
+template <typename T, typename FRead>
+void TakeAgitEntries(TAgitList<T>& List, INT Count, const TCHAR* What, FRead&& Read)
+{
+    for (INT Index = 0; Index < Count; ++Index)
+    {
+        T* Entry = List.TakeFirst();
+        if (!Entry)
+        {
+            debugf(NAME_Warning, TEXT("OnSendAgitFucntionInfo : the %s list ends after %d of its %d entries"), What,
+                   Index, Count);
+            return;
+        }
+        Read(*Entry, Index);
+        delete Entry;
+    }
+}
 }
 
 void NConsoleWnd::OnSendAgitFucntionInfo(INT, FAgitFunctionInfo& Info)
 {
     guard(NConsoleWnd::OnSendAgitFucntionInfo);
     NCParam Param;
+    const INT DecorationCount = Info.Decorations.Count;
     Param.AddParam(TEXT("AgitID"), Info.AgitID);
-    Param.AddParam(TEXT("TotalCnt"), Info.Decorations.Count);
-    // Both lists are emptied on every path: the entries are the receiver's to free.
-    if (Info.Decorations.Count <= 0)
+    Param.AddParam(TEXT("TotalCnt"), DecorationCount);
+    // Without decorations the record is reported as it is; its lists stay with their owner.
+    if (DecorationCount <= 0)
     {
-        Info.Decorations.Empty();
-        Info.Domains.Empty();
         ExecuteUIEvent(AgitFunctionInfoEvent, Param.GetText());
         return;
     }
-    INT Index = 0;
-    while (FAgitDecoEntry* Entry = Info.Decorations.TakeFirst())
-    {
-        AddDecorationKeys(Param, *Entry, Index++);
-        delete Entry;
-    }
-    Info.Decorations.Count = 0;
+    TakeAgitEntries(Info.Decorations, DecorationCount, TEXT("decoration"),
+                    [&Param](const FAgitDecoEntry& Entry, INT Index) { AddDecorationKeys(Param, Entry, Index); });
+    const INT DomainCount = Info.Domains.Count;
     Param.AddParam(TEXT("Grade"), SignExtendByte(Info.Grade));
-    Param.AddParam(TEXT("DomainCnt"), Info.Domains.Count);
-    Index = 0;
-    while (FAgitDomainEntry* Entry = Info.Domains.TakeFirst())
-    {
-        Param.AddParam(NumberedKey(TEXT("Domain_%d"), Index++), SignExtendByte(Entry->Domain));
-        delete Entry;
-    }
-    Info.Domains.Count = 0;
+    Param.AddParam(TEXT("DomainCnt"), DomainCount);
+    TakeAgitEntries(Info.Domains, DomainCount, TEXT("domain"), [&Param](const FAgitDomainEntry& Entry, INT Index) {
+        Param.AddParam(NumberedKey(TEXT("Domain_%d"), Index), SignExtendByte(Entry.Domain));
+    });
     ExecuteUIEvent(AgitFunctionInfoEvent, Param.GetText());
     unguard;
 }

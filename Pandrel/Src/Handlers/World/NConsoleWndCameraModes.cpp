@@ -255,7 +255,8 @@ User* NConsoleWnd::GetSelectedUserInPawnViewMode()
 {
     NCPawnViewerWnd* Viewer = ConsolePawnViewer(m_pConsole);
     const NCPawnView_CharacterSelectWnd* Select = Viewer ? Viewer->GetCharacterSelectWnd() : nullptr;
-    if (!Select)
+    // An index below 0 is no selection.
+    if (!Select || Select->GetSelectedRosterIndex() < 0)
         return nullptr;
     User* Selected = Viewer->GetRosterRecord(Select->GetSelectedRosterIndex());
     return Selected ? Selected : Viewer->GetRosterRecord(0);

@@ -52,7 +52,7 @@ void NConsoleWnd::GetFishLureFromInventory(FName& Mesh, FName& Texture)
     unguard;
 }
 
-INT NConsoleWnd::RequestAutoFish(UBOOL bOn)
+INT NConsoleWnd::RequestAutoFish(INT Value)
 {
-    return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithValue(TEXT("RequestAutoFish"), bOn ? 1 : 0) : 0;
+    return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithValue(TEXT("RequestAutoFish"), Value) : 0;
 }
