@@ -118,12 +118,26 @@ const FSmallScreenPlace* FindSmallScreenPlace(const FString& Name)
     return nullptr;
 }
 
-// Once per session, unless the player's saved layout places the window.
+// Whether the player's saved layout ("WindowsInfo.ini") places the window for a small screen: a
+// place saved on the screen of the big layout belongs to that layout.
+bool IsSavedForSmallScreen(const FString& Name)
+{
+    INT SavedX = 0;
+    INT SavedWidth = 0;
+    INT SavedHeight = 0;
+    if (!NWndUtil::GetWindowsInfoInt(Name, TEXT("x"), SavedX))
+        return false;
+    if (!NWndUtil::GetWindowsInfoInt(TEXT("ScreenSize"), TEXT("w"), SavedWidth) ||
+        !NWndUtil::GetWindowsInfoInt(TEXT("ScreenSize"), TEXT("h"), SavedHeight))
+        return true;
+    return SavedWidth < LayoutWidth || SavedHeight < LayoutHeight;
+}
+
+// Once per session, unless the player's saved layout places the window for a small screen.
 void PlaceForSmallScreen(NCWnd* Window, const FString& Name)
 {
     const FSmallScreenPlace* Place = FindSmallScreenPlace(Name);
-    INT SavedX = 0;
-    if (!Place || !Window || !IsSampleScreenSmall() || NWndUtil::GetWindowsInfoInt(Name, TEXT("x"), SavedX) ||
+    if (!Place || !Window || !IsSampleScreenSmall() || IsSavedForSmallScreen(Name) ||
         std::find(GPlacedWindows.begin(), GPlacedWindows.end(), Name) != GPlacedWindows.end())
         return;
     GPlacedWindows.push_back(Name);

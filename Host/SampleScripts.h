@@ -70,7 +70,7 @@ void OpenSampleGameWindow(NCWnd* Window);
 void DeclareOpeningAsIcon(UClass* Script, const TCHAR* WindowName);
 
 // The script's HUD window takes its place for a small screen when it is first shown, unless the
-// player's saved layout places it.
+// player's layout saved on a small screen places it.
 void DeclareSmallScreenPlace(UClass* Script, const TCHAR* WindowName);
 
 // The messenger's task bar takes its place for a small screen, once.
