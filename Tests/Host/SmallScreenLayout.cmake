@@ -16,6 +16,11 @@ execute_process(COMMAND "${HOST}" ${arguments} RESULT_VARIABLE result OUTPUT_VAR
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the run failed (${result}):\n${output}")
 endif()
+# Minimising and restoring reach the windows' scripts, which take those events.
+string(REGEX MATCH "[^\n]*(Failed to find function|UIScript not found)[^\n]*" alarm "${output}")
+if(alarm)
+  message(FATAL_ERROR "the run logged: ${alarm}")
+endif()
 string(REGEX MATCH "^([0-9]+)x([0-9]+)$" size_parts "${SIZE}")
 set(screen_width ${CMAKE_MATCH_1})
 set(screen_height ${CMAKE_MATCH_2})
