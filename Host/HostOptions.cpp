@@ -133,6 +133,11 @@ EHostCommand ParseHostOptions(int Argc, const char* const* Argv, FHostOptions& O
             Options.bRealTime = true;
             continue;
         }
+        if (Arg == "--windows")
+        {
+            Options.bPrintWindows = true;
+            continue;
+        }
         const FValueOption* Option = FindValueOption(Arg);
         if (!Option)
         {
@@ -196,6 +201,7 @@ std::string HostHelpText()
            "  --work FOLDER           where the run writes: the definition cache, the settings files\n"
            "                          and the logs (PANDREL_WORK_DIR, else work/ in the build tree)\n"
            "  --memory-every N        print the resident memory every N frames\n"
+           "  --windows               after the last frame, print each shown window's place\n"
            "  --help                  this text\n"
            "\n"
            "Exit status: 0 when the run went through, 1 when it failed, 2 for a bad option or script.\n"

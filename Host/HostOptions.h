@@ -27,6 +27,8 @@ struct FHostOptions
     std::string WorkPath;
     // Every this many frames the run prints its resident memory; 0 for never.
     int MemoryReportFrames = 0;
+    // After the last frame the run prints the place of every shown top-level window and icon.
+    bool bPrintWindows = false;
 };
 
 enum class EHostCommand

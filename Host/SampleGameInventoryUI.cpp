@@ -192,11 +192,7 @@ void OnInventoryEvent(UObject* Self, void* Parms)
     else if (Event.EventID == InventoryListEndEvent)
     {
         FillInventory();
-        if (NCWnd* Window = XMLUIManager::GetObj()->GetWindowPtr(InventoryWindowName))
-        {
-            Window->ShowWindow();
-            Window->BringToFront();
-        }
+        OpenSampleGameWindow(XMLUIManager::GetObj()->GetWindowPtr(InventoryWindowName));
     }
 }
 
@@ -271,6 +267,7 @@ const int InventoryScriptDeclared = [] {
     Script->DeclareScriptFunction(TEXT("OnDropItem"), sizeof(FDropParms), &OnInventoryDrop);
     Script->DeclareScriptFunction(TEXT("OnRClickItem"), sizeof(FItemClickParms), &OnInventoryRightClick);
     DeclareClosingOnEscape(Script, InventoryWindowName);
+    DeclareOpeningAsIcon(Script, InventoryWindowName);
     return 1;
 }();
 }

@@ -11,9 +11,11 @@
 #include "Handlers/NCReceiverRegistry.h"
 #include "Handlers/NPersonalConnectionDataManager.h"
 #include "Handlers/QvChatWnd.h"
+#include "Handlers/QvTaskWnd.h"
 #include "Loader/XMLUIManager.h"
 #include "TextControls/NCEditBox.h"
 #include "TextControls/NCTextBox.h"
+#include "Window/NCIcon.h"
 #include "GameScriptLine.h"
 #include "SampleScripts.h"
 
@@ -30,6 +32,9 @@ constexpr INT GameUserInfoEvent = 180;
 // Where the player puts the messenger's conversation window: right of the NPC dialog.
 constexpr FLOAT FriendChatX = 352.f;
 constexpr FLOAT FriendChatY = 80.f;
+// The icon the conversation window shrinks into: a letter, labelled with the messenger's title.
+constexpr const TCHAR* MessengerIconTexture = TEXT("icon.item_sealed_letter");
+constexpr INT MessengerTitleID = 997;
 
 struct FGameStep
 {
@@ -252,6 +257,15 @@ void WriteToFriend(const FString& Name, const FString& Text)
                         static_cast<FLOAT>(QvChatWnd::Height), 0, 0, 3);
     Window->GetEditBox()->SetString(*Text);
     Window->DispatchWndMsg(WM_NC_NOTIFY, QvChatWnd::EditControlID, 1);
+    PlaceSampleTaskBar(People->GetFriendChat().GetTaskWnd());
+    if (NCIcon* Icon = Window->GetIcon())
+        Icon->SetIconEnable(MessengerIconTexture, MessengerTitleID);
+    // On a small screen the conversation waits as its icon, as the game's other windows do.
+    if (IsSampleScreenSmall() && Window->IsShowWindow(0))
+    {
+        Window->HideWindow();
+        OpenSampleGameWindow(Window);
+    }
 }
 
 FVector GameLocation(const std::vector<FGameValue>& Values, size_t First)
@@ -358,6 +372,7 @@ const int GameWndScriptDeclared = [] {
     Script->DeclareScriptFunction(TEXT("OnClickButton"), sizeof(FString));
     DeclareQuietSampleEvents(Script);
     Script->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FGameEventParms), &OnGameWndEvent);
+    DeclareSmallScreenPlace(Script, TEXT("SampleWnd"));
     return 1;
 }();
 }

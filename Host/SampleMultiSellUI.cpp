@@ -36,15 +36,6 @@ T* Control(const TCHAR* Window, const TCHAR* Name)
     return Found ? Cast<T>(XMLUIManager::GetObj()->FindChildControl(Found, Name)) : nullptr;
 }
 
-void Show(const TCHAR* Name)
-{
-    if (NCWnd* Window = XMLUIManager::GetObj()->GetWindowPtr(Name))
-    {
-        Window->ShowWindow();
-        Window->BringToFront();
-    }
-}
-
 FString ItemName(INT ClassID)
 {
     return GQvItemData ? GQvItemData->GetItemName(ClassID) : FString();
@@ -132,7 +123,7 @@ void OnMultiSellEvent(const FSampleEventParms& Event)
             ShowNeeded(*Needed, Event.Param);
         break;
     case MultiSellListEndEvent:
-        Show(TEXT("SampleMultiSellWnd"));
+        OpenSampleGameWindow(XMLUIManager::GetObj()->GetWindowPtr(TEXT("SampleMultiSellWnd")));
         break;
     default:
         break;
@@ -153,7 +144,7 @@ void OnPrivateStoreEvent(const FSampleEventParms& Event)
                         NoteColor, 0);
         const FString Zovuz = SampleGrouped(SampleParamValue(Event.Param, TEXT("zovuz")));
         List->AddString(*FString::Printf(TEXT("your zovuz: %s"), *Zovuz), NoteColor, 0);
-        Show(TEXT("SamplePrivateStoreWnd"));
+        OpenSampleGameWindow(XMLUIManager::GetObj()->GetWindowPtr(TEXT("SamplePrivateStoreWnd")));
         return;
     }
     List->AddString(*FString::Printf(TEXT("%s x %s  -  %s zovuz"), *SampleParamValue(Event.Param, TEXT("name")),
@@ -169,12 +160,14 @@ const int TradeScriptsDeclared = [] {
         Events.AddItem(Base);
         Events.AddItem(Base + 1);
     }
-    DeclareClosingOnEscape(DeclareListeningScript(TEXT("SampleMultiSellWnd"), Events, &OnMultiSellEvent),
-                           TEXT("SampleMultiSellWnd"));
-    DeclareClosingOnEscape(DeclareListeningScript(TEXT("SamplePrivateStoreWnd"),
-                                                  TArray<INT>({PrivateStoreListStartEvent, PrivateStoreItemEvent}),
-                                                  &OnPrivateStoreEvent),
-                           TEXT("SamplePrivateStoreWnd"));
+    UClass* MultiSell = DeclareListeningScript(TEXT("SampleMultiSellWnd"), Events, &OnMultiSellEvent);
+    DeclareClosingOnEscape(MultiSell, TEXT("SampleMultiSellWnd"));
+    DeclareOpeningAsIcon(MultiSell, TEXT("SampleMultiSellWnd"));
+    UClass* Store = DeclareListeningScript(TEXT("SamplePrivateStoreWnd"),
+                                           TArray<INT>({PrivateStoreListStartEvent, PrivateStoreItemEvent}),
+                                           &OnPrivateStoreEvent);
+    DeclareClosingOnEscape(Store, TEXT("SamplePrivateStoreWnd"));
+    DeclareOpeningAsIcon(Store, TEXT("SamplePrivateStoreWnd"));
     return 1;
 }();
 }

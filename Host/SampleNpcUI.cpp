@@ -33,8 +33,7 @@ void OnNpcWndEvent(UObject*, void* Parms)
         return;
     if (Block->EventID == NpcShowEvent)
     {
-        Window->ShowWindow();
-        Window->BringToFront();
+        OpenSampleGameWindow(Window);
         return;
     }
     auto* Viewer = Cast<NCHtmlViewer>(XMLUIManager::GetObj()->FindChildControl(Window, TEXT("NpcHtml")));
@@ -57,6 +56,7 @@ const int NpcWndScriptDeclared = [] {
     Script->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FNpcEventParms), &OnNpcWndEvent);
     Script->DeclareScriptFunction(TEXT("OnHtmlMsgHideWindow"), sizeof(void*), &OnNpcWndHtmlHide);
     DeclareClosingOnEscape(Script, TEXT("SampleNpcWnd"));
+    DeclareOpeningAsIcon(Script, TEXT("SampleNpcWnd"));
     return 1;
 }();
 }

@@ -79,6 +79,7 @@ const int PartyWndScriptDeclared = [] {
     Party->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnPartyWndRegisterEvent);
     DeclareQuietSampleEvents(Party);
     Party->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FPartyEventParms), &OnPartyWndEvent);
+    DeclareSmallScreenPlace(Party, TEXT("SamplePartyWnd"));
     return 1;
 }();
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+class NCWnd;
 class UClass;
 class UObject;
 struct FCustomTooltip;
@@ -54,6 +55,26 @@ void HideSampleWindows();
 
 // The frame of the scripted login's last line; -1 without a scripted login.
 int SampleLoginLastFrame();
+
+// Whether the screen is smaller than the 1280 x 960 the sample is laid out for
+// (SampleGameLayout.cpp).
+UBOOL IsSampleScreenSmall();
+
+// The game opens a window that is not part of the HUD: it is shown and brought to the front; on a
+// small screen a hidden window that has an icon opens as its icon instead, in the row of icons;
+// a minimised window's icon blinks.
+void OpenSampleGameWindow(NCWnd* Window);
+
+// The script's window, opened as an icon, goes back to the place it was laid out at when a click
+// on its icon restores it.
+void DeclareOpeningAsIcon(UClass* Script, const TCHAR* WindowName);
+
+// The script's HUD window takes its place for a small screen when it is first shown, unless the
+// player's layout saved on a small screen places it.
+void DeclareSmallScreenPlace(UClass* Script, const TCHAR* WindowName);
+
+// The messenger's task bar takes its place for a small screen, once.
+void PlaceSampleTaskBar(NCWnd* TaskBar);
 
 // The scripted game server answers the requests the UI sent since the frame before
 // (SampleGameServer.cpp).

@@ -79,6 +79,7 @@ const int ShortcutWndScriptDeclared = [] {
     // The bar's slots raise the item windows' drag and drop events; the bar itself answers drops.
     DeclareQuietItemGridEvents(Script);
     Script->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FSampleEventParms), &OnShortcutWndEvent);
+    DeclareSmallScreenPlace(Script, TEXT("ShortcutWndHorizontal"));
     return 1;
 }();
 }

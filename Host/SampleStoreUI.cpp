@@ -32,15 +32,6 @@ NCListBox* StoreList(const TCHAR* Window, const TCHAR* List)
     return Found ? Cast<NCListBox>(XMLUIManager::GetObj()->FindChildControl(Found, List)) : nullptr;
 }
 
-void ShowStoreWindow(const TCHAR* Name)
-{
-    if (NCWnd* Window = StoreWindow(Name))
-    {
-        Window->ShowWindow();
-        Window->BringToFront();
-    }
-}
-
 FString ItemRow(const FString& Name, SQWORD Count)
 {
     const FString Grouped = SampleGrouped(FString::Printf(TEXT("%I64d"), Count));
@@ -58,7 +49,7 @@ void OnShopEvent(const FSampleEventParms& Event)
         AddRow(List, FString::Printf(TEXT("%s list  -  your zovuz: %s"), *SampleParamValue(Event.Param, TEXT("type")),
                                         *SampleGrouped(SampleParamValue(Event.Param, TEXT("zovuz")))),
                         NoteRowColor, 0);
-        ShowStoreWindow(TEXT("SampleShopWnd"));
+        OpenSampleGameWindow(StoreWindow(TEXT("SampleShopWnd")));
         return;
     }
     AddRow(List, FString::Printf(TEXT("%s  -  %s zovuz"), *SampleParamValue(Event.Param, TEXT("name")),
@@ -81,7 +72,7 @@ void OnTradeEvent(const FSampleEventParms& Event)
         AddRow(Other, FString::Printf(TEXT("%s (Lv. %s) offers:"), *Partner,
                                          *SampleParamValue(Event.Param, TEXT("TargetLevel"))),
                          NoteRowColor, 0);
-        ShowStoreWindow(TEXT("SampleTradeWnd"));
+        OpenSampleGameWindow(StoreWindow(TEXT("SampleTradeWnd")));
     }
     else if (Event.EventID == TradeItemEvent)
     {
@@ -101,14 +92,15 @@ void OnTradeEvent(const FSampleEventParms& Event)
 }
 
 const int StoreScriptsDeclared = [] {
-    DeclareClosingOnEscape(
-        DeclareListeningScript(TEXT("SampleShopWnd"), TArray<INT>({ShopListStartEvent, ShopItemEvent}), &OnShopEvent),
-        TEXT("SampleShopWnd"));
-    DeclareClosingOnEscape(
-        DeclareListeningScript(TEXT("SampleTradeWnd"),
-                               TArray<INT>({TradeStartEvent, TradeItemEvent, TradeOtherOkEvent, TradeDoneEvent}),
-                               &OnTradeEvent),
-        TEXT("SampleTradeWnd"));
+    UClass* Shop =
+        DeclareListeningScript(TEXT("SampleShopWnd"), TArray<INT>({ShopListStartEvent, ShopItemEvent}), &OnShopEvent);
+    DeclareClosingOnEscape(Shop, TEXT("SampleShopWnd"));
+    DeclareOpeningAsIcon(Shop, TEXT("SampleShopWnd"));
+    UClass* Trade = DeclareListeningScript(
+        TEXT("SampleTradeWnd"), TArray<INT>({TradeStartEvent, TradeItemEvent, TradeOtherOkEvent, TradeDoneEvent}),
+        &OnTradeEvent);
+    DeclareClosingOnEscape(Trade, TEXT("SampleTradeWnd"));
+    DeclareOpeningAsIcon(Trade, TEXT("SampleTradeWnd"));
     return 1;
 }();
 }

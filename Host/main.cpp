@@ -61,6 +61,7 @@ constexpr const char* GameStartEntry = "PandrelSampleUI_StartGame";
 constexpr const char* GamePlayEntry = "PandrelSampleUI_PlayGame";
 constexpr const char* GameEndEntry = "PandrelSampleUI_EndGame";
 constexpr const char* GameRequestsEntry = "PandrelSampleUI_PrintGameRequests";
+constexpr const char* WindowsEntry = "PandrelSampleUI_PrintWindows";
 constexpr const char* GamePaintWorldEntry = "PandrelSampleUI_PaintGameWorld";
 constexpr const TCHAR* SystemFolderName = TEXT("System");
 constexpr const TCHAR* GameDataFolder = TEXT("GameData");
@@ -457,6 +458,14 @@ void PrintGameRequests(const FHostOptions& Options)
         Print();
 }
 
+// The places of the shown windows after the last frame, when asked for.
+void PrintWindows(const FHostOptions& Options)
+{
+    auto* Print = reinterpret_cast<void (*)()>(dlsym(GSampleUILibrary, WindowsEntry));
+    if (Options.bPrintWindows && Print)
+        Print();
+}
+
 // With a screenshot, the sample's browser window shows its local page in the real web engine:
 // a display is found (a virtual one is started when there is none), the page's folder is served
 // on the loopback address, and the library is given the page's address. Without a display the
@@ -545,6 +554,7 @@ int Run(const FHostOptions& Options, FClock::time_point MainStarted)
     const bool bWritten = !Started || WriteScreenshot(Options, Viewport->GetCanvas());
     if (Started)
     {
+        PrintWindows(Options);
         EndGame(Options);
         PrintGameRequests(Options);
     }

@@ -22,7 +22,7 @@ TEST(HostOptionsTest, ValuesWithinTheirRangesAreTaken)
     std::string Message;
     const std::vector<const char*> Args = {"--",          "--frames",    "0",   "--size",      "16x8192",
                                            "--language",  "13",          "--frame-time", "0.5", "--real-time",
-                                           "--screenshot", "shot.png"};
+                                           "--screenshot", "shot.png", "--windows"};
     ASSERT_EQ(Parse(Args, Options, Message), EHostCommand::Run) << Message;
     EXPECT_EQ(Options.Frames, 0);
     EXPECT_EQ(Options.Width, 16);
@@ -30,6 +30,7 @@ TEST(HostOptionsTest, ValuesWithinTheirRangesAreTaken)
     EXPECT_EQ(Options.Language, 13);
     EXPECT_EQ(Options.FrameSeconds, 0.5);
     EXPECT_TRUE(Options.bRealTime);
+    EXPECT_TRUE(Options.bPrintWindows);
     EXPECT_EQ(Options.ScreenshotPath, std::filesystem::absolute("shot.png").string());
 }
 
