@@ -11,6 +11,7 @@
 #include "Flash/ChatWndGFxDelegate.h"
 #include "Flash/ContainerGFxDelegate.h"
 #include "Flash/InputAPIGFxDelegate.h"
+#include "TextControls/NCIME.h"
 #include "Window/NWndUtil.h"
 
 #include <cmath>
@@ -169,6 +170,29 @@ TEST_F(FChatInputContainerDelegateTest, TextFieldChangesAreTracedWhenTheInputMet
                               TEXT("PrintConsole: \tbPreviousEnabledIME : TRUE")})
         EXPECT_TRUE(Log.Contains(Line)) << Utf8(Line);
     GQvIMEShowConsole = 0;
+
+    // The call is traced before the input method changes: the text-services layer traces its
+    // own steps after it.
+    NCIME::Uninitialize();
+    GUseTSF = 1;
+    NCIME::Initialize();
+    FLogCapture Ordered;
+    GQvIMEShowConsole = 1;
+    Call("SetHasTextField", {Value(true), Value(true)});
+    GQvIMEShowConsole = 0;
+    NCIME::Uninitialize();
+    GUseTSF = 0;
+    NCIME::Initialize();
+    TArray<FString> Traces;
+    for (const FLogCapture::FLine& Line : Ordered.Lines())
+    {
+        if (Line.Text.Left(14) == TEXT("PrintConsole: "))
+            Traces.AddItem(Line.Text.Mid(14));
+    }
+    ASSERT_GE(Traces.Num(), 5);
+    EXPECT_TEXT_EQ(Traces(0), TEXT("Container_GFxDelegate::SetHasTextField"));
+    EXPECT_TEXT_EQ(Traces(3), TEXT("\tbPreviousEnabledIME : FALSE"));
+    EXPECT_TEXT_EQ(Traces(4), TEXT("GFxIME ENABLE"));
 }
 
 TEST_F(FChatInputContainerDelegateTest, PassThroughTakesABool)

@@ -102,9 +102,12 @@ TEST_F(FOptionWndDelegateTest, SettersStoreExactlyOneArgumentOfTheirType)
         {"SetAntialiasing", {Value(TEXT("2"))}, [] { return INT(GQvAntialiasing); }, 0},
         {"SetAntialiasing", {Value(2)}, [] { return INT(GQvAntialiasing); }, 2},
         {"SetShadow", {Value(true)}, [] { return INT(GIsQvProjector); }, 1},
+        {"SetShadow", {Value(0)}, [] { return INT(GIsQvProjector); }, 1},
         {"SetBackgroundEffect", {Value(false)}, [] { return INT(GQvRenderDeco); }, 0},
+        {"SetBackgroundEffect", {Value(1)}, [] { return INT(GQvRenderDeco); }, 0},
         {"SetShaderWaterEffect", {Value(true)}, [] { return INT(GQvShaderWater); }, 1},
         {"SetShaderWaterEffect", {Value(TEXT("no"))}, [] { return INT(GQvShaderWater); }, 1},
+        {"SetDOF", {Value::UInt(1)}, [] { return INT(QvConfiguration::GetObj()->DOF); }, 0},
         {"SetDOF", {Value(true)}, [] { return INT(QvConfiguration::GetObj()->DOF); }, 1},
         {"SetDepthBufferShadow", {Value(true), Value(true)}, [] { return INT(QvConfiguration::GetObj()->DepthBufferShadow); }, 0},
         {"SetIgnorePartyInviting", {Value(true)}, [] { return INT(GIgnorePartyInviting); }, 1},
@@ -125,6 +128,7 @@ TEST_F(FOptionWndDelegateTest, DisplayChangesAreMarkedOnlyWhenTheyChangeSomethin
     Call("SetFullScreen", {Value(TEXT("1"))});
     Call("SetFullScreen", {Value(true), Value(true)});
     Call("SetFullScreen", {Value(false)});
+    Call("SetFullScreen", {Value(1)});
     EXPECT_FALSE(Hardware->bFullScreenChanged);
     Call("SetFullScreen", {Value(true)});
     EXPECT_TRUE(Hardware->bFullScreen && Hardware->bFullScreenChanged);
@@ -135,11 +139,16 @@ TEST_F(FOptionWndDelegateTest, DisplayChangesAreMarkedOnlyWhenTheyChangeSomethin
     EXPECT_EQ(Hardware->HDRLevel, 3);
     EXPECT_TRUE(Hardware->bHDRChanged);
 
+    // The shader mark compares with the engine's shader switch and leaves the switch alone.
     Call("SetQvShader", {Value(false)});
+    Call("SetQvShader", {Value(1)});
     EXPECT_FALSE(Hardware->bShaderChanged);
+    Engine.SetQvShader(1);
     Call("SetQvShader", {Value(true)});
+    EXPECT_FALSE(Hardware->bShaderChanged);
+    Call("SetQvShader", {Value(false)});
     EXPECT_TRUE(Hardware->bShaderChanged);
-    EXPECT_EQ(Engine.bQvShader, 0);
+    EXPECT_EQ(GQvShader, 1);
 
     Call("SetResolution", {Value(1024)});
     EXPECT_FALSE(Hardware->bResolutionChanged);

@@ -56,7 +56,8 @@ protected:
     {
         ViewerTest::SetUp();
         FQvGameData::FRaceAppearance Lists;
-        Lists.FaceTextureNames = {TEXT("Faces.FaceA"), TEXT("FaceB")};
+        // A face in a group of its package is listed by its name after the last full stop.
+        Lists.FaceTextureNames = {TEXT("Faces.Group.FaceA"), TEXT("FaceB")};
         Lists.ExtraFaceIDs = {20000, 20001, 20002};
         Lists.ExtraHairStyleIDs = {10001, 10002, 10003};
         GQvGameData->SetRaceAppearance(Race, Lists);

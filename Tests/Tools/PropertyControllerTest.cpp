@@ -68,6 +68,7 @@ TEST_F(PropertyControllerTest, AWindowsPropertiesAreShownByGroupWithItsCurrentVa
     ASSERT_NE(Tooltip, nullptr);
     EXPECT_EQ(Grid->GetGroupCtrlType(TEXT("DefaultProperty.Tooltip")), NCPropertyGroup::GROUP_Optional);
     EXPECT_TRUE(Tooltip->GetCheckBox()->IsShowWindow(0));
+    EXPECT_TEXT_EQ(Tooltip->GetCheckBox()->GetTitleText(), TEXT("default"));
     EXPECT_FALSE(Tooltip->GetCloseButton()->IsShowWindow(0));
     // The grid is as high as its rows, and the window's script heard of it with the grid's handle.
     EXPECT_EQ(static_cast<INT>(Grid->GetWindowRect().Height), Grid->GetPropertyHeight());
@@ -274,6 +275,35 @@ TEST_F(PropertyControllerTest, HeightsFollowExpandingAndHidingRows)
     ASSERT_GT(Items.Num(), 1);
     EXPECT_EQ(Items[1]->GetWindowRect().Y - Items[0]->GetWindowRect().Y, 17.f);
     EXPECT_EQ(Items[0]->GetWindowRect().Y - Grid->GetWindowRect().Y, 17.f);
+}
+
+TEST_F(PropertyControllerTest, TheRootRowTakesTheGridsWidthAndKeepsItsOwnHeight)
+{
+    // A grid made one row high: a later resize of the grid gives the row its width only.
+    auto* Small = new NCPropertyController;
+    Small->SetPosition(0.f, 300.f, 200.f, 17.f);
+    ASSERT_NE(Main->RegisterChildWindow(Small, NCWS_Shown), nullptr);
+    NCPropertyGroupCtrl* SmallRoot = Small->GetRootGroupCtrl();
+    ASSERT_NE(SmallRoot, nullptr);
+    Small->SetWindowSize(250.f, 90.f);
+    EXPECT_EQ((std::array{SmallRoot->GetWindowRect().Width, SmallRoot->GetWindowRect().Height}),
+              (std::array{250.f, 17.f}));
+
+    // The grid follows its rows' height; a script's resize of the grid leaves the rows' height.
+    ShowBox();
+    NCPropertyGroupCtrl* Root = Grid->GetRootGroupCtrl();
+    const FLOAT Full = static_cast<FLOAT>(Grid->GetPropertyHeight());
+    EXPECT_EQ((std::array{Root->GetWindowRect().Height, Grid->GetWindowRect().Height}), (std::array{Full, Full}));
+    Grid->SetWindowSize(360.f, 40.f);
+    EXPECT_EQ((std::array{Root->GetWindowRect().Width, Root->GetWindowRect().Height}), (std::array{360.f, Full}));
+    Grid->SetGroupExpandState(TEXT("DefaultProperty"), 0);
+    const FLOAT Collapsed = static_cast<FLOAT>(Grid->GetPropertyHeight());
+    EXPECT_LT(Collapsed, Full);
+    EXPECT_EQ((std::array{Root->GetWindowRect().Height, Grid->GetWindowRect().Height}),
+              (std::array{Collapsed, Collapsed}));
+    Grid->SetGroupExpandState(TEXT("DefaultProperty"), 1);
+    EXPECT_EQ((std::array{Root->GetWindowRect().Width, Root->GetWindowRect().Height, Grid->GetWindowRect().Height}),
+              (std::array{360.f, Full, Full}));
 }
 
 TEST_F(PropertyControllerTest, SelectingAChoiceUnselectsItsSiblingsAndSelectsTheRowsAbove)

@@ -1,6 +1,9 @@
 // Components that pages call through the page object, and the arguments they read.
 #include "WebTest.h"
 
+#include <algorithm>
+#include <memory>
+
 TEST_F(WebTest, APageCallRunsTheComponentOfThatNameWithItsStringArguments)
 {
     WebBrowserController& Controller = MakeController(&Listener);
@@ -30,17 +33,24 @@ TEST_F(WebTest, TheManagerFindsNamesInAnyLetterCaseAndRunsNothingAfterDestroy)
     JavaScriptComponentManager Manager;
     auto* Search = new FRecordingComponent;
     Search->Initialize(TEXT("searchBBS"));
-    Manager.Register(Search);
+    EXPECT_EQ(Manager.Register(Search), nullptr);
     EXPECT_EQ(Search->GetManager(), &Manager);
     EXPECT_EQ(Manager.FindComponent(FString(TEXT("SEARCHBBS"))), Search);
     EXPECT_EQ(Manager.FindComponent(FString(TEXT("search"))), nullptr);
 
-    // A second component under the name takes its place; the first goes.
+    // A second component under the name takes its place; the first is handed back detached, to
+    // the caller, and registering the holder again hands back nothing.
     auto* Replacement = new FRecordingComponent;
     Replacement->Initialize(TEXT("SearchBbs"));
-    Manager.Register(Replacement);
+    std::unique_ptr<JavaScriptComponent> Former = Manager.Register(Replacement);
+    EXPECT_EQ(Former.get(), Search);
+    EXPECT_EQ(Search->GetManager(), nullptr);
     EXPECT_EQ(Manager.Num(), 1);
     EXPECT_EQ(Manager.FindComponent(FString(TEXT("searchBBS"))), Replacement);
+    EXPECT_EQ(Manager.Register(Replacement), nullptr);
+    EXPECT_EQ(Manager.FindComponent(FString(TEXT("searchBBS"))), Replacement);
+    EXPECT_EQ(FRecordingComponent::Runs().Num(), 0);
+    Former.reset();
     EXPECT_TEXT_EQ(FRecordingComponent::Runs(), Lines({TEXT("searchBBS deleted")}));
 
     Manager.Destroy();
@@ -48,6 +58,31 @@ TEST_F(WebTest, TheManagerFindsNamesInAnyLetterCaseAndRunsNothingAfterDestroy)
     const awe_jsarray None;
     Manager.Run(FString(TEXT("searchBBS")), &None);
     EXPECT_TEXT_EQ(FRecordingComponent::Runs(), Lines({TEXT("searchBBS deleted"), TEXT("SearchBbs deleted")}));
+}
+
+// The controller keeps a component replaced under its name alive until it is destroyed, so the
+// pointer its creation handed out stays usable; page calls reach the newer one.
+TEST_F(WebTest, AComponentReplacedUnderItsNameLivesUntilTheControllerIsDestroyed)
+{
+    WebBrowserController& Controller = MakeController(&Listener);
+    JavaScriptComponent* First = Controller.GetComponentManager().FindComponent(FString(TEXT("searchBBS")));
+    ASSERT_NE(First, nullptr);
+    auto* Second = Controller.CreateComponent<FRecordingComponent>(TEXT("SEARCHBBS"));
+    EXPECT_EQ(Controller.GetComponentManager().FindComponent(FString(TEXT("searchBBS"))), Second);
+    EXPECT_EQ(First->GetManager(), nullptr);
+    EXPECT_TEXT_EQ(First->GetName(), TEXT("searchBBS"));
+    ViewOf(Controller)->FireJSCallback(FString(TEXT("QvApp")), FString(TEXT("searchBBS")), Arguments({}));
+    EXPECT_TEXT_EQ(FRecordingComponent::Runs(), Lines({TEXT("SEARCHBBS 0")}));
+
+    Controller.UnregisterListener();
+    Controller.Destroy();
+    Controllers.clear();
+    // Each deleted once, in the map's order: compared sorted by their exact texts.
+    TArray<FString> Deleted = FRecordingComponent::Runs();
+    std::sort(Deleted.begin(), Deleted.end(),
+              [](const FString& A, const FString& B) { return A.ToUtf8() < B.ToUtf8(); });
+    EXPECT_TEXT_EQ(Deleted, Lines({TEXT("SEARCHBBS 0"), TEXT("SEARCHBBS deleted"), TEXT("file deleted"),
+                                   TEXT("searchBBS deleted")}));
 }
 
 TEST_F(WebTest, AParameterReadsStringsAtItsCursorOnly)

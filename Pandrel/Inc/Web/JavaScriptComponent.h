@@ -1,10 +1,12 @@
 // JavaScript components: game objects that pages call by name through members of the page
-// object, kept by name (letter case ignored) in a manager that owns them.
+// object, kept by name (letter case ignored) in a manager that owns those it holds.
 #pragma once
 
 #include "Core.h"
 #include "Binding/Package.h"
 #include "WebViewLibrary.h"
+
+#include <memory>
 
 namespace inGameBrowser::awesomium
 {
@@ -70,8 +72,9 @@ public:
     JavaScriptComponentManager& operator=(const JavaScriptComponentManager&) = delete;
 
     void Create() {}
-    // Takes the component over; one under a name already held replaces (and deletes) the former.
-    void Register(JavaScriptComponent* Component);
+    // Takes the component over. One under a name already held takes the former's place: the
+    // former is handed back detached, and the caller owns it from then on (null when none).
+    [[nodiscard]] std::unique_ptr<JavaScriptComponent> Register(JavaScriptComponent* Component);
     JavaScriptComponent* FindComponent(const FString& Name) const;
     void Run(const FString& Name, const awe_jsarray* Arguments);
     // Detaches and deletes every component.

@@ -10,6 +10,9 @@
 #include "Web/WebBrowserListener.h"
 #include "Window/UIEventIDs.h"
 
+#include <memory>
+#include <vector>
+
 namespace inGameBrowser::awesomium
 {
 class PANDREL_API WebBrowserController : public IWebViewListener, public IResourceInterceptor
@@ -24,7 +27,9 @@ public:
     void UnregisterListener() { BrowserListener = nullptr; }
     void Destroy();
 
-    // Components.
+    // Components. The controller owns the components it registers, for its whole life: one
+    // replaced under its name by a later one stays alive (no longer called by pages) until
+    // Destroy, so the pointer CreateComponent handed out for it stays valid as long as the others.
     template <typename T>
     T* CreateComponent(const TCHAR* Name)
     {
@@ -123,6 +128,8 @@ private:
     WebBrowserContent Content;
     IWebBrowserListener* BrowserListener = nullptr;
     JavaScriptComponentManager Components;
+    // The components replaced under their names, owned until Destroy.
+    std::vector<std::unique_ptr<JavaScriptComponent>> ReplacedComponents;
     UBOOL bRequestUrl = 0;
     UBOOL bLoadedUrl = 0;
     UBOOL bFailureUrl = 0;

@@ -89,7 +89,8 @@ INT NCDebugConsole::OnConsoleEditBox(INT Code)
         break;
     case NCEditBox::NOTIFY_CaretMoved:
     {
-        // The caret stays behind the prompt.
+        // The caret stays behind the prompt: the text before the caret counts, since the line
+        // itself always holds the prompt's two characters.
         const INT Before = m_pConsoleEditBox->GetForeString().Len();
         for (INT Step = Before; Step < DebugConsolePromptLength; ++Step)
             m_pConsoleEditBox->MoveCursorRight(0);

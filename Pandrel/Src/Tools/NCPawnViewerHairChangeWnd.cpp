@@ -236,9 +236,9 @@ void NCPawnViewer_HairChangeWnd::BindFaceTexCombo()
         return;
     for (INT Index = 0; Index < Lists->FaceTextureNames.Num(); ++Index)
     {
-        // The face's name is what follows the package's full stop.
+        // The face's name is what follows the last full stop (package and groups go).
         const FString& Name = Lists->FaceTextureNames(Index);
-        const INT Stop = Name.InStr(TEXT("."));
+        const INT Stop = Name.InStr(TEXT("."), 1);
         m_pFaceCombo->AddString(*(Stop > 0 ? Name.Mid(Stop + 1) : Name));
         m_FaceIDs.AddItem(Index);
     }

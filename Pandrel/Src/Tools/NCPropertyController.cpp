@@ -64,10 +64,9 @@ INT NCPropertyController::OnCreate()
         delete Root;
         return 1;
     }
-    // The row takes the grid's width and height: a relative size fixes a window's size here, and
-    // the grid is always as high as the root row's content, so the row can grow and the pointer
-    // reaches the rows below its header.
-    Root->SetWindowSizeRel(1.f, 1.f, 0, 0, nullptr);
+    // The row takes the grid's width and keeps its own height: the grid follows the row's height
+    // (UpdateHeight), never the other way round.
+    Root->SetWindowSizeRel(1.f, 0.f, 0, RootRowHeight, nullptr);
     m_pRootGroupCtrl = Root;
     Root->SetExpandState(1);
     return 1;

@@ -23,6 +23,7 @@ const TCHAR* const PropertyGroupAddTexture = TEXT("QvUI_CH3.QUESTWND.QuestWndPlu
 const TCHAR* const PropertyGroupCloseTexture = TEXT("QvUI_CH3.FrameCtrl.FrameCloseBtn");
 const TCHAR* const PropertyGroupCloseOnTexture = TEXT("QvUI_CH3.FrameCtrl.FrameCloseOnBtn");
 constexpr INT PropertyGroupButtonExtent = 15;
+const TCHAR* const PropertyGroupCheckCaption = TEXT("default");
 }
 
 NCPropertyGroupCtrl::NCPropertyGroupCtrl() = default;
@@ -33,7 +34,7 @@ INT NCPropertyGroupCtrl::OnCreate()
     NControl::OnCreate();
     m_pHeaderTexture = LoadTexture(PropertyGroupHeaderTexture, 1);
     const INT Right = static_cast<INT>(m_fWidth) - 16;
-    m_pCheckBox = new NCCheckBox;
+    m_pCheckBox = new NCCheckBox(PropertyGroupCheckCaption, 0, 0, 0);
     RegisterHeaderControl(m_pCheckBox, CheckBoxID, Right, 1, 0);
     m_pOptionButton = new NCRadioButton;
     RegisterHeaderControl(m_pOptionButton, OptionButtonID, Right, 1, 0);

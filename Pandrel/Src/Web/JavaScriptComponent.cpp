@@ -23,25 +23,27 @@ DWORD GetTypeHash(const JavaScriptComponentTag& Tag) { return Tag.Name ? ::GetTy
 
 JavaScriptComponentManager::~JavaScriptComponentManager() = default;
 
-void JavaScriptComponentManager::Register(JavaScriptComponent* Component)
+std::unique_ptr<JavaScriptComponent> JavaScriptComponentManager::Register(JavaScriptComponent* Component)
 {
     if (!Component)
-        return;
+        return nullptr;
     Component->Attach(this);
     JavaScriptComponentTag Tag;
     Component->MakeTag(Tag);
-    // The former holder of the name is not reachable any more: it goes now rather than leak.
+    std::unique_ptr<JavaScriptComponent> Replaced;
     if (JavaScriptComponent* const* Former = Components.Find(Tag))
     {
-        JavaScriptComponent* Replaced = *Former;
+        // The map's key points into the former's name: it goes with the entry.
+        JavaScriptComponent* FormerComponent = *Former;
         Components.Remove(Tag);
-        if (Replaced != Component)
+        if (FormerComponent != Component)
         {
-            Replaced->Detach();
-            delete Replaced;
+            FormerComponent->Detach();
+            Replaced.reset(FormerComponent);
         }
     }
     Components.Set(Tag, Component);
+    return Replaced;
 }
 
 JavaScriptComponent* JavaScriptComponentManager::FindComponent(const FString& Name) const

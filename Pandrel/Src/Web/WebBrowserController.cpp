@@ -59,13 +59,15 @@ void WebBrowserController::Destroy()
 {
     Content.Destroy();
     Components.Destroy();
+    ReplacedComponents.clear();
 }
 
 void WebBrowserController::RegisterComponenet(JavaScriptComponent* Component)
 {
     if (!Component)
         return;
-    Components.Register(Component);
+    if (std::unique_ptr<JavaScriptComponent> Replaced = Components.Register(Component))
+        ReplacedComponents.push_back(std::move(Replaced));
     Content.RegisterCallback(Component->GetName());
 }
 

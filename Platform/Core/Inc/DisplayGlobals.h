@@ -1,7 +1,7 @@
 // Host globals of the display and game settings that the engine reads when it renders or plays:
-// model and motion detail, the water, reflection and weather effects, gamma, the fixed default
-// camera and the world-rendering switch. Tests set them directly; appResetHostGlobals puts them
-// back.
+// model and motion detail, the water, reflection and weather effects, the shader switch, gamma,
+// the fixed default camera and the world-rendering switch. Tests set them directly;
+// appResetHostGlobals puts them back.
 #pragma once
 
 #include "CoreTypes.h"
@@ -11,6 +11,7 @@
     X(INT, GQvUseSkipAnim, 0)            \
     X(INT, GIsQvWaterEffectType, 0)      \
     X(INT, GQvShaderWater, 0)            \
+    X(INT, GQvShader, 0)                 \
     X(INT, GQvLevelOfWeather, 0)         \
     X(UBOOL, GGammaCorrection, 0)        \
     X(UBOOL, GDefaultGamma, 0)           \

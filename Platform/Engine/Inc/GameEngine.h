@@ -180,11 +180,11 @@ public:
     void SetGodRay(UBOOL bOn) { bGodRay = bOn; }
     UBOOL bUseHDR = 0;
     UBOOL bGodRay = 0;
-    // The high-dynamic-range render effect's switch and the engine's shader switch.
+    // The high-dynamic-range render effect's switch, and the engine's shader switch, which keeps
+    // its flag in the host global GQvShader.
     void SetUseHDRRenderEffect(UBOOL bOn) { bUseHDRRenderEffect = bOn; }
-    void SetQvShader(INT bOn) { bQvShader = bOn; }
+    void SetQvShader(INT bOn);
     UBOOL bUseHDRRenderEffect = 0;
-    INT bQvShader = 0;
 
     // The full-screen post-effect switches; each call is kept in PostEffectCalls
     // ("SetPostEffect 3 1", "SetColorGradingEffect 1", ...) and answers 1.

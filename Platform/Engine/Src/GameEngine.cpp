@@ -1,5 +1,6 @@
 #include "GameEngine.h"
 
+#include "DisplayGlobals.h"
 #include "Log.h"
 #include "SkillEffect.h"
 
@@ -8,6 +9,11 @@ UViewport* UGameEngine::OpenViewport(HWND Window, INT Width, INT Height)
     if (!Client)
         Client = new UClient;
     return Client->AddViewport(Window, Width, Height, &FontManager);
+}
+
+void UGameEngine::SetQvShader(INT bOn)
+{
+    GQvShader = bOn;
 }
 
 UBOOL UGameEngine::Browse(const FURL& URL, FString& Error)

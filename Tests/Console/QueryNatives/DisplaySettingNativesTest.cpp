@@ -132,9 +132,9 @@ TEST_F(DisplaySettingNativesTest, TheShaderSwitchNeedsBothShaderVersions)
     {
         Device().ShaderVersions[0] = Case.First;
         Device().ShaderVersions[1] = Case.Second;
-        Engine.bQvShader = -1;
+        GQvShader = -1;
         CallInt(TEXT("SetQvShader"), [&](FScriptCall& Call) { Call.Bool(Case.bWanted); });
-        EXPECT_EQ(Engine.bQvShader, Case.Expected) << Case.First << " " << Case.Second;
+        EXPECT_EQ(GQvShader, Case.Expected) << Case.First << " " << Case.Second;
     }
 }
 

@@ -93,6 +93,8 @@ void Container_GFxDelegate::SetHasTextField(const FxDelegateArgs& Params)
     if (!bHasTextField || Params.GetArgCount() < 2 || !GFxValueToBool(Params[1], bIME))
         bIME = false;
     Window->SetIMEEnabled(bIME);
+    if (GQvIMEShowConsole)
+        TraceTextField(bHasTextField, bIME, bPreviousIME);
     if (bHasTextField)
     {
         if (!ContainerEditHasFocus())
@@ -102,8 +104,6 @@ void Container_GFxDelegate::SetHasTextField(const FxDelegateArgs& Params)
         NCIME::SetChatIME();
     else if (bPreviousIME && !bIME)
         NCIME::DisableIME(1);
-    if (GQvIMEShowConsole)
-        TraceTextField(bHasTextField, bIME, bPreviousIME);
 }
 
 void Container_GFxDelegate::SetGFxPassThrough(const FxDelegateArgs& Params)

@@ -108,6 +108,15 @@ void StoreNumber(const FxDelegateArgs& Params, INT& Setting)
         Setting = Number;
 }
 
+// A bool setter's argument: exactly one, a Flash bool (a number does not do).
+bool ReadSetting(const FxDelegateArgs& Params, bool& Out)
+{
+    if (Params.GetArgCount() != 1 || Params[0].GetType() != Value::VT_Boolean)
+        return false;
+    Out = Params[0].GetBool();
+    return true;
+}
+
 // A setter of one bool stored as 1 or 0.
 template <typename T>
 void StoreFlag(const FxDelegateArgs& Params, T& Setting)
@@ -362,8 +371,7 @@ void OptionWnd_GFxDelegate::SetWeatherEffect(const FxDelegateArgs& Params)
 void OptionWnd_GFxDelegate::SetQvShader(const FxDelegateArgs& Params)
 {
     bool bOn = false;
-    const UGameEngine* Engine = ConsoleEngine();
-    if (ReadSetting(Params, bOn) && Engine && (Engine->bQvShader != 0) != bOn)
+    if (ReadSetting(Params, bOn) && (GQvShader != 0) != bOn)
         QvUserHardWareInformation::GetObj()->bShaderChanged = 1;
 }
 
