@@ -246,6 +246,33 @@ TEST_F(EditorDocumentsTest, AWindowSavedAndLoadedAgainHasTheSameDefinition)
     EXPECT_EQ(ReadInterfaceFile("Saved.xml"), ReadInterfaceFile("Edited.xml"));
 }
 
+// The minimap's definition hands its icon types to the control it creates; the editor writes
+// them from the control, so none is lost on the way back.
+TEST_F(EditorDocumentsTest, AMinimapsIconTypesSurviveTheEditorsRoundTrip)
+{
+    const std::string Document =
+        EditedWindow +
+        "\t<MinimapCtrl showtime=\"true\">\r\n\t\t<DefaultProperty name=\"Map\" alwaysOnTop=\"false\" "
+        "alwaysOnBack=\"false\" virtual=\"false\">\r\n"
+        "\t\t\t<Size>\r\n\t\t\t\t<AbsoluteSize width=\"120\" height=\"120\"/>\r\n\t\t\t</Size>\r\n"
+        "\t\t\t<Position offsetX=\"8\" offsetY=\"8\" anchored=\"false\"/>\r\n"
+        "\t\t</DefaultProperty>\r\n"
+        "\t\t<MiniMapCtrlIconType typeName=\"QuestTarget\" normalTexName=\"Q.Target\" width=\"20\" height=\"24\"/>\r\n"
+        "\t\t<MiniMapCtrlIconType typeName=\"QuestTutorial\" normalTexName=\"Q.Tutor\" overTexName=\"Q.Over\" "
+        "offsetX=\"-4\" priority=\"3\"/>\r\n"
+        "\t</MinimapCtrl>\r\n"
+        "</Window>\r\n";
+    WriteEditorDocument("Edited.xml", Document);
+    NCWnd* Edited = Manager()->LoadXMLWindow(TEXT("Edited.xml"), nullptr);
+    ASSERT_NE(Edited, nullptr);
+    ASSERT_TRUE(Manager()->SaveXMLWindow(TEXT("Saved.xml"), Edited));
+    const std::string Saved = ReadInterfaceFile("Saved.xml");
+    for (const char* Type : {"typeName=\"QuestTarget\" normalTexName=\"Q.Target\" pushedTexName=\"Q.Target\"",
+                             "typeName=\"QuestTutorial\" normalTexName=\"Q.Tutor\" pushedTexName=\"Q.Tutor\" "
+                             "overTexName=\"Q.Over\""})
+        EXPECT_NE(Saved.find(Type), std::string::npos) << Saved;
+}
+
 TEST_F(EditorDocumentsTest, WindowsThatCannotBeWrittenSafelyAreNotSaved)
 {
     WriteEditorDocument("Edited.xml", EditedWindow + "</Window>\r\n");

@@ -66,6 +66,12 @@ TEST_F(MapElementsTest, MapCacheRecordsReadBackTheSameBytesWithEachNameInItsFiel
     ASSERT_EQ(Read->GetObjectTypes().Num(), 2);
     EXPECT_TEXT_EQ(Read->GetObjectTypes()[0].OutsideTexName, FString(TEXT("O")));
     EXPECT_TEXT_EQ(Read->GetObjectTypes()[0].OverTexName, FString(TEXT("V")));
+    // A second reading appends its types after those already held.
+    FBufferReader Again(RecordBytes(*Read));
+    Read->Serialize(Again);
+    ASSERT_EQ(Read->GetObjectTypes().Num(), 4);
+    EXPECT_TEXT_EQ(Read->GetObjectTypes()[2].TypeName, FString(TEXT("Party")));
+    EXPECT_TEXT_EQ(Read->GetObjectTypes()[3].TypeName, FString(TEXT("Npc")));
     XMLRadarData* Plain = Definition<XMLRadarData>(TEXT("Plain"), Imported);
     ASSERT_NE(Plain, nullptr);
     EXPECT_EQ(RecordBytes(*Plain), RecordBytes(*Definition<XMLRadarData>(TEXT("Plain"), Original)));
@@ -87,6 +93,10 @@ TEST_F(MapElementsTest, TheEditorReachesTheRadarMapsObjectTypesByIndex)
         INT Count;
     } Cases[] = {
         {TEXT("RadarMapCtrlObjectType"), Get, 0, 1, 2},
+        // A negative index names no type: nothing is checked, deleted, added or written.
+        {TEXT("RadarMapCtrlObjectType.-1"), Check, 0, 0, 2},
+        {TEXT("RadarMapCtrlObjectType.-1"), Delete, 0, 0, 2},
+        {TEXT("RadarMapCtrlObjectType.-1.Width"), Set, 7, 0, 2},
         {TEXT("RadarMapCtrlObjectType.1"), Check, 0, 1, 2},
         {TEXT("RadarMapCtrlObjectType.2"), Check, 0, 0, 2},
         {TEXT("RadarMapCtrlObjectType.0.Width"), Get, 0, 1, 2},
@@ -106,6 +116,7 @@ TEST_F(MapElementsTest, TheEditorReachesTheRadarMapsObjectTypesByIndex)
         EXPECT_EQ(Map->GetObjectTypeDataCnt(), Case.Count) << FString(Case.Path).ToUtf8();
     }
     EXPECT_EQ(Map->GetLayer(), 4.f);
+    EXPECT_EQ(Map->GetObjectTypeData(0)->Width, 16);
     // The type added by the editor came after "Npc" (now deleted), whose height was set.
     EXPECT_TEXT_EQ(Map->GetObjectTypeData(1)->Name, FString(TEXT("DefaultType")));
     EXPECT_EQ(Map->GetObjectTypeData(1)->Width, 16);
@@ -154,8 +165,8 @@ TEST_F(MapElementsTest, TheMinimapTakesItsSwitchesAndIconTypes)
     // The window's own default type joins the three.
     EXPECT_EQ(Map->GetNumOfIconTypes(), 4);
     EXPECT_EQ(Map->GetIconType(minimap::ICON_QuestTutorial)->Height, 24);
-    // The definition keeps its types for a window made again.
-    EXPECT_EQ(Data->GetIconTypes().Num(), 3);
+    // The types were handed over as copies: the definition no longer holds them.
+    EXPECT_EQ(Data->GetIconTypes().Num(), 0);
     NCMinimapWnd* Bare = Created<NCMinimapWnd>(TEXT("Bare"));
     ASSERT_NE(Bare, nullptr);
     EXPECT_EQ(Bare->GetShowGrid(), 0);
@@ -175,6 +186,12 @@ TEST_F(MapElementsTest, TheMinimapsCacheRecordReadsBackTheSameBytes)
     EXPECT_EQ(Read->GetSwitch(5), 1);
     ASSERT_EQ(Read->GetIconTypes().Num(), 3);
     EXPECT_TEXT_EQ(Read->GetIconTypes()[1].OverTexName, FString(TEXT("Q.Over")));
+    // A second reading appends its types after those already held.
+    FBufferReader Again(RecordBytes(*Read));
+    Read->Serialize(Again);
+    ASSERT_EQ(Read->GetIconTypes().Num(), 6);
+    EXPECT_EQ(Read->GetIconTypes()[3].TypeID, minimap::ICON_QuestTarget);
+    EXPECT_TEXT_EQ(Read->GetIconTypes()[4].OverTexName, FString(TEXT("Q.Over")));
 }
 
 TEST_F(MapElementsTest, TheEditorReachesTheMinimapsIconTypesByIndexPlusOne)
@@ -183,7 +200,7 @@ TEST_F(MapElementsTest, TheEditorReachesTheMinimapsIconTypesByIndexPlusOne)
     NCMinimapWnd* Map = Created<NCMinimapWnd>(TEXT("Map"));
     XMLMinimapCtrlData* Data = Definition<XMLMinimapCtrlData>(TEXT("Map"));
     ASSERT_NE(Map, nullptr);
-    const XMLPropertyMode Get{0, 0, 0}, Set{1, 0, 0}, Check{0, 1, 0};
+    const XMLPropertyMode Get{0, 0, 0}, Set{1, 0, 0}, Check{0, 1, 0}, Delete{0, 0, 1};
     const struct
     {
         const TCHAR* Path;
@@ -192,6 +209,10 @@ TEST_F(MapElementsTest, TheEditorReachesTheMinimapsIconTypesByIndexPlusOne)
         INT Answer;
     } Cases[] = {
         {TEXT("MiniMapCtrlIconType"), Get, 0, 1},
+        // A negative index names no type: nothing is checked, removed or written.
+        {TEXT("MiniMapCtrlIconType.-1"), Check, 0, 0},
+        {TEXT("MiniMapCtrlIconType.-1"), Delete, 0, 0},
+        {TEXT("MiniMapCtrlIconType.-1.priority"), Set, 5, 0},
         {TEXT("MiniMapCtrlIconType.1"), Check, 0, 1},
         {TEXT("MiniMapCtrlIconType.4"), Check, 0, 0},
         // Index 1 is the type of id 2 ("QuestTutorial").
@@ -208,6 +229,7 @@ TEST_F(MapElementsTest, TheEditorReachesTheMinimapsIconTypesByIndexPlusOne)
         EXPECT_EQ(Data->AccessProperty(Map, Case.Path, Value, Case.Mode), Case.Answer) << FString(Case.Path).ToUtf8();
     }
     EXPECT_EQ(Map->GetIconType(minimap::ICON_QuestTutorial)->Priority, 9);
+    EXPECT_EQ(Map->GetIconType(minimap::ICON_QuestTarget)->Priority, -1);
     EXPECT_EQ(Map->GetIconType(minimap::ICON_Default)->Priority, -1);
     EXPECT_EQ(Map->GetShowGrid(), 1);
     NUIEditorPropertyValue Value;

@@ -1,6 +1,6 @@
 // The UI editor's rows of the "ListBox", "TextListBox" and "ListCtrl" elements on their live
 // controls: the list settings, written without laying the list out again, and the report list's
-// column group with its check, delete and the one column a write may make.
+// column group with its check, delete and the one column a write to a missing column appends.
 #include "PropertyRowsTest.h"
 
 #include "Controls/NCSliderBar.h"
@@ -162,7 +162,7 @@ TEST_F(PropertyRowsListTest, TheColumnFieldsReadAndWriteTheColumnsHeader)
     }
 }
 
-TEST_F(PropertyRowsListTest, TheColumnGroupChecksDeletesAndMakesOnlyTheNextColumn)
+TEST_F(PropertyRowsListTest, TheColumnGroupChecksDeletesAndAWriteToAMissingColumnAppendsOne)
 {
     // The group alone is handled by every request and changes nothing.
     EXPECT_TRUE(Report.Check(TEXT("ListColumn")));
@@ -178,12 +178,9 @@ TEST_F(PropertyRowsListTest, TheColumnGroupChecksDeletesAndMakesOnlyTheNextColum
     Report.Read(TEXT("ListColumn.1"), &Answer);
     EXPECT_FALSE(Answer);
 
-    // A request not handled makes no column: a read past the end, a write beyond the next column,
-    // a write of a field no column has.
+    // A read past the end makes no column.
     Report.Read(TEXT("ListColumn.3.width"), &Answer);
     EXPECT_FALSE(Answer);
-    EXPECT_FALSE(Report.Write(TEXT("ListColumn.7.width"), 40));
-    EXPECT_FALSE(Report.Write(TEXT("ListColumn.3.colour"), 40));
     EXPECT_EQ(ReportList->GetColumnCount(), 3);
 
     // A write to the next column makes it, 30 wide and as high as the header, then writes it.
@@ -197,10 +194,23 @@ TEST_F(PropertyRowsListTest, TheColumnGroupChecksDeletesAndMakesOnlyTheNextColum
     EXPECT_EQ(Made->bClickEnable, 1);
     EXPECT_EQ(Made->bNumber, 1);
 
+    // A write further past the end, or of a field no column has, still appends one default
+    // column and is then not handled.
+    const TCHAR* const Unhandled[] = {TEXT("ListColumn.7.width"), TEXT("ListColumn.5.colour")};
+    for (const TCHAR* Path : Unhandled)
+    {
+        const INT Before = ReportList->GetColumnCount();
+        EXPECT_FALSE(Report.Write(Path, 40)) << FString(Path).ToUtf8();
+        ASSERT_EQ(ReportList->GetColumnCount(), Before + 1) << FString(Path).ToUtf8();
+        const NCHeaderCtrl* Appended = ReportList->GetColumnCtrl(Before);
+        EXPECT_EQ(Appended->DeclaredWidth, 30);
+        EXPECT_EQ(Appended->bNumber, 0);
+    }
+
     // Deleting column 2 removes the closing column; one past the end removes nothing.
     EXPECT_TRUE(Report.Delete(TEXT("ListColumn.2")));
-    EXPECT_FALSE(Report.Delete(TEXT("ListColumn.3")));
-    ASSERT_EQ(ReportList->GetColumnCount(), 3);
+    EXPECT_FALSE(Report.Delete(TEXT("ListColumn.5")));
+    ASSERT_EQ(ReportList->GetColumnCount(), 5);
     EXPECT_EQ(ReportList->GetColumnCtrl(2)->bNumber, 1);
 }
 

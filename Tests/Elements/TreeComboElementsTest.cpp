@@ -75,7 +75,7 @@ TEST_F(TreeComboElementsTest, ATreeReadsItsSwitchesAndBuildsItsTreeWithThem)
 }
 
 // The first rule that applies: the system string, else the system message, else the text; the
-// entries a combo box refuses are skipped; an empty combo box selects nothing.
+// entries a combo box refuses are skipped; the first entry is selected, also in an empty combo box.
 TEST_F(TreeComboElementsTest, ComboItemsBecomeEntriesByTheFirstRuleThatApplies)
 {
     GQvGameData->SetSystemString(11, TEXT("Eleven"));
@@ -102,7 +102,8 @@ TEST_F(TreeComboElementsTest, ComboItemsBecomeEntriesByTheFirstRuleThatApplies)
 
     NCComboBox* Empty = Created<NCComboBox>(TEXT("Empty"));
     ASSERT_NE(Empty, nullptr);
-    EXPECT_EQ(Empty->GetSelectedNum(), -1);
+    EXPECT_EQ(Empty->GetSelectedNum(), 0);
+    EXPECT_EQ(Empty->GetNumOfItems(), 0);
 }
 
 TEST_F(TreeComboElementsTest, AnItemWithNeitherIdNorTextFailsTheWindow)
@@ -119,7 +120,8 @@ TEST_F(TreeComboElementsTest, AnItemWithNeitherIdNorTextFailsTheWindow)
     }
 }
 
-// Four int32, the string, and the count before them; a second read replaces the records.
+// Four int32, the string, and the count before them; a second read appends its records after
+// those already held.
 TEST_F(TreeComboElementsTest, TheCacheRecordsReadBackAndWriteTheSameBytesAgain)
 {
     XMLDataManager Original;
@@ -145,11 +147,15 @@ TEST_F(TreeComboElementsTest, TheCacheRecordsReadBackAndWriteTheSameBytesAgain)
 
     FBufferReader Again(Bytes);
     Read->Serialize(Again);
-    EXPECT_EQ(Read->GetItems().Num(), 2);
+    ASSERT_EQ(Read->GetItems().Num(), 4);
+    EXPECT_TEXT_EQ(Read->GetItems()(0)->GetText(), FString(TEXT("a")));
+    EXPECT_EQ(Read->GetItems()(1)->GetSysString(), 7);
+    EXPECT_TEXT_EQ(Read->GetItems()(2)->GetText(), FString(TEXT("a")));
+    EXPECT_EQ(Read->GetItems()(3)->GetSysString(), 7);
 }
 
-// "ComboItem.N.field" on a live combo box with two entries: entry 2 is appended by a set, entry 5
-// is refused without a stray entry.
+// "ComboItem.N.field" on a live combo box with two entries: entry 2 is appended by a set; a set on
+// entry 5, or of a field no entry has, appends one "Noname" entry and is not handled.
 TEST_F(TreeComboElementsTest, TheEditorReachesTheEntriesOfTheLiveComboBox)
 {
     Define(Combo("C", R"(<ComboItem text="a"/><ComboItem sysstring="3"/>)"));
@@ -160,9 +166,17 @@ TEST_F(TreeComboElementsTest, TheEditorReachesTheEntriesOfTheLiveComboBox)
     Value.Text = TEXT("new");
     EXPECT_TRUE(Data->AccessProperty(Box, TEXT("ComboItem.2.text"), Value, XMLPropertyMode{1, 0, 0}));
     EXPECT_TEXT_EQ(ShownText(Box, 2), FString(TEXT("new")));
-    EXPECT_FALSE(Data->AccessProperty(Box, TEXT("ComboItem.5.text"), Value, XMLPropertyMode{1, 0, 0}));
-    EXPECT_FALSE(Data->AccessProperty(Box, TEXT("ComboItem.3.colour"), Value, XMLPropertyMode{1, 0, 0}));
-    EXPECT_EQ(Box->GetNumOfItems(), 3);
+    const TCHAR* const Unhandled[] = {TEXT("ComboItem.5.text"), TEXT("ComboItem.4.colour")};
+    for (const TCHAR* Path : Unhandled)
+    {
+        const INT Before = Box->GetNumOfItems();
+        EXPECT_FALSE(Data->AccessProperty(Box, Path, Value, XMLPropertyMode{1, 0, 0})) << Utf8(Path);
+        ASSERT_EQ(Box->GetNumOfItems(), Before + 1) << Utf8(Path);
+        EXPECT_TEXT_EQ(ShownText(Box, Before), FString(TEXT("Noname"))) << Utf8(Path);
+    }
+    // A read past the end appends nothing.
+    EXPECT_FALSE(Data->AccessProperty(Box, TEXT("ComboItem.8.text"), Value, XMLPropertyMode{0, 0, 0}));
+    EXPECT_EQ(Box->GetNumOfItems(), 5);
 
     const struct
     {
@@ -184,6 +198,6 @@ TEST_F(TreeComboElementsTest, TheEditorReachesTheEntriesOfTheLiveComboBox)
         EXPECT_EQ(Value.Number, Get.Number) << Utf8(Get.Path);
     }
     EXPECT_TRUE(Data->AccessProperty(Box, TEXT("ComboItem.0"), Value, XMLPropertyMode{0, 0, 1}));
-    EXPECT_EQ(Box->GetNumOfItems(), 2);
+    EXPECT_EQ(Box->GetNumOfItems(), 4);
     EXPECT_FALSE(Data->AccessProperty(Box, TEXT("ComboItem.7"), Value, XMLPropertyMode{0, 0, 1}));
 }

@@ -43,17 +43,18 @@ public:
 
     // The base record, then one record per "ComboItem" child in document order.
     UBOOL Process(XMLNode* Node, const FString& ParentName) override;
-    // Builds the NCComboBox with an entry per record and selects the first entry (none when there
-    // is no entry); a record with neither id nor text fails the element.
+    // Builds the NCComboBox with an entry per record and selects the first entry (index 0, also
+    // when there is no entry); a record with neither id nor text fails the element.
     UBOOL Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent) override;
-    // The base record, the record count, then every record.
+    // The base record, the record count, then every record; reading appends the records after
+    // those already held.
     void Serialize(FArchive& Ar) override;
 
     const TArray<ComboItem*>& GetItems() const { return m_Items; }
 
     // The UI editor's view of the live combo box's entries, paths "ComboItem.N.field" (text,
-    // sysstring, systemMsg, reserved). Setting a field of the entry just past the end appends it
-    // first; a path that fails changes nothing. 1 when handled. Other paths go to the base rows.
+    // sysstring, systemMsg, reserved). Setting a field of a missing entry first appends one "Noname"
+    // entry, then answers 0 when the entry is still missing or the field unknown. 1 when handled. Other paths go to the base rows.
     INT AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,
                        const XMLPropertyMode& Mode) override;
 

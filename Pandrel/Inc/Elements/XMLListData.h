@@ -36,7 +36,8 @@ public:
     // "showRow", "useVScroll", "contentsHeight", "headerHeight" and "compareTooltip" by number, and
     // the column group "ListColumn.<number>[.<field>]": a check answers whether the column exists,
     // a delete removes it, and "string", "width", "bNumber", "bClickEnable" and "bAscend" read or
-    // write its header. Only a write to the column just past the last makes a column, of width 30.
+    // write its header. A write to a missing column first appends one column of width 30, then
+    // answers 0 when the column is still missing or the field unknown.
     // Other paths go to the base rows.
     INT AccessProperty(NCWnd* Wnd, const FString& Path, NUIEditorPropertyValue& Value,
                        const XMLPropertyMode& Mode) override;

@@ -13,11 +13,11 @@ public:
     // The base record, the switches (anything but "true" is 0) and the icon types; a second
     // reading replaces the types of the first.
     UBOOL Process(XMLNode* Node, const FString& ParentName) override;
-    // Builds the minimap with the switches and hands it a copy of every icon type, so that a
-    // window made again from the definition gets them too.
+    // Builds the minimap with the switches and hands it every icon type, which the minimap copies;
+    // the definition then lets go of them, so a later creation from it registers none.
     UBOOL Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent) override;
     // The base record, the six switches, the count and per icon type its id, three names, width,
-    // height, offsets and priority.
+    // height, offsets and priority; reading appends the types after those already held.
     void Serialize(FArchive& Ar) override;
     // The switches and "MiniMapCtrlIconType.<index>.<field>" (index N is the type of id N + 1).
     INT AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,

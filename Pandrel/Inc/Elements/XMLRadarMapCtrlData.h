@@ -28,7 +28,7 @@ public:
     // Builds the radar map with its layer and every object type; the types stay here.
     UBOOL Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent) override;
     // The base record, the map texture, the layer, the count and per type its five names (the
-    // outside picture last), width, height and top.
+    // outside picture last), width, height and top; reading appends the types after those held.
     void Serialize(FArchive& Ar) override;
     // "MapTextureName", "Layer" and "RadarMapCtrlObjectType.<index>.<field>" of the live map.
     INT AccessProperty(NCWnd* Control, const FString& Path, NUIEditorPropertyValue& Value,

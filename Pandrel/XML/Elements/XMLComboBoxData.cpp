@@ -10,19 +10,6 @@ constexpr const TCHAR* ComboItemGroup = TEXT("ComboItem");
 // Four int32 and the shortest string form: the least a cached record takes.
 constexpr INT MinComboItemRecordSize = 4 * 4 + 1;
 
-// The four fields of an entry the editor reaches.
-const TCHAR* const ComboItemFields[] = {TEXT("text"), TEXT("sysstring"), TEXT("systemMsg"), TEXT("reserved")};
-
-UBOOL IsComboItemField(const FString& Field)
-{
-    for (const TCHAR* Known : ComboItemFields)
-    {
-        if (Field.Equals(Known))
-            return 1;
-    }
-    return 0;
-}
-
 // Sets or gets one field of the entry; a text or a table id replaces the entry's other sources.
 UBOOL AccessComboItemField(ComboElem& Entry, const FString& Field, NUIEditorPropertyValue& Value, UBOOL bSet)
 {
@@ -116,7 +103,7 @@ UBOOL XMLComboBoxData::Process(XMLNode* Node, const FString& ParentName)
     return 1;
 }
 
-// A cache read replaces the records held, so that reading twice does not repeat them.
+// A cache read appends its records after those already held.
 void XMLComboBoxData::Serialize(FArchive& Ar)
 {
     XMLUIData::Serialize(Ar);
@@ -128,7 +115,6 @@ void XMLComboBoxData::Serialize(FArchive& Ar)
             Ar << *Item;
         return;
     }
-    DeleteItems();
     if (Ar.IsError() || Count < 0 || Count > (Ar.TotalSize() - Ar.Tell()) / MinComboItemRecordSize)
     {
         Ar.SetError();
@@ -184,8 +170,8 @@ UBOOL XMLComboBoxData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)
             return 0;
         }
     }
-    // An empty combo box selects nothing.
-    Combo->SetSelectedNum(Combo->GetNumOfItems() > 0 ? 0 : -1);
+    // The first entry is selected, also in an empty combo box.
+    Combo->SetSelectedNum(0);
     m_pWnd = Combo;
     if (!CreateDefaultProperty(NameTable, Parent))
     {
@@ -225,8 +211,9 @@ INT XMLComboBoxData::AccessProperty(NCWnd* Control, const FString& Path, NUIEdit
         return 0;
     }
     const FString& Field = Parts[2];
-    // Only the entry just past the end may be made by a set, and only for a field it can take.
-    if (!bExists && (!bSet || Index != Combo->GetNumOfItems() || !IsComboItemField(Field)))
+    // A set on a missing entry first appends one entry, whatever the number and the field; a
+    // number further past the end is then still missing and the set is not handled.
+    if (!bExists && !bSet)
         return 0;
     if (!bExists)
         Combo->AddString(TEXT("Noname"));

@@ -87,19 +87,19 @@ INT ListDataAccessColumn(NCListCtrl& List, const TArray<FString>& Parts, NUIEdit
         }
         return 0;
     }
+    // A write to a missing column first appends one column, whatever the number and the field;
+    // a number further past the end is then still missing and the write is not handled.
+    if (!bExists && !Mode.bSet)
+        return 0;
+    if (!bExists)
+        List.AddColumn(ListDataNewColumn(List));
+    NCHeaderCtrl* Header = List.GetColumnCtrl(Index);
+    if (!Header)
+        return 0;
     for (const auto& Column : ListDataColumnFields)
     {
         if (!Parts[2].Equals(Column.Name))
             continue;
-        // Only a write makes a column, and only the one just past the last, so that a request
-        // that is not handled changes nothing.
-        if (!bExists && (!Mode.bSet || Index != List.GetColumnCount()))
-            return 0;
-        if (!bExists)
-            List.AddColumn(ListDataNewColumn(List));
-        NCHeaderCtrl* Header = List.GetColumnCtrl(Index);
-        if (!Header)
-            return 0;
         if (!Mode.bSet)
         {
             Value.Number = Header->*Column.Field;

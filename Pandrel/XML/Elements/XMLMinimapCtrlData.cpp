@@ -4,8 +4,6 @@
 #include "Loader/XMLNode.h"
 #include "Overlays/NCMinimapWnd.h"
 
-#include <algorithm>
-
 namespace
 {
 constexpr const TCHAR* IconTypeGroup = TEXT("MiniMapCtrlIconType");
@@ -99,7 +97,9 @@ INT AccessIconType(NCMinimapWnd& Minimap, const TArray<FString>& Parts, NUIEdito
 {
     if (Parts.Num() < 2)
         return 1;
-    const INT Index = std::max(0, appAtoi(*Parts[1]));
+    const INT Index = appAtoi(*Parts[1]);
+    if (Index < 0)
+        return 0;
     const UBOOL bValid = Index < Minimap.GetNumOfIconTypes();
     if (Parts.Num() == 2)
     {
@@ -112,7 +112,8 @@ INT AccessIconType(NCMinimapWnd& Minimap, const TArray<FString>& Parts, NUIEdito
         }
         return Mode.bCheck ? 1 : 0;
     }
-    // A write to a type that does not exist would change the default type instead.
+    // A write to a type that does not exist would land in the default type's description
+    // (the lookup falls back to it), so any request on a missing type is refused.
     if (!bValid)
         return 0;
     minimap::IconTypeInfo* Type = Minimap.GetIconType(Index + 1);
@@ -159,7 +160,6 @@ void XMLMinimapCtrlData::Serialize(FArchive& Ar)
             Ar << Type;
         return;
     }
-    m_IconTypes.Empty();
     if (Ar.IsError() || Count < 0 || Count > (Ar.TotalSize() - Ar.Tell()) / MinIconTypeRecordSize)
     {
         Ar.SetError();
@@ -179,9 +179,12 @@ UBOOL XMLMinimapCtrlData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent
     const INT* S = m_Switches;
     auto* Minimap = new NCMinimapWnd(S[0], S[1], S[2], S[3], S[4], S[5]);
     AddPandrelStyle(NCWS_Draggable | NCWS_CustomTooltip);
+    // The control keeps its own copies: the descriptions are handed over once, so a later
+    // creation from this definition registers no icon types.
     Minimap->RemoveAllIconTypes();
     for (const minimap::IconTypeDesc& Type : m_IconTypes)
         Minimap->AddIconType(Type);
+    m_IconTypes.Empty();
     m_pWnd = Minimap;
     if (!CreateDefaultProperty(NameTable, Parent))
     {

@@ -71,7 +71,9 @@ INT AccessObjectType(NCRadarMapCtrl& Radar, const TArray<FString>& Parts, NUIEdi
 {
     if (Parts.Num() < 2)
         return 1;
-    const INT Index = std::max(0, appAtoi(*Parts[1]));
+    const INT Index = appAtoi(*Parts[1]);
+    if (Index < 0)
+        return 0;
     const UBOOL bValid = Index < Radar.GetObjectTypeDataCnt();
     if (Parts.Num() == 2)
     {
@@ -127,7 +129,6 @@ void XMLRadarMapCtrlData::Serialize(FArchive& Ar)
             Ar << Type;
         return;
     }
-    m_ObjectTypes.Empty();
     if (Ar.IsError() || Count < 0 || Count > (Ar.TotalSize() - Ar.Tell()) / MinObjectTypeRecordSize)
     {
         Ar.SetError();

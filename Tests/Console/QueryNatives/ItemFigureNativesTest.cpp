@@ -81,9 +81,38 @@ TEST_F(QueryNativesTest, DamageAddsTheWeaponRowsBonusForTheWhole64BitMask)
     }
 }
 
-// Past the level where its tier stops growing every level adds the same bonus, so any level is
-// answered at once and exactly; the figures are held to the INT range.
-TEST_F(QueryNativesTest, EnchantBonusesOfAnyLevelAreExactAndHeldToTheIntRange)
+namespace
+{
+// An R-grade bonus as the game sums it: Start plus the tier of each level 1 to Level, added one
+// level at a time in single precision. Past the cap every level adds the cap's tier, so once an
+// addition leaves the sum as it was, every later one does too and the loop may stop.
+template <typename FTier>
+FLOAT LevelByLevel(FLOAT Start, INT Level, INT Cap, FTier Tier)
+{
+    FLOAT Sum = Start;
+    for (INT Each = 1; Each <= std::min(Level, Cap); ++Each)
+        Sum += Tier(Each);
+    const FLOAT Step = Tier(Cap);
+    for (SQWORD Each = Cap + 1; Each <= Level; ++Each)
+    {
+        const FLOAT Next = Sum + Step;
+        if (Next == Sum)
+            break;
+        Sum = Next;
+    }
+    return Sum;
+}
+
+// The armour tier: levels 1 to 3 give 0, 4 to 6 give k, 7 to 9 and above give 2k.
+FLOAT ArmourTier(INT Level, FLOAT K)
+{
+    return static_cast<FLOAT>((Level - 1) / 3) * K;
+}
+}
+
+// Every level is added in single precision, however high; the answers are held to the INT range
+// and come at once for any level, also the largest and the smallest.
+TEST_F(QueryNativesTest, EnchantBonusesOfAnyLevelAreSummedLevelByLevelInSinglePrecision)
 {
     GQvServerType = 0;
     const auto Defense = [&](INT CrystalType, INT Level, INT Base) {
@@ -95,6 +124,11 @@ TEST_F(QueryNativesTest, EnchantBonusesOfAnyLevelAreExactAndHeldToTheIntRange)
             Call.Int(3).Struct(FINT64(0)).Int(CrystalType).Int(Level).Int(Base).Int(Kind);
         });
     };
+    // The defence tiers 2, 4, 6 (ordinary kind); the tiers of a weapon of class 1: 6, 12, ... 30
+    // (9, 18, ... 45 for kind 1).
+    const auto Defence = [](INT Level) { return static_cast<FLOAT>((Level - 1) / 3 + 1) * 2.f; };
+    const auto Weapon = [](FLOAT K) { return [K](INT Level) { return static_cast<FLOAT>((Level - 1) / 3 + 1) * K; }; };
+    const auto Truncated = [](FLOAT Sum) { return appSaturateToInt(Sum); };
     const struct
     {
         const char* Name;
@@ -102,33 +136,51 @@ TEST_F(QueryNativesTest, EnchantBonusesOfAnyLevelAreExactAndHeldToTheIntRange)
     } Cases[] = {
         // 2 + 2 + 2 + 4 + 4 + 4 + 6 + 6 + 6, then 6 a level.
         {"R armour, level 10", Defense(8, 10, 0), 42},
-        {"R armour, level 100,000,000", Defense(8, 100000000, 0), 599999982},
-        {"R armour, the largest level", Defense(8, MAXINT, 100), MAXINT},
+        {"R armour, level 1,000,000", Defense(8, 1000000, 0), Truncated(LevelByLevel(0.f, 1000000, 9, Defence))},
+        // From 2^27 on, adding 6 no longer changes a single-precision sum.
+        {"R armour, level 100,000,000", Defense(8, 100000000, 0), 134217728},
+        {"R armour, the largest level", Defense(8, MAXINT, 100), 100 + 134217728},
         {"R armour, a negative level", Defense(8, -MAXINT - 1, 100), 100},
         {"S armour, the largest level", Defense(5, MAXINT, 100), MAXINT},
         {"S armour, the smallest level", Defense(5, -MAXINT - 1, -100), -MAXINT - 1},
-        // Tiers 6, 12, 18, 24, 30 three levels each, then 30 a level; 45 a level for kind 1.
-        {"R weapon, level 1,000,000", Damage(8, 1000000, 0, 0), 29999820},
-        {"R weapon of kind 1, level 1,000,000", Damage(8, 1000000, 0, 1), 44999730},
-        {"R weapon, the largest level", Damage(8, MAXINT, MAXINT, 0), MAXINT},
+        {"R weapon, level 1,000,000", Damage(8, 1000000, 0, 0), Truncated(LevelByLevel(0.f, 1000000, 15, Weapon(6.f)))},
+        {"R weapon of kind 1, level 1,000,000", Damage(8, 1000000, 0, 1),
+         Truncated(LevelByLevel(0.f, 1000000, 15, Weapon(9.f)))},
+        // From 2^29 on, adding 30 no longer changes it.
+        {"R weapon, the largest level", Damage(8, MAXINT, 0, 0), 536870912},
+        {"R weapon, the largest level on the largest base", Damage(8, MAXINT, MAXINT, 0), MAXINT},
         {"B weapon, the largest level", Damage(3, MAXINT, 10, 0), MAXINT},
     };
     for (const auto& Case : Cases)
         EXPECT_EQ(Case.Answer, Case.Expected) << Case.Name;
 
-    // The armour slot's bonuses are added to what the structure held: 0 + 0 + 0 + 2 + 2 + 2 + 4 + 4 + 4,
-    // then 4 a level, for the first; 1.4 and 2.8 for the second.
+    // The armour slot's bonuses are added to what the structure held, bit for bit as the levels
+    // add them: with k 1.4, level 17 gives 34.9999962 (not 35), level 14 gives 26.5999985.
+    const auto ArmourBonus = [&](INT Level, FArmorEnchantBonusValue& Armor) {
+        return CallInt(TEXT("GetArmorBonusEnchantValue"), [&](FScriptCall& Call) {
+            Call.Struct(FINT64(0x400)).Int(8).Int(Level).Int(0).Variable(Armor);
+        });
+    };
+    const struct
+    {
+        INT Level;
+        FLOAT Held;
+    } Levels[] = {{14, 0.f}, {17, 0.f}, {100, 0.f}, {1000000, 1.f}, {MAXINT, -3.0e6f}};
+    for (const auto& Case : Levels)
+    {
+        FArmorEnchantBonusValue Armor;
+        Armor.BonusValues[0] = Armor.BonusValues[1] = Case.Held;
+        EXPECT_EQ(ArmourBonus(Case.Level, Armor), 1);
+        const auto Tier = [](FLOAT K) { return [K](INT Level) { return ArmourTier(Level, K); }; };
+        EXPECT_EQ(Armor.BonusValues[0], LevelByLevel(Case.Held, Case.Level, 9, Tier(2.f))) << Case.Level;
+        EXPECT_EQ(Armor.BonusValues[1], LevelByLevel(Case.Held, Case.Level, 9, Tier(1.4f))) << Case.Level;
+    }
     FArmorEnchantBonusValue Armor;
-    Armor.BonusValues[0] = 1.f;
-    EXPECT_EQ(CallInt(TEXT("GetArmorBonusEnchantValue"),
-                      [&](FScriptCall& Call) { Call.Struct(FINT64(0x400)).Int(8).Int(1000000).Int(0).Variable(Armor); }),
-              1);
-    EXPECT_FLOAT_EQ(Armor.BonusValues[0], 3999983.f);
-    EXPECT_NEAR(Armor.BonusValues[1], 2799987.4f, 0.5f);
-    EXPECT_EQ(CallInt(TEXT("GetArmorBonusEnchantValue"),
-                      [&](FScriptCall& Call) { Call.Struct(FINT64(0x400)).Int(8).Int(MAXINT).Int(0).Variable(Armor); }),
-              1);
-    EXPECT_FLOAT_EQ(Armor.BonusValues[0], static_cast<FLOAT>(3999983.0 + 4.0 * (MAXINT - 9.0) + 18.0));
+    ArmourBonus(17, Armor);
+    EXPECT_EQ(Armor.BonusValues[1], 34.9999962f);
+    Armor.BonusValues[1] = 0.f;
+    ArmourBonus(14, Armor);
+    EXPECT_EQ(Armor.BonusValues[1], 26.5999985f);
 }
 
 TEST_F(QueryNativesTest, ShotPowerCountsEnchantLevelsUpToThirty)

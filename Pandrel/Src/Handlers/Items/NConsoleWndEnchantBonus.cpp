@@ -1,12 +1,15 @@
 // The bonuses enchant levels add to an item's attack and defence. Below the R grades (crystal
 // types under 8) a level count is multiplied by an entry of the enchant table; from the R grades
-// on, per-level tiers are summed and truncated. Every figure is held to the INT range, since the
-// level comes from scripts and the server unchecked.
+// on, per-level tiers are summed level by level in single precision and truncated. Every figure
+// is held to the INT range, and any level is answered at a small cost, since the level comes
+// from scripts and the server unchecked.
 #include "Console/NConsoleWnd.h"
 #include "Binding/ScriptStructsItem.h"
 #include "ItemData.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 
 namespace
 {
@@ -60,16 +63,69 @@ FLOAT WeaponTier(INT Level, FLOAT K)
     return static_cast<FLOAT>((std::min(Level, WeaponTierCap) - 1) / 3 + 1) * K;
 }
 
-// Start plus the tiers of levels 1 to Level. The levels up to the cap are added one at a time in
-// single precision; past the cap every level adds the cap's tier, so the rest is one product and
-// the cost does not grow with the level.
+// The same bits: also a NaN that stays the same NaN.
+UBOOL SameFloat(FLOAT A, FLOAT B)
+{
+    return std::bit_cast<DWORD>(A) == std::bit_cast<DWORD>(B);
+}
+
+// Within one binade of the sum (same sign, same exponent), adding a fixed positive step moves a
+// sum by one fixed amount once two additions in a row agree: the rounding depends only on the
+// step and the binade's unit, and a tie, rounded to even, leaves an even sum that stays even.
+// Answers how many additions, at most Count, are known to move Sum by that amount, and the amount.
+INT AdditionsWithinBinade(FLOAT Sum, FLOAT Step, INT Count, DOUBLE& Amount)
+{
+    if (Count < 2 || !std::isnormal(Sum) || !(Step > 0.f))
+        return 0;
+    const FLOAT Next = Sum + Step;
+    Amount = static_cast<DOUBLE>(Next) - Sum;
+    if (Amount <= 0.0 || static_cast<DOUBLE>(Next + Step) - Next != Amount)
+        return 0;
+    INT Exponent = 0;
+    std::frexp(std::fabs(Sum), &Exponent);
+    const DOUBLE Unit = std::ldexp(1.0, Exponent - 24);
+    // Each counted addition starts from a sum whose exact sum with the step lies a unit inside
+    // the binade, so that it rounds to this binade's unit.
+    const DOUBLE Room = Sum > 0.f ? std::ldexp(1.0, Exponent) - 2.0 * Unit - Step - Sum
+                                  : -std::ldexp(1.0, Exponent - 1) - Unit - Step - Sum;
+    if (Room < 0.0)
+        return 0;
+    return static_cast<INT>(std::min(std::floor(Room / Amount), static_cast<DOUBLE>(Count)));
+}
+
+// Sum after Count single-precision additions of Step, one addition at a time. The result is the
+// same bit for bit; runs of additions that move the sum by the same amount are done as one
+// multiplication, and once an addition leaves the sum as it was, so do all the later ones. The
+// cost therefore stays small for any count.
+FLOAT AddRepeatedly(FLOAT Sum, FLOAT Step, INT Count)
+{
+    while (Count > 0)
+    {
+        const FLOAT Next = Sum + Step;
+        if (SameFloat(Next, Sum))
+            return Sum;
+        Sum = Next;
+        --Count;
+        DOUBLE Amount = 0.0;
+        const INT Run = AdditionsWithinBinade(Sum, Step, Count, Amount);
+        if (Run > 0)
+        {
+            Sum = static_cast<FLOAT>(Sum + Run * Amount);
+            Count -= Run;
+        }
+    }
+    return Sum;
+}
+
+// Start plus the tiers of levels 1 to Level, added one level at a time in single precision; past
+// the cap every level adds the cap's tier.
 template <typename FTier>
-DOUBLE SumTiers(FLOAT Start, INT Level, INT Cap, FTier Tier)
+FLOAT SumTiers(FLOAT Start, INT Level, INT Cap, FTier Tier)
 {
     FLOAT Sum = Start;
     for (INT Each = 1; Each <= std::min(Level, Cap); ++Each)
         Sum += Tier(Each);
-    return Level > Cap ? Sum + static_cast<DOUBLE>(Level - Cap) * Tier(Cap) : Sum;
+    return Level > Cap ? AddRepeatedly(Sum, Tier(Cap), Level - Cap) : Sum;
 }
 
 INT AddSaturated(INT Base, INT Bonus)
@@ -253,8 +309,8 @@ void NConsoleWnd::GetItemBonusEnchantValue(INT ClassID, INT CrystalType, INT Lev
     for (const FBonusMember& Each : ItemBonusMembers)
     {
         if (Data->EnchantStatBits & Each.Bit)
-            Out.BonusValues[Each.Member - 1] = static_cast<FLOAT>(
-                SumTiers(0.f, Level, ArmorTierCap, [&](INT Step) { return ArmorTier(Step, Each.K[Row]); }));
+            Out.BonusValues[Each.Member - 1] =
+                SumTiers(0.f, Level, ArmorTierCap, [&](INT Step) { return ArmorTier(Step, Each.K[Row]); });
     }
 }
 
@@ -270,6 +326,6 @@ void NConsoleWnd::GetArmorBonusEnchantValue(SQWORD SlotBits, INT CrystalType, IN
             continue;
         FLOAT& Value = Out.BonusValues[Each.Member - 1];
         const auto Tier = [&](INT Step) { return ArmorTier(Step, Each.K[Row]); };
-        Value = static_cast<FLOAT>(SumTiers(Value, Level, ArmorTierCap, Tier));
+        Value = SumTiers(Value, Level, ArmorTierCap, Tier);
     }
 }
