@@ -188,3 +188,132 @@ TEST(ClientPacketsTest, TheNetworkObjectRecordsThePacketBody)
     EXPECT_TRUE(Request.bPacketWritten);
     EXPECT_EQ(Request.PacketBytes, (TArray<BYTE>{7, 0, 0, 0}));
 }
+
+namespace
+{
+// The bytes of a packet with its fields set to fixed values: 1 and 2, 7, or the name "x".
+template <typename T>
+FBytes ClientPacketFilledBytes()
+{
+    T Packet;
+    if constexpr (requires { Packet.nSecond; })
+    {
+        Packet.nFirst = 1;
+        Packet.nSecond = 2;
+    }
+    else if constexpr (requires { Packet.strName; })
+        Packet.strName = TEXT("x");
+    else
+        Packet.nValue = 7;
+    return WritePacket(Packet).Bytes;
+}
+
+template <typename T>
+FBytes ClientPacketNewBytes()
+{
+    return WritePacket(T()).Bytes;
+}
+}
+
+TEST(ClientPacketsTest, EveryClassWritesTheLayoutOfItsKind)
+{
+    using namespace qv;
+    const FBytes Pair = {1, 0, 0, 0, 2, 0, 0, 0};
+    const FBytes Int = {7, 0, 0, 0};
+    const FBytes Byte = {7};
+    const FBytes Name = {1, 0, 'x', 0};
+    const struct
+    {
+        const char* Name;
+        FBytes Written;
+        const FBytes& Expected;
+    } Cases[] = {
+        {"C_EX_PLEDGE_ITEM_BUY", ClientPacketFilledBytes<C_EX_PLEDGE_ITEM_BUY>(), Pair},
+        {"C_EX_PLEDGE_SKILL_ACTIVATE", ClientPacketFilledBytes<C_EX_PLEDGE_SKILL_ACTIVATE>(), Pair},
+        {"C_EX_PLEDGE_SKILL_INFO", ClientPacketFilledBytes<C_EX_PLEDGE_SKILL_INFO>(), Pair},
+        {"C_EX_ENCHANT_RETRY_TO_PUT_ITEMS_INFO", ClientPacketFilledBytes<C_EX_ENCHANT_RETRY_TO_PUT_ITEMS_INFO>(), Pair},
+        {"C_EX_UPGRADE_SYSTEM_REQUEST", ClientPacketFilledBytes<C_EX_UPGRADE_SYSTEM_REQUEST>(), Pair},
+        {"C_EX_PLEDGE_ITEM_INFO", ClientPacketFilledBytes<C_EX_PLEDGE_ITEM_INFO>(), Int},
+        {"C_EX_PLEDGE_ITEM_ACTIVATE", ClientPacketFilledBytes<C_EX_PLEDGE_ITEM_ACTIVATE>(), Int},
+        {"C_EX_PLEDGE_MASTERY_SET", ClientPacketFilledBytes<C_EX_PLEDGE_MASTERY_SET>(), Int},
+        {"C_EX_PLEDGE_CONTRIBUTION_REWARD", ClientPacketFilledBytes<C_EX_PLEDGE_CONTRIBUTION_REWARD>(), Int},
+        {"C_EX_PLEDGE_MISSION_REWARD", ClientPacketFilledBytes<C_EX_PLEDGE_MISSION_REWARD>(), Int},
+        {"C_EX_MATCHGROUP_ANSWER", ClientPacketFilledBytes<C_EX_MATCHGROUP_ANSWER>(), Byte},
+        {"C_EX_PLEDGE_ANNOUNCE", ClientPacketFilledBytes<C_EX_PLEDGE_ANNOUNCE>(), Byte},
+        {"C_EX_PLEDGE_ITEM_LIST", ClientPacketFilledBytes<C_EX_PLEDGE_ITEM_LIST>(), Byte},
+        {"C_EX_PLEDGE_MASTERY_RESET", ClientPacketFilledBytes<C_EX_PLEDGE_MASTERY_RESET>(), Byte},
+        {"C_EX_PLEDGE_MASTERY_INFO", ClientPacketFilledBytes<C_EX_PLEDGE_MASTERY_INFO>(), Byte},
+        {"C_EX_PLEDGE_CONTRIBUTION_INFO", ClientPacketFilledBytes<C_EX_PLEDGE_CONTRIBUTION_INFO>(), Byte},
+        {"C_EX_PLEDGE_CONTRIBUTION_RANK", ClientPacketFilledBytes<C_EX_PLEDGE_CONTRIBUTION_RANK>(), Byte},
+        {"C_EX_MATCHGROUP_ASK", ClientPacketFilledBytes<C_EX_MATCHGROUP_ASK>(), Name},
+        {"C_EX_MATCHGROUP_OUST", ClientPacketFilledBytes<C_EX_MATCHGROUP_OUST>(), Name},
+        {"C_EX_MATCHGROUP_CHANGE_MASTER", ClientPacketFilledBytes<C_EX_MATCHGROUP_CHANGE_MASTER>(), Name},
+    };
+    for (const auto& Case : Cases)
+        EXPECT_EQ(Case.Written, Case.Expected) << Case.Name;
+}
+
+TEST(ClientPacketsTest, NewPacketsHoldEmptyTextsAndLists)
+{
+    using namespace qv;
+    const struct
+    {
+        const char* Name;
+        FBytes Written;
+        FBytes Expected;
+    } Cases[] = {
+        {"name", ClientPacketNewBytes<C_EX_MATCHGROUP_CHANGE_MASTER>(), {0, 0}},
+        {"announcement", ClientPacketNewBytes<C_EX_PLEDGE_ANNOUNCE_SET>(), {0, 0, 0}},
+        {"id list", ClientPacketNewBytes<C_EX_RAID_BOSS_SPAWN_INFO>(), {0, 0, 0, 0}},
+        {"item list", ClientPacketNewBytes<C_AlchemyTryMixCube>(), {0, 0, 0, 0}},
+        {"conversion", ClientPacketNewBytes<C_AlchemyConversion>(),
+         {0, 0, 0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"client ini", ClientPacketNewBytes<CS_ClientINI>(), {0, 0, 0}},
+        {"event counts", ClientPacketNewBytes<C_ExecutedUIEventsCount>(), {0, 0, 0, 0}},
+    };
+    for (const auto& Case : Cases)
+        EXPECT_EQ(Case.Written, Case.Expected) << Case.Name;
+}
+
+TEST(ClientPacketsTest, ReadsAppendToListsReplaceTextsAndStopAtTheBuffersEnd)
+{
+    // A list's elements are appended; a count of 0 or less reads none and succeeds.
+    {
+        FBytes Body = {1, 0, 0, 0, 5, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF};
+        PacketStream Reader(Body.data(), static_cast<INT>(Body.size()));
+        qv::C_EX_RAID_BOSS_SPAWN_INFO Packet;
+        Packet.Ids = {9};
+        EXPECT_TRUE(Packet.Read(Reader));
+        EXPECT_EQ(Packet.Ids, (TArray<INT>{9, 5}));
+        EXPECT_TRUE(Packet.Read(Reader));
+        EXPECT_EQ(Packet.Ids, (TArray<INT>{9, 5}));
+        EXPECT_EQ(Reader.Tell(), 12);
+    }
+    // A text read replaces the old one; a count of 0 gives the empty text.
+    {
+        FBytes Body = {0, 0, 2, 0, 'O', 0, 'k', 0};
+        PacketStream Reader(Body.data(), static_cast<INT>(Body.size()));
+        qv::C_EX_MATCHGROUP_ASK Packet;
+        Packet.strName = TEXT("Old");
+        EXPECT_TRUE(Packet.Read(Reader));
+        EXPECT_TEXT_EQ(Packet.strName, TEXT(""));
+        EXPECT_TRUE(Packet.Read(Reader));
+        EXPECT_TEXT_EQ(Packet.strName, TEXT("Ok"));
+    }
+    // A count that runs past the buffer fails, and the cursor stays after the count.
+    {
+        FBytes Body = {3, 0, 'a', 0, 'b', 0};
+        PacketStream Reader(Body.data(), static_cast<INT>(Body.size()));
+        qv::C_EX_MATCHGROUP_OUST Packet;
+        EXPECT_FALSE(Packet.Read(Reader));
+        EXPECT_EQ(Reader.Tell(), 2);
+    }
+    {
+        FBytes Body = {1, 4, 0, 'a', 'b', 'c'};
+        PacketStream Reader(Body.data(), static_cast<INT>(Body.size()));
+        qv::CS_ClientINI Packet;
+        EXPECT_FALSE(Packet.Read(Reader));
+        EXPECT_EQ(Packet.nKind, 1);
+        EXPECT_EQ(Reader.Tell(), 3);
+    }
+}
