@@ -101,6 +101,11 @@ TEST_F(SettingsSyncTest, LogoutSendsTheLayoutAndTheChatFilterButNotTheOptions)
     const qv::CS_ClientINI ChatFilter = ReadClientINI(Packets[1]);
     EXPECT_EQ(ChatFilter.nKind, 1);
     EXPECT_EQ(Text(ChatFilter), "[Global]\nOldChatting=1\n");
+    // On the wire: the kind byte, the int16 count of the file's bytes, then the bytes.
+    TArray<BYTE> ChatFilterBytes{1, 23, 0};
+    for (const char Ch : std::string("[Global]\nOldChatting=1\n"))
+        ChatFilterBytes.AddItem(static_cast<BYTE>(Ch));
+    EXPECT_EQ(Packets[1], ChatFilterBytes);
     // Nothing was counted: no statistics packet.
     EXPECT_EQ(Sent(TEXT("C_ExecutedUIEventsCount")).Num(), 0);
 }
