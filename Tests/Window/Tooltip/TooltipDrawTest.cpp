@@ -4,6 +4,8 @@
 #include "GameData.h"
 #include "Window/NCTooltip.h"
 
+#include <utility>
+
 namespace
 {
 // The tile of the content's white texture piece, Width wide.
@@ -96,6 +98,42 @@ TEST_F(TooltipDrawTest, AShortBoxWithoutRoomAboveGoesBelowItsPoint)
     Fill(Info, 190, 60);
     Drawer.DrawSimpleTooltip(Device(), &Info, 100, 30, 0.f, 0.f);
     EXPECT_EQ(PaintedClips(*Canvas()), (TArray<FCanvasClip>{FCanvasClip{100, 30, 200, 70}}));
+}
+
+TEST_F(TooltipDrawTest, AShortBoxHoldsTheHeadLinesAndAFullBoxEveryLine)
+{
+    // Four lines, 61x10, 81x20, 41x30 and 51x5; the first two make the short form.
+    FCustomTooltip Head = SizedAnswer(61, 10);
+    Head.HeadLineCount = 2;
+    for (const auto& [Width, Height] : {std::pair{81, 20}, std::pair{41, 30}, std::pair{51, 5}})
+    {
+        FDrawItemInfo Line = SizedAnswer(Width, Height).DrawItems[0];
+        Line.bLineBreak = 1;
+        Head.DrawItems.AddItem(Line);
+    }
+    TooltipInfo Info;
+    Info.SetTooltipInfo(Head);
+
+    Drawer.DrawSimpleTooltip(Device(), &Info, 100, 300, 0.f, 0.f);
+    EXPECT_EQ(PaintedClips(*Canvas()), (TArray<FCanvasClip>{FCanvasClip{100, 260, 91, 40}}));
+    const FCanvasCall* First = ContentPiece(*Canvas(), 61.f);
+    const FCanvasCall* Second = ContentPiece(*Canvas(), 81.f);
+    ASSERT_NE(First, nullptr);
+    ASSERT_NE(Second, nullptr);
+    EXPECT_EQ(First->Y, 265.f);
+    EXPECT_EQ(Second->Y, 275.f);
+    EXPECT_EQ(ContentPiece(*Canvas(), 41.f), nullptr);
+    EXPECT_EQ(ContentPiece(*Canvas(), 51.f), nullptr);
+
+    Canvas()->ClearCalls();
+    Drawer.DrawTooltip(Device(), &Info, 100, 300, 0.f, 0.f, 0.f, 0.f);
+    EXPECT_EQ(PaintedClips(*Canvas()), (TArray<FCanvasClip>{FCanvasClip{100, 225, 91, 75}}));
+    const FCanvasCall* Third = ContentPiece(*Canvas(), 41.f);
+    const FCanvasCall* Last = ContentPiece(*Canvas(), 51.f);
+    ASSERT_NE(Third, nullptr);
+    ASSERT_NE(Last, nullptr);
+    EXPECT_EQ(Third->Y, 260.f);
+    EXPECT_EQ(Last->Y, 290.f);
 }
 
 TEST_F(TooltipDrawTest, ComparedBoxesFollowOnTheRightAndTheRowStaysOnTheScreen)
