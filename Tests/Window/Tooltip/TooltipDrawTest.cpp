@@ -114,26 +114,25 @@ TEST_F(TooltipDrawTest, AShortBoxHoldsTheHeadLinesAndAFullBoxEveryLine)
     TooltipInfo Info;
     Info.SetTooltipInfo(Head);
 
+    // The top of each line's piece as drawn; -1 where it is not drawn.
+    const auto LineTops = [this] {
+        TArray<FLOAT> Tops;
+        for (const FLOAT Width : {61.f, 81.f, 41.f, 51.f})
+        {
+            const FCanvasCall* Piece = ContentPiece(*Canvas(), Width);
+            Tops.AddItem(Piece ? Piece->Y : -1.f);
+        }
+        return Tops;
+    };
+
     Drawer.DrawSimpleTooltip(Device(), &Info, 100, 300, 0.f, 0.f);
     EXPECT_EQ(PaintedClips(*Canvas()), (TArray<FCanvasClip>{FCanvasClip{100, 260, 91, 40}}));
-    const FCanvasCall* First = ContentPiece(*Canvas(), 61.f);
-    const FCanvasCall* Second = ContentPiece(*Canvas(), 81.f);
-    ASSERT_NE(First, nullptr);
-    ASSERT_NE(Second, nullptr);
-    EXPECT_EQ(First->Y, 265.f);
-    EXPECT_EQ(Second->Y, 275.f);
-    EXPECT_EQ(ContentPiece(*Canvas(), 41.f), nullptr);
-    EXPECT_EQ(ContentPiece(*Canvas(), 51.f), nullptr);
+    EXPECT_EQ(LineTops(), (TArray<FLOAT>{265.f, 275.f, -1.f, -1.f}));
 
     Canvas()->ClearCalls();
     Drawer.DrawTooltip(Device(), &Info, 100, 300, 0.f, 0.f, 0.f, 0.f);
     EXPECT_EQ(PaintedClips(*Canvas()), (TArray<FCanvasClip>{FCanvasClip{100, 225, 91, 75}}));
-    const FCanvasCall* Third = ContentPiece(*Canvas(), 41.f);
-    const FCanvasCall* Last = ContentPiece(*Canvas(), 51.f);
-    ASSERT_NE(Third, nullptr);
-    ASSERT_NE(Last, nullptr);
-    EXPECT_EQ(Third->Y, 260.f);
-    EXPECT_EQ(Last->Y, 290.f);
+    EXPECT_EQ(LineTops(), (TArray<FLOAT>{230.f, 240.f, 260.f, 290.f}));
 }
 
 TEST_F(TooltipDrawTest, ComparedBoxesFollowOnTheRightAndTheRowStaysOnTheScreen)
