@@ -4,6 +4,8 @@
 #include "GameData.h"
 #include "Window/NCTooltip.h"
 
+#include <utility>
+
 namespace
 {
 // The tile of the content's white texture piece, Width wide.
@@ -96,6 +98,41 @@ TEST_F(TooltipDrawTest, AShortBoxWithoutRoomAboveGoesBelowItsPoint)
     Fill(Info, 190, 60);
     Drawer.DrawSimpleTooltip(Device(), &Info, 100, 30, 0.f, 0.f);
     EXPECT_EQ(PaintedClips(*Canvas()), (TArray<FCanvasClip>{FCanvasClip{100, 30, 200, 70}}));
+}
+
+TEST_F(TooltipDrawTest, AShortBoxHoldsTheHeadLinesAndAFullBoxEveryLine)
+{
+    // Four lines, 61x10, 81x20, 41x30 and 51x5; the first two make the short form.
+    FCustomTooltip Head = SizedAnswer(61, 10);
+    Head.HeadLineCount = 2;
+    for (const auto& [Width, Height] : {std::pair{81, 20}, std::pair{41, 30}, std::pair{51, 5}})
+    {
+        FDrawItemInfo Line = SizedAnswer(Width, Height).DrawItems[0];
+        Line.bLineBreak = 1;
+        Head.DrawItems.AddItem(Line);
+    }
+    TooltipInfo Info;
+    Info.SetTooltipInfo(Head);
+
+    // The top of each line's piece as drawn; -1 where it is not drawn.
+    const auto LineTops = [this] {
+        TArray<FLOAT> Tops;
+        for (const FLOAT Width : {61.f, 81.f, 41.f, 51.f})
+        {
+            const FCanvasCall* Piece = ContentPiece(*Canvas(), Width);
+            Tops.AddItem(Piece ? Piece->Y : -1.f);
+        }
+        return Tops;
+    };
+
+    Drawer.DrawSimpleTooltip(Device(), &Info, 100, 300, 0.f, 0.f);
+    EXPECT_EQ(PaintedClips(*Canvas()), (TArray<FCanvasClip>{FCanvasClip{100, 260, 91, 40}}));
+    EXPECT_EQ(LineTops(), (TArray<FLOAT>{265.f, 275.f, -1.f, -1.f}));
+
+    Canvas()->ClearCalls();
+    Drawer.DrawTooltip(Device(), &Info, 100, 300, 0.f, 0.f, 0.f, 0.f);
+    EXPECT_EQ(PaintedClips(*Canvas()), (TArray<FCanvasClip>{FCanvasClip{100, 225, 91, 75}}));
+    EXPECT_EQ(LineTops(), (TArray<FLOAT>{230.f, 240.f, 260.f, 290.f}));
 }
 
 TEST_F(TooltipDrawTest, ComparedBoxesFollowOnTheRightAndTheRowStaysOnTheScreen)
