@@ -645,8 +645,13 @@ protected:
     FontDrawInfo& MakeFontDrawInfo();
     INT DispatchToHandler(UINT Msg, WPARAM wParam, LPARAM lParam);
     INT OnNotify(WPARAM ControlID, LPARAM Value);
-    // Takes the registry's handle of the class for this window's full path name (none for an
-    // empty name) and becomes its target when it has none.
+    // Takes the registry's handle of the class THandle for this window's full path name (none for
+    // an empty name) and becomes its target when it has none.
+    template <class THandle>
+    void CreateScriptHandleT()
+    {
+        CreateScriptHandleOfClass(THandle::StaticClass());
+    }
     void CreateScriptHandleOfClass(UClass* HandleClass);
     UBOOL IsVirtual() const { return (m_dwStyle & NCWS_Virtual) != 0; }
     // Places the window relative to its parent: adds the parent's position when registered.

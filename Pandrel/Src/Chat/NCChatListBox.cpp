@@ -54,7 +54,7 @@ NCChatListBox::NCChatListBox() : NCTextListBox(DefaultMaxRow, DefaultShowRow, 1,
 void NCChatListBox::CreateScriptHandle()
 {
     guard(NCChatListBox::CreateScriptHandle);
-    CreateScriptHandleOfClass(UChatWindowHandle::StaticClass());
+    CreateScriptHandleT<UChatWindowHandle>();
     unguard;
 }
 

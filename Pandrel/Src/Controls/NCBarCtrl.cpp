@@ -90,7 +90,7 @@ INT NCBarCtrl::OnDestroy()
 void NCBarCtrl::CreateScriptHandle()
 {
     guard(NCBarCtrl::CreateScriptHandle);
-    CreateScriptHandleOfClass(UBarHandle::StaticClass());
+    CreateScriptHandleT<UBarHandle>();
     unguard;
 }
 

@@ -270,6 +270,6 @@ INT NCButton::OnDestroy()
 void NCButton::CreateScriptHandle()
 {
     guard(NCButton::CreateScriptHandle);
-    CreateScriptHandleOfClass(UButtonHandle::StaticClass());
+    CreateScriptHandleT<UButtonHandle>();
     unguard;
 }

@@ -143,7 +143,7 @@ INT NCCheckBox::OnDestroy()
 void NCCheckBox::CreateScriptHandle()
 {
     guard(NCCheckBox::CreateScriptHandle);
-    CreateScriptHandleOfClass(UCheckBoxHandle::StaticClass());
+    CreateScriptHandleT<UCheckBoxHandle>();
     unguard;
 }
 
@@ -193,7 +193,7 @@ INT NCRadioButton::OnCreate()
 void NCRadioButton::CreateScriptHandle()
 {
     guard(NCRadioButton::CreateScriptHandle);
-    CreateScriptHandleOfClass(URadioButtonHandle::StaticClass());
+    CreateScriptHandleT<URadioButtonHandle>();
     unguard;
 }
 

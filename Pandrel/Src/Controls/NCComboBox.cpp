@@ -292,7 +292,7 @@ INT NCComboBox::OnDestroy()
 void NCComboBox::CreateScriptHandle()
 {
     guard(NCComboBox::CreateScriptHandle);
-    CreateScriptHandleOfClass(UComboBoxHandle::StaticClass());
+    CreateScriptHandleT<UComboBoxHandle>();
     unguard;
 }
 

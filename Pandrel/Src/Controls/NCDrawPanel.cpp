@@ -74,7 +74,7 @@ void NCDrawPanel::Destroy()
 void NCDrawPanel::CreateScriptHandle()
 {
     guard(NCDrawPanel::CreateScriptHandle);
-    CreateScriptHandleOfClass(UDrawPanelHandle::StaticClass());
+    CreateScriptHandleT<UDrawPanelHandle>();
     unguard;
 }
 

@@ -109,7 +109,7 @@ void NCFlashCtrl::OnEvent(FString, FString Message)
 void NCFlashCtrl::CreateScriptHandle()
 {
     guard(NCFlashCtrl::CreateScriptHandle);
-    CreateScriptHandleOfClass(UFlashCtrlHandle::StaticClass());
+    CreateScriptHandleT<UFlashCtrlHandle>();
     unguard;
 }
 

@@ -178,7 +178,7 @@ INT NCNameCtrl::ShrinkText(FString& Text, INT Width, INT Excess, const FontDrawI
 void NCNameCtrl::CreateScriptHandle()
 {
     guard(NCNameCtrl::CreateScriptHandle);
-    CreateScriptHandleOfClass(UNameCtrlHandle::StaticClass());
+    CreateScriptHandleT<UNameCtrlHandle>();
     unguard;
 }
 

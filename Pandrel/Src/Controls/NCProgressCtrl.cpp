@@ -113,7 +113,7 @@ INT NCProgressCtrl::GetElapsedLength(INT Length) const
 void NCProgressCtrl::CreateScriptHandle()
 {
     guard(NCProgressCtrl::CreateScriptHandle);
-    CreateScriptHandleOfClass(UProgressCtrlHandle::StaticClass());
+    CreateScriptHandleT<UProgressCtrlHandle>();
     unguard;
 }
 

@@ -59,7 +59,7 @@ void NCSliderCtrl::Clear()
 void NCSliderCtrl::CreateScriptHandle()
 {
     guard(NCSliderCtrl::CreateScriptHandle);
-    CreateScriptHandleOfClass(USliderCtrlHandle::StaticClass());
+    CreateScriptHandleT<USliderCtrlHandle>();
     unguard;
 }
 

@@ -277,6 +277,6 @@ INT NCStatusBarCtrl::OnTimer(INT)
 void NCStatusBarCtrl::CreateScriptHandle()
 {
     guard(NCStatusBarCtrl::CreateScriptHandle);
-    CreateScriptHandleOfClass(UStatusBarHandle::StaticClass());
+    CreateScriptHandleT<UStatusBarHandle>();
     unguard;
 }

@@ -418,7 +418,7 @@ INT NCStatusIconCtrl::OnDestroy()
 void NCStatusIconCtrl::CreateScriptHandle()
 {
     guard(NCStatusIconCtrl::CreateScriptHandle);
-    CreateScriptHandleOfClass(UStatusIconHandle::StaticClass());
+    CreateScriptHandleT<UStatusIconHandle>();
     unguard;
 }
 

@@ -47,7 +47,7 @@ INT NCTabControl::OnCreate()
 void NCTabControl::CreateScriptHandle()
 {
     guard(NCTabControl::CreateScriptHandle);
-    CreateScriptHandleOfClass(UTabHandle::StaticClass());
+    CreateScriptHandleT<UTabHandle>();
     unguard;
 }
 

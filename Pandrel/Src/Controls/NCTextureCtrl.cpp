@@ -177,7 +177,7 @@ void NCTextureCtrl::Tick(FLOAT Delta)
 void NCTextureCtrl::CreateScriptHandle()
 {
     guard(NCTextureCtrl::CreateScriptHandle);
-    CreateScriptHandleOfClass(UTextureHandle::StaticClass());
+    CreateScriptHandleT<UTextureHandle>();
     unguard;
 }
 

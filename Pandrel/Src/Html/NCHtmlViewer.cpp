@@ -148,7 +148,7 @@ INT NCHtmlViewer::OnDestroy()
 
 void NCHtmlViewer::CreateScriptHandle()
 {
-    CreateScriptHandleOfClass(UHtmlHandle::StaticClass());
+    CreateScriptHandleT<UHtmlHandle>();
 }
 
 INT NCHtmlViewer::LoadHtml(const FString& Path)

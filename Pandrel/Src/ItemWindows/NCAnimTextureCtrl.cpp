@@ -23,7 +23,7 @@ INT NCAnimTextureCtrl::OnDestroy()
 void NCAnimTextureCtrl::CreateScriptHandle()
 {
     guard(NCAnimTextureCtrl::CreateScriptHandle);
-    CreateScriptHandleOfClass(UAnimTextureHandle::StaticClass());
+    CreateScriptHandleT<UAnimTextureHandle>();
     unguard;
 }
 

@@ -39,7 +39,7 @@ NCCharacterViewportWnd::NCCharacterViewportWnd(FLOAT Scale, INT OffsetX, INT Off
 void NCCharacterViewportWnd::CreateScriptHandle()
 {
     guard(NCCharacterViewportWnd::CreateScriptHandle);
-    CreateScriptHandleOfClass(UCharacterViewportWindowHandle::StaticClass());
+    CreateScriptHandleT<UCharacterViewportWindowHandle>();
     unguard;
 }
 

@@ -231,7 +231,7 @@ INT NCItemWnd::OnCreate()
 void NCItemWnd::CreateScriptHandle()
 {
     guard(NCItemWnd::CreateScriptHandle);
-    CreateScriptHandleOfClass(UItemWindowHandle::StaticClass());
+    CreateScriptHandleT<UItemWindowHandle>();
     unguard;
 }
 

@@ -106,7 +106,7 @@ void NCMinimapWnd::CreateScriptHandle()
 {
     guard(NCMinimapWnd::CreateScriptHandle);
     if (GetWindowName().Len())
-        CreateScriptHandleOfClass(UMinimapCtrlHandle::StaticClass());
+        CreateScriptHandleT<UMinimapCtrlHandle>();
     unguard;
 }
 

@@ -162,7 +162,7 @@ void NCRadarMapCtrl::CreateScriptHandle()
 {
     guard(NCRadarMapCtrl::CreateScriptHandle);
     if (GetWindowName().Len())
-        CreateScriptHandleOfClass(URadarMapCtrlHandle::StaticClass());
+        CreateScriptHandleT<URadarMapCtrlHandle>();
     unguard;
 }
 

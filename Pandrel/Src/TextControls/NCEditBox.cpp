@@ -126,7 +126,7 @@ INT NCEditBox::OnDestroy()
 void NCEditBox::CreateScriptHandle()
 {
     guard(NCEditBox::CreateScriptHandle);
-    CreateScriptHandleOfClass(UEditBoxHandle::StaticClass());
+    CreateScriptHandleT<UEditBoxHandle>();
     unguard;
 }
 

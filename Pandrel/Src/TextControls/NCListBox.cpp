@@ -220,7 +220,7 @@ void NCListBox::Destroy()
 void NCListBox::CreateScriptHandle()
 {
     guard(NCListBox::CreateScriptHandle);
-    CreateScriptHandleOfClass(UListBoxHandle::StaticClass());
+    CreateScriptHandleT<UListBoxHandle>();
     unguard;
 }
 

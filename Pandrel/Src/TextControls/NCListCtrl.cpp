@@ -521,7 +521,7 @@ INT NCListCtrl::OnDestroy()
 void NCListCtrl::CreateScriptHandle()
 {
     guard(NCListCtrl::CreateScriptHandle);
-    CreateScriptHandleOfClass(UListCtrlHandle::StaticClass());
+    CreateScriptHandleT<UListCtrlHandle>();
     unguard;
 }
 

@@ -107,7 +107,7 @@ void NCMultiEdit::Destroy()
 void NCMultiEdit::CreateScriptHandle()
 {
     guard(NCMultiEdit::CreateScriptHandle);
-    CreateScriptHandleOfClass(UMultiEditBoxHandle::StaticClass());
+    CreateScriptHandleT<UMultiEditBoxHandle>();
     unguard;
 }
 

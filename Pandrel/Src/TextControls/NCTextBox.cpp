@@ -278,7 +278,7 @@ INT NCTextBox::OnDestroy()
 void NCTextBox::CreateScriptHandle()
 {
     guard(NCTextBox::CreateScriptHandle);
-    CreateScriptHandleOfClass(UTextBoxHandle::StaticClass());
+    CreateScriptHandleT<UTextBoxHandle>();
     unguard;
 }
 

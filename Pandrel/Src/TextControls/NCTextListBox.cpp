@@ -93,7 +93,7 @@ INT NCTextListBox::OnCreate()
 void NCTextListBox::CreateScriptHandle()
 {
     guard(NCTextListBox::CreateScriptHandle);
-    CreateScriptHandleOfClass(UTextListBoxHandle::StaticClass());
+    CreateScriptHandleT<UTextListBoxHandle>();
     unguard;
 }
 

@@ -38,7 +38,7 @@ INT NCXMLTreeCtrl::OnDestroy()
 void NCXMLTreeCtrl::CreateScriptHandle()
 {
     guard(NCXMLTreeCtrl::CreateScriptHandle);
-    CreateScriptHandleOfClass(UTreeHandle::StaticClass());
+    CreateScriptHandleT<UTreeHandle>();
     unguard;
 }
 

@@ -94,7 +94,7 @@ INT NCPropertyController::OnDestroy()
 void NCPropertyController::CreateScriptHandle()
 {
     guard(NCPropertyController::CreateScriptHandle);
-    CreateScriptHandleOfClass(UPropertyControllerHandle::StaticClass());
+    CreateScriptHandleT<UPropertyControllerHandle>();
     unguard;
 }
 

@@ -86,7 +86,7 @@ void NCSceneCameraCtrl::SaveCameraData(INT Index)
 void NCSceneCameraCtrl::CreateScriptHandle()
 {
     if (GetWindowName().Len())
-        CreateScriptHandleOfClass(USceneCameraCtrlHandle::StaticClass());
+        CreateScriptHandleT<USceneCameraCtrlHandle>();
 }
 
 void NCSceneScreenCtrl::UpdateScreenData(INT Index)
@@ -102,7 +102,7 @@ void NCSceneScreenCtrl::SaveScreenData(INT Index)
 void NCSceneScreenCtrl::CreateScriptHandle()
 {
     if (GetWindowName().Len())
-        CreateScriptHandleOfClass(USceneScreenCtrlHandle::StaticClass());
+        CreateScriptHandleT<USceneScreenCtrlHandle>();
 }
 
 void NCSceneMusicCtrl::UpdateMusicData(INT Index)
@@ -118,7 +118,7 @@ void NCSceneMusicCtrl::SaveMusicData(INT Index)
 void NCSceneMusicCtrl::CreateScriptHandle()
 {
     if (GetWindowName().Len())
-        CreateScriptHandleOfClass(USceneMusicCtrlHandle::StaticClass());
+        CreateScriptHandleT<USceneMusicCtrlHandle>();
 }
 
 void NCSceneNpcCtrl::UpdateNpcData(INT Index)
@@ -146,7 +146,7 @@ INT NCSceneNpcCtrl::OnDestroy()
 void NCSceneNpcCtrl::CreateScriptHandle()
 {
     if (GetWindowName().Len())
-        CreateScriptHandleOfClass(USceneNpcCtrlHandle::StaticClass());
+        CreateScriptHandleT<USceneNpcCtrlHandle>();
 }
 
 void NCScenePcCtrl::UpdatePcData(INT Index)
@@ -174,5 +174,5 @@ INT NCScenePcCtrl::OnDestroy()
 void NCScenePcCtrl::CreateScriptHandle()
 {
     if (GetWindowName().Len())
-        CreateScriptHandleOfClass(UScenePcCtrlHandle::StaticClass());
+        CreateScriptHandleT<UScenePcCtrlHandle>();
 }

@@ -99,7 +99,7 @@ INT NCWebBrowserCtrl::OnDestroy()
 
 void NCWebBrowserCtrl::CreateScriptHandle()
 {
-    CreateScriptHandleOfClass(UWebBrowserHandle::StaticClass());
+    CreateScriptHandleT<UWebBrowserHandle>();
 }
 
 void NCWebBrowserCtrl::Tick(FLOAT)

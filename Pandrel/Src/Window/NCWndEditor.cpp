@@ -109,7 +109,7 @@ void NCWnd::UpdateEditorAnchor()
 void NCWnd::CreateScriptHandle()
 {
     guard(NCWnd::CreateScriptHandle);
-    CreateScriptHandleOfClass(UWindowHandle::StaticClass());
+    CreateScriptHandleT<UWindowHandle>();
     unguard;
 }
 
