@@ -9,7 +9,6 @@
 
 namespace
 {
-
 // "HaveOwnthingDominionID1" carries the first id.
 void AddOwnedDominions(NCParam& Param, const TArray<INT>& OwnedDominionIDs)
 {

@@ -18,7 +18,6 @@
 
 namespace
 {
-
 // A reward list: its count byte, then the item ids; the names joined with "," (a negative count
 // gives an empty text and no ids).
 FString ReadManorRewardText(NCReceiverValues& Values)

@@ -320,7 +320,6 @@ void NConsoleWnd::OnReceiveExShowAgitSiegeInfo(const FAgitSiegeInfo& Info)
 
 namespace
 {
-
 // The record as a message: the server's count, then the counted agits (id, next siege time,
 // owner clan and its master, type and siege state as signed bytes).
 void PlayExShowAgitSiegeInfo(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* Name)

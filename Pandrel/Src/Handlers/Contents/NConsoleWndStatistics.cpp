@@ -11,7 +11,6 @@
 
 namespace
 {
-
 void AddRankingRows(NCParam& Param, const TCHAR* Prefix, const TArray<FStatisticRankingRow>& Rows)
 {
     for (INT Index = 0; Index < Rows.Num(); ++Index)

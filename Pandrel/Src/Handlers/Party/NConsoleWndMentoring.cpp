@@ -12,7 +12,6 @@
 
 namespace
 {
-
 void RaiseWithKeys(INT EventID, std::initializer_list<std::pair<const TCHAR*, INT>> Keys)
 {
     NCParam Param;
