@@ -136,6 +136,13 @@ TEST_F(FGlobalSettingsTest, HtmlPagesAreReadToTheirLastTagInsideTheGameFolder)
                                                       static_cast<UINT>(Case.Args.size()), &Result));
         EXPECT_TEXT_EQ(GFxValueToString(Result, false, false), FString(Case.Answer));
     }
+    // The file is read whole, whatever its size (here 6 MiB).
+    const std::u16string Long = u"<p>" + std::u16string(3 * 1024 * 1024, u'x') + u"</p>";
+    WriteBytes("large.htm", Wide(Long));
+    const Value Path(TEXT("large.htm"));
+    Value Result;
+    ASSERT_TRUE(Caller->GetMovie()->CallExternal("LoadHtmlString", &Path, 1, &Result));
+    EXPECT_TRUE(GFxValueToString(Result, false, false) == FString(Long.c_str()));
 }
 
 TEST_F(FGlobalSettingsTest, XmlLoadsAnswerUndefinedOnFailure)

@@ -2310,9 +2310,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void SendToSheathingMgrUI(const FQvSheathingEntry& Left, const FQvSheathingEntry& Right);
     // Fly move (Handlers/World): the player's flight between the fixed points the server sends,
     // with a clickable mark placed towards each destination, and other characters' flights
-    // replayed on their pawns. A message of an unknown type, a one-way move with other than one
-    // destination or a list longer than MaxFlyMoveDestinations is logged and changes nothing.
-    static constexpr INT MaxFlyMoveDestinations = 64;
+    // replayed on their pawns. A message of an unknown type or a one-way move with other than one
+    // destination is logged and changes nothing.
     void ReceiveFlyMove(APawn* Pawn, QvParamStack& Stack);
     void ReceiveFlyMoveBroadcast(APawn* Pawn, QvParamStack& Stack);
     void ShowFlyMoveDestMark(INT bShow);

@@ -22,7 +22,9 @@ class PANDREL_API NCUserBookMarkManager : public TSingleton<NCUserBookMarkManage
 public:
     // The UI event of the bookmark list.
     static constexpr INT BookMarkListEvent = 3450;
-    // The most slots a server's count is taken for; a larger count is refused.
+    // The most slots a server's count is taken for; a larger count is refused. Kept for an obvious
+    // fault: the count comes alone, so no message size bounds it, and each slot is allocated and
+    // listed in the bookmark event, so an absurd count would exhaust memory and stop the client.
     static constexpr INT MaxSlots = 1000;
 
     NCUserBookMarkManager() = default;

@@ -21,8 +21,6 @@ namespace
 constexpr INT DebugEvent = 5580;
 constexpr INT PresetInt = -1234;
 constexpr FLOAT PresetFloat = -12.34f;
-// HTML pages larger than this are not read.
-constexpr INT MaxHtmlFileBytes = 4 * 1024 * 1024;
 
 // The ini files movies may use: their own settings files read and written, the main and the
 // localisation ini read only. Anything else (account files, paths) is refused.
@@ -67,7 +65,7 @@ void ReplyIni(const FxDelegateArgs& Params, const Value& Setting, UBOOL bFound, 
 }
 
 // The file's bytes taken as 16-bit units, ending at the first zero unit; empty when the file is
-// missing, outside the game's folder or too large.
+// missing or outside the game's folder.
 FString ReadWideFile(const FString& FileName)
 {
     if (!IsInsideGameFolder(FileName))
@@ -77,7 +75,7 @@ FString ReadWideFile(const FString& FileName)
     }
     TArray<BYTE> Bytes;
     const INT Size = GFileManager->FileSize(*FileName);
-    if (Size <= 0 || Size > MaxHtmlFileBytes || !appLoadFileToArray(Bytes, *FileName))
+    if (Size <= 0 || !appLoadFileToArray(Bytes, *FileName))
         return FString();
     std::u16string Units(static_cast<size_t>(Bytes.Num()) / 2, u'\0');
     std::memcpy(Units.data(), Bytes.GetData(), Units.size() * sizeof(char16_t));

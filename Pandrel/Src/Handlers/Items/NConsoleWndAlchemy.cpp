@@ -17,8 +17,6 @@ constexpr INT AlchemySkillListFlashEvent = 9870;
 constexpr INT AlchemySkillListEvent = 9873;
 constexpr INT AlchemyMixCubeEvent = 9880;
 constexpr INT AlchemyConversionEvent = 9890;
-// The most entries an alchemy list of the server may hold.
-constexpr INT MaxAlchemyEntries = 1000;
 
 UBOOL AlchemyItemsFit(const TCHAR* Request, const TArray<qv::FAlchemyItem>& Items)
 {
@@ -112,7 +110,7 @@ void PlayAlchemySkillList(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR
 {
     NCReceiverValues Values(Stack, Name);
     TArray<FAlchemySkillEntry> Skills;
-    const INT Count = Values.ReadCount(MaxAlchemyEntries, 4);
+    const INT Count = Values.ReadCount(4);
     for (INT Index = 0; Index < Count; ++Index)
     {
         FAlchemySkillEntry Skill;
@@ -132,7 +130,7 @@ void PlayAlchemyTryMixCube(NConsoleWnd& Console, QvParamStack& Stack, const TCHA
     NCReceiverValues Values(Stack, Name);
     const INT SuccessInfo = Values.ReadInt();
     TArray<FAlchemyMixResult> Results;
-    const INT Count = Values.ReadCount(MaxAlchemyEntries, 3);
+    const INT Count = Values.ReadCount(3);
     for (INT Index = 0; Index < Count; ++Index)
     {
         FAlchemyMixResult Result;

@@ -359,7 +359,7 @@ void PlaySelectItemToAttributeEnchant(NConsoleWnd& Console, QvParamStack& Stack,
     for (INT& Flag : Flags)
         Flag = Values.ReadInt();
     const INT StoneLevel = Values.ReadInt();
-    const TArray<INT> Candidates = Values.ReadIntList(MaxClassIDList);
+    const TArray<INT> Candidates = Values.ReadIntList();
     if (Values.IsValid())
         Console.SelectItemToAttributeEnchant(StoneClassID, StoneCount, Flags, StoneLevel, Candidates);
 }

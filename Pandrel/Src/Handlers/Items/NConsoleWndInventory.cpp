@@ -244,7 +244,7 @@ const UBOOL InventoryReceiversRegistered = [] {
                             [](NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* Name) {
                                 NCReceiverValues Values(Stack, Name);
                                 const INT Mode = Values.ReadInt();
-                                const TArray<INT> ClassIDs = Values.ReadIntList(MaxClassIDList);
+                                const TArray<INT> ClassIDs = Values.ReadIntList();
                                 if (Values.IsValid())
                                     Console.SetItemUsability(Mode, ClassIDs);
                             }},

@@ -23,8 +23,6 @@ using Check = NCItemRequestCheck;
 // sold into another player's buy store.
 constexpr INT BuyListEntryValues = 16;
 constexpr INT SellEntryValues = 9;
-// The most ids one ensoul list may hold.
-constexpr INT MaxEnsoulOptions = 16;
 
 void RaiseStoreItem(const TCHAR* Type, const TCHAR* Target, const ItemSlotRecord& Record)
 {
@@ -96,8 +94,8 @@ UBOOL CheckEnsoulList(const TCHAR* Request, const QvParamStack& Stack, INT LeadV
             return Refuse(TEXT("a lead value is missing"));
     }
     SQWORD Entries = 0;
-    if (!Next(Entries) || Entries < 0 || Entries > MaxClassIDList)
-        return Refuse(TEXT("the entry count is missing or out of range"));
+    if (!Next(Entries) || Entries < 0)
+        return Refuse(TEXT("the entry count is missing or negative"));
     for (SQWORD Entry = 0; Entry < Entries; ++Entry)
     {
         for (INT Position = 0; Position < EntryValues; ++Position)
@@ -110,8 +108,8 @@ UBOOL CheckEnsoulList(const TCHAR* Request, const QvParamStack& Stack, INT LeadV
         for (INT List = 0; List < NCItemFields::EnsoulSlotCount; ++List)
         {
             SQWORD Length = 0;
-            if (!Next(Length) || Length < 0 || Length > MaxEnsoulOptions)
-                return Refuse(TEXT("an ensoul list length is missing or out of range"));
+            if (!Next(Length) || Length < 0)
+                return Refuse(TEXT("an ensoul list length is missing or negative"));
             for (SQWORD Option = 0; Option < Length; ++Option)
             {
                 if (!Next(Value))

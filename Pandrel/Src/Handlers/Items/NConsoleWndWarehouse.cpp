@@ -194,7 +194,7 @@ FReceiverEntry StackableListReceiver(const TCHAR* Name)
     return FReceiverEntry{Name, TEXT("i+"), [](NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* Qualified) {
                               NCReceiverValues Values(Stack, Qualified);
                               const INT Category = Values.ReadInt();
-                              const TArray<INT> ClassIDs = Values.ReadIntList(MaxClassIDList);
+                              const TArray<INT> ClassIDs = Values.ReadIntList();
                               if (Values.IsValid())
                                   (Console.*Receiver)(Category, ClassIDs);
                           }};

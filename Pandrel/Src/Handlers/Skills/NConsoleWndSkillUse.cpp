@@ -21,7 +21,6 @@ constexpr INT SkillCoolTimeKind = 2;
 constexpr INT SkillCommandType = 24;
 // A skill of list type 0 is used by a chat command.
 constexpr INT CommandSkillType = 0;
-constexpr INT MaxSkillListEntries = 2048;
 
 // Target types of skills aimed at a spot on the ground, and the prime actions that aim them.
 constexpr BYTE GroundTargetType = 12;
@@ -342,7 +341,7 @@ void PlaySkillList(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* Name)
 {
     NCReceiverValues Values(Stack, Name);
     TArray<INT> SkillIDs;
-    const INT Count = Values.ReadCount(MaxSkillListEntries, 1);
+    const INT Count = Values.ReadCount(1);
     for (INT Index = 0; Index < Count; ++Index)
         SkillIDs.AddItem(Values.ReadInt());
     const INT NewSkillID = Values.ReadInt();
