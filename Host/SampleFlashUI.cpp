@@ -20,8 +20,7 @@ using Scaleform::GFx::Movie;
 using Scaleform::GFx::Value;
 
 constexpr const TCHAR* FlashWindowName = TEXT("SampleFlashWnd");
-// The movie's folder from the host's current folder, the work folder's System: movies are read from
-// inside the game's folder only.
+// The movie's folder from the host's current folder, the work folder's System.
 constexpr const TCHAR* SampleMovieFolder = TEXT("..\\Interface\\");
 constexpr FLOAT PanelRightOffset = 518.f;
 constexpr FLOAT PanelY = 242.f;

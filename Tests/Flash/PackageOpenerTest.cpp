@@ -1,5 +1,6 @@
 #include "FlashTest.h"
 #include "MoviePackage.h"
+#include "TempFolder.h"
 #include "Flash/GFxAdapters.h"
 
 #include <filesystem>
@@ -112,23 +113,31 @@ TEST_F(FlashPackageOpenerTest, FoldersAndMissingMoviesAreReadFromDisk)
     EXPECT_FALSE(Log.Contains(TEXT("Intro.usm")));
 }
 
-// Movie URLs may carry outside text: disk reads stay inside the game's folder (the parent of the
-// current one).
-TEST_F(FlashPackageOpenerTest, DiskReadsStayInsideTheGameFolder)
+// A URL with a folder is read from disk wherever it points: a folder of the game, or a file that
+// the file selection window found elsewhere, by a relative or an absolute path.
+TEST_F(FlashPackageOpenerTest, AURLWithAFolderIsReadFromDiskWhereverItPoints)
 {
     WriteBytes("../Interface/Panel.gfx", "panel");
+    FTempFolder Elsewhere(FTempFolder::InBuildTree());
+    Elsewhere.WriteText("Desktop/Panel.gfx", "desktop panel");
+    const std::string Absolute = Elsewhere.File("Desktop").ToUtf8() + "\\Panel.gfx";
+    const std::string Climbing =
+        std::filesystem::relative(Elsewhere.GetPath(), std::filesystem::current_path()).string() +
+        "\\Desktop\\Panel.gfx";
     FGFxPackageOpener Opener;
-    EXPECT_EQ(Open(Opener, "..\\Interface\\Panel.gfx"), "panel");
-    EXPECT_EQ(Open(Opener, "..\\System\\..\\Interface\\Panel.gfx"), "panel");
-
-    const std::string Outside = (Folder / "Interface" / "Panel.gfx").string();
-    for (const char* Url : {Outside.c_str(), "..\\..\\Panel.gfx", "\\\\server\\share\\Panel.gfx",
-                            "C:\\Game\\Panel.gfx", "..\\Interface\\..\\..\\x\\Panel.gfx"})
+    const struct
     {
-        FLogCapture Log;
-        EXPECT_EQ(Open(Opener, Url), "(none)") << Url;
-        EXPECT_TRUE(Log.Contains(TEXT("it is outside the game folder"))) << Url;
-    }
+        std::string Url;
+        const char* Bytes;
+    } Cases[] = {
+        {"..\\Interface\\Panel.gfx", "panel"},
+        {"..\\System\\..\\Interface\\Panel.gfx", "panel"},
+        {Absolute, "desktop panel"},
+        {Climbing, "desktop panel"},
+        {"..\\Interface\\Missing.gfx", "(none)"},
+    };
+    for (const auto& Case : Cases)
+        EXPECT_EQ(Open(Opener, Case.Url.c_str()), Case.Bytes) << Case.Url;
 }
 
 TEST_F(FlashPackageOpenerTest, ADamagedPackageLoadsNothingAndSaysWhy)

@@ -1,6 +1,7 @@
 #include "FlashTest.h"
 
 #include "Printers.h"
+#include "TempFolder.h"
 #include "Flash/GFxValueConvert.h"
 #include "Flash/GFxValueUtil.h"
 #include "Flash/GFxXMLValue.h"
@@ -126,9 +127,13 @@ TEST_F(FValueConvertTest, XmlFailuresPrintOneErrorAndLeaveUndefined)
     WriteUnicode("good.xml", u"<credit who=\"me\"/>");
     WriteBytes("plain.xml", "<credit/>");
     WriteBytes("empty.xml", "");
+    // A file outside the game's folder is read by its absolute path as any other.
+    FTempFolder Elsewhere(FTempFolder::InBuildTree());
+    const FString Outside = Elsewhere.File("credits.xml");
+    WriteUnicode(Outside.ToUtf8().c_str(), u"<credit who=\"you\"/>");
     const struct
     {
-        const TCHAR* Source;
+        FString Source;
         bool bFile;
         const TCHAR* Root;
         const TCHAR* Message; // null for success
@@ -138,8 +143,7 @@ TEST_F(FValueConvertTest, XmlFailuresPrintOneErrorAndLeaveUndefined)
         {TEXT("plain.xml"), true, TEXT("credit"), TEXT(" - Failed [plain.xml] : Please Save as UNICODE format !!!")},
         {TEXT("empty.xml"), true, TEXT("credit"), TEXT(" - Failed to Decode [empty.xml] !!!")},
         {TEXT("missing.xml"), true, TEXT("credit"), TEXT(" - Failed to Open [missing.xml] !!!")},
-        {TEXT("../../etc/passwd"), true, TEXT("credit"), TEXT(" - Failed to Open [../../etc/passwd] !!!")},
-        {TEXT("/etc/passwd"), true, TEXT("credit"), TEXT(" - Failed to Open [/etc/passwd] !!!")},
+        {Outside, true, TEXT("credit"), nullptr},
         {TEXT("<credit/>"), false, TEXT("credit"), nullptr},
         {TEXT("<credit>"), false, TEXT("credit"), TEXT(" - Failed to XML Parse")},
         {TEXT("<!DOCTYPE credit [<!ENTITY e \"x\">]><credit/>"), false, TEXT("credit"), TEXT(" - Failed to XML Parse")},

@@ -13,7 +13,8 @@ const TCHAR* const NCXMLChatManager::CaptureFolder = TEXT("Logs");
 namespace
 {
 // The name with every character but letters, digits, "_" and "-" replaced, so that it names one
-// file inside the capture folder whatever the server or the builder gave.
+// file inside the capture folder whatever the server or the builder gave (an unsafe ask: the
+// player's name comes from the server, the builder's from a typed line).
 FString CaptureSafeName(const FString& Name)
 {
     FString Safe;

@@ -28,42 +28,6 @@ FString BeforeLast(const FString& Text, const TCHAR* Separator)
     const INT At = Text.InStr(Separator, 1);
     return At < 0 ? Text : Text.Left(At);
 }
-}
-
-// Movie URLs may carry text from outside (HTML text fields, server strings).
-bool IsInsideGameFolder(const FString& Path)
-{
-    const std::string Text = Path.ToUtf8();
-    if (Text.empty() || Text[0] == '/' || Text[0] == '\\' || Text.find(':') != std::string::npos)
-        return false;
-    INT Depth = 1;
-    size_t Start = 0;
-    while (Start <= Text.size())
-    {
-        const size_t End = std::min(Text.find_first_of("/\\", Start), Text.size());
-        const std::string Part = Text.substr(Start, End - Start);
-        if (Part == "..")
-            --Depth;
-        else if (!Part.empty() && Part != ".")
-            ++Depth;
-        if (Depth < 0)
-            return false;
-        Start = End + 1;
-    }
-    return true;
-}
-
-namespace
-{
-// The kit's plain disk opener, for paths inside the game's folder only; a refusal is logged.
-Scaleform::File* OpenFromDisk(Scaleform::GFx::FileOpener& Opener, const char* Url, const FString& Name, INT Flags,
-                              INT Mode)
-{
-    if (IsInsideGameFolder(Name))
-        return Opener.Scaleform::GFx::FileOpener::OpenFile(Url, Flags, Mode);
-    debugf(NAME_Warning, TEXT("Refused to open the movie file '%s': it is outside the game folder"), *Name);
-    return nullptr;
-}
 
 // The package file of a movie key: its package in "FlashConfig.dat", else the shared "ui1".
 FString MoviePackageFile(const FString& Key)
@@ -208,7 +172,7 @@ Scaleform::File* FGFxPackageOpener::OpenFile_Check(const char* Url, INT Flags, I
     guard(FGFxPackageOpener::OpenFile_Check);
     const FString Name = FString::FromUtf8(Url ? Url : "");
     if (Name.Len() == 0 || Name.InStr(TEXT("\\")) >= 0)
-        return OpenFromDisk(*this, Url, Name, Flags, Mode);
+        return Scaleform::GFx::FileOpener::OpenFile(Url, Flags, Mode);
     const FString ObjectName = MovieObjectName(Name);
     const TArray<BYTE>* Movie = FindMovieObject(ObjectName);
     if (!Movie && LoadMovieObject(ObjectName, MoviePackageFile(MovieKey(Name))))
@@ -224,7 +188,7 @@ Scaleform::File* FGFxPackageOpener::OpenFile_Check(const char* Url, INT Flags, I
         debugf(TEXT("Check open file api in Action Scrip( filename - %s )"), *Name);
         XMLUIManager::GetObj()->PrintErrorMsg(TEXT("Check open file api in Action Scrip( filename - %s )"), *Name);
     }
-    return OpenFromDisk(*this, Url, Name, Flags, Mode);
+    return Scaleform::GFx::FileOpener::OpenFile(Url, Flags, Mode);
     unguard;
 }
 

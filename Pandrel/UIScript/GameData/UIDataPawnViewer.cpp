@@ -1199,15 +1199,7 @@ void UUIDATA_PAWNVIEWER::execExecuteCommand(FFrame& Stack, void* const Result)
     FinishParams(Stack);
     UGameEngine* Host = Engine();
     UViewport* Viewport = Host ? Host->GetFirstViewport() : nullptr;
-    // Engine console commands are for builders only, as the builder commands are.
-    if (!Viewport || GConsoleWnd->GetBuilderAuthority() == 0)
-    {
-        if (Viewport)
-            debugf(NAME_Warning, TEXT("PawnViewer: command \"%s\" refused without builder authority"), *Command);
-        ReturnBool(Result, false);
-        return;
-    }
-    ReturnBool(Result, Viewport->Exec(*Command, *GLog) != 0);
+    ReturnBool(Result, Viewport && Viewport->Exec(*Command, *GLog) != 0);
     unguard;
 }
 

@@ -1,5 +1,5 @@
 // XMLUIManager's window documents for the UI editor: a document loaded as clones of its windows,
-// and a window written back as a document, both inside the interface folder.
+// and a window written back as a document, each in the file the editor names.
 #include "Loader/XMLUIManager.h"
 
 #include "FileManager.h"
@@ -21,11 +21,6 @@ namespace
 FString XMLUIManagerEditorDocumentsSchemaPath()
 {
     return FString::Printf(TEXT("%s\\Schema.xsd"), *NWndUtil::GetInterfaceDir());
-}
-
-FString XMLUIManagerEditorDocumentsPath(const FString& FileName)
-{
-    return FString::Printf(TEXT("%s\\%s"), *NWndUtil::GetInterfaceDir(), *FileName);
 }
 
 // A comment holding "--" or ending in "-" would end early or make the document unreadable.
@@ -69,18 +64,19 @@ UBOOL XMLUIManagerEditorDocumentsRootFits(const XMLDocumentInfo& Info)
 NCWnd* XMLUIManager::LoadXMLWindow(const FString& FileName, NCWnd* Parent)
 {
     guard(XMLUIManager::LoadXMLWindow);
+    // Outside the UI editor the document's windows would go into the running UI's definitions and
+    // create nothing, and the unload after it would free every definition the UI still creates its
+    // windows from: an obvious fault, so nothing is loaded there.
     if (!GQvIsUIEditor)
     {
         PrintErrorMsg(TEXT("XMLUIManager:window documents are loaded in the UI editor only(%s)"), *FileName);
         return nullptr;
     }
-    if (!IsInterfaceFileName(FileName))
-        return nullptr;
     XMLDocumentInfo Info;
     FWindowNameMap Loaded;
     FWindowNameMap* Remembered = m_pCurrentNameMap;
     m_pCurrentNameMap = &Loaded;
-    const UBOOL bLoaded = LoadEditorDocument(XMLUIManagerEditorDocumentsPath(FileName), Info, Loaded, Parent);
+    const UBOOL bLoaded = LoadEditorDocument(FileName, Info, Loaded, Parent);
     m_pCurrentNameMap = Remembered;
     UnloadXML();
     if (!bLoaded)
@@ -122,10 +118,8 @@ UBOOL XMLUIManager::LoadEditorDocument(const FString& Path, XMLDocumentInfo& Inf
 UBOOL XMLUIManager::SaveXMLWindow(const FString& FileName, NCWnd* Window)
 {
     guard(XMLUIManager::SaveXMLWindow);
-    if (!IsInterfaceFileName(FileName))
-        return 0;
     const XMLDocumentInfo* Info = Window ? Window->GetXMLDocumentInfo() : nullptr;
-    if (!Info || Window->GetControlType() <= 0)
+    if (!Info || Window->GetControlType() <= 0 || FileName.IsEmpty())
         return 0;
     if (!XMLUIManagerEditorDocumentsIsCommentText(Info->GetComment()))
     {
@@ -151,8 +145,7 @@ UBOOL XMLUIManager::SaveXMLWindow(const FString& FileName, NCWnd* Window)
                       *Window->GetWindowName(), XML_MAX_ATTRIBUTE_BYTES);
         return 0;
     }
-    std::unique_ptr<FArchive> Writer(
-        GFileManager->CreateFileWriter(*XMLUIManagerEditorDocumentsPath(FileName), 4, GNull));
+    std::unique_ptr<FArchive> Writer(GFileManager->CreateFileWriter(*FileName, 4, GNull));
     if (!Writer)
         return 0;
     Writer->Serialize(Document.GetData(), Document.Num());

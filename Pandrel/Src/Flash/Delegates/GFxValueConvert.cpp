@@ -2,7 +2,6 @@
 #include "Flash/GFxXMLValue.h"
 
 #include "App.h"
-#include "Flash/GFxAdapters.h"
 #include "Loader/XMLDocument.h"
 #include "Loader/XMLUIManager.h"
 
@@ -256,7 +255,7 @@ void XMLFileToGFxValue(Scaleform::GFx::Movie* Movie, Value& Out, const FString& 
     XMLUIManager* Printer = XMLUIManager::GetObj();
     FXMLErrorScope Scope;
     FXMLFileBytes Bytes;
-    if (!IsInsideGameFolder(FileName) || !XMLReadDocumentBytes(FileName, Bytes, Scope))
+    if (!XMLReadDocumentBytes(FileName, Bytes, Scope))
     {
         Printer->PrintErrorMsg(TEXT(" - Failed to Open [%s] !!!"), *FileName);
         return;
