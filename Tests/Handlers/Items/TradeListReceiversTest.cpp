@@ -180,8 +180,11 @@ TEST_F(TradeListReceiversTest, BuyingFromAStoreReportsThePlayersPlaceFirst)
     EXPECT_TEXT_EQ(Sent([&](NConsoleWnd& Target) { Target.SendPrivateStoreBuyList(Stack); }),
                    TArray<FString>({TEXT("RequestMoveToLocation pawn|(100,-20,3)|(100,-20,3)|0|0|0|0"),
                                     TEXT("SendPrivateStoreBuyList 70|1|101|5|10")}));
-    QvParamStack Bad = MakeStack({70, 1, 101, 0, 10});
-    EXPECT_EQ(Sent([&](NConsoleWnd& Target) { Target.SendPrivateStoreBuyList(Bad); }).Num(), 0);
+    // A count of 0 is the server's to judge: it goes the same way.
+    QvParamStack None = MakeStack({70, 1, 101, 0, 10});
+    EXPECT_TEXT_EQ(Sent([&](NConsoleWnd& Target) { Target.SendPrivateStoreBuyList(None); }),
+                   TArray<FString>({TEXT("RequestMoveToLocation pawn|(100,-20,3)|(100,-20,3)|0|0|0|0"),
+                                    TEXT("SendPrivateStoreBuyList 70|1|101|0|10")}));
     Engine.GetWorldView()->PlayerPawn = nullptr;
 }
 
