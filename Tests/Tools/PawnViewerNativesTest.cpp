@@ -295,6 +295,23 @@ TEST_F(PawnViewerNativesTest, ALoadedTestUserReplacesTheViewedPawnAndASummonedOn
     EXPECT_EQ(Console->GetPlayerSelfPawn(), Loaded);
 }
 
+TEST_F(PawnViewerNativesTest, AControllerThatCannotBeSpawnedFailsTheInternalCheck)
+{
+    Level.UnknownClasses.AddItem(TEXT("Engine.PlayerController"));
+    static const ANSICHAR* FailedExpression = nullptr;
+    static const ANSICHAR* FailedFile = nullptr;
+    FailedExpression = FailedFile = nullptr;
+    const FFailAssertHook Previous = appSetFailAssertHook([](const ANSICHAR* Expr, const ANSICHAR* File, INT) {
+        FailedExpression = Expr;
+        FailedFile = File;
+    });
+    EXPECT_EQ(CallBool(TEXT("LoadSelectedCharacter"), Ints({2})), 0);
+    appSetFailAssertHook(Previous);
+    EXPECT_STREQ(FailedExpression, "pController");
+    EXPECT_STREQ(FailedFile, "UIScript\\UIDATA_PAWNVIEWER");
+    EXPECT_EQ(Console->GetPlayerSelfPawn(), &PlayerPawn);
+}
+
 TEST_F(PawnViewerNativesTest, ATestPawnAttacksAnotherSlotAndNeedsOne)
 {
     NPawnViewerDataManager* Data = NPawnViewerDataManager::GetObjPtr();

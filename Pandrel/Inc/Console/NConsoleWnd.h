@@ -2737,8 +2737,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     INT OnRequestCheckAvailability(INT Slot);
 
     // Items (Handlers/Items). Receivers raise their events with the item-info keys of the record;
-    // a record whose class id has no game-data item is ignored. Requests check their amounts and
-    // lists (NCItemRequestCheck) and send nothing when they fail.
+    // a record whose class id has no game-data item is ignored. Requests pass their values to the
+    // engine's network object unchanged.
     // The inventory: a list is ReceiveItemList, AddInventoryItem per item, EndItemList; single
     // changes come as UpdateInventoryItem (work types 1 add, 2 update, 3 delete; others ignored).
     void ReceiveItemList(INT bOpen);

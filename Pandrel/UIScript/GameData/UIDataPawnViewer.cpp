@@ -576,8 +576,7 @@ void UUIDATA_PAWNVIEWER::execLoadSelectedCharacter(FFrame& Stack, void* const Re
     AController* Controller = SpawnViewerController(*World);
     if (!Controller)
     {
-        // The host takes this for a broken engine; here the tool only refuses.
-        debugf(NAME_Warning, TEXT("UIScript\\UIDATA_PAWNVIEWER: check failed: pController"));
+        appFailAssert("pController", "UIScript\\UIDATA_PAWNVIEWER", __LINE__);
         return;
     }
     const User Copy = *Record;

@@ -65,8 +65,9 @@ void WindowActionRaiseChatInput(const FString& Text, UBOOL bAppend)
     ExecuteUIEvent(WindowActionChatInputEvent, Param.GetText());
 }
 
-// The charge page's address: only an https address without blanks or control characters is
-// opened, so that the setting cannot carry anything else to the browser.
+// The charge page's address goes to the browser's command line, so a setting holding blanks or
+// another scheme could hand the browser arguments or a program of its own (an unsafe ask): only an
+// https address without blanks or control characters is opened.
 bool WindowActionIsChargePage(const FString& Address)
 {
     if (appStrnicmp(*Address, TEXT("https://"), 8) != 0 || Address.Len() <= 8)

@@ -1,12 +1,11 @@
 // The console's alchemy receivers and requests: the skill list goes to the Flash alchemy window and
 // to the scripts, the results of a mix-cube try and of a conversion to the Flash window; the
-// requests the Flash window builds go to the network object once their amounts are checked.
+// requests the Flash window builds go to the network object as they are.
 #include "Console/NConsoleWnd.h"
 #include "Console/ClientPackets.h"
 #include "Flash/GFxParamObject.h"
 #include "GameEngine.h"
 #include "Handlers/AlchemyRecords.h"
-#include "Handlers/NCItemRequestCheck.h"
 #include "Handlers/NCReceiverRegistry.h"
 #include "Window/NCParam.h"
 #include "Window/UIEvent.h"
@@ -17,16 +16,6 @@ constexpr INT AlchemySkillListFlashEvent = 9870;
 constexpr INT AlchemySkillListEvent = 9873;
 constexpr INT AlchemyMixCubeEvent = 9880;
 constexpr INT AlchemyConversionEvent = 9890;
-
-UBOOL AlchemyItemsFit(const TCHAR* Request, const TArray<qv::FAlchemyItem>& Items)
-{
-    for (const qv::FAlchemyItem& Item : Items)
-    {
-        if (!NCItemRequestCheck::CheckAmount(Request, Item.nAmount))
-            return 0;
-    }
-    return 1;
-}
 }
 
 void NConsoleWnd::ReceiveAlchemySkillList(const TArray<FAlchemySkillEntry>& Skills)
@@ -92,14 +81,13 @@ void NConsoleWnd::RequestAlchemySkillList(QvParamStack& Stack)
 
 void NConsoleWnd::RequestAlchemyTryMixCube(const qv::C_AlchemyTryMixCube& Packet)
 {
-    if (m_pEngine && AlchemyItemsFit(TEXT("RequestAlchemyTryMixCube"), Packet.Items))
+    if (m_pEngine)
         m_pEngine->GetNetworkHandler()->SendPacket(TEXT("RequestAlchemyTryMixCube"), Packet);
 }
 
 void NConsoleWnd::RequestAlchemyConversion(const qv::C_AlchemyConversion& Packet)
 {
-    if (m_pEngine && NCItemRequestCheck::CheckAmount(TEXT("RequestAlchemyConversion"), Packet.nTryCount) &&
-        AlchemyItemsFit(TEXT("RequestAlchemyConversion"), Packet.Items))
+    if (m_pEngine)
         m_pEngine->GetNetworkHandler()->SendPacket(TEXT("RequestAlchemyConversion"), Packet);
 }
 
