@@ -211,6 +211,27 @@ TEST_F(LifeCycleTest, AFailingDocumentStopsTheConversionAndUnloadsEverything)
     EXPECT_EQ(XMLManager::GetObj()->GetSchemaCollection(), nullptr);
 }
 
+// A document whose shared definition cannot be read (a key binding without a key the client knows)
+// fails like a broken document: the conversion stops and everything is unloaded.
+TEST_F(LifeCycleTest, ADocumentWithAFailingSharedDefinitionStopsTheConversion)
+{
+    FGameFolder Game;
+    Game.AddDocument("AKeys.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<QvUI xmlns="urn:pandrel:ui" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xsi:schemaLocation="urn:pandrel:ui Schema.xsd">
+  <Shortcut name="Keys"><ShortcutItem key="NoSuchKey" command="Jump"/></Shortcut>
+</QvUI>)");
+    Manager()->SetForceCreateNewData(1);
+    FLogCapture Log;
+    EXPECT_EQ(Manager()->LoadXML(0), 0);
+    EXPECT_TRUE(Log.Contains(TEXT("XMLUI ERROR - XMLShortcutData(Keys):key is not defined!!")));
+    EXPECT_TRUE(Log.Contains(TEXT("XMLUI ERROR - XMLDataManager:failed to process ShortcutData!!")));
+    EXPECT_TRUE(Log.Contains(TEXT("XMLUI ERROR - XMLUIManager:failed to process document!!(")));
+    EXPECT_FALSE(Log.Contains(TEXT("Exporting")));
+    EXPECT_EQ(GFileManager->FileSize(TEXT("Interface.xdat")), -1);
+    EXPECT_EQ(Manager()->GetDataManager().GetShortcuts().Num(), 0);
+    EXPECT_EQ(XMLManager::GetObj()->GetDocumentList().Num(), 0);
+}
+
 TEST_F(LifeCycleTest, MessagesReachTheLogAsTheSettingsAllow)
 {
     struct FCase
