@@ -257,7 +257,8 @@ TEST_F(CharacterCreateTest, CreatingSendsTheRecordAndTheAnswerReloadsTheLobby)
     EXPECT_EQ(Console->GetState(), QCS_MapChange);
 }
 
-TEST_F(CharacterCreateTest, NamesOutsideOneToTwentyFourCharactersAreRefusedOnTheClient)
+// A name outside 1 to 24 characters is not sent and raises no event.
+TEST_F(CharacterCreateTest, NamesOutsideOneToTwentyFourCharactersAreNotSent)
 {
     struct FCase
     {
@@ -278,8 +279,7 @@ TEST_F(CharacterCreateTest, NamesOutsideOneToTwentyFourCharactersAreRefusedOnThe
         Network().ClearRequests();
         EXPECT_EQ(Console->RequestCharacterNameCreatable(Case.Name), Case.Sent);
         EXPECT_EQ(Requests(TEXT("RequestCharacterNameCreatable")).Num(), Case.Sent);
-        EXPECT_EQ(EventParams(CharacterNameCreatableEvent),
-                  Case.Sent ? TArray<FString>{} : TArray<FString>{TEXT("CreateFailType=-1")});
+        EXPECT_EQ(EventParams(CharacterNameCreatableEvent).Num(), 0);
     }
     Events.Empty();
     Console->OnCharacterNameCreatable(3);
