@@ -109,7 +109,10 @@ TEST_F(CharacterCreateTest, TurningTheSampleKeepsItsYawInOneTurn)
         INT Expected;
     };
     const FCase Cases[] = {
-        {32700, 100.f, -32736}, {-32700, -100.f, 32736}, {100, 50.9f, 150}, {0, 1.0e12f, 0},
+        {32700, 100.f, -32736}, {-32700, -100.f, 32736}, {100, 50.9f, 150},
+        // A large turn still has an int yaw and is brought into one turn; one beyond the int range
+        // has none and leaves the yaw.
+        {0, 1.5e9f, 12032}, {0, -1.5e9f, -12032}, {0, 1.0e12f, 0},
     };
     Console->ShowDefaultCharacter(0);
     APawn* Pawn = SamplePawn();
