@@ -327,31 +327,21 @@ TEST_F(EditorDocumentsTest, WindowsThatCannotBeWrittenSafelyAreNotSaved)
     EXPECT_TEXT_EQ(Loaded->GetTooltipType(), TEXT("Text \"quoted\" <tip>"));
 }
 
-// The loader refuses a value longer than XML_MAX_ATTRIBUTE_BYTES: a window holding one is not
-// saved, and the file keeps what it had; a value of exactly that length is saved and read back.
-TEST_F(EditorDocumentsTest, AWindowWithAValueTooLongToBeReadBackIsNotSaved)
+// A value of any length is saved and read back: here 200,000 bytes of UTF-8 (each character takes
+// two); a control character, which no document can hold, is left out of the value.
+TEST_F(EditorDocumentsTest, AWindowWithALongValueIsSavedAndReadBack)
 {
     WriteEditorDocument("Edited.xml", EditedWindow + "</Window>\r\n");
     NCWnd* Edited = Manager()->LoadXMLWindow(TEXT("Edited.xml"), nullptr);
     ASSERT_NE(Edited, nullptr);
-    ASSERT_TRUE(Manager()->SaveXMLWindow(TEXT("Saved.xml"), Edited));
-    const std::string Before = ReadInterfaceFile("Saved.xml");
-
-    // Each character takes two bytes of UTF-8; a control character is left out of the value.
-    FString Longest;
-    for (INT Index = 0; Index < XML_MAX_ATTRIBUTE_BYTES / 2; ++Index)
-        Longest += TCHAR(0xE9);
-    Edited->SetTooltipType(Longest + TEXT("\x01"));
-    ASSERT_TRUE(Manager()->SaveXMLWindow(TEXT("Longest.xml"), Edited));
-    NCWnd* Loaded = Manager()->LoadXMLWindow(TEXT("Longest.xml"), nullptr);
+    FString Long;
+    for (INT Index = 0; Index < 100000; ++Index)
+        Long += TCHAR(0xE9);
+    Edited->SetTooltipType(Long + TEXT("\x01"));
+    ASSERT_TRUE(Manager()->SaveXMLWindow(TEXT("Long.xml"), Edited));
+    NCWnd* Loaded = Manager()->LoadXMLWindow(TEXT("Long.xml"), nullptr);
     ASSERT_NE(Loaded, nullptr);
-    EXPECT_TRUE(Loaded->GetTooltipType() == Longest);
-
-    FLogCapture Log;
-    Edited->SetTooltipType(Longest + TEXT("x"));
-    EXPECT_FALSE(Manager()->SaveXMLWindow(TEXT("Saved.xml"), Edited));
-    EXPECT_TRUE(Log.Contains(TEXT("XMLUIManager:Edited is not saved: a value is longer than the 65536 bytes a document may hold")));
-    EXPECT_EQ(ReadInterfaceFile("Saved.xml"), Before);
+    EXPECT_TRUE(Loaded->GetTooltipType() == Long);
 }
 
 TEST_F(EditorDocumentsTest, TheHeaderOfADocumentIsItsFirstCommentAndTheNamespacesOfItsRoot)

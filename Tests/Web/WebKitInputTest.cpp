@@ -320,22 +320,27 @@ TEST_F(WebKitInputTest, ALongDropDownOpensAsAScrolledWindowOfRows)
     Run(TEXT("document.body.removeChild(document.getElementById('l'));"));
 }
 
-// A cookie is set in the engine's store from its name and value and read back; a name or value
-// that would carry attributes or a second cookie is refused and leaves the store as it was.
-TEST_F(WebKitInputTest, ACookieIsSetFromItsPartsAndOneOutsideTheGrammarIsRefused)
+// A cookie is set in the engine's store from its name and value and read back, blanks, commas and
+// quotes included; a name or value that would end the cookie and carry attributes or a second
+// cookie is refused and leaves the store as it was.
+TEST_F(WebKitInputTest, ACookieIsSetFromItsPartsAndOneThatWouldEndItIsRefused)
 {
     const FString Site(TEXT("http://127.0.0.1/shop/"));
+    for (const TCHAR* Value : {TEXT("1"), TEXT("hello world"), TEXT("{\"a\":1,\"b\":\"c d\"}")})
+    {
+        ASSERT_TRUE(Device->SetUrlCookie(Site, FString(TEXT("seen")), FString(Value))) << FString(Value).ToUtf8();
+        EXPECT_TEXT_EQ(Device->GetUrlCookie(Site, FString(TEXT("seen"))), Value);
+    }
     ASSERT_TRUE(Device->SetUrlCookie(Site, FString(TEXT("seen")), FString(TEXT("1"))));
-    EXPECT_TEXT_EQ(Device->GetUrlCookie(Site, FString(TEXT("seen"))), TEXT("1"));
     for (const auto& [Name, Value] : {std::pair{TEXT("seen"), TEXT("2; Path=/elsewhere")}, std::pair{TEXT("seen"), TEXT("3; Secure")},
-                                      std::pair{TEXT("seen=4; other"), TEXT("5")}})
+                                      std::pair{TEXT("seen=4; other"), TEXT("5")}, std::pair{TEXT("seen"), TEXT("6\r\nother=7")}})
     {
         EXPECT_FALSE(Device->SetUrlCookie(Site, FString(Name), FString(Value))) << FString(Value).ToUtf8();
         EXPECT_TEXT_EQ(Device->GetUrlCookie(Site, FString(TEXT("seen"))), TEXT("1"));
         EXPECT_TEXT_EQ(Device->GetUrlCookie(Site, FString(TEXT("other"))), TEXT(""));
     }
-    EXPECT_TRUE(Device->SetUrlCookie(Site, FString(TEXT("seen")), FString(TEXT("6"))));
-    EXPECT_TEXT_EQ(Device->GetUrlCookie(Site, FString(TEXT("seen"))), TEXT("6"));
+    EXPECT_TRUE(Device->SetUrlCookie(Site, FString(TEXT("seen")), FString(TEXT("8"))));
+    EXPECT_TEXT_EQ(Device->GetUrlCookie(Site, FString(TEXT("seen"))), TEXT("8"));
 }
 
 TEST_F(WebKitInputTest, ACompositionIsReplacedByTheNextAndItsResult)

@@ -841,8 +841,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
 
     // Character creation and deletion and the secondary password (NConsoleWndCharacterCreate.cpp).
     // Requests answer the network object's result (0 without an engine).
-    // A name or secondary password the client refuses (name outside 1 to 24 characters, password
-    // over 8) is not sent: its error event carries this code instead of the server's.
+    // A secondary password the client refuses (over 8 characters) is not sent: its error event
+    // carries this code instead of the server's.
     static constexpr INT ClientRefusedCode = -1;
     static constexpr INT MaxCharacterNameLength = 24;
     static constexpr INT MaxSecondaryPasswordLength = 8;
@@ -858,7 +858,7 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     INT AcceptCharacterCreate(INT bSuccess);
     // The server refused the creation: its message and event by reason; the creation screen stays.
     void RefuseCharacterCreate(UINT Reason);
-    // 1 when sent; a name outside 1 to 24 characters raises 5618 with ClientRefusedCode.
+    // 1 when sent; a name outside 1 to 24 characters is not sent and raises nothing.
     INT RequestCharacterNameCreatable(const FString& Name);
     void OnCharacterNameCreatable(UINT FailType);
     INT RequestCharacterRestore(INT LobbyIndex);

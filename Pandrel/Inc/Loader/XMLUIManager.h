@@ -177,9 +177,8 @@ public:
     // loads nothing outside the UI editor.
     NCWnd* LoadXMLWindow(const FString& FileName, NCWnd* Parent);
     // Writes the window as a document with the header texts it keeps; 0 when refused (no window
-    // of a control type, no header texts, no file name, a comment that cannot be written, a value
-    // too long to be read back, no schema) or not written. A refused document leaves the file as
-    // it was.
+    // of a control type, no header texts, no file name, a comment that cannot be written, no
+    // schema) or not written. A refused document leaves the file as it was.
     UBOOL SaveXMLWindow(const FString& FileName, NCWnd* Window);
     // Writes the window's element at Depth: its attributes and groups as the schema describes
     // them, read from the window; then, unless its definition extends another, its shown
@@ -200,11 +199,10 @@ private:
     // Loads, localizes and processes one document; a failure is reported and unloads everything.
     UBOOL LoadDefinitionDocument(const FString& FileName);
     // The UI editor's documents: the schema and document loaded, processed and their windows
-    // created into Loaded; the schema to write with; the writing of one window, 0 when a value
-    // written is too long for the document to be read back.
+    // created into Loaded; the schema to write with; the writing of one window.
     UBOOL LoadEditorDocument(const FString& Path, XMLDocumentInfo& Info, FWindowNameMap& Loaded, NCWnd* Parent);
     UBOOL LoadEditorSchema(XMLSchemaCollection& Schema);
-    UBOOL WriteXMLWindowWith(FArchive& Ar, NCWnd* Window, INT Depth, XMLSchemaCollection& Schema);
+    void WriteXMLWindowWith(FArchive& Ar, NCWnd* Window, INT Depth, XMLSchemaCollection& Schema);
 
     XMLDataManager m_DataManager;
     FWindowNameMap m_NameMap;

@@ -49,16 +49,6 @@ FString XMLUIManagerEditorDocumentsRoot(const XMLDocumentInfo& Info)
     }
     return Root + TEXT(">\r\n");
 }
-
-UBOOL XMLUIManagerEditorDocumentsRootFits(const XMLDocumentInfo& Info)
-{
-    for (const FString& Value : {Info.GetNameSpace(), Info.GetXSI(), Info.GetSchemaLocation()})
-    {
-        if (NCPropertyDocumentGroup::ReadBackBytes(Value) > XML_MAX_ATTRIBUTE_BYTES)
-            return 0;
-    }
-    return 1;
-}
 }
 
 NCWnd* XMLUIManager::LoadXMLWindow(const FString& FileName, NCWnd* Parent)
@@ -130,21 +120,15 @@ UBOOL XMLUIManager::SaveXMLWindow(const FString& FileName, NCWnd* Window)
     XMLSchemaCollection Schema;
     if (!LoadEditorSchema(Schema))
         return 0;
-    // The document is made whole first: one that could not be read back leaves the file as it was.
+    // The document is made whole in memory and written to the file at once.
     TArray<BYTE> Document;
     FBufferWriter Memory(Document);
     NWndUtil::WriteString(Memory, TEXT("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"));
     if (Info->GetComment().Len() > 0)
         NWndUtil::WriteString(Memory, TEXT("<!--") + Info->GetComment() + TEXT("-->\r\n"));
     NWndUtil::WriteString(Memory, XMLUIManagerEditorDocumentsRoot(*Info));
-    const UBOOL bReadable = XMLUIManagerEditorDocumentsRootFits(*Info) && WriteXMLWindowWith(Memory, Window, 0, Schema);
+    WriteXMLWindowWith(Memory, Window, 0, Schema);
     NWndUtil::WriteString(Memory, TEXT("</QvUI>"));
-    if (!bReadable)
-    {
-        PrintErrorMsg(TEXT("XMLUIManager:%s is not saved: a value is longer than the %d bytes a document may hold"),
-                      *Window->GetWindowName(), XML_MAX_ATTRIBUTE_BYTES);
-        return 0;
-    }
     std::unique_ptr<FArchive> Writer(GFileManager->CreateFileWriter(*FileName, 4, GNull));
     if (!Writer)
         return 0;
@@ -172,26 +156,25 @@ UBOOL XMLUIManager::LoadEditorSchema(XMLSchemaCollection& Schema)
 
 // An element the schema does not describe would make the whole document unreadable: it is left
 // out with a report.
-UBOOL XMLUIManager::WriteXMLWindowWith(FArchive& Ar, NCWnd* Window, INT Depth, XMLSchemaCollection& Schema)
+void XMLUIManager::WriteXMLWindowWith(FArchive& Ar, NCWnd* Window, INT Depth, XMLSchemaCollection& Schema)
 {
     if (!Window || Window->GetControlType() <= 0)
-        return 1;
+        return;
     const FString ElementName = GetXMLControlString(Window->GetControlType());
     std::unique_ptr<XMLUIData> Definition(XMLDataManager::CreateUIData(ElementName));
     if (!Definition)
-        return 1;
+        return;
     std::unique_ptr<XMLSchemaComplexType> Type(Schema.GetComplexType(ElementName));
     if (!Type)
     {
         PrintErrorMsg(TEXT("XMLUIManager:%s(%s) is not written: the schema has no type for it"), *Window->GetWindowName(),
                       *ElementName);
-        return 1;
+        return;
     }
     NCPropertyDocumentGroup Group;
     Group.SetComplexType(Type.get(), FString());
     Group.GetControlValue(Definition.get(), Window);
     Group.ExportXML(Ar, Depth, 1);
-    UBOOL bReadable = !Group.HasOverlongAttribute();
     if (Window->IsControlContainer() && Window->GetEditorInfo()->Extends.Len() == 0)
     {
         for (NCChildNode* Node = Window->GetChildHead(); Node; Node = Node->Next)
@@ -199,12 +182,11 @@ UBOOL XMLUIManager::WriteXMLWindowWith(FArchive& Ar, NCWnd* Window, INT Depth, X
             NCWnd* Child = Cast<NCWnd>(Node->Handle->Window);
             const NCFrameWnd* Frame = Cast<NCFrameWnd>(Child);
             if (Child && Child->IsShowWindow(0) && !(Frame && Frame->IsDrawerWindow()))
-                bReadable &= WriteXMLWindowWith(Ar, Child, Depth + 1, Schema);
+                WriteXMLWindowWith(Ar, Child, Depth + 1, Schema);
         }
     }
     FString Indent;
     for (INT Level = 0; Level < Depth; ++Level)
         Indent += TEXT("\t");
     NWndUtil::WriteString(Ar, Indent + TEXT("</") + Group.GetGroupName() + TEXT(">\r\n"));
-    return bReadable;
 }
