@@ -56,9 +56,12 @@ UBOOL HasRotationAxis(const FVector& Axis)
     return Axis.X != 0.f || Axis.Y != 0.f || Axis.Z != 0.f;
 }
 
-// A frame window whose frame style marks it a drawer.
+// A frame window whose frame style marks it a drawer. Making a window a drawer also lets it lie
+// outside its parent, a style bit read first: most windows are told apart without a class test.
 UBOOL IsDrawer(NCWindowBase* Window)
 {
+    if (!(Window->GetWindowStyle() & NCWS_ChildrenOutside))
+        return 0;
     NCFrameWnd* Frame = Cast<NCFrameWnd>(Window);
     return Frame && (Frame->GetFrameWndStyle() & NCFrameWnd::FRAMESTYLE_Drawer);
 }
