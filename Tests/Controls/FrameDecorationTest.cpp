@@ -10,13 +10,6 @@
 #include "GameData.h"
 #include "Texture.h"
 #include "TextureRegistry.h"
-#include "Loader/XMLDataManager.h"
-#include "Loader/XMLManager.h"
-#include "Loader/XMLUIManager.h"
-
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
 
 namespace
 {
@@ -794,35 +787,19 @@ namespace
 class DecorationDefinitionTest : public FrameDecorationTest
 {
 protected:
-    void TearDown() override
-    {
-        std::filesystem::remove(Document);
-        FrameDecorationTest::TearDown();
-    }
-
-    // Creates a window of its own name, 300 x 200, from a document of one window element. The
-    // windows stay in the tree: the UI manager keeps them by name.
+    // Creates a window of its own name, 300 x 200, from a document of one window element.
     NCWnd* Create(const std::string& Attributes, const std::string& Content)
     {
         const std::string Name = "Defined" + std::to_string(Created++);
-        std::ofstream(Document)
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QvUI xmlns=\"urn:pandrel:ui\">\n<Window" << Attributes
-            << "><DefaultProperty name=\"" << Name
-            << "\"><Size><AbsoluteSize width=\"300\" height=\"200\"/></Size><Position/></DefaultProperty>" << Content
-            << "</Window>\n</QvUI>\n";
-        XMLDataManager& Store = XMLUIManager::GetObj()->GetDataManager();
-        XMLDocument* Loaded = nullptr;
-        EXPECT_TRUE(XMLManager::GetObj()->LoadDocument(FString::FromUtf8(Document.string()), &Loaded));
-        EXPECT_TRUE(Loaded && Store.PreProcessDocument(Loaded) && Store.ProcessDocument(Loaded));
-        EXPECT_TRUE(Store.CreateFrameWndScript());
-        EXPECT_TRUE(XMLUIManager::GetObj()->CreateWindowByName(FString::FromUtf8(Name)));
-        return XMLUIManager::GetObj()->GetCurrentNameMap()->FindRef(FString::FromUtf8(Name));
+        return CreateFromDefinition("<Window" + Attributes + "><DefaultProperty name=\"" + Name +
+                                        "\"><Size><AbsoluteSize width=\"300\" height=\"200\"/></Size><Position/>"
+                                        "</DefaultProperty>" +
+                                        Content + "</Window>",
+                                    FString::FromUtf8(Name));
     }
 
     static NCFrameCtrl* FrameOf(NCWnd* Window) { return Window ? Cast<NCFrameCtrl>(Window->GetFrame()) : nullptr; }
 
-    std::filesystem::path Document =
-        std::filesystem::temp_directory_path() / ("pandrel-decoration-" + std::to_string(::getpid()) + ".xml");
     INT Created = 0;
 };
 }

@@ -2169,8 +2169,13 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void OnUpdateSkillIconByItem();
     void OnUpdateSkillIconByCost();
     void OnUpdateSkillIconByUltimateSkillPoint();
-    // A skill aimed at the ground starts the aiming; any other is sent at once.
+    // A skill aimed at the ground starts the aiming and shows the area it hits; any other is sent
+    // at once.
     void ProcessUseSkill(INT SkillID, INT bForce, INT bStanding);
+    // As ProcessUseSkill; the area of a ground skill is shown only with bShowArea.
+    void UseSkill(INT SkillID, INT bForce, INT bStanding, UBOOL bShowArea);
+    // The skill-use request: the skill, then the two flags.
+    void SendMagicSkillUse(INT SkillID, INT bForce, INT bStanding);
     // As ProcessUseSkill, but a ground skill is sent at once near the last spot chosen.
     void ProcessMacroUseSkill(INT SkillID, INT bForce, INT bStanding);
     void SendUseSkillGFxEvent();

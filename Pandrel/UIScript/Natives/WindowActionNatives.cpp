@@ -233,12 +233,16 @@ void UUIScript::execUseSkill(FFrame& Stack, void* const)
         if (const NAlterTimeIcon* Altered = Data ? Data->AlterTimeFindItemUsingOriginalClassID(SkillID) : nullptr)
             SkillID = Altered->GetAlteredClassID();
         NCCoolTimeIcon* CoolTime = nullptr;
-        if (Data && Data->CoolTimeFindItem(SkillID, Kind, &CoolTime) && CoolTime && !CoolTime->IsEnded())
+        if (Data && Data->CoolTimeFindItem(SkillID, Kind, &CoolTime) && CoolTime)
         {
-            Console.CheckCooltime(Kind, SkillID);
+            if (CoolTime->IsEnded())
+                Console.ProcessUseSkill(SkillID, Console.IsPKMode(), Console.IsStandingAttack());
+            else
+                Console.CheckCooltime(Kind, SkillID);
             return;
         }
-        Console.ProcessUseSkill(SkillID, Console.IsPKMode(), Console.IsStandingAttack());
+        // A skill without a cool-time entry: a ground skill starts the aiming without its area shown.
+        Console.UseSkill(SkillID, Console.IsPKMode(), Console.IsStandingAttack(), 0);
     });
     unguard;
 }
