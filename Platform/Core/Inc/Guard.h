@@ -64,6 +64,30 @@ CORE_API FFailAssertHook appSetFailAssertHook(FFailAssertHook Hook);
         }                                               \
     }
 
+// unguardf(Detail) ends a guard as unguard does and then writes one more line, the FString that
+// Detail makes when an exception passes (from values declared before the guard): into the unwind
+// history for the host's own exception, as an unwind message for any other.
+#define unguardf(Detail)                                \
+        }                                               \
+        catch (const TCHAR*)                            \
+        {                                               \
+            throw;                                      \
+        }                                               \
+        catch (const QvException& GuardException_)      \
+        {                                               \
+            appHandleExceptionInfo(GuardException_);    \
+            appUnwindf(TEXT("%s"), GuardName_);         \
+            appUnwindf(TEXT("%s"), *FString(Detail));   \
+            throw;                                      \
+        }                                               \
+        catch (...)                                     \
+        {                                               \
+            appUnwindf(TEXT("%s"), GuardName_);         \
+            appUnwindMsgf(TEXT("%s"), *FString(Detail)); \
+            throw;                                      \
+        }                                               \
+    }
+
 // Warnings posted by other threads, shown on the game thread by appProcessPendingWarningMessage.
 CORE_API void appQueueWarningMessage(const FString& Message);
 CORE_API void appProcessPendingWarningMessage();
