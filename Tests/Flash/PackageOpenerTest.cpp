@@ -1,6 +1,7 @@
 #include "FlashTest.h"
 #include "MoviePackage.h"
 #include "TempFolder.h"
+#include "ThrowingLog.h"
 #include "Flash/GFxAdapters.h"
 
 #include <filesystem>
@@ -163,6 +164,35 @@ TEST_F(FlashPackageOpenerTest, ADamagedPackageLoadsNothingAndSaysWhy)
         EXPECT_TRUE(Log.Contains(Case.Problem)) << Case.Bytes;
         EXPECT_EQ(FindMovieObject(TEXT("Inventory")), nullptr);
     }
+}
+
+// An exception that passes the opener leaves the movie's package (empty for the shared one) and
+// the file name in the unwind log after the method's name.
+TEST_F(FlashPackageOpenerTest, AnExceptionLeavesThePackageAndTheFileInTheUnwindLog)
+{
+    WriteBytes("FlashConfig.dat", FlashConfigBytes(1, {{TEXT("Chat"), TEXT("ui3")}}));
+    // Damaged packages: loading a movie from them warns, and the failing log throws there.
+    WriteBytes("../SysTextures/ui3.ugx", "ugx 2\n");
+    WriteBytes("../SysTextures/ui1.ugx", "ugx 2\n");
+    const struct
+    {
+        const char* Url;
+        const TCHAR* Line;
+    } Cases[] = {
+        {"Chat_Small.gfx", TEXT("ui3\\Chat_Small.gfx")},
+        {"Inventory.gfx", TEXT("\\Inventory.gfx")},
+    };
+    FGFxPackageOpener Opener;
+    for (const auto& Case : Cases)
+    {
+        FLogCapture Log;
+        {
+            FThrowingLog Failing(NAME_Warning);
+            EXPECT_THROW(Opener.OpenFile_Check(Case.Url, 0, 0), QvException) << Case.Url;
+        }
+        EXPECT_TEXT_EQ(FThrowingLog::UnwindLines(Log), Lines({TEXT("FGFxPackageOpener::OpenFile_Check"), Case.Line}));
+    }
+    GErrorHist.Empty();
 }
 
 TEST_F(FlashPackageOpenerTest, DestroyingUnknownMovieObjectsWarns)

@@ -29,11 +29,18 @@ FString BeforeLast(const FString& Text, const TCHAR* Separator)
     return At < 0 ? Text : Text.Left(At);
 }
 
-// The package file of a movie key: its package in "FlashConfig.dat", else the shared "ui1".
-FString MoviePackageFile(const FString& Key)
+// The package file of a movie's package in "FlashConfig.dat" (empty for none): else the shared "ui1".
+FString MoviePackageFile(const FString& Package)
 {
-    const FString* Package = GFxUIManager::GetObj()->GetPackageName(Key);
-    return GFxUIManager::GetPackageFileName(Package ? *Package : FString(TEXT("ui1")));
+    return GFxUIManager::GetPackageFileName(Package.Len() ? Package : FString(TEXT("ui1")));
+}
+
+// The unwind line of an image URL and its Direct3D texture (the pointer whole, as this build's
+// pointers are 64 bits).
+FString DescribeProtocolImage(const std::string& Url, const FD3D9Texture* Resource)
+{
+    return FString::Printf(TEXT("URL:%s, pD3DTex:0x%llx"), *FString::FromUtf8(Url),
+                           static_cast<QWORD>(reinterpret_cast<uintptr_t>(Resource)));
 }
 
 // The texture a crest letter and id name; null for another letter or no crest.
@@ -70,6 +77,7 @@ Scaleform::Render::TextureImage* QvImageCreator::LoadProtocolImage(const Scalefo
                                                                    const std::string& Url)
 {
     using namespace Scaleform::Render;
+    FD3D9Texture* Resource = nullptr;
     guard(QvImageCreator::LoadProtocolImage);
     const std::string Prefix(ImageProtocol);
     if (Url.size() <= Prefix.size() || Url.compare(0, Prefix.size(), Prefix) != 0)
@@ -92,7 +100,7 @@ Scaleform::Render::TextureImage* QvImageCreator::LoadProtocolImage(const Scalefo
         // The kit holds the texture's resource from now on: the host must keep the texture.
         Texture->ObjectFlags |= EngineTextureKeepFlag;
     }
-    FD3D9Texture* Resource = GetMemTexPtr(Texture);
+    Resource = GetMemTexPtr(Texture);
     if (!Resource || !GetTextureManager())
         return nullptr;
     Scaleform::Render::Texture* Made = GetTextureManager()->CreateTexture(Resource, Resource->Width, Resource->Height);
@@ -108,7 +116,7 @@ Scaleform::Render::TextureImage* QvImageCreator::LoadProtocolImage(const Scalefo
     TextureImage* Sub = Image->CreateSubImage(Part);
     Image->Release();
     return Sub;
-    unguard;
+    unguardf(DescribeProtocolImage(Url, Resource));
 }
 
 UBOOL ParseSystemStringKey(const FString& Text, INT& Number)
@@ -169,13 +177,18 @@ FString FGFxPackageOpener::MovieKey(const FString& Url)
 
 Scaleform::File* FGFxPackageOpener::OpenFile_Check(const char* Url, INT Flags, INT Mode)
 {
+    // The unwind line names the package (empty before it is known) and the file.
+    FString Name;
+    FString Package;
     guard(FGFxPackageOpener::OpenFile_Check);
-    const FString Name = FString::FromUtf8(Url ? Url : "");
+    Name = FString::FromUtf8(Url ? Url : "");
     if (Name.Len() == 0 || Name.InStr(TEXT("\\")) >= 0)
         return Scaleform::GFx::FileOpener::OpenFile(Url, Flags, Mode);
     const FString ObjectName = MovieObjectName(Name);
+    if (const FString* Found = GFxUIManager::GetObj()->GetPackageName(MovieKey(Name)))
+        Package = *Found;
     const TArray<BYTE>* Movie = FindMovieObject(ObjectName);
-    if (!Movie && LoadMovieObject(ObjectName, MoviePackageFile(MovieKey(Name))))
+    if (!Movie && LoadMovieObject(ObjectName, MoviePackageFile(Package)))
     {
         // A movie loaded here lives only until its movie is made.
         GFxUIManager::GetObj()->RegisterToDelete(FName(*ObjectName));
@@ -189,7 +202,7 @@ Scaleform::File* FGFxPackageOpener::OpenFile_Check(const char* Url, INT Flags, I
         XMLUIManager::GetObj()->PrintErrorMsg(TEXT("Check open file api in Action Scrip( filename - %s )"), *Name);
     }
     return Scaleform::GFx::FileOpener::OpenFile(Url, Flags, Mode);
-    unguard;
+    unguardf(FString::Printf(TEXT("%s\\%s"), *Package, *Name));
 }
 
 void QvGFxDebugLog::LogMessageVarg(LogMessageId, const char* Format, va_list Args)
