@@ -99,15 +99,25 @@ void BM_WebPageLoad(benchmark::State& State)
 }
 BENCHMARK(BM_WebPageLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_WebScriptRoundTrip(benchmark::State& State)
+// The shared controller with the first page shown; null, and the benchmark skipped, when either
+// fails.
+WebBrowserController* ControllerShowingFirstPage(benchmark::State& State)
 {
     std::string Error;
     WebBrowserController* Controller = SharedController(Error);
     if (!Controller || !LoadPage(*Controller, Pages[0]))
     {
         State.SkipWithError(Controller ? "the page did not load within 10 s" : Error.c_str());
-        return;
+        return nullptr;
     }
+    return Controller;
+}
+
+void BM_WebScriptRoundTrip(benchmark::State& State)
+{
+    WebBrowserController* Controller = ControllerShowingFirstPage(State);
+    if (!Controller)
+        return;
     INT Value = 0;
     for (auto _ : State)
     {
@@ -164,13 +174,9 @@ bool WaitForScript(WebBrowserController& Controller, const char* Script, INT Exp
 // "open_ms" counts the whole wait from the click.
 void BM_WebDropDownOpen(benchmark::State& State)
 {
-    std::string Error;
-    WebBrowserController* Controller = SharedController(Error);
-    if (!Controller || !LoadPage(*Controller, Pages[0]))
-    {
-        State.SkipWithError(Controller ? "the page did not load within 10 s" : Error.c_str());
+    WebBrowserController* Controller = ControllerShowingFirstPage(State);
+    if (!Controller)
         return;
-    }
     awe_webview* View = Controller->GetContent().GetView();
     awe_webview_set_callback_popup_show(View, &OnPopupShow);
     const std::string Options = std::to_string(State.range(0));
