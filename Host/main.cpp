@@ -16,6 +16,7 @@
 #include "Core.h"
 #include "Engine.h"
 #include "ConsoleInterface.h"
+#include "GFxMovie.h"
 #include "Imm.h"
 #include "Tsf.h"
 #include "HostOptions.h"
@@ -305,15 +306,16 @@ long ResidentKilobytes()
     return Read == 2 ? Resident * (sysconf(_SC_PAGESIZE) / 1024) : 0;
 }
 
-// The stand-ins record every call for tests; a run forgets each frame's records of sound and input
-// methods, so that a long run stays the same size. The requests sent to the server are kept for
-// the run's summary.
+// The stand-ins record every call for tests; a run forgets each frame's records of sound, input
+// methods and Flash movies, so that a long run stays the same size. The requests sent to the
+// server are kept for the run's summary.
 void ClearFrameRecords(UGameEngine& Engine)
 {
     if (UAudioSubsystem* Audio = Engine.GetAudioSubsystem())
         Audio->ClearCalls();
     ImmStub_ClearCalls();
     TsfStub_ClearCalls();
+    Scaleform::GFx::ForgetMovieCalls();
 }
 
 void RunFrames(UQvConsoleWnd* Console, UGameEngine& Engine, const FHostOptions& Options, FInputScript& Input,

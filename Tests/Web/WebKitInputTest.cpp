@@ -28,10 +28,12 @@ constexpr PTRINT ExtendedKey = PTRINT(1) << 24;
 enum : INT
 {
     BackspaceKey = 8,
+    ReturnKey = 13,
     EndKey = 35,
     HomeKey = 36,
     LeftKey = 37,
     RightKey = 39,
+    DownKey = 40,
     DeleteKey = 46,
 };
 
@@ -318,6 +320,34 @@ TEST_F(WebKitInputTest, ALongDropDownOpensAsAScrolledWindowOfRows)
     Click(513, Popup.x + 20, FirstRowY, 25000);
     ExpectPickedAndClosed(TEXT("l"), TEXT("o3"));
     Run(TEXT("document.body.removeChild(document.getElementById('l'));"));
+}
+
+// A drop-down of 20,000 options opens scrolled to its selected option, as wide as the drop-down
+// while every option in view fits; the keys move past a disabled option, the popup widens when a
+// wider option comes into view, and Enter picks the highlighted one.
+TEST_F(WebKitInputTest, ADropDownOfTwentyThousandOptionsOpensAtItsSelectedOption)
+{
+    Run(TEXT("var m = document.createElement('select'); m.id = 'm';"
+             "m.style.cssText = 'position:absolute;left:0;top:120px;width:100px;height:24px';"
+             "for (var i = 0; i < 20000; ++i) { var o = document.createElement('option');"
+             "o.text = i == 15005 ? 'W'.repeat(40) : 'o' + i; o.value = 'o' + i; o.disabled = i == 15002; m.add(o); }"
+             "m.selectedIndex = 15000; document.body.appendChild(m);"));
+    ASSERT_TRUE(StepUntil([] { return Evaluate(TEXT("document.getElementById('m').length")) == TEXT("20000"); }));
+    Click(513, 50, 132, 30000);
+    ASSERT_TRUE(StepUntil([] { return Device->GetPopupRect().width > 0; }, 20000)) << "no popup within 20 s";
+    const awe_rect Popup = Device->GetPopupRect();
+    EXPECT_EQ(Popup.width, 100) << "the options in view are narrower than the drop-down";
+    EXPECT_GT(Popup.height, 3 * 12);
+    EXPECT_LE(Popup.height, 400) << "a window of rows, not the whole list";
+
+    for (int Step = 0; Step < 4; ++Step)
+        Press(DownKey);
+    EXPECT_TRUE(StepUntil([] { return Device->GetPopupRect().width > 300; }))
+        << "the wide option in view widens the popup: " << Device->GetPopupRect().width;
+    EXPECT_LE(Device->GetPopupRect().width, 1024);
+    Press(ReturnKey, 0);
+    ExpectPickedAndClosed(TEXT("m"), TEXT("o15005"));
+    Run(TEXT("document.body.removeChild(document.getElementById('m'));"));
 }
 
 // A cookie is set in the engine's store from its name and value and read back, blanks, commas and

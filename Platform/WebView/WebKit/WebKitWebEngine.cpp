@@ -627,6 +627,7 @@ FWebKitView::FWebKitView(FWebKitEngine* InEngine, WebKitWebContext* Context, con
                 FirePopupSize(Rect);
             });
         },
+        [this](const awe_rect& Rect) { Queue([this, Rect] { FirePopupSize(Rect); }); },
         [this] {
             bCaptureDue = true;
             Queue([this] { FirePopupShow(false); });
