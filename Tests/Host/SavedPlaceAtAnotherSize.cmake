@@ -10,17 +10,11 @@
 
 file(REMOVE_RECURSE "${WORK}")
 
+include("${CMAKE_CURRENT_LIST_DIR}/WindowListing.cmake")
+
 function(run_game size frames)
-  execute_process(COMMAND "${HOST}" --frames ${frames} --size ${size} --game "${SOURCE}/Host/SampleGame.game" --work "${WORK}"
-                          ${ARGN}
-                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "the run at ${size} failed (${result}):\n${output}")
-  endif()
-  string(REGEX MATCH "[^\n]*(Failed to find function|UIScript not found)[^\n]*" alarm "${output}")
-  if(alarm)
-    message(FATAL_ERROR "the run at ${size} logged: ${alarm}")
-  endif()
+  run_host_game("the run at ${size}" --frames ${frames} --size ${size} --game "${SOURCE}/Host/SampleGame.game"
+                --work "${WORK}" ${ARGN})
   set(output "${output}" PARENT_SCOPE)
 endfunction()
 
@@ -31,7 +25,6 @@ else()
 endif()
 run_game(${AFTER} 21 --windows)
 
-include("${CMAKE_CURRENT_LIST_DIR}/WindowListing.cmake")
 read_window_listing("${output}")
 string(REGEX MATCH "^([0-9]+)x([0-9]+)$" size_parts "${AFTER}")
 expect_window(SampleWnd shown)

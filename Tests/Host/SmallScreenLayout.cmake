@@ -12,20 +12,13 @@ set(arguments --frames 24 --size ${SIZE} --game "${SOURCE}/Host/SampleGame.game"
 if(CASE STREQUAL "restore")
   list(APPEND arguments --input "${SOURCE}/Tests/Fixtures/Host/RestoreShopIcon.input")
 endif()
-execute_process(COMMAND "${HOST}" ${arguments} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "the run failed (${result}):\n${output}")
-endif()
 # Minimising and restoring reach the windows' scripts, which take those events.
-string(REGEX MATCH "[^\n]*(Failed to find function|UIScript not found)[^\n]*" alarm "${output}")
-if(alarm)
-  message(FATAL_ERROR "the run logged: ${alarm}")
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/WindowListing.cmake")
+run_host_game("the run" ${arguments})
 string(REGEX MATCH "^([0-9]+)x([0-9]+)$" size_parts "${SIZE}")
 set(screen_width ${CMAKE_MATCH_1})
 set(screen_height ${CMAKE_MATCH_2})
 
-include("${CMAKE_CURRENT_LIST_DIR}/WindowListing.cmake")
 read_window_listing("${output}")
 
 set(hud SampleBuffWnd SampleTargetWnd SampleMinimapWnd SampleWnd SamplePartyWnd ChatWnd ShortcutWndHorizontal)

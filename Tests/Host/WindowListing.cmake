@@ -1,5 +1,21 @@
-# Reading the window listing the host prints with --windows: "pandrel-host: window NAME
-# shown|icon X Y WIDTH HEIGHT" lines. Included by the host's layout checks.
+# Running the host's sample game and reading the window listing it prints with --windows:
+# "pandrel-host: window NAME shown|icon X Y WIDTH HEIGHT" lines. Included by the host's layout
+# checks.
+
+# Runs HOST with the arguments after LABEL; fails, naming LABEL, when the run fails or logs a line
+# a newcomer reads as an error (a UI event no script takes, a script event its class lacks). The
+# run's output becomes OUTPUT.
+function(run_host_game label)
+  execute_process(COMMAND "${HOST}" ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${label} failed (${result}):\n${output}")
+  endif()
+  string(REGEX MATCH "[^\n]*(Failed to find function|UIScript not found)[^\n]*" alarm "${output}")
+  if(alarm)
+    message(FATAL_ERROR "${label} logged: ${alarm}")
+  endif()
+  set(output "${output}" PARENT_SCOPE)
+endfunction()
 
 # The listing in OUTPUT as WINDOWS (each "NAME,KIND,X,Y,WIDTH,HEIGHT") and LISTING (one window a
 # line, for messages). The developer tools' window-information overlay spans the screen and draws
