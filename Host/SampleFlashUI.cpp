@@ -14,6 +14,8 @@
 #include "Flash/GFxFlashWnd.h"
 #include "SampleScripts.h"
 
+#include <cmath>
+
 namespace
 {
 using Scaleform::GFx::Movie;
@@ -87,8 +89,6 @@ void SetUpSampleMovie(Movie& New)
 }
 
 constexpr FLOAT BalloonPadding = 4.f;
-constexpr FLOAT BalloonLineHeight = 14.f;
-constexpr FLOAT BalloonCharWidth = 7.f;
 
 // Copies the members the message gives into the balloon's record.
 void TakeBalloonMembers(const Value& From, Value& Record, const char* const* Names, size_t Count)
@@ -137,7 +137,9 @@ bool OnBalloonEvent(Movie& Self, const Value* Args, UINT Count, Value*)
     return true;
 }
 
-// The balloons of the layer last told: a light box above the anchor with the text inside.
+// The balloons of the layer last told: a light box above the anchor with the text inside, as wide
+// and as high as the text measures in the balloon's font (with the installed faces its characters
+// are drawn from).
 void PaintBalloons(Movie& Self, UCanvas& Surface)
 {
     Value Balloons, Layer;
@@ -147,14 +149,16 @@ void PaintBalloons(Movie& Self, UCanvas& Surface)
     FontDrawInfo Font(Fonts ? Fonts->GetFont(TEXT("__SystemWorldFont")) : FONTID(), 0xFF202020, 0, FLT_NotGiven, 0.f, 0);
     for (const std::string& Key : Balloons.GetMemberNames())
     {
-        Value Record, Text;
+        Value Record, Said;
         Balloons.GetMember(Key.c_str(), &Record);
-        Record.GetMember("TXT", &Text);
+        Record.GetMember("TXT", &Said);
         if (Member(Record, "Enable") == 0.f || Member(Record, "layer") != static_cast<FLOAT>(Layer.GetNumber()))
             continue;
-        const FString Line(Text.GetStringW() ? Text.GetStringW() : TEXT(""));
-        const FLOAT Width = Line.Len() * BalloonCharWidth + 2.f * BalloonPadding;
-        const FLOAT Height = BalloonLineHeight + 2.f * BalloonPadding;
+        const FString Line(Said.GetStringW() ? Said.GetStringW() : TEXT(""));
+        FTextSize Text;
+        Surface.GetTextSizeTTF(Text, *Line, &Font, 0, 0, nullptr, 0);
+        const FLOAT Width = std::ceil(Text.Width) + 2.f * BalloonPadding;
+        const FLOAT Height = std::ceil(Text.Height) + 2.f * BalloonPadding;
         const FLOAT X = Member(Record, "X") - Width / 2.f;
         const FLOAT Y = Member(Record, "Y") - Height;
         Surface.DrawRect(X, Y, Width, Height, FColor(250, 248, 235, 235), 0);

@@ -29,6 +29,8 @@
 namespace
 {
 constexpr INT GameUserInfoEvent = 180;
+// The window layout the server returned has been applied to the windows.
+constexpr INT LayoutRestoredEvent = 6200;
 // Where the player puts the messenger's conversation window: right of the NPC dialog.
 constexpr FLOAT FriendChatX = 352.f;
 constexpr FLOAT FriendChatY = 80.f;
@@ -89,6 +91,11 @@ bool CheckGameStep(const FGameStep& Step, std::string& Error)
     if (Step.Command == "clanmanager")
     {
         Error = "clanmanager takes no values";
+        return Step.Values.empty();
+    }
+    if (Step.Command == "layout")
+    {
+        Error = "layout takes no values";
         return Step.Values.empty();
     }
     if (Step.Command == "player")
@@ -299,6 +306,8 @@ void RunGameStep(const FGameStep& Step)
         GConsoleWnd->AcceptGameStart();
     else if (Step.Command == "clanmanager")
         GConsoleWnd->SetPledgeManager();
+    else if (Step.Command == "layout")
+        ReturnKeptSampleLayout();
     else if (Step.Command == "player")
         SetGamePlayer(Step.Values);
     else if (Step.Command == "npc" || Step.Command == "pc")
@@ -341,7 +350,8 @@ bool IsSecretArgument(const FString& Operation, INT Index)
 }
 
 // "SampleWnd" listens to the player's information updates and writes the player's status in its
-// greeting line.
+// greeting line; when the server's layout has put the windows back, it makes sure its own place
+// buries it under no other window.
 struct FGameEventParms
 {
     INT EventID;
@@ -351,11 +361,17 @@ struct FGameEventParms
 void OnGameWndRegisterEvent(UObject* Self, void*)
 {
     XMLUIManager::GetObj()->RegisterUIEvent(GameUserInfoEvent, Self);
+    XMLUIManager::GetObj()->RegisterUIEvent(LayoutRestoredEvent, Self);
 }
 
 void OnGameWndEvent(UObject*, void* Parms)
 {
     const auto* Block = static_cast<const FGameEventParms*>(Parms);
+    if (Block->EventID == LayoutRestoredEvent)
+    {
+        PlaceSavedSampleWindow(TEXT("SampleWnd"));
+        return;
+    }
     const User* Player = GConsoleWnd ? GConsoleWnd->GetPlayerInfo() : nullptr;
     NCWnd* Window = XMLUIManager::GetObj()->GetWindowPtr(TEXT("SampleWnd"));
     auto* Line = Window ? Cast<NCTextBox>(XMLUIManager::GetObj()->FindChildControl(Window, TEXT("GreetingText")))
@@ -375,6 +391,11 @@ const int GameWndScriptDeclared = [] {
     DeclareSmallScreenPlace(Script, TEXT("SampleWnd"));
     return 1;
 }();
+}
+
+NCRect SampleFriendChatPlace()
+{
+    return NCRect{FriendChatX, FriendChatY, static_cast<FLOAT>(QvChatWnd::Width), static_cast<FLOAT>(QvChatWnd::Height)};
 }
 
 // Reads and checks the game script before the console starts; 0, with the reason in Error (at
@@ -425,11 +446,14 @@ extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_PlayGame(
 }
 
 // The run ends as a player's session does: the player logs out, and the console saves the window
-// layout and sends the settings files to the server on the way back to the login screen.
+// layout and sends the settings files to the server on the way back to the login screen; the
+// server keeps the layout for the next game.
 extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_EndGame()
 {
-    if (GConsoleWnd)
-        GConsoleWnd->GotoLogin();
+    if (!GConsoleWnd)
+        return;
+    GConsoleWnd->GotoLogin();
+    KeepSentSampleLayout();
 }
 
 // The requests the UI sent through the engine's network object, one line each; passwords are

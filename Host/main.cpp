@@ -69,7 +69,9 @@ constexpr const TCHAR* GameDataFolder = TEXT("GameData");
 constexpr const TCHAR* ConsoleClassPath = TEXT("Pandrel.ConsoleWnd");
 constexpr const TCHAR* WindowClassPath = TEXT("Pandrel.CWindowBase");
 constexpr const TCHAR* DefaultFontFile = TEXT("DejaVuSans.ttf");
-constexpr int DefaultFontSize = 13;
+// A 15-pixel line, which fits the client's 17-pixel edit boxes and list rows (their text is drawn 2
+// pixels below their top).
+constexpr int DefaultFontSize = 12;
 // The sample bitmap font (Host/SampleFontGenerator.cpp): the module's bitmap font class, its
 // texture and glyph file, the name the font manager knows it by, and its line height.
 constexpr const TCHAR* BitmapFontClassPath = TEXT("Pandrel.QvFont");

@@ -5,6 +5,7 @@
 #include "ExactText.h"
 
 #include "Controls/NCFrameCtrl.h"
+#include "TextControls/NCEditBox.h"
 #include "Window/NCGDevice.h"
 #include "Window/NCIcon.h"
 #include "GameData.h"
@@ -650,6 +651,54 @@ TEST_F(FrameDecorationTest, AnIconableWindowGetsAHiddenIconAndMinimisesIntoIt)
     Frame->RemoveIcon();
     EXPECT_EQ(Frame->GetIcon(), nullptr);
     EXPECT_FALSE(Frame->HasWindowStyle(NCWS_Iconable));
+}
+
+namespace
+{
+// Whether the first of two top-level windows comes before the second in the root's list, front to
+// back.
+bool IsInFrontOf(const NCWindowBase* First, const NCWindowBase* Second, const NCWindowBase* Root)
+{
+    for (const NCChildNode* Node = Root->GetChildHead(); Node; Node = Node->Next)
+    {
+        if (Node->Handle->Window == First)
+            return true;
+        if (Node->Handle->Window == Second)
+            return false;
+    }
+    return false;
+}
+}
+
+// A window restored from its icon is shown and focused, and taking the focus raises it: it comes
+// back in front of the windows shown while it was minimised, also when the focus goes on to an
+// edit box inside it.
+TEST_F(FrameDecorationTest, ARestoredWindowComesBackInFrontOfNewerWindows)
+{
+    for (const UBOOL bWithEditBox : {0, 1})
+    {
+        NCFrameWnd* Restored = AddPlainFrame(TEXT("Restored"), 0.f, 100.f, 200.f, 100.f, NCWS_Iconable);
+        NCEditBox* Edit = nullptr;
+        if (bWithEditBox)
+        {
+            Edit = new NCEditBox(0, 0, 1, 0, 0, 0);
+            Edit->SetPosition(10.f, 40.f, 120.f, 17.f);
+            ASSERT_NE(Restored->RegisterChildWindow(Edit, NCWS_Shown), nullptr);
+        }
+        Restored->MinimizeWindow();
+        NCFrameWnd* Newer = AddPlainFrame(TEXT("Newer"), 50.f, 120.f, 200.f, 100.f);
+        Newer->SetFocus();
+        ASSERT_TRUE(IsInFrontOf(Newer, Restored, Root())) << bWithEditBox;
+
+        Restored->MaximizeWindow();
+        EXPECT_TRUE(IsInFrontOf(Restored, Newer, Root())) << bWithEditBox;
+        if (Edit)
+            EXPECT_TRUE(Edit->IsFocused());
+        else
+            EXPECT_TRUE(Restored->IsFocused());
+        RemoveWnd(Newer);
+        RemoveWnd(Restored);
+    }
 }
 
 TEST_F(FrameDecorationTest, OnlyTheIconOfAMinimisedWindowStartsOneAlarm)
