@@ -29,7 +29,9 @@ constexpr int ParseOptions =
 
 // An XPath of the localization overlay names one node: it visits each node of the document a few
 // times at most. One that would take more steps than these (nested searches of the whole document,
-// whose cost grows with its square or cube) is stopped.
+// whose cost grows with its square or cube) is stopped and reported: an overlay file must not be
+// able to hang the client's start for hours (an obvious fault), and no overlay that names its
+// nodes comes near the bound.
 constexpr SQWORD XPathStepsPerByte = 4;
 constexpr SQWORD XPathMinSteps = 100000;
 // The error code of an evaluation stopped at the limit.
