@@ -340,6 +340,24 @@ bool IsSecretArgument(const FString& Operation, INT Index)
     return false;
 }
 
+// A request's value as the host prints it: a text that is empty or holds blanks or quotes in double
+// quotes (with \" and \\ inside, as the game script writes texts), so that each value of the line
+// is seen, an empty one too.
+std::string PrintedArgument(const FString& Value)
+{
+    const std::string Text = Value.ToUtf8();
+    if (!Text.empty() && Text.find_first_of(" \t\"\\") == std::string::npos)
+        return Text;
+    std::string Quoted = "\"";
+    for (const char Ch : Text)
+    {
+        if (Ch == '"' || Ch == '\\')
+            Quoted += '\\';
+        Quoted += Ch;
+    }
+    return Quoted + '"';
+}
+
 // "SampleWnd" listens to the player's information updates and writes the player's status in its
 // greeting line.
 struct FGameEventParms
@@ -446,7 +464,7 @@ extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_PrintGame
         {
             const bool bSecret = IsSecretArgument(Request.Operation, Index);
             Line += ' ';
-            Line += bSecret ? std::string("***") : Request.Arguments[Index].ToUtf8();
+            Line += bSecret ? std::string("***") : PrintedArgument(Request.Arguments[Index]);
         }
         std::printf("%s\n", Line.c_str());
     }

@@ -454,7 +454,7 @@ void EndGame(const FHostOptions& Options)
 void PrintGameRequests(const FHostOptions& Options)
 {
     auto* Print = reinterpret_cast<void (*)()>(dlsym(GSampleUILibrary, GameRequestsEntry));
-    if (!Options.GamePath.empty() && Print)
+    if ((!Options.GamePath.empty() || !Options.LoginPath.empty()) && Print)
         Print();
 }
 
