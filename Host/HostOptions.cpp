@@ -151,6 +151,11 @@ EHostCommand ParseHostOptions(int Argc, const char* const* Argv, FHostOptions& O
             Options.bPrintWindows = true;
             continue;
         }
+        if (Arg == "--texts")
+        {
+            Options.bPrintTexts = true;
+            continue;
+        }
         const FValueOption* Option = FindValueOption(Arg);
         if (!Option)
         {
@@ -215,6 +220,7 @@ std::string HostHelpText()
            "                          and the logs (PANDREL_WORK_DIR, else work/ in the build tree)\n"
            "  --memory-every N        print the resident memory every N frames\n"
            "  --windows               after the last frame, print each shown window's place\n"
+           "  --texts                 after the last frame, print each text it drew and its place\n"
            "  --help                  this text\n"
            "\n"
            "Exit status: 0 when the run went through, 1 when it failed, 2 for a bad option or script.\n"

@@ -28,7 +28,9 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -466,6 +468,48 @@ void PrintWindows(const FHostOptions& Options)
         Print();
 }
 
+// A drawn text as the listing shows it: in double quotes, with \" and \\ inside and a line break
+// as \n.
+std::string QuotedText(const FString& Text)
+{
+    std::string Quoted = "\"";
+    for (const char Ch : Text.ToUtf8())
+    {
+        if (Ch == '"' || Ch == '\\')
+            Quoted += '\\';
+        Quoted += Ch == '\n' ? std::string("\\n") : std::string(1, Ch);
+    }
+    return Quoted + '"';
+}
+
+// The texts of the last frame, when asked for: "pandrel-host: text X Y WIDTH HEIGHT "TEXT"", in
+// the order they were drawn, with "cut" after a text that its clip does not hold whole; a text
+// that its clip hides entirely, or drawn wholly transparent, is not seen and not listed.
+void PrintTexts(const FHostOptions& Options, const UCanvas* Canvas)
+{
+    if (!Options.bPrintTexts)
+        return;
+    for (const FCanvasCall& Call : Canvas->GetCalls())
+    {
+        if (Call.Op != COP_DrawText || Call.Text.IsEmpty() || Call.Color.A == 0)
+            continue;
+        const int Left = int(std::floor(Call.X));
+        const int Top = int(std::floor(Call.Y));
+        const int Right = int(std::ceil(Call.X + Call.Width));
+        const int Bottom = int(std::ceil(Call.Y + Call.Height));
+        const FCanvasClip& Clip = Call.Clip;
+        const int SeenLeft = std::max(Left, Clip.X);
+        const int SeenTop = std::max(Top, Clip.Y);
+        const int SeenRight = std::min(Right, Clip.X + Clip.Width);
+        const int SeenBottom = std::min(Bottom, Clip.Y + Clip.Height);
+        if (SeenLeft >= SeenRight || SeenTop >= SeenBottom)
+            continue;
+        const bool bCut = SeenLeft > Left || SeenTop > Top || SeenRight < Right || SeenBottom < Bottom;
+        std::printf("pandrel-host: text %d %d %d %d %s%s\n", Left, Top, Right - Left, Bottom - Top,
+                    QuotedText(Call.Text).c_str(), bCut ? " cut" : "");
+    }
+}
+
 // With a screenshot, the sample's browser window shows its local page in the real web engine:
 // a display is found (a virtual one is started when there is none), the page's folder is served
 // on the loopback address, and the library is given the page's address. Without a display the
@@ -555,6 +599,7 @@ int Run(const FHostOptions& Options, FClock::time_point MainStarted)
     if (Started)
     {
         PrintWindows(Options);
+        PrintTexts(Options, Viewport->GetCanvas());
         EndGame(Options);
         PrintGameRequests(Options);
     }
