@@ -179,6 +179,19 @@ void OpenSampleGameWindow(NCWnd* Window)
     Window->BringToFront();
 }
 
+void ToggleSampleGameWindow(NCWnd* Window)
+{
+    if (Window->IsMinimizedWindow())
+        Window->MaximizeWindow();
+    else if (Window->IsShowWindow(0))
+        Window->HideWindow();
+    else
+    {
+        Window->ShowWindow();
+        Window->BringToFront();
+    }
+}
+
 void DeclareOpeningAsIcon(UClass* Script, const TCHAR* WindowName)
 {
     const FString Name(WindowName);

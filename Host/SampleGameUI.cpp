@@ -17,6 +17,7 @@
 #include "TextControls/NCTextBox.h"
 #include "Window/NCIcon.h"
 #include "GameScriptLine.h"
+#include "Handlers/MacroEventIDs.h"
 #include "SampleScripts.h"
 
 #include <algorithm>
@@ -366,14 +367,23 @@ struct FGameEventParms
     FString Param;
 };
 
+// It also takes the key bindings' window keys (the command "ShowWindow Name=...", UI event 3080):
+// the named game window shows or hides.
 void OnGameWndRegisterEvent(UObject* Self, void*)
 {
     XMLUIManager::GetObj()->RegisterUIEvent(GameUserInfoEvent, Self);
+    XMLUIManager::GetObj()->RegisterUIEvent(ShowWindowByNameEvent, Self);
 }
 
 void OnGameWndEvent(UObject*, void* Parms)
 {
     const auto* Block = static_cast<const FGameEventParms*>(Parms);
+    if (Block->EventID == ShowWindowByNameEvent)
+    {
+        if (NCWnd* Named = XMLUIManager::GetObj()->GetWindowPtr(SampleParamValue(Block->Param, TEXT("Name"))))
+            ToggleSampleGameWindow(Named);
+        return;
+    }
     const User* Player = GConsoleWnd ? GConsoleWnd->GetPlayerInfo() : nullptr;
     NCWnd* Window = XMLUIManager::GetObj()->GetWindowPtr(TEXT("SampleWnd"));
     auto* Line = Window ? Cast<NCTextBox>(XMLUIManager::GetObj()->FindChildControl(Window, TEXT("GreetingText")))
