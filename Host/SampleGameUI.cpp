@@ -397,7 +397,11 @@ void OnGameWndEvent(UObject*, void* Parms)
 const int GameWndScriptDeclared = [] {
     UClass* Script = UClass::DeclareScriptClass(TEXT("Interface"), TEXT("SampleWnd"), UUIScript::StaticClass());
     Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnGameWndRegisterEvent);
-    Script->DeclareScriptFunction(TEXT("OnClickButton"), sizeof(FString));
+    // The window has nothing to confirm: OK and Cancel close it.
+    Script->DeclareScriptFunction(TEXT("OnClickButton"), sizeof(FString), [](UObject*, void*) {
+        if (NCWnd* Window = XMLUIManager::GetObj()->GetWindowPtr(TEXT("SampleWnd")))
+            Window->HideWindow();
+    });
     DeclareQuietSampleEvents(Script);
     Script->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FGameEventParms), &OnGameWndEvent);
     DeclareSmallScreenPlace(Script, TEXT("SampleWnd"));

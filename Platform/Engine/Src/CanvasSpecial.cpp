@@ -185,8 +185,8 @@ void UCanvas::DrawCharacterViewportSceneNode(APawn* Pawn, const FVector& Locatio
 }
 
 // The scene of a character view needs the 3D world; in its place the rectangle (distance, x, y,
-// width, height in the options) shows a dark backdrop, a figure that narrows as the camera moves
-// away and turns with the yaw, and the camera's values.
+// width, height in the options) shows a dark backdrop and a figure that narrows as the camera moves
+// away and turns with the yaw.
 void UCanvas::PaintCharacterPlaceholder(const FCanvasSpecialCall& Record)
 {
     const FLOAT Distance = static_cast<FLOAT>(std::max(Record.Options[0], 1));
@@ -215,19 +215,6 @@ void UCanvas::PaintCharacterPlaceholder(const FCanvasSpecialCall& Record)
     const FLOAT Head = FigureHeight * 0.2f;
     Rasterizer.FillRect(FigureX + FigureWidth * 0.25f, FigureY, FigureWidth * 0.5f, Head, Shade);
     Rasterizer.FillRect(FigureX, FigureY + Head * 1.1f, FigureWidth, FigureHeight - Head * 1.1f, Shade);
-    if (!Fonts)
-        return;
-    const INT Values[3] = {Record.Rotation.Yaw, Record.Rotation.Pitch, Record.Options[0]};
-    const TCHAR* const Names[3] = {TEXT("yaw"), TEXT("pitch"), TEXT("dist")};
-    const FontDrawInfo Info(FONTID(), FColor(220, 220, 220).DWColor(), 0, FLT_NotGiven, 0.f, 0);
-    FLOAT LineY = Y + 2.f;
-    for (INT Line = 0; Line < 3; ++Line)
-    {
-        const FString Text = FString::Printf(TEXT("%s %d"), Names[Line], Values[Line]);
-        const FTextLayout Layout(*Fonts, *Text, &Info, nullptr, 0, 0);
-        PaintText(X + 2.f, LineY, Layout, Alpha);
-        LineY += static_cast<FLOAT>(Layout.GetSize().Height);
-    }
 }
 
 void UCanvas::DrawViewport(UViewport* InViewport, FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height)
