@@ -482,13 +482,11 @@ std::string QuotedText(const FString& Text)
     return Quoted + '"';
 }
 
-// The texts of the last frame, when asked for: "pandrel-host: text X Y WIDTH HEIGHT "TEXT"", in
-// the order they were drawn, with "cut" after a text that its clip does not hold whole; a text
-// that its clip hides entirely, or drawn wholly transparent, is not seen and not listed.
-void PrintTexts(const FHostOptions& Options, const UCanvas* Canvas)
+// The texts the canvas drew: "pandrel-host: text X Y WIDTH HEIGHT "TEXT"", in the order they were
+// drawn, with "cut" after a text that its clip does not hold whole; a text that its clip hides
+// entirely, or drawn wholly transparent, is not seen and not listed.
+void PrintCanvasTexts(const UCanvas* Canvas)
 {
-    if (!Options.bPrintTexts)
-        return;
     for (const FCanvasCall& Call : Canvas->GetCalls())
     {
         if (Call.Op != COP_DrawText || Call.Text.IsEmpty() || Call.Color.A == 0)
@@ -507,6 +505,21 @@ void PrintTexts(const FHostOptions& Options, const UCanvas* Canvas)
         const bool bCut = SeenLeft > Left || SeenTop > Top || SeenRight < Right || SeenBottom < Bottom;
         std::printf("pandrel-host: text %d %d %d %d %s%s\n", Left, Top, Right - Left, Bottom - Top,
                     QuotedText(Call.Text).c_str(), bCut ? " cut" : "");
+    }
+}
+
+// The texts of the last frame, when asked for: those the canvas drew, then those written over the
+// world (a name over a character), where they stand.
+void PrintTexts(const FHostOptions& Options, const UCanvas* Canvas)
+{
+    if (!Options.bPrintTexts)
+        return;
+    PrintCanvasTexts(Canvas);
+    for (const FCanvasSpecialCall& Call : Canvas->GetSpecialCalls())
+    {
+        if (Call.Op == CSOP_Draw3DCoordText && !Call.Text.IsEmpty() && Call.Width > 0.f)
+            std::printf("pandrel-host: text %d %d %d %d %s\n", int(std::floor(Call.X)), int(std::floor(Call.Y)),
+                        int(std::ceil(Call.Width)), int(std::ceil(Call.Height)), QuotedText(Call.Text).c_str());
     }
 }
 

@@ -149,24 +149,31 @@ void UCanvas::Draw3DCoordText(const FVector& Position, FColor Color, const FStri
     Record.Material = Texture;
     Record.Options[0] = OptionA;
     Record.Options[1] = OptionB;
-    PaintWorldText(Position, Color, Text);
+    PlaceWorldText(Record);
 }
 
-// With a camera on the viewport, a text at a world position is painted centred above the point
-// it projects to; behind the camera it is not seen.
-void UCanvas::PaintWorldText(const FVector& Position, FColor Color, const FString& Text)
+// With a camera on the viewport, a text at a world position stands centred above the point it
+// projects to: the record keeps that rectangle, and a rasterised frame paints the text there.
+// Behind the camera it is not seen (the rectangle stays empty).
+void UCanvas::PlaceWorldText(FCanvasSpecialCall& Record)
 {
     const AQuorvanePlayerController* Camera = Viewport ? Viewport->Actor : nullptr;
-    if (!Fonts || !bRasterize || !Camera)
+    if (!Fonts || !Camera)
         return;
-    const FPlane Clip = FCameraSceneNode(Viewport, Camera->Location, Camera->Rotation, Camera->FovAngle).Project(Position);
+    const FPlane Clip =
+        FCameraSceneNode(Viewport, Camera->Location, Camera->Rotation, Camera->FovAngle).Project(Record.Location);
     if (Clip.W <= 0.f)
         return;
     const FVector Screen = ClipToScreen(Clip);
-    const FontDrawInfo Info(FONTID(), Color.DWColor(), 0, FLT_NotGiven, 0.f, 0);
-    const FTextLayout Layout(*Fonts, *Text, &Info, nullptr, 0, 0);
+    const FontDrawInfo Info(FONTID(), Record.Color.DWColor(), 0, FLT_NotGiven, 0.f, 0);
+    const FTextLayout Layout(*Fonts, *Record.Text, &Info, nullptr, 0, 0, bRasterize);
     const FTextSize Size = Layout.GetSize();
-    PaintText(Screen.X - Size.Width * 0.5f, Screen.Y - Size.Height, Layout, 255);
+    Record.X = Screen.X - Size.Width * 0.5f;
+    Record.Y = Screen.Y - Size.Height;
+    Record.Width = Size.Width;
+    Record.Height = Size.Height;
+    if (bRasterize)
+        PaintText(Record.X, Record.Y, Layout, 255);
 }
 
 void UCanvas::DrawCharacterViewportSceneNode(APawn* Pawn, const FVector& Location, const FRotator& Rotation,
