@@ -22,8 +22,8 @@
 //
 // The lobby's buttons are the panel "SampleLobbyWnd", and the character creation's the panel
 // "SampleCharacterCreateWnd", whose scripts are here too. The login server also answers the
-// lobby's requests for a new character, and the host walks and picks the lobby's characters as
-// the engine does.
+// lobby's requests as a server does (a new character, its name, a deletion), and the host walks
+// and picks the lobby's characters as the engine does.
 #include "GameScriptLine.h"
 #include "InputScript.h"
 #include "GameEngine.h"
