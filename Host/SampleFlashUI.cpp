@@ -29,6 +29,7 @@ constexpr FLOAT PanelY = 242.f;
 constexpr FLOAT PanelWidth = 262.f;
 constexpr FLOAT PanelHeight = 56.f;
 constexpr FLOAT TitleHeight = 16.f;
+constexpr FLOAT TitleInset = 6.f;
 constexpr FLOAT BarHeight = 20.f;
 constexpr FLOAT Margin = 10.f;
 
@@ -38,8 +39,22 @@ FLOAT Member(const Value& Object, const char* Name)
     return Object.GetMember(Name, &Found) && Found.IsNumber() ? static_cast<FLOAT>(Found.GetNumber()) : 0.f;
 }
 
-// The panel at the frame's place: body, title bar, border, and one bar per value of "_root.bars",
-// side by side.
+// The title of "_root.title" in the title bar, in the sample's small font.
+void PaintPanelTitle(Movie& Self, UCanvas& Surface, FLOAT X, FLOAT Y)
+{
+    Value Title;
+    UFontManager* Fonts = Surface.GetFontManager();
+    if (!Self.GetVariable(&Title, "_root.title") || !Title.GetStringW() || !Fonts)
+        return;
+    const FontDrawInfo Font(Fonts->GetFont(TEXT("SampleSmall")), 0xFFF0F4FF, 0, FLT_NotGiven, 0.f, 0);
+    FTextSize Size;
+    Surface.GetTextSizeTTF(Size, Title.GetStringW(), &Font, 0, 0, nullptr, 0);
+    Surface.DrawTextTTFToCanvas(X + TitleInset, Y + (TitleHeight - Size.Height) * 0.5f, Title.GetStringW(), &Font, 255, 0,
+                                0, nullptr, nullptr);
+}
+
+// The panel at the frame's place: body, title bar with its title, border, and one bar per value of
+// "_root.bars", side by side.
 void PaintPanel(Movie& Self, UCanvas& Surface)
 {
     Value Frame;
@@ -51,6 +66,7 @@ void PaintPanel(Movie& Self, UCanvas& Surface)
     const FLOAT Height = Member(Frame, "height");
     Surface.DrawRect(X, Y, Width, Height, FColor(24, 40, 72, 230), 0);
     Surface.DrawRect(X, Y, Width, TitleHeight, FColor(64, 120, 200, 255), 0);
+    PaintPanelTitle(Self, Surface, X, Y);
     const FColor Border(200, 220, 255, 255);
     Surface.DrawLine(X, Y, X + Width, Y, Border, 0);
     Surface.DrawLine(X, Y + Height, X + Width, Y + Height, Border, 0);
@@ -83,6 +99,7 @@ void SetUpSampleMovie(Movie& New)
     for (const DOUBLE Share : {0.8, 0.55, 0.3})
         Bars.PushBack(Value(Share));
     New.SetVariable("_root.bars", Bars);
+    New.SetVariable("_root.title", Value(TEXT("Flash panel")));
     New.SetFrameSize(PanelWidth, PanelHeight);
     New.SetPainter(&PaintPanel);
     New.DefineFunction("onEvent", [](Movie&, const Value*, UINT, Value*) { return true; });

@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace
@@ -273,10 +274,15 @@ void PlaceOnFirstShow(NCWnd* Window, const FString& Name)
 }
 
 // A window without a name is printed by its class.
-void PrintWindow(NCWnd& Window, const char* Kind, const NCRect& Rect)
+std::string PrintedName(NCWnd& Window)
 {
     const FString Name = Window.GetWindowName().IsEmpty() ? FString(Window.GetClass()->GetName()) : Window.GetWindowName();
-    std::printf("pandrel-host: window %s %s %d %d %d %d\n", Name.ToUtf8().c_str(), Kind, static_cast<int>(Rect.X),
+    return Name.ToUtf8();
+}
+
+void PrintWindow(NCWnd& Window, const char* Kind, const NCRect& Rect)
+{
+    std::printf("pandrel-host: window %s %s %d %d %d %d\n", PrintedName(Window).c_str(), Kind, static_cast<int>(Rect.X),
                 static_cast<int>(Rect.Y), static_cast<int>(Rect.Width), static_cast<int>(Rect.Height));
 }
 }
@@ -304,6 +310,19 @@ void OpenSampleGameWindow(NCWnd* Window)
     Window->BringToFront();
 }
 
+void ToggleSampleGameWindow(NCWnd* Window)
+{
+    if (Window->IsMinimizedWindow())
+        Window->MaximizeWindow();
+    else if (Window->IsShowWindow(0))
+        Window->HideWindow();
+    else
+    {
+        Window->ShowWindow();
+        Window->BringToFront();
+    }
+}
+
 void DeclareOpeningAsIcon(UClass* Script, const TCHAR* WindowName)
 {
     const FString Name(WindowName);
@@ -325,7 +344,8 @@ void PlaceSampleTaskBar(NCWnd* TaskBar)
 }
 
 // Every shown top-level window, and the icon of each minimised one, with its place: "pandrel-host:
-// window NAME shown|icon X Y WIDTH HEIGHT".
+// window NAME shown|icon X Y WIDTH HEIGHT"; then the window that has the keyboard focus, when one
+// has: "pandrel-host: focus NAME".
 extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_PrintWindows()
 {
     NCConsole* Root = RootWindow();
@@ -339,6 +359,9 @@ extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_PrintWind
         else if (Window->IsShowWindow(0))
             PrintWindow(*Window, "shown", Window->GetWindowRect());
     }
+    const NCWndHandle* Focused = NCWnd::GetFocusedHandle();
+    if (auto* FocusedWindow = Focused ? Cast<NCWnd>(Focused->Window) : nullptr)
+        std::printf("pandrel-host: focus %s\n", PrintedName(*FocusedWindow).c_str());
 }
 
 void PlaceSavedSampleWindow(const TCHAR* WindowName)

@@ -17,6 +17,7 @@
 #include "TextControls/NCTextBox.h"
 #include "Window/NCIcon.h"
 #include "GameScriptLine.h"
+#include "Handlers/MacroEventIDs.h"
 #include "SampleScripts.h"
 
 #include <algorithm>
@@ -349,6 +350,24 @@ bool IsSecretArgument(const FString& Operation, INT Index)
     return false;
 }
 
+// A request's value as the host prints it: a text that is empty or holds blanks or quotes in double
+// quotes (with \" and \\ inside, as the game script writes texts), so that each value of the line
+// is seen, an empty one too.
+std::string PrintedArgument(const FString& Value)
+{
+    const std::string Text = Value.ToUtf8();
+    if (!Text.empty() && Text.find_first_of(" \t\"\\") == std::string::npos)
+        return Text;
+    std::string Quoted = "\"";
+    for (const char Ch : Text)
+    {
+        if (Ch == '"' || Ch == '\\')
+            Quoted += '\\';
+        Quoted += Ch;
+    }
+    return Quoted + '"';
+}
+
 // "SampleWnd" listens to the player's information updates and writes the player's status in its
 // greeting line; when the server's layout has put the windows back, it makes sure its own place
 // buries it under no other window.
@@ -358,10 +377,13 @@ struct FGameEventParms
     FString Param;
 };
 
+// It also takes the key bindings' window keys (the command "ShowWindow Name=...", UI event 3080):
+// the named game window shows or hides.
 void OnGameWndRegisterEvent(UObject* Self, void*)
 {
     XMLUIManager::GetObj()->RegisterUIEvent(GameUserInfoEvent, Self);
     XMLUIManager::GetObj()->RegisterUIEvent(LayoutRestoredEvent, Self);
+    XMLUIManager::GetObj()->RegisterUIEvent(ShowWindowByNameEvent, Self);
 }
 
 void OnGameWndEvent(UObject*, void* Parms)
@@ -370,6 +392,12 @@ void OnGameWndEvent(UObject*, void* Parms)
     if (Block->EventID == LayoutRestoredEvent)
     {
         PlaceSavedSampleWindow(TEXT("SampleWnd"));
+        return;
+    }
+    if (Block->EventID == ShowWindowByNameEvent)
+    {
+        if (NCWnd* Named = XMLUIManager::GetObj()->GetWindowPtr(SampleParamValue(Block->Param, TEXT("Name"))))
+            ToggleSampleGameWindow(Named);
         return;
     }
     const User* Player = GConsoleWnd ? GConsoleWnd->GetPlayerInfo() : nullptr;
@@ -385,7 +413,11 @@ void OnGameWndEvent(UObject*, void* Parms)
 const int GameWndScriptDeclared = [] {
     UClass* Script = UClass::DeclareScriptClass(TEXT("Interface"), TEXT("SampleWnd"), UUIScript::StaticClass());
     Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnGameWndRegisterEvent);
-    Script->DeclareScriptFunction(TEXT("OnClickButton"), sizeof(FString));
+    // The window has nothing to confirm: OK and Cancel close it.
+    Script->DeclareScriptFunction(TEXT("OnClickButton"), sizeof(FString), [](UObject*, void*) {
+        if (NCWnd* Window = XMLUIManager::GetObj()->GetWindowPtr(TEXT("SampleWnd")))
+            Window->HideWindow();
+    });
     DeclareQuietSampleEvents(Script);
     Script->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FGameEventParms), &OnGameWndEvent);
     DeclareSmallScreenPlace(Script, TEXT("SampleWnd"));
@@ -470,7 +502,7 @@ extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_PrintGame
         {
             const bool bSecret = IsSecretArgument(Request.Operation, Index);
             Line += ' ';
-            Line += bSecret ? std::string("***") : Request.Arguments[Index].ToUtf8();
+            Line += bSecret ? std::string("***") : PrintedArgument(Request.Arguments[Index]);
         }
         std::printf("%s\n", Line.c_str());
     }

@@ -66,6 +66,10 @@ UBOOL IsSampleScreenSmall();
 // a minimised window's icon blinks.
 void OpenSampleGameWindow(NCWnd* Window);
 
+// A key shows or hides a game window: a shown one hides, a minimised one comes back from its icon,
+// a hidden one shows in front.
+void ToggleSampleGameWindow(NCWnd* Window);
+
 // The script's window, opened as an icon, goes back to the place it was laid out at when a click
 // on its icon restores it.
 void DeclareOpeningAsIcon(UClass* Script, const TCHAR* WindowName);

@@ -29,7 +29,9 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -458,7 +460,7 @@ void EndGame(const FHostOptions& Options)
 void PrintGameRequests(const FHostOptions& Options)
 {
     auto* Print = reinterpret_cast<void (*)()>(dlsym(GSampleUILibrary, GameRequestsEntry));
-    if (!Options.GamePath.empty() && Print)
+    if ((!Options.GamePath.empty() || !Options.LoginPath.empty()) && Print)
         Print();
 }
 
@@ -468,6 +470,61 @@ void PrintWindows(const FHostOptions& Options)
     auto* Print = reinterpret_cast<void (*)()>(dlsym(GSampleUILibrary, WindowsEntry));
     if (Options.bPrintWindows && Print)
         Print();
+}
+
+// A drawn text as the listing shows it: in double quotes, with \" and \\ inside and a line break
+// as \n.
+std::string QuotedText(const FString& Text)
+{
+    std::string Quoted = "\"";
+    for (const char Ch : Text.ToUtf8())
+    {
+        if (Ch == '"' || Ch == '\\')
+            Quoted += '\\';
+        Quoted += Ch == '\n' ? std::string("\\n") : std::string(1, Ch);
+    }
+    return Quoted + '"';
+}
+
+// The texts the canvas drew: "pandrel-host: text X Y WIDTH HEIGHT "TEXT"", in the order they were
+// drawn, with "cut" after a text that its clip does not hold whole; a text that its clip hides
+// entirely, or drawn wholly transparent, is not seen and not listed.
+void PrintCanvasTexts(const UCanvas* Canvas)
+{
+    for (const FCanvasCall& Call : Canvas->GetCalls())
+    {
+        if (Call.Op != COP_DrawText || Call.Text.IsEmpty() || Call.Color.A == 0)
+            continue;
+        const int Left = int(std::floor(Call.X));
+        const int Top = int(std::floor(Call.Y));
+        const int Right = int(std::ceil(Call.X + Call.Width));
+        const int Bottom = int(std::ceil(Call.Y + Call.Height));
+        const FCanvasClip& Clip = Call.Clip;
+        const int SeenLeft = std::max(Left, Clip.X);
+        const int SeenTop = std::max(Top, Clip.Y);
+        const int SeenRight = std::min(Right, Clip.X + Clip.Width);
+        const int SeenBottom = std::min(Bottom, Clip.Y + Clip.Height);
+        if (SeenLeft >= SeenRight || SeenTop >= SeenBottom)
+            continue;
+        const bool bCut = SeenLeft > Left || SeenTop > Top || SeenRight < Right || SeenBottom < Bottom;
+        std::printf("pandrel-host: text %d %d %d %d %s%s\n", Left, Top, Right - Left, Bottom - Top,
+                    QuotedText(Call.Text).c_str(), bCut ? " cut" : "");
+    }
+}
+
+// The texts of the last frame, when asked for: those the canvas drew, then those written over the
+// world (a name over a character), where they stand.
+void PrintTexts(const FHostOptions& Options, const UCanvas* Canvas)
+{
+    if (!Options.bPrintTexts)
+        return;
+    PrintCanvasTexts(Canvas);
+    for (const FCanvasSpecialCall& Call : Canvas->GetSpecialCalls())
+    {
+        if (Call.Op == CSOP_Draw3DCoordText && !Call.Text.IsEmpty() && Call.Width > 0.f)
+            std::printf("pandrel-host: text %d %d %d %d %s\n", int(std::floor(Call.X)), int(std::floor(Call.Y)),
+                        int(std::ceil(Call.Width)), int(std::ceil(Call.Height)), QuotedText(Call.Text).c_str());
+    }
 }
 
 // With a screenshot, the sample's browser window shows its local page in the real web engine:
@@ -559,6 +616,7 @@ int Run(const FHostOptions& Options, FClock::time_point MainStarted)
     if (Started)
     {
         PrintWindows(Options);
+        PrintTexts(Options, Viewport->GetCanvas());
         EndGame(Options);
         PrintGameRequests(Options);
     }

@@ -2,15 +2,18 @@
 # plays it at SIZE and reads the window tree the host prints after the last frame: every HUD
 # window is shown and wholly on the screen, the game's other windows wait as icons, and no two
 # shown windows or icons overlap. CASE "restore" clicks the shop's icon (routed input) and finds
-# the shop window shown again at its own place, its icon gone, the other icons still there.
+# the shop window shown again at its own place, its icon gone, the other icons still there. CASE
+# "label" rests the pointer on the shop's icon, which shows the window's title under the icon.
 #
-#     cmake -DHOST=pandrel-host -DSOURCE=<source tree> -DWORK=<scratch folder> -DCASE=layout|restore
+#     cmake -DHOST=pandrel-host -DSOURCE=<source tree> -DWORK=<scratch folder> -DCASE=layout|restore|label
 #           -DSIZE=800x600 -P SmallScreenLayout.cmake
 
 file(REMOVE_RECURSE "${WORK}")
 set(arguments --frames 24 --size ${SIZE} --game "${SOURCE}/Host/SampleGame.game" --work "${WORK}" --windows)
 if(CASE STREQUAL "restore")
   list(APPEND arguments --input "${SOURCE}/Tests/Fixtures/Host/RestoreShopIcon.input")
+elseif(CASE STREQUAL "label")
+  list(APPEND arguments --input "${SOURCE}/Tests/Fixtures/Host/RestOnShopIcon.input" --texts)
 endif()
 # Minimising and restoring reach the windows' scripts, which take those events.
 include("${CMAKE_CURRENT_LIST_DIR}/WindowListing.cmake")
@@ -23,6 +26,19 @@ read_window_listing("${output}")
 
 set(hud SampleBuffWnd SampleTargetWnd SampleMinimapWnd SampleWnd SamplePartyWnd ChatWnd ShortcutWndHorizontal)
 set(icons SampleNpcWnd SampleShopWnd SamplePrivateStoreWnd SampleTradeWnd SampleMultiSellWnd SampleInventoryWnd vChatWnd)
+
+if(CASE STREQUAL "label")
+  # The label, the shop window's title, starts at the icon's left and right under it.
+  expect_window(SampleShopWnd icon)
+  list(GET found_window 2 x)
+  list(GET found_window 3 y)
+  list(GET found_window 5 height)
+  math(EXPR label_y "${y} + ${height}")
+  if(NOT output MATCHES "pandrel-host: text ${x} ${label_y} [0-9]+ [0-9]+ \"Shop\"\n")
+    message(FATAL_ERROR "no label \"Shop\" at ${x},${label_y} under the shop's icon:\n${output}")
+  endif()
+  return()
+endif()
 
 if(CASE STREQUAL "restore")
   # The shop stands at its own place (the top left corner, 343 pixels down), not where its icon was.

@@ -273,6 +273,20 @@ void NCVirtualWndMain::PostPaintTooltip()
         GConsoleWnd->DrawXMLTooltip();
 }
 
+// Whether the window and all its ancestors are shown. A minimised window counts as shown here: it
+// stands on the screen as its icon, which the paint pass and the pointer reach in its place. (Its
+// hidden style alone would keep the icon, the pointed window under it, from ever getting the
+// post-paint message that draws the icon's label: a fault, mended so the label can be seen.)
+UBOOL NCVirtualWndMain::IsShownWithAncestors(NCWindowBase* Window)
+{
+    for (; Window; Window = Window->GetParentWnd())
+    {
+        if (!(Window->GetWindowStyle() & NCWS_Shown) && !IsIconified(Window))
+            return 0;
+    }
+    return 1;
+}
+
 // The nearest window from the one under the pointer upward that is shown with all its ancestors
 // and shows a tooltip of its own gets the post-paint message. FALSE when the window under the
 // pointer is gone.
@@ -284,7 +298,7 @@ UBOOL NCVirtualWndMain::PostPaintTooltipWindow()
         return 0;
     for (NCWindowBase* Window = m_pLastPointingWnd->Window; Window; Window = Window->GetParentWnd())
     {
-        if (!Window->HasWindowStyle(NCWS_Shown, 1, 1) && (Window->GetWindowStyle() & NCWS_CustomTooltip))
+        if (IsShownWithAncestors(Window) && (Window->GetWindowStyle() & NCWS_CustomTooltip))
         {
             const FKeptBaseClip KeptBaseClip(m_pGDevice);
             Window->DispatchWndMsg(WM_NC_POSTPAINT, reinterpret_cast<WPARAM>(m_pGDevice), 0);
