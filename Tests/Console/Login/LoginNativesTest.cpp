@@ -93,7 +93,7 @@ TEST_F(LoginNativesTest, GotoLoginWithoutALobbyWindowDoesNothing)
     Run(TEXT("GotoLogin"));
     EXPECT_EQ(Requests(TEXT("RequestLogout")).Num(), 0);
     EXPECT_EQ(Requests(TEXT("RequestLoginCancel")).Num(), 0);
-    EXPECT_TEXT_EQ(Console->GetUIState(), FString(TEXT("GamingState")));
+    EXPECT_TEXT_EQ(Console->GetUIState(), FString(TEXT("GAMINGSTATE")));
 }
 
 TEST_F(LoginNativesTest, TheQueryNativesAnswerFromTheConsole)
