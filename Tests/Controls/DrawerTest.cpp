@@ -7,6 +7,8 @@
 #include "Controls/NCDrawerWindowInfo.h"
 #include "Texture.h"
 
+#include <functional>
+
 namespace
 {
 constexpr FLOAT OwnerWidth = 200.f;
@@ -274,6 +276,46 @@ TEST_F(DrawerTest, TheDrawerIsPaintedBeforeItsOwner)
     TickUntilStill(Drawer);
 
     EXPECT_TEXT_EQ(PaintedBackgrounds(), Lines({TEXT("SampleUI.Frame.Chat"), TEXT("SampleUI.Frame.Background")}));
+}
+
+// The frame style's drawer bit alone decides: a frame child whose style gains it, however it got
+// there and without the drawer's other settings, is painted before its parent; one that lost it
+// after.
+TEST_F(DrawerTest, AFrameChildWithTheDrawerBitIsPaintedBeforeItsParent)
+{
+    const DWORD Drawer = NCFrameWnd::FRAMESTYLE_Drawer;
+    const struct
+    {
+        const char* What;
+        std::function<void(NCFrameWnd*)> Style;
+        bool bBefore;
+    } Cases[] = {
+        {"bit added", [&](NCFrameWnd* Child) { Child->AddFrameWndStyle(Drawer); }, true},
+        {"style set with it", [&](NCFrameWnd* Child) { Child->SetFrameWndStyle(Drawer | 0x2); }, true},
+        {"style set without it", [&](NCFrameWnd* Child) { Child->SetFrameWndStyle(0x2); }, false},
+        {"bit removed", [&](NCFrameWnd* Child) {
+             Child->AddFrameWndStyle(Drawer);
+             Child->RemoveFrameWndStyle(Drawer);
+         }, false},
+        {"style cleared", [&](NCFrameWnd* Child) {
+             Child->AddFrameWndStyle(Drawer);
+             Child->ClearFrameWndStyle();
+         }, false},
+    };
+    for (const auto& Case : Cases)
+    {
+        NCControlsTestFrame* Parent = AddFrame(TEXT("Parent"), NewScript(), 300.f, 100.f, OwnerWidth, OwnerHeight,
+                                               nullptr, TEXT("SampleUI.Frame.Background"));
+        NCControlsTestFrame* Child = AddFrame(TEXT("Child"), NewScript(), 10.f, 10.f, 50.f, 50.f, Parent,
+                                              TEXT("SampleUI.Frame.Chat"));
+        Case.Style(Child);
+        EXPECT_TEXT_EQ(PaintedBackgrounds(),
+                       Case.bBefore ? Lines({TEXT("SampleUI.Frame.Chat"), TEXT("SampleUI.Frame.Background")})
+                                    : Lines({TEXT("SampleUI.Frame.Background"), TEXT("SampleUI.Frame.Chat")}))
+            << Case.What;
+        Root()->UnRegisterChildWindow(Parent->GetHandle());
+        delete Parent;
+    }
 }
 
 // A drawer defined inside its owner's definition is its owner's child from the start; it too lies

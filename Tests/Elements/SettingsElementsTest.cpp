@@ -144,11 +144,16 @@ TEST_F(SettingsElementsTest, DefaultPositionItemsReadTheirPositionAndOptionalSiz
     EXPECT_TRUE(Log.Contains(TEXT("XMLDefaultPositionItemData:failed to get unique Position element!!")));
     ASSERT_EQ(Store().GetDefaultPositions().Num(), 1);
     const TArray<XMLDefaultPositionItemData*>& Items = Store().GetDefaultPositions()[0]->GetItems();
-    ASSERT_EQ(Items.Num(), 3);
+    // An item whose reading stopped stays, with what it read and the initial values of the rest.
+    ASSERT_EQ(Items.Num(), 5);
     const struct
     {
         INT Anchor, OffsetX, OffsetY, Anchored, Width, Height;
-    } Expected[] = {{9, 0, -5, 1, -1, -1}, {1, 0, 0, 0, 80, -1}, {1, 0, 0, 0, -1, -1}};
+    } Expected[] = {{9, 0, -5, 1, -1, -1},
+                    {1, 0, 0, 0, 80, -1},
+                    {1, 0, 0, -1, -1, -1},
+                    {0, -9999, -9999, -1, -1, -1},
+                    {1, 0, 0, 0, -1, -1}};
     for (INT Index = 0; Index < Items.Num(); ++Index)
     {
         SCOPED_TRACE(Index);
@@ -165,7 +170,7 @@ TEST_F(SettingsElementsTest, DefaultPositionItemsReadTheirPositionAndOptionalSiz
     XMLDefaultPositionData& Definition = *Store().GetDefaultPositions()[0];
     const TArray<BYTE> Bytes = Record(Definition);
     FString Name = TEXT("Offset");
-    INT Count = 3, Anchor = 9, OffsetX = 0, OffsetY = -5, Anchored = 1, NoSize = -9999;
+    INT Count = 5, Anchor = 9, OffsetX = 0, OffsetY = -5, Anchored = 1, NoSize = -9999;
     const TArray<BYTE> First = Written(Count, Name, Anchor, OffsetX, OffsetY, Anchored, NoSize, NoSize);
     EXPECT_EQ(Prefix(Bytes, First.Num()), First);
     ExpectRoundTrip(Definition);
@@ -200,6 +205,37 @@ TEST_F(SettingsElementsTest, ANewWindowTakesItsDefaultPositionFromTheDefinitions
     // The first entry of the first definition only.
     EXPECT_EQ(Main->GetWindowRect(), (NCRect{30.f, 40.f, 120.f, 50.f}));
     EXPECT_EQ(Other->GetWindowRect().X, 500.f);
+}
+
+// A kept item that could not be read places its window with what it read ("1" is no anchored word,
+// so the item stops there), or, with no position read, leaves the window where it is; through the
+// cache as from the document.
+TEST_F(SettingsElementsTest, AKeptItemThatCouldNotBeReadPlacesOrLeavesItsWindow)
+{
+    ASSERT_TRUE(ReadShared(Window("Main") + Window("Second") + R"(
+<DefaultPosition>
+  <DefaultPositionItem windowName="Main"/>
+  <DefaultPositionItem windowName="Second"><Position relativePoint="TopLeft" offsetX="30" offsetY="40" anchored="1"/><Size width="7"/></DefaultPositionItem>
+</DefaultPosition>
+)"));
+    const TArray<BYTE> Bytes = ToBytes(Store());
+    Store().DestroyUIData();
+    ASSERT_TRUE(Store().LoadXdat(Bytes));
+
+    ASSERT_TRUE(Manager()->CreateWindowByName(TEXT("Main")));
+    ASSERT_TRUE(Manager()->CreateWindowByName(TEXT("Second")));
+    NCWnd* Main = Manager()->GetCurrentNameMap()->FindRef(TEXT("Main"));
+    NCWnd* Second = Manager()->GetCurrentNameMap()->FindRef(TEXT("Second"));
+    ASSERT_NE(Main, nullptr);
+    ASSERT_NE(Second, nullptr);
+    Main->MoveWindowAbs(500.f, 500.f, 0.f);
+    Second->MoveWindowAbs(500.f, 500.f, 0.f);
+    Console->DefaultPosition();
+    EXPECT_EQ(Main->GetWindowRect().X, 500.f);
+    EXPECT_EQ(Main->GetWindowRect().Y, 500.f);
+    EXPECT_FALSE(Main->IsAnchored());
+    // The size was not read: the window keeps its own.
+    EXPECT_EQ(Second->GetWindowRect(), (NCRect{30.f, 40.f, 100.f, 50.f}));
 }
 
 // Applying the definition finds each window by its name: a defined window, else the Flash window

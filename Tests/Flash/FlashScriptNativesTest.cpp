@@ -433,8 +433,8 @@ TEST_F(FlashScriptNativesTest, TheFileListWindowOpensAMovieFileFromAnyFolder)
 }
 
 // A movie file opens as a focused window under the root; asked again without a new instance, the
-// loaded window is shown and no other is made. A path that names no movie makes nothing (logged);
-// the answer is 1 whatever happens.
+// loaded window is shown and no other is made. A path that names no movie still makes a focused
+// window under the root, with no movie in it; the answer is 1 whatever happens.
 TEST_F(FlashScriptNativesTest, AMovieFileOpensAsAFocusedWindowOnce)
 {
     WriteMovie(TEXT("Movies/Extra.gfx"));
@@ -452,8 +452,17 @@ TEST_F(FlashScriptNativesTest, AMovieFileOpensAsAFocusedWindowOnce)
     EXPECT_TRUE(Extra->IsShowWindow(0));
     EXPECT_EQ(UObject::GetObjectsOfClass(GFxFlashWnd::StaticClass()).Num(), Windows);
 
-    FLogCapture Log;
+    const TArray<UObject*> Before = UObject::GetObjectsOfClass(GFxFlashWnd::StaticClass());
     EXPECT_TRUE(Console->ShowFlashFromFilePath(TEXT("Movies\\Extra.txt"), 0));
-    EXPECT_TRUE(Log.Contains(TEXT("Not a Flash movie file: 'Movies\\Extra.txt'")));
-    EXPECT_EQ(UObject::GetObjectsOfClass(GFxFlashWnd::StaticClass()).Num(), Windows);
+    GFxFlashWnd* Empty = nullptr;
+    for (UObject* Object : UObject::GetObjectsOfClass(GFxFlashWnd::StaticClass()))
+    {
+        if (Before.FindItemIndex(Object) == INDEX_NONE)
+            Empty = Cast<GFxFlashWnd>(Object);
+    }
+    ASSERT_NE(Empty, nullptr);
+    EXPECT_EQ(UObject::GetObjectsOfClass(GFxFlashWnd::StaticClass()).Num(), Windows + 1);
+    EXPECT_EQ(Empty->GetMovieID(), 0u);
+    EXPECT_EQ(Empty->GetParentWnd(), Root());
+    EXPECT_TRUE(Empty->IsFocused());
 }

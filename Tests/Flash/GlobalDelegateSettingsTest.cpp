@@ -142,6 +142,9 @@ TEST_F(FGlobalSettingsTest, HtmlPagesAreReadToTheirLastTag)
     };
     WriteBytes("page.htm", Wide(u"<html><b>hi</b></html>\r\n"));
     WriteBytes("plain.htm", Wide(u"no tags"));
+    // An odd size: the last byte ('>') is a unit of its own; in "<a>" the first two bytes make one.
+    WriteBytes("odd.htm", std::string("<\0b\0>", 5));
+    WriteBytes("odd3.htm", std::string("<a>", 3));
     FTempFolder Elsewhere(FTempFolder::InBuildTree());
     Elsewhere.WriteText("guide.htm", Wide(u"<html>guide</html>"));
     const struct
@@ -151,6 +154,8 @@ TEST_F(FGlobalSettingsTest, HtmlPagesAreReadToTheirLastTag)
     } Cases[] = {
         {{Value(TEXT("page.htm"))}, TEXT("<html><b>hi</b></html>")},
         {{Value(TEXT("plain.htm"))}, TEXT(">")},
+        {{Value(TEXT("odd.htm"))}, TEXT("<b>")},
+        {{Value(TEXT("odd3.htm"))}, TEXT("\u613C>")},
         {{Value(TEXT("missing.htm"))}, TEXT(">")},
         {{Value(*Elsewhere.File("guide.htm"))}, TEXT("<html>guide</html>")},
         {{Value(3)}, TEXT(">")},

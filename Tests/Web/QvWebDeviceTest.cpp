@@ -132,15 +132,32 @@ TEST(QvWebBrowserTest, CopyBufCopiesTheOverlapOfTheImageAtItsOffset)
     EXPECT_FALSE(QvWebBrowser::CopyBuf(Same.data(), 0, 2, Image.data(), 3, 2, 0, 0));
 }
 
-TEST(QvWebBrowserTest, TheRequestRecordJoinsEncodedPairsAndClears)
+// The pairs are written as they are given: the caller encodes what needs encoding.
+TEST(QvWebBrowserTest, TheRequestRecordJoinsThePairsAsGivenAndClears)
 {
+    const struct
+    {
+        std::initializer_list<std::pair<const TCHAR*, const TCHAR*>> Pairs;
+        const TCHAR* Expected;
+    } Cases[] = {
+        {{{TEXT("a"), TEXT("1")}, {TEXT("b"), TEXT("2")}}, TEXT("a=1&b=2")},
+        {{{TEXT("q"), TEXT("a%20b")}}, TEXT("q=a%20b")},
+        {{{TEXT("name"), TEXT("hello world")}, {TEXT("k"), TEXT("x=y")}}, TEXT("name=hello world&k=x=y")},
+        {{}, TEXT("")},
+    };
+    for (const auto& Case : Cases)
+    {
+        QvWebBrowser::QvURLRequest Request;
+        for (const auto& [Name, Value] : Case.Pairs)
+            Request.Params.AddItem({FString(Name), FString(Value)});
+        EXPECT_TEXT_EQ(Request.GetFullRequestParamString(), Case.Expected);
+    }
+
     QvWebBrowser::QvURLRequest Request;
     Request.Method = QvWebBrowser::QvURLRequest::MethodPost;
     Request.URL = TEXT("https://event.test/");
-    Request.Params.AddItem({FString(TEXT("q")), FString(TEXT("a&b=c"))});
     Request.Params.AddItem({FString(TEXT("n")), FString(TEXT("7"))});
     Request.JavaScriptFunctions.AddItem(FString(TEXT("onGift")));
-    EXPECT_TEXT_EQ(Request.GetFullRequestParamString(), TEXT("q=a%26b%3Dc&n=7"));
     Request.Clear();
     EXPECT_EQ(Request.Method, 0);
     EXPECT_TRUE(Request.URL.IsEmpty());
@@ -176,13 +193,27 @@ TEST_F(QvWebDeviceTest, TheParkedRequestGoesOutShapedAfterTheBlankPage)
     EXPECT_TEXT_EQ(Fake->SentRequests.Last().Method, TEXT("GET"));
     EXPECT_TEXT_EQ(Fake->SentRequests.Last().ExtraHeaders, TEXT(""));
 
-    QvWebBrowser::QvURLRequest Get;
-    Get.URL = TEXT("https://event.test/list");
-    Get.Params.AddItem({FString(TEXT("p")), FString(TEXT("2"))});
-    Browser->GetDevice()->LoadURL(Get);
-    QvWebDeviceCef::DoMessageLoopWork();
-    EXPECT_TEXT_EQ(Fake->SentRequests.Last().Url, TEXT("https://event.test/list?p=2"));
-    EXPECT_TEXT_EQ(Browser->GetDevice()->GetLoadedUrl(), TEXT("https://event.test/list?p=2"));
+    // A GET carries its parameters as given after "?", or after "&" behind a query of its own.
+    const struct
+    {
+        const TCHAR* Url;
+        const TCHAR* Value;
+        const TCHAR* Sent;
+    } Gets[] = {
+        {TEXT("https://event.test/list"), TEXT("2"), TEXT("https://event.test/list?p=2")},
+        {TEXT("https://event.test/list"), TEXT("a%20b"), TEXT("https://event.test/list?p=a%20b")},
+        {TEXT("https://event.test/list?x=1"), TEXT("2"), TEXT("https://event.test/list?x=1&p=2")},
+    };
+    for (const auto& Case : Gets)
+    {
+        QvWebBrowser::QvURLRequest Get;
+        Get.URL = Case.Url;
+        Get.Params.AddItem({FString(TEXT("p")), FString(Case.Value)});
+        Browser->GetDevice()->LoadURL(Get);
+        QvWebDeviceCef::DoMessageLoopWork();
+        EXPECT_TEXT_EQ(Fake->SentRequests.Last().Url, Case.Sent);
+        EXPECT_TEXT_EQ(Browser->GetDevice()->GetLoadedUrl(), Case.Sent);
+    }
 }
 
 TEST_F(QvWebDeviceTest, PageEventsReachTheOwner)

@@ -109,8 +109,8 @@ TEST_F(WebTest, AJsonGetAsksForJsonAtTheAddressWithItsParameters)
     }
 }
 
-// The session's token stays out of what the scripts and the log see.
-TEST_F(WebTest, TheSessionTokenIsKeptFromTheScriptsAndTheLog)
+// The client's own scripts hear the loaded page's URL whole; the log never shows the token.
+TEST_F(WebTest, TheSessionTokenReachesTheScriptsButNotTheLog)
 {
     FUIEventRecorder Recorder;
     Recorder.Listen({WebPageLoadedEvent});
@@ -122,7 +122,7 @@ TEST_F(WebTest, TheSessionTokenIsKeptFromTheScriptsAndTheLog)
     Controller.Update();
     ASSERT_EQ(Recorder.Params(WebPageLoadedEvent).Num(), 1);
     EXPECT_TEXT_EQ(ChatParam(Recorder.Params(WebPageLoadedEvent)[0], TEXT("URL")),
-                   TEXT("https://shop.test/list?app_id=app7&authn_token=&a=1"));
+                   TEXT("https://shop.test/list?app_id=app7&authn_token=secret&a=1"));
 
     Listener.Request.URL = TEXT("https://shop.test/gone");
     ViewOf(Controller)->StatusCodes[u"https://shop.test/gone?app_id=app7&authn_token=secret&a=1"] = 404;

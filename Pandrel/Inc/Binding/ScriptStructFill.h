@@ -9,7 +9,9 @@
 // The entries of one folder, through the file manager: its subfolders first ("\" and the name,
 // "." and ".." left out), then its files whose extension (the text after the last ".") equals
 // an element of Extensions or that hold "*", letter case ignored. Only the folder itself is
-// searched. A folder that does not exist gives an empty list and an error line.
+// searched, with the pattern Folder + "\*" (an empty Folder searches the root of the file tree).
+// When that search cannot start (no such folder, or a path naming a file) the list is empty and
+// an error line is printed; a folder with nothing in it is no error.
 PANDREL_API TArray<FFileNameInfo> ListFolderEntries(const FString& Folder, const TArray<FString>& Extensions);
 // The roots of the fixed drives: "A:\" to "Z:\" in letter order, then "/", the root of this
 // system's file tree (it has no drive letters).

@@ -461,7 +461,8 @@ public:
     void execRequestRefreshCaptchaImage(FFrame& Stack, void* const Result);
     // (): asks for the single-sign-on token whose answer opens the shop page.
     void execCashShopCoinChargeForSteam(FFrame& Stack, void* const Result);
-    // (): back to the login screen; under a token or platform login, the exit dialog instead.
+    // (): back to the login screen through the lobby window (nothing without one); under a token or
+    // platform login, the exit dialog instead.
     void execGotoLogin(FFrame& Stack, void* const Result);
     // (bool bAgree): the player's answer to the agreement.
     void execEulaAgree(FFrame& Stack, void* const Result);
@@ -1151,7 +1152,7 @@ public:
     // (string Text, bool bAppend) and (ItemID Item, string Name): UI event 560 for the chat input.
     void execSetChatMessage(FFrame& Stack, void* const Result);
     void execSetItemTextLink(FFrame& Stack, void* const Result);
-    // (): the charge page of "qv.ini" [URL] "GamePointURL", only an https address.
+    // (): opens the charge page of "qv.ini" [URL] "GamePointURL" in the browser.
     void execShowCashChargeWebSite(FFrame& Stack, void* const Result);
     void execResponsePetitionAlarm(FFrame& Stack, void* const Result);
     // (int Group, int Item).

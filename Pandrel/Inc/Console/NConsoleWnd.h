@@ -823,8 +823,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void FlashMoviePlayStart(INT MovieID);
     // Opens a movie file ("<folder>\\<name>.gfx" or ".swf") as a Flash window named as the movie,
     // registered under the root window and focused. Without a new instance, a movie of that name
-    // already loaded has its window shown instead. A path that names no movie makes nothing
-    // (logged). Answers 1.
+    // already loaded has its window shown instead. A path that names no movie gives a window
+    // without a name's movie, empty. Answers 1.
     UBOOL ShowFlashFromFilePath(const FString& FilePath, UBOOL bNewInstance);
     // The server shows a movie: UI event 5622; for movies 147 and 148 the player turns to the
     // scene.

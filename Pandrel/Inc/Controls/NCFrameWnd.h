@@ -100,11 +100,11 @@ public:
     // The first direct child that is a checked radio button of the group; null when none.
     NCRadioButton* GetSelectedRadioButton(INT GroupID);
 
-    // Frame-window style word.
-    virtual void AddFrameWndStyle(DWORD Bits) { m_dwFrameWndStyle |= Bits; }
-    virtual void RemoveFrameWndStyle(DWORD Bits) { m_dwFrameWndStyle &= ~Bits; }
-    virtual void SetFrameWndStyle(DWORD Style) { m_dwFrameWndStyle = Style; }
-    virtual void ClearFrameWndStyle() { m_dwFrameWndStyle = 0; }
+    // Frame-window style word; the window's drawer mark follows its drawer bit.
+    virtual void AddFrameWndStyle(DWORD Bits) { StoreFrameWndStyle(m_dwFrameWndStyle | Bits); }
+    virtual void RemoveFrameWndStyle(DWORD Bits) { StoreFrameWndStyle(m_dwFrameWndStyle & ~Bits); }
+    virtual void SetFrameWndStyle(DWORD Style) { StoreFrameWndStyle(Style); }
+    virtual void ClearFrameWndStyle() { StoreFrameWndStyle(0); }
     virtual DWORD GetFrameWndStyle() { return m_dwFrameWndStyle; }
     UBOOL IsFrameWindowStyle() const { return (m_dwFrameWndStyle & FRAMESTYLE_Drawer) != 0; }
 
@@ -244,6 +244,12 @@ protected:
     // One slide step of N pixels out or back; whether the drawer moved.
     UBOOL StepDrawerOut(INT N);
     UBOOL StepDrawerBack(INT N);
+
+    void StoreFrameWndStyle(DWORD Style)
+    {
+        m_dwFrameWndStyle = Style;
+        m_bDrawerFrame = (Style & FRAMESTYLE_Drawer) != 0;
+    }
 
     UBOOL m_bDrawerClipOn = 0;
     NCRect m_DrawerClipRect;

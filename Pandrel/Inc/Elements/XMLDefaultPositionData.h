@@ -61,8 +61,8 @@ public:
     XMLDefaultPositionData& operator=(const XMLDefaultPositionData&) = delete;
 
     // Reads the "DefaultPositionItem" children in document order. An item that cannot be read is
-    // reported and left out (its missing values would send the window off screen). 0 only when
-    // the children cannot be listed.
+    // reported and kept with what it read and its initial values for the rest. 0 only when the
+    // children cannot be listed.
     virtual UBOOL Process(XMLNode* Node);
     // Applies every item to its live window. 1.
     virtual UBOOL Create();

@@ -32,17 +32,15 @@ UBOOL ProcessRecordList(XMLNode* Node, const TCHAR* ChildName, TArray<T*>& List,
 }
 
 // Appends one new item per node, in order, and reads it; an item whose node cannot be read has
-// reported why and is left out, and the others are still read.
+// reported why and is kept all the same, with what it read and its initial values for the rest.
 template <typename T>
 void ProcessOwnedItems(const TArray<XMLNode*>& Nodes, TArray<T*>& List)
 {
     for (XMLNode* Node : Nodes)
     {
         T* Item = new T;
-        if (Item->Process(Node))
-            List.AddItem(Item);
-        else
-            delete Item;
+        Item->Process(Node);
+        List.AddItem(Item);
     }
 }
 

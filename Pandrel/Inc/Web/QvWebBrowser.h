@@ -27,7 +27,7 @@ public:
         FString URL;
         TArray<FString> JavaScriptFunctions;
 
-        // "name=value" pairs joined by "&" in order, names and values form-encoded.
+        // "name=value" pairs joined by "&" in order, names and values as given (not encoded).
         FString GetFullRequestParamString() const;
         void Clear();
     };

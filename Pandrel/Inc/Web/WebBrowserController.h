@@ -121,7 +121,8 @@ public:
     // The request shaped by a request record's type: POST with the parameter text as its body and
     // the form header, or GET asking for JSON; other types leave it unchanged.
     static void ShapeRequest(awe_resource_request* Request, const WebBrowserUrlRequest& Record);
-    // Url without the web session's token, for what reaches logs and scripts.
+    // Url without the web session's token, for what reaches the log. The client's own scripts
+    // hear the page's URL whole.
     static FString WithoutSessionToken(const FString& Url);
 
 private:

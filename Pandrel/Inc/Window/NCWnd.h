@@ -225,7 +225,10 @@ class PANDREL_API NCWindowBase : public NCObject
     // A HUD window never takes the focus that a hiding window passes on.
     UBOOL IsHUD() const { return m_bHUD; }
     // Out of the current UI state (the window main neither hits nor draws the window).
-    void SetExitState(UBOOL bExit) { m_bExitState = bExit; }
+    void SetExitState(UBOOL bExit) { m_bExitState = bExit != 0; }
+    // A frame window whose frame style marks it a drawer: painted before its parent. Kept by the
+    // frame window's style setters, so that the paint pass reads it without a class test.
+    UBOOL IsDrawerFrame() const { return m_bDrawerFrame; }
     // Shown even while a scene plays; with the unconditional flag also never hidden.
     void SetCanBeShownDuringScene(UBOOL bCan) { m_bCanBeShownDuringScene = bCan; }
     void SetUnConditionalShow(UBOOL bShow) { m_bUnConditionalShow = bShow; }
@@ -289,7 +292,8 @@ protected:
     NCChildNode* m_pChildTail = nullptr;
     NCWndHandle* m_pHandle = nullptr;
     DWORD m_dwStyle = 0;
-    UBOOL m_bExitState = 0;
+    BYTE m_bExitState = 0;
+    BYTE m_bDrawerFrame = 0;
     FLOAT m_fAlpha = 255.f;
     FLOAT m_fX = 0.f;
     FLOAT m_fY = 0.f;

@@ -24,6 +24,9 @@ UBOOL DefaultCharacterIsIndex(INT Index)
 }
 }
 
+// Scripts, builder commands and the server's creation answers reach the sample's operations at any
+// time, also while the engine has no level yet: stopping the client there would be a crash, so a
+// missing level is logged and the operation does nothing.
 ULevel* NConsoleWnd::GetDefaultCharacterLevel(ULevel* Level)
 {
     if (!Level && m_pEngine)
@@ -33,6 +36,9 @@ ULevel* NConsoleWnd::GetDefaultCharacterLevel(ULevel* Level)
     return Level;
 }
 
+// The record's reset forgets its pawn: a pawn still shown (a builder command places one in the
+// lobby) is destroyed first, or it would stay in the level for good, never destroyed, beside the
+// next sample placed.
 void NConsoleWnd::InitializeDefaultCharacters()
 {
     guard(NConsoleWnd::InitializeDefaultCharacters);

@@ -267,12 +267,9 @@ UBOOL NConsoleWnd::ShowFlashFromFilePath(const FString& FilePath, UBOOL bNewInst
     guard(NConsoleWnd::ShowFlashFromFilePath);
     FString Folder = FilePath;
     FString Extension;
+    // A path that names no movie gives an empty name: its window is made all the same and stays
+    // empty, as its movie cannot be loaded.
     const FString Name = GFxUIManager::ExtractFlashNameFromFilePath(Folder, Extension);
-    if (Name.Len() == 0)
-    {
-        debugf(NAME_Warning, TEXT("Not a Flash movie file: '%s'"), *FilePath);
-        return 1;
-    }
     if (!bNewInstance && GFxUIManager::GetObj()->IsLoaded(FName(*Name)))
     {
         if (auto* Existing = Cast<GFxFlashWnd>(UObject::StaticFindObject(

@@ -35,6 +35,8 @@ INT NCStatusBarCtrl::GetFillWidth(FLOAT Width) const
 
 FString NCStatusBarCtrl::GetPointText() const
 {
+    // The values are printed whole: cut to their low 32 bits, a value of 2^31 or more would read
+    // as a wrong number (negative, or a small remainder).
     if (m_nDisplayMode == SBDM_Points)
         return FString::Printf(TEXT("%I64d/%I64d"), m_nCurrent, m_nMaximum);
     const SQWORD Span = m_nMaximum - m_nMinimum;

@@ -2,7 +2,6 @@
 #include "Web/QvWebBrowser.h"
 
 #include "Web/QvWebDevice.h"
-#include "Web/WebBrowserString.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,9 +13,9 @@ FString QvWebBrowser::QvURLRequest::GetFullRequestParamString() const
     {
         if (!Result.IsEmpty())
             Result += u'&';
-        Result += inGameBrowser::awesomium::FormEncode(Name);
+        Result += Name;
         Result += u'=';
-        Result += inGameBrowser::awesomium::FormEncode(Value);
+        Result += Value;
     }
     return Result;
 }

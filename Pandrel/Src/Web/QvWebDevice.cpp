@@ -99,6 +99,9 @@ std::string Base64(const std::string& Bytes)
     return Result;
 }
 
+// A GET's parameters follow the URL after "?", or after "&" when the URL already holds a query: a
+// second "?" would make a malformed query, the first parameter read as part of the value before
+// it and so lost to the server.
 FString FullUrl(const QvWebBrowser::QvURLRequest& Request)
 {
     if (Request.Method == QvWebBrowser::QvURLRequest::MethodPost || Request.Params.Num() == 0)

@@ -145,7 +145,7 @@ void WebBrowserController::onFinishLoading(awe_webview* View)
         return;
     SetBrowserLoadedUrl(1);
     NCParam Param;
-    Param.AddParam(TEXT("URL"), WithoutSessionToken(Url));
+    Param.AddParam(TEXT("URL"), Url);
     ExecuteUIEvent(WebPageLoadedEvent, Param.GetText());
 }
 

@@ -118,6 +118,13 @@ void RegisterInState(std::initializer_list<NCWindowBase*> Windows, const TCHAR* 
         GConsoleWnd->GetStateManager().RegisterUIState(Windows, State);
 }
 
+// A native window the console cannot do without could not be made: an internal error, reported
+// under the name the console keeps the window by.
+void FailNativeWindow(const ANSICHAR* Member, INT Line)
+{
+    appFailAssert(Member, __FILE__, Line);
+}
+
 // The same in every state of States.
 template <size_t Count>
 void RegisterInStates(std::initializer_list<NCWindowBase*> Windows, const TCHAR* const (&States)[Count])
@@ -146,6 +153,7 @@ void NCConsole::CreateNativeWindows()
     CreateViewerWindows();
     RegisterUIStateNativeWindows();
     m_pMoveAllItemTex = LoadTexture(MoveAllItemTexture, 1);
+    check(m_pMoveAllItemTex);
     m_pClickedFrame = nullptr;
     unguard;
 }
@@ -156,6 +164,7 @@ void NCConsole::CreateDebugConsole()
     if (!RegisterChildWindow(DebugConsole, DebugConsoleStyle))
     {
         delete DebugConsole;
+        FailNativeWindow("m_pDebugConsole", __LINE__);
         return;
     }
     DebugConsole->SetWindowSizeRel(1.f, 0.f, 0, DebugConsoleHeight, nullptr);
@@ -217,6 +226,8 @@ void NCConsole::CreateLoginScreenWindows()
     CardKey->SetPosition(0.f, 0.f, CardKeyWidth, CardKeyHeight);
     if ((m_NativeWindows.CardKeyLoginWnd = RegisterNativeWindow(CardKey, LoginScreenStyle)))
         CardKey->SetAnchor(ANCHOR_CenterCenter, NCPoint{0.f, CardKeyOffsetY});
+    else
+        FailNativeWindow("m_pCardKeyLoginWnd", __LINE__);
     auto* Warning = new NCWarningWnd;
     Warning->SetWindowName(TEXT("WarningWnd"), 0);
     PlaceNotice(Warning, Client);
@@ -310,6 +321,7 @@ void NCConsole::CreateWindowInfoOverlay()
     if (!RegisterChildWindow(Overlay, WindowInfoOverlayStyle))
     {
         delete Overlay;
+        FailNativeWindow("m_pWindowDebugInfoManagerWnd", __LINE__);
         return;
     }
     Overlay->SetWindowSizeRel(1.f, 1.f, 0, 0, nullptr);

@@ -3,7 +3,6 @@
 // window and put back after it; then the post-paint step and the developer overlays.
 #include "Canvas.h"
 #include "Console/NConsoleWnd.h"
-#include "Controls/NCFrameWnd.h"
 #include "PlayerController.h"
 #include "Texture.h"
 #include "Tools/NCWindowDebugInfoWnd.h"
@@ -54,16 +53,6 @@ void PrefetchSiblings(const NCChildNode* Next)
 UBOOL HasRotationAxis(const FVector& Axis)
 {
     return Axis.X != 0.f || Axis.Y != 0.f || Axis.Z != 0.f;
-}
-
-// A frame window whose frame style marks it a drawer. Making a window a drawer also lets it lie
-// outside its parent, a style bit read first: most windows are told apart without a class test.
-UBOOL IsDrawer(NCWindowBase* Window)
-{
-    if (!(Window->GetWindowStyle() & NCWS_ChildrenOutside))
-        return 0;
-    NCFrameWnd* Frame = Cast<NCFrameWnd>(Window);
-    return Frame && (Frame->GetFrameWndStyle() & NCFrameWnd::FRAMESTYLE_Drawer);
 }
 
 
@@ -198,7 +187,7 @@ void NCVirtualWndMain::PaintWindowAndChildren(NCWindowBase* Window, UBOOL bRotat
     UBOOL bHasDrawers = 0;
     for (NCChildNode* Node = Window->GetChildTail(); Node; Node = Node->Prev)
     {
-        if (IsDrawer(Node->Handle->Window))
+        if (Node->Handle->Window->IsDrawerFrame())
         {
             DrawChildWindow(Node->Handle);
             bHasDrawers = 1;
@@ -228,7 +217,7 @@ void NCVirtualWndMain::PaintWindowAndChildren(NCWindowBase* Window, UBOOL bRotat
     {
         NCChildNode* Above = Node->Prev;
         PrefetchSiblings(Above);
-        if (!bHasDrawers || !IsDrawer(Node->Handle->Window))
+        if (!bHasDrawers || !Node->Handle->Window->IsDrawerFrame())
             DrawChildWindow(Node->Handle);
         Node = Above;
     }

@@ -33,17 +33,19 @@ TArray<FFileNameInfo> ListFolderEntries(const FString& Folder, const TArray<FStr
     guard(ListFolderEntries);
     const FString Pattern = Folder + TEXT("\\*");
     TArray<FFileNameInfo> Entries;
-    // The file manager gives a folder's time, and 0 when there is no such folder.
-    if (GFileManager->GetFileTime(*Folder) == 0)
+    // Only a search that cannot start is an error; a folder with nothing in it lists nothing.
+    UBOOL bStarted = 0;
+    const TArray<FFoundFile> Folders = GFileManager->FindEntries(*Pattern, 0, 1, &bStarted);
+    if (!bStarted)
     {
         XMLUIManager::GetObj()->PrintErrorMsg(TEXT("can't find any files or directories in this folder : %s."),
                                               *Pattern);
         return Entries;
     }
-    for (const FString& Name : GFileManager->FindFiles(*Pattern, 0, 1))
+    for (const FFoundFile& Found : Folders)
     {
         FFileNameInfo& Entry = Entries[Entries.Add()];
-        Entry.Name = FString(TEXT("\\")) + Name;
+        Entry.Name = FString(TEXT("\\")) + Found.Name;
     }
     for (const FString& Name : GFileManager->FindFiles(*Pattern, 1, 0))
     {

@@ -1,7 +1,8 @@
 // The natives of UUIScript that ask the engine's devices what the options windows offer: the
 // render device's screen modes, refresh rates, multisample setting and shader versions, and the
-// audio device's music volume. They change nothing. Without the device every one answers a
-// neutral value (empty lists, -1 for the mode index, zeros), never what the caller had.
+// audio device's music volume. They change nothing. Without the render device each of its natives
+// answers a neutral value (empty lists, -1 for the mode index, zeros); without the audio device the
+// music volume is not written, and the caller keeps what it had.
 #include "GameEngine.h"
 #include "Globals.h"
 #include "Binding/ScriptNative.h"

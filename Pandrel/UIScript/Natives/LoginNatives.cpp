@@ -196,8 +196,6 @@ void UUIScript::execGotoLogin(FFrame& Stack, void* const)
             Console.ShowExitClientDialog();
         else if (NCLobbyWnd* Lobby = Console.GetLobbyWnd())
             Lobby->OnGameCancelBtnClick();
-        else
-            Console.GotoLogin();
     });
     unguard;
 }

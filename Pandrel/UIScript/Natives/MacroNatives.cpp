@@ -30,10 +30,10 @@ constexpr INT ShortcutUseLast = 29;
 constexpr INT DelayCommand = 76;
 constexpr INT BuilderCommand = 0x10000000;
 constexpr INT BuilderCommandAlso = 0x10000001;
-// The highest command type a macro stores. The check takes it as its bound too: a line of the next
-// type would pass the check and then be left out of the stored macro without a word, the player's
-// line lost and the count pushed for the leading lines one more than their entries; the check
-// refuses it instead.
+// The highest command type the check lets through, and the highest one a stored macro keeps: a line
+// of type 167 passes the check and is left out of the stored macro, like any line that cannot be
+// converted.
+constexpr INT LastCheckedCommandType = 167;
 constexpr INT LastStoredCommandType = 166;
 
 // A shortcut slot holding a macro cannot be referred to from a macro.
@@ -73,6 +73,11 @@ NCDataManager* MacroCache()
 UBOOL IsBuilderCommand(INT Type)
 {
     return Type == BuilderCommand || Type == BuilderCommandAlso;
+}
+
+UBOOL IsCheckedCommandType(INT Type)
+{
+    return Type <= LastCheckedCommandType || Type == PlainTextCommand;
 }
 
 UBOOL IsStoredCommandType(INT Type)
@@ -117,7 +122,7 @@ UBOOL IsSafeLine(NConsoleCmdParser& Parser, const FString& Line)
     }
     if (IsBuilderCommand(Type))
         return IsPlayerBuilder();
-    return IsStoredCommandType(Type);
+    return IsCheckedCommandType(Type);
 }
 
 // The remaining tokens joined by single blanks, cut to the longest skill name.

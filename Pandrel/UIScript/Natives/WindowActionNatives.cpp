@@ -2,12 +2,10 @@
 // behind its siblings, Escape, the default layout), text and item links put into the chat input,
 // the premium-currency charge page, two answers to the server, the automatic soulshots, macros and
 // sounds stopped, and a skill used.
-#include "App.h"
 #include "Config.h"
 #include "GameData.h"
 #include "GameEngine.h"
 #include "LaunchURL.h"
-#include "Log.h"
 #include "Viewport.h"
 #include "Binding/RequestNative.h"
 #include "Binding/ScriptStructsItem.h"
@@ -63,21 +61,6 @@ void WindowActionRaiseChatInput(const FString& Text, UBOOL bAppend)
     Param.AddParam(TEXT("IsAppend"), FString(bAppend ? TEXT("1") : TEXT("0")));
     Param.AddParam(TEXT("String"), Text);
     ExecuteUIEvent(WindowActionChatInputEvent, Param.GetText());
-}
-
-// The charge page's address goes to the browser's command line, so a setting holding blanks or
-// another scheme could hand the browser arguments or a program of its own (an unsafe ask): only an
-// https address without blanks or control characters is opened.
-bool WindowActionIsChargePage(const FString& Address)
-{
-    if (appStrnicmp(*Address, TEXT("https://"), 8) != 0 || Address.Len() <= 8)
-        return false;
-    for (INT Index = 0; Index < Address.Len(); ++Index)
-    {
-        if ((*Address)[Index] <= TEXT(' ') || (*Address)[Index] == 0x7F)
-            return false;
-    }
-    return true;
 }
 
 // Reads a slot and an item id, finishes, and activates the slot (1 to 4) with the mode's values.
@@ -166,12 +149,9 @@ void UUIScript::execShowCashChargeWebSite(FFrame& Stack, void* const)
     FString Address;
     if (!GConfig->GetString(TEXT("URL"), TEXT("GamePointURL"), Address, TEXT("qv.ini")))
         return;
-    if (!WindowActionIsChargePage(Address))
-    {
-        debugf(NAME_Warning, TEXT("ShowCashChargeWebSite: \"%s\" is not an https address; it is not opened"),
-               *Address);
-        return;
-    }
+    // The address goes to the host's launcher as the browser's one argument, never as parameter
+    // text of a command line: there, blanks in the setting would add arguments of their own to
+    // the browser (an unsafe ask). Whether it is opened is not looked at.
     appLaunchURL(*Address);
     unguard;
 }

@@ -56,14 +56,8 @@ template <typename T>
 void XMLConstantData::ProcessKind(XMLNode* Node, const TCHAR* ElementName, TArray<T*>& List)
 {
     TArray<XMLNode*> Children;
-    if (!Node->GetChildNodeList(ElementName, &Children))
-        return;
-    for (XMLNode* Child : Children)
-    {
-        T* Item = new T;
-        Item->Process(Child);
-        List.AddItem(Item);
-    }
+    if (Node->GetChildNodeList(ElementName, &Children))
+        ProcessOwnedItems(Children, List);
 }
 
 UBOOL XMLConstantData::Process(XMLNode* Node)

@@ -79,6 +79,8 @@ UBOOL XMLDefaultPositionData::Process(XMLNode* Node)
         XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLDefaultPositionData:failed to get DefaultPositionItem elements!!"));
         return 0;
     }
+    // A kept item that could not be read has anchor point 0, which anchors nothing: it leaves its
+    // window where it is.
     ProcessOwnedItems(Children, m_ItemList);
     return 1;
     unguard;

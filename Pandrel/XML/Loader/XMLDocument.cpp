@@ -27,13 +27,13 @@ namespace
 constexpr int ParseOptions =
     XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_BIG_LINES | XML_PARSE_COMPACT | XML_PARSE_HUGE;
 
-// An XPath of the localization overlay names one node: it visits each node of the document a few
-// times at most. One that would take more steps than these (nested searches of the whole document,
-// whose cost grows with its square or cube) is stopped and reported: an overlay file must not be
-// able to hang the client's start for hours (an obvious fault), and no overlay that names its
-// nodes comes near the bound.
+// An XPath of the localization overlay names one node: most visit each node of the document a few
+// times. An XPath that takes more steps than these is stopped and reported: an overlay file must not
+// hang the client's start for hours with nested searches of the whole document (an obvious fault).
+// The bound is high enough that any XPath finishing in about a second passes, even one that grows
+// with the square of a document of a thousand windows.
 constexpr SQWORD XPathStepsPerByte = 4;
-constexpr SQWORD XPathMinSteps = 100000;
+constexpr SQWORD XPathMinSteps = 20000000;
 // The error code of an evaluation stopped at the limit.
 constexpr int XPathStepLimitError = static_cast<int>(XML_XPATH_EXPRESSION_OK) + static_cast<int>(XPATH_OP_LIMIT_EXCEEDED);
 

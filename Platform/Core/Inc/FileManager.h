@@ -48,8 +48,10 @@ public:
     // part of the pattern ("*" any run, "?" one character, letter case ignored; "*.*" matches
     // every name), sorted ignoring case. "." and ".." are never listed.
     TArray<FString> FindFiles(const TCHAR* Pattern, UBOOL bFiles, UBOOL bDirectories);
-    // The same entries with their kinds: one listing tells folders from files.
-    TArray<FFoundFile> FindEntries(const TCHAR* Pattern, UBOOL bFiles, UBOOL bDirectories);
+    // The same entries with their kinds: one listing tells folders from files. bStarted (when
+    // given) tells whether the search could start: false when the pattern's folder is missing, is
+    // not a folder or cannot be read, as the system's search of such a pattern fails at once.
+    TArray<FFoundFile> FindEntries(const TCHAR* Pattern, UBOOL bFiles, UBOOL bDirectories, UBOOL* bStarted = nullptr);
     // The folder relative paths start from (the process's current folder), without a separator at
     // its end.
     FString GetDefaultDirectory();

@@ -330,7 +330,7 @@ TArray<FString> FFileManager::FindFiles(const TCHAR* Pattern, UBOOL bFiles, UBOO
     return Result;
 }
 
-TArray<FFoundFile> FFileManager::FindEntries(const TCHAR* Pattern, UBOOL bFiles, UBOOL bDirectories)
+TArray<FFoundFile> FFileManager::FindEntries(const TCHAR* Pattern, UBOOL bFiles, UBOOL bDirectories, UBOOL* bStarted)
 {
     const FString Normal = WithSlashes(Pattern);
     const INT Slash = Normal.InStr(TEXT("/"), 1);
@@ -341,7 +341,10 @@ TArray<FFoundFile> FFileManager::FindEntries(const TCHAR* Pattern, UBOOL bFiles,
 
     TArray<FFoundFile> Result;
     std::error_code Ec;
-    for (fs::directory_iterator It(ResolvePath(*Folder), Ec), End; !Ec && It != End; It.increment(Ec))
+    fs::directory_iterator It(ResolvePath(*Folder), Ec);
+    if (bStarted)
+        *bStarted = !Ec;
+    for (const fs::directory_iterator End; !Ec && It != End; It.increment(Ec))
     {
         std::error_code TypeEc;
         const UBOOL bDirectory = It->is_directory(TypeEc);

@@ -64,7 +64,8 @@ TEST_F(FStructuresTest, AFolderThatCannotBeFoundListsNothingAndSaysSo)
 {
     FTempFolder Folder;
     Folder.WriteText("a.txt", "x");
-    for (const FString& Asked : {Folder.Get() + TEXT("\\missing"), Folder.Get() + TEXT("\\*")})
+    for (const FString& Asked :
+         {Folder.Get() + TEXT("\\missing"), Folder.Get() + TEXT("\\*"), Folder.Get() + TEXT("\\a.txt")})
     {
         FLogCapture Log;
         EXPECT_EQ(ListFolderEntries(Asked, {TEXT("*")}).Num(), 0) << Utf8(Asked);

@@ -96,8 +96,25 @@ TEST_F(CharacterCreateTest, TheSamplesOutfitIsOnePieceWhenBothItemsAreTheSame)
         EXPECT_EQ(Sample->LowerItemID, Case.Lower);
         EXPECT_NE(SamplePawn(), nullptr);
     }
+    // The reset takes the shown pawn with it: none is left behind in the level.
     Console->InitializeDefaultCharacters();
     EXPECT_EQ(Level.GetPawns().Num(), 0);
+    EXPECT_EQ(Level.GetControllers().Num(), 0);
+}
+
+// Without a level the sample is neither placed nor shown; the client goes on and says why.
+TEST_F(CharacterCreateTest, WithoutALevelTheSampleIsNotPlacedAndTheClientGoesOn)
+{
+    Engine.GetWorldView()->Level = nullptr;
+    FLogCapture Log;
+    Console->ShowDefaultCharacter(5);
+    Console->ChangeShowingDefaultCharacter(6, 0);
+    Console->ClearAllDefaultCharacters();
+    Engine.GetWorldView()->Level = &Level;
+    EXPECT_EQ(SamplePawn(), nullptr);
+    EXPECT_EQ(Level.GetPawns().Num(), 0);
+    EXPECT_EQ(Console->GetShownDefaultCharacterIndex(), -1);
+    EXPECT_TRUE(Log.Contains(TEXT("The creation screen's sample character needs a level; there is none")));
 }
 
 TEST_F(CharacterCreateTest, TurningTheSampleKeepsItsYawInOneTurn)

@@ -19,6 +19,7 @@ protected:
         GQvGameData->SetCommand(24, TEXT("useskill"));
         GQvGameData->SetCommand(76, TEXT("delay"));
         GQvGameData->SetCommand(167, TEXT("future"));
+        GQvGameData->SetCommand(168, TEXT("beyond"));
         MacroRecord Existing(5);
         Existing.Name = TEXT("Buffs");
         Console->ReceiveMacroListInfo(0, 0, Existing, 1, 0);
@@ -66,7 +67,9 @@ TEST_F(MacroNativesTest, RefusedMacrosSendNothing)
         {"one line instead of twelve", 0, TEXT("New"), TArray<FString>{TEXT("hello")}, false},
         {"a negative delay", 0, TEXT("New"), Lines({TEXT("/delay -1")}), false},
         {"a delay without seconds", 0, TEXT("New"), Lines({TEXT("/delay")}), false},
-        {"a command type the server does not store", 0, TEXT("New"), Lines({TEXT("/future")}), false},
+        {"a command type past the check's bound", 0, TEXT("New"), Lines({TEXT("/beyond")}), false},
+        {"a command type the server does not store passes the check", 0, TEXT("New"), Lines({TEXT("/future")}),
+         true},
         {"a builder command of a non-builder", 0, TEXT("New"), Lines({TEXT("//summon")}), false},
         {"an empty name", 0, TEXT(""), Lines({TEXT("hello")}), false},
         {"another macro's name", 0, TEXT("Buffs"), Lines({TEXT("hello")}), false},
@@ -92,6 +95,16 @@ TEST_F(MacroNativesTest, TheLinesBecomeNumberedEntriesAfterTheirCount)
     FString Expected =
         TEXT("RequestMakeMacro 0|Combo|Second|First|467781|4|1|6|1|26|0|2|6|2|99|0|3|3|0|0|hello|4|1|0|0|0");
     for (INT Number = 5; Number <= 12; ++Number)
+        Expected += FString::Printf(TEXT("|%d|3|0|0|"), Number);
+    EXPECT_TEXT_EQ(Sent(), TArray<FString>{Expected});
+}
+
+TEST_F(MacroNativesTest, ALineTheServerDoesNotStoreIsLeftOutAndTheNumbersStayConsecutive)
+{
+    ASSERT_TRUE(MakeMacro(0, TEXT("Chat"), Lines({TEXT("hello"), TEXT("/future"), TEXT("bye")})));
+    // The count is still that of the three leading lines; the type-167 line gives no entry.
+    FString Expected = TEXT("RequestMakeMacro 0|Chat|Second|First|1|3|1|3|0|0|hello|2|3|0|0|bye");
+    for (INT Number = 3; Number <= 11; ++Number)
         Expected += FString::Printf(TEXT("|%d|3|0|0|"), Number);
     EXPECT_TEXT_EQ(Sent(), TArray<FString>{Expected});
 }

@@ -83,6 +83,19 @@ TEST_F(LoginNativesTest, GotoLoginReturnsToTheLoginScreenOrOffersToExit)
     EXPECT_EQ(Box->GetDialogID(), 74);
 }
 
+// The way back runs through the lobby window's cancel: without that window nothing happens.
+TEST_F(LoginNativesTest, GotoLoginWithoutALobbyWindowDoesNothing)
+{
+    RestartWithoutNativeWindows();
+    ASSERT_EQ(Console->GetLobbyWnd(), nullptr);
+    Console->SetUIState(TEXT("GamingState"), 0);
+    Network().ClearRequests();
+    Run(TEXT("GotoLogin"));
+    EXPECT_EQ(Requests(TEXT("RequestLogout")).Num(), 0);
+    EXPECT_EQ(Requests(TEXT("RequestLoginCancel")).Num(), 0);
+    EXPECT_TEXT_EQ(Console->GetUIState(), FString(TEXT("GAMINGSTATE")));
+}
+
 TEST_F(LoginNativesTest, TheQueryNativesAnswerFromTheConsole)
 {
     GLanguageType = 0;

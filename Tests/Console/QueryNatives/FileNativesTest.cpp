@@ -107,14 +107,32 @@ TEST_F(FileNativesTest, FoldersOutsideTheClientsFolderAreListedToo)
     EXPECT_TEXT_EQ(DirList(Outside("")), (TArray<FString>{TEXT("Client"), TEXT("Secret")}));
 }
 
-TEST_F(FileNativesTest, AFolderThatIsMissingSaysSoOnce)
+// The error is printed once exactly when the search of the folder + "\*" cannot start; a folder
+// with nothing in it lists nothing quietly, and an empty name searches the root of the file tree.
+TEST_F(FileNativesTest, OnlyASearchThatCannotStartSaysSo)
 {
-    FLogCapture Log;
-    EXPECT_TEXT_EQ(FilesInfo(TEXT("..\\Missing"), {TEXT("*")}), TArray<FString>());
-    INT Errors = 0;
-    for (const FLogCapture::FLine& Line : Log.Lines())
-        Errors += Line.Text.InStr(TEXT("can't find any files or directories in this folder")) != INDEX_NONE;
-    EXPECT_EQ(Errors, 1);
+    std::filesystem::create_directories(Client / "Data/Empty");
+    const struct
+    {
+        const TCHAR* Folder;
+        bool bListsEntries;
+        INT Errors;
+    } Cases[] = {
+        {TEXT("..\\Missing"), false, 1},
+        {TEXT("..\\Data\\a.txt"), false, 1},
+        {TEXT("..\\Data\\Empty"), false, 0},
+        {TEXT(""), true, 0},
+    };
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(Utf8(Case.Folder));
+        FLogCapture Log;
+        EXPECT_EQ(FilesInfo(Case.Folder, {TEXT("*")}).Num() > 0, Case.bListsEntries);
+        INT Errors = 0;
+        for (const FLogCapture::FLine& Line : Log.Lines())
+            Errors += Line.Text.InStr(TEXT("can't find any files or directories in this folder")) != INDEX_NONE;
+        EXPECT_EQ(Errors, Case.Errors);
+    }
 }
 
 // The stem is the first 8 of the name's last 12 characters; the file "..\REPLAY\<stem>.QvR" is

@@ -91,8 +91,11 @@ TEST_F(WindowActionNativesTest, AnItemLinkNamesTheInstanceOrElseTheKind)
     EXPECT_EQ(EventCount(ChatInput), 0);
 }
 
-// The engine's client runs its step before an outside browser first, whatever the address.
-TEST_F(WindowActionNativesTest, TheChargePageOpensOnlyAnHttpsAddress)
+// The configured address is opened, http as https, and goes to the launcher whole, as the
+// browser's one argument: blanks add no arguments of their own. The host's launcher opens only web
+// addresses. The engine's client runs its step before an outside browser first, whatever the
+// address.
+TEST_F(WindowActionNativesTest, TheChargePageOpensTheConfiguredAddressWhole)
 {
     UClient* Client = Console->GetEngine()->GetClient();
     ASSERT_NE(Client, nullptr);
@@ -102,8 +105,9 @@ TEST_F(WindowActionNativesTest, TheChargePageOpensOnlyAnHttpsAddress)
         TArray<FString> Opened;
     } Cases[] = {
         {"[URL]\nGamePointURL=https://pay.example.com/charge?a=1\n", {TEXT("https://pay.example.com/charge?a=1")}},
-        {"[URL]\nGamePointURL=http://pay.example.com/charge\n", {}},
-        {"[URL]\nGamePointURL=https://pay.example.com -new-window file:///etc/passwd\n", {}},
+        {"[URL]\nGamePointURL=http://pay.example.com/charge\n", {TEXT("http://pay.example.com/charge")}},
+        {"[URL]\nGamePointURL=https://pay.example.com -new-window file:///etc/passwd\n",
+         {TEXT("https://pay.example.com -new-window file:///etc/passwd")}},
         {"[URL]\nGamePointURL=file:///etc/passwd\n", {}},
         {"[URL]\nOther=1\n", {}},
     };

@@ -112,6 +112,9 @@ TEST_F(ClientToolAPITest, FilesAreListedOnlyForTheFileSelectionWindow)
                   [](const FString& A, const FString& B) { return A.ToUtf8() < B.ToUtf8(); });
         EXPECT_TEXT_EQ(Names, Case.Expected);
     }
+    // A path naming a file cannot be searched: nothing, and the error.
+    EXPECT_TEXT_EQ(EntryNames(ListFiles(TEXT("Shots\\a.tga"), {TEXT("*")})), TArray<FString>());
+    EXPECT_TRUE(Log.Contains(TEXT("can't find any files or directories in this folder : Shots\\a.tga\\*.")));
     XMLUIManager::GetObj()->RemoveWindow(TEXT("FileListWnd"));
 }
 

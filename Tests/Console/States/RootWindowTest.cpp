@@ -204,6 +204,23 @@ TEST_F(RootWindowTest, WithOnlyTheXMLUITheRootWindowHasNoNativeWindows)
     EXPECT_EQ(State(TEXT("LoginState"))->GetWindows().Num(), 0);
 }
 
+// The debug console, the card-key login window and the window information overlay cannot be done
+// without: when the window tree is full and one of them cannot be made, the internal check names it.
+TEST_F(RootWindowTest, ANativeWindowThatCannotBeMadeIsAnInternalError)
+{
+    NCVirtualWndMain* Main = Console->GetVirtualWndMain();
+    while (Main->GetRegisteredCount() < NCVirtualWndMain::MaxRegisteredWindows)
+        ASSERT_NE(Root()->RegisterChildWindow(new NCWnd, 0), nullptr);
+    static TArray<FString> Checks;
+    Checks.Empty();
+    const FFailAssertHook Previous = appSetFailAssertHook(
+        [](const ANSICHAR* Expr, const ANSICHAR*, INT) { Checks.AddItem(FString::FromUtf8(Expr)); });
+    Root()->CreateNativeWindows();
+    appSetFailAssertHook(Previous);
+    EXPECT_TEXT_EQ(Checks, (TArray<FString>{TEXT("m_pDebugConsole"), TEXT("m_pCardKeyLoginWnd"),
+                                            TEXT("m_pWindowDebugInfoManagerWnd")}));
+}
+
 TEST_F(RootWindowTest, UrlActionsRaiseTheAddressOnlyForWebAddresses)
 {
     GQvGameData->SetSystemString(12, TEXT("https://example.org/help"));

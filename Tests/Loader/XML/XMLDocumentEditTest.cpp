@@ -45,13 +45,13 @@ TEST_F(XMLLoaderTest, SetXPathValueReplacesShortAndLongTexts)
     EXPECT_TRUE(Manager().UnloadDocuments());
 }
 
-// An XPath whose evaluation grows with the square or cube of the document (searches of the whole
-// document nested in each other) is stopped after a number of steps that grows linearly with the
-// document, and reported; the XPaths that address one node as the overlays do still apply.
+// An XPath whose evaluation grows with the cube of the document (searches of the whole document
+// nested twice) is stopped and reported; the XPaths that address one node as the overlays do
+// still apply, and so does one whose cost grows with the square of a thousand windows.
 TEST_F(XMLLoaderTest, SetXPathValueStopsXPathsThatWouldTakeTooLong)
 {
     std::string Windows;
-    for (INT Index = 0; Index < 200; ++Index)
+    for (INT Index = 0; Index < 1000; ++Index)
         Windows += "<Window backTex=\"T\"><DefaultProperty name=\"W" + std::to_string(Index) + "\"/></Window>";
     XMLDocument* Document =
         LoadUnchecked(WriteScratch("Many.xml", "<QvUI xmlns=\"urn:pandrel:ui\">" + Windows + "</QvUI>"));
@@ -63,10 +63,14 @@ TEST_F(XMLLoaderTest, SetXPathValueStopsXPathsThatWouldTakeTooLong)
         EXPECT_FALSE(Document->SetXPathValue(FString::FromUtf8(XPath), TEXT("v"))) << XPath;
         EXPECT_TRUE(Log.Contains(TEXT("steps on this document!!"))) << XPath;
     }
-    for (const char* XPath : {"/a:QvUI/a:Window[a:DefaultProperty/@name='W199']/@backTex", "//a:Window[last()]/@backTex",
-                              "//*[@name='W150']/../@backTex"})
+    for (const char* XPath :
+         {"/a:QvUI/a:Window[a:DefaultProperty/@name='W999']/@backTex", "//a:Window[last()]/@backTex",
+          "//*[@name='W150']/../@backTex",
+          "/a:QvUI/a:Window[a:DefaultProperty/@name = /a:QvUI/a:Window[last()]/a:DefaultProperty/@name]/@backTex"})
     {
+        FLogCapture Log;
         EXPECT_TRUE(Document->SetXPathValue(FString::FromUtf8(XPath), TEXT("v"))) << XPath;
+        EXPECT_FALSE(Log.Contains(TEXT("steps on this document!!"))) << XPath;
         EXPECT_EQ(ContentAt(Document, XPath), "v");
     }
 }

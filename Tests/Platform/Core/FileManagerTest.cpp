@@ -89,6 +89,28 @@ TEST_F(FileManagerTest, FindFilesMatchesTheLastPartOfThePattern)
     }
 }
 
+// A search starts in any folder that can be read, an empty one too; not in a missing folder or
+// under a file.
+TEST_F(FileManagerTest, FindEntriesTellsWhetherTheSearchCouldStart)
+{
+    WriteBytes("Dir/x.uc", "");
+    fs::create_directories("Empty");
+    const struct
+    {
+        const TCHAR* Pattern;
+        UBOOL bStarted;
+    } Cases[] = {
+        {TEXT("Dir\\*"), 1}, {TEXT("empty\\*"), 1}, {TEXT("Missing\\*"), 0}, {TEXT("Dir\\x.uc\\*"), 0},
+    };
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(FString(Case.Pattern).ToUtf8());
+        UBOOL bStarted = !Case.bStarted;
+        GFileManager->FindEntries(Case.Pattern, 1, 1, &bStarted);
+        EXPECT_EQ(bStarted, Case.bStarted);
+    }
+}
+
 TEST_F(FileManagerTest, FileTimeIsSecondsSince1970OrZeroWhenMissing)
 {
     WriteBytes("Old.u", "x");

@@ -27,15 +27,16 @@ void ReplyIni(const FxDelegateArgs& Params, const Value& Setting, UBOOL bFound, 
 }
 
 // The file's bytes taken as 16-bit units, ending at the first zero unit; empty when the file is
-// missing or empty.
+// missing or empty. The bytes go into a zero-filled buffer of whole units, so the last byte of a
+// file of odd size is a unit of its own, with a high byte of 0.
 FString ReadWideFile(const FString& FileName)
 {
     TArray<BYTE> Bytes;
     const INT Size = GFileManager->FileSize(*FileName);
     if (Size <= 0 || !appLoadFileToArray(Bytes, *FileName))
         return FString();
-    std::u16string Units(static_cast<size_t>(Bytes.Num()) / 2, u'\0');
-    std::memcpy(Units.data(), Bytes.GetData(), Units.size() * sizeof(char16_t));
+    std::u16string Units((static_cast<size_t>(Bytes.Num()) + 1) / 2, u'\0');
+    std::memcpy(Units.data(), Bytes.GetData(), static_cast<size_t>(Bytes.Num()));
     return FString(Units.c_str());
 }
 }

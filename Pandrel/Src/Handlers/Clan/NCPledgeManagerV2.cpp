@@ -298,6 +298,8 @@ void NCPledgeManagerV2::RenewPledgeInfo(UBOOL bWithAgitType, UBOOL bEndEachGroup
 }
 
 // "Num" counts the entries sent: the player is left out only when found among the members.
+// A fixed "members minus one" would make the reader drop an entry whenever the player is not
+// among them, and would send -1 for a clan with no members, so the count of entries goes out.
 void NCPledgeManagerV2::RequestPledgeMemberList()
 {
     guard(NCPledgeManagerV2::RequestPledgeMemberList);

@@ -241,6 +241,8 @@ void NConsoleWnd::OnReceiveZoneQuestResult(INT ID, INT Step, const TArray<FStrin
     if (!Player)
         return;
     const FString& MyName = Player->GetServerName();
+    // The four arrays run in parallel; rows go only as far as the shortest of them, since a row that
+    // one array lacks would be read past that array's end. "ListCnt" stays the number of names.
     const INT Rows = std::min({Names.Num(), StandardPoints.Num(), ExtraPoints.Num(), TotalPoints.Num()});
     NCParam Param;
     Param.AddParam(TEXT("ID"), ID);

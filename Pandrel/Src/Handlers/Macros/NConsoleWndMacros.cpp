@@ -11,7 +11,8 @@
 
 namespace
 {
-// The deletion is reported when the server's answer confirms it, not when the scripts ask for it.
+// The deletion is reported when the server's answer confirms it, not when the scripts ask for it:
+// reported on the ask, a deletion the server refuses would be shown as done.
 void RaiseMacroDeleted(INT MacroID)
 {
     NCParam Param;
