@@ -171,10 +171,14 @@ FString SystemErrorText(int Error)
 int CreateBeside(const fs::path& Path, mode_t Mode, fs::path& Temporary)
 {
     static std::atomic<unsigned> Count{0};
-    const std::string Stem = "." + Path.filename().string() + "." + std::to_string(::getpid()) + ".";
+    // Appended piece by piece: g++ 12 warns falsely of overlapping copies in a chain of "+".
+    std::string Stem(".");
+    Stem.append(Path.filename().string()).append(".").append(std::to_string(::getpid())).append(".");
     for (int Attempt = 0; Attempt < 100; ++Attempt)
     {
-        Temporary = Path.parent_path() / (Stem + std::to_string(Count++) + ".new");
+        std::string Name = Stem;
+        Name.append(std::to_string(Count++)).append(".new");
+        Temporary = Path.parent_path() / Name;
         const int Descriptor = ::open(Temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, Mode);
         if (Descriptor >= 0 || errno != EEXIST)
             return Descriptor;
