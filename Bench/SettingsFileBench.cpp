@@ -3,6 +3,7 @@
 // the client's first option read does:
 // - BM_ReadManyKeys: N keys in sections of 100 ("Key000123=Value 123").
 // - BM_ReadManySections: N lines, every other one a section of one key.
+// - BM_ReadCachedValue: one value of a cached file of 164 lines, read again and again.
 // The "BigO" line fits the times to N; "heap_per_file_byte" is the peak heap one read takes (an
 // untimed read, counted apart) over the file's size, which should stay a small number
 // whatever N is (the cache keeps the file's bytes and a few words per line).
@@ -89,7 +90,31 @@ void BM_ReadManySections(benchmark::State& State)
         Text += "[S" + std::to_string(Index) + "]\nk=1\n";
     TimeReads(State, Text, TEXT("S0"), TEXT("k"));
 }
+
+// A value read from a cached file of the usual size (the options a client keeps), as option reads
+// during the game do.
+void BM_ReadCachedValue(benchmark::State& State)
+{
+    std::string Text;
+    for (const char* Section : {"[VIDEO]\r\n", "[AUDIO]\r\n", "[CONTROL]\r\n", "[GAME]\r\n"})
+    {
+        Text += Section;
+        for (int Index = 0; Index < 40; ++Index)
+            Text += "Option" + std::to_string(Index) + "=" + std::to_string(Index * 7) + "\r\n";
+    }
+    const FSettingsFile File(Text);
+    FConfigCacheIni Cache;
+    const FString Path = File.Path();
+    INT Value = 0;
+    for (auto _ : State)
+    {
+        if (!Cache.GetInt(TEXT("game"), TEXT("Option33"), Value, *Path))
+            State.SkipWithError("the value was not read");
+        benchmark::DoNotOptimize(Value);
+    }
+}
 }
 
+BENCHMARK(BM_ReadCachedValue);
 BENCHMARK(BM_ReadManyKeys)->Arg(10000)->Arg(100000)->Arg(1000000)->Complexity(benchmark::oNLogN)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadManySections)->Arg(10000)->Arg(100000)->Arg(1000000)->Complexity(benchmark::oNLogN)->Unit(benchmark::kMillisecond);
