@@ -19,7 +19,9 @@ constexpr int WindowsPerFrame = 10;
 constexpr int FramesPerRow = 10;
 constexpr FLOAT FrameWidth = 100.f;
 constexpr FLOAT FrameHeight = 70.f;
+}
 
+// Outside the file's unnamed namespace: the host's class registration names it.
 class NCBenchWnd : public NCWnd
 {
     DECLARE_SCRIPT_CLASS(NCBenchWnd, NCWnd)
@@ -35,7 +37,6 @@ class NCBenchWnd : public NCWnd
 
     UTexture* Texture = nullptr;
 };
-}
 
 IMPLEMENT_CLASS(NCBenchWnd, 0, TEXT("PaintBench"))
 

@@ -2,7 +2,7 @@
 // loop counts, speeds and frame rates of any value (infinities and NaN among them), new start
 // frames and console frames of up to four seconds. Every tick must return, and after every step
 // the shown frame is one of the chain's (or none), the loop count is -1 or more and the carried
-// time and the speed are numbers.
+// time is a number, whatever the speed.
 //
 // Input: the first byte gives the frame count (1 to 8) and the next ones each frame's link (a value
 // past the count links to nothing). Then steps of six bytes: the step's kind, four bytes of value
@@ -42,8 +42,8 @@ void Check(const NCAnimTexture& Texture, const std::vector<std::unique_ptr<UText
         Fail("the drawn frame is not the shown one");
     if (Texture.GetLoopCount() < -1)
         Fail("a loop count below -1");
-    if (!std::isfinite(Texture.Accumulator) || !std::isfinite(Texture.GetTimes()))
-        Fail("the carried time or the speed is no number");
+    if (!std::isfinite(Texture.Accumulator))
+        Fail("the carried time is no number");
 }
 }
 

@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 {
     GLog->bEchoToStderr = 0;
     TArray<BYTE> File;
-    File.Append(Data, static_cast<INT>(std::min<size_t>(Size, NCCrestFile::MaxFileSize + 1)));
+    File.Append(Data, static_cast<INT>(std::min<size_t>(Size, MAXINT)));
     CheckCrest(File, 8);
     CheckCrest(File, 16);
     const NCCrestFile::FEmblemResult Emblem = NCCrestFile::CheckEmblem(File);

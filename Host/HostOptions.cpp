@@ -58,6 +58,17 @@ bool ParsePath(const std::string& Text, std::string& Path)
     return true;
 }
 
+// A file to write, in a folder that is there: a picture that cannot be written is refused before
+// any frame runs, not after the last.
+bool ParseNewFilePath(const std::string& Text, std::string& Path)
+{
+    if (!ParsePath(Text, Path))
+        return false;
+    std::error_code Error;
+    return std::filesystem::is_directory(std::filesystem::path(Path).parent_path(), Error) &&
+           !std::filesystem::is_directory(Path, Error);
+}
+
 // One option that takes a value: its name, what the value must be (said when it is refused) and
 // where it goes.
 struct FValueOption
@@ -92,8 +103,10 @@ const FValueOption* FindValueOption(std::string_view Name)
          [](const std::string& Value, FHostOptions& Options) { return ParsePath(Value, Options.LoginPath); }},
         {"--game", "the name of a game script",
          [](const std::string& Value, FHostOptions& Options) { return ParsePath(Value, Options.GamePath); }},
-        {"--screenshot", "the name of the PNG file to write",
-         [](const std::string& Value, FHostOptions& Options) { return ParsePath(Value, Options.ScreenshotPath); }},
+        {"--screenshot", "the name of the PNG file to write, in a folder that exists",
+         [](const std::string& Value, FHostOptions& Options) {
+             return ParseNewFilePath(Value, Options.ScreenshotPath);
+         }},
         {"--work", "the name of a folder",
          [](const std::string& Value, FHostOptions& Options) { return ParsePath(Value, Options.WorkPath); }},
         {"--memory-every", "a whole number of frames from 1 to " + std::to_string(MaxHostFrames),
@@ -136,6 +149,11 @@ EHostCommand ParseHostOptions(int Argc, const char* const* Argv, FHostOptions& O
         if (Arg == "--windows")
         {
             Options.bPrintWindows = true;
+            continue;
+        }
+        if (Arg == "--texts")
+        {
+            Options.bPrintTexts = true;
             continue;
         }
         const FValueOption* Option = FindValueOption(Arg);
@@ -202,6 +220,7 @@ std::string HostHelpText()
            "                          and the logs (PANDREL_WORK_DIR, else work/ in the build tree)\n"
            "  --memory-every N        print the resident memory every N frames\n"
            "  --windows               after the last frame, print each shown window's place\n"
+           "  --texts                 after the last frame, print each text it drew and its place\n"
            "  --help                  this text\n"
            "\n"
            "Exit status: 0 when the run went through, 1 when it failed, 2 for a bad option or script.\n"

@@ -29,6 +29,7 @@ struct FHostOptions
     int MemoryReportFrames = 0;
     // After the last frame the run prints the place of every shown top-level window and icon.
     bool bPrintWindows = false;
+    bool bPrintTexts = false;
 };
 
 enum class EHostCommand

@@ -123,6 +123,37 @@ std::string Printable(const std::string& Line)
     }
     return Text;
 }
+
+// What a line of the command must hold, for a line that does not; the commands for an unknown one.
+std::string ExpectedForm(const std::string& Command)
+{
+    const struct
+    {
+        const char* Command;
+        const char* Form;
+    } Forms[] = {
+        {"move", "move takes X Y, whole numbers from -32768 to 32767"},
+        {"down", "down takes left, right or middle"},
+        {"up", "up takes left, right or middle"},
+        {"click", "click takes nothing, or left, right or middle"},
+        {"dblclick", "dblclick takes nothing"},
+        {"wheel", "wheel takes N, a whole number from -100 to 100 but not 0"},
+        {"key", "key takes a letter or digit, F1 to F24, a key name (Enter, Escape ...) or a code from 1 to 254"},
+        {"keydown", "keydown takes a letter or digit, F1 to F24, a key name (Enter, Escape ...) or a code from 1 to 254"},
+        {"keyup", "keyup takes a letter or digit, F1 to F24, a key name (Enter, Escape ...) or a code from 1 to 254"},
+        {"char", "char takes the text to type"},
+        {"compose", "compose takes the text to compose"},
+        {"candidates", "candidates takes the words of the list"},
+        {"wait", "wait takes nothing, or N frames from 1 to 1000000"},
+    };
+    for (const auto& Each : Forms)
+    {
+        if (Command == Each.Command)
+            return Each.Form;
+    }
+    return "the commands are move, down, up, click, dblclick, wheel, key, keydown, keyup, char, compose, "
+           "candidates and wait";
+}
 }
 
 bool FInputScript::Load(const std::string& Path, std::string& Error)
@@ -212,7 +243,7 @@ bool FInputScript::ParseLine(const std::string& Line, int& Frame, std::string& E
     }
     else
     {
-        Error = "cannot read \"" + Printable(Line) + "\"";
+        Error = "cannot read \"" + Printable(Line) + "\": " + ExpectedForm(Command);
         return false;
     }
     return true;

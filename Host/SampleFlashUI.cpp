@@ -14,20 +14,22 @@
 #include "Flash/GFxFlashWnd.h"
 #include "SampleScripts.h"
 
+#include <cmath>
+
 namespace
 {
 using Scaleform::GFx::Movie;
 using Scaleform::GFx::Value;
 
 constexpr const TCHAR* FlashWindowName = TEXT("SampleFlashWnd");
-// The movie's folder from the host's current folder, the work folder's System: movies are read from
-// inside the game's folder only.
+// The movie's folder from the host's current folder, the work folder's System.
 constexpr const TCHAR* SampleMovieFolder = TEXT("..\\Interface\\");
 constexpr FLOAT PanelRightOffset = 518.f;
 constexpr FLOAT PanelY = 242.f;
 constexpr FLOAT PanelWidth = 262.f;
 constexpr FLOAT PanelHeight = 56.f;
 constexpr FLOAT TitleHeight = 16.f;
+constexpr FLOAT TitleInset = 6.f;
 constexpr FLOAT BarHeight = 20.f;
 constexpr FLOAT Margin = 10.f;
 
@@ -37,8 +39,22 @@ FLOAT Member(const Value& Object, const char* Name)
     return Object.GetMember(Name, &Found) && Found.IsNumber() ? static_cast<FLOAT>(Found.GetNumber()) : 0.f;
 }
 
-// The panel at the frame's place: body, title bar, border, and one bar per value of "_root.bars",
-// side by side.
+// The title of "_root.title" in the title bar, in the sample's small font.
+void PaintPanelTitle(Movie& Self, UCanvas& Surface, FLOAT X, FLOAT Y)
+{
+    Value Title;
+    UFontManager* Fonts = Surface.GetFontManager();
+    if (!Self.GetVariable(&Title, "_root.title") || !Title.GetStringW() || !Fonts)
+        return;
+    const FontDrawInfo Font(Fonts->GetFont(TEXT("SampleSmall")), 0xFFF0F4FF, 0, FLT_NotGiven, 0.f, 0);
+    FTextSize Size;
+    Surface.GetTextSizeTTF(Size, Title.GetStringW(), &Font, 0, 0, nullptr, 0);
+    Surface.DrawTextTTFToCanvas(X + TitleInset, Y + (TitleHeight - Size.Height) * 0.5f, Title.GetStringW(), &Font, 255, 0,
+                                0, nullptr, nullptr);
+}
+
+// The panel at the frame's place: body, title bar with its title, border, and one bar per value of
+// "_root.bars", side by side.
 void PaintPanel(Movie& Self, UCanvas& Surface)
 {
     Value Frame;
@@ -50,6 +66,7 @@ void PaintPanel(Movie& Self, UCanvas& Surface)
     const FLOAT Height = Member(Frame, "height");
     Surface.DrawRect(X, Y, Width, Height, FColor(24, 40, 72, 230), 0);
     Surface.DrawRect(X, Y, Width, TitleHeight, FColor(64, 120, 200, 255), 0);
+    PaintPanelTitle(Self, Surface, X, Y);
     const FColor Border(200, 220, 255, 255);
     Surface.DrawLine(X, Y, X + Width, Y, Border, 0);
     Surface.DrawLine(X, Y + Height, X + Width, Y + Height, Border, 0);
@@ -82,14 +99,13 @@ void SetUpSampleMovie(Movie& New)
     for (const DOUBLE Share : {0.8, 0.55, 0.3})
         Bars.PushBack(Value(Share));
     New.SetVariable("_root.bars", Bars);
+    New.SetVariable("_root.title", Value(TEXT("Flash panel")));
     New.SetFrameSize(PanelWidth, PanelHeight);
     New.SetPainter(&PaintPanel);
     New.DefineFunction("onEvent", [](Movie&, const Value*, UINT, Value*) { return true; });
 }
 
 constexpr FLOAT BalloonPadding = 4.f;
-constexpr FLOAT BalloonLineHeight = 14.f;
-constexpr FLOAT BalloonCharWidth = 7.f;
 
 // Copies the members the message gives into the balloon's record.
 void TakeBalloonMembers(const Value& From, Value& Record, const char* const* Names, size_t Count)
@@ -138,7 +154,9 @@ bool OnBalloonEvent(Movie& Self, const Value* Args, UINT Count, Value*)
     return true;
 }
 
-// The balloons of the layer last told: a light box above the anchor with the text inside.
+// The balloons of the layer last told: a light box above the anchor with the text inside, as wide
+// and as high as the text measures in the balloon's font (with the installed faces its characters
+// are drawn from).
 void PaintBalloons(Movie& Self, UCanvas& Surface)
 {
     Value Balloons, Layer;
@@ -148,14 +166,16 @@ void PaintBalloons(Movie& Self, UCanvas& Surface)
     FontDrawInfo Font(Fonts ? Fonts->GetFont(TEXT("__SystemWorldFont")) : FONTID(), 0xFF202020, 0, FLT_NotGiven, 0.f, 0);
     for (const std::string& Key : Balloons.GetMemberNames())
     {
-        Value Record, Text;
+        Value Record, Said;
         Balloons.GetMember(Key.c_str(), &Record);
-        Record.GetMember("TXT", &Text);
+        Record.GetMember("TXT", &Said);
         if (Member(Record, "Enable") == 0.f || Member(Record, "layer") != static_cast<FLOAT>(Layer.GetNumber()))
             continue;
-        const FString Line(Text.GetStringW() ? Text.GetStringW() : TEXT(""));
-        const FLOAT Width = Line.Len() * BalloonCharWidth + 2.f * BalloonPadding;
-        const FLOAT Height = BalloonLineHeight + 2.f * BalloonPadding;
+        const FString Line(Said.GetStringW() ? Said.GetStringW() : TEXT(""));
+        FTextSize Text;
+        Surface.GetTextSizeTTF(Text, *Line, &Font, 0, 0, nullptr, 0);
+        const FLOAT Width = std::ceil(Text.Width) + 2.f * BalloonPadding;
+        const FLOAT Height = std::ceil(Text.Height) + 2.f * BalloonPadding;
         const FLOAT X = Member(Record, "X") - Width / 2.f;
         const FLOAT Y = Member(Record, "Y") - Height;
         Surface.DrawRect(X, Y, Width, Height, FColor(250, 248, 235, 235), 0);

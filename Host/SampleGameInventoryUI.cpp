@@ -149,20 +149,6 @@ void UpdateInventoryItem(const FString& Param)
 }
 
 // The inventory key's command opens the window, or closes it when it is open.
-void ToggleInventory()
-{
-    NCWnd* Window = XMLUIManager::GetObj()->GetWindowPtr(InventoryWindowName);
-    if (!Window)
-        return;
-    if (Window->IsShowWindow(0))
-        Window->HideWindow();
-    else
-    {
-        Window->ShowWindow();
-        Window->BringToFront();
-    }
-}
-
 // An item's tooltip: its name, the count of a stack and whether it is worn.
 void AnswerInventoryTooltip(UObject* Self, const FSampleEventParms& Event)
 {
@@ -186,7 +172,10 @@ void OnInventoryEvent(UObject* Self, void* Parms)
     if (IsSampleItemTooltipRequest(Event, InventoryTooltipType))
         AnswerInventoryTooltip(Self, Event);
     else if (Event.EventID == ShowInventoryWindowEvent)
-        ToggleInventory();
+    {
+        if (NCWnd* Window = XMLUIManager::GetObj()->GetWindowPtr(InventoryWindowName))
+            ToggleSampleGameWindow(Window);
+    }
     else if (Event.EventID == InventoryItemUpdateEvent)
         UpdateInventoryItem(Event.Param);
     else if (Event.EventID == InventoryListEndEvent)
@@ -257,6 +246,16 @@ void OnInventoryRightClick(UObject*, void* Parms)
                     {TEXT("Put on the bar"), [ServerID] { PutOnTheBar(ServerID); }}});
 }
 
+// A double click on an item uses it, as the menu's "Use" does.
+void OnInventoryDoubleClick(UObject*, void* Parms)
+{
+    const auto* Click = static_cast<const FItemClickParms*>(Parms);
+    NCItemWnd* Grid = InventoryGrid();
+    const NCItem* Item = Grid ? Grid->GetItem(Click->Index) : nullptr;
+    if (Item && GConsoleWnd)
+        GConsoleWnd->RequestUseItem(Item->ServerID);
+}
+
 const int InventoryScriptDeclared = [] {
     UClass* Script =
         UClass::DeclareScriptClass(TEXT("Interface"), TEXT("SampleInventoryWnd"), UUIScript::StaticClass());
@@ -266,6 +265,7 @@ const int InventoryScriptDeclared = [] {
     Script->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FSampleEventParms), &OnInventoryEvent);
     Script->DeclareScriptFunction(TEXT("OnDropItem"), sizeof(FDropParms), &OnInventoryDrop);
     Script->DeclareScriptFunction(TEXT("OnRClickItem"), sizeof(FItemClickParms), &OnInventoryRightClick);
+    Script->DeclareScriptFunction(TEXT("OnDBClickItem"), sizeof(FItemClickParms), &OnInventoryDoubleClick);
     DeclareClosingOnEscape(Script, InventoryWindowName);
     DeclareOpeningAsIcon(Script, InventoryWindowName);
     return 1;

@@ -17,6 +17,7 @@
 #include "TextControls/NCTextBox.h"
 #include "Window/NCIcon.h"
 #include "GameScriptLine.h"
+#include "Handlers/MacroEventIDs.h"
 #include "SampleScripts.h"
 
 #include <algorithm>
@@ -29,6 +30,8 @@
 namespace
 {
 constexpr INT GameUserInfoEvent = 180;
+// The window layout the server returned has been applied to the windows.
+constexpr INT LayoutRestoredEvent = 6200;
 // Where the player puts the messenger's conversation window: right of the NPC dialog.
 constexpr FLOAT FriendChatX = 352.f;
 constexpr FLOAT FriendChatY = 80.f;
@@ -89,6 +92,11 @@ bool CheckGameStep(const FGameStep& Step, std::string& Error)
     if (Step.Command == "clanmanager")
     {
         Error = "clanmanager takes no values";
+        return Step.Values.empty();
+    }
+    if (Step.Command == "layout")
+    {
+        Error = "layout takes no values";
         return Step.Values.empty();
     }
     if (Step.Command == "player")
@@ -299,6 +307,8 @@ void RunGameStep(const FGameStep& Step)
         GConsoleWnd->AcceptGameStart();
     else if (Step.Command == "clanmanager")
         GConsoleWnd->SetPledgeManager();
+    else if (Step.Command == "layout")
+        ReturnKeptSampleLayout();
     else if (Step.Command == "player")
         SetGamePlayer(Step.Values);
     else if (Step.Command == "npc" || Step.Command == "pc")
@@ -340,22 +350,56 @@ bool IsSecretArgument(const FString& Operation, INT Index)
     return false;
 }
 
+// A request's value as the host prints it: a text that is empty or holds blanks or quotes in double
+// quotes (with \" and \\ inside, as the game script writes texts), so that each value of the line
+// is seen, an empty one too.
+std::string PrintedArgument(const FString& Value)
+{
+    const std::string Text = Value.ToUtf8();
+    if (!Text.empty() && Text.find_first_of(" \t\"\\") == std::string::npos)
+        return Text;
+    std::string Quoted = "\"";
+    for (const char Ch : Text)
+    {
+        if (Ch == '"' || Ch == '\\')
+            Quoted += '\\';
+        Quoted += Ch;
+    }
+    return Quoted + '"';
+}
+
 // "SampleWnd" listens to the player's information updates and writes the player's status in its
-// greeting line.
+// greeting line; when the server's layout has put the windows back, it makes sure its own place
+// buries it under no other window.
 struct FGameEventParms
 {
     INT EventID;
     FString Param;
 };
 
+// It also takes the key bindings' window keys (the command "ShowWindow Name=...", UI event 3080):
+// the named game window shows or hides.
 void OnGameWndRegisterEvent(UObject* Self, void*)
 {
     XMLUIManager::GetObj()->RegisterUIEvent(GameUserInfoEvent, Self);
+    XMLUIManager::GetObj()->RegisterUIEvent(LayoutRestoredEvent, Self);
+    XMLUIManager::GetObj()->RegisterUIEvent(ShowWindowByNameEvent, Self);
 }
 
 void OnGameWndEvent(UObject*, void* Parms)
 {
     const auto* Block = static_cast<const FGameEventParms*>(Parms);
+    if (Block->EventID == LayoutRestoredEvent)
+    {
+        PlaceSavedSampleWindow(TEXT("SampleWnd"));
+        return;
+    }
+    if (Block->EventID == ShowWindowByNameEvent)
+    {
+        if (NCWnd* Named = XMLUIManager::GetObj()->GetWindowPtr(SampleParamValue(Block->Param, TEXT("Name"))))
+            ToggleSampleGameWindow(Named);
+        return;
+    }
     const User* Player = GConsoleWnd ? GConsoleWnd->GetPlayerInfo() : nullptr;
     NCWnd* Window = XMLUIManager::GetObj()->GetWindowPtr(TEXT("SampleWnd"));
     auto* Line = Window ? Cast<NCTextBox>(XMLUIManager::GetObj()->FindChildControl(Window, TEXT("GreetingText")))
@@ -369,12 +413,21 @@ void OnGameWndEvent(UObject*, void* Parms)
 const int GameWndScriptDeclared = [] {
     UClass* Script = UClass::DeclareScriptClass(TEXT("Interface"), TEXT("SampleWnd"), UUIScript::StaticClass());
     Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnGameWndRegisterEvent);
-    Script->DeclareScriptFunction(TEXT("OnClickButton"), sizeof(FString));
+    // The window has nothing to confirm: OK and Cancel close it.
+    Script->DeclareScriptFunction(TEXT("OnClickButton"), sizeof(FString), [](UObject*, void*) {
+        if (NCWnd* Window = XMLUIManager::GetObj()->GetWindowPtr(TEXT("SampleWnd")))
+            Window->HideWindow();
+    });
     DeclareQuietSampleEvents(Script);
     Script->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FGameEventParms), &OnGameWndEvent);
     DeclareSmallScreenPlace(Script, TEXT("SampleWnd"));
     return 1;
 }();
+}
+
+NCRect SampleFriendChatPlace()
+{
+    return NCRect{FriendChatX, FriendChatY, static_cast<FLOAT>(QvChatWnd::Width), static_cast<FLOAT>(QvChatWnd::Height)};
 }
 
 // Reads and checks the game script before the console starts; 0, with the reason in Error (at
@@ -425,11 +478,14 @@ extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_PlayGame(
 }
 
 // The run ends as a player's session does: the player logs out, and the console saves the window
-// layout and sends the settings files to the server on the way back to the login screen.
+// layout and sends the settings files to the server on the way back to the login screen; the
+// server keeps the layout for the next game.
 extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_EndGame()
 {
-    if (GConsoleWnd)
-        GConsoleWnd->GotoLogin();
+    if (!GConsoleWnd)
+        return;
+    GConsoleWnd->GotoLogin();
+    KeepSentSampleLayout();
 }
 
 // The requests the UI sent through the engine's network object, one line each; passwords are
@@ -446,7 +502,7 @@ extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_PrintGame
         {
             const bool bSecret = IsSecretArgument(Request.Operation, Index);
             Line += ' ';
-            Line += bSecret ? std::string("***") : Request.Arguments[Index].ToUtf8();
+            Line += bSecret ? std::string("***") : PrintedArgument(Request.Arguments[Index]);
         }
         std::printf("%s\n", Line.c_str());
     }

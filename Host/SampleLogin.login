@@ -14,7 +14,7 @@
 # then the lobby.
 70 character Aldric 15500
 70 character Brenna -15500
-70 character Corvin 0 86400
+70 character Corvin 0 84600
 70 character Dalia
 72 characters
 # The player picks Aldric and presses Start: the game-start request goes to the server (with

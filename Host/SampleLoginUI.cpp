@@ -22,8 +22,8 @@
 //
 // The lobby's buttons are the panel "SampleLobbyWnd", and the character creation's the panel
 // "SampleCharacterCreateWnd", whose scripts are here too. The login server also answers the
-// lobby's requests for a new character, and the host walks and picks the lobby's characters as
-// the engine does.
+// lobby's requests as a server does (a new character, its name, a deletion), and the host walks
+// and picks the lobby's characters as the engine does.
 #include "GameScriptLine.h"
 #include "InputScript.h"
 #include "GameEngine.h"
@@ -33,6 +33,7 @@
 #include "TextureRegistry.h"
 #include "ServerManager.h"
 #include "Binding/UIScript.h"
+#include "Console/CharacterCreateEventIDs.h"
 #include "Console/NCLobbyWnd.h"
 #include "Console/NCLoginWnd.h"
 #include "Console/NCServerSelectWnd.h"
@@ -46,6 +47,7 @@
 #include "Controls/NCButton.h"
 #include "Loader/XMLUIManager.h"
 #include "Window/NWndUtil.h"
+#include "Window/UIEventIDs.h"
 #include "SampleScripts.h"
 
 #include <algorithm>
@@ -69,6 +71,16 @@ struct FSampleLoginStep
 // far the engine walks a lobby character each frame.
 constexpr INT LobbySelectEvent = 3022;
 constexpr INT NewCharacterAccepted = -1;
+// The login server's refusals of a new character's name (the reasons whose system messages, 79 and
+// 80, say so), its answer to a deletion (the kind that leaves the console in the lobby) and how long
+// a deleted character waits before it goes.
+constexpr UINT NameTakenRefusal = 2;
+constexpr UINT NameLengthRefusal = 3;
+constexpr INT DeletionAccepted = 4;
+constexpr INT DeletionWaitSeconds = 24 * 60 * 60;
+// The creation window's clearing and showing.
+constexpr INT PawnCreateClearEvent = 3240;
+constexpr INT PawnCreateShowEvent = 3260;
 constexpr FLOAT LobbyWalkStep = 30.f;
 constexpr FLobbySpot SampleFrontSpot{250.f, -200.f, 0.f, 32768.f};
 
@@ -361,6 +373,55 @@ void RunSampleLoginStep(const FSampleLoginStep& Step)
 INT GAnsweredLoginRequests = 0;
 UBOOL GSampleCreating = 0;
 
+// Whether the account, or any other on the server, has a character of the name (letter case aside).
+bool IsSampleNameTaken(const FString& Name)
+{
+    for (const auto& Character : GSampleCharacters)
+    {
+        if (Character.Key == Name)
+            return true;
+    }
+    return false;
+}
+
+// The server checks the name it is sent, as the client's scripts may not: an empty or too long name
+// and one that is taken are refused with their reasons; the creation screen stays up.
+void AnswerCharacterCreate(const FString& Name)
+{
+    if (!NCPawnCreateWnd::CheckNameLength(Name))
+        GConsoleWnd->RefuseCharacterCreate(NameLengthRefusal);
+    else if (IsSampleNameTaken(Name))
+        GConsoleWnd->RefuseCharacterCreate(NameTakenRefusal);
+    else
+    {
+        AddSampleCharacter({Name.ToUtf8()});
+        GConsoleWnd->AcceptCharacterCreate(1);
+    }
+}
+
+// A deleted character waits for its deletion: the server answers and sends the account's
+// characters again, the deleted one with the time it has left (one already waiting keeps its time).
+void AnswerCharacterDelete(INT LobbyIndex)
+{
+    const User* Deleted = GConsoleWnd->GetLobbyUser(LobbyIndex);
+    User* Character = Deleted ? GSampleCharacters.Find(Deleted->Name) : nullptr;
+    if (!Character)
+        return;
+    if (Character->DeleteTimeLeft <= 0)
+        Character->DeleteTimeLeft = DeletionWaitSeconds;
+    // The deadlines of the characters already waiting went on as the lobby counted them down: the
+    // list carries the time each has left.
+    for (INT Index = 0; Index < GConsoleWnd->GetLobbyCharacterCount(); ++Index)
+    {
+        const User* Waiting = GConsoleWnd->GetLobbyUser(Index);
+        User* Kept = Waiting && Waiting->DeleteTimeLeft > 0 ? GSampleCharacters.Find(Waiting->Name) : nullptr;
+        if (Kept)
+            Kept->DeleteTimeLeft = Waiting->DeleteTimeLeft;
+    }
+    GConsoleWnd->AcceptCharacterDelete(DeletionAccepted);
+    DeliverSampleCharacters();
+}
+
 void AnswerLoginRequests()
 {
     AnswerNewRequests(GAnsweredLoginRequests, [](const FNetworkRequest& Request) {
@@ -370,10 +431,9 @@ void AnswerLoginRequests()
             GConsoleWnd->AcceptNewCharacter(NewCharacterAccepted);
         }
         else if (Request.Operation == FString(TEXT("RequestCharacterCreate")) && Request.Arguments.Num() > 0)
-        {
-            AddSampleCharacter({Request.Arguments[0].ToUtf8()});
-            GConsoleWnd->AcceptCharacterCreate(1);
-        }
+            AnswerCharacterCreate(Request.Arguments[0]);
+        else if (Request.Operation == FString(TEXT("RequestCharacterDelete")) && Request.Arguments.Num() > 0)
+            AnswerCharacterDelete(appAtoi(*Request.Arguments[0]));
     });
     if (GSampleCreating && GConsoleWnd->GetState() == QCS_MapChange)
     {
@@ -419,10 +479,13 @@ struct FLobbyEventParms
 };
 
 // The lobby's choice of a character (a click on one, UI event 3022) selects it, as the lobby's
-// script asks with the native RequestCharacterSelect.
+// script asks with the native RequestCharacterSelect. The lobby's and the creation screen's
+// messages (UI event 581, the client's message window) show in the root window's message box; the
+// server's answer to a deletion (9740) needs nothing more, as the characters follow it.
 void OnLobbyRegisterEvent(UObject* Self, void*)
 {
-    XMLUIManager::GetObj()->RegisterUIEvent(LobbySelectEvent, Self);
+    for (const INT EventID : {LobbySelectEvent, UIMessageEvent, CharacterDeleteEvent})
+        XMLUIManager::GetObj()->RegisterUIEvent(EventID, Self);
 }
 
 void OnLobbyEvent(UObject*, void* Parms)
@@ -431,21 +494,53 @@ void OnLobbyEvent(UObject*, void* Parms)
     NCLobbyWnd* Lobby = GConsoleWnd ? GConsoleWnd->GetLobbyWnd() : nullptr;
     if (Event->EventID == LobbySelectEvent && Lobby)
         Lobby->OnSelect(appAtoi(*SampleParamValue(Event->Param, TEXT("index"))));
+    else if (Event->EventID == UIMessageEvent)
+        NConsoleWnd::ShowMessageBox(SampleParamValue(Event->Param, TEXT("Message")));
 }
 
-// The creation screen's panel: "Create" sends the typed name (a sample race, class and look),
-// "Cancel" goes back to the lobby.
+NCEditBox* CreationNameBox()
+{
+    return Cast<NCEditBox>(XMLUIManager::GetObj()->GetWindowPtr(TEXT("SampleCharacterCreateWnd.NameEdit")));
+}
+
+// The creation screen's events: entering it (3210) and the creation window's clearing (3240) start
+// with an empty name box; a refused name (3230, 3250) stays in the box, selected, to be typed over.
+// The creation window's showing (3260) needs nothing of the panel.
+void OnCreateRegisterEvent(UObject* Self, void*)
+{
+    for (const INT EventID : {CharacterCreateScreenEvent, CharacterCreateNameRefusedEvent, PawnCreateClearEvent,
+                              CharacterCreateRefusedEvent, PawnCreateShowEvent})
+        XMLUIManager::GetObj()->RegisterUIEvent(EventID, Self);
+}
+
+void OnCreateEvent(UObject*, void* Parms)
+{
+    const INT EventID = static_cast<const FLobbyEventParms*>(Parms)->EventID;
+    NCEditBox* Name = CreationNameBox();
+    if (!Name)
+        return;
+    if (EventID == CharacterCreateScreenEvent || EventID == PawnCreateClearEvent)
+        Name->SetString(TEXT(""));
+    else if (EventID == CharacterCreateNameRefusedEvent || EventID == CharacterCreateRefusedEvent)
+    {
+        Name->SetFocus();
+        Name->AllSelect();
+    }
+}
+
+// The creation screen's panel: "Create" sends the typed name as it is (a sample race, class and
+// look), the server checks it; "Cancel" goes back to the lobby.
 void OnCreateClickButton(UObject*, void* Parms)
 {
     const FString& Button = static_cast<FLobbyClickParms*>(Parms)->Name;
     NCConsole* Root = GConsoleWnd ? GConsoleWnd->GetConsole() : nullptr;
     auto* Create = Root ? Cast<NCPawnCreateWnd>(Root->GetNativeWindows().PawnCreateWnd) : nullptr;
-    auto* Name = Cast<NCEditBox>(XMLUIManager::GetObj()->GetWindowPtr(TEXT("SampleCharacterCreateWnd.NameEdit")));
+    NCEditBox* Name = CreationNameBox();
     if (!Create || !Name)
         return;
     if (Button == TEXT("CancelButton"))
         Create->OnGameCancelClick();
-    else if (Button == TEXT("CreateButton") && NCPawnCreateWnd::CheckNameLength(Name->GetBuffer()))
+    else if (Button == TEXT("CreateButton"))
         Create->OnAccountClick(Name->GetBuffer(), 0, 0, 0, 0, 0, 0);
 }
 
@@ -475,7 +570,8 @@ const int LobbyScriptDeclared = [] {
     UClass* Create =
         UClass::DeclareScriptClass(TEXT("Interface"), TEXT("SampleCharacterCreateWnd"), UUIScript::StaticClass());
     DeclareQuietSampleEvents(Create);
-    Create->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0);
+    Create->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0, &OnCreateRegisterEvent);
+    Create->DeclareScriptFunction(TEXT("OnEvent"), sizeof(FLobbyEventParms), &OnCreateEvent);
     Create->DeclareScriptFunction(TEXT("OnClickButton"), sizeof(FLobbyClickParms), &OnCreateClickButton);
     return 1;
 }();

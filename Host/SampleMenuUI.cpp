@@ -3,6 +3,7 @@
 // the menu and carries the choice out; Escape closes it.
 #include "Binding/UIScript.h"
 #include "Loader/XMLUIManager.h"
+#include "Controls/NCFrameWnd.h"
 #include "TextControls/NCListBox.h"
 #include "WinInput.h"
 #include "SampleScripts.h"
@@ -14,6 +15,13 @@ namespace
 {
 constexpr const TCHAR* MenuWindowName = TEXT("SampleMenuWnd");
 constexpr DWORD ChoiceColor = 0xFFDCDCDC;
+// The panel is as tall as its choices: the list's rows, with a margin above them and one below
+// the last row's letters; one panel texture for each number of choices.
+constexpr INT MostChoices = 3;
+constexpr INT MarginAbove = 4;
+constexpr INT MarginBelow = 6;
+constexpr FLOAT MenuWidth = 160.f;
+constexpr FLOAT ListWidth = 150.f;
 
 struct FMenuItemParms
 {
@@ -41,6 +49,15 @@ void OnMenuChoiceClick(UObject*, void* Parms)
     Choice.Run();
 }
 
+void FitMenuToChoices(NCWnd& Menu, NCListBox& List, INT Count)
+{
+    const INT Rows = Count * (NCListBox::RowHeight + List.GetLineGap());
+    List.SetWindowSize(ListWidth, static_cast<FLOAT>(Rows));
+    Menu.SetWindowSize(MenuWidth, static_cast<FLOAT>(MarginAbove + Rows + MarginBelow));
+    if (NCFrameWnd* Panel = Cast<NCFrameWnd>(&Menu))
+        Panel->SetBackTexture(FString::Printf(TEXT("SampleUI.Window.MenuPanel%d"), Count));
+}
+
 const int MenuScriptDeclared = [] {
     UClass* Script = UClass::DeclareScriptClass(TEXT("Interface"), TEXT("SampleMenuWnd"), UUIScript::StaticClass());
     Script->DeclareScriptFunction(TEXT("OnRegisterEvent"), 0);
@@ -59,7 +76,10 @@ void ShowSampleMenu(std::vector<FSampleMenuChoice> Choices)
     NCListBox* List = MenuList();
     if (!Menu || !List || Choices.empty())
         return;
+    if (Choices.size() > size_t(MostChoices))
+        Choices.resize(size_t(MostChoices));
     GMenuChoices = std::move(Choices);
+    FitMenuToChoices(*Menu, *List, static_cast<INT>(GMenuChoices.size()));
     List->Clear();
     List->SetShowScroll(0);
     for (const FSampleMenuChoice& Choice : GMenuChoices)

@@ -7,6 +7,7 @@
 #include <vector>
 
 class NCWnd;
+struct NCRect;
 class UClass;
 class UObject;
 struct FCustomTooltip;
@@ -65,6 +66,10 @@ UBOOL IsSampleScreenSmall();
 // a minimised window's icon blinks.
 void OpenSampleGameWindow(NCWnd* Window);
 
+// A key shows or hides a game window: a shown one hides, a minimised one comes back from its icon,
+// a hidden one shows in front.
+void ToggleSampleGameWindow(NCWnd* Window);
+
 // The script's window, opened as an icon, goes back to the place it was laid out at when a click
 // on its icon restores it.
 void DeclareOpeningAsIcon(UClass* Script, const TCHAR* WindowName);
@@ -75,6 +80,18 @@ void DeclareSmallScreenPlace(UClass* Script, const TCHAR* WindowName);
 
 // The messenger's task bar takes its place for a small screen, once.
 void PlaceSampleTaskBar(NCWnd* TaskBar);
+
+// The named window with a saved place takes its place of this screen's layout where the saved
+// place, made on a screen of another size, would bury it (SampleGameLayout.cpp).
+void PlaceSavedSampleWindow(const TCHAR* WindowName);
+
+// Where the player puts the messenger's conversation window on a big screen (SampleGameUI.cpp).
+NCRect SampleFriendChatPlace();
+
+// The scripted game server keeps the window layout the client sent at logout, and returns it to
+// the console as the account's kept settings (SampleGameLayout.cpp).
+void KeepSentSampleLayout();
+void ReturnKeptSampleLayout();
 
 // The scripted game server answers the requests the UI sent since the frame before
 // (SampleGameServer.cpp).

@@ -4,6 +4,8 @@
 #include "Binding/UIScript.h"
 #include "ItemWindows/NCShortcutItemWnd.h"
 #include "Binding/ScriptStructsControl.h"
+#include "Console/NConsoleWnd.h"
+#include "Handlers/MacroEventIDs.h"
 #include "Loader/XMLUIManager.h"
 #include "Window/NCParam.h"
 #include "Window/NWndUtil.h"
@@ -21,10 +23,13 @@ constexpr INT ItemShortcut = 1;
 constexpr INT SkillShortcut = 2;
 constexpr INT SkillShortcut2 = 7;
 
+// The bar also takes the key bindings' slot keys (UseShortcutItem, UI event 91: the slot is used as
+// a click on it uses it, the native ExecuteShortcutBySlot) and their key that shows or hides it
+// (ShowShortcutWnd, UI event 690).
 void OnShortcutWndRegisterEvent(UObject* Self, void*)
 {
-    XMLUIManager::GetObj()->RegisterUIEvent(ShortcutChangedEvent, Self);
-    XMLUIManager::GetObj()->RegisterUIEvent(TooltipRequestEvent, Self);
+    for (const INT EventID : {ShortcutChangedEvent, TooltipRequestEvent, UseShortcutItemEvent, ShowShortcutWndEvent})
+        XMLUIManager::GetObj()->RegisterUIEvent(EventID, Self);
 }
 
 // A slot's tooltip: the shortcut's name, then an item's count or a skill's level.
@@ -57,10 +62,12 @@ void OnShortcutWndEvent(UObject* Self, void* Parms)
         AnswerShortcutTooltip(Self, *Event);
         return;
     }
-    if (Event->EventID != ShortcutChangedEvent)
-        return;
     NCWnd* Bar = XMLUIManager::GetObj()->GetWindowPtr(TEXT("ShortcutWndHorizontal"));
-    if (!Bar)
+    if (Event->EventID == UseShortcutItemEvent && GConsoleWnd)
+        GConsoleWnd->UseShortcut(appAtoi(*SampleParamValue(Event->Param, TEXT("Slot"))), 0, 0);
+    else if (Event->EventID == ShowShortcutWndEvent && Bar)
+        ToggleSampleGameWindow(Bar);
+    if (Event->EventID != ShortcutChangedEvent || !Bar)
         return;
     for (INT Index = 1; Index <= ShortcutSlotsShown; ++Index)
     {

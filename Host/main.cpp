@@ -16,6 +16,7 @@
 #include "Core.h"
 #include "Engine.h"
 #include "ConsoleInterface.h"
+#include "GFxMovie.h"
 #include "Imm.h"
 #include "Tsf.h"
 #include "HostOptions.h"
@@ -28,7 +29,9 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -70,7 +73,9 @@ constexpr const TCHAR* GameDataFolder = TEXT("GameData");
 constexpr const TCHAR* ConsoleClassPath = TEXT("Pandrel.ConsoleWnd");
 constexpr const TCHAR* WindowClassPath = TEXT("Pandrel.CWindowBase");
 constexpr const TCHAR* DefaultFontFile = TEXT("DejaVuSans.ttf");
-constexpr int DefaultFontSize = 13;
+// A 15-pixel line, which fits the client's 17-pixel edit boxes and list rows (their text is drawn 2
+// pixels below their top).
+constexpr int DefaultFontSize = 12;
 // The sample bitmap font (Host/SampleFontGenerator.cpp): the module's bitmap font class, its
 // texture and glyph file, the name the font manager knows it by, and its line height.
 constexpr const TCHAR* BitmapFontClassPath = TEXT("Pandrel.QvFont");
@@ -325,15 +330,16 @@ long ResidentKilobytes()
     return Read == 2 ? Resident * (sysconf(_SC_PAGESIZE) / 1024) : 0;
 }
 
-// The stand-ins record every call for tests; a run forgets each frame's records of sound and input
-// methods, so that a long run stays the same size. The requests sent to the server are kept for
-// the run's summary.
+// The stand-ins record every call for tests; a run forgets each frame's records of sound, input
+// methods and Flash movies, so that a long run stays the same size. The requests sent to the
+// server are kept for the run's summary.
 void ClearFrameRecords(UGameEngine& Engine)
 {
     if (UAudioSubsystem* Audio = Engine.GetAudioSubsystem())
         Audio->ClearCalls();
     ImmStub_ClearCalls();
     TsfStub_ClearCalls();
+    Scaleform::GFx::ForgetMovieCalls();
 }
 
 void RunFrames(UQvConsoleWnd* Console, UGameEngine& Engine, const FHostOptions& Options, FInputScript& Input,
@@ -474,7 +480,7 @@ void EndGame(const FHostOptions& Options)
 void PrintGameRequests(const FHostOptions& Options)
 {
     auto* Print = reinterpret_cast<void (*)()>(dlsym(GSampleUILibrary, GameRequestsEntry));
-    if (!Options.GamePath.empty() && Print)
+    if ((!Options.GamePath.empty() || !Options.LoginPath.empty()) && Print)
         Print();
 }
 
@@ -484,6 +490,61 @@ void PrintWindows(const FHostOptions& Options)
     auto* Print = reinterpret_cast<void (*)()>(dlsym(GSampleUILibrary, WindowsEntry));
     if (Options.bPrintWindows && Print)
         Print();
+}
+
+// A drawn text as the listing shows it: in double quotes, with \" and \\ inside and a line break
+// as \n.
+std::string QuotedText(const FString& Text)
+{
+    std::string Quoted = "\"";
+    for (const char Ch : Text.ToUtf8())
+    {
+        if (Ch == '"' || Ch == '\\')
+            Quoted += '\\';
+        Quoted += Ch == '\n' ? std::string("\\n") : std::string(1, Ch);
+    }
+    return Quoted + '"';
+}
+
+// The texts the canvas drew: "pandrel-host: text X Y WIDTH HEIGHT "TEXT"", in the order they were
+// drawn, with "cut" after a text that its clip does not hold whole; a text that its clip hides
+// entirely, or drawn wholly transparent, is not seen and not listed.
+void PrintCanvasTexts(const UCanvas* Canvas)
+{
+    for (const FCanvasCall& Call : Canvas->GetCalls())
+    {
+        if (Call.Op != COP_DrawText || Call.Text.IsEmpty() || Call.Color.A == 0)
+            continue;
+        const int Left = int(std::floor(Call.X));
+        const int Top = int(std::floor(Call.Y));
+        const int Right = int(std::ceil(Call.X + Call.Width));
+        const int Bottom = int(std::ceil(Call.Y + Call.Height));
+        const FCanvasClip& Clip = Call.Clip;
+        const int SeenLeft = std::max(Left, Clip.X);
+        const int SeenTop = std::max(Top, Clip.Y);
+        const int SeenRight = std::min(Right, Clip.X + Clip.Width);
+        const int SeenBottom = std::min(Bottom, Clip.Y + Clip.Height);
+        if (SeenLeft >= SeenRight || SeenTop >= SeenBottom)
+            continue;
+        const bool bCut = SeenLeft > Left || SeenTop > Top || SeenRight < Right || SeenBottom < Bottom;
+        std::printf("pandrel-host: text %d %d %d %d %s%s\n", Left, Top, Right - Left, Bottom - Top,
+                    QuotedText(Call.Text).c_str(), bCut ? " cut" : "");
+    }
+}
+
+// The texts of the last frame, when asked for: those the canvas drew, then those written over the
+// world (a name over a character), where they stand.
+void PrintTexts(const FHostOptions& Options, const UCanvas* Canvas)
+{
+    if (!Options.bPrintTexts)
+        return;
+    PrintCanvasTexts(Canvas);
+    for (const FCanvasSpecialCall& Call : Canvas->GetSpecialCalls())
+    {
+        if (Call.Op == CSOP_Draw3DCoordText && !Call.Text.IsEmpty() && Call.Width > 0.f)
+            std::printf("pandrel-host: text %d %d %d %d %s\n", int(std::floor(Call.X)), int(std::floor(Call.Y)),
+                        int(std::ceil(Call.Width)), int(std::ceil(Call.Height)), QuotedText(Call.Text).c_str());
+    }
 }
 
 // With a screenshot, the sample's browser window shows its local page in the real web engine:
@@ -575,6 +636,7 @@ int Run(const FHostOptions& Options, FClock::time_point MainStarted)
     if (Started)
     {
         PrintWindows(Options);
+        PrintTexts(Options, Viewport->GetCanvas());
         EndGame(Options);
         PrintGameRequests(Options);
     }

@@ -3,8 +3,15 @@
 
 #include "Binding/ScriptStructsItem.h"
 #include "Handles/UWindowHandle.h"
+#include "Loader/XMLDataManager.h"
+#include "Loader/XMLManager.h"
 #include "Loader/XMLUIManager.h"
 #include "Texture.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 IMPLEMENT_CLASS(NCControlsTestFrame, 0, CONTROLS_TEST_PACKAGE)
 
@@ -222,6 +229,22 @@ void ControlsTest::Tick(INT Frames, FLOAT Seconds)
 {
     for (INT Frame = 0; Frame < Frames; ++Frame)
         Console->Tick(Seconds);
+}
+
+NCWnd* ControlsTest::CreateFromDefinition(const std::string& Elements, const FString& Name)
+{
+    const std::filesystem::path Document =
+        std::filesystem::temp_directory_path() / ("pandrel-controls-" + std::to_string(::getpid()) + ".xml");
+    std::ofstream(Document) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QvUI xmlns=\"urn:pandrel:ui\">\n"
+                            << Elements << "\n</QvUI>\n";
+    XMLDataManager& Store = XMLUIManager::GetObj()->GetDataManager();
+    XMLDocument* Loaded = nullptr;
+    EXPECT_TRUE(XMLManager::GetObj()->LoadDocument(FString::FromUtf8(Document.string()), &Loaded));
+    std::filesystem::remove(Document);
+    EXPECT_TRUE(Loaded && Store.PreProcessDocument(Loaded) && Store.ProcessDocument(Loaded));
+    EXPECT_TRUE(Store.CreateFrameWndScript());
+    EXPECT_TRUE(XMLUIManager::GetObj()->CreateWindowByName(Name));
+    return XMLUIManager::GetObj()->GetCurrentNameMap()->FindRef(Name);
 }
 
 void ControlsTest::Paint()

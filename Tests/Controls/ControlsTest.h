@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 inline constexpr const TCHAR* CONTROLS_TEST_PACKAGE = TEXT("ControlsTests");
 
 // The parameters of a script's OnEvent: a UI event's id and parameter text.
@@ -72,6 +74,11 @@ protected:
     static void NameAsLoaded(NCWnd* Window, const TCHAR* Name, NCWindowBase* Parent);
     // A shown button with the sample textures, at (X, Y) relative to Parent, with control id Id.
     NCButton* AddButton(NCWindowBase* Parent, const TCHAR* Name, INT Id, FLOAT X, FLOAT Y, DWORD Option = 0);
+
+    // Loads a definition document of these elements into the UI manager's store, makes their
+    // scripts and creates the top-level window Name from it; the window, or null. The windows
+    // stay in the tree: the UI manager keeps them by name.
+    static NCWnd* CreateFromDefinition(const std::string& Elements, const FString& Name);
 
     INT Send(UINT Msg, WPARAM wParam, LPARAM lParam);
     // The pointer moves there (with the left button held or not), in the viewport and as a

@@ -52,6 +52,18 @@ protected:
         EXPECT_FALSE(Drawer->IsDrawerShowing() || Drawer->IsDrawerHiding());
     }
 
+    // The two frame backgrounds of a paint, in the order painted.
+    TArray<FString> PaintedBackgrounds()
+    {
+        TArray<FString> Backgrounds;
+        for (const FString& Tile : PaintedTiles())
+        {
+            if (Tile.InStr(TEXT("SampleUI.Frame.Background")) == 0 || Tile.InStr(TEXT("SampleUI.Frame.Chat")) == 0)
+                Backgrounds.AddItem(Tile.Left(Tile.InStr(TEXT(" "))));
+        }
+        return Backgrounds;
+    }
+
     static INT Side(NCFrameWnd* Drawer)
     {
         FString Owner;
@@ -261,11 +273,27 @@ TEST_F(DrawerTest, TheDrawerIsPaintedBeforeItsOwner)
     Drawer->ShowWindow();
     TickUntilStill(Drawer);
 
-    TArray<FString> Backgrounds;
-    for (const FString& Tile : PaintedTiles())
-    {
-        if (Tile.InStr(TEXT("SampleUI.Frame.Background")) == 0 || Tile.InStr(TEXT("SampleUI.Frame.Chat")) == 0)
-            Backgrounds.AddItem(Tile.Left(Tile.InStr(TEXT(" "))));
-    }
-    EXPECT_TEXT_EQ(Backgrounds, Lines({TEXT("SampleUI.Frame.Chat"), TEXT("SampleUI.Frame.Background")}));
+    EXPECT_TEXT_EQ(PaintedBackgrounds(), Lines({TEXT("SampleUI.Frame.Chat"), TEXT("SampleUI.Frame.Background")}));
+}
+
+// A drawer defined inside its owner's definition is its owner's child from the start; it too lies
+// behind its owner.
+TEST_F(DrawerTest, ADrawerDefinedInsideItsOwnerIsPaintedBeforeIt)
+{
+    NCWnd* Owner = CreateFromDefinition(
+        "<Window backTex=\"SampleUI.Frame.Background\"><DefaultProperty name=\"DefinedOwner\"><Size>"
+        "<AbsoluteSize width=\"200\" height=\"150\"/></Size><Position/></DefaultProperty>"
+        "<Window backTex=\"SampleUI.Frame.Chat\" hidden=\"true\"><DefaultProperty name=\"DefinedDrawer\"><Size>"
+        "<AbsoluteSize width=\"150\" height=\"100\"/></Size><Position/></DefaultProperty>"
+        "<Drawer ownerWindow=\"DefinedOwner\" direction=\"Right\"/></Window></Window>",
+        TEXT("DefinedOwner"));
+    ASSERT_NE(Owner, nullptr);
+    auto* Drawer = Cast<NCFrameWnd>(Owner->GetChildWindow(TEXT("DefinedDrawer")));
+    ASSERT_NE(Drawer, nullptr);
+    EXPECT_EQ(Drawer->GetParentWnd(), Owner);
+    Drawer->ShowWindow();
+    TickUntilStill(Drawer);
+    EXPECT_EQ(Drawer->GetWindowRect().X, Owner->GetWindowRect().X + 200.f);
+
+    EXPECT_TEXT_EQ(PaintedBackgrounds(), Lines({TEXT("SampleUI.Frame.Chat"), TEXT("SampleUI.Frame.Background")}));
 }

@@ -5,18 +5,12 @@
 #include "ExactText.h"
 
 #include "Controls/NCFrameCtrl.h"
+#include "TextControls/NCEditBox.h"
 #include "Window/NCGDevice.h"
 #include "Window/NCIcon.h"
 #include "GameData.h"
 #include "Texture.h"
 #include "TextureRegistry.h"
-#include "Loader/XMLDataManager.h"
-#include "Loader/XMLManager.h"
-#include "Loader/XMLUIManager.h"
-
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
 
 namespace
 {
@@ -659,6 +653,54 @@ TEST_F(FrameDecorationTest, AnIconableWindowGetsAHiddenIconAndMinimisesIntoIt)
     EXPECT_FALSE(Frame->HasWindowStyle(NCWS_Iconable));
 }
 
+namespace
+{
+// Whether the first of two top-level windows comes before the second in the root's list, front to
+// back.
+bool IsInFrontOf(const NCWindowBase* First, const NCWindowBase* Second, const NCWindowBase* Root)
+{
+    for (const NCChildNode* Node = Root->GetChildHead(); Node; Node = Node->Next)
+    {
+        if (Node->Handle->Window == First)
+            return true;
+        if (Node->Handle->Window == Second)
+            return false;
+    }
+    return false;
+}
+}
+
+// A window restored from its icon is shown and focused, and taking the focus raises it: it comes
+// back in front of the windows shown while it was minimised, also when the focus goes on to an
+// edit box inside it.
+TEST_F(FrameDecorationTest, ARestoredWindowComesBackInFrontOfNewerWindows)
+{
+    for (const UBOOL bWithEditBox : {0, 1})
+    {
+        NCFrameWnd* Restored = AddPlainFrame(TEXT("Restored"), 0.f, 100.f, 200.f, 100.f, NCWS_Iconable);
+        NCEditBox* Edit = nullptr;
+        if (bWithEditBox)
+        {
+            Edit = new NCEditBox(0, 0, 1, 0, 0, 0);
+            Edit->SetPosition(10.f, 40.f, 120.f, 17.f);
+            ASSERT_NE(Restored->RegisterChildWindow(Edit, NCWS_Shown), nullptr);
+        }
+        Restored->MinimizeWindow();
+        NCFrameWnd* Newer = AddPlainFrame(TEXT("Newer"), 50.f, 120.f, 200.f, 100.f);
+        Newer->SetFocus();
+        ASSERT_TRUE(IsInFrontOf(Newer, Restored, Root())) << bWithEditBox;
+
+        Restored->MaximizeWindow();
+        EXPECT_TRUE(IsInFrontOf(Restored, Newer, Root())) << bWithEditBox;
+        if (Edit)
+            EXPECT_TRUE(Edit->IsFocused());
+        else
+            EXPECT_TRUE(Restored->IsFocused());
+        RemoveWnd(Newer);
+        RemoveWnd(Restored);
+    }
+}
+
 TEST_F(FrameDecorationTest, OnlyTheIconOfAMinimisedWindowStartsOneAlarm)
 {
     NCFrameWnd* Frame = AddPlainFrame(TEXT("Iconable"), 0.f, 0.f, 200.f, 100.f, NCWS_Iconable);
@@ -794,35 +836,19 @@ namespace
 class DecorationDefinitionTest : public FrameDecorationTest
 {
 protected:
-    void TearDown() override
-    {
-        std::filesystem::remove(Document);
-        FrameDecorationTest::TearDown();
-    }
-
-    // Creates a window of its own name, 300 x 200, from a document of one window element. The
-    // windows stay in the tree: the UI manager keeps them by name.
+    // Creates a window of its own name, 300 x 200, from a document of one window element.
     NCWnd* Create(const std::string& Attributes, const std::string& Content)
     {
         const std::string Name = "Defined" + std::to_string(Created++);
-        std::ofstream(Document)
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QvUI xmlns=\"urn:pandrel:ui\">\n<Window" << Attributes
-            << "><DefaultProperty name=\"" << Name
-            << "\"><Size><AbsoluteSize width=\"300\" height=\"200\"/></Size><Position/></DefaultProperty>" << Content
-            << "</Window>\n</QvUI>\n";
-        XMLDataManager& Store = XMLUIManager::GetObj()->GetDataManager();
-        XMLDocument* Loaded = nullptr;
-        EXPECT_TRUE(XMLManager::GetObj()->LoadDocument(FString::FromUtf8(Document.string()), &Loaded));
-        EXPECT_TRUE(Loaded && Store.PreProcessDocument(Loaded) && Store.ProcessDocument(Loaded));
-        EXPECT_TRUE(Store.CreateFrameWndScript());
-        EXPECT_TRUE(XMLUIManager::GetObj()->CreateWindowByName(FString::FromUtf8(Name)));
-        return XMLUIManager::GetObj()->GetCurrentNameMap()->FindRef(FString::FromUtf8(Name));
+        return CreateFromDefinition("<Window" + Attributes + "><DefaultProperty name=\"" + Name +
+                                        "\"><Size><AbsoluteSize width=\"300\" height=\"200\"/></Size><Position/>"
+                                        "</DefaultProperty>" +
+                                        Content + "</Window>",
+                                    FString::FromUtf8(Name));
     }
 
     static NCFrameCtrl* FrameOf(NCWnd* Window) { return Window ? Cast<NCFrameCtrl>(Window->GetFrame()) : nullptr; }
 
-    std::filesystem::path Document =
-        std::filesystem::temp_directory_path() / ("pandrel-decoration-" + std::to_string(::getpid()) + ".xml");
     INT Created = 0;
 };
 }

@@ -113,14 +113,15 @@ TEST_F(TextureCtrlTest, EachTypeDrawsItsRegionAtTheDocumentedPlace)
     }
 }
 
-TEST_F(TextureCtrlTest, ATinyTileOverALargeControlIsCappedAndTheMaskTypeCarriesItsLayer)
+TEST_F(TextureCtrlTest, ATinyTileCoversALargeControlAndTheMaskTypeCarriesItsLayer)
 {
+    // The region is repeated over the whole control, however many tiles that takes.
     AddTexture(TEXTURECTRL_Tile, {0, 0, 1, 1}, 100, 100);
     Paint();
     INT Drawn = 0;
     for (const FCanvasCall& Call : Canvas()->GetCalls())
         Drawn += Call.Material == Big ? 1 : 0;
-    EXPECT_EQ(Drawn, NCTextureCtrl::MaxTiles);
+    EXPECT_EQ(Drawn, 100 * 100);
 
     NCTextureCtrl* Masked = AddTexture(TEXTURECTRL_Mask, {0, 0, 0, 0}, 10, 10);
     Masked->SetMaskLayer(0.75f);

@@ -285,12 +285,18 @@ TEST_F(ButtonElementsTest, ACheckBoxShowsItsTextOverItsIdAndKeepsItsOwnTexturesW
     EXPECT_TEXT_EQ(Unchecked, TEXT("QvUI.Control.CheckBox"));
 }
 
-TEST_F(ButtonElementsTest, ACheckBoxWithOnlyACaptionTextIsCreatedWithThatText)
+// A caption text alone reads without an error, but only a caption string id of the box's own makes
+// the box: the box fails, and with it the window that holds it.
+TEST_F(ButtonElementsTest, ACheckBoxWithOnlyACaptionTextIsReadButNotCreated)
 {
     Define(Element("CheckBox", "TextOnly", " TitleText=\"Opt\""));
-    NCCheckBox* TextOnly = Created<NCCheckBox>(TEXT("TextOnly"));
-    ASSERT_NE(TextOnly, nullptr);
-    EXPECT_TEXT_EQ(TextOnly->GetTitleText(), TEXT("Opt"));
+    const TArray<BYTE> Bytes = ToBytes(Store());
+    Store().DestroyUIData();
+    ASSERT_TRUE(Store().LoadXdat(Bytes));
+    FLogCapture Log;
+    Manager()->CreateWindowByName(TEXT("Main"));
+    EXPECT_TRUE(Log.Contains(TEXT("XMLUI ERROR - XMLCheckBoxData(TextOnly):Creation failed!")));
+    EXPECT_TRUE(Log.Contains(TEXT("XMLWindowData(Main):failed to create child window(TextOnly)!!")));
 }
 
 TEST_F(ButtonElementsTest, ARadioButtonIsBuiltInItsGroupOrInGroupMinusOne)

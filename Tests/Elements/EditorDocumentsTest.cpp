@@ -3,6 +3,7 @@
 #include "ElementsTest.h"
 
 #include "ExactText.h"
+#include "TempFolder.h"
 #include "TestWindows.h"
 #include "Loader/XMLDocument.h"
 #include "Loader/XMLDocumentInfo.h"
@@ -106,13 +107,37 @@ TEST_F(EditorDocumentsTest, LoadingADocumentTwiceGivesClonesOneAndTwoThatKeepIts
     EXPECT_EQ(Manager()->GetWindow(TEXT("Main"), 0), Named);
 }
 
+// The editor names its files: a document and a saved window may lie outside the interface folder,
+// here by an absolute path and by one that climbs out of the current folder.
+TEST_F(EditorDocumentsTest, DocumentsAreLoadedAndSavedWhereTheEditorNamesThem)
+{
+    FTempFolder Elsewhere(FTempFolder::InBuildTree());
+    WriteEditorDocument("Edited.xml", EditedWindow + "</Window>\r\n");
+    std::filesystem::copy_file(Scratch / "Edited.xml", Elsewhere.File("Drafts/Edited.xml").ToUtf8());
+    const FString Climbing = FString::FromUtf8(
+        std::filesystem::relative(Elsewhere.GetPath() / "Drafts" / "Edited.xml", Scratch).string());
+    for (const FString& Document : {Elsewhere.File("Drafts/Edited.xml"), Climbing})
+    {
+        SCOPED_TRACE(Utf8(Document));
+        NCWnd* Edited = Manager()->LoadXMLWindow(Document, nullptr);
+        ASSERT_NE(Edited, nullptr);
+        EXPECT_TEXT_EQ(Edited->GetWindowName(), TEXT("Edited"));
+        const FString Saved = Elsewhere.File("Saved/Edited.xml");
+        ASSERT_TRUE(Manager()->SaveXMLWindow(Saved, Edited));
+        std::ifstream In(Saved.ToUtf8(), std::ios::binary);
+        std::stringstream Text;
+        Text << In.rdbuf();
+        EXPECT_EQ(Text.str(), ReadInterfaceFile("Edited.xml"));
+        RemoveWnd(Edited);
+    }
+}
+
 TEST_F(EditorDocumentsTest, DocumentsThatCannotBeLoadedGiveNoWindowAndLeaveTheNameMap)
 {
     WriteEditorDocument("Duplicate.xml", EditedWindow + "</Window>\r\n" + EditedWindow + "</Window>\r\n");
     WriteEditorDocument("Invalid.xml", "<Window><Unknown/></Window>");
     FWindowNameMap* NameMap = Manager()->GetCurrentNameMap();
-    for (const TCHAR* Name : {TEXT("Missing.xml"), TEXT("Duplicate.xml"), TEXT("Invalid.xml"), TEXT("../Edited.xml"),
-                              TEXT("/tmp/Edited.xml")})
+    for (const TCHAR* Name : {TEXT("Missing.xml"), TEXT("Duplicate.xml"), TEXT("Invalid.xml")})
     {
         EXPECT_EQ(Manager()->LoadXMLWindow(Name, nullptr), nullptr) << FString(Name).ToUtf8();
         EXPECT_EQ(Manager()->GetCurrentNameMap(), NameMap);
@@ -278,8 +303,7 @@ TEST_F(EditorDocumentsTest, WindowsThatCannotBeWrittenSafelyAreNotSaved)
     WriteEditorDocument("Edited.xml", EditedWindow + "</Window>\r\n");
     NCWnd* Edited = Manager()->LoadXMLWindow(TEXT("Edited.xml"), nullptr);
     ASSERT_NE(Edited, nullptr);
-    for (const TCHAR* Name : {TEXT(""), TEXT("../Saved.xml"), TEXT("/tmp/Saved.xml"), TEXT("C:\\Saved.xml")})
-        EXPECT_FALSE(Manager()->SaveXMLWindow(Name, Edited)) << FString(Name).ToUtf8();
+    EXPECT_FALSE(Manager()->SaveXMLWindow(TEXT(""), Edited));
     EXPECT_FALSE(Manager()->SaveXMLWindow(TEXT("Saved.xml"), nullptr));
 
     for (const TCHAR* Comment : {TEXT("a -- b"), TEXT("ends-")})
@@ -303,31 +327,21 @@ TEST_F(EditorDocumentsTest, WindowsThatCannotBeWrittenSafelyAreNotSaved)
     EXPECT_TEXT_EQ(Loaded->GetTooltipType(), TEXT("Text \"quoted\" <tip>"));
 }
 
-// The loader refuses a value longer than XML_MAX_ATTRIBUTE_BYTES: a window holding one is not
-// saved, and the file keeps what it had; a value of exactly that length is saved and read back.
-TEST_F(EditorDocumentsTest, AWindowWithAValueTooLongToBeReadBackIsNotSaved)
+// A value of any length is saved and read back: here 200,000 bytes of UTF-8 (each character takes
+// two); a control character, which no document can hold, is left out of the value.
+TEST_F(EditorDocumentsTest, AWindowWithALongValueIsSavedAndReadBack)
 {
     WriteEditorDocument("Edited.xml", EditedWindow + "</Window>\r\n");
     NCWnd* Edited = Manager()->LoadXMLWindow(TEXT("Edited.xml"), nullptr);
     ASSERT_NE(Edited, nullptr);
-    ASSERT_TRUE(Manager()->SaveXMLWindow(TEXT("Saved.xml"), Edited));
-    const std::string Before = ReadInterfaceFile("Saved.xml");
-
-    // Each character takes two bytes of UTF-8; a control character is left out of the value.
-    FString Longest;
-    for (INT Index = 0; Index < XML_MAX_ATTRIBUTE_BYTES / 2; ++Index)
-        Longest += TCHAR(0xE9);
-    Edited->SetTooltipType(Longest + TEXT("\x01"));
-    ASSERT_TRUE(Manager()->SaveXMLWindow(TEXT("Longest.xml"), Edited));
-    NCWnd* Loaded = Manager()->LoadXMLWindow(TEXT("Longest.xml"), nullptr);
+    FString Long;
+    for (INT Index = 0; Index < 100000; ++Index)
+        Long += TCHAR(0xE9);
+    Edited->SetTooltipType(Long + TEXT("\x01"));
+    ASSERT_TRUE(Manager()->SaveXMLWindow(TEXT("Long.xml"), Edited));
+    NCWnd* Loaded = Manager()->LoadXMLWindow(TEXT("Long.xml"), nullptr);
     ASSERT_NE(Loaded, nullptr);
-    EXPECT_TRUE(Loaded->GetTooltipType() == Longest);
-
-    FLogCapture Log;
-    Edited->SetTooltipType(Longest + TEXT("x"));
-    EXPECT_FALSE(Manager()->SaveXMLWindow(TEXT("Saved.xml"), Edited));
-    EXPECT_TRUE(Log.Contains(TEXT("XMLUIManager:Edited is not saved: a value is longer than the 65536 bytes a document may hold")));
-    EXPECT_EQ(ReadInterfaceFile("Saved.xml"), Before);
+    EXPECT_TRUE(Loaded->GetTooltipType() == Long);
 }
 
 TEST_F(EditorDocumentsTest, TheHeaderOfADocumentIsItsFirstCommentAndTheNamespacesOfItsRoot)

@@ -2,6 +2,7 @@
 #include "ElementsTest.h"
 
 #include "ExactText.h"
+#include "TempFolder.h"
 #include "Loader/XMLDocumentInfo.h"
 #include "Loader/XMLUIManager.h"
 #include "Window/NWndUtil.h"
@@ -78,27 +79,25 @@ TEST_F(EditorSkeletonTest, AWindowWithoutButtonsGetsNoClickFunctions)
     EXPECT_NE(Text.find("\tLabel = GetTextBoxHandle( \"Main.Label\" );\r\n"), std::string::npos);
 }
 
-TEST_F(EditorSkeletonTest, NamesThatCannotBeWrittenSafelyAreRefused)
+// The skeleton goes to the file the editor names, wherever it lies; only a missing window, one
+// without a document header or an empty file name is refused.
+TEST_F(EditorSkeletonTest, TheSkeletonGoesToTheNamedFileAndOnlyMissingThingsAreRefused)
 {
     NCWnd* Main = CreateMain(Element("Button", "Ok", ""));
     ASSERT_NE(Main, nullptr);
-    struct FCase
-    {
-        const TCHAR* ClassName;
-        const TCHAR* FileName;
-    };
-    const FCase Cases[] = {
-        {TEXT("1Wnd"), TEXT("A.uc")},       {TEXT("Wnd;x"), TEXT("A.uc")},  {TEXT(""), TEXT("A.uc")},
-        {TEXT("Wnd"), TEXT("../A.uc")},     {TEXT("Wnd"), TEXT("/tmp/A.uc")}, {TEXT("Wnd"), TEXT("")},
-    };
-    for (const FCase& Case : Cases)
-        EXPECT_FALSE(Manager()->MakeBaseUC(Case.ClassName, Case.FileName, Main)) << FString(Case.ClassName).ToUtf8();
-    EXPECT_FALSE(Manager()->MakeBaseUC(FString::FromUtf8(std::string(XMLUIManager::MaxIdentifierLength + 1, 'W')),
-                                       TEXT("A.uc"), Main));
-    EXPECT_FALSE(Manager()->MakeBaseUC(TEXT("Wnd"), TEXT("A.uc"), nullptr));
+    FTempFolder Elsewhere(FTempFolder::InBuildTree());
+    const FString Outside = Elsewhere.File("Scripts/MainWnd.uc");
+    ASSERT_TRUE(Manager()->MakeBaseUC(TEXT("MainWnd"), Outside, Main));
+    std::ifstream In(Outside.ToUtf8(), std::ios::binary);
+    std::stringstream Text;
+    Text << In.rdbuf();
+    EXPECT_EQ(Text.str().rfind("class MainWnd extends UICommonAPI;\r\n\r\nvar WindowHandle Me;\r\n", 0), 0u);
 
-    // A control name that is no identifier would break the generated source.
-    Manager()->FindChildControl(Main, TEXT("Ok"))->SetWindowName(TEXT("Ok\" );"), 0);
-    EXPECT_FALSE(Manager()->MakeBaseUC(TEXT("Wnd"), TEXT("A.uc"), Main));
+    EXPECT_FALSE(Manager()->MakeBaseUC(TEXT("Wnd"), TEXT(""), Main));
+    EXPECT_FALSE(Manager()->MakeBaseUC(TEXT("Wnd"), TEXT("A.uc"), nullptr));
+    NCWnd* Ok = Manager()->FindChildControl(Main, TEXT("Ok"));
+    ASSERT_NE(Ok, nullptr);
+    EXPECT_EQ(Ok->GetXMLDocumentInfo(), nullptr);
+    EXPECT_FALSE(Manager()->MakeBaseUC(TEXT("Wnd"), TEXT("A.uc"), Ok));
     EXPECT_TRUE(ReadInterfaceFile("A.uc").empty());
 }

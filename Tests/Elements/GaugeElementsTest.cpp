@@ -149,9 +149,12 @@ TEST_F(GaugeElementsTest, AProgressTakesItsTypeFromTheScriptEnumerationAndDefaul
                                TArray<FName>({FName(TEXT("PBT_None")), FName(TEXT("PBT_HorizontalEmpty")),
                                               FName(TEXT("PBT_HorizontalFill")), FName(TEXT("PBT_VerticalEmpty")),
                                               FName(TEXT("PBT_VerticalFill"))}));
-    FLogCapture Log;
     ASSERT_TRUE(TryDefine(Gauge("Progress", "Plain", "") + Gauge("Progress", "Filling", " Type=\"VerticalFill\"") +
-                          Gauge("Progress", "Unknown", " Type=\"Sideways\"")));
+                          Gauge("Progress", "None", " Type=\"None\"") + Gauge("Progress", "Unknown", " Type=\"Sideways\"")));
+    // The controls are made from the cache, as the running client makes them.
+    const TArray<BYTE> Bytes = ToBytes(Store());
+    Store().DestroyUIData();
+    ASSERT_TRUE(Store().LoadXdat(Bytes));
     auto* Plain = Created<NCProgressCtrl>(TEXT("Plain"));
     ASSERT_NE(Plain, nullptr);
     INT Width = 0, Height = 0;
@@ -163,15 +166,14 @@ TEST_F(GaugeElementsTest, AProgressTakesItsTypeFromTheScriptEnumerationAndDefaul
     auto* Filling = Created<NCProgressCtrl>(TEXT("Filling"));
     ASSERT_NE(Filling, nullptr);
     EXPECT_EQ(Filling->GetType(), NCProgressCtrl::PBT_VerticalFilling);
-    // A word the enumeration lacks keeps the control's own type, and says so once.
+    // The enumeration's value 0 is not passed on: the control keeps its own type.
+    auto* None = Created<NCProgressCtrl>(TEXT("None"));
+    ASSERT_NE(None, nullptr);
+    EXPECT_EQ(None->GetType(), NCProgressCtrl::PBT_HorizontalEmptying);
+    // A word the enumeration lacks gives the control the type -1.
     auto* Unknown = Created<NCProgressCtrl>(TEXT("Unknown"));
     ASSERT_NE(Unknown, nullptr);
-    EXPECT_EQ(Unknown->GetType(), NCProgressCtrl::PBT_HorizontalEmptying);
-    INT Reports = 0;
-    for (const FLogCapture::FLine& Line : Log.Lines())
-        Reports += Line.Text.InStr(TEXT("unknown type")) >= 0 ? 1 : 0;
-    EXPECT_EQ(Reports, 1);
-    EXPECT_TRUE(Log.Contains(TEXT("XMLUI ERROR - XMLProgressData(Unknown):unknown type \"Sideways\", the default type is kept")));
+    EXPECT_EQ(Unknown->GetType(), -1);
 }
 
 TEST_F(GaugeElementsTest, AStatusIconGridTakesItsSwitchesAndANameControlItsCommonPartAlone)

@@ -19,6 +19,10 @@ protected:
     void SetUp() override
     {
         ElementsTest::SetUp();
+        // The paging kinds as the compiled scripts declare them.
+        static UEnum WindowTypes(EC_NativeConstructor, UUIEventManager::StaticClass(), TEXT("EItemWindowType"),
+                                 TArray<FName>({FName(TEXT("ITEMWNDTYPE_ScrollType")),
+                                                FName(TEXT("ITEMWNDTYPE_SideButtonType"))}));
         for (const TCHAR* Name : {TEXT("T.Back"), TEXT("T.Sel"), TEXT("T.New"), TEXT("T.Blank"), TEXT("T.Up"),
                                   TEXT("T.Down"), TEXT("T.ExA"), TEXT("T.ExB"), NCItemWnd::DefaultOutLineUpTexture})
             RegisterEngineTexture(new UTexture(Name, FImage(16, 16)));
@@ -75,9 +79,6 @@ TEST_F(ItemWindowElementTest, ABareElementAnswersTheDefaultsAndBuildsAnEmptyScro
 
 TEST_F(ItemWindowElementTest, AttributesAndChildTexturesReachTheGrid)
 {
-    static UEnum WindowTypes(EC_NativeConstructor, UUIEventManager::StaticClass(), TEXT("EItemWindowType"),
-                             TArray<FName>({FName(TEXT("ITEMWNDTYPE_ScrollType")),
-                                            FName(TEXT("ITEMWNDTYPE_SideButtonType"))}));
     Define(Grid("Full",
                 R"( ItemWndType="SideButtonType" col="6" row="2" maxItem="12" itemWidth="30" itemHeight="31" gapX="2")"
                 R"( gapY="3" OffsetX="4" OffsetY="5" NoItemDrag="true" UseCoolTime="true" noScroll="true")"
@@ -114,16 +115,20 @@ TEST_F(ItemWindowElementTest, AttributesAndChildTexturesReachTheGrid)
     EXPECT_EQ(Width, -1);
 }
 
-// A type word the script enumeration lacks keeps the grid's own type and is logged as written,
-// format characters and all.
-TEST_F(ItemWindowElementTest, AnUnknownTypeWordKeepsTheGridsTypeAndIsLoggedAsWritten)
+// The type word is looked up in the script enumeration when the grid is made from the cache; a
+// word the enumeration lacks gives the grid the type -1.
+TEST_F(ItemWindowElementTest, TheTypeWordGivesTheGridItsEnumerationValueAndAnUnknownWordMinusOne)
 {
-    Define(Grid("Odd", R"( ItemWndType="Probe%d|%d%s")"));
-    FLogCapture Log;
-    NCItemWnd* Created = ElementsTest::Created<NCItemWnd>(TEXT("Odd"));
-    ASSERT_NE(Created, nullptr);
-    EXPECT_EQ(Created->GetWndType(), NCItemWnd::ITEMWNDTYPE_ScrollType);
-    EXPECT_TRUE(Log.Contains(TEXT("XMLItemWindowData(Odd):unknown ItemWndType \"Probe%d|%d%s\", the default type is kept")));
+    Define(Grid("Side", R"( ItemWndType="SideButtonType")") + Grid("Odd", R"( ItemWndType="Probe%d|%d%s")"));
+    const TArray<BYTE> Bytes = ToBytes(Store());
+    Store().DestroyUIData();
+    ASSERT_TRUE(Store().LoadXdat(Bytes));
+    NCItemWnd* Side = ElementsTest::Created<NCItemWnd>(TEXT("Side"));
+    ASSERT_NE(Side, nullptr);
+    EXPECT_EQ(Side->GetWndType(), NCItemWnd::ITEMWNDTYPE_SideButtonType);
+    NCItemWnd* Odd = ElementsTest::Created<NCItemWnd>(TEXT("Odd"));
+    ASSERT_NE(Odd, nullptr);
+    EXPECT_EQ(Odd->GetWndType(), -1);
 }
 
 // The first missing required attribute fails the element with its message; later children stay

@@ -69,11 +69,12 @@ TEST_F(SettingsElementsTest, ConstantsAreHandedOnKindByKindAndTheLaterIdWins)
     ASSERT_TRUE(ReadShared(ConstantDocument));
     ASSERT_EQ(Store().GetConstants().Num(), 1);
     XMLConstantData& Definition = *Store().GetConstants()[0];
-    // Items missing their number or value are reported and left out.
+    // Items missing their number or value are reported and stay, with what they did not read not
+    // given.
     EXPECT_EQ(Definition.GetInts().Num(), 2);
     EXPECT_EQ(Definition.GetStrings().Num(), 1);
-    EXPECT_EQ(Definition.GetBools().Num(), 1);
-    EXPECT_EQ(Definition.GetFloats().Num(), 1);
+    EXPECT_EQ(Definition.GetBools().Num(), 2);
+    EXPECT_EQ(Definition.GetFloats().Num(), 2);
     EXPECT_TRUE(Log.Contains(TEXT("XMLConstantData:value is not defined!!")));
     EXPECT_TRUE(Log.Contains(TEXT("XMLConstantData:id is not defined!!")));
 
@@ -88,9 +89,14 @@ TEST_F(SettingsElementsTest, ConstantsAreHandedOnKindByKindAndTheLaterIdWins)
     EXPECT_FALSE(Constants()->GetConstantFloat(7, Float));
     EXPECT_TRUE(Constants()->GetConstantBool(4, Bool));
     EXPECT_EQ(Bool, 1);
-    EXPECT_FALSE(Constants()->GetConstantBool(3, Bool));
+    // The bool whose value is no word of its own is set as -1; the float without a number is set
+    // under -9999 with its value not given.
+    EXPECT_TRUE(Constants()->GetConstantBool(3, Bool));
+    EXPECT_EQ(Bool, -1);
     EXPECT_TRUE(Constants()->GetConstantFloat(1, Float));
     EXPECT_EQ(Float, 2.5f);
+    EXPECT_TRUE(Constants()->GetConstantFloat(-9999, Float));
+    EXPECT_EQ(Float, -9999.f);
     EXPECT_FALSE(Constants()->GetConstantInt(-9999, Int));
 
     // Destroying the constants empties the manager.
@@ -117,8 +123,9 @@ TEST_F(SettingsElementsTest, WithoutAConstantManagerEveryConstantIsReported)
     FLogCapture Log;
     EXPECT_FALSE(Store().GetConstants()[0]->Create());
     GConsoleWnd = Saved;
-    EXPECT_TRUE(Log.Contains(TEXT("Failed to add Constant(id=7)!!")));
-    EXPECT_TRUE(Log.Contains(TEXT("Failed to add Constant(id=4)!!")));
+    for (const TCHAR* Line : {TEXT("Failed to add Constant(id=7)!!"), TEXT("Failed to add Constant(id=4)!!"),
+                              TEXT("Failed to add Constant(id=3)!!"), TEXT("Failed to add Constant(id=-9999)!!")})
+        EXPECT_TRUE(Log.Contains(Line)) << Utf8(FString(Line));
 }
 
 TEST_F(SettingsElementsTest, DefaultPositionItemsReadTheirPositionAndOptionalSize)
@@ -245,15 +252,15 @@ TEST_F(SettingsElementsTest, OptionsKeepTheItemsReadBeforeTheFirstMissingValue)
     EXPECT_TEXT_EQ(Definition.GetItems()[1]->GetDefault(), TEXT(""));
     ExpectRoundTrip(Definition);
 
-    // In a document, the failing definition is reported and dropped.
+    // In a document, the failing definition is reported and fails the document.
     XMLDataManager Other;
-    EXPECT_TRUE(ProcessFile(Other, WriteDocument("Broken.xml", R"(<Option section="Game"><OptionItem name="C"/></Option>)")));
+    EXPECT_FALSE(ProcessFile(Other, WriteDocument("Broken.xml", R"(<Option section="Game"><OptionItem name="C"/></Option>)")));
     EXPECT_TRUE(Log.Contains(TEXT("XMLDataManager:failed to process OptionData!!")));
     EXPECT_EQ(Other.GetOptions().Num(), 0);
 
     // The word "undefined" counts as absent.
     XMLDataManager Third;
-    EXPECT_TRUE(ProcessFile(Third, WriteDocument("Undefined.xml", R"(<Option section="undefined"/>)")));
+    EXPECT_FALSE(ProcessFile(Third, WriteDocument("Undefined.xml", R"(<Option section="undefined"/>)")));
     EXPECT_EQ(Third.GetOptions().Num(), 0);
 }
 
@@ -273,6 +280,13 @@ TEST_F(SettingsElementsTest, ConstantsAreKeptInTheCacheAndOptionsAreNot)
     FString String;
     EXPECT_TRUE(Constants()->GetConstantString(7, String));
     EXPECT_TEXT_EQ(String, TEXT("seven"));
+    // The items that could not read everything come back from the cache as they were.
+    INT Bool = 0;
+    EXPECT_TRUE(Constants()->GetConstantBool(3, Bool));
+    EXPECT_EQ(Bool, -1);
+    FLOAT Float = 0.f;
+    EXPECT_TRUE(Constants()->GetConstantFloat(-9999, Float));
+    EXPECT_EQ(Float, -9999.f);
 }
 
 TEST_F(SettingsElementsTest, TheSampleSettingsDocumentIsValidAndRead)

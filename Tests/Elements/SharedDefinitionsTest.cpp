@@ -114,7 +114,9 @@ TEST_F(SharedDefinitionsTest, FontFieldsTakeTheirDefaultsAndTheWindowsLocationPo
     EXPECT_TEXT_EQ(B.GetFilePath(), FString(TEXT("Fonts")) * TEXT("b.ttf"));
 }
 
-TEST_F(SharedDefinitionsTest, AFailingDefinitionIsReportedAndDroppedWhileTheRestOfTheDocumentLoads)
+// A shared definition that fails to read is reported and fails its document; the windows read
+// before it stay in the store, and nothing of the failing definition is kept.
+TEST_F(SharedDefinitionsTest, AFailingDefinitionFailsItsDocument)
 {
     const struct
     {
@@ -152,8 +154,11 @@ TEST_F(SharedDefinitionsTest, AFailingDefinitionIsReportedAndDroppedWhileTheRest
     {
         XMLDataManager Loaded;
         FLogCapture Log;
-        ASSERT_TRUE(ProcessFile(Loaded, WriteDocument("Bad.xml", Case.Body + Window("Main")))) << Case.Body;
+        EXPECT_FALSE(ProcessFile(Loaded, WriteDocument("Bad.xml", Case.Body + Window("Main")))) << Case.Body;
         EXPECT_TRUE(Log.Contains(Case.Report)) << Case.Body;
+        EXPECT_TRUE(Log.Contains(TEXT("XMLDataManager:failed to process")) ||
+                    Log.Contains(TEXT("XMLDataManager: failed to process")))
+            << Case.Body;
         EXPECT_EQ(Loaded.GetWindowDataList().Num(), 1) << Case.Body;
         EXPECT_TRUE(!Loaded.GetFontDefinition() && Loaded.GetStyles().Num() == 0 && !Loaded.GetChatChannelDefinition() &&
                     Loaded.GetShortcuts().Num() == 0 && !Loaded.GetHeadDisplayDefinition())

@@ -2,6 +2,7 @@
 #include "FlashWindowTest.h"
 #include "GameData.h"
 #include "TextureRegistry.h"
+#include "ThrowingLog.h"
 #include "Flash/GFxAdapters.h"
 
 class FlashAdapterTest : public FFlashTest
@@ -172,4 +173,20 @@ TEST_F(FlashImageCreatorTest, AnEngineTextureImageKeepsTheTextureLoaded)
     EXPECT_EQ(Image->GetHeight(), 8);
     EXPECT_NE(Texture->ObjectFlags & 0x4000000u, 0u);
     Image->Release();
+}
+
+// An exception that passes the image creator leaves the URL and the Direct3D texture (none yet
+// while the texture is looked up) in the unwind log after the method's name.
+TEST_F(FlashImageCreatorTest, AnExceptionLeavesTheImageURLInTheUnwindLog)
+{
+    ASSERT_NE(Manager()->GetImageCreator(), nullptr);
+    FLogCapture Log;
+    GErrorHist.Empty();
+    {
+        FThrowingLog Failing(NAME_Warning);
+        EXPECT_THROW(Manager()->GetImageCreator()->LoadProtocolImage({}, "img://Icons.Panel.Missing"), QvException);
+    }
+    EXPECT_TEXT_EQ(FThrowingLog::UnwindLines(Log),
+                   Lines({TEXT("QvImageCreator::LoadProtocolImage"), TEXT("URL:img://Icons.Panel.Missing, pD3DTex:0x0")}));
+    GErrorHist.Empty();
 }

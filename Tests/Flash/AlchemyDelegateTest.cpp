@@ -227,6 +227,11 @@ TEST_F(FAlchemyDelegateTest, AlchemyPacketsNeedMatchingItemLists)
     } Cases[] = {
         {"RequestAlchemyTryMixCube", {Ids, Array({Value("5"), Value(1.0)})},
          {TEXT("RequestAlchemyTryMixCube #2,0,0,0,7,0,0,0,5,0,0,0,0,0,0,0,8,0,0,0,1,0,0,0,0,0,0,0")}},
+        // Amounts below 1 go as the movie gives them.
+        {"RequestAlchemyTryMixCube", {Array({Value(7)}), Array({Value(0)})},
+         {TEXT("RequestAlchemyTryMixCube #1,0,0,0,7,0,0,0,0,0,0,0,0,0,0,0")}},
+        {"RequestAlchemyConversion", {Value(1), Value(2), Value(3), Array({Value(7)}), Array({Value(-1)})},
+         {TEXT("RequestAlchemyConversion #3,0,0,0,10,0,1,0,0,0,2,0,0,0,1,0,0,0,7,0,0,0,255,255,255,255,255,255,255,255")}},
         {"RequestAlchemyTryMixCube", {Ids, Array({Value(5)})}, {}},
         {"RequestAlchemyTryMixCube", {Ids, Array({Value(5), Value(true)})}, {}},
         {"RequestAlchemyTryMixCube", {Ids}, {}},

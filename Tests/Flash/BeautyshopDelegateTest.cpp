@@ -353,5 +353,9 @@ TEST_F(FBeautyshopDelegateTest, GetZovuzStringReadsAnEightBitDecimalText)
     EXPECT_EQ(Call("GetZovuzString", {Value("1200")}), Expected);
     EXPECT_EQ(Call("GetZovuzString", {Value(TEXT("1200"))}), TEXT("none"));
     EXPECT_EQ(Call("GetZovuzString", {Value(1200)}), TEXT("none"));
-    EXPECT_EQ(Call("GetZovuzString", {Value(std::string(65, '9').c_str())}), TEXT("none"));
+    // An amount longer than the client's buffer is formatted whole.
+    const std::string LongDigits(2100, '9');
+    FString Long;
+    NWndUtil::ConvertNumToText(Long, *FString::FromUtf8(LongDigits), 0);
+    EXPECT_EQ(Call("GetZovuzString", {Value(LongDigits.c_str())}), Long);
 }

@@ -2,10 +2,13 @@
 // builder as compiled script code runs them.
 #include "FlashWindowTest.h"
 
+#include "ClassNatives.h"
 #include "GameData.h"
 #include "LobbyGlobals.h"
 #include "OptionGlobals.h"
+#include "TempFolder.h"
 #include "UIEventRecorder.h"
+#include "Binding/ClientToolAPI.h"
 #include "Flash/UGFxValue.h"
 #include "Window/WindowMessages.h"
 #include "Window/NCVirtualWndMain.h"
@@ -408,6 +411,25 @@ TEST_F(FlashScriptNativesTest, TheEulaTextFollowsTheServerKind)
     UGFxValue* Plain = NewValue();
     Run(Script, TEXT("SetEulaText"), [&Plain](FScriptCall& Call) { Call.Variable(Plain).String(TEXT("Text")); });
     EXPECT_TRUE(Plain->GetValue()->IsUndefined());
+}
+
+// The file selection window opens the movie file it found, wherever it lies: the folder it
+// listed (here one outside the game's) and the file's name joined by a backslash. The answer is
+// true.
+TEST_F(FlashScriptNativesTest, TheFileListWindowOpensAMovieFileFromAnyFolder)
+{
+    FTempFolder Desktop(FTempFolder::InBuildTree());
+    const std::vector<BYTE> Bytes = Scaleform::GFx::MovieFileBytes("window", false);
+    Desktop.WriteText("Extra.gfx", std::string(Bytes.begin(), Bytes.end()));
+    const FString Path = Desktop.Get() + TEXT("\\Extra.gfx");
+    EXPECT_EQ(TClassNatives<UFileListAPI>::Call<UBOOL>(TEXT("ShowFlash"),
+                                                      [&](FScriptCall& Call) { Call.String(*Path); }, 7),
+              1u);
+    auto* Extra = Cast<GFxFlashWnd>(
+        UObject::StaticFindObject(GFxFlashWnd::StaticClass(), UObject::GetTransientPackage(), TEXT("Extra"), 1));
+    ASSERT_NE(Extra, nullptr);
+    EXPECT_TRUE(Manager()->IsLoaded(FName(TEXT("Extra"))));
+    EXPECT_TRUE(Extra->IsFocused());
 }
 
 // A movie file opens as a focused window under the root; asked again without a new instance, the

@@ -72,14 +72,22 @@ TEST_F(FGlobalMessagesTest, MessagesAndStringsAreReadByIdWithTheirParameters)
 
 TEST_F(FGlobalMessagesTest, TextUtilitiesFormatOnlyTheirOwnArguments)
 {
-    const std::string LongDigits(MaxNumberTextLength + 1, '9');
+    // Longer than the client's buffer of 1,024 units: grouped whole.
+    const std::string LongDigits(1100, '9');
+    std::u16string Grouped;
+    for (size_t Index = 0; Index < LongDigits.size(); ++Index)
+    {
+        if (Index > 0 && (LongDigits.size() - Index) % 3 == 0)
+            Grouped += u',';
+        Grouped += u'9';
+    }
     ExpectAnswers({
         {"MakeCostString", {Value("1234567")}, TEXT("1,234,567")},
         {"MakeCostString", {Value("123")}, TEXT("123")},
         {"MakeCostString", {Value("")}, TEXT("")},
         {"MakeCostString", {Value(TEXT("1234567"))}, TEXT("none")},
         {"MakeCostString", {Value("1234"), Value("1")}, TEXT("none")},
-        {"MakeCostString", {Value(LongDigits.c_str())}, TEXT("none")},
+        {"MakeCostString", {Value(LongDigits.c_str())}, Grouped.c_str()},
         {"ConvertNumberStringToZovuz", {Value("5"), Value(1), Value(1)}, TEXT("none")},
         {"ConvertNumberStringToZovuz", {Value(TEXT("5"))}, TEXT("none")},
         {"ParseInt", {Value(TEXT("a=5 b=6")), Value(TEXT("b"))}, TEXT("{[0]=6[1]=TRUE}")},

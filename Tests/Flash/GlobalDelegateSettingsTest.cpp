@@ -1,6 +1,8 @@
 #include "GlobalDelegateTest.h"
 
 #include "Config.h"
+#include "FileManager.h"
+#include "TempFolder.h"
 #include "UIEventRecorder.h"
 
 #include <cmath>
@@ -47,11 +49,7 @@ TEST_F(FGlobalSettingsTest, IniReadsAnswerTheValueOrThePresetWithTheResult)
         {"GetINIString", {Movie, Value(TEXT("Text"))}, TEXT("none")},
         {"GetINIString", {Movie, Value(TEXT("Text")), Option, Option}, TEXT("none")},
         {"GetINIInt", {Movie, Value(3), Option}, TEXT("none")},
-        {"GetINIInt", {Movie, Value(TEXT("Int")), Value(TEXT("AutoLogin.ini"))}, TEXT("none")},
-        {"GetINIInt", {Movie, Value(TEXT("Int")), Value(TEXT("../Option.ini"))}, TEXT("none")},
-        {"GetINIInt", {Movie, Value(TEXT("Int")), Value(TEXT("/etc/Option.ini"))}, TEXT("none")},
     };
-    FLogCapture Log;
     for (const auto& Case : Cases)
     {
         Value Result;
@@ -66,10 +64,26 @@ TEST_F(FGlobalSettingsTest, IniReadsAnswerTheValueOrThePresetWithTheResult)
     Value Member;
     ASSERT_TRUE(Preset.GetMember("Value", &Member));
     EXPECT_EQ(static_cast<DOUBLE>(-12.34f), Member.GetNumber());
-    EXPECT_TRUE(Log.Contains(TEXT("A movie may not read the ini file 'AutoLogin.ini'")));
 }
 
-TEST_F(FGlobalSettingsTest, IniWritesReachOnlyTheMoviesOwnFiles)
+// The movie names the file: any file the configuration cache knows by that name, and any ini file
+// on the disk, also one outside the game's folder.
+TEST_F(FGlobalSettingsTest, IniReadsReachTheFileTheMovieNames)
+{
+    GConfig->SetInt(TEXT("Movie"), TEXT("Int"), 5, TEXT("AutoLogin.ini"));
+    FTempFolder Elsewhere(FTempFolder::InBuildTree());
+    Elsewhere.WriteText("Tools.ini", "[Movie]\r\nInt=7\r\n");
+    const FString OnDisk = Elsewhere.File("Tools.ini");
+    const Value Movie(TEXT("Movie"));
+    EXPECT_TEXT_EQ(Call("GetINIInt", {Movie, Value(TEXT("Int")), Value(TEXT("AutoLogin.ini"))}),
+                   FString(TEXT("{Value=5,Result=TRUE}")));
+    EXPECT_TEXT_EQ(Call("GetINIInt", {Movie, Value(TEXT("Int")), Value(*OnDisk)}), FString(TEXT("{Value=7,Result=TRUE}")));
+    GConfig->Flush(1, *OnDisk);
+}
+
+// Every write reaches the file the movie names; a file outside the game's folder is written there
+// when the cache writes it.
+TEST_F(FGlobalSettingsTest, IniWritesReachTheFileTheMovieNames)
 {
     const Value Movie(TEXT("Movie"));
     Call("SetINIInt", {Movie, Value(TEXT("Int")), Value(9), Value(TEXT("Option.ini"))});
@@ -90,9 +104,19 @@ TEST_F(FGlobalSettingsTest, IniWritesReachOnlyTheMoviesOwnFiles)
     UBOOL Bool = 0;
     EXPECT_TRUE(GConfig->GetBool(TEXT("Movie"), TEXT("Bool"), Bool, TEXT("Option.ini")));
     EXPECT_TRUE(Bool);
-    EXPECT_FALSE(GConfig->GetInt(TEXT("Movie"), TEXT("Int"), Int, TEXT("qv.ini")));
+    EXPECT_TRUE(GConfig->GetInt(TEXT("Movie"), TEXT("Int"), Int, TEXT("qv.ini")));
+    EXPECT_EQ(9, Int);
     FString Text;
-    EXPECT_FALSE(GConfig->GetString(TEXT("Movie"), TEXT("Text"), Text, TEXT("AutoLogin.ini")));
+    EXPECT_TRUE(GConfig->GetString(TEXT("Movie"), TEXT("Text"), Text, TEXT("AutoLogin.ini")));
+    EXPECT_TEXT_EQ(Text, TEXT("x"));
+
+    FTempFolder Elsewhere(FTempFolder::InBuildTree());
+    const FString OnDisk = Elsewhere.File("Tools.ini");
+    Call("SetINIString", {Movie, Value(TEXT("Text")), Value(TEXT("kept")), Value(*OnDisk)});
+    GConfig->Flush(1, *OnDisk);
+    FString Written;
+    ASSERT_TRUE(appLoadFileToString(Written, *OnDisk));
+    EXPECT_NE(Written.InStr(TEXT("Text=kept")), INDEX_NONE);
 }
 
 TEST_F(FGlobalSettingsTest, DebugOutputListsTheArgumentsByType)
@@ -110,13 +134,16 @@ TEST_F(FGlobalSettingsTest, DebugOutputListsTheArgumentsByType)
     EXPECT_TEXT_EQ(Recorder.Params(5580)[0], Expected.GetText());
 }
 
-TEST_F(FGlobalSettingsTest, HtmlPagesAreReadToTheirLastTagInsideTheGameFolder)
+// A page of the game's folder or of any other folder is read to its last tag.
+TEST_F(FGlobalSettingsTest, HtmlPagesAreReadToTheirLastTag)
 {
     const auto Wide = [](const std::u16string& Text) {
         return std::string(reinterpret_cast<const char*>(Text.data()), Text.size() * sizeof(char16_t));
     };
     WriteBytes("page.htm", Wide(u"<html><b>hi</b></html>\r\n"));
     WriteBytes("plain.htm", Wide(u"no tags"));
+    FTempFolder Elsewhere(FTempFolder::InBuildTree());
+    Elsewhere.WriteText("guide.htm", Wide(u"<html>guide</html>"));
     const struct
     {
         std::vector<Value> Args;
@@ -125,7 +152,7 @@ TEST_F(FGlobalSettingsTest, HtmlPagesAreReadToTheirLastTagInsideTheGameFolder)
         {{Value(TEXT("page.htm"))}, TEXT("<html><b>hi</b></html>")},
         {{Value(TEXT("plain.htm"))}, TEXT(">")},
         {{Value(TEXT("missing.htm"))}, TEXT(">")},
-        {{Value(TEXT("../../../etc/passwd"))}, TEXT(">")},
+        {{Value(*Elsewhere.File("guide.htm"))}, TEXT("<html>guide</html>")},
         {{Value(3)}, TEXT(">")},
         {{Value(TEXT("page.htm")), Value(1)}, TEXT(">")},
     };
@@ -136,6 +163,13 @@ TEST_F(FGlobalSettingsTest, HtmlPagesAreReadToTheirLastTagInsideTheGameFolder)
                                                       static_cast<UINT>(Case.Args.size()), &Result));
         EXPECT_TEXT_EQ(GFxValueToString(Result, false, false), FString(Case.Answer));
     }
+    // The file is read whole, whatever its size (here 6 MiB).
+    const std::u16string Long = u"<p>" + std::u16string(3 * 1024 * 1024, u'x') + u"</p>";
+    WriteBytes("large.htm", Wide(Long));
+    const Value Path(TEXT("large.htm"));
+    Value Result;
+    ASSERT_TRUE(Caller->GetMovie()->CallExternal("LoadHtmlString", &Path, 1, &Result));
+    EXPECT_TRUE(GFxValueToString(Result, false, false) == FString(Long.c_str()));
 }
 
 TEST_F(FGlobalSettingsTest, XmlLoadsAnswerUndefinedOnFailure)

@@ -148,6 +148,30 @@ TEST_F(FlashMovieRegistryTest, WindowLessMoviesAreDrawnEachFrameWhileTheDeviceIs
     EXPECT_EQ(Movie->DisplayCount, 1);
 }
 
+// A host forgets every live movie's notes each frame: a movie drawn frame after frame keeps its
+// counts and state, notes the next frame's calls, and one unloaded before is not reached.
+TEST_F(FlashMovieRegistryTest, ForgettingTheMoviesCallsKeepsTheirCountsAndState)
+{
+    SetUpManager();
+    LoadInventory(0);
+    const DWORD Gone = LoadInventory(1);
+    Manager()->Unload(Gone);
+    Scaleform::GFx::Movie* Movie = Manager()->GetFlashMovieFromName(TEXT("Inventory"));
+    ASSERT_NE(Movie, nullptr);
+    Movie->SetVisible(false);
+    for (int Frame = 0; Frame < 3; ++Frame)
+    {
+        Manager()->RenderPureFlashes();
+        Scaleform::GFx::ForgetMovieCalls();
+        EXPECT_EQ(Movie->Calls.Num(), 0);
+    }
+    EXPECT_EQ(Movie->AdvanceCount, 4) << "one advance when loaded, three drawn";
+    EXPECT_FALSE(Movie->GetVisible());
+    Manager()->Tick(0.5f);
+    Manager()->RenderPureFlashes();
+    EXPECT_TEXT_EQ(Movie->Calls, Lines({TEXT("Advance 0.500")}));
+}
+
 TEST_F(FlashMovieRegistryTest, RenderFlashNeedsAMovieAndAStateBlock)
 {
     LoadInventory(0);

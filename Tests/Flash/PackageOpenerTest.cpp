@@ -1,5 +1,7 @@
 #include "FlashTest.h"
 #include "MoviePackage.h"
+#include "TempFolder.h"
+#include "ThrowingLog.h"
 #include "Flash/GFxAdapters.h"
 
 #include <filesystem>
@@ -112,23 +114,31 @@ TEST_F(FlashPackageOpenerTest, FoldersAndMissingMoviesAreReadFromDisk)
     EXPECT_FALSE(Log.Contains(TEXT("Intro.usm")));
 }
 
-// Movie URLs may carry outside text: disk reads stay inside the game's folder (the parent of the
-// current one).
-TEST_F(FlashPackageOpenerTest, DiskReadsStayInsideTheGameFolder)
+// A URL with a folder is read from disk wherever it points: a folder of the game, or a file that
+// the file selection window found elsewhere, by a relative or an absolute path.
+TEST_F(FlashPackageOpenerTest, AURLWithAFolderIsReadFromDiskWhereverItPoints)
 {
     WriteBytes("../Interface/Panel.gfx", "panel");
+    FTempFolder Elsewhere(FTempFolder::InBuildTree());
+    Elsewhere.WriteText("Desktop/Panel.gfx", "desktop panel");
+    const std::string Absolute = Elsewhere.File("Desktop").ToUtf8() + "\\Panel.gfx";
+    const std::string Climbing =
+        std::filesystem::relative(Elsewhere.GetPath(), std::filesystem::current_path()).string() +
+        "\\Desktop\\Panel.gfx";
     FGFxPackageOpener Opener;
-    EXPECT_EQ(Open(Opener, "..\\Interface\\Panel.gfx"), "panel");
-    EXPECT_EQ(Open(Opener, "..\\System\\..\\Interface\\Panel.gfx"), "panel");
-
-    const std::string Outside = (Folder / "Interface" / "Panel.gfx").string();
-    for (const char* Url : {Outside.c_str(), "..\\..\\Panel.gfx", "\\\\server\\share\\Panel.gfx",
-                            "C:\\Game\\Panel.gfx", "..\\Interface\\..\\..\\x\\Panel.gfx"})
+    const struct
     {
-        FLogCapture Log;
-        EXPECT_EQ(Open(Opener, Url), "(none)") << Url;
-        EXPECT_TRUE(Log.Contains(TEXT("it is outside the game folder"))) << Url;
-    }
+        std::string Url;
+        const char* Bytes;
+    } Cases[] = {
+        {"..\\Interface\\Panel.gfx", "panel"},
+        {"..\\System\\..\\Interface\\Panel.gfx", "panel"},
+        {Absolute, "desktop panel"},
+        {Climbing, "desktop panel"},
+        {"..\\Interface\\Missing.gfx", "(none)"},
+    };
+    for (const auto& Case : Cases)
+        EXPECT_EQ(Open(Opener, Case.Url.c_str()), Case.Bytes) << Case.Url;
 }
 
 TEST_F(FlashPackageOpenerTest, ADamagedPackageLoadsNothingAndSaysWhy)
@@ -154,6 +164,35 @@ TEST_F(FlashPackageOpenerTest, ADamagedPackageLoadsNothingAndSaysWhy)
         EXPECT_TRUE(Log.Contains(Case.Problem)) << Case.Bytes;
         EXPECT_EQ(FindMovieObject(TEXT("Inventory")), nullptr);
     }
+}
+
+// An exception that passes the opener leaves the movie's package (empty for the shared one) and
+// the file name in the unwind log after the method's name.
+TEST_F(FlashPackageOpenerTest, AnExceptionLeavesThePackageAndTheFileInTheUnwindLog)
+{
+    WriteBytes("FlashConfig.dat", FlashConfigBytes(1, {{TEXT("Chat"), TEXT("ui3")}}));
+    // Damaged packages: loading a movie from them warns, and the failing log throws there.
+    WriteBytes("../SysTextures/ui3.ugx", "ugx 2\n");
+    WriteBytes("../SysTextures/ui1.ugx", "ugx 2\n");
+    const struct
+    {
+        const char* Url;
+        const TCHAR* Line;
+    } Cases[] = {
+        {"Chat_Small.gfx", TEXT("ui3\\Chat_Small.gfx")},
+        {"Inventory.gfx", TEXT("\\Inventory.gfx")},
+    };
+    FGFxPackageOpener Opener;
+    for (const auto& Case : Cases)
+    {
+        FLogCapture Log;
+        {
+            FThrowingLog Failing(NAME_Warning);
+            EXPECT_THROW(Opener.OpenFile_Check(Case.Url, 0, 0), QvException) << Case.Url;
+        }
+        EXPECT_TEXT_EQ(FThrowingLog::UnwindLines(Log), Lines({TEXT("FGFxPackageOpener::OpenFile_Check"), Case.Line}));
+    }
+    GErrorHist.Empty();
 }
 
 TEST_F(FlashPackageOpenerTest, DestroyingUnknownMovieObjectsWarns)

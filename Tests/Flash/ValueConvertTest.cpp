@@ -1,6 +1,7 @@
 #include "FlashTest.h"
 
 #include "Printers.h"
+#include "TempFolder.h"
 #include "Flash/GFxValueConvert.h"
 #include "Flash/GFxValueUtil.h"
 #include "Flash/GFxXMLValue.h"
@@ -78,18 +79,20 @@ TEST_F(FValueConvertTest, ReadersTakeOnlyTheirTypesAndRefuseNumbersThatAreNoNumb
         {Value(1e300), TEXT("2147483647 - - 1e+300 9223372036854775807")},
         {Value(-1e300), TEXT("-2147483648 - - -1e+300 -9223372036854775808")},
         {Value(TEXT("99999999999999999999999")), TEXT("- 99999999999999999999999 - - 9223372036854775807")},
-        {Value(std::u16string(MaxNumberTextLength + 1, u'1').c_str()), nullptr},
     };
     for (const auto& Case : Cases)
+        EXPECT_TEXT_EQ(ReadAll(Case.From), FString(Case.Expected)) << Utf8(Text(Case.From));
+
+    // A number text of any length is parsed: leading zeros do not count against it.
+    for (const std::u16string& Digits : {std::u16string(2000, u'0') + u"42", u"-" + std::u16string(1500, u'0') + u"7"})
     {
-        if (Case.Expected)
-        {
-            EXPECT_TEXT_EQ(ReadAll(Case.From), FString(Case.Expected)) << Utf8(Text(Case.From));
-        }
+        SQWORD Read = 5;
+        EXPECT_TRUE(GFxValueToInt64(Value(Digits.c_str()), Read));
+        EXPECT_EQ(Read, Digits[0] == u'-' ? -7 : 42);
+        Read = 5;
+        EXPECT_TRUE(GFxValueToInt64(Value(Utf8(FString(Digits.c_str())).c_str()), Read)) << "the 8-bit string kind";
+        EXPECT_EQ(Read, Digits[0] == u'-' ? -7 : 42);
     }
-    SQWORD Untouched = 5;
-    EXPECT_FALSE(GFxValueToInt64(Cases[std::size(Cases) - 1].From, Untouched)) << "an overlong number text";
-    EXPECT_EQ(5, Untouched);
 }
 
 TEST_F(FValueConvertTest, HostArraysBecomeFlashArrays)
@@ -126,9 +129,13 @@ TEST_F(FValueConvertTest, XmlFailuresPrintOneErrorAndLeaveUndefined)
     WriteUnicode("good.xml", u"<credit who=\"me\"/>");
     WriteBytes("plain.xml", "<credit/>");
     WriteBytes("empty.xml", "");
+    // A file outside the game's folder is read by its absolute path as any other.
+    FTempFolder Elsewhere(FTempFolder::InBuildTree());
+    const FString Outside = Elsewhere.File("credits.xml");
+    WriteUnicode(Outside.ToUtf8().c_str(), u"<credit who=\"you\"/>");
     const struct
     {
-        const TCHAR* Source;
+        FString Source;
         bool bFile;
         const TCHAR* Root;
         const TCHAR* Message; // null for success
@@ -138,8 +145,7 @@ TEST_F(FValueConvertTest, XmlFailuresPrintOneErrorAndLeaveUndefined)
         {TEXT("plain.xml"), true, TEXT("credit"), TEXT(" - Failed [plain.xml] : Please Save as UNICODE format !!!")},
         {TEXT("empty.xml"), true, TEXT("credit"), TEXT(" - Failed to Decode [empty.xml] !!!")},
         {TEXT("missing.xml"), true, TEXT("credit"), TEXT(" - Failed to Open [missing.xml] !!!")},
-        {TEXT("../../etc/passwd"), true, TEXT("credit"), TEXT(" - Failed to Open [../../etc/passwd] !!!")},
-        {TEXT("/etc/passwd"), true, TEXT("credit"), TEXT(" - Failed to Open [/etc/passwd] !!!")},
+        {Outside, true, TEXT("credit"), nullptr},
         {TEXT("<credit/>"), false, TEXT("credit"), nullptr},
         {TEXT("<credit>"), false, TEXT("credit"), TEXT(" - Failed to XML Parse")},
         {TEXT("<!DOCTYPE credit [<!ENTITY e \"x\">]><credit/>"), false, TEXT("credit"), TEXT(" - Failed to XML Parse")},

@@ -13,6 +13,7 @@
 #include "Texture.h"
 #include "TextureRegistry.h"
 
+#include <cmath>
 #include <limits>
 
 namespace
@@ -216,8 +217,8 @@ TEST_F(AnimTextureTest, HandleNativesDriveTheAnimationAndSkipPlainTextures)
 }
 
 // A frame of any length is stepped at once: many steps land where as many short frames would, a
-// huge speed returns at once, and a speed that is no number is refused.
-TEST_F(AnimTextureTest, AnySpeedStepsAtOnceAndASpeedThatIsNoNumberIsRefused)
+// huge speed returns at once, and a speed that is no finite number is kept but steps nothing.
+TEST_F(AnimTextureTest, AnySpeedStepsAtOnceAndASpeedThatIsNoNumberStepsNothing)
 {
     const struct
     {
@@ -254,14 +255,18 @@ TEST_F(AnimTextureTest, AnySpeedStepsAtOnceAndASpeedThatIsNoNumberIsRefused)
     Anim->SetTexture(TEXT("Anim.Walk.A"));
     Anim->GetAnimTexture()->FrameRate = 8.f;
     Anim->SetLoopCount(-1);
-    Anim->SetTimes(2.f);
-    FLogCapture Log;
+    Anim->Play();
     for (const FLOAT Speed : {std::numeric_limits<FLOAT>::infinity(), -std::numeric_limits<FLOAT>::infinity(),
                               std::numeric_limits<FLOAT>::quiet_NaN()})
+    {
         Anim->SetTimes(Speed);
-    EXPECT_EQ(Anim->GetAnimTexture()->GetTimes(), 2.f);
-    EXPECT_EQ(Log.Count(NAME_Warning), 3);
-    Anim->Play();
+        const FLOAT Kept = Anim->GetAnimTexture()->GetTimes();
+        EXPECT_TRUE(Kept == Speed || (std::isnan(Kept) && std::isnan(Speed))) << Speed;
+        Frame(0.125f);
+        EXPECT_EQ(ShownFrame(), 0) << Speed;
+    }
+    // A finite speed afterwards plays on from where the animation stood.
+    Anim->SetTimes(2.f);
     Frame(0.125f);
     EXPECT_EQ(ShownFrame(), 2);
 }

@@ -1,9 +1,11 @@
 // The window handle's natives of the tree, tooltips, scripts, frame windows and the UI editor.
 #include "HandlesTest.h"
 #include "ExactText.h"
+#include "FileManager.h"
 #include "GameFolder.h"
 
 #include "Log.h"
+#include "TempFolder.h"
 #include "Controls/NCButton.h"
 #include "Controls/NCFrameWnd.h"
 #include "Handles/UButtonHandle.h"
@@ -283,47 +285,41 @@ TEST_F(WindowTreeNativesTest, ScriptsFramesAndTheDocumentHeaderAreReachedThrough
         EXPECT_TEXT_EQ(Header[Index], Expected[Index]) << Index;
 }
 
-// The file natives serve the UI editor only and take only names of files inside the interface
-// folder; the window here has no document header, so nothing is written.
-TEST_F(WindowTreeNativesTest, EditorFileNativesRefuseNamesThatLeaveTheInterfaceFolder)
+// The file natives take the file name as the editor gives it, and the writers work outside the UI
+// editor too: a window given a document header is written as a skeleton into a folder outside the
+// client's. Loading creates no window outside the UI editor, and a missing window or file name
+// writes nothing.
+TEST_F(WindowTreeNativesTest, EditorFileNativesWriteTheNamedFileAlsoOutsideTheEditor)
 {
+    Main->SetControlType(1);
+    Run(Handle, TEXT("SetXMLDocumentInfo"), [](FScriptCall& Call) {
+        Call.String(TEXT("")).String(TEXT("urn:pandrel:ui")).String(TEXT("")).String(TEXT(""));
+    });
+    FTempFolder Elsewhere(FTempFolder::InBuildTree());
+    const FString Skeleton = Elsewhere.File("Scripts/MainWnd.uc");
+    const struct
     {
-        FLogCapture Log;
-        UBOOL bMade = 7;
-        Run(Handle, TEXT("MakeBaseUC"), [](FScriptCall& Call) { Call.String(TEXT("MainWnd")).String(TEXT("M.uc")); },
-            &bMade);
-        EXPECT_EQ(bMade, 0u);
-        EXPECT_TRUE(Log.Contains(TEXT("UWindowHandle::MakeBaseUC: refused outside the UI editor")));
-    }
-    GQvIsUIEditor = 1;
-    struct FCase
-    {
-        const TCHAR* FileName;
-        UBOOL bRefused;
+        UWindowHandle* Self;
+        FString FileName;
+        UBOOL bMade;
+    } Cases[] = {
+        {Handle, Skeleton, 1},
+        {Handle, FString(), 0},
+        {HandleOf(TEXT("Ghost")), Elsewhere.File("Ghost.uc"), 0},
     };
-    const FCase Cases[] = {
-        {TEXT("MainWnd.xml"), 0}, {TEXT("Editor/MainWnd.xml"), 0}, {TEXT("../System/Pandrel.ini"), 1},
-        {TEXT("/etc/passwd"), 1}, {TEXT("C:\\Windows\\win.ini"), 1}, {TEXT("Editor\\..\\..\\x.xml"), 1},
-        {TEXT(""), 1},            {TEXT("Editor//MainWnd.xml"), 1},
-    };
-    for (const FCase& Case : Cases)
+    for (const auto& Case : Cases)
     {
-        FLogCapture Log;
-        EXPECT_EQ(HandleResult(Handle, TEXT("LoadXMLWindow"), [&](FScriptCall& Call) { Call.String(Case.FileName); }),
-                  nullptr);
-        UBOOL bSaved = 7;
-        Run(Handle, TEXT("SaveXMLWindow"), [&](FScriptCall& Call) { Call.String(Case.FileName); }, &bSaved);
         UBOOL bMade = 7;
-        Run(Handle, TEXT("MakeBaseUC"), [&](FScriptCall& Call) { Call.String(TEXT("MainWnd")).String(Case.FileName); },
+        Run(Case.Self, TEXT("MakeBaseUC"), [&](FScriptCall& Call) { Call.String(TEXT("MainWnd")).String(*Case.FileName); },
             &bMade);
-        EXPECT_EQ(bSaved, 0u);
-        EXPECT_EQ(bMade, 0u);
-        const FString Refusal = FString::Printf(TEXT("XMLUI ERROR - Refused file name '%s'"), Case.FileName);
-        INT Refusals = 0;
-        for (const FLogCapture::FLine& Line : Log.Lines())
-            Refusals += Line.Text.InStr(Refusal) == 0;
-        EXPECT_EQ(Refusals, Case.bRefused ? 3 : 0) << FString(Case.FileName).ToUtf8();
+        EXPECT_EQ(bMade, Case.bMade) << Utf8(Case.FileName);
     }
+    FString Written;
+    ASSERT_TRUE(appLoadFileToString(Written, *Skeleton));
+    EXPECT_EQ(Written.InStr(TEXT("class MainWnd extends UICommonAPI;\r\n")), 0);
+    EXPECT_EQ(GFileManager->FileSize(*Elsewhere.File("Ghost.uc")), -1);
+
+    EXPECT_EQ(HandleResult(Handle, TEXT("LoadXMLWindow"), [&](FScriptCall& Call) { Call.String(*Skeleton); }), nullptr);
 }
 
 // Rotate passes its settings (the defaults for those left out) to a frame window; IsFront tells
@@ -460,8 +456,9 @@ TEST_F(WindowTreeNativesTest, TooltipNativesBuildTheWindowsTooltipContent)
     EXPECT_FALSE(Content->IsExistTooltipInfo());
 }
 
-// In the UI editor a document of the interface folder loads under the handle's window as a clone
-// whose handle the native answers, and the editing history starts again; the clone saves back.
+// In the UI editor a document (here of the interface folder, named from the current folder) loads
+// under the handle's window as a clone whose handle the native answers, and the editing history
+// starts again; the clone saves back.
 TEST_F(WindowTreeNativesTest, LoadXMLWindowAnswersTheCloneAndSaveXMLWindowWritesItBack)
 {
     // The history records the steps of windows of a known control type.
@@ -476,7 +473,8 @@ TEST_F(WindowTreeNativesTest, LoadXMLWindowAnswersTheCloneAndSaveXMLWindowWrites
     ASSERT_EQ(NUIEditorTaskManager::GetObj()->GetTasks().Num(), 1);
 
     UWindowHandle* Loaded =
-        HandleResult(Handle, TEXT("LoadXMLWindow"), [](FScriptCall& Call) { Call.String(TEXT("Loaded.xml")); });
+        HandleResult(Handle, TEXT("LoadXMLWindow"),
+                     [](FScriptCall& Call) { Call.String(TEXT("..\\Interface\\Loaded.xml")); });
     ASSERT_NE(Loaded, nullptr);
     ASSERT_NE(Loaded, Handle);
     NCWnd* Clone = Loaded->GetTargetWnd();

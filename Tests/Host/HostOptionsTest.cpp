@@ -62,6 +62,11 @@ TEST(HostOptionsTest, HelpAnywhereWinsAndABadLineNamesTheValueAndWhatItMustBe)
         {{"--screenshot", ""},
          EHostCommand::Refuse,
          "--screenshot \"\": the value must be the name of the PNG file to write"},
+        {{"--screenshot", "no-such-folder/shot.png"},
+         EHostCommand::Refuse,
+         "--screenshot \"no-such-folder/shot.png\": the value must be the name of the PNG file to write, in a "
+         "folder that exists"},
+        {{"--screenshot", "."}, EHostCommand::Refuse, "--screenshot \".\": the value must be the name of the PNG"},
         {{"--game"}, EHostCommand::Refuse, "--game needs a value: the name of a game script"},
         {{"--frame", "5"}, EHostCommand::Refuse, "unknown option \"--frame\""},
         {{"frame.png"}, EHostCommand::Refuse, "unknown option \"frame.png\""},

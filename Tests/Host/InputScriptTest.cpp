@@ -53,6 +53,9 @@ TEST(InputScriptTest, ABadScriptIsRefusedWithItsLineAndAPrintableReason)
         {"one frame past the last frame", Repeated("wait 1000000\n", 10) + "wait\n", ":11: the waits reach past frame"},
         {"control bytes", "move 1 1\nmove \x01\x1B[2J\x7F\xFF\\ 2\n", ":2: cannot read \"move \\x01\\x1B[2J\\x7F\\xFF\\x5C 2\""},
         {"a terminal title sequence", "\x1B]0;title\x07\n", ":1: cannot read \"\\x1B]0;title\\x07\""},
+        {"a move without its Y", "move 10\n", ":1: cannot read \"move 10\": move takes X Y, whole numbers"},
+        {"a wait of no frames", "wait 0\n", ":1: cannot read \"wait 0\": wait takes nothing, or N frames from 1"},
+        {"an unknown command", "jump 3\n", ":1: cannot read \"jump 3\": the commands are move, down, up,"},
     };
     for (const FCase& Case : Cases)
     {

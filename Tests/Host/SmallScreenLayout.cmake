@@ -2,68 +2,43 @@
 # plays it at SIZE and reads the window tree the host prints after the last frame: every HUD
 # window is shown and wholly on the screen, the game's other windows wait as icons, and no two
 # shown windows or icons overlap. CASE "restore" clicks the shop's icon (routed input) and finds
-# the shop window shown again at its own place, its icon gone, the other icons still there.
+# the shop window shown again at its own place, its icon gone, the other icons still there. CASE
+# "label" rests the pointer on the shop's icon, which shows the window's title under the icon.
 #
-#     cmake -DHOST=pandrel-host -DSOURCE=<source tree> -DWORK=<scratch folder> -DCASE=layout|restore
+#     cmake -DHOST=pandrel-host -DSOURCE=<source tree> -DWORK=<scratch folder> -DCASE=layout|restore|label
 #           -DSIZE=800x600 -P SmallScreenLayout.cmake
 
 file(REMOVE_RECURSE "${WORK}")
 set(arguments --frames 24 --size ${SIZE} --game "${SOURCE}/Host/SampleGame.game" --work "${WORK}" --windows)
 if(CASE STREQUAL "restore")
   list(APPEND arguments --input "${SOURCE}/Tests/Fixtures/Host/RestoreShopIcon.input")
-endif()
-execute_process(COMMAND "${HOST}" ${arguments} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "the run failed (${result}):\n${output}")
+elseif(CASE STREQUAL "label")
+  list(APPEND arguments --input "${SOURCE}/Tests/Fixtures/Host/RestOnShopIcon.input" --texts)
 endif()
 # Minimising and restoring reach the windows' scripts, which take those events.
-string(REGEX MATCH "[^\n]*(Failed to find function|UIScript not found)[^\n]*" alarm "${output}")
-if(alarm)
-  message(FATAL_ERROR "the run logged: ${alarm}")
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/WindowListing.cmake")
+run_host_game("the run" ${arguments})
 string(REGEX MATCH "^([0-9]+)x([0-9]+)$" size_parts "${SIZE}")
 set(screen_width ${CMAKE_MATCH_1})
 set(screen_height ${CMAKE_MATCH_2})
 
-# "pandrel-host: window NAME shown|icon X Y WIDTH HEIGHT" lines, as "NAME;KIND;X;Y;WIDTH;HEIGHT".
-# The developer tools' window-information overlay spans the screen and draws nothing unless asked;
-# it is left out.
-string(REGEX MATCHALL "pandrel-host: window [^\n]*" lines "${output}")
-set(windows "")
-foreach(line IN LISTS lines)
-  string(REPLACE " " ";" fields "${line}")
-  list(SUBLIST fields 2 6 window)
-  list(GET window 0 name)
-  if(NOT name STREQUAL "WindowDebugInfoManagerWnd")
-    list(JOIN window "," entry)
-    list(APPEND windows "${entry}")
-  endif()
-endforeach()
-list(JOIN windows "\n" listing)
-
-function(expect_window name kind)
-  foreach(entry IN LISTS windows)
-    string(REPLACE "," ";" window "${entry}")
-    list(GET window 0 found)
-    list(GET window 1 found_kind)
-    if(found STREQUAL name AND found_kind STREQUAL kind)
-      set(found_window "${window}" PARENT_SCOPE)
-      return()
-    endif()
-  endforeach()
-  message(FATAL_ERROR "${name} is not ${kind}; the windows are\n${listing}")
-endfunction()
-
-function(expect_no_window name kind)
-  foreach(entry IN LISTS windows)
-    if(entry MATCHES "^${name},${kind},")
-      message(FATAL_ERROR "${name} is still ${kind}; the windows are\n${listing}")
-    endif()
-  endforeach()
-endfunction()
+read_window_listing("${output}")
 
 set(hud SampleBuffWnd SampleTargetWnd SampleMinimapWnd SampleWnd SamplePartyWnd ChatWnd ShortcutWndHorizontal)
 set(icons SampleNpcWnd SampleShopWnd SamplePrivateStoreWnd SampleTradeWnd SampleMultiSellWnd SampleInventoryWnd vChatWnd)
+
+if(CASE STREQUAL "label")
+  # The label, the shop window's title, starts at the icon's left and right under it.
+  expect_window(SampleShopWnd icon)
+  list(GET found_window 2 x)
+  list(GET found_window 3 y)
+  list(GET found_window 5 height)
+  math(EXPR label_y "${y} + ${height}")
+  if(NOT output MATCHES "pandrel-host: text ${x} ${label_y} [0-9]+ [0-9]+ \"Shop\"\n")
+    message(FATAL_ERROR "no label \"Shop\" at ${x},${label_y} under the shop's icon:\n${output}")
+  endif()
+  return()
+endif()
 
 if(CASE STREQUAL "restore")
   # The shop stands at its own place (the top left corner, 343 pixels down), not where its icon was.
@@ -81,48 +56,23 @@ endif()
 
 foreach(name IN LISTS hud)
   expect_window(${name} shown)
-  list(GET found_window 2 x)
-  list(GET found_window 3 y)
-  list(GET found_window 4 width)
-  list(GET found_window 5 height)
-  math(EXPR right "${x} + ${width}")
-  math(EXPR bottom "${y} + ${height}")
-  if(x LESS 0 OR y LESS 0 OR right GREATER screen_width OR bottom GREATER screen_height)
-    message(FATAL_ERROR "${name} at ${x},${y} (${width} x ${height}) leaves the ${SIZE} screen")
-  endif()
+  expect_on_screen("${found_window}" ${screen_width} ${screen_height})
 endforeach()
 foreach(name IN LISTS icons)
   expect_window(${name} icon)
 endforeach()
 
-# Two rectangles overlap when each starts before the other ends on both axes; touching is not
-# overlapping.
+# No two shown windows or icons overlap.
 list(LENGTH windows count)
 math(EXPR last "${count} - 1")
 foreach(first RANGE ${last})
-  list(GET windows ${first} a)
-  string(REPLACE "," ";" a "${a}")
-  list(GET a 2 ax)
-  list(GET a 3 ay)
-  list(GET a 4 aw)
-  list(GET a 5 ah)
   math(EXPR next "${first} + 1")
   if(next GREATER last)
     break()
   endif()
+  list(GET windows ${first} a)
   foreach(second RANGE ${next} ${last})
     list(GET windows ${second} b)
-    string(REPLACE "," ";" b "${b}")
-    list(GET b 2 bx)
-    list(GET b 3 by)
-    list(GET b 4 bw)
-    list(GET b 5 bh)
-    math(EXPR a_right "${ax} + ${aw}")
-    math(EXPR a_bottom "${ay} + ${ah}")
-    math(EXPR b_right "${bx} + ${bw}")
-    math(EXPR b_bottom "${by} + ${bh}")
-    if(ax LESS b_right AND bx LESS a_right AND ay LESS b_bottom AND by LESS a_bottom)
-      message(FATAL_ERROR "${a} and ${b} overlap; the windows are\n${listing}")
-    endif()
+    expect_apart("${a}" "${b}")
   endforeach()
 endforeach()

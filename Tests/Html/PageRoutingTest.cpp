@@ -181,6 +181,31 @@ TEST_F(FPageRoutingTest, BypassTextsGoToTheServerWithTheFormValues)
     EXPECT_TRUE(Requests().Num() == 0) << "other texts go to the root window";
 }
 
+// Without a view type the viewer's own is taken, and type 0 when there is no viewer: a link still
+// goes to the server, without the page's form values.
+TEST_F(FPageRoutingTest, ALinkWithoutAViewTypeTakesTheViewersAndNoViewerCountsAsTypeZero)
+{
+    FFormValues Tutorial;
+    Tutorial.ViewType = 2;
+    const struct
+    {
+        const TCHAR* Text;
+        FHtmlActionViewer* Viewer;
+        INT Result;
+        const TCHAR* Sent;
+    } Cases[] = {
+        {TEXT("BYPASS tutorial_step $edit1"), &Tutorial, 1, TEXT("RequestTutorialBypassToServer tutorial_step abc")},
+        {TEXT("BYPASS -h npc_1 $edit1"), nullptr, 2, TEXT("RequestBypassToServer npc_1")},
+        {TEXT("Link shop.htm"), nullptr, 1, TEXT("RequestLinkHtml shop.htm")},
+    };
+    for (const auto& Case : Cases)
+    {
+        Network().ClearRequests();
+        EXPECT_EQ(Console->ControllerExecution(Case.Text, Case.Viewer), Case.Result) << Utf8(Case.Text);
+        EXPECT_TEXT_EQ(Requests(), HtmlLines({Case.Sent})) << Utf8(Case.Text);
+    }
+}
+
 TEST_F(FPageRoutingTest, ATutorialEventIsReportedOnceWhileTheMaskHoldsItsBits)
 {
     QvParamStack Stack;

@@ -213,3 +213,65 @@ TEST_F(ChatBalloonTest, AnArrivingLineRegistersItsSpeakersFlashBalloonAnew)
     Chat->AddChatMessage(FTargetingScene::OtherID, TEXT("Brenna"), TEXT("hi again"), 0, 0, -1, 0);
     EXPECT_FALSE(Balloons().IsExist(FTargetingScene::OtherID));
 }
+
+// With the shop messages of matched stores only, a store's balloon shows its message only while
+// the store's mark names its kind; an unmatched store gets the plain balloon, without text.
+TEST_F(ChatBalloonTest, AStoreBalloonCarriesItsMessageOnlyWhenTheStoresMarkMatches)
+{
+    // The balloon movie keeps each new balloon as "ID BUBBLETYPE TEXT".
+    Scaleform::GFx::RegisterMovieProgram("storeBalloons", [](Scaleform::GFx::Movie& New) {
+        New.Root().SetMember("log", New.CreateArray());
+        New.DefineFunction("onEvent", [](Scaleform::GFx::Movie& Self, const Value* Args, UINT Count, Value*) {
+            Value Created, Log;
+            Args[Count - 1].GetMember("createObj", &Created);
+            Self.Root().GetMember("log", &Log);
+            for (INT Index = 0; Index < Created.GetArraySize(); ++Index)
+            {
+                Value Entry, ID, Type, Text;
+                Created.GetElement(Index, &Entry);
+                Entry.GetMember("bID", &ID);
+                Entry.GetMember("bubbleType", &Type);
+                Entry.GetMember("TXT", &Text);
+                Log.PushBack(Value(*FString::Printf(TEXT("%g %g %s"), ID.GetNumber(), Type.GetNumber(),
+                                                    Text.GetStringW())));
+            }
+            return true;
+        });
+    });
+    WriteMovie("speechBubbles", "storeBalloons");
+    APawn Body;
+    Body.StoreMessages[0] = TEXT("Selling swords");
+    Body.StoreMessages[3] = TEXT("All at once");
+    User Seller;
+    Seller.Pawn = &Body;
+    FPlateRecord Plate;
+    Plate.Target = &Seller;
+    Plate.Condition.ChatBox = 1;
+    GQvShowShopMsg = 1;
+    const struct
+    {
+        SWORD StoreMode;
+        INT StoreMark;
+        // The balloon cell that shows for the store: "PrivateStoreMessageBox" 2 or "" 0.
+        INT CellType;
+    } Cases[] = {{1, 1, 2}, {1, -1, 0}, {8, 4, 2}, {8, 1, 0}};
+    INT NextID = 0;
+    for (const auto& Case : Cases)
+    {
+        Seller.ID = ++NextID;
+        Seller.StoreMode = Case.StoreMode;
+        Seller.StoreMark = Case.StoreMark;
+        Layout Rows;
+        Rows.AddRow(Row{{}, 0});
+        Rows.AddCell(0, Cell{ET_ChatBox, Case.CellType});
+        Plates()->MakeLayout(Rows);
+        // One plate through the frame's balloon pass, as the sorted pass draws it.
+        Plate.InitializeActor(ScreenLocation{200.f, 100.f, 10.f}, 0);
+        Balloons().Setup(Plate);
+        Balloons().Begin(Canvas(), nullptr);
+        Balloons().Draw(Balloons().ScopeChatBoxLocation(10.f), 10.f);
+        Plates()->DrawLayout(Canvas(), nullptr, Plate, 0);
+        Balloons().End();
+    }
+    EXPECT_TEXT_EQ(MovieLog(), Lines({TEXT("1 3 Selling swords"), TEXT("2 0 "), TEXT("3 6 All at once"), TEXT("4 0 ")}));
+}

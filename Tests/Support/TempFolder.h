@@ -1,6 +1,7 @@
-// A fresh folder under the system's temporary folder, removed with everything in it at the end.
-// Its name holds the process id: runs of the same test in other processes (other checkouts on
-// the machine, whose objects may sit at the same addresses) never share it.
+// A fresh folder under the system's temporary folder (or under the build tree's scratch folder,
+// InBuildTree), removed with everything in it at the end. Its name holds the process id: runs of
+// the same test in other processes (other checkouts on the machine, whose objects may sit at the
+// same addresses) never share it.
 #pragma once
 
 #include "String.h"
@@ -16,12 +17,11 @@
 class FTempFolder
 {
 public:
-    FTempFolder()
+    explicit FTempFolder(const std::filesystem::path& Root = std::filesystem::temp_directory_path())
     {
         const auto* Test = ::testing::UnitTest::GetInstance()->current_test_info();
-        Path = std::filesystem::temp_directory_path() /
-               ("pandrel-" + std::string(Test->test_suite_name()) + "-" + Test->name() + "-" +
-                std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        Path = Root / ("pandrel-" + std::string(Test->test_suite_name()) + "-" + Test->name() + "-" +
+                       std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
         std::filesystem::remove_all(Path);
         std::filesystem::create_directories(Path);
     }
@@ -29,7 +29,11 @@ public:
     FTempFolder(const FTempFolder&) = delete;
     FTempFolder& operator=(const FTempFolder&) = delete;
 
+    // The build tree's scratch folder, for the tests whose natives write where they are told.
+    static std::filesystem::path InBuildTree() { return PANDREL_TEST_SCRATCH; }
+
     FString Get() const { return FString::FromUtf8(Path.string()); }
+    const std::filesystem::path& GetPath() const { return Path; }
     FString File(const std::string& Relative) const
     {
         const std::filesystem::path Full = Path / Relative;

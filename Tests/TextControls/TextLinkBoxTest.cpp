@@ -131,7 +131,8 @@ TEST_F(TextLinkBoxTest, ClicksRaiseTheLinkEventsWithTheirParameters)
     EXPECT_EQ(Journal().Num(), 0);
     RemoveWnd(Classed);
 
-    // A web link raises 4960 first; only http and https addresses are offered.
+    // A web link raises 4960 first; only http and https addresses are offered, and the click
+    // itself (3000) is raised for every address.
     struct FCase
     {
         const TCHAR* URL;
@@ -153,7 +154,8 @@ TEST_F(TextLinkBoxTest, ClicksRaiseTheLinkEventsWithTheirParameters)
                            (TArray<FString>{FString(TEXT("event 4960 Text=\x7FSite\x7F Url=\x7F")) + Case.URL + TEXT("\x7F"),
                                             ClickEvent(Web, TLT_WebAddress, -2, TEXT("Site"))}));
         else
-            EXPECT_EQ(Journal().Num(), 0) << FString(Case.URL).ToUtf8();
+            EXPECT_TEXT_EQ(Journal(), TArray<FString>{ClickEvent(Web, TLT_WebAddress, -2, TEXT("Site"))})
+                << FString(Case.URL).ToUtf8();
         RemoveWnd(Web);
     }
 }

@@ -152,25 +152,35 @@ TEST_F(XMLTreeCtrlTest, WholePathsDecideDuplicatesWhateverTheLevels)
     EXPECT_EQ(Tree->GetTree()->GetNodeCount(), 3);
 }
 
-// A parent path that names no node, or a second root, is reported and changes nothing: the tree
-// keeps its root and every node under it.
-TEST_F(XMLTreeCtrlTest, AMissingParentOrASecondRootInsertsNothing)
+// A parent path that is empty or names no node inserts the node as the root: it replaces the root
+// the tree had, and is the one painted. The former root's nodes are still found by path until the
+// tree is cleared.
+TEST_F(XMLTreeCtrlTest, AMissingParentMakesANewRootThatReplacesTheOld)
 {
     BuildSmallTree();
-    FLogCapture Log;
-    const struct
+    for (const TCHAR* ParentPath : {TEXT("R.zz"), TEXT("")})
     {
-        const TCHAR* ParentPath;
-        const TCHAR* Report;
-    } Cases[] = {{TEXT("R.zz"), TEXT("Insert node(n) to Tree treectrl: no parent node(R.zz). ")},
-                 {TEXT(""), TEXT("Root node(n) refused by Tree treectrl: it has the root R. ")}};
-    for (const auto& Case : Cases)
-    {
-        EXPECT_TEXT_EQ(Tree->InsertNode(Case.ParentPath, Node(TEXT("n"))), FString()) << Utf8(Case.ParentPath);
-        EXPECT_TRUE(Log.Contains(Case.Report)) << Utf8(Case.Report);
+        const FString Name = ParentPath[0] ? FString(TEXT("n")) : FString(TEXT("m"));
+        EXPECT_TEXT_EQ(Tree->InsertNode(ParentPath, Node(*Name)), Name) << Utf8(ParentPath);
+        ASSERT_NE(Tree->GetTree()->GetRootNode(), nullptr);
+        EXPECT_TEXT_EQ(Tree->GetTree()->GetRootNode()->GetPath(), Name);
     }
+    Tree->InsertNodeItem(TEXT("m"), TextItem(TEXT("New")));
+    EXPECT_TEXT_EQ(Tree->InsertNode(TEXT("m"), Node(TEXT("c"))), FString(TEXT("m.c")));
+    EXPECT_EQ(Tree->GetTree()->GetNodeCount(), 8);
+    EXPECT_TRUE(Tree->IsNodeNameExist(TEXT("R.a.x")));
+    EXPECT_TEXT_EQ(Tree->GetChildNode(TEXT("R")), FString(TEXT("R.a|R.b")));
+    Paint();
+    EXPECT_EQ(RectOf(TEXT("m")).Width, 30.f);
+    EXPECT_EQ(RectOf(TEXT("R")).Width, 0.f) << "a former root is not painted";
+
+    // A former root can be deleted by path; clearing frees the rest.
+    EXPECT_TRUE(Tree->DeleteNode(TEXT("n")));
+    EXPECT_TRUE(Tree->DeleteNode(TEXT("R.a")));
     EXPECT_EQ(Tree->GetTree()->GetNodeCount(), 5);
-    EXPECT_EQ(Tree->GetTree()->GetRootNode()->GetPath(), FString(TEXT("R")));
+    Tree->Clear();
+    EXPECT_EQ(Tree->GetTree()->GetNodeCount(), 0);
+    EXPECT_FALSE(Tree->IsNodeNameExist(TEXT("R")));
 }
 
 TEST_F(XMLTreeCtrlTest, TheTreeIsWalkedAndPrunedByPath)

@@ -295,6 +295,23 @@ TEST_F(PawnViewerNativesTest, ALoadedTestUserReplacesTheViewedPawnAndASummonedOn
     EXPECT_EQ(Console->GetPlayerSelfPawn(), Loaded);
 }
 
+TEST_F(PawnViewerNativesTest, AControllerThatCannotBeSpawnedFailsTheInternalCheck)
+{
+    Level.UnknownClasses.AddItem(TEXT("Engine.PlayerController"));
+    static const ANSICHAR* FailedExpression = nullptr;
+    static const ANSICHAR* FailedFile = nullptr;
+    FailedExpression = FailedFile = nullptr;
+    const FFailAssertHook Previous = appSetFailAssertHook([](const ANSICHAR* Expr, const ANSICHAR* File, INT) {
+        FailedExpression = Expr;
+        FailedFile = File;
+    });
+    EXPECT_EQ(CallBool(TEXT("LoadSelectedCharacter"), Ints({2})), 0);
+    appSetFailAssertHook(Previous);
+    EXPECT_STREQ(FailedExpression, "pController");
+    EXPECT_STREQ(FailedFile, "UIScript\\UIDATA_PAWNVIEWER");
+    EXPECT_EQ(Console->GetPlayerSelfPawn(), &PlayerPawn);
+}
+
 TEST_F(PawnViewerNativesTest, ATestPawnAttacksAnotherSlotAndNeedsOne)
 {
     NPawnViewerDataManager* Data = NPawnViewerDataManager::GetObjPtr();
@@ -395,20 +412,23 @@ TEST_F(PawnViewerNativesTest, EngineSwitchesTeleportTimeAndZoom)
     EXPECT_EQ(CallBool(TEXT("IsQvSeamless")), 1);
 }
 
-TEST_F(PawnViewerNativesTest, ConsoleCommandsRunOnlyForBuilders)
+// The tool is the developer's: a console command runs whoever the player is, and its answer is
+// the viewport's.
+TEST_F(PawnViewerNativesTest, ConsoleCommandsRunThroughTheFirstViewport)
 {
-    User Player;
-    PlayerPawn.ObjectID = 9;
-    Engine.GetWorldView()->Users.Set(9, &Player);
-    Engine.GetWorldView()->PlayerID = 9;
-    const FNativeArguments Command = [](FScriptCall& Call) { Call.String(TEXT("stat fps")); };
-
-    EXPECT_EQ(CallBool(TEXT("ExecuteCommand"), Command), 0);
-    EXPECT_EQ(Engine.GetFirstViewport()->Commands.Num(), 0);
-    Player.BuilderLevel = 1;
-    EXPECT_EQ(CallBool(TEXT("ExecuteCommand"), Command), 1);
-    EXPECT_TEXT_EQ(Engine.GetFirstViewport()->Commands, Lines({TEXT("stat fps")}));
-    Engine.GetWorldView()->Users.Empty();
+    UViewport* Viewport = Engine.GetFirstViewport();
+    Viewport->UnknownCommands.AddItem(TEXT("nonsense"));
+    const struct
+    {
+        const TCHAR* Command;
+        UBOOL bKnown;
+    } Cases[] = {{TEXT("stat fps"), 1}, {TEXT("nonsense"), 0}};
+    for (const auto& Case : Cases)
+    {
+        EXPECT_EQ(CallBool(TEXT("ExecuteCommand"), [&](FScriptCall& Call) { Call.String(Case.Command); }), Case.bKnown)
+            << Utf8(Case.Command);
+    }
+    EXPECT_TEXT_EQ(Viewport->Commands, Lines({TEXT("stat fps"), TEXT("nonsense")}));
 }
 
 TEST_F(PawnViewerNativesTest, ItemNamesComeFromTheItemRecord)

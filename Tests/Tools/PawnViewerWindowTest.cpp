@@ -333,6 +333,7 @@ TEST_F(PawnViewerWindowTest, ItemsFallIntoTheirTabsAndTheSearchFindsNamesAndClas
     AddItem(22, TEXT("Twin Blades"), QVITEM_Weapon, 7, 3);
     AddItem(23, TEXT("Oak Bow"), QVITEM_Weapon, 7, 5);
     AddItem(24, TEXT("Elm Bow"), QVITEM_Weapon, 7, 5);
+    // A nameless item is added empty, and a nameless weapon is remembered for its hand kind.
     AddItem(25, TEXT(""), QVITEM_Weapon, 7, 1);
     Viewer()->AddAllItem();
     EXPECT_TRUE(Viewer()->IsItemsLoaded());
@@ -341,16 +342,19 @@ TEST_F(PawnViewerWindowTest, ItemsFallIntoTheirTabsAndTheSearchFindsNamesAndClas
     EXPECT_TEXT_EQ(GridNames(2), Lines({TEXT("Iron Gloves")}));
     EXPECT_TEXT_EQ(GridNames(3), Lines({TEXT("Iron Boots")}));
     EXPECT_TEXT_EQ(GridNames(4), Lines({TEXT("Iron Helm")}));
-    EXPECT_TEXT_EQ(GridNames(5), Lines({TEXT("Twin Knife"), TEXT("Twin Blades"), TEXT("Oak Bow"), TEXT("Elm Bow")}));
+    EXPECT_TEXT_EQ(GridNames(5), Lines({TEXT("Twin Knife"), TEXT("Twin Blades"), TEXT("Oak Bow"), TEXT("Elm Bow"),
+                                        TEXT("")}));
+    EXPECT_EQ(Viewer()->GetItemGrid(5)->GetItem(4)->ClassID, 0);
     EXPECT_TEXT_EQ(GridNames(6), Lines({TEXT("Plain Stone"), TEXT("Iron Cloak")}));
     EXPECT_TEXT_EQ(ListRows(Viewer()->GetItemTextPane(5)->GetListBox()), GridNames(5));
-    EXPECT_EQ(Viewer()->GetItemGrid(5)->GetMaxItem(), 84);
+    EXPECT_EQ(Viewer()->GetItemGrid(5)->GetMaxItem(), 85);
     EXPECT_EQ(Viewer()->GetFirstWeapon(3), 22);
     EXPECT_EQ(Viewer()->GetFirstWeapon(5), 23);
-    EXPECT_EQ(Viewer()->GetFirstWeapon(1), -1);
+    EXPECT_EQ(Viewer()->GetFirstWeapon(1), 25);
+    EXPECT_EQ(Viewer()->GetFirstWeapon(2), -1);
     // A second load adds nothing.
     Viewer()->AddAllItem();
-    EXPECT_EQ(GridNames(5).Num(), 4);
+    EXPECT_EQ(GridNames(5).Num(), 5);
 
     // The search is case-sensitive; a text that is no number also finds class id 0.
     Viewer()->OnItemTabChanged(5);
@@ -365,7 +369,7 @@ TEST_F(PawnViewerWindowTest, ItemsFallIntoTheirTabsAndTheSearchFindsNamesAndClas
 
     // Reloading fills the tabs again and leaves the search results.
     EXPECT_EQ(Viewer()->DispatchWndMsg(WM_NC_NOTIFY, NCPawnViewerWnd::ID_ReloadItemButton, 0), 1);
-    EXPECT_EQ(GridNames(5).Num(), 4);
+    EXPECT_EQ(GridNames(5).Num(), 5);
     EXPECT_TEXT_EQ(GridNames(7), Lines({TEXT("Iron Greaves")}));
 }
 
@@ -395,6 +399,7 @@ TEST_F(PawnViewerWindowTest, TheEquipButtonPutsOnTheRememberedWeaponOfTheHandKin
     AddItem(31, TEXT("Great Axe"), QVITEM_Weapon, 7, 2);
     AddItem(32, TEXT("Short Sword"), QVITEM_Weapon, 39, 1);
     AddItem(33, TEXT("Claws"), QVITEM_Weapon, 7, 7);
+    AddItem(34, TEXT(""), QVITEM_Weapon, 7, 4);
     Viewer()->AddAllItem();
     Select()->OnNameComboBox(0);
     User* Character = Record(0);
@@ -409,9 +414,11 @@ TEST_F(PawnViewerWindowTest, TheEquipButtonPutsOnTheRememberedWeaponOfTheHandKin
         {1, 0, 32, 0},
         // Entry 6 stands for hand kind 7.
         {6, 33, 0, 0},
+        // A nameless weapon is remembered as any other.
+        {4, 34, 0, 0},
         // Bare hands, and a hand kind without a weapon, empty all three.
         {0, 0, 0, 0},
-        {4, 0, 0, 0},
+        {3, 0, 0, 0},
     };
     for (const auto& Case : Cases)
     {
@@ -446,8 +453,12 @@ TEST_F(PawnViewerWindowTest, SavedEquipmentComesBackWithTheLoadButtonAndTheLookO
     UBOOL bLoadItem = 0;
     EXPECT_FALSE(GConfig->GetBool(NCPawnViewerWnd::IniSection, TEXT("LoadItem"), bLoadItem, NCPawnViewerWnd::IniFile));
 
-    // The reset empties the worn slots; the load restores them but not the look.
+    // The reset empties the worn slots; the load restores them but not the look. Both dress the
+    // record's own pawn and leave the player's pawn alone.
+    APawn Stand;
+    Character->Pawn = &Stand;
     Character->SetHairStyle(0);
+    Character->EngineCalls.Empty();
     EXPECT_EQ(Viewer()->DispatchWndMsg(WM_NC_NOTIFY, NCPawnViewerWnd::ID_ResetButton, 0), 1);
     for (INT Slot : Slots)
         EXPECT_EQ(Character->ItemClassIDs[Slot], 0) << Slot;
@@ -455,6 +466,8 @@ TEST_F(PawnViewerWindowTest, SavedEquipmentComesBackWithTheLoadButtonAndTheLookO
     for (INT Index = 0; Index < 9; ++Index)
         EXPECT_EQ(Character->ItemClassIDs[Slots[Index]], 100 + Index) << Slots[Index];
     EXPECT_EQ(Character->GetHairStyle(), 0);
+    EXPECT_EQ(Character->Pawn, &Stand);
+    EXPECT_TEXT_EQ(Character->EngineCalls, Lines({TEXT("SetPawnResource 0"), TEXT("SetPawnResource 0")}));
 
     // At start-up without "LoadItem" record 0 is spawned bare; with it the saved character comes
     // back with its look.

@@ -59,7 +59,7 @@ protected:
             WriteDocument("Edited.xml",
                           "<Window script=\"PropertyGridTestScript\"><DefaultProperty name=\"Main\"><Size><AbsoluteSize width=\"600\" height=\"700\"/></Size>"
                           "<Position/></DefaultProperty>"
-                          "<CheckBox TitleText=\"Opt\" checked=\"true\" maxWidth=\"70\"><DefaultProperty name=\"Box\">"
+                          "<CheckBox string=\"0\" TitleText=\"Opt\" checked=\"true\" maxWidth=\"70\"><DefaultProperty name=\"Box\">"
                           "<Size><AbsoluteSize width=\"60\" height=\"16\"/></Size><Position/></DefaultProperty></CheckBox>"
                           "<ListCtrl><DefaultProperty name=\"List\"><Size><AbsoluteSize width=\"200\" height=\"100\"/></Size>"
                           "<Position/></DefaultProperty><ListColumn width=\"40\"/><ListColumn width=\"60\"/></ListCtrl>"

@@ -419,8 +419,9 @@ TEST_F(QvWebDeviceTest, CookiesAreReadByNameAndSetForADayWithoutLoggingValues)
     EXPECT_TRUE(Device.SetUrlCookie(FString(TEXT("https://event.test/")), FString(TEXT("seen")), FString(TEXT("1"))));
     EXPECT_TEXT_EQ(FakeCore()->Journal.Last(), TEXT("set_cookie_fields https://event.test/ [seen] [1] 86400"));
 
-    // The name and value go to the store as parts: one the cookie grammar does not allow is refused
-    // and nothing reaches the store.
+    // The name and value go to the store as parts: any text is set but one holding a semicolon or
+    // a control character, which would end the cookie; that one is refused and nothing reaches
+    // the store.
     const struct
     {
         const TCHAR* Name;
@@ -429,14 +430,14 @@ TEST_F(QvWebDeviceTest, CookiesAreReadByNameAndSetForADayWithoutLoggingValues)
     } Cases[] = {
         {TEXT("seen"), TEXT("\"quoted\""), true},
         {TEXT("seen"), TEXT(""), true},
+        {TEXT("seen"), TEXT("hello world"), true},
+        {TEXT("seen"), TEXT("{\"a\":1,\"b\":\"x\\y\"}"), true},
+        {TEXT("s\u00e9en"), TEXT("caf\u00e9"), true},
         {TEXT("seen"), TEXT("1; Path=/elsewhere"), false},
-        {TEXT("seen"), TEXT("x; Secure"), false},
-        {TEXT("seen"), TEXT("a b"), false},
-        {TEXT("seen"), TEXT("a\"b"), false},
-        {TEXT("a=b"), TEXT("1"), false},
-        {TEXT(""), TEXT("1"), false},
-        {TEXT("s\u00e9en"), TEXT("1"), false},
-        {TEXT("seen"), TEXT("caf\u00e9"), false},
+        {TEXT("seen"), TEXT("x\r\nSet-Cookie: y=1"), false},
+        {TEXT("seen"), TEXT("tab\there"), false},
+        {TEXT("seen"), TEXT("del\x7f"), false},
+        {TEXT("se;en"), TEXT("1"), false},
     };
     for (const auto& Case : Cases)
     {

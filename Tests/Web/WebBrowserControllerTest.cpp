@@ -23,29 +23,33 @@ TEST_F(WebTest, AFinishedPageRaisesItsEventAndAllowsJavaScriptButTheBlankPageDoe
     EXPECT_EQ(Controller.ExecuteJavaScript(TEXT("go()")), 0u) << "a new navigation clears the loaded mark";
 }
 
-// A 404 of the navigation's document fails that navigation: logged, no event, no JavaScript. A
-// missing stylesheet is only logged, and the next navigation starts afresh.
-TEST_F(WebTest, ANotFoundDocumentFailsItsNavigationOnly)
+// A 404 of any resource sets the failure mark for the controller's life: after a missing stylesheet
+// a later page raises no event, and from its navigation on no JavaScript runs.
+TEST_F(WebTest, ANotFoundResourceFailsTheControllerFromThenOn)
 {
     FUIEventRecorder Recorder;
     Recorder.Listen({WebPageLoadedEvent});
     WebBrowserController& Controller = MakeController(&Listener);
     FFakeWebView* View = ViewOf(Controller);
-    View->StatusCodes[u"https://shop.test/gone"] = 404;
     View->StatusCodes[u"https://shop.test/style.css"] = 404;
-    View->Subresources.AddItem(FString(TEXT("https://shop.test/style.css")));
-
-    Show(Controller, TEXT("https://shop.test/gone"));
-    EXPECT_EQ(Controller.IsBrowserFailureUrl(), 1u);
-    EXPECT_EQ(Recorder.Params(WebPageLoadedEvent).Num(), 0);
-    EXPECT_EQ(Controller.ExecuteJavaScript(TEXT("go()")), 0u);
-    EXPECT_TRUE(NetLog.Lines.ContainsItem(FString(TEXT("Web Response FAILURE https://shop.test/gone"))));
 
     Show(Controller, TEXT("https://shop.test/list"));
-    EXPECT_TRUE(NetLog.Lines.ContainsItem(FString(TEXT("Web Response FAILURE https://shop.test/style.css"))));
     EXPECT_EQ(Controller.IsBrowserFailureUrl(), 0u);
-    EXPECT_EQ(Recorder.Params(WebPageLoadedEvent).Num(), 1);
+    ASSERT_EQ(Recorder.Params(WebPageLoadedEvent).Num(), 1);
     EXPECT_EQ(Controller.ExecuteJavaScript(TEXT("go()")), 1u);
+
+    View->Subresources.AddItem(FString(TEXT("https://shop.test/style.css")));
+    Show(Controller, TEXT("https://shop.test/styled"));
+    EXPECT_TRUE(NetLog.Lines.ContainsItem(FString(TEXT("Web Response FAILURE https://shop.test/style.css"))));
+    EXPECT_EQ(Controller.IsBrowserFailureUrl(), 1u);
+    EXPECT_EQ(Recorder.Params(WebPageLoadedEvent).Num(), 1);
+    EXPECT_EQ(Controller.ExecuteJavaScript(TEXT("go()")), 0u);
+
+    View->Subresources.Empty();
+    Show(Controller, TEXT("https://shop.test/list"));
+    EXPECT_EQ(Controller.IsBrowserFailureUrl(), 1u) << "the mark is never cleared";
+    EXPECT_EQ(Recorder.Params(WebPageLoadedEvent).Num(), 1);
+    EXPECT_EQ(Controller.ExecuteJavaScript(TEXT("go()")), 0u);
 }
 
 TEST_F(WebTest, ScriptResultsFillOnlyASlotOfTheirType)

@@ -28,10 +28,12 @@ constexpr PTRINT ExtendedKey = PTRINT(1) << 24;
 enum : INT
 {
     BackspaceKey = 8,
+    ReturnKey = 13,
     EndKey = 35,
     HomeKey = 36,
     LeftKey = 37,
     RightKey = 39,
+    DownKey = 40,
     DeleteKey = 46,
 };
 
@@ -320,22 +322,55 @@ TEST_F(WebKitInputTest, ALongDropDownOpensAsAScrolledWindowOfRows)
     Run(TEXT("document.body.removeChild(document.getElementById('l'));"));
 }
 
-// A cookie is set in the engine's store from its name and value and read back; a name or value
-// that would carry attributes or a second cookie is refused and leaves the store as it was.
-TEST_F(WebKitInputTest, ACookieIsSetFromItsPartsAndOneOutsideTheGrammarIsRefused)
+// A drop-down of 20,000 options opens scrolled to its selected option, as wide as the drop-down
+// while every option in view fits; the keys move past a disabled option, the popup widens when a
+// wider option comes into view, and Enter picks the highlighted one.
+TEST_F(WebKitInputTest, ADropDownOfTwentyThousandOptionsOpensAtItsSelectedOption)
+{
+    Run(TEXT("var m = document.createElement('select'); m.id = 'm';"
+             "m.style.cssText = 'position:absolute;left:0;top:120px;width:100px;height:24px';"
+             "for (var i = 0; i < 20000; ++i) { var o = document.createElement('option');"
+             "o.text = i == 15005 ? 'W'.repeat(40) : 'o' + i; o.value = 'o' + i; o.disabled = i == 15002; m.add(o); }"
+             "m.selectedIndex = 15000; document.body.appendChild(m);"));
+    ASSERT_TRUE(StepUntil([] { return Evaluate(TEXT("document.getElementById('m').length")) == TEXT("20000"); }));
+    Click(513, 50, 132, 30000);
+    ASSERT_TRUE(StepUntil([] { return Device->GetPopupRect().width > 0; }, 20000)) << "no popup within 20 s";
+    const awe_rect Popup = Device->GetPopupRect();
+    EXPECT_EQ(Popup.width, 100) << "the options in view are narrower than the drop-down";
+    EXPECT_GT(Popup.height, 3 * 12);
+    EXPECT_LE(Popup.height, 400) << "a window of rows, not the whole list";
+
+    for (int Step = 0; Step < 4; ++Step)
+        Press(DownKey);
+    EXPECT_TRUE(StepUntil([] { return Device->GetPopupRect().width > 300; }))
+        << "the wide option in view widens the popup: " << Device->GetPopupRect().width;
+    EXPECT_LE(Device->GetPopupRect().width, 1024);
+    Press(ReturnKey, 0);
+    ExpectPickedAndClosed(TEXT("m"), TEXT("o15005"));
+    Run(TEXT("document.body.removeChild(document.getElementById('m'));"));
+}
+
+// A cookie is set in the engine's store from its name and value and read back, blanks, commas and
+// quotes included; a name or value that would end the cookie and carry attributes or a second
+// cookie is refused and leaves the store as it was.
+TEST_F(WebKitInputTest, ACookieIsSetFromItsPartsAndOneThatWouldEndItIsRefused)
 {
     const FString Site(TEXT("http://127.0.0.1/shop/"));
+    for (const TCHAR* Value : {TEXT("1"), TEXT("hello world"), TEXT("{\"a\":1,\"b\":\"c d\"}")})
+    {
+        ASSERT_TRUE(Device->SetUrlCookie(Site, FString(TEXT("seen")), FString(Value))) << FString(Value).ToUtf8();
+        EXPECT_TEXT_EQ(Device->GetUrlCookie(Site, FString(TEXT("seen"))), Value);
+    }
     ASSERT_TRUE(Device->SetUrlCookie(Site, FString(TEXT("seen")), FString(TEXT("1"))));
-    EXPECT_TEXT_EQ(Device->GetUrlCookie(Site, FString(TEXT("seen"))), TEXT("1"));
     for (const auto& [Name, Value] : {std::pair{TEXT("seen"), TEXT("2; Path=/elsewhere")}, std::pair{TEXT("seen"), TEXT("3; Secure")},
-                                      std::pair{TEXT("seen=4; other"), TEXT("5")}})
+                                      std::pair{TEXT("seen=4; other"), TEXT("5")}, std::pair{TEXT("seen"), TEXT("6\r\nother=7")}})
     {
         EXPECT_FALSE(Device->SetUrlCookie(Site, FString(Name), FString(Value))) << FString(Value).ToUtf8();
         EXPECT_TEXT_EQ(Device->GetUrlCookie(Site, FString(TEXT("seen"))), TEXT("1"));
         EXPECT_TEXT_EQ(Device->GetUrlCookie(Site, FString(TEXT("other"))), TEXT(""));
     }
-    EXPECT_TRUE(Device->SetUrlCookie(Site, FString(TEXT("seen")), FString(TEXT("6"))));
-    EXPECT_TEXT_EQ(Device->GetUrlCookie(Site, FString(TEXT("seen"))), TEXT("6"));
+    EXPECT_TRUE(Device->SetUrlCookie(Site, FString(TEXT("seen")), FString(TEXT("8"))));
+    EXPECT_TEXT_EQ(Device->GetUrlCookie(Site, FString(TEXT("seen"))), TEXT("8"));
 }
 
 TEST_F(WebKitInputTest, ACompositionIsReplacedByTheNextAndItsResult)

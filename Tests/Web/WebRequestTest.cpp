@@ -117,16 +117,16 @@ TEST_F(WebTest, TheSessionTokenIsKeptFromTheScriptsAndTheLog)
     SetSession(TEXT("app7"), TEXT("secret"));
     WebBrowserController& Controller = MakeController(&Listener);
     Controller.Update();
-    Listener.Request = MakeRequest(TEXT("https://shop.test/gone"), 0, 1, {{TEXT("a"), TEXT("1")}});
-    ViewOf(Controller)->StatusCodes[u"https://shop.test/gone?app_id=app7&authn_token=secret&a=1"] = 404;
-    Controller.LoadURLWithParam(Listener.Request);
-    Controller.Update();
-    EXPECT_TRUE(NetLog.Lines.ContainsItem(FString(TEXT("Web Response FAILURE https://shop.test/gone?app_id=app7&authn_token=&a=1"))));
-
-    Listener.Request.URL = TEXT("https://shop.test/list");
+    Listener.Request = MakeRequest(TEXT("https://shop.test/list"), 0, 1, {{TEXT("a"), TEXT("1")}});
     Controller.LoadURLWithParam(Listener.Request);
     Controller.Update();
     ASSERT_EQ(Recorder.Params(WebPageLoadedEvent).Num(), 1);
     EXPECT_TEXT_EQ(ChatParam(Recorder.Params(WebPageLoadedEvent)[0], TEXT("URL")),
                    TEXT("https://shop.test/list?app_id=app7&authn_token=&a=1"));
+
+    Listener.Request.URL = TEXT("https://shop.test/gone");
+    ViewOf(Controller)->StatusCodes[u"https://shop.test/gone?app_id=app7&authn_token=secret&a=1"] = 404;
+    Controller.LoadURLWithParam(Listener.Request);
+    Controller.Update();
+    EXPECT_TRUE(NetLog.Lines.ContainsItem(FString(TEXT("Web Response FAILURE https://shop.test/gone?app_id=app7&authn_token=&a=1"))));
 }

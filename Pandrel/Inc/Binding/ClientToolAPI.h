@@ -39,8 +39,7 @@ class PANDREL_API UFileListAPI : public UUIEventManager
     // array<FFileNameInfo> (string Folder, array<string> Extensions): the folders, then the files
     // of a listed extension; only while the file selection window and its script exist.
     void execGetFileInfoList(FFrame& Stack, void* const Result);
-    // bool (string Path): a movie of the UI's own folder opened in a new Flash window; false, and
-    // logged, for any other path.
+    // bool (string Path): the movie file at the path opened in a new Flash window; true.
     void execShowFlash(FFrame& Stack, void* const Result);
 };
 

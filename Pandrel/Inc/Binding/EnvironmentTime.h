@@ -6,20 +6,25 @@
 
 #include <cmath>
 
-// A time field: the value truncated toward zero, held to 0..255 (0 for a value that is not
-// finite), so that no time of day wraps around the byte.
+// A time field: the value truncated toward zero, of which the byte keeps the low 8 bits (as of a
+// two's-complement integer), so 256.5 hours is hour 0. Taken with defined arithmetic for every
+// value; one that is not finite has no integer and gives 0.
 inline BYTE EnvironmentTimeField(DOUBLE Value)
 {
-    if (!std::isfinite(Value) || Value <= 0.0)
+    if (!std::isfinite(Value))
         return 0;
-    return Value >= 255.0 ? 255 : static_cast<BYTE>(Value);
+    // The remainder is exact and lies in -255..255.
+    const INT LowPart = static_cast<INT>(std::fmod(std::trunc(Value), 256.0));
+    return static_cast<BYTE>(LowPart & 0xFF);
 }
 
-// The hour is the hours truncated, the minute the rest times 60 truncated, the second 0.
+// The hour is the hours truncated, the minute the fraction (in single precision) times 60
+// truncated, the second 0.
 inline void SetEnvironmentTime(UGameEngine::FEnvManager& Environment, FLOAT Hours)
 {
-    BYTE Hour = EnvironmentTimeField(Hours);
-    BYTE Minute = EnvironmentTimeField(static_cast<DOUBLE>(Hours - static_cast<FLOAT>(Hour)) * 60.0);
+    const FLOAT Whole = std::trunc(Hours);
+    BYTE Hour = EnvironmentTimeField(Whole);
+    BYTE Minute = EnvironmentTimeField(static_cast<DOUBLE>(Hours - Whole) * 60.0);
     FLOAT Second = 0.f;
     Environment.SetNTime(Hour, Minute, Second);
 }

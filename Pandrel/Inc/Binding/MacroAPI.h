@@ -30,15 +30,17 @@ public:
     // 1 when the lines may be stored: the non-empty lines come first (line 1 among them), each of
     // a known command type, with the values its type needs; else 0.
     static INT IsSafeMacro(const TArray<FString>& Lines);
-    // Appends the number of entries the lines convert to, then the entries (number, kind and
-    // three values each); lines that cannot be converted give no entry.
+    // Appends the number of leading non-empty lines, then the entries of all the lines (number,
+    // kind and three values each): an empty line gives an empty text entry, a line that cannot be
+    // converted none.
     static void SaveMacroFromCommandList(QvParamStack* Stack, const TArray<FString>& Lines);
 
     // Raises the macro list (1250) from the console's macro cache.
     void execRequestMacroList(FFrame& Stack, void* const Result);
     // Checks and sends a new or edited macro; system messages 810, 838, 839 for a refusal.
     void execRequestMakeMacro(FFrame& Stack, void* const Result);
-    // The deletion is reported (1270) when the server's answer removes the macro from the cache.
+    // The deletion is reported (1270) when the server's answer removes the macro from the cache,
+    // not when it is asked for: a deletion the server refuses would otherwise be reported as done.
     void execRequestDeleteMacro(FFrame& Stack, void* const Result);
     void execRequestUseMacro(FFrame& Stack, void* const Result);
 };

@@ -56,7 +56,7 @@ inline void PushInt(QvParamStack& Stack, INT Value)
 class PANDREL_API FListTextReader
 {
 public:
-    explicit FListTextReader(const FString& Text);
+    explicit FListTextReader(const FString& Text) : Param(Text) {}
 
     INT PushInt(const TCHAR* Key);
     SQWORD PushInt64(const TCHAR* Key);
@@ -66,35 +66,25 @@ public:
     void PushInt64At(const TCHAR* Pattern, INT Index) { PushInt64(*FString::Printf(Pattern, Index)); }
     void PushLow32At(const TCHAR* Pattern, INT Index) { PushLow32(*FString::Printf(Pattern, Index)); }
 
-    // Pushes the count read from Key and answers how many elements follow (0 for a count below 1).
-    // A count larger than the number of pairs in the text cannot describe the list: it is logged
-    // and marks the list refused, and no elements follow.
+    // Pushes the count read from Key as it reads and answers how many elements follow: the count,
+    // or 0 for a count below 1. A count beyond the text's keys is kept: the elements it names that
+    // the text lacks are read as missing keys and sent as zeros.
     INT PushCount(const TCHAR* Key);
     INT PushCountAt(const TCHAR* Pattern, INT Index) { return PushCount(*FString::Printf(Pattern, Index)); }
 
     // Reads a value without pushing it: false when the key is missing (warned about by NCParam),
     // the value then 0.
     UBOOL ReadInt(const TCHAR* Key, INT& Value) const;
-    UBOOL ReadInt64(const TCHAR* Key, SQWORD& Value) const;
-    // The count read from Key and checked as PushCount checks it, without pushing it: 0 for a
-    // count below 1 or a refused one.
-    INT ReadCount(const TCHAR* Key);
 
-    // Whether every count was plausible; a refused list is not sent.
-    UBOOL IsValid() const { return !bRefused; }
     QvParamStack& GetStack() { return Stack; }
 
 private:
-    INT CheckCount(const TCHAR* Key, INT Count);
-
     NCParam Param;
     QvParamStack Stack;
-    INT PairCount = 0;
-    UBOOL bRefused = 0;
 };
 
 // Reads the list text parameter, fills a stack from it with Fill and hands the stack to Send on the
-// console; a list whose count cannot be right is not sent.
+// console.
 template <typename TFill, typename TSend>
 void SendListText(FFrame& Stack, TFill&& Fill, TSend&& Send)
 {
@@ -102,6 +92,6 @@ void SendListText(FFrame& Stack, TFill&& Fill, TSend&& Send)
     FinishParams(Stack);
     FListTextReader List(Text);
     Fill(List);
-    if (GConsoleWnd && List.IsValid())
+    if (GConsoleWnd)
         Send(*GConsoleWnd, List.GetStack());
 }

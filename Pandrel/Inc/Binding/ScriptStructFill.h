@@ -11,7 +11,8 @@
 // an element of Extensions or that hold "*", letter case ignored. Only the folder itself is
 // searched. A folder that does not exist gives an empty list and an error line.
 PANDREL_API TArray<FFileNameInfo> ListFolderEntries(const FString& Folder, const TArray<FString>& Extensions);
-// "A:\" to "Z:\", those of fixed drives.
+// The roots of the fixed drives: "A:\" to "Z:\" in letter order, then "/", the root of this
+// system's file tree (it has no drive letters).
 PANDREL_API TArray<FDriveInfo> ListFixedDrives();
 
 // Out = the local time of Time (seconds since 1970), the full year and the month from 1; FALSE,

@@ -235,9 +235,8 @@ public:
     void execCardUpdownGameQuit(FFrame& Stack, void* const Result);
 
     // The settings natives (Natives/SettingsNatives.cpp).
-    // bool (string Section, string Key, out Value, string FileName): a key of one of the client's
-    // ini files ("qv.ini", "Option.ini", "WindowsInfo.ini", "ChatFilter.ini", "localization.ini");
-    // false, the value unchanged, for a missing key or any other file.
+    // bool (string Section, string Key, out Value, string FileName): a key of the ini file the
+    // configuration cache finds by that name; false, the value unchanged, for a missing key.
     void execGetINIBool(FFrame& Stack, void* const Result);
     void execGetINIInt(FFrame& Stack, void* const Result);
     void execGetINIFloat(FFrame& Stack, void* const Result);
@@ -811,8 +810,8 @@ public:
     // (int64 Offered, bool bShop): the extra success rate the offered value gives the recipe last
     // shown in the recipe book (false) or a recipe shop (true).
     void execRefreshRecipeOfferingRate(FFrame& Stack, void* const Result);
-    // (string FileName): writes the client's ini file back from the configuration cache; any
-    // other name is refused (Natives/SettingsNatives.cpp).
+    // (string FileName): writes the ini file back from the configuration cache and drops it from
+    // the cache (Natives/SettingsNatives.cpp).
     void execRefreshINI(FFrame& Stack, void* const Result);
     // Clan and alliance requests (Natives/ClanRequestNatives.cpp). The picture uploads (string
     // path) always return false; the dialog natives () send nothing.
@@ -1039,8 +1038,8 @@ public:
     // (int Level): 0 (farthest) to 4 (nearest) as the clipping distances; other levels do nothing.
     void execSetPawnClippingRange(FFrame& Stack, void* const Result);
     void execSetTerrainClippingRange(FFrame& Stack, void* const Result);
-    // (string Section, string Key, value, string File): into the configuration cache, only for
-    // the client's own ini files.
+    // (string Section, string Key, value, string File): into the configuration cache, under the
+    // file as it is named.
     void execSetINIBool(FFrame& Stack, void* const Result);
     void execSetINIInt(FFrame& Stack, void* const Result);
     void execSetINIFloat(FFrame& Stack, void* const Result);

@@ -841,8 +841,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
 
     // Character creation and deletion and the secondary password (NConsoleWndCharacterCreate.cpp).
     // Requests answer the network object's result (0 without an engine).
-    // A name or secondary password the client refuses (name outside 1 to 24 characters, password
-    // over 8) is not sent: its error event carries this code instead of the server's.
+    // A secondary password the client refuses (over 8 characters) is not sent: its error event
+    // carries this code instead of the server's.
     static constexpr INT ClientRefusedCode = -1;
     static constexpr INT MaxCharacterNameLength = 24;
     static constexpr INT MaxSecondaryPasswordLength = 8;
@@ -858,7 +858,7 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     INT AcceptCharacterCreate(INT bSuccess);
     // The server refused the creation: its message and event by reason; the creation screen stays.
     void RefuseCharacterCreate(UINT Reason);
-    // 1 when sent; a name outside 1 to 24 characters raises 5618 with ClientRefusedCode.
+    // 1 when sent; a name outside 1 to 24 characters is not sent and raises nothing.
     INT RequestCharacterNameCreatable(const FString& Name);
     void OnCharacterNameCreatable(UINT FailType);
     INT RequestCharacterRestore(INT LobbyIndex);
@@ -2169,8 +2169,13 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void OnUpdateSkillIconByItem();
     void OnUpdateSkillIconByCost();
     void OnUpdateSkillIconByUltimateSkillPoint();
-    // A skill aimed at the ground starts the aiming; any other is sent at once.
+    // A skill aimed at the ground starts the aiming and shows the area it hits; any other is sent
+    // at once.
     void ProcessUseSkill(INT SkillID, INT bForce, INT bStanding);
+    // As ProcessUseSkill; the area of a ground skill is shown only with bShowArea.
+    void UseSkill(INT SkillID, INT bForce, INT bStanding, UBOOL bShowArea);
+    // The skill-use request: the skill, then the two flags.
+    void SendMagicSkillUse(INT SkillID, INT bForce, INT bStanding);
     // As ProcessUseSkill, but a ground skill is sent at once near the last spot chosen.
     void ProcessMacroUseSkill(INT SkillID, INT bForce, INT bStanding);
     void SendUseSkillGFxEvent();
@@ -2310,9 +2315,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void SendToSheathingMgrUI(const FQvSheathingEntry& Left, const FQvSheathingEntry& Right);
     // Fly move (Handlers/World): the player's flight between the fixed points the server sends,
     // with a clickable mark placed towards each destination, and other characters' flights
-    // replayed on their pawns. A message of an unknown type, a one-way move with other than one
-    // destination or a list longer than MaxFlyMoveDestinations is logged and changes nothing.
-    static constexpr INT MaxFlyMoveDestinations = 64;
+    // replayed on their pawns. A message of an unknown type or a one-way move with other than one
+    // destination is logged and changes nothing.
     void ReceiveFlyMove(APawn* Pawn, QvParamStack& Stack);
     void ReceiveFlyMoveBroadcast(APawn* Pawn, QvParamStack& Stack);
     void ShowFlyMoveDestMark(INT bShow);
@@ -2738,8 +2742,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     INT OnRequestCheckAvailability(INT Slot);
 
     // Items (Handlers/Items). Receivers raise their events with the item-info keys of the record;
-    // a record whose class id has no game-data item is ignored. Requests check their amounts and
-    // lists (NCItemRequestCheck) and send nothing when they fail.
+    // a record whose class id has no game-data item is ignored. Requests pass their values to the
+    // engine's network object unchanged.
     // The inventory: a list is ReceiveItemList, AddInventoryItem per item, EndItemList; single
     // changes come as UpdateInventoryItem (work types 1 add, 2 update, 3 delete; others ignored).
     void ReceiveItemList(INT bOpen);

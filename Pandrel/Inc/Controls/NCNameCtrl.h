@@ -40,8 +40,8 @@ public:
     // tooltip is its text, an item name's the item tooltip the scripts build. The options the game
     // data names make the soul-crystal part, and the crystal type the grade icon.
     void SetNameData(QvParamStack& Values, INT NameType, INT Align);
-    // Whether an item name shows its stack count.
-    void SetShowStackNumber(INT bShow) { m_bShowStackNumber = bShow != 0; }
+    // Hides an item name's stack count, whatever the argument.
+    void SetShowStackNumber(INT) { m_bShowStackNumber = 0; }
 
     const FString& GetNameText() const { return m_strNameText; }
     INT GetNameType() const { return m_nNameType; }

@@ -32,8 +32,6 @@ class PANDREL_API NCTextureCtrl : public NControl
     DECLARE_SCRIPT_CLASS(NCTextureCtrl, NControl)
 
 public:
-    // A tiled texture draws at most this many tiles a frame.
-    static constexpr INT MaxTiles = 4096;
     // The cursor shown while a draggable texture is dragged.
     static constexpr INT DragCursor = 3;
 

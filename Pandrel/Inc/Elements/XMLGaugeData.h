@@ -103,7 +103,7 @@ public:
     UBOOL Process(XMLNode* Node, const FString& ParentName) override;
     // Builds the NCProgressCtrl, then applies the textures, gap, size and the type that the word
     // names in the script enumeration "EProgressBarType" ("PBT_" + word); a word the enumeration
-    // lacks is reported and the control keeps its default type.
+    // lacks gives the type -1.
     UBOOL Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent) override;
     void Serialize(FArchive& Ar) override;
     // The UI editor's rows of the element on its live control, after the base's.

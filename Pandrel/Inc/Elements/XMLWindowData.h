@@ -32,7 +32,8 @@ public:
     ~XMLWindowData() override;
 
     UBOOL Process(XMLNode* Node, const FString& ParentName) override;
-    // Links the extended definitions of this window and of its whole child tree.
+    // Links the extended definitions of this window and of the child tree Create will make (the
+    // extended window's for a window without children); stops at the first failing child.
     UBOOL PreCreate() override;
     // Builds the frame window bound to the script object, its children and its UI states.
     UBOOL Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent) override;
@@ -142,6 +143,10 @@ private:
     UBOOL ProcessIconable(XMLNode* Node);
     void ProcessResizeFrame(XMLNode* Node);
     void ProcessAdditionalStates(XMLNode* Node);
+    // Step on every entry of GetChildList in order, with this definition's window; a null entry
+    // or a failing child is reported (FailedFormat takes the window's and the child's names) and
+    // ends the walk with 0.
+    UBOOL RunOnChildList(const TCHAR* FailedFormat, UBOOL (*Step)(XMLUIData& Child, NCWnd* Window));
     // The frame decoration, the resize grip and the icon the definition asks for.
     void AddDecorations();
     // Adds the new frame window to its UI states, else shows or hides it.

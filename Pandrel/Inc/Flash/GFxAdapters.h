@@ -57,10 +57,6 @@ public:
     Scaleform::File* OpenFile(const char* Url, INT Flags, INT Mode) override;
 };
 
-// Whether a file path that a movie gave stays inside the game's folder, the parent of the current
-// (system) folder: relative, without a drive, scheme or UNC form, and never climbing above it.
-PANDREL_API bool IsInsideGameFolder(const FString& Path);
-
 // Opens movies from the engine's movie packages: "Name_Part.gfx" is the object "Name_Part" of the
 // package that "FlashConfig.dat" gives the key "Name" (else "ui1"), in "..\SysTextures". URLs with
 // a folder, and movies no package holds, are read from disk.

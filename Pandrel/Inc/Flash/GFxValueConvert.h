@@ -9,9 +9,6 @@
 #include "GFxMovie.h"
 #include "Binding/Package.h"
 
-// Texts longer than this are refused where a number is parsed from text.
-inline constexpr INT MaxNumberTextLength = 64;
-
 // Int and unsigned int as their 32 bits; number truncated toward zero.
 PANDREL_API bool GFxValueToInt(const Scaleform::GFx::Value& Value, INT& Out);
 // String (UTF-8) and wide string.

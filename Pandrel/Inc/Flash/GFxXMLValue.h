@@ -2,7 +2,7 @@
 // (a wide string, numbers included), and every child element name a member holding an array of
 // the objects of the children of that name, in document order; comments and text content are not
 // carried over. A failure prints one error through XMLUIManager and leaves the value undefined.
-// Files are read only inside the game's folder, and only when saved as Unicode (UTF-16).
+// Files are read only when saved as Unicode (UTF-16).
 #pragma once
 
 #include "Core.h"

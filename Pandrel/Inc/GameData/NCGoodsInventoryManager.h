@@ -47,8 +47,10 @@ public:
         FString GoodsSender;
         FString GoodsSenderMessage;
         TArray<FContainItem> ContainItems;
-        // Seconds left; counted down only for timed entries.
-        FLOAT Remain = 0.f;
+        // Seconds left; counted down only for timed entries. A double: every remaining time the
+        // server can give (up to 2^31 - 1 seconds) is held exactly, where a float would round the
+        // largest up past what an INT holds.
+        DOUBLE Remain = 0.0;
         INT Days = 0;
         INT Hours = 0;
         INT Minutes = 0;
@@ -59,7 +61,7 @@ public:
         // in the game data's system messages; "no time left" below a second.
         void MakeDateString(INT Seconds);
         // 1 while the entry's time still counts.
-        INT IsCounting() const { return Condition == TimedCondition && Remain > 0.f ? 1 : 0; }
+        INT IsCounting() const { return Condition == TimedCondition && Remain > 0.0 ? 1 : 0; }
     };
 
     // Appends an entry; its index, or -1 (logged) when the list is full.

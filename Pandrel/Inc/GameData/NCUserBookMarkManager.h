@@ -22,8 +22,12 @@ class PANDREL_API NCUserBookMarkManager : public TSingleton<NCUserBookMarkManage
 public:
     // The UI event of the bookmark list.
     static constexpr INT BookMarkListEvent = 3450;
-    // The most slots a server's count is taken for; a larger count is refused.
-    static constexpr INT MaxSlots = 1000;
+    // The most slots a server's count is taken for; a larger count is refused. Kept for an obvious
+    // fault: the count comes alone, so no message size bounds it, and each slot is allocated and
+    // listed in the bookmark event, so a count in the billions would exhaust memory and stop the
+    // client. The bound is far above any list a server keeps (a million slots already make an
+    // event of some 20 MB), so no real list is refused.
+    static constexpr INT MaxSlots = 1000000;
 
     NCUserBookMarkManager() = default;
     NCUserBookMarkManager(const NCUserBookMarkManager&) = delete;

@@ -20,8 +20,6 @@ public:
 
     // The system string of the chat windows' title.
     static constexpr INT ChatTitleString = 997;
-    // At most this many conversations are open; a message that would open one more is dropped.
-    static constexpr INT MaxConversations = 100;
 
     explicit FriendChatManager(NPersonalConnectionDataManager& InOwner) : Owner(InOwner) {}
     ~FriendChatManager() override { Release(); }

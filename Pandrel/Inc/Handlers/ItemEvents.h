@@ -72,9 +72,6 @@ inline constexpr INT AttributeRemoveResultEvent = 2898;
 inline constexpr INT LockScrollChosenEvent = 11000;
 inline constexpr INT LockResultEvent = 11010;
 
-// The most class ids a list of the server may hold.
-inline constexpr INT MaxClassIDList = 65535;
-
 // Raises the event with the record's item-info keys (NWndUtil::ItemInfoToNCParam); false, and
 // nothing raised, for a class id the game data has no item for.
 PANDREL_API UBOOL RaiseItemEvent(INT EventID, const ItemSlotRecord& Record);

@@ -23,8 +23,6 @@ struct BitmapInfoHeader
 class PANDREL_API NCCrestFile
 {
 public:
-    // Larger files are refused before they are read.
-    static constexpr INT MaxFileSize = 1 << 20;
     static constexpr INT FileHeaderSize = 14;
     static constexpr INT InfoHeaderSize = 40;
     static constexpr INT ColorTableSize = 1024;

@@ -1,7 +1,7 @@
 // NCReceiverValues: how a console receiver reads the values of a server message from its
 // parameter stack. Each read takes the next value in its kind (int: the low 32 bits, signed;
 // 64-bit; text, a copy of the stack's own string). A receiver reads every value first and acts
-// only when IsValid: a missing value, a value of the other kind or a count beyond its bound
+// only when IsValid: a missing value, a value of the other kind or a count beyond the values left
 // makes the message invalid, logged once with the receiver's name, and later reads give 0 or an
 // empty text without touching the stack.
 #pragma once
@@ -33,13 +33,17 @@ public:
     INT ReadSigned16() { return static_cast<SWORD>(ReadInt()); }
     // A value read and not used, of either kind, so that the following values line up.
     void Skip();
-    // A count of list entries: valid from 0 to Max, and only when the stack still holds
-    // ValuesPerEntry values for each entry; 0 for an invalid one.
-    INT ReadCount(INT Max, INT ValuesPerEntry);
+    // A count of list entries: valid from 0, and only when the stack still holds ValuesPerEntry
+    // values (at least 1) for each entry; 0 for an invalid one. This bounds every list, and what a
+    // receiver allocates for it, by the message's own size, so a forged count allocates nothing.
+    INT ReadCount(INT ValuesPerEntry);
     // The same check for a count read earlier, whose entries follow further values.
-    INT CheckCount(SQWORD Count, INT Max, INT ValuesPerEntry);
+    INT CheckCount(SQWORD Count, INT ValuesPerEntry);
+    // A count that the record it fills also bounds (a macro holds 12 entries): a larger one makes
+    // the message invalid as well.
+    INT ReadCountUpTo(INT Max, INT ValuesPerEntry);
     // A counted list of ints: the count (as ReadCount with one value per entry), then the ints.
-    TArray<INT> ReadIntList(INT Max);
+    TArray<INT> ReadIntList();
     // A block of Size bytes that the engine hands over whole: the message's remaining values, one
     // byte each (0 to 255), the bytes it leaves out 0. A value outside a byte, or more values
     // than Size, make the message invalid.

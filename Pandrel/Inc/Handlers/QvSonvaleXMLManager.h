@@ -1,6 +1,6 @@
 // QvSonvaleXMLManager: reads the music companion's replies, which the engine passes on as text.
-// A reply is a small XML document (at most MaxReplyBytes of UTF-8, no document type, nothing
-// fetched) of the player's state:
+// A reply is a small XML document (UTF-8, no document type, nothing fetched) of the player's
+// state:
 //   <api>
 //     <mode>radio</mode>
 //     <playlist title="Evening Set" prevbutton="true" nextbutton="false"/>
@@ -20,8 +20,6 @@
 class PANDREL_API QvSonvaleXMLManager : public TSingleton<QvSonvaleXMLManager>
 {
 public:
-    static constexpr INT MaxReplyBytes = 64 * 1024;
-
     // Reads the reply and hands the state to the console's companion event; false (logged) when
     // the reply is not a whole player state.
     UBOOL ProcessPacket(const FString& Reply);

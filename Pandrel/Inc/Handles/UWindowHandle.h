@@ -221,9 +221,10 @@ class PANDREL_API UWindowHandle : public UUIEventManager
     void execSetScrollUnit(FFrame& Stack, void* const Result);
     void execSetScrollBarPosition(FFrame& Stack, void* const Result);
 
-    // The UI editor (UWindowHandleEditor.cpp). The file natives take only a plain file name of
-    // the interface folder.
-    // handle (string FileName): None when nothing was loaded.
+    // The UI editor (UWindowHandleEditor.cpp). The file natives take the file name as the editor
+    // gives it.
+    // handle (string FileName): None when nothing was loaded; in the UI editor the editor's task
+    // list is cleared after it.
     void execLoadXMLWindow(FFrame& Stack, void* const Result);
     // bool (string FileName)
     void execSaveXMLWindow(FFrame& Stack, void* const Result);

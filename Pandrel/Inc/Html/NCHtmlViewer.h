@@ -104,7 +104,9 @@ public:
     // no drive, no control character) in the "Html" folder beside the current folder, or such a
     // name after "..\qvtext\" or "..\qvtext_Vintrel\" (either slash, any letter case) in that
     // text-page folder beside it; empty for any other name, so links of server pages open only the
-    // client's own pages.
+    // client's own pages. Page names come from the server's pages, also when a script passes a
+    // link on (the tutorial viewer's UI event), so the folders are kept for every caller (an
+    // unsafe ask).
     static FString ResolvePagePath(const FString& Name);
 
     // Whether the current link text begins with "url" or "InGameWeb" (any letter case).

@@ -45,8 +45,8 @@ public:
     // -1 plays for ever; values below -1 become 0.
     void SetLoopCount(INT Count) { m_LoopCount = Count < -1 ? 0 : Count; }
     INT GetLoopCount() const { return m_LoopCount; }
-    // The factor on the time passed; a speed that is not finite is refused (logged) and the old one
-    // kept.
+    // The factor on the time passed, as given; a frame whose scaled time is no finite number
+    // advances nothing.
     void SetTimes(FLOAT Speed);
     FLOAT GetTimes() const { return m_Speed; }
     void SetAnimTextureState(INT State) { m_State = State; }

@@ -180,9 +180,9 @@ private:
     XMLUIData* FindChildOrWindow(const FString& Name, XMLUIData* Parent) const;
     UBOOL ProcessWindows(XMLNode* Root);
     template <typename T>
-    void ProcessList(XMLNode* Root, const TCHAR* ElementName, TArray<T*>& List, const TCHAR* ProcessFailure);
+    UBOOL ProcessList(XMLNode* Root, const TCHAR* ElementName, TArray<T*>& List, const TCHAR* ProcessFailure);
     template <typename T>
-    void ProcessUnique(XMLNode* Root, const TCHAR* ElementName, T*& Stored, const TCHAR* ProcessFailure);
+    UBOOL ProcessUnique(XMLNode* Root, const TCHAR* ElementName, T*& Stored, const TCHAR* ProcessFailure);
     UBOOL ApplyOverlay(XMLDocument* Document, XMLNode* Localization);
     // Imports the store from a reader that holds the whole file (see LoadXdat).
     UBOOL LoadXdat(FArchive& Reader);

@@ -18,10 +18,6 @@ class XMLSchemaCollection;
 
 // The target namespace of "Schema.xsd"; XPaths reach its elements through the prefix "a".
 constexpr const char* XML_UI_NAMESPACE = "urn:pandrel:ui";
-// Larger files are refused before they are parsed.
-constexpr INT XML_MAX_DOCUMENT_BYTES = 16 * 1024 * 1024;
-// A document with a longer attribute value (in bytes of UTF-8) is refused while it is parsed.
-constexpr INT XML_MAX_ATTRIBUTE_BYTES = 64 * 1024;
 
 // Where and why a load failed: empty file and reason and line -1 after a successful load.
 struct XMLLoadErrorInfo
@@ -69,13 +65,11 @@ struct FXMLFileBytes
     INT Num = 0;
 };
 
-// Reads a whole file through GFileManager, refusing one larger than XML_MAX_DOCUMENT_BYTES.
-// A failure is added to the scope.
+// Reads a whole file through GFileManager. A failure is added to the scope.
 UBOOL XMLReadDocumentBytes(const FString& FileName, FXMLFileBytes& OutBytes, FXMLErrorScope& Scope);
 // Parses bytes as a document without network access, entity substitution or DTD loading; null
 // (and the error in the scope) when they are not a well-formed namespace-correct document, when
-// they hold a document type declaration (definition documents declare no entities) or an
-// attribute value longer than XML_MAX_ATTRIBUTE_BYTES.
+// they hold a document type declaration (definition documents declare no entities).
 _xmlDoc* XMLParseDocumentBytes(const FXMLFileBytes& Bytes, const FString& FileName, FXMLErrorScope& Scope);
 
 class PANDREL_API XMLDocument

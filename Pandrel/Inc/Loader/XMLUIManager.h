@@ -167,30 +167,23 @@ public:
     // ancestors and of a type with a script handle class; ParentPath prefixes the full paths.
     void GetXMLControlList(NCWnd* Window, TArray<XMLControlRecord>* List, const FString& ParentPath);
     // Writes the script skeleton of the window (its handles, their lookups and a click function
-    // per button) to FileName inside the interface folder; 0 when refused or not written. The
-    // class name and every control name must be identifiers.
+    // per button) to the file FileName names; 0 when refused (no window of a control type, no
+    // header texts, no file name) or not written.
     UBOOL MakeBaseUC(const FString& ClassName, const FString& FileName, NCWnd* Window);
-    // The UI editor's window documents (XMLUIManagerEditorDocuments.cpp), files of the interface
-    // folder. LoadXMLWindow creates the windows of the document under Parent (the root window
+    // The UI editor's window documents (XMLUIManagerEditorDocuments.cpp), the files the editor
+    // names. LoadXMLWindow creates the windows of the document under Parent (the root window
     // when null) as clones: the n-th loaded under a name has clone id n and is found only by that
     // id; each keeps the document's header texts. It answers the last window loaded, or null; it
-    // serves the UI editor only.
+    // loads nothing outside the UI editor.
     NCWnd* LoadXMLWindow(const FString& FileName, NCWnd* Parent);
     // Writes the window as a document with the header texts it keeps; 0 when refused (no window
-    // of a control type, no header texts, a name outside the interface folder, a comment that
-    // cannot be written, a value too long to be read back, no schema) or not written. A refused
-    // document leaves the file as it was.
+    // of a control type, no header texts, no file name, a comment that cannot be written, no
+    // schema) or not written. A refused document leaves the file as it was.
     UBOOL SaveXMLWindow(const FString& FileName, NCWnd* Window);
     // Writes the window's element at Depth: its attributes and groups as the schema describes
     // them, read from the window; then, unless its definition extends another, its shown
     // controls; then its end.
     void WriteXMLWindow(FArchive* Writer, NCWnd* Window, INT Depth);
-    // Whether the name is a relative path of a file inside the interface folder (no drive, no
-    // step up, no empty step); a refused name is reported.
-    UBOOL IsInterfaceFileName(const FString& Name);
-    // Letters, digits and "_", not starting with a digit, at most MaxIdentifierLength long.
-    static UBOOL IsIdentifier(const FString& Name);
-    static constexpr INT MaxIdentifierLength = 64;
 
 private:
     // The end of the path's segment that starts at Start: the next "." unless the segment starts
@@ -206,11 +199,10 @@ private:
     // Loads, localizes and processes one document; a failure is reported and unloads everything.
     UBOOL LoadDefinitionDocument(const FString& FileName);
     // The UI editor's documents: the schema and document loaded, processed and their windows
-    // created into Loaded; the schema to write with; the writing of one window, 0 when a value
-    // written is too long for the document to be read back.
+    // created into Loaded; the schema to write with; the writing of one window.
     UBOOL LoadEditorDocument(const FString& Path, XMLDocumentInfo& Info, FWindowNameMap& Loaded, NCWnd* Parent);
     UBOOL LoadEditorSchema(XMLSchemaCollection& Schema);
-    UBOOL WriteXMLWindowWith(FArchive& Ar, NCWnd* Window, INT Depth, XMLSchemaCollection& Schema);
+    void WriteXMLWindowWith(FArchive& Ar, NCWnd* Window, INT Depth, XMLSchemaCollection& Schema);
 
     XMLDataManager m_DataManager;
     FWindowNameMap m_NameMap;

@@ -204,6 +204,8 @@ private:
     UBOOL m_bSaveExpanded = 0;
     UBOOL m_bMultiExpand = 0;
     NCXMLTreeNode* m_pRoot = nullptr;
+    // Roots replaced by a later root: no longer drawn, still in the node map, owned until Clear.
+    TArray<NCXMLTreeNode*> m_FormerRoots;
     NCXMLTreeNode* m_pHover = nullptr;
     // Expanded states by path hash: they outlive their nodes, and paint records them row by row
     // without building paths.

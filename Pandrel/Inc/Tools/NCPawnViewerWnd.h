@@ -116,7 +116,8 @@ public:
     // The start-up load: spawns the saved character ("LoadItem" set, "Race") or record 0, and
     // with "LoadItem" dresses it as saved.
     void InitCharacter();
-    // Once per load cycle: every item of the game data into its tab.
+    // Once per load cycle: every item of the game data into its tab (a nameless one as an empty
+    // item).
     void AddAllItem();
     // Adds the item to the tab's grid and, when the grid takes it, a row to the tab's text pane.
     // Tabs above 7 add nothing. Always 1.
@@ -180,7 +181,7 @@ private:
     void CreateItemPanes();
     // The nine equipment keys read into the record; those missing leave their slot alone.
     void ReadEquipment(User& Record) const;
-    // The record dressed on the player's pawn.
+    // The record put on the player's pawn and dressed.
     void ApplyRecord(User& Record);
     // Clears the tab's grid and text pane.
     void ClearItemPane(INT Tab);

@@ -55,11 +55,6 @@ public:
     // that attribute reading would turn into blanks become references; the other control
     // characters, which no document may hold, are left out.
     static FString EscapeAttribute(const FString& Text);
-    // The bytes of UTF-8 that reading the escaped text back gives the attribute value.
-    static INT ReadBackBytes(const FString& Text);
-    // Whether an attribute written here or in a child group is too long for a document to be
-    // read (XML_MAX_ATTRIBUTE_BYTES).
-    UBOOL HasOverlongAttribute() const;
 
 private:
     // Reads the group whose properties lie under Path (empty for the element itself).

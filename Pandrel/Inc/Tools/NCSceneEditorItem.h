@@ -71,8 +71,6 @@ struct FSceneSaveRequest
 class PANDREL_API NCSceneEditorItem
 {
 public:
-    // The folder of the scene classes' sources, beside the client's own folder.
-    static const TCHAR* const SceneFolder;
     // The script package of the compiled scene classes.
     static const TCHAR* const ScenePackage;
 
@@ -102,16 +100,14 @@ public:
     // scene player with the three values it passes on; only in the gaming, arena and pawn viewer
     // states and while no scene plays. bStats is handed to the engine's statistics first, always.
     void Play(INT PassOn1, INT LastStep, INT PassOn2, INT bStats, INT PassOn3);
-    // Writes the scene's source "<scene folder>/<folder>/<class name>.uc" with the request's
-    // settings; nonzero when written. Refused (0, logged) for a class or folder name that is no
-    // identifier, and (0) outside the three states above.
+    // Writes the scene's source, the file folder + class name + ".uc" (the folder ends with its
+    // separator), with the request's settings; nonzero when written, 0 outside the three states
+    // above.
     INT SaveUCFile(const FSceneSaveRequest& Request);
-    // Appends the steps of the compiled scene class and takes its settings; nothing for a name
-    // that is no identifier or a class that cannot be loaded.
+    // Appends the steps of the compiled scene class and takes its settings; nothing for a class
+    // that cannot be loaded.
     void LoadUCFile(const FString& Name);
 
-    // Whether Name is a scene name: an ASCII letter or "_", then letters, digits or "_".
-    static UBOOL IsSceneName(const FString& Name);
     // Text as the inside of a script string literal: backslash and double quote escaped by a
     // backslash, control characters (which would end the line) as blanks.
     static FString EscapeSourceText(const FString& Text);

@@ -51,9 +51,9 @@ public:
     bool ExecuteJavaScriptCode(const FString& Code) override;
     FString GetUrlCookie(const FString& Url, const FString& Name) override;
     bool SetUrlCookie(const FString& Url, const FString& Name, const FString& Value) override;
-    // The cookie grammar's name (a token) and value (cookie octets, optionally in double quotes).
-    static bool IsCookieName(const FString& Name);
-    static bool IsCookieValue(const FString& Value);
+    // Whether a cookie's name or value holds nothing that would end it: a semicolon or a control
+    // character.
+    static bool IsCookiePart(const FString& Text);
     FString GetLoadedUrl() override;
 
     // Starts the web engine for the devices (plugins off), when it is not up yet.

@@ -133,8 +133,6 @@ private:
     UBOOL bRequestUrl = 0;
     UBOOL bLoadedUrl = 0;
     UBOOL bFailureUrl = 0;
-    // The address the navigation in progress began with; only its own 404 marks the failure.
-    FString NavigationUrl;
 };
 
 // The library's callbacks: each finds the listener or interceptor of the content that owns the

@@ -198,6 +198,8 @@ private:
     UBOOL IsCursoredCurrentWindow(NCWindowBase* Window, INT X, INT Y);
     // Iconable and minimised: the pointer and the paint pass reach only its icon.
     static UBOOL IsIconified(NCWindowBase* Window);
+    // Shown with every ancestor; a minimised window counts as shown, standing as its icon.
+    static UBOOL IsShownWithAncestors(NCWindowBase* Window);
 
     INT m_nRegisteredCount = 0;
     mutable TArray<NCWndHandle*> m_Registry;

@@ -74,9 +74,10 @@ public:
     // 1 to 16 characters, usable (CheckUsableName) and 1 to 16 display units wide (1 to 12 under
     // language type 5).
     static INT CheckCharacterName(const FString& Name);
-    // 1 to 16 characters without "&", and 1 to 16 bytes in the double-byte code page (one byte
-    // for an ASCII character, two for any other).
+    // 1 to 16 characters without "&", and 1 to 16 bytes in the system's ANSI code page.
     static INT CheckClanName(const FString& Name);
+    // The length of a text in bytes of the system's ANSI code page.
+    static INT GetAnsiByteLength(const FString& Text);
     // The length of a text in bytes of the double-byte code page: one for an ASCII character, two
     // for any other.
     static INT GetDoubleByteLength(const FString& Text);
@@ -258,7 +259,7 @@ public:
     // right cap, with FillWidth of FullWidth filled and the drawing starting at Start.
     static void DrawGauge(NCGDevice* Device, UTexture* Left, UTexture* Middle, UTexture* Right, INT CapWidth,
                           INT TextureHeight, INT Start, INT FillWidth, INT Height, INT FullWidth, BYTE Alpha);
-    // Count ticks spread evenly over FullWidth.
+    // Count ticks spread evenly over FullWidth, each showing the whole texture.
     static void DrawGaugeTicks(NCGDevice* Device, UTexture* Texture, INT Count, INT TickWidth, INT TickHeight,
                                INT FullWidth);
     // A macro caption of 1 to 4 characters, one per cell of a 2 by 2 grid over the icon.

@@ -46,7 +46,8 @@ inline void PrintStyled()
 }
 
 // Whether a file name typed in a line stays inside the client's folder: not empty, not absolute,
-// no drive and no parent folder.
+// no drive and no parent folder. A typed line deciding a path is an unsafe ask: the builder
+// commands keep their files inside the client's folder.
 inline UBOOL StaysInClientFolder(const FString& Name)
 {
     if (Name.IsEmpty() || Name[0] == u'/' || Name[0] == u'\\' || Name.InStr(TEXT(":")) != INDEX_NONE)

@@ -16,7 +16,8 @@ namespace
 constexpr DWORD CaptureWriteFlags = 8;
 
 // The name with every character but letters, digits, "_" and "-" replaced, so that it names one
-// file inside the capture folder whatever the server or the builder gave.
+// file inside the capture folder whatever the server or the builder gave (an unsafe ask: the
+// player's name comes from the server, the builder's from a typed line).
 FString CaptureSafeName(const FString& Name)
 {
     FString Safe;

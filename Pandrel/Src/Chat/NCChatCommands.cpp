@@ -40,14 +40,16 @@ struct FChatBasicAction
     INT bStanding;
 };
 
-// Ranges map their ids in order onto consecutive action kinds.
+// Ranges map their ids in order onto consecutive action kinds; ids 4, 5 and 57 share action 0, and
+// 6, 7 and 58 action 1.
 constexpr FChatBasicAction ChatBasicActions[] = {
-    {4, 5, 0, 0, 0},      {57, 57, 0, 0, 0},    {6, 7, 1, 0, 0},      {58, 58, 1, 0, 0},    {19, 19, 10, 0, 0},
-    {21, 23, 12, 1, 1},   {39, 39, 28, 0, 0},   {46, 46, 25, 1, 1},   {47, 47, 24, 1, 1},   {48, 48, 26, 1, 1},
-    {49, 49, 29, 1, 1},   {50, 51, 30, 0, 0},   {54, 56, 33, 0, 0},   {60, 60, 38, 0, 0},   {63, 65, 15, 0, 0},
-    {67, 67, 19, 0, 0},   {69, 71, 21, 0, 0},   {75, 75, 40, 0, 0},   {105, 105, 55, 0, 0}, {106, 106, 54, 0, 0},
-    {107, 107, 53, 0, 0}, {108, 108, 52, 0, 0}, {115, 116, 61, 0, 0}, {118, 125, 63, 0, 0}, {128, 130, 71, 0, 0},
-    {138, 138, 75, 0, 0}, {139, 140, 87, 0, 0}, {149, 156, 78, 0, 0}, {163, 163, 89, 0, 0},
+    {4, 4, 0, 0, 0},      {5, 5, 0, 0, 0},      {57, 57, 0, 0, 0},    {6, 6, 1, 0, 0},      {7, 7, 1, 0, 0},
+    {58, 58, 1, 0, 0},    {19, 19, 10, 0, 0},   {21, 23, 12, 1, 1},   {39, 39, 28, 0, 0},   {46, 46, 25, 1, 1},
+    {47, 47, 24, 1, 1},   {48, 48, 26, 1, 1},   {49, 49, 29, 1, 1},   {50, 51, 30, 0, 0},   {54, 56, 33, 0, 0},
+    {60, 60, 38, 0, 0},   {63, 65, 15, 0, 0},   {67, 67, 19, 0, 0},   {69, 71, 21, 0, 0},   {75, 75, 40, 0, 0},
+    {105, 105, 55, 0, 0}, {106, 106, 54, 0, 0}, {107, 107, 53, 0, 0}, {108, 108, 52, 0, 0}, {115, 116, 61, 0, 0},
+    {118, 125, 63, 0, 0}, {128, 130, 71, 0, 0}, {138, 138, 75, 0, 0}, {139, 140, 87, 0, 0}, {149, 156, 78, 0, 0},
+    {163, 163, 89, 0, 0},
 };
 
 // Commands that answer only on the client's side and need no work.
@@ -534,7 +536,7 @@ void NCChatCommands::StartDuel(INT bParty)
     FString Name;
     if (!Rest.IsEmpty())
         Name = ChatWorldName(Rest);
-    else if (const User* Opponent = PlayerTarget(); Opponent && !Opponent->bServant)
+    else if (const User* Opponent = PlayerTarget(); Opponent && !Opponent->bPet)
         Name = Opponent->GetServerName();
     if (Name.Len() < 1 || Name.Len() > MaxDuelNameLength)
         return;

@@ -67,13 +67,14 @@ NCLobbyWnd* NCLobbyWnd::Create(NCWindowBase* Root)
     guard(NCLobbyWnd::Create);
     auto* Window = new NCLobbyWnd;
     Window->SetWindowName(TEXT("LobbyWnd"), 0);
-    Window->SetPosition(0.f, 0.f, static_cast<FLOAT>(GSEKScreenX), static_cast<FLOAT>(GSEKScreenY - BottomBarHeight));
     if (!Root || !Root->RegisterChildWindow(Window, LobbyWindowStyle))
     {
         delete Window;
         return nullptr;
     }
+    // The screen less the bottom bar, kept so when the screen changes size.
     Window->SetAnchor(ANCHOR_TopLeft, NCPoint{0.f, 0.f});
+    Window->SetWindowSizeRel(1.f, 1.f, 0, -BottomBarHeight, nullptr);
     return Window;
     unguard;
 }

@@ -72,7 +72,7 @@ UNetworkHandler* BuilderWordNetwork(NConsoleWnd& Console)
 }
 
 // A file name typed after a word must stay inside the folder it is read from: no folder
-// separators, no drive and no parent folder.
+// separators, no drive and no parent folder (an unsafe ask: the typed line decides the path).
 UBOOL BuilderWordIsPlainFileName(const FString& Name)
 {
     return !Name.IsEmpty() && Name.InStr(TEXT("/")) == INDEX_NONE && Name.InStr(TEXT("\\")) == INDEX_NONE &&

@@ -158,13 +158,9 @@ void NConsoleWnd::RefuseCharacterCreate(UINT Reason)
 INT NConsoleWnd::RequestCharacterNameCreatable(const FString& Name)
 {
     guard(NConsoleWnd::RequestCharacterNameCreatable);
+    // A name outside 1 to 24 characters is not sent, and nothing is reported.
     if (Name.Len() < 1 || Name.Len() > MaxCharacterNameLength)
-    {
-        NCParam Param;
-        Param.AddParam(TEXT("CreateFailType"), ClientRefusedCode);
-        ExecuteUIEvent(CharacterNameCreatableEvent, Param.GetText());
         return 0;
-    }
     return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestCharacterNameCreatable(Name) : 0;
     unguard;
 }

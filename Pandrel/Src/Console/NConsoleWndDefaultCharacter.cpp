@@ -15,7 +15,8 @@ constexpr INT DefaultCharacterFacingYaw = 16384;
 constexpr INT DefaultCharacterYawMin = -32767;
 constexpr INT DefaultCharacterYawMax = 32768;
 constexpr INT DefaultCharacterYawTurn = 65536;
-constexpr FLOAT DefaultCharacterYawLimit = 1.0e9f;
+// Beyond this a yaw has no int: converting it is undefined.
+constexpr FLOAT DefaultCharacterYawLimit = 2147483648.f;
 
 UBOOL DefaultCharacterIsIndex(INT Index)
 {
@@ -133,8 +134,9 @@ void NConsoleWnd::DefaultCharacterMouseTurn(FLOAT YawDelta)
     Pawn->AnimFlags &= ~1u;
     Pawn->TurnFlags = (Pawn->TurnFlags & ~APawn::TurnRotateFlag) | APawn::TurnTowardsFlag;
     const FLOAT Turned = static_cast<FLOAT>(Pawn->Rotation.Yaw) + YawDelta;
-    // A delta no mouse gives (or not a number) is ignored rather than overflowing the yaw.
-    if (!(std::fabs(Turned) < DefaultCharacterYawLimit))
+    // A yaw outside the int range (or not a number) has no truncated value: the turn is ignored
+    // rather than converted with an undefined result.
+    if (!(Turned >= -DefaultCharacterYawLimit && Turned < DefaultCharacterYawLimit))
         return;
     INT Yaw = static_cast<INT>(Turned);
     while (Yaw < DefaultCharacterYawMin)

@@ -6,6 +6,7 @@
 // or else from the first line of standard input. It is wiped from memory after the request and
 // never logged.
 #include "Console/NConsoleWnd.h"
+#include "GameData.h"
 #include "Window/NCParam.h"
 #include "Window/UIEvent.h"
 #include "Window/UIEventIDs.h"
@@ -21,6 +22,8 @@
 namespace
 {
 constexpr INT CommandLineFieldLength = 100;
+// The system message shown while the login is answered.
+constexpr INT LoginWaitMessage = 2030;
 // More than any password line; a longer file is not a password file.
 constexpr ssize_t PasswordFileLimit = 4096;
 
@@ -143,7 +146,7 @@ void NConsoleWnd::StartCommandLineLogin()
     WipeText(Password);
     SetUIState(TEXT("LoginWaitState"), 0);
     NCParam Param;
-    Param.AddParam(TEXT("WaitMsg"), FString());
+    Param.AddParam(TEXT("WaitMsg"), GQvGameData ? GQvGameData->GetSystemMsgFormat(LoginWaitMessage) : FString());
     ExecuteUIEvent(LoginWaitEvent, Param.GetText());
     unguard;
 }

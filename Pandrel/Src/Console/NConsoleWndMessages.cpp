@@ -199,13 +199,21 @@ INT NConsoleWnd::FilterObsceneString(FString& Text)
     {
         if (Word.IsEmpty())
             continue;
-        // The search goes on after each replacement, so a replacement holding the word itself
-        // cannot be found again without end.
+        // The copy is searched from its start again after each replacement, so that a word the
+        // replacement forms with its neighbours ("bbadad") goes too. A replacement that holds the
+        // word itself would be found again without end (a hang): then the search goes on after
+        // the replacement instead, one pass over the text.
+        const UBOOL bReplacementHoldsWord = Replacement.InStr(Word) != INDEX_NONE;
         for (INT From = Folded.InStr(Word); From != INDEX_NONE;)
         {
             Text = ReplaceSpan(Text, From, Word.Len(), Replacement);
             Folded = ReplaceSpan(Folded, From, Word.Len(), Replacement);
             bFound = 1;
+            if (!bReplacementHoldsWord)
+            {
+                From = Folded.InStr(Word);
+                continue;
+            }
             const INT Next = Folded.Mid(From + Replacement.Len()).InStr(Word);
             From = Next == INDEX_NONE ? INDEX_NONE : From + Replacement.Len() + Next;
         }

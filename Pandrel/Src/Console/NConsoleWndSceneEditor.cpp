@@ -174,10 +174,11 @@ void NConsoleWnd::AddScene(INT Index)
     guard(NConsoleWnd::AddScene);
     if (!m_pSceneEditorData)
         return;
-    // -1 appends; an index of a step inserts before it; any other index adds nothing.
+    // -1 appends; any other index inserts a step there, the end included. An index outside the
+    // list adds nothing: inserting there would write past the list.
     if (Index == -1)
         m_pSceneEditorData->AddItem();
-    else if (m_pSceneEditorData->GetItem(Index))
+    else
         m_pSceneEditorData->AddItem(Index);
     if (m_pSceneEditorData->GetCount() > 0)
         RaiseSceneListEvent(*m_pSceneEditorData, m_pSceneEditorData->GetCount() == 1);

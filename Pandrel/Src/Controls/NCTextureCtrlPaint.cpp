@@ -113,18 +113,15 @@ void NCTextureCtrl::DrawTexture(NCGDevice* Device, UTexture* Texture)
 }
 
 // Row by row from the top-left corner; the last row and column may reach past the control and
-// the clip cuts them. A region below 1 pixel draws nothing, and at most MaxTiles are drawn.
+// the clip cuts them. A region below 1 pixel draws nothing.
 void NCTextureCtrl::DrawTiles(NCGDevice* Device, UTexture* Texture, INT TileWidth, INT TileHeight)
 {
     const INT Columns = TextureTileCount(TexelCount(m_fWidth), TileWidth);
     const INT Rows = TextureTileCount(TexelCount(m_fHeight), TileHeight);
-    INT Drawn = 0;
     for (INT Row = 0; Row < Rows; ++Row)
     {
         for (INT Column = 0; Column < Columns; ++Column)
         {
-            if (Drawn++ == MaxTiles)
-                return;
             Device->DrawTexture(Column * TileWidth, Row * TileHeight, TileWidth, TileHeight, TexelCount(m_fU), TexelCount(m_fV),
                                 TileWidth, TileHeight, Texture, m_Color, TextureCtrlDrawFlag);
         }

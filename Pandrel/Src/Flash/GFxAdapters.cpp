@@ -28,48 +28,19 @@ FString BeforeLast(const FString& Text, const TCHAR* Separator)
     const INT At = Text.InStr(Separator, 1);
     return At < 0 ? Text : Text.Left(At);
 }
+
+// The package file of a movie's package in "FlashConfig.dat" (empty for none): else the shared "ui1".
+FString MoviePackageFile(const FString& Package)
+{
+    return GFxUIManager::GetPackageFileName(Package.Len() ? Package : FString(TEXT("ui1")));
 }
 
-// Movie URLs may carry text from outside (HTML text fields, server strings).
-bool IsInsideGameFolder(const FString& Path)
+// The unwind line of an image URL and its Direct3D texture (the pointer whole, as this build's
+// pointers are 64 bits).
+FString DescribeProtocolImage(const std::string& Url, const FD3D9Texture* Resource)
 {
-    const std::string Text = Path.ToUtf8();
-    if (Text.empty() || Text[0] == '/' || Text[0] == '\\' || Text.find(':') != std::string::npos)
-        return false;
-    INT Depth = 1;
-    size_t Start = 0;
-    while (Start <= Text.size())
-    {
-        const size_t End = std::min(Text.find_first_of("/\\", Start), Text.size());
-        const std::string Part = Text.substr(Start, End - Start);
-        if (Part == "..")
-            --Depth;
-        else if (!Part.empty() && Part != ".")
-            ++Depth;
-        if (Depth < 0)
-            return false;
-        Start = End + 1;
-    }
-    return true;
-}
-
-namespace
-{
-// The kit's plain disk opener, for paths inside the game's folder only; a refusal is logged.
-Scaleform::File* OpenFromDisk(Scaleform::GFx::FileOpener& Opener, const char* Url, const FString& Name, INT Flags,
-                              INT Mode)
-{
-    if (IsInsideGameFolder(Name))
-        return Opener.Scaleform::GFx::FileOpener::OpenFile(Url, Flags, Mode);
-    debugf(NAME_Warning, TEXT("Refused to open the movie file '%s': it is outside the game folder"), *Name);
-    return nullptr;
-}
-
-// The package file of a movie key: its package in "FlashConfig.dat", else the shared "ui1".
-FString MoviePackageFile(const FString& Key)
-{
-    const FString* Package = GFxUIManager::GetObj()->GetPackageName(Key);
-    return GFxUIManager::GetPackageFileName(Package ? *Package : FString(TEXT("ui1")));
+    return FString::Printf(TEXT("URL:%s, pD3DTex:0x%llx"), *FString::FromUtf8(Url),
+                           static_cast<QWORD>(reinterpret_cast<uintptr_t>(Resource)));
 }
 
 // The texture a crest letter and id name; null for another letter or no crest.
@@ -106,6 +77,7 @@ Scaleform::Render::TextureImage* QvImageCreator::LoadProtocolImage(const Scalefo
                                                                    const std::string& Url)
 {
     using namespace Scaleform::Render;
+    FD3D9Texture* Resource = nullptr;
     guard(QvImageCreator::LoadProtocolImage);
     const std::string Prefix(ImageProtocol);
     if (Url.size() <= Prefix.size() || Url.compare(0, Prefix.size(), Prefix) != 0)
@@ -128,7 +100,7 @@ Scaleform::Render::TextureImage* QvImageCreator::LoadProtocolImage(const Scalefo
         // The kit holds the texture's resource from now on: the host must keep the texture.
         Texture->ObjectFlags |= EngineTextureKeepFlag;
     }
-    FD3D9Texture* Resource = GetMemTexPtr(Texture);
+    Resource = GetMemTexPtr(Texture);
     if (!Resource || !GetTextureManager())
         return nullptr;
     Scaleform::Render::Texture* Made = GetTextureManager()->CreateTexture(Resource, Resource->Width, Resource->Height);
@@ -144,7 +116,7 @@ Scaleform::Render::TextureImage* QvImageCreator::LoadProtocolImage(const Scalefo
     TextureImage* Sub = Image->CreateSubImage(Part);
     Image->Release();
     return Sub;
-    unguard;
+    unguardf(DescribeProtocolImage(Url, Resource));
 }
 
 UBOOL ParseSystemStringKey(const FString& Text, INT& Number)
@@ -205,13 +177,18 @@ FString FGFxPackageOpener::MovieKey(const FString& Url)
 
 Scaleform::File* FGFxPackageOpener::OpenFile_Check(const char* Url, INT Flags, INT Mode)
 {
+    // The unwind line names the package (empty before it is known) and the file.
+    FString Name;
+    FString Package;
     guard(FGFxPackageOpener::OpenFile_Check);
-    const FString Name = FString::FromUtf8(Url ? Url : "");
+    Name = FString::FromUtf8(Url ? Url : "");
     if (Name.Len() == 0 || Name.InStr(TEXT("\\")) >= 0)
-        return OpenFromDisk(*this, Url, Name, Flags, Mode);
+        return Scaleform::GFx::FileOpener::OpenFile(Url, Flags, Mode);
     const FString ObjectName = MovieObjectName(Name);
+    if (const FString* Found = GFxUIManager::GetObj()->GetPackageName(MovieKey(Name)))
+        Package = *Found;
     const TArray<BYTE>* Movie = FindMovieObject(ObjectName);
-    if (!Movie && LoadMovieObject(ObjectName, MoviePackageFile(MovieKey(Name))))
+    if (!Movie && LoadMovieObject(ObjectName, MoviePackageFile(Package)))
     {
         // A movie loaded here lives only until its movie is made.
         GFxUIManager::GetObj()->RegisterToDelete(FName(*ObjectName));
@@ -224,8 +201,8 @@ Scaleform::File* FGFxPackageOpener::OpenFile_Check(const char* Url, INT Flags, I
         debugf(TEXT("Check open file api in Action Scrip( filename - %s )"), *Name);
         XMLUIManager::GetObj()->PrintErrorMsg(TEXT("Check open file api in Action Scrip( filename - %s )"), *Name);
     }
-    return OpenFromDisk(*this, Url, Name, Flags, Mode);
-    unguard;
+    return Scaleform::GFx::FileOpener::OpenFile(Url, Flags, Mode);
+    unguardf(FString::Printf(TEXT("%s\\%s"), *Package, *Name));
 }
 
 void QvGFxDebugLog::LogMessageVarg(LogMessageId, const char* Format, va_list Args)

@@ -6,6 +6,8 @@
 #include "Window/NCParam.h"
 #include "Window/NSystemMessageManager.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr INT GoodsListEvent = 5601;
@@ -69,18 +71,19 @@ void NCGoodsInventoryManager::FGoodsItem::MakeDateString(INT Seconds)
 
 INT NCGoodsInventoryManager::FGoodsItem::UpdateRemainTime(FLOAT DeltaSeconds)
 {
-    if (Condition != TimedCondition || Remain <= 0.f)
+    if (Condition != TimedCondition || Remain <= 0.0)
         return 0;
-    const FLOAT Left = Remain - DeltaSeconds;
-    if (Left <= 0.f)
+    const DOUBLE Left = Remain - DeltaSeconds;
+    if (Left <= 0.0)
     {
         MakeDateString(0);
-        Remain = 0.f;
+        Remain = 0.0;
         Days = Hours = Minutes = 0;
         return 3;
     }
-    // The shown time is a second behind the count, so that it never shows more than is left.
-    const INT Shown = static_cast<INT>(Left - 1.0f);
+    // The shown time is a second behind the count, so that it never shows more than is left; it
+    // stays within an INT (a float count would turn 2^31 - 1 into 2^31, out of an INT's range).
+    const INT Shown = static_cast<INT>(std::min(Left - 1.0, static_cast<DOUBLE>(MAXINT)));
     const INT NewDays = Shown / GoodsSecondsPerDay;
     const INT NewHours = (Shown % GoodsSecondsPerDay) / GoodsSecondsPerHour;
     const INT NewMinutes = (Shown % GoodsSecondsPerHour) / 60;
@@ -116,7 +119,7 @@ INT NCGoodsInventoryManager::AddItem(INT GoodsType, SQWORD ServerID, INT GoodsIc
     Item.Gift = Gift;
     Item.GoodsSender = GoodsSender;
     Item.GoodsSenderMessage = GoodsSenderMessage;
-    Item.Remain = static_cast<FLOAT>(RemainSeconds);
+    Item.Remain = static_cast<DOUBLE>(RemainSeconds);
     Item.MakeDateString(static_cast<INT>(RemainSeconds));
     return m_Items.AddItem(Item);
 }

@@ -83,12 +83,6 @@ void NCAnimTexture::IncreaseLoopCount()
 
 void NCAnimTexture::SetTimes(FLOAT Speed)
 {
-    if (!std::isfinite(Speed))
-    {
-        debugf(NAME_Warning, TEXT("AnimTexture %s: refused the speed %g, which is not a number of times"), *GetName(),
-               static_cast<DOUBLE>(Speed));
-        return;
-    }
     m_Speed = Speed;
 }
 

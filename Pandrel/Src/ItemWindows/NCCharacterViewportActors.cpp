@@ -350,8 +350,9 @@ INT NCCharacterViewportWnd::SpawnNPC()
     unguard;
 }
 
-// A window that shows the player's pawn refuses and stays the player's: its NPC id is not taken, so
-// that the player's updates keep reaching it.
+// A window that shows the player's pawn answers 0 and stays the player's. Its NPC id is not taken
+// either: with an NPC id the window turns the player's updates away, so it would go on showing the
+// player's pawn frozen as it was, a plainly wrong picture.
 INT NCCharacterViewportWnd::SetNPCInfo(INT NpcID)
 {
     guard(NCCharacterViewportWnd::SetNPCInfo);

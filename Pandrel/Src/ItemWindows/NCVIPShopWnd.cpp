@@ -118,7 +118,8 @@ NCNameCtrl* VIPShopNameRows::Place(NCScrollWnd& Pane, INT Slot, INT Width, QvPar
         delete Name;
         return nullptr;
     }
-    Name->SetShowStackNumber(bShowStackNumber);
+    if (!bShowStackNumber)
+        Name->SetShowStackNumber(0);
     Name->SetNameData(Values, NCNameCtrl::NCT_Item, NCNameCtrl::NCA_Left);
     m_Slots[Slot] = Name;
     return Name;

@@ -119,28 +119,9 @@ void StaticObjectHeadDisplayInfo::Build(FQvNameable* Object, StaticObjectHeadDis
 // in the unwind log.
 UBOOL StaticObjectHeadDisplayInfo::Valid() const
 {
-    static const TCHAR* const GuardName = TEXT("HeadDisplay::StaticObjectHeadDisplayInfo::Valid");
-    try
-    {
-        return Nameable && Nameable->GetName() != nullptr;
-    }
-    catch (const TCHAR*)
-    {
-        throw;
-    }
-    catch (const QvException& Exception)
-    {
-        appHandleExceptionInfo(Exception);
-        appUnwindf(TEXT("%s"), GuardName);
-        appUnwindf(TEXT("%s"), *DescribeObject());
-        throw;
-    }
-    catch (...)
-    {
-        appUnwindf(TEXT("%s"), GuardName);
-        appUnwindMsgf(TEXT("%s"), *DescribeObject());
-        throw;
-    }
+    guard(HeadDisplay::StaticObjectHeadDisplayInfo::Valid);
+    return Nameable && Nameable->GetName() != nullptr;
+    unguardf(DescribeObject());
 }
 
 FString StaticObjectHeadDisplayInfo::DescribeObject() const

@@ -442,12 +442,12 @@ UBOOL IsStoreMessage(const User& Target)
     return !bSuppressed && GQvShowShopMsg != 2;
 }
 
-// The store kind of the user (User::GetStoreKind) when its message qualifies; 0 otherwise. The
-// qualification is skipped when asked.
-INT StoreKindOf(const User& Target, UBOOL bQualify)
+// The store kind of the user (User::GetStoreKind) when its message qualifies (with the shop
+// messages of matched stores only, the store mark names the kind); 0 otherwise.
+INT StoreKindOf(const User& Target)
 {
     const INT Kind = Target.GetStoreKind();
-    if (bQualify && GQvShowShopMsg == 1 && Target.StoreMark != Kind)
+    if (GQvShowShopMsg == 1 && Target.StoreMark != Kind)
         return 0;
     return Kind;
 }
@@ -470,7 +470,7 @@ INT ChatBoxElement::GetChatBoxType(const User& Target)
 {
     if (IsChatMessage(Target) || IsObservingMessage(Target))
         return 1;
-    if (IsStoreMessage(Target) && StoreKindOf(Target, 1) != 0)
+    if (IsStoreMessage(Target) && StoreKindOf(Target) != 0)
         return 2;
     return 0;
 }
@@ -483,7 +483,7 @@ INT ChatBoxElement::GetMessageType(const User& Target)
         return Target.bNPC ? 2 : 1;
     if (IsStoreMessage(Target))
     {
-        const INT Kind = StoreKindOf(Target, 1);
+        const INT Kind = StoreKindOf(Target);
         if (Kind != 0)
             return Kind + 2;
     }
@@ -505,13 +505,14 @@ FString ChatBoxElement::MakeChatBoxText(const User& Target)
         return Target.Pawn->ChatBalloonText;
     if (IsObservingMessage(Target))
         return GQvGameData ? GQvGameData->ObserverModeText : FString();
-    const INT Kind = StoreKindOf(Target, 0);
+    // The store kinds keep their own rule; only the separate store-message test is not made.
+    const INT Kind = StoreKindOf(Target);
     return Kind != 0 ? Target.Pawn->StoreMessages[Kind - 1] : FString();
 }
 
 UBOOL ChatBoxElement::IsEnableChatBox(const User& Target)
 {
-    return !(IsStoreMessage(Target) && StoreKindOf(Target, 1) != 0 && Target.StoreMark == -1);
+    return !(IsStoreMessage(Target) && StoreKindOf(Target) != 0 && Target.StoreMark == -1);
 }
 
 UBOOL ChatBoxElement::IsShowable(const Cell& LayoutCell, const HeadDisplayInfo& Info) const

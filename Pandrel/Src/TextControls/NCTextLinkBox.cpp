@@ -298,11 +298,11 @@ INT NCTextLinkBox::OnLButtonDown(WPARAM, LPARAM Point)
         m_bItemTooltip = 1;
         MakeOwnItem();
     }
-    else if (m_iType == TLT_WebAddress)
+    else if (m_iType == TLT_WebAddress && NWndUtil::IsWebAddress(m_URL))
     {
-        // A link to another scheme is shown as text and raises nothing of its own.
-        if (!NWndUtil::IsWebAddress(m_URL))
-            return 1;
+        // The address comes from server text and the scripts open what 4960 carries: only an http
+        // or https address is handed on (another scheme would run a command or open a local file).
+        // The click itself is still raised below.
         NCParam Param;
         Param.AddParam(TEXT("Text"), m_Text);
         Param.AddParam(TEXT("Url"), m_URL);

@@ -166,13 +166,6 @@ NCXMLTreeNode* NCXMLTree::InsertNode(NCXMLTreeNode* Parent, const FXMLTreeNodeIn
         debugf(TEXT("Duplicate insert node(%s) to %s treectrl. "), *Path, *ControlName);
         return nullptr;
     }
-    // A second root would orphan the first one and every node under it.
-    if (!Parent && m_pRoot)
-    {
-        debugf(TEXT("Root node(%s) refused by %s treectrl: it has the root %s. "), *Path, *ControlName,
-               *m_pRoot->Name);
-        return nullptr;
-    }
     NCXMLTreeNode* Node = new NCXMLTreeNode;
     CopyNodeFromInfo(Node, Info);
     Node->Name = Info.strName;
@@ -183,6 +176,10 @@ NCXMLTreeNode* NCXMLTree::InsertNode(NCXMLTreeNode* Parent, const FXMLTreeNodeIn
     }
     else
     {
+        // A root inserted while another exists replaces it; the former root and its nodes are
+        // still found by path and are freed with the tree.
+        if (m_pRoot)
+            m_FormerRoots.AddItem(m_pRoot);
         Node->bExpanded = 1;
         m_pRoot = Node;
     }
@@ -358,6 +355,7 @@ void NCXMLTree::DeleteNode(NCXMLTreeNode* Node, UBOOL bForget)
         Node->Parent->Children.RemoveItem(Node);
     if (Node == m_pRoot)
         m_pRoot = nullptr;
+    m_FormerRoots.RemoveItem(Node);
     delete Node;
     unguard;
 }
@@ -402,11 +400,11 @@ void NCXMLTree::SetChildHidden(NCXMLTreeNode* Node)
 void NCXMLTree::Clear()
 {
     guard(NCXMLTree::Clear);
-    if (m_pRoot)
-    {
-        delete m_pRoot;
-        m_pRoot = nullptr;
-    }
+    delete m_pRoot;
+    m_pRoot = nullptr;
+    for (NCXMLTreeNode* Former : m_FormerRoots)
+        delete Former;
+    m_FormerRoots.Empty();
     m_pHover = nullptr;
     m_NodeMap.clear();
     unguard;

@@ -60,15 +60,8 @@ FString NCXMLTreeCtrl::InsertNode(const FString& ParentPath, const FXMLTreeNodeI
     guard(NCXMLTreeCtrl::InsertNode);
     if (!m_pTree)
         return FString();
-    NCXMLTreeNode* Parent = m_pTree->FindNode(ParentPath);
-    // An empty tree takes a node under a parent it does not have as its root; a tree with a root
-    // refuses it.
-    if (!ParentPath.IsEmpty() && !Parent && m_pTree->GetRootNode())
-    {
-        debugf(TEXT("Insert node(%s) to %s treectrl: no parent node(%s). "), *Info.strName, *m_strName, *ParentPath);
-        return FString();
-    }
-    const NCXMLTreeNode* Node = m_pTree->InsertNode(Parent, Info);
+    // An empty parent path, or one that names no node, inserts the node as the root.
+    const NCXMLTreeNode* Node = m_pTree->InsertNode(m_pTree->FindNode(ParentPath), Info);
     return Node ? Node->GetPath() : FString();
     unguard;
 }

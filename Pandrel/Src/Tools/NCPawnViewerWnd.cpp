@@ -653,9 +653,12 @@ void NCPawnViewerWnd::AddAllItem()
         return;
     for (const auto& Row : GQvItemData->GetRows())
     {
-        NCItemInfo Info;
-        if (!Row.Value || !MakeItemInfo(Row.Key, *Row.Value, Info))
+        if (!Row.Value)
             continue;
+        // A nameless item leaves its record empty but still takes its place in its tab, and a
+        // nameless weapon may be the one its hand kind remembers.
+        NCItemInfo Info;
+        MakeItemInfo(Row.Key, *Row.Value, Info);
         const INT Tab = GetItemTabIndex(Row.Key, *Row.Value);
         AddItem(Tab, Info);
         if (NCPawnView_InvenItemWnd* Grid = m_pItemGrids[Tab])
@@ -834,7 +837,9 @@ INT NCPawnViewerWnd::OnItemLoadBtnClick()
     if (!Record)
         return 1;
     ReadEquipment(*Record);
-    ApplyRecord(*Record);
+    // The record is applied to the pawn it has; only the equip button and the start-up load put
+    // it on the player's pawn.
+    Record->SetPawnResource(0);
     return 1;
     unguard;
 }
@@ -847,7 +852,7 @@ INT NCPawnViewerWnd::OnItemResetBtnClick()
         return 1;
     for (INT Slot : ViewerResetSlots)
         SetSlot(*Record, Slot, 0);
-    ApplyRecord(*Record);
+    Record->SetPawnResource(0);
     return 1;
     unguard;
 }

@@ -3,7 +3,6 @@
 #include "Tools/NCPropertyDocumentGroup.h"
 
 #include "Elements/XMLUIData.h"
-#include "Loader/XMLDocument.h"
 #include "Loader/XMLSchemaCollection.h"
 #include "Window/NWndUtil.h"
 
@@ -137,32 +136,6 @@ void NCPropertyDocumentGroup::ExportXML(FArchive& Ar, INT Depth, UBOOL bLeaveOpe
     if (!bEmpty && !bLeaveOpen)
         NWndUtil::WriteString(Ar, Indent + TEXT("</") + m_strName + TEXT(">\r\n"));
     unguard;
-}
-
-INT NCPropertyDocumentGroup::ReadBackBytes(const FString& Text)
-{
-    INT LeftOut = 0;
-    for (INT Index = 0; Index < Text.Len(); ++Index)
-    {
-        const TCHAR Char = Text[Index];
-        LeftOut += Char < 0x20 && Char != '\t' && Char != '\n' && Char != '\r';
-    }
-    return static_cast<INT>(Text.ToUtf8().size()) - LeftOut;
-}
-
-UBOOL NCPropertyDocumentGroup::HasOverlongAttribute() const
-{
-    for (const NCPropertyAttribute& Attribute : m_Attributes)
-    {
-        if (Attribute.bWrite && ReadBackBytes(NCPropertyDocumentGroupValueText(Attribute)) > XML_MAX_ATTRIBUTE_BYTES)
-            return 1;
-    }
-    for (const NCPropertyDocumentGroup* Group : m_Groups)
-    {
-        if (Group->HasOverlongAttribute())
-            return 1;
-    }
-    return 0;
 }
 
 FString NCPropertyDocumentGroup::EscapeAttribute(const FString& Text)

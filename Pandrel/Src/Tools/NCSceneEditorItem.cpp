@@ -151,7 +151,6 @@ void NCSceneItem::CopyFrom(NCSceneItem* Other)
         *GetPcItem(Index) = *Other->GetPcItem(Index);
 }
 
-const TCHAR* const NCSceneEditorItem::SceneFolder = TEXT("../QuorvaneSceneInfo");
 const TCHAR* const NCSceneEditorItem::ScenePackage = TEXT("QuorvaneSceneInfo");
 
 void NCSceneEditorItem::Init()
@@ -219,20 +218,6 @@ UBOOL NCSceneEditorItem::GetSceneItemUpdateParam(NCParam& Param, UBOOL bNew) con
         Param.AddParam(*FString::Printf(TEXT("Time%d"), Index), Item.Time);
         Param.AddParam(*FString::Printf(TEXT("Desc%d"), Index), Item.Desc);
         Param.AddParam(*FString::Printf(TEXT("SceneItemPlayRate%d"), Index), Item.SceneItemPlayRate);
-    }
-    return 1;
-}
-
-UBOOL NCSceneEditorItem::IsSceneName(const FString& Name)
-{
-    if (Name.IsEmpty())
-        return 0;
-    for (INT Index = 0; Index < Name.Len(); ++Index)
-    {
-        const TCHAR Ch = Name[Index];
-        const UBOOL bLetter = (Ch >= 'A' && Ch <= 'Z') || (Ch >= 'a' && Ch <= 'z') || Ch == '_';
-        if (!bLetter && !(Index > 0 && Ch >= '0' && Ch <= '9'))
-            return 0;
     }
     return 1;
 }

@@ -293,14 +293,6 @@ FString ScenePropertyText(const FString& Export)
     const INT End = Export.InStr(TEXT("Name="), 1) - 2;
     return Start > 0 && End > Start ? Export.Mid(Start, End - Start) : FString();
 }
-
-FString SceneFilePath(const FSceneSaveRequest& Request)
-{
-    const FString Folder = Request.Folder.IsEmpty()
-                               ? FString(NCSceneEditorItem::SceneFolder)
-                               : FString::Printf(TEXT("%s/%s"), NCSceneEditorItem::SceneFolder, *Request.Folder);
-    return FString::Printf(TEXT("%s/%s.uc"), *Folder, *Request.ClassName);
-}
 }
 
 void NCSceneEditorItem::Play(INT PassOn1, INT LastStep, INT PassOn2, INT bStats, INT PassOn3)
@@ -338,12 +330,6 @@ void NCSceneEditorItem::Play(INT PassOn1, INT LastStep, INT PassOn2, INT bStats,
 INT NCSceneEditorItem::SaveUCFile(const FSceneSaveRequest& Request)
 {
     guard(NCSceneEditorItem::SaveUCFile);
-    if (!IsSceneName(Request.ClassName) || (!Request.Folder.IsEmpty() && !IsSceneName(Request.Folder)))
-    {
-        debugf(NAME_Warning, TEXT("Scene \"%s\" in \"%s\" not saved: scene and folder names are identifiers"),
-               *Request.ClassName, *Request.Folder);
-        return 0;
-    }
     if (!IsSceneUIState())
         return 0;
     FString Text = FString::Printf(TEXT("class %s extends QvSceneInfo;\r\n\r\ndefaultproperties\r\n{\r\n"),
@@ -368,8 +354,8 @@ INT NCSceneEditorItem::SaveUCFile(const FSceneSaveRequest& Request)
         Text += FString::Printf(TEXT("End Object\r\nSceneInfo(%d)=QvSceneItem'%s'\r\n\r\n"), Index, *ObjectName);
     }
     Text += TEXT("}\r\n");
-    const FString Path = SceneFilePath(Request);
-    GFileManager->MakeDirectory(*Path.Left(Path.InStr(TEXT("/"), 1)), 1);
+    // The folder and the name as the editor gives them: the folder ends with its separator.
+    const FString Path = Request.Folder + Request.ClassName + TEXT(".uc");
     return appSaveStringToFile(Text, *Path, GFileManager, SceneFileWriteFlags);
     unguard;
 }
@@ -377,11 +363,6 @@ INT NCSceneEditorItem::SaveUCFile(const FSceneSaveRequest& Request)
 void NCSceneEditorItem::LoadUCFile(const FString& Name)
 {
     guard(NCSceneEditorItem::LoadUCFile);
-    if (!IsSceneName(Name))
-    {
-        debugf(NAME_Warning, TEXT("Scene \"%s\" not loaded: scene names are identifiers"), *Name);
-        return;
-    }
     const FString ClassPath = FString::Printf(TEXT("%s.%s"), ScenePackage, *Name);
     UClass* Class =
         UObject::StaticLoadClass(UQvSceneInfo::StaticClass(), nullptr, *ClassPath, nullptr, SceneClassLoadFlags, nullptr);

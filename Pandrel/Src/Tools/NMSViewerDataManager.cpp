@@ -69,18 +69,27 @@ void NMSViewerDataManager::SendMatchingSkills(INT bSearched, TTest&& Test) const
 {
     if (!GQvGameData)
         return;
+    // One walk of the table finds the lowest level of every id and the ids to send, so the cost
+    // grows with the table and not with its square.
+    TMap<INT, const FQvMagicSkillData*> Lowest;
+    TArray<INT> Matching;
     UBOOL bFirst = 1;
     INT PreviousID = 0;
     for (const auto& Entry : GQvGameData->GetMagicSkillTable())
     {
-        const FQvMagicSkillData& Skill = *Entry.Value;
-        const INT SkillID = Skill.SkillID;
+        const FQvMagicSkillData* Skill = Entry.Value;
+        const INT SkillID = Skill->SkillID;
+        const FQvMagicSkillData*& Kept = Lowest.FindOrAdd(SkillID);
+        if (!Kept || Skill->SkillLevel < Kept->SkillLevel)
+            Kept = Skill;
         const UBOOL bConsidered = bFirst || SkillID != PreviousID;
         bFirst = 0;
         PreviousID = SkillID;
-        if (bConsidered && Test(Skill))
-            SendSkillToUI(GetLowestLevelMSDataByID(SkillID), bSearched);
+        if (bConsidered && Test(*Skill))
+            Matching.AddItem(SkillID);
     }
+    for (const INT SkillID : Matching)
+        SendSkillToUI(Lowest.FindRef(SkillID), bSearched);
 }
 
 void NMSViewerDataManager::AddAllItem()

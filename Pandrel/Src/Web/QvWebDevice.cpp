@@ -10,7 +10,6 @@
 #include "Threads.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace
@@ -493,16 +492,17 @@ FString QvWebDeviceCef::GetUrlCookie(const FString& Url, const FString& Name)
     return FString();
 }
 
-// A cookie of that name and value for the address, for a day. Its parts go to the store as they
-// are, never read as attributes, so a name or value outside the cookie grammar is refused.
+// A cookie of that name and value for the address, for a day. The store makes it from its parts,
+// so any text is taken but one that would end the cookie and start attributes or another cookie
+// of its own (the caller's text would otherwise change the cookie the page sees).
 bool QvWebDeviceCef::SetUrlCookie(const FString& Url, const FString& Name, const FString& Value)
 {
     if (!StartedCore() && !View)
         return false;
-    if (!IsCookieName(Name) || !IsCookieValue(Value))
+    if (!IsCookiePart(Name) || !IsCookiePart(Value))
     {
-        debugf(DeviceWarningLog, TEXT("[WebBrowser] QvWebDeviceCef::SetUrlCookie() - refused a cookie the cookie grammar "
-                                      "does not allow\r\nURL:%s\r\nKey:%s"),
+        debugf(DeviceWarningLog, TEXT("[WebBrowser] QvWebDeviceCef::SetUrlCookie() - refused a cookie whose name or "
+                                      "value holds a semicolon or a control character\r\nURL:%s\r\nKey:%s"),
                *Url, *Name);
         return false;
     }
@@ -513,34 +513,12 @@ bool QvWebDeviceCef::SetUrlCookie(const FString& Url, const FString& Name, const
     return false;
 }
 
-// A token: visible ASCII but the separators.
-bool QvWebDeviceCef::IsCookieName(const FString& Name)
+bool QvWebDeviceCef::IsCookiePart(const FString& Text)
 {
-    if (Name.IsEmpty())
-        return false;
-    for (INT Index = 0; Index < Name.Len(); ++Index)
+    for (INT Index = 0; Index < Text.Len(); ++Index)
     {
-        const TCHAR Ch = Name[Index];
-        if (Ch <= 0x20 || Ch >= 0x7F || std::u16string_view(u"()<>@,;:\\\"/[]?={}").find(Ch) != std::u16string_view::npos)
-            return false;
-    }
-    return true;
-}
-
-// Visible ASCII but blank, double quote, comma, semicolon and backslash, or that within double quotes.
-bool QvWebDeviceCef::IsCookieValue(const FString& Value)
-{
-    INT First = 0;
-    INT End = Value.Len();
-    if (End >= 2 && Value[0] == '"' && Value[End - 1] == '"')
-    {
-        ++First;
-        --End;
-    }
-    for (INT Index = First; Index < End; ++Index)
-    {
-        const TCHAR Ch = Value[Index];
-        if (Ch <= 0x20 || Ch >= 0x7F || Ch == '"' || Ch == ',' || Ch == ';' || Ch == '\\')
+        const TCHAR Ch = Text[Index];
+        if (Ch < 0x20 || Ch == 0x7F || Ch == ';')
             return false;
     }
     return true;

@@ -129,12 +129,10 @@ UBOOL WebBrowserController::ExecuteJavaScriptWithResult(const TCHAR* Script, FLO
     });
 }
 
-// A new navigation: nothing is loaded, and whether it fails is its own affair.
-void WebBrowserController::onBeginNavigation(awe_webview*, const awe_string* Url, const awe_string*)
+// A new navigation: nothing is loaded yet. The failure mark stays as it was.
+void WebBrowserController::onBeginNavigation(awe_webview*, const awe_string*, const awe_string*)
 {
     SetBrowserLoadedUrl(0);
-    bFailureUrl = 0;
-    NavigationUrl = ReadText(Url);
 }
 
 void WebBrowserController::onFinishLoading(awe_webview* View)
@@ -187,18 +185,16 @@ void WebBrowserController::onUpdateIME(awe_webview*, int State, awe_rect CaretRe
     }
 }
 
-// Every response is logged; only a 404 of the navigation's own document fails the navigation
-// (a missing stylesheet or icon does not).
+// Every response is logged; a 404 of any resource (a stylesheet or an icon as well as a page)
+// sets the failure mark, which stays for the controller's life.
 void WebBrowserController::onResponse(awe_webview*, const awe_string* Url, int StatusCode, bool, SQWORD, SQWORD, SQWORD,
                                       const awe_string*)
 {
-    const FString Address = ReadText(Url);
     if (StatusCode == 404)
     {
-        if (Address.Equals(NavigationUrl))
-            SetBrowserFailureUrl();
+        SetBrowserFailureUrl();
         if (GNetworkLog)
-            GNetworkLog->Logf(TEXT("Web Response FAILURE %s"), *WithoutSessionToken(Address));
+            GNetworkLog->Logf(TEXT("Web Response FAILURE %s"), *WithoutSessionToken(ReadText(Url)));
         return;
     }
     if (GNetworkLog)

@@ -56,26 +56,16 @@ UBOOL HasRotationAxis(const FVector& Axis)
     return Axis.X != 0.f || Axis.Y != 0.f || Axis.Z != 0.f;
 }
 
-// A frame window whose frame style marks it a drawer.
+// A frame window whose frame style marks it a drawer. Making a window a drawer also lets it lie
+// outside its parent, a style bit read first: most windows are told apart without a class test.
 UBOOL IsDrawer(NCWindowBase* Window)
 {
+    if (!(Window->GetWindowStyle() & NCWS_ChildrenOutside))
+        return 0;
     NCFrameWnd* Frame = Cast<NCFrameWnd>(Window);
     return Frame && (Frame->GetFrameWndStyle() & NCFrameWnd::FRAMESTYLE_Drawer);
 }
 
-// Making a window a drawer lets its owner's children lie outside the owner, so only such a
-// window's children are looked at for drawers.
-UBOOL HasDrawerChild(NCWindowBase* Window)
-{
-    if (!(Window->GetWindowStyle() & NCWS_ChildrenOutside))
-        return 0;
-    for (NCChildNode* Node = Window->GetChildHead(); Node; Node = Node->Next)
-    {
-        if (IsDrawer(Node->Handle->Window))
-            return 1;
-    }
-    return 0;
-}
 
 // Puts the device's base clip back as it was when made: a window that narrows it while it paints
 // or post-paints bounds only its own drawing, not the windows painted after it.
@@ -204,13 +194,14 @@ void NCVirtualWndMain::PaintIcon(NCWindowBase* Window)
 void NCVirtualWndMain::PaintWindowAndChildren(NCWindowBase* Window, UBOOL bRotatable)
 {
     NCGDevice* Device = m_pGDevice;
-    const UBOOL bHasDrawers = HasDrawerChild(Window);
-    if (bHasDrawers)
+    // Every drawer child, however it became one (a definition or a later attachment), goes first.
+    UBOOL bHasDrawers = 0;
+    for (NCChildNode* Node = Window->GetChildTail(); Node; Node = Node->Prev)
     {
-        for (NCChildNode* Node = Window->GetChildTail(); Node; Node = Node->Prev)
+        if (IsDrawer(Node->Handle->Window))
         {
-            if (IsDrawer(Node->Handle->Window))
-                DrawChildWindow(Node->Handle);
+            DrawChildWindow(Node->Handle);
+            bHasDrawers = 1;
         }
     }
     UBOOL bRotated = 0;
@@ -282,6 +273,20 @@ void NCVirtualWndMain::PostPaintTooltip()
         GConsoleWnd->DrawXMLTooltip();
 }
 
+// Whether the window and all its ancestors are shown. A minimised window counts as shown here: it
+// stands on the screen as its icon, which the paint pass and the pointer reach in its place. (Its
+// hidden style alone would keep the icon, the pointed window under it, from ever getting the
+// post-paint message that draws the icon's label: a fault, mended so the label can be seen.)
+UBOOL NCVirtualWndMain::IsShownWithAncestors(NCWindowBase* Window)
+{
+    for (; Window; Window = Window->GetParentWnd())
+    {
+        if (!(Window->GetWindowStyle() & NCWS_Shown) && !IsIconified(Window))
+            return 0;
+    }
+    return 1;
+}
+
 // The nearest window from the one under the pointer upward that is shown with all its ancestors
 // and shows a tooltip of its own gets the post-paint message. FALSE when the window under the
 // pointer is gone.
@@ -293,7 +298,7 @@ UBOOL NCVirtualWndMain::PostPaintTooltipWindow()
         return 0;
     for (NCWindowBase* Window = m_pLastPointingWnd->Window; Window; Window = Window->GetParentWnd())
     {
-        if (!Window->HasWindowStyle(NCWS_Shown, 1, 1) && (Window->GetWindowStyle() & NCWS_CustomTooltip))
+        if (IsShownWithAncestors(Window) && (Window->GetWindowStyle() & NCWS_CustomTooltip))
         {
             const FKeptBaseClip KeptBaseClip(m_pGDevice);
             Window->DispatchWndMsg(WM_NC_POSTPAINT, reinterpret_cast<WPARAM>(m_pGDevice), 0);

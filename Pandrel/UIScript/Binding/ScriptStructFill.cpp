@@ -67,6 +67,9 @@ TArray<FDriveInfo> ListFixedDrives()
         if (GetDriveTypeW(Root) == DRIVE_FIXED)
             Drives[Drives.Add()].Name = Root;
     }
+    // This system has no drive letters: the root of its file tree is its fixed drive.
+    if (GetDriveTypeW(FileTreeRoot) == DRIVE_FIXED)
+        Drives[Drives.Add()].Name = FileTreeRoot;
     return Drives;
     unguard;
 }

@@ -576,8 +576,7 @@ void UUIDATA_PAWNVIEWER::execLoadSelectedCharacter(FFrame& Stack, void* const Re
     AController* Controller = SpawnViewerController(*World);
     if (!Controller)
     {
-        // The host takes this for a broken engine; here the tool only refuses.
-        debugf(NAME_Warning, TEXT("UIScript\\UIDATA_PAWNVIEWER: check failed: pController"));
+        appFailAssert("pController", "UIScript\\UIDATA_PAWNVIEWER", __LINE__);
         return;
     }
     const User Copy = *Record;
@@ -1199,15 +1198,7 @@ void UUIDATA_PAWNVIEWER::execExecuteCommand(FFrame& Stack, void* const Result)
     FinishParams(Stack);
     UGameEngine* Host = Engine();
     UViewport* Viewport = Host ? Host->GetFirstViewport() : nullptr;
-    // Engine console commands are for builders only, as the builder commands are.
-    if (!Viewport || GConsoleWnd->GetBuilderAuthority() == 0)
-    {
-        if (Viewport)
-            debugf(NAME_Warning, TEXT("PawnViewer: command \"%s\" refused without builder authority"), *Command);
-        ReturnBool(Result, false);
-        return;
-    }
-    ReturnBool(Result, Viewport->Exec(*Command, *GLog) != 0);
+    ReturnBool(Result, Viewport && Viewport->Exec(*Command, *GLog) != 0);
     unguard;
 }
 

@@ -18,9 +18,6 @@ IMPLEMENT_SCRIPT_NATIVE(UUIAPI_MULTISELLNEEDEDITEM, Clear)
 
 namespace
 {
-// More soul-crystal options than an item can hold are not read.
-constexpr INT MaxEnsoulOptions = 16;
-
 template <typename T>
 T ValueOf(const NCParam& Param, const TCHAR* Key)
 {
@@ -44,7 +41,10 @@ MultiSellNeededItemData ParseNeededItem(const NCParam& Param, FString& IconName,
     for (INT List = 1; List <= NCItemFields::EnsoulSlotCount; ++List)
     {
         const INT Given = ValueOf<INT>(Param, *FString::Printf(TEXT("EnsoulOptionNum_%d"), List));
-        const INT Count = std::clamp(Given, 0, MaxEnsoulOptions);
+        // A missing option id reads 0. A count past the text's own length names ids the text
+        // cannot hold; it is cut there, so that a script's absurd count (an obvious fault: it
+        // would allocate without end) allocates no more than its text's size.
+        const INT Count = std::clamp(Given, 0, Param.GetText().Len());
         TArray<INT>& Options = Record.EnsoulOptions[List - 1];
         for (INT Option = 1; Option <= Count; ++Option)
             Options.AddItem(ValueOf<INT>(Param, *FString::Printf(TEXT("EnsoulOptionID_%d_%d"), List, Option)));

@@ -1,5 +1,5 @@
 // UWindowHandle natives of the UI editor: window documents, script skeletons and the document
-// header. The file natives serve the UI editor only.
+// header.
 #include "Handles/UWindowHandle.h"
 
 #include "Window/NCWnd.h"
@@ -16,28 +16,15 @@ IMPLEMENT_SCRIPT_NATIVE(UWindowHandle, SetXMLDocumentInfo)
 
 using namespace WindowNatives;
 
-namespace
-{
-// The file natives serve the UI editor only; elsewhere they are refused with a report.
-UBOOL IsEditorFileNativeAllowed(const TCHAR* NativeName)
-{
-    if (!GQvIsUIEditor)
-        XMLUIManager::GetObj()->PrintErrorMsg(TEXT("%s: refused outside the UI editor"), NativeName);
-    return GQvIsUIEditor;
-}
-}
-
 void UWindowHandle::execLoadXMLWindow(FFrame& Stack, void* const Result)
 {
     const FString FileName = ReadParam<FString>(Stack);
     FinishParams(Stack);
     guard(UWindowHandle::execLoadXMLWindow);
     NCWnd* Wnd = ResolveTargetWnd();
-    NCWnd* Loaded = Wnd && IsEditorFileNativeAllowed(TEXT("UWindowHandle::LoadXMLWindow"))
-                        ? XMLUIManager::GetObj()->LoadXMLWindow(FileName, Wnd)
-                        : nullptr;
+    NCWnd* Loaded = Wnd ? XMLUIManager::GetObj()->LoadXMLWindow(FileName, Wnd) : nullptr;
     ReturnValue<UWindowHandle*>(Result, Loaded ? Loaded->GetScriptHandle() : nullptr);
-    if (Loaded)
+    if (Wnd && GQvIsUIEditor)
         NUIEditorTaskManager::GetObj()->Clear();
     unguard;
 }
@@ -48,8 +35,7 @@ void UWindowHandle::execSaveXMLWindow(FFrame& Stack, void* const Result)
     FinishParams(Stack);
     guard(UWindowHandle::execSaveXMLWindow);
     NCWnd* Wnd = ResolveTargetWnd();
-    ReturnBool(Result, Wnd && IsEditorFileNativeAllowed(TEXT("UWindowHandle::SaveXMLWindow")) &&
-                           XMLUIManager::GetObj()->SaveXMLWindow(FileName, Wnd));
+    ReturnBool(Result, Wnd && XMLUIManager::GetObj()->SaveXMLWindow(FileName, Wnd));
     unguard;
 }
 
@@ -60,8 +46,7 @@ void UWindowHandle::execMakeBaseUC(FFrame& Stack, void* const Result)
     FinishParams(Stack);
     guard(UWindowHandle::execMakeBaseUC);
     NCWnd* Wnd = ResolveTargetWnd();
-    ReturnBool(Result, Wnd && IsEditorFileNativeAllowed(TEXT("UWindowHandle::MakeBaseUC")) &&
-                           XMLUIManager::GetObj()->MakeBaseUC(ClassName, FileName, Wnd));
+    ReturnBool(Result, Wnd && XMLUIManager::GetObj()->MakeBaseUC(ClassName, FileName, Wnd));
     unguard;
 }
 

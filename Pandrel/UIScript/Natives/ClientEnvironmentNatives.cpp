@@ -4,13 +4,11 @@
 #include "Config.h"
 #include "Globals.h"
 #include "ServerManager.h"
+#include "WinShell.h"
 #include "Binding/ScriptNative.h"
 #include "Binding/UIScript.h"
 #include "Console/NConsoleWnd.h"
 #include "Window/NWndUtil.h"
-
-#include <cstdlib>
-#include <filesystem>
 
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetLanguage)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetLanguageCustom)
@@ -66,18 +64,11 @@ FString ClientEnvironmentNativesGamePath()
     return bSystem ? Current.Left(Current.Len() - Cut) : Current;
 }
 
-// The user's documents folder as the desktop session configures it, else "Documents" in the home
-// folder; empty when that folder does not exist.
+// The user's documents folder as the shell tells it; empty when the shell knows none.
 FString ClientEnvironmentNativesDocumentsPath()
 {
-    namespace fs = std::filesystem;
-    fs::path Documents;
-    if (const char* Configured = std::getenv("XDG_DOCUMENTS_DIR"); Configured && *Configured)
-        Documents = Configured;
-    else if (const char* Home = std::getenv("HOME"); Home && *Home)
-        Documents = fs::path(Home) / "Documents";
-    std::error_code Error;
-    return !Documents.empty() && fs::is_directory(Documents, Error) ? FString::FromUtf8(Documents.string()) : FString();
+    TCHAR Documents[SpecialFolderPathChars] = {};
+    return SHGetSpecialFolderPathW(GConsoleHwnd, Documents, CSIDL_PERSONAL, 0) ? FString(Documents) : FString();
 }
 
 FString ClientEnvironmentNativesPcCafeIcon()

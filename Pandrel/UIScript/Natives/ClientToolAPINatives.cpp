@@ -59,26 +59,6 @@ void SetDepthOfFieldDistance(FFrame& Stack, void (FDepthOfField::*Operation)(FLO
     FinishParams(Stack);
     (FDepthOfField::GetObj()->*Operation)(Distance);
 }
-
-// Whether a movie path stays in the UI's own folders: relative, without a drive, and never
-// climbing out through "..". A script must not run a movie from elsewhere on the disk, whose
-// ActionScript would get the client's callbacks.
-UBOOL IsMovieOfTheUI(const FString& Path)
-{
-    FString Rest = Path.Substitute(TEXT("/"), TEXT("\\"));
-    if (Rest.IsEmpty() || Rest.Left(1) == TEXT("\\") || Rest.InStr(TEXT(":")) != INDEX_NONE)
-        return 0;
-    for (;;)
-    {
-        const INT Separator = Rest.InStr(TEXT("\\"));
-        const FString Part = Separator == INDEX_NONE ? Rest : Rest.Left(Separator);
-        if (Part == TEXT(".."))
-            return 0;
-        if (Separator == INDEX_NONE)
-            return 1;
-        Rest = Rest.Mid(Separator + 1);
-    }
-}
 }
 
 void UAudioAPI::execPlayMusic(FFrame& Stack, void* const)
@@ -194,13 +174,10 @@ void UFileListAPI::execShowFlash(FFrame& Stack, void* const Result)
     guard(UFileListAPI::execShowFlash);
     const FString Path = ReadParam<FString>(Stack);
     FinishParams(Stack);
-    if (!IsMovieOfTheUI(Path))
-    {
-        debugf(NAME_Warning, TEXT("ShowFlash: %s is not a movie of the UI's own folders; it is not opened"), *Path);
-        ReturnBool(Result, false);
-        return;
-    }
-    ReturnBool(Result, GConsoleWnd && GConsoleWnd->ShowFlashFromFilePath(Path, 1));
+    // The file selection window's movie, wherever it lies on the disk.
+    if (GConsoleWnd)
+        GConsoleWnd->ShowFlashFromFilePath(Path, 1);
+    ReturnBool(Result, true);
     unguard;
 }
 

@@ -133,7 +133,8 @@ void UUIScript::execGetMusicVolume(FFrame& Stack, void* const Result)
     guard(UUIScript::execGetMusicVolume);
     FinishParams(Stack);
     UGameEngine* Engine = DisplayDeviceEngine();
-    const UAudioSubsystem* Audio = Engine ? Engine->GetAudioSubsystem() : nullptr;
-    ReturnValue<FLOAT>(Result, Audio ? Audio->GetVolume(DisplayDeviceMusicChannel) : 0.f);
+    // Without an audio device the result stays as the caller had it.
+    if (const UAudioSubsystem* Audio = Engine ? Engine->GetAudioSubsystem() : nullptr)
+        ReturnValue<FLOAT>(Result, Audio->GetVolume(DisplayDeviceMusicChannel));
     unguard;
 }

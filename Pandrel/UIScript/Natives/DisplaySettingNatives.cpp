@@ -4,7 +4,6 @@
 #include "DisplayGlobals.h"
 #include "GameEngine.h"
 #include "Globals.h"
-#include "Log.h"
 #include "OptionGlobals.h"
 #include "QvConfiguration.h"
 #include "UserHardWareInformation.h"
@@ -101,18 +100,6 @@ INT DisplayWeatherLevel(INT Level)
     case 3: return 1;
     default: return 2;
     }
-}
-
-// Whether the render device offers a screen mode of that size.
-bool DisplayIsOfferedResolution(INT Width, INT Height)
-{
-    const URenderDevice* Device = DisplayRenderDevice();
-    if (!Device)
-        return false;
-    return std::any_of(Device->DisplayModes.begin(), Device->DisplayModes.end(),
-                       [&](const URenderDevice::FDisplayMode& Mode) {
-                           return Mode.Width == Width && Mode.Height == Height;
-                       });
 }
 
 // Reads one value and finishes, then runs Use on the console's engine when there is one.
@@ -294,12 +281,6 @@ void UUIScript::execSetResolution(FFrame& Stack, void* const)
     const INT Width = ReadParam<INT>(Stack);
     const INT Height = ReadParam<INT>(Stack);
     FinishParams(Stack);
-    if (!DisplayIsOfferedResolution(Width, Height))
-    {
-        debugf(NAME_Warning, TEXT("SetResolution: %dx%d is not a screen mode of the device; nothing changes"), Width,
-               Height);
-        return;
-    }
     QvUserHardWareInformation* Hardware = QvUserHardWareInformation::GetObj();
     Hardware->RequestedWidth = Width;
     Hardware->RequestedHeight = Height;

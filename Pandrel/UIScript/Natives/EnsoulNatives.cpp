@@ -7,40 +7,24 @@ IMPLEMENT_SCRIPT_CLASS(UEnsoulAPI)
 IMPLEMENT_SCRIPT_NATIVE(UEnsoulAPI, RequestItemExtraction)
 IMPLEMENT_SCRIPT_NATIVE(UEnsoulAPI, RequestItemEnsoul)
 
-namespace
-{
-// Reads the parameter text, fills a stack from it with Fill and hands it to Send; a list whose
-// count cannot be right is not sent.
-template <typename TFill>
-void SendEnsoulText(FFrame& Stack, TFill&& Fill, void (NConsoleWnd::*Send)(QvParamStack&))
-{
-    const FString Text = ReadParam<FString>(Stack);
-    FinishParams(Stack);
-    FListTextReader List(Text);
-    Fill(List);
-    if (GConsoleWnd && List.IsValid())
-        (GConsoleWnd->*Send)(List.GetStack());
-}
-}
-
 void UEnsoulAPI::execRequestItemExtraction(FFrame& Stack, void* const)
 {
     guard(UEnsoulAPI::execRequestItemExtraction);
-    SendEnsoulText(
+    SendListText(
         Stack,
         [](FListTextReader& List) {
             List.PushInt(TEXT("TargetItemID"));
             List.PushInt(TEXT("SlotType"));
             List.PushInt(TEXT("SlotIndex"));
         },
-        &NConsoleWnd::RequestTryEnSoulExtraction);
+        [](NConsoleWnd& Console, QvParamStack& Request) { Console.RequestTryEnSoulExtraction(Request); });
     unguard;
 }
 
 void UEnsoulAPI::execRequestItemEnsoul(FFrame& Stack, void* const)
 {
     guard(UEnsoulAPI::execRequestItemEnsoul);
-    SendEnsoulText(
+    SendListText(
         Stack,
         [](FListTextReader& List) {
             List.PushInt(TEXT("TargetItemID"));
@@ -53,6 +37,6 @@ void UEnsoulAPI::execRequestItemEnsoul(FFrame& Stack, void* const)
                 List.PushIntAt(TEXT("OptionID_%d"), Slot);
             }
         },
-        &NConsoleWnd::RequestItemEnsoul);
+        [](NConsoleWnd& Console, QvParamStack& Request) { Console.RequestItemEnsoul(Request); });
     unguard;
 }

@@ -147,8 +147,9 @@ void UUIScript::execDivideStringWithWidth(FFrame& Stack, void* const Result)
     const FString Text = ReadParam<FString>(Stack);
     const INT Width = ReadParam<INT>(Stack);
     FinishParams(Stack);
-    // A negative width fits nothing, as a width of 0 does.
-    const TCHAR* Piece = NCGDevice::DivideStringWithWidth(*Text, static_cast<DWORD>(std::max(Width, 0)));
+    // The width is compared unsigned, as NextStringWithWidth takes it: a negative one never ends a
+    // piece by width.
+    const TCHAR* Piece = NCGDevice::DivideStringWithWidth(*Text, static_cast<DWORD>(Width));
     ReturnValue<FString>(Result, Piece ? FString(Piece) : FString());
     unguard;
 }

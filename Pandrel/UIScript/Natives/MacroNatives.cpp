@@ -30,8 +30,10 @@ constexpr INT ShortcutUseLast = 29;
 constexpr INT DelayCommand = 76;
 constexpr INT BuilderCommand = 0x10000000;
 constexpr INT BuilderCommandAlso = 0x10000001;
-// The highest command type a macro stores; the check and the conversion share it, so that no
-// line passes the check and is then dropped.
+// The highest command type a macro stores. The check takes it as its bound too: a line of the next
+// type would pass the check and then be left out of the stored macro without a word, the player's
+// line lost and the count pushed for the leading lines one more than their entries; the check
+// refuses it instead.
 constexpr INT LastStoredCommandType = 166;
 
 // A shortcut slot holding a macro cannot be referred to from a macro.
@@ -237,11 +239,16 @@ void UMacroAPI::SaveMacroFromCommandList(QvParamStack* Stack, const TArray<FStri
     NCDataManager* Data = MacroCache();
     if (!Stack || !Data)
         return;
+    const INT LineCount = Lines.Num() < CommandLineCount ? Lines.Num() : CommandLineCount;
+    // The count is that of the leading non-empty lines; the empty lines after them still give
+    // entries, beyond the count.
+    INT Leading = 0;
+    while (Leading < LineCount && !Lines[Leading].IsEmpty())
+        ++Leading;
+    Stack->PushBack(static_cast<SQWORD>(Leading));
     TArray<FMacroEntry> Entries;
-    for (INT Index = 0; Index < Lines.Num() && Index < CommandLineCount; ++Index)
+    for (INT Index = 0; Index < LineCount; ++Index)
         ConvertLine(*Data, Lines[Index], Entries);
-    // The count is that of the entries that follow, so the server reads exactly them.
-    Stack->PushBack(static_cast<SQWORD>(Entries.Num()));
     for (INT Index = 0; Index < Entries.Num(); ++Index)
     {
         const FMacroEntry& Entry = Entries[Index];

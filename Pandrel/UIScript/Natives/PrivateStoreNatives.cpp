@@ -1,41 +1,37 @@
 // The private store natives of UUIScript: the item lists of the own sell and buy stores and of a
 // purchase from or a sale to another player's store, and the stores' title messages.
 //
-// A list text's values are read afresh for every item: a missing optional value is 0, and an item
-// without one of its required values (what it is, how many, at what price) is left out of the list
-// and logged, so that no value of an earlier item or of the header is ever sent in its place. The
-// count sent is the number of items that follow it.
+// A list goes as the script wrote it: the header, the count as read, then for every index below the
+// count the item's values and, in the modes that carry them, its ensoul options. A missing key is
+// sent as 0. Each value is read afresh for its own item: a value held over from an earlier item,
+// or from the header, would be sent as this item's id, count or price, a plainly wrong request,
+// so no value carries over from one key to another.
 #include "Binding/RequestNative.h"
 #include "Binding/UIScript.h"
 
-#include "Log.h"
-
 #include <span>
-#include <vector>
 
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, SendPrivateShopList)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, SetPrivateShopMessage)
 
 namespace
 {
-// One value of an item: its key pattern (with the item index), whether it is read as 64 bits, and
-// whether an item without it is left out.
+// One value of an item: its key pattern (with the item index) and whether it is read as 64 bits.
 struct FStoreItemKey
 {
     const TCHAR* Pattern;
     bool b64Bit;
-    bool bRequired;
 };
 
-constexpr FStoreItemKey StoreServerID{TEXT("ServerID_%d"), false, true};
-constexpr FStoreItemKey StoreClassID{TEXT("ClassID_%d"), false, true};
-constexpr FStoreItemKey StoreCount{TEXT("Count_%d"), true, true};
-constexpr FStoreItemKey StorePrice{TEXT("Price_%d"), true, true};
-constexpr FStoreItemKey StoreEnchanted{TEXT("Enchanted_%d"), false, false};
-constexpr FStoreItemKey StoreDamaged{TEXT("Damaged_%d"), false, false};
-constexpr FStoreItemKey StoreRefineryOp1{TEXT("RefineryOp1_%d"), false, false};
-constexpr FStoreItemKey StoreRefineryOp2{TEXT("RefineryOp2_%d"), false, false};
-constexpr FStoreItemKey StoreLookChange{TEXT("LookChangeItemID_%d"), false, false};
+constexpr FStoreItemKey StoreServerID{TEXT("ServerID_%d"), false};
+constexpr FStoreItemKey StoreClassID{TEXT("ClassID_%d"), false};
+constexpr FStoreItemKey StoreCount{TEXT("Count_%d"), true};
+constexpr FStoreItemKey StorePrice{TEXT("Price_%d"), true};
+constexpr FStoreItemKey StoreEnchanted{TEXT("Enchanted_%d"), false};
+constexpr FStoreItemKey StoreDamaged{TEXT("Damaged_%d"), false};
+constexpr FStoreItemKey StoreRefineryOp1{TEXT("RefineryOp1_%d"), false};
+constexpr FStoreItemKey StoreRefineryOp2{TEXT("RefineryOp2_%d"), false};
+constexpr FStoreItemKey StoreLookChange{TEXT("LookChangeItemID_%d"), false};
 
 const FStoreItemKey StoreTradeKeys[] = {StoreServerID, StoreCount, StorePrice};
 const FStoreItemKey StoreBuyListKeys[] = {
@@ -47,16 +43,17 @@ const FStoreItemKey StoreBuyListKeys[] = {
     StoreRefineryOp1,
     StoreRefineryOp2,
     StoreLookChange,
-    {TEXT("AttrAttackType_%d"), false, false},
-    {TEXT("AttrAttackValue_%d"), false, false},
-    {TEXT("AttrDefenseValueFire_%d"), false, false},
-    {TEXT("AttrDefenseValueWater_%d"), false, false},
-    {TEXT("AttrDefenseValueWind_%d"), false, false},
-    {TEXT("AttrDefenseValueEarth_%d"), false, false},
-    {TEXT("AttrDefenseValueHoly_%d"), false, false},
-    {TEXT("AttrDefenseValueUnholy_%d"), false, false},
+    {TEXT("AttrAttackType_%d"), false},
+    {TEXT("AttrAttackValue_%d"), false},
+    {TEXT("AttrDefenseValueFire_%d"), false},
+    {TEXT("AttrDefenseValueWater_%d"), false},
+    {TEXT("AttrDefenseValueWind_%d"), false},
+    {TEXT("AttrDefenseValueEarth_%d"), false},
+    {TEXT("AttrDefenseValueHoly_%d"), false},
+    {TEXT("AttrDefenseValueUnholy_%d"), false},
 };
-const FStoreItemKey StoreSellKeys[] = {StoreServerID, StoreClassID, StoreEnchanted, StoreDamaged, StoreCount, StorePrice, StoreRefineryOp1, StoreRefineryOp2, StoreLookChange};
+const FStoreItemKey StoreSellKeys[] = {StoreServerID, StoreClassID,     StoreEnchanted,   StoreDamaged,   StoreCount,
+                                       StorePrice,    StoreRefineryOp1, StoreRefineryOp2, StoreLookChange};
 
 // The console operation a list goes to.
 using FStoreRequest = INT (NConsoleWnd::*)(QvParamStack&);
@@ -81,68 +78,39 @@ const FStoreListLayout StoreListLayouts[] = {
 
 constexpr INT StoreEnsoulSlots = 2;
 
-// Reads the values of item Index in push order; false when a required one is missing.
-bool ReadStoreItem(FListTextReader& List, const FStoreListLayout& Layout, INT Index, std::vector<SQWORD>& Values)
-{
-    bool bComplete = true;
-    for (const FStoreItemKey& Key : Layout.ItemKeys)
-    {
-        const FString Name = FString::Printf(Key.Pattern, Index);
-        SQWORD Value = 0;
-        INT Narrow = 0;
-        const UBOOL bFound = Key.b64Bit ? List.ReadInt64(*Name, Value) : List.ReadInt(*Name, Narrow);
-        Values.push_back(Key.b64Bit ? Value : Narrow);
-        if (!bFound && Key.bRequired)
-        {
-            debugf(NAME_Warning, TEXT("SendPrivateShopList %s: item %d has no %s and is left out"), Layout.Mode, Index,
-                   *Name);
-            bComplete = false;
-        }
-    }
-    if (!Layout.bEnsoul)
-        return bComplete;
-    for (INT Slot = 1; Slot <= StoreEnsoulSlots; ++Slot)
-    {
-        const INT Options = List.ReadCount(*FString::Printf(TEXT("EnsoulOptionNum_%d_%d"), Index, Slot));
-        std::vector<SQWORD> Ids;
-        for (INT Option = 1; Option <= Options; ++Option)
-        {
-            INT Id = 0;
-            if (List.ReadInt(*FString::Printf(TEXT("EnsoulOptionID_%d_%d_%d"), Index, Slot, Option), Id))
-                Ids.push_back(Id);
-        }
-        Values.push_back(static_cast<SQWORD>(Ids.size()));
-        Values.insert(Values.end(), Ids.begin(), Ids.end());
-    }
-    return bComplete;
-}
-
-// The header, the number of complete items and their values; false when a count of the text
-// cannot be right.
-bool FillStoreList(FListTextReader& List, const FStoreListLayout& Layout, INT ItemCount)
+// The ensoul options of item Index: for each slot the number of options (0 for a negative one),
+// then the option ids numbered from 1.
+void PushStoreEnsoulOptions(FListTextReader& List, INT Index)
 {
     QvParamStack& Request = List.GetStack();
-    if (Layout.HeaderKey)
+    for (INT Slot = 1; Slot <= StoreEnsoulSlots; ++Slot)
     {
-        INT Header = 0;
-        List.ReadInt(Layout.HeaderKey, Header);
-        PushInt(Request, Header);
+        INT Options = 0;
+        List.ReadInt(*FString::Printf(TEXT("EnsoulOptionNum_%d_%d"), Index, Slot), Options);
+        PushInt(Request, Options > 0 ? Options : 0);
+        for (INT Option = 1; Option <= Options; ++Option)
+            List.PushInt(*FString::Printf(TEXT("EnsoulOptionID_%d_%d_%d"), Index, Slot, Option));
     }
-    std::vector<SQWORD> Items;
-    INT Kept = 0;
+}
+
+// The header, the count as read, and the values of every item below the count.
+void FillStoreList(FListTextReader& List, const FStoreListLayout& Layout, INT ItemCount)
+{
+    if (Layout.HeaderKey)
+        List.PushInt(Layout.HeaderKey);
+    PushInt(List.GetStack(), ItemCount);
     for (INT Index = 0; Index < ItemCount; ++Index)
     {
-        std::vector<SQWORD> Values;
-        if (ReadStoreItem(List, Layout, Index, Values))
+        for (const FStoreItemKey& Key : Layout.ItemKeys)
         {
-            Items.insert(Items.end(), Values.begin(), Values.end());
-            ++Kept;
+            if (Key.b64Bit)
+                List.PushInt64At(Key.Pattern, Index);
+            else
+                List.PushIntAt(Key.Pattern, Index);
         }
+        if (Layout.bEnsoul)
+            PushStoreEnsoulOptions(List, Index);
     }
-    PushInt(Request, Kept);
-    for (const SQWORD Value : Items)
-        Request.PushBack(Value);
-    return List.IsValid();
 }
 }
 
@@ -153,12 +121,15 @@ void UUIScript::execSendPrivateShopList(FFrame& Stack, void* const)
     const FString Text = ReadParam<FString>(Stack);
     FinishParams(Stack);
     FListTextReader List(Text);
-    const INT ItemCount = List.ReadCount(TEXT("num"));
+    // The count is read before the mode is looked at, so that its absence is reported in any mode.
+    INT ItemCount = 0;
+    List.ReadInt(TEXT("num"), ItemCount);
     for (const FStoreListLayout& Layout : StoreListLayouts)
     {
         if (Mode == Layout.Mode)
         {
-            if (FillStoreList(List, Layout, ItemCount) && GConsoleWnd)
+            FillStoreList(List, Layout, ItemCount);
+            if (GConsoleWnd)
                 (GConsoleWnd->*Layout.Request)(List.GetStack());
             break;
         }

@@ -106,8 +106,7 @@ void URecipeAPI::execRequestRecipeShopListSet(FFrame& Stack, void* const)
             Reader.PushIntAt(TEXT("ServerID_%d"), Index);
             Reader.PushInt64At(TEXT("Price_%d"), Index);
         }
-        if (Reader.IsValid())
-            Console.RequestRecipeShopListSet(Reader.GetStack());
+        Console.RequestRecipeShopListSet(Reader.GetStack());
     });
     unguard;
 }

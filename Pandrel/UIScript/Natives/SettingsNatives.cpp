@@ -1,9 +1,7 @@
 // The settings natives of UUIScript: keys of the client's ini files read and written through the
 // host's configuration cache, a refresh of one of those files, and the player's options read and
 // written through the option manager (which applies a value to the engine before it stores it).
-//
-// Scripts name the ini file themselves, so only the client's own ini files are read or written:
-// any other name (a path, another file) finds nothing, changes nothing and is logged.
+// The ini natives hand the file name the client's scripts give to the cache as it is.
 #include "Config.h"
 #include "Globals.h"
 #include "Binding/ScriptNative.h"
@@ -33,33 +31,16 @@ IMPLEMENT_SCRIPT_NATIVE(UUIScript, SetTerrainClippingRange)
 
 namespace
 {
-// The ini files of the client that scripts may read, matched without regard to letter case.
-const TCHAR* const ClientIniFiles[] = {
-    TEXT("qv.ini"), TEXT("Option.ini"), TEXT("WindowsInfo.ini"), TEXT("ChatFilter.ini"), TEXT("localization.ini"),
-};
-
-bool SettingsNativesIsClientIniFile(const FString& FileName, const TCHAR* Native = TEXT("GetINI"))
-{
-    for (const TCHAR* Allowed : ClientIniFiles)
-    {
-        if (FileName == Allowed)
-            return true;
-    }
-    debugf(TEXT("%s: %s is not one of the client's ini files; nothing is read or written."), Native, *FileName);
-    return false;
-}
-
-// Writes a value into a key of one of the client's ini files; other files change nothing.
+// Writes a value into a key of an ini file.
 template <typename TValue, typename TWrite>
-void SettingsNativesWriteIni(FFrame& Stack, const TCHAR* Native, TWrite Write)
+void SettingsNativesWriteIni(FFrame& Stack, TWrite Write)
 {
     const FString Section = ReadParam<FString>(Stack);
     const FString Key = ReadParam<FString>(Stack);
     const TValue Value = ReadParam<TValue>(Stack);
     const FString FileName = ReadParam<FString>(Stack);
     FinishParams(Stack);
-    if (SettingsNativesIsClientIniFile(FileName, Native))
-        Write(*Section, *Key, Value, *FileName);
+    Write(*Section, *Key, Value, *FileName);
 }
 
 // Hands a section, a key and a value to one of the option manager's setters.
@@ -83,8 +64,7 @@ const NCOptionManager::FClippingLevel* SettingsNativesReadClippingLevel(FFrame& 
 
 const TCHAR* const SettingsNativesClippingSection = TEXT("ClippingRange");
 
-// Reads a key of one of the client's ini files into the value; false when the file is not the
-// client's or the key is missing, the value then keeping what it held.
+// Reads a key of an ini file into the value; false when the key is missing.
 template <typename TValue, typename TRead>
 void SettingsNativesReadIni(FFrame& Stack, void* const Result, TRead Read)
 {
@@ -93,7 +73,7 @@ void SettingsNativesReadIni(FFrame& Stack, void* const Result, TRead Read)
     TOutParam<TValue> Value(Stack);
     const FString FileName = ReadParam<FString>(Stack);
     FinishParams(Stack);
-    ReturnBool(Result, SettingsNativesIsClientIniFile(FileName) && Read(*Section, *Key, *Value, *FileName));
+    ReturnBool(Result, Read(*Section, *Key, *Value, *FileName));
 }
 }
 
@@ -146,8 +126,7 @@ void UUIScript::execRefreshINI(FFrame& Stack, void* const)
     guard(UUIScript::execRefreshINI);
     const FString FileName = ReadParam<FString>(Stack);
     FinishParams(Stack);
-    if (SettingsNativesIsClientIniFile(FileName))
-        GConfig->Flush(1, *FileName);
+    GConfig->Flush(1, *FileName);
     unguard;
 }
 
@@ -202,39 +181,37 @@ void UUIScript::execGetOptionString(FFrame& Stack, void* const Result)
 void UUIScript::execSetINIBool(FFrame& Stack, void* const)
 {
     guard(UUIScript::execSetINIBool);
-    SettingsNativesWriteIni<UBOOL>(Stack, TEXT("SetINIBool"),
-                                   [](const TCHAR* Section, const TCHAR* Key, UBOOL Value, const TCHAR* File) {
-                                       GConfig->SetBool(Section, Key, Value, File);
-                                   });
+    SettingsNativesWriteIni<UBOOL>(Stack, [](const TCHAR* Section, const TCHAR* Key, UBOOL Value, const TCHAR* File) {
+        GConfig->SetBool(Section, Key, Value, File);
+    });
     unguard;
 }
 
 void UUIScript::execSetINIInt(FFrame& Stack, void* const)
 {
     guard(UUIScript::execSetINIInt);
-    SettingsNativesWriteIni<INT>(Stack, TEXT("SetINIInt"),
-                                 [](const TCHAR* Section, const TCHAR* Key, INT Value, const TCHAR* File) {
-                                     GConfig->SetInt(Section, Key, Value, File);
-                                 });
+    SettingsNativesWriteIni<INT>(Stack, [](const TCHAR* Section, const TCHAR* Key, INT Value, const TCHAR* File) {
+        GConfig->SetInt(Section, Key, Value, File);
+    });
     unguard;
 }
 
 void UUIScript::execSetINIFloat(FFrame& Stack, void* const)
 {
     guard(UUIScript::execSetINIFloat);
-    SettingsNativesWriteIni<FLOAT>(Stack, TEXT("SetINIFloat"),
-                                   [](const TCHAR* Section, const TCHAR* Key, FLOAT Value, const TCHAR* File) {
-                                       GConfig->SetFloat(Section, Key, Value, File);
-                                   });
+    SettingsNativesWriteIni<FLOAT>(Stack, [](const TCHAR* Section, const TCHAR* Key, FLOAT Value, const TCHAR* File) {
+        GConfig->SetFloat(Section, Key, Value, File);
+    });
     unguard;
 }
 
 void UUIScript::execSetINIString(FFrame& Stack, void* const)
 {
     guard(UUIScript::execSetINIString);
-    SettingsNativesWriteIni<FString>(Stack, TEXT("SetINIString"),
-                                     [](const TCHAR* Section, const TCHAR* Key, const FString& Value,
-                                        const TCHAR* File) { GConfig->SetString(Section, Key, *Value, File); });
+    SettingsNativesWriteIni<FString>(
+        Stack, [](const TCHAR* Section, const TCHAR* Key, const FString& Value, const TCHAR* File) {
+            GConfig->SetString(Section, Key, *Value, File);
+        });
     unguard;
 }
 

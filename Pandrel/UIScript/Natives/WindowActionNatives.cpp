@@ -65,8 +65,9 @@ void WindowActionRaiseChatInput(const FString& Text, UBOOL bAppend)
     ExecuteUIEvent(WindowActionChatInputEvent, Param.GetText());
 }
 
-// The charge page's address: only an https address without blanks or control characters is
-// opened, so that the setting cannot carry anything else to the browser.
+// The charge page's address goes to the browser's command line, so a setting holding blanks or
+// another scheme could hand the browser arguments or a program of its own (an unsafe ask): only an
+// https address without blanks or control characters is opened.
 bool WindowActionIsChargePage(const FString& Address)
 {
     if (appStrnicmp(*Address, TEXT("https://"), 8) != 0 || Address.Len() <= 8)
@@ -232,12 +233,16 @@ void UUIScript::execUseSkill(FFrame& Stack, void* const)
         if (const NAlterTimeIcon* Altered = Data ? Data->AlterTimeFindItemUsingOriginalClassID(SkillID) : nullptr)
             SkillID = Altered->GetAlteredClassID();
         NCCoolTimeIcon* CoolTime = nullptr;
-        if (Data && Data->CoolTimeFindItem(SkillID, Kind, &CoolTime) && CoolTime && !CoolTime->IsEnded())
+        if (Data && Data->CoolTimeFindItem(SkillID, Kind, &CoolTime) && CoolTime)
         {
-            Console.CheckCooltime(Kind, SkillID);
+            if (CoolTime->IsEnded())
+                Console.ProcessUseSkill(SkillID, Console.IsPKMode(), Console.IsStandingAttack());
+            else
+                Console.CheckCooltime(Kind, SkillID);
             return;
         }
-        Console.ProcessUseSkill(SkillID, Console.IsPKMode(), Console.IsStandingAttack());
+        // A skill without a cool-time entry: a ground skill starts the aiming without its area shown.
+        Console.UseSkill(SkillID, Console.IsPKMode(), Console.IsStandingAttack(), 0);
     });
     unguard;
 }

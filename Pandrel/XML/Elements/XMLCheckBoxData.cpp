@@ -119,8 +119,9 @@ FString XMLCheckBoxData::GetDisableCheckTexture() const
 UBOOL XMLCheckBoxData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)
 {
     guard(XMLCheckBoxData::Create);
-    // A caption text alone is a valid definition: only a box with no caption at all is refused.
-    if (m_iTitleIndex == XML_UNDEFINED_INT && !IsDefined(m_strTitleText))
+    // A box is made only for a definition with its own caption string id; its own caption text,
+    // when given, is shown in place of that string.
+    if (m_iTitleIndex == XML_UNDEFINED_INT)
     {
         ReportError(TEXT("XMLCheckBoxData(%s):Creation failed!"));
         return 0;

@@ -50,12 +50,20 @@ void XMLConstantStringData::SetConstant(NCConstantManager& Manager) const { Mana
 void XMLConstantBoolData::SetConstant(NCConstantManager& Manager) const { Manager.SetConstantBool(m_nID, m_Value); }
 void XMLConstantFloatData::SetConstant(NCConstantManager& Manager) const { Manager.SetConstantFloat(m_nID, m_Value); }
 
+// Every child makes an item of the list. One whose id or value cannot be read has reported it
+// and stays all the same, with the not-given values of what it did not read.
 template <typename T>
 void XMLConstantData::ProcessKind(XMLNode* Node, const TCHAR* ElementName, TArray<T*>& List)
 {
     TArray<XMLNode*> Children;
-    if (Node->GetChildNodeList(ElementName, &Children))
-        ProcessOwnedItems(Children, List);
+    if (!Node->GetChildNodeList(ElementName, &Children))
+        return;
+    for (XMLNode* Child : Children)
+    {
+        T* Item = new T;
+        Item->Process(Child);
+        List.AddItem(Item);
+    }
 }
 
 UBOOL XMLConstantData::Process(XMLNode* Node)

@@ -273,15 +273,13 @@ void XMLProgressData::Serialize(FArchive& Ar)
        << m_strBarTexture << m_strBarRightTexture << m_iUSize << m_iVSize << m_iGap;
 }
 
-// A word the enumeration lacks (or no enumeration at all) leaves the control's own type.
+// The value of "PBT_" and the word in the script enumeration; a word the enumeration lacks (or no
+// enumeration at all) gives -1, which the control takes as its type too. Only 0 is not passed on.
 void XMLProgressData::ApplyType(NCProgressCtrl* Progress) const
 {
     const INT Type = NWndUtil::GetText2Enum(TEXT("EProgressBarType"), FString(TEXT("PBT_")) + m_strType);
-    if (Type > 0)
+    if (Type != 0)
         Progress->SetType(Type);
-    else
-        XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLProgressData(%s):unknown type \"%s\", the default type is kept"),
-                                              *GetNameText(), *m_strType);
 }
 
 UBOOL XMLProgressData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)

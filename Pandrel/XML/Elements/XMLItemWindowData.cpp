@@ -276,13 +276,8 @@ void XMLItemWindowData::ApplySettings(NCItemWnd* Grid) const
     const FString Type = GetWndType();
     if (IsDefined(Type))
     {
-        // A word the script enumeration lacks keeps the grid's own type.
-        const INT Number = NWndUtil::GetText2Enum(WindowTypeEnum, FString(TEXT("ITEMWNDTYPE_")) + Type);
-        if (Number >= 0)
-            Grid->SetWndType(Number);
-        else
-            XMLUIManager::GetObj()->PrintErrorMsg(
-                TEXT("XMLItemWindowData(%s):unknown ItemWndType \"%s\", the default type is kept"), *GetNameText(), *Type);
+        // A word the script enumeration lacks gives the grid the type -1.
+        Grid->SetWndType(NWndUtil::GetText2Enum(WindowTypeEnum, FString(TEXT("ITEMWNDTYPE_")) + Type));
     }
     for (const ExpandItem* Item : m_ExpandItems)
     {

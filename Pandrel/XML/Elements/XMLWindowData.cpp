@@ -316,12 +316,10 @@ UBOOL XMLWindowData::PreCreate()
     } Scope{FindLinkingRoot() ? nullptr : this};
     m_bLinkingTree |= Scope.Root != nullptr;
     XMLUIData::PreCreate();
-    if (m_ChildList)
-    {
-        for (XMLUIData* Child : *m_ChildList)
-            Child->PreCreate();
-    }
-    return 1;
+    // The list Create will walk: an extending window without children of its own links the
+    // extended window's children, as they are made inside it.
+    return RunOnChildList(TEXT("XMLWindowData(%s):failed to pre-create child window(%s)!!"),
+                          [](XMLUIData& Child, NCWnd*) { return Child.PreCreate(); });
 }
 
 UBOOL XMLWindowData::Process(XMLNode* Node, const FString& ParentName)

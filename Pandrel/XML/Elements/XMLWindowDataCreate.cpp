@@ -199,6 +199,13 @@ void XMLWindowData::RegisterStates(NCFrameWnd* Frame)
 UBOOL XMLWindowData::CreateChildRecursively()
 {
     guard(XMLWindowData::CreateChildRecursively);
+    return RunOnChildList(TEXT("XMLWindowData(%s):failed to create child window(%s)!!"),
+                          [](XMLUIData& Child, NCWnd* Window) { return Child.Create(nullptr, Window); });
+    unguard;
+}
+
+UBOOL XMLWindowData::RunOnChildList(const TCHAR* FailedFormat, UBOOL (*Step)(XMLUIData& Child, NCWnd* Window))
+{
     TArray<XMLUIData*>* Children = GetChildList();
     if (!Children)
         return 1;
@@ -210,13 +217,11 @@ UBOOL XMLWindowData::CreateChildRecursively()
                                      TEXT("(null)"));
             return 0;
         }
-        if (!Child->Create(nullptr, m_pWnd))
+        if (!Step(*Child, m_pWnd))
         {
-            UIManager()->PrintErrorMsg(TEXT("XMLWindowData(%s):failed to create child window(%s)!!"), *GetName(),
-                                     *Child->GetName());
+            UIManager()->PrintErrorMsg(FailedFormat, *GetName(), *Child->GetName());
             return 0;
         }
     }
     return 1;
-    unguard;
 }

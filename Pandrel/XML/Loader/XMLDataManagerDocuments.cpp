@@ -59,22 +59,25 @@ UBOOL XMLDataManager::ApplyOverlay(XMLDocument* Document, XMLNode* Localization)
     return 1;
 }
 
+// The kinds in their fixed order; the first element that fails to read fails the document, and
+// what was stored before it stays.
 UBOOL XMLDataManager::ProcessDocument(XMLDocument* Document)
 {
     XMLNode* Root = Document->GetRootNode(TEXT("QvUI"));
     if (!Root)
         return 1;
-    if (!ProcessWindows(Root))
-        return 0;
-    ProcessList(Root, TEXT("Shortcut"), m_ShortcutList, TEXT("XMLDataManager:failed to process ShortcutData!!"));
-    ProcessList(Root, TEXT("Option"), m_OptionList, TEXT("XMLDataManager:failed to process OptionData!!"));
-    ProcessList(Root, TEXT("DefaultPosition"), m_DefaultPositionList, TEXT("XMLDataManager:failed to process DefaultPositionData!!"));
-    ProcessList(Root, TEXT("Constant"), m_ConstantList, TEXT("XMLDataManager:failed to process ConstantData!!"));
-    ProcessUnique(Root, TEXT("FontDefinition"), m_XMLFontDefinition, TEXT("XMLDataManager: failed to process FontData"));
-    ProcessUnique(Root, TEXT("ChatChannelDefinition"), m_XMLChatChannelDefinition, TEXT("XMLDataManager: failed to process FontData"));
-    ProcessUnique(Root, TEXT("HeadDisplayDefinition"), m_XMLHeadDisplayDefinition, TEXT("XMLDataManager: failed to process head display"));
-    ProcessList(Root, TEXT("Style"), m_StyleList, TEXT("XMLDataManager:failed to process StyleData!!"));
-    return 1;
+    return ProcessWindows(Root) &&
+           ProcessList(Root, TEXT("Shortcut"), m_ShortcutList, TEXT("XMLDataManager:failed to process ShortcutData!!")) &&
+           ProcessList(Root, TEXT("Option"), m_OptionList, TEXT("XMLDataManager:failed to process OptionData!!")) &&
+           ProcessList(Root, TEXT("DefaultPosition"), m_DefaultPositionList,
+                       TEXT("XMLDataManager:failed to process DefaultPositionData!!")) &&
+           ProcessList(Root, TEXT("Constant"), m_ConstantList, TEXT("XMLDataManager:failed to process ConstantData!!")) &&
+           ProcessUnique(Root, TEXT("FontDefinition"), m_XMLFontDefinition, TEXT("XMLDataManager: failed to process FontData")) &&
+           ProcessUnique(Root, TEXT("ChatChannelDefinition"), m_XMLChatChannelDefinition,
+                         TEXT("XMLDataManager: failed to process FontData")) &&
+           ProcessUnique(Root, TEXT("HeadDisplayDefinition"), m_XMLHeadDisplayDefinition,
+                         TEXT("XMLDataManager: failed to process head display")) &&
+           ProcessList(Root, TEXT("Style"), m_StyleList, TEXT("XMLDataManager:failed to process StyleData!!"));
 }
 
 UBOOL XMLDataManager::ProcessWindows(XMLNode* Root)
@@ -104,42 +107,45 @@ UBOOL XMLDataManager::ProcessWindows(XMLNode* Root)
     return 1;
 }
 
-// A shared definition that fails to read is reported and dropped; the rest of the document
-// still loads.
+// Every element of the kind, in document order; one that fails to read is reported and fails the
+// document (it is not stored).
 template <typename T>
-void XMLDataManager::ProcessList(XMLNode* Root, const TCHAR* ElementName, TArray<T*>& List, const TCHAR* ProcessFailure)
+UBOOL XMLDataManager::ProcessList(XMLNode* Root, const TCHAR* ElementName, TArray<T*>& List, const TCHAR* ProcessFailure)
 {
     TArray<XMLNode*> Nodes;
-    Root->GetChildNodeList(ElementName, &Nodes);
+    if (!Root->GetChildNodeList(ElementName, &Nodes))
+        return 0;
     for (XMLNode* Node : Nodes)
     {
         check(Node);
         T* Data = new T;
-        if (Data->Process(Node))
+        if (!Data->Process(Node))
         {
-            List.AddItem(Data);
-            continue;
+            XMLUIManager::GetObj()->PrintErrorMsg(TEXT("%s"), ProcessFailure);
+            delete Data;
+            return 0;
         }
-        XMLUIManager::GetObj()->PrintErrorMsg(TEXT("%s"), ProcessFailure);
-        delete Data;
+        List.AddItem(Data);
     }
+    return 1;
 }
 
-// A later document's definition replaces the earlier one; one that fails to read is reported
-// and dropped, and the earlier one stays.
+// The single element of that name, when there is one: a later document's definition replaces the
+// earlier one. One that fails to read is reported and fails the document; the earlier one stays.
 template <typename T>
-void XMLDataManager::ProcessUnique(XMLNode* Root, const TCHAR* ElementName, T*& Stored, const TCHAR* ProcessFailure)
+UBOOL XMLDataManager::ProcessUnique(XMLNode* Root, const TCHAR* ElementName, T*& Stored, const TCHAR* ProcessFailure)
 {
     XMLNode* Node = nullptr;
     if (!Root->GetUniqueChildNode(ElementName, &Node))
-        return;
+        return 1;
     T* Data = new T;
     if (!Data->Process(Node))
     {
         XMLUIManager::GetObj()->PrintErrorMsg(TEXT("%s"), ProcessFailure);
         delete Data;
-        return;
+        return 0;
     }
     delete Stored;
     Stored = Data;
+    return 1;
 }

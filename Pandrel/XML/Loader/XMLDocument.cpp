@@ -7,6 +7,7 @@
 
 #include <libxml/SAX2.h>
 #include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 #include <libxml/xmlIO.h>
 #include <libxml/xmlmemory.h>
 #include <libxml/xmlerror.h>
@@ -20,12 +21,17 @@ namespace
 {
 // Network off, entities kept as references, no DTD loaded, indentation dropped (as the DOM the
 // definitions were written for does), line numbers beyond 65535 kept for the reports, short texts
-// kept inside their nodes (an allocation fewer for most attribute values).
-constexpr int ParseOptions = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_BIG_LINES | XML_PARSE_COMPACT;
+// kept inside their nodes (an allocation fewer for most attribute values), and no limit on the
+// size of the document or of its texts and attribute values (the library's own would refuse a
+// document of more than 10 MB).
+constexpr int ParseOptions =
+    XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_BIG_LINES | XML_PARSE_COMPACT | XML_PARSE_HUGE;
 
 // An XPath of the localization overlay names one node: it visits each node of the document a few
 // times at most. One that would take more steps than these (nested searches of the whole document,
-// whose cost grows with its square or cube) is stopped.
+// whose cost grows with its square or cube) is stopped and reported: an overlay file must not be
+// able to hang the client's start for hours (an obvious fault), and no overlay that names its
+// nodes comes near the bound.
 constexpr SQWORD XPathStepsPerByte = 4;
 constexpr SQWORD XPathMinSteps = 100000;
 // The error code of an evaluation stopped at the limit.
@@ -108,22 +114,23 @@ void RefuseDocumentType(void* Context, const xmlChar*, const xmlChar*, const xml
     StopParse(Context, TEXT("the document has a document type declaration, which definition documents do not use"));
 }
 
-void StartElementWithBoundedAttributes(void* Context, const xmlChar* LocalName, const xmlChar* Prefix, const xmlChar* URI,
-                                       int NamespaceCount, const xmlChar** Namespaces, int AttributeCount, int DefaultedCount,
-                                       const xmlChar** Attributes)
+void StartElement(void* Context, const xmlChar* LocalName, const xmlChar* Prefix, const xmlChar* URI,
+                  int NamespaceCount, const xmlChar** Namespaces, int AttributeCount, int DefaultedCount,
+                  const xmlChar** Attributes)
 {
     xmlParserCtxtPtr Parser = static_cast<xmlParserCtxtPtr>(Context);
+    // Lifting the size limits lifts the library's nesting limit too; that one stays, since the
+    // definitions are read (and windows made) by recursion, which deeper nesting would take past
+    // the stack.
+    if (static_cast<unsigned int>(Parser->nameNr) > xmlParserMaxDepth)
+    {
+        StopParse(Context, *FString::Printf(TEXT("Excessive depth in document: %d"), static_cast<INT>(xmlParserMaxDepth)));
+        return;
+    }
     // Each attribute is five pointers: local name, prefix, URI, value start and value end.
     UBOOL bHasXmlAttribute = 0;
     for (int Index = 0; Index < AttributeCount; ++Index)
-    {
-        if (Attributes[5 * Index + 4] - Attributes[5 * Index + 3] > XML_MAX_ATTRIBUTE_BYTES)
-        {
-            StopParse(Context, *FString::Printf(TEXT("an attribute value is longer than %d bytes"), XML_MAX_ATTRIBUTE_BYTES));
-            return;
-        }
         bHasXmlAttribute |= Attributes[5 * Index + 1] == Parser->str_xml;
-    }
     // Without a document type only xml:id makes an ID, and nothing a reference: the search for IDs
     // and references among the attributes is skipped on elements without an attribute in the xml
     // namespace, where it would find none.
@@ -183,21 +190,13 @@ UBOOL XMLReadDocumentBytes(const FString& FileName, FXMLFileBytes& OutBytes, FXM
         return 0;
     }
     const INT Size = Reader->TotalSize();
-    UBOOL bRead = Size <= XML_MAX_DOCUMENT_BYTES;
-    if (bRead)
-    {
-        OutBytes.Data = std::make_unique_for_overwrite<BYTE[]>(static_cast<SIZE_T>(Size));
-        OutBytes.Num = Size;
-        if (Size > 0)
-            Reader->Serialize(OutBytes.Data.get(), Size);
-        bRead = Reader->Close();
-        if (!bRead)
-            Scope.AddError(FileName, 0, TEXT("the file cannot be read"));
-    }
-    else
-    {
-        Scope.AddError(FileName, 0, FString::Printf(TEXT("the file is larger than %d bytes"), XML_MAX_DOCUMENT_BYTES));
-    }
+    OutBytes.Data = std::make_unique_for_overwrite<BYTE[]>(static_cast<SIZE_T>(Size));
+    OutBytes.Num = Size;
+    if (Size > 0)
+        Reader->Serialize(OutBytes.Data.get(), Size);
+    const UBOOL bRead = Reader->Close();
+    if (!bRead)
+        Scope.AddError(FileName, 0, TEXT("the file cannot be read"));
     delete Reader;
     return bRead;
 }
@@ -211,7 +210,7 @@ _xmlDoc* XMLParseDocumentBytes(const FXMLFileBytes& Bytes, const FString& FileNa
         FParseGuard Guard{Scope, FileName};
         Parser->_private = &Guard;
         Parser->sax->internalSubset = &RefuseDocumentType;
-        Parser->sax->startElementNs = &StartElementWithBoundedAttributes;
+        Parser->sax->startElementNs = &StartElement;
         Document = xmlCtxtReadMemory(Parser, reinterpret_cast<const char*>(Bytes.Data.get()), Bytes.Num,
                                      FileName.ToUtf8().c_str(), nullptr, ParseOptions);
         xmlFreeParserCtxt(Parser);

@@ -85,54 +85,14 @@ void XMLUIManager::GetXMLControlList(NCWnd* Window, TArray<XMLControlRecord>* Li
 UBOOL XMLUIManager::MakeBaseUC(const FString& ClassName, const FString& FileName, NCWnd* Window)
 {
     guard(XMLUIManager::MakeBaseUC);
-    if (!IsInterfaceFileName(FileName) || !Window || Window->GetControlType() <= 0 || !Window->GetXMLDocumentInfo())
+    if (!Window || Window->GetControlType() <= 0 || !Window->GetXMLDocumentInfo() || FileName.IsEmpty())
+        return 0;
+    std::unique_ptr<FArchive> Writer(GFileManager->CreateFileWriter(*FileName, 4, GNull));
+    if (!Writer)
         return 0;
     TArray<XMLControlRecord> Records;
     GetXMLControlList(Window, &Records, FString());
-    if (!IsIdentifier(ClassName))
-    {
-        PrintErrorMsg(TEXT("XMLUIManager:refused script class name '%s'"), *ClassName);
-        return 0;
-    }
-    for (const XMLControlRecord& Record : Records)
-    {
-        if (!IsIdentifier(Record.Name))
-        {
-            PrintErrorMsg(TEXT("XMLUIManager:control name '%s' cannot name a script variable"), *Record.Name);
-            return 0;
-        }
-    }
-    const FString Path = FString::Printf(TEXT("%s\\%s"), *NWndUtil::GetInterfaceDir(), *FileName);
-    std::unique_ptr<FArchive> Writer(GFileManager->CreateFileWriter(*Path, 4, GNull));
-    if (!Writer)
-        return 0;
     XMLUIManagerEditorWriteSkeleton(*Writer, ClassName, Records);
     return Writer->Close();
     unguard;
-}
-
-UBOOL XMLUIManager::IsInterfaceFileName(const FString& Name)
-{
-    TArray<FString> Steps;
-    UBOOL bValid = Name.InStr(TEXT(":")) == INDEX_NONE &&
-                   Name.Substitute(TEXT("\\"), TEXT("/")).ParseIntoArray(TEXT("/"), &Steps) > 0;
-    for (const FString& Step : Steps)
-        bValid = bValid && Step.Len() > 0 && Step != TEXT("..");
-    if (!bValid)
-        PrintErrorMsg(TEXT("Refused file name '%s': not a file of the interface folder"), *Name);
-    return bValid;
-}
-
-UBOOL XMLUIManager::IsIdentifier(const FString& Name)
-{
-    if (Name.Len() == 0 || Name.Len() > MaxIdentifierLength || (Name[0] >= '0' && Name[0] <= '9'))
-        return 0;
-    for (INT Index = 0; Index < Name.Len(); ++Index)
-    {
-        const TCHAR Char = Name[Index];
-        const UBOOL bLetter = (Char >= 'a' && Char <= 'z') || (Char >= 'A' && Char <= 'Z');
-        if (!bLetter && !(Char >= '0' && Char <= '9') && Char != '_')
-            return 0;
-    }
-    return 1;
 }

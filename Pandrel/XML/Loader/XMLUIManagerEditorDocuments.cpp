@@ -1,5 +1,5 @@
 // XMLUIManager's window documents for the UI editor: a document loaded as clones of its windows,
-// and a window written back as a document, both inside the interface folder.
+// and a window written back as a document, each in the file the editor names.
 #include "Loader/XMLUIManager.h"
 
 #include "FileManager.h"
@@ -21,11 +21,6 @@ namespace
 FString XMLUIManagerEditorDocumentsSchemaPath()
 {
     return FString::Printf(TEXT("%s\\Schema.xsd"), *NWndUtil::GetInterfaceDir());
-}
-
-FString XMLUIManagerEditorDocumentsPath(const FString& FileName)
-{
-    return FString::Printf(TEXT("%s\\%s"), *NWndUtil::GetInterfaceDir(), *FileName);
 }
 
 // A comment holding "--" or ending in "-" would end early or make the document unreadable.
@@ -54,33 +49,24 @@ FString XMLUIManagerEditorDocumentsRoot(const XMLDocumentInfo& Info)
     }
     return Root + TEXT(">\r\n");
 }
-
-UBOOL XMLUIManagerEditorDocumentsRootFits(const XMLDocumentInfo& Info)
-{
-    for (const FString& Value : {Info.GetNameSpace(), Info.GetXSI(), Info.GetSchemaLocation()})
-    {
-        if (NCPropertyDocumentGroup::ReadBackBytes(Value) > XML_MAX_ATTRIBUTE_BYTES)
-            return 0;
-    }
-    return 1;
-}
 }
 
 NCWnd* XMLUIManager::LoadXMLWindow(const FString& FileName, NCWnd* Parent)
 {
     guard(XMLUIManager::LoadXMLWindow);
+    // Outside the UI editor the document's windows would go into the running UI's definitions and
+    // create nothing, and the unload after it would free every definition the UI still creates its
+    // windows from: an obvious fault, so nothing is loaded there.
     if (!GQvIsUIEditor)
     {
         PrintErrorMsg(TEXT("XMLUIManager:window documents are loaded in the UI editor only(%s)"), *FileName);
         return nullptr;
     }
-    if (!IsInterfaceFileName(FileName))
-        return nullptr;
     XMLDocumentInfo Info;
     FWindowNameMap Loaded;
     FWindowNameMap* Remembered = m_pCurrentNameMap;
     m_pCurrentNameMap = &Loaded;
-    const UBOOL bLoaded = LoadEditorDocument(XMLUIManagerEditorDocumentsPath(FileName), Info, Loaded, Parent);
+    const UBOOL bLoaded = LoadEditorDocument(FileName, Info, Loaded, Parent);
     m_pCurrentNameMap = Remembered;
     UnloadXML();
     if (!bLoaded)
@@ -122,10 +108,8 @@ UBOOL XMLUIManager::LoadEditorDocument(const FString& Path, XMLDocumentInfo& Inf
 UBOOL XMLUIManager::SaveXMLWindow(const FString& FileName, NCWnd* Window)
 {
     guard(XMLUIManager::SaveXMLWindow);
-    if (!IsInterfaceFileName(FileName))
-        return 0;
     const XMLDocumentInfo* Info = Window ? Window->GetXMLDocumentInfo() : nullptr;
-    if (!Info || Window->GetControlType() <= 0)
+    if (!Info || Window->GetControlType() <= 0 || FileName.IsEmpty())
         return 0;
     if (!XMLUIManagerEditorDocumentsIsCommentText(Info->GetComment()))
     {
@@ -136,23 +120,16 @@ UBOOL XMLUIManager::SaveXMLWindow(const FString& FileName, NCWnd* Window)
     XMLSchemaCollection Schema;
     if (!LoadEditorSchema(Schema))
         return 0;
-    // The document is made whole first: one that could not be read back leaves the file as it was.
+    // The document is made whole in memory and written to the file at once.
     TArray<BYTE> Document;
     FBufferWriter Memory(Document);
     NWndUtil::WriteString(Memory, TEXT("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"));
     if (Info->GetComment().Len() > 0)
         NWndUtil::WriteString(Memory, TEXT("<!--") + Info->GetComment() + TEXT("-->\r\n"));
     NWndUtil::WriteString(Memory, XMLUIManagerEditorDocumentsRoot(*Info));
-    const UBOOL bReadable = XMLUIManagerEditorDocumentsRootFits(*Info) && WriteXMLWindowWith(Memory, Window, 0, Schema);
+    WriteXMLWindowWith(Memory, Window, 0, Schema);
     NWndUtil::WriteString(Memory, TEXT("</QvUI>"));
-    if (!bReadable)
-    {
-        PrintErrorMsg(TEXT("XMLUIManager:%s is not saved: a value is longer than the %d bytes a document may hold"),
-                      *Window->GetWindowName(), XML_MAX_ATTRIBUTE_BYTES);
-        return 0;
-    }
-    std::unique_ptr<FArchive> Writer(
-        GFileManager->CreateFileWriter(*XMLUIManagerEditorDocumentsPath(FileName), 4, GNull));
+    std::unique_ptr<FArchive> Writer(GFileManager->CreateFileWriter(*FileName, 4, GNull));
     if (!Writer)
         return 0;
     Writer->Serialize(Document.GetData(), Document.Num());
@@ -179,26 +156,25 @@ UBOOL XMLUIManager::LoadEditorSchema(XMLSchemaCollection& Schema)
 
 // An element the schema does not describe would make the whole document unreadable: it is left
 // out with a report.
-UBOOL XMLUIManager::WriteXMLWindowWith(FArchive& Ar, NCWnd* Window, INT Depth, XMLSchemaCollection& Schema)
+void XMLUIManager::WriteXMLWindowWith(FArchive& Ar, NCWnd* Window, INT Depth, XMLSchemaCollection& Schema)
 {
     if (!Window || Window->GetControlType() <= 0)
-        return 1;
+        return;
     const FString ElementName = GetXMLControlString(Window->GetControlType());
     std::unique_ptr<XMLUIData> Definition(XMLDataManager::CreateUIData(ElementName));
     if (!Definition)
-        return 1;
+        return;
     std::unique_ptr<XMLSchemaComplexType> Type(Schema.GetComplexType(ElementName));
     if (!Type)
     {
         PrintErrorMsg(TEXT("XMLUIManager:%s(%s) is not written: the schema has no type for it"), *Window->GetWindowName(),
                       *ElementName);
-        return 1;
+        return;
     }
     NCPropertyDocumentGroup Group;
     Group.SetComplexType(Type.get(), FString());
     Group.GetControlValue(Definition.get(), Window);
     Group.ExportXML(Ar, Depth, 1);
-    UBOOL bReadable = !Group.HasOverlongAttribute();
     if (Window->IsControlContainer() && Window->GetEditorInfo()->Extends.Len() == 0)
     {
         for (NCChildNode* Node = Window->GetChildHead(); Node; Node = Node->Next)
@@ -206,12 +182,11 @@ UBOOL XMLUIManager::WriteXMLWindowWith(FArchive& Ar, NCWnd* Window, INT Depth, X
             NCWnd* Child = Cast<NCWnd>(Node->Handle->Window);
             const NCFrameWnd* Frame = Cast<NCFrameWnd>(Child);
             if (Child && Child->IsShowWindow(0) && !(Frame && Frame->IsDrawerWindow()))
-                bReadable &= WriteXMLWindowWith(Ar, Child, Depth + 1, Schema);
+                WriteXMLWindowWith(Ar, Child, Depth + 1, Schema);
         }
     }
     FString Indent;
     for (INT Level = 0; Level < Depth; ++Level)
         Indent += TEXT("\t");
     NWndUtil::WriteString(Ar, Indent + TEXT("</") + Group.GetGroupName() + TEXT(">\r\n"));
-    return bReadable;
 }

@@ -45,7 +45,9 @@ CORE_API FFailAssertHook appSetFailAssertHook(FFailAssertHook Hook);
         try                                             \
         {
 
-#define unguard                                         \
+// The end of a guard: HostDetail and OtherDetail run after the method's name is written, for the
+// host's own exception and for any other.
+#define PANDREL_GUARD_END(HostDetail, OtherDetail)      \
         }                                               \
         catch (const TCHAR*)                            \
         {                                               \
@@ -55,14 +57,24 @@ CORE_API FFailAssertHook appSetFailAssertHook(FFailAssertHook Hook);
         {                                               \
             appHandleExceptionInfo(GuardException_);    \
             appUnwindf(TEXT("%s"), GuardName_);         \
+            HostDetail;                                 \
             throw;                                      \
         }                                               \
         catch (...)                                     \
         {                                               \
             appUnwindf(TEXT("%s"), GuardName_);         \
+            OtherDetail;                                \
             throw;                                      \
         }                                               \
     }
+
+#define unguard PANDREL_GUARD_END(, )
+
+// unguardf(Detail) ends a guard as unguard does and then writes one more line, the FString that
+// Detail makes when an exception passes (from values declared before the guard): into the unwind
+// history for the host's own exception, as an unwind message for any other.
+#define unguardf(Detail)                                                                           \
+    PANDREL_GUARD_END(appUnwindf(TEXT("%s"), *FString(Detail)), appUnwindMsgf(TEXT("%s"), *FString(Detail)))
 
 // Warnings posted by other threads, shown on the game thread by appProcessPendingWarningMessage.
 CORE_API void appQueueWarningMessage(const FString& Message);

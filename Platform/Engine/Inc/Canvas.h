@@ -259,7 +259,7 @@ private:
     void PaintTile(const FCallRecord& Call);
     void PaintText(FLOAT X, FLOAT Y, const FTextLayout& Layout, BYTE Alpha);
     void PaintCharacterPlaceholder(const FCanvasSpecialCall& Record);
-    void PaintWorldText(const FVector& Position, FColor Color, const FString& Text);
+    void PlaceWorldText(FCanvasSpecialCall& Record);
     void PaintGlyph(FLOAT PenX, FLOAT Baseline, const FLaidOutGlyph& Placed, FColor Color);
 
     FImage Image;

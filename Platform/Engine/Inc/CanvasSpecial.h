@@ -39,7 +39,7 @@ struct FCanvasSpecialCall
     // The number of plain calls (UCanvas::GetCalls) recorded before this one.
     INT PlainCallsBefore = 0;
     // Position and size as given: a digit string's position and cell size, a viewport's or a
-    // capture's rectangle.
+    // capture's rectangle; for a 3D text, where it stands on the screen (empty when not seen).
     FLOAT X = 0.f, Y = 0.f, Width = 0.f, Height = 0.f;
     // A world position or a character view's location, and its rotation.
     FVector Location;

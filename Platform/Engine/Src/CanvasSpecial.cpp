@@ -149,24 +149,31 @@ void UCanvas::Draw3DCoordText(const FVector& Position, FColor Color, const FStri
     Record.Material = Texture;
     Record.Options[0] = OptionA;
     Record.Options[1] = OptionB;
-    PaintWorldText(Position, Color, Text);
+    PlaceWorldText(Record);
 }
 
-// With a camera on the viewport, a text at a world position is painted centred above the point
-// it projects to; behind the camera it is not seen.
-void UCanvas::PaintWorldText(const FVector& Position, FColor Color, const FString& Text)
+// With a camera on the viewport, a text at a world position stands centred above the point it
+// projects to: the record keeps that rectangle, and a rasterised frame paints the text there.
+// Behind the camera it is not seen (the rectangle stays empty).
+void UCanvas::PlaceWorldText(FCanvasSpecialCall& Record)
 {
     const AQuorvanePlayerController* Camera = Viewport ? Viewport->Actor : nullptr;
-    if (!Fonts || !bRasterize || !Camera)
+    if (!Fonts || !Camera)
         return;
-    const FPlane Clip = FCameraSceneNode(Viewport, Camera->Location, Camera->Rotation, Camera->FovAngle).Project(Position);
+    const FPlane Clip =
+        FCameraSceneNode(Viewport, Camera->Location, Camera->Rotation, Camera->FovAngle).Project(Record.Location);
     if (Clip.W <= 0.f)
         return;
     const FVector Screen = ClipToScreen(Clip);
-    const FontDrawInfo Info(FONTID(), Color.DWColor(), 0, FLT_NotGiven, 0.f, 0);
-    const FTextLayout Layout(*Fonts, *Text, &Info, nullptr, 0, 0);
+    const FontDrawInfo Info(FONTID(), Record.Color.DWColor(), 0, FLT_NotGiven, 0.f, 0);
+    const FTextLayout Layout(*Fonts, *Record.Text, &Info, nullptr, 0, 0, bRasterize);
     const FTextSize Size = Layout.GetSize();
-    PaintText(Screen.X - Size.Width * 0.5f, Screen.Y - Size.Height, Layout, 255);
+    Record.X = Screen.X - Size.Width * 0.5f;
+    Record.Y = Screen.Y - Size.Height;
+    Record.Width = Size.Width;
+    Record.Height = Size.Height;
+    if (bRasterize)
+        PaintText(Record.X, Record.Y, Layout, 255);
 }
 
 void UCanvas::DrawCharacterViewportSceneNode(APawn* Pawn, const FVector& Location, const FRotator& Rotation,
@@ -185,8 +192,8 @@ void UCanvas::DrawCharacterViewportSceneNode(APawn* Pawn, const FVector& Locatio
 }
 
 // The scene of a character view needs the 3D world; in its place the rectangle (distance, x, y,
-// width, height in the options) shows a dark backdrop, a figure that narrows as the camera moves
-// away and turns with the yaw, and the camera's values.
+// width, height in the options) shows a dark backdrop and a figure that narrows as the camera moves
+// away and turns with the yaw.
 void UCanvas::PaintCharacterPlaceholder(const FCanvasSpecialCall& Record)
 {
     const FLOAT Distance = static_cast<FLOAT>(std::max(Record.Options[0], 1));
@@ -215,19 +222,6 @@ void UCanvas::PaintCharacterPlaceholder(const FCanvasSpecialCall& Record)
     const FLOAT Head = FigureHeight * 0.2f;
     Rasterizer.FillRect(FigureX + FigureWidth * 0.25f, FigureY, FigureWidth * 0.5f, Head, Shade);
     Rasterizer.FillRect(FigureX, FigureY + Head * 1.1f, FigureWidth, FigureHeight - Head * 1.1f, Shade);
-    if (!Fonts)
-        return;
-    const INT Values[3] = {Record.Rotation.Yaw, Record.Rotation.Pitch, Record.Options[0]};
-    const TCHAR* const Names[3] = {TEXT("yaw"), TEXT("pitch"), TEXT("dist")};
-    const FontDrawInfo Info(FONTID(), FColor(220, 220, 220).DWColor(), 0, FLT_NotGiven, 0.f, 0);
-    FLOAT LineY = Y + 2.f;
-    for (INT Line = 0; Line < 3; ++Line)
-    {
-        const FString Text = FString::Printf(TEXT("%s %d"), Names[Line], Values[Line]);
-        const FTextLayout Layout(*Fonts, *Text, &Info, nullptr, 0, 0);
-        PaintText(X + 2.f, LineY, Layout, Alpha);
-        LineY += static_cast<FLOAT>(Layout.GetSize().Height);
-    }
 }
 
 void UCanvas::DrawViewport(UViewport* InViewport, FLOAT X, FLOAT Y, FLOAT Width, FLOAT Height)

@@ -92,6 +92,7 @@ public:
     using Function = std::function<bool(Movie& Self, const Value* Args, UINT Count, Value* Result)>;
 
     explicit Movie(bool bInAS3 = false);
+    ~Movie() override;
 
     bool IsAS3() const { return bAS3; }
     void Advance(FLOAT DeltaSeconds);
@@ -215,5 +216,8 @@ using MovieProgram = std::function<void(Movie& New)>;
 CORE_API void RegisterMovieProgram(const std::string& Name, MovieProgram Program);
 // The bytes of a movie file that runs the program.
 CORE_API std::vector<BYTE> MovieFileBytes(const std::string& Program, bool bAS3 = false);
+// Forgets the calls every live movie noted; their state and counts stay (a host clears the
+// record every frame, so that a long run stays the same size).
+CORE_API void ForgetMovieCalls();
 }
 }

@@ -1,6 +1,7 @@
 #include "GFxLoader.h"
 #include "GFxMovie.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Scaleform::GFx
@@ -34,11 +35,32 @@ const Value* Walk(const Value& From, const std::string& Path, Value& Scratch)
     }
     return &Scratch;
 }
+
+// Every movie alive, so that a host can forget what they noted. Never destroyed: movies may go
+// during the process's exit, after the static objects.
+std::vector<Movie*>& LiveMovies()
+{
+    static auto* Movies = new std::vector<Movie*>;
+    return *Movies;
+}
+}
+
+void ForgetMovieCalls()
+{
+    for (Movie* Live : LiveMovies())
+        Live->Calls.Empty();
 }
 
 Movie::Movie(bool bInAS3)
     : bAS3(bInAS3), RootValue(Value::CreateObject())
 {
+    LiveMovies().push_back(this);
+}
+
+Movie::~Movie()
+{
+    std::vector<Movie*>& Movies = LiveMovies();
+    Movies.erase(std::find(Movies.begin(), Movies.end(), this));
 }
 
 void Movie::Advance(FLOAT DeltaSeconds)

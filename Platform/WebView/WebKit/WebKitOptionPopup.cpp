@@ -1,7 +1,8 @@
 // The drop-down's option list: one row an option, group labels in bold with their options
 // indented, disabled options greyed, the highlighted one on blue. A long list shows a window of
 // rows that the wheel and the keys scroll, and a very wide option is cut at the popup's widest:
-// the popup's buffer stays a size the painter can make.
+// the popup's buffer stays a size the painter can make. The popup grows, never shrinks, to the
+// widest option scrolled into view.
 #include "WebKitOptionPopup.h"
 
 #include <algorithm>
@@ -62,29 +63,19 @@ void FWebKitOptionPopup::Show(WebKitOptionMenu* InMenu, const GdkRectangle& Anch
     Menu = WEBKIT_OPTION_MENU(g_object_ref(InMenu));
     g_signal_connect(Menu, "close", G_CALLBACK(&FWebKitOptionPopup::OnMenuClosed), this);
     const guint Count = webkit_option_menu_get_n_items(Menu);
-    // As wide as the drop-down, or as its widest option.
-    int Width = Anchor.width;
-    cairo_surface_t* Measure = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-    cairo_t* Context = cairo_create(Measure);
     Highlighted = -1;
-    for (guint Index = 0; Index < Count; ++Index)
-    {
-        WebKitOptionMenuItem* Item = webkit_option_menu_get_item(Menu, Index);
-        PangoLayout* Layout = OptionLayout(Context, Item);
-        int TextWidth = 0;
-        pango_layout_get_pixel_size(Layout, &TextWidth, nullptr);
-        g_object_unref(Layout);
-        Width = std::max(Width, TextWidth + OptionIndent(Item) + OptionPadding + 2 * OptionBorder);
-        if (webkit_option_menu_item_is_selected(Item))
+    for (guint Index = 0; Index < Count && Highlighted < 0; ++Index)
+        if (webkit_option_menu_item_is_selected(webkit_option_menu_get_item(Menu, Index)))
             Highlighted = static_cast<int>(Index);
-    }
-    cairo_destroy(Context);
-    cairo_surface_destroy(Measure);
-    Width = std::min(Width, MaxPopupWidth);
+    // As wide as the drop-down, or as its widest option in view: laying out every label of a long
+    // list would hold the game thread for as long as the list is.
     const int Rows = std::min(static_cast<int>(Count), MaxVisibleRows);
-    Rect = awe_rect{Anchor.x, Anchor.y + Anchor.height, Width, Rows * OptionRowHeight + 2 * OptionBorder};
+    Rect = awe_rect{Anchor.x, Anchor.y + Anchor.height, std::min<int>(Anchor.width, MaxPopupWidth),
+                    Rows * OptionRowHeight + 2 * OptionBorder};
+    // The list opens at its top, or scrolled the least that shows the selected option.
     FirstRow = 0;
-    ScrollTo(Highlighted);
+    FirstRow = FirstRowShowing(Highlighted);
+    WidenToShownRows();
     bDirty = true;
     OnShown(Rect);
 }
@@ -119,21 +110,50 @@ void FWebKitOptionPopup::ScrollBy(int Rows)
 {
     const int Last = std::max(0, static_cast<int>(webkit_option_menu_get_n_items(Menu)) - VisibleRows());
     const int First = std::clamp(FirstRow + Rows, 0, Last);
-    if (First != FirstRow)
-    {
-        FirstRow = First;
-        bDirty = true;
-    }
+    if (First == FirstRow)
+        return;
+    FirstRow = First;
+    bDirty = true;
+    if (WidenToShownRows())
+        OnResized(Rect);
 }
 
-void FWebKitOptionPopup::ScrollTo(int Index)
+int FWebKitOptionPopup::FirstRowShowing(int Index) const
 {
     if (Index < 0)
-        return;
+        return FirstRow;
     if (Index < FirstRow)
-        ScrollBy(Index - FirstRow);
-    else if (Index >= FirstRow + VisibleRows())
-        ScrollBy(Index - (FirstRow + VisibleRows() - 1));
+        return Index;
+    if (Index >= FirstRow + VisibleRows())
+        return Index - VisibleRows() + 1;
+    return FirstRow;
+}
+
+void FWebKitOptionPopup::ScrollTo(int Index) { ScrollBy(FirstRowShowing(Index) - FirstRow); }
+
+bool FWebKitOptionPopup::WidenToShownRows()
+{
+    cairo_surface_t* Measure = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* Context = cairo_create(Measure);
+    int Width = Rect.width;
+    const int End = std::min(static_cast<int>(webkit_option_menu_get_n_items(Menu)), FirstRow + VisibleRows());
+    for (int Index = FirstRow; Index < End; ++Index)
+    {
+        WebKitOptionMenuItem* Item = webkit_option_menu_get_item(Menu, static_cast<guint>(Index));
+        PangoLayout* Layout = OptionLayout(Context, Item);
+        int TextWidth = 0;
+        pango_layout_get_pixel_size(Layout, &TextWidth, nullptr);
+        g_object_unref(Layout);
+        Width = std::max(Width, TextWidth + OptionIndent(Item) + OptionPadding + 2 * OptionBorder);
+    }
+    cairo_destroy(Context);
+    cairo_surface_destroy(Measure);
+    Width = std::min(Width, MaxPopupWidth);
+    if (Width <= Rect.width)
+        return false;
+    Rect.width = Width;
+    bDirty = true;
+    return true;
 }
 
 bool FWebKitOptionPopup::IsSelectable(int Index) const

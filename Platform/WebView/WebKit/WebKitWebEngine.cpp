@@ -29,7 +29,9 @@ namespace
 {
 // The name under which pages post their calls and events to the client.
 constexpr const char* BridgeHandler = "pandrelBridge";
-// The most a page call may carry: arguments, and characters of text over all of them.
+// The most a page call may carry: arguments, and characters of text over all of them. Kept for an
+// obvious fault: a page is outside input, and an array whose length is set without elements (or a
+// vast text) would otherwise stall the frame reading it and exhaust memory.
 constexpr int MaxBridgeArguments = 16;
 constexpr int MaxBridgeArgumentChars = 65536;
 // How often a loaded page is captured again for its animations, in milliseconds.
@@ -625,6 +627,7 @@ FWebKitView::FWebKitView(FWebKitEngine* InEngine, WebKitWebContext* Context, con
                 FirePopupSize(Rect);
             });
         },
+        [this](const awe_rect& Rect) { Queue([this, Rect] { FirePopupSize(Rect); }); },
         [this] {
             bCaptureDue = true;
             Queue([this] { FirePopupShow(false); });

@@ -1,5 +1,6 @@
-// The kind of each drive letter, as GetDriveTypeW tells it. The stand-in knows the kinds a test
-// or the host sets; after a reset "C:\" is the one fixed drive and every other letter has no drive.
+// The system's drives and the kind of each, as GetDriveTypeW tells it. This system has no drive
+// letters: its one file tree, whose root is "/", is its one fixed drive. The stand-in also keeps
+// letter drives of the kinds a test or the host sets; after a reset no letter has a drive.
 #pragma once
 
 #include "CoreTypes.h"
@@ -15,7 +16,11 @@ enum : UINT
     DRIVE_RAMDISK = 6,
 };
 
-// The kind of the drive of a root path "X:\"; DRIVE_NO_ROOT_DIR for any other path.
+// The root of the file tree.
+inline constexpr const TCHAR* FileTreeRoot = TEXT("/");
+
+// The kind of the drive of a root path: "X:\" for a letter drive, FileTreeRoot for the file
+// tree; DRIVE_NO_ROOT_DIR for any other path.
 CORE_API UINT GetDriveTypeW(const TCHAR* RootPath);
 
 // The stand-in's settings; a letter outside A to Z is ignored.

@@ -1,6 +1,6 @@
 #include "WinDrive.h"
 
-#include "String.h"
+#include "App.h"
 
 namespace
 {
@@ -15,7 +15,6 @@ struct FDriveTypes
     {
         for (UINT& Type : Types)
             Type = DRIVE_NO_ROOT_DIR;
-        Types[u'C' - u'A'] = DRIVE_FIXED;
     }
 };
 
@@ -34,6 +33,8 @@ INT LetterIndex(TCHAR Letter)
 
 UINT GetDriveTypeW(const TCHAR* RootPath)
 {
+    if (RootPath && appStrcmp(RootPath, FileTreeRoot) == 0)
+        return DRIVE_FIXED;
     if (!RootPath || appStrlen(RootPath) != 3 || RootPath[1] != u':' || RootPath[2] != u'\\')
         return DRIVE_NO_ROOT_DIR;
     const INT Index = LetterIndex(RootPath[0]);

@@ -74,14 +74,15 @@ TEST_F(FStructuresTest, AFolderThatCannotBeFoundListsNothingAndSaysSo)
     }
 }
 
-TEST_F(FStructuresTest, DrivesAreTheFixedOnesFromAToZ)
+// The fixed ones from A to Z, then the root of this system's file tree, which has no letters.
+TEST_F(FStructuresTest, DrivesAreTheFixedOnesFromAToZThenTheFileTreesRoot)
 {
-    EXPECT_EQ(Shown(ListFixedDrives()), (std::vector<std::string>{"C:\\"}));
+    EXPECT_EQ(Shown(ListFixedDrives()), (std::vector<std::string>{"/"}));
     Win32Stub_SetDriveType(TEXT('z'), DRIVE_FIXED);
     Win32Stub_SetDriveType(TEXT('D'), DRIVE_FIXED);
     Win32Stub_SetDriveType(TEXT('E'), DRIVE_CDROM);
     Win32Stub_SetDriveType(TEXT('C'), DRIVE_REMOTE);
-    EXPECT_EQ(Shown(ListFixedDrives()), (std::vector<std::string>{"D:\\", "Z:\\"}));
+    EXPECT_EQ(Shown(ListFixedDrives()), (std::vector<std::string>{"D:\\", "Z:\\", "/"}));
 }
 
 TEST_F(FStructuresTest, ATimeIsBrokenIntoLocalParts)

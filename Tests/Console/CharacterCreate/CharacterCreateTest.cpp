@@ -109,7 +109,10 @@ TEST_F(CharacterCreateTest, TurningTheSampleKeepsItsYawInOneTurn)
         INT Expected;
     };
     const FCase Cases[] = {
-        {32700, 100.f, -32736}, {-32700, -100.f, 32736}, {100, 50.9f, 150}, {0, 1.0e12f, 0},
+        {32700, 100.f, -32736}, {-32700, -100.f, 32736}, {100, 50.9f, 150},
+        // A large turn still has an int yaw and is brought into one turn; one beyond the int range
+        // has none and leaves the yaw.
+        {0, 1.5e9f, 12032}, {0, -1.5e9f, -12032}, {0, 1.0e12f, 0},
     };
     Console->ShowDefaultCharacter(0);
     APawn* Pawn = SamplePawn();
@@ -257,7 +260,8 @@ TEST_F(CharacterCreateTest, CreatingSendsTheRecordAndTheAnswerReloadsTheLobby)
     EXPECT_EQ(Console->GetState(), QCS_MapChange);
 }
 
-TEST_F(CharacterCreateTest, NamesOutsideOneToTwentyFourCharactersAreRefusedOnTheClient)
+// A name outside 1 to 24 characters is not sent and raises no event.
+TEST_F(CharacterCreateTest, NamesOutsideOneToTwentyFourCharactersAreNotSent)
 {
     struct FCase
     {
@@ -278,8 +282,7 @@ TEST_F(CharacterCreateTest, NamesOutsideOneToTwentyFourCharactersAreRefusedOnThe
         Network().ClearRequests();
         EXPECT_EQ(Console->RequestCharacterNameCreatable(Case.Name), Case.Sent);
         EXPECT_EQ(Requests(TEXT("RequestCharacterNameCreatable")).Num(), Case.Sent);
-        EXPECT_EQ(EventParams(CharacterNameCreatableEvent),
-                  Case.Sent ? TArray<FString>{} : TArray<FString>{TEXT("CreateFailType=-1")});
+        EXPECT_EQ(EventParams(CharacterNameCreatableEvent).Num(), 0);
     }
     Events.Empty();
     Console->OnCharacterNameCreatable(3);

@@ -17,6 +17,9 @@ TEST_F(EnchantNativesTest, EnchantWindowRequestsSendRealItemsAndCancelWithTheEmp
         {TEXT("RequestEnchantItemAttribute"),
          [](FScriptCall& Call) { Call.Struct(ItemID(5, 12)).Struct(FINT64(5000000000LL)); },
          {TEXT("RequestEnchantItemAttribute 12|5000000000")}},
+        // An amount below 1 goes as the script gives it.
+        {TEXT("RequestEnchantItemAttribute"), [](FScriptCall& Call) { Call.Struct(ItemID(5, 12)).Struct(FINT64(0)); },
+         {TEXT("RequestEnchantItemAttribute 12|0")}},
         {TEXT("RequestEnchantItemAttribute"), [](FScriptCall& Call) { Call.Struct(ItemID(5, 0)).Struct(FINT64(3)); },
          {}},
         {TEXT("RequestExTryToPutEnchantTargetItem"), IDs({ItemID(5, 12)}),
@@ -68,21 +71,22 @@ TEST_F(EnchantNativesTest, EnsoulTextsAreFlattenedInSlotOrder)
     NCParam None;
     None.AddParam(TEXT("TargetItemID"), 70);
     None.AddParam(TEXT("NumOfChangedSlot"), 0);
-    NCParam Inflated;
-    Inflated.AddParam(TEXT("TargetItemID"), 70);
-    Inflated.AddParam(TEXT("NumOfChangedSlot"), 100000);
+    // Slots the count names but the text lacks are sent as zeros.
+    NCParam Beyond;
+    Beyond.AddParam(TEXT("TargetItemID"), 70);
+    Beyond.AddParam(TEXT("NumOfChangedSlot"), 2);
     NCParam Extraction;
     Extraction.AddParam(TEXT("TargetItemID"), 70);
     Extraction.AddParam(TEXT("SlotType"), 2);
     Extraction.AddParam(TEXT("SlotIndex"), 1);
     const FString TwoText = Two.GetText();
     const FString NoneText = None.GetText();
-    const FString InflatedText = Inflated.GetText();
+    const FString BeyondText = Beyond.GetText();
     const FString ExtractionText = Extraction.GetText();
     ExpectSendsOn<UEnsoulAPI>({
         {TEXT("RequestItemEnsoul"), Text(*TwoText), {TEXT("RequestItemEnsoul 70|2|1|10|20|-30|2|11|21|-31")}},
         {TEXT("RequestItemEnsoul"), Text(*NoneText), {TEXT("RequestItemEnsoul 70|0")}},
-        {TEXT("RequestItemEnsoul"), Text(*InflatedText), {}},
+        {TEXT("RequestItemEnsoul"), Text(*BeyondText), {TEXT("RequestItemEnsoul 70|2|0|0|0|0|0|0|0|0")}},
         {TEXT("RequestItemExtraction"), Text(*ExtractionText), {TEXT("RequestTryEnSoulExtraction 70|2|1")}},
         {TEXT("RequestItemExtraction"), Text(TEXT("")), {TEXT("RequestTryEnSoulExtraction 0|0|0")}},
     });

@@ -1,5 +1,6 @@
 // The macro natives: which edited macros are refused, the entries the command lines convert to
-// (their count first), the list event, and a deletion reported only by the server's answer.
+// (after the count of leading lines), the list event, and a deletion reported only by the server's
+// answer.
 #include "FeatureNativesTest.h"
 
 #include "Binding/MacroAPI.h"
@@ -85,10 +86,11 @@ TEST_F(MacroNativesTest, TheLinesBecomeNumberedEntriesAfterTheirCount)
     const TArray<FString> CommandLines =
         Lines({TEXT("/delay 1.256"), TEXT("/delay 2.999"), TEXT("hello"), TEXT("/useskill Power Strike")});
     ASSERT_TRUE(MakeMacro(0, TEXT("Combo"), CommandLines, 0x12345, 0x10007));
-    // Number, kind, two values and the text of a text line (0 for other kinds); the trailing
-    // empty lines are text lines too, and the count says how many entries follow.
+    // The count is that of the four leading non-empty lines. Then number, kind, two values and the
+    // text of a text line (0 for other kinds); the trailing empty lines give text entries too,
+    // beyond the count.
     FString Expected =
-        TEXT("RequestMakeMacro 0|Combo|Second|First|467781|12|1|6|1|26|0|2|6|2|99|0|3|3|0|0|hello|4|1|0|0|0");
+        TEXT("RequestMakeMacro 0|Combo|Second|First|467781|4|1|6|1|26|0|2|6|2|99|0|3|3|0|0|hello|4|1|0|0|0");
     for (INT Number = 5; Number <= 12; ++Number)
         Expected += FString::Printf(TEXT("|%d|3|0|0|"), Number);
     EXPECT_TEXT_EQ(Sent(), TArray<FString>{Expected});

@@ -1,12 +1,14 @@
 // The small action natives: chat lines of fixed and given types, interface sounds, web addresses
 // (only http and https are opened), the movie capture, leaving the game, refreshing an ini file
-// and the clan bonus, private market and friend refusal requests.
+// of any name and the clan bonus, private market and friend refusal requests.
 #include "QueryNativesTest.h"
 
 #include "AudioSubsystem.h"
+#include "Config.h"
 #include "GameData.h"
 #include "Globals.h"
 #include "LaunchURL.h"
+#include "TempFolder.h"
 #include "VideoRecoder.h"
 #include "Binding/ScriptStructsItem.h"
 
@@ -156,20 +158,28 @@ TEST_F(ClientActionNativesTest, MovieCaptureAndLeavingTheGameReachTheEngine)
     EXPECT_TRUE(GIsRequestingExit);
 }
 
-TEST_F(ClientActionNativesTest, OnlyTheClientsIniFilesAreRefreshed)
+// A refresh writes the named file's changes and drops it from the cache, so that the next read
+// comes from the disk: also for a file outside the client's folder.
+TEST_F(ClientActionNativesTest, ARefreshWritesTheNamedIniFileAndReadsItAgain)
 {
     SetIniText(TEXT("qv.ini"), "[URL]\nbUseSonvale=true\n");
     GConfig->SetBool(TEXT("URL"), TEXT("bUseSonvale"), 0, TEXT("qv.ini"));
-    for (const TCHAR* Refused : {TEXT("../qv.ini"), TEXT("/tmp/qv.ini"), TEXT("Other.ini")})
-    {
-        FLogCapture Log;
-        Run(TEXT("RefreshINI"), [&](FScriptCall& Call) { Call.String(Refused); });
-        EXPECT_TRUE(Log.Contains(TEXT("is not one of the client's ini files"))) << Utf8(Refused);
-    }
     Run(TEXT("RefreshINI"), [](FScriptCall& Call) { Call.String(TEXT("QV.ini")); });
     UBOOL bUse = 1;
     EXPECT_TRUE(GConfig->GetBool(TEXT("URL"), TEXT("bUseSonvale"), bUse, TEXT("qv.ini")));
     EXPECT_FALSE(bUse);
+
+    FTempFolder Elsewhere(FTempFolder::InBuildTree());
+    Elsewhere.WriteText("Tools.ini", "[Game]\nCount=1\n");
+    const FString File = Elsewhere.File("Tools.ini");
+    INT Count = 0;
+    EXPECT_TRUE(GConfig->GetInt(TEXT("Game"), TEXT("Count"), Count, *File));
+    EXPECT_EQ(Count, 1);
+    Elsewhere.WriteText("Tools.ini", "[Game]\nCount=2\n");
+    Run(TEXT("RefreshINI"), [&](FScriptCall& Call) { Call.String(*File); });
+    EXPECT_TRUE(GConfig->GetInt(TEXT("Game"), TEXT("Count"), Count, *File));
+    EXPECT_EQ(Count, 2);
+    GConfig->Flush(1, *File);
 }
 
 TEST_F(ClientActionNativesTest, TheOfferedValueRaisesTheRecipesRateUpToWhatIsMissing)

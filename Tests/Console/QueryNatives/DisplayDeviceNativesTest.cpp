@@ -141,6 +141,17 @@ TEST_F(DisplayDeviceNativesTest, WithoutDevicesEveryQueryAnswersNeutralValues)
     EXPECT_EQ(RefreshRates().Num(), 0);
     EXPECT_EQ(CallInt(TEXT("GetMultiSample")), 0);
     EXPECT_EQ(ShaderVersions(), std::pair(0, 0));
-    EXPECT_EQ(Call<FLOAT>(TEXT("GetMusicVolume"), {}, -1.f), 0.f);
+    // The music volume is not written: the caller's value stays.
+    EXPECT_EQ(Call<FLOAT>(TEXT("GetMusicVolume"), {}, -1.f), -1.f);
     GConsoleWnd = Kept;
+}
+
+TEST_F(DisplayDeviceNativesTest, WithoutASoundDeviceTheMusicVolumeIsNotWritten)
+{
+    Engine.GetAudioSubsystem()->SetVolume(2, 0.25f);
+    Engine.bHasAudioDevice = 0;
+    EXPECT_EQ(Call<FLOAT>(TEXT("GetMusicVolume"), {}, -1.f), -1.f);
+    EXPECT_EQ(Call<FLOAT>(TEXT("GetMusicVolume"), {}, 0.5f), 0.5f);
+    Engine.bHasAudioDevice = 1;
+    EXPECT_FLOAT_EQ(Call<FLOAT>(TEXT("GetMusicVolume"), {}, -1.f), 0.25f);
 }

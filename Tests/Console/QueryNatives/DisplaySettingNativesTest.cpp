@@ -1,6 +1,6 @@
 // The display and game setting natives: host settings written with their ranges, clamps and
-// mappings, the change checks in front of the engine operations, the screen modes a resolution
-// must be one of, the shader switch's device check and the recorders.
+// mappings, the change checks in front of the engine operations, the requested resolution stored
+// as given, the shader switch's device check and the recorders.
 #include "QueryNativesTest.h"
 
 #include "DisplayGlobals.h"
@@ -106,18 +106,20 @@ TEST_F(DisplaySettingNativesTest, TextureDetailAndHDRActOnlyOnARealChangeInRange
     EXPECT_EQ(Hardware->bHDRChanged, 1);
 }
 
-TEST_F(DisplaySettingNativesTest, AResolutionMustBeAScreenModeOfTheDevice)
+TEST_F(DisplaySettingNativesTest, AResolutionIsStoredAsGivenForTheHostToApply)
 {
+    // The device offers one mode; the request is stored whether it is among them or not.
     Device().DisplayModes.AddItem({1024, 768, 32, {}});
-    Device().DisplayModes.AddItem({1920, 1080, 32, {}});
     QvUserHardWareInformation* Hardware = QvUserHardWareInformation::GetObj();
-    for (const auto& [Width, Height] : {std::pair{1920, 1200}, std::pair{0, 0}, std::pair{-1024, 768}})
+    for (const auto& [Width, Height] : {std::pair{1024, 768}, std::pair{1920, 1200}, std::pair{0, 0},
+                                        std::pair{-1024, 768}})
+    {
+        Hardware->bResolutionChanged = 0;
         CallInt(TEXT("SetResolution"), Two(Width, Height));
-    EXPECT_EQ(Hardware->bResolutionChanged, 0);
-    CallInt(TEXT("SetResolution"), Two(1920, 1080));
-    EXPECT_EQ(Hardware->RequestedWidth, 1920);
-    EXPECT_EQ(Hardware->RequestedHeight, 1080);
-    EXPECT_EQ(Hardware->bResolutionChanged, 1);
+        EXPECT_EQ(Hardware->RequestedWidth, Width);
+        EXPECT_EQ(Hardware->RequestedHeight, Height);
+        EXPECT_EQ(Hardware->bResolutionChanged, 1) << Width << "x" << Height;
+    }
 }
 
 TEST_F(DisplaySettingNativesTest, TheShaderSwitchNeedsBothShaderVersions)

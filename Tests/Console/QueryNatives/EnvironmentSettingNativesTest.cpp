@@ -69,7 +69,12 @@ TEST_F(EnvironmentSettingNativesTest, TheTimeOfDayIsSplitIntoHoursAndMinutes)
     {
         FLOAT Hours;
         BYTE Hour, Minute;
-    } Cases[] = {{13.75f, 13, 45}, {6.999f, 6, 59}, {24.5f, 24, 30}, {0.f, 0, 0}, {300.f, 255, 255}, {-3.5f, 0, 0}};
+    } Cases[] = {
+        {13.75f, 13, 45}, {6.999f, 6, 59}, {24.5f, 24, 30}, {0.f, 0, 0},
+        // Each byte keeps the low 8 bits of its whole number: 300 h is 44 h, 256.5 h is 0 h 30 min,
+        // and -3.5 h is hour -3 and minute -30 as bytes.
+        {300.f, 44, 0}, {256.5f, 0, 30}, {-3.5f, 253, 226},
+    };
     for (const auto& Case : Cases)
     {
         CallInt(TEXT("SetEnvTime"), Number(Case.Hours));

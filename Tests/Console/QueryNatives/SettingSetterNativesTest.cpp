@@ -1,10 +1,12 @@
-// The option and ini setters: values written through the option manager and into the client's ini
-// files read back equal through the getters, before and after the files are written to disk; the
-// clipping levels read back as the level set; files that are not the client's are not written.
+// The option and ini setters: values written through the option manager and into ini files read
+// back equal through the getters, before and after the files are written to disk; the clipping
+// levels read back as the level set; an ini key goes into the file the script names.
 #include "QueryNativesTest.h"
 
 #include "Config.h"
+#include "FileManager.h"
 #include "OptionGlobals.h"
+#include "TempFolder.h"
 
 class SettingSetterNativesTest : public QueryNativesTest
 {
@@ -129,16 +131,28 @@ TEST_F(SettingSetterNativesTest, IniKeysWrittenReadBackEqualAlsoFromTheFile)
     }
 }
 
-TEST_F(SettingSetterNativesTest, OnlyTheClientsOwnIniFilesAreWritten)
+// The scripts name the file: a key goes into any file of that name, also one outside the client's
+// folder, which is written there when it is refreshed.
+TEST_F(SettingSetterNativesTest, IniKeysGoIntoTheFileTheScriptNames)
 {
-    for (const TCHAR* File : {TEXT("Other.ini"), TEXT("../Option.ini"), TEXT("System/qv.ini"), TEXT("")})
+    FTempFolder Elsewhere(FTempFolder::InBuildTree());
+    const FString OnDisk = Elsewhere.File("Tools.ini");
+    for (const FString& File : {FString(TEXT("Other.ini")), OnDisk})
     {
         CallInt(TEXT("SetINIInt"),
-                [&](FScriptCall& Call) { Call.String(TEXT("Game")).String(TEXT("Count")).Int(7).String(File); });
-    }
-    for (const TCHAR* File : {TEXT("Other.ini"), TEXT("Option.ini"), TEXT("qv.ini")})
-    {
+                [&](FScriptCall& Call) { Call.String(TEXT("Game")).String(TEXT("Count")).Int(7).String(*File); });
         INT Value = -1;
-        EXPECT_FALSE(GConfig->GetInt(TEXT("Game"), TEXT("Count"), Value, File)) << Utf8(File);
+        EXPECT_EQ(CallInt(TEXT("GetINIInt"),
+                          [&](FScriptCall& Call) {
+                              Call.String(TEXT("Game")).String(TEXT("Count")).Variable(Value).String(*File);
+                          }),
+                  1)
+            << Utf8(File);
+        EXPECT_EQ(Value, 7) << Utf8(File);
     }
+    CallInt(TEXT("RefreshINI"), [&](FScriptCall& Call) { Call.String(*OnDisk); });
+    FString Written;
+    ASSERT_TRUE(appLoadFileToString(Written, *OnDisk, GFileManager));
+    EXPECT_NE(Written.InStr(TEXT("[Game]")), INDEX_NONE);
+    EXPECT_NE(Written.InStr(TEXT("Count=7")), INDEX_NONE);
 }

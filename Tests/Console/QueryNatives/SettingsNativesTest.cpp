@@ -1,34 +1,43 @@
-// The settings natives: keys of the client's own ini files and the player's options.
+// The settings natives: keys of the ini files the scripts name and the player's options.
 #include "QueryNativesTest.h"
 
+#include "Config.h"
 #include "OptionGlobals.h"
+#include "TempFolder.h"
 
-TEST_F(QueryNativesTest, AnIniKeyIsReadOnlyFromTheClientsOwnIniFiles)
+// The scripts name the file: any name the configuration cache knows, and any ini file on the disk,
+// also one outside the client's folder.
+TEST_F(QueryNativesTest, AnIniKeyIsReadFromTheFileTheScriptNames)
 {
-    // Every name holds the key, so only a refusal keeps it from being read.
-    const char* const Text = "[Game]\nCount=7\n";
+    const char* const Text = "[Game]\r\nCount=7\r\n";
+    for (const TCHAR* Given : {TEXT("Option.ini"), TEXT("AutoLogin.ini"), TEXT("Other.ini")})
+        SetIniText(Given, Text);
+    FTempFolder Elsewhere(FTempFolder::InBuildTree());
+    Elsewhere.WriteText("Tools.ini", Text);
+    const FString OnDisk = Elsewhere.File("Tools.ini");
+    const FString Missing = Elsewhere.File("Missing.ini");
     const struct
     {
-        const TCHAR* FileName;
+        FString FileName;
         const TCHAR* Key;
         UBOOL bFound;
     } Cases[] = {
-        {TEXT("Option.ini"), TEXT("Count"), 1},       {TEXT("OPTION.INI"), TEXT("count"), 1},
-        {TEXT("qv.ini"), TEXT("Count"), 1},           {TEXT("localization.ini"), TEXT("Count"), 1},
-        {TEXT("Option.ini"), TEXT("Missing"), 0},     {TEXT("Other.ini"), TEXT("Count"), 0},
-        {TEXT("../Option.ini"), TEXT("Count"), 0},    {TEXT("..\\Option.ini"), TEXT("Count"), 0},
-        {TEXT("System/Option.ini"), TEXT("Count"), 0}, {TEXT("AutoLogin.ini"), TEXT("Count"), 0},
+        {TEXT("Option.ini"), TEXT("Count"), 1},    {TEXT("OPTION.INI"), TEXT("count"), 1},
+        {TEXT("AutoLogin.ini"), TEXT("Count"), 1}, {TEXT("Other.ini"), TEXT("Count"), 1},
+        {OnDisk, TEXT("Count"), 1},                {OnDisk, TEXT("Missing"), 0},
+        {Missing, TEXT("Count"), 0},
     };
     for (const auto& Case : Cases)
     {
-        SetIniText(Case.FileName, Text);
         INT Value = -1;
         const INT Found = CallInt(TEXT("GetINIInt"), [&](FScriptCall& Call) {
-            Call.String(TEXT("Game")).String(Case.Key).Variable(Value).String(Case.FileName);
+            Call.String(TEXT("Game")).String(Case.Key).Variable(Value).String(*Case.FileName);
         });
         EXPECT_EQ(Found, Case.bFound) << Utf8(Case.FileName) << " " << Utf8(Case.Key);
         EXPECT_EQ(Value, Case.bFound ? 7 : -1) << Utf8(Case.FileName) << " " << Utf8(Case.Key);
     }
+    for (const FString& File : {OnDisk, Missing})
+        GConfig->Flush(1, *File);
 }
 
 TEST_F(QueryNativesTest, EachIniTypeReadsItsValueAndAMissingKeyLeavesTheVariable)

@@ -86,6 +86,17 @@ TEST_F(TextMeasureNativesTest, ASplitTextComesOutPieceByPiece)
     EXPECT_TEXT_EQ(Next(25), FString(TEXT("cd")));
     // A negative width is taken unsigned: it never ends a piece by width.
     EXPECT_TEXT_EQ(Next(-1), FString(TEXT("efgh")));
+
+    // The native that starts a split takes its width the same way.
+    const auto Divide = [this](const TCHAR* Text, INT Width) {
+        return CallText(TEXT("DivideStringWithWidth"), [=](FScriptCall& Call) { Call.String(Text).Int(Width); });
+    };
+    EXPECT_TEXT_EQ(Divide(TEXT("abcdefgh"), 25), FString(TEXT("ab")));
+    EXPECT_TEXT_EQ(Next(35), FString(TEXT("cde")));
+    EXPECT_TEXT_EQ(Divide(TEXT("abcdefgh"), -1), FString(TEXT("abcdefgh")));
+    EXPECT_TEXT_EQ(Next(-1), FString());
+    EXPECT_TEXT_EQ(Divide(TEXT("ab\ncd"), -20), FString(TEXT("ab\n")));
+    EXPECT_TEXT_EQ(Next(100), FString(TEXT("cd")));
 }
 
 TEST_F(TextMeasureNativesTest, TheClockAndATimesCalendarPartsAreLocal)

@@ -10,6 +10,7 @@
 #include "Binding/ScriptStructsItem.h"
 #include "GameData/NCDataManager.h"
 #include "ItemWindows/NCCoolTimeIcon.h"
+#include "TargetingScene.h"
 #include "TestWindows.h"
 #include "TextControls/TextLinkInfo.h"
 
@@ -159,6 +160,56 @@ TEST_F(WindowActionNativesTest, ASkillIsUsedUnderItsChangedIdAndNotWhileItCoolsD
     ASSERT_NE(CoolTime, nullptr);
     CoolTime->StartCoolTime(60.0, 30.0);
     CallInt(TEXT("UseSkill"), UseSkill100);
+    EXPECT_EQ(SkillsSent().Num(), 0);
+}
+
+// A ground skill without a cool-time entry runs as the pawn's own action only: stopped, the skill
+// pending and the aiming action of its target type; nothing is sent and no area is shown. With a
+// cool-time entry that has ended the skill goes through the console's skill use, area included.
+TEST_F(WindowActionNativesTest, AGroundSkillWithoutACoolTimeEntryOnlyStartsThePawnsAiming)
+{
+    FTargetingScene Scene(Engine);
+    constexpr INT RainID = 1230;
+    constexpr INT WallID = 1231;
+    for (const auto& [ID, TargetType] : {std::pair{RainID, 12}, std::pair{WallID, 23}})
+    {
+        FQvMagicSkillData Skill;
+        Skill.SkillID = static_cast<WORD>(ID);
+        Skill.SkillLevel = 1;
+        Skill.CastRange = 900;
+        Skill.TargetType = static_cast<BYTE>(TargetType);
+        GQvGameData->SetMagicSkillData(Skill);
+    }
+    GQvGameData->AddMSAffectData(FQvMSAffectData{RainID, 1, TEXT("Decal.FireRain"), 150});
+    auto UseSkill = [this](INT ID) {
+        CallInt(TEXT("UseSkill"), [ID](FScriptCall& Call) {
+            FItemID Skill;
+            Skill.ClassID = ID;
+            Call.Struct(Skill).Int(2);
+        });
+    };
+    Network().ClearRequests();
+    const struct
+    {
+        INT ID;
+        INT PrimeAction;
+    } Cases[] = {{RainID, 6}, {WallID, 11}};
+    for (const auto& Case : Cases)
+    {
+        Scene.PlayerPawn.Calls.Empty();
+        UseSkill(Case.ID);
+        EXPECT_TEXT_EQ(Scene.PlayerPawn.Calls,
+                       (TArray<FString>{TEXT("NActionStop"), FString::Printf(TEXT("SetPrimeActionID %d"), Case.PrimeAction)}))
+            << Case.ID;
+        EXPECT_EQ(Scene.PlayerPawn.PendingSkillID, Case.ID);
+    }
+    EXPECT_TEXT_EQ(Engine.ProjectedRegionCalls, TArray<FString>());
+    EXPECT_EQ(SkillsSent().Num(), 0);
+
+    ASSERT_NE(Console->GetDataManager()->CoolTimeAddItem(RainID, 2, 0), nullptr);
+    UseSkill(RainID);
+    EXPECT_TEXT_EQ(Engine.ProjectedRegionCalls,
+                   (TArray<FString>{TEXT("Create Decal.FireRain (10,20,30)"), TEXT("Size 150"), TEXT("CastRange 900")}));
     EXPECT_EQ(SkillsSent().Num(), 0);
 }
 

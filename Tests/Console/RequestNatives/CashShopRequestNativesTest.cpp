@@ -18,6 +18,7 @@ TEST_F(CashShopRequestNativesTest, EachNativeSendsItsValuesInOrder)
         {TEXT("RequestZB_AddBasketProductInfo"), Ints({31}), {TEXT("RequestZB_AddBasketProductInfo 31")}},
         {TEXT("RequestZB_DeleteBasketProductInfo"), Ints({31}), {TEXT("RequestZB_DeleteBasketProductInfo 31")}},
         {TEXT("RequestZB_BuyProduct"), Ints({31, 2}), {TEXT("RequestZB_BuyProduct 31|2")}},
+        {TEXT("RequestZB_BuyProduct"), Ints({31, 0}), {TEXT("RequestZB_BuyProduct 31|0")}},
         {TEXT("RequestZB_GamePoint"), Ints({0}), {TEXT("RequestZB_GamePoint")}},
         {TEXT("RequestZB_GamePoint"), Ints({-99}), {TEXT("RequestZB_GamePoint")}},
         {TEXT("RequestZB_EventRankerList"), Ints({1, 2, 3}), {TEXT("RequestZB_EventRankerList 1|2|3")}},
@@ -45,9 +46,15 @@ TEST_F(CashShopRequestNativesTest, APresentCarriesBothTextsAndTheConsolesSenderL
     FQvSystemMsgData Sender;
     Sender.Format = TEXT("A present from $s1");
     GQvGameData->SetSystemMsgData(6065, Sender);
-    ExpectSends({{TEXT("RequestZB_PresentBuyProduct"),
-                  [](FScriptCall& Call) { Call.Int(31).Int(1).String(TEXT("Talsa")).String(TEXT("Enjoy")); },
-                  {TEXT("RequestZB_PresentBuyProduct 31|1|Talsa|A present from Odrin|Enjoy")}}});
+    ExpectSends({
+        {TEXT("RequestZB_PresentBuyProduct"),
+         [](FScriptCall& Call) { Call.Int(31).Int(1).String(TEXT("Talsa")).String(TEXT("Enjoy")); },
+         {TEXT("RequestZB_PresentBuyProduct 31|1|Talsa|A present from Odrin|Enjoy")}},
+        // A count below 1 goes as the script gives it.
+        {TEXT("RequestZB_PresentBuyProduct"),
+         [](FScriptCall& Call) { Call.Int(31).Int(0).String(TEXT("Talsa")).String(TEXT("Enjoy")); },
+         {TEXT("RequestZB_PresentBuyProduct 31|0|Talsa|A present from Odrin|Enjoy")}},
+    });
     Engine.GetWorldView()->Users.Empty();
     Engine.GetWorldView()->PlayerID = 0;
     Engine.GetWorldView()->PlayerPawn = nullptr;

@@ -1,6 +1,5 @@
 // The client tool classes: music and sounds to the engine's audio, the depth of field, the file
-// selection window's listings and Flash movies from a file, the game-master requests, streaming
-// and the PC cafe window.
+// selection window's listings, the game-master requests, streaming and the PC cafe window.
 #include "RequestNativesTest.h"
 
 #include "AudioSubsystem.h"
@@ -116,40 +115,17 @@ TEST_F(ClientToolAPITest, FilesAreListedOnlyForTheFileSelectionWindow)
     XMLUIManager::GetObj()->RemoveWindow(TEXT("FileListWnd"));
 }
 
+// The letter drives of fixed disks, then the root of this system's file tree.
 TEST_F(ClientToolAPITest, TheFixedDrivesAreListed)
 {
     Win32Stub_SetDriveType(u'C', DRIVE_FIXED);
     Win32Stub_SetDriveType(u'D', DRIVE_CDROM);
     const TArray<FDriveInfo> Drives = ToolNatives<UFileListAPI>::Call<TArray<FDriveInfo>>(TEXT("GetDriveInfoList"));
+    Win32Stub_ResetDrives();
     TArray<FString> Roots;
     for (const FDriveInfo& Drive : Drives)
         Roots.AddItem(Drive.Name);
-    EXPECT_TRUE(Roots.ContainsItem(FString(TEXT("C:\\"))));
-    EXPECT_FALSE(Roots.ContainsItem(FString(TEXT("D:\\"))));
-}
-
-TEST_F(ClientToolAPITest, OnlyMoviesOfTheUIsFoldersAreOpened)
-{
-    const struct
-    {
-        const TCHAR* Path;
-        UBOOL bOpened;
-    } Cases[] = {
-        {TEXT("Movies\\Extra.gfx"), 1},
-        {TEXT("Extra.gfx"), 1},
-        {TEXT("..\\..\\Downloads\\Evil.gfx"), 0},
-        {TEXT("Movies/../../Evil.gfx"), 0},
-        {TEXT("C:\\Evil.gfx"), 0},
-        {TEXT("\\tmp\\Evil.gfx"), 0},
-        {TEXT("/tmp/Evil.gfx"), 0},
-        {TEXT(""), 0},
-    };
-    for (const auto& Case : Cases)
-    {
-        EXPECT_EQ(ToolNatives<UFileListAPI>::Call<UBOOL>(TEXT("ShowFlash"), [&](FScriptCall& Call) { Call.String(Case.Path); }, 7),
-                  Case.bOpened)
-            << Utf8(Case.Path);
-    }
+    EXPECT_TEXT_EQ(Roots, (TArray<FString>{TEXT("C:\\"), FileTreeRoot}));
 }
 
 TEST_F(ClientToolAPITest, GameMasterAndCafeRequestsCarryTheirValues)

@@ -55,9 +55,12 @@ TEST_F(EnvironmentRequestNativesTest, TheTimeOfDaySetsTheSunAndTheEnvironmentClo
         {7.5f, 7, 30},
         {13.99f, 13, 59},
         {24.5f, 24, 30},
-        {300.f, 255, 255},
-        {-1.5f, 0, 0},
+        // The bytes keep the low 8 bits of hour and minute.
+        {300.f, 44, 0},
+        {256.5f, 0, 30},
+        {-1.5f, 255, 226},
         {std::numeric_limits<FLOAT>::quiet_NaN(), 0, 0},
+        {std::numeric_limits<FLOAT>::infinity(), 0, 0},
     };
     UGameEngine::FEnvManager& Environment = *Engine.GetEnvManager();
     for (const auto& Case : Cases)

@@ -1,5 +1,6 @@
 // The item request natives: the item records, list texts and values each request reaches the
-// network object with, the drop refused while the pawn cannot drop, and the pet name's checks.
+// network object with (amounts and counts as the script gives them), the drop refused while the
+// pawn cannot drop, and the pet name's checks.
 #include "RequestNativesTest.h"
 
 #include "UserRecord.h"
@@ -79,11 +80,27 @@ TEST_F(ItemActionRequestNativesTest, PurchasesSendTheMerchantTheCountThenEachLin
          {TEXT("RequestBuySeed 7|1|5016|6000000000")}},
         {TEXT("RequestBuyItem"), Text(TEXT("merchant=7 num=0 ClassID_0=57")), {TEXT("RequestBuyItem 7|0")}},
         {TEXT("RequestBuyItem"), Text(TEXT("num=1 ClassID_0=57 Count_0=" WRAP("5"))), {TEXT("RequestBuyItem 0|1|57|5")}},
-        // The console refuses what cannot be bought: a negative count, a line without an amount.
-        {TEXT("RequestBuyItem"), Text(TEXT("merchant=7 num=-3")), {}},
-        {TEXT("RequestBuyItem"), Text(TEXT("merchant=7 num=1 ClassID_0=57")), {}},
-        // A count the text cannot hold is refused rather than looped over.
-        {TEXT("RequestBuyItem"), Text(TEXT("merchant=7 num=2000000000 ClassID_0=57")), {}},
+        // What the script wrote goes to the server: a negative count with no lines, a line without
+        // an amount as 0, lines past the text's keys as zeros.
+        {TEXT("RequestBuyItem"), Text(TEXT("merchant=7 num=-3")), {TEXT("RequestBuyItem 7|-3")}},
+        {TEXT("RequestBuyItem"), Text(TEXT("merchant=7 num=1 ClassID_0=57")), {TEXT("RequestBuyItem 7|1|57|0")}},
+        {TEXT("RequestBuySeed"), Text(TEXT("merchant=7 num=2 ClassID_0=57")), {TEXT("RequestBuySeed 7|2|57|0|0|0")}},
+    });
+}
+
+TEST_F(ItemActionRequestNativesTest, AmountsBelowOneGoAsTheScriptGivesThem)
+{
+    const auto WithCount = [](SQWORD Count) {
+        return [Count](FScriptCall& Call) { Call.Struct(Item()).Struct(FINT64(Count)); };
+    };
+    PlacePlayer();
+    ExpectSends({
+        {TEXT("RequestAddTradeItem"), WithCount(0), {TEXT("RequestAddTradeItem 77|0")}},
+        {TEXT("RequestDestroyItem"), WithCount(-1), {TEXT("RequestDestroyItem 77|-1")}},
+        {TEXT("RequestCrystallizeItem"), WithCount(0), {TEXT("RequestCrystallizeItem 77|0")}},
+        {TEXT("RequestDropItem"),
+         [](FScriptCall& Call) { Call.Struct(Item()).Struct(FINT64(0)).Struct(FVector{1.f, 2.f, 3.f}); },
+         {TEXT("RequestDropItem 77|0|1.0|2.0|3.0")}},
     });
 }
 

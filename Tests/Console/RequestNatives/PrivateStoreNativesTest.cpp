@@ -1,5 +1,5 @@
-// The private store natives: each mode's list flattened value by value, values read afresh for
-// every item, items without a required value left out, and the store titles by mode.
+// The private store natives: each mode's list flattened value by value with its count as read,
+// values read afresh for every item (a missing one is 0), and the store titles by mode.
 #include "RequestNativesTest.h"
 
 class PrivateStoreNativesTest : public RequestNativesTest
@@ -40,19 +40,24 @@ TEST_F(PrivateStoreNativesTest, EachModeSendsItsHeaderThenEveryItemInItsOrder)
     });
 }
 
-TEST_F(PrivateStoreNativesTest, NoValueCarriesOverFromAnEarlierItemOrTheHeader)
+TEST_F(PrivateStoreNativesTest, AMissingValueIsZeroNotOneCarriedFromAnEarlierItemOrTheHeader)
 {
     ExpectSends({
-        // The first item has no server id: it is left out, so "bulk" is never sent as an item id.
+        // The first item has no server id: 0 is sent for it, not "bulk".
         {TEXT("SendPrivateShopList"),
          List(TEXT("sellList"), TEXT("bulk=1 num=2 Count_0=" WRAP("3") " Price_0=" WRAP("7") " ServerID_1=12 Count_1="
                                      WRAP("1") " Price_1=" WRAP("2"))),
-         {TEXT("RequestPrivateStoreSellListSet 1|1|12|1|2")}},
-        // The second item has no price: the first item's price is not sent for it.
+         {TEXT("RequestPrivateStoreSellListSet 1|2|0|3|7|12|1|2")}},
+        // The second item has no price: 0 is sent for it, not the first item's.
         {TEXT("SendPrivateShopList"),
          List(TEXT("buy"), TEXT("merchantID=70 num=2 ServerID_0=101 Count_0=" WRAP("5") " Price_0=" WRAP("10")
                                 " ServerID_1=102 Count_1=" WRAP("6"))),
-         {TEXT("SendPrivateStoreBuyList 70|1|101|5|10")}},
+         {TEXT("SendPrivateStoreBuyList 70|2|101|5|10|102|6|0")}},
+        // A missing option id is 0, not the id read before it.
+        {TEXT("SendPrivateShopList"),
+         List(TEXT("buyList"), TEXT("num=1 ClassID_0=5 Count_0=" WRAP("1") " Price_0=" WRAP("1") " EnsoulOptionNum_0_1=1 "
+                                    "EnsoulOptionID_0_1_1=301 EnsoulOptionNum_0_2=2 EnsoulOptionID_0_2_2=302")),
+         {TEXT("RequestPrivateStoreBuyListSet 1|5|0|0|1|1|0|0|0|0|0|0|0|0|0|0|0|1|301|2|0|302")}},
         // An optional value missing from the second item is 0, not the first item's.
         {TEXT("SendPrivateShopList"),
          List(TEXT("sell"), TEXT("merchantID=70 num=2 ServerID_0=101 ClassID_0=57 Enchanted_0=9 Count_0=" WRAP("1")
@@ -68,8 +73,18 @@ TEST_F(PrivateStoreNativesTest, CountsAndModesDecideWhatIsSent)
         {TEXT("SendPrivateShopList"), List(TEXT("sellList"), TEXT("bulk=0")), {TEXT("RequestPrivateStoreSellListSet 0|0")}},
         {TEXT("SendPrivateShopList"), List(TEXT("buyList"), TEXT("num=0 ClassID_0=5")),
          {TEXT("RequestPrivateStoreBuyListSet 0")}},
-        // A count larger than the text's pairs cannot describe the list.
-        {TEXT("SendPrivateShopList"), List(TEXT("buy"), TEXT("merchantID=70 num=900")), {}},
+        // Items the count names but the text lacks are sent as zeros.
+        {TEXT("SendPrivateShopList"), List(TEXT("buy"), TEXT("merchantID=70 num=2")),
+         {TEXT("SendPrivateStoreBuyList 70|2|0|0|0|0|0|0")}},
+        // A negative count goes as read, with no items; a negative option count sends 0.
+        {TEXT("SendPrivateShopList"), List(TEXT("sellList"), TEXT("bulk=1 num=-1 ServerID_0=11")),
+         {TEXT("RequestPrivateStoreSellListSet 1|-1")}},
+        {TEXT("SendPrivateShopList"), List(TEXT("buyList"), TEXT("num=1 ClassID_0=5 EnsoulOptionNum_0_1=-2")),
+         {TEXT("RequestPrivateStoreBuyListSet 1|5|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0")}},
+        // A count of 0 and a price below 0 are the server's to judge.
+        {TEXT("SendPrivateShopList"),
+         List(TEXT("sellList"), TEXT("bulk=0 num=1 ServerID_0=11 Count_0=" WRAP("0") " Price_0=" WRAP("-5"))),
+         {TEXT("RequestPrivateStoreSellListSet 0|1|11|0|-5")}},
         {TEXT("SendPrivateShopList"), List(TEXT("package"), TEXT("num=1 ServerID_0=1 Count_0=1 Price_0=1")), {}},
         {TEXT("SendPrivateShopList"), List(TEXT(""), TEXT("num=0")), {}},
     });

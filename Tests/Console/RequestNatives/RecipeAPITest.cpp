@@ -101,8 +101,9 @@ TEST_F(RecipeAPITest, TheShopListIsSentAsCountAndPairs)
         {TEXT("RequestRecipeShopListSet"), Text(TEXT("Max=0")), {TEXT("RequestRecipeShopListSet 0")}},
         // A missing key sends 0 for its value.
         {TEXT("RequestRecipeShopListSet"), Text(TEXT("Max=1 ServerID_0=11 Other=1")), {TEXT("RequestRecipeShopListSet 1|11|0")}},
-        // A count the text cannot hold is refused.
-        {TEXT("RequestRecipeShopListSet"), Text(TEXT("Max=100000 ServerID_0=11")), {}},
+        // Entries past the text's keys are sent as zeros.
+        {TEXT("RequestRecipeShopListSet"), Text(TEXT("Max=3 ServerID_0=11")),
+         {TEXT("RequestRecipeShopListSet 3|11|0|0|0|0|0")}},
     });
 }
 
@@ -127,6 +128,9 @@ TEST_F(RecipeAPITest, RefineryRequestsSendServerIdsAndTheGemStoneCount)
         {TEXT("ConfirmRefinerItem"), Items({21, 22}), {TEXT("RequestConfirmRefinerItem 21|22")}},
         {TEXT("ConfirmGemStone"), GemStones(4294967296LL), {TEXT("RequestConfirmGemStone 21|22|23|4294967296")}},
         {TEXT("RequestRefine"), GemStones(25), {TEXT("RequestRefine 21|22|23|25")}},
+        // A gem stone count below 1 goes as the script gives it.
+        {TEXT("ConfirmGemStone"), GemStones(0), {TEXT("RequestConfirmGemStone 21|22|23|0")}},
+        {TEXT("RequestRefine"), GemStones(-4), {TEXT("RequestRefine 21|22|23|-4")}},
         {TEXT("ConfirmCancelItem"), Items({21}), {TEXT("RequestConfirmCancelItem 21")}},
         {TEXT("RequestRefineCancel"), Items({21}), {TEXT("RequestRefineCancel 21")}},
     });

@@ -34,6 +34,12 @@ TEST_F(ShopRequestNativesTest, ListTextsAreFlattenedHeaderFirstThenEachElement)
          Text(TEXT("ManorID=3 CropCnt=1 CropID0=6 BuyCnt0=" WRAP("10") " Price0=" WRAP("20") " ProcureType0=2")),
          {TEXT("RequestSetCrop 3|1|6|10|20|2")}},
         {TEXT("RequestSetCrop"), Text(TEXT("ManorID=3 CropCnt=-2 CropID0=6")), {TEXT("RequestSetCrop 3|-2")}},
+        // Amounts and counts below 1 go as the script wrote them.
+        {TEXT("RequestSellItem"), Text(TEXT("merchant=31 num=1 ServerID_0=77 ClassID_0=57 Count_0=" WRAP("0"))),
+         {TEXT("RequestSellItem 31|1|77|57|0")}},
+        {TEXT("RequestWarehouseWithdraw"), Text(TEXT("num=1 dbID0=" WRAP("12") " count0=" WRAP("-5"))),
+         {TEXT("RequestWarehouseWithdraw 1|12|-5")}},
+        {TEXT("RequestPackageSend"), Text(TEXT("targetID=9 num=-1")), {TEXT("RequestPackageSend 9|-1")}},
         {TEXT("RequestSetSeed"),
          Text(TEXT("ManorID=3 SeedCnt=1 SeedID0=9 TomorrowSalesVolume0=" WRAP("11") " TomorrowPrice0=" WRAP("12"))),
          {TEXT("RequestSetSeed 3|1|9|11|12")}},
@@ -56,6 +62,9 @@ TEST_F(ShopRequestNativesTest, AMultiSellChoiceSendsFourteenFixedValuesThenBothE
          Text(TEXT("EnsoulOptionNum_1=2 EnsoulOptionID_1_1=301 EnsoulOptionID_1_2=302 EnsoulOptionNum_2=1 "
                    "EnsoulOptionID_2_1=401 EnsoulOptionID_2_0=999")),
          {TEXT("RequestMultiSellChoose 0|0|0|0|0|0|0|0|0|0|0|0|0|0|2|301|302|1|401")}},
+        // A set's ids the text lacks are sent as zeros; a negative count sends its count alone.
+        {TEXT("RequestMultiSellChoose"), Text(TEXT("EnsoulOptionNum_1=-1 EnsoulOptionNum_2=3 EnsoulOptionID_2_2=402")),
+         {TEXT("RequestMultiSellChoose 0|0|0|0|0|0|0|0|0|0|0|0|0|0|-1|3|0|402|0")}},
     });
 }
 

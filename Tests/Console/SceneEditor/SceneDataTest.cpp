@@ -77,12 +77,8 @@ TEST(SceneDataTest, ACopiedStepHoldsExactlyTheSourcesContent)
     EXPECT_EQ(Target.GetNpcItem(0)->NpcID, 7);
 }
 
-TEST(SceneDataTest, SceneNamesAndSourceTexts)
+TEST(SceneDataTest, SourceTextsKeepToOneStringLiteral)
 {
-    for (const TCHAR* Name : {TEXT("Opening"), TEXT("_x9"), TEXT("Q")})
-        EXPECT_TRUE(NCSceneEditorItem::IsSceneName(Name)) << Utf8(Name);
-    for (const TCHAR* Name : {TEXT(""), TEXT("9a"), TEXT("a.b"), TEXT("a-b"), TEXT("\u00C4rger"), TEXT("..")})
-        EXPECT_FALSE(NCSceneEditorItem::IsSceneName(Name)) << Utf8(Name);
     EXPECT_TEXT_EQ(NCSceneEditorItem::EscapeSourceText(TEXT("a \"b\" \\c\r\nd\te")),
                    TEXT("a \\\"b\\\" \\\\c  d e"));
 }

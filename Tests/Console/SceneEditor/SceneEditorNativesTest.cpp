@@ -41,29 +41,55 @@ TEST_F(SceneEditorTest, EveryChangeOfTheStepListRaisesTheWholeList)
     EXPECT_EQ(Scene()->GetItem(3)->SceneItemPlayRate, 2.f);
     EXPECT_EQ(Events.Count(SceneListEvent), 2);
 
-    // Bad indexes change nothing and raise nothing; a bad insert still answers with the list.
+    // Bad indexes change nothing and raise nothing; an index outside the list adds no step but
+    // still answers with the list.
     Events.Clear();
     Call(TEXT("CopyScene"), Ints({4, 0}));
     Call(TEXT("CopyScene"), Ints({0, -1}));
     Call(TEXT("DeleteScene"), Ints({-1}));
     Call(TEXT("DeleteScene"), Ints({4}));
     EXPECT_EQ(Events.Count(SceneListEvent), 0);
-    for (const INT Index : {9, 4, -2})
+    for (const INT Index : {9, 5, -2})
         Call(TEXT("AddScene"), Ints({Index}));
     EXPECT_EQ(Scene()->GetCount(), 4);
     EXPECT_EQ(Events.Count(SceneListEvent), 3);
-    // An index of a step inserts a new one before it.
+    // An index of a step inserts a new one before it; the end index adds one after the last.
     Call(TEXT("AddScene"), Ints({3}));
     ASSERT_EQ(Scene()->GetCount(), 5);
     EXPECT_TEXT_EQ(Scene()->GetItem(3)->Desc, TEXT(""));
     EXPECT_TEXT_EQ(Scene()->GetItem(4)->Desc, TEXT("first"));
+    Call(TEXT("AddScene"), Ints({5}));
+    ASSERT_EQ(Scene()->GetCount(), 6);
+    EXPECT_TEXT_EQ(Scene()->GetItem(4)->Desc, TEXT("first"));
+    EXPECT_TEXT_EQ(Scene()->GetItem(5)->Desc, TEXT(""));
 
     // The last step stays.
-    for (INT Step = 0; Step < 5; ++Step)
+    for (INT Step = 0; Step < 6; ++Step)
         Call(TEXT("DeleteScene"), Ints({0}));
     EXPECT_EQ(Scene()->GetCount(), 1);
-    EXPECT_TEXT_EQ(Scene()->GetItem(0)->Desc, TEXT("first"));
-    EXPECT_EQ(Events.Count(SceneListEvent), 8);
+    EXPECT_TEXT_EQ(Scene()->GetItem(0)->Desc, TEXT(""));
+    EXPECT_EQ(Events.Count(SceneListEvent), 10);
+}
+
+// The end index is a place to insert at: on an empty scene index 0 adds the first step, with the
+// header; on a scene of two steps index 2 adds the third.
+TEST_F(SceneEditorTest, AddingAtTheEndIndexAddsAStep)
+{
+    Call(TEXT("InitSceneEditorData"));
+    Call(TEXT("AddScene"), Ints({0}));
+    EXPECT_TEXT_EQ(TakeEvents(), TArray<FString>({TEXT(
+                                     "4500 IsNew=1 IsEscapable=1 IsShowMyPC=0 IsShowOtherPCs=1 IsForceToPlay=0 "
+                                     "PlayRate=1.000000 NearClippingPlane=-1.000000 FarClippingPlane=-1.000000 "
+                                     "TotalCount=1 Time0=0 Desc0=|| SceneItemPlayRate0=1.000000")}));
+    Call(TEXT("SaveCurSceneTimeAndDesc"), [](FScriptCall& C) { SceneStep(C, 0, 5, TEXT("one"), 1.f); });
+    Call(TEXT("AddScene"), Ints({1}));
+    Call(TEXT("SaveCurSceneTimeAndDesc"), [](FScriptCall& C) { SceneStep(C, 1, 6, TEXT("two"), 1.f); });
+    TakeEvents();
+    Call(TEXT("AddScene"), Ints({2}));
+    EXPECT_TEXT_EQ(TakeEvents(),
+                   TArray<FString>({TEXT("4500 IsNew=0 TotalCount=3 Time0=5 Desc0=|one| SceneItemPlayRate0=1.000000 "
+                                         "Time1=6 Desc1=|two| SceneItemPlayRate1=1.000000 "
+                                         "Time2=0 Desc2=|| SceneItemPlayRate2=1.000000")}));
 }
 
 TEST_F(SceneEditorTest, GettersWriteOnlyForAStepThatExists)

@@ -1,12 +1,13 @@
 // The fixture of the scene editor's tests: the feature natives' console in the gaming state,
-// listening to the scene editor's UI events, running in a "System" folder of its own so that the
-// scene folder beside it is fresh; the natives run on new USceneEditorAPI objects.
+// listening to the scene editor's UI events, running in a "System" folder of its own (in the build
+// tree) beside a fresh scene source folder; the natives run on new USceneEditorAPI objects.
 #pragma once
 
 #include "../FeatureNatives/FeatureNativesTest.h"
 
 #include "Binding/SceneEditorAPI.h"
 #include "Stats.h"
+#include "TempFolder.h"
 #include "Time.h"
 #include "Tools/NCSceneEditorItem.h"
 #include "UIEventRecorder.h"
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 class SceneEditorTest : public FeatureNativesTest
 {
@@ -23,10 +25,10 @@ protected:
     {
         FeatureNativesTest::SetUp();
         Previous = std::filesystem::current_path();
-        std::string Template = (std::filesystem::temp_directory_path() / "pandrel-scene-XXXXXX").string();
-        ASSERT_NE(mkdtemp(Template.data()), nullptr);
-        Game = Template;
+        Folder = std::make_unique<FTempFolder>(FTempFolder::InBuildTree());
+        Game = Folder->GetPath();
         std::filesystem::create_directories(Game / "System");
+        std::filesystem::create_directories(Game / "QuorvaneSceneInfo");
         std::filesystem::current_path(Game / "System");
         EnterState(TEXT("GamingState"));
         Events.Listen({SceneListEvent, SceneStepEvent, SceneSlideEvent, ScenePlayStartEvent, ScenePlayEvent});
@@ -36,7 +38,7 @@ protected:
     {
         Events.DeleteListeners();
         std::filesystem::current_path(Previous);
-        std::filesystem::remove_all(Game);
+        Folder.reset();
         GStats.bSceneStats = 0;
         FeatureNativesTest::TearDown();
     }
@@ -51,10 +53,11 @@ protected:
 
     void Call(const TCHAR* Native, const FArguments& Arguments = {}) { RunOn<USceneEditorAPI>(Native, Arguments); }
 
-    INT Save(const TCHAR* ClassName, const TCHAR* Folder = TEXT(""))
+    // Saves into the scene source folder beside the current one unless another folder is given.
+    INT Save(const TCHAR* ClassName, const TCHAR* SourceFolder = SceneSources)
     {
         return CallOn<USceneEditorAPI, INT>(TEXT("SaveSceneData"), [=](FScriptCall& Call) {
-            Call.String(ClassName).String(Folder).Bool(1).Bool(0).Bool(1).Bool(0).Float(1.5f).Float(100.f).Float(900.f);
+            Call.String(ClassName).String(SourceFolder).Bool(1).Bool(0).Bool(1).Bool(0).Float(1.5f).Float(100.f).Float(900.f);
         }, -7);
     }
 
@@ -75,7 +78,10 @@ protected:
         return Lines;
     }
 
+    static constexpr const TCHAR* SceneSources = TEXT("..\\QuorvaneSceneInfo\\");
+
     FUIEventRecorder Events;
+    std::unique_ptr<FTempFolder> Folder;
     std::filesystem::path Game;
     std::filesystem::path Previous;
 };

@@ -1,6 +1,6 @@
-// Saving a scene as script source, compiling it with the engine's stand-in compiler and loading
-// the class back; the names and texts that could leave the scene folder or change the source;
-// the preview through the engine's scene player.
+// Saving a scene as script source into the folder and under the name the editor gives, compiling
+// it with the engine's stand-in compiler and loading the class back; the texts that could change
+// the source; the preview through the engine's scene player.
 #include "SceneEditorTest.h"
 
 #include "SceneInfo.h"
@@ -83,7 +83,7 @@ TEST_F(SceneEditorTest, AnEmptySceneIsTheClassLineTheSettingsAndTheClosingBrace)
 {
     Call(TEXT("InitSceneEditorData"));
     const auto Arguments = [](FScriptCall& C) {
-        C.String(TEXT("Empty")).String(TEXT("")).Bool(0).Bool(1).Bool(0).Bool(1).Float(1.f).LeaveOut().LeaveOut();
+        C.String(TEXT("Empty")).String(SceneSources).Bool(0).Bool(1).Bool(0).Bool(1).Float(1.f).LeaveOut().LeaveOut();
     };
     EXPECT_EQ((CallOn<USceneEditorAPI, INT>(TEXT("SaveSceneData"), Arguments, -7)), 1);
     EXPECT_EQ(ReadGameFile("QuorvaneSceneInfo/Empty.uc"),
@@ -104,8 +104,8 @@ TEST_F(SceneEditorTest, ASavedSceneCompilesAndLoadsBackAsItWas)
     Quiet.GetScreenItem()->FadeInDuration = 2.f;
     Quiet.GetMusicItem()->MusicName = TEXT("unused");
 
-    ASSERT_EQ(Save(TEXT("Opening"), TEXT("Classes")), 1);
-    const std::string Source = ReadGameFile("QuorvaneSceneInfo/Classes/Opening.uc");
+    ASSERT_EQ(Save(TEXT("Opening")), 1);
+    const std::string Source = ReadGameFile("QuorvaneSceneInfo/Opening.uc");
     const std::vector<std::string> Lines = SceneSourceLines(Source);
     ASSERT_GT(Lines.size(), 12u);
     EXPECT_EQ(Lines[0], "class Opening extends QvSceneInfo;");
@@ -185,24 +185,36 @@ TEST_F(SceneEditorTest, LoadedTimesAndLocationsAreTruncatedTowardZero)
     EXPECT_EQ(Scene()->GetItem(0)->GetNpcItem(0)->LocY, 2);
 }
 
-TEST_F(SceneEditorTest, NamesThatAreNoIdentifiersAreRefused)
+// The file is the folder, the class name and ".uc" put together as they are: the folder ends with
+// its separator, and the editor may name any folder.
+TEST_F(SceneEditorTest, TheSourceGoesToTheFolderAndNameAsGiven)
 {
     Call(TEXT("InitSceneEditorData"));
     Call(TEXT("AddScene"), Ints({-1}));
-    const TCHAR* const BadNames[] = {TEXT("../Evil"),  TEXT("a/b"), TEXT("Evil;"), TEXT(""), TEXT("9Lives"),
-                                     TEXT("Ev il"),    TEXT("Evil\r\ndefaultproperties"), TEXT("..")};
-    FLogCapture Log;
-    for (const TCHAR* Name : BadNames)
+    FTempFolder Elsewhere(FTempFolder::InBuildTree());
+    std::filesystem::create_directories(Elsewhere.GetPath() / "Drafts");
+    const FString Drafts = Elsewhere.Get() + TEXT("/Drafts/");
+    const struct
     {
-        EXPECT_EQ(Save(Name), 0) << Utf8(Name);
-        if (*Name)
-        {
-            EXPECT_EQ(Save(TEXT("Good"), Name), 0) << Utf8(Name);
-        }
+        const TCHAR* ClassName;
+        FString SourceFolder;
+        std::filesystem::path Written;
+    } Cases[] = {
+        {TEXT("Opening"), SceneSources, Game / "QuorvaneSceneInfo/Opening.uc"},
+        {TEXT("Opening"), FString(), Game / "System/Opening.uc"},
+        {TEXT("Opening"), TEXT("..\\QuorvaneSceneInfo"), Game / "QuorvaneSceneInfoOpening.uc"},
+        {TEXT("Draft"), Drafts, Elsewhere.GetPath() / "Drafts/Draft.uc"},
+    };
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(Utf8(Case.SourceFolder + Case.ClassName));
+        EXPECT_EQ(Save(Case.ClassName, *Case.SourceFolder), 1);
+        std::ifstream In(Case.Written, std::ios::binary);
+        const std::string Source((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(Source.rfind("class " + Utf8(Case.ClassName) + " extends QvSceneInfo;\r\n", 0), 0u);
     }
-    EXPECT_TRUE(Log.Contains(TEXT("scene and folder names are identifiers")));
-    EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(Game), {}), 1) << "only System";
 
+    // A class the compiled package does not hold loads nothing.
     Events.Clear();
     Call(TEXT("LoadSceneData"), [](FScriptCall& C) { C.String(TEXT("Engine.QvSceneInfo")); });
     EXPECT_EQ(Scene()->GetCount(), 0);
@@ -215,7 +227,7 @@ TEST_F(SceneEditorTest, SavingAndPlayingNeedAGameState)
     Call(TEXT("AddScene"), Ints({-1}));
     EnterState(TEXT("LoginState"));
     EXPECT_EQ(Save(TEXT("Opening")), 0);
-    EXPECT_FALSE(std::filesystem::exists(Game / "QuorvaneSceneInfo"));
+    EXPECT_FALSE(std::filesystem::exists(Game / "QuorvaneSceneInfo/Opening.uc"));
     Call(TEXT("PlayScene"), Ints({0, 0, 0, 1, 0}));
     EXPECT_EQ(Engine.ScenePlays.Num(), 0);
     EXPECT_EQ(GStats.bSceneStats, 1) << "the statistics flag is taken first";

@@ -96,12 +96,18 @@ TEST_F(ConsoleCoreTest, CommandLineLoginReadsThePasswordFromAnOwnerOnlyFileAndNe
     const std::string Private = CoreWritePasswordFile(TempFolder, "s3cret\n", 0600);
     GQvCmdLineLogin = 1;
     appSetCmdLine(FString::FromUtf8(("ACCOUNT=hero PASSWORD=visible PASSWORDFILE=" + Private).c_str()));
+    DefineMessages({2030});
     FLogCapture Log;
-    RestartConsole();
     Listen({CoreLoginWait});
+    RestartConsole();
     TickFrames(1);
     EXPECT_TEXT_EQ(Requests(TEXT("RequestAuthLogin")), Lines({TEXT("hero|s3cret|0")}));
     EXPECT_TEXT_EQ(Console->GetUIState(), TEXT("LOGINWAITSTATE"));
+    // The login screen waits with the game data's waiting text.
+    ASSERT_EQ(EventCount(CoreLoginWait), 1);
+    FString WaitMsg;
+    NCParam(EventParams(CoreLoginWait)[0]).GetValue(FString(TEXT("WaitMsg")), WaitMsg);
+    EXPECT_TEXT_EQ(WaitMsg, TEXT("message 2030"));
     for (const FLogCapture::FLine& Line : Log.Lines())
     {
         EXPECT_EQ(Line.Text.InStr(TEXT("s3cret")), -1) << Line.Text.ToUtf8();

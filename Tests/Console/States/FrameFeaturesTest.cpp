@@ -209,8 +209,8 @@ TEST_F(FrameFeaturesTest, GoodsRaiseTheListWhenTheShownTimeChangesAndAreFetchedA
     // Running out makes a fetch due again; the untimed entry never counts.
     TickSeconds(4000.f);
     EXPECT_EQ(Requests(TEXT("RequestGoodsInventoryItemList")).Num(), 2);
-    EXPECT_EQ(Goods.GetItem(0).Remain, 0.f);
-    EXPECT_EQ(Goods.GetItem(1).Remain, 10.f);
+    EXPECT_EQ(Goods.GetItem(0).Remain, 0.0);
+    EXPECT_EQ(Goods.GetItem(1).Remain, 10.0);
 }
 
 TEST_F(FrameFeaturesTest, AGoodsEntrysRemainingTimeReadsInDaysHoursOrMinutes)
@@ -243,6 +243,29 @@ TEST_F(FrameFeaturesTest, AGoodsEntrysRemainingTimeReadsInDaysHoursOrMinutes)
     EXPECT_TEXT_EQ(Goods.GetItem(0).GoodsDate, TEXT("1h"));
     TickSeconds(4000.f);
     EXPECT_TEXT_EQ(Goods.GetItem(0).GoodsDate, TEXT("expired"));
+}
+
+// The longest remaining time the server can give (beyond 2^31 - 1 seconds it is taken as that)
+// still counts down after a frame: 24,855 days and 3 hours left, the entry counting.
+TEST_F(FrameFeaturesTest, TheLongestRemainingTimeStillShowsItsDaysAfterAFrame)
+{
+    DefineGoodsDateMessages();
+    NCGoodsInventoryManager& Goods = Console->GetGoodsInventory();
+    Goods.ClearItemList();
+    Console->GoodsInventroyAddItem(1, 100, 7, TEXT("Lantern"), FString(), -1, 0, NCGoodsInventoryManager::TimedCondition,
+                                   0, FString(), FString());
+    Goods.SetState(NCGoodsInventoryManager::GIS_Current);
+    Goods.OnGoodsInventoryItemDesc(0);
+    Listen({FeatureGoodsList, FeatureGoodsDesc});
+    TickSeconds(1.f / 60.f);
+    ASSERT_EQ(EventCount(FeatureGoodsList), 1);
+    ASSERT_EQ(EventCount(FeatureGoodsDesc), 1);
+    FString Condition, Date;
+    NCParam(EventParams(FeatureGoodsList)[0]).GetValue(FString(TEXT("goodsCondition_0")), Condition);
+    NCParam(EventParams(FeatureGoodsDesc)[0]).GetValue(FString(TEXT("goodsDate")), Date);
+    EXPECT_TEXT_EQ(Condition, TEXT("1"));
+    EXPECT_TEXT_EQ(Date, TEXT("24855d 3h"));
+    EXPECT_EQ(Requests(TEXT("RequestGoodsInventoryItemList")).Num(), 0);
 }
 
 TEST_F(FrameFeaturesTest, AGoodsDescriptionNamesTheEntryAndItsItemsAndBecomesTheSelection)

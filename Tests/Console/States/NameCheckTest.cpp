@@ -3,10 +3,12 @@
 #include "RepeatText.h"
 #include "Window/NCParam.h"
 #include "Window/NWndUtil.h"
+#include "WinLocale.h"
 
 namespace
 {
 const TCHAR* const Ga = TEXT("\uAC00"); // one Hangul syllable: one character, two display units
+const TCHAR* const Eacute = TEXT("\u00E9"); // one accented Latin letter
 }
 
 class NameCheckTest : public StatesTest
@@ -74,22 +76,35 @@ TEST_F(NameCheckTest, CharacterNamesMustBeUsableAndNarrowEnough)
     }
 }
 
-TEST_F(NameCheckTest, ClanNamesAreCountedInDoubleByteCharacters)
+// A clan name's length is its byte count in the system's ANSI code page: accented Latin letters
+// take a byte each in code page 1252, Hangul syllables two each in code page 949.
+TEST_F(NameCheckTest, ClanNamesAreMeasuredInTheSystemsAnsiCodePage)
 {
+    struct FResetLocale
+    {
+        ~FResetLocale() { Win32Stub_ResetLocale(); }
+    } ResetLocale;
     struct FCase
     {
         FString Name;
+        UINT CodePage;
         INT bValid;
     };
     const FCase Cases[] = {
-        {FString(), 0},
-        {RepeatText(Ga, 8), 1},
-        {RepeatText(Ga, 9), 0},
-        {RepeatText(TEXT("c"), 16), 1},
-        {TEXT("Salt & Pepper"), 0},
+        {FString(), 1252, 0},
+        {RepeatText(TEXT("c"), 16), 1252, 1},
+        {RepeatText(TEXT("c"), 17), 1252, 0},
+        {RepeatText(Eacute, 9), 1252, 1},
+        {RepeatText(Eacute, 16), 1252, 1},
+        {RepeatText(Ga, 8), 949, 1},
+        {RepeatText(Ga, 9), 949, 0},
+        {TEXT("Salt & Pepper"), 1252, 0},
     };
     for (const FCase& Case : Cases)
-        EXPECT_EQ(NWndUtil::CheckClanName(Case.Name), Case.bValid) << Case.Name.ToUtf8();
+    {
+        Win32Stub_SetAnsiCodePage(Case.CodePage);
+        EXPECT_EQ(NWndUtil::CheckClanName(Case.Name), Case.bValid) << Case.Name.ToUtf8() << " in " << Case.CodePage;
+    }
 }
 
 TEST_F(NameCheckTest, UsableNamesAndDelimiters)

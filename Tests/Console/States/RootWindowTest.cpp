@@ -136,6 +136,8 @@ TEST_F(RootWindowTest, TheNativeWindowsArePlacedAndJoinTheirStates)
         {Native.WarningWnd, TEXT("CWarningWnd"), 0x3404000, Notice, TEXT("WarnMsgState")},
         {Native.AnnounceWnd, TEXT("CAnnounceWnd"), 0x3004000, Notice, TEXT("ChinaWarnMsgState")},
         {Native.ServerInfoWnd, TEXT("CServerInfoWnd"), 0, {0.f, Height + 2.f, 322.f, 181.f}, nullptr},
+        {Native.LobbyWnd, TEXT("CLobbyWnd"), 0x3000008, {0.f, 0.f, Width, Height - 52.f},
+         TEXT("CharacterSelectState")},
         {Native.PawnCreateWnd, TEXT("CPawnCreateWnd"), 0x3000008, {0.f, 0.f, Width, Height - 52.f},
          TEXT("CharacterCreateState")},
         {Native.CreditSoundMgrWnd, TEXT("CCreditSoundMgrWnd"), 0x2000000, {0.f, 0.f, Width, Height},
@@ -157,6 +159,23 @@ TEST_F(RootWindowTest, TheNativeWindowsArePlacedAndJoinTheirStates)
         }
     }
     EXPECT_TEXT_EQ(Native.WindowDebugInfoManagerWnd->GetWindowName(), TEXT("WindowDebugInfoManagerWnd"));
+}
+
+// The lobby and the character creation windows cover the screen less its bottom bar, also after
+// the screen changed size.
+TEST_F(RootWindowTest, TheLobbyAndCreationWindowsFollowTheScreensSize)
+{
+    const FNativeWindows& Native = Root()->GetNativeWindows();
+    const FLOAT Sizes[][2] = {{1024.f, 768.f}, {static_cast<FLOAT>(GSEKScreenX) + 200.f, 900.f}};
+    for (const auto& [Width, Height] : Sizes)
+    {
+        Root()->SetWindowSize(Width, Height);
+        for (NCWnd* Covering : {Native.LobbyWnd, Native.PawnCreateWnd})
+        {
+            EXPECT_EQ(Covering->GetWindowRect(), (NCRect{0.f, 0.f, Width, Height - 52.f}))
+                << Utf8(FString(Covering->GetClass()->GetName())) << " " << Width;
+        }
+    }
 }
 
 // The console's login answers reach the root window's notices, which keep to the middle of the

@@ -400,11 +400,14 @@ TEST_F(MultiSellPaneTest, AddDataReadsTheParameterTextMissingKeysGivingZeros)
     Full.AddParam(TEXT("EnsoulOptionNum_1"), 2);
     Full.AddParam(TEXT("EnsoulOptionID_1_1"), 7);
     AddData(Full);
+    NCParam Bare;
+    Bare.AddParam(TEXT("EnsoulOptionNum_1"), 20);
+    Bare.AddParam(TEXT("EnsoulOptionNum_2"), -5);
+    AddData(Bare);
     NCParam Huge;
     Huge.AddParam(TEXT("EnsoulOptionNum_1"), 2000000000);
-    Huge.AddParam(TEXT("EnsoulOptionNum_2"), -5);
     AddData(Huge);
-    ASSERT_EQ(Needed->GetRows().Num(), 2);
+    ASSERT_EQ(Needed->GetRows().Num(), 3);
     const MultiSellNeededItemData& Row = Needed->GetRows()[0];
     EXPECT_TEXT_EQ(Row.Name, FString(TEXT("Ore")));
     EXPECT_EQ((TArray<INT>{Row.ID, Row.Num, Row.Enchant, Row.CrystalType, Row.ItemType}),
@@ -413,11 +416,18 @@ TEST_F(MultiSellPaneTest, AddDataReadsTheParameterTextMissingKeysGivingZeros)
     EXPECT_EQ(Row.IconPanel, nullptr);
     EXPECT_EQ(Row.EnsoulOptions[0], (TArray<INT>{7, 0}));
     EXPECT_EQ(Row.EnsoulOptions[1].Num(), 0);
-    const MultiSellNeededItemData& Bare = Needed->GetRows()[1];
-    EXPECT_EQ(Bare.ID, 0);
-    EXPECT_EQ(Bare.Icon, nullptr);
-    EXPECT_EQ(Bare.EnsoulOptions[0].Num(), 16);
-    EXPECT_EQ(Bare.EnsoulOptions[1].Num(), 0);
+    const MultiSellNeededItemData& BareRow = Needed->GetRows()[1];
+    EXPECT_EQ(BareRow.ID, 0);
+    EXPECT_EQ(BareRow.Icon, nullptr);
+    TArray<INT> Zeros;
+    Zeros.AddZeroed(20);
+    EXPECT_EQ(BareRow.EnsoulOptions[0], Zeros);
+    EXPECT_EQ(BareRow.EnsoulOptions[1].Num(), 0);
+    // An absurd count is survived: the ids it names read 0, within the text's size.
+    const TArray<INT>& HugeList = Needed->GetRows()[2].EnsoulOptions[0];
+    EXPECT_LE(HugeList.Num(), Huge.GetText().Len());
+    for (const INT Option : HugeList)
+        EXPECT_EQ(Option, 0);
 
     RunNative(Api, TEXT("Clear"), [](FScriptCall& Call) { Call.String(TEXT("Gauges.Needed")); });
     EXPECT_EQ(Needed->GetRows().Num(), 0);

@@ -203,12 +203,15 @@ TEST_F(NameCtrlTest, AnItemNameShowsItsEnchantForArmsAndItsStackCount)
     EXPECT_TEXT_EQ(Cut[0].Text.Right(2), TEXT(".."));
     EXPECT_LE(Cut[1].X + Measure(TEXT("x3")), 60);
 
-    Name->SetShowStackNumber(0);
-    Paint();
-    EXPECT_EQ(Texts().Num(), 1);
-    Name->SetShowStackNumber(1);
-    Paint();
-    EXPECT_EQ(Texts().Num(), 2);
+    // Whatever its argument, SetShowStackNumber hides the count for good.
+    for (const INT Argument : {1, 0, 1})
+    {
+        Name->SetShowStackNumber(Argument);
+        Paint();
+        const TArray<FDrawnText> Drawn = Texts();
+        ASSERT_EQ(Drawn.Num(), 1) << Argument;
+        EXPECT_EQ(Drawn[0].Text.InStr(TEXT("x3")), INDEX_NONE) << Argument;
+    }
 }
 
 // The options the game data names follow the name, joined by "/"; the grade icon of the crystal

@@ -239,7 +239,10 @@ TEST_F(StatusBarTest, ScaleMarksAreSpreadEvenlyAndBadIndicesAreWarnedAbout)
     for (const FTextureDraw& Draw : TextureDraws(StatusMark))
     {
         Xs.AddItem(Draw.X - StatusLeft);
-        EXPECT_EQ(Draw.UL, 4);
+        EXPECT_EQ(Draw.Width, 4);
+        // The whole 16-pixel texture goes into each mark.
+        EXPECT_EQ(Draw.U, 0);
+        EXPECT_EQ(Draw.UL, 16);
     }
     EXPECT_EQ(Xs, TArray<INT>({48, 98, 148}));
 
@@ -260,6 +263,32 @@ TEST_F(StatusBarTest, ScaleMarksAreSpreadEvenlyAndBadIndicesAreWarnedAbout)
     Bar->RemoveGaugeTexture(0);
     EXPECT_EQ(Bar->GetGaugeTextureCount(), 1);
     EXPECT_EQ(Bar->GetGaugeTextureValue(0), 5);
+}
+
+// A mark shows its whole texture shrunk to the mark's size: a texture red on its left half and
+// blue on its right paints a 4-pixel mark two columns red, two blue.
+TEST_F(StatusBarTest, AScaleMarkShowsItsWholeTexture)
+{
+    FImage TwoTone(8, 2, FColor(255, 0, 0));
+    for (INT Y = 0; Y < 2; ++Y)
+    {
+        for (INT X = 4; X < 8; ++X)
+            TwoTone.At(X, Y) = FColor(0, 0, 255);
+    }
+    RegisterEngineTexture(new UTexture(TEXT("SampleUI.Status.TwoTone"), TwoTone));
+    Bar->AddGaugeTexture(TEXT("SampleUI.Status.TwoTone"), 3, 4, 6);
+    Canvas()->SetRasterize(1);
+    Paint();
+    // The first mark covers the gauge's columns 48 to 51.
+    const FImage& Painted = Canvas()->GetImage();
+    const INT MarkLeft = StatusLeft + 48;
+    for (const INT Row : {StatusTop, StatusTop + 5})
+    {
+        EXPECT_EQ(Painted.At(MarkLeft, Row), FColor(255, 0, 0)) << Row;
+        EXPECT_EQ(Painted.At(MarkLeft + 1, Row), FColor(255, 0, 0)) << Row;
+        EXPECT_EQ(Painted.At(MarkLeft + 2, Row), FColor(0, 0, 255)) << Row;
+        EXPECT_EQ(Painted.At(MarkLeft + 3, Row), FColor(0, 0, 255)) << Row;
+    }
 }
 
 TEST_F(StatusBarTest, HandleAndApiNativesSetTheValues)

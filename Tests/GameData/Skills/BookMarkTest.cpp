@@ -80,6 +80,9 @@ TEST_F(FBookMarkTest, NegativeAndOversizedCountsLeaveNoSlots)
         BookMarks()->initialize(Count, 0);
         EXPECT_EQ(BookMarks()->GetSlotCount(), 0) << Count;
     }
-    BookMarks()->initialize(NCUserBookMarkManager::MaxSlots, 0);
-    EXPECT_EQ(BookMarks()->GetSlotCount(), NCUserBookMarkManager::MaxSlots);
+    // A long list is kept whole.
+    BookMarks()->initialize(1001, 0);
+    EXPECT_EQ(BookMarks()->GetSlotCount(), 1001);
+    BookMarks()->addBookMarkSlot(1001, FVector(1.f, 2.f, 3.f), TEXT("Last"), 7, TEXT("Icon"));
+    EXPECT_TEXT_EQ(BookMarks()->getBookMarkSlotTitle(1001), TEXT("Last"));
 }

@@ -174,14 +174,17 @@ TEST_F(CrestUploadTest, AFileThatCannotBeReadShowsOnlyItsMessage)
     EXPECT_FALSE(std::filesystem::exists("../crest"));
 }
 
-TEST_F(CrestUploadTest, AnOversizedFileIsRefusedUnread)
+// A clan crest has no size limit: a file of more than a mebibyte, its picture first, is uploaded.
+TEST_F(CrestUploadTest, ALargeClanCrestFileIsUploaded)
 {
-    std::string Huge = MakeBitmap({16, 12});
-    Huge.resize(NCCrestFile::MaxFileSize + 1);
-    Choose(Huge);
+    std::string Large = MakeBitmap({16, 12});
+    Large.resize((1 << 20) + 1);
+    Choose(Large);
     Upload(ClanCrest);
-    EXPECT_EQ(ShownMessages(), TArray<INT>{211});
-    EXPECT_EQ(Requests().Num(), 0);
+    EXPECT_EQ(ShownMessages().Num(), 0);
+    const FNetworkRequest* Request = Uploaded();
+    ASSERT_NE(Request, nullptr);
+    EXPECT_TEXT_EQ(Request->Operation, TEXT("RequestSetPledgeCrest"));
 }
 
 // The converter takes the crest with four more rows of colour 255 on top; only the headers'

@@ -57,17 +57,19 @@ TEST(ReceiverValues, ReadsEachKindAndRejectsShortOrWrongMessagesOnce)
              return Word(First) + Word(V.ReadInt());
          },
          TEXT("4 4 "), 1},
-        {"a count of 0", {0}, [](auto& V) { return Word(V.ReadCount(10, 2)); }, TEXT("0 "), 1},
-        {"a count its entries fill", {2, 1, 2, 3, 4}, [](auto& V) { return Word(V.ReadCount(10, 2)); }, TEXT("2 "), 1},
+        {"a count of 0", {0}, [](auto& V) { return Word(V.ReadCount(2)); }, TEXT("0 "), 1},
+        {"a count its entries fill", {2, 1, 2, 3, 4}, [](auto& V) { return Word(V.ReadCount(2)); }, TEXT("2 "), 1},
+        {"a count within its record", {2, 1, 2}, [](auto& V) { return Word(V.ReadCountUpTo(12, 1)); }, TEXT("2 "), 1},
         {"a missing value", {1}, [](auto& V) { return Words({Word(V.ReadInt()), Word(V.ReadInt()), Word(V.ReadInt())}); },
          TEXT("1 0 0 "), 0},
         {"a text where a number belongs", {TEXT("9")}, [](auto& V) { return Word(V.ReadInt()); }, TEXT("0 "), 0},
         {"a number where a text belongs", {9}, [](auto& V) { return Words({V.ReadText(), Word(V.ReadInt())}); }, TEXT("0 "), 0},
-        {"a count above its bound", {11}, [](auto& V) { return Word(V.ReadCount(10, 0)); }, TEXT("0 "), 0},
-        {"a negative count", {-1}, [](auto& V) { return Word(V.ReadCount(10, 1)); }, TEXT("0 "), 0},
-        {"a count longer than the message", {3, 1, 2}, [](auto& V) { return Word(V.ReadCount(10, 1)); }, TEXT("0 "), 0},
-        {"a huge count", {SQWORD(0x100000001LL)}, [](auto& V) { return Word(V.ReadCount(0x7FFFFFFF, 1)); },
-         TEXT("0 "), 0},
+        {"a count above its record", {13}, [](auto& V) { return Word(V.ReadCountUpTo(12, 1)); }, TEXT("0 "), 0},
+        {"a negative count", {-1}, [](auto& V) { return Word(V.ReadCount(1)); }, TEXT("0 "), 0},
+        {"a count longer than the message", {3, 1, 2}, [](auto& V) { return Word(V.ReadCount(1)); }, TEXT("0 "), 0},
+        {"a huge count", {SQWORD(0x100000001LL)}, [](auto& V) { return Word(V.ReadCount(1)); }, TEXT("0 "), 0},
+        {"a count whose values would overflow", {SQWORD(0x4000000000000001LL), 1, 2},
+         [](auto& V) { return Word(V.ReadCount(4)); }, TEXT("0 "), 0},
     };
     for (const FValuesCase& Case : Cases)
     {
@@ -79,5 +81,21 @@ TEST(ReceiverValues, ReadsEachKindAndRejectsShortOrWrongMessagesOnce)
         EXPECT_EQ(Values.IsValid(), Case.bValid);
         EXPECT_EQ(Log.Count(NAME_Warning), Case.bValid ? 0 : 1);
         EXPECT_EQ(Log.Contains(TEXT("NConsoleWnd::Sample: ")), !Case.bValid);
+    }
+}
+
+// A count has no bound of its own: the values the message holds bound it.
+TEST(ReceiverValues, ACountIsBoundedOnlyByTheValuesItsMessageHolds)
+{
+    for (const INT Count : {1000, 1001, 5000})
+    {
+        QvParamStack Stack = MakeStack({Count});
+        for (INT Index = 0; Index < Count; ++Index)
+            Stack.PushBack(SQWORD(Index));
+        NCReceiverValues Values(Stack, TEXT("NConsoleWnd::Sample"));
+        const TArray<INT> List = Values.ReadIntList();
+        ASSERT_TRUE(Values.IsValid()) << Count;
+        ASSERT_EQ(List.Num(), Count);
+        EXPECT_EQ(List[Count - 1], Count - 1);
     }
 }

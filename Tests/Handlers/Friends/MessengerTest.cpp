@@ -95,6 +95,20 @@ TEST_F(MessengerTest, TheFirstMessageWaitsInAHiddenWindowWithItsAlarmAndTheTaskB
     EXPECT_EQ(TaskBar()->GetNumberOfTasks(), 1);
 }
 
+// There is no limit on the number of chat windows: the 101st sender gets a window and a task.
+TEST_F(MessengerTest, EveryReceivedConversationGetsItsWindow)
+{
+    constexpr INT Senders = 101;
+    for (INT Index = 0; Index < Senders; ++Index)
+        Receive(*FString::Printf(TEXT("Friend%d"), Index), TEXT("hi"));
+    const FString Last = FString::Printf(TEXT("Friend%d"), Senders - 1);
+    QvChatWnd* Window = Chat().FindChatWindow(Last);
+    ASSERT_NE(Window, nullptr);
+    EXPECT_TEXT_EQ(ChatLines(Window), Lines({*(TEXT("FF929292 ") + Last + TEXT(" says:")), TEXT("FFDCDCDC    hi")}));
+    EXPECT_EQ(Alarm(*Last), 1);
+    EXPECT_EQ(TaskBar()->GetNumberOfTasks(), Senders);
+}
+
 TEST_F(MessengerTest, AConversationThePlayerOpensShowsAtOnceWithoutAlarm)
 {
     EXPECT_EQ(People().RequestFriendChat(TEXT("Bel")), 1);

@@ -42,24 +42,23 @@ TEST_F(ItemHandlerTest, AlchemyResultsReachTheScriptsAndTheFlashWindow)
                                           "RemainCooltime_2=-2147483648"))}));
 }
 
-TEST_F(ItemHandlerTest, AlchemyRequestsSendTheirPacketsWhenTheAmountsHold)
+TEST_F(ItemHandlerTest, AlchemyRequestsSendTheirPacketsAsTheWindowBuiltThem)
 {
+    // An amount or a try count of 0 is the server's to judge.
     qv::C_AlchemyTryMixCube Cube;
     Cube.Items = {{ZovuzID, 3}, {1463, 0}};
     Console->RequestAlchemyTryMixCube(Cube);
     qv::C_AlchemyConversion Conversion;
     Conversion.nTryCount = 0;
     Console->RequestAlchemyConversion(Conversion);
-    EXPECT_EQ(Engine.GetNetworkHandler()->GetRequests().Num(), 0);
-    Cube.Items = {{ZovuzID, 3}};
-    Console->RequestAlchemyTryMixCube(Cube);
     QvParamStack Empty;
     Console->RequestAlchemySkillList(Empty);
     const auto& Sent = Engine.GetNetworkHandler()->GetRequests();
-    ASSERT_EQ(Sent.Num(), 2);
+    ASSERT_EQ(Sent.Num(), 3);
     EXPECT_TEXT_EQ(Sent[0].Operation, FString(TEXT("RequestAlchemyTryMixCube")));
-    const BYTE Expected[] = {1, 0, 0, 0, 57, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0};
+    const BYTE Expected[] = {2, 0, 0, 0, 57, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0xB7, 0x05, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     ASSERT_EQ(Sent[0].PacketBytes.Num(), INT(sizeof(Expected)));
     EXPECT_EQ(memcmp(Sent[0].PacketBytes.GetData(), Expected, sizeof(Expected)), 0);
-    EXPECT_TEXT_EQ(Sent[1].Operation, FString(TEXT("RequestAlchemySkillList")));
+    EXPECT_TEXT_EQ(Sent[1].Operation, FString(TEXT("RequestAlchemyConversion")));
+    EXPECT_TEXT_EQ(Sent[2].Operation, FString(TEXT("RequestAlchemySkillList")));
 }

@@ -1,5 +1,5 @@
-// The item requests: what each hands to the engine's network object, and the amounts and lists
-// that are refused before they are sent.
+// The item requests: what each hands to the engine's network object, unchanged, whatever the
+// amounts, counts and ids are (the server judges them).
 #include "ItemHandlerTest.h"
 
 #include "Console/ClientPackets.h"
@@ -20,7 +20,7 @@ protected:
     }
 };
 
-TEST_F(ItemRequestsTest, StackRequestsPassCheckedListsUnchanged)
+TEST_F(ItemRequestsTest, StackRequestsPassTheirListsUnchanged)
 {
     using FRequest = void (NConsoleWnd::*)(QvParamStack&);
     const SQWORD Huge = SQWORD(6000000000);
@@ -31,23 +31,23 @@ TEST_F(ItemRequestsTest, StackRequestsPassCheckedListsUnchanged)
         const TCHAR* Expected;
     } Cases[] = {
         {&NConsoleWnd::RequestWarehouseDeposit, {2, 101, Huge, 102, 1}, TEXT("RequestWarehouseDeposit 2|101|6000000000|102|1")},
-        {&NConsoleWnd::RequestWarehouseDeposit, {1, 101, 0}, nullptr},
-        {&NConsoleWnd::RequestWarehouseDeposit, {2, 101, 5}, nullptr},
-        {&NConsoleWnd::RequestWarehouseWithdraw, {1, 101, -3}, nullptr},
+        {&NConsoleWnd::RequestWarehouseDeposit, {1, 101, 0}, TEXT("RequestWarehouseDeposit 1|101|0")},
+        {&NConsoleWnd::RequestWarehouseDeposit, {2, 101, 5}, TEXT("RequestWarehouseDeposit 2|101|5")},
+        {&NConsoleWnd::RequestWarehouseWithdraw, {1, 101, -3}, TEXT("RequestWarehouseWithdraw 1|101|-3")},
         {&NConsoleWnd::RequestWarehouseWithdraw, {0}, TEXT("RequestWarehouseWithdraw 0")},
         {&NConsoleWnd::RequestPackageSendableItemList, {77}, TEXT("RequestPackageSendableItemList 77")},
-        {&NConsoleWnd::RequestPackageSendableItemList, {Huge}, nullptr},
+        {&NConsoleWnd::RequestPackageSendableItemList, {Huge}, TEXT("RequestPackageSendableItemList 6000000000")},
         {&NConsoleWnd::RequestPackageSend, {77, 1, 101, 9}, TEXT("RequestPackageSend 77|1|101|9")},
-        {&NConsoleWnd::RequestPackageSend, {77, 1, 101, TEXT("9")}, nullptr},
+        {&NConsoleWnd::RequestPackageSend, {77, 1, 101, TEXT("nine")}, TEXT("RequestPackageSend 77|1|101|nine")},
         {&NConsoleWnd::RequestRefundItem, {300, 2, 0, 4}, TEXT("RequestRefundItem 300|2|0|4")},
-        {&NConsoleWnd::RequestRefundItem, {300, 1, -1}, nullptr},
+        {&NConsoleWnd::RequestRefundItem, {300, 1, -1}, TEXT("RequestRefundItem 300|1|-1")},
         {&NConsoleWnd::RequestBuyItem, {300, 1, ZovuzID, Huge}, TEXT("RequestBuyItem 300|1|57|6000000000")},
-        {&NConsoleWnd::RequestBuyItem, {300, -1}, nullptr},
+        {&NConsoleWnd::RequestBuyItem, {300, -1}, TEXT("RequestBuyItem 300|-1")},
         {&NConsoleWnd::RequestSellItem, {300, 1, 20, SwordID, 1}, TEXT("RequestSellItem 300|1|20|1|1")},
-        {&NConsoleWnd::RequestSellItem, {300, 1, 20, SwordID, -1}, nullptr},
+        {&NConsoleWnd::RequestSellItem, {300, 1, 20, SwordID, -1}, TEXT("RequestSellItem 300|1|20|1|-1")},
         {&NConsoleWnd::RequestPreviewItem, {300, 31, 2, SwordID, ShirtID}, TEXT("RequestPreviewItem 300|31|2|1|10")},
         {&NConsoleWnd::RequestBuySeed, {5, 1, 5016, 3}, TEXT("RequestBuySeed 5|1|5016|3")},
-        {&NConsoleWnd::RequestBuySeed, {5}, nullptr},
+        {&NConsoleWnd::RequestBuySeed, {5}, TEXT("RequestBuySeed 5")},
         {&NConsoleWnd::RequestUnequipItem, {0x4000}, TEXT("RequestUnequipItem 16384")},
         {&NConsoleWnd::AnswerTradeRequest, {1}, TEXT("AnswerTradeRequest 1")},
     };
@@ -55,12 +55,11 @@ TEST_F(ItemRequestsTest, StackRequestsPassCheckedListsUnchanged)
     {
         QvParamStack Stack = MakeStack(Case.Values);
         const FString Line = Sent([&Stack, &Case](NConsoleWnd& Target) { (Target.*Case.Request)(Stack); });
-        EXPECT_TEXT_EQ(Line, FString(Case.Expected ? Case.Expected : TEXT("")))
-            << Utf8(Case.Expected ? Case.Expected : TEXT("(refused)"));
+        EXPECT_TEXT_EQ(Line, FString(Case.Expected)) << Utf8(Case.Expected);
     }
 }
 
-TEST_F(ItemRequestsTest, DirectRequestsSendTheirValuesAndRefuseBadAmounts)
+TEST_F(ItemRequestsTest, DirectRequestsSendTheirValuesWhateverTheAmount)
 {
     ItemSlotRecord Stack = Item(20, ZovuzID, SQWORD(5000000000));
     ItemSlotRecord Nothing = Item(20, ZovuzID, 0);
@@ -80,14 +79,15 @@ TEST_F(ItemRequestsTest, DirectRequestsSendTheirValuesAndRefuseBadAmounts)
          TEXT("RequestUseItem 20|1")},
         {[&](NConsoleWnd& C) { C.RequestDropItem(Stack, 1.5f, -2.f, 3.f); },
          TEXT("RequestDropItem 20|5000000000|1.5|-2.0|3.0")},
-        {[&](NConsoleWnd& C) { C.RequestDropItem(Nothing, 0.f, 0.f, 0.f); }, nullptr},
+        {[&](NConsoleWnd& C) { C.RequestDropItem(Nothing, 0.f, 0.f, 0.f); }, TEXT("RequestDropItem 20|0|0.0|0.0|0.0")},
         {[&](NConsoleWnd& C) { C.RequestDestroyItem(Stack); }, TEXT("RequestDestroyItem 20|5000000000")},
-        {[&](NConsoleWnd& C) { C.RequestDestroyItem(Nothing); }, nullptr},
+        {[&](NConsoleWnd& C) { C.RequestDestroyItem(Nothing); }, TEXT("RequestDestroyItem 20|0")},
         {[](NConsoleWnd& C) { C.RequestCrystallizeItem(21, 1); }, TEXT("RequestCrystallizeItem 21|1")},
-        {[](NConsoleWnd& C) { C.RequestCrystallizeItem(21, SQWORD(-4294967296)); }, nullptr},
+        {[](NConsoleWnd& C) { C.RequestCrystallizeItem(21, SQWORD(-4294967296)); },
+         TEXT("RequestCrystallizeItem 21|-4294967296")},
         {[](NConsoleWnd& C) { C.RequestCrystallizeItemCancel(); }, TEXT("RequestCrystallizeItemCancel")},
         {[&](NConsoleWnd& C) { C.RequestAddTradeItem(Stack); }, TEXT("RequestAddTradeItem 20|5000000000")},
-        {[&](NConsoleWnd& C) { C.RequestAddTradeItem(Nothing); }, nullptr},
+        {[&](NConsoleWnd& C) { C.RequestAddTradeItem(Nothing); }, TEXT("RequestAddTradeItem 20|0")},
         {[](NConsoleWnd& C) { C.RequestTradeDone(1); }, TEXT("RequestTradeDone 1")},
         {[](NConsoleWnd& C) { C.RequestEnchantItem(20, 21); }, TEXT("RequestEnchantItem 20|21")},
         {[](NConsoleWnd& C) { C.RequestExTryToPutEnchantTargetItem(20); }, TEXT("RequestExTryToPutEnchantTargetItem 20")},
@@ -104,14 +104,12 @@ TEST_F(ItemRequestsTest, DirectRequestsSendTheirValuesAndRefuseBadAmounts)
         {[](NConsoleWnd& C) { C.RequestNewEnchantClose(); }, TEXT("RequestNewEnchantClose")},
         {[](NConsoleWnd& C) { C.RequestEnchantItemAttribute(20, SQWORD(3000000000)); },
          TEXT("RequestEnchantItemAttribute 20|3000000000")},
-        {[](NConsoleWnd& C) { C.RequestEnchantItemAttribute(20, 0); }, nullptr},
+        {[](NConsoleWnd& C) { C.RequestEnchantItemAttribute(20, 0); }, TEXT("RequestEnchantItemAttribute 20|0")},
         {[](NConsoleWnd& C) { C.RequestRemoveItemAttribute(20, 3); }, TEXT("RequestRemoveItemAttribute 20|3")},
     };
     for (const auto& Case : Cases)
     {
-        const FString Line = Sent(Case.Request);
-        EXPECT_TEXT_EQ(Line, FString(Case.Expected ? Case.Expected : TEXT("")))
-            << Utf8(Case.Expected ? Case.Expected : TEXT("(refused)"));
+        EXPECT_TEXT_EQ(Sent(Case.Request), FString(Case.Expected)) << Utf8(Case.Expected);
     }
 }
 

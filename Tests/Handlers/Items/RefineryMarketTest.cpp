@@ -70,8 +70,8 @@ TEST_F(RefineryMarketTest, RefineryRequestsSendTheHeldIdsAndA64BitGemStoneCount)
         {[&](NConsoleWnd& C) { C.RequestConfirmGemStone(20, 21, 22, Huge); },
          {TEXT("RequestConfirmGemStone 20|21|22|3000000000")}},
         {[&](NConsoleWnd& C) { C.RequestRefine(20, 21, 22, Huge); }, {TEXT("RequestRefine 20|21|22|3000000000")}},
-        {[](NConsoleWnd& C) { C.RequestRefine(20, 21, 22, 0); }, {}},
-        {[](NConsoleWnd& C) { C.RequestConfirmGemStone(20, 21, 22, -4); }, {}},
+        {[](NConsoleWnd& C) { C.RequestRefine(20, 21, 22, 0); }, {TEXT("RequestRefine 20|21|22|0")}},
+        {[](NConsoleWnd& C) { C.RequestConfirmGemStone(20, 21, 22, -4); }, {TEXT("RequestConfirmGemStone 20|21|22|-4")}},
         {[](NConsoleWnd& C) { C.RequestConfirmCancelItem(20); }, {TEXT("RequestConfirmCancelItem 20")}},
         {[](NConsoleWnd& C) { C.RequestRefineCancel(20); }, {TEXT("RequestRefineCancel 20")}},
     };

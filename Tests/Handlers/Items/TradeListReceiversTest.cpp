@@ -134,7 +134,7 @@ TEST_F(TradeListReceiversTest, PrivateStoreReceiversNameTheirListAndPane)
     }
 }
 
-TEST_F(TradeListReceiversTest, StoreListRequestsPassCheckedStacksUnchanged)
+TEST_F(TradeListReceiversTest, StoreListRequestsPassTheirStacksUnchanged)
 {
     using FRequest = INT (NConsoleWnd::*)(QvParamStack&);
     const SQWORD Huge = SQWORD(6000000000);
@@ -146,27 +146,28 @@ TEST_F(TradeListReceiversTest, StoreListRequestsPassCheckedStacksUnchanged)
     } Cases[] = {
         {&NConsoleWnd::RequestPrivateStoreSellListSet, {1, 1, 101, 5, Huge},
          TEXT("RequestPrivateStoreSellListSet 1|1|101|5|6000000000")},
-        {&NConsoleWnd::RequestPrivateStoreSellListSet, {0, 1, 101, 0, 10}, nullptr},
-        {&NConsoleWnd::RequestPrivateStoreSellListSet, {0, 1, 101, 5, -1}, nullptr},
-        {&NConsoleWnd::RequestPrivateStoreSellListSet, {0, 2, 101, 5, 10}, nullptr},
+        {&NConsoleWnd::RequestPrivateStoreSellListSet, {0, 1, 101, 0, 10}, TEXT("RequestPrivateStoreSellListSet 0|1|101|0|10")},
+        {&NConsoleWnd::RequestPrivateStoreSellListSet, {0, 1, 101, 5, -1}, TEXT("RequestPrivateStoreSellListSet 0|1|101|5|-1")},
+        {&NConsoleWnd::RequestPrivateStoreSellListSet, {0, 2, 101, 5, 10}, TEXT("RequestPrivateStoreSellListSet 0|2|101|5|10")},
         {&NConsoleWnd::RequestPrivateStoreBuyListSet,
          {1, SwordID, 0, 0, 2, Huge, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 7, 0},
          TEXT("RequestPrivateStoreBuyListSet 1|1|0|0|2|6000000000|0|0|0|0|0|0|0|0|0|0|0|1|7|0")},
         {&NConsoleWnd::RequestPrivateStoreBuyListSet, {1, SwordID, 0, 0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-         nullptr},
+         TEXT("RequestPrivateStoreBuyListSet 1|1|0|0|0|10|0|0|0|0|0|0|0|0|0|0|0|0|0")},
         {&NConsoleWnd::RequestPrivateStoreBuyListSet, {1, SwordID, 0, 0, 2, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 7},
-         nullptr},
+         TEXT("RequestPrivateStoreBuyListSet 1|1|0|0|2|10|0|0|0|0|0|0|0|0|0|0|0|2|7")},
         {&NConsoleWnd::RequestPrivateStoreSell, {70, 1, 101, SwordID, 0, 0, 3, 10, 0, 0, 0, 0, 0},
          TEXT("RequestPrivateStoreSell 70|1|101|1|0|0|3|10|0|0|0|0|0")},
-        {&NConsoleWnd::RequestPrivateStoreSell, {70, 1, 101, SwordID, 0, 0, 3, -10, 0, 0, 0, 0, 0}, nullptr},
-        {&NConsoleWnd::RequestPrivateStoreSell, {70, 1, 101, SwordID, 0, 0, 3, 10, 0, 0, 0, 0, 0, 5}, nullptr},
+        {&NConsoleWnd::RequestPrivateStoreSell, {70, 1, 101, SwordID, 0, 0, 3, -10, 0, 0, 0, 0, 0},
+         TEXT("RequestPrivateStoreSell 70|1|101|1|0|0|3|-10|0|0|0|0|0")},
+        {&NConsoleWnd::RequestPrivateStoreSell, {70, 1, 101, SwordID, 0, 0, 3, 10, 0, 0, 0, 0, 0, 5},
+         TEXT("RequestPrivateStoreSell 70|1|101|1|0|0|3|10|0|0|0|0|0|5")},
     };
     for (const auto& Case : Cases)
     {
         QvParamStack Stack = MakeStack(Case.Values);
         const TArray<FString> Lines = Sent([&](NConsoleWnd& Target) { (Target.*Case.Request)(Stack); });
-        EXPECT_TEXT_EQ(Lines, Case.Expected ? TArray<FString>{Case.Expected} : TArray<FString>{})
-            << Utf8(Case.Expected ? Case.Expected : TEXT("(refused)"));
+        EXPECT_TEXT_EQ(Lines, TArray<FString>{Case.Expected}) << Utf8(Case.Expected);
     }
 }
 
@@ -179,8 +180,11 @@ TEST_F(TradeListReceiversTest, BuyingFromAStoreReportsThePlayersPlaceFirst)
     EXPECT_TEXT_EQ(Sent([&](NConsoleWnd& Target) { Target.SendPrivateStoreBuyList(Stack); }),
                    TArray<FString>({TEXT("RequestMoveToLocation pawn|(100,-20,3)|(100,-20,3)|0|0|0|0"),
                                     TEXT("SendPrivateStoreBuyList 70|1|101|5|10")}));
-    QvParamStack Bad = MakeStack({70, 1, 101, 0, 10});
-    EXPECT_EQ(Sent([&](NConsoleWnd& Target) { Target.SendPrivateStoreBuyList(Bad); }).Num(), 0);
+    // A count of 0 is the server's to judge: it goes the same way.
+    QvParamStack None = MakeStack({70, 1, 101, 0, 10});
+    EXPECT_TEXT_EQ(Sent([&](NConsoleWnd& Target) { Target.SendPrivateStoreBuyList(None); }),
+                   TArray<FString>({TEXT("RequestMoveToLocation pawn|(100,-20,3)|(100,-20,3)|0|0|0|0"),
+                                    TEXT("SendPrivateStoreBuyList 70|1|101|0|10")}));
     Engine.GetWorldView()->PlayerPawn = nullptr;
 }
 

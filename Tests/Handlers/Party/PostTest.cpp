@@ -36,9 +36,10 @@ TEST_F(PostTest, MailReceiversRaiseTheirKeysInOrder)
         {TEXT("OnExMailArrivedPacket"), {}, {TEXT("1530 IdxMail=0")}},
         {TEXT("OnNoticePostArrived"), {}, {TEXT("4700 IdxMail=0")}},
         {TEXT("OnStartReceivedPostList"), {2}, {TEXT("4710 ReceivedMailCount=2")}},
-        {TEXT("OnAddReceivedPostList"), {31, TEXT("Hello"), TEXT("Brann"), 1, 90, 1, 0, 1, 0, 1},
+        // The time difference is a float, given as decimal text.
+        {TEXT("OnAddReceivedPostList"), {31, TEXT("Hello"), TEXT("Brann"), 1, TEXT("2.5"), 1, 0, 1, 0, 1},
          {TEXT("4720 MailID=31 Title=|Hello| SenderName=|Brann| Trade=1 NotOpend=1 ReturnAble=0 WithItem=1 "
-               "Returnd=0 SentBySystem=1 DiffTime=90.000000")}},
+               "Returnd=0 SentBySystem=1 DiffTime=2.500000")}},
         {TEXT("OnEndReceivedPostList"), {}, {TEXT("4730")}},
         {TEXT("OnReceivedMailCommisionValue"), {100, 1000}, {TEXT("4731 Commision=100 PerSlot=1000")}},
         {TEXT("OnReplyReceivedPostStart"), {1, 0}, {TEXT("4740 Trade=1 Returnd=0")}},
@@ -49,9 +50,9 @@ TEST_F(PostTest, MailReceiversRaiseTheirKeysInOrder)
                "Content=|Here you go| ContentSystemMsgId=0 TradeMoney=|5000000000| ReturnAble=1 Sentbysystem=0 "
                "Enchant=3 ClassID=57 attrFire=10 attrWater=20 attrWind=30 attrEarth=40 attrHoly=50 attrUnHoly=60")}},
         {TEXT("OnStartSentPostList"), {1}, {TEXT("4750 SentMailCount=1")}},
-        {TEXT("OnAddSentPostList"), {32, TEXT("Hi"), TEXT("Cora"), 0, 5, 0, 1, 0, 0},
+        {TEXT("OnAddSentPostList"), {32, TEXT("Hi"), TEXT("Cora"), 0, TEXT("-0.75"), 0, 1, 0, 0},
          {TEXT("4760 MailID=32 Title=|Hi| ReceiverName=|Cora| Trade=0 NotOpend=0 ReturnAble=1 WithItem=0 "
-               "SentBySystem=0 DiffTime=5.000000")}},
+               "SentBySystem=0 DiffTime=-0.750000")}},
         {TEXT("OnEndSentPostList"), {}, {TEXT("4770")}},
         {TEXT("OnReplySentPostStart"), {0, 1}, {TEXT("4780 Trade=0 Sentbysystem=1")}},
         {TEXT("OnReplySentPostEnd"), {32, TEXT("Cora"), TEXT("Hi"), TEXT("See you"), SQWORD(7), 1, 0},
@@ -66,7 +67,9 @@ TEST_F(PostTest, MailReceiversRaiseTheirKeysInOrder)
         {TEXT("OnOpenStateSentPost"), {32}, {TEXT("4797 MailID=32")}},
         {TEXT("OnReceivedStateSentPost"), {32}, {TEXT("4798 MailID=32")}},
         {TEXT("OnReplyWritePost"), {1}, {TEXT("4799 Success=1")}},
-        {TEXT("OnAddReceivedPostList"), {31, TEXT("Hello"), TEXT("Brann"), 1, 90, 1, 0, 1, 0}, {}},
+        // A letter short of its last flag, or whose time difference is no number, is not listed.
+        {TEXT("OnAddReceivedPostList"), {31, TEXT("Hello"), TEXT("Brann"), 1, TEXT("90"), 1, 0, 1, 0}, {}},
+        {TEXT("OnAddSentPostList"), {32, TEXT("Hi"), TEXT("Cora"), 0, TEXT("soon"), 0, 1, 0, 0}, {}},
     });
 }
 

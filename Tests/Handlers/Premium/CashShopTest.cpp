@@ -179,19 +179,21 @@ TEST_F(CashShopTest, TheLatestProductRequestsFlagChoosesTheAnswersEvents)
     }
 }
 
-TEST_F(CashShopTest, PurchasesAndPresentsSendOnlyWhatThePlayerChose)
+TEST_F(CashShopTest, PurchasesAndPresentsSendTheCountsGivenAndAPresentNeedsThePlayer)
 {
     FQvSystemMsgData Sender;
     Sender.Format = TEXT("A present from $s1");
     GQvGameData->SetSystemMsgData(6065, Sender);
+    // No player, no name for the sender line: nothing is sent.
     Console->RequestZB_PresentBuyProduct(31, 1, TEXT("Talsa"), TEXT("Enjoy"));
-    Console->RequestZB_BuyProduct(31, 0);
-    Console->RequestZB_PresentBuyProduct(31, -1, TEXT("Talsa"), TEXT("Enjoy"));
     PlacePlayer(TEXT("Odrin"));
     SendCases({
         {[](NConsoleWnd& C) { C.RequestZB_BuyProduct(31, 2); }, TEXT("RequestZB_BuyProduct 31|2")},
+        {[](NConsoleWnd& C) { C.RequestZB_BuyProduct(31, 0); }, TEXT("RequestZB_BuyProduct 31|0")},
         {[](NConsoleWnd& C) { C.RequestZB_PresentBuyProduct(31, 1, TEXT("Talsa"), TEXT("Enjoy")); },
          TEXT("RequestZB_PresentBuyProduct 31|1|Talsa|A present from Odrin|Enjoy")},
+        {[](NConsoleWnd& C) { C.RequestZB_PresentBuyProduct(31, -1, TEXT("Talsa"), TEXT("Enjoy")); },
+         TEXT("RequestZB_PresentBuyProduct 31|-1|Talsa|A present from Odrin|Enjoy")},
         {[](NConsoleWnd& C) { C.RequestZB_ProductList(2); }, TEXT("RequestZB_ProductList 2")},
         {[](NConsoleWnd& C) { C.RequestZB_ProductInfo(31, 1); }, TEXT("RequestZB_ProductInfo 31")},
         {[](NConsoleWnd& C) { C.RequestZB_AddBasketProductInfo(31); }, TEXT("RequestZB_AddBasketProductInfo 31")},

@@ -130,8 +130,8 @@ TEST_F(GoodsInventoryTest, ARemainingTimeBeyondTheCountDownIsNotCutToItsLowHalf)
 {
     Play(TEXT("GoodsInventroyAddItem"), {1, 2, 12, TEXT("Box"), TEXT(""), 60, 1, 2, 0, TEXT(""), TEXT("")});
     Play(TEXT("GoodsInventroyAddItem"), {1, 3, 12, TEXT("Box"), TEXT(""), -5, -1, 2, 0, TEXT(""), TEXT("")});
-    EXPECT_EQ(Goods().GetItem(0).Remain, static_cast<FLOAT>(MAXINT));
-    EXPECT_EQ(Goods().GetItem(1).Remain, 0.f);
+    EXPECT_EQ(Goods().GetItem(0).Remain, static_cast<DOUBLE>(MAXINT));
+    EXPECT_EQ(Goods().GetItem(1).Remain, 0.0);
 }
 
 TEST_F(GoodsInventoryTest, TheSelectionFollowsItsEntryThroughAReload)

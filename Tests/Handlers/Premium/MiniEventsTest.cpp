@@ -68,6 +68,8 @@ TEST_F(MiniEventsTest, TheCardGamesMessagesAreFlashObjectsOfSignedValues)
 
 TEST_F(MiniEventsTest, EachCompanionReplyBecomesACompletePlayersState)
 {
+    // The reply's size is not limited: a long one is read like a short one.
+    const std::string LongVolume = "<volume>60</volume><note>" + std::string(70 * 1024, 'x') + "</note>";
     const struct
     {
         FString Reply;
@@ -87,6 +89,9 @@ TEST_F(MiniEventsTest, EachCompanionReplyBecomesACompletePlayersState)
         {Reply("<mode>radio</mode>", "<playlist title=\"Evening Set\" prevbutton=\"true\" nextbutton=\"false\"/>",
                "<volume>99999999999</volume>"),
          State(TEXT("1"), TEXT("1"), TEXT("2147483647"))},
+        {Reply("<mode>radio</mode>", "<playlist title=\"Evening Set\" prevbutton=\"true\" nextbutton=\"false\"/>",
+               LongVolume.c_str()),
+         State(TEXT("1"), TEXT("1"), TEXT("60"))},
     };
     for (const auto& Case : Cases)
     {
@@ -100,8 +105,6 @@ TEST_F(MiniEventsTest, EachCompanionReplyBecomesACompletePlayersState)
 
 TEST_F(MiniEventsTest, BadCompanionRepliesRaiseNothing)
 {
-    const FString Oversized =
-        FString::FromUtf8("<api>" + std::string(QvSonvaleXMLManager::MaxReplyBytes, ' ') + "</api>");
     const FString Cases[] = {
         FString(),
         TEXT("not xml"),
@@ -114,7 +117,6 @@ TEST_F(MiniEventsTest, BadCompanionRepliesRaiseNothing)
               "<Volume>60</Volume>"),
         FString::FromUtf8("<!DOCTYPE api [<!ENTITY a \"radio\">]>") + Reply("<mode>&a;</mode>"),
         FString::FromUtf8("<reply><api/></reply>"),
-        Oversized,
     };
     for (const FString& Case : Cases)
     {

@@ -120,9 +120,33 @@ TEST_F(ChatCommandsTest, ADuelNeedsANameOfUpToSixteenCharacters)
     EXPECT_TEXT_EQ(Run(111, TEXT(""), ETarget::Player), Lines({TEXT("RequestDuelStart Brenna|0")}));
     EXPECT_TEXT_EQ(Run(113, TEXT("Corvin")), Lines({TEXT("RequestDuelStart Corvin|1")}));
     EXPECT_TEXT_EQ(Run(111, TEXT(""), ETarget::Npc), Lines({}));
-    Scene->Other.bServant = 1;
+    // A pet is no opponent; a servant that is no pet is.
+    Scene->Other.bPet = 1;
     EXPECT_TEXT_EQ(Run(111, TEXT(""), ETarget::Player), Lines({}));
+    Scene->Other.bPet = 0;
+    Scene->Other.bServant = 1;
+    EXPECT_TEXT_EQ(Run(111, TEXT(""), ETarget::Player), Lines({TEXT("RequestDuelStart Brenna|0")}));
     EXPECT_TEXT_EQ(Run(111, TEXT("abcdefghijklmnopq")), Lines({}));
+}
+
+// Commands that are the player's basic actions: ids 4, 5 and 57 take action 0 and ids 6, 7 and 58
+// action 1, whatever is targeted (action 2 would attack the target).
+TEST_F(ChatCommandsTest, BasicActionCommandsUseTheirAction)
+{
+    const struct
+    {
+        INT CommandID;
+        const TCHAR* Request;
+    } Cases[] = {
+        {4, TEXT("RequestActionUse 0|0|0")},   {5, TEXT("RequestActionUse 0|0|0")},
+        {57, TEXT("RequestActionUse 0|0|0")},  {6, TEXT("RequestActionUse 1|0|0")},
+        {7, TEXT("RequestActionUse 1|0|0")},   {58, TEXT("RequestActionUse 1|0|0")},
+        {19, TEXT("RequestActionUse 10|0|0")}, {23, TEXT("RequestActionUse 14|1|1")},
+        {51, TEXT("RequestActionUse 31|0|0")}, {125, TEXT("RequestActionUse 70|0|0")},
+        {163, TEXT("RequestActionUse 89|0|0")},
+    };
+    for (const auto& Case : Cases)
+        EXPECT_TEXT_EQ(Run(Case.CommandID, TEXT(""), ETarget::Player), Lines({Case.Request})) << Case.CommandID;
 }
 
 TEST_F(ChatCommandsTest, ACommandNamingThePlayerItselfIsRefused)

@@ -62,13 +62,30 @@ TEST_F(ConsoleServicesTest, TheFilterFoldsCyrillicOnlyInTheRussianClient)
     }
 }
 
-TEST_F(ConsoleServicesTest, AReplacementHoldingTheWordEndsTheSearch)
+// The word is replaced while the text still holds it, so a word that a replacement forms with the
+// letters around it goes too; a replacement that holds the word itself ends the search after it.
+TEST_F(ConsoleServicesTest, TheFilterReplacesWhileTheTextHoldsTheWord)
 {
     GQvGameData->AddFilteredWord(TEXT("bad"));
-    GQvGameData->SetFilterReplacement(TEXT("[bad]"));
-    FString Text = TEXT("bad and bad");
-    EXPECT_EQ(Console->FilterObsceneString(Text), 1);
-    EXPECT_TEXT_EQ(Text, TEXT("[bad] and [bad]"));
+    const struct
+    {
+        const TCHAR* Replacement;
+        const TCHAR* Text;
+        const TCHAR* Filtered;
+    } Cases[] = {
+        {TEXT(""), TEXT("bbadad"), TEXT("")},
+        {TEXT(""), TEXT("say bbadad now"), TEXT("say  now")},
+        {TEXT(""), TEXT("Say BbAdAd now"), TEXT("Say  now")},
+        {TEXT("ba"), TEXT("bbadd"), TEXT("bba")},
+        {TEXT("[bad]"), TEXT("bad and bbadad"), TEXT("[bad] and b[bad]ad")},
+    };
+    for (const auto& Case : Cases)
+    {
+        GQvGameData->SetFilterReplacement(Case.Replacement);
+        FString Text = Case.Text;
+        EXPECT_EQ(Console->FilterObsceneString(Text), 1) << Utf8(Case.Text);
+        EXPECT_TEXT_EQ(Text, Case.Filtered);
+    }
 }
 
 TEST_F(ConsoleServicesTest, ChatGoesToTheServerUnlessTheHostRunsOnlyTheConsole)

@@ -174,13 +174,6 @@ TEST_F(FlyMoveTest, BadFlyMoveMessagesChangeNothing)
         {"one-way move to none", [&] { Receive(2, {}); }},
         {"list shorter than its count", [&] { ReceiveRaw(&Scene->PlayerPawn, {0, 120, FlyMoveID, 2, 3, 0, 310, 420, 30}); }},
         {"negative count", [&] { ReceiveRaw(&Scene->PlayerPawn, {0, 120, FlyMoveID, -1}); }},
-        {"count over the bound",
-         [&] {
-             TArray<FFlyDest> Many;
-             for (INT Index = 0; Index <= NConsoleWnd::MaxFlyMoveDestinations; ++Index)
-                 Many.AddItem(Harbour);
-             Receive(0, Many);
-         }},
         {"another character's pawn", [&] { Receive(0, {Harbour}, &Scene->OtherPawn); }},
         {"no pawn", [&] { ReceiveRaw(nullptr, {0, 120, FlyMoveID, 1, 3, 0, 310, 420, 30}); }},
     };
@@ -198,6 +191,23 @@ TEST_F(FlyMoveTest, BadFlyMoveMessagesChangeNothing)
     Receive(2, {Harbour});
     EXPECT_EQ(DestIDs(), (TArray<INT>{3, -1}));
     EXPECT_TEXT_EQ(Requests(), Lines({}));
+}
+
+// The message gives no bound on its destinations: a long list is taken whole, each with its mark.
+TEST_F(FlyMoveTest, ALongDestinationListIsTakenWhole)
+{
+    TArray<FFlyDest> Many;
+    TArray<INT> IDs;
+    for (INT Index = 0; Index < 1001; ++Index)
+    {
+        Many.AddItem(FFlyDest{Index + 1, Harbour.At});
+        IDs.AddItem(Index + 1);
+    }
+    Receive(0, Many);
+    EXPECT_EQ(DestIDs(), IDs);
+    EXPECT_EQ(Console->IsFlyMoving(), 1);
+    Play(TEXT("ShowFlyMoveDestMark"), {1});
+    EXPECT_NE(Mark(1000), nullptr);
 }
 
 TEST_F(FlyMoveTest, OtherCharactersFlightsAreReplayedOnTheirPawns)

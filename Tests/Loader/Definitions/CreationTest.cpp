@@ -363,6 +363,26 @@ TEST_F(CreationTest, AnExtendingWindowWithoutChildrenGetsTheControlsOfTheExtende
     EXPECT_EQ(Named(TEXT("Base")), nullptr);
 }
 
+// The extended window's controls are linked to what they extend before the extending window makes
+// them, also when the extended window was never created: an inherited button has its size.
+TEST_F(CreationTest, AnExtendingWindowCreatedAloneGivesInheritedControlsTheirSize)
+{
+    const std::string Sized = "<Button><DefaultProperty name=\"Template\"><Size><AbsoluteSize width=\"40\" "
+                              "height=\"16\"/></Size><Position/></DefaultProperty></Button>";
+    const std::string Inheriting = "<Button><DefaultProperty name=\"OK\" extends=\"Template\"/></Button>";
+    Define(Window("Base", Sized + Inheriting) + "<Window><DefaultProperty name=\"Derived\" extends=\"Base\"/></Window>");
+    FLogCapture Log;
+    Manager()->CreateWindowByName(TEXT("Derived"));
+    EXPECT_EQ(CountLines(Log, TEXT("Finished creating windows with no error.")), 1);
+    NCWnd* Derived = Named(TEXT("Derived"));
+    ASSERT_NE(Derived, nullptr);
+    NCWnd* OK = Manager()->FindChildControl(Derived, TEXT("OK"));
+    ASSERT_NE(OK, nullptr);
+    EXPECT_EQ(OK->GetWindowRect().Width, 40.f);
+    EXPECT_EQ(OK->GetWindowRect().Height, 16.f);
+    EXPECT_EQ(Named(TEXT("Base")), nullptr);
+}
+
 TEST_F(CreationTest, TheScriptClassOfTheLanguageIsUsedOnlyWhenLoaded)
 {
     UClass::DeclareScriptClass(TEXT("Interface"), TEXT("CreationTestScript_j"), UUIScript::StaticClass());

@@ -4,6 +4,7 @@
 // up with the host's sample library, with their title bars.
 #include "DefinitionsTest.h"
 #include "HostConsole.h"
+#include "SampleLibrary.h"
 
 #include "FileManager.h"
 #include "GameEngine.h"
@@ -19,8 +20,6 @@
 #include "Window/NWndUtil.h"
 #include "Texture.h"
 #include "WinInput.h"
-
-#include <dlfcn.h>
 
 #include <chrono>
 #include <functional>
@@ -38,15 +37,6 @@ TArray<BYTE> RecordOf(XMLWindowData* Window)
     FBufferWriter Writer(Bytes);
     Window->Serialize(Writer);
     return Bytes;
-}
-
-// The host's sample library, beside this program; it registers "Interface.SampleFrameScript" as
-// it loads. Loaded once for the process.
-void* SampleLibrary()
-{
-    static void* Library = dlopen((fs::read_symlink("/proc/self/exe").parent_path() / "libPandrelSampleUI.so").c_str(),
-                                  RTLD_NOW | RTLD_LOCAL);
-    return Library;
 }
 
 class SampleUITest : public DefinitionsConsoleTest

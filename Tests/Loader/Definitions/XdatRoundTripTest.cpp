@@ -15,7 +15,7 @@ const char* const Button = R"(<Button buttonNameText="Go" normalTex="N" pushedTe
 
 const char* const Controls = R"(<TextBox text="Hi" align="Center"><DefaultProperty name="Line">
 <Size><AbsoluteSize width="50" height="12"/></Size><Position/><UseFont styleName="Default"><Color R="1" G="2" B="3"/></UseFont></DefaultProperty><TextColor R="9" G="8" B="7"/></TextBox>
-<CheckBox TitleText="On" checked="true"><DefaultProperty name="Check"><Size><RelativeSize widthRate="50" heightRate="10"/></Size><Position/></DefaultProperty></CheckBox>
+<CheckBox string="0" TitleText="On" checked="true"><DefaultProperty name="Check"><Size><RelativeSize widthRate="50" heightRate="10"/></Size><Position/></DefaultProperty></CheckBox>
 )";
 
 const char* const WindowParts = R"(<Drawer ownerWindow="Second" direction="Left" offsetX="2"/>

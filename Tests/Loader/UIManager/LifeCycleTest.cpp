@@ -195,20 +195,43 @@ TEST_F(LifeCycleTest, SilentBuildLeavesOutOnlyTheLineOfEachDocument)
     appSetCmdLine(FString());
 }
 
+// A document that does not parse, or whose shared definition cannot be read (a key binding without
+// a key the client knows), stops the conversion, and everything is unloaded.
 TEST_F(LifeCycleTest, AFailingDocumentStopsTheConversionAndUnloadsEverything)
 {
-    FGameFolder Game;
-    Game.AddDocument("ABroken.xml", "<QvUI xmlns=\"http://www.example.com/QvUI\"><Window name=\"X\">");
-    Manager()->SetForceCreateNewData(1);
-    FLogCapture Log;
-    EXPECT_EQ(Manager()->LoadXML(0), 0);
-    EXPECT_TRUE(Log.Contains(TEXT("XMLUI ERROR - XMLUIManager:failed to load document!!(")));
-    EXPECT_FALSE(Log.Contains(TEXT("SampleWnd.xml...")));
-    EXPECT_FALSE(Log.Contains(TEXT("Exporting")));
-    EXPECT_EQ(GFileManager->FileSize(TEXT("Interface.xdat")), -1);
-    EXPECT_EQ(Manager()->GetDataManager().GetWindowDataList().Num(), 0);
-    EXPECT_EQ(XMLManager::GetObj()->GetDocumentList().Num(), 0);
-    EXPECT_EQ(XMLManager::GetObj()->GetSchemaCollection(), nullptr);
+    const struct
+    {
+        const char* Document;
+        TArray<const TCHAR*> Reports;
+    } Cases[] = {
+        {"<QvUI xmlns=\"http://www.example.com/QvUI\"><Window name=\"X\">",
+         {TEXT("XMLUI ERROR - XMLUIManager:failed to load document!!(")}},
+        {R"(<?xml version="1.0" encoding="UTF-8"?>
+<QvUI xmlns="urn:pandrel:ui" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xsi:schemaLocation="urn:pandrel:ui Schema.xsd">
+  <Shortcut name="Keys"><ShortcutItem key="NoSuchKey" command="Jump"/></Shortcut>
+</QvUI>)",
+         {TEXT("XMLUI ERROR - XMLShortcutData(Keys):key is not defined!!"),
+          TEXT("XMLUI ERROR - XMLDataManager:failed to process ShortcutData!!"),
+          TEXT("XMLUI ERROR - XMLUIManager:failed to process document!!(")}},
+    };
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Document);
+        FGameFolder Game;
+        Game.AddDocument("ABroken.xml", Case.Document);
+        Manager()->SetForceCreateNewData(1);
+        FLogCapture Log;
+        EXPECT_EQ(Manager()->LoadXML(0), 0);
+        for (const TCHAR* Report : Case.Reports)
+            EXPECT_TRUE(Log.Contains(Report)) << Utf8(FString(Report));
+        EXPECT_FALSE(Log.Contains(TEXT("SampleWnd.xml...")));
+        EXPECT_FALSE(Log.Contains(TEXT("Exporting")));
+        EXPECT_EQ(GFileManager->FileSize(TEXT("Interface.xdat")), -1);
+        EXPECT_EQ(Manager()->GetDataManager().GetWindowDataList().Num(), 0);
+        EXPECT_EQ(Manager()->GetDataManager().GetShortcuts().Num(), 0);
+        EXPECT_EQ(XMLManager::GetObj()->GetDocumentList().Num(), 0);
+        EXPECT_EQ(XMLManager::GetObj()->GetSchemaCollection(), nullptr);
+    }
 }
 
 TEST_F(LifeCycleTest, MessagesReachTheLogAsTheSettingsAllow)

@@ -114,9 +114,6 @@ TEST_F(XMLLoaderTest, HostileInputIsRefusedWithAReason)
     Deep += "</QvUI>";
     const FString DeepFile = WriteScratch("Deep.xml", Deep);
 
-    const FString HugeFile = WriteScratch("Huge.xml", "<QvUI/>");
-    std::filesystem::resize_file(HugeFile.ToUtf8(), XML_MAX_DOCUMENT_BYTES + 1);
-
     const FString EmptyFile = WriteScratch("Empty.xml", "");
     // A few hundred bytes whose attribute expands to megabytes when the entities are substituted.
     std::string Expanding = "<?xml version=\"1.0\"?>\n<!DOCTYPE QvUI [<!ENTITY a \"" + std::string(1000, 'a') +
@@ -126,8 +123,6 @@ TEST_F(XMLLoaderTest, HostileInputIsRefusedWithAReason)
     Expanding += "\"/>";
     const FString ExpandingFile = WriteScratch("Expanding.xml", Expanding);
     const FString DocTypeFile = WriteScratch("DocType.xml", "<!DOCTYPE QvUI SYSTEM \"QvUI.dtd\">\n<QvUI xmlns=\"urn:pandrel:ui\"/>");
-    const FString LongAttributeFile =
-        WriteScratch("LongAttribute.xml", "<QvUI xmlns=\"urn:pandrel:ui\" v=\"" + std::string(XML_MAX_ATTRIBUTE_BYTES + 1, 'v') + "\"/>");
 
     struct FCase
     {
@@ -136,11 +131,9 @@ TEST_F(XMLLoaderTest, HostileInputIsRefusedWithAReason)
     };
     const FCase Cases[] = {
         {DeepFile, TEXT("Excessive depth in document: 256")},
-        {HugeFile, TEXT("the file is larger than 16777216 bytes")},
         {EmptyFile, TEXT("the file holds no document")},
         {ExpandingFile, TEXT("the document has a document type declaration")},
         {DocTypeFile, TEXT("the document has a document type declaration")},
-        {LongAttributeFile, TEXT("an attribute value is longer than 65536 bytes")},
     };
     for (const FCase& Case : Cases)
     {
@@ -150,11 +143,26 @@ TEST_F(XMLLoaderTest, HostileInputIsRefusedWithAReason)
         EXPECT_NE(Error.Reason.InStr(Case.Reason), INDEX_NONE) << Error.Reason.ToUtf8();
         EXPECT_EQ(Document.GetInterfacePtr(), nullptr);
     }
-    const FString LongestAttributeFile =
-        WriteScratch("LongestAttribute.xml", "<QvUI xmlns=\"urn:pandrel:ui\" v=\"" + std::string(XML_MAX_ATTRIBUTE_BYTES, 'v') + "\"/>");
-    XMLDocument Longest(LongestAttributeFile);
-    XMLLoadErrorInfo Error;
-    EXPECT_TRUE(Longest.Load(LongestAttributeFile, Error, nullptr)) << Error.Reason.ToUtf8();
+}
+
+// A document is read whatever its size and the length of its attribute values: here 20 MiB in
+// attribute values of 1 MiB each.
+TEST_F(XMLLoaderTest, ALargeDocumentWithLongAttributeValuesIsRead)
+{
+    const std::string Value(1024 * 1024, 'v');
+    std::string Large = "<QvUI xmlns=\"urn:pandrel:ui\">";
+    for (int Index = 0; Index < 20; ++Index)
+        Large += "<Window v=\"" + Value + "\"/>";
+    Large += "</QvUI>";
+    const FString LargeFile = WriteScratch("Large.xml", Large);
+    XMLDocument* Document = nullptr;
+    ASSERT_TRUE(Manager().LoadDocument(LargeFile, &Document));
+    XMLNode* Root = Document->GetRootNode(TEXT("QvUI"));
+    ASSERT_NE(Root, nullptr);
+    TArray<XMLNode*> Windows;
+    ASSERT_TRUE(Root->GetChildNodeList(TEXT("Window"), &Windows));
+    ASSERT_EQ(Windows.Num(), 20);
+    EXPECT_EQ(Windows[19]->GetAttributeString(TEXT("v")).Len(), 1024 * 1024);
 }
 
 // Elements without an xml:id sit before, between and after those with one.

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace
 {
 constexpr INT Advance = 7;
@@ -249,6 +252,57 @@ TEST(FreeTypeFontTest, CharactersTheFontLacksAreDrawnFromAnInstalledFace)
         EXPECT_FALSE(First == Second) << Case.Script;
         EXPECT_FALSE(First == Missing) << Case.Script;
         EXPECT_FALSE(Second == Missing) << Case.Script;
+    }
+}
+
+// Text is measured with the faces it is drawn with: every lit pixel of a text of the font's own
+// letters and of characters from installed faces lies inside the box its measured size gives,
+// and the measured width reaches the last glyph's ink, in every client language's script.
+TEST(FreeTypeFontTest, TextOfInstalledFacesLiesInsideItsMeasuredBox)
+{
+    UFontManager Fonts;
+    const FONTID Sans = Fonts.CreateFontFace(TEXT("Sans"), TEXT("DejaVuSans.ttf"), 13, 0, nullptr);
+    ASSERT_TRUE(Sans.IsValid());
+    const FontDrawInfo Info(Sans, 0xFFFFFFFF, 0, FLT_NotGiven, 0.f, 0);
+    const struct
+    {
+        const char* Script;
+        const TCHAR* Text;
+    } Cases[] = {
+        {"Latin", u"Aldric  Lv. 52"},
+        {"Hangul", u"\xC54C\xB4DC\xB9AD  Lv. 52"},
+        {"Katakana", u"\x30A2\x30EB\x30C9\x30EA\x30C3\x30AF  Lv. 52"},
+        {"Han", u"\x6F22\x5B57\x6F22\x5B57"},
+        {"Thai", u"\x0E2A\x0E27\x0E31\x0E2A\x0E14\x0E35"},
+    };
+    constexpr INT Left = 4;
+    constexpr INT Top = 4;
+    for (const auto& Case : Cases)
+    {
+        UCanvas Canvas(400, 40, &Fonts);
+        FTextSize Size;
+        Canvas.GetTextSizeTTF(Size, Case.Text, &Info, 0, 0, nullptr, 0);
+        Canvas.DrawTextTTFToCanvas(Left, Top, Case.Text, &Info, 255, 0, 0, nullptr, nullptr);
+        const FImage& Image = Canvas.GetImage();
+        INT InkLeft = Image.GetWidth(), InkRight = -1, InkTop = Image.GetHeight(), InkBottom = -1;
+        for (INT Y = 0; Y < Image.GetHeight(); ++Y)
+        {
+            for (INT X = 0; X < Image.GetWidth(); ++X)
+            {
+                if (Image.At(X, Y).A == 0)
+                    continue;
+                InkLeft = std::min(InkLeft, X);
+                InkRight = std::max(InkRight, X);
+                InkTop = std::min(InkTop, Y);
+                InkBottom = std::max(InkBottom, Y);
+            }
+        }
+        ASSERT_GE(InkRight, 0) << Case.Script;
+        EXPECT_GE(InkLeft, Left) << Case.Script;
+        EXPECT_LT(InkRight, Left + static_cast<INT>(std::ceil(Size.Width)) + 1) << Case.Script;
+        EXPECT_GT(static_cast<FLOAT>(InkRight + 3), Left + Size.Width) << Case.Script;
+        EXPECT_GE(InkTop, Top) << Case.Script;
+        EXPECT_LT(InkBottom, Top + static_cast<INT>(Size.Height)) << Case.Script;
     }
 }
 

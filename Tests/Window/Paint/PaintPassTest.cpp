@@ -257,6 +257,38 @@ TEST_F(PaintPassTest, PostPaintReachesTheNearestShownTooltipWindowUnderThePointe
     EXPECT_TEXT_EQ(JournalOf(TEXT("postpaint ")), Lines({TEXT("postpaint Tip"), TEXT("postpaint Tip")}));
 }
 
+// A minimised window stands on the screen as its icon: the pointer resting on the icon brings the
+// icon the post-paint message, which draws its label under it; away from the icon nothing does.
+TEST_F(PaintPassTest, ThePointerRestingOnAMinimisedWindowsIconShowsItsLabelUnderIt)
+{
+    ASSERT_NE(GQvGameData, nullptr);
+    GQvGameData->SetSystemString(1015, TEXT("Shop"));
+    NCPaintTestWnd* Window = AddWnd(TEXT("W"), 100, 50, 200, 100, nullptr, NCWS_Shown | NCWS_Iconable);
+    NCIcon* Icon = Window->GetIcon();
+    ASSERT_NE(Icon, nullptr);
+    Icon->SetIconEnable(TEXT("SampleUI.Frame.Background"), 1015);
+    Window->MinimizeWindow();
+    const auto LabelsDrawn = [this] {
+        TArray<FString> Texts;
+        for (const FCanvasCall& Call : Canvas()->GetCalls())
+        {
+            if (Call.Op == COP_DrawText)
+                Texts.AddItem(FString::Printf(TEXT("%s at %d %d"), *Call.Text, INT(Call.X), INT(Call.Y)));
+        }
+        return Texts;
+    };
+
+    Send(WM_MOUSEMOVE, 0, MakePointLParam(110, 60));
+    Console->PostProcessMessage();
+    Paint();
+    EXPECT_TEXT_EQ(LabelsDrawn(), Lines({TEXT("Shop at 100 82")}));
+
+    Send(WM_MOUSEMOVE, 0, MakePointLParam(500, 500));
+    Console->PostProcessMessage();
+    Paint();
+    EXPECT_EQ(LabelsDrawn().Num(), 0);
+}
+
 TEST_F(PaintPassTest, DebugBoxesOutlineTheDescendantsOfEachTopLevelWindow)
 {
     AddWnd(TEXT("A"), 10, 20, 30, 40);

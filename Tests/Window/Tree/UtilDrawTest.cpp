@@ -6,6 +6,7 @@
 #include "Console/NConsoleWnd.h"
 #include "Window/KeptTexture.h"
 #include "Window/NWndUtil.h"
+#include "Texture.h"
 #include "TextureRegistry.h"
 
 #include <gtest/gtest.h>
@@ -113,17 +114,15 @@ TEST_F(DrawTest, AGaugeDrawsItsCapsAndMiddleForTheFilledPart)
     }
 }
 
-TEST_F(DrawTest, GaugeTicksAreSpreadEvenly)
+// Each tick is the whole texture, shrunk or stretched to the tick's size.
+TEST_F(DrawTest, GaugeTicksAreSpreadEvenlyEachTheWholeTexture)
 {
-    NWndUtil::DrawGaugeTicks(Device, Middle, 3, 4, 6, 100);
-    const TArray<FTile> Expected = {{23.f, 4.f, 0.f, 1.f}, {48.f, 4.f, 0.f, 1.f}, {73.f, 4.f, 0.f, 1.f}};
-    const TArray<FTile> Drawn = Tiles();
-    ASSERT_EQ(Drawn.Num(), 3);
-    for (INT Index = 0; Index < 3; ++Index)
-    {
-        EXPECT_EQ(Drawn[Index].X, Expected[Index].X) << Index;
-        EXPECT_EQ(Drawn[Index].Width, 4.f) << Index;
-    }
+    // Ticks 6 wide of a texture 4 wide.
+    NWndUtil::DrawGaugeTicks(Device, Middle, 3, 6, 3, 100);
+    const FLOAT Whole = static_cast<FLOAT>(Middle->GetUSize());
+    ASSERT_EQ(Whole, 4.f);
+    const TArray<FTile> Expected = {{22.f, 6.f, 0.f, Whole}, {47.f, 6.f, 0.f, Whole}, {72.f, 6.f, 0.f, Whole}};
+    EXPECT_EQ(Tiles(), Expected);
 }
 
 TEST_F(DrawTest, AMacroCaptionTakesOneCellPerCharacter)

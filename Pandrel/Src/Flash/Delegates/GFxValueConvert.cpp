@@ -2,7 +2,6 @@
 #include "Flash/GFxXMLValue.h"
 
 #include "App.h"
-#include "Flash/GFxAdapters.h"
 #include "Loader/XMLDocument.h"
 #include "Loader/XMLUIManager.h"
 
@@ -19,7 +18,9 @@ using Scaleform::GFx::Value;
 
 namespace
 {
-// The number truncated toward zero and clamped to the range of T; false for NaN and infinity.
+// The number truncated toward zero. A number outside the range of T has no truncated value in it
+// (converting it is undefined): it is clamped to the range, and NaN and infinity, which have no
+// integer at all, are not read (the argument counts as missing).
 template <typename T>
 bool TruncateNumber(DOUBLE Number, T& Out)
 {
@@ -129,8 +130,6 @@ bool GFxValueToInt64(const Value& From, SQWORD& Out)
     {
         FString Text;
         GFxValueToFString(From, Text);
-        if (Text.Len() > MaxNumberTextLength)
-            return false;
         Out = appAtoI64(*Text);
         return true;
     }
@@ -235,12 +234,17 @@ void XMLStringToGFxValue(Scaleform::GFx::Movie* Movie, Value& Out, const FString
 {
     Out.SetUndefined();
     const std::string Utf8 = Source.ToUtf8();
-    FXMLFileBytes Bytes;
-    Bytes.Num = static_cast<INT>(std::min<size_t>(Utf8.size(), XML_MAX_DOCUMENT_BYTES + 1));
-    Bytes.Data = std::make_unique_for_overwrite<BYTE[]>(static_cast<SIZE_T>(Bytes.Num));
-    std::memcpy(Bytes.Data.get(), Utf8.data(), static_cast<size_t>(Bytes.Num));
     FXMLErrorScope Scope;
-    xmlDocPtr Document = Bytes.Num <= XML_MAX_DOCUMENT_BYTES ? XMLParseDocumentBytes(Bytes, FString(), Scope) : nullptr;
+    xmlDocPtr Document = nullptr;
+    // The parser takes a length that fits an int; a longer text cannot be handed to it.
+    if (Utf8.size() <= static_cast<size_t>(MAXINT))
+    {
+        FXMLFileBytes Bytes;
+        Bytes.Num = static_cast<INT>(Utf8.size());
+        Bytes.Data = std::make_unique_for_overwrite<BYTE[]>(Utf8.size());
+        std::memcpy(Bytes.Data.get(), Utf8.data(), Utf8.size());
+        Document = XMLParseDocumentBytes(Bytes, FString(), Scope);
+    }
     if (!Document)
     {
         const XMLLoadErrorInfo& Error = Scope.GetFirstError();
@@ -256,7 +260,7 @@ void XMLFileToGFxValue(Scaleform::GFx::Movie* Movie, Value& Out, const FString& 
     XMLUIManager* Printer = XMLUIManager::GetObj();
     FXMLErrorScope Scope;
     FXMLFileBytes Bytes;
-    if (!IsInsideGameFolder(FileName) || !XMLReadDocumentBytes(FileName, Bytes, Scope))
+    if (!XMLReadDocumentBytes(FileName, Bytes, Scope))
     {
         Printer->PrintErrorMsg(TEXT(" - Failed to Open [%s] !!!"), *FileName);
         return;

@@ -96,7 +96,7 @@ std::optional<QvGDB::Rows> SelectByField(const QvGDB::TableBase& Table, const FS
     case QvGDB::FT_Int64:
     {
         FString Digits;
-        if (!GFxValueToFString(Match, Digits) || Digits.Len() > MaxNumberTextLength)
+        if (!GFxValueToFString(Match, Digits))
             return std::nullopt;
         return Table.Select(FieldIndex, static_cast<SQWORD>(appAtoI64(*Digits)));
     }

@@ -4,7 +4,6 @@
 #include "Config.h"
 #include "FileManager.h"
 #include "Console/NConsoleWnd.h"
-#include "Flash/GFxAdapters.h"
 #include "Flash/GFxXMLValue.h"
 #include "Loader/XMLUIManager.h"
 #include "Tools/NCTimeMeasureManager.h"
@@ -21,45 +20,6 @@ namespace
 constexpr INT DebugEvent = 5580;
 constexpr INT PresetInt = -1234;
 constexpr FLOAT PresetFloat = -12.34f;
-// HTML pages larger than this are not read.
-constexpr INT MaxHtmlFileBytes = 4 * 1024 * 1024;
-
-// The ini files movies may use: their own settings files read and written, the main and the
-// localisation ini read only. Anything else (account files, paths) is refused.
-const TCHAR* const WritableIniFiles[] = {TEXT("Option.ini"), TEXT("WindowsInfo.ini")};
-const TCHAR* const ReadableIniFiles[] = {TEXT("qv.ini"), TEXT("localization.ini")};
-
-template <size_t Count>
-bool IsListed(const FString& File, const TCHAR* const (&Files)[Count])
-{
-    for (const TCHAR* Listed : Files)
-    {
-        if (File == Listed)
-            return true;
-    }
-    return false;
-}
-
-bool MayUseIni(const FString& File, bool bWrite)
-{
-    const bool bAllowed = IsListed(File, WritableIniFiles) || (!bWrite && IsListed(File, ReadableIniFiles));
-    if (!bAllowed)
-        debugf(NAME_Warning, TEXT("A movie may not %s the ini file '%s'"), bWrite ? TEXT("write") : TEXT("read"), *File);
-    return bAllowed;
-}
-
-// The three texts of an ini read (section, key, file) when the file may be read.
-bool ReadIniQuery(const FxDelegateArgs& Params, FString& Section, FString& Key, FString& File)
-{
-    return ReadExactArgs(Params, Section, Key, File) && MayUseIni(File, false);
-}
-
-// Section, key, value and file of an ini write when the file may be written.
-template <typename T>
-bool ReadIniWrite(const FxDelegateArgs& Params, FString& Section, FString& Key, T& Setting, FString& File)
-{
-    return ReadExactArgs(Params, Section, Key, Setting, File) && MayUseIni(File, true);
-}
 
 void ReplyIni(const FxDelegateArgs& Params, const Value& Setting, UBOOL bFound, const TCHAR* Name)
 {
@@ -67,17 +27,12 @@ void ReplyIni(const FxDelegateArgs& Params, const Value& Setting, UBOOL bFound, 
 }
 
 // The file's bytes taken as 16-bit units, ending at the first zero unit; empty when the file is
-// missing, outside the game's folder or too large.
+// missing or empty.
 FString ReadWideFile(const FString& FileName)
 {
-    if (!IsInsideGameFolder(FileName))
-    {
-        debugf(NAME_Warning, TEXT("A movie may not read '%s': it is outside the game folder"), *FileName);
-        return FString();
-    }
     TArray<BYTE> Bytes;
     const INT Size = GFileManager->FileSize(*FileName);
-    if (Size <= 0 || Size > MaxHtmlFileBytes || !appLoadFileToArray(Bytes, *FileName))
+    if (Size <= 0 || !appLoadFileToArray(Bytes, *FileName))
         return FString();
     std::u16string Units(static_cast<size_t>(Bytes.Num()) / 2, u'\0');
     std::memcpy(Units.data(), Bytes.GetData(), Units.size() * sizeof(char16_t));
@@ -88,7 +43,7 @@ FString ReadWideFile(const FString& FileName)
 void GlobalGFxDelegate::GetINIString(const FxDelegateArgs& Params)
 {
     FString Section, Key, File;
-    if (!ReadIniQuery(Params, Section, Key, File))
+    if (!ReadExactArgs(Params, Section, Key, File))
         return;
     FString Setting;
     const UBOOL bFound = GConfig->GetString(*Section, *Key, Setting, *File);
@@ -98,7 +53,7 @@ void GlobalGFxDelegate::GetINIString(const FxDelegateArgs& Params)
 void GlobalGFxDelegate::GetINIInt(const FxDelegateArgs& Params)
 {
     FString Section, Key, File;
-    if (!ReadIniQuery(Params, Section, Key, File))
+    if (!ReadExactArgs(Params, Section, Key, File))
         return;
     INT Setting = PresetInt;
     const UBOOL bFound = GConfig->GetInt(*Section, *Key, Setting, *File);
@@ -108,7 +63,7 @@ void GlobalGFxDelegate::GetINIInt(const FxDelegateArgs& Params)
 void GlobalGFxDelegate::GetINIFloat(const FxDelegateArgs& Params)
 {
     FString Section, Key, File;
-    if (!ReadIniQuery(Params, Section, Key, File))
+    if (!ReadExactArgs(Params, Section, Key, File))
         return;
     FLOAT Setting = PresetFloat;
     const UBOOL bFound = GConfig->GetFloat(*Section, *Key, Setting, *File);
@@ -118,7 +73,7 @@ void GlobalGFxDelegate::GetINIFloat(const FxDelegateArgs& Params)
 void GlobalGFxDelegate::GetINIBool(const FxDelegateArgs& Params)
 {
     FString Section, Key, File;
-    if (!ReadIniQuery(Params, Section, Key, File))
+    if (!ReadExactArgs(Params, Section, Key, File))
         return;
     UBOOL Setting = 0;
     const UBOOL bFound = GConfig->GetBool(*Section, *Key, Setting, *File);
@@ -128,7 +83,7 @@ void GlobalGFxDelegate::GetINIBool(const FxDelegateArgs& Params)
 void GlobalGFxDelegate::SetINIString(const FxDelegateArgs& Params)
 {
     FString Section, Key, Setting, File;
-    if (ReadIniWrite(Params, Section, Key, Setting, File))
+    if (ReadExactArgs(Params, Section, Key, Setting, File))
         GConfig->SetString(*Section, *Key, *Setting, *File);
 }
 
@@ -136,7 +91,7 @@ void GlobalGFxDelegate::SetINIInt(const FxDelegateArgs& Params)
 {
     FString Section, Key, File;
     INT Setting = 0;
-    if (ReadIniWrite(Params, Section, Key, Setting, File))
+    if (ReadExactArgs(Params, Section, Key, Setting, File))
         GConfig->SetInt(*Section, *Key, Setting, *File);
 }
 
@@ -144,7 +99,7 @@ void GlobalGFxDelegate::SetINIFloat(const FxDelegateArgs& Params)
 {
     FString Section, Key, File;
     DOUBLE Setting = 0.0;
-    if (ReadIniWrite(Params, Section, Key, Setting, File))
+    if (ReadExactArgs(Params, Section, Key, Setting, File))
         GConfig->SetFloat(*Section, *Key, static_cast<FLOAT>(Setting), *File);
 }
 
@@ -152,7 +107,7 @@ void GlobalGFxDelegate::SetINIBool(const FxDelegateArgs& Params)
 {
     FString Section, Key, File;
     bool Setting = false;
-    if (ReadIniWrite(Params, Section, Key, Setting, File))
+    if (ReadExactArgs(Params, Section, Key, Setting, File))
         GConfig->SetBool(*Section, *Key, Setting ? 1 : 0, *File);
 }
 

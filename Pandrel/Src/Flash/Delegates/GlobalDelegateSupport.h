@@ -44,10 +44,11 @@ inline bool ReadNarrowText(const Scaleform::GFx::Value& From, FString& Out)
 {
     return From.GetType() == Scaleform::GFx::Value::VT_String && GFxValueToFString(From, Out);
 }
-// The digit text of an 8-bit string argument that is short enough to be a number.
+// The digit text of an 8-bit string argument, whatever its length (the texts made of it grow as
+// needed).
 inline bool ReadDigits(const Scaleform::GFx::Value& From, FString& Digits)
 {
-    return ReadNarrowText(From, Digits) && Digits.Len() <= MaxNumberTextLength;
+    return ReadNarrowText(From, Digits);
 }
 
 // The first arguments into Out, in order: false when the call has fewer, or one does not convert.

@@ -66,11 +66,6 @@ NCCrestFile::FCrestResult NCCrestFile::PrepareCrest(const TArray<BYTE>& File, IN
 {
     FCrestResult Result;
     BitmapInfoHeader Header;
-    if (File.Num() > MaxFileSize)
-    {
-        Result.Messages = {FailureMsg};
-        return Result;
-    }
     if (!ReadBitmapHeader(File, Header))
     {
         Result.Messages = {NotBitmapMsg, FailureMsg};
@@ -171,11 +166,6 @@ UBOOL NCCrestFile::IsBitmapEmblem(const TArray<BYTE>& File, INT& Pending)
 NCCrestFile::FEmblemResult NCCrestFile::CheckEmblem(const TArray<BYTE>& File)
 {
     FEmblemResult Result;
-    if (File.Num() > MaxFileSize)
-    {
-        Result.Messages = {EmblemFailedMsg};
-        return Result;
-    }
     INT Pending = 0;
     if (IsTgaEmblem(File, Pending))
         Result.Kind = EMBLEM_Tga;

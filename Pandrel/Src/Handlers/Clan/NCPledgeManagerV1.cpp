@@ -135,10 +135,12 @@ void NCPledgeManagerV1::ReceivePledgePower(QvParamStack& Stack)
 // Whole-clan skills as (id, level), then sub-clan skills as (clan index, id, level).
 void NCPledgeManagerV1::ReceivePledgeSkillList(QvParamStack& Stack)
 {
-    constexpr INT MaxSkills = 1024;
     NCReceiverValues Values(Stack, TEXT("NCPledgeManager::ReceivePledgeSkillList"));
-    const INT ClanCount = Values.ReadCount(MaxSkills, 0);
-    const INT SubCount = Values.ReadCount(MaxSkills, 0);
+    const SQWORD ClanCountRead = Values.ReadInt64();
+    const SQWORD SubCountRead = Values.ReadInt64();
+    // Each count is bounded by the values left, so the list read below is too.
+    const INT ClanCount = Values.CheckCount(ClanCountRead, 2);
+    const INT SubCount = Values.CheckCount(SubCountRead, 3);
     // A list shorter than its counts makes the message invalid at its first missing value.
     TArray<INT> Read;
     for (INT Index = 0; Index < ClanCount * 2 + SubCount * 3 && Values.IsValid(); ++Index)

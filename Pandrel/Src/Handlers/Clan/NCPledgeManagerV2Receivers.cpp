@@ -10,8 +10,6 @@
 
 namespace
 {
-// The most entries a clan list message may carry (skills, grades).
-constexpr INT MaxPledgeListEntries = 1024;
 constexpr INT AskJoinPledgeDialog = 14;
 constexpr INT AskJoinPledgeMsg = 67;
 constexpr INT StartPledgeWarDialog = 19;
@@ -407,7 +405,7 @@ void NCPledgeManagerV2::ReceivePledgeWarList(QvParamStack& Stack)
 void NCPledgeManagerV2::ReceivePledgeSkillList(QvParamStack& Stack)
 {
     NCReceiverValues Values(Stack, TEXT("NCPledgeManager::ReceivePledgeSkillList"));
-    const INT Count = Values.ReadCount(MaxPledgeListEntries, 2);
+    const INT Count = Values.ReadCount(2);
     TArray<INT> Read;
     for (INT Index = 0; Index < Count * 2; ++Index)
         Read.AddItem(Values.ReadInt());
@@ -546,7 +544,7 @@ void NCPledgeManagerV2::ReceiveReplyStopPledgeWar(QvParamStack& Stack)
 void NCPledgeManagerV2::ReceivePledgePowerGradeList(QvParamStack& Stack)
 {
     NCReceiverValues Values(Stack, TEXT("NCPledgeManager::ReceivePledgePowerGradeList"));
-    const INT Count = Values.ReadCount(MaxPledgeListEntries, 2);
+    const INT Count = Values.ReadCount(2);
     TArray<INT> Read;
     for (INT Index = 0; Index < Count * 2; ++Index)
         Read.AddItem(Values.ReadInt());

@@ -28,16 +28,10 @@ constexpr FCrestKind AllianceCrest = {TEXT("RequestSetAllyCrest"), 8, NCCrestFil
                                       NCCrestFile::AllianceCrestFailedMsg};
 constexpr FCrestKind ClanCrest = {TEXT("RequestSetPledgeCrest"), 16, 0, NCCrestFile::ClanCrestFailedMsg};
 
-// The chosen file's bytes; false after message 528 when it cannot be read, or after the failure
-// message when it is larger than any picture (it is then not read).
-UBOOL ReadChosenFile(NConsoleWnd& Console, const FString& Path, INT FailureMsg, TArray<BYTE>& File)
+// The chosen file's bytes; false after message 528 when it cannot be read.
+UBOOL ReadChosenFile(NConsoleWnd& Console, const FString& Path, TArray<BYTE>& File)
 {
     const INT Size = Path.IsEmpty() ? -1 : GFileManager->FileSize(*Path);
-    if (Size > NCCrestFile::MaxFileSize)
-    {
-        Console.AddSystemMessage(FailureMsg);
-        return 0;
-    }
     if (Size < 0 || !appLoadFileToArray(File, *Path))
     {
         Console.AddSystemMessage(NCCrestFile::CannotOpenMsg);
@@ -81,7 +75,7 @@ void UploadCrest(NConsoleWnd& Console, QvParamStack& Stack, const FCrestKind& Ki
     FString Path;
     INT Option = 0;
     TArray<BYTE> File;
-    if (!ReadUploadStack(Stack, Kind.Request, Path, Option) || !ReadChosenFile(Console, Path, Kind.FailureMsg, File))
+    if (!ReadUploadStack(Stack, Kind.Request, Path, Option) || !ReadChosenFile(Console, Path, File))
         return;
     const NCCrestFile::FCrestResult Crest =
         NCCrestFile::PrepareCrest(File, Kind.Width, Kind.MaxFileSizeField, Kind.FailureMsg);
@@ -122,7 +116,7 @@ void NConsoleWnd::RequestSetPledgeEmblem(QvParamStack& Stack)
     INT Unused = 0;
     TArray<BYTE> File;
     if (!ReadUploadStack(Stack, TEXT("RequestSetPledgeEmblem"), Path, Unused) ||
-        !ReadChosenFile(*this, Path, NCCrestFile::EmblemFailedMsg, File))
+        !ReadChosenFile(*this, Path, File))
         return;
     const NCCrestFile::FEmblemResult Emblem = NCCrestFile::CheckEmblem(File);
     if (Emblem.Kind == NCCrestFile::EMBLEM_Rejected)

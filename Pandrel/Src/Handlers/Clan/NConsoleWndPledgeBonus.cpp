@@ -20,7 +20,6 @@ constexpr INT PledgeMissionEvent = 10440;
 constexpr INT PledgeMissionRewardCountEvent = 10441;
 constexpr INT TutorialShowEvent = 10700;
 constexpr INT PledgeCreateShowEvent = 10800;
-constexpr INT MaxVintrelRaidSkills = 1024;
 
 // One half of the bonus window: the button flag comes after the reward level in the message and
 // before it in the event.
@@ -103,7 +102,7 @@ void NConsoleWnd::ReceivePledgeVintrelRaidInfo(QvParamStack& Stack)
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::ReceivePledgeVintrelRaidInfo"));
     NCParam Param;
     Param.AddParam(TEXT("LastRaidPhase"), Values.ReadInt());
-    const INT Count = Values.ReadCount(MaxVintrelRaidSkills, 2);
+    const INT Count = Values.ReadCount(2);
     Param.AddParam(TEXT("SkillCount"), Count);
     for (INT Index = 0; Index < Count; ++Index)
     {
@@ -175,8 +174,7 @@ namespace
 {
 void ReadPledgeMissionInfo(NCReceiverValues& Values, FPledgeMissionInfoRecord& Record)
 {
-    constexpr INT MaxMissions = 1024;
-    const INT Count = Values.ReadCount(MaxMissions, 3);
+    const INT Count = Values.ReadCount(3);
     for (INT Index = 0; Index < Count; ++Index)
     {
         FPledgeMissionEntry Entry;

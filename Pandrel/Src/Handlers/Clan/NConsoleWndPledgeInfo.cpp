@@ -283,9 +283,8 @@ void PlaySetImportedCrestID(NConsoleWnd& Console, QvParamStack& Stack, const TCH
 // The engine names the clans whose emblems are still shown: the count, then the clan ids.
 void PlayRemoveUnusedPledgeCrest(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* Name)
 {
-    constexpr INT MaxClansInUse = 65536;
     NCReceiverValues Values(Stack, Name);
-    const TArray<INT> ClanIDs = Values.ReadIntList(MaxClansInUse);
+    const TArray<INT> ClanIDs = Values.ReadIntList();
     if (Values.IsValid())
         Console.RemoveUnusedPledgeCrest(ClanIDs);
 }

@@ -85,13 +85,11 @@ void ReadPledgeByteResultRecord(NCReceiverValues& Values, FPledgeByteResultRecor
     Record.Result = static_cast<signed char>(Values.ReadSignedByte());
 }
 
-constexpr INT MaxPledgeRecordEntries = 1024;
-
 void ReadPledgeRaidRankRecord(NCReceiverValues& Values, FPledgeRaidRankRecord& Record)
 {
     Record.bCurrent = Values.ReadBool();
     Record.Count = Values.ReadInt();
-    const INT Entries = Values.ReadCount(MaxPledgeRecordEntries, 3);
+    const INT Entries = Values.ReadCount(3);
     for (INT Index = 0; Index < Entries; ++Index)
     {
         FPledgeRaidRankEntry Entry;
@@ -115,7 +113,7 @@ void ReadPledgeContributionRankRecord(NCReceiverValues& Values, FPledgeContribut
 {
     Record.bCurrent = Values.ReadBool();
     Record.Count = Values.ReadInt();
-    const INT Entries = Values.ReadCount(MaxPledgeRecordEntries, 5);
+    const INT Entries = Values.ReadCount(5);
     for (INT Index = 0; Index < Entries; ++Index)
     {
         FPledgeContributionRankEntry Entry;
@@ -150,7 +148,7 @@ void ReadPledgeMasteryInfoRecord(NCReceiverValues& Values, FPledgeMasteryInfoRec
 {
     Record.TotalPoint = Values.ReadInt();
     Record.MaxPoint = Values.ReadInt();
-    const INT Entries = Values.ReadCount(MaxPledgeRecordEntries, 3);
+    const INT Entries = Values.ReadCount(3);
     for (INT Index = 0; Index < Entries; ++Index)
     {
         FPledgeMasteryEntry Entry;

@@ -16,7 +16,6 @@
 
 namespace
 {
-constexpr INT MaxArenaListEntries = 1000;
 const TCHAR* const FirstArenaTeamName = TEXT("Zadavo");
 const TCHAR* const SecondArenaTeamName = TEXT("Divova");
 
@@ -31,7 +30,7 @@ void RaiseArenaObject(INT EventID, std::initializer_list<std::pair<const char*, 
 // A team of the dashboard: its name and count, then one element per user.
 UBOOL ReadArenaDashboardTeam(NCReceiverValues& Values, const TCHAR* TeamName, GFxParamObject& Team)
 {
-    const INT Count = Values.ReadCount(MaxArenaListEntries, 5);
+    const INT Count = Values.ReadCount(5);
     Team.AddMember("TeamName", TeamName);
     Team.AddMember("TeamCount", Count);
     for (INT Index = 0; Index < Count; ++Index)
@@ -135,7 +134,7 @@ void NConsoleWnd::OnReceiveExStartChooseClassArena(QvParamStack& Stack)
 {
     guard(NConsoleWnd::OnReceiveExStartChooseClassArena);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::OnReceiveExStartChooseClassArena"));
-    const INT Count = Values.ReadCount(MaxArenaListEntries, 3);
+    const INT Count = Values.ReadCount(3);
     GFxParamObject Params;
     Params.AddMember("TeamCount", Count);
     for (INT Index = 0; Index < Count; ++Index)
@@ -333,7 +332,7 @@ void PlayExMatchGroup(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* Na
     FArenaMatchGroup Group;
     Group.GroupID = Values.ReadInt();
     Group.MasterID = Values.ReadInt();
-    const INT Count = Values.ReadCount(MaxArenaListEntries, 2);
+    const INT Count = Values.ReadCount(2);
     for (INT Index = 0; Index < Count; ++Index)
     {
         FArenaMatchGroupMember& Member = Group.Members[Group.Members.Add()];
@@ -353,14 +352,14 @@ void PlayExBattleResultArena(NConsoleWnd& Console, QvParamStack& Stack, const TC
     Result.Result = Values.ReadSignedByte();
     Result.OldRating = Values.ReadSigned16();
     Result.NewRating = Values.ReadSigned16();
-    const INT RewardCount = Values.ReadCount(MaxArenaListEntries, 2);
+    const INT RewardCount = Values.ReadCount(2);
     for (INT Index = 0; Index < RewardCount; ++Index)
     {
         FArenaReward& Reward = Result.Rewards[Result.Rewards.Add()];
         Reward.ItemClassID = Values.ReadInt();
         Reward.Amount = Values.ReadInt64();
     }
-    const INT UserCount = Values.ReadCount(MaxArenaListEntries, 11);
+    const INT UserCount = Values.ReadCount(11);
     for (INT Index = 0; Index < UserCount; ++Index)
     {
         FArenaBattleUser& User = Result.Users[Result.Users.Add()];
@@ -379,7 +378,7 @@ void PlayExArenaRankAll(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* 
 {
     NCReceiverValues Values(Stack, Name);
     TArray<FArenaRankEntry> Ranks;
-    const INT Count = Values.ReadCount(MaxArenaListEntries, 2);
+    const INT Count = Values.ReadCount(2);
     for (INT Index = 0; Index < Count; ++Index)
     {
         FArenaRankEntry& Rank = Ranks[Ranks.Add()];

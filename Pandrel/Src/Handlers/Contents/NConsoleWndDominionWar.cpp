@@ -9,8 +9,6 @@
 
 namespace
 {
-constexpr INT MaxOwnedDominions = 100;
-
 // "HaveOwnthingDominionID1" carries the first id.
 void AddOwnedDominions(NCParam& Param, const TArray<INT>& OwnedDominionIDs)
 {
@@ -148,7 +146,7 @@ void PlayDominionWarJoinListEnemyDominionInfo(NConsoleWnd& Console, QvParamStack
 {
     NCReceiverValues Values(Stack, Name);
     const INT EnemyDominionID = Values.ReadInt();
-    const TArray<INT> Owned = Values.ReadIntList(MaxOwnedDominions);
+    const TArray<INT> Owned = Values.ReadIntList();
     if (Values.IsValid())
         Console.OnShowDominionWarJoinListEnemyDominionInfo(EnemyDominionID, Owned);
 }
@@ -160,7 +158,7 @@ void PlayDominionInfo(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* Na
     const INT DominionID = Values.ReadInt();
     const FString DominionName = Values.ReadText();
     const FString ClanName = Values.ReadText();
-    const TArray<INT> Owned = Values.ReadIntList(MaxOwnedDominions);
+    const TArray<INT> Owned = Values.ReadIntList();
     const INT NextDate = Values.ReadInt();
     if (Values.IsValid())
         Console.OnDominionInfo(DominionID, DominionName, ClanName, Owned, NextDate);

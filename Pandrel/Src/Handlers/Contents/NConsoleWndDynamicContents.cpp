@@ -16,7 +16,6 @@
 
 namespace
 {
-constexpr INT MaxResultRows = 1000;
 // The screen message of an alarm: in the middle of the screen for two seconds.
 constexpr INT AlarmMessageType = 1;
 constexpr INT AlarmWindowType = 2;
@@ -355,7 +354,7 @@ namespace
 TArray<FString> ReadNames(NCReceiverValues& Values)
 {
     TArray<FString> Names;
-    const INT Count = Values.ReadCount(MaxResultRows, 1);
+    const INT Count = Values.ReadCount(1);
     for (INT Index = 0; Index < Count; ++Index)
         Names.AddItem(Values.ReadText());
     return Names;
@@ -378,9 +377,9 @@ void PlayZoneQuestResult(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR*
     const INT ID = Values.ReadInt();
     const INT Step = Values.ReadInt();
     const TArray<FString> Names = ReadNames(Values);
-    const TArray<INT> Standard = Values.ReadIntList(MaxResultRows);
-    const TArray<INT> Extra = Values.ReadIntList(MaxResultRows);
-    const TArray<INT> Total = Values.ReadIntList(MaxResultRows);
+    const TArray<INT> Standard = Values.ReadIntList();
+    const TArray<INT> Extra = Values.ReadIntList();
+    const TArray<INT> Total = Values.ReadIntList();
     if (Values.IsValid())
         Console.OnReceiveZoneQuestResult(ID, Step, Names, Standard, Extra, Total);
 }

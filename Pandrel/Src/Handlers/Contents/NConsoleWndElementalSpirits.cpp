@@ -10,8 +10,6 @@
 
 namespace
 {
-constexpr INT MaxSpirits = 100;
-constexpr INT MaxSpiritItems = 1000;
 // The values of one spirit in the information message.
 constexpr INT SpiritInfoValues = 15;
 
@@ -32,7 +30,7 @@ void AddNumberMembers(GFxParamObject& Params, NCReceiverValues& Values, std::ini
 void AddItemList(GFxParamObject& Params, NCReceiverValues& Values, const char* CountName,
                  std::initializer_list<const char*> Names)
 {
-    const INT Count = Values.ReadCount(MaxSpiritItems, static_cast<INT>(Names.size()));
+    const INT Count = Values.ReadCount(static_cast<INT>(Names.size()));
     Params.AddMember(CountName, Count);
     for (INT Index = 0; Index < Count; ++Index)
     {
@@ -65,7 +63,7 @@ void NConsoleWnd::OnReceiveExElementalSpiritInfo(QvParamStack& Stack)
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::OnReceiveExElementalSpiritInfo"));
     GFxParamObject Params;
     Params.AddMember("CurrSpiritType", Values.ReadInt());
-    const INT Count = Values.ReadCount(MaxSpirits, SpiritInfoValues);
+    const INT Count = Values.ReadCount(SpiritInfoValues);
     Params.AddMember("SpiritCount", Count);
     for (INT Index = 0; Index < Count; ++Index)
     {

@@ -18,16 +18,12 @@
 
 namespace
 {
-constexpr INT MaxManorEntries = 1000;
-// The reward count is a signed byte.
-constexpr INT MaxManorRewards = 127;
-
 // A reward list: its count byte, then the item ids; the names joined with "," (a negative count
 // gives an empty text and no ids).
 FString ReadManorRewardText(NCReceiverValues& Values)
 {
     const INT Count = Values.ReadSignedByte();
-    const INT Items = Count < 0 ? 0 : Values.CheckCount(Count, MaxManorRewards, 1);
+    const INT Items = Count < 0 ? 0 : Values.CheckCount(Count, 1);
     FString Text;
     for (INT Index = 0; Index < Items; ++Index)
     {
@@ -114,7 +110,7 @@ void ReadManorInfo(NCReceiverValues& Values, const FManorProduct& Product, FMano
     const INT MerchantOrChamberlain = Values.ReadSignedByte();
     const INT ManorID = Values.ReadInt();
     Values.Skip();
-    const INT Count = Values.ReadCount(MaxManorEntries, Product.bProcureType ? 8 : 7);
+    const INT Count = Values.ReadCount(Product.bProcureType ? 8 : 7);
     NCParam Head;
     Head.AddParam(TEXT("ManorID"), ManorID);
     Head.AddParam(TEXT("ManorName"), NConsoleWnd::GetManorName(ManorID));
@@ -143,7 +139,7 @@ void ReadManorInfo(NCReceiverValues& Values, const FManorProduct& Product, FMano
 void ReadManorSetting(NCReceiverValues& Values, const FManorProduct& Product, FManorEvents& Events)
 {
     const INT ManorID = Values.ReadInt();
-    const INT Count = Values.ReadCount(MaxManorEntries, Product.bProcureType ? 14 : 12);
+    const INT Count = Values.ReadCount(Product.bProcureType ? 14 : 12);
     NCParam Head;
     Head.AddParam(TEXT("ManorID"), ManorID);
     Head.AddParam(TEXT("ManorName"), NConsoleWnd::GetManorName(ManorID));
@@ -216,7 +212,7 @@ void NConsoleWnd::OnSendManorList(QvParamStack& Stack)
 {
     guard(NConsoleWnd::OnSendManorList);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::OnSendManorList"));
-    const TArray<INT> ManorIDs = Values.ReadIntList(MaxManorEntries);
+    const TArray<INT> ManorIDs = Values.ReadIntList();
     if (!Values.IsValid() || !m_pDataManager)
         return;
     m_pDataManager->ClearManorInfo();
@@ -232,7 +228,7 @@ void NConsoleWnd::OnShowManorDefaultInfo(QvParamStack& Stack)
         return;
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::OnShowManorDefaultInfo"));
     const INT MerchantOrChamberlain = Values.ReadSignedByte();
-    const INT Count = Values.ReadCount(MaxManorEntries, 6);
+    const INT Count = Values.ReadCount(6);
     FManorEvents Events;
     NCParam Head;
     Head.AddParam(TEXT("MerchantOrChamberlain"), MerchantOrChamberlain);
@@ -260,7 +256,7 @@ void NConsoleWnd::OnShowSellCropList(QvParamStack& Stack)
         return;
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::OnShowSellCropList"));
     Values.Skip();
-    const INT Count = Values.ReadCount(MaxManorEntries, 10);
+    const INT Count = Values.ReadCount(10);
     FManorEvents Events;
     Events.Add(ManorSellCropListEvent);
     for (INT Index = 0; Index < Count; ++Index)
@@ -295,7 +291,7 @@ void NConsoleWnd::OnShowProcureCropDetail(QvParamStack& Stack)
         return;
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::OnShowProcureCropDetail"));
     Values.Skip();
-    const INT Count = Values.ReadCount(MaxManorEntries, 4);
+    const INT Count = Values.ReadCount(4);
     FManorEvents Events;
     Events.Add(ManorProcureDetailEvent);
     for (INT Index = 0; Index < Count; ++Index)

@@ -17,7 +17,6 @@
 
 namespace
 {
-constexpr INT MaxOlympiadListEntries = 1000;
 const TCHAR* const OlympiadObserverStateName = TEXT("OlympiadObserverState");
 const TCHAR* const OlympiadWatchCommand = TEXT("_olympiad?command=move_op_field&field=");
 
@@ -49,7 +48,7 @@ void NConsoleWnd::OnHeroList(QvParamStack& Stack)
     if (!m_pConsole)
         return;
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::OnHeroList"));
-    const INT Count = Values.ReadCount(MaxOlympiadListEntries, 8);
+    const INT Count = Values.ReadCount(8);
     NCParam Param;
     Param.AddParam(TEXT("Max"), Count);
     for (INT Index = 0; Index < Count; ++Index)
@@ -121,7 +120,7 @@ void NConsoleWnd::OnOlympiadSpelledInfo(QvParamStack& Stack)
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::OnOlympiadSpelledInfo"));
     NCParam Param;
     Param.AddParam(TEXT("PlayerID"), Values.ReadInt());
-    const INT Count = Values.ReadCount(MaxOlympiadListEntries, 5);
+    const INT Count = Values.ReadCount(5);
     Param.AddParam(TEXT("Max"), Count);
     for (INT Index = 0; Index < Count; ++Index)
     {
@@ -213,11 +212,11 @@ void NConsoleWnd::OnExReceiveOlympiadResult(QvParamStack& Stack)
     GFxParamObject Params;
     Params.AddMember("winnerName", bNoWinner ? FString() : DisplayName(WinnerName));
     Params.AddMember("teamColor", WinnerColor);
-    const INT WinnerCount = Values.ReadCount(MaxOlympiadListEntries, 8);
+    const INT WinnerCount = Values.ReadCount(8);
     Params.AddMember("winMemberNum", WinnerCount);
     ReadOlympiadResultSide(Values, WinnerColor, WinnerCount, Params);
     const INT LoserColor = Values.ReadInt();
-    const INT LoserCount = Values.ReadCount(MaxOlympiadListEntries, 8);
+    const INT LoserCount = Values.ReadCount(8);
     Params.AddMember("loseMemberNum", LoserCount);
     ReadOlympiadResultSide(Values, LoserColor, LoserCount, Params);
     if (Values.IsValid())
@@ -234,7 +233,7 @@ void NConsoleWnd::OnExReceiveOlympiadGameList(QvParamStack& Stack)
     NCParam Param;
     Param.AddParam(TEXT("gameNum"), Count);
     Param.AddParam(TEXT("bRemain"), bRemain);
-    const INT Games = Values.CheckCount(Count, MaxOlympiadListEntries, 5);
+    const INT Games = Values.CheckCount(Count, 5);
     for (INT Index = 0; Index < Games; ++Index)
     {
         Param.AddParam(FString::Printf(TEXT("num_%d"), Index), Values.ReadInt64());

@@ -10,7 +10,6 @@
 
 namespace
 {
-constexpr INT MaxRaidBossSpawns = 1000;
 // The stage-scoring content's type that the window shows.
 constexpr INT AIContentStageType = 0;
 }
@@ -150,7 +149,7 @@ void PlayExRaidBossSpawnInfo(NConsoleWnd& Console, QvParamStack& Stack, const TC
 {
     NCReceiverValues Values(Stack, Name);
     FRaidBossSpawnInfo Info;
-    Info.NpcIDs = Values.ReadIntList(MaxRaidBossSpawns);
+    Info.NpcIDs = Values.ReadIntList();
     Info.Count = Info.NpcIDs.Num();
     if (Values.IsValid())
         Console.OnReceiveExRaidBossSpawnInfo(Info);

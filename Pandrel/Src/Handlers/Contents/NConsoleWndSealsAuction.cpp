@@ -15,8 +15,6 @@
 
 namespace
 {
-constexpr INT MaxCursedWeapons = 1000;
-constexpr INT MaxSSQEntries = 1000;
 // A start price of all bits set: no next auction.
 constexpr SQWORD NoNextAuctionPrice = -1;
 
@@ -35,7 +33,7 @@ FString CursedWeaponName(INT ItemID)
 // The member names of one side of a main event room.
 void AddSSQMemberNames(NCReceiverValues& Values, NCParam& Param, const TCHAR* Side, INT Event, INT Room)
 {
-    const INT Count = Values.ReadCount(MaxSSQEntries, 1);
+    const INT Count = Values.ReadCount(1);
     Param.AddParam(FString::Printf(TEXT("%sNum_%d_%d"), Side, Event, Room), Count);
     for (INT Member = 0; Member < Count; ++Member)
         Param.AddParam(FString::Printf(TEXT("%sMemberName_%d_%d_%d"), Side, Event, Room, Member), Values.ReadText());
@@ -104,7 +102,7 @@ void NConsoleWnd::SetSSQPreStatus(QvParamStack& Stack)
     Values.Skip();
     NCParam Param;
     Param.AddParam(TEXT("Winner"), Values.ReadInt());
-    const INT Rooms = Values.ReadCount(MaxSSQEntries, 3);
+    const INT Rooms = Values.ReadCount(3);
     Param.AddParam(TEXT("RoomNum"), Rooms);
     for (INT Room = 0; Room < Rooms; ++Room)
     {
@@ -123,12 +121,12 @@ void NConsoleWnd::SetSSQMainEvent(QvParamStack& Stack)
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::SetSSQMainEvent"));
     NCParam Param;
     Param.AddParam(TEXT("SSQStatus"), Values.ReadInt());
-    const INT Events = Values.ReadCount(MaxSSQEntries, 2);
+    const INT Events = Values.ReadCount(2);
     Param.AddParam(TEXT("EventNum"), Events);
     for (INT Event = 0; Event < Events && Values.IsValid(); ++Event)
     {
         Param.AddParam(FString::Printf(TEXT("EventType_%d"), Event), Values.ReadInt());
-        const INT Rooms = Values.ReadCount(MaxSSQEntries, 6);
+        const INT Rooms = Values.ReadCount(6);
         Param.AddParam(FString::Printf(TEXT("RoomNum_%d"), Event), Rooms);
         for (INT Room = 0; Room < Rooms && Values.IsValid(); ++Room)
         {
@@ -154,7 +152,7 @@ void NConsoleWnd::SetSSQSealStatus(QvParamStack& Stack)
     Param.AddParam(TEXT("SSQStatus"), Values.ReadInt());
     Param.AddParam(TEXT("NeedPoint1"), Values.ReadInt());
     Param.AddParam(TEXT("NeedPoint2"), Values.ReadInt());
-    const INT Seals = Values.ReadCount(MaxSSQEntries, 4);
+    const INT Seals = Values.ReadCount(4);
     Param.AddParam(TEXT("SealNum"), Seals);
     for (INT Seal = 0; Seal < Seals; ++Seal)
     {
@@ -258,7 +256,7 @@ namespace
 void PlayCursedWeaponList(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* Name)
 {
     NCReceiverValues Values(Stack, Name);
-    const TArray<INT> ItemIDs = Values.ReadIntList(MaxCursedWeapons);
+    const TArray<INT> ItemIDs = Values.ReadIntList();
     if (Values.IsValid())
         Console.ReceiveCursedWeaponList(ItemIDs);
 }
@@ -266,10 +264,10 @@ void PlayCursedWeaponList(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR
 void PlayCursedWeaponLocation(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* Name)
 {
     NCReceiverValues Values(Stack, Name);
-    const TArray<INT> ItemIDs = Values.ReadIntList(MaxCursedWeapons);
-    const TArray<INT> HeldFlags = Values.ReadIntList(MaxCursedWeapons);
+    const TArray<INT> ItemIDs = Values.ReadIntList();
+    const TArray<INT> HeldFlags = Values.ReadIntList();
     TArray<FVector> Positions;
-    const INT Count = Values.ReadCount(MaxCursedWeapons, 3);
+    const INT Count = Values.ReadCount(3);
     for (INT Index = 0; Index < Count; ++Index)
     {
         const FLOAT X = static_cast<FLOAT>(Values.ReadInt());

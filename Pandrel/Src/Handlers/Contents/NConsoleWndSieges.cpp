@@ -13,7 +13,6 @@
 
 namespace
 {
-constexpr INT MaxCastleWarWeeks = 1000;
 // The siege window's names are shown from buffers of 256 characters.
 constexpr INT MaxSiegeNameLength = 255;
 
@@ -276,7 +275,7 @@ void NConsoleWnd::ReceiveCastleWarSeasonResult(QvParamStack& Stack)
     Param.AddParam(TEXT("SeasonWinAllianceID"), Values.ReadInt());
     Param.AddParam(TEXT("SeasonMaxCount"), Values.ReadInt());
     // Each week takes four values; the button type follows the last.
-    const INT Count = Values.ReadCount(MaxCastleWarWeeks, 4);
+    const INT Count = Values.ReadCount(4);
     Param.AddParam(TEXT("SeasonCount"), Count);
     for (INT Week = 1; Week <= Count; ++Week)
     {
@@ -321,8 +320,6 @@ void NConsoleWnd::OnReceiveExShowAgitSiegeInfo(const FAgitSiegeInfo& Info)
 
 namespace
 {
-constexpr INT MaxAgitSieges = 1000;
-
 // The record as a message: the server's count, then the counted agits (id, next siege time,
 // owner clan and its master, type and siege state as signed bytes).
 void PlayExShowAgitSiegeInfo(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* Name)
@@ -330,7 +327,7 @@ void PlayExShowAgitSiegeInfo(NConsoleWnd& Console, QvParamStack& Stack, const TC
     NCReceiverValues Values(Stack, Name);
     FAgitSiegeInfo Info;
     Info.Count = Values.ReadInt();
-    const INT Count = Values.ReadCount(MaxAgitSieges, 6);
+    const INT Count = Values.ReadCount(6);
     for (INT Index = 0; Index < Count; ++Index)
     {
         FAgitSiegeEntry& Agit = Info.Agits[Info.Agits.Add()];

@@ -18,10 +18,6 @@
 
 namespace
 {
-constexpr INT MaxBossRecords = 1000;
-constexpr INT MaxSeedMapEntries = 1000;
-constexpr INT MaxBlockedInzones = 1000;
-constexpr INT MaxLuckyGameRewards = 1000;
 // The engine's flag that marks the training room mode.
 constexpr DWORD TrainingRoomEngineFlag = 4;
 // Controller flags: while the first is set the mode cannot be left; the second is cleared when
@@ -83,7 +79,7 @@ void NConsoleWnd::OnExGetBossRecord(QvParamStack& Stack)
     NCParam Param;
     Param.AddParam(TEXT("RaidRank"), Values.ReadInt());
     Param.AddParam(TEXT("SeasonPoint"), Values.ReadInt());
-    const INT Count = Values.ReadCount(MaxBossRecords, 3);
+    const INT Count = Values.ReadCount(3);
     Param.AddParam(TEXT("Count"), Count);
     for (INT Index = 0; Index < Count; ++Index)
     {
@@ -135,7 +131,7 @@ INT NConsoleWnd::RequestSeedPhase()
 void NConsoleWnd::OnShowSeedMapInfo(QvParamStack& Stack)
 {
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::OnShowSeedMapInfo"));
-    const INT Count = Values.ReadCount(MaxSeedMapEntries, 2);
+    const INT Count = Values.ReadCount(2);
     NCParam Param;
     Param.AddParam(TEXT("SeedCount"), Count);
     for (INT Index = 0; Index < Count; ++Index)
@@ -318,7 +314,7 @@ void PlayInzoneWaitingInfo(NConsoleWnd& Console, QvParamStack& Stack, const TCHA
     FInzoneWaitingInfo Info;
     Info.bShowWindow = static_cast<BYTE>(Values.ReadInt());
     Info.CurrentInzoneID = Values.ReadInt();
-    const INT Count = Values.ReadCount(MaxBlockedInzones, 2);
+    const INT Count = Values.ReadCount(2);
     for (INT Index = 0; Index < Count; ++Index)
     {
         FBlockedInzone Blocked;
@@ -337,7 +333,7 @@ void PlayBettingLuckyGameResult(NConsoleWnd& Console, QvParamStack& Stack, const
     const INT Result = Values.ReadInt();
     const INT BettingType = Values.ReadInt();
     const INT TicketResult = Values.ReadInt();
-    const INT Count = Values.ReadCount(MaxLuckyGameRewards, 3);
+    const INT Count = Values.ReadCount(3);
     TArray<FLuckyGameResultReward> Rewards;
     for (INT Index = 0; Index < Count; ++Index)
     {

@@ -11,9 +11,6 @@
 
 namespace
 {
-constexpr INT MaxRankingRows = 1000;
-constexpr INT MaxUserStatistics = 1000;
-
 void AddRankingRows(NCParam& Param, const TCHAR* Prefix, const TArray<FStatisticRankingRow>& Rows)
 {
     for (INT Index = 0; Index < Rows.Num(); ++Index)
@@ -93,7 +90,7 @@ namespace
 TArray<FStatisticRankingRow> ReadRankingRows(NCReceiverValues& Values)
 {
     TArray<FStatisticRankingRow> Rows;
-    const INT Count = Values.ReadCount(MaxRankingRows, 5);
+    const INT Count = Values.ReadCount(5);
     for (INT Index = 0; Index < Count; ++Index)
     {
         FStatisticRankingRow Row;
@@ -125,7 +122,7 @@ void PlayUserRecord(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* Name
 {
     NCReceiverValues Values(Stack, Name);
     FUserStatisticRecord Record;
-    const INT Count = Values.ReadCount(MaxUserStatistics, 3);
+    const INT Count = Values.ReadCount(3);
     for (INT Index = 0; Index < Count; ++Index)
     {
         const INT TypeID = Values.ReadInt();

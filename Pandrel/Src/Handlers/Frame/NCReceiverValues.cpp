@@ -74,33 +74,46 @@ void NCReceiverValues::Skip()
         Stack.Top();
 }
 
-INT NCReceiverValues::ReadCount(INT Max, INT ValuesPerEntry)
+INT NCReceiverValues::ReadCount(INT ValuesPerEntry)
 {
-    return CheckCount(ReadInt64(), Max, ValuesPerEntry);
+    return CheckCount(ReadInt64(), ValuesPerEntry);
 }
 
-INT NCReceiverValues::CheckCount(SQWORD Count, INT Max, INT ValuesPerEntry)
+INT NCReceiverValues::CheckCount(SQWORD Count, INT ValuesPerEntry)
 {
+    check(ValuesPerEntry > 0);
     if (bInvalid)
         return 0;
-    if (Count < 0 || Count > Max)
+    if (Count < 0)
     {
-        Invalidate(FString::Printf(TEXT("count %I64d is outside 0 to %d"), Count, Max));
+        Invalidate(FString::Printf(TEXT("count %I64d is negative"), Count));
         return 0;
     }
-    if (Count * ValuesPerEntry > Stack.Remaining())
+    // Divided rather than multiplied, so that no count overflows the comparison.
+    if (Count > Stack.Remaining() / ValuesPerEntry)
     {
-        Invalidate(FString::Printf(TEXT("count %I64d needs %I64d values, %d remain"), Count, Count * ValuesPerEntry,
-                                   Stack.Remaining()));
+        Invalidate(FString::Printf(TEXT("count %I64d needs %d values for each entry, %d remain"), Count,
+                                   ValuesPerEntry, Stack.Remaining()));
         return 0;
     }
     return static_cast<INT>(Count);
 }
 
-TArray<INT> NCReceiverValues::ReadIntList(INT Max)
+INT NCReceiverValues::ReadCountUpTo(INT Max, INT ValuesPerEntry)
+{
+    const SQWORD Count = ReadInt64();
+    if (!bInvalid && Count > Max)
+    {
+        Invalidate(FString::Printf(TEXT("count %I64d is more than the %d entries of the record"), Count, Max));
+        return 0;
+    }
+    return CheckCount(Count, ValuesPerEntry);
+}
+
+TArray<INT> NCReceiverValues::ReadIntList()
 {
     TArray<INT> List;
-    const INT Count = ReadCount(Max, 1);
+    const INT Count = ReadCount(1);
     for (INT Index = 0; Index < Count; ++Index)
         List.AddItem(ReadInt());
     return List;

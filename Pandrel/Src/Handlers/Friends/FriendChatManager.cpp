@@ -138,12 +138,6 @@ QvChatWnd* FriendChatManager::GetReceiveChatWindow(const FString& Name)
     const UBOOL bWasOpen = Window != nullptr;
     if (!Window)
     {
-        if (InUse.Num() >= MaxConversations)
-        {
-            GLog->Logf(NAME_Warning, TEXT("Friend chat: a message opening conversation %d is dropped"),
-                       MaxConversations + 1);
-            return nullptr;
-        }
         Window = CreateChatWindow(Name, 1);
         if (!Window)
             return nullptr;

@@ -10,12 +10,6 @@
 #include "Window/NCParam.h"
 #include "Window/UIEvent.h"
 
-namespace
-{
-// At most this many post friends are read from one list.
-constexpr INT MaxPostFriends = 1000;
-}
-
 void NConsoleWnd::ReceiveFriendAddRequestResult(QvParamStack& Stack)
 {
     guard(NConsoleWnd::ReceiveFriendAddRequestResult);
@@ -198,7 +192,7 @@ void NConsoleWnd::OnExReceiveShowPostFriend(QvParamStack& Stack)
 {
     guard(NConsoleWnd::OnExReceiveShowPostFriend);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::OnExReceiveShowPostFriend"));
-    const INT Count = Values.ReadCount(MaxPostFriends, 1);
+    const INT Count = Values.ReadCount(1);
     TArray<FString> Names;
     for (INT Index = 0; Index < Count; ++Index)
         Names.AddItem(Values.ReadText());

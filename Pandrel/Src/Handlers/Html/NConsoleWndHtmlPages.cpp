@@ -257,7 +257,7 @@ void NConsoleWnd::ShowBoardPacket(INT bOK, QvParamStack& Stack)
 
 INT NConsoleWnd::ControllerExecution(const FString& Text, FHtmlActionViewer* Viewer)
 {
-    return Viewer ? ControllerExecution(Text, Viewer, Viewer->GetViewType()) : 0;
+    return ControllerExecution(Text, Viewer, Viewer ? Viewer->GetViewType() : 0);
 }
 
 INT NConsoleWnd::ControllerExecution(const FString& Text, FHtmlActionViewer* Viewer, INT ViewType)

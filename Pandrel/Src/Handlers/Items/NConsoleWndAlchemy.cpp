@@ -1,12 +1,11 @@
 // The console's alchemy receivers and requests: the skill list goes to the Flash alchemy window and
 // to the scripts, the results of a mix-cube try and of a conversion to the Flash window; the
-// requests the Flash window builds go to the network object once their amounts are checked.
+// requests the Flash window builds go to the network object as they are.
 #include "Console/NConsoleWnd.h"
 #include "Console/ClientPackets.h"
 #include "Flash/GFxParamObject.h"
 #include "GameEngine.h"
 #include "Handlers/AlchemyRecords.h"
-#include "Handlers/NCItemRequestCheck.h"
 #include "Handlers/NCReceiverRegistry.h"
 #include "Window/NCParam.h"
 #include "Window/UIEvent.h"
@@ -17,18 +16,6 @@ constexpr INT AlchemySkillListFlashEvent = 9870;
 constexpr INT AlchemySkillListEvent = 9873;
 constexpr INT AlchemyMixCubeEvent = 9880;
 constexpr INT AlchemyConversionEvent = 9890;
-// The most entries an alchemy list of the server may hold.
-constexpr INT MaxAlchemyEntries = 1000;
-
-UBOOL AlchemyItemsFit(const TCHAR* Request, const TArray<qv::FAlchemyItem>& Items)
-{
-    for (const qv::FAlchemyItem& Item : Items)
-    {
-        if (!NCItemRequestCheck::CheckAmount(Request, Item.nAmount))
-            return 0;
-    }
-    return 1;
-}
 }
 
 void NConsoleWnd::ReceiveAlchemySkillList(const TArray<FAlchemySkillEntry>& Skills)
@@ -94,14 +81,13 @@ void NConsoleWnd::RequestAlchemySkillList(QvParamStack& Stack)
 
 void NConsoleWnd::RequestAlchemyTryMixCube(const qv::C_AlchemyTryMixCube& Packet)
 {
-    if (m_pEngine && AlchemyItemsFit(TEXT("RequestAlchemyTryMixCube"), Packet.Items))
+    if (m_pEngine)
         m_pEngine->GetNetworkHandler()->SendPacket(TEXT("RequestAlchemyTryMixCube"), Packet);
 }
 
 void NConsoleWnd::RequestAlchemyConversion(const qv::C_AlchemyConversion& Packet)
 {
-    if (m_pEngine && NCItemRequestCheck::CheckAmount(TEXT("RequestAlchemyConversion"), Packet.nTryCount) &&
-        AlchemyItemsFit(TEXT("RequestAlchemyConversion"), Packet.Items))
+    if (m_pEngine)
         m_pEngine->GetNetworkHandler()->SendPacket(TEXT("RequestAlchemyConversion"), Packet);
 }
 
@@ -112,7 +98,7 @@ void PlayAlchemySkillList(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR
 {
     NCReceiverValues Values(Stack, Name);
     TArray<FAlchemySkillEntry> Skills;
-    const INT Count = Values.ReadCount(MaxAlchemyEntries, 4);
+    const INT Count = Values.ReadCount(4);
     for (INT Index = 0; Index < Count; ++Index)
     {
         FAlchemySkillEntry Skill;
@@ -132,7 +118,7 @@ void PlayAlchemyTryMixCube(NConsoleWnd& Console, QvParamStack& Stack, const TCHA
     NCReceiverValues Values(Stack, Name);
     const INT SuccessInfo = Values.ReadInt();
     TArray<FAlchemyMixResult> Results;
-    const INT Count = Values.ReadCount(MaxAlchemyEntries, 3);
+    const INT Count = Values.ReadCount(3);
     for (INT Index = 0; Index < Count; ++Index)
     {
         FAlchemyMixResult Result;

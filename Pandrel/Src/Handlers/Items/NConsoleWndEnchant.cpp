@@ -6,7 +6,6 @@
 #include "GameData/NCInventoryManager.h"
 #include "GameEngine.h"
 #include "Handlers/ItemEvents.h"
-#include "Handlers/NCItemRequestCheck.h"
 #include "Handlers/NCReceiverRegistry.h"
 #include "Window/NCParam.h"
 #include "Window/NWndUtil.h"
@@ -330,7 +329,7 @@ void NConsoleWnd::ReceiveRemoveAttributeEnchantResult(INT Result, INT ItemID, IN
 
 void NConsoleWnd::RequestEnchantItemAttribute(INT ServerID, SQWORD Amount)
 {
-    if (m_pEngine && NCItemRequestCheck::CheckAmount(TEXT("RequestEnchantItemAttribute"), Amount))
+    if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestEnchantItemAttribute(ServerID, Amount);
 }
 
@@ -359,7 +358,7 @@ void PlaySelectItemToAttributeEnchant(NConsoleWnd& Console, QvParamStack& Stack,
     for (INT& Flag : Flags)
         Flag = Values.ReadInt();
     const INT StoneLevel = Values.ReadInt();
-    const TArray<INT> Candidates = Values.ReadIntList(MaxClassIDList);
+    const TArray<INT> Candidates = Values.ReadIntList();
     if (Values.IsValid())
         Console.SelectItemToAttributeEnchant(StoneClassID, StoneCount, Flags, StoneLevel, Candidates);
 }

@@ -374,9 +374,8 @@ enum EItemTransformEvent : INT
 
 // Told when the server ends an attribute change before it began.
 constexpr INT ChangeAttributeCancelledMessage = 3669;
-// The slot kinds whose option lists follow an ensoul result, and the most options one kind has.
+// The slot kinds whose option lists follow an ensoul result.
 constexpr INT EnsoulSlotKinds = 2;
-constexpr INT MaxEnsoulOptionsPerKind = 16;
 
 void RaiseTransformResult(INT EventID, const TCHAR* Key, INT Value)
 {
@@ -397,7 +396,7 @@ void RaiseEnsoulResult(QvParamStack& Stack, const TCHAR* Receiver, INT EventID, 
     {
         for (INT Kind = 1; Kind <= EnsoulSlotKinds; ++Kind)
         {
-            const INT Count = Values.ReadCount(MaxEnsoulOptionsPerKind, 1);
+            const INT Count = Values.ReadCount(1);
             Param.AddParam(FString::Printf(TEXT("EnsoulOptionNum_%d"), Kind), Count);
             for (INT Option = 1; Option <= Count; ++Option)
                 Param.AddParam(FString::Printf(TEXT("EnsoulOptionID_%d_%d"), Kind, Option), Values.ReadInt());

@@ -8,7 +8,6 @@
 #include "GameData/NCInventoryManager.h"
 #include "GameEngine.h"
 #include "Handlers/ItemEvents.h"
-#include "Handlers/NCItemRequestCheck.h"
 #include "Handlers/NCReceiverRegistry.h"
 #include "Tools/NCPawnCreateWnd.h"
 #include "Window/NCConsole.h"
@@ -176,13 +175,13 @@ void NConsoleWnd::RequestUseItem(INT ServerID)
 
 void NConsoleWnd::RequestDropItem(ItemSlotRecord Record, FLOAT X, FLOAT Y, FLOAT Z)
 {
-    if (m_pEngine && NCItemRequestCheck::CheckAmount(TEXT("RequestDropItem"), Record.ItemNum))
+    if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestDropItem(Record, X, Y, Z);
 }
 
 void NConsoleWnd::RequestDestroyItem(ItemSlotRecord Record)
 {
-    if (m_pEngine && NCItemRequestCheck::CheckAmount(TEXT("RequestDestroyItem"), Record.ItemNum))
+    if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestDestroyItem(Record);
 }
 
@@ -194,7 +193,7 @@ void NConsoleWnd::RequestUnequipItem(QvParamStack& Stack)
 
 void NConsoleWnd::RequestCrystallizeItem(INT ServerID, SQWORD Amount)
 {
-    if (m_pEngine && NCItemRequestCheck::CheckAmount(TEXT("RequestCrystallizeItem"), Amount))
+    if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestCrystallizeItem(ServerID, Amount);
 }
 
@@ -244,7 +243,7 @@ const UBOOL InventoryReceiversRegistered = [] {
                             [](NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* Name) {
                                 NCReceiverValues Values(Stack, Name);
                                 const INT Mode = Values.ReadInt();
-                                const TArray<INT> ClassIDs = Values.ReadIntList(MaxClassIDList);
+                                const TArray<INT> ClassIDs = Values.ReadIntList();
                                 if (Values.IsValid())
                                     Console.SetItemUsability(Mode, ClassIDs);
                             }},

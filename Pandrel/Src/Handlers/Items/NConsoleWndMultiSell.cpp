@@ -13,8 +13,6 @@ namespace
 // The option bits of a list, each its own key.
 constexpr const TCHAR* OptionKeys[] = {TEXT("ShowEnsoul"), TEXT("KeepEnsoul"),    TEXT("KeepEnchant"),
                                        TEXT("ShapeShift"), TEXT("VariationItem"), TEXT("ShowAll")};
-// The most point kinds one result names.
-constexpr INT MaxResultPoints = 64;
 
 INT VariantEvent(INT EventID, INT VariantFlag)
 {
@@ -70,7 +68,7 @@ void NConsoleWnd::MultiSellResult(QvParamStack& Stack)
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::MultiSellResult"));
     NCParam Param;
     Param.AddParam(TEXT("Success"), Values.ReadInt());
-    const INT Count = Values.ReadCount(MaxResultPoints, 2);
+    const INT Count = Values.ReadCount(2);
     Param.AddParam(TEXT("NumPoint"), Count);
     for (INT Index = 0; Index < Count; ++Index)
     {

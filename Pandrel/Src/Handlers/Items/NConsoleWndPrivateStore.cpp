@@ -6,7 +6,6 @@
 #include "Console/NConsoleWnd.h"
 #include "GameEngine.h"
 #include "Handlers/ItemEvents.h"
-#include "Handlers/NCItemRequestCheck.h"
 #include "Handlers/NCReceiverRegistry.h"
 #include "Handlers/StoreEvents.h"
 #include "ItemData.h"
@@ -17,15 +16,6 @@
 
 namespace
 {
-using Check = NCItemRequestCheck;
-
-// The values of one entry of the own buy store's list before its ensoul lists, and of an entry
-// sold into another player's buy store.
-constexpr INT BuyListEntryValues = 16;
-constexpr INT SellEntryValues = 9;
-// The most ids one ensoul list may hold.
-constexpr INT MaxEnsoulOptions = 16;
-
 void RaiseStoreItem(const TCHAR* Type, const TCHAR* Target, const ItemSlotRecord& Record)
 {
     NCParam Param;
@@ -69,59 +59,6 @@ void RaiseTradeResult(INT EventID, INT ItemID, SQWORD Amount, const FString& Cha
     Param.AddParam(TEXT("Amount"), Amount);
     Param.AddParam(TEXT("CharName"), CharName);
     ExecuteUIEvent(EventID, Param.GetText());
-}
-
-// Walks a stack whose entries end in two ensoul lists: the lead values, a count, then per entry
-// EntryValues numbers (Count and Price at their positions) and the two lists. False, logged,
-// when the stack breaks that layout or a count or price is out of range.
-UBOOL CheckEnsoulList(const TCHAR* Request, const QvParamStack& Stack, INT LeadValues, INT EntryValues,
-                      INT CountAt, INT PriceAt)
-{
-    QvParamStack Values = Stack;
-    Values.Restart();
-    const auto Refuse = [Request](const TCHAR* Reason) {
-        debugf(NAME_Warning, TEXT("NConsoleWnd::%s: %s; the request is not sent"), Request, Reason);
-        return UBOOL(0);
-    };
-    const auto Next = [&](SQWORD& Out) {
-        if (Values.Remaining() <= 0 || Values.IsNextText())
-            return UBOOL(0);
-        Out = Values.Top();
-        return UBOOL(1);
-    };
-    SQWORD Value = 0;
-    for (INT Lead = 0; Lead < LeadValues; ++Lead)
-    {
-        if (!Next(Value))
-            return Refuse(TEXT("a lead value is missing"));
-    }
-    SQWORD Entries = 0;
-    if (!Next(Entries) || Entries < 0 || Entries > MaxClassIDList)
-        return Refuse(TEXT("the entry count is missing or out of range"));
-    for (SQWORD Entry = 0; Entry < Entries; ++Entry)
-    {
-        for (INT Position = 0; Position < EntryValues; ++Position)
-        {
-            if (!Next(Value))
-                return Refuse(TEXT("an entry is cut short"));
-            if ((Position == CountAt && Value < 1) || (Position == PriceAt && Value < 0))
-                return Refuse(TEXT("a count is below 1 or a price below 0"));
-        }
-        for (INT List = 0; List < NCItemFields::EnsoulSlotCount; ++List)
-        {
-            SQWORD Length = 0;
-            if (!Next(Length) || Length < 0 || Length > MaxEnsoulOptions)
-                return Refuse(TEXT("an ensoul list length is missing or out of range"));
-            for (SQWORD Option = 0; Option < Length; ++Option)
-            {
-                if (!Next(Value))
-                    return Refuse(TEXT("an ensoul list is cut short"));
-            }
-        }
-    }
-    if (Values.Remaining() != 0)
-        return Refuse(TEXT("values follow the last entry"));
-    return 1;
 }
 }
 
@@ -210,38 +147,28 @@ INT NConsoleWnd::RequestPrivateStoreBuyQuit()
 
 INT NConsoleWnd::RequestPrivateStoreSellListSet(QvParamStack& Stack)
 {
-    const TCHAR* Name = TEXT("RequestPrivateStoreSellListSet");
-    if (!m_pEngine || !Check::CheckList(Name, Stack, {Check::Id}, {Check::Id, Check::Amount, Check::Price}))
-        return 0;
-    return m_pEngine->GetNetworkHandler()->RequestWithStack(Name, Stack);
+    return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestPrivateStoreSellListSet"), Stack) : 0;
 }
 
 INT NConsoleWnd::RequestPrivateStoreBuyListSet(QvParamStack& Stack)
 {
-    const TCHAR* Name = TEXT("RequestPrivateStoreBuyListSet");
-    if (!m_pEngine || !CheckEnsoulList(Name, Stack, 0, BuyListEntryValues, 3, 4))
-        return 0;
-    return m_pEngine->GetNetworkHandler()->RequestWithStack(Name, Stack);
+    return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestPrivateStoreBuyListSet"), Stack) : 0;
 }
 
 INT NConsoleWnd::RequestPrivateStoreSell(QvParamStack& Stack)
 {
-    const TCHAR* Name = TEXT("RequestPrivateStoreSell");
-    if (!m_pEngine || !CheckEnsoulList(Name, Stack, 1, SellEntryValues, 4, 5))
-        return 0;
-    return m_pEngine->GetNetworkHandler()->RequestWithStack(Name, Stack);
+    return m_pEngine ? m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestPrivateStoreSell"), Stack) : 0;
 }
 
 INT NConsoleWnd::SendPrivateStoreBuyList(QvParamStack& Stack)
 {
     guard(NConsoleWnd::SendPrivateStoreBuyList);
-    const TCHAR* Name = TEXT("SendPrivateStoreBuyList");
-    if (!m_pEngine || !Check::CheckList(Name, Stack, {Check::Id}, {Check::Id, Check::Amount, Check::Price}))
+    if (!m_pEngine)
         return 0;
     UNetworkHandler* Network = m_pEngine->GetNetworkHandler();
     if (APawn* Pawn = GetPlayerSelfPawn())
         Network->RequestMoveToLocation(Pawn, Pawn->Location, Pawn->Location, 0, 0, 0, 0);
-    return Network->RequestWithStack(Name, Stack);
+    return Network->RequestWithStack(TEXT("SendPrivateStoreBuyList"), Stack);
     unguard;
 }
 

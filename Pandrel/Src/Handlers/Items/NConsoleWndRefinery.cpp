@@ -4,7 +4,6 @@
 #include "Console/NConsoleWnd.h"
 #include "Flash/GFxUIManager.h"
 #include "GameEngine.h"
-#include "Handlers/NCItemRequestCheck.h"
 #include "Handlers/NCReceiverRegistry.h"
 #include "Window/NCParam.h"
 #include "Window/UIEvent.h"
@@ -28,7 +27,7 @@ enum ERefineryEvent : INT
 // Requests of int values and a trailing gem stone count; the count travels as a 64-bit value.
 INT SendWithCount(UGameEngine* Engine, const TCHAR* Request, std::initializer_list<INT> Ids, SQWORD Count)
 {
-    if (!Engine || !NCItemRequestCheck::CheckAmount(Request, Count))
+    if (!Engine)
         return 0;
     QvParamStack Stack;
     for (INT Id : Ids)

@@ -4,7 +4,6 @@
 #include "Console/NConsoleWnd.h"
 #include "GameEngine.h"
 #include "Handlers/ItemEvents.h"
-#include "Handlers/NCItemRequestCheck.h"
 #include "Handlers/NCReceiverRegistry.h"
 #include "Window/NCParam.h"
 #include "Window/UIEvent.h"
@@ -97,30 +96,25 @@ void NConsoleWnd::AddManorBuyItem(const ItemSlotRecord& Record)
 
 void NConsoleWnd::RequestBuyItem(QvParamStack& Stack)
 {
-    using Check = NCItemRequestCheck;
-    if (m_pEngine && Check::CheckList(TEXT("RequestBuyItem"), Stack, {Check::Id}, {Check::Id, Check::Amount}))
+    if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestBuyItem"), Stack);
 }
 
 void NConsoleWnd::RequestSellItem(QvParamStack& Stack)
 {
-    using Check = NCItemRequestCheck;
-    if (m_pEngine &&
-        Check::CheckList(TEXT("RequestSellItem"), Stack, {Check::Id}, {Check::Id, Check::Id, Check::Amount}))
+    if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestSellItem"), Stack);
 }
 
 void NConsoleWnd::RequestPreviewItem(QvParamStack& Stack)
 {
-    using Check = NCItemRequestCheck;
-    if (m_pEngine && Check::CheckList(TEXT("RequestPreviewItem"), Stack, {Check::Id, Check::Id}, {Check::Id}))
+    if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestPreviewItem"), Stack);
 }
 
 void NConsoleWnd::RequestBuySeed(QvParamStack& Stack)
 {
-    using Check = NCItemRequestCheck;
-    if (m_pEngine && Check::CheckList(TEXT("RequestBuySeed"), Stack, {Check::Id}, {Check::Id, Check::Amount}))
+    if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestBuySeed"), Stack);
 }
 

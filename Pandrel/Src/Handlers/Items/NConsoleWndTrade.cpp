@@ -4,7 +4,6 @@
 #include "Console/NConsoleWnd.h"
 #include "GameEngine.h"
 #include "Handlers/ItemEvents.h"
-#include "Handlers/NCItemRequestCheck.h"
 #include "Handlers/NCReceiverRegistry.h"
 #include "Window/NCParam.h"
 #include "Window/NWndUtil.h"
@@ -119,7 +118,7 @@ void NConsoleWnd::AnswerTradeRequest(QvParamStack& Stack)
 
 void NConsoleWnd::RequestAddTradeItem(ItemSlotRecord Record)
 {
-    if (m_pEngine && NCItemRequestCheck::CheckAmount(TEXT("RequestAddTradeItem"), Record.ItemNum))
+    if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestAddTradeItem(Record);
 }
 

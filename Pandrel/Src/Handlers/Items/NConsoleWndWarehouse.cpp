@@ -5,7 +5,6 @@
 #include "GameEngine.h"
 #include "ItemData.h"
 #include "Handlers/ItemEvents.h"
-#include "Handlers/NCItemRequestCheck.h"
 #include "Handlers/NCReceiverRegistry.h"
 #include "Window/NCParam.h"
 #include "Window/UIEvent.h"
@@ -152,36 +151,31 @@ INT NConsoleWnd::OnEndTransactionList(INT ListType)
 
 void NConsoleWnd::RequestWarehouseDeposit(QvParamStack& Stack)
 {
-    using Check = NCItemRequestCheck;
-    if (m_pEngine && Check::CheckList(TEXT("RequestWarehouseDeposit"), Stack, {}, {Check::Id, Check::Amount}))
+    if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestWarehouseDeposit"), Stack);
 }
 
 void NConsoleWnd::RequestWarehouseWithdraw(QvParamStack& Stack)
 {
-    using Check = NCItemRequestCheck;
-    if (m_pEngine && Check::CheckList(TEXT("RequestWarehouseWithdraw"), Stack, {}, {Check::Id, Check::Amount}))
+    if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestWarehouseWithdraw"), Stack);
 }
 
 void NConsoleWnd::RequestPackageSendableItemList(QvParamStack& Stack)
 {
-    using Check = NCItemRequestCheck;
-    if (m_pEngine && Check::CheckValues(TEXT("RequestPackageSendableItemList"), Stack, {Check::Id}))
+    if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestPackageSendableItemList"), Stack);
 }
 
 void NConsoleWnd::RequestPackageSend(QvParamStack& Stack)
 {
-    using Check = NCItemRequestCheck;
-    if (m_pEngine && Check::CheckList(TEXT("RequestPackageSend"), Stack, {Check::Id}, {Check::Id, Check::Amount}))
+    if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestPackageSend"), Stack);
 }
 
 void NConsoleWnd::RequestRefundItem(QvParamStack& Stack)
 {
-    using Check = NCItemRequestCheck;
-    if (m_pEngine && Check::CheckList(TEXT("RequestRefundItem"), Stack, {Check::Id}, {Check::Index}))
+    if (m_pEngine)
         m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestRefundItem"), Stack);
 }
 
@@ -194,7 +188,7 @@ FReceiverEntry StackableListReceiver(const TCHAR* Name)
     return FReceiverEntry{Name, TEXT("i+"), [](NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* Qualified) {
                               NCReceiverValues Values(Stack, Qualified);
                               const INT Category = Values.ReadInt();
-                              const TArray<INT> ClassIDs = Values.ReadIntList(MaxClassIDList);
+                              const TArray<INT> ClassIDs = Values.ReadIntList();
                               if (Values.IsValid())
                                   (Console.*Receiver)(Category, ClassIDs);
                           }};

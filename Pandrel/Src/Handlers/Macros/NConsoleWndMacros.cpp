@@ -99,7 +99,7 @@ void ReceiveMacroListInfoValues(NConsoleWnd& Console, QvParamStack& Stack, const
     Record.Name = Values.ReadText();
     Record.Description = Values.ReadText();
     Record.IconWord = static_cast<DWORD>(Values.ReadInt());
-    Record.EntryCount = Values.ReadCount(MacroRecord::MaxEntries, 5);
+    Record.EntryCount = Values.ReadCountUpTo(MacroRecord::MaxEntries, 5);
     for (INT Index = 0; Index < Record.EntryCount && Values.IsValid(); ++Index)
     {
         MacroRecordEntry& Entry = Record.Entries[Index];

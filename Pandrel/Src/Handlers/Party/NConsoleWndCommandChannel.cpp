@@ -11,10 +11,7 @@
 
 namespace
 {
-constexpr INT MaxChannelMembers = 1000;
 constexpr INT ChannelMemberValues = 3;
-// A party master list longer than this is no channel's.
-constexpr INT MaxPartyMasters = 1000;
 }
 
 void NConsoleWnd::OnExOpenMPCC()
@@ -82,7 +79,7 @@ void NConsoleWnd::OnExMultiPartyCommandChannelInfoAddPartyMember(QvParamStack& S
 {
     guard(NConsoleWnd::OnExMultiPartyCommandChannelInfoAddPartyMember);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::OnExMultiPartyCommandChannelInfoAddPartyMember"));
-    const INT Count = Values.ReadCount(MaxChannelMembers, ChannelMemberValues);
+    const INT Count = Values.ReadCount(ChannelMemberValues);
     NCParam Param;
     Param.AddParam(TEXT("MemberCount"), Count);
     for (INT Member = 0; Member < Count; ++Member)
@@ -287,7 +284,7 @@ void PlayPartyMasterList(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR*
 {
     NCReceiverValues Values(Stack, Name);
     TArray<FString> Names;
-    while (Values.Remaining() > 0 && Names.Num() < MaxPartyMasters && Values.IsValid())
+    while (Values.Remaining() > 0 && Values.IsValid())
         Names.AddItem(Values.ReadText());
     if (Values.IsValid())
         Console.OnMpccPartyMasterList(Names);

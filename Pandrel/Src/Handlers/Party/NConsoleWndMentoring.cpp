@@ -12,8 +12,6 @@
 
 namespace
 {
-constexpr INT MaxWaitingMentees = 1000;
-
 void RaiseWithKeys(INT EventID, std::initializer_list<std::pair<const TCHAR*, INT>> Keys)
 {
     NCParam Param;
@@ -218,11 +216,11 @@ void PlayListMenteeWaiting(NConsoleWnd& Console, QvParamStack& Stack, const TCHA
     const INT CurrentPage = Values.ReadInt();
     const INT TotalPages = Values.ReadInt();
     TArray<FString> Names;
-    const INT NameCount = Values.ReadCount(MaxWaitingMentees, 1);
+    const INT NameCount = Values.ReadCount(1);
     for (INT Index = 0; Index < NameCount; ++Index)
         Names.AddItem(Values.ReadText());
-    const TArray<INT> ClassIDs = Values.ReadIntList(MaxWaitingMentees);
-    const TArray<INT> Levels = Values.ReadIntList(MaxWaitingMentees);
+    const TArray<INT> ClassIDs = Values.ReadIntList();
+    const TArray<INT> Levels = Values.ReadIntList();
     if (Values.IsValid())
         Console.OnListMenteeWaiting(CurrentPage, TotalPages, Names, ClassIDs, Levels);
 }

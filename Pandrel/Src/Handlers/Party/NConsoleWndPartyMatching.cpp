@@ -15,10 +15,6 @@
 
 namespace
 {
-// Bounds of the server's nested lists: a page of rooms, a room's members, restricted zones.
-constexpr INT MaxRooms = 1000;
-constexpr INT MaxRoomMembers = 1000;
-constexpr INT MaxRestrictedZones = 1000;
 // A room's values before its member list, and a listed member's values.
 constexpr INT RoomHeadValues = 9;
 constexpr INT RoomMemberValues = 2;
@@ -31,7 +27,7 @@ constexpr INT CutInviteTextLength = 14;
 // its index (and Prefix's index, when Prefix is 0 or above).
 void AddRestrictedZones(NCReceiverValues& Values, NCParam& Param, const TCHAR* CountKey, INT Prefix)
 {
-    const INT Count = Values.ReadCount(MaxRestrictedZones, 1);
+    const INT Count = Values.ReadCount(1);
     Param.AddParam(CountKey, Count);
     for (INT Zone = 0; Zone < Count; ++Zone)
     {
@@ -48,7 +44,7 @@ void NConsoleWnd::OnListPartyWaiting(QvParamStack& Stack)
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::OnListPartyWaiting"));
     NCParam Param;
     Param.AddParam(TEXT("PageNum"), Values.ReadInt());
-    const INT RoomCount = Values.ReadCount(MaxRooms, RoomHeadValues);
+    const INT RoomCount = Values.ReadCount(RoomHeadValues);
     Param.AddParam(TEXT("RoomCount"), RoomCount);
     for (INT Room = 0; Room < RoomCount && Values.IsValid(); ++Room)
     {
@@ -60,7 +56,7 @@ void NConsoleWnd::OnListPartyWaiting(QvParamStack& Stack)
         Param.AddParam(FString::Printf(TEXT("CurMember_%d"), Room), Values.ReadInt());
         Param.AddParam(FString::Printf(TEXT("MaxMember_%d"), Room), Values.ReadInt());
         Param.AddParam(FString::Printf(TEXT("RoomName_%d"), Room), Values.ReadText());
-        const INT MemberCount = Values.ReadCount(MaxRoomMembers, RoomMemberValues);
+        const INT MemberCount = Values.ReadCount(RoomMemberValues);
         Param.AddParam(FString::Printf(TEXT("MemberCnt_%d"), Room), MemberCount);
         for (INT Member = 0; Member < MemberCount; ++Member)
         {
@@ -100,7 +96,7 @@ void NConsoleWnd::OnExPartyRoomMember(QvParamStack& Stack)
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::OnExPartyRoomMember"));
     NCParam Param;
     Param.AddParam(TEXT("MyMembershipType"), Values.ReadInt());
-    const INT MemberCount = Values.ReadCount(MaxRoomMembers, PartyRoomMemberValues);
+    const INT MemberCount = Values.ReadCount(PartyRoomMemberValues);
     Param.AddParam(TEXT("MemberCount"), MemberCount);
     for (INT Member = 0; Member < MemberCount && Values.IsValid(); ++Member)
     {
@@ -142,7 +138,7 @@ void NConsoleWnd::OnExPartyMatchingRoomHistory(QvParamStack& Stack)
 {
     guard(NConsoleWnd::OnExPartyMatchingRoomHistory);
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::OnExPartyMatchingRoomHistory"));
-    const INT Count = Values.ReadCount(MaxRooms, 2);
+    const INT Count = Values.ReadCount(2);
     NCParam Param;
     Param.AddParam(TEXT("Count"), Count);
     for (INT Entry = 0; Entry < Count; ++Entry)

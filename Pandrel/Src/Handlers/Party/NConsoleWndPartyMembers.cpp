@@ -13,9 +13,6 @@
 
 namespace
 {
-// A party holds a handful of members, each with a few summons; a larger count is no party's.
-constexpr INT MaxPartySummons = 32;
-constexpr INT MaxSpelledEntries = 1000;
 constexpr INT SummonEntryValues = 9;
 
 // Buffs of a member or servant: the target kind picks the event block; the entries follow.
@@ -26,7 +23,7 @@ void RaiseSpelled(QvParamStack& Stack, const TCHAR* Receiver, const INT (&EventI
     const INT Kind = Values.ReadInt();
     const INT TargetID = Values.ReadInt();
     const INT EntryValues = bWithSeconds ? 5 : 4;
-    const INT Count = Values.ReadCount(MaxSpelledEntries, EntryValues);
+    const INT Count = Values.ReadCount(EntryValues);
     NCParam Param;
     Param.AddParam(TEXT("Max"), Count);
     Param.AddParam(TEXT("ID"), TargetID);
@@ -143,7 +140,7 @@ void NConsoleWnd::PartyAddMemberPacket(QvParamStack& Stack)
     const INT bUseVirtualName = Values.ReadInt();
     const INT DominionID = Values.ReadInt();
     const INT Substitute = Values.ReadInt();
-    const INT SummonCount = Values.ReadCount(MaxPartySummons, SummonEntryValues);
+    const INT SummonCount = Values.ReadCount(SummonEntryValues);
     if (!Values.IsValid())
         return;
 

@@ -287,8 +287,9 @@ INT NConsoleWnd::RequestPostItemList()
 
 namespace
 {
-// A list entry as a message: mail id, title, name, trade, the time difference (a number, taken
-// as a float), then the flags (four for a received letter, three for a sent one).
+// A list entry as a message: mail id, title, name, trade, the time difference (a float, which
+// reaches the receiver as decimal text), then the flags (four for a received letter, three for a
+// sent one).
 template <void (NConsoleWnd::*Receiver)(const FPostListEntry&), UBOOL bReceived>
 void PlayPostListEntry(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* Name)
 {
@@ -298,7 +299,7 @@ void PlayPostListEntry(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* N
     Letter.Title = Values.ReadText();
     Letter.Name = Values.ReadText();
     Letter.Trade = Values.ReadInt();
-    Letter.DiffTime = static_cast<FLOAT>(Values.ReadInt());
+    Letter.DiffTime = Values.ReadDecimal();
     Letter.bNotOpened = Values.ReadInt();
     Letter.bReturnable = Values.ReadInt();
     Letter.bWithItem = Values.ReadInt();
@@ -337,7 +338,7 @@ const UBOOL PostReceiversRegistered = [] {
              ArgsReceiver<&NConsoleWnd::OnExMailArrivedPacket>(TEXT("OnExMailArrivedPacket")),
              ArgsReceiver<&NConsoleWnd::OnNoticePostArrived>(TEXT("OnNoticePostArrived")),
              ArgsReceiver<&NConsoleWnd::OnStartReceivedPostList>(TEXT("OnStartReceivedPostList")),
-             FReceiverEntry{TEXT("OnAddReceivedPostList"), TEXT("ittiiiiiii"),
+             FReceiverEntry{TEXT("OnAddReceivedPostList"), TEXT("ittidiiiii"),
                             PlayPostListEntry<&NConsoleWnd::OnAddReceivedPostList, 1>},
              ArgsReceiver<&NConsoleWnd::OnEndReceivedPostList>(TEXT("OnEndReceivedPostList")),
              ArgsReceiver<&NConsoleWnd::OnReceivedMailCommisionValue>(TEXT("OnReceivedMailCommisionValue")),
@@ -345,7 +346,7 @@ const UBOOL PostReceiversRegistered = [] {
              ArgsReceiver<&NConsoleWnd::OnReplyReceivedPostAddItem>(TEXT("OnReplyReceivedPostAddItem")),
              FReceiverEntry{TEXT("OnReplyReceivedPostEnd"), TEXT("itititiliiiiiiiiii"), PlayReceivedPostEnd},
              ArgsReceiver<&NConsoleWnd::OnStartSentPostList>(TEXT("OnStartSentPostList")),
-             FReceiverEntry{TEXT("OnAddSentPostList"), TEXT("ittiiiiii"),
+             FReceiverEntry{TEXT("OnAddSentPostList"), TEXT("ittidiiii"),
                             PlayPostListEntry<&NConsoleWnd::OnAddSentPostList, 0>},
              ArgsReceiver<&NConsoleWnd::OnEndSentPostList>(TEXT("OnEndSentPostList")),
              ArgsReceiver<&NConsoleWnd::OnReplySentPostStart>(TEXT("OnReplySentPostStart")),

@@ -12,8 +12,6 @@ namespace
 {
 constexpr INT AgitFunctionInfoEvent = 10100;
 constexpr INT AgitAvailabilityEvent = 10110;
-// What a message of the hall can hold.
-constexpr INT MaxAgitEntries = 1000;
 
 FString NumberedKey(const TCHAR* Format, INT Index)
 {
@@ -108,7 +106,7 @@ void PlayAgitFunctionInfo(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR
     NCReceiverValues Values(Stack, Name);
     FAgitFunctionInfo Info;
     Info.AgitID = Values.ReadInt();
-    const INT DecorationCount = Values.ReadCount(MaxAgitEntries, 3);
+    const INT DecorationCount = Values.ReadCount(3);
     for (INT Index = 0; Index < DecorationCount; ++Index)
     {
         FAgitDecoEntry Entry;
@@ -118,7 +116,7 @@ void PlayAgitFunctionInfo(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR
         Info.Decorations.Add(Entry);
     }
     Info.Grade = Values.ReadInt();
-    for (const INT Domain : Values.ReadIntList(MaxAgitEntries))
+    for (const INT Domain : Values.ReadIntList())
     {
         FAgitDomainEntry Entry;
         Entry.Domain = Domain;

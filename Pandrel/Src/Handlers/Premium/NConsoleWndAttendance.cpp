@@ -15,9 +15,6 @@ constexpr INT CardRewardListPropertyFlashEvent = 9670;
 constexpr INT CardPropertyFlashEvent = 9680;
 constexpr INT AttendanceItemListEvent = 10050;
 constexpr INT AttendanceCheckEvent = 10051;
-// What a message of these tables can hold.
-constexpr INT MaxStampButtons = 1000;
-constexpr INT MaxAttendanceItems = 1000;
 
 // The low bit of Days for each of Count days, shifting right (the sign bit repeats past 32).
 void AddDayBits(NCParam& Param, const TCHAR* Format, INT Days, INT Count)
@@ -47,8 +44,8 @@ void NConsoleWnd::OnReceiveAccountAttendanceInfo(QvParamStack& Stack)
     NCReceiverValues Values(Stack, TEXT("NConsoleWnd::OnReceiveAccountAttendanceInfo"));
     const INT TotalStampCnt = Values.ReadInt();
     const INT AttendanceCnt = Values.ReadInt();
-    const TArray<INT> Rewards = Values.ReadIntList(MaxStampButtons);
-    const TArray<INT> Available = Values.ReadIntList(MaxStampButtons);
+    const TArray<INT> Rewards = Values.ReadIntList();
+    const TArray<INT> Available = Values.ReadIntList();
     if (!Values.IsValid())
         return;
     GFxParamObject Params;
@@ -97,7 +94,7 @@ void NConsoleWnd::ReceiveVipAttendanceItemList(QvParamStack& Stack)
     Param.AddParam(TEXT("Type"), Values.ReadInt());
     Param.AddParam(TEXT("NormalAttendanceEnable"), Values.ReadInt());
     Param.AddParam(TEXT("VipAttendanceEnable"), Values.ReadInt());
-    const INT ItemCount = Values.ReadCount(MaxAttendanceItems, 4);
+    const INT ItemCount = Values.ReadCount(4);
     if (!Values.IsValid() || ItemCount < 1)
         return;
     Param.AddParam(TEXT("ItemCount"), ItemCount);
@@ -108,7 +105,7 @@ void NConsoleWnd::ReceiveVipAttendanceItemList(QvParamStack& Stack)
         Param.AddParam(*FString::Printf(TEXT("Multiple_%d"), Item), Values.ReadInt());
         Param.AddParam(*FString::Printf(TEXT("HighLight_%d"), Item), Values.ReadInt());
     }
-    const INT VipItemCount = Values.ReadCount(MaxAttendanceItems, 5);
+    const INT VipItemCount = Values.ReadCount(5);
     Param.AddParam(TEXT("VipItemCount"), VipItemCount);
     for (INT Item = 1; Item <= VipItemCount; ++Item)
     {

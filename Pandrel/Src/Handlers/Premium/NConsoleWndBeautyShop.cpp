@@ -30,7 +30,6 @@ constexpr INT HairKind = 0;
 constexpr INT FaceKind = 1;
 constexpr INT OpenHairShopSound = 5;
 constexpr INT CloseHairShopSound = 6;
-constexpr INT MaxBeautyEntries = 1000;
 const TCHAR* const HairShopWindowName = TEXT("HairshopWnd");
 
 // A price as the words of the host's language.
@@ -358,14 +357,14 @@ void PlayBeautyItemList(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* 
     NCReceiverValues Values(Stack, Name);
     const INT Kind = Values.ReadInt();
     TArray<FBeautySaleEntry> Sales;
-    const INT SaleCount = Values.ReadCount(MaxBeautyEntries, 2);
+    const INT SaleCount = Values.ReadCount(2);
     for (INT Index = 0; Index < SaleCount; ++Index)
     {
         const INT StyleID = Values.ReadInt();
         Sales.AddItem(FBeautySaleEntry{StyleID, Values.ReadInt()});
     }
     TArray<FBeautyPurchaseEntry> Purchases;
-    const INT PurchaseCount = Values.ReadCount(MaxBeautyEntries, 2);
+    const INT PurchaseCount = Values.ReadCount(2);
     for (INT Index = 0; Index < PurchaseCount; ++Index)
     {
         const INT StyleID = Values.ReadInt();
@@ -383,7 +382,7 @@ void PlayPurchaseItemList(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR
     NCReceiverValues Values(Stack, Name);
     Values.Skip();
     TArray<FBeautyPurchaseItem> Items;
-    const INT Count = Values.ReadCount(MaxBeautyEntries, 2);
+    const INT Count = Values.ReadCount(2);
     for (INT Index = 0; Index < Count; ++Index)
     {
         const INT ItemID = Values.ReadInt();

@@ -367,11 +367,6 @@ INT NConsoleWnd::RequestZB_DeleteBasketProductInfo(INT ProductID)
 
 INT NConsoleWnd::RequestZB_BuyProduct(INT ProductID, INT Count)
 {
-    if (Count < 1)
-    {
-        debugf(NAME_Warning, TEXT("NConsoleWnd::RequestZB_BuyProduct: a count of %d buys nothing"), Count);
-        return 0;
-    }
     return NETWORK_OR_ZERO(RequestWithInts(TEXT("RequestZB_BuyProduct"), {ProductID, Count}));
 }
 
@@ -379,11 +374,12 @@ INT NConsoleWnd::RequestZB_PresentBuyProduct(INT ProductID, INT Count, const FSt
                                              const FString& Message)
 {
     guard(NConsoleWnd::RequestZB_PresentBuyProduct);
+    // The sender text names the player: without a player record there is no name to put in it
+    // (the record would be read through a null pointer), so nothing is sent.
     const User* Player = GetPlayerInfo();
-    if (Count < 1 || !Player)
+    if (!Player)
     {
-        debugf(NAME_Warning, TEXT("NConsoleWnd::RequestZB_PresentBuyProduct: not sent (count %d, %s player)"), Count,
-               Player ? TEXT("a") : TEXT("no"));
+        debugf(NAME_Warning, TEXT("NConsoleWnd::RequestZB_PresentBuyProduct: no player to send the present from"));
         return 0;
     }
     FString SenderText;

@@ -21,9 +21,6 @@ constexpr INT LuckyGameItemListFlashEvent = 20144;
 constexpr INT LuckyGameResultEvent = 20145;
 constexpr INT VipInfoEvent = 20150;
 constexpr INT VipRemainTimeEvent = 20151;
-// What a message of the lucky game can hold.
-constexpr INT MaxLuckyGameRewards = 1000;
-constexpr INT MaxVipProductItems = 1000;
 constexpr INT LuckyGameBonusValues = 6;
 
 // A member name of a numbered entry as 8-bit text.
@@ -145,7 +142,7 @@ void NConsoleWnd::ReciveVipLuckyGameItemList(QvParamStack& Stack, const TArray<F
                          static_cast<FLOAT>(Reward.Probability));
         Params.AddMember(NumberedMember("NormalRewardType_%d", Index + 1).c_str(), SignExtendByte(Reward.RewardType));
     }
-    const INT BonusCount = Values.ReadCount(MaxLuckyGameRewards, LuckyGameBonusValues);
+    const INT BonusCount = Values.ReadCount(LuckyGameBonusValues);
     Params.AddMember("BonusRewardCount", BonusCount);
     for (INT Number = 1; Number <= BonusCount; ++Number)
     {
@@ -214,7 +211,7 @@ void PlayVipProduct(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* Name
     for (INT* Field : {&Product.ProductID, &Product.Price, &Product.SecondPrice, &Product.Category,
                        &Product.PaymentType, &Product.ItemPanelType, &Product.MinVipLevel, &Product.MaxVipLevel})
         *Field = Values.ReadInt();
-    const INT ItemCount = Values.ReadCount(MaxVipProductItems, 2);
+    const INT ItemCount = Values.ReadCount(2);
     for (INT Index = 0; Index < ItemCount; ++Index)
     {
         const INT ItemID = Values.ReadInt();
@@ -232,12 +229,12 @@ void PlayLuckyGameItemList(NConsoleWnd& Console, QvParamStack& Stack, const TCHA
     QvParamStack Heads;
     for (INT Index = 0; Index < 4; ++Index)
         Heads.PushBack(static_cast<SQWORD>(Values.ReadInt()));
-    const INT BonusCount = Values.ReadCount(MaxLuckyGameRewards, LuckyGameBonusValues);
+    const INT BonusCount = Values.ReadCount(LuckyGameBonusValues);
     Heads.PushBack(static_cast<SQWORD>(BonusCount));
     for (INT Index = 0; Index < BonusCount * LuckyGameBonusValues; ++Index)
         Heads.PushBack(static_cast<SQWORD>(Values.ReadInt()));
     TArray<FLuckyGameReward> Rewards;
-    const INT RewardCount = Values.ReadCount(MaxLuckyGameRewards, 4);
+    const INT RewardCount = Values.ReadCount(4);
     for (INT Index = 0; Index < RewardCount; ++Index)
     {
         FLuckyGameReward Reward;

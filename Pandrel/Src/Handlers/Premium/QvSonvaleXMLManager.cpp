@@ -148,10 +148,9 @@ private:
 UBOOL QvSonvaleXMLManager::ParseReply(const FString& Reply, QvSonvaleData& Out, FString& Error)
 {
     const std::string Bytes = Reply.ToUtf8();
-    if (Bytes.empty() || Bytes.size() > static_cast<size_t>(MaxReplyBytes))
+    if (Bytes.empty())
     {
-        Error = FString::Printf(TEXT("the reply holds %d bytes (1 to %d are read)"), static_cast<INT>(Bytes.size()),
-                                MaxReplyBytes);
+        Error = TEXT("the reply is empty");
         return 0;
     }
     const FXmlDocPtr Document = ReadSonvaleDocument(Bytes);

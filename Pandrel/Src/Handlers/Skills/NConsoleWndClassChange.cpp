@@ -10,12 +10,6 @@
 #include "Window/NCParam.h"
 #include "Window/UIEvent.h"
 
-namespace
-{
-// Bounds of the lists a message counts.
-constexpr INT MaxClassListEntries = 1000;
-}
-
 void NConsoleWnd::ReceiveCallToChangeClass(INT ClassID, INT bImmediate, INT UserType)
 {
     NCParam Param;
@@ -53,7 +47,7 @@ void NConsoleWnd::ReceiveAbilityList(QvParamStack& Stack)
     const SQWORD ResetSP = Values.ReadInt64();
     const INT GotAP = Values.ReadInt();
     const INT UsedAP = Values.ReadInt();
-    const INT AbilityCount = Values.ReadCount(MaxClassListEntries, 2);
+    const INT AbilityCount = Values.ReadCount(2);
     TArray<INT> Abilities;
     for (INT Index = 0; Index < AbilityCount * 2; ++Index)
         Abilities.AddItem(Values.ReadInt());
@@ -85,7 +79,7 @@ INT NConsoleWnd::ConvertSubjobInfoParamForSendUIEvent(QvParamStack& Stack, NCPar
     NCParam Read;
     for (const TCHAR* Key : Totals)
         Read.AddParam(Key, Values.ReadInt());
-    const INT Count = Values.ReadCount(MaxClassListEntries, 4);
+    const INT Count = Values.ReadCount(4);
     Read.AddParam(TEXT("Count"), Count);
     for (INT Index = 0; Index < Count; ++Index)
     {
@@ -157,7 +151,7 @@ const UBOOL ClassChangeReceiversRegistered = [] {
                             [](NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* QualifiedName) {
                                 NCReceiverValues Values(Stack, QualifiedName);
                                 TArray<INT> ActionIDs;
-                                const INT Count = Values.ReadCount(MaxClassListEntries, 1);
+                                const INT Count = Values.ReadCount(1);
                                 for (INT Index = 0; Index < Count; ++Index)
                                     ActionIDs.AddItem(Values.ReadInt());
                                 if (Values.IsValid())

@@ -17,8 +17,6 @@
 
 namespace
 {
-// Bounds of the lists a message counts.
-constexpr INT MaxLearningListEntries = 1000;
 // The learning type whose messages carry a sub-clan index.
 constexpr INT SubClanLearningType = 3;
 
@@ -299,7 +297,7 @@ void NConsoleWnd::SkillEnchantInfoWndDetail(QvParamStack& Stack)
     const FMessageSkill Skill(Values);
     const SQWORD SPCost = Values.ReadInt64();
     const INT Percent = Values.ReadInt();
-    const INT ItemCount = Values.ReadCount(MaxLearningListEntries, 2);
+    const INT ItemCount = Values.ReadCount(2);
     FLearnableSkillRecord Required;
     for (INT Index = 0; Index < ItemCount; ++Index)
     {
@@ -378,7 +376,7 @@ FReceiverEntry LearnableSkillReceiver(const TCHAR* Name)
                               Skill.SPCost = Values.ReadInt64();
                               Skill.RequiredLevel = Values.ReadInt();
                               Skill.RequiredDualLevel = Values.ReadInt();
-                              const INT ItemCount = Values.ReadCount(MaxLearningListEntries, 2);
+                              const INT ItemCount = Values.ReadCount(2);
                               for (INT Index = 0; Index < ItemCount; ++Index)
                               {
                                   FLearnableSkillRecord::FRequiredItem Item;
@@ -386,7 +384,7 @@ FReceiverEntry LearnableSkillReceiver(const TCHAR* Name)
                                   Item.Count = Values.ReadInt64();
                                   Skill.RequiredItems.AddItem(Item);
                               }
-                              const INT SkillCount = Values.ReadCount(MaxLearningListEntries, 3);
+                              const INT SkillCount = Values.ReadCount(3);
                               for (INT Index = 0; Index < SkillCount; ++Index)
                               {
                                   FLearnableSkillRecord::FRequiredSkill Required;

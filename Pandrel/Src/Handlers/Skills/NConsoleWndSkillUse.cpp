@@ -21,7 +21,6 @@ constexpr INT SkillCoolTimeKind = 2;
 constexpr INT SkillCommandType = 24;
 // A skill of list type 0 is used by a chat command.
 constexpr INT CommandSkillType = 0;
-constexpr INT MaxSkillListEntries = 2048;
 
 // Target types of skills aimed at a spot on the ground, and the prime actions that aim them.
 constexpr BYTE GroundTargetType = 12;
@@ -215,33 +214,45 @@ void NConsoleWnd::OnUpdateSkillIconByUltimateSkillPoint()
 
 void NConsoleWnd::ProcessUseSkill(INT SkillID, INT bForce, INT bStanding)
 {
-    guard(NConsoleWnd::ProcessUseSkill);
+    UseSkill(SkillID, bForce, bStanding, 1);
+}
+
+void NConsoleWnd::UseSkill(INT SkillID, INT bForce, INT bStanding, UBOOL bShowArea)
+{
+    guard(NConsoleWnd::UseSkill);
     const FQvMagicSkillData* Record = GQvGameData ? GQvGameData->GetMSData(SkillID, 1, 0) : nullptr;
-    if (Record && IsGroundTargetType(Record->TargetType))
+    if (!Record || !IsGroundTargetType(Record->TargetType))
     {
-        // The engine sends the use when the player picks the spot.
-        APawn* Pawn = GetPlayerSelfPawn();
-        if (!Pawn || Pawn->ActionState == CannotAimActionState)
-            return;
-        Pawn->NActionStop();
-        Pawn->PendingSkillID = SkillID;
-        Pawn->SetPrimeActionID(Record->TargetType == GroundTargetType ? AimAreaPrimeAction : AimWideAreaPrimeAction);
-        const INT CastRange = GetMSCastRange(SkillID, 1, 0);
-        FString Decal;
-        INT AffectRange = 0;
-        if (GetMSAffectData(SkillID, 0, Decal, AffectRange) && m_pEngine)
-        {
-            m_pEngine->CreateProjectedRegionEffect(Decal, Pawn->Location);
-            m_pEngine->SetProjRegionEffectSize(static_cast<FLOAT>(AffectRange));
-            m_pEngine->SetProjRegionCastRange(CastRange);
-        }
+        SendMagicSkillUse(SkillID, bForce, bStanding);
         return;
     }
+    // The engine sends the use when the player picks the spot.
+    APawn* Pawn = GetPlayerSelfPawn();
+    if (!Pawn || Pawn->ActionState == CannotAimActionState)
+        return;
+    Pawn->NActionStop();
+    Pawn->PendingSkillID = SkillID;
+    Pawn->SetPrimeActionID(Record->TargetType == GroundTargetType ? AimAreaPrimeAction : AimWideAreaPrimeAction);
+    if (!bShowArea)
+        return;
+    const INT CastRange = GetMSCastRange(SkillID, 1, 0);
+    FString Decal;
+    INT AffectRange = 0;
+    if (GetMSAffectData(SkillID, 0, Decal, AffectRange) && m_pEngine)
+    {
+        m_pEngine->CreateProjectedRegionEffect(Decal, Pawn->Location);
+        m_pEngine->SetProjRegionEffectSize(static_cast<FLOAT>(AffectRange));
+        m_pEngine->SetProjRegionCastRange(CastRange);
+    }
+    unguard;
+}
+
+void NConsoleWnd::SendMagicSkillUse(INT SkillID, INT bForce, INT bStanding)
+{
     QvParamStack Stack;
     for (const INT Value : {SkillID, bForce, bStanding})
         Stack.PushBack(static_cast<SQWORD>(Value));
     RequestMagicSkillUse(Stack);
-    unguard;
 }
 
 void NConsoleWnd::ProcessMacroUseSkill(INT SkillID, INT bForce, INT bStanding)
@@ -250,14 +261,9 @@ void NConsoleWnd::ProcessMacroUseSkill(INT SkillID, INT bForce, INT bStanding)
     const FVector Spot = m_pEngine ? m_pEngine->GroundTargetSpot : FVector();
     const FLOAT DX = Player.X - Spot.X, DY = Player.Y - Spot.Y, DZ = Player.Z - Spot.Z;
     if (Spot == FVector() || DX * DX + DY * DY + DZ * DZ > MacroReuseDistanceSquared)
-    {
         ProcessUseSkill(SkillID, bForce, bStanding);
-        return;
-    }
-    QvParamStack Stack;
-    for (const INT Value : {SkillID, bForce, bStanding})
-        Stack.PushBack(static_cast<SQWORD>(Value));
-    RequestMagicSkillUse(Stack);
+    else
+        SendMagicSkillUse(SkillID, bForce, bStanding);
 }
 
 void NConsoleWnd::SendUseSkillGFxEvent()
@@ -342,7 +348,7 @@ void PlaySkillList(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* Name)
 {
     NCReceiverValues Values(Stack, Name);
     TArray<INT> SkillIDs;
-    const INT Count = Values.ReadCount(MaxSkillListEntries, 1);
+    const INT Count = Values.ReadCount(1);
     for (INT Index = 0; Index < Count; ++Index)
         SkillIDs.AddItem(Values.ReadInt());
     const INT NewSkillID = Values.ReadInt();

@@ -13,8 +13,6 @@
 
 namespace
 {
-// No list of the server holds more entries.
-constexpr INT MaxStatusEntries = 512;
 constexpr INT CasterStatusBits = 0x08;
 constexpr INT TargetStatusBits = 0x10;
 // Alter skills switched on by the target's status effects, and the server type that has none.
@@ -45,7 +43,7 @@ using FEntryField = INT FStatusEntry::*;
 TArray<FStatusEntry> ReadEntries(NCReceiverValues& Values, std::initializer_list<FEntryField> Fields)
 {
     TArray<FStatusEntry> Entries;
-    const INT Count = Values.ReadCount(MaxStatusEntries, static_cast<INT>(Fields.size()));
+    const INT Count = Values.ReadCount(static_cast<INT>(Fields.size()));
     for (INT Index = 0; Index < Count; ++Index)
     {
         FStatusEntry Entry;

@@ -76,7 +76,7 @@ void NConsoleWnd::ReceiveFlyMove(APawn* Pawn, QvParamStack& Stack)
     const INT Type = Values.ReadInt();
     const INT Height = Values.ReadInt();
     const INT MoveID = Values.ReadInt();
-    const INT Count = Values.ReadCount(MaxFlyMoveDestinations, FlyMoveValuesPerDest);
+    const INT Count = Values.ReadCount(FlyMoveValuesPerDest);
     const UBOOL bWasFlyMoving = IsFlyMoving();
     debugf(TEXT("FlyMove type: %d, height: %d, count: %d, bWasFlyMoving %d"), Type, Height, Count, bWasFlyMoving);
     TArray<FlyMoveDestInfo> Dests;

@@ -101,12 +101,15 @@ void NWndUtil::DrawGaugeTicks(NCGDevice* Device, UTexture* Texture, INT Count, I
     if (!Device || !Texture)
         return;
     const FLOAT Spacing = static_cast<FLOAT>(FullWidth) / static_cast<FLOAT>(Count + 1);
+    // Each tick shows the whole texture, scaled to the tick's size.
+    const INT TextureWidth = Texture->GetUSize();
+    const INT TextureHeight = Texture->GetVSize();
     for (INT Index = 1; Index <= Count; ++Index)
     {
         const FLOAT Centre = Spacing * static_cast<FLOAT>(Index) + 0.5f;
         const INT X = static_cast<INT>(Centre - static_cast<FLOAT>(TickWidth) * 0.5f);
-        Device->DrawTexture(X, 0, TickWidth, TickHeight, 0, 0, TickWidth, TickHeight, Texture, static_cast<BYTE>(255),
-                            0);
+        Device->DrawTexture(X, 0, TickWidth, TickHeight, 0, 0, TextureWidth, TextureHeight, Texture,
+                            static_cast<BYTE>(255), 0);
     }
     unguard;
 }

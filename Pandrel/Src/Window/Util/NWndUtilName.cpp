@@ -1,6 +1,7 @@
 // The checks of names typed by the player.
 #include "Console/NConsoleWnd.h"
 #include "Window/NWndUtil.h"
+#include "WinLocale.h"
 
 namespace
 {
@@ -21,6 +22,18 @@ INT NWndUtil::GetDoubleByteLength(const FString& Text)
     INT Bytes = 0;
     for (INT Index = 0; Index < Text.Len(); ++Index)
         Bytes += Text[Index] < 0x80 ? 1 : 2;
+    return Bytes;
+}
+
+INT NWndUtil::GetAnsiByteLength(const FString& Text)
+{
+    INT Bytes = 0;
+    for (INT Index = 0; Index < Text.Len(); ++Index)
+    {
+        // A character the code page lacks is written as its default character, one byte.
+        const INT Converted = WideCharToMultiByte(CP_ACP, 0, *Text + Index, 1, nullptr, 0, nullptr, nullptr);
+        Bytes += Converted > 0 ? Converted : 1;
+    }
     return Bytes;
 }
 
@@ -58,5 +71,5 @@ INT NWndUtil::CheckCharacterName(const FString& Name)
 INT NWndUtil::CheckClanName(const FString& Name)
 {
     return IsInRange(Name.Len(), 1, MaxNameLength) && NConsoleWnd::CheckHTMLDelimiterChar(Name) &&
-           IsInRange(GetDoubleByteLength(Name), 1, MaxNameLength);
+           IsInRange(GetAnsiByteLength(Name), 1, MaxNameLength);
 }
