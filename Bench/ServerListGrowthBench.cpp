@@ -13,6 +13,8 @@
 // - BM_QuestList: a quest list of N quests, each with its row in the quest-name table, replayed to
 //   the quest windows (one event per quest step).
 // - BM_QuestMarks: N quest marks, one message each.
+// - BM_BlockGameList, BM_CleftList: a block game's and a cleft's team list of N players in two
+//   teams (list start, one add message per player).
 #include "BenchGame.h"
 
 #include "Config.h"
@@ -22,6 +24,7 @@
 #include "Binding/UIScript.h"
 #include "GameData/NCDataManager.h"
 #include "GameData/NCInventoryManager.h"
+#include "GameData/NCTeamMatchManager.h"
 #include "Handlers/NCItemRecordText.h"
 #include "Handlers/NCMacro.h"
 #include "Handlers/NCPledgeManager.h"
@@ -391,6 +394,47 @@ void BM_QuestMarks(benchmark::State& State)
              [&] { return std::exchange(Shown.Count, 0) == Count; }, "not every quest mark was shown");
 }
 
+// A team list of N players in two teams (list start, one add message each), as the block game
+// and the cleft send it.
+void TimeTeamList(benchmark::State& State, const TCHAR* Start, const TCHAR* Add)
+{
+    const INT Count = static_cast<INT>(State.range(0));
+    FGameFolder Game(1);
+    FRunningConsole Running;
+    NConsoleWnd& Console = *Running.GetConsole();
+    FMessages Players(static_cast<size_t>(Count));
+    for (INT Index = 0; Index < Count; ++Index)
+    {
+        QvParamStack& Player = Players[static_cast<size_t>(Index)];
+        Player.PushBack(SQWORD(1 + Index % 2));
+        Player.PushBack(SQWORD(1000 + Index));
+        Player.PushBack(PersonName(Index));
+    }
+    NCTeamMatchManager& Teams = *NCTeamMatchManager::GetObj();
+    for (auto _ : State)
+    {
+        QvParamStack Begin = Numbers({0});
+        NCReceiverRegistry::Invoke(Console, Start, Begin);
+        PlayAll(Console, Add, Players);
+        State.PauseTiming();
+        if (Teams.GetTeamInfo(1)->GetPlayerList().Num() + Teams.GetTeamInfo(2)->GetPlayerList().Num() != Count)
+            State.SkipWithError("the teams do not hold every player");
+        State.ResumeTiming();
+    }
+    Teams.Clear();
+    State.SetComplexityN(Count);
+}
+
+void BM_BlockGameList(benchmark::State& State)
+{
+    TimeTeamList(State, TEXT("OnExBlockListStart"), TEXT("OnExBlockListAdd"));
+}
+
+void BM_CleftList(benchmark::State& State)
+{
+    TimeTeamList(State, TEXT("OnExCleftListStart"), TEXT("OnExCleftListAdd"));
+}
+
 void ListSizes(benchmark::internal::Benchmark* Bench)
 {
     Bench->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -406,3 +450,5 @@ BENCHMARK(BM_MacroMessages)->Apply(ListSizes)->Complexity(benchmark::oN);
 BENCHMARK(BM_ShortcutList)->Apply(ListSizes)->Complexity(benchmark::oN);
 BENCHMARK(BM_QuestList)->Apply(ListSizes)->Complexity(benchmark::oN);
 BENCHMARK(BM_QuestMarks)->Apply(ListSizes)->Complexity(benchmark::oN);
+BENCHMARK(BM_BlockGameList)->Apply(ListSizes)->Complexity(benchmark::oN);
+BENCHMARK(BM_CleftList)->Apply(ListSizes)->Complexity(benchmark::oN);

@@ -47,6 +47,8 @@ namespace
 constexpr const char* ModuleFileName = "libPandrel.so";
 constexpr const char* SampleUIFileName = "libPandrelSampleUI.so";
 constexpr const char* CacheCheckEntry = "PandrelSampleUI_CheckDefinitionCache";
+// The definition cache, in the system folder.
+constexpr const TCHAR* DefinitionCacheName = TEXT("Interface.xdat");
 // The sample's web page: its folder in the data folder and its file, the library's entries that
 // take its address and tell whether it has loaded, and how long a screenshot waits for it.
 constexpr const TCHAR* WebFolderName = TEXT("Web");
@@ -172,6 +174,24 @@ bool EnterSystemFolder(const FHostOptions& Options)
     if (!Error)
         return true;
     std::fprintf(stderr, "pandrel-host: cannot work in %s: %s\n", Work.c_str(), Error.message().c_str());
+    return false;
+}
+
+// The definition cache is written as a new file that takes the place of the old one: a folder, a
+// pipe or a device standing at its name can never be replaced, so the UI could never start (and
+// writing into a pipe would wait for a reader). Such a run stops before the console starts.
+bool CheckDefinitionCachePath()
+{
+    const std::filesystem::path Cache = GFileManager->GetDiskPath(DefinitionCacheName).ToUtf8();
+    std::error_code Error;
+    const std::filesystem::file_status Status = std::filesystem::symlink_status(Cache, Error);
+    if (Error || !std::filesystem::exists(Status) || std::filesystem::is_regular_file(Status) ||
+        std::filesystem::is_symlink(Status))
+        return true;
+    std::fprintf(stderr,
+                 "pandrel-host: %s %s: the definition cache cannot be written there and the UI cannot start; remove it\n",
+                 std::filesystem::absolute(Cache, Error).c_str(),
+                 std::filesystem::is_directory(Status) ? "is a folder" : "is not a regular file");
     return false;
 }
 
@@ -572,7 +592,7 @@ int Run(const FHostOptions& Options, FClock::time_point MainStarted)
     }
     if (Input.LastFrame() >= Options.Frames)
         std::fprintf(stderr, "pandrel-host: input after frame %d is not applied\n", Options.Frames - 1);
-    if (!LoadLibrary(ModuleFileName) || !EnterSystemFolder(Options) || !LoadSampleUI())
+    if (!LoadLibrary(ModuleFileName) || !EnterSystemFolder(Options) || !CheckDefinitionCachePath() || !LoadSampleUI())
         return 1;
     if (!LoadLogin(Options) || !LoadGame(Options))
         return 2;

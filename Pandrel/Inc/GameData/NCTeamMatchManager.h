@@ -41,6 +41,8 @@ public:
 
 private:
     TArray<TeamPlayerInfo> players;
+    // Where each player id is in players: a team of many players is added to without a scan.
+    TMap<INT, INT> playerIndex;
 };
 
 class PANDREL_API NCTeamMatchManager : public TSingleton<NCTeamMatchManager>

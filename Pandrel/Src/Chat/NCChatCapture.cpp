@@ -12,6 +12,9 @@ const TCHAR* const NCXMLChatManager::CaptureFolder = TEXT("Logs");
 
 namespace
 {
+// The host file manager's write flags of the capture file.
+constexpr DWORD CaptureWriteFlags = 8;
+
 // The name with every character but letters, digits, "_" and "-" replaced, so that it names one
 // file inside the capture folder whatever the server or the builder gave (an unsafe ask: the
 // player's name comes from the server, the builder's from a typed line).
@@ -52,7 +55,8 @@ UBOOL NCXMLChatManager::OpenTextCapture(const FString& Name)
     }
     GFileManager->MakeDirectory(CaptureFolder, 1);
     const FString Path = FString(CaptureFolder) + TEXT("/") + CaptureSafeName(FileName) + TEXT(".log");
-    m_pCaptureFile = GFileManager->CreateFileWriter(*Path);
+    // The file grows while capture is on: it is written as the lines come, not when it closes.
+    m_pCaptureFile = GFileManager->CreateFileWriter(*Path, CaptureWriteFlags | FILEWRITE_InPlace);
     if (!m_pCaptureFile)
     {
         debugf(NAME_Warning, TEXT("Chat: the text capture file \"%s\" cannot be written"), *Path);

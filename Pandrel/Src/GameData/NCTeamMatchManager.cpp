@@ -5,39 +5,35 @@
 
 INT NCTeamInfo::AddPlayer(const TeamPlayerInfo& Player)
 {
-    if (FindPlayer(Player.playerID))
+    if (playerIndex.Find(Player.playerID))
         return 0;
-    players.AddItem(Player);
+    playerIndex.Set(Player.playerID, players.AddItem(Player));
     return 1;
 }
 
 INT NCTeamInfo::DeletePlayer(const TeamPlayerInfo& Player)
 {
-    for (INT Index = 0; Index < players.Num(); ++Index)
-    {
-        if (players[Index].playerID == Player.playerID)
-        {
-            players.Remove(Index);
-            return 1;
-        }
-    }
-    return 0;
+    const INT* Found = playerIndex.Find(Player.playerID);
+    if (!Found)
+        return 0;
+    const INT Removed = *Found;
+    players.Remove(Removed);
+    playerIndex.Remove(Player.playerID);
+    for (auto& Pair : playerIndex)
+        Pair.Value -= Pair.Value > Removed ? 1 : 0;
+    return 1;
 }
 
 void NCTeamInfo::UpdatePlayer(const TeamPlayerInfo& Player)
 {
-    if (auto* Found = const_cast<TeamPlayerInfo*>(FindPlayer(Player.playerID)))
-        *Found = Player;
+    if (const INT* Found = playerIndex.Find(Player.playerID))
+        players[*Found] = Player;
 }
 
 const TeamPlayerInfo* NCTeamInfo::FindPlayer(INT PlayerID) const
 {
-    for (const TeamPlayerInfo& Player : players)
-    {
-        if (Player.playerID == PlayerID)
-            return &Player;
-    }
-    return nullptr;
+    const INT* Found = playerIndex.Find(PlayerID);
+    return Found ? &players[*Found] : nullptr;
 }
 
 NCTeamInfo* NCTeamMatchManager::GetTeamInfo(INT TeamID)

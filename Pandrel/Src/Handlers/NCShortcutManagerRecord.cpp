@@ -139,13 +139,20 @@ void NCShortcutManager::ReceiveData(const BYTE* Data, INT Size)
     INT SpecialKeys[2] = {};
     if (ReadSavedRecord(Data, Size, Groups, SpecialKeys))
     {
+        // Each binding of the record replaces the local binding of its command id. Every local
+        // binding to replace goes before any binding of the record is set: removing them binding by
+        // binding would also remove what the record itself set a moment before, whenever it binds
+        // one command to two keys (a turn that these groups store as the sideways move is saved
+        // under the move's id), and a saved binding would be lost at every read-back.
         for (const FReceivedGroup& Group : Groups)
         {
             for (const FShortcutCommandItem& Item : Group.Items)
-            {
                 RemoveLocalCommand(Group.Name, Item.id);
+        }
+        for (const FReceivedGroup& Group : Groups)
+        {
+            for (const FShortcutCommandItem& Item : Group.Items)
                 SetCommand(Group.Name, Item);
-            }
         }
         SetSpecialKey(TEXT("PKKey"), SpecialKeys[0]);
         SetSpecialKey(TEXT("StandingAttack"), SpecialKeys[1]);

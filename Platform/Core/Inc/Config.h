@@ -31,6 +31,7 @@
 #include "String.h"
 
 #include <string>
+#include <string_view>
 
 // One ini file as its lines.
 class CORE_API FConfigFile
@@ -43,7 +44,7 @@ public:
     FString GetText() const;
     // Replaces the content with the lines of a file's bytes (byte-order mark included), each line
     // keeping its bytes; logs bad bytes, a foreign encoding and lines that will never be read.
-    void SetBytes(const TArray<BYTE>& Bytes);
+    void SetBytes(TArray<BYTE> FileBytes);
     // The bytes to write: unchanged lines as they were read, the others in the file's encoding.
     TArray<BYTE> GetBytes() const;
 
@@ -87,53 +88,83 @@ private:
         Lf,
         CrLf,
     };
+    // A line, kept small so that a file takes little more memory than its bytes: an unchanged
+    // line is a place in Bytes (its bytes as read, without the line ending), decoded when asked;
+    // a line changed or added holds its text in Texts.
     struct FLine
     {
-        FString Text; // without its line ending
-        ELineEnding Ending = ELineEnding::None;
+        INT Start = 0; // the offset in Bytes, or the index in Texts of a changed line
+        INT Length = 0; // bytes in Bytes
         ELineKind Kind = ELineKind::Comment;
-        FString LineName; // section or key name
+        ELineEnding Ending = ELineEnding::None;
+        BYTE bChanged = 0;
+    };
+    // Where a line's name (section or key) and value are in its text.
+    struct FLineParts
+    {
+        ELineKind Kind = ELineKind::Comment;
+        INT NameStart = 0;
+        INT NameEnd = 0;
         INT ValueStart = 0;
         INT ValueEnd = 0;
-        // The bytes of Text as read from disk, while the line is unchanged.
-        std::string Raw;
-        UBOOL bRaw = 0;
     };
-
-    // Where each section's key lines are, so that reads and writes find a key without going
-    // through the file: built on first use, kept up to date as lines come and go.
-    struct FSectionLines
+    // The index that finds keys and sections without going through the file: one entry per key
+    // line under a section (the folded hash of its section and key names, its line and the line
+    // of its section) and one per section line (the folded hash of its name, its line and the
+    // last section or key line of that part), each sorted by hash and then line. A hit is checked
+    // against the names in the lines, so hashes that collide do no harm. Built on first use, kept
+    // up to date as lines are added.
+    struct FKeyEntry
     {
-        // Each key's lines in file order.
-        TFoldedNameMap<TArray<INT>> Keys;
-        // The section's last section or key line (over all its parts).
-        INT LastLine = INDEX_NONE;
+        DWORD Hash;
+        INT Line;
+        INT SectionLine;
     };
-    using FLineIndex = TFoldedNameMap<FSectionLines>;
+    struct FPartEntry
+    {
+        DWORD Hash;
+        INT Line;
+        INT LastLine;
+    };
 
-    static FLine ParseLine(const FString& Text);
-    const FLineIndex& GetIndex() const;
-    // The key's lines in file order; null when it has none.
-    const TArray<INT>* FindKeyLines(const TCHAR* Section, const TCHAR* Key) const;
-    // Enters line At, of the section, in a built index whose lines from At on moved one down.
-    void IndexLine(INT At, const FString& Section) const;
+    static FLineParts ParseLine(std::u16string_view Text);
+    FString LineText(const FLine& Line) const;
+    // The name of the section line.
+    FString SectionName(INT SectionLine) const;
+    // Makes the lines of Bytes from offset From on; false when a line's text would not give its
+    // bytes back.
+    UBOOL SplitLines(INT From);
+    void BuildIndex() const;
+    // Calls Visit (entry, line text, its parts) for each line of the key, in file order, until it
+    // returns false.
+    template <typename TVisit>
+    void ForEachKeyLine(const TCHAR* Section, const TCHAR* Key, TVisit&& Visit) const;
+    // Enters line At, which the file just gained, in a built index (the lines from At on moved one
+    // down); a key line belongs to the section at SectionLine.
+    void IndexLine(INT At, INT SectionLine) const;
     void ShiftIndex(INT From) const;
     // Whether the section, key and value would read back as given; logs why not.
     UBOOL CanWrite(const TCHAR* Section, const TCHAR* Key, const FString& Value) const;
     void CheckLines() const;
     ELineEnding DefaultEnding() const;
-    // Where a new key of the section goes (after its last key line), INDEX_NONE without the section.
-    INT NewKeyLine(const TCHAR* Section) const;
-    // Inserts a line of the section.
-    void InsertLine(INT Index, const FString& Text, const TCHAR* Section);
-    void InsertKey(const TCHAR* Section, const TCHAR* Key, const FString& Value, INT AfterLine);
+    // Where a new key of the section goes (after its last key line), INDEX_NONE without the
+    // section; SectionLine is the section line of that part.
+    INT NewKeyLine(const TCHAR* Section, INT& SectionLine) const;
+    // Inserts a line of the section at SectionLine (INDEX_NONE for a section line).
+    void InsertLine(INT Index, const FString& Text, INT SectionLine);
+    void InsertKey(const TCHAR* Section, const TCHAR* Key, const FString& Value);
+    void ChangeLine(INT Index, const FString& Text);
     // Removes the lines at the indexes (in file order) in one pass; false when there are none.
     UBOOL RemoveLines(const TArray<INT>& Found);
     void LogUnreadLines() const;
     void LogRepeatedKeys() const;
 
+    // The bytes of the file as read (or of the text given), which unchanged lines point into.
+    TArray<BYTE> Bytes;
+    TArray<FString> Texts;
     TArray<FLine> Lines;
-    mutable FLineIndex Index;
+    mutable TArray<FKeyEntry> KeyIndex;
+    mutable TArray<FPartEntry> PartIndex;
     mutable UBOOL bIndexed = 0;
 };
 

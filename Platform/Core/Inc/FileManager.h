@@ -14,6 +14,9 @@
 
 // The file is created, or kept, readable and writable by its owner only (mode 0600).
 inline constexpr DWORD FILEWRITE_OwnerOnly = 0x10000;
+// The file itself is written, emptied first, as the bytes come (a log that grows while it is
+// open), rather than replaced when the writer closes.
+inline constexpr DWORD FILEWRITE_InPlace = 0x20000;
 
 // An entry of a folder as FFileManager::FindEntries lists it.
 struct FFoundFile
@@ -28,11 +31,14 @@ public:
     // A reader over the file, or null (and a line on Error) when it cannot be opened.
     // The flags are taken as the callers pass them (0); none changes how the file is read.
     FArchive* CreateFileReader(const TCHAR* Filename, DWORD ReadFlags = 0, FOutputDevice* Error = GNull);
-    // A writer that creates or replaces the file, or null (and a line on Error). A regular file of
-    // this user's with no other name is replaced by a new file of its mode; any other is truncated
-    // and written through. The flags are taken as the callers pass them (4, 0x1C); only
-    // FILEWRITE_OwnerOnly changes how the file is written. Write failures set the archive's error
-    // flag and are reported on Error.
+    // A writer that creates or replaces the file, or null (and a line on Error). The bytes go to a
+    // new file beside it, which replaces it (keeping its mode) when the writer closes with every
+    // byte written; on a failure the file on disk stays as it was. Only a regular file is replaced:
+    // a folder, a pipe, a device or a read-only file is refused and left alone. A symbolic link,
+    // or a name that shares its file with others, is replaced itself: the write never reaches the
+    // file it pointed to. The flags are taken as the callers pass them (4, 8, 0x1C); only
+    // FILEWRITE_OwnerOnly and FILEWRITE_InPlace change how the file is written. Write failures set
+    // the archive's error flag, and Close reports them on Error.
     FArchive* CreateFileWriter(const TCHAR* Filename, DWORD WriteFlags = 0, FOutputDevice* Error = GNull);
 
     // Size in bytes; -1 when there is no such file.
@@ -87,6 +93,9 @@ CORE_API UBOOL appLoadFileToArray(TArray<BYTE>& Result, const TCHAR* Filename, F
 // Reads a UTF-16 LE (with byte-order mark) or UTF-8 (with or without) file; the mark is not
 // part of the result.
 CORE_API UBOOL appLoadFileToString(FString& Result, const TCHAR* Filename, FFileManager* FileManager = GFileManager);
-CORE_API UBOOL appSaveArrayToFile(const TArray<BYTE>& Bytes, const TCHAR* Filename, FFileManager* FileManager = GFileManager, DWORD WriteFlags = 0);
+// Writes the bytes as the file's whole content (through CreateFileWriter); false when they could
+// not all be written, which Error is told.
+CORE_API UBOOL appSaveArrayToFile(const TArray<BYTE>& Bytes, const TCHAR* Filename, FFileManager* FileManager = GFileManager,
+                                  DWORD WriteFlags = 0, FOutputDevice* Error = GNull);
 // Writes the text as UTF-8 without byte-order mark.
 CORE_API UBOOL appSaveStringToFile(const FString& String, const TCHAR* Filename, FFileManager* FileManager = GFileManager, DWORD WriteFlags = 0);

@@ -15,16 +15,16 @@ UBOOL IsBlank(TCHAR Ch)
     return Ch == u' ' || Ch == u'\t' || Ch == u'\r' || Ch == 0xFEFF;
 }
 
-INT SkipBlanks(const FString& Text, INT From, INT To)
+INT SkipBlanks(std::u16string_view Text, INT From, INT To)
 {
-    while (From < To && IsBlank(Text[From]))
+    while (From < To && IsBlank(Text[static_cast<SIZE_T>(From)]))
         ++From;
     return From;
 }
 
-INT TrimBlanks(const FString& Text, INT From, INT To)
+INT TrimBlanks(std::u16string_view Text, INT From, INT To)
 {
-    while (To > From && IsBlank(Text[To - 1]))
+    while (To > From && IsBlank(Text[static_cast<SIZE_T>(To - 1)]))
         --To;
     return To;
 }
@@ -86,23 +86,66 @@ FString DecodeLine(const BYTE* Bytes, INT Count, ETextEncoding Encoding)
 {
     if (!IsUtf16(Encoding))
         return FString::FromUtf8(std::string_view(reinterpret_cast<const char*>(Bytes), static_cast<SIZE_T>(Count)));
-    FString Text;
+    FString::FStorage Text(static_cast<SIZE_T>(Count / 2), u'\0');
     for (INT i = 0; i + 1 < Count; i += 2)
-        Text += static_cast<TCHAR>(Bytes[i] | (Bytes[i + 1] << 8));
-    return Text;
+        Text[static_cast<SIZE_T>(i / 2)] = static_cast<TCHAR>(Bytes[i] | (Bytes[i + 1] << 8));
+    return FString(std::u16string_view(Text.data(), Text.size()));
 }
 
 std::string EncodeLine(const FString& Text, ETextEncoding Encoding)
 {
     if (!IsUtf16(Encoding))
         return Text.ToUtf8();
-    std::string Bytes;
+    std::string Bytes(static_cast<SIZE_T>(Text.Len()) * 2, '\0');
     for (INT i = 0; i < Text.Len(); ++i)
     {
-        Bytes += static_cast<char>(Text[i] & 0xFF);
-        Bytes += static_cast<char>(Text[i] >> 8);
+        Bytes[static_cast<SIZE_T>(i) * 2] = static_cast<char>(Text[i] & 0xFF);
+        Bytes[static_cast<SIZE_T>(i) * 2 + 1] = static_cast<char>(Text[i] >> 8);
     }
     return Bytes;
+}
+
+void AppendBytes(TArray<BYTE>& To, const std::string& Bytes)
+{
+    To.Append(reinterpret_cast<const BYTE*>(Bytes.data()), static_cast<INT>(Bytes.size()));
+}
+
+// The folded hash of a name, in the index's width.
+DWORD NameHash(std::u16string_view Name)
+{
+    const QWORD Hash = appFoldedHash(Name);
+    return static_cast<DWORD>(Hash ^ (Hash >> 32));
+}
+
+// The hash of a key under its section.
+DWORD KeyHash(DWORD SectionHash, std::u16string_view Key)
+{
+    return SectionHash ^ (NameHash(Key) + 0x9E3779B9u + (SectionHash << 6) + (SectionHash >> 2));
+}
+
+UBOOL SameName(std::u16string_view A, std::u16string_view B)
+{
+    return FFoldedNameEqual()(A, B);
+}
+
+// Index entries sort by hash, then by line; one of a hash is found from the first of its run.
+template <typename TEntry>
+bool IndexOrder(const TEntry& A, const TEntry& B)
+{
+    return A.Hash < B.Hash || (A.Hash == B.Hash && A.Line < B.Line);
+}
+
+template <typename TIndex>
+auto FirstOfHash(TIndex& Index, DWORD Hash)
+{
+    return std::lower_bound(Index.begin(), Index.end(), Hash, [](const auto& Entry, DWORD Wanted) { return Entry.Hash < Wanted; });
+}
+
+template <typename TEntry>
+void InsertSorted(TArray<TEntry>& Index, const TEntry& Entry)
+{
+    const auto At = std::upper_bound(Index.begin(), Index.end(), Entry, IndexOrder<TEntry>);
+    Index.InsertItem(Entry, static_cast<INT>(At - Index.begin()));
 }
 }
 
@@ -111,71 +154,71 @@ FConfigCacheIni* GConfig = &GConfigInstance;
 // ---------------------------------------------------------------------------------------------
 // FConfigFile
 
-FConfigFile::FLine FConfigFile::ParseLine(const FString& Text)
+FConfigFile::FLineParts FConfigFile::ParseLine(std::u16string_view Text)
 {
-    FLine Line;
-    Line.Text = Text;
-    const INT Start = SkipBlanks(Text, 0, Text.Len());
-    const INT End = TrimBlanks(Text, Start, Text.Len());
-    if (Start == End || Text[Start] == u';' || Text[Start] == u'#')
-        return Line;
-    Line.Kind = ELineKind::Junk;
-    if (Text[Start] == u'[')
+    FLineParts Parts;
+    const INT Length = static_cast<INT>(Text.size());
+    const INT Start = SkipBlanks(Text, 0, Length);
+    const INT End = TrimBlanks(Text, Start, Length);
+    if (Start == End || Text[static_cast<SIZE_T>(Start)] == u';' || Text[static_cast<SIZE_T>(Start)] == u'#')
+        return Parts;
+    Parts.Kind = ELineKind::Junk;
+    if (Text[static_cast<SIZE_T>(Start)] == u'[')
     {
-        const INT Close = Text.InStr(TEXT("]"));
-        if (Close > Start)
+        const SIZE_T Close = Text.find(u']');
+        if (Close != std::u16string_view::npos && static_cast<INT>(Close) > Start)
         {
-            const INT NameStart = SkipBlanks(Text, Start + 1, Close);
-            Line.Kind = ELineKind::Section;
-            Line.LineName = Text.Mid(NameStart, TrimBlanks(Text, NameStart, Close) - NameStart);
+            Parts.Kind = ELineKind::Section;
+            Parts.NameStart = SkipBlanks(Text, Start + 1, static_cast<INT>(Close));
+            Parts.NameEnd = TrimBlanks(Text, Parts.NameStart, static_cast<INT>(Close));
         }
-        return Line;
+        return Parts;
     }
-    const INT Equals = Text.InStr(TEXT("="));
-    const INT KeyEnd = Equals == INDEX_NONE ? Start : TrimBlanks(Text, Start, Equals);
+    const SIZE_T Equals = Text.find(u'=');
+    const INT KeyEnd = Equals == std::u16string_view::npos ? Start : TrimBlanks(Text, Start, static_cast<INT>(Equals));
     if (KeyEnd > Start)
     {
-        Line.Kind = ELineKind::Key;
-        Line.LineName = Text.Mid(Start, KeyEnd - Start);
-        Line.ValueStart = SkipBlanks(Text, Equals + 1, End);
-        Line.ValueEnd = std::max(End, Line.ValueStart);
+        Parts.Kind = ELineKind::Key;
+        Parts.NameStart = Start;
+        Parts.NameEnd = KeyEnd;
+        Parts.ValueStart = SkipBlanks(Text, static_cast<INT>(Equals) + 1, End);
+        Parts.ValueEnd = std::max(End, Parts.ValueStart);
     }
-    return Line;
+    return Parts;
 }
 
-void FConfigFile::SetText(const FString& Text)
+namespace
 {
-    Lines.Empty();
-    bIndexed = 0;
-    const std::u16string_view View = Text.View();
-    INT Start = 0;
-    while (Start < Text.Len())
-    {
-        const SIZE_T Feed = View.find(u'\n', static_cast<SIZE_T>(Start));
-        const UBOOL bFeed = Feed != std::u16string_view::npos;
-        const INT Stop = bFeed ? static_cast<INT>(Feed) : Text.Len();
-        const UBOOL bCr = bFeed && Stop > Start && Text[Stop - 1] == u'\r';
-        FLine Line = ParseLine(Text.Mid(Start, Stop - Start - (bCr ? 1 : 0)));
-        Line.Ending = !bFeed ? ELineEnding::None : (bCr ? ELineEnding::CrLf : ELineEnding::Lf);
-        Lines.AddItem(std::move(Line));
-        Start = Stop + 1;
-    }
-    CheckLines();
+std::u16string_view NamePart(const FString& Text, INT Start, INT End)
+{
+    return Text.View().substr(static_cast<SIZE_T>(Start), static_cast<SIZE_T>(End - Start));
+}
 }
 
-void FConfigFile::SetBytes(const TArray<BYTE>& Bytes)
+FString FConfigFile::LineText(const FLine& Line) const
 {
-    const FByteLayout Layout = LayoutOf(Bytes);
-    Encoding = Layout.Encoding;
-    bWritable = Layout.bWritable;
-    Lines.Empty();
-    bIndexed = 0;
+    return Line.bChanged ? Texts[Line.Start] : DecodeLine(Bytes.GetData() + Line.Start, Line.Length, Encoding);
+}
+
+FString FConfigFile::SectionName(INT SectionLine) const
+{
+    const FString Text = LineText(Lines[SectionLine]);
+    const FLineParts Parts = ParseLine(Text.View());
+    return FString(NamePart(Text, Parts.NameStart, Parts.NameEnd));
+}
+
+UBOOL FConfigFile::SplitLines(INT From)
+{
     const INT Count = Bytes.Num();
     const INT Unit = IsUtf16(Encoding) ? 2 : 1;
     // The code unit at a byte offset; -1 for the odd last byte of a UTF-16 file.
     auto UnitAt = [&](INT At) { return Unit == 1 ? Bytes[At] : (At + 1 < Count ? Bytes[At] | (Bytes[At + 1] << 8) : -1); };
+    INT Feeds = 0;
+    for (INT At = From; At < Count; At += Unit)
+        Feeds += UnitAt(At) == u'\n';
+    Lines.Empty(Feeds + 1);
     UBOOL bExact = 1;
-    INT Start = Layout.MarkSize;
+    INT Start = From;
     while (Start < Count)
     {
         INT Feed = Start;
@@ -184,14 +227,39 @@ void FConfigFile::SetBytes(const TArray<BYTE>& Bytes)
         const UBOOL bFeed = Feed < Count;
         const UBOOL bCr = bFeed && Feed - Unit >= Start && UnitAt(Feed - Unit) == u'\r';
         const INT Stop = bFeed ? Feed - (bCr ? Unit : 0) : Count;
-        FLine Line = ParseLine(DecodeLine(Bytes.GetData() + Start, Stop - Start, Encoding));
-        Line.Raw.assign(reinterpret_cast<const char*>(Bytes.GetData()) + Start, static_cast<SIZE_T>(Stop - Start));
-        Line.bRaw = 1;
-        bExact = bExact && EncodeLine(Line.Text, Encoding) == Line.Raw;
+        FLine Line;
+        Line.Start = Start;
+        Line.Length = Stop - Start;
+        const FString Text = LineText(Line);
+        Line.Kind = ParseLine(Text.View()).Kind;
         Line.Ending = !bFeed ? ELineEnding::None : (bCr ? ELineEnding::CrLf : ELineEnding::Lf);
-        Lines.AddItem(std::move(Line));
+        bExact = bExact && EncodeLine(Text, Encoding) ==
+                               std::string_view(reinterpret_cast<const char*>(Bytes.GetData()) + Start, static_cast<SIZE_T>(Line.Length));
+        Lines.AddItem(Line);
         Start = bFeed ? Feed + Unit : Count;
     }
+    return bExact;
+}
+
+void FConfigFile::SetText(const FString& Text)
+{
+    Bytes.Empty();
+    AppendBytes(Bytes, EncodeLine(Text, Encoding));
+    Texts.Empty();
+    bIndexed = 0;
+    SplitLines(0);
+    CheckLines();
+}
+
+void FConfigFile::SetBytes(TArray<BYTE> FileBytes)
+{
+    const FByteLayout Layout = LayoutOf(FileBytes);
+    Encoding = Layout.Encoding;
+    bWritable = Layout.bWritable;
+    Bytes = std::move(FileBytes);
+    Texts.Empty();
+    bIndexed = 0;
+    const UBOOL bExact = SplitLines(Layout.MarkSize);
     if (!bWritable)
         debugf(NAME_Warning, TEXT("Config: '%s' is UTF-16 without byte-order mark or big-endian; it is read as UTF-8 and never written"),
                *Name);
@@ -203,19 +271,18 @@ void FConfigFile::SetBytes(const TArray<BYTE>& Bytes)
 
 TArray<BYTE> FConfigFile::GetBytes() const
 {
-    std::string Bytes;
+    TArray<BYTE> Result = appEncodeText(FString(), Encoding);
+    Result.Reserve(Bytes.Num() + 16);
+    const std::string Lf = EncodeLine(FString(TEXT("\n")), Encoding);
+    const std::string CrLf = EncodeLine(FString(TEXT("\r\n")), Encoding);
     for (const FLine& Line : Lines)
     {
-        Bytes += Line.bRaw ? Line.Raw : EncodeLine(Line.Text, Encoding);
+        if (Line.bChanged)
+            AppendBytes(Result, EncodeLine(Texts[Line.Start], Encoding));
+        else
+            Result.Append(Bytes.GetData() + Line.Start, Line.Length);
         if (Line.Ending != ELineEnding::None)
-            Bytes += EncodeLine(Line.Ending == ELineEnding::CrLf ? TEXT("\r\n") : TEXT("\n"), Encoding);
-    }
-    TArray<BYTE> Result = appEncodeText(FString(), Encoding);
-    const INT Mark = Result.Num();
-    if (!Bytes.empty())
-    {
-        Result.Add(static_cast<INT>(Bytes.size()));
-        std::memcpy(Result.GetData() + Mark, Bytes.data(), Bytes.size());
+            AppendBytes(Result, Line.Ending == ELineEnding::CrLf ? CrLf : Lf);
     }
     return Result;
 }
@@ -249,7 +316,7 @@ FString FConfigFile::GetText() const
     FString Text;
     for (const FLine& Line : Lines)
     {
-        Text += Line.Text;
+        Text += LineText(Line);
         if (Line.Ending == ELineEnding::CrLf)
             Text += TEXT("\r\n");
         else if (Line.Ending == ELineEnding::Lf)
@@ -258,68 +325,111 @@ FString FConfigFile::GetText() const
     return Text;
 }
 
-const FConfigFile::FLineIndex& FConfigFile::GetIndex() const
+void FConfigFile::BuildIndex() const
 {
-    if (bIndexed)
-        return Index;
-    Index.clear();
-    FSectionLines* Section = nullptr;
+    INT KeyCount = 0;
+    INT SectionCount = 0;
+    for (const FLine& Line : Lines)
+    {
+        KeyCount += Line.Kind == ELineKind::Key;
+        SectionCount += Line.Kind == ELineKind::Section;
+    }
+    KeyIndex.Empty(KeyCount);
+    PartIndex.Empty(SectionCount);
+    INT SectionLine = INDEX_NONE;
+    DWORD SectionHash = 0;
     for (INT i = 0; i < Lines.Num(); ++i)
     {
-        if (Lines[i].Kind == ELineKind::Section)
-            Section = &Index[Lines[i].LineName];
-        else if (!Section || Lines[i].Kind != ELineKind::Key)
+        if (Lines[i].Kind != ELineKind::Section && (Lines[i].Kind != ELineKind::Key || SectionLine == INDEX_NONE))
             continue;
-        if (Lines[i].Kind == ELineKind::Key)
-            Section->Keys[Lines[i].LineName].AddItem(i);
-        Section->LastLine = i;
+        const FString Text = LineText(Lines[i]);
+        const FLineParts Parts = ParseLine(Text.View());
+        const std::u16string_view LineName = NamePart(Text, Parts.NameStart, Parts.NameEnd);
+        if (Parts.Kind == ELineKind::Section)
+        {
+            SectionLine = i;
+            SectionHash = NameHash(LineName);
+            PartIndex.AddItem(FPartEntry{SectionHash, i, i});
+            continue;
+        }
+        KeyIndex.AddItem(FKeyEntry{KeyHash(SectionHash, LineName), i, SectionLine});
+        PartIndex.Last().LastLine = i;
     }
+    std::sort(KeyIndex.begin(), KeyIndex.end(), IndexOrder<FKeyEntry>);
+    std::sort(PartIndex.begin(), PartIndex.end(), IndexOrder<FPartEntry>);
     bIndexed = 1;
-    return Index;
 }
 
-const TArray<INT>* FConfigFile::FindKeyLines(const TCHAR* Section, const TCHAR* Key) const
+template <typename TVisit>
+void FConfigFile::ForEachKeyLine(const TCHAR* Section, const TCHAR* Key, TVisit&& Visit) const
 {
-    const FLineIndex& Sections = GetIndex();
-    const auto FoundSection = Sections.find(appNameView(Section));
-    if (FoundSection == Sections.end())
-        return nullptr;
-    const auto FoundKey = FoundSection->second.Keys.find(appNameView(Key));
-    return FoundKey == FoundSection->second.Keys.end() ? nullptr : &FoundKey->second;
+    if (!bIndexed)
+        BuildIndex();
+    const std::u16string_view SectionWanted = appNameView(Section);
+    const std::u16string_view KeyWanted = appNameView(Key);
+    const DWORD Hash = KeyHash(NameHash(SectionWanted), KeyWanted);
+    for (auto It = FirstOfHash(KeyIndex, Hash); It != KeyIndex.end() && It->Hash == Hash; ++It)
+    {
+        const FKeyEntry Entry = *It;
+        const FString Text = LineText(Lines[Entry.Line]);
+        const FLineParts Parts = ParseLine(Text.View());
+        if (SameName(NamePart(Text, Parts.NameStart, Parts.NameEnd), KeyWanted) &&
+            SameName(SectionName(Entry.SectionLine).View(), SectionWanted) && !Visit(Entry, Text, Parts))
+            return;
+    }
 }
 
 void FConfigFile::ShiftIndex(INT From) const
 {
-    for (auto& [Name, Section] : Index)
+    for (FKeyEntry& Entry : KeyIndex)
     {
-        for (auto& [Key, KeyLines] : Section.Keys)
+        Entry.Line += Entry.Line >= From;
+        Entry.SectionLine += Entry.SectionLine >= From;
+    }
+    for (FPartEntry& Entry : PartIndex)
+    {
+        Entry.Line += Entry.Line >= From;
+        Entry.LastLine += Entry.LastLine >= From;
+    }
+}
+
+void FConfigFile::IndexLine(INT At, INT SectionLine) const
+{
+    const FString Text = LineText(Lines[At]);
+    const FLineParts Parts = ParseLine(Text.View());
+    const std::u16string_view LineName = NamePart(Text, Parts.NameStart, Parts.NameEnd);
+    if (Parts.Kind == ELineKind::Section)
+    {
+        InsertSorted(PartIndex, FPartEntry{NameHash(LineName), At, At});
+        return;
+    }
+    if (Parts.Kind != ELineKind::Key || SectionLine == INDEX_NONE)
+        return;
+    const DWORD SectionHash = NameHash(SectionName(SectionLine).View());
+    InsertSorted(KeyIndex, FKeyEntry{KeyHash(SectionHash, LineName), At, SectionLine});
+    for (auto It = FirstOfHash(PartIndex, SectionHash); It != PartIndex.end() && It->Hash == SectionHash; ++It)
+    {
+        if (It->Line == SectionLine)
+            It->LastLine = std::max(It->LastLine, At);
+    }
+}
+
+INT FConfigFile::NewKeyLine(const TCHAR* Section, INT& SectionLine) const
+{
+    if (!bIndexed)
+        BuildIndex();
+    const std::u16string_view Wanted = appNameView(Section);
+    const DWORD Hash = NameHash(Wanted);
+    INT Last = INDEX_NONE;
+    for (auto It = FirstOfHash(PartIndex, Hash); It != PartIndex.end() && It->Hash == Hash; ++It)
+    {
+        if (It->LastLine > Last && SameName(SectionName(It->Line).View(), Wanted))
         {
-            for (INT& Line : KeyLines)
-                Line += Line >= From;
+            Last = It->LastLine;
+            SectionLine = It->Line;
         }
-        Section.LastLine += Section.LastLine >= From;
     }
-}
-
-void FConfigFile::IndexLine(INT At, const FString& SectionName) const
-{
-    FSectionLines& Section = Index[SectionName];
-    if (Lines[At].Kind == ELineKind::Key)
-    {
-        TArray<INT>& KeyLines = Section.Keys[Lines[At].LineName];
-        INT Place = KeyLines.Num();
-        while (Place > 0 && KeyLines[Place - 1] > At)
-            --Place;
-        KeyLines.InsertItem(At, Place);
-    }
-    Section.LastLine = std::max(Section.LastLine, At);
-}
-
-INT FConfigFile::NewKeyLine(const TCHAR* Section) const
-{
-    const FLineIndex& Sections = GetIndex();
-    const auto Found = Sections.find(appNameView(Section));
-    return Found == Sections.end() ? INDEX_NONE : Found->second.LastLine + 1;
+    return Last == INDEX_NONE ? INDEX_NONE : Last + 1;
 }
 
 FConfigFile::ELineEnding FConfigFile::DefaultEnding() const
@@ -332,11 +442,14 @@ FConfigFile::ELineEnding FConfigFile::DefaultEnding() const
     return ELineEnding::CrLf;
 }
 
-void FConfigFile::InsertLine(INT At, const FString& Text, const TCHAR* Section)
+void FConfigFile::InsertLine(INT At, const FString& Text, INT SectionLine)
 {
     // A file that was not on disk has content once a value is written into it.
     bKnown = 1;
-    FLine Line = ParseLine(Text);
+    FLine Line;
+    Line.Start = Texts.AddItem(Text);
+    Line.bChanged = 1;
+    Line.Kind = ParseLine(Text.View()).Kind;
     Line.Ending = DefaultEnding();
     // Only the last line can lack an ending; a line put after it takes over that role.
     if (At > 0 && Lines[At - 1].Ending == ELineEnding::None)
@@ -344,43 +457,61 @@ void FConfigFile::InsertLine(INT At, const FString& Text, const TCHAR* Section)
         Lines[At - 1].Ending = Line.Ending;
         Line.Ending = ELineEnding::None;
     }
-    Lines.InsertItem(std::move(Line), At);
+    Lines.InsertItem(Line, At);
     bDirty = 1;
     if (!bIndexed)
         return;
     if (At < Lines.Num() - 1)
         ShiftIndex(At);
-    IndexLine(At, Section);
+    IndexLine(At, SectionLine);
 }
 
-void FConfigFile::InsertKey(const TCHAR* Section, const TCHAR* Key, const FString& Value, INT AfterLine)
+void FConfigFile::InsertKey(const TCHAR* Section, const TCHAR* Key, const FString& Value)
 {
-    if (AfterLine == INDEX_NONE)
+    INT SectionLine = INDEX_NONE;
+    INT At = NewKeyLine(Section, SectionLine);
+    if (At == INDEX_NONE)
     {
-        InsertLine(Lines.Num(), FString(TEXT("[")) + Section + TEXT("]"), Section);
-        AfterLine = Lines.Num();
+        SectionLine = Lines.Num();
+        InsertLine(SectionLine, FString(TEXT("[")) + Section + TEXT("]"), INDEX_NONE);
+        At = Lines.Num();
     }
-    InsertLine(AfterLine, KeyLineText(Key, Value), Section);
+    InsertLine(At, KeyLineText(Key, Value), SectionLine);
+}
+
+void FConfigFile::ChangeLine(INT Index, const FString& Text)
+{
+    FLine& Line = Lines[Index];
+    if (Line.bChanged)
+        Texts[Line.Start] = Text;
+    else
+    {
+        Line.Start = Texts.AddItem(Text);
+        Line.Length = 0;
+        Line.bChanged = 1;
+    }
+    Line.Kind = ParseLine(Text.View()).Kind;
+    bDirty = 1;
 }
 
 UBOOL FConfigFile::FindValue(const TCHAR* Section, const TCHAR* Key, FString& Value) const
 {
-    const TArray<INT>* Found = FindKeyLines(Section, Key);
-    if (!Found)
-        return 0;
-    const FLine& Line = Lines[(*Found)[0]];
-    Value = Line.Text.Mid(Line.ValueStart, Line.ValueEnd - Line.ValueStart);
-    return 1;
+    UBOOL bFound = 0;
+    ForEachKeyLine(Section, Key, [&](const FKeyEntry&, const FString& Text, const FLineParts& Parts) {
+        Value = Text.Mid(Parts.ValueStart, Parts.ValueEnd - Parts.ValueStart);
+        bFound = 1;
+        return false;
+    });
+    return bFound;
 }
 
 TArray<FString> FConfigFile::FindValues(const TCHAR* Section, const TCHAR* Key) const
 {
     TArray<FString> Values;
-    const TArray<INT>* Found = FindKeyLines(Section, Key);
-    if (!Found)
-        return Values;
-    for (INT Index : *Found)
-        Values.AddItem(Lines[Index].Text.Mid(Lines[Index].ValueStart, Lines[Index].ValueEnd - Lines[Index].ValueStart));
+    ForEachKeyLine(Section, Key, [&](const FKeyEntry&, const FString& Text, const FLineParts& Parts) {
+        Values.AddItem(Text.Mid(Parts.ValueStart, Parts.ValueEnd - Parts.ValueStart));
+        return true;
+    });
     return Values;
 }
 
@@ -388,15 +519,20 @@ void FConfigFile::GetSectionPairs(const TCHAR* Section, TArray<FString>& Keys, T
 {
     Keys.Empty();
     Values.Empty();
+    const std::u16string_view Wanted = appNameView(Section);
     UBOOL bInSection = 0;
     for (const FLine& Line : Lines)
     {
-        if (Line.Kind == ELineKind::Section)
-            bInSection = Line.LineName == Section;
-        else if (Line.Kind == ELineKind::Key && bInSection)
+        if (Line.Kind != ELineKind::Section && (Line.Kind != ELineKind::Key || !bInSection))
+            continue;
+        const FString Text = LineText(Line);
+        const FLineParts Parts = ParseLine(Text.View());
+        if (Parts.Kind == ELineKind::Section)
+            bInSection = SameName(NamePart(Text, Parts.NameStart, Parts.NameEnd), Wanted);
+        else
         {
-            Keys.AddItem(Line.LineName);
-            Values.AddItem(Line.Text.Mid(Line.ValueStart, Line.ValueEnd - Line.ValueStart));
+            Keys.AddItem(FString(NamePart(Text, Parts.NameStart, Parts.NameEnd)));
+            Values.AddItem(Text.Mid(Parts.ValueStart, Parts.ValueEnd - Parts.ValueStart));
         }
     }
 }
@@ -405,51 +541,55 @@ void FConfigFile::SetValue(const TCHAR* Section, const TCHAR* Key, const FString
 {
     if (!CanWrite(Section, Key, Value))
         return;
-    const TArray<INT>* Found = FindKeyLines(Section, Key);
-    if (!Found)
-    {
-        InsertKey(Section, Key, Value, NewKeyLine(Section));
-        return;
-    }
-    // The key stays as it is: the line keeps its place in the index.
-    FLine& Line = Lines[(*Found)[0]];
-    // Rewrite only the value, keeping the key's spelling and the blanks around the value.
-    const FString Text = Line.Text.Left(Line.ValueStart) + Value + Line.Text.Mid(Line.ValueEnd);
-    if (Text.Equals(Line.Text))
-        return;
-    const ELineEnding Ending = Line.Ending;
-    Line = ParseLine(Text);
-    Line.Ending = Ending;
-    bDirty = 1;
+    UBOOL bFound = 0;
+    ForEachKeyLine(Section, Key, [&](const FKeyEntry& Entry, const FString& Text, const FLineParts& Parts) {
+        bFound = 1;
+        // Only the value is rewritten, keeping the key's spelling and the blanks around the value.
+        const FString Changed = Text.Left(Parts.ValueStart) + Value + Text.Mid(Parts.ValueEnd);
+        if (!Changed.Equals(Text))
+            ChangeLine(Entry.Line, Changed);
+        return false;
+    });
+    if (!bFound)
+        InsertKey(Section, Key, Value);
 }
 
 void FConfigFile::AddValue(const TCHAR* Section, const TCHAR* Key, const FString& Value)
 {
     if (!CanWrite(Section, Key, Value))
         return;
-    const TArray<INT>* Found = FindKeyLines(Section, Key);
-    if (!Found)
-        InsertKey(Section, Key, Value, NewKeyLine(Section));
+    FKeyEntry Last{0, INDEX_NONE, INDEX_NONE};
+    ForEachKeyLine(Section, Key, [&](const FKeyEntry& Entry, const FString&, const FLineParts&) {
+        Last = Entry;
+        return true;
+    });
+    if (Last.Line == INDEX_NONE)
+        InsertKey(Section, Key, Value);
     else
-        InsertLine(Found->Last() + 1, KeyLineText(Key, Value), Section);
+        InsertLine(Last.Line + 1, KeyLineText(Key, Value), Last.SectionLine);
 }
 
 UBOOL FConfigFile::RemoveKey(const TCHAR* Section, const TCHAR* Key)
 {
-    const TArray<INT>* Found = FindKeyLines(Section, Key);
+    TArray<INT> Found;
+    ForEachKeyLine(Section, Key, [&](const FKeyEntry& Entry, const FString&, const FLineParts&) {
+        Found.AddItem(Entry.Line);
+        return true;
+    });
     // Asking to remove a key that is not there (as every write of a key with an older spelling
     // does) keeps the index.
-    return Found && RemoveLines(TArray<INT>(*Found));
+    return RemoveLines(Found);
 }
 
 UBOOL FConfigFile::EmptySection(const TCHAR* Section)
 {
     TArray<INT> Found;
+    const std::u16string_view Wanted = appNameView(Section);
     UBOOL bInSection = 0;
     for (INT Index = 0; Index < Lines.Num(); ++Index)
     {
         if (Lines[Index].Kind == ELineKind::Section)
-            bInSection = Lines[Index].LineName == Section;
+            bInSection = SameName(SectionName(Index).View(), Wanted);
         else if (Lines[Index].Kind == ELineKind::Key && bInSection)
             Found.AddItem(Index);
     }
@@ -468,15 +608,22 @@ UBOOL FConfigFile::RemoveLines(const TArray<INT>& Found)
     const UBOOL bEndsWithoutLineEnd = Found.Last() == Lines.Num() - 1 && Lines.Last().Ending == ELineEnding::None;
     TArray<FLine> Kept;
     Kept.Reserve(Lines.Num() - Found.Num());
+    TArray<FString> KeptTexts;
     INT Next = 0;
     for (INT Index = 0; Index < Lines.Num(); ++Index)
     {
         if (Next < Found.Num() && Found[Next] == Index)
+        {
             ++Next;
-        else
-            Kept.AddItem(std::move(Lines[Index]));
+            continue;
+        }
+        FLine& Line = Lines[Index];
+        if (Line.bChanged)
+            Line.Start = KeptTexts.AddItem(std::move(Texts[Line.Start]));
+        Kept.AddItem(Line);
     }
     Lines = std::move(Kept);
+    Texts = std::move(KeptTexts);
     if (bEndsWithoutLineEnd && Lines.Num() > 0)
         Lines.Last().Ending = ELineEnding::None;
     return 1;
@@ -484,12 +631,21 @@ UBOOL FConfigFile::RemoveLines(const TArray<INT>& Found)
 
 TArray<FString> FConfigFile::GetSectionNames() const
 {
+    if (!bIndexed)
+        BuildIndex();
     TArray<FString> Names;
-    TFoldedNameMap<UBOOL> Seen;
-    for (const FLine& Line : Lines)
+    for (INT i = 0; i < Lines.Num(); ++i)
     {
-        if (Line.Kind == ELineKind::Section && Seen.emplace(Line.LineName, 1).second)
-            Names.AddItem(Line.LineName);
+        if (Lines[i].Kind != ELineKind::Section)
+            continue;
+        // A section is listed at its first part: the first line of its name in the index.
+        FString LineName = SectionName(i);
+        const DWORD Hash = NameHash(LineName.View());
+        auto It = FirstOfHash(PartIndex, Hash);
+        while (It != PartIndex.end() && It->Hash == Hash && It->Line < i && !SameName(SectionName(It->Line).View(), LineName.View()))
+            ++It;
+        if (It != PartIndex.end() && It->Line == i)
+            Names.AddItem(std::move(LineName));
     }
     return Names;
 }
@@ -512,36 +668,56 @@ void FConfigFile::LogUnreadLines() const
                *Name, Junk, FirstJunk);
 }
 
+// Keys of the same names within a section are counted from the index: the lines of a key are
+// among the entries of its hash.
 void FConfigFile::LogRepeatedKeys() const
 {
-    struct FEntry
+    if (!bIndexed)
+        BuildIndex();
+    struct FKeyName
     {
         FString Section;
         FString Key;
-        bool operator<(const FEntry& Other) const
-        {
-            return Section < Other.Section || (Section == Other.Section && Key < Other.Key);
-        }
-        bool operator==(const FEntry& Other) const { return Section == Other.Section && Key == Other.Key; }
+        INT Count;
     };
-    TArray<FEntry> Entries;
-    const FString* Section = nullptr;
-    for (const FLine& Line : Lines)
-    {
-        if (Line.Kind == ELineKind::Section)
-            Section = &Line.LineName;
-        else if (Section && Line.Kind == ELineKind::Key)
-            Entries.AddItem({*Section, Line.LineName});
-    }
-    std::sort(Entries.begin(), Entries.end());
-    const auto Repeat = std::adjacent_find(Entries.begin(), Entries.end());
-    if (Repeat == Entries.end())
-        return;
     INT Repeated = 0;
-    for (INT i = 1; i < Entries.Num(); ++i)
-        Repeated += Entries[i] == Entries[i - 1] && (i == 1 || !(Entries[i - 1] == Entries[i - 2]));
-    debugf(NAME_Log, TEXT("Config: '%s': %d keys repeat within their section (first: [%s] %s); single reads take the first value"),
-           *Name, Repeated, *Repeat->Section, *Repeat->Key);
+    FString FirstSection, FirstKey;
+    for (INT Start = 0; Start < KeyIndex.Num();)
+    {
+        INT End = Start + 1;
+        while (End < KeyIndex.Num() && KeyIndex[End].Hash == KeyIndex[Start].Hash)
+            ++End;
+        TArray<FKeyName> Names;
+        for (INT i = Start; End - Start > 1 && i < End; ++i)
+        {
+            const FString Text = LineText(Lines[KeyIndex[i].Line]);
+            const FLineParts Parts = ParseLine(Text.View());
+            FString Key(NamePart(Text, Parts.NameStart, Parts.NameEnd));
+            FString Section = SectionName(KeyIndex[i].SectionLine);
+            auto Same = std::find_if(Names.begin(), Names.end(),
+                                     [&](const FKeyName& Other) { return Other.Section == Section && Other.Key == Key; });
+            if (Same != Names.end())
+                ++Same->Count;
+            else
+                Names.AddItem(FKeyName{std::move(Section), std::move(Key), 1});
+        }
+        for (const FKeyName& Found : Names)
+        {
+            if (Found.Count < 2)
+                continue;
+            const UBOOL bFirst = Repeated++ == 0 || Found.Section < FirstSection ||
+                                 (Found.Section == FirstSection && Found.Key < FirstKey);
+            if (bFirst)
+            {
+                FirstSection = Found.Section;
+                FirstKey = Found.Key;
+            }
+        }
+        Start = End;
+    }
+    if (Repeated > 0)
+        debugf(NAME_Log, TEXT("Config: '%s': %d keys repeat within their section (first: [%s] %s); single reads take the first value"),
+               *Name, Repeated, *FirstSection, *FirstKey);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -601,7 +777,7 @@ void FConfigCacheIni::Load(FConfigFile& File)
         debugf(NAME_Log, TEXT("Config: '%s' not found; reads find nothing until it is written"), *File.Name);
         return;
     }
-    File.SetBytes(Bytes);
+    File.SetBytes(std::move(Bytes));
     File.bKnown = 1;
 }
 
@@ -614,10 +790,13 @@ void FConfigCacheIni::Write(FConfigFile& File)
         debugf(NAME_Warning, TEXT("Config: '%s' is in an encoding that cannot be written back; its changes stay in memory"), *File.Name);
         return;
     }
-    if (appSaveArrayToFile(File.GetBytes(), *File.Name, GFileManager, OwnerOnlyNames.ContainsItem(File.Name) ? FILEWRITE_OwnerOnly : 0))
+    // A file that cannot be written whole is left on disk as it was (the writer's line says why).
+    if (appSaveArrayToFile(File.GetBytes(), *File.Name, GFileManager, OwnerOnlyNames.ContainsItem(File.Name) ? FILEWRITE_OwnerOnly : 0,
+                           GWarn))
         File.bDirty = 0;
     else
-        debugf(NAME_Warning, TEXT("Config: failed to write '%s'; its changes stay in memory"), *File.Name);
+        debugf(NAME_Warning, TEXT("Config: failed to write '%s'; the file on disk is kept as it was and the changes stay in memory"),
+               *File.Name);
 }
 
 UBOOL FConfigCacheIni::GetBool(const TCHAR* Section, const TCHAR* Key, UBOOL& Value, const TCHAR* Filename)

@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -159,29 +161,114 @@ private:
     INT Pos = 0;
 };
 
-// Opens Path for writing from empty; -1 when it cannot. A regular file that this user owns and
-// may write, and that no other name links to, is replaced by a new file of the same mode rather
-// than truncated: ext4 writes a truncated file out at once when it is closed (its guard for files
-// rewritten in place), which costs many times the write, and a reader that opened the old file
-// keeps reading it whole. Anything else (a link, a file of another owner or group, a read-only
-// file) is truncated as before, so its links, owner and protection hold.
-int OpenEmptyForWriting(const fs::path& Path, mode_t NewMode)
+FString SystemErrorText(int Error)
 {
-    struct stat Old;
-    if (::lstat(Path.c_str(), &Old) == 0 && S_ISREG(Old.st_mode) && Old.st_nlink == 1 &&
-        Old.st_uid == ::geteuid() && Old.st_gid == ::getegid() && (Old.st_mode & S_IWUSR) &&
-        ::unlink(Path.c_str()) == 0)
+    return FString::FromUtf8(std::strerror(Error));
+}
+
+// Makes the new file beside Path under a name no other file has (hidden, with the process id and
+// a running count); -1 when it cannot. The mode is narrowed by the umask, as any new file's.
+int CreateBeside(const fs::path& Path, mode_t Mode, fs::path& Temporary)
+{
+    static std::atomic<unsigned> Count{0};
+    // Appended piece by piece: g++ 12 warns falsely of overlapping copies in a chain of "+".
+    std::string Stem(".");
+    Stem.append(Path.filename().string()).append(".").append(std::to_string(::getpid())).append(".");
+    for (int Attempt = 0; Attempt < 100; ++Attempt)
     {
-        const mode_t Mode = Old.st_mode & 07777;
-        const int Descriptor = ::open(Path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, Mode);
-        if (Descriptor >= 0 && ::fchmod(Descriptor, Mode) != 0)
-        {
-            ::close(Descriptor);
-            return -1;
-        }
-        return Descriptor;
+        std::string Name = Stem;
+        Name.append(std::to_string(Count++)).append(".new");
+        Temporary = Path.parent_path() / Name;
+        const int Descriptor = ::open(Temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, Mode);
+        if (Descriptor >= 0 || errno != EEXIST)
+            return Descriptor;
     }
-    return ::open(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, NewMode);
+    return -1;
+}
+
+// What stands at the path a writer is asked for.
+struct FWriteTarget
+{
+    struct stat Old = {};
+    UBOOL bExists = 0;
+    UBOOL bRegular = 0;
+};
+
+// Why Path may not be written (empty when it may), with what stands there. Only a regular file, a
+// symbolic link or nothing may stand at Path: a folder, a pipe or a device is left alone (a pipe
+// would keep the writer waiting for a reader). A read-only file (without its owner's write
+// permission, as Delete sees it, or one this user may not write) is not written either.
+FString WriteRefusal(const fs::path& Path, FWriteTarget& Target)
+{
+    Target.bExists = ::lstat(Path.c_str(), &Target.Old) == 0;
+    Target.bRegular = Target.bExists && S_ISREG(Target.Old.st_mode);
+    if (Target.bExists && S_ISDIR(Target.Old.st_mode))
+        return TEXT("it is a folder");
+    if (Target.bExists && !Target.bRegular && !S_ISLNK(Target.Old.st_mode))
+        return TEXT("it is not a regular file");
+    if (Target.bRegular &&
+        (!(Target.Old.st_mode & S_IWUSR) || ::faccessat(AT_FDCWD, Path.c_str(), W_OK, AT_EACCESS) != 0))
+        return TEXT("it is read-only");
+    return FString();
+}
+
+// Gives the new file the old one's owner and group where this process may: only a privileged one
+// may give a file away, and a user may keep a group he belongs to. Otherwise it stays this user's.
+void KeepOwner(int Descriptor, const struct stat& Old)
+{
+    if (Old.st_uid == ::geteuid() && Old.st_gid == ::getegid())
+        return;
+    const UBOOL bKept = ::fchown(Descriptor, Old.st_uid, Old.st_gid) == 0 ||
+                        ::fchown(Descriptor, static_cast<uid_t>(-1), Old.st_gid) == 0;
+    static_cast<void>(bKept);
+}
+
+// Opens the new file beside Path that is to replace it when every byte is written; -1 and why
+// when it cannot. Whatever link stood at Path is replaced itself, never followed, and a file other
+// names share gets a new file under this name only: a write never reaches outside the folder it
+// names. The new file takes the old one's mode (or the owner-only one), and its owner and group
+// where this process may give them.
+int OpenReplacement(const fs::path& Path, const FWriteTarget& Target, UBOOL bOwnerOnly, fs::path& Temporary, FString& Reason)
+{
+    const mode_t Mode = bOwnerOnly ? 0600 : (Target.bRegular ? (Target.Old.st_mode & 07777) : 0666);
+    const int Descriptor = CreateBeside(Path, Mode, Temporary);
+    if (Descriptor < 0)
+    {
+        Reason = FString(TEXT("no new file can be made beside it: ")) + SystemErrorText(errno);
+        return -1;
+    }
+    if (Target.bRegular)
+        KeepOwner(Descriptor, Target.Old);
+    // The umask narrowed the new file: the old mode, or the owner-only one, is set exactly.
+    if ((Target.bRegular || bOwnerOnly) && ::fchmod(Descriptor, Mode) != 0)
+    {
+        Reason = FString(TEXT("its mode cannot be kept: ")) + SystemErrorText(errno);
+        ::close(Descriptor);
+        ::unlink(Temporary.c_str());
+        return -1;
+    }
+    return Descriptor;
+}
+
+// Opens Path itself, emptied, for a file written as its bytes come; -1 and why when it cannot. A
+// link (a symbolic one, or a file other names share) is taken away first and a new file made in
+// its place: the file it led to is never written.
+int OpenInPlace(const fs::path& Path, const FWriteTarget& Target, UBOOL bOwnerOnly, FString& Reason)
+{
+    const UBOOL bOwnFile = Target.bRegular && Target.Old.st_nlink == 1;
+    if (Target.bExists && !bOwnFile && ::unlink(Path.c_str()) != 0)
+    {
+        Reason = FString(TEXT("the link there cannot be replaced: ")) + SystemErrorText(errno);
+        return -1;
+    }
+    const int Descriptor = ::open(Path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (bOwnFile ? O_TRUNC : O_EXCL),
+                                  bOwnerOnly ? 0600 : 0666);
+    if (Descriptor >= 0 && (!bOwnerOnly || ::fchmod(Descriptor, 0600) == 0))
+        return Descriptor;
+    Reason = SystemErrorText(errno);
+    if (Descriptor >= 0)
+        ::close(Descriptor);
+    return -1;
 }
 
 // The file opened for reading as named, else as ResolvePath finds it ignoring case; -1 when it
@@ -195,11 +282,17 @@ int OpenForReading(const TCHAR* Filename)
     return ::open(ResolvePath(Filename).c_str(), Flags);
 }
 
+// Writes into a new file beside the target and, once every byte is written, renames it over the
+// target; when anything fails the new file is removed and the target stays whole, as it was.
+// Closing (or deleting the writer) is what replaces the target. The data is not synced before the
+// rename: ext4 writes a file renamed over another out first, and a sync costs many times the write.
+// A writer without a new file (no Temporary) writes the target itself, as the bytes come.
 class FArchiveFileWriter : public FArchive
 {
 public:
-    FArchiveFileWriter(std::FILE* InFile, const TCHAR* InFilename, FOutputDevice* InError)
-        : File(InFile), Filename(InFilename), Error(InError)
+    FArchiveFileWriter(std::FILE* InFile, fs::path InTemporary, fs::path InTarget, const TCHAR* InFilename,
+                       FOutputDevice* InError)
+        : File(InFile), Temporary(std::move(InTemporary)), Target(std::move(InTarget)), Filename(InFilename), Error(InError)
     {
         ArIsSaving = 1;
     }
@@ -214,31 +307,45 @@ public:
         }
         // An empty write (an empty string) passes no buffer at all.
         if (Length > 0 && std::fwrite(Data, 1, static_cast<SIZE_T>(Length), File) != static_cast<SIZE_T>(Length))
-            Fail();
+            Fail(errno);
         Pos += Length;
     }
     INT Tell() const override { return Pos; }
     INT TotalSize() const override { return Pos; }
     UBOOL Close() override
     {
-        if (File && std::fclose(File) != 0)
-            Fail();
+        if (!File)
+            return !ArIsError;
+        if (std::fclose(File) != 0)
+            Fail(errno);
         File = nullptr;
-        return !ArIsError;
+        const UBOOL bReplacing = !Temporary.empty();
+        if (!ArIsError && bReplacing && ::rename(Temporary.c_str(), Target.c_str()) != 0)
+            Fail(errno);
+        if (!ArIsError)
+            return 1;
+        if (bReplacing)
+            ::unlink(Temporary.c_str());
+        Error->Logf(NAME_Warning, TEXT("Failed to write file '%s' (%s)%s"), *Filename, *SystemErrorText(FirstError),
+                    bReplacing ? TEXT("; the file there is left as it was") : TEXT(""));
+        return 0;
     }
 
 private:
-    void Fail()
+    void Fail(int Code)
     {
         if (!ArIsError)
-            Error->Logf(NAME_Warning, TEXT("Failed to write file '%s'"), *Filename);
+            FirstError = Code;
         SetError();
     }
 
     std::FILE* File;
+    fs::path Temporary;
+    fs::path Target;
     FString Filename;
     FOutputDevice* Error;
     INT Pos = 0;
+    int FirstError = 0;
 };
 }
 
@@ -260,20 +367,28 @@ FArchive* FFileManager::CreateFileReader(const TCHAR* Filename, DWORD, FOutputDe
 
 FArchive* FFileManager::CreateFileWriter(const TCHAR* Filename, DWORD WriteFlags, FOutputDevice* Error)
 {
+    const fs::path Target = ResolvePath(Filename);
     const UBOOL bOwnerOnly = (WriteFlags & FILEWRITE_OwnerOnly) != 0;
-    const int Descriptor = OpenEmptyForWriting(ResolvePath(Filename), bOwnerOnly ? 0600 : 0666);
-    std::FILE* File = nullptr;
-    // An older file loses the others' bits before writing.
-    if (Descriptor >= 0 && (!bOwnerOnly || ::fchmod(Descriptor, 0600) == 0))
-        File = ::fdopen(Descriptor, "wb");
+    FWriteTarget Found;
+    fs::path Temporary;
+    FString Reason = WriteRefusal(Target, Found);
+    int Descriptor = -1;
+    if (Reason.IsEmpty())
+        Descriptor = (WriteFlags & FILEWRITE_InPlace) ? OpenInPlace(Target, Found, bOwnerOnly, Reason)
+                                                      : OpenReplacement(Target, Found, bOwnerOnly, Temporary, Reason);
+    std::FILE* File = Descriptor >= 0 ? ::fdopen(Descriptor, "wb") : nullptr;
     if (Descriptor >= 0 && !File)
+    {
+        Reason = SystemErrorText(errno);
         ::close(Descriptor);
+        ::unlink((Temporary.empty() ? Target : Temporary).c_str());
+    }
     if (!File)
     {
-        Error->Logf(NAME_Warning, TEXT("Failed to write file '%s'"), Filename);
+        Error->Logf(NAME_Warning, TEXT("Failed to write file '%s': %s"), Filename, *Reason);
         return nullptr;
     }
-    return new FArchiveFileWriter(File, Filename, Error);
+    return new FArchiveFileWriter(File, std::move(Temporary), Target, Filename, Error);
 }
 
 INT FFileManager::FileSize(const TCHAR* Filename)
@@ -442,9 +557,10 @@ UBOOL appLoadFileToString(FString& Result, const TCHAR* Filename, FFileManager* 
     return 1;
 }
 
-UBOOL appSaveArrayToFile(const TArray<BYTE>& Bytes, const TCHAR* Filename, FFileManager* FileManager, DWORD WriteFlags)
+UBOOL appSaveArrayToFile(const TArray<BYTE>& Bytes, const TCHAR* Filename, FFileManager* FileManager, DWORD WriteFlags,
+                         FOutputDevice* Error)
 {
-    FArchive* Writer = FileManager->CreateFileWriter(Filename, WriteFlags);
+    FArchive* Writer = FileManager->CreateFileWriter(Filename, WriteFlags, Error);
     if (!Writer)
         return 0;
     Writer->Serialize(const_cast<BYTE*>(Bytes.GetData()), Bytes.Num());

@@ -51,6 +51,29 @@ TEST_F(FTeamMatchTest, PlayersAreKeptOncePerTeamAndTheirCountersUpdatedExceptMin
     EXPECT_EQ(Teams.FindPlayerTeam(10), -1);
 }
 
+// Removing a player from the middle keeps every other player found as himself, in adding order,
+// and a removed player may join again at the end.
+TEST_F(FTeamMatchTest, PlayersLeftAfterARemovalAreFoundInTheirOrder)
+{
+    for (INT ID = 1; ID <= 5; ++ID)
+        Teams.AddPlayer(1, ID, FString::Printf(TEXT("P%d"), ID));
+    EXPECT_EQ(Teams.RemovePlayer(1, 2), 1);
+    EXPECT_EQ(Teams.RemovePlayer(1, 2), 0);
+    Teams.UpdatePlayerInfo(1, 5, 9, -1, -1, 0, 0);
+    EXPECT_EQ(Teams.AddPlayer(1, 2, TEXT("Back")), 1);
+    EXPECT_EQ(Teams.AddPlayer(1, 4, TEXT("Again")), 0);
+    TArray<FString> Listed;
+    for (const TeamPlayerInfo& Player : Teams.GetTeamInfo(1)->GetPlayerList())
+        Listed.AddItem(FString::Printf(TEXT("%d %s %d"), Player.playerID, *Player.playerName, Player.killCount));
+    EXPECT_TEXT_EQ(Listed, TArray<FString>({TEXT("1 P1 0"), TEXT("3 P3 0"), TEXT("4 P4 0"), TEXT("5 P5 9"), TEXT("2 Back 0")}));
+    for (INT ID = 1; ID <= 5; ++ID)
+    {
+        TeamPlayerInfo Player;
+        ASSERT_EQ(Teams.GetPlayerInfo(1, ID, Player), 1) << ID;
+        EXPECT_EQ(Player.playerID, ID);
+    }
+}
+
 TEST_F(FTeamMatchTest, TeamPointsAndCatsChangeOnlyForValuesOfZeroOrMore)
 {
     Teams.UpdateTeamInfo(1, 30, 2, TEXT("Tiger"));

@@ -219,6 +219,45 @@ TEST_F(KeyBindingsTest, TheSavedRecordRoundTripsThroughTheServer)
     EXPECT_TEXT_EQ(Bindings(TEXT("TempStateShortcut")), TArray<FString>({TEXT("MoveLeft A+++PRESS 3")}));
 }
 
+// A command bound to two keys keeps both through a save and a read-back, also where a turn is
+// bound as the sideways move (the record holds the turn's id, the read-back the move's), and the
+// record's bindings replace the local binding of their command.
+TEST_F(KeyBindingsTest, ACommandOnTwoKeysKeepsBothThroughTheServer)
+{
+    GQvGameData->SetShortcutAlias(9, TEXT("LeftTurn"));
+    constexpr INT KeyQ = 81;
+    constexpr INT KeyF11 = 122;
+    const struct
+    {
+        const TCHAR* Group;
+        const TCHAR* Second;
+    } Cases[] = {{TEXT("GamingStateShortcut"), TEXT("MoveLeft")}, {TEXT("TempStateShortcut"), TEXT("LeftTurn")}};
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(FString(Case.Group).ToUtf8());
+        Keys->Clear();
+        Keys->SetCommand(1, TEXT("MoveLeft"), KeyQ, 0, 0, Case.Group, TEXT("GamingState"), 1);
+        // The record as the server keeps it: the command on A and the second command on F11.
+        FArrayWriter Writer(256);
+        INT Values[] = {8, 1};
+        FString Group = FString(Case.Group).Caps();
+        FString State(TEXT("GAMINGSTATE"));
+        INT Bindings[] = {2, 3, KeyA, 0, 0, 1, NCShortcutManager::GetIDFromCommand(Case.Second), KeyF11, 0, 0, 1, 17, 16};
+        Writer << Values[0] << Values[1] << Group << State;
+        for (INT& Value : Bindings)
+            Writer << Value;
+        const TArray<BYTE> Record = Writer.TakeWritten();
+
+        const TArray<FString> Expected({TEXT("MoveLeft A+++PRESS 3"), TEXT("MoveLeft F11+++PRESS 3")});
+        Keys->ReceiveData(Record.GetData(), Record.Num());
+        EXPECT_TEXT_EQ(this->Bindings(Case.Group), Expected);
+        const TArray<BYTE> Saved = Keys->MakeSavedRecord();
+        Keys->Clear();
+        Keys->ReceiveData(Saved.GetData(), Saved.Num());
+        EXPECT_TEXT_EQ(this->Bindings(Case.Group), Expected);
+    }
+}
+
 // A record of another version or cut short changes nothing (the scripts still hear of it); an id
 // the alias table does not hold unbinds its key; a record over 8,000 bytes is not sent.
 TEST_F(KeyBindingsTest, BadOrOversizedRecordsChangeNothing)

@@ -19,6 +19,8 @@
 #include "Handlers/NCShortcutItemManager.h"
 #include "ItemWindows/NCCoolTimeIcon.h"
 
+#include <limits>
+
 namespace
 {
 constexpr INT SlotEvent = 630;
@@ -380,6 +382,26 @@ TEST_F(ShortcutBarTest, ASlotStaysBusyForItsKindsDelayAfterAUse)
         }
         EXPECT_EQ(Ticks, Case.FreeOnTick) << Case.What;
     }
+}
+
+// A frame time below zero (or not a number) advances no slot's delay; one too long to count in
+// milliseconds ends it.
+TEST_F(ShortcutBarTest, AFrameTimeOutOfRangeAdvancesNoDelayOrEndsIt)
+{
+    AddOther(3, 20, Sit);
+    Bar()->SetActivity(20, 1);
+    Console->UseShortcut(20, 0, 0);
+    const ShortcutDelayInfo* Delay = Bar()->GetShortcutDelay(20);
+    Bar()->Tick(0.1f);
+    ASSERT_TRUE(Delay->bBusy);
+    for (const FLOAT Seconds : {-0.5f, -std::numeric_limits<FLOAT>::infinity(), std::numeric_limits<FLOAT>::quiet_NaN()})
+    {
+        Bar()->Tick(Seconds);
+        EXPECT_TRUE(Delay->bBusy) << Seconds;
+        EXPECT_EQ(Delay->Elapsed, 100u) << Seconds;
+    }
+    Bar()->Tick(1e30f);
+    EXPECT_FALSE(Delay->bBusy);
 }
 
 TEST_F(ShortcutBarTest, ASkillSlotIsBusyWhileItsCoolTimeRunsAndABusyUseTellsTheTimeLeft)

@@ -1,5 +1,6 @@
 #include "ExactText.h"
 #include "Core.h"
+#include "FileSizeLimit.h"
 #include "TempCurrentFolderTest.h"
 
 #include <gtest/gtest.h>
@@ -464,4 +465,27 @@ TEST_F(ConfigTest, AFileInAnEncodingThatCannotBeWrittenBackIsNeverWritten)
         EXPECT_TRUE(Capture.Contains(TEXT("it is read as UTF-8 and never written")));
         EXPECT_TRUE(Capture.Contains(TEXT("cannot be written back; its changes stay in memory")));
     }
+}
+
+// With no room left on the disk the file keeps every byte it had, and its changes stay in memory
+// until a later flush can write them.
+TEST_F(ConfigTest, AFullDiskKeepsTheFileWholeAndTheChangesInMemory)
+{
+    std::string Layout;
+    for (INT Window = 0; Window < 200; ++Window)
+        Layout += "[Window" + std::to_string(Window) + "]\r\nx=" + std::to_string(Window) + "\r\ny=10\r\n";
+    WriteBytes("WindowsInfo.ini", Layout);
+    ASSERT_GT(Layout.size(), 4096u);
+    Cache.SetInt(TEXT("Window199"), TEXT("y"), 20, TEXT("WindowsInfo.ini"));
+    FLogCapture Capture;
+    {
+        const FScopedFileSizeLimit FullDisk(4096);
+        Cache.Flush(0);
+    }
+    EXPECT_EQ(ReadBytes("WindowsInfo.ini"), Layout);
+    EXPECT_TRUE(Capture.Contains(TEXT("Config: failed to write 'WindowsInfo.ini'; the file on disk is kept as it was")));
+    EXPECT_TRUE(Value(TEXT("Window199"), TEXT("y"), TEXT("WindowsInfo.ini")) == TEXT("20"));
+    Cache.Flush(0);
+    const std::string Written = ReadBytes("WindowsInfo.ini");
+    EXPECT_EQ(Written.substr(Written.size() - 6), "y=20\r\n");
 }

@@ -1,5 +1,6 @@
 #include "Core.h"
 #include "ExactText.h"
+#include "FileSizeLimit.h"
 #include "Journal.h"
 #include "TempCurrentFolderTest.h"
 
@@ -8,10 +9,12 @@
 #include <sys/stat.h>
 #include <utime.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -229,40 +232,146 @@ TEST_F(FileManagerTest, FileArchivesRoundTripAndStopAtTheEnd)
     delete Reader;
 }
 
-// Rewriting a file of ours replaces it, keeping its mode (an owner-only write narrows it); a file
-// other names link to is written through, so every name sees the new bytes.
-TEST_F(FileManagerTest, RewrittenFilesAreReplacedUnlessLinked)
+namespace
 {
-    const auto Rewrite = [](const TCHAR* Name, DWORD Flags) {
-        FArchive* Writer = GFileManager->CreateFileWriter(Name, Flags, GNull);
-        ASSERT_NE(Writer, nullptr);
-        BYTE Bytes[] = {'n', 'e', 'w'};
-        Writer->Serialize(Bytes, 3);
-        EXPECT_TRUE(Writer->Close());
-        delete Writer;
-    };
+void WriteThrough(const TCHAR* Name, DWORD Flags, const std::string& Bytes)
+{
+    FArchive* Writer = GFileManager->CreateFileWriter(Name, Flags, GWarn);
+    ASSERT_NE(Writer, nullptr);
+    Writer->Serialize(const_cast<char*>(Bytes.data()), static_cast<INT>(Bytes.size()));
+    EXPECT_TRUE(Writer->Close());
+    delete Writer;
+}
+
+// The names in the current folder, hidden ones included: a write leaves nothing of its own behind.
+std::string FolderNames()
+{
+    std::vector<std::string> Names;
+    for (const fs::directory_entry& Entry : fs::directory_iterator("."))
+        Names.push_back(Entry.path().filename().string());
+    std::sort(Names.begin(), Names.end());
+    std::string Joined;
+    for (const std::string& Name : Names)
+        Joined += Name + " ";
+    return Joined;
+}
+}
+
+// Rewriting a file replaces it with a new file, keeping its mode (an owner-only write narrows it):
+// a reader that opened the old file keeps reading it whole.
+TEST_F(FileManagerTest, RewrittenFilesAreReplacedKeepingTheirMode)
+{
     const auto ModeOf = [](const char* Name) { return fs::status(Name).permissions() & fs::perms::mask; };
     WriteBytes("Plain.xdat", "old bytes");
     fs::permissions("Plain.xdat", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     std::ifstream OpenedBefore("Plain.xdat");
-    Rewrite(TEXT("Plain.xdat"), 4);
+    WriteThrough(TEXT("Plain.xdat"), 4, "new");
     EXPECT_EQ(ReadBytes("Plain.xdat"), "new");
     EXPECT_EQ(ModeOf("Plain.xdat"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     std::string Old;
     std::getline(OpenedBefore, Old);
     EXPECT_EQ(Old, "old bytes");
-    Rewrite(TEXT("Plain.xdat"), FILEWRITE_OwnerOnly);
+    WriteThrough(TEXT("Plain.xdat"), FILEWRITE_OwnerOnly, "newer");
     EXPECT_EQ(ModeOf("Plain.xdat"), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(FolderNames(), "Plain.xdat ");
+}
 
-    WriteBytes("Target.xdat", "old bytes");
-    fs::create_hard_link("Target.xdat", "Hard.xdat");
-    fs::create_symlink("Target.xdat", "Soft.xdat");
-    Rewrite(TEXT("Hard.xdat"), 4);
-    EXPECT_EQ(ReadBytes("Target.xdat"), "new");
-    WriteBytes("Target.xdat", "old bytes");
-    Rewrite(TEXT("Soft.xdat"), 4);
-    EXPECT_TRUE(fs::is_symlink("Soft.xdat"));
-    EXPECT_EQ(ReadBytes("Target.xdat"), "new");
+// A name in the folder that links to a file elsewhere is replaced itself by a file of its own:
+// the file outside keeps its bytes, whichever kind of link led there.
+TEST_F(FileManagerTest, ALinkIsReplacedNeverWrittenThrough)
+{
+    struct FCase
+    {
+        const char* Kind;
+        const TCHAR* Name;
+    };
+    const FCase Cases[] = {
+        {"symbolic", TEXT("WindowsInfo.ini")},
+        {"hard", TEXT("Option.ini")},
+        {"dangling", TEXT("Interface.xdat")},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Kind);
+        const fs::path Outside = Folder / "Outside" / "Target.ini";
+        WriteBytes(Outside, "outside bytes");
+        fs::create_directories("Work");
+        const fs::path Link = fs::path("Work") / FString(Case.Name).ToUtf8();
+        const std::string Kind = Case.Kind;
+        if (Kind == "hard")
+            fs::create_hard_link(Outside, Link);
+        else
+            fs::create_symlink(Kind == "dangling" ? Folder / "Outside" / "Missing.ini" : Outside, Link);
+
+        WriteThrough(*(FString(TEXT("Work\\")) + Case.Name), 0, "new");
+        EXPECT_FALSE(fs::is_symlink(Link));
+        EXPECT_EQ(ReadBytes(Link), "new");
+        EXPECT_EQ(ReadBytes(Outside), "outside bytes");
+        EXPECT_FALSE(fs::exists(Folder / "Outside" / "Missing.ini"));
+        EXPECT_EQ(fs::hard_link_count(Outside), 1u);
+        fs::remove_all("Work");
+        fs::remove_all("Outside");
+    }
+}
+
+// Only a regular file is written: a folder, a pipe (whose writer would wait for a reader for
+// good) or a read-only file is refused at once, said why, and left as it was.
+TEST_F(FileManagerTest, OnlyWritableRegularFilesAreWritten)
+{
+    ASSERT_TRUE(GFileManager->MakeDirectory(TEXT("Folder.xdat")));
+    ASSERT_EQ(::mkfifo("Pipe.ini", 0600), 0);
+    WriteBytes("ReadOnly.ini", "kept");
+    fs::permissions("ReadOnly.ini", fs::perms::owner_read);
+    struct FCase
+    {
+        const TCHAR* Name;
+        const TCHAR* Reason;
+    };
+    const FCase Cases[] = {
+        {TEXT("folder.XDAT"), TEXT("Failed to write file 'folder.XDAT': it is a folder")},
+        {TEXT("Pipe.ini"), TEXT("Failed to write file 'Pipe.ini': it is not a regular file")},
+        {TEXT("ReadOnly.ini"), TEXT("Failed to write file 'ReadOnly.ini': it is read-only")},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(FString(Case.Name).ToUtf8());
+        FLogCapture Capture;
+        EXPECT_EQ(GFileManager->CreateFileWriter(Case.Name, 0, GWarn), nullptr);
+        EXPECT_TRUE(Capture.Contains(Case.Reason));
+        TArray<BYTE> Bytes({'x'});
+        EXPECT_FALSE(appSaveArrayToFile(Bytes, Case.Name));
+    }
+    EXPECT_TRUE(fs::is_directory("Folder.xdat"));
+    EXPECT_TRUE(fs::is_fifo("Pipe.ini"));
+    fs::permissions("ReadOnly.ini", fs::perms::owner_all);
+    EXPECT_EQ(ReadBytes("ReadOnly.ini"), "kept");
+    EXPECT_EQ(FolderNames(), "Folder.xdat Pipe.ini ReadOnly.ini ");
+}
+
+// A write that stops part-way, as on a full disk, leaves the file there whole (or none where there
+// was none) and says so; nothing of the cut write stays behind.
+TEST_F(FileManagerTest, AWriteCutShortLeavesTheFileAsItWas)
+{
+    WriteBytes("WindowsInfo.ini", "old bytes");
+    const std::string Long(10000, 'n');
+    FLogCapture Capture;
+    for (const TCHAR* Name : {TEXT("WindowsInfo.ini"), TEXT("Interface.xdat")})
+    {
+        SCOPED_TRACE(FString(Name).ToUtf8());
+        FArchive* Writer = GFileManager->CreateFileWriter(Name, 4, GWarn);
+        ASSERT_NE(Writer, nullptr);
+        UBOOL bClosed = 1;
+        {
+            const FScopedFileSizeLimit FullDisk(4096);
+            Writer->Serialize(const_cast<char*>(Long.data()), static_cast<INT>(Long.size()));
+            bClosed = Writer->Close();
+        }
+        delete Writer;
+        EXPECT_FALSE(bClosed);
+        EXPECT_TRUE(Capture.Contains(*(FString(TEXT("Failed to write file '")) + Name + TEXT("' (File too large); the file there is left as it was"))));
+    }
+    EXPECT_EQ(ReadBytes("WindowsInfo.ini"), "old bytes");
+    EXPECT_EQ(FolderNames(), "WindowsInfo.ini ");
 }
 
 TEST_F(FileManagerTest, OpenFailuresGoToTheErrorDevice)

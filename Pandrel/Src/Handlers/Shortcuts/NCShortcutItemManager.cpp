@@ -17,6 +17,9 @@
 #include "Window/UIEvent.h"
 #include "Window/UIEventIDs.h"
 
+#include <algorithm>
+#include <limits>
+
 IMPLEMENT_SCRIPT_CLASS(FShortcutItemInfo)
 IMPLEMENT_SCRIPT_CLASS(NCShortcutItemManager)
 
@@ -286,7 +289,11 @@ void NCShortcutItemManager::SetShortcutDelayInfo(const NCItemInfo& Info)
 
 void NCShortcutItemManager::Tick(FLOAT DeltaSeconds)
 {
-    const DWORD Milliseconds = static_cast<DWORD>(DeltaSeconds * 1000.f);
+    // A frame time that is negative (or not a number) advances no delay, and one past the range
+    // of the count takes its largest value: turning such a time into an unsigned count is undefined.
+    constexpr DWORD Longest = std::numeric_limits<DWORD>::max();
+    const FLOAT Exact = DeltaSeconds * 1000.f;
+    const DWORD Milliseconds = !(Exact > 0.f) ? 0 : Exact >= static_cast<FLOAT>(Longest) ? Longest : static_cast<DWORD>(Exact);
     for (INT ShortcutID = 0; ShortcutID < SlotCount; ++ShortcutID)
     {
         FShortcutItemInfo* Record = m_Slots[ShortcutID];
@@ -314,7 +321,8 @@ void NCShortcutItemManager::TickDelay(ShortcutDelayInfo& Delay, const NCShortCut
     }
     if (!Delay.bBusy)
         return;
-    Delay.Elapsed += Milliseconds;
+    // The count stops at its largest value rather than wrapping round to a short time.
+    Delay.Elapsed += std::min(Milliseconds, std::numeric_limits<DWORD>::max() - Delay.Elapsed);
     if (Delay.Elapsed > Delay.Delay)
     {
         Delay.Elapsed = 0;
