@@ -49,9 +49,9 @@ protected:
         XMLDataManager Into;
         GQvIsUIEditor = 0;
         EXPECT_TRUE(ProcessFile(Into, FString::FromUtf8((Scratch / Document).string())));
-        GQvIsUIEditor = 1;
         XMLWindowData* Data = Into.FindWindowData(Name);
         EXPECT_NE(Data, nullptr) << Document;
+        GQvIsUIEditor = 1;
         return Data ? RecordBytes(*Data) : TArray<BYTE>();
     }
 };

@@ -166,7 +166,7 @@ public:
     const TArray<XMLConstantData*>& GetConstants() const { return m_ConstantList; }
 
     const TArray<XMLWindowData*>& GetWindowDataList() const { return m_WindowDataList; }
-    // The top-level window definition of that name; in UI-editor mode the editor's first.
+    // The top-level window definition of that name; in UI-editor mode only the editor's.
     XMLWindowData* FindWindowData(const FString& Name) const;
     const TArray<XMLShortcutData*>& GetShortcuts() const { return m_ShortcutList; }
     const TArray<XMLDefaultPositionData*>& GetDefaultPositions() const { return m_DefaultPositionList; }
@@ -176,6 +176,8 @@ public:
     XMLHeadDisplayDefinition* GetHeadDisplayDefinition() const { return m_XMLHeadDisplayDefinition; }
 
 private:
+    // A message of the store's freeing; none while the UI manager holding the store is destroyed.
+    static void PrintFreeingMsg(const TCHAR* Text);
     // Name among the children of Parent when given, else among the top-level windows.
     XMLUIData* FindChildOrWindow(const FString& Name, XMLUIData* Parent) const;
     UBOOL ProcessWindows(XMLNode* Root);

@@ -78,9 +78,6 @@ public:
     static INT CheckClanName(const FString& Name);
     // The length of a text in bytes of the system's ANSI code page.
     static INT GetAnsiByteLength(const FString& Text);
-    // The length of a text in bytes of the double-byte code page: one for an ASCII character, two
-    // for any other.
-    static INT GetDoubleByteLength(const FString& Text);
 
     // Width of a text in display units up to its end or first zero character: one unit for
     // Latin, basic Cyrillic, half-width forms and currency signs, two for every other character

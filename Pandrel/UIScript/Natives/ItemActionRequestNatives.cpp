@@ -170,7 +170,7 @@ void UUIScript::execRequestChangePetName(FFrame& Stack, void* const)
         const FString Name = Typed.Left(ItemActionPetNameBufferLength - 1);
         if (!Console.CheckUsableName(Name))
             ItemActionRaisePetNameError(ItemActionUnusablePetNameMessage);
-        else if (NWndUtil::GetDoubleByteLength(Name) > ItemActionMaxPetNameBytes)
+        else if (NWndUtil::GetAnsiByteLength(Name) > ItemActionMaxPetNameBytes)
             ItemActionRaisePetNameError(ItemActionPetNameTooLongMessage);
         else
             Console.RequestChangePetName(*Name);

@@ -228,7 +228,7 @@ void XMLDataManager::DestroyData()
     DestroyShortcutUIData();
     DestroyOptions();
     DeleteAll(m_ConstantList);
-    DeleteAll(m_StyleList);
+    DestroyStyles();
     DestroyFontDefinition();
     DestroyChatChannelDefinition();
     DestroyHeadDisplayDefinition();
@@ -252,9 +252,8 @@ void XMLDataManager::DestroyWindowDataListForUIEditor()
     m_EditorWindowDataMap.Empty();
 }
 
-// The editor's documents may extend the windows of the running UI too.
+// In the UI editor only the editor's definitions are looked in.
 XMLWindowData* XMLDataManager::FindWindowData(const FString& Name) const
 {
-    XMLWindowData* Edited = GQvIsUIEditor ? m_EditorWindowDataMap.FindRef(Name) : nullptr;
-    return Edited ? Edited : m_WindowDataMap.FindRef(Name);
+    return GQvIsUIEditor ? m_EditorWindowDataMap.FindRef(Name) : m_WindowDataMap.FindRef(Name);
 }

@@ -9,21 +9,18 @@
 #include "Elements/XMLRecordList.h"
 #include "Loader/XMLUIManager.h"
 
-namespace
-{
 // The store is also freed while the UI manager that holds it is being destroyed: no message then.
-void SettingsStoreMessage(const TCHAR* Text)
+void XMLDataManager::PrintFreeingMsg(const TCHAR* Text)
 {
     if (XMLUIManager::Exists())
         XMLUIManager::GetObj()->PrintMsg(TEXT("%s"), Text);
 }
-}
 
 UBOOL XMLDataManager::DestroyOptions()
 {
-    SettingsStoreMessage(TEXT("Starting to destroy Options..."));
+    PrintFreeingMsg(TEXT("Starting to destroy Options..."));
     DeleteRecordList(m_OptionList);
-    SettingsStoreMessage(TEXT("Finished destroying Options with no error."));
+    PrintFreeingMsg(TEXT("Finished destroying Options with no error."));
     return 1;
 }
 
@@ -50,10 +47,10 @@ UBOOL XMLDataManager::CreateConstant()
 
 UBOOL XMLDataManager::DestroyConstant()
 {
-    SettingsStoreMessage(TEXT("Starting to destroy Constant..."));
+    PrintFreeingMsg(TEXT("Starting to destroy Constant..."));
     DeleteRecordList(m_ConstantList);
     if (NCConstantManager* Constants = GConsoleWnd ? GConsoleWnd->GetConstantManager() : nullptr)
         Constants->Clear();
-    SettingsStoreMessage(TEXT("Finished destroying Constant with no error."));
+    PrintFreeingMsg(TEXT("Finished destroying Constant with no error."));
     return 1;
 }

@@ -94,11 +94,11 @@ UBOOL XMLDataManager::DestroyFontDefinition()
 
 UBOOL XMLDataManager::DestroyStyles()
 {
-    SharedMessages()->PrintMsg(TEXT("Starting to destroy Styles..."));
+    PrintFreeingMsg(TEXT("Starting to destroy Styles..."));
     for (XMLStyleData* Style : m_StyleList)
         delete Style;
     m_StyleList.Empty();
-    SharedMessages()->PrintMsg(TEXT("Finished destroying Styles with no error."));
+    PrintFreeingMsg(TEXT("Finished destroying Styles with no error."));
     return 1;
 }
 

@@ -2,8 +2,10 @@
 // network object with (amounts and counts as the script gives them), the drop refused while the
 // pawn cannot drop, and the pet name's checks.
 #include "RequestNativesTest.h"
+#include "RepeatText.h"
 
 #include "UserRecord.h"
+#include "WinLocale.h"
 #include "Binding/ScriptStructsItem.h"
 
 #define WRAP(Digits) "\x7F" Digits "\x7F"
@@ -120,23 +122,33 @@ TEST_F(ItemActionRequestNativesTest, ADropNeedsThePlayerAndAPawnThatMayDrop)
     EXPECT_EQ(EventCount(ItemActionChatLineEvent), 1);
 }
 
+// The name is measured in bytes of the system's ANSI code page.
 TEST_F(ItemActionRequestNativesTest, APetNameIsSentOnlyWhenUsableAndAtMostSixteenBytes)
 {
+    struct FResetLocale
+    {
+        ~FResetLocale() { Win32Stub_ResetLocale(); }
+    } ResetLocale;
     Listen({ItemActionTestPetNameErrorEvent});
+    const TCHAR* const Ga = TEXT("\uAC00");
+    const TCHAR* const Eacute = TEXT("\u00E9");
     const struct
     {
         FString Name;
+        UINT CodePage;
         const TCHAR* Error;
     } Cases[] = {
-        {TEXT("Sixteen_Letters_"), nullptr},
-        {TEXT("Seventeen_Letters"), TEXT("ErrMsgNo=80")},
-        {FString(TEXT("\uAC00\uAC00\uAC00\uAC00\uAC00\uAC00\uAC00\uAC00")), nullptr},
-        {FString(TEXT("\uAC00\uAC00\uAC00\uAC00\uAC00\uAC00\uAC00\uAC00\uAC00")), TEXT("ErrMsgNo=80")},
-        {TEXT(""), TEXT("ErrMsgNo=591")},
+        {TEXT("Sixteen_Letters_"), 1252, nullptr},
+        {TEXT("Seventeen_Letters"), 1252, TEXT("ErrMsgNo=80")},
+        {RepeatText(Eacute, 16), 1252, nullptr},
+        {RepeatText(Ga, 8), 949, nullptr},
+        {RepeatText(Ga, 9), 949, TEXT("ErrMsgNo=80")},
+        {TEXT(""), 1252, TEXT("ErrMsgNo=591")},
     };
     for (const auto& Case : Cases)
     {
         SCOPED_TRACE(Utf8(*Case.Name));
+        Win32Stub_SetAnsiCodePage(Case.CodePage);
         Events.Empty();
         Run(TEXT("RequestChangePetName"), [&](FScriptCall& Call) { Call.String(*Case.Name); });
         if (Case.Error)

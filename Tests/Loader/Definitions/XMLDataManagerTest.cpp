@@ -136,3 +136,38 @@ TEST_F(DefinitionsTest, TheSampleDocumentsValidateAndFillTheStore)
     ASSERT_NE(Sample, nullptr);
     EXPECT_EQ(Sample->GetChildList()->Num(), 3);
 }
+
+// Freeing the shared definitions frees the styles with their own start and end messages.
+TEST_F(DefinitionsTest, FreeingTheSharedDefinitionsReportsTheStyles)
+{
+    XMLDataManager Store;
+    ASSERT_TRUE(ProcessFile(Store, WriteDocument("A.xml", R"(<Style Name="S1" FontName="F"/>)")));
+    ASSERT_EQ(Store.GetStyles().Num(), 1);
+    const UBOOL bShowInfo = GQvShowUIScriptDebugInfo;
+    GQvShowUIScriptDebugInfo = 1;
+    XMLUIManager::GetObj();
+    FLogCapture Log;
+    Store.DestroyData();
+    GQvShowUIScriptDebugInfo = bShowInfo;
+    EXPECT_EQ(Store.GetStyles().Num(), 0);
+    for (const TCHAR* Line : {TEXT("Starting to destroy Styles..."), TEXT("Finished destroying Styles with no error.")})
+        EXPECT_TRUE(Log.Contains(Line)) << FString(Line).ToUtf8();
+}
+
+// In the UI editor a path starts among the editor's definitions only: a running window's name is
+// a mismatch there.
+TEST_F(DefinitionsTest, InTheEditorAPathStartsAmongTheEditorsDefinitionsOnly)
+{
+    XMLDataManager Store;
+    ASSERT_TRUE(ProcessFile(Store, WriteDocument("Run.xml", Window("Running"))));
+    struct FEditorMode
+    {
+        FEditorMode() { GQvIsUIEditor = 1; }
+        ~FEditorMode() { GQvIsUIEditor = 0; }
+    } EditorMode;
+    ASSERT_TRUE(ProcessFile(Store, WriteDocument("Edit.xml", Window("Edited"))));
+    EXPECT_NE(Store.GetData(TEXT("Edited"), nullptr), nullptr);
+    FLogCapture Log;
+    EXPECT_EQ(Store.GetData(TEXT("Running"), nullptr), nullptr);
+    EXPECT_TRUE(Log.Contains(TEXT("mismatched window data : Running")));
+}

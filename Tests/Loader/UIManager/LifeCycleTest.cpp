@@ -141,6 +141,8 @@ TEST_F(LifeCycleTest, AConversionProcessesEveryDocumentAndRunsFromTheCache)
         TEXT("XMLUI - Finished exporting MetaData to interface.xdat with no error"),
         TEXT("XMLUI - Starting to destroy Options..."),
         TEXT("XMLUI - Finished destroying Options with no error."),
+        TEXT("XMLUI - Starting to destroy Styles..."),
+        TEXT("XMLUI - Finished destroying Styles with no error."),
         TEXT("XMLUI - Importing MetaData from interface.xdat..."),
         TEXT("XMLUI - Finished importing MetaData from interface.xdat with no error"),
     };

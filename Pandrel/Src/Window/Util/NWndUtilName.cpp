@@ -17,14 +17,6 @@ UBOOL IsInRange(INT Value, INT Min, INT Max)
 }
 }
 
-INT NWndUtil::GetDoubleByteLength(const FString& Text)
-{
-    INT Bytes = 0;
-    for (INT Index = 0; Index < Text.Len(); ++Index)
-        Bytes += Text[Index] < 0x80 ? 1 : 2;
-    return Bytes;
-}
-
 INT NWndUtil::GetAnsiByteLength(const FString& Text)
 {
     INT Bytes = 0;
