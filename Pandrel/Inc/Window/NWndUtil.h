@@ -119,6 +119,8 @@ public:
     // Out = Digits in the reading form of the host's language; with the currency word unless bNoZovuz.
     static void ConvertNumToText(FString& Out, const TCHAR* Digits, UBOOL bNoZovuz);
 
+    // Value truncated toward zero: 0 for NaN, and the 64-bit limits for values beyond them.
+    static SQWORD TruncateToInt64(FLOAT Value);
     // The whole days, else hours, else minutes (possibly 0) of Seconds, with the unit's word.
     static FString ConvertTimeToString(FLOAT Seconds);
     static FString MakeTimeStr(SQWORD Seconds, ETimeTextForm Form);

@@ -108,6 +108,10 @@ TEST_F(RefineryMarketTest, MovingToAMerchantSendsItsPlaceTruncated)
     EXPECT_TEXT_EQ(Sent([](NConsoleWnd& C) { C.RequestMoveToMerchant(300); }),
                    Lines({TEXT("RequestMoveToMerchant 300|100|-200|0")}));
     EXPECT_EQ(Sent([](NConsoleWnd& C) { C.RequestMoveToMerchant(301); }).Num(), 0);
+    // A place beyond what a 64-bit value holds is sent at the nearest limit.
+    Play(TEXT("AddPrivateMarketMerchantInfo"), {302, TEXT("Oswin"), TEXT("2.5"), TEXT("1e30"), TEXT("-1e30")});
+    EXPECT_TEXT_EQ(Sent([](NConsoleWnd& C) { C.RequestMoveToMerchant(302); }),
+                   Lines({TEXT("RequestMoveToMerchant 302|2|9223372036854775807|-9223372036854775808")}));
     EXPECT_TEXT_EQ(Sent([](NConsoleWnd& C) { C.RequestRefreshPrivateMarketInfo(); }),
                    Lines({TEXT("RequestRefreshPrivateMarketInfo")}));
 }

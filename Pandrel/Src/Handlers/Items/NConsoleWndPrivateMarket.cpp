@@ -6,9 +6,8 @@
 #include "GameEngine.h"
 #include "Handlers/NCReceiverRegistry.h"
 #include "Window/NCParam.h"
+#include "Window/NWndUtil.h"
 #include "Window/UIEvent.h"
-
-#include <cmath>
 
 namespace
 {
@@ -69,8 +68,11 @@ INT NConsoleWnd::RequestMoveToMerchant(INT MerchantID)
     const FVector Location = m_pDataManager->FindPrivateMarketMerchantLocation(MerchantID);
     QvParamStack Stack;
     Stack.PushBack(static_cast<SQWORD>(MerchantID));
+    // The place comes from the server's directory: a coordinate that is not a number, or beyond the
+    // 64-bit range, would make the conversion undefined (an obvious fault); it is sent as 0 or as the
+    // nearest limit.
     for (FLOAT Coordinate : {Location.X, Location.Y, Location.Z})
-        Stack.PushBack(static_cast<SQWORD>(std::trunc(Coordinate)));
+        Stack.PushBack(NWndUtil::TruncateToInt64(Coordinate));
     return m_pEngine->GetNetworkHandler()->RequestWithStack(TEXT("RequestMoveToMerchant"), Stack);
     unguard;
 }

@@ -17,18 +17,6 @@ FString UnitText(SQWORD Number, EQvTimeUnit Unit)
     return FString::Printf(TEXT("%I64d%s"), Number, *GQvGameData->GetTimeUnitWord(Unit));
 }
 
-// Seconds truncated toward zero; 0 for NaN, and the 64-bit limits for values beyond them.
-SQWORD TruncateSeconds(FLOAT Seconds)
-{
-    if (std::isnan(Seconds))
-        return 0;
-    if (Seconds >= 9.2e18f)
-        return INT64_MAX;
-    if (Seconds <= -9.2e18f)
-        return INT64_MIN;
-    return static_cast<SQWORD>(Seconds);
-}
-
 FString LargestUnitText(SQWORD Seconds)
 {
     const SQWORD Days = Seconds / SecondsPerDay;
@@ -51,9 +39,20 @@ FString DaysHoursMinutesText(SQWORD Seconds)
 }
 }
 
+SQWORD NWndUtil::TruncateToInt64(FLOAT Value)
+{
+    if (std::isnan(Value))
+        return 0;
+    if (Value >= 9.2e18f)
+        return INT64_MAX;
+    if (Value <= -9.2e18f)
+        return INT64_MIN;
+    return static_cast<SQWORD>(Value);
+}
+
 FString NWndUtil::ConvertTimeToString(FLOAT Seconds)
 {
-    const SQWORD Whole = TruncateSeconds(Seconds);
+    const SQWORD Whole = TruncateToInt64(Seconds);
     if (Whole >= SecondsPerDay)
         return UnitText(Whole / SecondsPerDay, QVTIME_Day);
     if (Whole >= SecondsPerHour)
