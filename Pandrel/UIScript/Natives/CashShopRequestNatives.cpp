@@ -28,8 +28,6 @@ IMPLEMENT_SCRIPT_NATIVE(UUIScript, RequestCastleWarSeasonReward)
 
 namespace
 {
-// The server type of the edition whose cash shop has no new-products mark.
-
 // Reads no parameters and runs the console's request.
 void CashShopRequestSendNoValues(FFrame& Stack, INT (NConsoleWnd::*Send)())
 {
