@@ -128,5 +128,5 @@ private:
 };
 
 // The definition of a gauge, status icon or name element ("StatusBar", "BarCtrl", "Progress",
-// "StatusIconCtrl", "NameCtrl"); null for any other element name.
+// "StatusIconCtrl", "NameCtrl", letter case ignored); null for any other element name.
 PANDREL_API XMLUIData* NewGaugeElementData(const FString& ElementName);

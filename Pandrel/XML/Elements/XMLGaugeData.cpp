@@ -304,15 +304,15 @@ UBOOL XMLProgressData::Create(TMap<FString, NCWnd*>* NameTable, NCWnd* Parent)
 
 XMLUIData* NewGaugeElementData(const FString& ElementName)
 {
-    if (ElementName.Equals(TEXT("StatusBar")))
+    if (ElementName == TEXT("StatusBar"))
         return new XMLStatusBarCtrlData;
-    if (ElementName.Equals(TEXT("BarCtrl")))
+    if (ElementName == TEXT("BarCtrl"))
         return new XMLBarCtrlData;
-    if (ElementName.Equals(TEXT("Progress")))
+    if (ElementName == TEXT("Progress"))
         return new XMLProgressData;
-    if (ElementName.Equals(TEXT("StatusIconCtrl")))
+    if (ElementName == TEXT("StatusIconCtrl"))
         return new XMLStatusIconCtrlData;
-    if (ElementName.Equals(TEXT("NameCtrl")))
+    if (ElementName == TEXT("NameCtrl"))
         return new XMLNameCtrlData;
     return nullptr;
 }

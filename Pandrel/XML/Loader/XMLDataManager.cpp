@@ -55,7 +55,7 @@ XMLUIData* MakeElementData()
 // The element names whose definitions have a class of their own, the most common first.
 struct FElementMaker
 {
-    std::u16string_view Name;
+    const TCHAR* Name;
     XMLUIData* (*Make)();
 };
 constexpr FElementMaker ElementMakers[] = {
@@ -127,11 +127,11 @@ void XMLDataManager::Init()
 
 XMLUIData* XMLDataManager::CreateUIData(const FString& ElementName)
 {
-    const std::u16string_view Name = ElementName.View();
+    // Element names compare as host strings do, letter case ignored.
     XMLUIData* Data = nullptr;
     for (const FElementMaker& Maker : ElementMakers)
     {
-        if (Name == Maker.Name)
+        if (ElementName == Maker.Name)
         {
             Data = Maker.Make();
             break;

@@ -1,5 +1,7 @@
 #include "DefinitionsTest.h"
 
+#include "Elements/XMLButtonData.h"
+#include "Elements/XMLGaugeData.h"
 #include "Elements/XMLHeadDisplayDefinition.h"
 
 #include <memory>
@@ -170,4 +172,26 @@ TEST_F(DefinitionsTest, InTheEditorAPathStartsAmongTheEditorsDefinitionsOnly)
     FLogCapture Log;
     EXPECT_EQ(Store.GetData(TEXT("Running"), nullptr), nullptr);
     EXPECT_TRUE(Log.Contains(TEXT("mismatched window data : Running")));
+}
+
+// Element names are known in any letter case: each gives a definition of its element's class.
+TEST_F(DefinitionsTest, TheElementFactoryKnowsNamesInAnyLetterCase)
+{
+    const struct
+    {
+        const TCHAR* Name;
+        bool (*IsItsClass)(XMLUIData*);
+    } Cases[] = {
+        {TEXT("button"), [](XMLUIData* Data) { return dynamic_cast<XMLButtonData*>(Data) != nullptr; }},
+        {TEXT("WINDOW"), [](XMLUIData* Data) { return dynamic_cast<XMLWindowData*>(Data) != nullptr; }},
+        {TEXT("progress"), [](XMLUIData* Data) { return dynamic_cast<XMLProgressData*>(Data) != nullptr; }},
+        {TEXT("Headdisplaydefinition"),
+         [](XMLUIData* Data) { return dynamic_cast<XMLHeadDisplayDefinition*>(Data) != nullptr; }},
+    };
+    for (const auto& Case : Cases)
+    {
+        const std::unique_ptr<XMLUIData> Data(XMLDataManager::CreateUIData(Case.Name));
+        EXPECT_TRUE(Data && Case.IsItsClass(Data.get())) << FString(Case.Name).ToUtf8();
+    }
+    EXPECT_EQ(std::unique_ptr<XMLUIData>(XMLDataManager::CreateUIData(TEXT("Buttons"))), nullptr);
 }
