@@ -50,12 +50,17 @@ void FOutputDeviceLog::Serialize(const TCHAR* Text, INT Kind)
         for (FLogCapture* Capture : GCaptures)
             Capture->Record(Kind, Text);
     }
-    static thread_local UBOOL bInHook = 0;
+    // A line the hook itself writes does not reach it again. The mark is cleared however the hook
+    // ends, an exception included, or the hook would hear nothing more on this thread.
+    static thread_local bool bInHook = false;
     if (GLogHook2 && !bInHook)
     {
-        bInHook = 1;
+        struct FHookMark
+        {
+            FHookMark() { bInHook = true; }
+            ~FHookMark() { bInHook = false; }
+        } Mark;
         GLogHook2->Serialize(Text, Kind);
-        bInHook = 0;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ExactText.h"
 #include "Core.h"
+#include "LogHook.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,28 @@ TEST(PendingWarningTest, WarningsFromOtherThreadsAreShownOnTheGameThread)
     EXPECT_EQ(Log.Count(NAME_Warning), 50);
     appProcessPendingWarningMessage();
     EXPECT_EQ(Log.Count(NAME_Warning), 50);
+}
+
+// A log hook that throws still hears the lines after it; a line it writes itself never reaches it.
+TEST(LogHookTest, AHookThatThrowsHearsTheNextLine)
+{
+    struct FThrowingHook : FOutputDevice
+    {
+        INT Lines = 0;
+        void Serialize(const TCHAR*, INT) override
+        {
+            ++Lines;
+            GLog->Log(TEXT("written by the hook"));
+            if (Lines == 1)
+                throw std::runtime_error("hook");
+        }
+    } Hook;
+    FOutputDevice* const Saved = GLogHook2;
+    GLogHook2 = &Hook;
+    EXPECT_THROW(GLog->Log(TEXT("first")), std::runtime_error);
+    GLog->Log(TEXT("second"));
+    GLogHook2 = Saved;
+    EXPECT_EQ(Hook.Lines, 2);
 }
 
 TEST(ParamStackTest, ValuesAndOwnedTextsReadFromTheFront)
