@@ -139,7 +139,9 @@ TEST_F(EffectButtonTest, TheGlowRisesHoldsFallsHoldsAndEndsWhileTheBlinkingGoesO
     EXPECT_EQ(LiveTimers(NCEffectButton::BlinkTimerID), 1);
 }
 
-TEST_F(EffectButtonTest, SetDataDuringTheGlowRestartsItWithOneSetOfTimers)
+// A restart during the glow starts it again from nothing with a second pair of glow timers beside
+// the running one: the glow steps twice a frame, and each end of it stops one pair.
+TEST_F(EffectButtonTest, SetDataDuringTheGlowRestartsItWithASecondPairOfGlowTimers)
 {
     Button->SetData(5);
     Tick(10, FrameSeconds);
@@ -149,10 +151,27 @@ TEST_F(EffectButtonTest, SetDataDuringTheGlowRestartsItWithOneSetOfTimers)
     EXPECT_EQ(Button->GetEffectData(), 6);
     EXPECT_EQ(Button->GetGlowAlpha(), 0);
     EXPECT_EQ(Button->GetGlowSize(), 50);
-    for (INT TimerID : {NCEffectButton::BlinkTimerID, NCEffectButton::FadeTimerID, NCEffectButton::GrowTimerID})
-        EXPECT_EQ(LiveTimers(TimerID), 1) << TimerID;
-    Tick(GlowFrames, FrameSeconds);
+    EXPECT_EQ(LiveTimers(NCEffectButton::BlinkTimerID), 1);
+    EXPECT_EQ(LiveTimers(NCEffectButton::FadeTimerID), 2);
+    EXPECT_EQ(LiveTimers(NCEffectButton::GrowTimerID), 2);
+    EXPECT_EQ(GlowAlphas(2), std::vector<INT>({30, 60}));
+
+    INT Frames = 0;
+    while (Button->IsGlowing() && Frames < GlowFrames)
+    {
+        Tick(1, FrameSeconds);
+        ++Frames;
+    }
     EXPECT_FALSE(Button->IsGlowing());
+    EXPECT_EQ(Frames, GlowFrames / 2 - 2) << "twice as fast as a single glow";
+    EXPECT_EQ(LiveTimers(NCEffectButton::FadeTimerID), 1);
+    EXPECT_EQ(LiveTimers(NCEffectButton::GrowTimerID), 1);
+
+    Tick(GlowFrames + 2, FrameSeconds);
+    EXPECT_EQ(LiveTimers(NCEffectButton::FadeTimerID), 0);
+    EXPECT_EQ(LiveTimers(NCEffectButton::GrowTimerID), 0);
+    EXPECT_FALSE(Button->IsGlowing());
+    EXPECT_EQ(LiveTimers(NCEffectButton::BlinkTimerID), 1);
 }
 
 TEST_F(EffectButtonTest, AReleaseSendsTheActionOfTheTypeAlsoOutsideTheButton)

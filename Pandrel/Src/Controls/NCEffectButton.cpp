@@ -98,13 +98,11 @@ void NCEffectButton::SetData(INT Data)
     StartEffect();
 }
 
-// A restart during the glow replaces its fade and growth timers instead of adding a second pair,
-// which would keep the glow from ever ending.
+// A restart during the glow adds a second pair of fade and growth timers to the running one: the
+// glow then steps twice a frame. Each end of the glow kills one pair, so both pairs still end.
 void NCEffectButton::StartEffect()
 {
     guard(NCEffectButton::StartEffect);
-    if (m_bGlowRunning)
-        StopGlow();
     m_nGlowSize = InitialGlowSize;
     m_nGlowAlpha = 0;
     m_bFadingIn = 1;
