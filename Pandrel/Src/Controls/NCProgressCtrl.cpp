@@ -117,9 +117,10 @@ void NCProgressCtrl::CreateScriptHandle()
     unguard;
 }
 
-// While running, the frame time adds up; reaching the total raises the end once and stops. A
-// control edited in the UI editor with the example animation on runs stopped or not, and starts
-// again from 0 at every end.
+// While running, the frame time adds up; reaching the total raises the end once and stops. The
+// end is announced first and the control marked stopped and full after: what a handler of the end
+// sets (a Reset and Start) gives way to that. A control edited in the UI editor with the example
+// animation on runs stopped or not, and starts again from 0 at every end.
 void NCProgressCtrl::Advance()
 {
     if (m_bStopped && !(IsEditable() && GQvShowExampleAnimation))
@@ -127,11 +128,11 @@ void NCProgressCtrl::Advance()
     m_dwElapsed += FrameMilliseconds();
     if (m_dwElapsed < m_dwTotal)
         return;
-    m_dwElapsed = m_dwTotal;
-    m_bStopped = 1;
     if (UUIScript* Script = GetUIScript())
         Script->eventOnProgressTimeUp(m_strName);
     SendEventMessage(0);
+    m_dwElapsed = m_dwTotal;
+    m_bStopped = 1;
     if (IsEditable())
         m_dwElapsed = 0;
 }

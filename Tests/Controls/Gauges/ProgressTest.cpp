@@ -11,6 +11,8 @@ const TCHAR* const ProgressBarLeft = TEXT("SampleUI.Progress.BarLeft");
 const TCHAR* const ProgressBar = TEXT("SampleUI.Progress.Bar");
 const TCHAR* const ProgressBarRight = TEXT("SampleUI.Progress.BarRight");
 const TCHAR* const ProgressBack = TEXT("SampleUI.Progress.Back");
+// The control whose script answers the end with Reset and Start, when set.
+NCProgressCtrl* GProgressRestartedOnTimeUp = nullptr;
 
 class ProgressTest : public GaugesTest
 {
@@ -19,9 +21,20 @@ protected:
     {
         ControlsScriptClass()->DeclareScriptFunction(TEXT("OnProgressTimeUp"), sizeof(FString), [](UObject*, void* Parms) {
             Note(TEXT("OnProgressTimeUp ") + ParmsAs<FString>(Parms));
+            if (GProgressRestartedOnTimeUp)
+            {
+                GProgressRestartedOnTimeUp->Reset();
+                GProgressRestartedOnTimeUp->Start();
+            }
         });
         GaugesTest::SetUp();
         RegisterTextures({ProgressBarLeft, ProgressBar, ProgressBarRight, ProgressBack});
+    }
+
+    void TearDown() override
+    {
+        GProgressRestartedOnTimeUp = nullptr;
+        GaugesTest::TearDown();
     }
 
     // A control of the type at (20, 60) in the frame (canvas (120, 160)), its textures set.
@@ -81,6 +94,21 @@ TEST_F(ProgressTest, TheBarEmptiesOrFillsWithTheTimeAndEndsOnce)
         EXPECT_TEXT_EQ(Journal(), Lines({TEXT("OnProgressTimeUp Progress"), TEXT("0x501 9 0")})) << Case.Type;
         RemoveWnd(Progress);
     }
+}
+
+// The end is announced before the control stops full: a script that starts the count again from
+// its handler of the end finds it stopped and full afterwards.
+TEST_F(ProgressTest, TheEndIsAnnouncedBeforeTheControlStopsFull)
+{
+    NCProgressCtrl* Progress = AddProgress(NCProgressCtrl::PBT_HorizontalFilling, 100.f, 16.f);
+    Progress->SetProgressTime(1000);
+    Progress->Start();
+    GProgressRestartedOnTimeUp = Progress;
+    Journal().Empty();
+    Run(3, 0.5f);
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("OnProgressTimeUp Progress"), TEXT("0x501 9 0")}));
+    EXPECT_TRUE(Progress->IsStopped());
+    EXPECT_EQ(Progress->GetElapsed(), 1000u);
 }
 
 TEST_F(ProgressTest, AVerticalBarStandsOnTheBottomInsetAndIsDrawnFromTheMiddleTextureAlone)
