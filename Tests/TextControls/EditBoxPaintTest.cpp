@@ -209,28 +209,33 @@ TEST_F(EditBoxPaintTest, ChineseCompositionBoxInputsComposeBesideTheBox)
     EXPECT_FALSE(Composite->IsShowWindow(0));
 }
 
-TEST_F(EditBoxPaintTest, TheCandidateBoxIsPlacedAtTheTargetAboveOrBelowAndKeptInsideTheBox)
+// The candidate box of the Japanese and Taiwan clients stands at the start of the composition,
+// also when a later character is the target.
+TEST_F(EditBoxPaintTest, TheCandidateBoxIsPlacedAtTheCompositionAboveOrBelowAndKeptInsideTheBox)
 {
-    GLanguageType = 2;
-    NCTestIME* IME = AttachIME(Box);
-    NCCandidateBox* Candidates = IME->AddCandidateBox(100.f);
-    Type(TEXT("aaaaaaaaaaaaaaa"));
-    IME->StartComposition();
-    IME->Compose(TEXT("abc"), {COMPATTR_Input, COMPATTR_Input, COMPATTR_TargetConverted});
-    Paint();
     const struct
     {
         const char* Label;
+        INT ClientLanguage;
         UBOOL bAbove;
         FLOAT Width;
         INT X;
         INT Y;
     } Cases[] = {
-        {"above, sticking out by 74", 1, 100.f, 100, -15 * 9 - 2},
-        {"below, fitting", 0, 20.f, 174, 17},
+        {"Japanese above, sticking out by 54", 2, 1, 100.f, 100, -15 * 9 - 2},
+        {"Japanese below, fitting", 2, 0, 20.f, 154, 17},
+        {"Taiwan above, sticking out by 54", 3, 1, 100.f, 100, -15 * 9 - 2},
+        {"Taiwan below, fitting", 3, 0, 20.f, 154, 17},
     };
+    NCTestIME* IME = AttachIME(Box);
+    NCCandidateBox* Candidates = IME->AddCandidateBox(100.f);
+    Type(TEXT("aaaaaaaaaaaaaaa"));
+    IME->StartComposition();
+    IME->Compose(TEXT("abc"), {COMPATTR_Input, COMPATTR_Input, COMPATTR_TargetConverted});
     for (const auto& Case : Cases)
     {
+        GLanguageType = Case.ClientLanguage;
+        Paint();
         Box->SetCandidateBoxShowUpPos(Case.bAbove);
         Candidates->SetWindowSize(Case.Width, 135.f);
         IME->AskCandidateBoxPosition();

@@ -83,11 +83,6 @@ void DrawUnderline(NCGDevice* Device, INT X1, INT X2, INT Y, DWORD Color)
     Device->DrawLine(X1, Y, X2, Y, FColor::FromDWORD(Color), 0);
 }
 
-UBOOL IsTarget(const TArray<BYTE>& Attributes, INT Index)
-{
-    return Index < Attributes.Num() && (Attributes[Index] & COMPATTR_TargetConverted) != 0;
-}
-
 BYTE AttributeAt(const TArray<BYTE>& Attributes, INT Index)
 {
     return Index < Attributes.Num() ? Attributes[Index] : static_cast<BYTE>(COMPATTR_Input);
@@ -265,18 +260,13 @@ INT NCEditBox::DrawCompStringJapanese(INT X, INT First, NCGDevice* Device)
     const FontDrawInfo& Font = *GetFontDrawInfo();
     const INT LineY = FontHeight(&Font) + 4;
     const UBOOL bFocused = IsFocused();
+    // The candidate box stands at the start of the composition, whichever clause is the target.
     m_nCompositionX = X;
-    UBOOL bTargetSeen = 0;
     INT Pen = X;
     INT DottedWidth = 0;
     for (INT Index = First; Index < m_strComposition.Len(); ++Index)
     {
         const INT Width = DrawText(Device, Pen, TextY, FString(&m_strComposition[Index], 1), Font);
-        if (!bTargetSeen && IsTarget(Attributes, Index))
-        {
-            bTargetSeen = 1;
-            m_nCompositionX = Pen;
-        }
         const BYTE Attribute = AttributeAt(Attributes, Index);
         if (bFocused && Attribute == COMPATTR_TargetConverted)
         {
@@ -310,18 +300,13 @@ INT NCEditBox::DrawCompStringTaiwan(INT X, NCGDevice* Device)
     const INT LineY = FontHeight(&Font) + 4;
     const UBOOL bFocused = IsFocused();
     UTexture* Gray = NCObject::LoadTexture(TEXT("Default.GrayTexture"), 0);
+    // The candidate box stands at the start of the composition, whichever character is the target.
     m_nCompositionX = X;
-    UBOOL bTargetSeen = 0;
     INT Pen = X;
     for (INT Index = 0; Index < m_strComposition.Len(); ++Index)
     {
         const FString Character(&m_strComposition[Index], 1);
         const INT Width = DrawText(Device, Pen, TextY, Character, Font);
-        if (!bTargetSeen && IsTarget(Attributes, Index))
-        {
-            bTargetSeen = 1;
-            m_nCompositionX = Pen;
-        }
         const BYTE Attribute = AttributeAt(Attributes, Index);
         if (bFocused && Attribute == COMPATTR_TargetConverted)
         {
