@@ -67,41 +67,45 @@ TEST_F(EditBoxClipboardTest, CopyAndCutPutTheSelectionOnTheClipboardExceptFromAP
     }
 }
 
-TEST_F(EditBoxClipboardTest, PastedTextIsFilteredByTheRulesOfTypedText)
+// A paste goes in whole at the caret, as added text does, whatever the client's typing rules: the
+// Hangul, kana and ideographs of the clients with input methods too. Only control characters are
+// dropped (no link and no line break from the clipboard), and a text that would pass the limit is
+// refused whole.
+TEST_F(EditBoxClipboardTest, PastedTextGoesInWholeOrNotAtAll)
 {
+    const TArray<FString> Changed = Lines({TEXT("0x501 21 6"), TEXT("OnChangeEditBox Edit")});
     const struct
     {
         const char* Label;
+        INT ClientLanguage;
         INT EditType;
         INT Limit;
         const TCHAR* Before;
         const TCHAR* Clipboard;
         const TCHAR* Text;
+        UBOOL bChanged;
     } Cases[] = {
-        {"plain", 0, 0, TEXT("ab"), TEXT("cd"), TEXT("abcd|")},
-        {"cut at the limit", 0, 5, TEXT("ab"), TEXT("cdefg"), TEXT("abcde|")},
-        {"link markers and controls dropped", 0, 0, TEXT(""),
-         TEXT("x\x08\tType=1 \tID=5 \tTitle=\x1BSword\x1B\x08\r\ny"), TEXT("xType=1 ID=5 Title=Swordy|")},
-        {"number keeps digits and groups them", 3, 0, TEXT("1"), TEXT("2a3,4-5"), TEXT("12,345|")},
-        {"number without a limit stops at 400", 3, 0, TEXT(""), nullptr, nullptr},
-        {"signed decimal", 4, 0, TEXT(""), TEXT("-3.25e"), TEXT("-3.25|")},
+        {"plain", 1, 0, 0, TEXT("ab"), TEXT("cd"), TEXT("abcd|"), 1},
+        {"up to the limit", 1, 0, 5, TEXT("ab"), TEXT("cde"), TEXT("abcde|"), 1},
+        {"past the limit: refused whole", 1, 0, 5, TEXT("ab"), TEXT("cdefg"), TEXT("ab|"), 0},
+        {"link markers and controls dropped", 1, 0, 0, TEXT(""),
+         TEXT("x\x08\tType=1 \tID=5 \tTitle=\x1BSword\x1B\x08\r\ny"), TEXT("xType=1 ID=5 Title=Swordy|"), 1},
+        {"a marker does not pass the limit", 1, 0, 5, TEXT(""), TEXT("\x08" "abcdef"), TEXT("|"), 0},
+        {"number grouped", 1, 3, 0, TEXT("1"), TEXT("2345"), TEXT("12,345|"), 1},
+        {"Korean Hangul", 0, 0, 0, TEXT("a"), TEXT("\uC548\uB155"), TEXT("a\uC548\uB155|"), 1},
+        {"Japanese kana", 2, 0, 0, TEXT("a"), TEXT("\u304B\u306A"), TEXT("a\u304B\u306A|"), 1},
+        {"Chinese ideographs", 4, 0, 0, TEXT("a"), TEXT("\u4F60\u597D"), TEXT("a\u4F60\u597D|"), 1},
     };
     for (const auto& Case : Cases)
     {
+        GLanguageType = Case.ClientLanguage;
         Fresh(Case.EditType, Case.Limit, 1);
         Type(Case.Before);
-        FString Clipboard = Case.Clipboard;
-        if (!Case.Clipboard)
-            for (INT Digit = 0; Digit < 1000; ++Digit)
-                Clipboard += TEXT('7');
-        ClipboardStub_SetText(Clipboard);
+        ClipboardStub_SetText(Case.Clipboard);
         Journal().Empty();
         Type(TEXT("{+Ctrl}{V}{-Ctrl}"));
-        if (Case.Text)
-            EXPECT_TEXT_EQ(Text(Box), Case.Text) << Case.Label << ": " << Text(Box).ToUtf8();
-        else
-            EXPECT_EQ(Box->GetForeString().Len() + Box->GetBackString().Len(), 401) << Case.Label;
-        EXPECT_EQ(Journal(), Lines({TEXT("0x501 21 6"), TEXT("OnChangeEditBox Edit")})) << Case.Label;
+        EXPECT_TEXT_EQ(Text(Box), Case.Text) << Case.Label << ": " << Text(Box).ToUtf8();
+        EXPECT_EQ(Journal(), Case.bChanged ? Changed : TArray<FString>()) << Case.Label;
     }
 }
 
@@ -129,7 +133,9 @@ TEST_F(EditBoxClipboardTest, AnEventBoxHandsThePasteToTheScriptsInstead)
     EXPECT_EQ(Journal(), TArray<FString>()) << "no event for an empty clipboard";
 }
 
-TEST_F(EditBoxClipboardTest, APasteHandedToTheScriptsIsCutToWhatTheyCanRead)
+// The scripts get the clipboard's text as it is, whatever the box's limit, up to what a parameter
+// value carries.
+TEST_F(EditBoxClipboardTest, APasteHandedToTheScriptsIsCutOnlyToWhatTheyCanRead)
 {
     XMLUIManager::GetObj()->RegisterUIEvent(20, Script);
     const struct
@@ -140,7 +146,7 @@ TEST_F(EditBoxClipboardTest, APasteHandedToTheScriptsIsCutToWhatTheyCanRead)
         INT Arrived;
         UBOOL bLogged;
     } Cases[] = {
-        {"the box's limit", 5, 10, 5, 0},
+        {"past the box's limit", 5, 10, 10, 0},
         {"what a parameter value carries", 0, NCParam::MaxValueLength + 100, NCParam::MaxValueLength, 1},
         {"all of it when it fits", 0, 12, 12, 0},
     };

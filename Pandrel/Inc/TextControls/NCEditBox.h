@@ -304,17 +304,16 @@ private:
     UBOOL CanMoveCaret() const;
     void RaiseScriptEvent(void (UUIScript::*Event)(const FString&));
 
-    // Typed and pasted characters (NCEditBoxInput.cpp).
+    // Typed and composed characters (NCEditBoxInput.cpp).
     UBOOL IsAcceptedByType(TCHAR Ch) const;
     UBOOL IsInsertable(TCHAR Ch);
     // Appends one character at the caret when the limit allows it.
     UBOOL AppendChar(TCHAR Ch);
     void ScrollAfterTyping(TCHAR Ch);
     void ScrollFromThaiShowStart();
-    // Inserts at the caret the characters of Text that typed text may hold, up to the room there
-    // is: pasted text by the client's character rules, an input method's composed text (bComposed)
-    // by the edit type alone; control characters never. Whether any character went in.
-    UBOOL InsertCharacters(const FString& Text, UBOOL bComposed);
+    // Inserts at the caret the characters of an input method's composed text that the edit type
+    // takes, up to the room there is; control characters never. Whether any character went in.
+    UBOOL InsertComposedCharacters(const FString& Text);
     static UBOOL IsControlCharacter(TCHAR Ch);
     void CheckWhisperQuote(UBOOL bForeWasEmpty, const FString& Inserted);
 
@@ -365,9 +364,11 @@ private:
     void ClearSelection();
     void CopySelection();
     void Paste();
-    // A paste handed to the scripts: cut to the box's limit and to what a parameter value carries
-    // (logged when the clipboard held more than that).
+    // A paste handed to the scripts: cut to what a parameter value carries (logged when the
+    // clipboard held more than that).
     FString CapPasteForEvent(const FString& Text) const;
+    // The clipboard's text without control characters.
+    static FString WithoutControlCharacters(const FString& Text);
     static UBOOL IsModifierHeld(INT VirtualKey);
 
     // Auto-complete stepping by the keys.

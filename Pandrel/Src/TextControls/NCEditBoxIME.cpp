@@ -92,7 +92,7 @@ INT NCEditBox::OnNIMEResultStr(WPARAM, LPARAM)
         Result = Text;
     // A commit keeps the limit and the filters of typed text: no control characters (line ends,
     // link markers), nothing past the limit.
-    InsertCharacters(Result, 1);
+    InsertComposedCharacters(Result);
     m_strComposition.Empty();
     AdjustShowStartNum();
     UpdateRoom();

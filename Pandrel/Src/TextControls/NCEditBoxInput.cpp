@@ -1,4 +1,4 @@
-// NCEditBox: typed and pasted characters, the character rules of the edit types and client
+// NCEditBox: typed and composed characters, the character rules of the edit types and client
 // languages, the Thai composition rule, the limit and the thousands separators of number boxes.
 #include "TextControls/NCEditBox.h"
 
@@ -209,9 +209,9 @@ void NCEditBox::ScrollAfterTyping(TCHAR Ch)
         m_nShowStart += CharCluster::GetLength(m_ForeCells[Cell + 1]);
 }
 
-UBOOL NCEditBox::InsertCharacters(const FString& Text, UBOOL bComposed)
+UBOOL NCEditBox::InsertComposedCharacters(const FString& Text)
 {
-    guard(NCEditBox::InsertCharacters);
+    guard(NCEditBox::InsertComposedCharacters);
     const UBOOL bForeWasEmpty = m_strFore.IsEmpty();
     FString Inserted;
     for (const TCHAR Ch : Text.View())
@@ -219,8 +219,7 @@ UBOOL NCEditBox::InsertCharacters(const FString& Text, UBOOL bComposed)
         if (!m_bRoom)
             break;
         // The input method composes what the client's ranges do not list (Hangul, kana, ideographs).
-        const UBOOL bAccepted = bComposed ? !IsControlCharacter(Ch) : IsInsertable(Ch);
-        if (!IsAcceptedByType(Ch) || !bAccepted)
+        if (!IsAcceptedByType(Ch) || IsControlCharacter(Ch))
             continue;
         if (!AppendChar(Ch))
             break;

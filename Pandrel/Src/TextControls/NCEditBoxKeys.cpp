@@ -541,16 +541,27 @@ void NCEditBox::CopySelection()
 
 FString NCEditBox::CapPasteForEvent(const FString& Text) const
 {
-    // The scripts read a parameter value up to its longest; a box with a limit takes no more.
-    const INT Cap = HasLimit() ? std::min(m_nLimitedCharNum, NCParam::MaxValueLength) : NCParam::MaxValueLength;
-    if (Text.Len() <= Cap)
+    // The scripts read a parameter value up to its longest.
+    if (Text.Len() <= NCParam::MaxValueLength)
         return Text;
-    if (Cap == NCParam::MaxValueLength)
-        debugf(NAME_Warning, TEXT("A paste into %s of %d characters is cut to the %d a script can read"),
-               *m_strName, Text.Len(), Cap);
-    return Text.Left(Cap);
+    debugf(NAME_Warning, TEXT("A paste into %s of %d characters is cut to the %d a script can read"), *m_strName,
+           Text.Len(), NCParam::MaxValueLength);
+    return Text.Left(NCParam::MaxValueLength);
 }
 
+// The clipboard is outside input: its control characters are dropped, so that a paste makes no
+// link (links enter only through the natives, by their markers) and no line break in the box.
+FString NCEditBox::WithoutControlCharacters(const FString& Text)
+{
+    FString Kept;
+    for (const TCHAR Ch : Text.View())
+        if (!IsControlCharacter(Ch))
+            Kept += Ch;
+    return Kept;
+}
+
+// The text goes in whole at the caret, as added text does: any character the clipboard holds
+// (Hangul, kana, ideographs), and nothing when it would pass the box's limit.
 void NCEditBox::Paste()
 {
     guard(NCEditBox::Paste);
@@ -566,6 +577,6 @@ void NCEditBox::Paste()
     if (Text.IsEmpty())
         return;
     DeleteClipBoard();
-    InsertCharacters(Text, 0);
+    AddString(*WithoutControlCharacters(Text), 1);
     unguard;
 }
