@@ -3,6 +3,7 @@
 // candidate box; the Chinese direct pick; the manager's choice of input method; the hand-over of
 // the input method between edit boxes and the chat entry.
 #include "ExactText.h"
+#include "Guard.h"
 #include "TestWindows.h"
 #include "TextControlsTest.h"
 
@@ -18,10 +19,13 @@
 #include "Loader/XMLUIManager.h"
 #include "Window/UIEventIDs.h"
 
+#include <stdexcept>
+
 namespace
 {
 // An edit box that journals each input-method message it receives as "IME 0x12 w l" (the
-// message's low byte, wParam in hex, lParam).
+// message's low byte, wParam in hex, lParam), and fails on the message ThrowOn as a handler that
+// throws would.
 class NCIMERecordingBox : public NCEditBox
 {
     DECLARE_SCRIPT_CLASS(NCIMERecordingBox, NCEditBox)
@@ -29,10 +33,14 @@ class NCIMERecordingBox : public NCEditBox
 public:
     INT DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam) override
     {
+        if (Msg == ThrowOn)
+            throw std::runtime_error("input-method message refused");
         if (Msg >= WM_NIME_COMPSTR && Msg <= WM_NIME_STARTCOMPOSITION && Msg != WM_NIME_GETCANDBOXPOS)
             Note(FString::Printf(TEXT("IME 0x%X %x %d"), Msg & 0xFF, static_cast<unsigned>(wParam), static_cast<INT>(lParam)));
         return NCEditBox::DispatchWndMsg(Msg, wParam, lParam);
     }
+
+    static inline UINT ThrowOn = 0;
 };
 
 constexpr LPARAM AllParts = GCS_RESULTSTR | GCS_COMPSTR | GCS_COMPATTR | GCS_COMPCLAUSE | GCS_CURSORPOS;
@@ -45,6 +53,24 @@ public:
     {
         TextControlsTest::SetUp();
         XMLUIManager::GetObj()->RegisterUIEvent(InputMethodEvent, Script);
+    }
+
+    void TearDown() override
+    {
+        NCIMERecordingBox::ThrowOn = 0;
+        GErrorHist.Empty();
+        TextControlsTest::TearDown();
+    }
+
+    // Plays the system's message on the box's input method while the box fails on the input-method
+    // message FailingOn; the unwind history the failure left.
+    static FString FailedUnwind(NCEditBox* Box, UINT Msg, WPARAM wParam, LPARAM lParam, UINT FailingOn)
+    {
+        GErrorHist.Empty();
+        NCIMERecordingBox::ThrowOn = FailingOn;
+        EXPECT_THROW(IMEOf(Box)->DispatchWndMsg(Msg, wParam, lParam), std::runtime_error);
+        NCIMERecordingBox::ThrowOn = 0;
+        return GErrorHist;
     }
 
     // A focused recording box of the client language, on the layout.
@@ -139,6 +165,64 @@ TEST_F(IMMInputMethodTest, EachLanguageGivesTheEditControlTheMessagesInTheProtoc
         EXPECT_TEXT_EQ(Text(Box), Case.Text) << Case.Label;
         RemoveWnd(Box);
     }
+}
+
+// A failure inside one part of a composition update, or inside the traditional input method's
+// candidate section, is logged under that part's own name before the handler's.
+TEST_F(IMMInputMethodTest, EachPartOfAnUpdateIsLoggedUnderItsOwnNameWhenAFailurePasses)
+{
+    const FImmComposition Converting{TEXT(""), TEXT("\u304B\u306A"), {0, 0}, {0, 2}, 1};
+    const FImmComposition Committing{TEXT("\u4EEE"), TEXT(""), {}, {}, 0};
+    const struct
+    {
+        INT ClientLanguage;
+        DWORD Layout;
+        FImmComposition Parts;
+        UINT Msg;
+        LPARAM lParam;
+        UINT FailingOn;
+        const TCHAR* Section;
+        const TCHAR* Handler;
+    } Cases[] = {
+        {2, 0x04110411, Committing, WM_IME_COMPOSITION, AllParts, WM_NIME_RESULTSTR,
+         TEXT("NCJapaneseIME::OnImeComposition::GCS_RESULTSTR::Unicode"), TEXT("NCJapaneseIME::OnImeComposition")},
+        {2, 0x04110411, Converting, WM_IME_COMPOSITION, WithoutResult, WM_NIME_COMPSTR,
+         TEXT("NCJapaneseIME::OnImeComposition::GCS_COMPSTR::Unicode"), TEXT("NCJapaneseIME::OnImeComposition")},
+        {2, 0x04110411, Converting, WM_IME_COMPOSITION, WithoutResult, WM_NIME_CANDSTR,
+         TEXT("NCJapaneseIME::OnImeComposition::GCS_COMPATTR::Unicode"), TEXT("NCJapaneseIME::OnImeComposition")},
+        {2, 0x04110411, Converting, WM_IME_COMPOSITION, WithoutResult, WM_NIME_CURSORPOS,
+         TEXT("NCJapaneseIME::OnImeComposition::GCS_CURSORPOS::Unicode"), TEXT("NCJapaneseIME::OnImeComposition")},
+        {4, 0xE0010804, Converting, WM_IME_COMPOSITION, WithoutResult, WM_NIME_COMPSTR,
+         TEXT("NCChineseIME::OnImeComposition::GCS_COMPSTR::Unicode"), TEXT("NCChineseIME::OnImeComposition")},
+        {3, 0xE0020404, Committing, WM_IME_COMPOSITION, AllParts, WM_NIME_RESULTSTR,
+         TEXT("NCTaiwanIME::OnImeComposition::GCS_RESULTSTR::Unicode"), TEXT("NCTaiwanIME::OnImeComposition")},
+        {3, 0xE0020404, Converting, WM_IME_NOTIFY, 0, WM_NIME_GETCANDBOXPOS,
+         TEXT("NCTaiwanIME::OnImeNotify::IMN_OPENCANDIDATE"), TEXT("NCTaiwanIME::OnImeNotify")},
+    };
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(FString(Case.Section).ToUtf8());
+        NCIMERecordingBox* Box = AddClientBox(Case.ClientLanguage, Case.Layout);
+        ImmStub_SetComposition(Case.Parts);
+        ImmStub_SetCandidates(Candidates({TEXT("a"), TEXT("b")}), 0, 0, 9);
+        const WPARAM wParam = Case.Msg == WM_IME_NOTIFY ? IMN_OPENCANDIDATE : 0;
+        const FString Unwind = FailedUnwind(Box, Case.Msg, wParam, Case.lParam, Case.FailingOn);
+        EXPECT_NE(Unwind.InStr(FString(Case.Section) + TEXT(" <- ") + Case.Handler), INDEX_NONE) << Unwind.ToUtf8();
+        RemoveWnd(Box);
+    }
+}
+
+// On a system whose input-method calls take byte strings the parts are logged as such.
+TEST_F(IMMInputMethodTest, AByteStringSystemsPartsAreLoggedAsNotUnicode)
+{
+    Win32Stub_SetVersion(VER_PLATFORM_WIN32_WINDOWS, 4, 0);
+    NCIMERecordingBox* Box = AddClientBox(2, 0x04110411);
+    ImmStub_SetComposition({TEXT(""), TEXT("\u304B"), {0}, {0, 1}, 1});
+    const FString Unwind = FailedUnwind(Box, WM_IME_COMPOSITION, 0, WithoutResult, WM_NIME_COMPSTR);
+    EXPECT_NE(Unwind.InStr(TEXT("NCJapaneseIME::OnImeComposition::GCS_COMPSTR::NotUnicode <- "
+                                "NCJapaneseIME::OnImeComposition")),
+              INDEX_NONE)
+        << Unwind.ToUtf8();
 }
 
 TEST_F(IMMInputMethodTest, TheManagerChoosesTheInputMethodOfTheClientLanguage)

@@ -81,8 +81,6 @@ protected:
     // The caret: asked of the system while anything is unconverted (or always), else the end.
     void ReadCursor(LPARAM Flags, UBOOL bAlwaysAsk);
     UBOOL HasUnconvertedAttribute() const;
-    // The full update: result, composition, attributes, clauses, caret.
-    void ReadFullComposition(LPARAM Flags);
     // Reads the system's list into the stored copy; 0 when there is none.
     UBOOL ReadCandList();
     // The page start for the selection and page size, asked of the system when it differs from
@@ -155,6 +153,8 @@ protected:
     UBOOL HasCandidateBox() const override { return 1; }
 
 private:
+    // With input code 10 the composition before the update is kept; then the new one is read.
+    void KeepAndReadComposition(LPARAM Flags, INT Code);
     void HideBoxes();
     // Letters, Backspace and Space as the player pressed them, into the composite box.
     void FollowKeysInCompositeBox();

@@ -3,6 +3,7 @@
 // (NCTaiwanIME). Both read the reading string of input methods that export it.
 #include "TextControls/NCIMEMessageInterface.h"
 
+#include "CompositionSection.h"
 #include "TextControls/NCCandidateBox.h"
 #include "TextControls/NCIMEProtocol.h"
 #include "WinInput.h"
@@ -95,22 +96,29 @@ void NCChineseIME::HideBoxes()
         m_pCompositeBox->HideWindow();
 }
 
+// The full update, each part in its own guard; with input code 10 the composition before the
+// update is kept and the clauses are not read.
 INT NCChineseIME::OnImeComposition(WPARAM, LPARAM Flags)
 {
     guard(NCChineseIME::OnImeComposition);
     if (!IsValidLayout())
         return 1;
-    ReadResult(Flags, 1);
+    IME_COMPOSITION_SECTION(NCChineseIME, GCS_RESULTSTR, ReadResult(Flags, 1));
     const INT Code = GetCurrentInputLanguage();
+    IME_COMPOSITION_SECTION(NCChineseIME, GCS_COMPSTR, KeepAndReadComposition(Flags, Code));
+    IME_COMPOSITION_SECTION(NCChineseIME, GCS_COMPATTR, ReadAttributes(Flags, 0));
+    if (Code != CodeWithPreviousComposition)
+        IME_COMPOSITION_SECTION(NCChineseIME, GCS_COMPCLAUSE, ReadClauses(Flags, 0));
+    IME_COMPOSITION_SECTION(NCChineseIME, GCS_CURSORPOS, ReadCursor(Flags, 0));
+    return 1;
+    unguard;
+}
+
+void NCChineseIME::KeepAndReadComposition(LPARAM Flags, INT Code)
+{
     if (Code == CodeWithPreviousComposition)
         m_strPreviousComposition = (Flags & GCS_COMPSTR) ? m_strComposition : FString();
     ReadComposition(Flags);
-    ReadAttributes(Flags, 0);
-    if (Code != CodeWithPreviousComposition)
-        ReadClauses(Flags, 0);
-    ReadCursor(Flags, 0);
-    return 1;
-    unguard;
 }
 
 INT NCChineseIME::OnImeNotify(WPARAM Command, LPARAM Data)
@@ -281,11 +289,11 @@ INT NCTaiwanIME::OnImeComposition(WPARAM, LPARAM Flags)
     guard(NCTaiwanIME::OnImeComposition);
     if (!IsValidLayout())
         return 1;
-    ReadResult(Flags, 1);
-    ReadComposition(Flags);
-    ReadAttributes(Flags, 0);
-    ReadClauses(Flags, 0);
-    ReadCursor(Flags, 1);
+    IME_COMPOSITION_SECTION(NCTaiwanIME, GCS_RESULTSTR, ReadResult(Flags, 1));
+    IME_COMPOSITION_SECTION(NCTaiwanIME, GCS_COMPSTR, ReadComposition(Flags));
+    IME_COMPOSITION_SECTION(NCTaiwanIME, GCS_COMPATTR, ReadAttributes(Flags, 0));
+    IME_COMPOSITION_SECTION(NCTaiwanIME, GCS_COMPCLAUSE, ReadClauses(Flags, 0));
+    IME_COMPOSITION_SECTION(NCTaiwanIME, GCS_CURSORPOS, ReadCursor(Flags, 1));
     if (m_CompAttributes.Num() > 0 && m_CompAttributes[0] == COMPATTR_Input)
         return 1;
     if (m_strComposition.IsEmpty())
@@ -305,8 +313,12 @@ INT NCTaiwanIME::OnImeNotify(WPARAM Command, LPARAM Data)
     {
     case IMN_CHANGECANDIDATE:
     case IMN_OPENCANDIDATE:
+    {
+        guard(NCTaiwanIME::OnImeNotify::IMN_OPENCANDIDATE);
         LoadCandList();
+        unguard;
         return 1;
+    }
     case IMN_CLOSECANDIDATE:
         if (Data == 1)
         {

@@ -3,6 +3,7 @@
 // Korean, Japanese, Thai and Russian input methods.
 #include "TextControls/NCIMEMessageInterface.h"
 
+#include "CompositionSection.h"
 #include "Console/NConsoleWnd.h"
 #include "UserHardWareInformation.h"
 #include "Window/NCVirtualWndMain.h"
@@ -469,15 +470,6 @@ void NCIMEMessageInterface::ReadCursor(LPARAM Flags, UBOOL bAlwaysAsk)
     SetCompositionCursor(Caret);
 }
 
-void NCIMEMessageInterface::ReadFullComposition(LPARAM Flags)
-{
-    ReadResult(Flags, 1);
-    ReadComposition(Flags);
-    ReadAttributes(Flags);
-    ReadClauses(Flags);
-    ReadCursor(Flags, 0);
-}
-
 // Candidates.
 
 const CANDIDATELIST* NCIMEMessageInterface::GetCandList() const
@@ -634,11 +626,17 @@ UBOOL NCJapaneseIME::IsValidLayout() const
     return (ActiveLayout() & 0x3FF) == PrimaryJapanese;
 }
 
+// The full update: result, composition, attributes, clauses and caret, each in its own guard.
 INT NCJapaneseIME::OnImeComposition(WPARAM, LPARAM Flags)
 {
     guard(NCJapaneseIME::OnImeComposition);
-    if (IsValidLayout())
-        ReadFullComposition(Flags);
+    if (!IsValidLayout())
+        return 1;
+    IME_COMPOSITION_SECTION(NCJapaneseIME, GCS_RESULTSTR, ReadResult(Flags, 1));
+    IME_COMPOSITION_SECTION(NCJapaneseIME, GCS_COMPSTR, ReadComposition(Flags));
+    IME_COMPOSITION_SECTION(NCJapaneseIME, GCS_COMPATTR, ReadAttributes(Flags));
+    IME_COMPOSITION_SECTION(NCJapaneseIME, GCS_COMPCLAUSE, ReadClauses(Flags));
+    IME_COMPOSITION_SECTION(NCJapaneseIME, GCS_CURSORPOS, ReadCursor(Flags, 0));
     return 1;
     unguard;
 }
