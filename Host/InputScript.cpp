@@ -1,5 +1,6 @@
 #include "InputScript.h"
 
+#include "Globals.h"
 #include "Imm.h"
 #include "WinInput.h"
 
@@ -23,6 +24,33 @@ constexpr INT ActionRelease = 3;
 constexpr int WheelNotch = 120;
 constexpr int MaxWait = 1000000;
 constexpr int SpaceKey = 32;
+// The Korean keyboard's key that switches between Hangul and Latin letters.
+constexpr int HangulKey = 21;
+constexpr INT KoreanClient = 0;
+constexpr INT TaiwanClient = 3;
+constexpr INT ChinaClient = 4;
+constexpr DWORD KoreanLayout = 0x04120412;
+constexpr DWORD JapaneseLayout = 0x04110411;
+// Changjie and Microsoft Pinyin, the input methods whose compositions show in the edit box.
+constexpr DWORD ChangjieLayout = 0xE0020404;
+constexpr DWORD PinyinLayout = 0xE00E0804;
+
+// The keyboard layout of the input method a player of the client composes with; the Japanese one
+// in the clients of languages that have none of their own.
+DWORD ComposingLayout()
+{
+    switch (GLanguageType)
+    {
+    case KoreanClient:
+        return KoreanLayout;
+    case TaiwanClient:
+        return ChangjieLayout;
+    case ChinaClient:
+        return PinyinLayout;
+    default:
+        return JapaneseLayout;
+    }
+}
 
 struct FKeyName
 {
@@ -300,6 +328,8 @@ void FInputScript::Deliver(const FStep& Step, UQvConsoleWnd* Console, UViewport*
         // The system's key translation follows the space bar's press with the blank's character.
         if (bDown && Step.A == SpaceKey)
             Console->DispatchWndMsg(Window, WM_CHAR, static_cast<WPARAM>(' '), 1);
+        if (bDown && Step.A == HangulKey && GLanguageType == KoreanClient)
+            SwitchHangulMode(Console, Window);
         break;
     }
     case EKind::Char:
@@ -315,10 +345,10 @@ void FInputScript::Deliver(const FStep& Step, UQvConsoleWnd* Console, UViewport*
 }
 
 // A composition as the system's input method reports it: started once, then its text all
-// unconverted with the caret at the end, on a Japanese keyboard layout.
+// unconverted with the caret at the end, on the keyboard layout of the client's input method.
 void FInputScript::Compose(const std::string& Text, UQvConsoleWnd* Console, HWND Window)
 {
-    ImmStub_SetKeyboardLayout(0x04110411, FString());
+    ImmStub_SetKeyboardLayout(ComposingLayout(), FString());
     FImmComposition Parts;
     Parts.Composition = FString::FromUtf8(Text.c_str());
     for (INT Index = 0; Index < Parts.Composition.Len(); ++Index)
@@ -330,6 +360,14 @@ void FInputScript::Compose(const std::string& Text, UQvConsoleWnd* Console, HWND
         Console->DispatchWndMsg(Window, WM_IME_STARTCOMPOSITION, 0, 0);
     bComposing = true;
     Console->DispatchWndMsg(Window, WM_IME_COMPOSITION, 0, GCS_COMPSTR | GCS_COMPATTR | GCS_COMPCLAUSE | GCS_CURSORPOS);
+}
+
+// The Korean input method switches between Hangul and Latin letters and tells the window so.
+void FInputScript::SwitchHangulMode(UQvConsoleWnd* Console, HWND Window)
+{
+    ImmStub_SetKeyboardLayout(KoreanLayout, FString());
+    ImmStub_SetConversionMode(ImmStub_GetConversionMode() ^ IME_CMODE_NATIVE);
+    Console->DispatchWndMsg(Window, WM_IME_NOTIFY, IMN_SETCONVERSIONMODE, 0);
 }
 
 // The system's candidate list opened on the words, the first selected.

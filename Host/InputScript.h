@@ -54,6 +54,7 @@ private:
     WPARAM ButtonState() const;
     void Compose(const std::string& Text, UQvConsoleWnd* Console, HWND Window);
     void ShowCandidates(const std::string& Words, UQvConsoleWnd* Console, HWND Window);
+    void SwitchHangulMode(UQvConsoleWnd* Console, HWND Window);
 
     std::vector<FStep> Steps;
     size_t Next = 0;

@@ -1,11 +1,14 @@
 // The host's input scripts as the host reads them: scripts that must be refused, with the reason
 // the host prints.
 #include "InputScript.h"
+#include "Globals.h"
+#include "Imm.h"
 #include "TempFolder.h"
 #include "Win32Types.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -74,7 +77,7 @@ TEST(InputScriptTest, TheSampleScriptsOfTheReadmeLoad)
     for (const char* Name : {"SampleClick.input", "SampleType.input", "SampleComplete.input", "SampleGameChat.input",
                              "SampleGameShortcut.input", "SampleGameTooltip.input",
                              "SampleGameEscape.input", "SampleGameInventory.input", "SampleGameMenu.input",
-                             "SampleLobby.input"})
+                             "SampleLobby.input", "SampleCompose.input", "SampleHangul.input"})
     {
         FInputScript Script;
         std::string Error;
@@ -84,7 +87,8 @@ TEST(InputScriptTest, TheSampleScriptsOfTheReadmeLoad)
 
 namespace
 {
-// A console that keeps the keyboard's window messages the host delivers, as "message code" lines.
+// A console that keeps the keyboard's and the input method's window messages the host delivers,
+// as "message code" lines ("ime 271 0" for the input method's, with their number and wParam).
 class UKeyMessageRecorder : public UQvConsoleWnd
 {
 public:
@@ -92,10 +96,62 @@ public:
     {
         if (Msg == WM_KEYDOWN || Msg == WM_KEYUP || Msg == WM_CHAR)
             Lines.push_back((Msg == WM_CHAR ? "char " : Msg == WM_KEYDOWN ? "down " : "up ") + std::to_string(wParam));
+        else if (Msg == WM_IME_STARTCOMPOSITION || Msg == WM_IME_COMPOSITION || Msg == WM_IME_NOTIFY)
+            Lines.push_back("ime " + std::to_string(Msg) + " " + std::to_string(wParam));
         return 0;
     }
     std::vector<std::string> Lines;
 };
+
+// The client language of the host for the time of a test.
+class FScopedClientLanguage
+{
+public:
+    explicit FScopedClientLanguage(INT Language) : Saved(GLanguageType) { GLanguageType = Language; }
+    ~FScopedClientLanguage() { GLanguageType = Saved; }
+
+private:
+    INT Saved;
+};
+}
+
+// A composition is played on the keyboard layout of the input method the client's players
+// compose with, and in the Korean client the Hangul key switches that input method to Hangul and
+// back, telling the window each time.
+TEST(InputScriptTest, ComposingPlaysTheInputMethodOfTheClientLanguage)
+{
+    const struct
+    {
+        INT Language;
+        DWORD Layout;
+        DWORD Conversion;
+        std::vector<std::string> Messages;
+    } Cases[] = {
+        {0, 0x04120412, IME_CMODE_NATIVE,
+         {"down 21", "ime 642 6", "up 21", "ime 269 0", "ime 271 0", "down 21", "ime 642 6", "up 21"}},
+        {2, 0x04110411, 0, {"down 21", "up 21", "ime 269 0", "ime 271 0", "down 21", "up 21"}},
+        {3, 0xE0020404, 0, {"down 21", "up 21", "ime 269 0", "ime 271 0", "down 21", "up 21"}},
+        {4, 0xE00E0804, 0, {"down 21", "up 21", "ime 269 0", "ime 271 0", "down 21", "up 21"}},
+    };
+    FTempFolder Folder;
+    Folder.WriteText("Compose.input", "key 21\ncompose ab\nwait\nkey 21\n");
+    for (const auto& Case : Cases)
+    {
+        const FScopedClientLanguage Client(Case.Language);
+        ImmStub_Reset();
+        FInputScript Script;
+        std::string Error;
+        ASSERT_TRUE(Script.Load(Folder.File("Compose.input").ToUtf8(), Error)) << Error;
+        UKeyMessageRecorder Console;
+        UViewport Viewport(nullptr, 16, 16, nullptr);
+        Script.Apply(0, &Console, &Viewport);
+        EXPECT_EQ(static_cast<DWORD>(reinterpret_cast<uintptr_t>(GetKeyboardLayout(0))), Case.Layout) << Case.Language;
+        EXPECT_EQ(ImmStub_GetConversionMode(), Case.Conversion) << Case.Language;
+        Script.Apply(1, &Console, &Viewport);
+        EXPECT_EQ(ImmStub_GetConversionMode(), 0u) << Case.Language;
+        EXPECT_EQ(Console.Lines, Case.Messages) << Case.Language;
+    }
+    ImmStub_Reset();
 }
 
 // A typed text keeps its blanks, and the space bar types the blank as the system's key translation

@@ -183,14 +183,21 @@ elseif(CASE STREQUAL "click")
   expect_in_front("${out}" SampleResultWnd SamplePictureWnd)
   expect_texts("${out}" "Result" "Opens the result window")
 elseif(CASE STREQUAL "typing")
-  # "Pandrel" typed into the focused edit box; then, in Japanese, "Pa" and a composition with the
-  # input method's candidate box listing its four words.
+  # "Pandrel" typed into the focused edit box; then, in Japanese and in both Chinese clients, "Pa"
+  # and a composition (drawn a character at a time) with the input method's candidate box listing
+  # its four words; in Korean, "Pa" and the Hangul composed after it.
   run_host(typed --frames 60 --input Host/SampleType.input --screenshot typed.png)
   expect_focus("${typed}" NameEdit)
   expect_texts("${typed}" Pandrel)
-  run_host(composing --frames 60 --language 2 --input Host/SampleCompose.input --screenshot composing.png)
-  expect_focus("${composing}" NameEdit)
-  expect_texts("${composing}" Pa Nihon NIHON nihon Japan)
+  foreach(language 2 3 4)
+    run_host(composing --frames 60 --language ${language} --input Host/SampleCompose.input
+             --screenshot composing-${language}.png)
+    expect_focus("${composing}" NameEdit)
+    expect_texts("${composing}" Pa h o Nihon NIHON nihon Japan)
+  endforeach()
+  run_host(hangul --frames 20 --language 0 --input Host/SampleHangul.input --screenshot hangul.png)
+  expect_focus("${hangul}" NameEdit)
+  expect_texts("${hangul}" Pa "안녕")
 elseif(CASE STREQUAL "tooltips")
   run_host(inventory --frames 10 --input Host/SampleInventory.input --screenshot inventory.png)
   expect_texts("${inventory}" "Iron Arrow" "Count 25")
