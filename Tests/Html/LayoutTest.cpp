@@ -86,6 +86,31 @@ TEST_F(FHtmlLayoutTest, CentredTextsFormOneGroup)
     EXPECT_EQ(Unit(1)->LineOffset, (300 - 40) / 2);
 }
 
+// A run that continues a line is placed at its line offset, where its link or action registers;
+// its text is still drawn from the line's start with the offset as its first line's start.
+TEST_F(FHtmlLayoutTest, RunsThatContinueALineArePlacedWhereTheyStart)
+{
+    Layout(TEXT("<html>aaaa<a link=p>bb</a><a action=x>cc</a><center>dd<font>ee</font></center></html>"));
+    EXPECT_EQ(Unit(1)->X, 40.f);
+    EXPECT_EQ(Unit(2)->X, 60.f);
+    EXPECT_EQ(Unit(3)->X, static_cast<FLOAT>((300 - 40) / 2));
+    EXPECT_EQ(Unit(4)->X, static_cast<FLOAT>((300 - 40) / 2 + 40));
+    EXPECT_TEXT_EQ(Recorder.Lines, HtmlLines({TEXT("Link 40,0 60x18 end 60 p "), TEXT("Action 60,0 80x18 end 80 x ")}));
+    const TArray<FCanvasCall> Texts = Paint();
+    ASSERT_EQ(Texts.Num(), 4);
+    const struct
+    {
+        const TCHAR* Text;
+        INT FirstLineX;
+    } Drawn[] = {{TEXT("aaaa"), 0}, {TEXT("bb"), 40}, {TEXT("cc"), 60}, {TEXT("ddee"), 130}};
+    for (INT Index = 0; Index < 4; ++Index)
+    {
+        EXPECT_TEXT_EQ(Texts[Index].Text, Drawn[Index].Text);
+        EXPECT_EQ(Texts[Index].X, 0.f) << Index;
+        EXPECT_EQ(Texts[Index].FirstLineX, Drawn[Index].FirstLineX) << Index;
+    }
+}
+
 TEST_F(FHtmlLayoutTest, ClosingTagsWithEmptyStacksChangeNothingAndOpenFontsPersist)
 {
     Layout(TEXT("<html></center></font>a<font color=00FF00>b<br>c</html>"));

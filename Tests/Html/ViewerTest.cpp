@@ -361,6 +361,52 @@ TEST_F(FViewerTest, CommandLinksNeverRunBuilderLines)
     EXPECT_FALSE(NCFileLinker::IsPageCommandAllowed(TEXT("///reload")));
 }
 
+// Links that continue a line are clicked on their own text: a click on the text before them, or on
+// the other link of the line, is not theirs.
+TEST_F(FViewerTest, ALinkThatContinuesALineIsClickedOnItsOwnText)
+{
+    NCHtmlViewer* Viewer = AddViewer();
+    ASSERT_TRUE(Viewer->LoadHtmlFromString(TEXT("<html>aaaa<a action=\"bypass one\">bb</a><a action=\"bypass two\">cc"
+                                                "</a><br>dd<a link=far.htm>eeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeee</a>"
+                                                "</html>")));
+    Canvas()->ClearCalls();
+    Viewer->OnPaint(Device());
+    // The screen point over letter Letter of line Line of the drawn text Text (the first line starts
+    // at the text's first-line start, the next ones at its x).
+    const auto Over = [this](const TCHAR* Text, INT Letter, INT Line = 0) {
+        for (const FCanvasCall& Call : Canvas()->GetCalls())
+            if (Call.Op == COP_DrawText && Call.Text == Text)
+                return MakePointLParam(static_cast<INT>(Call.X) + (Line ? 0 : Call.FirstLineX) + Letter * Advance +
+                                           Advance / 2,
+                                       static_cast<INT>(Call.Y) + LineHeight / 2 + Line * (LineHeight + 2));
+        ADD_FAILURE() << Utf8(Text) << " was not drawn";
+        return MakePointLParam(0, 0);
+    };
+    const TCHAR* const Far = TEXT("eeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeee");
+    const struct
+    {
+        LPARAM Point;
+        const TCHAR* Clicked;
+    } Cases[] = {
+        {Over(TEXT("aaaa"), 0), TEXT("")},       {Over(TEXT("aaaa"), 3), TEXT("")},
+        {Over(TEXT("bb"), 0), TEXT("bypass one")}, {Over(TEXT("bb"), 1), TEXT("bypass one")},
+        {Over(TEXT("cc"), 0), TEXT("bypass two")}, {Over(TEXT("cc"), 1), TEXT("bypass two")},
+        {Over(TEXT("dd"), 1), TEXT("")},        {Over(Far, 0), TEXT("far.htm")},
+        {Over(Far, 27), TEXT("far.htm")},         {Over(Far, 0, 1), TEXT("far.htm")},
+        {Over(Far, 10, 1), TEXT("far.htm")},      {Over(Far, 11, 1), TEXT("")},
+    };
+    for (const auto& Case : Cases)
+    {
+        FHtmlLinkText::Clear();
+        Console->DispatchWndMsg(GConsoleHwnd, WM_MOUSEMOVE, 0, Case.Point);
+        Console->PostProcessMessage();
+        Console->DispatchWndMsg(GConsoleHwnd, WM_LBUTTONDOWN, MK_LBUTTON, Case.Point);
+        Console->DispatchWndMsg(GConsoleHwnd, WM_LBUTTONUP, 0, Case.Point);
+        EXPECT_TEXT_EQ(FHtmlLinkText::Get(), Case.Clicked)
+            << static_cast<INT>(Case.Point & 0xFFFF) << "," << static_cast<INT>(Case.Point >> 16);
+    }
+}
+
 TEST_F(FViewerTest, ALinkCoversOneTwoOrThreeLinesByItsHeight)
 {
     // Lines are the font's height plus 6: more than half a line over one line makes two.

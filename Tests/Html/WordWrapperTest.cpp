@@ -5,6 +5,7 @@
 #include "TempFolder.h"
 
 #include "Console/NCServerSelectWnd.h"
+#include "Controls/NCButton.h"
 #include "Html/NCHtmlViewer.h"
 #include "Html/QvWordWrapperWnd.h"
 #include "Window/NCConsole.h"
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -120,6 +122,20 @@ std::string ReadPage(const FString& Path)
     return std::string((std::istreambuf_iterator<char>(Written)), std::istreambuf_iterator<char>());
 }
 
+// The process's current folder for a scope.
+class FScopedCurrentFolder
+{
+public:
+    explicit FScopedCurrentFolder(const std::filesystem::path& Folder) : Previous(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(Folder);
+    }
+    ~FScopedCurrentFolder() { std::filesystem::current_path(Previous); }
+
+private:
+    std::filesystem::path Previous;
+};
+
 class FWordWrapperTest : public FHtmlTest
 {
 protected:
@@ -217,6 +233,25 @@ TEST_F(FWordWrapperTest, WithoutAServerTheConvertedFilesAreTheInputWithDoubleSpa
     EXPECT_EQ(ReadPage(Folder.File("Out/page.htm")), WideBytes("<html>a b c</html>"));
 }
 
+// The folders are found through the host's file manager, in any letter case; a link in the output
+// folder is replaced by the page, and the file it pointed to stays as it was; a folder among the
+// pages is passed over.
+TEST_F(FWordWrapperTest, FoldersAreFoundInAnyLetterCaseAndALinkInTheOutputIsReplaced)
+{
+    FTempFolder Folder;
+    WriteWidePage(Folder.File("Input/page.htm"), "<html>a  b</html>");
+    Folder.File("Input/Folder/x");
+    WriteWidePage(Folder.File("Kept.htm"), "kept");
+    const std::filesystem::path Linked = Folder.GetPath() / "Output" / "page.htm";
+    std::filesystem::create_directories(Linked.parent_path());
+    std::filesystem::create_symlink(Folder.GetPath() / "Kept.htm", Linked);
+    EXPECT_EQ(Tool->Convert(Folder.Get() + TEXT("\\INPUT"), Folder.Get() + TEXT("\\output"), QvWordWrapperWnd::PAGE_Help), 1);
+    EXPECT_FALSE(std::filesystem::is_symlink(Linked));
+    EXPECT_FALSE(std::filesystem::exists(Folder.GetPath() / "Output" / "Folder")) << "a folder is no page";
+    EXPECT_EQ(ReadPage(Folder.File("Output/page.htm")), WideBytes("<html>a b</html>"));
+    EXPECT_EQ(ReadPage(Folder.File("Kept.htm")), WideBytes("kept"));
+}
+
 // A console started in the Thai word-wrap mode, which makes its tool window.
 class FThaiLayoutTest : public FHtmlTest
 {
@@ -262,4 +297,24 @@ TEST_F(FThaiLayoutTest, AServerInformationPageIsLaidOutInTheServerInformationWin
     ASSERT_EQ(Server.Requests.size(), 1u);
     EXPECT_EQ(Server.Requests[0].second, u"Hello the world");
     EXPECT_EQ(ReadPage(Folder.File("Out/info.htm")), WideBytes("<html>Hello the<br1> world</html>"));
+}
+
+// The Generate button converts the pages of the input folder beside the game's current folder into
+// the output folder there, whatever the letter case of their names on disk.
+TEST_F(FThaiLayoutTest, GenerateConvertsThePagesOfTheFolderBesideTheCurrentOne)
+{
+    QvWordWrapperWnd* Tool = Console->GetWordWrapperWnd();
+    ASSERT_NE(Tool, nullptr);
+    auto* Generate = Cast<NCButton>(Tool->GetChildWindowWithClassName(TEXT("Button"), 0));
+    ASSERT_NE(Generate, nullptr);
+    FTempFolder Folder;
+    WriteWidePage(Folder.File("input_thai_html/one.htm"), "<html>x  y</html>");
+    Folder.File("Output_Thai_Html/x");
+    Folder.File("System/x");
+    {
+        const FScopedCurrentFolder Current(Folder.GetPath() / "System");
+        Generate->OnClickButton();
+    }
+    EXPECT_EQ(Tool->GetConvertedCount(), 1);
+    EXPECT_EQ(ReadPage(Folder.File("Output_Thai_Html/one.htm")), WideBytes("<html>x y</html>"));
 }

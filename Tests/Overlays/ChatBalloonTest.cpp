@@ -215,15 +215,18 @@ TEST_F(ChatBalloonTest, AnArrivingLineRegistersItsSpeakersFlashBalloonAnew)
 }
 
 // With the shop messages of matched stores only, a store's balloon shows its message only while
-// the store's mark names its kind; an unmatched store gets the plain balloon, without text.
+// the store's mark names its kind; an unmatched store gets the plain balloon, without text, and a
+// store whose message matched nothing (mark -1) gets it turned off.
 TEST_F(ChatBalloonTest, AStoreBalloonCarriesItsMessageOnlyWhenTheStoresMarkMatches)
 {
-    // The balloon movie keeps each new balloon as "ID BUBBLETYPE TEXT".
+    // The balloon movie keeps each new balloon as "ID BUBBLETYPE TEXT ENABLED" (whether it is
+    // on comes with the balloon's update).
     Scaleform::GFx::RegisterMovieProgram("storeBalloons", [](Scaleform::GFx::Movie& New) {
         New.Root().SetMember("log", New.CreateArray());
         New.DefineFunction("onEvent", [](Scaleform::GFx::Movie& Self, const Value* Args, UINT Count, Value*) {
-            Value Created, Log;
+            Value Created, Updated, Log;
             Args[Count - 1].GetMember("createObj", &Created);
+            Args[Count - 1].GetMember("updateObj", &Updated);
             Self.Root().GetMember("log", &Log);
             for (INT Index = 0; Index < Created.GetArraySize(); ++Index)
             {
@@ -232,8 +235,18 @@ TEST_F(ChatBalloonTest, AStoreBalloonCarriesItsMessageOnlyWhenTheStoresMarkMatch
                 Entry.GetMember("bID", &ID);
                 Entry.GetMember("bubbleType", &Type);
                 Entry.GetMember("TXT", &Text);
-                Log.PushBack(Value(*FString::Printf(TEXT("%g %g %s"), ID.GetNumber(), Type.GetNumber(),
-                                                    Text.GetStringW())));
+                FString Enabled = TEXT("?");
+                for (INT Other = 0; Other < Updated.GetArraySize(); ++Other)
+                {
+                    Value Update, UpdateID, Enable;
+                    Updated.GetElement(Other, &Update);
+                    Update.GetMember("bID", &UpdateID);
+                    Update.GetMember("Enable", &Enable);
+                    if (UpdateID.GetNumber() == ID.GetNumber())
+                        Enabled = FString::Printf(TEXT("%g"), Enable.GetNumber());
+                }
+                Log.PushBack(Value(*FString::Printf(TEXT("%g %g %s %s"), ID.GetNumber(), Type.GetNumber(),
+                                                    Text.GetStringW(), *Enabled)));
             }
             return true;
         });
@@ -273,5 +286,6 @@ TEST_F(ChatBalloonTest, AStoreBalloonCarriesItsMessageOnlyWhenTheStoresMarkMatch
         Plates()->DrawLayout(Canvas(), nullptr, Plate, 0);
         Balloons().End();
     }
-    EXPECT_TEXT_EQ(MovieLog(), Lines({TEXT("1 3 Selling swords"), TEXT("2 0 "), TEXT("3 6 All at once"), TEXT("4 0 ")}));
+    EXPECT_TEXT_EQ(MovieLog(), Lines({TEXT("1 3 Selling swords 1"), TEXT("2 0  0"), TEXT("3 6 All at once 1"),
+                                      TEXT("4 0  1")}));
 }

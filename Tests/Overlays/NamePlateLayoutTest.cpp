@@ -284,9 +284,11 @@ TEST_F(NamePlateLayoutTest, ChatBoxTypesByStoreMode)
         {"private buy", 3, 0, 0, 2, 4, 1},
         {"workshop", 5, 0, 0, 2, 5, 1},
         {"package sale", 8, 0, 0, 2, 6, 1},
-        {"an unmatched sale, matched only", 1, -1, 1, 0, 0, 1},
+        {"an unmatched sale, matched only", 1, -1, 1, 0, 0, 0},
+        {"an unmatched chat, matched only", 0, -1, 1, 1, 1, 0},
         {"an unmatched sale shown", 1, -1, 0, 2, 3, 0},
         {"shop messages off", 1, 1, 2, 0, 0, 1},
+        {"an unmatched sale, shop messages off", 1, -1, 2, 0, 0, 1},
         {"another mode", 9, 0, 0, 0, 0, 1},
     };
     for (const FCase& Case : Cases)

@@ -163,8 +163,8 @@ public:
     // The texture written as "<Folder>_<ID>.tga"; a texture that cannot be loaded is skipped.
     static void SaveTextureFile(const FString& TextureName, INT ID, const TCHAR* Folder);
     // Appends the texture as an uncompressed 32-bit TGA picture (bottom-left origin) with its
-    // footer; nothing for a picture whose bytes are all zero. 0 for a texture without 32-bit
-    // pixels.
+    // footer; nothing for a picture whose bytes are all zero. 0 for a texture of another format
+    // than the 32-bit ones (the engine's code 5 and plain pictures) and the compressed ones.
     static UBOOL WriteTGA(TArray<BYTE>& Out, const UTexture& Texture);
 
 protected:

@@ -89,6 +89,9 @@ public:
     static INT GetEditBoxType(const FString& Type);
     // A run of plain text: the runs after it that are plain continue its text.
     UBOOL IsPlainRun() const { return Kind == TEXTCODE && UnitType == HTMLUNIT_Plain; }
+    // The x of the start of the line the run's text begins on, where its text is drawn from (the
+    // first line starting at the line offset).
+    FLOAT GetLineStartX() const;
 
     UBOOL bInFString = 0;
     INT UnitType = HTMLUNIT_Plain;

@@ -65,13 +65,15 @@ public:
     // RepairPasses a span) and opens them again after it.
     void RepairSpans();
 
-    // Converts every file of the input folder into the output folder as the page kind; returns
-    // how many were written.
+    // Converts every entry of the input folder into the output folder as the page kind, through
+    // the host's file manager (folder and file names found in any letter case; a link in the
+    // output folder is replaced, not written through); returns how many were written.
     INT Convert(const FString& InputFolder, const FString& OutputFolder, INT PageKind);
     // Reads a UTF-16LE page into the document (pairs of spaces reduced to one); false when it
     // cannot be read.
     UBOOL ReadHtmlFile(const FString& Path);
-    // Writes the document as UTF-16LE without a byte-order mark; false when it cannot be written.
+    // Writes the document as UTF-16LE without a byte-order mark through the host's file manager;
+    // false when it cannot be written.
     UBOOL WriteHtmlFile(const FString& Path) const;
 
     void SetDocument(const FString& Text)

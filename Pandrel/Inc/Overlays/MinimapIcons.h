@@ -34,7 +34,7 @@ struct PANDREL_API IconTypeDesc
 
 struct PANDREL_API DefaultIconTypeInfo
 {
-    // "default" 0, "QuestTarget" 1, "QuestTutorial" 2, any other name 3.
+    // "default" 0, "QuestTarget" 1, "QuestTutorial" 2 (in any letter case), any other name 3.
     static INT ConvertStringToIconType(const FString& Name);
     // The name of ids 0 to 2; empty for any other.
     static FString ConvertIconTypeToString(INT TypeID);

@@ -57,20 +57,26 @@ NCBldCmdSaveIcons::FIconRange NCBldCmdSaveIcons::ReadIconRange(const TCHAR* Args
 
 UBOOL NCBldCmdSaveIcons::WriteTGA(TArray<BYTE>& Out, const UTexture& Texture)
 {
-    // Only 32-bit pixels, after a compressed texture is decoded, can be written.
+    // Only 32-bit pixels can be written: the engine's 32-bit format (code 5), a loaded picture's
+    // plain pixels, or a compressed texture once decoded to 32 bits.
     const INT Width = Texture.GetUSize();
     const INT Height = Texture.GetVSize();
     TArray<FColor> Decoded;
     const FColor* Pixels = nullptr;
-    if (Texture.GetFormat() == TEXF_DXT1 || Texture.GetFormat() == TEXF_DXT3)
+    switch (Texture.GetFormat())
     {
+    case TEXF_DXT1:
+    case TEXF_DXT3:
         Texture.ConvertDXT(Decoded);
         Pixels = Decoded.Num() == Width * Height ? Decoded.GetData() : nullptr;
-    }
-    else if (Texture.GetFormat() == TEXF_RGBA8)
+        break;
+    case TEXF_BGRA8:
+    case TEXF_RGBA8:
         Pixels = Texture.GetPixels().GetData();
-    else
+        break;
+    default:
         return 0;
+    }
     const INT RowBytes = Width * 4;
     const auto* Bytes = reinterpret_cast<const BYTE*>(Pixels);
     const INT ByteCount = Pixels ? RowBytes * Height : 0;

@@ -353,16 +353,21 @@ void NCHtmlFrame::Align(INT InWidth)
             Unit->LineOffset = bContinues ? PreviousUnit->EndX : 0;
         }
         Child->Align(Available);
+        // A run that continues a line is placed where it starts on that line, so that the controls
+        // registered at its place (links, actions) cover its own text, not the text before it.
         if (Index < GroupEnd)
         {
-            Child->X = 0.f;
+            Child->X = static_cast<FLOAT>(Unit->LineOffset);
             Child->Y = static_cast<FLOAT>(LineY);
             if (Index + 1 == GroupEnd)
                 LineY += Children[GroupFirst]->Height;
         }
         else
         {
-            Child->X = HtmlIsCentred(Child) ? static_cast<FLOAT>(std::max(0, (Available - Child->Width) / 2)) : 0.f;
+            const UBOOL bAtLineOffset = Unit && Unit->IsTextUnit() && !(Previous && HtmlIsCentred(Previous));
+            Child->X = HtmlIsCentred(Child) ? static_cast<FLOAT>(std::max(0, (Available - Child->Width) / 2))
+                       : bAtLineOffset      ? static_cast<FLOAT>(Unit->LineOffset)
+                                            : 0.f;
             Child->Y = static_cast<FLOAT>(LineY);
             const NCHtmlObject* Next = Index + 1 < Children.Num() ? Children[Index + 1] : nullptr;
             if (Unit && Unit->IsTextUnit() && Next && Next->IsTextUnit() && !HtmlIsCentred(Child) &&

@@ -384,7 +384,7 @@ void NCHtmlTagInfo::Draw(NCGDevice* Device)
         else
         {
             const FontDrawInfo Font = GetFontDrawInfo();
-            Device->DrawTextW(static_cast<INT>(X), DrawY, *Text, &Font, WrapWidth);
+            Device->DrawTextW(static_cast<INT>(GetLineStartX()), DrawY, *Text, &Font, WrapWidth);
         }
     }
     else if (Kind == IMG && Image)
@@ -399,6 +399,13 @@ void NCHtmlTagInfo::DrawTextCode(NCGDevice* Device, UBOOL bLinkStyle)
     TArray<FFontSection> Sections;
     const FString Joined = JoinChain(&Sections, bLinkStyle);
     const FontDrawInfo Font = GetFontDrawInfo();
-    Device->DrawTextTTF(static_cast<INT>(X), static_cast<INT>(Y) + (Parent ? Parent->VOffset : 0), *Joined, &Font,
-                        WrapWidth, LineOffset, &Sections, 255, nullptr);
+    Device->DrawTextTTF(static_cast<INT>(GetLineStartX()), static_cast<INT>(Y) + (Parent ? Parent->VOffset : 0), *Joined,
+                        &Font, WrapWidth, LineOffset, &Sections, 255, nullptr);
+}
+
+// Right alignment places the unit by its width, which counts from the line's start; otherwise the
+// unit sits at its line offset.
+FLOAT NCHtmlTagInfo::GetLineStartX() const
+{
+    return HAlign == NCHALIGN_Right ? X : X - static_cast<FLOAT>(LineOffset);
 }

@@ -18,8 +18,6 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,8 +37,9 @@ constexpr INT WrapPetitionPageEvent = 1221;
 constexpr INT WrapHelpPageEvent = 1220;
 // The tags a line of text may run through in the page source.
 const TCHAR* const WrapSkippedTags[] = {TEXT("<a "), TEXT("<font"), TEXT("</a"), TEXT("</f")};
-const char* const WrapInputFolder = "../INPUT_THAI_HTML";
-const char* const WrapOutputFolder = "../OUTPUT_THAI_HTML";
+const TCHAR* const WrapInputFolder = TEXT("..\\INPUT_THAI_HTML");
+const TCHAR* const WrapOutputFolder = TEXT("..\\OUTPUT_THAI_HTML");
+constexpr DWORD WrapOutputWriteFlags = 12;
 
 void WrapPutInt(std::vector<unsigned char>& Bytes, INT Value)
 {
@@ -147,7 +146,7 @@ INT QvWordWrapperWnd::DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam)
     if (Msg != WrapNotifyMsg || static_cast<INT>(wParam) != GenerateButtonID)
         return 0;
     const INT Kind = m_pTypeChooser ? m_pTypeChooser->GetSelectedNum() : PAGE_Npc;
-    Convert(FString::FromUtf8(WrapInputFolder), FString::FromUtf8(WrapOutputFolder), Kind);
+    Convert(WrapInputFolder, WrapOutputFolder, Kind);
     return 1;
     unguard;
 }
@@ -329,16 +328,13 @@ UBOOL QvWordWrapperWnd::ReadHtmlFile(const FString& Path)
 
 UBOOL QvWordWrapperWnd::WriteHtmlFile(const FString& Path) const
 {
-    std::ofstream File(Path.ToUtf8(), std::ios::binary);
-    if (!File)
-        return 0;
+    TArray<BYTE> Bytes;
     for (INT Index = 0; Index < m_Document.Len(); ++Index)
     {
-        File.put(static_cast<char>(m_Document[Index] & 0xFF));
-        File.put(static_cast<char>(m_Document[Index] >> 8));
+        Bytes.AddItem(static_cast<BYTE>(m_Document[Index] & 0xFF));
+        Bytes.AddItem(static_cast<BYTE>(m_Document[Index] >> 8));
     }
-    File.flush();
-    return File.good() ? 1 : 0;
+    return appSaveArrayToFile(Bytes, *Path, GFileManager, WrapOutputWriteFlags);
 }
 
 // The page viewer of the root window's server information window; null without one.
@@ -376,40 +372,39 @@ void QvWordWrapperWnd::ShowDocument(INT PageKind)
     }
 }
 
+// Every entry of the input folder, as the host's file manager lists it (names in any letter case
+// found). An entry that cannot be read (a folder too), or whose result cannot be written, is
+// logged as such and not counted, rather than logged as a success and counted as converted: a
+// failure is never reported as a success.
 INT QvWordWrapperWnd::Convert(const FString& InputFolderPath, const FString& OutputFolderPath, INT PageKind)
 {
     guard(QvWordWrapperWnd::Convert);
-    std::error_code Error;
-    const std::filesystem::path Input(InputFolderPath.ToUtf8());
-    const std::filesystem::path Output(OutputFolderPath.ToUtf8());
+    UBOOL bStarted = 0;
+    const TArray<FFoundFile> Entries = GFileManager->FindEntries(*(InputFolderPath + TEXT("\\*.*")), 1, 1, &bStarted);
+    if (!bStarted)
+        debugf(NAME_Warning, TEXT("QvWordWrapperWnd: the folder %s cannot be read"), *InputFolderPath);
     INT Written = 0;
-    for (const auto& Entry : std::filesystem::directory_iterator(Input, Error))
+    for (const FFoundFile& Entry : Entries)
     {
-        if (!Entry.is_regular_file())
-            continue;
-        const FString Name = FString::FromUtf8(Entry.path().filename().string());
-        debugf(TEXT("%s parsing begin....."), *Name);
-        if (!ReadHtmlFile(FString::FromUtf8(Entry.path().string())))
+        debugf(TEXT("%s parsing begin....."), *Entry.Name);
+        if (!ReadHtmlFile(InputFolderPath + TEXT("\\") + Entry.Name))
         {
-            debugf(NAME_Warning, TEXT("%s could not be read; skipped"), *Name);
+            debugf(NAME_Warning, TEXT("%s could not be read; skipped"), *Entry.Name);
             continue;
         }
         ShowDocument(PageKind);
         RepairSpans();
-        if (WriteHtmlFile(FString::FromUtf8((Output / Entry.path().filename()).string())))
-        {
-            ++m_nConverted;
-            ++Written;
-            debugf(TEXT("%s parsing SUCCESS!!"), *Name);
-        }
-        else
-        {
-            debugf(NAME_Warning, TEXT("%s could not be written"), *Name);
-        }
+        const UBOOL bWritten = WriteHtmlFile(OutputFolderPath + TEXT("\\") + Entry.Name);
         m_nCursor = 0;
+        if (!bWritten)
+        {
+            debugf(NAME_Warning, TEXT("%s could not be written"), *Entry.Name);
+            continue;
+        }
+        ++m_nConverted;
+        ++Written;
+        debugf(TEXT("%s parsing SUCCESS!!"), *Entry.Name);
     }
-    if (Error)
-        debugf(NAME_Warning, TEXT("QvWordWrapperWnd: the folder %s cannot be read"), *InputFolderPath);
     return Written;
     unguard;
 }

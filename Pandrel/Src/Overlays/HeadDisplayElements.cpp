@@ -510,9 +510,11 @@ FString ChatBoxElement::MakeChatBoxText(const User& Target)
     return Kind != 0 ? Target.Pawn->StoreMessages[Kind - 1] : FString();
 }
 
+// While store messages show, a user whose store message matched nothing (mark -1) gets its
+// balloon turned off, whatever the user's own store kind.
 UBOOL ChatBoxElement::IsEnableChatBox(const User& Target)
 {
-    return !(IsStoreMessage(Target) && StoreKindOf(Target) != 0 && Target.StoreMark == -1);
+    return !(IsStoreMessage(Target) && Target.StoreMark == -1);
 }
 
 UBOOL ChatBoxElement::IsShowable(const Cell& LayoutCell, const HeadDisplayInfo& Info) const

@@ -15,7 +15,7 @@ INT DefaultIconTypeInfo::ConvertStringToIconType(const FString& Name)
 {
     for (INT TypeID = 0; TypeID < ICON_Invalid; ++TypeID)
     {
-        if (Name.Equals(IconTypeNames[TypeID]))
+        if (Name == IconTypeNames[TypeID])
             return TypeID;
     }
     return ICON_Invalid;

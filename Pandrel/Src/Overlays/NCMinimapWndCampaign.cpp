@@ -1,5 +1,6 @@
 // NCMinimapWnd: the marks of the running campaigns, pins and areas at the places of their content
-// records, and the tooltip of the pin under the pointer, which also marks its campaign hovered.
+// records (but those on the other continent), and the tooltip of the pin under the pointer, which
+// also marks its campaign hovered.
 #include "Overlays/NCMinimapWnd.h"
 
 #include "GameData.h"
@@ -56,11 +57,10 @@ void NCMinimapWnd::GetCampaignMarks(TArray<FCampaignMark>& Out) const
             continue;
         for (const FQvDynamicContentPosition& Place : Record->Positions)
         {
-            MinimapLocation Location;
-            GetTargetMinimapPosition(Place.X, Place.Y, 0, m_nMapIndex, Location);
+            // A place shown on the other continent's world map is no mark of this one.
             FCampaignMark Mark;
-            Mark.X = Location.X - m_nScrollX;
-            Mark.Y = Location.Y - m_nScrollY;
+            if (!GetWindowPosition(Place.X, Place.Y, 0, Mark.X, Mark.Y))
+                continue;
             Mark.Kind = Place.AreaKind;
             Mark.ContentID = Quest->ID;
             Mark.Step = Quest->Step;

@@ -127,6 +127,41 @@ TEST_F(MinimapTest, QuestIconsStayInDescendingPriority)
     EXPECT_EQ(Order(), (TArray<INT>{102, 103, -1, 104}));
 }
 
+// Icon type names compare as host strings do, whatever their letter case.
+TEST_F(MinimapTest, QuestIconTypeNamesMatchInAnyLetterCase)
+{
+    minimap::IconTypeDesc Type;
+    Type.NormalTexName = Type.OverTexName = TEXT("Grid.Icon");
+    Type.TypeID = minimap::ICON_QuestTarget;
+    Minimap->AddIconType(Type);
+    Type.TypeID = minimap::ICON_QuestTutorial;
+    Minimap->AddIconType(Type);
+    const struct
+    {
+        const TCHAR* Name;
+        INT TypeID;
+    } Cases[] = {{TEXT("questtarget"), minimap::ICON_QuestTarget},
+                 {TEXT("QUESTTUTORIAL"), minimap::ICON_QuestTutorial},
+                 {TEXT("Default"), minimap::ICON_Default},
+                 {TEXT("quest"), minimap::ICON_Invalid}};
+    INT QuestID = 200;
+    for (const auto& Case : Cases)
+    {
+        Minimap->RegisterQuestIcon(++QuestID, FVector{1.f, 2.f, 3.f}, Case.Name);
+        const minimap::QuestIcon* Found = nullptr;
+        for (const auto& Icon : Minimap->GetQuestIcons())
+            if (Icon->GetQuestID() == QuestID)
+                Found = Icon.get();
+        if (Case.TypeID == minimap::ICON_Invalid)
+        {
+            EXPECT_EQ(Found, nullptr) << Utf8(Case.Name);
+            continue;
+        }
+        ASSERT_NE(Found, nullptr) << Utf8(Case.Name);
+        EXPECT_EQ(Found->GetIconType(), Case.TypeID) << Utf8(Case.Name);
+    }
+}
+
 TEST_F(MinimapTest, BuilderCirclesAreDrawnAtThePlayerAndAtEachPlaceAdded)
 {
     Minimap->SetScroll(0, 0);
@@ -458,6 +493,56 @@ TEST_F(MinimapTest, CampaignPinsAndAreasDrawAndThePinShowsItsTooltip)
     Minimap->OnBtnClick(NCMinimapWnd::TownButtonBaseID);
     for (const FString& Region : CampaignRegions())
         EXPECT_EQ(Region.InStr(TEXT("Area_Campaign")), INDEX_NONE) << Utf8(Region);
+    NDynamicQuestManager::GetObj()->clearContents();
+}
+
+// A campaign place that the world map shows on the other continent gets no pin, no area and no
+// tooltip; one shown on this continent is marked where its exception record puts it.
+TEST_F(MinimapTest, CampaignMarksOnTheOtherContinentAreNotDrawn)
+{
+    for (const TCHAR* Name : {TEXT("QvUI_CT1.Minimap_DF_Icon_Pin_Campaign"), TEXT("QvUI_CT1.Minimap_DF_Icon_Area_Campaign_S")})
+        RegisterEngineTexture(new UTexture(Name, FImage(4, 4)));
+    const auto AddPlace = [](INT Min, INT Continent, INT MapX, INT MapY) {
+        FQvExceptLocData Place;
+        Place.MinX = Place.MinY = Min;
+        Place.MaxX = Place.MaxY = Min + 200;
+        Place.Continent = Continent;
+        Place.MinimapX = MapX;
+        Place.MinimapY = MapY;
+        GQvGameData->GetZoneMapTable().AddExceptLoc(Place);
+    };
+    AddPlace(0, 1, 100, 80);
+    AddPlace(1000, 0, 200, 120);
+    FQvDynamicContentData Record;
+    Record.Name = TEXT("Island raid");
+    Record.TooltipKind = 2;
+    for (const INT Min : {0, 1000})
+    {
+        Record.Positions.AddItem(FQvDynamicContentPosition{Min + 10, Min + 10, 0});
+        Record.Positions.AddItem(FQvDynamicContentPosition{Min + 50, Min + 50, 1});
+    }
+    GQvGameData->SetDynamicContentData(9, 1, Record);
+    auto* Running = new CampaignContent;
+    Running->ID = 9;
+    Running->Step = 1;
+    Running->State = 1;
+    NDynamicQuestManager::GetObj()->AddDynamicQuest(Running);
+    Minimap->SetScroll(0, 0);
+    GIsDaDerIzive = 1;
+
+    MoveTo(103, 77);
+    TArray<FString> Marks;
+    for (const FString& Region : PaintedRegions())
+    {
+        if (Region.InStr(TEXT("Campaign")) != INDEX_NONE)
+            Marks.AddItem(Region);
+    }
+    EXPECT_TEXT_EQ(Marks, Lines({TEXT("QvUI_CT1.Minimap_DF_Icon_Pin_Campaign 196 103 22 23 0 0"),
+                                 TEXT("QvUI_CT1.Minimap_DF_Icon_Area_Campaign_S 179 99 42 42 0 0")}));
+    EXPECT_EQ(Minimap->GetHoveredCampaignID(), -1) << "the other continent's pin is not under the pointer";
+    MoveTo(203, 117);
+    Paint();
+    EXPECT_EQ(Minimap->GetHoveredCampaignID(), 9);
     NDynamicQuestManager::GetObj()->clearContents();
 }
 

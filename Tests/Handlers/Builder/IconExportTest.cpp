@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace
@@ -118,6 +119,39 @@ TEST_F(IconExportTest, BlankIconsGiveEmptyFilesAndMissingOnesNone)
     EXPECT_EQ(std::filesystem::file_size(TempFolder / "ItemIcon" / "Item_1.tga"), 0u);
     EXPECT_EQ(std::filesystem::file_size(TempFolder / "ItemIcon" / "Panel_1.tga"), 18u + 4u * 2u * 4u + 26u);
     EXPECT_TEXT_EQ(TakeNotices(), Lines({}));
+}
+
+// The engine's 32-bit format (code 5) is written like a plain picture; a texture of another format
+// is reported and gets no file.
+TEST_F(IconExportTest, TexturesOfThe32BitFormatAreWrittenAndOthersReported)
+{
+    const struct
+    {
+        const TCHAR* Name;
+        BYTE Format;
+        UBOOL bWritten;
+    } Cases[] = {{TEXT("Icon.Engine"), TEXF_BGRA8, 1}, {TEXT("Icon.Other"), 1, 0}};
+    INT ID = 0;
+    for (const auto& Case : Cases)
+    {
+        auto* Texture = new UTexture(Case.Name, PatternImage(2, 2));
+        Texture->SetFormat(Case.Format);
+        RegisterEngineTexture(Texture);
+        AddItem(++ID, Case.Name, TEXT(""));
+        EXPECT_EQ(Run(*FString::Printf(TEXT("SaveItemIcons ID=%d"), ID)), 1);
+        const std::filesystem::path File = TempFolder / "ItemIcon" / ("Item_" + std::to_string(ID) + ".tga");
+        EXPECT_EQ(std::filesystem::exists(File), Case.bWritten) << Utf8(Case.Name);
+        if (Case.bWritten)
+        {
+            const FBytes Bytes = ReadBytes(File);
+            ASSERT_EQ(Bytes.size(), 18u + 16u + 26u);
+            // The first pixel of the last row comes first: blue, green, red, alpha.
+            EXPECT_EQ(FBytes(Bytes.begin() + 18, Bytes.begin() + 22), (FBytes{9, 5, 0, 200}));
+            EXPECT_TEXT_EQ(TakeNotices(), Lines({}));
+        }
+        else
+            EXPECT_TEXT_EQ(TakeNotices(), TArray<FString>{FString::Printf(TEXT("%s was not converted TGA File."), Case.Name)});
+    }
 }
 
 TEST_F(IconExportTest, TheItemRangeNeedsBothBounds)
