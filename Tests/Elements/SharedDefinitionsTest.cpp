@@ -114,6 +114,31 @@ TEST_F(SharedDefinitionsTest, FontFieldsTakeTheirDefaultsAndTheWindowsLocationPo
     EXPECT_TEXT_EQ(B.GetFilePath(), FString(TEXT("Fonts")) * TEXT("b.ttf"));
 }
 
+// "index" read as true/false sets the property flag: "true" hands the face a property record
+// with the flag set, though it has no stroke or shadow; a numeric index leaves the flag 0.
+TEST_F(SharedDefinitionsTest, AnIndexOfTrueSetsThePropertyFlagOfTheFace)
+{
+    Define(R"(<FontDefinition defaultFontName="Flagged"><DefaultColor R="1" G="2" B="3"/>
+<FontData name="Flagged" fileName="DejaVuSans.ttf" size="12" index="true"/>
+<FontData name="Numbered" fileName="DejaVuSans.ttf" size="12" index="0"/>
+<FontData name="Unflagged" fileName="DejaVuSans.ttf" size="12" index="false"/></FontDefinition>)");
+    EXPECT_TRUE(Store().CreateFontDefinition());
+    const struct
+    {
+        const TCHAR* Name;
+        INT PropertyFlag;
+    } Cases[] = {{TEXT("Flagged"), 1}, {TEXT("Numbered"), 0}, {TEXT("Unflagged"), 0}};
+    for (const auto& Case : Cases)
+    {
+        const FONTID Font = Fonts()->GetFont(Case.Name);
+        ASSERT_TRUE(Font.IsValid()) << Utf8(Case.Name);
+        EXPECT_EQ(Fonts()->GetFace(Font)->Property.PropertyFlag, Case.PropertyFlag) << Utf8(Case.Name);
+    }
+    const XMLFontData& Flagged = *Store().GetFontDefinition()->GetFonts()[0];
+    EXPECT_TRUE(Flagged.HasProperty());
+    EXPECT_EQ(Flagged.GetFaceIndex(), 0);
+}
+
 // A shared definition that fails to read is reported and fails its document; the windows read
 // before it stay in the store, and nothing of the failing definition is kept.
 TEST_F(SharedDefinitionsTest, AFailingDefinitionFailsItsDocument)

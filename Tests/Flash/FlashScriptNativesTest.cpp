@@ -323,6 +323,47 @@ TEST_F(FlashScriptNativesTest, ValueObjectsReadAndWriteTheirValues)
     EXPECT_TEXT_EQ(Read, TEXT("utf8 text"));
 }
 
+// Making a value anew (an object, an array, a function or a movie variable) releases the movie
+// object it held first, so that repeats on one value leave no reference behind.
+TEST_F(FlashScriptNativesTest, RemakingAValueReleasesTheMovieObjectItHeld)
+{
+    Window->ShowWindow();
+    const Scaleform::GFx::ObjectInterface& Objects = Window->GetMovie()->GetObjectInterface();
+    UGFxValue* Made = NewValue();
+    UBOOL bRead = 0;
+    const struct
+    {
+        const char* Step;
+        std::function<void()> Action;
+        INT Released;
+    } Steps[] = {
+        {"first object", [&] { Run(Script, TEXT("CreateObject"), [&](FScriptCall& Call) { Call.Variable(Made); }); }, 0},
+        {"second object", [&] { Run(Script, TEXT("CreateObject"), [&](FScriptCall& Call) { Call.Variable(Made); }); }, 1},
+        {"array", [&] { Run(Script, TEXT("CreateArray"), [&](FScriptCall& Call) { Call.Variable(Made); }); }, 2},
+        {"function", [&] { Run(Script, TEXT("GetFunction"), [&](FScriptCall& Call) { Call.Variable(Made).Int(1); }); }, 3},
+        {"missing variable",
+         [&] {
+             Run(Script, TEXT("GetVariable"), [&](FScriptCall& Call) { Call.Variable(Made).String(TEXT("_root.none")); },
+                 &bRead);
+         },
+         3},
+        {"variable",
+         [&] {
+             Run(Script, TEXT("GetVariable"),
+                 [&](FScriptCall& Call) { Call.Variable(Made).String(TEXT("_root.frameMC")); }, &bRead);
+         },
+         4},
+    };
+    for (const auto& Step : Steps)
+    {
+        Step.Action();
+        EXPECT_EQ(Objects.GetReleaseCount(), Step.Released) << Step.Step;
+    }
+    EXPECT_TRUE(bRead);
+    EXPECT_TEXT_EQ(GFxValueToString(*Made->GetValue(), false, false),
+                   TEXT("{_x=40.000000,_y=30.000000,_width=200.000000,_height=100.000000}"));
+}
+
 TEST_F(FlashScriptNativesTest, ValueObjectsComeFromAndGoBackToThePool)
 {
     TArray<UGFxValue*> Values;

@@ -109,12 +109,25 @@ TEST_F(FlashWindowInputTest, TheConsoleDrawsAWindowIntoItsTextureOnTheEnginesAsk
     EXPECT_EQ(Console->GetGFxWindowTexture(TEXT("NoSuchWindow")), nullptr);
 }
 
-TEST_F(FlashWindowInputTest, AWindowWithoutAMovieTakesNoMouseMessage)
+// Without a movie the window takes no mouse message and no key, not even a typing key while it
+// has a text field, and Tab moves no focus.
+TEST_F(FlashWindowInputTest, AWindowWithoutAMovieTakesNoMouseMessageOrKey)
 {
     GFxFlashWnd* Window = NewWindow(TEXT("NoMovie"));
+    GFxFlashWnd* Neighbour = ShownWindow(TEXT("Neighbour"));
     EXPECT_EQ(Window->DispatchWndMsg(WM_LBUTTONDOWN, 0, 0), 0);
     EXPECT_EQ(Window->DispatchWndMsg(WM_MOUSEMOVE, 0, 0), 0);
     EXPECT_FALSE(Window->IsFocus(0, 0));
+    Window->SetHasTextField(1);
+    Window->SetTabPostOrderWnd(TEXT("Neighbour"));
+    ShownWindow(TEXT("Focused"));
+    ASSERT_FALSE(Neighbour->IsFocused());
+    for (const UINT Msg : {WM_KEYDOWN, WM_KEYUP})
+    {
+        EXPECT_EQ(Window->DispatchWndMsg(Msg, 0x41, 0), 0) << Msg;
+        EXPECT_EQ(Window->DispatchWndMsg(Msg, 9, 0), 0) << Msg;
+    }
+    EXPECT_FALSE(Neighbour->IsFocused());
 }
 
 // The focused window's movie sees keys and input-method messages before the window does, and

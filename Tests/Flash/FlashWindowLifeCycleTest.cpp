@@ -1,12 +1,14 @@
 #include "FlashWindowTest.h"
 
 #include "Stats.h"
+#include "ThrowingLog.h"
 #include "Flash/UGFxValue.h"
 #include "TextControls/NCIME.h"
 #include "Window/NCParam.h"
 #include "Window/WindowMessages.h"
 
 #include <array>
+#include <functional>
 
 using Scaleform::GFx::Value;
 
@@ -99,6 +101,47 @@ TEST_F(FlashWindowLifeCycleTest, EventsReachSubscribedWindowsByTheirFlag)
     // Both forms report each event to the host's statistics.
     EXPECT_EQ(GStats.UIEvents.FindRef(900).Count, 2);
     EXPECT_EQ(GStats.UIEvents.FindRef(901).Count, 1);
+}
+
+// An exception out of a movie's event handler leaves each routing step's name and what it routed
+// in the unwind log: the event id, and for both entry points the parameters as text.
+TEST_F(FlashWindowLifeCycleTest, AnExceptionLeavesTheRoutedEventInTheUnwindLog)
+{
+    WriteMovie(TEXT("Thrower"));
+    GFxFlashWnd* Window = NewWindow(TEXT("Thrower"));
+    Manager()->RegisterGFxEvent(910, Window->GetScript(), 0);
+    Window->ShowWindow();
+    Window->GetMovie()->DefineFunction("onEvent", [](Scaleform::GFx::Movie&, const Value*, UINT, Value*) -> bool {
+        throw QvException(TEXT("the movie failed"));
+    });
+    GFxParamObject Params;
+    Params.AddMember("Count", 3);
+    Params.AddMember("Name", TEXT("abc"));
+    const struct
+    {
+        const char* Form;
+        std::function<void()> Route;
+        const TCHAR* ParamLine;
+    } Cases[] = {
+        {"text", [&] { Manager()->ExecuteUIEvent(910, FString(TEXT("Count=3"))); }, TEXT("ID:910, param:Count=3")},
+        {"object", [&] { Manager()->ExecuteUIEvent(910, &Params); }, TEXT("ID:910, param:Count=3,Name=abc")},
+    };
+    for (const auto& Case : Cases)
+    {
+        FLogCapture Log;
+        GErrorHist.Empty();
+        EXPECT_THROW(Case.Route(), QvException) << Case.Form;
+        // The window's and the movie's own steps come first; the manager's close the log.
+        const TArray<FString> Unwind = FThrowingLog::UnwindLines(Log);
+        ASSERT_GE(Unwind.Num(), 4) << Case.Form;
+        TArray<FString> Routing;
+        for (INT Index = Unwind.Num() - 4; Index < Unwind.Num(); ++Index)
+            Routing.AddItem(Unwind[Index]);
+        EXPECT_TEXT_EQ(Routing, Lines({TEXT("GFxUIManager::SendGFxEvent"), TEXT("ID:910"), TEXT("GFxUIManager::ExecuteUIEvent"),
+                                       Case.ParamLine}))
+            << Case.Form;
+    }
+    GErrorHist.Empty();
 }
 
 // A contained window asks its container once per UI state and keeps events and calls until the

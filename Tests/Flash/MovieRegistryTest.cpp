@@ -1,3 +1,4 @@
+#include "D3D9Device.h"
 #include "FlashTest.h"
 #include "ScopedTimeZone.h"
 
@@ -182,6 +183,43 @@ TEST_F(FlashMovieRegistryTest, RenderFlashNeedsAMovieAndAStateBlock)
     EXPECT_FALSE(Manager()->RenderFlash(GFxUIManager::FFlashRef()));
     EXPECT_TRUE(Manager()->RenderFlash(Movie));
     EXPECT_EQ(Movie->GetAdvanceCount(), 1);
+}
+
+// A movie whose display throws leaves the device status to the device test and the frame ends
+// as usual: the saved device state is applied back and the next movies are still drawn.
+TEST_F(FlashMovieRegistryTest, ADisplayThatThrowsUpdatesTheDeviceStatusAndTheFrameEnds)
+{
+    SetUpManager();
+    LoadInventory(0);
+    LoadInventory(1);
+    UCanvas Surface(64, 64);
+    RenderDevice.D3DDevice.Surface = &Surface;
+    const TArray<GFxUIManager::FFlashRef> Movies = Manager()->GetPureFlashes();
+    ASSERT_EQ(Movies.Num(), 2);
+    Movies[0]->GetMovie()->SetPainter([](Scaleform::GFx::Movie&, UCanvas&) { throw QvException(TEXT("device")); });
+
+    const struct
+    {
+        HRESULT DeviceTest;
+        INT Status;
+    } Cases[] = {{D3DERR_DEVICELOST, GFxUIManager::DS_DeviceLost}, {D3DERR_DEVICENOTRESET, GFxUIManager::DS_NeedsReset}};
+    for (const auto& Case : Cases)
+    {
+        Manager()->SetDeviceStatus(GFxUIManager::DS_Ready);
+        RenderDevice.D3DDevice.CooperativeLevel = Case.DeviceTest;
+        const INT Applied = Manager()->GetStateBlock()->ApplyCount;
+        EXPECT_TRUE(Manager()->RenderFlash(Movies[0]));
+        EXPECT_EQ(Manager()->GetDeviceStatus(), Case.Status);
+        EXPECT_EQ(Manager()->GetStateBlock()->ApplyCount, Applied + 1);
+    }
+
+    Manager()->SetDeviceStatus(GFxUIManager::DS_Ready);
+    RenderDevice.D3DDevice.CooperativeLevel = D3D_OK;
+    const INT Displayed = Movies[1]->GetMovie()->DisplayCount;
+    Manager()->RenderPureFlashes();
+    EXPECT_EQ(Manager()->GetDeviceStatus(), GFxUIManager::DS_Ready) << "the device still tests fine";
+    EXPECT_EQ(Movies[1]->GetMovie()->DisplayCount, Displayed + 1);
+    EXPECT_EQ(Manager()->GetStateBlock()->CaptureCount, Manager()->GetStateBlock()->ApplyCount);
 }
 
 TEST_F(FlashMovieRegistryTest, ResizingGivesEveryMovieTheScreen)

@@ -256,7 +256,7 @@ TEST_F(IconDrawerTest, ButtonFramesFollowClickModeAndSelection)
         EXPECT_EQ(Drawn(), Expected) << Case.bClick << Case.bSelected << Case.bNoSelect << Case.bShowFrame;
     }
 
-    // Outlines grow by one pixel; selection textures are centred at their own size.
+    // Outlines grow by one pixel; selection textures are centred at the size the grid keeps.
     Style.bButtonClick = 1;
     Item.bSelected = 1;
     Paint();
@@ -267,11 +267,15 @@ TEST_F(IconDrawerTest, ButtonFramesFollowClickModeAndSelection)
     Style.bButtonClick = 0;
     Style.bShowIconFrame = 0;
     Style.SelectedTexture = Selected;
+    Style.SelectedWidth = 40;
+    Style.SelectedHeight = 38;
     Paint();
     const FCanvasCall* Centred = DrawnCall(TEXT("T.Selected"));
     ASSERT_NE(Centred, nullptr);
-    EXPECT_EQ(Centred->X, IconX + 16.f - 18.f);
-    EXPECT_EQ(Centred->Width, 36.f);
+    EXPECT_EQ(Centred->X, IconX + 16.f - 20.f);
+    EXPECT_EQ(Centred->Y, IconY + 16.f - 19.f);
+    EXPECT_EQ(Centred->Width, 40.f);
+    EXPECT_EQ(Centred->Height, 38.f);
 }
 
 TEST_F(IconDrawerTest, ToggleMarksByItemKind)

@@ -46,7 +46,7 @@ private:
     INT m_iSize = 0;
     INT m_iFaceIndex = 0;
     INT m_iLineGap = NoLineGap;
-    // No attribute sets the flag: it is 0 unless a cache says otherwise.
+    // 1 when "index" reads "true" (a numeric index leaves it 0).
     INT m_iPropertyFlag = 0;
     INT m_iStroke = 0;
     // Volume and offsets are 0 unless a "Stroke" or "Shadow" child sets them, so that the cache

@@ -21,6 +21,8 @@ public:
     UBOOL IsIgnoredValue() const { return m_pValue == nullptr; }
     // No slot, or a value that is not an object, array or display object.
     UBOOL IsIgnoredObject() const { return !m_pValue || !m_pValue->HasMembers(); }
+    // Replaces the value, first releasing the movie reference it held; nothing without a slot.
+    void Store(const Scaleform::GFx::Value& NewValue);
 
     // int (): the value when it is an integer; the result is not written otherwise.
     void execGetInt(FFrame& Stack, void* const Result);
@@ -45,8 +47,6 @@ public:
     void execSetElement(FFrame& Stack, void* const Result);
 
 private:
-    // Replaces the value, releasing what it held.
-    void Store(const Scaleform::GFx::Value& NewValue);
     UBOOL SetMember(const FString& Name, const Scaleform::GFx::Value& Member);
 
     Scaleform::GFx::Value* m_pValue = nullptr;

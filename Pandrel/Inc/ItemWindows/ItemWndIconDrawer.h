@@ -29,8 +29,13 @@ struct ItemWndIconStyle
     UTexture* DisabledTexture = nullptr;
     UTexture* HighlightedTexture = nullptr;
     UTexture* FilteredTexture = nullptr;
+    // The selection frames and the size the grid draws them at, centred on the icon.
     UTexture* SelectedTexture = nullptr;
+    INT SelectedWidth = 0;
+    INT SelectedHeight = 0;
     UTexture* UnselectedTexture = nullptr;
+    INT UnselectedWidth = 0;
+    INT UnselectedHeight = 0;
     UTexture* OutLineUpTexture = nullptr;
     UTexture* OutLineDownTexture = nullptr;
     UTexture* IconToggleTexture = nullptr;
@@ -87,8 +92,8 @@ public:
     void DrawFilteredEffect();
 
 private:
-    // The texture at its own size, centred on the icon.
-    void DrawCentred(UTexture* Texture);
+    // The texture at Width x Height (its region as large), centred on the icon.
+    void DrawCentred(UTexture* Texture, INT FrameWidth, INT FrameHeight);
 
     NCGDevice* Device;
     const NCItem* Item;

@@ -291,6 +291,16 @@ void GFxFlashObj::Advance(FLOAT Seconds)
     GFxUIManager* Manager = GFxUIManager::GetObj();
     if (!Manager->GetRenderer() || !Manager->IsReadyToDisplay())
         return;
-    Manager->GetRenderer()->Display(m_pMovie);
+    try
+    {
+        Manager->GetRenderer()->Display(m_pMovie);
+    }
+    catch (...)
+    {
+        // A display that throws comes from the device: its status says what became of it, and the
+        // frame goes on, so that the caller applies the saved device state back.
+        Manager->UpdateDeviceStatus();
+        return;
+    }
     Manager->SucceedDisplay();
 }

@@ -351,8 +351,12 @@ UBOOL GFxFlashWnd::ApplyTabAndModifierRule(INT Code)
     return bHandled;
 }
 
+// A window without a bound movie takes no key: it goes on to the shortcuts.
 INT GFxFlashWnd::HandleKey(WPARAM VirtualKey, LPARAM lParam, UBOOL bDown)
 {
+    Bind();
+    if (!m_Movie)
+        return 0;
     const INT Code = GetGFxKeyCode(static_cast<INT>(VirtualKey));
     BYTE Ascii = 0;
     if (Code != 0)

@@ -77,7 +77,7 @@ UBOOL GFxUIManager::ExecuteUIEvent(INT EventID, const FString& Param)
     }
     GStats.UIEvent(EventID, appCycles() - Start);
     return bResult;
-    unguard;
+    unguardf(FString::Printf(TEXT("ID:%d, param:%s"), EventID, *Param));
 }
 
 UBOOL GFxUIManager::ExecuteUIEvent(INT EventID, GFxParamObject* Params)
@@ -97,7 +97,7 @@ UBOOL GFxUIManager::ExecuteUIEvent(INT EventID, GFxParamObject* Params)
         GFxDebugEvent(GDE_Event, FString::Printf(TEXT("%d"), EventID), Sent.ToString());
     GStats.UIEvent(EventID, appCycles() - Start);
     return bResult;
-    unguard;
+    unguardf(FString::Printf(TEXT("ID:%d, param:%s"), EventID, Params ? *Params->ToString() : TEXT("")));
 }
 
 UBOOL GFxUIManager::SendGFxEvent(INT EventID, const GFxParamObject& Params)
@@ -119,7 +119,7 @@ UBOOL GFxUIManager::SendGFxEvent(INT EventID, const GFxParamObject& Params)
             Window->SendGFxEvent(EventID, Params);
     }
     return 1;
-    unguard;
+    unguardf(FString::Printf(TEXT("ID:%d"), EventID));
 }
 
 void GFxUIManager::GFxDebugEvent(INT Kind, const FString& Method, const FString& Message)

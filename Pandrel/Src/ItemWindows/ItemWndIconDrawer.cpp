@@ -95,24 +95,22 @@ void ItemWndIconDrawer::DrawButtonEffect()
     }
 }
 
-void ItemWndIconDrawer::DrawCentred(UTexture* Texture)
+void ItemWndIconDrawer::DrawCentred(UTexture* Texture, INT FrameWidth, INT FrameHeight)
 {
     if (Style.bShowIconFrame)
         DrawButtonUpEffect();
-    const INT TextureWidth = Texture->GetUSize();
-    const INT TextureHeight = Texture->GetVSize();
-    Device->DrawTexture(X + Width / 2 - TextureWidth / 2, Y + Height / 2 - TextureHeight / 2, TextureWidth,
-                        TextureHeight, 0, 0, TextureWidth, TextureHeight, Texture, static_cast<BYTE>(255), 1);
+    Device->DrawTexture(X + Width / 2 - FrameWidth / 2, Y + Height / 2 - FrameHeight / 2, FrameWidth, FrameHeight, 0, 0,
+                        FrameWidth, FrameHeight, Texture, static_cast<BYTE>(255), 1);
 }
 
 void ItemWndIconDrawer::DrawSelectEffect()
 {
-    DrawCentred(Style.SelectedTexture);
+    DrawCentred(Style.SelectedTexture, Style.SelectedWidth, Style.SelectedHeight);
 }
 
 void ItemWndIconDrawer::DrawUnselectEffect()
 {
-    DrawCentred(Style.UnselectedTexture);
+    DrawCentred(Style.UnselectedTexture, Style.UnselectedWidth, Style.UnselectedHeight);
 }
 
 void ItemWndIconDrawer::DrawButtonUpEffect()

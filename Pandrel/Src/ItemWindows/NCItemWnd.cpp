@@ -188,7 +188,11 @@ ItemWndIconStyle NCItemWnd::MakeIconStyle() const
     Style.HighlightedTexture = m_pHighlightedTexture;
     Style.FilteredTexture = m_pFilteredTexture;
     Style.SelectedTexture = m_Selected.Texture;
+    Style.SelectedWidth = m_Selected.Width;
+    Style.SelectedHeight = m_Selected.Height;
     Style.UnselectedTexture = m_Unselected.Texture;
+    Style.UnselectedWidth = m_Unselected.Width;
+    Style.UnselectedHeight = m_Unselected.Height;
     Style.OutLineUpTexture = m_pOutLineUpTexture;
     Style.OutLineDownTexture = m_pOutLineDownTexture;
     Style.IconToggleTexture = m_pToggleEffectTexture;

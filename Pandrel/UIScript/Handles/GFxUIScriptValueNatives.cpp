@@ -86,8 +86,8 @@ void UGFxUIScript::execCreateObject(FFrame& Stack, void* const)
     TOutParam<UGFxValue*> Variable(Stack);
     FinishParams(Stack);
     Scaleform::GFx::Movie* Movie = WindowMovie(this);
-    if (Movie && *Variable && !(*Variable)->IsIgnoredValue())
-        *(*Variable)->GetValue() = Movie->CreateObject();
+    if (Movie && *Variable)
+        (*Variable)->Store(Movie->CreateObject());
     unguard;
 }
 
@@ -97,8 +97,8 @@ void UGFxUIScript::execCreateArray(FFrame& Stack, void* const)
     TOutParam<UGFxValue*> Variable(Stack);
     FinishParams(Stack);
     Scaleform::GFx::Movie* Movie = WindowMovie(this);
-    if (Movie && *Variable && !(*Variable)->IsIgnoredValue())
-        *(*Variable)->GetValue() = Movie->CreateArray();
+    if (Movie && *Variable)
+        (*Variable)->Store(Movie->CreateArray());
     unguard;
 }
 
@@ -115,7 +115,7 @@ void UGFxUIScript::execGetFunction(FFrame& Stack, void* const)
     Scaleform::GFx::FunctionHandler* Handler = GFxUIManager::GetObjPtr()->GetExternalFunctionPtr(FunctionID);
     if (!Handler)
         return;
-    *(*Variable)->GetValue() = Movie->CreateFunction(Handler);
+    (*Variable)->Store(Movie->CreateFunction(Handler));
     Handler->Release();
     unguard;
 }
@@ -128,8 +128,14 @@ void UGFxUIScript::execGetVariable(FFrame& Stack, void* const Result)
     FinishParams(Stack);
     GFxFlashWnd* Window = FindFlashWnd();
     const TRefPtr<GFxFlashObj> Movie = Window && *Variable ? Window->GetFlashObjRef() : TRefPtr<GFxFlashObj>();
-    ReturnBool(Result, Movie && !(*Variable)->IsIgnoredValue() &&
-                           Movie->GetVariable(Path.ToUtf8().c_str(), (*Variable)->GetValue()));
+    Value Read;
+    if (!Movie || (*Variable)->IsIgnoredValue() || !Movie->GetVariable(Path.ToUtf8().c_str(), &Read))
+    {
+        ReturnBool(Result, false);
+        return;
+    }
+    (*Variable)->Store(Read);
+    ReturnBool(Result, true);
     unguard;
 }
 

@@ -50,6 +50,8 @@ UBOOL XMLFontData::Process(XMLNode* Node)
     }
     m_iFaceIndex = ZeroIfUndefined(Node->GetAttributeInt(TEXT("index")));
     m_iLineGap = Node->GetAttributeInt(TEXT("lineGap"));
+    // The flag has no attribute of its own: "index" read as true/false sets it.
+    m_iPropertyFlag = Node->GetAttributeBool(TEXT("index")) == 1 ? 1 : 0;
     m_strLocation = Node->GetAttributeString(TEXT("location"));
     XMLNode* Stroke = nullptr;
     if (Node->GetUniqueChildNode(TEXT("Stroke"), &Stroke))

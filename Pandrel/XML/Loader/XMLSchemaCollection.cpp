@@ -128,15 +128,31 @@ FString FacetValue(xmlNode* Restriction, const char* Facet)
     return Node ? FString::FromUtf8(Property(Node, "value")) : FString();
 }
 
+// The attribute declarations held by Holder (a complex type, an extension or an attribute group)
+// in schema order, an attribute group's in the place of its reference. Groups cannot refer to
+// each other in a loop: such a schema does not compile.
+void CollectHeldAttributes(xmlNode* Holder, TArray<xmlNode*>& Out)
+{
+    for (xmlNode* Child = Holder->children; Child; Child = Child->next)
+    {
+        if (IsXsd(Child, "attribute"))
+            Out.AddItem(Child);
+        if (!IsXsd(Child, "attributeGroup"))
+            continue;
+        const std::string Ref = Property(Child, "ref");
+        if (xmlNode* Group = Ref.empty() ? nullptr : FindGlobal(Child, "attributeGroup", ResolveQName(Child, Ref).LocalName))
+            CollectHeldAttributes(Group, Out);
+    }
+}
+
 // The attribute declarations of a complex type in schema order: for a type built by
 // complexContent/extension, those of its base type (and of the base's own bases) first, then its
 // own. A chain of bases deeper than Limit (a loop among them) stops there.
 void CollectAttributeDeclarations(xmlNode* ComplexType, TArray<xmlNode*>& Out, INT Limit)
 {
+    CollectHeldAttributes(ComplexType, Out);
     for (xmlNode* Child = ComplexType->children; Child; Child = Child->next)
     {
-        if (IsXsd(Child, "attribute"))
-            Out.AddItem(Child);
         if (!IsXsd(Child, "complexContent"))
             continue;
         xmlNode* Extension = FirstXsdChild(Child, "extension");
@@ -146,11 +162,7 @@ void CollectAttributeDeclarations(xmlNode* ComplexType, TArray<xmlNode*>& Out, I
         xmlNode* BaseType = Base.Namespace == XSD_NAMESPACE ? nullptr : FindGlobal(Extension, "complexType", Base.LocalName);
         if (BaseType && Limit > 0)
             CollectAttributeDeclarations(BaseType, Out, Limit - 1);
-        for (xmlNode* Declaration = Extension->children; Declaration; Declaration = Declaration->next)
-        {
-            if (IsXsd(Declaration, "attribute"))
-                Out.AddItem(Declaration);
-        }
+        CollectHeldAttributes(Extension, Out);
     }
 }
 

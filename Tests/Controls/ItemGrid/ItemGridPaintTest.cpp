@@ -11,6 +11,8 @@ constexpr const TCHAR* Blank = TEXT("SampleUI.Grid.Blank");
 constexpr const TCHAR* ExpandA = TEXT("SampleUI.Grid.ExpandA");
 constexpr const TCHAR* ExpandB = TEXT("SampleUI.Grid.ExpandB");
 constexpr const TCHAR* SlotLock = TEXT("QvUI_ch3.TradeWnd.trade_slotlock");
+constexpr const TCHAR* SelectedFrame = TEXT("SampleUI.Grid.FrameSelected");
+constexpr const TCHAR* UnselectedFrame = TEXT("SampleUI.Grid.FrameUnselected");
 
 // The cell positions (relative to the grid) of the draws of one texture.
 TArray<FString> Cells(const TArray<FTextureDraw>& Draws, const TCHAR* Texture)
@@ -69,6 +71,32 @@ TEST_F(ItemGridTest, BackgroundBlankAndExpansionLayersCoverTheirCells)
     Grid->SetExpandItemNum(1, 9);
     Paint();
     EXPECT_EQ(Cells(TextureDraws(), ExpandA).Num(), 0);
+}
+
+// The selected and unselected frames are drawn at the size given with their texture (not the
+// texture's own 16 x 16), centred on each icon: odd halves truncate.
+TEST_F(ItemGridTest, SelectionFramesAreDrawnAtTheSizeTheGridKeeps)
+{
+    RegisterTextures({SelectedFrame, UnselectedFrame});
+    NCItemWnd* Grid = AddGrid(3, 1);
+    Fill(Grid, {1, 2});
+    Grid->SetSelectedTexture(SelectedFrame, 36, 35);
+    Grid->SetUnselectedTexture(UnselectedFrame, 30, 31);
+    Grid->SetSelectedNum(1);
+    Paint();
+    const TArray<FTextureDraw> Draws = TextureDraws(TEXT("SampleUI.Grid.Frame"));
+    ASSERT_EQ(Draws.Num(), 2);
+    EXPECT_TEXT_EQ(Draws[0].Texture, UnselectedFrame);
+    EXPECT_EQ(Draws[0].X - GridLeft, 1 + 16 - 15);
+    EXPECT_EQ(Draws[0].Y - GridTop, 1 + 16 - 15);
+    EXPECT_EQ(Draws[0].Width, 30);
+    EXPECT_EQ(Draws[0].Height, 31);
+    EXPECT_EQ(Draws[0].UL, 30);
+    EXPECT_TEXT_EQ(Draws[1].Texture, SelectedFrame);
+    EXPECT_EQ(Draws[1].X - GridLeft, Pitch + 1 + 16 - 18);
+    EXPECT_EQ(Draws[1].Y - GridTop, 1 + 16 - 17);
+    EXPECT_EQ(Draws[1].Width, 36);
+    EXPECT_EQ(Draws[1].Height, 35);
 }
 
 TEST_F(ItemGridTest, AFadedGridIsCoveredByTheSlotLock)

@@ -199,6 +199,40 @@ TEST_F(XMLSchemaTest, AnExtendedTypeHasItsBasesAttributesAndItsOwn)
     delete ItemWindow;
 }
 
+// An attribute group's attributes, its nested groups' included, stand where the group is
+// referred to, with their kinds and uses; in an extension after the base type's.
+TEST_F(XMLSchemaTest, AttributeGroupsListTheirAttributesInTheirPlace)
+{
+    const struct
+    {
+        const TCHAR* Element;
+        const TCHAR* Attributes;
+    } Cases[] = {
+        {TEXT("Grouped"), TEXT("first width name last ")},
+        {TEXT("GroupedExtension"), TEXT("first width name last depth ")},
+    };
+    for (const auto& Case : Cases)
+    {
+        XMLSchemaComplexType* Type = Manager().GetSchemaComplexType(Case.Element);
+        ASSERT_NE(Type, nullptr) << FString(Case.Element).ToUtf8();
+        FString Names;
+        for (XMLSchemaAttribute* Attribute : Type->GetAttributeList())
+            Names += Attribute->GetAttributeName() + TEXT(" ");
+        EXPECT_TEXT_EQ(Names, Case.Attributes);
+        delete Type;
+    }
+    XMLSchemaComplexType* Extended = Manager().GetSchemaComplexType(TEXT("GroupedExtension"));
+    XMLSchemaAttribute* Name = FindAttribute(Extended, TEXT("name"));
+    ASSERT_NE(Name, nullptr);
+    EXPECT_EQ(Name->GetAttributeType(), XMLSchemaAttribute::TYPE_String);
+    EXPECT_EQ(Name->GetRequired(), 1);
+    XMLSchemaAttribute* Depth = FindAttribute(Extended, TEXT("depth"));
+    ASSERT_NE(Depth, nullptr);
+    EXPECT_EQ(Depth->GetAttributeRestrictionType(), XMLSchemaAttribute::RESTRICTION_Enumeration);
+    EXPECT_EQ(Depth->GetAttributeRestrictionStringList().Num(), 2);
+    delete Extended;
+}
+
 TEST_F(XMLSchemaTest, SchemaFilesThatCannotServeAreReportedWithTheirReason)
 {
     struct FCase
