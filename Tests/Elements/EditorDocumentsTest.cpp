@@ -9,6 +9,7 @@
 #include "Loader/XMLDocumentInfo.h"
 #include "Loader/XMLUIManager.h"
 #include "Window/NWndUtil.h"
+#include "Window/ReadNesting.h"
 
 #include <fstream>
 #include <sstream>
@@ -226,6 +227,40 @@ TEST_F(EditorDocumentsTest, AControlWithoutSchemaTypeIsLeftOutAndTheRestLoadsBac
     EXPECT_EQ(Saved.find("TreeCtrl"), std::string::npos);
     EXPECT_NE(Saved.find("</Window>\r\n</QvUI>"), std::string::npos);
     EXPECT_NE(Manager()->LoadXMLWindow(TEXT("Saved.xml"), nullptr), nullptr);
+}
+
+// A schema whose type requires itself would have the writer nest its element without end: the
+// element stops as deep as any definition can nest.
+TEST_F(EditorDocumentsTest, AnElementThatRequiresItselfStopsAtTheDeepestNesting)
+{
+    const std::string Tree = "\t<TreeCtrl>\r\n\t\t<DefaultProperty name=\"Ok\">\r\n"
+                             "\t\t\t<Size>\r\n\t\t\t\t<AbsoluteSize width=\"32\" height=\"16\"/>\r\n\t\t\t</Size>\r\n"
+                             "\t\t\t<Position/>\r\n\t\t</DefaultProperty>\r\n\t</TreeCtrl>\r\n";
+    WriteEditorDocument("Edited.xml", EditedWindow + Tree + "</Window>\r\n", "");
+    NCWnd* Edited = Manager()->LoadXMLWindow(TEXT("Edited.xml"), nullptr);
+    ASSERT_NE(Edited, nullptr);
+    std::string Schema;
+    {
+        std::ifstream In(Scratch / "Schema.xsd", std::ios::binary);
+        std::stringstream Text;
+        Text << In.rdbuf();
+        Schema = Text.str();
+    }
+    const std::string TreeType = "<xs:complexType name=\"TreeCtrlType\">\n    <xs:sequence>\n";
+    const size_t At = Schema.find(TreeType);
+    ASSERT_NE(At, std::string::npos);
+    Schema.insert(At + TreeType.size(), "<xs:element name=\"Loop\" type=\"LoopType\"/>\n");
+    Schema.insert(At, "<xs:complexType name=\"LoopType\"><xs:sequence><xs:element name=\"Loop\" type=\"LoopType\"/>"
+                      "</xs:sequence></xs:complexType>\n");
+    WriteScratch("Schema.xsd", Schema);
+
+    ASSERT_TRUE(Manager()->SaveXMLWindow(TEXT("Saved.xml"), Edited));
+    const std::string Saved = ReadInterfaceFile("Saved.xml");
+    INT Loops = 0;
+    for (size_t Found = Saved.find("<Loop"); Found != std::string::npos; Found = Saved.find("<Loop", Found + 1))
+        ++Loops;
+    EXPECT_EQ(Loops, GMaxReadNesting);
+    EXPECT_NE(Saved.find("</Window>\r\n</QvUI>"), std::string::npos);
 }
 
 TEST_F(EditorDocumentsTest, AWindowSavedAndLoadedAgainHasTheSameDefinition)

@@ -268,14 +268,21 @@ TEST_F(ScrollAreaElementTest, AScrollAreaReadsItsChildControlsInOrder)
                            Local));
     EXPECT_TRUE(Log.Contains(TEXT("XMLUIData(Broken):failed to process child window")));
 
-    // Scroll areas nested past the limit are refused while the document is read, so that no
-    // cache is written that could not be read back.
+    // Scroll areas nest as deep as the document nests them, and their children are found there.
     std::string Nested = Element("Button", "Leaf", "");
-    for (INT Level = 0; Level <= XMLUIData::MaxNesting; ++Level)
+    for (INT Level = 0; Level < 100; ++Level)
         Nested = ScrollArea("Level" + std::to_string(Level), "", Nested);
     XMLDataManager Deep;
-    EXPECT_FALSE(TryDefine(Nested, Deep));
-    EXPECT_TRUE(Log.Contains(TEXT("windows nest deeper than 64 levels!!")));
+    ASSERT_TRUE(TryDefine(Nested, Deep));
+    const XMLUIData* Inner = Deep.FindWindowData(TEXT("Main"))->GetChildData(TEXT("Level99"));
+    while (const auto* Area = dynamic_cast<const XMLScrollAreaData*>(Inner))
+    {
+        ASSERT_NE(Area->GetChildList(), nullptr);
+        Inner = (*Area->GetChildList())[0];
+    }
+    ASSERT_NE(Inner, nullptr);
+    EXPECT_TEXT_EQ(Inner->GetName(), TEXT("Leaf"));
+    EXPECT_EQ(Inner->GetNestingDepth(), 101);
 }
 
 // The scroll window is a container with the area's content height, holding the controls of its

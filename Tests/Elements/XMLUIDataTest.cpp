@@ -2,6 +2,7 @@
 
 #include "Elements/XMLWebBrowserWndData.h"
 #include "Loader/XMLUIRecords.h"
+#include "Window/ReadNesting.h"
 
 #include <algorithm>
 #include <string>
@@ -154,12 +155,12 @@ TEST_F(DefinitionsTest, ExtendsInsideAWindowFindTheFirstDefinitionOfTheNameDepth
     Store.DestroyUIData();
 }
 
-// Every inheriting getter follows the chain: a chain of more links than the limit is cut where it
-// would grow past it, so that no getter walks further, whether each definition comes after the one
-// it extends or before it.
-TEST_F(DefinitionsTest, AnExtendsChainLongerThanTheLimitIsCut)
+// Every inheriting getter follows the chain by recursion: a chain as long as the bound every reader
+// keeps inherits to its end, and a link that would make it longer is cut, so that no getter runs
+// past the stack, whether each definition comes after the one it extends or before it.
+TEST_F(DefinitionsTest, AnExtendsChainInheritsUpToTheReadersBound)
 {
-    constexpr INT Max = XMLUIData::MaxExtendsChain;
+    constexpr INT Max = GMaxReadNesting;
     for (const bool bBaseFirst : {true, false})
     {
         SCOPED_TRACE(bBaseFirst ? "base first" : "base last");
@@ -180,14 +181,19 @@ TEST_F(DefinitionsTest, AnExtendsChainLongerThanTheLimitIsCut)
         ASSERT_NE(Main, nullptr);
         FLogCapture Log;
         Main->PreCreate();
-        XMLUIData* Longest = Main->GetChildData(FString::Printf(TEXT("T%d"), Max));
-        EXPECT_EQ(Longest->GetAlwaysOnTop(), 1);
-        EXPECT_NE(Longest->GetSize(), nullptr);
+        for (const INT Index : {65, Max})
+        {
+            XMLUIData* Link = Main->GetChildData(FString::Printf(TEXT("T%d"), Index));
+            EXPECT_EQ(Link->GetExtendsData(), Main->GetChildData(FString::Printf(TEXT("T%d"), Index - 1)));
+            EXPECT_EQ(Link->GetAlwaysOnTop(), 1) << Index;
+            ASSERT_NE(Link->GetSize(), nullptr);
+            EXPECT_EQ(Link->GetSize()->GetWidth(), 8) << Index;
+        }
         XMLUIData* TooLong = Main->GetChildData(FString::Printf(TEXT("T%d"), Max + 1));
         EXPECT_EQ(TooLong->GetExtendsData(), nullptr);
         EXPECT_EQ(TooLong->GetAlwaysOnTop(), 0);
-        EXPECT_TRUE(Log.Contains(TEXT("XMLUIData(T65):extends chain is longer than 64 definitions!!")));
-        EXPECT_FALSE(Log.Contains(TEXT("XMLUIData(T64):extends chain")));
+        EXPECT_TRUE(Log.Contains(TEXT("XMLUIData(T257):extends chain is longer than 256 definitions!!")));
+        EXPECT_FALSE(Log.Contains(TEXT("XMLUIData(T256):extends chain")));
         Store.DestroyUIData();
     }
 }

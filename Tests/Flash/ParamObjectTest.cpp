@@ -141,7 +141,8 @@ TEST(ValueTextTest, EveryTypeHasItsText)
     EXPECT_TEXT_EQ(GFxValueToString(Array, false, false), TEXT("Array(1)"));
 }
 
-// A cyclic graph prints its repeated object as "..." instead of recursing without end.
+// A cyclic graph prints its repeated object as "..." instead of recursing without end; a tree is
+// printed whole down to the depth every reader stops at, short of the stack's end.
 TEST(ValueTextTest, CyclesAndDeepTreesEnd)
 {
     Value Object = Value::CreateObject();
@@ -150,15 +151,23 @@ TEST(ValueTextTest, CyclesAndDeepTreesEnd)
     Value Found;
     EXPECT_FALSE(GFxValueChildByName(&Found, Object, TEXT("missing")));
     Object.SetMember("self", Value());
-    Value Deep = Value::CreateObject();
-    Value Cursor = Deep;
-    for (INT Level = 0; Level < 100; ++Level)
+    for (const INT Levels : {100, GMaxReadNesting + 40})
     {
-        Value Next = Value::CreateObject();
-        Cursor.SetMember("d", Next);
-        Cursor = Next;
+        Value Deep = Value::CreateObject();
+        Value Cursor = Deep;
+        for (INT Level = 0; Level < Levels; ++Level)
+        {
+            Value Next = Value::CreateObject();
+            Cursor.SetMember("d", Next);
+            Cursor = Next;
+        }
+        Cursor.SetMember("n", Value(7));
+        const FString Text = GFxValueToString(Deep, false, true);
+        EXPECT_EQ(Text.InStr(TEXT("n=7")) != INDEX_NONE, Levels < GMaxReadNesting) << Levels;
+        EXPECT_EQ(Text.InStr(TEXT("...")) != INDEX_NONE, Levels >= GMaxReadNesting) << Levels;
+        Value Found;
+        EXPECT_EQ(GFxValueChildByName(&Found, Deep, TEXT("n")), Levels < GMaxReadNesting) << Levels;
     }
-    EXPECT_NE(GFxValueToString(Deep, false, true).InStr(TEXT("...")), INDEX_NONE);
 }
 
 // Each segment is searched depth first through the whole tree below the last find.

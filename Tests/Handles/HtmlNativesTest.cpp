@@ -119,9 +119,20 @@ TEST_F(HtmlNativesTest, NpcStringTagsExpandLeftToRightWithTheirParametersAndNest
     for (const auto& Case : Cases)
         EXPECT_TEXT_EQ(UHtmlHandle::SubstituteFstringTag(Case.Page), Case.Expanded) << Utf8(Case.Page);
 
-    // A string that brings in itself four times stops at the page's bound on expansions.
+    // Every tag of the page itself is expanded, however many the page holds.
+    FString Many;
+    FString ManyExpanded;
+    for (INT Index = 0; Index < 1100; ++Index)
+    {
+        Many += TEXT("<fstring>1004</fstring>;");
+        ManyExpanded += TEXT("the letter;");
+    }
+    EXPECT_TEXT_EQ(UHtmlHandle::SubstituteFstringTag(Many), ManyExpanded);
+
+    // A string that brings in itself four times stops at the page's bound on the tags that
+    // strings bring in.
     GQvGameData->SetTableName(QVNAMES_NpcString, 8,
                               TEXT("<fstring>8</fstring><fstring>8</fstring><fstring>8</fstring><fstring>8</fstring>"));
     const FString Bounded = UHtmlHandle::SubstituteFstringTag(TEXT("<fstring>8</fstring>"));
-    EXPECT_LE(Bounded.Len(), 4 * 20 * UHtmlHandle::MaxExpansions);
+    EXPECT_LE(Bounded.Len(), 4 * 20 * UHtmlHandle::MaxBroughtInTags);
 }

@@ -69,20 +69,17 @@ TEST_F(FHtmlCheckerTest, FormatsEveryMessageKind)
                    TEXT("The error is not handled properly<br>The error is not handled properly"));
 }
 
-TEST_F(FHtmlCheckerTest, RefusesTablesNestedPastTheBound)
+TEST_F(FHtmlCheckerTest, PassesTablesNestedAsDeepAsThePageGoes)
 {
     FString Page;
-    for (INT Depth = 0; Depth <= HTMLTableTagRule::MaxTableDepth; ++Depth)
+    for (INT Depth = 0; Depth < 300; ++Depth)
         Page += TEXT("<table><tr><td>");
     HTMLChecker Checker;
-    EXPECT_FALSE(Checker.CheckElementList(&Read(*Page)));
-    EXPECT_TEXT_EQ(Checker.GetError(), FString::Printf(TEXT("Tables nested deeper than %d levels - TABLE<br>"
-                                                            "Nested tags not match - closed by TABLE while started with TD"),
-                                                       HTMLTableTagRule::MaxTableDepth));
+    EXPECT_TRUE(Checker.CheckElementList(&Read(*Page))) << Checker.GetError().ToUtf8();
+    EXPECT_TEXT_EQ(Checker.GetError(), TEXT(""));
     EXPECT_TEXT_EQ(HTMLChecker::MakeErrorPage(TEXT("x")), TEXT("<HTML><BODY>x</BODY></HTML>"));
 
-    HTMLChecker Shallow;
-    EXPECT_TRUE(Shallow.CheckElementList(&Read(TEXT("<table><tr><td><table><tr><td>x"))));
-    EXPECT_FALSE(Shallow.CheckElementList(nullptr));
-    EXPECT_TEXT_EQ(Shallow.GetError(), TEXT("No element found"));
+    HTMLChecker Empty;
+    EXPECT_FALSE(Empty.CheckElementList(nullptr));
+    EXPECT_TEXT_EQ(Empty.GetError(), TEXT("No element found"));
 }

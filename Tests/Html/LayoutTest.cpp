@@ -160,12 +160,27 @@ TEST_F(FHtmlLayoutTest, FStringShowsTheNpcStringWithItsMarkup)
     EXPECT_TEXT_EQ(Unit(0)->Text, TEXT("invalid npcstring idx. nchtmltaginfo::MakeTextcodeinfo"));
 }
 
-TEST_F(FHtmlLayoutTest, FStringThatExpandsItselfStopsAtTheBound)
+// The markup of an NPC string is loaded however deep strings bring in others; a string that brings
+// in itself is shown as it is where it comes back.
+TEST_F(FHtmlLayoutTest, FStringMarkupNestsUntilAStringBringsInItself)
 {
-    GQvGameData->SetTableName(QVNAMES_NpcString, 7, TEXT("x<fstring>7</fstring>"));
+    for (INT ID = 11; ID < 16; ++ID)
+        GQvGameData->SetTableName(QVNAMES_NpcString, ID, FString::Printf(TEXT("%c<fstring>%d</fstring>"), u'a' + ID - 11, ID + 1));
+    GQvGameData->SetTableName(QVNAMES_NpcString, 16, TEXT("f"));
+    NCHtmlFrame& Chain = Layout(TEXT("<html><fstring>11</fstring></html>"));
+    ASSERT_EQ(Chain.GetChildren().Num(), 6);
+    for (INT Index = 0; Index < 6; ++Index)
+        EXPECT_TEXT_EQ(Unit(Index)->Text, FString::Printf(TEXT("%c"), u'a' + Index));
+
+    const TCHAR* const Twice = TEXT("x<fstring>7</fstring><fstring>7</fstring>");
+    GQvGameData->SetTableName(QVNAMES_NpcString, 7, Twice);
+    FLogCapture Log;
     NCHtmlFrame& Page = Layout(TEXT("<html><fstring>7</fstring></html>"));
-    EXPECT_GT(Page.GetChildren().Num(), 1);
-    EXPECT_LT(Page.GetChildren().Num(), 12);
+    ASSERT_EQ(Page.GetChildren().Num(), 3);
+    EXPECT_TEXT_EQ(Unit(0)->Text, TEXT("x"));
+    EXPECT_TEXT_EQ(Unit(1)->Text, Twice);
+    EXPECT_TEXT_EQ(Unit(2)->Text, Twice);
+    EXPECT_TRUE(Log.Contains(TEXT("HTML page: NPC string 7 brings in itself; it is shown as it is")));
 }
 
 TEST_F(FHtmlLayoutTest, PageStringsCutTextsIntoPiecesOf30)

@@ -1,6 +1,9 @@
 // Tables on the fixed-advance font: column widths from the cells, fitting to pixel and percent
 // widths, squeezing, vertical alignment, stretching to HEIGHT and the border lines.
 #include "HtmlTest.h"
+#include "Window/ReadNesting.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -88,7 +91,7 @@ TEST_F(FHtmlTableTest, SkipsWhatIsNotARowOrCellAndKeepsCountingColumnsInOpenRows
 
 TEST_F(FHtmlTableTest, DrawsBordersAroundTheTableAndEveryCell)
 {
-    for (INT Border : {0, 2})
+    for (INT Border : {0, 2, 100})
     {
         Layout(*FString::Printf(TEXT("<html><table border=%d bgcolor=336699><tr><td>a</td><td>b</td></tr></table></html>"),
                                 Border));
@@ -106,6 +109,65 @@ TEST_F(FHtmlTableTest, DrawsBordersAroundTheTableAndEveryCell)
     }
 }
 
+// A border of millions draws only the outlines that reach the canvas (each of them four lines) and
+// ends; what the canvas shows is what every outline would draw.
+TEST_F(FHtmlTableTest, AHugeBorderDrawsTheOutlinesThatReachTheCanvas)
+{
+    Layout(TEXT("<html><table border=2000000000 cellpadding=0><tr><td width=30>a</td></tr></table></html>"));
+    Canvas()->ClearCalls();
+    Root->Draw(Device());
+    const INT Top = static_cast<INT>(Table(0)->Y);
+    UBOOL bNearEdge = 0;
+    UBOOL bPastEdge = 0;
+    INT Lines = 0;
+    for (const FCanvasCall& Call : Canvas()->GetCalls())
+    {
+        if (Call.Op != COP_DrawLine)
+            continue;
+        ++Lines;
+        bNearEdge |= Call.Y == static_cast<FLOAT>(GSEKScreenY - 1) && Call.Y2 == Call.Y;
+        bPastEdge |= Call.Y == static_cast<FLOAT>(Top + 2 * GSEKScreenX + GSEKScreenY) && Call.Y2 == Call.Y;
+    }
+    EXPECT_TRUE(bNearEdge);
+    EXPECT_FALSE(bPastEdge);
+    EXPECT_EQ(Lines % 4, 0);
+    EXPECT_LE(Lines, 2 * 4 * 4 * (GSEKScreenX + GSEKScreenY));
+}
+
+// Padding, spacing, border and height are taken as the page writes them, negative ones and large
+// ones too; numbers past the layout's coordinates stop at its ends.
+TEST_F(FHtmlTableTest, TakesItsMetricsAsThePageWritesThem)
+{
+    const struct
+    {
+        const TCHAR* Attributes;
+        INT Padding;
+        INT Spacing;
+        INT Border;
+        INT Height;
+    } Cases[] = {
+        {TEXT("cellpadding=100 cellspacing=70 border=65 height=20000"), 100, 70, 65, 20000},
+        {TEXT("cellpadding=-1 cellspacing=-2 border=-3 height=-4"), -1, -2, -3, -4},
+        {TEXT("cellpadding=2000000000 cellspacing=-2000000000 border=7 height=2000000000"), GHtmlMaxCoordinate,
+         -GHtmlMaxCoordinate, 7, GHtmlMaxCoordinate},
+    };
+    for (const auto& Case : Cases)
+    {
+        Layout(*FString::Printf(TEXT("<html><table %s><tr><td width=30>a</td><td>b</td></tr></table></html>"),
+                                Case.Attributes));
+        Root->Draw(Device());
+        NCHtmlTable* Grid = Table(0);
+        ASSERT_NE(Grid, nullptr);
+        EXPECT_EQ(Grid->Padding, Case.Padding) << FString(Case.Attributes).ToUtf8();
+        EXPECT_EQ(Grid->Spacing, Case.Spacing) << FString(Case.Attributes).ToUtf8();
+        EXPECT_EQ(Grid->Border, Case.Border) << FString(Case.Attributes).ToUtf8();
+        EXPECT_EQ(Grid->TableHeight, Case.Height) << FString(Case.Attributes).ToUtf8();
+        EXPECT_EQ(Grid->GetRow(0)[0]->X, static_cast<FLOAT>(HtmlSaturated(static_cast<SQWORD>(Case.Padding) + Case.Spacing)));
+        EXPECT_EQ(Grid->GetRow(0)[0]->Padding, Case.Padding);
+    }
+    EXPECT_EQ(Table(0)->Height, GHtmlMaxCoordinate) << "the rows are stretched to the height";
+}
+
 TEST_F(FHtmlTableTest, CellsAlignTheirContent)
 {
     Layout(TEXT("<html><table><tr><td width=100 align=right>a</td></tr><tr><td width=100 align=center>b</td></tr>"
@@ -120,27 +182,26 @@ TEST_F(FHtmlTableTest, CellsAlignTheirContent)
     EXPECT_EQ(GHtmlHAlignStack.Num(), 1);
 }
 
-// The checker refuses such a page; loading an unchecked one still stops nesting at its bound.
-TEST_F(FHtmlTableTest, LoadingStopsNestingTablesAtTheBound)
+// Tables nest as deep as the page nests them, up to the bound every reader of outside input keeps
+// (the page's own frame is the first level): the page is checked, laid out and drawn whole.
+TEST_F(FHtmlTableTest, TablesNestAsDeepAsThePageGivesUpToTheReadersBound)
 {
-    FString Page = TEXT("<html>");
-    for (INT Depth = 0; Depth < 40; ++Depth)
-        Page += TEXT("<table><tr><td>");
-    Page += TEXT("x</html>");
-    Read(*Page);
-    NCHtmlFrame Unchecked(nullptr, &Recorder);
-    INT Index = 0;
-    Unchecked.LoadHtml(*List, Index, 0);
-    Unchecked.Align(300);
-    Unchecked.AlignPosition(300, 0);
-    INT Depth = 0;
-    for (const NCHtmlFrame* Frame = &Unchecked; Frame->GetChildren().Num() > 0; ++Depth)
+    for (const INT Levels : {100, GMaxReadNesting + 40})
     {
-        const auto* Nested = dynamic_cast<const NCHtmlTable*>(Frame->GetChildren()[0]);
-        if (!Nested || Nested->GetRowCount() == 0 || Nested->GetRow(0).Num() == 0)
-            break;
-        Frame = Nested->GetRow(0)[0];
+        FString Page = TEXT("<html>");
+        for (INT Depth = 0; Depth < Levels; ++Depth)
+            Page += TEXT("<table><tr><td>");
+        Page += TEXT("x</html>");
+        NCHtmlFrame& Laid = Layout(*Page);
+        Laid.Draw(Device());
+        INT Depth = 0;
+        for (const NCHtmlFrame* Frame = &Laid; Frame->GetChildren().Num() > 0; ++Depth)
+        {
+            const auto* Nested = dynamic_cast<const NCHtmlTable*>(Frame->GetChildren()[0]);
+            if (!Nested || Nested->GetRowCount() == 0 || Nested->GetRow(0).Num() == 0)
+                break;
+            Frame = Nested->GetRow(0)[0];
+        }
+        EXPECT_EQ(Depth, std::min(Levels, GMaxReadNesting - 1)) << Levels;
     }
-    EXPECT_GT(Depth, 1);
-    EXPECT_LT(Depth, NCHtmlFrame::MaxLoadDepth);
 }

@@ -182,6 +182,27 @@ TEST(PropertyModelTest, ATreeHoldsTheSimpleAttributesAndTheChildElementsThatAreN
     EXPECT_TEXT_EQ(Group.GetGroupName(0), FString(TEXT("Other")));
 }
 
+// A type that holds itself (its record leads back to itself) would nest groups without end: the
+// group where the type comes back has its items and no child groups.
+TEST(PropertyModelTest, ATypeThatHoldsItselfStopsItsGroupsWhereItComesBack)
+{
+    FSchema Schema(TEXT("Tree"));
+    XMLSchemaComplexType* Node = Schema.Child(Schema.Root, TEXT("Node"), 1, 1);
+    FSchema::Attribute(Node, TEXT("label"), XMLSchemaAttribute::TYPE_String);
+    Node->AddChildComplexType(Node);
+
+    FLogCapture Log;
+    NCPropertyGroup Group;
+    Group.SetComplexType(Schema.Root, FString());
+    EXPECT_TEXT_EQ(ChildNames(Group), (TArray<FString>{TEXT("Tree.Node")}));
+    const NCPropertyGroup* Outer = Group.GetChildPropertyGroupList()[0];
+    EXPECT_TEXT_EQ(ChildNames(*Outer), (TArray<FString>{TEXT("Tree.Node.Node")}));
+    const NCPropertyGroup* Inner = Outer->GetChildPropertyGroupList()[0];
+    EXPECT_TEXT_EQ(ItemNames(*Inner), (TArray<FString>{TEXT("Tree.Node.Node.label")}));
+    EXPECT_EQ(Inner->GetChildPropertyGroupList().Num(), 0);
+    EXPECT_TRUE(Log.Contains(TEXT("NCPropertyGroup:Tree.Node.Node holds its own type; its groups stop here!!")));
+}
+
 TEST(PropertyModelTest, RepeatedInstancesAreNumberedWithoutGapsAndTheirItemsFollow)
 {
     FSchema Schema(TEXT("ListCtrl"));

@@ -36,7 +36,7 @@ public:
 
 private:
     void AppendChild(XMLUIData* Child);
-    // A child read from the cache joins the children unless it lies too deep below its window.
+    // Every child joins the children.
     UBOOL AdoptChild(XMLUIData* Child) override;
     void DeleteChildren();
 

@@ -35,11 +35,6 @@ class PANDREL_API XMLUIData
 {
 public:
     DECLARE_GMALLOC_NEW
-    // Definitions nest at most this deep below their top-level window, in documents and in the cache.
-    static constexpr INT MaxNesting = 64;
-
-    // Every inheriting getter follows the extends links: a definition has at most this many.
-    static constexpr INT MaxExtendsChain = 64;
 
     XMLUIData();
     virtual ~XMLUIData();
@@ -50,9 +45,10 @@ public:
     virtual UBOOL Process(XMLNode* Node, const FString& ParentName);
     // Links the definition that "extends" names (among the holding window's children when there
     // is a holding window, else among the UI manager's top-level windows), linking first the
-    // definitions on its chain that are not linked yet; a link that would close a cycle, or give
-    // this definition a chain of more than MaxExtendsChain links, is refused with a report.
-    // Always 1.
+    // definitions on its chain that are not linked yet. A link that would close a cycle is refused
+    // with a report, and so is one that would give this definition a chain of more than
+    // GMaxReadNesting links: the inheriting getters follow the chain by recursion, and a longer
+    // one would take them past the stack. Always 1.
     virtual UBOOL PreCreate();
     // Builds the definition's control under Parent (the root window when null), entering it in
     // NameTable when one is given; 1 on success. A type without an element class of its own
@@ -160,14 +156,16 @@ protected:
     // The relative-drag flag; 1 when not given.
     void ApplyRelativeDrag();
     // The child elements of Node other than those IsSetting names: each element the factory knows
-    // becomes a child definition given to AdoptChild, then reads its element. A refused child
-    // (nested too deep) or a child that fails to read ends the reading with its message.
+    // becomes a child definition given to AdoptChild, then reads its element. A child that fails
+    // to read ends the reading with its message.
     UBOOL ProcessChildElements(XMLNode* Node, UBOOL (*IsSetting)(const FString& Name));
     // The records of the child definitions: a count, then each child's type name and record.
     // Loading makes each child with the element factory and gives it to AdoptChild; an unknown
-    // type, a refused child or a count larger than the archive sets the archive's error.
+    // type, a refused child, a count larger than the archive or a child nested deeper than
+    // GMaxReadNesting (which no document gives: its reader stops there) sets the archive's error.
     void SerializeChildRecords(FArchive& Ar, const TArray<XMLUIData*>* Children);
-    // Takes a child made from an element or a cache record; answers whether it may be read.
+    // Takes a child made from an element or a cache record; answers whether it took it (a
+    // definition that holds no children deletes it).
     virtual UBOOL AdoptChild(XMLUIData* Child);
     // Makes room for Count more children before the cache's records give them one by one.
     virtual void ReserveChildren(INT /*Count*/) {}
@@ -200,7 +198,7 @@ private:
     XMLUIData* FindExtended() const;
     // PreCreate's linking of the extends data, with the definitions it extends that are not linked yet.
     void LinkExtends();
-    // The definitions on the extends links from Data on, counted up to one past MaxExtendsChain;
+    // The definitions on the extends links from Data on, counted up to one past GMaxReadNesting;
     // -1 when the links come back to a definition being linked.
     static INT CountExtendsChain(const XMLUIData* Data);
     // The definition's own size, not an inherited one; null when it has none.

@@ -158,14 +158,12 @@ private:
     void SerializeWindowRecord(FArchive& Ar);
     // The window's own fields to their "not given" values; the children are left alone.
     void ResetOwnFields();
-    // A child read from the cache joins the children unless it is a window nested too deep.
+    // Every child joins the children.
     UBOOL AdoptChild(XMLUIData* Child) override;
     void ReserveChildren(INT Count) override;
     // The child list, made when the first child comes.
     TArray<XMLUIData*>& MakeChildList();
     void AppendChild(XMLUIData* Child);
-    // Whether the appended child is a window nested deeper than MaxNesting.
-    static UBOOL IsNestedTooDeep(const XMLUIData* Child);
     const XMLWindowData* GetExtendsWindow() const;
     // The window whose PreCreate links the tree that holds this window; null outside one.
     XMLWindowData* FindLinkingRoot() const;

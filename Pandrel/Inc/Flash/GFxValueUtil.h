@@ -1,16 +1,16 @@
 // Utilities over Flash values: debug text of a value, a member found by a dotted name, 64-bit
-// integers as text, and the member visitors behind them. Walks of value trees stop at a depth of
-// MaxValueDepth and never enter an object twice, so cyclic or very deep ActionScript graphs end.
+// integers as text, and the member visitors behind them. The walks recurse through the value
+// tree: they never enter an object that is already on their way, so a cyclic ActionScript graph
+// ends, and they stop at a depth of GMaxReadNesting, short of the stack's end.
 #pragma once
 
 #include "Core.h"
 #include "GFxValue.h"
 #include "Binding/Package.h"
+#include "Window/ReadNesting.h"
 
 #include <set>
 #include <string>
-
-inline constexpr INT MaxValueDepth = 32;
 
 // The debug text of a value: "Undefined", "Null", "TRUE"/"FALSE", "%d", "%f", the text, "{...}"
 // with the members of an object, an array's elements with bExpand ("{[0]=...}") or its size

@@ -14,11 +14,11 @@ class PANDREL_API UHtmlHandle : public UWindowHandle
     DECLARE_SCRIPT_CLASS(UHtmlHandle, UWindowHandle)
 
     static constexpr INT MaxNpcStringParams = 5;
-    // The longest text a tag expands to; the expansion of a page stops adding tags past
-    // MaxExpansions, and a tag that a replacement brings in is expanded down to MaxTagNesting
-    // levels (the page's own tags are the first), so that a string naming itself ends.
+    // The longest text a tag expands to. Every tag of the page is expanded; the tags that the
+    // replacements bring in are expanded down to MaxTagNesting levels (the page's own tags are the
+    // first) and MaxBroughtInTags of them a page, so that a string naming itself ends.
     static constexpr INT MaxNpcStringText = 4096;
-    static constexpr INT MaxExpansions = 1024;
+    static constexpr INT MaxBroughtInTags = 1024;
     static constexpr INT MaxTagNesting = 8;
 
     // The page text with every NPC-string tag replaced, left to right, the tags that the
@@ -48,6 +48,6 @@ class PANDREL_API UHtmlHandle : public UWindowHandle
     void execSetPageLock(FFrame& Stack, void* const Result);
 
 private:
-    static FString ExpandFstringTags(const FString& Text, INT Depth, INT& Expansions);
+    static FString ExpandFstringTags(const FString& Text, INT Depth, INT& BroughtIn);
     NCHtmlViewer* GetViewer();
 };

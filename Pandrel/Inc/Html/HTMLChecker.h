@@ -1,7 +1,7 @@
 // HTMLChecker: the structural check the viewer runs over an element list before laying it out.
-// TABLE, TR and TD must nest properly and a table must start with a row; tables may nest at most
-// MaxTableDepth deep (the layout recurses per table). On the first violation the check stops
-// with one or more messages joined by "<br>", which the viewer shows as its error page.
+// TABLE, TR and TD must nest properly and a table must start with a row. On the first violation
+// the check stops with one or more messages joined by "<br>", which the viewer shows as its error
+// page.
 #pragma once
 
 #include "Html/HtmlElement.h"
@@ -20,7 +20,6 @@ public:
         ERR_InvalidEnd = 3,
         ERR_TagsNotMatch = 4,
         ERR_TrRequired = 5,
-        ERR_TooDeep = 6,
     };
 
     explicit IHTMLTagRule(INT InTagID) : TagID(InTagID) {}
@@ -60,11 +59,8 @@ public:
 class PANDREL_API HTMLTableTagRule : public HTMLNestedRule
 {
 public:
-    static constexpr INT MaxTableDepth = 8;
-
     HTMLTableTagRule() : HTMLNestedRule(TABLE) {}
     UBOOL StartTagRule(HtmlElementIterator It, HtmlElementIterator End) override;
-    UBOOL NestedTagRule(HtmlTagStack& Stack, HtmlElementIterator It, HtmlElementIterator End) override;
     UBOOL IsNeedToInsertNestedStack(HtmlTagStack&, HtmlElementIterator, HtmlElementIterator) override { return 1; }
     // Text, UNKNOWN tags and comments between TABLE and its first row.
     static UBOOL IsIgnoreNextElement(const HtmlElement* Element);

@@ -1,7 +1,8 @@
 // NCHtmlFrame: the page body or a table cell. It builds its children (units and tables) from the
 // element list up to its own closing tag, lays them out in lines for a width, and draws them.
-// Frames nest through tables; loading refuses tables nested deeper than MaxLoadDepth (and FSTRING
-// texts that expand FSTRING again), so no page can recurse without bound.
+// Frames nest through tables, and an FSTRING whose NPC string holds markup loads that markup into
+// its frame: both recurse, so loading stops nesting at GMaxReadNesting levels, and an NPC string
+// whose markup brings in the same string again is shown as it is.
 #pragma once
 
 #include "Html/HtmlElement.h"
@@ -18,7 +19,6 @@ struct FHtmlPageString
 class PANDREL_API NCHtmlFrame : public NCHtmlObject
 {
 public:
-    static constexpr INT MaxLoadDepth = 16;
     static constexpr INT PageStringPiece = 30;
     static constexpr DWORD BorderColor = 0xFFDCDCDC;
 
@@ -32,7 +32,10 @@ public:
     void AlignPosition(INT InWidth, INT InHeight) override;
     void Draw(NCGDevice* Device) override;
     UBOOL IsRatioWidth() const override { return bWidthIsPercent; }
-    INT GetRatioWidth(INT Total) const override { return bWidthIsPercent ? WidthValue * Total / 100 : 0; }
+    INT GetRatioWidth(INT Total) const override
+    {
+        return bWidthIsPercent ? HtmlSaturated(static_cast<SQWORD>(WidthValue) * Total / 100) : 0;
+    }
     void Release() override;
 
     INT GetMaxHeight() const;
@@ -60,16 +63,21 @@ protected:
     void PushFont(const HtmlElement& Element);
     void OpenFString(const HtmlElement& Element);
     void CloseFString();
-    // Four lines of the border colour around the rectangle.
-    static void DrawOutline(NCGDevice* Device, INT Left, INT Top, INT Right, INT Bottom);
+    // Count outlines of the border colour, four lines each: the first around the rectangle, each
+    // next one a pixel inside the one before.
+    static void DrawOutlines(NCGDevice* Device, INT Left, INT Top, INT Right, INT Bottom, INT Count);
     // In the Thai word-wrap mode: each run of text units, at most a request long, goes to the
     // console's word-break tool with the frame's width.
     void SendThaiRuns(INT InWidth) const;
     // Reads the width value and percent flag of a WIDTH text.
     void ReadWidthValue(const FString& Text);
-    // Nesting of frames being loaded (tables in cells) and of FSTRING expansions.
+    // Whether loading may go one level deeper (a table in a cell, or an NPC string's markup);
+    // a warning naming What when it may not.
+    static UBOOL MayNestDeeper(const TCHAR* What);
+    // Nesting of frames being loaded (tables in cells) and of FSTRING expansions, and the NPC
+    // strings whose markup is being loaded.
     static INT LoadDepth;
-    static INT FStringDepth;
+    static TArray<INT> FStringPath;
 
     TArray<NCHtmlObject*> Children;
     TArray<FHtmlPageString> PageStrings;

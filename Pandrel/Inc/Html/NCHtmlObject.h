@@ -7,8 +7,22 @@
 #include "Html/Dtdef.h"
 #include "Html/NCHtmlControlHost.h"
 #include "Window/NCGeometry.h"
+#include "Window/ReadNesting.h"
+
+#include <algorithm>
 
 class NCGDevice;
+
+// The farthest a node lies from its parent's origin, and the largest size it takes, in pixels.
+// A position in the viewer adds up those of a table and a cell for each level a page nests, and
+// must stay a whole 32-bit number (a sum past that range is undefined behaviour): so the numbers
+// a page gives, and the sums the layout makes of them, stop at these ends.
+inline constexpr INT GHtmlMaxCoordinate = (1 << 30) / (2 * GMaxReadNesting);
+
+inline INT HtmlSaturated(SQWORD Value)
+{
+    return static_cast<INT>(std::clamp<SQWORD>(Value, -GHtmlMaxCoordinate, GHtmlMaxCoordinate));
+}
 
 enum NCHAlignType : INT
 {

@@ -106,6 +106,8 @@ public:
     UTexture* Image = nullptr;
     INT EditType = 0;
     FString Text;
+    // The NPC string an FSTRING unit shows; 0 for other units.
+    INT NpcString = 0;
     INT LineOffset = 0;
     INT EndX = 0;
 

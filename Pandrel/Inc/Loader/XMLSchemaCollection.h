@@ -105,9 +105,6 @@ class PANDREL_API XMLSchemaCollection
 public:
     DECLARE_GMALLOC_NEW
 
-    // Record trees deeper than this are cut there (with a report).
-    static constexpr INT MaxTypeDepth = 64;
-
     XMLSchemaCollection() = default;
     virtual ~XMLSchemaCollection();
     XMLSchemaCollection(const XMLSchemaCollection&) = delete;

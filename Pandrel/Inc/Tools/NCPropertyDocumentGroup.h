@@ -26,9 +26,8 @@ class PANDREL_API NCPropertyDocumentGroup
 public:
     DECLARE_GMALLOC_NEW
 
-    // Repeated child elements are read up to this many times, nested groups this deep.
+    // Repeated child elements are read up to this many times.
     static constexpr INT MaxRepeats = 65536;
-    static constexpr INT MaxDepth = 64;
 
     NCPropertyDocumentGroup() = default;
     ~NCPropertyDocumentGroup();

@@ -100,9 +100,6 @@ public:
         // One alternative of a choice (option button).
         GROUP_Choice = 5,
     };
-    // A schema that nests its types deeper than this is cut there.
-    static constexpr INT MaxDepth = 64;
-
     NCPropertyGroup();
     ~NCPropertyGroup();
     NCPropertyGroup(const NCPropertyGroup&) = delete;
@@ -112,7 +109,9 @@ public:
     // groups deleted.
     void Clear();
     // Builds the group from the complex type (not owned; it must outlive the group) under the
-    // parent path; nothing for a null type or when the group has one already.
+    // parent path; nothing for a null type or when the group has one already. A group of a type
+    // that a group above it already has (a schema whose type holds itself) gets its items but no
+    // child groups.
     void SetComplexType(XMLSchemaComplexType* Type, const FString& ParentPath);
     // Reads the window's values into a freshly built tree through the definition; with Flag the
     // child groups are read even when the window lacks their element. Whether the group holds
@@ -160,7 +159,10 @@ public:
     UBOOL IsMultipleGroupType() const { return m_nGroupType == GROUP_Multiple || m_nGroupType == GROUP_RequiredMultiple; }
 
 private:
-    void BuildFromComplexType(XMLSchemaComplexType* Type, const FString& ParentPath, INT Depth);
+    // Whether a group above this one has the type.
+    UBOOL IsTypeAbove(const XMLSchemaComplexType* Type) const;
+    // An item for each attribute of a kind the grid shows, in the type's order.
+    void AddItemsOf(XMLSchemaComplexType& Type);
 
     FString m_strShortName;
     FString m_strFullName;

@@ -52,13 +52,9 @@ class PANDREL_API NCVirtualWndMain : public NCAbstractMain
 
     // Live handles at most.
     static constexpr INT MaxRegisteredWindows = 25000;
-    // Levels of windows at most, the top-level window being level 1: bounds every walk of the
-    // tree, the recursive teardown among them.
-    static constexpr INT MaxWindowDepth = 128;
 
-    // Null when MaxRegisteredWindows handles are live, or when a parent is given and the window
-    // would lie deeper than MaxWindowDepth (logged: the input that builds such a tree is bad).
-    // The window's style word is replaced by Style; a Flash window gets Style added instead.
+    // Null, changing nothing, when MaxRegisteredWindows handles are live. The window's style word
+    // is replaced by Style; a Flash window gets Style added instead.
     NCWndHandle* RegisterPandrel(NCWindowBase* Window, DWORD Style, NCWndHandle* Parent) override;
     // Takes the handle out of every list, the modal list included, sends the window message 2
     // (which unregisters its children first), then frees the handle and clears the window's.
@@ -185,7 +181,6 @@ class PANDREL_API NCVirtualWndMain : public NCAbstractMain
     NCWndHandle* GetLastPointingWnd() const { return m_pLastPointingWnd; }
 
 private:
-    INT DepthOf(const NCWndHandle* Handle) const;
     // A scroll window and its frame windows up to the top-level one hold a scroll window (the
     // wheel reaches it through them).
     static void MarkScrollWindowHolders(NCWindowBase* ScrollWindow, NCWndHandle* Parent);

@@ -10,7 +10,7 @@ FString ObjectText(const Value& Object, bool bIncludeAS3Public, bool bExpand, IN
 {
     if (Object.IsArray() && !bExpand)
         return FString::Printf(TEXT("Array(%d)"), Object.GetArraySize());
-    if (Depth >= MaxValueDepth || Path.contains(Object.GetObjectID()))
+    if (Depth >= GMaxReadNesting || Path.contains(Object.GetObjectID()))
         return CutText;
     Path.insert(Object.GetObjectID());
     FString Text = TEXT("{");
@@ -106,7 +106,7 @@ void GFxValueChildCollector::Visit(const char* Name, const Value& Member)
         bFound = true;
         return;
     }
-    if (!Member.HasMembers() || Depth >= MaxValueDepth || !Visited->insert(Member.GetObjectID()).second)
+    if (!Member.HasMembers() || Depth >= GMaxReadNesting || !Visited->insert(Member.GetObjectID()).second)
         return;
     GFxValueChildCollector Nested(Wanted, bIncludeAS3, Visited, Depth + 1);
     Member.VisitMembers(&Nested);

@@ -15,9 +15,6 @@ void IHTMLTagRule::SetErrorMessage(INT Kind, INT Tag, INT SecondTag)
                                       ? TEXT("Nested tags not match - closed by %s while started with %s")
                                       : TEXT("Tags not match - closed by %s while started with %s"),
                                   Name, SecondName);
-    else if (Name && Kind == ERR_TooDeep)
-        Message = FString::Printf(TEXT("Tables nested deeper than %d levels - %s"), HTMLTableTagRule::MaxTableDepth,
-                                  Name);
     else
         Message = TEXT("The error is not handled properly");
     if (!Error.IsEmpty())
@@ -91,20 +88,6 @@ UBOOL HTMLTableTagRule::StartTagRule(HtmlElementIterator It, HtmlElementIterator
         return 0;
     }
     SetErrorMessage(ERR_TrRequired, TABLE, TAG_NONE);
-    return 0;
-}
-
-// An opening TABLE may not push the stack past the depth bound.
-UBOOL HTMLTableTagRule::NestedTagRule(HtmlTagStack& Stack, HtmlElementIterator It, HtmlElementIterator)
-{
-    if (!(*It)->Open)
-        return 1;
-    INT Tables = 0;
-    for (TAG Tag : Stack)
-        Tables += Tag == TABLE;
-    if (Tables < MaxTableDepth)
-        return 1;
-    SetErrorMessage(ERR_TooDeep, TABLE, TAG_NONE);
     return 0;
 }
 

@@ -8,23 +8,31 @@
 #include "Html/QvWordWrapperWnd.h"
 #include "Window/NCGDevice.h"
 #include "Window/NStyleManager.h"
+#include "Window/ReadNesting.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 INT NCHtmlFrame::LoadDepth = 0;
-INT NCHtmlFrame::FStringDepth = 0;
+TArray<INT> NCHtmlFrame::FStringPath;
 
 namespace
 {
-// FSTRING texts that hold FSTRING again expand this deep at most.
-constexpr INT GHtmlMaxFStringDepth = 4;
-
 // Keeps a loading depth counted while a frame loads.
 struct FHtmlDepthScope
 {
     explicit FHtmlDepthScope(INT& InDepth) : Depth(InDepth) { ++Depth; }
     ~FHtmlDepthScope() { --Depth; }
     INT& Depth;
+};
+
+// Keeps an NPC string on the path while its markup loads.
+struct FHtmlPathScope
+{
+    FHtmlPathScope(TArray<INT>& InPath, INT NpcString) : Path(InPath) { Path.AddItem(NpcString); }
+    ~FHtmlPathScope() { Path.Remove(Path.Num() - 1); }
+    TArray<INT>& Path;
 };
 
 UBOOL HtmlIsCentred(const NCHtmlObject* Node)
@@ -187,7 +195,7 @@ void NCHtmlFrame::AddUnit(NCHtmlTagInfo* Unit, const HtmlElement& Element, INT& 
     Children.AddItem(Unit);
     if (Unit->IsTextUnit())
     {
-        Run += Unit->Width;
+        Run = HtmlSaturated(static_cast<SQWORD>(Run) + Unit->Width);
         Width = std::max(Width, Run);
     }
     else
@@ -204,11 +212,20 @@ void NCHtmlFrame::AddUnit(NCHtmlTagInfo* Unit, const HtmlElement& Element, INT& 
     LastUnit = Unit;
 }
 
+// Each level of a page is loaded, laid out, drawn and released by recursion: a page from a server
+// nested without bound would take it past the stack.
+UBOOL NCHtmlFrame::MayNestDeeper(const TCHAR* What)
+{
+    if (LoadDepth < GMaxReadNesting)
+        return 1;
+    debugf(NAME_Warning, TEXT("HTML page: %s nested deeper than %d levels is not laid out"), What, GMaxReadNesting);
+    return 0;
+}
+
 void NCHtmlFrame::CreateTableFrame(const HtmlElementList& List, INT& Index)
 {
-    if (LoadDepth >= MaxLoadDepth)
+    if (!MayNestDeeper(TEXT("a table")))
     {
-        debugf(NAME_Warning, TEXT("HTML page: a table nested deeper than %d frames is not laid out"), MaxLoadDepth);
         ++Index;
         return;
     }
@@ -255,11 +272,13 @@ void NCHtmlFrame::CloseFString()
 {
     bInFString = 0;
     auto* Unit = Children.Num() > 0 ? dynamic_cast<NCHtmlTagInfo*>(Children.Last()) : nullptr;
-    if (!Unit || Unit->Text.IsEmpty())
+    if (!Unit || Unit->Text.IsEmpty() || !MayNestDeeper(TEXT("an NPC string's markup")))
         return;
-    if (FStringDepth >= GHtmlMaxFStringDepth)
+    // A string whose markup brings in the same string again would load without end.
+    const INT NpcString = Unit->NpcString;
+    if (NpcString > 0 && FStringPath.ContainsItem(NpcString))
     {
-        debugf(NAME_Warning, TEXT("HTML page: an NPC string expands FSTRING more than %d deep"), GHtmlMaxFStringDepth);
+        debugf(NAME_Warning, TEXT("HTML page: NPC string %d brings in itself; it is shown as it is"), NpcString);
         return;
     }
     ListParser Reader;
@@ -274,7 +293,7 @@ void NCHtmlFrame::CloseFString()
             LastUnit->NextUnit = nullptr;
     }
     delete Unit;
-    const FHtmlDepthScope Depth(FStringDepth);
+    const FHtmlPathScope OnPath(FStringPath, NpcString);
     const INT OwnKind = Kind;
     INT NestedIndex = 0;
     LoadHtml(*Nested, NestedIndex, 0);
@@ -285,7 +304,7 @@ void NCHtmlFrame::CloseFString()
 void NCHtmlFrame::ReadWidthValue(const FString& Text)
 {
     bWidthIsPercent = Text.Len() > 0 && Text[Text.Len() - 1] == u'%';
-    WidthValue = std::clamp(appAtoi(*Text), 0, 16384);
+    WidthValue = HtmlSaturated(appAtoi(*Text));
 }
 
 void NCHtmlFrame::LoadTDTagInfo(const HtmlElement& Element)
@@ -314,9 +333,9 @@ void NCHtmlFrame::LoadTDTagInfo(const HtmlElement& Element)
             Width = WidthValue;
     }
     if (const TCHAR* HeightText = Element.GetAttribute(TD_HEIGHT))
-        Height = std::clamp(appAtoi(HeightText), 0, 16384);
+        Height = HtmlSaturated(appAtoi(HeightText));
     if (const TCHAR* Fixed = Element.GetAttribute(TD_FIXWIDTH))
-        FixedWidth = std::clamp(appAtoi(Fixed), -1, 16384);
+        FixedWidth = HtmlSaturated(appAtoi(Fixed));
     if (const TCHAR* Source = Element.GetAttribute(TD_BACKGROUND); Source && Window)
         Background = Window->RegisterImage(Source);
 }
@@ -340,7 +359,7 @@ void NCHtmlFrame::Align(INT InWidth)
             GroupEnd = HtmlCentredGroupEnd(Children, Index);
             INT Total = 0;
             for (INT Member = Index; Member < GroupEnd; ++Member)
-                Total += Children[Member]->Width;
+                Total = HtmlSaturated(static_cast<SQWORD>(Total) + Children[Member]->Width);
             Unit->LineOffset = std::max(0, (Available - Total) / 2);
         }
         else if (Unit && bInGroup)
@@ -360,7 +379,7 @@ void NCHtmlFrame::Align(INT InWidth)
             Child->X = static_cast<FLOAT>(Unit->LineOffset);
             Child->Y = static_cast<FLOAT>(LineY);
             if (Index + 1 == GroupEnd)
-                LineY += Children[GroupFirst]->Height;
+                LineY = HtmlSaturated(static_cast<SQWORD>(LineY) + Children[GroupFirst]->Height);
         }
         else
         {
@@ -372,9 +391,9 @@ void NCHtmlFrame::Align(INT InWidth)
             const NCHtmlObject* Next = Index + 1 < Children.Num() ? Children[Index + 1] : nullptr;
             if (Unit && Unit->IsTextUnit() && Next && Next->IsTextUnit() && !HtmlIsCentred(Child) &&
                 !HtmlIsCentred(Next))
-                LineY += Child->Height - 6 - HtmlOneLineHeight(*Unit);
+                LineY = HtmlSaturated(static_cast<SQWORD>(LineY) + Child->Height - 6 - HtmlOneLineHeight(*Unit));
             else
-                LineY += Child->Height;
+                LineY = HtmlSaturated(static_cast<SQWORD>(LineY) + Child->Height);
         }
         Width = std::max(Width, Child->Width);
     }
@@ -427,9 +446,7 @@ void NCHtmlFrame::Draw(NCGDevice* Device)
     const INT Left = static_cast<INT>(X);
     const INT Top = static_cast<INT>(Y);
     if (Kind == TD && bBorder)
-        for (INT Line = 0; Line < Border; ++Line)
-            DrawOutline(Device, Left - Padding + Line, Top - Padding + Line, Left + Width + Padding - Line,
-                            Top + Height + Padding - Line);
+        DrawOutlines(Device, Left - Padding, Top - Padding, Left + Width + Padding, Top + Height + Padding, Border);
     if (Kind == TD && Background)
     {
         const INT Size = Padding + Border;
@@ -442,13 +459,41 @@ void NCHtmlFrame::Draw(NCGDevice* Device)
     Device->PopOrg();
 }
 
-void NCHtmlFrame::DrawOutline(NCGDevice* Device, INT Left, INT Top, INT Right, INT Bottom)
+// Outline i lies i pixels inside the rectangle; past the rectangle's middle the outlines turn and
+// grow outwards again, so a border of millions would keep a frame drawing for minutes (a hang).
+// Each of an outline's four lines is on the canvas for at most one run of numbers i as wide as the
+// canvas; only the outlines in those runs are drawn, so the canvas shows what every outline would.
+void NCHtmlFrame::DrawOutlines(NCGDevice* Device, INT Left, INT Top, INT Right, INT Bottom, INT Count)
 {
+    const UCanvas* Canvas = Device->GetCanvas();
+    if (!Canvas || Count <= 0)
+        return;
+    const NCPoint Origin = Device->GetOrg();
+    const SQWORD OriginX = static_cast<SQWORD>(Origin.X);
+    const SQWORD OriginY = static_cast<SQWORD>(Origin.Y);
+    // The numbers i for which Start + Step * i lies in [0, Extent), within [0, Count).
+    const auto OnCanvas = [Count](SQWORD Start, INT Step, SQWORD Extent) {
+        const SQWORD From = Step > 0 ? -Start : Start - Extent + 1;
+        const SQWORD To = Step > 0 ? Extent - Start : Start + 1;
+        return std::pair<SQWORD, SQWORD>{std::clamp<SQWORD>(From, 0, Count), std::clamp<SQWORD>(To, 0, Count)};
+    };
+    std::pair<SQWORD, SQWORD> Runs[] = {
+        OnCanvas(OriginY + Top, 1, Canvas->GetHeight()), OnCanvas(OriginY + Bottom, -1, Canvas->GetHeight()),
+        OnCanvas(OriginX + Left, 1, Canvas->GetWidth()), OnCanvas(OriginX + Right, -1, Canvas->GetWidth())};
+    std::sort(std::begin(Runs), std::end(Runs));
     const FColor Color = FColor::FromDWORD(BorderColor);
-    Device->DrawLine(Left, Top, Right, Top, Color, 0);
-    Device->DrawLine(Left, Bottom, Right, Bottom, Color, 0);
-    Device->DrawLine(Left, Top, Left, Bottom, Color, 0);
-    Device->DrawLine(Right, Top, Right, Bottom, Color, 0);
+    SQWORD Next = 0;
+    for (const auto& [From, To] : Runs)
+    {
+        for (INT Line = static_cast<INT>(std::max(From, Next)); Line < To; ++Line)
+        {
+            Device->DrawLine(Left + Line, Top + Line, Right - Line, Top + Line, Color, 0);
+            Device->DrawLine(Left + Line, Bottom - Line, Right - Line, Bottom - Line, Color, 0);
+            Device->DrawLine(Left + Line, Top + Line, Left + Line, Bottom - Line, Color, 0);
+            Device->DrawLine(Right - Line, Top + Line, Right - Line, Bottom - Line, Color, 0);
+        }
+        Next = std::max(Next, To);
+    }
 }
 
 void NCHtmlFrame::Release()

@@ -8,21 +8,23 @@
 
 namespace
 {
-constexpr INT GHtmlMaxTablePixels = 16384;
-// Border lines and cell metrics from a page stay within this.
-constexpr INT GHtmlMaxTableMetric = 64;
-
-INT HtmlTableNumber(const HtmlElement& Element, INT ID, INT Default, INT Max)
+// A number as the page writes it, negative ones too, within the layout's coordinates.
+INT HtmlTableNumber(const HtmlElement& Element, INT ID, INT Default)
 {
     const TCHAR* Text = Element.GetAttribute(ID);
-    return Text ? std::clamp(appAtoi(Text), 0, Max) : Default;
+    return Text ? HtmlSaturated(appAtoi(Text)) : Default;
 }
 
 // Products of widths are taken in 64 bits: a cell of long unwrapped text can be very wide.
 INT HtmlScale(INT Value, INT Numerator, INT Denominator)
 {
-    const SQWORD Scaled = static_cast<SQWORD>(Value) * Numerator / Denominator;
-    return static_cast<INT>(std::clamp<SQWORD>(Scaled, -(1 << 24), 1 << 24));
+    return HtmlSaturated(static_cast<SQWORD>(Value) * Numerator / Denominator);
+}
+
+// The room a cell takes around its content in a row: its padding on both sides and one spacing.
+SQWORD HtmlCellRoom(INT Padding, INT Spacing)
+{
+    return 2 * static_cast<SQWORD>(Padding) + Spacing;
 }
 } // namespace
 
@@ -35,17 +37,17 @@ NCHtmlTable::NCHtmlTable(NCHtmlFrame* InParent, NCHtmlControlHost* InWindow) : N
 void NCHtmlTable::ReadTableAttributes(const HtmlElement& Element)
 {
     using namespace HtmlAttr;
-    Border = HtmlTableNumber(Element, TABLE_BORDER, 0, GHtmlMaxTableMetric);
+    Border = HtmlTableNumber(Element, TABLE_BORDER, 0);
     if (const TCHAR* WidthText = Element.GetAttribute(TABLE_WIDTH))
         ReadWidthValue(WidthText);
-    TableHeight = HtmlTableNumber(Element, TABLE_HEIGHT, 0, GHtmlMaxTablePixels);
+    TableHeight = HtmlTableNumber(Element, TABLE_HEIGHT, 0);
     if (const TCHAR* Color = Element.GetAttribute(TABLE_BGCOLOR))
     {
         BackgroundColor = GetMatchedColor(Color);
         bHasBackgroundColor = 1;
     }
-    Padding = HtmlTableNumber(Element, TABLE_CELLPADDING, 1, GHtmlMaxTableMetric);
-    Spacing = HtmlTableNumber(Element, TABLE_CELLSPACING, 2, GHtmlMaxTableMetric);
+    Padding = HtmlTableNumber(Element, TABLE_CELLPADDING, 1);
+    Spacing = HtmlTableNumber(Element, TABLE_CELLSPACING, 2);
     if (const TCHAR* Source = Element.GetAttribute(TABLE_BACKGROUND); Source && Window)
         Background = Window->RegisterImage(Source);
 }
@@ -78,11 +80,11 @@ void NCHtmlTable::LoadHtml(const HtmlElementList& List, INT& Index, UBOOL)
     INT MinTotal = Spacing;
     for (INT Col = 0; Col < NaturalColumns.Num(); ++Col)
     {
-        Total += NaturalColumns[Col] + 2 * Padding + Spacing;
-        MinTotal += MinColumns[Col];
+        Total = HtmlSaturated(static_cast<SQWORD>(Total) + NaturalColumns[Col] + HtmlCellRoom(Padding, Spacing));
+        MinTotal = HtmlSaturated(static_cast<SQWORD>(MinTotal) + MinColumns[Col]);
     }
     Width = NaturalWidth = Total;
-    MinWidth += MinTotal;
+    MinWidth = HtmlSaturated(static_cast<SQWORD>(MinWidth) + MinTotal);
 }
 
 void NCHtmlTable::CreateFrame(const HtmlElementList& List, INT& Index)
@@ -99,8 +101,8 @@ void NCHtmlTable::CreateFrame(const HtmlElementList& List, INT& Index)
     }
     else
     {
-        NaturalColumns.AddItem(Cell->Width - 2 * Padding);
-        MinColumns.AddItem(Cell->MinWidth - 2 * Padding);
+        NaturalColumns.AddItem(HtmlSaturated(Cell->Width - 2 * static_cast<SQWORD>(Padding)));
+        MinColumns.AddItem(HtmlSaturated(Cell->MinWidth - 2 * static_cast<SQWORD>(Padding)));
     }
     ++Column;
 }
@@ -126,7 +128,7 @@ void NCHtmlTable::SetVerticalOffset(NCHtmlFrame* Cell, INT RowHeight, INT CellHe
 void NCHtmlTable::AlignRow(TArray<NCHtmlFrame*>& Row, INT Available, INT Fitted, INT RowY, INT& RowHeight,
                            INT& RowRight)
 {
-    INT CellX = Spacing + Padding;
+    INT CellX = HtmlSaturated(static_cast<SQWORD>(Spacing) + Padding);
     RowHeight = 0;
     for (INT Col = 0; Col < Row.Num(); ++Col)
     {
@@ -136,14 +138,14 @@ void NCHtmlTable::AlignRow(TArray<NCHtmlFrame*>& Row, INT Available, INT Fitted,
         Cell->Y = static_cast<FLOAT>(RowY);
         Cell->Height -= 6;
         RowHeight = std::max(RowHeight, Cell->Height);
-        CellX += Cell->Width + 2 * Padding + Spacing;
+        CellX = HtmlSaturated(static_cast<SQWORD>(CellX) + Cell->Width + HtmlCellRoom(Padding, Spacing));
         if (Col >= ColumnWidths.Num())
             ColumnWidths.AddItem(0);
         ColumnWidths[Col] = std::max(ColumnWidths[Col], Cell->Width);
     }
     for (NCHtmlFrame* Cell : Row)
         SetVerticalOffset(Cell, RowHeight, Cell->Height);
-    RowRight = CellX - Padding;
+    RowRight = HtmlSaturated(static_cast<SQWORD>(CellX) - Padding);
 }
 
 void NCHtmlTable::Align(INT InWidth)
@@ -153,7 +155,7 @@ void NCHtmlTable::Align(INT InWidth)
     INT Fitted = bWidthIsPercent ? HtmlScale(WidthValue, InWidth, 100) : WidthValue;
     if (InWidth <= NaturalWidth && Fitted == 0)
         Fitted = InWidth;
-    INT RowY = Spacing + Padding;
+    INT RowY = HtmlSaturated(static_cast<SQWORD>(Spacing) + Padding);
     INT SumOfRows = 0;
     INT Widest = 0;
     for (TArray<NCHtmlFrame*>& Row : Rows)
@@ -162,11 +164,11 @@ void NCHtmlTable::Align(INT InWidth)
         INT RowRight = 0;
         AlignRow(Row, InWidth, Fitted, RowY, RowHeight, RowRight);
         RowHeights.AddItem(RowHeight);
-        SumOfRows += RowHeight;
-        RowY += Spacing + 2 * Padding + RowHeight;
+        SumOfRows = HtmlSaturated(static_cast<SQWORD>(SumOfRows) + RowHeight);
+        RowY = HtmlSaturated(static_cast<SQWORD>(RowY) + HtmlCellRoom(Padding, Spacing) + RowHeight);
         Widest = std::max(Widest, RowRight);
     }
-    RowY -= Padding;
+    RowY = HtmlSaturated(static_cast<SQWORD>(RowY) - Padding);
     if (RowY < TableHeight && SumOfRows > 0)
     {
         Stretch(SumOfRows);
@@ -182,8 +184,9 @@ void NCHtmlTable::Align(INT InWidth)
 void NCHtmlTable::Stretch(INT SumOfRows)
 {
     const INT RowCount = Rows.Num();
-    const INT Available = TableHeight - RowCount * 2 * Padding - (RowCount + 1) * Spacing;
-    INT RowY = Padding + Spacing;
+    const INT Available = HtmlSaturated(TableHeight - RowCount * 2 * static_cast<SQWORD>(Padding) -
+                                        (RowCount + 1) * static_cast<SQWORD>(Spacing));
+    INT RowY = HtmlSaturated(static_cast<SQWORD>(Padding) + Spacing);
     for (INT Row = 0; Row < RowCount; ++Row)
     {
         const INT NewHeight = HtmlScale(RowHeights[Row], Available, SumOfRows);
@@ -195,7 +198,7 @@ void NCHtmlTable::Stretch(INT SumOfRows)
             Cell->Y = static_cast<FLOAT>(RowY);
         }
         RowHeights[Row] = Rows[Row].Num() > 0 ? NewHeight : 0;
-        RowY += NewHeight + 2 * Padding + Spacing;
+        RowY = HtmlSaturated(static_cast<SQWORD>(RowY) + NewHeight + HtmlCellRoom(Padding, Spacing));
     }
 }
 
@@ -204,13 +207,13 @@ void NCHtmlTable::AlignPosition(INT InWidth, INT)
     SetHAlignPosition(InWidth);
     for (INT Row = 0; Row < Rows.Num(); ++Row)
     {
-        INT CellX = Padding + Spacing;
+        INT CellX = HtmlSaturated(static_cast<SQWORD>(Padding) + Spacing);
         for (INT Col = 0; Col < Rows[Row].Num(); ++Col)
         {
             NCHtmlFrame* Cell = Rows[Row][Col];
             Cell->X = static_cast<FLOAT>(CellX);
             const INT ColumnWidth = Col < ColumnWidths.Num() ? ColumnWidths[Col] : 0;
-            CellX += Spacing + 2 * Padding + ColumnWidth;
+            CellX = HtmlSaturated(static_cast<SQWORD>(CellX) + HtmlCellRoom(Padding, Spacing) + ColumnWidth);
             Cell->AlignPosition(ColumnWidth, Row < RowHeights.Num() ? RowHeights[Row] : 0);
         }
     }
@@ -224,8 +227,7 @@ void NCHtmlTable::Draw(NCGDevice* Device)
         Device->DrawRect(Left, Top, Width, Height, FColor::FromDWORD(BackgroundColor), 0);
     if (Background)
         Device->DrawTexture(Left, Top, Width, Height, 0, 0, Width, Height, Background, BYTE(255), 0);
-    for (INT Line = 0; Line < Border; ++Line)
-        DrawOutline(Device, Left + Line, Top + Line, Left + Width - Line, Top + Height - Line);
+    DrawOutlines(Device, Left, Top, Left + Width, Top + Height, Border);
     Device->PushOrg(NCPoint{X, Y});
     for (TArray<NCHtmlFrame*>& Row : Rows)
         for (NCHtmlFrame* Cell : Row)

@@ -224,6 +224,7 @@ void NCHtmlTagInfo::MakeFStringText(const HtmlElement& Element)
         Text = TEXT("invalid npcstring idx. nchtmltaginfo::MakeTextcodeinfo");
         return;
     }
+    NpcString = Number;
     FString Params[5];
     for (INT Param = 0; Param < 5; ++Param)
     {

@@ -5,6 +5,7 @@
 #include "Elements/XMLUIData.h"
 #include "Loader/XMLSchemaCollection.h"
 #include "Window/NWndUtil.h"
+#include "Window/ReadNesting.h"
 
 namespace
 {
@@ -56,7 +57,9 @@ void NCPropertyDocumentGroup::GetControlValue(XMLUIData* Definition, NCWnd* Wind
 void NCPropertyDocumentGroup::ReadAt(XMLUIData* Definition, NCWnd* Window, const FString& Path, INT Depth)
 {
     ReadAttributes(Definition, Window, Path);
-    if (Depth >= MaxDepth)
+    // The groups are read by recursion, and a schema whose type holds itself as a required child
+    // would nest them without end: they stop as deep as any definition can nest.
+    if (Depth >= GMaxReadNesting)
         return;
     UBOOL bChoiceTaken = 0;
     for (XMLSchemaComplexType* Child : m_pType->GetChildComplexTypeList())

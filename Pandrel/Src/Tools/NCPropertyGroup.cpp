@@ -138,23 +138,52 @@ void NCPropertyGroup::SetGroupName(const FString& FullName)
         m_strShortName = Parts.Last();
 }
 
+UBOOL NCPropertyGroup::IsTypeAbove(const XMLSchemaComplexType* Type) const
+{
+    for (const NCPropertyGroup* Parent = m_pParent; Parent; Parent = Parent->m_pParent)
+    {
+        if (Parent->m_pComplexType == Type)
+            return 1;
+    }
+    return 0;
+}
+
 void NCPropertyGroup::SetComplexType(XMLSchemaComplexType* Type, const FString& ParentPath)
 {
     guard(NCPropertyGroup::SetComplexType);
-    INT Depth = 0;
-    for (const NCPropertyGroup* Parent = m_pParent; Parent; Parent = Parent->m_pParent)
-        ++Depth;
-    BuildFromComplexType(Type, ParentPath, Depth);
-    unguard;
-}
-
-void NCPropertyGroup::BuildFromComplexType(XMLSchemaComplexType* Type, const FString& ParentPath, INT Depth)
-{
     if (!Type || m_pComplexType)
         return;
     m_pComplexType = Type;
     SetGroupName(PropertyModelJoin(ParentPath, Type->GetComplexTypeName()));
-    for (XMLSchemaAttribute* Attribute : Type->GetAttributeList())
+    AddItemsOf(*Type);
+    // The records of a schema whose type holds itself lead back to a type above: building its
+    // groups again would nest them without end, so the tree stops here.
+    if (IsTypeAbove(Type))
+    {
+        XMLUIManager::GetObj()->PrintErrorMsg(TEXT("NCPropertyGroup:%s holds its own type; its groups stop here!!"),
+                                              *m_strFullName);
+        return;
+    }
+    for (XMLSchemaComplexType* Child : Type->GetChildComplexTypeList())
+    {
+        if (!Child || PropertyModelIsControlType(Child->GetComplexTypeName()))
+            continue;
+        const INT GroupType = GetGroupTypeFromComplexType(Child, Type);
+        if (GroupType == GROUP_Multiple || GroupType == GROUP_RequiredMultiple)
+        {
+            m_pMultipleChildType = Child;
+            continue;
+        }
+        NCPropertyGroup* Group = AddPropertyGroup();
+        Group->SetGroupType(GroupType);
+        Group->SetComplexType(Child, m_strFullName);
+    }
+    unguard;
+}
+
+void NCPropertyGroup::AddItemsOf(XMLSchemaComplexType& Type)
+{
+    for (XMLSchemaAttribute* Attribute : Type.GetAttributeList())
     {
         const INT AttributeType = Attribute->GetAttributeType();
         if (AttributeType < NCPropertyItem::ITEM_Boolean || AttributeType > NCPropertyItem::ITEM_String)
@@ -172,27 +201,6 @@ void NCPropertyGroup::BuildFromComplexType(XMLSchemaComplexType* Type, const FSt
             Item->SetRestrictionMaxValue(Attribute->GetMaxInclusive());
             Item->SetRestrictionEnumList(&Attribute->GetAttributeRestrictionStringList());
         }
-    }
-    // A schema whose types contain themselves would nest without end: the tree stops here.
-    if (Depth >= MaxDepth)
-    {
-        XMLUIManager::GetObj()->PrintErrorMsg(TEXT("NCPropertyGroup:property groups nest deeper than %d levels(%s)!!"),
-                                              MaxDepth, *m_strFullName);
-        return;
-    }
-    for (XMLSchemaComplexType* Child : Type->GetChildComplexTypeList())
-    {
-        if (!Child || PropertyModelIsControlType(Child->GetComplexTypeName()))
-            continue;
-        const INT GroupType = GetGroupTypeFromComplexType(Child, Type);
-        if (GroupType == GROUP_Multiple || GroupType == GROUP_RequiredMultiple)
-        {
-            m_pMultipleChildType = Child;
-            continue;
-        }
-        NCPropertyGroup* Group = AddPropertyGroup();
-        Group->SetGroupType(GroupType);
-        Group->BuildFromComplexType(Child, m_strFullName, Depth + 1);
     }
 }
 

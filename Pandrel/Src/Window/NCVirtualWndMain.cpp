@@ -49,25 +49,11 @@ INT RemoveEntry(TArray<NCWndHandle*>& List, NCWndHandle* Handle)
 }
 }
 
-INT NCVirtualWndMain::DepthOf(const NCWndHandle* Handle) const
-{
-    INT Depth = 0;
-    for (; Handle; Handle = Handle->Parent)
-        ++Depth;
-    return Depth;
-}
-
 NCWndHandle* NCVirtualWndMain::RegisterPandrel(NCWindowBase* Window, DWORD Style, NCWndHandle* Parent)
 {
     guard(NCVirtualWndMain::RegisterPandrel);
     if (m_nRegisteredCount >= MaxRegisteredWindows)
         return nullptr;
-    if (DepthOf(Parent) >= MaxWindowDepth)
-    {
-        debugf(NAME_Warning, TEXT("RegisterPandrel: window '%s' would lie deeper than %d levels; not registered"),
-               *Window->GetWindowName(), MaxWindowDepth);
-        return nullptr;
-    }
     NCWndHandle* Handle = new NCWndHandle;
     Handle->Marker = 1;
     Handle->Window = Window;

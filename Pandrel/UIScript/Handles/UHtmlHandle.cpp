@@ -21,10 +21,8 @@ using namespace WindowNatives;
 
 namespace
 {
-const TCHAR* const OpenMarker = TEXT("<fstring");
-const TCHAR* const CloseMarker = TEXT("</fstring>");
-constexpr INT OpenLength = 8;
-constexpr INT CloseLength = 10;
+constexpr std::u16string_view OpenMarker = u"<fstring";
+constexpr std::u16string_view CloseMarker = u"</fstring>";
 const TCHAR* const ParamMarkers[UHtmlHandle::MaxNpcStringParams] = {TEXT("p1=\""), TEXT("p2=\""), TEXT("p3=\""),
                                                                     TEXT("p4=\""), TEXT("p5=\"")};
 constexpr INT ParamMarkerLength = 4;
@@ -80,33 +78,39 @@ FString UHtmlHandle::ParseFstring(const FString& Inner)
 
 FString UHtmlHandle::SubstituteFstringTag(const FString& Text)
 {
-    INT Expansions = 0;
-    return ExpandFstringTags(Text, 0, Expansions);
+    INT BroughtIn = 0;
+    return ExpandFstringTags(Text, 0, BroughtIn);
 }
 
 // Left to right; the text already expanded is never searched again, so every pass moves forward.
-// A replacement's own tags are expanded one level deeper; past MaxTagNesting levels, or once the
-// page has used MaxExpansions tags, the rest stays as it is.
-FString UHtmlHandle::ExpandFstringTags(const FString& Text, INT Depth, INT& Expansions)
+// Every tag of the page itself is expanded. A string may bring in tags of its own, itself among
+// them, which would expand without end: the tags that replacements bring in are expanded one
+// level deeper each, down to MaxTagNesting levels and MaxBroughtInTags tags a page; past either,
+// they stay as they are.
+FString UHtmlHandle::ExpandFstringTags(const FString& Text, INT Depth, INT& BroughtIn)
 {
-    FString Done;
-    FString Rest = Text;
-    while (Expansions < MaxExpansions)
+    const std::u16string_view View = Text.View();
+    std::u16string Done;
+    SIZE_T Pos = 0;
+    while (Depth == 0 || BroughtIn < MaxBroughtInTags)
     {
-        const INT Open = Rest.InStr(OpenMarker);
-        if (Open < 0)
+        const SIZE_T Open = View.find(OpenMarker, Pos);
+        if (Open == std::u16string_view::npos)
             break;
-        const INT Close = Rest.Mid(Open + OpenLength).InStr(CloseMarker);
-        if (Close < 0)
+        const SIZE_T InnerStart = Open + OpenMarker.size();
+        const SIZE_T Close = View.find(CloseMarker, InnerStart);
+        if (Close == std::u16string_view::npos)
             break;
-        ++Expansions;
-        const INT InnerStart = Open + OpenLength;
-        const FString Replacement = ParseFstring(Rest.Mid(InnerStart, Close));
-        Done += Rest.Left(Open);
-        Done += Depth + 1 < MaxTagNesting ? ExpandFstringTags(Replacement, Depth + 1, Expansions) : Replacement;
-        Rest = Rest.Mid(InnerStart + Close + CloseLength);
+        if (Depth > 0)
+            ++BroughtIn;
+        const FString Replacement = ParseFstring(FString(View.substr(InnerStart, Close - InnerStart)));
+        Done.append(View.substr(Pos, Open - Pos));
+        Done.append(Depth + 1 < MaxTagNesting ? ExpandFstringTags(Replacement, Depth + 1, BroughtIn).View()
+                                              : Replacement.View());
+        Pos = Close + CloseMarker.size();
     }
-    return Done + Rest;
+    Done.append(View.substr(Pos));
+    return FString(std::u16string_view(Done));
 }
 
 NCHtmlViewer* UHtmlHandle::GetViewer()

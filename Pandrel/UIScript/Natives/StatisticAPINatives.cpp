@@ -1,7 +1,6 @@
 // The natives of UStatisticAPI (the statistics window). The table of contents walks the game
 // data's statistic tree depth first; since the tree comes from data files, the walk never enters an
-// entry that is already on its path and stops at a depth cap, so a cyclic or runaway tree still
-// yields a finite text.
+// entry that is already on its path, so a cyclic tree still yields a finite text.
 #include "Binding/StatisticAPI.h"
 
 #include "Binding/RequestNative.h"
@@ -20,12 +19,9 @@ IMPLEMENT_SCRIPT_NATIVE(UStatisticAPI, RequestHotLinkStatistics)
 
 namespace
 {
-// Levels below the root; the window's tree has categories and their statistics.
-constexpr INT StatisticTableMaxDepth = 16;
-
-// Builds the table-of-contents text of one call. A child that is unknown, one of its own
-// ancestors or below the depth cap is left out with a warning; its number stays unused, so its
-// siblings keep their labels. An entry under two parents is listed under each.
+// Builds the table-of-contents text of one call. A child that is unknown or one of its own
+// ancestors is left out with a warning; its number stays unused, so its siblings keep their
+// labels. An entry under two parents is listed under each.
 class StatisticTableMaker
 {
 public:
@@ -34,35 +30,54 @@ public:
         if (!Root || !Root->IsRoot())
             return FString();
         Label = TEXT("Content");
-        Path.insert(Root->ID);
         Param.AddParam(TEXT("Content_Size"), Root->ChildIDs.Num());
-        PreorderTraversalMake(*Root, 1);
+        PreorderTraversalMake(*Root);
         return Param.GetText();
     }
 
 private:
-    void PreorderTraversalMake(const FQvStatisticData& Entry, INT Depth)
+    // An entry being walked and the number of its next child.
+    struct FLevel
     {
-        for (INT Index = 0; Index < Entry.ChildIDs.Num(); ++Index)
+        const FQvStatisticData* Entry;
+        INT Next;
+    };
+
+    // Each entry's pairs, then its descendants', then its next sibling's. The entries being walked
+    // are kept in a list rather than on the call stack, so a chain as long as the data holds is
+    // walked to its end.
+    void PreorderTraversalMake(const FQvStatisticData& Root)
+    {
+        Path.insert(Root.ID);
+        TArray<FLevel> Levels;
+        Levels.AddItem({&Root, 0});
+        while (Levels.Num() > 0)
         {
-            const FQvStatisticData* Child = TakeChild(Entry.ChildIDs[Index], Depth);
+            FLevel& Level = Levels.Last();
+            if (Level.Next >= Level.Entry->ChildIDs.Num())
+            {
+                Path.erase(Level.Entry->ID);
+                Levels.Remove(Levels.Num() - 1);
+                if (Levels.Num() > 0)
+                    RemoveLabel();
+                continue;
+            }
+            const INT Index = Level.Next++;
+            const FQvStatisticData* Child = TakeChild(Level.Entry->ChildIDs[Index]);
             if (!Child)
                 continue;
             AddLabel(Index);
             MakeContentParam(*Child);
-            PreorderTraversalMake(*Child, Depth + 1);
-            RemoveLabel();
-            Path.erase(Child->ID);
+            Levels.AddItem({Child, 0});
         }
     }
 
-    const FQvStatisticData* TakeChild(INT ID, INT Depth)
+    const FQvStatisticData* TakeChild(INT ID)
     {
         const FQvStatisticData* Child = GQvGameData->GetStatisticData(ID);
-        const TCHAR* Reason = !Child                            ? TEXT("is unknown")
-                              : Depth > StatisticTableMaxDepth  ? TEXT("is too deep in the tree")
-                              : !Path.insert(ID).second         ? TEXT("is its own ancestor")
-                                                                : nullptr;
+        const TCHAR* Reason = !Child                    ? TEXT("is unknown")
+                              : !Path.insert(ID).second ? TEXT("is its own ancestor")
+                                                        : nullptr;
         if (!Reason)
             return Child;
         debugf(NAME_Warning, TEXT("Statistic entry %d %s; it is left out of the table of contents"), ID, Reason);

@@ -60,13 +60,12 @@ INT XMLItemWindowData::ConvertStringToBlankItemDependency(const FString& Word)
     return Word.Equals(TEXT("MaxItem")) ? 1 : 0;
 }
 
-// The chain is followed only through item window definitions and at most as far as the base
-// lets extends links reach, so a link to another element type or a cycle ends the search.
+// The chain is followed only through item window definitions, so a link to another element type
+// ends the search (linking refuses cycles and over-long chains).
 template <typename T>
 T XMLItemWindowData::Resolve(T XMLItemWindowRecord::*Field, UBOOL (*IsGiven)(const T&), const T& Default) const
 {
-    const XMLUIData* Data = this;
-    for (INT Step = 0; Data && Step <= MaxExtendsChain; ++Step)
+    for (const XMLUIData* Data = this; Data; Data = Data->GetExtendsData())
     {
         const auto* ItemWindow = dynamic_cast<const XMLItemWindowData*>(Data);
         if (!ItemWindow)
@@ -74,7 +73,6 @@ T XMLItemWindowData::Resolve(T XMLItemWindowRecord::*Field, UBOOL (*IsGiven)(con
         const T& Value = ItemWindow->m_Record.*Field;
         if (IsGiven(Value))
             return Value;
-        Data = Data->GetExtendsData();
     }
     return Default;
 }

@@ -142,7 +142,7 @@ void XMLScrollAreaData::Serialize(FArchive& Ar)
 UBOOL XMLScrollAreaData::AdoptChild(XMLUIData* Child)
 {
     AppendChild(Child);
-    return Child->GetNestingDepth() <= MaxNesting;
+    return 1;
 }
 
 INT XMLScrollAreaData::AccessProperty(NCWnd* Wnd, const FString& Path, NUIEditorPropertyValue& Value,

@@ -3,6 +3,7 @@
 #include "Loader/XMLDataManager.h"
 #include "Loader/XMLNode.h"
 #include "Loader/XMLUIManager.h"
+#include "Window/ReadNesting.h"
 
 #include <utility>
 
@@ -235,9 +236,9 @@ void XMLUIData::LinkExtends()
         const INT Links = CountExtendsChain(Extended);
         if (Links < 0)
             Data->ReportError(TEXT("XMLUIData(%s):extends leads back to this definition!!"));
-        else if (Links > MaxExtendsChain)
+        else if (Links > GMaxReadNesting)
             XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLUIData(%s):extends chain is longer than %d definitions!!"),
-                                                  *Data->m_strName, MaxExtendsChain);
+                                                  *Data->m_strName, GMaxReadNesting);
         else
             Data->m_pExtendsData = Extended;
         Data->m_bLinkingExtends = 0;
@@ -248,7 +249,7 @@ void XMLUIData::LinkExtends()
 INT XMLUIData::CountExtendsChain(const XMLUIData* Data)
 {
     INT Count = 0;
-    for (const XMLUIData* Link = Data; Link && Count <= MaxExtendsChain; Link = Link->m_pExtendsData, ++Count)
+    for (const XMLUIData* Link = Data; Link && Count <= GMaxReadNesting; Link = Link->m_pExtendsData, ++Count)
     {
         if (Link->m_bLinkingExtends)
             return -1;
@@ -462,7 +463,10 @@ void XMLUIData::SerializeChildRecords(FArchive& Ar, const TArray<XMLUIData*>* Ch
         }
         return;
     }
-    if (Ar.IsError() || Count < 0 || Count > Ar.TotalSize() - Ar.Tell())
+    // Each child level is read by recursion: a cache nested deeper than any document can be would
+    // take it past the stack.
+    const UBOOL bTooDeep = Count > 0 && GetNestingDepth() >= GMaxReadNesting;
+    if (Ar.IsError() || Count < 0 || Count > Ar.TotalSize() - Ar.Tell() || bTooDeep)
     {
         Ar.SetError();
         return;
@@ -502,14 +506,8 @@ UBOOL XMLUIData::ProcessChildElements(XMLNode* Node, UBOOL (*IsSetting)(const FS
         if (IsSetting(ChildName))
             continue;
         XMLUIData* Child = XMLDataManager::CreateUIData(ChildName);
-        if (!Child)
+        if (!Child || !AdoptChild(Child))
             continue;
-        if (!AdoptChild(Child))
-        {
-            XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLUIData(%s):windows nest deeper than %d levels!!"), *GetNameText(),
-                                                  MaxNesting);
-            return 0;
-        }
         if (!Child->Process(ChildNode, GetNameText()))
         {
             ReportError(TEXT("XMLUIData(%s):failed to process child window"));

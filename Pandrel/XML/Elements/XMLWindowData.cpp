@@ -475,11 +475,6 @@ void XMLWindowData::ProcessAdditionalStates(XMLNode* Node)
         AddAdditionalState(State->GetAttributeString(TEXT("stateName")));
 }
 
-UBOOL XMLWindowData::IsNestedTooDeep(const XMLUIData* Child)
-{
-    return Child->GetNestingDepth() > MaxNesting && Child->GetType().Equals(TEXT("Window"));
-}
-
 TArray<XMLUIData*>& XMLWindowData::MakeChildList()
 {
     if (!m_ChildList)
@@ -542,5 +537,5 @@ void XMLWindowData::ReserveChildren(INT Count)
 UBOOL XMLWindowData::AdoptChild(XMLUIData* Child)
 {
     AppendChild(Child);
-    return !IsNestedTooDeep(Child);
+    return 1;
 }

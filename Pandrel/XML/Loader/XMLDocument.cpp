@@ -4,6 +4,7 @@
 #include "Loader/XMLNode.h"
 #include "Loader/XMLSchemaCollection.h"
 #include "Loader/XMLUIManager.h"
+#include "Window/ReadNesting.h"
 
 #include <libxml/SAX2.h>
 #include <libxml/parser.h>
@@ -119,12 +120,12 @@ void StartElement(void* Context, const xmlChar* LocalName, const xmlChar* Prefix
                   const xmlChar** Attributes)
 {
     xmlParserCtxtPtr Parser = static_cast<xmlParserCtxtPtr>(Context);
-    // Lifting the size limits lifts the library's nesting limit too; that one stays, since the
-    // definitions are read (and windows made) by recursion, which deeper nesting would take past
-    // the stack.
-    if (static_cast<unsigned int>(Parser->nameNr) > xmlParserMaxDepth)
+    // Lifting the size limits lifts the library's nesting limit too; the module's own bound takes
+    // its place, since the definitions are read (and windows made) by recursion, which deeper
+    // nesting would take past the stack.
+    if (Parser->nameNr > GMaxReadNesting)
     {
-        StopParse(Context, *FString::Printf(TEXT("Excessive depth in document: %d"), static_cast<INT>(xmlParserMaxDepth)));
+        StopParse(Context, *FString::Printf(TEXT("Excessive depth in document: %d"), GMaxReadNesting));
         return;
     }
     // Each attribute is five pointers: local name, prefix, URI, value start and value end.

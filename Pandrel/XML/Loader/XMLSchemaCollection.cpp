@@ -3,6 +3,7 @@
 #include "Loader/XMLDocument.h"
 #include "Loader/XMLManager.h"
 #include "Loader/XMLUIManager.h"
+#include "Window/ReadNesting.h"
 
 #include <libxml/tree.h>
 #include <libxml/xmlschemas.h>
@@ -495,9 +496,11 @@ XMLSchemaComplexType* XMLSchemaCollection::CreateComplexTypeAtDepth(_xmlNode* Co
     xmlNode* Model = ComplexType ? ContentModel(ComplexType) : nullptr;
     if (!Model)
         return Record;
-    if (Depth >= MaxTypeDepth)
+    // The record tree is built by recursion: a schema whose chain of distinct types runs deeper
+    // than any reader follows would take it past the stack, so the tree is cut there (reported).
+    if (Depth >= GMaxReadNesting)
     {
-        XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLSchemaCollection:complex types nest deeper than %d levels(%s)!!"), MaxTypeDepth, *Name);
+        XMLUIManager::GetObj()->PrintErrorMsg(TEXT("XMLSchemaCollection:complex types nest deeper than %d levels(%s)!!"), GMaxReadNesting, *Name);
         return Record;
     }
     AddChildElements(Model, Record, Root, Depth);
@@ -537,7 +540,7 @@ void XMLSchemaCollection::GetAttributes(_xmlNode* ComplexType, TArray<XMLSchemaA
         delete Attribute;
     List->Empty();
     TArray<xmlNode*> Declarations;
-    CollectAttributeDeclarations(ComplexType, Declarations, MaxTypeDepth);
+    CollectAttributeDeclarations(ComplexType, Declarations, GMaxReadNesting);
     for (xmlNode* Declaration : Declarations)
     {
         const FAttributeKind Kind = AttributeKind(DeclaredType(Declaration, "anySimpleType"));

@@ -1,6 +1,6 @@
 // UStatisticAPI: the table of contents of the game data's statistic tree, depth first under
-// numbered labels and finite for a cyclic or runaway tree, one entry's details and title, and the
-// three requests.
+// numbered labels, whole however deep the tree and finite for a cyclic one, one entry's details and
+// title, and the three requests.
 #include "FeatureNativesTest.h"
 
 #include "ClassNatives.h"
@@ -127,19 +127,21 @@ TEST_F(StatisticNativesTest, ATwoDigitChildNumberIsRemovedWhole)
         << Text;
 }
 
-TEST_F(StatisticNativesTest, ARunawayTreeStopsAtTheDepthCap)
+TEST_F(StatisticNativesTest, ADeepChainIsListedToItsEnd)
 {
-    // A chain 10 -> 11 -> ... forty levels down.
+    // A chain 10 -> 11 -> ... 300 levels down.
+    constexpr INT Levels = 300;
     std::vector<FStatisticTestEntry> Chain;
-    for (INT ID = 10; ID < 50; ++ID)
-        Chain.push_back({ID, {ID + 1}});
+    for (INT ID = 10; ID < 10 + Levels; ++ID)
+        Chain.push_back({ID, ID + 1 < 10 + Levels ? TArray<INT>{ID + 1} : TArray<INT>{}});
     SetTree({10}, Chain);
     std::string Deepest = "Content_0";
-    for (INT Level = 1; Level < 16; ++Level)
+    for (INT Level = 1; Level < Levels; ++Level)
         Deepest += "_0";
     const std::string Text = TableOfContent().ToUtf8();
-    EXPECT_NE(Text.find(Deepest + "_ID=25 "), std::string::npos) << Text;
-    EXPECT_EQ(Text.find(Deepest + "_0_ID"), std::string::npos) << Text;
+    EXPECT_NE(Text.find(Deepest + "_ID=" + std::to_string(10 + Levels - 1) + " "), std::string::npos);
+    EXPECT_NE(Text.find(Deepest + "_Size=0"), std::string::npos);
+    EXPECT_EQ(Text.find(Deepest + "_0_ID"), std::string::npos);
 }
 
 TEST_F(StatisticNativesTest, AnEntryGivesItsDetailsAndTitle)

@@ -20,6 +20,7 @@
 #include "Window/NWndUtil.h"
 #include "Texture.h"
 #include "WinInput.h"
+#include "Window/ReadNesting.h"
 
 #include <chrono>
 #include <functional>
@@ -189,12 +190,12 @@ TEST_F(SampleUITest, ACacheThatCannotBeImportedIsConvertedAgainAtTheNextStart)
     EXPECT_NE(Manager()->GetDataManager().FindWindowData(TEXT("SampleFrameWnd")), nullptr);
 }
 
-// A document nested deeper than the cache can hold is refused while it is converted: no cache is
-// written that the next start could not import.
-TEST_F(SampleUITest, ADocumentNestedTooDeeplyIsRefusedByTheConversion)
+// A document nested past the bound every reader keeps is refused while it is converted: no cache
+// is written.
+TEST_F(SampleUITest, ADocumentNestedPastTheReadersBoundIsRefusedByTheConversion)
 {
     std::string Nested = "<Window><DefaultProperty name=\"Leaf\"><Size><AbsoluteSize width=\"1\" height=\"1\"/></Size><Position/></DefaultProperty></Window>";
-    for (INT Level = 0; Level <= XMLUIData::MaxNesting; ++Level)
+    for (INT Level = 0; Level < GMaxReadNesting; ++Level)
         Nested = "<Window><DefaultProperty name=\"Level" + std::to_string(Level) +
                  "\"><Size><AbsoluteSize width=\"1\" height=\"1\"/></Size><Position/></DefaultProperty>" + Nested + "</Window>";
     std::ofstream(Scratch / "Interface" / "Deep.xml") << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QvUI xmlns=\"urn:pandrel:ui\">"
@@ -202,7 +203,7 @@ TEST_F(SampleUITest, ADocumentNestedTooDeeplyIsRefusedByTheConversion)
     FLogCapture Log;
     ASSERT_EQ(Manager()->ForceNewDataWhenXdatIsStale(), 1);
     EXPECT_EQ(Manager()->LoadXML(0), 0);
-    EXPECT_TRUE(Log.Contains(TEXT("windows nest deeper than 64 levels!!")));
+    EXPECT_TRUE(Log.Contains(TEXT("Excessive depth in document: 256")));
     EXPECT_TRUE(Log.Contains(TEXT("Deep.xml")));
     EXPECT_FALSE(fs::exists(Scratch / "System" / "Interface.xdat"));
 }

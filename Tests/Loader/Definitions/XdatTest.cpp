@@ -5,6 +5,7 @@
 #include "Elements/XMLConstantData.h"
 #include "Elements/XMLHeadDisplayDefinition.h"
 #include "Elements/XMLShortcutData.h"
+#include "Window/ReadNesting.h"
 
 #include <iterator>
 
@@ -309,24 +310,31 @@ TEST_F(XdatTest, TheFileStartsWithTheShortcutCountAndSixZeroCountsAreAnEmptyStor
     EXPECT_EQ(std::vector<BYTE>(Valid.GetData(), Valid.GetData() + 4), std::vector<BYTE>(One.GetData(), One.GetData() + 4));
 }
 
-// One depth limit holds on both roads: a document the converter accepts makes a cache the
-// importer reads, and a deeper cache (which no document can give) is refused.
-TEST_F(XdatTest, WindowsNestedDeeperThanTheLimitAreRefusedInDocumentsAndInTheCache)
+// One nesting bound holds on both roads, that of the documents' reader: a document nested far
+// deeper than any real one converts into a cache that reads back; the reader refuses a document
+// nested to the bound, and the importer a cache nested past it (which no document can give).
+TEST_F(XdatTest, DocumentsAndCachesNestAsDeepAsTheReadersBound)
 {
-    constexpr INT Max = XMLUIData::MaxNesting;
     {
         XMLDataManager Store;
         FLogCapture Log;
-        EXPECT_FALSE(ProcessFile(Store, WriteDocument("Deep.xml", NestedWindows(Max + 1))));
-        EXPECT_TRUE(Log.Contains(TEXT("XMLUIData(W):windows nest deeper than 64 levels!!")));
+        EXPECT_FALSE(ProcessFile(Store, WriteDocument("Deep.xml", NestedWindows(GMaxReadNesting))));
+        EXPECT_TRUE(Log.Contains(TEXT("Excessive depth in document: 256")));
     }
-    const TArray<BYTE> Deepest = NestedCache(Max);
-    EXPECT_TRUE(Import(Deepest));
-
     // Each level adds the same bytes at the same place: two caches a level apart give the next.
-    EXPECT_EQ(OneLevelDeeper(NestedCache(Max - 2), NestedCache(Max - 1)), Deepest);
+    TArray<BYTE> Shallower = NestedCache(200);
+    TArray<BYTE> Deeper = NestedCache(201);
+    EXPECT_TRUE(Import(Deeper));
+    EXPECT_EQ(OneLevelDeeper(Shallower, Deeper), NestedCache(202));
+    for (INT Depth = 202; Depth <= GMaxReadNesting + 1; ++Depth)
+    {
+        TArray<BYTE> Next = OneLevelDeeper(Shallower, Deeper);
+        Shallower = Deeper;
+        Deeper = Next;
+    }
+    EXPECT_TRUE(Import(Shallower));
     FLogCapture Log;
-    EXPECT_FALSE(Import(OneLevelDeeper(NestedCache(Max - 1), Deepest)));
+    EXPECT_FALSE(Import(Deeper));
     EXPECT_TRUE(Log.Contains(TEXT("Interface.xdat is truncated or corrupt")));
 }
 

@@ -1,4 +1,5 @@
 #include "XMLLoaderTest.h"
+#include "Window/ReadNesting.h"
 
 class XMLSchemaTest : public XMLLoaderTest
 {
@@ -260,7 +261,7 @@ TEST_F(XMLSchemaTest, ADeepChainOfTypesIsCutWithAReport)
 {
     std::string Schema = "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns=\"urn:pandrel:ui\" "
                          "targetNamespace=\"urn:pandrel:ui\" elementFormDefault=\"qualified\">\n";
-    const int Levels = XMLSchemaCollection::MaxTypeDepth + 10;
+    const int Levels = GMaxReadNesting + 10;
     for (int Level = 0; Level < Levels; ++Level)
     {
         Schema += "<xs:complexType name=\"L" + std::to_string(Level) + "Type\"><xs:sequence>";
@@ -277,7 +278,7 @@ TEST_F(XMLSchemaTest, ADeepChainOfTypesIsCutWithAReport)
     INT Depth = 0;
     for (XMLSchemaComplexType* Type = Root; Type->GetChildComplexTypeList().Num() > 0; Type = Type->GetChildComplexTypeList()[0])
         ++Depth;
-    EXPECT_EQ(Depth, XMLSchemaCollection::MaxTypeDepth);
-    EXPECT_TRUE(Log.Contains(TEXT("XMLUI ERROR - XMLSchemaCollection:complex types nest deeper than 64 levels(L64)!!")));
+    EXPECT_EQ(Depth, GMaxReadNesting);
+    EXPECT_TRUE(Log.Contains(TEXT("XMLUI ERROR - XMLSchemaCollection:complex types nest deeper than 256 levels(L256)!!")));
     delete Root;
 }

@@ -258,32 +258,31 @@ TEST_F(FindPandrelTest, LaterTopLevelWindowsAreSearchedAfterTheRoot)
     EXPECT_EQ(Main->FindPandrel(120, 120), nullptr);
 }
 
-// The depth cap: the tree, and with it every walk of it, stays shallow whatever the input.
-using DepthCapTest = WindowCoreTest;
+// Only the number of live handles bounds the registry, not the depth: a chain far deeper than any
+// definition document nests registers, the pointer search finds its deepest window, and the
+// teardown goes through it depth first.
+using DeepTreeTest = WindowCoreTest;
 
-TEST_F(DepthCapTest, RefusesAWindowBelowTheDeepestLevelAndTearsTheChainDown)
+TEST_F(DeepTreeTest, AChainFarDeeperThanAnyDocumentRegistersIsSearchedAndTearsDownDepthFirst)
 {
+    constexpr INT Levels = 1000;
     NCWindowBase* Parent = Root;
-    for (INT Level = 2; Level <= NCVirtualWndMain::MaxWindowDepth; ++Level)
+    for (INT Level = 2; Level <= Levels; ++Level)
+    {
         Parent = AddWnd(Parent, *FString::Printf(TEXT("Level%d"), Level));
-    EXPECT_EQ(Main->GetRegisteredCount(), NCVirtualWndMain::MaxWindowDepth);
-
-    NCTestWnd* TooDeep = MakeWnd(TEXT("TooDeep"));
-    FLogCapture Log;
-    EXPECT_EQ(Parent->RegisterChildWindow(TooDeep, NCWS_Shown), nullptr);
-    EXPECT_TRUE(Log.Contains(TEXT("RegisterPandrel: window 'TooDeep' would lie deeper than 128 levels; not registered")));
-    EXPECT_EQ(Log.Count(NAME_Warning), 1);
-    EXPECT_EQ(Parent->GetChildHead(), nullptr);
-    delete TooDeep;
+        ASSERT_NE(Parent->GetHandle(), nullptr) << Level;
+    }
+    EXPECT_EQ(Main->GetRegisteredCount(), Levels);
+    ASSERT_NE(Main->FindPandrel(5, 5), nullptr);
+    EXPECT_EQ(Main->FindPandrel(5, 5)->Window, Parent);
 
     Journal().Empty();
     DestroyRoot();
     EXPECT_EQ(Main->GetRegisteredCount(), 0);
-    const INT Levels = NCVirtualWndMain::MaxWindowDepth - 1;
-    ASSERT_EQ(Journal().Num(), 2 * Levels);
-    for (INT Level = 2; Level <= NCVirtualWndMain::MaxWindowDepth; ++Level)
+    ASSERT_EQ(Journal().Num(), 2 * (Levels - 1));
+    for (INT Level = 2; Level <= Levels; ++Level)
     {
         EXPECT_TEXT_EQ(Journal()[Level - 2], FString::Printf(TEXT("destroy Level%d"), Level));
-        EXPECT_TEXT_EQ(Journal()[2 * Levels - (Level - 1)], FString::Printf(TEXT("delete Level%d"), Level));
+        EXPECT_TEXT_EQ(Journal()[2 * (Levels - 1) - (Level - 1)], FString::Printf(TEXT("delete Level%d"), Level));
     }
 }
