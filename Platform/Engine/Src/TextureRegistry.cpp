@@ -72,6 +72,14 @@ UTexture* MakeBuiltInTexture(const FString& Name)
     return nullptr;
 }
 
+// A warning of a texture load, which a quiet load leaves out.
+template <typename... TArgs>
+void LoadWarning(UBOOL bQuiet, const TCHAR* Format, TArgs... Args)
+{
+    if (!bQuiet)
+        debugf(NAME_Warning, Format, Args...);
+}
+
 DWORD ReadDword(const TArray<BYTE>& File, INT At)
 {
     return DWORD(File[At]) | DWORD(File[At + 1]) << 8 | DWORD(File[At + 2]) << 16 | DWORD(File[At + 3]) << 24;
@@ -79,14 +87,14 @@ DWORD ReadDword(const TArray<BYTE>& File, INT At)
 
 // A DDS file of DXT1 or DXT3 blocks: "DDS ", a 124-byte header (height at 12, width at 16, the
 // pixel format's four-character code at 84), then the blocks; null, with a warning, for any other.
-UTexture* ReadDDS(const FString& Name, const FString& Path)
+UTexture* ReadDDS(const FString& Name, const FString& Path, UBOOL bQuiet)
 {
     constexpr INT HeaderBytes = 128;
     TArray<BYTE> File;
     if (!appLoadFileToArray(File, *Path) || File.Num() < HeaderBytes || ReadDword(File, 0) != 0x20534444 ||
         ReadDword(File, 4) != 124)
     {
-        debugf(NAME_Warning, TEXT("Texture %s: %s is no DDS file"), *Name, *Path);
+        LoadWarning(bQuiet, TEXT("Texture %s: %s is no DDS file"), *Name, *Path);
         return nullptr;
     }
     const DWORD Code = ReadDword(File, 84);
@@ -94,8 +102,8 @@ UTexture* ReadDDS(const FString& Name, const FString& Path)
     const DWORD Height = ReadDword(File, 12), Width = ReadDword(File, 16);
     if (Format == TEXF_RGBA8 || Width > DWORD(PNG_MAX_SIDE) || Height > DWORD(PNG_MAX_SIDE))
     {
-        debugf(NAME_Warning, TEXT("Texture %s: %s holds no DXT1 or DXT3 picture of at most %d pixels a side"), *Name,
-               *Path, PNG_MAX_SIDE);
+        LoadWarning(bQuiet, TEXT("Texture %s: %s holds no DXT1 or DXT3 picture of at most %d pixels a side"), *Name,
+                    *Path, PNG_MAX_SIDE);
         return nullptr;
     }
     TArray<BYTE> Blocks;
@@ -106,13 +114,13 @@ UTexture* ReadDDS(const FString& Name, const FString& Path)
 
 // Reads <data>/Textures/Package/.../Name.dds, the compressed form the engine keeps, else
 // Name.png; null, with a warning, when neither is there or the file is unreadable.
-UTexture* ReadTextureFile(const FString& Name)
+UTexture* ReadTextureFile(const FString& Name, UBOOL bQuiet)
 {
     TArray<FString> Parts;
     Name.ParseIntoArray(TEXT("."), &Parts);
     if (Parts.Num() < 2)
     {
-        debugf(NAME_Warning, TEXT("Texture name %s is not Package.Group.Name"), *Name);
+        LoadWarning(bQuiet, TEXT("Texture name %s is not Package.Group.Name"), *Name);
         return nullptr;
     }
     const FString FileName = Parts.Last();
@@ -120,18 +128,18 @@ UTexture* ReadTextureFile(const FString& Name)
     Parts.Last() = FileName + TEXT(".dds");
     const FString Compressed = appFindDataFile(Folder, Parts);
     if (!Compressed.IsEmpty())
-        return ReadDDS(Name, Compressed);
+        return ReadDDS(Name, Compressed, bQuiet);
     Parts.Last() = FileName + TEXT(".png");
     const FString Path = appFindDataFile(Folder, Parts);
     if (Path.IsEmpty())
     {
-        debugf(NAME_Warning, TEXT("Texture %s not found in %s"), *Name, *Folder);
+        LoadWarning(bQuiet, TEXT("Texture %s not found in %s"), *Name, *Folder);
         return nullptr;
     }
     FImage Pixels;
     if (!appReadPng(Path, Pixels))
     {
-        debugf(NAME_Warning, TEXT("Texture %s could not be read from %s"), *Name, *Path);
+        LoadWarning(bQuiet, TEXT("Texture %s could not be read from %s"), *Name, *Path);
         return nullptr;
     }
     return new UTexture(Name, std::move(Pixels));
@@ -150,17 +158,23 @@ UTexture* FindEngineTexture(std::u16string_view Name)
 
 UTexture* LoadEngineTexture(const TCHAR* Name)
 {
+    return LoadEngineTexture(Name, 0);
+}
+
+UTexture* LoadEngineTexture(const TCHAR* Name, DWORD LoadFlags)
+{
     if (UTexture* Found = FindEngineTexture(Name))
         return Found;
+    const UBOOL bQuiet = (LoadFlags & (LOAD_NoWarn | LOAD_Quiet)) != 0;
     const FString Key(Name);
     if (Registry().Missing.contains(Key))
     {
-        debugf(NAME_Warning, TEXT("Texture %s not found in %s"), *Key, *(appDataDir() * TEXT("Textures")));
+        LoadWarning(bQuiet, TEXT("Texture %s not found in %s"), *Key, *(appDataDir() * TEXT("Textures")));
         return nullptr;
     }
     UTexture* Texture = MakeBuiltInTexture(Key);
     if (!Texture)
-        Texture = ReadTextureFile(Key);
+        Texture = ReadTextureFile(Key, bQuiet);
     if (Texture)
     {
         Registry().Textures.emplace(Key, Texture);

@@ -77,6 +77,22 @@ TEST_F(CrestRequestQueueTest, AQueuedRequestFollowsItsClansCrestOrIsDropped)
     EXPECT_TRUE(Crests().GetQueue(0)->IsIdle());
 }
 
+// A crest neither loaded nor in the crest package is asked of the server; the load line is its
+// only trace in the log.
+TEST_F(CrestRequestQueueTest, ACrestNotInThePackageLeavesOnlyTheLoadLine)
+{
+    FLogCapture Log;
+    Play(TEXT("AddPledgeInfo"), {7, 41, 0, 0, 0, 0, 1});
+    EXPECT_TEXT_EQ(CrestRequests(), Lines({TEXT("RequestPledgeCrest 7|41")}));
+    TArray<FString> AboutTheCrest;
+    for (const FLogCapture::FLine& Line : Log.Lines())
+    {
+        if (Line.Text.InStr(TEXT("Crest_0_1_41")) != INDEX_NONE)
+            AboutTheCrest.AddItem(Line.Text);
+    }
+    EXPECT_TEXT_EQ(AboutTheCrest, Lines({TEXT("Load crest 'Crest.Crest_0_1_41'...")}));
+}
+
 TEST_F(CrestRequestQueueTest, ARequestWhoseClanMovedWorldTakesTheNewWorld)
 {
     Play(TEXT("AddPledgeInfo"), {7, 41, 0, 0, 0, 0, 1});

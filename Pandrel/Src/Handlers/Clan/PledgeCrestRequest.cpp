@@ -120,10 +120,9 @@ UBOOL PledgeCrestRequestManager::CheckCrestTexture(NConsoleWnd& Console, INT Kin
     UTexture* Texture = FindEngineTexture(*LoadedName);
     if (!Texture)
     {
+        // The line is the only trace of a crest that is then asked of the server.
         debugf(TEXT("Load crest '%s'..."), *PackageName);
-        Texture = FindEngineTexture(*PackageName);
-        if (!Texture)
-            Texture = LoadEngineTexture(*PackageName);
+        Texture = LoadEngineTexture(*PackageName, LOAD_NoWarn | LOAD_Quiet);
     }
     if (!Texture)
         return 0;
