@@ -72,7 +72,8 @@ UTexture* MakeBuiltInTexture(const FString& Name)
     return nullptr;
 }
 
-// A warning of a texture load, which a quiet load leaves out.
+// The warning that there is no such texture, which a quiet load leaves out. A file that is there
+// and cannot be read is a fault and is logged by every load.
 template <typename... TArgs>
 void LoadWarning(UBOOL bQuiet, const TCHAR* Format, TArgs... Args)
 {
@@ -87,14 +88,14 @@ DWORD ReadDword(const TArray<BYTE>& File, INT At)
 
 // A DDS file of DXT1 or DXT3 blocks: "DDS ", a 124-byte header (height at 12, width at 16, the
 // pixel format's four-character code at 84), then the blocks; null, with a warning, for any other.
-UTexture* ReadDDS(const FString& Name, const FString& Path, UBOOL bQuiet)
+UTexture* ReadDDS(const FString& Name, const FString& Path)
 {
     constexpr INT HeaderBytes = 128;
     TArray<BYTE> File;
     if (!appLoadFileToArray(File, *Path) || File.Num() < HeaderBytes || ReadDword(File, 0) != 0x20534444 ||
         ReadDword(File, 4) != 124)
     {
-        LoadWarning(bQuiet, TEXT("Texture %s: %s is no DDS file"), *Name, *Path);
+        debugf(NAME_Warning, TEXT("Texture %s: %s is no DDS file"), *Name, *Path);
         return nullptr;
     }
     const DWORD Code = ReadDword(File, 84);
@@ -102,8 +103,8 @@ UTexture* ReadDDS(const FString& Name, const FString& Path, UBOOL bQuiet)
     const DWORD Height = ReadDword(File, 12), Width = ReadDword(File, 16);
     if (Format == TEXF_RGBA8 || Width > DWORD(PNG_MAX_SIDE) || Height > DWORD(PNG_MAX_SIDE))
     {
-        LoadWarning(bQuiet, TEXT("Texture %s: %s holds no DXT1 or DXT3 picture of at most %d pixels a side"), *Name,
-                    *Path, PNG_MAX_SIDE);
+        debugf(NAME_Warning, TEXT("Texture %s: %s holds no DXT1 or DXT3 picture of at most %d pixels a side"), *Name,
+               *Path, PNG_MAX_SIDE);
         return nullptr;
     }
     TArray<BYTE> Blocks;
@@ -128,7 +129,7 @@ UTexture* ReadTextureFile(const FString& Name, UBOOL bQuiet)
     Parts.Last() = FileName + TEXT(".dds");
     const FString Compressed = appFindDataFile(Folder, Parts);
     if (!Compressed.IsEmpty())
-        return ReadDDS(Name, Compressed, bQuiet);
+        return ReadDDS(Name, Compressed);
     Parts.Last() = FileName + TEXT(".png");
     const FString Path = appFindDataFile(Folder, Parts);
     if (Path.IsEmpty())
@@ -139,7 +140,7 @@ UTexture* ReadTextureFile(const FString& Name, UBOOL bQuiet)
     FImage Pixels;
     if (!appReadPng(Path, Pixels))
     {
-        LoadWarning(bQuiet, TEXT("Texture %s could not be read from %s"), *Name, *Path);
+        debugf(NAME_Warning, TEXT("Texture %s could not be read from %s"), *Name, *Path);
         return nullptr;
     }
     return new UTexture(Name, std::move(Pixels));
