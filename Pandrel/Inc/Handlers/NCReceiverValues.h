@@ -25,6 +25,8 @@ public:
     // A number with a fraction, written as a decimal text ("12.5", as the host's game script gives
     // it); 0 for a text that is no finite number within the float range (the message invalid).
     FLOAT ReadDecimal();
+    // The same for a double: 0 for a text that is no finite number (the message invalid).
+    DOUBLE ReadDoubleDecimal();
     // A new record when the text is not a record's (the message becomes invalid).
     ItemSlotRecord ReadItem();
     UBOOL ReadBool() { return ReadInt() != 0; }
@@ -57,6 +59,8 @@ public:
 private:
     // The next slot is there and of the wanted kind; else the message becomes invalid.
     UBOOL Expect(UBOOL bText);
+    // A decimal text whose size is at most Largest; 0 and the message invalid otherwise.
+    DOUBLE ReadDecimalWithin(DOUBLE Largest);
     void Invalidate(const FString& Reason);
 
     QvParamStack& Stack;

@@ -114,11 +114,11 @@ UBOOL NCShortcutManager::ReadSavedRecord(const BYTE* Data, INT Size, TArray<FRec
             Item.subkey1 = NWndUtil::GetKeyStringFromInputKey(Values[2]);
             Item.subkey2 = NWndUtil::GetKeyStringFromInputKey(Values[3]);
             Item.sAction = NWndUtil::GetKeyStringFromInputAction(Values[4]);
-            // A binding whose id names no command keeps no state: a group it makes is never active.
+            // Every binding carries its group's state, so that a group the record makes keeps its
+            // state whichever binding makes it, one of an unknown id included.
+            Item.sState = Group.State;
             if (Item.sCommand.IsEmpty())
                 debugf(TEXT("Error! Received ID from server is wrong! Matching command is not exist in Shortcutalias.txt"));
-            else
-                Item.sState = Group.State;
         }
     }
     Reader << SpecialKeys[0] << SpecialKeys[1];

@@ -64,14 +64,14 @@ void ReturnHeldCrest(FFrame& Stack, void* const Result, UTexture* (NConsoleWnd::
 }
 
 // The emblem of a clan record: the texture made from the server's picture, else the one of the
-// crest package, loaded quietly.
+// crest package, loaded quietly and without warnings (a missing emblem is no fault).
 UTexture* EmblemTexture(const PledgeInfo& Record)
 {
     const INT EmblemID = Record.GetCrestID(PledgeInfo::CREST_Emblem);
     const FString FoundName = UNetworkHandler::GetCrestTextureName(PledgeInfo::CREST_Emblem, Record.WorldID, EmblemID, 0);
     const FString LoadedName = UNetworkHandler::GetCrestTextureName(PledgeInfo::CREST_Emblem, Record.WorldID, EmblemID, 1);
     UTexture* Texture = FindEngineTexture(*FoundName);
-    return Texture ? Texture : LoadEngineTexture(*LoadedName);
+    return Texture ? Texture : LoadEngineTexture(*LoadedName, LOAD_NoWarn | LOAD_Quiet);
 }
 
 // The clan interface's requests: nothing without it.

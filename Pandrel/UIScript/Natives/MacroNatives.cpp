@@ -42,6 +42,10 @@ constexpr INT MacroShortcutType = 4;
 constexpr INT MaxCheckedLineLength = 255;
 constexpr INT MaxSkillNameLength = 299;
 constexpr INT MaxDelayHundredths = 99;
+// The longest delay an entry holds: the most whole seconds a 32-bit value takes, and 99
+// hundredths. A longer delay ("/delay 1e10", "/delay inf") is stored as this one; converted as it
+// stands it would overflow the whole seconds.
+constexpr DOUBLE MaxDelaySeconds = 2147483647.99;
 
 constexpr INT UnsafeMacroMessage = 810;
 constexpr INT EmptyMacroNameMessage = 838;
@@ -177,6 +181,7 @@ void ConvertLine(NCDataManager& Data, const FString& Line, TArray<FMacroEntry>& 
         DOUBLE Seconds = 0.0;
         if (!ReadDelaySeconds(Parser, Seconds))
             return;
+        Seconds = Seconds < MaxDelaySeconds ? Seconds : MaxDelaySeconds;
         const INT Whole = static_cast<INT>(Seconds);
         const INT Hundredths = static_cast<INT>((Seconds - Whole) * 100.0 + 0.5);
         const INT Capped = Hundredths < MaxDelayHundredths ? Hundredths : MaxDelayHundredths;

@@ -21,6 +21,12 @@ constexpr INT MaxRememberedMissingTextures = 4096;
 // The texture of that name, loaded on first use; null, with a warning in the log, when there is
 // no such file or it cannot be read.
 CORE_API UTexture* LoadEngineTexture(const TCHAR* Name);
+// The host's load flags that a load may take: no warnings, and no log lines.
+constexpr DWORD LOAD_NoWarn = 0x0002;
+constexpr DWORD LOAD_Quiet = 0x2000;
+// As LoadEngineTexture; a load with LOAD_NoWarn or LOAD_Quiet logs nothing when there is no such
+// texture (a file that is there and cannot be read is still logged).
+CORE_API UTexture* LoadEngineTexture(const TCHAR* Name, DWORD LoadFlags);
 // As LoadEngineTexture, but a texture that cannot be loaded gives a visible placeholder of that
 // name (UTexture::IsPlaceholder), made once per name; the warning is logged once too.
 CORE_API UTexture* LoadEngineTextureOrPlaceholder(const TCHAR* Name);

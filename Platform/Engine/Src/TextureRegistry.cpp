@@ -72,6 +72,15 @@ UTexture* MakeBuiltInTexture(const FString& Name)
     return nullptr;
 }
 
+// The warning that there is no such texture, which a quiet load leaves out. A file that is there
+// and cannot be read is a fault and is logged by every load.
+template <typename... TArgs>
+void LoadWarning(UBOOL bQuiet, const TCHAR* Format, TArgs... Args)
+{
+    if (!bQuiet)
+        debugf(NAME_Warning, Format, Args...);
+}
+
 DWORD ReadDword(const TArray<BYTE>& File, INT At)
 {
     return DWORD(File[At]) | DWORD(File[At + 1]) << 8 | DWORD(File[At + 2]) << 16 | DWORD(File[At + 3]) << 24;
@@ -106,13 +115,13 @@ UTexture* ReadDDS(const FString& Name, const FString& Path)
 
 // Reads <data>/Textures/Package/.../Name.dds, the compressed form the engine keeps, else
 // Name.png; null, with a warning, when neither is there or the file is unreadable.
-UTexture* ReadTextureFile(const FString& Name)
+UTexture* ReadTextureFile(const FString& Name, UBOOL bQuiet)
 {
     TArray<FString> Parts;
     Name.ParseIntoArray(TEXT("."), &Parts);
     if (Parts.Num() < 2)
     {
-        debugf(NAME_Warning, TEXT("Texture name %s is not Package.Group.Name"), *Name);
+        LoadWarning(bQuiet, TEXT("Texture name %s is not Package.Group.Name"), *Name);
         return nullptr;
     }
     const FString FileName = Parts.Last();
@@ -125,7 +134,7 @@ UTexture* ReadTextureFile(const FString& Name)
     const FString Path = appFindDataFile(Folder, Parts);
     if (Path.IsEmpty())
     {
-        debugf(NAME_Warning, TEXT("Texture %s not found in %s"), *Name, *Folder);
+        LoadWarning(bQuiet, TEXT("Texture %s not found in %s"), *Name, *Folder);
         return nullptr;
     }
     FImage Pixels;
@@ -150,17 +159,23 @@ UTexture* FindEngineTexture(std::u16string_view Name)
 
 UTexture* LoadEngineTexture(const TCHAR* Name)
 {
+    return LoadEngineTexture(Name, 0);
+}
+
+UTexture* LoadEngineTexture(const TCHAR* Name, DWORD LoadFlags)
+{
     if (UTexture* Found = FindEngineTexture(Name))
         return Found;
+    const UBOOL bQuiet = (LoadFlags & (LOAD_NoWarn | LOAD_Quiet)) != 0;
     const FString Key(Name);
     if (Registry().Missing.contains(Key))
     {
-        debugf(NAME_Warning, TEXT("Texture %s not found in %s"), *Key, *(appDataDir() * TEXT("Textures")));
+        LoadWarning(bQuiet, TEXT("Texture %s not found in %s"), *Key, *(appDataDir() * TEXT("Textures")));
         return nullptr;
     }
     UTexture* Texture = MakeBuiltInTexture(Key);
     if (!Texture)
-        Texture = ReadTextureFile(Key);
+        Texture = ReadTextureFile(Key, bQuiet);
     if (Texture)
     {
         Registry().Textures.emplace(Key, Texture);

@@ -295,10 +295,10 @@ TEST_F(ShortcutAPITest, TheServersCopyIsAskedForAndSavedWhileItFits)
     EXPECT_NE(ParamValue(EventParams(ChatMessageEvent)[0], TEXT("Msg")).InStr(TEXT("could not be saved")), INDEX_NONE);
 }
 
-// A group the server's copy brings is made by its first binding: when that binding names a command
-// the game data does not know, it carries no state, so the group is made without one and entering
-// the group's saved state does not switch it on. A group whose first command is known is.
-TEST_F(ShortcutAPITest, TheServersGroupMadeByAnUnknownCommandHasNoStateToBeSwitchedOnBy)
+// A group the server's copy brings is made by its first binding with the group's saved state, also
+// when that binding names a command the game data does not know (which binds nothing): entering the
+// state switches the group on and its later bindings are in force.
+TEST_F(ShortcutAPITest, TheServersGroupMadeByAnUnknownCommandKeepsItsState)
 {
     FArrayWriter Writer(256);
     INT Header[] = {8, 2};
@@ -324,8 +324,9 @@ TEST_F(ShortcutAPITest, TheServersGroupMadeByAnUnknownCommandHasNoStateToBeSwitc
     Console->SetUIState(TEXT("GamingState"), 1);
     TArray<FString> Active;
     ShortcutNatives::Run(TEXT("GetActiveGroupList"), [&](FScriptCall& Call) { Call.Variable(Active); });
-    EXPECT_EQ(Active.FindItemIndex(TEXT("SERVERKEYS")), INDEX_NONE);
-    EXPECT_TEXT_EQ(InForce(66), FString(TEXT("(none)")));
+    EXPECT_NE(Active.FindItemIndex(TEXT("SERVERKEYS")), INDEX_NONE);
+    EXPECT_TEXT_EQ(InForce(66), FString(TEXT("MoveForward")));
+    EXPECT_TEXT_EQ(InForce(67), FString(TEXT("(none)")));
     EXPECT_NE(Active.FindItemIndex(TEXT("OTHERKEYS")), INDEX_NONE);
     EXPECT_TEXT_EQ(InForce(69), FString(TEXT("MoveForward")));
 }

@@ -99,6 +99,30 @@ TEST_F(MacroNativesTest, TheLinesBecomeNumberedEntriesAfterTheirCount)
     EXPECT_TEXT_EQ(Sent(), TArray<FString>{Expected});
 }
 
+// A delay longer than the whole seconds an entry holds is stored as the longest delay, not as a
+// converted value that overflows.
+TEST_F(MacroNativesTest, ADelayPastTheLongestAnEntryHoldsIsStoredAsTheLongest)
+{
+    const struct
+    {
+        const TCHAR* Line;
+        const TCHAR* Values;
+    } Cases[] = {
+        {TEXT("/delay 2147483647.5"), TEXT("2147483647|50")},
+        {TEXT("/delay 2147483648"), TEXT("2147483647|99")},
+        {TEXT("/delay 1e10"), TEXT("2147483647|99")},
+        {TEXT("/delay inf"), TEXT("2147483647|99")},
+    };
+    for (const auto& Case : Cases)
+    {
+        ASSERT_TRUE(MakeMacro(0, TEXT("Wait"), Lines({Case.Line}))) << Utf8(Case.Line);
+        FString Expected = FString::Printf(TEXT("RequestMakeMacro 0|Wait|Second|First|1|1|1|6|%s|0"), Case.Values);
+        for (INT Number = 2; Number <= 12; ++Number)
+            Expected += FString::Printf(TEXT("|%d|3|0|0|"), Number);
+        EXPECT_TEXT_EQ(Sent(), TArray<FString>{Expected}) << Utf8(Case.Line);
+    }
+}
+
 TEST_F(MacroNativesTest, ALineTheServerDoesNotStoreIsLeftOutAndTheNumbersStayConsecutive)
 {
     ASSERT_TRUE(MakeMacro(0, TEXT("Chat"), Lines({TEXT("hello"), TEXT("/future"), TEXT("bye")})));

@@ -114,12 +114,24 @@ TEST_F(ClanPartyNativesTest, CrestsTheConsoleHoldsAndTheEmblemFoundOrLoaded)
     EXPECT_EQ(TextureOut(TEXT("GetEmblemTexture"), ClanID, Out), 0);
     EXPECT_EQ(Out, nullptr);
 
+    // A missing emblem is looked for quietly: nothing in the log names it.
     Clan.EmblemID = 77;
-    EXPECT_EQ(TextureOut(TEXT("GetEmblemTexture"), ClanID, Out), 0);
+    {
+        FLogCapture Log;
+        EXPECT_EQ(TextureOut(TEXT("GetEmblemTexture"), ClanID, Out), 0);
+        for (const FLogCapture::FLine& Line : Log.Lines())
+            EXPECT_EQ(Line.Text.InStr(TEXT("Crest_2_3_77")), INDEX_NONE) << Line.Text.ToUtf8();
+    }
     UTexture* Emblem = RegisterEngineTexture(UTexture::CreatePlaceholder(TEXT("Transient.Crest_2_3_77")));
     EXPECT_EQ(TextureOut(TEXT("GetEmblemTexture"), ClanID, Out), 1);
     EXPECT_EQ(Out, Emblem);
     EXPECT_EQ(TextureOut(TEXT("GetEmblemTexture"), 301, Out), 0);
+
+    // An emblem the engine has not made is taken from the crest package by its full name.
+    Clan.EmblemID = 78;
+    UTexture* Packaged = RegisterEngineTexture(UTexture::CreatePlaceholder(TEXT("Crest.Crest_2_3_78")));
+    EXPECT_EQ(TextureOut(TEXT("GetEmblemTexture"), ClanID, Out), 1);
+    EXPECT_EQ(Out, Packaged);
 }
 
 TEST_F(ClanPartyNativesTest, TheClanInterfaceAnswersWhenTheHostSetIt)

@@ -77,6 +77,36 @@ TEST_F(CrestRequestQueueTest, AQueuedRequestFollowsItsClansCrestOrIsDropped)
     EXPECT_TRUE(Crests().GetQueue(0)->IsIdle());
 }
 
+// When a request finishes, the requests of vanished crests are dropped from the front and the next
+// one, brought in line with its clan's new crest, is sent at once, however many went before it.
+TEST_F(CrestRequestQueueTest, TheNextRequestBehindDroppedOnesIsSentWhenOneFinishes)
+{
+    for (const INT ClanID : {6, 7, 8, 9})
+        Play(TEXT("AddPledgeInfo"), {ClanID, 34 + ClanID, 0, 0, 0, 0, 1});
+    Record(7)->CrestID = 0;
+    Record(8)->CrestID = 0;
+    Record(9)->CrestID = 53;
+    Answer(0, 1, 40);
+    EXPECT_TEXT_EQ(CrestRequests(), Lines({TEXT("RequestPledgeCrest 6|40"), TEXT("RequestPledgeCrest 9|53")}));
+    EXPECT_FALSE(Crests().GetQueue(0)->IsIdle());
+}
+
+// A crest neither loaded nor in the crest package is asked of the server; the load line is its
+// only trace in the log.
+TEST_F(CrestRequestQueueTest, ACrestNotInThePackageLeavesOnlyTheLoadLine)
+{
+    FLogCapture Log;
+    Play(TEXT("AddPledgeInfo"), {7, 41, 0, 0, 0, 0, 1});
+    EXPECT_TEXT_EQ(CrestRequests(), Lines({TEXT("RequestPledgeCrest 7|41")}));
+    TArray<FString> AboutTheCrest;
+    for (const FLogCapture::FLine& Line : Log.Lines())
+    {
+        if (Line.Text.InStr(TEXT("Crest_0_1_41")) != INDEX_NONE)
+            AboutTheCrest.AddItem(Line.Text);
+    }
+    EXPECT_TEXT_EQ(AboutTheCrest, Lines({TEXT("Load crest 'Crest.Crest_0_1_41'...")}));
+}
+
 TEST_F(CrestRequestQueueTest, ARequestWhoseClanMovedWorldTakesTheNewWorld)
 {
     Play(TEXT("AddPledgeInfo"), {7, 41, 0, 0, 0, 0, 1});

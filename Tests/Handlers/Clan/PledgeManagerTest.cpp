@@ -442,6 +442,9 @@ TEST_F(PledgeManagerTest, InvitationsAskByVersionAndSubClanOrDeclineAStranger)
         {1, {404, TEXT(""), TEXT("Ravens"), -1, TEXT("Academy")}, TEXT("message 1768 Brenna Ravens ")},
         {1, {404, TEXT(""), TEXT("Ravens"), 1001, TEXT("Knights")}, TEXT("message 1769 Brenna Ravens Knights")},
         {1, {404, TEXT(""), TEXT("Ravens"), 100}, nullptr},
+        // A known inviter is asked about also when the name is left out (a number in its place).
+        {2, {404, 0, TEXT("Ravens"), 0}, TEXT("message 67 Brenna Ravens ")},
+        {1, {404, 0, TEXT("Ravens"), 100, TEXT("Guard")}, TEXT("message 1837 Brenna Ravens Guard")},
     };
     for (const auto& Case : Cases)
     {
@@ -467,6 +470,14 @@ TEST_F(PledgeManagerTest, InvitationsAskByVersionAndSubClanOrDeclineAStranger)
     ASSERT_TRUE(Box(0)->IsShowWindow(0));
     Box(0)->OnOKBtnClick();
     EXPECT_TEXT_EQ(Requests(), Lines({TEXT("RequestAnswerJoinPledge 0"), TEXT("RequestAnswerJoinPledge 1")}));
+    // A stranger whose name is left out is declined by either version.
+    for (const INT Version : {1, 2})
+    {
+        UseVersion(Version);
+        Network().ClearRequests();
+        Play(TEXT("ReceiveAskJoinPledge"), {405, 0, TEXT("Ravens"), 0});
+        EXPECT_TEXT_EQ(Requests(), Lines({TEXT("RequestAnswerJoinPledge 0")})) << Version;
+    }
 }
 
 TEST_F(PledgeManagerTest, WarCommandsAskForTheClanNameInVersionOneAndGoToTheWindowInVersionTwo)

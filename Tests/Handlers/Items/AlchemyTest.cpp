@@ -20,22 +20,25 @@ std::string LastFlashEvent()
 TEST_F(ItemHandlerTest, AlchemyResultsReachTheScriptsAndTheFlashWindow)
 {
     Recorder.Listen({9873});
-    Play(TEXT("ReceiveAlchemySkillList"), {2, 17943, 1, 30, 0, 17944, 2, 0, 1});
+    // The remaining cool time comes as a decimal (seconds); the events carry it truncated.
+    Play(TEXT("ReceiveAlchemySkillList"), {2, 17943, 1, TEXT("12.7"), 0, 17944, 2, TEXT("0"), 1});
     EXPECT_TEXT_EQ(Recorder.Lines(),
-                   Lines({Line(9873, TEXT("SkillListCount=2 Type_1=0 SkillID_1=17943 SkillLevel_1=1 RemainCooltime_1=30 "
+                   Lines({Line(9873, TEXT("SkillListCount=2 Type_1=0 SkillID_1=17943 SkillLevel_1=1 RemainCooltime_1=12 "
                                           "Type_2=1 SkillID_2=17944 SkillLevel_2=2 RemainCooltime_2=0"))}));
-    EXPECT_EQ(LastFlashEvent(), "9870 {SkillListCount=2 {Type=0 SkillID=17943 SkillLevel=1 RemainCooltime=30} "
+    EXPECT_EQ(LastFlashEvent(), "9870 {SkillListCount=2 {Type=0 SkillID=17943 SkillLevel=1 RemainCooltime=12} "
                                 "{Type=1 SkillID=17944 SkillLevel=2 RemainCooltime=0}}");
     Play(TEXT("ReceiveAlchemyTryMixCube"), {0xFF, 1, 2, ZovuzID, SQWORD(5000000000)});
     EXPECT_EQ(LastFlashEvent(), "9880 {nSuccessInfo=-1 {ResultType=2 ResultItemClassID=57 ResultItemAmount=5000000000}}");
     Play(TEXT("ReceiveAlchemyConversion"), {1, 3, 2});
     EXPECT_EQ(LastFlashEvent(), "9890 {nSuccessInfo=1 nSuccessCount=3 nFailCount=2}");
-    // A count beyond the entries that follow changes nothing.
+    // A count beyond the entries that follow, or a cool time that is no decimal, changes nothing.
     Recorder.Clear();
-    Play(TEXT("ReceiveAlchemySkillList"), {3, 17943, 1, 30, 0});
+    Play(TEXT("ReceiveAlchemySkillList"), {3, 17943, 1, TEXT("30"), 0});
+    Play(TEXT("ReceiveAlchemySkillList"), {1, 17943, 1, 30, 0});
+    Play(TEXT("ReceiveAlchemySkillList"), {1, 17943, 1, TEXT("soon"), 0});
     EXPECT_EQ(Recorder.Events.Num(), 0);
     // Cool times past the INT range of seconds show as its ends.
-    Play(TEXT("ReceiveAlchemySkillList"), {2, 17943, 1, SQWORD(8200000000000000000LL), 0, 17944, 1, -SQWORD(8200000000000000000LL), 0});
+    Play(TEXT("ReceiveAlchemySkillList"), {2, 17943, 1, TEXT("8.2e18"), 0, 17944, 1, TEXT("-8.2e18"), 0});
     EXPECT_TEXT_EQ(Recorder.Lines(),
                    Lines({Line(9873, TEXT("SkillListCount=2 Type_1=0 SkillID_1=17943 SkillLevel_1=1 "
                                           "RemainCooltime_1=2147483647 Type_2=0 SkillID_2=17944 SkillLevel_2=1 "

@@ -86,6 +86,23 @@ TEST_F(TextureRegistryTest, AMissingTextureIsLoggedAndGivesNullOrTheVisiblePlace
     EXPECT_EQ(FindEngineTexture(TEXT("QvUI.Etc.Nothing")), nullptr);
 }
 
+// A load with the host's quiet flags logs nothing for a texture that is not there, also for a miss
+// already remembered; a file that is there still loads, and one that cannot be read is still
+// logged.
+TEST_F(TextureRegistryTest, AQuietLoadLogsNothingForAMissingTexture)
+{
+    ASSERT_TRUE(appWritePng(Folder.File("Textures/QvUI/Etc/Frame.png"), FImage(1, 1)));
+    FLogCapture Log;
+    for (const DWORD Flags : {LOAD_NoWarn, LOAD_Quiet, LOAD_NoWarn | LOAD_Quiet})
+        EXPECT_EQ(LoadEngineTexture(TEXT("QvUI.Etc.Nothing"), Flags), nullptr);
+    EXPECT_NE(LoadEngineTexture(TEXT("QvUI.Etc.Frame"), LOAD_NoWarn | LOAD_Quiet), nullptr);
+    EXPECT_EQ(Log.Lines().Num(), 0);
+
+    Folder.WriteText("Textures/QvUI/Broken.png", "garbage");
+    EXPECT_EQ(LoadEngineTexture(TEXT("QvUI.Broken"), LOAD_NoWarn | LOAD_Quiet), nullptr);
+    EXPECT_TRUE(Log.Contains(TEXT("QvUI.Broken")));
+}
+
 // A miss is remembered, so that the textures folder is not searched again for the name, until
 // the registry is reset.
 TEST_F(TextureRegistryTest, AMissIsRememberedUntilTheRegistryIsReset)

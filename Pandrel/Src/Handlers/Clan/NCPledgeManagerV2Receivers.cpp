@@ -469,7 +469,10 @@ void NCPledgeManagerV2::ReceiveAskJoinPledge(QvParamStack& Stack)
 {
     NCReceiverValues Values(Stack, TEXT("NCPledgeManager::ReceiveAskJoinPledge"));
     const INT InviterID = Values.ReadInt();
-    const FString InviterName = Values.ReadText();
+    // The server may leave the inviter's name out (a number in its place): an unknown inviter is
+    // then declined.
+    FString InviterName;
+    Values.ReadOptionalText(InviterName);
     const FString ClanName = Values.ReadText();
     const INT SubClanType = Values.ReadInt();
     if (!Values.IsValid() || SubClanType != 0)

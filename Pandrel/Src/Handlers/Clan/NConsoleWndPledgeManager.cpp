@@ -236,7 +236,7 @@ const UBOOL PledgeManagerReceiversRegistered = [] {
              PledgeStackReceiver<&M::ReceivePledgeSkillAdd>(TEXT("ReceivePledgeSkillAdd"), TEXT("iii")),
              PledgeStackReceiver<&M::ReceivePledgeSkillRemove>(TEXT("ReceivePledgeSkillRemove"), TEXT("i")),
              PledgeStackReceiver<&M::ReceiveSubPledgeCreated>(TEXT("ReceiveSubPledgeCreated"), TEXT("iitt")),
-             PledgeStackReceiver<&M::ReceiveAskJoinPledge>(TEXT("ReceiveAskJoinPledge"), TEXT("itti+")),
+             PledgeStackReceiver<&M::ReceiveAskJoinPledge>(TEXT("ReceiveAskJoinPledge"), TEXT("i+")),
              PledgeStackReceiver<&M::ReceiveOustPledgeMember>(TEXT("ReceiveOustPledgeMember"), TEXT("i")),
              PledgeStackReceiver<&M::ReceiveDismissPledge>(TEXT("ReceiveDismissPledge"), TEXT("i")),
              PledgeStackReceiver<&M::ReceiveWithdrawalPledge>(TEXT("ReceiveWithdrawalPledge"), TEXT("i")),

@@ -62,9 +62,12 @@ UBOOL PledgeCrestRequestQueue::VerifyRequestedID(INT Kind, const RequestedID& Re
 
 PledgeInfo* PledgeCrestRequestQueue::ValidateRequestPledgeInfo(NConsoleWnd& Console, INT Kind)
 {
-    // Each pass either chooses, drops the first request or brings it in line with its record
-    // once; the bound keeps a request that cannot verify from being checked forever.
-    for (INT Pass = 0; IsAbleToRequest() && Pass <= 2 * Queue.Num(); ++Pass)
+    // Each pass chooses, drops the first request or brings it in line with its record, after
+    // which it verifies on the next pass: two passes a request at most. The bound is taken before
+    // the queue shrinks, so that a request brought in line behind dropped ones is still checked
+    // again; it keeps a request that cannot verify from being checked forever.
+    const INT MaxPasses = 2 * Queue.Num();
+    for (INT Pass = 0; IsAbleToRequest() && Pass < MaxPasses; ++Pass)
     {
         RequestedID& First = Queue[0];
         PledgeInfo* Record = Console.GetPledgeInfo(First.ClanID);
@@ -120,10 +123,9 @@ UBOOL PledgeCrestRequestManager::CheckCrestTexture(NConsoleWnd& Console, INT Kin
     UTexture* Texture = FindEngineTexture(*LoadedName);
     if (!Texture)
     {
+        // The line is the only trace of a crest that is then asked of the server.
         debugf(TEXT("Load crest '%s'..."), *PackageName);
-        Texture = FindEngineTexture(*PackageName);
-        if (!Texture)
-            Texture = LoadEngineTexture(*PackageName);
+        Texture = LoadEngineTexture(*PackageName, LOAD_NoWarn | LOAD_Quiet);
     }
     if (!Texture)
         return 0;

@@ -35,19 +35,29 @@ UBOOL NCReceiverValues::ReadOptionalText(FString& Out)
 
 FLOAT NCReceiverValues::ReadDecimal()
 {
+    return static_cast<FLOAT>(ReadDecimalWithin(std::numeric_limits<FLOAT>::max()));
+}
+
+DOUBLE NCReceiverValues::ReadDoubleDecimal()
+{
+    return ReadDecimalWithin(std::numeric_limits<DOUBLE>::max());
+}
+
+DOUBLE NCReceiverValues::ReadDecimalWithin(DOUBLE Largest)
+{
     if (!Expect(1))
-        return 0.f;
+        return 0.0;
     const FString Text = Stack.TopText();
     const std::string Digits = Text.ToUtf8();
     DOUBLE Value = 0.0;
     const auto [End, Error] = std::from_chars(Digits.data(), Digits.data() + Digits.size(), Value);
     if (Error != std::errc() || End != Digits.data() + Digits.size() || !std::isfinite(Value) ||
-        std::fabs(Value) > std::numeric_limits<FLOAT>::max())
+        std::fabs(Value) > Largest)
     {
         Invalidate(FString::Printf(TEXT("\"%s\" is not a decimal number"), *Text));
-        return 0.f;
+        return 0.0;
     }
-    return static_cast<FLOAT>(Value);
+    return Value;
 }
 
 ItemSlotRecord NCReceiverValues::ReadItem()

@@ -28,7 +28,7 @@ void NConsoleWnd::ReceiveAlchemySkillList(const TArray<FAlchemySkillEntry>& Skil
     for (INT Index = 0; Index < Skills.Num(); ++Index)
     {
         const FAlchemySkillEntry& Skill = Skills[Index];
-        // The server's seconds, held to what the windows show.
+        // The server's seconds, truncated toward zero and held to what the windows show.
         const INT CoolTime = appSaturateToInt(Skill.RemainCoolTime);
         GFxParamObject Element;
         Element.AddMember("Type", Skill.Type);
@@ -93,7 +93,7 @@ void NConsoleWnd::RequestAlchemyConversion(const qv::C_AlchemyConversion& Packet
 
 namespace
 {
-// The count, then per skill its id, level, remaining cool time (whole seconds) and type.
+// The count, then per skill its id, level, remaining cool time (seconds, a decimal) and type.
 void PlayAlchemySkillList(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR* Name)
 {
     NCReceiverValues Values(Stack, Name);
@@ -104,7 +104,7 @@ void PlayAlchemySkillList(NConsoleWnd& Console, QvParamStack& Stack, const TCHAR
         FAlchemySkillEntry Skill;
         Skill.SkillID = Values.ReadInt();
         Skill.SkillLevel = Values.ReadInt();
-        Skill.RemainCoolTime = static_cast<DOUBLE>(Values.ReadInt64());
+        Skill.RemainCoolTime = Values.ReadDoubleDecimal();
         Skill.Type = Values.ReadInt();
         Skills.AddItem(Skill);
     }
