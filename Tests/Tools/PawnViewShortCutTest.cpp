@@ -118,19 +118,19 @@ TEST_F(PawnViewShortCutTest, ACommandGoesOnlyAsFarAsTheFirstThatHandlesIt)
     Bar()->Shortcut(0);
     EXPECT_TEXT_EQ(TakeOffered(), Lines({TEXT("engine slot zero")}));
 
-    // Nobody before the builder commands knows it: they pass it on to the input object.
+    // Nobody before the builder commands knows it: no builder word takes it, so they pass it on
+    // to the viewport once more.
     Engine.KnownExecCommands.Empty();
     Engine.GetFirstViewport()->UnknownCommands.AddItem(TEXT("slot zero"));
     Bar()->Shortcut(0);
-    EXPECT_TEXT_EQ(TakeOffered(), Lines({TEXT("engine slot zero"), TEXT("viewport slot zero")}));
-    ASSERT_EQ(Input->GetCommands().Num(), 1);
-    EXPECT_TEXT_EQ(Input->GetCommands()[0].Command, TEXT("slot zero"));
+    EXPECT_TEXT_EQ(TakeOffered(),
+                   Lines({TEXT("engine slot zero"), TEXT("viewport slot zero"), TEXT("viewport slot zero")}));
 
     // A click never reaches the builder commands.
     Engine.GetFirstViewport()->UnknownCommands.AddItem(TEXT("slot one"));
     ClickAt(40, 20);
     EXPECT_TEXT_EQ(TakeOffered(), Lines({TEXT("engine slot one"), TEXT("viewport slot one")}));
-    EXPECT_EQ(Input->GetCommands().Num(), 1);
+    EXPECT_EQ(Input->GetCommands().Num(), 0);
     Engine.GetWorldView()->Users.Empty();
 }
 

@@ -276,6 +276,7 @@ TEST_F(PawnViewerNativesTest, ALoadedTestUserReplacesTheViewedPawnAndASummonedOn
     ASSERT_NE(Loaded, nullptr);
     ASSERT_NE(Loaded, &PlayerPawn);
     EXPECT_EQ(PlayerController.Pawn, Loaded);
+    EXPECT_EQ(Loaded->LocalController, &PlayerController);
     EXPECT_FLOAT_EQ(Loaded->Location.Z, PlayerSpot.Z + 30.f);
     EXPECT_EQ(NPawnViewerDataManager::GetObjPtr()->GetCharacterData(2)->Pawn, Loaded);
     EXPECT_TEXT_EQ(Loaded->Calls, Lines({TEXT("SetPhysicsState 1 0 (0,0,1)"), TEXT("PostSpawnSetup"),

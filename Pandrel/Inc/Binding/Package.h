@@ -5,4 +5,5 @@
 
 #define PANDREL_API __attribute__((visibility("default")))
 
-PANDREL_API extern const TCHAR* GPackage;
+// The package name as a NUL-terminated text, exported as data.
+PANDREL_API extern const TCHAR GPackage[];

@@ -711,7 +711,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void PrintStyledMessage();
     // Shows the option window (sound 5, focus) or hides it (sound 6); nothing when there is none.
     void ShowOptionWnd();
-    // Runs a console command through the first viewport; its result, 0 without a viewport.
+    // Runs a console command through the first viewport's own command execution; the viewport's
+    // answer, 0 without a viewport.
     INT PassCommandToUnreal(const FString& Command);
     // The rendering device was lost or reset; the Flash UI follows it.
     void NotifyLostDevice();
@@ -1887,7 +1888,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     User* GetNearestUserDataInfo(const FString& Name);
     // The object id the player's controller targets; 0 without a pawn, controller or target.
     INT GetSelectedCreatureID();
-    // The selected object, also one without a user record; null for none.
+    // The actor the player pawn's controller has selected, with or without a user record; null
+    // when the pawn, its controller or the selection is missing.
     APawn* GetSelectedActorPointer();
     // Whether the player selected its own character.
     UBOOL IsSelfSelectedActor();

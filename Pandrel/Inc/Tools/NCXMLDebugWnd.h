@@ -42,7 +42,7 @@ public:
     void ShowWindow() override;
     // Installs the log hook, builds the lists and the tabs.
     INT OnCreate() override;
-    // Removes the log hook when it is still this window's.
+    // Clears the log hook when it is still this window's.
     INT OnDestroy() override;
 
     NCListBox* GetDebugListBox() const { return m_pDebugListBox; }
@@ -60,7 +60,4 @@ private:
     NCListBox* m_pErrorListBox = nullptr;
     NCListBox* m_pScriptListBox = nullptr;
     NCTabControl* m_pTabControl = nullptr;
-    // The hook this window replaced, given back when it goes.
-    FOutputDevice* m_pPreviousLogHook = nullptr;
-    UBOOL m_bLogHooked = 0;
 };

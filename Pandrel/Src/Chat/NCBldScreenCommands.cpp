@@ -67,9 +67,10 @@ INT NCBldShowQuestCircleFixedLoc::RunCmd(const TCHAR* Args)
 
 INT NCBldCmdScreenEffect::RunCmd(const TCHAR* Args)
 {
+    // Without the player's controller the line is still taken: nothing is spawned.
     AQuorvanePlayerController* Controller = BldPlayerController();
     if (!Controller)
-        return 0;
+        return 1;
     const TCHAR* Stream = Args;
     const FString ClassName = ParseToken(Stream, 0);
     const FActorClass* Class = FActorResources::Get().LoadClass(ClassName, ScreenEffectLoadFlags);

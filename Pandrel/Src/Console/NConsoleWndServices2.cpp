@@ -142,7 +142,7 @@ INT NConsoleWnd::PassCommandToUnreal(const FString& Command)
 {
     guard(NConsoleWnd::PassCommandToUnreal);
     UViewport* Viewport = m_pEngine ? m_pEngine->GetFirstViewport() : nullptr;
-    return Viewport ? Viewport->GetInput()->Exec(*Command, *GLog) : 0;
+    return Viewport ? Viewport->Exec(*Command, *GLog) : 0;
     unguard;
 }
 

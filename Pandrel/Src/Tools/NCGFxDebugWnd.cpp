@@ -174,6 +174,8 @@ INT NCGFxDebugWnd::OnDestroy()
     m_CallBoxes.Empty();
     m_EventBoxes.Empty();
     m_pDebugListBox = nullptr;
+    // The log hook is left alone: this window never installs it, and clearing it would cut the
+    // script UI's debug window off from the log while that window lives.
     if (NCConsole* Root = GConsoleWnd ? GConsoleWnd->GetConsole() : nullptr)
     {
         if (Root->GetNativeWindows().GFxDebugWnd == this)

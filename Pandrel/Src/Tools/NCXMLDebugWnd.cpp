@@ -88,9 +88,7 @@ void NCXMLDebugWnd::ShowWindow()
 INT NCXMLDebugWnd::OnCreate()
 {
     guard(NCXMLDebugWnd::OnCreate);
-    m_pPreviousLogHook = GLogHook2;
     GLogHook2 = this;
-    m_bLogHooked = 1;
     NCFrameWnd::OnCreate();
     m_pBackTexture = LoadTexture(XMLDebugBackTexture, 1);
     m_pDebugListBox = DebugMessageLines::CreateMessageList(this, XMLDebugListHeightRate, XMLDebugListOffsetY, RowLimit,
@@ -129,10 +127,11 @@ INT NCXMLDebugWnd::OnCreate()
 INT NCXMLDebugWnd::OnDestroy()
 {
     guard(NCXMLDebugWnd::OnDestroy);
-    // Another window's hook installed since stays in place.
-    if (m_bLogHooked && GLogHook2 == this)
-        GLogHook2 = m_pPreviousLogHook;
-    m_bLogHooked = 0;
+    // The hook is cleared, never given back to the one this window replaced: that one may be a
+    // window already destroyed, which the log would then call. A hook another window installed
+    // since stays, or that window would stop hearing the log while it lives.
+    if (GLogHook2 == this)
+        GLogHook2 = nullptr;
     if (NCConsole* Root = GConsoleWnd ? GConsoleWnd->GetConsole() : nullptr)
     {
         if (Root->GetNativeWindows().XMLDebugWnd == this)

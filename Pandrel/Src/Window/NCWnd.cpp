@@ -126,6 +126,7 @@ INT NCWnd::OnDestroy()
         GConsoleWnd->OnDestroyWnd(this);
     UnbindHandles();
     InitStuckState();
+    ClearXMLDocumentInfo();
     ForgetName();
     return NCWindowBase::OnDestroy();
     unguard;

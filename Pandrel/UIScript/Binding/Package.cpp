@@ -1,3 +1,3 @@
 #include "Binding/Package.h"
 
-const TCHAR* GPackage = TEXT("Pandrel");
+const TCHAR GPackage[] = TEXT("Pandrel");

@@ -585,8 +585,9 @@ void UUIDATA_PAWNVIEWER::execLoadSelectedCharacter(FFrame& Stack, void* const Re
     APawn* Pawn = SpawnViewerPawn(*World, *Controller, Copy.GetClassNameW(), Location, Old->Rotation);
     if (!Pawn)
         return;
-    // The new pawn is the viewed one before the old one goes.
+    // The new pawn is the viewed one before the old one goes; the player's controller drives it.
     Player->Pawn = Pawn;
+    Pawn->LocalController = Player;
     Engine()->GetWorldView()->PlayerPawn = Pawn;
     World->DestroyActor(Old);
     Pawn->PostSpawnSetup();

@@ -73,6 +73,15 @@ TEST(ClassLookupTest, AutoclassExportHoldsTheClassObject)
     EXPECT_EQ((*Export)->GetOuter(), UObject::StaticFindObject(UPackage::StaticClass(), nullptr, GPackage));
 }
 
+TEST(ClassLookupTest, PackageExportIsTheNameText)
+{
+    // The export is the text itself, NUL included, not a pointer to it.
+    const auto* Export = static_cast<const TCHAR*>(dlsym(RTLD_DEFAULT, "GPackage"));
+    ASSERT_NE(Export, nullptr);
+    const TCHAR Expected[] = TEXT("Pandrel");
+    EXPECT_EQ(std::memcmp(Export, Expected, sizeof(Expected)), 0);
+}
+
 TEST(ClassLookupTest, IsAWalksTheSuperClassChain)
 {
     UObject* Control = Construct(NControl::StaticClass());

@@ -66,13 +66,21 @@ TEST_F(ConsoleServicesMoreTest, TheOptionWindowTogglesWithItsSounds)
     EXPECT_TEXT_EQ(Journal(), Lines({TEXT("show OptionWnd"), TEXT("hide OptionWnd")}));
 }
 
-TEST_F(ConsoleServicesMoreTest, CommandsRunThroughTheFirstViewport)
+TEST_F(ConsoleServicesMoreTest, CommandsRunThroughTheFirstViewportsOwnExecution)
 {
-    UInput* Input = Engine.GetFirstViewport()->GetInput();
-    Input->ClearCommands();
+    UViewport* Viewport = Engine.GetFirstViewport();
+    Viewport->Commands.Empty();
+    Viewport->GetInput()->ClearCommands();
+    Viewport->SetFullscreen(1);
+    Viewport->UnknownCommands.AddItem(TEXT("nosuchcommand"));
+
     EXPECT_EQ(Console->PassCommandToUnreal(TEXT("stat fps")), 1);
-    ASSERT_EQ(Input->GetCommands().Num(), 1);
-    EXPECT_TEXT_EQ(Input->GetCommands()[0].Command, TEXT("stat fps"));
+    EXPECT_EQ(Console->PassCommandToUnreal(TEXT("ENDFULLSCREEN")), 1);
+    EXPECT_FALSE(Viewport->IsFullscreen());
+    // The viewport's answer is the call's: an unknown command is 0.
+    EXPECT_EQ(Console->PassCommandToUnreal(TEXT("nosuchcommand")), 0);
+    EXPECT_TEXT_EQ(Viewport->Commands, Lines({TEXT("stat fps"), TEXT("ENDFULLSCREEN"), TEXT("nosuchcommand")}));
+    EXPECT_EQ(Viewport->GetInput()->GetCommands().Num(), 0);
 }
 
 TEST_F(ConsoleServicesMoreTest, DeviceAndResolutionChangesReachTheFlashUIAndTheScripts)

@@ -224,6 +224,28 @@ TEST_F(DebugMessageWindowsTest, TheHostsScriptWarningsArriveWhileTheScriptWindow
     Console->PrintMsgUIDebugWnd(TEXT("dropped"), 1, 0);
 }
 
+TEST_F(DebugMessageWindowsTest, AScriptWindowGoingNeverHandsTheLogToADestroyedOne)
+{
+    NCXMLDebugWnd* First = XML();
+    auto* Second = new NCXMLDebugWnd;
+    Second->SetPosition(0.f, 0.f, 1000.f, 400.f);
+    ASSERT_NE(Console->GetConsole()->RegisterChildWindow(Second, NCWS_Shown), nullptr);
+    ASSERT_EQ(GLogHook2, static_cast<FOutputDevice*>(Second));
+
+    // The first window going leaves the second one's hook in place.
+    Console->GetConsole()->UnRegisterChildWindow(First->GetHandle());
+    delete First;
+    EXPECT_EQ(GLogHook2, static_cast<FOutputDevice*>(Second));
+    debugf(NCXMLDebugWnd::ScriptWarningLogKind, TEXT("heard"));
+    EXPECT_TEXT_EQ(Rows(Second->GetErrorListBox()), Lines({*Row(TEXT("ScriptWarning: heard"), Grey)}));
+
+    // The second one going clears the hook rather than giving back the first, now freed.
+    Console->GetConsole()->UnRegisterChildWindow(Second->GetHandle());
+    delete Second;
+    EXPECT_EQ(GLogHook2, nullptr);
+    debugf(NCXMLDebugWnd::ScriptWarningLogKind, TEXT("after"));
+}
+
 TEST_F(DebugMessageWindowsTest, TheCloseRequestHidesAWindow)
 {
     XML()->ShowWindow();

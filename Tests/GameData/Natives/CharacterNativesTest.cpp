@@ -79,6 +79,15 @@ TEST_F(CharacterNativesTest, TargetValuesOrZeroWithoutATarget)
     EXPECT_TEXT_EQ(TargetNatives::Call<FString>(TEXT("GetTargetName")), TEXT("Orc"));
 }
 
+TEST_F(CharacterNativesTest, ASelectedVehicleIsOneWithARecordToo)
+{
+    World->TargetPawn.bVehicleClass = 1;
+    World->SelectTarget();
+    EXPECT_EQ(IntOf<UUIDATA_TARGET>(TEXT("IsVehicle")), 1);
+    World->SelectTarget(0);
+    EXPECT_EQ(IntOf<UUIDATA_TARGET>(TEXT("IsVehicle")), 0);
+}
+
 TEST_F(CharacterNativesTest, ATargetWithoutARecordIsTheSelectedActor)
 {
     APawn Boat;

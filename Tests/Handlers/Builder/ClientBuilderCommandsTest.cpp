@@ -125,6 +125,19 @@ TEST_F(ClientBuilderCommandsTest, AContinuingWordLetsTheRestOfTheLineGoOn)
     EXPECT_EQ(Recorder.Count(BuilderEnvironmentEvent), 1);
 }
 
+TEST_F(ClientBuilderCommandsTest, ALineNoWordEndsGoesWholeToTheViewportWhoseAnswerIsReturned)
+{
+    UViewport* Viewport = Engine.GetFirstViewport();
+    Viewport->Commands.Empty();
+    Viewport->UnknownCommands.AddItem(TEXT("ChangePetMode method=3"));
+    EXPECT_EQ(Console->ExecuteClientBuilderCommand(TEXT("ChangePetMode method=3")), 0);
+    EXPECT_EQ(GQvPetitionMethod, 3);
+    EXPECT_EQ(Console->ExecuteClientBuilderCommand(TEXT("stat fps")), 1);
+    // A word that ends the line keeps it from the viewport.
+    EXPECT_EQ(Console->ExecuteClientBuilderCommand(TEXT("HidePet")), 1);
+    EXPECT_TEXT_EQ(Viewport->Commands, Lines({TEXT("ChangePetMode method=3"), TEXT("stat fps")}));
+}
+
 TEST_F(ClientBuilderCommandsTest, ATextPageNameStaysInTheTextFolder)
 {
     const struct

@@ -104,9 +104,13 @@ TEST_F(ScreenCommandsTest, AScreenEffectIsSpawnedOnTheControllerWhenItsClassLoad
     EXPECT_TEXT_EQ(FActorResources::Get().Loads, Lines({TEXT("LoadClass QuorvaneEffect.gs_flymove_eff_a 2000"),
                                                         TEXT("LoadClass Effects.NoSuchEffect 2000")}));
 
-    // Without the player's controller nothing is loaded.
-    Engine.GetFirstViewport()->Actor = nullptr;
+    // Without the player's controller nothing is loaded, and the line is still taken: it goes
+    // on to no later stage.
+    UViewport* Viewport = Engine.GetFirstViewport();
+    Viewport->Actor = nullptr;
+    Viewport->Commands.Empty();
     FActorResources::Get().Loads.Empty();
-    Type(TEXT("screeneffect QuorvaneEffect.gs_flymove_eff_a"));
+    EXPECT_EQ(Type(TEXT("screeneffect QuorvaneEffect.gs_flymove_eff_a")), 1);
     EXPECT_TEXT_EQ(FActorResources::Get().Loads, Lines({}));
+    EXPECT_TEXT_EQ(Viewport->Commands, Lines({}));
 }

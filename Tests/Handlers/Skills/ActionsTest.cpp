@@ -231,9 +231,11 @@ TEST_F(ActionsTest, SelectionQueriesFollowThePlayersController)
 {
     FTargetingScene Scene(Engine);
     EXPECT_EQ(Console->GetSelectedCreatureID(), 0);
+    EXPECT_EQ(Console->GetSelectedActorPointer(), nullptr);
     Scene.Select(&Scene.Other);
     EXPECT_EQ(Console->GetSelectedCreatureID(), FTargetingScene::OtherID);
-    EXPECT_EQ(Console->GetSelectedActorPointer(), nullptr);
+    // The selected actor is the selection itself, user record or not.
+    EXPECT_EQ(Console->GetSelectedActorPointer(), &Scene.OtherPawn);
     EXPECT_FALSE(Console->IsSelfSelectedActor());
     APawn Chest;
     Chest.ObjectID = 901;

@@ -1,5 +1,7 @@
 #include "WindowCoreTest.h"
 
+#include "Loader/XMLDocumentInfo.h"
+
 using WindowLifeCycleTest = WindowCoreTest;
 
 TEST_F(WindowLifeCycleTest, RegistrationMakesTheRectangleAbsoluteBeforeOnCreate)
@@ -106,6 +108,22 @@ TEST_F(WindowLifeCycleTest, UnregisteringAChildFreesOnlyItsSubtree)
     EXPECT_TEXT_EQ(ChildNames(Root), Lines({TEXT("Keep")}));
     EXPECT_EQ(Main->GetRegisteredCount(), 2);
     EXPECT_EQ(Root->FindChildWnd(TEXT("Keep"), 0), Keep->GetHandle());
+    delete Gone;
+}
+
+TEST_F(WindowLifeCycleTest, AWindowItsParentUnregistersFreesTheRecordsItOwns)
+{
+    NCTestWnd* Gone = AddWnd(Root, TEXT("Gone"));
+    XMLDocumentInfo Info;
+    Info.SetSchemaLocation(TEXT("Schema.xsd"));
+    Gone->SetXMLDocumentInfo(Info);
+    ASSERT_NE(Gone->GetXMLDocumentInfo(), nullptr);
+    ASSERT_NE(Gone->GetTooltip(), nullptr);
+
+    Root->UnRegisterChildWindow(Gone->GetHandle());
+    // The object outlives its unregistration; the records it owned do not.
+    EXPECT_EQ(Gone->GetXMLDocumentInfo(), nullptr);
+    EXPECT_EQ(Gone->GetTooltip(), nullptr);
     delete Gone;
 }
 

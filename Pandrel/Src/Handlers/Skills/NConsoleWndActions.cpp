@@ -72,8 +72,7 @@ INT NConsoleWnd::GetSelectedCreatureID()
 APawn* NConsoleWnd::GetSelectedActorPointer()
 {
     const APawn* Pawn = GetPlayerSelfPawn();
-    APawn* Target = Pawn && Pawn->Controller ? Pawn->Controller->Target : nullptr;
-    return Target && !GetUserDataInfo(Target->ObjectID) ? Target : nullptr;
+    return Pawn && Pawn->Controller ? Pawn->Controller->Target : nullptr;
 }
 
 UBOOL NConsoleWnd::IsSelfSelectedActor()
