@@ -64,11 +64,12 @@ FString ClientEnvironmentNativesGamePath()
     return bSystem ? Current.Left(Current.Len() - Cut) : Current;
 }
 
-// The user's documents folder as the shell tells it; empty when the shell knows none.
-FString ClientEnvironmentNativesDocumentsPath()
+// A folder of the user's system as the shell tells it (the game window as owner, not created);
+// empty when the shell reports none.
+FString ClientEnvironmentNativesShellFolder(INT Folder)
 {
-    TCHAR Documents[SpecialFolderPathChars] = {};
-    return SHGetSpecialFolderPathW(GConsoleHwnd, Documents, CSIDL_PERSONAL, 0) ? FString(Documents) : FString();
+    TCHAR Path[SpecialFolderPathChars] = {};
+    return SHGetSpecialFolderPathW(GConsoleHwnd, Path, Folder, 0) ? FString(Path) : FString();
 }
 
 FString ClientEnvironmentNativesPcCafeIcon()
@@ -116,16 +117,15 @@ void UUIScript::execGetMydocumentPath(FFrame& Stack, void* const Result)
 {
     guard(UUIScript::execGetMydocumentPath);
     FinishParams(Stack);
-    ReturnValue<FString>(Result, ClientEnvironmentNativesDocumentsPath());
+    ReturnValue<FString>(Result, ClientEnvironmentNativesShellFolder(CSIDL_PERSONAL));
     unguard;
 }
 
-// The folder that holds every drive is the root of the file system.
 void UUIScript::execGetMyComputerPath(FFrame& Stack, void* const Result)
 {
     guard(UUIScript::execGetMyComputerPath);
     FinishParams(Stack);
-    ReturnValue<FString>(Result, FString(TEXT("/")));
+    ReturnValue<FString>(Result, ClientEnvironmentNativesShellFolder(CSIDL_DRIVES));
     unguard;
 }
 

@@ -5,6 +5,7 @@
 #include "Globals.h"
 #include "ServerManager.h"
 #include "TempFolder.h"
+#include "WinShell.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -96,7 +97,9 @@ TEST_F(QueryNativesTest, TheGameFolderIsTheCurrentOneWithoutItsSystemFolder)
     std::filesystem::current_path(Previous);
 }
 
-TEST_F(QueryNativesTest, TheUsersFoldersAreTheDocumentsFolderWhenItExistsAndTheRoot)
+// Both folders are what the shell reports: the documents folder when it exists, the computer's
+// drives folder (which has no path of its own unless one is set) or the empty string.
+TEST_F(QueryNativesTest, TheUsersFoldersAreWhatTheShellReportsOrEmpty)
 {
     const FTempFolder Home;
     const char* KeptDocuments = std::getenv("XDG_DOCUMENTS_DIR");
@@ -110,7 +113,10 @@ TEST_F(QueryNativesTest, TheUsersFoldersAreTheDocumentsFolderWhenItExistsAndTheR
         setenv("XDG_DOCUMENTS_DIR", Kept.c_str(), 1);
     else
         unsetenv("XDG_DOCUMENTS_DIR");
-    EXPECT_TEXT_EQ(CallText(TEXT("GetMyComputerPath")), TEXT("/"));
+    EXPECT_TEXT_EQ(CallText(TEXT("GetMyComputerPath")), TEXT(""));
+    Win32Stub_SetSpecialFolder(CSIDL_DRIVES, Home.Get());
+    EXPECT_TEXT_EQ(CallText(TEXT("GetMyComputerPath")), Home.Get());
+    Win32Stub_SetSpecialFolder(CSIDL_DRIVES, FString());
 }
 
 TEST_F(QueryNativesTest, TheLastLoginIdIsTheServerManagers)
