@@ -841,9 +841,6 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
 
     // Character creation and deletion and the secondary password (NConsoleWndCharacterCreate.cpp).
     // Requests answer the network object's result (0 without an engine).
-    // A secondary password the client refuses (over 8 characters) is not sent: its error event
-    // carries this code instead of the server's.
-    static constexpr INT ClientRefusedCode = -1;
     static constexpr INT MaxCharacterNameLength = 24;
     static constexpr INT MaxSecondaryPasswordLength = 8;
     // The server's answer: -1 opens the creation screen, other kinds stay in the lobby with their
@@ -864,8 +861,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     INT RequestCharacterRestore(INT LobbyIndex);
     // UI event 9740; type 4 returns to the lobby.
     void AcceptCharacterDelete(INT Type);
-    // The secondary password: 1 when sent; a password over 8 characters raises 5616 with
-    // ClientRefusedCode.
+    // The secondary password: 1 when sent; a password over 8 characters is not sent and nothing
+    // is reported.
     INT RequestSecondaryAuthCreate(const FString& Password);
     INT RequestSecondaryAuthModify(const FString& OldPassword, const FString& NewPassword);
     INT RequestSecondaryAuthVerify(const FString& Password);
