@@ -50,18 +50,14 @@ INT ClientEnvironmentNativesLanguage()
     return Language >= 0 && Language <= LastLanguageType ? Language : 0;
 }
 
-// The game's folder: the client runs in its "System" folder, which is cut off. Any other current
-// folder is answered whole.
+// The game's folder: the client runs in its System folder, so the current folder's last seven
+// characters (a separator and "System") are cut off, whatever they are. A current folder shorter
+// than that is answered whole.
 FString ClientEnvironmentNativesGamePath()
 {
+    constexpr INT SystemFolderChars = 7;
     const FString Current = NWndUtil::GetSystemDir();
-    const FString SystemFolder = TEXT("System");
-    const INT Cut = SystemFolder.Len() + 1;
-    if (Current.Len() < Cut)
-        return Current;
-    const TCHAR Separator = Current[Current.Len() - Cut];
-    const bool bSystem = (Separator == TEXT('/') || Separator == TEXT('\\')) && Current.Right(SystemFolder.Len()) == SystemFolder;
-    return bSystem ? Current.Left(Current.Len() - Cut) : Current;
+    return Current.Len() < SystemFolderChars ? Current : Current.Left(Current.Len() - SystemFolderChars);
 }
 
 // A folder of the user's system as the shell tells it (the game window as owner, not created);

@@ -72,27 +72,29 @@ TEST_F(QueryNativesTest, TheInternetCafeIconIsTheCountrysOrTheDefault)
     EXPECT_TEXT_EQ(CallText(TEXT("GetPcCafeItemIconPackageName")), TEXT("icon.cafe_aster"));
 }
 
-TEST_F(QueryNativesTest, TheGameFolderIsTheCurrentOneWithoutItsSystemFolder)
+// The current folder less its last seven characters, whatever its name; "/" is shorter and is
+// answered whole.
+TEST_F(QueryNativesTest, TheGameFolderIsTheCurrentOneLessItsLastSevenCharacters)
 {
     const FTempFolder Game;
-    const std::filesystem::path Base(Game.Get().ToUtf8());
+    const std::string Base = Game.Get().ToUtf8();
     const std::filesystem::path Previous = std::filesystem::current_path();
     const struct
     {
-        std::filesystem::path Current;
-        std::filesystem::path Expected;
+        std::string Current;
+        std::string Expected;
     } Cases[] = {
-        {Base / "System", Base},
-        {Base / "SYSTEM", Base},
-        {Base / "Bin", Base / "Bin"},
-        {Base / "MySystem", Base / "MySystem"},
+        {Base + "/System", Base},
+        {Base + "/SYSTEM", Base},
+        {Base + "/Bin", Base.substr(0, Base.size() - 3)},
+        {Base + "/MySystem", Base + "/M"},
         {"/", "/"},
     };
     for (const auto& Case : Cases)
     {
         std::filesystem::create_directories(Case.Current);
         std::filesystem::current_path(Case.Current);
-        EXPECT_TEXT_EQ(CallText(TEXT("GetQvPath")), FString::FromUtf8(Case.Expected.string()));
+        EXPECT_TEXT_EQ(CallText(TEXT("GetQvPath")), FString::FromUtf8(Case.Expected));
     }
     std::filesystem::current_path(Previous);
 }
