@@ -2598,8 +2598,7 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     INT RequestZB_ProductInfo(INT ProductID, INT Flag);
     INT RequestZB_AddBasketProductInfo(INT ProductID);
     INT RequestZB_DeleteBasketProductInfo(INT ProductID);
-    // A purchase or present of fewer than one product sends nothing; a present needs the player,
-    // whose name fills the game data's sender line.
+    // A present needs the player, whose name fills the game data's sender line.
     INT RequestZB_BuyProduct(INT ProductID, INT Count);
     INT RequestZB_PresentBuyProduct(INT ProductID, INT Count, const FString& ReceiverName, const FString& Message);
     INT RequestZB_RecentProductList();
@@ -2852,8 +2851,7 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // enchant, damage, count, price, two refinery options, look, eight attribute values and two
     // ensoul lists (length, ids) for the own buy store; merchant, n, then per item the server id,
     // class id, enchant, damage, count, price, two refinery options, look and two ensoul lists to
-    // sell into another player's store. A stack that breaks its layout, or a count or price below
-    // its least, is not sent.
+    // sell into another player's store. Each stack goes to the network object as it is.
     INT RequestPrivateStoreSellListSet(QvParamStack& Stack);
     INT RequestPrivateStoreBuyListSet(QvParamStack& Stack);
     INT RequestPrivateStoreSell(QvParamStack& Stack);
@@ -2879,7 +2877,6 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void ReceiveRefineCancelResult(INT Result);
     INT RequestConfirmTargetItem(INT TargetServerID);
     INT RequestConfirmRefinerItem(INT TargetServerID, INT RefinerServerID);
-    // A gem stone count below 1 is not sent.
     INT RequestConfirmGemStone(INT TargetServerID, INT RefinerServerID, INT GemStoneServerID, SQWORD GemStoneCount);
     INT RequestRefine(INT TargetServerID, INT RefinerServerID, INT GemStoneServerID, SQWORD GemStoneCount);
     INT RequestConfirmCancelItem(INT ServerID);
