@@ -252,9 +252,9 @@ TEST_F(ComboBoxTest, TheHeaderShowsTheSelectedEntryOverItsBackground)
     EXPECT_TRUE(PaintedTiles().ContainsItem(TEXT("QvUI_CH3.Etc.textbox1_disable 120 122 8 17 255")));
 }
 
-// An entry indents 30 pixels per gap unit, one with an icon 8 (its icon stands in the indent),
-// whatever was drawn before it and in every paint alike.
-TEST_F(ComboBoxTest, TheOpenListIndentsEachEntryByItsOwnGapUnitInEveryPaint)
+// The box has one gap unit, 30 pixels, until an entry with an icon is drawn in the open list: from
+// there on, in that paint and every later one, every entry indents 8 pixels per unit.
+TEST_F(ComboBoxTest, TheGapUnitDropsForGoodOnceAnIconEntryIsDrawn)
 {
     Combo->AddStringWithGap(TEXT("A"), 1);
     Combo->AddStringWithIconWithGap(TEXT("B"), TEXT("SampleUI.Tree.Leaf"), 1);
@@ -263,9 +263,10 @@ TEST_F(ComboBoxTest, TheOpenListIndentsEachEntryByItsOwnGapUnitInEveryPaint)
     Combo->AddStringWithGap(TEXT("E"), 2);
     Combo->SetFocus();
     Combo->SetExpandMode(1);
-    const TArray<FString> Indents = {TEXT("A 35"), TEXT("B 31"), TEXT("C 35"), TEXT("D 39"), TEXT("E 65")};
-    EXPECT_TEXT_EQ(PaintedTexts(), Indents);
-    EXPECT_TEXT_EQ(PaintedTexts(), Indents);
+    EXPECT_EQ(Combo->GetGapUnit(), 30);
+    EXPECT_TEXT_EQ(PaintedTexts(), TArray<FString>({TEXT("A 35"), TEXT("B 31"), TEXT("C 13"), TEXT("D 39"), TEXT("E 21")}));
+    EXPECT_EQ(Combo->GetGapUnit(), 8);
+    EXPECT_TEXT_EQ(PaintedTexts(), TArray<FString>({TEXT("A 13"), TEXT("B 31"), TEXT("C 13"), TEXT("D 39"), TEXT("E 21")}));
     TArray<INT> IconLefts;
     for (const FCanvasCall& Call : Canvas()->GetCalls())
     {
@@ -273,6 +274,11 @@ TEST_F(ComboBoxTest, TheOpenListIndentsEachEntryByItsOwnGapUnitInEveryPaint)
             IconLefts.AddItem(static_cast<INT>(Call.X) - ComboLeft);
     }
     EXPECT_EQ(IconLefts, TArray<INT>({10, 18}));
+
+    // Emptying the box keeps the unit.
+    Combo->Clear();
+    Combo->AddStringWithGap(TEXT("F"), 1);
+    EXPECT_TEXT_EQ(PaintedTexts(), TArray<FString>({TEXT("F 13")}));
 }
 
 // The edit variant: Enter selects the first entry the typed text begins, Escape keeps the

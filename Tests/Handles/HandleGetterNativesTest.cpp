@@ -30,16 +30,16 @@ protected:
         HandlesTest::TearDown();
     }
 
-    // What the getter answers for the name; a stale value where the native wrote nothing.
+    // What the getter answers for the name; the preset value where the native wrote nothing.
     UObject* Get(const TCHAR* Native, const TCHAR* Name)
     {
-        UObject* Result = Stale();
+        UObject* Result = Preset();
         Run(Script, Native, [Name](FScriptCall& Call) { Call.String(Name); }, &Result);
         return Result;
     }
     UObject* Find(const TCHAR* Name, UObject* Parent, INT CloneID = 0)
     {
-        UObject* Result = Stale();
+        UObject* Result = Preset();
         Run(Script, TEXT("FindHandle"), [&](FScriptCall& Call) { Call.String(Name).Object(Parent).Int(CloneID); },
             &Result);
         return Result;
@@ -51,7 +51,7 @@ protected:
         Place(Frame, Name, nullptr, 0.f, 0.f, 100.f, 50.f);
         return Frame;
     }
-    UObject* Stale() { return Root(); }
+    UObject* Preset() { return Root(); }
 
     UUIScript* Script = nullptr;
     NCFrameWnd* Own = nullptr;
@@ -86,7 +86,7 @@ TEST_F(HandleGetterNativesTest, EachTypedGetterAnswersOneHandleOfItsClassPerName
     }
 }
 
-TEST_F(HandleGetterNativesTest, AHandleServesItsClassAndItsBasesAndOtherwiseAnswersNone)
+TEST_F(HandleGetterNativesTest, AHandleServesItsClassAndItsBasesAndOtherwiseLeavesTheResult)
 {
     const struct
     {
@@ -109,7 +109,7 @@ TEST_F(HandleGetterNativesTest, AHandleServesItsClassAndItsBasesAndOtherwiseAnsw
         UObject* First = Get(Case.First, TEXT("Shared"));
         FLogCapture Log;
         UObject* Then = Get(Case.Then, TEXT("Shared"));
-        EXPECT_EQ(Then, Case.Error ? nullptr : First) << Utf8(Case.Then);
+        EXPECT_EQ(Then, Case.Error ? Preset() : First) << Utf8(Case.Then);
         if (Case.Error)
         {
             EXPECT_TRUE(Log.Contains(Case.Error)) << Utf8(Case.Error);
@@ -161,11 +161,13 @@ TEST_F(HandleGetterNativesTest, FindHandleSearchesBelowTheParentThenBelowTheScri
     }
 }
 
-TEST_F(HandleGetterNativesTest, FindHandleAnswersNoneForAMissingWindowOrOneWithoutHandle)
+// A window that is not found leaves the result as the caller had it; a found window without a
+// script handle answers None.
+TEST_F(HandleGetterNativesTest, FindHandleLeavesTheResultForAMissingWindowAndAnswersNoneForOneWithoutHandle)
 {
     {
         FLogCapture Log;
-        EXPECT_EQ(Find(TEXT("Nowhere"), nullptr), nullptr);
+        EXPECT_EQ(Find(TEXT("Nowhere"), nullptr), Preset());
         EXPECT_TRUE(Log.Contains(TEXT("Failed to find window handle(Nowhere)")));
     }
     // The name's handle is of an unrelated class, so the button made under it has none.
@@ -177,14 +179,14 @@ TEST_F(HandleGetterNativesTest, FindHandleAnswersNoneForAMissingWindowOrOneWitho
     EXPECT_EQ(Log.Count(NAME_XMLUI), 0);
 }
 
-TEST_F(HandleGetterNativesTest, GetHandleOnlyWarnsOnEveryCall)
+TEST_F(HandleGetterNativesTest, GetHandleOnlyWarnsOnEveryCallAndWritesNoResult)
 {
     for (INT Call = 0; Call < 2; ++Call)
     {
         FLogCapture Log;
-        UObject* Result = Stale();
+        UObject* Result = Preset();
         Run(Script, TEXT("GetHandle"), [](FScriptCall& Args) { Args.String(TEXT("Main")).Int(1).Int(2); }, &Result);
-        EXPECT_EQ(Result, nullptr);
+        EXPECT_EQ(Result, Preset());
         EXPECT_TRUE(Log.Contains(TEXT("WARNING! Don't use _GetHandle_ function! Main")));
     }
 }

@@ -99,7 +99,7 @@ TEST_F(PropertyControllerNativesTest, GroupNativesSelectExpandHideAddAndDelete)
     Run(Handle, TEXT("SetGroupExpandState"), [](FScriptCall& Call) { Call.String(TEXT("DefaultProperty")).Bool(0); });
     EXPECT_FALSE(Grid->FindPropertyGroupCtrl(TEXT("DefaultProperty"))->GetExpandState());
     Run(Handle, TEXT("SetGroupVisible"), [](FScriptCall& Call) { Call.String(TEXT("DefaultProperty")).Bool(0); });
-    EXPECT_FALSE(Grid->FindPropertyGroupCtrl(TEXT("DefaultProperty"))->IsShowWindow(0));
+    EXPECT_FALSE(Grid->FindPropertyGroupCtrl(TEXT("DefaultProperty"))->IsVisible());
 
     FString Added = TEXT("untouched");
     Run(Handle, TEXT("AddGroup"), [](FScriptCall&) {}, &Added);

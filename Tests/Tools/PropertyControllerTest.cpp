@@ -265,10 +265,23 @@ TEST_F(PropertyControllerTest, HeightsFollowExpandingAndHidingRows)
     const INT SizeHeight = Size->GetGroupCtrlHeight();
     const FLOAT SizeTop = Size->GetWindowRect().Y;
     Grid->SetGroupVisible(TEXT("DefaultProperty.Size"), 0);
-    EXPECT_FALSE(Size->IsShowWindow(0));
+    EXPECT_FALSE(Size->IsVisible());
     EXPECT_EQ(Position->GetWindowRect().Y, SizeTop);
     EXPECT_EQ(Grid->GetPropertyHeight(), Full - SizeHeight);
     EXPECT_EQ(static_cast<INT>(Grid->GetWindowRect().Height), Full);
+
+    // Expanding the parent row again shows every child row, the hidden one too; its hidden flag
+    // still keeps it out of the stacking and the heights.
+    Grid->SetGroupExpandState(TEXT("DefaultProperty"), 0);
+    EXPECT_FALSE(Size->IsShowWindow(0));
+    Grid->SetGroupExpandState(TEXT("DefaultProperty"), 1);
+    EXPECT_TRUE(Size->IsShowWindow(0));
+    EXPECT_FALSE(Size->IsVisible());
+    EXPECT_EQ(Position->GetWindowRect().Y, SizeTop);
+    EXPECT_EQ(Grid->GetPropertyHeight(), Full - SizeHeight);
+    Grid->SetGroupVisible(TEXT("DefaultProperty.Size"), 1);
+    EXPECT_TRUE(Size->IsVisible());
+    EXPECT_EQ(Size->GetWindowRect().Y, SizeTop);
 
     // Rows stack below each other: each item row 17 below the one before.
     const TArray<NCPropertyItemCtrl*>& Items = Grid->GetRootGroupCtrl()->GetPropertyItemCtrlList();

@@ -107,7 +107,8 @@ protected:
         if (bEnter)
             Edit->OnKeyDown(EnterKey, 0);
     }
-    // The short names of a group row's child rows, with ":hidden" for a hidden one.
+    // The short names of a group row's child rows, with ":hidden" for one hidden or with its
+    // hidden flag set.
     static TArray<FString> ChildRows(NCPropertyGroupCtrl* Row)
     {
         TArray<FString> Names;
@@ -115,7 +116,7 @@ protected:
         {
             NCPropertyGroup* Group = Child->GetPropertyGroup();
             const FString Name = Group ? Group->GetGroupName(1) : FString(TEXT("?"));
-            Names.AddItem(Child->IsShowWindow(0) ? Name : Name + TEXT(":hidden"));
+            Names.AddItem(Child->IsShowWindow(0) && Child->IsVisible() ? Name : Name + TEXT(":hidden"));
         }
         return Names;
     }

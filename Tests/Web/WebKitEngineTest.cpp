@@ -322,7 +322,7 @@ TEST_F(WebKitTest, RequestsAreShapedAndCookiesGoBothWays)
     EXPECT_EQ(Post.rfind("POST /buy HTTP/1.1\r\n", 0), 0u) << Post;
     EXPECT_NE(Post.find("Content-Type: application/x-www-form-urlencoded;charset=UTF-8\r\n"), std::string::npos) << Post;
     EXPECT_NE(Post.find("User-Agent: Quorvane2\r\n"), std::string::npos) << Post;
-    EXPECT_EQ(Post.substr(Post.find("\r\n\r\n") + 4), "id=7&name=kim%20lee");
+    EXPECT_EQ(Post.substr(Post.find("\r\n\r\n") + 4), "id=7&name=kim lee");
     EXPECT_TEXT_EQ(ChatParam(Recorder.Params(WebPageLoadedEvent).Last(), TEXT("URL")), Utf8Text(Server.Url("/buy")));
 
     const FString Site = Utf8Text(Server.Url("/"));

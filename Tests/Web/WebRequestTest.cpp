@@ -19,8 +19,8 @@ WebBrowserUrlRequest MakeRequest(const TCHAR* Url, INT Type, INT WithSession,
 }
 } // namespace
 
-// Names and values are form-encoded, so that a value cannot add or override a parameter; the
-// session pair leads only towards https addresses.
+// Names, values, id and token go into the text verbatim; the session pair leads only towards
+// https addresses.
 TEST_F(WebTest, ParameterTextsAndGetAddresses)
 {
     SetSession(TEXT("app7"), TEXT("t0k/=+"));
@@ -36,14 +36,15 @@ TEST_F(WebTest, ParameterTextsAndGetAddresses)
         {TEXT("https://shop.test/list"), 0, {}, TEXT(""), TEXT("https://shop.test/list")},
         {TEXT("https://shop.test/list"), 0, {{TEXT("page"), TEXT("2")}, {TEXT("mode"), TEXT("list")}},
          TEXT("page=2&mode=list"), TEXT("https://shop.test/list?page=2&mode=list")},
-        {TEXT("https://shop.test/list"), 1, {}, TEXT("app_id=app7&authn_token=t0k%2F%3D%2B"),
-         TEXT("https://shop.test/list?app_id=app7&authn_token=t0k%2F%3D%2B")},
-        {TEXT("https://shop.test/list"), 1, {{TEXT("a"), TEXT("1")}}, TEXT("app_id=app7&authn_token=t0k%2F%3D%2B&a=1"),
-         TEXT("https://shop.test/list?app_id=app7&authn_token=t0k%2F%3D%2B&a=1")},
+        {TEXT("https://shop.test/list"), 1, {}, TEXT("app_id=app7&authn_token=t0k/=+"),
+         TEXT("https://shop.test/list?app_id=app7&authn_token=t0k/=+")},
+        {TEXT("https://shop.test/list"), 1, {{TEXT("a"), TEXT("1")}}, TEXT("app_id=app7&authn_token=t0k/=+&a=1"),
+         TEXT("https://shop.test/list?app_id=app7&authn_token=t0k/=+&a=1")},
         {TEXT("http://shop.test/list"), 1, {{TEXT("a"), TEXT("1")}}, TEXT("a=1"), TEXT("http://shop.test/list?a=1")},
         {TEXT("http://shop.test/list"), 1, {}, TEXT(""), TEXT("http://shop.test/list")},
         {TEXT("https://shop.test/find?lang=en"), 0, {{TEXT("q"), TEXT("a&b c=#\u00E9")}},
-         TEXT("q=a%26b%20c%3D%23%C3%A9"), TEXT("https://shop.test/find?lang=en&q=a%26b%20c%3D%23%C3%A9")},
+         TEXT("q=a&b c=#\u00E9"), TEXT("https://shop.test/find?lang=en&q=a&b c=#\u00E9")},
+        {TEXT("https://shop.test/"), 0, {{TEXT("a b"), TEXT("%41")}}, TEXT("a b=%41"), TEXT("https://shop.test/?a b=%41")},
         {TEXT("https://shop.test/"), 0, {{TEXT("a"), TEXT("1")}, {TEXT("b"), TEXT("2")}, {TEXT("A"), TEXT("3")}},
          TEXT("a=3&b=2"), TEXT("https://shop.test/?a=3&b=2")},
     };

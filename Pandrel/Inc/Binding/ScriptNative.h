@@ -18,10 +18,11 @@
 //         ReturnBool(Result, bFound);
 //     }
 //
-// An optional parameter passes its declared default to ReadParam / TOutParam. A native writes
-// a result on every path: where it has nothing to return it writes the type's default
-// (ReturnDefault). The natives of windows are the exception: without their window most of them
-// leave the result as the caller had it (Handles/UWindowHandle.h).
+// An optional parameter passes its declared default to ReadParam / TOutParam. Where a native has
+// nothing to return it either writes the type's default (ReturnDefault) or leaves the result as
+// the caller had it, as its own behaviour says: most natives of windows without their window
+// (Handles/UWindowHandle.h), and a few others such as the typed handle getters that meet a handle
+// of another class.
 #pragma once
 
 #include "Core.h"

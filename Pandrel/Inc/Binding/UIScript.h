@@ -332,11 +332,11 @@ public:
     void execGetLanguage(FFrame& Stack, void* const Result);
     void execGetLanguageCustom(FFrame& Stack, void* const Result);
     void execGetInterfaceDir(FFrame& Stack, void* const Result);
-    // string (): the game's folder, the current folder without its last segment "System".
+    // string (): the game's folder, the current folder less its last seven characters.
     void execGetQvPath(FFrame& Stack, void* const Result);
     // string (): the user's documents folder; "" when there is none.
     void execGetMydocumentPath(FFrame& Stack, void* const Result);
-    // string (): "/", the folder of every drive.
+    // string (): the folder of every drive as the shell reports it; "" when there is none.
     void execGetMyComputerPath(FFrame& Stack, void* const Result);
     void execGetLastLoginID(FFrame& Stack, void* const Result);
     void execGetServerType(FFrame& Stack, void* const Result);

@@ -66,9 +66,9 @@ public:
     NCModalessDialogBox* GetDialogBox() const { return m_pDialogBox; }
     INT GetCharacterLimit() const { return m_nCharacterLimit; }
     INT GetSecondaryAuthCharacter() const { return m_nSecondaryAuthCharacter; }
-    // Chooses the lobby character that the secondary-password check and the name change act on:
-    // only a slot of 0 to 7 that holds a character; any other index is logged and changes nothing.
-    void SetSelectedCharacter(INT Index);
+    // The lobby character that the secondary-password check and the name change act on, stored as
+    // given (the lobby's own lookups find no character for an index that holds none).
+    void SetSelectedCharacter(INT Index) { m_nSecondaryAuthCharacter = Index; }
     INT GetSecondaryAuthAction() const { return m_nSecondaryAuthAction; }
     UBOOL IsNewCharacterRequested() const { return m_bNewCharacterRequested; }
     UBOOL IsGameStartRequested() const { return m_bGameStartRequested; }

@@ -842,9 +842,6 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
 
     // Character creation and deletion and the secondary password (NConsoleWndCharacterCreate.cpp).
     // Requests answer the network object's result (0 without an engine).
-    // A secondary password the client refuses (over 8 characters) is not sent: its error event
-    // carries this code instead of the server's.
-    static constexpr INT ClientRefusedCode = -1;
     static constexpr INT MaxCharacterNameLength = 24;
     static constexpr INT MaxSecondaryPasswordLength = 8;
     // The server's answer: -1 opens the creation screen, other kinds stay in the lobby with their
@@ -865,8 +862,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     INT RequestCharacterRestore(INT LobbyIndex);
     // UI event 9740; type 4 returns to the lobby.
     void AcceptCharacterDelete(INT Type);
-    // The secondary password: 1 when sent; a password over 8 characters raises 5616 with
-    // ClientRefusedCode.
+    // The secondary password: 1 when sent; a password over 8 characters is not sent and nothing
+    // is reported.
     INT RequestSecondaryAuthCreate(const FString& Password);
     INT RequestSecondaryAuthModify(const FString& OldPassword, const FString& NewPassword);
     INT RequestSecondaryAuthVerify(const FString& Password);
@@ -2603,8 +2600,7 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     INT RequestZB_ProductInfo(INT ProductID, INT Flag);
     INT RequestZB_AddBasketProductInfo(INT ProductID);
     INT RequestZB_DeleteBasketProductInfo(INT ProductID);
-    // A purchase or present of fewer than one product sends nothing; a present needs the player,
-    // whose name fills the game data's sender line.
+    // A present needs the player, whose name fills the game data's sender line.
     INT RequestZB_BuyProduct(INT ProductID, INT Count);
     INT RequestZB_PresentBuyProduct(INT ProductID, INT Count, const FString& ReceiverName, const FString& Message);
     INT RequestZB_RecentProductList();
@@ -2857,8 +2853,7 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     // enchant, damage, count, price, two refinery options, look, eight attribute values and two
     // ensoul lists (length, ids) for the own buy store; merchant, n, then per item the server id,
     // class id, enchant, damage, count, price, two refinery options, look and two ensoul lists to
-    // sell into another player's store. A stack that breaks its layout, or a count or price below
-    // its least, is not sent.
+    // sell into another player's store. Each stack goes to the network object as it is.
     INT RequestPrivateStoreSellListSet(QvParamStack& Stack);
     INT RequestPrivateStoreBuyListSet(QvParamStack& Stack);
     INT RequestPrivateStoreSell(QvParamStack& Stack);
@@ -2884,7 +2879,6 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void ReceiveRefineCancelResult(INT Result);
     INT RequestConfirmTargetItem(INT TargetServerID);
     INT RequestConfirmRefinerItem(INT TargetServerID, INT RefinerServerID);
-    // A gem stone count below 1 is not sent.
     INT RequestConfirmGemStone(INT TargetServerID, INT RefinerServerID, INT GemStoneServerID, SQWORD GemStoneCount);
     INT RequestRefine(INT TargetServerID, INT RefinerServerID, INT GemStoneServerID, SQWORD GemStoneCount);
     INT RequestConfirmCancelItem(INT ServerID);

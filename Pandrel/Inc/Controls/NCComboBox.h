@@ -18,10 +18,6 @@ class UTexture;
 struct PANDREL_API ComboElem
 {
     static constexpr DWORD DefaultColor = 0xFFDCDCDC;
-    // Pixels per gap unit of the indent in the open list: an entry with an icon, whose icon stands
-    // in the indent, steps less.
-    static constexpr INT TextGapUnit = 30;
-    static constexpr INT IconGapUnit = 8;
 
     ComboElem() = default;
     ComboElem(INT SystemStringID, INT SystemMsgID, const TCHAR* Text);
@@ -36,7 +32,6 @@ struct PANDREL_API ComboElem
     void SetReserved(INT Reserved) { m_nReserved = Reserved; }
     INT GetReserved() const { return m_nReserved; }
     void Clear() { m_strText = FString(); }
-    INT GetGapUnit() const { return m_pIcon ? IconGapUnit : TextGapUnit; }
 
     FString m_strText;
     UTexture* m_pIcon = nullptr;
@@ -58,6 +53,10 @@ class PANDREL_API NCComboBox : public NControl
 public:
     static constexpr INT ExpandButtonID = 4107;
     static constexpr INT DefaultRowHeight = 17;
+    // Pixels per gap unit of the indent in the open list: one unit for the whole box, which drops
+    // to the icon's unit once an entry with an icon has been drawn there, and stays there.
+    static constexpr INT TextGapUnit = 30;
+    static constexpr INT IconGapUnit = 8;
     static constexpr DWORD TextColor = 0xFFDCDCDC;
     static constexpr DWORD DisabledTextColor = 0xFF7E7E7E;
 
@@ -105,6 +104,7 @@ public:
     // root carry the expand-mode style while it is open, so the pointer reaches the list.
     void SetExpandMode(UBOOL bOpen);
     INT GetHeaderHeight() const { return m_nHeaderHeight; }
+    INT GetGapUnit() const { return m_nGapUnit; }
     NCButton* GetExpandButton() const { return m_pExpandButton; }
 
     virtual INT OnExpandBtnClick();
@@ -152,6 +152,7 @@ protected:
     INT m_nSelected = -1;
     INT m_nHover = -1;
     INT m_nRowHeight = DefaultRowHeight;
+    INT m_nGapUnit = TextGapUnit;
 };
 
 class PANDREL_API NCComboEditBox : public NCComboBox

@@ -63,7 +63,7 @@ public:
     INT HandleReceiveBlockAddResult(NCReceiverValues& Values);
     INT HandleReceiveBlockRemoveResult(NCReceiverValues& Values);
     INT HandleReceiveBlockDetailInfo(NCReceiverValues& Values);
-    // A message from a blocked sender is dropped.
+    // Every message goes to the friend chat, from a blocked sender too; 1.
     INT HandleReceiveFriendChat(INT Kind, const FString& Name, const FString& Text);
 
 private:

@@ -194,7 +194,6 @@ private:
     void DestroyNamedWindows();
     // Imports the cache file, or the bytes just written to it.
     UBOOL ImportXdat(TArray<BYTE>* Written = nullptr);
-    void DeleteUnreadableXdat();
     UBOOL ConvertDocuments();
     // Loads, localizes and processes one document; a failure is reported and unloads everything.
     UBOOL LoadDefinitionDocument(const FString& FileName);

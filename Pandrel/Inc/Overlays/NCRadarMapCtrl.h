@@ -41,8 +41,9 @@ public:
     UBOOL AddObj(INT ObjectID, const FString& TypeName, const FString& Tooltip, INT X, INT Y, INT Z);
     void DeleteObj(INT ObjectID);
     void UpdateObj(INT ObjectID, INT X, INT Y, INT Z);
-    // A magnification of 0 or below is ignored: it would divide every position by it.
-    void SetMagnification(FLOAT Magnification);
+    // Any value is stored: at 0 no marker position is computed and no tile drawn; a negative one
+    // gives finite positions and draws no tile.
+    void SetMagnification(FLOAT Magnification) { m_fMagnification = Magnification; }
     FLOAT GetMagnification() const { return m_fMagnification; }
     void SetEnableRotation(INT bEnable);
     void SetMapInvisible(INT bInvisible) { m_bMapInvisible = bInvisible; }

@@ -57,7 +57,8 @@ public:
     // A new instance of the root group's repeated child type: its short name; empty for none.
     FString AddGroup();
     void SetGroupExpandState(const FString& GroupPath, UBOOL bExpanded);
-    // Shows or hides the row and re-stacks the rows; the heights wait for the next update.
+    // Sets the row's hidden flag to the negation (the row leaves or rejoins painting, the pointer
+    // and the stacking) and re-stacks the rows; the heights wait for the next update.
     void SetGroupVisible(const FString& GroupPath, UBOOL bVisible);
     INT GetItemType(const FString& ItemPath);
     // Into the row's editor and item only: no report, no undo step, nothing written.

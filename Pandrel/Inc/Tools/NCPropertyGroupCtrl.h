@@ -78,18 +78,14 @@ public:
     void SetExpandState(UBOOL bExpanded);
     // Expands every required child group, down the tree.
     void InitExpandState();
-    // Shows or hides the item rows and the child group rows (a row taken out of the grid by
-    // SetHidden stays hidden).
+    // Shows or hides every item row and every child group row. A row whose hidden flag is set
+    // (the controller's SetGroupVisible) is shown too, and still neither drawn nor stacked.
     void ShowHideChildGroupCtrl(UBOOL bShow);
-    // A row taken out of the grid is hidden and left out of the heights and the stacking until it
-    // is put back; it shows again when its parent row is expanded.
-    void SetHidden(UBOOL bHidden);
-    UBOOL IsVisible() const { return !m_bHidden; }
-    // 17 collapsed; expanded, 17 per item row plus the heights of the child group rows in the grid.
+    // 17 collapsed; expanded, 17 per item row plus the heights of the visible child group rows.
     INT GetGroupCtrlHeight();
     // Sets the heights of this row and its group-row ancestors and reports the change upward.
     void UpdateHeight();
-    // Stacks the item rows and the child group rows in the grid; nothing for a row out of it.
+    // Stacks the item rows and the visible child group rows; nothing for a row that is not visible.
     void ArrangeGroupCtrlAnchor();
     const TArray<NCPropertyGroupCtrl*>& GetChildPropertyGroupCtrlList() const { return m_ChildRows; }
     const TArray<NCPropertyItemCtrl*>& GetPropertyItemCtrlList() const { return m_ItemRows; }
@@ -122,5 +118,4 @@ private:
     NCCheckBox* m_pCheckBox = nullptr;
     NCRadioButton* m_pOptionButton = nullptr;
     UBOOL m_bExpanded = 0;
-    UBOOL m_bHidden = 0;
 };

@@ -62,8 +62,8 @@ public:
     // The script's value, or null (null script, or no value within 1000 ms). The caller destroys it.
     awe_jsvalue* ExecuteJavaScriptWithResult(const TCHAR* Script);
 
-    // The parameter text of a request and the address a GET of it loads. Names and values are
-    // percent-encoded; the web session's pair leads only for https addresses.
+    // The parameter text of a request and the address a GET of it loads. Names and values go in
+    // verbatim; the web session's pair leads only for https addresses.
     static FString MakeUrlRequestParameters(const WebBrowserUrlRequest& Request);
     static FString MakeFullURLWithParam(const WebBrowserUrlRequest& Request);
     // Where the web session's pair comes from: by default the host's network interface, asked first

@@ -226,6 +226,10 @@ class PANDREL_API NCWindowBase : public NCObject
     UBOOL IsHUD() const { return m_bHUD; }
     // Out of the current UI state (the window main neither hits nor draws the window).
     void SetExitState(UBOOL bExit) { m_bExitState = bExit != 0; }
+    // The hidden flag, apart from the shown style: while it is set the window main neither draws
+    // nor hits the window (nor its children), and the property grid leaves it out of its rows.
+    UBOOL IsVisible() const { return !m_bHidden; }
+    void SetHidden(UBOOL bHidden) { m_bHidden = bHidden != 0; }
     // A frame window whose frame style marks it a drawer: painted before its parent. Kept by the
     // frame window's style setters, so that the paint pass reads it without a class test.
     UBOOL IsDrawerFrame() const { return m_bDrawerFrame; }
@@ -294,6 +298,7 @@ protected:
     DWORD m_dwStyle = 0;
     BYTE m_bExitState = 0;
     BYTE m_bDrawerFrame = 0;
+    BYTE m_bHidden = 0;
     FLOAT m_fAlpha = 255.f;
     FLOAT m_fX = 0.f;
     FLOAT m_fY = 0.f;

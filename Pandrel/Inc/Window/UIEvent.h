@@ -7,8 +7,8 @@
 
 class GFxParamObject;
 
-// The id of the event being raised, 0 when none; a raise from inside another sets the outer id
-// back when it returns.
+// The id of the event being raised, 0 when none. A raise sets it back to 0 when it ends, also one
+// raised from inside another: the rest of the outer raise then reads 0.
 PANDREL_API extern INT GExecutingUIEventID;
 
 // Hands the event to the script UI and, when forwarding is on, the Flash UI; TRUE when a listener

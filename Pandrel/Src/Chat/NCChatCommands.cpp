@@ -113,7 +113,9 @@ void NCChatCommands::ExecuteCommand(INT CommandID)
     guard(NCChatManager::ExecuteCommand);
     if (m_Console.ClearProjectedSkillRegion())
         return;
-    if (CommandID < 0 || CommandID > LastServerCommandID)
+    // Ids above the server's range are ignored; every other one without client work, an unknown
+    // action's -1 included, goes to the server.
+    if (CommandID > LastServerCommandID)
         return;
     for (const INT Silent : ChatSilentCommands)
     {

@@ -267,19 +267,6 @@ INT NCLobbyWnd::OnGameCancelBtnClick()
     unguard;
 }
 
-void NCLobbyWnd::SetSelectedCharacter(INT Index)
-{
-    guard(NCLobbyWnd::SetSelectedCharacter);
-    constexpr INT LastLobbySlot = 7;
-    if (Index < 0 || Index > LastLobbySlot || !GConsoleWnd || !GConsoleWnd->GetLobbyUser(Index))
-    {
-        debugf(NAME_Warning, TEXT("NCLobbyWnd::SetSelectedCharacter: no lobby character in slot %d"), Index);
-        return;
-    }
-    m_nSecondaryAuthCharacter = Index;
-    unguard;
-}
-
 INT NCLobbyWnd::OnSelect(INT Index)
 {
     if (GConsoleWnd)

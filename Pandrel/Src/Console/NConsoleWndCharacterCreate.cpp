@@ -78,12 +78,10 @@ void CharacterCreateRaiseAuthError(INT Code)
     CharacterCreateRaiseAuthEvent(SecondaryAuthErrorEvent, Param);
 }
 
+// A longer password is dropped silently.
 UBOOL CharacterCreateIsPasswordAllowed(const FString& Password)
 {
-    if (Password.Len() <= NConsoleWnd::MaxSecondaryPasswordLength)
-        return 1;
-    CharacterCreateRaiseAuthError(NConsoleWnd::ClientRefusedCode);
-    return 0;
+    return Password.Len() <= NConsoleWnd::MaxSecondaryPasswordLength;
 }
 }
 

@@ -408,7 +408,8 @@ INT NCComboBox::OnMouseWheel(WPARAM wParam, LPARAM)
 }
 
 // The base dispatch offers keys, the wheel and loading to their handlers already; they are not
-// offered a second time here, so one key press steps the selection once.
+// offered a second time here, so one key press steps the selection once (offered again, an Up or
+// Down key would step it twice: a plainly wrong result).
 INT NCComboBox::DispatchWndMsg(UINT Msg, WPARAM wParam, LPARAM lParam)
 {
     guard(NCComboBox::DispatchWndMsg);

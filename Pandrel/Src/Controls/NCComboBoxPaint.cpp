@@ -109,15 +109,17 @@ void NCComboBox::PaintExpandList(NCGDevice* Device)
             Device->DrawStretchedTexture(Width - 31, Y, 32, 16, 0, 0, 32, 13, m_pHoverRight, 255);
         }
         Font.Color = Item->m_bHasColor ? Item->m_dwColor : TextColor;
-        const INT Indent = m_nTextMargin + Item->GetGapUnit() * Item->m_nGap;
         INT IconShift = 0;
         if (Item->m_pIcon)
         {
-            Device->DrawTexture(Indent - 3, Y + Centre - 1, ComboIconWidth, ComboIconHeight, 0, 0, ComboIconWidth,
-                                ComboIconHeight, Item->m_pIcon, static_cast<BYTE>(255), 0);
+            m_nGapUnit = IconGapUnit;
+            Device->DrawTexture(m_nTextMargin + Item->m_nGap * IconGapUnit - 3, Y + Centre - 1, ComboIconWidth,
+                                ComboIconHeight, 0, 0, ComboIconWidth, ComboIconHeight, Item->m_pIcon,
+                                static_cast<BYTE>(255), 0);
             IconShift = ComboIconShift;
         }
-        Device->DrawTextW(Indent + IconShift, Y + Centre, *Item->GetShownString(), &Font, 0);
+        Device->DrawTextW(m_nGapUnit * Item->m_nGap + m_nTextMargin + IconShift, Y + Centre, *Item->GetShownString(),
+                          &Font, 0);
     }
     Device->Flush();
 }

@@ -84,12 +84,6 @@ void NCRadarMapCtrl::SetMapTexture(const FString& Name)
     unguard;
 }
 
-void NCRadarMapCtrl::SetMagnification(FLOAT Magnification)
-{
-    if (Magnification > 0.f)
-        m_fMagnification = Magnification;
-}
-
 void NCRadarMapCtrl::SetEnableRotation(INT bEnable)
 {
     m_bEnableRotation = bEnable;

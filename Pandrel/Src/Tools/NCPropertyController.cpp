@@ -290,6 +290,7 @@ void NCPropertyController::SetGroupVisible(const FString& GroupPath, UBOOL bVisi
     NCPropertyGroupCtrl* Row = FindPropertyGroupCtrl(GroupPath);
     if (!Row)
         return;
+    // Only the hidden flag: the row's shown state and the heights stay until the next update.
     Row->SetHidden(!bVisible);
     if (m_pRootGroupCtrl)
         m_pRootGroupCtrl->ArrangeGroupCtrlAnchor();

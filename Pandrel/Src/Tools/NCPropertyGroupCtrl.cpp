@@ -359,17 +359,7 @@ void NCPropertyGroupCtrl::ShowHideChildGroupCtrl(UBOOL bShow)
     for (NCPropertyItemCtrl* Row : m_ItemRows)
         bShow ? Row->ShowWindow() : Row->HideWindow();
     for (NCPropertyGroupCtrl* Row : m_ChildRows)
-        bShow && Row->IsVisible() ? Row->ShowWindow() : Row->HideWindow();
-}
-
-void NCPropertyGroupCtrl::SetHidden(UBOOL bHidden)
-{
-    m_bHidden = bHidden ? 1 : 0;
-    NCPropertyGroupCtrl* Parent = Cast<NCPropertyGroupCtrl>(GetParentWnd());
-    if (!m_bHidden && (!Parent || Parent->GetExpandState()))
-        ShowWindow();
-    else
-        HideWindow();
+        bShow ? Row->ShowWindow() : Row->HideWindow();
 }
 
 INT NCPropertyGroupCtrl::GetGroupCtrlHeight()
@@ -397,7 +387,7 @@ void NCPropertyGroupCtrl::UpdateHeight()
 void NCPropertyGroupCtrl::ArrangeGroupCtrlAnchor()
 {
     guard(NCPropertyGroupCtrl::ArrangeGroupCtrlAnchor);
-    if (m_bHidden)
+    if (!IsVisible())
         return;
     for (NCPropertyGroupCtrl* Row : m_ChildRows)
     {

@@ -168,22 +168,23 @@ FString WebBrowserContent::MakeUrlRequestParameters(const WebBrowserUrlRequest& 
     {
         if (!IsHttps(Request.URL))
         {
-            // The token travels only encrypted.
+            // The authentication token is a secret: it is never sent in clear over plain http.
             debugf(NAME_Warning, TEXT("Web session left out: %s is not an https address"), *Request.URL);
         }
         else
         {
-            Result += FString::Printf(TEXT("app_id=%s&authn_token=%s"), *FormEncode(AppID), *FormEncode(Token));
+            Result += FString::Printf(TEXT("app_id=%s&authn_token=%s"), *AppID, *Token);
             bSeparator = 1;
         }
     }
+    // Names and values go in verbatim, nothing escaped.
     for (const auto& Pair : Request.Params)
     {
         if (bSeparator)
             Result += u'&';
-        Result += FormEncode(Pair.Key);
+        Result += Pair.Key;
         Result += u'=';
-        Result += FormEncode(Pair.Value);
+        Result += Pair.Value;
         bSeparator = 1;
     }
     return Result;
@@ -201,7 +202,8 @@ FString WebBrowserContent::MakeFullURLWithParam(const WebBrowserUrlRequest& Requ
     const FString Parameters = MakeUrlRequestParameters(Request);
     if (Parameters.IsEmpty())
         return Request.URL;
-    // A query of the address's own is continued rather than followed by a second "?".
+    // A query of the address's own is continued with "&": a second "?" would make the parameters
+    // part of that query's last value, a wrong address.
     return Request.URL + (Request.URL.InStr(TEXT("?")) == INDEX_NONE ? TEXT("?") : TEXT("&")) + Parameters;
 }
 

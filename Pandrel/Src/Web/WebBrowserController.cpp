@@ -15,7 +15,8 @@ WebBrowserSystem& ControllerSystem() { return *TSingleton<WebBrowserSystem>::Get
 
 FString ReadText(const awe_string* Library) { return ScopedAweString(Library).Text; }
 
-// Header lines are joined by CR LF; a header of the same name is replaced.
+// Header lines are joined by CR LF; a header of the same name is replaced. (Appended straight to
+// the last line, the header would become part of that line's value: a broken request.)
 FString WithHeader(const FString& Headers, const FString& Name, const FString& Value)
 {
     TArray<FString> Lines;

@@ -136,7 +136,7 @@ void NCVirtualWndMain::DrawChildWindow(NCWndHandle* Handle)
 {
     guard(NCVirtualWndMain::DrawChildWindow);
     NCWindowBase* Window = Handle ? Handle->Window : nullptr;
-    if (!Window || !Window->IsCurrentState())
+    if (!Window || !Window->IsCurrentState() || !Window->IsVisible())
         return;
     const DWORD Style = Window->GetWindowStyle();
     // An iconified window shows only its icon, painted with the window's alpha.

@@ -321,7 +321,8 @@ NCWndHandle* NCVirtualWndMain::FindPointingWindow(NCWndHandle* Handle, INT X, IN
     if (IsMainConsole(Handle))
         m_pLastPointingWnd = nullptr;
     NCWindowBase* Window = Handle->Window;
-    if (!Window || (Window->GetWindowStyle() & NCWS_IgnoredByPointer) || !Window->IsCurrentState())
+    if (!Window || (Window->GetWindowStyle() & NCWS_IgnoredByPointer) || !Window->IsCurrentState() ||
+        !Window->IsVisible())
         return nullptr;
     const UBOOL bCursored = IsCursoredCurrentWindow(Window, X, Y);
     // A minimised window is reached only through its icon, wherever the pointer is.

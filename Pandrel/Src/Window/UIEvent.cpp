@@ -12,20 +12,6 @@ namespace
 {
 constexpr FLOAT SlowEventMilliseconds = 1.0f;
 
-// Names the event as the one being raised while it runs; an event raised from inside another
-// hands the outer id back when it returns, also when it fails.
-class FExecutingUIEventScope
-{
-public:
-    explicit FExecutingUIEventScope(INT EventID) : OuterEventID(GExecutingUIEventID) { GExecutingUIEventID = EventID; }
-    ~FExecutingUIEventScope() { GExecutingUIEventID = OuterEventID; }
-    FExecutingUIEventScope(const FExecutingUIEventScope&) = delete;
-    FExecutingUIEventScope& operator=(const FExecutingUIEventScope&) = delete;
-
-private:
-    INT OuterEventID;
-};
-
 UBOOL IsDebuggingEvent(INT EventID) { return EventID >= FirstDebuggingEvent && EventID <= LastDebuggingEvent; }
 
 // Reports a raise that took longer than the threshold; timing is on while the host saves its log.
@@ -44,7 +30,9 @@ UBOOL ExecuteUIEvent(INT EventID, const FString& Param)
     const DOUBLE StartSeconds = GQvSaveLog ? appSecondsQPC() : 0.0;
     if (GGFxEnable)
     {
-        const FExecutingUIEventScope Executing(EventID);
+        // The id names the event while it runs and is 0 again afterwards; an outer raise's id is
+        // not put back, so after a nested raise returns the rest of the outer one reads 0.
+        GExecutingUIEventID = EventID;
         bHandled = XMLUIManager::GetObj()->ExecuteUIEvent(EventID, Param);
         if (GQvSendMsgToGFX)
             bHandled = GFxUIManager::GetObj()->ExecuteUIEvent(EventID, Param) || bHandled;
@@ -56,6 +44,7 @@ UBOOL ExecuteUIEvent(INT EventID, const FString& Param)
                 GConsoleWnd->PrintMsgUIDebugWnd(*Warning, 1, 0);
         }
         NUIStatsManager::GetObj()->CountExecutedUIEvent(EventID);
+        GExecutingUIEventID = 0;
     }
     if (GQvSaveLog)
         ReportIfSlow(StartSeconds, TEXT("Too Long time to process UI Event ID(%d) - Elapse Time : %.2f ms"), EventID);

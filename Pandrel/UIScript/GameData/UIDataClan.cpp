@@ -209,16 +209,19 @@ void UUIDATA_CLAN::execRequestUnionInfo(FFrame& Stack, void* const)
 void UUIDATA_PARTY::execGetMemberName(FFrame& Stack, void* const Result)
 {
     guard(UUIDATA_PARTY::execGetMemberName);
-    const NCPartyMemberInfo* Member = PartyMember(ReadIntOnly(Stack));
-    ReturnString(Result, Member ? Member->Name.GetRealName() : FString());
+    // Without the cache or the member the result stays as the caller had it.
+    if (const NCPartyMemberInfo* Member = PartyMember(ReadIntOnly(Stack)))
+        ReturnString(Result, Member->Name.GetRealName());
     unguard;
 }
 
 void UUIDATA_PARTY::execGetMemberVirtualName(FFrame& Stack, void* const Result)
 {
     guard(UUIDATA_PARTY::execGetMemberVirtualName);
+    // Only a member that uses a virtual name writes the result.
     const NCPartyMemberInfo* Member = PartyMember(ReadIntOnly(Stack));
-    ReturnString(Result, Member && Member->GetUseVirtualName() ? Member->GetVitualName() : FString());
+    if (Member && Member->GetUseVirtualName())
+        ReturnString(Result, Member->GetVitualName());
     unguard;
 }
 

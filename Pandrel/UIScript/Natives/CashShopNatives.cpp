@@ -69,8 +69,9 @@ void UUIScript::execZB_GetDayType(FFrame& Stack, void* const Result)
     INT Hour = 0;
     INT Minute = 0;
     appConvertIntToTime(Time, Parts[0], Parts[1], Parts[2], Hour, Minute);
-    // A part other than the year, month or day answers 0 rather than leaving the result unwritten.
-    ReturnValue<INT>(Result, Part >= 0 && Part < 3 ? Parts[Part] : 0);
+    // Year, month or day; any other part leaves the result as the caller had it.
+    if (Part >= 0 && Part < 3)
+        ReturnValue<INT>(Result, Parts[Part]);
     unguard;
 }
 

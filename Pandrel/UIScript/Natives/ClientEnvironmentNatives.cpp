@@ -50,25 +50,22 @@ INT ClientEnvironmentNativesLanguage()
     return Language >= 0 && Language <= LastLanguageType ? Language : 0;
 }
 
-// The game's folder: the client runs in its "System" folder, which is cut off. Any other current
-// folder is answered whole.
+// The game's folder: the client runs in its System folder, so the current folder's last seven
+// characters (a separator and "System") are cut off, whatever they are. A current folder shorter
+// than that is answered whole.
 FString ClientEnvironmentNativesGamePath()
 {
+    constexpr INT SystemFolderChars = 7;
     const FString Current = NWndUtil::GetSystemDir();
-    const FString SystemFolder = TEXT("System");
-    const INT Cut = SystemFolder.Len() + 1;
-    if (Current.Len() < Cut)
-        return Current;
-    const TCHAR Separator = Current[Current.Len() - Cut];
-    const bool bSystem = (Separator == TEXT('/') || Separator == TEXT('\\')) && Current.Right(SystemFolder.Len()) == SystemFolder;
-    return bSystem ? Current.Left(Current.Len() - Cut) : Current;
+    return Current.Len() < SystemFolderChars ? Current : Current.Left(Current.Len() - SystemFolderChars);
 }
 
-// The user's documents folder as the shell tells it; empty when the shell knows none.
-FString ClientEnvironmentNativesDocumentsPath()
+// A folder of the user's system as the shell tells it (the game window as owner, not created);
+// empty when the shell reports none.
+FString ClientEnvironmentNativesShellFolder(INT Folder)
 {
-    TCHAR Documents[SpecialFolderPathChars] = {};
-    return SHGetSpecialFolderPathW(GConsoleHwnd, Documents, CSIDL_PERSONAL, 0) ? FString(Documents) : FString();
+    TCHAR Path[SpecialFolderPathChars] = {};
+    return SHGetSpecialFolderPathW(GConsoleHwnd, Path, Folder, 0) ? FString(Path) : FString();
 }
 
 FString ClientEnvironmentNativesPcCafeIcon()
@@ -116,16 +113,15 @@ void UUIScript::execGetMydocumentPath(FFrame& Stack, void* const Result)
 {
     guard(UUIScript::execGetMydocumentPath);
     FinishParams(Stack);
-    ReturnValue<FString>(Result, ClientEnvironmentNativesDocumentsPath());
+    ReturnValue<FString>(Result, ClientEnvironmentNativesShellFolder(CSIDL_PERSONAL));
     unguard;
 }
 
-// The folder that holds every drive is the root of the file system.
 void UUIScript::execGetMyComputerPath(FFrame& Stack, void* const Result)
 {
     guard(UUIScript::execGetMyComputerPath);
     FinishParams(Stack);
-    ReturnValue<FString>(Result, FString(TEXT("/")));
+    ReturnValue<FString>(Result, ClientEnvironmentNativesShellFolder(CSIDL_DRIVES));
     unguard;
 }
 

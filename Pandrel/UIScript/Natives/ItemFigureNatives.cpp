@@ -133,10 +133,9 @@ void UUIScript::execGetSlotTypeString(FFrame& Stack, void* const Result)
     const FINT64 SlotBits = ReadParam<FINT64>(Stack);
     const INT ArmorType = ReadParam<INT>(Stack);
     FinishParams(Stack);
-    // A combination without a caption answers the empty string.
-    FString Caption;
-    NConsoleWnd::GetSlotTypeString(ItemKind, SlotBits.Get(), Caption, ArmorType);
-    ReturnValue<FString>(Result, Caption);
+    // The caption goes straight into the result: a combination without one leaves it as the
+    // caller had it.
+    NConsoleWnd::GetSlotTypeString(ItemKind, SlotBits.Get(), *static_cast<FString*>(Result), ArmorType);
     unguard;
 }
 

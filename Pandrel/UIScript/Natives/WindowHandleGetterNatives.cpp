@@ -3,8 +3,8 @@
 // name from a parent handle or the script's own window, the retired GetHandle, and the script
 // object responsible for a window.
 //
-// Every getter writes its result on every path: None where it has no handle, so that a script
-// never reads a handle left over from an earlier call.
+// The typed getters and FindHandle write their result only when they have a handle, and GetHandle
+// never does: otherwise the result stays as the caller had it. GetScript writes it on every path.
 #include "Binding/ScriptNative.h"
 #include "Binding/UIScript.h"
 #include "Flash/GFxFlashWnd.h"
@@ -50,14 +50,15 @@
 
 namespace
 {
-// The registry's handle of the name when it is of the class; None otherwise (the registry
-// reports a handle of another class).
+// The registry's handle of the name when it is of the class; nothing written otherwise (the
+// registry reports a handle of another class).
 void HandleGetterReturnTyped(FFrame& Stack, void* const Result, UClass* HandleClass)
 {
     const FString Name = ReadParam<FString>(Stack);
     FinishParams(Stack);
     UWindowHandle* Handle = WindowHandleManager::GetObj()->GetHandle(Name, HandleClass);
-    ReturnValue<UWindowHandle*>(Result, Handle && Handle->IsA(HandleClass) ? Handle : nullptr);
+    if (Handle && Handle->IsA(HandleClass))
+        ReturnValue<UWindowHandle*>(Result, Handle);
 }
 
 // The window the handle is bound to; null for no handle or one not bound yet.
@@ -130,7 +131,8 @@ IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetHandle)
 IMPLEMENT_SCRIPT_NATIVE(UUIScript, GetScript)
 
 // A parent handle's window is searched first (clone id 0); the script's own window, with the
-// given clone id, when there is no parent or nothing was found below it.
+// given clone id, when there is no parent or nothing was found below it. A found window answers
+// its script handle (None when it has none); a failed search writes nothing.
 void UUIScript::execFindHandle(FFrame& Stack, void* const Result)
 {
     guard(UUIScript::execFindHandle);
@@ -144,12 +146,16 @@ void UUIScript::execFindHandle(FFrame& Stack, void* const Result)
     if (!Found)
         Found = Manager->FindControlXML(Name, HandleGetterBoundWnd(m_pOwnerWndHandle), CloneID, 1);
     if (!Found)
+    {
         Manager->PrintErrorMsg(TEXT("Failed to find window handle(%s)"), *Name);
-    ReturnValue<UWindowHandle*>(Result, Found ? Found->GetScriptHandle() : nullptr);
+        return;
+    }
+    ReturnValue<UWindowHandle*>(Result, Found->GetScriptHandle());
     unguard;
 }
 
-void UUIScript::execGetHandle(FFrame& Stack, void* const Result)
+// Retired: it only warns, and writes no result.
+void UUIScript::execGetHandle(FFrame& Stack, void* const)
 {
     guard(UUIScript::execGetHandle);
     const FString Name = ReadParam<FString>(Stack);
@@ -157,7 +163,6 @@ void UUIScript::execGetHandle(FFrame& Stack, void* const Result)
     ReadParam<INT>(Stack);
     FinishParams(Stack);
     debugf(TEXT("WARNING! Don't use _GetHandle_ function! %s"), *Name);
-    ReturnValue<UWindowHandle*>(Result, nullptr);
     unguard;
 }
 

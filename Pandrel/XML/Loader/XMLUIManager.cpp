@@ -56,23 +56,10 @@ UBOOL XMLUIManager::ImportXdat(TArray<BYTE>* Written)
     if (!(Written ? m_DataManager.LoadXdat(std::move(*Written)) : m_DataManager.LoadXdat()))
     {
         PrintErrorMsg(TEXT("Failed to import MetaData!!"));
-        DeleteUnreadableXdat();
         return 0;
     }
     PrintMsg(TEXT("Finished importing MetaData from interface.xdat with no error"));
     return 1;
-}
-
-// A cache that is there but cannot be read would be imported, and fail, at every start while it is
-// newer than the documents: it is deleted, so that the next start converts the documents again.
-void XMLUIManager::DeleteUnreadableXdat()
-{
-    if (GFileManager->FileSize(XdatFileName) <= 0)
-        return;
-    const UBOOL bDeleted = GFileManager->Delete(XdatFileName, 0, 1);
-    PrintErrorMsg(bDeleted ? TEXT("XMLUIManager:%s cannot be read and is deleted; the next start converts the documents again")
-                           : TEXT("XMLUIManager:%s cannot be read nor deleted"),
-                  XdatFileName);
 }
 
 // The running UI always works from what the cache holds, also right after a conversion: the

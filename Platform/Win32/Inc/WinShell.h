@@ -2,6 +2,8 @@
 // desktop and the documents folder of the desktop session (its XDG_DESKTOP_DIR and
 // XDG_DOCUMENTS_DIR, else "Desktop" and "Documents" in the home folder), or the folder a test or
 // the host set; the query fails for a folder that does not exist, as it does without creation.
+// The computer's drives folder is a virtual folder without a path of its own: the stand-in
+// answers it only when a test or the host set one.
 #pragma once
 
 #include "CoreTypes.h"
@@ -10,6 +12,7 @@
 
 inline constexpr INT CSIDL_DESKTOP = 0;
 inline constexpr INT CSIDL_PERSONAL = 5;
+inline constexpr INT CSIDL_DRIVES = 0x11;
 
 // The characters the stand-in writes at most, terminator included; callers pass a buffer this long.
 inline constexpr INT SpecialFolderPathChars = 1024;

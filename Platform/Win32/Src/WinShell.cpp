@@ -19,6 +19,7 @@ struct FSpecialFolder
 FSpecialFolder SpecialFolders[] = {
     {CSIDL_DESKTOP, "XDG_DESKTOP_DIR", "Desktop", FString()},
     {CSIDL_PERSONAL, "XDG_DOCUMENTS_DIR", "Documents", FString()},
+    {CSIDL_DRIVES, nullptr, nullptr, FString()},
 };
 
 FSpecialFolder* FindSpecialFolder(INT Id)
@@ -36,6 +37,8 @@ std::filesystem::path SpecialFolderPath(const FSpecialFolder& Folder)
 {
     if (!Folder.Set.IsEmpty())
         return Folder.Set.ToUtf8();
+    if (!Folder.Variable)
+        return {};
     if (const char* Configured = std::getenv(Folder.Variable); Configured && *Configured)
         return Configured;
     if (const char* Home = std::getenv("HOME"); Home && *Home)

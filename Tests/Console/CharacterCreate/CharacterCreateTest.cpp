@@ -306,7 +306,7 @@ TEST_F(CharacterCreateTest, NamesOutsideOneToTwentyFourCharactersAreNotSent)
     EXPECT_EQ(EventParams(CharacterNameCreatableEvent), TArray<FString>{TEXT("CreateFailType=3")});
 }
 
-TEST_F(CharacterCreateTest, SecondaryPasswordsOverEightCharactersAreRefusedOnTheClient)
+TEST_F(CharacterCreateTest, SecondaryPasswordsOverEightCharactersAreDroppedSilently)
 {
     Listen({SecondaryAuthErrorEvent});
     EXPECT_EQ(Console->RequestSecondaryAuthCreate(TEXT("")), 1);
@@ -319,8 +319,7 @@ TEST_F(CharacterCreateTest, SecondaryPasswordsOverEightCharactersAreRefusedOnThe
     EXPECT_EQ(Requests(TEXT("RequestSecondaryAuthCreateOrModify")),
               (TArray<FString>{TEXT("0||null"), TEXT("0|12345678|null"), TEXT("2|1234|87654321")}));
     EXPECT_EQ(Requests(TEXT("RequestSecondaryAuthVerify")), TArray<FString>{TEXT("4321")});
-    EXPECT_EQ(EventParams(SecondaryAuthErrorEvent),
-              (TArray<FString>{TEXT("ErrorCode=-1"), TEXT("ErrorCode=-1"), TEXT("ErrorCode=-1")}));
+    EXPECT_EQ(EventParams(SecondaryAuthErrorEvent).Num(), 0);
 }
 
 TEST_F(CharacterCreateTest, SecondaryPasswordAnswersRaiseTheirEvents)

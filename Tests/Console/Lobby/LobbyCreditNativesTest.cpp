@@ -67,15 +67,15 @@ TEST_F(LobbyCreditNativesTest, TheGameStartsThroughTheSecondaryPasswordWhenItIsI
     EXPECT_TEXT_EQ(Requests(TEXT("RequestGameStart")), (TArray<FString>{TEXT("2|0|0|0|0")}));
 }
 
-TEST_F(LobbyCreditNativesTest, OnlyASlotHoldingACharacterCanBeSelected)
+// The index is stored as the script gives it, a slot without a character or outside the lobby's
+// eight included.
+TEST_F(LobbyCreditNativesTest, TheSelectedCharacterIsStoredAsGiven)
 {
     Console->AddAllLobbyCharacter(MakeList({TEXT("Ann"), TEXT("Bob"), TEXT("Cid")}));
-    Run(TEXT("SetSelectedCharacter"), Ints({1}));
-    EXPECT_EQ(Lobby->GetSecondaryAuthCharacter(), 1);
-    for (const INT Index : {3, 7, 8, -1})
+    for (const INT Index : {1, 3, 7, 8, -1})
     {
         Run(TEXT("SetSelectedCharacter"), Ints({Index}));
-        EXPECT_EQ(Lobby->GetSecondaryAuthCharacter(), 1) << Index;
+        EXPECT_EQ(Lobby->GetSecondaryAuthCharacter(), Index) << Index;
     }
 }
 

@@ -153,5 +153,7 @@ TEST_F(ChatNativesTest, AnActionRunsTheChatCommandBoundToIt)
     CallInt(TEXT("ExecuteCommandFromAction"),
             [](FScriptCall& Call) { Call.String(TEXT("NoSuchAction")).String(TEXT("x")); });
     EXPECT_EQ(Requests(TEXT("RequestDuelSurrender")).Num(), 1);
-    EXPECT_EQ(Network().GetRequests().Num(), 1);
+    // The unknown action runs command -1, sent to the server as it is.
+    EXPECT_TEXT_EQ(Requests(TEXT("RequestCommandChannelAction")), (TArray<FString>{TEXT("-1")}));
+    EXPECT_EQ(Network().GetRequests().Num(), 2);
 }

@@ -5,6 +5,7 @@
 #include "Globals.h"
 #include "ServerManager.h"
 #include "TempFolder.h"
+#include "WinShell.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -71,32 +72,36 @@ TEST_F(QueryNativesTest, TheInternetCafeIconIsTheCountrysOrTheDefault)
     EXPECT_TEXT_EQ(CallText(TEXT("GetPcCafeItemIconPackageName")), TEXT("icon.cafe_aster"));
 }
 
-TEST_F(QueryNativesTest, TheGameFolderIsTheCurrentOneWithoutItsSystemFolder)
+// The current folder less its last seven characters, whatever its name; "/" is shorter and is
+// answered whole.
+TEST_F(QueryNativesTest, TheGameFolderIsTheCurrentOneLessItsLastSevenCharacters)
 {
     const FTempFolder Game;
-    const std::filesystem::path Base(Game.Get().ToUtf8());
+    const std::string Base = Game.Get().ToUtf8();
     const std::filesystem::path Previous = std::filesystem::current_path();
     const struct
     {
-        std::filesystem::path Current;
-        std::filesystem::path Expected;
+        std::string Current;
+        std::string Expected;
     } Cases[] = {
-        {Base / "System", Base},
-        {Base / "SYSTEM", Base},
-        {Base / "Bin", Base / "Bin"},
-        {Base / "MySystem", Base / "MySystem"},
+        {Base + "/System", Base},
+        {Base + "/SYSTEM", Base},
+        {Base + "/Bin", Base.substr(0, Base.size() - 3)},
+        {Base + "/MySystem", Base + "/M"},
         {"/", "/"},
     };
     for (const auto& Case : Cases)
     {
         std::filesystem::create_directories(Case.Current);
         std::filesystem::current_path(Case.Current);
-        EXPECT_TEXT_EQ(CallText(TEXT("GetQvPath")), FString::FromUtf8(Case.Expected.string()));
+        EXPECT_TEXT_EQ(CallText(TEXT("GetQvPath")), FString::FromUtf8(Case.Expected));
     }
     std::filesystem::current_path(Previous);
 }
 
-TEST_F(QueryNativesTest, TheUsersFoldersAreTheDocumentsFolderWhenItExistsAndTheRoot)
+// Both folders are what the shell reports: the documents folder when it exists, the computer's
+// drives folder (which has no path of its own unless one is set) or the empty string.
+TEST_F(QueryNativesTest, TheUsersFoldersAreWhatTheShellReportsOrEmpty)
 {
     const FTempFolder Home;
     const char* KeptDocuments = std::getenv("XDG_DOCUMENTS_DIR");
@@ -110,7 +115,10 @@ TEST_F(QueryNativesTest, TheUsersFoldersAreTheDocumentsFolderWhenItExistsAndTheR
         setenv("XDG_DOCUMENTS_DIR", Kept.c_str(), 1);
     else
         unsetenv("XDG_DOCUMENTS_DIR");
-    EXPECT_TEXT_EQ(CallText(TEXT("GetMyComputerPath")), TEXT("/"));
+    EXPECT_TEXT_EQ(CallText(TEXT("GetMyComputerPath")), TEXT(""));
+    Win32Stub_SetSpecialFolder(CSIDL_DRIVES, Home.Get());
+    EXPECT_TEXT_EQ(CallText(TEXT("GetMyComputerPath")), Home.Get());
+    Win32Stub_SetSpecialFolder(CSIDL_DRIVES, FString());
 }
 
 TEST_F(QueryNativesTest, TheLastLoginIdIsTheServerManagers)

@@ -104,16 +104,20 @@ TEST_F(FormatNativesTest, TheDaysOfAnOfferAreNamedInWeekOrder)
     }
 }
 
-TEST_F(FormatNativesTest, APartOfADateOtherThanYearMonthOrDayIsZero)
+TEST_F(FormatNativesTest, APartOfADateOtherThanYearMonthOrDayLeavesTheResultAsItWas)
 {
     INT Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0;
     appConvertIntToTime(86400 * 40, Year, Month, Day, Hour, Minute);
-    const INT Expected[] = {Year, Month, Day, 0, 0};
-    const INT Parts[] = {0, 1, 2, 3, -1};
-    for (INT Index = 0; Index < 5; ++Index)
+    const struct
     {
-        EXPECT_EQ(CallInt(TEXT("ZB_GetDayType"), [&](FScriptCall& Call) { Call.Int(86400 * 40).Int(Parts[Index]); }),
-                  Expected[Index])
-            << "part " << Parts[Index];
+        INT Part;
+        INT Expected;
+    } Cases[] = {{0, Year}, {1, Month}, {2, Day}, {3, -7}, {-1, -7}};
+    for (const auto& Case : Cases)
+    {
+        // CallInt presets the result to -7.
+        EXPECT_EQ(CallInt(TEXT("ZB_GetDayType"), [&](FScriptCall& Call) { Call.Int(86400 * 40).Int(Case.Part); }),
+                  Case.Expected)
+            << "part " << Case.Part;
     }
 }

@@ -205,7 +205,9 @@ TEST_F(QueryNativesTest, BonusEnchantValuesBelowTheRGradesLeaveTheStructureAsGiv
     EXPECT_FLOAT_EQ(Bonus.BonusValues[0], 0.f);
 }
 
-TEST_F(QueryNativesTest, GradesAndSlotsAnswerTheirTextOrTheEmptyString)
+// A grade without a name or texture answers the empty string; a slot combination without a
+// caption leaves the result as the caller had it.
+TEST_F(QueryNativesTest, GradesAnswerTheirTextOrTheEmptyStringAndSlotsTheirCaptionOrNothing)
 {
     RegisterEngineTexture(new UTexture(TEXT("SampleUI.Grade.C"), FImage(16, 16)));
     GQvGameData->SetSymbolTextureName(TEXT("gradec"), TEXT("SampleUI.Grade.C"));
@@ -224,7 +226,7 @@ TEST_F(QueryNativesTest, GradesAndSlotsAnswerTheirTextOrTheEmptyString)
     EXPECT_TEXT_EQ(ForCrystalType(TEXT("GetItemGradeTextureName"), 3), TEXT(""));
     EXPECT_TEXT_EQ(ForCrystalType(TEXT("GetItemGradeTextureName"), -1), TEXT(""));
     EXPECT_TEXT_EQ(Slot(TwoHanded), TEXT("Two hands"));
-    EXPECT_TEXT_EQ(Slot(TwoHandedAndHighBit), TEXT(""));
+    EXPECT_TEXT_EQ(Slot(TwoHandedAndHighBit), TEXT("unwritten"));
 }
 
 TEST_F(QueryNativesTest, TheCarriedCountSumsQuestItemsAndInventoryButNotWornItems)

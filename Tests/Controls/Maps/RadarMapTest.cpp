@@ -12,6 +12,8 @@
 #include "UIEventRecorder.h"
 #include "Window/UIEventIDs.h"
 
+#include <cmath>
+
 namespace
 {
 // World units per radar-map pixel along x (the y axis has its own scale).
@@ -155,15 +157,38 @@ TEST_F(RadarMapTest, ADeletedMarkerIsReusedAndDuplicateIdsGiveTwoMarkers)
     EXPECT_NEAR(Second->GetWindowRect().X - Before.X, 8.f, 0.01f);
 }
 
-TEST_F(RadarMapTest, AMagnificationOfZeroOrBelowIsIgnored)
+// Any magnification is stored. At 0 a marker keeps its place (no position is computed) and no
+// tile is drawn; a negative one places markers at finite positions and draws no tile.
+TEST_F(RadarMapTest, AnyMagnificationIsStoredAndZeroOrBelowDrawsNoTile)
 {
-    for (FLOAT Rate : {0.f, -1.f})
-    {
-        Radar->SetMagnification(Rate);
-        EXPECT_EQ(Radar->GetMagnification(), 0.5f);
-    }
-    Radar->SetMagnification(2.f);
-    EXPECT_EQ(Radar->GetMagnification(), 2.f);
+    Radar->SetMapTexture(TEXT("R.Map"));
+    NCRadarObjectCtrl* Marker = AddAt(1, TEXT("T16"), 0.f, 0.f);
+    ASSERT_NE(Marker, nullptr);
+    const auto TilesDrawn = [&] {
+        Paint();
+        INT Tiles = 0;
+        for (const FCanvasCall& Call : Canvas()->GetCalls())
+            Tiles += Call.Op == COP_DrawMaskedTile ? 1 : 0;
+        return Tiles;
+    };
+    ASSERT_GT(TilesDrawn(), 0);
+
+    Radar->SetMagnification(0.f);
+    EXPECT_EQ(Radar->GetMagnification(), 0.f);
+    const NCRect Before = Marker->GetWindowRect();
+    Radar->UpdateObj(1, static_cast<INT>(Player.Location.X + 40.f * WorldPerMapX), static_cast<INT>(Player.Location.Y),
+                     0);
+    Tick(1, SixtiethSecond);
+    EXPECT_EQ(Marker->GetWindowRect().X, Before.X);
+    EXPECT_EQ(Marker->GetWindowRect().Y, Before.Y);
+    EXPECT_EQ(TilesDrawn(), 0);
+
+    Radar->SetMagnification(-1.f);
+    EXPECT_EQ(Radar->GetMagnification(), -1.f);
+    Tick(1, SixtiethSecond);
+    EXPECT_TRUE(std::isfinite(Marker->GetWindowRect().X));
+    EXPECT_TRUE(std::isfinite(Marker->GetWindowRect().Y));
+    EXPECT_EQ(TilesDrawn(), 0);
 }
 
 TEST_F(RadarMapTest, TheViewDrawsTheTileUnderItsLeftEdgeAndTheNextOne)

@@ -166,9 +166,10 @@ TEST_F(ClanPartyNativesTest, PartyNamesSignsAndOrder)
     Data->SetPartyMemberTacticalSign(12, 3);
 
     EXPECT_TEXT_EQ(PartyNatives::Call<FString>(TEXT("GetMemberName"), Ints({11})), TEXT("Bo"));
-    EXPECT_TEXT_EQ(PartyNatives::Call<FString>(TEXT("GetMemberName"), Ints({99}), FString(TEXT("x"))), TEXT(""));
+    EXPECT_TEXT_EQ(PartyNatives::Call<FString>(TEXT("GetMemberName"), Ints({99}), FString(TEXT("x"))), TEXT("x"));
     EXPECT_TEXT_EQ(PartyNatives::Call<FString>(TEXT("GetMemberVirtualName"), Ints({11})), TEXT("Knight of Oakmen"));
-    EXPECT_TEXT_EQ(PartyNatives::Call<FString>(TEXT("GetMemberVirtualName"), Ints({10}), FString(TEXT("x"))), TEXT(""));
+    EXPECT_TEXT_EQ(PartyNatives::Call<FString>(TEXT("GetMemberVirtualName"), Ints({10}), FString(TEXT("x"))), TEXT("x"));
+    EXPECT_TEXT_EQ(PartyNatives::Call<FString>(TEXT("GetMemberVirtualName"), Ints({99}), FString(TEXT("x"))), TEXT("x"));
     EXPECT_EQ(PartyNatives::Call<INT>(TEXT("GetMemberTacticalSign"), Ints({12}), 77), 3);
     EXPECT_EQ(PartyNatives::Call<INT>(TEXT("GetMemberTacticalSign"), Ints({99}), 77), 0);
 

@@ -121,8 +121,23 @@ TEST_F(MessengerTest, AConversationThePlayerOpensShowsAtOnceWithoutAlarm)
     People().GetBlocks().AddBlock(&Foe);
     EXPECT_EQ(People().RequestFriendChat(TEXT("Cor")), 0);
     EXPECT_EQ(Chat().FindChatWindow(TEXT("Cor")), nullptr);
+}
+
+// The friend chat shows what a blocked sender writes: only sending to a blocked name is refused.
+TEST_F(MessengerTest, ABlockedSendersMessageReachesTheChat)
+{
+    for (const TCHAR* Name : {TEXT("Cor"), TEXT("Dax")})
+    {
+        const PersonalConnection::BlockData Foe(Name, TEXT(""));
+        People().GetBlocks().AddBlock(&Foe);
+    }
     Receive(TEXT("Cor"), TEXT("let me in"));
-    EXPECT_EQ(Chat().FindChatWindow(TEXT("Cor")), nullptr) << "a blocked sender opens nothing";
+    QvChatWnd* Window = Chat().FindChatWindow(TEXT("Cor"));
+    ASSERT_NE(Window, nullptr);
+    EXPECT_TEXT_EQ(ChatLines(Window), Lines({TEXT("FF929292 Cor says:"), TEXT("FFDCDCDC    let me in")}));
+    EXPECT_EQ(Alarm(TEXT("Cor")), 1);
+    EXPECT_EQ(People().HandleReceiveFriendChat(0, TEXT("Dax"), TEXT("hello")), 1);
+    EXPECT_NE(Chat().FindChatWindow(TEXT("Dax")), nullptr);
 }
 
 TEST_F(MessengerTest, AClickOnATaskRowOpensItsWindowAndClearsTheAlarm)

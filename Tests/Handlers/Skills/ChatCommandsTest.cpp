@@ -95,6 +95,8 @@ TEST_F(ChatCommandsTest, EachCommandAsksForItsRequestWithItsArguments)
         {40, TEXT(""), ETarget::None, {}, {}},
         {97, TEXT(""), ETarget::None, {}, {}},
         {0x10000001, TEXT(""), ETarget::None, {}, {}},
+        {0x10000000, TEXT(""), ETarget::None, {TEXT("RequestCommandChannelAction 268435456")}, {}},
+        {-1, TEXT(""), ETarget::None, {TEXT("RequestCommandChannelAction -1")}, {}},
     };
     for (const auto& Case : Cases)
     {
@@ -192,5 +194,6 @@ TEST_F(ChatCommandsTest, AnActionNameRunsItsCommand)
     Engine.GetNetworkHandler()->ClearRequests();
     Console->ExecuteCommandFromAction(TEXT("DuelSurrender"), FString());
     Console->ExecuteCommandFromAction(TEXT("NoSuchAction"), TEXT("x"));
-    EXPECT_TEXT_EQ(Requests(), Lines({TEXT("RequestDuelSurrender")}));
+    // An unknown action name runs command -1, which goes to the server like any id without client work.
+    EXPECT_TEXT_EQ(Requests(), Lines({TEXT("RequestDuelSurrender"), TEXT("RequestCommandChannelAction -1")}));
 }

@@ -164,30 +164,27 @@ TEST_F(SampleUITest, TheCacheRoadIsTakenUntilTheDocumentsAreNewerThanTheCache)
     }
 }
 
-// A cache newer than the documents that cannot be read fails this start and is deleted, so that
-// the next start converts the documents again rather than failing at every start.
-TEST_F(SampleUITest, ACacheThatCannotBeImportedIsConvertedAgainAtTheNextStart)
+// A cache newer than the documents that cannot be read fails the import with its report and is
+// left where it is: the next start, the cache still newer, imports it and fails again.
+TEST_F(SampleUITest, ACacheThatCannotBeImportedIsReportedAndLeftInPlace)
 {
     const fs::path Cache = Scratch / "System" / "Interface.xdat";
     ASSERT_EQ(Manager()->ForceNewDataWhenXdatIsStale(), 1);
     ASSERT_EQ(Manager()->LoadXML(0), 1);
-    fs::resize_file(Cache, fs::file_size(Cache) / 2);
+    const std::uintmax_t Half = fs::file_size(Cache) / 2;
+    fs::resize_file(Cache, Half);
     fs::last_write_time(Cache, fs::file_time_type::clock::now() + std::chrono::minutes(10));
 
-    XMLUIManager::DestroyObj();
-    EXPECT_EQ(Manager()->ForceNewDataWhenXdatIsStale(), 0);
+    for (INT Start = 0; Start < 2; ++Start)
     {
+        XMLUIManager::DestroyObj();
+        EXPECT_EQ(Manager()->ForceNewDataWhenXdatIsStale(), 0) << Start;
         FLogCapture Log;
-        EXPECT_EQ(Manager()->LoadXML(0), 0);
-        EXPECT_TRUE(Log.Contains(TEXT("XMLUI ERROR - Failed to import MetaData!!")));
-        EXPECT_TRUE(Log.Contains(TEXT("Interface.xdat cannot be read and is deleted")));
+        EXPECT_EQ(Manager()->LoadXML(0), 0) << Start;
+        EXPECT_TRUE(Log.Contains(TEXT("XMLUI ERROR - Failed to import MetaData!!"))) << Start;
+        ASSERT_TRUE(fs::exists(Cache)) << Start;
+        EXPECT_EQ(fs::file_size(Cache), Half) << Start;
     }
-    EXPECT_FALSE(fs::exists(Cache));
-
-    XMLUIManager::DestroyObj();
-    EXPECT_EQ(Manager()->ForceNewDataWhenXdatIsStale(), 1);
-    EXPECT_EQ(Manager()->LoadXML(0), 1);
-    EXPECT_NE(Manager()->GetDataManager().FindWindowData(TEXT("SampleFrameWnd")), nullptr);
 }
 
 // A document nested past the bound every reader keeps is refused while it is converted: no cache

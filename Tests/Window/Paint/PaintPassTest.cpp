@@ -85,6 +85,28 @@ TEST_F(PaintPassTest, PaintsBottomMostChildFirstAndSkipsHiddenSubtrees)
                    Lines({TEXT("paint B"), TEXT("paint A"), TEXT("paint A2"), TEXT("paint A1"), TEXT("paint A1x")}));
 }
 
+// A window whose hidden flag is set keeps its shown state but is neither painted nor hit, nor are
+// its children; the window under it takes the click.
+TEST_F(PaintPassTest, AWindowWithItsHiddenFlagIsNeitherPaintedNorHit)
+{
+    // A plain window is added below its earlier siblings: Hidden lies over Below.
+    NCPaintTestWnd* Hidden = AddWnd(TEXT("Hidden"), 10, 10, 100, 100);
+    AddWnd(TEXT("Inner"), 5, 5, 20, 20, Hidden);
+    AddWnd(TEXT("Below"), 10, 10, 100, 100);
+    Paint();
+    EXPECT_TEXT_EQ(JournalOf(TEXT("paint ")), Lines({TEXT("paint Below"), TEXT("paint Hidden"), TEXT("paint Inner")}));
+
+    Hidden->SetHidden(1);
+    EXPECT_TRUE(Hidden->IsShowWindow(0));
+    EXPECT_FALSE(Hidden->IsVisible());
+    Journal().Empty();
+    Paint();
+    EXPECT_TEXT_EQ(JournalOf(TEXT("paint ")), Lines({TEXT("paint Below")}));
+    Journal().Empty();
+    Click(20, 20);
+    EXPECT_TEXT_EQ(JournalOf(TEXT("ldown ")), Lines({TEXT("ldown Below")}));
+}
+
 // While the root window hides the whole interface nothing is painted; the windows keep their own
 // shown state and paint again once it shows.
 TEST_F(PaintPassTest, NothingIsPaintedWhileTheRootHidesAllWindows)

@@ -179,9 +179,9 @@ TEST_F(UIEventTest, MissesInsideAHandlerNameTheRaisedEvent)
     EXPECT_EQ(GExecutingUIEventID, 0);
 }
 
-// An event raised from a handler names itself while it runs and hands the outer id back, so that
-// a miss after it in the outer handler still names the outer event.
-TEST_F(UIEventTest, ANestedRaiseHandsTheOuterEventIdBack)
+// An event raised from a handler names itself while it runs and sets the id to 0 when it ends;
+// the outer id is not put back, so a miss after it in the outer handler names event 0.
+TEST_F(UIEventTest, AfterANestedRaiseTheOuterHandlerReadsEventZero)
 {
     GQvShowUIScriptDebugInfo = 1;
     UUIScript* Script = NewScript();
@@ -199,8 +199,9 @@ TEST_F(UIEventTest, ANestedRaiseHandsTheOuterEventIdBack)
     };
     FLogCapture Log;
     ExecuteUIEvent(580, FString(TEXT("A=1")));
-    EXPECT_EQ(Seen, (TArray<INT>{580, 581, 580}));
-    EXPECT_TRUE(Log.Contains(TEXT("Event 580: Mismatch param int keyword(Nope) does not exist. ")));
+    EXPECT_EQ(Seen, (TArray<INT>{580, 581, 0}));
+    EXPECT_TRUE(Log.Contains(TEXT("Event 0: Mismatch param int keyword(Nope) does not exist. ")));
+    EXPECT_FALSE(Log.Contains(TEXT("Event 580: Mismatch param")));
     EXPECT_EQ(GExecutingUIEventID, 0);
 }
 

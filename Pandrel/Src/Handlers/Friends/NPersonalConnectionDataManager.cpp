@@ -182,8 +182,6 @@ INT NPersonalConnectionDataManager::HandleReceiveBlockDetailInfo(NCReceiverValue
 
 INT NPersonalConnectionDataManager::HandleReceiveFriendChat(INT Kind, const FString& Name, const FString& Text)
 {
-    if (Blocks.IsExistBlock(Name))
-        return 0;
     FriendChat.ReceiveChatMessage(Kind, Name, Text);
     return 1;
 }
