@@ -209,13 +209,7 @@ TEST_F(EditorDocumentsTest, AControlWithoutSchemaTypeIsLeftOutAndTheRestLoadsBac
     NCWnd* Edited = Manager()->LoadXMLWindow(TEXT("Edited.xml"), nullptr);
     ASSERT_NE(Edited, nullptr);
     // The same schema with the tree control's type under another name.
-    std::string Schema;
-    {
-        std::ifstream In(Scratch / "Schema.xsd", std::ios::binary);
-        std::stringstream Text;
-        Text << In.rdbuf();
-        Schema = Text.str();
-    }
+    std::string Schema = ReadScratch("Schema.xsd");
     for (size_t At = Schema.find("\"TreeCtrlType\""); At != std::string::npos; At = Schema.find("\"TreeCtrlType\""))
         Schema.replace(At, 14, "\"TreeListType\"");
     WriteScratch("Schema.xsd", Schema);
@@ -239,13 +233,7 @@ TEST_F(EditorDocumentsTest, AnElementThatRequiresItselfStopsAtTheDeepestNesting)
     WriteEditorDocument("Edited.xml", EditedWindow + Tree + "</Window>\r\n", "");
     NCWnd* Edited = Manager()->LoadXMLWindow(TEXT("Edited.xml"), nullptr);
     ASSERT_NE(Edited, nullptr);
-    std::string Schema;
-    {
-        std::ifstream In(Scratch / "Schema.xsd", std::ios::binary);
-        std::stringstream Text;
-        Text << In.rdbuf();
-        Schema = Text.str();
-    }
+    std::string Schema = ReadScratch("Schema.xsd");
     const std::string TreeType = "<xs:complexType name=\"TreeCtrlType\">\n    <xs:sequence>\n";
     const size_t At = Schema.find(TreeType);
     ASSERT_NE(At, std::string::npos);

@@ -20,6 +20,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 class DefinitionsTest : public ::testing::Test
@@ -71,6 +72,15 @@ protected:
         const std::filesystem::path Path = Scratch / Name;
         std::ofstream(Path, std::ios::binary) << Text;
         return FString::FromUtf8(Path.string());
+    }
+
+    // The bytes of a file of the scratch folder.
+    std::string ReadScratch(const std::string& Name) const
+    {
+        std::ifstream In(Scratch / Name, std::ios::binary);
+        std::stringstream Text;
+        Text << In.rdbuf();
+        return Text.str();
     }
 
     // A "QvUI" document around the given elements.
