@@ -384,15 +384,17 @@ TEST_F(FlashScriptNativesTest, ValueObjectsComeFromAndGoBackToThePool)
 }
 
 // Invoke, GetVariable and GetFunction through the window's movie; Invoke answers false without a
-// window and without a loaded movie.
+// window and true, calling nothing, while the window's movie is not loaded.
 TEST_F(FlashScriptNativesTest, MovieCallsThroughValueObjects)
 {
     TArray<UGFxValue*> Args;
     UGFxValue* Result = NewValue();
-    UBOOL bDone = 1;
+    UBOOL bDone = 0;
     Run(Script, TEXT("Invoke"), [&](FScriptCall& Call) { Call.String(TEXT("answer")).Variable(Args).Variable(Result); },
         &bDone);
-    EXPECT_FALSE(bDone) << "no movie loaded";
+    EXPECT_TRUE(bDone) << "no movie loaded";
+    EXPECT_FALSE(Window->HasLoadedFlash());
+    EXPECT_TRUE(Result->GetValue()->IsUndefined());
     UGFxUIScript* Lost = NewScript(TEXT("Nowhere"));
     Run(Lost, TEXT("Invoke"), [&](FScriptCall& Call) { Call.String(TEXT("answer")).Variable(Args).Variable(Result); },
         &bDone);
