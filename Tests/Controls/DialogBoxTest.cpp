@@ -2,6 +2,7 @@
 // modeless question box's answers for every dialog id and way of answering, each question
 // answered exactly once; the console showing questions and system-message popups; paint.
 #include "ControlsTest.h"
+#include "TempCurrentFolderTest.h"
 
 #include "GameData.h"
 #include "NetworkHandler.h"
@@ -28,9 +29,22 @@ enum EDialogAnswer
     DA_CloseRequest,
 };
 
+// The boxes keep their places in "WindowsInfo.ini" of the current folder: each test runs in a
+// scratch folder.
 class DialogBoxTest : public ControlsTest
 {
 protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(Scratch.Enter());
+        ControlsTest::SetUp();
+    }
+    void TearDown() override
+    {
+        ControlsTest::TearDown();
+        Scratch.Leave();
+    }
+
     NCModalessDialogBox* Box(UBOOL bFirst = 1) const { return Root()->GetModalessDialogBox(bFirst); }
     NCWarningDialogBox* Warning() const { return Root()->GetWarningDialogBox(); }
     UNetworkHandler* Network() { return Engine.GetNetworkHandler(); }
@@ -135,6 +149,8 @@ protected:
         }
         return Lines;
     }
+
+    FTempCurrentFolder Scratch;
 };
 
 struct FAnswerCase

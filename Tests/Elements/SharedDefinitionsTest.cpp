@@ -15,6 +15,7 @@
 #include "Loader/XMLNode.h"
 #include "Overlays/NCTargetNameManager.h"
 #include "Window/NStyleManager.h"
+#include "WinDirectory.h"
 
 namespace
 {
@@ -111,7 +112,42 @@ TEST_F(SharedDefinitionsTest, FontFieldsTakeTheirDefaultsAndTheWindowsLocationPo
     EXPECT_FALSE(B.HasProperty());
     EXPECT_EQ(B.GetLineGap(), 0);
     EXPECT_EQ(B.GetUnderLineOffset(), 4);
-    EXPECT_TEXT_EQ(B.GetFilePath(), FString(TEXT("Fonts")) * TEXT("b.ttf"));
+    EXPECT_TEXT_EQ(B.GetFilePath(), TEXT("C:\\Windows\\Fonts\\b.ttf"));
+}
+
+// A face of the location "windows" is looked for in the Fonts folder of the Windows folder, as
+// the failure report shows; without a Windows folder to be had, under its file name alone.
+TEST_F(SharedDefinitionsTest, AWindowsFontIsLookedForInTheWindowsFontsFolder)
+{
+    struct FWindowsFolderReset
+    {
+        ~FWindowsFolderReset() { Win32Stub_ResetWindowsDirectory(); }
+    } Reset;
+    Define(R"(<FontDefinition defaultFontName="Sans"><DefaultColor R="1" G="2" B="3"/>
+<FontData name="Gone" fileName="NoSuchFont.ttf" size="12" location="windows"/>
+<FontData name="Sans" fileName="DejaVuSans.ttf" size="12" location="windows"/></FontDefinition>)");
+    const struct
+    {
+        const TCHAR* Folder;
+        const TCHAR* Path;
+    } Cases[] = {
+        {WindowsFolderDefault, TEXT("C:\\Windows\\Fonts\\NoSuchFont.ttf")},
+        {TEXT("D:\\System"), TEXT("D:\\System\\Fonts\\NoSuchFont.ttf")},
+        {TEXT(""), TEXT("NoSuchFont.ttf")},
+    };
+    for (const auto& Case : Cases)
+    {
+        Win32Stub_SetWindowsDirectory(Case.Folder);
+        FLogCapture Log;
+        EXPECT_TRUE(Store().CreateFontDefinition());
+        EXPECT_TRUE(Log.Contains(
+            *(TEXT("FontData Creation Failed name : Gone, fileName : ") + FString(Case.Path) + TEXT(", size : 12, index : 0"))))
+            << Utf8(Case.Folder);
+        EXPECT_TRUE(Fonts()->GetFont(TEXT("Sans")).IsValid()) << Utf8(Case.Folder);
+    }
+    Win32Stub_SetWindowsDirectory(FString(std::u16string(300, u'W')));
+    EXPECT_TEXT_EQ(Store().GetFontDefinition()->GetFonts()[0]->GetFilePath(), TEXT("NoSuchFont.ttf"))
+        << "a folder longer than the buffer is not had";
 }
 
 // "index" read as true/false sets the property flag: "true" hands the face a property record

@@ -1,8 +1,24 @@
 #include "D3D9Device.h"
 #include "FlashTest.h"
+#include "ThrowingLog.h"
+
+#include <cstdio>
 
 class FlashDeviceStateTest : public FFlashTest
 {
+protected:
+    void TearDown() override
+    {
+        GErrorHist.Empty();
+        FFlashTest::TearDown();
+    }
+    // An address in hexadecimal as the C library prints it, in the format given ("%llx", "%08llX").
+    static FString Hex(const char* Format, const void* Address)
+    {
+        char Text[32];
+        std::snprintf(Text, sizeof(Text), Format, static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(Address)));
+        return FString::FromUtf8(Text);
+    }
 };
 
 TEST_F(FlashDeviceStateTest, AReadyOrLostDeviceNeedsNoWorkOnTick)
@@ -109,4 +125,54 @@ TEST_F(FlashDeviceStateTest, StatesAreCapturedAroundDrawingOnlyWithAStateBlock)
     EXPECT_EQ(Manager()->GetHAL()->ViewportFlags, 2u);
     Manager()->ClearViewportFlags(0);
     EXPECT_EQ(Manager()->GetHAL()->ViewportFlags, 0u);
+}
+
+// A driver fault while the device state is saved or put back names the step, the state block and
+// whether the state was captured in the unwind log.
+TEST_F(FlashDeviceStateTest, AFaultAroundDrawingNamesTheStateBlockInTheUnwindLog)
+{
+    FD3D9StateBlock* Block = SetUpManager()->GetStateBlock();
+    const FString Address = Hex("%llx", Block);
+    const struct
+    {
+        const char* Step;
+        void (GFxUIManager::*Operation)();
+        const TCHAR* Name;
+        const TCHAR* Captured;
+    } Cases[] = {{"capture", &GFxUIManager::CaptureState, TEXT("GFxUIManager::CaptureState"), TEXT("0")},
+                 {"apply", &GFxUIManager::ApplyState, TEXT("GFxUIManager::ApplyState"), TEXT("1")}};
+    for (const auto& Case : Cases)
+    {
+        Block->bFaults = 0;
+        if (Case.Operation == &GFxUIManager::ApplyState)
+            Manager()->CaptureState();
+        Block->bFaults = 1;
+        FLogCapture Log;
+        EXPECT_THROW((Manager()->*Case.Operation)(), FD3DDriverFault) << Case.Step;
+        EXPECT_TEXT_EQ(FThrowingLog::UnwindLines(Log),
+                       Lines({Case.Name, *(TEXT("m_pStateBlock:") + Address + TEXT(", m_bDeviceCaptured:") + Case.Captured)}))
+            << Case.Step;
+    }
+}
+
+// An exception out of a device reset leaves the renderer, the device and the host's count of
+// failed resets in the unwind log after the reset's name.
+TEST_F(FlashDeviceStateTest, AFailingResetLeavesTheRendererAndDeviceInTheUnwindLog)
+{
+    SetUpManager()->OnLostDevice();
+    RenderDevice.D3DDevice.CreateStateBlockResult = D3DERR_OUTOFVIDEOMEMORY;
+    GQvDeviceResetFail = 3;
+    FLogCapture Log;
+    {
+        FThrowingLog Failing(NAME_Warning);
+        EXPECT_THROW(Manager()->ResetDevice(&RenderDevice), QvException);
+    }
+    const TArray<FString> Unwind = FThrowingLog::UnwindLines(Log);
+    ASSERT_GE(Unwind.Num(), 3);
+    const FString Expected[] = {TEXT("GFxUIManager::ResetDevice"),
+                                TEXT("Hal: 0x") + Hex("%08llX", Manager()->GetHAL()) + TEXT(", Device: 0x") +
+                                    Hex("%08llX", &RenderDevice.D3DDevice),
+                                TEXT("DeviceResetFail: 3")};
+    for (INT Index = 0; Index < 3; ++Index)
+        EXPECT_TEXT_EQ(Unwind[Unwind.Num() - 3 + Index], Expected[Index]);
 }

@@ -384,15 +384,17 @@ TEST_F(FlashScriptNativesTest, ValueObjectsComeFromAndGoBackToThePool)
 }
 
 // Invoke, GetVariable and GetFunction through the window's movie; Invoke answers false without a
-// window and without a loaded movie.
+// window and true, calling nothing, while the window's movie is not loaded.
 TEST_F(FlashScriptNativesTest, MovieCallsThroughValueObjects)
 {
     TArray<UGFxValue*> Args;
     UGFxValue* Result = NewValue();
-    UBOOL bDone = 1;
+    UBOOL bDone = 0;
     Run(Script, TEXT("Invoke"), [&](FScriptCall& Call) { Call.String(TEXT("answer")).Variable(Args).Variable(Result); },
         &bDone);
-    EXPECT_FALSE(bDone) << "no movie loaded";
+    EXPECT_TRUE(bDone) << "no movie loaded";
+    EXPECT_FALSE(Window->HasLoadedFlash());
+    EXPECT_TRUE(Result->GetValue()->IsUndefined());
     UGFxUIScript* Lost = NewScript(TEXT("Nowhere"));
     Run(Lost, TEXT("Invoke"), [&](FScriptCall& Call) { Call.String(TEXT("answer")).Variable(Args).Variable(Result); },
         &bDone);
@@ -436,6 +438,52 @@ TEST_F(FlashScriptNativesTest, MovieCallsThroughValueObjects)
     UGFxValue* Unserved = NewValue();
     Run(Script, TEXT("GetFunction"), [&Unserved](FScriptCall& Call) { Call.Variable(Unserved).Int(2); });
     EXPECT_TRUE(Unserved->GetValue()->IsUndefined());
+}
+
+// Each call's answer replaces the result value, releasing the movie object the value held; a
+// failed call leaves it; the copies of object arguments are released after the call.
+TEST_F(FlashScriptNativesTest, InvokeReleasesTheReferencesItReplacesAndCopies)
+{
+    Window->ShowWindow();
+    Scaleform::GFx::Movie* Movie = Window->GetMovie();
+    Movie->DefineFunction("makeList", [](Scaleform::GFx::Movie& Self, const Value*, UINT, Value* Answer) {
+        *Answer = Self.CreateArray();
+        return true;
+    });
+    const Scaleform::GFx::ObjectInterface& Objects = Movie->GetObjectInterface();
+    TArray<UGFxValue*> Args;
+    UGFxValue* Result = NewValue();
+    UBOOL bDone = 0;
+    const auto Call = [&](const TCHAR* Function) {
+        Run(Script, TEXT("Invoke"),
+            [&](FScriptCall& Call) { Call.String(Function).Variable(Args).Variable(Result); }, &bDone);
+    };
+    const struct
+    {
+        const char* Step;
+        const TCHAR* Function;
+        INT ObjectArguments;
+        UBOOL bDone;
+        INT Released;
+    } Steps[] = {{"first answer", TEXT("makeList"), 0, 1, 0},
+                 {"second answer", TEXT("makeList"), 0, 1, 1},
+                 {"third answer", TEXT("makeList"), 0, 1, 2},
+                 {"failed call", TEXT("noSuchFunction"), 0, 0, 2},
+                 {"with an object argument", TEXT("makeList"), 1, 1, 4}};
+    for (const auto& Step : Steps)
+    {
+        while (Args.Num() < Step.ObjectArguments)
+        {
+            Args.AddItem(NewValue());
+            Run(Script, TEXT("CreateObject"), [&Args](FScriptCall& Call) { Call.Variable(Args.Last()); });
+        }
+        Call(Step.Function);
+        EXPECT_EQ(bDone, Step.bDone) << Step.Step;
+        EXPECT_EQ(Objects.GetReleaseCount(), Step.Released) << Step.Step;
+        EXPECT_TRUE(Result->GetValue()->IsArray()) << Step.Step;
+        EXPECT_TRUE(Result->GetValue()->IsManagedValue()) << Step.Step;
+    }
+    EXPECT_TRUE(Args[0]->GetValue()->IsObject()) << "the argument object keeps its own value";
 }
 
 TEST_F(FlashScriptNativesTest, TheEulaTextFollowsTheServerKind)

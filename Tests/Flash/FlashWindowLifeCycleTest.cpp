@@ -54,12 +54,13 @@ TEST_F(FlashWindowLifeCycleTest, AScriptWindowLoadsOnShowAndUnloadsWhenDestroyed
     EXPECT_EQ(Script->FindFlashWnd(), nullptr);
 }
 
-// An ActionScript 2 movie is called under "_root."; a window with no movie answers false.
+// An ActionScript 2 movie is called under "_root."; a window with no movie answers true and calls
+// nothing.
 TEST_F(FlashWindowLifeCycleTest, CallsGoIntoTheMovieOnlyOnceItIsLoaded)
 {
     WriteMovie(TEXT("Quest"));
     GFxFlashWnd* Window = NewWindow(TEXT("Quest"));
-    EXPECT_FALSE(Window->Invoke("answer", nullptr, nullptr, 0));
+    EXPECT_TRUE(Window->Invoke("answer", nullptr, nullptr, 0));
     Window->CallGFxFunction(TEXT("Refresh"), TEXT("a b"));
     GFxParamObject Params;
     Params.AddMember("Count", 3);

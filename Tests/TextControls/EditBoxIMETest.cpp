@@ -187,13 +187,21 @@ TEST_F(EditBoxIMETest, AClickPlacesTheCaretAndADragSelectsMeasuredAsDrawn)
     EXPECT_TRUE(Journal().ContainsItem(TEXT("0x501 21 9")));
 }
 
-TEST_F(EditBoxIMETest, ACommitKeepsTheLimitAndTheFiltersOfTypedText)
+// A result goes in whole before the caret while the box has room, past the limit too; a full box
+// takes none. Control characters (link markers, line ends) are dropped.
+TEST_F(EditBoxIMETest, ACommitGoesInWholeWhileTheBoxHasRoom)
 {
     Box->SetLimitedCharNum(5);
+    Type(TEXT("ab{Left}"));
     IME->StartComposition();
-    IME->Commit(TEXT("\uAC00\uAC01\uAC02\uAC03\uAC04\uAC05\uAC06\uAC07\uAC08\uAC09"));
-    EXPECT_TEXT_EQ(State(), TEXT("\uAC00\uAC01\uAC02\uAC03\uAC04| ()")) << "cut at the limit";
+    IME->Compose(TEXT("\uAC00"));
+    Journal().Empty();
+    IME->Commit(TEXT("\uAC00\uAC01\uAC02\uAC03\uAC04\uAC05"));
+    EXPECT_TEXT_EQ(State(), TEXT("a\uAC00\uAC01\uAC02\uAC03\uAC04\uAC05|b ()")) << State().ToUtf8();
+    EXPECT_EQ(Journal(), Lines({TEXT("0x501 21 6"), TEXT("OnChangeEditBox Edit")}));
     EXPECT_FALSE(Box->HasRoom());
+    IME->Commit(TEXT("\uAC06"));
+    EXPECT_TEXT_EQ(State(), TEXT("a\uAC00\uAC01\uAC02\uAC03\uAC04\uAC05|b ()")) << "a full box takes nothing";
 
     Box->Clear();
     Box->SetLimitedCharNum(0);

@@ -35,8 +35,8 @@ public:
     // The property record handed to the font manager (the flag, stroke and shadow).
     FontProperty GetProperty() const;
     UBOOL HasProperty() const { return m_iStroke || m_iShadow || m_iPropertyFlag; }
-    // The path handed to the font manager: the file name, inside the system fonts folder for the
-    // location "windows".
+    // The path handed to the font manager: the file name, inside the Fonts folder of the Windows
+    // folder for the location "windows".
     FString GetFilePath() const;
 
 private:

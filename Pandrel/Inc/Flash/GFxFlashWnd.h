@@ -49,7 +49,7 @@ public:
     // The bound movie's callback dispatcher (null without a movie), and replacing it.
     FxDelegate* GetDelegate();
     void SetDelegate(FxDelegate* Delegate);
-    // The movie object's Invoke; false without a bound movie.
+    // The movie object's Invoke; true with nothing done while no movie is bound.
     UBOOL Invoke(const char* Name, Scaleform::GFx::Value* Result, const Scaleform::GFx::Value* Args, UINT Count);
     // A UI event into the movie ("onEvent"), kept while the movie is not loaded yet.
     void SendGFxEvent(INT EventID, const GFxParamObject& Params);

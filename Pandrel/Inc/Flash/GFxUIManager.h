@@ -394,6 +394,9 @@ private:
     void ReleaseKitObjects();
     void ReadFontMap(Scaleform::GFx::FontMap& Map);
     void LoadFontLibrary();
+    // What the unwind log shows of the device state when an exception leaves drawing or a reset.
+    FString DescribeStateBlock() const;
+    void WriteResetDetails(void (*Write)(const TCHAR* Format, ...)) const;
 
     Scaleform::SysAllocMalloc m_SysAlloc;
     Scaleform::System m_System;

@@ -311,9 +311,9 @@ private:
     UBOOL AppendChar(TCHAR Ch);
     void ScrollAfterTyping(TCHAR Ch);
     void ScrollFromThaiShowStart();
-    // Inserts at the caret the characters of an input method's composed text that the edit type
-    // takes, up to the room there is; control characters never. Whether any character went in.
-    UBOOL InsertComposedCharacters(const FString& Text);
+    // Appends an input method's result to the fore string (and its link line), whole, and
+    // announces the change; nothing for an empty result.
+    void AppendResult(const FString& Result);
     static UBOOL IsControlCharacter(TCHAR Ch);
     void CheckWhisperQuote(UBOOL bForeWasEmpty, const FString& Inserted);
 

@@ -161,7 +161,7 @@ Scaleform::GFx::Movie* GFxFlashWnd::GetMovie()
 UBOOL GFxFlashWnd::Invoke(const char* Name, Value* Result, const Value* Args, UINT Count)
 {
     Bind();
-    return m_Movie && m_Movie->Invoke(Name, Result, Args, Count);
+    return !m_Movie || m_Movie->Invoke(Name, Result, Args, Count);
 }
 
 void GFxFlashWnd::LoadOwnMovie()

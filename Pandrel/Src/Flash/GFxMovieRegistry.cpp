@@ -137,16 +137,19 @@ Scaleform::GFx::Movie* GFxUIManager::GetFlashMovieFromName(const FString& Name) 
 
 UBOOL GFxUIManager::RenderFlash(const FFlashRef& Movie)
 {
+    guard(GFxUIManager::RenderFlash);
     if (!Movie || !m_pStateBlock)
         return 0;
     CaptureState();
     Movie->Advance(m_fDeltaTime);
     ApplyState();
     return 1;
+    unguard;
 }
 
 void GFxUIManager::RenderPureFlashes()
 {
+    guard(GFxUIManager::RenderPureFlashes);
     // Pending 2D drawing lands under the movies.
     NCVirtualWndMain* Main = GConsoleWnd ? GConsoleWnd->GetVirtualWndMain() : nullptr;
     NCGDevice* Device = Main ? Main->GetGDevice() : nullptr;
@@ -161,10 +164,12 @@ void GFxUIManager::RenderPureFlashes()
             Movie->Advance(m_fDeltaTime);
     }
     ApplyState();
+    unguard;
 }
 
 void GFxUIManager::ForceUpdateGFxImages()
 {
+    guard(GFxUIManager::ForceUpdateGFxImages);
     if (m_DeviceStatus != DS_Ready)
         return;
     for (GFxFlashWnd* Window : m_GFxWnds)
@@ -172,4 +177,5 @@ void GFxUIManager::ForceUpdateGFxImages()
         if (Scaleform::GFx::Movie* Movie = Window->HasLoadedFlash() ? Window->GetMovie() : nullptr)
             Movie->ForceUpdateImages();
     }
+    unguard;
 }

@@ -256,7 +256,9 @@ void NCEditBox::AddString(const TCHAR* Text, UBOOL bAppend)
     if (!m_bRoom || !Text)
         return;
     const INT Length = appStrlen(Text);
-    // The whole text must fit beside what the box holds on both sides of the caret.
+    // The whole text must fit beside what the box holds on both sides of the caret. Counting the
+    // fore string alone would let a text added before the back string (a paste in the middle)
+    // carry the box past its own limit.
     if (HasLimit() && GetTextLength() + Length > m_nLimitedCharNum && Text[0] != TextLinkMarker)
         return;
     if (m_bTextLinkOn)

@@ -90,9 +90,10 @@ INT NCEditBox::OnNIMEResultStr(WPARAM, LPARAM)
     }
     else if (const TCHAR* Text = m_pIMEManager ? m_pIMEManager->GetResultStr() : nullptr)
         Result = Text;
-    // A commit keeps the limit and the filters of typed text: no control characters (line ends,
-    // link markers), nothing past the limit.
-    InsertComposedCharacters(Result);
+    // The result goes in whole before the caret; only the room flag, checked above, holds it back.
+    // An input method is outside input: its control characters are dropped as a paste's are, so
+    // that it makes no link (links enter only through the natives, by their markers).
+    AppendResult(WithoutControlCharacters(Result));
     m_strComposition.Empty();
     AdjustShowStartNum();
     UpdateRoom();

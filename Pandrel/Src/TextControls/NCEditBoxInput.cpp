@@ -209,36 +209,19 @@ void NCEditBox::ScrollAfterTyping(TCHAR Ch)
         m_nShowStart += CharCluster::GetLength(m_ForeCells[Cell + 1]);
 }
 
-UBOOL NCEditBox::InsertComposedCharacters(const FString& Text)
+void NCEditBox::AppendResult(const FString& Result)
 {
-    guard(NCEditBox::InsertComposedCharacters);
+    guard(NCEditBox::AppendResult);
+    if (Result.IsEmpty())
+        return;
     const UBOOL bForeWasEmpty = m_strFore.IsEmpty();
-    FString Inserted;
-    for (const TCHAR Ch : Text.View())
-    {
-        if (!m_bRoom)
-            break;
-        // The input method composes what the client's ranges do not list (Hangul, kana, ideographs).
-        if (!IsAcceptedByType(Ch) || IsControlCharacter(Ch))
-            continue;
-        if (!AppendChar(Ch))
-            break;
-        Inserted += Ch;
-        // A number box keeps its separators (and its room) as it grows.
-        if (m_nEditType == EDIT_Number)
-            SetCommaStr();
-        else
-            UpdateRoom();
-    }
-    if (Inserted.IsEmpty())
-        return 0;
-    AppendToForeLink(Inserted);
+    m_strFore += Result;
+    AppendToForeLink(Result);
     NotifyEditBoxChange();
-    CheckWhisperQuote(bForeWasEmpty, Inserted);
+    CheckWhisperQuote(bForeWasEmpty, Result);
+    // The cells follow the fore string, which the caret and scroll operations walk by cell.
     if (IsThaiMode())
-        RebuildThaiCells(1, 1);
-    AdjustShowStartNum();
-    return 1;
+        RebuildThaiCells(1, 0);
     unguard;
 }
 

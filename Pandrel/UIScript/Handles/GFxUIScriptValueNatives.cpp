@@ -139,7 +139,10 @@ void UGFxUIScript::execGetVariable(FFrame& Stack, void* const Result)
     unguard;
 }
 
-// An argument array element that holds no value object is passed as undefined.
+// An argument array element that holds no value object is passed as undefined. The call's answer
+// replaces the result value through Store, so the movie reference the value held is released
+// first; a call not made (no movie loaded) or failed leaves the value as it was. The argument
+// copies are released after the call.
 void UGFxUIScript::execInvoke(FFrame& Stack, void* const Result)
 {
     guard(UGFxUIScript::execInvoke);
@@ -156,8 +159,18 @@ void UGFxUIScript::execInvoke(FFrame& Stack, void* const Result)
     std::vector<Value> Values;
     for (UGFxValue* Argument : *Arguments)
         Values.push_back(Argument && !Argument->IsIgnoredValue() ? *Argument->GetValue() : Value());
-    Value* Out = *ResultValue ? (*ResultValue)->GetValue() : nullptr;
-    ReturnBool(Result, Window->Invoke(Function.ToUtf8().c_str(), Out, Values.data(), static_cast<UINT>(Values.size())));
+    UGFxValue* Out = *ResultValue && !(*ResultValue)->IsIgnoredValue() ? *ResultValue : nullptr;
+    Value Answer;
+    const UBOOL bDone = Window->Invoke(Function.ToUtf8().c_str(), Out ? &Answer : nullptr, Values.data(),
+                                       static_cast<UINT>(Values.size()));
+    if (Out && bDone && Window->HasLoadedFlash())
+        Out->Store(Answer);
+    else
+        Answer.ReleaseManagedValue();
+    // The copies hold references of their own.
+    for (Value& Copy : Values)
+        Copy.ReleaseManagedValue();
+    ReturnBool(Result, bDone);
     unguard;
 }
 

@@ -6,15 +6,15 @@
 #include "GameEngine.h"
 #include "Loader/XMLNode.h"
 #include "Loader/XMLUIManager.h"
+#include "WinDirectory.h"
 
 namespace
 {
 // Defaults of the optional attributes.
 constexpr INT FontDefaultShadowOffset = 3;
 constexpr INT FontDefaultUnderLineOffset = 1;
-// The system fonts folder of the location "windows": the font manager looks a file up by its
-// name, in the data fonts folder, then in the system's.
-constexpr const TCHAR* FontSystemFolder = TEXT("Fonts");
+// The buffer the Windows folder is read into.
+constexpr UINT FontWindowsFolderChars = 260;
 
 UFontManager* FindFontManager()
 {
@@ -82,11 +82,17 @@ FontProperty XMLFontData::GetProperty() const
     return Property;
 }
 
+// A font of the location "windows" lies in the Fonts folder of the Windows folder; any other
+// location, or no Windows folder to be had, leaves the file name as it is.
 FString XMLFontData::GetFilePath() const
 {
-    if (m_strLocation.Equals(TEXT("windows")))
-        return FString(FontSystemFolder) * m_strFileName;
-    return m_strFileName;
+    if (!m_strLocation.Equals(TEXT("windows")))
+        return m_strFileName;
+    TCHAR WindowsFolder[FontWindowsFolderChars];
+    const UINT Length = GetWindowsDirectoryW(WindowsFolder, FontWindowsFolderChars);
+    if (Length == 0 || Length >= FontWindowsFolderChars)
+        return m_strFileName;
+    return FString::Printf(TEXT("%s\\Fonts\\%s"), WindowsFolder, *m_strFileName);
 }
 
 UBOOL XMLFontData::Create() const

@@ -102,6 +102,20 @@ xmlNode* ElementDeclaration(xmlNode* Particle)
     return Ref.empty() ? Particle : FindGlobal(Particle, "element", ResolveQName(Particle, Ref).LocalName);
 }
 
+// An attribute use: its own declaration, or the top-level one its "ref" names (null when the
+// schema has none of that name).
+xmlNode* AttributeDeclaration(xmlNode* Use)
+{
+    const std::string Ref = Property(Use, "ref");
+    return Ref.empty() ? Use : FindGlobal(Use, "attribute", ResolveQName(Use, Ref).LocalName);
+}
+
+// The default of an attribute use: its own, else that of the declaration it refers to.
+std::string AttributeDefault(xmlNode* Use, xmlNode* Declaration)
+{
+    return xmlHasProp(Use, BAD_CAST "default") ? Property(Use, "default") : Property(Declaration, "default");
+}
+
 INT Occurs(xmlNode* Particle, const char* Name)
 {
     const std::string Value = Property(Particle, Name);
@@ -129,9 +143,9 @@ FString FacetValue(xmlNode* Restriction, const char* Facet)
     return Node ? FString::FromUtf8(Property(Node, "value")) : FString();
 }
 
-// The attribute declarations held by Holder (a complex type, an extension or an attribute group)
-// in schema order, an attribute group's in the place of its reference. Groups cannot refer to
-// each other in a loop: such a schema does not compile.
+// The xs:attribute nodes (declarations or references) held by Holder (a complex type, an
+// extension or an attribute group) in schema order, an attribute group's in the place of its
+// reference. Groups cannot refer to each other in a loop: such a schema does not compile.
 void CollectHeldAttributes(xmlNode* Holder, TArray<xmlNode*>& Out)
 {
     for (xmlNode* Child = Holder->children; Child; Child = Child->next)
@@ -539,17 +553,19 @@ void XMLSchemaCollection::GetAttributes(_xmlNode* ComplexType, TArray<XMLSchemaA
     for (XMLSchemaAttribute* Attribute : *List)
         delete Attribute;
     List->Empty();
-    TArray<xmlNode*> Declarations;
-    CollectAttributeDeclarations(ComplexType, Declarations, GMaxReadNesting);
-    for (xmlNode* Declaration : Declarations)
+    TArray<xmlNode*> Uses;
+    CollectAttributeDeclarations(ComplexType, Uses, GMaxReadNesting);
+    for (xmlNode* Use : Uses)
     {
+        xmlNode* Declaration = AttributeDeclaration(Use);
+        if (!Declaration)
+            continue;
         const FAttributeKind Kind = AttributeKind(DeclaredType(Declaration, "anySimpleType"));
         if (Kind.Type == 0)
             continue;
         XMLSchemaAttribute* Attribute = new XMLSchemaAttribute();
         Attribute->SetAttribute(FString::FromUtf8(Property(Declaration, "name")), Kind.Type,
-                                Property(Declaration, "use") == "required",
-                                FString::FromUtf8(Property(Declaration, "default")));
+                                Property(Use, "use") == "required", FString::FromUtf8(AttributeDefault(Use, Declaration)));
         if (Kind.Restriction != XMLSchemaAttribute::RESTRICTION_None)
             Attribute->SetAttributeRestriction(Kind.Restriction, Kind.MinInclusive, Kind.MaxInclusive, Kind.Words);
         List->AddItem(Attribute);

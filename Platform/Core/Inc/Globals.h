@@ -37,6 +37,7 @@
     X(UBOOL, GIsRequestingExit, 0) \
     X(UBOOL, GIsTransparencyMode, 0) \
     X(INT, GColorBits, 32)         \
+    X(INT, GQvDeviceResetFail, 0)  \
     X(UBOOL, GQvUseColorCursor, 1) \
     X(INT, GQvShowWindowBox, 0)    \
     X(INT, GQvShowWindowName, 0)   \

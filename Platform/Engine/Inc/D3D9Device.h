@@ -1,6 +1,7 @@
 // The engine's Direct3D 9 device as the Flash UI uses it: the cooperative-level test, state
 // blocks, the Direct3D object's capabilities and the creation parameters, and device textures.
-// Every answer is a field a test can set; state blocks count their captures and applies.
+// Every answer is a field a test can set; state blocks count their captures and applies, and
+// fail when a test makes them.
 #pragma once
 
 #include "CoreTypes.h"
@@ -32,14 +33,35 @@ struct FD3DCreationParameters
     DWORD BehaviorFlags = 0;
 };
 
+// The fault a state block raises when a test sets bFaults: the driver failing inside the call.
+struct FD3DDriverFault
+{
+};
+
 class CORE_API FD3D9StateBlock
 {
 public:
     DECLARE_GMALLOC_NEW
-    void Capture() { ++CaptureCount; }
-    void Apply() { ++ApplyCount; }
+    void Capture()
+    {
+        FailWhenFaulty();
+        ++CaptureCount;
+    }
+    void Apply()
+    {
+        FailWhenFaulty();
+        ++ApplyCount;
+    }
     INT CaptureCount = 0;
     INT ApplyCount = 0;
+    UBOOL bFaults = 0;
+
+private:
+    void FailWhenFaulty() const
+    {
+        if (bFaults)
+            throw FD3DDriverFault();
+    }
 };
 
 // A device texture of a size.

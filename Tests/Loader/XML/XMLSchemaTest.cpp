@@ -234,6 +234,41 @@ TEST_F(XMLSchemaTest, AttributeGroupsListTheirAttributesInTheirPlace)
     delete Extended;
 }
 
+// An attribute that refers to a top-level one has that one's name, kind and restriction; its use
+// comes from the reference, its default from the reference when it gives one, else from the
+// declaration.
+TEST_F(XMLSchemaTest, AReferredAttributeTakesTheTopLevelDeclaration)
+{
+    XMLSchemaComplexType* Referring = Manager().GetSchemaComplexType(TEXT("Referring"));
+    ASSERT_NE(Referring, nullptr);
+    const struct
+    {
+        const TCHAR* Name;
+        INT Type;
+        INT Required;
+        const TCHAR* Default;
+        INT Restriction;
+        INT Words;
+    } Cases[] = {
+        {TEXT("alpha"), XMLSchemaAttribute::TYPE_Integer, 0, TEXT("255"), XMLSchemaAttribute::RESTRICTION_None, 0},
+        {TEXT("anchor"), XMLSchemaAttribute::TYPE_String, 1, TEXT(""), XMLSchemaAttribute::RESTRICTION_Enumeration, 2},
+        {TEXT("title"), XMLSchemaAttribute::TYPE_String, 0, TEXT("Main"), XMLSchemaAttribute::RESTRICTION_None, 0},
+    };
+    ASSERT_EQ(Referring->GetAttributeList().Num(), 3) << "the float attribute has no record";
+    for (INT Index = 0; Index < 3; ++Index)
+    {
+        const auto& Case = Cases[Index];
+        XMLSchemaAttribute* Attribute = Referring->GetAttributeList()[Index];
+        EXPECT_TEXT_EQ(Attribute->GetAttributeName(), Case.Name);
+        EXPECT_EQ(Attribute->GetAttributeType(), Case.Type) << FString(Case.Name).ToUtf8();
+        EXPECT_EQ(Attribute->GetRequired(), Case.Required) << FString(Case.Name).ToUtf8();
+        EXPECT_TEXT_EQ(Attribute->GetDefaultValue(), Case.Default) << FString(Case.Name).ToUtf8();
+        EXPECT_EQ(Attribute->GetAttributeRestrictionType(), Case.Restriction) << FString(Case.Name).ToUtf8();
+        EXPECT_EQ(Attribute->GetAttributeRestrictionStringList().Num(), Case.Words) << FString(Case.Name).ToUtf8();
+    }
+    delete Referring;
+}
+
 TEST_F(XMLSchemaTest, SchemaFilesThatCannotServeAreReportedWithTheirReason)
 {
     struct FCase
