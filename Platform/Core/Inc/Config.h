@@ -111,9 +111,10 @@ private:
     // The index that finds keys and sections without going through the file: one entry per key
     // line under a section (the folded hash of its section and key names, its line and the line
     // of its section) and one per section line (the folded hash of its name, its line and the
-    // last section or key line of that part), each sorted by hash and then line. A hit is checked
-    // against the names in the lines, so hashes that collide do no harm. Built on first use, kept
-    // up to date as lines are added.
+    // last section or key line of that part). Each is sorted by hash, then by the names in the
+    // lines (compared as host strings compare), then by line: the lines of one name follow one
+    // another in file order, and names that share a hash are told apart by binary search, never
+    // by going through all of them. Built on first use, kept up to date as lines are added.
     struct FKeyEntry
     {
         DWORD Hash;
@@ -126,6 +127,12 @@ private:
         INT Line;
         INT LastLine;
     };
+    // The entries [First, End) of the index.
+    struct FPartRange
+    {
+        INT First;
+        INT End;
+    };
 
     static FLineParts ParseLine(std::u16string_view Text);
     FString LineText(const FLine& Line) const;
@@ -134,7 +141,19 @@ private:
     // Makes the lines of Bytes from offset From on; false when a line's text would not give its
     // bytes back.
     UBOOL SplitLines(INT From);
+    // The name (section or key) of the line, whose text is read into Text.
+    std::u16string_view NameOfLine(INT Line, FString& Text) const;
+    // The index's order of entries of one hash: by section name, by key name, then by line.
+    INT CompareKeyNames(const FKeyEntry& A, const FKeyEntry& B) const;
+    INT CompareKey(const FKeyEntry& Entry, DWORD Hash, std::u16string_view Section, std::u16string_view Key) const;
+    INT ComparePart(const FPartEntry& Entry, DWORD Hash, std::u16string_view Section) const;
+    bool KeyBefore(const FKeyEntry& A, const FKeyEntry& B) const;
+    bool PartBefore(const FPartEntry& A, const FPartEntry& B) const;
     void BuildIndex() const;
+    // Where the key's entries start in the index (or would start, when it has none).
+    INT FirstKeyEntry(DWORD Hash, std::u16string_view Section, std::u16string_view Key) const;
+    // The entries of the section's parts, in file order.
+    FPartRange PartsOf(DWORD Hash, std::u16string_view Section) const;
     // Calls Visit (entry, line text, its parts) for each line of the key, in file order, until it
     // returns false.
     template <typename TVisit>
@@ -210,7 +229,7 @@ public:
                          const TCHAR* Filename = nullptr);
 
     // The file holds something private: every write creates or keeps it readable by its owner
-    // only.
+    // only, whichever name it is written under.
     void SetOwnerOnly(const TCHAR* Filename);
 
     // The file's whole text as UTF-8 with a terminating zero, allocated from GMalloc (the caller

@@ -128,24 +128,29 @@ UBOOL SameName(std::u16string_view A, std::u16string_view B)
     return FFoldedNameEqual()(A, B);
 }
 
-// Index entries sort by hash, then by line; one of a hash is found from the first of its run.
-template <typename TEntry>
-bool IndexOrder(const TEntry& A, const TEntry& B)
+// An order of names that agrees with SameName (names it finds the same are equal here): by
+// length, then by their letters folded as host strings fold them.
+INT CompareNames(std::u16string_view A, std::u16string_view B)
 {
-    return A.Hash < B.Hash || (A.Hash == B.Hash && A.Line < B.Line);
+    if (A.size() != B.size())
+        return A.size() < B.size() ? -1 : 1;
+    for (SIZE_T i = 0; i < A.size(); ++i)
+    {
+        const TCHAR Ca = appToUpper(A[i]);
+        const TCHAR Cb = appToUpper(B[i]);
+        if (Ca != Cb)
+            return Ca < Cb ? -1 : 1;
+    }
+    return 0;
 }
 
+// The run of entries of a hash in an index sorted by hash first.
 template <typename TIndex>
-auto FirstOfHash(TIndex& Index, DWORD Hash)
+auto RunOfHash(TIndex& Index, DWORD Hash)
 {
-    return std::lower_bound(Index.begin(), Index.end(), Hash, [](const auto& Entry, DWORD Wanted) { return Entry.Hash < Wanted; });
-}
-
-template <typename TEntry>
-void InsertSorted(TArray<TEntry>& Index, const TEntry& Entry)
-{
-    const auto At = std::upper_bound(Index.begin(), Index.end(), Entry, IndexOrder<TEntry>);
-    Index.InsertItem(Entry, static_cast<INT>(At - Index.begin()));
+    const auto First = std::lower_bound(Index.begin(), Index.end(), Hash, [](const auto& Entry, DWORD Wanted) { return Entry.Hash < Wanted; });
+    const auto Last = std::upper_bound(First, Index.end(), Hash, [](DWORD Wanted, const auto& Entry) { return Wanted < Entry.Hash; });
+    return std::make_pair(First, Last);
 }
 }
 
@@ -275,12 +280,15 @@ TArray<BYTE> FConfigFile::GetBytes() const
     Result.Reserve(Bytes.Num() + 16);
     const std::string Lf = EncodeLine(FString(TEXT("\n")), Encoding);
     const std::string CrLf = EncodeLine(FString(TEXT("\r\n")), Encoding);
+    // Of a UTF-16 file of odd length, the last line read holds the stray byte: it is kept while
+    // the line stays last, and dropped once lines follow it, which would be a byte out of step.
+    const UBOOL bUnits = IsUtf16(Encoding);
     for (const FLine& Line : Lines)
     {
         if (Line.bChanged)
             AppendBytes(Result, EncodeLine(Texts[Line.Start], Encoding));
         else
-            Result.Append(Bytes.GetData() + Line.Start, Line.Length);
+            Result.Append(Bytes.GetData() + Line.Start, bUnits && Line.Ending != ELineEnding::None ? Line.Length & ~1 : Line.Length);
         if (Line.Ending != ELineEnding::None)
             AppendBytes(Result, Line.Ending == ELineEnding::CrLf ? CrLf : Lf);
     }
@@ -325,6 +333,59 @@ FString FConfigFile::GetText() const
     return Text;
 }
 
+std::u16string_view FConfigFile::NameOfLine(INT Line, FString& Text) const
+{
+    Text = LineText(Lines[Line]);
+    const FLineParts Parts = ParseLine(Text.View());
+    return NamePart(Text, Parts.NameStart, Parts.NameEnd);
+}
+
+INT FConfigFile::CompareKeyNames(const FKeyEntry& A, const FKeyEntry& B) const
+{
+    FString TextA, TextB;
+    if (A.SectionLine != B.SectionLine)
+    {
+        if (const INT Order = CompareNames(NameOfLine(A.SectionLine, TextA), NameOfLine(B.SectionLine, TextB)))
+            return Order;
+    }
+    return A.Line == B.Line ? 0 : CompareNames(NameOfLine(A.Line, TextA), NameOfLine(B.Line, TextB));
+}
+
+INT FConfigFile::CompareKey(const FKeyEntry& Entry, DWORD Hash, std::u16string_view Section, std::u16string_view Key) const
+{
+    if (Entry.Hash != Hash)
+        return Entry.Hash < Hash ? -1 : 1;
+    FString Text;
+    if (const INT Order = CompareNames(NameOfLine(Entry.SectionLine, Text), Section))
+        return Order;
+    return CompareNames(NameOfLine(Entry.Line, Text), Key);
+}
+
+INT FConfigFile::ComparePart(const FPartEntry& Entry, DWORD Hash, std::u16string_view Section) const
+{
+    if (Entry.Hash != Hash)
+        return Entry.Hash < Hash ? -1 : 1;
+    FString Text;
+    return CompareNames(NameOfLine(Entry.Line, Text), Section);
+}
+
+bool FConfigFile::KeyBefore(const FKeyEntry& A, const FKeyEntry& B) const
+{
+    if (A.Hash != B.Hash)
+        return A.Hash < B.Hash;
+    const INT Order = CompareKeyNames(A, B);
+    return Order != 0 ? Order < 0 : A.Line < B.Line;
+}
+
+bool FConfigFile::PartBefore(const FPartEntry& A, const FPartEntry& B) const
+{
+    if (A.Hash != B.Hash)
+        return A.Hash < B.Hash;
+    FString TextA, TextB;
+    const INT Order = A.Line == B.Line ? 0 : CompareNames(NameOfLine(A.Line, TextA), NameOfLine(B.Line, TextB));
+    return Order != 0 ? Order < 0 : A.Line < B.Line;
+}
+
 void FConfigFile::BuildIndex() const
 {
     INT KeyCount = 0;
@@ -355,9 +416,27 @@ void FConfigFile::BuildIndex() const
         KeyIndex.AddItem(FKeyEntry{KeyHash(SectionHash, LineName), i, SectionLine});
         PartIndex.Last().LastLine = i;
     }
-    std::sort(KeyIndex.begin(), KeyIndex.end(), IndexOrder<FKeyEntry>);
-    std::sort(PartIndex.begin(), PartIndex.end(), IndexOrder<FPartEntry>);
+    std::sort(KeyIndex.begin(), KeyIndex.end(), [this](const FKeyEntry& A, const FKeyEntry& B) { return KeyBefore(A, B); });
+    std::sort(PartIndex.begin(), PartIndex.end(), [this](const FPartEntry& A, const FPartEntry& B) { return PartBefore(A, B); });
     bIndexed = 1;
+}
+
+INT FConfigFile::FirstKeyEntry(DWORD Hash, std::u16string_view Section, std::u16string_view Key) const
+{
+    const auto [First, Last] = RunOfHash(KeyIndex, Hash);
+    // A hash of one entry, as nearly every one is, needs no names compared to find its start.
+    if (Last - First <= 1)
+        return static_cast<INT>(First - KeyIndex.begin());
+    const auto Found = std::partition_point(First, Last, [&](const FKeyEntry& Entry) { return CompareKey(Entry, Hash, Section, Key) < 0; });
+    return static_cast<INT>(Found - KeyIndex.begin());
+}
+
+FConfigFile::FPartRange FConfigFile::PartsOf(DWORD Hash, std::u16string_view Section) const
+{
+    const auto [First, Last] = RunOfHash(PartIndex, Hash);
+    const auto Start = std::partition_point(First, Last, [&](const FPartEntry& Entry) { return ComparePart(Entry, Hash, Section) < 0; });
+    const auto End = std::partition_point(Start, Last, [&](const FPartEntry& Entry) { return ComparePart(Entry, Hash, Section) == 0; });
+    return FPartRange{static_cast<INT>(Start - PartIndex.begin()), static_cast<INT>(End - PartIndex.begin())};
 }
 
 template <typename TVisit>
@@ -368,13 +447,14 @@ void FConfigFile::ForEachKeyLine(const TCHAR* Section, const TCHAR* Key, TVisit&
     const std::u16string_view SectionWanted = appNameView(Section);
     const std::u16string_view KeyWanted = appNameView(Key);
     const DWORD Hash = KeyHash(NameHash(SectionWanted), KeyWanted);
-    for (auto It = FirstOfHash(KeyIndex, Hash); It != KeyIndex.end() && It->Hash == Hash; ++It)
+    // The key's lines follow one another in the index, in file order.
+    for (INT At = FirstKeyEntry(Hash, SectionWanted, KeyWanted); At < KeyIndex.Num() && KeyIndex[At].Hash == Hash; ++At)
     {
-        const FKeyEntry Entry = *It;
+        const FKeyEntry Entry = KeyIndex[At];
         const FString Text = LineText(Lines[Entry.Line]);
         const FLineParts Parts = ParseLine(Text.View());
-        if (SameName(NamePart(Text, Parts.NameStart, Parts.NameEnd), KeyWanted) &&
-            SameName(SectionName(Entry.SectionLine).View(), SectionWanted) && !Visit(Entry, Text, Parts))
+        if (!SameName(NamePart(Text, Parts.NameStart, Parts.NameEnd), KeyWanted) ||
+            !SameName(SectionName(Entry.SectionLine).View(), SectionWanted) || !Visit(Entry, Text, Parts))
             return;
     }
 }
@@ -400,18 +480,29 @@ void FConfigFile::IndexLine(INT At, INT SectionLine) const
     const std::u16string_view LineName = NamePart(Text, Parts.NameStart, Parts.NameEnd);
     if (Parts.Kind == ELineKind::Section)
     {
-        InsertSorted(PartIndex, FPartEntry{NameHash(LineName), At, At});
+        const FPartEntry Entry{NameHash(LineName), At, At};
+        PartIndex.InsertItem(Entry, static_cast<INT>(std::upper_bound(PartIndex.begin(), PartIndex.end(), Entry,
+                                                                       [this](const FPartEntry& A, const FPartEntry& B) { return PartBefore(A, B); }) -
+                                                      PartIndex.begin()));
         return;
     }
     if (Parts.Kind != ELineKind::Key || SectionLine == INDEX_NONE)
         return;
-    const DWORD SectionHash = NameHash(SectionName(SectionLine).View());
-    InsertSorted(KeyIndex, FKeyEntry{KeyHash(SectionHash, LineName), At, SectionLine});
-    for (auto It = FirstOfHash(PartIndex, SectionHash); It != PartIndex.end() && It->Hash == SectionHash; ++It)
-    {
-        if (It->Line == SectionLine)
-            It->LastLine = std::max(It->LastLine, At);
-    }
+    const FString Section = SectionName(SectionLine);
+    const DWORD SectionHash = NameHash(Section.View());
+    const FKeyEntry Entry{KeyHash(SectionHash, LineName), At, SectionLine};
+    const auto [First, Last] = RunOfHash(KeyIndex, Entry.Hash);
+    const auto Place = std::partition_point(First, Last, [&](const FKeyEntry& Other) {
+        const INT Order = CompareKey(Other, Entry.Hash, Section.View(), LineName);
+        return Order < 0 || (Order == 0 && Other.Line < At);
+    });
+    KeyIndex.InsertItem(Entry, static_cast<INT>(Place - KeyIndex.begin()));
+    // The part the line joined ends at it when it is the part's last line.
+    const FPartRange Range = PartsOf(SectionHash, Section.View());
+    const auto Part = std::lower_bound(PartIndex.begin() + Range.First, PartIndex.begin() + Range.End, SectionLine,
+                                       [](const FPartEntry& Other, INT Line) { return Other.Line < Line; });
+    if (Part != PartIndex.begin() + Range.End && Part->Line == SectionLine)
+        Part->LastLine = std::max(Part->LastLine, At);
 }
 
 INT FConfigFile::NewKeyLine(const TCHAR* Section, INT& SectionLine) const
@@ -419,17 +510,13 @@ INT FConfigFile::NewKeyLine(const TCHAR* Section, INT& SectionLine) const
     if (!bIndexed)
         BuildIndex();
     const std::u16string_view Wanted = appNameView(Section);
-    const DWORD Hash = NameHash(Wanted);
-    INT Last = INDEX_NONE;
-    for (auto It = FirstOfHash(PartIndex, Hash); It != PartIndex.end() && It->Hash == Hash; ++It)
-    {
-        if (It->LastLine > Last && SameName(SectionName(It->Line).View(), Wanted))
-        {
-            Last = It->LastLine;
-            SectionLine = It->Line;
-        }
-    }
-    return Last == INDEX_NONE ? INDEX_NONE : Last + 1;
+    const FPartRange Parts = PartsOf(NameHash(Wanted), Wanted);
+    if (Parts.First == Parts.End)
+        return INDEX_NONE;
+    // Parts follow in file order: the last one ends last.
+    const FPartEntry& Last = PartIndex[Parts.End - 1];
+    SectionLine = Last.Line;
+    return Last.LastLine + 1;
 }
 
 FConfigFile::ELineEnding FConfigFile::DefaultEnding() const
@@ -638,13 +725,10 @@ TArray<FString> FConfigFile::GetSectionNames() const
     {
         if (Lines[i].Kind != ELineKind::Section)
             continue;
-        // A section is listed at its first part: the first line of its name in the index.
+        // A section is listed at its first part: the first entry of its name in the index.
         FString LineName = SectionName(i);
-        const DWORD Hash = NameHash(LineName.View());
-        auto It = FirstOfHash(PartIndex, Hash);
-        while (It != PartIndex.end() && It->Hash == Hash && It->Line < i && !SameName(SectionName(It->Line).View(), LineName.View()))
-            ++It;
-        if (It != PartIndex.end() && It->Line == i)
+        const FPartRange Parts = PartsOf(NameHash(LineName.View()), LineName.View());
+        if (Parts.First < Parts.End && PartIndex[Parts.First].Line == i)
             Names.AddItem(std::move(LineName));
     }
     return Names;
@@ -668,52 +752,33 @@ void FConfigFile::LogUnreadLines() const
                *Name, Junk, FirstJunk);
 }
 
-// Keys of the same names within a section are counted from the index: the lines of a key are
-// among the entries of its hash.
+// Keys of the same names within a section are counted from the index, where the lines of a key
+// follow one another.
 void FConfigFile::LogRepeatedKeys() const
 {
     if (!bIndexed)
         BuildIndex();
-    struct FKeyName
-    {
-        FString Section;
-        FString Key;
-        INT Count;
-    };
     INT Repeated = 0;
     FString FirstSection, FirstKey;
-    for (INT Start = 0; Start < KeyIndex.Num();)
+    UBOOL bInRepeat = 0;
+    for (INT i = 1; i < KeyIndex.Num(); ++i)
     {
-        INT End = Start + 1;
-        while (End < KeyIndex.Num() && KeyIndex[End].Hash == KeyIndex[Start].Hash)
-            ++End;
-        TArray<FKeyName> Names;
-        for (INT i = Start; End - Start > 1 && i < End; ++i)
+        const FKeyEntry& Entry = KeyIndex[i];
+        const UBOOL bSame = Entry.Hash == KeyIndex[i - 1].Hash && CompareKeyNames(Entry, KeyIndex[i - 1]) == 0;
+        if (bSame && !bInRepeat)
         {
-            const FString Text = LineText(Lines[KeyIndex[i].Line]);
-            const FLineParts Parts = ParseLine(Text.View());
-            FString Key(NamePart(Text, Parts.NameStart, Parts.NameEnd));
-            FString Section = SectionName(KeyIndex[i].SectionLine);
-            auto Same = std::find_if(Names.begin(), Names.end(),
-                                     [&](const FKeyName& Other) { return Other.Section == Section && Other.Key == Key; });
-            if (Same != Names.end())
-                ++Same->Count;
-            else
-                Names.AddItem(FKeyName{std::move(Section), std::move(Key), 1});
-        }
-        for (const FKeyName& Found : Names)
-        {
-            if (Found.Count < 2)
-                continue;
-            const UBOOL bFirst = Repeated++ == 0 || Found.Section < FirstSection ||
-                                 (Found.Section == FirstSection && Found.Key < FirstKey);
-            if (bFirst)
+            // Named as its first line spells it.
+            const FKeyEntry& First = KeyIndex[i - 1];
+            FString Text;
+            FString Key(NameOfLine(First.Line, Text));
+            FString Section = SectionName(First.SectionLine);
+            if (Repeated++ == 0 || Section < FirstSection || (Section == FirstSection && Key < FirstKey))
             {
-                FirstSection = Found.Section;
-                FirstKey = Found.Key;
+                FirstSection = std::move(Section);
+                FirstKey = std::move(Key);
             }
         }
-        Start = End;
+        bInRepeat = bSame;
     }
     if (Repeated > 0)
         debugf(NAME_Log, TEXT("Config: '%s': %d keys repeat within their section (first: [%s] %s); single reads take the first value"),

@@ -1,14 +1,21 @@
 #include "ExactText.h"
 #include "Core.h"
 #include "FileSizeLimit.h"
+#include "SharedHashNames.h"
 #include "TempCurrentFolderTest.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -488,4 +495,89 @@ TEST_F(ConfigTest, AFullDiskKeepsTheFileWholeAndTheChangesInMemory)
     Cache.Flush(0);
     const std::string Written = ReadBytes("WindowsInfo.ini");
     EXPECT_EQ(Written.substr(Written.size() - 6), "y=20\r\n");
+}
+
+// Keys and sections whose names all share one hash, as a hostile file can make them, are each
+// found as their own: single and multi-value reads, additions, removals, the count of repeated
+// keys and the list of sections.
+TEST_F(ConfigTest, NamesThatShareAHashAreToldApart)
+{
+    const std::vector<FString> Names = SharedHashNames(25);
+    ASSERT_EQ(Names.size(), 25u) << "the names no longer share the hash";
+    const auto Key = [&](INT Index) { return *Names[static_cast<SIZE_T>(Index)]; };
+    const auto Section = [&](INT Index) { return *Names[static_cast<SIZE_T>(20 + Index)]; };
+    const auto Expected = [](INT SectionIndex, INT KeyIndex) { return std::to_string(SectionIndex) + ":" + std::to_string(KeyIndex); };
+    // Four sections of twenty keys each, in a different order in each; the first section has a
+    // second part, which repeats key 0, and key 1 is repeated within its part.
+    std::string Text;
+    for (INT S = 0; S < 4; ++S)
+    {
+        Text += "[" + FString(Section(S)).ToUtf8() + "]\n";
+        for (INT i = 0; i < 20; ++i)
+        {
+            const INT K = (i * 7 + S * 3) % 20;
+            Text += FString(Key(K)).ToUtf8() + "=" + Expected(S, K) + "\n";
+        }
+    }
+    Text += FString(Key(1)).ToUtf8() + "=again\n[" + FString(Section(0)).ToUtf8() + "]\n" + FString(Key(0)).ToUtf8() + "=later\n";
+    WriteBytes("Shared.ini", Text);
+    FLogCapture Capture;
+    for (INT S = 0; S < 4; ++S)
+    {
+        for (INT K = 0; K < 20; ++K)
+        {
+            EXPECT_EQ(Value(Section(S), Key(K), TEXT("Shared.ini")).ToUtf8(), Expected(S, K)) << S << " " << K;
+        }
+    }
+    EXPECT_TRUE(Capture.Contains(TEXT("2 keys repeat within their section")));
+
+    TArray<FString> Values;
+    Cache.AddValue(Section(0), Key(0), TEXT("added"), TEXT("Shared.ini"));
+    EXPECT_TRUE(Cache.GetValues(Section(0), Key(0), Values, TEXT("Shared.ini")));
+    EXPECT_TEXT_EQ(Values, (TArray<FString>{FString(TEXT("0:0")), FString(TEXT("later")), FString(TEXT("added"))}));
+    EXPECT_TRUE(Cache.GetValues(Section(3), Key(1), Values, TEXT("Shared.ini")));
+    EXPECT_TEXT_EQ(Values, (TArray<FString>{FString(TEXT("3:1")), FString(TEXT("again"))}));
+
+    Cache.SetString(Section(2), Key(24), TEXT("new"), TEXT("Shared.ini"));
+    EXPECT_TRUE(Cache.RemoveKey(Section(1), Key(5), TEXT("Shared.ini")));
+    EXPECT_TRUE(Value(Section(2), Key(24), TEXT("Shared.ini")) == TEXT("new"));
+    EXPECT_TRUE(Value(Section(1), Key(24), TEXT("Shared.ini")) == TEXT("<missing>"));
+    EXPECT_TRUE(Value(Section(1), Key(5), TEXT("Shared.ini")) == TEXT("<missing>"));
+    EXPECT_EQ(Value(Section(2), Key(5), TEXT("Shared.ini")).ToUtf8(), Expected(2, 5));
+    EXPECT_EQ(Value(Section(1), Key(6), TEXT("Shared.ini")).ToUtf8(), Expected(1, 6));
+
+    const TArray<FString> Sections = Cache.GetSectionNames(TEXT("Shared.ini"));
+    EXPECT_TEXT_EQ(Sections, (TArray<FString>{FString(Section(0)), FString(Section(1)), FString(Section(2)), FString(Section(3))}));
+}
+
+// A UTF-16 file of odd length: lines added after its last line are written in step (the stray
+// byte goes), so that they, and every other line, read back.
+TEST_F(ConfigTest, LinesAddedAfterTheStrayByteOfAUtf16FileReadBack)
+{
+    const auto Utf16 = [](const std::string& Ascii) {
+        std::string Bytes;
+        for (char Ch : Ascii)
+            Bytes += std::string(1, Ch) + '\0';
+        return Bytes;
+    };
+    const std::string Mark("\xFF\xFE", 2);
+    WriteBytes("WindowsInfo.ini", Mark + Utf16("[ChatWnd]\r\nx=1\r\ny=2") + "\x07");
+    Cache.SetInt(TEXT("ChatWnd"), TEXT("w"), 300, TEXT("WindowsInfo.ini"));
+    Cache.SetInt(TEXT("InventoryWnd"), TEXT("x"), 40, TEXT("WindowsInfo.ini"));
+    Cache.Flush(0);
+    EXPECT_EQ(ReadBytes("WindowsInfo.ini"), Mark + Utf16("[ChatWnd]\r\nx=1\r\ny=2\r\nw=300\r\n[InventoryWnd]\r\nx=40"));
+
+    FConfigCacheIni Again;
+    const struct
+    {
+        const TCHAR* Section;
+        const TCHAR* Key;
+        INT Value;
+    } Keys[] = {{TEXT("ChatWnd"), TEXT("x"), 1}, {TEXT("ChatWnd"), TEXT("y"), 2}, {TEXT("ChatWnd"), TEXT("w"), 300}, {TEXT("InventoryWnd"), TEXT("x"), 40}};
+    for (const auto& Read : Keys)
+    {
+        INT Number = -1;
+        EXPECT_TRUE(Again.GetInt(Read.Section, Read.Key, Number, TEXT("WindowsInfo.ini")));
+        EXPECT_EQ(Number, Read.Value);
+    }
 }
