@@ -66,6 +66,8 @@ public:
     void GetSectionPairs(const TCHAR* Section, TArray<FString>& Keys, TArray<FString>& Values) const;
 
     FString Name;
+    // Where the file is on disk (see FConfigCacheIni::Find), as the current folder last gave it.
+    FString Path;
     ETextEncoding Encoding = ETextEncoding::Utf16LeBom;
     // Changed since read or last written.
     UBOOL bDirty = 0;
@@ -240,15 +242,27 @@ public:
     void LoadFileFromBuffer(const TCHAR* Filename, const ANSICHAR* Text, INT Length);
 
 private:
+    // One file is cached once, whatever names it is asked by: a name is matched as given to the
+    // names files were first asked by, and otherwise by the path it stands for on disk (its folder
+    // resolved to one absolute path, "..", links to folders and letter case included), so that
+    // "Option.ini" and "..\System\Option.ini" in System are one file.
     FConfigFile& Find(const TCHAR* Filename);
+    // The cached file of the name, or INDEX_NONE; Path is the name's path on disk when it was
+    // needed (the name is not one a file was first asked by).
+    INT FindCached(const TCHAR* Filename, FString& Path);
     void Load(FConfigFile& File);
     void Write(FConfigFile& File);
+    UBOOL IsOwnerOnly(const FConfigFile& File) const;
     FString NormalName(const TCHAR* Filename) const;
 
     const TCHAR* DefaultFilename;
     TArray<FConfigFile> Files;
-    // The files written readable by their owner only, kept while their content comes and goes.
+    // The current folder the files' paths were resolved in.
+    FString PathsFolder;
+    // The files written readable by their owner only, by name and by path, kept while their
+    // content comes and goes.
     TArray<FString> OwnerOnlyNames;
+    TArray<FString> OwnerOnlyPaths;
 };
 
 CORE_API extern FConfigCacheIni* GConfig;

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+
+namespace fs = std::filesystem;
 
 namespace
 {
@@ -790,6 +793,26 @@ void FConfigFile::LogRepeatedKeys() const
 
 namespace
 {
+// The path a file name stands for on disk: its folder as one absolute path ("..", "." and links
+// to folders followed), then its own name as the disk spells it (found ignoring letter case, as
+// the file manager finds it). A link in the last place is not followed: a write replaces the
+// link itself.
+FString ResolvedPath(const FString& Name)
+{
+    const fs::path OnDisk(GFileManager->GetDiskPath(*Name).ToUtf8());
+    const fs::path Last = OnDisk.filename();
+    const UBOOL bFileName = !Last.empty() && Last != "." && Last != "..";
+    fs::path Folder = bFileName ? OnDisk.parent_path() : OnDisk;
+    std::error_code Ec;
+    Folder = fs::absolute(Folder.empty() ? fs::path(".") : Folder, Ec);
+    fs::path Resolved = fs::weakly_canonical(Folder, Ec);
+    if (Ec)
+        Resolved = Folder.lexically_normal();
+    if (bFileName)
+        Resolved /= Last;
+    return FString::FromUtf8(Resolved.string());
+}
+
 // Whether NormalName leaves the name as it is: no backslash, no leading "./".
 bool IsNormalConfigName(const TCHAR* Name)
 {
@@ -812,10 +835,10 @@ FString FConfigCacheIni::NormalName(const TCHAR* Filename) const
     return Name;
 }
 
-FConfigFile& FConfigCacheIni::Find(const TCHAR* Filename)
+INT FConfigCacheIni::FindCached(const TCHAR* Filename, FString& Path)
 {
-    // Names are nearly always given in their normal form already: those are matched as given,
-    // without building a normal copy.
+    // Names are nearly always given as a file was first asked by, in their normal form already:
+    // those are matched as given, without building a normal copy or looking at the disk.
     const TCHAR* Given = Filename ? Filename : DefaultFilename;
     FString Normal;
     const TCHAR* Name = Given;
@@ -824,12 +847,37 @@ FConfigFile& FConfigCacheIni::Find(const TCHAR* Filename)
         Normal = NormalName(Given);
         Name = *Normal;
     }
-    for (FConfigFile& File : Files)
+    for (INT Index = 0; Index < Files.Num(); ++Index)
     {
-        if (File.Name == Name)
-            return File;
+        if (Files[Index].Name == Name)
+            return Index;
     }
-    FConfigFile& File = Files[Files.AddItem(FConfigFile(Name))];
+    // Another name of a cached file, or a new file: the paths on disk decide. Relative names
+    // resolve from the current folder, so the files' paths are resolved again when it changed.
+    const FString Folder = GFileManager->GetDefaultDirectory();
+    if (!Folder.Equals(PathsFolder))
+    {
+        PathsFolder = Folder;
+        for (FConfigFile& File : Files)
+            File.Path = ResolvedPath(File.Name);
+    }
+    Path = ResolvedPath(Name);
+    for (INT Index = 0; Index < Files.Num(); ++Index)
+    {
+        if (Files[Index].Path == Path)
+            return Index;
+    }
+    return INDEX_NONE;
+}
+
+FConfigFile& FConfigCacheIni::Find(const TCHAR* Filename)
+{
+    FString Path;
+    const INT Cached = FindCached(Filename, Path);
+    if (Cached != INDEX_NONE)
+        return Files[Cached];
+    FConfigFile& File = Files[Files.AddItem(FConfigFile(NormalName(Filename)))];
+    File.Path = std::move(Path);
     Load(File);
     return File;
 }
@@ -856,12 +904,18 @@ void FConfigCacheIni::Write(FConfigFile& File)
         return;
     }
     // A file that cannot be written whole is left on disk as it was (the writer's line says why).
-    if (appSaveArrayToFile(File.GetBytes(), *File.Name, GFileManager, OwnerOnlyNames.ContainsItem(File.Name) ? FILEWRITE_OwnerOnly : 0,
-                           GWarn))
+    if (appSaveArrayToFile(File.GetBytes(), *File.Name, GFileManager, IsOwnerOnly(File) ? FILEWRITE_OwnerOnly : 0, GWarn))
         File.bDirty = 0;
     else
         debugf(NAME_Warning, TEXT("Config: failed to write '%s'; the file on disk is kept as it was and the changes stay in memory"),
                *File.Name);
+}
+
+// A file marked under any of its names: by the name it was marked with, or by the path it stands
+// for on disk now.
+UBOOL FConfigCacheIni::IsOwnerOnly(const FConfigFile& File) const
+{
+    return OwnerOnlyNames.ContainsItem(File.Name) || (OwnerOnlyPaths.Num() > 0 && OwnerOnlyPaths.ContainsItem(ResolvedPath(File.Name)));
 }
 
 UBOOL FConfigCacheIni::GetBool(const TCHAR* Section, const TCHAR* Key, UBOOL& Value, const TCHAR* Filename)
@@ -959,10 +1013,11 @@ UBOOL FConfigCacheIni::EmptySection(const TCHAR* Section, const TCHAR* Filename)
 
 void FConfigCacheIni::Flush(UBOOL bRead, const TCHAR* Filename)
 {
-    const FString Name = Filename ? NormalName(Filename) : FString();
+    FString Path;
+    const INT Named = Filename ? FindCached(Filename, Path) : INDEX_NONE;
     for (INT i = Files.Num() - 1; i >= 0; --i)
     {
-        if (Filename && !(Files[i].Name == Name))
+        if (Filename && i != Named)
             continue;
         Write(Files[i]);
         if (bRead && !Files[i].bDirty)
@@ -980,6 +1035,9 @@ void FConfigCacheIni::SetOwnerOnly(const TCHAR* Filename)
     const FString Name = NormalName(Filename);
     if (!OwnerOnlyNames.ContainsItem(Name))
         OwnerOnlyNames.AddItem(Name);
+    const FString Path = ResolvedPath(Name);
+    if (!OwnerOnlyPaths.ContainsItem(Path))
+        OwnerOnlyPaths.AddItem(Path);
 }
 
 ANSICHAR* FConfigCacheIni::SaveFileToBuffer(const TCHAR* Filename, INT& OutSize)

@@ -581,3 +581,91 @@ TEST_F(ConfigTest, LinesAddedAfterTheStrayByteOfAUtf16FileReadBack)
         EXPECT_EQ(Number, Read.Value);
     }
 }
+
+// One file asked by several names (relative, through "..", in other letter case, through a link
+// to its folder, absolute) is one file in the cache: each name sees the others' changes, one write
+// holds them all, and a flush by any name drops it.
+TEST_F(ConfigTest, OneFileUnderSeveralNamesIsOneFile)
+{
+    WriteBytes("System/Option.ini", "[GAME]\r\nA=1\r\n");
+    fs::create_directory_symlink(Folder / "System", "Linked");
+    fs::current_path("System");
+    const FString Absolute = FString::FromUtf8((Folder / "System" / "Option.ini").string());
+    const TCHAR* Names[] = {TEXT("Option.ini"), TEXT("..\\System\\Option.ini"), TEXT("../system/OPTION.INI"), TEXT("../Linked/Option.ini"), *Absolute};
+    for (INT Index = 0; Index < 5; ++Index)
+        Cache.SetInt(TEXT("GAME"), *FString::FromUtf8(std::string(1, static_cast<char>('B' + Index))), Index + 2, Names[Index]);
+    for (const TCHAR* Name : Names)
+        EXPECT_TRUE(Value(TEXT("GAME"), TEXT("F"), Name) == TEXT("6")) << FString(Name).ToUtf8();
+    Cache.Flush(0);
+    EXPECT_EQ(ReadBytes("Option.ini"), "[GAME]\r\nA=1\r\nB=2\r\nC=3\r\nD=4\r\nE=5\r\nF=6\r\n");
+
+    Cache.Flush(1, TEXT("..\\Linked\\option.ini"));
+    WriteBytes("Option.ini", "[GAME]\r\nA=9\r\n");
+    EXPECT_TRUE(Value(TEXT("GAME"), TEXT("A"), TEXT("Option.ini")) == TEXT("9"));
+}
+
+// The login token's file as a link to an owner-only file elsewhere: the file written in the link's
+// place is owner-only too. A file marked owner-only under one name is written owner-only under
+// any other name of it.
+TEST_F(ConfigTest, AnOwnerOnlyFileStaysOwnerOnlyBehindALinkAndUnderAnyName)
+{
+    const mode_t OldMask = ::umask(022);
+    const auto ModeOf = [](const char* Name) { return fs::status(Name).permissions() & fs::perms::mask; };
+    const fs::perms OwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    WriteBytes("Private/qv.ini", "[QvAutoLogin]\r\nToken=secret\r\n");
+    fs::permissions("Private/qv.ini", OwnerOnly);
+    fs::create_directories("System");
+    fs::create_symlink(Folder / "Private" / "qv.ini", "System/qv.ini");
+    Cache.SetString(TEXT("QvAutoLogin"), TEXT("UserID"), TEXT("hero"), TEXT("System/qv.ini"));
+    Cache.Flush(0);
+    EXPECT_FALSE(fs::is_symlink("System/qv.ini"));
+    EXPECT_EQ(ModeOf("System/qv.ini"), OwnerOnly);
+    EXPECT_EQ(ReadBytes("Private/qv.ini"), "[QvAutoLogin]\r\nToken=secret\r\n");
+
+    const FString Absolute = FString::FromUtf8((Folder / "System" / "Marked3.ini").string());
+    const struct
+    {
+        const TCHAR* Marked;
+        const TCHAR* Written;
+        const char* File;
+    } Cases[] = {
+        {TEXT("System/Marked1.ini"), TEXT("System/../System/Marked1.ini"), "System/Marked1.ini"},
+        {TEXT("System/../System/Marked2.ini"), TEXT("system\\MARKED2.ini"), "System/MARKED2.ini"},
+        {*Absolute, TEXT(".\\System\\.\\Marked3.ini"), "System/Marked3.ini"},
+    };
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(Case.File);
+        FConfigCacheIni Marking;
+        Marking.SetOwnerOnly(Case.Marked);
+        Marking.SetString(TEXT("QvAutoLogin"), TEXT("Token"), TEXT("secret"), Case.Written);
+        Marking.Flush(0);
+        EXPECT_EQ(ModeOf(Case.File), OwnerOnly);
+    }
+    ::umask(OldMask);
+}
+
+// A flush cut by the file size limit, with the kernel's signal for it as it comes by default (which
+// would end the process): the write fails as on a full disk. The process goes on, the old file
+// stays whole, nothing of the write stays beside it, and the changes stay in memory.
+TEST_F(ConfigTest, AFlushCutByTheFileSizeSignalFailsAndLeavesNothingBehind)
+{
+    std::string Layout;
+    for (INT Window = 0; Window < 200; ++Window)
+        Layout += "[Window" + std::to_string(Window) + "]\r\nx=" + std::to_string(Window) + "\r\n";
+    WriteBytes("WindowsInfo.ini", Layout);
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit Limit{};
+            ::getrlimit(RLIMIT_FSIZE, &Limit);
+            Limit.rlim_cur = 2048;
+            ::setrlimit(RLIMIT_FSIZE, &Limit);
+            Cache.SetInt(TEXT("Window199"), TEXT("y"), 20, TEXT("WindowsInfo.ini"));
+            Cache.Flush(0);
+            const UBOOL bKept = ReadBytes("WindowsInfo.ini") == Layout && Value(TEXT("Window199"), TEXT("y"), TEXT("WindowsInfo.ini")) == TEXT("20");
+            const UBOOL bNothingLeft = std::distance(fs::directory_iterator("."), fs::directory_iterator()) == 1;
+            std::_Exit(bKept && bNothingLeft ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
