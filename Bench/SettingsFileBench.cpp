@@ -14,6 +14,9 @@
 //   the sections are listed and each one's four keys read, as a restored layout is applied.
 // - BM_ReadSharedHashKeys: "Option.ini" of N keys made to share the name hash outright;
 //   every key is read.
+// - BM_RenameOldLayoutKeys: "WindowsInfo.ini" of N sections under the old key names ("posX",
+//   "posY", "width", "height"), each renamed as the window layout's reader renames it (the new
+//   key written, the old one removed, between reads).
 #include "HeapCounter.h"
 #include "SharedHashNames.h"
 
@@ -214,6 +217,33 @@ void BM_ReadSharedHashKeys(benchmark::State& State)
         Text += Key.ToUtf8() + "=1\r\n";
     TimeEveryKey(State, Text, Keys);
 }
+
+void BM_RenameOldLayoutKeys(benchmark::State& State)
+{
+    std::string Text;
+    for (long Index = 0; Index < State.range(0); ++Index)
+        Text.append("[W").append(std::to_string(Index)).append("]\r\nposX=1\r\nposY=2\r\nwidth=3\r\nheight=4\r\n");
+    const FSettingsFile File(Text, "WindowsInfo.ini");
+    const FString Path = File.Path();
+    GLog->bEchoToStderr = 0;
+    const TCHAR* const Renames[][2] = {{TEXT("posX"), TEXT("x")}, {TEXT("posY"), TEXT("y")}, {TEXT("width"), TEXT("w")}, {TEXT("height"), TEXT("h")}};
+    for (auto _ : State)
+    {
+        FConfigCacheIni Cache;
+        for (const FString& Section : Cache.GetSectionNames(*Path))
+        {
+            for (const auto& Rename : Renames)
+            {
+                INT Value = 0;
+                if (Cache.GetInt(*Section, Rename[1], Value, *Path) || !Cache.GetInt(*Section, Rename[0], Value, *Path))
+                    State.SkipWithError("the old key was not read");
+                Cache.SetInt(*Section, Rename[1], Value, *Path);
+                Cache.RemoveKey(*Section, Rename[0], *Path);
+            }
+        }
+    }
+    State.SetComplexityN(State.range(0));
+}
 }
 
 BENCHMARK(BM_ReadCachedValue);
@@ -222,3 +252,4 @@ BENCHMARK(BM_ReadManySections)->Arg(10000)->Arg(100000)->Arg(1000000)->Complexit
 BENCHMARK(BM_ReadFoldedPairKeys)->Arg(1000)->Arg(4000)->Arg(16000)->Arg(64000)->Arg(256000)->Complexity(benchmark::oNLogN)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFoldedPairSections)->Arg(1000)->Arg(4000)->Arg(16000)->Arg(64000)->Arg(256000)->Complexity(benchmark::oNLogN)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadSharedHashKeys)->Arg(1000)->Arg(4000)->Arg(16000)->Arg(64000)->Arg(256000)->Complexity(benchmark::oNLogN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenameOldLayoutKeys)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity(benchmark::oNSquared)->Unit(benchmark::kMillisecond);

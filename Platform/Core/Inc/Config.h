@@ -1,7 +1,8 @@
 // GConfig: the host's cache of ini files, addressed by section, key and file name.
 //
 // A file is read on first use (relative to the current folder, resolved by GFileManager) and
-// kept in memory; changes reach the disk only when the file is flushed. Every line is kept as it
+// kept in memory, once whatever names reach it; changes reach the disk only when the file is
+// flushed. Every line is kept as it
 // was read, so a file that was not changed writes back byte for byte, comments, unknown keys,
 // line endings (CRLF or LF) and order included. A changed value rewrites only its own line.
 //
@@ -14,7 +15,8 @@
 //
 // Encodings: a file is read as UTF-16 LE with byte-order mark or UTF-8 (with or without mark),
 // and is written back in the encoding it was read in; each line read keeps its bytes while it is
-// unchanged, so bytes that are not valid text survive a change elsewhere. A file in UTF-16
+// unchanged, so bytes that are not valid text survive a change elsewhere (the stray last byte of
+// a UTF-16 file of odd length goes once lines are added after it). A file in UTF-16
 // without byte-order mark or big-endian is read as it is and never written (logged). A file that
 // did not exist is written as UTF-16 LE with byte-order mark, as Windows clients expect. The text
 // buffers of SaveFileToBuffer / LoadFileFromBuffer are UTF-8 without byte-order mark.
@@ -116,7 +118,8 @@ private:
     // last section or key line of that part). Each is sorted by hash, then by the names in the
     // lines (compared as host strings compare), then by line: the lines of one name follow one
     // another in file order, and names that share a hash are told apart by binary search, never
-    // by going through all of them. Built on first use, kept up to date as lines are added.
+    // by going through all of them. Built on first use, kept up to date as lines are added and
+    // removed.
     struct FKeyEntry
     {
         DWORD Hash;
@@ -177,6 +180,7 @@ private:
     void ChangeLine(INT Index, const FString& Text);
     // Removes the lines at the indexes (in file order) in one pass; false when there are none.
     UBOOL RemoveLines(const TArray<INT>& Found);
+    void UnindexLines(const TArray<INT>& Found) const;
     void LogUnreadLines() const;
     void LogRepeatedKeys() const;
 

@@ -690,8 +690,6 @@ UBOOL FConfigFile::RemoveLines(const TArray<INT>& Found)
 {
     if (Found.Num() == 0)
         return 0;
-    // Removals are rare: the index is built again on next use.
-    bIndexed = 0;
     bDirty = 1;
     // The line before a removed last line becomes the last: it ends without a line end when the
     // removed one did, and keeps its own otherwise.
@@ -716,7 +714,35 @@ UBOOL FConfigFile::RemoveLines(const TArray<INT>& Found)
     Texts = std::move(KeptTexts);
     if (bEndsWithoutLineEnd && Lines.Num() > 0)
         Lines.Last().Ending = ELineEnding::None;
+    if (bIndexed)
+        UnindexLines(Found);
     return 1;
+}
+
+// Removed lines are always key lines. Their entries go and the lines after them move up, in the
+// same order: a layout converted key by key (a removal between reads, for every section) keeps its
+// index instead of building it again at each read.
+void FConfigFile::UnindexLines(const TArray<INT>& Found) const
+{
+    const auto IsRemoved = [&](INT Line) { return std::binary_search(Found.begin(), Found.end(), Line); };
+    // Where an old line is now; for a removed line, where the last line before it is.
+    const auto Moved = [&](INT Line) { return Line - static_cast<INT>(std::upper_bound(Found.begin(), Found.end(), Line) - Found.begin()); };
+    INT KeptCount = 0;
+    for (const FKeyEntry& Entry : KeyIndex)
+    {
+        if (!IsRemoved(Entry.Line))
+            KeyIndex[KeptCount++] = FKeyEntry{Entry.Hash, Moved(Entry.Line), Moved(Entry.SectionLine)};
+    }
+    KeyIndex.Remove(KeptCount, KeyIndex.Num() - KeptCount);
+    for (FPartEntry& Part : PartIndex)
+    {
+        const UBOOL bLastRemoved = IsRemoved(Part.LastLine);
+        Part.Line = Moved(Part.Line);
+        Part.LastLine = Moved(Part.LastLine);
+        // A part whose last key went ends at its last key left, or at its own line.
+        while (bLastRemoved && Part.LastLine > Part.Line && Lines[Part.LastLine].Kind != ELineKind::Key)
+            --Part.LastLine;
+    }
 }
 
 TArray<FString> FConfigFile::GetSectionNames() const
@@ -852,19 +878,25 @@ INT FConfigCacheIni::FindCached(const TCHAR* Filename, FString& Path)
         if (Files[Index].Name == Name)
             return Index;
     }
-    // Another name of a cached file, or a new file: the paths on disk decide. Relative names
-    // resolve from the current folder, so the files' paths are resolved again when it changed.
+    // Another name of a cached file, or a new file: the paths on disk decide. They are resolved
+    // when first compared, from the current folder (relative names resolve from it), and again
+    // when it changed.
+    if (Files.Num() == 0)
+        return INDEX_NONE;
     const FString Folder = GFileManager->GetDefaultDirectory();
     if (!Folder.Equals(PathsFolder))
     {
         PathsFolder = Folder;
         for (FConfigFile& File : Files)
-            File.Path = ResolvedPath(File.Name);
+            File.Path.Empty();
     }
     Path = ResolvedPath(Name);
     for (INT Index = 0; Index < Files.Num(); ++Index)
     {
-        if (Files[Index].Path == Path)
+        FConfigFile& File = Files[Index];
+        if (File.Path.IsEmpty())
+            File.Path = ResolvedPath(File.Name);
+        if (File.Path == Path)
             return Index;
     }
     return INDEX_NONE;

@@ -185,7 +185,7 @@ std::string TemporaryStem(const fs::path& Path)
             --Cut;
         Stem.resize(Cut);
     }
-    return "." + Stem + ".";
+    return std::string(".").append(Stem).append(".");
 }
 
 // The process id in a new file's name of the stem ("<stem><pid>.<count>.new"), or 0 when the

@@ -277,6 +277,46 @@ TEST_F(ConfigTest, KeysAddedBetweenReadsAreFoundWhereTheyMoved)
     EXPECT_EQ(Text(TEXT("Layout.ini")), "[A]\n[B]\nx=2\nx=22\nw=20\n[a]\ny=3\nw=10\nh=11\n[C]\nx=40\n");
 }
 
+// Keys renamed one at a time, as a layout saved under old key names is read (the new key written,
+// then the old one removed, between reads): each read and each addition finds the lines where they
+// now are, also in a part whose last key went.
+TEST_F(ConfigTest, KeysRemovedBetweenReadsLeaveTheOthersWhereTheyAre)
+{
+    WriteBytes("Layout.ini", "[A]\nposX=1\nposY=2\n;end of A\n[B]\nposX=3\n[a]\nposY=4\nk=5\n");
+    const struct
+    {
+        const TCHAR* Section;
+        const TCHAR* Old;
+        const TCHAR* New;
+    } Renames[] = {{TEXT("A"), TEXT("posX"), TEXT("x")}, {TEXT("A"), TEXT("posY"), TEXT("y")}, {TEXT("B"), TEXT("posX"), TEXT("x")}};
+    for (const auto& Rename : Renames)
+    {
+        INT Old = 0;
+        ASSERT_TRUE(Cache.GetInt(Rename.Section, Rename.Old, Old, TEXT("Layout.ini")));
+        Cache.SetInt(Rename.Section, Rename.New, Old, TEXT("Layout.ini"));
+        EXPECT_TRUE(Cache.RemoveKey(Rename.Section, Rename.Old, TEXT("Layout.ini")));
+    }
+    EXPECT_TRUE(Cache.RemoveKey(TEXT("B"), TEXT("x"), TEXT("Layout.ini")));
+    Cache.SetInt(TEXT("B"), TEXT("h"), 9, TEXT("Layout.ini"));
+    const std::string Expected = "[A]\n;end of A\n[B]\nh=9\n[a]\nk=5\nx=1\ny=2\n";
+    EXPECT_EQ(Text(TEXT("Layout.ini")), Expected);
+
+    FConfigCacheIni Fresh;
+    Fresh.LoadFileFromBuffer(TEXT("Fresh.ini"), Expected.data(), static_cast<INT>(Expected.size()));
+    const struct
+    {
+        const TCHAR* Section;
+        const TCHAR* Key;
+    } Reads[] = {{TEXT("A"), TEXT("x")}, {TEXT("a"), TEXT("y")}, {TEXT("A"), TEXT("k")}, {TEXT("B"), TEXT("h")},
+                 {TEXT("B"), TEXT("x")}, {TEXT("A"), TEXT("posY")}, {TEXT("B"), TEXT("posX")}};
+    for (const auto& Read : Reads)
+    {
+        FString Again(TEXT("<missing>"));
+        Fresh.GetString(Read.Section, Read.Key, Again, TEXT("Fresh.ini"));
+        EXPECT_TEXT_EQ(Value(Read.Section, Read.Key, TEXT("Layout.ini")), Again);
+    }
+}
+
 TEST_F(ConfigTest, FlushWritesOnlyChangedFiles)
 {
     WriteBytes("A.ini", "[S]\nk=1\n");
