@@ -127,11 +127,11 @@ void BM_ReadCachedValue(benchmark::State& State)
     }
 }
 
-// First and 17 characters "@" or "`" spelling Index in binary.
+// First and 18 characters "@" or "`" spelling Index in binary (262,144 names).
 std::string FoldedPairName(char First, long Index)
 {
     std::string Name(1, First);
-    for (int Bit = 0; Bit < 17; ++Bit)
+    for (int Bit = 0; Bit < 18; ++Bit)
         Name += (Index >> Bit) & 1 ? '`' : '@';
     return Name;
 }
