@@ -426,10 +426,11 @@ void FConfigFile::BuildIndex() const
 
 INT FConfigFile::FirstKeyEntry(DWORD Hash, std::u16string_view Section, std::u16string_view Key) const
 {
-    const auto [First, Last] = RunOfHash(KeyIndex, Hash);
+    const auto First = std::lower_bound(KeyIndex.begin(), KeyIndex.end(), Hash, [](const FKeyEntry& Entry, DWORD Wanted) { return Entry.Hash < Wanted; });
     // A hash of one entry, as nearly every one is, needs no names compared to find its start.
-    if (Last - First <= 1)
+    if (First == KeyIndex.end() || First + 1 == KeyIndex.end() || First[1].Hash != Hash)
         return static_cast<INT>(First - KeyIndex.begin());
+    const auto Last = std::upper_bound(First, KeyIndex.end(), Hash, [](DWORD Wanted, const FKeyEntry& Entry) { return Wanted < Entry.Hash; });
     const auto Found = std::partition_point(First, Last, [&](const FKeyEntry& Entry) { return CompareKey(Entry, Hash, Section, Key) < 0; });
     return static_cast<INT>(Found - KeyIndex.begin());
 }
