@@ -1,7 +1,8 @@
 // GConfig: the host's cache of ini files, addressed by section, key and file name.
 //
 // A file is read on first use (relative to the current folder, resolved by GFileManager) and
-// kept in memory; changes reach the disk only when the file is flushed. Every line is kept as it
+// kept in memory, once whatever names reach it; changes reach the disk only when the file is
+// flushed. Every line is kept as it
 // was read, so a file that was not changed writes back byte for byte, comments, unknown keys,
 // line endings (CRLF or LF) and order included. A changed value rewrites only its own line.
 //
@@ -14,7 +15,8 @@
 //
 // Encodings: a file is read as UTF-16 LE with byte-order mark or UTF-8 (with or without mark),
 // and is written back in the encoding it was read in; each line read keeps its bytes while it is
-// unchanged, so bytes that are not valid text survive a change elsewhere. A file in UTF-16
+// unchanged, so bytes that are not valid text survive a change elsewhere (the stray last byte of
+// a UTF-16 file of odd length goes once lines are added after it). A file in UTF-16
 // without byte-order mark or big-endian is read as it is and never written (logged). A file that
 // did not exist is written as UTF-16 LE with byte-order mark, as Windows clients expect. The text
 // buffers of SaveFileToBuffer / LoadFileFromBuffer are UTF-8 without byte-order mark.
@@ -66,6 +68,8 @@ public:
     void GetSectionPairs(const TCHAR* Section, TArray<FString>& Keys, TArray<FString>& Values) const;
 
     FString Name;
+    // Where the file is on disk (see FConfigCacheIni::Find), as the current folder last gave it.
+    FString Path;
     ETextEncoding Encoding = ETextEncoding::Utf16LeBom;
     // Changed since read or last written.
     UBOOL bDirty = 0;
@@ -111,9 +115,11 @@ private:
     // The index that finds keys and sections without going through the file: one entry per key
     // line under a section (the folded hash of its section and key names, its line and the line
     // of its section) and one per section line (the folded hash of its name, its line and the
-    // last section or key line of that part), each sorted by hash and then line. A hit is checked
-    // against the names in the lines, so hashes that collide do no harm. Built on first use, kept
-    // up to date as lines are added.
+    // last section or key line of that part). Each is sorted by hash, then by the names in the
+    // lines (compared as host strings compare), then by line: the lines of one name follow one
+    // another in file order, and names that share a hash are told apart by binary search, never
+    // by going through all of them. Built on first use, kept up to date as lines are added and
+    // removed.
     struct FKeyEntry
     {
         DWORD Hash;
@@ -126,6 +132,12 @@ private:
         INT Line;
         INT LastLine;
     };
+    // The entries [First, End) of the index.
+    struct FPartRange
+    {
+        INT First;
+        INT End;
+    };
 
     static FLineParts ParseLine(std::u16string_view Text);
     FString LineText(const FLine& Line) const;
@@ -134,7 +146,19 @@ private:
     // Makes the lines of Bytes from offset From on; false when a line's text would not give its
     // bytes back.
     UBOOL SplitLines(INT From);
+    // The name (section or key) of the line, whose text is read into Text.
+    std::u16string_view NameOfLine(INT Line, FString& Text) const;
+    // The index's order of entries of one hash: by section name, by key name, then by line.
+    INT CompareKeyNames(const FKeyEntry& A, const FKeyEntry& B) const;
+    INT CompareKey(const FKeyEntry& Entry, DWORD Hash, std::u16string_view Section, std::u16string_view Key) const;
+    INT ComparePart(const FPartEntry& Entry, DWORD Hash, std::u16string_view Section) const;
+    bool KeyBefore(const FKeyEntry& A, const FKeyEntry& B) const;
+    bool PartBefore(const FPartEntry& A, const FPartEntry& B) const;
     void BuildIndex() const;
+    // Where the key's entries start in the index (or would start, when it has none).
+    INT FirstKeyEntry(DWORD Hash, std::u16string_view Section, std::u16string_view Key) const;
+    // The entries of the section's parts, in file order.
+    FPartRange PartsOf(DWORD Hash, std::u16string_view Section) const;
     // Calls Visit (entry, line text, its parts) for each line of the key, in file order, until it
     // returns false.
     template <typename TVisit>
@@ -156,6 +180,7 @@ private:
     void ChangeLine(INT Index, const FString& Text);
     // Removes the lines at the indexes (in file order) in one pass; false when there are none.
     UBOOL RemoveLines(const TArray<INT>& Found);
+    void UnindexLines(const TArray<INT>& Found) const;
     void LogUnreadLines() const;
     void LogRepeatedKeys() const;
 
@@ -210,7 +235,7 @@ public:
                          const TCHAR* Filename = nullptr);
 
     // The file holds something private: every write creates or keeps it readable by its owner
-    // only.
+    // only, whichever name it is written under.
     void SetOwnerOnly(const TCHAR* Filename);
 
     // The file's whole text as UTF-8 with a terminating zero, allocated from GMalloc (the caller
@@ -221,15 +246,27 @@ public:
     void LoadFileFromBuffer(const TCHAR* Filename, const ANSICHAR* Text, INT Length);
 
 private:
+    // One file is cached once, whatever names it is asked by: a name is matched as given to the
+    // names files were first asked by, and otherwise by the path it stands for on disk (its folder
+    // resolved to one absolute path, "..", links to folders and letter case included), so that
+    // "Option.ini" and "..\System\Option.ini" in System are one file.
     FConfigFile& Find(const TCHAR* Filename);
+    // The cached file of the name, or INDEX_NONE; Path is the name's path on disk when it was
+    // needed (the name is not one a file was first asked by).
+    INT FindCached(const TCHAR* Filename, FString& Path);
     void Load(FConfigFile& File);
     void Write(FConfigFile& File);
+    UBOOL IsOwnerOnly(const FConfigFile& File) const;
     FString NormalName(const TCHAR* Filename) const;
 
     const TCHAR* DefaultFilename;
     TArray<FConfigFile> Files;
-    // The files written readable by their owner only, kept while their content comes and goes.
+    // The current folder the files' paths were resolved in.
+    FString PathsFolder;
+    // The files written readable by their owner only, by name and by path, kept while their
+    // content comes and goes.
     TArray<FString> OwnerOnlyNames;
+    TArray<FString> OwnerOnlyPaths;
 };
 
 CORE_API extern FConfigCacheIni* GConfig;

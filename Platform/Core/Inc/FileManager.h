@@ -32,13 +32,16 @@ public:
     // The flags are taken as the callers pass them (0); none changes how the file is read.
     FArchive* CreateFileReader(const TCHAR* Filename, DWORD ReadFlags = 0, FOutputDevice* Error = GNull);
     // A writer that creates or replaces the file, or null (and a line on Error). The bytes go to a
-    // new file beside it, which replaces it (keeping its mode) when the writer closes with every
-    // byte written; on a failure the file on disk stays as it was. Only a regular file is replaced:
-    // a folder, a pipe, a device or a read-only file is refused and left alone. A symbolic link,
-    // or a name that shares its file with others, is replaced itself: the write never reaches the
-    // file it pointed to. The flags are taken as the callers pass them (4, 8, 0x1C); only
-    // FILEWRITE_OwnerOnly and FILEWRITE_InPlace change how the file is written. Write failures set
-    // the archive's error flag, and Close reports them on Error.
+    // new file beside it (hidden, its name short whatever the file's), which replaces it (keeping
+    // its mode) when the writer closes with every byte written; on a failure the file on disk
+    // stays as it was. A write past the process's file size limit is such a failure, not the end
+    // of the process. New files left by a process that ended part-way are removed before a file is
+    // first written. Only a regular file is replaced: a folder, a pipe, a device or a read-only file
+    // is refused and left alone. A symbolic link, or a name that shares its file with others, is
+    // replaced itself, keeping the mode of the file it led to: the write never reaches that file.
+    // The flags are taken as the callers pass them (4, 8, 0x1C); only FILEWRITE_OwnerOnly and
+    // FILEWRITE_InPlace change how the file is written. Write failures set the archive's error
+    // flag, and Close reports them on Error.
     FArchive* CreateFileWriter(const TCHAR* Filename, DWORD WriteFlags = 0, FOutputDevice* Error = GNull);
 
     // Size in bytes; -1 when there is no such file.

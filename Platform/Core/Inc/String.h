@@ -177,8 +177,9 @@ constexpr const TCHAR* PATH_SEPARATOR = TEXT("/");
 // The host's case-insensitive string hash (letters folded by appToUpper, each 16-bit character
 // fed low byte first through the CRC-32 table).
 CORE_API DWORD appStrihash(const TCHAR* Str);
-// A faster hash for tables keyed by text that also ignores letter case as FString's == does:
-// ASCII characters are folded by setting bit 0x20 and mixed in four at a time, others go through
+// A faster hash for tables keyed by text that also ignores letter case as FString's == does, and
+// folds nothing else: texts that compare equal hash alike, and "@" and "`" (for example) do not.
+// ASCII characters are folded four at a time and mixed in four at a time; others are folded by
 // appToUpper one by one.
 CORE_API SIZE_T appFoldedHash(std::u16string_view Text);
 inline DWORD GetTypeHash(const FString& Str)

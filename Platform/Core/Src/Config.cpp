@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+
+namespace fs = std::filesystem;
 
 namespace
 {
@@ -128,24 +131,29 @@ UBOOL SameName(std::u16string_view A, std::u16string_view B)
     return FFoldedNameEqual()(A, B);
 }
 
-// Index entries sort by hash, then by line; one of a hash is found from the first of its run.
-template <typename TEntry>
-bool IndexOrder(const TEntry& A, const TEntry& B)
+// An order of names that agrees with SameName (names it finds the same are equal here): by
+// length, then by their letters folded as host strings fold them.
+INT CompareNames(std::u16string_view A, std::u16string_view B)
 {
-    return A.Hash < B.Hash || (A.Hash == B.Hash && A.Line < B.Line);
+    if (A.size() != B.size())
+        return A.size() < B.size() ? -1 : 1;
+    for (SIZE_T i = 0; i < A.size(); ++i)
+    {
+        const TCHAR Ca = appToUpper(A[i]);
+        const TCHAR Cb = appToUpper(B[i]);
+        if (Ca != Cb)
+            return Ca < Cb ? -1 : 1;
+    }
+    return 0;
 }
 
+// The run of entries of a hash in an index sorted by hash first.
 template <typename TIndex>
-auto FirstOfHash(TIndex& Index, DWORD Hash)
+auto RunOfHash(TIndex& Index, DWORD Hash)
 {
-    return std::lower_bound(Index.begin(), Index.end(), Hash, [](const auto& Entry, DWORD Wanted) { return Entry.Hash < Wanted; });
-}
-
-template <typename TEntry>
-void InsertSorted(TArray<TEntry>& Index, const TEntry& Entry)
-{
-    const auto At = std::upper_bound(Index.begin(), Index.end(), Entry, IndexOrder<TEntry>);
-    Index.InsertItem(Entry, static_cast<INT>(At - Index.begin()));
+    const auto First = std::lower_bound(Index.begin(), Index.end(), Hash, [](const auto& Entry, DWORD Wanted) { return Entry.Hash < Wanted; });
+    const auto Last = std::upper_bound(First, Index.end(), Hash, [](DWORD Wanted, const auto& Entry) { return Wanted < Entry.Hash; });
+    return std::make_pair(First, Last);
 }
 }
 
@@ -275,12 +283,15 @@ TArray<BYTE> FConfigFile::GetBytes() const
     Result.Reserve(Bytes.Num() + 16);
     const std::string Lf = EncodeLine(FString(TEXT("\n")), Encoding);
     const std::string CrLf = EncodeLine(FString(TEXT("\r\n")), Encoding);
+    // Of a UTF-16 file of odd length, the last line read holds the stray byte: it is kept while
+    // the line stays last, and dropped once lines follow it, which would be a byte out of step.
+    const UBOOL bUnits = IsUtf16(Encoding);
     for (const FLine& Line : Lines)
     {
         if (Line.bChanged)
             AppendBytes(Result, EncodeLine(Texts[Line.Start], Encoding));
         else
-            Result.Append(Bytes.GetData() + Line.Start, Line.Length);
+            Result.Append(Bytes.GetData() + Line.Start, bUnits && Line.Ending != ELineEnding::None ? Line.Length & ~1 : Line.Length);
         if (Line.Ending != ELineEnding::None)
             AppendBytes(Result, Line.Ending == ELineEnding::CrLf ? CrLf : Lf);
     }
@@ -325,6 +336,59 @@ FString FConfigFile::GetText() const
     return Text;
 }
 
+std::u16string_view FConfigFile::NameOfLine(INT Line, FString& Text) const
+{
+    Text = LineText(Lines[Line]);
+    const FLineParts Parts = ParseLine(Text.View());
+    return NamePart(Text, Parts.NameStart, Parts.NameEnd);
+}
+
+INT FConfigFile::CompareKeyNames(const FKeyEntry& A, const FKeyEntry& B) const
+{
+    FString TextA, TextB;
+    if (A.SectionLine != B.SectionLine)
+    {
+        if (const INT Order = CompareNames(NameOfLine(A.SectionLine, TextA), NameOfLine(B.SectionLine, TextB)))
+            return Order;
+    }
+    return A.Line == B.Line ? 0 : CompareNames(NameOfLine(A.Line, TextA), NameOfLine(B.Line, TextB));
+}
+
+INT FConfigFile::CompareKey(const FKeyEntry& Entry, DWORD Hash, std::u16string_view Section, std::u16string_view Key) const
+{
+    if (Entry.Hash != Hash)
+        return Entry.Hash < Hash ? -1 : 1;
+    FString Text;
+    if (const INT Order = CompareNames(NameOfLine(Entry.SectionLine, Text), Section))
+        return Order;
+    return CompareNames(NameOfLine(Entry.Line, Text), Key);
+}
+
+INT FConfigFile::ComparePart(const FPartEntry& Entry, DWORD Hash, std::u16string_view Section) const
+{
+    if (Entry.Hash != Hash)
+        return Entry.Hash < Hash ? -1 : 1;
+    FString Text;
+    return CompareNames(NameOfLine(Entry.Line, Text), Section);
+}
+
+bool FConfigFile::KeyBefore(const FKeyEntry& A, const FKeyEntry& B) const
+{
+    if (A.Hash != B.Hash)
+        return A.Hash < B.Hash;
+    const INT Order = CompareKeyNames(A, B);
+    return Order != 0 ? Order < 0 : A.Line < B.Line;
+}
+
+bool FConfigFile::PartBefore(const FPartEntry& A, const FPartEntry& B) const
+{
+    if (A.Hash != B.Hash)
+        return A.Hash < B.Hash;
+    FString TextA, TextB;
+    const INT Order = A.Line == B.Line ? 0 : CompareNames(NameOfLine(A.Line, TextA), NameOfLine(B.Line, TextB));
+    return Order != 0 ? Order < 0 : A.Line < B.Line;
+}
+
 void FConfigFile::BuildIndex() const
 {
     INT KeyCount = 0;
@@ -355,9 +419,28 @@ void FConfigFile::BuildIndex() const
         KeyIndex.AddItem(FKeyEntry{KeyHash(SectionHash, LineName), i, SectionLine});
         PartIndex.Last().LastLine = i;
     }
-    std::sort(KeyIndex.begin(), KeyIndex.end(), IndexOrder<FKeyEntry>);
-    std::sort(PartIndex.begin(), PartIndex.end(), IndexOrder<FPartEntry>);
+    std::sort(KeyIndex.begin(), KeyIndex.end(), [this](const FKeyEntry& A, const FKeyEntry& B) { return KeyBefore(A, B); });
+    std::sort(PartIndex.begin(), PartIndex.end(), [this](const FPartEntry& A, const FPartEntry& B) { return PartBefore(A, B); });
     bIndexed = 1;
+}
+
+INT FConfigFile::FirstKeyEntry(DWORD Hash, std::u16string_view Section, std::u16string_view Key) const
+{
+    const auto First = std::lower_bound(KeyIndex.begin(), KeyIndex.end(), Hash, [](const FKeyEntry& Entry, DWORD Wanted) { return Entry.Hash < Wanted; });
+    // A hash of one entry, as nearly every one is, needs no names compared to find its start.
+    if (First == KeyIndex.end() || First + 1 == KeyIndex.end() || First[1].Hash != Hash)
+        return static_cast<INT>(First - KeyIndex.begin());
+    const auto Last = std::upper_bound(First, KeyIndex.end(), Hash, [](DWORD Wanted, const FKeyEntry& Entry) { return Wanted < Entry.Hash; });
+    const auto Found = std::partition_point(First, Last, [&](const FKeyEntry& Entry) { return CompareKey(Entry, Hash, Section, Key) < 0; });
+    return static_cast<INT>(Found - KeyIndex.begin());
+}
+
+FConfigFile::FPartRange FConfigFile::PartsOf(DWORD Hash, std::u16string_view Section) const
+{
+    const auto [First, Last] = RunOfHash(PartIndex, Hash);
+    const auto Start = std::partition_point(First, Last, [&](const FPartEntry& Entry) { return ComparePart(Entry, Hash, Section) < 0; });
+    const auto End = std::partition_point(Start, Last, [&](const FPartEntry& Entry) { return ComparePart(Entry, Hash, Section) == 0; });
+    return FPartRange{static_cast<INT>(Start - PartIndex.begin()), static_cast<INT>(End - PartIndex.begin())};
 }
 
 template <typename TVisit>
@@ -368,13 +451,14 @@ void FConfigFile::ForEachKeyLine(const TCHAR* Section, const TCHAR* Key, TVisit&
     const std::u16string_view SectionWanted = appNameView(Section);
     const std::u16string_view KeyWanted = appNameView(Key);
     const DWORD Hash = KeyHash(NameHash(SectionWanted), KeyWanted);
-    for (auto It = FirstOfHash(KeyIndex, Hash); It != KeyIndex.end() && It->Hash == Hash; ++It)
+    // The key's lines follow one another in the index, in file order.
+    for (INT At = FirstKeyEntry(Hash, SectionWanted, KeyWanted); At < KeyIndex.Num() && KeyIndex[At].Hash == Hash; ++At)
     {
-        const FKeyEntry Entry = *It;
+        const FKeyEntry Entry = KeyIndex[At];
         const FString Text = LineText(Lines[Entry.Line]);
         const FLineParts Parts = ParseLine(Text.View());
-        if (SameName(NamePart(Text, Parts.NameStart, Parts.NameEnd), KeyWanted) &&
-            SameName(SectionName(Entry.SectionLine).View(), SectionWanted) && !Visit(Entry, Text, Parts))
+        if (!SameName(NamePart(Text, Parts.NameStart, Parts.NameEnd), KeyWanted) ||
+            !SameName(SectionName(Entry.SectionLine).View(), SectionWanted) || !Visit(Entry, Text, Parts))
             return;
     }
 }
@@ -400,18 +484,29 @@ void FConfigFile::IndexLine(INT At, INT SectionLine) const
     const std::u16string_view LineName = NamePart(Text, Parts.NameStart, Parts.NameEnd);
     if (Parts.Kind == ELineKind::Section)
     {
-        InsertSorted(PartIndex, FPartEntry{NameHash(LineName), At, At});
+        const FPartEntry Entry{NameHash(LineName), At, At};
+        PartIndex.InsertItem(Entry, static_cast<INT>(std::upper_bound(PartIndex.begin(), PartIndex.end(), Entry,
+                                                                       [this](const FPartEntry& A, const FPartEntry& B) { return PartBefore(A, B); }) -
+                                                      PartIndex.begin()));
         return;
     }
     if (Parts.Kind != ELineKind::Key || SectionLine == INDEX_NONE)
         return;
-    const DWORD SectionHash = NameHash(SectionName(SectionLine).View());
-    InsertSorted(KeyIndex, FKeyEntry{KeyHash(SectionHash, LineName), At, SectionLine});
-    for (auto It = FirstOfHash(PartIndex, SectionHash); It != PartIndex.end() && It->Hash == SectionHash; ++It)
-    {
-        if (It->Line == SectionLine)
-            It->LastLine = std::max(It->LastLine, At);
-    }
+    const FString Section = SectionName(SectionLine);
+    const DWORD SectionHash = NameHash(Section.View());
+    const FKeyEntry Entry{KeyHash(SectionHash, LineName), At, SectionLine};
+    const auto [First, Last] = RunOfHash(KeyIndex, Entry.Hash);
+    const auto Place = std::partition_point(First, Last, [&](const FKeyEntry& Other) {
+        const INT Order = CompareKey(Other, Entry.Hash, Section.View(), LineName);
+        return Order < 0 || (Order == 0 && Other.Line < At);
+    });
+    KeyIndex.InsertItem(Entry, static_cast<INT>(Place - KeyIndex.begin()));
+    // The part the line joined ends at it when it is the part's last line.
+    const FPartRange Range = PartsOf(SectionHash, Section.View());
+    const auto Part = std::lower_bound(PartIndex.begin() + Range.First, PartIndex.begin() + Range.End, SectionLine,
+                                       [](const FPartEntry& Other, INT Line) { return Other.Line < Line; });
+    if (Part != PartIndex.begin() + Range.End && Part->Line == SectionLine)
+        Part->LastLine = std::max(Part->LastLine, At);
 }
 
 INT FConfigFile::NewKeyLine(const TCHAR* Section, INT& SectionLine) const
@@ -419,17 +514,13 @@ INT FConfigFile::NewKeyLine(const TCHAR* Section, INT& SectionLine) const
     if (!bIndexed)
         BuildIndex();
     const std::u16string_view Wanted = appNameView(Section);
-    const DWORD Hash = NameHash(Wanted);
-    INT Last = INDEX_NONE;
-    for (auto It = FirstOfHash(PartIndex, Hash); It != PartIndex.end() && It->Hash == Hash; ++It)
-    {
-        if (It->LastLine > Last && SameName(SectionName(It->Line).View(), Wanted))
-        {
-            Last = It->LastLine;
-            SectionLine = It->Line;
-        }
-    }
-    return Last == INDEX_NONE ? INDEX_NONE : Last + 1;
+    const FPartRange Parts = PartsOf(NameHash(Wanted), Wanted);
+    if (Parts.First == Parts.End)
+        return INDEX_NONE;
+    // Parts follow in file order: the last one ends last.
+    const FPartEntry& Last = PartIndex[Parts.End - 1];
+    SectionLine = Last.Line;
+    return Last.LastLine + 1;
 }
 
 FConfigFile::ELineEnding FConfigFile::DefaultEnding() const
@@ -600,8 +691,6 @@ UBOOL FConfigFile::RemoveLines(const TArray<INT>& Found)
 {
     if (Found.Num() == 0)
         return 0;
-    // Removals are rare: the index is built again on next use.
-    bIndexed = 0;
     bDirty = 1;
     // The line before a removed last line becomes the last: it ends without a line end when the
     // removed one did, and keeps its own otherwise.
@@ -626,7 +715,35 @@ UBOOL FConfigFile::RemoveLines(const TArray<INT>& Found)
     Texts = std::move(KeptTexts);
     if (bEndsWithoutLineEnd && Lines.Num() > 0)
         Lines.Last().Ending = ELineEnding::None;
+    if (bIndexed)
+        UnindexLines(Found);
     return 1;
+}
+
+// Removed lines are always key lines. Their entries go and the lines after them move up, in the
+// same order: a layout converted key by key (a removal between reads, for every section) keeps its
+// index instead of building it again at each read.
+void FConfigFile::UnindexLines(const TArray<INT>& Found) const
+{
+    const auto IsRemoved = [&](INT Line) { return std::binary_search(Found.begin(), Found.end(), Line); };
+    // Where an old line is now; for a removed line, where the last line before it is.
+    const auto Moved = [&](INT Line) { return Line - static_cast<INT>(std::upper_bound(Found.begin(), Found.end(), Line) - Found.begin()); };
+    INT KeptCount = 0;
+    for (const FKeyEntry& Entry : KeyIndex)
+    {
+        if (!IsRemoved(Entry.Line))
+            KeyIndex[KeptCount++] = FKeyEntry{Entry.Hash, Moved(Entry.Line), Moved(Entry.SectionLine)};
+    }
+    KeyIndex.Remove(KeptCount, KeyIndex.Num() - KeptCount);
+    for (FPartEntry& Part : PartIndex)
+    {
+        const UBOOL bLastRemoved = IsRemoved(Part.LastLine);
+        Part.Line = Moved(Part.Line);
+        Part.LastLine = Moved(Part.LastLine);
+        // A part whose last key went ends at its last key left, or at its own line.
+        while (bLastRemoved && Part.LastLine > Part.Line && Lines[Part.LastLine].Kind != ELineKind::Key)
+            --Part.LastLine;
+    }
 }
 
 TArray<FString> FConfigFile::GetSectionNames() const
@@ -638,13 +755,10 @@ TArray<FString> FConfigFile::GetSectionNames() const
     {
         if (Lines[i].Kind != ELineKind::Section)
             continue;
-        // A section is listed at its first part: the first line of its name in the index.
+        // A section is listed at its first part: the first entry of its name in the index.
         FString LineName = SectionName(i);
-        const DWORD Hash = NameHash(LineName.View());
-        auto It = FirstOfHash(PartIndex, Hash);
-        while (It != PartIndex.end() && It->Hash == Hash && It->Line < i && !SameName(SectionName(It->Line).View(), LineName.View()))
-            ++It;
-        if (It != PartIndex.end() && It->Line == i)
+        const FPartRange Parts = PartsOf(NameHash(LineName.View()), LineName.View());
+        if (Parts.First < Parts.End && PartIndex[Parts.First].Line == i)
             Names.AddItem(std::move(LineName));
     }
     return Names;
@@ -668,52 +782,33 @@ void FConfigFile::LogUnreadLines() const
                *Name, Junk, FirstJunk);
 }
 
-// Keys of the same names within a section are counted from the index: the lines of a key are
-// among the entries of its hash.
+// Keys of the same names within a section are counted from the index, where the lines of a key
+// follow one another.
 void FConfigFile::LogRepeatedKeys() const
 {
     if (!bIndexed)
         BuildIndex();
-    struct FKeyName
-    {
-        FString Section;
-        FString Key;
-        INT Count;
-    };
     INT Repeated = 0;
     FString FirstSection, FirstKey;
-    for (INT Start = 0; Start < KeyIndex.Num();)
+    UBOOL bInRepeat = 0;
+    for (INT i = 1; i < KeyIndex.Num(); ++i)
     {
-        INT End = Start + 1;
-        while (End < KeyIndex.Num() && KeyIndex[End].Hash == KeyIndex[Start].Hash)
-            ++End;
-        TArray<FKeyName> Names;
-        for (INT i = Start; End - Start > 1 && i < End; ++i)
+        const FKeyEntry& Entry = KeyIndex[i];
+        const UBOOL bSame = Entry.Hash == KeyIndex[i - 1].Hash && CompareKeyNames(Entry, KeyIndex[i - 1]) == 0;
+        if (bSame && !bInRepeat)
         {
-            const FString Text = LineText(Lines[KeyIndex[i].Line]);
-            const FLineParts Parts = ParseLine(Text.View());
-            FString Key(NamePart(Text, Parts.NameStart, Parts.NameEnd));
-            FString Section = SectionName(KeyIndex[i].SectionLine);
-            auto Same = std::find_if(Names.begin(), Names.end(),
-                                     [&](const FKeyName& Other) { return Other.Section == Section && Other.Key == Key; });
-            if (Same != Names.end())
-                ++Same->Count;
-            else
-                Names.AddItem(FKeyName{std::move(Section), std::move(Key), 1});
-        }
-        for (const FKeyName& Found : Names)
-        {
-            if (Found.Count < 2)
-                continue;
-            const UBOOL bFirst = Repeated++ == 0 || Found.Section < FirstSection ||
-                                 (Found.Section == FirstSection && Found.Key < FirstKey);
-            if (bFirst)
+            // Named as its first line spells it.
+            const FKeyEntry& First = KeyIndex[i - 1];
+            FString Text;
+            FString Key(NameOfLine(First.Line, Text));
+            FString Section = SectionName(First.SectionLine);
+            if (Repeated++ == 0 || Section < FirstSection || (Section == FirstSection && Key < FirstKey))
             {
-                FirstSection = Found.Section;
-                FirstKey = Found.Key;
+                FirstSection = std::move(Section);
+                FirstKey = std::move(Key);
             }
         }
-        Start = End;
+        bInRepeat = bSame;
     }
     if (Repeated > 0)
         debugf(NAME_Log, TEXT("Config: '%s': %d keys repeat within their section (first: [%s] %s); single reads take the first value"),
@@ -725,6 +820,26 @@ void FConfigFile::LogRepeatedKeys() const
 
 namespace
 {
+// The path a file name stands for on disk: its folder as one absolute path ("..", "." and links
+// to folders followed), then its own name as the disk spells it (found ignoring letter case, as
+// the file manager finds it). A link in the last place is not followed: a write replaces the
+// link itself.
+FString ResolvedPath(const FString& Name)
+{
+    const fs::path OnDisk(GFileManager->GetDiskPath(*Name).ToUtf8());
+    const fs::path Last = OnDisk.filename();
+    const UBOOL bFileName = !Last.empty() && Last != "." && Last != "..";
+    fs::path Folder = bFileName ? OnDisk.parent_path() : OnDisk;
+    std::error_code Ec;
+    Folder = fs::absolute(Folder.empty() ? fs::path(".") : Folder, Ec);
+    fs::path Resolved = fs::weakly_canonical(Folder, Ec);
+    if (Ec)
+        Resolved = Folder.lexically_normal();
+    if (bFileName)
+        Resolved /= Last;
+    return FString::FromUtf8(Resolved.string());
+}
+
 // Whether NormalName leaves the name as it is: no backslash, no leading "./".
 bool IsNormalConfigName(const TCHAR* Name)
 {
@@ -747,10 +862,10 @@ FString FConfigCacheIni::NormalName(const TCHAR* Filename) const
     return Name;
 }
 
-FConfigFile& FConfigCacheIni::Find(const TCHAR* Filename)
+INT FConfigCacheIni::FindCached(const TCHAR* Filename, FString& Path)
 {
-    // Names are nearly always given in their normal form already: those are matched as given,
-    // without building a normal copy.
+    // Names are nearly always given as a file was first asked by, in their normal form already:
+    // those are matched as given, without building a normal copy or looking at the disk.
     const TCHAR* Given = Filename ? Filename : DefaultFilename;
     FString Normal;
     const TCHAR* Name = Given;
@@ -759,12 +874,43 @@ FConfigFile& FConfigCacheIni::Find(const TCHAR* Filename)
         Normal = NormalName(Given);
         Name = *Normal;
     }
-    for (FConfigFile& File : Files)
+    for (INT Index = 0; Index < Files.Num(); ++Index)
     {
-        if (File.Name == Name)
-            return File;
+        if (Files[Index].Name == Name)
+            return Index;
     }
-    FConfigFile& File = Files[Files.AddItem(FConfigFile(Name))];
+    // Another name of a cached file, or a new file: the paths on disk decide. They are resolved
+    // when first compared, from the current folder (relative names resolve from it), and again
+    // when it changed.
+    if (Files.Num() == 0)
+        return INDEX_NONE;
+    const FString Folder = GFileManager->GetDefaultDirectory();
+    if (!Folder.Equals(PathsFolder))
+    {
+        PathsFolder = Folder;
+        for (FConfigFile& File : Files)
+            File.Path.Empty();
+    }
+    Path = ResolvedPath(Name);
+    for (INT Index = 0; Index < Files.Num(); ++Index)
+    {
+        FConfigFile& File = Files[Index];
+        if (File.Path.IsEmpty())
+            File.Path = ResolvedPath(File.Name);
+        if (File.Path == Path)
+            return Index;
+    }
+    return INDEX_NONE;
+}
+
+FConfigFile& FConfigCacheIni::Find(const TCHAR* Filename)
+{
+    FString Path;
+    const INT Cached = FindCached(Filename, Path);
+    if (Cached != INDEX_NONE)
+        return Files[Cached];
+    FConfigFile& File = Files[Files.AddItem(FConfigFile(NormalName(Filename)))];
+    File.Path = std::move(Path);
     Load(File);
     return File;
 }
@@ -791,12 +937,18 @@ void FConfigCacheIni::Write(FConfigFile& File)
         return;
     }
     // A file that cannot be written whole is left on disk as it was (the writer's line says why).
-    if (appSaveArrayToFile(File.GetBytes(), *File.Name, GFileManager, OwnerOnlyNames.ContainsItem(File.Name) ? FILEWRITE_OwnerOnly : 0,
-                           GWarn))
+    if (appSaveArrayToFile(File.GetBytes(), *File.Name, GFileManager, IsOwnerOnly(File) ? FILEWRITE_OwnerOnly : 0, GWarn))
         File.bDirty = 0;
     else
         debugf(NAME_Warning, TEXT("Config: failed to write '%s'; the file on disk is kept as it was and the changes stay in memory"),
                *File.Name);
+}
+
+// A file marked under any of its names: by the name it was marked with, or by the path it stands
+// for on disk now.
+UBOOL FConfigCacheIni::IsOwnerOnly(const FConfigFile& File) const
+{
+    return OwnerOnlyNames.ContainsItem(File.Name) || (OwnerOnlyPaths.Num() > 0 && OwnerOnlyPaths.ContainsItem(ResolvedPath(File.Name)));
 }
 
 UBOOL FConfigCacheIni::GetBool(const TCHAR* Section, const TCHAR* Key, UBOOL& Value, const TCHAR* Filename)
@@ -894,10 +1046,11 @@ UBOOL FConfigCacheIni::EmptySection(const TCHAR* Section, const TCHAR* Filename)
 
 void FConfigCacheIni::Flush(UBOOL bRead, const TCHAR* Filename)
 {
-    const FString Name = Filename ? NormalName(Filename) : FString();
+    FString Path;
+    const INT Named = Filename ? FindCached(Filename, Path) : INDEX_NONE;
     for (INT i = Files.Num() - 1; i >= 0; --i)
     {
-        if (Filename && !(Files[i].Name == Name))
+        if (Filename && i != Named)
             continue;
         Write(Files[i]);
         if (bRead && !Files[i].bDirty)
@@ -915,6 +1068,9 @@ void FConfigCacheIni::SetOwnerOnly(const TCHAR* Filename)
     const FString Name = NormalName(Filename);
     if (!OwnerOnlyNames.ContainsItem(Name))
         OwnerOnlyNames.AddItem(Name);
+    const FString Path = ResolvedPath(Name);
+    if (!OwnerOnlyPaths.ContainsItem(Path))
+        OwnerOnlyPaths.AddItem(Path);
 }
 
 ANSICHAR* FConfigCacheIni::SaveFileToBuffer(const TCHAR* Filename, INT& OutSize)

@@ -7,10 +7,15 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <limits>
+#include <mutex>
+#include <set>
 #include <string>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
@@ -166,14 +171,81 @@ FString SystemErrorText(int Error)
     return FString::FromUtf8(std::strerror(Error));
 }
 
-// Makes the new file beside Path under a name no other file has (hidden, with the process id and
-// a running count); -1 when it cannot. The mode is narrowed by the umask, as any new file's.
+// The part of a file's name that the names of its new files begin with: the name itself when
+// short, else its first bytes (cut before a character's continuation bytes), so that a new file's
+// name stays far below the longest name a folder takes whatever the name it replaces.
+std::string TemporaryStem(const fs::path& Path)
+{
+    constexpr size_t LongestStem = 32;
+    std::string Stem = Path.filename().string();
+    if (Stem.size() > LongestStem)
+    {
+        size_t Cut = LongestStem;
+        while (Cut > 0 && (static_cast<unsigned char>(Stem[Cut]) & 0xC0) == 0x80)
+            --Cut;
+        Stem.resize(Cut);
+    }
+    return std::string(".").append(Stem).append(".");
+}
+
+// The process id in a new file's name of the stem ("<stem><pid>.<count>.new"), or 0 when the
+// name is not one.
+pid_t TemporaryOwner(const std::string& Name, const std::string& Stem)
+{
+    constexpr std::string_view Suffix = ".new";
+    if (Name.size() <= Stem.size() + Suffix.size() || Name.compare(0, Stem.size(), Stem) != 0 ||
+        Name.compare(Name.size() - Suffix.size(), Suffix.size(), Suffix) != 0)
+        return 0;
+    const std::string_view Numbers(Name.data() + Stem.size(), Name.size() - Stem.size() - Suffix.size());
+    const size_t Dot = Numbers.find('.');
+    const auto IsNumber = [](std::string_view Text) {
+        return !Text.empty() && Text.size() <= 10 && std::all_of(Text.begin(), Text.end(), [](char Ch) { return Ch >= '0' && Ch <= '9'; });
+    };
+    if (Dot == std::string_view::npos || !IsNumber(Numbers.substr(0, Dot)) || !IsNumber(Numbers.substr(Dot + 1)))
+        return 0;
+    const long long Owner = std::stoll(std::string(Numbers.substr(0, Dot)));
+    return Owner > 0 && Owner <= std::numeric_limits<pid_t>::max() ? static_cast<pid_t>(Owner) : 0;
+}
+
+// New files of Path left by writers that never finished (a process killed part-way) are removed,
+// once a run, before this process first writes Path: only regular files of this user whose
+// process is gone. Those of a running process (another client writing the same file) stay.
+void RemoveStaleTemporaries(const fs::path& Path)
+{
+    static std::mutex Guard;
+    static std::set<std::string> Done;
+    {
+        std::error_code Ec;
+        const std::lock_guard<std::mutex> Lock(Guard);
+        if (!Done.insert(fs::absolute(Path, Ec).lexically_normal().string()).second)
+            return;
+    }
+    const std::string Stem = TemporaryStem(Path);
+    const fs::path Folder = Path.parent_path().empty() ? fs::path(".") : Path.parent_path();
+    std::error_code Ec;
+    for (fs::directory_iterator It(Folder, Ec), End; !Ec && It != End; It.increment(Ec))
+    {
+        const std::string Name = It->path().filename().string();
+        const pid_t Owner = TemporaryOwner(Name, Stem);
+        struct stat Found;
+        if (Owner == 0 || Owner == ::getpid() || ::lstat(It->path().c_str(), &Found) != 0 || !S_ISREG(Found.st_mode) ||
+            Found.st_uid != ::geteuid())
+            continue;
+        if (::kill(Owner, 0) != 0 && errno == ESRCH)
+            ::unlink(It->path().c_str());
+    }
+}
+
+// Makes the new file beside Path under a name no other file has (hidden: the start of Path's name,
+// the process id and a running count); -1 when it cannot. The mode is narrowed by the umask, as
+// any new file's.
 int CreateBeside(const fs::path& Path, mode_t Mode, fs::path& Temporary)
 {
     static std::atomic<unsigned> Count{0};
+    RemoveStaleTemporaries(Path);
     // Appended piece by piece: g++ 12 warns falsely of overlapping copies in a chain of "+".
-    std::string Stem(".");
-    Stem.append(Path.filename().string()).append(".").append(std::to_string(::getpid())).append(".");
+    std::string Stem = TemporaryStem(Path);
+    Stem.append(std::to_string(::getpid())).append(".");
     for (int Attempt = 0; Attempt < 100; ++Attempt)
     {
         std::string Name = Stem;
@@ -192,6 +264,11 @@ struct FWriteTarget
     struct stat Old = {};
     UBOOL bExists = 0;
     UBOOL bRegular = 0;
+    // A symbolic link to a regular file: the file that replaces the link takes that file's mode
+    // and owner, so that a link to an owner-only file is not replaced by a file others may read.
+    UBOOL bLinksToRegular = 0;
+    // The file whose mode and owner the new file takes: the old file, or the one the link led to.
+    struct stat Kept = {};
 };
 
 // Why Path may not be written (empty when it may), with what stands there. Only a regular file, a
@@ -202,6 +279,9 @@ FString WriteRefusal(const fs::path& Path, FWriteTarget& Target)
 {
     Target.bExists = ::lstat(Path.c_str(), &Target.Old) == 0;
     Target.bRegular = Target.bExists && S_ISREG(Target.Old.st_mode);
+    Target.Kept = Target.Old;
+    Target.bLinksToRegular = Target.bExists && S_ISLNK(Target.Old.st_mode) && ::stat(Path.c_str(), &Target.Kept) == 0 &&
+                             S_ISREG(Target.Kept.st_mode);
     if (Target.bExists && S_ISDIR(Target.Old.st_mode))
         return TEXT("it is a folder");
     if (Target.bExists && !Target.bRegular && !S_ISLNK(Target.Old.st_mode))
@@ -230,17 +310,18 @@ void KeepOwner(int Descriptor, const struct stat& Old)
 // where this process may give them.
 int OpenReplacement(const fs::path& Path, const FWriteTarget& Target, UBOOL bOwnerOnly, fs::path& Temporary, FString& Reason)
 {
-    const mode_t Mode = bOwnerOnly ? 0600 : (Target.bRegular ? (Target.Old.st_mode & 07777) : 0666);
+    const UBOOL bKept = Target.bRegular || Target.bLinksToRegular;
+    const mode_t Mode = bOwnerOnly ? 0600 : (bKept ? (Target.Kept.st_mode & 07777) : 0666);
     const int Descriptor = CreateBeside(Path, Mode, Temporary);
     if (Descriptor < 0)
     {
         Reason = FString(TEXT("no new file can be made beside it: ")) + SystemErrorText(errno);
         return -1;
     }
-    if (Target.bRegular)
-        KeepOwner(Descriptor, Target.Old);
+    if (bKept)
+        KeepOwner(Descriptor, Target.Kept);
     // The umask narrowed the new file: the old mode, or the owner-only one, is set exactly.
-    if ((Target.bRegular || bOwnerOnly) && ::fchmod(Descriptor, Mode) != 0)
+    if ((bKept || bOwnerOnly) && ::fchmod(Descriptor, Mode) != 0)
     {
         Reason = FString(TEXT("its mode cannot be kept: ")) + SystemErrorText(errno);
         ::close(Descriptor);
@@ -365,8 +446,23 @@ FArchive* FFileManager::CreateFileReader(const TCHAR* Filename, DWORD, FOutputDe
     return new FArchiveFileReader(File, static_cast<INT>(Status.st_size));
 }
 
+namespace
+{
+// A write past the process's file size limit raises SIGXFSZ, which by default ends the process
+// part-way and leaves the new file behind. Ignored, the write fails with EFBIG instead, and the
+// writer removes its new file and keeps the old one, as on a full disk. A handler the program set
+// itself is left in place.
+void TakeFileSizeSignalAsFailure()
+{
+    struct sigaction Current = {};
+    if (::sigaction(SIGXFSZ, nullptr, &Current) == 0 && !(Current.sa_flags & SA_SIGINFO) && Current.sa_handler == SIG_DFL)
+        ::signal(SIGXFSZ, SIG_IGN);
+}
+}
+
 FArchive* FFileManager::CreateFileWriter(const TCHAR* Filename, DWORD WriteFlags, FOutputDevice* Error)
 {
+    TakeFileSizeSignalAsFailure();
     const fs::path Target = ResolvePath(Filename);
     const UBOOL bOwnerOnly = (WriteFlags & FILEWRITE_OwnerOnly) != 0;
     FWriteTarget Found;

@@ -458,18 +458,29 @@ namespace
 {
 constexpr QWORD FoldedHashFactor = 0x9E3779B97F4A7C15ull;
 constexpr QWORD AnyBeyondAscii = 0xFF80FF80FF80FF80ull;
-constexpr QWORD AsciiFold = 0x0020002000200020ull;
+constexpr QWORD EachLane = 0x0001000100010001ull;
 
+// A character folded for the hash: the capital ASCII letters to small ones (so that the hash of a
+// text of small letters stays what it always was), other characters as appToUpper folds them.
 TCHAR FoldForHash(TCHAR Ch)
 {
-    return Ch < 0x80 ? static_cast<TCHAR>(Ch | 0x20) : appToUpper(Ch);
+    if (Ch < 0x80)
+        return Ch >= u'A' && Ch <= u'Z' ? static_cast<TCHAR>(Ch | 0x20) : Ch;
+    return appToUpper(Ch);
 }
 
-// Up to four characters gathered in Word, each folded: ASCII ones all at once by setting bit 0x20.
+// Up to four characters gathered in Word, each folded by FoldForHash. ASCII ones are folded all at
+// once: adding 0x80 - 'A' to a character below 0x80 sets its bit 0x80 from 'A' on, adding
+// 0x80 - '[' from '[' on, and between the two lie the capital letters, which gain bit 0x20. Only
+// letters fold: "@" and "`", "[" and "{" stay apart, as they do when names are compared.
 QWORD FoldedWord(QWORD Word, const TCHAR* Chars, SIZE_T Count)
 {
     if (!(Word & AnyBeyondAscii))
-        return Word | (AsciiFold >> (16 * (4 - Count)));
+    {
+        const QWORD FromCapitalA = Word + (0x80 - u'A') * EachLane;
+        const QWORD FromBracket = Word + (0x80 - u'[') * EachLane;
+        return Word | ((FromCapitalA & ~FromBracket & (0x80 * EachLane)) >> 2);
+    }
     Word = 0;
     for (SIZE_T i = 0; i < Count; ++i)
         Word |= static_cast<QWORD>(FoldForHash(Chars[i])) << (16 * i);

@@ -1,14 +1,21 @@
 #include "ExactText.h"
 #include "Core.h"
 #include "FileSizeLimit.h"
+#include "SharedHashNames.h"
 #include "TempCurrentFolderTest.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -270,6 +277,46 @@ TEST_F(ConfigTest, KeysAddedBetweenReadsAreFoundWhereTheyMoved)
     EXPECT_EQ(Text(TEXT("Layout.ini")), "[A]\n[B]\nx=2\nx=22\nw=20\n[a]\ny=3\nw=10\nh=11\n[C]\nx=40\n");
 }
 
+// Keys renamed one at a time, as a layout saved under old key names is read (the new key written,
+// then the old one removed, between reads): each read and each addition finds the lines where they
+// now are, also in a part whose last key went.
+TEST_F(ConfigTest, KeysRemovedBetweenReadsLeaveTheOthersWhereTheyAre)
+{
+    WriteBytes("Layout.ini", "[A]\nposX=1\nposY=2\n;end of A\n[B]\nposX=3\n[a]\nposY=4\nk=5\n");
+    const struct
+    {
+        const TCHAR* Section;
+        const TCHAR* Old;
+        const TCHAR* New;
+    } Renames[] = {{TEXT("A"), TEXT("posX"), TEXT("x")}, {TEXT("A"), TEXT("posY"), TEXT("y")}, {TEXT("B"), TEXT("posX"), TEXT("x")}};
+    for (const auto& Rename : Renames)
+    {
+        INT Old = 0;
+        ASSERT_TRUE(Cache.GetInt(Rename.Section, Rename.Old, Old, TEXT("Layout.ini")));
+        Cache.SetInt(Rename.Section, Rename.New, Old, TEXT("Layout.ini"));
+        EXPECT_TRUE(Cache.RemoveKey(Rename.Section, Rename.Old, TEXT("Layout.ini")));
+    }
+    EXPECT_TRUE(Cache.RemoveKey(TEXT("B"), TEXT("x"), TEXT("Layout.ini")));
+    Cache.SetInt(TEXT("B"), TEXT("h"), 9, TEXT("Layout.ini"));
+    const std::string Expected = "[A]\n;end of A\n[B]\nh=9\n[a]\nk=5\nx=1\ny=2\n";
+    EXPECT_EQ(Text(TEXT("Layout.ini")), Expected);
+
+    FConfigCacheIni Fresh;
+    Fresh.LoadFileFromBuffer(TEXT("Fresh.ini"), Expected.data(), static_cast<INT>(Expected.size()));
+    const struct
+    {
+        const TCHAR* Section;
+        const TCHAR* Key;
+    } Reads[] = {{TEXT("A"), TEXT("x")}, {TEXT("a"), TEXT("y")}, {TEXT("A"), TEXT("k")}, {TEXT("B"), TEXT("h")},
+                 {TEXT("B"), TEXT("x")}, {TEXT("A"), TEXT("posY")}, {TEXT("B"), TEXT("posX")}};
+    for (const auto& Read : Reads)
+    {
+        FString Again(TEXT("<missing>"));
+        Fresh.GetString(Read.Section, Read.Key, Again, TEXT("Fresh.ini"));
+        EXPECT_TEXT_EQ(Value(Read.Section, Read.Key, TEXT("Layout.ini")), Again);
+    }
+}
+
 TEST_F(ConfigTest, FlushWritesOnlyChangedFiles)
 {
     WriteBytes("A.ini", "[S]\nk=1\n");
@@ -488,4 +535,177 @@ TEST_F(ConfigTest, AFullDiskKeepsTheFileWholeAndTheChangesInMemory)
     Cache.Flush(0);
     const std::string Written = ReadBytes("WindowsInfo.ini");
     EXPECT_EQ(Written.substr(Written.size() - 6), "y=20\r\n");
+}
+
+// Keys and sections whose names all share one hash, as a hostile file can make them, are each
+// found as their own: single and multi-value reads, additions, removals, the count of repeated
+// keys and the list of sections.
+TEST_F(ConfigTest, NamesThatShareAHashAreToldApart)
+{
+    const std::vector<FString> Names = SharedHashNames(25);
+    ASSERT_EQ(Names.size(), 25u) << "the names no longer share the hash";
+    const auto Key = [&](INT Index) { return *Names[static_cast<SIZE_T>(Index)]; };
+    const auto Section = [&](INT Index) { return *Names[static_cast<SIZE_T>(20 + Index)]; };
+    const auto Expected = [](INT SectionIndex, INT KeyIndex) { return std::to_string(SectionIndex) + ":" + std::to_string(KeyIndex); };
+    // Four sections of twenty keys each, in a different order in each; the first section has a
+    // second part, which repeats key 0, and key 1 is repeated within its part.
+    std::string Text;
+    for (INT S = 0; S < 4; ++S)
+    {
+        Text += "[" + FString(Section(S)).ToUtf8() + "]\n";
+        for (INT i = 0; i < 20; ++i)
+        {
+            const INT K = (i * 7 + S * 3) % 20;
+            Text += FString(Key(K)).ToUtf8() + "=" + Expected(S, K) + "\n";
+        }
+    }
+    Text += FString(Key(1)).ToUtf8() + "=again\n[" + FString(Section(0)).ToUtf8() + "]\n" + FString(Key(0)).ToUtf8() + "=later\n";
+    WriteBytes("Shared.ini", Text);
+    FLogCapture Capture;
+    for (INT S = 0; S < 4; ++S)
+    {
+        for (INT K = 0; K < 20; ++K)
+        {
+            EXPECT_EQ(Value(Section(S), Key(K), TEXT("Shared.ini")).ToUtf8(), Expected(S, K)) << S << " " << K;
+        }
+    }
+    EXPECT_TRUE(Capture.Contains(TEXT("2 keys repeat within their section")));
+
+    TArray<FString> Values;
+    Cache.AddValue(Section(0), Key(0), TEXT("added"), TEXT("Shared.ini"));
+    EXPECT_TRUE(Cache.GetValues(Section(0), Key(0), Values, TEXT("Shared.ini")));
+    EXPECT_TEXT_EQ(Values, (TArray<FString>{FString(TEXT("0:0")), FString(TEXT("later")), FString(TEXT("added"))}));
+    EXPECT_TRUE(Cache.GetValues(Section(3), Key(1), Values, TEXT("Shared.ini")));
+    EXPECT_TEXT_EQ(Values, (TArray<FString>{FString(TEXT("3:1")), FString(TEXT("again"))}));
+
+    Cache.SetString(Section(2), Key(24), TEXT("new"), TEXT("Shared.ini"));
+    EXPECT_TRUE(Cache.RemoveKey(Section(1), Key(5), TEXT("Shared.ini")));
+    EXPECT_TRUE(Value(Section(2), Key(24), TEXT("Shared.ini")) == TEXT("new"));
+    EXPECT_TRUE(Value(Section(1), Key(24), TEXT("Shared.ini")) == TEXT("<missing>"));
+    EXPECT_TRUE(Value(Section(1), Key(5), TEXT("Shared.ini")) == TEXT("<missing>"));
+    EXPECT_EQ(Value(Section(2), Key(5), TEXT("Shared.ini")).ToUtf8(), Expected(2, 5));
+    EXPECT_EQ(Value(Section(1), Key(6), TEXT("Shared.ini")).ToUtf8(), Expected(1, 6));
+
+    const TArray<FString> Sections = Cache.GetSectionNames(TEXT("Shared.ini"));
+    EXPECT_TEXT_EQ(Sections, (TArray<FString>{FString(Section(0)), FString(Section(1)), FString(Section(2)), FString(Section(3))}));
+}
+
+// A UTF-16 file of odd length: lines added after its last line are written in step (the stray
+// byte goes), so that they, and every other line, read back.
+TEST_F(ConfigTest, LinesAddedAfterTheStrayByteOfAUtf16FileReadBack)
+{
+    const auto Utf16 = [](const std::string& Ascii) {
+        std::string Bytes;
+        for (char Ch : Ascii)
+            Bytes += std::string(1, Ch) + '\0';
+        return Bytes;
+    };
+    const std::string Mark("\xFF\xFE", 2);
+    WriteBytes("WindowsInfo.ini", Mark + Utf16("[ChatWnd]\r\nx=1\r\ny=2") + "\x07");
+    Cache.SetInt(TEXT("ChatWnd"), TEXT("w"), 300, TEXT("WindowsInfo.ini"));
+    Cache.SetInt(TEXT("InventoryWnd"), TEXT("x"), 40, TEXT("WindowsInfo.ini"));
+    Cache.Flush(0);
+    EXPECT_EQ(ReadBytes("WindowsInfo.ini"), Mark + Utf16("[ChatWnd]\r\nx=1\r\ny=2\r\nw=300\r\n[InventoryWnd]\r\nx=40"));
+
+    FConfigCacheIni Again;
+    const struct
+    {
+        const TCHAR* Section;
+        const TCHAR* Key;
+        INT Value;
+    } Keys[] = {{TEXT("ChatWnd"), TEXT("x"), 1}, {TEXT("ChatWnd"), TEXT("y"), 2}, {TEXT("ChatWnd"), TEXT("w"), 300}, {TEXT("InventoryWnd"), TEXT("x"), 40}};
+    for (const auto& Read : Keys)
+    {
+        INT Number = -1;
+        EXPECT_TRUE(Again.GetInt(Read.Section, Read.Key, Number, TEXT("WindowsInfo.ini")));
+        EXPECT_EQ(Number, Read.Value);
+    }
+}
+
+// One file asked by several names (relative, through "..", in other letter case, through a link
+// to its folder, absolute) is one file in the cache: each name sees the others' changes, one write
+// holds them all, and a flush by any name drops it.
+TEST_F(ConfigTest, OneFileUnderSeveralNamesIsOneFile)
+{
+    WriteBytes("System/Option.ini", "[GAME]\r\nA=1\r\n");
+    fs::create_directory_symlink(Folder / "System", "Linked");
+    fs::current_path("System");
+    const FString Absolute = FString::FromUtf8((Folder / "System" / "Option.ini").string());
+    const TCHAR* Names[] = {TEXT("Option.ini"), TEXT("..\\System\\Option.ini"), TEXT("../system/OPTION.INI"), TEXT("../Linked/Option.ini"), *Absolute};
+    for (INT Index = 0; Index < 5; ++Index)
+        Cache.SetInt(TEXT("GAME"), *FString::FromUtf8(std::string(1, static_cast<char>('B' + Index))), Index + 2, Names[Index]);
+    for (const TCHAR* Name : Names)
+        EXPECT_TRUE(Value(TEXT("GAME"), TEXT("F"), Name) == TEXT("6")) << FString(Name).ToUtf8();
+    Cache.Flush(0);
+    EXPECT_EQ(ReadBytes("Option.ini"), "[GAME]\r\nA=1\r\nB=2\r\nC=3\r\nD=4\r\nE=5\r\nF=6\r\n");
+
+    Cache.Flush(1, TEXT("..\\Linked\\option.ini"));
+    WriteBytes("Option.ini", "[GAME]\r\nA=9\r\n");
+    EXPECT_TRUE(Value(TEXT("GAME"), TEXT("A"), TEXT("Option.ini")) == TEXT("9"));
+}
+
+// The login token's file as a link to an owner-only file elsewhere: the file written in the link's
+// place is owner-only too. A file marked owner-only under one name is written owner-only under
+// any other name of it.
+TEST_F(ConfigTest, AnOwnerOnlyFileStaysOwnerOnlyBehindALinkAndUnderAnyName)
+{
+    const mode_t OldMask = ::umask(022);
+    const auto ModeOf = [](const char* Name) { return fs::status(Name).permissions() & fs::perms::mask; };
+    const fs::perms OwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    WriteBytes("Private/qv.ini", "[QvAutoLogin]\r\nToken=secret\r\n");
+    fs::permissions("Private/qv.ini", OwnerOnly);
+    fs::create_directories("System");
+    fs::create_symlink(Folder / "Private" / "qv.ini", "System/qv.ini");
+    Cache.SetString(TEXT("QvAutoLogin"), TEXT("UserID"), TEXT("hero"), TEXT("System/qv.ini"));
+    Cache.Flush(0);
+    EXPECT_FALSE(fs::is_symlink("System/qv.ini"));
+    EXPECT_EQ(ModeOf("System/qv.ini"), OwnerOnly);
+    EXPECT_EQ(ReadBytes("Private/qv.ini"), "[QvAutoLogin]\r\nToken=secret\r\n");
+
+    const FString Absolute = FString::FromUtf8((Folder / "System" / "Marked3.ini").string());
+    const struct
+    {
+        const TCHAR* Marked;
+        const TCHAR* Written;
+        const char* File;
+    } Cases[] = {
+        {TEXT("System/Marked1.ini"), TEXT("System/../System/Marked1.ini"), "System/Marked1.ini"},
+        {TEXT("System/../System/Marked2.ini"), TEXT("system\\MARKED2.ini"), "System/MARKED2.ini"},
+        {*Absolute, TEXT(".\\System\\.\\Marked3.ini"), "System/Marked3.ini"},
+    };
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(Case.File);
+        FConfigCacheIni Marking;
+        Marking.SetOwnerOnly(Case.Marked);
+        Marking.SetString(TEXT("QvAutoLogin"), TEXT("Token"), TEXT("secret"), Case.Written);
+        Marking.Flush(0);
+        EXPECT_EQ(ModeOf(Case.File), OwnerOnly);
+    }
+    ::umask(OldMask);
+}
+
+// A flush cut by the file size limit, with the kernel's signal for it as it comes by default (which
+// would end the process): the write fails as on a full disk. The process goes on, the old file
+// stays whole, nothing of the write stays beside it, and the changes stay in memory.
+TEST_F(ConfigTest, AFlushCutByTheFileSizeSignalFailsAndLeavesNothingBehind)
+{
+    std::string Layout;
+    for (INT Window = 0; Window < 200; ++Window)
+        Layout += "[Window" + std::to_string(Window) + "]\r\nx=" + std::to_string(Window) + "\r\n";
+    WriteBytes("WindowsInfo.ini", Layout);
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit Limit{};
+            ::getrlimit(RLIMIT_FSIZE, &Limit);
+            Limit.rlim_cur = 2048;
+            ::setrlimit(RLIMIT_FSIZE, &Limit);
+            Cache.SetInt(TEXT("Window199"), TEXT("y"), 20, TEXT("WindowsInfo.ini"));
+            Cache.Flush(0);
+            const UBOOL bKept = ReadBytes("WindowsInfo.ini") == Layout && Value(TEXT("Window199"), TEXT("y"), TEXT("WindowsInfo.ini")) == TEXT("20");
+            const UBOOL bNothingLeft = std::distance(fs::directory_iterator("."), fs::directory_iterator()) == 1;
+            std::_Exit(bKept && bNothingLeft ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utime.h>
 
 #include <algorithm>
@@ -312,6 +314,77 @@ TEST_F(FileManagerTest, ALinkIsReplacedNeverWrittenThrough)
         fs::remove_all("Work");
         fs::remove_all("Outside");
     }
+}
+
+// The file that takes a symbolic link's place has the mode of the file the link led to: a link
+// to an owner-only file is not replaced by a file others may read.
+TEST_F(FileManagerTest, AReplacedLinkKeepsTheModeOfTheFileItLedTo)
+{
+    const mode_t OldMask = ::umask(022);
+    const fs::perms Modes[] = {
+        fs::perms::owner_read | fs::perms::owner_write,
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read,
+    };
+    for (const fs::perms Mode : Modes)
+    {
+        SCOPED_TRACE(static_cast<int>(Mode));
+        WriteBytes("Private/qv.ini", "token");
+        fs::permissions("Private/qv.ini", Mode);
+        fs::create_symlink(Folder / "Private" / "qv.ini", "qv.ini");
+        WriteThrough(TEXT("qv.ini"), 0, "new");
+        EXPECT_FALSE(fs::is_symlink("qv.ini"));
+        EXPECT_EQ(fs::status("qv.ini").permissions() & fs::perms::mask, Mode);
+        EXPECT_EQ(ReadBytes("Private/qv.ini"), "token");
+        fs::remove("qv.ini");
+        fs::remove_all("Private");
+    }
+    ::umask(OldMask);
+}
+
+// Names up to the longest a folder takes (255 bytes, in one-byte and in three-byte characters)
+// are written and written again: the new file beside them has a short name of its own.
+TEST_F(FileManagerTest, TheLongestNamesAreWrittenAndRewritten)
+{
+    std::string Korean;
+    for (INT i = 0; i < 85; ++i)
+        Korean += "\xEA\xB0\x80";
+    const std::string Names[] = {std::string(236, 'L') + ".ini", std::string(251, 'L') + ".ini", Korean};
+    for (const std::string& Name : Names)
+    {
+        SCOPED_TRACE(Name.size());
+        const FString HostName = FString::FromUtf8(Name);
+        WriteThrough(*HostName, 0, "first");
+        WriteThrough(*HostName, 0, "second");
+        EXPECT_EQ(ReadBytes(Name), "second");
+        EXPECT_EQ(FolderNames(), Name + " ");
+        fs::remove(Name);
+    }
+}
+
+// New files of a file that a process ended part-way left behind are removed before this process
+// first writes that file; those of a running process (another client writing it) and those of
+// other files stay.
+TEST_F(FileManagerTest, NewFilesLeftByAnEndedProcessAreRemovedBeforeTheFirstWrite)
+{
+    const pid_t Ended = ::fork();
+    if (Ended == 0)
+        std::_Exit(0);
+    ASSERT_GT(Ended, 0);
+    ASSERT_EQ(::waitpid(Ended, nullptr, 0), Ended);
+    const std::string Left = ".WindowsInfo.ini." + std::to_string(Ended) + ".3.new";
+    const std::string Running = ".WindowsInfo.ini." + std::to_string(::getppid()) + ".0.new";
+    const std::string OtherFile = ".Option.ini." + std::to_string(Ended) + ".0.new";
+    const std::string NotANewFile = ".WindowsInfo.ini." + std::to_string(Ended) + ".new";
+    for (const std::string& Name : {Left, Running, OtherFile, NotANewFile})
+        WriteBytes(Name, "150 KB of an old layout");
+    WriteThrough(TEXT("WindowsInfo.ini"), 0, "layout");
+    std::vector<std::string> Expected = {Running, OtherFile, NotANewFile, "WindowsInfo.ini"};
+    std::sort(Expected.begin(), Expected.end());
+    std::string Joined;
+    for (const std::string& Name : Expected)
+        Joined += Name + " ";
+    EXPECT_EQ(FolderNames(), Joined);
 }
 
 // Only a regular file is written: a folder, a pipe (whose writer would wait for a reader for

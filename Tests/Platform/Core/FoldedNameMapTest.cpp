@@ -49,6 +49,24 @@ TEST(FoldedNameMapTest, KeysCompareAndHashLikeFStringEquality)
     appResetHostGlobals();
 }
 
+// Characters 0x20 apart that are not a letter and its capital stay apart in the hash, in a word
+// of four ASCII characters, in a shorter text and beside a character beyond ASCII: a file of names
+// differing only in them would otherwise put them all in one bucket.
+TEST(FoldedNameMapTest, OnlyLettersFoldInTheHash)
+{
+    const TCHAR* Pairs[][2] = {
+        {TEXT("K@@@"), TEXT("K```")},          {TEXT("[S]"), TEXT("{S}")}, {TEXT("a_b\\"), TEXT("a\x7F" "b|")},
+        {TEXT("^^"), TEXT("~~")},              {TEXT("1"), TEXT("\x11")},  {TEXT("Ок@"), TEXT("Ок`")},
+    };
+    appResetHostGlobals();
+    for (const auto& Pair : Pairs)
+    {
+        SCOPED_TRACE(FString(Pair[0]).ToUtf8() + " / " + FString(Pair[1]).ToUtf8());
+        ASSERT_FALSE(FString(Pair[0]) == FString(Pair[1]));
+        EXPECT_NE(appFoldedHash(appNameView(Pair[0])), appFoldedHash(appNameView(Pair[1])));
+    }
+}
+
 struct FHashValueCase
 {
     const TCHAR* Text;
@@ -71,8 +89,8 @@ TEST(FoldedNameMapTest, TheHashOfATextIsItsOwnAndFixed)
         {TEXT("QvUI.Frames.Lef"), 15, 0x640b8bc09f94abe9ull},
         {TEXT("QvUI.Frames.Left"), 16, 0xa729679b8d2b4791ull},
         {TEXT("QvUI.Frames.Left"), 5, 0x8ca933425c2a4759ull},
-        {TEXT("Окно_1"), 6, 0x3776e38baa2c0abdull},
-        {TEXT("ab_Ок"), 5, 0x4b15998eb52de28dull},
+        {TEXT("Окно_1"), 6, 0x7087ac59ac76f69cull},
+        {TEXT("ab_Ок"), 5, 0x754dabfbce242438ull},
     };
     appResetHostGlobals();
     for (const FHashValueCase& Case : Cases)
