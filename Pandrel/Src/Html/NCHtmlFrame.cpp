@@ -418,7 +418,8 @@ void NCHtmlFrame::GatherThaiText(FString& Run, INT Index, INT InWidth) const
             Tool->RequestWordBreak(Run, InWidth);
         Run.Empty();
     };
-    // A run longer than one request goes out in several.
+    // A request holds at most MaxRequestChars characters: a longer run goes out in several pieces
+    // rather than running past the request.
     for (INT Start = 0; Start < Unit->Text.Len();)
     {
         const INT Room = QvWordWrapperWnd::MaxRequestChars - Run.Len();
