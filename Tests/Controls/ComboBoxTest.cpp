@@ -211,7 +211,9 @@ TEST_F(ComboBoxTest, KeysAndTheWheelStepOneEntryAtATime)
 // The selection and the pointed row stay with their entries when an entry before them goes;
 // removing the selected entry leaves the header empty rather than showing its neighbour. An
 // index out of range shows nothing.
-TEST_F(ComboBoxTest, RemovalKeepsTheSelectionOnItsEntryAndClearForgetsIt)
+// Removal closes the gap but leaves both indexes alone: the header shows the entry that moved into
+// the selected place, and nothing once that place is past the end.
+TEST_F(ComboBoxTest, RemovalLeavesTheIndexesAloneAndClearForgetsThem)
 {
     for (const TCHAR* Text : {TEXT("Apple"), TEXT("Banana"), TEXT("Cherry"), TEXT("Date")})
         Combo->AddString(Text);
@@ -220,14 +222,16 @@ TEST_F(ComboBoxTest, RemovalKeepsTheSelectionOnItsEntryAndClearForgetsIt)
     MoveTo(ComboLeft + 40, ComboTop + HeaderHeight + 2 * 17 + 5);
     EXPECT_EQ(Combo->GetHoverNum(), 2);
     Combo->RemoveItem(0);
-    EXPECT_EQ(Combo->GetSelectedNum(), 1);
-    EXPECT_EQ(Combo->GetHoverNum(), 1);
+    EXPECT_EQ(Combo->GetSelectedNum(), 2);
+    EXPECT_EQ(Combo->GetHoverNum(), 2);
     Combo->SetExpandMode(0);
-    EXPECT_TEXT_EQ(PaintedTexts(), TArray<FString>({TEXT("Cherry 5")}));
-    Combo->RemoveItem(2);
-    EXPECT_EQ(Combo->GetSelectedNum(), 1);
+    EXPECT_TEXT_EQ(PaintedTexts(), TArray<FString>({TEXT("Date 5")}));
+    Combo->SetSelectedNum(1);
     Combo->RemoveItem(1);
-    EXPECT_EQ(Combo->GetSelectedNum(), -1);
+    EXPECT_EQ(Combo->GetSelectedNum(), 1);
+    EXPECT_TEXT_EQ(PaintedTexts(), TArray<FString>({TEXT("Date 5")}));
+    Combo->RemoveItem(1);
+    EXPECT_EQ(Combo->GetSelectedNum(), 1);
     EXPECT_TRUE(PaintedTexts().Num() == 0);
     Combo->SetSelectedNum(7);
     EXPECT_EQ(Combo->GetSelectedNum(), 7);

@@ -70,6 +70,18 @@ TEST_F(FHtmlLayoutTest, TextsSplitByFontContinueOneLineAndDrawOnce)
     EXPECT_TEXT_EQ(Texts[1].Text, TEXT("dd"));
 }
 
+// A cell is as wide as its widest run of text: texts split only by FONT elements add up, and a
+// text that the reader leaves empty (blanks before a text that is not a tag) keeps the run going.
+TEST_F(FHtmlLayoutTest, AnEmptyTextKeepsTheRunOfTextGoing)
+{
+    for (const TCHAR* Cell : {TEXT("aa<font>bb</font><- cc"), TEXT("aa<font>bb</font>   <- cc")})
+    {
+        Layout(*(FString(TEXT("<html><table><tr><td>")) + Cell + TEXT("</td></tr></table></html>")));
+        ASSERT_NE(Table(0), nullptr);
+        EXPECT_EQ(Table(0)->GetColumnWidths()[0], 90 - 2) << Utf8(Cell);
+    }
+}
+
 TEST_F(FHtmlLayoutTest, CentredTextsFormOneGroup)
 {
     NCHtmlFrame& Page = Layout(TEXT("<html><center>aa<font>bb</font></center></html>"));

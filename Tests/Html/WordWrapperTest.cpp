@@ -275,6 +275,26 @@ TEST_F(FThaiLayoutTest, TheLayoutSendsEachRunOfTextWithTheFrameWidth)
     EXPECT_TEXT_EQ(Tool->GetDocument(), TEXT("<html>Hello the<br1> world<br>x</html>"));
 }
 
+// The tool searches forward through the page source: a run of text before a table goes out
+// before the table's cells send theirs, so every line of the page is found.
+TEST_F(FThaiLayoutTest, RunsGoOutInPageOrderAroundATable)
+{
+    QvWordWrapperWnd* Tool = Console->GetWordWrapperWnd();
+    ASSERT_NE(Tool, nullptr);
+    FWordBreakServer Server({Reply(u"aa<br1>bb"), Reply(u"cc<br1>dd"), Reply(u"ee<br1>ff")});
+    ASSERT_TRUE(Tool->Connect(Server.Port));
+    const TCHAR* const Page = TEXT("<html>aa bb<table><tr><td>cc dd</td></tr></table>ee ff</html>");
+    Tool->SetDocument(Page);
+    Layout(Page);
+    Tool->Disconnect();
+    ASSERT_EQ(Server.Requests.size(), 3u);
+    EXPECT_EQ(Server.Requests[0].second, u"aa bb");
+    EXPECT_EQ(Server.Requests[1].second, u"cc dd");
+    EXPECT_EQ(Server.Requests[2].second, u"ee ff");
+    EXPECT_TEXT_EQ(Tool->GetDocument(),
+                   TEXT("<html>aa<br1> bb<table><tr><td>cc<br1> dd</td></tr></table>ee<br1> ff</html>"));
+}
+
 // A server information page is shown in the root window's server information window, whose viewer
 // lays it out: its lines come back marked in the converted file.
 TEST_F(FThaiLayoutTest, AServerInformationPageIsLaidOutInTheServerInformationWindow)

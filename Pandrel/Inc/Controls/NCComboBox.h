@@ -94,8 +94,7 @@ public:
     // Stores the index as it is: no check, no notification.
     void SetSelectedNum(INT Index) { m_nSelected = Index; }
     INT GetHoverNum() const { return m_nHover; }
-    // Frees the entry and closes the gap. The selected and hover indexes keep to their entries:
-    // an entry after the removed one moves up with them, the removed one is no longer selected.
+    // Frees the entry and closes the gap; the selected and hover indexes are left as they were.
     void RemoveItem(INT Index);
     // The first entry whose display text begins with Text, letter case ignored; -1 for none.
     INT FindItem(const TCHAR* Text) const;

@@ -66,9 +66,10 @@ protected:
     // Count outlines of the border colour, four lines each: the first around the rectangle, each
     // next one a pixel inside the one before.
     static void DrawOutlines(NCGDevice* Device, INT Left, INT Top, INT Right, INT Bottom, INT Count);
-    // In the Thai word-wrap mode: each run of text units, at most a request long, goes to the
-    // console's word-break tool with the frame's width.
-    void SendThaiRuns(INT InWidth) const;
+    // In the Thai word-wrap mode: adds the text of the child at Index to the run of text units
+    // gathered in Run; at the run's last unit the run goes to the console's word-break tool with
+    // the frame's width, at most a request long at a time.
+    void GatherThaiText(FString& Run, INT Index, INT InWidth) const;
     // Reads the width value and percent flag of a WIDTH text.
     void ReadWidthValue(const FString& Text);
     // Whether loading may go one level deeper (a table in a cell, or an NPC string's markup);

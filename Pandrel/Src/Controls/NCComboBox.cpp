@@ -27,14 +27,6 @@ FString ComboTableText(INT ID, INT Limit, FString (FQvGameData::*Read)(INT) cons
         return FString();
     return (GQvGameData->*Read)(ID);
 }
-
-// An index into the entries after the entry at Removed went: none for the removed entry itself.
-INT ComboIndexAfterRemoval(INT Index, INT Removed)
-{
-    if (Index == Removed)
-        return -1;
-    return Index > Removed ? Index - 1 : Index;
-}
 }
 
 // ComboElem.
@@ -186,13 +178,13 @@ INT NCComboBox::GetReserved(INT Index) const
     return Item ? Item->GetReserved() : -1;
 }
 
+// The selected and hover indexes stay as they were: the header shows whichever entry now holds the
+// selected place, and nothing once that place is past the end (every read of an entry checks it).
 void NCComboBox::RemoveItem(INT Index)
 {
     if (!GetItem(Index))
         return;
     m_Items.Remove(Index);
-    m_nSelected = ComboIndexAfterRemoval(m_nSelected, Index);
-    m_nHover = ComboIndexAfterRemoval(m_nHover, Index);
 }
 
 void NCComboBox::Clear()

@@ -111,9 +111,11 @@ void NCHtmlFrame::LoadElement(const HtmlElementList& List, INT& Index, INT& Run)
     switch (Element.Kind)
     {
     case TEXTCODE:
+        // An empty text makes no unit and leaves the run of text going on.
         if (Element.Text.IsEmpty())
-            break;
-        AddUnit(CreateUnitObject(List, Index), Element, Run);
+            ++Index;
+        else
+            AddUnit(CreateUnitObject(List, Index), Element, Run);
         return;
     case IMG:
         Record.UnitType = HTMLUNIT_Image;
@@ -347,8 +349,11 @@ void NCHtmlFrame::Align(INT InWidth)
     INT LineY = 0;
     INT GroupEnd = -1;
     INT GroupFirst = -1;
+    FString ThaiRun;
     for (INT Index = 0; Index < Children.Num(); ++Index)
     {
+        if (GQvThaiHtmlMode)
+            GatherThaiText(ThaiRun, Index, Available);
         NCHtmlObject* Child = Children[Index];
         const NCHtmlObject* Previous = Index > 0 ? Children[Index - 1] : nullptr;
         auto* Unit = dynamic_cast<NCHtmlTagInfo*>(Child);
@@ -398,39 +403,33 @@ void NCHtmlFrame::Align(INT InWidth)
         Width = std::max(Width, Child->Width);
     }
     Height = std::max(Height, LineY);
-    if (GQvThaiHtmlMode)
-        SendThaiRuns(Available);
 }
 
-void NCHtmlFrame::SendThaiRuns(INT InWidth) const
+// The tool finds each line it is told of by searching forward through the page source, so a run
+// goes out as soon as its last text is reached, before a table after it sends its cells' text.
+void NCHtmlFrame::GatherThaiText(FString& Run, INT Index, INT InWidth) const
 {
     QvWordWrapperWnd* Tool = GConsoleWnd ? GConsoleWnd->GetWordWrapperWnd() : nullptr;
-    if (!Tool)
+    const auto* Unit = dynamic_cast<const NCHtmlTagInfo*>(Children[Index]);
+    if (!Tool || !Unit || !Unit->IsTextUnit())
         return;
-    FString Run;
-    const auto Flush = [&] {
+    const auto Send = [&] {
         if (!Run.IsEmpty())
             Tool->RequestWordBreak(Run, InWidth);
         Run.Empty();
     };
-    for (const NCHtmlObject* Child : Children)
+    // A request holds at most MaxRequestChars characters: a longer run goes out in several pieces
+    // rather than running past the request.
+    for (INT Start = 0; Start < Unit->Text.Len();)
     {
-        const auto* Unit = dynamic_cast<const NCHtmlTagInfo*>(Child);
-        if (!Unit || !Unit->IsTextUnit())
-        {
-            Flush();
-            continue;
-        }
-        for (INT Start = 0; Start < Unit->Text.Len();)
-        {
-            const INT Room = QvWordWrapperWnd::MaxRequestChars - Run.Len();
-            Run += Unit->Text.Mid(Start, Room);
-            Start += Room;
-            if (Run.Len() >= QvWordWrapperWnd::MaxRequestChars)
-                Flush();
-        }
+        const INT Room = QvWordWrapperWnd::MaxRequestChars - Run.Len();
+        Run += Unit->Text.Mid(Start, Room);
+        Start += Room;
+        if (Run.Len() >= QvWordWrapperWnd::MaxRequestChars)
+            Send();
     }
-    Flush();
+    if (Index + 1 == Children.Num() || !Children[Index + 1]->IsTextUnit())
+        Send();
 }
 
 void NCHtmlFrame::AlignPosition(INT InWidth, INT InHeight)

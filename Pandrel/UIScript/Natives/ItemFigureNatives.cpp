@@ -168,14 +168,14 @@ void UUIScript::execGetInventoryItemCount(FFrame& Stack, void* const Result)
     unguard;
 }
 
-// The lowest jewel place of the player that holds the item; -1 for none, without the player, and
-// for an item without a server id (which would otherwise match every empty place).
+// The lowest jewel place of the player whose server id equals the item's, whatever the id's sign
+// (a 32-bit id above 2^31 arrives negative); -1 for none and without the player.
 void UUIScript::execGetJewelIndex(FFrame& Stack, void* const Result)
 {
     guard(UUIScript::execGetJewelIndex);
     const FItemID Item = ReadParam<FItemID>(Stack);
     FinishParams(Stack);
-    const User* Player = GConsoleWnd && Item.ServerID > 0 ? GConsoleWnd->GetPlayerInfo() : nullptr;
+    const User* Player = GConsoleWnd ? GConsoleWnd->GetPlayerInfo() : nullptr;
     INT Place = -1;
     for (INT Index = 0; Player && Place < 0 && Index < User::JewelCount; ++Index)
     {

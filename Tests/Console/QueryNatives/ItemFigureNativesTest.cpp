@@ -267,7 +267,7 @@ TEST_F(QueryNativesTest, AJewelsPlaceIsTheLowestHoldingItsServerId)
     User Player;
     FWorldPlayerPawn PlayerBody;
     Player.ID = 11;
-    const INT Jewels[User::JewelCount] = {0, 501, 0, 777, 501, 0};
+    const INT Jewels[User::JewelCount] = {0, 501, 0, 777, 501, -2000000000};
     std::copy(std::begin(Jewels), std::end(Jewels), Player.JewelServerIDs);
     Engine.GetWorldView()->Users.Set(Player.ID, &Player);
     PlayerBody.Place(*Engine.GetWorldView(), Player.ID);
@@ -275,7 +275,7 @@ TEST_F(QueryNativesTest, AJewelsPlaceIsTheLowestHoldingItsServerId)
     {
         INT ServerID;
         INT Place;
-    } Cases[] = {{501, 1}, {777, 3}, {900, -1}, {0, -1}, {-1, -1}};
+    } Cases[] = {{501, 1}, {777, 3}, {900, -1}, {-2000000000, 5}, {0, 0}, {-1, -1}};
     for (const auto& Case : Cases)
         EXPECT_EQ(JewelIndex(Case.ServerID), Case.Place) << Case.ServerID;
     Engine.GetWorldView()->Users.Remove(Player.ID);
