@@ -5,6 +5,7 @@
 #include "HandlesTest.h"
 
 #include "Binding/ScriptStructsItem.h"
+#include "GameData/NCInventoryManager.h"
 #include "Handles/UItemWindowHandle.h"
 #include "ItemWindows/NCItem.h"
 #include "ItemWindows/NCItemWnd.h"
@@ -181,6 +182,26 @@ TEST_F(ItemWindowNativesTest, MemberNativesReachOnlyItemsThatExist)
     Grid->GetItem(0)->bDisabled = 1;
     Run(Handle, TEXT("SetItemUsability"));
     EXPECT_EQ(Grid->GetItem(0)->bDisabled, 1);
+}
+
+// The server's usability list marks the grid's items: with mode 1 the listed classes are usable
+// and the others disabled, with mode 0 the other way round; an item without a class is usable.
+TEST_F(ItemWindowNativesTest, TheUsabilityListMarksTheItemsOfItsClasses)
+{
+    for (const INT ClassID : {3, 0, 5, 8, 1})
+        Add(Info(ClassID, 100 + ClassID));
+    for (const INT Mode : {1, 0})
+    {
+        Console->GetInventoryManager()->SetItemUsability(Mode, TArray<INT>{9, 5, 3, 12});
+        Run(Handle, TEXT("SetItemUsability"));
+        for (INT Index = 0; Index < 5; ++Index)
+        {
+            const NCItem* Item = Grid->GetItem(Index);
+            const bool bListed = Item->ClassID == 3 || Item->ClassID == 5;
+            const INT Expected = Item->ClassID <= 0 ? 0 : (bListed ? !Mode : Mode);
+            EXPECT_EQ(Item->bDisabled, Expected) << "mode " << Mode << ", class " << Item->ClassID;
+        }
+    }
 }
 
 TEST_F(ItemWindowNativesTest, GridSettingsPagingAndHitTestingGoThroughTheHandle)

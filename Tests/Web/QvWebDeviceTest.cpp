@@ -451,8 +451,8 @@ TEST_F(QvWebDeviceTest, CookiesAreReadByNameAndSetForADayWithoutLoggingValues)
     EXPECT_TEXT_EQ(FakeCore()->Journal.Last(), TEXT("set_cookie_fields https://event.test/ [seen] [1] 86400"));
 
     // The name and value go to the store as parts: any text is set but one holding a semicolon or
-    // a control character, which would end the cookie; that one is refused and nothing reaches
-    // the store.
+    // a control character, which would end the cookie, or a name holding "=", which would end the
+    // name; that one is refused and nothing reaches the store.
     const struct
     {
         const TCHAR* Name;
@@ -469,6 +469,9 @@ TEST_F(QvWebDeviceTest, CookiesAreReadByNameAndSetForADayWithoutLoggingValues)
         {TEXT("seen"), TEXT("tab\there"), false},
         {TEXT("seen"), TEXT("del\x7f"), false},
         {TEXT("se;en"), TEXT("1"), false},
+        {TEXT("a=b"), TEXT("c"), false},
+        {TEXT("seen="), TEXT("1"), false},
+        {TEXT("seen"), TEXT("a=b"), true},
     };
     for (const auto& Case : Cases)
     {

@@ -350,20 +350,22 @@ TEST_F(WebKitInputTest, ADropDownOfTwentyThousandOptionsOpensAtItsSelectedOption
     Run(TEXT("document.body.removeChild(document.getElementById('m'));"));
 }
 
-// A cookie is set in the engine's store from its name and value and read back, blanks, commas and
-// quotes included; a name or value that would end the cookie and carry attributes or a second
-// cookie is refused and leaves the store as it was.
+// A cookie is set in the engine's store from its name and value and read back, blanks, commas,
+// quotes and "=" in the value included; a name or value that would end the cookie and carry
+// attributes or a second cookie, or a name that would end at its "=", is refused and leaves the
+// store as it was.
 TEST_F(WebKitInputTest, ACookieIsSetFromItsPartsAndOneThatWouldEndItIsRefused)
 {
     const FString Site(TEXT("http://127.0.0.1/shop/"));
-    for (const TCHAR* Value : {TEXT("1"), TEXT("hello world"), TEXT("{\"a\":1,\"b\":\"c d\"}")})
+    for (const TCHAR* Value : {TEXT("1"), TEXT("hello world"), TEXT("{\"a\":1,\"b\":\"c d\"}"), TEXT("b=c")})
     {
         ASSERT_TRUE(Device->SetUrlCookie(Site, FString(TEXT("seen")), FString(Value))) << FString(Value).ToUtf8();
         EXPECT_TEXT_EQ(Device->GetUrlCookie(Site, FString(TEXT("seen"))), Value);
     }
     ASSERT_TRUE(Device->SetUrlCookie(Site, FString(TEXT("seen")), FString(TEXT("1"))));
     for (const auto& [Name, Value] : {std::pair{TEXT("seen"), TEXT("2; Path=/elsewhere")}, std::pair{TEXT("seen"), TEXT("3; Secure")},
-                                      std::pair{TEXT("seen=4; other"), TEXT("5")}, std::pair{TEXT("seen"), TEXT("6\r\nother=7")}})
+                                      std::pair{TEXT("seen=4; other"), TEXT("5")}, std::pair{TEXT("seen"), TEXT("6\r\nother=7")},
+                                      std::pair{TEXT("seen=9"), TEXT("other")}, std::pair{TEXT("other=b"), TEXT("c")}})
     {
         EXPECT_FALSE(Device->SetUrlCookie(Site, FString(Name), FString(Value))) << FString(Value).ToUtf8();
         EXPECT_TEXT_EQ(Device->GetUrlCookie(Site, FString(TEXT("seen"))), TEXT("1"));

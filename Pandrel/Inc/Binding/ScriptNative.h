@@ -48,6 +48,28 @@ T ReadParam(FFrame& Stack, const T& Default = T())
     return Value;
 }
 
+// A parameter the native only reads, such as a long text it looks into: the caller's variable
+// itself when the argument is one, so that the text is not copied on every call; else local
+// storage, as ReadParam fills it. It is read before the native writes any out parameter, which
+// may be the same variable.
+template <typename T>
+class TReadOnlyParam
+{
+public:
+    explicit TReadOnlyParam(FFrame& Stack, const T& Default = T())
+        : Local(Default), Value(static_cast<const T*>(Stack.StepForReading(Stack.Object, &Local)))
+    {
+    }
+    TReadOnlyParam(const TReadOnlyParam&) = delete;
+    TReadOnlyParam& operator=(const TReadOnlyParam&) = delete;
+
+    const T& operator*() const { return *Value; }
+
+private:
+    T Local;
+    const T* Value;
+};
+
 // An out parameter: it lives in the caller's variable when the argument is one, else in local
 // storage, whose changes the caller never sees. A variable of an object is marked dirty on that
 // object. Read and write it only through this object, which stays where it was built.

@@ -8,6 +8,8 @@
 #include "Binding/Package.h"
 #include "ItemRecords.h"
 
+#include <set>
+
 class PANDREL_API NCInventoryManager
 {
 public:
@@ -139,4 +141,6 @@ private:
     INT m_UsabilityMode = 0;
     TArray<INT> m_UsabilityList;
     TArray<INT> m_DisabledList;
+    // The class ids of m_DisabledList, so that an item list of any length adds them in N log N.
+    std::set<INT, std::less<INT>, TStdAllocator<INT>> m_DisabledClassIDs;
 };

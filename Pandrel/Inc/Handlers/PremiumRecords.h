@@ -97,7 +97,8 @@ struct FBeautyPurchaseItem
 
 // The clan hall's decorations and domains as the engine hands them over: two singly linked
 // lists of entries made with the host allocator, each with its count. The receiver that reads
-// them takes every entry out and frees it.
+// them takes every entry out and frees it. The list knows its last entry, so that a message of
+// any length is built in time linear in its entries.
 template <typename T>
 struct TAgitList
 {
@@ -111,11 +112,10 @@ struct TAgitList
     // Appends a copy of Value at the end.
     void Add(const T& Value)
     {
-        T** Tail = &Head;
-        while (*Tail)
-            Tail = &(*Tail)->Next;
-        *Tail = new T(Value);
-        (*Tail)->Next = nullptr;
+        T* Added = new T(Value);
+        Added->Next = nullptr;
+        (Head ? Last->Next : Head) = Added;
+        Last = Added;
         ++Count;
     }
     // Unlinks the first entry and gives it to the caller; null when the list is empty.
@@ -125,6 +125,8 @@ struct TAgitList
         if (First)
         {
             Head = First->Next;
+            if (!Head)
+                Last = nullptr;
             --Count;
         }
         return First;
@@ -136,6 +138,10 @@ struct TAgitList
         Count = 0;
     }
     ~TAgitList() { Empty(); }
+
+private:
+    // The entry Add links the next one to; meaningful while Head is not null.
+    T* Last = nullptr;
 };
 
 struct FAgitDecoEntry

@@ -54,6 +54,9 @@ public:
     // Whether a cookie's name or value holds nothing that would end it: a semicolon or a control
     // character.
     static bool IsCookiePart(const FString& Text);
+    // Whether a cookie's name reads back as itself: a cookie part without "=", which would end the
+    // name and start the value.
+    static bool IsCookieName(const FString& Name);
     FString GetLoadedUrl() override;
 
     // Starts the web engine for the devices (plugins off), when it is not up yet.

@@ -70,6 +70,12 @@ public:
     UBOOL GetValue(const FString& Key, SQWORD& Out) const;
     UBOOL GetValue(const FString& Key, FINT64& Out) const;
 
+    // The same reading with its report, on a text held elsewhere (delimiter 0x7F): the script
+    // natives read the script's own variable where it is, without a copy. For INT, FLOAT,
+    // FString, SQWORD and FINT64.
+    template <typename T>
+    static UBOOL GetValueOf(const FString& InText, const FString& Key, T& Out);
+
     void ParseError(const TCHAR* TypeName, const TCHAR* Key) const;
     // Appends every key and its value in text order, cutting each pair at its first "=": a token
     // without "=" joins the next key, and an empty key or nothing after "=" ends the split.
@@ -77,5 +83,6 @@ public:
 
 private:
     template <typename T>
-    UBOOL GetValueReported(const FString& Key, T& Out, const TCHAR* TypeName) const;
+    static UBOOL GetValueReported(const FString& InText, TCHAR InDelimiter, const FString& Key, T& Out);
+    static void ReportMissing(const TCHAR* TypeName, const TCHAR* Key);
 };

@@ -138,6 +138,7 @@ void NCInventoryManager::Clear()
     m_UsabilityMode = 0;
     m_UsabilityList.Empty();
     m_DisabledList.Empty();
+    m_DisabledClassIDs.clear();
     if (NCTooltipManager* Tooltips = ConsoleTooltips())
         Tooltips->CompareTooltipClear();
 }
@@ -150,8 +151,8 @@ void NCInventoryManager::SetItemUsability(INT Mode, const TArray<INT>& ClassIDs)
 
 void NCInventoryManager::AddDisabledItemList(const ItemSlotRecord& Record)
 {
-    if (Record.Usable == 0)
-        m_DisabledList.AddUniqueItem(Record.ClassID);
+    if (Record.Usable == 0 && m_DisabledClassIDs.insert(Record.ClassID).second)
+        m_DisabledList.AddItem(Record.ClassID);
 }
 
 void NCInventoryManager::UpdateEnergyItem(const ItemSlotRecord& Record)

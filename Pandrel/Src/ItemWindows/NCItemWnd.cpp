@@ -15,6 +15,7 @@
 #include "Window/NWndUtil.h"
 
 #include <algorithm>
+#include <vector>
 
 IMPLEMENT_SCRIPT_CLASS(NCItemWnd)
 
@@ -445,12 +446,15 @@ INT NCItemWnd::SwapItems(INT Index1, INT Index2)
 
 void NCItemWnd::SetItemUsability(INT bUsable, const TArray<INT>& ClassIDs)
 {
+    // The class ids are looked up in a sorted copy: many items against a long list cost N log N.
+    std::vector<INT> Sorted(ClassIDs.begin(), ClassIDs.end());
+    std::sort(Sorted.begin(), Sorted.end());
     for (NCItem* Item : m_Items)
     {
         if (Item->ClassID <= 0)
             Item->bDisabled = 0;
         else
-            Item->bDisabled = ClassIDs.FindItemIndex(Item->ClassID) != INDEX_NONE ? !bUsable : bUsable;
+            Item->bDisabled = std::binary_search(Sorted.begin(), Sorted.end(), Item->ClassID) ? !bUsable : bUsable;
     }
 }
 

@@ -497,15 +497,18 @@ FString QvWebDeviceCef::GetUrlCookie(const FString& Url, const FString& Name)
 
 // A cookie of that name and value for the address, for a day. The store makes it from its parts,
 // so any text is taken but one that would end the cookie and start attributes or another cookie
-// of its own (the caller's text would otherwise change the cookie the page sees).
+// of its own (the caller's text would otherwise change the cookie the page sees), or a name holding
+// "=": the store would keep the cookie under the name's text before it, so success would be
+// reported for a cookie that can never be read back under its name.
 bool QvWebDeviceCef::SetUrlCookie(const FString& Url, const FString& Name, const FString& Value)
 {
     if (!StartedCore() && !View)
         return false;
-    if (!IsCookiePart(Name) || !IsCookiePart(Value))
+    if (!IsCookieName(Name) || !IsCookiePart(Value))
     {
         debugf(DeviceWarningLog, TEXT("[WebBrowser] QvWebDeviceCef::SetUrlCookie() - refused a cookie whose name or "
-                                      "value holds a semicolon or a control character\r\nURL:%s\r\nKey:%s"),
+                                      "value holds a semicolon or a control character, or whose name holds "
+                                      "\"=\"\r\nURL:%s\r\nKey:%s"),
                *Url, *Name);
         return false;
     }
@@ -525,6 +528,11 @@ bool QvWebDeviceCef::IsCookiePart(const FString& Text)
             return false;
     }
     return true;
+}
+
+bool QvWebDeviceCef::IsCookieName(const FString& Name)
+{
+    return IsCookiePart(Name) && Name.InStr(TEXT("=")) == INDEX_NONE;
 }
 
 FString QvWebDeviceCef::GetLoadedUrl() { return View ? TakeAweString(awe_webview_get_url(View)) : FString(); }

@@ -5,6 +5,8 @@
 #include "Loader/XMLUIManager.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -123,6 +125,13 @@ const TCHAR* FirstEquals(const TCHAR* From)
     return From;
 }
 
+// Whether a wanted key can name a pair: not empty, without a blank or "=" (a pair's key ends at its
+// first "=" and holds no blank).
+bool CanNamePair(std::u16string_view Wanted)
+{
+    return !Wanted.empty() && Wanted.find_first_of(u" =") == Wanted.npos;
+}
+
 // The value of Key in Text, cut to the longest value read; false when the key is absent. Reads the
 // text pair by pair from the left, without cutting each key out: a pair's key is the wanted one
 // exactly when the wanted characters start the pair and "=" follows them (a wanted key holding a
@@ -130,13 +139,8 @@ const TCHAR* FirstEquals(const TCHAR* From)
 // delimiter, where a delimiter opens a wrapped value only right after the pair's first "=".
 bool FindView(std::u16string_view Text, TCHAR Delimiter, std::u16string_view Wanted, std::u16string_view& OutValue)
 {
-    if (Wanted.empty())
+    if (!CanNamePair(Wanted))
         return false;
-    for (const TCHAR Ch : Wanted)
-    {
-        if (Ch == u' ' || Ch == u'=')
-            return false;
-    }
     const SIZE_T KeyLength = Wanted.size();
     const TCHAR* const End = Text.data() + Text.size();
     FPairScanner Scan(Text.data(), End, Delimiter);
@@ -178,6 +182,197 @@ bool FindView(std::u16string_view Text, TCHAR Delimiter, std::u16string_view Wan
     }
 }
 
+// The first pair of every key of one text, found in one reading of it by the rules FindView reads
+// by: each pair's key runs from its start to its first "=", which must come before any blank, and
+// its value is wrapped when the delimiter follows that "=". Keys compare ignoring letter case.
+// Positions are kept, not characters: a lookup reads the text it is given, which must be the
+// indexed text or an equal one.
+class FPairIndex
+{
+public:
+    void Build(std::u16string_view Text, TCHAR Delimiter)
+    {
+        Slots.assign(64, FPair());
+        Used = 0;
+        const TCHAR* const Begin = Text.data();
+        const TCHAR* const End = Begin + Text.size();
+        FPairScanner Scan(Begin, End, Delimiter);
+        const TCHAR* Cursor = Begin;
+        for (;;)
+        {
+            while (Cursor < End && *Cursor == u' ')
+                ++Cursor;
+            if (Cursor == End)
+                return;
+            const TCHAR* const PairStart = Cursor;
+            const TCHAR* Equals = PairStart;
+            while (Equals < End && *Equals != u'=' && *Equals != u' ')
+                ++Equals;
+            if (Equals == End || *Equals == u' ')
+            {
+                // No key: the pair ends at the blank.
+                Cursor = Equals;
+                continue;
+            }
+            const TCHAR* ValueStart = Equals + 1;
+            const bool bWrapped = ValueStart < End && *ValueStart == Delimiter;
+            if (bWrapped)
+                ++ValueStart;
+            const TCHAR* const ValueEnd =
+                bWrapped ? Scan.Next<false, true>(ValueStart) : Scan.Next<true, false>(ValueStart);
+            if (Equals > PairStart)
+                Add(Text, Offset(Begin, PairStart), Offset(PairStart, Equals), Offset(Begin, ValueStart),
+                    Offset(ValueStart, ValueEnd));
+            Cursor = bWrapped && ValueEnd < End ? ValueEnd + 1 : ValueEnd;
+        }
+    }
+
+    bool Find(std::u16string_view Text, std::u16string_view Wanted, std::u16string_view& OutValue) const
+    {
+        if (!CanNamePair(Wanted))
+            return false;
+        const UINT Hash = KeyHash(Wanted);
+        for (SIZE_T At = Hash & Mask();; At = (At + 1) & Mask())
+        {
+            const FPair& Pair = Slots[At];
+            if (Pair.KeyLength == 0)
+                return false;
+            if (Pair.Hash == Hash && Pair.KeyLength == Wanted.size() && KeyStartsAt(Text.data() + Pair.KeyStart, Wanted))
+            {
+                OutValue = Text.substr(Pair.ValueStart, std::min<SIZE_T>(Pair.ValueLength, NCParamParse::MaxValueLength));
+                return true;
+            }
+        }
+    }
+
+private:
+    // A key's place, its value's place and its hash; a free slot has no key.
+    struct FPair
+    {
+        UINT Hash = 0;
+        UINT KeyStart = 0;
+        UINT KeyLength = 0;
+        UINT ValueStart = 0;
+        UINT ValueLength = 0;
+    };
+
+    static UINT Offset(const TCHAR* From, const TCHAR* To) { return static_cast<UINT>(To - From); }
+    static UINT KeyHash(std::u16string_view Key)
+    {
+        const SIZE_T Hash = appFoldedHash(Key);
+        return static_cast<UINT>(Hash ^ (Hash >> 32));
+    }
+    SIZE_T Mask() const { return Slots.size() - 1; }
+
+    // Keeps the pair unless an earlier pair has its key: the first pair of a key is the one read.
+    void Add(std::u16string_view Text, UINT KeyStart, UINT KeyLength, UINT ValueStart, UINT ValueLength)
+    {
+        const std::u16string_view Key = Text.substr(KeyStart, KeyLength);
+        const UINT Hash = KeyHash(Key);
+        SIZE_T At = Hash & Mask();
+        for (; Slots[At].KeyLength != 0; At = (At + 1) & Mask())
+        {
+            const FPair& Pair = Slots[At];
+            if (Pair.Hash == Hash && Pair.KeyLength == KeyLength && KeyStartsAt(Text.data() + Pair.KeyStart, Key))
+                return;
+        }
+        Slots[At] = FPair{Hash, KeyStart, KeyLength, ValueStart, ValueLength};
+        if (++Used * 2 > Slots.size())
+            Grow();
+    }
+    void Grow()
+    {
+        std::vector<FPair> Old(Slots.size() * 2);
+        Old.swap(Slots);
+        for (const FPair& Pair : Old)
+        {
+            if (Pair.KeyLength == 0)
+                continue;
+            SIZE_T At = Pair.Hash & Mask();
+            while (Slots[At].KeyLength != 0)
+                At = (At + 1) & Mask();
+            Slots[At] = Pair;
+        }
+    }
+
+    std::vector<FPair> Slots;
+    SIZE_T Used = 0;
+};
+
+// The indexes of the last few long texts read more than once. A script reads an event's text key by
+// key, and the text can be long (a key or more for every entry of a server's list): a text is first
+// read by a plain scan, and from its second lookup on through its index, built once, so that
+// reading every key of a text costs time linear in the text instead of its square. Texts are known
+// by their content stamps, which change with any change of the text; an index built under one
+// letter folding (the language type decides whether Cyrillic folds) serves lookups under that one.
+class FPairIndexCache
+{
+public:
+    bool Find(const FString& Text, TCHAR Delimiter, std::u16string_view Wanted, std::u16string_view& OutValue)
+    {
+        const QWORD Stamp = Text.ContentStamp();
+        FEntry* Entry = Lookup(Stamp, Delimiter);
+        if (!Entry)
+        {
+            Remember(Stamp, Delimiter);
+            return FindView(Text.View(), Delimiter, Wanted, OutValue);
+        }
+        if (!Entry->bIndexed)
+        {
+            Entry->Index.Build(Text.View(), Delimiter);
+            Entry->bIndexed = true;
+        }
+        return Entry->Index.Find(Text.View(), Wanted, OutValue);
+    }
+
+private:
+    struct FEntry
+    {
+        QWORD Stamp = 0;
+        TCHAR Delimiter = 0;
+        INT LanguageType = 0;
+        bool bIndexed = false;
+        FPairIndex Index;
+    };
+
+    FEntry* Lookup(QWORD Stamp, TCHAR Delimiter)
+    {
+        for (FEntry& Entry : Entries)
+        {
+            if (Entry.Stamp == Stamp && Entry.Delimiter == Delimiter && Entry.LanguageType == GLanguageType)
+                return &Entry;
+        }
+        return nullptr;
+    }
+    // Takes the place of the entry remembered longest ago.
+    void Remember(QWORD Stamp, TCHAR Delimiter)
+    {
+        FEntry& Entry = Entries[Oldest];
+        Oldest = (Oldest + 1) % Entries.size();
+        Entry.Stamp = Stamp;
+        Entry.Delimiter = Delimiter;
+        Entry.LanguageType = GLanguageType;
+        Entry.bIndexed = false;
+        Entry.Index = FPairIndex();
+    }
+
+    std::array<FEntry, 4> Entries;
+    SIZE_T Oldest = 0;
+};
+
+// Texts shorter than this are always scanned: their scan costs less than a look at the cache.
+constexpr INT IndexedTextLength = 1024;
+
+// The value of Key in a text that may be read again: as FindView, through the text's index once
+// the text is long and read more than once.
+bool FindInText(const FString& Text, TCHAR Delimiter, std::u16string_view Wanted, std::u16string_view& OutValue)
+{
+    if (Text.Len() < IndexedTextLength)
+        return FindView(Text.View(), Delimiter, Wanted, OutValue);
+    static FPairIndexCache Cache;
+    return Cache.Find(Text, Delimiter, Wanted, OutValue);
+}
+
 UBOOL FindIn(std::u16string_view Text, TCHAR Delimiter, const TCHAR* Key, FString& OutValue)
 {
     std::u16string_view Value;
@@ -208,14 +403,27 @@ void Convert(std::u16string_view Value, SQWORD& Out) { Out = ReadNumber(Value, a
 void Convert(std::u16string_view Value, FINT64& Out) { Out = FINT64(ReadNumber(Value, appAtoI64)); }
 
 template <typename T>
-UBOOL ReadConverted(const NCParamParse& Param, const FString& Key, T& Out)
+UBOOL ReadConverted(const FString& Text, TCHAR Delimiter, const FString& Key, T& Out)
 {
     std::u16string_view Value;
-    if (!FindView(Param.GetText().View(), Param.GetDelimiter(), Key.View(), Value))
+    if (!FindInText(Text, Delimiter, Key.View(), Value))
         return 0;
     Convert(Value, Out);
     return 1;
 }
+
+template <typename T>
+UBOOL ReadConverted(const NCParamParse& Param, const FString& Key, T& Out)
+{
+    return ReadConverted(Param.GetText(), Param.GetDelimiter(), Key, Out);
+}
+
+// The type words of the missing-key warning.
+const TCHAR* TypeWord(const INT*) { return TEXT("int"); }
+const TCHAR* TypeWord(const FLOAT*) { return TEXT("float"); }
+const TCHAR* TypeWord(const FString*) { return TEXT("string"); }
+const TCHAR* TypeWord(const SQWORD*) { return TEXT("__int64"); }
+const TCHAR* TypeWord(const FINT64*) { return TEXT("INT64"); }
 }
 
 UBOOL NCParamParse::Parse(const TCHAR* InText, const TCHAR* Key, FString& OutValue)
@@ -268,23 +476,39 @@ void NCParam::AddParam(const TCHAR* Key, SQWORD Value) { Add(Key, FString::Print
 void NCParam::AddParam(const TCHAR* Key, const FINT64& Value) { AddParam(Key, Value.Get()); }
 
 template <typename T>
-UBOOL NCParam::GetValueReported(const FString& Key, T& Out, const TCHAR* TypeName) const
+UBOOL NCParam::GetValueReported(const FString& InText, TCHAR InDelimiter, const FString& Key, T& Out)
 {
-    if (Key.IsEmpty() || Text.IsEmpty())
+    if (Key.IsEmpty() || InText.IsEmpty())
         return 0;
-    if (NCParamParse::GetValue(Key, Out))
+    if (ReadConverted(InText, InDelimiter, Key, Out))
         return 1;
-    ParseError(TypeName, *Key);
+    ReportMissing(TypeWord(&Out), *Key);
     return 0;
 }
 
-UBOOL NCParam::GetValue(const FString& Key, INT& Out) const { return GetValueReported(Key, Out, TEXT("int")); }
-UBOOL NCParam::GetValue(const FString& Key, FLOAT& Out) const { return GetValueReported(Key, Out, TEXT("float")); }
-UBOOL NCParam::GetValue(const FString& Key, FString& Out) const { return GetValueReported(Key, Out, TEXT("string")); }
-UBOOL NCParam::GetValue(const FString& Key, SQWORD& Out) const { return GetValueReported(Key, Out, TEXT("__int64")); }
-UBOOL NCParam::GetValue(const FString& Key, FINT64& Out) const { return GetValueReported(Key, Out, TEXT("INT64")); }
+template <typename T>
+UBOOL NCParam::GetValueOf(const FString& InText, const FString& Key, T& Out)
+{
+    return GetValueReported(InText, EventDelimiter, Key, Out);
+}
+template PANDREL_API UBOOL NCParam::GetValueOf(const FString&, const FString&, INT&);
+template PANDREL_API UBOOL NCParam::GetValueOf(const FString&, const FString&, FLOAT&);
+template PANDREL_API UBOOL NCParam::GetValueOf(const FString&, const FString&, FString&);
+template PANDREL_API UBOOL NCParam::GetValueOf(const FString&, const FString&, SQWORD&);
+template PANDREL_API UBOOL NCParam::GetValueOf(const FString&, const FString&, FINT64&);
+
+UBOOL NCParam::GetValue(const FString& Key, INT& Out) const { return GetValueReported(Text, Delimiter, Key, Out); }
+UBOOL NCParam::GetValue(const FString& Key, FLOAT& Out) const { return GetValueReported(Text, Delimiter, Key, Out); }
+UBOOL NCParam::GetValue(const FString& Key, FString& Out) const { return GetValueReported(Text, Delimiter, Key, Out); }
+UBOOL NCParam::GetValue(const FString& Key, SQWORD& Out) const { return GetValueReported(Text, Delimiter, Key, Out); }
+UBOOL NCParam::GetValue(const FString& Key, FINT64& Out) const { return GetValueReported(Text, Delimiter, Key, Out); }
 
 void NCParam::ParseError(const TCHAR* TypeName, const TCHAR* Key) const
+{
+    ReportMissing(TypeName, Key);
+}
+
+void NCParam::ReportMissing(const TCHAR* TypeName, const TCHAR* Key)
 {
     XMLUIManager::GetObj()->PrintWarningMsg(TEXT("Event %d: Mismatch param %s keyword(%s) does not exist. "),
                                             GExecutingUIEventID, TypeName, Key);

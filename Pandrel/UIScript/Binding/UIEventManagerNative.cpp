@@ -24,16 +24,19 @@ IMPLEMENT_SCRIPT_NATIVE(UUIEventManager, SMessageBox)
 namespace
 {
 // The Parse natives: (string Param, string Key, out T Value) returning whether the key was found.
-// The value is written to the script variable only when found.
+// The value is written to the script variable only when found. A script reads an event's text key
+// by key, each read a call: the text is read where the script keeps it, not copied for each call,
+// and a long text read again is read through its index (NCParam), so that reading every key of a
+// long text costs time linear in its length.
 template <typename T>
 void ParseParam(FFrame& Stack, void* const Result)
 {
-    const FString Param = ReadParam<FString>(Stack);
+    const TReadOnlyParam<FString> Param(Stack);
     const FString Key = ReadParam<FString>(Stack);
     TOutParam<T> Value(Stack);
     FinishParams(Stack);
     T Read{};
-    const UBOOL bFound = NCParam(Param).GetValue(Key, Read);
+    const UBOOL bFound = NCParam::GetValueOf(*Param, Key, Read);
     if (bFound)
         *Value = Read;
     ReturnBool(Result, bFound);

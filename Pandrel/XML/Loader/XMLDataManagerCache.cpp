@@ -237,13 +237,15 @@ UBOOL XMLDataManager::LoadXdat(FArchive& Reader)
     return bRead;
 }
 
-// The store is written to memory, then to the file in one go.
+// The store is written to memory, then to the file in one go. The file is a cache of the documents,
+// written without waiting for the disk: one found empty after a power loss counts as missing
+// (ForceNewDataWhenXdatIsStale), and the documents are converted again.
 UBOOL XMLDataManager::SaveXdat(TArray<BYTE>* Written)
 {
     FArrayWriter Memory(XdatReserve);
     Serialize(Memory);
     TArray<BYTE> Bytes = Memory.TakeWritten();
-    FArchive* Writer = GFileManager->CreateFileWriter(*GetXdatFileName(), 4, GNull);
+    FArchive* Writer = GFileManager->CreateFileWriter(*GetXdatFileName(), 4 | FILEWRITE_Rebuildable, GNull);
     if (!Writer)
         return 0;
     Writer->Serialize(Bytes.GetData(), Bytes.Num());

@@ -17,6 +17,9 @@ inline constexpr DWORD FILEWRITE_OwnerOnly = 0x10000;
 // The file itself is written, emptied first, as the bytes come (a log that grows while it is
 // open), rather than replaced when the writer closes.
 inline constexpr DWORD FILEWRITE_InPlace = 0x20000;
+// The file is made again from its sources when it is lost (a cache): it replaces the file there
+// without the write-out of its data that renaming over a file costs on ext4 (see the writer).
+inline constexpr DWORD FILEWRITE_Rebuildable = 0x40000;
 
 // An entry of a folder as FFileManager::FindEntries lists it.
 struct FFoundFile
@@ -39,9 +42,9 @@ public:
     // first written. Only a regular file is replaced: a folder, a pipe, a device or a read-only file
     // is refused and left alone. A symbolic link, or a name that shares its file with others, is
     // replaced itself, keeping the mode of the file it led to: the write never reaches that file.
-    // The flags are taken as the callers pass them (4, 8, 0x1C); only FILEWRITE_OwnerOnly and
-    // FILEWRITE_InPlace change how the file is written. Write failures set the archive's error
-    // flag, and Close reports them on Error.
+    // The flags are taken as the callers pass them (4, 8, 0x1C); only FILEWRITE_OwnerOnly,
+    // FILEWRITE_InPlace and FILEWRITE_Rebuildable change how the file is written. Write failures
+    // set the archive's error flag, and Close reports them on Error.
     FArchive* CreateFileWriter(const TCHAR* Filename, DWORD WriteFlags = 0, FOutputDevice* Error = GNull);
 
     // Size in bytes; -1 when there is no such file.

@@ -39,6 +39,10 @@ struct CORE_API FFrame
 
     // Reads the token at the code pointer and calls its GNatives entry on Context with Result.
     void Step(UObject* Context, void* const Result);
+    // Steps over an argument that the native only reads: the address of the caller's variable when
+    // the argument is one, which is then not copied; else the argument's value is written into Local
+    // and Local's address is given.
+    const void* StepForReading(UObject* Context, void* const Local);
 
     UObject* Object;
     BYTE* Code;

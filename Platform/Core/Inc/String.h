@@ -65,12 +65,17 @@ public:
     UBOOL IsWhiteSpace() const;
     void Empty()
     {
+        ForgetStamp();
         Length = 0;
         Ptr[0] = 0;
     }
     std::u16string_view View() const { return {Ptr, Length}; }
 
-    TCHAR& operator[](INT Index) { return Ptr[Index]; }
+    TCHAR& operator[](INT Index)
+    {
+        ForgetStamp();
+        return Ptr[Index];
+    }
     TCHAR operator[](INT Index) const { return Ptr[Index]; }
 
     FString& operator+=(const TCHAR* Str);
@@ -108,9 +113,21 @@ public:
     // Splits at every Delim into Out (emptied first), empty parts included; an empty text gives none.
     INT ParseIntoArray(const TCHAR* Delim, TArray<FString>* Out) const;
 
+    // A number naming this string's present text: the same for as long as the text is unchanged,
+    // and never given to another text or string, so that work done on a long text can be kept for
+    // as long as the text stays. 0 for a text held inline, too short to need one. The first call
+    // after a change writes the number into the string: call it on the thread that owns it.
+    QWORD ContentStamp() const;
+
 private:
     UBOOL IsInline() const { return Ptr == Inline; }
-    SIZE_T Capacity() const { return IsInline() ? InlineLength : HeapCapacity; }
+    SIZE_T Capacity() const { return IsInline() ? InlineLength : Heap.Capacity; }
+    // Every change of the text calls this: a stamp given before no longer names it.
+    void ForgetStamp()
+    {
+        if (!IsInline())
+            Heap.StampLow = Heap.StampHigh = 0;
+    }
     void Assign(const TCHAR* Str, SIZE_T Count);
     // Copies Count characters in when they fit the present buffer, without a call; 0 (nothing
     // done) when they do not.
@@ -118,6 +135,7 @@ private:
     {
         if (Count > Capacity())
             return 0;
+        ForgetStamp();
         if (Count)
             std::char_traits<TCHAR>::move(Ptr, Str, Count);
         Length = static_cast<UINT>(Count);
@@ -133,6 +151,7 @@ private:
             Assign(Other.Ptr, Other.Length);
             return;
         }
+        ForgetStamp();
         std::char_traits<TCHAR>::copy(Ptr, Other.Inline, InlineLength + 1);
         Length = Other.Length;
     }
@@ -151,13 +170,22 @@ private:
     // they saved.
     void ReleaseHeap() noexcept;
 
+    // What a text in a heap buffer keeps in place of the inline characters.
+    struct FHeapFields
+    {
+        // The buffer's room in characters, less its terminator.
+        UINT Capacity;
+        // ContentStamp's number in two halves (the string stays 32 bytes); 0 while none is given.
+        mutable UINT StampLow;
+        mutable UINT StampHigh;
+    };
+
     TCHAR* Ptr = Inline;
     UINT Length = 0;
     union
     {
         TCHAR Inline[InlineLength + 1] = {};
-        // The heap buffer's room in characters, less its terminator.
-        UINT HeapCapacity;
+        FHeapFields Heap;
     };
 };
 

@@ -66,6 +66,18 @@ void FFrame::Step(UObject* Context, void* const Result)
     (Context->*GNatives[Token])(*this, Result);
 }
 
+const void* FFrame::StepForReading(UObject* Context, void* const Local)
+{
+    const BYTE Token = *Code;
+    if (Token != TOKEN_LocalVariable && Token != TOKEN_ObjectVariable)
+    {
+        Step(Context, Local);
+        return Local;
+    }
+    Step(Context, nullptr);
+    return GPropAddr;
+}
+
 void UObject::execUndefinedToken(FFrame& Stack, void* const)
 {
     GError->Logf(TEXT("Unknown script token %d in %s"), static_cast<INT>(Stack.Code[-1]), *GetPathName());

@@ -3,6 +3,7 @@
 #include "Globals.h"
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <stdexcept>
@@ -64,7 +65,7 @@ void FString::AdoptBuffer(TCHAR* Buffer, SIZE_T Room) noexcept
 {
     ReleaseHeap();
     Ptr = Buffer;
-    HeapCapacity = static_cast<UINT>(Room);
+    Heap = {static_cast<UINT>(Room), 0, 0};
 }
 
 void FString::Reserve(SIZE_T Count)
@@ -107,6 +108,7 @@ FString& FString::Append(const TCHAR* Str, SIZE_T Count)
         }
         Reserve(Length + Count);
     }
+    ForgetStamp();
     std::char_traits<TCHAR>::move(Ptr + Length, Str, Count);
     Length += static_cast<UINT>(Count);
     Ptr[Length] = 0;
@@ -128,11 +130,27 @@ void FString::TakeFrom(FString& Other) noexcept
         Ptr = Inline;
         return;
     }
+    // The buffer and so its text move whole: its stamp still names it.
     Ptr = Other.Ptr;
-    HeapCapacity = Other.HeapCapacity;
+    Heap = Other.Heap;
     Other.Ptr = Other.Inline;
     Other.Length = 0;
     Other.Inline[0] = 0;
+}
+
+QWORD FString::ContentStamp() const
+{
+    if (IsInline())
+        return 0;
+    QWORD Stamp = (static_cast<QWORD>(Heap.StampHigh) << 32) | Heap.StampLow;
+    if (Stamp == 0)
+    {
+        static std::atomic<QWORD> LastStamp{0};
+        Stamp = LastStamp.fetch_add(1, std::memory_order_relaxed) + 1;
+        Heap.StampLow = static_cast<UINT>(Stamp);
+        Heap.StampHigh = static_cast<UINT>(Stamp >> 32);
+    }
+    return Stamp;
 }
 
 FString::FString(const TCHAR* Str)

@@ -91,6 +91,18 @@ protected:
         return Result;
     }
 
+    // A Parse native on the script's variable Param, as a script reads its event's text.
+    template <typename T>
+    UBOOL ParseVariable(const TCHAR* Native, FString& Param, const TCHAR* Key, T& Value)
+    {
+        UBOOL Result = 0xCDCDCDCD;
+        FScriptCall Call;
+        Call.Variable(Param).String(Key).Variable(Value);
+        EXPECT_TRUE(Call.Run(Script, Native, &Result));
+        EXPECT_EQ(Call.StoppedAt(), Call.EndOfCall());
+        return Result;
+    }
+
     // A Parse native that misses its key keeps the variable and names the type in its warning.
     template <typename T>
     void ExpectMissReported(const TCHAR* Native, const T& Initial, const TCHAR* TypeWord)
@@ -189,6 +201,42 @@ TEST_F(UIEventManagerNativeTest, ParseReadsWholeKeysPairByPair)
         EXPECT_EQ(Parse(TEXT("ParseInt"), Case.Param, Case.Key, Value), Case.bFound) << Case.What;
         EXPECT_EQ(Value, Case.Value) << Case.What;
     }
+}
+
+// A script reads every key of a long event text from its variable, again and again; a change of
+// the variable, also one that keeps its length, gives the new values; a value read into the text's
+// own variable replaces it.
+TEST_F(UIEventManagerNativeTest, AScriptReadsEveryKeyOfALongTextAndSeesItsChanges)
+{
+    NCParam Built;
+    for (INT Index = 0; Index < 300; ++Index)
+    {
+        Built.AddParam(*FString::Printf(TEXT("ClassID_%d"), Index), 1000 + Index);
+        Built.AddParam(*FString::Printf(TEXT("Name_%d"), Index), FString::Printf(TEXT("Effect %d"), Index));
+    }
+    FString Param = Built.GetText();
+    for (INT Round = 0; Round < 2; ++Round)
+    {
+        for (INT Index = 0; Index < 300; ++Index)
+        {
+            INT ClassID = 0;
+            ASSERT_EQ(ParseVariable(TEXT("ParseInt"), Param, *FString::Printf(TEXT("classid_%d"), Index), ClassID), 1u);
+            EXPECT_EQ(ClassID, 1000 + Index);
+            FString Name;
+            ASSERT_EQ(ParseVariable(TEXT("ParseString"), Param, *FString::Printf(TEXT("Name_%d"), Index), Name), 1u);
+            EXPECT_TEXT_EQ(Name, FString::Printf(TEXT("Effect %d"), Index));
+        }
+    }
+    const INT Digit = Param.InStr(TEXT("ClassID_7=1007")) + 13;
+    Param[Digit] = u'9';
+    INT ClassID = 0;
+    EXPECT_EQ(ParseVariable(TEXT("ParseInt"), Param, TEXT("ClassID_7"), ClassID), 1u);
+    EXPECT_EQ(ClassID, 1009);
+    Param = Param.Substitute(TEXT("ClassID_8="), TEXT("ClassID_X="));
+    EXPECT_EQ(ParseVariable(TEXT("ParseInt"), Param, TEXT("ClassID_X"), ClassID), 1u);
+    EXPECT_EQ(ClassID, 1008);
+    EXPECT_EQ(ParseVariable(TEXT("ParseString"), Param, TEXT("Name_299"), Param), 1u);
+    EXPECT_TEXT_EQ(Param, TEXT("Effect 299"));
 }
 
 TEST_F(UIEventManagerNativeTest, AMissingKeyIsReportedWithTheTypeWord)

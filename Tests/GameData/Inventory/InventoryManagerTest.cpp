@@ -184,6 +184,8 @@ TEST_F(FInventoryManagerTest, UnusableClassesAreListedOnceAndClearForgetsThemAnd
     EXPECT_EQ(Usability.Num(), 0);
     EXPECT_EQ(Inventory.GetDisabledItemList().Num(), 0);
     EXPECT_EQ(Inventory.GetInvenItemCount(), 0);
+    Inventory.AddItem(Unusable);
+    EXPECT_EQ(Inventory.GetDisabledItemList(), (TArray<INT>{100}));
 }
 
 TEST_F(FInventoryManagerTest, CrystalTypesFoldIntoShotGrades)

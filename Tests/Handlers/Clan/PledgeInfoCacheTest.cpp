@@ -219,8 +219,8 @@ TEST_F(PledgeInfoCacheTest, OnlyTheEmblemsOfClansOutOfUseAreLetGo)
              {2, Case.EmblemID, *UNetworkHandler::GetCrestTextureName(2, 1, Case.EmblemID, 0)});
     }
     Play(TEXT("SetImportedCrestID"), {0, 40, *Crest->GetName()});
-    // the count of clans in use, then their ids
-    Play(TEXT("RemoveUnusedPledgeCrest"), {1, 7});
+    // the count of clans in use, then their ids, in no order
+    Play(TEXT("RemoveUnusedPledgeCrest"), {3, 99, 7, 1});
     for (const auto& Case : Cases)
     {
         UTexture* Emblem = FindEngineTexture(*UNetworkHandler::GetCrestTextureName(2, 1, Case.EmblemID, 0));

@@ -53,6 +53,24 @@ TEST_F(AgitDecorationTest, DecorationsCarryTheirDetailsAndTheListsAreEmptiedAfte
     EXPECT_EQ(Info.Domains.Count, 0);
 }
 
+// A record whose lists the receiver emptied takes new entries, read in the order they were added.
+TEST_F(AgitDecorationTest, ListsEmptiedByTheReceiverTakeNewEntriesInOrder)
+{
+    FAgitFunctionInfo Info;
+    Info.AgitID = 21;
+    Info.Decorations.Add(Decoration(1, 0, 5));
+    Info.Domains.Add(Domain(1));
+    Console->OnSendAgitFucntionInfo(0, Info);
+    TakeLines();
+    Info.Decorations.Add(Decoration(2, 0, 6));
+    Info.Decorations.Add(Decoration(3, 0, 7));
+    Info.Domains.Add(Domain(4));
+    Info.Domains.Add(Domain(5));
+    Console->OnSendAgitFucntionInfo(0, Info);
+    EXPECT_TEXT_EQ(TakeLines(), Lines({TEXT("10100 AgitID=21 TotalCnt=2 DecoNPCId_0=0 SlotNum_0=2 DecoNPCId_1=0 SlotNum_1=3 "
+                                            "Grade=0 DomainCnt=2 Domain_0=4 Domain_1=5")}));
+}
+
 TEST_F(AgitDecorationTest, AHallWithoutDecorationsLeavesItsListsAsTheyAre)
 {
     for (const INT Count : {0, -1})

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -260,22 +261,54 @@ std::string FolderNames()
 }
 
 // Rewriting a file replaces it with a new file, keeping its mode (an owner-only write narrows it):
-// a reader that opened the old file keeps reading it whole.
+// a reader that opened the old file keeps reading it whole. A rebuildable file (a cache) is
+// replaced the same way, and made where there was none.
 TEST_F(FileManagerTest, RewrittenFilesAreReplacedKeepingTheirMode)
 {
     const auto ModeOf = [](const char* Name) { return fs::status(Name).permissions() & fs::perms::mask; };
-    WriteBytes("Plain.xdat", "old bytes");
-    fs::permissions("Plain.xdat", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    std::ifstream OpenedBefore("Plain.xdat");
-    WriteThrough(TEXT("Plain.xdat"), 4, "new");
-    EXPECT_EQ(ReadBytes("Plain.xdat"), "new");
-    EXPECT_EQ(ModeOf("Plain.xdat"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    std::string Old;
-    std::getline(OpenedBefore, Old);
-    EXPECT_EQ(Old, "old bytes");
-    WriteThrough(TEXT("Plain.xdat"), FILEWRITE_OwnerOnly, "newer");
-    EXPECT_EQ(ModeOf("Plain.xdat"), fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(FolderNames(), "Plain.xdat ");
+    for (const DWORD Flags : {DWORD(4), DWORD(4 | FILEWRITE_Rebuildable)})
+    {
+        SCOPED_TRACE(Flags);
+        WriteBytes("Plain.xdat", "old bytes");
+        fs::permissions("Plain.xdat", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        std::ifstream OpenedBefore("Plain.xdat");
+        WriteThrough(TEXT("Plain.xdat"), Flags, "new");
+        EXPECT_EQ(ReadBytes("Plain.xdat"), "new");
+        EXPECT_EQ(ModeOf("Plain.xdat"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        std::string Old;
+        std::getline(OpenedBefore, Old);
+        EXPECT_EQ(Old, "old bytes");
+        WriteThrough(TEXT("Plain.xdat"), Flags | FILEWRITE_OwnerOnly, "newer");
+        EXPECT_EQ(ModeOf("Plain.xdat"), fs::perms::owner_read | fs::perms::owner_write);
+        WriteThrough(TEXT("New.xdat"), Flags, "made");
+        EXPECT_EQ(ReadBytes("New.xdat"), "made");
+        EXPECT_EQ(FolderNames(), "New.xdat Plain.xdat ");
+        fs::remove("New.xdat");
+        fs::remove("Plain.xdat");
+    }
+}
+
+// A folder made at a rebuildable file's name while the file is written stays there, and the write
+// fails, as any other write would; nothing of the write stays behind.
+TEST_F(FileManagerTest, AFolderMadeAtTheNameWhileAFileIsWrittenStays)
+{
+    for (const DWORD Flags : {DWORD(4), DWORD(4 | FILEWRITE_Rebuildable)})
+    {
+        SCOPED_TRACE(Flags);
+        WriteBytes("Interface.xdat", "old bytes");
+        FArchive* Writer = GFileManager->CreateFileWriter(TEXT("Interface.xdat"), Flags, GWarn);
+        ASSERT_NE(Writer, nullptr);
+        Writer->Serialize(const_cast<char*>("new"), 3);
+        fs::remove("Interface.xdat");
+        fs::create_directories("Interface.xdat/Inside");
+        FLogCapture Capture;
+        EXPECT_FALSE(Writer->Close());
+        delete Writer;
+        EXPECT_TRUE(Capture.Contains(TEXT("Failed to write file 'Interface.xdat' (Is a directory)")));
+        EXPECT_TRUE(fs::is_directory("Interface.xdat/Inside"));
+        EXPECT_EQ(FolderNames(), "Interface.xdat ");
+        fs::remove_all("Interface.xdat");
+    }
 }
 
 // A name in the folder that links to a file elsewhere is replaced itself by a file of its own:
@@ -292,9 +325,12 @@ TEST_F(FileManagerTest, ALinkIsReplacedNeverWrittenThrough)
         {"hard", TEXT("Option.ini")},
         {"dangling", TEXT("Interface.xdat")},
     };
-    for (const FCase& Case : Cases)
+    for (const auto& [Case, Flags] : {std::pair{Cases[0], DWORD(0)}, std::pair{Cases[1], DWORD(0)},
+                                      std::pair{Cases[2], DWORD(0)}, std::pair{Cases[0], FILEWRITE_Rebuildable},
+                                      std::pair{Cases[1], FILEWRITE_Rebuildable}, std::pair{Cases[2], FILEWRITE_Rebuildable}})
     {
         SCOPED_TRACE(Case.Kind);
+        SCOPED_TRACE(Flags);
         const fs::path Outside = Folder / "Outside" / "Target.ini";
         WriteBytes(Outside, "outside bytes");
         fs::create_directories("Work");
@@ -305,7 +341,7 @@ TEST_F(FileManagerTest, ALinkIsReplacedNeverWrittenThrough)
         else
             fs::create_symlink(Kind == "dangling" ? Folder / "Outside" / "Missing.ini" : Outside, Link);
 
-        WriteThrough(*(FString(TEXT("Work\\")) + Case.Name), 0, "new");
+        WriteThrough(*(FString(TEXT("Work\\")) + Case.Name), Flags, "new");
         EXPECT_FALSE(fs::is_symlink(Link));
         EXPECT_EQ(ReadBytes(Link), "new");
         EXPECT_EQ(ReadBytes(Outside), "outside bytes");
@@ -428,10 +464,12 @@ TEST_F(FileManagerTest, AWriteCutShortLeavesTheFileAsItWas)
     WriteBytes("WindowsInfo.ini", "old bytes");
     const std::string Long(10000, 'n');
     FLogCapture Capture;
-    for (const TCHAR* Name : {TEXT("WindowsInfo.ini"), TEXT("Interface.xdat")})
+    for (const auto& [Name, Flags] : {std::pair{TEXT("WindowsInfo.ini"), DWORD(4)}, std::pair{TEXT("Interface.xdat"), DWORD(4)},
+                                      std::pair{TEXT("WindowsInfo.ini"), DWORD(4 | FILEWRITE_Rebuildable)}})
     {
         SCOPED_TRACE(FString(Name).ToUtf8());
-        FArchive* Writer = GFileManager->CreateFileWriter(Name, 4, GWarn);
+        SCOPED_TRACE(Flags);
+        FArchive* Writer = GFileManager->CreateFileWriter(Name, Flags, GWarn);
         ASSERT_NE(Writer, nullptr);
         UBOOL bClosed = 1;
         {

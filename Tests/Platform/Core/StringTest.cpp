@@ -146,3 +146,47 @@ TEST(FStringTest, CyrillicFoldsOnlyUnderLanguageTypesEightAndNine)
     EXPECT_FALSE(Lower == Upper);
     appResetHostGlobals();
 }
+
+// A stamp names a text: it stays while the text does and changes with every change of it, also one
+// that keeps the buffer and the length; a copy or another string has its own.
+TEST(FStringTest, AContentStampLastsAsLongAsTheText)
+{
+    const FString Long(TEXT("a text too long to be held inline"));
+    EXPECT_EQ(FString(TEXT("short")).ContentStamp(), 0u);
+    const QWORD Stamp = Long.ContentStamp();
+    EXPECT_NE(Stamp, 0u);
+    EXPECT_EQ(Long.ContentStamp(), Stamp);
+    EXPECT_NE(FString(Long).ContentStamp(), Stamp);
+    EXPECT_NE(FString(TEXT("another text too long to be inline")).ContentStamp(), Stamp);
+
+    FString Moved(Long);
+    const QWORD MovedStamp = Moved.ContentStamp();
+    const FString Taken(std::move(Moved));
+    EXPECT_EQ(Taken.ContentStamp(), MovedStamp);
+
+    const struct
+    {
+        const char* What;
+        void (*Change)(FString& Text);
+    } Changes[] = {
+        {"a character written", [](FString& Text) { Text[3] = u'X'; }},
+        {"emptied", [](FString& Text) { Text.Empty(); }},
+        {"emptied and refilled in place", [](FString& Text) {
+             Text.Empty();
+             Text += TEXT("a text too long to be held inlinE");
+         }},
+        {"appended to", [](FString& Text) { Text += TEXT("!"); }},
+        {"assigned a text of the same length",
+         [](FString& Text) { Text = FString(TEXT("A TEXT TOO LONG TO BE HELD INLINE")); }},
+        {"assigned characters", [](FString& Text) { Text.AssignChars(TEXT("a text"), 6); }},
+        {"assigned a bare text", [](FString& Text) { Text = TEXT("a text too long to be held inlinf"); }},
+        {"assigned a short string", [](FString& Text) { Text = FString(TEXT("short")); }},
+    };
+    for (const auto& Change : Changes)
+    {
+        FString Text(Long);
+        const QWORD Before = Text.ContentStamp();
+        Change.Change(Text);
+        EXPECT_NE(Text.ContentStamp(), Before) << Change.What;
+    }
+}

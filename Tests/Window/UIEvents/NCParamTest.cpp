@@ -276,3 +276,69 @@ TEST(NCParamTest, KeyReadsAgreeWithTheSplitIntoPairs)
         }
     }
 }
+
+// A long text read again is read through an index of its pairs: every read, the first (a scan) and
+// the later ones (the index), gives what a scan of the text gives, for keys present, repeated,
+// ending other keys, in another letter case, inside values, and missing.
+TEST(NCParamTest, ALongTextReadAgainReadsAsAScanDoes)
+{
+    FString Padding;
+    for (INT i = 0; i < 120; ++i)
+        Padding += FString::Printf(TEXT(" pad%d=%d"), i, i);
+    FString Long;
+    for (INT i = 0; i < 20000; ++i)
+        Long += u'x';
+    const FString Texts[] = {
+        TEXT("classID=3 ID=5 ID=6 reserved64=5 reserved=7 itemType=4 A= B=1 =5 noequals C=3") + Padding,
+        TEXT("Name=") + Wrapped(TEXT("ID=9 Level=99")) + TEXT(" ID=5 Level=") + Wrapped(TEXT("")) + Padding +
+            TEXT(" Tail=") + Wrapped(TEXT("open")),
+        FString(TEXT("a=b=\x7F" "c d=5\x7F e=1 d=2 K\x7F=\x7Fv v\x7F w=\x7F  lead=1   mid=2")) + Padding +
+            TEXT(" last=") + Del + TEXT("unclosed value"),
+        TEXT("Text=") + Wrapped(*Long) + TEXT(" Bare=") + Long + Padding,
+    };
+    const TCHAR* Keys[] = {TEXT("ID"),   TEXT("id"),    TEXT("classID"), TEXT("reserved"), TEXT("ItemType"),
+                           TEXT("A"),    TEXT("B"),     TEXT("C"),       TEXT("noequals"), TEXT("Name"),
+                           TEXT("Level"), TEXT("Tail"),  TEXT("a"),       TEXT("d"),        TEXT("e"),
+                           TEXT("K\x7F"), TEXT("w"),    TEXT("lead"),    TEXT("mid"),      TEXT("last"),
+                           TEXT("Text"), TEXT("Bare"),  TEXT("pad0"),    TEXT("PAD119"),   TEXT("pad120"),
+                           TEXT("x"),    TEXT("A B"),   TEXT("a=b"),     TEXT(""),         TEXT("b")};
+    for (const FString& Text : Texts)
+    {
+        ASSERT_GT(Text.Len(), 1024);
+        const NCParam Param(Text);
+        for (INT Round = 0; Round < 3; ++Round)
+        {
+            for (const TCHAR* Key : Keys)
+            {
+                FString Scanned(TEXT("untouched"));
+                const UBOOL bScanned = NCParamParse::Parse(*Text, Key, Scanned);
+                FString Read(TEXT("untouched"));
+                EXPECT_EQ(static_cast<const NCParamParse&>(Param).GetValue(FString(Key), Read), bScanned)
+                    << FString(Key).ToUtf8() << " in round " << Round;
+                EXPECT_TEXT_EQ(Read, Scanned) << FString(Key).ToUtf8() << " in round " << Round;
+            }
+        }
+    }
+}
+
+// A long text changed after it was indexed reads its new pairs.
+TEST(NCParamTest, ALongTextChangedAfterItsReadsGivesItsNewValues)
+{
+    NCParam Param;
+    for (INT i = 0; i < 200; ++i)
+        Param.AddParam(*FString::Printf(TEXT("Key%d"), i), i);
+    INT Value = 0;
+    for (INT Round = 0; Round < 2; ++Round)
+    {
+        EXPECT_TRUE(Param.GetValue(FString(TEXT("Key150")), Value));
+        EXPECT_EQ(Value, 150);
+    }
+    EXPECT_FALSE(static_cast<const NCParamParse&>(Param).GetValue(FString(TEXT("Added")), Value));
+    Param.AddParam(TEXT("Added"), 7);
+    EXPECT_TRUE(Param.GetValue(FString(TEXT("Added")), Value));
+    EXPECT_EQ(Value, 7);
+    Param.Clear();
+    Param.AddParam(TEXT("Key150"), 1);
+    EXPECT_TRUE(Param.GetValue(FString(TEXT("Key150")), Value));
+    EXPECT_EQ(Value, 1);
+}

@@ -11,6 +11,9 @@
 #include "Window/NCParam.h"
 #include "Window/UIEvent.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace
 {
 // Texture flag bits: a crest texture a record uses is kept; an emblem a record let go is marked
@@ -192,11 +195,14 @@ void NConsoleWnd::RemoveUnusedPledgeCrest(const TArray<INT>& ClanIDsInUse)
 {
     if (!m_pInfoCache)
         return;
+    // The clans in use are looked up in a sorted copy: many clans against a long list cost N log N.
+    std::vector<INT> InUse(ClanIDsInUse.begin(), ClanIDsInUse.end());
+    std::sort(InUse.begin(), InUse.end());
     for (const auto& Pair : m_pInfoCache->Pledges.GetRecords())
     {
         PledgeInfo& Record = *Pair.Value;
         UTexture* Emblem = Record.EmblemTexture;
-        if (ClanIDsInUse.FindItemIndex(Record.ClanID) != INDEX_NONE || !Emblem ||
+        if (std::binary_search(InUse.begin(), InUse.end(), Record.ClanID) || !Emblem ||
             (Emblem->ObjectFlags & LockedTextureFlag))
             continue;
         Emblem->ObjectFlags = (Emblem->ObjectFlags & ~CrestKeptFlag) | CrestReleasedFlag;
