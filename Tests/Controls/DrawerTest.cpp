@@ -5,6 +5,7 @@
 
 #include "Log.h"
 #include "Controls/NCDrawerWindowInfo.h"
+#include "Window/NWndUtil.h"
 #include "Texture.h"
 
 #include <functional>
@@ -243,6 +244,45 @@ TEST_F(DrawerTest, AnOwnerNamedForTheDrawerIsFoundAtLoadAndAMissingOneIsReported
     EXPECT_FALSE(Lost->IsDrawerClipOn());
     Lost->HideWindow();
     EXPECT_FALSE(Lost->HasWindowStyle(NCWS_Shown));
+}
+
+// Drawers attached to their owners could chain deeper than the tree's walks can recurse: a drawer
+// that would lie past the deepest level gets no owner, whether set by window or found by name.
+TEST_F(DrawerTest, AChainOfDrawersStopsAtTheDeepestLevel)
+{
+    constexpr INT Deepest = NWndUtil::MaxPlacedWindowDepth;
+    TArray<NCControlsTestFrame*> Chain;
+    for (INT Index = 0; Index < Deepest; ++Index)
+        Chain.AddItem(AddFrame(*FString::Printf(TEXT("Link%d"), Index), NewScript(), 0.f, 0.f, 100.f, 100.f));
+    FLogCapture Log;
+    // Link0 lies at level 2; each drawer goes one level below its owner.
+    for (INT Index = 1; Index < Deepest; ++Index)
+        Chain[Index]->SetDrawerWnd(Chain[Index - 1], NCDrawerWindowInfo::DIR_Right, 0, 0, 0);
+    NCControlsTestFrame* Last = Chain.Last();
+    EXPECT_EQ(Chain[Deepest - 2]->GetParentWnd(), Chain[Deepest - 3]);
+    EXPECT_EQ(Last->GetParentWnd(), Root());
+    EXPECT_EQ(Last->GetDrawerInfo()->GetOwnerWnd(), nullptr);
+    EXPECT_FALSE(Chain[Deepest - 2]->GetDrawerChildren().ContainsItem(Last));
+    EXPECT_TRUE(Log.Contains(*FString::Printf(TEXT("Window 'Link%d' is not placed under 'Link%d': it would lie deeper "
+                                                   "than %d levels"),
+                                              Deepest - 1, Deepest - 2, Deepest)));
+    Paint();
+    MoveTo(5, 5);
+
+    // By name at load: the deepest link cannot own a drawer, the one above it can.
+    Log.Clear();
+    NCControlsTestFrame* TooDeep = AddFrame(TEXT("TooDeep"), NewScript(), 0.f, 0.f, 100.f, 100.f);
+    TooDeep->SetDrawerWnd(*FString::Printf(TEXT("Link%d"), Deepest - 2), NCDrawerWindowInfo::DIR_Right, 0, 0, 0);
+    TooDeep->DispatchWndMsg(WM_NC_XMLLOADED, 0, 0);
+    EXPECT_EQ(TooDeep->GetParentWnd(), Root());
+    EXPECT_TRUE(Log.Contains(*FString::Printf(TEXT("Window 'TooDeep' is not placed under 'Link%d'"), Deepest - 2)));
+    EXPECT_TRUE(Log.Contains(*FString::Printf(TEXT("Link%d cannot be drawer owner of TooDeep"), Deepest - 2)));
+    NCControlsTestFrame* Fits = AddFrame(TEXT("Fits"), NewScript(), 0.f, 0.f, 100.f, 100.f);
+    Fits->SetDrawerWnd(*FString::Printf(TEXT("Link%d"), Deepest - 3), NCDrawerWindowInfo::DIR_Right, 0, 0, 0);
+    Fits->DispatchWndMsg(WM_NC_XMLLOADED, 0, 0);
+    EXPECT_EQ(Fits->GetParentWnd(), Chain[Deepest - 3]);
+    EXPECT_TRUE(Chain[Deepest - 3]->GetDrawerChildren().ContainsItem(Fits));
+    Paint();
 }
 
 TEST_F(DrawerTest, NeitherTheDrawerNorAWindowInsideItCanOwnIt)

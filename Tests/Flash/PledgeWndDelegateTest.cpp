@@ -3,6 +3,7 @@
 #include "GlobalDelegateTest.h"
 
 #include "GameData.h"
+#include "GameEngine.h"
 #include "NetworkRequests.h"
 #include "RepeatText.h"
 #include "Texture.h"
@@ -264,18 +265,22 @@ TEST_F(FPledgeWndDelegateTest, APlayerOutsideAKnownClanHasNoCrests)
 
 TEST_F(FPledgeWndDelegateTest, CrestTexturesAnswerTheirObjectNamesOnceThePicturesAreThere)
 {
-    const FString CrestName = UNetworkHandler::GetCrestTextureName(PledgeInfo::CREST_Pledge, WorldID, 3, 0);
+    const FString CrestName = UGameEngine::CrestTextureName(PledgeInfo::CREST_Pledge, WorldID, 3, 0);
     Console->SetImportedCrestID(PledgeInfo::CREST_Pledge, 3,
                                 RegisterEngineTexture(new UTexture(CrestName, FImage(16, 12))));
     EXPECT_TEXT_EQ(Call("GetCrestTexture", {Value(ClanID)}), CrestName);
     EXPECT_TEXT_EQ(Call("GetAllianceCrestTexture", {Value(ClanID)}), TEXT("Null"));
 
     // The emblem from the crest package is loaded and named as the engine names a made one.
-    const FString MadeName = UNetworkHandler::GetCrestTextureName(PledgeInfo::CREST_Emblem, WorldID, 5, 0);
-    const FString PackageName = UNetworkHandler::GetCrestTextureName(PledgeInfo::CREST_Emblem, WorldID, 5, 1);
+    const FString MadeName = UGameEngine::CrestTextureName(PledgeInfo::CREST_Emblem, WorldID, 5, 0);
+    const FString PackageName = UGameEngine::CrestTextureName(PledgeInfo::CREST_Emblem, WorldID, 5, 1);
     RegisterEngineTexture(new UTexture(PackageName, FImage(16, 12)));
+    Engine.CrestNameCalls.Empty();
     EXPECT_TEXT_EQ(Call("GetEmblemTexture", {Value(ClanID)}), MadeName);
     EXPECT_EQ(Console->GetPledgeInfo(ClanID)->EmblemTexture, nullptr);
+    // Both names are the console's engine's (the clan's world is 1).
+    EXPECT_TEXT_EQ(Engine.CrestNameCalls,
+                   Lines({TEXT("GetCrestTextureName 2 1 5 0"), TEXT("GetCrestTextureName 2 1 5 1")}));
 }
 
 TEST_F(FPledgeWndDelegateTest, TheClanBonusSwitchIsTheServerTypesIniKey)

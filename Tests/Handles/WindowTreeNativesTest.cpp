@@ -13,6 +13,7 @@
 #include "Loader/XMLDocumentInfo.h"
 #include "Tools/NUIEditorTaskManager.h"
 #include "Window/NCEditorInfo.h"
+#include "Window/NWndUtil.h"
 #include "Window/TooltipInfo.h"
 #include "Binding/ScriptStructsControl.h"
 
@@ -173,6 +174,80 @@ TEST_F(WindowTreeNativesTest, ChangeParentWindowAnswersTrueWheneverTheWindowExis
     EXPECT_TEXT_EQ(Tasks[0].OldValue.Text, TEXT("Console.Main"));
     EXPECT_TEXT_EQ(Tasks[0].NewValue.Text, TEXT("Main.First"));
     EXPECT_EQ(Tasks[1].NewValue.Text.Len(), 0);
+}
+
+namespace
+{
+// The level of a window in the tree, the root window being level 1.
+INT TreeLevelOf(const NCWindowBase* Window)
+{
+    INT Level = 0;
+    for (; Window; Window = Window->GetParentWnd())
+        ++Level;
+    return Level;
+}
+}
+
+// Moves could chain windows deeper than the tree's walks can recurse: a move that would put the
+// window, or the deepest window below it, past the deepest level is refused and logged.
+TEST_F(WindowTreeNativesTest, ChangeParentWindowStopsAChainAtTheDeepestLevel)
+{
+    constexpr INT Deepest = NWndUtil::MaxPlacedWindowDepth;
+    TArray<NCWnd*> Chain;
+    for (INT Index = 0; Index < Deepest; ++Index)
+        Chain.AddItem(AddWnd(*FString::Printf(TEXT("Link%d"), Index)));
+    const auto Move = [](NCWnd* Window, NCWnd* NewParent) {
+        UBOOL bAnswer = 0;
+        Run(Window->GetScriptHandle(), TEXT("ChangeParentWindow"),
+            [NewParent](FScriptCall& Call) { Call.Object(NewParent->GetScriptHandle()); }, &bAnswer);
+        EXPECT_TRUE(bAnswer);
+    };
+    // Link0 lies at level 2; each link goes one level below the one before.
+    FLogCapture Log;
+    for (INT Index = 1; Index < Deepest; ++Index)
+        Move(Chain[Index], Chain[Index - 1]);
+    NCWnd* Last = Chain.Last();
+    EXPECT_EQ(TreeLevelOf(Chain[Deepest - 2]), Deepest);
+    EXPECT_EQ(Last->GetParentWnd(), Root());
+    EXPECT_EQ(Log.Count(NAME_Warning), 1);
+    EXPECT_TRUE(Log.Contains(*FString::Printf(TEXT("Window 'Link%d' is not placed under 'Link%d': it would lie deeper "
+                                                   "than %d levels"),
+                                              Deepest - 1, Deepest - 2, Deepest)));
+
+    // A window moves with its children: the deepest of them counts.
+    NCWnd* Leaf = AddWnd(TEXT("Leaf"), Last);
+    Move(Last, Chain[Deepest - 3]);
+    EXPECT_EQ(Last->GetParentWnd(), Root());
+    EXPECT_EQ(Log.Count(NAME_Warning), 2);
+    Move(Last, Chain[Deepest - 4]);
+    EXPECT_EQ(Last->GetParentWnd(), Chain[Deepest - 4]);
+    EXPECT_EQ(TreeLevelOf(Leaf), Deepest);
+    EXPECT_EQ(Log.Count(NAME_Warning), 2);
+}
+
+// Controls added under the last one added could chain deeper than the tree's walks can recurse:
+// none is made below the deepest level.
+TEST_F(WindowTreeNativesTest, AddChildWndStopsAChainAtTheDeepestLevel)
+{
+    const INT ButtonType = XMLUIManager::GetXMLControlIndex(TEXT("Button"));
+    const auto AddButton = [ButtonType](UWindowHandle* Parent) {
+        return HandleResult(Parent, TEXT("AddChildWnd"), [ButtonType](FScriptCall& Call) { Call.Int(ButtonType); });
+    };
+    // Main lies at level 2.
+    FLogCapture Log;
+    UWindowHandle* Last = Handle;
+    for (INT Level = 3; Level <= NWndUtil::MaxPlacedWindowDepth; ++Level)
+    {
+        Last = AddButton(Last);
+        ASSERT_NE(Last, nullptr) << Level;
+    }
+    NCWnd* Deepest = Last->GetTargetWnd();
+    EXPECT_EQ(TreeLevelOf(Deepest), NWndUtil::MaxPlacedWindowDepth);
+    EXPECT_EQ(AddButton(Last), nullptr);
+    EXPECT_EQ(Deepest->GetChildHead(), nullptr);
+    EXPECT_EQ(Log.Count(NAME_Warning), 1);
+    EXPECT_TRUE(Log.Contains(*FString::Printf(TEXT("is not placed under '%s': it would lie deeper than %d levels"),
+                                              *Deepest->GetWindowName(), NWndUtil::MaxPlacedWindowDepth)));
 }
 
 TEST_F(WindowTreeNativesTest, AddChildWndMakesAControlOfTheTypeWithItsHandle)

@@ -39,8 +39,7 @@ public:
     void execRequestMacroList(FFrame& Stack, void* const Result);
     // Checks and sends a new or edited macro; system messages 810, 838, 839 for a refusal.
     void execRequestMakeMacro(FFrame& Stack, void* const Result);
-    // The deletion is reported (1270) when the server's answer removes the macro from the cache,
-    // not when it is asked for: a deletion the server refuses would otherwise be reported as done.
+    // Sends the deletion and reports it to the scripts (1270) at once, before the server answers.
     void execRequestDeleteMacro(FFrame& Stack, void* const Result);
     void execRequestUseMacro(FFrame& Stack, void* const Result);
 };

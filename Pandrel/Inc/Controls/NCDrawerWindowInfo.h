@@ -30,11 +30,12 @@ class PANDREL_API NCDrawerWindowInfo : public NCObject
 
     // By name: the owner is resolved later by InitOwnerWnd.
     void Init(NCFrameWnd* Drawer, const FString& OwnerName, INT Direction, INT OffsetX, INT OffsetY, INT bFixed);
-    // By window: the drawer moves under the owner at once.
+    // By window: the drawer moves under the owner at once; the owner stays null when the drawer
+    // would lie too deep under it.
     void Init(NCFrameWnd* Drawer, NCWindowBase* Owner, INT Direction, INT OffsetX, INT OffsetY, INT bFixed);
     void Clear();
     // Resolves the owner by name and moves the drawer under it; 0 (with a report) when the
-    // window found cannot own the drawer or none is found.
+    // window found cannot own the drawer, the drawer would lie too deep under it, or none is found.
     UBOOL InitOwnerWnd();
     // The frame window of the owner name: in the drawer's own frame first, then anywhere.
     NCFrameWnd* FindOwnerWindowFromClone();
@@ -51,8 +52,9 @@ class PANDREL_API NCDrawerWindowInfo : public NCObject
     void SetOppositeDirection(INT bOpposite) { m_bOpposite = bOpposite; }
 
 private:
-    // Links the drawer into the owner's child list (when it is elsewhere) and its drawer list.
-    void AttachToOwner();
+    // Links the drawer into the owner's child list (when it is elsewhere) and its drawer list; 0,
+    // changing nothing, without an owner or when the drawer would lie too deep under it.
+    UBOOL AttachToOwner();
 
     FString m_strOwnerName;
     NCWindowBase* m_pOwner = nullptr;

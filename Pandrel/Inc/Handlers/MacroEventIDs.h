@@ -6,7 +6,7 @@
 // A macro's command line goes to the chat input.
 inline constexpr INT MacroCommandLineEvent = 572;
 inline constexpr INT MacroListEndEvent = 1240;
-// The macro list the scripts asked for, and a macro the server deleted ("ClassID").
+// The macro list the scripts asked for, and a macro the scripts asked to delete ("ClassID").
 inline constexpr INT MacroListEvent = 1250;
 inline constexpr INT MacroDeletedEvent = 1270;
 

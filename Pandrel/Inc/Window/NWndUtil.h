@@ -5,6 +5,7 @@
 
 #include "Engine.h"
 #include "Window/NumberToStringConvert.h"
+#include "Window/ReadNesting.h"
 #include "Binding/Package.h"
 
 #include <initializer_list>
@@ -228,12 +229,19 @@ public:
     static NCWnd* GetContainerWnd(NCWindowBase* Window);
     // "Frame.Child.Name": the names of the ancestors up to the top frame window and the window's.
     static FString GetWindowPathName(NCWindowBase* Window);
-    // Moves the window under NewParent at the same client position.
+    // Moves the window under NewParent at the same client position; nothing when FitsUnder refuses.
     static void ChangeParent(NCWnd* Window, NCWindowBase* NewParent);
+    // The deepest level that a move or a new control may put a window at, the root window being
+    // level 1: twice the deepest a definition document nests, so that the windows of one document
+    // fit under the deepest window of another.
+    static constexpr INT MaxPlacedWindowDepth = 2 * GMaxReadNesting;
+    // Whether Window, with every window below it, may go under NewParent and lie no deeper than
+    // MaxPlacedWindowDepth levels; a refusal is logged.
+    static UBOOL FitsUnder(const NCWindowBase* Window, const NCWindowBase* NewParent);
     // Shows or hides each of the windows that exists (the parts of a scroll bar, for instance).
     static void ShowWindows(std::initializer_list<NCWnd*> Windows, UBOOL bShow);
     // A new shown control of the registered class ("CButton") under Parent; null when the class
-    // does not load or is not a window class.
+    // does not load or is not a window class, or when FitsUnder refuses it.
     static NCWnd* AddControl(NCWnd* Parent, const FString& ClassName);
     // A new control of the control type (1 to 42 of "EXMLControlType"); null for another type.
     static NCWnd* AddControl(NCWnd* Parent, INT ControlType);

@@ -6,6 +6,7 @@
 #include "Controls/NCDrawerWindowInfo.h"
 #include "Controls/NCFrameWnd.h"
 #include "Window/NCVirtualWndMain.h"
+#include "Window/NWndUtil.h"
 #include "Binding/UIScript.h"
 #include "Loader/XMLUIManager.h"
 
@@ -52,7 +53,8 @@ void NCDrawerWindowInfo::Init(NCFrameWnd* Drawer, NCWindowBase* Owner, INT Direc
     m_nOffsetY = OffsetY;
     m_bDirectionFixed = bFixed;
     m_bOpposite = 0;
-    AttachToOwner();
+    if (!AttachToOwner())
+        m_pOwner = nullptr;
 }
 
 void NCDrawerWindowInfo::Clear()
@@ -99,26 +101,28 @@ UBOOL NCDrawerWindowInfo::InitOwnerWnd()
 {
     guard(NCDrawerWindowInfo::InitOwnerWnd);
     m_pOwner = FindOwnerWindowFromClone();
-    if (!m_pDrawer->IsValidForParent(m_pOwner))
+    if (!m_pDrawer->IsValidForParent(m_pOwner) || !AttachToOwner())
     {
         XMLUIManager::GetObj()->PrintErrorMsg(TEXT("%s cannot be drawer owner of %s"), *m_strOwnerName,
                                               *m_pDrawer->GetWindowName());
         m_pOwner = nullptr;
         return 0;
     }
-    AttachToOwner();
     return 1;
     unguard;
 }
 
-void NCDrawerWindowInfo::AttachToOwner()
+UBOOL NCDrawerWindowInfo::AttachToOwner()
 {
     if (!m_pOwner || !m_pDrawer)
-        return;
+        return 0;
     NCWndHandle* Handle = m_pDrawer->GetHandle();
     NCWindowBase* Parent = m_pDrawer->GetParentWnd();
     if (Handle && Parent != m_pOwner)
     {
+        // A drawer that would lie too deep for the tree's walks is not attached (logged).
+        if (!NWndUtil::FitsUnder(m_pDrawer, m_pOwner))
+            return 0;
         if (Parent)
             Parent->DeleteChild(Handle);
         m_pOwner->AddChild(Handle);
@@ -126,6 +130,7 @@ void NCDrawerWindowInfo::AttachToOwner()
     }
     if (NCFrameWnd* OwnerFrame = Cast<NCFrameWnd>(m_pOwner))
         OwnerFrame->AddDrawerChildWnd(m_pDrawer);
+    return 1;
 }
 
 // NCFrameWnd: setting up and ending the drawer role.

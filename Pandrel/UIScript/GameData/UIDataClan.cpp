@@ -3,7 +3,7 @@
 #include "GameData/UIDataClasses.h"
 
 #include "ClanInterface.h"
-#include "NetworkHandler.h"
+#include "GameEngine.h"
 #include "TextureRegistry.h"
 #include "GameData/NCPartyMemberInfo.h"
 #include "Handlers/PledgeInfo.h"
@@ -63,13 +63,17 @@ void ReturnHeldCrest(FFrame& Stack, void* const Result, UTexture* (NConsoleWnd::
     ReturnBool(Result, Held != nullptr);
 }
 
-// The emblem of a clan record: the texture made from the server's picture, else the one of the
-// crest package, loaded quietly and without warnings (a missing emblem is no fault).
+// The emblem of a clan record, by the names the console's engine object gives it: the texture
+// made from the server's picture, else the one of the crest package, loaded quietly and without
+// warnings (a missing emblem is no fault). Without an engine nothing names it.
 UTexture* EmblemTexture(const PledgeInfo& Record)
 {
+    UGameEngine* Engine = GConsoleWnd ? GConsoleWnd->GetEngine() : nullptr;
+    if (!Engine)
+        return nullptr;
     const INT EmblemID = Record.GetCrestID(PledgeInfo::CREST_Emblem);
-    const FString FoundName = UNetworkHandler::GetCrestTextureName(PledgeInfo::CREST_Emblem, Record.WorldID, EmblemID, 0);
-    const FString LoadedName = UNetworkHandler::GetCrestTextureName(PledgeInfo::CREST_Emblem, Record.WorldID, EmblemID, 1);
+    const FString FoundName = Engine->GetCrestTextureName(PledgeInfo::CREST_Emblem, Record.WorldID, EmblemID, 0);
+    const FString LoadedName = Engine->GetCrestTextureName(PledgeInfo::CREST_Emblem, Record.WorldID, EmblemID, 1);
     UTexture* Texture = FindEngineTexture(*FoundName);
     return Texture ? Texture : LoadEngineTexture(*LoadedName, LOAD_NoWarn | LOAD_Quiet);
 }

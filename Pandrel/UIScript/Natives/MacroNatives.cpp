@@ -344,6 +344,9 @@ void UMacroAPI::execRequestDeleteMacro(FFrame& Stack, void* const)
         QvParamStack Request;
         PushInt(Request, Macro.ClassID);
         Console.RequestDeleteMacro(Request);
+        NCParam Deleted;
+        Deleted.AddParam(TEXT("ClassID"), Macro.ClassID);
+        ExecuteUIEvent(MacroDeletedEvent, Deleted.GetText());
     });
     unguard;
 }

@@ -4,6 +4,7 @@
 #include "Loader/XMLDataManager.h"
 
 #include "Window/NCConsole.h"
+#include "Window/NWndUtil.h"
 #include "Controls/NCFrameWnd.h"
 #include "Console/NConsoleWnd.h"
 #include "Binding/UIScript.h"
@@ -307,6 +308,9 @@ void XMLDataManager::ProcessParentInfo(TMap<FString, NCWnd*>* NameMap)
                                      *Window->GetWindowName(), *Info.ParentName);
             continue;
         }
+        // A window that would lie too deep for the tree's walks stays where it is (logged).
+        if (!NWndUtil::FitsUnder(Window, NewParent))
+            continue;
         NCWndHandle* Handle = Window->GetHandle();
         OldParent->DeleteChild(Handle);
         NewParent->AddChild(Handle);

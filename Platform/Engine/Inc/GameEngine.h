@@ -423,6 +423,14 @@ public:
     // "FaceUser <player id> <user id>".
     void FaceUser(const User* Player, const User* Target);
     TArray<FString> FacingCalls;
+    // The engine's name for a crest texture of a kind (0 clan crest, 1 alliance crest, 2 emblem):
+    // form 0 the name of the texture the engine made from the server's answer
+    // ("Transient.Crest_K_W_C"), form 1 its full name in the crest package ("Crest.Crest_K_W_C").
+    // Each ask is kept in CrestNameCalls as "GetCrestTextureName <kind> <world> <crest> <form>".
+    FString GetCrestTextureName(INT Kind, INT WorldID, INT CrestID, INT Form);
+    TArray<FString> CrestNameCalls;
+    // The same naming without an ask, for a fixture that makes such a texture.
+    static FString CrestTextureName(INT Kind, INT WorldID, INT CrestID, INT Form);
     // The mark on the ground where the player clicked to walk; deleting it is counted.
     UBOOL bHasLandMark = 0;
     INT LandMarkDeletes = 0;

@@ -325,10 +325,6 @@ public:
         return Kind ? *Kind : 0;
     }
     TMap<INT, INT> CreatureKinds;
-    // The name of a crest texture of a kind (0 clan crest, 1 alliance crest, 2 emblem): form 0 the
-    // name of the texture the engine made from the server's answer ("Transient.Crest_K_W_C"),
-    // form 1 its name in the crest package ("Crest.Crest_K_W_C").
-    static FString GetCrestTextureName(INT Kind, INT WorldID, INT CrestID, INT Form);
 
     const TArray<FNetworkRequest>& GetRequests() const { return Requests; }
     void ClearRequests() { Requests.Empty(); }

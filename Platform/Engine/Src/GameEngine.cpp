@@ -31,6 +31,17 @@ void UGameEngine::Qv_Teleport(APawn* Pawn, const FVector& Location, INT A, INT B
         Pawn->Location = Location;
 }
 
+FString UGameEngine::GetCrestTextureName(INT Kind, INT WorldID, INT CrestID, INT Form)
+{
+    CrestNameCalls.AddItem(FString::Printf(TEXT("GetCrestTextureName %d %d %d %d"), Kind, WorldID, CrestID, Form));
+    return CrestTextureName(Kind, WorldID, CrestID, Form);
+}
+
+FString UGameEngine::CrestTextureName(INT Kind, INT WorldID, INT CrestID, INT Form)
+{
+    return FString::Printf(TEXT("%s.Crest_%d_%d_%d"), Form ? TEXT("Crest") : TEXT("Transient"), Kind, WorldID, CrestID);
+}
+
 void UGameEngine::FaceUser(const User* Player, const User* Target)
 {
     FacingCalls.AddItem(FString::Printf(TEXT("FaceUser %d %d"), Player ? Player->ID : 0, Target ? Target->ID : 0));

@@ -55,11 +55,6 @@ INT UNetworkHandler::RequestSaveKeyMapping(const BYTE* Data, INT Size)
     return RequestUpload(TEXT("RequestSaveKeyMapping"), Size, Data);
 }
 
-FString UNetworkHandler::GetCrestTextureName(INT Kind, INT WorldID, INT CrestID, INT Form)
-{
-    return FString::Printf(TEXT("%s.Crest_%d_%d_%d"), Form ? TEXT("Crest") : TEXT("Transient"), Kind, WorldID, CrestID);
-}
-
 INT UNetworkHandler::RequestUpload(const TCHAR* Operation, INT Size, const BYTE* Data)
 {
     const INT Result = Record(Operation, {appItoa(Size)});

@@ -1,6 +1,6 @@
 // The macro natives: which edited macros are refused, the entries the command lines convert to
-// (after the count of leading lines), the list event, and a deletion reported only by the server's
-// answer.
+// (after the count of leading lines), the list event, and a deletion reported as soon as it is
+// asked for.
 #include "FeatureNativesTest.h"
 
 #include "Binding/MacroAPI.h"
@@ -146,11 +146,14 @@ TEST_F(MacroNativesTest, TheListAndTheDeletion)
     RunOn<UMacroAPI>(TEXT("RequestUseMacro"), IDs({ItemID(5, 0)}));
     EXPECT_TRUE(Console->GetDataManager()->MacroGetByMacroID(5)->IsRunning());
 
+    // Reported at once, before (and whatever) the server answers; its answer adds no second report.
     RunOn<UMacroAPI>(TEXT("RequestDeleteMacro"), IDs({ItemID(5, 0)}));
     EXPECT_TEXT_EQ(Sent(), TArray<FString>{TEXT("RequestDeleteMacro 5")});
-    EXPECT_EQ(EventParams(MacroDeletedEvent).Num(), 0);
-    Console->ReceiveMacroListInfo(0, 0, MacroRecord(), 0, 5);
     const TArray<FString> Deleted = EventParams(MacroDeletedEvent);
     ASSERT_EQ(Deleted.Num(), 1);
     EXPECT_TEXT_EQ(ParamValue(Deleted[0], TEXT("ClassID")), FString(TEXT("5")));
+    EXPECT_NE(Console->GetDataManager()->MacroGetByMacroID(5), nullptr) << "the cache waits for the server";
+    Console->ReceiveMacroListInfo(0, 0, MacroRecord(), 0, 5);
+    EXPECT_EQ(EventParams(MacroDeletedEvent).Num(), 1);
+    EXPECT_EQ(Console->GetDataManager()->MacroGetByMacroID(5), nullptr);
 }

@@ -3,6 +3,7 @@
 #include "DataNativesTest.h"
 
 #include "ClanInterface.h"
+#include "Journal.h"
 #include "Texture.h"
 #include "TextureRegistry.h"
 #include "GameData/NCPartyMemberInfo.h"
@@ -108,11 +109,12 @@ TEST_F(ClanPartyNativesTest, CrestsTheConsoleHoldsAndTheEmblemFoundOrLoaded)
         EXPECT_EQ(Out, Crest) << FString(Native).ToUtf8();
     }
 
-    // An emblem id of 0 asks for nothing, even when a texture of that name exists.
+    // An emblem id of 0 asks the engine for nothing, even when a texture of that name exists.
     RegisterEngineTexture(UTexture::CreatePlaceholder(TEXT("Transient.Crest_2_3_0")));
     Out = nullptr;
     EXPECT_EQ(TextureOut(TEXT("GetEmblemTexture"), ClanID, Out), 0);
     EXPECT_EQ(Out, nullptr);
+    EXPECT_EQ(Engine.CrestNameCalls.Num(), 0);
 
     // A missing emblem is looked for quietly: nothing in the log names it.
     Clan.EmblemID = 77;
@@ -123,8 +125,12 @@ TEST_F(ClanPartyNativesTest, CrestsTheConsoleHoldsAndTheEmblemFoundOrLoaded)
             EXPECT_EQ(Line.Text.InStr(TEXT("Crest_2_3_77")), INDEX_NONE) << Line.Text.ToUtf8();
     }
     UTexture* Emblem = RegisterEngineTexture(UTexture::CreatePlaceholder(TEXT("Transient.Crest_2_3_77")));
+    Engine.CrestNameCalls.Empty();
     EXPECT_EQ(TextureOut(TEXT("GetEmblemTexture"), ClanID, Out), 1);
     EXPECT_EQ(Out, Emblem);
+    // The console's engine names the emblem of the record, in its find form and then its load form.
+    EXPECT_TEXT_EQ(Engine.CrestNameCalls,
+                   Lines({TEXT("GetCrestTextureName 2 3 77 0"), TEXT("GetCrestTextureName 2 3 77 1")}));
     EXPECT_EQ(TextureOut(TEXT("GetEmblemTexture"), 301, Out), 0);
 
     // An emblem the engine has not made is taken from the crest package by its full name.

@@ -6,6 +6,7 @@
 
 #include "Handlers/ClanEventIDs.h"
 #include "GameData.h"
+#include "GameEngine.h"
 #include "Handlers/ConsoleInfoCache.h"
 #include "Texture.h"
 #include "TextureRegistry.h"
@@ -29,7 +30,7 @@ protected:
     static UTexture* MakeCrest(INT Kind, INT WorldID, INT CrestID)
     {
         return RegisterEngineTexture(
-            new UTexture(UNetworkHandler::GetCrestTextureName(Kind, WorldID, CrestID, 0), FImage(16, 12)));
+            new UTexture(UGameEngine::CrestTextureName(Kind, WorldID, CrestID, 0), FImage(16, 12)));
     }
     PledgeInfo* Record(INT ClanID) { return Console->GetPledgeInfo(ClanID); }
     PledgeCrestRequest::PledgeCrestRequestManager& Crests() { return Console->GetInfoCache()->CrestRequests; }

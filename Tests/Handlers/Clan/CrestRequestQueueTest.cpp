@@ -107,6 +107,18 @@ TEST_F(CrestRequestQueueTest, ACrestNotInThePackageLeavesOnlyTheLoadLine)
     EXPECT_TEXT_EQ(AboutTheCrest, Lines({TEXT("Load crest 'Crest.Crest_0_1_41'...")}));
 }
 
+// The console's engine names each crest texture looked for: the made texture, then the package's.
+TEST_F(CrestRequestQueueTest, TheConsolesEngineNamesTheCrests)
+{
+    MakeCrest(1, 1, 90);
+    Engine.CrestNameCalls.Empty();
+    Play(TEXT("AddPledgeInfo"), {7, 41, 3, 90, 0, 0, 1});
+    EXPECT_TEXT_EQ(Engine.CrestNameCalls, Lines({TEXT("GetCrestTextureName 0 1 41 0"), TEXT("GetCrestTextureName 0 1 41 1"),
+                                                 TEXT("GetCrestTextureName 1 1 90 0"), TEXT("GetCrestTextureName 1 1 90 1")}));
+    EXPECT_TEXT_EQ(CrestRequests(), Lines({TEXT("RequestPledgeCrest 7|41")}));
+    EXPECT_NE(Console->GetAllyCrestTex(7), nullptr);
+}
+
 TEST_F(CrestRequestQueueTest, ARequestWhoseClanMovedWorldTakesTheNewWorld)
 {
     Play(TEXT("AddPledgeInfo"), {7, 41, 0, 0, 0, 0, 1});

@@ -216,14 +216,14 @@ TEST_F(PledgeInfoCacheTest, OnlyTheEmblemsOfClansOutOfUseAreLetGo)
         Play(TEXT("AddPledgeInfo"), {Case.ClanID, 40, 0, 0, Case.EmblemID, 0, -1});
         MakeCrest(2, 1, Case.EmblemID)->ObjectFlags = Case.Flags;
         Play(TEXT("SetImportedCrestID"),
-             {2, Case.EmblemID, *UNetworkHandler::GetCrestTextureName(2, 1, Case.EmblemID, 0)});
+             {2, Case.EmblemID, *UGameEngine::CrestTextureName(2, 1, Case.EmblemID, 0)});
     }
     Play(TEXT("SetImportedCrestID"), {0, 40, *Crest->GetName()});
     // the count of clans in use, then their ids, in no order
     Play(TEXT("RemoveUnusedPledgeCrest"), {3, 99, 7, 1});
     for (const auto& Case : Cases)
     {
-        UTexture* Emblem = FindEngineTexture(*UNetworkHandler::GetCrestTextureName(2, 1, Case.EmblemID, 0));
+        UTexture* Emblem = FindEngineTexture(*UGameEngine::CrestTextureName(2, 1, Case.EmblemID, 0));
         EXPECT_EQ(Record(Case.ClanID)->EmblemTexture, Case.bKept ? Emblem : nullptr) << Case.ClanID;
         EXPECT_EQ(Emblem->ObjectFlags, Case.FlagsAfter) << Case.ClanID;
         EXPECT_EQ(Record(Case.ClanID)->CrestTexture, Crest) << "crests are not let go";
@@ -234,7 +234,7 @@ TEST_F(PledgeInfoCacheTest, TheSavedCrestPackageLoadsItsCrestsBack)
 {
     FTempFolder Data;
     appSetDataDir(Data.Get());
-    const FString Name = UNetworkHandler::GetCrestTextureName(PledgeInfo::CREST_Pledge, 1, 3, 1);
+    const FString Name = UGameEngine::CrestTextureName(PledgeInfo::CREST_Pledge, 1, 3, 1);
     FImage Picture(16, 12);
     for (INT Pixel = 0; Pixel < 16 * 12; ++Pixel)
         Picture.GetData()[Pixel] = FColor(BYTE(Pixel), BYTE(255 - Pixel), 7, 255);

@@ -8,6 +8,7 @@
 
 #include "GameEngine.h"
 #include "Window/NCConsole.h"
+#include "Window/NWndUtil.h"
 #include "Controls/NCFrameWnd.h"
 #include "Console/NConsoleWnd.h"
 #include "Binding/UIScript.h"
@@ -206,6 +207,38 @@ TEST_F(CreationTest, AScriptWhoseWindowNamesAParentCreatesTheParentWithItsChildr
     EXPECT_EQ(Named(TEXT("Child")), nullptr);
     EXPECT_EQ(CountLines(Log, TEXT("remove Child in WindowsNameMap")), 1);
     EXPECT_EQ(Named(TEXT("Other")), nullptr);
+}
+
+// Windows naming their parents could chain deeper than the tree's walks can recurse: a window that
+// would lie, with the windows already below it, past the deepest level stays where it was made.
+TEST_F(CreationTest, AChainOfParentsStopsAtTheDeepestLevel)
+{
+    constexpr INT Deepest = NWndUtil::MaxPlacedWindowDepth;
+    // Listed from the last link up, so that each link moves with the links already under it.
+    const auto Link = [](INT Index) { return "Link" + std::to_string(Index); };
+    std::string Body;
+    for (INT Index = Deepest; Index >= 1; --Index)
+        Body += Window(Link(Index), std::string(), " state=\"GamingState\" parent=\"" + Link(Index - 1) + "\"");
+    Body += Window(Link(0), std::string(), " state=\"GamingState\"");
+    Define(Body);
+    FLogCapture Log;
+    ++GTicks;
+    Console->SetUIState(TEXT("GamingState"), 1);
+
+    // Link2 would bring the last link one level too deep: it stays under the root window.
+    const auto Made = [&](INT Index) { return Store().FindWindowData(FString::FromUtf8(Link(Index)))->GetWnd(); };
+    EXPECT_EQ(Made(2)->GetParentWnd(), Root());
+    EXPECT_EQ(Made(3)->GetParentWnd(), Made(2));
+    EXPECT_EQ(Made(1)->GetParentWnd(), Made(0));
+    INT Level = 0;
+    for (const NCWindowBase* Window = Made(Deepest); Window; Window = Window->GetParentWnd())
+        ++Level;
+    EXPECT_EQ(Level, Deepest);
+    EXPECT_EQ(CountLines(Log, TEXT("is not placed under")), 1);
+    EXPECT_EQ(CountLines(Log, *FString::Printf(TEXT("Window 'Link2' is not placed under 'Link1': it would lie deeper "
+                                                    "than %d levels"),
+                                               Deepest)),
+              1);
 }
 
 TEST_F(CreationTest, EnteringAStateCreatesItsShownWindowsAndTheirChildrenOfOtherStates)

@@ -5,8 +5,8 @@
 
 #include "Config.h"
 #include "GameData.h"
+#include "GameEngine.h"
 #include "Globals.h"
-#include "NetworkHandler.h"
 #include "PledgeManagerBase.h"
 #include "Texture.h"
 #include "TextureRegistry.h"
@@ -62,16 +62,19 @@ void ReplyCrestTexture(const FxDelegateArgs& Params, UTexture* (NConsoleWnd::*Cr
     Reply(Params, Texture ? Value(*Texture->GetName()) : Value::Null(), Name);
 }
 
-// The name of the clan's emblem texture: the texture the engine made, else the one loaded from
-// the crest package; empty when neither is there.
+// The name of the clan's emblem texture, as the console's engine object names it: the texture the
+// engine made, else the one loaded from the crest package; empty when neither is there (or no
+// engine names it).
 FString EmblemTextureName(const PledgeInfo& Record)
 {
-    const FString MadeName =
-        UNetworkHandler::GetCrestTextureName(PledgeInfo::CREST_Emblem, Record.WorldID, Record.EmblemID, 0);
+    UGameEngine* Engine = GConsoleWnd ? GConsoleWnd->GetEngine() : nullptr;
+    if (!Engine)
+        return FString();
+    const FString MadeName = Engine->GetCrestTextureName(PledgeInfo::CREST_Emblem, Record.WorldID, Record.EmblemID, 0);
     if (FindEngineTexture(*MadeName))
         return MadeName;
     const FString PackageName =
-        UNetworkHandler::GetCrestTextureName(PledgeInfo::CREST_Emblem, Record.WorldID, Record.EmblemID, 1);
+        Engine->GetCrestTextureName(PledgeInfo::CREST_Emblem, Record.WorldID, Record.EmblemID, 1);
     return LoadEngineTexture(*PackageName) ? MadeName : FString();
 }
 

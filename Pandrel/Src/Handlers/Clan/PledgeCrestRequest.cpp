@@ -116,10 +116,14 @@ void PledgeCrestRequestManager::ConditionalRequestCrestTexture(NConsoleWnd& Cons
         RequestPledgeEmblem(Console, WorldID, ClanID, EmblemID);
 }
 
+// The engine object the console was given names the textures; without one no texture is present.
 UBOOL PledgeCrestRequestManager::CheckCrestTexture(NConsoleWnd& Console, INT Kind, INT WorldID, INT CrestID)
 {
-    const FString LoadedName = UNetworkHandler::GetCrestTextureName(Kind, WorldID, CrestID, 0);
-    const FString PackageName = UNetworkHandler::GetCrestTextureName(Kind, WorldID, CrestID, 1);
+    UGameEngine* Engine = Console.GetEngine();
+    if (!Engine)
+        return 0;
+    const FString LoadedName = Engine->GetCrestTextureName(Kind, WorldID, CrestID, 0);
+    const FString PackageName = Engine->GetCrestTextureName(Kind, WorldID, CrestID, 1);
     UTexture* Texture = FindEngineTexture(*LoadedName);
     if (!Texture)
     {

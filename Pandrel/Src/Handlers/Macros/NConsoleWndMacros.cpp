@@ -6,20 +6,7 @@
 #include "Handlers/MacroEventIDs.h"
 #include "Handlers/NCMacroGameServices.h"
 #include "Handlers/NCReceiverRegistry.h"
-#include "Window/NCParam.h"
 #include "Window/UIEvent.h"
-
-namespace
-{
-// The deletion is reported when the server's answer confirms it, not when the scripts ask for it:
-// reported on the ask, a deletion the server refuses would be shown as done.
-void RaiseMacroDeleted(INT MacroID)
-{
-    NCParam Param;
-    Param.AddParam(TEXT("ClassID"), MacroID);
-    ExecuteUIEvent(MacroDeletedEvent, Param.GetText());
-}
-}
 
 void NConsoleWnd::ReceiveMacroListInfo(INT, INT, const MacroRecord& Record, BYTE Change, INT MacroID)
 {
@@ -37,7 +24,6 @@ void NConsoleWnd::ReceiveMacroListInfo(INT, INT, const MacroRecord& Record, BYTE
         break;
     case 0:
         m_pDataManager->MacroDel(MacroID);
-        RaiseMacroDeleted(MacroID);
         break;
     default:
         break;

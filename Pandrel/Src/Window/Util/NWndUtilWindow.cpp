@@ -3,6 +3,8 @@
 #include "Window/NCConsole.h"
 #include "Window/NWndUtil.h"
 
+#include <algorithm>
+
 namespace
 {
 // The control types that have a control class.
@@ -21,6 +23,41 @@ UBOOL HasDocumentInfo(NCWindowBase* Window)
 {
     const NCWnd* Wnd = Cast<NCWnd>(Window);
     return Wnd && Wnd->GetXMLDocumentInfo() != nullptr;
+}
+
+// The window's level, the root window being level 1.
+INT LevelInTree(const NCWindowBase* Window)
+{
+    INT Level = 0;
+    for (; Window; Window = Window->GetParentWnd())
+        ++Level;
+    return Level;
+}
+
+// The levels from the window down to its deepest descendant, the window being 1; walked without
+// recursion, as the subtree may be deep.
+INT LevelsDown(const NCWindowBase* Window)
+{
+    struct FPending
+    {
+        const NCWindowBase* Window;
+        INT Level;
+    };
+    TArray<FPending> Pending;
+    Pending.AddItem(FPending{Window, 1});
+    INT Deepest = 0;
+    while (Pending.Num() > 0)
+    {
+        const FPending Next = Pending.Last();
+        Pending.Remove(Pending.Num() - 1);
+        Deepest = std::max(Deepest, Next.Level);
+        for (const NCChildNode* Node = Next.Window->GetChildHead(); Node; Node = Node->Next)
+        {
+            if (Node->Handle && Node->Handle->Window)
+                Pending.AddItem(FPending{Node->Handle->Window, Next.Level + 1});
+        }
+    }
+    return Deepest;
 }
 
 const UEnum* FindScriptEnum(const FString& Name)
@@ -126,12 +163,29 @@ void NWndUtil::ChangeParent(NCWnd* Window, NCWindowBase* NewParent)
     if (!Window || !NewParent || NewParent == Window || NewParent->IsChildOf(Window))
         return;
     NCWindowBase* OldParent = Window->GetParentWnd();
-    if (!OldParent || OldParent == NewParent || !NewParent->GetHandle())
+    if (!OldParent || OldParent == NewParent || !NewParent->GetHandle() || !FitsUnder(Window, NewParent))
         return;
     const NCRect Client = Window->GetClientRect();
     OldParent->DeleteChild(Window->GetHandle());
     NewParent->AddChild(Window->GetHandle());
     Window->MoveWindowClient(Client.X, Client.Y);
+    unguard;
+}
+
+// A move takes a window with everything below it under a window of any depth, and a script adds
+// controls under any window, so that repeated moves (the scripts' ChangeParentWindow, the parent
+// attribute of definitions, drawers attached to their owners) or added controls could build a tree
+// far deeper than a document nests. The walks of the tree (the pointer search, the paint pass,
+// the teardown) recurse once per level and run past the end of the stack on such a tree (a
+// crash), so a window that would go deeper is refused.
+UBOOL NWndUtil::FitsUnder(const NCWindowBase* Window, const NCWindowBase* NewParent)
+{
+    guard(NWndUtil::FitsUnder);
+    if (LevelInTree(NewParent) + LevelsDown(Window) <= MaxPlacedWindowDepth)
+        return 1;
+    debugf(NAME_Warning, TEXT("Window '%s' is not placed under '%s': it would lie deeper than %d levels"),
+           *Window->GetWindowName(), *NewParent->GetWindowName(), MaxPlacedWindowDepth);
+    return 0;
     unguard;
 }
 
@@ -154,7 +208,7 @@ NCWnd* NWndUtil::AddControl(NCWnd* Parent, const FString& ClassName)
     const FString Name = FString::Printf(TEXT("N%s"), Object->GetName());
     Control->SetWindowName(Name, 0);
     Control->SetFullPathName(FString::Printf(TEXT("%s.%s"), *Parent->GetFullPathNameW(), *Name));
-    if (!Parent->RegisterChildWindow(Control, NCWS_Shown))
+    if (!FitsUnder(Control, Parent) || !Parent->RegisterChildWindow(Control, NCWS_Shown))
     {
         delete Control;
         return nullptr;
