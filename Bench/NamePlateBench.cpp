@@ -3,6 +3,7 @@
 // (far-to-near sort and drawing). Each plate has a name over an HP bar. Reports the time per plate.
 // Aim: under 1 us a plate for 500 characters.
 #include "HostConsole.h"
+#include "PlayerPawn.h"
 #include "GameEngine.h"
 #include "Console/NConsoleWnd.h"
 #include "Controller.h"
@@ -47,7 +48,7 @@ void MakeLayout()
 void AddCrowd(UGameEngine& Engine, FCrowd& Crowd, int Count, APawn& Viewer)
 {
     FQvWorldView* World = Engine.GetWorldView();
-    World->PlayerPawn = &Viewer;
+    SetPlayerPawn(Engine, &Viewer);
     World->PlayerID = Viewer.ObjectID = 1;
     for (int Index = 0; Index < Count; ++Index)
     {

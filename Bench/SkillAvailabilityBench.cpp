@@ -2,6 +2,7 @@
 // millisecond) after every kind of condition changed, and after only the stats changed (the found
 // status effects and item counts stay cached).
 #include "BenchGame.h"
+#include "PlayerPawn.h"
 #include "SyntheticGameData.h"
 
 #include "Controller.h"
@@ -43,7 +44,7 @@ public:
         World->Users.Set(2, &Target);
         World->PlayerID = 1;
         PlayerPawn.ObjectID = 1;
-        World->PlayerPawn = &PlayerPawn;
+        SetPlayerPawn(Running.GetEngine(), &PlayerPawn);
         TargetPawn.ObjectID = 2;
         PlayerPawn.Controller = &PlayerController;
         PlayerController.Pawn = &PlayerPawn;
@@ -73,7 +74,7 @@ public:
         FQvWorldView* World = Running.GetEngine().GetWorldView();
         World->Users.Empty();
         World->PlayerID = 0;
-        World->PlayerPawn = nullptr;
+        SetPlayerPawn(Running.GetEngine(), nullptr);
         std::filesystem::remove_all(Folder);
     }
 

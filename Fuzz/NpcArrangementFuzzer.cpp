@@ -4,6 +4,7 @@
 // write the same text.
 #include "Core.h"
 #include "../Tests/Support/HostConsole.h"
+#include "../Tests/Support/PlayerPawn.h"
 
 #include "GameData.h"
 #include "GameEngine.h"
@@ -30,7 +31,7 @@ struct FArrangementWorld
         ConstructHostConsole(Engine)->Init(&Engine);
         Player.Location = FVector{10.5f, -20.f, 30.f};
         Player.Rotation = FRotator{1, 2, 3};
-        Engine.GetWorldView()->PlayerPawn = &Player;
+        SetPlayerPawn(Engine, &Player);
         for (INT NpcID = 1; NpcID <= 3; ++NpcID)
         {
             FQvNpcData Npc(FString::Printf(TEXT("Npc%d"), NpcID));

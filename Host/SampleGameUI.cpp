@@ -208,7 +208,6 @@ void SetGamePlayer(const std::vector<FGameValue>& Values)
     }
     FQvWorldView* World = Engine->GetWorldView();
     World->PlayerID = GGamePlayer.ID;
-    World->PlayerPawn = &GGamePlayerPawn;
     World->Users.Set(GGamePlayer.ID, &GGamePlayer);
 }
 

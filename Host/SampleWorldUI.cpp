@@ -39,14 +39,15 @@ extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_PaintGame
     if (!Engine || !Viewport)
         return;
     FQvWorldView* World = Engine->GetWorldView();
-    if (!World->PlayerPawn)
+    const APawn* PlayerPawn = GConsoleWnd->GetPlayerSelfPawn();
+    if (!PlayerPawn)
         return;
     // The engine sorts the plates far to near and draws them after the world, with the balloons.
     GIsDaDerIzive = 1;
     // The player's options show the bars over the player and NPCs.
     NCTargetNameManager::GetObj()->m_bShowMine = 1;
     NCTargetNameManager::GetObj()->m_bShowNPC = 1;
-    const FVector Player = World->PlayerPawn->Location;
+    const FVector Player = PlayerPawn->Location;
     FCameraSceneNode Camera(Viewport, FVector{Player.X + CameraOffset.X, Player.Y + CameraOffset.Y, Player.Z + CameraOffset.Z},
                             CameraRotation, CameraFov);
     GConsoleWnd->ReadyForReservedTargetName();

@@ -47,7 +47,7 @@ protected:
         Player.ItemClassIDs[7] = 700;
         Player.ItemClassIDs[38] = 3800;
         Engine.GetWorldView()->Users.Set(Player.ID, &Player);
-        PlayerBody.Place(*Engine.GetWorldView(), Player.ID);
+        PlayerBody.Place(Engine, Player.ID);
         for (INT Type = 0; Type < ABeautyShopCamera::SizeTypeCount; ++Type)
             Camera.SpawnLocations[Type] = FVector{static_cast<FLOAT>(Type * 100), 0.f, 0.f};
         Camera.NormalLocations[1] = FVector{1.f, 1.f, 1.f};
@@ -68,7 +68,7 @@ protected:
         Engine.BeautyShopLevel = nullptr;
         Engine.GetWorldView()->Users.Remove(Player.ID);
         Engine.GetWorldView()->PlayerID = 0;
-        Engine.GetWorldView()->PlayerPawn = nullptr;
+        SetPlayerPawn(Engine, nullptr);
         GQvGameData->Clear();
         SetPlayerRenderSettings();
         GQvShowDamageText = 0;

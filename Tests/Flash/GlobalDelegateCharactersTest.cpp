@@ -59,7 +59,7 @@ protected:
         FQvWorldView& World = *Engine.GetWorldView();
         for (User* Record : {&Player, &Other, &Creature, &Pet, &Summon})
             World.Users.Set(Record->ID, Record);
-        PlayerBody.Place(World, Player.ID);
+        PlayerBody.Place(Engine, Player.ID);
         CreaturePawn.ObjectID = Creature.ID;
         PlayerBody.Select(&CreaturePawn);
         Engine.GetNetworkHandler()->CreatureKinds.Set(Creature.ID, 9);
@@ -87,7 +87,7 @@ TEST_F(FGlobalCharactersTest, ThePlayerIsDescribedFromItsRecordAndPawn)
                                 "locZ=3.000000,bHero=1,nClanID=7,RideType=2,nRemainAbilityPoint=3}")));
     Player.Pawn = nullptr;
     EXPECT_EQ(Call("GetPlayerInfo").InStr(TEXT("RideType")), INDEX_NONE) << "only a player with a pawn rides";
-    Engine.GetWorldView()->PlayerPawn = nullptr;
+    SetPlayerPawn(Engine, nullptr);
     EXPECT_TEXT_EQ(Call("GetPlayerInfo"), FString(TEXT("{}"))) << "no player and no lobby choice";
 }
 
@@ -161,6 +161,6 @@ TEST_F(FGlobalCharactersTest, AContextMenuOffersWhatTheTargetIsToThePlayer)
     Other.Pawn = nullptr;
     EXPECT_TEXT_EQ(Call("GetContextMenuInfo", {Value(2)}), FString(TEXT("{Type=NPC,IsHostile=FALSE,PartyMember=FALSE}")));
     Engine.GetWorldView()->PlayerID = 0;
-    Engine.GetWorldView()->PlayerPawn = nullptr;
+    SetPlayerPawn(Engine, nullptr);
     EXPECT_TEXT_EQ(Call("GetContextMenuInfo", {Value(2)}), FString(TEXT("{Type=None}")));
 }

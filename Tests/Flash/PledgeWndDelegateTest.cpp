@@ -37,14 +37,14 @@ protected:
         Player.ID = 9;
         Player.ClanID = ClanID;
         Engine.GetWorldView()->Users.Set(Player.ID, &Player);
-        PlayerBody.Place(*Engine.GetWorldView(), Player.ID);
+        PlayerBody.Place(Engine, Player.ID);
         Network().ClearRequests();
     }
     void TearDown() override
     {
         Engine.GetWorldView()->Users.Remove(Player.ID);
         Engine.GetWorldView()->PlayerID = 0;
-        Engine.GetWorldView()->PlayerPawn = nullptr;
+        SetPlayerPawn(Engine, nullptr);
         GQvGameData->Clear();
         GQvServerType = 0;
         appResetEngineTextures();

@@ -1,6 +1,7 @@
 // The radar and town-map callback set: its names in order and its answers from the game data,
 // the player, the camera, the game clock and the objects around the player.
 #include "WindowDelegateTest.h"
+#include "PlayerPawn.h"
 
 #include "GameData.h"
 #include "PlayerController.h"
@@ -50,13 +51,13 @@ protected:
         Engine.GetWorldView()->Users.Set(Player.ID, &Player);
         Engine.GetWorldView()->PlayerID = Player.ID;
         PlayerPawn.ObjectID = Player.ID;
-        Engine.GetWorldView()->PlayerPawn = &PlayerPawn;
+        SetPlayerPawn(Engine, &PlayerPawn);
     }
     void TearDown() override
     {
         Engine.GetWorldView()->Users.Remove(Player.ID);
         Engine.GetWorldView()->PlayerID = 0;
-        Engine.GetWorldView()->PlayerPawn = nullptr;
+        SetPlayerPawn(Engine, nullptr);
         Engine.ObjectsAround.Empty();
         Engine.EnvManager = UGameEngine::FEnvManager();
         NQuestDataManager::GetObj()->Clear();
@@ -241,15 +242,17 @@ TEST_F(FRadarMapDelegateTest, ObjectsAroundLeaveThePlayersIndexEmpty)
 
 TEST_F(FRadarMapDelegateTest, RotationNeedsTheCameraChain)
 {
+    UViewport* Viewport = Engine.GetFirstViewport();
+    if (!Viewport)
+        Viewport = Engine.OpenViewport(nullptr, 800, 600);
+    ASSERT_NE(Viewport, nullptr);
+    Viewport->Actor = nullptr;
     EXPECT_TEXT_EQ(CallRadar("ComputeRotationAngle"), FString(TEXT("none")));
     AQuorvanePlayerController Camera;
     Camera.Rotation.Yaw = 0;
     Camera.bHasPawn = 1;
     Camera.PawnYaw = 16384;
-    UViewport* Viewport = Engine.GetFirstViewport();
-    if (!Viewport)
-        Viewport = Engine.OpenViewport(nullptr, 800, 600);
-    ASSERT_NE(Viewport, nullptr);
+    Camera.Pawn = &PlayerPawn;
     Viewport->Actor = &Camera;
     EXPECT_TEXT_EQ(CallRadar("ComputeRotationAngle"), FString(TEXT("{CameraDegree=-90.000000,PCDegree=-180.000000}")));
     Camera.bHasPawn = 0;

@@ -1,6 +1,7 @@
 // The natives of the map controls run through the call builder: the radar map's handle, and the
 // minimap's handle and API, on a live control, on a missing window and on one of another class.
 #include "HandlesTest.h"
+#include "PlayerPawn.h"
 
 #include "ExactText.h"
 #include "UIEventRecorder.h"
@@ -211,7 +212,7 @@ TEST_F(MapNativesTest, MinimapContinentQueriesAnswerWithAndWithoutTheWindow)
     GQvGameData->GetZoneMapTable().AddExceptLoc(Island);
     APawn Player;
     Player.Location = FVector{50.f, 50.f, 50.f};
-    Engine.GetWorldView()->PlayerPawn = &Player;
+    SetPlayerPawn(Engine, &Player);
     UWindowHandle* Missing = HandleOf(TEXT("Main.Gone"), UMinimapCtrlHandle::StaticClass());
     ASSERT_NE(Missing, nullptr);
     const struct
@@ -239,7 +240,7 @@ TEST_F(MapNativesTest, MinimapContinentQueriesAnswerWithAndWithoutTheWindow)
     INT Answer = 77;
     Run(MapHandle(), TEXT("GetPlayerContinent"), &Answer);
     EXPECT_EQ(Answer, -1);
-    Engine.GetWorldView()->PlayerPawn = nullptr;
+    SetPlayerPawn(Engine, nullptr);
 }
 
 TEST_F(MapNativesTest, MinimapApiNativesFindTheMinimapByName)

@@ -1,4 +1,5 @@
 #include "ExactText.h"
+#include "PlayerPawn.h"
 #include "GameData.h"
 #include "Console/NConsoleWnd.h"
 #include "Controls/NCStatusIconCtrl.h"
@@ -541,7 +542,7 @@ TEST_F(IconDrawerTest, AnUltimateSkillShowsTheActiveEffectWhileThePointsReachIts
     FQvWorldView* World = Engine.GetWorldView();
     World->Users.Set(Player.ID, &Player);
     World->PlayerID = Player.ID;
-    World->PlayerPawn = &Pawn;
+    SetPlayerPawn(Engine, &Pawn);
     Item.UltimateSkillLevel = 2;
     const struct
     {
@@ -563,7 +564,7 @@ TEST_F(IconDrawerTest, AnUltimateSkillShowsTheActiveEffectWhileThePointsReachIts
     EXPECT_EQ(Active->Y, IconY - 4.f);
     World->Users.Empty();
     World->PlayerID = 0;
-    World->PlayerPawn = nullptr;
+    SetPlayerPawn(Engine, nullptr);
 }
 
 // A macro's cell and drag cursor show the icon of the macro's icon skill while the player has the

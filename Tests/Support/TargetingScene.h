@@ -5,6 +5,7 @@
 
 #include "Controller.h"
 #include "GameEngine.h"
+#include "PlayerPawn.h"
 #include "UserRecord.h"
 
 struct FTargetingScene
@@ -18,14 +19,14 @@ struct FTargetingScene
         Setup(Other, OtherPawn, OtherController, OtherID, TEXT("Brenna"), FVector{110.f, 20.f, 30.f});
         FQvWorldView* World = Engine.GetWorldView();
         World->PlayerID = PlayerID;
-        World->PlayerPawn = &PlayerPawn;
+        SetPlayerPawn(Engine, &PlayerPawn);
     }
     ~FTargetingScene()
     {
         FQvWorldView* World = Engine.GetWorldView();
         World->Users.Empty();
         World->PlayerID = 0;
-        World->PlayerPawn = nullptr;
+        SetPlayerPawn(Engine, nullptr);
         Engine.GetNetworkHandler()->Objects.Empty();
         Engine.GetNetworkHandler()->TargetOrder.Empty();
     }

@@ -1,31 +1,34 @@
-// FWorldPlayerPawn: the player's pawn in the engine's world view, with the player's object id, so
-// that the console finds the player's record through the pawn as it does in the game. The world
-// view forgets the pawn when it goes.
+// FWorldPlayerPawn: the player's pawn as the engine has it (the first viewport's actor's), with
+// the player's object id in the engine's world view, so that the console finds the player's
+// record through the pawn as it does in the game. The viewport's actor lets the pawn go when it
+// goes.
 #pragma once
 
 #include "Controller.h"
+#include "PlayerPawn.h"
 #include "UserRecord.h"
 #include "WorldView.h"
 
 struct FWorldPlayerPawn
 {
     FWorldPlayerPawn() = default;
-    FWorldPlayerPawn(FQvWorldView& World, INT ObjectID) { Place(World, ObjectID); }
+    FWorldPlayerPawn(UGameEngine& Engine, INT ObjectID) { Place(Engine, ObjectID); }
     ~FWorldPlayerPawn()
     {
-        if (World && World->PlayerPawn == &Pawn)
-            World->PlayerPawn = nullptr;
+        UViewport* Viewport = Engine ? Engine->GetFirstViewport() : nullptr;
+        if (Viewport && Viewport->Actor && Viewport->Actor->Pawn == &Pawn)
+            SetPlayerPawn(*Engine, nullptr);
     }
     FWorldPlayerPawn(const FWorldPlayerPawn&) = delete;
     FWorldPlayerPawn& operator=(const FWorldPlayerPawn&) = delete;
 
-    // The pawn, given the object id, becomes the world's player pawn and the id its player's.
-    void Place(FQvWorldView& InWorld, INT ObjectID)
+    // The pawn, given the object id, becomes the player's pawn and the id its player's.
+    void Place(UGameEngine& InEngine, INT ObjectID)
     {
-        World = &InWorld;
+        Engine = &InEngine;
         Pawn.ObjectID = ObjectID;
-        World->PlayerID = ObjectID;
-        World->PlayerPawn = &Pawn;
+        Engine->GetWorldView()->PlayerID = ObjectID;
+        SetPlayerPawn(*Engine, &Pawn);
     }
 
     // The player's controller selects the actor (null: nothing).
@@ -36,7 +39,7 @@ struct FWorldPlayerPawn
         Controller.Target = Target;
     }
 
-    FQvWorldView* World = nullptr;
+    UGameEngine* Engine = nullptr;
     APawn Pawn;
     AController Controller;
 };

@@ -406,6 +406,41 @@ TEST_F(IMMInputMethodTest, TheTraditionalInputMethodsReadingStringComesFromItsEx
     EXPECT_TRUE(Journal().Num() == 0) << "no export, no reading";
 }
 
+// A reading the input method has emptied is still passed on, so the edit box stops showing it.
+TEST_F(IMMInputMethodTest, AnEmptiedReadingStringClearsTheEditBoxsReading)
+{
+    NCIMERecordingBox* Box = AddClientBox(3, 0xE0080404);
+    ImmStub_SetKeyboardLayout(0xE0080404, TEXT("PHON.IME"));
+    ImmStub_SetReadingString(1, TEXT("\u3105\u3106"), 1);
+    IMEOf(Box)->DispatchWndMsg(WM_INPUTLANGCHANGE, 0, 0);
+    IMEOf(Box)->DispatchWndMsg(WM_IME_NOTIFY, IMN_PRIVATE, 0);
+    ASSERT_TEXT_EQ(Box->GetReadingString(), TEXT("\u3105\u3106"));
+
+    Journal().Empty();
+    ImmStub_SetReadingString(1, TEXT(""), -1);
+    IMEOf(Box)->DispatchWndMsg(WM_IME_NOTIFY, IMN_PRIVATE, 0);
+    EXPECT_EQ(Received(), Lines({TEXT("0x1A 0 -1")}));
+    EXPECT_TEXT_EQ(Box->GetReadingString(), TEXT(""));
+}
+
+// The Chinese code-9 input method pages by 10: the tenth candidate of a page is the tenth row.
+TEST_F(IMMInputMethodTest, TheSelectionOnATenRowChinesePageIsItsRowFromThePageStart)
+{
+    NCIMERecordingBox* Box = AddClientBox(4, 0xE0010804);
+    ASSERT_EQ(NCIME::GetCurrentInputLanguage(), 9);
+    NCIMEMessageInterface* IME = IMEOf(Box);
+    TArray<FString> Many;
+    for (INT Index = 0; Index < 25; ++Index)
+        Many.AddItem(FString::Printf(TEXT("c%d"), Index));
+    ImmStub_SetCandidates(Many, 19, 10, 10);
+    IME->DispatchWndMsg(WM_IME_NOTIFY, IMN_OPENCANDIDATE, 0);
+    NCCandidateBox* CandBox = IME->GetCandidateBox();
+    ASSERT_NE(CandBox, nullptr);
+    ASSERT_EQ(CandBox->GetCount(), 10);
+    EXPECT_TEXT_EQ(CandBox->GetCandidate(0), TEXT("c10"));
+    EXPECT_EQ(CandBox->GetSelected(), 9);
+}
+
 // On a system whose input-method calls take byte strings, compositions come in the code page of
 // the input method's language and reach the edit box converted, their attributes and clauses
 // fitted to the characters: the simplified and the traditional Chinese input methods take the

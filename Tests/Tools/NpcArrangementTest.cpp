@@ -147,7 +147,7 @@ TEST_F(NpcArrangementTest, WithoutSectionOrPlayerTheLoadReportsNothingLoaded)
     EXPECT_EQ(Arrangement.LoadNPCFromINI(), 0);
     EXPECT_EQ(Level.GetPawns().Num(), 1);
 
-    Engine.GetWorldView()->PlayerPawn = &PlayerPawn;
+    PlayerController.Pawn = &PlayerPawn;
     EXPECT_EQ(Arrangement.LoadNPCFromINI(), 0);
     EXPECT_EQ(Level.GetPawns().Num(), 0);
     EXPECT_EQ(Arrangement.GetArrangement().Num(), 0);

@@ -120,7 +120,6 @@ protected:
     {
         APawn* Pawn = Level.SpawnPawn(TEXT("Pawn.Player"), PlayerSpot, FRotator(), nullptr);
         PlayerController.Pawn = Pawn;
-        Engine.GetWorldView()->PlayerPawn = Pawn;
         Level.Calls.Empty();
         return Pawn;
     }

@@ -182,7 +182,7 @@ TEST_F(PawnViewerWindowTest, ChoosingACharacterSpawnsItOnceInPlaceOfThePlayersPa
     EXPECT_EQ(Select()->DispatchWndMsg(WM_NC_NOTIFY, NCPawnView_CharacterSelectWnd::ID_NameCombo, 3), 1);
     EXPECT_TEXT_EQ(TakeLevelCalls(),
                    Lines({TEXT("SpawnController Engine.PlayerController"), TEXT("SpawnPawn Pawn.Race1Sex1 100 200 330 0")}));
-    APawn* Spawned = Engine.GetWorldView()->PlayerPawn;
+    APawn* Spawned = Console->GetPlayerSelfPawn();
     ASSERT_NE(Spawned, &PlayerPawn);
     EXPECT_EQ(PlayerController.Pawn, Spawned);
     EXPECT_EQ(Spawned->LocalController, &PlayerController);
@@ -485,7 +485,7 @@ TEST_F(PawnViewerWindowTest, SavedEquipmentComesBackWithTheLoadButtonAndTheLookO
     EXPECT_EQ(Character->ItemClassIDs[7], 108);
     EXPECT_EQ(Character->GetHairStyle(), 2);
     EXPECT_EQ(Character->GetFaceStyle(), 4);
-    EXPECT_EQ(Character->Pawn, Engine.GetWorldView()->PlayerPawn);
+    EXPECT_EQ(Character->Pawn, Console->GetPlayerSelfPawn());
 
     // A saved character outside the roster is refused.
     GConfig->SetInt(NCPawnViewerWnd::IniSection, TEXT("Race"), 82, NCPawnViewerWnd::IniFile);
@@ -771,7 +771,7 @@ TEST_F(PawnViewerWindowTest, RidingNeedsASelectedCharacterOnALivePawn)
 
     ASSERT_EQ(Select()->OnNameComboBox(3), 1);
     ASSERT_EQ(Select()->OnNameComboBox(5), 1);
-    APawn* Player = Engine.GetWorldView()->PlayerPawn;
+    APawn* Player = Console->GetPlayerSelfPawn();
     ASSERT_EQ(Record(5)->Pawn, Player);
     Player->Location = FVector{7.f, 8.f, 9.f};
     Record(3)->ID = 33;

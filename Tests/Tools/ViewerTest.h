@@ -38,13 +38,11 @@ protected:
         PlayerPawn.Rotation = FRotator{10, 20, 30};
         PlayerController.Pawn = &PlayerPawn;
         Engine.GetFirstViewport()->Actor = &PlayerController;
-        Engine.GetWorldView()->PlayerPawn = &PlayerPawn;
         Engine.GetWorldView()->Level = &Level;
     }
 
     void TearDown() override
     {
-        Engine.GetWorldView()->PlayerPawn = nullptr;
         Engine.GetWorldView()->Level = nullptr;
         Engine.GetFirstViewport()->Actor = nullptr;
         if (Console)
@@ -59,10 +57,9 @@ protected:
         NCWindowBase::SetFocusedHandle(nullptr);
     }
 
-    // The player stands nowhere: no pawn in the world view nor with the controller.
+    // The player stands nowhere: the controller drives no pawn.
     void RemovePlayer()
     {
-        Engine.GetWorldView()->PlayerPawn = nullptr;
         PlayerController.Pawn = nullptr;
     }
 

@@ -117,6 +117,9 @@ protected:
     // manager; then, for a Style of 0 or more, the box's frame style, height and page size; then
     // shows it.
     void ShowCandidateBoxAt(INT X, INT Y, INT Style, INT Height, INT PageSize);
+    // Stores the reading string (empty for null or a length below 1) and announces it with
+    // WM_NIME_BOPOMOFOSTR even when empty, so the control drops a reading the IME has cleared.
+    void SendReadingStr(const TCHAR* Text, INT Length, INT ErrorIndex);
 
     // The longest composition, result or reading the input method keeps, in UTF-16 units.
     static constexpr INT MaxStringUnits = 1023;

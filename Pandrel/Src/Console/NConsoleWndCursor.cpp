@@ -182,9 +182,11 @@ UBOOL NConsoleWnd::IsPlayersServant(const User* Target) const
     return Target->ID == ConsoleInfoCache::GetServerID(m_pInfoCache->Pet) || m_pInfoCache->FindSummon(Target->ID);
 }
 
+// The pawn the player's controller (the first viewport's actor) drives.
 APawn* NConsoleWnd::GetPlayerSelfPawn()
 {
-    return m_pEngine ? m_pEngine->GetWorldView()->PlayerPawn : nullptr;
+    UViewport* Viewport = m_pEngine ? m_pEngine->GetFirstViewport() : nullptr;
+    return Viewport && Viewport->Actor ? Viewport->Actor->Pawn : nullptr;
 }
 
 // The actor under the pointer: a vehicle for a part of one; with bOnlyPlayers, a pawn only when
@@ -192,7 +194,7 @@ APawn* NConsoleWnd::GetPlayerSelfPawn()
 APawn* NConsoleWnd::GetTargetedActor(INT bOnlyPlayers)
 {
     APawn* Actor = m_pEngine ? m_pEngine->GetWorldView()->PointedActor : nullptr;
-    if (!Actor)
+    if (!Actor || Actor->bPickupClass)
         return nullptr;
     if (Actor->bVehiclePartClass)
         return Actor->PartOwner && Actor->PartOwner->bVehicleClass ? Actor->PartOwner : Actor;
@@ -202,9 +204,11 @@ APawn* NConsoleWnd::GetTargetedActor(INT bOnlyPlayers)
     return Record && !Record->bNPC ? Actor : nullptr;
 }
 
+// The actor under the pointer when it is an item lying on the ground.
 APawn* NConsoleWnd::GetTargetItem()
 {
-    return m_pEngine ? m_pEngine->GetWorldView()->PointedItem : nullptr;
+    APawn* Actor = m_pEngine ? m_pEngine->GetWorldView()->PointedActor : nullptr;
+    return Actor && Actor->bPickupClass ? Actor : nullptr;
 }
 
 User* NConsoleWnd::GetUserDataInfo(INT ObjectID)

@@ -12,7 +12,6 @@
 #include "Window/NCParam.h"
 #include "Handlers/NCShortcutManager.h"
 #include "NetworkHandler.h"
-#include "Window/NCWnd.h"
 #include "Console/NConsoleWnd.h"
 #include "Window/UIEvent.h"
 #include "Window/UIEventIDs.h"
@@ -122,8 +121,7 @@ void NConsoleWnd::PDTCheckEnd(INT Category, INT Packet)
 void NConsoleWnd::ShowOptionWnd()
 {
     guard(NConsoleWnd::ShowOptionWnd);
-    auto* Window = Cast<NCWnd>(
-        UObject::StaticFindObject(NCWnd::StaticClass(), UObject::GetTransientPackage(), TEXT("OptionWnd")));
+    GFxFlashWnd* Window = GFxFlashWnd::FindByName(TEXT("OptionWnd"));
     if (!Window)
         return;
     if (Window->IsShowWindow(0))

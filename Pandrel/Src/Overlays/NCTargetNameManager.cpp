@@ -231,7 +231,8 @@ SceneContext NCTargetNameManager::MakeSceneContext() const
     {
         FQvWorldView* World = Host->GetWorldView();
         Scene.Engine = Host;
-        Scene.Viewer = World->PlayerPawn;
+        const UViewport* Viewport = Host->GetFirstViewport();
+        Scene.Viewer = Viewport && Viewport->Actor ? Viewport->Actor->Pawn : nullptr;
         Scene.PlayerID = World->PlayerID;
     }
     if (const PetInfo* Pet = GConsoleWnd ? GConsoleWnd->GetPetInfo() : nullptr)

@@ -286,8 +286,14 @@ void NCIME::SetCompositionCursor(INT Position)
 void NCIME::SetReadingStr(const TCHAR* Text, INT Length, INT ErrorIndex)
 {
     guard(NCIME::SetReadingStr);
-    if (!Text || Length <= 0)
-        return;
+    if (Text && Length > 0)
+        SendReadingStr(Text, Length, ErrorIndex);
+    unguard;
+}
+
+void NCIME::SendReadingStr(const TCHAR* Text, INT Length, INT ErrorIndex)
+{
+    guard(NCIME::SendReadingStr);
     m_strReading = Truncated(Text, Length, MaxStringUnits);
     SendMessageToParent(WM_NIME_BOPOMOFOSTR, static_cast<WPARAM>(m_strReading.Len()), ErrorIndex);
     unguard;

@@ -555,6 +555,8 @@ void NCIMEMessageInterface::SetCandBoxInfo()
     {
         const FString Candidate = GetCandidate(Index);
         m_pCandidateBox->AddCandidate(*Candidate);
+        // The row is counted from the page start rather than taken modulo 9: pages of 10 (the
+        // Chinese code-9 layout) would otherwise highlight the wrong row, or none for the tenth.
         if (Index == List->dwSelection)
             m_pCandidateBox->SetSelected(static_cast<INT>(Index - List->dwPageStart));
         FTextSize Size;
@@ -592,7 +594,7 @@ void NCIMEMessageInterface::ReadReadingString(GetReadingStringFunc Export)
     TArray<TCHAR> Buffer;
     Buffer.AddZeroed(static_cast<INT>(Length) + 1);
     const UINT Copied = std::min(Export(Context(), Length, Buffer.GetData(), &ErrorIndex, &bVertical, &MaxLength), Length);
-    SetReadingStr(Buffer.GetData(), static_cast<INT>(Copied), ErrorIndex);
+    SendReadingStr(Buffer.GetData(), static_cast<INT>(Copied), ErrorIndex);
     unguard;
 }
 

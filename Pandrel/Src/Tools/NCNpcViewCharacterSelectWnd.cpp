@@ -111,8 +111,6 @@ void NpcTakeOverPlayer(ULevel& Level, APawn& NewPawn, APawn* OldPawn, AQuorvaneP
         Level.DestroyActor(OldPawn);
     Player.Pawn = &NewPawn;
     NewPawn.LocalController = &Player;
-    if (UGameEngine* Engine = NpcPanelEngine())
-        Engine->GetWorldView()->PlayerPawn = &NewPawn;
     NewPawn.Role = NpcPawnActorState;
     NewPawn.SetPhysicsState(NpcPawnWalkingMode, 0, FVector{0.f, 0.f, 1.f});
 }

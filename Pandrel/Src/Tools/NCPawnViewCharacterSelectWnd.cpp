@@ -238,11 +238,10 @@ INT NCPawnView_CharacterSelectWnd::SpawnPawnviewerCharacter(INT RosterIndex)
         return 0;
     Level->DestroyActor(PlayerPawn);
     SettleViewerPawn(*Pawn, *Controller);
-    // The player's controller drives the new pawn, which the world now knows as the player's.
+    // The player's controller drives the new pawn, which is now the player's.
     Pawn->LocalController = PlayerController;
     if (PlayerController)
         PlayerController->Pawn = Pawn;
-    Engine->GetWorldView()->PlayerPawn = Pawn;
     Record->Pawn = Pawn;
     Record->SetPawnResource(0);
     Pawn->ResetPawnState();

@@ -588,7 +588,6 @@ void UUIDATA_PAWNVIEWER::execLoadSelectedCharacter(FFrame& Stack, void* const Re
     // The new pawn is the viewed one before the old one goes; the player's controller drives it.
     Player->Pawn = Pawn;
     Pawn->LocalController = Player;
-    Engine()->GetWorldView()->PlayerPawn = Pawn;
     World->DestroyActor(Old);
     Pawn->PostSpawnSetup();
     Record->Pawn = Pawn;

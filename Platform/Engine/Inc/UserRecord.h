@@ -115,6 +115,9 @@ public:
     // part (null for none; not owned).
     UBOOL bVehiclePartClass = 0;
     APawn* PartOwner = nullptr;
+    // Set for an actor that is an item lying on the ground (the engine's pickup class) rather
+    // than a pawn.
+    UBOOL bPickupClass = 0;
     // The collision size the pawn was placed with.
     FLOAT BaseRadius = 0.f;
     FLOAT BaseHeight = 0.f;

@@ -1,7 +1,7 @@
-// FQvWorldView: the game world as the UI's cursor choice reads it: the player's pawn, the actor
-// and the item under the pointer, the user records of the characters around, the player's own
-// record. The current target is the player's controller's. The host (or a test) fills it; it owns none
-// of the objects it points to.
+// FQvWorldView: the game world as the UI's cursor choice reads it: the actor under the pointer,
+// the user records of the characters around, the player's own record. The player's pawn is the
+// first viewport's actor's, and the current target the player's controller's. The host (or a
+// test) fills it; it owns none of the objects it points to.
 #pragma once
 
 #include "App.h"
@@ -17,11 +17,11 @@ struct CORE_API FQvWorldView
 
     // The user records by object id.
     TMap<INT, User*> Users;
-    APawn* PlayerPawn = nullptr;
     // The object id of the player's own record (0 for none).
     INT PlayerID = 0;
+    // The actor under the pointer (a character, a vehicle part or an item on the ground); null
+    // for none.
     APawn* PointedActor = nullptr;
-    APawn* PointedItem = nullptr;
     // The actor under the pointer when it is no character (a fly-move mark); null for none.
     AActor* MouseOverActor = nullptr;
     // The level of the player's controller; null while there is none.

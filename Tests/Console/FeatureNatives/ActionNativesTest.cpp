@@ -1,6 +1,7 @@
 // The action window natives: which actions each list raises, with what text, after its start
 // event; and the name of a social action.
 #include "FeatureNativesTest.h"
+#include "PlayerPawn.h"
 
 #include "Binding/ActionAPI.h"
 #include "GameData/NCDataManager.h"
@@ -35,7 +36,7 @@ protected:
         Engine.GetWorldView()->Users.Set(Player.ID, &Player);
         Engine.GetWorldView()->PlayerID = Player.ID;
         Pawn.ObjectID = Player.ID;
-        Engine.GetWorldView()->PlayerPawn = &Pawn;
+        SetPlayerPawn(Engine, &Pawn);
         FQvNpcData Low;
         Low.SummonGrade = 3;
         GQvGameData->SetNpcData(ActionTestLowSummonClass, Low);
@@ -49,7 +50,7 @@ protected:
         Events.DeleteListeners();
         Engine.GetWorldView()->Users.Remove(Player.ID);
         Engine.GetWorldView()->PlayerID = 0;
-        Engine.GetWorldView()->PlayerPawn = nullptr;
+        SetPlayerPawn(Engine, nullptr);
         FeatureNativesTest::TearDown();
     }
 

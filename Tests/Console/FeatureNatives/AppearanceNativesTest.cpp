@@ -1,6 +1,7 @@
 // The appearance natives: the hair shop's previews on the player's own pawn and its hair event,
 // the player's dyes from the dye cache, and the item appearance change requests.
 #include "FeatureNativesTest.h"
+#include "PlayerPawn.h"
 
 #include "UserRecord.h"
 #include "WorldView.h"
@@ -19,14 +20,14 @@ protected:
         FeatureNativesTest::SetUp();
         Pawn.ObjectID = PlayerID;
         Player.MeshType = MeshType;
-        Engine.GetWorldView()->PlayerPawn = &Pawn;
+        SetPlayerPawn(Engine, &Pawn);
         Engine.GetWorldView()->Users.Set(PlayerID, &Player);
         GQvGameData->SetExtendedHairList(MeshType, {701, 702, 703});
     }
 
     void TearDown() override
     {
-        Engine.GetWorldView()->PlayerPawn = nullptr;
+        SetPlayerPawn(Engine, nullptr);
         Engine.GetWorldView()->Users.Empty();
         FeatureNativesTest::TearDown();
     }

@@ -63,7 +63,7 @@ TEST_F(CharacterQueryNativesTest, ATargetUnderAVirtualNameHidesItsClanButTheUser
         UBOOL bFound;
         INT ClanID;
     } Cases[] = {{0, 0, 77}, {99, 0, 77}, {31, 1, -1}, {32, 1, 6}};
-    FWorldPlayerPawn Player(*Engine.GetWorldView(), 1);
+    FWorldPlayerPawn Player(Engine, 1);
     for (const auto& Case : Cases)
     {
         APawn Selected;
@@ -113,7 +113,7 @@ TEST_F(CharacterQueryNativesTest, FactionStandingsFollowTheFactionTableAndAreEmp
 TEST_F(CharacterQueryNativesTest, ClanPicturesNeedAClanWhoseRecordIsCachedWithThePicture)
 {
     User& Player = AddUser(50, 0);
-    const FWorldPlayerPawn PlayerBody(*Engine.GetWorldView(), Player.ID);
+    const FWorldPlayerPawn PlayerBody(Engine, Player.ID);
     Console->AddPledgeInfo(60, 11, 0, 0, 0, 0, 1);
     Console->AddPledgeInfo(61, 0, 0, 0, 0, 0, 1);
     const struct

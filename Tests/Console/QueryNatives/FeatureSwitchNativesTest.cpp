@@ -140,9 +140,9 @@ TEST_F(FeatureSwitchNativesTest, BuilderRightsComeOnlyFromTheServersBuilderLevel
     {
         GIsDaDerIzive = bDaDerIzive;
         Engine.GetWorldView()->PlayerID = 0;
-        Engine.GetWorldView()->PlayerPawn = nullptr;
+        SetPlayerPawn(Engine, nullptr);
         EXPECT_FALSE(Ask(TEXT("IsBuilderPC"))) << "no player";
-        PlayerBody.Place(*Engine.GetWorldView(), Player.ID);
+        PlayerBody.Place(Engine, Player.ID);
         for (const auto& [Level, bBuilder] : {std::pair{0, 0}, {1, 1}, {6, 1}, {7, 0}, {-1, 0}})
         {
             Player.BuilderLevel = Level;

@@ -270,7 +270,7 @@ TEST_F(QueryNativesTest, AJewelsPlaceIsTheLowestHoldingItsServerId)
     const INT Jewels[User::JewelCount] = {0, 501, 0, 777, 501, -2000000000};
     std::copy(std::begin(Jewels), std::end(Jewels), Player.JewelServerIDs);
     Engine.GetWorldView()->Users.Set(Player.ID, &Player);
-    PlayerBody.Place(*Engine.GetWorldView(), Player.ID);
+    PlayerBody.Place(Engine, Player.ID);
     const struct
     {
         INT ServerID;
@@ -280,5 +280,5 @@ TEST_F(QueryNativesTest, AJewelsPlaceIsTheLowestHoldingItsServerId)
         EXPECT_EQ(JewelIndex(Case.ServerID), Case.Place) << Case.ServerID;
     Engine.GetWorldView()->Users.Remove(Player.ID);
     Engine.GetWorldView()->PlayerID = 0;
-    Engine.GetWorldView()->PlayerPawn = nullptr;
+    SetPlayerPawn(Engine, nullptr);
 }

@@ -170,7 +170,7 @@ TEST_F(PartyNativesTest, ThePlayerQueriesAnswerThePlayerInTheWorldOrNothing)
 
     AddUser(11, TEXT("Aldric"), 0, 0);
     Users.back()->Level = 40;
-    const FWorldPlayerPawn PlayerBody(*Engine.GetWorldView(), 11);
+    const FWorldPlayerPawn PlayerBody(Engine, 11);
     EXPECT_EQ(PlayerInfo(), 1);
     EXPECT_EQ(Info.nID, 11);
     EXPECT_EQ(Info.nLevel, 40);
@@ -216,7 +216,7 @@ TEST_F(PartyNativesTest, ThePlayersStoreMessagesAreSelectedByKind)
     AddUser(11, TEXT("Aldric"), 0, 0);
     Engine.GetWorldView()->PlayerID = 11;
     EXPECT_TEXT_EQ(Message(TEXT("sell")), TEXT("")); // no pawn
-    FWorldPlayerPawn PlayerBody(*Engine.GetWorldView(), 11);
+    FWorldPlayerPawn PlayerBody(Engine, 11);
     APawn& Pawn = PlayerBody.Pawn;
     Pawn.StoreMessages[0] = TEXT("Selling swords");
     Pawn.StoreMessages[1] = TEXT("Buying arrows");

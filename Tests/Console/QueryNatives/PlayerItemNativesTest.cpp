@@ -18,7 +18,7 @@ protected:
     {
         Player.ID = PlayerID;
         Engine.GetWorldView()->Users.Set(PlayerID, &Player);
-        PlayerBody.Place(*Engine.GetWorldView(), PlayerID);
+        PlayerBody.Place(Engine, PlayerID);
     }
 
     static FArguments Item(INT ServerID)

@@ -42,7 +42,7 @@ TEST_F(CashShopRequestNativesTest, APresentCarriesBothTextsAndTheConsolesSenderL
     Player.ID = 100;
     Player.Name = TEXT("Odrin");
     Engine.GetWorldView()->Users.Set(100, &Player);
-    PlayerBody.Place(*Engine.GetWorldView(), 100);
+    PlayerBody.Place(Engine, 100);
     FQvSystemMsgData Sender;
     Sender.Format = TEXT("A present from $s1");
     GQvGameData->SetSystemMsgData(6065, Sender);
@@ -57,7 +57,7 @@ TEST_F(CashShopRequestNativesTest, APresentCarriesBothTextsAndTheConsolesSenderL
     });
     Engine.GetWorldView()->Users.Empty();
     Engine.GetWorldView()->PlayerID = 0;
-    Engine.GetWorldView()->PlayerPawn = nullptr;
+    SetPlayerPawn(Engine, nullptr);
 }
 
 TEST_F(CashShopRequestNativesTest, TheNewProductsMarkIsNotAskedForOnTheEditionServer)

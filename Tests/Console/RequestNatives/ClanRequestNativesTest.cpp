@@ -39,13 +39,13 @@ protected:
         Listen({ScriptMessage, AskStartWarEvent});
         Player.ID = 9;
         Engine.GetWorldView()->Users.Set(Player.ID, &Player);
-        PlayerBody.Place(*Engine.GetWorldView(), Player.ID);
+        PlayerBody.Place(Engine, Player.ID);
     }
     void TearDown() override
     {
         Engine.GetWorldView()->Users.Remove(Player.ID);
         Engine.GetWorldView()->PlayerID = 0;
-        Engine.GetWorldView()->PlayerPawn = nullptr;
+        SetPlayerPawn(Engine, nullptr);
         GQvServerType = 0;
         RequestNativesTest::TearDown();
     }

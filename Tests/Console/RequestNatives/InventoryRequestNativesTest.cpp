@@ -57,7 +57,7 @@ TEST_F(InventoryRequestNativesTest, UnequipNamesTheSlotThatWearsTheItem)
     Player.ItemServerIDs[1] = 300;
     Player.ItemServerIDs[4] = 500;
     Player.ItemServerIDs[6] = 600;
-    PlayerBody.Place(*Engine.GetWorldView(), 42);
+    PlayerBody.Place(Engine, 42);
     Engine.GetWorldView()->Users.Set(42, &Player);
     EXPECT_TEXT_EQ(Unequip(500), TArray<FString>{TEXT("RequestUnequipItem 16")});
     EXPECT_TEXT_EQ(Unequip(300), TArray<FString>{TEXT("RequestUnequipItem 2")});

@@ -2,6 +2,7 @@
 // network object with (amounts and counts as the script gives them), the drop refused while the
 // pawn cannot drop, and the pet name's checks.
 #include "RequestNativesTest.h"
+#include "PlayerPawn.h"
 #include "RepeatText.h"
 
 #include "UserRecord.h"
@@ -44,13 +45,13 @@ protected:
         Engine.GetWorldView()->Users.Set(Player.ID, &Player);
         Engine.GetWorldView()->PlayerID = Player.ID;
         PlayerPawn.ObjectID = Player.ID;
-        Engine.GetWorldView()->PlayerPawn = &PlayerPawn;
+        SetPlayerPawn(Engine, &PlayerPawn);
     }
     void TearDown() override
     {
         Engine.GetWorldView()->Users.Empty();
         Engine.GetWorldView()->PlayerID = 0;
-        Engine.GetWorldView()->PlayerPawn = nullptr;
+        SetPlayerPawn(Engine, nullptr);
         RequestNativesTest::TearDown();
     }
 

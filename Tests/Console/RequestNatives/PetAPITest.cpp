@@ -149,12 +149,11 @@ TEST_F(PetAPITest, TheAirshipTeleportIsSentOnlyWhileThePlayerSteersAVehicle)
     for (const auto& Case : Cases)
     {
         Engine.GetFirstViewport()->Actor = Case.bController ? &Controller : nullptr;
-        Engine.GetWorldView()->PlayerPawn = Case.bPawn ? &Pawn : nullptr;
+        Controller.Pawn = Case.bPawn ? &Pawn : nullptr;
         Pawn.bVehicleClass = Case.bVehicle;
         ExpectSends({{TEXT("RequestExAirShipTeleport"), Teleport, Case.Expected}});
     }
     Engine.GetFirstViewport()->Actor = nullptr;
-    Engine.GetWorldView()->PlayerPawn = nullptr;
 }
 
 TEST_F(PetAPITest, BothClassesBindTheirNatives)

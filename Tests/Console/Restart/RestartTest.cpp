@@ -330,9 +330,9 @@ TEST_F(RestartTest, MoviePacketsTurnThePlayerOnlyForTheSceneMovies)
     User Player;
     Player.Pawn = &Pawn;
     Engine.GetWorldView()->Users.Set(9, &Player);
-    PlayerBody.Place(*Engine.GetWorldView(), 9);
     AQuorvanePlayerController Controller;
     Engine.GetFirstViewport()->Actor = &Controller;
+    PlayerBody.Place(Engine, 9);
     Listen({MoviePacketEvent});
     for (const FCase& Case : Cases)
     {

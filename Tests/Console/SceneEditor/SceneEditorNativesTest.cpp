@@ -158,7 +158,7 @@ TEST_F(SceneEditorTest, TheBuilderCommandsToggleTheEditorWindow)
     User Builder;
     Builder.BuilderLevel = 1;
     Engine.GetWorldView()->Users.Set(9, &Builder);
-    const FWorldPlayerPawn BuilderBody(*Engine.GetWorldView(), 9);
+    const FWorldPlayerPawn BuilderBody(Engine, 9);
     NCStateJournalWnd* Window = AddWnd(TEXT("SceneEditorWnd"), 0);
     XMLUIManager::GetObj()->AddWindow(Window, TEXT("SceneEditorWnd"));
     Window->HideWindow();

@@ -1,5 +1,7 @@
 #include "StatesTest.h"
+#include "PlayerPawn.h"
 
+#include "Flash/GFxFlashWnd.h"
 #include "Flash/GFxUIManager.h"
 #include "GameData/NCDataManager.h"
 #include "Window/NCParam.h"
@@ -45,15 +47,14 @@ TEST_F(ConsoleServicesMoreTest, ClearedStyledPiecesAreNotPrinted)
     EXPECT_EQ(EventParams(ChatMessage), TArray<FString>{ChatSystemLine(TEXT("new"))});
 }
 
-TEST_F(ConsoleServicesMoreTest, TheOptionWindowTogglesWithItsSounds)
+TEST_F(ConsoleServicesMoreTest, TheFlashOptionWindowTogglesWithItsSounds)
 {
     Console->ShowOptionWnd();
     EXPECT_EQ(Engine.GetAudioSubsystem()->GetCalls().Num(), 0);
 
-    auto* Option = new (UObject::GetTransientPackage(), TEXT("OptionWnd")) NCStateJournalWnd;
-    Option->SetWindowName(TEXT("OptionWnd"), 0);
-    Option->SetPosition(0.f, 0.f, 10.f, 10.f);
+    auto* Option = new (UObject::GetTransientPackage(), TEXT("OptionWnd"), GFxFlashWnd::ObjectFlags) GFxFlashWnd;
     ASSERT_NE(Console->GetConsole()->RegisterChildWindow(Option, 0), nullptr);
+    Option->HideWindow();
     Console->ShowOptionWnd();
     EXPECT_TRUE(Option->IsShowWindow(0));
     EXPECT_EQ(NCWindowBase::GetFocusedHandle(), Option->GetHandle());
@@ -63,7 +64,6 @@ TEST_F(ConsoleServicesMoreTest, TheOptionWindowTogglesWithItsSounds)
     const TArray<FString> Sounds = {TEXT("PlaySound itemsound.window_open 0"),
                                     TEXT("PlaySound itemsound.window_close 0")};
     EXPECT_EQ(Engine.GetAudioSubsystem()->GetCalls(), Sounds);
-    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("show OptionWnd"), TEXT("hide OptionWnd")}));
 }
 
 TEST_F(ConsoleServicesMoreTest, CommandsRunThroughTheFirstViewportsOwnExecution)
@@ -128,7 +128,7 @@ TEST_F(ConsoleServicesMoreTest, TheJoypadTargetMovesAlongTheHits)
         World().Users.Set(Index + 1, &Users[Index]);
         Level.Hits.AddItem(&Pawns[Index]);
     }
-    World().PlayerPawn = &Self;
+    SetPlayerPawn(Engine, &Self);
     World().Level = &Level;
 
     struct FCase
@@ -153,12 +153,12 @@ TEST_F(ConsoleServicesMoreTest, TheJoypadTargetMovesAlongTheHits)
     Level.Hits.Empty();
     EXPECT_EQ(Console->GetJoypadTargetUser(1.f, 0, 1, 0, 0, 0, 0), nullptr);
     Level.Hits.AddItem(&Pawns[0]);
-    World().PlayerPawn = nullptr;
+    SetPlayerPawn(Engine, nullptr);
     EXPECT_EQ(Console->GetJoypadTargetUser(1.f, 0, 1, 0, 0, 0, 0), nullptr);
-    World().PlayerPawn = &Self;
+    SetPlayerPawn(Engine, &Self);
     World().Level = nullptr;
     EXPECT_EQ(Console->GetJoypadTargetUser(1.f, 0, 1, 0, 0, 0, 0), nullptr);
-    World().PlayerPawn = nullptr;
+    SetPlayerPawn(Engine, nullptr);
 }
 
 TEST_F(ConsoleServicesMoreTest, TheServersKeyBindingsAreAnnouncedOnlyWithData)

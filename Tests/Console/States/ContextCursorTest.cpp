@@ -1,4 +1,5 @@
 #include "StatesTest.h"
+#include "PlayerPawn.h"
 
 #include "Canvas.h"
 #include "ItemData.h"
@@ -35,7 +36,7 @@ protected:
     void SetUp() override
     {
         StatesTest::SetUp();
-        World().PlayerPawn = &Player.Pawn;
+        SetPlayerPawn(Engine, &Player.Pawn);
         World().PlayerID = 1;
         Player.Pawn.ObjectID = 1;
         Player.Pawn.Controller = &PlayerController;
@@ -72,7 +73,10 @@ TEST_F(ContextCursorTest, TheCursorFollowsWhatLiesUnderThePointer)
         {"nothing", [](ContextCursorTest&) {}, 0},
         {"nothing in PK mode", [](ContextCursorTest& T) { T.TheConsole().EnablePKMode(); T.TheConsole().SetServerAgeLimit(1); }, 1},
         {"aiming an area skill", [](ContextCursorTest& T) { T.Player.Pawn.PrimeAction = 11; }, 7},
-        {"an item", [](ContextCursorTest& T) { T.World().PointedItem = &T.Target.Pawn; }, 3},
+        {"an item on the ground", [](ContextCursorTest& T) {
+             T.Target.Pawn.bPickupClass = 1;
+             T.World().PointedActor = &T.Target.Pawn;
+         }, 3},
         {"an item-like actor", [](ContextCursorTest& T) {
              T.Target.Pawn.bItemLike = 1;
              T.World().PointedActor = &T.Target.Pawn;
@@ -143,7 +147,6 @@ TEST_F(ContextCursorTest, TheCursorFollowsWhatLiesUnderThePointer)
         Player = CleanPlayer;
         Target = CleanTarget;
         World().PointedActor = nullptr;
-        World().PointedItem = nullptr;
         PlayerController.Target = nullptr;
         Console->SetPetInfo(2, -1, 0, 0, 0);
         Console->DeleteAllSummonInfo();
@@ -220,7 +223,8 @@ TEST_F(ContextCursorTest, AnItemUnderThePointerIsNamed)
     Dropped.ClassID = 58;
     APawn Item;
     Item.Location = FVector{100.f, 0.f, -22.f};
-    World().PointedItem = &Item;
+    Item.bPickupClass = 1;
+    World().PointedActor = &Item;
     UCanvas* Canvas = Viewport().GetCanvas();
     const auto Named = [Canvas] {
         INT Count = 0;
@@ -243,6 +247,7 @@ TEST_F(ContextCursorTest, AnItemUnderThePointerIsNamed)
         EXPECT_EQ(Choose(), 3) << Case.Name;
         EXPECT_EQ(Named(), Case.Expected) << Case.Name;
     }
+    World().PointedActor = nullptr;
     Viewport().Actor = nullptr;
     GQvItemData->Clear();
 }

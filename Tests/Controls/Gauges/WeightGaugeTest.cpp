@@ -30,7 +30,7 @@ protected:
             RegisterTextures({*FString::Printf(TEXT("%s%d"), Step, Level), *FString::Printf(TEXT("%s%d"), Back, Level)});
         RegisterTextures({Warn, Added});
         Engine.GetWorldView()->Users.Set(9, &Player);
-        PlayerBody.Place(*Engine.GetWorldView(), 9);
+        PlayerBody.Place(Engine, 9);
         Player.MaxWeight = 1000;
     }
 

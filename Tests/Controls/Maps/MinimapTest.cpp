@@ -1,4 +1,5 @@
 #include "MinimapTest.h"
+#include "PlayerPawn.h"
 
 #include "Texture.h"
 #include "TextureRegistry.h"
@@ -47,7 +48,7 @@ void MinimapTest::SetUp()
           TEXT("Grid.Overlap"), TEXT("QvUI_CT1.Minimap_DF_Arrow_Quest"), TEXT("QvUI_CT1.Minimap_DF_Arrow_Me"),
           TEXT("QvUI_CT1.Minimap_DF_Icon_Area_Destination_M")})
         RegisterEngineTexture(new UTexture(Name, FImage(4, 4)));
-    Engine.GetWorldView()->PlayerPawn = &Player;
+    SetPlayerPawn(Engine, &Player);
     Player.Location = FVector{static_cast<FLOAT>(WorldX(160)), static_cast<FLOAT>(WorldY(120)), 0.f};
     Minimap = new NCMinimapWnd(1, 1, 1, 1, 1, 1);
     Root()->RegisterChildWindow(Minimap, NCWS_Shown | NCWS_CustomTooltip);
@@ -59,7 +60,7 @@ void MinimapTest::SetUp()
 
 void MinimapTest::TearDown()
 {
-    Engine.GetWorldView()->PlayerPawn = nullptr;
+    SetPlayerPawn(Engine, nullptr);
     GQvGameData->GetZoneMapTable().Clear();
     ControlsTest::TearDown();
 }

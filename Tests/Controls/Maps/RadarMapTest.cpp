@@ -1,6 +1,7 @@
 // The round radar map: markers inside the sight area and on its rim, marker reuse, the tiles cut
 // to the view, rotation of the children, and the plain radar window's fade and paint.
 #include "../ControlsTest.h"
+#include "PlayerPawn.h"
 
 #include "Overlays/NCRadarMapCtrl.h"
 #include "Overlays/NCRadarObjectCtrl.h"
@@ -29,7 +30,7 @@ protected:
         ControlsTest::SetUp();
         for (const TCHAR* Name : {TEXT("R.In"), TEXT("R.Out"), TEXT("R.Party"), TEXT("R.Map1"), TEXT("R.Map2")})
             RegisterEngineTexture(new UTexture(Name, FImage(8, 8)));
-        Engine.GetWorldView()->PlayerPawn = &Player;
+        SetPlayerPawn(Engine, &Player);
         Player.Location = FVector{-327680.f + 8.5f * 16384.f, -262144.f + 65536.f, 0.f};
         Radar = new NCRadarMapCtrl;
         Root()->RegisterChildWindow(Radar, NCWS_Shown);
@@ -45,7 +46,7 @@ protected:
     }
     void TearDown() override
     {
-        Engine.GetWorldView()->PlayerPawn = nullptr;
+        SetPlayerPawn(Engine, nullptr);
         ControlsTest::TearDown();
     }
 
@@ -225,6 +226,7 @@ TEST_F(RadarMapTest, WithRotationTheChildrenTurnAboutTheControlsCentre)
     NCRadarObjectCtrl* Marker = AddAt(3, TEXT("T16"), 0.f, 0.f);
     ASSERT_NE(Marker, nullptr);
     AQuorvanePlayerController Controller;
+    Controller.Pawn = &Player;
     Engine.GetFirstViewport()->Actor = &Controller;
     // A yaw of -16384 turns the map by 0 degrees; 0 turns it by -90.
     const struct

@@ -189,7 +189,7 @@ TEST_F(FConversionsConsoleTest, AMonsterBookEntryShowsThePlayersProgress)
     Player.MonsterBookInfos.AddItem(FQvUserMonsterBookInfo{4, 2, 30, 50});
     FQvWorldView* World = Engine.GetWorldView();
     World->Users.Set(5, &Player);
-    const FWorldPlayerPawn PlayerBody(*World, 5);
+    const FWorldPlayerPawn PlayerBody(Engine, 5);
     const FQvMonsterBookData Record = Book();
     FQvMonsterBookUIData Out;
     NCDataManager::ConvertMonsterBookDataToUIData(&Record, &Out);

@@ -119,7 +119,7 @@ TEST_F(FTeamMatchConsoleTest, MyTeamNeedsThePlayersRecord)
     User Me;
     Me.ID = 50;
     Engine.GetWorldView()->Users.Set(50, &Me);
-    const FWorldPlayerPawn PlayerBody(*Engine.GetWorldView(), 50);
+    const FWorldPlayerPawn PlayerBody(Engine, 50);
     EXPECT_EQ(Teams->GetMyTeamID(), 3);
     Engine.GetWorldView()->Users.Empty();
 }

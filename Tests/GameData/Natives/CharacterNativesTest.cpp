@@ -1,6 +1,7 @@
 // UUIDATA_TARGET, UUIDATA_PLAYER, UUIDATA_USER and UUIDATA_PET through the call builder: the
 // characters' records as the console hands them out, and the answers without them.
 #include "DataNativesTest.h"
+#include "PlayerPawn.h"
 
 #include "Controller.h"
 #include "NetworkHandler.h"
@@ -15,11 +16,11 @@ protected:
     void SetUp() override
     {
         FDataNativesTest::SetUp();
-        World = std::make_unique<FSkillWorld>(*Engine.GetWorldView());
+        World = std::make_unique<FSkillWorld>(Engine);
     }
     void TearDown() override
     {
-        Engine.GetWorldView()->PlayerPawn = nullptr;
+        SetPlayerPawn(Engine, nullptr);
         World.reset();
         User::SetPrologueGrowClasses({});
         FDataNativesTest::TearDown();
@@ -30,7 +31,7 @@ protected:
     {
         PlayerPawn.Controller = &Controller;
         Controller.Target = &Actor;
-        Engine.GetWorldView()->PlayerPawn = &PlayerPawn;
+        SetPlayerPawn(Engine, &PlayerPawn);
     }
 
     template <typename TClass>
@@ -166,7 +167,7 @@ TEST_F(CharacterNativesTest, PlayerValuesAndTheirNeutralAnswers)
     EXPECT_EQ(IntOf<UUIDATA_PLAYER>(TEXT("GetPlayerEnvironment")), 0);
     EXPECT_TEXT_EQ(PlayerNatives::Call<FString>(TEXT("GetRecipeShopMsg"), {}, FString(TEXT("x"))), TEXT(""));
     Engine.GetWorldView()->PlayerID = 0;
-    Engine.GetWorldView()->PlayerPawn = nullptr;
+    SetPlayerPawn(Engine, nullptr);
     for (const TCHAR* Native : {TEXT("GetPlayerID"), TEXT("IsHero"), TEXT("GetInventoryLimit"), TEXT("HasCrystallizeAbility")})
         EXPECT_EQ(IntOf<UUIDATA_PLAYER>(Native), 0) << FString(Native).ToUtf8();
     EXPECT_EQ(PlayerNatives::Call<FLOAT>(TEXT("GetPlayerEXPRate"), {}, 3.f), 0.f);

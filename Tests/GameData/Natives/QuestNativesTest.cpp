@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         FDataNativesTest::SetUp();
-        World = std::make_unique<FSkillWorld>(*Engine.GetWorldView());
+        World = std::make_unique<FSkillWorld>(Engine);
         FQvQuestData Hunt;
         Hunt.QuestID = QuestHunt;
         Hunt.Level = 1;

@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         FGameDataConsoleTest::SetUp();
-        World = std::make_unique<FSkillWorld>(*Engine.GetWorldView());
+        World = std::make_unique<FSkillWorld>(Engine);
         for (const INT ID : {1, 2, 3, 4, 5, 6})
             GQvGameData->SetMagicSkillData(SkillRow(ID, 1));
     }
@@ -73,7 +73,7 @@ TEST_F(FAgathionSkillsTest, SubAgathionSkillsThatNothingElseGrantsAreUnusable)
     Data->MakeUnusableAgathionSkillList();
     EXPECT_EQ(Unusable(), (TArray<INT>{1, 2, 3, 4}));
     World->World.PlayerID = 0;
-    World->World.PlayerPawn = nullptr;
+    SetPlayerPawn(Engine, nullptr);
     Data->MakeUnusableAgathionSkillList();
     EXPECT_EQ(Unusable(), TArray<INT>());
 }

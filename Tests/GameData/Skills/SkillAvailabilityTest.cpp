@@ -93,7 +93,7 @@ protected:
     void SetUp() override
     {
         FGameDataConsoleTest::SetUp();
-        World = std::make_unique<FSkillWorld>(*Engine.GetWorldView());
+        World = std::make_unique<FSkillWorld>(Engine);
         Skills = NMagicSkillDataManager::GetObj();
         FQvItemDataBase Shield;
         Shield.ItemKind = QVITEM_Armor;

@@ -4,6 +4,7 @@
 #include "Controller.h"
 #include "GameData.h"
 #include "ItemData.h"
+#include "PlayerPawn.h"
 #include "UserRecord.h"
 #include "WorldView.h"
 
@@ -29,7 +30,7 @@ inline void AddConditionedSkill(const MagicSkillUniqueKey& Key, const FQvMSCondi
 // view, with full HP, MP and CP of 100 each.
 struct FSkillWorld
 {
-    explicit FSkillWorld(FQvWorldView& InWorld) : World(InWorld)
+    explicit FSkillWorld(UGameEngine& InEngine) : Engine(InEngine), World(*InEngine.GetWorldView())
     {
         for (User* Character : {&Player, &Target})
         {
@@ -47,17 +48,18 @@ struct FSkillWorld
         PlayerController.Pawn = &PlayerPawn;
         TargetPawn.ObjectID = 2;
         Target.Pawn = &TargetPawn;
-        World.PlayerPawn = &PlayerPawn;
+        SetPlayerPawn(Engine, &PlayerPawn);
     }
     ~FSkillWorld()
     {
         World.Users.Empty();
         World.PlayerID = 0;
-        World.PlayerPawn = nullptr;
+        SetPlayerPawn(Engine, nullptr);
     }
     // The player's controller selects the target (or nothing).
     void SelectTarget(UBOOL bSelected = 1) { PlayerController.Target = bSelected ? &TargetPawn : nullptr; }
 
+    UGameEngine& Engine;
     FQvWorldView& World;
     APawn PlayerPawn;
     APawn TargetPawn;

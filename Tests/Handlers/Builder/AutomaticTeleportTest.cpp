@@ -2,6 +2,7 @@
 // first location, a location where the player stands skipped, stopping, a missing pawn, an empty
 // list, and the refusal without a connection.
 #include "ToolCommandTest.h"
+#include "PlayerPawn.h"
 
 #include "Chat/NCBuilderCommandManager.h"
 #include "Chat/NCBldToolCommands.h"
@@ -84,11 +85,10 @@ TEST_F(AutomaticTeleportTest, TheGameDataTourAndItsEnds)
     Run(TEXT("autotel auto"));
     EXPECT_TEXT_EQ(TickFor(2.f), Lines({TEXT("1.0 RequestBuilderCommand teleport 5 6 7")}));
     // The player's pawn gone: the tour ends at its next step.
-    FQvWorldView* World = Engine.GetWorldView();
-    World->PlayerPawn = nullptr;
+    SetPlayerPawn(Engine, nullptr);
     TickFor(12.f);
     EXPECT_FALSE(Tour()->IsActive());
-    World->PlayerPawn = &Scene->PlayerPawn;
+    SetPlayerPawn(Engine, &Scene->PlayerPawn);
 
     // A tour without locations does not start.
     GQvGameData->TeleportLocations.Empty();

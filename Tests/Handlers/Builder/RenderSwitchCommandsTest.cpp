@@ -229,8 +229,11 @@ TEST_F(RenderSwitchCommandsTest, TheBroadcastRangeFollowsThePlayersPawn)
         {TEXT("BCRange off h=10"), Range, TEXT("0 10.00 20.00 300.00 300.00 10.00"), {}},
         {TEXT("BCRange reset"), Range, TEXT("0 70.00 80.00 300.00 300.00 10.00"), {}},
     });
+    // Without the player's pawn (and so without the builder rights the console checks first) the
+    // command changes nothing.
     PlayerController.Pawn = nullptr;
-    TypeCases({{TEXT("BCRange on w=1"), Range, TEXT("0 70.00 80.00 300.00 300.00 10.00"), {}}});
+    EXPECT_TRUE(Console->GetBuilderCommandManager().ProcessBuilderCommand(TEXT("BCRange on w=1")));
+    EXPECT_TEXT_EQ(Range(), TEXT("0 70.00 80.00 300.00 300.00 10.00"));
 }
 
 TEST_F(RenderSwitchCommandsTest, TheBspBoundsShowTheSubLevelOfThePlayersOwnPawn)

@@ -104,13 +104,14 @@ TEST_F(ScreenCommandsTest, AScreenEffectIsSpawnedOnTheControllerWhenItsClassLoad
     EXPECT_TEXT_EQ(FActorResources::Get().Loads, Lines({TEXT("LoadClass QuorvaneEffect.gs_flymove_eff_a 2000"),
                                                         TEXT("LoadClass Effects.NoSuchEffect 2000")}));
 
-    // Without the player's controller nothing is loaded, and the line is still taken: it goes
-    // on to no later stage.
+    // Without the player's controller (and so without the player's pawn and builder rights, which
+    // the console checks first) the command loads nothing, and still takes the line: it goes on
+    // to no later stage.
     UViewport* Viewport = Engine.GetFirstViewport();
     Viewport->Actor = nullptr;
     Viewport->Commands.Empty();
     FActorResources::Get().Loads.Empty();
-    EXPECT_EQ(Type(TEXT("screeneffect QuorvaneEffect.gs_flymove_eff_a")), 1);
+    EXPECT_TRUE(Console->GetBuilderCommandManager().ProcessBuilderCommand(TEXT("screeneffect QuorvaneEffect.gs_flymove_eff_a")));
     EXPECT_TEXT_EQ(FActorResources::Get().Loads, Lines({}));
     EXPECT_TEXT_EQ(Viewport->Commands, Lines({}));
 }

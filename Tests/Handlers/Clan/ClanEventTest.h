@@ -42,13 +42,13 @@ protected:
     void EnterWorld()
     {
         Engine.GetWorldView()->Users.Set(PlayerID, &Player);
-        PlayerBody.Place(*Engine.GetWorldView(), PlayerID);
+        PlayerBody.Place(Engine, PlayerID);
     }
     void LeaveWorld()
     {
         Engine.GetWorldView()->Users.Remove(PlayerID);
         Engine.GetWorldView()->PlayerID = 0;
-        Engine.GetWorldView()->PlayerPawn = nullptr;
+        SetPlayerPawn(Engine, nullptr);
     }
 
     // A manager of version 2 or 1, chosen through the ini switch of the live service.

@@ -42,7 +42,7 @@ protected:
         Player.ID = 21;
         Player.Name = Name;
         Engine.GetWorldView()->Users.Set(Player.ID, &Player);
-        PlayerBody.Place(*Engine.GetWorldView(), Player.ID);
+        PlayerBody.Place(Engine, Player.ID);
     }
 
     static NDynamicQuestManager& Quests() { return *NDynamicQuestManager::GetObj(); }

@@ -16,7 +16,7 @@ protected:
         ContentsTest::SetUp();
         Player.ID = 21;
         Engine.GetWorldView()->Users.Set(Player.ID, &Player);
-        PlayerBody.Place(*Engine.GetWorldView(), Player.ID);
+        PlayerBody.Place(Engine, Player.ID);
     }
 
     User Player;

@@ -44,7 +44,7 @@ TEST_F(ContentsTest, MonsterBookUpdatesReportEachIdWithThePlayersProgressOrTheDe
     Info.MaxCount = 50;
     Player.MonsterBookInfos.AddItem(Info);
     Engine.GetWorldView()->Users.Set(Player.ID, &Player);
-    PlayerBody.Place(*Engine.GetWorldView(), Player.ID);
+    PlayerBody.Place(Engine, Player.ID);
     Play(TEXT("OnReceiveMonsterBookUpdate"), {});
     Play(TEXT("OnReceiveMonsterBookUpdate"), {7, 0x10008});
     EXPECT_TEXT_EQ(TakeLines(),

@@ -3,6 +3,7 @@
 // start and end with the engine calls and states they make, its check on every update (a target
 // found and aimed at, the character turned back or towards the selected user), and the requests.
 #include "ContentsTest.h"
+#include "PlayerPawn.h"
 
 #include "Controller.h"
 #include "Globals.h"
@@ -26,7 +27,7 @@ protected:
 
     void TearDown() override
     {
-        Engine.GetWorldView()->PlayerPawn = nullptr;
+        SetPlayerPawn(Engine, nullptr);
         ContentsTest::TearDown();
     }
 
@@ -35,7 +36,7 @@ protected:
     {
         Controller.ControllerFlags = ControllerFlags;
         Pawn.Controller = &Controller;
-        Engine.GetWorldView()->PlayerPawn = &Pawn;
+        SetPlayerPawn(Engine, &Pawn);
     }
 
     AController Controller;
@@ -200,6 +201,7 @@ TEST_F(SmallContentsTest, TrainingRoomCheckAimsAtAUserNearbyOrTurnsTowardsTheSel
         AQuorvanePlayerController Turning;
         Turning.AutoTurnMode = Case.AutoTurnMode;
         Turning.AutoTurnRange = Case.AutoTurnRange;
+        Turning.Pawn = &Scene.PlayerPawn;
         Viewport->Actor = &Turning;
         Viewport->Commands.Empty();
         Engine.FacingCalls.Empty();

@@ -32,7 +32,7 @@ protected:
     {
         Player.ID = ID;
         Engine.GetWorldView()->Users.Set(Player.ID, &Player);
-        PlayerBody.Place(*Engine.GetWorldView(), Player.ID);
+        PlayerBody.Place(Engine, Player.ID);
     }
 
     static NCTeamMatchManager& Model() { return *NCTeamMatchManager::GetObj(); }

@@ -192,7 +192,7 @@ TEST_F(MessengerTest, SendingGoesOutOnlyWhenTheFriendMayBeWrittenTo)
     Player.ID = 7;
     Player.Name = TEXT("Me");
     Engine.GetWorldView()->Users.Set(Player.ID, &Player);
-    PlayerBody.Place(*Engine.GetWorldView(), Player.ID);
+    PlayerBody.Place(Engine, Player.ID);
     Play(TEXT("BeginFriendList"), {});
     Play(TEXT("AddFriendList"), {0, TEXT("Arn"), 1, 1, 20, 5, TEXT("")});
     People().RequestFriendChat(TEXT("Arn"));

@@ -1,6 +1,7 @@
 // The multisell and private store receivers and requests: the events each receiver raises with
 // their keys in order, and what each request hands to the engine's network object.
 #include "ItemHandlerTest.h"
+#include "PlayerPawn.h"
 
 #include "Handlers/StoreEvents.h"
 #include "UserRecord.h"
@@ -175,7 +176,7 @@ TEST_F(TradeListReceiversTest, BuyingFromAStoreReportsThePlayersPlaceFirst)
 {
     APawn Pawn;
     Pawn.Location = FVector{100.f, -20.f, 3.f};
-    Engine.GetWorldView()->PlayerPawn = &Pawn;
+    SetPlayerPawn(Engine, &Pawn);
     QvParamStack Stack = MakeStack({70, 1, 101, 5, 10});
     EXPECT_TEXT_EQ(Sent([&](NConsoleWnd& Target) { Target.SendPrivateStoreBuyList(Stack); }),
                    TArray<FString>({TEXT("RequestMoveToLocation pawn|(100,-20,3)|(100,-20,3)|0|0|0|0"),
@@ -185,7 +186,7 @@ TEST_F(TradeListReceiversTest, BuyingFromAStoreReportsThePlayersPlaceFirst)
     EXPECT_TEXT_EQ(Sent([&](NConsoleWnd& Target) { Target.SendPrivateStoreBuyList(None); }),
                    TArray<FString>({TEXT("RequestMoveToLocation pawn|(100,-20,3)|(100,-20,3)|0|0|0|0"),
                                     TEXT("SendPrivateStoreBuyList 70|1|101|0|10")}));
-    Engine.GetWorldView()->PlayerPawn = nullptr;
+    SetPlayerPawn(Engine, nullptr);
 }
 
 TEST_F(TradeListReceiversTest, PlainStoreRequestsAndTheInventoryOrder)

@@ -1,6 +1,7 @@
 // The bound-command executor: each word's UI event, input command or changed value, the words
 // it does not know, the command lock, and a bound key reaching it.
 #include "../HandlerTest.h"
+#include "PlayerPawn.h"
 #include "Journal.h"
 #include "Printers.h"
 #include "MacroGameServicesRecorder.h"
@@ -299,7 +300,7 @@ TEST_F(ShortcutCommandsTest, TheCommandLockStopsEveryCommandAndABoundKeyRunsItsC
 TEST_F(ShortcutCommandsTest, ActionCancelDropsTheAimedAreaFirst)
 {
     APawn Pawn;
-    Engine.GetWorldView()->PlayerPawn = &Pawn;
+    SetPlayerPawn(Engine, &Pawn);
     Game.bSkillRegionShown = 1;
     Console->ExecuteShortcutCommand(TEXT("ActionCancel"), 0, 0.0);
     EXPECT_EQ(Requests().Num(), 0);
@@ -311,7 +312,7 @@ TEST_F(ShortcutCommandsTest, ActionCancelDropsTheAimedAreaFirst)
     Controller.bCameraMode = 1;
     Console->ExecuteShortcutCommand(TEXT("ActionCancel"), 0, 0.0);
     EXPECT_EQ(Game.Take().Num(), 0) << "the camera mode keeps the macros";
-    Engine.GetWorldView()->PlayerPawn = nullptr;
+    SetPlayerPawn(Engine, nullptr);
 }
 
 // The words that ask the game: the minimap's opening, the block-game vote with its stage and
@@ -380,10 +381,10 @@ TEST_F(ShortcutCommandsTest, HideAllWindowTogglesTheRootsHideAllFlag)
     APawn BuilderPawn;
     BuilderPawn.ObjectID = Builder.ID;
     Engine.GetWorldView()->Users.Set(Builder.ID, &Builder);
-    Engine.GetWorldView()->PlayerPawn = &BuilderPawn;
+    SetPlayerPawn(Engine, &BuilderPawn);
     EXPECT_EQ(Console->ExecuteClientBuilderCommand(TEXT("HideAllWindow")), 1);
     EXPECT_TRUE(Root->IsHideAllWindow());
-    Engine.GetWorldView()->PlayerPawn = nullptr;
+    SetPlayerPawn(Engine, nullptr);
     Engine.GetWorldView()->Users.Empty();
 }
 

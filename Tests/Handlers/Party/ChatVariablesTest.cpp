@@ -1,6 +1,7 @@
 // The chat line's variables on the console the host makes: "%pet", "%partyN" and "%summonN" name
 // the pet, party members and summons whose records the receivers keep.
 #include "../HandlerTest.h"
+#include "PlayerPawn.h"
 
 #include "PetRecord.h"
 #include "Chat/NCChatManager.h"
@@ -18,7 +19,7 @@ protected:
     {
         HandlerTest::SetUp();
         // Targeting asks for the player's pawn.
-        Engine.GetWorldView()->PlayerPawn = &PlayerPawn;
+        SetPlayerPawn(Engine, &PlayerPawn);
         GQvGameData->SetCommand(ChatVariablesTargetCommand, TEXT("target"));
         GQvGameData->SetCommand(ChatVariablesBlockCommand, TEXT("block"));
         Play(TEXT("PartyAddMemberPacket"), {268451, 501, 1, TEXT("Brann"), 300, 400, 900, 1000, 50, 60, 7, 52, 88, 0, 0,
@@ -31,7 +32,7 @@ protected:
 
     void TearDown() override
     {
-        Engine.GetWorldView()->PlayerPawn = nullptr;
+        SetPlayerPawn(Engine, nullptr);
         HandlerTest::TearDown();
     }
 

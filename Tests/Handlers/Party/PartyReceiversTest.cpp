@@ -253,7 +253,7 @@ TEST_F(PartyReceiversTest, SetPartyMasterMarksOnlyThePlayer)
     FWorldPlayerPawn PlayerBody;
     Player.ID = 268451;
     Engine.GetWorldView()->Users.Set(Player.ID, &Player);
-    PlayerBody.Place(*Engine.GetWorldView(), Player.ID);
+    PlayerBody.Place(Engine, Player.ID);
     Play(TEXT("SetPartyMaster"), {268451});
     EXPECT_NE(Player.Relations[1] & User::PartyLeaderRelation, 0u);
     Play(TEXT("SetPartyMaster"), {501});

@@ -3,6 +3,7 @@
 // current look, entering and leaving the shop's mode, the hair-shop window's toggle, and the
 // requests.
 #include "PremiumTest.h"
+#include "PlayerPawn.h"
 #include "Loader/XMLDocument.h"
 #include "Loader/XMLManager.h"
 #include "Loader/XMLUIManager.h"
@@ -129,7 +130,7 @@ TEST_F(BeautyShopTest, AListWithoutItemsOrPlayerCarriesOnlyItsHeader)
     Play(TEXT("OnReceiveBeautyItemList"), {1, 1, 31, 0, 0, 0x100, 0});
     EXPECT_EQ(LastFlash(), "9441 {itemType=1 isfulllist=false currentType=30 currentColor=-1}");
     Engine.GetWorldView()->PlayerID = 0;
-    Engine.GetWorldView()->PlayerPawn = nullptr;
+    SetPlayerPawn(Engine, nullptr);
     const INT Raised = FlashCount();
     Play(TEXT("OnReceiveBeautyItemList"), {1, 1, 31, 0, 0, 1, 0});
     Play(TEXT("SendCurrentUserStyleToUI"), {});

@@ -56,7 +56,7 @@ protected:
         Player.ID = 4101;
         Player.Name = Name;
         Engine.GetWorldView()->Users.Set(Player.ID, &Player);
-        PlayerBody.Place(*Engine.GetWorldView(), Player.ID);
+        PlayerBody.Place(Engine, Player.ID);
         return Player;
     }
 

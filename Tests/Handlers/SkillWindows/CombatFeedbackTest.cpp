@@ -229,7 +229,7 @@ TEST_F(CombatFeedbackTest, RolesItemCreatorsAndAlchemySkillsComeFromTheGameData)
     EXPECT_EQ(NConsoleWnd::GetClassRoleType(89), 0);
 
     User* Player = AddUser(268451, TEXT("Aldric"));
-    const FWorldPlayerPawn PlayerBody(*Engine.GetWorldView(), 268451);
+    const FWorldPlayerPawn PlayerBody(Engine, 268451);
     EXPECT_FALSE(Console->AmIItemCreator());
     Player->CurrentClassID = 53;
     EXPECT_TRUE(Console->AmIItemCreator());

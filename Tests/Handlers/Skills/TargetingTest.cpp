@@ -1,6 +1,7 @@
 // The target window, gauges and cast bars: the events the receivers raise with their keys in
 // order, the target requests, and which reserved cast bars are drawn.
 #include "../HandlerTest.h"
+#include "PlayerPawn.h"
 
 #include "GameData.h"
 #include "SceneNode.h"
@@ -98,7 +99,7 @@ TEST_F(TargetingTest, TargetRequestsActFromThePlayersPlace)
     Console->RequestSelfTarget();
     Console->RequestAction(300, FVector{1.f, 2.f, 3.f});
     Console->RequestTargetUser(300);
-    Engine.GetWorldView()->PlayerPawn = nullptr;
+    SetPlayerPawn(Engine, nullptr);
     Console->RequestSelfTarget();
     Console->RequestTargetUser(300);
     EXPECT_TEXT_EQ(Requests(), Lines({TEXT("RequestAction 100|(10,20,30)|0"), TEXT("RequestAction 300|(1,2,3)|0"),

@@ -1,6 +1,7 @@
 // The console's accessors of the engine's world: user records by name, the camera, the input
 // object, the player's world id, vehicles and server objects, and time differences.
 #include "../HandlerTest.h"
+#include "PlayerPawn.h"
 
 #include "NetworkHandler.h"
 #include "PlayerController.h"
@@ -65,7 +66,8 @@ TEST_F(EngineAccessorsTest, VehiclesAndServerObjectsComeFromTheNetworkObjectById
 }
 
 // The actor under the pointer: the vehicle for a part of one, the part itself without a vehicle
-// owner, and for players only no pawn whose record is missing or an NPC's.
+// owner, and for players only no pawn whose record is missing or an NPC's. An item on the ground
+// is the target item and no targeted actor.
 TEST_F(EngineAccessorsTest, TheTargetedActorSkipsNonPlayersOnRequestAndMapsVehicleParts)
 {
     User Player;
@@ -87,6 +89,8 @@ TEST_F(EngineAccessorsTest, TheTargetedActorSkipsNonPlayersOnRequestAndMapsVehic
     APawn LoosePart;
     LoosePart.bVehiclePartClass = 1;
     LoosePart.PartOwner = &PlayerPawn;
+    APawn Pickup;
+    Pickup.bPickupClass = 1;
     FQvWorldView* World = Engine.GetWorldView();
     World->Users.Set(Player.ID, &Player);
     World->Users.Set(Npc.ID, &Npc);
@@ -96,21 +100,60 @@ TEST_F(EngineAccessorsTest, TheTargetedActorSkipsNonPlayersOnRequestAndMapsVehic
         APawn* Pointed;
         APawn* Any;
         APawn* PlayersOnly;
+        APawn* Item;
     } Cases[] = {
-        {"nothing", nullptr, nullptr, nullptr},
-        {"a player", &PlayerPawn, &PlayerPawn, &PlayerPawn},
-        {"an NPC", &NpcPawn, &NpcPawn, nullptr},
-        {"a pawn without a record", &Unknown, &Unknown, nullptr},
-        {"a vehicle's part", &Part, &Vehicle, &Vehicle},
-        {"a part without a vehicle owner", &LoosePart, &LoosePart, &LoosePart},
+        {"nothing", nullptr, nullptr, nullptr, nullptr},
+        {"a player", &PlayerPawn, &PlayerPawn, &PlayerPawn, nullptr},
+        {"an NPC", &NpcPawn, &NpcPawn, nullptr, nullptr},
+        {"a pawn without a record", &Unknown, &Unknown, nullptr, nullptr},
+        {"a vehicle's part", &Part, &Vehicle, &Vehicle, nullptr},
+        {"a part without a vehicle owner", &LoosePart, &LoosePart, &LoosePart, nullptr},
+        {"an item on the ground", &Pickup, nullptr, nullptr, &Pickup},
     };
     for (const auto& Case : Cases)
     {
         World->PointedActor = Case.Pointed;
         EXPECT_EQ(Console->GetTargetedActor(0), Case.Any) << Case.Name;
         EXPECT_EQ(Console->GetTargetedActor(1), Case.PlayersOnly) << Case.Name;
+        EXPECT_EQ(Console->GetTargetItem(), Case.Item) << Case.Name;
     }
     World->PointedActor = nullptr;
+    World->Users.Empty();
+}
+
+// The player's pawn is the one the first viewport's actor drives: a pawn the controller is given
+// becomes the player's, with its record and its selection.
+TEST_F(EngineAccessorsTest, ThePlayersPawnIsTheFirstViewportActorsPawn)
+{
+    EXPECT_EQ(Console->GetPlayerSelfPawn(), nullptr) << "no actor";
+    AQuorvanePlayerController Controller;
+    Engine.GetFirstViewport()->Actor = &Controller;
+    EXPECT_EQ(Console->GetPlayerSelfPawn(), nullptr) << "an actor without a pawn";
+
+    User Player;
+    Player.ID = 5;
+    User Other;
+    Other.ID = 6;
+    APawn OtherPawn;
+    OtherPawn.ObjectID = Other.ID;
+    APawn Body;
+    Body.ObjectID = Player.ID;
+    AController BodyController;
+    Body.Controller = &BodyController;
+    BodyController.Target = &OtherPawn;
+    FQvWorldView* World = Engine.GetWorldView();
+    World->Users.Set(Player.ID, &Player);
+    World->Users.Set(Other.ID, &Other);
+    Controller.Pawn = &Body;
+    EXPECT_EQ(Console->GetPlayerSelfPawn(), &Body);
+    EXPECT_EQ(Console->GetPlayerInfo(), &Player);
+    EXPECT_EQ(Console->GetSelectedActorPointer(), &OtherPawn);
+    EXPECT_EQ(Console->GetSelectedUser(), &Other);
+    EXPECT_FALSE(Console->IsSelfSelectedActor());
+
+    BodyController.Target = &Body;
+    EXPECT_TRUE(Console->IsSelfSelectedActor());
+    Engine.GetFirstViewport()->Actor = nullptr;
     World->Users.Empty();
 }
 
@@ -132,13 +175,13 @@ TEST_F(EngineAccessorsTest, ThePlayersRecordIsThePawnsOrTheVehicleDriversOne)
     World->Users.Set(VehicleRecord.ID, &VehicleRecord);
     World->PlayerID = Player.ID;
     EXPECT_EQ(Console->GetPlayerInfo(), nullptr) << "no pawn";
-    World->PlayerPawn = &Body;
+    SetPlayerPawn(Engine, &Body);
     EXPECT_EQ(Console->GetPlayerInfo(), &Player);
-    World->PlayerPawn = &Airship;
+    SetPlayerPawn(Engine, &Airship);
     EXPECT_EQ(Console->GetPlayerInfo(), &VehicleRecord) << "a vehicle without a driver";
     Airship.Driver = &Body;
     EXPECT_EQ(Console->GetPlayerInfo(), &Player);
-    World->PlayerPawn = nullptr;
+    SetPlayerPawn(Engine, nullptr);
     World->PlayerID = 0;
     World->Users.Empty();
 }

@@ -41,7 +41,7 @@ protected:
         Player.Race = Race;
         Player.CurrentClassID = ClassID;
         Engine.GetWorldView()->Users.Set(Player.ID, &Player);
-        PlayerBody.Place(*Engine.GetWorldView(), Player.ID);
+        PlayerBody.Place(Engine, Player.ID);
     }
 
     User Player;

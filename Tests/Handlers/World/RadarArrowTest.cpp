@@ -1,6 +1,7 @@
 // The quest target and the 3D arrow: what the arrow points at by zone, distance and gatekeeper,
 // its debug lines, and the server's radar, map and observer-mode messages.
 #include "../HandlerTest.h"
+#include "PlayerPawn.h"
 
 #include "GameData/NCDataManager.h"
 #include "Handlers/WorldEventIDs.h"
@@ -32,13 +33,13 @@ protected:
         HandlerTest::SetUp();
         SetZones();
         Pawn.Location = FVector{PlayerX, 0.f, 0.f};
-        Engine.GetWorldView()->PlayerPawn = &Pawn;
+        SetPlayerPawn(Engine, &Pawn);
         Console->SetQuestOn(1);
     }
 
     void TearDown() override
     {
-        Engine.GetWorldView()->PlayerPawn = nullptr;
+        SetPlayerPawn(Engine, nullptr);
         HandlerTest::TearDown();
     }
 

@@ -25,7 +25,7 @@ protected:
     {
         PaintTest::SetUp();
         Engine.GetWorldView()->Users.Set(9, &Player);
-        PlayerBody.Place(*Engine.GetWorldView(), 9);
+        PlayerBody.Place(Engine, 9);
         Player.BuilderLevel = 1;
     }
     void TearDown() override

@@ -276,7 +276,7 @@ TEST_F(RoutingTest, BuildersOpenTheDebugConsoleWithCtrlShiftTab)
     ASSERT_NE(DebugConsole, nullptr);
     User Player;
     Engine.GetWorldView()->Users.Set(9, &Player);
-    const FWorldPlayerPawn PlayerBody(*Engine.GetWorldView(), 9);
+    const FWorldPlayerPawn PlayerBody(Engine, 9);
     Win32Stub_SetKeyDown(VK_CONTROL, 1);
     Win32Stub_SetKeyDown(VK_SHIFT, 1);
     EXPECT_EQ(Send(WM_KEYDOWN, KeyTab, 0), 0);
