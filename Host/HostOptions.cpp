@@ -204,7 +204,8 @@ std::string HostHelpText()
            "\n"
            "  --frames N              frames to run, 0 to " +
            std::to_string(MaxHostFrames) +
-           " (120 by default)\n"
+           " (120 by default); the run ends sooner when the UI\n"
+           "                          asks the program to exit (the login window's Quit)\n"
            "  --frame-time SECONDS    the time each frame's Tick is given, 0 to 10 (1/60 by default)\n"
            "  --real-time             give each Tick the real time since the last frame instead\n"
            "  --size WxH              the screen size, each side 16 to 8192 (1280x960 by default)\n"
@@ -227,6 +228,7 @@ std::string HostHelpText()
            "\n"
            "Examples:\n"
            "  ./run -- --screenshot frame.png\n"
-           "  ./run -- --frames 100 --login Host/SampleLogin.login --screenshot login.png\n"
+           "  ./run -- --frames 20 --login Host/SampleLogin.login --screenshot login.png\n"
+           "  ./run -- --frames 90 --login Host/SampleLogin.login --screenshot lobby.png\n"
            "  ./run -- --frames 21 --game Host/SampleGame.game --screenshot game.png\n";
 }

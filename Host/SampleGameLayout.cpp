@@ -14,6 +14,7 @@
 #include "Handlers/QvTaskWnd.h"
 #include "Loader/XMLUIManager.h"
 #include "NetworkHandler.h"
+#include "Tools/NCWindowDebugInfoWnd.h"
 #include "Window/NCConsole.h"
 #include "Window/NCIcon.h"
 #include "Window/NWndUtil.h"
@@ -76,6 +77,10 @@ constexpr const TCHAR* LaidOutWindows[] = {
 // The HUD windows placed in this session; each is placed once, so that a window the player moves
 // stays where it was moved.
 std::vector<FString> GPlacedWindows;
+
+// The windows standing where the player's saved layout put them: the player left them in front of
+// the windows around them, so the game's windows that open later do not bury them.
+std::vector<FString> GPlayerPlacedWindows;
 
 // Where each window the game opened as an icon was laid out, to go back to when it is restored.
 struct FOpenedPlace
@@ -262,6 +267,12 @@ void PlaceSavedWindow(NCWnd* Window, const FString& Name)
         TakeLaidOutPlace(*Window, Name);
     else if (bSaved && IsSavedOnAnotherScreen() && !IsClearOfTheLayout(Name, Window->GetWindowRect()))
         TakeLaidOutPlace(*Window, Name);
+    else if (bSaved)
+    {
+        if (std::find(GPlayerPlacedWindows.begin(), GPlayerPlacedWindows.end(), Name) == GPlayerPlacedWindows.end())
+            GPlayerPlacedWindows.push_back(Name);
+        Window->BringToFront();
+    }
 }
 
 // Once per session, so that a window the player moves stays where it was moved.
@@ -308,6 +319,18 @@ void OpenSampleGameWindow(NCWnd* Window)
     }
     Window->ShowWindow();
     Window->BringToFront();
+    KeepPlayerPlacedWindowsInFront(Window);
+}
+
+void KeepPlayerPlacedWindowsInFront(NCWnd* Opened)
+{
+    for (const FString& Name : GPlayerPlacedWindows)
+    {
+        NCWnd* Placed = XMLUIManager::GetObj()->GetWindowPtr(Name);
+        if (Placed && Placed != Opened && Placed->IsShowWindow(0) && !Placed->IsMinimizedWindow() &&
+            Overlaps(Placed->GetWindowRect(), Opened->GetWindowRect()))
+            Placed->BringToFront();
+    }
 }
 
 void ToggleSampleGameWindow(NCWnd* Window)
@@ -345,14 +368,15 @@ void PlaceSampleTaskBar(NCWnd* TaskBar)
 
 // Every shown top-level window, and the icon of each minimised one, with its place: "pandrel-host:
 // window NAME shown|icon X Y WIDTH HEIGHT"; then the window that has the keyboard focus, when one
-// has: "pandrel-host: focus NAME".
+// has: "pandrel-host: focus NAME". The developers' window-information overlay, which covers the
+// screen but shows nothing of its own until a developer turns it on, is none of the player's.
 extern "C" __attribute__((visibility("default"))) void PandrelSampleUI_PrintWindows()
 {
     NCConsole* Root = RootWindow();
     for (NCChildNode* Node = Root ? Root->GetChildHead() : nullptr; Node; Node = Node->Next)
     {
         NCWnd* Window = Cast<NCWnd>(Node->Handle->Window);
-        if (!Window)
+        if (!Window || Window == Root->GetNativeWindows().WindowDebugInfoManagerWnd)
             continue;
         if (Window->IsMinimizedWindow())
             PrintWindow(*Window, "icon", Window->GetIcon()->GetWindowRect());

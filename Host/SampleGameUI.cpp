@@ -264,6 +264,7 @@ void WriteToFriend(const FString& Name, const FString& Text)
                         static_cast<FLOAT>(QvChatWnd::Height), 0, 0, 3);
     Window->GetEditBox()->SetString(*Text);
     Window->DispatchWndMsg(WM_NC_NOTIFY, QvChatWnd::EditControlID, 1);
+    KeepPlayerPlacedWindowsInFront(Window);
     PlaceSampleTaskBar(People->GetFriendChat().GetTaskWnd());
     if (NCIcon* Icon = Window->GetIcon())
         Icon->SetIconEnable(MessengerIconTexture, MessengerTitleID);

@@ -30,6 +30,9 @@ void OnListLoad(UObject*, void*)
         return;
     const TCHAR* const Rows[] = {TEXT("Apple"), TEXT("Bread"), TEXT("Cheese"), TEXT("Dates"), TEXT("Eggs"),
                                  TEXT("Figs"),  TEXT("Grapes"), TEXT("Honey"), TEXT("Ink"),   TEXT("Jam")};
+    // The rows start 2 pixels in, so that a letter reaching left of its pen (the hook of "J")
+    // stays inside the list.
+    List->SetDrawOffset(2, 0);
     INT Index = 0;
     for (const TCHAR* Row : Rows)
     {

@@ -10,11 +10,12 @@
 50 notice 0 0
 60 serverlist
 65 select Cinder
-# The server login's answer: the account's characters (name, alignment, seconds until deletion),
-# then the lobby.
+# The server login's answer: the account's characters (name, alignment, seconds until deletion:
+# Corvin's 23 hours and 30 minutes and 45 seconds read "0d 23h 30m" for the first seconds the lobby
+# counts down), then the lobby.
 70 character Aldric 15500
 70 character Brenna -15500
-70 character Corvin 0 84600
+70 character Corvin 0 84645
 70 character Dalia
 72 characters
 # The player picks Aldric and presses Start: the game-start request goes to the server (with

@@ -38,6 +38,7 @@
 #include "Console/NCLoginWnd.h"
 #include "Console/NCServerSelectWnd.h"
 #include "Console/NConsoleWnd.h"
+#include "Handlers/MacroEventIDs.h"
 #include "NetworkHandler.h"
 #include "Tools/NCPawnCreateWnd.h"
 #include "Console/UIGameStateManager.h"
@@ -503,19 +504,34 @@ NCEditBox* CreationNameBox()
     return Cast<NCEditBox>(XMLUIManager::GetObj()->GetWindowPtr(TEXT("SampleCharacterCreateWnd.NameEdit")));
 }
 
+NCPawnCreateWnd* CreationWindow()
+{
+    NCConsole* Root = GConsoleWnd ? GConsoleWnd->GetConsole() : nullptr;
+    return Root ? Cast<NCPawnCreateWnd>(Root->GetNativeWindows().PawnCreateWnd) : nullptr;
+}
+
 // The creation screen's events: entering it (3210) and the creation window's clearing (3240) start
 // with an empty name box; a refused name (3230, 3250) stays in the box, selected, to be typed over.
-// The creation window's showing (3260) needs nothing of the panel.
+// The creation window's showing (3260) needs nothing of the panel. Escape's shortcut command
+// (UI event 90, a command the console leaves to the scripts) leaves the creation as Cancel does.
 void OnCreateRegisterEvent(UObject* Self, void*)
 {
     for (const INT EventID : {CharacterCreateScreenEvent, CharacterCreateNameRefusedEvent, PawnCreateClearEvent,
-                              CharacterCreateRefusedEvent, PawnCreateShowEvent})
+                              CharacterCreateRefusedEvent, PawnCreateShowEvent, UnknownShortcutCommandEvent})
         XMLUIManager::GetObj()->RegisterUIEvent(EventID, Self);
 }
 
 void OnCreateEvent(UObject*, void* Parms)
 {
-    const INT EventID = static_cast<const FLobbyEventParms*>(Parms)->EventID;
+    const auto* Event = static_cast<const FLobbyEventParms*>(Parms);
+    const INT EventID = Event->EventID;
+    if (EventID == UnknownShortcutCommandEvent)
+    {
+        NCPawnCreateWnd* Create = CreationWindow();
+        if (Create && SampleParamValue(Event->Param, TEXT("Command")) == TEXT("CancelCharacterCreation"))
+            Create->OnGameCancelClick();
+        return;
+    }
     NCEditBox* Name = CreationNameBox();
     if (!Name)
         return;
@@ -533,8 +549,7 @@ void OnCreateEvent(UObject*, void* Parms)
 void OnCreateClickButton(UObject*, void* Parms)
 {
     const FString& Button = static_cast<FLobbyClickParms*>(Parms)->Name;
-    NCConsole* Root = GConsoleWnd ? GConsoleWnd->GetConsole() : nullptr;
-    auto* Create = Root ? Cast<NCPawnCreateWnd>(Root->GetNativeWindows().PawnCreateWnd) : nullptr;
+    NCPawnCreateWnd* Create = CreationWindow();
     NCEditBox* Name = CreationNameBox();
     if (!Create || !Name)
         return;
@@ -638,7 +653,8 @@ extern "C" __attribute__((visibility("default"))) int PandrelSampleUI_StartLogin
         return 0;
     HideSampleWindows();
     GSampleAuthWnd = AddSampleLoginWnd<NCAuthWnd>(TEXT("CAuthWnd"), 262.f, 136.f, TEXT("LoginState"));
-    AddSampleLoginWnd<NCAuthWaitWnd>(TEXT("CAuthWaitWnd"), 262.f, 110.f, TEXT("LoginWaitState"));
+    // Tall enough that its two lines of text stand clear above its Cancel button.
+    AddSampleLoginWnd<NCAuthWaitWnd>(TEXT("CAuthWaitWnd"), 262.f, 124.f, TEXT("LoginWaitState"));
     GSampleServerWnd = AddSampleLoginWnd<NCLoginServerWnd>(TEXT("CLoginServerWnd"), static_cast<FLOAT>(GSEKScreenX),
                                                            static_cast<FLOAT>(GSEKScreenY), TEXT("ServerListState"));
     GConsoleWnd->CreateLoginWindows();

@@ -61,10 +61,15 @@ int SampleLoginLastFrame();
 // (SampleGameLayout.cpp).
 UBOOL IsSampleScreenSmall();
 
-// The game opens a window that is not part of the HUD: it is shown and brought to the front; on a
-// small screen a hidden window that has an icon opens as its icon instead, in the row of icons;
-// a minimised window's icon blinks.
+// The game opens a window that is not part of the HUD: it is shown and brought to the front, behind
+// the windows it covers that stand where the player's saved layout put them; on a small screen a
+// hidden window that has an icon opens as its icon instead, in the row of icons; a minimised
+// window's icon blinks.
 void OpenSampleGameWindow(NCWnd* Window);
+
+// The windows standing where the player's saved layout put them come back in front of the window
+// the game just opened where it covers them: the player left them on top.
+void KeepPlayerPlacedWindowsInFront(NCWnd* Opened);
 
 // A key shows or hides a game window: a shown one hides, a minimised one comes back from its icon,
 // a hidden one shows in front.
@@ -82,7 +87,8 @@ void DeclareSmallScreenPlace(UClass* Script, const TCHAR* WindowName);
 void PlaceSampleTaskBar(NCWnd* TaskBar);
 
 // The named window with a saved place takes its place of this screen's layout where the saved
-// place, made on a screen of another size, would bury it (SampleGameLayout.cpp).
+// place, made on a screen of another size, would bury it; a window that keeps the player's place
+// comes to the front, where the player left it (SampleGameLayout.cpp).
 void PlaceSavedSampleWindow(const TCHAR* WindowName);
 
 // Where the player puts the messenger's conversation window on a big screen (SampleGameUI.cpp).

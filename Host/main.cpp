@@ -104,6 +104,8 @@ struct FRunStats
 {
     // When main began: the first frame's time is counted from it, the libraries' loading included.
     FClock::time_point MainStarted;
+    // The frames run: all that were asked for, unless the UI asked the program to exit first.
+    int Frames = 0;
     int Windows = 0;
     int ScriptEvents = 0;
     double TickSeconds = 0.0;
@@ -363,7 +365,9 @@ void RunFrames(UQvConsoleWnd* Console, UGameEngine& Engine, const FHostOptions& 
         Console->Tick(FLOAT(Delta));
         ++GTicks;
         Stats.TickSeconds += SecondsSince(Start);
-        const bool bScreenshot = !Options.ScreenshotPath.empty() && Frame == Options.Frames - 1;
+        // The UI may ask the program to exit (the login window's Quit): that frame is the last.
+        const bool bLastFrame = Frame == Options.Frames - 1 || GIsRequestingExit;
+        const bool bScreenshot = !Options.ScreenshotPath.empty() && bLastFrame;
         if (bScreenshot)
             WaitForWebPage(Console, Viewport, Options);
         const FClock::time_point PaintStart = FClock::now();
@@ -375,6 +379,12 @@ void RunFrames(UQvConsoleWnd* Console, UGameEngine& Engine, const FHostOptions& 
         ClearFrameRecords(Engine);
         if (Options.MemoryReportFrames && (Frame + 1) % Options.MemoryReportFrames == 0)
             std::printf("pandrel-host: frame %d: resident %ld kB\n", Frame + 1, ResidentKilobytes());
+        Stats.Frames = Frame + 1;
+        if (GIsRequestingExit)
+        {
+            std::printf("pandrel-host: the UI asked the program to exit in frame %d; the run ends there\n", Frame);
+            return;
+        }
     }
 }
 
@@ -398,7 +408,7 @@ bool WriteScreenshot(const FHostOptions& Options, UCanvas* Canvas)
 
 void PrintSummary(const FHostOptions& Options, const FRunStats& Stats)
 {
-    const double Frames = Options.Frames ? Options.Frames : 1;
+    const double Frames = Stats.Frames ? Stats.Frames : 1;
     // The frames are painted in memory; a newcomer learns here how to see one.
     const char* Picture =
         Options.ScreenshotPath.empty()
@@ -406,7 +416,7 @@ void PrintSummary(const FHostOptions& Options, const FRunStats& Stats)
             : "";
     std::printf("pandrel-host: %d frames (%s frame time) of %dx%d in %s (language %d); windows registered: %d; script events raised: %d; "
                 "%.2f us per frame in Tick, %.2f us in the paint pass; the first frame painted %.1f ms after main%s\n",
-                Options.Frames, Options.bRealTime ? "real" : "fixed", GSEKScreenX, GSEKScreenY,
+                Stats.Frames, Options.bRealTime ? "real" : "fixed", GSEKScreenX, GSEKScreenY,
                 HostLanguageName(Options.Language), Options.Language, Stats.Windows,
                 Stats.ScriptEvents, Stats.TickSeconds * 1e6 / Frames, Stats.PaintSeconds * 1e6 / Frames,
                 Stats.FirstFrameSeconds * 1e3, Picture);
@@ -506,29 +516,31 @@ std::string QuotedText(const FString& Text)
     return Quoted + '"';
 }
 
-// The texts the canvas drew: "pandrel-host: text X Y WIDTH HEIGHT "TEXT"", in the order they were
-// drawn, with "cut" after a text that its clip does not hold whole; a text that its clip hides
-// entirely, or drawn wholly transparent, is not seen and not listed.
+// The texts the canvas drew: "pandrel-host: text X Y WIDTH HEIGHT "TEXT"" (the box of its lines),
+// in the order they were drawn, with "cut" after a text whose ink its clip does not hold whole; a
+// text whose ink its clip hides entirely, or drawn wholly transparent, is not seen and not listed.
 void PrintCanvasTexts(const UCanvas* Canvas)
 {
     for (const FCanvasCall& Call : Canvas->GetCalls())
     {
         if (Call.Op != COP_DrawText || Call.Text.IsEmpty() || Call.Color.A == 0)
             continue;
-        const int Left = int(std::floor(Call.X));
-        const int Top = int(std::floor(Call.Y));
-        const int Right = int(std::ceil(Call.X + Call.Width));
-        const int Bottom = int(std::ceil(Call.Y + Call.Height));
+        const int InkLeft = int(std::floor(Call.InkX));
+        const int InkTop = int(std::floor(Call.InkY));
+        const int InkRight = int(std::ceil(Call.InkX + Call.InkWidth));
+        const int InkBottom = int(std::ceil(Call.InkY + Call.InkHeight));
         const FCanvasClip& Clip = Call.Clip;
-        const int SeenLeft = std::max(Left, Clip.X);
-        const int SeenTop = std::max(Top, Clip.Y);
-        const int SeenRight = std::min(Right, Clip.X + Clip.Width);
-        const int SeenBottom = std::min(Bottom, Clip.Y + Clip.Height);
+        const int SeenLeft = std::max(InkLeft, Clip.X);
+        const int SeenTop = std::max(InkTop, Clip.Y);
+        const int SeenRight = std::min(InkRight, Clip.X + Clip.Width);
+        const int SeenBottom = std::min(InkBottom, Clip.Y + Clip.Height);
         if (SeenLeft >= SeenRight || SeenTop >= SeenBottom)
             continue;
-        const bool bCut = SeenLeft > Left || SeenTop > Top || SeenRight < Right || SeenBottom < Bottom;
-        std::printf("pandrel-host: text %d %d %d %d %s%s\n", Left, Top, Right - Left, Bottom - Top,
-                    QuotedText(Call.Text).c_str(), bCut ? " cut" : "");
+        const bool bCut = SeenLeft > InkLeft || SeenTop > InkTop || SeenRight < InkRight || SeenBottom < InkBottom;
+        const int Left = int(std::floor(Call.X));
+        const int Top = int(std::floor(Call.Y));
+        std::printf("pandrel-host: text %d %d %d %d %s%s\n", Left, Top, int(std::ceil(Call.X + Call.Width)) - Left,
+                    int(std::ceil(Call.Y + Call.Height)) - Top, QuotedText(Call.Text).c_str(), bCut ? " cut" : "");
     }
 }
 

@@ -2,8 +2,10 @@
 # written into the test's scratch folder), checked against what Host/README.md says its frame
 # shows: the host's listing of the shown windows, the focused window and the texts of the last
 # frame (--windows --texts), and the requests it prints. Also the lobby's answers to the player: a
-# deletion, and the refusals of an empty and of a taken name. CASE names one row (or the lobby's
-# case); every run of it also logs none of the lines a newcomer reads as errors.
+# deletion, and the refusals of an empty and of a taken name; the login window's answers to its
+# buttons, Escape on the character creation, and a chat line long enough to wrap three times. CASE
+# names one row (or one of these answers); every run of it also logs none of the lines a newcomer
+# reads as errors.
 #
 #     cmake -DHOST=pandrel-host -DSOURCE=<source tree> -DWORK=<scratch folder> -DCASE=<case>
 #           -P ReadmeCommands.cmake
@@ -127,6 +129,27 @@ function(count_text output text OUT)
   set(${OUT} ${count} PARENT_SCOPE)
 endfunction()
 
+# No text of the frame is cut by its clip.
+function(expect_nothing_cut output)
+  string(REGEX MATCHALL "pandrel-host: text [^\n]* cut\n" cut "${output}")
+  if(cut)
+    fail_with("${output}" "texts are cut: ${cut}")
+  endif()
+endfunction()
+
+# The boxes of the texts that match FIRST and SECOND (regular expressions) do not overlap.
+function(expect_texts_apart output first second)
+  text_place("${output}" "${first}" a)
+  text_place("${output}" "${second}" b)
+  math(EXPR a_right "${a_x} + ${a_width}")
+  math(EXPR a_bottom "${a_y} + ${a_height}")
+  math(EXPR b_right "${b_x} + ${b_width}")
+  math(EXPR b_bottom "${b_y} + ${b_height}")
+  if(a_x LESS b_right AND b_x LESS a_right AND a_y LESS b_bottom AND b_y LESS a_bottom)
+    fail_with("${output}" "\"${first}\" is written across \"${second}\"")
+  endif()
+endfunction()
+
 function(expect_requests output)
   foreach(request IN LISTS ARGN)
     string(FIND "${output}" "pandrel-host: request ${request}\n" at)
@@ -167,7 +190,9 @@ if(CASE STREQUAL "sample-screen")
   expect_shown("${out}" SampleFrameWnd SampleTabWnd SampleListWnd SampleTreeWnd SampleMultiEditWnd SampleGaugeWnd
                SampleItemWnd SampleItemGridWnd SampleReportWnd SampleColorWnd SamplePropertyWnd SamplePictureWnd
                SampleViewportWnd SampleWebWnd SampleChatWnd)
-  expect_texts("${out}" Sample Tabs Lists Pictures Notes "Flash panel" "Quest journal")
+  expect_texts("${out}" Sample Tabs Lists Pictures Notes "Flash panel" "Quest journal" Colour "R:" "G:" "B:" Jam
+               "Sword of Dawn")
+  expect_nothing_cut("${out}")
   # The page's title, which the page gives its caption once it has loaded.
   expect_drawn("${out}" "Notice Board")
   if(NOT out MATCHES "the sample's web page loaded after")
@@ -218,6 +243,7 @@ elseif(CASE STREQUAL "login")
   # four characters, one of them waiting to be deleted.
   run_host(login_out --frames 20 --login Host/SampleLogin.login --screenshot login.png)
   expect_texts("${login_out}" Account Password Login Quit)
+  expect_not_shown("${login_out}" WindowDebugInfoManagerWnd)
   run_host(servers --frames 70 --login Host/SampleLogin.login --screenshot servers.png)
   expect_texts("${servers}" "Open to players under 18 / Event server")
   foreach(server Aster Brook Cinder Dune Ember)
@@ -228,7 +254,7 @@ elseif(CASE STREQUAL "login")
   endforeach()
   run_host(lobby --frames 90 --login Host/SampleLogin.login --screenshot lobby.png)
   expect_shown("${lobby}" SampleLobbyWnd)
-  expect_texts("${lobby}" Aldric Brenna Corvin Dalia "Time to deletion : 23 hour(s)" Start New Delete)
+  expect_texts("${lobby}" Aldric Brenna Corvin Dalia "Deletion in : 0d 23h 30m" Start New Delete)
 elseif(CASE STREQUAL "creation")
   # "New", "Elwin" typed and "Create": the creation panel with the name, then the lobby again
   # with Elwin among the characters.
@@ -244,11 +270,15 @@ elseif(CASE STREQUAL "game")
   expect_shown("${out}" SampleTargetWnd SampleBuffWnd SampleMinimapWnd SampleNpcWnd SampleShopWnd
                SamplePrivateStoreWnd ChatWnd vChatWnd SampleWnd SampleTradeWnd ShortcutWndHorizontal
                SampleInventoryWnd SamplePartyWnd vTaskWnd SampleMultiSellWnd)
+  # The developers' window-information overlay is none of the player's windows.
+  expect_not_shown("${out}" WindowDebugInfoManagerWnd)
   expect_texts("${out}" "Orc Archer  Lv. 40 (-12)" "Aldric  Lv. 52  HP 1290/2410  MP 540/940" "Status"
                ": You shall not pass the bridge!" "Zovuz: 3,250,000,000" "Welcome, traveller. What will it be?"
                "A straight, two-edged sword.")
   expect_requests("${out}" "RequestManorList" "AnswerTradeRequest 0"
                   "SendFriendChatMessage Brenna \"On my way, give me ten minutes.\"")
+  # The minimap's grid labels among them: none stands on the map's edge.
+  expect_nothing_cut("${out}")
 elseif(CASE STREQUAL "login-to-game")
   run_host(out --login Host/SampleLogin.login --game Host/SampleGame.game --screenshot ingame.png)
   expect_not_shown("${out}" LobbyWnd SampleLobbyWnd)
@@ -272,6 +302,9 @@ elseif(CASE STREQUAL "kept")
   if(NOT second MATCHES "pandrel-host: window SampleWnd shown 512 250 ")
     fail_with("${second}" "the status window is not where the first run left it (512, 250)")
   endif()
+  # It comes back in front, as the player left it, of the messenger's conversation the game opens
+  # over it later.
+  expect_in_front("${second}" SampleWnd vChatWnd)
 elseif(CASE STREQUAL "size-and-language")
   # On a larger screen the sample windows spread apart: each wholly on the screen, none covering
   # another. The Korean client runs the sample as well.
@@ -310,18 +343,46 @@ elseif(CASE STREQUAL "lobby-deletion")
   run_host(out --frames 97 --login Host/SampleLogin.login --input Tests/Fixtures/Host/LobbyDeleteCharacter.input)
   expect_requests("${out}" "RequestCharacterDelete 0")
   expect_no_request("${out}" RequestGameStart)
-  count_text("${out}" "Time to deletion : [0-9]+ [a-z()]+" waiting)
+  count_text("${out}" "Deletion in : [0-9]+d [0-9]+h [0-9]+m" waiting)
   if(NOT waiting EQUAL 2)
     fail_with("${out}" "${waiting} characters wait for their deletion, not Corvin and Aldric")
   endif()
   text_place("${out}" Aldric name)
-  text_place("${out}" "Time to deletion : 1 day\\(s\\)" label)
+  text_place("${out}" "Deletion in : 1d 0h 0m" label)
   math(EXPR name_middle "${name_x} + ${name_width} / 2")
   math(EXPR label_middle "${label_x} + ${label_width} / 2")
   math(EXPR apart "${name_middle} - ${label_middle}")
   if(apart GREATER 2 OR apart LESS -2 OR NOT label_y LESS name_y)
     fail_with("${out}" "Aldric's deletion time does not stand over his name")
   endif()
+  # Each deletion time stays clear of the other characters' names.
+  foreach(label "Deletion in : 1d 0h 0m" "Deletion in : 0d 23h 30m")
+    foreach(name Brenna Dalia)
+      expect_texts_apart("${out}" "${label}" ${name})
+    endforeach()
+  endforeach()
+  expect_texts_apart("${out}" "Deletion in : 0d 23h 30m" Aldric)
+elseif(CASE STREQUAL "login-answers")
+  # "Login" with empty boxes says what is missing; "Quit" ends the program, and the run with it.
+  run_host(empty --frames 12 --login Host/SampleLogin.login --input Tests/Fixtures/Host/LoginEmptyBoxes.input)
+  expect_shown("${empty}" DialogBox)
+  expect_texts("${empty}" "Enter your account.")
+  expect_no_request("${empty}" RequestAuthLogin)
+  run_host(quit --frames 20 --login Host/SampleLogin.login --input Tests/Fixtures/Host/LoginQuit.input)
+  if(NOT quit MATCHES "the UI asked the program to exit in frame 6; the run ends there\n.*pandrel-host: 7 frames")
+    fail_with("${quit}" "Quit did not end the run")
+  endif()
+elseif(CASE STREQUAL "lobby-escape")
+  # Escape on the character creation goes back to the lobby, as Cancel does, creating nothing.
+  run_host(out --frames 92 --login Host/SampleLogin.login --input Tests/Fixtures/Host/LobbyEscapeCreation.input)
+  expect_requests("${out}" RequestNewCharacter)
+  expect_no_request("${out}" RequestCharacterCreate)
+  expect_shown("${out}" SampleLobbyWnd)
+  expect_not_shown("${out}" SampleCharacterCreateWnd)
+elseif(CASE STREQUAL "chat-long-line")
+  # A chat line that wraps over three lines is the chat's newest line, whole in view.
+  run_host(out --frames 32 --game Host/SampleGame.game --input Tests/Fixtures/Host/ChatLongLine.input)
+  expect_texts("${out}" ": The caravan leaves the north camp at dawn and we still need two archers, a healer and someone who knows the old road.")
 elseif(CASE STREQUAL "lobby-empty-name")
   # "Create" with an empty name: the server refuses it, the message says why, the creation stays.
   run_host(out --frames 84 --login Host/SampleLogin.login --input Tests/Fixtures/Host/LobbyEmptyName.input)

@@ -18,19 +18,15 @@ function(run_host_game label)
 endfunction()
 
 # The listing in OUTPUT as WINDOWS (each "NAME,KIND,X,Y,WIDTH,HEIGHT") and LISTING (one window a
-# line, for messages). The developer tools' window-information overlay spans the screen and draws
-# nothing unless asked; it is left out.
+# line, for messages).
 function(read_window_listing output)
   string(REGEX MATCHALL "pandrel-host: window [^\n]*" lines "${output}")
   set(windows "")
   foreach(line IN LISTS lines)
     string(REPLACE " " ";" fields "${line}")
     list(SUBLIST fields 2 6 window)
-    list(GET window 0 name)
-    if(NOT name STREQUAL "WindowDebugInfoManagerWnd")
-      list(JOIN window "," entry)
-      list(APPEND windows "${entry}")
-    endif()
+    list(JOIN window "," entry)
+    list(APPEND windows "${entry}")
   endforeach()
   list(JOIN windows "\n" listing)
   set(windows "${windows}" PARENT_SCOPE)

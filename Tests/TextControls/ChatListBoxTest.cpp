@@ -234,3 +234,28 @@ TEST_F(ChatListBoxTest, AWiderWindowLaysTheRowsOutAgain)
     EXPECT_EQ(List->GetScrollState(), CSS_Bottom);
     EXPECT_EQ(List->GetTotalLines() - List->GetLinesAbove(), List->GetShowRow());
 }
+
+// In the real default font (lines 15 pixels high, 12 of them the font's height), a newest line that
+// wraps over three screen lines is drawn whole above the list's bottom edge.
+TEST_F(ChatListBoxTest, TheNewestLineWrappedOverThreeLinesStaysWholeInView)
+{
+    UFontManager& Fonts = *Engine.GetFontManager();
+    const FONTID Sans = Fonts.CreateFontFace(TEXT("Sans"), TEXT("DejaVuSans.ttf"), 12, 0, nullptr);
+    ASSERT_TRUE(Sans.IsValid());
+    List->SetFontIDByName(TEXT("Sans"), 0);
+    // Seven screen lines of the font's line height and the gap the list gives it, and no more.
+    List->SetWindowSize(ChatListWidth, static_cast<FLOAT>(14 + 7 * (Fonts.GetMaxHeight(Sans) + 1)));
+    ASSERT_EQ(List->GetShowRow(), 7);
+    AddRows(4);
+    List->AddString(TEXT("The caravan leaves the north camp at dawn and still needs two archers and a healer."),
+                    0xFFFFFFFF, -1, 0);
+    ASSERT_EQ(List->GetChatLBData(List->GetRowCount() - 1)->LineCount, 3);
+    Paint();
+    const TArray<FCanvasCall> Texts = CallsOf(COP_DrawText);
+    ASSERT_GT(Texts.Num(), 0);
+    const FCanvasCall& Newest = Texts.Last();
+    EXPECT_TEXT_EQ(Newest.Text, TEXT("The caravan leaves the north camp at dawn and still needs two archers and a healer."));
+    const NCRect Rect = List->GetWindowRect();
+    EXPECT_LE(Newest.Y + Newest.Height, Rect.Y + Rect.Height);
+    EXPECT_LE(Newest.Y + Newest.Height, static_cast<FLOAT>(Newest.Clip.Y + Newest.Clip.Height));
+}

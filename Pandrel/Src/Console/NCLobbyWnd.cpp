@@ -181,7 +181,7 @@ void NCLobbyWnd::PaintCharacterName(NCGDevice* Device, const User& Character)
     {
         Point.Z += 10.f;
         const FString Text = FString::Printf(TEXT("%s : %s"), *LobbyWndString(LobbyWndDeletionCaption),
-                                             *NWndUtil::MakeTimeStr(Character.DeleteTimeLeft, TIMETEXT_LargestUnit));
+                                             *NWndUtil::MakeTimeStr(Character.DeleteTimeLeft, TIMETEXT_DaysHoursMinutes));
         Device->Draw3DCoordText(Point, PlateColor, Text, 0, 0, 0, 0, 0);
     }
     if (IsDeactivationReason(Character.ActivateState))

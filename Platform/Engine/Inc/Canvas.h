@@ -74,6 +74,9 @@ struct FCanvasCall
     FString Text;
     FontDrawInfo Font;
     INT WrapWidth = 0, FirstLineX = 0;
+    // A text's inked box, final coordinates: where its glyphs cover at least half of a pixel (its
+    // whole box when the canvas does not paint, or when nothing of it has ink).
+    FLOAT InkX = 0.f, InkY = 0.f, InkWidth = 0.f, InkHeight = 0.f;
     // The state in effect: the clip (for COP_SetClip the new one), the style byte, whether rotated.
     FCanvasClip Clip;
     BYTE Style = 1;
@@ -235,6 +238,7 @@ private:
         BYTE bRotated = 0;
         FColor Color;
         FLOAT X = 0.f, Y = 0.f, Width = 0.f, Height = 0.f;
+        // A tile's source region; a text's inked box.
         FLOAT U = 0.f, V = 0.f, UL = 0.f, VL = 0.f;
         UMaterial* Material = nullptr;
         INT Flag = 0;

@@ -2,9 +2,10 @@
 // A line feed starts a new line; other characters below 32 take no room. With a wrap width
 // above 0 a character that would end beyond it starts a new line (unless it is the first thing
 // on its line); with GEnglishCountry set the line breaks instead at its last blank after the
-// line's start, and the words after the blank begin the next line. The first line starts
-// FirstLineX pixels to the right. Lines are as high as the
-// main font's line height, plus its line gap between them.
+// line's start, and the words after the blank begin the next line; in the other clients at its
+// last place where FLineBreaks lets a line begin (a number moves to the next line whole). The
+// first line starts FirstLineX pixels to the right. A line steps down by the main font's height
+// plus its line gap (at least the face's line height) and is as high as the face's line height.
 #pragma once
 
 #include "Array.h"
@@ -43,11 +44,15 @@ public:
     INT GetLineBreaks() const { return NumLines > 0 ? NumLines - 1 : 0; }
     INT GetLineStep() const;
     INT GetAscent() const;
+    // The box the kept glyphs ink (cover at least half of each pixel), from the text's top-left:
+    // false, leaving the values alone, when no glyph was kept or none has ink (blanks only).
+    UBOOL GetInkBox(FLOAT& Left, FLOAT& Top, FLOAT& Right, FLOAT& Bottom) const;
 
 private:
     FontDrawInfo InfoAt(INT Index, const FontDrawInfo& Main, const TArray<FFontSection>* Sections) const;
     void StartLine();
-    void BreakAtBlank();
+    void NoteBreak(FLOAT LineEndX, FLOAT NextLineX, INT FirstMovedGlyph);
+    void BreakAtLastBreak();
     void AddGlyph(const FGlyph& Glyph, FFontFace* Face, const FontDrawInfo& CharInfo, DWORD DefaultColor);
 
     FFontFace* MainFace = nullptr;
@@ -55,9 +60,10 @@ private:
     FLOAT PenX = 0.f;
     FLOAT Widest = 0.f;
     INT NumLines = 0;
-    // The current line's last blank after its start: where it begins (0 for none), where the text
-    // after it begins, and the first kept glyph after it.
-    FLOAT BlankX = 0.f;
-    FLOAT AfterBlankX = 0.f;
-    INT AfterBlankGlyph = 0;
+    // The current line's last place to break: where the line would end (0 for none: nothing
+    // before it), where the text after it begins (after a blank, past the blank), and the first
+    // kept glyph after it.
+    FLOAT BreakX = 0.f;
+    FLOAT AfterBreakX = 0.f;
+    INT AfterBreakGlyph = 0;
 };

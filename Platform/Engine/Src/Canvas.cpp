@@ -96,6 +96,10 @@ FCanvasCall UCanvas::SpellOut(const FCallRecord& Record) const
         Call.Font = Text.Font;
         Call.WrapWidth = Text.WrapWidth;
         Call.FirstLineX = Text.FirstLineX;
+        Call.InkX = Record.U;
+        Call.InkY = Record.V;
+        Call.InkWidth = Record.UL;
+        Call.InkHeight = Record.VL;
         break;
     }
     case COP_DrawRotatingMaskedTile:
@@ -321,6 +325,12 @@ INT UCanvas::DrawTextTTFToCanvas(FLOAT X, FLOAT Y, const TCHAR* Text, const Font
     const FTextSize Size = Layout.GetSize();
     Call.Width = Size.Width;
     Call.Height = Size.Height;
+    FLOAT InkLeft = 0.f, InkTop = 0.f, InkRight = Size.Width, InkBottom = Size.Height;
+    Layout.GetInkBox(InkLeft, InkTop, InkRight, InkBottom);
+    Call.U = X + InkLeft;
+    Call.V = Y + InkTop;
+    Call.UL = InkRight - InkLeft;
+    Call.VL = InkBottom - InkTop;
     if (OutLineBreaks)
         *OutLineBreaks = Layout.GetLineBreaks();
     if (bRasterize)

@@ -1,8 +1,10 @@
 #include "TextLayout.h"
 
 #include "Globals.h"
+#include "LineBreaks.h"
 
 #include <algorithm>
+#include <optional>
 
 FTextLayout::FTextLayout(const UFontManager& Fonts, const TCHAR* Text, const FontDrawInfo* Info,
                          const TArray<FFontSection>* Sections, INT WrapWidth, INT FirstLineX, UBOOL bKeepGlyphs)
@@ -15,9 +17,13 @@ FTextLayout::FTextLayout(const UFontManager& Fonts, const TCHAR* Text, const Fon
     if (!Text || !*Text)
         return;
     NumLines = 1;
-    // An English client breaks an overflowing line at its last blank, not inside a word.
+    // An English client breaks an overflowing line at its last blank, not inside a word; the
+    // others where their break rules allow.
     const UBOOL bWordWrap = GEnglishCountry != 0;
-    for (INT Index = 0; Text[Index]; ++Index)
+    const INT Length = appStrlen(Text);
+    const std::optional<FLineBreaks> Breaks =
+        WrapWidth > 0 && !bWordWrap ? std::optional<FLineBreaks>(std::in_place, Text, Length) : std::nullopt;
+    for (INT Index = 0; Index < Length; ++Index)
     {
         const TCHAR Ch = Text[Index];
         if (Ch == '\n')
@@ -31,24 +37,22 @@ FTextLayout::FTextLayout(const UFontManager& Fonts, const TCHAR* Text, const Fon
         const FontDrawInfo CharInfo = Sections ? InfoAt(Index, Main, Sections) : Main;
         FFontFace* Face = Sections ? Fonts.GetFace(CharInfo.Font) : MainFace;
         const FGlyph& Glyph = Face->GetGlyph(Ch);
+        if (Breaks && Breaks->MayBreakBefore(Index))
+            NoteBreak(PenX, PenX, Glyphs.Num());
         // A blank that overflows ends its line and takes no room at the start of the next.
         UBOOL bEndsLine = 0;
         if (WrapWidth > 0 && PenX > 0.f && PenX + Glyph.Advance > static_cast<FLOAT>(WrapWidth))
         {
-            if (bWordWrap && Ch != ' ' && BlankX > 0.f)
-                BreakAtBlank();
+            if (Ch != ' ' && BreakX > 0.f)
+                BreakAtLastBreak();
             else
             {
                 StartLine();
                 bEndsLine = Ch == ' ';
             }
         }
-        if (Ch == ' ' && !bEndsLine)
-        {
-            BlankX = PenX;
-            AfterBlankX = PenX + Glyph.Advance;
-            AfterBlankGlyph = Glyphs.Num() + (bKeepGlyphs ? 1 : 0);
-        }
+        if (bWordWrap && Ch == ' ' && !bEndsLine)
+            NoteBreak(PenX, PenX + Glyph.Advance, Glyphs.Num() + (bKeepGlyphs ? 1 : 0));
         if (bKeepGlyphs)
             AddGlyph(Glyph, Face, CharInfo, Fonts.GetDefaultColor());
         if (!bEndsLine)
@@ -90,27 +94,88 @@ void FTextLayout::StartLine()
 {
     Widest = std::max(Widest, PenX);
     PenX = 0.f;
-    BlankX = 0.f;
+    BreakX = 0.f;
     ++NumLines;
 }
 
-// The line ends before its last blank; what follows the blank moves to the next line's start.
-void FTextLayout::BreakAtBlank()
+void FTextLayout::NoteBreak(FLOAT LineEndX, FLOAT NextLineX, INT FirstMovedGlyph)
 {
-    Widest = std::max(Widest, BlankX);
-    for (INT Index = AfterBlankGlyph; Index < Glyphs.Num(); ++Index)
+    BreakX = LineEndX;
+    AfterBreakX = NextLineX;
+    AfterBreakGlyph = FirstMovedGlyph;
+}
+
+// The line ends at its last break; what follows the break moves to the next line's start.
+void FTextLayout::BreakAtLastBreak()
+{
+    Widest = std::max(Widest, BreakX);
+    for (INT Index = AfterBreakGlyph; Index < Glyphs.Num(); ++Index)
     {
-        Glyphs[Index].X -= AfterBlankX;
+        Glyphs[Index].X -= AfterBreakX;
         Glyphs[Index].Line = NumLines;
     }
-    PenX -= AfterBlankX;
-    BlankX = 0.f;
+    PenX -= AfterBreakX;
+    BreakX = 0.f;
     ++NumLines;
 }
 
+// The font's height and line gap, as the UI counts a line; never less than the face's own line
+// height, so that the lines of a face whose gap was never set do not overlap.
 INT FTextLayout::GetLineStep() const
 {
-    return MainFace ? MainFace->GetMaxHeight() + MainFace->LineGap : 0;
+    return MainFace ? std::max(MainFace->GetMaxHeight(), MainFace->GetHeight() + MainFace->LineGap) : 0;
+}
+
+namespace
+{
+// A pixel is inked when the glyph covers at least half of it; the faint edge of a letter's
+// smoothing is not.
+constexpr BYTE InkedCoverage = 128;
+
+// The inked part of a glyph's bitmap: its first and last inked columns and rows; false when no
+// pixel is inked.
+UBOOL FindGlyphInk(const FGlyph& Glyph, INT& FirstColumn, INT& FirstRow, INT& LastColumn, INT& LastRow)
+{
+    UBOOL bInked = 0;
+    for (INT Row = 0; Row < Glyph.Rows; ++Row)
+    {
+        for (INT Column = 0; Column < Glyph.Width; ++Column)
+        {
+            if (Glyph.Coverage[Row * Glyph.Width + Column] < InkedCoverage)
+                continue;
+            FirstColumn = bInked ? std::min(FirstColumn, Column) : Column;
+            LastColumn = bInked ? std::max(LastColumn, Column) : Column;
+            FirstRow = bInked ? FirstRow : Row;
+            LastRow = Row;
+            bInked = 1;
+        }
+    }
+    return bInked;
+}
+}
+
+UBOOL FTextLayout::GetInkBox(FLOAT& Left, FLOAT& Top, FLOAT& Right, FLOAT& Bottom) const
+{
+    UBOOL bInked = 0;
+    for (const FLaidOutGlyph& Placed : Glyphs)
+    {
+        const FGlyph& Glyph = *Placed.Glyph;
+        INT FirstColumn = 0, FirstRow = 0, LastColumn = 0, LastRow = 0;
+        if (!FindGlyphInk(Glyph, FirstColumn, FirstRow, LastColumn, LastRow))
+            continue;
+        const FLOAT GlyphX = Placed.X + static_cast<FLOAT>(Glyph.Left);
+        const FLOAT GlyphY = static_cast<FLOAT>(Placed.Line * GetLineStep() + GetAscent() - Glyph.Top);
+        const FLOAT InkLeft = GlyphX + static_cast<FLOAT>(FirstColumn);
+        const FLOAT InkTop = GlyphY + static_cast<FLOAT>(FirstRow);
+        const FLOAT InkRight = GlyphX + static_cast<FLOAT>(LastColumn + 1);
+        const FLOAT InkBottom = GlyphY + static_cast<FLOAT>(LastRow + 1);
+        Left = bInked ? std::min(Left, InkLeft) : InkLeft;
+        Top = bInked ? std::min(Top, InkTop) : InkTop;
+        Right = bInked ? std::max(Right, InkRight) : InkRight;
+        Bottom = bInked ? std::max(Bottom, InkBottom) : InkBottom;
+        bInked = 1;
+    }
+    return bInked;
 }
 
 INT FTextLayout::GetAscent() const
@@ -124,6 +189,6 @@ FTextSize FTextLayout::GetSize() const
         return FTextSize();
     FTextSize Size;
     Size.Width = Widest;
-    Size.Height = static_cast<FLOAT>(NumLines * GetLineStep() - MainFace->LineGap);
+    Size.Height = static_cast<FLOAT>((NumLines - 1) * GetLineStep() + MainFace->GetMaxHeight());
     return Size;
 }

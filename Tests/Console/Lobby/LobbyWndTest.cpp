@@ -133,10 +133,13 @@ TEST_F(LobbyWndTest, NamePlatesStandOverTheModelsInTheirColours)
 {
     GQvGameData->SetSystemString(1108, TEXT("Deleting"));
     GQvGameData->SetSystemString(5099, TEXT("Inactive"));
+    GQvGameData->SetSystemString(1109, TEXT("d"));
+    GQvGameData->SetSystemString(1110, TEXT("h"));
+    GQvGameData->SetSystemString(1111, TEXT("m"));
     TMap<FString, User> List = MakeList({TEXT("Ann"), TEXT("Bob"), TEXT("Cid")});
     List.Find(TEXT("Ann"))->Alignment = 300;
     List.Find(TEXT("Bob"))->Alignment = -5000;
-    List.Find(TEXT("Bob"))->DeleteTimeLeft = 120;
+    List.Find(TEXT("Bob"))->DeleteTimeLeft = 90060;
     List.Find(TEXT("Cid"))->ActivateState = 2;
     List.Find(TEXT("Cid"))->MeshType = 14;
     Console->AddAllLobbyCharacter(List);
@@ -156,7 +159,8 @@ TEST_F(LobbyWndTest, NamePlatesStandOverTheModelsInTheirColours)
     EXPECT_FLOAT_EQ(Plates[0].Location.Z, Ann->Location.Z + Ann->CollisionHeight * 0.5f + 14.f);
     EXPECT_EQ(Plates[0].Color, FColor(0, 103, 0, 255));
     EXPECT_EQ(Plates[1].Color, FColor(150, 0, 0, 255));
-    EXPECT_TEXT_EQ(Plates[2].Text.Left(11), FString(TEXT("Deleting : ")));
+    // The time left in days, hours and minutes, zeros included.
+    EXPECT_TEXT_EQ(Plates[2].Text, FString(TEXT("Deleting : 1d 1h 1m")));
     EXPECT_FLOAT_EQ(Plates[2].Location.Z, Plates[1].Location.Z + 10.f);
     EXPECT_EQ(Plates[3].Color, FColor(255, 255, 255, 255));
     EXPECT_TEXT_EQ(Plates[4].Text, FString(TEXT("Inactive")));

@@ -112,6 +112,42 @@ TEST_F(FixedFontTest, AnEnglishClientWrapsBetweenWords)
     GEnglishCountry = 0;
 }
 
+// The other clients break a line between any two characters, but a number moves to the next line
+// whole; in the Thai client a line breaks only between words.
+TEST_F(FixedFontTest, OtherClientsKeepNumbersAndThaiWordsWhole)
+{
+    const struct
+    {
+        INT Language;
+        const TCHAR* Text;
+        FLOAT Width;
+        INT EndX, LineBreaks;
+    } Cases[] = {
+        // 7 pixels a character, 56 a line: "4" overflows "MP 540/9", and the number moves on.
+        {2, TEXT("MP 540/940"), 49.f, 49, 1},
+        {0, TEXT("abcde 1,234"), 42.f, 35, 1},
+        // A sign stays with its number.
+        {2, TEXT("Lv. 40 -12"), 49.f, 21, 1},
+        // Letters break anywhere; a number longer than a line breaks where it must.
+        {2, TEXT("abcdefghij"), 56.f, 14, 1},
+        {2, TEXT("1234567890"), 56.f, 14, 1},
+        // Thai: "สวัสดีครับ" breaks between its two words, not after its eighth character.
+        {5, u"\x0E2A\x0E27\x0E31\x0E2A\x0E14\x0E35\x0E04\x0E23\x0E31\x0E1A", 42.f, 28, 1},
+    };
+    UCanvas Canvas(10, 10, &Fonts());
+    for (const auto& Case : Cases)
+    {
+        GLanguageType = Case.Language;
+        const std::string Label = FString(Case.Text).ToUtf8();
+        FTextSize Size;
+        INT LineBreaks = -1;
+        EXPECT_EQ(Canvas.GetTextSizeTTF(Size, Case.Text, nullptr, 56, 0, &LineBreaks, 0), Case.EndX) << Label;
+        EXPECT_EQ(Size.Width, Case.Width) << Label;
+        EXPECT_EQ(LineBreaks, Case.LineBreaks) << Label;
+    }
+    GLanguageType = 0;
+}
+
 TEST_F(FixedFontTest, CharactersAndLineGapsMeasureAsTheFontSays)
 {
     UCanvas Canvas(10, 10, &Fonts());
@@ -145,6 +181,41 @@ TEST_F(FixedFontTest, DrawsEachCharacterAsABlockInsideItsCell)
     EXPECT_EQ(Image.At(3, 12).A, 0);
     EXPECT_EQ(Image.At(12, 5).A, 0);
     EXPECT_EQ(Image.At(17, 5), Red);
+}
+
+// The record of a drawn text holds the box its letters ink: the lit pixels' box when the canvas
+// paints, its whole box when it only records.
+TEST_F(FixedFontTest, TheCanvasRecordsWhereATextInks)
+{
+    UCanvas Canvas(40, 30, &Fonts());
+    Canvas.DrawTextTTFToCanvas(2.f, 1.f, TEXT("a b\ncd"), nullptr, 255, 0, 0, nullptr, nullptr);
+    const FImage& Image = Canvas.GetImage();
+    INT Left = Image.GetWidth(), Right = -1, Top = Image.GetHeight(), Bottom = -1;
+    for (INT Y = 0; Y < Image.GetHeight(); ++Y)
+    {
+        for (INT X = 0; X < Image.GetWidth(); ++X)
+        {
+            if (Image.At(X, Y).A == 0)
+                continue;
+            Left = std::min(Left, X);
+            Right = std::max(Right, X + 1);
+            Top = std::min(Top, Y);
+            Bottom = std::max(Bottom, Y + 1);
+        }
+    }
+    const FCanvasCall Painted = Canvas.GetCalls().Last();
+    EXPECT_EQ(Painted.InkX, static_cast<FLOAT>(Left));
+    EXPECT_EQ(Painted.InkY, static_cast<FLOAT>(Top));
+    EXPECT_EQ(Painted.InkWidth, static_cast<FLOAT>(Right - Left));
+    EXPECT_EQ(Painted.InkHeight, static_cast<FLOAT>(Bottom - Top));
+
+    Canvas.SetRasterize(0);
+    Canvas.DrawTextTTFToCanvas(2.f, 1.f, TEXT("a b\ncd"), nullptr, 255, 0, 0, nullptr, nullptr);
+    const FCanvasCall Recorded = Canvas.GetCalls().Last();
+    EXPECT_EQ(Recorded.InkX, 2.f);
+    EXPECT_EQ(Recorded.InkY, 1.f);
+    EXPECT_EQ(Recorded.InkWidth, Recorded.Width);
+    EXPECT_EQ(Recorded.InkHeight, Recorded.Height);
 }
 
 TEST_F(FixedFontTest, SectionsChangeFontAndColourAndLinesAreDrawn)
@@ -304,6 +375,28 @@ TEST(FreeTypeFontTest, TextOfInstalledFacesLiesInsideItsMeasuredBox)
         EXPECT_GE(InkTop, Top) << Case.Script;
         EXPECT_LT(InkBottom, Top + static_cast<INT>(Size.Height)) << Case.Script;
     }
+}
+
+// Wrapped lines step by the font's height plus its line gap, as the UI lays its lines out (the chat
+// list gives its font the gap that makes its line height), and never by less than the face's own
+// line height, so that the lines of a face whose gap is not set do not overlap.
+TEST(FreeTypeFontTest, LinesStepByTheHeightAndLineGapTheUICounts)
+{
+    UFontManager Fonts;
+    const FONTID Sans = Fonts.CreateFontFace(TEXT("Sans"), TEXT("DejaVuSans.ttf"), 12, 0, nullptr);
+    ASSERT_TRUE(Sans.IsValid());
+    const INT Height = Fonts.GetHeight(Sans);
+    const INT LineHeight = Fonts.GetMaxHeight(Sans);
+    ASSERT_LT(Height, LineHeight);
+    const FontDrawInfo Info(Sans, 0xFFFFFFFF, 0, FLT_NotGiven, 0.f, 0);
+    UCanvas Canvas(10, 10, &Fonts);
+    FTextSize Size;
+    Canvas.GetTextSizeTTF(Size, TEXT("a\nb\nc"), &Info, 0, 0, nullptr, 0);
+    EXPECT_EQ(Size.Height, static_cast<FLOAT>(3 * LineHeight));
+    const INT ChatGap = LineHeight - Height + 1;
+    Fonts.SetLineGap(Sans, ChatGap);
+    Canvas.GetTextSizeTTF(Size, TEXT("a\nb\nc"), &Info, 0, 0, nullptr, 0);
+    EXPECT_EQ(Size.Height, static_cast<FLOAT>(2 * (Height + ChatGap) + LineHeight));
 }
 
 // A font definition may name any installed font file by its file name.
