@@ -317,6 +317,7 @@ public:
             Remember(Stamp, Delimiter);
             return FindView(Text.View(), Delimiter, Wanted, OutValue);
         }
+        Entry->LastUse = ++Uses;
         if (!Entry->bIndexed)
         {
             Entry->Index.Build(Text.View(), Delimiter);
@@ -332,6 +333,7 @@ private:
         TCHAR Delimiter = 0;
         INT LanguageType = 0;
         bool bIndexed = false;
+        QWORD LastUse = 0;
         FPairIndex Index;
     };
 
@@ -344,20 +346,23 @@ private:
         }
         return nullptr;
     }
-    // Takes the place of the entry remembered longest ago.
+    // Takes the place of the entry used longest ago: texts read once in passing never push out the
+    // index of the text a script is reading key by key.
     void Remember(QWORD Stamp, TCHAR Delimiter)
     {
-        FEntry& Entry = Entries[Oldest];
-        Oldest = (Oldest + 1) % Entries.size();
+        FEntry& Entry = *std::min_element(Entries.begin(), Entries.end(), [](const FEntry& A, const FEntry& B) {
+            return A.LastUse < B.LastUse;
+        });
         Entry.Stamp = Stamp;
         Entry.Delimiter = Delimiter;
         Entry.LanguageType = GLanguageType;
         Entry.bIndexed = false;
+        Entry.LastUse = ++Uses;
         Entry.Index = FPairIndex();
     }
 
     std::array<FEntry, 4> Entries;
-    SIZE_T Oldest = 0;
+    QWORD Uses = 0;
 };
 
 // Texts shorter than this are always scanned: their scan costs less than a look at the cache.
