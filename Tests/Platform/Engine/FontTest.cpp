@@ -131,6 +131,8 @@ TEST_F(FixedFontTest, OtherClientsKeepNumbersAndThaiWordsWhole)
         // Letters break anywhere; a number longer than a line breaks where it must.
         {2, TEXT("abcdefghij"), 56.f, 14, 1},
         {2, TEXT("1234567890"), 56.f, 14, 1},
+        // A mark stays with the letter it is drawn on.
+        {2, u"abcdefgh\x0301", 49.f, 14, 1},
         // Thai: "สวัสดีครับ" breaks between its two words, not after its eighth character.
         {5, u"\x0E2A\x0E27\x0E31\x0E2A\x0E14\x0E35\x0E04\x0E23\x0E31\x0E1A", 42.f, 28, 1},
     };
