@@ -233,7 +233,8 @@ public:
     static void ChangeParent(NCWnd* Window, NCWindowBase* NewParent);
     // The deepest level that a move or a new control may put a window at, the root window being
     // level 1: twice the deepest a definition document nests, so that the windows of one document
-    // fit under the deepest window of another.
+    // fit under the deepest window of another. The tree's walks (search, paint, teardown) recurse a
+    // level a call; a chain of moves without this bound overflowed the stack a few thousand deep.
     static constexpr INT MaxPlacedWindowDepth = 2 * GMaxReadNesting;
     // Whether Window, with every window below it, may go under NewParent and lie no deeper than
     // MaxPlacedWindowDepth levels; a refusal is logged.
