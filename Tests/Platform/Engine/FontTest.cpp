@@ -185,31 +185,35 @@ TEST_F(FixedFontTest, DrawsEachCharacterAsABlockInsideItsCell)
     EXPECT_EQ(Image.At(17, 5), Red);
 }
 
+// The box of an image's inked pixels, right and bottom exclusive; right and bottom are 0 and
+// left and top the image's size when nothing is inked.
+struct FFontTestInk
+{
+    INT Left, Right, Top, Bottom;
+};
+
+FFontTestInk FontTestInkOf(const FImage& Image)
+{
+    FFontTestInk Ink{Image.GetWidth(), 0, Image.GetHeight(), 0};
+    for (INT Y = 0; Y < Image.GetHeight(); ++Y)
+        for (INT X = 0; X < Image.GetWidth(); ++X)
+            if (Image.At(X, Y).A != 0)
+                Ink = {std::min(Ink.Left, X), std::max(Ink.Right, X + 1), std::min(Ink.Top, Y), std::max(Ink.Bottom, Y + 1)};
+    return Ink;
+}
+
 // The record of a drawn text holds the box its letters ink: the lit pixels' box when the canvas
 // paints, its whole box when it only records.
 TEST_F(FixedFontTest, TheCanvasRecordsWhereATextInks)
 {
     UCanvas Canvas(40, 30, &Fonts());
     Canvas.DrawTextTTFToCanvas(2.f, 1.f, TEXT("a b\ncd"), nullptr, 255, 0, 0, nullptr, nullptr);
-    const FImage& Image = Canvas.GetImage();
-    INT Left = Image.GetWidth(), Right = -1, Top = Image.GetHeight(), Bottom = -1;
-    for (INT Y = 0; Y < Image.GetHeight(); ++Y)
-    {
-        for (INT X = 0; X < Image.GetWidth(); ++X)
-        {
-            if (Image.At(X, Y).A == 0)
-                continue;
-            Left = std::min(Left, X);
-            Right = std::max(Right, X + 1);
-            Top = std::min(Top, Y);
-            Bottom = std::max(Bottom, Y + 1);
-        }
-    }
+    const FFontTestInk Ink = FontTestInkOf(Canvas.GetImage());
     const FCanvasCall Painted = Canvas.GetCalls().Last();
-    EXPECT_EQ(Painted.InkX, static_cast<FLOAT>(Left));
-    EXPECT_EQ(Painted.InkY, static_cast<FLOAT>(Top));
-    EXPECT_EQ(Painted.InkWidth, static_cast<FLOAT>(Right - Left));
-    EXPECT_EQ(Painted.InkHeight, static_cast<FLOAT>(Bottom - Top));
+    EXPECT_EQ(Painted.InkX, static_cast<FLOAT>(Ink.Left));
+    EXPECT_EQ(Painted.InkY, static_cast<FLOAT>(Ink.Top));
+    EXPECT_EQ(Painted.InkWidth, static_cast<FLOAT>(Ink.Right - Ink.Left));
+    EXPECT_EQ(Painted.InkHeight, static_cast<FLOAT>(Ink.Bottom - Ink.Top));
 
     Canvas.SetRasterize(0);
     Canvas.DrawTextTTFToCanvas(2.f, 1.f, TEXT("a b\ncd"), nullptr, 255, 0, 0, nullptr, nullptr);
@@ -356,20 +360,8 @@ TEST(FreeTypeFontTest, TextOfInstalledFacesLiesInsideItsMeasuredBox)
         FTextSize Size;
         Canvas.GetTextSizeTTF(Size, Case.Text, &Info, 0, 0, nullptr, 0);
         Canvas.DrawTextTTFToCanvas(Left, Top, Case.Text, &Info, 255, 0, 0, nullptr, nullptr);
-        const FImage& Image = Canvas.GetImage();
-        INT InkLeft = Image.GetWidth(), InkRight = -1, InkTop = Image.GetHeight(), InkBottom = -1;
-        for (INT Y = 0; Y < Image.GetHeight(); ++Y)
-        {
-            for (INT X = 0; X < Image.GetWidth(); ++X)
-            {
-                if (Image.At(X, Y).A == 0)
-                    continue;
-                InkLeft = std::min(InkLeft, X);
-                InkRight = std::max(InkRight, X);
-                InkTop = std::min(InkTop, Y);
-                InkBottom = std::max(InkBottom, Y);
-            }
-        }
+        const FFontTestInk Ink = FontTestInkOf(Canvas.GetImage());
+        const INT InkLeft = Ink.Left, InkRight = Ink.Right - 1, InkTop = Ink.Top, InkBottom = Ink.Bottom - 1;
         ASSERT_GE(InkRight, 0) << Case.Script;
         EXPECT_GE(InkLeft, Left) << Case.Script;
         EXPECT_LT(InkRight, Left + static_cast<INT>(std::ceil(Size.Width)) + 1) << Case.Script;
