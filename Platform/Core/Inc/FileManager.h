@@ -17,8 +17,10 @@ inline constexpr DWORD FILEWRITE_OwnerOnly = 0x10000;
 // The file itself is written, emptied first, as the bytes come (a log that grows while it is
 // open), rather than replaced when the writer closes.
 inline constexpr DWORD FILEWRITE_InPlace = 0x20000;
-// The file is made again from its sources when it is lost (a cache): it replaces the file there
-// without the write-out of its data that renaming over a file costs on ext4 (see the writer).
+// The file is made again from its sources when it is lost (a cache): its bytes are written when
+// the writer closes, and only when the file there does not already hold them (that file then just
+// takes the time of the write); they replace it without the write-out of their data that renaming
+// over a file costs on ext4 (see the writer).
 inline constexpr DWORD FILEWRITE_Rebuildable = 0x40000;
 
 // An entry of a folder as FFileManager::FindEntries lists it.

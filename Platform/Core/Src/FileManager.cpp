@@ -16,6 +16,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -449,6 +450,122 @@ private:
     INT Pos = 0;
     int FirstError = 0;
 };
+
+// Opens the writer of a target that may be written (WriteRefusal found nothing against it): the
+// target itself for FILEWRITE_InPlace, else a new file beside it; null, and said on Error, when
+// it cannot.
+FArchive* OpenWriter(const fs::path& Target, const FWriteTarget& Found, DWORD WriteFlags, const TCHAR* Filename,
+                     FOutputDevice* Error)
+{
+    const UBOOL bOwnerOnly = (WriteFlags & FILEWRITE_OwnerOnly) != 0;
+    fs::path Temporary;
+    FString Reason;
+    const int Descriptor = (WriteFlags & FILEWRITE_InPlace) ? OpenInPlace(Target, Found, bOwnerOnly, Reason)
+                                                            : OpenReplacement(Target, Found, bOwnerOnly, Temporary, Reason);
+    std::FILE* File = Descriptor >= 0 ? ::fdopen(Descriptor, "wb") : nullptr;
+    if (Descriptor >= 0 && !File)
+    {
+        Reason = SystemErrorText(errno);
+        ::close(Descriptor);
+        ::unlink((Temporary.empty() ? Target : Temporary).c_str());
+    }
+    if (!File)
+    {
+        Error->Logf(NAME_Warning, TEXT("Failed to write file '%s': %s"), Filename, *Reason);
+        return nullptr;
+    }
+    return new FArchiveFileWriter(File, std::move(Temporary), Target, (WriteFlags & FILEWRITE_Rebuildable) != 0, Filename,
+                                  Error);
+}
+
+// The writer of a rebuildable file (a cache): its bytes are kept until it closes. When the file
+// there already holds exactly them (a cache converted again from unchanged sources), that file is
+// kept and only its time renewed, so that it reads as new as its sources; otherwise the bytes are
+// written as any replacing writer writes them.
+class FRebuildableFileWriter : public FArchive
+{
+public:
+    FRebuildableFileWriter(fs::path InTarget, const FWriteTarget& InFound, DWORD InWriteFlags, const TCHAR* InFilename,
+                           FOutputDevice* InError)
+        : Target(std::move(InTarget)), Found(InFound), WriteFlags(InWriteFlags), Filename(InFilename), Error(InError)
+    {
+        ArIsSaving = 1;
+    }
+    ~FRebuildableFileWriter() override { FRebuildableFileWriter::Close(); }
+
+    void Serialize(void* Data, INT Length) override
+    {
+        if (Length < 0 || bClosed)
+        {
+            SetError();
+            return;
+        }
+        const BYTE* Bytes = static_cast<const BYTE*>(Data);
+        Kept.insert(Kept.end(), Bytes, Bytes + Length);
+    }
+    INT Tell() const override { return static_cast<INT>(Kept.size()); }
+    INT TotalSize() const override { return static_cast<INT>(Kept.size()); }
+    UBOOL Close() override
+    {
+        if (bClosed || ArIsError)
+            return !ArIsError;
+        bClosed = 1;
+        if (RenewIfSame())
+            return 1;
+        FArchive* Writer = OpenWriter(Target, Found, WriteFlags, *Filename, Error);
+        UBOOL bWritten = Writer != nullptr;
+        if (Writer)
+        {
+            Writer->Serialize(Kept.data(), static_cast<INT>(Kept.size()));
+            bWritten = Writer->Close();
+            delete Writer;
+        }
+        if (!bWritten)
+            SetError();
+        return bWritten;
+    }
+
+private:
+    // Renews the time of the file there when it is this user's own regular file (no other name
+    // shares it), of the mode the write asks for, holding exactly the kept bytes.
+    bool RenewIfSame() const
+    {
+        const bool bOwnerOnly = (WriteFlags & FILEWRITE_OwnerOnly) != 0;
+        if (!Found.bRegular || Found.Old.st_nlink != 1 || Found.Old.st_uid != ::geteuid() ||
+            static_cast<SIZE_T>(Found.Old.st_size) != Kept.size() || (bOwnerOnly && (Found.Old.st_mode & 07777) != 0600))
+            return false;
+        const int File = ::open(Target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (File < 0)
+            return false;
+        struct stat Now;
+        std::vector<BYTE> Held(Kept.size());
+        const bool bSame = ::fstat(File, &Now) == 0 && Now.st_ino == Found.Old.st_ino && Now.st_dev == Found.Old.st_dev &&
+                           S_ISREG(Now.st_mode) && static_cast<SIZE_T>(Now.st_size) == Kept.size() &&
+                           ReadWhole(File, Held) && Held == Kept && ::futimens(File, nullptr) == 0;
+        ::close(File);
+        return bSame;
+    }
+    static bool ReadWhole(int File, std::vector<BYTE>& Into)
+    {
+        SIZE_T Done = 0;
+        while (Done < Into.size())
+        {
+            const ssize_t Read = ::read(File, Into.data() + Done, Into.size() - Done);
+            if (Read <= 0)
+                return false;
+            Done += static_cast<SIZE_T>(Read);
+        }
+        return true;
+    }
+
+    fs::path Target;
+    FWriteTarget Found;
+    DWORD WriteFlags;
+    FString Filename;
+    FOutputDevice* Error;
+    std::vector<BYTE> Kept;
+    UBOOL bClosed = 0;
+};
 }
 
 FFileManager* GFileManager = &GFileManagerInstance;
@@ -485,28 +602,16 @@ FArchive* FFileManager::CreateFileWriter(const TCHAR* Filename, DWORD WriteFlags
 {
     TakeFileSizeSignalAsFailure();
     const fs::path Target = ResolvePath(Filename);
-    const UBOOL bOwnerOnly = (WriteFlags & FILEWRITE_OwnerOnly) != 0;
     FWriteTarget Found;
-    fs::path Temporary;
-    FString Reason = WriteRefusal(Target, Found);
-    int Descriptor = -1;
-    if (Reason.IsEmpty())
-        Descriptor = (WriteFlags & FILEWRITE_InPlace) ? OpenInPlace(Target, Found, bOwnerOnly, Reason)
-                                                      : OpenReplacement(Target, Found, bOwnerOnly, Temporary, Reason);
-    std::FILE* File = Descriptor >= 0 ? ::fdopen(Descriptor, "wb") : nullptr;
-    if (Descriptor >= 0 && !File)
-    {
-        Reason = SystemErrorText(errno);
-        ::close(Descriptor);
-        ::unlink((Temporary.empty() ? Target : Temporary).c_str());
-    }
-    if (!File)
+    const FString Reason = WriteRefusal(Target, Found);
+    if (!Reason.IsEmpty())
     {
         Error->Logf(NAME_Warning, TEXT("Failed to write file '%s': %s"), Filename, *Reason);
         return nullptr;
     }
-    return new FArchiveFileWriter(File, std::move(Temporary), Target, (WriteFlags & FILEWRITE_Rebuildable) != 0, Filename,
-                                  Error);
+    if ((WriteFlags & FILEWRITE_Rebuildable) && !(WriteFlags & FILEWRITE_InPlace))
+        return new FRebuildableFileWriter(Target, Found, WriteFlags, Filename, Error);
+    return OpenWriter(Target, Found, WriteFlags, Filename, Error);
 }
 
 INT FFileManager::FileSize(const TCHAR* Filename)

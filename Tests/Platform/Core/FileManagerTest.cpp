@@ -288,6 +288,39 @@ TEST_F(FileManagerTest, RewrittenFilesAreReplacedKeepingTheirMode)
     }
 }
 
+// A rebuildable file (a cache) written again with the bytes it holds is kept and takes the time of
+// the write, so that it reads as new as what it was made from; other bytes, even as many, replace
+// it, and so do its own bytes when it lacks the owner-only mode the write asks for.
+TEST_F(FileManagerTest, ARebuildableFileHoldingTheBytesIsKeptWithANewTime)
+{
+    const auto InodeOf = [](const char* Name) {
+        struct stat Info = {};
+        ::stat(Name, &Info);
+        return Info.st_ino;
+    };
+    const auto Age = [](const char* Name) {
+        const utimbuf Old{1000000000, 1000000000};
+        ::utime(Name, &Old);
+    };
+    WriteBytes("Interface.xdat", "cache bytes");
+    Age("Interface.xdat");
+    const ino_t Kept = InodeOf("Interface.xdat");
+    WriteThrough(TEXT("Interface.xdat"), 4 | FILEWRITE_Rebuildable, "cache bytes");
+    EXPECT_EQ(InodeOf("Interface.xdat"), Kept);
+    EXPECT_GT(GFileManager->GetFileTime(TEXT("Interface.xdat")), 1000000000);
+    EXPECT_EQ(ReadBytes("Interface.xdat"), "cache bytes");
+
+    WriteThrough(TEXT("Interface.xdat"), 4 | FILEWRITE_Rebuildable, "cache BYTES");
+    EXPECT_NE(InodeOf("Interface.xdat"), Kept);
+    EXPECT_EQ(ReadBytes("Interface.xdat"), "cache BYTES");
+
+    const ino_t Shared = InodeOf("Interface.xdat");
+    WriteThrough(TEXT("Interface.xdat"), 4 | FILEWRITE_Rebuildable | FILEWRITE_OwnerOnly, "cache BYTES");
+    EXPECT_NE(InodeOf("Interface.xdat"), Shared);
+    EXPECT_EQ(fs::status("Interface.xdat").permissions() & fs::perms::mask, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(FolderNames(), "Interface.xdat ");
+}
+
 // A folder made at a rebuildable file's name while the file is written stays there, and the write
 // fails, as any other write would; nothing of the write stays behind.
 TEST_F(FileManagerTest, AFolderMadeAtTheNameWhileAFileIsWrittenStays)
