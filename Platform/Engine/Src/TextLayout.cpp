@@ -37,7 +37,9 @@ FTextLayout::FTextLayout(const UFontManager& Fonts, const TCHAR* Text, const Fon
         const FontDrawInfo CharInfo = Sections ? InfoAt(Index, Main, Sections) : Main;
         FFontFace* Face = Sections ? Fonts.GetFace(CharInfo.Font) : MainFace;
         const FGlyph& Glyph = Face->GetGlyph(Ch);
-        if (Breaks && Breaks->MayBreakBefore(Index))
+        // A text that continues a line (its first line starts to the right) may also begin on the
+        // next line, so that a number at its start moves there whole.
+        if (Breaks && (Breaks->MayBreakBefore(Index) || (Index == 0 && FirstLineX > 0)))
             NoteBreak(PenX, PenX, Glyphs.Num());
         // A blank that overflows ends its line and takes no room at the start of the next.
         UBOOL bEndsLine = 0;

@@ -147,6 +147,12 @@ TEST_F(FixedFontTest, OtherClientsKeepNumbersAndThaiWordsWhole)
         EXPECT_EQ(Size.Width, Case.Width) << Label;
         EXPECT_EQ(LineBreaks, Case.LineBreaks) << Label;
     }
+    // A number that starts a text continuing a line moves to the next line whole.
+    GLanguageType = 2;
+    FTextSize Size;
+    INT LineBreaks = -1;
+    EXPECT_EQ(Canvas.GetTextSizeTTF(Size, TEXT("1234"), nullptr, 56, 42, &LineBreaks, 0), 28);
+    EXPECT_EQ(LineBreaks, 1);
     GLanguageType = 0;
 }
 
