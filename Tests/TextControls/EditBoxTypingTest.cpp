@@ -242,19 +242,21 @@ TEST_F(EditBoxTypingTest, ThaiCaretStepsAndDeletionsTakeWholeCells)
     EXPECT_TEXT_EQ(Text(Box), TEXT("|"));
 }
 
-// A text set into a box shows whole when it fits, in every client; a longer one scrolls so that
-// its end shows.
-TEST_F(EditBoxTypingTest, ASetTextThatFitsIsNotScrolled)
+// A text set into a box scrolls so that its end shows. The Thai client keeps 12 pixels clear for
+// the caret and scrolls by whole character cells, so a text that only just fits is scrolled too.
+TEST_F(EditBoxTypingTest, ASetTextScrollsUntilItsEndShows)
 {
     constexpr FLOAT BoxWidth = 48.f; // 40 pixels of text: four characters
     const struct
     {
         INT Language;
         const TCHAR* Text;
-        UBOOL bScrolls;
+        INT ShowStart;
     } Cases[] = {
-        {1, TEXT("255"), 0},      {5, TEXT("255"), 0},       {5, TEXT("2550"), 0},
-        {1, TEXT("2550123"), 1},  {5, TEXT("2550123"), 1},   {5, TEXT("\u0E01\u0E34\u0E02\u0E04"), 0},
+        {1, TEXT("255"), 0},  {1, TEXT("2550123"), 4}, {5, TEXT("25"), 0},
+        {5, TEXT("255"), 1},  {5, TEXT("2550"), 2},    {5, TEXT("2550123"), 5},
+        // One cell of two characters, then two of one: the start steps over the whole first cell.
+        {5, TEXT("\u0E01\u0E34\u0E02\u0E04"), 2},
     };
     for (const auto& Case : Cases)
     {
@@ -262,14 +264,7 @@ TEST_F(EditBoxTypingTest, ASetTextThatFitsIsNotScrolled)
         Fresh(0, 0);
         Box->SetWindowSize(BoxWidth, 20.f);
         Box->SetString(Case.Text);
-        const std::string Label = std::to_string(Case.Language) + " " + FString(Case.Text).ToUtf8();
-        if (!Case.bScrolls)
-        {
-            EXPECT_EQ(Box->GetShowStart(), 0) << Label;
-            continue;
-        }
-        EXPECT_GT(Box->GetShowStart(), 0) << Label;
-        EXPECT_LE(Box->GetStrWidth(Box->GetForeString().Mid(Box->GetShowStart())), Box->GetVisibleWidth()) << Label;
+        EXPECT_EQ(Box->GetShowStart(), Case.ShowStart) << Case.Language << " " << FString(Case.Text).ToUtf8();
     }
 }
 

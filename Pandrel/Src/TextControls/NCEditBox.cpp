@@ -283,12 +283,10 @@ void NCEditBox::AddString(const TCHAR* Text, UBOOL bAppend)
     unguard;
 }
 
-// Advances the show start cell by cell while the text from it is too wide. A text that fits the box
-// is not scrolled, as in typing: the margin kept for the caret applies only once it overflows.
+// Advances the show start cell by cell while the text from it is wider than the visible width less
+// the margin kept for the caret.
 void NCEditBox::ScrollFromThaiShowStart()
 {
-    if (GetStrWidth(m_strFore.Mid(m_nShowStart)) <= GetVisibleWidth())
-        return;
     INT Cell = NCIMEManager::GetThaiCharacterNum(m_strFore.Left(m_nShowStart));
     while (Cell < m_ForeCells.Num() && m_nShowStart < m_strFore.Len() &&
            GetStrWidth(m_strFore.Mid(m_nShowStart)) > GetVisibleWidth() - ScrollMargin)
