@@ -179,6 +179,11 @@ TEST_F(TextLinkBoxTest, TheItemIconAsksForAHeldItemAndMakesAKindOfItemFromTheGam
     EXPECT_EQ(Requests().Num(), 1);
     RemoveWnd(Held);
 
+    // The item's icon is its first icon, or the no-image icon when that does not load.
+    UTexture* Quiver = new UTexture(TEXT("Icon.Quiver"), FImage(32, 32));
+    UTexture* NoImage = new UTexture(TEXT("Icon.NoImage"), FImage(32, 32));
+    RegisterEngineTexture(Quiver);
+    RegisterEngineTexture(NoImage);
     FQvItemDataBase Row;
     Row.ItemKind = QVITEM_Armor;
     Row.Name = TEXT("Helm");
@@ -186,6 +191,7 @@ TEST_F(TextLinkBoxTest, TheItemIconAsksForAHeldItemAndMakesAKindOfItemFromTheGam
     Row.BodyPart = 33;
     GQvItemData->SetItemData(57, Row);
     Row.ItemKind = QVITEM_Etc;
+    Row.IconName = TEXT("Icon.Quiver");
     Row.bArrow = 1;
     GQvItemData->SetItemData(58, Row);
     struct FCase
@@ -194,8 +200,9 @@ TEST_F(TextLinkBoxTest, TheItemIconAsksForAHeldItemAndMakesAKindOfItemFromTheGam
         SQWORD SlotMask;
         INT ItemType;
         INT Arrow;
+        UTexture* Icon;
     };
-    const FCase Cases[] = {{57, 0x400, QVITEM_Armor, 0}, {58, 0, 5, 1}};
+    const FCase Cases[] = {{57, 0x400, QVITEM_Armor, 0, NoImage}, {58, 0, 5, 1, Quiver}};
     for (const FCase& Case : Cases)
     {
         NCTextLinkBox* Kind = AddLink(TLT_ItemKind, Case.ClassID, TEXT("Helm"));
@@ -203,7 +210,8 @@ TEST_F(TextLinkBoxTest, TheItemIconAsksForAHeldItemAndMakesAKindOfItemFromTheGam
         NCItem* Item = Kind->GetOwnItem();
         ASSERT_NE(Item, nullptr);
         EXPECT_TEXT_EQ(Item->Name, TEXT("Helm"));
-        EXPECT_TEXT_EQ(Item->IconName, TEXT("Icon.NoImage"));
+        EXPECT_EQ(Item->GetIconTex(), Case.Icon);
+        EXPECT_TEXT_EQ(Item->IconName, Case.Icon->GetName());
         EXPECT_EQ(Item->SlotBitType, Case.SlotMask);
         EXPECT_EQ(Item->ItemType, Case.ItemType);
         EXPECT_EQ(Item->bArrow, Case.Arrow);

@@ -450,8 +450,12 @@ void NWndUtil::FillItemFromItemData(NCItem& Item, INT ClassID, const FQvItemData
     Item.IconNameEx3 = Row.ExtraIconNames[2];
     Item.IconNameEx4 = Row.ExtraIconNames[3];
     Item.IconPanel = Row.IconPanel;
-    if (!NWndUtil::LoadTexture(Item.IconName, 0))
+    Item.IconTex = NWndUtil::LoadTexture(Item.IconName, 0);
+    if (!Item.IconTex)
+    {
         Item.IconName = TEXT("Icon.NoImage");
+        Item.IconTex = NWndUtil::LoadTexture(Item.IconName, 0);
+    }
     Item.Weight = Row.Weight;
     Item.MaterialType = Row.MaterialType;
     Item.CrystalType = Row.CrystalType;
