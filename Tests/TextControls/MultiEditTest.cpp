@@ -15,6 +15,9 @@
 #include "TextControls/NCMultiEdit.h"
 #include "WinInput.h"
 
+#include <string>
+#include <vector>
+
 namespace
 {
 constexpr INT MultiEditLeft = TextControlsTest::FrameX + 20;
@@ -25,6 +28,22 @@ constexpr INT MultiEditPitch = FontHeight + MultiEditGap;
 WPARAM MultiEditWheel(INT Notches)
 {
     return static_cast<WPARAM>(static_cast<UINT>((Notches * 120) & 0xFFFF) << 16);
+}
+
+// Draws a Chinese composition as the edit's own painting does.
+class NCMultiEditChineseDrawing : public NCMultiEdit
+{
+public:
+    using NCMultiEdit::DrawChineseAttribute;
+    using NCMultiEdit::NCMultiEdit;
+};
+
+// "check source" of each failed internal check.
+std::vector<std::string> MultiEditFailedChecks;
+
+void NoteMultiEditFailedCheck(const ANSICHAR* Expr, const ANSICHAR* File, INT)
+{
+    MultiEditFailedChecks.push_back(std::string(Expr) + " " + File);
 }
 
 class MultiEditTest : public TextControlsTest
@@ -645,6 +664,32 @@ TEST_F(MultiEditTest, AChineseBoxInputShowsTheCompositionUnderTheRow)
     EXPECT_EQ(Candidate->GetWindowRect().Y, MultiEditTop + 17.f);
     EXPECT_TEXT_EQ(Texts()[0], TEXT("ab@2,2"));
     EXPECT_TEXT_EQ(Texts().Last(), TEXT("z@45,20")) << "drawn by the composition box alone";
+}
+
+// Drawing a Chinese composition without the input method is an internal error: the failed check
+// names what is missing, and nothing is drawn.
+TEST_F(MultiEditTest, AChineseCompositionDrawnWithoutTheInputMethodFailsItsCheck)
+{
+    GLanguageType = 9; // a client language without an input method of its own
+    NCMultiEditChineseDrawing Unmade(100, 4);
+    auto* Made = new NCMultiEditChineseDrawing(100, 4);
+    Made->SetPosition(20.f, 20.f, 136.f, 60.f);
+    ASSERT_NE(Frame->RegisterChildWindow(Made, NCWS_Shown), nullptr);
+    ASSERT_NE(Made->GetIMEManager(), nullptr);
+    const struct
+    {
+        NCMultiEditChineseDrawing* Edit;
+        const char* Check;
+    } Cases[] = {{&Unmade, "m_pIMEManager Src\\NMultiEdit"}, {Made, "pChineseIME Src\\NMultiEdit"}};
+    for (const auto& Case : Cases)
+    {
+        MultiEditFailedChecks.clear();
+        const FFailAssertHook Previous = appSetFailAssertHook(&NoteMultiEditFailedCheck);
+        const INT Width = Case.Edit->DrawChineseAttribute(TEXT("xyz"), 0, 2, 2, nullptr);
+        appSetFailAssertHook(Previous);
+        EXPECT_EQ(Width, 0) << Case.Check;
+        EXPECT_EQ(MultiEditFailedChecks, std::vector<std::string>{Case.Check});
+    }
 }
 
 // Painting.

@@ -31,6 +31,8 @@ constexpr INT MultiEditCompositeHeight = 15;
 constexpr INT MultiEditReadingBoxWidth = 50;
 constexpr INT MultiEditCandidateGap = 5;
 constexpr INT MultiEditCandidateRight = 105;
+// The source a failed internal check of the painting names.
+constexpr const ANSICHAR* MultiEditCheckSource = "Src\\NMultiEdit";
 
 FontDrawInfo MultiEditInColor(const FontDrawInfo* Info, DWORD Color)
 {
@@ -281,11 +283,20 @@ INT NCMultiEdit::DrawTaiwanAttribute(const FString& Text, INT First, INT X, INT 
 
 // Input mode 8 draws the composition dotted and shows the reading in the composition box; modes
 // 9 to 12 leave the composition to the composition box under the row.
+// Drawing without the input method is a programming error: it is reported and nothing is drawn.
 INT NCMultiEdit::DrawChineseAttribute(const FString& Text, INT First, INT X, INT Y, NCGDevice* Device)
 {
-    NCIME* IME = m_pIMEManager ? m_pIMEManager->GetIME() : nullptr;
-    if (!IME)
+    if (!m_pIMEManager)
+    {
+        appFailAssert("m_pIMEManager", MultiEditCheckSource, __LINE__);
         return 0;
+    }
+    NCIME* IME = m_pIMEManager->GetIME();
+    if (!IME)
+    {
+        appFailAssert("pChineseIME", MultiEditCheckSource, __LINE__);
+        return 0;
+    }
     NCCompositeBox* Composite = m_pIMEManager->GetCompositeBox();
     NCCandidateBox* Candidate = m_pIMEManager->GetCandidateBox();
     if (m_CompStr.IsEmpty())
