@@ -96,6 +96,30 @@ TEST_F(TextBoxTest, TheEscapeSplitsLinesAndARealLineFeedDoesNot)
     EXPECT_TEXT_EQ(DrawnTexts(), (TArray<FString>{TEXT("160,120 AB"), TEXT("150,132 ABCD")}));
 }
 
+// A later layout (alignment, vertical alignment, language) places each line of the escape on its
+// own, as the first one did.
+TEST_F(TextBoxTest, ALaterLayoutKeepsEachLineInItsOwnPlace)
+{
+    const struct
+    {
+        const char* Label;
+        void (*Act)(NCTextBox*);
+    } Cases[] = {
+        {"alignment", [](NCTextBox* Box) { Box->SetAlign(TBA_Right); }},
+        {"vertical alignment", [](NCTextBox* Box) { Box->SetVAlign(TBV_Top); }},
+        {"language", [](NCTextBox* Box) { Box->DispatchWndMsg(WM_NC_LANGUAGECHANGED, 0, 0); }},
+    };
+    for (const auto& Case : Cases)
+    {
+        NCTextBox* Box = AddBox(Literal(TEXT("AB\\nABCD"), TBA_Right));
+        Case.Act(Box);
+        EXPECT_EQ(Box->GetLineNum(), 2) << Case.Label;
+        Paint();
+        EXPECT_TEXT_EQ(DrawnTexts(), (TArray<FString>{TEXT("200,120 AB"), TEXT("180,132 ABCD")})) << Case.Label;
+        RemoveWnd(Box);
+    }
+}
+
 TEST_F(TextBoxTest, LinesAreCentredInTheFontTheWindowHasWhenLoaded)
 {
     // A definition sets the text, then the font (20 pixels a character, lines 16 high), then loads

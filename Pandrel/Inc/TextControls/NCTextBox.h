@@ -130,7 +130,10 @@ protected:
     INT m_iLineNum = 1;
     UTexture* m_pBackTex = nullptr;
 
-    // The literal as given, escapes kept: every re-layout splits it again.
+    // The literal as given, escapes kept: every re-layout splits it again. Splitting the shown text
+    // instead would find line breaks where the escapes were, and a later change of alignment or
+    // language would draw the lines as one block: a centred or right-aligned short line would
+    // no longer be centred or right-aligned.
     FString m_SourceText;
     INT m_iSysStringID = -1;
     INT m_iSystemMsgID = -1;
