@@ -285,9 +285,9 @@ TEST_F(ListCtrlRecordsTest, SortPrioritiesAndMissingCellsAreRespected)
 }
 
 // Sorting gives the rows that exchanging out-of-order neighbours pass by pass gives (a first row
-// of higher priority is never exchanged; a numeric column with a sort key in any row compares as
-// text): random columns of texts, numbers, priorities and sort keys against that exchange, in both
-// directions.
+// of higher priority is never exchanged; a numeric column compares as text from the first pair
+// whose first row has a sort key): random columns of texts, numbers, priorities and sort keys
+// against that exchange, in both directions.
 TEST_F(ListCtrlRecordsTest, SortingGivesTheRowsOfNeighbourExchanges)
 {
     struct FCase
@@ -329,17 +329,14 @@ TEST_F(ListCtrlRecordsTest, SortingGivesTheRowsOfNeighbourExchanges)
                     Cells.AddItem(Rows[Index].LVDataList[1]);
                 }
                 INT bNumber = Case.bNumber;
-                for (const FLVData& Cell : Cells)
-                {
-                    if (Cell.szSubData.Len() > 0)
-                        bNumber = 0;
-                }
                 for (INT Pass = 0; Pass < Count; ++Pass)
                 {
                     for (INT Index = 0; Index < Count - Pass && Index < Count - 1; ++Index)
                     {
                         const FLVData& First = Cells[Expected[Index]];
                         const FLVData& Second = Cells[Expected[Index + 1]];
+                        if (First.szSubData.Len() > 0)
+                            bNumber = 0;
                         const FString& FirstText = First.szSubData.Len() > 0 ? First.szSubData : First.szData;
                         const FString& SecondText = Second.szSubData.Len() > 0 ? Second.szSubData : Second.szData;
                         if (NCListCtrl::NeedToExchange(bNumber, bAscend, FirstText, SecondText) &&
@@ -368,25 +365,38 @@ TEST_F(ListCtrlRecordsTest, SortingGivesTheRowsOfNeighbourExchanges)
     }
 }
 
-// A numeric column with a sort key on a later row sorts the same rows into one order whatever
-// their starting order: all as text, as when the key is on the first row.
-TEST_F(ListCtrlRecordsTest, ASortKeyOnAnyRowSortsTheNumberColumnAsTextFromEveryStart)
+// A number column compares numbers until the first compared pair whose first row has a sort key
+// ("8" keyed "8", "x" keyed "5"); from that pair on, the sort compares as text.
+TEST_F(ListCtrlRecordsTest, ANumberColumnSortsAsTextFromThePairWhoseFirstRowHasASortKey)
 {
-    const std::initializer_list<const TCHAR*> Starts[] = {
-        {TEXT("10"), TEXT("9"), TEXT("8")}, {TEXT("8"), TEXT("10"), TEXT("9")}, {TEXT("9"), TEXT("8"), TEXT("10")}};
-    for (const auto& Start : Starts)
+    const struct
+    {
+        std::initializer_list<const TCHAR*> Start;
+        std::initializer_list<const TCHAR*> Sorted;
+    } Cases[] = {
+        {{TEXT("10"), TEXT("9"), TEXT("8")}, {TEXT("8"), TEXT("9"), TEXT("10")}},
+        {{TEXT("8"), TEXT("10"), TEXT("9")}, {TEXT("10"), TEXT("8"), TEXT("9")}},
+        {{TEXT("9"), TEXT("8"), TEXT("10")}, {TEXT("10"), TEXT("8"), TEXT("9")}},
+        {{TEXT("10"), TEXT("9"), TEXT("x")}, {TEXT("x"), TEXT("9"), TEXT("10")}},
+    };
+    for (const auto& Case : Cases)
     {
         NCListCtrl* List = AddList(new NCListCtrl);
         AddColumns(List, {100}, 1);
-        for (const TCHAR* Text : Start)
+        for (const TCHAR* Text : Case.Start)
         {
             FLVDataRecord Row = Record({Text});
             if (FString(Text) == TEXT("8"))
                 Row.LVDataList[0].szSubData = TEXT("8");
+            else if (FString(Text) == TEXT("x"))
+                Row.LVDataList[0].szSubData = TEXT("5");
             List->InsertData(Row);
         }
         List->OnHeaderClick(0);
-        EXPECT_TEXT_EQ(ColumnTexts(List, 0), TArray<FString>({TEXT("10"), TEXT("8"), TEXT("9")})) << Utf8(*Start.begin());
+        TArray<FString> Sorted;
+        for (const TCHAR* Text : Case.Sorted)
+            Sorted.AddItem(Text);
+        EXPECT_TEXT_EQ(ColumnTexts(List, 0), Sorted) << Utf8(*Case.Start.begin());
         RemoveWnd(List);
     }
 }

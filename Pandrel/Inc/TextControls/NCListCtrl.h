@@ -97,7 +97,8 @@ public:
     INT GetRecordCount() const { return m_Rows.Num(); }
     const NCLVDataRecord* GetRow(INT Index) const { return m_Rows.IsValidIndex(Index) ? m_Rows[Index] : nullptr; }
     // Sorts the rows by the column, stably; a cell missing from a row counts as empty text of sort
-    // priority 0, and a numeric column with a sort key in any row sorts as text.
+    // priority 0, and a numeric column sorts as text from the first compared pair whose first row
+    // has a sort key.
     void Sort(INT Column);
     static INT NeedToExchange(INT bNumber, INT bAscend, const FString& First, const FString& Second);
     static INT NeedToExchangeForString(INT bAscend, const FString& First, const FString& Second);
@@ -231,6 +232,9 @@ private:
     UBOOL HasSortKey(INT Column) const;
     // The rows that exchanging out-of-order neighbours pass by pass gives, in n log n.
     void SettleSort(INT Column, INT bNumber, INT bAscend);
+    // Exchanges out-of-order neighbours pass by pass, the comparison turning to text at the first
+    // pair whose first row has a sort key.
+    void ExchangeSort(INT Column, INT bNumber, INT bAscend);
     void MoveFriendToTop();
     INT RowTop(INT PagePosition) const { return m_nHeaderHeight + PagePosition * m_nRowHeight; }
 

@@ -6,12 +6,14 @@
 // so the rows are settled one by one, each moving in front of the settled rows it may pass, as
 // far as the first one that stops it. A tree over the settled rows keeps, per subtree, its lowest
 // row in the sort order and its highest priority, so the row that stops a newcomer is found in
-// logarithmic time.
+// logarithmic time. A column with a sort key changes its comparison part way through the passes,
+// so its rows are exchanged pass by pass.
 #include "TextControls/NCListCtrl.h"
 
 #include "TextControls/NCHeaderCtrl.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace
@@ -25,6 +27,11 @@ const FString& ListSortText(const NCLVData* Cell)
     if (!Cell)
         return Empty;
     return Cell->SortKey.Len() > 0 ? Cell->SortKey : Cell->Text;
+}
+
+INT ListSortPriority(const NCLVData* Cell)
+{
+    return Cell ? Cell->SortPriority : 0;
 }
 
 INT ListSortFold(TCHAR Ch)
@@ -229,8 +236,6 @@ INT NCListCtrl::NeedToExchange(INT bNumber, INT bAscend, const FString& First, c
                    : NeedToExchangeForString(bAscend, First, Second);
 }
 
-// A sort key is compared as text: a column with a key in any row sorts as text throughout, so
-// that its rows come out in one order whatever order they started in.
 UBOOL NCListCtrl::HasSortKey(INT Column) const
 {
     for (const NCLVDataRecord* Row : m_Rows)
@@ -249,9 +254,29 @@ void NCListCtrl::SettleSort(INT Column, INT bNumber, INT bAscend)
     {
         const NCLVData* Cell = Row->GetCell(Column);
         const FString& Text = ListSortText(Cell);
-        Settler.Settle(FListSortRow{Row, &Text, bNumber ? appAtoi(*Text) : 0, Cell ? Cell->SortPriority : 0});
+        Settler.Settle(FListSortRow{Row, &Text, bNumber ? appAtoi(*Text) : 0, ListSortPriority(Cell)});
     }
     Settler.CopyTo(m_Rows);
+}
+
+// A numeric column compares numbers until the first pair whose first row has a sort key; from that
+// pair on, every pair of this sort compares as text.
+void NCListCtrl::ExchangeSort(INT Column, INT bNumber, INT bAscend)
+{
+    const INT Count = m_Rows.Num();
+    for (INT Pass = 0; Pass < Count; ++Pass)
+    {
+        for (INT Index = 0; Index < Count - Pass && Index < Count - 1; ++Index)
+        {
+            const NCLVData* First = m_Rows[Index]->GetCell(Column);
+            const NCLVData* Second = m_Rows[Index + 1]->GetCell(Column);
+            if (First && First->SortKey.Len() > 0)
+                bNumber = 0;
+            if (NeedToExchange(bNumber, bAscend, ListSortText(First), ListSortText(Second)) &&
+                ListSortPriority(First) <= ListSortPriority(Second))
+                std::swap(m_Rows[Index], m_Rows[Index + 1]);
+        }
+    }
 }
 
 void NCListCtrl::Sort(INT Column)
@@ -260,7 +285,10 @@ void NCListCtrl::Sort(INT Column)
     const NCHeaderCtrl* Header = GetColumnCtrl(Column);
     if (!Header || m_Rows.Num() == 0)
         return;
-    SettleSort(Column, Header->bNumber && !HasSortKey(Column), Header->bAscend);
+    if (HasSortKey(Column))
+        ExchangeSort(Column, Header->bNumber, Header->bAscend);
+    else
+        SettleSort(Column, Header->bNumber, Header->bAscend);
     if (GetWindowName().Equals(TEXT("FriendList")))
         MoveFriendToTop();
     unguard;
