@@ -2,8 +2,8 @@
 // column (one header click each), and the paint pass of the root window holding the list scrolled
 // to its middle page, on the recording canvas without rasterising. Sorting with differing sort
 // priorities (every seventh row outranks the others) is measured on 10,000 and 100,000 records, and
-// sorting a number column with a sort key on a later row on 100 to 100,000 records, with the fitted
-// complexity.
+// sorting a number column with a sort key on a later row (its rows are exchanged pass by pass) on
+// 100 to 10,000 records, with the fitted complexity.
 #include "BenchGame.h"
 #include "GameEngine.h"
 #include "Console/NConsoleWnd.h"
@@ -139,7 +139,7 @@ BENCHMARK(BM_ListSort)
 BENCHMARK(BM_ListSortKeyed)
     ->ArgName("records")
     ->RangeMultiplier(10)
-    ->Range(100, 100000)
+    ->Range(100, 10000)
     ->Complexity()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListPaint)->Unit(benchmark::kMicrosecond);
