@@ -4,6 +4,7 @@
 
 #include "GameData.h"
 #include "GameEngine.h"
+#include "Log.h"
 #include "NetworkRequests.h"
 #include "RepeatText.h"
 #include "Texture.h"
@@ -274,6 +275,12 @@ TEST_F(FPledgeWndDelegateTest, CrestTexturesAnswerTheirObjectNamesOnceThePicture
     // The emblem from the crest package is loaded and named as the engine names a made one.
     const FString MadeName = UGameEngine::CrestTextureName(PledgeInfo::CREST_Emblem, WorldID, 5, 0);
     const FString PackageName = UGameEngine::CrestTextureName(PledgeInfo::CREST_Emblem, WorldID, 5, 1);
+    {
+        // A clan without an emblem file is usual: the package load is quiet.
+        FLogCapture Log;
+        EXPECT_TEXT_EQ(Call("GetEmblemTexture", {Value(ClanID)}), TEXT(""));
+        EXPECT_EQ(Log.Count(NAME_Warning), 0);
+    }
     RegisterEngineTexture(new UTexture(PackageName, FImage(16, 12)));
     Engine.CrestNameCalls.Empty();
     EXPECT_TEXT_EQ(Call("GetEmblemTexture", {Value(ClanID)}), MadeName);

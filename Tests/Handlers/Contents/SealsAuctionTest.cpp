@@ -33,13 +33,16 @@ TEST_F(ContentsTest, CursedWeaponsAreNamedAndPlacedInWholeUnits)
     Console->ReceiveCursedWeaponLocation({8190, 8689}, {1, 0}, {FVector{-10.7f, 3.9f, 0.5f}, FVector{100.f, -0.2f, 7.f}});
     // Only the weapons every array describes.
     Console->ReceiveCursedWeaponLocation({8190, 8689}, {1}, {FVector{1.f, 2.f, 3.f}, FVector{4.f, 5.f, 6.f}});
-    Play(TEXT("ReceiveCursedWeaponLocation"), {1, 8190, 1, 0, 1, 5, -6, 7});
+    // The engine's positions are decimals: the message carries them as decimal texts.
+    Play(TEXT("ReceiveCursedWeaponLocation"), {1, 8190, 1, 0, 1, TEXT("5"), TEXT("-6"), TEXT("7")});
+    Play(TEXT("ReceiveCursedWeaponLocation"), {1, 8190, 1, 1, 1, TEXT("-10.7"), TEXT("3.9"), TEXT("0.5")});
     EXPECT_TEXT_EQ(TakeLines(),
                    Lines({TEXT("1850 NUM=2 ID0=8190 NAME0=|Blade of Ash| ID1=8689 NAME1=|Spear of Dusk|"),
                           TEXT("1860 NUM=2 ID0=8190 NAME0=|Blade of Ash| ISOWNED0=1 X0=-10 Y0=3 Z0=0 ID1=8689 "
                                "NAME1=|Spear of Dusk| ISOWNED1=0 X1=100 Y1=0 Z1=7"),
                           TEXT("1860 NUM=1 ID0=8190 NAME0=|Blade of Ash| ISOWNED0=1 X0=1 Y0=2 Z0=3"),
-                          TEXT("1860 NUM=1 ID0=8190 NAME0=|Blade of Ash| ISOWNED0=0 X0=5 Y0=-6 Z0=7")}));
+                          TEXT("1860 NUM=1 ID0=8190 NAME0=|Blade of Ash| ISOWNED0=0 X0=5 Y0=-6 Z0=7"),
+                          TEXT("1860 NUM=1 ID0=8190 NAME0=|Blade of Ash| ISOWNED0=1 X0=-10 Y0=3 Z0=0")}));
 }
 
 TEST_F(ContentsTest, SealContestValuesArePassedOnWithTheirNestedKeys)

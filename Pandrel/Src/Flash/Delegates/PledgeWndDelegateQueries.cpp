@@ -63,8 +63,8 @@ void ReplyCrestTexture(const FxDelegateArgs& Params, UTexture* (NConsoleWnd::*Cr
 }
 
 // The name of the clan's emblem texture, as the console's engine object names it: the texture the
-// engine made, else the one loaded from the crest package; empty when neither is there (or no
-// engine names it).
+// engine made, else the one loaded quietly from the crest package (a clan without an emblem file is
+// usual); empty when neither is there (or no engine names it).
 FString EmblemTextureName(const PledgeInfo& Record)
 {
     UGameEngine* Engine = GConsoleWnd ? GConsoleWnd->GetEngine() : nullptr;
@@ -75,7 +75,7 @@ FString EmblemTextureName(const PledgeInfo& Record)
         return MadeName;
     const FString PackageName =
         Engine->GetCrestTextureName(PledgeInfo::CREST_Emblem, Record.WorldID, Record.EmblemID, 1);
-    return LoadEngineTexture(*PackageName) ? MadeName : FString();
+    return LoadEngineTexture(*PackageName, LOAD_NoWarn | LOAD_Quiet) ? MadeName : FString();
 }
 
 Value IntArray(const FxDelegateArgs& Params, const TArray<INT>& Values)

@@ -270,9 +270,9 @@ void PlayCursedWeaponLocation(NConsoleWnd& Console, QvParamStack& Stack, const T
     const INT Count = Values.ReadCount(3);
     for (INT Index = 0; Index < Count; ++Index)
     {
-        const FLOAT X = static_cast<FLOAT>(Values.ReadInt());
-        const FLOAT Y = static_cast<FLOAT>(Values.ReadInt());
-        const FLOAT Z = static_cast<FLOAT>(Values.ReadInt());
+        const FLOAT X = Values.ReadDecimal();
+        const FLOAT Y = Values.ReadDecimal();
+        const FLOAT Z = Values.ReadDecimal();
         Positions.AddItem(FVector{X, Y, Z});
     }
     if (Values.IsValid())
