@@ -125,7 +125,7 @@ INT NCWnd::OnDestroy()
     if (GConsoleWnd)
         GConsoleWnd->OnDestroyWnd(this);
     UnbindHandles();
-    InitStuckState();
+    DropFromStuckPartners();
     ClearXMLDocumentInfo();
     ForgetName();
     return NCWindowBase::OnDestroy();
