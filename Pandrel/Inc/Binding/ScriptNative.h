@@ -30,12 +30,22 @@
 
 #include <type_traits>
 
+// Queues a native for its registration with the host. The module's natives are queued first of
+// all its load-time initialisers and handed to the host together once every one is queued, in an
+// order of their names that does not depend on how the library was linked (NativeRegistrar.cpp).
+// A native queued after that (one of a program that links the module) is registered at once.
+class PANDREL_API FNativeRegistrar
+{
+public:
+    FNativeRegistrar(const Native& Export, const ANSICHAR* ClassName, const ANSICHAR* NativeName,
+                     const ANSICHAR* ExportName);
+};
+
 #define IMPLEMENT_SCRIPT_NATIVE(TClass, NativeName)                                                        \
     extern "C" PANDREL_API constinit const Native int##TClass##exec##NativeName =                          \
         static_cast<Native>(&TClass::exec##NativeName);                                                    \
-    [[maybe_unused]] static BYTE TClass##NativeName##Registration =                                        \
-        (GKeepNativeExportName(int##TClass##exec##NativeName, "int" #TClass "exec" #NativeName),           \
-         GRegisterNative(INDEX_NONE, int##TClass##exec##NativeName));
+    static const FNativeRegistrar TClass##NativeName##Registration [[gnu::init_priority(200)]](            \
+        int##TClass##exec##NativeName, #TClass, #NativeName, "int" #TClass "exec" #NativeName);
 
 // One parameter: local storage holding Default (the declared default of an optional parameter,
 // else the type's zero or empty value) that the argument expression then overwrites, unless

@@ -509,7 +509,7 @@ class PANDREL_API NCWnd : public NCWindowBase
     void StickWnd(INT Direction, NCWndHandle* Other);
     void UnstickWnd(INT Direction, NCWndHandle* Other);
     static INT GetOppStickDirection(INT Direction);
-    // Ends every stick of this window, on both sides of each.
+    // Empties this window's own stick lists; the windows it was stuck to keep their entries.
     void InitStuckState();
     // Adjusts a drag's proposed move before it is made.
     void StickToWindow(FLOAT& Dx, FLOAT& Dy);
@@ -689,6 +689,8 @@ protected:
     UBOOL KeepOrReleaseScreenEdges(const NCPoint& Pointer, const NCPoint& Grab, FLOAT& Dx, FLOAT& Dy);
     void StickToScreenEdges(const NCRect& Rect, FLOAT& Dx, FLOAT& Dy);
     void StickToOtherWindow(NCWndHandle* Handle, const NCPoint& Pointer, const NCPoint& Grab, FLOAT& Dx, FLOAT& Dy);
+    // On destruction: every window of the registry drops this window's handle from its sides.
+    void DropFromStuckPartners();
 
     // Set only while OnMove runs: a drag then also moves the target of a running slide.
     static UBOOL s_bInMoveMessage;

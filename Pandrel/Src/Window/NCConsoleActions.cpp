@@ -92,7 +92,9 @@ INT NCConsole::ExecuteUrlAction(const TCHAR* Rest)
     {
         Url = Rest;
     }
-    if (!NWndUtil::IsWebAddress(Url))
+    // Only web addresses leave the page: a link may not make the client open a local file or
+    // run a script address. An empty address (a system string beyond the table) opens nothing.
+    if (!Url.IsEmpty() && !NWndUtil::IsWebAddress(Url))
     {
         debugf(NAME_Warning, TEXT("A page asked to open an address that is not http or https; it is not opened"));
         return 0;

@@ -121,6 +121,8 @@ const TCHAR* TakeThaiLine(const TArray<FThaiCharCell>& Cells, const FString& Con
         const TCHAR Single = Cell.Slots[CELL_Single];
         if (Taken + Length > MaxSplitChars || Taken + Length > Converted.Len())
             break;
+        Accumulated += Single ? CharWidth(Single) : CellWidth(Cell);
+        // A control character counts its width but is taken whatever the total; a line feed ends the line.
         if (Single && Single < Blank)
         {
             Taken += Length;
@@ -129,7 +131,6 @@ const TCHAR* TakeThaiLine(const TArray<FThaiCharCell>& Cells, const FString& Con
                 break;
             continue;
         }
-        Accumulated += Single ? CharWidth(Single) : CellWidth(Cell);
         if (Accumulated > static_cast<FLOAT>(Width))
             break;
         Taken += Length;

@@ -125,7 +125,7 @@ INT NCWnd::OnDestroy()
     if (GConsoleWnd)
         GConsoleWnd->OnDestroyWnd(this);
     UnbindHandles();
-    InitStuckState();
+    DropFromStuckPartners();
     ClearXMLDocumentInfo();
     ForgetName();
     return NCWindowBase::OnDestroy();
@@ -282,7 +282,7 @@ void NCWnd::SetFocus()
     NCWndHandle* Previous = GetFocusedHandle();
     NCWindowBase* Root = GetRootWindow();
     NCWindowBase* FrontWindow = Root ? Root->GetFirstChildWnd() : nullptr;
-    if (FrontWindow && FrontWindow != this && !FrontWindow->IsFocused())
+    if (FrontWindow && !FrontWindow->IsFocused())
         FrontWindow->DispatchWndMsg(WM_NC_LOSTFOCUS, 0, 0);
     if (Previous && Previous->Window)
         Previous->Window->ReleaseFocus();

@@ -123,20 +123,30 @@ void NCWnd::UnstickWnd(INT Direction, NCWndHandle* Other)
     unguard;
 }
 
-// The partners drop their side too, so that no window keeps the handle of a window that was
-// placed elsewhere or destroyed.
 void NCWnd::InitStuckState()
 {
     guard(NCWnd::InitStuckState);
     for (INT Side = 0; Side < SD_MAX && m_pStuckWndLists; ++Side)
-    {
-        if ((*m_pStuckWndLists)[Side].Num() == 0)
-            continue;
-        const TArray<NCWndHandle*> Sticks = (*m_pStuckWndLists)[Side];
-        for (NCWndHandle* Other : Sticks)
-            UnstickWnd(Side, Other);
         (*m_pStuckWndLists)[Side].Empty();
+    unguard;
+}
+
+// A window placed elsewhere emptied only its own sides, so windows it was ever stuck to may still
+// list it: left there, its handle would be freed under them (a use after free on their next
+// group walk). Only a window that has ever been stuck can be listed by another.
+void NCWnd::DropFromStuckPartners()
+{
+    guard(NCWnd::DropFromStuckPartners);
+    NCVirtualWndMain* Main = GetMain();
+    if (!m_pStuckWndLists || !m_pHandle || !Main)
+        return;
+    for (NCWndHandle* Handle : Main->GetRegistry())
+    {
+        NCWnd* Partner = WindowOf(Handle);
+        for (INT Side = 0; Side < SD_MAX && Partner && Partner->m_pStuckWndLists; ++Side)
+            (*Partner->m_pStuckWndLists)[Side].RemoveItem(m_pHandle);
     }
+    m_pStuckWndLists.reset();
     unguard;
 }
 

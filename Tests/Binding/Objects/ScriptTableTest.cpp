@@ -9,11 +9,14 @@
 #include <cxxabi.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -204,6 +207,34 @@ TEST(ScriptTableTest, EveryModuleNativeIsBoundAndMatchesItsRow)
     // Every class exports exactly the natives its row counts: none missing, none extra.
     for (const FScriptNativeRow& Row : GScriptNativeTable)
         EXPECT_EQ(PerClass[Row.ClassName], Row.NativeCount) << FString(Row.ClassName).ToUtf8();
+}
+
+TEST(ScriptTableTest, TheModuleRegistersItsNativesValueSettersFirstThenByClassAndName)
+{
+    std::vector<std::pair<std::string, std::string>> Registered;
+    for (const FNativeRegistration& Registration : GetNativeRegistrations())
+    {
+        if (!IsModuleExport(Registration.Export))
+            continue;
+        const std::string Export = SymbolAt(Registration.Export);
+        const size_t Exec = Export.find("exec", 4);
+        Registered.emplace_back(Export.substr(3, Exec - 3), Export.substr(Exec + 4));
+    }
+    ASSERT_EQ(Registered.size(), 1949u);
+    const char* const ValueNatives[] = {"SetFloat",       "SetInt",          "SetBool",        "SetMemberFloat",
+                                        "SetMemberInt",   "SetMemberString", "SetMemberValue", "SetMemberBool",
+                                        "SetElement",     "GetString",       "GetBool",        "GetInt",
+                                        "GetFloat"};
+    for (size_t Index = 0; Index < std::size(ValueNatives); ++Index)
+        EXPECT_EQ(Registered[Index], std::make_pair(std::string("UGFxValue"), std::string(ValueNatives[Index])));
+    EXPECT_TRUE(std::is_sorted(Registered.begin() + std::size(ValueNatives), Registered.end()));
+    EXPECT_EQ(Registered[std::size(ValueNatives)].first, "UActionAPI");
+    // Capitals before small letters.
+    const auto Position = [&](const char* ClassName) {
+        return std::find_if(Registered.begin(), Registered.end(), [&](const auto& Entry) { return Entry.first == ClassName; });
+    };
+    EXPECT_LT(Position("UUIDATA_USER"), Position("UUIDataManager"));
+    EXPECT_LT(Position("UUIScript"), Position("UUnionActionAPI"));
 }
 
 TEST(ScriptTableTest, ANativeWithoutAnExportNameStaysUnbound)

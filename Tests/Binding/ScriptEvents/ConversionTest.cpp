@@ -134,7 +134,8 @@ TEST_F(ConversionTest, TheKindOfAnItemDecidesItsTypeAndValues)
         {"body armour", QVITEM_Armor, 10, 0, 1, 0x80000},
         {"armour of body part 26", QVITEM_Armor, 26, 0, 1, 0x800000000LL},
         {"accessory from body part 27", QVITEM_Armor, 27, 0, 2, 0x1000000000LL},
-        {"other item", QVITEM_Etc, 0, 0, 5, 0},
+        // An item that is worn nowhere leaves the slot bits the record held (0x40).
+        {"other item", QVITEM_Etc, 0, 0, 5, 0x40},
     };
     for (const FCase& Case : Cases)
     {

@@ -221,7 +221,7 @@ TEST_F(RootWindowTest, ANativeWindowThatCannotBeMadeIsAnInternalError)
                                             TEXT("m_pWindowDebugInfoManagerWnd")}));
 }
 
-TEST_F(RootWindowTest, UrlActionsRaiseTheAddressOnlyForWebAddresses)
+TEST_F(RootWindowTest, UrlActionsRaiseOnlyWebAddressesOrAnEmptyAddress)
 {
     GQvGameData->SetSystemString(12, TEXT("https://example.org/help"));
     GQvGameData->SetSystemString(13, TEXT("file:///etc/passwd"));
@@ -237,7 +237,7 @@ TEST_F(RootWindowTest, UrlActionsRaiseTheAddressOnlyForWebAddresses)
         {TEXT("url javascript:alert(1)"), nullptr},
         {TEXT("url file:///etc/passwd"), nullptr},
         {TEXT("url !13"), nullptr},
-        {TEXT("url !12000"), nullptr},
+        {TEXT("url !12000"), TEXT("")},
         {TEXT("url !77"), nullptr},
         {TEXT("url !"), nullptr},
         {TEXT("url"), nullptr},

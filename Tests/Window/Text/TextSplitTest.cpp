@@ -65,6 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
         FSplitCase{"ThaiCells", u"\u0e01\u0e34\u0e48\u0e07", 15, 0, Thai, {u"\u0e01\u0e34\u0e48", u"\u0e07"}},
         FSplitCase{"ThaiLeadingVowel", u"\u0e40\u0e01\u0e01", 25, 1, Thai, {u"\u0e40\u0e01", u"\u0e01"}},
         FSplitCase{"ThaiLineFeed", u"\u0e01\n\u0e01", 100, 0, Thai, {u"\u0e01\n", u"\u0e01"}},
+        // A control cell is taken whatever the total, and its width counts against the next cell.
+        FSplitCase{"ThaiCarriageReturnCounts", u"\u0e01\r\u0e01", 25, 0, Thai, {u"\u0e01\r", u"\u0e01"}},
+        FSplitCase{"ThaiTabCounts", u"\u0e01\t\u0e01", 25, 0, Thai, {u"\u0e01\t", u"\u0e01"}},
         FSplitCase{"ThaiNarrowerThanOneCell", u"\u0e01", 5, 0, Thai, {}}),
     [](const ::testing::TestParamInfo<FSplitCase>& Info) { return std::string(Info.param.Name); });
 

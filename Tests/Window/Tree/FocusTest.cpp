@@ -32,6 +32,29 @@ TEST_F(FocusTest, SetFocusRaisesTheWindowTellsTheOldOneAndTheScript)
     (void)Other;
 }
 
+TEST_F(FocusTest, ATopLevelWindowTakingTheFocusIsAlsoToldTheFrontWindowLostIt)
+{
+    // Raised to the front by SetFocus, or already there: either way the front window does not
+    // hold the focus yet when it is told.
+    for (UBOOL bAlreadyFront : {0, 1})
+    {
+        NCTreeWnd* Held = AddWnd(Root, TEXT("Held"));
+        NCTreeWnd* Target = AddWnd(Root, TEXT("Target"));
+        if (bAlreadyFront)
+            Root->SetHeadWindow(Target->GetHandle());
+        Held->SetFocus();
+        Journal().Empty();
+
+        Target->SetFocus();
+        EXPECT_TRUE(Target->IsFocused()) << bAlreadyFront;
+        EXPECT_EQ(Root->GetFirstChildWnd(), Target) << bAlreadyFront;
+        EXPECT_TEXT_EQ(Journal(), Lines({TEXT("focus+ Target"), TEXT("focus- Target"), TEXT("focus- Held")}))
+            << bAlreadyFront;
+        RemoveWnd(Target);
+        RemoveWnd(Held);
+    }
+}
+
 TEST_F(FocusTest, SetFocusNeedsTheWindowShownWithItsParents)
 {
     NCTreeWnd* Hidden = AddWnd(Root, TEXT("Hidden"), 0);

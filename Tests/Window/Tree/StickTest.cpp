@@ -59,30 +59,50 @@ TEST_F(StickTest, AStickIsRecordedOnBothWindowsByOneSideOnly)
     EXPECT_TRUE(A->IsStuck(SD_LEFT, nullptr));
 }
 
-TEST_F(StickTest, PlacingResizingOrDestroyingAWindowEndsItsSticksOnBothSides)
+TEST_F(StickTest, PlacingOrResizingAWindowEmptiesItsOwnSticksOnly)
+{
+    const struct
+    {
+        const char* Name;
+        void (*Place)(NCWnd*);
+    } Cases[] = {
+        {"SetPosition", [](NCWnd* W) { W->SetPosition(300.f, 300.f, 0.f, 0.f, 0, 0, 3); }},
+        {"SetWindowSize", [](NCWnd* W) { W->SetWindowSize(60.f, 50.f); }},
+        {"SetReposition", [](NCWnd* W) { W->SetReposition(300, 300, NCRect{0.f, 0.f, 800.f, 600.f}); }},
+    };
+    for (const auto& Case : Cases)
+    {
+        NCWnd* A = AddStuckable(TEXT("A"), 0.f, 0.f, 50.f, 50.f);
+        NCWnd* B = AddStuckable(TEXT("B"), 50.f, 0.f, 50.f, 50.f);
+        NCWnd* C = AddStuckable(TEXT("C"), 0.f, 50.f, 50.f, 50.f);
+        A->StickWnd(SD_RIGHT, B->GetHandle());
+        A->StickWnd(SD_BOTTOM, C->GetHandle());
+        A->StickWnd(SD_LEFT, nullptr);
+
+        Case.Place(A);
+        EXPECT_TEXT_EQ(GroupNames(A), TArray<FString>({TEXT("A")})) << Case.Name;
+        EXPECT_FALSE(A->IsStuck(SD_LEFT, nullptr)) << Case.Name;
+        // The windows it was stuck to still list it.
+        EXPECT_TRUE(B->IsStuck(SD_LEFT, A->GetHandle())) << Case.Name;
+        EXPECT_TEXT_EQ(GroupNames(C), TArray<FString>({TEXT("C"), TEXT("A")})) << Case.Name;
+        for (NCWnd* Window : {A, B, C})
+            RemoveWnd(Window);
+    }
+}
+
+TEST_F(StickTest, TheWindowsStuckToADestroyedWindowKeepNoHandleOfIt)
 {
     NCWnd* A = AddStuckable(TEXT("A"), 0.f, 0.f, 50.f, 50.f);
     NCWnd* B = AddStuckable(TEXT("B"), 50.f, 0.f, 50.f, 50.f);
-    NCWnd* C = AddStuckable(TEXT("C"), 0.f, 50.f, 50.f, 50.f);
+    NCWnd* C = AddStuckable(TEXT("C"), 50.f, 50.f, 50.f, 50.f);
+    // A was placed elsewhere after the stick: B still lists it, A no longer lists B.
     A->StickWnd(SD_RIGHT, B->GetHandle());
-    A->StickWnd(SD_BOTTOM, C->GetHandle());
+    A->SetPosition(300.f, 300.f, 0.f, 0.f);
+    B->StickWnd(SD_BOTTOM, C->GetHandle());
 
-    // Its own size again keeps the sticks.
-    A->SetWindowSize(50.f, 50.f);
-    EXPECT_TEXT_EQ(GroupNames(B), TArray<FString>({TEXT("B"), TEXT("A"), TEXT("C")}));
-
-    A->SetWindowSize(60.f, 50.f);
-    EXPECT_TEXT_EQ(GroupNames(B), TArray<FString>({TEXT("B")}));
-    EXPECT_TEXT_EQ(GroupNames(C), TArray<FString>({TEXT("C")}));
-
-    B->StickWnd(SD_LEFT, A->GetHandle());
-    A->SetPosition(0.f, 0.f, 0.f, 0.f);
-    EXPECT_FALSE(B->IsStuck(SD_LEFT, A->GetHandle()));
-
-    // The partner of a destroyed window keeps no handle of it.
-    C->StickWnd(SD_TOP, B->GetHandle());
-    Root->UnRegisterChildWindow(B->GetHandle());
-    delete B;
+    RemoveWnd(A);
+    EXPECT_TEXT_EQ(GroupNames(B), TArray<FString>({TEXT("B"), TEXT("C")}));
+    RemoveWnd(B);
     EXPECT_TEXT_EQ(GroupNames(C), TArray<FString>({TEXT("C")}));
 }
 

@@ -5,11 +5,14 @@
 #include "Window/NCGDevice.h"
 #include "Console/NConsoleWnd.h"
 #include "Window/KeptTexture.h"
+#include "Window/NCObject.h"
 #include "Window/NWndUtil.h"
 #include "Texture.h"
 #include "TextureRegistry.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace
 {
@@ -76,6 +79,27 @@ TEST_F(DrawTest, LoadTextureFallsBackToTheBlackTextureWhenAsked)
     EXPECT_EQ(NWndUtil::LoadTexture(TEXT(""), 1), Left);
     ASSERT_EQ(Log.Lines().Num(), 1);
     EXPECT_TEXT_EQ(Log.Lines()[0].Text, FString(TEXT("Can not find Texture : ")));
+}
+
+TEST_F(DrawTest, ATextureFoundByItsNameCarriesTheNativeObjectMark)
+{
+    FKeptTexture Kept(TEXT("Default.BlackTexture"));
+    const struct
+    {
+        const char* Name;
+        UTexture* Texture;
+        std::function<UTexture*()> Load;
+    } Cases[] = {
+        {"name", Middle, [] { return NWndUtil::LoadTexture(TEXT("Default.WhiteTexture"), 0); }},
+        {"name and suffix", Right, [] { return NWndUtil::LoadTexture(u"Default.Gray", u"Texture", 1); }},
+        {"kept", Left, [&Kept] { return Kept.Load(0); }},
+    };
+    for (const auto& Case : Cases)
+    {
+        Case.Texture->ObjectFlags &= ~RF_NativeObject;
+        EXPECT_EQ(Case.Load(), Case.Texture) << Case.Name;
+        EXPECT_NE(Case.Texture->ObjectFlags & RF_NativeObject, 0u) << Case.Name;
+    }
 }
 
 TEST_F(DrawTest, AKeptTextureFollowsAReplacedTextureAndAResetRegistry)

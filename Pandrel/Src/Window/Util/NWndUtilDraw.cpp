@@ -1,5 +1,6 @@
 // NWndUtil: textures by name, gauge bars and macro captions.
 #include "Window/NCGDevice.h"
+#include "Window/NCObject.h"
 #include "Window/NWndUtil.h"
 #include "Window/KeptTexture.h"
 #include "Texture.h"
@@ -16,6 +17,14 @@ const struct
 {
     INT X, Y;
 } MacroTextCells[MacroTextMaxLength] = {{10, 11}, {23, 11}, {10, 24}, {23, 24}};
+
+// A texture found by its name carries the native-object mark; null passes through.
+UTexture* MarkFound(UTexture* Texture)
+{
+    if (Texture)
+        Texture->ObjectFlags |= RF_NativeObject;
+    return Texture;
+}
 }
 
 FString NWndUtil::GetTextureName(const UTexture* Texture)
@@ -29,9 +38,9 @@ UTexture* NWndUtil::LoadTexture(const FString& Name, INT bFallback)
     if (Name.Len() > 0)
     {
         if (UTexture* Found = FindEngineTexture(Name.View()))
-            return Found;
+            return MarkFound(Found);
         if (UTexture* Loaded = LoadEngineTexture(*Name))
-            return Loaded;
+            return MarkFound(Loaded);
     }
     if (!bFallback)
         return nullptr;
@@ -49,7 +58,7 @@ UTexture* NWndUtil::LoadTexture(std::u16string_view Name, std::u16string_view Su
         std::char_traits<TCHAR>::copy(Joined, Name.data(), Name.size());
         std::char_traits<TCHAR>::copy(Joined + Name.size(), Suffix.data(), Suffix.size());
         if (UTexture* Found = FindEngineTexture(std::u16string_view(Joined, Length)))
-            return Found;
+            return MarkFound(Found);
     }
     return LoadTexture(JoinTexts(Name, Suffix), bFallback);
 }
@@ -59,7 +68,7 @@ UTexture* FKeptTexture::Load(INT bFallback)
     const DWORD Current = appEngineTextureGeneration();
     if (!Texture || Generation != Current)
     {
-        Texture = FindEngineTexture(Name);
+        Texture = MarkFound(FindEngineTexture(Name));
         Generation = Current;
     }
     return Texture ? Texture : NWndUtil::LoadTexture(Name, bFallback);

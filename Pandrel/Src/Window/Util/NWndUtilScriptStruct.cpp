@@ -38,7 +38,6 @@ bool IsAccessorySlot(SQWORD Slot)
 void ResetItemState(FItemInfo& Info)
 {
     Info.ItemNum = FINT64();
-    Info.SlotBitType = FINT64();
     std::fill(std::begin(Info.ExtraValues2), std::end(Info.ExtraValues2), 0);
     Info.ZB_CurrentEnergy = -1;
     Info.LookChangeItemID = 0;
