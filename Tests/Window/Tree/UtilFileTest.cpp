@@ -181,14 +181,14 @@ TEST(FolderTest, TheUIFolderLiesBesideTheCurrentOne)
     EXPECT_EQ(GFileManager->FileSize(*(Interface * TEXT("Probe.txt"))), 1);
 }
 
-TEST(IniListTest, GetListAppendsTheValuesLastFirst)
+TEST(IniListTest, GetListAppendsTheValuesInFileOrder)
 {
     FTempFolder Folder;
     Folder.WriteText("list.ini", "[Classes]\nClass=B\nClass=A\nOther=X\nClass=C\n");
     FCurrentFolder Current(Folder, "");
     TArray<FString> List = {TEXT("Kept")};
     EXPECT_EQ(NWndUtil::GetList(TEXT("Classes"), TEXT("Class"), TEXT("list.ini"), &List), 1);
-    EXPECT_EQ(List, (TArray<FString>{TEXT("Kept"), TEXT("C"), TEXT("A"), TEXT("B")}));
+    EXPECT_EQ(List, (TArray<FString>{TEXT("Kept"), TEXT("B"), TEXT("A"), TEXT("C")}));
     EXPECT_EQ(NWndUtil::GetList(TEXT("Missing"), TEXT("Class"), TEXT("list.ini"), &List), 1);
     EXPECT_EQ(List.Num(), 4);
     EXPECT_EQ(NWndUtil::GetList(TEXT("Classes"), TEXT("Class"), TEXT("list.ini"), nullptr), 0);

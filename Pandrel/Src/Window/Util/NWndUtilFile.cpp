@@ -125,7 +125,7 @@ INT NWndUtil::CheckDependency()
     unguard;
 }
 
-// The configuration cache gives a key's values in file order; they are appended last first.
+// The configuration cache gives a key's values in file order.
 INT NWndUtil::GetList(const FString& Section, const FString& Key, const FString& Filename, TArray<FString>* List)
 {
     guard(NWndUtil::GetList);
@@ -133,8 +133,8 @@ INT NWndUtil::GetList(const FString& Section, const FString& Key, const FString&
         return 0;
     TArray<FString> Values;
     GConfig->GetValues(*Section, *Key, Values, *Filename);
-    for (INT Index = Values.Num() - 1; Index >= 0; --Index)
-        List->AddItem(Values[Index]);
+    for (const FString& Value : Values)
+        List->AddItem(Value);
     return 1;
     unguard;
 }
