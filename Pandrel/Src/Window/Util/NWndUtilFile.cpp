@@ -125,7 +125,9 @@ INT NWndUtil::CheckDependency()
     unguard;
 }
 
-// The configuration cache gives a key's values in file order.
+// The list takes the values in the reverse of the order the host's multi-value search finds them;
+// that search finds the newest value first, so the list is in file order, the order the
+// configuration cache's GetValues gives.
 INT NWndUtil::GetList(const FString& Section, const FString& Key, const FString& Filename, TArray<FString>* List)
 {
     guard(NWndUtil::GetList);
