@@ -1356,7 +1356,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void ClearDeletedLobbyCharacter(const TMap<FString, User>& Users);
     void SetLobbyCharacterState(User* Character);
     // Spawns a controller of the class and a pawn of the class it drives at the location (a null
-    // level: the current one); the controller, or null (logged) when either could not be spawned.
+    // level: the current one); the controller, or null (the failed check logged) without a level
+    // or when either could not be spawned.
     AController* SpawnCharacter(const FString& ControllerClass, const FString& PawnClass, const FVector& Location,
                                 const FRotator& Rotation, ULevel* Level);
     // Arrow keys and Enter in the lobby; a click on an actor of the lobby.
