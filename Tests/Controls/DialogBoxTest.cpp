@@ -193,8 +193,12 @@ TEST_F(DialogBoxTest, TheWarningBoxSizesOnceAndPlacesItsButton)
     const NCRect Created = Box->GetWindowRect();
     Box->SetWarningSizeOnce(0);
     EXPECT_EQ(Box->GetWindowRect(), Created);
-    Box->SetWarningSizeOnce(2);
-    EXPECT_EQ(Box->GetSizeIndex(), 0);
+    for (const INT Outside : {2, -1})
+    {
+        Box->SetWarningSizeOnce(Outside);
+        EXPECT_EQ(Box->GetSizeIndex(), 0);
+        EXPECT_EQ(Box->GetWindowRect(), Created);
+    }
 
     Box->SetWarningSizeOnce(1);
     const NCRect Large{FLOAT((GSEKScreenX - 288) / 2), FLOAT((GSEKScreenY - 140) / 2), 288.f, 140.f};

@@ -93,6 +93,18 @@ TEST_F(ItemDragTest, AnItemNobodyTakesIsReportedToItsSourceAsDroppedOnTheConsole
         << "the end of the drag ends the drag-over of the window last passed over";
 }
 
+// Carried over the box and let go, with no move in between, where no window takes it: the box
+// stops showing its drag-over picture and its pane hears that the drag ended.
+TEST_F(ItemDragTest, AnItemLetGoWhereNobodyTakesItEndsTheDragOverOfTheWindowLastPassedOver)
+{
+    DragFromSlotToPane(Item);
+    ASSERT_TRUE(IsDragOverShown());
+    Journal().Empty();
+    Release(700, 600);
+    EXPECT_FALSE(IsDragOverShown());
+    EXPECT_TEXT_EQ(Journal(), Lines({TEXT("OnDropItemSource Console Lantern"), TEXT("OnDragItemEnd Pane")}));
+}
+
 // A Flash value holding an item is read as the item; any other object dragged raises no item event.
 TEST_F(ItemDragTest, AFlashItemIsReadFromItsValueAndOtherObjectsRaiseNoItemEvents)
 {

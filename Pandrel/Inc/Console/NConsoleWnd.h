@@ -165,7 +165,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     NConsoleWnd();
 
     // Host entry points.
-    // Finalize, then the host's Destroy.
+    // Finalize, then frees the scene editor's data and what a console not initialised was
+    // given, then the host's Destroy.
     void Destroy() override;
     // 0 for a null engine; else keeps the engine and initialises on the game window of its
     // first viewport; 1.
@@ -183,8 +184,9 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     INT InitializeXMLUI();
     // Starts the Flash UI (unless bAlreadySetUp) and creates its windows; 0 on the first failure.
     INT InitializeGFxUI(INT bAlreadySetUp);
-    // Tears down everything Initialize made: the window tree first, then the managers. Runs once
-    // per Initialize.
+    // Tears down everything Initialize made: the window tree first, then the managers; the scene
+    // editor's steps go and no item tooltip stays shown. Runs once per Initialize, and does
+    // nothing on a console that is not initialised.
     void Finalize();
 
     // Called for every window being destroyed: its timers are killed and it stops ticking.
@@ -446,8 +448,9 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     INT RequestExEscapeScene();
 
     // The cut-scene editor (NConsoleWndSceneEditor.cpp). The scene edited is one scene editor
-    // item, made on first use and kept until Finalize; every change of its step list raises UI
-    // event 4500 with the whole list. Bad step indexes and a missing scene change nothing.
+    // item, made on first use and kept as long as the console (Finalize empties it); every change
+    // of its step list raises UI event 4500 with the whole list. Bad step indexes and a missing
+    // scene change nothing.
     // Toggles the window "SceneEditorWnd" (registered once for the pawn viewer state).
     void ShowSceneEditorWnd();
     // Makes the scene when there is none, then clears it (settings back to their defaults).
@@ -1356,7 +1359,8 @@ class PANDREL_API NConsoleWnd : public UQvConsoleWnd
     void ClearDeletedLobbyCharacter(const TMap<FString, User>& Users);
     void SetLobbyCharacterState(User* Character);
     // Spawns a controller of the class and a pawn of the class it drives at the location (a null
-    // level: the current one); the controller, or null (logged) when either could not be spawned.
+    // level: the current one); the controller, or null (the failed check logged) without a level
+    // or when either could not be spawned.
     AController* SpawnCharacter(const FString& ControllerClass, const FString& PawnClass, const FVector& Location,
                                 const FRotator& Rotation, ULevel* Level);
     // Arrow keys and Enter in the lobby; a click on an actor of the lobby.

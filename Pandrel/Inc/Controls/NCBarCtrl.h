@@ -22,8 +22,9 @@ public:
     // Stored as given: a value above the maximum or below 0 is kept.
     void SetValue(INT Maximum, INT Current);
     void GetValue(INT& Maximum, INT& Current) const;
-    // The width the fill takes of Width: 0 when the maximum is 0.
-    static INT GetFillWidth(INT Width, INT Maximum, INT Current);
+    // The width the fill takes of Width (the bar's own, not truncated first), truncated: 0 when
+    // the maximum is 0.
+    static INT GetFillWidth(FLOAT Width, INT Maximum, INT Current);
 
     // A non-empty name loads the texture with fallback; an empty one clears the slot, and that
     // piece is then not drawn. The getters give the texture's name, empty for none.

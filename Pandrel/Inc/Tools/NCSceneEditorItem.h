@@ -53,8 +53,8 @@ private:
     std::vector<std::unique_ptr<NCScenePcItem>> m_PcItems;
 };
 
-// What saving a scene is given: the class name, the folder inside the scene folder (empty for
-// the scene folder itself) and the play settings written into the source.
+// What saving a scene is given: the class name, the folder (ending with its separator) and the
+// play settings written into the source.
 struct FSceneSaveRequest
 {
     FString ClassName;
@@ -73,6 +73,10 @@ class PANDREL_API NCSceneEditorItem
 public:
     // The script package of the compiled scene classes.
     static const TCHAR* const ScenePackage;
+    // Where the scene sources are written, beside the client's folder: the package's own folder.
+    static const TCHAR* const SceneSourceFolder;
+    // The longest class name a scene may have.
+    static constexpr INT MaxClassNameLength = 64;
 
     // The seven play settings to their defaults; the steps stay.
     void Init();
@@ -102,7 +106,8 @@ public:
     void Play(INT PassOn1, INT LastStep, INT PassOn2, INT bStats, INT PassOn3);
     // Writes the scene's source, the file folder + class name + ".uc" (the folder ends with its
     // separator), with the request's settings; nonzero when written, 0 outside the three states
-    // above.
+    // above. A class name that is not an identifier, or a file outside the scene source folder,
+    // is refused with a warning in the log and 0.
     INT SaveUCFile(const FSceneSaveRequest& Request);
     // Appends the steps of the compiled scene class and takes its settings; nothing for a class
     // that cannot be loaded.

@@ -2,6 +2,8 @@
 #include "Console/NConsoleWnd.h"
 
 #include "GameEngine.h"
+#include "PledgeManagerBase.h"
+#include "Tools/NCSceneEditorItem.h"
 
 IMPLEMENT_SCRIPT_CLASS(NConsoleWnd)
 
@@ -35,12 +37,21 @@ NConsoleWnd::NConsoleWnd() : m_OverlayCallback(this, &NConsoleWnd::OnGameOverlay
     SteamAPI_RegisterCallback(&m_OverlayCallback, GameOverlayActivated_t::k_iCallback);
     for (INT Index = 0; Index < KeyboardCommandCount; ++Index)
         m_KeyboardCommands[Index] = KeyboardCommandTable[Index];
+    m_nAutoSoulShotExtra = IsUseAutoSoulShot() ? 0 : 2;
 }
 
 void NConsoleWnd::Destroy()
 {
     guard(NConsoleWnd::Destroy);
     Finalize();
+    // What the console still owns goes with it, or it would leak: the scene editor's data, which
+    // Finalize only empties, and what a console that is not initialised was given (its Finalize
+    // frees nothing).
+    delete m_pSceneEditorData;
+    m_pSceneEditorData = nullptr;
+    delete m_pPledgeManager;
+    m_pPledgeManager = nullptr;
+    ClearLobbySelectedCharacterInfo();
     // The pointer outlives Finalize, for windows destroyed later, but not the console itself.
     if (GConsoleWnd == this)
         GConsoleWnd = nullptr;

@@ -33,7 +33,10 @@ void NConsoleWnd::SetDragDropState(INT State, UObject* Dragged, UTexture* Cursor
         m_pDragSource = nullptr;
         m_pDropTargetWnd = nullptr;
         NCObject::ClearDragCursorLock();
-        // A drop that nobody took leaves the window last passed over: its drag-over ends too.
+        // A drag let go where no window takes it leaves the window last passed over as the
+        // dragging window, and nothing else would end its drag-over: its frame would keep showing
+        // the drag-over picture, and its script never hear the end, until a later drag passes
+        // over another window. Ending the drag ends that drag-over too.
         SetCurrentDraggingWnd(nullptr);
     }
     else if (State == 1 || State == 2)

@@ -32,10 +32,9 @@ void NConsoleWnd::SendQuestMarkTypeToRadarMap(INT NpcID, INT MarkType, INT Quest
     Params.AddMember("NpcId", NpcID);
     Params.AddMember("NPCName", GQvGameData ? GQvGameData->GetNpcName(NpcID) : FString());
     Params.AddMember("MarkType", MarkType);
-    // The quest's name only for a quest the game data knows.
-    const FString QuestName = GQvGameData ? GQvGameData->GetQuestName(QuestID, QuestLevel) : FString();
-    if (!QuestName.IsEmpty())
-        Params.AddMember("QuestName", QuestName);
+    // The quest's name, as the record has it, only for a quest the game data knows at that level.
+    if (const FQvQuestData* Quest = GQvGameData ? GQvGameData->GetQuestData(QuestID, QuestLevel) : nullptr)
+        Params.AddMember("QuestName", Quest->Name);
     Params.AddMember("QuestTargetX", Location.X);
     Params.AddMember("QuestTargetY", Location.Y);
     Params.AddMember("QuestTargetZ", Location.Z);

@@ -205,17 +205,16 @@ void NConsoleWnd::OnDestroyWnd(NCWindowBase* Window)
 void NConsoleWnd::Finalize()
 {
     guard(NConsoleWnd::Finalize);
-    ClearLobbySelectedCharacterInfo();
-    delete m_pPledgeManager;
-    m_pPledgeManager = nullptr;
-    delete m_pSceneEditorData;
-    m_pSceneEditorData = nullptr;
     if (!m_bInitialized)
         return;
     m_Timers.Empty();
     DeleteCastleMoralityInfo();
     GConsoleHwnd = nullptr;
+    ClearLobbySelectedCharacterInfo();
     NCTargetNameManager::Finalize();
+    // The scene editor's data lives as long as the console: only its steps go.
+    if (m_pSceneEditorData)
+        m_pSceneEditorData->Destroy();
     if (m_pUIDataManager)
     {
         m_pUIDataManager->UIDataManagerDestroy();
@@ -233,6 +232,8 @@ void NConsoleWnd::Finalize()
     DeleteManagers();
     TSingleton<inGameBrowser::awesomium::WebBrowserSystem>::GetObjPtr()->Finalize();
     m_bInitialized = 0;
+    m_bXMLTooltip = 0;
+    m_pXMLTooltipItem = nullptr;
     unguard;
 }
 
@@ -301,6 +302,7 @@ void NConsoleWnd::DeleteManagers()
     DeleteAndClear(m_pPledgeDataManager);
     DeleteAndClear(m_pPersonalConnectionData);
     DeleteAndClear(m_pTimeMeasureManager);
+    DeleteAndClear(m_pPledgeManager);
     DeleteAndClear(m_pChatManager);
     DeleteAndClear(m_pChatChannelManager);
     DeleteAndClear(m_pInfoCache);

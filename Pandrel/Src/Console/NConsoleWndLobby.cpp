@@ -55,6 +55,17 @@ UBOOL IsDevServerConnection()
     return ConnectTo == TEXT("DevServer");
 }
 
+// A spawn that failed its check: the check's line goes to the log, and the caller gets no
+// character. Going on past the check would use the null level, controller or pawn (a crash); the
+// lobby, the default character and the beauty shop go on without the character instead of
+// ending the program.
+AController* RefuseSpawn(const ANSICHAR* Check, INT Line)
+{
+    debugf(NAME_Critical, TEXT("Assertion failed: %s [File:%s] [Line: %d]"), *FString::FromUtf8(Check),
+           *FString::FromUtf8(__FILE__), Line);
+    return nullptr;
+}
+
 FRotator LobbySpotRotation(INT Spot)
 {
     return FRotator{0, static_cast<INT>(GQvLobbySpots[Spot].Yaw), 0};
@@ -248,19 +259,17 @@ AController* NConsoleWnd::SpawnCharacter(const FString& ControllerClass, const F
     if (!Level && m_pEngine)
         Level = m_pEngine->GetLevel();
     if (!Level)
-    {
-        debugf(NAME_Warning, TEXT("SpawnCharacter: no level to spawn %s in"), *PawnClass);
-        return nullptr;
-    }
+        return RefuseSpawn("Level", __LINE__);
     AController* Controller = Level->SpawnController(ControllerClass);
     if (!Controller)
-        return nullptr;
+        return RefuseSpawn("pController", __LINE__);
     Controller->PawnClassName = PawnClass;
     APawn* Pawn = Level->SpawnPawn(PawnClass, Location, Rotation, Controller);
     if (!Pawn)
     {
+        // Nobody would hold the controller without its pawn.
         Level->DestroyActor(Controller);
-        return nullptr;
+        return RefuseSpawn("pController->Pawn", __LINE__);
     }
     Controller->Pawn = Pawn;
     Pawn->Controller = Controller;

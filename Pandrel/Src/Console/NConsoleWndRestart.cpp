@@ -6,6 +6,7 @@
 
 #include "GameData.h"
 #include "GameEngine.h"
+#include "Config.h"
 #include "Log.h"
 #include "NetworkHandler.h"
 #include "PledgeManagerBase.h"
@@ -111,8 +112,9 @@ void NConsoleWnd::RestartEnd(INT Reason)
         FURL Lobby(&Player, RestartLobbyMap, RestartTravelType);
         Lobby.AddOption(TEXT("QvRestart"));
         FString Error;
+        // The browse error goes after the localized text, never into it as a format.
         if (!m_pEngine->Browse(Lobby, Error))
-            debugf(NAME_Critical, TEXT("FailedBrowse: %s"), *Error);
+            GError->Logf(TEXT("%s: %s"), *LocalizeError(TEXT("FailedBrowse"), TEXT("Engine")), *Error);
     }
     SetGMChangeServerState(3);
     unguard;

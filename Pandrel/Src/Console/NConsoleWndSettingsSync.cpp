@@ -101,9 +101,11 @@ void NConsoleWnd::SendExecutedUIEventsCount()
         return;
     qv::C_ExecutedUIEventsCount Packet;
     Stats->GetExecutedUIEventData(Packet);
-    if (Packet.Events.Num() == 0 || !m_pEngine)
+    if (Packet.Events.Num() == 0)
         return;
-    m_pEngine->GetNetworkHandler()->SendPacket(TEXT("C_ExecutedUIEventsCount"), Packet);
+    // Without an engine to send them through, the counts are dropped all the same.
+    if (m_pEngine)
+        m_pEngine->GetNetworkHandler()->SendPacket(TEXT("C_ExecutedUIEventsCount"), Packet);
     Stats->bCounting = 0;
     unguard;
 }

@@ -53,7 +53,7 @@ void NCBarCtrl::GetValue(INT& Maximum, INT& Current) const
     Current = m_nCurrent;
 }
 
-INT NCBarCtrl::GetFillWidth(INT Width, INT Maximum, INT Current)
+INT NCBarCtrl::GetFillWidth(FLOAT Width, INT Maximum, INT Current)
 {
     if (Maximum == 0)
         return 0;
@@ -105,7 +105,7 @@ INT NCBarCtrl::OnPaint(NCGDevice* Device)
     const GaugePieces::FPieces Fore{m_pForeLeftTexture, m_pForeTexture, m_pForeRightTexture};
     Back.Draw(Device, m_nUSize, m_nVSize, 0, Width, Height, Width, BarAlpha);
     ShowValues(IsEditable() && GQvShowExampleAnimation, m_nMaximum, m_nCurrent);
-    Fore.Draw(Device, m_nUSize, m_nVSize, 0, GetFillWidth(Width, GShownMaximum, GShownCurrent), Height, Width,
+    Fore.Draw(Device, m_nUSize, m_nVSize, 0, GetFillWidth(m_fWidth, GShownMaximum, GShownCurrent), Height, Width,
               BarAlpha);
     Device->Flush();
     Device->SetOrg(0.f, 0.f);

@@ -97,6 +97,8 @@ INT NCWarningDialogBox::OnOKBtnClick()
 void NCWarningDialogBox::SetWarningSizeOnce(INT Index)
 {
     guard(NCWarningDialogBox::SetWarningSizeOnce);
+    // A negative index is refused as one above the table is: it would read outside the two-entry
+    // size table.
     if (Index == m_nSizeIndex || Index < 0 || Index >= SizeCount)
         return;
     m_nSizeIndex = Index;

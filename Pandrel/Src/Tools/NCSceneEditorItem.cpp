@@ -152,6 +152,7 @@ void NCSceneItem::CopyFrom(NCSceneItem* Other)
 }
 
 const TCHAR* const NCSceneEditorItem::ScenePackage = TEXT("QuorvaneSceneInfo");
+const TCHAR* const NCSceneEditorItem::SceneSourceFolder = TEXT("..\\QuorvaneSceneInfo");
 
 void NCSceneEditorItem::Init()
 {

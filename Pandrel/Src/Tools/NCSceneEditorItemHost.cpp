@@ -7,6 +7,9 @@
 #include "SceneInfo.h"
 #include "Stats.h"
 
+#include <algorithm>
+#include <filesystem>
+
 namespace
 {
 constexpr DWORD SceneObjectLoadFlags = 1;
@@ -285,6 +288,40 @@ void ReadSceneItem(NCSceneItem& Step, const UQvSceneItem& Host)
         ReadScenePc(*Step.GetPcItem(Index), Host.PcItems[Index]);
 }
 
+// The class name becomes the class line of the generated source and the file's name: only an
+// identifier of bounded length may be either, so that no text from the editor adds source lines or
+// path parts.
+UBOOL IsSceneClassName(const FString& Name)
+{
+    const auto IsLetter = [](TCHAR C) { return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_'; };
+    const auto IsLetterOrDigit = [&](TCHAR C) { return IsLetter(C) || (C >= '0' && C <= '9'); };
+    const INT Length = Name.Len();
+    if (Length == 0 || Length > NCSceneEditorItem::MaxClassNameLength || !IsLetter(Name[0]))
+        return 0;
+    for (INT Index = 1; Index < Length; ++Index)
+        if (!IsLetterOrDigit(Name[Index]))
+            return 0;
+    return 1;
+}
+
+// Whether the file, found as the file manager finds it and with the links of its folders
+// followed, lies inside the scene source folder: the folder comes from the editor, and a source
+// written elsewhere could replace any file the client may write.
+UBOOL IsInSceneSourceFolder(const FString& Path)
+{
+    namespace fs = std::filesystem;
+    std::error_code Error;
+    const fs::path Folder =
+        fs::weakly_canonical(GFileManager->GetDiskPath(NCSceneEditorItem::SceneSourceFolder).ToUtf8(), Error);
+    if (Error)
+        return 0;
+    const fs::path File = fs::weakly_canonical(GFileManager->GetDiskPath(*Path).ToUtf8(), Error);
+    if (Error)
+        return 0;
+    const auto [FolderEnd, FileNext] = std::mismatch(Folder.begin(), Folder.end(), File.begin(), File.end());
+    return FolderEnd == Folder.end() && FileNext != File.end();
+}
+
 // The property lines of an exported object: from after its first line feed to two characters
 // before its last "Name="; empty when the export has no such part.
 FString ScenePropertyText(const FString& Export)
@@ -332,6 +369,21 @@ INT NCSceneEditorItem::SaveUCFile(const FSceneSaveRequest& Request)
     guard(NCSceneEditorItem::SaveUCFile);
     if (!IsSceneUIState())
         return 0;
+    // The folder and the name as the editor gives them: the folder ends with its separator.
+    const FString Path = Request.Folder + Request.ClassName + TEXT(".uc");
+    if (!IsSceneClassName(Request.ClassName))
+    {
+        debugf(NAME_Warning,
+               TEXT("Scene not saved: the class name '%s' is not an identifier of at most %d letters, digits and '_'"),
+               *Request.ClassName, NCSceneEditorItem::MaxClassNameLength);
+        return 0;
+    }
+    if (!IsInSceneSourceFolder(Path))
+    {
+        debugf(NAME_Warning, TEXT("Scene not saved: %s is outside the scene source folder %s"), *Path,
+               NCSceneEditorItem::SceneSourceFolder);
+        return 0;
+    }
     FString Text = FString::Printf(TEXT("class %s extends QvSceneInfo;\r\n\r\ndefaultproperties\r\n{\r\n"),
                                    *Request.ClassName);
     Text += FString::Printf(TEXT("ForceToPlay=%d\r\nIsEscapable=%d\r\nIsShowMyPC=%d\r\nIsShowOtherPCs=%d\r\n"),
@@ -354,8 +406,6 @@ INT NCSceneEditorItem::SaveUCFile(const FSceneSaveRequest& Request)
         Text += FString::Printf(TEXT("End Object\r\nSceneInfo(%d)=QvSceneItem'%s'\r\n\r\n"), Index, *ObjectName);
     }
     Text += TEXT("}\r\n");
-    // The folder and the name as the editor gives them: the folder ends with its separator.
-    const FString Path = Request.Folder + Request.ClassName + TEXT(".uc");
     return appSaveStringToFile(Text, *Path, GFileManager, SceneFileWriteFlags);
     unguard;
 }

@@ -270,3 +270,8 @@ private:
 };
 
 CORE_API extern FConfigCacheIni* GConfig;
+
+// The host's localized error texts: the text of Key in the section "Errors" of the package's
+// localization file ("<Package>.int", read through GConfig); the key itself when the file has
+// none.
+CORE_API FString LocalizeError(const TCHAR* Key, const TCHAR* Package);

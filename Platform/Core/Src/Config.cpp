@@ -1101,3 +1101,10 @@ void FConfigCacheIni::LoadFileFromBuffer(const TCHAR* Filename, const ANSICHAR* 
     File.bWritable = 1;
     File.bDirty = 1;
 }
+
+FString LocalizeError(const TCHAR* Key, const TCHAR* Package)
+{
+    FString Text;
+    const FString Filename = FString(Package) + TEXT(".int");
+    return GConfig->GetString(TEXT("Errors"), Key, Text, *Filename) ? Text : FString(Key);
+}

@@ -1,8 +1,13 @@
 #include "ConsoleTest.h"
 
+#include "Canvas.h"
+#include "HostConsole.h"
+#include "Binding/ScriptStructsControl.h"
 #include "Flash/GFxUIManager.h"
 #include "GameData.h"
 #include "GameData/NCDataManager.h"
+#include "ItemWindows/NCItem.h"
+#include "Tools/NCSceneEditorItem.h"
 #include "Window/NWndUtil.h"
 #include "SteamAPI.h"
 
@@ -162,11 +167,89 @@ TEST_F(ConsoleTest, FinalizeForgetsTheNumberTextsMadeSoFar)
     EXPECT_TEXT_EQ(Out, TEXT("765W0 4321"));
 }
 
+// What a console that is not initialised holds stays until it is destroyed.
 TEST_F(ConsoleTest, FinalizeWithoutInitializeDoesNothing)
 {
+    Console->InitSceneEditorData();
+    Console->GetSceneEditorData()->AddItem();
+    User Character;
+    Character.Name = TEXT("Aria");
+    Console->SaveLobbySelectedCharacterInfo(&Character);
+    Console->SetPledgeManager();
     Console->Finalize();
     EXPECT_EQ(GQvConsole, Console);
     EXPECT_EQ(Engine.Console, Console);
+    ASSERT_NE(Console->GetSceneEditorData(), nullptr);
+    EXPECT_EQ(Console->GetSceneEditorData()->GetCount(), 1);
+    ASSERT_NE(Console->GetLobbySelectedCharacterInfo(), nullptr);
+    EXPECT_TEXT_EQ(Console->GetLobbySelectedCharacterInfo()->Name, TEXT("Aria"));
+    EXPECT_NE(Console->GetPledgeManager(), nullptr);
+}
+
+// Finalize lets go of the lobby's chosen character, the clan manager and the scene's steps; the
+// scene editor's data itself stays with the console.
+TEST_F(ConsoleTest, FinalizeEmptiesTheSceneAndDropsTheLobbyChoiceAndTheClanManager)
+{
+    StartConsole();
+    Console->InitSceneEditorData();
+    Console->GetSceneEditorData()->AddItem();
+    User Character;
+    Console->SaveLobbySelectedCharacterInfo(&Character);
+    Console->SetPledgeManager();
+    Console->Finalize();
+    ASSERT_NE(Console->GetSceneEditorData(), nullptr);
+    EXPECT_EQ(Console->GetSceneEditorData()->GetCount(), 0);
+    EXPECT_EQ(Console->GetLobbySelectedCharacterInfo(), nullptr);
+    EXPECT_EQ(Console->GetPledgeManager(), nullptr);
+}
+
+// An item's tooltip shown when the console finalises is not drawn by the console started again,
+// even when the item is gone by then.
+TEST_F(ConsoleTest, FinalizeForgetsTheShownItemTooltip)
+{
+    StartConsole();
+    UCanvas* Canvas = Engine.GetFirstViewport()->GetCanvas();
+    Canvas->SetRasterize(0);
+    const auto PaintsTooltipBox = [&] {
+        Canvas->ClearCalls();
+        Console->ConsolePostRender(Canvas);
+        for (const FCanvasCall& Call : Canvas->GetCalls())
+            if (Call.Op == COP_SetClip && Call.Clip == FCanvasClip{500, 250, 100, 50})
+                return true;
+        return false;
+    };
+    auto* Item = Cast<NCItem>(UObject::StaticConstructObject(NCItem::StaticClass(), UObject::GetTransientPackage(),
+                                                             FName(), 0, nullptr, GError, nullptr));
+    FCustomTooltip Tooltip;
+    FDrawItemInfo Piece;
+    Piece.Type = 2;
+    Piece.Width = 90;
+    Piece.Height = 40;
+    Piece.TextureName = TEXT("Default.WhiteTexture");
+    Tooltip.DrawItems.AddItem(Piece);
+    Item->Tooltip.SetTooltipInfo(Tooltip);
+    Engine.GetFirstViewport()->MouseX = 500.f;
+    Engine.GetFirstViewport()->MouseY = 300.f;
+    Console->ShowXMLTooltip(Item);
+    ASSERT_TRUE(PaintsTooltipBox());
+
+    Console->Finalize();
+    Item->ConditionalDestroy();
+    delete Item;
+    StartConsole();
+    EXPECT_FALSE(Console->IsXMLTooltipShown());
+    EXPECT_FALSE(PaintsTooltipBox());
+}
+
+// The extra automatic-shot value starts at 2, or at 0 where the server uses automatic shots.
+TEST_F(ConsoleTest, TheExtraAutoShotValueStartsByTheServersShotMode)
+{
+    EXPECT_EQ(Console->GetAutoSoulShotExtra(), 2);
+    DestroyConsole();
+    GQvServerType = 1;
+    GQvUseAutoEquipSoulShotLive = 1;
+    Console = ConstructHostConsole(Engine);
+    EXPECT_EQ(Console->GetAutoSoulShotExtra(), 0);
 }
 
 TEST_F(ConsoleTest, DestroyFinalizesAndLeavesNoPointerToTheFreedConsole)

@@ -1,6 +1,7 @@
 #include "LobbyTest.h"
 
 #include "Controller.h"
+#include "Printers.h"
 #include "Console/NCLobbyWnd.h"
 #include "Controls/NCModalessDialogBox.h"
 
@@ -236,10 +237,41 @@ TEST_F(LobbyCharactersTest, AnUnknownPawnClassLeavesTheCharacterWithoutAModel)
 {
     Console->SetState(QCS_CharacterSelect);
     Level.UnknownClasses.AddItem(TEXT("Lobby.Bob"));
+    FLogCapture Log;
     Console->AddAllLobbyCharacter(MakeList({TEXT("Ann"), TEXT("Bob")}));
     EXPECT_EQ(Console->GetLobbyCharacterCount(), 2);
     EXPECT_EQ(Console->GetLobbyUser(1)->Pawn, nullptr);
     EXPECT_EQ(Level.GetControllers().Num(), 1);
+    EXPECT_TRUE(Log.Contains(TEXT("Assertion failed: pController->Pawn ")));
+}
+
+// Without a level, or with a controller class the level does not know, the character has no
+// model and the failed check is logged.
+TEST_F(LobbyCharactersTest, ACharacterWithoutALevelOrControllerIsLeftWithoutAModel)
+{
+    Console->SetState(QCS_CharacterSelect);
+    const struct
+    {
+        UBOOL bLevel;
+        const TCHAR* UnknownClass;
+        const TCHAR* Check;
+    } Cases[] = {
+        {0, TEXT(""), TEXT("Assertion failed: Level ")},
+        {1, TEXT("Engine.PlayerController"), TEXT("Assertion failed: pController ")},
+    };
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(Utf8(Case.Check));
+        Engine.GetWorldView()->Level = Case.bLevel ? &Level : nullptr;
+        Level.UnknownClasses.AddItem(Case.UnknownClass);
+        FLogCapture Log;
+        Console->AddAllLobbyCharacter(MakeList({TEXT("Ann")}));
+        ASSERT_EQ(Console->GetLobbyCharacterCount(), 1);
+        EXPECT_EQ(Console->GetLobbyUser(0)->Pawn, nullptr);
+        EXPECT_TRUE(Log.Contains(Case.Check));
+        Console->ClearAllLobbyCharacter();
+    }
+    EXPECT_EQ(Level.GetControllers().Num(), 0);
 }
 
 TEST_F(LobbyCharactersTest, TheStoredListReachesTheLobbyWhenThePlatformLoginCompletes)

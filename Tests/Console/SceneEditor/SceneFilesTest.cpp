@@ -185,34 +185,62 @@ TEST_F(SceneEditorTest, LoadedTimesAndLocationsAreTruncatedTowardZero)
     EXPECT_EQ(Scene()->GetItem(0)->GetNpcItem(0)->LocY, 2);
 }
 
-// The file is the folder, the class name and ".uc" put together as they are: the folder ends with
-// its separator, and the editor may name any folder.
-TEST_F(SceneEditorTest, TheSourceGoesToTheFolderAndNameAsGiven)
+// The file is the folder, the class name and ".uc" put together as they are (the folder ends with
+// its separator); it must lie in the scene source folder, and the class name must be an
+// identifier.
+TEST_F(SceneEditorTest, TheSourceGoesIntoTheSceneFolderUnderAnIdentifierOnly)
 {
     Call(TEXT("InitSceneEditorData"));
     Call(TEXT("AddScene"), Ints({-1}));
-    FTempFolder Elsewhere(FTempFolder::InBuildTree());
-    std::filesystem::create_directories(Elsewhere.GetPath() / "Drafts");
-    const FString Drafts = Elsewhere.Get() + TEXT("/Drafts/");
+    std::filesystem::create_directories(Game / "QuorvaneSceneInfo/Drafts");
     const struct
     {
         const TCHAR* ClassName;
-        FString SourceFolder;
+        const TCHAR* SourceFolder;
         std::filesystem::path Written;
-    } Cases[] = {
+    } Saved[] = {
         {TEXT("Opening"), SceneSources, Game / "QuorvaneSceneInfo/Opening.uc"},
-        {TEXT("Opening"), FString(), Game / "System/Opening.uc"},
-        {TEXT("Opening"), TEXT("..\\QuorvaneSceneInfo"), Game / "QuorvaneSceneInfoOpening.uc"},
-        {TEXT("Draft"), Drafts, Elsewhere.GetPath() / "Drafts/Draft.uc"},
+        {TEXT("_Draft_2"), TEXT("../quorvanesceneinfo/Drafts/"), Game / "QuorvaneSceneInfo/Drafts/_Draft_2.uc"},
     };
-    for (const auto& Case : Cases)
+    for (const auto& Case : Saved)
     {
-        SCOPED_TRACE(Utf8(Case.SourceFolder + Case.ClassName));
-        EXPECT_EQ(Save(Case.ClassName, *Case.SourceFolder), 1);
+        SCOPED_TRACE(Utf8(FString(Case.SourceFolder) + Case.ClassName));
+        EXPECT_EQ(Save(Case.ClassName, Case.SourceFolder), 1);
         std::ifstream In(Case.Written, std::ios::binary);
         const std::string Source((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
         EXPECT_EQ(Source.rfind("class " + Utf8(Case.ClassName) + " extends QvSceneInfo;\r\n", 0), 0u);
     }
+
+    FTempFolder Elsewhere(FTempFolder::InBuildTree());
+    const FString Outside = Elsewhere.Get() + TEXT("/");
+    const FString LongName = FString::Printf(TEXT("A%s"), *FString::Printf(TEXT("%064d"), 0));
+    const struct
+    {
+        FString ClassName;
+        FString SourceFolder;
+    } Refused[] = {
+        {TEXT("Opening"), FString()},
+        {TEXT("Opening"), TEXT("..\\QuorvaneSceneInfo")},
+        {TEXT("Opening"), TEXT("..\\QuorvaneSceneInfo\\..\\System\\")},
+        {TEXT("Opening"), Outside},
+        {TEXT("..\\System\\Opening"), SceneSources},
+        {TEXT("Evil extends QvSceneInfo;\r\n// "), SceneSources},
+        {TEXT("9Lives"), SceneSources},
+        {FString(), SceneSources},
+        {LongName, SceneSources},
+    };
+    for (const auto& Case : Refused)
+    {
+        SCOPED_TRACE(Utf8(Case.SourceFolder + Case.ClassName));
+        FLogCapture Log;
+        EXPECT_EQ(Save(*Case.ClassName, *Case.SourceFolder), 0);
+        EXPECT_EQ(Log.Count(NAME_Warning), 1);
+    }
+    EXPECT_FALSE(std::filesystem::exists(Game / "System/Opening.uc"));
+    EXPECT_FALSE(std::filesystem::exists(Game / "QuorvaneSceneInfoOpening.uc"));
+    EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(Game / "QuorvaneSceneInfo"), {}), 3)
+        << "the two sources and the one subfolder";
+    EXPECT_TRUE(std::filesystem::is_empty(Elsewhere.GetPath()));
 
     // A class the compiled package does not hold loads nothing.
     Events.Clear();

@@ -220,6 +220,24 @@ TEST_F(SettingsSyncTest, CountsRunFromTheGameStartToTheFirstSendThatHasSome)
     EXPECT_EQ(SentCounts()[1], Pairs({{30, 1}}));
 }
 
+// A console without an engine has nothing to send the counts through: the report ends all the
+// same, as one that went out does.
+TEST_F(SettingsSyncTest, CountsAConsoleWithoutAnEngineCannotSendAreDropped)
+{
+    NUIStatsManager* Stats = ListingStats();
+    Console->RequestGameStart(0);
+    ExecuteUIEvent(10, FString());
+    auto* Bare = Cast<NConsoleWnd>(UObject::StaticConstructObject(NConsoleWnd::StaticClass(),
+                                                                  UObject::GetTransientPackage(), FName(), 0, nullptr,
+                                                                  GError, nullptr));
+    ASSERT_NE(Bare, nullptr);
+    Bare->SendExecutedUIEventsCount();
+    Bare->ConditionalDestroy();
+    delete Bare;
+    EXPECT_FALSE(Stats->bCounting);
+    EXPECT_EQ(SentCounts().Num(), 0);
+}
+
 TEST_F(SettingsSyncTest, WithoutSendingWantedCountingNeverStarts)
 {
     NUIStatsManager* Stats = StatsOf("[UIEventList]\nNumOfEvents=1\nUIEvent1=100\n");

@@ -76,6 +76,27 @@ TEST_F(BarTest, TheFillTakesTheShareOfTheWidthThatTheValueTakesOfTheMaximum)
     EXPECT_EQ(Current, -10);
 }
 
+// The fill's share is taken of the bar's own width, fractions included: 95 of 100 of 10.8 pixels
+// is 10, the whole drawn width, so the fill's right cap shows all of its 4 columns.
+TEST_F(BarTest, TheFillIsTheShareOfTheFractionalWidth)
+{
+    Bar->SetPosition(20.f, 20.f, 10.8f, 11.f);
+    const struct
+    {
+        INT Current;
+        INT RightCapColumns;
+    } Cases[] = {{95, 4}, {90, 3}, {60, 0}};
+    for (const auto& Case : Cases)
+    {
+        Bar->SetValue(100, Case.Current);
+        Paint();
+        INT Columns = 0;
+        for (const FTextureDraw& Draw : TextureDraws(BarFillRight))
+            Columns = Draw.Width;
+        EXPECT_EQ(Columns, Case.RightCapColumns) << Case.Current;
+    }
+}
+
 TEST_F(BarTest, AnEmptyTextureNameLeavesItsPieceUndrawn)
 {
     Bar->SetForeTexture(FString());

@@ -70,7 +70,7 @@ TEST_F(TooltipTest, ThePlainTooltipAsksTheServerForAnItemItDoesNotKnow)
 }
 
 // Flash events of the console: one without parameters, and the radar map's quest mark, which
-// names the quest only when the game data knows it at that level. With Flash debugging on, each
+// names the quest whenever the game data holds it at that level (an empty name too). With Flash debugging on, each
 // routed event is reported as the debug event "Event" with its parameters as text.
 TEST_F(TooltipTest, FlashEventsCarryTheirValues)
 {
@@ -94,6 +94,10 @@ TEST_F(TooltipTest, FlashEventsCarryTheirValues)
                                       "QuestTargetX=100.500000,QuestTargetY=-20.000000,QuestTargetZ=7.250000"));
     Console->SendQuestMarkTypeToRadarMap(30002, 1, 255, 4, FVector());
     EXPECT_TEXT_EQ(LastParams(), TEXT("6120 NpcId=30002,NPCName=,MarkType=1,QuestTargetX=0.000000,"
+                                      "QuestTargetY=0.000000,QuestTargetZ=0.000000"));
+    GQvGameData->SetQuestName(255, 4, FString());
+    Console->SendQuestMarkTypeToRadarMap(30002, 1, 255, 4, FVector());
+    EXPECT_TEXT_EQ(LastParams(), TEXT("6120 NpcId=30002,NPCName=,MarkType=1,QuestName=,QuestTargetX=0.000000,"
                                       "QuestTargetY=0.000000,QuestTargetZ=0.000000"));
     GGFxDebugEnable = 0;
 }
