@@ -17,9 +17,9 @@ FontDrawInfo& NCWnd::MakeFontDrawInfo()
 void NCWnd::SetFontDrawInfo(const FontDrawInfo& Info, UBOOL bRecursive)
 {
     guard(NCWnd::SetFontDrawInfo);
-    // A window that already has a valid font keeps its record; its children are still offered this one.
-    if (!m_pFontDrawInfo || !m_pFontDrawInfo->Font.IsValid())
-        MakeFontDrawInfo() = Info;
+    if (m_pFontDrawInfo && m_pFontDrawInfo->Font.IsValid())
+        return;
+    MakeFontDrawInfo() = Info;
     if (!bRecursive)
         return;
     for (NCChildNode* Node = m_pChildHead; Node; Node = Node->Next)

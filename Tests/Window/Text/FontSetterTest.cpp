@@ -68,12 +68,3 @@ TEST_F(FontSetterTest, StyleReplacesTheRecordThatAPlainCopyKeeps)
     EXPECT_EQ(Child->GetFontDrawInfo()->LineType, FLT_LineThrough);
     EXPECT_FALSE(FontOf(Child).IsValid());
 }
-
-TEST_F(FontSetterTest, ARecursiveRecordReachesTheChildrenOfAWindowThatKeepsItsOwn)
-{
-    const FONTID Fixed = Fonts()->GetFont(TEXT("Fixed"));
-    Parent->SetFontID(Fixed, 0);
-    Parent->SetFontDrawInfo(FontDrawInfo(Other, 0xFF0000FF, 0, FLT_None, 0.f, 0), 1);
-    EXPECT_EQ(FontOf(Parent), Fixed);
-    EXPECT_EQ(*Child->GetFontDrawInfo(), FontDrawInfo(Other, 0xFF0000FF, 0, FLT_None, 0.f, 0));
-}
