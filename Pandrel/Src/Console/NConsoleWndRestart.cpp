@@ -112,9 +112,11 @@ void NConsoleWnd::RestartEnd(INT Reason)
         FURL Lobby(&Player, RestartLobbyMap, RestartTravelType);
         Lobby.AddOption(TEXT("QvRestart"));
         FString Error;
-        // The browse error goes after the localized text, never into it as a format.
+        // The browse error goes after the localized text, never into it as a format. The failure
+        // is only logged, with the error device's kind, and the UI waits for the engine: the error
+        // device itself ends the program, which a map that cannot be entered must not do (a crash).
         if (!m_pEngine->Browse(Lobby, Error))
-            GError->Logf(TEXT("%s: %s"), *LocalizeError(TEXT("FailedBrowse"), TEXT("Engine")), *Error);
+            GLog->Logf(NAME_Critical, TEXT("%s: %s"), *LocalizeError(TEXT("FailedBrowse"), TEXT("Engine")), *Error);
     }
     SetGMChangeServerState(3);
     unguard;

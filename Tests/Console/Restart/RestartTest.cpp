@@ -97,23 +97,24 @@ TEST_F(RestartTest, RestartEndLoadsTheLobbyMapOrReturnsToTheLogin)
     EXPECT_EQ(Engine.TravelCalls, TArray<FString>{TEXT("Browse Lobby01?QvRestart 1")});
     EXPECT_FALSE(Console->IsGotoLoginPending());
 
-    // A failed browse goes to the host's error device: the localized text of the engine's error
-    // "FailedBrowse" (the key while the engine's localization has none), then the browse error.
+    // A failed browse is only logged, with the error device's kind: the localized text of the
+    // engine's error "FailedBrowse" (the key while the engine's localization has none), then the
+    // browse error. The program goes on.
     Engine.TravelCalls.Empty();
     Engine.BrowseResult = 0;
     Engine.BrowseError = TEXT("no such map");
-    static TArray<FString> Errors;
-    Errors.Empty();
-    const FFailAssertHook Previous = appSetFailAssertHook([](const ANSICHAR* Expr, const ANSICHAR* File, INT) {
-        if (std::string_view(File) == "GError")
-            Errors.AddItem(FString::FromUtf8(Expr));
-    });
-    Console->RestartEnd(2);
-    SetIniText(TEXT("Engine.int"), "[Errors]\nFailedBrowse=The map could not be entered\n");
-    Console->RestartEnd(2);
-    appSetFailAssertHook(Previous);
-    EXPECT_TEXT_EQ(Errors, (TArray<FString>{TEXT("FailedBrowse: no such map"),
-                                            TEXT("The map could not be entered: no such map")}));
+    {
+        FLogCapture Log;
+        Console->RestartEnd(2);
+        SetIniText(TEXT("Engine.int"), "[Errors]\nFailedBrowse=The map could not be entered\n");
+        Console->RestartEnd(2);
+        TArray<FString> Errors;
+        for (const FLogCapture::FLine& Line : Log.Lines())
+            if (Line.Kind == NAME_Critical)
+                Errors.AddItem(Line.Text);
+        EXPECT_TEXT_EQ(Errors, (TArray<FString>{TEXT("FailedBrowse: no such map"),
+                                                TEXT("The map could not be entered: no such map")}));
+    }
 
     Console->RestartEnd(30);
     EXPECT_TEXT_EQ(Engine.LevelInfoMapName, TEXT("Lobby01"));
