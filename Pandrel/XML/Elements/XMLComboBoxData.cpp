@@ -80,6 +80,7 @@ void XMLComboBoxData::DeleteItems()
 
 UBOOL XMLComboBoxData::Process(XMLNode* Node, const FString& ParentName)
 {
+    guard(XMLComboBoxData::Process);
     if (!XMLUIData::Process(Node, ParentName))
     {
         ReportError(TEXT("XMLComboBoxData(%s):default property processing failed!!"));
@@ -101,11 +102,13 @@ UBOOL XMLComboBoxData::Process(XMLNode* Node, const FString& ParentName)
         m_Items.AddItem(Item);
     }
     return 1;
+    unguard;
 }
 
 // A cache read appends its records after those already held.
 void XMLComboBoxData::Serialize(FArchive& Ar)
 {
+    guard(XMLComboBoxData::Serialize);
     XMLUIData::Serialize(Ar);
     INT Count = m_Items.Num();
     Ar << Count;
@@ -126,6 +129,7 @@ void XMLComboBoxData::Serialize(FArchive& Ar)
         Ar << *Item;
         m_Items.AddItem(Item);
     }
+    unguard;
 }
 
 UBOOL XMLComboBoxData::AddEntry(NCComboBox* Combo, const ComboItem& Item) const
