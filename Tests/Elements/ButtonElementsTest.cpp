@@ -344,7 +344,8 @@ TEST_F(ButtonElementsTest, AnExceptionThroughAnElementsOperationNamesTheOperatio
     for (const auto& Case : Cases)
     {
         XMLDocument* Document = nullptr;
-        ASSERT_TRUE(XMLManager::GetObj()->LoadDocument(WriteDocument(std::string(Case.Tag) + ".xml", Element(Case.Tag, "E", "")), &Document));
+        const FString File = WriteDocument(std::string(Case.Tag) + ".xml", Element(Case.Tag, "E", ""));
+        ASSERT_TRUE(XMLManager::GetObj()->LoadDocument(File, &Document));
         XMLNode* Node = nullptr;
         ASSERT_TRUE(Document->GetRootNode(TEXT("QvUI"))->GetUniqueChildNode(FString::FromUtf8(Case.Tag), &Node));
         std::unique_ptr<XMLUIData> Data(XMLDataManager::CreateUIData(FString::FromUtf8(Case.Tag)));
