@@ -237,7 +237,9 @@ TEST_F(UIEventTest, ListenersAreListedWhenTheEventIsRaised)
         ASSERT_EQ(GEvents.Entries.Num(), Case.Delivered);
         EXPECT_EQ(GEvents.Entries[0].Script, Newer);
         if (Case.Delivered == 2)
+        {
             EXPECT_EQ(GEvents.Entries[1].Script, Older);
+        }
         XMLUIManager::GetObj()->UnregisterUIEvent(Newer);
     }
 }
